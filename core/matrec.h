@@ -44,9 +44,13 @@ enum class Matint : hxint {
   bulktype = 1,   // LS-DYNA: the bulk viscosity type
   hgtype = 2,     // LS-DYNA: the hourglass viscosity type
   abqeltype = 2,  // ABAQUS: the element-type code
+  marctype = 1,   // MARC: the material type code (1 to 27)
+  marcnumber = 2,  // MARC: the material number
+  icfepeltype = 3,  // ICFEP: the element type
   elclass = 3,    // element class (matclass::): 0 solid, 1 thick shell, 2 beam, 3 shell, 5 SPH
   display = 5,  // display flag: 1 shown
   model = 7,    // the material model (LS-DYNA type)
+  fluentcell = 7,  // Fluent: the cell type (0 to 2 valid)
   eos = 8,      // equation-of-state type, at least 1 when the material has one
   origin = 9,   // 100 for a material made by a mesh reader
   colour = 11,  // colour stamp

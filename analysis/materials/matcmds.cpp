@@ -35,10 +35,7 @@ void mattopaz(const char* word, hxint& found, hxint) {
 }
 void matnenastran(const char* word, hxint& found, hxint) { notbuilt(word, {"nensmats"}, found); }
 void matpatran(const char* word, hxint& found, hxint) { notbuilt(word, {"patmats"}, found); }
-void matmarc(const char* word, hxint& found, hxint) { notbuilt(word, {"marcmats"}, found); }
-void matfluent(const char* word, hxint& found, hxint) { notbuilt(word, {"fluemats"}, found); }
 void matstarcd(const char* word, hxint& found, hxint) { notbuilt(word, {"starmats"}, found); }
-void maticfep(const char* word, hxint& found, hxint) { notbuilt(word, {"icfepmat"}, found); }
 
 void materialhandler(Outcode code, const char* word, hxint& found) {
   if (const Cmdfn f = codecmds(code).material; f != nullptr) f(word, found);

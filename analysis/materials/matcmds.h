@@ -1,6 +1,7 @@
 // Material commands: the handlers through which the control and merge
 // phases offer a word to the material definitions of one code. The LS-DYNA
-// command is built (analysis/materials/lsdymat); the handlers of the other codes are
+// command is built (analysis/materials/lsdymat), the MARC, Fluent and ICFEP
+// ones in analysis/marc; the handlers of the other codes are
 // first forms that take only their own command words, which say that they
 // are not built and take their operands. Handlers that take only the
 // found flag read the word from matcmdword (geometry/curves/curves2d.h); the

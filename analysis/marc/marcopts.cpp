@@ -1,0 +1,295 @@
+// The keyword tables of the MARC material types and their sub-options:
+// one row a keyword, in the order the words are tried; the word numbers
+// are the record format that the MARC deck writer reads back.
+#include "analysis/marc/marcmat.h"
+
+namespace hx {
+
+namespace {
+
+using A = Marcact;
+
+constexpr Marcrow val(const char* k, const char* p, hxint w) { return {.key = k, .act = A::value, .prompt = p, .word = w}; }
+constexpr Marcrow num(const char* k, const char* p, hxint w) { return {.key = k, .act = A::integer, .prompt = p, .word = w}; }
+constexpr Marcrow cho(const char* k, hxint w, double v) { return {.key = k, .act = A::choice, .word = w, .value = v}; }
+constexpr Marcrow lst(const char* k, const char* item, hxint count, hxint ref) {
+  return {.key = k, .act = A::list, .prompt = item, .word = count, .ref = ref};
+}
+constexpr Marcrow prs(const char* k, const char* i1, const char* i2, hxint count, hxint ref) {
+  return {.key = k, .act = A::pairs, .prompt = i1, .word = count, .ref = ref, .item2 = i2};
+}
+constexpr Marcrow tri(const char* k, const char* i1, const char* i2, const char* i3, hxint count, hxint ref) {
+  return {.key = k, .act = A::triples, .prompt = i1, .word = count, .ref = ref, .item2 = i2, .item3 = i3};
+}
+constexpr Marcrow sub(const char* k, const Marcreader* r) { return {.key = k, .act = A::sub, .sub = r}; }
+constexpr Marcrow when(Marcrow r, hxint w, double v) {
+  r.when = w;
+  r.whenvalue = v;
+  return r;
+}
+constexpr Marcrow inset(Marcrow r) {
+  r.inset = true;
+  return r;
+}
+constexpr Marcrow clash(Marcrow r, hxint w, double v) {
+  r.clash = w;
+  r.clashvalue = v;
+  return r;
+}
+constexpr Marcrow after(Marcrow r, hxint w, double v) {
+  r.after = w;
+  r.aftervalue = v;
+  return r;
+}
+
+// The kind codes that share words: the orientation block (word 165) and
+// the shift function (word 98) both use words 103 and 104.
+constexpr double orientkind = 71.0, shiftkind = 47.0;
+
+// Damage, failure data, damping and orientation.
+constexpr Marcstart damagestart[] = {{25, 60.0}};
+constexpr Marcrow damagerows[] = {
+    cho("nonucle", 26, 0.0), cho("pscn", 26, 1.0), cho("scn", 26, 2.0), cho("uvoidn", 26, 3.0),
+    cho("edm", 26, 4.0), cho("ueldam", 26, 5.0),
+    val("q1", " First Yield Surface Multiplier :", 27), val("q2", " Second Yield Surface Multiplier :", 28),
+    val("ivf", " Initial Volume Fraction :", 29), val("fc", " Critical Void Volume Fraction  :", 30),
+    val("ff", " Failure Void Volume Fraction :", 31),
+    when(val("msan", " Mean Strain for Nucleation :", 32), 26, 1.0),
+    when(val("msen", " Mean Stress for Nucleation :", 32), 26, 2.0),
+    val("sndr", " Standard Deviation in Nucleation Relation :", 33),
+    val("vfvnp", " Volume Fraction of Void Nucleating Particles :", 34),
+    when(val("ddr", " Deviatoric Damage Rate :", 35), 26, 4.0),
+    when(val("mddf", " Maximum Deviatoric Damage Factor :", 36), 26, 4.0),
+    when(val("vdr", " Volumetric Damage Rate :", 37), 26, 4.0),
+    when(val("mvdf", " Maximum Volumetric Damage Factor :", 38), 26, 4.0)};
+constexpr Marcreader damage{"damage", 0, damagestart, damagerows};
+
+constexpr Marcstart failstart[] = {{107, 61.0}, {108, 0.0}};
+constexpr Marcrow failrows[] = {
+    cho("pf", 109, 1.0),
+    {.key = "ffds", .act = A::setpick, .word = 108, .value = 1.0, .ref = 110},
+    {.key = "sfds", .act = A::setpick, .word = 108, .value = 2.0, .ref = 124},
+    {.key = "tfds", .act = A::setpick, .word = 108, .value = 4.0, .ref = 138},
+    inset(cho("ufail", 0, 0.0)), inset(cho("mxstress", 0, 1.0)), inset(cho("mxstrain", 0, 2.0)),
+    inset(cho("hoffmn", 0, 3.0)), inset(cho("hill", 0, 4.0)), inset(cho("tsaiwu", 0, 5.0)),
+    inset(val("x", " x :", 1)), inset(val("ex", " ex :", 1)), inset(val("xc", " xc :", 2)),
+    inset(val("exc", " exc :", 2)), inset(val("y", " y :", 3)), inset(val("ey", " ey :", 3)),
+    inset(val("yc", " yc :", 4)), inset(val("eyc", " eyc :", 4)), inset(val("z", " z :", 5)),
+    inset(val("ez", " ez :", 5)), inset(val("zc", " zc :", 6)), inset(val("ezc", " ezc :", 6)),
+    inset(val("sxy", " sxy :", 7)), inset(val("gxy", " gxy :", 7)), inset(val("syz", " syz :", 8)),
+    inset(val("gyz", " gyz :", 8)), inset(val("szx", " szx :", 9)), inset(val("gzx", " gzx :", 9)),
+    inset(val("fi", " fi :", 10)), inset(val("fxy", " fxy :", 11)), inset(val("fyz", " fyz :", 12)),
+    inset(val("fzx", " fzx :", 13))};
+constexpr Marcreader faildata{"faildata", 0, failstart, failrows};
+
+constexpr Marcstart dampstart[] = {{154, 70.0}, {157, 0.0}};
+constexpr Marcrow damprows[] = {
+    after(lst("modal", "Fraction of Critical Damping for every Mode:", 156, 155), 157, 1.0),
+    val("alpha", " alpha :", 158), val("beta", " beta :", 159), val("gama", " gama :", 160)};
+constexpr Marcreader damping{"damping", 0, dampstart, damprows};
+
+constexpr Marcstart orientstart[] = {{165, orientkind}};
+constexpr Marcrow orientrows[] = {
+    cho("edge12", 49, 1.0), cho("edge23", 49, 2.0), cho("edge34", 49, 3.0), cho("edge41", 49, 5.0),
+    cho("xyplane", 49, 6.0), cho("yzplane", 49, 7.0), cho("zxplane", 49, 8.0), cho("xuplane", 49, 9.0),
+    cho("yuplane", 49, 10.0), cho("zuplane", 49, 11.0), cho("uuplane", 49, 12.0), cho("uorient", 49, 13.0),
+    cho("3daniso", 49, 14.0), val("or", " or :", 50),
+    clash(val("uv1w", " uv1w :", 103), 98, shiftkind), clash(val("uv1r", " uv1r :", 104), 98, shiftkind),
+    val("uv1t", " uv1t :", 105), val("uv2w", " uv2w :", 106), val("uv2r", " uv2r :", 152),
+    val("uv2t", " uv2t :", 153)};
+constexpr Marcreader orient{"orient", 0, orientstart, orientrows};
+
+// Temperature tables (words 51 to 90, word 51 naming the layout).
+constexpr Marcstart tempstart[] = {{51, 50.0}};
+constexpr Marcrow temprows[] = {
+    cho("slopes", 52, 1.0), cho("values", 52, 2.0),
+    prs("syldtemp", "slope of yield:", "temperature:", 53, 59),
+    prs("vyldtemp", "value of yield:", "temperature:", 53, 59),
+    prs("smodtemp", "slope of Young's modulus:", "temperature:", 54, 60),
+    prs("vmodtemp", "value of Young's modulus:", "temperature:", 54, 60),
+    prs("spoistem", "slope of Poisson's ratio:", "temperature:", 55, 61),
+    prs("vpoistem", "value of Poisson's ratio:", "temperature:", 55, 61),
+    prs("stctemp", "slope of thermal exp. coeff.:", "temperature:", 56, 62),
+    prs("vtctemp", "value of thermal exp. coeff.:", "temperature:", 56, 62),
+    prs("sy10temp", "slope of yield10:", "temperature:", 57, 63),
+    prs("vy10temp", "value of yield10:", "temperature:", 57, 63),
+    prs("swhrtemp", "slope of ratio work hard:", "temperature:", 58, 64),
+    prs("vwhtemp", "value of ratio work hard:", "temperature:", 58, 64)};
+constexpr Marcreader temp{"temp", 0, tempstart, temprows, 51};
+
+constexpr Marcstart temptsstart[] = {{51, 51.0}};
+constexpr Marcrow temptsrows[] = {
+    cho("slopes", 52, 1.0), cho("values", 52, 2.0),
+    prs("syldtemp", "slope of yield:", "temperature:", 53, 63),
+    prs("vyldtemp", "value of yield:", "temperature:", 53, 63),
+    prs("smodtemp", "slope of Young's modulus:", "temperature:", 54, 64),
+    prs("vmodtemp", "value of Young's modulus:", "temperature:", 54, 64),
+    prs("spoistem", "slope of Poisson's ratio:", "temperature:", 55, 65),
+    prs("vpoistem", "value of Poisson's ratio:", "temperature:", 55, 65),
+    prs("stctemp", "slope of thermal exp. coeff.:", "temperature:", 56, 66),
+    prs("vtctemp", "value of thermal exp. coeff.:", "temperature:", 56, 66),
+    prs("sy10temp", "slope of yield10:", "temperature:", 57, 67),
+    prs("vy10temp", "value of yield10:", "temperature:", 57, 67),
+    prs("swhrtemp", "slope of ratio work hard:", "temperature:", 58, 68),
+    prs("vwhtemp", "value of ratio work hard:", "temperature:", 58, 68),
+    prs("scotemp", "slope of conductivity:", "temperature:", 59, 69),
+    prs("vcotemp", "value of conductivity:", "temperature:", 59, 69),
+    prs("sshtemp", "slope of specific heat:", "temperature:", 60, 70),
+    prs("vshtemp", "value of specific heat:", "temperature:", 60, 70),
+    tri("lhtemp", "latent heat:", "solidus temperature:", "liquidus temperature:", 61, 71),
+    tri("vlhtemp", "latent heat:", "solidus temperature:", "liquidus temperature:", 61, 71),
+    prs("setemp", "slope of emissivity:", "temperature:", 62, 72),
+    prs("vetemp", "value of emissivity:", "temperature:", 62, 72)};
+constexpr Marcreader tempts{"tempts", 0, temptsstart, temptsrows, 51};
+
+// Strain rate, work hardening and the creep constants.
+constexpr Marcstart strainstart[] = {{91, 40.0}};
+constexpr Marcrow strainrows[] = {cho("slopes", 92, 1.0), cho("values", 92, 2.0),
+                                  prs("ysl", "slope of yield:", "strain rate:", 93, 94),
+                                  prs("yvl", "value of yield:", "strain rate:", 93, 94)};
+constexpr Marcreader strainra{"strainra", 0, strainstart, strainrows, 91};
+
+constexpr Marcstart hardstart[] = {{91, 41.0}};
+constexpr Marcrow hardrows[] = {
+    cho("slopes", 92, 1.0), cho("values", 92, 2.0), cho("wkslp", 92, 3.0),
+    prs("whsl", "slope of work hardening:", "strain rate:", 93, 95),
+    prs("whvl", "value of work hardening:", "strain rate:", 93, 95),
+    prs("wh10sl", "slope of work hardening(ornl):", "strain rate:", 94, 96),
+    prs("wh10vl", "value of work hardening(ornl):", "strain rate:", 94, 96)};
+constexpr Marcreader workhard{"workhard", 0, hardstart, hardrows, 91};
+
+constexpr Marcstart ccstart[] = {{41, 42.0}};
+constexpr Marcrow ccrows[] = {val("ccs", " ccs :", 42), val("mtsm", " mtsm :", 43), val("csv", " csv :", 44),
+                              val("srf", " srf :", 45)};
+constexpr Marcreader cc{"cc", 0, ccstart, ccrows, 41};
+
+// Visco-elastic blocks (words 91 to 104) and the shift function.
+constexpr Marcstart shiftstart[] = {{98, shiftkind}};
+constexpr Marcrow shiftrows[] = {
+    cho("wlfe", 99, 1.0), cho("pse", 99, 2.0), cho("us", 99, -1.0), num("rtt", " rtt :", 101),
+    when(val("c1", " c1 :", 102), 99, 1.0), when(clash(val("c2", " c2 :", 103), 165, orientkind), 99, 1.0),
+    when(clash(lst("psd", "coefficients for power series expansions:", 100, 104), 165, orientkind), 99, 2.0)};
+constexpr Marcreader shiftfn{"shiftfn", 0, shiftstart, shiftrows};
+
+constexpr Marcstart viscprstart[] = {{91, 43.0}};
+constexpr Marcrow viscprrows[] = {prs("vpd", "sc:", "rtdb:", 92, 95), prs("vpv", "bc:", "rtvb:", 93, 94),
+                                  sub("shiftfn", &shiftfn)};
+constexpr Marcreader viscelpr{"viscelpr", 0, viscprstart, viscprrows, 91};
+
+constexpr Marcstart viscmostart[] = {{91, 45.0}};
+constexpr Marcrow viscmorows[] = {prs("vmd", "multiplier of Energy Function:", "relaxation time:", 92, 93)};
+constexpr Marcreader viscelmo{"viscelmo", 0, viscmostart, viscmorows, 91};
+
+constexpr Marcstart viscogstart[] = {{91, 46.0}};
+constexpr Marcrow viscogrows[] = {prs("vode", "mdef:", "rtdb:", 92, 94), prs("vodi", "mdif:", "rtvb:", 93, 95)};
+constexpr Marcreader viscelog{"viscelog", 0, viscogstart, viscogrows, 91};
+
+// The structural types.
+constexpr Marcrow protsrows[] = {
+    val("e", " modulus :", 1), val("pr", " ratio :", 2), val("rho", " rho :", 3),
+    val("alpha", " coefficient :", 4), val("tinit", " temperature :", 5), val("ty", " yield :", 6),
+    val("ab", " stress :", 7), val("rttc", " temperature :", 8), val("rtsh", " temperature :", 9),
+    val("rrho", " rho :", 10), val("emiss", " emissivity :", 11), sub("strainra", &strainra),
+    sub("workhard", &workhard), sub("temp", &temp), sub("tempts", &tempts), sub("damage", &damage),
+    sub("faildata", &faildata), sub("damping", &damping), sub("orient", &orient)};
+constexpr Marcreader prots{"prots", 1, {}, protsrows};
+
+constexpr Marcstart isotsstart[] = {{1, 1.0}};
+constexpr Marcrow isotsrows[] = {
+    cho("vm", 1, 1.0), cho("lmc", 1, 2.0), cho("pmc", 1, 3.0), cho("bmc", 1, 4.0), cho("nornl", 1, 5.0),
+    cho("cmnornl", 1, 6.0), cho("rpornl", 1, 7.0), cho("aornl", 1, 8.0), cho("genplast", 1, 9.0),
+    cho("vspl", 1, 10.0), cho("ih", 2, 1.0), cho("kh", 2, 2.0), cho("ch", 2, 3.0),
+    lst("vp", "viscoplastic parameter:", 4, 15), val("e", " modulus :", 5), val("pr", " ratio :", 6),
+    val("rho", " rho :", 7), val("alpha", " coefficient :", 8), val("ty", " yield :", 9),
+    val("ab", " stress :", 10), val("co", " tc :", 11), val("sh", " sh :", 12), val("hrho", " hrho :", 13),
+    val("emiss", " emissivity :", 14), sub("strainra", &strainra), sub("workhard", &workhard),
+    after(sub("cc", &cc), 3, 1.0), sub("viscelpr", &viscelpr), sub("temp", &temp), sub("tempts", &tempts),
+    sub("damage", &damage), sub("faildata", &faildata), sub("damping", &damping), sub("orient", &orient)};
+constexpr Marcreader isots{"isots", 2, isotsstart, isotsrows};
+
+constexpr Marcrow isorptsrows[] = {
+    val("py", " py :", 1), val("rho", " rho :", 2), val("alpha", " coefficient :", 3), val("ty", " yield :", 4),
+    val("co", " tc :", 5), val("sh", " sh :", 6), val("hrho", " hrho :", 7), val("emiss", " emissivity :", 8),
+    sub("strainra", &strainra), sub("workhard", &workhard), sub("temp", &temp), sub("tempts", &tempts),
+    sub("damage", &damage), sub("faildata", &faildata), sub("damping", &damping), sub("orient", &orient)};
+constexpr Marcreader isorpts{"isorpts", 3, {}, isorptsrows};
+
+constexpr Marcrow hypoelasrows[] = {
+    cho("anexp", 1, 1.0), val("rho", " rho :", 2), val("alpha", " coefficient :", 3), val("co", " tc :", 4),
+    val("sh", " sh :", 5), val("rs", " rs :", 6), val("hrho", " hrho :", 7), sub("temp", &temp),
+    sub("tempts", &tempts), sub("faildata", &faildata), sub("damping", &damping), sub("orient", &orient)};
+constexpr Marcreader hypoelas{"hypoelas", 6, {}, hypoelasrows};
+
+constexpr Marcrow mooneyrows[] = {
+    val("c10", " constant :", 1), val("c01", " constant :", 2), val("rho", " rho :", 3),
+    val("alpha", " coefficient :", 4), val("c11", " constant :", 5), val("c20", " constant :", 6),
+    val("c30", " constant :", 7), val("co", " co :", 8), val("sh", " sh :", 9), val("hrho", " hrho :", 10),
+    sub("viscelmo", &viscelmo), sub("temp", &temp), sub("tempts", &tempts), sub("faildata", &faildata),
+    sub("damping", &damping)};
+constexpr Marcreader mooney{"mooney", 7, {}, mooneyrows};
+
+constexpr Marcrow ogdenrows[] = {
+    val("bm", " modulus :", 2), val("rho", " rho :", 3), val("alpha", " coefficient :", 4), val("co", " tc :", 5),
+    val("sh", " sh :", 6), val("hrho", " hrho :", 7), prs("mpse", "modulus :", "power :", 1, 8),
+    sub("viscelog", &viscelog), sub("temp", &temp), sub("tempts", &tempts), sub("faildata", &faildata),
+    sub("damping", &damping)};
+constexpr Marcreader ogden{"ogden", 8, {}, ogdenrows};
+
+constexpr Marcrow foamrows[] = {
+    val("rho", " rho :", 2), val("alpha", " coefficient :", 3), val("co", " co :", 4), val("sh", " sh :", 5),
+    val("hrho", " hrho :", 6), tri("mpse", "modulus :", "deviatoric power :", "volumetric power :", 1, 8),
+    sub("temp", &temp), sub("tempts", &tempts), sub("faildata", &faildata), sub("damping", &damping)};
+constexpr Marcreader foam{"foam", 9, {}, foamrows};
+
+// "timetemp": every property a number of sets (count word) and the place
+// of its first set's words in shmatang (reference word).
+constexpr Marcrow props(const char* k, const char* item, hxint count) {
+  return {.key = k, .act = A::propsets, .prompt = item, .word = count, .ref = count + 7};
+}
+constexpr Marcstart timetempstart[] = {{3, 0.0}, {4, 0.0}, {5, 0.0}, {6, 0.0}, {7, 0.0}, {8, 0.0}, {9, 0.0}};
+constexpr Marcrow timetemprows[] = {
+    val("mintemp", " mintemp :", 1), val("maxtemp", " maxtemp :", 2), props("e", "Young's Modulus", 3),
+    props("pr", "Poisson's Ratio", 4), props("yld", "Yield Point", 5), props("whr", "Work Hardening Rate", 6),
+    props("alpha", "Coefficient of Thermal Expansion", 7), props("co", "Coefficient of Thermal Conductivity", 8),
+    props("sh", "Specific Heat", 9), sub("faildata", &faildata), sub("damping", &damping)};
+constexpr Marcreader timetemp{"timetemp", 10, timetempstart, timetemprows};
+
+constexpr Marcstart creepstart[] = {{9, 0.0}};
+constexpr Marcrow creeprows[] = {
+    cho("slopes", 1, 1.0), cho("values", 1, 2.0), val("ncsr", " constant :", 6), val("cstrat", " tolerance :", 7),
+    val("cstret", " tolerance :", 8), cho("avrf", 9, 1.0), cho("crplawf", 18, 1.0),
+    prs("scvte", "slope of creep strain rate:", "temperature:", 2, 10),
+    prs("vcvte", "value of creep strain rate:", "temperature:", 2, 10),
+    prs("scvts", "slope of creep strain rate:", "equivalent total stress:", 3, 11),
+    prs("vcvts", "value of creep strain rate:", "equivalent total stress:", 3, 11),
+    prs("scvcs", "slope of creep strain rate:", "total creep strain:", 4, 12),
+    prs("vcvcs", "value of creep strain rate:", "total creep strain:", 4, 12),
+    prs("scvti", "slope of creep strain rate:", "total time:", 5, 13),
+    prs("vcvti", "value of creep strain rate:", "total time:", 5, 13)};
+constexpr Marcreader creep{"creep", 11, creepstart, creeprows};
+
+// The classes; a type without a reader is not built yet.
+constexpr Marctype structural[] = {
+    {"prots", 1, &prots},       {"isots", 2, &isots},       {"isorpts", 3, &isorpts},   {"orthots", 4, nullptr},
+    {"anisots", 5, nullptr},    {"hypoelas", 6, &hypoelas}, {"mooney", 7, &mooney},     {"ogden", 8, &ogden},
+    {"foam", 9, &foam},         {"timetemp", 10, &timetemp}, {"creep", 11, &creep},      {"gap", 12, nullptr},
+    {"powder", 13, nullptr},    {"soil", 14, nullptr},      {"composit", 15, nullptr}};
+constexpr Marctype thermal[] = {
+    {"proth", 16, nullptr}, {"isoth", 17, nullptr}, {"orthoth", 18, nullptr}, {"anisoth", 19, nullptr}};
+constexpr Marctype bearing[] = {{"isobear", 20, nullptr}};
+constexpr Marctype acoustic[] = {{"isoacu", 21, nullptr}};
+constexpr Marctype electrostatic[] = {{"isoelst", 22, nullptr}, {"orthoels", 23, nullptr}};
+constexpr Marctype magnetostatic[] = {{"isomgst", 24, nullptr}, {"orthomgs", 25, nullptr}};
+constexpr Marctype electromagnetic[] = {{"isoelmag", 26, nullptr}, {"orthoelm", 27, nullptr}};
+constexpr Marcclass classes[] = {{"stm", structural}, {"tm", thermal},  {"hbm", bearing},       {"am", acoustic},
+                                 {"esm", electrostatic}, {"msm", magnetostatic}, {"elm", electromagnetic}};
+
+constexpr const Marcreader* sharers[] = {&temp,     &tempts,   &strainra, &workhard,
+                                         &viscelpr, &viscelmo, &viscelog, &cc};
+
+}  // namespace
+
+std::span<const Marcclass> marcclasses() { return classes; }
+std::span<const Marcreader* const> marcsharers() { return sharers; }
+
+}  // namespace hx

@@ -1,0 +1,607 @@
+// The MARC, Fluent and ICFEP material commands: the records they leave after
+// whole runs of command files, read back in their word layout by the test's
+// own reader (lists in work array abaqmat through a count word and the words
+// before the list, "timetemp" sets through shmatang), and every keyword row
+// of the MARC tables checked against the layout from one table here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/marc/marcmat.h"
+#include "core/matrec.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "tests/support/matrun.h"
+#include "tests/support/session.h"
+
+namespace marctest {
+
+using namespace hx;
+
+double w(hxint m, hxint k) { return hxtest::matw(m, k); }
+hxint h(hxint m, hxint k) { return hxtest::math(m, k); }
+using Result = hxtest::Matresult;
+Result session(const std::string& commands, bool ends = true) { return hxtest::matrun("marc", commands, ends); }
+
+// The reader of the records: a list of material m (entries of per values)
+// from its count word and its reference word, the reference being the words
+// before the list in abaqmat.
+std::vector<double> list(hxint m, hxint countword, hxint refword, hxint per) {
+  std::vector<double> v;
+  const double n = w(m, countword), ref = w(m, refword);
+  EXPECT_EQ(n, static_cast<hxint>(n));
+  EXPECT_GE(ref, 0.0);
+  const hxint first = static_cast<hxint>(ref) + 1, count = per * static_cast<hxint>(n);
+  EXPECT_LE(first + count - 1, walen(wa::abaqmat));
+  for (hxint k = 0; k < count && first + k <= walen(wa::abaqmat); ++k) v.push_back(wareal(wa::abaqmat, first + k));
+  return v;
+}
+// A "timetemp" property: its sets, each the three coefficients and the
+// pairs, found through the two words of each set in shmatang.
+std::vector<std::vector<double>> propsets(hxint m, hxint countword, hxint refword) {
+  std::vector<std::vector<double>> sets;
+  const hxint n = static_cast<hxint>(w(m, countword)), ref = static_cast<hxint>(w(m, refword));
+  for (hxint i = 0; i < n; ++i) {
+    const hxint at = static_cast<hxint>(wareal(wa::shmatang, ref + 1 + 2 * i));
+    const hxint pairs = static_cast<hxint>(wareal(wa::shmatang, ref + 2 + 2 * i));
+    std::vector<double> s;
+    for (hxint k = 1; k <= 3 + 2 * pairs; ++k) s.push_back(wareal(wa::abaqmat, at + k));
+    sets.push_back(s);
+  }
+  return sets;
+}
+double last69() { return wareal(wa::shmatang, walen(wa::shmatang)); }
+
+TEST(Marcmat, HandlerAndTypes) {
+  Result r = session("marcmats 3 stm isots e 2.1e5 ;\nmarcmats 2 ;\nmarcmats 4 stm hypoelastic anexp ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(h(3, 1), 2);
+  EXPECT_EQ(h(3, 2), 3);
+  EXPECT_EQ(w(3, 1), 1.0);
+  EXPECT_EQ(w(3, 5), 2.1e5);
+  EXPECT_EQ(walen(wa::abaqmat), 0);
+  EXPECT_EQ(walen(wa::shmatang), 1);
+  EXPECT_EQ(matnums.maxmatno, 4);
+  EXPECT_EQ(h(2, 1), 0);  // class ";": the records sized, nothing stored
+  EXPECT_EQ(h(4, 1), 6);  // the 8 characters kept of "hypoelastic"
+  EXPECT_EQ(w(4, 1), 1.0);
+
+  // Words of earlier commands stay; "lmc" then "vm", "kh" then "ch".
+  r = session("marcmats 1 stm prots rttc 20 rtsh 30 ;\nmarcmats 1 stm isots lmc vm kh ch ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(h(1, 1), 2);
+  EXPECT_EQ(w(1, 1), 1.0);
+  EXPECT_EQ(w(1, 2), 3.0);
+  EXPECT_EQ(w(1, 8), 20.0);
+  EXPECT_EQ(w(1, 9), 30.0);
+
+  // A type word that only begins with one, a wrong class, a type not built,
+  // a keyword of another type: each refused, the file ends.
+  const hxtest::Refusal refusals[] = {
+      {"marcmats 1 stm isotsa ;", " error - invalid option"},
+      {"marcmats 1 xyz isots ;", " error - invalid option"},
+      {"marcmats 1 stm hypoelas vm ;", " error - invalid option"},
+      {"marcmats 0 stm isots ;", " error - material number must be positive"},
+      {"marcmats 1 stm isots temp tempts ;", " error - invalid option"},
+  };
+  hxtest::expectrefusals("marc", refusals);
+  r = session("marcmats 1 stm orthots e 2 ; ;\nmarcmats 1 tm isoth ;\nmarcmats 2 stm isots ;");
+  EXPECT_NE(r.out.find(" error - MARC material type orthots is not built yet"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" error - MARC material type isoth is not built yet"), std::string::npos) << r.out;
+  EXPECT_EQ(h(2, 1), 2);
+}
+
+TEST(Marcmat, ListsAndReferences) {
+  // Ten words first, then two lists of 3 and 2 values in one command.
+  Result r = session("marcmats 1 stm isots vp 1 2 3 4 5 6 7 8 9 10 ; ;\n"
+                     "marcmats 2 stm isots vp 11 12 13 ; damping modal 0.1 0.2 ; ; ;\n"
+                     "marcmats 2 stm isots vp 21 22 ; ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(list(1, 4, 15, 1), (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(w(1, 15), 0.0);
+  EXPECT_EQ(w(2, 156), 2.0);
+  EXPECT_EQ(w(2, 155), 13.0);
+  EXPECT_EQ(w(2, 157), 1.0);
+  EXPECT_EQ(list(2, 156, 155, 1), (std::vector<double>{0.1, 0.2}));
+  // The second "vp" re-points words 4 and 15; the first copy stays.
+  EXPECT_EQ(w(2, 15), 15.0);
+  EXPECT_EQ(list(2, 4, 15, 1), (std::vector<double>{21, 22}));
+  EXPECT_EQ(walen(wa::abaqmat), 17);
+  EXPECT_EQ(wareal(wa::abaqmat, 11), 11.0);
+
+  // A command that ends on an error after a list (the run ends there) keeps
+  // the list; a list cut by ":" records nothing; a pair list as well.
+  r = session("marcmats 1 stm isots vp 0.5 0.7 ; bad ;", false);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find(" error - invalid option"), std::string::npos) << r.out;
+  EXPECT_EQ(list(1, 4, 15, 1), (std::vector<double>{0.5, 0.7}));
+  r = session("marcmats 1 stm isots vp 0.5 : ;", false);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(walen(wa::abaqmat), 0);
+  EXPECT_EQ(w(1, 4), 0.0);
+  r = session("marcmats 1 stm ogden mpse 1 2 : ;", false);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find(" illegal termination of the 2D list"), std::string::npos) << r.out;
+  EXPECT_EQ(walen(wa::abaqmat), 0);
+  r = session("marcmats 1 stm foam mpse 1 2 3 4 5 6 ; mpse 7 8 9 ; ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(w(1, 8), 6.0);
+  EXPECT_EQ(list(1, 1, 8, 3), (std::vector<double>{7, 8, 9}));
+}
+
+TEST(Marcmat, TimetempSets) {
+  Result r = session("marcmats 2 stm timetemp mintemp 20 e 1 2 3 10 100 20 200 ; 4 5 6 30 300 ; ;\n"
+                     "  pr 7 8 9 0.3 100 ; ; ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(h(2, 1), 10);
+  EXPECT_EQ(w(2, 1), 20.0);
+  EXPECT_EQ(w(2, 3), 2.0);
+  EXPECT_EQ(w(2, 4), 1.0);
+  EXPECT_EQ(w(2, 5), 0.0);
+  // shmatang held its terminator: the sets' words follow it, and a new
+  // terminator follows them.
+  EXPECT_EQ(w(2, 10), 1.0);
+  EXPECT_EQ(w(2, 11), 5.0);
+  EXPECT_EQ(hxtest::arrayreals(wa::shmatang), (std::vector<double>{-1, 0, 2, 7, 1, 12, 1, -1}));
+  const auto e = propsets(2, 3, 10);
+  ASSERT_EQ(e.size(), 2u);
+  EXPECT_EQ(e[0], (std::vector<double>{1, 2, 3, 10, 100, 20, 200}));
+  EXPECT_EQ(e[1], (std::vector<double>{4, 5, 6, 30, 300}));
+  EXPECT_EQ(propsets(2, 4, 11), (std::vector<std::vector<double>>{{7, 8, 9, 0.3, 100}}));
+
+  // A word after the sets other than ";": refused, "pr" not started; the set
+  // read stays recorded and shmatang still ends in -1.0.
+  r = session("marcmats 1 stm timetemp e 1 2 3 10 100 ; pr 1 ;", false);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find(" error - illegal option in the property definition"), std::string::npos) << r.out;
+  EXPECT_EQ(w(1, 3), 1.0);
+  EXPECT_EQ(w(1, 4), 0.0);
+  EXPECT_EQ(last69(), -1.0);
+  EXPECT_EQ(propsets(1, 3, 10), (std::vector<std::vector<double>>{{1, 2, 3, 10, 100}}));
+}
+
+// A side list appended after the MARC set words leaves them whole: the
+// array ends in -1.0 after every command.
+TEST(Marcmat, SideListAfterSets) {
+  Result r = session("marcmats 1 stm timetemp e 1 2 3 10 100 20 200 ; ; ;\n"
+                     "lsdyna keyword\nlsdymats 2 22 ea 1 beta 30 45 ; ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(propsets(1, 3, 10), (std::vector<std::vector<double>>{{1, 2, 3, 10, 100, 20, 200}}));
+  EXPECT_EQ(wareal(wa::shmatang, 3), 2.0);
+  EXPECT_EQ(last69(), -1.0);
+  // The angle list follows the terminator after the set words.
+  EXPECT_EQ(w(2, static_cast<hxint>(Matreal::anglepos)), 4.0);
+  const std::vector<double> all = hxtest::arrayreals(wa::shmatang);
+  ASSERT_EQ(all.size(), 8u);
+  EXPECT_EQ(std::vector<double>(all.begin(), all.begin() + 3), (std::vector<double>{-1, 0, 2}));
+  EXPECT_EQ(std::vector<double>(all.begin() + 4, all.begin() + 7), (std::vector<double>{2, 30, 45}));
+}
+
+TEST(Marcmat, SubOptions) {
+  Result r = session(
+      "marcmats 1 stm isots damage pscn msan 0.3 ; ;\n"
+      "marcmats 2 stm isots damage scn msen 400 ; faildata sfds hill x 1200 tfds tsaiwu ; ;\n"
+      "marcmats 3 stm prots faildata ffds ffds eyc 0.02 ; orient xyplane or 30 ; cc ;\n");
+  EXPECT_EQ(r.status, 1);  // "cc" is no keyword of "prots"
+  EXPECT_EQ(w(1, 25), 60.0);
+  EXPECT_EQ(w(1, 26), 1.0);
+  EXPECT_EQ(w(1, 32), 0.3);
+  EXPECT_EQ(w(1, 31), 0.0);
+  EXPECT_EQ(w(2, 32), 400.0);
+  EXPECT_EQ(w(2, 107), 61.0);
+  EXPECT_EQ(w(2, 108), 6.0);
+  EXPECT_EQ(w(2, 124), 4.0);
+  EXPECT_EQ(w(2, 125), 1200.0);
+  EXPECT_EQ(w(2, 138), 5.0);
+  EXPECT_EQ(w(3, 108), 1.0);
+  EXPECT_EQ(w(3, 114), 0.02);
+  EXPECT_EQ(w(3, 165), 71.0);
+  EXPECT_EQ(w(3, 49), 6.0);
+  EXPECT_EQ(w(3, 50), 30.0);
+
+  // "cc" sets word 3 when it returns; "damping" at once resets word 157.
+  r = session("marcmats 1 stm isots damping modal 0.1 ; ; cc ccs 2 ; ;\nmarcmats 1 stm isots damping ; ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(w(1, 3), 1.0);
+  EXPECT_EQ(w(1, 41), 42.0);
+  EXPECT_EQ(w(1, 42), 2.0);
+  EXPECT_EQ(w(1, 154), 70.0);
+  EXPECT_EQ(w(1, 157), 0.0);
+  EXPECT_EQ(w(1, 156), 1.0);
+
+  // A conditional keyword outside its state, and a criterion of "faildata"
+  // before a set is chosen: refused, no word written outside the sets.
+  const hxtest::Refusal refusals[] = {
+      {"marcmats 1 stm isots damage scn msan 1 ;", " error - invalid option"},
+      {"marcmats 1 stm isots damage ddr 1 ;", " error - invalid option"},
+      {"marcmats 1 stm isots viscelpr shiftfn c1 1 ;", " error - invalid option"},
+      {"marcmats 1 stm isots viscelpr shiftfn wlfe psd 1 ;", " error - invalid option"},
+      {"marcmats 1 stm isots faildata hill ;", " error - invalid option"},
+      {"marcmats 1 stm isots faildata x 5 ;", " error - invalid option"},
+  };
+  hxtest::expectrefusals("marc", refusals);
+  r = session("marcmats 1 stm isots faildata x 5 ;", false);
+  for (hxint k = 1; k <= 240; ++k)
+    if (k != 1 && k != 107) {
+      EXPECT_EQ(w(1, k), 0.0) << k;
+    }
+
+  r = session("marcmats 1 stm isots viscelpr shiftfn rtt 2.7 pse psd 1 2 ; ; ; ;\n"
+              "marcmats 2 stm ogden viscelog vodi 1 2 ; ; ;\nmarcmats 3 stm mooney viscelmo ; c10 1.5 ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(w(1, 91), 43.0);
+  EXPECT_EQ(w(1, 98), 47.0);
+  EXPECT_EQ(w(1, 101), 2.0);
+  EXPECT_EQ(list(1, 100, 104, 1), (std::vector<double>{1, 2}));
+  EXPECT_EQ(list(2, 93, 95, 2), (std::vector<double>{1, 2}));
+  EXPECT_EQ(w(3, 91), 45.0);
+  EXPECT_EQ(w(3, 1), 1.5);
+  EXPECT_EQ(h(3, 1), 7);
+}
+
+// Two users of one shared block, or of words 103 and 104, on one material:
+// the record keeps the format, a warning says so and the file goes on.
+TEST(Marcmat, SharedBlocksWarn) {
+  Result r = session("marcmats 1 stm isots temp vyldtemp 1 2 ; ; tempts ; ;\n"
+                     "marcmats 2 stm isots workhard ; strainra ; ;\n"
+                     "marcmats 3 stm isots orient ; viscelpr shiftfn wlfe c2 5 ; ; ;\n"
+                     "marcmats 4 stm isots temp ; temp ; workhard ; workhard ; ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find(" warning - option tempts replaces temp in the shared words of material       1"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find(" warning - option strainra replaces workhard in the shared words of material       2"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find(" warning - option c2 shares its word 103 with another option of material       3"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("       3 WARNING(S)"), std::string::npos) << r.out;
+  EXPECT_EQ(w(1, 51), 51.0);
+  EXPECT_EQ(w(1, 53), 1.0);
+  EXPECT_EQ(w(2, 91), 40.0);
+  EXPECT_EQ(w(3, 103), 5.0);
+}
+
+// One table, transcribed from the record layout: every keyword of every
+// built reader, with its prompt and its word(s); the path names the type and
+// the sub-options (and the state keywords) that lead to it.
+struct Row {
+  const char* path;
+  const char* key;
+  char kind;  // v value, i integer, c choice, l list, p pairs, t triples, s sub (word := value), e property
+  const char* prompt;
+  hxint word;
+  double value;  // the choice's constant; a list's reference word; a sub's kind code
+};
+const Row layout[] = {
+    // "prots"
+    {"prots", "e", 'v', " modulus :", 1, 0}, {"prots", "pr", 'v', " ratio :", 2, 0},
+    {"prots", "rho", 'v', " rho :", 3, 0}, {"prots", "alpha", 'v', " coefficient :", 4, 0},
+    {"prots", "tinit", 'v', " temperature :", 5, 0}, {"prots", "ty", 'v', " yield :", 6, 0},
+    {"prots", "ab", 'v', " stress :", 7, 0}, {"prots", "rttc", 'v', " temperature :", 8, 0},
+    {"prots", "rtsh", 'v', " temperature :", 9, 0}, {"prots", "rrho", 'v', " rho :", 10, 0},
+    {"prots", "emiss", 'v', " emissivity :", 11, 0}, {"prots", "strainra", 's', "", 91, 40},
+    {"prots", "workhard", 's', "", 91, 41}, {"prots", "temp", 's', "", 51, 50},
+    {"prots", "tempts", 's', "", 51, 51}, {"prots", "damage", 's', "", 25, 60},
+    {"prots", "faildata", 's', "", 107, 61}, {"prots", "damping", 's', "", 154, 70},
+    {"prots", "orient", 's', "", 165, 71},
+    // "isots"
+    {"isots", "vm", 'c', "", 1, 1}, {"isots", "lmc", 'c', "", 1, 2}, {"isots", "pmc", 'c', "", 1, 3},
+    {"isots", "bmc", 'c', "", 1, 4}, {"isots", "nornl", 'c', "", 1, 5}, {"isots", "cmnornl", 'c', "", 1, 6},
+    {"isots", "rpornl", 'c', "", 1, 7}, {"isots", "aornl", 'c', "", 1, 8}, {"isots", "genplast", 'c', "", 1, 9},
+    {"isots", "vspl", 'c', "", 1, 10}, {"isots", "ih", 'c', "", 2, 1}, {"isots", "kh", 'c', "", 2, 2},
+    {"isots", "ch", 'c', "", 2, 3}, {"isots", "vp", 'l', "viscoplastic parameter:", 4, 15},
+    {"isots", "e", 'v', " modulus :", 5, 0}, {"isots", "pr", 'v', " ratio :", 6, 0},
+    {"isots", "rho", 'v', " rho :", 7, 0}, {"isots", "alpha", 'v', " coefficient :", 8, 0},
+    {"isots", "ty", 'v', " yield :", 9, 0}, {"isots", "ab", 'v', " stress :", 10, 0},
+    {"isots", "co", 'v', " tc :", 11, 0}, {"isots", "sh", 'v', " sh :", 12, 0},
+    {"isots", "hrho", 'v', " hrho :", 13, 0}, {"isots", "emiss", 'v', " emissivity :", 14, 0},
+    {"isots", "strainra", 's', "", 91, 40}, {"isots", "workhard", 's', "", 91, 41},
+    {"isots", "cc", 's', "", 41, 42}, {"isots", "viscelpr", 's', "", 91, 43},
+    {"isots", "temp", 's', "", 51, 50}, {"isots", "tempts", 's', "", 51, 51},
+    {"isots", "damage", 's', "", 25, 60}, {"isots", "faildata", 's', "", 107, 61},
+    {"isots", "damping", 's', "", 154, 70}, {"isots", "orient", 's', "", 165, 71},
+    // "isorpts"
+    {"isorpts", "py", 'v', " py :", 1, 0}, {"isorpts", "rho", 'v', " rho :", 2, 0},
+    {"isorpts", "alpha", 'v', " coefficient :", 3, 0}, {"isorpts", "ty", 'v', " yield :", 4, 0},
+    {"isorpts", "co", 'v', " tc :", 5, 0}, {"isorpts", "sh", 'v', " sh :", 6, 0},
+    {"isorpts", "hrho", 'v', " hrho :", 7, 0}, {"isorpts", "emiss", 'v', " emissivity :", 8, 0},
+    {"isorpts", "strainra", 's', "", 91, 40}, {"isorpts", "workhard", 's', "", 91, 41},
+    {"isorpts", "temp", 's', "", 51, 50}, {"isorpts", "tempts", 's', "", 51, 51},
+    {"isorpts", "damage", 's', "", 25, 60}, {"isorpts", "faildata", 's', "", 107, 61},
+    {"isorpts", "damping", 's', "", 154, 70}, {"isorpts", "orient", 's', "", 165, 71},
+    // "hypoelas"
+    {"hypoelas", "anexp", 'c', "", 1, 1}, {"hypoelas", "rho", 'v', " rho :", 2, 0},
+    {"hypoelas", "alpha", 'v', " coefficient :", 3, 0}, {"hypoelas", "co", 'v', " tc :", 4, 0},
+    {"hypoelas", "sh", 'v', " sh :", 5, 0}, {"hypoelas", "rs", 'v', " rs :", 6, 0},
+    {"hypoelas", "hrho", 'v', " hrho :", 7, 0}, {"hypoelas", "temp", 's', "", 51, 50},
+    {"hypoelas", "tempts", 's', "", 51, 51}, {"hypoelas", "faildata", 's', "", 107, 61},
+    {"hypoelas", "damping", 's', "", 154, 70}, {"hypoelas", "orient", 's', "", 165, 71},
+    // "mooney", "ogden", "foam"
+    {"mooney", "c10", 'v', " constant :", 1, 0}, {"mooney", "c01", 'v', " constant :", 2, 0},
+    {"mooney", "rho", 'v', " rho :", 3, 0}, {"mooney", "alpha", 'v', " coefficient :", 4, 0},
+    {"mooney", "c11", 'v', " constant :", 5, 0}, {"mooney", "c20", 'v', " constant :", 6, 0},
+    {"mooney", "c30", 'v', " constant :", 7, 0}, {"mooney", "co", 'v', " co :", 8, 0},
+    {"mooney", "sh", 'v', " sh :", 9, 0}, {"mooney", "hrho", 'v', " hrho :", 10, 0},
+    {"mooney", "viscelmo", 's', "", 91, 45}, {"mooney", "temp", 's', "", 51, 50},
+    {"mooney", "tempts", 's', "", 51, 51}, {"mooney", "faildata", 's', "", 107, 61},
+    {"mooney", "damping", 's', "", 154, 70},
+    {"ogden", "bm", 'v', " modulus :", 2, 0}, {"ogden", "rho", 'v', " rho :", 3, 0},
+    {"ogden", "alpha", 'v', " coefficient :", 4, 0}, {"ogden", "co", 'v', " tc :", 5, 0},
+    {"ogden", "sh", 'v', " sh :", 6, 0}, {"ogden", "hrho", 'v', " hrho :", 7, 0},
+    {"ogden", "mpse", 'p', "modulus :", 1, 8}, {"ogden", "viscelog", 's', "", 91, 46},
+    {"ogden", "temp", 's', "", 51, 50}, {"ogden", "tempts", 's', "", 51, 51},
+    {"ogden", "faildata", 's', "", 107, 61}, {"ogden", "damping", 's', "", 154, 70},
+    {"foam", "rho", 'v', " rho :", 2, 0}, {"foam", "alpha", 'v', " coefficient :", 3, 0},
+    {"foam", "co", 'v', " co :", 4, 0}, {"foam", "sh", 'v', " sh :", 5, 0}, {"foam", "hrho", 'v', " hrho :", 6, 0},
+    {"foam", "mpse", 't', "modulus :", 1, 8}, {"foam", "temp", 's', "", 51, 50},
+    {"foam", "tempts", 's', "", 51, 51}, {"foam", "faildata", 's', "", 107, 61},
+    {"foam", "damping", 's', "", 154, 70},
+    // "timetemp", "creep"
+    {"timetemp", "mintemp", 'v', " mintemp :", 1, 0}, {"timetemp", "maxtemp", 'v', " maxtemp :", 2, 0},
+    {"timetemp", "e", 'e', "Young's Modulus", 3, 10}, {"timetemp", "pr", 'e', "Poisson's Ratio", 4, 11},
+    {"timetemp", "yld", 'e', "Yield Point", 5, 12}, {"timetemp", "whr", 'e', "Work Hardening Rate", 6, 13},
+    {"timetemp", "alpha", 'e', "Coefficient of Thermal Expansion", 7, 14},
+    {"timetemp", "co", 'e', "Coefficient of Thermal Conductivity", 8, 15},
+    {"timetemp", "sh", 'e', "Specific Heat", 9, 16}, {"timetemp", "faildata", 's', "", 107, 61},
+    {"timetemp", "damping", 's', "", 154, 70},
+    {"creep", "slopes", 'c', "", 1, 1}, {"creep", "values", 'c', "", 1, 2},
+    {"creep", "ncsr", 'v', " constant :", 6, 0}, {"creep", "cstrat", 'v', " tolerance :", 7, 0},
+    {"creep", "cstret", 'v', " tolerance :", 8, 0}, {"creep", "avrf", 'c', "", 9, 1},
+    {"creep", "crplawf", 'c', "", 18, 1}, {"creep", "scvte", 'p', "slope of creep strain rate:", 2, 10},
+    {"creep", "vcvte", 'p', "value of creep strain rate:", 2, 10},
+    {"creep", "scvts", 'p', "slope of creep strain rate:", 3, 11},
+    {"creep", "vcvts", 'p', "value of creep strain rate:", 3, 11},
+    {"creep", "scvcs", 'p', "slope of creep strain rate:", 4, 12},
+    {"creep", "vcvcs", 'p', "value of creep strain rate:", 4, 12},
+    {"creep", "scvti", 'p', "slope of creep strain rate:", 5, 13},
+    {"creep", "vcvti", 'p', "value of creep strain rate:", 5, 13},
+    // "damage"
+    {"isots damage", "nonucle", 'c', "", 26, 0}, {"isots damage", "pscn", 'c', "", 26, 1},
+    {"isots damage", "scn", 'c', "", 26, 2}, {"isots damage", "uvoidn", 'c', "", 26, 3},
+    {"isots damage", "edm", 'c', "", 26, 4}, {"isots damage", "ueldam", 'c', "", 26, 5},
+    {"isots damage", "q1", 'v', " First Yield Surface Multiplier :", 27, 0},
+    {"isots damage", "q2", 'v', " Second Yield Surface Multiplier :", 28, 0},
+    {"isots damage", "ivf", 'v', " Initial Volume Fraction :", 29, 0},
+    {"isots damage", "fc", 'v', " Critical Void Volume Fraction  :", 30, 0},
+    {"isots damage", "ff", 'v', " Failure Void Volume Fraction :", 31, 0},
+    {"isots damage pscn", "msan", 'v', " Mean Strain for Nucleation :", 32, 0},
+    {"isots damage scn", "msen", 'v', " Mean Stress for Nucleation :", 32, 0},
+    {"isots damage", "sndr", 'v', " Standard Deviation in Nucleation Relation :", 33, 0},
+    {"isots damage", "vfvnp", 'v', " Volume Fraction of Void Nucleating Particles :", 34, 0},
+    {"isots damage edm", "ddr", 'v', " Deviatoric Damage Rate :", 35, 0},
+    {"isots damage edm", "mddf", 'v', " Maximum Deviatoric Damage Factor :", 36, 0},
+    {"isots damage edm", "vdr", 'v', " Volumetric Damage Rate :", 37, 0},
+    {"isots damage edm", "mvdf", 'v', " Maximum Volumetric Damage Factor :", 38, 0},
+    // "faildata" (the criterion and value words in the second set, from 124)
+    {"isots faildata", "pf", 'c', "", 109, 1}, {"isots faildata", "ffds", 'c', "", 108, 1},
+    {"isots faildata", "sfds", 'c', "", 108, 2}, {"isots faildata", "tfds", 'c', "", 108, 4},
+    {"isots faildata sfds", "ufail", 'c', "", 124, 0}, {"isots faildata sfds", "mxstress", 'c', "", 124, 1},
+    {"isots faildata sfds", "mxstrain", 'c', "", 124, 2}, {"isots faildata sfds", "hoffmn", 'c', "", 124, 3},
+    {"isots faildata sfds", "hill", 'c', "", 124, 4}, {"isots faildata sfds", "tsaiwu", 'c', "", 124, 5},
+    {"isots faildata sfds", "x", 'v', " x :", 125, 0}, {"isots faildata sfds", "ex", 'v', " ex :", 125, 0},
+    {"isots faildata sfds", "xc", 'v', " xc :", 126, 0}, {"isots faildata sfds", "exc", 'v', " exc :", 126, 0},
+    {"isots faildata sfds", "y", 'v', " y :", 127, 0}, {"isots faildata sfds", "ey", 'v', " ey :", 127, 0},
+    {"isots faildata sfds", "yc", 'v', " yc :", 128, 0}, {"isots faildata sfds", "eyc", 'v', " eyc :", 128, 0},
+    {"isots faildata sfds", "z", 'v', " z :", 129, 0}, {"isots faildata sfds", "ez", 'v', " ez :", 129, 0},
+    {"isots faildata sfds", "zc", 'v', " zc :", 130, 0}, {"isots faildata sfds", "ezc", 'v', " ezc :", 130, 0},
+    {"isots faildata sfds", "sxy", 'v', " sxy :", 131, 0}, {"isots faildata sfds", "gxy", 'v', " gxy :", 131, 0},
+    {"isots faildata sfds", "syz", 'v', " syz :", 132, 0}, {"isots faildata sfds", "gyz", 'v', " gyz :", 132, 0},
+    {"isots faildata sfds", "szx", 'v', " szx :", 133, 0}, {"isots faildata sfds", "gzx", 'v', " gzx :", 133, 0},
+    {"isots faildata sfds", "fi", 'v', " fi :", 134, 0}, {"isots faildata sfds", "fxy", 'v', " fxy :", 135, 0},
+    {"isots faildata sfds", "fyz", 'v', " fyz :", 136, 0}, {"isots faildata sfds", "fzx", 'v', " fzx :", 137, 0},
+    // "damping", "orient"
+    {"isots damping", "modal", 'l', "Fraction of Critical Damping for every Mode:", 156, 155},
+    {"isots damping", "alpha", 'v', " alpha :", 158, 0}, {"isots damping", "beta", 'v', " beta :", 159, 0},
+    {"isots damping", "gama", 'v', " gama :", 160, 0},
+    {"isots orient", "edge12", 'c', "", 49, 1}, {"isots orient", "edge23", 'c', "", 49, 2},
+    {"isots orient", "edge34", 'c', "", 49, 3}, {"isots orient", "edge41", 'c', "", 49, 5},
+    {"isots orient", "xyplane", 'c', "", 49, 6}, {"isots orient", "yzplane", 'c', "", 49, 7},
+    {"isots orient", "zxplane", 'c', "", 49, 8}, {"isots orient", "xuplane", 'c', "", 49, 9},
+    {"isots orient", "yuplane", 'c', "", 49, 10}, {"isots orient", "zuplane", 'c', "", 49, 11},
+    {"isots orient", "uuplane", 'c', "", 49, 12}, {"isots orient", "uorient", 'c', "", 49, 13},
+    {"isots orient", "3daniso", 'c', "", 49, 14}, {"isots orient", "or", 'v', " or :", 50, 0},
+    {"isots orient", "uv1w", 'v', " uv1w :", 103, 0}, {"isots orient", "uv1r", 'v', " uv1r :", 104, 0},
+    {"isots orient", "uv1t", 'v', " uv1t :", 105, 0}, {"isots orient", "uv2w", 'v', " uv2w :", 106, 0},
+    {"isots orient", "uv2r", 'v', " uv2r :", 152, 0}, {"isots orient", "uv2t", 'v', " uv2t :", 153, 0},
+    // "temp" and "tempts"
+    {"isots temp", "slopes", 'c', "", 52, 1}, {"isots temp", "values", 'c', "", 52, 2},
+    {"isots temp", "syldtemp", 'p', "slope of yield:", 53, 59}, {"isots temp", "vyldtemp", 'p', "value of yield:", 53, 59},
+    {"isots temp", "smodtemp", 'p', "slope of Young's modulus:", 54, 60},
+    {"isots temp", "vmodtemp", 'p', "value of Young's modulus:", 54, 60},
+    {"isots temp", "spoistem", 'p', "slope of Poisson's ratio:", 55, 61},
+    {"isots temp", "vpoistem", 'p', "value of Poisson's ratio:", 55, 61},
+    {"isots temp", "stctemp", 'p', "slope of thermal exp. coeff.:", 56, 62},
+    {"isots temp", "vtctemp", 'p', "value of thermal exp. coeff.:", 56, 62},
+    {"isots temp", "sy10temp", 'p', "slope of yield10:", 57, 63},
+    {"isots temp", "vy10temp", 'p', "value of yield10:", 57, 63},
+    {"isots temp", "swhrtemp", 'p', "slope of ratio work hard:", 58, 64},
+    {"isots temp", "vwhtemp", 'p', "value of ratio work hard:", 58, 64},
+    {"isots tempts", "slopes", 'c', "", 52, 1}, {"isots tempts", "values", 'c', "", 52, 2},
+    {"isots tempts", "syldtemp", 'p', "slope of yield:", 53, 63},
+    {"isots tempts", "vyldtemp", 'p', "value of yield:", 53, 63},
+    {"isots tempts", "smodtemp", 'p', "slope of Young's modulus:", 54, 64},
+    {"isots tempts", "vmodtemp", 'p', "value of Young's modulus:", 54, 64},
+    {"isots tempts", "spoistem", 'p', "slope of Poisson's ratio:", 55, 65},
+    {"isots tempts", "vpoistem", 'p', "value of Poisson's ratio:", 55, 65},
+    {"isots tempts", "stctemp", 'p', "slope of thermal exp. coeff.:", 56, 66},
+    {"isots tempts", "vtctemp", 'p', "value of thermal exp. coeff.:", 56, 66},
+    {"isots tempts", "sy10temp", 'p', "slope of yield10:", 57, 67},
+    {"isots tempts", "vy10temp", 'p', "value of yield10:", 57, 67},
+    {"isots tempts", "swhrtemp", 'p', "slope of ratio work hard:", 58, 68},
+    {"isots tempts", "vwhtemp", 'p', "value of ratio work hard:", 58, 68},
+    {"isots tempts", "scotemp", 'p', "slope of conductivity:", 59, 69},
+    {"isots tempts", "vcotemp", 'p', "value of conductivity:", 59, 69},
+    {"isots tempts", "sshtemp", 'p', "slope of specific heat:", 60, 70},
+    {"isots tempts", "vshtemp", 'p', "value of specific heat:", 60, 70},
+    {"isots tempts", "lhtemp", 't', "latent heat:", 61, 71}, {"isots tempts", "vlhtemp", 't', "latent heat:", 61, 71},
+    {"isots tempts", "setemp", 'p', "slope of emissivity:", 62, 72},
+    {"isots tempts", "vetemp", 'p', "value of emissivity:", 62, 72},
+    // "strainra", "workhard", "cc"
+    {"isots strainra", "slopes", 'c', "", 92, 1}, {"isots strainra", "values", 'c', "", 92, 2},
+    {"isots strainra", "ysl", 'p', "slope of yield:", 93, 94}, {"isots strainra", "yvl", 'p', "value of yield:", 93, 94},
+    {"isots workhard", "slopes", 'c', "", 92, 1}, {"isots workhard", "values", 'c', "", 92, 2},
+    {"isots workhard", "wkslp", 'c', "", 92, 3},
+    {"isots workhard", "whsl", 'p', "slope of work hardening:", 93, 95},
+    {"isots workhard", "whvl", 'p', "value of work hardening:", 93, 95},
+    {"isots workhard", "wh10sl", 'p', "slope of work hardening(ornl):", 94, 96},
+    {"isots workhard", "wh10vl", 'p', "value of work hardening(ornl):", 94, 96},
+    {"isots cc", "ccs", 'v', " ccs :", 42, 0}, {"isots cc", "mtsm", 'v', " mtsm :", 43, 0},
+    {"isots cc", "csv", 'v', " csv :", 44, 0}, {"isots cc", "srf", 'v', " srf :", 45, 0},
+    // The visco-elastic blocks and the shift function
+    {"isots viscelpr", "vpd", 'p', "sc:", 92, 95}, {"isots viscelpr", "vpv", 'p', "bc:", 93, 94},
+    {"isots viscelpr", "shiftfn", 's', "", 98, 47},
+    {"isots viscelpr shiftfn", "wlfe", 'c', "", 99, 1}, {"isots viscelpr shiftfn", "pse", 'c', "", 99, 2},
+    {"isots viscelpr shiftfn", "us", 'c', "", 99, -1}, {"isots viscelpr shiftfn", "rtt", 'i', " rtt :", 101, 0},
+    {"isots viscelpr shiftfn wlfe", "c1", 'v', " c1 :", 102, 0},
+    {"isots viscelpr shiftfn wlfe", "c2", 'v', " c2 :", 103, 0},
+    {"isots viscelpr shiftfn pse", "psd", 'l', "coefficients for power series expansions:", 100, 104},
+    {"mooney viscelmo", "vmd", 'p', "multiplier of Energy Function:", 92, 93},
+    {"ogden viscelog", "vode", 'p', "mdef:", 92, 94}, {"ogden viscelog", "vodi", 'p', "mdif:", 93, 95},
+};
+
+// The reader the path's words lead to in the command's tables.
+const Marcreader* readerat(const std::vector<std::string>& path, std::size_t& depth) {
+  const Marcreader* r = nullptr;
+  for (const Marctype& t : marcclasses()[0].types)
+    if (path[0] == t.word) r = t.reader;
+  depth = 1;
+  for (std::size_t i = 1; r != nullptr && i < path.size(); ++i)
+    for (const Marcrow& row : r->rows)
+      if (path[i] == row.key && row.act == Marcact::sub) {
+        r = row.sub;
+        ++depth;
+        break;
+      }
+  return r;
+}
+
+TEST(Marcmat, EveryKeywordRow) {
+  std::vector<std::string> seen;
+  for (const Row& c : layout) {
+    std::istringstream ps(c.path);
+    std::vector<std::string> path;
+    for (std::string p; ps >> p;) path.push_back(p);
+    std::size_t depth = 0;
+    const Marcreader* r = readerat(path, depth);
+    ASSERT_NE(r, nullptr) << c.path;
+    const Marcrow* row = nullptr;
+    for (const Marcrow& x : r->rows)
+      if (x.key == std::string(c.key)) {
+        row = &x;
+        break;
+      }
+    ASSERT_NE(row, nullptr) << c.path << " " << c.key;
+    seen.push_back(std::string(r->name) + " " + c.key);
+    if (c.kind != 's' && c.kind != 'c') {
+      EXPECT_EQ(std::string(row->prompt), c.prompt) << c.key;
+    }
+    // Run the keyword with a value of its kind and look at its words.
+    std::string cmd = "marcmats 1 stm " + std::string(c.path) + " " + c.key;
+    switch (c.kind) {
+      case 'v': cmd += " 7.25"; break;
+      case 'i': cmd += " 2.7"; break;
+      case 'l': cmd += " 1.5 2.5 ;"; break;
+      case 'p': cmd += " 1 2 3 4 ;"; break;
+      case 't': cmd += " 1 2 3 ;"; break;
+      case 's': cmd += " ;"; break;
+      case 'e': cmd += " 1 2 3 10 20 ; ;"; break;
+      default: break;
+    }
+    for (std::size_t k = 0; k < depth; ++k) cmd += " ;";
+    const Result res = session(cmd);
+    ASSERT_EQ(res.status, 0) << cmd << "\n" << res.out;
+    switch (c.kind) {
+      case 'v': EXPECT_EQ(w(1, c.word), 7.25) << cmd; break;
+      case 'i': EXPECT_EQ(w(1, c.word), 2.0) << cmd; break;
+      case 'c':
+      case 's': EXPECT_EQ(w(1, c.word), c.value) << cmd; break;
+      case 'l':
+        EXPECT_EQ(list(1, c.word, static_cast<hxint>(c.value), 1), (std::vector<double>{1.5, 2.5})) << cmd;
+        break;
+      case 'p': EXPECT_EQ(list(1, c.word, static_cast<hxint>(c.value), 2), (std::vector<double>{1, 2, 3, 4})) << cmd; break;
+      case 't': EXPECT_EQ(list(1, c.word, static_cast<hxint>(c.value), 3), (std::vector<double>{1, 2, 3})) << cmd; break;
+      case 'e':
+        EXPECT_EQ(propsets(1, c.word, static_cast<hxint>(c.value)), (std::vector<std::vector<double>>{{1, 2, 3, 10, 20}}))
+            << cmd;
+        break;
+      default: break;
+    }
+  }
+  // Every row of every built reader is in the table above.
+  std::vector<const Marcreader*> todo;
+  for (const Marctype& t : marcclasses()[0].types)
+    if (t.reader != nullptr) todo.push_back(t.reader);
+  std::vector<const Marcreader*> done;
+  while (!todo.empty()) {
+    const Marcreader* r = todo.back();
+    todo.pop_back();
+    if (std::find(done.begin(), done.end(), r) != done.end()) continue;
+    done.push_back(r);
+    for (const Marcrow& row : r->rows) {
+      if (row.act == Marcact::sub) todo.push_back(row.sub);
+      const std::string name = std::string(r->name) + " " + row.key;
+      EXPECT_NE(std::find(seen.begin(), seen.end(), name), seen.end()) << name;
+    }
+  }
+}
+
+TEST(Fluent, CellZones) {
+  Result r = hxtest::matrun("fluent",
+                            "fluemats 3 1 zname abcde\nfluemats 4 5 ;\nfluemats 2 0 zname \"Zone A\"\n", true);
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(h(3, 7), 1);
+  char text[81] = {};
+  for (hxint k = 0; k < 10; ++k) {
+    const hxint v = waint(wa::matparams, 240 * 2 + 1 + k);
+    for (int b = 0; b < 8; ++b) text[8 * k + b] = static_cast<char>((v >> (8 * b)) & 0xff);
+  }
+  EXPECT_EQ(std::string(text), "abcde" + std::string(75, ' '));
+  for (hxint k = 11; k <= 240; ++k) EXPECT_EQ(w(3, k), 0.0) << k;
+  EXPECT_EQ(h(4, 7), 5);
+  EXPECT_NE(r.out.find(" Illegal cell type"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("ERROR(S)"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("WARNING(S)"), std::string::npos) << r.out;
+  for (hxint k = 0; k < 10; ++k) {
+    const hxint v = waint(wa::matparams, 240 * 1 + 1 + k);
+    for (int b = 0; b < 8; ++b) text[8 * k + b] = static_cast<char>((v >> (8 * b)) & 0xff);
+  }
+  EXPECT_EQ(std::string(text, 8), "Zone A  ");
+
+  // A Fluent record clears what an earlier command wrote.
+  r = hxtest::matrun("fluent", "marcmats 1 stm isots e 5 ;\nfluent\nfluemats 1 0 ;", true);
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(w(1, 5), 0.0);
+  EXPECT_EQ(w(1, 1), 0.0);
+  const hxtest::Refusal refusals[] = {{"fluemats 2 0 rho ;", " error - illegal fluemats option"},
+                                      {"fluemats 0 1 ;", " error - material number must be positive"}};
+  hxtest::expectrefusals("fluent", refusals);
+}
+
+// With the interface on, the line also reaches the message printer: the
+// journal has it as a comment.
+TEST(Fluent, IllegalCellTypeThroughPrinter) {
+  hxtest::Hxrun r;
+  r.put("case.hx", "fluent\nfluemats 1 7 ;\nend\n");
+  ASSERT_EQ(r.run({"g=nogui", "i=case.hx"}), 0) << r.out;
+  EXPECT_NE(r.file("hsave").find("c  Illegal cell type"), std::string::npos) << r.file("hsave");
+}
+
+TEST(Icfep, ElementTypes) {
+  Result r = hxtest::matrun("icfep", "icfepmat 5 1\nicfepmat 2 8\nmarc\nmarcmats 1 stm isots ;", true);
+  ASSERT_EQ(r.status, 0) << r.out;
+  // The MARC command sizes for material 1 only and keeps the longer header.
+  EXPECT_GE(walen(wa::matheader), 55);
+  EXPECT_EQ(h(5, 3), 1);
+  EXPECT_EQ(h(2, 3), 8);
+  EXPECT_EQ(matnums.maxmatno, 1);
+  const hxtest::Refusal refusals[] = {{"icfepmat -1 2", " error - material number must be positive"}};
+  hxtest::expectrefusals("icfep", refusals);
+}
+
+}  // namespace marctest
