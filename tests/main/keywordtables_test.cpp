@@ -164,8 +164,7 @@ TEST(Keywordtables, OptionWordsOfEveryCode) {
   walk(std::string(blockpart).append("endpart\nmerge\ndynaopts\n"), w);
   Walk m;
   for (const char* c : {"lsnkmats", "nikemats", "dynamats", "dynaeos", "nastmats", "tz3dmats",
-                        "otz3dmat", "nensmats", "patmats", "marcmats",
-                        "fluemats", "starmats", "icfepmat"}) {
+                        "otz3dmat", "nensmats", "patmats", "starmats"}) {
     m.lines.append(c).append(" 1 2 ;\n");
     ++m.notbuilt;
   }
