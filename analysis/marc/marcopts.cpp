@@ -184,6 +184,41 @@ constexpr Marcstart viscogstart[] = {{91, 46.0}};
 constexpr Marcrow viscogrows[] = {prs("vode", "mdef:", "rtdb:", 92, 94), prs("vodi", "mdif:", "rtvb:", 93, 95)};
 constexpr Marcreader viscelog{"viscelog", 0, viscogstart, viscogrows, 91};
 
+constexpr Marcstart viscorstart[] = {{91, 44.0}};
+constexpr Marcrow viscorrows[] = {
+    num("nterm", " nterm :", 92), val("tc", " tc :", 93), val("exxn", " exxn :", 94), val("eyyn", " eyyn :", 95),
+    val("ezzn", " ezzn :", 96), val("vxyn", " vxyn :", 97), val("vyzn", " vyzn :", 98), val("vzxn", " vzxn :", 99),
+    val("gxyn", " gxyn :", 100), val("gyzn", " gyzn :", 101), val("gzxn", " gzxn :", 102)};
+constexpr Marcreader viscelor{"viscelor", 0, viscorstart, viscorrows, 91};
+
+// The temperature tables of the orthotropic types.
+constexpr Marcstart orthotemstart[] = {{51, 52.0}};
+constexpr Marcrow orthotemrows[] = {
+    cho("slopes", 52, 1.0), cho("values", 52, 2.0),
+    prs("syldtemp", "slope of yield:", "temperature:", 53, 72), prs("vyldtemp", "value of yield:", "temperature:", 53, 72),
+    prs("se11", "slope of e11:", "temperature:", 54, 73), prs("ve11", "value of e11:", "temperature:", 54, 73),
+    prs("se22", "slope of e22:", "temperature:", 55, 74), prs("ve22", "value of e22:", "temperature:", 55, 74),
+    prs("se33", "slope of e33:", "temperature:", 56, 75), prs("ve33", "value of e33:", "temperature:", 56, 75),
+    prs("sv12", "slope of v12:", "temperature:", 57, 76), prs("vv12", "value of v12:", "temperature:", 57, 76),
+    prs("sv23", "slope of v23:", "temperature:", 58, 77), prs("vv23", "value of v23:", "temperature:", 58, 77),
+    prs("sv31", "slope of v31:", "temperature:", 59, 78), prs("vv31", "value of v31:", "temperature:", 59, 78),
+    prs("sg12", "slope of g12:", "temperature:", 60, 79), prs("vg12", "value of g12:", "temperature:", 60, 79),
+    prs("sg23", "slope of g23:", "temperature:", 61, 80), prs("vg23", "value of g23:", "temperature:", 61, 80),
+    prs("sg31", "slope of g31:", "temperature:", 62, 81), prs("vg31", "value of g31:", "temperature:", 62, 81),
+    prs("sa11", "slope of a11:", "temperature:", 63, 82), prs("va11", "value of a11:", "temperature:", 63, 82),
+    prs("sa22", "slope of a22:", "temperature:", 64, 83), prs("va22", "value of a22:", "temperature:", 64, 83),
+    prs("sa33", "slope of a33:", "temperature:", 65, 84), prs("va33", "value of a33:", "temperature:", 65, 84),
+    prs("swhtemp", "slope of work hardening:", "temperature:", 66, 85),
+    prs("vwhtemp", "value of work hardening:", "temperature:", 66, 85),
+    prs("sk11", "slope of k11:", "temperature:", 67, 86), prs("vk11", "value of k11:", "temperature:", 67, 86),
+    prs("sk22", "slope of k22:", "temperature:", 68, 87), prs("vk22", "value of k22:", "temperature:", 68, 87),
+    prs("sk33", "slope of k33:", "temperature:", 69, 88), prs("vk33", "value of k33:", "temperature:", 69, 88),
+    prs("sshtemp", "slope of specific heat:", "temperature:", 70, 89),
+    prs("vshtemp", "value of specific heat:", "temperature:", 70, 89),
+    tri("lhtemp", "latent heat:", "solidus temperature:", "liquidus temperature:", 71, 90),
+    tri("vlhtemp", "latent heat:", "solidus temperature:", "liquidus temperature:", 71, 90)};
+constexpr Marcreader orthotem{"orthotem", 0, orthotemstart, orthotemrows, 51};
+
 // The structural types.
 constexpr Marcrow protsrows[] = {
     val("e", " modulus :", 1), val("pr", " ratio :", 2), val("rho", " rho :", 3),
@@ -241,6 +276,45 @@ constexpr Marcrow foamrows[] = {
     sub("temp", &temp), sub("tempts", &tempts), sub("faildata", &faildata), sub("damping", &damping)};
 constexpr Marcreader foam{"foam", 9, {}, foamrows};
 
+// The orthotropic and anisotropic types (word 46 of "anisots", between
+// "k22" and "k33", has no keyword).
+constexpr Marcstart orthostart[] = {{1, 1.0}, {2, 1.0}};
+constexpr Marcrow orthotsrows[] = {
+    cho("vm", 1, 1.0), cho("nornl", 1, 5.0), cho("cmnornl", 1, 6.0), cho("rpornl", 1, 7.0), cho("aornl", 1, 8.0),
+    cho("genplast", 1, 9.0), cho("vspl", 1, 10.0), cho("ih", 2, 1.0), cho("kh", 2, 2.0), cho("ch", 2, 3.0),
+    cho("ianels", 3, 1.0), lst("vp", "viscoplastic parameter:", 4, 34), val("e11", " modulus :", 5),
+    val("e22", " modulus :", 6), val("e33", " modulus :", 7), val("v12", " ratio :", 8), val("v23", " ratio :", 9),
+    val("v31", " ratio :", 10), val("rho", " rho :", 11), val("g12", " modulus :", 12), val("g23", " modulus :", 13),
+    val("g31", " modulus :", 14), val("a11", " coefficient :", 15), val("a22", " coefficient :", 16),
+    val("a33", " coefficient :", 17), val("ty", "yield stress :", 18), val("ab", "ORNL yield stress :", 19),
+    val("yrdir1", " ratio :", 20), val("yrdir2", " ratio :", 21), val("yrdir3", " ratio :", 22),
+    val("yrshr1", " ratio :", 23), val("yrshr2", " ratio :", 24), val("yrshr3", " ratio :", 25),
+    val("k11", " conductivity :", 26), val("k22", " conductivity :", 27), val("k33", " conductivity :", 28),
+    val("hrho", " hrho :", 29), val("sh", " specific heat :", 30), val("r11", " R11 :", 31), val("r22", " R22 :", 32),
+    val("r33", " R33 :", 33), sub("strainra", &strainra), sub("workhard", &workhard), sub("viscelor", &viscelor),
+    sub("orthotem", &orthotem), sub("faildata", &faildata), sub("damping", &damping), sub("orient", &orient)};
+constexpr Marcreader orthots{"orthots", 4, orthostart, orthotsrows};
+
+constexpr Marcrow anisotsrows[] = {
+    cho("vm", 1, 1.0), cho("nornl", 1, 5.0), cho("cmnornl", 1, 6.0), cho("rpornl", 1, 7.0), cho("aornl", 1, 8.0),
+    cho("ih", 2, 1.0), cho("kh", 2, 2.0), cho("ch", 2, 3.0), cho("anels", 3, 1.0), cho("anisodat", 3, 2.0),
+    val("rho", " rho :", 4), val("ty", " yield :", 5), val("ab", " stress :", 6), val("hrho", " hrho :", 7),
+    val("sh", " sh :", 8), val("c11", " c11 :", 9), val("c12", " c12 :", 10), val("c13", " c13 :", 11),
+    val("c14", " c14 :", 12), val("c15", " c15 :", 13), val("c16", " c16 :", 14), val("c22", " c22 :", 15),
+    val("c23", " c23 :", 16), val("c24", " c24 :", 17), val("c25", " c25 :", 18), val("c26", " c26 :", 19),
+    val("c33", " c33 :", 20), val("c34", " c34 :", 21), val("c35", " c35 :", 22), val("c36", " c36 :", 23),
+    val("c44", " c44 :", 24), val("c45", " c45 :", 25), val("c46", " c46 :", 26), val("c55", " c55 :", 27),
+    val("c56", " c56 :", 28), val("c66", " c66 :", 29), val("a11", " coefficient :", 30),
+    val("a12", " coefficient :", 31), val("a13", " coefficient :", 32), val("a22", " coefficient :", 33),
+    val("a23", " coefficient :", 34), val("a33", " coefficient :", 35), val("yrdir1", " ratio :", 36),
+    val("yrdir2", " ratio :", 37), val("yrdir3", " ratio :", 38), val("yrshr1", " ratio :", 39),
+    val("yrshr2", " ratio :", 40), val("yrshr3", " ratio :", 41), val("k11", " conductivity :", 42),
+    val("k12", " conductivity :", 43), val("k13", " conductivity :", 44), val("k22", " conductivity :", 45),
+    val("k33", " conductivity :", 47), sub("strainra", &strainra), sub("workhard", &workhard),
+    sub("viscelor", &viscelor), sub("orthotem", &orthotem), sub("faildata", &faildata), sub("damping", &damping),
+    sub("orient", &orient)};
+constexpr Marcreader anisots{"anisots", 5, orthostart, anisotsrows};
+
 // "timetemp": every property a number of sets (count word) and the place
 // of its first set's words in shmatang (reference word).
 constexpr Marcrow props(const char* k, const char* item, hxint count) {
@@ -270,8 +344,8 @@ constexpr Marcreader creep{"creep", 11, creepstart, creeprows};
 
 // The classes; a type without a reader is not built yet.
 constexpr Marctype structural[] = {
-    {"prots", 1, &prots},       {"isots", 2, &isots},       {"isorpts", 3, &isorpts},   {"orthots", 4, nullptr},
-    {"anisots", 5, nullptr},    {"hypoelas", 6, &hypoelas}, {"mooney", 7, &mooney},     {"ogden", 8, &ogden},
+    {"prots", 1, &prots},       {"isots", 2, &isots},       {"isorpts", 3, &isorpts},   {"orthots", 4, &orthots},
+    {"anisots", 5, &anisots},    {"hypoelas", 6, &hypoelas}, {"mooney", 7, &mooney},     {"ogden", 8, &ogden},
     {"foam", 9, &foam},         {"timetemp", 10, &timetemp}, {"creep", 11, &creep},      {"gap", 12, nullptr},
     {"powder", 13, nullptr},    {"soil", 14, nullptr},      {"composit", 15, nullptr}};
 constexpr Marctype thermal[] = {
@@ -284,8 +358,8 @@ constexpr Marctype electromagnetic[] = {{"isoelmag", 26, nullptr}, {"orthoelm", 
 constexpr Marcclass classes[] = {{"stm", structural}, {"tm", thermal},  {"hbm", bearing},       {"am", acoustic},
                                  {"esm", electrostatic}, {"msm", magnetostatic}, {"elm", electromagnetic}};
 
-constexpr const Marcreader* sharers[] = {&temp,     &tempts,   &strainra, &workhard,
-                                         &viscelpr, &viscelmo, &viscelog, &cc};
+constexpr const Marcreader* sharers[] = {&temp,     &tempts,   &orthotem, &strainra, &workhard,
+                                         &viscelpr, &viscelor, &viscelmo, &viscelog, &cc};
 
 }  // namespace
 

@@ -89,9 +89,9 @@ TEST(Marcmat, HandlerAndTypes) {
       {"marcmats 1 stm isots temp tempts ;", " error - invalid option"},
   };
   hxtest::expectrefusals("marc", refusals);
-  r = session("marcmats 1 stm orthots e 2 ; ;\nmarcmats 1 tm isoth ;\nmarcmats 2 stm isots ;");
-  EXPECT_NE(r.out.find(" error - MARC material type orthots is not built yet"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find(" error - MARC material type isoth is not built yet"), std::string::npos) << r.out;
+  r = session("marcmats 1 am isoacu rho 2 ; ;\nmarcmats 1 elm isoelmag ;\nmarcmats 2 stm isots ;");
+  EXPECT_NE(r.out.find(" error - MARC material type isoacu is not built yet"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" error - MARC material type isoelmag is not built yet"), std::string::npos) << r.out;
   EXPECT_EQ(h(2, 1), 2);
 }
 
@@ -131,6 +131,23 @@ TEST(Marcmat, ListsAndReferences) {
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(w(1, 8), 6.0);
   EXPECT_EQ(list(1, 1, 8, 3), (std::vector<double>{7, 8, 9}));
+}
+
+TEST(Marcmat, OrthotropicTypes) {
+  Result r = session("marcmats 1 stm orthots ;\nmarcmats 2 stm orthots vp 1 2 ; vp 3 4 5 6 ; ;\n"
+                     "marcmats 3 stm anisots anels anisodat c45 12.5 k22 1 k33 3 ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(h(1, 1), 4);
+  EXPECT_EQ(w(1, 1), 1.0);
+  EXPECT_EQ(w(1, 2), 1.0);
+  EXPECT_EQ(w(2, 34), 2.0);
+  EXPECT_EQ(list(2, 4, 34, 1), (std::vector<double>{3, 4, 5, 6}));
+  EXPECT_EQ(h(3, 1), 5);
+  EXPECT_EQ(w(3, 3), 2.0);
+  EXPECT_EQ(w(3, 25), 12.5);
+  EXPECT_EQ(w(3, 45), 1.0);
+  EXPECT_EQ(w(3, 46), 0.0);
+  EXPECT_EQ(w(3, 47), 3.0);
 }
 
 TEST(Marcmat, TimetempSets) {
@@ -361,6 +378,140 @@ const Row layout[] = {
     {"creep", "vcvcs", 'p', "value of creep strain rate:", 4, 12},
     {"creep", "scvti", 'p', "slope of creep strain rate:", 5, 13},
     {"creep", "vcvti", 'p', "value of creep strain rate:", 5, 13},
+    // "orthots", "anisots", "viscelor", "orthotem"
+    {"orthots", "vm", 'c', "", 1, 1.0},
+    {"orthots", "nornl", 'c', "", 1, 5.0},
+    {"orthots", "cmnornl", 'c', "", 1, 6.0},
+    {"orthots", "rpornl", 'c', "", 1, 7.0},
+    {"orthots", "aornl", 'c', "", 1, 8.0},
+    {"orthots", "genplast", 'c', "", 1, 9.0},
+    {"orthots", "vspl", 'c', "", 1, 10.0},
+    {"orthots", "ih", 'c', "", 2, 1.0},
+    {"orthots", "kh", 'c', "", 2, 2.0},
+    {"orthots", "ch", 'c', "", 2, 3.0},
+    {"orthots", "ianels", 'c', "", 3, 1.0},
+    {"orthots", "vp", 'l', "viscoplastic parameter:", 4, 34},
+    {"orthots", "e11", 'v', " modulus :", 5, 0},
+    {"orthots", "e22", 'v', " modulus :", 6, 0},
+    {"orthots", "e33", 'v', " modulus :", 7, 0},
+    {"orthots", "v12", 'v', " ratio :", 8, 0},
+    {"orthots", "v23", 'v', " ratio :", 9, 0},
+    {"orthots", "v31", 'v', " ratio :", 10, 0},
+    {"orthots", "rho", 'v', " rho :", 11, 0},
+    {"orthots", "g12", 'v', " modulus :", 12, 0},
+    {"orthots", "g23", 'v', " modulus :", 13, 0},
+    {"orthots", "g31", 'v', " modulus :", 14, 0},
+    {"orthots", "a11", 'v', " coefficient :", 15, 0},
+    {"orthots", "a22", 'v', " coefficient :", 16, 0},
+    {"orthots", "a33", 'v', " coefficient :", 17, 0},
+    {"orthots", "ty", 'v', "yield stress :", 18, 0},
+    {"orthots", "ab", 'v', "ORNL yield stress :", 19, 0},
+    {"orthots", "yrdir1", 'v', " ratio :", 20, 0},
+    {"orthots", "yrdir2", 'v', " ratio :", 21, 0},
+    {"orthots", "yrdir3", 'v', " ratio :", 22, 0},
+    {"orthots", "yrshr1", 'v', " ratio :", 23, 0},
+    {"orthots", "yrshr2", 'v', " ratio :", 24, 0},
+    {"orthots", "yrshr3", 'v', " ratio :", 25, 0},
+    {"orthots", "k11", 'v', " conductivity :", 26, 0},
+    {"orthots", "k22", 'v', " conductivity :", 27, 0},
+    {"orthots", "k33", 'v', " conductivity :", 28, 0},
+    {"orthots", "hrho", 'v', " hrho :", 29, 0},
+    {"orthots", "sh", 'v', " specific heat :", 30, 0},
+    {"orthots", "r11", 'v', " R11 :", 31, 0},
+    {"orthots", "r22", 'v', " R22 :", 32, 0},
+    {"orthots", "r33", 'v', " R33 :", 33, 0},
+    {"anisots", "vm", 'c', "", 1, 1.0},
+    {"anisots", "nornl", 'c', "", 1, 5.0},
+    {"anisots", "cmnornl", 'c', "", 1, 6.0},
+    {"anisots", "rpornl", 'c', "", 1, 7.0},
+    {"anisots", "aornl", 'c', "", 1, 8.0},
+    {"anisots", "ih", 'c', "", 2, 1.0},
+    {"anisots", "kh", 'c', "", 2, 2.0},
+    {"anisots", "ch", 'c', "", 2, 3.0},
+    {"anisots", "anels", 'c', "", 3, 1.0},
+    {"anisots", "anisodat", 'c', "", 3, 2.0},
+    {"anisots", "rho", 'v', " rho :", 4, 0},
+    {"anisots", "ty", 'v', " yield :", 5, 0},
+    {"anisots", "ab", 'v', " stress :", 6, 0},
+    {"anisots", "hrho", 'v', " hrho :", 7, 0},
+    {"anisots", "sh", 'v', " sh :", 8, 0},
+    {"anisots", "a11", 'v', " coefficient :", 30, 0},
+    {"anisots", "a12", 'v', " coefficient :", 31, 0},
+    {"anisots", "a13", 'v', " coefficient :", 32, 0},
+    {"anisots", "a22", 'v', " coefficient :", 33, 0},
+    {"anisots", "a23", 'v', " coefficient :", 34, 0},
+    {"anisots", "a33", 'v', " coefficient :", 35, 0},
+    {"anisots", "yrdir1", 'v', " ratio :", 36, 0},
+    {"anisots", "yrdir2", 'v', " ratio :", 37, 0},
+    {"anisots", "yrdir3", 'v', " ratio :", 38, 0},
+    {"anisots", "yrshr1", 'v', " ratio :", 39, 0},
+    {"anisots", "yrshr2", 'v', " ratio :", 40, 0},
+    {"anisots", "yrshr3", 'v', " ratio :", 41, 0},
+    {"anisots", "k11", 'v', " conductivity :", 42, 0},
+    {"anisots", "k12", 'v', " conductivity :", 43, 0},
+    {"anisots", "k13", 'v', " conductivity :", 44, 0},
+    {"anisots", "k22", 'v', " conductivity :", 45, 0},
+    {"anisots", "k33", 'v', " conductivity :", 47, 0},
+    {"anisots", "c11", 'v', " c11 :", 9, 0},
+    {"anisots", "c12", 'v', " c12 :", 10, 0},
+    {"anisots", "c13", 'v', " c13 :", 11, 0},
+    {"anisots", "c14", 'v', " c14 :", 12, 0},
+    {"anisots", "c15", 'v', " c15 :", 13, 0},
+    {"anisots", "c16", 'v', " c16 :", 14, 0},
+    {"anisots", "c22", 'v', " c22 :", 15, 0},
+    {"anisots", "c23", 'v', " c23 :", 16, 0},
+    {"anisots", "c24", 'v', " c24 :", 17, 0},
+    {"anisots", "c25", 'v', " c25 :", 18, 0},
+    {"anisots", "c26", 'v', " c26 :", 19, 0},
+    {"anisots", "c33", 'v', " c33 :", 20, 0},
+    {"anisots", "c34", 'v', " c34 :", 21, 0},
+    {"anisots", "c35", 'v', " c35 :", 22, 0},
+    {"anisots", "c36", 'v', " c36 :", 23, 0},
+    {"anisots", "c44", 'v', " c44 :", 24, 0},
+    {"anisots", "c45", 'v', " c45 :", 25, 0},
+    {"anisots", "c46", 'v', " c46 :", 26, 0},
+    {"anisots", "c55", 'v', " c55 :", 27, 0},
+    {"anisots", "c56", 'v', " c56 :", 28, 0},
+    {"anisots", "c66", 'v', " c66 :", 29, 0},
+    {"orthots viscelor", "nterm", 'i', " nterm :", 92, 0},
+    {"orthots viscelor", "tc", 'v', " tc :", 93, 0},
+    {"orthots viscelor", "exxn", 'v', " exxn :", 94, 0},
+    {"orthots viscelor", "eyyn", 'v', " eyyn :", 95, 0},
+    {"orthots viscelor", "ezzn", 'v', " ezzn :", 96, 0},
+    {"orthots viscelor", "vxyn", 'v', " vxyn :", 97, 0},
+    {"orthots viscelor", "vyzn", 'v', " vyzn :", 98, 0},
+    {"orthots viscelor", "vzxn", 'v', " vzxn :", 99, 0},
+    {"orthots viscelor", "gxyn", 'v', " gxyn :", 100, 0},
+    {"orthots viscelor", "gyzn", 'v', " gyzn :", 101, 0},
+    {"orthots viscelor", "gzxn", 'v', " gzxn :", 102, 0},
+    {"orthots orthotem", "slopes", 'c', "", 52, 1}, {"orthots orthotem", "values", 'c', "", 52, 2},
+    {"orthots orthotem", "syldtemp", 'p', "slope of yield:", 53, 72}, {"orthots orthotem", "vyldtemp", 'p', "value of yield:", 53, 72},
+    {"orthots orthotem", "se11", 'p', "slope of e11:", 54, 73}, {"orthots orthotem", "ve11", 'p', "value of e11:", 54, 73},
+    {"orthots orthotem", "se22", 'p', "slope of e22:", 55, 74}, {"orthots orthotem", "ve22", 'p', "value of e22:", 55, 74},
+    {"orthots orthotem", "se33", 'p', "slope of e33:", 56, 75}, {"orthots orthotem", "ve33", 'p', "value of e33:", 56, 75},
+    {"orthots orthotem", "sv12", 'p', "slope of v12:", 57, 76}, {"orthots orthotem", "vv12", 'p', "value of v12:", 57, 76},
+    {"orthots orthotem", "sv23", 'p', "slope of v23:", 58, 77}, {"orthots orthotem", "vv23", 'p', "value of v23:", 58, 77},
+    {"orthots orthotem", "sv31", 'p', "slope of v31:", 59, 78}, {"orthots orthotem", "vv31", 'p', "value of v31:", 59, 78},
+    {"orthots orthotem", "sg12", 'p', "slope of g12:", 60, 79}, {"orthots orthotem", "vg12", 'p', "value of g12:", 60, 79},
+    {"orthots orthotem", "sg23", 'p', "slope of g23:", 61, 80}, {"orthots orthotem", "vg23", 'p', "value of g23:", 61, 80},
+    {"orthots orthotem", "sg31", 'p', "slope of g31:", 62, 81}, {"orthots orthotem", "vg31", 'p', "value of g31:", 62, 81},
+    {"orthots orthotem", "sa11", 'p', "slope of a11:", 63, 82}, {"orthots orthotem", "va11", 'p', "value of a11:", 63, 82},
+    {"orthots orthotem", "sa22", 'p', "slope of a22:", 64, 83}, {"orthots orthotem", "va22", 'p', "value of a22:", 64, 83},
+    {"orthots orthotem", "sa33", 'p', "slope of a33:", 65, 84}, {"orthots orthotem", "va33", 'p', "value of a33:", 65, 84},
+    {"orthots orthotem", "swhtemp", 'p', "slope of work hardening:", 66, 85}, {"orthots orthotem", "vwhtemp", 'p', "value of work hardening:", 66, 85},
+    {"orthots orthotem", "sk11", 'p', "slope of k11:", 67, 86}, {"orthots orthotem", "vk11", 'p', "value of k11:", 67, 86},
+    {"orthots orthotem", "sk22", 'p', "slope of k22:", 68, 87}, {"orthots orthotem", "vk22", 'p', "value of k22:", 68, 87},
+    {"orthots orthotem", "sk33", 'p', "slope of k33:", 69, 88}, {"orthots orthotem", "vk33", 'p', "value of k33:", 69, 88},
+    {"orthots orthotem", "sshtemp", 'p', "slope of specific heat:", 70, 89}, {"orthots orthotem", "vshtemp", 'p', "value of specific heat:", 70, 89},
+    {"orthots orthotem", "lhtemp", 't', "latent heat:", 71, 90}, {"orthots orthotem", "vlhtemp", 't', "latent heat:", 71, 90},
+    {"orthots", "strainra", 's', "", 91, 40}, {"orthots", "workhard", 's', "", 91, 41},
+    {"orthots", "viscelor", 's', "", 91, 44}, {"orthots", "orthotem", 's', "", 51, 52},
+    {"orthots", "faildata", 's', "", 107, 61}, {"orthots", "damping", 's', "", 154, 70},
+    {"orthots", "orient", 's', "", 165, 71},
+    {"anisots", "strainra", 's', "", 91, 40}, {"anisots", "workhard", 's', "", 91, 41},
+    {"anisots", "viscelor", 's', "", 91, 44}, {"anisots", "orthotem", 's', "", 51, 52},
+    {"anisots", "faildata", 's', "", 107, 61}, {"anisots", "damping", 's', "", 154, 70},
+    {"anisots", "orient", 's', "", 165, 71},
     // "damage"
     {"isots damage", "nonucle", 'c', "", 26, 0}, {"isots damage", "pscn", 'c', "", 26, 1},
     {"isots damage", "scn", 'c', "", 26, 2}, {"isots damage", "uvoidn", 'c', "", 26, 3},

@@ -9,5 +9,5 @@ marcmats 2 stm timetemp mintemp 20 maxtemp 800 e 2e5 0.1 1 20 2e5 400 1.8e5 ; 1.
   damping modal 0.02 0.03 ; ; ;
 marcmats 3 stm isots e 2.1e5 pr 0.3 damage pscn msan 0.3 ; faildata sfds hill x 1200 ; temp vyldtemp 250 20 200 400 ; ;
   tempts ; ;
-marcmats 4 stm orthots e 2e5 ;
+marcmats 4 am isoacu rho 2 ;
 marcmats 5 stm timetemp e 1 2
