@@ -219,6 +219,60 @@ constexpr Marcrow orthotemrows[] = {
     tri("vlhtemp", "latent heat:", "solidus temperature:", "liquidus temperature:", 71, 90)};
 constexpr Marcreader orthotem{"orthotem", 0, orthotemstart, orthotemrows, 51};
 
+// The tables against relative density of "powder" (words 91 to 100).
+constexpr Marcstart densstart[] = {{91, 48.0}};
+constexpr Marcrow densrows[] = {
+    cho("slopes", 92, 1.0), cho("values", 92, 2.0), cho("wkslp", 92, 3.0),
+    prs("vymrd", "Young's Modulus:", "relative density:", 93, 97),
+    prs("symrd", "slope of Young's Modulus:", "relative density:", 93, 97),
+    prs("vprrd", "Poisson's Ratio:", "relative density:", 94, 98),
+    prs("sprrd", "slope of Poisson's Ratio:", "relative density:", 94, 98),
+    prs("vcrd", "Conductivity:", "relative density:", 95, 99),
+    prs("scrd", "slope of conductivity:", "relative density:", 95, 99),
+    prs("vshrd", "Specific Heat:", "relative density:", 96, 100),
+    prs("sshrd", "slope of specific heat:", "relative density:", 96, 100)};
+constexpr Marcreader dens{"dens", 0, densstart, densrows, 91};
+
+// The temperature tables of the thermal and bearing types (words 41 to 62,
+// word 41 naming the layout, as "cc" does for its own block).
+constexpr Marcstart tempthstart[] = {{41, 53.0}};
+constexpr Marcrow tempthrows[] = {
+    cho("slopes", 42, 1.0), cho("values", 42, 2.0),
+    prs("scotemp", "slope of conductivity:", "temperature:", 43, 51),
+    prs("vcotemp", "value of conductivity:", "temperature:", 43, 51),
+    prs("sshtemp", "slope of specific heat:", "temperature:", 44, 52),
+    prs("vshtemp", "value of specific heat:", "temperature:", 44, 52),
+    tri("lhtemp", "latent heat:", "solidus temperature:", "liquidus temperature:", 45, 53),
+    tri("vlhtemp", "latent heat:", "solidus temperature:", "liquidus temperature:", 45, 53),
+    prs("sretemp", "slope of resisitivity:", "temperature:", 46, 54),
+    prs("vretemp", "value of resisitivity:", "temperature:", 46, 54),
+    prs("setemp", "slope of emissivity:", "temperature:", 47, 55),
+    prs("vetemp", "value of emissivity:", "temperature:", 47, 55)};
+constexpr Marcreader tempth{"tempth", 0, tempthstart, tempthrows, 41};
+
+constexpr Marcstart orthothmstart[] = {{41, 54.0}};
+constexpr Marcrow orthothmrows[] = {
+    cho("slopes", 42, 1.0), cho("values", 42, 2.0),
+    prs("sk11", "slope of k11:", "temperature:", 43, 54), prs("vk11", "value of k11:", "temperature:", 43, 54),
+    prs("sk22", "slope of k22:", "temperature:", 44, 55), prs("vk22", "value of k22:", "temperature:", 44, 55),
+    prs("sk33", "slope of k33:", "temperature:", 45, 56), prs("vk33", "value of k33:", "temperature:", 45, 56),
+    prs("sshtemp", "slope of specific heat:", "temperature:", 46, 57),
+    prs("vshtemp", "value of specific heat:", "temperature:", 46, 57),
+    tri("lhtemp", "latent heat:", "solidus temperature:", "liquidus temperature:", 47, 58),
+    tri("vlhtemp", "latent heat:", "solidus temperature:", "liquidus temperature:", 47, 58),
+    prs("sr11", "slope of r11:", "temperature:", 48, 59), prs("vr11", "value of r11:", "temperature:", 48, 59),
+    prs("sr22", "slope of r22:", "temperature:", 49, 60), prs("vr22", "value of r22:", "temperature:", 49, 60),
+    prs("sr33", "slope of r33:", "temperature:", 50, 61), prs("vr33", "value of r33:", "temperature:", 50, 61),
+    prs("setemp", "slope of emissivity:", "temperature:", 51, 62),
+    prs("vetemp", "value of emissivity:", "temperature:", 51, 62)};
+constexpr Marcreader orthotemth{"orthotem", 0, orthothmstart, orthothmrows, 41};
+
+// The bearing's viscosity table: only its slopes have a keyword.
+constexpr Marcstart tempbearstart[] = {{41, 55.0}};
+constexpr Marcrow tempbearrows[] = {cho("slopes", 42, 1.0), cho("values", 42, 2.0),
+                                    prs("svitemp", "slope of viscosity:", "temperature:", 43, 47)};
+constexpr Marcreader tempbear{"tempbear", 0, tempbearstart, tempbearrows, 41};
+
 // The structural types.
 constexpr Marcrow protsrows[] = {
     val("e", " modulus :", 1), val("pr", " ratio :", 2), val("rho", " rho :", 3),
@@ -342,15 +396,72 @@ constexpr Marcrow creeprows[] = {
     prs("vcvti", "value of creep strain rate:", "total time:", 5, 13)};
 constexpr Marcreader creep{"creep", 11, creepstart, creeprows};
 
+// Gap, powder, soil and composite.
+constexpr Marcstart gapstart[] = {{7, 0.0}, {8, 0.0}};
+constexpr Marcrow gaprows[] = {
+    val("gd", " gap distance:", 1), val("mi", "  coeff of friction:", 2), val("kgap", " kgap:", 3),
+    val("kfrict", " kfrict:", 4), val("mr1", " mr1:", 5), val("mr4", " mr4:", 6), cho("fdg", 7, 0.0),
+    cho("tdg", 7, 1.0), cho("oi1", 8, 0.0), cho("ci1", 8, 1.0)};
+constexpr Marcreader gap{"gap", 12, gapstart, gaprows};
+
+constexpr Marcrow powderrows[] = {
+    val("e", " modulus :", 1), val("pr", " ratio :", 2), val("rho", " rho :", 3), val("alpha", " alpha :", 4),
+    val("cys", " yield :", 5), val("gm", " gama :", 6), val("bt", " beta :", 7), val("vy", " viscosity :", 8),
+    val("co", " conductivity :", 9), val("sh", " spec. heat :", 10), val("hrho", " hrho :", 11),
+    val("q1", " q1 :", 12), val("q2", " q2 :", 13), val("q3", " q3 :", 14), val("q4", " q4 :", 15),
+    val("b1", " b1 :", 16), val("b2", " b2 :", 17), val("b3", " b3 :", 18), val("b4", " b4 :", 19),
+    sub("dens", &dens), sub("temp", &temp), sub("tempts", &tempts), sub("faildata", &faildata),
+    sub("damping", &damping)};
+constexpr Marcreader powder{"powder", 13, {}, powderrows};
+
+constexpr Marcrow soilrows[] = {
+    cho("linear", 1, 1.0), cho("nonlinea", 1, 2.0), cho("camclay", 1, 3.0), val("e", " modulus :", 2),
+    val("pr", " ratio :", 3), val("rho", " rho :", 4), val("alpha", " alpha :", 5), val("ys", " yield strength:", 6),
+    val("bmf", " bmf :", 7), val("dvf", " dvf :", 8), val("ps", " permeability :", 9), val("vcr", " vcr :", 10),
+    val("rr", " rr :", 11), val("scsl", " scsl :", 12), sub("workhard", &workhard), sub("temp", &temp),
+    sub("tempts", &tempts), sub("faildata", &faildata), sub("damping", &damping)};
+constexpr Marcreader soil{"soil", 14, {}, soilrows};
+
+constexpr Marcrow compositrows[] = {
+    cho("actual", 2, 0.0), cho("percent", 2, 1.0), val("zpos", " fti :", 3),
+    tri("ld", "material no:", "thickness:", "ply orientation:", 1, 4)};
+constexpr Marcreader composit{"composit", 15, {}, compositrows};
+
+// The thermal and bearing types.
+constexpr Marcrow prothrows[] = {val("rttc", " rttc :", 3), val("rtsh", " rtsh :", 4), val("rrho", " rrho :", 5),
+                                 val("rr", " rr :", 6), val("emiss", " emissivity :", 7), sub("tempth", &tempth)};
+constexpr Marcreader proth{"proth", 16, {}, prothrows};
+
+constexpr Marcrow isothrows[] = {cho("ankorien", 4, 1.0), val("co", " co :", 5), val("sh", " sh :", 6),
+                                 val("rho", " rho :", 7), val("r", " r :", 8), val("emiss", " emissivity :", 9),
+                                 sub("tempth", &tempth)};
+constexpr Marcreader isoth{"isoth", 17, {}, isothrows};
+
+constexpr Marcrow orthothrows[] = {
+    cho("ankorien", 4, 1.0), val("k11", " k11 :", 5), val("k22", " k22 :", 6), val("k33", " k33 :", 7),
+    val("rho", " rho :", 8), val("sh", " sh :", 9), val("r11", " r11 :", 10), val("r22", " r22 :", 11),
+    val("r33", " r33 :", 12), val("emiss", " emiss :", 13), sub("orthotem", &orthotemth)};
+constexpr Marcreader orthoth{"orthoth", 18, {}, orthothrows};
+
+constexpr Marcrow anisothrows[] = {
+    cho("ankond", 4, 1.0), val("rho", " rho :", 5), val("sh", " sh :", 6), val("emiss", " emiss :", 7),
+    val("k11", " k11 :", 8), val("k12", " k12 :", 9), val("k13", " k13 :", 10), val("k22", " k22 :", 11),
+    val("k23", " k23 :", 12), val("k33", " k33 :", 13), sub("orthotem", &orthotemth)};
+constexpr Marcreader anisoth{"anisoth", 19, {}, anisothrows};
+
+constexpr Marcrow isobearrows[] = {val("rtv", " rtv :", 4), val("cp", " cp :", 5), val("rmdl", " rmdl :", 6),
+                                   sub("tempbear", &tempbear)};
+constexpr Marcreader isobear{"isobear", 20, {}, isobearrows};
+
 // The classes; a type without a reader is not built yet.
 constexpr Marctype structural[] = {
     {"prots", 1, &prots},       {"isots", 2, &isots},       {"isorpts", 3, &isorpts},   {"orthots", 4, &orthots},
     {"anisots", 5, &anisots},    {"hypoelas", 6, &hypoelas}, {"mooney", 7, &mooney},     {"ogden", 8, &ogden},
-    {"foam", 9, &foam},         {"timetemp", 10, &timetemp}, {"creep", 11, &creep},      {"gap", 12, nullptr},
-    {"powder", 13, nullptr},    {"soil", 14, nullptr},      {"composit", 15, nullptr}};
+    {"foam", 9, &foam},         {"timetemp", 10, &timetemp}, {"creep", 11, &creep},      {"gap", 12, &gap},
+    {"powder", 13, &powder},    {"soil", 14, &soil},      {"composit", 15, &composit}};
 constexpr Marctype thermal[] = {
-    {"proth", 16, nullptr}, {"isoth", 17, nullptr}, {"orthoth", 18, nullptr}, {"anisoth", 19, nullptr}};
-constexpr Marctype bearing[] = {{"isobear", 20, nullptr}};
+    {"proth", 16, &proth}, {"isoth", 17, &isoth}, {"orthoth", 18, &orthoth}, {"anisoth", 19, &anisoth}};
+constexpr Marctype bearing[] = {{"isobear", 20, &isobear}};
 constexpr Marctype acoustic[] = {{"isoacu", 21, nullptr}};
 constexpr Marctype electrostatic[] = {{"isoelst", 22, nullptr}, {"orthoels", 23, nullptr}};
 constexpr Marctype magnetostatic[] = {{"isomgst", 24, nullptr}, {"orthomgs", 25, nullptr}};
@@ -358,8 +469,8 @@ constexpr Marctype electromagnetic[] = {{"isoelmag", 26, nullptr}, {"orthoelm", 
 constexpr Marcclass classes[] = {{"stm", structural}, {"tm", thermal},  {"hbm", bearing},       {"am", acoustic},
                                  {"esm", electrostatic}, {"msm", magnetostatic}, {"elm", electromagnetic}};
 
-constexpr const Marcreader* sharers[] = {&temp,     &tempts,   &orthotem, &strainra, &workhard,
-                                         &viscelpr, &viscelor, &viscelmo, &viscelog, &cc};
+constexpr const Marcreader* sharers[] = {&temp,     &tempts,   &orthotem, &strainra, &workhard, &viscelpr, &viscelor,
+                                         &viscelmo, &viscelog, &dens,     &cc,       &tempth,   &orthotemth, &tempbear};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/marc/marcmat.h"
@@ -148,6 +149,39 @@ TEST(Marcmat, OrthotropicTypes) {
   EXPECT_EQ(w(3, 45), 1.0);
   EXPECT_EQ(w(3, 46), 0.0);
   EXPECT_EQ(w(3, 47), 3.0);
+}
+
+TEST(Marcmat, GapSoilCompositeThermal) {
+  Result r = session("marcmats 1 stm gap tdg ci1 ;\nmarcmats 1 stm gap ;\nmarcmats 2 stm soil camclay linear ;\n"
+                     "marcmats 3 stm composit percent ld 1 0.5 0 2 0.5 90 ; ;\n"
+                     "marcmats 4 stm powder dens vymrd 1 0.5 ; ; e 7 ;\n"
+                     "marcmats 5 tm isoth ankorien emiss 0.8 ;\n"
+                     "marcmats 6 tm orthoth orthotem slopes sk22 1 2 3 4 ; ; k11 9 ;\n"
+                     "marcmats 7 tm proth tempth lhtemp 5 6 7 ; ; ;\nmarcmats 8 hbm isobear tempbear ; ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(h(1, 1), 12);
+  EXPECT_EQ(w(1, 7), 0.0);
+  EXPECT_EQ(w(1, 8), 0.0);
+  EXPECT_EQ(w(2, 1), 1.0);
+  EXPECT_EQ(w(3, 2), 1.0);
+  EXPECT_EQ(list(3, 1, 4, 3), (std::vector<double>{1, 0.5, 0, 2, 0.5, 90}));
+  EXPECT_EQ(w(4, 91), 48.0);
+  EXPECT_EQ(list(4, 93, 97, 2), (std::vector<double>{1, 0.5}));
+  EXPECT_EQ(w(4, 1), 7.0);
+  EXPECT_EQ(h(5, 1), 17);
+  EXPECT_EQ(w(5, 4), 1.0);
+  EXPECT_EQ(w(5, 9), 0.8);
+  EXPECT_EQ(w(6, 41), 54.0);
+  EXPECT_EQ(w(6, 42), 1.0);
+  EXPECT_EQ(list(6, 44, 55, 2), (std::vector<double>{1, 2, 3, 4}));
+  EXPECT_EQ(w(6, 5), 9.0);
+  EXPECT_EQ(list(7, 45, 53, 3), (std::vector<double>{5, 6, 7}));
+  EXPECT_EQ(h(8, 1), 20);
+  EXPECT_EQ(w(8, 41), 55.0);
+  const hxtest::Refusal refusals[] = {{"marcmats 1 tm orthoth tempth ;", " error - invalid option"},
+                                      {"marcmats 1 tm proth orthotem ;", " error - invalid option"},
+                                      {"marcmats 1 stm composit ld 1 2 3 : ;", " illegal termination of the 3D list"}};
+  hxtest::expectrefusals("marc", refusals);
 }
 
 TEST(Marcmat, TimetempSets) {
@@ -512,6 +546,135 @@ const Row layout[] = {
     {"anisots", "viscelor", 's', "", 91, 44}, {"anisots", "orthotem", 's', "", 51, 52},
     {"anisots", "faildata", 's', "", 107, 61}, {"anisots", "damping", 's', "", 154, 70},
     {"anisots", "orient", 's', "", 165, 71},
+    // "gap", "powder", "soil", "composit", "dens"; the thermal and bearing types
+    {"gap", "gd", 'v', " gap distance:", 1, 0},
+    {"gap", "mi", 'v', "  coeff of friction:", 2, 0},
+    {"gap", "kgap", 'v', " kgap:", 3, 0},
+    {"gap", "kfrict", 'v', " kfrict:", 4, 0},
+    {"gap", "mr1", 'v', " mr1:", 5, 0},
+    {"gap", "mr4", 'v', " mr4:", 6, 0},
+    {"gap", "fdg", 'c', "", 7, 0.0},
+    {"gap", "tdg", 'c', "", 7, 1.0},
+    {"gap", "oi1", 'c', "", 8, 0.0},
+    {"gap", "ci1", 'c', "", 8, 1.0},
+    {"powder", "e", 'v', " modulus :", 1, 0},
+    {"powder", "pr", 'v', " ratio :", 2, 0},
+    {"powder", "rho", 'v', " rho :", 3, 0},
+    {"powder", "alpha", 'v', " alpha :", 4, 0},
+    {"powder", "cys", 'v', " yield :", 5, 0},
+    {"powder", "gm", 'v', " gama :", 6, 0},
+    {"powder", "bt", 'v', " beta :", 7, 0},
+    {"powder", "vy", 'v', " viscosity :", 8, 0},
+    {"powder", "co", 'v', " conductivity :", 9, 0},
+    {"powder", "sh", 'v', " spec. heat :", 10, 0},
+    {"powder", "hrho", 'v', " hrho :", 11, 0},
+    {"powder", "q1", 'v', " q1 :", 12, 0},
+    {"powder", "q2", 'v', " q2 :", 13, 0},
+    {"powder", "q3", 'v', " q3 :", 14, 0},
+    {"powder", "q4", 'v', " q4 :", 15, 0},
+    {"powder", "b1", 'v', " b1 :", 16, 0},
+    {"powder", "b2", 'v', " b2 :", 17, 0},
+    {"powder", "b3", 'v', " b3 :", 18, 0},
+    {"powder", "b4", 'v', " b4 :", 19, 0},
+    {"soil", "linear", 'c', "", 1, 1.0},
+    {"soil", "nonlinea", 'c', "", 1, 2.0},
+    {"soil", "camclay", 'c', "", 1, 3.0},
+    {"soil", "e", 'v', " modulus :", 2, 0},
+    {"soil", "pr", 'v', " ratio :", 3, 0},
+    {"soil", "rho", 'v', " rho :", 4, 0},
+    {"soil", "alpha", 'v', " alpha :", 5, 0},
+    {"soil", "ys", 'v', " yield strength:", 6, 0},
+    {"soil", "bmf", 'v', " bmf :", 7, 0},
+    {"soil", "dvf", 'v', " dvf :", 8, 0},
+    {"soil", "ps", 'v', " permeability :", 9, 0},
+    {"soil", "vcr", 'v', " vcr :", 10, 0},
+    {"soil", "rr", 'v', " rr :", 11, 0},
+    {"soil", "scsl", 'v', " scsl :", 12, 0},
+    {"composit", "actual", 'c', "", 2, 0.0},
+    {"composit", "percent", 'c', "", 2, 1.0},
+    {"composit", "zpos", 'v', " fti :", 3, 0},
+    {"composit", "ld", 't', "material no:", 1, 4},
+    {"powder dens", "vymrd", 'p', "Young's Modulus:", 93, 97},
+    {"powder dens", "symrd", 'p', "slope of Young's Modulus:", 93, 97},
+    {"powder dens", "vprrd", 'p', "Poisson's Ratio:", 94, 98},
+    {"powder dens", "sprrd", 'p', "slope of Poisson's Ratio:", 94, 98},
+    {"powder dens", "vcrd", 'p', "Conductivity:", 95, 99},
+    {"powder dens", "scrd", 'p', "slope of conductivity:", 95, 99},
+    {"powder dens", "vshrd", 'p', "Specific Heat:", 96, 100},
+    {"powder dens", "sshrd", 'p', "slope of specific heat:", 96, 100},
+    {"proth", "rttc", 'v', " rttc :", 3, 0},
+    {"proth", "rtsh", 'v', " rtsh :", 4, 0},
+    {"proth", "rrho", 'v', " rrho :", 5, 0},
+    {"proth", "rr", 'v', " rr :", 6, 0},
+    {"proth", "emiss", 'v', " emissivity :", 7, 0},
+    {"isoth", "ankorien", 'c', "", 4, 1.0},
+    {"isoth", "co", 'v', " co :", 5, 0},
+    {"isoth", "sh", 'v', " sh :", 6, 0},
+    {"isoth", "rho", 'v', " rho :", 7, 0},
+    {"isoth", "r", 'v', " r :", 8, 0},
+    {"isoth", "emiss", 'v', " emissivity :", 9, 0},
+    {"orthoth", "ankorien", 'c', "", 4, 1.0},
+    {"orthoth", "k11", 'v', " k11 :", 5, 0},
+    {"orthoth", "k22", 'v', " k22 :", 6, 0},
+    {"orthoth", "k33", 'v', " k33 :", 7, 0},
+    {"orthoth", "rho", 'v', " rho :", 8, 0},
+    {"orthoth", "sh", 'v', " sh :", 9, 0},
+    {"orthoth", "r11", 'v', " r11 :", 10, 0},
+    {"orthoth", "r22", 'v', " r22 :", 11, 0},
+    {"orthoth", "r33", 'v', " r33 :", 12, 0},
+    {"orthoth", "emiss", 'v', " emiss :", 13, 0},
+    {"anisoth", "ankond", 'c', "", 4, 1.0},
+    {"anisoth", "rho", 'v', " rho :", 5, 0},
+    {"anisoth", "sh", 'v', " sh :", 6, 0},
+    {"anisoth", "emiss", 'v', " emiss :", 7, 0},
+    {"anisoth", "k11", 'v', " k11 :", 8, 0},
+    {"anisoth", "k12", 'v', " k12 :", 9, 0},
+    {"anisoth", "k13", 'v', " k13 :", 10, 0},
+    {"anisoth", "k22", 'v', " k22 :", 11, 0},
+    {"anisoth", "k23", 'v', " k23 :", 12, 0},
+    {"anisoth", "k33", 'v', " k33 :", 13, 0},
+    {"isobear", "rtv", 'v', " rtv :", 4, 0},
+    {"isobear", "cp", 'v', " cp :", 5, 0},
+    {"isobear", "rmdl", 'v', " rmdl :", 6, 0},
+    {"proth tempth", "scotemp", 'p', "slope of conductivity:", 43, 51},
+    {"proth tempth", "vcotemp", 'p', "value of conductivity:", 43, 51},
+    {"proth tempth", "sshtemp", 'p', "slope of specific heat:", 44, 52},
+    {"proth tempth", "vshtemp", 'p', "value of specific heat:", 44, 52},
+    {"proth tempth", "lhtemp", 't', "latent heat:", 45, 53},
+    {"proth tempth", "vlhtemp", 't', "latent heat:", 45, 53},
+    {"proth tempth", "sretemp", 'p', "slope of resisitivity:", 46, 54},
+    {"proth tempth", "vretemp", 'p', "value of resisitivity:", 46, 54},
+    {"proth tempth", "setemp", 'p', "slope of emissivity:", 47, 55},
+    {"proth tempth", "vetemp", 'p', "value of emissivity:", 47, 55},
+    {"orthoth orthotem", "sk11", 'p', "slope of k11:", 43, 54},
+    {"orthoth orthotem", "vk11", 'p', "value of k11:", 43, 54},
+    {"orthoth orthotem", "sk22", 'p', "slope of k22:", 44, 55},
+    {"orthoth orthotem", "vk22", 'p', "value of k22:", 44, 55},
+    {"orthoth orthotem", "sk33", 'p', "slope of k33:", 45, 56},
+    {"orthoth orthotem", "vk33", 'p', "value of k33:", 45, 56},
+    {"orthoth orthotem", "sshtemp", 'p', "slope of specific heat:", 46, 57},
+    {"orthoth orthotem", "vshtemp", 'p', "value of specific heat:", 46, 57},
+    {"orthoth orthotem", "lhtemp", 't', "latent heat:", 47, 58},
+    {"orthoth orthotem", "vlhtemp", 't', "latent heat:", 47, 58},
+    {"orthoth orthotem", "sr11", 'p', "slope of r11:", 48, 59},
+    {"orthoth orthotem", "vr11", 'p', "value of r11:", 48, 59},
+    {"orthoth orthotem", "sr22", 'p', "slope of r22:", 49, 60},
+    {"orthoth orthotem", "vr22", 'p', "value of r22:", 49, 60},
+    {"orthoth orthotem", "sr33", 'p', "slope of r33:", 50, 61},
+    {"orthoth orthotem", "vr33", 'p', "value of r33:", 50, 61},
+    {"orthoth orthotem", "setemp", 'p', "slope of emissivity:", 51, 62},
+    {"orthoth orthotem", "vetemp", 'p', "value of emissivity:", 51, 62},
+    {"isobear tempbear", "svitemp", 'p', "slope of viscosity:", 43, 47},
+    {"powder", "dens", 's', "", 91, 48}, {"powder", "temp", 's', "", 51, 50}, {"powder", "tempts", 's', "", 51, 51},
+    {"powder", "faildata", 's', "", 107, 61}, {"powder", "damping", 's', "", 154, 70},
+    {"soil", "workhard", 's', "", 91, 41}, {"soil", "temp", 's', "", 51, 50}, {"soil", "tempts", 's', "", 51, 51},
+    {"soil", "faildata", 's', "", 107, 61}, {"soil", "damping", 's', "", 154, 70},
+    {"powder dens", "slopes", 'c', "", 92, 1}, {"powder dens", "values", 'c', "", 92, 2}, {"powder dens", "wkslp", 'c', "", 92, 3},
+    {"proth", "tempth", 's', "", 41, 53}, {"isoth", "tempth", 's', "", 41, 53}, {"orthoth", "orthotem", 's', "", 41, 54},
+    {"anisoth", "orthotem", 's', "", 41, 54}, {"isobear", "tempbear", 's', "", 41, 55},
+    {"proth tempth", "slopes", 'c', "", 42, 1}, {"proth tempth", "values", 'c', "", 42, 2},
+    {"orthoth orthotem", "slopes", 'c', "", 42, 1}, {"orthoth orthotem", "values", 'c', "", 42, 2},
+    {"isobear tempbear", "slopes", 'c', "", 42, 1}, {"isobear tempbear", "values", 'c', "", 42, 2},
     // "damage"
     {"isots damage", "nonucle", 'c', "", 26, 0}, {"isots damage", "pscn", 'c', "", 26, 1},
     {"isots damage", "scn", 'c', "", 26, 2}, {"isots damage", "uvoidn", 'c', "", 26, 3},
@@ -617,10 +780,11 @@ const Row layout[] = {
 };
 
 // The reader the path's words lead to in the command's tables.
-const Marcreader* readerat(const std::vector<std::string>& path, std::size_t& depth) {
+const Marcreader* readerat(const std::vector<std::string>& path, std::size_t& depth, std::string& cls) {
   const Marcreader* r = nullptr;
-  for (const Marctype& t : marcclasses()[0].types)
-    if (path[0] == t.word) r = t.reader;
+  for (const Marcclass& c : marcclasses())
+    for (const Marctype& t : c.types)
+      if (path[0] == t.word) r = t.reader, cls = c.word;
   depth = 1;
   for (std::size_t i = 1; r != nullptr && i < path.size(); ++i)
     for (const Marcrow& row : r->rows)
@@ -633,13 +797,14 @@ const Marcreader* readerat(const std::vector<std::string>& path, std::size_t& de
 }
 
 TEST(Marcmat, EveryKeywordRow) {
-  std::vector<std::string> seen;
+  std::vector<std::pair<const Marcreader*, std::string>> seen;
   for (const Row& c : layout) {
     std::istringstream ps(c.path);
     std::vector<std::string> path;
     for (std::string p; ps >> p;) path.push_back(p);
     std::size_t depth = 0;
-    const Marcreader* r = readerat(path, depth);
+    std::string cls;
+    const Marcreader* r = readerat(path, depth, cls);
     ASSERT_NE(r, nullptr) << c.path;
     const Marcrow* row = nullptr;
     for (const Marcrow& x : r->rows)
@@ -648,12 +813,12 @@ TEST(Marcmat, EveryKeywordRow) {
         break;
       }
     ASSERT_NE(row, nullptr) << c.path << " " << c.key;
-    seen.push_back(std::string(r->name) + " " + c.key);
+    seen.emplace_back(r, c.key);
     if (c.kind != 's' && c.kind != 'c') {
       EXPECT_EQ(std::string(row->prompt), c.prompt) << c.key;
     }
     // Run the keyword with a value of its kind and look at its words.
-    std::string cmd = "marcmats 1 stm " + std::string(c.path) + " " + c.key;
+    std::string cmd = "marcmats 1 " + cls + " " + std::string(c.path) + " " + c.key;
     switch (c.kind) {
       case 'v': cmd += " 7.25"; break;
       case 'i': cmd += " 2.7"; break;
@@ -686,8 +851,9 @@ TEST(Marcmat, EveryKeywordRow) {
   }
   // Every row of every built reader is in the table above.
   std::vector<const Marcreader*> todo;
-  for (const Marctype& t : marcclasses()[0].types)
-    if (t.reader != nullptr) todo.push_back(t.reader);
+  for (const Marcclass& c : marcclasses())
+    for (const Marctype& t : c.types)
+      if (t.reader != nullptr) todo.push_back(t.reader);
   std::vector<const Marcreader*> done;
   while (!todo.empty()) {
     const Marcreader* r = todo.back();
@@ -696,8 +862,8 @@ TEST(Marcmat, EveryKeywordRow) {
     done.push_back(r);
     for (const Marcrow& row : r->rows) {
       if (row.act == Marcact::sub) todo.push_back(row.sub);
-      const std::string name = std::string(r->name) + " " + row.key;
-      EXPECT_NE(std::find(seen.begin(), seen.end(), name), seen.end()) << name;
+      const std::pair<const Marcreader*, std::string> name{r, row.key};
+      EXPECT_NE(std::find(seen.begin(), seen.end(), name), seen.end()) << r->name << " " << row.key;
     }
   }
 }
