@@ -10,7 +10,6 @@
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "input/cmdwords.h"
 #include "input/lists.h"
 #include "input/message.h"
 #include "input/tokens.h"
@@ -172,9 +171,7 @@ void marcrun(const Marcreader& r, Marcarea& a) {
         if (!readrowlist(*row, a)) return;
         break;
       case Marcact::sub:
-        // An option not built takes its own list to its ";".
-        if (row->sub == nullptr) notbuiltword("MARC material option", Wordview(w, 8), ops::line);
-        else marcrun(*row->sub, a);
+        marcrun(*row->sub, a);
         break;
       case Marcact::setpick: {
         setbase = row->ref;
@@ -207,7 +204,6 @@ void marctype(const Marcclass& c, Marcarea& a) {
   if (readword(" Material Type :", w) != Status::ok || wordis(w, ";")) return;
   for (const Marctype& t : c.types) {
     if (!wordis(w, t.word)) continue;
-    if (t.reader == nullptr) return notbuiltword("MARC material type", Wordview(w, 8), ops::line);
     return marcrun(*t.reader, a);
   }
   inputerrtext(invalid);

@@ -71,8 +71,7 @@ struct Marcreader {
   hxint kindword = 0;
 };
 
-// A class word and its type words, in the order they are tried; a type
-// word not built names no reader.
+// A class word and its type words, in the order they are tried.
 struct Marctype {
   const char* word;
   hxint code;

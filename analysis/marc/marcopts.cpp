@@ -453,7 +453,40 @@ constexpr Marcrow isobearrows[] = {val("rtv", " rtv :", 4), val("cp", " cp :", 5
                                    sub("tempbear", &tempbear)};
 constexpr Marcreader isobear{"isobear", 20, {}, isobearrows};
 
-// The classes; a type without a reader is not built yet.
+// Acoustic, electrostatic, magnetostatic and electromagnetic types; the
+// B-H tables (words 41 to 53, word 41 naming the layout).
+constexpr Marcstart bhrelstart[] = {{41, 56.0}};
+constexpr Marcrow bhrelrows[] = {cho("iso", 42, 1.0), cho("ortho", 42, 2.0), prs("bh", "b:", "h:", 43, 51),
+                                 prs("b1h1", "b1:", "h1:", 43, 51), prs("b2h2", "b2:", "h2:", 44, 52),
+                                 prs("b3h3", "b3:", "h3:", 45, 53)};
+constexpr Marcreader bhrel{"bhrel", 0, bhrelstart, bhrelrows, 41};
+
+constexpr Marcrow isoacurows[] = {val("bm", " bm :", 4), val("rho", " rho :", 5)};
+constexpr Marcreader isoacu{"isoacu", 21, {}, isoacurows};
+constexpr Marcrow isoelstrows[] = {val("per", " per :", 4)};
+constexpr Marcreader isoelst{"isoelst", 22, {}, isoelstrows};
+constexpr Marcrow orthoelsrows[] = {cho("uepsor", 4, 1.0), val("e11", " e11 :", 5), val("e22", " e22 :", 6),
+                                    val("e33", " e33 :", 7)};
+constexpr Marcreader orthoels{"orthoels", 23, {}, orthoelsrows};
+constexpr Marcrow isomgstrows[] = {cho("umorient", 4, 1.0), val("pab", " pab :", 5), val("ipc", " ipc :", 6),
+                                   sub("bhrel", &bhrel)};
+constexpr Marcreader isomgst{"isomgst", 24, {}, isomgstrows};
+// Word 9, between "im11" and "im33", has no keyword.
+constexpr Marcrow orthomgsrows[] = {cho("umorient", 4, 1.0), val("m11", " m11 :", 5), val("m22", " m22 :", 6),
+                                    val("m33", " m33 :", 7), val("im11", " im11 :", 8), val("im33", " im33 :", 10),
+                                    sub("bhrel", &bhrel)};
+constexpr Marcreader orthomgs{"orthomgs", 25, {}, orthomgsrows};
+constexpr Marcrow isoelmagrows[] = {val("pab", " pab :", 4), val("per", " per :", 5), val("paa", " paa :", 6),
+                                    val("sigma", " sigma :", 7), sub("bhrel", &bhrel)};
+constexpr Marcreader isoelmag{"isoelmag", 26, {}, isoelmagrows};
+constexpr Marcrow orthoelmrows[] = {
+    cho("uuu", 4, 1.0), val("m11", " m11 :", 5), val("m22", " m22 :", 6), val("m33", " m33 :", 7),
+    val("e11", " e11 :", 8), val("e22", " e22 :", 9), val("e33", " e33 :", 10), val("paa", " paa :", 11),
+    val("sigma11", " sigma11 :", 12), val("sigma22", " sigma22 :", 13), val("sigma33", " sigma33 :", 14),
+    sub("bhrel", &bhrel)};
+constexpr Marcreader orthoelm{"orthoelm", 27, {}, orthoelmrows};
+
+// The classes and their types, in the order the type words are tried.
 constexpr Marctype structural[] = {
     {"prots", 1, &prots},       {"isots", 2, &isots},       {"isorpts", 3, &isorpts},   {"orthots", 4, &orthots},
     {"anisots", 5, &anisots},    {"hypoelas", 6, &hypoelas}, {"mooney", 7, &mooney},     {"ogden", 8, &ogden},
@@ -462,15 +495,15 @@ constexpr Marctype structural[] = {
 constexpr Marctype thermal[] = {
     {"proth", 16, &proth}, {"isoth", 17, &isoth}, {"orthoth", 18, &orthoth}, {"anisoth", 19, &anisoth}};
 constexpr Marctype bearing[] = {{"isobear", 20, &isobear}};
-constexpr Marctype acoustic[] = {{"isoacu", 21, nullptr}};
-constexpr Marctype electrostatic[] = {{"isoelst", 22, nullptr}, {"orthoels", 23, nullptr}};
-constexpr Marctype magnetostatic[] = {{"isomgst", 24, nullptr}, {"orthomgs", 25, nullptr}};
-constexpr Marctype electromagnetic[] = {{"isoelmag", 26, nullptr}, {"orthoelm", 27, nullptr}};
+constexpr Marctype acoustic[] = {{"isoacu", 21, &isoacu}};
+constexpr Marctype electrostatic[] = {{"isoelst", 22, &isoelst}, {"orthoels", 23, &orthoels}};
+constexpr Marctype magnetostatic[] = {{"isomgst", 24, &isomgst}, {"orthomgs", 25, &orthomgs}};
+constexpr Marctype electromagnetic[] = {{"isoelmag", 26, &isoelmag}, {"orthoelm", 27, &orthoelm}};
 constexpr Marcclass classes[] = {{"stm", structural}, {"tm", thermal},  {"hbm", bearing},       {"am", acoustic},
                                  {"esm", electrostatic}, {"msm", magnetostatic}, {"elm", electromagnetic}};
 
 constexpr const Marcreader* sharers[] = {&temp,     &tempts,   &orthotem, &strainra, &workhard, &viscelpr, &viscelor,
-                                         &viscelmo, &viscelog, &dens,     &cc,       &tempth,   &orthotemth, &tempbear};
+                                         &viscelmo, &viscelog, &dens,     &cc,       &tempth,   &orthotemth, &tempbear, &bhrel};
 
 }  // namespace
 

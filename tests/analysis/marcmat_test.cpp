@@ -90,10 +90,20 @@ TEST(Marcmat, HandlerAndTypes) {
       {"marcmats 1 stm isots temp tempts ;", " error - invalid option"},
   };
   hxtest::expectrefusals("marc", refusals);
-  r = session("marcmats 1 am isoacu rho 2 ; ;\nmarcmats 1 elm isoelmag ;\nmarcmats 2 stm isots ;");
-  EXPECT_NE(r.out.find(" error - MARC material type isoacu is not built yet"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find(" error - MARC material type isoelmag is not built yet"), std::string::npos) << r.out;
-  EXPECT_EQ(h(2, 1), 2);
+  // The other classes; "bh" and "b1h1" share their words.
+  r = session("marcmats 1 elm isoelmag per 2.5 ;\nmarcmats 2 msm orthomgs bhrel ortho b2h2 1 2 3 4 5 6 ; ; m11 3 ;\n"
+              "marcmats 3 msm isomgst bhrel bh 1 2 3 4 ; b1h1 5 6 7 8 9 10 11 12 ; ; ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(h(1, 1), 26);
+  EXPECT_EQ(w(1, 5), 2.5);
+  EXPECT_EQ(w(2, 41), 56.0);
+  EXPECT_EQ(w(2, 42), 2.0);
+  EXPECT_EQ(list(2, 44, 52, 2), (std::vector<double>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(w(2, 5), 3.0);
+  EXPECT_EQ(w(3, 43), 4.0);
+  EXPECT_EQ(w(3, 51), 10.0);
+  const hxtest::Refusal more[] = {{"marcmats 1 am isoacu bhrel ;", " error - invalid option"}};
+  hxtest::expectrefusals("marc", more);
 }
 
 TEST(Marcmat, ListsAndReferences) {
@@ -675,6 +685,48 @@ const Row layout[] = {
     {"proth tempth", "slopes", 'c', "", 42, 1}, {"proth tempth", "values", 'c', "", 42, 2},
     {"orthoth orthotem", "slopes", 'c', "", 42, 1}, {"orthoth orthotem", "values", 'c', "", 42, 2},
     {"isobear tempbear", "slopes", 'c', "", 42, 1}, {"isobear tempbear", "values", 'c', "", 42, 2},
+    // The acoustic, electrostatic, magnetostatic and electromagnetic types
+    {"isoacu", "bm", 'v', " bm :", 4, 0},
+    {"isoacu", "rho", 'v', " rho :", 5, 0},
+    {"isoelst", "per", 'v', " per :", 4, 0},
+    {"orthoels", "uepsor", 'c', "", 4, 1.0},
+    {"orthoels", "e11", 'v', " e11 :", 5, 0},
+    {"orthoels", "e22", 'v', " e22 :", 6, 0},
+    {"orthoels", "e33", 'v', " e33 :", 7, 0},
+    {"isomgst", "umorient", 'c', "", 4, 1.0},
+    {"isomgst", "pab", 'v', " pab :", 5, 0},
+    {"isomgst", "ipc", 'v', " ipc :", 6, 0},
+    {"orthomgs", "umorient", 'c', "", 4, 1.0},
+    {"orthomgs", "m11", 'v', " m11 :", 5, 0},
+    {"orthomgs", "m22", 'v', " m22 :", 6, 0},
+    {"orthomgs", "m33", 'v', " m33 :", 7, 0},
+    {"orthomgs", "im11", 'v', " im11 :", 8, 0},
+    {"orthomgs", "im33", 'v', " im33 :", 10, 0},
+    {"isoelmag", "pab", 'v', " pab :", 4, 0},
+    {"isoelmag", "per", 'v', " per :", 5, 0},
+    {"isoelmag", "paa", 'v', " paa :", 6, 0},
+    {"isoelmag", "sigma", 'v', " sigma :", 7, 0},
+    {"orthoelm", "uuu", 'c', "", 4, 1.0},
+    {"orthoelm", "m11", 'v', " m11 :", 5, 0},
+    {"orthoelm", "m22", 'v', " m22 :", 6, 0},
+    {"orthoelm", "m33", 'v', " m33 :", 7, 0},
+    {"orthoelm", "e11", 'v', " e11 :", 8, 0},
+    {"orthoelm", "e22", 'v', " e22 :", 9, 0},
+    {"orthoelm", "e33", 'v', " e33 :", 10, 0},
+    {"orthoelm", "paa", 'v', " paa :", 11, 0},
+    {"orthoelm", "sigma11", 'v', " sigma11 :", 12, 0},
+    {"orthoelm", "sigma22", 'v', " sigma22 :", 13, 0},
+    {"orthoelm", "sigma33", 'v', " sigma33 :", 14, 0},
+    {"orthoelm bhrel", "iso", 'c', "", 42, 1.0},
+    {"orthoelm bhrel", "ortho", 'c', "", 42, 2.0},
+    {"orthoelm bhrel", "bh", 'p', "b:", 43, 51},
+    {"orthoelm bhrel", "b1h1", 'p', "b1:", 43, 51},
+    {"orthoelm bhrel", "b2h2", 'p', "b2:", 44, 52},
+    {"orthoelm bhrel", "b3h3", 'p', "b3:", 45, 53},
+    {"isomgst", "bhrel", 's', "", 41, 56},
+    {"orthomgs", "bhrel", 's', "", 41, 56},
+    {"isoelmag", "bhrel", 's', "", 41, 56},
+    {"orthoelm", "bhrel", 's', "", 41, 56},
     // "damage"
     {"isots damage", "nonucle", 'c', "", 26, 0}, {"isots damage", "pscn", 'c', "", 26, 1},
     {"isots damage", "scn", 'c', "", 26, 2}, {"isots damage", "uvoidn", 'c', "", 26, 3},
