@@ -7,6 +7,7 @@
 #include "analysis/materials/matcmds.h"
 #include "analysis/materials/mattable.h"
 #include "core/matrec.h"
+#include "core/runmode.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -237,7 +238,9 @@ void marcmats() {
 }
 
 void matmarc(const char* word, hxint& found, hxint) {
-  found = wordis(word, "marcmats") ? 1 : 0;
+  // A control-phase command: the merge phase (command phase 3) does not
+  // offer it.
+  found = wordis(word, "marcmats") && runmode.cmdphase != 3 ? 1 : 0;
   if (found == 1) marcmats();
 }
 

@@ -106,6 +106,16 @@ TEST(Marcmat, HandlerAndTypes) {
   hxtest::expectrefusals("marc", more);
 }
 
+// "marcmats" is a control-phase command: the merge phase does not offer it
+// (the word is passed over and its operands read as commands).
+TEST(Marcmat, NotInMergePhase) {
+  const Result r = session("block 1 2;1 2;1 2;0 1;0 1;0 1;\nendpart\nmerge\nmarcmats 1 stm isots e 2 ;", false);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find(" error - keyword 1        is not a recognized command"), std::string::npos) << r.out;
+  EXPECT_EQ(walen(wa::abaqmat), 0);
+  EXPECT_TRUE(walen(wa::matheader) < 11 || h(1, 1) == 0);
+}
+
 TEST(Marcmat, ListsAndReferences) {
   // Ten words first, then two lists of 3 and 2 values in one command.
   Result r = session("marcmats 1 stm isots vp 1 2 3 4 5 6 7 8 9 10 ; ;\n"
