@@ -133,6 +133,8 @@ TEST(Marcmat, ListsAndReferences) {
   EXPECT_EQ(list(2, 4, 15, 1), (std::vector<double>{21, 22}));
   EXPECT_EQ(walen(wa::abaqmat), 17);
   EXPECT_EQ(wareal(wa::abaqmat, 11), 11.0);
+  // The lists are gathered by the command itself, not in the scratch array.
+  EXPECT_EQ(walen(wa::zbuffer), 0);
 
   // A command that ends on an error after a list (the run ends there) keeps
   // the list; a list cut by ":" records nothing; a pair list as well.
@@ -928,6 +930,29 @@ TEST(Marcmat, EveryKeywordRow) {
       EXPECT_NE(std::find(seen.begin(), seen.end(), name), seen.end()) << r->name << " " << row.key;
     }
   }
+}
+
+// The journal of a run, replayed as a command file, gives the same records.
+TEST(Marcmat, JournalReplay) {
+  const std::string commands =
+      "marc\nmarcmats 1 stm isots vp 0.3 0.6 ; temp vyldtemp 1 2 ; ; ;\n"
+      "marcmats 2 stm timetemp e 1 2 3 10 20 ; 4 5 6 30 40 ; ; damping modal 0.1 ; ; ;\n"
+      "fluent\nfluemats 3 1 zname \"Z one\"\nicfep\nicfepmat 4 2\nend\n";
+  auto records = [] {
+    std::vector<std::vector<double>> r;
+    for (const hxint a : {wa::matheader, wa::matparams, wa::abaqmat, wa::shmatang}) r.push_back(hxtest::arrayreals(a));
+    return r;
+  };
+  hxtest::Hxrun first;
+  first.put("case.hx", commands);
+  ASSERT_EQ(first.run({"-nogui", "i=case.hx"}), 0) << first.out;
+  const auto before = records();
+  const std::string journal = first.file("hsave");
+  ASSERT_NE(journal.find("marcmats 2"), std::string::npos) << journal;
+  hxtest::Hxrun again;
+  again.put("replay.hx", journal);
+  ASSERT_EQ(again.run({"-nogui", "i=replay.hx"}), 0) << again.out;
+  EXPECT_EQ(records(), before);
 }
 
 TEST(Fluent, CellZones) {
