@@ -2,8 +2,6 @@
 #include "analysis/marc/cfdmats.h"
 
 #include <array>
-#include <bit>
-#include <cstdint>
 
 #include "analysis/materials/matcmds.h"
 #include "analysis/materials/mattable.h"
@@ -38,10 +36,7 @@ void fluemats() {
     putmsgtext(" Illegal cell type");
   }
   raisemaxmatno(m);
-  // Longer arrays stay as they are: "icfepmat" may have grown the header.
-  wasetlenmin(wa::matheader, wawords(matnums.maxmatno, matheaderwords));
-  wasetlenmin(wa::matparams, wawords(matnums.maxmatno, matparamwords));
-  wacommit();
+  matgrow();
   setmatint(m, Matint::fluentcell, t);
   const hxint base = matparamwords * (m - 1);
   for (hxint k = 1; k <= matparamwords; ++k) wasetreal(wa::matparams, base + k, 0.0);

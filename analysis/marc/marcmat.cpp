@@ -191,15 +191,7 @@ void marcrun(const Marcreader& r, Marcarea& a) {
 
 namespace {
 
-// The records hold maxmatno materials; longer arrays stay as they are, so
-// that a header array grown past them by "icfepmat" keeps its words.
-void marcsize() {
-  wasetlenmin(wa::matheader, wawords(matnums.maxmatno, matheaderwords));
-  wasetlenmin(wa::matparams, wawords(matnums.maxmatno, matparamwords));
-  wacommit();
-}
-
-// The type word of the class, and its reader; false when the command ends.
+// The type word of the class, and its reader.
 void marctype(const Marcclass& c, Marcarea& a) {
   char w[8];
   if (readword(" Material Type :", w) != Status::ok || wordis(w, ";")) return;
@@ -217,7 +209,7 @@ void marcmats() {
   if (!matreadnumber(" material number:", m)) return;
   setcurmatno(m);
   raisemaxmatno(m);
-  if (walen(wa::matparams) < wawords(matnums.maxmatno, matparamwords)) marcsize();
+  if (walen(wa::matparams) < wawords(matnums.maxmatno, matparamwords)) matgrow();
   Marcarea a;
   a.m = m;
   // The chain of shmatang starts as its terminator.
@@ -231,7 +223,7 @@ void marcmats() {
   if (readword(" next option or ; :", w) == Status::ok && !wordis(w, ";")) {
     const Marcclass* cls = nullptr;
     for (const Marcclass& c : marcclasses())
-      if (wordis(w, c.word)) cls = &c;
+      if (cls == nullptr && wordis(w, c.word)) cls = &c;
     if (cls == nullptr) inputerrtext(invalid);
     else marctype(*cls, a);
   }

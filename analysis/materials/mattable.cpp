@@ -25,6 +25,12 @@ void matsize() {
   wacommit();
 }
 
+void matgrow() {
+  wasetlenmin(wa::matheader, wawords(matnums.maxmatno, matheaderwords));
+  wasetlenmin(wa::matparams, wawords(matnums.maxmatno, matparamwords));
+  wacommit();
+}
+
 void fillunset(std::int64_t* dst, hxint n) {
   const std::int64_t u = std::bit_cast<std::int64_t>(unsetreal);
   for (hxint k = 0; k < n; ++k) dst[k] = u;

@@ -38,6 +38,9 @@ void mattitleset(hxint m, std::string_view text);
 
 // The header and record arrays hold maxmatno materials (new words zero).
 void matsize();
+// The same, but an array already longer keeps its length (so that the
+// header words "icfepmat" gave materials above maxmatno stay).
+void matgrow();
 
 // Header words 1..11 of material m := 0, record words 1..237 := the unset
 // value; the explode offset stays.
