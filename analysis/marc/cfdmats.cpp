@@ -36,7 +36,7 @@ void fluemats() {
     putmsgtext(" Illegal cell type");
   }
   raisemaxmatno(m);
-  matgrow();
+  matsize();
   setmatint(m, Matint::fluentcell, t);
   const hxint base = matparamwords * (m - 1);
   for (hxint k = 1; k <= matparamwords; ++k) wasetreal(wa::matparams, base + k, 0.0);

@@ -209,7 +209,7 @@ void marcmats() {
   if (!matreadnumber(" material number:", m)) return;
   setcurmatno(m);
   raisemaxmatno(m);
-  if (walen(wa::matparams) < wawords(matnums.maxmatno, matparamwords)) matgrow();
+  if (walen(wa::matparams) < wawords(matnums.maxmatno, matparamwords)) matsize();
   Marcarea a;
   a.m = m;
   // The chain of shmatang starts as its terminator.

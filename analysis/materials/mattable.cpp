@@ -21,11 +21,6 @@ void mattitleset(hxint m, std::string_view text) {
 }
 
 void matsize() {
-  matroom(matnums.maxmatno);
-  wacommit();
-}
-
-void matgrow() {
   wasetlenmin(wa::matheader, wawords(matnums.maxmatno, matheaderwords));
   wasetlenmin(wa::matparams, wawords(matnums.maxmatno, matparamwords));
   wacommit();

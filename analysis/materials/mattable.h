@@ -36,11 +36,10 @@ inline const Mattitles& mattitles = analysis::mattitles;
 // above 400 or below 1).
 void mattitleset(hxint m, std::string_view text);
 
-// The header and record arrays hold maxmatno materials (new words zero).
+// The header and record arrays hold at least maxmatno materials (new words
+// zero); an array already longer keeps its length, so that the header words
+// a command gave materials above maxmatno ("icfepmat") stay.
 void matsize();
-// The same, but an array already longer keeps its length (so that the
-// header words "icfepmat" gave materials above maxmatno stay).
-void matgrow();
 
 // Header words 1..11 of material m := 0, record words 1..237 := the unset
 // value; the explode offset stays.
