@@ -3,6 +3,7 @@
 
 #include "analysis/features/arrivals.h"
 #include "analysis/features/beamsects.h"
+#include "analysis/features/failnodes.h"
 #include "analysis/features/featdefs.h"
 #include "analysis/features/detpoints.h"
 #include "analysis/features/features.h"
@@ -66,7 +67,7 @@ void analysishooks() {
   runreset(bsd::blocksreset);
   runreset(arrivalsreset);
   runreset(jointdefsreset);
-  runreset(featuresreset);
+  runreset(failnodesreset);
   runreset(slidedirreset);
   runreset(intrulesreset);
   runreset(detpointsreset);

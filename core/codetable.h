@@ -64,6 +64,7 @@ enum class Cap : int {
   picboxonwrite,   // "write" fits the merged picture again first
   remerge,         // after "write" the last tolerance command runs again
   nodeck,          // a definition code only: it names no deck
+  failsolids,      // the solids at failure nodes get copies of their own, as the shells do
 };
 
 class Capset {

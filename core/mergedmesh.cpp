@@ -45,7 +45,7 @@ void Mergedfail::facenodesubheld(hxint nodes[4]) const {
   }
 }
 
-void Mergedfail::solidnodesubheld(hxint ordinal, hxint nodes[8]) const {
+void Mergedfail::bricknodesubheld(hxint ordinal, hxint nodes[8]) const {
   const std::size_t n = std::min({solids.size(), solidnodes.size() / 8, solidsubs.size() / 8});
   for (std::size_t e = 0; e < n; ++e) {
     if (solids[e] != ordinal) continue;

@@ -273,10 +273,12 @@ struct Mergedfail {
   void facenodesub(hxint nodes[4]) const {
     if (count > 0 && !shells.empty()) facenodesubheld(nodes);
   }
-  // The same for the solid of this ordinal and its eight merged numbers.
-  void solidnodesub(hxint ordinal, hxint nodes[8]) const {
-    if (count > 0 && !solids.empty()) solidnodesubheld(ordinal, nodes);
+  // The same for the solid of this ordinal and its eight merged numbers
+  // (solidnodesub: the same under the card writers' name).
+  void bricknodesub(hxint ordinal, hxint nodes[8]) const {
+    if (count > 0 && !solids.empty()) bricknodesubheld(ordinal, nodes);
   }
+  void solidnodesub(hxint ordinal, hxint nodes[8]) const { bricknodesub(ordinal, nodes); }
 
   hxint ngroups() const { return count > 0 ? static_cast<hxint>(groups.size()) / groupwords : 0; }
   hxint word(hxint g, hxint w) const {
@@ -290,9 +292,9 @@ struct Mergedfail {
   }
 
  private:
-  // facenodesub and solidnodesub where elements are listed.
+  // facenodesub and bricknodesub where elements are listed.
   void facenodesubheld(hxint nodes[4]) const;
-  void solidnodesubheld(hxint ordinal, hxint nodes[8]) const;
+  void bricknodesubheld(hxint ordinal, hxint nodes[8]) const;
 };
 
 // An entry of a chain of integration rules: word 1 of the chain links to
@@ -335,7 +337,7 @@ struct Mergedmesh {
   static constexpr hxint stagewords = 6;
   Mergeddynain dynain;
   Mergedexcl excl;
-  Mergedfail fail;  // no command makes failure nodes yet: empty but in the tests
+  Mergedfail fail;  // the tables made for the deck before each write
   // The element kind of the parts' quadratic elements (3: the 20-node
   // bricks carry the seven nodes of 27-node bricks).
   hxint elemkind = 1;

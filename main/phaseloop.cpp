@@ -35,6 +35,7 @@
 #include "main/outdispatch.h"
 #include "main/partdispatch.h"
 #include "main/runstate.h"
+#include "analysis/features/failnodes.h"
 #include "analysis/features/features.h"
 #include "merge/mesh/gather.h"
 #include "merge/loop/mergecmds.h"
@@ -142,13 +143,16 @@ namespace {
 void writedeck() {
   jointpack();
   slideindex();
+  // The failure nodes of the parts' conditions: the tables of their split
+  // nodes, which the view of the merged mesh hands the writers.
+  setfailconditions(mesh.nkind15);
   if (failcount > 0) {
-    wasetlen(wa::failnodes, 4 * failcount);
+    wasetlen(wa::failnodes, failnodewords * failcount);
     wasetlen(wa::failstrain52, failcount);
     wasetlen(wa::failstrain53, 1);
     wacommit();
-    failprep1();
-    failprep2();
+    failnodelist();
+    failnodesplit();
   }
   const Outcode code = parmget(parm::outcode);
   setsprep();

@@ -1,28 +1,26 @@
-// Analysis feature definitions, first form: what the merge phase and the
-// main program ask of the features before a merge and before a deck. No
-// command defines failure nodes yet, so that gathering finds nothing (the
-// springs and dampers are gathered in analysis/features/springelems); the
-// sliding interfaces and the shell-to-solid
-// nodes answer through analysis/features/slidedir.
+// Analysis feature services under their merge-phase names: what the merge
+// phase and the main program ask of the features before a merge and before
+// a deck, under the names the merge pass and the main program use. The springs and
+// dampers are gathered in analysis/features/springelems; the sliding
+// interfaces and the shell-to-solid nodes answer through
+// analysis/features/slidedir, the failure nodes through
+// analysis/features/failnodes and the tied nodes through
+// analysis/features/tiedpairs.
 #pragma once
 
 #include <vector>
 
+#include "analysis/features/failnodes.h"
 #include "analysis/features/slidedir.h"
+#include "analysis/features/tiedpairs.h"
 #include "core/types.h"
 
 namespace hx {
 
-// Number of failure nodes defined.
-namespace analysis {
-inline hxint failcount = 0;  // the mutable instance: analysis/ only
-}
-inline const hxint& failcount = analysis::failcount;
-
-// Prepare the failure-node records (work arrays 51 to 53) before a deck is
-// written, when failure nodes are defined.
-void failprep1();
-void failprep2();
+// The failure-node tables (work arrays 51 to 53) prepared before a deck is
+// written, when failure nodes are defined (failcount).
+inline void failprep1() { failnodelist(); }
+inline void failprep2() { failnodesplit(); }
 
 // The feature marks and checks of the merge pass: marks[i - 1] becomes 1 for
 // node i when a feature restricts its merging (slave and master nodes of the
@@ -35,16 +33,12 @@ inline void slidenodemarks(std::vector<char>& marks) { simarknodes(marks); }
 inline void slidepaircheck(hxint a, hxint b, hxint& report) {
   if (sioppside(a, b)) report = 1;
 }
-void featnodemarks(std::vector<char>& marks);
+inline void featnodemarks(std::vector<char>& marks) { tiedmark(marks); }
 // The number of restricted-merge node classes in use (0: none): the shell
 // nodes and the shell-to-solid nodes, once their bits are built.
 inline hxint classcount() { return slidedir.bitnodes > 0 ? 2 : 0; }
 inline void classnodemarks(std::vector<char>& marks) { shsolmark(marks); }
-void jointpaircheck(hxint a, hxint b, hxint& report);
+inline void jointpaircheck(hxint a, hxint b, hxint& report) { tiedpair(a, b, report); }
 inline bool classpaircheck(hxint a, hxint b) { return shsolpairok(a, b); }
-
-// The per-run reset of the state of this file (registered at start-up by
-// analysis/hooks).
-void featuresreset();
 
 }  // namespace hx

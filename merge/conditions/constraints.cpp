@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/features/tiedpairs.h"
 #include "core/nodetable.h"
 #include "core/numfield.h"
 #include "core/settings.h"
@@ -277,36 +278,9 @@ void mpcecmd(double& x, double& y, double& z, hxint& code, hxint& status) {
 }
 
 void mpceterms(const std::function<void(hxint dep, hxint row)>& f) {
-  const hxint len = walen(wa::mpcerec);
-  auto word = [&](hxint k) { return k >= 1 && k <= len ? waint(wa::mpcerec, k) : 0; };
-  // The record: its length, the term count, the id, the dependent node and
-  // freedom, the kind of the terms, the terms, the constant.
-  for (hxint at = 1; at + 5 <= len && word(at) >= 7; at += word(at)) {
-    const hxint end = at + word(at) - 1, count = word(at + 1), dep = word(at + 3), kind = word(at + 5);
-    hxint q = at + 6;
-    for (hxint t = 0; t < count && q < end; ++t) {
-      if (kind == 1) {
-        char name[8];
-        hxint chars = 8;
-        const hxint packed = word(q);
-        unpacktext(&packed, 1, name, chars);
-        for (hxint c = chars; c < 8; ++c) name[c] = ' ';
-        const hxint n = nsetlookup(std::string_view(name, 8));
-        if (n > 0) {
-          nsetrewind(n);
-          hxint row = 0, st = 0;
-          for (nsetnext(n, row, st); st == 0; nsetnext(n, row, st)) f(dep, row);
-        }
-        q += 3;
-      } else if (kind == 2) {
-        const hxint m = word(q);
-        for (hxint j = 1; j <= m && q + j < end; ++j) f(dep, word(q + j));
-        q += m + 3;
-      } else {
-        break;
-      }
-    }
-  }
+  mpceeach([&](hxint dep, std::span<const hxint> nodes) {
+    for (const hxint row : nodes) f(dep, row);
+  });
 }
 
 }  // namespace hx

@@ -22,6 +22,7 @@
 #include "graphics/view/scenebox.h"
 #include "graphics/view/viewstate.h"
 #include "analysis/options/dynaopts.h"
+#include "analysis/features/failnodes.h"
 #include "analysis/features/featdefs.h"
 #include "analysis/features/features.h"
 #include "analysis/features/jointdefs.h"
@@ -666,6 +667,7 @@ const Mergedmesh& mrgview() {
     if (walen(wa::exclnodemap) > 0)
       m.excl.lists = std::span<const hxint>(wordptr(wabase(wa::exclnodemap)), static_cast<std::size_t>(walen(wa::exclnodemap)));
   }
+  failview(m.fail);
   m.elemkind = elemorder.kind;
   m.dyna = &dynactl();
   m.waymoves = arraydir.moves;

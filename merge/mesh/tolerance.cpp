@@ -610,7 +610,9 @@ void mergewith(const char* word, double tol, bool surface) {
   std::vector<char> featmarks;
   spreadassign(featmarks, static_cast<std::size_t>(n), char{0});
   slidenodemarks(featmarks);
-  featnodemarks(featmarks);
+  // The ties of the joints and constraints, made once for the pass.
+  const Tiedgroups ties = tiedgroups();
+  ties.mark(featmarks);
   const bool classes = classcount() > 0;
   if (classes) classnodemarks(featmarks);
   Spreadarray<char> restricted(static_cast<std::size_t>(n + 1), char{0}, workthreads());
@@ -718,7 +720,7 @@ void mergewith(const char* word, double tol, bool surface) {
       if (mergedcol[j] != k) continue;
       hxint report = 0;
       if (restricted[j] != 0 && restricted[nd] != 0) slidepaircheck(j, nd, report);
-      jointpaircheck(j, nd, report);
+      if (ties.ties(j, nd)) report = 1;
       if (report != 0) return false;
       if (classes && !classpaircheck(j, nd)) return false;
     }

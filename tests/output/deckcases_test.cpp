@@ -353,6 +353,57 @@ TEST(Deckcases, PlanesReadBack) {
   for (long n : d.nodesets.at(d.nodesetrefs[0])) EXPECT_EQ(d.nodes.at(n).x, 1.0);
   EXPECT_EQ(d.walls, (std::vector<std::vector<double>>{
                          {1, 0, 0, 0, 0, 0, 0.2, 0, 1, 0, 0, 1, 1, 10, 2}}));
+// Two blocks sharing a face, its lower rows kept apart by a sliding
+// interface, one pair of its nodes tied by a spherical joint and one by a
+// node-set constraint (the case merge-sliding-tied-pairs): the face's 9
+// places hold 17 nodes, the joint and the constraint each name two nodes
+// at one place, one of each block.
+TEST(Deckcases, TiedPairsStayApartBesideASlidingInterface) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  hxtest::Hxrun r;
+  r.run({"-nogui", std::string("i=") + src + "/tests/cases/merge-sliding-tied-pairs/case.hx"});
+  EXPECT_EQ(r.status, 0) << r.out;
+  const hxtest::Deck d = hxtest::readdeck(r.file("tied.k"));
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(d.nodes.size(), 53u);
+  EXPECT_EQ(d.solids.size(), 16u);
+  long onface = 0;
+  for (const auto& [id, n] : d.nodes)
+    if (std::abs(n.x - 1.0) < 1e-9) ++onface;
+  EXPECT_EQ(onface, 17);
+  // The side of the face (-1 or 1) whose bricks name node id; 0 for both.
+  auto side = [&](long id) {
+    std::set<int> sides;
+    for (const auto& [e, sd] : d.solids)
+      if (std::find(sd.second.begin(), sd.second.end(), id) != sd.second.end())
+        for (const long m : sd.second)
+          if (std::abs(d.nodes.at(m).x - 1.0) > 1e-9) sides.insert(d.nodes.at(m).x < 1.0 ? -1 : 1);
+    return sides.size() == 1 ? *sides.begin() : 0;
+  };
+  // Two nodes at the place (1, 1, z), one of each block.
+  auto apart = [&](const std::vector<long>& nodes, double z) {
+    ASSERT_EQ(nodes.size(), 2u);
+    for (const long n : nodes) {
+      const auto& p = d.nodes.at(n);
+      EXPECT_NEAR(p.x, 1.0, 1e-9);
+      EXPECT_NEAR(p.y, 1.0, 1e-9);
+      EXPECT_NEAR(p.z, z, 1e-9);
+    }
+    EXPECT_EQ(side(nodes[0]) * side(nodes[1]), -1) << nodes[0] << " " << nodes[1];
+  };
+  ASSERT_EQ(d.joints.size(), 1u);
+  EXPECT_EQ(d.joints[0].first, "*CONSTRAINED_JOINT_SPHERICAL");
+  apart(d.joints[0].second, 0.0);
+  ASSERT_EQ(d.nodesetrefs.size(), 1u);
+  apart(d.nodesets.at(d.nodesetrefs[0]), 0.5);
+  // The place (1, 1, 1) has one node, of both blocks.
+  long joined = 0;
+  for (const auto& [id, n] : d.nodes)
+    if (std::abs(n.x - 1.0) < 1e-9 && std::abs(n.y - 1.0) < 1e-9 && std::abs(n.z - 1.0) < 1e-9) joined = id;
+  EXPECT_EQ(side(joined), 0);
+  EXPECT_NE(std::find(d.keywords.begin(), d.keywords.end(), "*CONTACT_SLIDING_ONLY_ID"), d.keywords.end());
+  EXPECT_EQ(d.segsetrefs, (std::vector<long>{1, 2}));
 }
 
 // A deck named by a device is written into it, never put in its place:

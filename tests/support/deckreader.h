@@ -137,6 +137,16 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       continue;
     }
     const auto f = split(l);
+    if (key == "*CONSTRAINED_NODE_SET") {
+      // The node set, its degrees of freedom (1 to 7), a failure time.
+      if (f.size() < 2 || f.size() > 3) d.errors.push_back("bad *CONSTRAINED_NODE_SET card");
+      if (!f.empty()) d.nodesetrefs.push_back(num(f[0], d.errors));
+      if (f.size() >= 2) {
+        const long dof = num(f[1], d.errors);
+        if (dof < 1 || dof > 7) d.errors.push_back("*CONSTRAINED_NODE_SET of freedom " + f[1]);
+      }
+      continue;
+    }
     if (key.rfind("*ELEMENT_SHELL", 0) == 0) {
       if (shellleft > 0) {
         --shellleft;
