@@ -213,6 +213,7 @@ inline constexpr hxint nodehist = 11;      // a node's time history
 inline constexpr hxint beamhist = 12;      // a beam element's time history
 inline constexpr hxint shellhist = 13;     // a shell element's time history
 inline constexpr hxint solidhist = 14;     // an 8-node solid element's time history
+inline constexpr hxint failnode = 15;      // a failure node (the node of the record)
 // A volume heat generation: word 1 the element (minus its number for a
 // shell, in word 9 as well), 2 the load curve, 3 the multiplier (real).
 inline constexpr hxint heatgen = 21;

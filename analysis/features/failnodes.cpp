@@ -26,8 +26,6 @@ namespace hx {
 
 namespace {
 
-constexpr hxint failkind = 15;  // a nodal condition's kind of a failure node
-
 hxint& count(Failw w) { return analysis::failcounts.words[static_cast<std::size_t>(w) - 1]; }
 
 // The merged number of each row (index 0 unused), the table's rows N.
@@ -176,7 +174,7 @@ void failnodelist() {
   for (hxint r = 1; r <= scrstate.nc.count; ++r) {
     scrncgetn(r, rec);
     const hxint i = rec[Ncw::node];
-    if (rec[Ncw::kind] != failkind || i < 1 || i > n) continue;
+    if (rec[Ncw::kind] != nckind::failnode || i < 1 || i > n) continue;
     bfput1(wordptr(wabase(wa::zbuffer)) + bits.words, i - 1, 1);
     const hxint m = map[static_cast<std::size_t>(i)];
     if (m <= 0 || found.of(m) != 0) continue;

@@ -31,8 +31,9 @@ void kwunwritten() {
   if (view.counts.nshell8 > 0) notwritten("8-node shell elements");
   // Nodal-condition records other than the time-history requests, the ALE
   // smoothing constraints, the construction-stage part loads, the SPH
-  // particles, the discrete spheres and the nodal loads, which their groups
-  // write; face records other than the pressures and tractions.
+  // particles, the discrete spheres, the nodal loads and the failure nodes
+  // (their copies and tied sets), which their groups write; face records
+  // other than the pressures and tractions.
   bool conditions = false;
   hxint rec[10];
   for (hxint k = 1; k <= view.counts.nodecondrecs && !conditions; ++k) {
@@ -47,7 +48,7 @@ void kwunwritten() {
                  kind != 51 && kind != 1 && kind != 2 && kind != 20 && (kind < 60 || kind > 65) && kind != 27 &&
                  kind != 3 && kind != 4 && kind != 5 && kind != 6 && kind != 21 && kind != 42 && kind != 26 && kind != 46 && kind != 47 && kind != 39 && kind != 40 && (kind != 30 || dynaopt().teo != -2) &&
                  (kind != 48 || dynaopt().teo != -9999) && ((kind != 43 && kind != 44) || !contactwritten(rec[1], false)) && kind != 31 &&
-                 kind != nckind::onshell && kind != nckind::shellgone &&
+                 kind != nckind::failnode && kind != nckind::onshell && kind != nckind::shellgone &&
                  kind != nckind::spdfirst && kind != nckind::spdsecond);
   }
   if (conditions) notwritten("nodal conditions");

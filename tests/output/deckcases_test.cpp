@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -404,6 +405,46 @@ TEST(Deckcases, TiedPairsStayApartBesideASlidingInterface) {
   EXPECT_EQ(side(joined), 0);
   EXPECT_NE(std::find(d.keywords.begin(), d.keywords.end(), "*CONTACT_SLIDING_ONLY_ID"), d.keywords.end());
   EXPECT_EQ(d.segsetrefs, (std::vector<long>{1, 2}));
+}
+
+// Two flat blocks merged along an edge of failure nodes (the case
+// deck-lsdyna-failure-nodes): each shell at the edge names a node of its
+// own there, every shell keeps its area, and each tied set with failure
+// holds the nodes of one place, its parent first.
+TEST(Deckcases, FailureNodesGiveEachShellItsOwnNode) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  hxtest::Hxrun r;
+  r.run({"-nogui", std::string("i=") + src + "/tests/cases/deck-lsdyna-failure-nodes/case.hx"});
+  EXPECT_EQ(r.status, 0) << r.out;
+  const hxtest::Deck d = hxtest::readdeck(r.file("fail.k"));
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(d.nodes.size(), 20u);
+  ASSERT_EQ(d.shells.size(), 8u);
+  std::map<long, int> uses;
+  for (const auto& [id, e] : d.shells) {
+    double area = 0.0;
+    for (std::size_t c = 0; c < 4; ++c) {
+      const auto& a = d.nodes.at(e.second[c]);
+      const auto& b = d.nodes.at(e.second[(c + 1) % 4]);
+      area += 0.5 * (a.x * b.y - b.x * a.y);
+      if (std::abs(a.x - 2.0) < 1e-9) ++uses[e.second[c]];
+    }
+    EXPECT_NEAR(area, 1.0, 1e-12) << "shell " << id;
+  }
+  EXPECT_EQ(uses.size(), 8u);
+  for (const auto& [n, k] : uses) EXPECT_EQ(k, 1) << "node " << n;
+  std::vector<std::size_t> sizes;
+  for (const long s : d.nodesetrefs) {
+    const std::vector<long>& members = d.nodesets.at(s);
+    sizes.push_back(members.size());
+    EXPECT_LE(members.front(), 15) << "the parent is a merged node";
+    for (const long n : members) {
+      EXPECT_NEAR(d.nodes.at(n).x, 2.0, 1e-9);
+      EXPECT_NEAR(d.nodes.at(n).y, d.nodes.at(members.front()).y, 1e-9);
+    }
+  }
+  EXPECT_EQ(sizes, (std::vector<std::size_t>{2, 2, 4}));
 }
 
 // A deck named by a device is written into it, never put in its place:
