@@ -268,6 +268,9 @@ struct Mergedfail {
   // Puts the deck nodes of the listed shell whose nodes hold the four
   // merged numbers of a face in their place (a face of a repeated number
   // matches a shell of three); nothing when none of them is a failure node.
+  // A face condition takes the copies of such a shell whatever it lies on:
+  // a pressure face of a solid on a split shell's four nodes names the
+  // shell's copies, while the solid itself takes its own (bricknodesub).
   // The card writers ask at every element: a view without listed elements
   // answers inline.
   void facenodesub(hxint nodes[4]) const {

@@ -43,8 +43,9 @@ void dropdegenseg(hxint n, bool master, hxint& slaves, hxint& masters);
 // its corners as given.
 void degenfacewarn(hxint nodes[4], hxint& counter, std::string_view text);
 
-// The corners of face record f as merged numbers; false when one is not in
-// the deck.
+// The corners of face record f as merged numbers, a face on the nodes of a
+// shell at failure nodes naming that shell's copies (facenodesub); false
+// when one is not in the deck.
 bool facecorners(const Mergedmesh& mesh, const hxint* f, hxint c[4]);
 
 // A face condition whose orientation is to come from its element (record
