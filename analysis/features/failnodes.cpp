@@ -277,7 +277,7 @@ void failnodesplit() {
   auto put = [&](hxint e, hxint key, const hxint* rows, int c, int width, int s3, hxint& at) {
     hxint slots[8];
     const Distinct d = distinct(map, rows, c);
-    if (failslots(d, bits, found, slots) == 0) return;
+    if (failslots(d, bits, found, slots) == 0 || at >= sec.length(s3)) return;
     wasetint(wa::failstrain53, sec.start[static_cast<std::size_t>(s3)] + at, e);
     for (int q = 0; q < d.n; ++q) {
       const hxint w = width * at + q;

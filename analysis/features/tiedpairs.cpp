@@ -25,7 +25,7 @@ constexpr hxint mpckind = 30;    // word 1 of a node-set constraint; word 2 its 
 // does not hold).
 std::vector<hxint> setmembers(hxint n) {
   std::vector<hxint> out;
-  if (n < 1 || n > setcounts.nnsets) return out;
+  if (n < 2 || n > setcounts.nnsets) return out;  // the store's sets are 2 to nnsets
   nsetrewind(n);
   hxint node = 0, st = 0;
   for (nsetnext(n, node, st); st == 0; nsetnext(n, node, st)) out.push_back(node);
