@@ -447,6 +447,38 @@ TEST(Deckcases, FailureNodesGiveEachShellItsOwnNode) {
   EXPECT_EQ(sizes, (std::vector<std::size_t>{2, 2, 4}));
 }
 
+// Two blocks of bricks merged along a face of failure nodes (the case
+// deck-lsdyna-failure-solids): every brick keeps its volume and names a
+// node of its own at each place of the face, and the tied sets hold the
+// two, four or eight nodes of one place.
+TEST(Deckcases, FailureNodesGiveEachSolidItsOwnNode) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  hxtest::Hxrun r;
+  r.run({"-nogui", std::string("i=") + src + "/tests/cases/deck-lsdyna-failure-solids/case.hx"});
+  EXPECT_EQ(r.status, 0) << r.out;
+  const hxtest::Deck d = hxtest::readdeck(r.file("sol.k"));
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(d.nodes.size(), 68u);
+  EXPECT_DOUBLE_EQ(bricks(d, 0.125), 2.0);
+  std::map<long, int> uses;
+  for (const auto& [id, e] : d.solids)
+    for (const long n : e.second)
+      if (std::abs(d.nodes.at(n).x - 1.0) < 1e-9) ++uses[n];
+  EXPECT_EQ(uses.size(), 32u);
+  for (const auto& [n, k] : uses) EXPECT_EQ(k, 1) << "node " << n;
+  std::multiset<std::size_t> sizes;
+  for (const long s : d.nodesetrefs) {
+    const std::vector<long>& members = d.nodesets.at(s);
+    sizes.insert(members.size());
+    for (const long n : members) {
+      const auto &a = d.nodes.at(n), &p = d.nodes.at(members.front());
+      EXPECT_TRUE(a.x == p.x && a.y == p.y && a.z == p.z) << "node " << n << " of set " << s;
+    }
+  }
+  EXPECT_EQ(sizes, (std::multiset<std::size_t>{2, 2, 2, 2, 4, 4, 4, 4, 8}));
+}
+
 // A deck named by a device is written into it, never put in its place:
 // the null device takes it and the run ends normally; the full device
 // refuses it, which is the deck's write error, and the run ends as an
