@@ -55,6 +55,18 @@ double bricks(const hxtest::Deck& d, double each) {
   return total;
 }
 
+// The deck that the command file of the end-to-end case name writes to
+// file, read back: the run ends normally and the deck reads without an
+// error.
+hxtest::Deck casedeck(const char* src, const std::string& name, const std::string& file) {
+  hxtest::Hxrun r;
+  r.run({"-nogui", std::string("i=") + src + "/tests/cases/" + name + "/case.hx"});
+  EXPECT_EQ(r.status, 0) << r.out;
+  hxtest::Deck d = hxtest::readdeck(r.file(file));
+  EXPECT_TRUE(d.errors.empty()) << (d.errors.empty() ? std::string() : d.errors.front());
+  return d;
+}
+
 TEST(Deckcases, BlockOfThousandBricks) {
   hxtest::Hxrun r;
   r.put("case.hx",
@@ -362,11 +374,7 @@ TEST(Deckcases, PlanesReadBack) {
 TEST(Deckcases, TiedPairsStayApartBesideASlidingInterface) {
   const char* src = std::getenv("HX_SOURCE_DIR");
   if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  hxtest::Hxrun r;
-  r.run({"-nogui", std::string("i=") + src + "/tests/cases/merge-sliding-tied-pairs/case.hx"});
-  EXPECT_EQ(r.status, 0) << r.out;
-  const hxtest::Deck d = hxtest::readdeck(r.file("tied.k"));
-  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  const hxtest::Deck d = casedeck(src, "merge-sliding-tied-pairs", "tied.k");
   EXPECT_EQ(d.nodes.size(), 53u);
   EXPECT_EQ(d.solids.size(), 16u);
   long onface = 0;
@@ -414,11 +422,7 @@ TEST(Deckcases, TiedPairsStayApartBesideASlidingInterface) {
 TEST(Deckcases, FailureNodesGiveEachShellItsOwnNode) {
   const char* src = std::getenv("HX_SOURCE_DIR");
   if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  hxtest::Hxrun r;
-  r.run({"-nogui", std::string("i=") + src + "/tests/cases/deck-lsdyna-failure-nodes/case.hx"});
-  EXPECT_EQ(r.status, 0) << r.out;
-  const hxtest::Deck d = hxtest::readdeck(r.file("fail.k"));
-  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  const hxtest::Deck d = casedeck(src, "deck-lsdyna-failure-nodes", "fail.k");
   EXPECT_EQ(d.nodes.size(), 20u);
   ASSERT_EQ(d.shells.size(), 8u);
   std::map<long, int> uses;
@@ -454,11 +458,7 @@ TEST(Deckcases, FailureNodesGiveEachShellItsOwnNode) {
 TEST(Deckcases, FailureNodesGiveEachSolidItsOwnNode) {
   const char* src = std::getenv("HX_SOURCE_DIR");
   if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  hxtest::Hxrun r;
-  r.run({"-nogui", std::string("i=") + src + "/tests/cases/deck-lsdyna-failure-solids/case.hx"});
-  EXPECT_EQ(r.status, 0) << r.out;
-  const hxtest::Deck d = hxtest::readdeck(r.file("sol.k"));
-  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  const hxtest::Deck d = casedeck(src, "deck-lsdyna-failure-solids", "sol.k");
   EXPECT_EQ(d.nodes.size(), 68u);
   EXPECT_DOUBLE_EQ(bricks(d, 0.125), 2.0);
   std::map<long, int> uses;
