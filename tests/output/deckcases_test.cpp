@@ -266,7 +266,7 @@ TEST(Deckcases, SlidingInterfaceKeepsTheSidesApart) {
 }
 
 // The deck of a case, as the case expects it, read back.
-hxtest::Deck casedeck(const char* src, const std::string& file) {
+hxtest::Deck expecteddeck(const char* src, const std::string& file) {
   return hxtest::readdeck(hxtest::readfile(std::string(src) + "/tests/cases/" + file));
 }
 
@@ -285,7 +285,7 @@ void onlymissingmaterials(const hxtest::Deck& d, std::size_t count) {
 TEST(Deckcases, FeatureSessionReadsBack) {
   const char* src = std::getenv("HX_SOURCE_DIR");
   if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  const hxtest::Deck d = casedeck(src, "feature-session-deck/expected/session.k");
+  const hxtest::Deck d = expecteddeck(src, "feature-session-deck/expected/session.k");
   onlymissingmaterials(d, 2);
   EXPECT_EQ(d.curvepoints.at(1), (std::vector<std::array<double, 2>>{{0.0, 0.0}, {2.0, 5.0}}));
   const auto& sine = d.curvepoints.at(4);
@@ -312,7 +312,7 @@ TEST(Deckcases, FeatureSessionReadsBack) {
 TEST(Deckcases, RigidMotionsAndInertiaReadBack) {
   const char* src = std::getenv("HX_SOURCE_DIR");
   if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  const hxtest::Deck d = casedeck(src, "deck-lsdyna-rigid-bodies/expected/rigid.k");
+  const hxtest::Deck d = expecteddeck(src, "deck-lsdyna-rigid-bodies/expected/rigid.k");
   onlymissingmaterials(d, 2);
   EXPECT_EQ(d.rigidmotions, (std::vector<std::array<long, 4>>{
                                 {1, 3, 2, 1}, {1, 0, 1, 1}, {1, 0, 3, 2}, {1, 7, 0, 2}, {1, 4, 0, 1},
@@ -337,7 +337,7 @@ TEST(Deckcases, RigidMotionsAndInertiaReadBack) {
 TEST(Deckcases, JointsReadBack) {
   const char* src = std::getenv("HX_SOURCE_DIR");
   if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  const hxtest::Deck d = casedeck(src, "merge-joint-definitions/expected/joints.k");
+  const hxtest::Deck d = expecteddeck(src, "merge-joint-definitions/expected/joints.k");
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   using Joint = std::pair<std::string, std::vector<long>>;
   EXPECT_EQ(d.joints, (std::vector<Joint>{{"*CONSTRAINED_JOINT_SPHERICAL", {1, 27}},
@@ -355,7 +355,7 @@ TEST(Deckcases, JointsReadBack) {
 TEST(Deckcases, PlanesReadBack) {
   const char* src = std::getenv("HX_SOURCE_DIR");
   if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  const hxtest::Deck d = casedeck(src, "deck-lsdyna-planes/expected/planes.k");
+  const hxtest::Deck d = expecteddeck(src, "deck-lsdyna-planes/expected/planes.k");
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   for (const auto& [id, n] : d.nodes) {
     EXPECT_EQ(n.tc, n.x == 0.0 ? 1 : 0) << "node " << id;
@@ -366,6 +366,8 @@ TEST(Deckcases, PlanesReadBack) {
   for (long n : d.nodesets.at(d.nodesetrefs[0])) EXPECT_EQ(d.nodes.at(n).x, 1.0);
   EXPECT_EQ(d.walls, (std::vector<std::vector<double>>{
                          {1, 0, 0, 0, 0, 0, 0.2, 0, 1, 0, 0, 1, 1, 10, 2}}));
+}
+
 // Two blocks sharing a face, its lower rows kept apart by a sliding
 // interface, one pair of its nodes tied by a spherical joint and one by a
 // node-set constraint (the case merge-sliding-tied-pairs): the face's 9
