@@ -115,11 +115,11 @@ void setsel(Esel& s) {
   hxint q = 0;
   esetfind(std::string_view(second, 8), q);
   // A misspelt name makes an empty set: said, then applied as any set.
+  // (Empty when no kind has a root: no member need be counted.)
   if (s.op != Setop::replaceclass && s.op != Setop::none) {
-    hxint counts[esetkinds] = {};
-    esetcount(q, counts);
-    if (std::all_of(counts, counts + esetkinds, [](hxint c) { return c == 0; }))
-      putmsgtext(" warning - element set is empty");
+    bool empty = true;
+    for (hxint k = 1; k <= esetkinds; ++k) empty = empty && esetroot(q, k) < 0;
+    if (empty) putmsgtext(" warning - element set is empty");
   }
   switch (s.op) {
     case Setop::subtract:

@@ -120,11 +120,38 @@ hxint extend(hxint arr, hxint words) {
 // free list whose head is header word freeword of slot 1 (its next free
 // entry in entry word 2), then from one extension of the array; entry(q)
 // the q-th.
+//
+// The entries that many removals at once put onto a free list are known in
+// their order: takeroom reads them from freehint instead of one link after
+// another far apart, each link still checked (the checks do not wait for
+// each other), so the entries taken are those of the walk whatever the
+// list became meanwhile; the walk goes on from the first link that differs.
+struct Freehint {
+  hxint arr = 0, freeword = 0;
+  std::vector<hxint> list;  // the guessed list from list[at] on, head first
+  std::size_t at = 0;
+};
+Freehint freehint;
 Setroom takeroom(hxint arr, hxint hdrarr, hxint hw, hxint freeword, hxint size, hxint m) {
   Setroom r;
   r.size = size;
   hxint head = hget(hdrarr, hw, 1, freeword);
   const std::int64_t* word = wordptr(wabase(arr));
+  Freehint& h = freehint;
+  if (h.arr == arr && h.freeword == freeword && h.at < h.list.size() && h.list[h.at] == head && m > 0) {
+    const std::size_t most = std::min(h.list.size() - h.at, static_cast<std::size_t>(m));
+    const hxint* g = h.list.data() + h.at;
+    std::size_t q = 0;
+    constexpr std::size_t ahead = 32;
+    // Entry g[q] is the head reached; its link is checked against the next.
+    for (; q + 1 < most; ++q) {
+      if (q + ahead < most) __builtin_prefetch(word + g[q + ahead] + 1);
+      if (word[g[q] + 1] != g[q + 1]) break;
+    }
+    r.freed.assign(g, g + q + 1);
+    head = word[g[q] + 1];
+    h.at += q + 1;
+  }
   for (; head >= 0 && static_cast<hxint>(r.freed.size()) < m; head = word[head + 1]) r.freed.push_back(head);
   hset(hdrarr, hw, 1, freeword, head);
   const auto nfree = static_cast<hxint>(r.freed.size());
@@ -960,6 +987,7 @@ bool description(hxint arr, const char* name8, char* text80) {
 
 void setsinit() {
   partphase::setcounts = Setcounts{};
+  freehint = {};
   auto slot1 = [](hxint a, std::initializer_list<hxint> words) {
     waensure(a, static_cast<hxint>(words.size()));
     hxint k = 1;
@@ -1254,6 +1282,8 @@ void esetdelmany(hxint n, hxint k, const std::vector<hxint>& es, hxint keymode) 
     unpack(t, n);
     (void)index();
   }
+  std::vector<hxint> pushed;
+  pushed.reserve(nums.size());
   const Wapin pin;
   std::int64_t* word = wordptr(wabase(t.arr));
   auto num = [word](hxint e) { return static_cast<std::size_t>(setkey(word[e])); };
@@ -1291,8 +1321,12 @@ void esetdelmany(hxint n, hxint k, const std::vector<hxint>& es, hxint keymode) 
     if (sub >= 0) up[num(sub)] = p;
     word[e + 1] = hget(t.hdr, t.hw, 1, t.kindword);
     hset(t.hdr, t.hw, 1, t.kindword, e);
+    pushed.push_back(e);
   }
   pin.check();
+  // The free list now begins with the entries removed, the last first.
+  std::reverse(pushed.begin(), pushed.end());
+  freehint = {t.arr, t.kindword, std::move(pushed), 0};
 }
 hxint esetmiss(hxint n, hxint k, hxint e, hxint keymode) {
   return search(etree(k), n, encoded(e, keymode), 0).entry < 0 ? 1 : 0;
@@ -1947,6 +1981,7 @@ hxint nsetdistinct(hxint n, const hxint* numbers, hxint nrows) {
 void namedsetsreset() {
   partphase::setcounts = Setcounts{};
   faceroomend = -1;
+  freehint = {};
 }
 
 }  // namespace hx

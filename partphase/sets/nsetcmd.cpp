@@ -270,10 +270,12 @@ void nsetcmd() {
   hxint t = 0, status = 0;
   nsetfind(std::string_view(name, 8), t, status);
   std::vector<hxint> members = nsetmembers(std::string_view(name, 8));
-  // Another set's members need only the count of rows, not the table.
+  // Another set's members need only the count of rows, not the table; a
+  // list the merged numbers, not the coordinates.
   const bool byset = wordin(kind, {"s", "set"});
   Setmesh m;
   if (byset) m.n = setmeshrows();
+  else if (wordin(kind, {"l", "list"})) m = setmeshnumbers();
   else m = setmesh();
   Picked p;
   if (byset) {

@@ -44,27 +44,38 @@ hxint setmeshrows() {
   return n < 1 || walen(wa::work7) < nodecols * n ? 0 : n;
 }
 
-Setmesh setmesh() {
+namespace {
+
+// The table's rows, merged numbers and representatives, and with coords
+// their coordinates too.
+Setmesh meshof(bool coords) {
   Setmesh s;
   const hxint n = setmeshrows();
   if (n == 0) return s;
   s.n = n;
-  s.x.resize(static_cast<std::size_t>(n));
-  s.y.resize(static_cast<std::size_t>(n));
-  s.z.resize(static_cast<std::size_t>(n));
-  s.merged.resize(static_cast<std::size_t>(n));
+  const auto rows = static_cast<std::size_t>(n);
+  if (coords) {
+    s.x.resize(rows);
+    s.y.resize(rows);
+    s.z.resize(rows);
+  }
+  s.merged.resize(rows);
+  // At most one merged number a row: the representatives need no growth.
+  s.rep.reserve(rows);
   // The columns read through one position (word k of the table at
   // word[k - 1]): nothing grows meanwhile.
   const std::int64_t* word = wordptr(wabase(wa::work7));
   auto col = [&](Nodecol c) { return word + nodecolpos(n, c, 1) - 1; };
   const std::int64_t *xs = col(Nodecol::x), *ys = col(Nodecol::y), *zs = col(Nodecol::z), *ms = col(Nodecol::merged);
+  if (coords)
+    for (std::size_t i = 0; i < rows; ++i) {
+      s.x[i] = std::bit_cast<double>(xs[i]);
+      s.y[i] = std::bit_cast<double>(ys[i]);
+      s.z[i] = std::bit_cast<double>(zs[i]);
+    }
   for (hxint r = 1; r <= n; ++r) {
-    const auto i = static_cast<std::size_t>(r - 1);
-    s.x[i] = std::bit_cast<double>(xs[i]);
-    s.y[i] = std::bit_cast<double>(ys[i]);
-    s.z[i] = std::bit_cast<double>(zs[i]);
-    const hxint m = ms[i];
-    s.merged[i] = m;
+    const hxint m = ms[r - 1];
+    s.merged[static_cast<std::size_t>(r - 1)] = m;
     // Merged numbers first appear in increasing order along the rows.
     if (m > s.nmerged) {
       s.nmerged = m;
@@ -74,6 +85,11 @@ Setmesh setmesh() {
   }
   return s;
 }
+
+}  // namespace
+
+Setmesh setmesh() { return meshof(true); }
+Setmesh setmeshnumbers() { return meshof(false); }
 
 namespace {
 

@@ -41,6 +41,9 @@ struct Setmesh {
 // for a command that reads no node of it.
 Setmesh setmesh();
 hxint setmeshrows();
+// The rows, merged numbers and representatives without the coordinates
+// (x, y and z left empty), for a command that reads no position.
+Setmesh setmeshnumbers();
 
 // An element of the store's kinds: 1 linear shells, 2 linear bricks, 3
 // quadratic shells, 4 quadratic bricks, 5 2-node beams, 6 3-node beams.

@@ -914,6 +914,42 @@ TEST_F(Sets, ElementsRemovedAtOnceAreRemovedOneByOne) {
   sameasonebyone(all, esetdelmany, esetdel);
 }
 
+// Entries that removals at once put onto the free list are taken again by
+// adds at once in the list's order, as adds one by one take them, also when
+// one-by-one adds and removals changed the list in between: its head the
+// same entry, but linked on to another one.
+TEST_F(Sets, EntriesFreedAtOnceAreTakenAgainInTheirOrder) {
+  struct Between {
+    const char* what;
+    std::vector<hxint> add, del;  // one by one, in turn
+  };
+  const Between cases[] = {
+      {"nothing", {}, {}},
+      {"one taken", {5000}, {}},
+      {"two taken, the first given back", {5000, 5001}, {5000}},
+      {"two taken, both given back", {5000, 5001}, {5001, 5000}},
+      {"others freed", {}, {1, 3, 5}},
+  };
+  const std::vector<hxint> del = scattered(700, 1301), add = scattered(900, 1500, 3);
+  for (const Between& c : cases) {
+    const Esetcase base{c.what, {}, run(1, 1301), 20};
+    auto between = [&](hxint n) {
+      for (const hxint e : c.add) esetadd(n, 5, e, 1);
+      for (const hxint e : c.del) esetdel(n, 5, e, 1);
+    };
+    const std::vector<hxint> a = esetafter(base, [&](hxint n) {
+      esetdelmany(n, 5, del, 1);
+      between(n);
+      esetaddinorder(n, 5, add, 1);
+    });
+    const std::vector<hxint> b = esetafter(base, [&](hxint n) {
+      for (const hxint e : del) esetdel(n, 5, e, 1);
+      between(n);
+      for (const hxint e : add) esetadd(n, 5, e, 1);
+    });
+    EXPECT_EQ(a, b) << c.what;
+  }
+}
 TEST_F(Sets, ElementsAddedAtOnceArePacked) {
   struct Case {
     const char* what;
