@@ -51,15 +51,22 @@ struct Fsel {
   Setop op = Setop::none;
   hxint offset = 0;
   hxint warnings = 0;
-  std::array<hxint, 5> count{};                  // elements of each kind
-  std::array<std::vector<std::uint8_t>, 14> bits;  // marked elements of each code, from 1
-  std::array<bool, 5> flag{};                    // a code of the kind marked
+  std::array<hxint, 5> count{};  // elements of each kind
+  // The marked codes of each element of each kind, from 1: bit 0 a shell
+  // code, bit f a brick's face f.
+  std::array<std::vector<std::uint8_t>, 5> bits;
+  std::array<bool, 5> flag{};  // a code of the kind marked
   void mark(int c, hxint n) {
-    bits[static_cast<std::size_t>(c)][static_cast<std::size_t>(n)] = 1;
-    flag[static_cast<std::size_t>(codes[c].kind)] = true;
+    const auto k = static_cast<std::size_t>(codes[c].kind);
+    bits[k][static_cast<std::size_t>(n)] |= static_cast<std::uint8_t>(1u << codes[c].face);
+    flag[k] = true;
   }
   bool marked(int c, hxint n) const {
-    const auto& b = bits[static_cast<std::size_t>(c)];
+    const auto& b = bits[static_cast<std::size_t>(codes[c].kind)];
+    return n >= 1 && static_cast<std::size_t>(n) < b.size() && (b[static_cast<std::size_t>(n)] >> codes[c].face & 1) != 0;
+  }
+  bool anymarked(hxint k, hxint n) const {
+    const auto& b = bits[static_cast<std::size_t>(k)];
     return n >= 1 && static_cast<std::size_t>(n) < b.size() && b[static_cast<std::size_t>(n)] != 0;
   }
 };
@@ -222,6 +229,7 @@ void addmarked(const Fsel& s, const Setmesh& m) {
   for (hxint k = 1; k <= 4; ++k) {
     if (!s.flag[static_cast<std::size_t>(k)]) continue;
     setelems(k, m, [&](const Setelem& e) {
+      if (!s.anymarked(k, e.number)) return;
       for (int c = 0; c < 14; ++c) {
         if (codes[c].kind != k || !s.marked(c, e.number)) continue;
         hxint w[9] = {};
@@ -300,8 +308,8 @@ void fsetcmd() {
   if (wordin(kind, {"s", "set"})) return setsel(s);
   const Setmesh m = setmesh();
   for (hxint k = 1; k <= 4; ++k) s.count[static_cast<std::size_t>(k)] = setelemcount(k);
-  for (int c = 0; c < 14; ++c)
-    s.bits[static_cast<std::size_t>(c)].assign(static_cast<std::size_t>(s.count[static_cast<std::size_t>(codes[c].kind)]) + 1, 0);
+  for (hxint k = 1; k <= 4; ++k)
+    s.bits[static_cast<std::size_t>(k)].assign(static_cast<std::size_t>(s.count[static_cast<std::size_t>(k)]) + 1, 0);
   if (wordin(kind, {"surface", "srf", "surf"})) {
     if (!surfsel(s, m)) return;
   } else {

@@ -996,6 +996,15 @@ void setsinit() {
   slot1(wa::nodeset118, {0, 0, -1, 0});
   slot1(wa::faceset, {0, 0, -1, -1, -1, -1});
   slot1(wa::elemsetname, {0, 0, -1, -1, -1, -1, -1, -1});
+  // The headers of the first sets held in room taken now, while the arrays
+  // above them are small: a set made later, when they hold a large mesh's
+  // members, moves none of them. Grown and shrunk back, the capacity stays.
+  constexpr hxint ahead = 32;
+  for (const auto& [arr, hw] : {std::pair{wa::nodeset118, nhdr}, {wa::faceset, fhdr}, {wa::elemsetname, ehdr}}) {
+    const hxint len = walen(arr);
+    wagrow(arr, hw * ahead);
+    waensure(arr, len);
+  }
 }
 
 std::int64_t setkey(std::int64_t n) {

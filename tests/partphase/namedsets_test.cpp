@@ -76,6 +76,22 @@ TEST_F(Sets, NamesFindOrCreate) {
   EXPECT_EQ(std::string(name, 8), "        ");
 }
 
+// The headers of the first sets of each store lie in room the start-up
+// took: making them moves no array above them (a large mesh's members).
+TEST_F(Sets, TheFirstSetsMoveNoArray) {
+  const hxint moves = arraydir.moves;
+  for (int q = 0; q < 20; ++q) {
+    const std::string name = "set" + std::to_string(q);
+    hxint n = 0, st = 0;
+    esetfind(name, n);
+    fsetfind(name, n);
+    nsetfind(name, n, st);
+  }
+  EXPECT_EQ(arraydir.moves, moves);
+  EXPECT_EQ(setcounts.nesets, 21);
+  EXPECT_EQ(walen(wa::elemsetname), 8 * 21);
+}
+
 TEST_F(Sets, ElementTrees) {
   hxint n = 0;
   esetfind("s", n);
