@@ -647,7 +647,11 @@ void eachpre(const Tree& t, hxint n, F f) {
   for (hxint e = hget(t.hdr, t.hw, n, t.kindword), up = -1;;) {
     for (; e >= 0; up = e, e = word[e + 1]) {
       f(e, up);
-      if (word[e + 2] >= 0) stack.push_back({word[e + 2], e});
+      // A right subtree waits on the stack: its root fetched meanwhile.
+      if (word[e + 2] >= 0) {
+        __builtin_prefetch(word + word[e + 2]);
+        stack.push_back({word[e + 2], e});
+      }
     }
     if (stack.empty()) break;
     std::tie(e, up) = stack.back();
@@ -1213,16 +1217,29 @@ void esetaddinorder(hxint n, hxint k, const std::vector<hxint>& es, hxint keymod
     }
     tops.push_back(spine.empty() ? -1 : spine.front());
   }
-  // The entries are taken in the order of the new adds, as each add takes one.
-  std::vector<hxint> rank(es.size(), -1);
-  for (hxint i = 0; i < m; ++i)
-    if (found[static_cast<std::size_t>(i)] == 0) rank[keyed[static_cast<std::size_t>(i)].second] = 0;
-  hxint fresh = 0;
-  for (hxint& r : rank)
-    if (r == 0) r = fresh++;
+  // The entries are taken in the order of the new adds, as each add takes
+  // one: the q-th add the q-th entry when every add is new.
+  const bool allnew =
+      m == static_cast<hxint>(es.size()) && std::all_of(found.begin(), found.end(), [](hxint d) { return d == 0; });
+  std::vector<hxint> rank;
+  hxint fresh = m;
+  if (!allnew) {
+    rank.assign(es.size(), -1);
+    for (hxint i = 0; i < m; ++i)
+      if (found[static_cast<std::size_t>(i)] == 0) rank[keyed[static_cast<std::size_t>(i)].second] = 0;
+    fresh = 0;
+    for (hxint& r : rank)
+      if (r == 0) r = fresh++;
+  }
   if (fresh == 0) return;
   const Setroom room = takeroom(t.arr, t.hdr, t.hw, t.kindword, t.size, fresh);
-  auto entry = [&](hxint i) { return i < 0 ? -1 : room.entry(rank[keyed[static_cast<std::size_t>(i)].second]); };
+  // The entry of each new key, in key order (-1 for a key found).
+  std::vector<hxint> ent(keyed.size(), -1);
+  for (hxint i = 0; i < m; ++i) {
+    const auto u = static_cast<std::size_t>(i);
+    if (found[u] == 0) ent[u] = room.entry(allnew ? hxint{keyed[u].second} : rank[keyed[u].second]);
+  }
+  auto entry = [&ent](hxint i) { return i < 0 ? -1 : ent[static_cast<std::size_t>(i)]; };
   const Wapin pin;
   std::int64_t* word = wordptr(wabase(t.arr));
   for (hxint i = 0; i < m; ++i) {
@@ -1268,24 +1285,51 @@ void esetdelmany(hxint n, hxint k, const std::vector<hxint>& es, hxint keymode) 
   // no search. A member not positive or numbered far above the count sends
   // the removals the one-by-one way.
   std::vector<hxint> at(static_cast<std::size_t>(top) + 1, -1), up(at.size(), -1);
+  // The tree is walked a level at a time: the entries of a level are known
+  // before any is read, so their reads need not wait for each other.
   auto index = [&] {
     const std::int64_t* word = wordptr(wabase(t.arr));
-    bool fits = true;
     hxint limit = 4 * static_cast<hxint>(es.size());
-    eachpre(t, n, [&](hxint e, hxint parent) {
-      const hxint v = setkey(word[e]);
-      limit += 4;
-      if (!fits || v < 1 || v > limit) return void(fits = false);
-      if (v >= static_cast<hxint>(at.size())) {
-        at.resize(std::max(2 * at.size(), static_cast<std::size_t>(v) + 1), -1);
-        up.resize(at.size(), -1);
+    if (const Packed p = packedtree(t, n); p.b >= 0) {
+      bool fits = true;
+      eachpre(t, n, [&](hxint e, hxint parent) {
+        const hxint v = setkey(word[e]);
+        limit += 4;
+        if (!fits || v < 1 || v > limit) return void(fits = false);
+        if (v >= static_cast<hxint>(at.size())) {
+          at.resize(std::max(2 * at.size(), static_cast<std::size_t>(v) + 1), -1);
+          up.resize(at.size(), -1);
+        }
+        at[static_cast<std::size_t>(v)] = e;
+        up[static_cast<std::size_t>(v)] = parent;
+      });
+      return fits;
+    }
+    std::vector<std::pair<hxint, hxint>> level{{hget(t.hdr, t.hw, n, t.kindword), -1}}, below;
+    constexpr std::size_t ahead = 16;
+    while (!level.empty()) {
+      below.clear();
+      for (std::size_t q = 0; q < level.size(); ++q) {
+        if (q + ahead < level.size()) __builtin_prefetch(word + level[q + ahead].first);
+        const auto [e, parent] = level[q];
+        const hxint v = setkey(word[e]);
+        limit += 4;
+        if (v < 1 || v > limit) return false;
+        if (v >= static_cast<hxint>(at.size())) {
+          at.resize(std::max(2 * at.size(), static_cast<std::size_t>(v) + 1), -1);
+          up.resize(at.size(), -1);
+        }
+        at[static_cast<std::size_t>(v)] = e;
+        up[static_cast<std::size_t>(v)] = parent;
+        for (const hxint c : {word[e + 1], word[e + 2]})
+          if (c >= 0) below.push_back({c, e});
       }
-      at[static_cast<std::size_t>(v)] = e;
-      up[static_cast<std::size_t>(v)] = parent;
-    });
-    return fits && std::any_of(nums.begin(), nums.end(), [&](hxint v) { return at[static_cast<std::size_t>(v)] >= 0; });
+      level.swap(below);
+    }
+    return true;
   };
-  if (!index()) return onebyone();
+  auto holds = [&] { return std::any_of(nums.begin(), nums.end(), [&](hxint v) { return at[static_cast<std::size_t>(v)] >= 0; }); };
+  if (!index() || !holds()) return onebyone();
   // The first member removed makes a packed tree linked.
   if (packedtree(t, n).b >= 0) {
     unpack(t, n);
