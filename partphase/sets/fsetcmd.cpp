@@ -65,10 +65,6 @@ struct Fsel {
     const auto& b = bits[static_cast<std::size_t>(codes[c].kind)];
     return n >= 1 && static_cast<std::size_t>(n) < b.size() && (b[static_cast<std::size_t>(n)] >> codes[c].face & 1) != 0;
   }
-  bool anymarked(hxint k, hxint n) const {
-    const auto& b = bits[static_cast<std::size_t>(k)];
-    return n >= 1 && static_cast<std::size_t>(n) < b.size() && b[static_cast<std::size_t>(n)] != 0;
-  }
 };
 
 // The face of code c removed at once: a shell on both sides.
@@ -229,7 +225,6 @@ void addmarked(const Fsel& s, const Setmesh& m) {
   for (hxint k = 1; k <= 4; ++k) {
     if (!s.flag[static_cast<std::size_t>(k)]) continue;
     setelems(k, m, [&](const Setelem& e) {
-      if (!s.anymarked(k, e.number)) return;
       for (int c = 0; c < 14; ++c) {
         if (codes[c].kind != k || !s.marked(c, e.number)) continue;
         hxint w[9] = {};
@@ -238,7 +233,7 @@ void addmarked(const Fsel& s, const Setmesh& m) {
         if (faceorient(w, nw == 4 ? 4 : 8, m, mode, point, reversed) < 3) continue;
         fsetadd(s.t, k, facekeyof(c, e.number, reversed ? 1 : 0), 0, 1, w);
       }
-    });
+    }, &s.bits[static_cast<std::size_t>(k)]);
   }
 }
 

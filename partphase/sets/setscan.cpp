@@ -132,15 +132,11 @@ void rewind(hxint k) {
   }
 }
 
-// The next record; an 8-node brick as the orientation check turns it.
-void next(hxint k, hxint* rec, const Setmesh& m) {
-  hxint turned = 0;
+// The next record as stored (an 8-node brick not turned).
+void next(hxint k, hxint* rec) {
   switch (k) {
     case 1: scrfc4get(rec); break;
-    case 2:
-      if (m.n > 0) scrbr8get(rec, turned, m.x.data(), m.y.data(), m.z.data());
-      else scrbr8getraw(rec);
-      break;
+    case 2: scrbr8getraw(rec); break;
     case 3: scrfc8get(rec); break;
     case 4: scrbr20get(rec); break;
     case 5: scrbm2get(rec, rec + 27); break;
@@ -162,7 +158,8 @@ std::vector<hxint> recordparts(hxint k, hxint count) {
 
 }  // namespace
 
-void setelems(hxint k, const Setmesh& m, const std::function<void(const Setelem&)>& f) {
+void setelems(hxint k, const Setmesh& m, const std::function<void(const Setelem&)>& f,
+              const std::vector<std::uint8_t>* only) {
   if (k < 1 || k > 6) return;
   const Kindfile& kf = kindfiles[k - 1];
   const hxint count = recordcount(k);
@@ -173,10 +170,35 @@ void setelems(hxint k, const Setmesh& m, const std::function<void(const Setelem&
   Setelem e;
   e.kind = k;
   e.nn = kf.nn;
+  // An 8-node brick is read as stored and turned here, as get-next with the
+  // check turns it: the measure that decides is that of the last brick of
+  // mode 1 before it (0 after one of mode 2), taken only when a brick
+  // handed on needs it.
+  const bool turns = k == 2 && m.n > 0;
+  hxint checked[10] = {};
+  bool pending = false;
+  double kept = 1.0;
   for (hxint r = 1; r <= count; ++r) {
-    next(k, rec, m);
+    next(k, rec);
+    if (turns) {
+      if (const hxint mode = (rec[Br8w::flags] >> 6) & 3; mode == 1) {
+        std::copy(rec, rec + 10, checked);
+        pending = true;
+      } else if (mode == 2) {
+        kept = 0.0;
+        pending = false;
+      }
+    }
     if (rec[kf.mat] <= 0 || (kf.kindw >= 0 && rec[kf.kindw] != 0)) continue;
     ++e.number;
+    if (only != nullptr &&
+        (static_cast<std::size_t>(e.number) >= only->size() || (*only)[static_cast<std::size_t>(e.number)] == 0))
+      continue;
+    if (turns) {
+      if (pending) kept = br8checkmeasure(checked, m.x.data(), m.y.data(), m.z.data());
+      pending = false;
+      if (kept < 0) std::swap_ranges(rec, rec + 4, rec + 4);
+    }
     e.part = part[static_cast<std::size_t>(r)];
     e.mat = rec[kf.mat];
     std::copy(rec, rec + kf.nn, e.nodes);
@@ -194,9 +216,8 @@ hxint setelemcount(hxint k) {
   if (count < 1) return 0;
   rewind(k);
   hxint rec[31] = {};
-  const Setmesh none;
   for (hxint r = 1; r <= count; ++r) {
-    next(k, rec, none);
+    next(k, rec);
     if (rec[kf.mat] > 0 && (kf.kindw < 0 || rec[kf.kindw] == 0)) ++real;
   }
   return real;

@@ -57,8 +57,11 @@ struct Setelem {
   hxint ninth[6] = {};  // a quadratic shell's ninth node word (ninth[0]); a quadratic brick's words 23-28
 };
 // Every element of kind k in number order; with a mesh of no rows (a
-// default Setmesh) an 8-node brick comes as it is stored, not turned.
-void setelems(hxint k, const Setmesh& m, const std::function<void(const Setelem&)>& f);
+// default Setmesh) an 8-node brick comes as it is stored, not turned. With
+// only, just the elements whose entry in it (by number) is not 0, the
+// others passed over without their orientation measured.
+void setelems(hxint k, const Setmesh& m, const std::function<void(const Setelem&)>& f,
+              const std::vector<std::uint8_t>* only = nullptr);
 // The number of elements of kind k.
 hxint setelemcount(hxint k);
 // True when the element class of kind k is shown ("etd").

@@ -6,8 +6,13 @@
 
 #include <string>
 
+#include <utility>
+#include <vector>
+
+#include "core/scratchrec.h"
 #include "partphase/sets/setscan.h"
 #include "tests/input/exprtest.h"
+#include "tests/support/meshfixture.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -100,6 +105,50 @@ TEST(Setscan, RunsOfNumbersThatNameNothing) {
     EXPECT_EQ(warned, c.warned) << c.from << " .. " << c.to;
     EXPECT_EQ(warnings, c.after) << c.from << " .. " << c.to;
     EXPECT_EQ(goes, c.goes) << c.from << " .. " << c.to;
+  }
+}
+
+// The bricks handed on are those of the brick file's get-next with the
+// orientation check, in number order: a brick measured (mode 1) turned by
+// its own measure, one of mode 2 never, the others by the last one measured
+// before them (also one that is no element); with only, just the elements
+// it names, turned alike, though the bricks passed over are not measured.
+TEST(Setscan, BricksTurnedAsGetNextTurnsThem) {
+  hxtest::Meshfixture fx;
+  fx.block(3, 3, 3, {0, 0, 0}, 1.0, 1);
+  hxtest::Meshfixture::load();
+  const hxint count = scrstate.br8.count;
+  ASSERT_EQ(count, 27);
+  for (hxint r = 1; r <= count; ++r) {
+    hxint rec[10];
+    scrbr8getn(r, rec);
+    if (r % 4 == 1) std::swap_ranges(rec, rec + 4, rec + 4);  // inside out
+    const hxint mode = r % 3 == 0 ? 1 : r % 7 == 0 ? 2 : r % 4 == 1 ? 1 : 0;
+    rec[Br8w::flags] = (rec[Br8w::flags] & 63) | mode << 6;
+    if (r == 9) rec[Br8w::mat] = 0;  // measured, but no element
+    scrbr8upd(r, rec);
+  }
+  const Setmesh m = setmesh();
+  using Brick = std::pair<hxint, std::vector<hxint>>;
+  std::vector<Brick> expected;
+  scrbr8rew();
+  for (hxint r = 1, number = 0; r <= count; ++r) {
+    hxint rec[10], turned = 0;
+    scrbr8get(rec, turned, m.x.data(), m.y.data(), m.z.data());
+    if (rec[Br8w::mat] > 0) expected.push_back({++number, std::vector<hxint>(rec, rec + 8)});
+  }
+  bool someturned = false;
+  for (const Brick& b : expected) someturned = someturned || b.second[0] > b.second[4];
+  EXPECT_TRUE(someturned);
+  for (const int step : {1, 2, 5, 13}) {
+    std::vector<std::uint8_t> only(expected.size() + 1, 0);
+    for (std::size_t q = static_cast<std::size_t>(step); q < only.size(); q += static_cast<std::size_t>(step)) only[q] = 1;
+    std::vector<Brick> got, want;
+    setelems(2, m, [&](const Setelem& e) { got.push_back({e.number, std::vector<hxint>(e.nodes, e.nodes + 8)}); },
+             step == 1 ? nullptr : &only);
+    for (const Brick& b : expected)
+      if (step == 1 || only[static_cast<std::size_t>(b.first)] != 0) want.push_back(b);
+    EXPECT_EQ(got, want) << step;
   }
 }
 
