@@ -760,8 +760,13 @@ bool mergegaps(const Tree& t, hxint p, hxint q, const Keyed& m) {
     const hxint sides[2][3] = {{s.a, mid, 1}, {mid, s.b, 2}};
     for (const auto& [a, b, link] : sides) {
       if (a == b) continue;
-      if (w[link] >= 0) spans.push_back({w[link], a, b, s.level + 1});
-      else gaps.push_back({s.entry, link, s.level, a, b});
+      // A subtree waits on the stack: its root fetched meanwhile.
+      if (w[link] >= 0) {
+        __builtin_prefetch(word + w[link]);
+        spans.push_back({w[link], a, b, s.level + 1});
+      } else {
+        gaps.push_back({s.entry, link, s.level, a, b});
+      }
     }
   }
   // The walks of the second keys of the members not found, in the order of
@@ -1143,8 +1148,13 @@ void egapwalk(const Tree& t, hxint n, const std::vector<std::pair<hxint, std::ui
     const hxint sides[2][3] = {{s.a, mid, 1}, {from, s.b, 2}};
     for (const auto& [a, b, link] : sides) {
       if (a == b) continue;
-      if (w[link] >= 0) spans.push_back({w[link], a, b, s.level + 1});
-      else gaps.push_back({s.entry, link, s.level, a, b});
+      // A subtree waits on the stack: its root fetched meanwhile.
+      if (w[link] >= 0) {
+        __builtin_prefetch(word + w[link]);
+        spans.push_back({w[link], a, b, s.level + 1});
+      } else {
+        gaps.push_back({s.entry, link, s.level, a, b});
+      }
     }
   }
 }
