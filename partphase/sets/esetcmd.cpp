@@ -84,7 +84,7 @@ void listsel(Esel& s, hxint k, hxint offset) {
   // order: the tree the adds one by one would make.
   const bool adds = s.op == Setop::unite || s.op == Setop::replace || s.op == Setop::replaceclass;
   std::vector<hxint> added;
-  const Listend end = readsetlist("element number", setrangeof(count, offset), [&](hxint v) {
+  auto take = [&](hxint v) {
     const hxint e = satadd(v, offset);
     if (e < 1 || e > count) {
       if (++warnings <= 10) warn(v);
@@ -95,7 +95,10 @@ void listsel(Esel& s, hxint k, hxint offset) {
       return true;
     }
     return handle(s, k, e);
-  }, [&](hxint from, hxint to) { return setwarnrun(from, to, warnings, false, warn); }, bad);
+  };
+  const Listend end = readsetlist("element number", setrangeof(count, offset), take, [&](hxint from, hxint to) {
+    return setwarnrun(from, to, warnings, false, warn);
+  }, bad, [&](hxint from, hxint to) { return setrunwalk(from, to, take); });
   esetaddinorder(s.t, k, added, 1);
   if (end == Listend::abandoned) return;
   finish(s);

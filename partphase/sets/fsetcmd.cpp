@@ -1,8 +1,8 @@
 // The face-set command of the merge phase: see fsetcmd.h.
 //
-// A list or a surface only marks faces: one bit map a face code over the
-// elements of its class. The completion then walks each class once,
-// assembles the marked faces, orients and stores them; "-" removes faces
+// A list or a surface only marks faces: a byte of face bits an element of
+// each class. The completion then walks each class once over its marked
+// elements, assembles the marked faces, orients and stores them; "-" removes faces
 // at once, "and" keeps the set's faces whose bits are marked.
 #include "partphase/sets/fsetcmd.h"
 
@@ -89,7 +89,7 @@ bool codelist(Fsel& s, int c) {
     return false;
   };
   const auto warn = [&](hxint v) { putmsgtext(kindwarn[k - 1] + fmti(satadd(v, s.offset), 8) + " does not exist"); };
-  const Listend end = readsetlist("element number", setrangeof(count, s.offset), [&](hxint v) {
+  auto take = [&](hxint v) {
     if (v < 1) return refuse();
     const hxint e = satadd(v, s.offset);
     if (e < 1 || e > count) {
@@ -99,7 +99,10 @@ bool codelist(Fsel& s, int c) {
     if (s.op == Setop::subtract) removeface(s, c, e);
     else s.mark(c, e);
     return true;
-  }, [&](hxint from, hxint to) { return setwarnrun(from, to, s.warnings, true, warn) || refuse(); }, bad);
+  };
+  const Listend end = readsetlist("element number", setrangeof(count, s.offset), take, [&](hxint from, hxint to) {
+    return setwarnrun(from, to, s.warnings, true, warn) || refuse();
+  }, bad, [&](hxint from, hxint to) { return setrunwalk(from, to, take); });
   if (stop || end == Listend::abandoned) return false;
   if (end == Listend::badword) setbadterm(bad);
   return true;

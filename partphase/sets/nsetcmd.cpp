@@ -79,7 +79,7 @@ bool nodeop(Setop op) {
 // item); false when the command ends.
 bool listsel(Setop op, hxint offset, const Setmesh& m, Picked& p, char bad[8], bool& badend) {
   bool refused = false;
-  const Listend end = readsetlist("node number", setrangeof(m.nmerged, offset), [&](hxint v) {
+  auto take = [&](hxint v) {
     if (!nodeop(op)) {
       refused = true;
       return false;
@@ -87,11 +87,12 @@ bool listsel(Setop op, hxint offset, const Setmesh& m, Picked& p, char bad[8], b
     const hxint e = satadd(v, offset);
     if (e >= 1 && e <= m.nmerged) p.rows.push_back(m.rep[static_cast<std::size_t>(e - 1)]);
     return true;
-  }, [&](hxint, hxint) {
+  };
+  const Listend end = readsetlist("node number", setrangeof(m.nmerged, offset), take, [&](hxint, hxint) {
     // Numbers that name no node are passed over.
     refused = !nodeop(op);
     return !refused;
-  }, bad);
+  }, bad, [&](hxint from, hxint to) { return setrunwalk(from, to, take); });
   badend = end == Listend::badword;
   return !refused && end != Listend::abandoned;
 }

@@ -265,10 +265,14 @@ namespace {
 
 using Take = std::function<bool(hxint)>;
 using Past = std::function<bool(hxint, hxint)>;
+using Run = std::function<bool(hxint, hxint)>;
 
 // The numbers after a up to b (a != b) as readsetlist hands them on. false
 // when take or past ended the list.
-bool walkrange(hxint a, hxint b, Setrange r, const Take& take, const Past& past) {
+bool walkrange(hxint a, hxint b, Setrange r, const Take& take, const Past& past, const Run& run) {
+  // The numbers s..e that can be named (either way round), at once when
+  // the caller takes runs.
+  auto within = [&](hxint s, hxint e) { return run ? run(s, e) : setrunwalk(s, e, take); };
   const bool up = b > a;
   const hxint first = up ? a + 1 : a - 1;  // a != b: within the range
   if (r.lo > r.hi) return past(first, b);
@@ -277,18 +281,12 @@ bool walkrange(hxint a, hxint b, Setrange r, const Take& take, const Past& past)
   if (up) {
     if (first < r.lo && !past(first, std::min(b, r.lo - 1))) return false;
     const hxint s = std::max(first, r.lo), e = std::min(b, r.hi);
-    for (hxint v = s; v <= e; ++v) {
-      if (!take(v)) return false;
-      if (v == e) break;
-    }
+    if (s <= e && !within(s, e)) return false;
     return b <= r.hi || past(std::max(first, r.hi + 1), b);
   }
   if (first > r.hi && !past(first, std::max(b, r.hi + 1))) return false;
   const hxint s = std::min(first, r.hi), e = std::max(b, r.lo);
-  for (hxint v = s; v >= e; --v) {
-    if (!take(v)) return false;
-    if (v == e) break;
-  }
+  if (s >= e && !within(s, e)) return false;
   return b >= r.lo || past(std::min(first, r.lo - 1), b);
 }
 
@@ -314,8 +312,8 @@ bool setwarnrun(hxint from, hxint to, hxint& warnings, bool positive,
   return !cut;
 }
 
-Listend readsetlist(std::string_view item, Setrange names, const Take& take, const Past& past,
-                    char bad[8]) {
+Listend readsetlist(std::string_view item, Setrange names, const Take& take, const Past& past, char bad[8],
+                    const Run& run) {
   const std::string any = std::string(" ").append(item).append(", ;, or :");
   const std::string num = std::string(" ").append(item).append(" or ; :");
   bool have = false;
@@ -340,7 +338,7 @@ Listend readsetlist(std::string_view item, Setrange names, const Take& take, con
     }
     hxint b = 0;
     if (!readintval(num, b)) return Listend::abandoned;
-    if (b != last && !walkrange(last, b, names, take, past)) return Listend::abandoned;
+    if (b != last && !walkrange(last, b, names, take, past, run)) return Listend::abandoned;
     last = b;
   }
 }

@@ -95,8 +95,22 @@ struct Setrange {
 // range costs what exists, not its length. Either returns false to end the
 // list at once (the list ends abandoned then). A word other than ";" or
 // ":" (or ":" before any number) ends the list badword, the word in bad.
+// With run, the numbers of a range that lie in `names` go to it instead,
+// as one run from, to in the walk's order (the caller walks it with
+// setrunwalk, say), which returns false to end the list as take would.
 Listend readsetlist(std::string_view item, Setrange names, const std::function<bool(hxint)>& take,
-                    const std::function<bool(hxint from, hxint to)>& past, char bad[8]);
+                    const std::function<bool(hxint from, hxint to)>& past, char bad[8],
+                    const std::function<bool(hxint from, hxint to)>& run = nullptr);
+// The numbers from, from +- 1, ..., to (either way round) handed to f in
+// turn while it returns true; false when f ended the walk.
+template <class F>
+bool setrunwalk(hxint from, hxint to, F&& f) {
+  const hxint step = to >= from ? 1 : -1;
+  for (hxint v = from;; v += step) {
+    if (!f(v)) return false;
+    if (v == to) return true;
+  }
+}
 // A run from, to (in the walk's order) of numbers that name nothing, each
 // a warning as if it came alone: counted in warnings (held at its top) and
 // given to warn while the count is at most 10. With positive, a number

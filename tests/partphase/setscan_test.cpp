@@ -4,6 +4,7 @@
 // handed on as it is.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include <utility>
@@ -24,19 +25,23 @@ struct Listed {
   Listend end = Listend::abandoned;
 };
 
-// The list read from a command file, the numbers above stop refused.
-Listed listof(const std::string& text, Setrange names, hxint stop = INT64_MAX) {
+// The list read from a command file, the numbers above stop refused; with
+// runs, the numbers of a range that can be named taken as runs, walked by
+// setrunwalk.
+Listed listof(const std::string& text, Setrange names, hxint stop = INT64_MAX, bool runs = false) {
   hxtest::Session s;
   Listed l;
   char bad[8];
+  const auto take = [&](hxint v) {
+    l.handed += std::to_string(v) + " ";
+    return v <= stop;
+  };
   hxtest::feed(s, text, false, [&] {
-    l.end = readsetlist("element number", names, [&](hxint v) {
-      l.handed += std::to_string(v) + " ";
-      return v <= stop;
-    }, [&](hxint from, hxint to) {
+    l.end = readsetlist("element number", names, take, [&](hxint from, hxint to) {
       l.handed += "[" + std::to_string(from) + ".." + std::to_string(to) + "] ";
       return true;
-    }, bad);
+    }, bad, runs ? std::function<bool(hxint, hxint)>([&](hxint from, hxint to) { return setrunwalk(from, to, take); })
+                 : nullptr);
   });
   return l;
 }
@@ -65,15 +70,19 @@ TEST(Setscan, RangesHandOnWhatCanBeNamed) {
       {"1 : 20 ;", setrangeof(8, -4), "1 [2..4] 5 6 7 8 9 10 11 12 [13..20] "},
       {"1 : 20 ;", setrangeof(8, INT64_MAX), "1 [2..20] "},
   };
-  for (const Case& c : cases) {
-    const Listed l = listof(c.text, c.names);
-    EXPECT_EQ(l.handed, c.handed) << c.text;
-    EXPECT_EQ(l.end, Listend::semi) << c.text;
+  for (const bool runs : {false, true}) {
+    for (const Case& c : cases) {
+      const Listed l = listof(c.text, c.names, INT64_MAX, runs);
+      EXPECT_EQ(l.handed, c.handed) << c.text << runs;
+      EXPECT_EQ(l.end, Listend::semi) << c.text << runs;
+    }
+    // A number refused ends the list at once.
+    for (const char* text : {"1 : 8 ;", "1 : 8 : 2 ;"}) {
+      const Listed l = listof(text, {1, 8}, 3, runs);
+      EXPECT_EQ(l.handed, "1 2 3 4 ") << text << runs;
+      EXPECT_EQ(l.end, Listend::abandoned) << runs;
+    }
   }
-  // A number refused ends the list at once.
-  const Listed l = listof("1 : 8 ;", {1, 8}, 3);
-  EXPECT_EQ(l.handed, "1 2 3 4 ");
-  EXPECT_EQ(l.end, Listend::abandoned);
 }
 
 // A run is warned of number by number up to the tenth warning of the
