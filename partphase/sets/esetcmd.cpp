@@ -98,7 +98,10 @@ void listsel(Esel& s, hxint k, hxint offset) {
   };
   const Listend end = readsetlist("element number", setrangeof(count, offset), take, [&](hxint from, hxint to) {
     return setwarnrun(from, to, warnings, false, warn);
-  }, bad, [&](hxint from, hxint to) { return setrunwalk(from, to, take); });
+  }, bad, [&](hxint from, hxint to) {
+    if (adds) added.reserve(added.size() + static_cast<std::size_t>(from < to ? to - from : from - to) + 1);
+    return setrunwalk(from, to, take);
+  });
   esetaddinorder(s.t, k, added, 1);
   if (end == Listend::abandoned) return;
   finish(s);

@@ -53,6 +53,7 @@ void apply(Setop op, std::vector<hxint>& members, const Picked& p, hxint nrows) 
       }
       [[fallthrough]];
     case Setop::unite:
+      members.reserve(members.size() + p.rows.size());
       for (const hxint r : members)
         if (r >= 1 && r <= nrows) in(r) = 1;
       for (const hxint r : p.rows)
@@ -92,7 +93,10 @@ bool listsel(Setop op, hxint offset, const Setmesh& m, Picked& p, char bad[8], b
     // Numbers that name no node are passed over.
     refused = !nodeop(op);
     return !refused;
-  }, bad, [&](hxint from, hxint to) { return setrunwalk(from, to, take); });
+  }, bad, [&](hxint from, hxint to) {
+    p.rows.reserve(p.rows.size() + static_cast<std::size_t>(from < to ? to - from : from - to) + 1);
+    return setrunwalk(from, to, take);
+  });
   badend = end == Listend::badword;
   return !refused && end != Listend::abandoned;
 }
