@@ -1300,19 +1300,22 @@ void esetdelmany(hxint n, hxint k, const std::vector<hxint>& es, hxint keymode) 
   auto index = [&] {
     const std::int64_t* word = wordptr(wabase(t.arr));
     hxint limit = 4 * static_cast<hxint>(es.size());
-    if (const Packed p = packedtree(t, n); p.b >= 0) {
+    // False for a member not positive or numbered far above the count.
+    auto put = [&](hxint e, hxint parent) {
+      const hxint v = setkey(word[e]);
+      limit += 4;
+      if (v < 1 || v > limit) return false;
+      if (v >= static_cast<hxint>(at.size())) {
+        at.resize(std::max(2 * at.size(), static_cast<std::size_t>(v) + 1), -1);
+        up.resize(at.size(), -1);
+      }
+      at[static_cast<std::size_t>(v)] = e;
+      up[static_cast<std::size_t>(v)] = parent;
+      return true;
+    };
+    if (packedtree(t, n).b >= 0) {
       bool fits = true;
-      eachpre(t, n, [&](hxint e, hxint parent) {
-        const hxint v = setkey(word[e]);
-        limit += 4;
-        if (!fits || v < 1 || v > limit) return void(fits = false);
-        if (v >= static_cast<hxint>(at.size())) {
-          at.resize(std::max(2 * at.size(), static_cast<std::size_t>(v) + 1), -1);
-          up.resize(at.size(), -1);
-        }
-        at[static_cast<std::size_t>(v)] = e;
-        up[static_cast<std::size_t>(v)] = parent;
-      });
+      eachpre(t, n, [&](hxint e, hxint parent) { fits = fits && put(e, parent); });
       return fits;
     }
     std::vector<std::pair<hxint, hxint>> level{{hget(t.hdr, t.hw, n, t.kindword), -1}}, below;
@@ -1322,15 +1325,7 @@ void esetdelmany(hxint n, hxint k, const std::vector<hxint>& es, hxint keymode) 
       for (std::size_t q = 0; q < level.size(); ++q) {
         if (q + ahead < level.size()) __builtin_prefetch(word + level[q + ahead].first);
         const auto [e, parent] = level[q];
-        const hxint v = setkey(word[e]);
-        limit += 4;
-        if (v < 1 || v > limit) return false;
-        if (v >= static_cast<hxint>(at.size())) {
-          at.resize(std::max(2 * at.size(), static_cast<std::size_t>(v) + 1), -1);
-          up.resize(at.size(), -1);
-        }
-        at[static_cast<std::size_t>(v)] = e;
-        up[static_cast<std::size_t>(v)] = parent;
+        if (!put(e, parent)) return false;
         for (const hxint c : {word[e + 1], word[e + 2]})
           if (c >= 0) below.push_back({c, e});
       }
