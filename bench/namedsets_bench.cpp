@@ -19,6 +19,7 @@
 #include "bench/benchcheck.h"
 #include "bench/benchmat.h"
 #include "bench/besttime.h"
+#include "core/ossvc.h"
 #include "core/scratchrec.h"
 #include "core/units.h"
 #include "input/cmdline.h"
@@ -196,6 +197,8 @@ Figures onesize(int n, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The heap's settings of hx itself, which both sides inherit.
+  hx::keepfreedblocks();
   hx::hookinit();
   const std::vector<int> sizes = hxbench::blocksizes(argc, argv, {50, 70, 100});
   const std::string path = "/tmp/hx_bench_namedsets.hx";
