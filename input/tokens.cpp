@@ -796,6 +796,44 @@ void lineinsert(std::string_view text) {
   c.pos = std::min<hxint>(c.pos + n, lineend);
 }
 
+void takenextline(std::span<char, 80> text) {
+  Cmdline& c = input::cmdline;
+  const hxint from = std::clamp<hxint>(c.pos, 1, lineend);
+  char restl[linelen], restr[linelen];
+  std::memcpy(restl, c.line, linelen);
+  std::memcpy(restr, c.rawline, linelen);
+  bool rest = false;
+  for (hxint k = from; k <= linelen && !rest; ++k) rest = c.line[k - 1] != ' ';
+  // The echo that nextline gives the line stops at the keyword.
+  blankcols(c.line, from, linelen);
+  blankcols(c.rawline, from, linelen);
+  c.pos = lineend;
+  const bool was = c.verbatim;
+  c.verbatim = true;
+  nextline("");
+  c.verbatim = was;
+  std::memcpy(text.data(), c.rawline, 80);
+  if (!rest) {
+    // The taken line stays the current one, used up, and is echoed with the
+    // next line.
+    c.pos = lineend;
+    return;
+  }
+  if (!c.replayed) journalecho(c.rawline, linelen, Echofilter::none);
+  // The keyword's line is read on where it was left, and echoed from there.
+  ++c.lineserial;
+  std::memset(c.line, ' ', linelen);
+  std::memset(c.rawline, ' ', linelen);
+  std::memcpy(c.line + from - 1, restl + from - 1, static_cast<std::size_t>(linelen - from + 1));
+  std::memcpy(c.rawline + from - 1, restr + from - 1, static_cast<std::size_t>(linelen - from + 1));
+  c.pos = from;
+}
+
+void readfromcol(hxint col) {
+  Cmdline& c = input::cmdline;
+  c.pos = std::clamp<hxint>(std::max(c.pos, col), 1, lineend);
+}
+
 void setverbatim(bool on) { input::cmdline.verbatim = on; }
 
 void consumeline() { input::cmdline.pos = lineend; }

@@ -124,6 +124,14 @@ void keeprestofline();
 // Puts text into the line after the read position (both copies), moving
 // the rest of the line right (cut at its end), and reads on after it.
 void lineinsert(std::string_view text);
+// The next input line as typed (its first 80 columns, blank-padded) for a
+// keyword whose operand is the line after it: the line holding the keyword
+// goes into the journal up to the read position first, then the taken line,
+// and the rest of the keyword's line, which is read next. A replay of the
+// journal therefore reads the same line at the same place.
+void takenextline(std::span<char, 80> text);
+// The read position moves on to column col (never back).
+void readfromcol(hxint col);
 // The verbatim switch of the reader: lines are handed over as typed.
 void setverbatim(bool on);
 // The current line as used up, and turned into lower case.

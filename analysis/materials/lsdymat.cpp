@@ -42,7 +42,7 @@ void modelreader(hxint type) {
   }
   lsdyrun(*m, c);
   if (!layered(type)) return;
-  matangappend(c.angles.data(), c.nangles);
+  matlistappend(c.angles.data(), c.nangles);
   // A last "beta" without angles leaves none: the position of an earlier
   // list would name the next material's block.
   if (c.nangles < 1) setw(static_cast<hxint>(Matreal::anglepos), -1.0);
@@ -150,22 +150,6 @@ bool thermaldefine() {
 }
 
 }  // namespace
-
-void matangappend(const double* buf, hxint n) {
-  if (n < 1) return;
-  // The chain always ends in -1.0 (the array starts as that one word); an
-  // absent array starts the chain, so that no word before it is written.
-  if (walen(wa::shmatang) < 1) {
-    waensure(wa::shmatang, 1);
-    wasetreal(wa::shmatang, 1, -1.0);
-  }
-  const hxint l = walen(wa::shmatang);
-  wagrow(wa::shmatang, n + 2);
-  wasetreal(wa::shmatang, l, static_cast<double>(l + n + 1));
-  wasetreal(wa::shmatang, l + 1, static_cast<double>(n));
-  for (hxint i = 0; i < n; ++i) wasetreal(wa::shmatang, l + 2 + i, buf[i]);
-  wasetreal(wa::shmatang, l + n + 2, -1.0);
-}
 
 bool lsdylegaltype(hxint t) {
   if (t < 1 || t > 134) return false;

@@ -24,12 +24,6 @@ inline const hxint& matfailflag = analysis::matfailflag;
 inline constexpr hxint thermintwords = 2;
 inline constexpr hxint thermrealwords = 55;
 
-// Appends the first n values of buf to the shell material angles (work
-// array shmatang) as one block: the old closing -1.0 becomes the position
-// of the block's last value, then the count n, the values, and -1.0 closes
-// the chain again; nothing for n below 1.
-void matangappend(const double* buf, hxint n);
-
 // One common keyword (in matcmdword) for material curmatno; status 1 only
 // for ";" (the caller's parameter loop then ends).
 void lsdymatcom(hxint& status);

@@ -1,4 +1,4 @@
-// The reader engine of the LS-DYNA material models: see lsdyreader.h.
+// The reader engine of the material models: see lsdyreader.h.
 #include "analysis/materials/lsdyreader.h"
 
 #include <algorithm>
@@ -28,8 +28,12 @@ bool ends(Lsdylists rule, hxint status) {
   return status == 1 || (rule == Lsdylists::strict && status != 0);
 }
 
-// One keyword of a table; false when the reader ends.
-bool take(const Lsdymodel& m, const Lsdyopt& o, Lsdyctx& c) {
+}  // namespace
+
+bool lsdytake(const Lsdymodel& m, const Lsdyopt& o, const char* word, Lsdyctx& c) {
+  const Matfamily& f = lsdyrules(m);
+  // After a failed check: the loop reads on, or the reader ends.
+  const bool failed = !f.failends;
   double v = 0.0;
   switch (o.kind) {
     case Lsdykind::flag:
@@ -53,16 +57,33 @@ bool take(const Lsdymodel& m, const Lsdyopt& o, Lsdyctx& c) {
       if (!bad) return true;
       inputerrtext(o.kind == Lsdykind::curve ? " error - load curve number out of range"
                                             : " error - percentage out of range");
-      return false;
+      return failed;
     }
     case Lsdykind::integer: {
       hxint i = 0;
       if (!readintval(o.prompt, i)) return false;
       if (static_cast<double>(i) < o.a || static_cast<double>(i) > o.b) {
         inputerrtext(o.msg);
-        return false;
+        return failed;
       }
       lsdyset(c, o.w, static_cast<double>(i));
+      return true;
+    }
+    case Lsdykind::bounded:
+      if (!readrealval(o.prompt, v)) return false;
+      if (!(v >= o.a && v <= o.b)) {
+        inputerrtext(std::string(o.msg) + fmte(v, 10, 3) + o.msg2);
+        return failed;
+      }
+      lsdyset(c, o.w, v);
+      return true;
+    case Lsdykind::header:
+      setmatint(c.mat, static_cast<Matint>(o.w), static_cast<hxint>(o.a));
+      return true;
+    case Lsdykind::headerint: {
+      hxint i = 0;
+      if (!readintval(o.prompt, i)) return false;
+      setmatint(c.mat, static_cast<Matint>(o.w), i);
       return true;
     }
     case Lsdykind::option: {
@@ -80,8 +101,9 @@ bool take(const Lsdymodel& m, const Lsdyopt& o, Lsdyctx& c) {
           return true;
         }
       lsdyset(c, o.w, 0.0);
-      inputerrtext(" error - " + std::string(answer, 8) + o.msg);
-      return false;
+      inputerrtext(o.msg2 != nullptr ? o.msg + std::string(answer, 8) + o.msg2
+                                     : " error - " + std::string(answer, 8) + o.msg);
+      return failed;
     }
     case Lsdykind::list:
     case Lsdykind::pairs: {
@@ -111,12 +133,15 @@ bool take(const Lsdymodel& m, const Lsdyopt& o, Lsdyctx& c) {
       return true;
     }
     case Lsdykind::hook:
-      return m.hook != nullptr && m.hook(m, matcmdword, c) == Lsdystep::next;
+      return m.hook != nullptr && m.hook(m, word, c) == Lsdystep::next;
   }
   return false;
 }
 
-}  // namespace
+const Lsdyopt* lsdyfind(std::span<const Lsdyopt> opts, const char* word8) {
+  const auto own = std::find_if(opts.begin(), opts.end(), [word8](const Lsdyopt& o) { return lsdykeyis(word8, o.key); });
+  return own != opts.end() ? &*own : nullptr;
+}
 
 bool lsdykeyis(const char* word8, const char* key) {
   std::string_view keys(key);
@@ -132,6 +157,7 @@ double lsdyget(const Lsdyctx& c, hxint k) { return matreal(c.mat, static_cast<Ma
 void lsdyset(const Lsdyctx& c, hxint k, double v) { setmatreal(c.mat, static_cast<Matreal>(k), v); }
 
 void lsdylistwarn(const Lsdymodel& m, Lsdyctx& c, hxint k, hxint lenword) {
+  if (!lsdyrules(m).listlen) return;
   if (m.lists != Lsdylists::plain) {
     const std::string line = std::string(m.lists == Lsdylists::warned2 ? " warning  in" : " warning   in") +
                              " LS-DYNA material number " + fmti(c.mat, 8);
@@ -149,27 +175,30 @@ void lsdylistwarn(const Lsdymodel& m, Lsdyctx& c, hxint k, hxint lenword) {
 }
 
 void lsdybegin(const Lsdymodel& m, Lsdyctx& c) {
-  mattitleset(c.mat, m.title);
+  const Matfamily& f = lsdyrules(m);
+  if (char* t = (f.titleline != nullptr ? f.titleline : mattitleline)(c.mat); t != nullptr) titleput(t, m.title);
   for (const Lsdystart& s : m.start) lsdyset(c, s.w, s.v);
 }
 
 bool lsdyloop(const Lsdymodel& m, std::span<const Lsdyopt> opts, Lsdyctx& c) {
+  const Matfamily& f = lsdyrules(m);
   for (;;) {
     char next[8];
-    if (readword(" parameter or ; :", next) != Status::ok) return false;
-    setmatcmdword(next);
+    if (readword(f.prompt, next) != Status::ok) return false;
+    if (!f.ownword) setmatcmdword(next);
     // The first row that names the word takes it.
-    const auto own = std::find_if(opts.begin(), opts.end(), [](const Lsdyopt& o) { return lsdykeyis(matcmdword, o.key); });
-    if (own != opts.end()) {
-      if (!take(m, *own, c)) return false;
+    if (const Lsdyopt* own = lsdyfind(opts, next); own != nullptr) {
+      if (!lsdytake(m, *own, next, c)) return false;
       continue;
     }
-    if (wordis(matcmdword, ";")) {
+    setmatcmdword(next);
+    if (wordis(next, ";")) {
       if (m.atsemi != nullptr) m.atsemi(c);
       return true;
     }
     hxint done = 0;
-    lsdymatcom(done);
+    if (f.common != nullptr) f.common(m, c, done);
+    else lsdymatcom(done);
     if (done == 1) return false;
   }
 }

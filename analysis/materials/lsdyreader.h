@@ -1,19 +1,24 @@
-// The one reader engine of the LS-DYNA material models: a model is a
-// descriptor (its title, start words and a table of keywords, each with the
-// record word it fills and how) run by lsdyrun; what a table cannot say is
-// a hook of the model's own file. The family files hold the descriptors.
+// The one reader engine of the material models of the codes that read
+// keyword and value pairs to ";" (LS-DYNA, DYNA3D): a model is a descriptor
+// (its title, start words and a table of keywords, each with the record
+// word it fills and how) run by lsdyrun under the rules of its code's
+// family (Matfamily); what a table cannot say is a hook of the model's own
+// file. The family files hold the descriptors.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string_view>
 
 #include "core/types.h"
 
 namespace hx {
 
-// How a keyword of a model fills its words.
+// How a keyword of a model fills its words. A check either follows the
+// store (the value stays when it fails) or comes first (nothing stored);
+// what a failed check does next is the family's (Matfamily::failends).
 enum class Lsdykind {
   real,     // the value typed, into word w
   flag,     // no prompt: word w := a
@@ -21,10 +26,14 @@ enum class Lsdykind {
   curve,    // a load-curve number: stored, then below 1 is an error (the value stays)
   percent,  // stored, then outside 0 to 100 is an error (the value stays)
   integer,  // its integer value, within a to b, else the error msg (nothing stored)
+  bounded,  // the value, within a to b, else msg, the value in 10 columns (0.ddd E form), msg2 (nothing stored)
+  header,   // no prompt: header word w := a
+  headerint,  // the integer value into header word w
   copies,   // the value into w and the words of copyto
   list,     // up to a values (label in prompt) into words w, w + 1 ...
   pairs,    // up to 10 values into the pair layout of a pressure-volume card from w
-  choice,   // a word at prompt, one of choices: its value into w; else " error - " word msg, w := 0
+  choice,   // a word at prompt, one of choices: its value into w; else w := 0 and the error
+            // " error - " word msg (msg word msg2 when msg2 is given)
   option,   // the integer value kept as the reader's option (no word)
   angles,   // the material angles: up to 400 values into the angle buffer
   hook,     // the model's own code (Lsdymodel::hook)
@@ -48,6 +57,7 @@ struct Lsdyopt {
   std::array<hxint, 3> copyto = {0, 0, 0};
   hxint model = 0;  // > 0: header word 7 := model once a list was read
   hxint lund = 0;   // > 0: word lund := 1.0 once the value was read
+  const char* msg2 = nullptr;  // bounded: the text after the value
 };
 
 // The rows of the tables other than plain values ({key, prompt, word}).
@@ -76,6 +86,16 @@ constexpr Lsdyopt lund(const char* key, const char* prompt, hxint w, hxint flagw
   return {key, prompt, w, Lsdykind::real, 0.0, 0.0, nullptr, {}, {0, 0, 0}, 0, flagword};
 }
 constexpr Lsdyopt hook(const char* key) { return {key, "", 0, Lsdykind::hook}; }
+constexpr Lsdyopt bounded(const char* key, const char* prompt, hxint w, double lo, double hi, const char* msg,
+                          const char* msg2) {
+  return {key, prompt, w, Lsdykind::bounded, lo, hi, msg, {}, {0, 0, 0}, 0, 0, msg2};
+}
+constexpr Lsdyopt header(const char* key, hxint w, hxint v) {
+  return {key, "", w, Lsdykind::header, static_cast<double>(v)};
+}
+constexpr Lsdyopt headerint(const char* key, const char* prompt, hxint w) {
+  return {key, prompt, w, Lsdykind::headerint};
+}
 }  // namespace lsdyrow
 
 // Rows that several models share, joined into one table.
@@ -133,6 +153,33 @@ enum class Lsdystep { next, ended };
 struct Lsdymodel;
 using Lsdyhook = Lsdystep (*)(const Lsdymodel& m, const char* word, Lsdyctx& c);
 
+// The rules that one code's readers share: the prompt of the keyword loop,
+// where the keyword is read, what a failed check does, whether lists count
+// their length, the keywords all its models share and the title table.
+struct Matfamily {
+  const char* prompt = " parameter or ; :";
+  // The keyword is read into a word of the reader's own: matcmdword gets it
+  // only at ";" and when it goes to the common keywords, so that a read that
+  // fails leaves matcmdword as it was.
+  bool ownword = false;
+  // A failed check ends the reader; otherwise the loop reads on.
+  bool failends = true;
+  // The longest list of a definition goes to word Matreal::listlen.
+  bool listlen = true;
+  // The keywords every model of the code shares (the word in matcmdword);
+  // status 1 only for ";". Null: lsdymatcom.
+  void (*common)(const Lsdymodel& m, Lsdyctx& c, hxint& status) = nullptr;
+  // The title table of the code's readers: line mat (80 characters), null
+  // above the table's last line titlemax. Null: the material titles
+  // (mattitleline).
+  char* (*titleline)(hxint mat) = nullptr;
+  hxint titlemax = 400;
+};
+
+// The LS-DYNA rules: " parameter or ; :" into matcmdword, a failed check
+// ends the reader, lsdymatcom.
+inline constexpr Matfamily lsdyfamily{};
+
 struct Lsdymodel {
   hxint type;
   const char* title;
@@ -145,7 +192,12 @@ struct Lsdymodel {
   void (*atsemi)(Lsdyctx& c) = nullptr;
   // Replaces the title-start-loop run (the models that ask a question first).
   void (*reader)(const Lsdymodel& m, Lsdyctx& c) = nullptr;
+  // The code's rules (null: LS-DYNA's).
+  const Matfamily* family = nullptr;
 };
+
+// The rules the model runs under.
+inline const Matfamily& lsdyrules(const Lsdymodel& m) { return m.family != nullptr ? *m.family : lsdyfamily; }
 
 // True when the 8-character word is the row's keyword or one of its synonyms.
 bool lsdykeyis(const char* word8, const char* key);
@@ -166,10 +218,15 @@ std::span<const Lsdymodel> lsdyrigid();
 void lsdyrun(const Lsdymodel& m, Lsdyctx& c);
 // The title and the start words.
 void lsdybegin(const Lsdymodel& m, Lsdyctx& c);
-// The keyword loop at " parameter or ; :" over opts until ";" (true), the
-// end of input, an error or the status of lsdymatcom (false); the word
-// that ended it stays in matcmdword.
+// The keyword loop at the family's prompt over opts until ";" (true), the
+// end of input, an error that ends it or the status of the common keywords
+// (false); the word that ended it stays in matcmdword.
 bool lsdyloop(const Lsdymodel& m, std::span<const Lsdyopt> opts, Lsdyctx& c);
+// One keyword row carried out for the model's definition (word: the keyword
+// read); false when the reader ends.
+bool lsdytake(const Lsdymodel& m, const Lsdyopt& o, const char* word, Lsdyctx& c);
+// The first row of opts that names the 8-character word, or null.
+const Lsdyopt* lsdyfind(std::span<const Lsdyopt> opts, const char* word8);
 
 // Word k of the record of the definition's material.
 double lsdyget(const Lsdyctx& c, hxint k);

@@ -13,17 +13,36 @@
 
 namespace hx {
 
+char* mattitleline(hxint m) { return m < 1 || m > mattitlemax ? nullptr : analysis::mattitles.text[m - 1]; }
+
+void titleput(char* line, std::string_view text) {
+  std::memset(line, ' ', 80);
+  std::memcpy(line, text.data(), std::min<std::size_t>(text.size(), 80));
+}
+
 void mattitleset(hxint m, std::string_view text) {
-  if (m < 1 || m > mattitlemax) return;
-  char* t = analysis::mattitles.text[m - 1];
-  std::memset(t, ' ', 80);
-  std::memcpy(t, text.data(), std::min<std::size_t>(text.size(), 80));
+  if (char* t = mattitleline(m); t != nullptr) titleput(t, text);
 }
 
 void matsize() {
   wasetlenmin(wa::matheader, wawords(matnums.maxmatno, matheaderwords));
   wasetlenmin(wa::matparams, wawords(matnums.maxmatno, matparamwords));
   wacommit();
+}
+
+void matlistappend(const double* buf, hxint n) {
+  if (n < 1) return;
+  // An absent array starts the chain, so that no word before it is written.
+  if (walen(wa::shmatang) < 1) {
+    waensure(wa::shmatang, 1);
+    wasetreal(wa::shmatang, 1, -1.0);
+  }
+  const hxint l = walen(wa::shmatang);
+  waensure(wa::shmatang, l + n + 2);
+  wasetreal(wa::shmatang, l, static_cast<double>(l + n + 2));
+  wasetreal(wa::shmatang, l + 1, static_cast<double>(n));
+  for (hxint i = 0; i < n; ++i) wasetreal(wa::shmatang, l + 2 + i, buf[i]);
+  wasetreal(wa::shmatang, l + n + 2, -1.0);
 }
 
 void fillunset(std::int64_t* dst, hxint n) {

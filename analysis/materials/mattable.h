@@ -35,11 +35,25 @@ inline const Mattitles& mattitles = analysis::mattitles;
 // Title of material m blanked and text copied to its start (nothing for m
 // above 400 or below 1).
 void mattitleset(hxint m, std::string_view text);
+// The 80 characters of the title of material m, null for m above 400 or
+// below 1.
+char* mattitleline(hxint m);
+// A title line (80 characters) blanked and text copied to its start.
+void titleput(char* line, std::string_view text);
 
 // The header and record arrays hold at least maxmatno materials (new words
 // zero); an array already longer keeps its length, so that the header words
 // a command gave materials above maxmatno ("icfepmat") stay.
 void matsize();
+
+// The material side lists (work array shmatang), a chain of list records:
+// a record at position s holds the position of the next record (s + n + 2),
+// the count n and the n values; the array's last word is always the
+// terminator -1.0, over which the next record is written. A material
+// refers to its list by the position s, the array's length just before the
+// append. Appends the first n values of buf as one record; nothing for n
+// below 1.
+void matlistappend(const double* buf, hxint n);
 
 // Header words 1..11 of material m := 0, record words 1..237 := the unset
 // value; the explode offset stays.

@@ -357,7 +357,7 @@ TEST(Lsdymodels, OrthotropicAndComposite) {
              "lsdymats 2 22 ea 1 ;\nlsdymats 3 22 beta 5 6 ; ;",
              {{1, 21, 1}, {1, 24, 2}, {1, 46, 3}, {1, 64, 4}, {1, 68, 5}, {1, 71, 6}, {1, 73, 7}, {1, 185, 8},
               {1, 179, 1}, {2, 179, -1}, {2, 185, 0}, {3, 179, 7}});
-  const double chain[] = {6, 4, 10, 20, 30, 40, 10, 2, 5, 6, -1};
+  const double chain[] = {7, 4, 10, 20, 30, 40, 11, 2, 5, 6, -1};
   ASSERT_EQ(walen(wa::shmatang), 11);
   for (hxint k = 1; k <= 11; ++k) EXPECT_EQ(wareal(wa::shmatang, k), chain[k - 1]) << k;
   EXPECT_EQ(matangles(1), (std::vector<double>{10, 20, 30, 40}));
@@ -502,16 +502,17 @@ TEST(Lsdymodels, EquationOfStateAndThermal) {
 
 namespace {
 
-// The angle chain: each block its end position and count, then its values,
-// and -1.0 after the last; an absent array starts the chain first.
+// The angle chain: each record the position of the next and its count,
+// then its values, and -1.0 after the last; an absent array starts the
+// chain first.
 TEST(Lsdymodels, AngleChain) {
   hxtest::Session s;
   wasetlen(wa::shmatang, 0);
   const double a[2] = {30, 60};
-  matangappend(a, 0);
+  matlistappend(a, 0);
   EXPECT_EQ(walen(wa::shmatang), 0);
-  matangappend(a, 2);
-  const double chain[] = {4, 2, 30, 60, -1};
+  matlistappend(a, 2);
+  const double chain[] = {5, 2, 30, 60, -1};
   ASSERT_EQ(walen(wa::shmatang), 5);
   for (hxint k = 1; k <= 5; ++k) EXPECT_EQ(wareal(wa::shmatang, k), chain[k - 1]) << k;
   EXPECT_EQ(matangles(1), (std::vector<double>{30, 60}));

@@ -1,0 +1,36 @@
+// The DYNA3D material command (matdyna3d, analysis/materials/matcmds.h):
+// "dynamats" defines a material of a DYNA3D material type, "dynaeos" gives
+// a material an equation of state. Each type's reader is a descriptor of
+// the one reader engine (analysis/materials/lsdyreader.h) under the DYNA3D
+// rules (dynafamily); a word that a type does not know goes to
+// dynacommon, the keywords every DYNA3D material shares. The words they
+// store are the layout the DYNA3D deck writer reads.
+#pragma once
+
+#include <span>
+
+#include "analysis/materials/lsdyreader.h"
+#include "core/types.h"
+
+namespace hx {
+
+// The DYNA3D rules: " parameter or ; :" into matcmdword; a failed check is
+// reported and the loop reads on; lists leave no count; dynacommon.
+extern const Matfamily dynafamily;
+
+// The keywords every DYNA3D material shares (viscosities, density, element
+// kind, beam and shell section, gravity flag, title), for the word in
+// matcmdword; status 1 only for ";".
+void dynacommon(const Lsdymodel& m, Lsdyctx& c, hxint& status);
+// The rows of dynacommon, in the order they are compared.
+std::span<const Lsdyopt> dynacommonrows();
+
+// The descriptor of a DYNA3D material type, null when its reader is not
+// built; dynatypes0 the types 0 to 9.
+const Lsdymodel* dynamodel(hxint type);
+std::span<const Lsdymodel> dynatypes0();
+
+// True for the material types that have a reader.
+bool dynalegaltype(hxint type);
+
+}  // namespace hx
