@@ -1,0 +1,617 @@
+// The DYNA3D material command: every keyword row of its readers and of the
+// common keywords against the tables of the record format (word, prompt,
+// form, in the order they are compared), the records that whole runs of
+// command files leave, the titles, and the side lists of work array 69.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/dyna3d/dynamat.h"
+#include "analysis/materials/matcmds.h"
+#include "analysis/materials/mattable.h"
+#include "core/matrec.h"
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/curves/curves2d.h"
+#include "tests/support/session.h"
+
+namespace dyna3dtest {
+
+using namespace hx;
+
+double w(hxint m, hxint k) { return wareal(wa::matparams, 240 * (m - 1) + k); }
+hxint h(hxint m, hxint k) { return waint(wa::matheader, 11 * (m - 1) + k); }
+std::string line(hxint m) { return std::string(mattitles.text[m - 1], 80); }
+std::string padded(const std::string& s) { return s + std::string(80 - s.size(), ' '); }
+
+struct Result {
+  int status = -1;
+  std::string out;
+  std::string journal;
+};
+// The commands after "dyna3d", then "end"; the state stays for check.
+Result session(const std::string& commands, const std::string& name = "case.hx") {
+  analysis::mattitles = Mattitles{};
+  hxtest::Hxrun r;
+  r.put(name, "dyna3d\n" + commands + "\nend\n");
+  Result res;
+  res.status = r.run({"-nogui", "i=" + name});
+  res.out = r.out;
+  res.journal = r.file("hsave");
+  return res;
+}
+
+// The forms of the rows, as the format's tables give them.
+enum class F { real, list, pairs, bounded, header, headerint, copies, integer, flag, choice, title };
+struct Row {
+  const char* key;  // synonyms separated by "/"
+  const char* prompt;
+  hxint w;  // record word, or header word for header and headerint
+  F form = F::real;
+  double v = 0.0;                // header, flag: the value stored
+  std::vector<hxint> also = {};  // copies: the other words
+};
+struct Type {
+  hxint type;
+  const char* name;  // the title, with its blanks to the n characters of the table
+  std::vector<Row> rows;
+};
+
+// The experimental type: "pIJ" is word 21 + 8 (I - 3) + (J - 1).
+std::vector<Row> cardrows() {
+  static std::vector<std::string> keys, prompts;
+  keys.clear();
+  prompts.clear();
+  for (char i = '3'; i <= '8'; ++i)
+    for (char j = '1'; j <= '8'; ++j) {
+      keys.push_back(std::string("p") + i + j);
+      prompts.push_back(" " + keys.back() + ":");
+    }
+  std::vector<Row> rows;
+  for (std::size_t k = 0; k < keys.size(); ++k)
+    rows.push_back({keys[k].c_str(), prompts[k].c_str(), 21 + 8 * (keys[k][1] - '3') + (keys[k][2] - '1')});
+  return rows;
+}
+
+const std::vector<Type>& types() {
+  static const std::vector<Type> t = {
+      {0, "experimental material type      ", cardrows()},
+      {1, "material type # 1  (Elastic)    ", {{"e", " Youngs modulus:", 21}, {"pr", " Poissons ratio:", 29}}},
+      {2,
+       "material type # 2  (Orthotropic Elastic)",
+       {{"ea", " ea:", 21},
+        {"eb", " eb:", 22},
+        {"ec", " ec:", 23},
+        {"prba", " prba:", 29},
+        {"prca", " prca:", 30},
+        {"prcb", " prcb:", 31},
+        {"gab", " Gab:", 37},
+        {"gbc", " Gbc:", 38},
+        {"gca", " Gca:", 39},
+        {"aopt", " material axis option:", 45},
+        {"xp", " xp:", 53},
+        {"yp", " yp:", 54},
+        {"zp", " zp:", 55},
+        {"v1/vx", " vx:", 53},
+        {"v2/vy", " vy:", 54},
+        {"v3/vz", " vz:", 55},
+        {"a1/ax", " a1:", 53},
+        {"a2/ay", " a2:", 54},
+        {"a3/az", " a3:", 55},
+        {"d1/dx", " d1:", 61},
+        {"d2/dy", " d2:", 62},
+        {"d3/dz", " d3:", 63},
+        {"beta", " Angle offset of material axis:", 61}}},
+      {3,
+       "material type # 3 (Kinematic/Isotropic Elastic-Plastic) ",
+       {{"e", " Youngs modulus:", 21},
+        {"pr", " Poissons ratio:", 29},
+        {"sigy", " Yield stress:", 37},
+        {"etan", " Tangent modulus:", 45},
+        {"beta", " Hardening parameter:", 53, F::bounded}}},
+      {4,
+       "material type # 4  (Thermo-Elastic-Plastic)     ",
+       {{"temp", "Temperature", 21, F::list},
+        {"e", "Youngs modulus", 29, F::list},
+        {"pr", "Poissons ratio", 37, F::list},
+        {"alpha", "Thermal expansion coefficient", 45, F::list},
+        {"sigy", "Yield stress", 53, F::list},
+        {"etan", "Hardening modulus", 61, F::list}}},
+      {5,
+       "material type # 5  (Soil and Crushable Foam)    ",
+       {{"g", " Shear modulus:", 21},
+        {"ku", " Bulk unloading modulus:", 22},
+        {"a0", " Yield function constant a0:", 23},
+        {"a1", " Yield function constant a1:", 24},
+        {"a2", " Yield function constant a2:", 25},
+        {"pc", " Pressure cutoff for tensile fracture:", 26},
+        {"ul", " Unloading option:", 27},
+        {"vs", "volumetric strain", 29, F::pairs},
+        {"ps", "pressure", 30, F::pairs}}},
+      {6,
+       "material type # 6  (Viscoelastic)       ",
+       {{"k", " Bulk modulus:", 21},
+        {"go/g0", " Short-time shear modulus:", 29},
+        {"gi", " Long-time shear modulus:", 37},
+        {"beta", " Decay constant:", 45},
+        {"mflag", " Model formulation:", 53}}},
+      {7, "material type # 7 (Blatz - Ko Hyperelastic Rubber)      ", {{"g", " Shear modulus:", 21}}},
+      {8,
+       "material type # 8  (High Explosive Burn)",
+       {{"d", " Detonation velocity:", 21}, {"pcj", " Chapman-Jouget pressure:", 22}}},
+      {9,
+       "material type # 9  (Fluid)      ",
+       {{"pc", " Pressure cutoff:", 21}, {"mu", " Viscosity coefficient:", 22}}},
+  };
+  return t;
+}
+
+// The keywords every DYNA3D material shares, in their order.
+const std::vector<Row>& commonrows() {
+  static const std::vector<Row> r = {
+      {"rho", " density:", 4},
+      {"hgq", " hourglass viscosity:", 3},
+      {"bqq", " quadratic bulk viscosity:", 1},
+      {"bql", " linear bulk viscosity:", 2},
+      {"hgqt", " hourglass viscosity type:", 2, F::headerint},
+      {"bqt", " bulk viscosity type:", 1, F::headerint},
+      {"mhead", "", 0, F::title},
+      {"head/heading/titl", "", 0, F::title},
+      {"tshe/tshell", "", 3, F::header, 1},
+      {"ltmn", "", 4, F::header, 1},
+      {"ltmx", "", 4, F::header, 2},
+      {"beam/beams", "", 3, F::header, 2},
+      {"shel/shell/shells", "", 3, F::header, 3},
+      {"quad/quadratu", " quadrature rule:", 16},
+      {"shear", " shear factor:", 17},
+      {"sthi", " beam thickness in s-direction:", 10, F::copies, 0, {11}},
+      {"shth", " shell thickness:", 10, F::copies, 0, {11, 12, 13}},
+      {"sthi1/shth1", " thickness:", 10},
+      {"sthi2/shth2", " thickness:", 11},
+      {"tthi", " thickness:", 12, F::copies, 0, {13}},
+      {"tthi1/shth3", " thickness:", 12},
+      {"tthi2/shth4", " thickness:", 13},
+      {"sloc/shloc", " reference in s-direction:", 14},
+      {"tloc", " reference in t-direction:", 15},
+      {"thic/thick", " thickness:", 10, F::copies, 0, {11, 12, 13}},
+      {"tsti", " # through shell integrations:", 18, F::integer},
+      {"propt", " print out option:", 19},
+      {"gravity/grav", "", 119, F::flag, 1.0},
+      {"bmcross", " beam cross section:", 19},
+      {"elfom", " beam formulation:", 120, F::choice},
+      {"elfor", " shell formulation:", 120, F::choice},
+      {"carea", " Cross-sectional area:", 10},
+      {"iss", " Area moment of inertia about s-axis:", 11},
+      {"itt", " Area moment of inertia about t-axis:", 12},
+      {"irr", " Polar moment of inertia about r-axis:", 13},
+      {"sarea", " Shear area:", 14},
+  };
+  return r;
+}
+
+Lsdykind kindof(F f) {
+  switch (f) {
+    case F::real: return Lsdykind::real;
+    case F::list: return Lsdykind::list;
+    case F::pairs: return Lsdykind::pairs;
+    case F::bounded: return Lsdykind::bounded;
+    case F::header: return Lsdykind::header;
+    case F::headerint: return Lsdykind::headerint;
+    case F::copies: return Lsdykind::copies;
+    case F::integer: return Lsdykind::integer;
+    case F::flag: return Lsdykind::flag;
+    case F::choice: return Lsdykind::choice;
+    case F::title: return Lsdykind::hook;
+  }
+  return Lsdykind::real;
+}
+
+void expectrows(const std::vector<Row>& want, std::span<const Lsdyopt> got, const std::string& what) {
+  ASSERT_EQ(got.size(), want.size()) << what;
+  for (std::size_t k = 0; k < want.size(); ++k) {
+    const Row& r = want[k];
+    const Lsdyopt& o = got[k];
+    const std::string at = what + " row " + std::to_string(k) + " " + r.key;
+    EXPECT_EQ(std::string(o.key), r.key) << at;
+    EXPECT_EQ(o.kind, kindof(r.form)) << at;
+    if (r.form == F::title) continue;
+    EXPECT_EQ(o.w, r.w) << at;
+    if (r.form != F::header && r.form != F::flag) {
+      EXPECT_EQ(std::string(o.prompt), r.prompt) << at;
+    }
+    if (r.form == F::header || r.form == F::flag) {
+      EXPECT_EQ(o.a, r.v) << at;
+    }
+    if (r.form == F::list) {
+      EXPECT_EQ(o.a, 8.0) << at;
+    }
+    if (r.form == F::pairs) {
+      EXPECT_EQ(o.a, 10.0) << at;
+    }
+    if (r.form == F::copies) {
+      std::vector<hxint> to;
+      for (hxint c : o.copyto)
+        if (c > 0) to.push_back(c);
+      EXPECT_EQ(to, r.also) << at;
+    }
+  }
+}
+
+// Every row of every type and of the common keywords as the tables give it,
+// in the order of comparison (the first match wins).
+TEST(Dyna3d, EveryKeywordRowAsTheFormatGivesIt) {
+  hxint n = 0;
+  for (const Type& t : types()) {
+    const Lsdymodel* m = dynamodel(t.type);
+    ASSERT_NE(m, nullptr) << t.type;
+    EXPECT_EQ(m->family, &dynafamily);
+    EXPECT_EQ(padded(m->title), padded(t.name)) << t.type;
+    expectrows(t.rows, m->opts, "type " + std::to_string(t.type));
+    ++n;
+  }
+  EXPECT_EQ(n, 10);
+  expectrows(commonrows(), dynacommonrows(), "common");
+  EXPECT_STREQ(dynafamily.prompt, " parameter or ; :");
+  EXPECT_FALSE(dynafamily.ownword);
+  EXPECT_FALSE(dynafamily.failends);
+  EXPECT_FALSE(dynafamily.listlen);
+}
+
+// The first key of a row.
+std::string firstkey(const char* key) {
+  const std::string k(key);
+  return k.substr(0, k.find('/'));
+}
+
+// Each row given a value in a material of its own, through whole commands:
+// the value lands in its words and nowhere else is the list count stored.
+TEST(Dyna3d, EveryKeywordStoresInItsWords) {
+  struct Want {
+    hxint m;
+    bool header;
+    hxint k;
+    double v;
+  };
+  std::vector<Want> want;
+  std::string cmds;
+  hxint m = 0;
+  auto put = [&](hxint type, const std::string& key, const Row& r) {
+    ++m;
+    const double v = 1000.0 + static_cast<double>(m) + 0.25;
+    std::string c = "dynamats " + std::to_string(m) + " " + std::to_string(type) + (type == 0 ? " 0 " : " ") + key;
+    switch (r.form) {
+      case F::real:
+      case F::bounded:
+      case F::copies: {
+        const double x = r.form == F::bounded ? 0.25 : v;
+        c += " " + std::to_string(x);
+        want.push_back({m, false, r.w, x});
+        for (hxint a : r.also) want.push_back({m, false, a, x});
+        break;
+      }
+      case F::list:
+        c += " " + std::to_string(v) + " " + std::to_string(v + 1) + " ;";
+        want.push_back({m, false, r.w, v});
+        want.push_back({m, false, r.w + 1, v + 1});
+        want.push_back({m, false, r.w + 2, 0.0});
+        want.push_back({m, false, 169, 0.0});
+        break;
+      case F::pairs:
+        // Points 1, 2 and 3 of the curve: two pairs a card.
+        c += " 1 2 3 ;";
+        want.push_back({m, false, r.w, 1});
+        want.push_back({m, false, r.w + 2, 2});
+        want.push_back({m, false, r.w + 8, 3});
+        want.push_back({m, false, r.w + 1, 0});
+        break;
+      case F::header: want.push_back({m, true, r.w, r.v}); break;
+      case F::headerint:
+        c += " 2.7";
+        want.push_back({m, true, r.w, 2});
+        break;
+      case F::integer:
+        c += " 3.9";
+        want.push_back({m, false, r.w, 3});
+        break;
+      case F::flag: want.push_back({m, false, r.w, r.v}); break;
+      case F::choice:
+      case F::title: return;
+    }
+    cmds += c + " ;\n";
+  };
+  for (const Type& t : types())
+    for (const Row& r : t.rows)
+      for (std::string key : {firstkey(r.key), std::string(r.key).substr(std::string(r.key).rfind('/') + 1)}) put(t.type, key, r);
+  for (const Row& r : commonrows())
+    for (std::string key : {firstkey(r.key), std::string(r.key).substr(std::string(r.key).rfind('/') + 1)}) put(1, key, r);
+  const Result res = session(cmds);
+  ASSERT_EQ(res.status, 0) << res.out;
+  for (const Want& x : want) {
+    if (x.header) {
+      EXPECT_EQ(h(x.m, x.k), static_cast<hxint>(x.v)) << "material " << x.m << " header " << x.k;
+    } else {
+      EXPECT_EQ(w(x.m, x.k), x.v) << "material " << x.m << " word " << x.k;
+    }
+  }
+  EXPECT_EQ(matnums.maxmatno, m);
+}
+
+// The formulation words of "elfom" and "elfor", whole words on 8 characters.
+TEST(Dyna3d, FormulationWords) {
+  const struct {
+    const char* cmd;
+    double v;
+  } cases[] = {{"elfom hl", 1},   {"elfom bs", 2},        {"elfom truss", 3},   {"elfor hl", 1},     {"elfor bt", 2},
+               {"elfor bciz", 3}, {"elfor c0", 4},        {"elfor membrane", 5}, {"elfor membranes", 5}, {"elfor yase", 6},
+               {"elfor yasefi", 7}, {"elfor bdfi", 8},   {"elfor btsri", 9}};
+  std::string cmds;
+  hxint m = 0;
+  for (const auto& c : cases) cmds += "dynamats " + std::to_string(++m) + " 1 " + c.cmd + " ;\n";
+  const Result r = session(cmds);
+  ASSERT_EQ(r.status, 0) << r.out;
+  m = 0;
+  for (const auto& c : cases) EXPECT_EQ(w(++m, 120), c.v) << c.cmd;
+}
+
+// A word outside the list: word 120 := 0 and the error, which ends the
+// file; "elfom" takes a ";" as its word, so the reader reads on.
+TEST(Dyna3d, FormulationRefused) {
+  Result r = session("dynamats 1 1 elfor bt ;\ndynamats 1 1 elfor membran ;");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(w(1, 120), 0.0);
+  EXPECT_NE(r.out.find(" error - illegal shell element formulation membran\n"), std::string::npos) << r.out;
+  r = session("errmod 2\ndynamats 1 1 elfom ; rho 5 ;\nresume");
+  EXPECT_NE(r.out.find(" error - illegal beam element formulation ;\n"), std::string::npos) << r.out;
+  EXPECT_EQ(w(1, 120), 0.0);
+}
+
+// The handler's steps and what it leaves in the records.
+TEST(Dyna3d, MaterialStep) {
+  Result r = session("dynamats 3 1 e 2.0e11 pr 0.3 rho 7800 ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(h(3, 7), 1);
+  EXPECT_EQ(w(3, 21), 2.0e11);
+  EXPECT_EQ(w(3, 29), 0.3);
+  EXPECT_EQ(w(3, 4), 7800.0);
+  EXPECT_EQ(line(3), padded("material type # 1  (Elastic)"));
+  EXPECT_GE(matnums.maxmatno, 3);
+
+  // A redefinition keeps what it does not give again; 2.7 is type 2.
+  r = session("dynamats 2 1 e 1 pr 0.25 ;\ndynamats 2 1 e 3 ;\ndynamats 4 2.7 ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(w(2, 29), 0.25);
+  EXPECT_EQ(w(2, 21), 3.0);
+  EXPECT_EQ(h(4, 7), 2);
+  EXPECT_EQ(line(4), padded("material type # 2  (Orthotropic Elastic)"));
+
+  // The experimental type: its number in header word 7.
+  r = session("dynamats 7 0 15 p31 1.0 p41 7.5 ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(h(7, 7), 15);
+  EXPECT_EQ(w(7, 21), 1.0);
+  EXPECT_EQ(w(7, 29), 7.5);
+  EXPECT_EQ(line(7), padded("experimental material type"));
+
+  // Material 401: its words, no title.
+  r = session("dynamats 401 1 e 1.0 ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(w(401, 21), 1.0);
+  EXPECT_GE(walen(wa::matparams), 240 * 401);
+
+  // The shared words: the value given last stays; type 3's hardening
+  // parameter within 0 to 1 only.
+  r = session("dynamats 1 2 a1 1.0 xp 2.0 d1 1.0 beta 30 ;\ndynamats 2 3 beta 1 beta 0 ;\n"
+              "dynamats 3 0 1 p33 9 p38 9 ;\ndynamats 3 4 temp 20 100 ; ;\ndynamats 4 5 vs 0.0 0.1 0.2 ; ;\n"
+              "dynamats 5 1 shth 0.1 sthi2 0.2 tsti 3.9 ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(w(1, 53), 2.0);
+  EXPECT_EQ(w(1, 61), 30.0);
+  EXPECT_EQ(w(2, 53), 0.0);
+  EXPECT_EQ(h(3, 7), 4);
+  EXPECT_EQ(w(3, 21), 20.0);
+  EXPECT_EQ(w(3, 22), 100.0);
+  EXPECT_EQ(w(3, 23), 9.0);
+  EXPECT_EQ(w(3, 28), 9.0);
+  EXPECT_EQ(w(4, 29), 0.0);
+  EXPECT_EQ(w(4, 31), 0.1);
+  EXPECT_EQ(w(4, 37), 0.2);
+  for (hxint k : {10, 12, 13}) EXPECT_EQ(w(5, k), 0.1) << k;
+  EXPECT_EQ(w(5, 11), 0.2);
+  EXPECT_EQ(w(5, 18), 3.0);
+}
+
+// The errors, each ending its file; what was stored before stays.
+TEST(Dyna3d, Refusals) {
+  Result r = session("dynamats 2 3 beta 0.5 beta 1.5 ;");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find(" error - Hardening parameter  0.150E+01 must be between 0 and 1, inclusive\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(w(2, 53), 0.5);
+
+  r = session("dynamats 5 29 e 1 ;");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find(" error - illegal material type number       29\n"), std::string::npos) << r.out;
+  EXPECT_EQ(h(5, 7), 29);
+  EXPECT_EQ(w(5, 21), 0.0);
+
+  r = session("dynamats 0 1 ;");
+  EXPECT_NE(r.out.find(" error - material number must be positive\n"), std::string::npos) << r.out;
+  EXPECT_EQ(matnums.maxmatno, 1);
+
+  // Not a keyword of type 7 nor a common one: reported, and the file ends.
+  r = session("dynamats 1 7 e 1.0 ;");
+  EXPECT_NE(r.out.find(" error - keyword e        not a recognized material option\n"), std::string::npos) << r.out;
+  r = session("dynamats 1 6 g 1.0 ;");
+  EXPECT_NE(r.out.find(" error - keyword g        not a recognized material option\n"), std::string::npos) << r.out;
+
+  // Eleven points: the first ten stored, then the list's own error (the
+  // file handed over to the terminal, so that the reader goes on).
+  r = session("errmod 2\ndynamats 1 5 vs 1 2 3 4 5 6 7 8 9 10 11 ;");
+  EXPECT_NE(r.out.find(" error - too many items in the list"), std::string::npos) << r.out;
+  EXPECT_EQ(w(1, 63), 10.0);
+}
+
+// A type of 1e8 or more would read as the experimental type 0: it is an
+// illegal type, and no experimental type is asked for.
+TEST(Dyna3d, HugeTypeIsIllegal) {
+  for (const char* t : {"1.0e8", "-3e9"}) {
+    const Result r = session(std::string("dynamats 6 ") + t + " 5 ;");
+    EXPECT_EQ(r.status, 1) << t;
+    EXPECT_NE(r.out.find(" error - illegal material type number "), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("experimental"), std::string::npos) << r.out;
+    EXPECT_NE(h(6, 7), 0) << t;
+  }
+}
+
+// The records are sized for the material, never shorter than another
+// command left them.
+TEST(Dyna3d, RecordsNeverShortened) {
+  hxtest::Session s;
+  waensure(wa::matheader, 11 * 5);
+  waensure(wa::matparams, 240 * 5);
+  setmaxmatno(1);
+  parmset(parm::defcode, Outcode::dyna3d);
+  s.input("in.hx", "2 1 e 4 ;\n");
+  setmatcmdword("dynamats");
+  hxint found = 0;
+  s.run("", [&] { matdyna3d(found); });
+  EXPECT_EQ(found, 1);
+  EXPECT_EQ(walen(wa::matheader), 11 * 5);
+  EXPECT_EQ(walen(wa::matparams), 240 * 5);
+  EXPECT_EQ(matnums.maxmatno, 2);
+  EXPECT_EQ(w(2, 21), 4.0);
+}
+
+// The handler takes only its own words, and none while no code is chosen.
+TEST(Dyna3d, FoundFlag) {
+  hxtest::Session s;
+  hxint found = 1;
+  setmatcmdword("dynamats");
+  matdyna3d(found);
+  EXPECT_EQ(found, 0);
+  parmset(parm::defcode, Outcode::dyna3d);
+  for (const char* word : {"dynamat ", "dynaeo  ", "lsdymats"}) {
+    found = 1;
+    setmatcmdword(word);
+    matdyna3d(found);
+    EXPECT_EQ(found, 0) << word;
+  }
+}
+
+// "head": the next line of the file is the title, and the journal holds it
+// after the line with "head" and before the rest of that line, so that the
+// journal run again gives the same records.
+TEST(Dyna3d, HeadTitleReplays) {
+  const std::string cmds =
+      "dynamats 3 1 e 2 head rho 5\n"
+      "My Steel, Grade 2\n"
+      "pr 0.3 ;\n"
+      "dynamats 4 1 titl\n"
+      "  Second Title\n"
+      ";\n"
+      "dynamats 401 1 heading\n"
+      "dropped line\n"
+      "e 4 ;";
+  Result r = session(cmds);
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(line(3), padded("My Steel, Grade 2"));
+  EXPECT_EQ(line(4), padded("  Second Title"));
+  EXPECT_EQ(w(3, 4), 5.0);
+  EXPECT_EQ(w(3, 29), 0.3);
+  EXPECT_EQ(w(401, 21), 4.0);
+  EXPECT_NE(r.out.find(" warning - ignored material header past      400\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.journal.find("dynamats 3 1 e 2 head\nMy Steel, Grade 2\n                      rho 5\npr 0.3 ;\n"),
+            std::string::npos)
+      << r.journal;
+
+  // The journal as a command file: the same titles and words.
+  std::string journal = r.journal;
+  const std::vector<double> words{w(3, 4), w(3, 21), w(3, 29), w(401, 21)};
+  const std::string t3 = line(3), t4 = line(4);
+  analysis::mattitles = Mattitles{};
+  hxtest::Hxrun again;
+  again.put("replay.hx", journal);
+  ASSERT_EQ(again.run({"-nogui", "i=replay.hx"}), 0) << again.out;
+  EXPECT_EQ(line(3), t3);
+  EXPECT_EQ(line(4), t4);
+  EXPECT_EQ((std::vector<double>{w(3, 4), w(3, 21), w(3, 29), w(401, 21)}), words);
+}
+
+// "head" at the terminal reads nothing: the next line is commands.
+TEST(Dyna3d, HeadAtTheTerminal) {
+  analysis::mattitles = Mattitles{};
+  hxtest::Hxrun r;
+  ASSERT_EQ(r.run({"-nogui"}, "dyna3d\ndynamats 1 1 head\npr 0.3 ;\nend\n"), 0) << r.out;
+  EXPECT_EQ(line(1), padded("material type # 1  (Elastic)"));
+  EXPECT_EQ(w(1, 29), 0.3);
+}
+
+// "mhead": columns 7 to 80 of the line as typed into characters 1 to 74;
+// the line reads on at column 81, or after an "mhead" that stands there.
+TEST(Dyna3d, MheadColumns) {
+  const std::string far = "dynamats 2 1" + std::string(72, ' ') + "mhead pr 0.5 ;";
+  ASSERT_GT(far.find("mhead"), 80U);
+  Result r = session("dynamats 1 1 mhead Title By Columns" + std::string(60, ' ') + "rho 7 ;\n" + far +
+                     "\ndynamats 401 1 mhead x\n;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(line(1), padded("ts 1 1 mhead Title By Columns"));
+  EXPECT_EQ(w(1, 4), 7.0);
+  EXPECT_EQ(line(2).substr(0, 6), "ts 2 1");
+  EXPECT_EQ(w(2, 29), 0.5);
+  EXPECT_NE(r.out.find(" warning - ignored material header past      400\n"), std::string::npos) << r.out;
+}
+
+// The side lists of work array 69: each record the position of the next,
+// its count and its values; the array ends in -1.0 after every append.
+std::vector<hxint> chainwalk() {
+  std::vector<hxint> starts;
+  const hxint len = walen(wa::shmatang);
+  hxint p = 1;
+  while (p >= 1 && p <= len && wareal(wa::shmatang, p) != -1.0) {
+    starts.push_back(p);
+    const hxint next = static_cast<hxint>(wareal(wa::shmatang, p));
+    EXPECT_EQ(next, p + static_cast<hxint>(wareal(wa::shmatang, p + 1)) + 2) << p;
+    if (next <= p) break;
+    p = next;
+  }
+  EXPECT_EQ(p, len);
+  return starts;
+}
+
+TEST(Dyna3d, SideListChain) {
+  hxtest::Session s;
+  waensure(wa::shmatang, 1);
+  wasetreal(wa::shmatang, 1, -1.0);
+  const hxint ref1 = walen(wa::shmatang);
+  const double a[] = {10.0, 20.0, 30.0};
+  matlistappend(a, 3);
+  const double first[] = {6, 3, 10, 20, 30, -1};
+  ASSERT_EQ(walen(wa::shmatang), 6);
+  for (hxint k = 1; k <= 6; ++k) EXPECT_EQ(wareal(wa::shmatang, k), first[k - 1]) << k;
+  EXPECT_EQ(ref1, 1);
+  const hxint ref2 = walen(wa::shmatang);
+  const double b[] = {1.5, 2.5};
+  matlistappend(b, 2);
+  const double second[] = {10, 2, 1.5, 2.5, -1};
+  ASSERT_EQ(walen(wa::shmatang), 10);
+  for (hxint k = 6; k <= 10; ++k) EXPECT_EQ(wareal(wa::shmatang, k), second[k - 6]) << k;
+  EXPECT_EQ(ref2, 6);
+  matlistappend(b, 0);
+  EXPECT_EQ(walen(wa::shmatang), 10);
+  EXPECT_EQ(chainwalk(), (std::vector<hxint>{1, 6}));
+}
+
+// The LS-DYNA command's angle lists in the same chain.
+TEST(Dyna3d, SideListChainAfterTheLsdynaAngles) {
+  hxtest::Hxrun r;
+  r.put("case.hx", "lsdyna keyword\nlsdymats 1 22 beta 0 45 90 ; ;\nlsdymats 2 23 beta 30 ; ;\nend\n");
+  ASSERT_EQ(r.run({"-nogui", "i=case.hx"}), 0) << r.out;
+  EXPECT_EQ(chainwalk(), (std::vector<hxint>{1, 6}));
+  EXPECT_EQ(walen(wa::shmatang), 9);
+}
+
+}  // namespace dyna3dtest
