@@ -4,6 +4,7 @@
 // command files leave, the titles, and the side lists of work array 69.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -421,6 +422,41 @@ TEST(Dyna3d, MaterialStep) {
   for (hxint k : {10, 12, 13}) EXPECT_EQ(w(5, k), 0.1) << k;
   EXPECT_EQ(w(5, 11), 0.2);
   EXPECT_EQ(w(5, 18), 3.0);
+}
+
+// The records of the end-to-end case of every built type, read back in
+// their word maps: its file ends on the refused hardening parameter, after
+// every other definition.
+TEST(Dyna3d, TheCaseOfEveryTypeLeavesItsRecords) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string text = hxtest::readfile(std::string(src) + "/tests/cases/dyna3d-materials/case.hx");
+  ASSERT_FALSE(text.empty());
+  analysis::mattitles = Mattitles{};
+  hxtest::Hxrun r;
+  r.put("case.hx", text);
+  ASSERT_EQ(r.run({"-nogui", "i=case.hx"}), 1) << r.out;
+  const struct {
+    hxint m, k;
+    double v;
+  } words[] = {{1, 21, 1.0},  {1, 29, 7.5},  {1, 68, 2},     {2, 21, 2.0e11}, {2, 29, 0.3},   {2, 4, 7800},
+               {3, 21, 1},    {3, 31, 0.3},  {3, 39, 6},     {3, 45, 2},      {3, 53, 1},     {3, 61, 30},
+               {3, 62, 1},    {3, 10, 0.5},  {3, 13, 0.5},   {3, 18, 3},      {4, 53, 1},     {4, 45, 1000},
+               {5, 21, 20},   {5, 22, 400},  {5, 30, 1.5e5}, {5, 38, 0.32},   {5, 46, 1.2e-5}, {5, 54, 120},
+               {5, 62, 500},  {5, 23, 0},    {6, 26, -1},    {6, 29, 0},      {6, 31, 0.1},   {6, 37, 0.2},
+               {6, 30, 0},    {6, 32, 10},   {6, 38, 30},    {7, 29, 2},      {7, 45, 0.5},   {8, 21, 9},
+               {8, 120, 3},   {8, 10, 2},    {8, 14, 6},     {9, 22, 3e10},   {9, 1, 1.5},    {9, 2, 0.06},
+               {9, 3, 0.1},   {10, 21, -10}, {10, 22, 1e-3}, {10, 119, 1},    {401, 21, 1},   {11, 53, 0.5}};
+  for (const auto& x : words) EXPECT_EQ(w(x.m, x.k), x.v) << "material " << x.m << " word " << x.k;
+  const struct {
+    hxint m, k, v;
+  } headers[] = {{1, 7, 15}, {2, 7, 1}, {3, 7, 2}, {3, 3, 3},  {5, 7, 4},  {8, 3, 2},  {9, 1, 1},
+                 {9, 2, 2},  {10, 3, 1}, {10, 4, 2}, {10, 7, 9}, {401, 7, 1}, {11, 7, 3}};
+  for (const auto& x : headers) EXPECT_EQ(h(x.m, x.k), x.v) << "material " << x.m << " header " << x.k;
+  EXPECT_EQ(line(1), padded("experimental material type"));
+  EXPECT_EQ(line(2), padded("Structural steel, grade S355"));
+  EXPECT_EQ(line(7), padded("ts 7 6 k 10 go 2 gi 1 beta 0.5 mflag 0 mhead Viscous Rubber"));
+  EXPECT_EQ(line(10), padded("material type # 9  (Fluid)"));
 }
 
 // The errors, each ending its file; what was stored before stays.
