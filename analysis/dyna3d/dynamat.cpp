@@ -14,7 +14,6 @@
 #include "core/workspace.h"
 #include "geometry/curves/curves2d.h"
 #include "input/cmdline.h"
-#include "input/cmdwords.h"
 #include "input/message.h"
 #include "input/tokens.h"
 
@@ -167,10 +166,27 @@ Next matstep() {
   return wordis(matcmdword, "dynaeos") ? Next::eos : Next::done;
 }
 
-// "dynaeos": the readers of the equations of state are not built.
+// "dynaeos": the material number, the form, its reader; then "mat" goes on
+// with a material, "dynaeos" with another equation of state.
 Next eosstep() {
-  notbuiltword("material command", Wordview(matcmdword, 8), ops::line);
-  return Next::done;
+  hxint m = 0;
+  if (!matreadnumber(" material number:", m)) return Next::done;
+  setcurmatno(m);
+  hxint e = 0;
+  if (!readintval(" equation of state type:", e)) return Next::done;
+  matroomfor(m);
+  setmatint(m, Matint::eos, e);
+  // A form without a reader leaves no word to go on with.
+  setmatcmdword("        ");
+  if (const Lsdymodel* form = dynaeosmodel(e); form != nullptr) {
+    Lsdyctx c;
+    c.mat = m;
+    lsdyrun(*form, c);
+  } else {
+    putmsgtext(" warning - illegal equation of state type number " + fmti(e, 8));
+  }
+  if (wordis(matcmdword, "mat")) return Next::material;
+  return wordis(matcmdword, "dynaeos") ? Next::eos : Next::done;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The DYNA3D material command (matdyna3d, analysis/materials/matcmds.h):
 // "dynamats" defines a material of a DYNA3D material type, "dynaeos" gives
-// a material an equation of state. Each type's reader is a descriptor of
+// a material an equation of state; after a material "dynaeos" goes on with
+// an equation of state, after one "mat" with a material. Each type's reader is a descriptor of
 // the one reader engine (analysis/materials/lsdyreader.h) under the DYNA3D
 // rules (dynafamily); a word that a type does not know goes to
 // dynacommon, the keywords every DYNA3D material shares. The words they
@@ -18,6 +19,10 @@ namespace hx {
 // reported and the loop reads on; lists leave no count; dynacommon.
 extern const Matfamily dynafamily;
 
+// The rules of the equation-of-state readers: those of dynafamily with the
+// equation-of-state titles.
+extern const Matfamily dynaeosfamily;
+
 // The keywords every DYNA3D material shares (viscosities, density, element
 // kind, beam and shell section, gravity flag, title), for the word in
 // matcmdword; status 1 only for ";".
@@ -32,5 +37,10 @@ std::span<const Lsdymodel> dynatypes0();
 
 // True for the material types that have a reader.
 bool dynalegaltype(hxint type);
+
+// The descriptor of an equation-of-state form (1 to 9, 11, 13, 14), null
+// for any other; dynaeosforms all of them.
+const Lsdymodel* dynaeosmodel(hxint type);
+std::span<const Lsdymodel> dynaeosforms();
 
 }  // namespace hx

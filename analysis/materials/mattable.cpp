@@ -15,6 +15,8 @@ namespace hx {
 
 char* mattitleline(hxint m) { return m < 1 || m > mattitlemax ? nullptr : analysis::mattitles.text[m - 1]; }
 
+char* eostitleline(hxint m) { return m < 1 || m > eostitlemax ? nullptr : analysis::eostitles.text[m - 1]; }
+
 void titleput(char* line, std::string_view text) {
   std::memset(line, ' ', 80);
   std::memcpy(line, text.data(), std::min<std::size_t>(text.size(), 80));
@@ -148,6 +150,7 @@ void ansysdropmats() {
 
 void mattablereset() {
   analysis::mattitles = Mattitles{};
+  analysis::eostitles = Eostitles{};
   analysis::ansysreq[0] = analysis::ansysreq[1] = 0;
   analysis::ansysadds = Ansysadds{};
 }

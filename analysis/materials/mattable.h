@@ -32,6 +32,24 @@ inline Mattitles mattitles;  // the mutable instance: analysis/ only
 }
 inline const Mattitles& mattitles = analysis::mattitles;
 
+// The equation-of-state titles: 80 characters for each material 1 to 300,
+// blank until an equation-of-state reader or a title keyword sets one.
+inline constexpr hxint eostitlemax = 300;
+struct Eostitles {
+  char text[eostitlemax][80];
+  Eostitles() {
+    for (auto& t : text)
+      for (char& c : t) c = ' ';
+  }
+};
+namespace analysis {
+inline Eostitles eostitles;  // the mutable instance: analysis/ only
+}
+inline const Eostitles& eostitles = analysis::eostitles;
+// The 80 characters of the equation-of-state title of material m, null for
+// m above 300 or below 1.
+char* eostitleline(hxint m);
+
 // Title of material m blanked and text copied to its start (nothing for m
 // above 400 or below 1).
 void mattitleset(hxint m, std::string_view text);

@@ -52,7 +52,7 @@ struct Row {
   const char* prompt;
   hxint w;  // record word, or header word for header and headerint
   F form = F::real;
-  double v = 0.0;                // header, flag: the value stored
+  double v = 0.0;                // header, flag: the value stored; list: its most values
   std::vector<hxint> also = {};  // copies: the other words
 };
 struct Type {
@@ -115,12 +115,12 @@ const std::vector<Type>& types() {
         {"beta", " Hardening parameter:", 53, F::bounded}}},
       {4,
        "material type # 4  (Thermo-Elastic-Plastic)     ",
-       {{"temp", "Temperature", 21, F::list},
-        {"e", "Youngs modulus", 29, F::list},
-        {"pr", "Poissons ratio", 37, F::list},
-        {"alpha", "Thermal expansion coefficient", 45, F::list},
-        {"sigy", "Yield stress", 53, F::list},
-        {"etan", "Hardening modulus", 61, F::list}}},
+       {{"temp", "Temperature", 21, F::list, 8},
+        {"e", "Youngs modulus", 29, F::list, 8},
+        {"pr", "Poissons ratio", 37, F::list, 8},
+        {"alpha", "Thermal expansion coefficient", 45, F::list, 8},
+        {"sigy", "Yield stress", 53, F::list, 8},
+        {"etan", "Hardening modulus", 61, F::list, 8}}},
       {5,
        "material type # 5  (Soil and Crushable Foam)    ",
        {{"g", " Shear modulus:", 21},
@@ -227,7 +227,7 @@ void expectrows(const std::vector<Row>& want, std::span<const Lsdyopt> got, cons
       EXPECT_EQ(o.a, r.v) << at;
     }
     if (r.form == F::list) {
-      EXPECT_EQ(o.a, 8.0) << at;
+      EXPECT_EQ(o.a, r.v) << at;
     }
     if (r.form == F::pairs) {
       EXPECT_EQ(o.a, 10.0) << at;
@@ -424,18 +424,23 @@ TEST(Dyna3d, MaterialStep) {
   EXPECT_EQ(w(5, 18), 3.0);
 }
 
+// The command file of an end-to-end case run as it is; its exit status.
+int runcase(const char* src, const std::string& name) {
+  const std::string text = hxtest::readfile(std::string(src) + "/tests/cases/" + name + "/case.hx");
+  EXPECT_FALSE(text.empty()) << name;
+  analysis::mattitles = Mattitles{};
+  hxtest::Hxrun r;
+  r.put("case.hx", text);
+  return r.run({"-nogui", "i=case.hx"});
+}
+
 // The records of the end-to-end case of every built type, read back in
 // their word maps: its file ends on the refused hardening parameter, after
 // every other definition.
 TEST(Dyna3d, TheCaseOfEveryTypeLeavesItsRecords) {
   const char* src = std::getenv("HX_SOURCE_DIR");
   if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  const std::string text = hxtest::readfile(std::string(src) + "/tests/cases/dyna3d-materials/case.hx");
-  ASSERT_FALSE(text.empty());
-  analysis::mattitles = Mattitles{};
-  hxtest::Hxrun r;
-  r.put("case.hx", text);
-  ASSERT_EQ(r.run({"-nogui", "i=case.hx"}), 1) << r.out;
+  ASSERT_EQ(runcase(src, "dyna3d-materials"), 1);
   const struct {
     hxint m, k;
     double v;
@@ -457,6 +462,295 @@ TEST(Dyna3d, TheCaseOfEveryTypeLeavesItsRecords) {
   EXPECT_EQ(line(2), padded("Structural steel, grade S355"));
   EXPECT_EQ(line(7), padded("ts 7 6 k 10 go 2 gi 1 beta 0.5 mflag 0 mhead Viscous Rubber"));
   EXPECT_EQ(line(10), padded("material type # 9  (Fluid)"));
+}
+
+// The equation-of-state forms as the format's tables give them.
+std::vector<Row> coefficientrows() {
+  static std::vector<std::string> keys, prompts;
+  keys.clear();
+  prompts.clear();
+  for (char i = '1'; i <= '7'; ++i)
+    for (char j = '0'; j <= '3'; ++j) {
+      keys.push_back(std::string("a") + i + j);
+      prompts.push_back(std::string(" A") + i + j + ":");
+    }
+  std::vector<Row> rows;
+  for (std::size_t k = 0; k < keys.size(); ++k)
+    rows.push_back({keys[k].c_str(), prompts[k].c_str(), 71 + 4 * (keys[k][1] - '1') + (keys[k][2] - '0')});
+  for (Row r : std::vector<Row>{{"alph/alpha", " Alpha:", 99},
+                                {"beta", " Beta:", 100},
+                                {"a14", " A14:", 101},
+                                {"a24", " A24:", 102},
+                                {"e0", " Initial Internal Energy:", 103},
+                                {"v0", " Initial Relative Volume:", 104}})
+    rows.push_back(r);
+  return rows;
+}
+
+const std::vector<Type>& eosforms() {
+  const std::vector<Row> poly = {{"c0", " Pressure Constant:", 71},
+                                 {"c1", " Linear Compression Coefficient:", 72},
+                                 {"c2", " Quadratic Compression Coefficient:", 73},
+                                 {"c3", " Cubic Compression Coefficient:", 74},
+                                 {"c4", " First Energy Coefficient:", 75},
+                                 {"c5", " Second Energy Coefficient:", 76},
+                                 {"c6", " Third Energy Coefficient:", 77},
+                                 {"e0", " Initial Internal Energy:", 78},
+                                 {"v0", " Initial Relative Volume:", 79}};
+  std::vector<Row> deposition = poly;
+  deposition.push_back({"lc", " Energy Deposition Load Curve:", 80});
+  static const std::vector<Type> t = {
+      {1, "equation of state form 1  (Linear Polynomial)   ", poly},
+      {2,
+       "equation of state form 2 (JWL High Explosive)   ",
+       {{"a", " A:", 71},
+        {"b", " B:", 72},
+        {"r1", " R1:", 73},
+        {"r2", " R2:", 74},
+        {"omeg/omega", " Omega:", 75},
+        {"e0", " Initial Internal Energy:", 76},
+        {"v0", " Initial Relative Volume:", 77}}},
+      {3,
+       "equation of state form 3 (Sack)",
+       {{"a1", " A1:", 71},
+        {"a2", " A2:", 72},
+        {"a3", " A3:", 73},
+        {"b1", " B1:", 74},
+        {"b2", " B2:", 75},
+        {"e0", " Initial Internal Energy:", 76},
+        {"v0", " Initial Relative Volume:", 77}}},
+      {4,
+       "equation of state form 4 (Gruneisen)    ",
+       {{"vci", " Velocity Curve Intercept:", 71},
+        {"s1", " First Slope Coefficient:", 72},
+        {"s2", " Second Slope Coefficient:", 73},
+        {"s3", " Third Slope Coefficient:", 74},
+        {"gamm/gamma", " Gamma:", 75},
+        {"sa", " First Order Volume Correction Coefficient:", 76},
+        {"e0", " Initial Internal Energy:", 77},
+        {"v0", " Initial Relative Volume:", 78}}},
+      {5, "equation of state form 5  (Ratio Of Polynomials)", coefficientrows()},
+      {6, "equation of state form 1  (Linear Polynomial With Energy Deposition)    ", deposition},
+      {7,
+       "equation of state form 7 (Ignition And Growth Of Reaction In High Explosive)    ",
+       {{"ap", " Ap:", 71},
+        {"bp", " Bp:", 72},
+        {"r1p", " R1p:", 73},
+        {"r2p", " R2p:", 74},
+        {"g", " Second  Ignition Coeffient, G:", 75},
+        {"wpcp", " WpCp:", 79},
+        {"ae", " Ae:", 80},
+        {"be", " Be:", 81},
+        {"wece", " WeCe:", 82},
+        {"r1e", " R1e:", 83},
+        {"r2e", " R2e:", 87},
+        {"fcri/fcrit", " Critical Friction Reacted:", 88},
+        {"i", " First Ignition Coefficient, I:", 89},
+        {"h", " Growth Coefficient, H:", 90},
+        {"z", " Pressure Exponent, z:", 91},
+        {"x", " x:", 95},
+        {"y", " Reacted Fraction Exponent, y:", 96},
+        {"cp", " Heat Capacity Of Reaction Products:", 97},
+        {"ce", " Heat Capacity Of Unreacted HE:", 98},
+        {"m", " Product Compression Exponent, m:", 103},
+        {"e0/eo", " Initial Energy Of HE Per Unit Volume:", 104},
+        {"t0/to", " Initial Temperature (Kelvin):", 105}}},
+      {8,
+       "equation of state form 8 (Tabulated With Compaction)    ",
+       {{"eps", "Volumetric Strain", 71, F::list, 10},
+        {"pc", "C", 81, F::list, 10},
+        {"t", "Temperature", 91, F::list, 10},
+        {"ku", "Unloading Bulk Modulus", 101, F::list, 10},
+        {"gamm/gamma", " Gamma:", 111},
+        {"e0", " Initial Internal Energy:", 112},
+        {"v0", " Initial Relative Volume:", 113}}},
+      {9,
+       "equation of state form 9 (Tabulated)    ",
+       {{"eps", "Volumetric Strain", 71, F::list, 10},
+        {"pc", "C", 81, F::list, 10},
+        {"t", "Temperature", 91, F::list, 10},
+        {"gamm/gamma", " Gamma:", 101},
+        {"e0", " Initial Internal Energy:", 102},
+        {"v0", " Initial Relative Volume:", 103}}},
+      {11,
+       "equation of state form 11 (Pore Collapse)       ",
+       {{"mu1", " Excess Compression Before Collapse:", 73},
+        {"mu2", " Virgin And Crushed Curve Intersection:", 74},
+        {"e0", " Initial Internal Energy:", 75},
+        {"mu0", " Initial Excess Compression:", 76},
+        {"virgin", "", 0, F::title},
+        {"crushed", "", 0, F::title}}},
+      {13,
+       "equation of state form 13 (Ignition And Growth Of Reaction In High Explosive)   ",
+       {{"r1", " R1:", 71},
+        {"r2", " R2:", 72},
+        {"r5", " R5:", 73},
+        {"r6", " R6:", 74},
+        {"g", " Second  Ignition Coeffient, G:", 75},
+        {"r3", " R3:", 79},
+        {"r1e", " R1e:", 80},
+        {"r2e", " R2e:", 81},
+        {"r3e", " R3e:", 82},
+        {"r5e", " R5e:", 83},
+        {"r6e", " R6e:", 87},
+        {"fmaxi", " Ignition Fmax:", 88},
+        {"fq", " Fq:", 89},
+        {"g1", " G1:", 90},
+        {"m", " Product Compression Exponent, m:", 91},
+        {"a1", " a1:", 95},
+        {"s1", " s1:", 96},
+        {"cp", " Heat Capacity Of Reaction Products:", 97},
+        {"ce", " Heat Capacity Of Unreacted HE:", 98},
+        {"h", " Nu:", 99},
+        {"ccrit", " Ccrit:", 103},
+        {"qr", " Qr:", 104},
+        {"t0/to", " Initial Temperature (Kelvin):", 105},
+        {"fcut", " Minimum fraction reacted:", 106},
+        {"tolpi", " Tolerance for pressure iteration:", 107},
+        {"chi", " Maximum reaction per cycle:", 108},
+        {"a2", " a2:", 111},
+        {"s2", " s2:", 112},
+        {"g2", " G2:", 113},
+        {"fmaxr", " Growth Fmax:", 114},
+        {"fminr", " Growth Fmin:", 115}}},
+      {14, "equation of state form 13 (Self-Generated Table with Compaction)", {}},
+  };
+  return t;
+}
+
+std::string eosline(hxint m) { return std::string(eostitles.text[m - 1], 80); }
+
+TEST(Dyna3d, EveryEquationOfStateRowAsTheFormatGivesIt) {
+  std::vector<hxint> have;
+  for (const Lsdymodel& m : dynaeosforms()) have.push_back(m.type);
+  EXPECT_EQ(have, (std::vector<hxint>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 14}));
+  for (const Type& t : eosforms()) {
+    const Lsdymodel* m = dynaeosmodel(t.type);
+    ASSERT_NE(m, nullptr) << t.type;
+    EXPECT_EQ(m->family, &dynaeosfamily);
+    EXPECT_EQ(padded(m->title), padded(t.name)) << t.type;
+    expectrows(t.rows, m->opts, "form " + std::to_string(t.type));
+  }
+  EXPECT_EQ(dynaeosmodel(10), nullptr);
+  EXPECT_EQ(dynaeosmodel(12), nullptr);
+  EXPECT_EQ(dynaeosfamily.titlemax, 300);
+}
+
+// Every value row of every form, each in a material of its own.
+TEST(Dyna3d, EveryEquationOfStateKeywordStoresInItsWord) {
+  std::string cmds;
+  struct Want {
+    hxint m, k;
+    double v;
+  };
+  std::vector<Want> want;
+  hxint m = 0;
+  for (const Type& t : eosforms())
+    for (const Row& r : t.rows) {
+      if (r.form == F::title) continue;
+      const std::string keys(r.key);
+      for (std::string key : {firstkey(r.key), keys.substr(keys.rfind('/') + 1)}) {
+        ++m;
+        const double v = 500.0 + static_cast<double>(m) + 0.5;
+        cmds += "dynaeos " + std::to_string(m) + " " + std::to_string(t.type) + " " + key + " " + std::to_string(v);
+        if (r.form == F::list) cmds += " " + std::to_string(v + 1) + " ;";
+        cmds += " ;\n";
+        want.push_back({m, r.w, v});
+        if (r.form == F::list) want.push_back({m, r.w + 1, v + 1});
+      }
+    }
+  const Result res = session(cmds);
+  ASSERT_EQ(res.status, 0) << res.out;
+  for (const Want& x : want) EXPECT_EQ(w(x.m, x.k), x.v) << "material " << x.m << " word " << x.k;
+}
+
+TEST(Dyna3d, EquationsOfState) {
+  // The form in header word 8, the name in the equation-of-state titles;
+  // the material's own title stays.
+  Result r = session("dynamats 5 1 e 1 ;\ndynaeos 5 1 c0 1.5 ;\ndynaeos 4 14 ;\ndynaeos 301 2 a 3 ;\n"
+                     "dynaeos 7 3 head\nSack of material seven\n;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(h(5, 8), 1);
+  EXPECT_EQ(h(5, 7), 1);
+  EXPECT_EQ(w(5, 71), 1.5);
+  EXPECT_EQ(eosline(5), padded("equation of state form 1  (Linear Polynomial)"));
+  EXPECT_EQ(line(5), padded("material type # 1  (Elastic)"));
+  EXPECT_EQ(h(4, 8), 14);
+  EXPECT_EQ(h(4, 7), 0);
+  EXPECT_EQ(eosline(4), padded("equation of state form 13 (Self-Generated Table with Compaction)"));
+  EXPECT_EQ(w(301, 71), 3.0);
+  EXPECT_EQ(eosline(7), padded("Sack of material seven"));
+  EXPECT_EQ(line(7), padded(""));
+
+  // Tables of form 8: the words past the values read keep theirs; eleven
+  // values store ten, and the reader goes on (the file handed over).
+  r = session("dynaeos 1 8 t 9 9 9 9 ; eps 1 2 3 ; ;\nerrmod 2\ndynaeos 2 8 eps 1 2 3 4 5 6 7 8 9 10 11 ;");
+  EXPECT_EQ(w(1, 71), 1.0);
+  EXPECT_EQ(w(1, 73), 3.0);
+  EXPECT_EQ(w(1, 74), 0.0);
+  EXPECT_EQ(w(1, 91), 9.0);
+  EXPECT_EQ(w(1, 94), 9.0);
+  EXPECT_EQ(w(2, 80), 10.0);
+  EXPECT_NE(r.out.find(" error - too many items in the list"), std::string::npos) << r.out;
+
+  // Form 11: each curve appended to work array eosdata, the record with its
+  // count and the array's length before it.
+  r = session("dynaeos 6 11 virgin 0 0 0.1 5 ; crushed ; virgin 1 2 ; mu1 0.25 ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const hxint l = static_cast<hxint>(w(6, 77));
+  EXPECT_EQ(w(6, 71), 1.0);
+  EXPECT_EQ(w(6, 72), 0.0);
+  EXPECT_EQ(w(6, 78), static_cast<double>(l));
+  EXPECT_EQ(w(6, 73), 0.25);
+  ASSERT_EQ(walen(wa::eosdata), l + 2);
+  const double values[] = {0, 0, 0.1, 5, 1, 2};
+  for (hxint k = 0; k < 6; ++k) EXPECT_EQ(wareal(wa::eosdata, l - 3 + k), values[k]) << k;
+}
+
+// A curve ended by ":" stores nothing of it, and the error ends the file.
+TEST(Dyna3d, EquationOfStateCurveRefused) {
+  const Result r = session("dynaeos 6 11 virgin 1 2 : ;");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find(" error - :        illegal list terminator\n"), std::string::npos) << r.out;
+  EXPECT_EQ(w(6, 71), 0.0);
+  EXPECT_EQ(w(6, 77), 0.0);
+}
+
+// A form without a reader is warned of; the word that started the command
+// does not start another, so the next command runs as typed.
+TEST(Dyna3d, IllegalFormEndsTheCommand) {
+  const Result r = session("dynaeos 4 10\ndynamats 3 1 e 1 ;\ndynaeos 4 12 ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find(" warning - illegal equation of state type number       10\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" warning - illegal equation of state type number       12\n"), std::string::npos) << r.out;
+  EXPECT_EQ(h(4, 8), 12);
+  EXPECT_EQ(w(3, 21), 1.0);
+}
+
+// The records of the end-to-end case of the equations of state.
+TEST(Dyna3d, TheCaseOfTheEquationsOfStateLeavesItsRecords) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  ASSERT_EQ(runcase(src, "dyna3d-eos"), 1);
+  const struct {
+    hxint m, k;
+    double v;
+  } words[] = {{5, 21, 2e5},  {5, 71, 1.5},   {5, 72, 2},     {5, 79, 1},    {6, 71, 3.7e11}, {6, 75, 0.3},
+               {6, 77, 1},    {7, 71, 1},     {7, 98, 2},     {7, 101, 3},   {7, 99, 0.5},    {8, 72, -0.1},
+               {8, 83, 3e8},  {8, 101, 1e9},  {8, 103, 1e9},  {8, 111, 2},   {9, 71, 3},      {9, 72, 2},
+               {9, 73, 0.1},  {9, 74, 0.2},   {9, 76, 0},     {10, 103, 0.5}, {10, 105, 298}, {10, 115, 0.1},
+               {11, 4, 1800}, {13, 71, 0}};
+  for (const auto& x : words) EXPECT_EQ(w(x.m, x.k), x.v) << "material " << x.m << " word " << x.k;
+  const hxint forms[] = {1, 2, 5, 8, 11, 13, 14, 10, 11};  // materials 5 to 13
+  for (hxint m = 5; m <= 13; ++m) EXPECT_EQ(h(m, 8), forms[m - 5]) << m;
+  // The two curves of material 9, one after the other in work array eosdata.
+  const hxint v = static_cast<hxint>(w(9, 77)), c = static_cast<hxint>(w(9, 78));
+  EXPECT_EQ(c, v + 6);
+  const double curves[] = {0, 0, 0.1, 5, 0.2, 20, 0, 0, 0.2, 20};
+  for (hxint k = 0; k < 10; ++k) EXPECT_EQ(wareal(wa::eosdata, v + 1 + k), curves[k]) << k;
+  EXPECT_EQ(eosline(5), padded("equation of state form 1  (Linear Polynomial)"));
+  EXPECT_EQ(eosline(6), padded("JWL of the charge"));
+  EXPECT_EQ(line(5), padded("material type # 1  (Elastic)"));
 }
 
 // The errors, each ending its file; what was stored before stays.
