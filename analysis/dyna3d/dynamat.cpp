@@ -216,8 +216,9 @@ bool dynalegaltype(hxint t) {
 }
 
 const Lsdymodel* dynamodel(hxint type) {
-  for (const Lsdymodel& m : dynatypes0())
-    if (m.type == type) return &m;
+  for (auto family : {dynatypes0, dynatypes1})
+    for (const Lsdymodel& m : family())
+      if (m.type == type) return &m;
   return nullptr;
 }
 

@@ -33,7 +33,7 @@ bool ends(Lsdylists rule, hxint status) {
 bool lsdytake(const Lsdymodel& m, const Lsdyopt& o, const char* word, Lsdyctx& c) {
   const Matfamily& f = lsdyrules(m);
   // After a failed check: the loop reads on, or the reader ends.
-  const bool failed = !f.failends;
+  const bool failed = !f.failends && !o.failends;
   double v = 0.0;
   switch (o.kind) {
     case Lsdykind::flag:
@@ -55,8 +55,10 @@ bool lsdytake(const Lsdymodel& m, const Lsdyopt& o, const char* word, Lsdyctx& c
       lsdyset(c, o.w, v);
       const bool bad = o.kind == Lsdykind::curve ? v <= 0.0 : v < 0.0 || v > 100.0;
       if (!bad) return true;
-      inputerrtext(o.kind == Lsdykind::curve ? " error - load curve number out of range"
-                                            : " error - percentage out of range");
+      if (o.msg != nullptr) inputerrtext(o.msg);
+      else
+        inputerrtext(o.kind == Lsdykind::curve ? " error - load curve number out of range"
+                                              : " error - percentage out of range");
       return failed;
     }
     case Lsdykind::integer: {

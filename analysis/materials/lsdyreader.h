@@ -23,8 +23,8 @@ enum class Lsdykind {
   real,     // the value typed, into word w
   flag,     // no prompt: word w := a
   negated,  // word w := 0 - the value
-  curve,    // a load-curve number: stored, then below 1 is an error (the value stays)
-  percent,  // stored, then outside 0 to 100 is an error (the value stays)
+  curve,    // a load-curve number: stored, then 0 or less is an error (the value stays; msg, if given)
+  percent,  // stored, then outside 0 to 100 is an error (the value stays; msg, if given)
   integer,  // its integer value, within a to b, else the error msg (nothing stored)
   bounded,  // the value, within a to b, else msg, the value in 10 columns (0.ddd E form), msg2 (nothing stored)
   header,   // no prompt: header word w := a
@@ -58,14 +58,19 @@ struct Lsdyopt {
   hxint model = 0;  // > 0: header word 7 := model once a list was read
   hxint lund = 0;   // > 0: word lund := 1.0 once the value was read
   const char* msg2 = nullptr;  // bounded: the text after the value
+  bool failends = false;       // a failed check ends the reader, whatever the family's rule
 };
 
 // The rows of the tables other than plain values ({key, prompt, word}).
 namespace lsdyrow {
 constexpr Lsdyopt flag(const char* key, hxint w, double v) { return {key, "", w, Lsdykind::flag, v}; }
 constexpr Lsdyopt negated(const char* key, const char* prompt, hxint w) { return {key, prompt, w, Lsdykind::negated}; }
-constexpr Lsdyopt curve(const char* key, const char* prompt, hxint w) { return {key, prompt, w, Lsdykind::curve}; }
-constexpr Lsdyopt percent(const char* key, const char* prompt, hxint w) { return {key, prompt, w, Lsdykind::percent}; }
+constexpr Lsdyopt curve(const char* key, const char* prompt, hxint w, const char* msg = nullptr, bool ends = false) {
+  return {key, prompt, w, Lsdykind::curve, 0.0, 0.0, msg, {}, {0, 0, 0}, 0, 0, nullptr, ends};
+}
+constexpr Lsdyopt percent(const char* key, const char* prompt, hxint w, const char* msg = nullptr) {
+  return {key, prompt, w, Lsdykind::percent, 0.0, 0.0, msg};
+}
 constexpr Lsdyopt integer(const char* key, const char* prompt, hxint w, double lo, double hi, const char* msg) {
   return {key, prompt, w, Lsdykind::integer, lo, hi, msg};
 }

@@ -46,7 +46,7 @@ Result session(const std::string& commands, const std::string& name = "case.hx")
 }
 
 // The forms of the rows, as the format's tables give them.
-enum class F { real, list, pairs, bounded, header, headerint, copies, integer, flag, choice, title };
+enum class F { real, list, pairs, bounded, header, headerint, copies, integer, flag, choice, title, negated, percent, curve };
 struct Row {
   const char* key;  // synonyms separated by "/"
   const char* prompt;
@@ -54,6 +54,9 @@ struct Row {
   F form = F::real;
   double v = 0.0;                // header, flag: the value stored; list: its most values
   std::vector<hxint> also = {};  // copies: the other words
+  const char* msg = nullptr;     // choice, percent, curve: the message of a failed check
+  bool ends = false;             // a failed check ends the reader
+  std::vector<std::pair<std::string, double>> codes = {};  // choice: the words and their codes
 };
 struct Type {
   hxint type;
@@ -76,6 +79,8 @@ std::vector<Row> cardrows() {
     rows.push_back({keys[k].c_str(), prompts[k].c_str(), 21 + 8 * (keys[k][1] - '3') + (keys[k][2] - '1')});
   return rows;
 }
+
+std::vector<std::pair<std::string, double>> spallcodes() { return {{"pl", 1}, {"smax", 2}, {"hydro", 3}}; }
 
 const std::vector<Type>& types() {
   static const std::vector<Type> t = {
@@ -146,6 +151,145 @@ const std::vector<Type>& types() {
       {9,
        "material type # 9  (Fluid)      ",
        {{"pc", " Pressure cutoff:", 21}, {"mu", " Viscosity coefficient:", 22}}},
+      {10,
+       "material type #10 (Isotropic-Elastic-Plastic-Hydrodynamic)      ",
+       {{"g", " Shear modulus:", 21},
+        {"sigy", " Yield stress:", 22},
+        {"etan", " Plastic hardening modulus:", 23},
+        {"pc", " Pressure cutoff:", 24},
+        {"a1", " Linear pressure hardening coefficient:", 25},
+        {"a2", " Quadratic pressure hardening coefficient:", 26},
+        {"ispall", " Spall model:", 27, F::choice, 0, {}, " is an illegal spall model", false, spallcodes()},
+        {"eps", "effective plastic strain", 37, F::list, 16},
+        {"es", "yield stress", 53, F::list, 16}}},
+      {11,
+       "material type #11  (Steinberg-Guinan High Rate Elastic-Plastic) ",
+       {{"g0", " Shear modulus constant:", 21},
+        {"sig0/sigo", " Yield stress constant:", 22},
+        {"beta", " Strain hardening law constant:", 23},
+        {"n", " Strain hardening exponent:", 24},
+        {"gama/gamma", " Initial plastic strain:", 25},
+        {"sigm/sigma", " Yield stress work hardening limit:", 29},
+        {"b", " Shear modulus pressure constant:", 30},
+        {"bp", " Yield stress pressure constant:", 31},
+        {"h", " Energy coefficient:", 32},
+        {"f", " Energy exponent coefficient:", 33},
+        {"a", " Atomic weight:", 37},
+        {"t0/to", " Melting temperature constant:", 38},
+        {"gam0/gamo", " Thermodynamic gamma:", 39},
+        {"sa", " Thermodynamic constant:", 40},
+        {"pc", " Pressure cutoff:", 41},
+        {"ispall", " Spall model:", 45, F::choice, 0, {}, " is an illegal spall model", false, spallcodes()},
+        {"r", " R:", 46},
+        {"ivar", " polynomial option:", 47},
+        {"min", " Optimal minimum limit for energy fit:", 48},
+        {"max", " Optimal maximum limit for energy fit:", 49},
+        {"ec0", " Cold Compression Polynomial Coefficient Ec0:", 53},
+        {"ec1", " Cold Compression Polynomial Coefficient Ec1:", 54},
+        {"ec2", " Cold Compression Polynomial Coefficient Ec2:", 55},
+        {"ec3", " Cold Compression Polynomial Coefficient Ec3:", 56},
+        {"ec4", " Cold Compression Polynomial Coefficient Ec4:", 57},
+        {"ec5", " Cold Compression Polynomial Coefficient Ec5:", 61},
+        {"ec6", " Cold Compression Polynomial Coefficient Ec6:", 62},
+        {"ec7", " Cold Compression Polynomial Coefficient Ec7:", 63},
+        {"ec8", " Cold Compression Polynomial Coefficient Ec8:", 64},
+        {"ec9", " Cold Compression Polynomial Coefficient Ec9:", 65}}},
+      {12,
+       "material type # 12 (Isotropic-Elastic-Plastic)  ",
+       {{"g", " Shear modulus:", 21},
+        {"sigy", " Yield stress:", 22},
+        {"eh", " Tangent modulus:", 23},
+        {"k", " Bulk modulus:", 29}}},
+      {13,
+       "material type # 13 (Elasstic-Plastic with Failure Model)",
+       {{"g", " Shear modulus:", 21},
+        {"sigy", " Yield stress:", 22},
+        {"eh", " Tangent modulus:", 23},
+        {"fs", " Effective plastic strain at failure:", 24},
+        {"fp", " Failure pressure:", 25},
+        {"k", " Bulk modulus:", 29}}},
+      {14,
+       "material type # 14 (Soil and Crushable Foam with Failure Model) ",
+       {{"g", " Shear modulus:", 21},
+        {"ku", " Bulk unloading modulus:", 22},
+        {"a0", " First yield function constant a0:", 23},
+        {"a1", " Second yield function constant a1:", 24},
+        {"a2", " Third yield function constant a2:", 25},
+        {"pf", " Failure pressure for hydrostatic tension:", 26},
+        {"iflag", " Failure criterion flag:", 27},
+        {"sigmaf", " Maximum principal stress for failure:", 28},
+        {"vs", "volumetric strain", 29, F::pairs},
+        {"ps", "pressure", 30, F::pairs}}},
+      {15,
+       "material type # 15 (Johnson/Cook Elastic-Plastic)       ",
+       {{"g", " Shear modulus:", 21},
+        {"a", " Yield stress:", 22},
+        {"b", " Strain hardening coefficient:", 23},
+        {"n", " Strain hardening exponent:", 24},
+        {"sc", " Strain rate dependent coefficient:", 25},
+        {"m", " Temperature dependence exponent:", 26},
+        {"tm", " Melt temperature (KELVIN):", 27},
+        {"tr", " Room temperature (KELVIN):", 28},
+        {"x0", " Reference strain rate:", 29},
+        {"sh", " Specific heat:", 30},
+        {"pcut", " Pressure cutoff:", 31},
+        {"sigmam", " Failure stress:", 31},
+        {"ispall", " Spall model:", 32, F::choice, 0, {}, " is an illegal spall model option", false, spallcodes()},
+        {"iter", " Plastic strain iteration flag:", 33, F::choice, 0, {}, " is an illegal iteration option", false,
+         {{"fast", 0}, {"accurate", 1}}},
+        {"d1", " Failure parameter D1:", 37},
+        {"d2", " Failure parameter D2:", 38},
+        {"d3", " Failure parameter D3:", 39},
+        {"d4", " Failure parameter D4:", 40},
+        {"d5", " Failure parameter D5:", 41},
+        {"e", " Youngs modulus:", 61},
+        {"pr", " Poissons ratio:", 62},
+        {"dtcrit", " Time step size for element deleteion:", 63}}},
+      {16,
+       "material type #16  (Concrete/Geological Model)  ",
+       {{"pr", " Poissons ratio:", 21},
+        {"g", " Shear modulus:", 21, F::negated},
+        {"sigy", " Maximum principal stress at failure:", 22},
+        {"a0", " Cohesion:", 23},
+        {"a1", " First pressure hardening coefficient:", 24},
+        {"a2", " Second pressure hardening coefficient:", 25},
+        {"b1", " Damage scaling factor:", 26},
+        {"a0f", " Failed material cohesion:", 27},
+        {"a1f", " Failed material pressure hardening coefficient:", 28},
+        {"r", " Percent reinforcement:", 29, F::percent, 0, {}, " error - pertage out of range"},
+        {"emr", " Reinforcement elastic modulus:", 30},
+        {"prr", " Reinforcement Poissons ratio:", 31},
+        {"sigma0", " Initial yield stress:", 32},
+        {"tm", " Tangent modulus:", 33},
+        {"lc", " Principle material load curve number:", 34, F::curve},
+        {"lcr", " Reinforcement load curve number:", 35, F::curve},
+        {"eps", "effective plastic strain", 37, F::list, 16},
+        {"es", "yield stress", 53, F::list, 16},
+        {"ps", "pressure", 37, F::list, 16}}},
+      {17,
+       "material type # 17 (Isotropic Elastic-Plastic Oriented Crack Model)     ",
+       {{"e", " Youngs modulus:", 21},
+        {"pr", " Poissons ratio:", 29},
+        {"sigy", " Yield stress:", 37},
+        {"eh", " Tangent modulus:", 45},
+        {"fs", " Fracture strength:", 53},
+        {"pc", " Pressure cutoff:", 61}}},
+      {18,
+       "material type # 18 (Power  Law Isotropic Elastic-Plastic)       ",
+       {{"e", " Youngs modulus:", 21},
+        {"pr", " Poissons ratio:", 22},
+        {"k", " Yield stress coefficient:", 23},
+        {"n", " Strain hardening exponent:", 24}}},
+      {19,
+       "material type # 19 (Strain Rate Dependent Isotropic Plasticity) ",
+       {{"e", " Youngs modulus:", 21},
+        {"pr", " Poissons ratio:", 22},
+        {"lcs0", " Yield stress load curve number:", 23, F::curve, 0, {}, " error - load curve number must be positive", true},
+        {"etan", " Tangent modulus:", 24},
+        {"lce", " Youngs modulus load curve number:", 25, F::curve, 0, {}, " error - load curve number must be positive", true},
+        {"lcet", " Tangent modulus load curve number:", 26, F::curve, 0, {}, " error - load curve number must be positive", true},
+        {"lcfs", " Effective stress at failure load curve number:", 27, F::curve, 0, {}, " error - load curve number must be positive", true},
+        {"tss", " Time step size for automatic element deletion:", 28}}},
   };
   return t;
 }
@@ -182,8 +326,11 @@ const std::vector<Row>& commonrows() {
       {"propt", " print out option:", 19},
       {"gravity/grav", "", 119, F::flag, 1.0},
       {"bmcross", " beam cross section:", 19},
-      {"elfom", " beam formulation:", 120, F::choice},
-      {"elfor", " shell formulation:", 120, F::choice},
+      {"elfom", " beam formulation:", 120, F::choice, 0, {}, " error - illegal beam element formulation ", false,
+       {{"hl", 1}, {"bs", 2}, {"truss", 3}}},
+      {"elfor", " shell formulation:", 120, F::choice, 0, {}, " error - illegal shell element formulation ", false,
+       {{"hl", 1}, {"bt", 2}, {"bciz", 3}, {"c0", 4}, {"membrane", 5}, {"yase", 6}, {"yasefi", 7}, {"bdfi", 8},
+        {"btsri", 9}}},
       {"carea", " Cross-sectional area:", 10},
       {"iss", " Area moment of inertia about s-axis:", 11},
       {"itt", " Area moment of inertia about t-axis:", 12},
@@ -206,6 +353,9 @@ Lsdykind kindof(F f) {
     case F::flag: return Lsdykind::flag;
     case F::choice: return Lsdykind::choice;
     case F::title: return Lsdykind::hook;
+    case F::negated: return Lsdykind::negated;
+    case F::percent: return Lsdykind::percent;
+    case F::curve: return Lsdykind::curve;
   }
   return Lsdykind::real;
 }
@@ -232,6 +382,15 @@ void expectrows(const std::vector<Row>& want, std::span<const Lsdyopt> got, cons
     if (r.form == F::pairs) {
       EXPECT_EQ(o.a, 10.0) << at;
     }
+    if (r.msg != nullptr) {
+      EXPECT_STREQ(o.msg, r.msg) << at;
+    }
+    EXPECT_EQ(o.failends, r.ends) << at;
+    if (r.form == F::choice) {
+      std::vector<std::pair<std::string, double>> codes;
+      for (const Lsdychoice& ch : o.choices) codes.emplace_back(ch.word, ch.value);
+      EXPECT_EQ(codes, r.codes) << at;
+    }
     if (r.form == F::copies) {
       std::vector<hxint> to;
       for (hxint c : o.copyto)
@@ -253,7 +412,7 @@ TEST(Dyna3d, EveryKeywordRowAsTheFormatGivesIt) {
     expectrows(t.rows, m->opts, "type " + std::to_string(t.type));
     ++n;
   }
-  EXPECT_EQ(n, 10);
+  EXPECT_EQ(n, 20);
   expectrows(commonrows(), dynacommonrows(), "common");
   EXPECT_STREQ(dynafamily.prompt, " parameter or ; :");
   EXPECT_FALSE(dynafamily.ownword);
@@ -318,6 +477,15 @@ TEST(Dyna3d, EveryKeywordStoresInItsWords) {
         want.push_back({m, false, r.w, 3});
         break;
       case F::flag: want.push_back({m, false, r.w, r.v}); break;
+      case F::negated:
+        c += " " + std::to_string(v);
+        want.push_back({m, false, r.w, -v});
+        break;
+      case F::percent:
+      case F::curve:
+        c += " 50.5";
+        want.push_back({m, false, r.w, 50.5});
+        break;
       case F::choice:
       case F::title: return;
     }
@@ -751,6 +919,79 @@ TEST(Dyna3d, TheCaseOfTheEquationsOfStateLeavesItsRecords) {
   EXPECT_EQ(eosline(5), padded("equation of state form 1  (Linear Polynomial)"));
   EXPECT_EQ(eosline(6), padded("JWL of the charge"));
   EXPECT_EQ(line(5), padded("material type # 1  (Elastic)"));
+}
+
+// The checks of types 10 to 19: the file hands over to the terminal at the
+// error ("errmod 2"), whose lines then show whether the reader read on.
+Result handover(const std::string& commands, const std::string& typed) {
+  analysis::mattitles = Mattitles{};
+  hxtest::Hxrun r;
+  r.put("case.hx", "errmod 2\ndyna3d\n" + commands + "\n");
+  Result res;
+  res.status = r.run({"-nogui", "i=case.hx"}, typed);
+  res.out = r.out;
+  return res;
+}
+
+TEST(Dyna3d, OptionWordsAndChecks) {
+  Result r = session("dynamats 1 10 ispall smax ;\ndynamats 2 15 iter accurate ispall hydro pcut -100 sigmam 500 ;\n"
+                     "dynamats 3 16 pr 0.2 g 3.0e9 ;\ndynamats 4 16 g 3.0e9 pr 0.2 eps 1 2 ; ps 7 ; ;\n"
+                     "dynamats 5 11 to 1500 ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(w(1, 27), 2.0);
+  EXPECT_EQ(w(2, 33), 1.0);
+  EXPECT_EQ(w(2, 32), 3.0);
+  EXPECT_EQ(w(2, 31), 500.0);
+  EXPECT_EQ(w(3, 21), -3.0e9);
+  EXPECT_EQ(w(4, 21), 0.2);
+  EXPECT_EQ(w(4, 37), 7.0);
+  EXPECT_EQ(w(4, 38), 2.0);
+  EXPECT_EQ(w(5, 38), 1500.0);
+
+  // A word outside the option's list: 0.0, the message, and the reader reads on.
+  r = handover("dynamats 1 10 ispall smax ispall plx rho 1 ;", "rho 5 ;\nend\n");
+  EXPECT_NE(r.out.find(" error - plx      is an illegal spall model\n"), std::string::npos) << r.out;
+  EXPECT_EQ(w(1, 27), 0.0);
+  EXPECT_EQ(w(1, 4), 5.0);
+  r = handover("dynamats 1 15 iter accurate iter slow ;", "rho 5 ;\nend\n");
+  EXPECT_NE(r.out.find(" error - slow     is an illegal iteration option\n"), std::string::npos) << r.out;
+  EXPECT_EQ(w(1, 33), 0.0);
+  EXPECT_EQ(w(1, 4), 5.0);
+  r = handover("dynamats 1 15 ispall x ;", "end\n");
+  EXPECT_NE(r.out.find(" error - x        is an illegal spall model option\n"), std::string::npos) << r.out;
+
+  // Type 16: the checked values stay stored, and the reader reads on.
+  r = handover("dynamats 1 16 r 120 ;", "lc 0 ;\nrho 5 ;\nend\n");
+  EXPECT_NE(r.out.find(" error - pertage out of range\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" error - load curve number out of range\n"), std::string::npos) << r.out;
+  EXPECT_EQ(w(1, 29), 120.0);
+  EXPECT_EQ(w(1, 34), 0.0);
+  EXPECT_EQ(w(1, 4), 5.0);
+
+  // Type 19: the load curve stays stored and the reader ends; what follows
+  // is read as commands.
+  r = handover("dynamats 1 19 lce -1 ;", "tss 5 ;\nend\n");
+  EXPECT_NE(r.out.find(" error - load curve number must be positive\n"), std::string::npos) << r.out;
+  EXPECT_EQ(w(1, 25), -1.0);
+  EXPECT_EQ(w(1, 28), 0.0);
+}
+
+// The records of the end-to-end case of types 10 to 19.
+TEST(Dyna3d, TheCaseOfTypes10To19LeavesItsRecords) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  ASSERT_EQ(runcase(src, "dyna3d-types-10-19"), 1);
+  const struct {
+    hxint m, k;
+    double v;
+  } words[] = {{10, 21, 80e9},  {10, 27, 1},     {10, 38, 0.1},   {10, 54, 4e8},   {11, 38, 2310},  {11, 45, 3},
+               {11, 65, 9},     {11, 61, 5},     {12, 29, 160e9}, {13, 25, -1e9},  {14, 28, 1e3},   {14, 31, -0.1},
+               {14, 32, 1e5},   {15, 31, -1e9},  {15, 32, 2},     {15, 33, 0},     {15, 39, -2.12}, {15, 63, 1e-9},
+               {16, 21, -12e9}, {16, 29, 2},     {16, 35, 2},     {16, 38, 0.01},  {16, 54, 2e6},   {17, 61, -3e6},
+               {18, 23, 5e8},   {19, 23, 1},     {19, 25, 0},     {19, 28, 0}};
+  for (const auto& x : words) EXPECT_EQ(w(x.m, x.k), x.v) << "material " << x.m << " word " << x.k;
+  for (hxint m = 10; m <= 19; ++m) EXPECT_EQ(h(m, 7), m) << m;
+  EXPECT_EQ(line(13), padded("material type # 13 (Elasstic-Plastic with Failure Model)"));
 }
 
 // The errors, each ending its file; what was stored before stays.
