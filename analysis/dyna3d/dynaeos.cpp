@@ -17,6 +17,7 @@ const Matfamily dynaeosfamily{.prompt = " parameter or ; :",
                               .ownword = false,
                               .failends = false,
                               .listlen = false,
+                              .listkeeps = true,
                               .common = dynacommon,
                               .titleline = eostitleline,
                               .titlemax = eostitlemax};

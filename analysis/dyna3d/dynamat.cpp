@@ -20,7 +20,8 @@
 namespace hx {
 
 const Matfamily dynafamily{
-    .prompt = " parameter or ; :", .ownword = false, .failends = false, .listlen = false, .common = dynacommon};
+    .prompt = " parameter or ; :", .ownword = false, .failends = false, .listlen = false,
+    .listkeeps = true, .common = dynacommon};
 
 namespace {
 
@@ -216,7 +217,7 @@ bool dynalegaltype(hxint t) {
 }
 
 const Lsdymodel* dynamodel(hxint type) {
-  for (auto family : {dynatypes0, dynatypes1})
+  for (auto family : {dynatypes0, dynatypes1, dynatypes2})
     for (const Lsdymodel& m : family())
       if (m.type == type) return &m;
   return nullptr;

@@ -31,10 +31,12 @@ void dynacommon(const Lsdymodel& m, Lsdyctx& c, hxint& status);
 std::span<const Lsdyopt> dynacommonrows();
 
 // The descriptor of a DYNA3D material type, null when its reader is not
-// built; dynatypes0 the types 0 to 9, dynatypes1 10 to 19.
+// built; dynatypes0 the types 0 to 9, dynatypes1 10 to 19, dynatypes2 21,
+// 22 and 24 to 27.
 const Lsdymodel* dynamodel(hxint type);
 std::span<const Lsdymodel> dynatypes0();
 std::span<const Lsdymodel> dynatypes1();
+std::span<const Lsdymodel> dynatypes2();
 
 // True for the material types that have a reader.
 bool dynalegaltype(hxint type);

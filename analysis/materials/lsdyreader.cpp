@@ -115,9 +115,11 @@ bool lsdytake(const Lsdymodel& m, const Lsdyopt& o, const char* word, Lsdyctx& c
       const hxint max = std::min<hxint>(static_cast<hxint>(o.a), vals.size());
       hxint k = 0, status = 0;
       readlist(o.prompt, vals.data(), max, k, status);
-      if (ends(m.lists, status)) return false;
+      const bool end = ends(m.lists, status);
+      if (end && !f.listkeeps) return false;
       for (hxint i = 0; i < k; ++i)
         lsdyset(c, o.kind == Lsdykind::pairs ? pairword(o.w, i) : o.w + i, vals[static_cast<std::size_t>(i)]);
+      if (end) return false;
       if (o.model > 0) setmatint(c.mat, Matint::model, o.model);
       lsdylistwarn(m, c, k, static_cast<hxint>(Matreal::listlen));
       return true;

@@ -171,6 +171,9 @@ struct Matfamily {
   bool failends = true;
   // The longest list of a definition goes to word Matreal::listlen.
   bool listlen = true;
+  // The values a list read before it failed stay stored, also when the
+  // failure ends the reader.
+  bool listkeeps = false;
   // The keywords every model of the code shares (the word in matcmdword);
   // status 1 only for ";". Null: lsdymatcom.
   void (*common)(const Lsdymodel& m, Lsdyctx& c, hxint& status) = nullptr;

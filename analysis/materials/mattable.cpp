@@ -32,8 +32,8 @@ void matsize() {
   wacommit();
 }
 
-void matlistappend(const double* buf, hxint n) {
-  if (n < 1) return;
+hxint matlistappend(const double* buf, hxint n, bool empty) {
+  if (n < 0 || (n == 0 && !empty)) return 0;
   // An absent array starts the chain, so that no word before it is written.
   if (walen(wa::shmatang) < 1) {
     waensure(wa::shmatang, 1);
@@ -45,6 +45,7 @@ void matlistappend(const double* buf, hxint n) {
   wasetreal(wa::shmatang, l + 1, static_cast<double>(n));
   for (hxint i = 0; i < n; ++i) wasetreal(wa::shmatang, l + 2 + i, buf[i]);
   wasetreal(wa::shmatang, l + n + 2, -1.0);
+  return l;
 }
 
 void fillunset(std::int64_t* dst, hxint n) {

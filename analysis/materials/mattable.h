@@ -69,9 +69,10 @@ void matsize();
 // the count n and the n values; the array's last word is always the
 // terminator -1.0, over which the next record is written. A material
 // refers to its list by the position s, the array's length just before the
-// append. Appends the first n values of buf as one record; nothing for n
-// below 1.
-void matlistappend(const double* buf, hxint n);
+// append. Appends the first n values of buf as one record and returns its
+// position; nothing (0) for n below 1, unless empty asks for a record of no
+// values for n = 0.
+hxint matlistappend(const double* buf, hxint n, bool empty = false);
 
 // Header words 1..11 of material m := 0, record words 1..237 := the unset
 // value; the explode offset stays.

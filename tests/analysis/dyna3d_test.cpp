@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/deckdata.h"
 #include "analysis/dyna3d/dynamat.h"
 #include "analysis/materials/matcmds.h"
 #include "analysis/materials/mattable.h"
@@ -290,6 +291,103 @@ const std::vector<Type>& types() {
         {"lcet", " Tangent modulus load curve number:", 26, F::curve, 0, {}, " error - load curve number must be positive", true},
         {"lcfs", " Effective stress at failure load curve number:", 27, F::curve, 0, {}, " error - load curve number must be positive", true},
         {"tss", " Time step size for automatic element deletion:", 28}}},
+      {21,
+       "material type # 21 (Thermal Orthotropic Elastic)",
+       {{"ea", " Ea:", 21},
+        {"eb", " Eb:", 22},
+        {"ec", " Ec:", 23},
+        {"prba", " prba:", 29},
+        {"prca", " prca:", 30},
+        {"prcb", " prcb:", 31},
+        {"alpa", " alpha-a:", 32},
+        {"alpb", " alpha-b:", 33},
+        {"alpc", " alpha-c:", 34},
+        {"gab", " Gab:", 37},
+        {"gbc", " Gbc:", 38},
+        {"gca", " Gca:", 39},
+        {"aopt", " material axis option:", 45},
+        {"xp", " xp:", 53}, {"ax", " ax:", 53}, {"vx", " vx:", 53}, {"yp", " yp:", 54}, {"ay", " ay:", 54},
+        {"vy", " vy:", 54}, {"zp", " zp:", 55}, {"az", " az:", 55}, {"vz", " vz:", 55}, {"dx", " dx:", 61},
+        {"dy", " dy:", 62}, {"dz", " dz:", 63},
+        {"beta", " material angle:", 61}}},
+      {22,
+       "material type # 22 (Fiber Composite with Damage)",
+       {{"ea", " Ea-longitudinal direction:", 21},
+        {"eb", " Eb-transverse direction:", 22},
+        {"ec", " Ec-normal direction:", 23},
+        {"k", " bulk modulus of failed material:", 24},
+        {"sn", " Normal tensile strength:", 25},
+        {"sbc", " Tranverse shear strength:", 26},
+        {"sca", " Tranverse shear strength:", 27},
+        {"prba", " prba:", 29},
+        {"prca", " prca:", 30},
+        {"prcb", " prcb:", 31},
+        {"gab", " Gab:", 37},
+        {"gbc", " Gbc:", 38},
+        {"gca", " Gca:", 39},
+        {"aopt", " material axes option:", 45},
+        {"axes", " Material axes change:", 46},
+        {"xp", " xp:", 53}, {"ax", " ax:", 53}, {"vx", " vx:", 53}, {"yp", " yp:", 54}, {"ay", " ay:", 54},
+        {"vy", " vy:", 54}, {"zp", " zp:", 55}, {"az", " az:", 55}, {"vz", " vz:", 55}, {"dx", " dx:", 61},
+        {"dy", " dy:", 62}, {"dz", " dz:", 63},
+        {"sc", " Shear strength on a-b plane:", 64},
+        {"xt", " Longitudinal tensile strength along a-axis:", 65},
+        {"yt", " Longitudinal tensile strength along b-axis:", 66},
+        {"yc", " Transverse compressive strength:", 67},
+        {"alpha", " Nonlinear shear stress parameter:", 68},
+        {"beta", "", 0, F::title}}},
+      {24,
+       "material type # 24 (Piecewise Linear Isotropic Plasticity)      ",
+       {{"e", " Youngs modulus:", 21},
+        {"pr", " Poissons ratio:", 29},
+        {"sigy", " yield stress:", 37},
+        {"sc", " strength coefficient:", 38},
+        {"n", "hardening exponent:", 39},
+        {"e0", " initial reference strain:", 40},
+        {"et", " tangent modulus:", 45},
+        {"efp", " plastic strain at failure:", 46},
+        {"dtcrit", " time step size:", 47},
+        {"lc", " yield stress scale load curve:", 48},
+        {"edf", " element deletion flag:", 49},
+        {"eps", "effective plastic strain", 53, F::list, 8},
+        {"es", "yield stress", 61, F::list, 8}}},
+      {25,
+       "material type # 25 (Invicid Two Invariant Geologic Cap Model)   ",
+       {{"k", " Initial bulk modulus, K:", 21},
+        {"g", " Initial shear modulus, G:", 22},
+        {"alpha", " Failure envelope parameters, alpha:", 29},
+        {"theta", " Failure envelope linear coefficient, theta:", 30},
+        {"gamma", " Failure envelope exponential coefficient, gamma:", 31},
+        {"beta", " Failure envelope exponent, beta:", 32},
+        {"r", " Cap surface axis ratio, R:", 33},
+        {"d", " Hardening law exponent, D:", 37},
+        {"w", " Hardening law coefficient, W:", 38},
+        {"x0", " Hardening law parameter, X0:", 39},
+        {"cbar", " Kinematic hardening coefficient, cbar:", 40},
+        {"n", " Kinematic hardening parameter, N:", 41},
+        {"nplot", " Plot data base flag:", 45},
+        {"ltype", " Formulation flag:", 53},
+        {"ivec", " Vectorization flag:", 54},
+        {"t", " tension cutoff:", 61}}},
+      {26,
+       "material type # 26 (Metaic HoneyComb)   ",
+       {{"e", " Youngs modulus:", 21},
+        {"pr", " Poissons ratio:", 22},
+        {"sigy", " compacted yield stress:", 23},
+        {"sigaa", " sig-aa vs rel. vol. load curve:", 24},
+        {"sigbb", " sig-bb vs rel. vol. load curve:", 25},
+        {"sigcc", " sig-cc vs rel. vol. load curve:", 26},
+        {"ssrv", " shear stress vs rel. vol. load curve:", 27},
+        {"crv", " compacted rel. vol.:", 28},
+        {"ea", " Initial elastic modulus Ea:", 29},
+        {"eb", " Initial elastic modulus Eb:", 30},
+        {"ec", " Initial elastic modulus Ec:", 31},
+        {"gab", " Initial elastic shear modulus Gab:", 32},
+        {"gbc", " Initial elastic shear modulus Gbc:", 33},
+        {"gca", " Initial elastic shear modulus Gca:", 34}}},
+      {27,
+       "material type # 27 (CompressibleMooney-Rivlin Hyperelastic Rubber)      ",
+       {{"a", " A:", 21}, {"b", " B:", 22}, {"pr", " Poissons ratio:", 23}}},
   };
   return t;
 }
@@ -412,7 +510,7 @@ TEST(Dyna3d, EveryKeywordRowAsTheFormatGivesIt) {
     expectrows(t.rows, m->opts, "type " + std::to_string(t.type));
     ++n;
   }
-  EXPECT_EQ(n, 20);
+  EXPECT_EQ(n, 26);
   expectrows(commonrows(), dynacommonrows(), "common");
   EXPECT_STREQ(dynafamily.prompt, " parameter or ; :");
   EXPECT_FALSE(dynafamily.ownword);
@@ -992,6 +1090,56 @@ TEST(Dyna3d, TheCaseOfTypes10To19LeavesItsRecords) {
   for (const auto& x : words) EXPECT_EQ(w(x.m, x.k), x.v) << "material " << x.m << " word " << x.k;
   for (hxint m = 10; m <= 19; ++m) EXPECT_EQ(h(m, 7), m) << m;
   EXPECT_EQ(line(13), padded("material type # 13 (Elasstic-Plastic with Failure Model)"));
+}
+
+std::vector<hxint> chainwalk();
+
+// Type 22's material angles: each "beta" list appended to the side lists
+// at once, none too, word 179 pointing at the newest record; a list that
+// fails appends nothing. Type 24's curves keep what a failed list read, and
+// the reader ends.
+TEST(Dyna3d, AnglesAndCurvesOfTypes22And24) {
+  Result r = session("dynamats 1 22 ea 1 ;\ndynamats 2 22 beta 0 45 90 ; beta 30 ; ;\ndynamats 3 22 beta ; ;\n"
+                     "dynamats 4 21 dx 1 beta 30 ; dynamats 5 21 beta 30 dx 1 ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(w(1, 101), -1.0);
+  EXPECT_EQ(w(1, 179), 0.0);
+  const std::vector<hxint> records = chainwalk();
+  ASSERT_EQ(records.size(), 3U);
+  EXPECT_EQ(w(2, 179), static_cast<double>(records[1]));
+  EXPECT_EQ(matangles(records[0]), (std::vector<double>{0, 45, 90}));
+  EXPECT_EQ(matangles(records[1]), (std::vector<double>{30}));
+  EXPECT_EQ(w(3, 179), static_cast<double>(records[2]));
+  EXPECT_EQ(wareal(wa::shmatang, records[2] + 1), 0.0);
+  EXPECT_EQ(w(4, 61), 30.0);
+  EXPECT_EQ(w(5, 61), 1.0);
+
+  r = handover("dynamats 1 22 beta 10 20 : ;", "rho 5 ;\nend\n");
+  EXPECT_EQ(w(1, 179), 0.0);
+  EXPECT_EQ(w(1, 4), 0.0);
+  EXPECT_EQ(walen(wa::shmatang), 1);
+
+  r = handover("dynamats 1 24 eps 1 2 3 4 5 6 7 8 9 ;", "rho 5 ;\nend\n");
+  EXPECT_NE(r.out.find(" error - too many items in the list"), std::string::npos) << r.out;
+  EXPECT_EQ(w(1, 60), 8.0);
+  EXPECT_EQ(w(1, 4), 0.0);
+}
+
+// The records of the end-to-end case of types 21 to 27.
+TEST(Dyna3d, TheCaseOfTypes21To27LeavesItsRecords) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  ASSERT_EQ(runcase(src, "dyna3d-types-21-27"), 1);
+  const struct {
+    hxint m, k;
+    double v;
+  } words[] = {{21, 34, 3e-5}, {21, 39, 6},    {21, 54, 1},    {21, 61, 30},   {22, 27, 7},    {22, 46, 1},
+               {22, 67, 12},   {22, 68, 0.1},  {22, 101, -1},  {24, 39, 0.2},  {24, 48, 3},    {24, 55, 0.2},
+               {24, 63, 320},  {25, 33, 2},    {25, 61, -1e5}, {26, 27, 4},    {26, 34, 3e5},  {27, 23, 0.495}};
+  for (const auto& x : words) EXPECT_EQ(w(x.m, x.k), x.v) << "material " << x.m << " word " << x.k;
+  EXPECT_EQ(matangles(static_cast<hxint>(w(22, 179))), (std::vector<double>{0, 45, -45, 90}));
+  EXPECT_EQ(chainwalk().size(), 1U);
+  EXPECT_EQ(line(26), padded("material type # 26 (Metaic HoneyComb)"));
 }
 
 // The errors, each ending its file; what was stored before stays.
