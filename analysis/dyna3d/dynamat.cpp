@@ -163,6 +163,11 @@ Next matstep() {
   }
   Lsdyctx c;
   c.mat = m;
+  if (t == 23) {
+    // A fresh lamination block for every definition.
+    c.lamstart = walen(wa::matlamin);
+    waensure(wa::matlamin, c.lamstart + dynalamwords);
+  }
   lsdyrun(*model, c);
   return wordis(matcmdword, "dynaeos") ? Next::eos : Next::done;
 }
@@ -217,7 +222,7 @@ bool dynalegaltype(hxint t) {
 }
 
 const Lsdymodel* dynamodel(hxint type) {
-  for (auto family : {dynatypes0, dynatypes1, dynatypes2})
+  for (auto family : {dynatypes0, dynatypes1, dynatypes2, dynatypes3})
     for (const Lsdymodel& m : family())
       if (m.type == type) return &m;
   return nullptr;

@@ -32,11 +32,21 @@ std::span<const Lsdyopt> dynacommonrows();
 
 // The descriptor of a DYNA3D material type, null when its reader is not
 // built; dynatypes0 the types 0 to 9, dynatypes1 10 to 19, dynatypes2 21,
-// 22 and 24 to 27.
+// 22 and 24 to 27, dynatypes3 20 and 23.
 const Lsdymodel* dynamodel(hxint type);
 std::span<const Lsdymodel> dynatypes0();
 std::span<const Lsdymodel> dynatypes1();
 std::span<const Lsdymodel> dynatypes2();
+std::span<const Lsdymodel> dynatypes3();
+
+// The material angles of types 22 and 23 ("beta"): up to 400 angles
+// appended at once to the side lists as one record (also none), word 179
+// its position; a list that fails appends nothing and ends the reader.
+Lsdystep dynaangles(const Lsdymodel& m, const char* word, Lsdyctx& c);
+
+// The words of the lamination block of a type-23 material in work array
+// matlamin: 13 tables of 48 values.
+inline constexpr hxint dynalamwords = 624;
 
 // True for the material types that have a reader.
 bool dynalegaltype(hxint type);

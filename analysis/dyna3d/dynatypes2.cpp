@@ -42,10 +42,9 @@ constexpr auto thermalortho = lsdyjoin(std::to_array<Lsdyopt>({
                                        // The material angle shares the word of "dx".
                                        std::to_array<Lsdyopt>({{"beta", " material angle:", 61}}));
 
-// "beta" of type 22: up to 400 angles appended at once to the side lists
-// (also none), the record pointing at them; a list that fails stores
-// nothing.
-Lsdystep angles(const Lsdymodel&, const char*, Lsdyctx& c) {
+}  // namespace
+
+Lsdystep dynaangles(const Lsdymodel&, const char*, Lsdyctx& c) {
   std::array<double, 400> vals{};
   hxint k = 0, status = 0;
   readlist("material angle", vals.data(), vals.size(), k, status);
@@ -54,6 +53,8 @@ Lsdystep angles(const Lsdymodel&, const char*, Lsdyctx& c) {
   lsdyset(c, static_cast<hxint>(Matreal::anglepos), static_cast<double>(p));
   return Lsdystep::next;
 }
+
+namespace {
 
 constexpr auto fibercomposite = lsdyjoin(std::to_array<Lsdyopt>({
                                              {"ea", " Ea-longitudinal direction:", 21},
@@ -153,7 +154,7 @@ const Lsdymodel types[] = {
      .title = "material type # 22 (Fiber Composite with Damage)",
      .start = fiberstart,
      .opts = fibercomposite,
-     .hook = angles,
+     .hook = dynaangles,
      .family = &dynafamily},
     {.type = 24,
      .title = "material type # 24 (Piecewise Linear Isotropic Plasticity)",

@@ -291,6 +291,38 @@ const std::vector<Type>& types() {
         {"lcet", " Tangent modulus load curve number:", 26, F::curve, 0, {}, " error - load curve number must be positive", true},
         {"lcfs", " Effective stress at failure load curve number:", 27, F::curve, 0, {}, " error - load curve number must be positive", true},
         {"tss", " Time step size for automatic element deletion:", 28}}},
+      {20,
+       "material type # 20 (Rigid)      ",
+       {{"e", " Youngs modulus:", 21}, {"pr", " Poissons ratio:", 29}, {"rbv", "", 0, F::title}, {"bpm", "", 0, F::title}}},
+      {23,
+       "material type # 23 (Thermal Orthotropic Elastic Laminate)       ",
+       {{"ea", "", 0, F::title},
+        {"eb", "", 0, F::title},
+        {"ec", "", 0, F::title},
+        {"vba", "", 0, F::title},
+        {"vca", "", 0, F::title},
+        {"vcb", "", 0, F::title},
+        {"aa", "", 0, F::title},
+        {"ab", "", 0, F::title},
+        {"ac", "", 0, F::title},
+        {"gab", "", 0, F::title},
+        {"gbc", "", 0, F::title},
+        {"gca", "", 0, F::title},
+        {"t", "", 0, F::title},
+        {"aopt", " material axes option:", 45},
+        {"xp", " xp:", 53},
+        {"yp", " yp:", 54},
+        {"zp", " zp:", 55},
+        {"a1/ax", " a1:", 53},
+        {"a2/ay", " a2:", 54},
+        {"a3/az", " a3:", 55},
+        {"v1/vx", " v1:", 53},
+        {"v2/vy", " v2:", 54},
+        {"v3/vz", " v3:", 55},
+        {"d1/dx", " d1:", 61},
+        {"d2/dy", " d2:", 62},
+        {"d3/dz", " d3:", 63},
+        {"beta", "", 0, F::title}}},
       {21,
        "material type # 21 (Thermal Orthotropic Elastic)",
        {{"ea", " Ea:", 21},
@@ -510,7 +542,7 @@ TEST(Dyna3d, EveryKeywordRowAsTheFormatGivesIt) {
     expectrows(t.rows, m->opts, "type " + std::to_string(t.type));
     ++n;
   }
-  EXPECT_EQ(n, 26);
+  EXPECT_EQ(n, 28);
   expectrows(commonrows(), dynacommonrows(), "common");
   EXPECT_STREQ(dynafamily.prompt, " parameter or ; :");
   EXPECT_FALSE(dynafamily.ownword);
@@ -1140,6 +1172,91 @@ TEST(Dyna3d, TheCaseOfTypes21To27LeavesItsRecords) {
   EXPECT_EQ(matangles(static_cast<hxint>(w(22, 179))), (std::vector<double>{0, 45, -45, 90}));
   EXPECT_EQ(chainwalk().size(), 1U);
   EXPECT_EQ(line(26), padded("material type # 26 (Metaic HoneyComb)"));
+}
+
+// Type 20's prescribed motions: six entries at most, each counted once
+// whole; a load curve that is not positive stays in its entry word, is
+// reported and ends the reader.
+TEST(Dyna3d, RigidMotions) {
+  std::string six;
+  for (int k = 1; k <= 5; ++k) six += " rbv " + std::to_string(k) + " 2 1 0 0";
+  Result r = session("dynamats 1 20 bpm dof 3 lcid 2 sf 1.5 v 1 0 0 ; rbv 7 2.5 0 1 0 bpm ; ;\n"
+                     "dynamats 2 20" + six + " bpm ; ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(w(1, 70), 3.0);
+  const double entries[] = {3, 2, 1.5, 1, 0, 0, 4, 7, 2.5, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+  for (hxint k = 0; k < 18; ++k) EXPECT_EQ(w(1, 71 + k), entries[k]) << 71 + k;
+  EXPECT_EQ(w(2, 70), 6.0);
+  EXPECT_EQ(w(2, 96), 5.0);
+
+  // A redefinition starts from no entries.
+  r = handover("dynamats 2 20 rbv 1 1 1 1 1 rbv 0 ;", "rho 5 ;\nend\n");
+  EXPECT_NE(r.out.find(" error - load curve number must be positive\n"), std::string::npos) << r.out;
+  EXPECT_EQ(w(2, 70), 1.0);
+  EXPECT_EQ(w(2, 77), 4.0);
+  EXPECT_EQ(w(2, 78), 0.0);
+  EXPECT_EQ(w(2, 4), 0.0);
+  r = handover("dynamats 2 20" + six + " rbv 6 1 0 0 0 rbv 7 ;", "end\n");
+  EXPECT_NE(r.out.find(" error - too many boundary conditions\n"), std::string::npos) << r.out;
+  EXPECT_EQ(w(2, 70), 6.0);
+  r = handover("dynamats 2 20 bpm dof 1 x ;", "end\n");
+  EXPECT_NE(r.out.find(" error - illegal boundary condition option\n"), std::string::npos) << r.out;
+  EXPECT_EQ(w(2, 70), 0.0);
+}
+
+// Type 23's tables in a fresh block of work array matlamin for every
+// definition, the largest count in word 21, its angles as type 22's.
+TEST(Dyna3d, LaminateTables) {
+  Result r = session("dynamats 1 23 ea 1 2 3 ; t 10 20 ; aopt 3 v1 1 beta 0 90 ; ;\ndynamats 1 23 eb 5 ; ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const hxint b = static_cast<hxint>(w(1, 100));
+  EXPECT_EQ(walen(wa::matlamin), b + 624);
+  EXPECT_EQ(wareal(wa::matlamin, b + 49), 5.0);
+  const hxint first = b - 624;
+  for (hxint k = 0; k < 3; ++k) EXPECT_EQ(wareal(wa::matlamin, first + 1 + k), k + 1.0) << k;
+  EXPECT_EQ(wareal(wa::matlamin, first + 577), 10.0);
+  EXPECT_EQ(wareal(wa::matlamin, first + 578), 20.0);
+  EXPECT_EQ(w(1, 21), 3.0);
+  EXPECT_EQ(w(1, 101), -1.0);
+  EXPECT_EQ(w(1, 45), 3.0);
+  EXPECT_EQ(w(1, 53), 1.0);
+  EXPECT_EQ(matangles(static_cast<hxint>(w(1, 179))), (std::vector<double>{0, 90}));
+  EXPECT_EQ(line(1), padded("material type # 23 (Thermal Orthotropic Elastic Laminate)"));
+
+  // A table that fails keeps what it read and changes no count.
+  r = handover("dynamats 1 23 ea 1 2 ; ec 1 2 3 4 :", "rho 5 ;\nend\n");
+  const hxint b2 = static_cast<hxint>(w(1, 100));
+  EXPECT_EQ(wareal(wa::matlamin, b2 + 100), 4.0);
+  EXPECT_EQ(w(1, 21), 2.0);
+  EXPECT_EQ(w(1, 4), 0.0);
+}
+
+// The records of the end-to-end cases of the angles, the rigid material and
+// the laminate.
+TEST(Dyna3d, TheCasesOfAnglesMotionsAndTablesLeaveTheirRecords) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  ASSERT_EQ(runcase(src, "dyna3d-angles"), 0);
+  EXPECT_EQ(h(1, 7), 22);
+  EXPECT_EQ(w(1, 101), -1.0);
+  EXPECT_EQ(w(1, 179), 1.0);
+  EXPECT_EQ(matangles(1), (std::vector<double>{0, 45, 90}));
+  EXPECT_EQ(chainwalk(), (std::vector<hxint>{1}));
+
+  ASSERT_EQ(runcase(src, "dyna3d-rigid-laminate"), 1);
+  const double motion[] = {4, 1, 1, 0, 0, -1, 3, 2, 1.5, 1, 0, 0};
+  for (hxint k = 0; k < 12; ++k) EXPECT_EQ(w(1, 71 + k), motion[k]) << 71 + k;
+  EXPECT_EQ(w(1, 70), 2.0);
+  EXPECT_EQ(w(1, 4), 7800.0);
+  const hxint b = static_cast<hxint>(w(2, 100));
+  for (hxint t : {0, 1, 2}) EXPECT_EQ(wareal(wa::matlamin, b + 48 * t + 2), 2e9) << t;
+  EXPECT_EQ(wareal(wa::matlamin, b + 145), 0.3);
+  EXPECT_EQ(wareal(wa::matlamin, b + 578), 200.0);
+  EXPECT_EQ(w(2, 21), 2.0);
+  EXPECT_EQ(w(2, 53), 1.0);
+  EXPECT_EQ(w(2, 62), 1.0);
+  EXPECT_EQ(matangles(static_cast<hxint>(w(2, 179))), (std::vector<double>{0, 90, 0}));
+  EXPECT_EQ(w(3, 70), 6.0);
 }
 
 // The errors, each ending its file; what was stored before stays.
