@@ -118,6 +118,15 @@ Lsdymodel commonmodel(const Lsdymodel& m) {
   return {.type = m.type, .title = "", .hook = titlehook, .family = m.family};
 }
 
+// Types 20, 22 and 23 keep words of their own (the motions 70 to 106, the
+// lamination block and angle list references 100 and 101) among the words
+// 71 to 115 of an equation of state: the format stays, and a material that
+// is given both hears of it.
+bool overlapstype(hxint t) { return t == 20 || t == 22 || t == 23; }
+void overlapwarn(hxint t) {
+  putmsgtext(" warning - material type " + fmti(t, 8) + " and its equation of state share record words 71 to 115");
+}
+
 // How a step of the command goes on.
 enum class Next { done, material, eos };
 
@@ -161,6 +170,7 @@ Next matstep() {
     if (!readintval(" experimental material type:", x)) return Next::done;
     setmatint(m, Matint::model, x);
   }
+  if (overlapstype(t) && matint(m, Matint::eos) != 0) overlapwarn(t);
   Lsdyctx c;
   c.mat = m;
   if (t == 23) {
@@ -185,6 +195,7 @@ Next eosstep() {
   // A form without a reader leaves no word to go on with.
   setmatcmdword("        ");
   if (const Lsdymodel* form = dynaeosmodel(e); form != nullptr) {
+    if (const hxint t = matint(m, Matint::model); overlapstype(t)) overlapwarn(t);
     Lsdyctx c;
     c.mat = m;
     lsdyrun(*form, c);

@@ -1259,6 +1259,23 @@ TEST(Dyna3d, TheCasesOfAnglesMotionsAndTablesLeaveTheirRecords) {
   EXPECT_EQ(w(3, 70), 6.0);
 }
 
+// A rigid, composite or laminate material with an equation of state: their
+// words overlap, which is warned of in either order; the words stay.
+TEST(Dyna3d, SharedWordsWarned) {
+  const Result r = session("dynamats 1 20 rbv 1 1 0 0 1 ;\ndynaeos 1 1 c0 5 ;\ndynaeos 2 2 a 1 ;\n"
+                           "dynamats 2 22 ea 1 ;\ndynamats 3 1 e 1 ;\ndynaeos 3 1 c0 1 ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find(" warning - material type       20 and its equation of state share record words 71 to 115\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find(" warning - material type       22 and its equation of state share record words 71 to 115\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("       2 WARNING(S)"), std::string::npos) << r.out;
+  EXPECT_EQ(w(1, 71), 5.0);
+  EXPECT_EQ(w(1, 70), 1.0);
+}
+
 // The errors, each ending its file; what was stored before stays.
 TEST(Dyna3d, Refusals) {
   Result r = session("dynamats 2 3 beta 0.5 beta 1.5 ;");
