@@ -32,12 +32,13 @@ std::span<const Lsdyopt> dynacommonrows();
 
 // The descriptor of a DYNA3D material type, null when its reader is not
 // built; dynatypes0 the types 0 to 9, dynatypes1 10 to 19, dynatypes2 21,
-// 22 and 24 to 27, dynatypes3 20 and 23.
+// 22 and 24 to 27, dynatypes3 20 and 23, dynatypes4 28 and 30 to 36.
 const Lsdymodel* dynamodel(hxint type);
 std::span<const Lsdymodel> dynatypes0();
 std::span<const Lsdymodel> dynatypes1();
 std::span<const Lsdymodel> dynatypes2();
 std::span<const Lsdymodel> dynatypes3();
+std::span<const Lsdymodel> dynatypes4();
 
 // The material angles of types 22 and 23 ("beta"): up to 400 angles
 // appended at once to the side lists as one record (also none), word 179

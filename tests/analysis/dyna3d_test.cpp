@@ -420,6 +420,75 @@ const std::vector<Type>& types() {
       {27,
        "material type # 27 (CompressibleMooney-Rivlin Hyperelastic Rubber)      ",
        {{"a", " A:", 21}, {"b", " B:", 22}, {"pr", " Poissons ratio:", 23}}},
+      {28,
+       "material type # 28 (Resultant Plasticity)       ",
+       {{"e", " Youngs modulus:", 21}, {"pr", " Poissons ratio:", 29}, {"sigy", " yield stress:", 37},
+        {"etan", " hardening modulus:", 45}}},
+      {30,
+       "material type # 30 (Closed-Form Update Elastic-Plastic for Shells)      ",
+       {{"e", " Youngs modulus:", 21}, {"pr", " Poissons ratio:", 29}, {"sigy", " yield stress:", 37},
+        {"etan", " Tangent modulus:", 45}}},
+      {31,
+       "material type # 31 (Frazer-Nash Hyperelastic Rubber Model)      ",
+       {{"g001", " g001:", 21}, {"g010", " g010:", 22}, {"g020", " g020:", 23}, {"g100", " g100:", 24},
+        {"g101", " g101:", 25}, {"g110", " g110:", 29}, {"g200", " g200:", 30}, {"g210", " g210:", 31},
+        {"g300", " g300:", 32}, {"g400", " g400:", 33}, {"ilimit", " Strain limit option:", 37},
+        {"stmx", " maximum strain:", 45}, {"stmn", " minimum strain:", 46}}},
+      {32,
+       "material type # 32 (Ramberg-Osgood Elastic-Plastic)     ",
+       {{"gammay", " Reference shear strain:", 21}, {"tauy", " Reference shear stress:", 29},
+        {"alpha", " Stress coefficient:", 37}, {"r", " Stress expnent:", 45}, {"k", " Bulk modulus:", 53}}},
+      {33,
+       "material type # 33 (General Anisotropic Elastic-Plastic)",
+       {{"ea", " Elastic modulus, Ea:", 21},
+        {"eb", " Elastic modulus, Eb:", 22},
+        {"ec", " Elastic modulus, Ec:", 23},
+        {"r", " Anisotropic coefficient, R:", 24},
+        {"acp", " Anisotropic coefficient, P:", 25},
+        {"qbc", " Anisotropic coefficient, Qbc:", 26},
+        {"qab", " Anisotropic coefficient, Qab:", 27},
+        {"qac", " Anisotropic coefficient, Qac:", 28},
+        {"prba", " Poissons ratio, vba:", 29},
+        {"prca", " Poissons ratio, vca:", 30},
+        {"prcb", " Poissons ratio, vcb:", 31},
+        {"aopt", " Material axes option:", 32},
+        {"sigya", " Yeld stress:", 37},
+        {"beta", " Material angle:", 38},
+        {"xp", " xp:", 39}, {"ax", " ax:", 39}, {"yp", " yp:", 40}, {"ay", " ay:", 40},
+        {"zp", " zp:", 41}, {"az", " az:", 41}, {"dx", " dx:", 42}, {"vx", " vx:", 42},
+        {"dy", " dy:", 43}, {"vy", " vy:", 43}, {"dz", " dz:", 44}, {"vz", " vz:", 44},
+        {"eap", " Hardening modulus:", 45},
+        {"gbc", " Shear modulus, Gbc:", 46},
+        {"gab", " Shear modulus, Gab:", 47},
+        {"gac", " Shear modulus, Gac:", 48},
+        {"npss", " Number of plasticity substeps:", 51, F::integer},
+        {"epsap", "plastic strain", 53, F::list, 8},
+        {"sigmaya", "yield stress", 61, F::list, 8}}},
+      {34,
+       "material type # 34 (Normal Anisotropic Elastic-Plastic for Shells)      ",
+       {{"e", " Youngs modulus:", 21}, {"pr", " Poissons ratio:", 29}, {"sigy", " yield stress:", 37},
+        {"etan", " Tangent modulus:", 45}, {"r", " Anisotropic parameter:", 53}}},
+      {35,
+       "material type # 35 (Elastic-Plastic with Forming Limit Diagram) ",
+       {{"e", " Youngs modulus:", 21},
+        {"ifld", " Failure option:", 22},
+        {"pr", " Poissons ratio:", 29},
+        {"lclh", " Left side load curve:", 30},
+        {"lcrh", " Right side load curve:", 31},
+        {"lcpx", " Pressure dependence load curve:", 32},
+        {"lcedf", " Rate dependence load curve:", 33},
+        {"lcedm", " Yield stress load curve:", 34},
+        {"sigy", " yield stress:", 37},
+        {"scldev", " Failure scale factor:", 38},
+        {"etan", " Tangent modulus:", 45},
+        {"beta", " Hardening parameter:", 46},
+        {"ep", "plastic strain", 53, F::list, 8},
+        {"sigmay", "yield stress", 61, F::list, 8}}},
+      {36,
+       "material type # 36 (Brittle Damage Model",
+       {{"e", " Youngs modulus:", 21}, {"pr", " Poissons ratio:", 29}, {"ft0", " Tensile limit:", 37},
+        {"fs0", " Shear limit:", 38}, {"gc", " Fracture toughness:", 45}, {"beta", " Shear retention:", 53},
+        {"nu", " Viscosity:", 61}}},
   };
   return t;
 }
@@ -542,7 +611,7 @@ TEST(Dyna3d, EveryKeywordRowAsTheFormatGivesIt) {
     expectrows(t.rows, m->opts, "type " + std::to_string(t.type));
     ++n;
   }
-  EXPECT_EQ(n, 28);
+  EXPECT_EQ(n, 36);
   expectrows(commonrows(), dynacommonrows(), "common");
   EXPECT_STREQ(dynafamily.prompt, " parameter or ; :");
   EXPECT_FALSE(dynafamily.ownword);
@@ -1274,6 +1343,48 @@ TEST(Dyna3d, SharedWordsWarned) {
   EXPECT_NE(r.out.find("       2 WARNING(S)"), std::string::npos) << r.out;
   EXPECT_EQ(w(1, 71), 5.0);
   EXPECT_EQ(w(1, 70), 1.0);
+}
+
+// Types 28 and 30 to 36: the shell kind of types 30 and 34 before anything
+// is read, the whole number of type 33's substeps, and the curves of type
+// 35, which end the reader when they fail and keep what they read.
+TEST(Dyna3d, Types28To36) {
+  Result r = session("dynamats 1 30 e 1 ;\ndynamats 2 34 beam ;\ndynamats 3 33 vx 1 dx 2 ax 3 npss 3.9 ;\n"
+                     "dynamats 4 35 sigmay 9 9 9 9 9 9 9 9 ; ep 1 2 3 ; ;\ndynamats 5 28 e 7 ;\ndynamats 6 36 nu 4 ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(h(1, 3), 3);
+  EXPECT_EQ(h(2, 3), 2);
+  EXPECT_EQ(w(3, 42), 2.0);
+  EXPECT_EQ(w(3, 39), 3.0);
+  EXPECT_EQ(w(3, 51), 3.0);
+  EXPECT_EQ(w(4, 55), 3.0);
+  EXPECT_EQ(w(4, 56), 0.0);
+  EXPECT_EQ(w(4, 68), 9.0);
+  EXPECT_EQ(w(5, 21), 7.0);
+  EXPECT_EQ(w(6, 61), 4.0);
+  EXPECT_EQ(line(6), padded("material type # 36 (Brittle Damage Model"));
+
+  r = handover("dynamats 1 35 sigmay 1 2 3 4 5 6 7 8 9 ;", "rho 5 ;\nend\n");
+  EXPECT_NE(r.out.find(" error - too many items in the list"), std::string::npos) << r.out;
+  EXPECT_EQ(w(1, 68), 8.0);
+  EXPECT_EQ(w(1, 4), 0.0);
+}
+
+// The records of the end-to-end case of types 28 to 36.
+TEST(Dyna3d, TheCaseOfTypes28To36LeavesItsRecords) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  ASSERT_EQ(runcase(src, "dyna3d-types-28-36"), 1);
+  const struct {
+    hxint m, k;
+    double v;
+  } words[] = {{28, 45, 1e9}, {30, 37, 2e8}, {31, 33, 10},  {31, 46, -1},  {32, 53, 1e9}, {33, 32, 2},
+               {33, 38, 30},  {33, 42, 1},   {33, 48, 3},   {33, 51, 4},   {33, 54, 0.1}, {33, 62, 3e8},
+               {34, 53, 1.2}, {35, 34, 5},   {35, 46, 0.5}, {35, 61, 2e8}, {36, 53, 0.03}};
+  for (const auto& x : words) EXPECT_EQ(w(x.m, x.k), x.v) << "material " << x.m << " word " << x.k;
+  EXPECT_EQ(h(30, 3), 3);
+  EXPECT_EQ(h(34, 3), 3);
+  EXPECT_EQ(h(28, 3), 0);
 }
 
 // The errors, each ending its file; what was stored before stays.
