@@ -233,7 +233,7 @@ bool dynalegaltype(hxint t) {
 }
 
 const Lsdymodel* dynamodel(hxint type) {
-  for (auto family : {dynatypes0, dynatypes1, dynatypes2, dynatypes3, dynatypes4})
+  for (auto family : {dynatypes0, dynatypes1, dynatypes2, dynatypes3, dynatypes4, dynatypes5})
     for (const Lsdymodel& m : family())
       if (m.type == type) return &m;
   return nullptr;

@@ -32,15 +32,17 @@ std::span<const Lsdyopt> dynacommonrows();
 
 // The descriptor of a DYNA3D material type, null when its reader is not
 // built; dynatypes0 the types 0 to 9, dynatypes1 10 to 19, dynatypes2 21,
-// 22 and 24 to 27, dynatypes3 20 and 23, dynatypes4 28 and 30 to 36.
+// 22 and 24 to 27, dynatypes3 20 and 23, dynatypes4 28 and 30 to 36,
+// dynatypes5 37 to 43.
 const Lsdymodel* dynamodel(hxint type);
 std::span<const Lsdymodel> dynatypes0();
 std::span<const Lsdymodel> dynatypes1();
 std::span<const Lsdymodel> dynatypes2();
 std::span<const Lsdymodel> dynatypes3();
 std::span<const Lsdymodel> dynatypes4();
+std::span<const Lsdymodel> dynatypes5();
 
-// The material angles of types 22 and 23 ("beta"): up to 400 angles
+// The material angles of types 22, 23 and 41 ("beta"): up to 400 angles
 // appended at once to the side lists as one record (also none), word 179
 // its position; a list that fails appends nothing and ends the reader.
 Lsdystep dynaangles(const Lsdymodel& m, const char* word, Lsdyctx& c);

@@ -83,6 +83,64 @@ std::vector<Row> cardrows() {
 
 std::vector<std::pair<std::string, double>> spallcodes() { return {{"pl", 1}, {"smax", 2}, {"hydro", 3}}; }
 
+// Types 38 and 39: the constants of Bammann's model, ALPHAxy and ALPHAyy
+// in the given words, the damage model's two more.
+std::vector<Row> bammann(hxint axy, hxint ayy, bool damage) {
+  std::vector<Row> r = {{"e", " Youngs modulus:", 21},
+                        {"pr", " Poissons ratio:", 22},
+                        {"t0", " Initial Temperature (Kelvin):", 23},
+                        {"hc", " Heat generation coefficien:", 24},
+                        {"c1", " Constant C1 (psi):", 29},
+                        {"c2", " Constant C2 (degrees-R):", 30},
+                        {"c3", " Constant C3 (psi):", 31},
+                        {"c4", " Constant C4 (degrees-R):", 32},
+                        {"c5", " Constant C5 (1/s):", 37},
+                        {"c6", " Constant C6 (degrees-R):", 38},
+                        {"c7", " Constant C7 (1/s):", 39},
+                        {"c8", " Constant C8 (degrees-R):", 40},
+                        {"c13", " Constant C13 (1/psi):", 41},
+                        {"c14", " Constant C14 (degrees-R):", 42},
+                        {"c9", " Constant C9 (psi):", 45},
+                        {"c10", " Constant C10 (degrees-R):", 46},
+                        {"c15", " Constant C15 (psi):", 47},
+                        {"c16", " Constant C16 (degrees-R):", 48},
+                        {"c11", " Constant C11 (1/psi-s):", 49},
+                        {"c12", " Constant C12 (degrees-R):", 50},
+                        {"c17", " Constant C17 (1/psi-s):", 51},
+                        {"c18", " Constant C18 (degrees-R):", 52},
+                        {"axx", " Initial ALPHAxx:", 53},
+                        {"axy", " Initial ALPHAxy:", axy},
+                        {"ayy", " Initial ALPHAyy:", ayy},
+                        {"ayz", " Initial ALPHAyz:", 56},
+                        {"azx", " Initial ALPHAzx:", 57},
+                        {"k0", " Initial KAPPA0:", 58}};
+  if (damage) {
+    r.push_back({"m", " Damage exponent, M:", 59});
+    r.push_back({"d0", " Initial void volume fraction, D0:", 60});
+  }
+  return r;
+}
+
+// Type 42: "mnI" prompts " Material number of I" + suffix + " integration
+// point:" into word 20 + I.
+std::vector<Row> pointrows() {
+  static std::vector<std::string> keys, prompts;
+  keys.clear();
+  prompts.clear();
+  for (int i = 1; i <= 47; ++i) {
+    std::string suffix = "-th";
+    if (i == 1 || i == 21 || i == 31 || i == 41) suffix = "-st";
+    if (i == 2 || i == 22 || i == 32 || i == 42) suffix = "-nd";
+    if (i == 3 || i == 23 || i == 33 || i == 43) suffix = "-rd";
+    keys.push_back("mn" + std::to_string(i));
+    prompts.push_back(" Material number of " + std::to_string(i) + suffix + " integration point:");
+  }
+  std::vector<Row> rows;
+  for (std::size_t k = 0; k < keys.size(); ++k)
+    rows.push_back({keys[k].c_str(), prompts[k].c_str(), 21 + static_cast<hxint>(k)});
+  return rows;
+}
+
 const std::vector<Type>& types() {
   static const std::vector<Type> t = {
       {0, "experimental material type      ", cardrows()},
@@ -489,6 +547,108 @@ const std::vector<Type>& types() {
        {{"e", " Youngs modulus:", 21}, {"pr", " Poissons ratio:", 29}, {"ft0", " Tensile limit:", 37},
         {"fs0", " Shear limit:", 38}, {"gc", " Fracture toughness:", 45}, {"beta", " Shear retention:", 53},
         {"nu", " Viscosity:", 61}}},
+      {37,
+       "material type #37  (Three-Invariant ViscoplasticCap Model)      ",
+       {{"g", " Shear modulus, G:", 21},
+        {"k", " Initial bulk modulus, K:", 22},
+        {"gratio", " Gruneisen ratio:", 23},
+        {"sp", " Shock parameter:", 24},
+        {"ipres", " Pore compression flag:", 25},
+        {"alpha", " Shear failure surface constant, alpha:", 29},
+        {"theta", " Shear failure surface coefficient, theta:", 30},
+        {"gamma", " Shear failure surface exponential, gamma:", 31},
+        {"beta", " Shear failure surface exponent, beta:", 32},
+        {"tcp", " Tensile pressure cutoff:", 33},
+        {"trmm", " Tensile return mapping mode:", 34},
+        {"n", " Kinematic hardening parameter, N:", 35},
+        {"cbar", " Kinematic hardening coefficient, cbar:", 36},
+        {"r0", " Initial ellipticity, R0:", 37},
+        {"x0", " Initial J1-axis intercept, X0:", 38},
+        {"irock", " Cap contraction option:", 39},
+        {"secp", " Shear-enhanced compaction parameter:", 40},
+        {"w", " Maximum plastic volume strain, W:", 45},
+        {"d1", " Exponent D1:", 46},
+        {"d2", " Exponent D2:", 47},
+        {"nplot", " Plot variable output option:", 48},
+        {"msi", " Maximum strain increment:", 49},
+        {"q1", " Three-invariant parameter, Q1", 53},
+        {"q2", " Three-invariant parameter, Q2", 54},
+        {"deltab", " Rounded vertices parameter, (degrees):", 55},
+        {"delta", " Rounded vertices parameter, delta:", 56},
+        {"vpfp", " Viscoplasticity fluidity parameter:", 57},
+        {"nform", " Viscoplastic flow function form:", 58}}},
+      {38, "material type #38  (Bammann Plasticity Model)                   ", bammann(54, 55, false)},
+      {39, "material type #39  (Sandia Damage Model)                        ", bammann(55, 54, true)},
+      {40,
+       "material type #40  (Fahrenthold Brittle Damage)                 ",
+       {{"e", " Elastic modulus:", 21},
+        {"a", " Damage evolution coefficient:", 22},
+        {"k", " Damage evolution exponent:", 23},
+        {"pr", " Poissons ratio:", 29},
+        {"aopt", "  Material axes:", 45},
+        {"xp", " xp:", 53}, {"ax", " ax:", 53}, {"vx", " vx:", 53}, {"yp", " yp:", 54}, {"ay", " ay:", 54},
+        {"vy", " vy:", 54}, {"zp", " zp:", 55}, {"az", " az:", 55}, {"vz", " vz:", 55}, {"dx", " dx:", 61},
+        {"dy", " dy:", 62}, {"dz", " dz:", 63},
+        {"beta", " material angle:", 61}}},
+      {41,
+       "material type #41  (Fabric with Damage)                         ",
+       {{"ea", " Ea-longitudinal direction:", 21},
+        {"eb", " Eb-transverse direction:", 22},
+        {"ec", " Ec-normal direction:", 23},
+        {"kf", " Bulk modulus of failed material:", 24},
+        {"sn", " Normal tensile strength, Sn:", 25},
+        {"sbc", " Transverse shear strength, Sbc:", 26},
+        {"sca", " Transverse shear strength, Sca:", 27},
+        {"prba", " Poissons ratio, vba:", 29},
+        {"prca", " Poissons ratio, vca:", 30},
+        {"prcb", " Poissons ratio, vcb:", 31},
+        {"soft", " soft E to stiff E ratio:", 32},
+        {"sigsl", " Stress value at transition:", 33},
+        {"filrad", "  Fillet radius for transition:", 34},
+        {"tsize", " Minimum time step for element deletion:", 35},
+        {"ssf", " Stress/strain formulation:", 36},
+        {"gab", " Shear modulus, Gab:", 37},
+        {"gbc", " Shear modulus, Gbc:", 38},
+        {"gca", " Shear modulus, Gca:", 39},
+        {"aopt", "  Material axes:", 45},
+        {"xp", " xp:", 53}, {"ax", " ax:", 53}, {"vx", " vx:", 53}, {"yp", " yp:", 54}, {"ay", " ay:", 54},
+        {"vy", " vy:", 54}, {"zp", " zp:", 55}, {"az", " az:", 55}, {"vz", " vz:", 55}, {"dx", " dx:", 61},
+        {"dy", " dy:", 62}, {"dz", " dz:", 63},
+        {"sc", " Shear strength on - plane:", 64},
+        {"xt", " Tensile strength along axis a:", 65},
+        {"yt", " Tensile strength along axis b:", 66},
+        {"yc", " Transverse compressive strength:", 67},
+        {"alpha", " Nonlinear shear stress parameter:", 68},
+        {"beta", "", 0, F::title}}},
+      {42, "material type #42  (Multi-Material Shell Element Model)         ", pointrows()},
+      {43,
+       "material type #43 (Transversely Isotropic Visco-Hyperelasticity)",
+       {{"c1", " Mooney-Rivlin Coefficient, C1:", 21},
+        {"c2", " Mooney-Rivlin Coefficient, C2:", 22},
+        {"c3", " Exponential Stress Coefficient, C3:", 23},
+        {"c4", " Fiber Uncrimping Coefficient, C4:", 24},
+        {"c5", " Modulus of Straightened Fibers, C5:", 25},
+        {"g1", " Viscoelastic Coefficient, gamma1:", 26},
+        {"g2", " Viscoelastic Coefficient, gamma2:", 27},
+        {"g3", " Viscoelastic Coefficient, gamma3:", 28},
+        {"k", " Bulk modulus, K:", 29},
+        {"lambda", " Fiber stretch for straightened fibers:", 30},
+        {"tau1", " Relaxation time, tau1:", 34},
+        {"tau2", " Relaxation time, tau2:", 35},
+        {"tau3", " Relaxation time, tau3:", 36},
+        {"ifsf", " Initial Stretch Flag:", 37},
+        {"lcid", " load curve number:", 38},
+        {"g4", " Viscoelastic Coefficient, gamma4", 42},
+        {"g5", " Viscoelastic Coefficient, gamma5:", 43},
+        {"g6", " Viscoelastic Coefficient, gamma6:", 44},
+        {"aopt", "  Material axes:", 45},
+        {"tau4", " Relaxation time, tau4:", 50},
+        {"tau5", " Relaxation time, tau5:", 51},
+        {"tau6", " Relaxation time, tau6:", 52},
+        {"node1", " node1:", 53}, {"xp", " xp:", 53}, {"ax", " ax:", 53},
+        {"node2", " node2:", 54}, {"yp", " yp:", 54}, {"ay", " ay:", 54},
+        {"node3", " node3:", 55}, {"zp", " zp:", 55}, {"az", " az:", 55},
+        {"dx", " dx:", 61}, {"dy", " dy:", 62}, {"dz", " dz:", 63}}},
   };
   return t;
 }
@@ -611,7 +771,7 @@ TEST(Dyna3d, EveryKeywordRowAsTheFormatGivesIt) {
     expectrows(t.rows, m->opts, "type " + std::to_string(t.type));
     ++n;
   }
-  EXPECT_EQ(n, 36);
+  EXPECT_EQ(n, 43);
   expectrows(commonrows(), dynacommonrows(), "common");
   EXPECT_STREQ(dynafamily.prompt, " parameter or ; :");
   EXPECT_FALSE(dynafamily.ownword);
@@ -1385,6 +1545,55 @@ TEST(Dyna3d, TheCaseOfTypes28To36LeavesItsRecords) {
   EXPECT_EQ(h(30, 3), 3);
   EXPECT_EQ(h(34, 3), 3);
   EXPECT_EQ(h(28, 3), 0);
+}
+
+// Types 37 to 43: the swapped words of types 38 and 39, type 41's angles
+// appended at once with the record re-addressed after, the integration
+// point materials of type 42.
+TEST(Dyna3d, Types37To43) {
+  EXPECT_EQ(std::string(dynamodel(42)->opts[0].prompt), " Material number of 1-st integration point:");
+  EXPECT_EQ(std::string(dynamodel(42)->opts[11].prompt), " Material number of 12-th integration point:");
+  EXPECT_EQ(std::string(dynamodel(42)->opts[46].prompt), " Material number of 47-th integration point:");
+  Result r = session("dynamats 1 38 axy 1 ayy 2 ;\ndynamats 2 39 axy 1 ayy 2 m 3 d0 4 ;\n"
+                     "dynamats 3 41 beta 10 20 ; ea 5 ;\ndynamats 4 41 beta ; ;\ndynamats 5 42 mn47 3 ;\n"
+                     "dynamats 6 43 node2 1 yp 2 ;\ndynamats 7 40 dx 1 beta 30 ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(w(1, 54), 1.0);
+  EXPECT_EQ(w(1, 55), 2.0);
+  EXPECT_EQ(w(2, 54), 2.0);
+  EXPECT_EQ(w(2, 55), 1.0);
+  EXPECT_EQ(w(2, 59), 3.0);
+  EXPECT_EQ(w(2, 60), 4.0);
+  EXPECT_EQ(matangles(static_cast<hxint>(w(3, 179))), (std::vector<double>{10, 20}));
+  EXPECT_EQ(w(3, 21), 5.0);
+  EXPECT_EQ(wareal(wa::shmatang, static_cast<hxint>(w(4, 179)) + 1), 0.0);
+  EXPECT_EQ(chainwalk().size(), 2U);
+  EXPECT_EQ(w(5, 67), 3.0);
+  EXPECT_EQ(w(6, 54), 2.0);
+  EXPECT_EQ(w(7, 61), 30.0);
+
+  r = session("dynamats 1 38 m 3 ;");
+  EXPECT_NE(r.out.find(" error - keyword m        not a recognized material option\n"), std::string::npos) << r.out;
+  r = session("dynamats 1 42 mn48 3 ;");
+  EXPECT_NE(r.out.find(" error - keyword mn48     not a recognized material option\n"), std::string::npos) << r.out;
+}
+
+// The records of the end-to-end case of types 37 to 43.
+TEST(Dyna3d, TheCaseOfTypes37To43LeavesItsRecords) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  ASSERT_EQ(runcase(src, "dyna3d-types-37-43"), 1);
+  const struct {
+    hxint m, k;
+    double v;
+  } words[] = {{37, 23, 0.1},  {37, 33, -1e5}, {37, 49, 0.01}, {37, 54, 0.8}, {38, 24, 0.9}, {38, 41, 13},
+               {38, 52, 18},   {38, 54, 1},    {38, 55, 2},    {38, 58, 0.5}, {39, 54, 2},   {39, 55, 1},
+               {39, 59, 3},    {39, 60, 0.01}, {40, 53, 1},    {40, 54, 1},   {40, 63, 1},   {41, 34, 0.01},
+               {41, 37, 1e8},  {42, 21, 1},    {42, 22, 2},    {42, 32, 12},  {42, 67, 47},  {43, 38, 3},
+               {43, 42, 0.1},  {43, 53, 11},   {43, 55, 13},   {43, 63, 1}};
+  for (const auto& x : words) EXPECT_EQ(w(x.m, x.k), x.v) << "material " << x.m << " word " << x.k;
+  EXPECT_EQ(matangles(static_cast<hxint>(w(41, 179))), (std::vector<double>{0, 90}));
+  EXPECT_EQ(w(44, 59), 0.0);
 }
 
 // The errors, each ending its file; what was stored before stays.
