@@ -8,6 +8,7 @@
 // store are the layout the DYNA3D deck writer reads.
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "analysis/materials/lsdyreader.h"
@@ -46,6 +47,15 @@ std::span<const Lsdymodel> dynatypes5();
 // appended at once to the side lists as one record (also none), word 179
 // its position; a list that fails appends nothing and ends the reader.
 Lsdystep dynaangles(const Lsdymodel& m, const char* word, Lsdyctx& c);
+
+// The material axes of types 21, 22, 40 and 41: the point or first vector
+// ("xp", "ax", "vx" ..., each its own prompt, the three of a component one
+// word) and the second vector.
+inline constexpr auto dynaaxisrows = std::to_array<Lsdyopt>({
+    {"xp", " xp:", 53}, {"ax", " ax:", 53}, {"vx", " vx:", 53}, {"yp", " yp:", 54}, {"ay", " ay:", 54},
+    {"vy", " vy:", 54}, {"zp", " zp:", 55}, {"az", " az:", 55}, {"vz", " vz:", 55}, {"dx", " dx:", 61},
+    {"dy", " dy:", 62}, {"dz", " dz:", 63},
+});
 
 // The words of the lamination block of a type-23 material in work array
 // matlamin: 13 tables of 48 values.

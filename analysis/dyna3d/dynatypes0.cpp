@@ -40,32 +40,28 @@ constexpr Lsdyopt elastic[] = {
     {"pr", " Poissons ratio:", 29},
 };
 
-constexpr Lsdyopt orthotropic[] = {
-    {"ea", " ea:", 21},
-    {"eb", " eb:", 22},
-    {"ec", " ec:", 23},
-    {"prba", " prba:", 29},
-    {"prca", " prca:", 30},
-    {"prcb", " prcb:", 31},
-    {"gab", " Gab:", 37},
-    {"gbc", " Gbc:", 38},
-    {"gca", " Gca:", 39},
-    {"aopt", " material axis option:", 45},
-    {"xp", " xp:", 53},
-    {"yp", " yp:", 54},
-    {"zp", " zp:", 55},
-    {"v1/vx", " vx:", 53},
-    {"v2/vy", " vy:", 54},
-    {"v3/vz", " vz:", 55},
-    {"a1/ax", " a1:", 53},
-    {"a2/ay", " a2:", 54},
-    {"a3/az", " a3:", 55},
-    {"d1/dx", " d1:", 61},
-    {"d2/dy", " d2:", 62},
-    {"d3/dz", " d3:", 63},
-    // The angle offset shares the word of the first component of d.
-    {"beta", " Angle offset of material axis:", 61},
-};
+// The material axes as the LS-DYNA models read them, with the vector v
+// as " vx:" ... in the words of the point.
+constexpr auto orthotropic = lsdyjoin(std::to_array<Lsdyopt>({
+                                          {"ea", " ea:", 21},
+                                          {"eb", " eb:", 22},
+                                          {"ec", " ec:", 23},
+                                          {"prba", " prba:", 29},
+                                          {"prca", " prca:", 30},
+                                          {"prcb", " prcb:", 31},
+                                          {"gab", " Gab:", 37},
+                                          {"gbc", " Gbc:", 38},
+                                          {"gca", " Gca:", 39},
+                                          {"aopt", " material axis option:", 45},
+                                      }),
+                                      lsdyaxisrows,
+                                      std::to_array<Lsdyopt>({
+                                          {"v1/vx", " vx:", 53},
+                                          {"v2/vy", " vy:", 54},
+                                          {"v3/vz", " vz:", 55},
+                                          // The angle offset shares the word of the first component of d.
+                                          {"beta", " Angle offset of material axis:", 61},
+                                      }));
 
 constexpr Lsdyopt kinematic[] = {
     {"e", " Youngs modulus:", 21},

@@ -15,14 +15,6 @@ namespace {
 
 namespace R = lsdyrow;
 
-// The point or first vector of the material axes: each keyword its own
-// prompt, the three of a component one word.
-constexpr Lsdyopt axisrows[] = {
-    {"xp", " xp:", 53}, {"ax", " ax:", 53}, {"vx", " vx:", 53}, {"yp", " yp:", 54}, {"ay", " ay:", 54},
-    {"vy", " vy:", 54}, {"zp", " zp:", 55}, {"az", " az:", 55}, {"vz", " vz:", 55}, {"dx", " dx:", 61},
-    {"dy", " dy:", 62}, {"dz", " dz:", 63},
-};
-
 constexpr auto thermalortho = lsdyjoin(std::to_array<Lsdyopt>({
                                            {"ea", " Ea:", 21},
                                            {"eb", " Eb:", 22},
@@ -38,7 +30,7 @@ constexpr auto thermalortho = lsdyjoin(std::to_array<Lsdyopt>({
                                            {"gca", " Gca:", 39},
                                            {"aopt", " material axis option:", 45},
                                        }),
-                                       std::to_array(axisrows),
+                                       dynaaxisrows,
                                        // The material angle shares the word of "dx".
                                        std::to_array<Lsdyopt>({{"beta", " material angle:", 61}}));
 
@@ -73,7 +65,7 @@ constexpr auto fibercomposite = lsdyjoin(std::to_array<Lsdyopt>({
                                              {"aopt", " material axes option:", 45},
                                              {"axes", " Material axes change:", 46},
                                          }),
-                                         std::to_array(axisrows),
+                                         dynaaxisrows,
                                          std::to_array<Lsdyopt>({
                                              {"sc", " Shear strength on a-b plane:", 64},
                                              {"xt", " Longitudinal tensile strength along a-axis:", 65},

@@ -132,28 +132,21 @@ Lsdystep laminate(const Lsdymodel& m, const char* word, Lsdyctx& c) {
   return dynaangles(m, word, c);
 }
 
-constexpr auto laminaterows = [] {
-  std::array<Lsdyopt, 13 + 14> rows{};
+constexpr auto tablerows = [] {
+  std::array<Lsdyopt, std::size(tables)> rows{};
   for (std::size_t k = 0; k < std::size(tables); ++k) rows[k] = R::hook(tables[k].key);
-  const Lsdyopt axes[] = {
-      {"aopt", " material axes option:", 45},
-      {"xp", " xp:", 53},
-      {"yp", " yp:", 54},
-      {"zp", " zp:", 55},
-      {"a1/ax", " a1:", 53},
-      {"a2/ay", " a2:", 54},
-      {"a3/az", " a3:", 55},
-      {"v1/vx", " v1:", 53},
-      {"v2/vy", " v2:", 54},
-      {"v3/vz", " v3:", 55},
-      {"d1/dx", " d1:", 61},
-      {"d2/dy", " d2:", 62},
-      {"d3/dz", " d3:", 63},
-      R::hook("beta"),
-  };
-  for (std::size_t k = 0; k < std::size(axes); ++k) rows[std::size(tables) + k] = axes[k];
   return rows;
 }();
+// The material axes as the LS-DYNA models read them, with the vector v in
+// the words of the point.
+constexpr auto laminaterows = lsdyjoin(tablerows, std::to_array<Lsdyopt>({{"aopt", " material axes option:", 45}}),
+                                       lsdyaxisrows,
+                                       std::to_array<Lsdyopt>({
+                                           {"v1/vx", " v1:", 53},
+                                           {"v2/vy", " v2:", 54},
+                                           {"v3/vz", " v3:", 55},
+                                           R::hook("beta"),
+                                       }));
 
 // The block's place (the length of matlamin before it) and no angle list
 // yet; the handler lengthens the array first.

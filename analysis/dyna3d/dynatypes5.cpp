@@ -83,14 +83,6 @@ constexpr auto sandia = lsdyjoin(bammannrows(55, 54), std::to_array<Lsdyopt>({
                                                           {"d0", " Initial void volume fraction, D0:", 60},
                                                       }));
 
-// The point or first vector (each keyword its own prompt) and the second
-// vector of the material axes.
-constexpr Lsdyopt axisrows[] = {
-    {"xp", " xp:", 53}, {"ax", " ax:", 53}, {"vx", " vx:", 53}, {"yp", " yp:", 54}, {"ay", " ay:", 54},
-    {"vy", " vy:", 54}, {"zp", " zp:", 55}, {"az", " az:", 55}, {"vz", " vz:", 55}, {"dx", " dx:", 61},
-    {"dy", " dy:", 62}, {"dz", " dz:", 63},
-};
-
 constexpr auto fahrenthold = lsdyjoin(std::to_array<Lsdyopt>({
                                           {"e", " Elastic modulus:", 21},
                                           {"a", " Damage evolution coefficient:", 22},
@@ -98,7 +90,7 @@ constexpr auto fahrenthold = lsdyjoin(std::to_array<Lsdyopt>({
                                           {"pr", " Poissons ratio:", 29},
                                           {"aopt", "  Material axes:", 45},
                                       }),
-                                      std::to_array(axisrows),
+                                      dynaaxisrows,
                                       // The material angle shares the word of "dx".
                                       std::to_array<Lsdyopt>({{"beta", " material angle:", 61}}));
 
@@ -123,7 +115,7 @@ constexpr auto fabric = lsdyjoin(std::to_array<Lsdyopt>({
                                      {"gca", " Shear modulus, Gca:", 39},
                                      {"aopt", "  Material axes:", 45},
                                  }),
-                                 std::to_array(axisrows),
+                                 dynaaxisrows,
                                  std::to_array<Lsdyopt>({
                                      {"sc", " Shear strength on - plane:", 64},
                                      {"xt", " Tensile strength along axis a:", 65},

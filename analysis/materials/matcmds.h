@@ -1,7 +1,8 @@
 // Material commands: the handlers through which the control and merge
 // phases offer a word to the material definitions of one code. The LS-DYNA
-// command is built (analysis/materials/lsdymat), the MARC, Fluent and ICFEP
-// ones in analysis/marc; the handlers of the other codes are
+// command is built (analysis/materials/lsdymat), the DYNA3D one
+// (analysis/dyna3d/dynamat), the MARC, Fluent and ICFEP ones in
+// analysis/marc; the handlers of the other codes are
 // first forms that take only their own command words, which say that they
 // are not built and take their operands. Handlers that take only the
 // found flag read the word from matcmdword (geometry/curves/curves2d.h); the
@@ -15,6 +16,8 @@ namespace hx {
 
 void matlsnike(hxint& found);
 void matnike(hxint& found);
+// The DYNA3D material commands "dynamats" and "dynaeos" (the word in
+// matcmdword, while parm::defcode names a code).
 void matdyna3d(hxint& found);
 // The LS-DYNA material commands "lsdymats", "lsdyeos" and "lsdythmt" (the
 // word in matcmdword, while parm::defcode names a code).
