@@ -149,13 +149,8 @@ Next matstep() {
   if (readreal(" material type:", rv, t) != Status::ok) return Next::done;
   // A type too large for the integer field would read as the experimental
   // type 0: it is refused with the others that have no reader.
-  const bool legal = std::fabs(rv) < 1.0e8 && dynalegaltype(t);
-  const Lsdymodel* model = dynamodel(t);
-  if (legal && model == nullptr) {
-    putmsgtext(" error - the reader of DYNA3D material type " + fmti(t, 8) + " is not built yet");
-    skiptosemi();
-    return Next::done;
-  }
+  const Lsdymodel* model = std::fabs(rv) < 1.0e8 ? dynamodel(t) : nullptr;
+  const bool legal = model != nullptr;
   matroomfor(m);
   setmatint(m, Matint::model, t);
   // Only a word that a reader read decides whether an equation of state
@@ -224,16 +219,8 @@ void dynacommon(const Lsdymodel& m, Lsdyctx& c, hxint& status) {
   inputerrtext(" error - keyword " + std::string(matcmdword, 8) + " not a recognized material option");
 }
 
-bool dynalegaltype(hxint t) {
-  if (t < 0 || t > 70 || t == 29) return false;
-  if (t <= 46) return true;
-  for (hxint k : {50, 56, 62, 63, 64, 65, 70})
-    if (t == k) return true;
-  return false;
-}
-
 const Lsdymodel* dynamodel(hxint type) {
-  for (auto family : {dynatypes0, dynatypes1, dynatypes2, dynatypes3, dynatypes4, dynatypes5})
+  for (auto family : {dynatypes0, dynatypes1, dynatypes2, dynatypes3, dynatypes4, dynatypes5, dynatypes6})
     for (const Lsdymodel& m : family())
       if (m.type == type) return &m;
   return nullptr;

@@ -31,10 +31,10 @@ void dynacommon(const Lsdymodel& m, Lsdyctx& c, hxint& status);
 // The rows of dynacommon, in the order they are compared.
 std::span<const Lsdyopt> dynacommonrows();
 
-// The descriptor of a DYNA3D material type, null when its reader is not
-// built; dynatypes0 the types 0 to 9, dynatypes1 10 to 19, dynatypes2 21,
+// The descriptor of a DYNA3D material type, null for a type without a
+// reader (29, 47 to 49 ...); dynatypes0 the types 0 to 9, dynatypes1 10 to 19, dynatypes2 21,
 // 22 and 24 to 27, dynatypes3 20 and 23, dynatypes4 28 and 30 to 36,
-// dynatypes5 37 to 43.
+// dynatypes5 37 to 43, dynatypes6 44 to 70.
 const Lsdymodel* dynamodel(hxint type);
 std::span<const Lsdymodel> dynatypes0();
 std::span<const Lsdymodel> dynatypes1();
@@ -42,13 +42,14 @@ std::span<const Lsdymodel> dynatypes2();
 std::span<const Lsdymodel> dynatypes3();
 std::span<const Lsdymodel> dynatypes4();
 std::span<const Lsdymodel> dynatypes5();
+std::span<const Lsdymodel> dynatypes6();
 
 // The material angles of types 22, 23 and 41 ("beta"): up to 400 angles
 // appended at once to the side lists as one record (also none), word 179
 // its position; a list that fails appends nothing and ends the reader.
 Lsdystep dynaangles(const Lsdymodel& m, const char* word, Lsdyctx& c);
 
-// The material axes of types 21, 22, 40 and 41: the point or first vector
+// The material axes of types 21, 22, 40, 41 and 46: the point or first vector
 // ("xp", "ax", "vx" ..., each its own prompt, the three of a component one
 // word) and the second vector.
 inline constexpr auto dynaaxisrows = std::to_array<Lsdyopt>({
@@ -60,9 +61,6 @@ inline constexpr auto dynaaxisrows = std::to_array<Lsdyopt>({
 // The words of the lamination block of a type-23 material in work array
 // matlamin: 13 tables of 48 values.
 inline constexpr hxint dynalamwords = 624;
-
-// True for the material types that have a reader.
-bool dynalegaltype(hxint type);
 
 // The descriptor of an equation-of-state form (1 to 9, 11, 13, 14), null
 // for any other; dynaeosforms all of them.

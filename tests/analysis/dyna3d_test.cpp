@@ -651,6 +651,181 @@ const std::vector<Type>& types() {
         {"node2", " node2:", 54}, {"yp", " yp:", 54}, {"ay", " ay:", 54},
         {"node3", " node3:", 55}, {"zp", " zp:", 55}, {"az", " az:", 55},
         {"dx", " dx:", 61}, {"dy", " dy:", 62}, {"dz", " dz:", 63}}},
+      {44,
+       "material type #44(Rigid Foam)",
+       {{"ec", " Young’s modulus, Ec:", 21}, {"ed", " Young’s modulus, Ed:", 22}, {"prc", " Poisson’s ratio, nu_c:", 29},
+        {"prd", " Poisson’s ratio, nu_d:", 30}, {"sigy", " Yield stress, Kc:", 37}, {"ca", " Yield parameter, A:", 45},
+        {"hys", " Hydrostatic yield stress, Pc:", 53}, {"dr", " Rate of densification. C:", 61},
+        {"rvlup", " Relative volume lock up, Jvd:", 62}, {"nu", " Viscosity :", 64},
+        {"n", " Power law coefficient, N:", 65}}},
+      {45,
+       "material type #45 (DTRA Concrete/Geological Material)",
+       {{"pr", " Poissons ratio:", 21},
+        {"ft", " Unconfined tensile strength:", 22},
+        {"comxfs", " Cohesion for max. failure surface:", 23},
+        {"a1", " Max. failure surface coefficient, A1:", 24},
+        {"a2", " Max. failure surface coefficient, A2:", 25},
+        {"b1", " Compressive damage scaling exponent:", 26},
+        {"fd", " Fractional dilatency:", 27},
+        {"a1f", " Residual failure surface coefficient:", 28},
+        {"lstrch", " “Lambda stretch” factor:", 29},
+        {"emr", " Output selector for epx1:", 30},
+        {"edrop", " Exponent for post peak dilatency decay", 31},
+        {"pvstrf", " Value for plastic vol. strain failure:", 32},
+        {"lcid", " Load curve giving rate sensitivity:", 34},
+        {"vdf", "", 0, F::title},
+        {"b3", " Damage scaling coefficient:", 50},
+        {"a0y", " Cohesion for initial yield surface:", 51},
+        {"a1y", " Initial yield surface coefficient:", 52},
+        {"vsf", "", 0, F::title},
+        {"b2", " Tensile damage scaling exponent:", 66},
+        {"a2f", " Residual failure surface coefficient:", 67},
+        {"a2y", " Initial yield surface coefficient:", 68}}},
+      {46,
+       "material type #46 (Anisotropic Elastic)",
+       {{"smat", "", 0, F::title},
+        {"aopt", "  Material axes:", 45},
+        {"xp", " xp:", 53}, {"ax", " ax:", 53}, {"vx", " vx:", 53}, {"yp", " yp:", 54}, {"ay", " ay:", 54},
+        {"vy", " vy:", 54}, {"zp", " zp:", 55}, {"az", " az:", 55}, {"vz", " vz:", 55}, {"dx", " dx:", 61},
+        {"dy", " dy:", 62}, {"dz", " dz:", 63},
+        {"beta", " material angle:", 61}}},
+      {50,
+       "material type #50 (Braided Composite Model with Damage)",
+       {{"ex", " Longitudinal modulus:", 21},
+        {"ey", " Transverse modulus:", 22},
+        {"prba", " Longitudinal-transverse Poissons ratio:", 23},
+        {"gab", " Longitudinal-transverse shear modulus:", 24},
+        {"gbc", " Transverse-transverse shear modulus:", 25},
+        {"gca", " Longitudinal-transverse shear modulus:", 26},
+        {"aopt", "  Material axes:", 27},
+        {"popt", " Plot variable option, POPT:", 28},
+        {"sigma0", " Reference yield stress:", 29},
+        {"ep0", " Reference strain:", 30},
+        {"n", " Kinematic hardening exponent, N:", 31},
+        {"sften", " Transverse tensile strength:", 32},
+        {"omten", " Transverse tensile damage energy:", 33},
+        {"saten", " Transverse tensile saturation stress:", 34},
+        {"d44", " 1-st transverse damage shear factor:", 35},
+        {"d55", " 2-nd transverse damage shear factor:", 36},
+        {"efail", " Transverse compressive failure strain:", 37},
+        {"omcomp", " Transverse compressive damage energy:", 38},
+        {"satcom", " Trnsvrse compressive saturat. stress:", 39},
+        {"tsyf", " Transverse shear yield factor:", 40},
+        {"tsff", " Transverse shear failure factor:", 41},
+        {"tsize", " Minimum time step for element deletion:", 42},
+        {"feften", " Fiber tensile failure strain:", 45},
+        {"fomten", " Fiber tensile damage energy:", 46},
+        {"ftsd", " Fiber tensile shear damage factor:", 47},
+        {"fsaten", " Fiber tensile saturation stress:", 48},
+        {"fefail", " Fiber compressive failure strain:", 49},
+        {"fomcom", " Fiber compressive damage energy:", 50},
+        {"fsarcm", " Fiber compressive saturation stress:", 51},
+        {"fibdir", " Fiber direction characteristic length:", 53},
+        {"trndir", " Transverse characteristic length:", 54},
+        {"ifdrm", " Kinematic formulation:", 55},
+        {"vx", " vx:", 61},
+        {"vy", " vy:", 62},
+        {"vz", " vz:", 63},
+        {"beta", " material angle:", 67}}},
+      {56,
+       "material type #56 (Uni-Directional Elasto-Plastic Composite)",
+       {{"em", " Matrix Youngs modulus:", 21},
+        {"prm", " Matrix Poissons ratio:", 22},
+        {"km", " Matrix yield stress coefficient:", 23},
+        {"nm", " Matrix strain hardening exponent:", 24},
+        {"ep0", " Reference strain:", 25},
+        {"fex", " Fiber longitudinal Young’s modulus:", 29},
+        {"fey", " Fiber transverse Young’s modulus:", 30},
+        {"fvab", " Fiber long-trnsvrs Poissons ratio:", 31},
+        {"fvbc", " Fiber trnsvrs-trnsvrs Poissons ratio:", 32},
+        {"fgab", " Fiber long-trnsvrs shear modulus:", 33},
+        {"fvf", " Fiber volume fraction:", 34},
+        {"aopt", "  Material axes:", 45},
+        {"popt", " Plot variable option, POPT:", 46},
+        {"xp", " xp:", 53}, {"yp", " yp:", 54}, {"zp", " zp:", 55}, {"ax", " ax:", 53}, {"ay", " ay:", 54},
+        {"az", " az:", 55}, {"dx", " dx:", 61}, {"dy", " dy:", 62}, {"dz", " dz:", 63}}},
+      {62,
+       "material type #62 (Uni-Directional Elasto-Plastic Composite)",
+       {{"em", " Matrix Youngs modulus:", 21},
+        {"prm", " Matrix Poissons ratio:", 22},
+        {"km", " Matrix yield stress coefficient:", 23},
+        {"nm", " Matrix strain hardening exponent:", 24},
+        {"ep0", " Reference strain:", 25},
+        {"ehigh", " Elevated strain rate:", 26},
+        {"sigr", " Relative yield strength:", 27},
+        {"b3", " Cutoff strain rate:", 28},
+        {"fex", " Fiber longitudinal Young’s modulus:", 29},
+        {"fey", " Fiber transverse Young’s modulus:", 30},
+        {"fvab", " Fiber long-trnsvrs Poissons ratio:", 31},
+        {"fvbc", " Fiber trnsvrs-trnsvrs Poissons ratio:", 32},
+        {"fgab", " Fiber long-trnsvrs shear modulus:", 33},
+        {"fvf", " Fiber volume fraction:", 34},
+        {"sigtf", " Transverse lamina tensile strength:", 37},
+        {"sigcf", " Transverse lamina compress strength:", 38},
+        {"tauf", " Inplane shear strength:", 39},
+        {"am", " Matrix pressure dependence coeff:", 40}}},
+      {63,
+       "material type #63 (Visco-Hyper Elastic)",
+       {{"kinf", " Equilibrium bulk modulus:", 21}, {"g1inf", " 1-st equilibrium shear modulus:", 22},
+        {"al1nf", " 1-st equilibrium exponent:", 23}, {"g2inf", " 2-nd equilibrium shear modulus:", 24},
+        {"al2nf", " 2-nd equilibrium exponent:", 25}, {"g3inf", " 3-rd equilibrium shear modulus:", 26},
+        {"al3nf", " 3-rd equilibrium exponent:", 27}, {"k", " Bulk modulus, K:", 29},
+        {"g1", " 1-st Maxwell shear modulus:", 30}, {"al1", " 1-st Maxwell exponent:", 31},
+        {"g2", " 2-nd Maxwell shear modulus:", 32}, {"al2", " 2-nd Maxwell exponent:", 33},
+        {"g3", " 3-rd Maxwell shear modulus:", 34}, {"al3", " 3-rd Maxwell exponent:", 35},
+        {"rtime", " Relaxation time:", 37}}},
+      {64,
+       "material type #64 (Steinberg-Guinan with 3-D Failure)",
+       {{"g0", " Shear modulus, G:", 21},
+        {"sig0", " Yield stress:", 22},
+        {"beta", " Strain hardening law constant:", 23},
+        {"n", " Strain hardening component:", 24},
+        {"gama", " Initial plastic strain:", 25},
+        {"efp", " Plastic strain at failure:", 29},
+        {"wys", " Shear failure flag:", 30},
+        {"wyt", " Tensile failure flag:", 31},
+        {"wm", " Weibull distribution parameter:", 32},
+        {"wseed", " Weibull seed:", 33},
+        {"fric", " Friction on closed cracks:", 34},
+        {"sigm/sigma", " Yield stress work hardening limit:", 37},
+        {"b", " Shear modulus pressure constant:", 38},
+        {"bp", " Yield stress pressure constant:", 39},
+        {"h", " Energy coefficient:", 40},
+        {"f", " Energy exponent coefficient:", 41},
+        {"a", " Atomic weight:", 45},
+        {"t0", " Melting temperature constant:", 46},
+        {"gam0/gamo", " Thermodynamic gamma:", 47},
+        {"sa", " Thermodynamic constant:", 48},
+        {"ft", "  Tensile strength:", 49},
+        {"ispall", "", 53, F::flag, 4.0},
+        {"r", " R:", 54},
+        {"ivar", " polynomial option:", 56},
+        {"min", " Optimal minimum limit for energy fit:", 57},
+        {"max", " Optimal maximum limit for energy fit:", 58},
+        {"ec0", " Cold Compression Polynomial Coefficient Ec0:", 61},
+        {"ec1", " Cold Compression Polynomial Coefficient Ec1:", 62},
+        {"ec2", " Cold Compression Polynomial Coefficient Ec2:", 63},
+        {"ec3", " Cold Compression Polynomial Coefficient Ec3:", 64},
+        {"ec4", " Cold Compression Polynomial Coefficient Ec4:", 65},
+        {"ec5", " Cold Compression Polynomial Coefficient Ec5:", 179},
+        {"ec6", " Cold Compression Polynomial Coefficient Ec6:", 180},
+        {"ec7", " Cold Compression Polynomial Coefficient Ec7:", 181},
+        {"ec8", " Cold Compression Polynomial Coefficient Ec8:", 182},
+        {"ec9", " Cold Compression Polynomial Coefficient Ec9:", 183}}},
+      {65,
+       "material type #65 (K&C Concrete/Geological Material)",
+       {{"ft", " Unconfined tensile strength:", 22}, {"fc", " Unconfined compressive strength:", 23},
+        {"uleng", " Conversion factor for length:", 32}, {"unsp", " Conversion factor for stress/pressure:", 33},
+        {"lcid", " Load curve giving rate sensitivity:", 34}}},
+      {70,
+       "material type #70 (Brittle Damage Model with Power-law Plstcity)",
+       {{"e", " Youngs modulus:", 21}, {"pr", " Poissons ratio:", 22}, {"k", " Bulk modulus, K:", 29},
+        {"n", " Strain hardening exponent, N:", 30}, {"e0", " Strain offset:", 31}, {"sig0", " Stress offset:", 32},
+        {"gc", " Fracture toughness:", 37}, {"ft", " Tensile strength:", 38}, {"fs", " Shear strength:", 39},
+        {"m", " 1-st optional distribution parameter:", 40}, {"gama", " 2-nd optional distribution parameter:", 41},
+        {"wseed", " Weibull seed:", 42}, {"delta", " Retention factor:", 43},
+        {"slid", " Crackface friction idealization:", 44}, {"sform", " Strain formulation:", 45},
+        {"sdist", " Strength distribution model:", 46}}},
   };
   return t;
 }
@@ -773,7 +948,7 @@ TEST(Dyna3d, EveryKeywordRowAsTheFormatGivesIt) {
     expectrows(t.rows, m->opts, "type " + std::to_string(t.type));
     ++n;
   }
-  EXPECT_EQ(n, 43);
+  EXPECT_EQ(n, 53);
   expectrows(commonrows(), dynacommonrows(), "common");
   EXPECT_STREQ(dynafamily.prompt, " parameter or ; :");
   EXPECT_FALSE(dynafamily.ownword);
@@ -1596,6 +1771,68 @@ TEST(Dyna3d, TheCaseOfTypes37To43LeavesItsRecords) {
   for (const auto& x : words) EXPECT_EQ(w(x.m, x.k), x.v) << "material " << x.m << " word " << x.k;
   EXPECT_EQ(matangles(static_cast<hxint>(w(41, 179))), (std::vector<double>{0, 90}));
   EXPECT_EQ(w(44, 59), 0.0);
+}
+
+// Types 44 to 70: the damage and scale-factor lists of type 45, warned of
+// unless they hold 13 values and stored only when read whole; the 21
+// constants of type 46; the spall word and the coefficients of type 64.
+TEST(Dyna3d, Types44To70) {
+  std::string constants;
+  for (int k = 1; k <= 21; ++k) constants += " " + std::to_string(k);
+  Result r = session("dynamats 1 45 vdf 1 2 3 ; ;\ndynamats 2 45 vsf 1 2 3 4 5 6 7 8 9 10 11 12 13 ; ;\n"
+                     "dynamats 3 46 smat" + constants + " ax 1 xp 2 ;\ndynamats 4 64 ispall ;\n"
+                     "dynamats 5 64 ec4 4 ec5 5 ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find(" warning - damage function requires exactly 13 values\n"
+                       " warning   in DYNA3D material number        1\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.out.find("scale factor requires"), std::string::npos) << r.out;
+  EXPECT_EQ(w(1, 39), 3.0);
+  EXPECT_EQ(w(1, 40), 0.0);
+  EXPECT_EQ(w(2, 65), 13.0);
+  EXPECT_EQ(w(3, 21), 1.0);
+  EXPECT_EQ(w(3, 41), 21.0);
+  EXPECT_EQ(w(3, 53), 2.0);
+  EXPECT_EQ(w(4, 53), 4.0);
+  EXPECT_EQ(w(5, 65), 4.0);
+  EXPECT_EQ(w(5, 179), 5.0);
+  EXPECT_EQ(w(5, 66), 0.0);
+
+  r = handover("dynamats 1 45 vsf 1 2 3 4 5 6 7 8 9 10 11 12 13 14 ;", "rho 5 ;\nend\n");
+  EXPECT_NE(r.out.find(" error - too many items in the list"), std::string::npos) << r.out;
+  EXPECT_EQ(w(1, 53), 0.0);
+  EXPECT_EQ(w(1, 4), 0.0);
+}
+
+// The records of the end-to-end case of types 44 to 70.
+TEST(Dyna3d, TheCaseOfTypes44To70LeavesItsRecords) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  ASSERT_EQ(runcase(src, "dyna3d-types-44-70"), 1);
+  const struct {
+    hxint m, k;
+    double v;
+  } words[] = {{44, 30, 0.2},  {44, 65, 1},    {45, 29, 100},  {45, 31, 1},    {45, 34, 7},   {45, 39, 1},
+               {45, 40, 0},    {45, 50, 1.15}, {45, 68, 0.01}, {46, 21, 1},    {46, 41, 21},  {46, 45, 2},
+               {46, 54, 1},    {46, 61, 45},   {50, 27, 0},    {50, 28, 1},    {50, 63, 1},   {50, 67, 30},
+               {56, 29, 2.3e11}, {56, 53, 1},  {56, 62, 1},    {62, 26, 100},  {62, 40, 0.1}, {63, 37, 0.01},
+               {64, 49, 2e9},  {64, 53, 4},    {64, 179, 5},   {64, 183, 9},   {65, 34, 2},   {70, 46, 2},
+               {71, 53, 0}};
+  for (const auto& x : words) EXPECT_EQ(w(x.m, x.k), x.v) << "material " << x.m << " word " << x.k;
+  EXPECT_EQ(line(44), padded("material type #44(Rigid Foam)"));
+}
+
+// Only the types with a reader are legal: the others keep their number in
+// the header and end the command with the error.
+TEST(Dyna3d, TypesWithoutAReader) {
+  for (const char* t : {"29", "47", "55", "66", "71", "-1"}) {
+    const Result r = session(std::string("dynamats 2 ") + t + " e 1 ;");
+    EXPECT_EQ(r.status, 1) << t;
+    EXPECT_NE(r.out.find(" error - illegal material type number " + fmti(std::stoi(t), 8)), std::string::npos)
+        << r.out;
+    EXPECT_EQ(h(2, 7), std::stoi(t));
+  }
 }
 
 // The errors, each ending its file; what was stored before stays.
