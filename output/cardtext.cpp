@@ -379,6 +379,7 @@ void realfield10(std::string& line, double v) {
 void Cardline::sep() {
   if (!first) line += ' ';
   first = false;
+  starts_.push_back(line.size());
 }
 Cardline& Cardline::i(hxint v, int w) {
   sep();
@@ -424,6 +425,29 @@ Cardline& Cardline::text(std::string_view t) {
   return *this;
 }
 void Cardline::put() { deckpacked(line); }
+std::string Cardline::packed() const {
+  std::string p = line;
+  commapack(p);
+  return p;
+}
+std::string Cardline::fixed() const {
+  std::string out;
+  for (std::size_t f = 0; f < starts_.size(); ++f) {
+    const std::size_t end = f + 1 < starts_.size() ? starts_[f + 1] - 1 : line.size();
+    std::string_view t(line.data() + starts_[f], end - starts_[f]);
+    const std::size_t a = t.find_first_not_of(' ');
+    t = a == std::string_view::npos ? std::string_view() : t.substr(a, t.find_last_not_of(' ') - a + 1);
+    if (t == "|") t = {};
+    if (t.size() > 10) return {};
+    out.append(10 - t.size(), ' ').append(t);
+  }
+  return out;
+}
+void Cardline::fit() {
+  const std::string p = packed();
+  const std::string f = p.size() > deckcols ? fixed() : std::string();
+  deckput(f.empty() ? p : f);
+}
 
 namespace {
 

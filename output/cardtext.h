@@ -258,9 +258,18 @@ struct Cardline {
   Cardline& empty();
   Cardline& text(std::string_view t);
   void put();
+  // The fields packed, and the same fields each right-aligned in 10
+  // columns (a material card too long for free format); the fixed form is
+  // empty when a field is wider than its 10 columns.
+  std::string packed() const;
+  std::string fixed() const;
+  // put, but a packed line that passes column 80 is written in its fixed
+  // form, which a reader takes the same.
+  void fit();
 
  private:
   void sep();
+  std::vector<std::size_t> starts_;  // where each field begins in line
 };
 
 // The saved comment of a type ("$ " and its text), nothing when there is none.

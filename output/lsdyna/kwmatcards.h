@@ -11,7 +11,8 @@ namespace hx {
 hxint kwh(hxint l, hxint k);
 double kww(hxint l, hxint k);
 // The two integer readings of a real word: halves away from zero, and the
-// word plus one half truncated toward zero.
+// word plus one half truncated toward zero; both saturated at the 64-bit
+// limits, NaN read as 0.
 hxint kwnearest(double v);
 hxint kwhalfup(double v);
 

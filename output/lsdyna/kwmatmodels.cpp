@@ -12,6 +12,7 @@
 #include "input/message.h"
 #include "output/cardtext.h"
 #include "output/lsdyna/kwmatcards.h"
+#include "output/lsdyna/kwmatmetal.h"
 
 namespace hx {
 
@@ -40,10 +41,13 @@ std::vector<hxint> lcwords(hxint model, hxint l) {
       if (kww(l, 21) == 0.0 && kww(l, 22) == 0.0) return {32};
       return {};
     case 29: {
+      // The moment curves (eight at most), then those of the shear,
+      // torsion and axial yield; w45 (the axial load flag) and w48 (a
+      // scale factor) are no curves.
       std::vector<hxint> v;
-      const hxint n = kwhalfup(kww(l, 169));
+      const hxint n = std::min<hxint>(kwhalfup(kww(l, 169)), 8);
       for (hxint k = 0; k < n; ++k) v.push_back(37 + k);
-      for (hxint k : {45, 47, 48, 53, 55, 61, 63}) v.push_back(k);
+      for (hxint k : {47, 53, 55, 61, 63}) v.push_back(k);
       return v;
     }
     case 30: return {22, 23, 24, 25};
@@ -201,6 +205,7 @@ void mooneyrivlin(hxint l) {
 
 void kwmatdata(hxint model, hxint l, bool variant, hxint cls) {
   matlccheck(model, kwh(l, 8), l);
+  if (kwmatmetal(model, l, variant)) return;
   switch (model) {
     case 1: elastic(l, variant, cls); break;
     case 2: orthotropic(l, variant); break;

@@ -194,8 +194,17 @@ void keyword(hxint model, bool variant, hxint l, std::string& key) {
 
 hxint kwh(hxint l, hxint k) { return deckmesh().mats.headerword(l, k); }
 double kww(hxint l, hxint k) { return deckmesh().mats.paramword(l, k); }
-hxint kwnearest(double v) { return static_cast<hxint>(std::round(v)); }
-hxint kwhalfup(double v) { return static_cast<hxint>(std::trunc(v + 0.5)); }
+namespace {
+// A whole real as an integer, saturated at the 64-bit limits; NaN is 0.
+hxint saturated(double v) {
+  if (!(v == v)) return 0;
+  if (v >= 9.2e18) return INT64_MAX;
+  if (v <= -9.2e18) return INT64_MIN;
+  return static_cast<hxint>(v);
+}
+}  // namespace
+hxint kwnearest(double v) { return saturated(std::round(v)); }
+hxint kwhalfup(double v) { return saturated(std::trunc(v + 0.5)); }
 
 std::string_view matname(hxint m) { return m >= 0 && m <= 134 ? names[m] : "NONE"; }
 

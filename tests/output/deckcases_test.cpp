@@ -270,23 +270,17 @@ hxtest::Deck expecteddeck(const char* src, const std::string& file) {
   return hxtest::readdeck(hxtest::readfile(std::string(src) + "/tests/cases/" + file));
 }
 
-// The materials whose "*MAT" card the deck has no data for yet (the cards of
-// the plasticity and rigid models are written by another writer): each part
-// of one of them names a material the deck does not define, and nothing
-// else is wrong.
-void onlymissingmaterials(const hxtest::Deck& d, std::size_t count) {
-  EXPECT_EQ(d.errors, std::vector<std::string>(count, "part names a missing material"));
-}
-
 // The session of every feature (the case feature-session-deck): the two
 // curves with their points, the beam rule, the symmetry plane's constraints
 // on the nodes at x = 0, the rigid material's motion on its part and curve,
-// the spring's discrete part; the ABAQUS and ANSYS materials not in it.
+// the spring's discrete part, the cards of the plasticity and rigid
+// materials; the ABAQUS and ANSYS materials not in it.
 TEST(Deckcases, FeatureSessionReadsBack) {
   const char* src = std::getenv("HX_SOURCE_DIR");
   if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
   const hxtest::Deck d = expecteddeck(src, "feature-session-deck/expected/session.k");
-  onlymissingmaterials(d, 2);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  hxtest::expectcards(d, "*MAT_PLASTIC_KINEMATIC", 1, {{1, 7.8e-9, 2e5, 0.3, 250, 10, 0}, {0, 0, 0, 0}});
   EXPECT_EQ(d.curvepoints.at(1), (std::vector<std::array<double, 2>>{{0.0, 0.0}, {2.0, 5.0}}));
   const auto& sine = d.curvepoints.at(4);
   ASSERT_EQ(sine.size(), 9u);
@@ -298,7 +292,7 @@ TEST(Deckcases, FeatureSessionReadsBack) {
   EXPECT_EQ(d.rigidmotions, (std::vector<std::array<long, 4>>{{2, 0, 1, 1}}));
   EXPECT_EQ(d.parts.size(), 3u);
   EXPECT_EQ(d.parts.count(6), 1u);
-  EXPECT_EQ(d.mats, (std::set<long>{6}));
+  EXPECT_EQ(d.mats, (std::set<long>{1, 2, 6}));
   EXPECT_EQ(std::count(d.keywords.begin(), d.keywords.end(), "*INTEGRATION_BEAM"), 1);
   for (const auto& [id, n] : d.nodes) {
     EXPECT_EQ(n.tc, n.x == 0.0 ? 1 : 0) << "node " << id;
@@ -313,7 +307,7 @@ TEST(Deckcases, RigidMotionsAndInertiaReadBack) {
   const char* src = std::getenv("HX_SOURCE_DIR");
   if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
   const hxtest::Deck d = expecteddeck(src, "deck-lsdyna-rigid-bodies/expected/rigid.k");
-  onlymissingmaterials(d, 2);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   EXPECT_EQ(d.rigidmotions, (std::vector<std::array<long, 4>>{
                                 {1, 3, 2, 1}, {1, 0, 1, 1}, {1, 0, 3, 2}, {1, 7, 0, 2}, {1, 4, 0, 1},
                                 {2, 0, 1, 1}, {2, 0, 1, 2}, {2, 0, 3, 1}}));
@@ -329,6 +323,57 @@ TEST(Deckcases, RigidMotionsAndInertiaReadBack) {
   EXPECT_EQ(std::vector<double>(in.begin() + 6, in.begin() + 12), (std::vector<double>{1, 0, 0, 2, 0, 3}));
   EXPECT_EQ(std::vector<double>(in.begin() + 12, in.end()), (std::vector<double>{1, 0, 0, 0, 0, 0}));
   EXPECT_EQ(d.parts.size(), 2u);
+}
+
+// The metal plasticity models (the case deck-lsdyna-plasticity): every card
+// of each material holds the values typed, the thermal model's tables as
+// long as they were typed and its yield and hardening cards empty lines
+// without those tables, the piecewise linear model's points or its zero
+// cards; every part names the cards written.
+TEST(Deckcases, PlasticityCardsReadBack) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const hxtest::Deck d = casedeck(src, "deck-lsdyna-plasticity/expected/plastic.k");
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  const double rho = 7.8e-9;
+  const hxtest::Cards::value_type zeros(8, 0.0);
+  hxtest::expectcards(d, "*MAT_PLASTIC_KINEMATIC", 1, {{1, rho, 2e5, 0.3, 250, 10, 0.5}, {40, 5, 0.8, 1}});
+  hxtest::expectcards(d, "*MAT_ELASTIC_PLASTIC_THERMAL", 2,
+                      {{2, rho}, {20, 200, 400}, {2e5, 1.9e5, 1.7e5}, {0.3, 0.31, 0.32},
+                       {1.2e-5, 1.3e-5, 1.4e-5}, {}, {}});
+  hxtest::expectcards(d, "*MAT_ELASTIC_PLASTIC_THERMAL", 3,
+                      {{3, rho}, {20, 400}, {2e5, 1.7e5}, {0.3, 0.32}, {1.2e-5, 1.4e-5}, {250, 150}, {10, 5}});
+  hxtest::expectcards(d, "*MAT_ISOTROPIC_ELASTIC_PLASTIC", 4, {{4, rho, 8e4, 250, 10, 1.6e5}});
+  hxtest::expectcards(d, "*MAT_ISOTROPIC_ELASTIC_FAILURE", 5, {{5, rho, 8e4, 250, 10, 1.6e5}, {0.5, -100, 1, 0.5}});
+  hxtest::expectcards(d, "*MAT_ORIENTED_CRACK", 6, {{6, rho, 2e5, 0.3, 250, 10, 400, -100}});
+  hxtest::expectcards(d, "*MAT_POWER_LAW_PLASTICITY", 7, {{7, rho, 2e5, 0.3, 500, 0.2, 40, 5}, {250, 1}});
+  hxtest::expectcards(d, "*MAT_STRAIN_RATE_DEPENDENT_PLASTICITY", 8,
+                      {{8, rho, 2e5, 0.3, 0}, {1, 10, 2, 9, 1, 1e-7}});
+  hxtest::expectcards(d, "*MAT_PIECEWISE_LINEAR_PLASTICITY", 9,
+                      {{9, rho, 2e5, 0.3, 250, 10, 0.4, 1e-8}, {40, 5, 1, 8, 1}, {0, 0.1, 0.2}, {250, 300, 320}});
+  hxtest::expectcards(d, "*MAT_PIECEWISE_LINEAR_PLASTICITY", 10,
+                      {{10, rho, 2e5, 0.3, 250, 10, 1e21, 0}, {0, 0, 0, 0, 0}, zeros, zeros});
+  hxtest::expectcards(d, "*MAT_RESULTANT_PLASTICITY", 11, {{11, rho, 2e5, 0.3, 250, 10}});
+  EXPECT_EQ(d.parts.size(), 11u);
+}
+
+// The rigid material's cards (the case deck-lsdyna-rigid-cards): the
+// coupling, rigid body and alias (cut at ten characters) of card 1, the
+// constraints in the global system and as the local system's code, the
+// output axes by vectors or by id; without them the alias's ten blanks.
+TEST(Deckcases, RigidCardsReadBack) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const hxtest::Deck d = casedeck(src, "deck-lsdyna-rigid-cards/expected/rigid.k");
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  const double rho = 7.8e-9;
+  hxtest::expectcards(d, "*MAT_RIGID", 1,
+                      {{1, rho, 2e5, 0.3, 3, 1, 2, "Driver_Sea"}, {1, 4, 7}, {1, 0, 0, 0, 1, 0}});
+  hxtest::expectcards(d, "*MAT_RIGID", 2, {{2, rho, 2e5, 0.3, -2, 0, 0, "SEAT"}, {-1, 3, 100011}, {12}});
+  hxtest::expectcards(d, "*MAT_RIGID", 3, {{3, rho, 2e5, 0.3, 0, 0, 0, ""}, {0, 0, 0}, {0}});
+  EXPECT_NE(hxtest::readfile(std::string(src) + "/tests/cases/deck-lsdyna-rigid-cards/expected/rigid.k")
+                .find("\n3,7.800E-09,200000.0,0.3,0.0,0.0,0.0,          \n"),
+            std::string::npos);
 }
 
 // The joints of the case merge-joint-definitions: three spherical joints of
@@ -633,11 +678,7 @@ TEST(Deckcases, EveryCaseDeckReadsBack) {
           EXPECT_EQ(d.solids.at(e).first, e == 12 ? 20 : e + 1) << e;
         }
       }
-      // The decks of the rigid and plasticity materials lack those cards.
-      if (name == "feature-session-deck/session.k" || name == "deck-lsdyna-rigid-bodies/rigid.k")
-        onlymissingmaterials(d, 2);
-      else
-        EXPECT_TRUE(d.errors.empty()) << name << ": " << d.errors.front();
+      EXPECT_TRUE(d.errors.empty()) << name << ": " << d.errors.front();
       long flat = 0;
       for (const auto& [id, e] : d.solids) {
         if (novolume(d, id)) ++flat;

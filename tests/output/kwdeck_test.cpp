@@ -1991,9 +1991,9 @@ TEST_F(KwdeckTest, ConstraintCards) {
   }
   const std::string deck = write();
   const Deck d = hxtest::readdeck(deck);
-  // The rigid material's own card is not written yet: its part names no
-  // material.
-  EXPECT_EQ(d.errors, std::vector<std::string>{"part names a missing material"});
+  // The rigid material's own cards name it: every part's cards are there.
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  EXPECT_EQ(d.matcards.count({"*MAT_RIGID", 2}), 1u);
   const std::vector<std::string> warnings{
       " warning - rotational constraints in joint set   1 ignored",
       " warning - illegal unconstrained joint set   2 ignored",

@@ -9,10 +9,12 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hxtest {
@@ -52,6 +54,10 @@ struct Deck {
   // weld may name a node by its number as typed, outside the deck).
   std::vector<std::array<long, 2>> spotwelds;
   std::set<long> mats, sections, hourglasses;
+  // The cards of each "*MAT_..." keyword by keyword and material: the fields
+  // of every card in order, an empty line a card without fields. A card
+  // without commas is read in fixed fields of ten columns.
+  std::map<std::pair<std::string, long>, std::vector<std::vector<std::string>>> matcards;
   std::vector<std::string> keywords;  // in order
   std::vector<std::string> errors;    // what the checks found
 
@@ -80,6 +86,18 @@ inline std::vector<std::string> split(const std::string& line) {
   for (std::string& s : f) {
     const auto a = s.find_first_not_of(' ');
     s = a == std::string::npos ? "" : s.substr(a, s.find_last_not_of(' ') - a + 1);
+  }
+  return f;
+}
+
+// A material card: free format, or fixed fields of ten columns.
+inline std::vector<std::string> splitmat(const std::string& line) {
+  if (line.find(',') != std::string::npos) return split(line);
+  std::vector<std::string> f;
+  for (std::size_t p = 0; p < line.size(); p += 10) {
+    std::string s = line.substr(p, 10);
+    const auto a = s.find_first_not_of(' ');
+    f.push_back(a == std::string::npos ? "" : s.substr(a, s.find_last_not_of(' ') - a + 1));
   }
   return f;
 }
@@ -120,14 +138,17 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
   long pendid = 0, pendpart = 0;
   int shellcards = 0, shellleft = 0;  // the cards after a shell's element card, those still due
   long shellid = 0;
+  std::vector<std::vector<std::string>>* matcard = nullptr;  // the cards of the material being read
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::string& l = lines[k];
     if (l.size() > 80) d.errors.push_back("line " + std::to_string(k + 1) + " passes column 80");
+    if (l.empty() && matcard != nullptr) matcard->emplace_back();
     if (l.empty() || l[0] == '$') continue;
     if (l[0] == '*') {
       key = l;
       d.keywords.push_back(l);
       partline = 0;
+      matcard = nullptr;
       if (shellleft != 0) d.errors.push_back("shell " + std::to_string(shellid) + " without its cards");
       shellleft = 0;
       shellcards = key == "*ELEMENT_SHELL_THICKNESS_OFFSET"                 ? 2
@@ -534,7 +555,14 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
         d.parts[p[0]] = p;
       }
     } else if (key.rfind("*MAT_", 0) == 0) {
-      if (++partline == 1) d.mats.insert(num(f[0], d.errors));
+      const auto m = splitmat(l);
+      if (++partline == 1) {
+        const long id = num(m[0], d.errors);
+        d.mats.insert(id);
+        matcard = &d.matcards[{key, id}];
+        if (!matcard->empty()) d.errors.push_back(key + " " + std::to_string(id) + " twice");
+      }
+      if (matcard != nullptr) matcard->push_back(m);
     } else if (key.rfind("*SECTION_", 0) == 0) {
       if (++partline == 1) d.sections.insert(num(f[0], d.errors));
     } else if (key == "*HOURGLASS") {
@@ -599,6 +627,40 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
     if (p[4] != 0 && d.hourglasses.count(p[4]) == 0) d.errors.push_back("part names a missing hourglass card");
   }
   return d;
+}
+
+// The cards of a material keyword expected, field by field: a value each,
+// emptyfield for an empty field, or a text (a name) that the field holds.
+inline constexpr double emptyfield = std::numeric_limits<double>::quiet_NaN();
+struct Field {
+  Field(double v) : value(v) {}
+  Field(int v) : value(v) {}  // a literal 0 is a number, not a text
+  Field(const char* t) : value(0.0), text(t) {}
+  double value;
+  const char* text = nullptr;
+};
+using Cards = std::vector<std::vector<Field>>;
+inline void expectcards(const Deck& d, const std::string& key, long l, const Cards& want) {
+  const auto it = d.matcards.find({key, l});
+  ASSERT_NE(it, d.matcards.end()) << key << " " << l;
+  const auto& got = it->second;
+  ASSERT_EQ(got.size(), want.size()) << key << " " << l;
+  for (std::size_t c = 0; c < want.size(); ++c) {
+    ASSERT_EQ(got[c].size(), want[c].size()) << key << " " << l << " card " << c + 1;
+    for (std::size_t f = 0; f < want[c].size(); ++f) {
+      const std::string& s = got[c][f];
+      const std::string at = key + " " + std::to_string(l) + " card " + std::to_string(c + 1) + " field " +
+                             std::to_string(f + 1);
+      if (want[c][f].text != nullptr || std::isnan(want[c][f].value)) {
+        EXPECT_EQ(s, want[c][f].text != nullptr ? want[c][f].text : "") << at;
+        continue;
+      }
+      char* end = nullptr;
+      const double v = std::strtod(s.c_str(), &end);
+      EXPECT_TRUE(!s.empty() && *end == '\0') << at << ": '" << s << "'";
+      EXPECT_EQ(v, want[c][f].value) << at;
+    }
+  }
 }
 
 // The volume of an 8-node solid: 24 tetrahedra over the face centres and
