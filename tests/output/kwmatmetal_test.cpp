@@ -6,24 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cmath>
-#include <limits>
+#include <initializer_list>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "analysis/materials/mattable.h"
 #include "core/matrec.h"
 #include "core/numfield.h"
 #include "core/runmode.h"
-#include "core/units.h"
 #include "core/workspace.h"
 #include "input/message.h"
-#include "merge/mesh/gather.h"
-#include "output/cardtext.h"
-#include "output/lsdyna/kwmats.h"
-#include "tests/support/capture.h"
 #include "tests/support/deckreader.h"
+#include "tests/support/matsection.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -43,12 +36,10 @@ struct Kwmetal : ::testing::Test {
   }
   // Material l of model word h7 whose words k of the list hold k.
   static void mat(hxint l, hxint h7, std::initializer_list<hxint> words = {}) {
-    setmaxmatno(std::max(matnums.maxmatno, l));
-    matsize();
-    setmatint(l, Matint::model, h7);
+    hxtest::newmat(l, h7);
     for (hxint k : words) w(l, k, static_cast<double>(k));
   }
-  static void w(hxint l, hxint k, double v) { setmatreal(l, static_cast<Matreal>(k), v); }
+  static void w(hxint l, hxint k, double v) { hxtest::matword(l, k, v); }
   static void alias(hxint l, const std::string& text) {
     hxint words[3];
     packtext(text.data(), static_cast<hxint>(text.size()), words, 3);
@@ -56,17 +47,7 @@ struct Kwmetal : ::testing::Test {
   }
   // The section's deck, read back (an error-free frame around it).
   hxtest::Deck section() {
-    EXPECT_EQ(unitopen(deckunit, dir.path("deck"), {.status = Fstatus::replace}), 0);
-    hxint curves = 0;
-    int st = 0;
-    printed = hxtest::capturefd(1, [&] {
-      hx::Deck deck(deckunit);
-      const Deckscope scope(deck, mrgview());
-      kwmatsect(curves);
-      deck.flush();
-    }, st);
-    EXPECT_EQ(unitclose(deckunit), 0);
-    text = hxtest::readfile(dir.path("deck"));
+    text = hxtest::matsection(dir.path("deck"), printed);
     hxtest::Deck d = hxtest::readdeck("*KEYWORD\n" + text + "*END\n");
     EXPECT_TRUE(d.errors.empty()) << d.errors.front() << "\n" << text;
     return d;

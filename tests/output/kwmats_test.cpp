@@ -19,6 +19,7 @@
 #include "output/cardtext.h"
 #include "output/lsdyna/kwmats.h"
 #include "tests/support/capture.h"
+#include "tests/support/matsection.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -36,27 +37,9 @@ struct Kwmats : ::testing::Test {
     analysis::mattitles = Mattitles{};
     analysis::matfailflag = 0;
   }
-  // Material l with model h7 (zero record, as "lsdymats" leaves a new one).
-  static void mat(hxint l, hxint h7, hxint cls = 0) {
-    setmaxmatno(std::max(matnums.maxmatno, l));
-    matsize();
-    setmatint(l, Matint::model, h7);
-    setmatint(l, Matint::elclass, cls);
-  }
-  static void w(hxint l, hxint k, double v) { setmatreal(l, static_cast<Matreal>(k), v); }
-  std::string section() {
-    EXPECT_EQ(unitopen(deckunit, dir.path("deck"), {.status = Fstatus::replace}), 0);
-    hxint curves = 0;
-    int st = 0;
-    printed = hxtest::capturefd(1, [&] {
-      hx::Deck deck(deckunit);
-      const Deckscope scope(deck, mrgview());
-      kwmatsect(curves);
-      deck.flush();
-    }, st);
-    EXPECT_EQ(unitclose(deckunit), 0);
-    return hxtest::readfile(dir.path("deck"));
-  }
+  static void mat(hxint l, hxint h7, hxint cls = 0) { hxtest::newmat(l, h7, cls); }
+  static void w(hxint l, hxint k, double v) { hxtest::matword(l, k, v); }
+  std::string section() { return hxtest::matsection(dir.path("deck"), printed); }
   static std::string block(hxint l, const std::string& body) {
     return "$\n$ DEFINITION OF MATERIAL " + std::string(5 - std::to_string(l).size(), ' ') +
            std::to_string(l) + "\n$\n" + body;
