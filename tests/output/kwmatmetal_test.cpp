@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -35,7 +34,7 @@ struct Kwmetal : ::testing::Test {
     setmaxmatno(1);
   }
   // Material l of model word h7 whose words k of the list hold k.
-  static void mat(hxint l, hxint h7, std::initializer_list<hxint> words = {}) {
+  static void mat(hxint l, hxint h7, const std::vector<hxint>& words = {}) {
     hxtest::newmat(l, h7);
     for (hxint k : words) w(l, k, static_cast<double>(k));
   }
@@ -62,7 +61,7 @@ using hxtest::expectcards;
 // number), written out apart from the writer's tables.
 struct Layoutcase {
   hxint h7;
-  std::initializer_list<hxint> words;  // words set to their number
+  std::vector<hxint> words;  // words set to their number
   double count;                        // w169
   const char* key;
   Cards cards;
