@@ -333,7 +333,7 @@ TEST(Deckcases, RigidMotionsAndInertiaReadBack) {
 TEST(Deckcases, PlasticityCardsReadBack) {
   const char* src = std::getenv("HX_SOURCE_DIR");
   if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  const hxtest::Deck d = casedeck(src, "deck-lsdyna-plasticity/expected/plastic.k");
+  const hxtest::Deck d = expecteddeck(src, "deck-lsdyna-plasticity/expected/plastic.k");
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   const double rho = 7.8e-9;
   const hxtest::Cards::value_type zeros(8, 0.0);
@@ -364,7 +364,7 @@ TEST(Deckcases, PlasticityCardsReadBack) {
 TEST(Deckcases, RigidCardsReadBack) {
   const char* src = std::getenv("HX_SOURCE_DIR");
   if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  const hxtest::Deck d = casedeck(src, "deck-lsdyna-rigid-cards/expected/rigid.k");
+  const hxtest::Deck d = expecteddeck(src, "deck-lsdyna-rigid-cards/expected/rigid.k");
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   const double rho = 7.8e-9;
   hxtest::expectcards(d, "*MAT_RIGID", 1,
