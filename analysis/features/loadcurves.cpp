@@ -51,12 +51,21 @@ hxint pointroom(hxint k) {
   return s;
 }
 
+}  // namespace
+
+hxint lcdataappend(std::span<const double> values) {
+  const auto k = static_cast<hxint>(values.size() / 2);
+  const hxint s = pointroom(k);
+  for (hxint q = 0; q < 2 * k; ++q) wasetreal(wa::lcdata, s + q, values[static_cast<std::size_t>(q)]);
+  return s;
+}
+
+namespace {
+
 // pairs stored as curve n's points from their own room on.
 void storepoints(hxint n, const std::vector<double>& pairs) {
   const auto k = static_cast<hxint>(pairs.size() / 2);
-  const hxint s = pointroom(k);
-  for (hxint q = 0; q < 2 * k; ++q) wasetreal(wa::lcdata, s + q, pairs[static_cast<std::size_t>(q)]);
-  setint(n, Lcw::start, s);
+  setint(n, Lcw::start, lcdataappend(std::span<const double>(pairs.data(), static_cast<std::size_t>(2 * k))));
   setpoints(n, k);
 }
 

@@ -44,6 +44,10 @@ inline bool lcdefined(hxint n) {
 // to it before it sizes anything).
 inline constexpr hxint lcpointsmax = wakeyedmax(2);
 
+// Pairs of values appended to the load-curve data from its spare last word
+// on, which is kept at the end: the word where they start.
+hxint lcdataappend(std::span<const double> values);
+
 // "lcd" and "flcd" of curve n, whose header the caller has made room for.
 void lcdcmd(hxint n);
 void flcdcmd(hxint n);

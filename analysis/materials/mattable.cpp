@@ -48,6 +48,11 @@ hxint matlistappend(const double* buf, hxint n, bool empty) {
   return l;
 }
 
+void raisemaxmat(hxint m) {
+  raisemaxmatno(m);
+  matsize();
+}
+
 void fillunset(std::int64_t* dst, hxint n) {
   const std::int64_t u = std::bit_cast<std::int64_t>(unsetreal);
   for (hxint k = 0; k < n; ++k) dst[k] = u;

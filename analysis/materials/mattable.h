@@ -63,6 +63,9 @@ void titleput(char* line, std::string_view text);
 // zero); an array already longer keeps its length, so that the header words
 // a command gave materials above maxmatno ("icfepmat") stay.
 void matsize();
+// The highest material number raised to m when it is higher, with the
+// header and record arrays grown to hold it (new words zero).
+void raisemaxmat(hxint m);
 
 // The material side lists (work array shmatang), a chain of list records:
 // a record at position s holds the position of the next record (s + n + 2),

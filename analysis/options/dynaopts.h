@@ -152,10 +152,10 @@ struct Dynactl {
   hxint itrb = 0;
   double smagc = 0.1;
   // *CONTROL_IMPLICIT_AUTO: a maximum step dtmaxi above 0, else the load
-  // curve of the maximum step (dtmaxicurve, 0 until given)
+  // curve of the maximum step (dtmaxlc, the nearest integer to -dtmaxi)
   hxint iautf = 0, iteropt = 11, iterwin = 5;
   double dtmini = 0.0, dtmaxi = 0.0;
-  hxint dtmaxicurve = 0;
+  hxint dtmaxlc = 0;
   // *CONTROL_IMPLICIT_DYNAMICS, _EIGENVALUE, _GENERAL
   hxint inal = 0;
   double newgam = 0.5, newbet = 0.25;
@@ -169,7 +169,7 @@ struct Dynactl {
   double shfscl = 0.0;
   hxint imflag = 0;
   double dt0 = 0.0;
-  hxint imform = 2, nsbs = 1, istress = 2, cnstn = 0, form = 0;
+  hxint imform = 2, nsbs = 1, istress = 2, cnstn = 0, form = 0, zerov = 0;
   // *CONTROL_IMPLICIT_SOLUTION (impln2, impln3: its second and third cards)
   hxint nsolvr = 2, ilimit = 11, maxref = 15;
   double dctoln = 0.001, ectoln = 0.001, lstoln = 0.9;
@@ -203,7 +203,7 @@ struct Dynactl {
   hxint iddlc = 0;
   double valdmp = 0.0;
   double stx = 0.0, sty = 0.0, stz = 0.0, srx = 0.0, sry = 0.0, srz = 0.0;
-  hxint dmpid = 0, dmplcid = 0;
+  hxint dmpid = 0, lcid = 0;
   double lcsf = 0.0;
   hxint icflg = 0, idstf = 0;
   double drayl = 0.0, cdamp = 0.0, frq = 0.0, pidrb = 0.0;
@@ -223,8 +223,14 @@ struct Dynactl {
   // the material options of the construction stages set the count to -1
   // while it is 0.
   hxint stagestart = 0, stagecount = 0;
-  // Density-depth loads ("gravity"): their count.
-  hxint ndensdepth = 0;
+  // Gravity loading by depth ("gvst"): the acceleration, the direction (1
+  // x, 2 y, 3 z), the materials it acts on, and its table of (mass density,
+  // depth) pairs in the load-curve data (work array lcdata), from word
+  // gvstpos on (-1: none); written when it has pairs.
+  double gvstacc = 0.0;
+  hxint gvstdir = 0, gvstnmat = 0;
+  hxint gvstmat[13] = {};
+  hxint gvstpos = -1, gvstnpair = 0;
 };
 
 // The ASCII history files, in the order of their output intervals.

@@ -2,9 +2,12 @@
 #include "analysis/options/lsdydbase.h"
 
 #include <cstring>
+#include <span>
+#include <string_view>
 #include <string>
 
 #include "analysis/options/dynaopts.h"
+#include "analysis/options/lsdyloads.h"
 #include "core/numfield.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -397,6 +400,91 @@ bool lsdyextent(const char* word) {
   return true;
 }
 
+namespace {
+
+// The next word of the cross-section operands, taken only when it is one
+// of words or ";": false when it is another (it stays in the input for the
+// next command) or the command is abandoned.
+bool xsecnext(std::string_view prompt, std::span<const std::string_view> words, char (&w)[8]) {
+  hxint kind = 0;
+  if (peekword(prompt, w, kind) != Status::ok || kind != 3) return false;
+  bool own = wordis(w, ";");
+  for (std::string_view k : words) own = own || wordis(w, k);
+  return own && readword(prompt, w) == Status::ok;
+}
+
+constexpr std::string_view planewords[14] = {"psid", "xct", "yct", "zct", "xch", "ych", "zch",
+                                             "xhev", "yhev", "zhev", "lenl", "lenm", "id", "itype"};
+
+// The plane form: the values in list order, each at most once; a value
+// word out of order is read and passed over; a word of no value stays in
+// the input for the next command.
+void xsecplane() {
+  Dynadb& d = db();
+  const char* prompt = " section variables:";
+  int next = 0;
+  for (;;) {
+    char w[8];
+    if (!xsecnext(prompt, planewords, w) || wordis(w, ";")) return;
+    int k = 0;
+    while (!wordis(w, planewords[k])) ++k;
+    double v = 0.0;
+    if (!readrealval(" " + std::string(planewords[k]) + ":", v)) return;
+    if (k >= next) {
+      d.cplanevals[k] = v;
+      next = k + 1;
+    }
+    if (next == 14) {
+      // After the last value only a closing ";" is taken.
+      (void)xsecnext(" next option or ; :", {}, w);
+      return;
+    }
+    prompt = " next option or ; :";
+  }
+}
+
+// The identified form: an id, then a heading of one word.
+void xsecid() {
+  Dynadb& d = db();
+  char w[8];
+  constexpr std::string_view idwords[2] = {"csid", "heading"};
+  if (!xsecnext(" ID option:", idwords, w) || wordis(w, ";")) return;
+  if (wordis(w, "csid")) {
+    if (!readrealval(" cross section id:", d.csid)) return;
+    if (!xsecnext(" next option or ; :", std::span(idwords + 1, 1), w) || !wordis(w, "heading")) return;
+  }
+  char t[8];
+  if (readword(" cross section descriptor:", t) != Status::ok) return;
+  std::memcpy(d.csdesc, t, sizeof t);
+}
+
+}  // namespace
+
+void xsecreset(hxint form) {
+  Dynadb& d = db();
+  if (form == 1) {
+    for (double& v : d.cplanevals) v = unsetreal;
+  } else if (form == 2) {
+    std::memset(d.csdesc, ' ', sizeof d.csdesc);
+    d.csid = unsetreal;
+  }
+}
+
+void lsdyxsec(hxint form) {
+  if (form == 1) xsecplane();
+  else if (form == 2) xsecid();
+}
+
+namespace {
+
+void xsecword(hxint form) {
+  db().cplane = form;
+  xsecreset(form);
+  lsdyxsec(form);
+}
+
+}  // namespace
+
 void lsdydbase(const char* word, hxint& found) {
   found = 1;
   if (asciiword(word)) return;
@@ -443,8 +531,9 @@ void lsdydbase(const char* word, hxint& found) {
     return;
   }
   if (lsdyextent(word)) return;
-  // "cplane" and "idhead" (the cross sections) and "gvst" (the gravity
-  // loading) belong to readers that are not built yet.
+  if (wordis(word, "cplane")) return xsecword(1);
+  if (wordis(word, "idhead")) return xsecword(2);
+  if (wordis(word, "gvst")) return gravload();
   found = 0;
 }
 

@@ -17,6 +17,13 @@ void lsdydbase(const char* word, hxint& found);
 // "ssstatex"); true when the word was one of them.
 bool lsdyextent(const char* word);
 
+// The cross section of form 1 ("cplane": the plane values unset) or 2
+// ("idhead": the heading blank and the id unset) cleared; another form
+// clears nothing.
+void xsecreset(hxint form);
+// The operands of "cplane" (form 1) or "idhead" (form 2).
+void lsdyxsec(hxint form);
+
 // The eight settings of binary database n (1..10) back to the unset value.
 void bindbreset(hxint n);
 

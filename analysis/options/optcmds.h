@@ -5,6 +5,8 @@
 // and "optflow" and "optfluent" take no word.
 #pragma once
 
+#include <string_view>
+
 #include "core/outcode.h"
 #include "core/textfmt.h"
 #include "core/types.h"
@@ -35,7 +37,8 @@ void optionhandler(Outcode code, const char* word, hxint& found);
 
 // The load-curve check of an option that names load curve n: a negative n
 // is an input error (false); a positive n that names no defined curve is
-// warned about and kept (true).
-bool lccheck(hxint n);
+// warned about and kept (true); the warning is lead, the number in 8
+// columns and " not defined".
+bool lccheck(hxint n, std::string_view lead = " warning - load curve ");
 
 }  // namespace hx

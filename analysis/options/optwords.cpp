@@ -14,45 +14,6 @@ constexpr Cmdword nb(const char* w, hxint operands = ops::line) { return cmdnotb
 // them; a word that reads one value takes one operand, a switch none, the
 // others (lists, records, several keyword groups) the rest of the line.
 
-// LS-DYNA analysis options: the Brode blast, the body loads, spring back and staged construction,
-// the implicit and thermal cards, the CFD solver, the cross sections, the gravity loading by depth
-// and the damping.
-constexpr Cmdword lsdyna[] = {
-    nb("yldb", 1), nb("hiteb", 1), nb("xb0", 1), nb("yb0", 1), nb("zb0", 1), nb("tb0", 1),
-    nb("lcb1", 1), nb("lcb2", 1), nb("clb", 1), nb("ctb", 1), nb("cpb", 1), nb("xgrav", 2),
-    nb("ygrav", 2), nb("zgrav", 2), nb("grav", 3), nb("xvel", 2), nb("yvel", 2), nb("zvel", 2),
-    nb("xgdr", 1), nb("ygdr", 1), nb("zgdr", 1), nb("xavdr", 1), nb("yavdr", 1), nb("zavdr", 1),
-    nb("xavcr", 3), nb("yavcr", 3), nb("zavcr", 3), nb("spbk"), nb("staged"), nb("iautf", 1),
-    nb("iteropt", 1), nb("iterwin", 1), nb("dtmini", 1), nb("dtmaxi", 1), nb("inal", 1),
-    nb("newgam", 1), nb("newbet", 1), nb("neig", 1), nb("center", 1), nb("lflag", 1),
-    nb("lftend", 1), nb("rflag", 1), nb("rhtend", 1), nb("eigmth", 1), nb("shfscl", 1),
-    nb("imflag", 1), nb("dt0", 1), nb("imform", 1), nb("nsbs", 1), nb("istress", 1), nb("cnstn", 1),
-    nb("form", 1), nb("zerov", 1), nb("nsolvr", 1), nb("ilimit", 1), nb("maxref", 1),
-    nb("dctoln", 1), nb("ectoln", 1), nb("lstoln", 1), nb("dnorm", 1), nb("diverg", 1),
-    nb("istif", 1), nb("nlprt", 1), nb("arcctl", 1), nb("arcdir", 1), nb("arclen", 1),
-    nb("arcmth", 1), nb("arcdmp", 1), nb("impln2", 0), nb("impln3", 0), nb("lsolvr", 1),
-    nb("lprint", 1), nb("negev", 1), nb("sorder", 1), nb("drcm", 1), nb("drcprm", 1),
-    nb("autospc", 1), nb("autotol", 1), nb("ias", 1), nb("ascale", 1), nb("strttim", 1),
-    nb("endtime", 1), nb("ianprc", 1), nb("mxmrts", 1), nb("ctolt", 1), nb("divcp", 1),
-    nb("atype", 1), nb("ptype", 1), nb("thslvr", 1), nb("cgtol", 1), nb("gpt", 1), nb("eqheat", 1),
-    nb("fwork", 1), nb("sbc", 1), nb("ktst", 1), nb("tipt", 1), nb("itst", 1), nb("tmint", 1),
-    nb("tmaxt", 1), nb("dtempt", 1), nb("tscpt", 1), nb("tpz3d", 0), nb("itsflg", 1),
-    nb("epsdt", 1), nb("dtsf", 1), nb("adtmax", 1), nb("insol", 1), nb("cfl", 1), nb("ickdt", 1),
-    nb("iacurc", 1), nb("mimass", 1), nb("iadvec", 1), nb("ifct", 1), nb("divu", 1),
-    nb("thetak", 1), nb("thetaa", 1), nb("thetaf", 1), nb("msol", 1), nb("maxit", 1),
-    nb("ichkit", 1), nb("iwrt", 0), nb("ihist", 0), nb("eps", 1), nb("ihg", 1), nb("ehg", 1),
-    nb("ipsol", 1), nb("maxitr", 1), nb("ichcit", 1), nb("idiag", 1), nb("ihst", 1), nb("epsp", 1),
-    nb("nvec", 1), nb("istab", 1), nb("pbeta", 1), nb("ssid", 1), nb("plev", 1), nb("plcid", 1),
-    nb("itemp", 1), nb("nspec", 1), nb("imss", 1), nb("ibaltd", 1), nb("iaflx", 1), nb("thetk", 1),
-    nb("thtaa", 1), nb("thetf", 1), nb("itsol", 1), nb("mxiter", 1), nb("ickint", 1),
-    nb("idiagn", 1), nb("ichist", 1), nb("epst", 1), nb("ihgt", 1), nb("ehgt", 1), nb("itrb", 1),
-    nb("smagc", 1), nb("cplane"), nb("idhead"), nb("gvst"), nb("gflg", 0), nb("mflg", 0),
-    nb("sflg", 0), nb("rflg", 0), nb("iddlc", 1), nb("valdmp", 1), nb("dmpid", 1), nb("lcid", 1),
-    nb("lcsf", 1), nb("icflg", 1), nb("stx", 1), nb("sty", 1), nb("stz", 1), nb("srx", 1),
-    nb("sry", 1), nb("srz", 1), nb("idstf", 1), nb("drayl", 1), nb("cdamp", 1), nb("frq", 1),
-    nb("pidrb", 1), nb("psid", 1),
-};
-
 // DYNA3D options.
 constexpr Cmdword dyna3d[] = {
     nb("yldb", 1), nb("hiteb", 1), nb("xb0", 1), nb("yb0", 1), nb("zb0", 1), nb("tb0", 1),
@@ -218,7 +179,7 @@ struct Family {
   const char* code;
 };
 const Family families[] = {
-    {lsdyna, "LS-DYNA"},
+    {{}, "LS-DYNA"},  // every LS-DYNA option word is built
     {dyna3d, "DYNA3D"},
     {nike, "NIKE3D"},
     {lsnike, "LS-NIKE3D"},

@@ -599,10 +599,23 @@ const Mergedmesh& mrgview() {
   m.tiebreaks = records(wa::tiebreaks, Mergedmesh::tiebreakwords);
   // The constraint list of "mpc" and "rigid" (work array 120).
   m.constraints = records(wa::nodecond, 10);
-  if (const Dynactl& d = dynactl(); d.spbkmatcount > 0 && d.spbkmatstart >= 1 &&
-                                    d.spbkmatstart + d.spbkmatcount - 1 <= walen(wa::abaqstepdata))
-    m.springbackparts = std::span<const hxint>(wordptr(wabase(wa::abaqstepdata) + d.spbkmatstart - 1),
+  // The records of "spbk", "staged" and "gvst" lie after the start word
+  // that dynactl keeps (the array's length before each was appended).
+  const Dynactl& d = dynactl();
+  if (d.spbkmatcount > 0 && d.spbkmatstart >= 0 && d.spbkmatstart + d.spbkmatcount <= walen(wa::abaqstepdata))
+    m.springbackparts = std::span<const hxint>(wordptr(wabase(wa::abaqstepdata) + d.spbkmatstart),
                                                static_cast<std::size_t>(d.spbkmatcount));
+  if (const hxint w = Mergedmesh::stagewords * (d.stagecount + 1);
+      d.stagecount > 0 && d.stagestart >= 0 && d.stagestart + w <= walen(wa::abaqstepdata))
+    m.stages = std::span<const std::int64_t>(wordptr(wabase(wa::abaqstepdata) + d.stagestart),
+                                             static_cast<std::size_t>(w));
+  if (d.gvstnpair > 0 && d.gvstpos >= 1 && d.gvstpos + 2 * d.gvstnpair - 1 <= walen(wa::lcdata)) {
+    m.densitymats = std::span<const hxint>(d.gvstmat, static_cast<std::size_t>(std::clamp<hxint>(d.gvstnmat, 0, 13)));
+    m.densitypairs = std::span<const std::int64_t>(wordptr(wabase(wa::lcdata) + d.gvstpos - 1),
+                                                   static_cast<std::size_t>(2 * d.gvstnpair));
+    m.densitygravity = d.gvstacc;
+    m.densitydirection = d.gvstdir;
+  }
   if (const hxint v = std::min(featcounts.vd, std::min(walen(wa::volint), walen(wa::volreal) / Mergedmesh::volumewords)); v > 0) {
     m.volumekinds = std::span<const hxint>(wordptr(wabase(wa::volint)), static_cast<std::size_t>(v));
     m.volumes = std::span<const std::int64_t>(wordptr(wabase(wa::volreal)), static_cast<std::size_t>(v * Mergedmesh::volumewords));

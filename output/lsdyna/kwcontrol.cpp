@@ -147,7 +147,7 @@ void implicitcards(const Dynactl& d) {
     Cardline c;
     c.i(d.iautf).i(d.iteropt).i(d.iterwin).r(d.dtmini);
     if (d.dtmaxi > 0.0) c.r(d.dtmaxi);
-    else c.i(-d.dtmaxicurve);
+    else c.i(-d.dtmaxlc);
     c.put();
   }
   if (on(card::impdynamics)) {
@@ -309,7 +309,7 @@ void kwdamping() {
   }
   if (d.mflg == 1) {
     deckput("*DAMPING_PART_MASS");
-    Cardline().i(d.dmpid).i(d.dmplcid).r(d.lcsf).i(d.icflg).put();
+    Cardline().i(d.dmpid).i(d.lcid).r(d.lcsf).i(d.icflg).put();
     if (d.icflg == 1) {
       Cardline c;
       scales(c);

@@ -607,7 +607,7 @@ void kwdeck(const Mergedmesh& mesh, Deck& deck) {
   symmspcnodes();
   syfcards();
   for (hxint which = 1; which <= 5; ++which) (void)thblocks(which);
-  if (kwctl().ndensdepth > 0) densitydepthcards();
+  if (kwctl().gvstnpair > 0) densitydepthcards();
   brodecards();
   xsectioncards();
   loadcurvecards();

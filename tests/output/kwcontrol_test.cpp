@@ -128,7 +128,7 @@ TEST(Kwcontrol, ImplicitCfdThermalCards) {
        },
        "*CONTROL_IMPLICIT_AUTO\n0,11,5,0.0,0.01\n"},
       {[=] {
-         dynactlset().dtmaxicurve = 3;
+         dynactlset().dtmaxlc = 3;
          on({card::impauto});
        },
        "*CONTROL_IMPLICIT_AUTO\n0,11,5,0.0,-3\n"},
@@ -198,7 +198,7 @@ TEST(Kwdamping, Cards) {
       {[] {
          Dynactl& d = dynactlset();
          d.mflg = 1;
-         d.dmplcid = 12;
+         d.lcid = 12;
          d.lcsf = 1.5;
        },
        "*DAMPING_PART_MASS\n0,12,1.5,0\n"},

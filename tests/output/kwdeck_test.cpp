@@ -2223,7 +2223,7 @@ TEST_F(KwdeckTest, NodalRigidBodies) {
 TEST_F(KwdeckTest, DensityDepthLoad) {
   elastic(1, 1.0, 1.0, 0.0);
   mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
-  dynactlset().ndensdepth = 1;
+  dynactlset().gvstnpair = 1;
   const std::vector<hxint> mats{1};
   const std::vector<std::int64_t> pairs{std::bit_cast<std::int64_t>(7800.0), 0, std::bit_cast<std::int64_t>(7800.0),
                                         std::bit_cast<std::int64_t>(10.0)};
