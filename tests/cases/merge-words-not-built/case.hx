@@ -1,15 +1,13 @@
 c Words of the merge phase and of the option and material commands that
 c are not built yet say so, take their operands and let the run go on: the
 c option selectors and "mof" are routed at " merge>", and the deck is still
-c written, with the error count at the end
+c written, with the error count at the end (every LS-DYNA option word is built)
 lsdyna keyword
 lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
 block 1 2 ; 1 2 ; 1 2 ; 0 1 ; 0 1 ; 0 1 ;
 endpart
 merge
 lsdyopts
-cdamp 0.05 rflg
-spbk opt1 lsdyna ;
 mof words.k
 dynaopts
 stat 5
