@@ -402,15 +402,11 @@ bool lsdyextent(const char* word) {
 
 namespace {
 
-// The next word of the cross-section operands, taken only when it is one
-// of words or ";": false when it is another (it stays in the input for the
-// next command) or the command is abandoned.
+// The next word of the cross-section operands: false when it is no word
+// of words nor ";" (it stays in the input) or the command is abandoned.
 bool xsecnext(std::string_view prompt, std::span<const std::string_view> words, char (&w)[8]) {
-  hxint kind = 0;
-  if (peekword(prompt, w, kind) != Status::ok || kind != 3) return false;
-  bool own = wordis(w, ";");
-  for (std::string_view k : words) own = own || wordis(w, k);
-  return own && readword(prompt, w) == Status::ok;
+  bool own = false;
+  return optlistword(prompt, words, w, own) && own;
 }
 
 constexpr std::string_view planewords[14] = {"psid", "xct", "yct", "zct", "xch", "ych", "zch",

@@ -2,6 +2,7 @@
 #include "analysis/options/lsdyloads.h"
 
 #include <bit>
+#include <span>
 #include <string_view>
 
 #include "analysis/features/loadcurves.h"
@@ -84,19 +85,8 @@ void gravword() {
   opt().gravz = g[2];
 }
 
-// The next word of a keyword list, taken only when it is one of words or
-// ";": any other word stays in the input for the next command. false when
-// the command is abandoned; word is then blank.
-bool nextword(std::string_view prompt, std::initializer_list<std::string_view> words, char (&word)[8]) {
-  hxint kind = 0;
-  if (peekword(prompt, word, kind) != Status::ok) return false;
-  if (kind != 3 || !(wordis(word, ";") || wordin(word, words))) return true;
-  return readword(prompt, word) == Status::ok;
-}
-
 // The words of the spring-back list, after which each reads its operands.
-const std::initializer_list<std::string_view> spbkwords = {"opt1", "opt2", "mts", "nshv", "ftype",
-                                                          "nd1",  "nd2",  "nd3", "nd4"};
+constexpr std::string_view spbkwords[] = {"opt1", "opt2", "mts", "nshv", "ftype", "nd1", "nd2", "nd3", "nd4"};
 
 // The constraint words of one spring-back node to ";": true with its
 // code, false when the command ends.
@@ -105,18 +95,15 @@ bool spbkconstraints(hxint& code) {
   constexpr std::string_view dofs[6] = {"dx", "dy", "dz", "rx", "ry", "rz"};
   for (;;) {
     char w[8];
-    if (!nextword("constraint or ; :", {"dx", "dy", "dz", "rx", "ry", "rz"}, w)) return false;
-    if (wordis(w, ";")) {
+    bool own = false;
+    if (!optlistword("constraint or ; :", dofs, w, own)) return false;
+    if (own && wordis(w, ";")) {
       octpack6(flags, code);
       return true;
     }
-    bool known = false;
-    for (int k = 0; k < 6; ++k)
-      if (wordis(w, dofs[k])) {
-        flags[k] = 1;
-        known = true;
-      }
-    if (!known) {
+    for (int k = 0; own && k < 6; ++k)
+      if (wordis(w, dofs[k])) flags[k] = 1;
+    if (!own) {
       inputerrtext(" warning - illegal nodal constraint");
       return false;
     }
@@ -147,7 +134,9 @@ void spbkword() {
   for (hxint& n : d.spbknode) n = -1;
   for (;;) {
     char w[8];
-    if (!nextword("next spring back option:", spbkwords, w)) return;
+    bool own = false;
+    if (!optlistword("next spring back option:", spbkwords, w, own)) return;
+    if (!own) return inputerrtext(" warning - illegal spring back option");
     if (wordis(w, ";")) {
       if (d.spbkmatcount <= 0) putmsgtext(" warning - spring back is missing the material list");
       return;
@@ -176,8 +165,6 @@ void spbkword() {
       hxint code = 0;
       if (!spbkconstraints(code)) return;
       d.spbkcode[q] = code;
-    } else {
-      return inputerrtext(" warning - illegal spring back option");
     }
   }
 }
@@ -213,6 +200,16 @@ void stagedword() {
 }
 
 }  // namespace
+
+bool optlistword(std::string_view prompt, std::span<const std::string_view> words, char (&w)[8], bool& own) {
+  own = false;
+  hxint kind = 0;
+  if (peekword(prompt, w, kind) != Status::ok) return false;
+  if (kind != 3) return true;
+  own = wordis(w, ";");
+  for (std::string_view k : words) own = own || wordis(w, k);
+  return !own || readword(prompt, w) == Status::ok;
+}
 
 bool lsdybodyload(const char* word) {
   for (const Accelword& a : accelwords)

@@ -9,11 +9,18 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/types.h"
 
 namespace hx {
+
+// The next word of an option's list of words: taken only when it is one
+// of words or ";" (own true); any other word stays in the input for the
+// next command. false when the command is abandoned.
+bool optlistword(std::string_view prompt, std::span<const std::string_view> words, char (&w)[8], bool& own);
 
 // The body-load words, "spbk" and "staged": true when the word was one of
 // them (also when its operands then failed). They mark no card.

@@ -14,6 +14,7 @@ xgrav 9.81 1
 spbk opt1 seamless mts 1 ; nd2 5 rx ry ; ;
 staged 0.5 1 1 9.81 1 1 1 0 1 0.1 0 1 ;
 iautf 1
+newgam 0.6
 gflg
 smagc 0.2
 gvst 9.81 x 1 ; 2000 0 2000 5 ;
