@@ -456,6 +456,12 @@ TEST(Lsdyopts, GravityByDepth) {
   EXPECT_EQ(matnums.maxmatno, 7);
   EXPECT_GE(walen(wa::matparams), 7 * matparamwords);
   EXPECT_EQ(dynactl().gvstnpair, 0);
+  // A number past any machine's room sizes nothing.
+  r = optsession("gvst 9.81 x 3 200000 ;", false);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(has(r, " warning - material number too large - no action taken")) << r.out;
+  EXPECT_EQ(matnums.maxmatno, 3);
+  EXPECT_LT(walen(wa::matparams), 4 * matparamwords);
 }
 
 // Cross sections: the plane values in list order, the identified form with
