@@ -1,6 +1,7 @@
 // Analysis options, first form: see optcmds.h.
 #include "analysis/options/optcmds.h"
 
+#include "analysis/options/lsdyloads.h"
 #include "analysis/options/optwords.h"
 #include "core/codetable.h"
 
@@ -10,7 +11,18 @@ namespace hx {
 // they are not built; optflow and optfluent take no word.
 void optlsnike(const char* word, hxint& found) { found = optnotbuilt(Optfamily::lsnike, word); }
 void optnike(const char* word, hxint& found) { found = optnotbuilt(Optfamily::nike, word); }
-void optdyna3d(const char* word, hxint& found) { found = optnotbuilt(Optfamily::dyna3d, word); }
+// The DYNA3D options share the Brode blast words, offered first, and the
+// gravity loading by depth with the LS-DYNA options.
+void optdyna3d(const char* word, hxint& found) {
+  lsdybrode(word, found);
+  if (found == 1) return;
+  if (wordis(word, "gvst")) {
+    found = 1;
+    gravload();
+    return;
+  }
+  found = optnotbuilt(Optfamily::dyna3d, word);
+}
 void optnastran(const char* word, hxint& found) { found = optnotbuilt(Optfamily::nastran, word); }
 void opttopaz(const char* word, hxint& found) { found = optnotbuilt(Optfamily::topaz, word); }
 void optnenastran(const char* word, hxint& found) {

@@ -1,6 +1,7 @@
 // Analysis options: the handlers through which the control and merge phases
 // offer a word to the analysis options of one code. The LS-DYNA options are
-// built (analysis/options/lsdyopts, analysis/options/lsdydbase); the handlers of the other codes
+// built (analysis/options/lsdyopts, analysis/options/lsdydbase, analysis/options/lsdyloads),
+// the DYNA3D options share their Brode and gvst words; the handlers of the other codes
 // are first forms that take only their words not built (analysis/options/optwords),
 // and "optflow" and "optfluent" take no word.
 #pragma once

@@ -16,15 +16,14 @@ constexpr Cmdword nb(const char* w, hxint operands = ops::line) { return cmdnotb
 
 // DYNA3D options.
 constexpr Cmdword dyna3d[] = {
-    nb("yldb", 1), nb("hiteb", 1), nb("xb0", 1), nb("yb0", 1), nb("zb0", 1), nb("tb0", 1),
-    nb("lcb1", 1), nb("lcb2", 1), nb("clb", 1), nb("ctb", 1), nb("cpb", 1), nb("term", 1),
+    nb("term", 1),
     nb("snrs", 1), nb("tssf", 1), nb("teo", 1), nb("ihq", 1), nb("qh", 1), nb("ibq", 1),
     nb("q1", 1), nb("q2", 1), nb("plas", 1), nb("stat", 1), nb("prtflg", 1), nb("itrx", 1),
     nb("tolrx", 1), nb("facrx", 1), nb("scftrx", 1), nb("stss", 1), nb("iif", 1), nb("stsm", 1),
     nb("tsmin", 1), nb("ticsf", 1), nb("rayl", 1), nb("prti", 1), nb("plti", 1), nb("itss", 1),
     nb("pnlt", 1), nb("lcmax", 1), nb("nrest", 1), nb("nrunr", 1), nb("ssdm", 0), nb("stup", 0),
     nb("drdb", 0), nb("rfpf", 1), nb("defpf", 1), nb("edsdf", 1), nb("sfor", 1), nb("grav", 4),
-    nb("ngrav", 6), nb("xvel", 2), nb("yvel", 2), nb("zvel", 2), nb("gvst"),
+    nb("ngrav", 6), nb("xvel", 2), nb("yvel", 2), nb("zvel", 2),
 };
 
 // NIKE3D options.

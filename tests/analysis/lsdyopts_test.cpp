@@ -464,6 +464,20 @@ TEST(Lsdyopts, GravityByDepth) {
   EXPECT_LT(walen(wa::matparams), 4 * matparamwords);
 }
 
+// The DYNA3D options take the same Brode blast words, before their own, and
+// the same gravity loading by depth.
+TEST(Lsdyopts, DynaThreeDeeSharesBrodeAndGravity) {
+  dynareset();
+  hxtest::Hxrun r;
+  r.put("case.hx", "dynaopts\nhiteb 12\ngvst 9.81 y 1 ; 1000 0 ;\nend\n");
+  ASSERT_EQ(r.run({"-nogui", "i=case.hx"}), 0) << r.out;
+  EXPECT_EQ(dynadb().hiteb, 12.0);
+  EXPECT_EQ(dynaopt().brodeflag, 1);
+  EXPECT_EQ(dynactl().gvstdir, 2);
+  EXPECT_EQ(dynactl().gvstnpair, 1);
+  EXPECT_EQ(wareal(wa::lcdata, dynactl().gvstpos), 1000.0);
+}
+
 // Cross sections: the plane values in list order, the identified form with
 // its heading; a word of no value ends the operands and runs as a command.
 TEST(Lsdyopts, CrossSections) {
