@@ -7,6 +7,8 @@
 
 namespace hx {
 
+struct Cardline;
+
 // Header word k and parameter word k of material l.
 hxint kwh(hxint l, hxint k);
 double kww(hxint l, hxint k);
@@ -20,6 +22,9 @@ hxint kwhalfup(double v);
 namespace kwclass {
 inline constexpr hxint solid = 0, beam = 1, shell = 2, tshell = 3, sph = 5;
 }  // namespace kwclass
+
+// The 10-column real field of v into c, the unset real as its NULL text.
+Cardline& kwrealfield(Cardline& c, double v);
 
 // The data cards of material l (not imported): the load-curve check, then
 // the cards of its model. Models without a branch write none.

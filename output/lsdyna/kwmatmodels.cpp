@@ -13,6 +13,7 @@
 #include "output/cardtext.h"
 #include "output/lsdyna/kwmatcards.h"
 #include "output/lsdyna/kwmatmetal.h"
+#include "output/lsdyna/kwmatsoil.h"
 
 namespace hx {
 
@@ -224,6 +225,7 @@ void kwmatdata(hxint model, hxint l, bool variant, hxint cls) {
       break;
     }
     case 27: mooneyrivlin(l); break;
+    case 5: case 8: case 9: case 10: case 11: case 14: case 15: case 16: (void)kwsoilcards(model, l); break;
     default: break;  // the other models' readers and cards are not built yet
   }
 }

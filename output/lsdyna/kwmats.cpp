@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "analysis/deckdata.h"
 #include "analysis/features/loadcurves.h"
@@ -15,6 +17,8 @@
 #include "input/message.h"
 #include "output/cardtext.h"
 #include "output/lsdyna/kwmatcards.h"
+#include "output/lsdyna/kwmateos.h"
+#include "output/lsdyna/kwmatsoil.h"
 
 namespace hx {
 
@@ -128,15 +132,6 @@ void erosionhourglass(hxint l, hxint cls, bool imported) {
   else Cardline().i(l).i(kwh(l, 2)).r(kww(l, 3)).i(kwh(l, 1)).r(kww(l, 1)).r(kww(l, 2)).put();
 }
 
-// The equation-of-state step: no equation-of-state command is built yet, so
-// no material has one and no id is given.
-hxint eosstep(hxint l) {
-  if (kwh(l, static_cast<hxint>(Matint::eos)) >= 1)
-    putmsgtext(" warning - the equation of state of material " + fmti(l, 8) +
-               " is not written to the deck yet");
-  return 0;
-}
-
 void partcards(hxint l, hxint model, hxint cls, bool imported, hxint section, hxint eos,
                hxint therm) {
   const bool inertia = model == 20 && kww(l, 154) == 1.0;
@@ -180,8 +175,8 @@ void keyword(hxint model, bool variant, hxint l, std::string& key) {
   auto nonzero = [&](hxint k) { return kww(l, k) != 0.0 || kww(l, k) != kww(l, k); };
   if (model == 1 && variant) return void(key.assign("*MAT_").append(names[0]));
   if (model == 2 && variant) return void(key.assign("*MAT_ANISOTROPIC_ELASTIC"));
-  if (model == 10 && nonzero(28)) return void(key.assign("*MAT_ELASTIC_PLASTIC_HYDRO_SPALL"));
-  if (model == 11 && nonzero(58)) return void(key.assign("*MAT_STEINBERG_LUND"));
+  if (model == 10 && kwhydrospall(l)) return void(key.assign("*MAT_ELASTIC_PLASTIC_HYDRO_SPALL"));
+  if (model == 11 && kwsteinberglund(l)) return void(key.assign("*MAT_STEINBERG_LUND"));
   if (model == 33 && nonzero(27)) return void(key.assign("*MAT_BARLAT_YLD96"));
   if (model == 59 && halfup(59) == 1) return void(key.assign("*MAT_COMPOSITE_FAILURE_SHELL_MODEL"));
   if (model == 59 && halfup(59) == 2) return void(key.assign("*MAT_COMPOSITE_FAILURE_SOLID_MODEL"));
@@ -206,6 +201,12 @@ hxint saturated(double v) {
 hxint kwnearest(double v) { return saturated(std::round(v)); }
 hxint kwhalfup(double v) { return saturated(std::trunc(v + 0.5)); }
 
+Cardline& kwrealfield(Cardline& c, double v) {
+  std::string f;
+  realfield10(f, v);
+  return c.text(f);
+}
+
 std::string_view matname(hxint m) { return m >= 0 && m <= 134 ? names[m] : "NONE"; }
 
 hxint kwmatmodel(hxint l) {
@@ -229,7 +230,6 @@ hxint constcount(const double* block) {
 }
 
 void kwmatsect(hxint& curves) {
-  (void)curves;  // no equation-of-state curve table is written yet
   const hxint maxmat = deckmesh().mats.count;
   bool banner = false;
   for (hxint l = 1; l <= maxmat; ++l) {
@@ -271,7 +271,7 @@ void kwmatsect(hxint& curves) {
     // Imported materials: no reader of finite-element data makes one yet.
     if (!imported) kwmatdata(model, l, variant, cls);
     erosionhourglass(l, cls, imported);
-    const hxint eos = eosstep(l);
+    const hxint eos = kweosstep(l, model, curves);
     const hxint section = kwsection(l, model, imported);
     thermalcards(l, t);
     partcards(l, model, cls, imported, section, eos, t >= 1 ? l : 0);

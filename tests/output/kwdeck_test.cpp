@@ -1993,7 +1993,8 @@ TEST_F(KwdeckTest, ConstraintCards) {
   const Deck d = hxtest::readdeck(deck);
   // The rigid material's own cards name it: every part's cards are there.
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
-  EXPECT_EQ(d.matcards.count({"*MAT_RIGID", 2}), 1u);
+  ASSERT_EQ(d.matblocks.count(2), 1u);
+  EXPECT_EQ(d.matblocks.at(2).key, "RIGID");
   const std::vector<std::string> warnings{
       " warning - rotational constraints in joint set   1 ignored",
       " warning - illegal unconstrained joint set   2 ignored",

@@ -135,7 +135,7 @@ TEST_F(Kwmetal, LongCardsInFixedFields) {
   const hxtest::Deck d = section();
   expectcards(d, "*MAT_ORIENTED_CRACK", 1001, {{1001, v, v, v, v, v, v, v}});
   EXPECT_NE(text.find("\n      1001-1.234E-06"), std::string::npos) << text;
-  const auto& rigid = d.matcards.at({"*MAT_RIGID", 1002});
+  const auto& rigid = d.matblocks.at(1002).cards;
   ASSERT_EQ(rigid.front().size(), 8u);
   EXPECT_EQ(rigid.front().back(), "SEAT SURFA");
   EXPECT_NE(text.find("\n      1002-1.234E-06"), std::string::npos) << text;
@@ -156,11 +156,11 @@ TEST_F(Kwmetal, ListCountsCappedAtTheirWords) {
   mat(3, 4);
   w(3, 169, none);
   const hxtest::Deck d = section();
-  const auto& pw = d.matcards.at({"*MAT_PIECEWISE_LINEAR_PLASTICITY", 1});
+  const auto& pw = d.matblocks.at(1).cards;
   ASSERT_EQ(pw.size(), 4u);
   EXPECT_EQ(pw[2], (std::vector<std::string>{"53.0", "54.0", "55.0", "56.0", "57.0", "58.0", "59.0", "60.0"}));
   EXPECT_EQ(pw[3].size(), 8u);
-  const auto& fl = d.matcards.at({"*MAT_FORCE_LIMITED", 2});
+  const auto& fl = d.matblocks.at(2).cards;
   ASSERT_EQ(fl.size(), 6u);
   EXPECT_EQ(fl[1].size(), 8u);
   EXPECT_EQ(fl[2].size(), 8u);

@@ -53,11 +53,15 @@ struct Deck {
   // *CONSTRAINED_SPOTWELD (_FILTERED_FORCE): the two nodes, not checked (a
   // weld may name a node by its number as typed, outside the deck).
   std::vector<std::array<long, 2>> spotwelds;
-  std::set<long> mats, sections, hourglasses;
-  // The cards of each "*MAT_..." keyword by keyword and material: the fields
-  // of every card in order, an empty line a card without fields. A card
-  // without commas is read in fixed fields of ten columns.
-  std::map<std::pair<std::string, long>, std::vector<std::vector<std::string>>> matcards;
+  std::set<long> mats, sections, hourglasses, eoss;
+  // The data cards of each *MAT_ and *EOS_ block: id, its keyword after
+  // "*MAT_" or "*EOS_" and the fields of its cards (an empty line a card of
+  // no fields; a card without a comma is read in fixed fields of 10).
+  struct Block {
+    std::string key;
+    std::vector<std::vector<std::string>> cards;
+  };
+  std::map<long, Block> matblocks, eosblocks;
   std::vector<std::string> keywords;  // in order
   std::vector<std::string> errors;    // what the checks found
 
@@ -90,8 +94,8 @@ inline std::vector<std::string> split(const std::string& line) {
   return f;
 }
 
-// A material card: free format, or fixed fields of ten columns.
-inline std::vector<std::string> splitmat(const std::string& line) {
+// The fields of a material or equation-of-state card.
+inline std::vector<std::string> matfields(const std::string& line) {
   if (line.find(',') != std::string::npos) return split(line);
   std::vector<std::string> f;
   for (std::size_t p = 0; p < line.size(); p += 10) {
@@ -100,6 +104,20 @@ inline std::vector<std::string> splitmat(const std::string& line) {
     f.push_back(a == std::string::npos ? "" : s.substr(a, s.find_last_not_of(' ') - a + 1));
   }
   return f;
+}
+
+// The number of data cards of a keyword, by the layouts of the keyword
+// format; 0 for a keyword not in the table (not checked).
+inline std::size_t layoutcards(const std::string& key) {
+  static const std::map<std::string, std::size_t> cards = {
+      {"*MAT_ELASTIC", 1}, {"*MAT_SOIL_AND_FOAM", 6}, {"*MAT_SOIL_AND_FOAM_FAILURE", 6},
+      {"*MAT_PSEUDO_TENSOR", 7}, {"*MAT_HIGH_EXPLOSIVE_BURN", 1}, {"*MAT_NULL", 1},
+      {"*MAT_ELASTIC_PLASTIC_HYDRO", 5}, {"*MAT_ELASTIC_PLASTIC_HYDRO_SPALL", 6},
+      {"*MAT_STEINBERG", 4}, {"*MAT_STEINBERG_LUND", 5}, {"*MAT_JOHNSON_COOK", 4},
+      {"*EOS_LINEAR_POLYNOMIAL", 2}, {"*EOS_JWL", 1}, {"*EOS_SACK_TUESDAY", 1},
+      {"*EOS_GRUNEISEN", 2}, {"*EOS_LINEAR_POLYNOMIAL_WITH_ENERGY_LEAK", 2}};
+  const auto it = cards.find(key);
+  return it == cards.end() ? 0 : it->second;
 }
 
 inline long num(const std::string& s, std::vector<std::string>& errors) {
@@ -132,23 +150,37 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
   if (!dynain && (lines.empty() || lines.back() != "*END")) d.errors.push_back("no *END last");
   if (dynain && !lines.empty() && (lines.front() == "*KEYWORD" || lines.back() == "*END"))
     d.errors.push_back("a dynain deck with *KEYWORD or *END");
-  long setid = 0, curveid = 0, inertiaid = 0;
+  long setid = 0, curveid = 0, inertiaid = 0, matblockid = 0;
   std::size_t partline = 0;
   std::vector<long> pending;  // a 20-node element being read
   long pendid = 0, pendpart = 0;
   int shellcards = 0, shellleft = 0;  // the cards after a shell's element card, those still due
   long shellid = 0;
-  std::vector<std::vector<std::string>>* matcard = nullptr;  // the cards of the material being read
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::string& l = lines[k];
     if (l.size() > 80) d.errors.push_back("line " + std::to_string(k + 1) + " passes column 80");
-    if (l.empty() && matcard != nullptr) matcard->emplace_back();
+    // The added erosion and expansion cards and the thermal materials are
+    // no material of a part.
+    const bool matblock = (key.rfind("*MAT_", 0) == 0 && key.rfind("*MAT_ADD_", 0) != 0 &&
+                           key.rfind("*MAT_THERMAL_", 0) != 0) ||
+                          key.rfind("*EOS_", 0) == 0;
+    if (matblock && (l.empty() || l[0] != '*') && (l.empty() || l[0] != '$')) {
+      const auto f = matfields(l);
+      const bool eos = key[1] == 'E';
+      if (++partline == 1) {
+        matblockid = f.empty() ? 0 : num(f[0], d.errors);
+        auto& ids = eos ? d.eoss : d.mats;
+        if (!ids.insert(matblockid).second) d.errors.push_back(key + " " + std::to_string(matblockid) + " twice");
+        (eos ? d.eosblocks : d.matblocks)[matblockid].key = key.substr(5);
+      }
+      (eos ? d.eosblocks : d.matblocks)[matblockid].cards.push_back(f);
+      continue;
+    }
     if (l.empty() || l[0] == '$') continue;
     if (l[0] == '*') {
       key = l;
       d.keywords.push_back(l);
       partline = 0;
-      matcard = nullptr;
       if (shellleft != 0) d.errors.push_back("shell " + std::to_string(shellid) + " without its cards");
       shellleft = 0;
       shellcards = key == "*ELEMENT_SHELL_THICKNESS_OFFSET"                 ? 2
@@ -554,15 +586,6 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
         for (std::size_t q = 0; q < 8 && q < f.size(); ++q) p[q] = num(f[q], d.errors);
         d.parts[p[0]] = p;
       }
-    } else if (key.rfind("*MAT_", 0) == 0) {
-      const auto m = splitmat(l);
-      if (++partline == 1) {
-        const long id = num(m[0], d.errors);
-        d.mats.insert(id);
-        matcard = &d.matcards[{key, id}];
-        if (!matcard->empty()) d.errors.push_back(key + " " + std::to_string(id) + " twice");
-      }
-      if (matcard != nullptr) matcard->push_back(m);
     } else if (key.rfind("*SECTION_", 0) == 0) {
       if (++partline == 1) d.sections.insert(num(f[0], d.errors));
     } else if (key == "*HOURGLASS") {
@@ -625,6 +648,14 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
     if (p[1] != 0 && d.sections.count(p[1]) == 0) d.errors.push_back("part names a missing section");
     if (d.mats.count(p[2]) == 0) d.errors.push_back("part names a missing material");
     if (p[4] != 0 && d.hourglasses.count(p[4]) == 0) d.errors.push_back("part names a missing hourglass card");
+    if (p[3] != 0 && d.eoss.count(p[3]) == 0) d.errors.push_back("part names a missing EOS");
+  }
+  for (const auto* blocks : {&d.matblocks, &d.eosblocks})
+    for (const auto& [id, b] : *blocks) {
+      const std::string key = std::string(blocks == &d.matblocks ? "*MAT_" : "*EOS_") + b.key;
+      const std::size_t want = layoutcards(key);
+      if (want != 0 && b.cards.size() != want)
+        d.errors.push_back(key + " " + std::to_string(id) + " with " + std::to_string(b.cards.size()) + " cards");
   }
   return d;
 }
@@ -641,9 +672,9 @@ struct Field {
 };
 using Cards = std::vector<std::vector<Field>>;
 inline void expectcards(const Deck& d, const std::string& key, long l, const Cards& want) {
-  const auto it = d.matcards.find({key, l});
-  ASSERT_NE(it, d.matcards.end()) << key << " " << l;
-  const auto& got = it->second;
+  const auto it = d.matblocks.find(l);
+  ASSERT_TRUE(it != d.matblocks.end() && "*MAT_" + it->second.key == key) << key << " " << l;
+  const auto& got = it->second.cards;
   ASSERT_EQ(got.size(), want.size()) << key << " " << l;
   for (std::size_t c = 0; c < want.size(); ++c) {
     ASSERT_EQ(got[c].size(), want[c].size()) << key << " " << l << " card " << c + 1;

@@ -1,6 +1,7 @@
 c An equation of state and a thermal material for a material: their
 c readers take only the common keywords (density here) to ";"; the deck
-c says that the equation of state is not written yet
+c writes the Gruneisen cards (their words unset: zeros) under the part's
+c EOS id, with a warning that an elastic material takes no EOS
 lsdyna keyword
 mof eos.k
 lsdymats 1 1 struct e 2.1e5 pr 0.3 ;

@@ -9,11 +9,14 @@ $
 1,7.800E-09,210000.0,0.3,,,
 *HOURGLASS
 1,0,0.0,0,0.0,0.0
+*EOS_GRUNEISEN
+1,0.0,0.0,0.0,0.0,0.0,0.0,0.0
+0.0
 *SECTION_SOLID
 1,1
 *PART
 material type # 1  (Elastic)                                                    
-1,1,1,0,1,0,0,0
+1,1,1,1,1,0,0,0
 $
 $ NODES
 $

@@ -1,0 +1,103 @@
+// The equation-of-state step: see kwmateos.h. The type of material l is in
+// its header word h8 (below 1: none), its parameters in w71 on. The types
+// written here are rows of 10-column fields after the EOS number (the
+// material number in 10 columns); a part card names an EOS only when its
+// cards were written.
+#include "output/lsdyna/kwmateos.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "core/matrec.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+#include "output/lsdyna/kwmatcards.h"
+
+namespace hx {
+
+namespace {
+
+constexpr const char* names[14] = {"",
+                                   "LINEAR_POLYNOMIAL",
+                                   "JWL",
+                                   "SACK_TUESDAY",
+                                   "GRUNEISEN",
+                                   "RATIO_OF_POLYNOMIALS",
+                                   "LINEAR_POLYNOMIAL_WITH_ENERGY_LEAK",
+                                   "IGNITION_AND_GROWTH_OF_REACTION_IN_HE",
+                                   "TABULATED_COMPACTION",
+                                   "TABULATED",
+                                   "PROPELLANT_DEFLAGRATION",
+                                   "TENSOR_PORE_COLLAPSE",
+                                   "IGNITION_AND_GROWTH_OF_REACTION_IN_HE",
+                                   "JWLB"};
+
+// The models that are written with an equation of state.
+bool takeseos(hxint l, hxint m) {
+  for (hxint k : {8, 9, 10, 11, 15, 16, 17})
+    if (m == k) return true;
+  const double ieos = kww(l, 28);
+  return m >= 41 && m <= 50 && (ieos != 0.0 || ieos != ieos);
+}
+
+// A card of the EOS number (first) and the reals of the words given.
+void eoscard(hxint l, bool number, std::initializer_list<hxint> words) {
+  Cardline c;
+  if (number) c.i(l, 10);
+  for (hxint k : words) kwrealfield(c, kww(l, k));
+  c.fit();
+}
+
+// The cards of the types 1 to 4 and 6; false for the others.
+bool plaincards(hxint l, hxint t) {
+  switch (t) {
+    case 1:
+      eoscard(l, true, {71, 72, 73, 74, 75, 76, 77});
+      eoscard(l, false, {78, 79});
+      return true;
+    case 2:
+    case 3: eoscard(l, true, {71, 72, 73, 74, 75, 76, 77}); return true;
+    case 4:
+      eoscard(l, true, {71, 72, 73, 74, 75, 76, 77});
+      eoscard(l, false, {78});
+      return true;
+    case 6: {
+      eoscard(l, true, {71, 72, 73, 74, 75, 76, 77});
+      Cardline c;
+      kwrealfield(kwrealfield(c, kww(l, 78)), kww(l, 79)).i(kwnearest(kww(l, 80)), 8);
+      c.fit();
+      return true;
+    }
+    default: return false;
+  }
+}
+
+}  // namespace
+
+std::string_view eosname(hxint t) { return t >= 1 && t <= 13 ? names[t] : ""; }
+
+hxint kweosstep(hxint l, hxint m, hxint& curves) {
+  (void)curves;  // no tabulated type is written yet
+  const hxint t = kwh(l, static_cast<hxint>(Matint::eos));
+  const std::string mat = " warning - material " + fmti(l, 8);
+  if (t < 1) {
+    if (takeseos(l, m)) putmsgtext(mat + " does not have an EOS - use LSDYEOS");
+    return 0;
+  }
+  if (!takeseos(l, m)) putmsgtext(mat + " has an EOS which is illegal");
+  if (t > 13) {
+    putmsgtext(mat + " has an EOS of type " + fmti(t, 8) + " which the deck has no cards for");
+    return 0;
+  }
+  if (t != 1 && t != 2 && t != 3 && t != 4 && t != 6) {
+    putmsgtext(" warning - the equation of state of material " + fmti(l, 8) +
+               " is not written to the deck yet");
+    return 0;
+  }
+  deckput(std::string("*EOS_") + names[t]);
+  (void)plaincards(l, t);
+  return l;
+}
+
+}  // namespace hx
