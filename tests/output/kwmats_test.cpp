@@ -3,12 +3,14 @@
 // blocks each material gets and its part card.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
 #include "analysis/materials/lsdymat.h"
 #include "analysis/materials/mattable.h"
 #include "core/matrec.h"
+#include "core/numfield.h"
 #include "core/runmode.h"
 #include "core/units.h"
 #include "core/wacatalog.h"
@@ -19,6 +21,7 @@
 #include "output/cardtext.h"
 #include "output/lsdyna/kwmats.h"
 #include "tests/support/capture.h"
+#include "tests/support/deckreader.h"
 #include "tests/support/matsection.h"
 #include "tests/support/session.h"
 
@@ -130,6 +133,171 @@ TEST_F(Kwmats, ConstantsCount) {
   double only3[90] = {};
   only3[26] = 8;
   EXPECT_EQ(constcount(only3), 24);
+}
+
+}  // namespace
+
+namespace {
+
+// A material of the pressure-dependent, hydrodynamic or EOS tests: its slot,
+// model, words and, after its keyword line, the cards expected up to its
+// "*HOURGLASS" line.
+struct Matcase {
+  hxint l, h7;
+  std::vector<std::pair<hxint, double>> words;
+  std::string key, cards;
+};
+
+// The section written between "*KEYWORD" and "*END", read back: every part
+// names cards of the deck, each block has its layout's card count; the
+// errors the reader finds.
+std::vector<std::string> readsback(const std::string& d) {
+  return hxtest::readdeck("*KEYWORD\n" + d + "*END\n").errors;
+}
+
+TEST_F(Kwmats, SoilHydroCardsFromTheirWords) {
+  const double nan = std::nan("");
+  const std::vector<Matcase> cases = {
+      // Soil and foam: no points, three, ten; the failure model alike.
+      {1, 5, {{4, 1800}, {21, 1e3}, {27, 1}}, "SOIL_AND_FOAM",
+       "1,1800.0,1000.0,0.0,0.0,0.0,0.0,0.0\n1.0\n \n \n \n \n"},
+      {2, 5, {{169, 3}, {29, -0.1}, {30, 10}, {31, -0.2}, {32, 20}, {37, -0.3}, {38, 30}}, "SOIL_AND_FOAM",
+       "2,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n0.0\n-0.1,-0.2,-0.3\n \n10.0,20.0,30.0\n \n"},
+      {3, 14, {{169, 3}, {29, -0.1}, {30, 10}, {31, -0.2}, {32, 20}, {37, -0.3}, {38, 30}},
+       "SOIL_AND_FOAM_FAILURE", "3,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n0.0\n-0.1,-0.2,-0.3\n \n10.0,20.0,30.0\n \n"},
+      {4, 5, {{169, 10}, {61, 9}, {62, 90}, {63, 10}, {64, 100}}, "SOIL_AND_FOAM",
+       "4,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n0.0\n0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n9.0,10.0\n"
+       "0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n90.0,100.0\n"},
+      {5, 5, {{169, -2}}, "SOIL_AND_FOAM", "5,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n0.0\n"},
+      // Pseudo tensor: Poisson's ratio, none, a shear modulus; lists of
+      // 0, 5 and 20 values (16 written), a count that is not a number.
+      {6, 16, {{4, 2400}, {21, 0.25}, {22, 4}, {26, 1}, {27, 2}, {28, 3}, {34, 7}},
+       "PSEUDO_TENSOR",
+       "6,2400.0,,0.25\n4.0,0.0,0.0,0.0,2.0,3.0,1.0,0.0\n0.0,0.0,0.0,0.0,7.0,0.0\n,,,,,,,\n,,,,,,,\n"
+       ",,,,,,,\n,,,,,,,\n"},
+      {7, 16, {{169, 5}, {41, 0.5}, {57, 50}}, "PSEUDO_TENSOR",
+       "7,0.0,,0.0\n0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n0.0,0.0,0.0,0.0,0.0,0.0\n0.0,0.0,0.0,0.0,0.5\n,,,,,,,\n"
+       "0.0,0.0,0.0,0.0,50.0\n,,,,,,,\n"},
+      {8, 16, {{21, -1.5e4}, {169, 20}, {52, 16}, {53, 1}, {68, 2}, {69, 3}}, "PSEUDO_TENSOR",
+       "8,0.0,15000.0,\n0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n0.0,0.0,0.0,0.0,0.0,0.0\n"
+       "0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n0.0,0.0,0.0,0.0,0.0,0.0,0.0,16.0\n"
+       "1.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n0.0,0.0,0.0,0.0,0.0,0.0,0.0,2.0\n"},
+      {9, 16, {{169, nan}}, "PSEUDO_TENSOR",
+       "9,0.0,,0.0\n0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n0.0,0.0,0.0,0.0,0.0,0.0\n,,,,,,,\n,,,,,,,\n"
+       ",,,,,,,\n,,,,,,,\n"},
+      // Explosive burn: the bulk modulus, shear modulus and yield stress with
+      // burn option 2 only; the null model leaves an unset word empty.
+      {10, 8, {{21, 0.69}, {23, 2}, {24, 1e4}, {25, 1e3}, {26, 10}}, "HIGH_EXPLOSIVE_BURN",
+       "10,0.0,0.69,0.0,2.0,10000.0,1000.0,10.0\n"},
+      {11, 8, {{21, 0.69}, {23, 1}, {24, 1e4}, {25, 1e3}, {26, 10}}, "HIGH_EXPLOSIVE_BURN",
+       "11,0.0,0.69,0.0,1.0\n"},
+      {12, 9, {{4, 1000}, {21, -10}, {23, unsetreal}, {29, 1}, {30, 0.3}}, "NULL",
+       "12,1000.0,-10.0,0.0,,0.0,1.0,0.3\n"},
+      // Hydrodynamic: no spall model and no values (the spall card and its
+      // keyword go together: a negative word gives neither); the hydro
+      // spall; sixteen values.
+      {13, 10, {{21, 8e4}, {26, 1}, {27, 2}, {28, -1}}, "ELASTIC_PLASTIC_HYDRO",
+       "13,0.0,80000.0,0.0,0.0,0.0,0.0\n\n\n\n\n"},
+      {14, 10, {{26, 1}, {27, 2}, {28, 3}, {169, 16}, {37, 0.1}, {52, 1.6}, {53, 250}, {68, 400}},
+       "ELASTIC_PLASTIC_HYDRO_SPALL",
+       "14,0.0,0.0,0.0,0.0,0.0,0.0\n1.0,2.0,3.0\n0.1,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n"
+       "0.0,0.0,0.0,0.0,0.0,0.0,0.0,1.6\n250.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n"
+       "0.0,0.0,0.0,0.0,0.0,0.0,0.0,400.0\n"},
+      // Steinberg: without LUND data, with the LUND flag alone (activation
+      // energy 0), with an activation energy.
+      {15, 11, {{21, 0.477}, {29, 0.0064}, {41, -9}, {45, 1}, {54, 2}, {55, 3}, {65, 10}, {59, 3}}, "STEINBERG",
+       "15,0.0,0.477,0.0,0.0,0.0,0.0,0.0064\n0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n"
+       "-9.0,1.0,0.0,0.0,0.0,0.0,0.0,2.0\n3.0,0.0,0.0,0.0,0.0,0.0,0.0,10.0\n"},
+      {16, 11, {{50, 1}, {59, 3}, {68, 0.7}}, "STEINBERG_LUND",
+       "16,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n"
+       "0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n0.0,3.0,0.0,0.0,0.0,0.7\n"},
+      {17, 11, {{58, 2}}, "STEINBERG_LUND",
+       "17,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n"
+       "0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n2.0,0.0,0.0,0.0,0.0,0.0\n"},
+      // Johnson-Cook: words 61 to 63 and the rate formulation on card 1, D5
+      // alone on card 4.
+      {18, 15, {{21, 8e4}, {61, 2.1e5}, {62, 0.3}, {63, 1e-9}, {50, 1}, {29, 1}, {30, 477}, {40, 0.002}, {41, 0.61}},
+       "JOHNSON_COOK",
+       "18,0.0,80000.0,210000.0,0.3,1.000E-09,1.0\n0.0,0.0,0.0,0.0,0.0,0.0,0.0,1.0\n"
+       "477.0,0.0,0.0,0.0,0.0,0.0,0.0,0.002\n0.61\n"},
+      // Eight values of ten characters pack past column 80: fixed fields.
+      {19, 11, {{30, -1.234e-6}, {31, -1.234e-6}, {32, -1.234e-6}, {33, -1.234e-6}, {37, -1.234e-6},
+                {38, -1.234e-6}, {39, -1.234e-6}, {40, -1.234e-6}},
+       "STEINBERG",
+       "19,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n"
+           "-1.234E-06-1.234E-06-1.234E-06-1.234E-06-1.234E-06-1.234E-06-1.234E-06-1.234E-06\n"
+           "0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n"},
+  };
+  for (const Matcase& c : cases) {
+    mat(c.l, c.h7);
+    w(c.l, 4, 0.0);
+    for (const auto& [k, v] : c.words) w(c.l, k, v);
+  }
+  const std::string d = section();
+  for (const Matcase& c : cases) {
+    const std::string want = "*MAT_" + c.key + "\n" + c.cards + "*HOURGLASS\n";
+    EXPECT_NE(d.find(want), std::string::npos) << "material " << c.l << "\n" << d;
+  }
+  // Only the soil of a negative count, whose cards end after card 2, is
+  // short of its layout.
+  EXPECT_EQ(readsback(d), std::vector<std::string>{"*MAT_SOIL_AND_FOAM 5 with 2 cards"});
+}
+
+// The EOS step: the model against its EOS, the cards of types 1 to 4 and
+// 6, the EOS id of the part only where its cards were written.
+TEST_F(Kwmats, EquationsOfStateAndTheirWarnings) {
+  struct Eoscase {
+    hxint l, h7, eos;
+    std::vector<std::pair<hxint, double>> words;
+    std::string cards;  // from the "*EOS_" line; empty for none
+  };
+  const std::vector<Eoscase> cases = {
+      {1, 15, 0, {}, ""},
+      {2, 1, 0, {}, ""},
+      {3, 1, 2, {{71, 3.712}, {72, 0.0323}, {73, 4.15}, {74, 0.95}, {75, 0.3}, {76, 0.07}, {77, 1}},
+       "*EOS_JWL\n3,3.712,0.0323,4.15,0.95,0.3,0.07,1.0\n"},
+      {4, 9, 1, {{72, 2.2e9}, {78, 5}, {79, 1}}, "*EOS_LINEAR_POLYNOMIAL\n4,0.0,2.200E+09,0.0,0.0,0.0,0.0,0.0\n5.0,1.0\n"},
+      {5, 10, 6, {{71, 1}, {80, 2.5}}, "*EOS_LINEAR_POLYNOMIAL_WITH_ENERGY_LEAK\n5,1.0,0.0,0.0,0.0,0.0,0.0,0.0\n0.0,0.0,3\n"},
+      {6, 10, 6, {{80, -2.5}}, "*EOS_LINEAR_POLYNOMIAL_WITH_ENERGY_LEAK\n6,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n0.0,0.0,-3\n"},
+      {7, 16, 14, {}, ""},
+      {8, 8, 5, {}, ""},
+      {9, 41, 0, {{28, 1}}, ""},
+      {10, 41, 3, {}, "*EOS_SACK_TUESDAY\n10,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n"},
+      {11, 7, 3, {{71, unsetreal}}, "*EOS_SACK_TUESDAY\n11,NULL,0.0,0.0,0.0,0.0,0.0,0.0\n"},
+      {12, 11, 4, {{71, 0.394}, {72, 1.489}, {75, 2.02}, {78, 1}},
+       "*EOS_GRUNEISEN\n12,0.394,1.489,0.0,0.0,2.02,0.0,0.0\n1.0\n"},
+  };
+  for (const Eoscase& c : cases) {
+    mat(c.l, c.h7);
+    setmatint(c.l, Matint::eos, c.eos);
+    for (const auto& [k, v] : c.words) w(c.l, k, v);
+  }
+  const std::string d = section();
+  for (const Eoscase& c : cases) {
+    const std::string l = std::to_string(c.l);
+    const std::size_t at = d.find("DEFINITION OF MATERIAL " + std::string(5 - l.size(), ' ') + l + "\n");
+    ASSERT_NE(at, std::string::npos) << l;
+    const std::size_t end = d.find("DEFINITION OF MATERIAL", at + 1);
+    const std::string slot = d.substr(at, end == std::string::npos ? end : end - at);
+    if (c.cards.empty()) EXPECT_EQ(slot.find("*EOS_"), std::string::npos) << slot;
+    else EXPECT_NE(slot.find("*HOURGLASS\n" + l + ",0,0.0,0,0.0,0.0\n" + c.cards + "*SECTION_SOLID"), std::string::npos) << slot;
+    const std::string eosid = c.cards.empty() ? "0" : l;
+    EXPECT_NE(slot.find("\n" + l + "," + l + "," + l + "," + eosid + "," + l + ",0,0,0\n"), std::string::npos) << slot;
+  }
+  std::vector<std::string> warned;
+  for (const std::string& p : printed)
+    if (p.find("EOS") != std::string::npos || p.find("equation of state") != std::string::npos) warned.push_back(p);
+  EXPECT_EQ(warned, (std::vector<std::string>{
+                        " warning - material        1 does not have an EOS - use LSDYEOS",
+                        " warning - material        3 has an EOS which is illegal",
+                        " warning - material        7 has an EOS of type       14 which the deck has no cards for",
+                        " warning - the equation of state of material        8 is not written to the deck yet",
+                        " warning - material        9 does not have an EOS - use LSDYEOS",
+                        " warning - material       10 has an EOS which is illegal",
+                        " warning - material       11 has an EOS which is illegal",
+                    }));
+  // The user-defined models 9 and 10 have no data cards yet.
+  EXPECT_EQ(readsback(d), std::vector<std::string>(2, "part names a missing material"));
 }
 
 }  // namespace
