@@ -379,6 +379,78 @@ TEST(Deckcases, RigidCardsReadBack) {
 // The joints of the case merge-joint-definitions: three spherical joints of
 // one repeated definition, a revolute and a planar one, each on the merged
 // nodes its slots were given; the joints never defined are not written.
+// The soil, foam, pseudo tensor and hydrodynamic materials and their
+// equations of state (the case deck-lsdyna-soil-hydro): every card of each
+// block holds the values typed, an empty field where the layout leaves one;
+// each part names the EOS written for it, none where its type has no cards.
+TEST(Deckcases, SoilAndHydrodynamicMaterialsReadBack) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const hxtest::Deck d = casedeck(src, "deck-lsdyna-soil-hydro/expected/soil.k");
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  using Cards = std::vector<std::vector<double>>;
+  const double e = std::nan("");  // an empty field
+  const std::vector<double> zeros7(7, 0.0), commas(8, e);
+  auto with = [](double first, std::vector<double> rest) {
+    rest.insert(rest.begin(), first);
+    return rest;
+  };
+  const std::map<long, std::pair<std::string, Cards>> mats = {
+      {1, {"SOIL_AND_FOAM", {{1, 1800, 1e3, 2e3, 0, 0, 0.3, -1}, {1}, {0, -0.1, -0.2, -0.3, -0.4, -0.5, -0.6, -0.7},
+                             {-0.8, -0.9}, {0, 10, 20, 30, 40, 50, 60, 70}, {80, 90}}}},
+      {2, {"SOIL_AND_FOAM_FAILURE", {{2, 1600, 1e3, 2e3, 0, 0, 0, 0}, {0}, {0, -0.1, 0}, {e}, {0, 10, 20}, {e}}}},
+      {3, {"PSEUDO_TENSOR", {{3, 2400, 1.5e4, e}, {4, 3, 0.3, 0.01, 1, 0.2, 1, 10}, {2e5, 0.3, 400, 10, 7, 0},
+                             {0, 0.1}, commas, {20, 30}, commas}}},
+      {4, {"HIGH_EXPLOSIVE_BURN", {{4, 1.8, 0.69, 0.21, 2, 1e4, 1e3, 10}}}},
+      {5, {"NULL", {{5, 1000, -10, 1e-3, 1.5, 0.5, 1, 0.3}}}},
+      {6, {"ELASTIC_PLASTIC_HYDRO_SPALL", {{6, 7800, 8e4, 250, 10, -100, 0.5}, {1, 2, 3}, {0, 0.1, 0.2, 0.3, 0.4}, {},
+                                           {250, 260, 270, 280, 0}, {}}}},
+      {7, {"STEINBERG_LUND", {{7, 8.93, 0.477, 0.0012, 36, 0.45, 0, 0.0064},
+                              {2.83, 2.83, 3.8e-4, 1e-3, 63.5, 0.1, 2.02, 1.5},
+                              {-9, 1, 1, 0, 0.9, 1.2, 1, 0}, {0, 0, 5, 6, 0, 0, 0, 10}, {0, 3, 4, 0.5, 0.6, 0.7}}}},
+      {8, {"JOHNSON_COOK", {{8, 7850, 8e4, 2.1e5, 0.3, 1e-9, 1}, {350, 275, 0.36, 0.022, 1, 1800, 300, 1},
+                            {477, -1000, 3, 1, 0.05, 3.44, -2.12, 0.002}, {0.61}}}},
+      {9, {"ELASTIC", {{9, 7800, 2.1e11, 0.3, e, e, e}}}},
+  };
+  const std::map<long, std::pair<std::string, Cards>> eoss = {
+      {4, {"JWL", {with(4, zeros7)}}},
+      {6, {"GRUNEISEN", {with(6, zeros7), {0}}}},
+      {7, {"LINEAR_POLYNOMIAL", {with(7, zeros7), {0, 0}}}},
+      {8, {"LINEAR_POLYNOMIAL_WITH_ENERGY_LEAK", {with(8, zeros7), {0, 0, 0}}}},
+      {9, {"SACK_TUESDAY", {with(9, zeros7)}}},
+  };
+  auto check = [](const std::map<long, hxtest::Deck::Block>& got, const std::map<long, std::pair<std::string, Cards>>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (const auto& [id, w] : want) {
+      ASSERT_EQ(got.count(id), 1u) << id;
+      const hxtest::Deck::Block& b = got.at(id);
+      EXPECT_EQ(b.key, w.first) << id;
+      ASSERT_EQ(b.cards.size(), w.second.size()) << b.key;
+      for (std::size_t c = 0; c < b.cards.size(); ++c) {
+        ASSERT_EQ(b.cards[c].size(), w.second[c].size()) << b.key << " card " << c + 1;
+        for (std::size_t f = 0; f < b.cards[c].size(); ++f) {
+          const std::string& text = b.cards[c][f];
+          const double v = w.second[c][f];
+          if (std::isnan(v)) {
+            EXPECT_EQ(text, "") << b.key << " card " << c + 1 << " field " << f + 1;
+            continue;
+          }
+          std::vector<std::string> errors;
+          EXPECT_NEAR(hxtest::deckread::real(text, errors), v, std::abs(v) * 1e-6)
+              << b.key << " card " << c + 1 << " field " << f + 1;
+          EXPECT_TRUE(errors.empty()) << text;
+        }
+      }
+    }
+  };
+  check(d.matblocks, mats);
+  check(d.eosblocks, eoss);
+  for (long p = 1; p <= 9; ++p) {
+    ASSERT_EQ(d.parts.count(p), 1u);
+    EXPECT_EQ(d.parts.at(p)[3], eoss.count(p) != 0 ? p : 0) << "part " << p;
+  }
+}
+
 TEST(Deckcases, JointsReadBack) {
   const char* src = std::getenv("HX_SOURCE_DIR");
   if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
