@@ -113,7 +113,8 @@ void thermalcards(hxint l, hxint t) {
 }
 
 // "*MAT_ADD_EROSION", when the run gave a failure criterion and the
-// material has erosion data; "*HOURGLASS" for every class but beams.
+// material has erosion data; "*HOURGLASS" for every class but beams. An
+// unset word shows as NULL.
 void erosionhourglass(hxint l, hxint cls, bool imported) {
   const double ero[8] = {kww(l, 172), kww(l, 173), kww(l, 174), kww(l, 175),
                          kww(l, 176), kww(l, 177), kww(l, 178), kww(l, 118)};
@@ -121,15 +122,19 @@ void erosionhourglass(hxint l, hxint cls, bool imported) {
   for (double v : ero) has = has || v != 0.0 || v != v;
   if (matfailflag != 0 && has) {
     deckput("*MAT_ADD_EROSION");
-    Cardline().i(l).r(kww(l, 118)).put();
+    Cardline c1;
+    kwcardput(kwrealfield(c1.i(l), kww(l, 118)));
     Cardline c;
-    for (int k = 0; k < 7; ++k) c.r(ero[k]);
-    c.put();
+    for (int k = 0; k < 7; ++k) kwrealfield(c, ero[k]);
+    kwcardput(c);
   }
   if (cls == kwclass::beam) return;
   deckput("*HOURGLASS");
-  if (imported) Cardline().i(l).i(0).r(0.0).i(0).r(0.0).r(0.0).put();
-  else Cardline().i(l).i(kwh(l, 2)).r(kww(l, 3)).i(kwh(l, 1)).r(kww(l, 1)).r(kww(l, 2)).put();
+  if (imported) return Cardline().i(l).i(0).r(0.0).i(0).r(0.0).r(0.0).put();
+  Cardline c;
+  kwrealfield(c.i(l).i(kwh(l, 2)), kww(l, 3)).i(kwh(l, 1));
+  kwrealfield(kwrealfield(c, kww(l, 1)), kww(l, 2));
+  kwcardput(c);
 }
 
 void partcards(hxint l, hxint model, hxint cls, bool imported, hxint section, hxint eos,

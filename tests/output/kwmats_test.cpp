@@ -300,4 +300,25 @@ TEST_F(Kwmats, EquationsOfStateAndTheirWarnings) {
   EXPECT_EQ(readsback(d), std::vector<std::string>(2, "part names a missing material"));
 }
 
+// The erosion block only once a failure criterion was given and only for a
+// material with erosion data; an unset word shows as NULL in the erosion
+// and hourglass cards.
+TEST_F(Kwmats, ErosionAndHourglassWords) {
+  mat(1, 1);
+  w(1, 178, 5.0);  // an impulse alone does not set the flag
+  EXPECT_EQ(section().find("*MAT_ADD_EROSION"), std::string::npos);
+  analysis::matfailflag = 1;
+  w(1, 174, unsetreal);
+  mat(2, 1);
+  mat(3, 1);
+  setmatint(3, Matint::hgtype, 4);
+  w(3, 3, unsetreal);
+  w(3, 1, 1.5);
+  w(3, 2, 0.06);
+  const std::string d = section();
+  EXPECT_NE(d.find("*MAT_ADD_EROSION\n1,0.0\n0.0,0.0,NULL,0.0,0.0,0.0,5.0\n*HOURGLASS\n"), std::string::npos) << d;
+  EXPECT_EQ(d.find("*MAT_ADD_EROSION", d.find("MATERIAL     2")), std::string::npos) << d;
+  EXPECT_NE(d.find("*HOURGLASS\n3,4,NULL,0,1.5,0.06\n"), std::string::npos) << d;
+}
+
 }  // namespace
