@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "analysis/materials/lsdymat.h"
@@ -157,6 +158,14 @@ std::vector<std::string> readsback(const std::string& d) {
 
 TEST_F(Kwmats, SoilHydroCardsFromTheirWords) {
   const double nan = std::nan("");
+  auto tiny = [](std::initializer_list<hxint> ks) {
+    std::vector<std::pair<hxint, double>> v;
+    for (hxint k : ks) v.emplace_back(k, -1.234e-6);
+    return v;
+  };
+  std::string tinyrow, zerorow = "0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n";
+  for (int k = 0; k < 8; ++k) tinyrow += "-1.234E-06";
+  tinyrow += "\n";
   const std::vector<Matcase> cases = {
       // Soil and foam: no points, three, ten; the failure model alike.
       {1, 5, {{4, 1800}, {21, 1e3}, {27, 1}}, "SOIL_AND_FOAM",
@@ -220,20 +229,12 @@ TEST_F(Kwmats, SoilHydroCardsFromTheirWords) {
        "JOHNSON_COOK",
        "18,0.0,80000.0,210000.0,0.3,1.000E-09,1.0\n0.0,0.0,0.0,0.0,0.0,0.0,0.0,1.0\n"
        "477.0,0.0,0.0,0.0,0.0,0.0,0.0,0.002\n0.61\n"},
-      // Eight values of ten characters pack past column 80: fixed fields.
-      {19, 11, {{30, -1.234e-6}, {31, -1.234e-6}, {32, -1.234e-6}, {33, -1.234e-6}, {37, -1.234e-6},
-                {38, -1.234e-6}, {39, -1.234e-6}, {40, -1.234e-6}},
-       "STEINBERG",
-       "19,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n"
-           "-1.234E-06-1.234E-06-1.234E-06-1.234E-06-1.234E-06-1.234E-06-1.234E-06-1.234E-06\n"
-           "0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n"},
-      // So does the anisotropic card of model 2.
-      {20, 1002, {{27, -1.234e-6}, {28, -1.234e-6}, {29, -1.234e-6}, {30, -1.234e-6}, {31, -1.234e-6},
-                  {32, -1.234e-6}, {33, -1.234e-6}, {34, -1.234e-6}},
-       "ANISOTROPIC_ELASTIC",
-       "20,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n"
-       "-1.234E-06-1.234E-06-1.234E-06-1.234E-06-1.234E-06-1.234E-06-1.234E-06-1.234E-06\n"
-       "0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n,,,,,\n,,,,,\n"},
+      // Eight values of ten characters pack past column 80: fixed fields,
+      // on the Steinberg card 2 and on the anisotropic card of model 2.
+      {19, 11, tiny({30, 31, 32, 33, 37, 38, 39, 40}), "STEINBERG",
+       "19,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n" + tinyrow + zerorow + zerorow},
+      {20, 1002, tiny({27, 28, 29, 30, 31, 32, 33, 34}), "ANISOTROPIC_ELASTIC",
+       "20,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n" + tinyrow + zerorow + ",,,,,\n,,,,,\n"},
   };
   for (const Matcase& c : cases) {
     mat(c.l, c.h7);
