@@ -95,7 +95,7 @@ hxint kweosstep(hxint l, hxint m, hxint& curves) {
                " is not written to the deck yet");
     return 0;
   }
-  deckput(std::string("*EOS_") + names[t]);
+  deckput(std::string("*EOS_").append(eosname(t)));
   (void)plaincards(l, t);
   return l;
 }
