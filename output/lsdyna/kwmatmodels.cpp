@@ -115,17 +115,17 @@ void elastic(hxint l, bool variant, hxint cls) {
   for (hxint k : {4, 21, 29}) field(c, l, k);
   if (variant) {
     c.empty().empty();
-    kwcardput(field(c, l, 21));
+    field(c, l, 21).fit();
     Cardline c2;
     field(c2, l, 23);
-    kwcardput(field(c2, l, 24));
+    field(c2, l, 24).fit();
     return;
   }
   if (cls == kwclass::beam && kww(l, 120) == 2.0 && (kww(l, 22) != 0.0 || kww(l, 23) != 0.0)) {
-    kwcardput(c.r0(kww(l, 22)).r0(kww(l, 23)).empty());
+    c.r0(kww(l, 22)).r0(kww(l, 23)).empty().fit();
     return;
   }
-  kwcardput(c.empty().empty().empty());
+  c.empty().empty().empty().fit();
 }
 
 // The two material-axis cards of model 2, by the axis option w45.
@@ -134,31 +134,31 @@ void axiscards(hxint l) {
   Cardline a, b;
   if (aopt == 1.0) {
     for (hxint k : {53, 54, 55}) field(a, l, k);
-    kwcardput(a.empty().empty().empty());
+    a.empty().empty().empty().fit();
     deckput("");
     return;
   }
   if (aopt == 2.0) {
     a.empty().empty().empty();
     for (hxint k : {53, 54, 55}) field(a, l, k);
-    kwcardput(a);
+    a.fit();
     b.empty().empty().empty();
     for (hxint k : {61, 62, 63}) field(b, l, k);
-    kwcardput(b.empty());
+    b.empty().fit();
     return;
   }
   if (aopt == 3.0) {
     deckpacked("| | | | | |");
     for (hxint k : {53, 54, 55}) field(b, l, k);
     b.empty().empty().empty();
-    kwcardput(field(b, l, 61));
+    field(b, l, 61).fit();
     return;
   }
   if (aopt == 4.0) {
     for (hxint k : {61, 62, 63}) field(a, l, k);
-    kwcardput(a.empty().empty().empty().empty());
+    a.empty().empty().empty().empty().fit();
     for (hxint k : {53, 54, 55}) field(b, l, k);
-    kwcardput(b.empty().empty().empty().empty());
+    b.empty().empty().empty().empty().fit();
     return;
   }
   deckpacked("| | | | | |");
@@ -172,17 +172,17 @@ void orthotropic(hxint l, bool variant) {
   field(c1, l, 4);
   if (!variant) {
     for (hxint k : {21, 22, 23, 29, 30, 31}) field(c1, l, k);
-    kwcardput(c1);
+    c1.fit();
     for (hxint k : {37, 38, 39, 45}) field(c2, l, k);
-    kwcardput(c2);
+    c2.fit();
   } else {
     for (hxint k = 21; k <= 26; ++k) field(c1, l, k);
-    kwcardput(c1);
+    c1.fit();
     for (hxint k = 27; k <= 34; ++k) field(c2, l, k);
-    kwcardput(c2);
+    c2.fit();
     Cardline c3;
     for (hxint k = 35; k <= 41; ++k) field(c3, l, k);
-    kwcardput(field(c3, l, 45));
+    field(c3, l, 45).fit();
   }
   axiscards(l);
 }
@@ -192,14 +192,14 @@ void mooneyrivlin(hxint l) {
   Cardline c;
   c.i(l);
   for (hxint k : {4, 23, 21, 22}) field(c, l, k);
-  kwcardput(c);
+  c.fit();
   if (kww(l, 21) != 0.0 || kww(l, 22) != 0.0) {
     deckput("");
     return;
   }
   Cardline c2;
   for (hxint k : {29, 30, 31, 32}) field(c2, l, k);
-  kwcardput(c2);
+  c2.fit();
 }
 
 }  // namespace
@@ -214,14 +214,14 @@ void kwmatdata(hxint model, hxint l, bool variant, hxint cls) {
       Cardline c;
       c.i(l);
       for (hxint k : {4, 21, 29, 37, 45}) field(c, l, k);
-      kwcardput(c);
+      c.fit();
       break;
     }
     case 7: {
       Cardline c;
       c.i(l);
       for (hxint k : {4, 21}) field(c, l, k);
-      kwcardput(c);
+      c.fit();
       break;
     }
     case 27: mooneyrivlin(l); break;

@@ -123,10 +123,10 @@ void erosionhourglass(hxint l, hxint cls, bool imported) {
   if (matfailflag != 0 && has) {
     deckput("*MAT_ADD_EROSION");
     Cardline c1;
-    kwcardput(kwrealfield(c1.i(l), kww(l, 118)));
+    kwrealfield(c1.i(l), kww(l, 118)).fit();
     Cardline c;
     for (int k = 0; k < 7; ++k) kwrealfield(c, ero[k]);
-    kwcardput(c);
+    c.fit();
   }
   if (cls == kwclass::beam) return;
   deckput("*HOURGLASS");
@@ -134,7 +134,7 @@ void erosionhourglass(hxint l, hxint cls, bool imported) {
   Cardline c;
   kwrealfield(c.i(l).i(kwh(l, 2)), kww(l, 3)).i(kwh(l, 1));
   kwrealfield(kwrealfield(c, kww(l, 1)), kww(l, 2));
-  kwcardput(c);
+  c.fit();
 }
 
 void partcards(hxint l, hxint model, hxint cls, bool imported, hxint section, hxint eos,

@@ -386,7 +386,7 @@ TEST(Deckcases, RigidCardsReadBack) {
 TEST(Deckcases, SoilAndHydrodynamicMaterialsReadBack) {
   const char* src = std::getenv("HX_SOURCE_DIR");
   if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  const hxtest::Deck d = casedeck(src, "deck-lsdyna-soil-hydro/expected/soil.k");
+  const hxtest::Deck d = expecteddeck(src, "deck-lsdyna-soil-hydro/expected/soil.k");
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   using Cards = std::vector<std::vector<double>>;
   const double e = std::nan("");  // an empty field
