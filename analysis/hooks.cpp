@@ -17,6 +17,7 @@
 #include "analysis/materials/lsdymat.h"
 #include "analysis/materials/matcmds.h"
 #include "analysis/materials/mattable.h"
+#include "analysis/nastran/nastmats.h"
 #include "analysis/options/dynaopts.h"
 #include "analysis/options/optcmds.h"
 #include "core/codetable.h"
@@ -40,7 +41,7 @@ void codecommands() {
   attachcommands(O::lsnike3d, {[](const char*, hxint& f) { matlsnike(f); }, optlsnike});
   for (O c : {O::nike3d, O::onike3d, O::enike3d}) attachcommands(c, nike);
   attachcommands(O::dyna3d, {[](const char*, hxint& f) { matdyna3d(f); }, optdyna3d});
-  attachcommands(O::nastran, {[](const char* w, hxint& f) { matnastran(w, f, 8); }, optnastran});
+  attachcommands(O::nastran, {matnastran, optnastran});
   for (O c : {O::lsdyna_fixed, O::lsdyna_keyword}) attachcommands(c, lsdyna);
   for (O c : {O::topaz3d, O::es3d}) attachcommands(c, topaz);
   attachcommands(O::otopaz3d, {topaz.material, optotopaz});

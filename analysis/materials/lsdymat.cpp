@@ -82,6 +82,7 @@ bool matdefine() {
     skiptosemi();
     return false;
   }
+  matclaim(l);
   if (walen(wa::matparams) < wawords(matparamwords, l)) {
     raisemaxmatno(l);
     matsize();

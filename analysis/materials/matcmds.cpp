@@ -28,7 +28,6 @@ void notbuilt(const char* word, std::initializer_list<const char*> own, hxint& f
 
 void matlsnike(hxint& found) { notbuilt(matcmdword, {"lsnkmats"}, found); }
 void matnike(hxint& found) { notbuilt(matcmdword, {"nikemats"}, found); }
-void matnastran(const char* word, hxint& found, hxint) { notbuilt(word, {"nastmats"}, found); }
 void mattopaz(const char* word, hxint& found, hxint) {
   notbuilt(word, {"tz3dmats", "otz3dmat", "mat"}, found);
 }

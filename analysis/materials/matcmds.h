@@ -22,7 +22,6 @@ void matdyna3d(hxint& found);
 // The LS-DYNA material commands "lsdymats", "lsdyeos" and "lsdythmt" (the
 // word in matcmdword, while parm::defcode names a code).
 void matlsdyna(hxint& found);
-void matnastran(const char* word, hxint& found, hxint n);
 void mattopaz(const char* word, hxint& found, hxint n);
 void matnenastran(const char* word, hxint& found, hxint n);
 void matabaqus(const char* word, hxint& found, hxint n);

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/matrec.h"
 #include "core/numfield.h"
+#include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/message.h"
@@ -80,7 +83,35 @@ bool matreadnumber(std::string_view prompt, hxint& m) {
   return true;
 }
 
+namespace {
+
+// The owner tags, slot m at m - 1; slots past the end are Outcode::none.
+std::vector<Outcode> matowners;
+
+}  // namespace
+
+Outcode matowner(hxint m) {
+  if (m < 1 || m > static_cast<hxint>(matowners.size())) return Outcode::none;
+  return matowners[static_cast<std::size_t>(m - 1)];
+}
+
+void setmatowner(hxint m, Outcode c) {
+  if (m < 1) return;
+  if (m > static_cast<hxint>(matowners.size())) {
+    if (c == Outcode::none) return;
+    matowners.resize(static_cast<std::size_t>(m), Outcode::none);
+  }
+  matowners[static_cast<std::size_t>(m - 1)] = c;
+}
+
+void matclaim(hxint m) {
+  if (matowner(m) == Outcode::none) return;
+  putmsgtext(" warning - material " + fmti(m, 8) + " overwrites a NASTRAN material slot");
+  setmatowner(m, Outcode::none);
+}
+
 void matopen(hxint m) {
+  matclaim(m);
   raisemaxmatno(m);
   matsize();
   matinit(m);
@@ -98,7 +129,7 @@ namespace {
 
 // A material added after the last one, emptied, with the ANSYS element type.
 hxint matadd(double eltype) {
-  setmaxmatno(matnums.maxmatno + 1);
+  raisemaxmatno(matnums.maxmatno + 1);
   setcurmatno(matnums.maxmatno);
   matsize();
   matinit(matnums.curmatno);
@@ -157,6 +188,7 @@ void ansysdropmats() {
 void mattablereset() {
   analysis::mattitles = Mattitles{};
   analysis::eostitles = Eostitles{};
+  matowners.clear();
   analysis::ansysreq[0] = analysis::ansysreq[1] = 0;
   analysis::ansysadds = Ansysadds{};
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/outcode.h"
 #include "core/types.h"
 
 namespace hx {
@@ -133,6 +134,17 @@ inline const Ansysadds& ansysadds = analysis::ansysadds;
 void ansysaddmats();
 // After it: maxmatno as before the adds.
 void ansysdropmats();
+
+// The owner tag of each material slot: the code whose command placed the
+// slot by a search of its own (the NASTRAN family finds its slots by their
+// identifiers, not by number); Outcode::none for the materials of the
+// numbered commands and for slots no command wrote.
+Outcode matowner(hxint m);
+void setmatowner(hxint m, Outcode c);
+// A numbered material command is about to define material m: a slot owned
+// by a searching family is overwritten, which is warned about, and the slot
+// is the numbered command's from then on.
+void matclaim(hxint m);
 
 // The per-run reset of the state of this file (registered at start-up by
 // analysis/hooks).

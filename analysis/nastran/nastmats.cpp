@@ -1,0 +1,567 @@
+// The NASTRAN material command: see nastmats.h. Each type is a descriptor:
+// its type code, where its initialisation starts clearing, its preset of
+// the property kind, and the keyword tables tried in order (its own, then
+// the blocks and sub-readers it shares); one engine reads every type.
+#include "analysis/nastran/nastmats.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/materials/mattable.h"
+#include "core/matrec.h"
+#include "core/numfield.h"
+#include "core/outcode.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "input/lists.h"
+#include "input/message.h"
+#include "input/tokens.h"
+#include "input/xform.h"
+
+namespace hx {
+
+namespace {
+
+// What a keyword does with its prompts.
+enum class Nk {
+  real,      // the real value
+  integer,   // the integer value, as a real
+  set,       // no prompt: the row's value
+  nlelast,   // no prompt: the row's value, stored only in a type-1 material
+  reals6,    // six prompts, six words from the row's word on
+  mcsid,     // a transformation: origin and two axis points, words 1..9
+  cordm,     // a transformation: the axes' z and x directions, words 125..130
+  poisson,   // real, -1 <= v < 0.5
+  young,     // real, above 0 (" error - Young's modulus ...")
+  shearmod,  // real, above 0 (" error - Shear modulus ...")
+  curve,     // integer above 0; a bad one leaves the word as it was
+  theory,    // integer 0..3, a bad one sets the error flag
+  lamopt,    // integer 0 or 1, the same
+  plies,     // the ply list into the command's buffer
+};
+
+// When a keyword is taken: always, or only while the property kind word
+// holds the block's kind.
+enum class Open { always, solid, shear };
+
+struct Nastrow {
+  std::string_view word;
+  hxint at = 0;  // the record word
+  Nk kind = Nk::real;
+  std::string_view prompt = {};
+  Open open = Open::always;
+  double value = 0.0;  // what Nk::set and Nk::nlelast store
+};
+
+using Rows = std::span<const Nastrow>;
+
+constexpr Nastrow type1rows[] = {
+    {"mcsid", nastw::mcsid, Nk::mcsid},
+    {"e", 21, Nk::real, " Young's modulus:"},
+    {"g", 22, Nk::real, " Shear modulus:"},
+    {"nu", 23, Nk::poisson, " Poisson's ratio:"},
+    {"rho", 24, Nk::real, " Mass density:"},
+    {"a", 25, Nk::real, " Thermal expansion coefficient:"},
+    {"tref", 26, Nk::real, " Reference temperature:"},
+    {"ge", 27, Nk::real, " Damping Coefficient:"},
+    {"st", 28, Nk::real, " Stress limit for tension:"},
+    {"sc", 29, Nk::real, " Stress limit for compression:"},
+    {"ss", 30, Nk::real, " Stress limit for shear:"},
+    {"r1", 61, Nk::real, " Temperature curve for Young's modulus:"},
+    {"r2", 62, Nk::real, " Temperature curve for shear modulus:"},
+    {"r3", 63, Nk::real, " Temperature curve for Poisson's ratio:"},
+    {"r4", 64, Nk::real, " Temperature curve for mass density:"},
+    {"r5", 65, Nk::real, " Temperature curve for thermal expansion coefficient:"},
+    {"r7", 67, Nk::real, " Temperature curve for damping coefficient:"},
+    {"r8", 68, Nk::real, " Temperature curve for stress limit for tension:"},
+    {"r9", 69, Nk::real, " Temperature curve for stress limit for compression:"},
+    {"r10", 70, Nk::real, " Temperature curve for stress limit for shear:"},
+};
+
+constexpr Nastrow type2rows[] = {
+    {"mcsid", nastw::mcsid, Nk::mcsid},
+    {"g", 21, Nk::reals6},
+    {"rho", 27, Nk::real, " Mass density:"},
+    {"a1", 28, Nk::real, " Thermal Expansion coefficient a1:"},
+    {"a2", 29, Nk::real, " Thermal Expansion coefficient a2:"},
+    {"a12", 30, Nk::real, " Thermal Expansion coefficient a12:"},
+    {"tref", 31, Nk::real, " Reference temperature:"},
+    {"ge", 32, Nk::real, " Damping coefficient:"},
+    {"st", 33, Nk::real, " Stress limit for tension:"},
+    {"sc", 34, Nk::real, " Stress limit for compression:"},
+    {"ss", 35, Nk::real, " Stress limit for shear:"},
+    {"r1", 61, Nk::real, " Temperature curve for matrix element g11:"},
+    {"r2", 62, Nk::real, " Temperature curve for matrix element g12:"},
+    {"r3", 63, Nk::real, " Temperature curve for matrix element g13:"},
+    {"r4", 64, Nk::real, " Temperature curve for matrix element g22:"},
+    {"r5", 65, Nk::real, " Temperature curve for matrix element g23:"},
+    {"r6", 66, Nk::real, " Temperature curve for matrix element g33:"},
+    {"r7", 67, Nk::real, " Temperature curve for mass density:"},
+    {"r8", 68, Nk::real, " Temperature curve for expansion coefficient a1:"},
+    {"r9", 69, Nk::real, " Temperature curve for expansion coefficient a2:"},
+    {"r10", 70, Nk::real, " Temperature curve for expansion coefficient a12:"},
+    {"r12", 72, Nk::real, " Temperature curve for damping coefficient:"},
+    {"r13", 73, Nk::real, " Temperature curve for stress limit for tension:"},
+    {"r14", 74, Nk::real, " Temperature curve for stress limit for compression:"},
+    {"r15", 75, Nk::real, " Temperature curve for stress limit for shear:"},
+};
+
+// The six prompts of type 2's "g", words 21 to 26 in this order.
+constexpr std::array<std::string_view, 6> gprompts = {
+    " Matrix element g11:", " Matrix element g12:", " Matrix element g13:",
+    " Matrix element g22:", " Matrix element g23:", " Matrix element g33:"};
+
+constexpr Nastrow type3rows[] = {
+    {"ex", 21, Nk::young, " Young's modulus in the x-direction:"},
+    {"etheta", 22, Nk::young, " Young's modulus in the theta-direction:"},
+    {"ez", 23, Nk::young, " Young's modulus in the z-direction:"},
+    {"nuxtheta", 24, Nk::real, " Poisson's ratio in the x-direction:"},
+    {"nuthetaz", 25, Nk::real, " Poisson's ratio in the theta-direction:"},
+    {"nuzx", 26, Nk::real, " Poisson's ratio in the z-direction:"},
+    {"rho", 27, Nk::real, " Mass density:"},
+    {"gzx", 30, Nk::shearmod, " Shear modulus:"},
+    {"ax", 31, Nk::real, " Thermal expansion ax:"},
+    {"atheta", 32, Nk::real, " Thermal expansion atheta:"},
+    {"az", 33, Nk::real, " Thermal expansion az:"},
+    {"tref", 34, Nk::real, " Reference temperature:"},
+    {"ge", 35, Nk::real, " Damping coefficient:"},
+    {"r1", 81, Nk::real, " Temperature curve for Youngs x-modulus:"},
+    {"r2", 82, Nk::real, " Temperature curve for Youngs theta-modulus:"},
+    {"r3", 83, Nk::real, " Temperature curve for Youngs z-modulus:"},
+    {"r4", 84, Nk::real, " Temperature curve for Poissons Ratio in xtheta direction:"},
+    {"r5", 85, Nk::real, " Temperature curve for Poissons Ratio in thetaz direction:"},
+    {"r6", 86, Nk::real, " Temperature curve for Poissons Ratio in zx direction:"},
+    {"r7", 87, Nk::real, " Temperature Mass density curve:"},
+    {"r10", 90, Nk::real, " Temperature Shear modulus curve:"},
+    {"r11", 91, Nk::real, " Temperature Thermal expansion ax curve:"},
+    {"r12", 92, Nk::real, " Temperature Thermal expansion atheta curve:"},
+    {"r13", 93, Nk::real, " Temperature Thermal expansion az curve:"},
+    {"r15", 95, Nk::real, " Temperature Damping coefficient curve:"},
+};
+
+// The load curves of type 3.
+constexpr Nastrow type3lcrows[] = {
+    {"tex", 51, Nk::real, " Youngs modulus (x) load curve:"},
+    {"teth", 52, Nk::integer, " Youngs modulus (theta) load curve:"},
+    {"tez", 53, Nk::integer, " Youngs modulus (z) load curve:"},
+    {"tnuxth", 54, Nk::real, " Poissons ratio (x) load curve:"},
+    {"thuthz", 55, Nk::real, " Poissons ratio (theta) load curve:"},
+    {"tnuzx", 56, Nk::real, " Poissons ratio (z) load curve:"},
+    {"trho", 57, Nk::real, " Mass density load curve:"},
+    {"tgzx", 60, Nk::real, " Shear modulus load curve:"},
+    {"tax", 61, Nk::real, " Thermal expansion ax load curve:"},
+    {"tath", 62, Nk::real, " Thermal expansion atheta load curve:"},
+    {"taz", 63, Nk::real, " Thermal expansion az load curve:"},
+};
+
+// The nonlinear data of type 1.
+constexpr Nastrow nonlinrows[] = {
+    {"nlelast", nastw::nonlin, Nk::nlelast, {}, Open::always, 1.0},
+    {"plastic", nastw::nonlin, Nk::set, {}, Open::always, 2.0},
+    {"tid", 52, Nk::curve, " Stress curve identification number:"},
+    {"hslope", 53, Nk::real, " Work hardening slope:"},
+    {"yldfun", 54, Nk::integer, " Yield function criterion (1 - 4):"},
+    {"hrule", 55, Nk::integer, " Hardening rule (1-4):"},
+    {"inyldp", 56, Nk::real, " Initial yield point:"},
+    {"ifangl", 57, Nk::real, " Internal friction angle:"},
+};
+
+// The solid property block, open once "psolid" set the kind.
+constexpr Nastrow solidrows[] = {
+    {"psolid", nastw::propkind, Nk::set, {}, Open::always, nastprop::solid},
+    {"cordm", nastw::cordmz, Nk::cordm, {}, Open::solid},
+    {"in", 101, Nk::integer, " Integration Network:", Open::solid},
+    {"stress", 102, Nk::integer, " Stress Output Location:", Open::solid},
+    {"isop", 103, Nk::integer, " Integration Scheme:", Open::solid},
+    {"fctn", 104, Nk::integer, " Element Flag:", Open::solid},
+    {"corot", 106, Nk::integer, " Corotational flag:", Open::solid},
+};
+
+// The shear panel block of type 1, open once "pshear" set the kind.
+constexpr Nastrow shearrows[] = {
+    {"pshear", nastw::propkind, Nk::set, {}, Open::always, nastprop::shear},
+    {"t", 105, Nk::real, " Default Membrane Thickness:", Open::shear},
+    {"nsm", 110, Nk::real, " Nonstructural Mass/Area:", Open::shear},
+    {"f1", 114, Nk::real, " 1st Effectiveness Factor:", Open::shear},
+    {"f2", 115, Nk::real, " 2nd Effectiveness Factor:", Open::shear},
+};
+
+constexpr Nastrow pshellrows[] = {
+    {"mid1", 116, Nk::integer, " Membrane Material Number:"},
+    {"t", 105, Nk::real, " Default Membrane Thickness:"},
+    {"mid2", 106, Nk::integer, " Bending Material Number:"},
+    {"t3", 107, Nk::real, " Bending Stiffness:"},
+    {"mid3", 108, Nk::integer, " Transverse Shear Material Number:"},
+    {"tst", 109, Nk::real, " Transverse Shear T/Membrane T:"},
+    {"nsm", 110, Nk::real, " Nonstructural Mass/Area:"},
+    {"z1", 111, Nk::real, " First Fiber Distance:"},
+    {"z2", 112, Nk::real, " Second Fiber Distance:"},
+    {"mid4", 113, Nk::integer, " Membrane-Bending Coupling Material:"},
+};
+
+constexpr Nastrow pcomprows[] = {
+    {"pcz0", 118, Nk::real, " Distance:"},
+    {"pcnsm", 110, Nk::real, " mass:"},
+    {"pcsb", 119, Nk::real, " shear stress:"},
+    {"pcft", 120, Nk::theory, " Failure theory:"},
+    {"pctref", 121, Nk::real, " Refence temperature:"},
+    {"pcge", 122, Nk::real, " Damping coefficient:"},
+    {"pclam", 123, Nk::lamopt, " lamination option:"},
+    {"pclist", 0, Nk::plies},
+};
+
+// A type: its code, the first record word its initialisation clears, the
+// preset of the property kind (0: none), and its tables in the order tried.
+struct Nasttype {
+  hxint code = 0;
+  hxint clearfrom = 1;
+  double kind = 0.0;
+  std::array<Rows, 4> tables = {};
+};
+
+const Nasttype nasttypes[] = {
+    {1, 1, 0.0, {Rows(type1rows), Rows(solidrows), Rows(shearrows), Rows(nonlinrows)}},
+    {2, 1, 0.0, {Rows(type2rows)}},
+    {3, 1, 0.0, {Rows(type3rows), Rows(type3lcrows)}},
+    {nastpshellcode, nastw::params, nastprop::shell, {Rows(pshellrows)}},
+    {nastpcompcode, nastw::params, nastprop::composite, {Rows(pcomprows)}},
+};
+
+// The types of the NASTRAN materials whose readers are not built yet.
+constexpr hxint notbuilttypes[] = {4, 5, 8, 9, 10};
+
+const Nasttype* nasttype(hxint code) {
+  for (const Nasttype& t : nasttypes)
+    if (t.code == code) return &t;
+  return nullptr;
+}
+
+// The ply values of a composite; only a "pclist" of this command fills it.
+constexpr hxint nastplymax = 1600;
+
+// An integer of NASTRAN data must be below this: the reader's integer of a
+// larger value is not the number typed.
+constexpr double nastintlimit = 1.0e8;
+
+// The kind peekword gives a word (a number is 2).
+constexpr hxint peekedword = 3;
+
+// The command's state: the slot, the identifier, the word read last, the
+// reader's error flag and the plies.
+struct Nastcmd {
+  hxint slot = 0;
+  hxint id = 0;
+  char last[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  bool error = false;
+  std::vector<double> plies;
+};
+
+double rw(const Nastcmd& c, hxint k) { return wareal(wa::matparams, matparamwords * (c.slot - 1) + k); }
+void setrw(const Nastcmd& c, hxint k, double v) { wasetreal(wa::matparams, matparamwords * (c.slot - 1) + k, v); }
+hxint hw(hxint slot, hxint k) { return waint(wa::matheader, matheaderwords * (slot - 1) + k); }
+void sethw(hxint slot, hxint k, hxint v) { wasetint(wa::matheader, matheaderwords * (slot - 1) + k, v); }
+
+// One real; false when the input ended (the command ends).
+bool readone(std::string_view prompt, double& r, hxint& i) { return readreal(prompt, r, i) == Status::ok; }
+
+// An integer value: its integer as a real; false (after the message and the
+// input-error report) for one too large to be the number typed.
+bool intvalue(double r, hxint i, double& v) {
+  if (std::fabs(r) >= nastintlimit) {
+    inputerrtext(" error - integer value too large (100000000 or more)");
+    return false;
+  }
+  v = static_cast<double>(i);
+  return true;
+}
+
+// A transformation read for "mcsid" or "cordm": the rotation (columns the
+// local axes) and the translation; false when none was read.
+bool readaxes(double (&m)[9], double (&t)[3]) {
+  double norm[5] = {};
+  hxint n = 1;
+  readxform(m, t, n, norm);
+  return n >= 1;
+}
+
+// Whether the row is open in the slot.
+bool isopen(const Nastcmd& c, const Nastrow& r) {
+  switch (r.open) {
+    case Open::always: return true;
+    case Open::solid: return rw(c, nastw::propkind) == nastprop::solid;
+    case Open::shear: return rw(c, nastw::propkind) == nastprop::shear;
+  }
+  return false;
+}
+
+const Nastrow* findrow(const Nasttype& t, const Nastcmd& c, const char* w) {
+  for (Rows rows : t.tables)
+    for (const Nastrow& r : rows)
+      if (wordis(w, r.word)) return isopen(c, r) ? &r : nullptr;
+  return nullptr;
+}
+
+// A value that fails its check: the message, the word unset, the report.
+void refuse(const Nastcmd& c, hxint at, const std::string& text) {
+  putmsgtext(text);
+  setrw(c, at, unsetreal);
+  inputerr(1);
+}
+
+// What a keyword's reading leaves: go on with the loop, or end the reader
+// (end of input, or an error reported at the input).
+enum class Go { on, end };
+
+Go apply(const Nastrow& r, Nastcmd& c) {
+  double v = 0.0;
+  hxint i = 0;
+  switch (r.kind) {
+    case Nk::set:
+      setrw(c, r.at, r.value);
+      return Go::on;
+    case Nk::nlelast:
+      if (hw(c.slot, static_cast<hxint>(Matint::model)) == 1) setrw(c, r.at, r.value);
+      return Go::on;
+    case Nk::real:
+      if (!readone(r.prompt, v, i)) return Go::end;
+      setrw(c, r.at, v);
+      return Go::on;
+    case Nk::integer: {
+      if (!readone(r.prompt, v, i)) return Go::end;
+      double iv = 0.0;
+      if (!intvalue(v, i, iv)) return Go::end;
+      setrw(c, r.at, iv);
+      return Go::on;
+    }
+    case Nk::reals6:
+      for (std::size_t k = 0; k < gprompts.size(); ++k) {
+        if (!readone(gprompts[k], v, i)) return Go::end;
+        setrw(c, r.at + static_cast<hxint>(k), v);
+      }
+      return Go::on;
+    case Nk::mcsid:
+    case Nk::cordm: {
+      double m[9], t[3];
+      if (!readaxes(m, t)) {
+        c.error = true;
+        return Go::end;
+      }
+      const double x[3] = {m[0], m[3], m[6]}, z[3] = {m[2], m[5], m[8]};
+      if (r.kind == Nk::cordm) {
+        for (hxint k = 0; k < 3; ++k) setrw(c, nastw::cordmz + k, z[k]);
+        for (hxint k = 0; k < 3; ++k) setrw(c, nastw::cordmx + k, x[k]);
+        return Go::on;
+      }
+      // The axis points lie at the origin's distance from the global origin,
+      // or at 1 for an origin within 1 of it.
+      const double tt = t[0] * t[0] + t[1] * t[1] + t[2] * t[2];
+      const double l = tt > 1.0 ? std::sqrt(tt) : 1.0;
+      for (hxint k = 0; k < 3; ++k) {
+        setrw(c, r.at + k, t[k]);
+        setrw(c, r.at + 3 + k, t[k] + l * z[k]);
+        setrw(c, r.at + 6 + k, t[k] + l * x[k]);
+      }
+      return Go::on;
+    }
+    case Nk::poisson:
+      if (!readone(r.prompt, v, i)) return Go::end;
+      setrw(c, r.at, v);
+      if (v >= -1.0 && v < 0.5) return Go::on;
+      putmsgtext(" error - Poisson's ratio " + fmtpe(v, 10, 3) + " must be from");
+      refuse(c, r.at, "         -1.0 to 0.5 excluding 0.5");
+      return Go::on;
+    case Nk::young:
+    case Nk::shearmod:
+      if (!readone(r.prompt, v, i)) return Go::end;
+      setrw(c, r.at, v);
+      if (v > 0.0) return Go::on;
+      refuse(c, r.at,
+             std::string(r.kind == Nk::young ? " error - Young's modulus " : " error - Shear modulus ") +
+                 fmte(v, 10, 3) + " must be positive");
+      return Go::on;
+    case Nk::curve: {
+      if (!readone(r.prompt, v, i)) return Go::end;
+      double iv = 0.0;
+      if (!intvalue(v, i, iv)) return Go::end;
+      // A refused number is not stored: the word keeps what it held.
+      if (iv <= 0.0) {
+        inputerrtext(" error - load curve number must be positive");
+        return Go::on;
+      }
+      setrw(c, r.at, iv);
+      return Go::on;
+    }
+    case Nk::theory:
+    case Nk::lamopt: {
+      if (!readone(r.prompt, v, i)) return Go::end;
+      double iv = 0.0;
+      if (!intvalue(v, i, iv)) return Go::end;
+      const bool ok = r.kind == Nk::theory ? (iv >= 0.0 && iv <= 3.0) : (iv == 0.0 || iv == 1.0);
+      if (ok) {
+        setrw(c, r.at, iv);
+        return Go::on;
+      }
+      // The flag stays set: the command's end names the word that ended
+      // the reader, and no plies are appended.
+      c.error = true;
+      inputerrtext(r.kind == Nk::theory ? " error - illegal failure theory option"
+                                        : " error - illegal symmetric lamination option");
+      return Go::on;
+    }
+    case Nk::plies: {
+      c.plies.assign(static_cast<std::size_t>(nastplymax), 0.0);
+      hxint count = 0, status = 0;
+      readlist("mat thick orient out or ;", c.plies.data(), nastplymax, count, status);
+      c.plies.resize(static_cast<std::size_t>(count < 0 ? 0 : count));
+      return status == 0 ? Go::on : Go::end;
+    }
+  }
+  return Go::end;
+}
+
+// The slot's initialisation, unless it holds this material of this type
+// already.
+void initslot(const Nasttype& t, const Nastcmd& c) {
+  if (hw(c.slot, static_cast<hxint>(Matint::nastid)) == c.id && hw(c.slot, static_cast<hxint>(Matint::model)) == t.code) return;
+  for (hxint k = t.clearfrom; k <= matparamwords; ++k) setrw(c, k, unsetreal);
+  for (hxint k = 1; k <= 10; ++k) sethw(c.slot, k, 0);
+  sethw(c.slot, static_cast<hxint>(Matint::nastid), c.id);
+  sethw(c.slot, static_cast<hxint>(Matint::model), t.code);
+  if (t.kind != 0.0) setrw(c, nastw::propkind, t.kind);
+}
+
+// The reader of a type: true when it ended at a word it cannot take (left
+// in c.last) or with its error flag set.
+bool runtype(const Nasttype& t, Nastcmd& c) {
+  initslot(t, c);
+  for (;;) {
+    char w[8];
+    if (readword(" parameter or ; :", w) != Status::ok) return false;
+    std::copy(w, w + 8, c.last);
+    if (wordin(w, {";", "endmat"})) return c.error;
+    const Nastrow* r = findrow(t, c, w);
+    if (r == nullptr) return true;
+    if (apply(*r, c) == Go::end) return c.error;
+  }
+}
+
+// A material among the family's material slots, a property among its
+// property slots; 0 when there is none.
+hxint findslot(hxint id, bool property) {
+  for (hxint s = 1; s <= matnums.maxmatno; ++s) {
+    if (matowner(s) != Outcode::nastran || hw(s, static_cast<hxint>(Matint::nastid)) != id) continue;
+    const hxint type = hw(s, static_cast<hxint>(Matint::model));
+    if (property ? type > 1000 : (type >= 1 && type <= 10)) return s;
+  }
+  return 0;
+}
+
+// A new slot after the last material, all zero.
+hxint appendslot() {
+  raisemaxmatno(matnums.maxmatno + 1);
+  const hxint s = matnums.maxmatno;
+  matsize();
+  for (hxint k = 1; k <= matheaderwords; ++k) sethw(s, k, 0);
+  for (hxint k = 1; k <= matparamwords; ++k) wasetreal(wa::matparams, matparamwords * (s - 1) + k, 0.0);
+  return s;
+}
+
+// The type code at " material type:": a word or a number; false when the
+// command ends.
+bool readtype(hxint& code) {
+  char w[8];
+  hxint kind = 0;
+  if (peekword(" material type:", w, kind) != Status::ok) return false;
+  if (kind == peekedword) {
+    if (readword(" material type:", w) != Status::ok) return false;
+    if (wordis(w, "pshell")) code = nastpshellcode;
+    else if (wordis(w, "pcomp")) code = nastpcompcode;
+    else {
+      inputerrtext(" error - material type " + std::string(w, 8) + " not supported");
+      return false;
+    }
+    return true;
+  }
+  double r = 0.0;
+  hxint i = 0;
+  if (!readone(" material type:", r, i)) return false;
+  double v = 0.0;
+  if (!intvalue(r, i, v)) return false;
+  code = i;
+  return true;
+}
+
+void nastcommand() {
+  Nastcmd c;
+  double r = 0.0;
+  hxint i = 0;
+  if (!readone(" material number:", r, i)) return;
+  double v = 0.0;
+  if (!intvalue(r, i, v)) return;
+  if (i < 1) {
+    inputerrtext(" error - material number " + fmti(i, 8) + " must be positive");
+    return;
+  }
+  c.id = i;
+  // The type is known before the slot is sought: a material and a property
+  // of one identifier live in slots of their own, and a type refused takes
+  // no slot.
+  hxint code = 0;
+  if (!readtype(code)) return;
+  for (hxint t : notbuilttypes) {
+    if (t != code) continue;
+    inputerrtext(" error - the reader of NASTRAN material type " + fmti(code, 8) + " is not built yet");
+    return;
+  }
+  const Nasttype* t = nasttype(code);
+  if (t == nullptr) {
+    inputerrtext(" error - material type " + fmti(code, 8) + " not supported");
+    return;
+  }
+  c.slot = findslot(c.id, code > 1000);
+  if (c.slot == 0) {
+    c.slot = appendslot();
+    setmatowner(c.slot, Outcode::nastran);
+  }
+  setcurmatno(c.slot);
+  if (runtype(*t, c)) {
+    inputerrtext(" error - " + std::string(c.last, 8) + " is an illegal NASTRAN material option");
+    return;
+  }
+  if (c.plies.empty()) return;
+  const hxint at = plyappend(c.plies.data(), static_cast<hxint>(c.plies.size()));
+  setrw(c, nastw::plypos, static_cast<double>(at));
+}
+
+}  // namespace
+
+hxint plyappend(const double* values, hxint k) {
+  // An absent chain starts as its one closing word.
+  if (walen(wa::shmatang) < 1) {
+    waensure(wa::shmatang, 1);
+    wasetreal(wa::shmatang, 1, -1.0);
+  }
+  const hxint l = walen(wa::shmatang);
+  waensure(wa::shmatang, l + k + 2);
+  wasetreal(wa::shmatang, l, static_cast<double>(l + k + 2));
+  wasetreal(wa::shmatang, l + 1, static_cast<double>(k));
+  for (hxint j = 0; j < k; ++j) wasetreal(wa::shmatang, l + 2 + j, values[j]);
+  wasetreal(wa::shmatang, l + k + 2, -1.0);
+  return l;
+}
+
+void matnastran(const char* word, hxint& found) {
+  found = 0;
+  if (!wordis(word, "nastmats")) return;
+  found = 1;
+  nastcommand();
+}
+
+}  // namespace hx

@@ -1,0 +1,239 @@
+// The NASTRAN material command: the slots, record words and ply chain that
+// whole runs leave (read back by tables of expected words, as no NASTRAN
+// deck is written yet), its refusals, and the handlers of each code.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/materials/mattable.h"
+#include "analysis/nastran/nastmats.h"
+#include "core/codetable.h"
+#include "core/matrec.h"
+#include "core/numfield.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "tests/support/matrun.h"
+#include "tests/support/session.h"
+
+namespace nastmatstest {
+
+using namespace hx;
+
+constexpr double U = unsetreal;
+
+hxtest::Matresult session(const std::string& commands) { return hxtest::matrun("nastran", commands, true); }
+
+// One expected record word of a slot.
+struct Word {
+  hxint slot;
+  hxint word;
+  double value;
+};
+
+// Every keyword row of the types: the keyword with its operands, the record
+// word and the value it stores there.
+struct Row {
+  const char* type;
+  const char* words;
+  hxint at;
+  double value;
+};
+
+const Row rows[] = {
+    {"1", "e 2e11", 21, 2e11},           {"1", "g 8e10", 22, 8e10},
+    {"1", "nu -1", 23, -1.0},            {"1", "rho 7800", 24, 7800},
+    {"1", "a 1.2e-5", 25, 1.2e-5},       {"1", "tref 20", 26, 20},
+    {"1", "ge 0.01", 27, 0.01},          {"1", "st 400", 28, 400},
+    {"1", "sc 300", 29, 300},            {"1", "ss 200", 30, 200},
+    {"1", "r1 1", 61, 1},                {"1", "r2 2", 62, 2},
+    {"1", "r3 3", 63, 3},                {"1", "r4 4", 64, 4},
+    {"1", "r5 5", 65, 5},                {"1", "r7 7", 67, 7},
+    {"1", "r8 8", 68, 8},                {"1", "r9 9", 69, 9},
+    {"1", "r10 10", 70, 10},             {"1", "psolid", 100, 1.0},
+    {"1", "psolid in 2.7", 101, 2},      {"1", "psolid stress 3", 102, 3},
+    {"1", "psolid isop 1", 103, 1},      {"1", "psolid fctn 4", 104, 4},
+    {"1", "psolid corot 1", 106, 1},     {"1", "psolid cordm ry 90 ;", 125, 1.0},
+    {"1", "psolid cordm ry 90 ;", 130, -1.0}, {"1", "pshear", 100, 3.0},
+    {"1", "pshear t 0.5", 105, 0.5},     {"1", "pshear nsm 0.2", 110, 0.2},
+    {"1", "pshear f1 0.3", 114, 0.3},    {"1", "pshear f2 0.4", 115, 0.4},
+    {"1", "nlelast", 51, 1.0},           {"1", "nlelast plastic", 51, 2.0},
+    {"1", "tid 4", 52, 4},               {"1", "hslope 1e9", 53, 1e9},
+    {"1", "yldfun 2", 54, 2},            {"1", "hrule 3", 55, 3},
+    {"1", "inyldp 250", 56, 250},        {"1", "ifangl 30", 57, 30},
+    {"1", "mcsid mx 3 my 4 ;", 6, 5.0},  {"1", "mcsid mx 3 my 4 ;", 7, 8.0},
+    {"2", "g 1 2 3 4 5 6", 21, 1},       {"2", "g 1 2 3 4 5 6", 26, 6},
+    {"2", "rho 9", 27, 9},               {"2", "a1 1", 28, 1},
+    {"2", "a2 2", 29, 2},                {"2", "a12 3", 30, 3},
+    {"2", "tref 4", 31, 4},              {"2", "ge 5", 32, 5},
+    {"2", "st 6", 33, 6},                {"2", "sc 7", 34, 7},
+    {"2", "ss 8", 35, 8},                {"2", "r1 1", 61, 1},
+    {"2", "r6 6", 66, 6},                {"2", "r7 7", 67, 7},
+    {"2", "r10 10", 70, 10},             {"2", "r12 12", 72, 12},
+    {"2", "r15 15", 75, 15},             {"2", "mcsid mx 0.5 ;", 4, 0.5},
+    {"3", "ex 1", 21, 1},                {"3", "etheta 2", 22, 2},
+    {"3", "ez 3", 23, 3},                {"3", "nuxtheta 0.1", 24, 0.1},
+    {"3", "nuthetaz 0.2", 25, 0.2},      {"3", "nuzx 0.3", 26, 0.3},
+    {"3", "rho 4", 27, 4},               {"3", "gzx 5", 30, 5},
+    {"3", "ax 6", 31, 6},                {"3", "atheta 7", 32, 7},
+    {"3", "az 8", 33, 8},                {"3", "tref 9", 34, 9},
+    {"3", "ge 10", 35, 10},              {"3", "r1 1", 81, 1},
+    {"3", "r6 6", 86, 6},                {"3", "r7 7", 87, 7},
+    {"3", "r10 10", 90, 10},             {"3", "r13 13", 93, 13},
+    {"3", "r15 15", 95, 15},             {"3", "tex 1.5", 51, 1.5},
+    {"3", "teth 2.5", 52, 2},            {"3", "tez 3", 53, 3},
+    {"3", "tnuxth 4", 54, 4},            {"3", "thuthz 5", 55, 5},
+    {"3", "tnuzx 6", 56, 6},             {"3", "trho 7", 57, 7},
+    {"3", "tgzx 8", 60, 8},              {"3", "tax 9", 61, 9},
+    {"3", "tath 10", 62, 10},            {"3", "taz 11", 63, 11},
+    {"pshell", "", 100, 2.0},            {"pshell", "mid1 3", 116, 3},
+    {"pshell", "t 0.1", 105, 0.1},       {"pshell", "mid2 4", 106, 4},
+    {"pshell", "t3 0.2", 107, 0.2},      {"pshell", "mid3 5", 108, 5},
+    {"pshell", "tst 0.8", 109, 0.8},     {"pshell", "nsm 0.3", 110, 0.3},
+    {"pshell", "z1 -0.05", 111, -0.05},  {"pshell", "z2 0.05", 112, 0.05},
+    {"pshell", "mid4 6", 113, 6},        {"pcomp", "", 100, 5.0},
+    {"pcomp", "pcz0 -1", 118, -1},       {"pcomp", "pcnsm 2", 110, 2},
+    {"pcomp", "pcsb 3", 119, 3},         {"pcomp", "pcft 3", 120, 3},
+    {"pcomp", "pctref 20", 121, 20},     {"pcomp", "pcge 0.1", 122, 0.1},
+    {"pcomp", "pclam 1", 123, 1},
+};
+
+TEST(Nastmats, EveryKeywordRow) {
+  for (const Row& r : rows) {
+    const auto s = session(std::string("nastmats 4 ") + r.type + " " + r.words + " ;");
+    ASSERT_EQ(s.status, 0) << r.type << " " << r.words << "\n" << s.out;
+    // Slot 1 is the all-zero start slot: the definition takes slot 2.
+    ASSERT_EQ(matnums.maxmatno, 2) << r.words;
+    EXPECT_EQ(hxtest::math(2, 6), 4) << r.words;
+    EXPECT_DOUBLE_EQ(hxtest::matw(2, r.at), r.value) << r.type << " " << r.words;
+  }
+}
+
+TEST(Nastmats, SlotsFoundAgain) {
+  const auto s = session(
+      "nastmats 7 1 e 2e11 nu 0.3 ;\n"
+      "nastmats 7 pshell mid1 7 t 0.01 ;\n"
+      "nastmats 7 1 rho 7800 ;\n"
+      "nastmats 7 pshell nsm 2 ;\n"
+      "nastmats 5 1 e 1 ;\n"
+      "nastmats 5 8 ;");
+  // Type 8 is not built: the last command is refused and ends the file.
+  EXPECT_NE(s.out.find(" error - the reader of NASTRAN material type        8 is not built yet"),
+            std::string::npos)
+      << s.out;
+  // Material 7, property 7 and material 5 in slots 2, 3 and 4.
+  EXPECT_EQ(matnums.maxmatno, 4);
+  const hxint heads[][3] = {{2, 7, 1}, {3, 7, nastpshellcode}, {4, 5, 1}};
+  for (const auto& h : heads) {
+    EXPECT_EQ(hxtest::math(h[0], 6), h[1]) << h[0];
+    EXPECT_EQ(hxtest::math(h[0], 7), h[2]) << h[0];
+    EXPECT_EQ(matowner(h[0]), Outcode::nastran) << h[0];
+  }
+  const Word words[] = {
+      {2, 21, 2e11}, {2, 23, 0.3}, {2, 24, 7800}, {2, 22, U},  // redefined in place
+      {3, 116, 7},   {3, 105, 0.01}, {3, 110, 2}, {3, 100, 2.0},
+      {4, 21, 1},
+  };
+  for (const Word& w : words) EXPECT_EQ(hxtest::matw(w.slot, w.word), w.value) << w.slot << " " << w.word;
+}
+
+TEST(Nastmats, TypeChangeReinitialises) {
+  const auto s = session("nastmats 5 1 e 3 rho 4 ;\nnastmats 5 2 rho 9 ;");
+  ASSERT_EQ(s.status, 0) << s.out;
+  EXPECT_EQ(matnums.maxmatno, 2);
+  EXPECT_EQ(hxtest::math(2, 7), 2);
+  EXPECT_EQ(hxtest::matw(2, 21), U);
+  EXPECT_EQ(hxtest::matw(2, 27), 9.0);
+}
+
+TEST(Nastmats, PlyChain) {
+  const auto s = session(
+      "nastmats 8 pcomp pclist 1 0.1 0 1 7 0.2 45 0 ; ;\n"
+      "nastmats 9 pcomp pcft 2 pclist 3 0.5 90 1 ; ;");
+  ASSERT_EQ(s.status, 0) << s.out;
+  const std::vector<double> chain = {11, 8, 1, 0.1, 0, 1, 7, 0.2, 45, 0, 17, 4, 3, 0.5, 90, 1, -1};
+  EXPECT_EQ(hxtest::arrayreals(wa::shmatang), chain);
+  EXPECT_EQ(hxtest::matw(2, nastw::plypos), 1.0);
+  EXPECT_EQ(hxtest::matw(3, nastw::plypos), 11.0);
+  EXPECT_EQ(hxtest::matw(3, 120), 2.0);
+  // A composite without plies appends nothing.
+  const auto t = session("nastmats 8 pcomp pcge 1 ;");
+  ASSERT_EQ(t.status, 0) << t.out;
+  EXPECT_EQ(hxtest::arrayreals(wa::shmatang), std::vector<double>{-1.0});
+  EXPECT_EQ(hxtest::matw(2, nastw::plypos), U);
+}
+
+TEST(Nastmats, NumberedCommandOverNastranSlotWarns) {
+  const auto s = session("nastmats 7 1 e 1 ;\nlsdymats 2 1 e 1 pr 0.3 ;");
+  EXPECT_NE(s.out.find(" warning - material        2 overwrites a NASTRAN material slot"), std::string::npos)
+      << s.out;
+  EXPECT_EQ(matowner(2), Outcode::none);
+}
+
+TEST(Nastmats, Refusals) {
+  const hxtest::Refusal cases[] = {
+      {"nastmats 0 1 ;", " error - material number        0 must be positive"},
+      {"nastmats -3 1 ;", " error - material number       -3 must be positive"},
+      {"nastmats 1e8 1 ;", " error - integer value too large (100000000 or more)"},
+      {"nastmats 5 6 ;", " error - material type        6 not supported"},
+      {"nastmats 5 pbar ;", " error - material type pbar     not supported"},
+      {"nastmats 5 1 nu 0.5 ;", " error - Poisson's ratio  5.000E-01 must be from\n         -1.0 to 0.5 excluding 0.5"},
+      {"nastmats 5 1 nu -1.5 ;", " error - Poisson's ratio -1.500E+00 must be from"},
+      {"nastmats 5 3 ex 0 ;", " error - Young's modulus  0.000E+00 must be positive"},
+      {"nastmats 5 3 ez -2 ;", " error - Young's modulus -0.200E+01 must be positive"},
+      {"nastmats 5 3 gzx 0 ;", " error - Shear modulus  0.000E+00 must be positive"},
+      {"nastmats 5 1 tid 0 ;", " error - load curve number must be positive"},
+      {"nastmats 5 pcomp pcft 4 ;", " error - illegal failure theory option"},
+      {"nastmats 5 pcomp pclam 2 ;", " error - illegal symmetric lamination option"},
+      {"nastmats 5 1 t 1 ;", " error - t        is an illegal NASTRAN material option"},
+      {"nastmats 5 1 r6 1 ;", " error - r6       is an illegal NASTRAN material option"},
+      {"nastmats 5 2 plastic ;", " error - plastic  is an illegal NASTRAN material option"},
+      {"nastmats 5 2 r11 1 ;", " error - r11      is an illegal NASTRAN material option"},
+      {"nastmats 5 1 cordm ry 9 ;", " error - cordm    is an illegal NASTRAN material option"},
+      {"nastmats 5 pshell mid1 1e9 ;", " error - integer value too large (100000000 or more)"},
+  };
+  hxtest::expectrefusals("nastran", cases);
+}
+
+TEST(Nastmats, RefusedValuesLeaveTheirWords) {
+  // A refused ratio is unset, a refused load curve keeps the word it had;
+  // the words before the refusal stay.
+  auto s = hxtest::matrun("nastran", "nastmats 5 1 e 3 nu 0.5 ;", false);
+  EXPECT_EQ(s.status, 1);
+  EXPECT_EQ(hxtest::matw(2, 21), 3.0);
+  EXPECT_EQ(hxtest::matw(2, 23), U);
+  s = hxtest::matrun("nastran", "nastmats 5 1 tid 4 ;\nnastmats 5 1 tid -1 ;", false);
+  EXPECT_EQ(s.status, 1);
+  EXPECT_EQ(hxtest::matw(2, 52), 4.0);
+}
+
+TEST(Nastmats, HandlersOfEachCode) {
+  using O = Outcode;
+  // The codes with a material handler of their own and those with an option
+  // handler; every other code from 3 to 48, and 60, has none.
+  const O withmat[] = {O::lsnike3d, O::nike3d, O::dyna3d, O::onike3d, O::nastran, O::lsdyna_fixed,
+                       O::lsdyna_keyword, O::enike3d, O::topaz3d, O::es3d, O::nenastran,
+                       O::abaqus, O::ansys, O::neutral, O::marc, O::fluent, O::starcd, O::otopaz3d};
+  const O withopt[] = {O::lsnike3d, O::nike3d, O::dyna3d, O::onike3d, O::nastran, O::lsdyna_fixed,
+                       O::lsdyna_keyword, O::enike3d, O::topaz3d, O::es3d, O::nenastran,
+                       O::tascflow, O::abaqus, O::ansys, O::cfx4, O::fluentopts, O::marc,
+                       O::nekton3d, O::nekton2d, O::otopaz3d};
+  auto in = [](O c, std::span<const O> list) {
+    for (O o : list)
+      if (o == c) return true;
+    return false;
+  };
+  for (hxint n = 3; n <= 48; ++n) {
+    const O c = static_cast<O>(n);
+    EXPECT_EQ(codecmds(c).material != nullptr, in(c, withmat)) << n;
+    EXPECT_EQ(codecmds(c).option != nullptr, in(c, withopt)) << n;
+  }
+  EXPECT_EQ(codecmds(O::nek5000).option, nullptr);
+  EXPECT_EQ(codecmds(O::nastran).material, &matnastran);
+  // The NASTRAN handler takes its own word only.
+  hxint found = 1;
+  matnastran("lsdymats", found);
+  EXPECT_EQ(found, 0);
+}
+
+}  // namespace nastmatstest
