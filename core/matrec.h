@@ -34,7 +34,9 @@ void setcurmatno(hxint m);
 // refused with a warning, so that a mistyped number cannot ask for more
 // memory than the machine holds.
 inline constexpr hxint matnumbermax = 100000;
-// Raises the highest material number to m when it is higher.
+// Raises the highest material number to m when it is higher: every raise
+// goes through here (setmaxmatno only puts back a number, as after the
+// materials a deck added for its writer are dropped).
 void raisemaxmatno(hxint m);
 void setmaxmatno(hxint m);
 

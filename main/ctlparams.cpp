@@ -64,7 +64,7 @@ void density() {
   }
   setcurmatno(n);
   if (n > matnums.maxmatno) {
-    setmaxmatno(n);
+    raisemaxmatno(n);
     matroom(n);
     wacommit();
   }

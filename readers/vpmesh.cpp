@@ -156,7 +156,7 @@ void readelems(const std::string& name, const Vpnodes& t) {
     }
   }
   if (const hxint u = file.unit(), st = file.close(); st != 0) ioerrclose(u, st, false);
-  setmaxmatno(m0 + static_cast<hxint>(labels.size()));
+  raisemaxmatno(m0 + static_cast<hxint>(labels.size()));
 }
 
 }  // namespace

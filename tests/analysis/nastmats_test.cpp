@@ -164,7 +164,7 @@ TEST(Nastmats, PlyChain) {
 }
 
 TEST(Nastmats, NumberedCommandOverNastranSlotWarns) {
-  const auto s = session("nastmats 7 1 e 1 ;\nlsdymats 2 1 e 1 pr 0.3 ;");
+  const auto s = session("nastmats 7 1 e 1 ;\nlsdymats 2 1 struct e 2.1e11 pr 0.3 rho 7800 ;");
   EXPECT_NE(s.out.find(" warning - material        2 overwrites a NASTRAN material slot"), std::string::npos)
       << s.out;
   EXPECT_EQ(matowner(2), Outcode::none);
