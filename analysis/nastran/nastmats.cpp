@@ -39,8 +39,12 @@ enum class Nk {
   mcsid,     // a transformation: origin and two axis points, words 1..9
   cordm,     // a transformation: the axes' z and x directions, words 125..130
   poisson,   // real, -1 <= v < 0.5
-  young,     // real, above 0 (" error - Young's modulus ...")
-  shearmod,  // real, above 0 (" error - Shear modulus ...")
+  // Real values with a check; a failing one is reported with the row's
+  // message, the value in the d.ddd exponent form unless said otherwise.
+  positive0,  // above 0, the value in the 0.ddd form
+  positive,   // above 0
+  nonzero,    // not 0
+  nonneg,     // 0 or above
   curve,     // integer above 0; a bad one leaves the word as it was
   theory,    // integer 0..3, a bad one sets the error flag
   lamopt,    // integer 0 or 1, the same
@@ -58,6 +62,7 @@ struct Nastrow {
   std::string_view prompt = {};
   Open open = Open::always;
   double value = 0.0;  // what Nk::set and Nk::nlelast store
+  std::string_view msg = {};  // the start of a checked value's message
 };
 
 using Rows = std::span<const Nastrow>;
@@ -118,15 +123,17 @@ constexpr std::array<std::string_view, 6> gprompts = {
     " Matrix element g11:", " Matrix element g12:", " Matrix element g13:",
     " Matrix element g22:", " Matrix element g23:", " Matrix element g33:"};
 
+constexpr std::string_view youngmsg = " error - Young's modulus ";
+
 constexpr Nastrow type3rows[] = {
-    {"ex", 21, Nk::young, " Young's modulus in the x-direction:"},
-    {"etheta", 22, Nk::young, " Young's modulus in the theta-direction:"},
-    {"ez", 23, Nk::young, " Young's modulus in the z-direction:"},
+    {"ex", 21, Nk::positive0, " Young's modulus in the x-direction:", Open::always, 0.0, youngmsg},
+    {"etheta", 22, Nk::positive0, " Young's modulus in the theta-direction:", Open::always, 0.0, youngmsg},
+    {"ez", 23, Nk::positive0, " Young's modulus in the z-direction:", Open::always, 0.0, youngmsg},
     {"nuxtheta", 24, Nk::real, " Poisson's ratio in the x-direction:"},
     {"nuthetaz", 25, Nk::real, " Poisson's ratio in the theta-direction:"},
     {"nuzx", 26, Nk::real, " Poisson's ratio in the z-direction:"},
     {"rho", 27, Nk::real, " Mass density:"},
-    {"gzx", 30, Nk::shearmod, " Shear modulus:"},
+    {"gzx", 30, Nk::positive0, " Shear modulus:", Open::always, 0.0, " error - Shear modulus "},
     {"ax", 31, Nk::real, " Thermal expansion ax:"},
     {"atheta", 32, Nk::real, " Thermal expansion atheta:"},
     {"az", 33, Nk::real, " Thermal expansion az:"},
@@ -159,6 +166,171 @@ constexpr Nastrow type3lcrows[] = {
     {"tax", 61, Nk::real, " Thermal expansion ax load curve:"},
     {"tath", 62, Nk::real, " Thermal expansion atheta load curve:"},
     {"taz", 63, Nk::real, " Thermal expansion az load curve:"},
+};
+
+// Type 4, thermal isotropic (its temperature-curve prompts end without a
+// colon).
+constexpr Nastrow type4rows[] = {
+    {"k", 21, Nk::real, " Thermal conductivity:"},
+    {"cp", 22, Nk::real, " Thermal capacity:"},
+    {"rho", 23, Nk::real, " density:"},
+    {"h", 24, Nk::real, " heat transfer coefficient:"},
+    {"mu", 25, Nk::real, " Dynamic viscosity:"},
+    {"hgen", 26, Nk::real, " Heat generation capability:"},
+    {"refenth", 27, Nk::real, " Reference enthalpy:"},
+    {"tch", 28, Nk::real, " Lower temperature limit:"},
+    {"tdelta", 29, Nk::real, " temperature change:"},
+    {"qlat", 30, Nk::real, " Latent heat of fusion:"},
+    {"r1", 61, Nk::real, " Temperature curve for Thermal conductivity"},
+    {"r2", 62, Nk::real, " Temperature curve for heat capacity"},
+    {"r4", 64, Nk::real, " Temperature curve for heat transfer coefficient"},
+    {"r5", 65, Nk::real, " Temperature curve for dynamic viscosity"},
+    {"r6", 66, Nk::real, " Temperature curve for heat generation"},
+};
+
+// Type 5, thermal anisotropic.
+constexpr Nastrow type5rows[] = {
+    {"kxx", 21, Nk::real, " Thermal conductivity KXX:"},
+    {"kxy", 22, Nk::real, " Thermal conductivity KXY:"},
+    {"kxz", 23, Nk::real, " Thermal conductivity KXZ:"},
+    {"kyy", 24, Nk::real, " Thermal conductivity KYY:"},
+    {"kyz", 25, Nk::real, " Thermal conductivity KYZ:"},
+    {"kzz", 26, Nk::real, " Thermal conductivity KZZ:"},
+    {"cp", 27, Nk::nonneg, " Thermal capacity:", Open::always, 0.0, " error - Thermal capacity "},
+    {"rho", 28, Nk::real, " Density:"},
+    {"hgen", 29, Nk::real, " Heat generation:"},
+    {"tkxx", 61, Nk::real, " Temperature curve for thermal conductivity KXX:"},
+    {"tkxy", 62, Nk::real, " Temperature curve for thermal conductivity KXY:"},
+    {"tkxz", 63, Nk::real, " Temperature curve for thermal conductivity KXZ:"},
+    {"tkyy", 64, Nk::real, " Temperature curve for thermal conductivity KYY:"},
+    {"tkyz", 65, Nk::real, " Temperature curve for thermal conductivity KYZ:"},
+    {"tkzz", 66, Nk::real, " Temperature curve for thermal conductivity KZZ:"},
+    {"tcp", 68, Nk::real, " Temperature curve for thermal capacity:"},
+    {"thgen", 69, Nk::real, " Temperature curve for  heat generation:"},
+};
+
+// Type 8, 2D orthotropic (word 70 has no keyword).
+constexpr Nastrow type8rows[] = {
+    {"e1", 21, Nk::nonzero, " Longitudinal modulus of elasticity:", Open::always, 0.0, " error - Modulus of elasticity "},
+    {"e2", 22, Nk::nonzero, " Lateral modulus of elasticity:", Open::always, 0.0, " error - Modulus of elasticity "},
+    {"v12", 23, Nk::real, " Poisson's ratio:"},
+    {"g12", 24, Nk::positive, " Inplane shear modulus:", Open::always, 0.0, " error - Transverse shear modulus "},
+    {"g1z", 25, Nk::positive, " 1-Z plane transverse shear modulus:", Open::always, 0.0, " error - Transverse shear modulus "},
+    {"g2z", 26, Nk::positive, " 2-Z plane transverse shear modulus:", Open::always, 0.0, " error - Transverse shear modulus "},
+    {"rho", 27, Nk::real, " Mass density:"},
+    {"a1", 28, Nk::real, " Thermal expansion coefficient in 1-direction:"},
+    {"a2", 29, Nk::real, " Thermal expansion coefficient in 2-direction:"},
+    {"tref", 30, Nk::real, " Reference temperature:"},
+    {"xt", 31, Nk::positive, " Allowable longitudinal stresses in tension:", Open::always, 0.0, " error - Longitudinal stress "},
+    {"xc", 32, Nk::positive, " Allowable longitudinal stresses in compression:", Open::always, 0.0, " error - Longitudinal stress "},
+    {"yt", 33, Nk::positive, " Allowable lateral stresses in tension:", Open::always, 0.0, " error - Lateral stress "},
+    {"yc", 34, Nk::positive, " Allowable lateral stresses in compression:", Open::always, 0.0, " error - Lateral stress "},
+    {"s", 35, Nk::positive, " Allowable inplane shear stress:", Open::always, 0.0, " error - Inplane shear stress "},
+    {"ge", 36, Nk::real, " Damping coefficient:"},
+    {"f12", 37, Nk::real, " Tensor interaction term:"},
+    {"strn", 38, Nk::set, {}, Open::always, 1.0},
+    {"r1", 61, Nk::real, " Temperature curve for matrix element g11:"},
+    {"r2", 62, Nk::real, " Temperature curve for matrix element g12:"},
+    {"r3", 63, Nk::real, " Temperature curve for matrix element g13:"},
+    {"r4", 64, Nk::real, " Temperature curve for matrix element g14:"},
+    {"r5", 65, Nk::real, " Temperature curve for matrix element g15:"},
+    {"r6", 66, Nk::real, " Temperature curve for matrix element g16:"},
+    {"r7", 67, Nk::real, " Temperature curve for matrix element g22:"},
+    {"r8", 68, Nk::real, " Temperature curve for matrix element g23:"},
+    {"r9", 69, Nk::real, " Temperature curve for matrix element g24:"},
+    {"r11", 71, Nk::real, " Temperature curve for matrix element g26:"},
+    {"r12", 72, Nk::real, " Temperature curve for matrix element g33:"},
+    {"r13", 73, Nk::real, " Temperature curve for matrix element g34:"},
+    {"r14", 74, Nk::real, " Temperature curve for matrix element g35:"},
+    {"r15", 75, Nk::real, " Temperature curve for matrix element g36:"},
+    {"r16", 76, Nk::real, " Temperature curve for matrix element g44:"},
+    {"r17", 77, Nk::real, " Temperature curve for matrix element g45:"},
+};
+
+// The load curves of type 8.
+constexpr Nastrow type8lcrows[] = {
+    {"te1", 51, Nk::real, " modulus of elasticity E1 load curve:"},
+    {"te2", 52, Nk::integer, " Youngs modulus (theta) load curve:"},
+    {"tnu12", 53, Nk::integer, " Poissons ratio load curve:"},
+    {"tg12", 54, Nk::real, " Inplane shear modulus load curve:"},
+    {"tg1z", 55, Nk::real, " 1-Z plane transverse shear modulus load curve:"},
+    {"tg2z", 56, Nk::real, " 2-Z plane transverse shear modulus load curve:"},
+    {"trho", 57, Nk::real, " Mass density load curve:"},
+    {"ta1", 58, Nk::real, " Thermal expansion coefficient in 1-direction load curve:"},
+    {"ta2", 59, Nk::real, " Thermal expansion coefficient in 2-direction load curve:"},
+};
+
+// Type 9, 3D anisotropic: the 21 matrix elements, the expansion
+// coefficients and their curves (word 89 has no keyword).
+constexpr Nastrow type9rows[] = {
+    {"g11", 21, Nk::real, " G11:"},
+    {"g12", 22, Nk::real, " G12:"},
+    {"g13", 23, Nk::real, " G13:"},
+    {"g14", 24, Nk::real, " G14:"},
+    {"g15", 25, Nk::real, " G15:"},
+    {"g16", 26, Nk::real, " G16:"},
+    {"g22", 27, Nk::real, " G22:"},
+    {"g23", 28, Nk::real, " G23:"},
+    {"g24", 29, Nk::real, " G24:"},
+    {"g25", 30, Nk::real, " G25:"},
+    {"g26", 31, Nk::real, " G26:"},
+    {"g33", 32, Nk::real, " G33:"},
+    {"g34", 33, Nk::real, " G34:"},
+    {"g35", 34, Nk::real, " G35:"},
+    {"g36", 35, Nk::real, " G36:"},
+    {"g44", 36, Nk::real, " G44:"},
+    {"g45", 37, Nk::real, " G45:"},
+    {"g46", 38, Nk::real, " G46:"},
+    {"g55", 39, Nk::real, " G55:"},
+    {"g56", 40, Nk::real, " G56:"},
+    {"g66", 41, Nk::real, " G66:"},
+    {"rho", 42, Nk::real, " Mass density:"},
+    {"a1", 43, Nk::real, " Thermal expansion coefficient A1:"},
+    {"a2", 44, Nk::real, " Thermal expansion coefficient A2:"},
+    {"a3", 45, Nk::real, " Thermal expansion coefficient A3:"},
+    {"a4", 46, Nk::real, " Thermal expansion coefficient A4:"},
+    {"a5", 47, Nk::real, " Thermal expansion coefficient A5:"},
+    {"a6", 48, Nk::real, " Thermal expansion coefficient A6:"},
+    {"tref", 49, Nk::real, " Reference temperature:"},
+    {"ge", 50, Nk::real, " Damping Coefficient:"},
+    {"r1", 61, Nk::real, " Temperature curve for matrix element g11:"},
+    {"r2", 62, Nk::real, " Temperature curve for matrix element g12:"},
+    {"r3", 63, Nk::real, " Temperature curve for matrix element g13:"},
+    {"r4", 64, Nk::real, " Temperature curve for matrix element g14:"},
+    {"r5", 65, Nk::real, " Temperature curve for matrix element g15:"},
+    {"r6", 66, Nk::real, " Temperature curve for matrix element g16:"},
+    {"r7", 67, Nk::real, " Temperature curve for matrix element g22:"},
+    {"r8", 68, Nk::real, " Temperature curve for matrix element g23:"},
+    {"r9", 69, Nk::real, " Temperature curve for matrix element g24:"},
+    {"r10", 70, Nk::real, " Temperature curve for matrix element g25:"},
+    {"r11", 71, Nk::real, " Temperature curve for matrix element g26:"},
+    {"r12", 72, Nk::real, " Temperature curve for matrix element g33:"},
+    {"r13", 73, Nk::real, " Temperature curve for matrix element g34:"},
+    {"r14", 74, Nk::real, " Temperature curve for matrix element g35:"},
+    {"r15", 75, Nk::real, " Temperature curve for matrix element g36:"},
+    {"r16", 76, Nk::real, " Temperature curve for matrix element g44:"},
+    {"r17", 77, Nk::real, " Temperature curve for matrix element g45:"},
+    {"r18", 78, Nk::real, " Temperature curve for matrix element g46:"},
+    {"r19", 79, Nk::real, " Temperature curve for matrix element g55:"},
+    {"r20", 80, Nk::real, " Temperature curve for matrix element g56:"},
+    {"r21", 81, Nk::real, " Temperature curve for matrix element g66:"},
+    {"r22", 82, Nk::real, " Temperature curve for mass density:"},
+    {"r23", 83, Nk::real, " Temperature curve for thermal expansion coefficient a1:"},
+    {"r24", 84, Nk::real, " Temperature curve for thermal expansion coefficient a2:"},
+    {"r25", 85, Nk::real, " Temperature curve for thermal expansion coefficient a3:"},
+    {"r26", 86, Nk::real, " Temperature curve for thermal expansion coefficient a4:"},
+    {"r27", 87, Nk::real, " Temperature curve for thermal expansion coefficient a5:"},
+    {"r28", 88, Nk::real, " Temperature curve for thermal expansion coefficient a6:"},
+    {"r30", 90, Nk::real, " Temperature curve for damping coefficient:"},
+};
+
+// Type 10, fluid.
+constexpr Nastrow type10rows[] = {
+    {"bulk", 21, Nk::real, " Bulk Modulus:"},
+    {"rho", 22, Nk::real, " Mass Density:"},
+    {"ss", 23, Nk::real, " Sound Speed:"},
+    {"ge", 24, Nk::real, " Fluid element damping coefficient:"},
+    {"alpha", 25, Nk::real, " coefficient:"},
 };
 
 // The nonlinear data of type 1.
@@ -230,12 +402,14 @@ const Nasttype nasttypes[] = {
     {1, 1, 0.0, {Rows(type1rows), Rows(solidrows), Rows(shearrows), Rows(nonlinrows)}},
     {2, 1, 0.0, {Rows(type2rows)}},
     {3, 1, 0.0, {Rows(type3rows), Rows(type3lcrows)}},
+    {4, 1, 0.0, {Rows(type4rows), Rows(solidrows)}},
+    {5, 1, 0.0, {Rows(type5rows), Rows(solidrows)}},
+    {8, 1, 0.0, {Rows(type8rows), Rows(type8lcrows)}},
+    {9, 1, nastprop::solid, {Rows(type9rows), Rows(solidrows)}},
+    {10, nastw::params, nastprop::solid, {Rows(type10rows), Rows(solidrows)}},
     {nastpshellcode, nastw::params, nastprop::shell, {Rows(pshellrows)}},
     {nastpcompcode, nastw::params, nastprop::composite, {Rows(pcomprows)}},
 };
-
-// The types of the NASTRAN materials whose readers are not built yet.
-constexpr hxint notbuilttypes[] = {4, 5, 8, 9, 10};
 
 const Nasttype* nasttype(hxint code) {
   for (const Nasttype& t : nasttypes)
@@ -377,15 +551,20 @@ Go apply(const Nastrow& r, Nastcmd& c) {
       putmsgtext(" error - Poisson's ratio " + fmtpe(v, 10, 3) + " must be from");
       refuse(c, r.at, "         -1.0 to 0.5 excluding 0.5");
       return Go::on;
-    case Nk::young:
-    case Nk::shearmod:
+    case Nk::positive0:
+    case Nk::positive:
+    case Nk::nonzero:
+    case Nk::nonneg: {
       if (!readone(r.prompt, v, i)) return Go::end;
       setrw(c, r.at, v);
-      if (v > 0.0) return Go::on;
-      refuse(c, r.at,
-             std::string(r.kind == Nk::young ? " error - Young's modulus " : " error - Shear modulus ") +
-                 fmte(v, 10, 3) + " must be positive");
+      const bool ok = r.kind == Nk::nonzero ? v != 0.0 : r.kind == Nk::nonneg ? v >= 0.0 : v > 0.0;
+      if (ok) return Go::on;
+      const char* tail = r.kind == Nk::nonzero  ? " cannot be zero"
+                         : r.kind == Nk::nonneg ? " must be non-negative"
+                                                : " must be positive";
+      refuse(c, r.at, std::string(r.msg) + (r.kind == Nk::positive0 ? fmte(v, 10, 3) : fmtpe(v, 10, 3)) + tail);
       return Go::on;
+    }
     case Nk::curve: {
       if (!readone(r.prompt, v, i)) return Go::end;
       double iv = 0.0;
@@ -515,11 +694,6 @@ void nastcommand() {
   // no slot.
   hxint code = 0;
   if (!readtype(code)) return;
-  for (hxint t : notbuilttypes) {
-    if (t != code) continue;
-    inputerrtext(" error - the reader of NASTRAN material type " + fmti(code, 8) + " is not built yet");
-    return;
-  }
   const Nasttype* t = nasttype(code);
   if (t == nullptr) {
     inputerrtext(" error - material type " + fmti(code, 8) + " not supported");

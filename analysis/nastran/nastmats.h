@@ -1,5 +1,5 @@
-// The NASTRAN material command "nastmats": one NASTRAN material (types 1, 2
-// and 3 read here) or one shell property ("pshell", "pcomp" with its plies)
+// The NASTRAN material command "nastmats": one NASTRAN material (types 1 to
+// 5 and 8 to 10) or one shell property ("pshell", "pcomp" with its plies)
 // in a slot of the material table. A slot is not the material number: the
 // NASTRAN materials are found again among the NASTRAN material slots, the
 // properties among the NASTRAN property slots (the owner tag of the material

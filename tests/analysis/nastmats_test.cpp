@@ -96,6 +96,153 @@ const Row rows[] = {
     {"pcomp", "pcsb 3", 119, 3},         {"pcomp", "pcft 3", 120, 3},
     {"pcomp", "pctref 20", 121, 20},     {"pcomp", "pcge 0.1", 122, 0.1},
     {"pcomp", "pclam 1", 123, 1},
+    {"4", "k 21.5", 21, 21.5},
+    {"4", "cp 22.5", 22, 22.5},
+    {"4", "rho 23.5", 23, 23.5},
+    {"4", "h 24.5", 24, 24.5},
+    {"4", "mu 25.5", 25, 25.5},
+    {"4", "hgen 26.5", 26, 26.5},
+    {"4", "refenth 27.5", 27, 27.5},
+    {"4", "tch 28.5", 28, 28.5},
+    {"4", "tdelta 29.5", 29, 29.5},
+    {"4", "qlat 30.5", 30, 30.5},
+    {"4", "r1 61.5", 61, 61.5},
+    {"4", "r2 62.5", 62, 62.5},
+    {"4", "r4 64.5", 64, 64.5},
+    {"4", "r5 65.5", 65, 65.5},
+    {"4", "r6 66.5", 66, 66.5},
+    {"4", "psolid in 3", 101, 3},
+    {"5", "kxx 21", 21, 21},
+    {"5", "kxy 22", 22, 22},
+    {"5", "kxz 23", 23, 23},
+    {"5", "kyy 24", 24, 24},
+    {"5", "kyz 25", 25, 25},
+    {"5", "kzz 26", 26, 26},
+    {"5", "cp 0", 27, 0},
+    {"5", "rho 28", 28, 28},
+    {"5", "hgen 29", 29, 29},
+    {"5", "tkxx 61", 61, 61},
+    {"5", "tkxy 62", 62, 62},
+    {"5", "tkxz 63", 63, 63},
+    {"5", "tkyy 64", 64, 64},
+    {"5", "tkyz 65", 65, 65},
+    {"5", "tkzz 66", 66, 66},
+    {"5", "tcp 68", 68, 68},
+    {"5", "thgen 69", 69, 69},
+    {"5", "psolid isop 2", 103, 2},
+    {"8", "e1 21", 21, 21},
+    {"8", "e2 22", 22, 22},
+    {"8", "v12 23", 23, 23},
+    {"8", "g12 24", 24, 24},
+    {"8", "g1z 25", 25, 25},
+    {"8", "g2z 26", 26, 26},
+    {"8", "rho 27", 27, 27},
+    {"8", "a1 28", 28, 28},
+    {"8", "a2 29", 29, 29},
+    {"8", "tref 30", 30, 30},
+    {"8", "xt 31", 31, 31},
+    {"8", "xc 32", 32, 32},
+    {"8", "yt 33", 33, 33},
+    {"8", "yc 34", 34, 34},
+    {"8", "s 35", 35, 35},
+    {"8", "ge 36", 36, 36},
+    {"8", "f12 37", 37, 37},
+    {"8", "e1 -2", 21, -2},
+    {"8", "strn", 38, 1.0},
+    {"8", "r1 1", 61, 1},
+    {"8", "r2 2", 62, 2},
+    {"8", "r3 3", 63, 3},
+    {"8", "r4 4", 64, 4},
+    {"8", "r5 5", 65, 5},
+    {"8", "r6 6", 66, 6},
+    {"8", "r7 7", 67, 7},
+    {"8", "r8 8", 68, 8},
+    {"8", "r9 9", 69, 9},
+    {"8", "r11 11", 71, 11},
+    {"8", "r12 12", 72, 12},
+    {"8", "r13 13", 73, 13},
+    {"8", "r14 14", 74, 14},
+    {"8", "r15 15", 75, 15},
+    {"8", "r16 16", 76, 16},
+    {"8", "r17 17", 77, 17},
+    {"8", "te1 1.5", 51, 1.5},
+    {"8", "te2 2.5", 52, 2},
+    {"8", "tnu12 3.5", 53, 3},
+    {"8", "tg12 4", 54, 4},
+    {"8", "tg1z 5", 55, 5},
+    {"8", "tg2z 6", 56, 6},
+    {"8", "trho 7", 57, 7},
+    {"8", "ta1 8", 58, 8},
+    {"8", "ta2 9", 59, 9},
+    {"9", "g11 21", 21, 21},
+    {"9", "g12 22", 22, 22},
+    {"9", "g13 23", 23, 23},
+    {"9", "g14 24", 24, 24},
+    {"9", "g15 25", 25, 25},
+    {"9", "g16 26", 26, 26},
+    {"9", "g22 27", 27, 27},
+    {"9", "g23 28", 28, 28},
+    {"9", "g24 29", 29, 29},
+    {"9", "g25 30", 30, 30},
+    {"9", "g26 31", 31, 31},
+    {"9", "g33 32", 32, 32},
+    {"9", "g34 33", 33, 33},
+    {"9", "g35 34", 34, 34},
+    {"9", "g36 35", 35, 35},
+    {"9", "g44 36", 36, 36},
+    {"9", "g45 37", 37, 37},
+    {"9", "g46 38", 38, 38},
+    {"9", "g55 39", 39, 39},
+    {"9", "g56 40", 40, 40},
+    {"9", "g66 41", 41, 41},
+    {"9", "rho 42", 42, 42},
+    {"9", "a1 43", 43, 43},
+    {"9", "a2 44", 44, 44},
+    {"9", "a3 45", 45, 45},
+    {"9", "a4 46", 46, 46},
+    {"9", "a5 47", 47, 47},
+    {"9", "a6 48", 48, 48},
+    {"9", "tref 49", 49, 49},
+    {"9", "ge 50", 50, 50},
+    {"9", "r1 61", 61, 61},
+    {"9", "r2 62", 62, 62},
+    {"9", "r3 63", 63, 63},
+    {"9", "r4 64", 64, 64},
+    {"9", "r5 65", 65, 65},
+    {"9", "r6 66", 66, 66},
+    {"9", "r7 67", 67, 67},
+    {"9", "r8 68", 68, 68},
+    {"9", "r9 69", 69, 69},
+    {"9", "r10 70", 70, 70},
+    {"9", "r11 71", 71, 71},
+    {"9", "r12 72", 72, 72},
+    {"9", "r13 73", 73, 73},
+    {"9", "r14 74", 74, 74},
+    {"9", "r15 75", 75, 75},
+    {"9", "r16 76", 76, 76},
+    {"9", "r17 77", 77, 77},
+    {"9", "r18 78", 78, 78},
+    {"9", "r19 79", 79, 79},
+    {"9", "r20 80", 80, 80},
+    {"9", "r21 81", 81, 81},
+    {"9", "r22 82", 82, 82},
+    {"9", "r23 83", 83, 83},
+    {"9", "r24 84", 84, 84},
+    {"9", "r25 85", 85, 85},
+    {"9", "r26 86", 86, 86},
+    {"9", "r27 87", 87, 87},
+    {"9", "r28 88", 88, 88},
+    {"9", "r30 90", 90, 90},
+    {"9", "", 100, 1.0},
+    {"9", "corot 1", 106, 1},
+    {"10", "bulk 21", 21, 21},
+    {"10", "rho 22", 22, 22},
+    {"10", "ss 23", 23, 23},
+    {"10", "ge 24", 24, 24},
+    {"10", "alpha 25", 25, 25},
+    {"10", "", 100, 1.0},
+    {"10", "in 2", 101, 2},
+    {"10", "cordm ;", 127, 1.0},
 };
 
 TEST(Nastmats, EveryKeywordRow) {
@@ -115,12 +262,8 @@ TEST(Nastmats, SlotsFoundAgain) {
       "nastmats 7 pshell mid1 7 t 0.01 ;\n"
       "nastmats 7 1 rho 7800 ;\n"
       "nastmats 7 pshell nsm 2 ;\n"
-      "nastmats 5 1 e 1 ;\n"
-      "nastmats 5 8 ;");
-  // Type 8 is not built: the last command is refused and ends the file.
-  EXPECT_NE(s.out.find(" error - the reader of NASTRAN material type        8 is not built yet"),
-            std::string::npos)
-      << s.out;
+      "nastmats 5 1 e 1 ;");
+  ASSERT_EQ(s.status, 0) << s.out;
   // Material 7, property 7 and material 5 in slots 2, 3 and 4.
   EXPECT_EQ(matnums.maxmatno, 4);
   const hxint heads[][3] = {{2, 7, 1}, {3, 7, nastpshellcode}, {4, 5, 1}};
@@ -135,6 +278,22 @@ TEST(Nastmats, SlotsFoundAgain) {
       {4, 21, 1},
   };
   for (const Word& w : words) EXPECT_EQ(hxtest::matw(w.slot, w.word), w.value) << w.slot << " " << w.word;
+}
+
+TEST(Nastmats, FluidKeepsTheFirstTwentyWords) {
+  // A fluid over a type-1 material of the same number keeps its coordinate
+  // system; a refused stress leaves the words beside it.
+  const auto s = session("nastmats 5 1 mcsid mx 3 my 4 ; e 7 ;\nnastmats 5 10 bulk 2 ;");
+  ASSERT_EQ(s.status, 0) << s.out;
+  EXPECT_EQ(hxtest::math(2, 7), 10);
+  EXPECT_EQ(hxtest::matw(2, 1), 3.0);
+  EXPECT_EQ(hxtest::matw(2, 21), 2.0);
+  EXPECT_EQ(hxtest::matw(2, 100), 1.0);
+  const auto t = hxtest::matrun("nastran", "nastmats 5 8 yt 1 yc -1 ;", false);
+  EXPECT_EQ(t.status, 1);
+  EXPECT_EQ(hxtest::matw(2, 33), 1.0);
+  EXPECT_EQ(hxtest::matw(2, 34), U);
+  EXPECT_EQ(hxtest::matw(2, 35), U);
 }
 
 TEST(Nastmats, TypeChangeReinitialises) {
@@ -191,6 +350,16 @@ TEST(Nastmats, Refusals) {
       {"nastmats 5 2 r11 1 ;", " error - r11      is an illegal NASTRAN material option"},
       {"nastmats 5 1 cordm ry 9 ;", " error - cordm    is an illegal NASTRAN material option"},
       {"nastmats 5 pshell mid1 1e9 ;", " error - integer value too large (100000000 or more)"},
+      {"nastmats 5 8 e1 0 ;", " error - Modulus of elasticity  0.000E+00 cannot be zero"},
+      {"nastmats 5 8 g12 0 ;", " error - Transverse shear modulus  0.000E+00 must be positive"},
+      {"nastmats 5 8 xc -1 ;", " error - Longitudinal stress -1.000E+00 must be positive"},
+      {"nastmats 5 8 yc -1 ;", " error - Lateral stress -1.000E+00 must be positive"},
+      {"nastmats 5 8 s 0 ;", " error - Inplane shear stress  0.000E+00 must be positive"},
+      {"nastmats 5 5 cp -2 ;", " error - Thermal capacity -2.000E+00 must be non-negative"},
+      {"nastmats 5 8 r10 1 ;", " error - r10      is an illegal NASTRAN material option"},
+      {"nastmats 5 9 r29 1 ;", " error - r29      is an illegal NASTRAN material option"},
+      {"nastmats 5 4 r3 1 ;", " error - r3       is an illegal NASTRAN material option"},
+      {"nastmats 5 4 in 1 ;", " error - in       is an illegal NASTRAN material option"},
   };
   hxtest::expectrefusals("nastran", cases);
 }
