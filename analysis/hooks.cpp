@@ -18,6 +18,7 @@
 #include "analysis/materials/matcmds.h"
 #include "analysis/materials/mattable.h"
 #include "analysis/nastran/nastmats.h"
+#include "analysis/nastran/nastopts.h"
 #include "analysis/options/dynaopts.h"
 #include "analysis/options/optcmds.h"
 #include "core/codetable.h"
@@ -75,6 +76,7 @@ void analysishooks() {
   runreset(lsdymatreset);
   runreset(mattablereset);
   runreset(ansymatreset);
+  runreset(nastcardsreset);
   codecommands();
   builtinint("nextlc", [] { return analysis::nlcrv + 1; });
   setfeathooks({.lccount = [] { return analysis::nlcrv; },

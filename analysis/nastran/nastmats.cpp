@@ -420,10 +420,6 @@ const Nasttype* nasttype(hxint code) {
 // The ply values of a composite; only a "pclist" of this command fills it.
 constexpr hxint nastplymax = 1600;
 
-// An integer of NASTRAN data must be below this: the reader's integer of a
-// larger value is not the number typed.
-constexpr double nastintlimit = 1.0e8;
-
 // The kind peekword gives a word (a number is 2).
 constexpr hxint peekedword = 3;
 
@@ -445,13 +441,9 @@ void sethw(hxint slot, hxint k, hxint v) { wasetint(wa::matheader, matheaderword
 // One real; false when the input ended (the command ends).
 bool readone(std::string_view prompt, double& r, hxint& i) { return readreal(prompt, r, i) == Status::ok; }
 
-// An integer value: its integer as a real; false (after the message and the
-// input-error report) for one too large to be the number typed.
+// An integer value: its integer as a real; false for one too large.
 bool intvalue(double r, hxint i, double& v) {
-  if (std::fabs(r) >= nastintlimit) {
-    inputerrtext(" error - integer value too large (100000000 or more)");
-    return false;
-  }
+  if (!nastintvalue(r)) return false;
   v = static_cast<double>(i);
   return true;
 }
@@ -715,6 +707,13 @@ void nastcommand() {
 }
 
 }  // namespace
+
+bool nastintvalue(double r) {
+  // The reader's integer of a larger value is not the number typed.
+  if (std::fabs(r) < 1.0e8) return true;
+  inputerrtext(" error - integer value too large (100000000 or more)");
+  return false;
+}
 
 hxint plyappend(const double* values, hxint k) {
   // An absent chain starts as its one closing word.

@@ -37,6 +37,11 @@ namespace nastprop {
 inline constexpr double solid = 1.0, shell = 2.0, shear = 3.0, beam = 4.0, composite = 5.0;
 }  // namespace nastprop
 
+// Whether a value read for an integer of NASTRAN data gives the number
+// typed: false, after the message and the input-error report, when it is
+// too large to be the number typed (1e8 or more).
+[[nodiscard]] bool nastintvalue(double r);
+
 // Appends a record of k values (k above 0) to the ply chain (work array
 // shmatang, which ends in -1.0): at its length L before, word L := the next
 // record's link word L + k + 2, word L + 1 := k, the values, and -1.0 at its

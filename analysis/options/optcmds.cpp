@@ -23,11 +23,7 @@ void optdyna3d(const char* word, hxint& found) {
   }
   found = optnotbuilt(Optfamily::dyna3d, word);
 }
-void optnastran(const char* word, hxint& found) { found = optnotbuilt(Optfamily::nastran, word); }
 void opttopaz(const char* word, hxint& found) { found = optnotbuilt(Optfamily::topaz, word); }
-void optnenastran(const char* word, hxint& found) {
-  found = optnotbuilt(Optfamily::nenastran, word);
-}
 void opttascint(const char* word, hxint& found) { found = optnotbuilt(Optfamily::tascflow, word); }
 void optabaqstep(const char* word, hxint& found) { found = optnotbuilt(Optfamily::abaqus, word); }
 void optansys(const char* word, hxint& found) { found = optnotbuilt(Optfamily::ansys, word); }

@@ -17,12 +17,10 @@ namespace hx {
 void optlsnike(const char* word, hxint& found);
 void optnike(const char* word, hxint& found);
 void optdyna3d(const char* word, hxint& found);
-void optnastran(const char* word, hxint& found);
 // The LS-DYNA options command (analysis/options/lsdyopts): the control-card words, the
 // memory size, then the database words; found 1 when one of them took the word.
 void optlsdyna(const char* word, hxint& found);
 void opttopaz(const char* word, hxint& found);
-void optnenastran(const char* word, hxint& found);
 void opttascint(const char* word, hxint& found);
 void optabaqstep(const char* word, hxint& found);
 void optansys(const char* word, hxint& found);

@@ -66,12 +66,12 @@ constexpr Cmdword lsnike[] = {
 
 // NASTRAN option cards.
 constexpr Cmdword nastran[] = {
-    nb("grav"), nb("nlparm"), nb("randps"), nb("randt1"), nb("tstep"), nb("tstepnl"), nb("sol", 1),
+    nb("nlparm"), nb("tstepnl"),
 };
 
 // NE/NASTRAN option cards.
 constexpr Cmdword nenastran[] = {
-    nb("grav"), nb("nlparm"), nb("randps"), nb("randt1"), nb("tstep"), nb("tstepnl"), nb("ddamdat"),
+    nb("nlparm"), nb("tstepnl"), nb("ddamdat"),
 };
 
 // TOPAZ3D and ES3D options.

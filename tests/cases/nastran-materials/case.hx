@@ -2,7 +2,9 @@ c the NASTRAN materials and properties: a material and a property of one
 c identifier both kept, a composite with its plies, a numbered command over
 c a NASTRAN slot warning and going on, then an option the type lacks
 nastopts
-grav 9.81 0 0 -1 ;
+grav 1 9.81 0 0 -1 cid 0
+tstep 2 10 0.01 1
+sol 101
 nastmats 7 1 e 2e11 nu 0.3 ;
 nastmats 7 pshell mid1 7 t 0.01 ;
 nastmats 7 1 rho 7800 ;
