@@ -1,6 +1,6 @@
 // The NASTRAN and NE/NASTRAN option cards: the handlers of codes 7 and 16
-// ("grav", "randps", "randt1", "tstep", NASTRAN's "sol"; "nlparm",
-// "tstepnl" and "ddamdat" answer that they are not built yet). Every card
+// ("grav", "nlparm", "randps", "randt1", "tstep", "tstepnl", NASTRAN's
+// "sol" and NE/NASTRAN's "ddamdat"). Every card
 // is a record of work array 182, addressed by its offset (the words in
 // front of it), and the records of one kind are chained in a list that both
 // codes share; the deck writers walk each list from its first record.
@@ -27,6 +27,7 @@ inline constexpr hxint fields = 3;  // the card's fields from here on
 // Record lengths of the fixed-length cards, and the words of a TSTEP record
 // before its rows (three words a row: steps, increment, skip factor).
 inline constexpr hxint gravwords = 10, randpswords = 7, randt1words = 5, tstephead = 3;
+inline constexpr hxint nlparmwords = 20, tstepnlwords = 25, ddamwords = 24;
 
 // The list heads (first and last offset of each kind, -1 while empty) and
 // the solution number of the NASTRAN deck's "SOL" line.

@@ -64,16 +64,6 @@ constexpr Cmdword lsnike[] = {
     nb("ncycsp", 1),
 };
 
-// NASTRAN option cards.
-constexpr Cmdword nastran[] = {
-    nb("nlparm"), nb("tstepnl"),
-};
-
-// NE/NASTRAN option cards.
-constexpr Cmdword nenastran[] = {
-    nb("nlparm"), nb("tstepnl"), nb("ddamdat"),
-};
-
 // TOPAZ3D and ES3D options.
 constexpr Cmdword topaz[] = {
     nb("es3dopts", 0), nb("timin", 1), nb("iunit", 1), nb("solver", 1), nb("flux", 0),
@@ -182,8 +172,8 @@ const Family families[] = {
     {dyna3d, "DYNA3D"},
     {nike, "NIKE3D"},
     {lsnike, "LS-NIKE3D"},
-    {nastran, "NASTRAN"},
-    {nenastran, "NE/NASTRAN"},
+    {{}, "NASTRAN"},  // every NASTRAN and NE/NASTRAN card is built
+    {{}, "NE/NASTRAN"},
     {topaz, "TOPAZ3D"},
     {otopaz, "TOPAZ3D"},
     {tascflow, "TASCflow"},

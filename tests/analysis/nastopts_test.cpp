@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/nastran/nastopts.h"
+#include "core/numfield.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "tests/support/matrun.h"
@@ -95,9 +96,63 @@ TEST(Nastopts, RefusedAndAbandonedCards) {
       {"grav 0 1 0 0 1", " error - identification number        0 must be positive"},
       {"tstep -2 1 1 1", " error - identification number       -2 must be positive"},
       {"randt1 1 1e8 0 1", " error - integer value too large (100000000 or more)"},
-      {"nlparm 1", " error - NASTRAN option nlparm is not built yet"},
+      {"nlparm 1 10 kstep 1e9", " error - integer value too large (100000000 or more)"},
   };
   hxtest::expectrefusals("nastopts", cases);
+}
+
+constexpr double U = unsetreal;
+
+TEST(Nastopts, NonlinearCards) {
+  auto s = run("nastopts",
+               "nlparm 1 10 iter kstep 5 u w u yes\n"
+               "nlparm 2 4 semi maxdiv 3 maxbis 2 maxqn 6 maxls 7 epsu 0.1 epsp 0.2 epsw 0.3 fstress 0.4 "
+               "rtolb 0.5 lstol 0.6 maxr 0.7 dt 0.8 all p maxiter 9\n"
+               "tstepnl 3 100 0.01 no 2 method 3 kstep 4 adjust 5 maxiter 6 p w maxdiv 7 maxbis 8 maxqn 9 "
+               "maxls 10 mstep 11 epsu 1 epsp 2 epsw 3 fstress 4 rtolb 5 utol 6 maxr 7 rb 8\n"
+               "nlparm 1 20 auto");
+  ASSERT_EQ(s.status, 0) << s.out;
+  // The second card of id 1 puts every option it lacks back to its default.
+  EXPECT_EQ(records(Nastcard::nlparm, nlparmwords),
+            (std::vector<Record>{{1, 20, 1, 0, 0, 0, 0, 0, 0, 0, 0, U, U, U, U, U, U, U, U},
+                                 {2, 4, 3, 0, 9, 2, 3, 3, 2, 6, 7, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8}}));
+  EXPECT_EQ(records(Nastcard::tstepnl, tstepnlwords),
+            (std::vector<Record>{{3, 100, 2, 3, 4, 5, 6, 6, 0, 7, 8, 9, 10, 11, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0,
+                                  7.0, 0.01, 8.0, U}}));
+  // Under NE/NASTRAN "maxqn" is no option: it ends the card and is the next
+  // command; "lstol" of TSTEPNL is one.
+  s = run("nenstopt", "tstepnl 3 100 0.01 lstol 0.5 maxls 2\nnlparm 1 10 iter maxqn 3", false);
+  EXPECT_EQ(s.status, 1);
+  EXPECT_NE(s.out.find(" error - keyword maxqn    is not a recognized command"), std::string::npos) << s.out;
+  EXPECT_EQ(records(Nastcard::nlparm, nlparmwords),
+            (std::vector<Record>{{1, 10, 2, 0, 0, 0, 0, 0, 0, 0, 0, U, U, U, U, U, U, U, U}}));
+  const Record t = records(Nastcard::tstepnl, tstepnlwords).at(0);
+  EXPECT_EQ(t[12], W(2));     // word 14, maxls
+  EXPECT_EQ(t[23], W(0.5));   // word 25, lstol
+}
+
+TEST(Nastopts, ShockData) {
+  const std::string factors = " 1 2 3 4 5 6 7 8 9 10 11 12";
+  const auto s = run("nenstopt",
+                     "ddamdat 1 submerg hull" + factors + " xshk zshk yshk elastic gcf 2.5\n"
+                     "ddamdat 2 surface shell 0.4" + factors + " zshk zshk xshk zshk plastic fadir 1 vdir 2\n"
+                     "ddamdat 3 submerged deck" + factors + " minacc 0.1 cutoff 0.9");
+  ASSERT_EQ(s.status, 0) << s.out;
+  // The factors as read: velocity scale 1-3, velocity weight 4-6,
+  // acceleration scale 7-9, acceleration weight 10-12; in the record the
+  // scale factors come first.
+  const Record f = {1.0, 2.0, 3.0, 7.0, 8.0, 9.0, 4.0, 5.0, 6.0, 10.0, 11.0, 12.0};
+  auto expect = [&](Record head, Record tail) {
+    head.insert(head.end(), f.begin(), f.end());
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+  };
+  EXPECT_EQ(records(Nastcard::ddamdat, ddamwords),
+            (std::vector<Record>{expect({1, 2, 2, 30, 0, 0, 1}, {U, 2.5, U, U}),
+                                 // a direction given again keeps its one digit: z then x
+                                 expect({2, 1, 3, 13, 1, 2, 2}, {0.4, U, U, U}),
+                                 // "submerged" is no ship type
+                                 expect({3, 0, 1, 0, 0, 0, 0}, {U, U, 0.1, 0.9})}));
 }
 
 }  // namespace nastoptstest

@@ -153,6 +153,8 @@ TEST(Keywordtables, OptionWordsOfEveryCode) {
     if (optwordsnotbuilt(f.f).empty()) continue;
     Walk w;
     add(w, optwordsnotbuilt(f.f));
+    // A family whose words are all built has none left to walk.
+    if (optwordsnotbuilt(f.f).empty()) continue;
     ASSERT_GT(w.notbuilt, 0);
     // "nekopts" is the NEKTON handler's own word at " merge>" only.
     std::string before(f.select);
