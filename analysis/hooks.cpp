@@ -46,7 +46,7 @@ void codecommands() {
   for (O c : {O::lsdyna_fixed, O::lsdyna_keyword}) attachcommands(c, lsdyna);
   for (O c : {O::topaz3d, O::es3d}) attachcommands(c, topaz);
   attachcommands(O::otopaz3d, {topaz.material, optotopaz});
-  attachcommands(O::nenastran, {[](const char* w, hxint& f) { matnenastran(w, f, 8); }, optnenastran});
+  attachcommands(O::nenastran, {matnenastran, optnenastran});
   attachcommands(O::tascflow, {nullptr, opttascint});
   attachcommands(O::abaqus, {[](const char* w, hxint& f) { matabaqus(w, f, 8); }, optabaqstep});
   attachcommands(O::ansys, {[](const char* w, hxint& f) { matansys(w, f, 8); }, optansys});

@@ -31,7 +31,6 @@ void matnike(hxint& found) { notbuilt(matcmdword, {"nikemats"}, found); }
 void mattopaz(const char* word, hxint& found, hxint) {
   notbuilt(word, {"tz3dmats", "otz3dmat", "mat"}, found);
 }
-void matnenastran(const char* word, hxint& found, hxint) { notbuilt(word, {"nensmats"}, found); }
 void matpatran(const char* word, hxint& found, hxint) { notbuilt(word, {"patmats"}, found); }
 void matstarcd(const char* word, hxint& found, hxint) { notbuilt(word, {"starmats"}, found); }
 

@@ -23,7 +23,6 @@ void matdyna3d(hxint& found);
 // word in matcmdword, while parm::defcode names a code).
 void matlsdyna(hxint& found);
 void mattopaz(const char* word, hxint& found, hxint n);
-void matnenastran(const char* word, hxint& found, hxint n);
 void matabaqus(const char* word, hxint& found, hxint n);
 void matansys(const char* word, hxint& found, hxint n);
 void matpatran(const char* word, hxint& found, hxint n);

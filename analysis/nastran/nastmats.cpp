@@ -49,6 +49,10 @@ enum class Nk {
   theory,    // integer 0..3, a bad one sets the error flag
   lamopt,    // integer 0 or 1, the same
   plies,     // the ply list into the command's buffer
+  reals,     // one prompt each (the row's prompts), words from the row's word on
+  plyints,   // an NE/NASTRAN ply list of integers (the row's code: the list)
+  plyreals,  // an NE/NASTRAN ply list of reals
+  mapp,      // the shell application of the material's own number
 };
 
 // When a keyword is taken: always, or only while the property kind word
@@ -63,10 +67,13 @@ struct Nastrow {
   Open open = Open::always;
   double value = 0.0;  // what Nk::set and Nk::nlelast store
   std::string_view msg = {};  // the start of a checked value's message
+  std::span<const std::string_view> prompts = {};  // Nk::reals
 };
 
 using Rows = std::span<const Nastrow>;
 
+// Type 1, isotropic: the fields both commands share, then NASTRAN's
+// temperature curves.
 constexpr Nastrow type1rows[] = {
     {"mcsid", nastw::mcsid, Nk::mcsid},
     {"e", 21, Nk::real, " Young's modulus:"},
@@ -79,6 +86,9 @@ constexpr Nastrow type1rows[] = {
     {"st", 28, Nk::real, " Stress limit for tension:"},
     {"sc", 29, Nk::real, " Stress limit for compression:"},
     {"ss", 30, Nk::real, " Stress limit for shear:"},
+};
+
+constexpr Nastrow type1curves[] = {
     {"r1", 61, Nk::real, " Temperature curve for Young's modulus:"},
     {"r2", 62, Nk::real, " Temperature curve for shear modulus:"},
     {"r3", 63, Nk::real, " Temperature curve for Poisson's ratio:"},
@@ -102,6 +112,9 @@ constexpr Nastrow type2rows[] = {
     {"st", 33, Nk::real, " Stress limit for tension:"},
     {"sc", 34, Nk::real, " Stress limit for compression:"},
     {"ss", 35, Nk::real, " Stress limit for shear:"},
+};
+
+constexpr Nastrow type2curves[] = {
     {"r1", 61, Nk::real, " Temperature curve for matrix element g11:"},
     {"r2", 62, Nk::real, " Temperature curve for matrix element g12:"},
     {"r3", 63, Nk::real, " Temperature curve for matrix element g13:"},
@@ -139,6 +152,9 @@ constexpr Nastrow type3rows[] = {
     {"az", 33, Nk::real, " Thermal expansion az:"},
     {"tref", 34, Nk::real, " Reference temperature:"},
     {"ge", 35, Nk::real, " Damping coefficient:"},
+};
+
+constexpr Nastrow type3curves[] = {
     {"r1", 81, Nk::real, " Temperature curve for Youngs x-modulus:"},
     {"r2", 82, Nk::real, " Temperature curve for Youngs theta-modulus:"},
     {"r3", 83, Nk::real, " Temperature curve for Youngs z-modulus:"},
@@ -229,6 +245,9 @@ constexpr Nastrow type8rows[] = {
     {"ge", 36, Nk::real, " Damping coefficient:"},
     {"f12", 37, Nk::real, " Tensor interaction term:"},
     {"strn", 38, Nk::set, {}, Open::always, 1.0},
+};
+
+constexpr Nastrow type8curves[] = {
     {"r1", 61, Nk::real, " Temperature curve for matrix element g11:"},
     {"r2", 62, Nk::real, " Temperature curve for matrix element g12:"},
     {"r3", 63, Nk::real, " Temperature curve for matrix element g13:"},
@@ -389,30 +408,199 @@ constexpr Nastrow pcomprows[] = {
     {"pclist", 0, Nk::plies},
 };
 
+// The prompts of type 2's "g" and NE/NASTRAN type 9's "matrix" and "a".
+constexpr std::string_view g9prompts[] = {" G11:", " G12:", " G13:", " G14:", " G15:", " G16:", " G22:", " G23:", " G24:", " G25:", " G26:", " G33:", " G34:", " G35:", " G36:", " G44:", " G45:", " G46:", " G55:", " G56:", " G66:"};
+constexpr std::string_view a9prompts[] = {" Thermal expansion coefficient A1:", " Thermal expansion coefficient A2:", " Thermal expansion coefficient A3:", " Thermal expansion coefficient A4:", " Thermal expansion coefficient A5:", " Thermal expansion coefficient A6:"};
+
+// The NE/NASTRAN temperature curves and fields that differ from NASTRAN's.
+constexpr Nastrow nens1curves[] = {
+    {"te", 61, Nk::real, " Temperature curve for Young's modulus:"},
+    {"tg", 62, Nk::real, " Temperature curve for shear modulus:"},
+    {"tnu", 63, Nk::real, " Temperature curve for Poisson's ratio:"},
+    {"trho", 64, Nk::real, " Temperature curve for mass density:"},
+    {"ta", 65, Nk::real, " Temperature curve for thermal expansion coefficient:"},
+    {"tge", 67, Nk::real, " Temperature curve for damping coefficient:"},
+    {"tstt", 68, Nk::real, " Temperature curve for stress limit for tension:"},
+    {"tsc", 69, Nk::real, " Temperature curve for stress limit for compression:"},
+    {"tss", 70, Nk::real, " Temperature curve for stress limit for shear:"},
+};
+
+constexpr Nastrow nens2curves[] = {
+    {"tg11", 61, Nk::real, " Temperature curve for matrix element g11:"},
+    {"tg12", 62, Nk::real, " Temperature curve for matrix element g12:"},
+    {"tg13", 63, Nk::real, " Temperature curve for matrix element g13:"},
+    {"tg22", 64, Nk::real, " Temperature curve for matrix element g22:"},
+    {"tg23", 65, Nk::real, " Temperature curve for matrix element g23:"},
+    {"tg33", 66, Nk::real, " Temperature curve for matrix element g33:"},
+    {"trho", 67, Nk::real, " Temperature curve for mass density:"},
+    {"ta1", 68, Nk::real, " Temperature curve for expansion coefficient a1:"},
+    {"ta2", 69, Nk::real, " Temperature curve for expansion coefficient a2:"},
+    {"ta3", 70, Nk::real, " Temperature curve for expansion coefficient a12:"},
+    {"tge", 72, Nk::real, " Temperature curve for damping coefficient:"},
+    {"tstt", 73, Nk::real, " Temperature curve for stress limit for tension:"},
+    {"tsc", 74, Nk::real, " Temperature curve for stress limit for compression:"},
+    {"tss", 75, Nk::real, " Temperature curve for stress limit for shear:"},
+};
+
+constexpr Nastrow nens4rows[] = {
+    {"k", 21, Nk::real, " Thermal conductivity:"},
+    {"cp", 22, Nk::real, " Thermal heat capacity:"},
+    {"rho", 23, Nk::real, " Density:"},
+    {"h", 24, Nk::real, " Free convection coefficient:"},
+    {"mu", 25, Nk::real, " Dynamic viscosity:"},
+    {"hgen", 26, Nk::real, " Heat capacity (QVOL entries):"},
+    {"tk", 61, Nk::real, " Temperature curve for Thermal conductivity"},
+    {"tcp", 62, Nk::real, " Temperature curve for Thermal heat capacity"},
+    {"th", 64, Nk::real, " Temperature curve for free convection coeff"},
+    {"tmu", 65, Nk::real, " Temperature curve for dynamic viscosity"},
+    {"thgen", 66, Nk::real, " Temperature curve for heat capacity"},
+};
+
+constexpr Nastrow nens5rows[] = {
+    {"kxx", 21, Nk::real, " Thermal conductivity KXX:"},
+    {"kxy", 22, Nk::real, " Thermal conductivity KXY:"},
+    {"kxz", 23, Nk::real, " Thermal conductivity KXZ:"},
+    {"kyy", 24, Nk::real, " Thermal conductivity KYY:"},
+    {"kyz", 25, Nk::real, " Thermal conductivity KYZ:"},
+    {"kzz", 26, Nk::real, " Thermal conductivity KZZ:"},
+    {"cp", 27, Nk::nonneg, " Thermal capacity:", Open::always, 0.0, " error - Thermal capacity "},
+    {"rho", 28, Nk::real, " Density:"},
+    {"hgen", 29, Nk::real, " Heat capacity (QVOL entries):"},
+    {"tkxx", 61, Nk::real, " Temperature curve for thermal conductivity KXX:"},
+    {"tkxy", 62, Nk::real, " Temperature curve for thermal conductivity KXY:"},
+    {"tkxz", 63, Nk::real, " Temperature curve for thermal conductivity KXZ:"},
+    {"tkyy", 64, Nk::real, " Temperature curve for thermal conductivity KYY:"},
+    {"tkyz", 65, Nk::real, " Temperature curve for thermal conductivity KYZ:"},
+    {"tkzz", 66, Nk::real, " Temperature curve for thermal conductivity KZZ:"},
+    {"tcp", 67, Nk::real, " Temperature curve for Thermal heat capacity"},
+    {"thgen", 69, Nk::real, " Temperature curve for heat capacity"},
+};
+
+constexpr Nastrow nens8curves[] = {
+    {"te1", 61, Nk::real, " Temperature curve for long. elas modulus:"},
+    {"te2", 62, Nk::real, " Temperature curve for lat. elas. modulus:"},
+    {"tnu12", 63, Nk::real, " Temperature curve for Poissons ratio:"},
+    {"tg12", 64, Nk::real, " Temperature curve for inplane shear mod.:"},
+    {"tg1z", 65, Nk::real, " Temperature curve for 1-Z transvrs shear:"},
+    {"tg2z", 66, Nk::real, " Temperature curve for 2-Z transvrs shear:"},
+    {"trho", 67, Nk::real, " Temperature curve for mass density:"},
+    {"ta1", 68, Nk::real, " Temperature curve for 1-dir thermal expn:"},
+    {"ta2", 69, Nk::real, " Temperature curve for 2-dir thermal expn:"},
+    {"txt", 71, Nk::real, " Temperature curve for stress in x tension:"},
+    {"txc", 72, Nk::real, " Temperature curve for stress in x compres:"},
+    {"tyt", 73, Nk::real, " Temperature curve for stress in y tension:"},
+    {"tyc", 74, Nk::real, " Temperature curve for stress in y compres:"},
+    {"ts", 75, Nk::real, " Temperature curve for stress in-pln shear:"},
+    {"tge", 76, Nk::real, " Temperature curve for structural damping:"},
+    {"tf12", 77, Nk::real, " Temperature curve for interation term:"},
+};
+
+constexpr Nastrow nens9rows[] = {
+    {"matrix", 21, Nk::reals, {}, Open::always, 0.0, {}, g9prompts},
+    {"rho", 42, Nk::real, " Mass density:"},
+    {"a", 43, Nk::reals, {}, Open::always, 0.0, {}, a9prompts},
+    {"tref", 49, Nk::real, " Reference temperature:"},
+    {"ge", 50, Nk::real, " Damping Coefficient:"},
+    {"tg11", 61, Nk::real, " Temperature curve for matrix element g11:"},
+    {"tg12", 62, Nk::real, " Temperature curve for matrix element g12:"},
+    {"tg13", 63, Nk::real, " Temperature curve for matrix element g13:"},
+    {"tg14", 64, Nk::real, " Temperature curve for matrix element g14:"},
+    {"tg15", 65, Nk::real, " Temperature curve for matrix element g15:"},
+    {"tg16", 66, Nk::real, " Temperature curve for matrix element g16:"},
+    {"tg22", 67, Nk::real, " Temperature curve for matrix element g22:"},
+    {"tg23", 68, Nk::real, " Temperature curve for matrix element g23:"},
+    {"tg24", 69, Nk::real, " Temperature curve for matrix element g24:"},
+    {"tg25", 70, Nk::real, " Temperature curve for matrix element g25:"},
+    {"tg26", 71, Nk::real, " Temperature curve for matrix element g26:"},
+    {"tg33", 72, Nk::real, " Temperature curve for matrix element g33:"},
+    {"tg34", 73, Nk::real, " Temperature curve for matrix element g34:"},
+    {"tg35", 74, Nk::real, " Temperature curve for matrix element g35:"},
+    {"tg36", 75, Nk::real, " Temperature curve for matrix element g36:"},
+    {"tg44", 76, Nk::real, " Temperature curve for matrix element g44:"},
+    {"tg45", 77, Nk::real, " Temperature curve for matrix element g45:"},
+    {"tg46", 78, Nk::real, " Temperature curve for matrix element g46:"},
+    {"tg55", 79, Nk::real, " Temperature curve for matrix element g55:"},
+    {"tg56", 80, Nk::real, " Temperature curve for matrix element g56:"},
+    {"tg66", 81, Nk::real, " Temperature curve for matrix element g66:"},
+    {"trho", 82, Nk::real, " Temperature curve for mass density:"},
+    {"ta1", 83, Nk::real, " Temperature curve for thermal expansion coefficient a1:"},
+    {"ta2", 84, Nk::real, " Temperature curve for thermal expansion coefficient a2:"},
+    {"ta3", 85, Nk::real, " Temperature curve for thermal expansion coefficient a3:"},
+    {"ta4", 86, Nk::real, " Temperature curve for thermal expansion coefficient a4:"},
+    {"ta5", 87, Nk::real, " Temperature curve for thermal expansion coefficient a5:"},
+    {"ta6", 88, Nk::real, " Temperature curve for thermal expansion coefficient a6:"},
+    {"tge", 90, Nk::real, " Temperature curve for damping coefficient:"},
+};
+
+// The NE/NASTRAN property reader: every property kind, open for every kind;
+// "mid1" to "mid4" and their neighbours are those of the shell property.
+constexpr Nastrow nensproprows[] = {
+    {"psolid", nastw::propkind, Nk::set, {}, Open::always, nastprop::solid},
+    {"pshell", nastw::propkind, Nk::set, {}, Open::always, nastprop::shell},
+    {"pshear", nastw::propkind, Nk::set, {}, Open::always, nastprop::shear},
+    {"pbeam", nastw::propkind, Nk::set, {}, Open::always, nastprop::beam},
+    {"pcomp", nastw::propkind, Nk::set, {}, Open::always, nastprop::composite},
+    {"cordm", nastw::cordmz, Nk::cordm},
+    {"in", 101, Nk::integer, " Integration Network:"},
+    {"stress", 102, Nk::integer, " Stress Output Location:"},
+    {"isop", 103, Nk::integer, " Integration Scheme:"},
+    {"fctn", 104, Nk::integer, " Element Flag:"},
+    {"pcbeta", 0, Nk::plyreals, "ply material angle", Open::always, 2.0},
+    {"pcthck", 0, Nk::plyreals, "ply thickness", Open::always, 1.0},
+    {"pcmat", 0, Nk::plyints, "ply material number", Open::always, 0.0},
+    {"pcsout", 0, Nk::plyints, "ply tress/strain output", Open::always, 3.0},
+    {"mapp", 0, Nk::mapp, " application of this material (1,2,3, or 4):"},
+};
+
+constexpr Nastrow nensprop2rows[] = {
+    {"f1", 114, Nk::real, " 1st Effectiveness Factor:"},
+    {"f2", 115, Nk::real, " 2nd Effectiveness Factor:"},
+    {"pczo", 118, Nk::real, " Distance:"},
+    {"pcsb", 119, Nk::real, " shear stress:"},
+    {"pcft", 120, Nk::theory, " Failure theory:"},
+    {"pctref", 121, Nk::real, " Refence temperature:"},
+    {"pcge", 122, Nk::real, " Damping coefficient:"},
+    {"pclam", 123, Nk::lamopt, " lamination option:"},
+    {"pc1ang", 124, Nk::real, " orientation angle:"},
+    {"sout", 131, Nk::real, " stress/strain output, 0 - no, 1 - yes:"},
+};
+
 // A type: its code, the first record word its initialisation clears, the
 // preset of the property kind (0: none), and its tables in the order tried.
 struct Nasttype {
   hxint code = 0;
   hxint clearfrom = 1;
   double kind = 0.0;
-  std::array<Rows, 4> tables = {};
+  std::array<Rows, 6> tables = {};
 };
 
 const Nasttype nasttypes[] = {
-    {1, 1, 0.0, {Rows(type1rows), Rows(solidrows), Rows(shearrows), Rows(nonlinrows)}},
-    {2, 1, 0.0, {Rows(type2rows)}},
-    {3, 1, 0.0, {Rows(type3rows), Rows(type3lcrows)}},
+    {1, 1, 0.0, {Rows(type1rows), Rows(type1curves), Rows(solidrows), Rows(shearrows), Rows(nonlinrows)}},
+    {2, 1, 0.0, {Rows(type2rows), Rows(type2curves)}},
+    {3, 1, 0.0, {Rows(type3rows), Rows(type3curves), Rows(type3lcrows)}},
     {4, 1, 0.0, {Rows(type4rows), Rows(solidrows)}},
     {5, 1, 0.0, {Rows(type5rows), Rows(solidrows)}},
-    {8, 1, 0.0, {Rows(type8rows), Rows(type8lcrows)}},
+    {8, 1, 0.0, {Rows(type8rows), Rows(type8curves), Rows(type8lcrows)}},
     {9, 1, nastprop::solid, {Rows(type9rows), Rows(solidrows)}},
     {10, nastw::params, nastprop::solid, {Rows(type10rows), Rows(solidrows)}},
     {nastpshellcode, nastw::params, nastprop::shell, {Rows(pshellrows)}},
     {nastpcompcode, nastw::params, nastprop::composite, {Rows(pcomprows)}},
 };
 
-const Nasttype* nasttype(hxint code) {
-  for (const Nasttype& t : nasttypes)
+// The NE/NASTRAN types: each its fields, then the nonlinear data where it
+// has them, then the property reader (the shell rows, then the rest).
+const Nasttype nenstypes[] = {
+    {1, 1, 0.0, {Rows(type1rows), Rows(nens1curves), Rows(nonlinrows), Rows(nensproprows), Rows(pshellrows), Rows(nensprop2rows)}},
+    {2, 1, 0.0, {Rows(type2rows), Rows(nens2curves), Rows(nonlinrows), Rows(nensproprows), Rows(pshellrows), Rows(nensprop2rows)}},
+    {3, 1, 0.0, {Rows(type3rows), Rows(nensproprows), Rows(pshellrows), Rows(nensprop2rows)}},
+    {4, 1, 0.0, {Rows(nens4rows), Rows(nensproprows), Rows(pshellrows), Rows(nensprop2rows)}},
+    {5, 1, 0.0, {Rows(nens5rows), Rows(nensproprows), Rows(pshellrows), Rows(nensprop2rows)}},
+    {8, 1, 0.0, {Rows(type8rows), Rows(nens8curves), Rows(nonlinrows), Rows(nensproprows), Rows(pshellrows), Rows(nensprop2rows)}},
+    {9, 1, 0.0, {Rows(nens9rows), Rows(nonlinrows), Rows(nensproprows), Rows(pshellrows), Rows(nensprop2rows)}},
+};
+
+const Nasttype* nasttype(hxint code, bool nens) {
+  for (const Nasttype& t : nens ? std::span<const Nasttype>(nenstypes) : std::span<const Nasttype>(nasttypes))
     if (t.code == code) return &t;
   return nullptr;
 }
@@ -426,12 +614,19 @@ constexpr hxint peekedword = 3;
 // The command's state: the slot, the identifier, the word read last, the
 // reader's error flag and the plies.
 struct Nastcmd {
+  bool nens = false;  // NE/NASTRAN's command
   hxint slot = 0;
   hxint id = 0;
   char last[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
   bool error = false;
   std::vector<double> plies;
+  // NE/NASTRAN's four ply lists: material numbers, thicknesses, angles,
+  // output flags (each list from its start, at most nensplymax entries).
+  std::array<std::vector<double>, 4> plylists;
 };
+
+// The entries of one NE/NASTRAN ply list.
+constexpr hxint nensplymax = 400;
 
 double rw(const Nastcmd& c, hxint k) { return wareal(wa::matparams, matparamwords * (c.slot - 1) + k); }
 void setrw(const Nastcmd& c, hxint k, double v) { wasetreal(wa::matparams, matparamwords * (c.slot - 1) + k, v); }
@@ -580,10 +775,49 @@ Go apply(const Nastrow& r, Nastcmd& c) {
         return Go::on;
       }
       // The flag stays set: the command's end names the word that ended
-      // the reader, and no plies are appended.
+      // the reader, and NASTRAN appends no plies; NE/NASTRAN's reader ends.
       c.error = true;
       inputerrtext(r.kind == Nk::theory ? " error - illegal failure theory option"
                                         : " error - illegal symmetric lamination option");
+      return c.nens ? Go::end : Go::on;
+    }
+    case Nk::reals:
+      for (std::size_t k = 0; k < r.prompts.size(); ++k) {
+        if (!readone(r.prompts[k], v, i)) return Go::end;
+        setrw(c, r.at + static_cast<hxint>(k), v);
+      }
+      return Go::on;
+    case Nk::plyints: {
+      std::vector<hxint> got(static_cast<std::size_t>(nensplymax), 0);
+      hxint count = 0, status = 0;
+      readlist2(r.prompt, got.data(), nensplymax, count, status);
+      auto& list = c.plylists[static_cast<std::size_t>(r.value)];
+      list.assign(got.begin(), got.begin() + std::clamp<hxint>(count, 0, nensplymax));
+      // The list's status is the error flag: the end of input ends the
+      // reader, a bad end of the list is reported when it ends.
+      if (status != 0) c.error = true;
+      return status == 1 ? Go::end : Go::on;
+    }
+    case Nk::plyreals: {
+      std::vector<double> got(static_cast<std::size_t>(nensplymax), unsetreal);
+      hxint count = 0, status = 0;
+      readlist(r.prompt, got.data(), nensplymax, count, status);
+      auto& list = c.plylists[static_cast<std::size_t>(r.value)];
+      list.assign(got.begin(), got.begin() + std::clamp<hxint>(count, 0, nensplymax));
+      return Go::on;
+    }
+    case Nk::mapp: {
+      if (!readone(r.prompt, v, i)) return Go::end;
+      double iv = 0.0;
+      if (!intvalue(v, i, iv)) return Go::end;
+      constexpr hxint words[] = {116, 116, 106, 108, 113};
+      if (iv < 0.0 || iv > 4.0) {
+        c.error = true;
+        inputerrtext(" error - illegal shell material application");
+        return Go::end;
+      }
+      const auto k = static_cast<std::size_t>(iv);
+      setrw(c, words[k], k == 0 ? 0.0 : static_cast<double>(c.id));
       return Go::on;
     }
     case Nk::plies: {
@@ -625,9 +859,9 @@ bool runtype(const Nasttype& t, Nastcmd& c) {
 
 // A material among the family's material slots, a property among its
 // property slots; 0 when there is none.
-hxint findslot(hxint id, bool property) {
+hxint findslot(hxint id, bool property, Outcode owner) {
   for (hxint s = 1; s <= matnums.maxmatno; ++s) {
-    if (matowner(s) != Outcode::nastran || hw(s, static_cast<hxint>(Matint::nastid)) != id) continue;
+    if (matowner(s) != owner || hw(s, static_cast<hxint>(Matint::nastid)) != id) continue;
     const hxint type = hw(s, static_cast<hxint>(Matint::model));
     if (property ? type > 1000 : (type >= 1 && type <= 10)) return s;
   }
@@ -646,11 +880,11 @@ hxint appendslot() {
 
 // The type code at " material type:": a word or a number; false when the
 // command ends.
-bool readtype(hxint& code) {
+bool readtype(hxint& code, bool nens) {
   char w[8];
   hxint kind = 0;
-  if (peekword(" material type:", w, kind) != Status::ok) return false;
-  if (kind == peekedword) {
+  if (!nens && peekword(" material type:", w, kind) != Status::ok) return false;
+  if (!nens && kind == peekedword) {
     if (readword(" material type:", w) != Status::ok) return false;
     if (wordis(w, "pshell")) code = nastpshellcode;
     else if (wordis(w, "pcomp")) code = nastpcompcode;
@@ -669,8 +903,25 @@ bool readtype(hxint& code) {
   return true;
 }
 
-void nastcommand() {
+// NE/NASTRAN's plies from its four lists, ply by ply: a shorter list gives
+// its last entry, an empty one 0.
+void nensplies(const Nastcmd& c) {
+  const auto& l = c.plylists;
+  if (l[0].size() != l[1].size() || l[0].size() != l[2].size())
+    putmsgtext(" warning - number of ply materials, angles, and thicknesses differ");
+  std::size_t m = 0;
+  for (const auto& list : l) m = std::max(m, list.size());
+  if (m == 0) return;
+  std::vector<double> v;
+  for (std::size_t i = 0; i < m; ++i)
+    for (const auto& list : l) v.push_back(list.empty() ? 0.0 : list[std::min(i, list.size() - 1)]);
+  const hxint at = plyappend(v.data(), static_cast<hxint>(v.size()));
+  setrw(c, nastw::plypos, static_cast<double>(at));
+}
+
+void nastcommand(bool nens) {
   Nastcmd c;
+  c.nens = nens;
   double r = 0.0;
   hxint i = 0;
   if (!readone(" material number:", r, i)) return;
@@ -685,19 +936,31 @@ void nastcommand() {
   // of one identifier live in slots of their own, and a type refused takes
   // no slot.
   hxint code = 0;
-  if (!readtype(code)) return;
-  const Nasttype* t = nasttype(code);
+  if (!readtype(code, nens)) return;
+  const Nasttype* t = nasttype(code, nens);
   if (t == nullptr) {
     inputerrtext(" error - material type " + fmti(code, 8) + " not supported");
     return;
   }
-  c.slot = findslot(c.id, code > 1000);
+  const Outcode owner = nens ? Outcode::nenastran : Outcode::nastran;
+  c.slot = findslot(c.id, code > 1000, owner);
   if (c.slot == 0) {
     c.slot = appendslot();
-    setmatowner(c.slot, Outcode::nastran);
+    setmatowner(c.slot, owner);
   }
   setcurmatno(c.slot);
-  if (runtype(*t, c)) {
+  const bool bad = runtype(*t, c);
+  if (nens) {
+    // A shell or composite is its own membrane material; the plies read
+    // before an illegal word are still built.
+    const double kind = rw(c, nastw::propkind);
+    if (kind == nastprop::shell || kind == nastprop::composite) setrw(c, 116, static_cast<double>(c.id));
+    if (bad) putmsgtext(" error - " + std::string(c.last, 8) + " is an illegal NASTRAN material option");
+    nensplies(c);
+    if (bad) inputerr(1);
+    return;
+  }
+  if (bad) {
     inputerrtext(" error - " + std::string(c.last, 8) + " is an illegal NASTRAN material option");
     return;
   }
@@ -734,7 +997,14 @@ void matnastran(const char* word, hxint& found) {
   found = 0;
   if (!wordis(word, "nastmats")) return;
   found = 1;
-  nastcommand();
+  nastcommand(false);
+}
+
+void matnenastran(const char* word, hxint& found) {
+  found = 0;
+  if (!wordis(word, "nensmats")) return;
+  found = 1;
+  nastcommand(true);
 }
 
 }  // namespace hx

@@ -14,6 +14,10 @@ namespace hx {
 // The material handler of code 7: found 1 when the word is "nastmats", and
 // then the whole command has run.
 void matnastran(const char* word, hxint& found);
+// The material handler of code 16, "nensmats": the NE/NASTRAN twin, its
+// types 1 to 5, 8 and 9, each with one property reader for every kind and
+// the plies from four lists.
+void matnenastran(const char* word, hxint& found);
 
 // Header word 7 of a NASTRAN property slot: the shell and composite
 // properties; the material types are 1 to 10.

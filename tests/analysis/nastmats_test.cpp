@@ -256,6 +256,196 @@ TEST(Nastmats, EveryKeywordRow) {
   }
 }
 
+// The NE/NASTRAN rows: its own fields and curves, the nonlinear data, and
+// the property reader in every type (material number 4).
+const Row nensrows[] = {
+    {"1", "te 0.25", 61, 0.25},
+    {"1", "tg 0.25", 62, 0.25},
+    {"1", "tnu 0.25", 63, 0.25},
+    {"1", "trho 0.25", 64, 0.25},
+    {"1", "ta 0.25", 65, 0.25},
+    {"1", "tge 0.25", 67, 0.25},
+    {"1", "tstt 0.25", 68, 0.25},
+    {"1", "tsc 0.25", 69, 0.25},
+    {"1", "tss 0.25", 70, 0.25},
+    {"1", "e 0.25", 21, 0.25},
+    {"1", "nu 0.25", 23, 0.25},
+    {"1", "nlelast", 51, 1.0},
+    {"2", "tg11 61", 61, 61},
+    {"2", "tg12 62", 62, 62},
+    {"2", "tg13 63", 63, 63},
+    {"2", "tg22 64", 64, 64},
+    {"2", "tg23 65", 65, 65},
+    {"2", "tg33 66", 66, 66},
+    {"2", "trho 67", 67, 67},
+    {"2", "ta1 68", 68, 68},
+    {"2", "ta2 69", 69, 69},
+    {"2", "ta3 70", 70, 70},
+    {"2", "tge 72", 72, 72},
+    {"2", "tstt 73", 73, 73},
+    {"2", "tsc 74", 74, 74},
+    {"2", "tss 75", 75, 75},
+    {"2", "nlelast", 51, U},
+    {"2", "plastic", 51, 2.0},
+    {"3", "ex 2", 21, 2},
+    {"3", "ge 3", 35, 3},
+    {"4", "k 21", 21, 21},
+    {"4", "cp 22", 22, 22},
+    {"4", "rho 23", 23, 23},
+    {"4", "h 24", 24, 24},
+    {"4", "mu 25", 25, 25},
+    {"4", "hgen 26", 26, 26},
+    {"4", "tk 61", 61, 61},
+    {"4", "tcp 62", 62, 62},
+    {"4", "th 64", 64, 64},
+    {"4", "tmu 65", 65, 65},
+    {"4", "thgen 66", 66, 66},
+    {"5", "kxx 21", 21, 21},
+    {"5", "kxy 22", 22, 22},
+    {"5", "kxz 23", 23, 23},
+    {"5", "kyy 24", 24, 24},
+    {"5", "kyz 25", 25, 25},
+    {"5", "kzz 26", 26, 26},
+    {"5", "cp 27", 27, 27},
+    {"5", "rho 28", 28, 28},
+    {"5", "hgen 29", 29, 29},
+    {"5", "tkxx 61", 61, 61},
+    {"5", "tkzz 66", 66, 66},
+    {"5", "tcp 67", 67, 67},
+    {"5", "thgen 69", 69, 69},
+    {"8", "te1 61", 61, 61},
+    {"8", "te2 62", 62, 62},
+    {"8", "tnu12 63", 63, 63},
+    {"8", "tg12 64", 64, 64},
+    {"8", "tg1z 65", 65, 65},
+    {"8", "tg2z 66", 66, 66},
+    {"8", "trho 67", 67, 67},
+    {"8", "ta1 68", 68, 68},
+    {"8", "ta2 69", 69, 69},
+    {"8", "txt 71", 71, 71},
+    {"8", "txc 72", 72, 72},
+    {"8", "tyt 73", 73, 73},
+    {"8", "tyc 74", 74, 74},
+    {"8", "ts 75", 75, 75},
+    {"8", "tge 76", 76, 76},
+    {"8", "tf12 77", 77, 77},
+    {"8", "e1 21", 21, 21},
+    {"8", "s 35", 35, 35},
+    {"9", "matrix 21 22 23 24 25 26 27 28 29 30 31 32 33 34 35 36 37 38 39 40 41", 21, 21},
+    {"9", "matrix 21 22 23 24 25 26 27 28 29 30 31 32 33 34 35 36 37 38 39 40 41", 41, 41},
+    {"9", "a 1 2 3 4 5 6", 43, 1},
+    {"9", "a 1 2 3 4 5 6", 48, 6},
+    {"9", "rho 42", 42, 42},
+    {"9", "tref 49", 49, 49},
+    {"9", "ge 50", 50, 50},
+    {"9", "tg11 61", 61, 61},
+    {"9", "tg12 62", 62, 62},
+    {"9", "tg13 63", 63, 63},
+    {"9", "tg14 64", 64, 64},
+    {"9", "tg15 65", 65, 65},
+    {"9", "tg16 66", 66, 66},
+    {"9", "tg22 67", 67, 67},
+    {"9", "tg23 68", 68, 68},
+    {"9", "tg24 69", 69, 69},
+    {"9", "tg25 70", 70, 70},
+    {"9", "tg26 71", 71, 71},
+    {"9", "tg33 72", 72, 72},
+    {"9", "tg34 73", 73, 73},
+    {"9", "tg35 74", 74, 74},
+    {"9", "tg36 75", 75, 75},
+    {"9", "tg44 76", 76, 76},
+    {"9", "tg45 77", 77, 77},
+    {"9", "tg46 78", 78, 78},
+    {"9", "tg55 79", 79, 79},
+    {"9", "tg56 80", 80, 80},
+    {"9", "tg66 81", 81, 81},
+    {"9", "trho 82", 82, 82},
+    {"9", "ta1 83", 83, 83},
+    {"9", "ta2 84", 84, 84},
+    {"9", "ta3 85", 85, 85},
+    {"9", "ta4 86", 86, 86},
+    {"9", "ta5 87", 87, 87},
+    {"9", "ta6 88", 88, 88},
+    {"9", "tge 90", 90, 90},
+    {"3", "psolid", 100, 1.0},
+    {"3", "pshell", 100, 2.0},
+    {"3", "pshear", 100, 3.0},
+    {"3", "pbeam", 100, 4.0},
+    {"3", "pcomp", 100, 5.0},
+    {"3", "in 1", 101, 1},
+    {"3", "stress 2", 102, 2},
+    {"3", "isop 3", 103, 3},
+    {"3", "fctn 4", 104, 4},
+    {"3", "cordm ;", 127, 1.0},
+    {"3", "mapp 0", 116, 0.0},
+    {"3", "mapp 1", 116, 4.0},
+    {"3", "mapp 2", 106, 4.0},
+    {"3", "mapp 3", 108, 4.0},
+    {"3", "mapp 4", 113, 4.0},
+    {"3", "mid1 9", 116, 9},
+    {"3", "t 0.1", 105, 0.1},
+    {"3", "mid2 8", 106, 8},
+    {"3", "t3 0.2", 107, 0.2},
+    {"3", "mid3 7", 108, 7},
+    {"3", "tst 0.3", 109, 0.3},
+    {"3", "nsm 0.4", 110, 0.4},
+    {"3", "z1 0.5", 111, 0.5},
+    {"3", "z2 0.6", 112, 0.6},
+    {"3", "mid4 6", 113, 6},
+    {"3", "f1 0.7", 114, 0.7},
+    {"3", "f2 0.8", 115, 0.8},
+    {"3", "pczo 0.9", 118, 0.9},
+    {"3", "pcsb 1.1", 119, 1.1},
+    {"3", "pcft 2", 120, 2},
+    {"3", "pctref 20", 121, 20},
+    {"3", "pcge 0.2", 122, 0.2},
+    {"3", "pclam 0", 123, 0},
+    {"3", "pc1ang 30", 124, 30},
+    {"3", "sout 1", 131, 1},
+    {"3", "pshell mid1 9", 116, 4.0},
+};
+
+TEST(Nastmats, EveryNenastranKeywordRow) {
+  for (const Row& r : nensrows) {
+    const auto s = hxtest::matrun("nenstopt", std::string("nensmats 4 ") + r.type + " " + r.words + " ;", true);
+    ASSERT_EQ(s.status, 0) << r.type << " " << r.words << "\n" << s.out;
+    ASSERT_EQ(matnums.maxmatno, 2) << r.words;
+    EXPECT_EQ(matowner(2), Outcode::nenastran);
+    EXPECT_DOUBLE_EQ(hxtest::matw(2, r.at), r.value) << r.type << " " << r.words;
+  }
+}
+
+TEST(Nastmats, NenastranPlies) {
+  // Three materials, one thickness, no angles, no flags: the warning, and
+  // three plies with the thickness repeated, angle and flag 0.
+  auto s = hxtest::matrun("nenstopt", "nensmats 12 1 pshell mid1 7 pcmat 1 2 3 ; pcthck 0.5 ; ;", true);
+  ASSERT_EQ(s.status, 0) << s.out;
+  EXPECT_NE(s.out.find(" warning - number of ply materials, angles, and thicknesses differ"), std::string::npos);
+  EXPECT_EQ(hxtest::arrayreals(wa::shmatang),
+            (std::vector<double>{15, 12, 1, 0.5, 0, 0, 2, 0.5, 0, 0, 3, 0.5, 0, 0, -1}));
+  EXPECT_EQ(hxtest::matw(2, nastw::plypos), 1.0);
+  EXPECT_EQ(hxtest::matw(2, 116), 12.0);  // the shell's membrane material is its own number
+  // An illegal word after a list: the message, and the plies still built.
+  s = hxtest::matrun("nenstopt", "nensmats 5 1 pcmat 4 5 ; pcthck 1 2 ; pcbeta 0 90 ; bogus ;", false);
+  EXPECT_EQ(s.status, 1);
+  EXPECT_NE(s.out.find(" error - bogus    is an illegal NASTRAN material option"), std::string::npos) << s.out;
+  EXPECT_EQ(hxtest::arrayreals(wa::shmatang), (std::vector<double>{11, 8, 4, 1, 0, 0, 5, 2, 90, 0, -1}));
+  // No lists: nothing appended, word 117 as it was.
+  s = hxtest::matrun("nenstopt", "nensmats 5 1 e 1 ;", true);
+  EXPECT_EQ(hxtest::arrayreals(wa::shmatang), std::vector<double>{-1.0});
+  EXPECT_EQ(hxtest::matw(2, nastw::plypos), U);
+}
+
+TEST(Nastmats, NenastranAndNastranSlotsApart) {
+  // One identifier under both codes: each family finds its own slot.
+  const auto s = hxtest::matrun("nastran", "nastmats 5 1 e 1 ;\nnenstopt\nnensmats 5 1 e 2 ;\nnastopts\nnastmats 5 1 rho 3 ;", true);
+  ASSERT_EQ(s.status, 0) << s.out;
+  EXPECT_EQ(matnums.maxmatno, 3);
+  EXPECT_EQ(hxtest::matw(2, 21), 1.0);
+  EXPECT_EQ(hxtest::matw(2, 24), 3.0);
+  EXPECT_EQ(hxtest::matw(3, 21), 2.0);
+}
+
 TEST(Nastmats, SlotsFoundAgain) {
   const auto s = session(
       "nastmats 7 1 e 2e11 nu 0.3 ;\n"
@@ -362,6 +552,16 @@ TEST(Nastmats, Refusals) {
       {"nastmats 5 4 in 1 ;", " error - in       is an illegal NASTRAN material option"},
   };
   hxtest::expectrefusals("nastran", cases);
+  const hxtest::Refusal nens[] = {
+      {"nensmats 5 10 ;", " error - material type       10 not supported"},
+      {"nensmats 5 pshell ;", " error - expecting a floating point number"},
+      {"nensmats 5 1 mapp 5 ;", " error - illegal shell material application"},
+      {"nensmats 5 4 qlat 1 ;", " error - qlat     is an illegal NASTRAN material option"},
+      {"nensmats 5 1 corot 1 ;", " error - corot    is an illegal NASTRAN material option"},
+      {"nensmats 5 1 pcft 9 ;", " error - illegal failure theory option"},
+      {"nensmats 0 1 ;", " error - material number        0 must be positive"},
+  };
+  hxtest::expectrefusals("nenstopt", nens);
 }
 
 TEST(Nastmats, RefusedValuesLeaveTheirWords) {

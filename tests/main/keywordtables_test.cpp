@@ -168,7 +168,7 @@ TEST(Keywordtables, OptionWordsOfEveryCode) {
   walk(std::string(blockpart).append("endpart\nmerge\ndynaopts\n"), w);
   Walk m;
   for (const char* c : {"lsnkmats", "nikemats", "tz3dmats",
-                        "otz3dmat", "nensmats", "patmats", "starmats"}) {
+                        "otz3dmat", "patmats", "starmats"}) {
     m.lines.append(c).append(" 1 2 ;\n");
     ++m.notbuilt;
   }
