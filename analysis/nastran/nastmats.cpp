@@ -204,7 +204,8 @@ constexpr Nastrow type4rows[] = {
     {"r6", 66, Nk::real, " Temperature curve for heat generation"},
 };
 
-// Type 5, thermal anisotropic.
+// Type 5, thermal anisotropic: the conductivities, the capacity and the
+// density, and their curves, both commands' (the rest differs).
 constexpr Nastrow type5rows[] = {
     {"kxx", 21, Nk::real, " Thermal conductivity KXX:"},
     {"kxy", 22, Nk::real, " Thermal conductivity KXY:"},
@@ -214,13 +215,16 @@ constexpr Nastrow type5rows[] = {
     {"kzz", 26, Nk::real, " Thermal conductivity KZZ:"},
     {"cp", 27, Nk::nonneg, " Thermal capacity:", Open::always, 0.0, " error - Thermal capacity "},
     {"rho", 28, Nk::real, " Density:"},
-    {"hgen", 29, Nk::real, " Heat generation:"},
     {"tkxx", 61, Nk::real, " Temperature curve for thermal conductivity KXX:"},
     {"tkxy", 62, Nk::real, " Temperature curve for thermal conductivity KXY:"},
     {"tkxz", 63, Nk::real, " Temperature curve for thermal conductivity KXZ:"},
     {"tkyy", 64, Nk::real, " Temperature curve for thermal conductivity KYY:"},
     {"tkyz", 65, Nk::real, " Temperature curve for thermal conductivity KYZ:"},
     {"tkzz", 66, Nk::real, " Temperature curve for thermal conductivity KZZ:"},
+};
+
+constexpr Nastrow nast5rows[] = {
+    {"hgen", 29, Nk::real, " Heat generation:"},
     {"tcp", 68, Nk::real, " Temperature curve for thermal capacity:"},
     {"thgen", 69, Nk::real, " Temperature curve for  heat generation:"},
 };
@@ -457,21 +461,7 @@ constexpr Nastrow nens4rows[] = {
 };
 
 constexpr Nastrow nens5rows[] = {
-    {"kxx", 21, Nk::real, " Thermal conductivity KXX:"},
-    {"kxy", 22, Nk::real, " Thermal conductivity KXY:"},
-    {"kxz", 23, Nk::real, " Thermal conductivity KXZ:"},
-    {"kyy", 24, Nk::real, " Thermal conductivity KYY:"},
-    {"kyz", 25, Nk::real, " Thermal conductivity KYZ:"},
-    {"kzz", 26, Nk::real, " Thermal conductivity KZZ:"},
-    {"cp", 27, Nk::nonneg, " Thermal capacity:", Open::always, 0.0, " error - Thermal capacity "},
-    {"rho", 28, Nk::real, " Density:"},
     {"hgen", 29, Nk::real, " Heat capacity (QVOL entries):"},
-    {"tkxx", 61, Nk::real, " Temperature curve for thermal conductivity KXX:"},
-    {"tkxy", 62, Nk::real, " Temperature curve for thermal conductivity KXY:"},
-    {"tkxz", 63, Nk::real, " Temperature curve for thermal conductivity KXZ:"},
-    {"tkyy", 64, Nk::real, " Temperature curve for thermal conductivity KYY:"},
-    {"tkyz", 65, Nk::real, " Temperature curve for thermal conductivity KYZ:"},
-    {"tkzz", 66, Nk::real, " Temperature curve for thermal conductivity KZZ:"},
     {"tcp", 67, Nk::real, " Temperature curve for Thermal heat capacity"},
     {"thgen", 69, Nk::real, " Temperature curve for heat capacity"},
 };
@@ -579,7 +569,7 @@ const Nasttype nasttypes[] = {
     {2, 1, 0.0, {Rows(type2rows), Rows(type2curves)}},
     {3, 1, 0.0, {Rows(type3rows), Rows(type3curves), Rows(type3lcrows)}},
     {4, 1, 0.0, {Rows(type4rows), Rows(solidrows)}},
-    {5, 1, 0.0, {Rows(type5rows), Rows(solidrows)}},
+    {5, 1, 0.0, {Rows(type5rows), Rows(nast5rows), Rows(solidrows)}},
     {8, 1, 0.0, {Rows(type8rows), Rows(type8curves), Rows(type8lcrows)}},
     {9, 1, nastprop::solid, {Rows(type9rows), Rows(solidrows)}},
     {10, nastw::params, nastprop::solid, {Rows(type10rows), Rows(solidrows)}},
@@ -594,7 +584,7 @@ const Nasttype nenstypes[] = {
     {2, 1, 0.0, {Rows(type2rows), Rows(nens2curves), Rows(nonlinrows), Rows(nensproprows), Rows(pshellrows), Rows(nensprop2rows)}},
     {3, 1, 0.0, {Rows(type3rows), Rows(nensproprows), Rows(pshellrows), Rows(nensprop2rows)}},
     {4, 1, 0.0, {Rows(nens4rows), Rows(nensproprows), Rows(pshellrows), Rows(nensprop2rows)}},
-    {5, 1, 0.0, {Rows(nens5rows), Rows(nensproprows), Rows(pshellrows), Rows(nensprop2rows)}},
+    {5, 1, 0.0, {Rows(type5rows), Rows(nens5rows), Rows(nensproprows), Rows(pshellrows), Rows(nensprop2rows)}},
     {8, 1, 0.0, {Rows(type8rows), Rows(nens8curves), Rows(nonlinrows), Rows(nensproprows), Rows(pshellrows), Rows(nensprop2rows)}},
     {9, 1, 0.0, {Rows(nens9rows), Rows(nonlinrows), Rows(nensproprows), Rows(pshellrows), Rows(nensprop2rows)}},
 };

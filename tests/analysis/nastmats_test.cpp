@@ -3,6 +3,7 @@
 // deck is written yet), its refusals, and the handlers of each code.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -245,16 +246,20 @@ const Row rows[] = {
     {"10", "cordm ;", 127, 1.0},
 };
 
-TEST(Nastmats, EveryKeywordRow) {
-  for (const Row& r : rows) {
-    const auto s = session(std::string("nastmats 4 ") + r.type + " " + r.words + " ;");
+// Each row in a definition of its own, of material number 4, which takes
+// slot 2 (slot 1 is the all-zero start slot).
+void checkrows(const char* select, const char* command, std::span<const Row> table, Outcode owner) {
+  for (const Row& r : table) {
+    const auto s = hxtest::matrun(select, std::string(command) + " 4 " + r.type + " " + r.words + " ;", true);
     ASSERT_EQ(s.status, 0) << r.type << " " << r.words << "\n" << s.out;
-    // Slot 1 is the all-zero start slot: the definition takes slot 2.
     ASSERT_EQ(matnums.maxmatno, 2) << r.words;
     EXPECT_EQ(hxtest::math(2, 6), 4) << r.words;
+    EXPECT_EQ(matowner(2), owner);
     EXPECT_DOUBLE_EQ(hxtest::matw(2, r.at), r.value) << r.type << " " << r.words;
   }
 }
+
+TEST(Nastmats, EveryKeywordRow) { checkrows("nastran", "nastmats", rows, Outcode::nastran); }
 
 // The NE/NASTRAN rows: its own fields and curves, the nonlinear data, and
 // the property reader in every type (material number 4).
@@ -405,15 +410,7 @@ const Row nensrows[] = {
     {"3", "pshell mid1 9", 116, 4.0},
 };
 
-TEST(Nastmats, EveryNenastranKeywordRow) {
-  for (const Row& r : nensrows) {
-    const auto s = hxtest::matrun("nenstopt", std::string("nensmats 4 ") + r.type + " " + r.words + " ;", true);
-    ASSERT_EQ(s.status, 0) << r.type << " " << r.words << "\n" << s.out;
-    ASSERT_EQ(matnums.maxmatno, 2) << r.words;
-    EXPECT_EQ(matowner(2), Outcode::nenastran);
-    EXPECT_DOUBLE_EQ(hxtest::matw(2, r.at), r.value) << r.type << " " << r.words;
-  }
-}
+TEST(Nastmats, EveryNenastranKeywordRow) { checkrows("nenstopt", "nensmats", nensrows, Outcode::nenastran); }
 
 TEST(Nastmats, NenastranPlies) {
   // Three materials, one thickness, no angles, no flags: the warning, and
