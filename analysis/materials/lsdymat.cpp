@@ -1,5 +1,5 @@
-// The LS-DYNA material command: see lsdymat.h. The model readers of types 1
-// to 28 are descriptors of one engine (lsdyreader.h); a type whose reader is
+// The LS-DYNA material command: see lsdymat.h. The model readers
+// that are built are descriptors of one engine (lsdyreader.h); a type whose reader is
 // not built yet is refused at once, before anything of the material
 // changes, and its operands on the line are taken.
 #include <cstring>
@@ -25,8 +25,12 @@ namespace {
 
 void setw(hxint k, double v) { setmatreal(matnums.curmatno, static_cast<Matreal>(k), v); }
 
-// The types whose readers give back layer angles for work array 69.
-bool layered(hxint type) { return type == 22 || type == 23; }
+// The types whose readers give back angles for work array 69.
+bool layered(hxint type) {
+  for (hxint t : {22, 23, 33, 34, 36, 40})
+    if (type == t) return true;
+  return false;
+}
 constexpr hxint lamblock = 624;  // the 13 property tables of type 23, 48 values each
 
 // The reader of the type, with what the command adds around it: the
@@ -40,12 +44,16 @@ void modelreader(hxint type) {
     c.lamstart = walen(wa::matlamin);
     waensure(wa::matlamin, c.lamstart + lamblock);
   }
+  constexpr hxint pos = static_cast<hxint>(Matreal::anglepos);
+  const double saved = matreal(c.mat, Matreal::anglepos);
   lsdyrun(*m, c);
   if (!layered(type)) return;
   matlistappend(c.angles.data(), c.nangles);
-  // A last "beta" without angles leaves none: the position of an earlier
-  // list would name the next material's block.
-  if (c.nangles < 1) setw(static_cast<hxint>(Matreal::anglepos), -1.0);
+  // A last "beta" without angles leaves the position at the end of the
+  // chain, where the next material's list goes: the position the material
+  // had before stays.
+  if (c.nangles < 1 && matreal(c.mat, Matreal::anglepos) == static_cast<double>(walen(wa::shmatang)))
+    setw(pos, saved);
 }
 
 // " material number:" into matnums.curmatno; false when the command ends.

@@ -214,7 +214,7 @@ void lsdyrun(const Lsdymodel& m, Lsdyctx& c) {
 }
 
 const Lsdymodel* lsdymodel(hxint type) {
-  for (auto family : {lsdyelastic, lsdyplastic, lsdyhydro, lsdysoil, lsdyortho, lsdyrigid})
+  for (auto family : {lsdyelastic, lsdyplastic, lsdyhydro, lsdysoil, lsdyortho, lsdyrigid, lsdymodels29})
     for (const Lsdymodel& m : family())
       if (m.type == type) return &m;
   return nullptr;

@@ -126,6 +126,26 @@ inline constexpr auto lsdyaxisrows = std::to_array<Lsdyopt>({
     {"d3/dz", " d3:", 63},
 });
 
+// The material axes group of the models from 33 on: the point or the vectors
+// a and v (words 53 to 55), the vector d (61 to 63), the single angle (185)
+// and the angle list "beta".
+inline constexpr auto lsdyaxesgroup = std::to_array<Lsdyopt>({
+    {"xp", " xp:", 53},
+    {"yp", " yp:", 54},
+    {"zp", " zp:", 55},
+    {"ax", " ax:", 53},
+    {"ay", " ay:", 54},
+    {"az", " az:", 55},
+    {"vx", " vx:", 53},
+    {"vy", " vy:", 54},
+    {"vz", " vz:", 55},
+    {"dx", " dx:", 61},
+    {"dy", " dy:", 62},
+    {"dz", " dz:", 63},
+    {"mangle", " mangle:", 185},
+    lsdyrow::angles("beta", "material angle"),
+});
+
 // A record word given its value before the keyword loop.
 struct Lsdystart {
   hxint w;
@@ -187,6 +207,9 @@ struct Matfamily {
 // The LS-DYNA rules: " parameter or ; :" into matcmdword, a failed check
 // ends the reader, lsdymatcom.
 inline constexpr Matfamily lsdyfamily{};
+// The LS-DYNA models that prompt " next option or ; :" and read the keyword
+// into a word of their own.
+inline constexpr Matfamily lsdynextfamily{.prompt = " next option or ; :", .ownword = true};
 
 struct Lsdymodel {
   hxint type;
@@ -220,6 +243,7 @@ std::span<const Lsdymodel> lsdyhydro();
 std::span<const Lsdymodel> lsdysoil();
 std::span<const Lsdymodel> lsdyortho();
 std::span<const Lsdymodel> lsdyrigid();
+std::span<const Lsdymodel> lsdymodels29();
 
 // The whole reader: the model's own reader, or the title, the start words
 // and the keyword loop.

@@ -166,7 +166,7 @@ TEST(Lsdymat, Refusals) {
       {"lsdymats 1 1 solid", " error - illegal elastic type"},
       {"lsdymats 0 1", " error - material number must be positive"},
       {"lsdymats 2 56", " error - illegal material type number       56"},
-      {"lsdymats 2 29", " error - the reader of LS-DYNA material type       29 is not built yet"},
+      {"lsdymats 2 60", " error - the reader of LS-DYNA material type       60 is not built yet"},
       {"lsdymats 1 1 struct vc 3 ;", " error - keyword vc       not a recognized material option"},
       {"lsdymats 1 1 struct elfor xyz ;", " error - illegal shell element formulation xyz"},
       {"lsdymats 1 1 struct stcs 0 ;", " error - illegal beam cross section number"},
@@ -362,9 +362,10 @@ TEST(Lsdymodels, OrthotropicAndComposite) {
   for (hxint k = 1; k <= 11; ++k) EXPECT_EQ(wareal(wa::shmatang, k), chain[k - 1]) << k;
   EXPECT_EQ(matangles(1), (std::vector<double>{10, 20, 30, 40}));
   EXPECT_EQ(matangles(7), (std::vector<double>{5, 6}));
-  // A last "beta" without angles leaves the material none: word 179 names
-  // no position where the next material's angles will go.
-  expectleft("lsdymats 1 22 beta 1 2 ; beta ; ;\nlsdymats 2 23 beta 3 ; beta ; ;", {{1, 179, -1}, {2, 179, -1}});
+  // A last "beta" without angles leaves the material the position it had
+  // before (none for a new one): word 179 names no position where the next
+  // material's angles will go.
+  expectleft("lsdymats 1 22 beta 1 2 ; beta ; ;\nlsdymats 2 23 beta 3 ; beta ; ;", {{1, 179, 0}, {2, 179, 0}});
   EXPECT_EQ(walen(wa::shmatang), 1);
 }
 

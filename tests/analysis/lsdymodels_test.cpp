@@ -1,0 +1,362 @@
+// The LS-DYNA models 29 to 40: every keyword row against the record format,
+// the records the end-to-end case leaves, the entry forms, the refusals and
+// the angle-list position kept by a definition that appends no list.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "analysis/materials/lsdyreader.h"
+#include "analysis/materials/mattable.h"
+#include "analysis/options/dynaopts.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "tests/support/session.h"
+
+namespace lsdymodels_test {
+
+using namespace hx;
+
+double w(hxint m, hxint k) { return wareal(wa::matparams, 240 * (m - 1) + k); }
+hxint h(hxint m, hxint k) { return waint(wa::matheader, 11 * (m - 1) + k); }
+std::string padded(const std::string& s) { return s + std::string(80 - s.size(), ' '); }
+std::string line(hxint m) { return std::string(mattitles.text[m - 1], 80); }
+
+int run(const std::string& text) {
+  analysis::mattitles = Mattitles{};
+  dynareset();
+  hxtest::Hxrun r;
+  r.put("case.hx", text);
+  return r.run({"-nogui", "i=case.hx"});
+}
+struct Out {
+  int status;
+  std::string out;
+};
+Out session(const std::string& commands) {
+  analysis::mattitles = Mattitles{};
+  dynareset();
+  hxtest::Hxrun r;
+  r.put("case.hx", "lsdyna keyword\n" + commands + "\n");
+  Out o;
+  o.status = r.run({"-nogui", "i=case.hx"});
+  o.out = r.out;
+  return o;
+}
+
+// A row as the format gives it: R a value, I an integer within lo..hi
+// (" error - invalid option" otherwise where msg), F a switch storing lo,
+// H a keyword of the model's own code, A the angle list.
+struct Row {
+  const char* key;
+  const char* prompt;
+  hxint w;
+  char form = 'R';
+  double lo = 0.0, hi = 0.0;
+};
+constexpr double any = 1.0e300;
+struct Model {
+  hxint type;
+  const char* name;
+  bool next;  // " next option or ; :" into a word of its own
+  std::vector<Row> rows;
+};
+
+std::vector<Row> axes() {
+  return {{"xp", " xp:", 53},         {"yp", " yp:", 54}, {"zp", " zp:", 55}, {"ax", " ax:", 53},
+          {"ay", " ay:", 54},         {"az", " az:", 55}, {"vx", " vx:", 53}, {"vy", " vy:", 54},
+          {"vz", " vz:", 55},         {"dx", " dx:", 61}, {"dy", " dy:", 62}, {"dz", " dz:", 63},
+          {"mangle", " mangle:", 185}, {"beta", "material angle", 0, 'A'}};
+}
+std::vector<Row> withaxes(std::vector<Row> rows) {
+  for (const Row& r : axes()) rows.push_back(r);
+  return rows;
+}
+
+std::vector<Model> models() {
+  return {
+      {29, "material type # 29 (Limited Force)", false,
+       {{"e", " Youngs modulus:", 21},          {"pr", " Poissons ratio:", 22},
+        {"df", " Damping factor:", 24},         {"alco", " Axial load flag (0 or 1):", 45},
+        {"bten", " Beam tension flag (0 or 1):", 46}, {"lpr", " load curve:", 47},
+        {"sfr", " scale factor:", 48},          {"ymr", " yield moment:", 49},
+        {"asoft", " softening factor:", 50},    {"dept", "", 0, 'H'},
+        {"indept", "", 0, 'H'},                 {"noax", "", 0, 'H'},
+        {"lps1", " load curve:", 53},           {"sfs1", " scale factor:", 54},
+        {"lps2", " load curve:", 55},           {"sfs2", " scale factor:", 56},
+        {"yms1", " yield moment:", 57},         {"yms2", " yield moment:", 58},
+        {"lpt1", " load curve:", 61},           {"sft1", " scale factor:", 62},
+        {"lpt2", " load curve:", 63},           {"sft2", " scale factor:", 64},
+        {"ymt1", " yield moment:", 65},         {"ymt2", " yield moment:", 66}}},
+      {30, "material type # 30 (Shape Memory)", false,
+       {{"e", " Youngs modulus:", 21}, {"pr", " Poissons ratio:", 29}, {"sigy", "", 0, 'H'},
+        {"etan", "", 0, 'H'}, {"sigass", "", 0, 'H'}, {"sigasf", "", 0, 'H'}, {"sigsas", "", 0, 'H'},
+        {"sigsaf", "", 0, 'H'}, {"epsl", " Strain:", 26}, {"alpha", " Measure parameter:", 27},
+        {"ymrt", " Young's modulus for martensite:", 28}}},
+      {31, "Slightly Compressible Rubber Model", true,
+       {{"pr", " Poisson's ratio:", 21}, {"c100", " C100:", 22}, {"c200", " C200:", 23},
+        {"c300", " C300:", 24}, {"c400", " C400:", 25}, {"c110", " C110:", 29}, {"c210", " C210:", 30},
+        {"c010", " C010:", 31}, {"c020", " C020:", 32}, {"exct", "", 0, 'H'},
+        {"mxst", " maximum strain:", 45}, {"mnst", " minimum strain:", 46},
+        {"spgg", " specimen guage length:", 53}, {"spwd", " specimen width:", 54},
+        {"sptk", " specimen thickness:", 55}, {"ldgl", " load curve:", 56}}},
+      {32, "Laminated Glass Model", true,
+       {{"e", " Young's modulus:", 21}, {"pr", " Poisson's ratio:", 22}, {"sigy", " Yield stress:", 23},
+        {"etan", " Hardening modulus:", 24}, {"psf", " Strain:", 25}, {"pe", " Young's modulus:", 29},
+        {"ppr", " Poisson's ratio:", 30}, {"psigy", " Yield stress:", 31},
+        {"petan", " Hardening modulus:", 32}, {"imt", "", 0, 'H'}}},
+      {33, "Barlat's Anisotropic Plasticity Model", true,
+       withaxes({{"e", " Young's modulus:", 21}, {"pr", " Poisson's ratio:", 22}, {"ck", " Value of k:", 23},
+                 {"eps0", " Value of epsilon0:", 24}, {"cn", " Value of n:", 25}, {"cm", " Value of m:", 26},
+                 {"ca", " Value of a:", 29}, {"cb", " Value of b:", 30}, {"cc", " Value of c:", 31},
+                 {"cf", " Value of f:", 32}, {"cg", " Value of g:", 33}, {"ch", " Value of h:", 34},
+                 {"lcid", " load curve:", 35, 'I', -any, any}, {"yld96", "", 27, 'F', 1.0},
+                 {"esr0", " Rate sensitivity:", 30}, {"hard", "", 0, 'H'}, {"c1", " Parameter c1:", 32},
+                 {"c2", " Parameter c2:", 33}, {"c3", " Parameter c3:", 34}, {"c4", " Parameter c4:", 35},
+                 {"alphax", " Parameter alphax:", 36}, {"alphay", " Parameter alphay:", 37},
+                 {"alphaz0", " Parameter alphaz0:", 38}, {"alphaz1", " Parameter alphaz1:", 39},
+                 {"aopt", " material axes option:", 45, 'I', 0, 3}})},
+      {34, "Fabric Model", true,
+       withaxes({{"ea", " Ea:", 21}, {"eb", " Eb:", 22}, {"ec", " Ec:", 23}, {"vba", " vba:", 29},
+                 {"vca", " vca:", 30}, {"vcb", " vcb:", 31},
+                 {"csflg", " compressive stress option:", 32, 'I', 0, 1}, {"gab/gba", " Gab:", 37},
+                 {"gbc/gcb", " Gbc:", 38}, {"gca", " Gca:", 39}, {"e", " Young's modulus:", 40},
+                 {"pr", " Poisson's ratio:", 41}, {"rlf", " ratio of thicknesses:", 42},
+                 {"rla", " damping coefficient:", 43}, {"aopt", "", 0, 'H'}, {"flc", "", 0, 'H'},
+                 {"fac", "", 0, 'H'}, {"ela", "", 0, 'H'}, {"lnrc", "", 49, 'F', 1.0}, {"form", "", 0, 'H'},
+                 {"fvopt", " Fabric venting option:", 51}, {"tsrfac", "", 0, 'H'},
+                 {"lca", " A-axis load curve:", 24, 'I', -any, any},
+                 {"lcb", " B-axis load curve:", 25, 'I', -any, any},
+                 {"lcab", " AB-axis load curve:", 26, 'I', -any, any},
+                 {"lcua", " A-axis unload/load curve:", 33, 'I', -any, any},
+                 {"lcub", " B-axis unload/load curve:", 34, 'I', -any, any},
+                 {"lcuab", " AB-axis unload/load curve:", 35, 'I', -any, any}})},
+      {35, "Kinematic/Isotropic Elastic-Plastic Green-Naghdi Rate", true,
+       {{"e", " Young's modulus:", 21}, {"src", " Value of C:", 22}, {"srp", " Value of p:", 23},
+        {"pr", " Poisson's ratio:", 29}, {"sigy", " Yield stress:", 37}, {"etan", " Hardening modulus:", 45},
+        {"eb", " Value of beta-prime:", 53}}},
+      {36, "Barlat's 3-Parameter Plasticity Model", true,
+       withaxes({{"e", " Young's modulus:", 21}, {"pr", " Poisson's ratio:", 22},
+                 {"hr", " hardening option:", 23, 'I', 1, 3}, {"tanm", " tangent modulus:", 24},
+                 {"sigy", " Yield stress:", 25}, {"ck", " Value of k:", 24}, {"cn", " Value of n:", 25},
+                 {"lcid", " load curve:", 26}, {"e0", " intial yield stress parameter:", 27},
+                 {"spi", " intial yield stress parameter:", 28}, {"cm", " Value of m:", 29},
+                 {"r00", " Value of R00:", 30}, {"r45", " Value of R45:", 31}, {"r90", " Value of R90:", 32},
+                 {"aopt", " material axes option:", 45, 'I', 0, 3}})},
+      {37, "Transversely Anisotropic Elastic-Plastic", true,
+       {{"e", " Young's modulus:", 21}, {"pr", " Poisson's ratio:", 29}, {"sigy", " Yield stress:", 37},
+        {"etan", " Hardening modulus:", 45}, {"er", " Hardening parameter, R:", 53},
+        {"ldss", " load curve:", 61}}},
+      {38, "Blatz-Ko Compressible Foam", true, {{"sm", " shear modulus:", 21}}},
+      {39, "Transversely Anisotropic Elastic-Plastic with FLD", true,
+       {{"e", " Young's modulus:", 21}, {"ldfl", " load curve:", 22}, {"pr", " Poisson's ratio:", 29},
+        {"sigy", " Yield stress:", 37}, {"etan", " Hardening modulus:", 45},
+        {"er", " Hardening parameter, R:", 53}, {"ldss", " load curve:", 61}}},
+      {40, "Nonlinear Elastic Orthotropic Material", true,
+       withaxes({{"ex0", " Ex0:", 21}, {"ey0", " Ey0:", 22}, {"ez0", " Ez0:", 23}, {"vba", " nu-ba:", 29},
+                 {"vca", " nu-ca:", 30}, {"vcb", " nu-cb:", 31}, {"dtm", " delta-t:", 32},
+                 {"trmp", " time to ramp:", 33}, {"alpha", " expansion coefficient:", 34},
+                 {"gab/gba", " Shear modulus, Gab:", 37}, {"gbc/gcb", " Shear modulus, Gbc:", 38},
+                 {"gca", " Shear modulus, Gca:", 39}, {"ldnsa", " load curve:", 64},
+                 {"ldnsb", " load curve:", 65}, {"efail", " Failure strain:", 66},
+                 {"dtfail", " time to ramp:", 67}, {"cdamp", " Damping coefficient:", 68},
+                 {"aopt", "", 0, 'H'}})},
+  };
+}
+
+Lsdykind kindof(char f) {
+  switch (f) {
+    case 'I': return Lsdykind::integer;
+    case 'F': return Lsdykind::flag;
+    case 'H': return Lsdykind::hook;
+    case 'A': return Lsdykind::angles;
+    default: return Lsdykind::real;
+  }
+}
+
+// Every row of every model in the order of comparison (the first match wins).
+TEST(Lsdymodels29, EveryKeywordRowAsTheFormatGivesIt) {
+  for (const Model& want : models()) {
+    const Lsdymodel* m = lsdymodel(want.type);
+    ASSERT_NE(m, nullptr) << want.type;
+    const std::string at = "type " + std::to_string(want.type);
+    EXPECT_EQ(padded(m->title), padded(want.name)) << at;
+    const Matfamily& f = lsdyrules(*m);
+    EXPECT_STREQ(f.prompt, want.next ? " next option or ; :" : " parameter or ; :") << at;
+    EXPECT_EQ(f.ownword, want.next) << at;
+    EXPECT_TRUE(f.failends) << at;
+    ASSERT_EQ(m->opts.size(), want.rows.size()) << at;
+    for (std::size_t k = 0; k < want.rows.size(); ++k) {
+      const Row& r = want.rows[k];
+      const Lsdyopt& o = m->opts[k];
+      const std::string row = at + " row " + r.key;
+      EXPECT_STREQ(o.key, r.key) << row;
+      EXPECT_EQ(o.kind, kindof(r.form)) << row;
+      if (r.form == 'H') continue;
+      if (r.form != 'F') {
+        EXPECT_STREQ(o.prompt, r.prompt) << row;
+      }
+      if (r.form != 'A') {
+        EXPECT_EQ(o.w, r.w) << row;
+      }
+      if (r.form == 'F') {
+        EXPECT_EQ(o.a, r.lo) << row;
+      }
+      if (r.form == 'I') {
+        EXPECT_EQ(o.a, r.lo) << row;
+        EXPECT_EQ(o.b, r.hi) << row;
+        if (r.hi != any) {
+          EXPECT_STREQ(o.msg, " error - invalid option") << row;
+        }
+      }
+    }
+  }
+}
+
+// Each value row given a value in a material of its own: the value lands in
+// its word (the integer rows as their integer value).
+TEST(Lsdymodels29, EveryValueRowStoresInItsWord) {
+  std::string cmds;
+  struct Want {
+    hxint m, k;
+    double v;
+  };
+  std::vector<Want> want;
+  hxint m = 0;
+  for (const Model& t : models())
+    for (const Row& r : t.rows) {
+      if (r.form != 'R' && r.form != 'I' && r.form != 'F') continue;
+      ++m;
+      const double v = r.form == 'I' ? (r.hi == any ? 7.0 : r.hi) : r.form == 'F' ? r.lo : 2.5 + static_cast<double>(m);
+      const std::string key = std::string(r.key).substr(0, std::string(r.key).find('/'));
+      cmds += "lsdymats " + std::to_string(m) + " " + std::to_string(t.type) + " " + key +
+              (r.form == 'F' ? std::string() : " " + std::to_string(v)) +
+              (t.type == 34 ? " form 4 0 0" : "") + " ;\n";  // only form 4 keeps the fabric's curves
+      want.push_back({m, r.w, v});
+    }
+  const Out o = session(cmds + "end");
+  ASSERT_EQ(o.status, 0) << o.out;
+  for (const Want& x : want) EXPECT_EQ(w(x.m, x.k), x.v) << "material " << x.m << " word " << x.k;
+}
+
+// The side lists of work array 69, walked from the first record: each
+// record the position of the next and its count; the walk ends at the
+// array's last word, -1.0.
+std::vector<hxint> chainwalk() {
+  std::vector<hxint> starts;
+  const hxint len = walen(wa::shmatang);
+  hxint p = 1;
+  while (p >= 1 && p < len && wareal(wa::shmatang, p) != -1.0) {
+    starts.push_back(p);
+    const hxint next = static_cast<hxint>(wareal(wa::shmatang, p));
+    EXPECT_EQ(next, p + static_cast<hxint>(wareal(wa::shmatang, p + 1)) + 2) << p;
+    if (next <= p) break;
+    p = next;
+  }
+  EXPECT_EQ(p, len);
+  EXPECT_EQ(wareal(wa::shmatang, len), -1.0);
+  return starts;
+}
+
+// The records of the end-to-end case, read back in their word maps: its
+// file ends on the refused exit/continue flag, after every other definition.
+TEST(Lsdymodels29, TheCaseLeavesItsRecords) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string text = hxtest::readfile(std::string(src) + "/tests/cases/lsdymats-models-29-40/case.hx");
+  ASSERT_FALSE(text.empty());
+  ASSERT_EQ(run(text), 1);
+  const struct {
+    hxint m, k;
+    double v;
+  } words[] = {
+      {2, 21, 2e5},  {2, 169, 0},   {3, 21, 2e5},  {3, 22, 0.3},  {3, 24, 0.1},  {3, 45, 1},    {3, 46, 0},
+      {3, 47, 4},    {3, 50, 0.5},  {3, 29, 1},    {3, 31, 3},    {3, 32, 0},    {3, 37, 6},    {3, 39, 8},
+      {3, 40, 0},    {3, 169, 5},   {3, 53, 1},    {3, 54, 2},    {3, 66, 9},    {4, 29, 1},    {4, 30, 0},
+      {4, 37, 2},    {4, 169, 1},   {5, 21, 7e4},  {5, 29, 0.33}, {5, 22, 300},  {5, 23, -7},   {5, 24, 0},
+      {5, 25, 100},  {5, 26, 0.07}, {5, 27, 0.2},  {5, 28, 5e4},  {6, 21, 0.49}, {6, 32, 8},    {6, 37, 1},
+      {6, 45, 1},    {6, 46, -1},   {6, 56, 3},    {7, 37, 0},    {7, 38, 1},    {7, 39, 1},    {7, 40, 0},
+      {7, 184, 3},   {7, 32, 0.1},  {8, 35, 3},    {8, 45, 2},    {8, 53, 1},    {8, 54, 0},    {8, 55, 0},
+      {8, 61, 0},    {8, 62, 1},    {8, 185, 30},  {8, 27, 0},    {9, 27, 1},    {9, 30, 0.02}, {9, 35, -12},
+      {9, 31, 0},    {9, 39, 4},    {10, 32, 1},   {10, 37, 4},   {10, 46, 0.5}, {10, 47, -3},  {10, 48, 2},
+      {10, 49, 1},   {10, 50, 4},   {10, 57, 10},  {10, 58, 20},  {10, 51, 1},   {10, 52, -9},  {10, 24, 5},
+      {10, 35, 10},  {10, 45, 3},   {10, 179, -1}, {11, 50, 2},   {11, 24, 0},   {12, 53, 0.5}, {13, 23, 2},
+      {13, 24, 500}, {13, 25, 0.25}, {13, 26, 4},  {13, 32, 0.8}, {14, 61, 6},   {15, 21, 3},   {16, 22, 5},
+      {17, 37, 4},   {17, 38, 5},   {17, 68, 0.05}, {17, 45, 3},  {17, 179, -1}};
+  for (const auto& x : words) EXPECT_EQ(w(x.m, x.k), x.v) << "material " << x.m << " word " << x.k;
+  const hxint types[] = {29, 29, 29, 30, 31, 32, 33, 33, 34, 34, 35, 36, 37, 38, 39, 40, 31};
+  for (hxint m = 2; m <= 18; ++m) EXPECT_EQ(h(m, 7), types[m - 2]) << m;
+  EXPECT_EQ(h(5, 3), 3);  // the shape memory model is a shell material
+  EXPECT_EQ(line(2), padded("material type # 29 (Limited Force)"));
+  EXPECT_EQ(line(10), padded("Fabric Model"));
+  // The angle lists of materials 8, 11 and 13, in the order of definition.
+  const std::vector<hxint> records = chainwalk();
+  ASSERT_EQ(records.size(), 3U);
+  EXPECT_EQ(w(8, 179), static_cast<double>(records[0]));
+  EXPECT_EQ(w(11, 179), static_cast<double>(records[1]));
+  EXPECT_EQ(w(13, 179), static_cast<double>(records[2]));
+  EXPECT_EQ(wareal(wa::shmatang, records[0] + 1), 3.0);
+  EXPECT_EQ(wareal(wa::shmatang, records[0] + 3), 45.0);
+  EXPECT_EQ(wareal(wa::shmatang, records[1] + 3), -15.0);
+  EXPECT_EQ(wareal(wa::shmatang, records[2] + 2), 30.0);
+}
+
+// The entry forms and their checks: what each leaves and says.
+TEST(Lsdymodels29, EntryFormsAndRefusals) {
+  struct Case {
+    const char* commands;
+    const char* message;  // null: the run goes on
+    hxint k;
+    double v;
+  };
+  const Case cases[] = {
+      // "e" is a whole word: "ea" goes to the common keywords.
+      {"lsdymats 1 29 ea 1 ;", " error - keyword ea       not a recognized material option", 21, 0},
+      {"lsdymats 1 30 sigass 2 e 5 ;", nullptr, 22, 0},
+      {"lsdymats 1 30 sigy 400 ;", nullptr, 21, 0},
+      {"lsdymats 1 31 exct 1 ;", nullptr, 37, 0},
+      {"lsdymats 1 31 pr 0.4 exct 2 ;", " error - invalid option", 21, 0.4},
+      {"lsdymats 1 32 imt 1 2 : 3 ;", " illegal termination of a list", 184, 0},
+      {"lsdymats 1 33 hard 3 ;", " error - illegal hardening option", 31, 0},
+      {"lsdymats 1 33 hard 2 ;", nullptr, 31, 2},
+      {"lsdymats 1 33 cb 1 esr0 2 ;", nullptr, 30, 2},
+      {"lsdymats 1 33 aopt 4 ;", " error - invalid option", 45, 0},
+      {"lsdymats 1 34 flc 2 ;", " error - invalid coefficient type", 46, 0},
+      {"lsdymats 1 34 tsrfac 0 0.3 ;", nullptr, 52, 0.3},
+      {"lsdymats 1 34 tsrfac 5 ;", " error - invalid reduction type", 52, 0},
+      {"lsdymats 1 34 csflg 2 ;", " error - invalid option", 32, 0},
+      // A reader that ends on an error keeps the load curves of its form.
+      {"lsdymats 1 34 lca 5 csflg 2 ;", " error - invalid option", 24, 5},
+      {"lsdymats 1 36 hr 0 ;", " error - invalid option", 23, 0},
+      {"lsdymats 1 36 tanm 1 ck 3 ;", nullptr, 24, 3},
+      {"lsdymats 1 40 gba 4 ;", nullptr, 37, 4},
+      {"lsdymats 1 40 aopt 3 beta 10 ; ;", nullptr, 179, 1},
+  };
+  for (const Case& c : cases) {
+    const Out o = session(std::string(c.commands) + "\nend");
+    EXPECT_EQ(o.status, c.message == nullptr ? 0 : 1) << c.commands << "\n" << o.out;
+    if (c.message != nullptr) {
+      EXPECT_NE(o.out.find(c.message), std::string::npos) << c.commands << "\n" << o.out;
+    }
+    EXPECT_EQ(w(1, c.k), c.v) << c.commands;
+  }
+}
+
+// A definition that ends with an empty angle list keeps the position the
+// material had: the end of the chain is where the next material's list goes.
+TEST(Lsdymodels29, EmptyAngleListKeepsTheEarlierPosition) {
+  for (const char* type : {"22", "34", "36"}) {
+    const std::string t(type);
+    const Out o = session("lsdymats 1 " + t + " beta 10 20 ; ;\nlsdymats 1 " + t +
+                          " beta 5 ; beta ; ;\nlsdymats 2 " + t + " beta 7 ; ;\nend");
+    ASSERT_EQ(o.status, 0) << o.out;
+    const std::vector<hxint> records = chainwalk();
+    ASSERT_EQ(records.size(), 2U) << t;
+    EXPECT_EQ(w(1, 179), static_cast<double>(records[0])) << t;
+    EXPECT_EQ(w(2, 179), static_cast<double>(records[1])) << t;
+    EXPECT_EQ(wareal(wa::shmatang, records[1] + 2), 7.0) << t;
+  }
+}
+
+}  // namespace lsdymodels_test
