@@ -25,11 +25,14 @@ namespace {
 
 void setw(hxint k, double v) { setmatreal(matnums.curmatno, static_cast<Matreal>(k), v); }
 
+// The user-defined models, with their card block.
+bool usermodel(hxint type) { return type >= 41 && type <= 50; }
+
 // The types whose readers give back angles for work array 69.
 bool layered(hxint type) {
-  for (hxint t : {22, 23, 33, 34, 36, 40})
+  for (hxint t : {22, 23, 33, 34, 36, 40, 54, 55, 59})
     if (type == t) return true;
-  return false;
+  return usermodel(type);
 }
 constexpr hxint lamblock = 624;  // the 13 property tables of type 23, 48 values each
 
@@ -48,6 +51,8 @@ void modelreader(hxint type) {
   const double saved = matreal(c.mat, Matreal::anglepos);
   lsdyrun(*m, c);
   if (!layered(type)) return;
+  // The card block always, its 90 words, before the angles.
+  if (usermodel(type)) matlistappend(c.cards.data(), static_cast<hxint>(c.cards.size()));
   matlistappend(c.angles.data(), c.nangles);
   // A last "beta" without angles leaves the position at the end of the
   // chain, where the next material's list goes: the position the material

@@ -214,7 +214,8 @@ void lsdyrun(const Lsdymodel& m, Lsdyctx& c) {
 }
 
 const Lsdymodel* lsdymodel(hxint type) {
-  for (auto family : {lsdyelastic, lsdyplastic, lsdyhydro, lsdysoil, lsdyortho, lsdyrigid, lsdymodels29})
+  for (auto family : {lsdyelastic, lsdyplastic, lsdyhydro, lsdysoil, lsdyortho, lsdyrigid, lsdymodels29,
+                       lsdymodels41})
     for (const Lsdymodel& m : family())
       if (m.type == type) return &m;
   return nullptr;

@@ -127,9 +127,9 @@ inline constexpr auto lsdyaxisrows = std::to_array<Lsdyopt>({
 });
 
 // The material axes group of the models from 33 on: the point or the vectors
-// a and v (words 53 to 55), the vector d (61 to 63), the single angle (185)
-// and the angle list "beta".
-inline constexpr auto lsdyaxesgroup = std::to_array<Lsdyopt>({
+// a and v (words 53 to 55), the vector d (61 to 63) and the single angle
+// (185); with the angle list "beta", lsdyaxesgroup.
+inline constexpr auto lsdyaxesrows = std::to_array<Lsdyopt>({
     {"xp", " xp:", 53},
     {"yp", " yp:", 54},
     {"zp", " zp:", 55},
@@ -143,8 +143,9 @@ inline constexpr auto lsdyaxesgroup = std::to_array<Lsdyopt>({
     {"dy", " dy:", 62},
     {"dz", " dz:", 63},
     {"mangle", " mangle:", 185},
-    lsdyrow::angles("beta", "material angle"),
 });
+inline constexpr auto lsdyaxesgroup =
+    lsdyjoin(lsdyaxesrows, std::to_array<Lsdyopt>({lsdyrow::angles("beta", "material angle")}));
 
 // A record word given its value before the keyword loop.
 struct Lsdystart {
@@ -170,6 +171,9 @@ struct Lsdyctx {
   hxint lamstart = 0;  // type 23: the length work array 82 had before its block
   hxint longest = 0;   // the longest list read in this definition
   hxint option = 0;
+  // The user-defined models: ten cards of up to 8 values and their count
+  // (word 9k of card k), appended before the angles.
+  std::array<double, 90> cards{};
 };
 
 // How a keyword or the loop ended.
@@ -244,6 +248,7 @@ std::span<const Lsdymodel> lsdysoil();
 std::span<const Lsdymodel> lsdyortho();
 std::span<const Lsdymodel> lsdyrigid();
 std::span<const Lsdymodel> lsdymodels29();
+std::span<const Lsdymodel> lsdymodels41();
 
 // The whole reader: the model's own reader, or the title, the start words
 // and the keyword loop.

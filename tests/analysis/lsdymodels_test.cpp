@@ -74,6 +74,90 @@ std::vector<Row> withaxes(std::vector<Row> rows) {
   return rows;
 }
 
+std::vector<Row> userrows() {
+  std::vector<Row> rows = {{"nhv", " nhv:", 21},        {"iortho", "", 22, 'F', 1.0},
+                           {"ibulk", " ibulk:", 23},    {"ig", " ig:", 24},
+                           {"ivect", "", 25, 'F', 1.0}, {"ifail", "", 26, 'F', 1.0},
+                           {"ihyper", " Deformation gradient flag:", 27}, {"ieos", "", 28, 'F', 1.0},
+                           {"ithermal", "", 30, 'F', 1.0}};
+  static const char* cards[] = {"card1", "card2", "card3", "card4", "card5",
+                                "card6", "card7", "card8", "card9", "card10"};
+  for (const char* c : cards) rows.push_back({c, "", 0, 'H'});
+  for (const Row& r : std::vector<Row>{{"aopt", "", 0, 'H'},
+                                       {"mopt", " material axes change flag:", 46, 'I', 0, 2},
+                                       {"p1", " p1:", 61},
+                                       {"p2", " p2:", 62},
+                                       {"p3", " p3:", 63},
+                                       {"beta", "", 0, 'H'}})
+    rows.push_back(r);
+  std::vector<Row> a = axes();
+  a.pop_back();  // "beta" places its angles after the card block
+  for (const Row& r : a) rows.push_back(r);
+  return rows;
+}
+std::vector<Row> temprate() {
+  return {{"e", " Young's modulus:", 21},   {"pr", " Poisson's ratio:", 22}, {"t", " initial temperature:", 23},
+          {"hc", " heat generation coef:", 24}, {"c1", " Value of C1:", 29}, {"c2", " Value of C2:", 30},
+          {"c3", " Value of C3:", 31},      {"c4", " Value of C4:", 32},     {"c5", " Value of C5:", 37},
+          {"c6", " Value of C6:", 38},      {"c7", " Value of C7:", 39},     {"c8", " Value of C8:", 40},
+          {"c13", " Value of C13:", 41},    {"c14", " Value of C14:", 42},   {"c9", " Value of C9:", 45},
+          {"c10", " Value of C10:", 46},    {"c15", " Value of C15:", 47},   {"c16", " Value of C16:", 48},
+          {"c11", " Value of C11:", 49},    {"c12", " Value of C12:", 50},   {"c17", " Value of C17:", 51},
+          {"c18", " Value of C18:", 52},    {"al1", " Value of Alpha1:", 53}, {"al2", " Value of Alpha2:", 54},
+          {"al4", " Value of Alpha4:", 55}, {"al5", " Value of Alpha5:", 56}, {"al6", " Value of Alpha6:", 57},
+          {"kap", " Value of Kappa:", 58}};
+}
+std::vector<Row> sandia() {
+  std::vector<Row> rows = temprate();
+  for (const Row& r : std::vector<Row>{{"exp", " exponent in damage evolution:", 59},
+                                       {"por", " porosity:", 60},
+                                       {"efs", " failure strain for erosion:", 28}})
+    rows.push_back(r);
+  return rows;
+}
+std::vector<Row> damage() {
+  return withaxes({{"ex", " Young's modulus, Ex:", 21}, {"ey", " Young's modulus, Ey:", 22},
+                   {"ez", " Young's modulus, Ez:", 23}, {"bt", " Weighting factor:", 24},
+                   {"ycfac", " Compression Strength:", 25}, {"dfailm", " maximum matrix strain:", 26},
+                   {"dfails", " maximum matrix shear strain:", 27}, {"efs", " effective failure strain:", 28},
+                   {"vba", " Poisson's ratio, nu-ba:", 29}, {"vca", " Poisson's ratio, nu-ca:", 30},
+                   {"vcb", " Poisson's ratio, nu-cb:", 31}, {"gab/gba", " Shear modulus, Gab:", 37},
+                   {"gbc/gcb", " Shear modulus, Gbc:", 38}, {"gca", " Shear modulus, Gca:", 39},
+                   {"tfail", " tfail:", 48}, {"ns", " shear stress parameter:", 49},
+                   {"soft", " reduction factor:", 50}, {"frbt", " fiber tensile strength:", 51},
+                   {"dfailt", " Failure Strain:", 56}, {"dfailc", " Failure Strain:", 57},
+                   {"xc", " compressive strength:", 64}, {"xt", " long. tensile strength:", 65},
+                   {"yc", " trans. tensile strength:", 66}, {"yt", " trans. compressive strength:", 67},
+                   {"sc", " shear strength:", 68}, {"aopt", "", 0, 'H'}});
+}
+// S: a value that marks the shell form (word 59 := 1.0 after it).
+std::vector<Row> composite() {
+  std::vector<Row> rows = {
+      {"ea", " Ea:", 21}, {"eb", " Eb:", 22}, {"ec", " Ec:", 23}, {"kf", " bulk modulus:", 24},
+      {"sr", " reduction factor:", 25, 'S'}, {"sf", " softening reduction factor:", 26, 'S'},
+      {"vba", " Poisson's ratio, nu-ba:", 29}, {"vca", " Poisson's ratio, nu-ca:", 30},
+      {"vcb", " Poisson's ratio, nu-cb:", 31}, {"sba", "", 0, 'H'}, {"sca", "", 0, 'H'}, {"scb", "", 0, 'H'},
+      {"gab/gba", " Shear modulus, Gab:", 37}, {"gbc/gcb", " Shear modulus, Gbc:", 38},
+      {"gca", " Shear modulus, Gca:", 39}, {"xc", "", 0, 'H'}, {"yc", "", 0, 'H'}, {"zc", "", 0, 'H'},
+      {"mopt", "", 0, 'H'}, {"tsize", " time step size:", 48, 'S'}, {"alp", " shear stress parameter:", 49, 'S'},
+      {"soft", " softening reduction factor:", 50, 'S'}, {"fbrt", " softening of strength:", 51, 'S'},
+      {"xt", "", 0, 'H'}, {"yt", "", 0, 'H'}, {"zt", "", 0, 'H'},
+      {"xcs", " Long. compressive strength:", 64, 'S'}, {"xts", " Long. tensile strength:", 65, 'S'},
+      {"ycs", " Trans. compressive strength:", 66, 'S'}, {"yts", " Trans. tensile strength:", 67, 'S'},
+      {"sc", " shear strength:", 68, 'S'}, {"shll", "", 59, 'F', 1.0}, {"solid", "", 59, 'F', 2.0},
+      {"aopt", " material axes option:", 45, 'I', 0, 4}};
+  std::vector<Row> a = axes();
+  a.resize(12);  // no "mangle": "beta" is the single angle, "betal" the list
+  for (const Row& r : a) rows.push_back(r);
+  for (const Row& r : std::vector<Row>{{"p1", " p1:", 61},
+                                       {"p2", " p2:", 62},
+                                       {"p3", " p3:", 63},
+                                       {"betal", "material angle", 0, 'A'},
+                                       {"beta", " mangle:", 185}})
+    rows.push_back(r);
+  return rows;
+}
+
 std::vector<Model> models() {
   return {
       {29, "material type # 29 (Limited Force)", false,
@@ -162,6 +246,24 @@ std::vector<Model> models() {
                  {"ldnsb", " load curve:", 65}, {"efail", " Failure strain:", 66},
                  {"dtfail", " time to ramp:", 67}, {"cdamp", " Damping coefficient:", 68},
                  {"aopt", "", 0, 'H'}})},
+      {41, "User-Defined Material Model", true, userrows()},
+      {50, "User-Defined Material Model", true, userrows()},
+      {51, "Temperature and Rate Dependent Plasticity", true, temprate()},
+      {52, "Sandia's Damage Model", true, sandia()},
+      {53, "Low Density Closed Cell Polyurethane Foam", true,
+       {{"e", " Young's modulus:", 21}, {"ca", " Value of A:", 22}, {"cb", " Value of B:", 23},
+        {"cc", " Value of C:", 24}, {"p0", " pressure:", 25}, {"phi", " ratio of densities:", 26},
+        {"g0", " volumetric strain:", 27}, {"lcid", " Stress Versus -gamma Load Curve:", 28, 'I', -any, any}}},
+      {54, "Composite Damage Model (Chang criterion)", true, damage()},
+      {55, "Composite Damage Model (Tsay-Wu criterion)", true, damage()},
+      {57, "Low Density Urethane Foam", true,
+       {{"e", " Young's modulus:", 21}, {"ldns", " load curve:", 22}, {"tcut", " cut-off stress:", 23},
+        {"hunl", "  unloading factor:", 24}, {"beta", " decay constant:", 25},
+        {"vc", " viscous coefficient:", 26}, {"sf", " shape factor:", 27},
+        {"fopt", " failure option:", 28, 'I', 0, 1}, {"kflg", " viscosity activation flag:", 29, 'I', 0, 1},
+        {"oe", " Young's modulus:", 30}, {"obeta", " decay constant:", 31},
+        {"sc", " stiffness coefficient:", 37}}},
+      {59, "Composite Failure Model - Plasticity Based", true, composite()},
   };
 }
 
@@ -203,6 +305,7 @@ TEST(Lsdymodels29, EveryKeywordRowAsTheFormatGivesIt) {
       if (r.form == 'F') {
         EXPECT_EQ(o.a, r.lo) << row;
       }
+      EXPECT_EQ(o.lund, r.form == 'S' ? 59 : 0) << row;
       if (r.form == 'I') {
         EXPECT_EQ(o.a, r.lo) << row;
         EXPECT_EQ(o.b, r.hi) << row;
@@ -226,7 +329,7 @@ TEST(Lsdymodels29, EveryValueRowStoresInItsWord) {
   hxint m = 0;
   for (const Model& t : models())
     for (const Row& r : t.rows) {
-      if (r.form != 'R' && r.form != 'I' && r.form != 'F') continue;
+      if (r.form != 'R' && r.form != 'I' && r.form != 'F' && r.form != 'S') continue;
       ++m;
       const double v = r.form == 'I' ? (r.hi == any ? 7.0 : r.hi) : r.form == 'F' ? r.lo : 2.5 + static_cast<double>(m);
       const std::string key = std::string(r.key).substr(0, std::string(r.key).find('/'));
@@ -234,6 +337,7 @@ TEST(Lsdymodels29, EveryValueRowStoresInItsWord) {
               (r.form == 'F' ? std::string() : " " + std::to_string(v)) +
               (t.type == 34 ? " form 4 0 0" : "") + " ;\n";  // only form 4 keeps the fabric's curves
       want.push_back({m, r.w, v});
+      if (r.form == 'S') want.push_back({m, 59, 1.0});
     }
   const Out o = session(cmds + "end");
   ASSERT_EQ(o.status, 0) << o.out;
@@ -356,6 +460,104 @@ TEST(Lsdymodels29, EmptyAngleListKeepsTheEarlierPosition) {
     EXPECT_EQ(w(1, 179), static_cast<double>(records[0])) << t;
     EXPECT_EQ(w(2, 179), static_cast<double>(records[1])) << t;
     EXPECT_EQ(wareal(wa::shmatang, records[1] + 2), 7.0) << t;
+  }
+}
+
+}  // namespace lsdymodels_test
+
+namespace lsdymodels_test {
+
+// The records of the end-to-end case of models 41 to 59, read back in their
+// word maps, with the card block and the angle lists of work array 69.
+TEST(Lsdymodels29, TheCaseOfModels41To59LeavesItsRecords) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string text = hxtest::readfile(std::string(src) + "/tests/cases/lsdymats-models-41-59/case.hx");
+  ASSERT_FALSE(text.empty());
+  ASSERT_EQ(run(text), 1);
+  const struct {
+    hxint m, k;
+    double v;
+  } words[] = {
+      {1, 21, 3},    {1, 22, 1},    {1, 23, 1},    {1, 24, 2},     {1, 25, 1},    {1, 26, 1},    {1, 27, 1},
+      {1, 28, 1},    {1, 30, 1},    {1, 45, 4},    {1, 46, 2},     {1, 61, 1},    {1, 62, 2},    {1, 63, 3},
+      {1, 53, 5},    {1, 185, 0},   {3, 21, 2e5},  {3, 52, 18},    {3, 57, 0.6},  {3, 58, 2},    {4, 41, 13},
+      {4, 59, 2},    {4, 60, 0.01}, {4, 28, 0.5},  {5, 28, 4},     {5, 27, 0.01}, {6, 37, 4},    {6, 57, -0.02},
+      {6, 68, 5},    {6, 45, 2},    {6, 185, 15},  {7, 45, 3},     {7, 179, -1},  {8, 25, 0.5},  {8, 28, 1},
+      {8, 29, 0},    {8, 37, 0.3},  {9, 25, 0.5},  {9, 32, 1},     {9, 64, 8},    {9, 59, 1},    {9, 45, 3},
+      {9, 62, 2},    {9, 63, 4},    {9, 185, 30},  {10, 40, 5},    {10, 59, 2},   {10, 46, 0}};
+  for (const auto& x : words) EXPECT_EQ(w(x.m, x.k), x.v) << "material " << x.m << " word " << x.k;
+  const hxint types[] = {41, 50, 51, 52, 53, 54, 55, 57, 59, 59};
+  for (hxint m = 1; m <= 10; ++m) EXPECT_EQ(h(m, 7), types[m - 1]) << m;
+  EXPECT_EQ(line(1), padded("User-Defined Material Model"));
+  EXPECT_EQ(line(9), padded("Composite Failure Model - Plasticity Based"));
+  // Material 1: its card block, its angles; material 2: a block of zeros;
+  // materials 6 and 9: their angles.
+  const std::vector<hxint> records = chainwalk();
+  ASSERT_EQ(records.size(), 5U);
+  EXPECT_EQ(w(1, 180), static_cast<double>(records[0]));
+  EXPECT_EQ(w(1, 179), static_cast<double>(records[1]));
+  EXPECT_EQ(records[1], records[0] + 92);
+  EXPECT_EQ(wareal(wa::shmatang, records[0] + 1), 90.0);
+  const double card1[] = {1, 2, 3, 0, 0, 0, 0, 0, 3, 4, 5, 6, 0, 0, 0, 0, 0, 3};
+  for (hxint k = 0; k < 18; ++k) EXPECT_EQ(wareal(wa::shmatang, records[0] + 2 + k), card1[k]) << k;
+  EXPECT_EQ(wareal(wa::shmatang, records[1] + 1), 2.0);
+  EXPECT_EQ(wareal(wa::shmatang, records[1] + 3), 20.0);
+  EXPECT_EQ(w(2, 180), static_cast<double>(records[2]));
+  for (hxint k = 0; k < 90; ++k) EXPECT_EQ(wareal(wa::shmatang, records[2] + 2 + k), 0.0) << k;
+  EXPECT_EQ(w(2, 179), 0.0);
+  EXPECT_EQ(w(6, 179), static_cast<double>(records[3]));
+  EXPECT_EQ(w(9, 179), static_cast<double>(records[4]));
+  EXPECT_EQ(wareal(wa::shmatang, records[4] + 3), 45.0);
+}
+
+// The user-defined models' cards and angles, and the refusals of 41 to 59.
+TEST(Lsdymodels29, CardsAnglesAndChecksOfModels41To59) {
+  // Work array 69 holding 40 words: the angles go 92 words further on.
+  Out o = session("lsdymats 1 22 beta 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 "
+                  "27 28 29 30 31 32 33 34 35 36 37 ; ;\n"
+                  "lsdymats 2 45 card2 1 2 3 ; card2 9 ; beta 5 6 ; ;\nend");
+  ASSERT_EQ(o.status, 0) << o.out;
+  EXPECT_EQ(w(2, 180), 40.0);
+  EXPECT_EQ(w(2, 179), 132.0);
+  EXPECT_EQ(wareal(wa::shmatang, 40 + 2 + 9), 9.0);   // written again from the first word
+  EXPECT_EQ(wareal(wa::shmatang, 40 + 2 + 10), 2.0);  // beyond the new count the earlier values stay
+  EXPECT_EQ(wareal(wa::shmatang, 40 + 2 + 17), 1.0);
+  EXPECT_EQ(wareal(wa::shmatang, 133), 2.0);
+  EXPECT_EQ(wareal(wa::shmatang, 134), 5.0);
+  EXPECT_EQ(chainwalk().size(), 3U);
+
+  struct Case {
+    const char* commands;
+    const char* message;  // null: the run goes on
+    hxint k;
+    double v;
+  };
+  const Case cases[] = {
+      {"lsdymats 1 41 aopt 5 ;", " error - invalid option", 45, 0},
+      {"lsdymats 1 41 mopt 3 ;", " error - invalid option", 46, 0},
+      {"lsdymats 1 41 card3 1 2 : ;", " illegal termination of a list", 180, 1},
+      {"lsdymats 1 51 exp 2 ;", " error - keyword exp      not a recognized material option", 59, 0},
+      {"lsdymats 1 52 c9 2 ;", nullptr, 45, 2},
+      {"lsdymats 1 54 aopt 4 ;", " error - invalid option", 45, 0},
+      {"lsdymats 1 57 fopt 2 ;", " error - invalid option", 28, 0},
+      {"lsdymats 1 57 kflg 2 ;", " error - invalid option", 29, 0},
+      {"lsdymats 1 57 beta 0.5 ;", nullptr, 25, 0.5},
+      {"lsdymats 1 59 xt 1 ;", nullptr, 59, 2},
+      {"lsdymats 1 59 xt 1 xcs 2 ;", nullptr, 59, 1},
+      {"lsdymats 1 59 aopt 3 ;", nullptr, 179, 0},
+      {"lsdymats 1 59 mopt 3 ;", " error - invalid option", 59, 2},
+      {"lsdymats 1 59 solid shll ;", nullptr, 59, 1},
+      {"lsdymats 1 56", " error - illegal material type number       56", 21, 0},
+      {"lsdymats 1 58", " error - illegal material type number       58", 21, 0},
+  };
+  for (const Case& c : cases) {
+    o = session(std::string(c.commands) + "\nend");
+    EXPECT_EQ(o.status, c.message == nullptr ? 0 : 1) << c.commands << "\n" << o.out;
+    if (c.message != nullptr) {
+      EXPECT_NE(o.out.find(c.message), std::string::npos) << c.commands << "\n" << o.out;
+    }
+    EXPECT_EQ(w(1, c.k), c.v) << c.commands;
   }
 }
 
