@@ -31,17 +31,6 @@ Lsdystep refused() {
   return Lsdystep::ended;
 }
 
-// "aopt" with 0 to 3, the value 3 also marking the material as without an
-// angle list in word 179.
-Lsdystep aoptnolist(Lsdyctx& c) {
-  hxint v = 0;
-  if (!readintval(" material axes option:", v)) return Lsdystep::ended;
-  if (v < 0 || v > 3) return refused();
-  lsdyset(c, 45, static_cast<double>(v));
-  if (v == 3) lsdyset(c, anglepos, -1.0);
-  return Lsdystep::next;
-}
-
 // Model 29: the applied moments and their load curves. The longest list of
 // the definition (c.longest) is the count in word 169; "noax" clears the
 // words and the count but not the longest length seen.
@@ -281,7 +270,7 @@ constexpr Lsdystart barlatstart[] = {{27, 0.0}, {185, 0.0}};
 // load curves stored negated (type 1); forms 3 and 4 ask for the offset
 // angles.
 Lsdystep fabric(const Lsdymodel&, const char* word, Lsdyctx& c) {
-  if (wordis(word, "aopt")) return aoptnolist(c);
+  if (wordis(word, "aopt")) return lsdyaxesoption(c, 3);
   if (wordis(word, "form")) {
     hxint f = 0;
     if (!readintval(" form:", f)) return Lsdystep::ended;
@@ -404,7 +393,7 @@ constexpr Lsdyopt transversefld[] = {
     {"ldss", " load curve:", 61},
 };
 
-Lsdystep orthoaopt(const Lsdymodel&, const char*, Lsdyctx& c) { return aoptnolist(c); }
+Lsdystep orthoaopt(const Lsdymodel&, const char*, Lsdyctx& c) { return lsdyaxesoption(c, 3); }
 
 constexpr auto nonlinearortho = lsdyjoin(std::to_array<Lsdyopt>({
     {"ex0", " Ex0:", 21},

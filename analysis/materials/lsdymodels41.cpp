@@ -27,20 +27,6 @@ constexpr const char* invalid = " error - invalid option";
 constexpr hxint anglepos = static_cast<hxint>(Matreal::anglepos);
 constexpr hxint cardpos = 180;  // the position of the card block in work array 69
 
-// "aopt" within 0 to hi, the value 3 also marking the material as without an
-// angle list in word 179.
-Lsdystep aoptnolist(Lsdyctx& c, hxint hi) {
-  hxint v = 0;
-  if (!readintval(" material axes option:", v)) return Lsdystep::ended;
-  if (v < 0 || v > hi) {
-    inputerrtext(invalid);
-    return Lsdystep::ended;
-  }
-  lsdyset(c, 45, static_cast<double>(v));
-  if (v == 3) lsdyset(c, anglepos, -1.0);
-  return Lsdystep::next;
-}
-
 // Models 41 to 50: card k of up to 8 values into words 9k-8 on of the card
 // buffer, the count in word 9k; a card given again is written from its
 // first word. The angles follow the card block (its 90 words and two
@@ -48,7 +34,7 @@ Lsdystep aoptnolist(Lsdyctx& c, hxint hi) {
 constexpr Lsdyopt betarow = R::angles("beta", "material angle");
 
 Lsdystep usermodel(const Lsdymodel& m, const char* word, Lsdyctx& c) {
-  if (wordis(word, "aopt")) return aoptnolist(c, 4);
+  if (wordis(word, "aopt")) return lsdyaxesoption(c, 4);
   if (wordis(word, "beta")) {
     if (!lsdytake(m, betarow, word, c)) return Lsdystep::ended;
     if (c.nangles >= 1) lsdyset(c, anglepos, static_cast<double>(walen(wa::shmatang) + 92));
@@ -87,7 +73,7 @@ constexpr auto userrows = lsdyjoin(std::to_array<Lsdyopt>({
     {"p2", " p2:", 62},
     {"p3", " p3:", 63},
     R::hook("beta"),
-}), lsdyaxesrows);
+}), lsdyaxesrows, std::to_array<Lsdyopt>({lsdymanglerow}));
 
 // The card block's position is where the command will append it.
 void userreader(const Lsdymodel& m, Lsdyctx& c) {
@@ -143,7 +129,7 @@ constexpr Lsdyopt closedcell[] = {
     R::integer("lcid", " Stress Versus -gamma Load Curve:", 28, -anyint, anyint, ""),
 };
 
-Lsdystep damageaopt(const Lsdymodel&, const char*, Lsdyctx& c) { return aoptnolist(c, 3); }
+Lsdystep damageaopt(const Lsdymodel&, const char*, Lsdyctx& c) { return lsdyaxesoption(c, 3); }
 
 constexpr auto damagerows = lsdyjoin(std::to_array<Lsdyopt>({
     {"ex", " Young's modulus, Ex:", 21},
@@ -233,7 +219,7 @@ Lsdystep compositesolid(const Lsdymodel&, const char* word, Lsdyctx& c) {
   return Lsdystep::ended;
 }
 
-constexpr auto composite = std::to_array<Lsdyopt>({
+constexpr auto composite = lsdyjoin(std::to_array<Lsdyopt>({
     {"ea", " Ea:", 21},
     {"eb", " Eb:", 22},
     {"ec", " Ec:", 23},
@@ -268,15 +254,13 @@ constexpr auto composite = std::to_array<Lsdyopt>({
     R::flag("shll", formword, 1.0),
     R::flag("solid", formword, 2.0),
     R::integer("aopt", " material axes option:", 45, 0, 4, invalid),
-    lsdyaxesrows[0], lsdyaxesrows[1], lsdyaxesrows[2], lsdyaxesrows[3], lsdyaxesrows[4],
-    lsdyaxesrows[5], lsdyaxesrows[6], lsdyaxesrows[7], lsdyaxesrows[8], lsdyaxesrows[9],
-    lsdyaxesrows[10], lsdyaxesrows[11],
+}), lsdyaxesrows, std::to_array<Lsdyopt>({
     {"p1", " p1:", 61},
     {"p2", " p2:", 62},
     {"p3", " p3:", 63},
     R::angles("betal", "material angle"),
     {"beta", " mangle:", 185},
-});
+}));
 constexpr Lsdystart compositestart[] = {{185, 0.0}, {58, 0.0}, {formword, 0.0}};
 
 constexpr const char* usertitle = "User-Defined Material Model";

@@ -76,22 +76,6 @@ void orthoelastic(const Lsdymodel& m, Lsdyctx& c) {
   (void)lsdyloop(m, m.opts, c);
 }
 
-// The axes of types 21 and 22 (without the "a1" and "d1" spellings), and
-// the second vector by its "p" names.
-constexpr auto axes21 = std::to_array<Lsdyopt>({
-    {"xp", " xp:", 53},
-    {"yp", " yp:", 54},
-    {"zp", " zp:", 55},
-    {"ax", " ax:", 53},
-    {"ay", " ay:", 54},
-    {"az", " az:", 55},
-    {"vx", " vx:", 53},
-    {"vy", " vy:", 54},
-    {"vz", " vz:", 55},
-    {"dx", " dx:", 61},
-    {"dy", " dy:", 62},
-    {"dz", " dz:", 63},
-});
 constexpr auto prows = std::to_array<Lsdyopt>({
     {"p1", " p1:", 61},
     {"p2", " p2:", 62},
@@ -107,7 +91,7 @@ constexpr auto thermortho = lsdyjoin(ratios, std::to_array<Lsdyopt>({
                                          {"alpc", " alpha-c:", 34},
                                          {"aopt", " material axis option:", 45},
                                      }),
-                                     axes21, std::to_array<Lsdyopt>({{"beta", " material angle:", 61}}), prows);
+                                     lsdyaxesrows, std::to_array<Lsdyopt>({{"beta", " material angle:", 61}}), prows);
 
 // Types 22 and 23 start with no angles (word 179 -1.0) and "mangle" 0.
 constexpr Lsdystart layered0[] = {{179, -1.0}, {185, 0.0}};
@@ -119,7 +103,7 @@ constexpr auto composite = lsdyjoin(ratios, std::to_array<Lsdyopt>({
                                         {"aopt", " material axes option:", 45},
                                         {"axes", " Material axes change:", 46},
                                     }),
-                                    axes21,
+                                    lsdyaxesrows,
                                     std::to_array<Lsdyopt>({
                                         {"sc", " Shear strength on a-b plane:", 64},
                                         {"xt", " Longitudinal tensile strength along a-axis:", 65},

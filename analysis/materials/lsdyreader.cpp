@@ -160,6 +160,18 @@ bool lsdykeyis(const char* word8, const char* key) {
 double lsdyget(const Lsdyctx& c, hxint k) { return matreal(c.mat, static_cast<Matreal>(k)); }
 void lsdyset(const Lsdyctx& c, hxint k, double v) { setmatreal(c.mat, static_cast<Matreal>(k), v); }
 
+Lsdystep lsdyaxesoption(Lsdyctx& c, hxint hi) {
+  hxint v = 0;
+  if (!readintval(" material axes option:", v)) return Lsdystep::ended;
+  if (v < 0 || v > hi) {
+    inputerrtext(" error - invalid option");
+    return Lsdystep::ended;
+  }
+  lsdyset(c, 45, static_cast<double>(v));
+  if (v == 3) lsdyset(c, static_cast<hxint>(Matreal::anglepos), -1.0);
+  return Lsdystep::next;
+}
+
 void lsdylistwarn(const Lsdymodel& m, Lsdyctx& c, hxint k, hxint lenword) {
   if (!lsdyrules(m).listlen) return;
   if (m.lists != Lsdylists::plain) {

@@ -126,9 +126,9 @@ inline constexpr auto lsdyaxisrows = std::to_array<Lsdyopt>({
     {"d3/dz", " d3:", 63},
 });
 
-// The material axes group of the models from 33 on: the point or the vectors
-// a and v (words 53 to 55), the vector d (61 to 63) and the single angle
-// (185); with the angle list "beta", lsdyaxesgroup.
+// The material axes of the models from 21 on: the point or the vectors a
+// and v (words 53 to 55) and the vector d (61 to 63); the axes group of the
+// models from 33 on adds the single angle (185) and the angle list "beta".
 inline constexpr auto lsdyaxesrows = std::to_array<Lsdyopt>({
     {"xp", " xp:", 53},
     {"yp", " yp:", 54},
@@ -142,10 +142,10 @@ inline constexpr auto lsdyaxesrows = std::to_array<Lsdyopt>({
     {"dx", " dx:", 61},
     {"dy", " dy:", 62},
     {"dz", " dz:", 63},
-    {"mangle", " mangle:", 185},
 });
-inline constexpr auto lsdyaxesgroup =
-    lsdyjoin(lsdyaxesrows, std::to_array<Lsdyopt>({lsdyrow::angles("beta", "material angle")}));
+inline constexpr Lsdyopt lsdymanglerow{"mangle", " mangle:", 185};
+inline constexpr auto lsdyaxesgroup = lsdyjoin(
+    lsdyaxesrows, std::to_array<Lsdyopt>({lsdymanglerow, lsdyrow::angles("beta", "material angle")}));
 
 // A record word given its value before the keyword loop.
 struct Lsdystart {
@@ -268,6 +268,11 @@ const Lsdyopt* lsdyfind(std::span<const Lsdyopt> opts, const char* word8);
 // Word k of the record of the definition's material.
 double lsdyget(const Lsdyctx& c, hxint k);
 void lsdyset(const Lsdyctx& c, hxint k, double v);
+
+// "aopt", " material axes option:", within 0 to hi, else " error - invalid
+// option" and the reader ends; the value 3 also marks the material as
+// without an angle list (word 179 := -1.0).
+Lsdystep lsdyaxesoption(Lsdyctx& c, hxint hi);
 
 // The list warnings of the model's rule for a list of k values; the
 // longest length then goes to word lenword.

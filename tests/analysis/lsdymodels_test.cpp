@@ -12,6 +12,7 @@
 #include "analysis/options/dynaopts.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "tests/support/matrun.h"
 #include "tests/support/session.h"
 
 namespace lsdymodels_test {
@@ -30,19 +31,12 @@ int run(const std::string& text) {
   r.put("case.hx", text);
   return r.run({"-nogui", "i=case.hx"});
 }
-struct Out {
-  int status;
-  std::string out;
-};
+using Out = hxtest::Matresult;
+// The commands after "lsdyna keyword", to the end of the file.
 Out session(const std::string& commands) {
   analysis::mattitles = Mattitles{};
   dynareset();
-  hxtest::Hxrun r;
-  r.put("case.hx", "lsdyna keyword\n" + commands + "\n");
-  Out o;
-  o.status = r.run({"-nogui", "i=case.hx"});
-  o.out = r.out;
-  return o;
+  return hxtest::matrun("lsdyna keyword", commands, false);
 }
 
 // A row as the format gives it: R a value, I an integer within lo..hi
