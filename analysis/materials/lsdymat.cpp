@@ -98,7 +98,8 @@ bool matdefine() {
   matclaim(l);
   if (walen(wa::matparams) < wawords(matparamwords, l)) {
     raisemaxmatno(l);
-    matsize();
+    matgrow();
+    wacommit();
   } else {
     // A slot that another code's command left unset is cleared; otherwise a
     // redefinition overwrites only what is given again.
@@ -140,7 +141,10 @@ bool eosdefine() {
   if (!readnumbertype(" equation of state type:", type)) return false;
   const hxint l = matnums.curmatno;
   raisemaxmatno(l);
-  if (!matrecorded(l)) matsize();
+  if (!matrecorded(l)) {
+    matgrow();
+    wacommit();
+  }
   setmatint(l, Matint::eos, type);
   genericreader();
   return true;
@@ -155,7 +159,7 @@ bool thermaldefine() {
   raisemaxmatno(l);
   // Only growth: arrays kept longer (a dropped material's) stay.
   const hxint n = matnums.maxmatno;
-  if (!matrecorded(l)) matroom(n);
+  if (!matrecorded(l)) matgrow();
   wasetlenmin(wa::dynthermint, wawords(n, thermintwords));
   wasetlenmin(wa::dynthermreal, wawords(n, thermrealwords));
   wacommit();

@@ -29,9 +29,13 @@ void mattitleset(hxint m, std::string_view text) {
   if (char* t = mattitleline(m); t != nullptr) titleput(t, text);
 }
 
-void matsize() {
+void matgrow() {
   wasetlenmin(wa::matheader, wawords(matnums.maxmatno, matheaderwords));
   wasetlenmin(wa::matparams, wawords(matnums.maxmatno, matparamwords));
+}
+
+void matsize() {
+  matgrow();
   wacommit();
 }
 

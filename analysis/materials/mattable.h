@@ -64,6 +64,8 @@ void titleput(char* line, std::string_view text);
 // zero); an array already longer keeps its length, so that the header words
 // a command gave materials above maxmatno ("icfepmat") stay.
 void matsize();
+// The same growth left pending for the work space's next commit.
+void matgrow();
 // The highest material number raised to m when it is higher, with the
 // header and record arrays grown to hold it (new words zero).
 void raisemaxmat(hxint m);

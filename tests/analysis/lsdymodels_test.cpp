@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "analysis/materials/lsdyreader.h"
+#include "analysis/materials/matcmds.h"
 #include "analysis/materials/mattable.h"
 #include "analysis/options/dynaopts.h"
+#include "core/matrec.h"
+#include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/curves/curves2d.h"
 #include "tests/support/matrun.h"
 #include "tests/support/session.h"
 
@@ -552,6 +556,34 @@ TEST(Lsdymodels29, CardsAnglesAndChecksOfModels41To59) {
       EXPECT_NE(o.out.find(c.message), std::string::npos) << c.commands << "\n" << o.out;
     }
     EXPECT_EQ(w(1, c.k), c.v) << c.commands;
+  }
+}
+
+}  // namespace lsdymodels_test
+
+namespace lsdymodels_test {
+
+// Each branch of the LS-DYNA command grows the material arrays to the
+// material it defines and never shortens one that is longer already.
+TEST(Lsdymodels29, RecordsNeverShortened) {
+  const struct {
+    const char* cmd;
+    const char* words;
+  } branches[] = {{"lsdymats", "2 1 struct e 4 ;\n"}, {"lsdyeos ", "2 1 ;\n"}, {"lsdythmt", "2 1 ;\n"}};
+  for (const auto& [cmd, words] : branches) {
+    hxtest::Session s;
+    waensure(wa::matheader, 11 * 5);
+    waensure(wa::matparams, 240 * 1);
+    setmaxmatno(1);
+    parmset(parm::defcode, Outcode::lsdyna_keyword);
+    s.input("in.hx", words);
+    setmatcmdword(cmd);
+    hxint found = 0;
+    s.run("", [&] { matlsdyna(found); });
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(walen(wa::matheader), 11 * 5) << words;
+    EXPECT_EQ(walen(wa::matparams), 240 * 2) << words;
+    EXPECT_EQ(matnums.maxmatno, 2);
   }
 }
 
