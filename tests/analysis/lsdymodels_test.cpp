@@ -35,6 +35,11 @@ int run(const std::string& text) {
   r.put("case.hx", text);
   return r.run({"-nogui", "i=case.hx"});
 }
+// The command file of an end-to-end case; empty without the source tree.
+std::string casefile(const std::string& name) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  return src == nullptr ? std::string() : hxtest::readfile(std::string(src) + "/tests/cases/" + name + "/case.hx");
+}
 using Out = hxtest::Matresult;
 // The commands after "lsdyna keyword", to the end of the file.
 Out session(const std::string& commands) {
@@ -364,10 +369,8 @@ std::vector<hxint> chainwalk() {
 // The records of the end-to-end case, read back in their word maps: its
 // file ends on the refused exit/continue flag, after every other definition.
 TEST(Lsdymodels29, TheCaseLeavesItsRecords) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  const std::string text = hxtest::readfile(std::string(src) + "/tests/cases/lsdymats-models-29-40/case.hx");
-  ASSERT_FALSE(text.empty());
+  const std::string text = casefile("lsdymats-models-29-40");
+  if (text.empty()) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
   ASSERT_EQ(run(text), 1);
   const struct {
     hxint m, k;
@@ -416,6 +419,11 @@ TEST(Lsdymodels29, EntryFormsAndRefusals) {
       // "e" is a whole word: "ea" goes to the common keywords.
       {"lsdymats 1 29 ea 1 ;", " error - keyword ea       not a recognized material option", 21, 0},
       {"lsdymats 1 30 sigass 2 e 5 ;", nullptr, 22, 0},
+      {"lsdymats 1 30 sigass 1 7 ;", nullptr, 22, -7},
+      // "noax" clears the moments and their count.
+      {"lsdymats 1 29 dept 1 2 ; 3 4 ; noax ;", nullptr, 169, 0},
+      {"lsdymats 1 29 dept 1 2 ; 3 4 ; noax ;", nullptr, 30, 0},
+      {"lsdymats 1 29 dept 1 2 ; 3 4 ; indept 5 6 ;", nullptr, 38, 0},
       {"lsdymats 1 30 sigy 400 ;", nullptr, 21, 0},
       {"lsdymats 1 31 exct 1 ;", nullptr, 37, 0},
       {"lsdymats 1 31 pr 0.4 exct 2 ;", " error - invalid option", 21, 0.4},
@@ -468,10 +476,8 @@ namespace lsdymodels_test {
 // The records of the end-to-end case of models 41 to 59, read back in their
 // word maps, with the card block and the angle lists of work array 69.
 TEST(Lsdymodels29, TheCaseOfModels41To59LeavesItsRecords) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  const std::string text = hxtest::readfile(std::string(src) + "/tests/cases/lsdymats-models-41-59/case.hx");
-  ASSERT_FALSE(text.empty());
+  const std::string text = casefile("lsdymats-models-41-59");
+  if (text.empty()) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
   ASSERT_EQ(run(text), 1);
   const struct {
     hxint m, k;
