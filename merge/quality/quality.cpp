@@ -14,6 +14,7 @@
 #include "core/workspace.h"
 #include "input/cmdline.h"
 #include "input/message.h"
+#include "merge/quality/qualkernels.h"
 #include "core/nodetable.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
@@ -23,141 +24,185 @@ namespace hx {
 
 namespace {
 
-// Natural coordinates of the nodes of the 20-node hexahedron (the first
-// eight are those of the 8-node one).
-constexpr int nat[20][3] = {
-    {-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, 1}, {1, -1, 1}, {1, 1, 1},
-    {-1, 1, 1},   {0, -1, -1}, {1, 0, -1}, {0, 1, -1},  {-1, 0, -1}, {0, -1, 1}, {1, 0, 1},
-    {0, 1, 1},    {-1, 0, 1},  {-1, -1, 0}, {1, -1, 0}, {1, 1, 0},   {-1, 1, 0},
-};
+constexpr double big = 3.16e18;
 
-bool gausspoints(hxint n, double pt[3], double wt[3]) {
-  switch (n) {
-    case 1:
-      pt[0] = 0, wt[0] = 2;
-      return true;
-    case 2:
-      pt[0] = -1 / std::sqrt(3.0), pt[1] = -pt[0], wt[0] = wt[1] = 1;
-      return true;
-    case 3:
-      pt[0] = -std::sqrt(0.6), pt[1] = 0, pt[2] = std::sqrt(0.6);
-      wt[0] = wt[2] = 5.0 / 9.0, wt[1] = 8.0 / 9.0;
-      return true;
-    default:
-      return false;
-  }
+// The Gauss abscissae on [0, 1] by order (1 or 2) and the weight of each
+// point of the n x n x n rule: the weights sum to 1, the unit cube's volume.
+constexpr double abscissa[2][2] = {{0.5, 0.0},
+                                   {0.5 - 0.28867513459481288225, 0.5 + 0.28867513459481288225}};
+constexpr double pointweight[2] = {1.0, 0.125};
+
+inline double det3(const double J[9]) {
+  return J[0] * (J[4] * J[8] - J[7] * J[5]) - J[1] * (J[3] * J[8] - J[6] * J[5]) +
+         J[2] * (J[3] * J[7] - J[6] * J[4]);
 }
 
-// Derivatives of the shape function of node k with respect to xi, eta, zeta.
-void dshape8(int k, double r, double s, double t, double d[3]) {
-  const double a = nat[k][0], b = nat[k][1], c = nat[k][2];
-  d[0] = 0.125 * a * (1 + b * s) * (1 + c * t);
-  d[1] = 0.125 * b * (1 + a * r) * (1 + c * t);
-  d[2] = 0.125 * c * (1 + a * r) * (1 + b * s);
+// The trilinear interpolant of eight node values at (xi, eta, zeta).
+inline double trilinear(const double q[8], double xi, double eta, double zeta) {
+  return ((q[0] * (1 - eta) + q[3] * eta) * (1 - xi) + (q[1] * (1 - eta) + q[2] * eta) * xi) * (1 - zeta) +
+         ((q[4] * (1 - eta) + q[7] * eta) * (1 - xi) + (q[5] * (1 - eta) + q[6] * eta) * xi) * zeta;
 }
 
-void dshape20(int k, double r, double s, double t, double d[3]) {
-  const double a = nat[k][0], b = nat[k][1], c = nat[k][2];
-  if (k < 8) {
-    const double r0 = a * r, s0 = b * s, t0 = c * t;
-    d[0] = 0.125 * a * (1 + s0) * (1 + t0) * (2 * r0 + s0 + t0 - 1);
-    d[1] = 0.125 * b * (1 + r0) * (1 + t0) * (r0 + 2 * s0 + t0 - 1);
-    d[2] = 0.125 * c * (1 + r0) * (1 + s0) * (r0 + s0 + 2 * t0 - 1);
-    return;
-  }
-  if (a == 0) {
-    d[0] = -0.5 * r * (1 + b * s) * (1 + c * t);
-    d[1] = 0.25 * (1 - r * r) * b * (1 + c * t);
-    d[2] = 0.25 * (1 - r * r) * (1 + b * s) * c;
-  } else if (b == 0) {
-    d[0] = 0.25 * a * (1 - s * s) * (1 + c * t);
-    d[1] = -0.5 * s * (1 + a * r) * (1 + c * t);
-    d[2] = 0.25 * (1 + a * r) * (1 - s * s) * c;
-  } else {
-    d[0] = 0.25 * a * (1 + b * s) * (1 - t * t);
-    d[1] = 0.25 * (1 + a * r) * b * (1 - t * t);
-    d[2] = -0.5 * t * (1 + a * r) * (1 + b * s);
-  }
-}
+// The eight corners of each sub-hexahedron of a 20- or 27-node hexahedron,
+// as local points (1..27, see hex20centres), each with the element's
+// orientation.
+constexpr hxint subhex[8][8] = {{26, 17, 23, 21, 16, 5, 13, 27}, {20, 26, 21, 25, 8, 16, 27, 15},
+                                {21, 23, 18, 24, 27, 13, 6, 14}, {25, 21, 24, 19, 15, 27, 14, 7},
+                                {12, 1, 9, 22, 26, 17, 23, 21},  {4, 12, 22, 11, 20, 26, 21, 25},
+                                {22, 9, 2, 10, 21, 23, 18, 24},  {11, 22, 10, 3, 25, 21, 24, 19}};
 
-// The Jacobian determinant at (r, s, t) of the natural coordinates.
-template <class Dshape>
-double jacdet(int nn, Dshape dshape, double r, double s, double t, Realarr x, Realarr y, Realarr z,
-              const hxint* nodes) {
-  double jac[3][3] = {};
-  for (int k = 0; k < nn; ++k) {
-    double d[3];
-    dshape(k, r, s, t, d);
-    const double c[3] = {x(nodes[k]), y(nodes[k]), z(nodes[k])};
-    for (int a = 0; a < 3; ++a)
-      for (int b = 0; b < 3; ++b) jac[a][b] += d[a] * c[b];
-  }
-  return jac[0][0] * (jac[1][1] * jac[2][2] - jac[1][2] * jac[2][1]) -
-         jac[0][1] * (jac[1][0] * jac[2][2] - jac[1][2] * jac[2][0]) +
-         jac[0][2] * (jac[1][0] * jac[2][1] - jac[1][1] * jac[2][0]);
-}
-
-template <class Dshape>
-void gaussvolume(int nn, Dshape dshape, hxint n, Realarr x, Realarr y, Realarr z,
-                 const hxint* nodes, double& measure, hxint& net, hxint mode) {
-  measure = 0;
-  net = 0;
-  double pt[3], wt[3];
-  if (mode != 1 || !gausspoints(n, pt, wt)) return;
-  for (hxint i = 0; i < n; ++i)
-    for (hxint j = 0; j < n; ++j)
-      for (hxint l = 0; l < n; ++l) {
-        const double det = jacdet(nn, dshape, pt[i], pt[j], pt[l], x, y, z, nodes);
-        measure += wt[i] * wt[j] * wt[l] * det;
-        net += det >= 0 ? 1 : -1;
-      }
-  if (net < 0) measure = -measure;
-}
+// The node entries (from 1) of the stored centre nodes of a triquadratic
+// element, in the order of local points 21-27.
+constexpr int storedcentres[7] = {29, 27, 25, 24, 26, 23, 28};
 
 }  // namespace
 
+void hexunitderiv(double xi, double eta, double zeta, const double q[8], double& dxi,
+                  double& deta, double& dzeta) {
+  const double q1 = q[0], q2 = q[1], q3 = q[2], q4 = q[3], q5 = q[4], q6 = q[5], q7 = q[6], q8 = q[7];
+  const double twist = q2 - q1 - q3 + q4 - q6 + q5 + q7 - q8;
+  dxi = (q2 - q1) + (q3 - q4 - q2 + q1) * eta + (q6 - q5 - q2 + q1) * zeta + twist * eta * zeta;
+  deta = (q4 - q1) + (q3 - q4 - q2 + q1) * xi + (q8 - q5 - q4 + q1) * zeta + twist * xi * zeta;
+  dzeta = (q5 - q1) + (q6 - q5 - q2 + q1) * xi + (q8 - q5 - q4 + q1) * eta + twist * xi * eta;
+}
+
+double quad8centre(double c1, double c2, double c3, double c4, double m1, double m2, double m3,
+                   double m4) {
+  return (m1 + m2 + m3 + m4) / 2 - (c1 + c2 + c3 + c4) / 4;
+}
+
+void hex20centres(double v[27]) {
+  const auto f = [&](int a, int b, int c, int d, int e, int g, int h, int k) {
+    return quad8centre(v[a - 1], v[b - 1], v[c - 1], v[d - 1], v[e - 1], v[g - 1], v[h - 1], v[k - 1]);
+  };
+  v[21] = f(1, 2, 3, 4, 9, 10, 11, 12);
+  v[22] = f(1, 2, 5, 6, 9, 13, 17, 18);
+  v[23] = f(2, 3, 6, 7, 10, 14, 18, 19);
+  v[24] = f(3, 4, 7, 8, 11, 15, 19, 20);
+  v[25] = f(1, 4, 5, 8, 12, 16, 17, 20);
+  v[26] = f(5, 6, 7, 8, 13, 14, 15, 16);
+  // The body centre: the mid-section between the layers.
+  v[20] = f(9, 11, 13, 15, 22, 23, 25, 27);
+}
+
+void hexgauss(hxint n, Realarr x, Realarr y, Realarr z, const hxint nodes[8], double values[8],
+              double& res1, double& res2, double& balance, double moments[3], hxint mode) {
+  if (mode == 1) res1 = 0.0;
+  if (mode == 2) res2 = 0.0;
+  if (mode == 4) res1 = 0.0, moments[0] = moments[1] = moments[2] = 0.0;
+  if (mode == 18) res1 = big, res2 = -big;
+  balance = 0.0;
+  if (n < 1) return;
+  // The tables have orders 1 and 2; a higher order integrates as 2, which
+  // is exact for the trilinear volume and moments.
+  const int m = n >= 2 ? 2 : 1;
+  double cx[8], cy[8], cz[8];
+  for (int a = 0; a < 8; ++a) cx[a] = x(nodes[a]), cy[a] = y(nodes[a]), cz[a] = z(nodes[a]);
+  const double w = pointweight[m - 1];
+  for (int i = 0; i < m; ++i)
+    for (int j = 0; j < m; ++j)
+      for (int k = 0; k < m; ++k) {
+        const double xi = abscissa[m - 1][k], eta = abscissa[m - 1][j], zeta = abscissa[m - 1][i];
+        double J[9];  // by rows: row r the derivatives of coordinate r
+        hexunitderiv(xi, eta, zeta, cx, J[0], J[1], J[2]);
+        hexunitderiv(xi, eta, zeta, cy, J[3], J[4], J[5]);
+        hexunitderiv(xi, eta, zeta, cz, J[6], J[7], J[8]);
+        const double det = det3(J);
+        double& v = values[k + 2 * j + 4 * i];
+        v = det;
+        balance += det >= 0.0 ? 1.0 : -1.0;
+        switch (mode) {
+          case 1: res1 += w * det; break;
+          case 2: res2 += std::fabs(det) * w; break;
+          case 3:
+          case 16: {
+            const double q = mode == 3 ? reljac(J) : jacstiff(J);
+            v = q == 0.0 || q <= -big ? failedpoint : q;
+            break;
+          }
+          case 4:
+            res1 += w * det;
+            moments[0] += trilinear(cx, xi, eta, zeta) * det * w;
+            moments[1] += trilinear(cy, xi, eta, zeta) * det * w;
+            moments[2] += trilinear(cz, xi, eta, zeta) * det * w;
+            break;
+          case 18:
+            res1 = std::min(res1, w * det);
+            res2 = std::max(res2, w * det);
+            break;
+          default: break;
+        }
+      }
+  if (mode == 1 && balance < 0.0) res1 = -res1;
+}
+
+void hex20gauss(hxint n, Realarr x, Realarr y, Realarr z, const hxint* nodes, bool triquadratic,
+                double values[64], double& res1, double& res2, double& balance, double moments[3],
+                hxint mode) {
+  if (mode == 18) res1 = big, res2 = -big;
+  moments[0] = moments[1] = moments[2] = 0.0;
+  double s1 = 0.0, s2 = 0.0;
+  balance = 0.0;
+  double lx[27], ly[27], lz[27];
+  for (int a = 0; a < 20; ++a) lx[a] = x(nodes[a]), ly[a] = y(nodes[a]), lz[a] = z(nodes[a]);
+  if (triquadratic) {
+    for (int c = 0; c < 7; ++c) {
+      const hxint p = nodes[storedcentres[c] - 1];
+      lx[20 + c] = x(p), ly[20 + c] = y(p), lz[20 + c] = z(p);
+    }
+  } else {
+    hex20centres(lx);
+    hex20centres(ly);
+    hex20centres(lz);
+  }
+  for (int p = 0; p < 64; ++p) values[p] = failedpoint;
+  for (int s = 0; s < 8; ++s) {
+    double r1 = 0.0, r2 = 0.0, b = 0.0, mom[3] = {};
+    hexgauss(n, lx, ly, lz, subhex[s], values + 8 * s, r1, r2, b, mom, mode);
+    if (mode == 18) {
+      res1 = std::min(res1, r1);
+      res2 = std::max(res2, r2);
+    } else if (mode == 1) {
+      s2 += r2;
+      s1 += b >= 0.0 ? r1 : -r1;
+    } else {
+      s1 += r1;
+      s2 += r2;
+    }
+    balance += b >= 0.0 ? 1.0 : -1.0;
+    if (mode == 4)
+      for (int c = 0; c < 3; ++c) moments[c] += mom[c];
+  }
+  if (mode != 18) res1 = s1, res2 = s2;
+  if (mode == 1 && balance < 0.0) res1 = -res1;
+}
+
 void hexgauss(hxint n, Realarr x, Realarr y, Realarr z, const hxint nodes[8], double& measure,
               hxint& net, hxint mode) {
-  gaussvolume(8, dshape8, n, x, y, z, nodes, measure, net, mode);
+  double values[8], res2 = 0.0, balance = 0.0, moments[3] = {};
+  measure = 0.0;
+  hexgauss(n, x, y, z, nodes, values, measure, res2, balance, moments, mode);
+  net = static_cast<hxint>(balance);
 }
 
 void hex20gauss(hxint n, Realarr x, Realarr y, Realarr z, const hxint nodes[20], double& measure,
                 hxint& net, hxint mode) {
-  gaussvolume(20, dshape20, n, x, y, z, nodes, measure, net, mode);
+  double values[64], res2 = 0.0, balance = 0.0, moments[3] = {};
+  measure = 0.0;
+  hex20gauss(n, x, y, z, nodes, false, values, measure, res2, balance, moments, mode);
+  net = static_cast<hxint>(balance);
 }
 
 double hexpointvolumes(Realarr x, Realarr y, Realarr z, const hxint nodes[8], double det[8]) {
-  double pt[3], wt[3];
-  (void)gausspoints(2, pt, wt);
+  double res2 = 0.0, balance = 0.0, moments[3] = {};
   double v = 0.0;
-  for (int i = 0; i < 2; ++i)
-    for (int j = 0; j < 2; ++j)
-      for (int k = 0; k < 2; ++k) {
-        // The natural cube is 8 times the unit cube.
-        const double d = 8.0 * jacdet(8, dshape8, pt[k], pt[j], pt[i], x, y, z, nodes);
-        det[k + 2 * j + 4 * i] = d;
-        v += d / 8.0;
-      }
-  return v;
+  hexgauss(2, x, y, z, nodes, det, v, res2, balance, moments, 1);
+  return balance < 0.0 ? -v : v;
 }
 
 double hexmoments(Realarr x, Realarr y, Realarr z, const hxint nodes[8], double m[3]) {
-  double det[8];
-  const double v = hexpointvolumes(x, y, z, nodes, det);
-  double pt[3], wt[3];
-  (void)gausspoints(2, pt, wt);
-  m[0] = m[1] = m[2] = 0.0;
-  for (int i = 0; i < 2; ++i)
-    for (int j = 0; j < 2; ++j)
-      for (int k = 0; k < 2; ++k) {
-        const double w = det[k + 2 * j + 4 * i] / 8.0;
-        for (int q = 0; q < 8; ++q) {
-          const double n = 0.125 * (1 + nat[q][0] * pt[k]) * (1 + nat[q][1] * pt[j]) * (1 + nat[q][2] * pt[i]);
-          m[0] += w * n * x(nodes[q]);
-          m[1] += w * n * y(nodes[q]);
-          m[2] += w * n * z(nodes[q]);
-        }
-      }
+  double values[8], v = 0.0, res2 = 0.0, balance = 0.0;
+  hexgauss(2, x, y, z, nodes, values, v, res2, balance, m, 4);
   return v;
 }
 

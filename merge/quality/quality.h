@@ -1,8 +1,8 @@
 // Element quality measures and mass properties.
 //
-// First form: only what the scratch-record files need, the signed volume of
-// 8- and 20-node hexahedra by Gauss integration, and the result words read
-// by the command language. The mesh-quality subsystem replaces it.
+// The Gauss integration of hexahedra (volumes, moments, point Jacobian
+// measures), the result words read by the command language, the densities
+// from total masses and the journal of block nodes.
 #pragma once
 
 #include "core/outcode.h"
@@ -28,24 +28,60 @@ inline hxint tmmflag = 0;  // the mutable instance: merge/ only
 inline const hxint& tmmflag = merge::tmmflag;
 inline void settmmflag(hxint v) { merge::tmmflag = v; }
 
-// Integrates over n x n x n Gauss points (n = 1, 2 or 3) of the 8-node
-// hexahedron whose node numbers are nodes (coordinates x, y, z by node
-// number). Mode 1 (signed volume): measure = sum of weight x Jacobian, net =
-// (points with Jacobian >= 0) - (points with Jacobian < 0), and measure is
-// negated when net < 0. Other modes and n give measure 0 and net 0.
+// Gauss integration over the 8-node hexahedron whose node numbers are
+// nodes (coordinates x, y, z by node number), mapped trilinearly from the
+// unit cube (corner 1 at (0, 0, 0), 2 along the first natural coordinate,
+// 4 along the second, 5 along the third): n x n x n points, n 1 or 2 (a
+// higher order integrates as 2; below 1 no point), each of weight 1 / n^3.
+// values[k + 2j + 4i] receives the Jacobian determinant of point (k, j, i)
+// (k along the first coordinate), or in mode 3 its relative Jacobian and in
+// mode 16 its stiffness (failedpoint where that fails or is 0). balance is
+// +1 for each point of non-negative determinant, -1 for each other. By
+// mode: 1 res1 = the volume, negated when balance < 0 (so an inside-out
+// element gives +|V| with balance -n^3); 2 res2 = the absolute volume; 4
+// res1 = the volume and moments its first moments; 18 res1 and res2 the
+// smallest and the largest weighted determinant; the other modes leave
+// res1 and res2 as they were.
+void hexgauss(hxint n, Realarr x, Realarr y, Realarr z, const hxint nodes[8], double values[8],
+              double& res1, double& res2, double& balance, double moments[3], hxint mode);
+// The same for a 20-node hexahedron (corners 1-8, then the mid-side nodes
+// of the edges 1-2, 2-3, 3-4, 4-1, 5-6, 6-7, 7-8, 8-5, 1-5, 2-6, 3-7, 4-8)
+// or, triquadratic, a 27-node one (entries 23-29 the centres of the faces
+// 1-4-8-5, 2-3-7-6, 1-2-6-5, 3-4-8-7, bottom, top, then the body; 21 and
+// 22 not read): hexgauss over its eight straight-sided sub-hexahedra, block
+// s of values for sub-hexahedron s (failedpoint where no point falls). In
+// mode 1 res1 sums the signed sub-volumes and balance counts sub-hexahedra
+// (+1 for a non-negative one), res1 negated when balance < 0; in mode 18
+// the extremes over all of them; otherwise res1 and res2 are the sums.
+void hex20gauss(hxint n, Realarr x, Realarr y, Realarr z, const hxint* nodes, bool triquadratic,
+                double values[64], double& res1, double& res2, double& balance, double moments[3],
+                hxint mode);
+// The derivatives at (xi, eta, zeta) of the unit cube of the trilinear
+// interpolant of the eight corner values q.
+void hexunitderiv(double xi, double eta, double zeta, const double q[8], double& dxi,
+                  double& deta, double& dzeta);
+// The value at the centre of an 8-node serendipity face with corners c and
+// mid-sides m.
+double quad8centre(double c1, double c2, double c3, double c4, double m1, double m2, double m3,
+                   double m4);
+// v[0..19] one coordinate of the 20 nodes of a hexahedron: fills v[20..26],
+// the body centre, then the centres of the faces 1-2-3-4, 1-2-6-5, 2-3-7-6,
+// 3-4-8-7, 1-4-8-5, 5-6-7-8.
+void hex20centres(double v[27]);
+
+// Mode 1 of hexgauss and hex20gauss in the form of the orientation checks
+// (elemgeom's Hexgauss): measure = res1 (0 in the modes that do not set
+// it), net = the sign balance.
 void hexgauss(hxint n, Realarr x, Realarr y, Realarr z, const hxint nodes[8], double& measure,
               hxint& net, hxint mode);
-// The same for the 20-node hexahedron: corners 1-8 (face 1-4, then 5-8),
-// mid-side nodes of the edges 1-2, 2-3, 3-4, 4-1 (9-12), 5-6, 6-7, 7-8, 8-5
-// (13-16) and 1-5, 2-6, 3-7, 4-8 (17-20).
 void hex20gauss(hxint n, Realarr x, Realarr y, Realarr z, const hxint nodes[20], double& measure,
                 hxint& net, hxint mode);
 
 // The Jacobian determinants of the 8-node hexahedron at its 2 x 2 x 2 Gauss
 // points in the scale of the unit cube (each point stands for an eighth of
 // it, so their mean is the volume): point (k, j, i), k along the first
-// natural coordinate, j the second, i the third, at det[k + 2j + 4i]. The
-// signed volume is returned, never turned.
+// natural coordinate, j the second, i the third, at det[k + 2j + 4i] (the
+// values of hexgauss). The signed volume is returned, never turned.
 double hexpointvolumes(Realarr x, Realarr y, Realarr z, const hxint nodes[8], double det[8]);
 
 // The signed volume of the 8-node hexahedron and its first moments (the

@@ -72,27 +72,6 @@ void singular3(const double J[9], double s[3]) {
   std::sort(s, s + 3, [](double u, double v) { return u > v; });
 }
 
-// True when the product of the real parts of J's eigenvalues is negative:
-// the determinant's sign, but for a complex pair of zero real part, whose
-// product is 0.
-bool negativeparts(const double J[9], double det) {
-  if (!(det < 0.0)) return false;
-  const double t = J[0] + J[4] + J[8];
-  const double m = (J[0] * J[4] - J[1] * J[3]) + (J[0] * J[8] - J[2] * J[6]) + (J[4] * J[8] - J[5] * J[7]);
-  // lambda^3 + b lambda^2 + c lambda + e with b = -t, c = m, e = -det.
-  const double b = -t, c = m, e = -det;
-  const double p = c - b * b / 3.0;
-  const double q = 2.0 * b * b * b / 27.0 - b * c / 3.0 + e;
-  const double disc = q * q / 4.0 + p * p * p / 27.0;
-  if (disc <= 0.0) return true;  // three real eigenvalues: their product is det
-  const double sq = std::sqrt(disc);
-  const double mu = std::cbrt(-q / 2.0 + sq) + std::cbrt(-q / 2.0 - sq);
-  const double l1 = mu - b / 3.0;
-  const double a = (t - l1) / 2.0;  // the real part of the complex pair
-  const double modulus = std::sqrt(std::fabs(det / l1));
-  return std::fabs(a) > 1e-12 * std::max(std::fabs(l1), modulus);
-}
-
 // The per-point protocol: the point counted, its determinant stored and its
 // sign counted; modes 3 and 16 store their measure instead (the failed
 // point's marker for a failure or an exact 0).
@@ -328,9 +307,11 @@ double reljac(const double J[9]) {
   singular3(J, s);
   const double d = s[1] > 0.0 ? s[1] * s[1] * s[1] : s[0] * s[0] * s[0];
   if (d <= 0.0 || s[2] <= 1e-6 * s[0]) return -big;
+  // The sign is that of det J: an inside-out point is negative even where
+  // two eigenvalues are an imaginary pair (a rotation with a reflection).
   const double det = det3(J);
   const double v = std::fabs(det) / d;
-  return negativeparts(J, det) ? -v : v;
+  return det < 0.0 ? -v : v;
 }
 
 double jacstiff(const double J[9]) {
@@ -338,7 +319,7 @@ double jacstiff(const double J[9]) {
   singular3(J, s);
   if (s[2] <= 0.0 || s[2] <= 1e-6 * s[0]) return -big;
   const double v = s[0] / s[2];
-  return negativeparts(J, det3(J)) ? -v : v;
+  return det3(J) < 0.0 ? -v : v;
 }
 
 hxint elpyramid(Xyz x, Xyz y, Xyz z, hxint list[8]) {

@@ -17,8 +17,8 @@ namespace hx {
 
 // The relative Jacobian and the Jacobian stiffness of a 3 x 3 Jacobian
 // matrix (by rows): |det J| over the cube of the middle singular value, and
-// the largest over the smallest singular value, each negated when the
-// product of the real parts of the eigenvalues is negative; -3.16e18 when
+// the largest over the smallest singular value, each negated when det J is
+// negative; -3.16e18 when
 // the smallest singular value is at most 1e-6 of the largest.
 double reljac(const double J[9]);
 double jacstiff(const double J[9]);

@@ -90,6 +90,11 @@ TEST(Qualkernels, JacobianMeasuresOfMatrices) {
   // A rotation by 180 degrees about z is not inside out: det 1.
   const double rot[9] = {-1, 0, 0, 0, -1, 0, 0, 0, 1};
   EXPECT_NEAR(reljac(rot), 1.0, 1e-12);
+  // A rotation by 90 degrees about z with z reflected: det -1, eigenvalues
+  // +-i and -1. The sign is det J's: inside out.
+  const double turnmirror[9] = {0, -1, 0, 1, 0, 0, 0, 0, -1};
+  EXPECT_NEAR(reljac(turnmirror), -1.0, 1e-12);
+  EXPECT_NEAR(jacstiff(turnmirror), -1.0, 1e-12);
   const double flat[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1e-9};
   EXPECT_LE(reljac(flat), -3e18) << "a collapsed point fails";
 }
