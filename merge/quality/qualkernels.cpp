@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/vecops.h"
 #include "merge/quality/qualinfo.h"
 
 namespace hx {
@@ -208,27 +209,22 @@ constexpr double shw[5][5] = {{2.0},
 struct Tript {
   double r, s, w;
 };
-constexpr Tript tri1[] = {{0.33333333333333, 0.33333333333333, 1.0}};
-constexpr Tript tri2[] = {{0.16666666666667, 0.16666666666667, 0.33333333333333},
-                          {0.16666666666667, 0.66666666666667, 0.33333333333333},
-                          {0.66666666666667, 0.16666666666667, 0.33333333333333}};
-constexpr Tript tri3[] = {{0.33333333333333, 0.33333333333333, -0.5625},
-                          {0.2, 0.2, 0.52083333333333},
-                          {0.2, 0.6, 0.52083333333333},
-                          {0.6, 0.2, 0.52083333333333}};
-constexpr Tript tri4[] = {{0.44594849091597, 0.44594849091597, 0.22338158967801},
-                          {0.44594849091597, 0.10810301816807, 0.22338158967801},
-                          {0.10810301816807, 0.44594849091597, 0.22338158967801},
-                          {0.09157621350977, 0.09157621350977, 0.10995174365532},
-                          {0.09157621350977, 0.81684757298046, 0.10995174365532},
-                          {0.81684757298046, 0.09157621350977, 0.10995174365532}};
-constexpr Tript tri5[] = {{0.33333333333333, 0.33333333333333, 0.225},
-                          {0.47014206410511, 0.47014206410511, 0.13239415278851},
-                          {0.47014206410511, 0.05971587178977, 0.13239415278851},
-                          {0.05971587178977, 0.47014206410511, 0.13239415278851},
-                          {0.10128650732346, 0.10128650732346, 0.12593918054483},
-                          {0.10128650732346, 0.79742698535309, 0.12593918054483},
-                          {0.79742698535309, 0.10128650732346, 0.12593918054483}};
+// The symmetric triangle rules of degree 1 to 5 (Strang and Fix,
+// Dunavant) on the unit triangle, weights summing to 1 (the solids take
+// half of each).
+constexpr double t3 = 1.0 / 3.0, t6 = 1.0 / 6.0;
+constexpr Tript tri1[] = {{t3, t3, 1.0}};
+constexpr Tript tri2[] = {{t6, t6, t3}, {t6, 2 * t3, t3}, {2 * t3, t6, t3}};
+constexpr Tript tri3[] = {
+    {t3, t3, -0.5625}, {0.2, 0.2, 25.0 / 48.0}, {0.2, 0.6, 25.0 / 48.0}, {0.6, 0.2, 25.0 / 48.0}};
+constexpr double d4a = 0.445948490915965, d4b = 0.108103018168070, d4c = 0.091576213509771,
+                 d4d = 0.816847572980459, d4w1 = 0.223381589678011, d4w2 = 0.109951743655322;
+constexpr Tript tri4[] = {{d4a, d4a, d4w1}, {d4a, d4b, d4w1}, {d4b, d4a, d4w1},
+                          {d4c, d4c, d4w2}, {d4c, d4d, d4w2}, {d4d, d4c, d4w2}};
+constexpr double d5a = 0.470142064105115, d5b = 0.059715871789770, d5c = 0.101286507323456,
+                 d5d = 0.797426985353087, d5w1 = 0.132394152788506, d5w2 = 0.125939180544827;
+constexpr Tript tri5[] = {{t3, t3, 0.225},    {d5a, d5a, d5w1}, {d5a, d5b, d5w1}, {d5b, d5a, d5w1},
+                          {d5c, d5c, d5w2}, {d5c, d5d, d5w2}, {d5d, d5c, d5w2}};
 
 // The rule's order, 1 to 5 (6 for the solids), the order outside kept in.
 int ruleorder(hxint order, int most) { return static_cast<int>(std::clamp<hxint>(order, 1, most)); }
@@ -300,6 +296,142 @@ void edgerange(Xyz x, Xyz y, Xyz z, const hxint* list, Edges t, double& s, doubl
   }
 }
 
+// Tetrahedron rules in volume coordinates, orders 1 to 5 (Keast's rules of
+// degree 1 to 5), weights summing to 1/6, the volume of the unit tetrahedron.
+struct Tetpt {
+  double a, b, c, w;
+};
+constexpr double k4a = 11.0 / 14.0, k4b = 1.0 / 14.0;
+constexpr double k4c = 0.3994035761667992, k4d = 0.5 - k4c;
+constexpr double k5a = 8.0 / 11.0, k5b = 1.0 / 11.0;
+constexpr double k5c = 0.0665501535736642813, k5d = 0.5 - k5c;
+constexpr double k2a = 0.5854101966249685, k2b = (1.0 - k2a) / 3.0;
+constexpr double third = 1.0 / 3.0, sixth = 1.0 / 6.0;
+constexpr Tetpt tet1[] = {{0.25, 0.25, 0.25, sixth}};
+constexpr Tetpt tet2[] = {{k2a, k2b, k2b, 1.0 / 24.0}, {k2b, k2a, k2b, 1.0 / 24.0},
+                          {k2b, k2b, k2a, 1.0 / 24.0}, {k2b, k2b, k2b, 1.0 / 24.0}};
+constexpr Tetpt tet3[] = {{0.25, 0.25, 0.25, -2.0 / 15.0}, {0.5, sixth, sixth, 0.075},
+                          {sixth, 0.5, sixth, 0.075},       {sixth, sixth, 0.5, 0.075},
+                          {sixth, sixth, sixth, 0.075}};
+constexpr double k4w1 = -74.0 / 5625.0, k4w2 = 343.0 / 45000.0, k4w3 = 56.0 / 2250.0;
+constexpr Tetpt tet4[] = {{0.25, 0.25, 0.25, k4w1}, {k4a, k4b, k4b, k4w2}, {k4b, k4a, k4b, k4w2},
+                          {k4b, k4b, k4a, k4w2},    {k4b, k4b, k4b, k4w2}, {k4c, k4c, k4d, k4w3},
+                          {k4c, k4d, k4c, k4w3},    {k4c, k4d, k4d, k4w3}, {k4d, k4c, k4c, k4w3},
+                          {k4d, k4c, k4d, k4w3},    {k4d, k4d, k4c, k4w3}};
+constexpr double k5w1 = 0.0302836780970891856, k5w2 = 81.0 / 13440.0,
+                 k5w3 = 0.0116452490860289742, k5w4 = 0.0109491415613864534;
+constexpr Tetpt tet5[] = {{0.25, 0.25, 0.25, k5w1}, {0, third, third, k5w2}, {third, 0, third, k5w2},
+                          {third, third, 0, k5w2},  {third, third, third, k5w2},
+                          {k5a, k5b, k5b, k5w3},    {k5b, k5a, k5b, k5w3}, {k5b, k5b, k5a, k5w3},
+                          {k5b, k5b, k5b, k5w3},    {k5c, k5c, k5d, k5w4}, {k5c, k5d, k5c, k5w4},
+                          {k5d, k5c, k5c, k5w4},    {k5c, k5d, k5d, k5w4}, {k5d, k5d, k5c, k5w4},
+                          {k5d, k5c, k5d, k5w4}};
+struct Tetrule {
+  const Tetpt* p;
+  int n;
+};
+constexpr Tetrule tetrules[5] = {{tet1, 1}, {tet2, 4}, {tet3, 5}, {tet4, 11}, {tet5, 15}};
+
+// The new order P1..P4 of a tetrahedron's corners by (best, second) corner:
+// P3 the best, P4 the second, P1 and P2 the others in the order that keeps
+// the orientation.
+constexpr int tetorder[4][4][4] = {
+    {{0, 0, 0, 0}, {3, 4, 1, 2}, {4, 2, 1, 3}, {2, 3, 1, 4}},
+    {{4, 3, 2, 1}, {0, 0, 0, 0}, {1, 4, 2, 3}, {3, 1, 2, 4}},
+    {{2, 4, 3, 1}, {4, 1, 3, 2}, {0, 0, 0, 0}, {1, 2, 3, 4}},
+    {{3, 2, 4, 1}, {1, 3, 4, 2}, {2, 1, 4, 3}, {0, 0, 0, 0}}};
+
+// The angle in degrees at corner p between its legs to a and b (0 for a
+// leg of zero length).
+double legangle(P3 a, P3 p, P3 b) {
+  double angle = 0.0;
+  hxint flag = 0;
+  vtxangledeg(a.x, a.y, a.z, p.x, p.y, p.z, b.x, b.y, b.z, angle, flag);
+  return angle;
+}
+
+// The tetrahedron's corners renumbered so that the corner most nearly
+// right-angled (the smallest sum of |angle - 90| over its three face
+// angles, the lowest number winning ties) is P3 and the next such corner
+// P4.
+void tetselect(const P3 c[4], P3 r[4]) {
+  double dev[4];
+  for (int k = 0; k < 4; ++k) {
+    int o[3], m = 0;
+    for (int j = 0; j < 4; ++j)
+      if (j != k) o[m++] = j;
+    dev[k] = std::fabs(legangle(c[o[0]], c[k], c[o[1]]) - 90.0) +
+             std::fabs(legangle(c[o[0]], c[k], c[o[2]]) - 90.0) +
+             std::fabs(legangle(c[o[1]], c[k], c[o[2]]) - 90.0);
+  }
+  int best = 0;
+  for (int k = 1; k < 4; ++k)
+    if (dev[k] < dev[best]) best = k;
+  int second = best == 0 ? 1 : 0;
+  for (int k = 0; k < 4; ++k)
+    if (k != best && dev[k] < dev[second]) second = k;
+  const int* row = tetorder[best][second];
+  for (int k = 0; k < 4; ++k) r[k] = c[row[k] - 1];
+}
+
+// J by rows of the linear tetrahedron P1..P4: columns P4 - P3, P1 - P3, P2 - P3.
+void tetjac(const P3 p[4], double J[9]) {
+  const P3 a = sub(p[3], p[2]), b = sub(p[0], p[2]), c = sub(p[1], p[2]);
+  J[0] = a.x, J[1] = b.x, J[2] = c.x;
+  J[3] = a.y, J[4] = b.y, J[5] = c.y;
+  J[6] = a.z, J[7] = b.z, J[8] = c.z;
+}
+
+// The wedge's nodes turned so that the corner of its first triangle whose
+// angle is nearest 90 degrees (the lowest number winning ties) becomes
+// corner 3, the right-angle corner of the reference triangle.
+void wedgeselect(const P3 c[6], P3 r[6]) {
+  static constexpr int turn[3][6] = {{2, 3, 1, 5, 6, 4}, {3, 1, 2, 6, 4, 5}, {1, 2, 3, 4, 5, 6}};
+  int m = 0;
+  double near = big;
+  for (int k = 0; k < 3; ++k) {
+    const double d = std::fabs(legangle(c[(k + 2) % 3], c[k], c[(k + 1) % 3]) - 90.0);
+    if (d < near) near = d, m = k;
+  }
+  for (int k = 0; k < 6; ++k) r[k] = c[turn[m][k] - 1];
+}
+
+// J by rows of the 6-node wedge at (zeta, r, s): corners 1, 2, 3 at
+// (r, s) = (1, 0), (0, 1), (0, 0) and zeta = -1, 4, 5, 6 above them at +1;
+// columns d/dzeta, d/dr, d/ds.
+void wedgejac(const P3 c[6], double zeta, double r, double s, double J[9]) {
+  const double lam[3] = {r, s, 1.0 - r - s}, lo = 0.5 * (1.0 - zeta), hi = 0.5 * (1.0 + zeta);
+  P3 dz{0, 0, 0};
+  for (int a = 0; a < 3; ++a) dz = add(dz, scale(sub(c[a + 3], c[a]), 0.5 * lam[a]));
+  const P3 dr = add(scale(sub(c[0], c[2]), lo), scale(sub(c[3], c[5]), hi));
+  const P3 ds = add(scale(sub(c[1], c[2]), lo), scale(sub(c[4], c[5]), hi));
+  J[0] = dz.x, J[1] = dr.x, J[2] = ds.x;
+  J[3] = dz.y, J[4] = dr.y, J[5] = ds.y;
+  J[6] = dz.z, J[7] = dr.z, J[8] = ds.z;
+}
+
+// One evaluation point of elgauss: its value by the protocol, and the sums
+// of the mode.
+inline void gausspoint(const double J[9], double w, hxint mode, Gaussout& out) {
+  const double det = det3(J);
+  pointvalue(J, mode, out, det);
+  switch (mode) {
+    case 1:
+    case 6:
+    case 8:
+    case 9:
+    case 10: out.res1 += w * det; break;
+    case 2: out.res2 += w * std::fabs(det); break;
+    case 18: {
+      const double v = std::fabs(w) * det;
+      out.res1 = std::min(out.res1, v);
+      out.res2 = std::max(out.res2, v);
+      break;
+    }
+    default: break;
+  }
+}
+
 }  // namespace
 
 double reljac(const double J[9]) {
@@ -365,8 +497,33 @@ void elgauss(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hx
   out.balance = 0.0;
   out.res1 = mode == 18 ? big : 0.0;
   if (mode == 18) out.res2 = -big;
-  if (kind != 8 && kind != 5) return;  // tetrahedra and wedges: no value yet
   const int m = mode == 6 ? 1 : ruleorder(order, 5);
+  if (kind == 4 || kind == 6) {
+    const int nc = static_cast<int>(kind);
+    P3 c[6], r[6];
+    for (int a = 0; a < nc; ++a) c[a] = pt(x, y, z, list[a]);
+    if (kind == 4) {
+      tetselect(c, r);
+      double J[9];
+      tetjac(r, J);  // the same at every point
+      const Tetrule& t = tetrules[m - 1];
+      for (int p = 0; p < t.n; ++p) gausspoint(J, t.p[p].w, mode, out);
+      return;
+    }
+    wedgeselect(c, r);
+    static constexpr const Tript* tris[5] = {tri1, tri2, tri3, tri4, tri5};
+    static constexpr int trisizes[5] = {1, 3, 4, 6, 7};
+    for (int i = 0; i < m; ++i)
+      for (int p = 0; p < trisizes[m - 1]; ++p) {
+        const Tript& q = tris[m - 1][p];
+        double J[9];
+        wedgejac(r, glx[m - 1][i], q.r, q.s, J);
+        // The face rules' weights sum to 1, the solid's triangle to 1/2.
+        gausspoint(J, glw[m - 1][i] * 0.5 * q.w, mode, out);
+      }
+    return;
+  }
+  if (kind != 8 && kind != 5) return;
   const Hexrule& r = hexrules[m - 1];
   double cx[8], cy[8], cz[8];
   for (int a = 0; a < 8; ++a) {
@@ -399,24 +556,54 @@ void elgauss(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hx
   for (int p = 0; p < np; ++p) {
     double J[9];
     pointjacobian(r, p, cx, cy, cz, J);
-    const double det = det3(J);
-    const double w = r.w[p];
-    pointvalue(J, mode, out, det);
-    switch (mode) {
-      case 1:
-      case 6:
-      case 8:
-      case 9:
-      case 10: out.res1 += w * det; break;
-      case 2: out.res2 += w * std::fabs(det); break;
-      case 18: {
-        const double v = std::fabs(w) * det;
-        out.res1 = std::min(out.res1, v);
-        out.res2 = std::max(out.res2, v);
-        break;
+    gausspoint(J, r.w[p], mode, out);
+  }
+}
+
+void eljacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, double* dets, double* rels,
+                double* stiffs, hxint kind) {
+  const auto slot = [&](int i, const double J[9]) {
+    const double r = reljac(J), s = jacstiff(J);
+    dets[i] = det3(J);
+    rels[i] = r <= -big ? 0.0 : r;
+    stiffs[i] = s <= -big ? 0.0 : s;
+  };
+  P3 c[8], r[8];
+  const int nc = kind == 4 || kind == 6 ? static_cast<int>(kind) : 8;
+  if (kind != 4 && kind != 5 && kind != 6 && kind != 8) return;
+  for (int a = 0; a < nc; ++a) c[a] = pt(x, y, z, list[a]);
+  double J[9];
+  switch (kind) {
+    case 8:
+      for (int a = 0; a < 8; ++a) {
+        hexjac(c, cube[a][0], cube[a][1], cube[a][2], J);
+        slot(a, J);
       }
-      default: break;
+      break;
+    case 5:
+      // The base corners, then the apex (all of list positions 5-8).
+      for (int a = 0; a < 4; ++a) {
+        hexjac(c, cube[a][0], cube[a][1], cube[a][2], J);
+        slot(a, J);
+      }
+      hexjac(c, 0.0, 0.0, 1.0, J);
+      slot(4, J);
+      break;
+    case 6: {
+      static constexpr double at[6][3] = {{-1, 1, 0}, {-1, 0, 1}, {-1, 0, 0},
+                                          {1, 1, 0},  {1, 0, 1},  {1, 0, 0}};
+      wedgeselect(c, r);
+      for (int a = 0; a < 6; ++a) {
+        wedgejac(r, at[a][0], at[a][1], at[a][2], J);
+        slot(a, J);
+      }
+      break;
     }
+    default:
+      tetselect(c, r);
+      tetjac(r, J);
+      for (int a = 0; a < 4; ++a) slot(a, J);
+      break;
   }
 }
 

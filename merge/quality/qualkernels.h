@@ -1,10 +1,12 @@
-// Element quality kernels, first form: the measures of linear hexahedra and
-// of linear faces (3 and 4 corners) that the quality displays take, namely
-// Gauss volumes and areas, the Jacobian at each point with its relative
-// Jacobian and stiffness, the centre Jacobian, the edges, the corner angles
-// and the warp angles. A solid whose corners coincide (a tetrahedron,
-// pyramid or wedge held in a brick) and the quadratic forms have no value
-// yet: their kernels answer a count of 0.
+// Element quality kernels: the measures of linear solids and of linear
+// faces (3 and 4 corners) that the quality displays take, namely Gauss
+// volumes and areas (tetrahedra and wedges renumbered so that their most
+// nearly right-angled corner takes the reference's right angle), the
+// Jacobian at each point and at the nodes with its relative Jacobian and
+// stiffness, the centre Jacobian, the edges, the corner angles and the
+// warp angles. A brick whose corners coincide is not yet reduced to its
+// true shape, and the quadratic forms have no value yet: their kernels
+// answer a count of 0.
 //
 // Coordinates x, y, z are indexed from 1 by the entries of the node lists,
 // which follow the measure layouts (partphase/pictures/qualhooks.h).
@@ -29,6 +31,12 @@ double elcentre(Xyz x, Xyz y, Xyz z, const hxint* list, hxint n);
 void elnodelayout(hxint* list, hxint n);
 void elgauss(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hxint mode,
              Gaussout& out);
+// The Jacobian determinant, relative Jacobian and stiffness at the nodes of
+// a linear solid of kind 8 (its corners), 5 (base corners, then the apex),
+// 6 (its nodes as the corner selection renumbers them) or 4 (the constant
+// Jacobian four times); a measure that fails is stored as 0.
+void eljacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, double* dets, double* rels,
+                double* stiffs, hxint kind);
 void qelgauss(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hxint mode,
               Gaussout& out);
 void eljacobian(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, hxint mode,

@@ -3,7 +3,9 @@
 // warp angles, the distinct corners of a face and the classifiers.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <initializer_list>
 
 #include "merge/quality/qualkernels.h"
 
@@ -177,6 +179,104 @@ TEST(Qualkernels, ClassifiersAndTurningOver) {
   EXPECT_EQ(l[24], 26);
   EXPECT_EQ(l[25], 25);
   EXPECT_EQ(l[26], 27);
+}
+
+// Points from 1 for the kernels that index coordinates by list entries.
+struct Pts {
+  double x[9] = {}, y[9] = {}, z[9] = {};
+  Pts(std::initializer_list<std::array<double, 3>> p) {
+    int k = 1;
+    for (const auto& q : p) x[k] = q[0], y[k] = q[1], z[k] = q[2], ++k;
+  }
+};
+
+TEST(Qualkernels, TetrahedronRules) {
+  const Pts unit{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  const hxint up[4] = {1, 2, 3, 4}, turned[4] = {1, 3, 2, 4};
+  // Corner 1 has three right angles: P3; corner 2 the next (a tie with 3
+  // and 4, 45 + 45 + 60 degrees each): J is the identity at every point.
+  const hxint points[5] = {1, 4, 5, 11, 15};
+  for (hxint order = 1; order <= 5; ++order) {
+    Gaussout g;
+    elgauss(order, unit.x, unit.y, unit.z, up, 4, 1, g);
+    EXPECT_NEAR(g.res1, 1.0 / 6.0, 1e-15) << order;
+    EXPECT_EQ(g.count, points[order - 1]);
+    EXPECT_EQ(g.balance, static_cast<double>(g.count));
+    for (hxint p = 0; p < g.count; ++p) EXPECT_EQ(g.values[p], 1.0);
+    elgauss(order, unit.x, unit.y, unit.z, turned, 4, 1, g);
+    EXPECT_NEAR(g.res1, -1.0 / 6.0, 1e-15) << "no sign rule";
+    EXPECT_EQ(g.balance, -static_cast<double>(g.count));
+    elgauss(order, unit.x, unit.y, unit.z, up, 4, 3, g);
+    EXPECT_NEAR(g.values[0], 1.0, 1e-12);
+  }
+  Gaussout g;
+  elgauss(3, unit.x, unit.y, unit.z, up, 4, 6, g);
+  EXPECT_EQ(g.count, 1) << "mode 6 evaluates a single point";
+  elgauss(1, unit.x, unit.y, unit.z, turned, 4, 18, g);
+  EXPECT_NEAR(g.res1, -1.0 / 6.0, 1e-15);
+  EXPECT_NEAR(g.res2, -1.0 / 6.0, 1e-15) << "the largest of negative point volumes";
+  // The right angles at corner 4; corners 1 and 2 tie next (90 each), 1
+  // wins: row (4, 1), columns (P1 - P4, P3 - P4, P2 - P4) = e2, 2 e3, e1.
+  const Pts corner4{{0, 1, 0}, {1, 0, 0}, {0, 0, 2}, {0, 0, 0}};
+  elgauss(2, corner4.x, corner4.y, corner4.z, up, 4, 1, g);
+  EXPECT_NEAR(g.res1, 1.0 / 3.0, 1e-15);
+  EXPECT_EQ(g.values[0], 2.0);
+  double det[4], rel[4], stiff[4];
+  eljacnodes(corner4.x, corner4.y, corner4.z, up, det, rel, stiff, 4);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(det[k], 2.0);
+    EXPECT_NEAR(rel[k], 2.0, 1e-12) << "|det| over the middle singular value cubed";
+    EXPECT_NEAR(stiff[k], 2.0, 1e-12);
+  }
+}
+
+TEST(Qualkernels, WedgeRules) {
+  const hxint up[6] = {1, 2, 3, 4, 5, 6};
+  // The reference wedge: its right angle at node 3 already.
+  const Pts ref{{1, 0, 0}, {0, 1, 0}, {0, 0, 0}, {1, 0, 1}, {0, 1, 1}, {0, 0, 1}};
+  const hxint points[5] = {1, 6, 12, 24, 35};
+  for (hxint order = 1; order <= 5; ++order) {
+    Gaussout g;
+    elgauss(order, ref.x, ref.y, ref.z, up, 6, 1, g);
+    EXPECT_NEAR(g.res1, 0.5, 1e-15) << order;
+    EXPECT_EQ(g.count, points[order - 1]);
+    for (hxint p = 0; p < g.count; ++p) EXPECT_NEAR(g.values[p], 0.5, 1e-15);
+  }
+  // The right angle at node 1, height 2: turned so that node 1 takes the
+  // place of corner 3, J has the columns e3, e1, e2 and every measure is 1.
+  const Pts at1{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 2}, {1, 0, 2}, {0, 1, 2}};
+  Gaussout g;
+  elgauss(2, at1.x, at1.y, at1.z, up, 6, 1, g);
+  EXPECT_NEAR(g.res1, 1.0, 1e-15);
+  elgauss(2, at1.x, at1.y, at1.z, up, 6, 3, g);
+  for (hxint p = 0; p < g.count; ++p) EXPECT_NEAR(g.values[p], 1.0, 1e-12) << p;
+  elgauss(2, at1.x, at1.y, at1.z, up, 6, 16, g);
+  for (hxint p = 0; p < g.count; ++p) EXPECT_NEAR(g.values[p], 1.0, 1e-12) << p;
+  double det[6], rel[6], stiff[6];
+  eljacnodes(ref.x, ref.y, ref.z, up, det, rel, stiff, 6);
+  for (int k = 0; k < 6; ++k) EXPECT_NEAR(det[k], 0.5, 1e-15);
+}
+
+TEST(Qualkernels, NodalJacobiansOfHexahedraAndPyramids) {
+  double det[8], rel[8], stiff[8];
+  const Pts cube{{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
+                 {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
+  eljacnodes(cube.x, cube.y, cube.z, corners, det, rel, stiff, 8);
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_NEAR(det[k], 1.0, 1e-15);
+    EXPECT_NEAR(rel[k], 1.0, 1e-12);
+    EXPECT_NEAR(stiff[k], 1.0, 1e-12);
+  }
+  // Base (+-1, +-1, -1), apex (0, 0, 1) in list positions 5-8.
+  const Pts pyr{{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {0, 0, 1}};
+  const hxint apex[8] = {1, 2, 3, 4, 5, 5, 5, 5};
+  eljacnodes(pyr.x, pyr.y, pyr.z, apex, det, rel, stiff, 5);
+  const double d[5] = {1, 1, 1, 1, 0}, r[5] = {1, 1, 1, 1, 0}, s[5] = {2, 2, 2, 2, 0};
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_NEAR(det[k], d[k], 1e-15) << k;
+    EXPECT_NEAR(rel[k], r[k], 1e-12) << k;
+    EXPECT_NEAR(stiff[k], s[k], 1e-12) << "a failed measure is 0 at the nodes";
+  }
 }
 
 }  // namespace
