@@ -350,11 +350,20 @@ double legangle(P3 a, P3 p, P3 b) {
   return angle;
 }
 
-// The tetrahedron's corners renumbered so that the corner most nearly
-// right-angled (the smallest sum of |angle - 90| over its three face
-// angles, the lowest number winning ties) is P3 and the next such corner
-// P4.
-void tetselect(const P3 c[4], P3 r[4]) {
+// The renumbering of a tetrahedron (its first four entries the corners,
+// then for the 10-node form the mid-nodes of the edges 1-2, 2-3, 3-1, 1-4,
+// 2-4, 3-4): the corner most nearly right-angled (the smallest sum of
+// |angle - 90| over its three face angles, the lowest number winning ties)
+// becomes P3 and the next such corner P4; new entry k is old entry
+// row[k] (from 1).
+const int* tetrow(const P3 c[4]) {
+  // P1-P4 then P5-P10 for each (best, second): P1 and P2 in the order that
+  // keeps the orientation, each new mid-node the old one of the same pair.
+  static constexpr int rows[4][4][10] = {
+      {{}, {3, 4, 1, 2, 10, 8, 7, 6, 9, 5}, {4, 2, 1, 3, 9, 5, 8, 10, 6, 7}, {2, 3, 1, 4, 6, 7, 5, 9, 10, 8}},
+      {{4, 3, 2, 1, 10, 6, 9, 8, 7, 5}, {}, {1, 4, 2, 3, 8, 9, 5, 7, 10, 6}, {3, 1, 2, 4, 7, 5, 6, 10, 8, 9}},
+      {{2, 4, 3, 1, 9, 10, 6, 5, 8, 7}, {4, 1, 3, 2, 8, 7, 10, 9, 5, 6}, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {{3, 2, 4, 1, 6, 9, 10, 7, 5, 8}, {1, 3, 4, 2, 7, 10, 8, 5, 6, 9}, {2, 1, 4, 3, 5, 8, 9, 6, 7, 10}, {}}};
   double dev[4];
   for (int k = 0; k < 4; ++k) {
     int o[3], m = 0;
@@ -370,8 +379,28 @@ void tetselect(const P3 c[4], P3 r[4]) {
   int second = best == 0 ? 1 : 0;
   for (int k = 0; k < 4; ++k)
     if (k != best && dev[k] < dev[second]) second = k;
-  const int* row = tetorder[best][second];
-  for (int k = 0; k < 4; ++k) r[k] = c[row[k] - 1];
+  return rows[best][second];
+}
+
+// The renumbering of a wedge (corners 1-6, then for the 15-node form the
+// mid-nodes 7-15) that makes the corner of its first triangle whose angle
+// is nearest 90 degrees (the lowest number winning ties) corner 3, the
+// right-angle corner of the reference triangle.
+const int* wedgerow(const P3 c[3]) {
+  static constexpr int rows[3][15] = {{2, 3, 1, 5, 6, 4, 8, 9, 7, 11, 12, 10, 14, 15, 13},
+                                      {3, 1, 2, 6, 4, 5, 9, 7, 8, 12, 10, 11, 15, 13, 14},
+                                      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}};
+  int m = 0;
+  double near = big;
+  for (int k = 0; k < 3; ++k) {
+    const double d = std::fabs(legangle(c[(k + 2) % 3], c[k], c[(k + 1) % 3]) - 90.0);
+    if (d < near) near = d, m = k;
+  }
+  return rows[m];
+}
+
+void reorder(const P3* c, const int* row, int n, P3* r) {
+  for (int k = 0; k < n; ++k) r[k] = c[row[k] - 1];
 }
 
 // J by rows of the linear tetrahedron P1..P4: columns P4 - P3, P1 - P3, P2 - P3.
@@ -380,20 +409,6 @@ void tetjac(const P3 p[4], double J[9]) {
   J[0] = a.x, J[1] = b.x, J[2] = c.x;
   J[3] = a.y, J[4] = b.y, J[5] = c.y;
   J[6] = a.z, J[7] = b.z, J[8] = c.z;
-}
-
-// The wedge's nodes turned so that the corner of its first triangle whose
-// angle is nearest 90 degrees (the lowest number winning ties) becomes
-// corner 3, the right-angle corner of the reference triangle.
-void wedgeselect(const P3 c[6], P3 r[6]) {
-  static constexpr int turn[3][6] = {{2, 3, 1, 5, 6, 4}, {3, 1, 2, 6, 4, 5}, {1, 2, 3, 4, 5, 6}};
-  int m = 0;
-  double near = big;
-  for (int k = 0; k < 3; ++k) {
-    const double d = std::fabs(legangle(c[(k + 2) % 3], c[k], c[(k + 1) % 3]) - 90.0);
-    if (d < near) near = d, m = k;
-  }
-  for (int k = 0; k < 6; ++k) r[k] = c[turn[m][k] - 1];
 }
 
 // J by rows of the 6-node wedge at (zeta, r, s): corners 1, 2, 3 at
@@ -430,6 +445,136 @@ inline void gausspoint(const double J[9], double w, hxint mode, Gaussout& out) {
     }
     default: break;
   }
+}
+
+// Natural coordinates of the 27 nodes of the quadratic hexahedron forms:
+// corners, bottom, top and vertical edge mid-nodes, then the centres of
+// the faces xi = -1, xi = 1, eta = -1, eta = 1, zeta = -1, zeta = 1 and
+// the body.
+constexpr double hexnat[27][3] = {
+    {-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, 1}, {1, -1, 1}, {1, 1, 1},
+    {-1, 1, 1},   {0, -1, -1}, {1, 0, -1}, {0, 1, -1},  {-1, 0, -1}, {0, -1, 1}, {1, 0, 1},
+    {0, 1, 1},    {-1, 0, 1},  {-1, -1, 0}, {1, -1, 0}, {1, 1, 0},   {-1, 1, 0}, {-1, 0, 0},
+    {1, 0, 0},    {0, -1, 0},  {0, 1, 0},   {0, 0, -1}, {0, 0, 1},   {0, 0, 0}};
+
+// The derivatives of the 20-node serendipity shape function of node k at
+// (xi, eta, zeta).
+void hex20shape(int k, double xi, double eta, double zeta, double d[3]) {
+  const double a = hexnat[k][0], b = hexnat[k][1], c = hexnat[k][2];
+  if (k < 8) {
+    const double r = a * xi, s = b * eta, t = c * zeta;
+    d[0] = 0.125 * a * (1 + s) * (1 + t) * (2 * r + s + t - 1);
+    d[1] = 0.125 * b * (1 + r) * (1 + t) * (r + 2 * s + t - 1);
+    d[2] = 0.125 * c * (1 + r) * (1 + s) * (r + s + 2 * t - 1);
+  } else if (a == 0) {
+    d[0] = -0.5 * xi * (1 + b * eta) * (1 + c * zeta);
+    d[1] = 0.25 * (1 - xi * xi) * b * (1 + c * zeta);
+    d[2] = 0.25 * (1 - xi * xi) * (1 + b * eta) * c;
+  } else if (b == 0) {
+    d[0] = 0.25 * a * (1 - eta * eta) * (1 + c * zeta);
+    d[1] = -0.5 * eta * (1 + a * xi) * (1 + c * zeta);
+    d[2] = 0.25 * (1 + a * xi) * (1 - eta * eta) * c;
+  } else {
+    d[0] = 0.25 * a * (1 + b * eta) * (1 - zeta * zeta);
+    d[1] = 0.25 * (1 + a * xi) * b * (1 - zeta * zeta);
+    d[2] = -0.5 * zeta * (1 + a * xi) * (1 + b * eta);
+  }
+}
+
+// The 1-D quadratic Lagrange function of the node at a (-1, 0, 1) and its
+// derivative at t.
+inline void lagrange(double a, double t, double& f, double& df) {
+  if (a < 0) f = 0.5 * t * (t - 1), df = t - 0.5;
+  else if (a > 0) f = 0.5 * t * (t + 1), df = t + 0.5;
+  else f = 1 - t * t, df = -2 * t;
+}
+void hex27shape(int k, double xi, double eta, double zeta, double d[3]) {
+  double f[3], df[3];
+  lagrange(hexnat[k][0], xi, f[0], df[0]);
+  lagrange(hexnat[k][1], eta, f[1], df[1]);
+  lagrange(hexnat[k][2], zeta, f[2], df[2]);
+  d[0] = df[0] * f[1] * f[2];
+  d[1] = f[0] * df[1] * f[2];
+  d[2] = f[0] * f[1] * df[2];
+}
+
+// The 15-node wedge at (zeta, r, s): corners 1-3 at zeta = -1 with area
+// coordinates r, s, 1 - r - s, 4-6 above them; mid-nodes 7-9 on the edges
+// 1-2, 2-3, 3-1, 10-12 on the joining edges, 13-15 on 4-5, 5-6, 6-4.
+void wedge15shape(int k, double zeta, double r, double s, double d[3]) {
+  const double lam[3] = {r, s, 1 - r - s};
+  constexpr double dl[3][2] = {{1, 0}, {0, 1}, {-1, -1}};  // d lambda / d(r, s)
+  const double q = 1 - zeta * zeta;
+  if (k < 6) {
+    const int a = k % 3;
+    const double sg = k < 3 ? -1.0 : 1.0, l = lam[a];
+    d[0] = sg * 0.5 * l * (2 * l - 1) + l * zeta;
+    const double dlam = 0.5 * (4 * l - 1) * (1 + sg * zeta) - 0.5 * q;
+    d[1] = dlam * dl[a][0];
+    d[2] = dlam * dl[a][1];
+  } else if (k >= 9 && k < 12) {
+    const int a = k - 9;
+    d[0] = -2 * zeta * lam[a];
+    d[1] = q * dl[a][0];
+    d[2] = q * dl[a][1];
+  } else {
+    const int e = k < 9 ? k - 6 : k - 12, a = e, b = (e + 1) % 3;
+    const double f = k < 9 ? 1 - zeta : 1 + zeta;
+    d[0] = (k < 9 ? -2.0 : 2.0) * lam[a] * lam[b];
+    d[1] = 2 * f * (lam[a] * dl[b][0] + lam[b] * dl[a][0]);
+    d[2] = 2 * f * (lam[a] * dl[b][1] + lam[b] * dl[a][1]);
+  }
+}
+
+// The 10-node tetrahedron at volume coordinates (r, t, u): corner 1 has
+// lambda r, 2 u, 3 t, 4 1 - r - t - u; mid-nodes 5-10 on the edges 1-2,
+// 2-3, 3-1, 1-4, 2-4, 3-4.
+void tet10shape(int k, double r, double t, double u, double d[3]) {
+  const double lam[4] = {r, u, t, 1 - r - t - u};
+  constexpr double dl[4][3] = {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}, {-1, -1, -1}};
+  if (k < 4) {
+    const double f = 4 * lam[k] - 1;
+    for (int c = 0; c < 3; ++c) d[c] = f * dl[k][c];
+    return;
+  }
+  static constexpr int edge[6][2] = {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 3}, {2, 3}};
+  const int a = edge[k - 4][0], b = edge[k - 4][1];
+  for (int c = 0; c < 3; ++c) d[c] = 4 * (lam[a] * dl[b][c] + lam[b] * dl[a][c]);
+}
+
+// J by rows of a quadratic solid at a natural point, on its (renumbered)
+// nodes c: kinds 13 and 20 by the 20-node functions, 27, 15, 10.
+void qjac(hxint kind, const P3* c, double p0, double p1, double p2, double J[9]) {
+  for (int k = 0; k < 9; ++k) J[k] = 0.0;
+  const int n = kind == 13 ? 20 : static_cast<int>(kind);
+  for (int a = 0; a < n; ++a) {
+    double d[3];
+    switch (kind) {
+      case 27: hex27shape(a, p0, p1, p2, d); break;
+      case 15: wedge15shape(a, p0, p1, p2, d); break;
+      case 10: tet10shape(a, p0, p1, p2, d); break;
+      default: hex20shape(a, p0, p1, p2, d); break;
+    }
+    for (int k = 0; k < 3; ++k) {
+      J[k] += c[a].x * d[k];
+      J[3 + k] += c[a].y * d[k];
+      J[6 + k] += c[a].z * d[k];
+    }
+  }
+}
+
+// The nodes of a quadratic solid of kind kind from its list, renumbered for
+// the wedge and the tetrahedron by the corner selection: false for a kind
+// that has no form.
+bool qnodes(Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, P3 r[27]) {
+  if (kind != 10 && kind != 13 && kind != 15 && kind != 20 && kind != 27) return false;
+  const int n = kind == 13 ? 20 : static_cast<int>(kind);
+  P3 c[27];
+  for (int a = 0; a < n; ++a) c[a] = pt(x, y, z, list[a]);
+  if (kind == 15) reorder(c, wedgerow(c), 15, r);
+  else if (kind == 10) reorder(c, tetrow(c), 10, r);
+  else std::copy(c, c + n, r);
+  return true;
 }
 
 }  // namespace
@@ -503,14 +648,14 @@ void elgauss(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hx
     P3 c[6], r[6];
     for (int a = 0; a < nc; ++a) c[a] = pt(x, y, z, list[a]);
     if (kind == 4) {
-      tetselect(c, r);
+      reorder(c, tetrow(c), 4, r);
       double J[9];
       tetjac(r, J);  // the same at every point
       const Tetrule& t = tetrules[m - 1];
       for (int p = 0; p < t.n; ++p) gausspoint(J, t.p[p].w, mode, out);
       return;
     }
-    wedgeselect(c, r);
+    reorder(c, wedgerow(c), 6, r);
     static constexpr const Tript* tris[5] = {tri1, tri2, tri3, tri4, tri5};
     static constexpr int trisizes[5] = {1, 3, 4, 6, 7};
     for (int i = 0; i < m; ++i)
@@ -592,7 +737,7 @@ void eljacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, double* dets, double* re
     case 6: {
       static constexpr double at[6][3] = {{-1, 1, 0}, {-1, 0, 1}, {-1, 0, 0},
                                           {1, 1, 0},  {1, 0, 1},  {1, 0, 0}};
-      wedgeselect(c, r);
+      reorder(c, wedgerow(c), 6, r);
       for (int a = 0; a < 6; ++a) {
         wedgejac(r, at[a][0], at[a][1], at[a][2], J);
         slot(a, J);
@@ -600,18 +745,73 @@ void eljacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, double* dets, double* re
       break;
     }
     default:
-      tetselect(c, r);
+      reorder(c, tetrow(c), 4, r);
       tetjac(r, J);
       for (int a = 0; a < 4; ++a) slot(a, J);
       break;
   }
 }
 
-void qelgauss(hxint, Xyz, Xyz, Xyz, const hxint*, hxint, hxint mode, Gaussout& out) {
-  out = Gaussout{};
-  if (mode == 18) {
-    out.res1 = big;
-    out.res2 = -big;
+void qelgauss(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hxint mode,
+              Gaussout& out) {
+  out.count = 0;
+  out.res2 = 0.0;
+  out.balance = 0.0;
+  out.res1 = mode == 18 ? big : 0.0;
+  if (mode == 18) out.res2 = -big;
+  P3 c[27];
+  if (!qnodes(x, y, z, list, kind, c)) return;
+  const int m = mode == 6 ? 1 : ruleorder(order, 5);
+  double J[9];
+  if (kind == 10) {
+    const Tetrule& t = tetrules[m - 1];
+    for (int p = 0; p < t.n; ++p) {
+      qjac(kind, c, t.p[p].a, t.p[p].b, t.p[p].c, J);
+      gausspoint(J, t.p[p].w, mode, out);
+    }
+    return;
+  }
+  if (kind == 15) {
+    static constexpr const Tript* tris[5] = {tri1, tri2, tri3, tri4, tri5};
+    static constexpr int trisizes[5] = {1, 3, 4, 6, 7};
+    for (int i = 0; i < m; ++i)
+      for (int p = 0; p < trisizes[m - 1]; ++p) {
+        const Tript& q = tris[m - 1][p];
+        qjac(kind, c, glx[m - 1][i], q.r, q.s, J);
+        gausspoint(J, glw[m - 1][i] * 0.5 * q.w, mode, out);
+      }
+    return;
+  }
+  for (int i = 0; i < m; ++i)
+    for (int j = 0; j < m; ++j)
+      for (int k = 0; k < m; ++k) {
+        qjac(kind, c, glx[m - 1][k], glx[m - 1][j], glx[m - 1][i], J);
+        gausspoint(J, glw[m - 1][i] * glw[m - 1][j] * glw[m - 1][k], mode, out);
+      }
+}
+
+void qeljacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, double* dets, double* rels,
+                 double* stiffs, hxint kind) {
+  P3 c[27];
+  if (!qnodes(x, y, z, list, kind, c)) return;
+  static constexpr double wedgeat[15][3] = {
+      {-1, 1, 0},  {-1, 0, 1},  {-1, 0, 0},  {1, 1, 0}, {1, 0, 1}, {1, 0, 0}, {-1, .5, .5}, {-1, 0, .5},
+      {-1, .5, 0}, {0, 1, 0},   {0, 0, 1},   {0, 0, 0}, {1, .5, .5}, {1, 0, .5}, {1, .5, 0}};
+  static constexpr double pyrat[13][3] = {
+      {-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, 1}, {0, -1, -1}, {1, 0, -1},
+      {0, 1, -1},   {-1, 0, -1}, {-1, -1, 0}, {1, -1, 0},  {1, 1, 0},   {-1, 1, 0}};
+  static constexpr double tetat[10][3] = {{0, 1, 0},  {0, 0, 1},  {0, 0, 0},  {1, 0, 0},
+                                          {0, .5, .5}, {0, 0, .5}, {0, .5, 0}, {.5, .5, 0},
+                                          {.5, 0, .5}, {.5, 0, 0}};
+  const int n = static_cast<int>(kind);
+  for (int i = 0; i < n; ++i) {
+    const double* at = kind == 15 ? wedgeat[i] : kind == 13 ? pyrat[i] : kind == 10 ? tetat[i] : hexnat[i];
+    double J[9];
+    qjac(kind, c, at[0], at[1], at[2], J);
+    const double r = reljac(J), s = jacstiff(J);
+    dets[i] = det3(J);
+    rels[i] = r <= -big ? 0.0 : r;
+    stiffs[i] = s <= -big ? 0.0 : s;
   }
 }
 

@@ -4,9 +4,10 @@
 // nearly right-angled corner takes the reference's right angle), the
 // Jacobian at each point and at the nodes with its relative Jacobian and
 // stiffness, the centre Jacobian, the edges, the corner angles and the
-// warp angles. A brick whose corners coincide is not yet reduced to its
-// true shape, and the quadratic forms have no value yet: their kernels
-// answer a count of 0.
+// warp angles; the same volumes and Jacobians of the quadratic solids of
+// 10, 13 (in the 20-node layout), 15, 20 and 27 nodes. A brick whose
+// corners coincide is not yet reduced to its true shape, and the quadratic
+// faces have no value yet: their kernels answer a count of 0.
 //
 // Coordinates x, y, z are indexed from 1 by the entries of the node lists,
 // which follow the measure layouts (partphase/pictures/qualhooks.h).
@@ -37,6 +38,12 @@ void elgauss(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hx
 // Jacobian four times); a measure that fails is stored as 0.
 void eljacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, double* dets, double* rels,
                 double* stiffs, hxint kind);
+// The same at the nodes of a quadratic solid: kinds 27 and 20 at their node
+// positions, 15 at those of its renumbered nodes, 13 (in the 20-node
+// layout) at its base corners, apex, base and slant mid-nodes, 10 at the
+// reference positions of its renumbered nodes 3, 2, 4, 1, 6, 9, 10, 7, 5, 8.
+void qeljacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, double* dets, double* rels,
+                 double* stiffs, hxint kind);
 void qelgauss(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hxint mode,
               Gaussout& out);
 void eljacobian(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, hxint mode,

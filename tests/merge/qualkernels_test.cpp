@@ -3,6 +3,7 @@
 // warp angles, the distinct corners of a face and the classifiers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -277,6 +278,132 @@ TEST(Qualkernels, NodalJacobiansOfHexahedraAndPyramids) {
     EXPECT_NEAR(rel[k], r[k], 1e-12) << k;
     EXPECT_NEAR(stiff[k], s[k], 1e-12) << "a failed measure is 0 at the nodes";
   }
+}
+
+// Up to 27 points from 1, with the list 1..n.
+struct Qpts {
+  double x[28] = {}, y[28] = {}, z[28] = {};
+  hxint list[27] = {};
+  Qpts() {
+    for (int k = 0; k < 27; ++k) list[k] = k + 1;
+  }
+  void set(int k, double a, double b, double c) { x[k] = a, y[k] = b, z[k] = c; }
+};
+constexpr double hexnodes[27][3] = {
+    {-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, 1}, {1, -1, 1}, {1, 1, 1},
+    {-1, 1, 1},   {0, -1, -1}, {1, 0, -1}, {0, 1, -1},  {-1, 0, -1}, {0, -1, 1}, {1, 0, 1},
+    {0, 1, 1},    {-1, 0, 1},  {-1, -1, 0}, {1, -1, 0}, {1, 1, 0},   {-1, 1, 0}, {-1, 0, 0},
+    {1, 0, 0},    {0, -1, 0},  {0, 1, 0},   {0, 0, -1}, {0, 0, 1},   {0, 0, 0}};
+// The reference cube [-1, 1]^3 scaled by (a, b, c).
+Qpts qhex(double a, double b, double c) {
+  Qpts q;
+  for (int k = 0; k < 27; ++k) q.set(k + 1, a * hexnodes[k][0], b * hexnodes[k][1], c * hexnodes[k][2]);
+  return q;
+}
+
+TEST(Qualkernels, QuadraticHexahedra) {
+  // A box 2 x 3 x 4: det J = 3 everywhere.
+  const Qpts box = qhex(1, 1.5, 2);
+  for (hxint kind : {20, 27})
+    for (hxint order = 1; order <= 5; ++order) {
+      Gaussout g;
+      qelgauss(order, box.x, box.y, box.z, box.list, kind, 1, g);
+      EXPECT_NEAR(g.res1, 24.0, 1e-12) << kind << " " << order;
+      EXPECT_EQ(g.count, order * order * order);
+      EXPECT_EQ(g.balance, static_cast<double>(g.count));
+      for (hxint p = 0; p < g.count; ++p) EXPECT_NEAR(g.values[p], 3.0, 1e-12);
+    }
+  // Mid-node 9 (edge 1-2) lowered by d: z = zeta - d N9, and the volume is
+  // 8 + d times the integral of N9 over the bottom face, 4/3.
+  Qpts bulge = qhex(1, 1, 1);
+  bulge.z[9] -= 0.3;
+  Gaussout g;
+  qelgauss(2, bulge.x, bulge.y, bulge.z, bulge.list, 20, 1, g);
+  EXPECT_NEAR(g.res1, 8.0 + 0.4, 1e-13);
+  // The bottom face's centre (node 25) lowered by d in the 27-node form:
+  // 8 + d (4/3)^2.
+  Qpts tent = qhex(1, 1, 1);
+  tent.z[25] -= 0.3;
+  qelgauss(3, tent.x, tent.y, tent.z, tent.list, 27, 1, g);
+  EXPECT_NEAR(g.res1, 8.0 + 0.3 * 16.0 / 9.0, 1e-13);
+  double det[27], rel[27], stiff[27];
+  const Qpts cube = qhex(1, 1, 1);
+  qeljacnodes(cube.x, cube.y, cube.z, cube.list, det, rel, stiff, 27);
+  for (int k = 0; k < 27; ++k) {
+    EXPECT_NEAR(det[k], 1.0, 1e-13) << k;
+    EXPECT_NEAR(rel[k], 1.0, 1e-12);
+    EXPECT_NEAR(stiff[k], 1.0, 1e-12);
+  }
+  qelgauss(2, cube.x, cube.y, cube.z, cube.list, 12, 1, g);
+  EXPECT_EQ(g.count, 0) << "no such kind";
+}
+
+TEST(Qualkernels, QuadraticTetrahedraInEveryNumbering) {
+  // Corners 0, 2 e1, e2, e3 (volume 1/3), the mid-node between 0 and 2 e1
+  // lowered by d: the volume gains d times the integral of the mid-node's
+  // function over the face z = 0, whose area is 1: d / 3.
+  const double c[4][3] = {{0, 0, 0}, {2, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  const int edges[6][2] = {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 3}, {2, 3}};
+  int perm[4] = {0, 1, 2, 3};
+  int seen = 0;
+  do {
+    // Even permutations keep the orientation.
+    int inv = 0;
+    for (int a = 0; a < 4; ++a)
+      for (int b = a + 1; b < 4; ++b) inv += perm[a] > perm[b];
+    if (inv % 2 != 0) continue;
+    ++seen;
+    Qpts q;
+    for (int k = 0; k < 4; ++k) q.set(k + 1, c[perm[k]][0], c[perm[k]][1], c[perm[k]][2]);
+    for (int e = 0; e < 6; ++e) {
+      const int a = perm[edges[e][0]], b = perm[edges[e][1]];
+      const double lower = (a + b == 1 && a * b == 0) ? 0.3 : 0.0;
+      q.set(5 + e, (c[a][0] + c[b][0]) / 2, (c[a][1] + c[b][1]) / 2, (c[a][2] + c[b][2]) / 2 - lower);
+    }
+    for (hxint order = 1; order <= 5; ++order) {
+      Gaussout g;
+      qelgauss(order, q.x, q.y, q.z, q.list, 10, 1, g);
+      EXPECT_NEAR(g.res1, 1.0 / 3.0 + 0.1, 1e-14) << seen << " " << order;
+      EXPECT_EQ(g.balance, static_cast<double>(g.count));
+    }
+  } while (std::next_permutation(perm, perm + 4));
+  EXPECT_EQ(seen, 12);
+  // The straight unit tetrahedron: det 1 at every node.
+  Qpts unit;
+  const double u[10][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {.5, 0, 0},
+                           {.5, .5, 0}, {0, .5, 0}, {0, 0, .5}, {.5, 0, .5}, {0, .5, .5}};
+  for (int k = 0; k < 10; ++k) unit.set(k + 1, u[k][0], u[k][1], u[k][2]);
+  double det[10], rel[10], stiff[10];
+  qeljacnodes(unit.x, unit.y, unit.z, unit.list, det, rel, stiff, 10);
+  for (int k = 0; k < 10; ++k) EXPECT_NEAR(det[k], 1.0, 1e-14) << k;
+}
+
+TEST(Qualkernels, QuadraticWedges) {
+  // The right angle at node 1, height 2, mid-node 7 (edge 1-2) lowered by
+  // d: volume 1 + d times the integral of its function over the bottom
+  // triangle, 1/6.
+  const double c[6][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 2}, {1, 0, 2}, {0, 1, 2}};
+  const int mids[9][2] = {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 4}, {2, 5}, {3, 4}, {4, 5}, {5, 3}};
+  Qpts q;
+  for (int k = 0; k < 6; ++k) q.set(k + 1, c[k][0], c[k][1], c[k][2]);
+  for (int e = 0; e < 9; ++e) {
+    const int a = mids[e][0], b = mids[e][1];
+    q.set(7 + e, (c[a][0] + c[b][0]) / 2, (c[a][1] + c[b][1]) / 2, (c[a][2] + c[b][2]) / 2);
+  }
+  for (hxint order = 1; order <= 5; ++order) {
+    Gaussout g;
+    qelgauss(order, q.x, q.y, q.z, q.list, 15, 1, g);
+    EXPECT_NEAR(g.res1, 1.0, 1e-14) << order;
+  }
+  Gaussout g;
+  qelgauss(2, q.x, q.y, q.z, q.list, 15, 3, g);
+  for (hxint p = 0; p < g.count; ++p) EXPECT_NEAR(g.values[p], 1.0, 1e-12) << "turned to the right angle";
+  double det[15], rel[15], stiff[15];
+  qeljacnodes(q.x, q.y, q.z, q.list, det, rel, stiff, 15);
+  for (int k = 0; k < 15; ++k) EXPECT_NEAR(det[k], 1.0, 1e-14) << k;
+  q.z[7] -= 0.3;
+  qelgauss(3, q.x, q.y, q.z, q.list, 15, 1, g);
+  EXPECT_NEAR(g.res1, 1.0 + 0.3 / 6.0, 1e-14);
 }
 
 }  // namespace
