@@ -609,7 +609,16 @@ hxint elpyramid(Xyz x, Xyz y, Xyz z, hxint list[8]) {
   return 8;
 }
 
-hxint qelemnodes(Xyz, Xyz, Xyz, hxint, hxint*) { return 0; }
+hxint qelemnodes(Xyz x, Xyz y, Xyz z, hxint n, hxint list[27]) {
+  // A brick with coinciding nodes is a tetrahedron, pyramid or wedge: not
+  // measured yet.
+  if (n != 20 && n != 27) return 0;
+  for (hxint a = 1; a <= n; ++a)
+    for (hxint b = a + 1; b <= n; ++b)
+      if (x[a] == x[b] && y[a] == y[b] && z[a] == z[b]) return 0;
+  for (hxint a = 0; a < n; ++a) list[a] = a + 1;
+  return n;
+}
 
 double elcentre(Xyz x, Xyz y, Xyz z, const hxint* list, hxint n) {
   if (n != 8 && n != 5) return 0.0;

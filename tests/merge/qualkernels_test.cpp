@@ -167,8 +167,6 @@ TEST(Qualkernels, ClassifiersAndTurningOver) {
   for (int a = 0; a < 8; ++a) EXPECT_EQ(list[a], a + 1);
   b.x[2] = 0.0;  // corner 2 onto corner 1
   EXPECT_EQ(elpyramid(b.x, b.y, b.z, list), 0) << "collapsed solids have no form yet";
-  hxint q[27];
-  EXPECT_EQ(qelemnodes(b.x, b.y, b.z, 20, q), 0) << "quadratic solids: no value yet";
   hxint l[27];
   for (int a = 0; a < 27; ++a) l[a] = a + 1;
   elnodelayout(l, 27);
@@ -336,6 +334,15 @@ TEST(Qualkernels, QuadraticHexahedra) {
   }
   qelgauss(2, cube.x, cube.y, cube.z, cube.list, 12, 1, g);
   EXPECT_EQ(g.count, 0) << "no such kind";
+  // Distinct nodes keep their positions; coinciding ones have no form yet.
+  hxint list[27];
+  for (hxint n : {20, 27}) {
+    EXPECT_EQ(qelemnodes(cube.x, cube.y, cube.z, n, list), n);
+    for (hxint a = 0; a < n; ++a) EXPECT_EQ(list[a], a + 1);
+  }
+  Qpts collapsed = qhex(1, 1, 1);
+  collapsed.set(9, -1, -1, -1);  // mid-node 9 onto corner 1
+  EXPECT_EQ(qelemnodes(collapsed.x, collapsed.y, collapsed.z, 20, list), 0);
 }
 
 TEST(Qualkernels, QuadraticTetrahedraInEveryNumbering) {
