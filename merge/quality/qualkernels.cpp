@@ -577,6 +577,22 @@ bool qnodes(Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, P3 r[27]) {
   return true;
 }
 
+// The results of elgauss and qelgauss before the first point.
+void gaussstart(Gaussout& out, hxint mode) {
+  out.count = 0;
+  out.res2 = 0.0;
+  out.balance = 0.0;
+  out.res1 = mode == 18 ? big : 0.0;
+  if (mode == 18) out.res2 = -big;
+}
+
+// The triangle rules by order.
+constexpr const Tript* tris[5] = {tri1, tri2, tri3, tri4, tri5};
+constexpr int trisizes[5] = {1, 3, 4, 6, 7};
+
+// One node of the nodal kernels: a measure that fails is stored as 0.
+void nodalslot(const double J[9], double& det, double& rel, double& stiff);
+
 }  // namespace
 
 double reljac(const double J[9]) {
@@ -598,6 +614,15 @@ double jacstiff(const double J[9]) {
   const double v = s[0] / s[2];
   return det3(J) < 0.0 ? -v : v;
 }
+
+namespace {
+void nodalslot(const double J[9], double& det, double& rel, double& stiff) {
+  const double r = reljac(J), s = jacstiff(J);
+  det = det3(J);
+  rel = r <= -big ? 0.0 : r;
+  stiff = s <= -big ? 0.0 : s;
+}
+}  // namespace
 
 hxint elpyramid(Xyz x, Xyz y, Xyz z, hxint list[8]) {
   // A brick with coinciding corners is a tetrahedron, pyramid or wedge:
@@ -646,11 +671,7 @@ void elnodelayout(hxint* list, hxint n) {
 
 void elgauss(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hxint mode,
              Gaussout& out) {
-  out.count = 0;
-  out.res2 = 0.0;
-  out.balance = 0.0;
-  out.res1 = mode == 18 ? big : 0.0;
-  if (mode == 18) out.res2 = -big;
+  gaussstart(out, mode);
   const int m = mode == 6 ? 1 : ruleorder(order, 5);
   if (kind == 4 || kind == 6) {
     const int nc = static_cast<int>(kind);
@@ -665,8 +686,6 @@ void elgauss(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hx
       return;
     }
     reorder(c, wedgerow(c), 6, r);
-    static constexpr const Tript* tris[5] = {tri1, tri2, tri3, tri4, tri5};
-    static constexpr int trisizes[5] = {1, 3, 4, 6, 7};
     for (int i = 0; i < m; ++i)
       for (int p = 0; p < trisizes[m - 1]; ++p) {
         const Tript& q = tris[m - 1][p];
@@ -716,12 +735,7 @@ void elgauss(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hx
 
 void eljacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, double* dets, double* rels,
                 double* stiffs, hxint kind) {
-  const auto slot = [&](int i, const double J[9]) {
-    const double r = reljac(J), s = jacstiff(J);
-    dets[i] = det3(J);
-    rels[i] = r <= -big ? 0.0 : r;
-    stiffs[i] = s <= -big ? 0.0 : s;
-  };
+  const auto slot = [&](int i, const double J[9]) { nodalslot(J, dets[i], rels[i], stiffs[i]); };
   P3 c[8], r[8];
   const int nc = kind == 4 || kind == 6 ? static_cast<int>(kind) : 8;
   if (kind != 4 && kind != 5 && kind != 6 && kind != 8) return;
@@ -763,11 +777,7 @@ void eljacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, double* dets, double* re
 
 void qelgauss(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hxint mode,
               Gaussout& out) {
-  out.count = 0;
-  out.res2 = 0.0;
-  out.balance = 0.0;
-  out.res1 = mode == 18 ? big : 0.0;
-  if (mode == 18) out.res2 = -big;
+  gaussstart(out, mode);
   P3 c[27];
   if (!qnodes(x, y, z, list, kind, c)) return;
   const int m = mode == 6 ? 1 : ruleorder(order, 5);
@@ -781,8 +791,6 @@ void qelgauss(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, h
     return;
   }
   if (kind == 15) {
-    static constexpr const Tript* tris[5] = {tri1, tri2, tri3, tri4, tri5};
-    static constexpr int trisizes[5] = {1, 3, 4, 6, 7};
     for (int i = 0; i < m; ++i)
       for (int p = 0; p < trisizes[m - 1]; ++p) {
         const Tript& q = tris[m - 1][p];
@@ -817,10 +825,7 @@ void qeljacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, double* dets, double* r
     const double* at = kind == 15 ? wedgeat[i] : kind == 13 ? pyrat[i] : kind == 10 ? tetat[i] : hexnat[i];
     double J[9];
     qjac(kind, c, at[0], at[1], at[2], J);
-    const double r = reljac(J), s = jacstiff(J);
-    dets[i] = det3(J);
-    rels[i] = r <= -big ? 0.0 : r;
-    stiffs[i] = s <= -big ? 0.0 : s;
+    nodalslot(J, dets[i], rels[i], stiffs[i]);
   }
 }
 
@@ -858,10 +863,8 @@ void eljacobian(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnod
     const P3 nrm = unit(cross(sub(c[1], c[0]), sub(c[2], c[0])));
     const P3 e1 = sub(c[0], c[2]), e2 = sub(c[1], c[2]);
     const double J[9] = {h * nrm.x, e1.x, e2.x, h * nrm.y, e1.y, e2.y, h * nrm.z, e1.z, e2.z};
-    static constexpr const Tript* rules[5] = {tri1, tri2, tri3, tri4, tri5};
-    static constexpr int sizes[5] = {1, 3, 4, 6, 7};
-    for (int p = 0; p < sizes[n - 1]; ++p) {
-      const double w = rules[n - 1][p].w;
+    for (int p = 0; p < trisizes[n - 1]; ++p) {
+      const double w = tris[n - 1][p].w;
       if (area) accumulate(w * 0.5 * len(a));
       else pointvalue(J, mode, out, det3(J));
     }
