@@ -195,17 +195,6 @@ inline void pointjacobian(const Hexrule& r, int p, const double cx[8], const dou
   J[0] = j0, J[1] = j1, J[2] = j2, J[3] = j3, J[4] = j4, J[5] = j5, J[6] = j6, J[7] = j7, J[8] = j8;
 }
 
-// The rules of the shell kernels, as they are stored there.
-constexpr double shx[5][5] = {{0.0},
-                              {-0.5773503, 0.5773503},
-                              {-0.7745967, 0.0, 0.7745967},
-                              {-0.8611363, -0.339981, 0.339981, 0.8611363},
-                              {-0.9061798, -0.5384693, 0.0, 0.5384693, 0.9061798}};
-constexpr double shw[5][5] = {{2.0},
-                              {1.0, 1.0},
-                              {0.55555556, 0.88888889, 0.55555556},
-                              {0.3478548, 0.6521451, 0.6521451, 0.3478548},
-                              {0.2369269, 0.4786287, 0.5688889, 0.4786287, 0.2369269}};
 struct Tript {
   double r, s, w;
 };
@@ -248,33 +237,57 @@ double cornerdeg(P3 p, P3 q, P3 r) {
   return std::acos(std::clamp(dot(u, v) / (lu * lv), -1.0, 1.0)) / degrees;
 }
 
-// The corner angles of a polygon face (a zero-length edge gives 90).
+// The corner angles of a polygon face less the ideal. A zero-length edge
+// gives the angle 0, as cornerdeg does: a collapsed corner is far from
+// ideal, not perfect.
 void polyangles(const P3* c, int n, double ideal, double* values) {
   for (int i = 0; i < n; ++i) {
     const P3 u = sub(c[(i + n - 1) % n], c[i]), v = sub(c[(i + 1) % n], c[i]);
     const double su = dot(u, u), sv = dot(v, v);
-    const double fu = su > 0.0 ? 1.0 / std::sqrt(su) : su, fv = sv > 0.0 ? 1.0 / std::sqrt(sv) : sv;
-    const double cs = std::clamp(dot(u, v) * fu * fv, -1.0, 1.0);
+    if (!(su > 0.0) || !(sv > 0.0)) {
+      values[i] = -ideal;
+      continue;
+    }
+    const double cs = std::clamp(dot(u, v) / (std::sqrt(su) * std::sqrt(sv)), -1.0, 1.0);
     values[i] = std::acos(cs) / degrees - ideal;
   }
 }
 
-// The edge tables of the linear kinds (list positions, pairs).
+// The edge tables of the kinds (list positions): (end, end, 0) for a
+// linear edge, (end, end, mid-node) for a quadratic one, measured along its
+// two segments.
 struct Edges {
-  const int (*e)[2];
+  const int (*e)[3];
   int n;
 };
-constexpr int faceedges3[][2] = {{1, 2}, {2, 3}, {3, 1}};
-constexpr int faceedges4[][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
-constexpr int solidedges4[][2] = {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {2, 4}, {3, 4}};
-constexpr int solidedges5[][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 5}, {2, 5}, {3, 5}, {4, 5}};
-constexpr int solidedges6[][2] = {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}, {1, 4}, {2, 5}, {3, 6}};
-constexpr int solidedges8[][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7},
-                                  {7, 8}, {8, 5}, {1, 5}, {2, 6}, {3, 7}, {4, 8}};
+constexpr int faceedges3[][3] = {{1, 2, 0}, {2, 3, 0}, {3, 1, 0}};
+constexpr int faceedges4[][3] = {{1, 2, 0}, {2, 3, 0}, {3, 4, 0}, {4, 1, 0}};
+constexpr int faceedges6[][3] = {{1, 2, 4}, {2, 3, 5}, {3, 1, 6}};
+constexpr int faceedges8[][3] = {{1, 2, 5}, {2, 3, 6}, {3, 4, 7}, {4, 1, 8}};
+constexpr int solidedges4[][3] = {{1, 2, 0}, {2, 3, 0}, {3, 1, 0}, {1, 4, 0}, {2, 4, 0}, {3, 4, 0}};
+constexpr int solidedges5[][3] = {{1, 2, 0}, {2, 3, 0}, {3, 4, 0}, {4, 1, 0},
+                                  {1, 5, 0}, {2, 5, 0}, {3, 5, 0}, {4, 5, 0}};
+constexpr int solidedges6[][3] = {{1, 2, 0}, {2, 3, 0}, {3, 1, 0}, {4, 5, 0}, {5, 6, 0},
+                                  {6, 4, 0}, {1, 4, 0}, {2, 5, 0}, {3, 6, 0}};
+constexpr int solidedges8[][3] = {{1, 2, 0}, {2, 3, 0}, {3, 4, 0}, {4, 1, 0}, {5, 6, 0}, {6, 7, 0},
+                                  {7, 8, 0}, {8, 5, 0}, {1, 5, 0}, {2, 6, 0}, {3, 7, 0}, {4, 8, 0}};
+constexpr int solidedges10[][3] = {{1, 2, 5}, {2, 3, 6}, {3, 1, 7}, {1, 4, 8}, {2, 4, 9}, {3, 4, 10}};
+constexpr int solidedges13[][3] = {{1, 2, 9},  {2, 3, 10}, {3, 4, 11}, {4, 1, 12},
+                                   {1, 5, 17}, {2, 5, 18}, {3, 5, 19}, {4, 5, 20}};
+constexpr int solidedges15[][3] = {{1, 2, 7},  {2, 3, 8},  {3, 1, 9},  {4, 5, 13}, {5, 6, 14},
+                                   {6, 4, 15}, {1, 4, 10}, {2, 5, 11}, {3, 6, 12}};
+constexpr int solidedges20[][3] = {{1, 2, 9},   {2, 3, 10},  {3, 4, 11},  {4, 1, 12},
+                                   {5, 6, 13},  {6, 7, 14},  {7, 8, 15},  {8, 5, 16},
+                                   {1, 5, 17},  {2, 6, 18},  {3, 7, 19},  {4, 8, 20}};
 Edges faceedges(hxint code) {
-  if (code == 3) return {faceedges3, 3};
-  if (code == 4) return {faceedges4, 4};
-  return {nullptr, 0};
+  switch (code) {
+    case 3: return {faceedges3, 3};
+    case 4: return {faceedges4, 4};
+    case 6: return {faceedges6, 3};
+    case 8:
+    case 9: return {faceedges8, 4};
+    default: return {nullptr, 0};
+  }
 }
 Edges solidedges(hxint code) {
   switch (code) {
@@ -282,15 +295,27 @@ Edges solidedges(hxint code) {
     case 5: return {solidedges5, 8};
     case 6: return {solidedges6, 9};
     case 8: return {solidedges8, 12};
+    case 10: return {solidedges10, 6};
+    case 13: return {solidedges13, 8};
+    case 15: return {solidedges15, 9};
+    case 20:
+    case 27: return {solidedges20, 12};
     default: return {nullptr, 0};
   }
+}
+// The distance between list positions a and b (the root only of a
+// positive sum).
+double seglen(Xyz x, Xyz y, Xyz z, const hxint* list, int a, int b) {
+  const P3 d = sub(pt(x, y, z, list[b - 1]), pt(x, y, z, list[a - 1]));
+  return len(d);
 }
 void edgerange(Xyz x, Xyz y, Xyz z, const hxint* list, Edges t, double& s, double& l) {
   s = big;
   l = -big;
   for (int k = 0; k < t.n; ++k) {
-    const double d =
-        len(sub(pt(x, y, z, list[t.e[k][1] - 1]), pt(x, y, z, list[t.e[k][0] - 1])));
+    const int* e = t.e[k];
+    const double d = e[2] == 0 ? seglen(x, y, z, list, e[0], e[1])
+                               : seglen(x, y, z, list, e[0], e[2]) + seglen(x, y, z, list, e[2], e[1]);
     s = std::min(s, d);
     l = std::max(l, d);
   }
@@ -884,8 +909,8 @@ void eljacobian(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnod
   }
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) {
-      const double xi = shx[n - 1][i], eta = shx[n - 1][j];
-      const double w = shw[n - 1][i] * shw[n - 1][j];
+      const double xi = glx[n - 1][i], eta = glx[n - 1][j];
+      const double w = glw[n - 1][i] * glw[n - 1][j];
       if (area) {
         const P3 a = quadvec(c, xi, eta);
         double A = w * len(a);
@@ -927,12 +952,15 @@ double qminedge(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code) {
 double eledgeratio(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code) {
   double s = 0.0, l = 0.0;
   edgerange(x, y, z, list, faceedges(code), s, l);
-  return l * 3.16e-18 >= s ? 0.0 : l / s;
+  // A nil edge is the worst ratio, as for the solids, not below the ideal 1.
+  if (l == 0.0) return 0.0;
+  return l * 3.16e-18 >= s ? big : l / s;
 }
 
 double qedgeratio(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code) {
   double s = 0.0, l = 0.0;
-  edgerange(x, y, z, list, solidedges(code == 4 || code == 5 || code == 6 ? code : 8), s, l);
+  const bool known = code == 4 || code == 5 || code == 6 || code == 10 || code == 13 || code == 15;
+  edgerange(x, y, z, list, solidedges(known ? code : code > 8 ? 20 : 8), s, l);
   if (l == 0.0) return 0.0;
   return l * 3.16e-18 >= s ? big : l / s;
 }

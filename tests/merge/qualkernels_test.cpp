@@ -413,4 +413,68 @@ TEST(Qualkernels, QuadraticWedges) {
   EXPECT_NEAR(g.res1, 1.0 + 0.3 / 6.0, 1e-14);
 }
 
+TEST(Qualkernels, EdgesOfEveryKindAndNilEdges) {
+  // The box 2 x 3 x 4 of the quadratic forms, mid-nodes on the edges: as
+  // its corners.
+  Qpts box = qhex(1, 1.5, 2);
+  for (hxint code : {20, 27}) {
+    EXPECT_NEAR(qminedge(box.x, box.y, box.z, box.list, code), 2.0, 1e-14);
+    EXPECT_NEAR(qedgeratio(box.x, box.y, box.z, box.list, code), 2.0, 1e-14);
+  }
+  // Mid-node 9 (edge 1-2, length 2) moved 3 off the edge: that edge is
+  // measured along its two segments, each sqrt(1 + 3^2) long, the longest
+  // over the shortest (another edge of length 2).
+  box.z[9] -= 3.0;
+  EXPECT_NEAR(qedgeratio(box.x, box.y, box.z, box.list, 20), std::sqrt(10.0), 1e-14);
+  // The 10-node unit tetrahedron: edges 1 and sqrt 2.
+  Qpts t;
+  const double u[10][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {.5, 0, 0},
+                           {.5, .5, 0}, {0, .5, 0}, {0, 0, .5}, {.5, 0, .5}, {0, .5, .5}};
+  for (int k = 0; k < 10; ++k) t.set(k + 1, u[k][0], u[k][1], u[k][2]);
+  EXPECT_NEAR(qminedge(t.x, t.y, t.z, t.list, 10), 1.0, 1e-15);
+  EXPECT_NEAR(qedgeratio(t.x, t.y, t.z, t.list, 10), std::sqrt(2.0), 1e-15);
+  // The 8-node square of side 2 with mid-node 5 pushed out by 1: the face
+  // edges 2 sqrt 2, 2, 2, 2.
+  Qpts f;
+  const double sq[8][3] = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0},
+                           {1, -1, 0}, {2, 1, 0}, {1, 2, 0}, {0, 1, 0}};
+  for (int k = 0; k < 8; ++k) f.set(k + 1, sq[k][0], sq[k][1], sq[k][2]);
+  EXPECT_NEAR(elminedge(f.x, f.y, f.z, f.list, 8), 2.0, 1e-15);
+  EXPECT_NEAR(eledgeratio(f.x, f.y, f.z, f.list, 9), std::sqrt(2.0), 1e-15);
+  // A face with a nil edge has the worst ratio, as a solid does; one whose
+  // nodes all coincide has 0.
+  double x[5] = {0, 0, 1, 1, 1}, y[5] = {0, 0, 0, 1, 1}, z[5] = {0, 0, 0, 0, 0};
+  const hxint q[4] = {1, 2, 3, 4};
+  EXPECT_EQ(eledgeratio(x, y, z, q, 4), 3.16e18);
+  const double o[5] = {};
+  EXPECT_EQ(eledgeratio(o, o, o, q, 4), 0.0);
+  // The corner angles of that face: a zero-length edge gives 0, so its
+  // corners 3 and 4 deviate by -90 (not the ideal 0).
+  Hexpts b(1, 1, 1);
+  b.x[7] = b.x[8] = 1.0;  // the top face 5-6-7-8 with 8 onto 7
+  double v[24];
+  hxint c = 0;
+  elfaceangles(0, b.x, b.y, b.z, corners, 8, v, c);
+  ASSERT_EQ(c, 24);
+  // Face 3 (3, 4, 8, 7) and face 5 (5, 6, 7, 8) hold the nil edge 7-8.
+  EXPECT_EQ(v[4 * 4 + 2], -90.0) << "corner 7 of face 5";
+  EXPECT_EQ(v[4 * 4 + 3], -90.0) << "corner 8 of face 5";
+}
+
+TEST(Qualkernels, ShellRulesAtFullPrecision) {
+  // The unit square: area 1 to the last digits at every order (the
+  // weights of seven digits gave 0.9999998 at order 4).
+  double x[5] = {0, 0, 1, 1, 0}, y[5] = {0, 0, 0, 1, 1}, z[5] = {0, 0, 0, 0, 0};
+  const hxint q[4] = {1, 2, 3, 4};
+  for (hxint order = 1; order <= 5; ++order) {
+    Gaussout g;
+    hxint n = 4;
+    eljacobian(order, x, y, z, q, n, 1, g);
+    EXPECT_NEAR(g.res1, 1.0, 1e-14) << order;
+    n = 3;
+    eljacobian(order, x, y, z, q, n, 1, g);
+    EXPECT_NEAR(g.res1, 0.5, 1e-14) << order;
+  }
+}
+
 }  // namespace
