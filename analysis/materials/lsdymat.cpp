@@ -5,7 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "analysis/materials/lsdyeos.h"
 #include "analysis/materials/lsdymat.h"
+#include "analysis/materials/lsdythermal.h"
 #include "analysis/materials/lsdyreader.h"
 #include "analysis/materials/matcmds.h"
 #include "analysis/materials/mattable.h"
@@ -125,16 +127,6 @@ bool matdefine() {
   return true;
 }
 
-// The readers of the equations of state and of the thermal materials are
-// not built: their keywords all go to lsdymatcom until ";".
-void genericreader() {
-  readerstart();
-  constexpr Lsdymodel generic{.type = 0, .title = ""};
-  Lsdyctx c;
-  c.mat = matnums.curmatno;
-  (void)lsdyloop(generic, {}, c);
-}
-
 // "lsdyeos": the type in header word 8; the material's words stay.
 bool eosdefine() {
   hxint type = 0;
@@ -146,7 +138,8 @@ bool eosdefine() {
     wacommit();
   }
   setmatint(l, Matint::eos, type);
-  genericreader();
+  readerstart();
+  lsdyeosread(type);
   return true;
 }
 
@@ -163,7 +156,8 @@ bool thermaldefine() {
   wasetlenmin(wa::dynthermint, wawords(n, thermintwords));
   wasetlenmin(wa::dynthermreal, wawords(n, thermrealwords));
   wacommit();
-  genericreader();
+  readerstart();
+  lsdythermread(type);
   return true;
 }
 
@@ -199,6 +193,7 @@ void matlsdyna(hxint& found) {
 
 void lsdymatreset() {
   analysis::matfailflag = 0;
+  lsdyeosreset();
 }
 
 }  // namespace hx

@@ -27,6 +27,10 @@ inline constexpr hxint thermrealwords = 55;
 // One common keyword (in matcmdword) for material curmatno; status 1 only
 // for ";" (the caller's parameter loop then ends).
 void lsdymatcom(hxint& status);
+// The same with the title keywords writing line curmatno of another title
+// table (titleline, null above its last line titlemax): the
+// equation-of-state titles.
+void lsdymatcom(hxint& status, char* (*titleline)(hxint mat), hxint titlemax);
 
 // The start of a definition for lsdymatcom: the common keywords it has
 // seen are forgotten.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "analysis/materials/lsdyeos.h"
 #include "analysis/materials/lsdymat.h"
 #include "analysis/materials/mattable.h"
 #include "analysis/options/dynaopts.h"
@@ -311,21 +312,25 @@ bool classwords(const char* w) {
 
 void lsdymatcomstart() { word170 = Word170{}; }
 
-void lsdymatcom(hxint& status) {
+void lsdymatcom(hxint& status) { lsdymatcom(status, mattitleline, mattitlemax); }
+
+void lsdymatcom(hxint& status, char* (*titleline)(hxint mat), hxint titlemax) {
   status = 0;
   const char* w = matcmdword;
   if (wordis(w, ";")) {
     status = 1;
     return;
   }
+  if (wordis(w, "excl")) lsdysharedword(matnums.curmatno, Sharedword::excl, false);
+  if (wordis(w, "cabrz")) lsdysharedword(matnums.curmatno, Sharedword::cabrz, false);
   if (!releasefree(w) || !word170free(w)) return;
   for (const Realword& r : realwords)
     if (wordis(w, r.word)) return realword(r);
   if (wordin(w, {"head", "heading", "titl"})) {
     char t[80];
     restofline(t, 1, 80);
-    if (matnums.curmatno <= mattitlemax) std::memcpy(analysis::mattitles.text[matnums.curmatno - 1], t, 80);
-    else putmsgtext(" warning - ignored material header past " + fmti(mattitlemax, 8));
+    if (char* line = titleline(matnums.curmatno); line != nullptr) std::memcpy(line, t, 80);
+    else putmsgtext(" warning - ignored material header past " + fmti(titlemax, 8));
     return;
   }
   if (classwords(w) || intwords(w)) return;

@@ -121,7 +121,7 @@ bool lsdytake(const Lsdymodel& m, const Lsdyopt& o, const char* word, Lsdyctx& c
         lsdyset(c, o.kind == Lsdykind::pairs ? pairword(o.w, i) : o.w + i, vals[static_cast<std::size_t>(i)]);
       if (end) return false;
       if (o.model > 0) setmatint(c.mat, Matint::model, o.model);
-      lsdylistwarn(m, c, k, static_cast<hxint>(Matreal::listlen));
+      lsdylistwarn(m, c, k, f.listword != 0 ? f.listword : static_cast<hxint>(Matreal::listlen));
       return true;
     }
     case Lsdykind::angles: {

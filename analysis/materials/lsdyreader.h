@@ -206,6 +206,8 @@ struct Matfamily {
   // (mattitleline).
   char* (*titleline)(hxint mat) = nullptr;
   hxint titlemax = 400;
+  // The record word of the longest list's length (0: Matreal::listlen).
+  hxint listword = 0;
 };
 
 // The LS-DYNA rules: " parameter or ; :" into matcmdword, a failed check

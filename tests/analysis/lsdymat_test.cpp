@@ -484,16 +484,17 @@ TEST(Lsdymodels, Refusals) {
   }
 }
 
-// "lsdyeos" keeps the material's words and stores its type; "lsdythmt"
-// sizes the thermal arrays; both read the common keywords to ";", and a
-// number above the highest raises it.
+// "lsdyeos" keeps the material's words and stores its type, its reader
+// taking the common keywords too; "lsdythmt" sizes the thermal arrays and
+// stores into them only; a number above the highest raises it.
 TEST(Lsdymodels, EquationOfStateAndThermal) {
-  expectleft("lsdymats 1 9 pc 5 ;\nlsdyeos 1 3 rho 7.8 ;\nlsdyeos 4 0 ;\nlsdythmt 6 2 rho 2 ;\nlsdyeos 2 1 ;",
-             {{1, 21, 5}, {1, -7, 9}, {1, -8, 3}, {1, 4, 7.8}, {4, -8, 0}, {4, -7, 0}, {6, 4, 2}, {2, -8, 1}});
+  expectleft("lsdymats 1 9 pc 5 ;\nlsdyeos 1 3 rho 7.8 ;\nlsdyeos 4 0 ;\nlsdythmt 6 2 tro 2 ;\nlsdyeos 2 1 ;",
+             {{1, 21, 5}, {1, -7, 9}, {1, -8, 3}, {1, 4, 7.8}, {4, -8, 0}, {4, -7, 0}, {6, 4, 0}, {2, -8, 1}});
+  EXPECT_EQ(wareal(wa::dynthermreal, 55 * 5 + 1), 2.0);
   EXPECT_EQ(matnums.maxmatno, 6);
   EXPECT_GE(walen(wa::dynthermint), 12);
   EXPECT_GE(walen(wa::dynthermreal), 330);
-  EXPECT_EQ(waint(wa::dynthermint, 11), 0);
+  EXPECT_EQ(waint(wa::dynthermint, 11), 2);
   const Result r = session("lsdyeos 0 1", false);
   EXPECT_NE(r.out.find(" error - material number must be positive"), std::string::npos) << r.out;
   EXPECT_EQ(matnums.maxmatno, 1);
