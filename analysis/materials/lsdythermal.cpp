@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdlib>
 #include <string>
 
 #include "analysis/features/loadcurves.h"
@@ -110,8 +109,9 @@ void setword(hxint t, hxint k, double v) { wasetreal(wa::dynthermreal, thermreal
 // the number of curves, the others n itself; a number of 0 or less is no
 // entry of the table and is not looked up.
 void curvecheck(hxint type, hxint n) {
-  const hxint big = (type == 1 || type == 6) ? std::llabs(n) : n;
-  if (big > lccount || (n >= 1 && !lcdefined(n)))
+  const bool magnitude = type == 1 || type == 6;
+  const bool beyond = n > lccount || (magnitude && n < -lccount);
+  if (beyond || (n >= 1 && !lcdefined(n)))
     putmsgtext(" warning - load curve " + fmti(n, 8) + " not defined");
 }
 

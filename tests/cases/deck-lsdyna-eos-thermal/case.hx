@@ -1,7 +1,7 @@
-c An equation of state and a thermal material for a material: their
-c readers take only the common keywords (density here) to ";"; the deck
-c writes the Gruneisen cards (their words unset: zeros) under the part's
-c EOS id, with a warning that an elastic material takes no EOS
+c An equation of state and a thermal material for a material: the deck
+c writes the Gruneisen cards under the part's EOS id, with a warning that
+c an elastic material takes no EOS, and the thermal material as its type
+c (the writer warns that an elastic material has no thermal part)
 lsdyna keyword
 mof eos.k
 lsdymats 1 1 struct e 2.1e5 pr 0.3 ;
