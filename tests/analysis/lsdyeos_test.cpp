@@ -17,36 +17,23 @@
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "tests/support/session.h"
+#include "tests/analysis/lsdysession.h"
 
 namespace lsdyeostest {
 namespace {
 
 using namespace hx;
 
-// The test's own reader of the records.
-double w(hxint m, hxint k) { return wareal(wa::matparams, 240 * (m - 1) + k); }
-hxint h(hxint m, hxint k) { return waint(wa::matheader, 11 * (m - 1) + k); }
+using lsdysession::h;
+using lsdysession::Result;
+using lsdysession::session;
+using lsdysession::w;
+
+// The test's own reader of the thermal records and the titles.
 double tw(hxint t, hxint k) { return wareal(wa::dynthermreal, 55 * (t - 1) + k); }
 hxint th(hxint t) { return waint(wa::dynthermint, 2 * (t - 1) + 1); }
 std::string eostitle(hxint m) { return std::string(trimmed(eostitles.text[m - 1], 80)); }
 std::string mattitle(hxint m) { return std::string(trimmed(mattitles.text[m - 1], 80)); }
-
-struct Result {
-  int status = -1;
-  std::string out;
-};
-Result session(const std::string& commands, bool ends = true) {
-  analysis::mattitles = Mattitles{};
-  analysis::eostitles = Eostitles{};
-  dynareset();
-  hxtest::Hxrun r;
-  r.put("case.hx", "lsdyna keyword\n" + commands + (ends ? "\nend\n" : "\n"));
-  Result res;
-  res.status = r.run({"-nogui", "i=case.hx"});
-  res.out = r.out;
-  return res;
-}
 
 // The keyword as the readers hold it: 8 characters, blank-padded.
 std::array<char, 8> word8(const char* key) {

@@ -21,33 +21,18 @@
 #include "geometry/curves/curves2d.h"
 #include "main/runstate.h"
 #include "part/meshcounts.h"
+#include "tests/analysis/lsdysession.h"
 #include "tests/support/session.h"
 
 namespace {
 
 using namespace hx;
 
-double w(hxint m, hxint k) { return wareal(wa::matparams, 240 * (m - 1) + k); }
-hxint h(hxint m, hxint k) { return waint(wa::matheader, 11 * (m - 1) + k); }
-std::string title(hxint m) { return std::string(trimmed(mattitles.text[m - 1], 80)); }
-
-// Runs the commands (after "lsdyna keyword") to the end of the file; the
-// state stays for check. The run's exit status and output are returned.
-struct Result {
-  int status = -1;
-  std::string out;
-};
-Result session(const std::string& commands, bool ends = true) {
-  analysis::mattitles = Mattitles{};
-  analysis::matfailflag = 0;
-  dynareset();
-  hxtest::Hxrun r;
-  r.put("case.hx", "lsdyna keyword\n" + commands + (ends ? "\nend\n" : "\n"));
-  Result res;
-  res.status = r.run({"-nogui", "i=case.hx"});
-  res.out = r.out;
-  return res;
-}
+using lsdysession::h;
+using lsdysession::Result;
+using lsdysession::session;
+using lsdysession::title;
+using lsdysession::w;
 
 TEST(Lsdymat, ElasticStructAndFluid) {
   Result r = session("lsdymats 1 1 struct e 2e5 pr 0.3 rho 7.8e-9 ;");

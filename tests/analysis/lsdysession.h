@@ -1,0 +1,43 @@
+// Whole runs of LS-DYNA material commands for the tests, and the tests'
+// own reader of the material records they leave.
+#pragma once
+
+#include <string>
+
+#include "analysis/materials/lsdymat.h"
+#include "analysis/materials/mattable.h"
+#include "analysis/options/dynaopts.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "tests/support/session.h"
+
+namespace lsdysession {
+
+using hx::hxint;
+
+// Word k of material m's record and header.
+inline double w(hxint m, hxint k) { return hx::wareal(hx::wa::matparams, 240 * (m - 1) + k); }
+inline hxint h(hxint m, hxint k) { return hx::waint(hx::wa::matheader, 11 * (m - 1) + k); }
+inline std::string title(hxint m) { return std::string(hx::trimmed(hx::mattitles.text[m - 1], 80)); }
+
+// Runs the commands (after "lsdyna keyword") to the end of the file; the
+// state stays for check. The run's exit status and output are returned.
+struct Result {
+  int status = -1;
+  std::string out;
+};
+inline Result session(const std::string& commands, bool ends = true) {
+  hx::analysis::mattitles = hx::Mattitles{};
+  hx::analysis::eostitles = hx::Eostitles{};
+  hx::analysis::matfailflag = 0;
+  hx::dynareset();
+  hxtest::Hxrun r;
+  r.put("case.hx", "lsdyna keyword\n" + commands + (ends ? "\nend\n" : "\n"));
+  Result res;
+  res.status = r.run({"-nogui", "i=case.hx"});
+  res.out = r.out;
+  return res;
+}
+
+}  // namespace lsdysession
