@@ -267,7 +267,8 @@ TEST(Lsdyeos, ContinuationOnlyOnReadersWord) {
   EXPECT_EQ(w(2, 71), 9.0);
   r = session("lsdyeos 1 11 lcvir 0 lsdyeos 5 2 ;", false);
   EXPECT_TRUE(has(r, " error - load curve number out of range")) << r.out;
-  EXPECT_EQ(h(5, 8), 0);
+  // Material 5 was never asked for: the records stop before it.
+  EXPECT_LT(walen(wa::matheader), 11 * 5);
 }
 
 // The words shared with the common keywords keep their format; a material
