@@ -9,6 +9,9 @@ $
 1,7.800E-09,210000.0,0.3,,,
 *HOURGLASS
 1,0,0.0,0,0.0,0.0
+*EOS_GRUNEISEN
+1,0.0,0.0,0.0,0.0,0.0,0.0,0.0
+0.0
 *SECTION_SOLID
 1,1
 $
@@ -17,7 +20,7 @@ $
 *MAT_THERMAL_ISOTROPIC
 *PART
 material type # 1  (Elastic)                                                    
-1,1,1,0,1,0,0,1
+1,1,1,1,1,0,0,1
 $
 $ NODES
 $
