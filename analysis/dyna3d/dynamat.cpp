@@ -130,15 +130,6 @@ void overlapwarn(hxint t) {
 // How a step of the command goes on.
 enum class Next { done, material, eos };
 
-// The words of material m exist: never shorter than another command left
-// them.
-void matroomfor(hxint m) {
-  raisemaxmatno(m);
-  wasetlenmin(wa::matheader, wawords(matnums.maxmatno, matheaderwords));
-  wasetlenmin(wa::matparams, wawords(matnums.maxmatno, matparamwords));
-  wacommit();
-}
-
 // "dynamats": the material number, the type, its reader.
 Next matstep() {
   hxint m = 0;
@@ -151,7 +142,7 @@ Next matstep() {
   // type 0: it is refused with the others that have no reader.
   const Lsdymodel* model = std::fabs(rv) < 1.0e8 ? dynamodel(t) : nullptr;
   const bool legal = model != nullptr;
-  matroomfor(m);
+  dynamatroom(m);
   setmatint(m, Matint::model, t);
   // Only a word that a reader read decides whether an equation of state
   // follows.
@@ -185,7 +176,7 @@ Next eosstep() {
   setcurmatno(m);
   hxint e = 0;
   if (!readintval(" equation of state type:", e)) return Next::done;
-  matroomfor(m);
+  dynamatroom(m);
   setmatint(m, Matint::eos, e);
   // A form without a reader leaves no word to go on with.
   setmatcmdword("        ");
@@ -202,6 +193,13 @@ Next eosstep() {
 }
 
 }  // namespace
+
+void dynamatroom(hxint m) {
+  raisemaxmatno(m);
+  wasetlenmin(wa::matheader, wawords(matnums.maxmatno, matheaderwords));
+  wasetlenmin(wa::matparams, wawords(matnums.maxmatno, matparamwords));
+  wacommit();
+}
 
 std::span<const Lsdyopt> dynacommonrows() { return commonrows; }
 

@@ -31,6 +31,10 @@ void dynacommon(const Lsdymodel& m, Lsdyctx& c, hxint& status);
 // The rows of dynacommon, in the order they are compared.
 std::span<const Lsdyopt> dynacommonrows();
 
+// The words of material m exist (maxmat raised to m): the header and
+// parameter arrays never shorter than another command left them.
+void dynamatroom(hxint m);
+
 // The descriptor of a DYNA3D material type, null for a type without a
 // reader (29, 47 to 49 ...); dynatypes0 the types 0 to 9, dynatypes1 10 to 19, dynatypes2 21,
 // 22 and 24 to 27, dynatypes3 20 and 23, dynatypes4 28 and 30 to 36,
@@ -57,6 +61,12 @@ inline constexpr auto dynaaxisrows = std::to_array<Lsdyopt>({
     {"vy", " vy:", 54}, {"zp", " zp:", 55}, {"az", " az:", 55}, {"vz", " vz:", 55}, {"dx", " dx:", 61},
     {"dy", " dy:", 62}, {"dz", " dz:", 63},
 });
+
+// The rows of the thermal orthotropic laminate (its 13 property tables,
+// the axes and the angles "beta") and their hook, for the codes whose
+// laminate reads alike.
+std::span<const Lsdyopt> dynalamrows();
+Lsdystep dynalaminate(const Lsdymodel& m, const char* word, Lsdyctx& c);
 
 // The words of the lamination block of a type-23 material in work array
 // matlamin: 13 tables of 48 values.

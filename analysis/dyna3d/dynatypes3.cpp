@@ -126,12 +126,6 @@ Lsdystep table(const Lsdyctx& c, hxint t) {
   return Lsdystep::next;
 }
 
-Lsdystep laminate(const Lsdymodel& m, const char* word, Lsdyctx& c) {
-  for (hxint t = 0; t < static_cast<hxint>(std::size(tables)); ++t)
-    if (wordis(word, tables[t].key)) return table(c, t);
-  return dynaangles(m, word, c);
-}
-
 constexpr auto tablerows = [] {
   std::array<Lsdyopt, std::size(tables)> rows{};
   for (std::size_t k = 0; k < std::size(tables); ++k) rows[k] = R::hook(tables[k].key);
@@ -167,7 +161,7 @@ const Lsdymodel types[] = {
     {.type = 23,
      .title = "material type # 23 (Thermal Orthotropic Elastic Laminate)",
      .opts = laminaterows,
-     .hook = laminate,
+     .hook = dynalaminate,
      .reader = laminatereader,
      .family = &dynafamily},
 };
@@ -175,5 +169,13 @@ const Lsdymodel types[] = {
 }  // namespace
 
 std::span<const Lsdymodel> dynatypes3() { return types; }
+
+Lsdystep dynalaminate(const Lsdymodel& m, const char* word, Lsdyctx& c) {
+  for (hxint t = 0; t < static_cast<hxint>(std::size(tables)); ++t)
+    if (wordis(word, tables[t].key)) return table(c, t);
+  return dynaangles(m, word, c);
+}
+
+std::span<const Lsdyopt> dynalamrows() { return laminaterows; }
 
 }  // namespace hx

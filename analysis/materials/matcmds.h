@@ -14,6 +14,8 @@
 
 namespace hx {
 
+// The LS-NIKE material command "lsnkmats" (analysis/dyna3d/lsnkmat; the
+// word in matcmdword, while parm::defcode names a code).
 void matlsnike(hxint& found);
 void matnike(hxint& found);
 // The DYNA3D material commands "dynamats" and "dynaeos" (the word in
