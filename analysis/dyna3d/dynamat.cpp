@@ -71,7 +71,7 @@ constexpr hxint elform = static_cast<hxint>(Matreal::elform);
 constexpr hxint gravity = 119;
 constexpr double anyint = 9.0e18;
 
-constexpr Lsdyopt commonrows[] = {
+constexpr auto commonrows = lsdyjoin(std::to_array<Lsdyopt>({
     {"rho", " density:", static_cast<hxint>(Matreal::density)},
     {"hgq", " hourglass viscosity:", static_cast<hxint>(Matreal::hgq)},
     {"bqq", " quadratic bulk viscosity:", static_cast<hxint>(Matreal::bqq)},
@@ -85,15 +85,7 @@ constexpr Lsdyopt commonrows[] = {
     R::header("ltmx", lamination, 2),
     R::header("beam/beams", elkind, matclass::beam),
     R::header("shel/shell/shells", elkind, matclass::shell),
-    {"quad/quadratu", " quadrature rule:", 16},
-    {"shear", " shear factor:", 17},
-    R::copies("sthi", " beam thickness in s-direction:", 10, {11, 0, 0}),
-    R::copies("shth", " shell thickness:", 10, {11, 12, 13}),
-    {"sthi1/shth1", " thickness:", 10},
-    {"sthi2/shth2", " thickness:", 11},
-    R::copies("tthi", " thickness:", 12, {13, 0, 0}),
-    {"tthi1/shth3", " thickness:", 12},
-    {"tthi2/shth4", " thickness:", 13},
+}), dynasectionrows, std::to_array<Lsdyopt>({
     {"sloc/shloc", " reference in s-direction:", 14},
     {"tloc", " reference in t-direction:", 15},
     R::copies("thic/thick", " thickness:", 10, {11, 12, 13}),
@@ -110,7 +102,7 @@ constexpr Lsdyopt commonrows[] = {
     {"itt", " Area moment of inertia about t-axis:", 12},
     {"irr", " Polar moment of inertia about r-axis:", 13},
     {"sarea", " Shear area:", 14},
-};
+}));
 
 // The common rows run as a model of their own, so that a title keyword
 // reaches its hook and writes the table of the reader's family.

@@ -68,6 +68,44 @@ inline constexpr auto dynaaxisrows = std::to_array<Lsdyopt>({
 std::span<const Lsdyopt> dynalamrows();
 Lsdystep dynalaminate(const Lsdymodel& m, const char* word, Lsdyctx& c);
 
+// The orthotropic constants that DYNA3D type 2 and LS-NIKE type 2 read
+// alike: the moduli, Poisson's ratios and shear moduli and the axes option.
+inline constexpr auto dynaorthorows = std::to_array<Lsdyopt>({
+    {"ea", " ea:", 21},
+    {"eb", " eb:", 22},
+    {"ec", " ec:", 23},
+    {"prba", " prba:", 29},
+    {"prca", " prca:", 30},
+    {"prcb", " prcb:", 31},
+    {"gab", " Gab:", 37},
+    {"gbc", " Gbc:", 38},
+    {"gca", " Gca:", 39},
+    {"aopt", " material axis option:", 45},
+});
+
+// The vector v (" v1:" ..., in the words of the point) and the angle list
+// "beta" (a hook) after the shared axes of the laminates.
+inline constexpr auto dynavanglerows = std::to_array<Lsdyopt>({
+    {"v1/vx", " v1:", 53},
+    {"v2/vy", " v2:", 54},
+    {"v3/vz", " v3:", 55},
+    lsdyrow::hook("beta"),
+});
+
+// The section words that the DYNA3D and LS-NIKE common keywords share:
+// quadrature, shear factor and the thicknesses at the nodes.
+inline constexpr auto dynasectionrows = std::to_array<Lsdyopt>({
+    {"quad/quadratu", " quadrature rule:", 16},
+    {"shear", " shear factor:", 17},
+    lsdyrow::copies("sthi", " beam thickness in s-direction:", 10, {11, 0, 0}),
+    lsdyrow::copies("shth", " shell thickness:", 10, {11, 12, 13}),
+    {"sthi1/shth1", " thickness:", 10},
+    {"sthi2/shth2", " thickness:", 11},
+    lsdyrow::copies("tthi", " thickness:", 12, {13, 0, 0}),
+    {"tthi1/shth3", " thickness:", 12},
+    {"tthi2/shth4", " thickness:", 13},
+});
+
 // The words of the lamination block of a type-23 material in work array
 // matlamin: 13 tables of 48 values.
 inline constexpr hxint dynalamwords = 624;

@@ -42,18 +42,7 @@ constexpr Lsdyopt elastic[] = {
 
 // The material axes as the LS-DYNA models read them, with the vector v
 // as " vx:" ... in the words of the point.
-constexpr auto orthotropic = lsdyjoin(std::to_array<Lsdyopt>({
-                                          {"ea", " ea:", 21},
-                                          {"eb", " eb:", 22},
-                                          {"ec", " ec:", 23},
-                                          {"prba", " prba:", 29},
-                                          {"prca", " prca:", 30},
-                                          {"prcb", " prcb:", 31},
-                                          {"gab", " Gab:", 37},
-                                          {"gbc", " Gbc:", 38},
-                                          {"gca", " Gca:", 39},
-                                          {"aopt", " material axis option:", 45},
-                                      }),
+constexpr auto orthotropic = lsdyjoin(dynaorthorows,
                                       lsdyaxisrows,
                                       std::to_array<Lsdyopt>({
                                           {"v1/vx", " vx:", 53},

@@ -134,13 +134,7 @@ constexpr auto tablerows = [] {
 // The material axes as the LS-DYNA models read them, with the vector v in
 // the words of the point.
 constexpr auto laminaterows = lsdyjoin(tablerows, std::to_array<Lsdyopt>({{"aopt", " material axes option:", 45}}),
-                                       lsdyaxisrows,
-                                       std::to_array<Lsdyopt>({
-                                           {"v1/vx", " v1:", 53},
-                                           {"v2/vy", " v2:", 54},
-                                           {"v3/vz", " v3:", 55},
-                                           R::hook("beta"),
-                                       }));
+                                       lsdyaxisrows, dynavanglerows);
 
 // The block's place (the length of matlamin before it) and no angle list
 // yet; the handler lengthens the array first.

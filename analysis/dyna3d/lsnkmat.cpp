@@ -73,21 +73,13 @@ Lsdystep commonhook(const Lsdymodel&, const char* word, Lsdyctx& c) {
   return Lsdystep::next;
 }
 
-constexpr Lsdyopt commonrows[] = {
+constexpr auto commonrows = lsdyjoin(std::to_array<Lsdyopt>({
     {"rho", " density:", static_cast<hxint>(Matreal::density)},
     R::hook("head/heading/titl"),
     R::hook("beam/beams"),
     R::header("shel/shell/shells", elkind, matclass::shell),
     R::hook("userrl"),
-    {"quad/quadratu", " quadrature rule:", 16},
-    {"shear", " shear factor:", 17},
-    R::copies("sthi", " beam thickness in s-direction:", 10, {11, 0, 0}),
-    R::copies("shth", " shell thickness:", 10, {11, 12, 13}),
-    {"sthi1/shth1", " thickness:", 10},
-    {"sthi2/shth2", " thickness:", 11},
-    R::copies("tthi", " thickness:", 12, {13, 0, 0}),
-    {"tthi1/shth3", " thickness:", 12},
-    {"tthi2/shth4", " thickness:", 13},
+}), dynasectionrows, std::to_array<Lsdyopt>({
     R::hook("shfor"),
     R::hook("brfor"),
     {"reftemp", " Reference temperature:", 2},
@@ -100,7 +92,7 @@ constexpr Lsdyopt commonrows[] = {
     {"bmcross", " beam cross section:", 19},
     {"sarea", " Shear area:", 14},
     R::integer("gsf", " Geometric stiffness flag:", 20, -1, 1, " error - illegal Geometric stiffness flag"),
-};
+}));
 
 // The thicknesses at the four nodes before every reader.
 constexpr hxint thickfirst = 10, thicklast = 13;

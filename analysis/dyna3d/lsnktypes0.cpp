@@ -17,18 +17,7 @@ namespace R = lsdyrow;
 // lists and the soil and foam curve.
 std::span<const Lsdyopt> dynarows(hxint type) { return dynamodel(type)->opts; }
 
-constexpr auto orthotropic = lsdyjoin(std::to_array<Lsdyopt>({
-                                          {"ea", " ea:", 21},
-                                          {"eb", " eb:", 22},
-                                          {"ec", " ec:", 23},
-                                          {"prba", " prba:", 29},
-                                          {"prca", " prca:", 30},
-                                          {"prcb", " prcb:", 31},
-                                          {"gab", " Gab:", 37},
-                                          {"gbc", " Gbc:", 38},
-                                          {"gca", " Gca:", 39},
-                                          {"aopt", " material axis option:", 45},
-                                      }),
+constexpr auto orthotropic = lsdyjoin(dynaorthorows,
                                       lsdyaxisrows);
 
 // The hardening parameter lies in [0, 1): the largest double below 1 is

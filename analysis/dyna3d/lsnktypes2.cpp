@@ -13,8 +13,6 @@ namespace hx {
 
 namespace {
 
-namespace R = lsdyrow;
-
 // Word 100: the block's place (the length of matlamin before it); word
 // anglepos: no angle list yet.
 constexpr hxint blockword = 100;
@@ -52,13 +50,7 @@ constexpr auto barlat = lsdyjoin(std::to_array<Lsdyopt>({
                                      {"h", " anisotropic coefficient h:", 33},
                                      {"aopt", " material axes option:", 45},
                                  }),
-                                 lsdyaxisrows,
-                                 std::to_array<Lsdyopt>({
-                                     {"v1/vx", " v1:", 53},
-                                     {"v2/vy", " v2:", 54},
-                                     {"v3/vz", " v3:", 55},
-                                     R::hook("beta"),
-                                 }));
+                                 lsdyaxisrows, dynavanglerows);
 
 void barlatreader(const Lsdymodel& m, Lsdyctx& c) {
   lsdybegin(m, c);
