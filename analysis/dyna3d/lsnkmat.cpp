@@ -3,7 +3,6 @@
 #include "analysis/dyna3d/lsnkmat.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "analysis/dyna3d/dynamat.h"
@@ -48,7 +47,7 @@ Lsdystep commonhook(const Lsdymodel&, const char* word, Lsdyctx& c) {
     hxint n = 0;
     if (!readintval(" integration rule or cross section number:", n)) return Lsdystep::ended;
     if (n == 0) inputerrtext(" error - illegal integration rule or cross section number");
-    else lsdyset(c, 16, -static_cast<double>(std::llabs(n)));
+    else lsdyset(c, 16, -std::fabs(static_cast<double>(n)));  // also for the clamped -2^63
     return Lsdystep::next;
   }
   if (wordis(word, "shfor") || wordis(word, "brfor")) {

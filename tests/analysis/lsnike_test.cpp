@@ -355,7 +355,7 @@ TEST(Lsnike, CommonChecksAndElementKinds) {
       "lsnkmats 1 1 userrl 3 ;\nlsnkmats 2 1 userrl -3 quad 2 ;\n"
       "lsnkmats 3 1 shth 0.5 shth2 0.7 sloc 1 sarea 2 propt 1 bmcross 4 ;\n"
       "lsnkmats 4 1 shfor 2 ;\nlsnkmats 5 1 shfor 2 brfor 1 ;\nlsnkmats 6 1 shfor 2 brfor 1 beam ;\n"
-      "lsnkmats 7 1 gsf -1 besr 2 quadrature 5 ;");
+      "lsnkmats 7 1 gsf -1 besr 2 quadrature 5 ;\nlsnkmats 8 1 userrl -1e30 ;");
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(w(1, 16), -3.0);
   EXPECT_EQ(w(2, 16), 2.0);
@@ -374,6 +374,7 @@ TEST(Lsnike, CommonChecksAndElementKinds) {
   EXPECT_EQ(w(7, 20), -1.0);
   EXPECT_EQ(w(7, 3), 2.0);
   EXPECT_EQ(w(7, 16), 5.0);
+  EXPECT_EQ(w(8, 16), -0x1p63);
 
   // Each refused value stores nothing and is reported; the file's last.
   const struct {
@@ -416,6 +417,16 @@ TEST(Lsnike, TitleLines) {
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(line(3), padded("The title"));
   EXPECT_EQ(w(3, 29), 0.4);
+}
+
+// At the terminal "head" asks for its line first.
+TEST(Lsnike, TitleAtTheTerminal) {
+  analysis::mattitles = Mattitles{};
+  hxtest::Hxrun r;
+  ASSERT_EQ(r.run({"-nogui"}, "lsnike3d\nlsnkmats 1 1 head\nTyped title\ne 3 ;\nend\n"), 0) << r.out;
+  EXPECT_NE(r.out.find(" type desired heading"), std::string::npos) << r.out;
+  EXPECT_EQ(line(1), padded("Typed title"));
+  EXPECT_EQ(w(1, 21), 3.0);
 }
 
 // The end-of-list checks: brick-only types, the Hughes/Liu shell of type 19
