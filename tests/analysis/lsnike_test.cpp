@@ -419,6 +419,40 @@ TEST(Lsnike, TitleLines) {
   EXPECT_EQ(w(3, 29), 0.4);
 }
 
+// The journal of a run, replayed as a command file, leaves the same records
+// and titles.
+TEST(Lsnike, JournalReplayGivesTheSameRecords) {
+  const Result first = session(
+      "lsnkmats 1 3 e 2 head\nA title line\nsigy 5 ;\nlsnkmats 2 23 ea 1 2 ; beta 0 90 ; titl\nSecond\n;\n"
+      "lsnkmats 3 0 7 p31 4 shell ;");
+  ASSERT_EQ(first.status, 0) << first.out;
+  std::vector<double> params, lam, angles;
+  std::vector<hxint> headers;
+  for (hxint k = 1; k <= walen(wa::matparams); ++k) params.push_back(wareal(wa::matparams, k));
+  for (hxint k = 1; k <= walen(wa::matheader); ++k) headers.push_back(waint(wa::matheader, k));
+  for (hxint k = 1; k <= walen(wa::matlamin); ++k) lam.push_back(wareal(wa::matlamin, k));
+  for (hxint k = 1; k <= walen(wa::shmatang); ++k) angles.push_back(wareal(wa::shmatang, k));
+  const std::string t1 = line(1), t2 = line(2);
+  EXPECT_EQ(t1, padded("A title line"));
+
+  analysis::mattitles = Mattitles{};
+  hxtest::Hxrun r;
+  r.put("replay.hx", first.journal);
+  ASSERT_EQ(r.run({"-nogui", "i=replay.hx"}), 0) << r.out << first.journal;
+  std::vector<double> params2, lam2, angles2;
+  std::vector<hxint> headers2;
+  for (hxint k = 1; k <= walen(wa::matparams); ++k) params2.push_back(wareal(wa::matparams, k));
+  for (hxint k = 1; k <= walen(wa::matheader); ++k) headers2.push_back(waint(wa::matheader, k));
+  for (hxint k = 1; k <= walen(wa::matlamin); ++k) lam2.push_back(wareal(wa::matlamin, k));
+  for (hxint k = 1; k <= walen(wa::shmatang); ++k) angles2.push_back(wareal(wa::shmatang, k));
+  EXPECT_EQ(params2, params);
+  EXPECT_EQ(headers2, headers);
+  EXPECT_EQ(lam2, lam);
+  EXPECT_EQ(angles2, angles);
+  EXPECT_EQ(line(1), t1);
+  EXPECT_EQ(line(2), t2);
+}
+
 // At the terminal "head" asks for its line first.
 TEST(Lsnike, TitleAtTheTerminal) {
   analysis::mattitles = Mattitles{};
