@@ -1,11 +1,14 @@
 // The section block of a material in the keyword deck: the kind chosen from
 // the material's element class and formulation; the solid, SPH, shell and
-// thick-shell section cards. The section id is the material number.
+// thick-shell section cards, the beam section cards with their rule and
+// coordinate system checks. The section id is the material number.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "analysis/deckdata.h"
+#include "analysis/features/intrules.h"
+#include "core/mergedmesh.h"
 #include "core/matrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -134,6 +137,88 @@ void tshell(hxint l, hxint model, hxint e) {
   rulecheck(l);
 }
 
+// The beam layouts: card 1 names the material and the formulation written
+// (E itself for the general layout); card 2 lists the record words in order,
+// each through the 10-column real field.
+enum class Beamrule { none, rule, lsys };
+struct Beamlayout {
+  hxint form;               // the formulation written on card 1 (-1: E)
+  bool card1words;          // card 1 goes on with w17, w16 and w19
+  std::vector<hxint> words;  // card 2
+  Beamrule check;
+};
+
+const Beamlayout* beamlayout(hxint e) {
+  static const Beamlayout general{-1, true, {10, 11, 12, 13, 14, 15}, Beamrule::rule};
+  static const Beamlayout resultant{2, false, {10, 11, 12, 13, 14}, Beamrule::none};
+  static const Beamlayout truss{3, true, {10}, Beamrule::rule};
+  static const Beamlayout discrete{6, false, {10, 11, 12, 13, 14, 169, 170, 171}, Beamrule::lsys};
+  switch (e) {
+    case 0: case 1: case 4: case 5: case 9: return &general;
+    case 2: return &resultant;
+    case 3: return &truss;
+    case 6: return &discrete;
+    default: return nullptr;
+  }
+}
+
+// A user rule named by a negative quadrature word must be a beam rule
+// number given so far, or a beam section definition of an LS-DYNA shape.
+void beamrulecheck(hxint l) {
+  const double q = kww(l, 16);
+  if (!(q < 0.0)) return;
+  const hxint rule = kwnearest(-q);
+  const Mergedmesh& mesh = deckmesh();
+  const hxint type = rule <= mesh.nbeamsections ? kwhalfup(mesh.beamsection(rule, 57)) : 0;
+  const bool shape = (type >= 24 && type <= 30) || type == 34;
+  if ((rule <= mesh.nbeamsections && shape) || rule <= intrulemax.beamrule) return;
+  putmsgtext(" warning - material " + fmti(l, 6) + ", beam integration rule " + fmti(rule, 4) +
+             " not defined");
+}
+
+// A discrete beam names its local coordinate system in w12; the gas damper
+// and cable models do without one.
+void beamlsyscheck(hxint l, hxint model) {
+  if (model == 70 || model == 71) return;
+  const hxint k = kwhalfup(kww(l, 12));
+  if (k == 0) {
+    putmsgtext(" warning - material " + fmti(l, 8) + " missing local coordinate system");
+  } else if (k < 0 || k > deckmesh().nsystems) {
+    putmsgtext(" warning - Local Coordinate System " + fmti(k, 8) + " not");
+    putmsgtext(" warning   defined for Discrete Beam Material " + fmti(l, 8));
+  }
+}
+
+// The beam block; the section id written (l), or 0 for a formulation
+// without a layout, which warns since its part then names no section.
+hxint beam(hxint l, hxint model, hxint e, bool imported) {
+  if (imported) {
+    deckput("*SECTION_BEAM");
+    Cardline().i(l).i(2).put();
+    Cardline c;
+    for (int k = 0; k < 5; ++k) c.g(0.0);
+    c.put();
+    return l;
+  }
+  const Beamlayout* b = beamlayout(e);
+  if (b == nullptr) {
+    putmsgtext(" warning - material " + fmti(l, 8) + ", beam formulation " + fmti(e, 4) +
+               " has no section layout");
+    return 0;
+  }
+  deckput("*SECTION_BEAM");
+  Cardline c1;
+  c1.i(l).i(b->form < 0 ? e : b->form);
+  if (b->card1words) c1.r(kww(l, 17)).r(kww(l, 16)).r(kww(l, 19));
+  c1.put();
+  Cardline c2;
+  for (hxint k : b->words) c2.r(kww(l, k));
+  c2.put();
+  if (b->check == Beamrule::rule) beamrulecheck(l);
+  if (b->check == Beamrule::lsys) beamlsyscheck(l, model);
+  return l;
+}
+
 }  // namespace
 
 hxint kwsection(hxint l, hxint model, bool imported) {
@@ -146,11 +231,7 @@ hxint kwsection(hxint l, hxint model, bool imported) {
     case 1: tshell(l, model, inrange ? kwhalfup(f) : 1); return l;
     case 3: shell(l, model, inrange ? kwhalfup(f) : 0, imported); return l;
     case 5: sph(l); return l;
-    case 2:
-      // The beam section cards are not built yet: no section is named.
-      putmsgtext(" warning - the beam section of material " + fmti(l, 8) +
-                 " is not written to the deck yet");
-      return 0;
+    case 2: return beam(l, model, inrange ? kwhalfup(f) : 1, imported);
     default: solid(l, inrange ? kwhalfup(f) : 1, aet); return l;
   }
 }

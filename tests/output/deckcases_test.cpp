@@ -803,3 +803,30 @@ TEST(Deckcases, ChangedMeshesKeepTheirVolume) {
 }
 
 }  // namespace
+
+// The beam sections of the case deck-lsdyna-beam-sections: every layout has
+// its two cards with the values typed; a section of each beam part.
+TEST(Deckcases, BeamSectionsReadBack) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const hxtest::Deck d = casedeck(src, "deck-lsdyna-beam-sections", "beams.k");
+  using Cards = std::vector<std::vector<std::string>>;
+  // The layouts, apart from the writer: card 1 the id and formulation (and
+  // shear factor, quadrature and cross-section type), card 2 the geometry.
+  const std::map<long, Cards> expected = {
+      {2, {{"2", "1", "0.833", "-2.0", "1.0"}, {"0.1", "0.1", "0.2", "0.2", "0.5", "-0.5"}}},
+      {3, {{"3", "4", "0.0", "-4.0", "0.0"}, {"0.0", "0.0", "0.0", "0.0", "0.0", "0.0"}}},
+      {4, {{"4", "2"}, {"0.01", "0.00001", "0.00002", "0.00003", "0.008"}}},
+      {5, {{"5", "3", "0.0", "-5.0", "0.0"}, {"0.02"}}},
+      {6, {{"6", "6"}, {"0.5", "0.1", "3.0", "0.01", "0.2", "1.0", "0.0", "0.0"}}},
+      {7, {{"7", "6"}, {"0.0", "0.0", "2.0", "0.0", "0.0", "0.0", "0.0", "0.0"}}},
+      {8, {{"8", "9", "0.0", "3.0", "0.0"}, {"0.0", "0.0", "0.0", "0.0", "0.0", "0.0"}}},
+      {9, {{"9", "6"}, {"0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"}}}};
+  EXPECT_EQ(d.beamsections, expected);
+  for (long p = 2; p <= 9; ++p) {
+    ASSERT_EQ(d.parts.count(p), 1u) << p;
+    EXPECT_EQ(d.parts.at(p)[1], p) << "the section of part " << p;
+    EXPECT_EQ(d.parts.at(p)[4], 0) << "a beam part has no hourglass card";
+  }
+  EXPECT_EQ(d.beams.size(), 8u);
+}

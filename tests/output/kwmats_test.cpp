@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "analysis/features/intrules.h"
 #include "analysis/materials/lsdymat.h"
 #include "analysis/materials/mattable.h"
 #include "core/matrec.h"
@@ -40,6 +41,7 @@ struct Kwmats : ::testing::Test {
     setmaxmatno(1);
     analysis::mattitles = Mattitles{};
     analysis::matfailflag = 0;
+    analysis::intrulemax = Intrulemax{};
   }
   static void mat(hxint l, hxint h7, hxint cls = 0) { hxtest::newmat(l, h7, cls); }
   static void w(hxint l, hxint k, double v) { hxtest::matword(l, k, v); }
@@ -76,11 +78,12 @@ TEST_F(Kwmats, ElasticCardsByFormAndClass) {
   w(2, 21, 5.0);
   w(2, 23, 0.1);
   const std::string d = section();
-  // The beam class: no hourglass block, hourglass id 0, no section yet.
-  EXPECT_NE(d.find("*MAT_ELASTIC\n1,0.0,0.0,0.0,0.5,,\n*PART\n"), std::string::npos) << d;
-  EXPECT_NE(d.find("1,0,1,0,0,0,0,0\n"), std::string::npos);
-  ASSERT_FALSE(printed.empty());
-  EXPECT_EQ(printed.front(), " warning - the beam section of material        1 is not written to the deck yet");
+  // The beam class: no hourglass block, hourglass id 0, the resultant beam
+  // section.
+  EXPECT_NE(d.find("*MAT_ELASTIC\n1,0.0,0.0,0.0,0.5,,\n*SECTION_BEAM\n1,2\n0.0,0.0,0.0,0.0,0.0\n*PART\n"),
+            std::string::npos) << d;
+  EXPECT_NE(d.find("1,1,1,0,0,0,0,0\n"), std::string::npos);
+  EXPECT_TRUE(printed.empty());
   EXPECT_NE(d.find("*MAT_ELASTIC_FLUID\n2,0.0,5.0,0.0,,,5.0\n0.1,0.0\n"), std::string::npos) << d;
 }
 
@@ -134,6 +137,56 @@ TEST_F(Kwmats, ConstantsCount) {
   double only3[90] = {};
   only3[26] = 8;
   EXPECT_EQ(constcount(only3), 24);
+}
+
+// The beam sections that only a record set by hand reaches: the quadrature
+// rule bound, the formulations without a layout, the models that need no
+// coordinate system, the reduced layout of an imported beam.
+TEST_F(Kwmats, BeamSectionChecksAndLayouts) {
+  struct Beamcase {
+    hxint model, h9;
+    double e, quad, lcid;
+    hxint rulemax;
+    std::string cards;                   // from the section keyword to the part card
+    std::vector<std::string> warnings;
+  };
+  const std::vector<Beamcase> cases = {
+      {1, 0, 1.0, 2.0, 0.0, 0, "*SECTION_BEAM\n1,1,0.0,2.0,0.0\n0.0,0.0,0.0,0.0,0.0,0.0\n", {}},
+      {1, 0, 1.0, -7.0, 0.0, 9, "*SECTION_BEAM\n1,1,0.0,-7.0,0.0\n0.0,0.0,0.0,0.0,0.0,0.0\n", {}},
+      {1, 0, 1.0, -10.0, 0.0, 9, "*SECTION_BEAM\n1,1,0.0,-10.0,0.0\n0.0,0.0,0.0,0.0,0.0,0.0\n",
+       {" warning - material      1, beam integration rule   10 not defined"}},
+      {1, 0, 2.0, -4.0, 0.0, 0, "*SECTION_BEAM\n1,2\n0.0,0.0,0.0,0.0,0.0\n", {}},
+      {66, 0, 6.0, 0.0, 0.0, 0, "*SECTION_BEAM\n1,6\n0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n",
+       {" warning - material        1 missing local coordinate system"}},
+      {71, 0, 6.0, 0.0, 0.0, 0, "*SECTION_BEAM\n1,6\n0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n", {}},
+      {66, 0, 6.0, 0.0, 3.0, 0, "*SECTION_BEAM\n1,6\n0.0,0.0,3.0,0.0,0.0,0.0,0.0,0.0\n",
+       {" warning - Local Coordinate System        3 not",
+        " warning   defined for Discrete Beam Material        1"}},
+      {1, 100, 6.0, 0.0, 0.0, 0, "*SECTION_BEAM\n1,2\n0.00,0.00,0.00,0.00,0.00\n", {}},
+      {1, 0, 7.0, -4.0, 0.0, 0, "",
+       {" warning - material        1, beam formulation    7 has no section layout"}},
+  };
+  for (const Beamcase& c : cases) {
+    SetUp();
+    mat(1, c.model, 2);
+    setmatint(1, Matint::origin, c.h9);
+    w(1, 120, c.e);
+    w(1, 16, c.quad);
+    w(1, 12, c.lcid);
+    analysis::intrulemax.beamrule = c.rulemax;
+    const std::string d = section();
+    const std::size_t from = d.find("*SECTION_BEAM");
+    const std::size_t part = d.find("*PART\n");
+    ASSERT_NE(part, std::string::npos) << d;
+    EXPECT_EQ(from == std::string::npos ? std::string() : d.substr(from, part - from), c.cards)
+        << "model " << c.model << " formulation " << c.e;
+    const hxint section = c.cards.empty() ? 0 : 1;
+    EXPECT_NE(d.find("\n1," + std::to_string(section) + ",1,0,0,0,0,0\n"), std::string::npos) << d;
+    std::vector<std::string> warned;
+    for (const std::string& p : printed)
+      if (p.find("warning") != std::string::npos) warned.push_back(p);
+    EXPECT_EQ(warned, c.warnings) << "model " << c.model << " formulation " << c.e;
+  }
 }
 
 }  // namespace

@@ -62,6 +62,8 @@ struct Deck {
     std::vector<std::vector<std::string>> cards;
   };
   std::map<long, Block> matblocks, eosblocks;
+  // *SECTION_BEAM: the section id, the fields of its cards in order.
+  std::map<long, std::vector<std::vector<std::string>>> beamsections;
   std::vector<std::string> keywords;  // in order
   std::vector<std::string> errors;    // what the checks found
 
@@ -150,7 +152,7 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
   if (!dynain && (lines.empty() || lines.back() != "*END")) d.errors.push_back("no *END last");
   if (dynain && !lines.empty() && (lines.front() == "*KEYWORD" || lines.back() == "*END"))
     d.errors.push_back("a dynain deck with *KEYWORD or *END");
-  long setid = 0, curveid = 0, inertiaid = 0, matblockid = 0;
+  long setid = 0, curveid = 0, inertiaid = 0, matblockid = 0, sectionid = 0;
   std::size_t partline = 0;
   std::vector<long> pending;  // a 20-node element being read
   long pendid = 0, pendpart = 0;
@@ -587,7 +589,11 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
         d.parts[p[0]] = p;
       }
     } else if (key.rfind("*SECTION_", 0) == 0) {
-      if (++partline == 1) d.sections.insert(num(f[0], d.errors));
+      if (++partline == 1) {
+        sectionid = num(f[0], d.errors);
+        d.sections.insert(sectionid);
+      }
+      if (key == "*SECTION_BEAM") d.beamsections[sectionid].push_back(f);
     } else if (key == "*HOURGLASS") {
       if (++partline == 1) d.hourglasses.insert(num(f[0], d.errors));
     }
