@@ -153,21 +153,19 @@ void partcards(hxint l, hxint model, hxint cls, bool imported, hxint section, hx
   auto intw = [&](Cardline& c, hxint k) -> Cardline& {
     return kww(l, k) == unsetreal ? c.empty() : c.i(kwnearest(kww(l, k)), 10);
   };
+  // The inertia cards carry no part number: the part is the one above.
   Cardline c1;
-  c1.i(l, 10);
   for (hxint k : {129, 130, 131, 132}) real(c1, k);
   intw(c1, 133);
   intw(c1, 134);
   c1.put();
   for (hxint from : {135, 141}) {
     Cardline c;
-    c.i(l, 10);
     for (hxint k = from; k < from + 6; ++k) real(c, k);
     c.put();
   }
   if (kwnearest(kww(l, 133)) != 1) return;
   Cardline c4;
-  c4.i(l, 10);
   for (hxint k = 147; k <= 152; ++k) real(c4, k);
   intw(c4, 153);
   c4.put();

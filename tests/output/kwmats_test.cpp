@@ -189,6 +189,29 @@ TEST_F(Kwmats, BeamSectionChecksAndLayouts) {
   }
 }
 
+// A rigid material with inertia data: "*PART_INERTIA" and its cards after
+// the part card, without a part number of their own (6, 6, 6 and, with its
+// own system, 7 fields); an unset word an empty field in its place. Without
+// inertia data the rigid part is a plain "*PART".
+TEST_F(Kwmats, RigidInertiaCards) {
+  mat(1, 20);
+  for (auto [k, v] : std::initializer_list<std::pair<hxint, double>>{
+           {154, 1.0}, {129, 1.5}, {130, unsetreal}, {131, 2.0}, {132, 10.0}, {133, 1.0}, {134, 7.4},
+           {135, 3.0}, {140, 4.0}, {141, 5.0}, {146, 6.0}, {147, 1.0}, {151, 1.0}, {153, 4.5}})
+    w(1, k, v);
+  mat(2, 20);
+  const std::string d = section();
+  EXPECT_NE(d.find("*PART_INERTIA\n" + blankheading() + "1,1,1,0,1,0,0,0\n1.5,,2.0,10.0,1,7\n"
+                   "3.0,0.0,0.0,0.0,0.0,4.0\n5.0,0.0,0.0,0.0,0.0,6.0\n1.0,0.0,0.0,0.0,1.0,0.0,5\n"),
+            std::string::npos) << d;
+  EXPECT_NE(d.find("*PART\n" + blankheading() + "2,2,2,0,2,0,0,0\n"), std::string::npos) << d;
+  const hxtest::Deck r = hxtest::readdeck("*KEYWORD\n" + d + "*END\n");
+  EXPECT_TRUE(r.errors.empty()) << (r.errors.empty() ? std::string() : r.errors.front());
+  ASSERT_EQ(r.inertias.size(), 1u);
+  EXPECT_EQ(r.inertias.at(1), (std::vector<double>{1.5, 0, 2, 10, 1, 7, 3, 0, 0, 0, 0, 4, 5, 0, 0, 0, 0, 6,
+                                                   1, 0, 0, 0, 1, 0, 5}));
+}
+
 }  // namespace
 
 namespace {

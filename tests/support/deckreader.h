@@ -575,13 +575,16 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       }
     } else if (key == "*PART" || key == "*PART_INERTIA") {
       // An inertia part's three cards (four with its own coordinate system)
-      // follow the part card: each begins with the part again.
+      // follow the part card, without a part number: the centre, mass,
+      // system flag and node (6 fields), the tensor (6), the velocities (6),
+      // and the local axes with the system (7).
       if (++partline > 2 && key == "*PART_INERTIA") {
-        if (partline > 6 || (partline < 6 && f.size() != 7 && f.size() != 8)) d.errors.push_back("bad *PART_INERTIA card");
-        if (partline == 3 && !f.empty()) inertiaid = num(f[0], d.errors);
+        const std::size_t want = partline == 6 ? 7 : 6;
+        if (partline > 6 || f.size() != want) d.errors.push_back("bad *PART_INERTIA card");
         auto& v = d.inertias[inertiaid];
-        for (std::size_t q = 1; q < f.size(); ++q) v.push_back(f[q].empty() ? 0.0 : real(f[q], d.errors));
+        for (const std::string& x : f) v.push_back(x.empty() ? 0.0 : real(x, d.errors));
       }
+      if (partline == 2 && !f.empty()) inertiaid = num(f[0], d.errors);
       if (partline == 2) {
         std::array<long, 8> p{};
         if (f.size() != 8 && f.size() != 6 && f.size() != 3) d.errors.push_back("part card with " + std::to_string(f.size()) + " fields");
