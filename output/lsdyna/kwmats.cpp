@@ -137,6 +137,10 @@ void erosionhourglass(hxint l, hxint cls, bool imported) {
   c.fit();
 }
 
+// The thermal material id of slot l: l for the thermal types whose block is
+// written (1 to 6), else 0.
+hxint thermid(hxint l, hxint t) { return t >= 1 && t <= 6 ? l : 0; }
+
 void partcards(hxint l, hxint model, hxint cls, bool imported, hxint section, hxint eos,
                hxint therm) {
   const bool inertia = model == 20 && kww(l, 154) == 1.0;
@@ -248,9 +252,12 @@ void kwmatsect(hxint& curves) {
       t = thermprologue(l, model, false);
       if (model < 1) {
         if (t < 1) continue;
-        // A thermal-only slot: its thermal cards and its part.
+        // A thermal-only slot: its thermal cards and its part, which has
+        // no section and no hourglass card to name (and no part at all
+        // for a thermal type without a block).
+        putmsgtext(" warning - material " + fmti(l, 8) + " has only a thermal model");
         thermalcards(l, t);
-        partcards(l, model, kwclass::solid, false, 0, 0, l);
+        if (thermid(l, t) != 0) partcards(l, model, kwclass::solid, false, 0, 0, l);
         continue;
       }
     }
@@ -277,7 +284,7 @@ void kwmatsect(hxint& curves) {
     const hxint eos = kweosstep(l, model, curves);
     const hxint section = kwsection(l, model, imported);
     thermalcards(l, t);
-    partcards(l, model, cls, imported, section, eos, t >= 1 ? l : 0);
+    partcards(l, model, cls, imported, section, eos, thermid(l, t));
   }
 }
 

@@ -212,6 +212,28 @@ TEST_F(Kwmats, RigidInertiaCards) {
                                                    1, 0, 0, 0, 1, 0, 5}));
 }
 
+// The thermal types of slots set by hand: a thermal-only slot warns and its
+// part names no section and no hourglass card; a thermal type without a
+// block (7 and above) gives no thermal id, and a thermal-only slot of such
+// a type no part at all.
+TEST_F(Kwmats, ThermalIdsNameOnlyBlocksWritten) {
+  mat(1, 0);
+  mat(2, 4);
+  mat(3, 0);
+  waensure(wa::dynthermint, 6);
+  for (auto [l, t] : {std::pair<hxint, hxint>{1, 1}, {2, 7}, {3, 8}}) wasetint(wa::dynthermint, 2 * l - 1, t);
+  const std::string d = section();
+  EXPECT_NE(d.find("*MAT_THERMAL_ISOTROPIC\n*PART\n" + blankheading() + "1,0,1,0,0,0,0,1\n"),
+            std::string::npos) << d;
+  EXPECT_NE(d.find("\n2,2,2,0,2,0,0,0\n"), std::string::npos) << d;
+  EXPECT_EQ(d.find("\n3,"), std::string::npos) << d;
+  std::vector<std::string> warned;
+  for (const std::string& p : printed)
+    if (p.find("thermal model") != std::string::npos) warned.push_back(p);
+  EXPECT_EQ(warned, (std::vector<std::string>{" warning - material        1 has only a thermal model",
+                                              " warning - material        3 has only a thermal model"}));
+}
+
 }  // namespace
 
 namespace {

@@ -19,9 +19,12 @@ $ DEFINITION OF MATERIAL     2
 $
 *MAT_ELASTIC
 2,7800.0,2.100E+11,0.3,,,
+*SECTION_BEAM
+2,1,0.0,0.0,0.0
+0.0,0.0,0.0,0.0,0.0,0.0
 *PART
 material type # 1  (Elastic)                                                    
-2,0,2,0,0,0,0,0
+2,2,2,0,0,0,0,0
 $
 $ NODES
 $

@@ -32,9 +32,12 @@ $ DEFINITION OF MATERIAL     3
 $
 *MAT_ELASTIC
 3,7800.0,2.100E+11,0.3,,,
+*SECTION_BEAM
+3,3,0.0,0.0,0.0
+0.0
 *PART
 material type # 1  (Elastic)                                                    
-3,0,3,0,0,0,0,0
+3,3,3,0,0,0,0,0
 $
 $ NODES
 $
