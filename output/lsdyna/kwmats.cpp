@@ -137,6 +137,41 @@ void erosionhourglass(hxint l, hxint cls, bool imported) {
   c.fit();
 }
 
+// The data cards of a material imported with finite-element data: its
+// elastic constants, three words a property (an unset first word gives 0
+// for its group, with a warning for the density, moduli and ratios).
+void kwmatimport(hxint model, hxint l) {
+  auto unset = [&](hxint k) { return kww(l, k) == unsetreal; };
+  auto missing = [&](hxint k, const char* what) {
+    if (unset(k)) putmsgtext(" warning - material " + fmti(l, 6) + what);
+  };
+  missing(27, " with no density");
+  missing(21, " with no Young's modulus");
+  missing(24, " with no Poisson's modulus");
+  const double rho = unset(27) ? 0.0 : kww(l, 27);
+  auto group = [&](hxint first, hxint q) { return unset(first) ? 0.0 : kww(l, first + q); };
+  if (model == 1) {
+    Cardline().i(l).r(rho).r(group(21, 0)).r(group(24, 0)).empty().empty().empty().put();
+    return;
+  }
+  if (model != 2 && model != 21) return;
+  Cardline c1;
+  c1.i(l).r(rho);
+  for (hxint first : {21, 24})
+    for (hxint q = 0; q < 3; ++q) c1.r(group(first, q));
+  c1.put();
+  Cardline c2;
+  for (hxint q = 0; q < 3; ++q) c2.r(group(28, q));
+  if (model == 21)
+    for (hxint k : {31, 32, 33}) c2.r(kww(l, k));
+  c2.r(0.0).put();
+  for (int line = 0; line < 2; ++line) {
+    Cardline e;
+    for (int k = 0; k < 7; ++k) e.empty();
+    e.put();
+  }
+}
+
 // The thermal material id of slot l: l for the thermal types whose block is
 // written (1 to 6), else 0.
 hxint thermid(hxint l, hxint t) { return t >= 1 && t <= 6 ? l : 0; }
@@ -278,8 +313,8 @@ void kwmatsect(hxint& curves) {
     deckput("$ DEFINITION OF MATERIAL " + fmti(l, 5));
     deckput("$");
     deckput(key);
-    // Imported materials: no reader of finite-element data makes one yet.
-    if (!imported) kwmatdata(model, l, variant, cls);
+    if (imported) kwmatimport(model, l);
+    else kwmatdata(model, l, variant, cls);
     erosionhourglass(l, cls, imported);
     const hxint eos = kweosstep(l, model, curves);
     const hxint section = kwsection(l, model, imported);

@@ -234,6 +234,47 @@ TEST_F(Kwmats, ThermalIdsNameOnlyBlocksWritten) {
                                               " warning - material        3 has only a thermal model"}));
 }
 
+// Imported materials (origin 100) keep the elastic constants of their
+// property entities: the isotropic card, the orthotropic and thermal cards
+// with the empty lines after them; a missing density, modulus or ratio
+// warns and writes 0, a group's unset second word an empty field (as every
+// unset real of a card); a beam writes the isotropic card whatever its
+// constants.
+TEST_F(Kwmats, ImportedMaterialCards) {
+  auto imported = [](hxint l, hxint h7, hxint cls, std::initializer_list<double> words) {
+    mat(l, h7, cls);
+    setmatint(l, Matint::origin, 100);
+    for (hxint k = 21; k <= 33; ++k) w(l, k, unsetreal);
+    hxint k = 21;
+    for (double v : words) w(l, k++, v);
+  };
+  imported(1, 1, 0, {2.1e5, 2.1e5, 2.1e5, 0.3, 0.3, 0.3, 7.8e-9});
+  imported(2, 1, 0, {2.1e5, 2.1e5, 2.1e5, 0.3, 0.3, 0.3});
+  imported(3, 2, 3, {1e5, unsetreal, 3e5, 0.3, 0.2, 0.1, 1e-9});
+  imported(4, 3, 3, {1e5, 2e5, 3e5, 0.3, 0.2, 0.1, 1e-9, 4e4, 5e4, 6e4, 1e-5, 2e-5, 3e-5});
+  imported(5, 2, 2, {1e5, 2e5, 3e5, 0.3, 0.2, 0.1, 1e-9});
+  imported(6, 1, 0, {});
+  const std::string d = section();
+  EXPECT_NE(d.find("*MAT_ELASTIC\n1,7.800E-09,210000.0,0.3,,,\n"), std::string::npos) << d;
+  EXPECT_NE(d.find("*MAT_ELASTIC\n2,0.0,210000.0,0.3,,,\n"), std::string::npos) << d;
+  EXPECT_NE(d.find("*MAT_ORTHOTROPIC_ELASTIC\n3,1.000E-09,100000.0,,300000.0,0.3,0.2,0.1\n"
+                   "0.0,0.0,0.0,0.0\n,,,,,,\n,,,,,,\n"),
+            std::string::npos) << d;
+  EXPECT_NE(d.find("*MAT_ORTHOTROPIC_THERMAL\n4,1.000E-09,100000.0,200000.0,300000.0,0.3,0.2,0.1\n"
+                   "40000.0,50000.0,60000.0,0.00001,0.00002,0.00003,0.0\n,,,,,,\n,,,,,,\n"),
+            std::string::npos) << d;
+  EXPECT_NE(d.find("*MAT_ELASTIC\n5,1.000E-09,100000.0,0.3,,,\n"), std::string::npos) << d;
+  std::vector<std::string> warned;
+  for (const std::string& p : printed)
+    if (p.find("with no") != std::string::npos) warned.push_back(p);
+  EXPECT_NE(d.find("*MAT_ELASTIC\n6,0.0,0.0,0.0,,,\n"), std::string::npos) << d;
+  EXPECT_EQ(warned, (std::vector<std::string>{" warning - material      2 with no density",
+                                              " warning - material      6 with no density",
+                                              " warning - material      6 with no Young's modulus",
+                                              " warning - material      6 with no Poisson's modulus"}))
+      << d;
+}
+
 }  // namespace
 
 namespace {
