@@ -159,12 +159,12 @@ void kwmatimport(hxint model, hxint l) {
   c1.i(l).r(rho);
   for (hxint first : {21, 24})
     for (hxint q = 0; q < 3; ++q) c1.r(group(first, q));
-  c1.put();
+  c1.fit();
   Cardline c2;
   for (hxint q = 0; q < 3; ++q) c2.r(group(28, q));
   if (model == 21)
     for (hxint k : {31, 32, 33}) c2.r(kww(l, k));
-  c2.r(0.0).put();
+  c2.r(0.0).fit();
   for (int line = 0; line < 2; ++line) {
     Cardline e;
     for (int k = 0; k < 7; ++k) e.empty();

@@ -211,9 +211,10 @@ hxint beam(hxint l, hxint model, hxint e, bool imported) {
   c1.i(l).i(b->form < 0 ? e : b->form);
   if (b->card1words) c1.r(kww(l, 17)).r(kww(l, 16)).r(kww(l, 19));
   c1.put();
+  // The discrete card's eight fields may pass column 80 once packed.
   Cardline c2;
   for (hxint k : b->words) c2.r(kww(l, k));
-  c2.put();
+  c2.fit();
   if (b->check == Beamrule::rule) beamrulecheck(l);
   if (b->check == Beamrule::lsys) beamlsyscheck(l, model);
   return l;

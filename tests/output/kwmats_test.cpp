@@ -275,6 +275,33 @@ TEST_F(Kwmats, ImportedMaterialCards) {
       << d;
 }
 
+// Cards of eight wide values would pass column 80 packed: the discrete
+// beam's geometry and an imported orthotropic material's constants go in
+// fixed fields of ten columns, which read back as the values written.
+TEST_F(Kwmats, WideCardsKeepToColumnEighty) {
+  mat(1, 1, 2);
+  w(1, 120, 6.0);
+  for (hxint k : {10, 11, 12, 13, 14, 169, 170, 171}) w(1, k, -1.234e-5 * static_cast<double>(k));
+  mat(2, 2);
+  setmatint(2, Matint::origin, 100);
+  for (hxint k = 21; k <= 33; ++k) w(2, k, -2.5e-7 * static_cast<double>(k));
+  const std::string d = section();
+  const hxtest::Deck r = hxtest::readdeck("*KEYWORD\n" + d + "*END\n");
+  EXPECT_TRUE(r.errors.empty()) << (r.errors.empty() ? std::string() : r.errors.front()) << d;
+  ASSERT_EQ(r.beamsections.count(1), 1u) << d;
+  ASSERT_EQ(r.beamsections.at(1).size(), 2u);
+  const std::vector<std::string>& geometry = r.beamsections.at(1)[1];
+  ASSERT_EQ(geometry.size(), 8u) << d;
+  const hxint words[8] = {10, 11, 12, 13, 14, 169, 170, 171};
+  for (int q = 0; q < 8; ++q)
+    EXPECT_NEAR(std::stod(geometry[q]), -1.234e-5 * static_cast<double>(words[q]), 1e-7) << geometry[q];
+  const auto& m = r.matcards.at({"*MAT_ORTHOTROPIC_ELASTIC", 2});
+  ASSERT_EQ(m.size(), 4u) << d;
+  ASSERT_EQ(m[0].size(), 8u) << d;
+  for (int q = 1; q < 8; ++q)
+    EXPECT_NEAR(std::stod(m[0][q]), -2.5e-7 * (q == 1 ? 27.0 : static_cast<double>(19 + q)), 1e-9) << m[0][q];
+}
+
 }  // namespace
 
 namespace {

@@ -62,7 +62,8 @@ struct Deck {
     std::vector<std::vector<std::string>> cards;
   };
   std::map<long, Block> matblocks, eosblocks;
-  // *SECTION_BEAM: the section id, the fields of its cards in order.
+  // *SECTION_BEAM: the section id, the fields of its cards in order (a
+  // card without commas read in fixed fields of ten columns).
   std::map<long, std::vector<std::vector<std::string>>> beamsections;
   std::vector<std::string> keywords;  // in order
   std::vector<std::string> errors;    // what the checks found
@@ -596,7 +597,7 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
         sectionid = num(f[0], d.errors);
         d.sections.insert(sectionid);
       }
-      if (key == "*SECTION_BEAM") d.beamsections[sectionid].push_back(f);
+      if (key == "*SECTION_BEAM") d.beamsections[sectionid].push_back(splitmat(l));
     } else if (key == "*HOURGLASS") {
       if (++partline == 1) d.hourglasses.insert(num(f[0], d.errors));
     }
