@@ -830,3 +830,16 @@ TEST(Deckcases, BeamSectionsReadBack) {
   }
   EXPECT_EQ(d.beams.size(), 8u);
 }
+
+// The inertia part of the case deck-lsdyna-rigid-inertia: its four cards
+// without a part number, the last one naming the part's own system.
+TEST(Deckcases, InertiaPartInItsOwnSystemReadsBack) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const hxtest::Deck d = casedeck(src, "deck-lsdyna-rigid-inertia", "inertia.k");
+  ASSERT_EQ(d.inertias.count(1), 1u);
+  EXPECT_EQ(d.inertias.at(1), (std::vector<double>{0.5, 0.5, 0.5, 7.8e-9, 1, 3,      // centre, mass, flag, node
+                                                   1, 0.1, 0.2, 2, 0.3, 3,        // the tensor
+                                                   1, 2, 3, 4, 5, 6,              // the velocities
+                                                   1, 0, 0, 0, 1, 0, 2}));        // the axes, the system
+}
