@@ -295,7 +295,9 @@ TEST_F(Kwmats, WideCardsKeepToColumnEighty) {
   const hxint words[8] = {10, 11, 12, 13, 14, 169, 170, 171};
   for (int q = 0; q < 8; ++q)
     EXPECT_NEAR(std::stod(geometry[q]), -1.234e-5 * static_cast<double>(words[q]), 1e-7) << geometry[q];
-  const auto& m = r.matcards.at({"*MAT_ORTHOTROPIC_ELASTIC", 2});
+  ASSERT_EQ(r.matblocks.count(2), 1u) << d;
+  EXPECT_EQ(r.matblocks.at(2).key, "ORTHOTROPIC_ELASTIC");
+  const auto& m = r.matblocks.at(2).cards;
   ASSERT_EQ(m.size(), 4u) << d;
   ASSERT_EQ(m[0].size(), 8u) << d;
   for (int q = 1; q < 8; ++q)

@@ -597,7 +597,7 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
         sectionid = num(f[0], d.errors);
         d.sections.insert(sectionid);
       }
-      if (key == "*SECTION_BEAM") d.beamsections[sectionid].push_back(splitmat(l));
+      if (key == "*SECTION_BEAM") d.beamsections[sectionid].push_back(matfields(l));
     } else if (key == "*HOURGLASS") {
       if (++partline == 1) d.hourglasses.insert(num(f[0], d.errors));
     }
