@@ -19,6 +19,7 @@
 #include "analysis/materials/mattable.h"
 #include "analysis/nastran/nastmats.h"
 #include "analysis/nastran/nastopts.h"
+#include "analysis/options/abqstep.h"
 #include "analysis/options/dynaopts.h"
 #include "analysis/options/optcmds.h"
 #include "core/codetable.h"
@@ -48,7 +49,7 @@ void codecommands() {
   attachcommands(O::otopaz3d, {topaz.material, optotopaz});
   attachcommands(O::nenastran, {matnenastran, optnenastran});
   attachcommands(O::tascflow, {nullptr, opttascint});
-  attachcommands(O::abaqus, {[](const char* w, hxint& f) { matabaqus(w, f, 8); }, optabaqstep});
+  attachcommands(O::abaqus, {[](const char* w, hxint& f) { matabaqus(w, f, 8); }, optabaqstep, abqstepreset});
   attachcommands(O::ansys, {[](const char* w, hxint& f) { matansys(w, f, 8); }, optansys});
   attachcommands(O::cfx4, {nullptr, optflow});
   attachcommands(O::fluentopts, {nullptr, optfluent});

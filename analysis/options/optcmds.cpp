@@ -1,6 +1,7 @@
 // Analysis options, first form: see optcmds.h.
 #include "analysis/options/optcmds.h"
 
+#include "analysis/options/abqstep.h"
 #include "analysis/options/lsdyloads.h"
 #include "analysis/options/optwords.h"
 #include "core/codetable.h"
@@ -25,7 +26,11 @@ void optdyna3d(const char* word, hxint& found) {
 }
 void opttopaz(const char* word, hxint& found) { found = optnotbuilt(Optfamily::topaz, word); }
 void opttascint(const char* word, hxint& found) { found = optnotbuilt(Optfamily::tascflow, word); }
-void optabaqstep(const char* word, hxint& found) { found = optnotbuilt(Optfamily::abaqus, word); }
+// The ABAQUS options: the step command.
+void optabaqstep(const char* word, hxint& found) {
+  found = wordis(word, "abstep") ? 1 : 0;
+  if (found == 1) abqstep();
+}
 void optansys(const char* word, hxint& found) { found = optnotbuilt(Optfamily::ansys, word); }
 void optflow(const char*, hxint& found) { found = 0; }
 void optfluent(const char*, hxint& found) { found = 0; }

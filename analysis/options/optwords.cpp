@@ -90,11 +90,6 @@ constexpr Cmdword tascflow[] = {
     nb("tascint", 1),
 };
 
-// The ABAQUS step.
-constexpr Cmdword abaqus[] = {
-    nb("abstep"),
-};
-
 // ANSYS options.
 constexpr Cmdword ansys[] = {
     nb("antype", 1), nb("autots", 1), nb("antime", 1), nb("andtime", 1), nb("eqslv"),
@@ -177,7 +172,7 @@ const Family families[] = {
     {topaz, "TOPAZ3D"},
     {otopaz, "TOPAZ3D"},
     {tascflow, "TASCflow"},
-    {abaqus, "ABAQUS"},
+    {{}, "ABAQUS"},  // the ABAQUS step is built
     {ansys, "ANSYS"},
     {marc, "MARC"},
     {nekton, "NEKTON"},

@@ -1,0 +1,569 @@
+// The ABAQUS step command: see abqstep.h.
+#include "analysis/options/abqstep.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "input/message.h"
+#include "input/tokens.h"
+
+namespace hx {
+
+namespace {
+
+Abqstepcur cur;
+std::array<std::array<char, 8>, abqrspcount> rspnames = [] {
+  std::array<std::array<char, 8>, abqrspcount> t{};
+  for (auto& n : t) n.fill(' ');
+  return t;
+}();
+
+std::string word8text(Wordview w) { return std::string(w.data(), 8); }
+
+// An integer operand: readreal, its integer value; a value of 1e8 or more
+// (either sign) is an input error and abandons the command.
+bool readint8(std::string_view prompt, hxint& v) {
+  double r = 0.0;
+  hxint i = 0;
+  if (readreal(prompt, r, i) != Status::ok) return false;
+  if (!(std::fabs(r) < 1e8)) {
+    inputerrtext(" error - integer value must be below 100000000");
+    return false;
+  }
+  v = i;
+  return true;
+}
+
+bool readreal8(std::string_view prompt, double& v) {
+  hxint i = 0;
+  return readreal(prompt, v, i) == Status::ok;
+}
+
+// The checks of the procedure values.
+enum class Chk : unsigned char { none, pos, nonneg, alpha };
+constexpr const char* mtime = " error - time must be positive";
+constexpr const char* mtol = " error - tolerance must be positive";
+constexpr const char* meig = " error - number of eigenvalues must be positive";
+constexpr const char* mvec = " error - number of vectors must be positive";
+constexpr const char* miter = " error - maximum number of iterations must be positive";
+constexpr const char* mmodes = " error - number of modes must be positive";
+constexpr const char* mchange = " error - maximum change must be positive";
+constexpr const char* mtemp = " error - temperature must be positive";
+constexpr const char* mfreq = " error - maximum frequency must be positive";
+constexpr const char* mshift = " error - squared frequency must be positive";
+constexpr const char* mpore = " error - pore pressure rate must be positive";
+constexpr const char* malpha = " error - damping parameter must be between -.333 and 0";
+
+// One value of a procedure: integer word ipar(idx) or real word rpar(idx)
+// (idx from 1), read with its prompt and tested; a prompt of nullptr is a
+// flag that sets ipar(idx) to 1. A choice reads an answer word: answers[k]
+// gives ipar(idx) = values[k].
+struct Pval {
+  const char* word;  // the option word; nullptr for a required operand
+  const char* prompt;
+  bool isint;
+  int idx;
+  Chk chk = Chk::none;
+  const char* msg = nullptr;
+  std::array<const char*, 4> answers = {};
+  std::array<hxint, 4> values = {};
+};
+
+constexpr Pval I(const char* w, const char* p, int i, Chk c = Chk::none, const char* m = nullptr) {
+  return {w, p, true, i, c, m};
+}
+constexpr Pval R(const char* w, const char* p, int i, Chk c = Chk::none, const char* m = nullptr) {
+  return {w, p, false, i, c, m};
+}
+constexpr Pval F(const char* w, int i) { return {w, nullptr, true, i}; }
+constexpr Pval C(const char* w, const char* p, int i, const char* m, std::array<const char*, 4> a,
+                 std::array<hxint, 4> v) {
+  return {w, p, true, i, Chk::none, m, a, v};
+}
+constexpr const char* endconmsg = " error - illegal end condition";
+constexpr Pval endcon(int i) {
+  return C("endcon", " PERIOD or SS:", i, endconmsg, {"period", "p", "ss", nullptr}, {0, 0, 1, 0});
+}
+
+// Reads one value (or sets one flag); false when the command is abandoned.
+bool readpval(const Pval& v) {
+  if (v.prompt == nullptr) {
+    cur.ipar[v.idx - 1] = 1;
+    return true;
+  }
+  if (v.answers[0] != nullptr) {
+    std::array<char, 8> a{};
+    if (readword(v.prompt, a) != Status::ok) return false;
+    for (std::size_t k = 0; k < v.answers.size() && v.answers[k] != nullptr; ++k)
+      if (wordis(a.data(), v.answers[k])) {
+        cur.ipar[v.idx - 1] = v.values[k];
+        return true;
+      }
+    inputerrtext(v.msg);
+    return false;
+  }
+  double x = 0.0;
+  hxint n = 0;
+  if (v.isint) {
+    if (!readint8(v.prompt, n)) return false;
+    x = static_cast<double>(n);
+  } else if (!readreal8(v.prompt, x)) {
+    return false;
+  }
+  const bool bad = (v.chk == Chk::pos && !(x > 0.0)) || (v.chk == Chk::nonneg && x < 0.0) ||
+                   (v.chk == Chk::alpha && (x > 0.0 || x < -0.333));
+  if (bad) {
+    inputerrtext(v.chk == Chk::alpha ? malpha : v.msg);
+    return false;
+  }
+  if (v.isint) cur.ipar[v.idx - 1] = n;
+  else cur.rpar[v.idx - 1] = x;
+  return true;
+}
+
+struct Proc {
+  const char* word;
+  hxint code;
+  std::span<const Pval> operands;
+  std::span<const Pval> options;
+};
+
+constexpr Pval bucklelive[] = {I(nullptr, " Number Of Eigenvalues:", 2, Chk::pos, meig),
+                               R(nullptr, " Maximum Eigenvalue:", 1)};
+constexpr Pval buckleopts[] = {I("nvecs", " Number Of Vectors:", 3, Chk::pos, mvec),
+                               I("maxit", " Maximum Number Of Iterations:", 4, Chk::pos, miter)};
+constexpr Pval ctdops[] = {R(nullptr, " Tolerance:", 1, Chk::pos, mtol),
+                           R(nullptr, " Temperature Tolerance:", 2, Chk::pos, mtol),
+                           R(nullptr, " Suggested Time Increment:", 6, Chk::pos, mtime),
+                           R(nullptr, " Time Period:", 7, Chk::pos, mtime)};
+constexpr Pval ctdopts[] = {F("explicit", 1),
+                            R("mtol", " Moments Tolerance:", 3, Chk::pos, mtol),
+                            F("nocreep", 2),
+                            F("steady", 3),
+                            R("cetol", " Creep Tolerance:", 4, Chk::pos, mtol),
+                            R("deltmx", " Maximum Change In Temperature:", 5, Chk::pos, mchange),
+                            R("timemin", " Minimum Time Increment:", 8, Chk::pos, mtime),
+                            R("timemax", " Maximum Time Increment:", 9, Chk::pos, mtime)};
+constexpr Pval dynops[] = {R(nullptr, " Suggested Time Increment:", 5, Chk::pos, mtime),
+                           R(nullptr, " Time Period:", 6, Chk::pos, mtime)};
+constexpr Pval dynopts[] = {F("direct", 2),
+                            I("vectors", " Number Of Modes:", 3, Chk::pos, mmodes),
+                            R("alpha", " Damping Parameter:", 2, Chk::alpha),
+                            R("haftol", " Half-Step Residual Tolerance:", 3, Chk::pos, mtol),
+                            F("initial", 4),
+                            R("mtol", " Moments Tolerance:", 4, Chk::pos, mtol),
+                            F("nohaf", 5),
+                            R("timemin", " Minimum Time Increment:", 7, Chk::pos, mtime),
+                            R("timemax", " Maximum Time Increment:", 8, Chk::pos, mtime)};
+constexpr Pval freqops[] = {I(nullptr, " Number Of Eigenvalues:", 1, Chk::pos, meig),
+                            R(nullptr, " Maximum Frequency:", 1, Chk::pos, mfreq)};
+constexpr Pval freqopts[] = {R("shift", " Frequency Shift Squared:", 2, Chk::nonneg, mshift),
+                             I("nvecs", " Number Of Vectors:", 2, Chk::pos, mvec),
+                             I("maxit", " Maximum Number Of Iterations:", 3, Chk::pos, miter)};
+constexpr Pval geoops[] = {R(nullptr, " Tolerance:", 1, Chk::pos, mtol)};
+constexpr Pval geoopts[] = {R("mtol", " Moments Tolerance:", 2, Chk::nonneg, mtol)};
+constexpr Pval heatops[] = {R(nullptr, " Temperature Tolerance:", 1, Chk::pos, mtol),
+                            R(nullptr, " Time Step:", 2, Chk::pos, mtime),
+                            R(nullptr, " Time Period:", 3, Chk::pos, mtime),
+                            R(nullptr, " Minimum Time Increment:", 4, Chk::pos, mtime)};
+constexpr Pval heatopts[] = {R("deltmx", " Maximum Temperature Change:", 5, Chk::nonneg, mtemp),
+                             endcon(1),
+                             F("steady", 2),
+                             R("timmxinc", " Maximum Time Increment:", 6, Chk::nonneg, mtime),
+                             R("temprate", " Temperature Change Rate:", 7, Chk::nonneg, mtemp)};
+constexpr Pval modops[] = {R(nullptr, " Time Step:", 1, Chk::pos, mtime),
+                           R(nullptr, " Total Time:", 2, Chk::pos, mtime)};
+constexpr Pval modopts[] = {C("initial", " YES or NO:", 1, " error - illegal initial option",
+                              {"yes", "y", "no", "n"}, {1, 1, 0, 0})};
+constexpr Pval soilops[] = {R(nullptr, " Tolerance:", 1, Chk::pos, mtol),
+                            R(nullptr, " Time Step:", 2, Chk::pos, mtime),
+                            R(nullptr, " Total Time:", 3, Chk::pos, mtime)};
+constexpr Pval soilopts[] = {F("consolid", 1),
+                             endcon(2),
+                             R("mtol", " Moments Tolerance:", 4, Chk::nonneg, mtol),
+                             R("utol", " Maximum Pore Pressure Change:", 5, Chk::nonneg, mtol),
+                             R("tmmninc", " Minimum Time Increment:", 6, Chk::pos, mtime),
+                             R("tmmxinc", " Maximum Time Increment:", 7, Chk::pos, mtime),
+                             R("presrate", " Pore Pressure Rate:", 8, Chk::pos, mpore)};
+constexpr Pval statops[] = {R(nullptr, " Time Step:", 2, Chk::pos, mtime),
+                            R(nullptr, " Total Time:", 3, Chk::pos, mtime)};
+constexpr Pval statopts[] = {R("mtol", " Moments Tolerance:", 4, Chk::nonneg, mtol),
+                             R("tmmninc", " Minimum Time Increment:", 5, Chk::pos, mtime),
+                             R("tmmxinc", " Maximum Time Increment:", 6, Chk::pos, mtime)};
+constexpr Pval viscops[] = {R(nullptr, " Tolerance:", 1, Chk::pos, mtol),
+                            R(nullptr, " Time Step:", 2, Chk::pos, mtime),
+                            R(nullptr, " Total Time:", 3, Chk::pos, mtime)};
+constexpr Pval viscopts[] = {R("cetol", " Creep Tolerance:", 4, Chk::pos, mtol),
+                             F("explicit", 1),
+                             R("mtol", " Moments Tolerance:", 5, Chk::nonneg, mtol),
+                             R("tmmninc", " Minimum Time Increment:", 6, Chk::pos, mtime),
+                             R("tmmxinc", " Maximum Time Increment:", 7, Chk::pos, mtime)};
+
+// The procedures in the order their words are compared; buckle, dynamic,
+// random, response, ssdyn and cfd read part of their input themselves.
+constexpr Proc procs[] = {
+    {"buckle", 1, bucklelive, buckleopts}, {"ctd", 2, ctdops, ctdopts},
+    {"dynamic", 3, dynops, dynopts},       {"frequenc", 4, freqops, freqopts},
+    {"geostati", 5, geoops, geoopts},      {"heat", 6, heatops, heatopts},
+    {"moddyn", 7, modops, modopts},        {"random", 8, {}, {}},
+    {"response", 9, {}, {}},               {"soils", 10, soilops, soilopts},
+    {"static", 11, statops, statopts},     {"ssdyn", 12, {}, {}},
+    {"visco", 13, viscops, viscopts},      {"cfd", 14, {}, {}},
+};
+
+void illegalword(Wordview w, const char* what) {
+  inputerrtext(" error - " + word8text(w) + what);
+}
+
+// The option loop of a procedure, to its ";".
+bool procoptions(std::span<const Pval> options) {
+  for (;;) {
+    std::array<char, 8> w{};
+    if (readword(" Procedure Option or ; :", w) != Status::ok) return false;
+    if (wordis(w.data(), ";")) return true;
+    const Pval* found = nullptr;
+    for (const Pval& v : options)
+      if (wordis(w.data(), v.word)) found = &v;
+    if (found == nullptr) {
+      illegalword(w, " is an illegal procedure option");
+      return false;
+    }
+    if (!readpval(*found)) return false;
+  }
+}
+
+void pushreal(double v) { cur.appended.push_back(std::bit_cast<std::int64_t>(v)); }
+void pushint(hxint v) { cur.appended.push_back(v); }
+
+// "random" and "ssdyn": frequency ranges until ";".
+bool freqranges() {
+  cur.ipar[1] = static_cast<hxint>(cur.appended.size());
+  for (;;) {
+    double lo = 0.0, hi = 0.0, bias = 0.0;
+    hxint points = 0, scale = 0;
+    if (!readreal8(" Lowest Frequency:", lo) || !readreal8(" Highest Frequency:", hi) ||
+        !readint8(" Number Of Points:", points) || !readreal8(" Bias:", bias) ||
+        !readint8(" Frequency Scale:", scale))
+      return false;
+    ++cur.ipar[0];
+    pushreal(lo);
+    pushreal(hi);
+    pushint(points);
+    pushreal(bias);
+    pushint(scale);
+    Status st = Status::ok;
+    const bool term = peekterm(" Next Lowest Frequency or ; :", st);
+    if (st != Status::ok) return false;
+    if (term) break;
+  }
+  std::array<char, 8> w{};
+  if (readword(" ; :", w) != Status::ok) return false;
+  if (!wordis(w.data(), ";")) {
+    illegalword(w, " is an illegal list terminator");
+    return false;
+  }
+  return true;
+}
+
+// "response": up to three spectra named in the spectrum table.
+bool spectra() {
+  for (int j = 1; j <= 3; ++j) {
+    std::array<char, 8> w{};
+    if (readword(" Name Of Response Spectrum or ; :", w) != Status::ok) return false;
+    if (wordis(w.data(), ";")) {
+      if (j > 1) return true;
+      inputerrtext(" error - missing first response spectrum");
+      return false;
+    }
+    int entry = 0;
+    for (int e = 1; e <= abqrspcount && entry == 0; ++e)
+      if (std::string_view(rspnames[static_cast<std::size_t>(e - 1)].data(), 8) ==
+          std::string_view(w.data(), 8))
+        entry = e;
+    if (entry == 0) {
+      illegalword(w, " is an undefined Response Spectrum");
+      return false;
+    }
+    cur.ipar[j - 1] = entry;
+    const int b = 4 * j - 4;
+    if (!readreal8(" X-direction cosine:", cur.rpar[b]) || !readreal8(" Y-direction cosine:", cur.rpar[b + 1]) ||
+        !readreal8(" Z-direction cosine:", cur.rpar[b + 2]) || !readreal8(" Magnitude:", cur.rpar[b + 3]))
+      return false;
+  }
+  return true;
+}
+
+// "cfd": options only, no checks.
+bool cfdoptions() {
+  for (;;) {
+    std::array<char, 8> w{};
+    if (readword(" Procedure Option or ; :", w) != Status::ok) return false;
+    if (wordis(w.data(), ";")) return true;
+    if (wordis(w.data(), "incomp")) {
+      cur.ipar[0] = 1;
+    } else if (wordis(w.data(), "steady")) {
+      cur.ipar[3] = 1;
+    } else if (wordis(w.data(), "energy")) {
+      cur.ipar[1] = 1;
+      if (!readreal8(" energy option (1,2):", cur.rpar[0])) return false;
+    } else if (wordis(w.data(), "inc")) {
+      cur.ipar[2] = 1;
+      if (!readreal8(" incrementation option (1,2):", cur.rpar[1])) return false;
+      static constexpr const char* full[] = {
+          " initial time increment:", " time period:", " scale factor:", " CFL number:",
+          " stability check interval:", " max increment:", " tolerance:",
+          " viscous time weight theta:", " advective time weight theta:",
+          " boundary condition time weight theta:"};
+      static constexpr const char* brief[] = {" time increment:", " time period:", " tolerance:",
+                                              " viscous time weight theta:"};
+      if (cur.rpar[1] == 1.0) {
+        for (int k = 0; k < 10; ++k)
+          if (!readreal8(full[k], cur.rpar[2 + k])) return false;
+      } else {
+        for (int k = 0; k < 4; ++k)
+          if (!readreal8(brief[k], cur.rpar[12 + k])) return false;
+      }
+    } else {
+      illegalword(w, " is an illegal procedure option");
+      return false;
+    }
+  }
+}
+
+// Reads the procedure; its code, or 0 when the command is abandoned.
+hxint readprocedure() {
+  std::array<char, 8> w{};
+  if (readword(" ABAQUS STEP PROCEDURE:", w) != Status::ok) return 0;
+  const Proc* p = nullptr;
+  for (const Proc& q : procs)
+    if (p == nullptr && wordis(w.data(), q.word)) p = &q;
+  if (p == nullptr) {
+    inputerrtext(" error - illegal step procedure");
+    return 0;
+  }
+  switch (p->code) {
+    case 1: {
+      std::array<char, 8> a{};
+      if (readword(" LIVE or DEAD:", a) != Status::ok) return 0;
+      if (wordin(a.data(), {"dead", "d"})) {
+        cur.ipar[0] = 2;
+        if (readword(" no options - must use ; :", a) != Status::ok) return 0;
+        if (!wordis(a.data(), ";")) {
+          illegalword(a, " is an illegal procedure option");
+          return 0;
+        }
+        return 1;
+      }
+      if (!wordin(a.data(), {"live", "l"})) {
+        inputerrtext(" error - illegal buckle procedure option");
+        return 0;
+      }
+      cur.ipar[0] = 1;
+      break;
+    }
+    case 3: {
+      cur.rpar[1] = -0.05;
+      std::array<char, 8> a{};
+      if (readword(" Analysis Method:", a) != Status::ok) return 0;
+      if (wordis(a.data(), "explicit")) {
+        cur.ipar[0] = 1;
+      } else if (wordis(a.data(), "subspace")) {
+        cur.ipar[0] = 2;
+      } else if (wordis(a.data(), "implicit")) {
+        cur.ipar[0] = 0;
+        if (!readpval(R(nullptr, " Tolerance:", 1, Chk::pos, mtol))) return 0;
+      } else {
+        illegalword(a, " is an illegal procedure option");
+        return 0;
+      }
+      break;
+    }
+    case 8:
+    case 12: return freqranges() ? p->code : 0;
+    case 9: return spectra() ? p->code : 0;
+    case 14: return cfdoptions() ? p->code : 0;
+    default: break;
+  }
+  for (const Pval& v : p->operands)
+    if (!readpval(v)) return 0;
+  return procoptions(p->options) ? p->code : 0;
+}
+
+// A load-case entry of "abdload" or "abcload"; false when the command is
+// abandoned.
+struct Loadtype {
+  const char* word;
+  hxint code;
+};
+constexpr Loadtype dloads[] = {{"pr", -1}, {"tr", -9}, {"ge", -10}};
+constexpr Loadtype cloads[] = {{"fc", 0},   {"fd", 1},   {"fv", 2}, {"ft", 3},
+                               {"acc", 20}, {"mom", 25}, {"b", 54}};
+
+bool loadcase(bool distributed) {
+  std::array<char, 8> w{};
+  if (readword(" By Load Case (blc):", w) != Status::ok) return false;
+  if (!wordis(w.data(), "blc")) {
+    inputerrtext(" error - illegal option to select a set");
+    return false;
+  }
+  hxint lc = 0;
+  if (!readint8(" Load Case Number:", lc)) return false;
+  if (readword(" type of load:", w) != Status::ok) return false;
+  const std::span<const Loadtype> types = distributed ? std::span<const Loadtype>(dloads)
+                                                      : std::span<const Loadtype>(cloads);
+  const Loadtype* t = nullptr;
+  for (const Loadtype& k : types)
+    if (wordis(w.data(), k.word)) t = &k;
+  if (t == nullptr) {
+    inputerrtext(" error - illegal ABAQUS LOAD option");
+    return false;
+  }
+  cur.appended.push_back(lc);
+  cur.appended.push_back(t->code);
+  cur.appended.resize(cur.appended.size() + 8, 0);
+  ++cur.ipar[9];
+  return true;
+}
+
+// An answer word among two pairs: value 1 for the first pair, 2 for the
+// second; otherwise the message and an input error, the field unchanged.
+void choice(const char* prompt, std::initializer_list<std::string_view> one,
+            std::initializer_list<std::string_view> two, const char* what, hxint& field, bool& ok) {
+  std::array<char, 8> a{};
+  ok = readword(prompt, a) == Status::ok;
+  if (!ok) return;
+  if (wordin(a.data(), one)) field = 1;
+  else if (wordin(a.data(), two)) field = 2;
+  else illegalword(a, what);
+}
+
+void storestep(hxint s, hxint code) {
+  const hxint nstep = walen(wa::abaqstepptr);
+  if (s > nstep) {
+    waensure(wa::abaqstepptr, s);
+    for (hxint k = nstep + 1; k < s; ++k) wasetint(wa::abaqstepptr, k, -1);
+  }
+  const hxint l = walen(wa::abaqstepdata);
+  wasetint(wa::abaqstepptr, s, l);
+  const auto n = static_cast<hxint>(cur.appended.size());
+  waensure(wa::abaqstepdata, l + abqsteprecwords + n);
+  wasetint(wa::abaqstepdata, l + 1, code);
+  const hxint opts[] = {cur.amplitude, cur.cycle, cur.increments, cur.geometry, cur.monotonic};
+  for (hxint k = 0; k < 5; ++k) wasetint(wa::abaqstepdata, l + 2 + k, opts[k]);
+  wasetreal(wa::abaqstepdata, l + 7, cur.rottol);
+  wasetint(wa::abaqstepdata, l + 8, cur.submax);
+  wasetint(wa::abaqstepdata, l + 9, cur.restart);
+  wasetint(wa::abaqstepdata, l + 10, cur.rewtm);
+  wasetint(wa::abaqstepdata, l + 11, cur.rewov);
+  for (hxint k = 0; k < 10; ++k) wasetint(wa::abaqstepdata, l + 31 + k, cur.ipar[k]);
+  for (hxint k = 0; k < 20; ++k) wasetreal(wa::abaqstepdata, l + 41 + k, cur.rpar[k]);
+  for (hxint k = 0; k < n; ++k)
+    wasetint(wa::abaqstepdata, l + 61 + k, cur.appended[static_cast<std::size_t>(k)]);
+}
+
+// A non-negative count of a step option: a negative value is reported and
+// gives 0.
+bool nonnegcount(const char* prompt, const char* msg, hxint& field) {
+  hxint v = 0;
+  if (!readint8(prompt, v)) return false;
+  if (v < 0) {
+    inputerrtext(msg);
+    v = 0;
+  }
+  field = v;
+  return true;
+}
+
+}  // namespace
+
+const Abqstepcur& abqstepcur() { return cur; }
+void abqstepreset() { cur = Abqstepcur{}; }
+hxint abqnstep() { return walen(wa::abaqstepptr); }
+const char* abqrspname(int entry) { return rspnames[static_cast<std::size_t>(entry - 1)].data(); }
+
+void abqstep() {
+  cur.appended.clear();
+  hxint s = 0;
+  if (!readint8(" Step Sequence Number:", s)) return;
+  if (s < 1) {
+    inputerrtext(" error - step sequence number must be positive");
+    return;
+  }
+  if (s > abqstepmax) {
+    inputerrtext(" error - step sequence number must not pass 1000000");
+    return;
+  }
+  for (hxint& v : cur.ipar) v = 0;
+  for (double& v : cur.rpar) v = 0.0;
+  const hxint code = readprocedure();
+  if (code == 0) return;
+  cur.amplitude = cur.cycle = cur.increments = cur.geometry = cur.monotonic = 0;
+  cur.rottol = 0.0;
+  cur.submax = 0;
+  cur.restart = -1000000;
+  cur.rewtm = cur.rewov = 0;
+  cur.timemarks = 1;
+  cur.ipar[8] = static_cast<hxint>(cur.appended.size());
+  for (;;) {
+    std::array<char, 8> w{};
+    if (readword(" ABAQUS STEP option or ; :", w) != Status::ok) return;
+    const char* const d = w.data();
+    bool ok = true;
+    hxint v = 0;
+    if (wordis(d, ";")) {
+      storestep(s, code);
+      return;
+    } else if (wordis(d, "rewfreq")) {
+      ok = readint8(" Restart Write Frequency:", v);
+      if (ok) cur.restart = v;
+    } else if (wordis(d, "rewni")) {
+      ok = readint8(" Restart Write Number Interval:", v);
+      if (ok) cur.restart = -v;
+    } else if (wordis(d, "rewtm")) {
+      cur.rewtm = 1;
+    } else if (wordis(d, "rewov")) {
+      cur.rewov = 1;
+    } else if (wordis(d, "amplitud")) {
+      choice(" STEP or RAMP:", {"step", "s"}, {"ramp", "r"}, " is an illegal AMPLITUDE option", cur.amplitude,
+             ok);
+    } else if (wordis(d, "cycle")) {
+      ok = nonnegcount(" Maximum Number Of Iterations In An Increment:",
+                       " error - maximum iterations must be non-negative", cur.cycle);
+    } else if (wordis(d, "inc")) {
+      ok = nonnegcount(" Maximum Number Of Increments In A Step:",
+                       " error - maximum increments must be non-negative", cur.increments);
+    } else if (wordis(d, "linear")) {
+      choice(" NEW or OLD:", {"new", "n"}, {"old", "o"}, " is an illegal linear option", cur.geometry, ok);
+    } else if (wordis(d, "monotoni")) {
+      cur.monotonic = 1;
+    } else if (wordis(d, "nlgeom")) {
+      cur.geometry = 3;
+    } else if (wordis(d, "rottol")) {
+      ok = readreal8(" Maximum Rotational Increment (degrees):", cur.rottol);
+      if (ok && !(cur.rottol > 0.0)) inputerrtext(" error - rotation must be positive");
+    } else if (wordis(d, "submax")) {
+      cur.submax = 1;
+    } else if (wordis(d, "abdload") || wordis(d, "abcload")) {
+      ok = loadcase(wordis(d, "abdload"));
+    } else if (wordin(d, {"crsltf", "ersltf", "nrsltf", "mrsltf", "rrsltf", "srsltf", "enrsltf",
+                          "cdataf", "edataf", "ndataf", "mdataf", "rdataf", "sdataf", "endataf",
+                          "fielo", "histo"})) {
+      // The output requests are not built yet: the step is not stored.
+      illegalword(w, " is not built yet");
+      return;
+    } else {
+      illegalword(w, " is an illegal ABAQUS step option");
+      return;
+    }
+    if (!ok) return;
+  }
+}
+
+}  // namespace hx

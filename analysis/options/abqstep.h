@@ -1,0 +1,61 @@
+// The ABAQUS step command "abstep": the step's sequence number, its
+// procedure with the procedure's operands and options, the step options and
+// the load-case entries, stored at ";" as one step record appended to work
+// array abaqstepdata, with entry s of work array abaqstepptr pointing at the
+// record of step s (-1 for a number no stored step has used).
+//
+// Step record (words of array abaqstepdata from the offset in abaqstepptr on):
+//   1 procedure code 1-14; 2 amplitude (0, 1 step, 2 ramp); 3 "cycle";
+//   4 "inc"; 5 geometry (0, 1 linear new, 2 linear old, 3 nlgeom);
+//   6 monotonic; 7 rotation tolerance (real); 8 submax; 9 restart writing
+//   (N "rewfreq", -N "rewni", -1000000 neither); 10 rewtm; 11 rewov;
+//   12-30 0; 31-40 ipar; 41-60 rpar; 61 on the frequency ranges (5 words)
+//   then the load-case entries (10 words: case number, load type code).
+//   ipar(9) counts the words before the load-case entries, ipar(10) the
+//   entries.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/types.h"
+
+namespace hx {
+
+// The step being read, kept between commands.
+struct Abqstepcur {
+  hxint ipar[10] = {};   // the procedure's integer words
+  double rpar[20] = {};  // the procedure's real words
+  hxint amplitude = 0;
+  hxint cycle = 0;
+  hxint increments = 0;
+  hxint geometry = 0;
+  hxint monotonic = 0;
+  double rottol = 0.0;
+  hxint submax = 0;
+  hxint restart = -1000000;
+  hxint rewtm = 0;
+  hxint rewov = 0;
+  hxint timemarks = 1;  // the time marks word of the field output requests
+  // The step's appended data (frequency ranges, then load-case entries),
+  // one 8-byte word each, reals by their bits.
+  std::vector<std::int64_t> appended;
+};
+
+inline constexpr hxint abqstepmax = 1000000;  // the highest step sequence number
+inline constexpr hxint abqsteprecwords = 60;   // the fixed words of a step record
+
+const Abqstepcur& abqstepcur();
+void abqstepreset();
+// The number of entries of array abaqstepptr: the highest step stored.
+hxint abqnstep();
+
+// "abstep": reads one step and stores it at ";".
+void abqstep();
+
+// The response-spectrum names (100 entries of 8 characters, blank at start)
+// that "response" looks up.
+inline constexpr int abqrspcount = 100;
+const char* abqrspname(int entry);
+
+}  // namespace hx
