@@ -184,6 +184,9 @@ inline constexpr hxint spotweldnodes = 169;  // list of nodes for spotwelds
 inline constexpr hxint spotweldptr = 170;  // pointer to spotweld list
 inline constexpr hxint kwverbatim = 171;  // verbatim data for key word output
 inline constexpr hxint ribbonnodes = 172;  // node numbers of triangle ribbons
+// The same array holds the ABAQUS output request records of "abstep" (no
+// triangle ribbon uses it).
+inline constexpr hxint abaqoutreq = 172;
 inline constexpr hxint ribbonint = 173;   // integer polygon ribbon data
 inline constexpr hxint depmaster = 174;   // dependency master records array
 inline constexpr hxint depslave = 175;    // dependency slave records

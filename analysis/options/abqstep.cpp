@@ -1,16 +1,21 @@
 // The ABAQUS step command: see abqstep.h.
 #include "analysis/options/abqstep.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "core/numfield.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "input/lexutil.h"
 #include "input/message.h"
 #include "input/tokens.h"
 
@@ -24,6 +29,14 @@ std::array<std::array<char, 8>, abqrspcount> rspnames = [] {
   for (auto& n : t) n.fill(' ');
   return t;
 }();
+
+using Name = std::array<char, 8>;
+using Line = std::array<char, 80>;
+Name blankname() {
+  Name n;
+  n.fill(' ');
+  return n;
+}
 
 std::string word8text(Wordview w) { return std::string(w.data(), 8); }
 
@@ -396,6 +409,237 @@ hxint readprocedure() {
   return procoptions(p->options) ? p->code : 0;
 }
 
+// The results-file and data-file requests.
+constexpr double nofreq = -3.16e18;  // a frequency the request does not give
+
+struct Request {
+  double freq = nofreq;
+  hxint lmode = -1, fmode = -1, posi = -1;
+  hxint dir = 0, glob = 1, sum = 1, tot = 0, laxe = 0, nupd = 0;
+  hxint anchor = 0, axis1 = 0, axis2 = 0;  // kinds: 0 none, 1 node, 2 point
+  std::int64_t anchorw[3] = {}, axis1w[3] = {}, axis2w[3] = {};
+  Name master = blankname(), slave = blankname(), nset = blankname(), elset = blankname(),
+       cavity = blankname(), surface = blankname(), rebar = blankname(), section = blankname();
+};
+
+enum class Fld : unsigned char { freq, master, slave, nset, dir, lmode, fmode, posi, elset, rebar, glob, cavi, surf, sum, tot };
+
+struct Reqtype {
+  const char* word;
+  hxint type;
+  std::initializer_list<Fld> fields;  // the words from 4 on, before the keys
+  std::initializer_list<const char*> options;
+};
+using F8 = Fld;
+const Reqtype reqtypes[] = {
+    {"crsltf", 1, {F8::freq, F8::master, F8::slave, F8::nset}, {"freq", "sinm", "sins", "namens"}},
+    {"ersltf", 2, {F8::dir, F8::freq, F8::lmode, F8::fmode, F8::posi, F8::elset, F8::rebar},
+     {"dirw", "elesn", "freq", "lmode", "fmode", "posi", "reba"}},
+    {"nrsltf", 3, {F8::freq, F8::glob, F8::lmode, F8::fmode, F8::nset}, {"freq", "noglob", "lmode", "fmode", "namens"}},
+    {"mrsltf", 4, {F8::freq}, {"freq"}},
+    {"rrsltf", 5, {F8::freq, F8::cavi, F8::surf, F8::elset}, {"freq", "cavi", "surf", "namees"}},
+    {"srsltf", 6, {}, {"laxe", "freq", "nupd", "dann", "danc", "daxn1", "daxc1", "daxn2", "daxc2"}},
+    {"enrsltf", 7, {F8::freq, F8::elset}, {"freq", "namees"}},
+    {"cdataf", 11, {F8::freq, F8::sum, F8::tot, F8::master, F8::slave, F8::nset},
+     {"freq", "sinm", "sins", "namens", "nsum", "tota"}},
+    {"edataf", 12, {F8::dir, F8::freq, F8::lmode, F8::fmode, F8::posi, F8::sum, F8::tot, F8::elset, F8::rebar},
+     {"dirw", "elesn", "freq", "lmode", "fmode", "posi", "reba", "nsum", "tota"}},
+    {"ndataf", 13, {F8::freq, F8::glob, F8::lmode, F8::fmode, F8::sum, F8::tot, F8::nset},
+     {"freq", "noglob", "lmode", "fmode", "namens", "nsum", "tota"}},
+    {"mdataf", 14, {F8::freq}, {"freq"}},
+    {"rdataf", 15, {F8::freq, F8::sum, F8::tot, F8::cavi, F8::surf, F8::elset},
+     {"freq", "cavi", "surf", "nsum", "tota", "namees"}},
+    {"sdataf", 16, {}, {"laxe", "freq", "nupd", "dann", "danc", "daxn1", "daxc1", "daxn2", "daxc2"}},
+    {"endataf", 17, {F8::freq, F8::elset}, {"freq", "namees"}},
+};
+
+std::int64_t nameword(const Name& n) {
+  hxint w = 0;
+  packtext(n.data(), 8, &w, 1);
+  return w;
+}
+
+std::int64_t fieldword(const Request& q, Fld f) {
+  switch (f) {
+    case Fld::freq: return std::bit_cast<std::int64_t>(q.freq);
+    case Fld::master: return nameword(q.master);
+    case Fld::slave: return nameword(q.slave);
+    case Fld::nset: return nameword(q.nset);
+    case Fld::dir: return q.dir;
+    case Fld::lmode: return q.lmode;
+    case Fld::fmode: return q.fmode;
+    case Fld::posi: return q.posi;
+    case Fld::elset: return nameword(q.elset);
+    case Fld::rebar: return nameword(q.rebar);
+    case Fld::glob: return q.glob;
+    case Fld::cavi: return nameword(q.cavity);
+    case Fld::surf: return nameword(q.surface);
+    case Fld::sum: return q.sum;
+    case Fld::tot: return q.tot;
+  }
+  return 0;
+}
+
+bool readname8(const char* prompt, Name& n) { return readword(prompt, n) == Status::ok; }
+
+// A node number (kind 1) or a point of three reals (kind 2).
+bool readnode(const char* prompt, hxint& kind, std::int64_t (&w)[3]) {
+  hxint n = 0;
+  if (!readint8(prompt, n)) return false;
+  kind = 1;
+  w[0] = n;
+  w[1] = w[2] = 0;
+  return true;
+}
+bool readpoint(std::initializer_list<const char*> prompts, hxint& kind, std::int64_t (&w)[3]) {
+  double x[3] = {};
+  int k = 0;
+  for (const char* p : prompts)
+    if (!readreal8(p, x[k++])) return false;
+  kind = 2;
+  for (int j = 0; j < 3; ++j) w[j] = std::bit_cast<std::int64_t>(x[j]);
+  return true;
+}
+
+// One option of a request; false when the command is abandoned.
+bool reqoption(const char* o, Request& q) {
+  hxint n = 0;
+  if (wordis(o, "freq")) return readreal8(" frequency:", q.freq);
+  if (wordis(o, "sinm")) return readname8(" master sliding interface name:", q.master);
+  if (wordis(o, "sins")) return readname8(" slave sliding interface name:", q.slave);
+  if (wordis(o, "namens")) return readname8(" node set name:", q.nset);
+  if (wordin(o, {"namees", "elesn"})) return readname8(" element set name:", q.elset);
+  if (wordis(o, "cavi")) return readname8(" cavity name:", q.cavity);
+  if (wordis(o, "surf")) return readname8(" surface name:", q.surface);
+  if (wordis(o, "reba")) return readname8(" rebar name:", q.rebar);
+  if (wordin(o, {"lmode", "fmode", "posi"})) {
+    if (!readint8(wordis(o, "posi") ? " position:" : " mode:", n)) return false;
+    (wordis(o, "lmode") ? q.lmode : wordis(o, "fmode") ? q.fmode : q.posi) = n;
+    return true;
+  }
+  if (wordis(o, "dirw")) q.dir = 1;
+  else if (wordis(o, "noglob")) q.glob = 0;
+  else if (wordis(o, "nsum")) q.sum = 0;
+  else if (wordis(o, "tota")) q.tot = 1;
+  else if (wordis(o, "laxe")) q.laxe = 1;
+  else if (wordis(o, "nupd")) q.nupd = 1;
+  else if (wordis(o, "dann")) return readnode(" node number:", q.anchor, q.anchorw);
+  else if (wordis(o, "danc")) return readpoint({" x-coordinate:", " y-coordinate:", " z-coordinate:"}, q.anchor, q.anchorw);
+  else if (wordis(o, "daxn1")) return readnode(" first node number:", q.axis1, q.axis1w);
+  else if (wordis(o, "daxc1"))
+    return readpoint({" first x-coordinate:", " first y-coordinate:", " first z-coordinate:"}, q.axis1, q.axis1w);
+  else if (wordis(o, "daxn2")) return readnode(" second node number:", q.axis2, q.axis2w);
+  else if (wordis(o, "daxc2"))
+    return readpoint({" second x-coordinate:", " second y-coordinate:", " second z-coordinate:"}, q.axis2, q.axis2w);
+  return true;
+}
+
+// readname into the line buffer, where a ";" (which ends a name without
+// being taken) is taken as the whole line ";".
+Status readline80(std::string_view prompt, Line& line) {
+  Status st = Status::ok;
+  if (peekterm(prompt, st)) {
+    Name w{};
+    if (readword(prompt, w) != Status::ok) return Status::failed;
+    line.fill(' ');
+    std::copy(w.begin(), w.end(), line.begin());
+    return Status::ok;
+  }
+  if (st != Status::ok) return st;
+  return readname(prompt, line);
+}
+
+bool lineissemi(const Line& line) {
+  if (line[0] != ';') return false;
+  for (std::size_t k = 1; k < line.size(); ++k)
+    if (line[k] != ' ') return false;
+  return true;
+}
+
+// Appends the names from the line buffer on to the key text, separated by
+// single blanks, until ";"; a name that would take the text past its
+// characters is refused. False when the command is abandoned.
+bool abqvarlist(Line& line, std::string& text) {
+  while (!lineissemi(line)) {
+    std::size_t m = 20;
+    while (m > 0 && line[m - 1] == ' ') --m;
+    if (m > 0) {
+      const std::size_t need = text.empty() ? m : text.size() + 1 + m;
+      if (need > abqkeymax) {
+        inputerrtext(" error - output variable names pass 1280 characters");
+        return false;
+      }
+      if (!text.empty()) text += ' ';
+      text.append(line.data(), m);
+    }
+    if (readline80(" next variable name or ; :", line) != Status::ok) return false;
+  }
+  return true;
+}
+
+void appendkeys(std::vector<std::int64_t>& rec, const std::string& text) {
+  const auto nk = static_cast<hxint>((text.size() + 7) / 8);
+  const std::size_t at = rec.size();
+  rec.resize(at + static_cast<std::size_t>(nk), 0);
+  if (nk > 0) packtext(text.data(), static_cast<hxint>(text.size()), reinterpret_cast<hxint*>(rec.data() + at), nk);
+}
+
+// Gathers one finished record with its step: word 1 its length.
+void gather(std::vector<std::int64_t>& rec) {
+  rec[0] = static_cast<std::int64_t>(rec.size());
+  cur.requests.insert(cur.requests.end(), rec.begin(), rec.end());
+}
+
+const Reqtype* filereqtype(Wordview w) {
+  for (const Reqtype& t : reqtypes)
+    if (wordis(w.data(), t.word)) return &t;
+  return nullptr;
+}
+
+std::string trimmedword(Wordview w) {
+  std::string t = word8text(w);
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  return t;
+}
+
+// One results-file or data-file request; false when the command is abandoned.
+bool filerequest(const Reqtype& t, hxint step) {
+  Request q;
+  const bool section = t.type == 6 || t.type == 16;
+  if (section && (!readname8(" surface name:", q.surface) || !readname8(" section name:", q.section))) return false;
+  Line line{};
+  char o[8];
+  for (;;) {
+    if (readline80(" option or keys:", line) != Status::ok) return false;
+    lowercopy(line.data(), o, 8);
+    bool isopt = false;
+    for (const char* w : t.options) isopt = isopt || wordis(o, w);
+    if (!isopt) break;
+    if (!reqoption(o, q)) return false;
+  }
+  const bool energy = t.type == 7 || t.type == 17;
+  if (lineissemi(line) && !energy) return true;
+  if (energy && !lineissemi(line)) {
+    inputerrtext(" error - illegal ABAQUS LOAD option");
+    return true;
+  }
+  cur.keytext.clear();
+  if (!energy && !abqvarlist(line, cur.keytext)) return false;
+  std::vector<std::int64_t> rec = {0, step, t.type};
+  if (section) {
+    const std::int64_t words[] = {q.laxe, std::bit_cast<std::int64_t>(q.freq), q.nupd, q.anchor, q.anchorw[0],
+                                  q.anchorw[1], q.anchorw[2], q.axis1, q.axis2, q.axis1w[0], q.axis1w[1],
+                                  q.axis1w[2], q.axis2w[0], q.axis2w[1], q.axis2w[2], nameword(q.surface),
+                                  nameword(q.section)};
+    rec.insert(rec.end(), std::begin(words), std::end(words));
+  } else {
+    for (Fld f : t.fields) rec.push_back(fieldword(q, f));
+  }
+  appendkeys(rec, cur.keytext);
+  gather(rec);
+  return true;
+}
+
 // A load-case entry of "abdload" or "abcload"; false when the command is
 // abandoned.
 struct Loadtype {
@@ -466,6 +710,11 @@ void storestep(hxint s, hxint code) {
   for (hxint k = 0; k < 20; ++k) wasetreal(wa::abaqstepdata, l + 41 + k, cur.rpar[k]);
   for (hxint k = 0; k < n; ++k)
     wasetint(wa::abaqstepdata, l + 61 + k, cur.appended[static_cast<std::size_t>(k)]);
+  // The step's output requests follow it into their array.
+  const hxint r = walen(wa::abaqoutreq);
+  const auto nr = static_cast<hxint>(cur.requests.size());
+  waensure(wa::abaqoutreq, r + nr);
+  for (hxint k = 0; k < nr; ++k) wasetint(wa::abaqoutreq, r + 1 + k, cur.requests[static_cast<std::size_t>(k)]);
 }
 
 // A non-negative count of a step option: a negative value is reported and
@@ -490,6 +739,7 @@ const char* abqrspname(int entry) { return rspnames[static_cast<std::size_t>(ent
 
 void abqstep() {
   cur.appended.clear();
+  cur.requests.clear();
   hxint s = 0;
   if (!readint8(" Step Sequence Number:", s)) return;
   if (s < 1) {
@@ -552,11 +802,12 @@ void abqstep() {
       cur.submax = 1;
     } else if (wordis(d, "abdload") || wordis(d, "abcload")) {
       ok = loadcase(wordis(d, "abdload"));
-    } else if (wordin(d, {"crsltf", "ersltf", "nrsltf", "mrsltf", "rrsltf", "srsltf", "enrsltf",
-                          "cdataf", "edataf", "ndataf", "mdataf", "rdataf", "sdataf", "endataf",
-                          "fielo", "histo"})) {
-      // The output requests are not built yet: the step is not stored.
-      illegalword(w, " is not built yet");
+    } else if (const Reqtype* t = filereqtype(w); t != nullptr) {
+      ok = filerequest(*t, s);
+    } else if (wordin(d, {"fielo", "histo"})) {
+      // The field and history output requests are not built yet: the step
+      // is not stored.
+      inputerrtext(" error - ABAQUS output request " + trimmedword(w) + " is not built yet");
       return;
     } else {
       illegalword(w, " is an illegal ABAQUS step option");

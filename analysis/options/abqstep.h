@@ -13,9 +13,16 @@
 //   then the load-case entries (10 words: case number, load type code).
 //   ipar(9) counts the words before the load-case entries, ipar(10) the
 //   entries.
+//
+// Output request records (array abaqoutreq, one after another): 1 the
+// record length, 2 the step number, 3 the request type, then the type's
+// words, its names (8 characters packed in one word) and the key words
+// (the key text of c characters packed in (c + 7) / 8 words). A step's
+// requests reach the array only when the step is stored.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/types.h"
@@ -40,7 +47,13 @@ struct Abqstepcur {
   // The step's appended data (frequency ranges, then load-case entries),
   // one 8-byte word each, reals by their bits.
   std::vector<std::int64_t> appended;
+  // The step's output request records, appended to array abaqoutreq when
+  // the step is stored.
+  std::vector<std::int64_t> requests;
+  std::string keytext;  // the output variable names of the request being read
 };
+
+inline constexpr std::size_t abqkeymax = 1280;  // the characters of a request's key text
 
 inline constexpr hxint abqstepmax = 1000000;  // the highest step sequence number
 inline constexpr hxint abqsteprecwords = 60;   // the fixed words of a step record

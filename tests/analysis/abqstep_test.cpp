@@ -4,6 +4,7 @@
 // its run, so it is the last command of its file).
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -183,6 +184,100 @@ TEST(Abqstep, FollowingCommandStaysInTheInput) {
   EXPECT_EQ(wareal(wa::abaqstepdata, recstart(2) + 41), 0.2);
 }
 
+// The output request records of array abaqoutreq, from the first on.
+std::vector<std::int64_t> requestwords() {
+  std::vector<std::int64_t> w;
+  for (hxint k = 1; k <= walen(wa::abaqoutreq); ++k) w.push_back(waint(wa::abaqoutreq, k));
+  return w;
+}
+std::int64_t text8(const std::string& t) {
+  std::int64_t w = 0;
+  for (std::size_t k = 0; k < t.size() && k < 8; ++k) w |= static_cast<std::int64_t>(static_cast<unsigned char>(t[k])) << (8 * k);
+  return w;
+}
+std::int64_t realw(double v) { return std::bit_cast<std::int64_t>(v); }
+const std::int64_t blank = text8("        ");
+const std::int64_t nofreq = realw(-3.16e18);
+
+// Each results-file and data-file request against its record words.
+TEST(Abqstep, ResultsAndDataFileRequests) {
+  struct Case {
+    const char* input;
+    std::vector<std::int64_t> record;
+  };
+  const std::vector<Case> cases = {
+      {"nrsltf u rf ;", {9, 1, 3, nofreq, 1, -1, -1, blank, text8("u rf")}},
+      {"nrsltf noglob ;", {}},
+      {"crsltf sinm m1 sins s1 FREQ 5 cstress ;",
+       {8, 1, 1, realw(5.0), text8("m1      "), text8("s1      "), blank, text8("cstress")}},
+      {"ersltf dirw elesn e1 lmode 4 fmode 2 posi 3 reba r1 s ;",
+       {11, 1, 2, 1, nofreq, 4, 2, 3, text8("e1      "), text8("r1      "), text8("s")}},
+      {"mrsltf freq 2 gu ;", {5, 1, 4, realw(2.0), text8("gu")}},
+      {"rrsltf cavi c1 surf f1 namees e2 rad ;",
+       {8, 1, 5, nofreq, text8("c1      "), text8("f1      "), text8("e2      "), text8("rad")}},
+      {"enrsltf namees e1 ;", {5, 1, 7, nofreq, text8("e1      ")}},
+      {"cdataf nsum tota namens n1 cf ;",
+       {10, 1, 11, nofreq, 0, 1, blank, blank, text8("n1      "), text8("cf")}},
+      {"edataf nsum s ;", {13, 1, 12, 0, nofreq, -1, -1, -1, 0, 0, blank, blank, text8("s")}},
+      {"ndataf tota abcdefghi ;",
+       {12, 1, 13, nofreq, 1, -1, -1, 1, 1, blank, text8("abcdefgh"), text8("i")}},
+      {"mdataf gu ;", {5, 1, 14, nofreq, text8("gu")}},
+      {"rdataf nsum rad ;", {10, 1, 15, nofreq, 0, 0, blank, blank, blank, text8("rad")}},
+      {"endataf ;", {5, 1, 17, nofreq, blank}},
+      {"srsltf s1 sec1 dann 12 daxc1 0 0 1 sf ;",
+       {21, 1, 6, 0, nofreq, 0, 1, 12, 0, 0, 2, 0, 0, realw(0.0), realw(1.0), 0, 0, 0, text8("s1      "),
+        text8("sec1    "), text8("sf")}},
+      {"sdataf s2 sec2 laxe nupd danc 1 2 3 daxn2 7 sf ;",
+       {21, 1, 16, 1, nofreq, 1, 2, realw(1.0), realw(2.0), realw(3.0), 0, 1, 0, 0, 0, 7, 0, 0,
+        text8("s2      "), text8("sec2    "), text8("sf")}},
+  };
+  std::string line = "abstep 1 static 0.1 1 ;";
+  std::vector<std::int64_t> all;
+  for (const Case& c : cases) {
+    line += std::string("\n") + c.input;
+    all.insert(all.end(), c.record.begin(), c.record.end());
+  }
+  const Steprun r = stepsession(line + "\n;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(requestwords(), all);
+}
+
+// Keys keep their case, a name is cut to 20 characters, and a key text of
+// c characters takes (c + 7) / 8 words.
+TEST(Abqstep, KeyTextPacking) {
+  const Steprun r = stepsession("abstep 2 static 0.1 1 ;\nmrsltf abcdefghijklmnopqrstuvwxy ;\n"
+                                "mrsltf ABCDEFGH ;\nmrsltf ABCDEFGH I ;\n;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const std::vector<std::int64_t> w = requestwords();
+  const std::vector<std::int64_t> expect = {
+      7, 2, 4, nofreq, text8("abcdefgh"), text8("ijklmnop"), text8("qrst"),
+      5, 2, 4, nofreq, text8("ABCDEFGH"),
+      6, 2, 4, nofreq, text8("ABCDEFGH"), text8(" I")};
+  EXPECT_EQ(w, expect);
+}
+
+// A key text holds 1280 characters and refuses a name that would pass them.
+TEST(Abqstep, KeyTextLimit) {
+  std::string keys;
+  for (int k = 0; k < 127; ++k) keys += "abcdefghi\n";  // 127 names: 1269 characters
+  keys += "abcdefghij\n";                                // 1280 characters
+  Steprun r = stepsession("abstep 1 static 0.1 1 ;\nmrsltf\n" + keys + ";\n;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(walen(wa::abaqoutreq), 4 + 160);
+  r = stepsession("abstep 1 static 0.1 1 ;\nmrsltf\n" + keys + "x\n;\n;");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.out.find(" error - output variable names pass 1280 characters\n"), std::string::npos) << r.out;
+  EXPECT_EQ(walen(wa::abaqoutreq), 0);
+}
+
+// The requests of a step reach their array only when the step is stored.
+TEST(Abqstep, RequestsGatherWithTheirStep) {
+  const Steprun r = stepsession("abstep 1 static 0.1 1 ; mrsltf gu ; abdload all");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.out.find(" error - illegal option to select a set\n"), std::string::npos) << r.out;
+  EXPECT_EQ(walen(wa::abaqoutreq), 0);
+}
+
 // Each error ends its run with its message; nothing of its step is stored.
 TEST(Abqstep, ErrorsStoreNothing) {
   struct Case {
@@ -225,6 +320,9 @@ TEST(Abqstep, ErrorsStoreNothing) {
       {"abstep 1 static 0.1 1 ; abdload all", " error - illegal option to select a set"},
       {"abstep 1 static 0.1 1 ; abdload blc 2 fc", " error - illegal ABAQUS LOAD option"},
       {"abstep 1 static 0.1 1 ; abc", " error - abc      is an illegal ABAQUS step option"},
+      {"abstep 1 static 0.1 1 ; enrsltf u", " error - illegal ABAQUS LOAD option"},
+      {"abstep 1 static 0.1 1 ; fielo ;", " error - ABAQUS output request fielo is not built yet"},
+      {"abstep 1 static 0.1 1 ; histo ;", " error - ABAQUS output request histo is not built yet"},
   };
   for (const Case& c : cases) {
     const Steprun r = stepsession(c.input);
