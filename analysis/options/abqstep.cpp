@@ -581,7 +581,7 @@ void appendkeys(std::vector<std::int64_t>& rec, const std::string& text) {
   const auto nk = static_cast<hxint>((text.size() + 7) / 8);
   const std::size_t at = rec.size();
   rec.resize(at + static_cast<std::size_t>(nk), 0);
-  if (nk > 0) packtext(text.data(), static_cast<hxint>(text.size()), reinterpret_cast<hxint*>(rec.data() + at), nk);
+  if (nk > 0) packtext(text.data(), static_cast<hxint>(text.size()), rec.data() + at, nk);
 }
 
 // Gathers one finished record with its step: word 1 its length.
