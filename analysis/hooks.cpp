@@ -20,6 +20,7 @@
 #include "analysis/nastran/nastmats.h"
 #include "analysis/nastran/nastopts.h"
 #include "analysis/options/abqstep.h"
+#include "analysis/nike/nikemat.h"
 #include "analysis/options/dynaopts.h"
 #include "analysis/options/optcmds.h"
 #include "core/codetable.h"

@@ -34,7 +34,9 @@ char* titlefor(const Matfamily& f, hxint m) {
   return m > f.titlemax ? nullptr : (f.titleline != nullptr ? f.titleline : mattitleline)(m);
 }
 
-Lsdystep titlehook(const Lsdymodel& m, const char* word, Lsdyctx& c) {
+}  // namespace
+
+Lsdystep dynatitlehook(const Lsdymodel& m, const char* word, Lsdyctx& c) {
   const Matfamily& f = lsdyrules(m);
   char* line = titlefor(f, c.mat);
   if (wordis(word, "mhead")) {
@@ -57,6 +59,8 @@ Lsdystep titlehook(const Lsdymodel& m, const char* word, Lsdyctx& c) {
   else titlepast(f);
   return Lsdystep::next;
 }
+
+namespace {
 
 constexpr Lsdychoice beamforms[] = {{"hl", 1.0}, {"bs", 2.0}, {"truss", 3.0}};
 constexpr Lsdychoice shellforms[] = {{"hl", 1.0},   {"bt", 2.0},     {"bciz", 3.0}, {"c0", 4.0},   {"membrane", 5.0},
@@ -107,7 +111,7 @@ constexpr auto commonrows = lsdyjoin(std::to_array<Lsdyopt>({
 // The common rows run as a model of their own, so that a title keyword
 // reaches its hook and writes the table of the reader's family.
 Lsdymodel commonmodel(const Lsdymodel& m) {
-  return {.type = m.type, .title = "", .hook = titlehook, .family = m.family};
+  return {.type = m.type, .title = "", .hook = dynatitlehook, .family = m.family};
 }
 
 // Types 20, 22 and 23 keep words of their own (the motions 70 to 106, the

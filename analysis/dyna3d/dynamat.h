@@ -34,6 +34,15 @@ std::span<const Lsdyopt> dynacommonrows();
 // The words of material m exist (maxmat raised to m): the header and
 // parameter arrays never shorter than another command left them.
 void dynamatroom(hxint m);
+// The title keywords of a reader's family: "mhead" takes columns 7 to 80
+// of the line as typed and reads on at column 81 (never back), "head",
+// "heading", "titl" the next input line; a material past the family's title
+// table hears " warning - ignored material header past" with its last line.
+Lsdystep dynatitlehook(const Lsdymodel& m, const char* word, Lsdyctx& c);
+
+// The 48 card fields of the experimental type: "pIJ" (I 3..8, J 1..8),
+// prompted " pIJ:", word 21 + 8(I - 3) + (J - 1).
+std::span<const Lsdyopt> dynacardrows();
 
 // The descriptor of a DYNA3D material type, null for a type without a
 // reader (29, 47 to 49 ...); dynatypes0 the types 0 to 9, dynatypes1 10 to 19, dynatypes2 21,

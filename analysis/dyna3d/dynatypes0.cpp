@@ -35,6 +35,12 @@ constexpr auto experimental = [] {
   return rows;
 }();
 
+}  // namespace
+
+std::span<const Lsdyopt> dynacardrows() { return experimental; }
+
+namespace {
+
 constexpr Lsdyopt elastic[] = {
     {"e", " Youngs modulus:", 21},
     {"pr", " Poissons ratio:", 29},

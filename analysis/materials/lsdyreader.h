@@ -174,6 +174,7 @@ struct Lsdyctx {
   // The user-defined models: ten cards of up to 8 values and their count
   // (word 9k of card k), appended before the angles.
   std::array<double, 90> cards{};
+  hxint marks = 0;     // the family's own marks of the keywords given in this definition
 };
 
 // How a keyword or the loop ended.

@@ -26,7 +26,6 @@ void notbuilt(const char* word, std::initializer_list<const char*> own, hxint& f
 
 }  // namespace
 
-void matnike(hxint& found) { notbuilt(matcmdword, {"nikemats"}, found); }
 void mattopaz(const char* word, hxint& found, hxint) {
   notbuilt(word, {"tz3dmats", "otz3dmat", "mat"}, found);
 }

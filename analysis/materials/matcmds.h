@@ -1,7 +1,8 @@
 // Material commands: the handlers through which the control and merge
 // phases offer a word to the material definitions of one code. The LS-DYNA
 // command is built (analysis/materials/lsdymat), the DYNA3D one
-// (analysis/dyna3d/dynamat), the MARC, Fluent and ICFEP ones in
+// (analysis/dyna3d/dynamat), the NIKE3D one (analysis/nike/nikemat), the
+// MARC, Fluent and ICFEP ones in
 // analysis/marc; the handlers of the other codes are
 // first forms that take only their own command words, which say that they
 // are not built and take their operands. Handlers that take only the
@@ -17,7 +18,6 @@ namespace hx {
 // The LS-NIKE material command "lsnkmats" (analysis/dyna3d/lsnkmat; the
 // word in matcmdword, while parm::defcode names a code).
 void matlsnike(hxint& found);
-void matnike(hxint& found);
 // The DYNA3D material commands "dynamats" and "dynaeos" (the word in
 // matcmdword, while parm::defcode names a code).
 void matdyna3d(hxint& found);

@@ -1,0 +1,204 @@
+// The NIKE3D material command and the keywords all NIKE3D materials share:
+// see nikemat.h.
+#include "analysis/nike/nikemat.h"
+
+#include <cmath>
+#include <string>
+
+#include "analysis/dyna3d/dynamat.h"
+#include "analysis/materials/matcmds.h"
+#include "analysis/materials/mattable.h"
+#include "core/matrec.h"
+#include "core/textfmt.h"
+#include "geometry/curves/curves2d.h"
+#include "input/cmdwords.h"
+#include "input/message.h"
+#include "input/tokens.h"
+
+namespace hx {
+
+const Matfamily nikefamily{
+    .prompt = " parameter or ; :", .ownword = false, .failends = false, .listlen = false,
+    .listkeeps = true, .common = nikecommon};
+
+namespace {
+
+namespace R = lsdyrow;
+constexpr hxint elkind = static_cast<hxint>(Matint::elclass);
+constexpr double anyint = 9.0e18;
+
+constexpr Lsdyopt commonrows[] = {
+    {"rho", " density:", static_cast<hxint>(Matreal::density)},
+    {"rda", " Rayleigh Damping Constant a:", 2},
+    {"rdb", " Rayleigh Damping Constant b:", 3},
+    {"mrt", " Material Reference Temperature:", 8},
+    {"quad/quadratu", " quadrature rule:", 16},
+    {"shear", " shear factor:", 17},
+    R::copies("sthi", " beam thickness in s-direction:", 10, {11, 0, 0}),
+    R::copies("shth", " shell thickness:", 10, {11, 12, 13}),
+    R::copies("thic/thick", " thickness:", 10, {11, 12, 13}),
+    {"sthi1/shth1", " thickness:", 10},
+    {"sthi2/shth2", " thickness:", 11},
+    R::copies("tthi", " thickness:", 12, {13, 0, 0}),
+    {"tthi1/shth3", " thickness:", 12},
+    {"tthi2/shth4", " thickness:", 13},
+    {"sloc/shloc", " reference in s-direction:", 14},
+    {"tloc", " reference in t-direction:", 15},
+    {"sarea", " Shear area:", 14},
+    R::integer("tsti", " # through shell integrations:", 18, -anyint, anyint, ""),
+    {"propt", " print out option:", 19},
+    {"bmcross", " beam cross section:", 19},
+    R::header("beam/beams", elkind, matclass::beam),
+    R::header("shel/shell/shells", elkind, matclass::shell),
+    R::hook("mhead"),
+    R::hook("head/heading/titl"),
+};
+
+// The pairs of keywords that share one record word: the first key of each
+// row marks bit 1 of the pair, the second bit 2.
+struct Sharedpair {
+  const char* first;
+  const char* second;
+  const char* names;  // the pair as the warning names it
+  hxint word;
+};
+constexpr Sharedpair sharedpairs[] = {{"sloc/shloc", "sarea", "sloc and sarea", 14},
+                                      {"propt", "bmcross", "propt and bmcross", 19}};
+
+void sharedmark(Lsdyctx& c, const char* word8) {
+  for (std::size_t k = 0; k < std::size(sharedpairs); ++k) {
+    const Sharedpair& p = sharedpairs[k];
+    const hxint bit = lsdykeyis(word8, p.first) ? 1 : (lsdykeyis(word8, p.second) ? 2 : 0);
+    if (bit == 0) continue;
+    const hxint shift = static_cast<hxint>(2 * k);
+    c.marks |= bit << shift;
+    if (((c.marks >> shift) & 3) == 3 && (c.marks & (1 << (8 + k))) == 0) {
+      c.marks |= 1 << (8 + k);
+      putmsgtext(" warning - " + std::string(p.names) + " share record word " +
+                 std::to_string(p.word) + "; the later value is kept");
+    }
+  }
+}
+
+// The common rows run as a model of their own, so that a title keyword
+// reaches its hook and writes the material titles.
+Lsdymodel commonmodel(const Lsdymodel& m) {
+  return {.type = m.type, .title = "", .hook = dynatitlehook, .family = &nikefamily};
+}
+
+// The element kinds a type allows at ";" and what it falls back to.
+enum class Kinds { any, bricks, bricksshells4, bricksshells, shells };
+Kinds kindsof(hxint t) {
+  switch (t) {
+    case 2: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 14: case 16:
+      return Kinds::bricks;
+    case 4: return Kinds::bricksshells4;
+    case 15: case 18: return Kinds::bricksshells;
+    case 19: case 23: case 35: return Kinds::shells;
+    default: return Kinds::any;
+  }
+}
+
+}  // namespace
+
+std::span<const Lsdyopt> nikecommonrows() { return commonrows; }
+
+void nikecommon(const Lsdymodel& m, Lsdyctx& c, hxint& status) {
+  status = 0;
+  if (const Lsdyopt* o = lsdyfind(commonrows, matcmdword); o != nullptr) {
+    sharedmark(c, matcmdword);
+    (void)lsdytake(commonmodel(m), *o, matcmdword, c);
+    return;
+  }
+  if (wordis(matcmdword, ";")) {
+    status = 1;
+    return;
+  }
+  if (wordis(matcmdword, "c") || wordis(matcmdword, " ")) return;
+  inputerrtext(" error - keyword " + std::string(matcmdword, 8) + " not a recognized material option");
+}
+
+void nikekindcheck(Lsdyctx& c) {
+  const hxint t = matint(c.mat, Matint::model);
+  const hxint kind = matint(c.mat, Matint::elclass);
+  const bool brick = kind == matclass::brick, shell = kind == matclass::shell;
+  const std::string n = std::to_string(t);
+  switch (kindsof(t)) {
+    case Kinds::any: return;
+    case Kinds::bricks:
+      if (brick) return;
+      putmsgtext(" warning - material type " + n + " can only be used for bricks");
+      putmsgtext(" warning   automatically set to brick type");
+      break;
+    case Kinds::bricksshells4:
+      if (brick || shell) return;
+      putmsgtext(" warning - material type 4 can only be used for bricks or shells");
+      putmsgtext(" warning   automatically set to brick type");
+      break;
+    case Kinds::bricksshells:
+      if (brick || shell) return;
+      putmsgtext(" warning - material type " + n + " can only be used for bricks");
+      putmsgtext(" warning   or shells; setting type to brick");
+      break;
+    case Kinds::shells:
+      if (shell) return;
+      putmsgtext(" warning - material type " + n + " can only be used for shells");
+      putmsgtext(" warning   automatically set to shell type");
+      setmatint(c.mat, Matint::elclass, matclass::shell);
+      return;
+  }
+  setmatint(c.mat, Matint::elclass, matclass::brick);
+}
+
+const Lsdymodel* nikemodel(hxint type) {
+  for (const Lsdymodel& m : nikemodels())
+    if (m.type == type) return &m;
+  return nullptr;
+}
+
+bool nikepending(hxint type) {
+  for (hxint t : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23, 35})
+    if (t == type) return true;
+  return false;
+}
+
+void matnike(hxint& found) {
+  found = 0;
+  if (!wordis(matcmdword, "nikemats")) return;
+  found = 1;
+  hxint m = 0;
+  if (!matreadnumber(" material number:", m)) return;
+  setcurmatno(m);
+  double rv = 0.0;
+  hxint t = 0;
+  if (readreal(" material type:", rv, t) != Status::ok) return;
+  // The type is tested before anything is stored: a type without a reader
+  // leaves the material as it was. A value too large for the integer field
+  // is refused with them.
+  const bool inrange = std::fabs(rv) < 1.0e8;
+  const Lsdymodel* model = inrange ? nikemodel(t) : nullptr;
+  if (model == nullptr) {
+    if (inrange && nikepending(t)) {
+      const std::string typed = fmti(t, 8);
+      notbuiltword("nikemats material type", Wordview(typed.data(), 8), ops::line);
+      return;
+    }
+    inputerrtext(" error - illegal material type number " + fmti(t, 8));
+    return;
+  }
+  raisemaxmat(m);
+  setmatint(m, Matint::model, t);
+  Lsdyctx c;
+  c.mat = m;
+  for (hxint k = 10; k <= 13; ++k) lsdyset(c, k, 1.0);
+  if (t == 0) {
+    // The user's own model number.
+    double uv = 0.0;
+    hxint u = 0;
+    if (readreal(" material type:", uv, u) != Status::ok) return;
+    setmatint(m, Matint::model, u);
+  }
+  lsdyrun(*model, c);
+}
+
+}  // namespace hx

@@ -1,0 +1,46 @@
+// The NIKE3D material command (active codes 4, 6 and 10): "nikemats"
+// defines one material of a NIKE3D model type. Each type's reader is a
+// descriptor of the one reader engine (analysis/materials/lsdyreader.h)
+// under the NIKE3D rules (nikefamily); a word that a type does not know
+// goes to nikecommon, the keywords every NIKE3D material shares. The words
+// they store are the record layout the NIKE3D deck writer reads.
+#pragma once
+
+#include <span>
+
+#include "analysis/materials/lsdyreader.h"
+#include "core/types.h"
+
+namespace hx {
+
+// The NIKE3D rules: " parameter or ; :" into matcmdword; a failed check is
+// reported and the loop reads on; lists leave no count; nikecommon.
+extern const Matfamily nikefamily;
+
+// "nikemats" in matcmdword: found 1, the material number, the type (tested
+// before anything is stored), header word 7, record words 10 to 13 := 1.0,
+// then the type's reader. Any other word: found 0.
+void matnike(hxint& found);
+
+// The keywords every NIKE3D material shares (damping, density, reference
+// temperature, element kind, section, title), for the word in matcmdword;
+// status 1 only for ";". The pairs that share a record word (14: "sloc"
+// and "sarea"; 19: "propt" and "bmcross") warn when both are given in one
+// definition; the later value is kept.
+void nikecommon(const Lsdymodel& m, Lsdyctx& c, hxint& status);
+// The rows of nikecommon, in the order they are compared.
+std::span<const Lsdyopt> nikecommonrows();
+
+// The end check at ";": a kind of element that the type does not allow is
+// replaced by the type's fallback kind, with its two warnings.
+void nikekindcheck(Lsdyctx& c);
+
+// The descriptor of a NIKE3D material type, null for a type without a
+// reader; nikemodels all of them.
+const Lsdymodel* nikemodel(hxint type);
+std::span<const Lsdymodel> nikemodels();
+// True for the types of the family that have no reader here yet (they
+// answer " ... is not built yet").
+bool nikepending(hxint type);
+
+}  // namespace hx

@@ -1,0 +1,277 @@
+// The NIKE3D material command: every common keyword row run through a
+// whole command file against the record layout (word, copies, prompt), the
+// types built with their titles and words, the element-kind check at ";",
+// the shared record words, the titles, and the refusals.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/materials/mattable.h"
+#include "analysis/nike/nikemat.h"
+#include "core/matrec.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "tests/support/session.h"
+
+namespace niketest {
+
+using namespace hx;
+
+double w(hxint m, hxint k) { return wareal(wa::matparams, 240 * (m - 1) + k); }
+hxint h(hxint m, hxint k) { return waint(wa::matheader, 11 * (m - 1) + k); }
+std::string line(hxint m) { return std::string(mattitles.text[m - 1], 80); }
+std::string padded(const std::string& s) { return s + std::string(80 - s.size(), ' '); }
+std::string word8(const std::string& s) { return s + std::string(8 - s.size(), ' '); }
+
+struct Result {
+  int status = -1;
+  std::string out;
+};
+// The commands after "nike3d", then "end"; the state stays for check.
+Result session(const std::string& commands) {
+  analysis::mattitles = Mattitles{};
+  hxtest::Hxrun r;
+  r.put("case.hx", "nike3d\n" + commands + "\nend\n");
+  Result res;
+  res.status = r.run({"-nogui", "i=case.hx"});
+  res.out = r.out;
+  return res;
+}
+int count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+  return n;
+}
+
+// The common keywords of every NIKE3D material: the words a value goes to
+// (record words), or the element kind they set (header word 3).
+struct Row {
+  const char* key;  // synonyms separated by "/"
+  const char* prompt;
+  std::vector<hxint> words;  // record words given the value; empty: no value
+  hxint kind = -1;           // the element kind set, -1 none
+};
+const std::vector<Row>& commonrows() {
+  static const std::vector<Row> rows = {
+      {"rho", " density:", {4}},
+      {"rda", " Rayleigh Damping Constant a:", {2}},
+      {"rdb", " Rayleigh Damping Constant b:", {3}},
+      {"mrt", " Material Reference Temperature:", {8}},
+      {"quad/quadratu", " quadrature rule:", {16}},
+      {"shear", " shear factor:", {17}},
+      {"sthi", " beam thickness in s-direction:", {10, 11}},
+      {"shth", " shell thickness:", {10, 11, 12, 13}},
+      {"thic/thick", " thickness:", {10, 11, 12, 13}},
+      {"sthi1/shth1", " thickness:", {10}},
+      {"sthi2/shth2", " thickness:", {11}},
+      {"tthi", " thickness:", {12, 13}},
+      {"tthi1/shth3", " thickness:", {12}},
+      {"tthi2/shth4", " thickness:", {13}},
+      {"sloc/shloc", " reference in s-direction:", {14}},
+      {"tloc", " reference in t-direction:", {15}},
+      {"sarea", " Shear area:", {14}},
+      {"tsti", " # through shell integrations:", {18}},
+      {"propt", " print out option:", {19}},
+      {"bmcross", " beam cross section:", {19}},
+      {"beam/beams", "", {}, 2},
+      {"shel/shell/shells", "", {}, 3},
+  };
+  return rows;
+}
+std::vector<std::string> synonyms(const char* key) {
+  std::vector<std::string> out;
+  std::string k = key;
+  for (std::size_t p; (p = k.find('/')) != std::string::npos; k.erase(0, p + 1)) out.push_back(k.substr(0, p));
+  out.push_back(k);
+  return out;
+}
+
+// Every synonym of every row, typed in a definition of an elastic
+// material: its value reaches its words and no other thickness word, its
+// kind reaches header word 3; the prompt is the row's.
+TEST(Nikemats, EveryCommonKeywordStoresItsWords) {
+  for (const Row& r : commonrows()) {
+    for (const std::string& key : synonyms(r.key)) {
+      SCOPED_TRACE(key);
+      const std::string value = r.words.empty() ? "" : " 4.0";
+      const Result res = session("nikemats 2 1 " + key + value + " ;");
+      ASSERT_EQ(res.status, 0) << res.out;
+      EXPECT_EQ(count(res.out, "warning"), 0) << res.out;
+      for (hxint k : {10, 11, 12, 13}) {
+        const bool given = std::find(r.words.begin(), r.words.end(), k) != r.words.end();
+        EXPECT_DOUBLE_EQ(w(2, k), given ? 4.0 : 1.0) << k;
+      }
+      for (hxint k : r.words) EXPECT_DOUBLE_EQ(w(2, k), 4.0) << k;
+      EXPECT_EQ(h(2, 3), r.kind < 0 ? 0 : r.kind);
+      const Lsdyopt* o = lsdyfind(nikecommonrows(), word8(key).c_str());
+      ASSERT_NE(o, nullptr);
+      if (!r.words.empty()) {
+        EXPECT_STREQ(o->prompt, r.prompt);
+      }
+    }
+  }
+  // The table holds these rows and the two title rows, no more.
+  EXPECT_EQ(nikecommonrows().size(), commonrows().size() + 2);
+}
+
+// A good elastic definition: the type, the modulus, the thicknesses, the
+// kind of a material nothing set, and the default title.
+TEST(Nikemats, ElasticDefinition) {
+  const Result res = session("nikemats 3 1 e 2.0e11 pr 0.3 ;");
+  ASSERT_EQ(res.status, 0) << res.out;
+  EXPECT_EQ(h(3, 7), 1);
+  EXPECT_DOUBLE_EQ(w(3, 21), 2.0e11);
+  EXPECT_DOUBLE_EQ(w(3, 29), 0.3);
+  for (hxint k : {10, 11, 12, 13}) EXPECT_DOUBLE_EQ(w(3, k), 1.0);
+  EXPECT_EQ(h(3, 3), 0);
+  EXPECT_EQ(line(3), padded("material type # 1  (Elastic)"));
+  EXPECT_EQ(matnums.maxmatno, 3);
+}
+
+// A second definition finds the slot again and clears nothing but what it
+// gives: the modulus stays, the thicknesses are 1.0 again.
+TEST(Nikemats, SecondDefinitionKeepsWhatItDoesNotGive) {
+  const Result res = session("nikemats 3 1 e 5.0 thick 0.5 ;\nnikemats 3 1 pr 0.25 ;");
+  ASSERT_EQ(res.status, 0) << res.out;
+  EXPECT_EQ(matnums.maxmatno, 3);
+  EXPECT_DOUBLE_EQ(w(3, 21), 5.0);
+  EXPECT_DOUBLE_EQ(w(3, 29), 0.25);
+  for (hxint k : {10, 11, 12, 13}) EXPECT_DOUBLE_EQ(w(3, k), 1.0);
+}
+
+// The thickness, then one node's: only that word changes; the integration
+// count is the integer value; the later of two keywords of one word stays.
+TEST(Nikemats, ThicknessIntegrationsAndSharedWords) {
+  const Result res = session("nikemats 1 1 thick 0.5 shth2 0.7 tsti 3.7 propt 2 bmcross 5 ;");
+  ASSERT_EQ(res.status, 0) << res.out;
+  EXPECT_DOUBLE_EQ(w(1, 10), 0.5);
+  EXPECT_DOUBLE_EQ(w(1, 11), 0.7);
+  EXPECT_DOUBLE_EQ(w(1, 12), 0.5);
+  EXPECT_DOUBLE_EQ(w(1, 13), 0.5);
+  EXPECT_DOUBLE_EQ(w(1, 18), 3.0);
+  EXPECT_DOUBLE_EQ(w(1, 19), 5.0);
+}
+
+// Two keywords of one record word in one definition warn once; the later
+// value stays. One of them alone, or each in its own definition, is quiet.
+TEST(Nikemats, SharedRecordWordsWarn) {
+  struct Case {
+    const char* commands;
+    int warnings;
+    hxint word;
+    double value;
+  };
+  const Case cases[] = {
+      {"nikemats 1 1 propt 2 bmcross 5 propt 6 ;", 1, 19, 6.0},
+      {"nikemats 1 1 sloc 1 sarea 2 ;", 1, 14, 2.0},
+      {"nikemats 1 1 shloc 1 sarea 2 propt 1 bmcross 3 ;", 2, 19, 3.0},
+      {"nikemats 1 1 sarea 2 sarea 3 ;", 0, 14, 3.0},
+      {"nikemats 1 1 sloc 1 ;\nnikemats 1 1 sarea 2 ;", 0, 14, 2.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.commands);
+    const Result res = session(c.commands);
+    ASSERT_EQ(res.status, 0) << res.out;
+    EXPECT_EQ(count(res.out, " share record word "), c.warnings) << res.out;
+    EXPECT_DOUBLE_EQ(w(1, c.word), c.value);
+  }
+  EXPECT_NE(session("nikemats 1 1 sloc 1 sarea 2 ;").out.find(
+                " warning - sloc and sarea share record word 14; the later value is kept"),
+            std::string::npos);
+}
+
+// The user-defined type asks the type twice and keeps the second answer;
+// its card fields go to words 21 to 68.
+TEST(Nikemats, ExperimentalType) {
+  const Result res = session("nikemats 6 0 7 p31 1.5 p47 2.5 p88 3.5 ;");
+  ASSERT_EQ(res.status, 0) << res.out;
+  EXPECT_EQ(h(6, 7), 7);
+  EXPECT_DOUBLE_EQ(w(6, 21), 1.5);
+  EXPECT_DOUBLE_EQ(w(6, 35), 2.5);
+  EXPECT_DOUBLE_EQ(w(6, 68), 3.5);
+  EXPECT_EQ(line(6), padded("experimental material type"));
+}
+
+// "mhead" takes columns 7 to 80 of its line as typed and reads on after
+// column 80; past material 400 it warns with 400 and changes no title.
+TEST(Nikemats, MaterialHeadings) {
+  const std::string title = "A Steel Plate";
+  const std::string text = "mhead " + title + std::string(80 - 6 - title.size(), ' ') + "e 3.0 ;";
+  const Result res = session("nikemats 2 1 \n" + text);
+  ASSERT_EQ(res.status, 0) << res.out;
+  EXPECT_EQ(line(2).substr(0, 74), padded(title).substr(0, 74));
+  EXPECT_DOUBLE_EQ(w(2, 21), 3.0);
+  const Result past = session("nikemats 401 1 mhead x\n;");
+  ASSERT_EQ(past.status, 0) << past.out;
+  EXPECT_NE(past.out.find(" warning - ignored material header past      400"), std::string::npos) << past.out;
+  const Result head = session("nikemats 2 1 head\nThe Next Line Title\n;");
+  ASSERT_EQ(head.status, 0) << head.out;
+  EXPECT_EQ(line(2), padded("The Next Line Title"));
+}
+
+// The end check at ";": each class of the type table against the kinds.
+TEST(Nikemats, ElementKindCheck) {
+  struct Case {
+    hxint type, kind, after;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {2, 3, 0, " warning - material type 2 can only be used for bricks", " warning   automatically set to brick type"},
+      {16, 2, 0, " warning - material type 16 can only be used for bricks", " warning   automatically set to brick type"},
+      {4, 2, 0, " warning - material type 4 can only be used for bricks or shells",
+       " warning   automatically set to brick type"},
+      {15, 2, 0, " warning - material type 15 can only be used for bricks", " warning   or shells; setting type to brick"},
+      {19, 0, 3, " warning - material type 19 can only be used for shells", " warning   automatically set to shell type"},
+      {23, 2, 3, " warning - material type 23 can only be used for shells", " warning   automatically set to shell type"},
+      {18, 3, 3, nullptr, nullptr},
+      {18, 0, 0, nullptr, nullptr},
+      {4, 3, 3, nullptr, nullptr},
+      {1, 2, 2, nullptr, nullptr},
+      {20, 3, 3, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    ASSERT_EQ(session("nikemats 1 1 ;").status, 0);
+    setmatint(1, Matint::model, c.type);
+    setmatint(1, Matint::elclass, c.kind);
+    Lsdyctx ctx;
+    ctx.mat = 1;
+    testing::internal::CaptureStdout();
+    nikekindcheck(ctx);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(h(1, 3), c.after);
+    const std::string want = c.first == nullptr ? "" : std::string(c.first) + "\n" + c.second + "\n";
+    EXPECT_EQ(out, want);
+  }
+}
+
+// A type without a reader is refused before anything is stored: the
+// material keeps its type and thicknesses; a type of the family still to
+// come says so.
+TEST(Nikemats, IllegalTypeStoresNothing) {
+  const Result res = session("nikemats 3 1 thick 0.5 ;\nnikemats 3 22 ;");
+  EXPECT_NE(res.status, 0);
+  EXPECT_NE(res.out.find(" error - illegal material type number       22\n"), std::string::npos) << res.out;
+  EXPECT_EQ(h(3, 7), 1);
+  EXPECT_DOUBLE_EQ(w(3, 10), 0.5);
+  const Result big = session("nikemats 3 1 ;\nnikemats 3 1e9 ;");
+  EXPECT_NE(big.status, 0);
+  EXPECT_EQ(h(3, 7), 1);
+  const Result later = session("nikemats 4 3 e 1 ;");
+  EXPECT_NE(later.out.find(" error - nikemats material type        3 is not built yet"), std::string::npos)
+      << later.out;
+  EXPECT_EQ(matnums.maxmatno, 1);
+}
+
+// A word that is no keyword: its message with the word blank-filled to 8
+// characters, and the input error that ends the file.
+TEST(Nikemats, UnknownKeyword) {
+  const Result res = session("nikemats 1 1 dens 4 ;");
+  EXPECT_NE(res.status, 0);
+  EXPECT_NE(res.out.find(" error - keyword dens     not a recognized material option\n"), std::string::npos)
+      << res.out;
+}
+
+}  // namespace niketest
