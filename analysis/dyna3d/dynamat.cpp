@@ -73,7 +73,6 @@ constexpr hxint hgtype = static_cast<hxint>(Matint::hgtype);
 constexpr hxint lamination = 4;  // header word of "ltmn" (1) and "ltmx" (2)
 constexpr hxint elform = static_cast<hxint>(Matreal::elform);
 constexpr hxint gravity = 119;
-constexpr double anyint = 9.0e18;
 
 constexpr auto commonrows = lsdyjoin(std::to_array<Lsdyopt>({
     {"rho", " density:", static_cast<hxint>(Matreal::density)},
@@ -89,12 +88,7 @@ constexpr auto commonrows = lsdyjoin(std::to_array<Lsdyopt>({
     R::header("ltmx", lamination, 2),
     R::header("beam/beams", elkind, matclass::beam),
     R::header("shel/shell/shells", elkind, matclass::shell),
-}), dynasectionrows, std::to_array<Lsdyopt>({
-    {"sloc/shloc", " reference in s-direction:", 14},
-    {"tloc", " reference in t-direction:", 15},
-    R::copies("thic/thick", " thickness:", 10, {11, 12, 13}),
-    R::integer("tsti", " # through shell integrations:", 18, -anyint, anyint, ""),
-    {"propt", " print out option:", 19},
+}), dynasectionrows, dynashellrows, std::to_array<Lsdyopt>({
     R::flag("gravity/grav", gravity, 1.0),
     {"bmcross", " beam cross section:", 19},
     {"elfom", " beam formulation:", elform, Lsdykind::choice, 0.0, 0.0, " error - illegal beam element formulation ",

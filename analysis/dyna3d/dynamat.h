@@ -34,6 +34,7 @@ std::span<const Lsdyopt> dynacommonrows();
 // The words of material m exist (maxmat raised to m): the header and
 // parameter arrays never shorter than another command left them.
 void dynamatroom(hxint m);
+
 // The title keywords of a reader's family: "mhead" takes columns 7 to 80
 // of the line as typed and reads on at column 81 (never back), "head",
 // "heading", "titl" the next input line; a material past the family's title
@@ -113,6 +114,16 @@ inline constexpr auto dynasectionrows = std::to_array<Lsdyopt>({
     lsdyrow::copies("tthi", " thickness:", 12, {13, 0, 0}),
     {"tthi1/shth3", " thickness:", 12},
     {"tthi2/shth4", " thickness:", 13},
+});
+// The shell section keywords that the DYNA3D and NIKE3D materials share
+// after those: the offsets, the one thickness of every node, the shell
+// integrations (the integer value) and the print-out option.
+inline constexpr auto dynashellrows = std::to_array<Lsdyopt>({
+    {"sloc/shloc", " reference in s-direction:", 14},
+    {"tloc", " reference in t-direction:", 15},
+    lsdyrow::copies("thic/thick", " thickness:", 10, {11, 12, 13}),
+    lsdyrow::integer("tsti", " # through shell integrations:", 18, -9.0e18, 9.0e18, ""),
+    {"propt", " print out option:", 19},
 });
 
 // The words of the lamination block of a type-23 material in work array

@@ -25,34 +25,20 @@ namespace {
 
 namespace R = lsdyrow;
 constexpr hxint elkind = static_cast<hxint>(Matint::elclass);
-constexpr double anyint = 9.0e18;
 
-constexpr Lsdyopt commonrows[] = {
+constexpr auto commonrows = lsdyjoin(std::to_array<Lsdyopt>({
     {"rho", " density:", static_cast<hxint>(Matreal::density)},
     {"rda", " Rayleigh Damping Constant a:", 2},
     {"rdb", " Rayleigh Damping Constant b:", 3},
     {"mrt", " Material Reference Temperature:", 8},
-    {"quad/quadratu", " quadrature rule:", 16},
-    {"shear", " shear factor:", 17},
-    R::copies("sthi", " beam thickness in s-direction:", 10, {11, 0, 0}),
-    R::copies("shth", " shell thickness:", 10, {11, 12, 13}),
-    R::copies("thic/thick", " thickness:", 10, {11, 12, 13}),
-    {"sthi1/shth1", " thickness:", 10},
-    {"sthi2/shth2", " thickness:", 11},
-    R::copies("tthi", " thickness:", 12, {13, 0, 0}),
-    {"tthi1/shth3", " thickness:", 12},
-    {"tthi2/shth4", " thickness:", 13},
-    {"sloc/shloc", " reference in s-direction:", 14},
-    {"tloc", " reference in t-direction:", 15},
+}), dynasectionrows, dynashellrows, std::to_array<Lsdyopt>({
     {"sarea", " Shear area:", 14},
-    R::integer("tsti", " # through shell integrations:", 18, -anyint, anyint, ""),
-    {"propt", " print out option:", 19},
     {"bmcross", " beam cross section:", 19},
     R::header("beam/beams", elkind, matclass::beam),
     R::header("shel/shell/shells", elkind, matclass::shell),
     R::hook("mhead"),
     R::hook("head/heading/titl"),
-};
+}));
 
 // The pairs of keywords that share one record word: the first key of each
 // row marks bit 1 of the pair, the second bit 2.
