@@ -143,7 +143,7 @@ const Lsdymodel* nikemodel(hxint type) {
 }
 
 bool nikepending(hxint type) {
-  for (hxint t : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23, 35})
+  for (hxint t : {2, 3, 4, 5, 7, 8, 10, 11, 13, 15, 16, 17, 18, 20, 23})
     if (t == type) return true;
   return false;
 }

@@ -115,6 +115,121 @@ TEST(Nikemats, EveryCommonKeywordStoresItsWords) {
   EXPECT_EQ(nikecommonrows().size(), commonrows().size() + 2);
 }
 
+// The types built, with their titles and their own keywords.
+struct Own {
+  const char* key;  // synonyms separated by "/"
+  const char* prompt;
+  hxint word;
+};
+struct Type {
+  hxint type;
+  const char* title;
+  std::vector<Own> rows;
+};
+const std::vector<Type>& types() {
+  static const std::vector<Type> all = {
+      {1, "material type # 1  (Elastic)", {{"e", " Youngs modulus:", 21}, {"pr", " Poissons ratio:", 29}}},
+      {6,
+       "material type # 6  (Viscoelastic)",
+       {{"k", " Bulk modulus:", 21},
+        {"go/g0", " Short-time shear modulus:", 29},
+        {"gi", " Long-time shear modulus:", 37},
+        {"beta", " Decay constant:", 45}}},
+      {9,
+       "material type #  9 (Power  Law  Plasticity)",
+       {{"e", " Youngs modulus:", 21},
+        {"pr", " Poissons ratio:", 22},
+        {"k", " strength coefficient:", 23},
+        {"n", " hardening exponent:", 24}}},
+      {12,
+       "material type # 12  (Ramberg-Osgood Elastoplastic)",
+       {{"gammay", " Reference Shear Strain:", 21},
+        {"tauy", " Reference Shear Stress:", 29},
+        {"alpha", " Stress Coefficient:", 37},
+        {"r", " Stess Exponent:", 45},
+        {"k", " Bulk Modulus:", 53}}},
+      {14,
+       "material type # 14 (Oriented Brittle Damage)",
+       {{"e", " Young's modulus:", 21},
+        {"pr", " Poisson's ratio:", 29},
+        {"ft", " Tensile strength:", 37},
+        {"fs", " Cracked shear strength:", 38},
+        {"sigy", " Compressive yield strength:", 39},
+        {"gc", " Fracture toughness:", 45},
+        {"beta", " Shear retention factor:", 53},
+        {"eta", " Viscosity:", 61}}},
+      {19,
+       "material type # 19 (Strain Rate Sens. Power Law Plastic)",
+       {{"e", " Young's Modulus:", 21},
+        {"pr", " Poisson's Ratio:", 22},
+        {"sck", " Strength coefficient:", 23},
+        {"hen", " Hardening exponent:", 24},
+        {"srsem", " Strain rate sensitivity exponent:", 25},
+        {"isr", " Initial strain rate:", 26}}},
+      {35,
+       "material type # 35 (Elastic-Plastic w. Forming Diagram)",
+       {{"e", " Young's Modulus:", 21},
+        {"pr", " Poisson's Ratio:", 29},
+        {"sg0", " Yield stress:", 37},
+        {"lcxe", " Tangent modulus or load curve:", 45},
+        {"lclh", " Left load curve:", 46},
+        {"lcrh", " Right load curve:", 47},
+        {"lcrx", " Pressure load curve:", 48},
+        {"lcedf", " FLD load curve:", 49},
+        {"lcedm", " Yield stress load curve:", 50},
+        {"eptr", " Transient strain:", 51},
+        {"epf", " Scalar effective strain to fail:", 52},
+        {"scldev", " Scale factor for dev. stress:", 53}}},
+  };
+  return all;
+}
+
+// Every keyword of every type built, typed in a definition of its type (a
+// shell where the type wants one): the value in its word, the row's prompt,
+// the type's title and header word; each type's table holds these rows only.
+TEST(Nikemats, EveryTypeKeywordStoresItsWord) {
+  for (const Type& t : types()) {
+    const Lsdymodel* m = nikemodel(t.type);
+    ASSERT_NE(m, nullptr) << t.type;
+    for (const Own& r : t.rows) {
+      for (const std::string& key : synonyms(r.key)) {
+        SCOPED_TRACE(std::to_string(t.type) + " " + key);
+        const bool shells = t.type == 19 || t.type == 35;
+        const Result res = session("nikemats 2 " + std::to_string(t.type) + (shells ? " shell " : " ") + key +
+                                   " 4.5 ;");
+        ASSERT_EQ(res.status, 0) << res.out;
+        EXPECT_EQ(count(res.out, "warning"), 0) << res.out;
+        EXPECT_DOUBLE_EQ(w(2, r.word), 4.5);
+        EXPECT_EQ(h(2, 7), t.type);
+        EXPECT_EQ(line(2), padded(t.title));
+        const Lsdyopt* o = lsdyfind(m->opts, word8(key).c_str());
+        ASSERT_NE(o, nullptr);
+        EXPECT_STREQ(o->prompt, r.prompt);
+      }
+    }
+    EXPECT_EQ(m->opts.size(), t.rows.size()) << t.type;
+  }
+}
+
+// The end check of a whole definition: a shell of a brick type and a brick
+// of a shell type are set back, with the two warnings.
+TEST(Nikemats, KindCheckedAtSemicolon) {
+  const Result bricks = session("nikemats 1 6 shell k 2 ;");
+  ASSERT_EQ(bricks.status, 0) << bricks.out;
+  EXPECT_EQ(h(1, 3), 0);
+  EXPECT_NE(bricks.out.find(" warning - material type 6 can only be used for bricks\n"
+                            " warning   automatically set to brick type\n"),
+            std::string::npos)
+      << bricks.out;
+  const Result shells = session("nikemats 1 35 e 2 ;");
+  ASSERT_EQ(shells.status, 0) << shells.out;
+  EXPECT_EQ(h(1, 3), 3);
+  EXPECT_NE(shells.out.find(" warning - material type 35 can only be used for shells\n"
+                            " warning   automatically set to shell type\n"),
+            std::string::npos)
+      << shells.out;
+}
+
 // A good elastic definition: the type, the modulus, the thicknesses, the
 // kind of a material nothing set, and the default title.
 TEST(Nikemats, ElasticDefinition) {
