@@ -193,18 +193,24 @@ void dynamatroom(hxint m) {
 
 std::span<const Lsdyopt> dynacommonrows() { return commonrows; }
 
-void dynacommon(const Lsdymodel& m, Lsdyctx& c, hxint& status) {
+const Lsdyopt* dynacommonword(std::span<const Lsdyopt> rows, const Lsdymodel& common, Lsdyctx& c,
+                              hxint& status) {
   status = 0;
-  if (const Lsdyopt* o = lsdyfind(commonrows, matcmdword); o != nullptr) {
-    (void)lsdytake(commonmodel(m), *o, matcmdword, c);
-    return;
+  if (const Lsdyopt* o = lsdyfind(rows, matcmdword); o != nullptr) {
+    (void)lsdytake(common, *o, matcmdword, c);
+    return o;
   }
   if (wordis(matcmdword, ";")) {
     status = 1;
-    return;
+    return nullptr;
   }
-  if (wordis(matcmdword, "c") || wordis(matcmdword, " ")) return;
+  if (wordis(matcmdword, "c") || wordis(matcmdword, " ")) return nullptr;
   inputerrtext(" error - keyword " + std::string(matcmdword, 8) + " not a recognized material option");
+  return nullptr;
+}
+
+void dynacommon(const Lsdymodel& m, Lsdyctx& c, hxint& status) {
+  (void)dynacommonword(commonrows, commonmodel(m), c, status);
 }
 
 const Lsdymodel* dynamodel(hxint type) {

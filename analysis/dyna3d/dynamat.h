@@ -28,6 +28,13 @@ extern const Matfamily dynaeosfamily;
 // kind, beam and shell section, gravity flag, title), for the word in
 // matcmdword; status 1 only for ";".
 void dynacommon(const Lsdymodel& m, Lsdyctx& c, hxint& status);
+// One common keyword of a family, the word in matcmdword: the first row of
+// rows that names it, run as a keyword of the model common (whose hook takes
+// the title keywords), is returned; ";" gives status 1, "c" and a blank word
+// nothing, any other word " error - keyword ... not a recognized material
+// option" and the input error (null for all of these).
+const Lsdyopt* dynacommonword(std::span<const Lsdyopt> rows, const Lsdymodel& common, Lsdyctx& c,
+                              hxint& status);
 // The rows of dynacommon, in the order they are compared.
 std::span<const Lsdyopt> dynacommonrows();
 

@@ -90,18 +90,7 @@ Kinds kindsof(hxint t) {
 std::span<const Lsdyopt> nikecommonrows() { return commonrows; }
 
 void nikecommon(const Lsdymodel& m, Lsdyctx& c, hxint& status) {
-  status = 0;
-  if (const Lsdyopt* o = lsdyfind(commonrows, matcmdword); o != nullptr) {
-    sharedmark(c, matcmdword);
-    (void)lsdytake(commonmodel(m), *o, matcmdword, c);
-    return;
-  }
-  if (wordis(matcmdword, ";")) {
-    status = 1;
-    return;
-  }
-  if (wordis(matcmdword, "c") || wordis(matcmdword, " ")) return;
-  inputerrtext(" error - keyword " + std::string(matcmdword, 8) + " not a recognized material option");
+  if (dynacommonword(commonrows, commonmodel(m), c, status) != nullptr) sharedmark(c, matcmdword);
 }
 
 void nikekindcheck(Lsdyctx& c) {
