@@ -320,6 +320,13 @@ TEST(Nikemats, MaterialHeadings) {
   const Result past = session("nikemats 401 1 mhead x\n;");
   ASSERT_EQ(past.status, 0) << past.out;
   EXPECT_NE(past.out.find(" warning - ignored material header past      400"), std::string::npos) << past.out;
+  // An "mhead" past column 80 reads on after itself, not from column 81
+  // again: the line ends, the modulus is read once.
+  const std::string start = "nikemats 2 1 rho 1";
+  const Result late = session(start + std::string(90 - start.size(), ' ') + "mhead e 6.0 ;");
+  ASSERT_EQ(late.status, 0) << late.out;
+  EXPECT_DOUBLE_EQ(w(2, 21), 6.0);
+  EXPECT_EQ(line(2).substr(0, 10), "ts 2 1 rho");
   const Result head = session("nikemats 2 1 head\nThe Next Line Title\n;");
   ASSERT_EQ(head.status, 0) << head.out;
   EXPECT_EQ(line(2), padded("The Next Line Title"));
