@@ -140,15 +140,6 @@ bool beamends(const Columns& c, const hxint* rec, Outcode code, double a[3], dou
   return true;
 }
 
-// The part ranges of one record kind, part by part: visit(part, record)
-// for each record of the part's range, in file order.
-template <class Visit>
-void byparts(Partint first, Partint last, hxint count, Visit visit) {
-  const hxint np = parmget(parm::nparts);
-  for (hxint p = 1; p <= np; ++p)
-    for (hxint r = std::max<hxint>(partint(p, first), 1); r <= std::min(partint(p, last), count); ++r) visit(p, r);
-}
-
 // The 2-node beam records with their groups, 30 words each.
 std::vector<hxint> readbeams() {
   std::vector<hxint> beams(static_cast<std::size_t>(30 * scrstate.bm2.count));

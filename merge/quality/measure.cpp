@@ -1,11 +1,29 @@
 // "measure" at " merge>": see measure.h.
 #include "merge/quality/measure.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+#include "core/gensettings.h"
+#include "core/matrec.h"
+#include "core/mergedmesh.h"
+#include "core/nodetable.h"
+#include "core/scratchrec.h"
 #include "core/settings.h"
+#include "core/wacatalog.h"
 #include "core/wordops.h"
+#include "core/workspace.h"
+#include "graphics/devices/picout.h"
+#include "graphics/display/qualstate.h"
+#include "graphics/wireframe/graphdraw.h"
 #include "input/cmdwords.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "merge/quality/qualkernels.h"
+#include "merge/quality/quality.h"
+#include "part/parttable.h"
+#include "partphase/pictures/qualdisp.h"
 
 namespace hx {
 
@@ -18,9 +36,194 @@ constexpr Wordcode<hxint> measurewords[] = {
     {"stiffn", 16}, {"subvol", 18},   {"anjac", 19},   {"annjac", 20},  {"anstif", 21},
     {"wannjac", 22}};
 
+// The measuring of the merged mesh's elements, record by record: the
+// 8-node bricks, the 4-node shells and the 20-node bricks of the shown
+// parts and materials, each laid out by its true shape (an inside-out solid
+// turned over first) and handed to the statistics with its samples.
+struct Recordwalk {
+  hxint type = 0;
+  hxint order = 2;
+  const Qualvisit& visit;
+  hxint nnode = 0;
+  Qualelem e;
+  Gaussout g;
+  double gx[28] = {}, gy[28] = {}, gz[28] = {};  // gathered coordinates, from 1
+  hxint ml[27] = {};                             // the measure list
+  hxint dl[9] = {};                              // a face's distinct positions
+
+  // The coordinates of the element's nodes into positions 1..n; false
+  // when a node lies outside the node table.
+  bool gather(const hxint* nodes, hxint n) {
+    for (hxint a = 0; a < n; ++a) {
+      const hxint r = nodes[a];
+      if (r < 1 || r > nnode) return false;
+      gx[a + 1] = wareal(wa::work7, nodecolpos(nnode, coordcol(0), r));
+      gy[a + 1] = wareal(wa::work7, nodecolpos(nnode, coordcol(1), r));
+      gz[a + 1] = wareal(wa::work7, nodecolpos(nnode, coordcol(2), r));
+    }
+    return true;
+  }
+  void add(double v, Qualrole role = Qualrole::value) {
+    if (e.nvals < 128) e.vals[e.nvals++] = {v, role};
+  }
+  void begin(Qualelem::Kind kind, hxint n, bool linear) {
+    e.kind = kind;
+    e.linear = linear;
+    e.n = n;
+    e.form = 0;
+    e.degenerate = false;
+    e.negative = false;
+    e.nvals = 0;
+  }
+  // A value that is not finite makes the element one without a value.
+  void hand() {
+    for (hxint v = 0; v < e.nvals; ++v)
+      if (!std::isfinite(e.vals[v].v)) {
+        e.degenerate = true;
+        e.nvals = 0;
+        break;
+      }
+    if (e.degenerate || e.nvals > 0) visit(e);
+  }
+  void degenerate() {
+    e.degenerate = true;
+    hand();
+  }
+  void values(const double* v, hxint c) {
+    for (hxint a = 0; a < c && a < 128; ++a) add(v[a]);
+  }
+
+  static bool shown(hxint p, hxint mat) {
+    return partint(p, Partint::display) != 0 && matrecorded(mat) && matint(mat, Matint::display) != 0;
+  }
+
+  void solid(hxint* rec, hxint n) {
+    const bool linear = n == 8;
+    begin(Qualelem::Kind::solid, n, linear);
+    for (hxint a = 0; a < n; ++a) e.nodes[a] = rec[a];
+    if (!gather(e.nodes, n)) return degenerate();
+    auto classify = [&] { return linear ? elpyramid(gx, gy, gz, ml) : qelemnodes(gx, gy, gz, n, ml); };
+    hxint form = classify();
+    if (form != 0 && elcentre(gx, gy, gz, ml, form) < 0.0) {
+      elnodelayout(e.nodes, n);
+      if (!gather(e.nodes, n)) return degenerate();
+      form = classify();
+    }
+    if (form == 0) return degenerate();
+    e.form = form;
+    const auto gauss = linear ? elgauss : qelgauss;
+    double v[128];
+    hxint c = 0;
+    switch (type) {
+      case 1:
+      case 2:
+      case 3:
+      case 16:
+      case 18:
+      case 6:
+        gauss(type == 6 ? 1 : order, gx, gy, gz, ml, form, type, g);
+        qualgaussvalues(type, false, g, e);
+        break;
+      case 4:
+        if (linear && form != 4) elfaceangles(0, gx, gy, gz, ml, form, v, c);
+        if (!linear && form != 10) qelcornerang(0, gx, gy, gz, ml, form, v, c);
+        values(v, c);
+        break;
+      case 15:
+        if (linear && form != 8) elfaceangles(1, gx, gy, gz, ml, form, v, c);
+        if (!linear && form <= 19) qelcornerang(1, gx, gy, gz, ml, form, v, c);
+        values(v, c);
+        break;
+      case 5: add(qminedge(gx, gy, gz, ml, form)); break;
+      case 7: add(qedgeratio(gx, gy, gz, ml, form)); break;
+      case 14:
+        if (linear) elfacewarp(gx, gy, gz, ml, form, v, c);
+        else elorthog(gx, gy, gz, ml, form, v, c);
+        values(v, c);
+        break;
+      default: break;
+    }
+    hand();
+  }
+
+  void shell(const hxint* rec) {
+    begin(Qualelem::Kind::face, 4, true);
+    for (hxint a = 0; a < 4; ++a) e.nodes[a] = rec[a];
+    if (!gather(e.nodes, 4)) return degenerate();
+    const hxint count = facedistinct(1, gx, gy, gz, 4, dl);
+    if (count == 0) return degenerate();
+    e.form = count;
+    for (hxint a = 0; a < count && a < 9; ++a) e.distinct[a] = e.nodes[dl[a] - 1];
+    double v[128];
+    switch (type) {
+      case 1:
+      case 2:
+      case 3:
+      case 6:
+      case 16:
+      case 18: {
+        hxint nn = count;
+        eljacobian(type == 6 ? 1 : order, gx, gy, gz, dl, nn, type, g);
+        if (nn == 0) return degenerate();
+        qualgaussvalues(type, true, g, e);
+        break;
+      }
+      case 4:
+      case 15: {
+        const hxint corners = type == 4 ? 4 : 3;
+        if (count != corners) break;
+        cornerdev(gx, gy, gz, dl, corners, type == 4 ? 90.0 : 60.0, v);
+        values(v, corners);
+        break;
+      }
+      case 5: add(elminedge(gx, gy, gz, dl, count)); break;
+      case 7: add(eledgeratio(gx, gy, gz, dl, count)); break;
+      case 14:
+        // The two warp values: the smaller for the lower end of the range,
+        // the larger for the upper.
+        if (count == 4) {
+          quadwarp(gx, gy, gz, dl, v);
+          add(std::fmin(v[0], v[1]), Qualrole::minonly);
+          add(std::fmax(v[0], v[1]), Qualrole::maxonly);
+        }
+        break;
+      default: break;
+    }
+    hand();
+  }
+
+  void run() {
+    byparts(Partint::firstbrick8, Partint::lastbrick8, scrstate.br8.count, [&](hxint p, hxint r) {
+      hxint rec[10];
+      scrbr8getn(r, rec);
+      if (shown(p, rec[Br8w::mat])) solid(rec, 8);
+    });
+    byparts(Partint::firstface4, Partint::lastface4, scrstate.fc4.count, [&](hxint p, hxint r) {
+      hxint rec[17];
+      scrfc4getn(r, rec);
+      if (shown(p, rec[Fc4w::mat])) shell(rec);
+    });
+    byparts(Partint::firstbrick20, Partint::lastbrick20, scrstate.br20.count, [&](hxint p, hxint r) {
+      hxint rec[29];
+      scrbr20getn(r, rec);
+      if (shown(p, rec[Br20w::mat])) solid(rec, 20);
+    });
+  }
+};
+
 }  // namespace
 
 hxint measurecode(const char* word8) { return wordcode(word8, measurewords); }
+
+Qualresult qualcmd(hxint code) {
+  const hxint nnode = mesh.nnode;
+  const bool coords = nnode > 0 && walen(wa::work7) >= nodecols * nnode;
+  return qualstats(code, Qualphase::merge, [&](const Qualvisit& visit) {
+    if (!coords) return;
+    Recordwalk w{code, gensettings().intorder, visit, nnode, {}, {}, {}, {}, {}, {}, {}};
+    w.run();
+  });
+}
 
 void measurecmd() {
   uptoken();
@@ -30,7 +233,16 @@ void measurecmd() {
   if (code == 0) return inputerrtext(" error - illegal measure option", 1);
   if (measurestructured(code) && parmget(parm::blockfiles) != 1)
     return inputerrtext(" measure option is restricted to structured meshes only", 1);
-  notbuiltword("quality measure", Wordview(w), 0);
+  if (measurestructured(code) || code >= 19) return notbuiltword("quality measure", Wordview(w), 0);
+  elmoff();
+  if (parmget(parm::noplot) == 0 && vpselect(4) != 1)
+    return putmsgtext(" error - cannot open physical window for graphics");
+  setgraphword("        ");
+  const Qualresult r = qualcmd(code);
+  parmsetr(parm::mean, r.mean);
+  parmsetr(parm::standev, r.sd);
+  parmsetr(parm::minmea, r.min);
+  parmsetr(parm::maxmea, r.max);
 }
 
 }  // namespace hx

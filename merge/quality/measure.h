@@ -1,11 +1,15 @@
 // "measure" at " merge>": the type of measure read and checked (the
 // measures of cell volumes and segment lengths along the grid lines only
-// for block-structured meshes); the quality measures themselves are not
-// built yet and say so.
+// for block-structured meshes), the element selection cleared, and the
+// measure taken over the shown elements: its range, mean and standard
+// deviation printed and left in the expression words "mean", "standev",
+// "minmea" and "maxmea", its histogram left for the graph window. The
+// block measures and the nodal averages are not built yet and say so.
 #pragma once
 
 #include "core/textfmt.h"
 #include "core/types.h"
+#include "partphase/pictures/qualdisp.h"
 
 namespace hx {
 
@@ -14,6 +18,10 @@ namespace hx {
 hxint measurecode(const char* word8);
 // True for the measures that need a block-structured mesh (8 to 13).
 inline bool measurestructured(hxint code) { return code >= 8 && code <= 13; }
+
+// The measure of code (1 to 7, 14 to 18) over the 8-node bricks, 4-node
+// shells and 20-node bricks of the shown parts and materials.
+Qualresult qualcmd(hxint code);
 
 void measurecmd();
 

@@ -8,6 +8,10 @@
 #include "core/outcode.h"
 #include "core/realarr.h"
 #include "core/types.h"
+#include "core/settings.h"
+#include "part/parttable.h"
+
+#include <algorithm>
 
 namespace hx {
 
@@ -19,6 +23,15 @@ namespace merge {
 inline Qualstate qualstate;  // the mutable instance: merge/ only
 }
 inline const Qualstate& qualstate = merge::qualstate;
+
+// The part ranges of one record kind, part by part: visit(part, record)
+// for each record of the part's range, in file order.
+template <class Visit>
+void byparts(Partint first, Partint last, hxint count, Visit visit) {
+  const hxint np = parmget(parm::nparts);
+  for (hxint p = 1; p <= np; ++p)
+    for (hxint r = std::max<hxint>(partint(p, first), 1); r <= std::min(partint(p, last), count); ++r) visit(p, r);
+}
 
 // 1 after a total mass was given ("tmm"): the merge phase computes the
 // densities from the masses after its next command and clears it.

@@ -23,12 +23,12 @@ std::string efield(double v) { return fmtpe(v, 13, 6); }
 
 }  // namespace
 
-Qualresult pqualdisp(hxint type) {
+Qualresult qualstats(hxint type, Qualphase phase, const Qualpasses& walk) {
   Qualresult r;
   double lo = big, hi = -big, sum = 0.0;
   hxint count = 0, degenerate = 0, negative = 0;
   qualhistclear();
-  qualwalk(type, [&](const Qualelem& e) {
+  walk([&](const Qualelem& e) {
     if (e.degenerate) {
       ++degenerate;
       return;
@@ -44,9 +44,11 @@ Qualresult pqualdisp(hxint type) {
     }
   });
   if (negative >= 1) {
+    const bool merged = phase == Qualphase::merge;
     if (type == 1 || type == 2)
-      putmsgtext(" warning -" + fmti(negative, 8) + " elements have some negative volume");
-    if (type == 3)
+      putmsgtext(" warning -" + fmti(negative, 8) +
+                 (merged ? " elements have some negative subvolumes" : " elements have some negative volume"));
+    if (type == 3 || (merged && type == 16))
       putmsgtext(" warning -" + fmti(negative, 8) + " elements have a negative Jacobian");
     if (type == 6)
       putmsgtext(" warning - there are " + fmti(negative, 8) + " elements with non-positive volumes");
@@ -62,7 +64,22 @@ Qualresult pqualdisp(hxint type) {
   // The graph's range.
   double m = lo, M = hi;
   const double d = M - m;
-  if (type == 3 || type == 16) {
+  const bool narrow = (std::fabs(m) + std::fabs(M)) * 0.001 >= d;
+  if (phase == Qualphase::merge) {
+    // The angle measures span at least 5 degrees; a narrow range of the
+    // others widens by a share of its size (half that share for the
+    // Jacobians and the shortest edge).
+    if (type == 4 || type == 15) {
+      if (d < 5.0) {
+        m -= (5.0 - d) / 2.0;
+        M += (5.0 - d) / 2.0;
+      }
+    } else if (narrow) {
+      const double f = type == 3 || type == 5 || type == 16 ? 0.05 : 0.1;
+      m -= f * std::max({1.0, std::fabs(m), std::fabs(M)});
+      M += f * std::max({1.0, std::fabs(m), std::fabs(M)});
+    }
+  } else if (type == 3 || type == 16) {
     if (d < 0.02) {
       m -= (0.05 - d) / 2.0;
       M += (0.05 - d) / 2.0;
@@ -72,7 +89,7 @@ Qualresult pqualdisp(hxint type) {
       m -= (5.0 - d) / 2.0;
       M += (5.0 - d) / 2.0;
     }
-  } else if ((std::fabs(m) + std::fabs(M)) * 0.001 >= d) {
+  } else if (narrow) {
     const double f = type == 5 ? 0.05 : 0.1;
     m -= f * std::max({1.0, std::fabs(m), std::fabs(M)});
     M += f * std::max({1.0, std::fabs(m), std::fabs(M)});
@@ -83,7 +100,7 @@ Qualresult pqualdisp(hxint type) {
 
   // The second pass: the deviations and the bins.
   double squares = 0.0;
-  qualwalk(type, [&](const Qualelem& e) {
+  walk([&](const Qualelem& e) {
     if (e.degenerate) return;
     for (hxint k = 0; k < e.nvals; ++k) {
       const Qualval& q = e.vals[k];
@@ -116,6 +133,10 @@ Qualresult pqualdisp(hxint type) {
   qualkernels.histlabels();
   picclose();
   return r;
+}
+
+Qualresult pqualdisp(hxint type) {
+  return qualstats(type, Qualphase::part, [type](const Qualvisit& visit) { qualwalk(type, visit); });
 }
 
 }  // namespace hx

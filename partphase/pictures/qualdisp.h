@@ -7,7 +7,10 @@
 // open graph picture while pictures are on.
 #pragma once
 
+#include <functional>
+
 #include "core/types.h"
+#include "partphase/pictures/qualwalk.h"
 
 namespace hx {
 
@@ -16,5 +19,16 @@ struct Qualresult {
 };
 // The display of measure kind type (not 17, the command check).
 Qualresult pqualdisp(hxint type);
+
+// The two passes of a quality display over the elements that walk hands to
+// its visitor (the same elements, in the same order, on both calls): the
+// lines, the histogram of kind type and its picture. The merge phase words
+// its negative-volume warning for subvolumes, warns of negative Jacobians
+// of the stiffness too, and widens a narrow range of every measure by a
+// share of its size (the angle measures to 5 degrees).
+enum class Qualphase : unsigned char { part, merge };
+using Qualvisit = std::function<void(const Qualelem&)>;
+using Qualpasses = std::function<void(const Qualvisit&)>;
+Qualresult qualstats(hxint type, Qualphase phase, const Qualpasses& walk);
 
 }  // namespace hx

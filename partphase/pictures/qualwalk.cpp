@@ -146,29 +146,7 @@ class Walker {
     return e.linear ? K.elpyramid(gx, gy, gz, ml) : K.qelemnodes(gx, gy, gz, n, ml);
   }
 
-  // The values of a Gauss kernel's result g for the types of the volume
-  // family (not 8 to 10).
-  void gaussvalues(bool face) {
-    switch (type) {
-      case 1: add(g.res1); break;
-      case 6:
-        add(g.res1);
-        if (!face && g.res1 <= 0.0) e.negative = true;
-        break;
-      case 2: add(g.res2); break;
-      case 18:
-        add(g.res1, Qualrole::minonly);
-        add(g.res2, Qualrole::maxonly);
-        break;
-      case 3:
-      case 16:
-        for (hxint p = 0; p < g.count && p < 125; ++p) add(g.values[p]);
-        break;
-      default: break;
-    }
-    if (type == 1 || type == 2 || type == 3 || type == 16 || (face && type == 6))
-      if (static_cast<double>(g.count) > g.balance) e.negative = true;
-  }
+  void gaussvalues(bool face) { qualgaussvalues(type, face, g, e); }
 
   // The neighbour's node offset of the volume change, and whether the
   // neighbour's first corner p + s is a first corner of the box.
@@ -376,6 +354,31 @@ class Walker {
 };
 
 }  // namespace
+
+void qualgaussvalues(hxint type, bool face, const Gaussout& g, Qualelem& e) {
+  const auto add = [&e](double v, Qualrole role = Qualrole::value) {
+    if (e.nvals < 128) e.vals[e.nvals++] = {v, role};
+  };
+  switch (type) {
+    case 1: add(g.res1); break;
+    case 6:
+      add(g.res1);
+      if (!face && g.res1 <= 0.0) e.negative = true;
+      break;
+    case 2: add(g.res2); break;
+    case 18:
+      add(g.res1, Qualrole::minonly);
+      add(g.res2, Qualrole::maxonly);
+      break;
+    case 3:
+    case 16:
+      for (hxint p = 0; p < g.count && p < 125; ++p) add(g.values[p]);
+      break;
+    default: break;
+  }
+  if (type == 1 || type == 2 || type == 3 || type == 16 || (face && type == 6))
+    if (static_cast<double>(g.count) > g.balance) e.negative = true;
+}
 
 Qualsetup qualsetup() {
   Qualsetup s;

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "core/types.h"
+#include "partphase/pictures/qualhooks.h"
 
 namespace hx {
 
@@ -52,6 +53,11 @@ struct Qualsetup {
   hxint ni = 0, nj = 0, nk = 0;  // the part's full node counts
 };
 Qualsetup qualsetup();
+
+// The values of a Gauss kernel's result g for measure type type of the
+// volume family (1, 2, 3, 6, 16, 18) added to e, and e marked negative for
+// a negative point (or a non-positive one-point volume of a solid).
+void qualgaussvalues(hxint type, bool face, const Gaussout& g, Qualelem& e);
 
 // Walks every element of the measure regions for measure type type (1 to
 // 18), handing each to visit.
