@@ -107,7 +107,7 @@ Qualresult qualstats(hxint type, Qualphase phase, const Qualpasses& walk) {
       if (q.role == Qualrole::rangeonly) continue;
       squares += (q.v - r.mean) * (q.v - r.mean);
       const double b = std::trunc((q.v - glo) * 300.0 / R + 1.0);
-      qualhistcount(type, static_cast<hxint>(std::clamp(b, 1.0, 301.0)));
+      qualhistcount(type, static_cast<hxint>(std::clamp(b, 1.0, 300.0)));
     }
   });
   const double quotient = count >= 2 ? squares / static_cast<double>(count) : squares;
