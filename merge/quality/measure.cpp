@@ -63,27 +63,13 @@ struct Recordwalk {
     }
     return true;
   }
-  void add(double v, Qualrole role = Qualrole::value) {
-    if (e.nvals < 128) e.vals[e.nvals++] = {v, role};
-  }
+  void add(double v, Qualrole role = Qualrole::value) { qualadd(e, v, role); }
   void begin(Qualelem::Kind kind, hxint n, bool linear) {
-    e.kind = kind;
+    qualbegin(e, kind, n);
     e.linear = linear;
-    e.n = n;
-    e.form = 0;
-    e.degenerate = false;
-    e.negative = false;
-    e.nvals = 0;
   }
-  // A value that is not finite makes the element one without a value.
   void hand() {
-    for (hxint v = 0; v < e.nvals; ++v)
-      if (!std::isfinite(e.vals[v].v)) {
-        e.degenerate = true;
-        e.nvals = 0;
-        break;
-      }
-    if (e.degenerate || e.nvals > 0) visit(e);
+    if (qualready(e)) visit(e);
   }
   void degenerate() {
     e.degenerate = true;
@@ -239,10 +225,7 @@ void measurecmd() {
     return putmsgtext(" error - cannot open physical window for graphics");
   setgraphword("        ");
   const Qualresult r = qualcmd(code);
-  parmsetr(parm::mean, r.mean);
-  parmsetr(parm::standev, r.sd);
-  parmsetr(parm::minmea, r.min);
-  parmsetr(parm::maxmea, r.max);
+  qualstore(r);
 }
 
 }  // namespace hx

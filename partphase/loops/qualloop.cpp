@@ -35,11 +35,7 @@ bool loopshowmeasure(hxint kind, bool resets) {
   }
   if (resets) elmoff();
   setgraphword("        ");
-  const Qualresult r = pqualdisp(kind);
-  parmsetr(parm::mean, r.mean);
-  parmsetr(parm::standev, r.sd);
-  parmsetr(parm::minmea, r.min);
-  parmsetr(parm::maxmea, r.max);
+  qualstore(pqualdisp(kind));
   return true;
 }
 

@@ -135,6 +135,13 @@ Qualresult qualstats(hxint type, Qualphase phase, const Qualpasses& walk) {
   return r;
 }
 
+void qualstore(const Qualresult& r) {
+  parmsetr(parm::mean, r.mean);
+  parmsetr(parm::standev, r.sd);
+  parmsetr(parm::minmea, r.min);
+  parmsetr(parm::maxmea, r.max);
+}
+
 Qualresult pqualdisp(hxint type) {
   return qualstats(type, Qualphase::part, [type](const Qualvisit& visit) { qualwalk(type, visit); });
 }

@@ -17,6 +17,10 @@ namespace hx {
 struct Qualresult {
   double min = 0.0, max = 0.0, mean = 0.0, sd = 0.0;  // 0 when nothing was measured
 };
+// The results left for the expression words "mean", "standev", "minmea"
+// and "maxmea".
+void qualstore(const Qualresult& r);
+
 // The display of measure kind type (not 17, the command check).
 Qualresult pqualdisp(hxint type);
 

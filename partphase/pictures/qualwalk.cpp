@@ -118,28 +118,10 @@ class Walker {
     }
   }
 
-  void add(double v, Qualrole role = Qualrole::value) {
-    if (e.nvals < 128) e.vals[e.nvals++] = {v, role};
-  }
-
-  void begin(Qualelem::Kind kind, hxint n) {
-    e.kind = kind;
-    e.n = n;
-    e.form = 0;
-    e.degenerate = false;
-    e.negative = false;
-    e.nvals = 0;
-  }
-
-  // Hands the element over: values that are not finite make it degenerate.
+  void add(double v, Qualrole role = Qualrole::value) { qualadd(e, v, role); }
+  void begin(Qualelem::Kind kind, hxint n) { qualbegin(e, kind, n); }
   void hand() {
-    for (hxint v = 0; v < e.nvals; ++v)
-      if (!std::isfinite(e.vals[v].v)) {
-        e.degenerate = true;
-        e.nvals = 0;
-        break;
-      }
-    if (e.degenerate || e.nvals > 0) visit(e);
+    if (qualready(e)) visit(e);
   }
 
   hxint classify(hxint n) {
@@ -355,10 +337,31 @@ class Walker {
 
 }  // namespace
 
+void qualadd(Qualelem& e, double v, Qualrole role) {
+  if (e.nvals < 128) e.vals[e.nvals++] = {v, role};
+}
+
+void qualbegin(Qualelem& e, Qualelem::Kind kind, hxint n) {
+  e.kind = kind;
+  e.n = n;
+  e.form = 0;
+  e.degenerate = false;
+  e.negative = false;
+  e.nvals = 0;
+}
+
+bool qualready(Qualelem& e) {
+  for (hxint v = 0; v < e.nvals; ++v)
+    if (!std::isfinite(e.vals[v].v)) {
+      e.degenerate = true;
+      e.nvals = 0;
+      break;
+    }
+  return e.degenerate || e.nvals > 0;
+}
+
 void qualgaussvalues(hxint type, bool face, const Gaussout& g, Qualelem& e) {
-  const auto add = [&e](double v, Qualrole role = Qualrole::value) {
-    if (e.nvals < 128) e.vals[e.nvals++] = {v, role};
-  };
+  const auto add = [&e](double v, Qualrole role = Qualrole::value) { qualadd(e, v, role); };
   switch (type) {
     case 1: add(g.res1); break;
     case 6:

@@ -54,6 +54,13 @@ struct Qualsetup {
 };
 Qualsetup qualsetup();
 
+// An element's value added (128 at most); an element begun afresh; whether
+// it goes to the statistics once measured: a value that is not finite
+// makes it one without a value (counted, as a degenerate one is).
+void qualadd(Qualelem& e, double v, Qualrole role = Qualrole::value);
+void qualbegin(Qualelem& e, Qualelem::Kind kind, hxint n);
+bool qualready(Qualelem& e);
+
 // The values of a Gauss kernel's result g for measure type type of the
 // volume family (1, 2, 3, 6, 16, 18) added to e, and e marked negative for
 // a negative point (or a non-positive one-point volume of a solid).
