@@ -3,6 +3,7 @@
 // refusals.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,28 @@ TEST(Measure, NegativeWarnings) {
                                   : " warning -       1 elements have some negative subvolumes";
     EXPECT_NE(s.out.find(line), std::string::npos) << code << s.out;
   }
+}
+
+// A sample that is not a number leaves its element without a value,
+// counted: the range line then starts at -1.0E+10, the statistics keep the
+// other samples.
+TEST(Measure, NotANumberSkippedAndCounted) {
+  hxtest::Session s;
+  Qualresult r;
+  s.run("", [&] {
+    parmset(parm::noplot, 1);
+    r = qualstats(1, Qualphase::merge, [&](const Qualvisit& visit) {
+      for (const double v : {std::nan(""), 2.0}) {
+        Qualelem e;
+        qualadd(e, v);
+        if (qualready(e)) visit(e);
+      }
+    });
+  });
+  EXPECT_NE(s.out.find(" measure ranges from -1.000000E+10 to  2.000000E+00"), std::string::npos) << s.out;
+  EXPECT_EQ(r.min, 2.0);
+  EXPECT_EQ(r.mean, 2.0);
+  EXPECT_EQ(qualhist.bins[0][150], 1.0);
 }
 
 }  // namespace
