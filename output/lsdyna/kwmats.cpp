@@ -18,6 +18,7 @@
 #include "output/cardtext.h"
 #include "output/lsdyna/kwmatcards.h"
 #include "output/lsdyna/kwmateos.h"
+#include "output/lsdyna/kwmattherm.h"
 #include "output/lsdyna/kwmatsoil.h"
 
 namespace hx {
@@ -108,8 +109,7 @@ void thermalcards(hxint l, hxint t) {
   deckput("$ DEFINITION OF THERMAL MATERIAL " + fmti(l, 5));
   deckput("$");
   deckput(keys[t]);
-  // No thermal material command is built yet, so no thermal type is ever
-  // stored and the data cards of the thermal models have nothing to write.
+  kwthermdata(l, t);
 }
 
 // "*MAT_ADD_EROSION", when the run gave a failure criterion and the

@@ -451,6 +451,44 @@ TEST(Deckcases, SoilAndHydrodynamicMaterialsReadBack) {
   }
 }
 
+// The six thermal materials (the case deck-lsdyna-thermal-types): each
+// thermal block has the cards of its layout with the values typed, the
+// lists as long as the point count, the axes by option (a point and an empty
+// d card, three empty fields before the vector and then its d card, or two
+// empty lines); every part names its thermal material, and the expansion
+// card of material 1 holds no curve for -1 and the scale.
+TEST(Deckcases, ThermalMaterialsReadBack) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string path = "deck-lsdyna-thermal-types/expected/therm.k";
+  const hxtest::Deck d = expecteddeck(src, path);
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  const double e = hxtest::emptyfield;
+  hxtest::expectcards(d, "*MAT_THERMAL_ISOTROPIC", 1, {{1, 7800, 4, 2}, {460, 45}});
+  hxtest::expectcards(d, "*MAT_THERMAL_ORTHOTROPIC", 2,
+                      {{2, 1, 0, 0, 2}, {2, 3, 4, 5}, {e, e, e, 6, 7, 8}, {9, 10, 11}});
+  hxtest::expectcards(d, "*MAT_THERMAL_ISOTROPIC_TD", 3, {{3, 2, 0, 0}, {20, 100, 200}, {1, 2, 3}, {5, 6, 7}});
+  hxtest::expectcards(d, "*MAT_THERMAL_ORTHOTROPIC_TD", 4,
+                      {{4, 3, 0, 0, 1},
+                       {1, 2, 3, 4, 5, 6, 7, 8},
+                       {11, 12, 13, 14, 15, 16, 17, 18},
+                       {21, 22, 23, 24, 25, 26, 27, 28},
+                       {31, 32, 33, 34, 35, 36, 37, 38},
+                       {41, 42, 43, 44, 45, 46, 47, 48},
+                       {1, 2, 3},
+                       {}});
+  hxtest::expectcards(d, "*MAT_THERMAL_ISOTROPIC_PHASE_CHANGE", 5,
+                      {{5, 4, 0, 0}, {1, 2}, {3, 4}, {5, 6}, {7, 8, 9}});
+  hxtest::expectcards(d, "*MAT_THERMAL_ISOTROPIC_TD_LC", 6, {{6, 5, 4, 0}, {4, 7}});
+  hxtest::expectcards(d, "*MAT_THERMAL_ORTHOTROPIC", 7, {{7, 6, 0, 0, 0}, {0, 0, 0, 0}, {}, {}});
+  for (long p = 1; p <= 7; ++p) {
+    ASSERT_EQ(d.parts.count(p), 1u);
+    EXPECT_EQ(d.parts.at(p)[7], p) << "part " << p;
+  }
+  const std::string text = hxtest::readfile(std::string(src) + "/tests/cases/" + path);
+  EXPECT_NE(text.find("*MAT_ADD_THERMAL_EXPANSION\n1,0,2.5\n"), std::string::npos);
+}
+
 TEST(Deckcases, JointsReadBack) {
   const char* src = std::getenv("HX_SOURCE_DIR");
   if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";

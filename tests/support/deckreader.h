@@ -53,15 +53,16 @@ struct Deck {
   // *CONSTRAINED_SPOTWELD (_FILTERED_FORCE): the two nodes, not checked (a
   // weld may name a node by its number as typed, outside the deck).
   std::vector<std::array<long, 2>> spotwelds;
-  std::set<long> mats, sections, hourglasses, eoss;
-  // The data cards of each *MAT_ and *EOS_ block: id, its keyword after
-  // "*MAT_" or "*EOS_" and the fields of its cards (an empty line a card of
-  // no fields; a card without a comma is read in fixed fields of 10).
+  std::set<long> mats, sections, hourglasses, eoss, therms;
+  // The data cards of each *MAT_, *EOS_ and *MAT_THERMAL_ block: id, its
+  // keyword after "*MAT_" or "*EOS_" and the fields of its cards (an empty
+  // line a card of no fields; a card without a comma is read in fixed
+  // fields of 10).
   struct Block {
     std::string key;
     std::vector<std::vector<std::string>> cards;
   };
-  std::map<long, Block> matblocks, eosblocks;
+  std::map<long, Block> matblocks, eosblocks, thermblocks;
   // *SECTION_BEAM: the section id, the fields of its cards in order (a
   // card without commas read in fixed fields of ten columns).
   std::map<long, std::vector<std::vector<std::string>>> beamsections;
@@ -118,7 +119,10 @@ inline std::size_t layoutcards(const std::string& key) {
       {"*MAT_ELASTIC_PLASTIC_HYDRO", 5}, {"*MAT_ELASTIC_PLASTIC_HYDRO_SPALL", 6},
       {"*MAT_STEINBERG", 4}, {"*MAT_STEINBERG_LUND", 5}, {"*MAT_JOHNSON_COOK", 4},
       {"*EOS_LINEAR_POLYNOMIAL", 2}, {"*EOS_JWL", 1}, {"*EOS_SACK_TUESDAY", 1},
-      {"*EOS_GRUNEISEN", 2}, {"*EOS_LINEAR_POLYNOMIAL_WITH_ENERGY_LEAK", 2}};
+      {"*EOS_GRUNEISEN", 2}, {"*EOS_LINEAR_POLYNOMIAL_WITH_ENERGY_LEAK", 2},
+      {"*MAT_THERMAL_ISOTROPIC", 2}, {"*MAT_THERMAL_ORTHOTROPIC", 4}, {"*MAT_THERMAL_ISOTROPIC_TD", 4},
+      {"*MAT_THERMAL_ORTHOTROPIC_TD", 8}, {"*MAT_THERMAL_ISOTROPIC_PHASE_CHANGE", 5},
+      {"*MAT_THERMAL_ISOTROPIC_TD_LC", 2}};
   const auto it = cards.find(key);
   return it == cards.end() ? 0 : it->second;
 }
@@ -162,21 +166,22 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::string& l = lines[k];
     if (l.size() > 80) d.errors.push_back("line " + std::to_string(k + 1) + " passes column 80");
-    // The added erosion and expansion cards and the thermal materials are
-    // no material of a part.
-    const bool matblock = (key.rfind("*MAT_", 0) == 0 && key.rfind("*MAT_ADD_", 0) != 0 &&
-                           key.rfind("*MAT_THERMAL_", 0) != 0) ||
+    // The added erosion and expansion cards are no block of a part; the
+    // thermal materials are blocks of their own, named by a part's TMID.
+    const bool therm = key.rfind("*MAT_THERMAL_", 0) == 0;
+    const bool matblock = (key.rfind("*MAT_", 0) == 0 && key.rfind("*MAT_ADD_", 0) != 0) ||
                           key.rfind("*EOS_", 0) == 0;
     if (matblock && (l.empty() || l[0] != '*') && (l.empty() || l[0] != '$')) {
       const auto f = matfields(l);
       const bool eos = key[1] == 'E';
+      auto& blocks = therm ? d.thermblocks : eos ? d.eosblocks : d.matblocks;
       if (++partline == 1) {
         matblockid = f.empty() ? 0 : num(f[0], d.errors);
-        auto& ids = eos ? d.eoss : d.mats;
+        auto& ids = therm ? d.therms : eos ? d.eoss : d.mats;
         if (!ids.insert(matblockid).second) d.errors.push_back(key + " " + std::to_string(matblockid) + " twice");
-        (eos ? d.eosblocks : d.matblocks)[matblockid].key = key.substr(5);
+        blocks[matblockid].key = key.substr(5);
       }
-      (eos ? d.eosblocks : d.matblocks)[matblockid].cards.push_back(f);
+      blocks[matblockid].cards.push_back(f);
       continue;
     }
     if (l.empty() || l[0] == '$') continue;
@@ -659,10 +664,11 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
     if (d.mats.count(p[2]) == 0) d.errors.push_back("part names a missing material");
     if (p[4] != 0 && d.hourglasses.count(p[4]) == 0) d.errors.push_back("part names a missing hourglass card");
     if (p[3] != 0 && d.eoss.count(p[3]) == 0) d.errors.push_back("part names a missing EOS");
+    if (p[7] != 0 && d.therms.count(p[7]) == 0) d.errors.push_back("part names a missing thermal material");
   }
-  for (const auto* blocks : {&d.matblocks, &d.eosblocks})
+  for (const auto* blocks : {&d.matblocks, &d.eosblocks, &d.thermblocks})
     for (const auto& [id, b] : *blocks) {
-      const std::string key = std::string(blocks == &d.matblocks ? "*MAT_" : "*EOS_") + b.key;
+      const std::string key = std::string(blocks == &d.eosblocks ? "*EOS_" : "*MAT_") + b.key;
       const std::size_t want = layoutcards(key);
       if (want != 0 && b.cards.size() != want)
         d.errors.push_back(key + " " + std::to_string(id) + " with " + std::to_string(b.cards.size()) + " cards");
@@ -682,8 +688,10 @@ struct Field {
 };
 using Cards = std::vector<std::vector<Field>>;
 inline void expectcards(const Deck& d, const std::string& key, long l, const Cards& want) {
-  const auto it = d.matblocks.find(l);
-  ASSERT_TRUE(it != d.matblocks.end() && "*MAT_" + it->second.key == key) << key << " " << l;
+  const bool eos = key.rfind("*EOS_", 0) == 0;
+  const auto& blocks = key.rfind("*MAT_THERMAL_", 0) == 0 ? d.thermblocks : eos ? d.eosblocks : d.matblocks;
+  const auto it = blocks.find(l);
+  ASSERT_TRUE(it != blocks.end() && (eos ? "*EOS_" : "*MAT_") + it->second.key == key) << key << " " << l;
   const auto& got = it->second.cards;
   ASSERT_EQ(got.size(), want.size()) << key << " " << l;
   for (std::size_t c = 0; c < want.size(); ++c) {

@@ -18,6 +18,8 @@ $
 $ DEFINITION OF THERMAL MATERIAL     1
 $
 *MAT_THERMAL_ISOTROPIC
+1,0.0,0.0,0.0
+0.0,0.0
 *PART
 material type # 1  (Elastic)                                                    
 1,1,1,1,1,0,0,1

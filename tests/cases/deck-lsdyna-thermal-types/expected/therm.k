@@ -1,0 +1,199 @@
+*KEYWORD
+$
+$ MATERIAL CARDS 
+$
+$
+$ DEFINITION OF MATERIAL     1
+$
+*MAT_JOHNSON_COOK
+1,7850.0,80000.0,0.0,0.0,0.0,0.0
+350.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0
+0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0
+0.0
+*HOURGLASS
+1,0,0.0,0,0.0,0.0
+*SECTION_SOLID
+1,1
+*MAT_ADD_THERMAL_EXPANSION
+1,0,2.5
+$
+$ DEFINITION OF THERMAL MATERIAL     1
+$
+*MAT_THERMAL_ISOTROPIC
+1,7800.0,4.0,2.0
+460.0,45.0
+*PART
+material type # 15 (Johnson/Cook Elastic-Plastic)                               
+1,1,1,0,1,0,0,1
+$
+$ DEFINITION OF MATERIAL     2
+$
+*MAT_JOHNSON_COOK
+2,7850.0,80000.0,0.0,0.0,0.0,0.0
+350.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0
+0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0
+0.0
+*HOURGLASS
+2,0,0.0,0,0.0,0.0
+*SECTION_SOLID
+2,1
+$
+$ DEFINITION OF THERMAL MATERIAL     2
+$
+*MAT_THERMAL_ORTHOTROPIC
+2,1.0,0.0,0.0,2.0
+2.0,3.0,4.0,5.0
+,,,6.0,7.0,8.0
+9.0,10.0,11.0
+*PART
+material type # 15 (Johnson/Cook Elastic-Plastic)                               
+2,2,2,0,2,0,0,2
+$
+$ DEFINITION OF MATERIAL     3
+$
+*MAT_JOHNSON_COOK
+3,7850.0,80000.0,0.0,0.0,0.0,0.0
+350.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0
+0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0
+0.0
+*HOURGLASS
+3,0,0.0,0,0.0,0.0
+*SECTION_SOLID
+3,1
+$
+$ DEFINITION OF THERMAL MATERIAL     3
+$
+*MAT_THERMAL_ISOTROPIC_TD
+3,2.0,0.0,0.0
+20.0,100.0,200.0
+1.0,2.0,3.0
+5.0,6.0,7.0
+*PART
+material type # 15 (Johnson/Cook Elastic-Plastic)                               
+3,3,3,0,3,0,0,3
+$
+$ DEFINITION OF MATERIAL     4
+$
+*MAT_JOHNSON_COOK
+4,7850.0,80000.0,0.0,0.0,0.0,0.0
+350.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0
+0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0
+0.0
+*HOURGLASS
+4,0,0.0,0,0.0,0.0
+*SECTION_SOLID
+4,1
+$
+$ DEFINITION OF THERMAL MATERIAL     4
+$
+*MAT_THERMAL_ORTHOTROPIC_TD
+4,3.0,0.0,0.0,1.0
+1.0,2.0,3.0,4.0,5.0,6.0,7.0,8.0
+11.0,12.0,13.0,14.0,15.0,16.0,17.0,18.0
+21.0,22.0,23.0,24.0,25.0,26.0,27.0,28.0
+31.0,32.0,33.0,34.0,35.0,36.0,37.0,38.0
+41.0,42.0,43.0,44.0,45.0,46.0,47.0,48.0
+1.0,2.0,3.0
+
+*PART
+material type # 15 (Johnson/Cook Elastic-Plastic)                               
+4,4,4,0,4,0,0,4
+$
+$ DEFINITION OF MATERIAL     5
+$
+*MAT_JOHNSON_COOK
+5,7850.0,80000.0,0.0,0.0,0.0,0.0
+350.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0
+0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0
+0.0
+*HOURGLASS
+5,0,0.0,0,0.0,0.0
+*SECTION_SOLID
+5,1
+$
+$ DEFINITION OF THERMAL MATERIAL     5
+$
+*MAT_THERMAL_ISOTROPIC_PHASE_CHANGE
+5,4.0,0.0,0.0
+1.0,2.0
+3.0,4.0
+5.0,6.0
+7.0,8.0,9.0
+*PART
+material type # 15 (Johnson/Cook Elastic-Plastic)                               
+5,5,5,0,5,0,0,5
+$
+$ DEFINITION OF MATERIAL     6
+$
+*MAT_JOHNSON_COOK
+6,7850.0,80000.0,0.0,0.0,0.0,0.0
+350.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0
+0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0
+0.0
+*HOURGLASS
+6,0,0.0,0,0.0,0.0
+*SECTION_SOLID
+6,1
+$
+$ DEFINITION OF THERMAL MATERIAL     6
+$
+*MAT_THERMAL_ISOTROPIC_TD_LC
+6,5.0,4.0,0.0
+4.0,7.0
+*PART
+material type # 15 (Johnson/Cook Elastic-Plastic)                               
+6,6,6,0,6,0,0,6
+$
+$ DEFINITION OF MATERIAL     7
+$
+*MAT_ELASTIC
+7,0.0,210000.0,0.3,,,
+*HOURGLASS
+7,0,0.0,0,0.0,0.0
+*SECTION_SOLID
+7,1
+$
+$ DEFINITION OF THERMAL MATERIAL     7
+$
+*MAT_THERMAL_ORTHOTROPIC
+7,6.0,0.0,0.0,0.0
+0.0,0.0,0.0,0.0
+
+
+*PART
+material type # 1  (Elastic)                                                    
+7,7,7,0,7,0,0,7
+$
+$ NODES
+$
+*NODE
+1,0.0,0.0,0.0,0,0
+2,0.0,0.0, 1.,0,0
+3,0.0, 1.,0.0,0,0
+4,0.0, 1., 1.,0,0
+5, 1.,0.0,0.0,0,0
+6, 1.,0.0, 1.,0,0
+7, 1., 1.,0.0,0,0
+8, 1., 1., 1.,0,0
+9, 2.,0.0,0.0,0,0
+10, 2.,0.0, 1.,0,0
+11, 2., 1.,0.0,0,0
+12, 2., 1., 1.,0,0
+13, 3.,0.0,0.0,0,0
+14, 3.,0.0, 1.,0,0
+15, 3., 1.,0.0,0,0
+16, 3., 1., 1.,0,0
+$
+$ ELEMENT CARDS FOR SOLID ELEMENTS 
+$
+*ELEMENT_SOLID
+1,1,1,5,7,3,2,6,8,4
+2,7,9,13,15,11,10,14,16,12
+$
+$ LOAD CURVES 
+$
+*DEFINE_CURVE
+4,0,0.0,0.0,0.0,0.0,0
+0.0,0.0
+1.0,1.0
+*END
