@@ -430,7 +430,7 @@ std::string Cardline::packed() const {
   commapack(p);
   return p;
 }
-std::string Cardline::fixed() const {
+std::string Cardline::fixed(std::size_t width) const {
   std::string out;
   for (std::size_t f = 0; f < starts_.size(); ++f) {
     const std::size_t end = f + 1 < starts_.size() ? starts_[f + 1] - 1 : line.size();
@@ -438,14 +438,14 @@ std::string Cardline::fixed() const {
     const std::size_t a = t.find_first_not_of(' ');
     t = a == std::string_view::npos ? std::string_view() : t.substr(a, t.find_last_not_of(' ') - a + 1);
     if (t == "|") t = {};
-    if (t.size() > 10) return {};
-    out.append(10 - t.size(), ' ').append(t);
+    if (t.size() > width) return {};
+    out.append(width - t.size(), ' ').append(t);
   }
   return out;
 }
-void Cardline::fit() {
+void Cardline::fit(std::size_t width) {
   const std::string p = packed();
-  const std::string f = p.size() > deckcols ? fixed() : std::string();
+  const std::string f = p.size() > deckcols ? fixed(width) : std::string();
   deckput(f.empty() ? p : f);
 }
 

@@ -258,14 +258,14 @@ struct Cardline {
   Cardline& empty();
   Cardline& text(std::string_view t);
   void put();
-  // The fields packed, and the same fields each right-aligned in 10
+  // The fields packed, and the same fields each right-aligned in width
   // columns (a material card too long for free format); the fixed form is
-  // empty when a field is wider than its 10 columns.
+  // empty when a field is wider than its columns.
   std::string packed() const;
-  std::string fixed() const;
+  std::string fixed(std::size_t width = 10) const;
   // put, but a packed line that passes column 80 is written in its fixed
-  // form, which a reader takes the same.
-  void fit();
+  // form of fields of width columns, which a reader takes the same.
+  void fit(std::size_t width = 10);
 
  private:
   void sep();

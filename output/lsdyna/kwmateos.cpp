@@ -1,14 +1,15 @@
 // The equation-of-state step: see kwmateos.h. The type of material l is in
 // its header word h8 (below 1: none), its parameters in w71 on. The types
 // written here are rows of 10-column fields after the EOS number (the
-// material number in 10 columns); a part card names an EOS only when its
-// cards were written.
+// material number), the ratio of polynomials rows of 20-column fields; a
+// part card names an EOS only when its cards were written.
 #include "output/lsdyna/kwmateos.h"
 
 #include <initializer_list>
 #include <string>
 
 #include "core/matrec.h"
+#include "core/numfield.h"
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/cardtext.h"
@@ -49,7 +50,35 @@ void eoscard(hxint l, bool number, std::initializer_list<hxint> words) {
   c.fit();
 }
 
-// The cards of the types 1 to 4 and 6; false for the others.
+// Type 5: the EOS number alone, the seven rows of four coefficients, the
+// pair A14, A24, then alpha, beta, e0 and v0, every real in 20 columns.
+void ratiocards(hxint l) {
+  Cardline().i(l, 8).fit();
+  auto card = [l](std::initializer_list<hxint> words) {
+    Cardline c;
+    for (hxint k : words) {
+      char f[20];
+      realfmt20(f, kww(l, k));
+      c.text(std::string_view(f, 20));
+    }
+    c.fit(20);
+  };
+  for (hxint r = 1; r <= 7; ++r) card({67 + 4 * r, 68 + 4 * r, 69 + 4 * r, 70 + 4 * r});
+  card({101, 102});
+  card({99, 100, 103, 104});
+}
+
+// Type 13: five rows of five-term parameters, then c0, omega, e0 and v0.
+void jwlbcards(hxint l) {
+  Cardline c;
+  c.i(l, 8);
+  for (hxint k : {71, 72, 73, 74, 75}) kwrealfield(c, kww(l, k));
+  c.fit();
+  for (hxint first : {79, 87, 95, 111}) eoscard(l, false, {first, first + 1, first + 2, first + 3, first + 4});
+  eoscard(l, false, {116, 117, 118, 119});
+}
+
+// The cards of the types 1 to 6 and 13; false for the others.
 bool plaincards(hxint l, hxint t) {
   switch (t) {
     case 1:
@@ -69,6 +98,8 @@ bool plaincards(hxint l, hxint t) {
       c.fit();
       return true;
     }
+    case 5: ratiocards(l); return true;
+    case 13: jwlbcards(l); return true;
     default: return false;
   }
 }
@@ -90,7 +121,7 @@ hxint kweosstep(hxint l, hxint m, hxint& curves) {
     putmsgtext(mat + " has an EOS of type " + fmti(t, 8) + " which the deck has no cards for");
     return 0;
   }
-  if (t != 1 && t != 2 && t != 3 && t != 4 && t != 6) {
+  if (t >= 7 && t <= 12) {
     putmsgtext(" warning - the equation of state of material " + fmti(l, 8) +
                " is not written to the deck yet");
     return 0;

@@ -489,6 +489,39 @@ TEST(Deckcases, ThermalMaterialsReadBack) {
   EXPECT_NE(text.find("*MAT_ADD_THERMAL_EXPANSION\n1,0,2.5\n"), std::string::npos);
 }
 
+// The ratio-of-polynomials and JWLB equations of state (the case
+// deck-lsdyna-eos-tables): every coefficient where its row puts it, the row
+// too long for free format read in its fields of 20 columns; both parts name
+// their EOS.
+TEST(Deckcases, PolynomialAndJwlbEquationsOfStateReadBack) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const hxtest::Deck d = expecteddeck(src, "deck-lsdyna-eos-tables/expected/tables.k");
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  hxtest::expectcards(d, "*EOS_RATIO_OF_POLYNOMIALS", 1,
+                      {{1},
+                       {1.5, 2, 3, 4},
+                       {5, 0, 0, 6},
+                       {-1234567, -2.5e-12, -1.25e20, -9.75e-30},
+                       {1234567, 2.5e-12, 0, 0},
+                       {0, 0, 0, 0},
+                       {0, 0, 0, 0},
+                       {0, 0, 0, 8},
+                       {11, 12},
+                       {9, 10, 13, 14}});
+  hxtest::expectcards(d, "*EOS_JWLB", 2,
+                      {{2, 1, 2, 3, 4, 5},
+                       {6, 7, 8, 9, 10},
+                       {11, 12, 13, 14, 15},
+                       {16, 17, 18, 19, 20},
+                       {21, 22, 23, 24, 25},
+                       {26, 27, 28, 29}});
+  for (long p = 1; p <= 2; ++p) {
+    ASSERT_EQ(d.parts.count(p), 1u);
+    EXPECT_EQ(d.parts.at(p)[3], p) << "part " << p;
+  }
+}
+
 TEST(Deckcases, JointsReadBack) {
   const char* src = std::getenv("HX_SOURCE_DIR");
   if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";

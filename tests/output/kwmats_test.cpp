@@ -419,8 +419,9 @@ TEST_F(Kwmats, SoilHydroCardsFromTheirWords) {
   EXPECT_EQ(readsback(d), std::vector<std::string>{"*MAT_SOIL_AND_FOAM 5 with 2 cards"});
 }
 
-// The EOS step: the model against its EOS, the cards of types 1 to 4 and
-// 6, the EOS id of the part only where its cards were written.
+// The EOS step: the model against its EOS, the cards of types 1 to 6 and
+// 13 (the words left out of JWLB's rows never written), the EOS id of the
+// part only where its cards were written.
 TEST_F(Kwmats, EquationsOfStateAndTheirWarnings) {
   struct Eoscase {
     hxint l, h7, eos;
@@ -436,12 +437,18 @@ TEST_F(Kwmats, EquationsOfStateAndTheirWarnings) {
       {5, 10, 6, {{71, 1}, {80, 2.5}}, "*EOS_LINEAR_POLYNOMIAL_WITH_ENERGY_LEAK\n5,1.0,0.0,0.0,0.0,0.0,0.0,0.0\n0.0,0.0,3\n"},
       {6, 10, 6, {{80, -2.5}}, "*EOS_LINEAR_POLYNOMIAL_WITH_ENERGY_LEAK\n6,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n0.0,0.0,-3\n"},
       {7, 16, 14, {}, ""},
-      {8, 8, 5, {}, ""},
+      {8, 8, 7, {}, ""},
       {9, 41, 0, {{28, 1}}, ""},
       {10, 41, 3, {}, "*EOS_SACK_TUESDAY\n10,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n"},
       {11, 7, 3, {{71, unsetreal}}, "*EOS_SACK_TUESDAY\n11,NULL,0.0,0.0,0.0,0.0,0.0,0.0\n"},
       {12, 11, 4, {{71, 0.394}, {72, 1.489}, {75, 2.02}, {78, 1}},
        "*EOS_GRUNEISEN\n12,0.394,1.489,0.0,0.0,2.02,0.0,0.0\n1.0\n"},
+      {13, 8, 13, {{71, 1}, {75, 5}, {76, 9}, {83, 2}, {100, 9}, {111, 3}, {117, 0.3}, {118, unsetreal}},
+       "*EOS_JWLB\n13,1.0,0.0,0.0,0.0,5.0\n0.0,0.0,0.0,0.0,2.0\n0.0,0.0,0.0,0.0,0.0\n0.0,0.0,0.0,0.0,0.0\n"
+       "3.0,0.0,0.0,0.0,0.0\n0.0,0.3,NULL,0.0\n"},
+      {14, 8, 5, {{71, 1.5}, {98, 2}, {104, unsetreal}},
+       "*EOS_RATIO_OF_POLYNOMIALS\n14\n1.5,0.0,0.0,0.0\n0.0,0.0,0.0,0.0\n0.0,0.0,0.0,0.0\n0.0,0.0,0.0,0.0\n"
+       "0.0,0.0,0.0,0.0\n0.0,0.0,0.0,0.0\n0.0,0.0,0.0,2.0\n0.0,0.0\n0.0,0.0,0.0,NULL\n"},
   };
   for (const Eoscase& c : cases) {
     mat(c.l, c.h7);

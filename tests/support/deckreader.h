@@ -98,12 +98,13 @@ inline std::vector<std::string> split(const std::string& line) {
   return f;
 }
 
-// The fields of a material or equation-of-state card.
-inline std::vector<std::string> matfields(const std::string& line) {
+// The fields of a material or equation-of-state card; a card without a
+// comma is read in fixed fields of width columns.
+inline std::vector<std::string> matfields(const std::string& line, std::size_t width = 10) {
   if (line.find(',') != std::string::npos) return split(line);
   std::vector<std::string> f;
-  for (std::size_t p = 0; p < line.size(); p += 10) {
-    std::string s = line.substr(p, 10);
+  for (std::size_t p = 0; p < line.size(); p += width) {
+    std::string s = line.substr(p, width);
     const auto a = s.find_first_not_of(' ');
     f.push_back(a == std::string::npos ? "" : s.substr(a, s.find_last_not_of(' ') - a + 1));
   }
@@ -120,6 +121,7 @@ inline std::size_t layoutcards(const std::string& key) {
       {"*MAT_STEINBERG", 4}, {"*MAT_STEINBERG_LUND", 5}, {"*MAT_JOHNSON_COOK", 4},
       {"*EOS_LINEAR_POLYNOMIAL", 2}, {"*EOS_JWL", 1}, {"*EOS_SACK_TUESDAY", 1},
       {"*EOS_GRUNEISEN", 2}, {"*EOS_LINEAR_POLYNOMIAL_WITH_ENERGY_LEAK", 2},
+      {"*EOS_RATIO_OF_POLYNOMIALS", 10}, {"*EOS_JWLB", 6},
       {"*MAT_THERMAL_ISOTROPIC", 2}, {"*MAT_THERMAL_ORTHOTROPIC", 4}, {"*MAT_THERMAL_ISOTROPIC_TD", 4},
       {"*MAT_THERMAL_ORTHOTROPIC_TD", 8}, {"*MAT_THERMAL_ISOTROPIC_PHASE_CHANGE", 5},
       {"*MAT_THERMAL_ISOTROPIC_TD_LC", 2}};
@@ -172,7 +174,8 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
     const bool matblock = (key.rfind("*MAT_", 0) == 0 && key.rfind("*MAT_ADD_", 0) != 0) ||
                           key.rfind("*EOS_", 0) == 0;
     if (matblock && (l.empty() || l[0] != '*') && (l.empty() || l[0] != '$')) {
-      const auto f = matfields(l);
+      // The polynomial coefficients have fields of 20 columns.
+      const auto f = matfields(l, key == "*EOS_RATIO_OF_POLYNOMIALS" ? 20 : 10);
       const bool eos = key[1] == 'E';
       auto& blocks = therm ? d.thermblocks : eos ? d.eosblocks : d.matblocks;
       if (++partline == 1) {
