@@ -42,10 +42,11 @@ bool takeseos(hxint l, hxint m) {
   return m >= 41 && m <= 50 && (ieos != 0.0 || ieos != ieos);
 }
 
-// A card of the EOS number (first) and the reals of the words given.
-void eoscard(hxint l, bool number, std::initializer_list<hxint> words) {
+// A card of the EOS number (first, in width columns) and the reals of the
+// words given.
+void eoscard(hxint l, bool number, std::initializer_list<hxint> words, int width = 10) {
   Cardline c;
-  if (number) c.i(l, 10);
+  if (number) c.i(l, width);
   for (hxint k : words) kwrealfield(c, kww(l, k));
   c.fit();
 }
@@ -78,7 +79,29 @@ void jwlbcards(hxint l) {
   eoscard(l, false, {116, 117, 118, 119});
 }
 
-// The cards of the types 1 to 6 and 13; false for the others.
+// The reacting explosives and propellants: type 7's own parameters in
+// three cards; types 10 and 12 one parameter set, five cards for the
+// deflagration and four, denser, for ignition and growth.
+void reactivecards(hxint l, hxint t) {
+  if (t == 7) {
+    eoscard(l, true, {71, 72, 73, 74, 79, 89, 75});
+    eoscard(l, false, {90, 80, 81, 83, 87, 82, 88, 91});
+    eoscard(l, false, {95, 96, 97, 98, 103, 104, 105});
+  } else if (t == 10) {
+    eoscard(l, true, {71, 72, 73, 74, 75}, 8);
+    eoscard(l, false, {79, 80, 81, 82, 83});
+    eoscard(l, false, {87, 88, 89, 90, 91});
+    eoscard(l, false, {95, 96, 97, 98, 99, 103, 104, 105});
+    eoscard(l, false, {111, 112, 113, 114, 115, 116});
+  } else {
+    eoscard(l, true, {71, 72, 73, 74, 75, 79, 80}, 8);
+    eoscard(l, false, {81, 82, 83, 87, 88, 89, 90, 91});
+    eoscard(l, false, {95, 96, 97, 98, 99, 103, 104, 105});
+    eoscard(l, false, {111, 112, 113, 114, 115, 116});
+  }
+}
+
+// The cards of the types 1 to 7, 10, 12 and 13; false for the others.
 bool plaincards(hxint l, hxint t) {
   switch (t) {
     case 1:
@@ -99,6 +122,9 @@ bool plaincards(hxint l, hxint t) {
       return true;
     }
     case 5: ratiocards(l); return true;
+    case 7:
+    case 10:
+    case 12: reactivecards(l, t); return true;
     case 13: jwlbcards(l); return true;
     default: return false;
   }
@@ -121,7 +147,8 @@ hxint kweosstep(hxint l, hxint m, hxint& curves) {
     putmsgtext(mat + " has an EOS of type " + fmti(t, 8) + " which the deck has no cards for");
     return 0;
   }
-  if (t >= 7 && t <= 12) {
+  if (t == 7) putmsgtext(mat + " EOS type 7 layout is obsolete");
+  if (t == 8 || t == 9 || t == 11) {
     putmsgtext(" warning - the equation of state of material " + fmti(l, 8) +
                " is not written to the deck yet");
     return 0;

@@ -522,6 +522,34 @@ TEST(Deckcases, PolynomialAndJwlbEquationsOfStateReadBack) {
   }
 }
 
+// The reacting explosive and propellant equations of state (the case
+// deck-lsdyna-eos-reactive): type 7 in its own order, types 10 and 12 the
+// same values in their two divisions into cards; every part names its EOS.
+TEST(Deckcases, ReactiveEquationsOfStateReadBack) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const hxtest::Deck d = expecteddeck(src, "deck-lsdyna-eos-reactive/expected/react.k");
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  const std::string ignition = "*EOS_IGNITION_AND_GROWTH_OF_REACTION_IN_HE";
+  hxtest::expectcards(d, ignition, 1,
+                      {{1, 1, 2, 3, 4, 6, 13, 5}, {14, 7, 8, 10, 11, 9, 12, 15}, {16, 17, 18, 19, 20, 21, 22}});
+  hxtest::expectcards(d, "*EOS_PROPELLANT_DEFLAGRATION", 2,
+                      {{2, 1, 2, 3, 4, 5},
+                       {6, 7, 8, 9, 10},
+                       {11, 12, 13, 14, 15},
+                       {16, 17, 18, 19, 20, 21, 22, 23},
+                       {24, 25, 26, 27, 28, 29}});
+  hxtest::expectcards(d, ignition, 3,
+                      {{3, 1, 2, 3, 4, 5, 6, 7},
+                       {8, 9, 10, 11, 12, 13, 14, 15},
+                       {16, 17, 18, 19, 20, 21, 22, 23},
+                       {24, 25, 26, 27, 28, 29}});
+  for (long p = 1; p <= 3; ++p) {
+    ASSERT_EQ(d.parts.count(p), 1u);
+    EXPECT_EQ(d.parts.at(p)[3], p) << "part " << p;
+  }
+}
+
 TEST(Deckcases, JointsReadBack) {
   const char* src = std::getenv("HX_SOURCE_DIR");
   if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";

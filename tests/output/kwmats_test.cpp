@@ -437,7 +437,7 @@ TEST_F(Kwmats, EquationsOfStateAndTheirWarnings) {
       {5, 10, 6, {{71, 1}, {80, 2.5}}, "*EOS_LINEAR_POLYNOMIAL_WITH_ENERGY_LEAK\n5,1.0,0.0,0.0,0.0,0.0,0.0,0.0\n0.0,0.0,3\n"},
       {6, 10, 6, {{80, -2.5}}, "*EOS_LINEAR_POLYNOMIAL_WITH_ENERGY_LEAK\n6,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n0.0,0.0,-3\n"},
       {7, 16, 14, {}, ""},
-      {8, 8, 7, {}, ""},
+      {8, 8, 8, {}, ""},
       {9, 41, 0, {{28, 1}}, ""},
       {10, 41, 3, {}, "*EOS_SACK_TUESDAY\n10,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n"},
       {11, 7, 3, {{71, unsetreal}}, "*EOS_SACK_TUESDAY\n11,NULL,0.0,0.0,0.0,0.0,0.0,0.0\n"},

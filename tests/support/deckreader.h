@@ -121,12 +121,20 @@ inline std::size_t layoutcards(const std::string& key) {
       {"*MAT_STEINBERG", 4}, {"*MAT_STEINBERG_LUND", 5}, {"*MAT_JOHNSON_COOK", 4},
       {"*EOS_LINEAR_POLYNOMIAL", 2}, {"*EOS_JWL", 1}, {"*EOS_SACK_TUESDAY", 1},
       {"*EOS_GRUNEISEN", 2}, {"*EOS_LINEAR_POLYNOMIAL_WITH_ENERGY_LEAK", 2},
-      {"*EOS_RATIO_OF_POLYNOMIALS", 10}, {"*EOS_JWLB", 6},
+      {"*EOS_RATIO_OF_POLYNOMIALS", 10}, {"*EOS_JWLB", 6}, {"*EOS_PROPELLANT_DEFLAGRATION", 5},
+      {"*EOS_IGNITION_AND_GROWTH_OF_REACTION_IN_HE", 4},
       {"*MAT_THERMAL_ISOTROPIC", 2}, {"*MAT_THERMAL_ORTHOTROPIC", 4}, {"*MAT_THERMAL_ISOTROPIC_TD", 4},
       {"*MAT_THERMAL_ORTHOTROPIC_TD", 8}, {"*MAT_THERMAL_ISOTROPIC_PHASE_CHANGE", 5},
       {"*MAT_THERMAL_ISOTROPIC_TD_LC", 2}};
   const auto it = cards.find(key);
   return it == cards.end() ? 0 : it->second;
+}
+
+// The card count of an older layout of the same keyword, 0 for none: the
+// ignition and growth of reaction has a three-card form of its own
+// parameters.
+inline std::size_t oldlayoutcards(const std::string& key) {
+  return key == "*EOS_IGNITION_AND_GROWTH_OF_REACTION_IN_HE" ? 3 : 0;
 }
 
 inline long num(const std::string& s, std::vector<std::string>& errors) {
@@ -673,7 +681,7 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
     for (const auto& [id, b] : *blocks) {
       const std::string key = std::string(blocks == &d.eosblocks ? "*EOS_" : "*MAT_") + b.key;
       const std::size_t want = layoutcards(key);
-      if (want != 0 && b.cards.size() != want)
+      if (want != 0 && b.cards.size() != want && b.cards.size() != oldlayoutcards(key))
         d.errors.push_back(key + " " + std::to_string(id) + " with " + std::to_string(b.cards.size()) + " cards");
   }
   return d;
