@@ -5,6 +5,7 @@
 // part card names an EOS only when its cards were written.
 #include "output/lsdyna/kwmateos.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -101,7 +102,40 @@ void reactivecards(hxint l, hxint t) {
   }
 }
 
-// The cards of the types 1 to 7, 10, 12 and 13; false for the others.
+// The tabulated types: card 1, then each table of up to ten points as two
+// lines of at most five 16-column values; a line without values is two
+// blanks. The compaction form leaves an unset word of card 1 empty and
+// adds the unloading bulk modulus table.
+void tabulatedcards(hxint l, hxint t) {
+  constexpr hxint tablemax = 10;
+  const hxint n = std::clamp<hxint>(kwhalfup(kww(l, 171)), 0, tablemax);
+  Cardline c1;
+  c1.i(l, 10);
+  const hxint first = t == 8 ? 111 : 101;  // gamma, then e0 and v0
+  for (hxint k = first; k < first + 3; ++k) {
+    const double v = kww(l, k);
+    if (t == 8 && v == unsetreal) c1.empty();
+    else kwrealfield(c1, v);
+  }
+  c1.fit();
+  auto line = [l](hxint from, hxint count) {
+    if (count < 1) return deckput("  ");
+    Cardline c;
+    for (hxint k = from; k < from + count; ++k) {
+      char f[16];
+      realfmt16(f, kww(l, k));
+      c.text(std::string_view(f, 16));
+    }
+    c.fit(16);
+  };
+  for (hxint b : {70, 80, 90, 100}) {
+    if (b == 100 && t != 8) break;
+    line(b + 1, std::min<hxint>(n, 5));
+    line(b + 6, n - 5);
+  }
+}
+
+// The cards of the types 1 to 10, 12 and 13; false for the others.
 bool plaincards(hxint l, hxint t) {
   switch (t) {
     case 1:
@@ -122,6 +156,8 @@ bool plaincards(hxint l, hxint t) {
       return true;
     }
     case 5: ratiocards(l); return true;
+    case 8:
+    case 9: tabulatedcards(l, t); return true;
     case 7:
     case 10:
     case 12: reactivecards(l, t); return true;
@@ -148,7 +184,7 @@ hxint kweosstep(hxint l, hxint m, hxint& curves) {
     return 0;
   }
   if (t == 7) putmsgtext(mat + " EOS type 7 layout is obsolete");
-  if (t == 8 || t == 9 || t == 11) {
+  if (t == 11) {
     putmsgtext(" warning - the equation of state of material " + fmti(l, 8) +
                " is not written to the deck yet");
     return 0;

@@ -550,6 +550,33 @@ TEST(Deckcases, ReactiveEquationsOfStateReadBack) {
   }
 }
 
+// The tabulated equations of state (the case deck-lsdyna-eos-tabulated):
+// card 1, then two lines a table, a line of two blanks where a table has no
+// more values; every part names its EOS.
+TEST(Deckcases, TabulatedEquationsOfStateReadBack) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const hxtest::Deck d = expecteddeck(src, "deck-lsdyna-eos-tabulated/expected/tab.k");
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  const double e = hxtest::emptyfield;
+  hxtest::expectcards(d, "*EOS_TABULATED_COMPACTION", 1,
+                      {{1, 0, 2, 1},
+                       {0, -0.1, -0.2, -0.3, -0.4},
+                       {-0.5, -0.6},
+                       {1, 2, 3, 4, 5},
+                       {6, 7},
+                       {11, 12, 0, 0, 0},
+                       {0, 0},
+                       {21, 22, 23, 24, 25},
+                       {26, 27}});
+  hxtest::expectcards(d, "*EOS_TABULATED", 2,
+                      {{2, 1.5, 3, 1}, {0, -0.1, -0.2}, {e}, {1, 2, 3}, {e}, {4, 5, 6}, {e}});
+  for (long p = 1; p <= 2; ++p) {
+    ASSERT_EQ(d.parts.count(p), 1u);
+    EXPECT_EQ(d.parts.at(p)[3], p) << "part " << p;
+  }
+}
+
 TEST(Deckcases, JointsReadBack) {
   const char* src = std::getenv("HX_SOURCE_DIR");
   if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";

@@ -437,7 +437,7 @@ TEST_F(Kwmats, EquationsOfStateAndTheirWarnings) {
       {5, 10, 6, {{71, 1}, {80, 2.5}}, "*EOS_LINEAR_POLYNOMIAL_WITH_ENERGY_LEAK\n5,1.0,0.0,0.0,0.0,0.0,0.0,0.0\n0.0,0.0,3\n"},
       {6, 10, 6, {{80, -2.5}}, "*EOS_LINEAR_POLYNOMIAL_WITH_ENERGY_LEAK\n6,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n0.0,0.0,-3\n"},
       {7, 16, 14, {}, ""},
-      {8, 8, 8, {}, ""},
+      {8, 8, 11, {}, ""},
       {9, 41, 0, {{28, 1}}, ""},
       {10, 41, 3, {}, "*EOS_SACK_TUESDAY\n10,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n"},
       {11, 7, 3, {{71, unsetreal}}, "*EOS_SACK_TUESDAY\n11,NULL,0.0,0.0,0.0,0.0,0.0,0.0\n"},
@@ -449,6 +449,10 @@ TEST_F(Kwmats, EquationsOfStateAndTheirWarnings) {
       {14, 8, 5, {{71, 1.5}, {98, 2}, {104, unsetreal}},
        "*EOS_RATIO_OF_POLYNOMIALS\n14\n1.5,0.0,0.0,0.0\n0.0,0.0,0.0,0.0\n0.0,0.0,0.0,0.0\n0.0,0.0,0.0,0.0\n"
        "0.0,0.0,0.0,0.0\n0.0,0.0,0.0,0.0\n0.0,0.0,0.0,2.0\n0.0,0.0\n0.0,0.0,0.0,NULL\n"},
+      {15, 8, 8, {{111, unsetreal}, {112, 2}, {171, 0}},
+       "*EOS_TABULATED_COMPACTION\n15,,2.0,0.0\n  \n  \n  \n  \n  \n  \n  \n  \n"},
+      {16, 8, 9, {{101, unsetreal}, {171, 4.5}, {76, 9}, {86, 9}},
+       "*EOS_TABULATED\n16,NULL,0.0,0.0\n0.0,0.0,0.0,0.0,0.0\n  \n0.0,0.0,0.0,0.0,0.0\n  \n0.0,0.0,0.0,0.0,0.0\n  \n"},
   };
   for (const Eoscase& c : cases) {
     mat(c.l, c.h7);

@@ -122,7 +122,8 @@ inline std::size_t layoutcards(const std::string& key) {
       {"*EOS_LINEAR_POLYNOMIAL", 2}, {"*EOS_JWL", 1}, {"*EOS_SACK_TUESDAY", 1},
       {"*EOS_GRUNEISEN", 2}, {"*EOS_LINEAR_POLYNOMIAL_WITH_ENERGY_LEAK", 2},
       {"*EOS_RATIO_OF_POLYNOMIALS", 10}, {"*EOS_JWLB", 6}, {"*EOS_PROPELLANT_DEFLAGRATION", 5},
-      {"*EOS_IGNITION_AND_GROWTH_OF_REACTION_IN_HE", 4},
+      {"*EOS_IGNITION_AND_GROWTH_OF_REACTION_IN_HE", 4}, {"*EOS_TABULATED_COMPACTION", 9},
+      {"*EOS_TABULATED", 7},
       {"*MAT_THERMAL_ISOTROPIC", 2}, {"*MAT_THERMAL_ORTHOTROPIC", 4}, {"*MAT_THERMAL_ISOTROPIC_TD", 4},
       {"*MAT_THERMAL_ORTHOTROPIC_TD", 8}, {"*MAT_THERMAL_ISOTROPIC_PHASE_CHANGE", 5},
       {"*MAT_THERMAL_ISOTROPIC_TD_LC", 2}};
@@ -182,8 +183,9 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
     const bool matblock = (key.rfind("*MAT_", 0) == 0 && key.rfind("*MAT_ADD_", 0) != 0) ||
                           key.rfind("*EOS_", 0) == 0;
     if (matblock && (l.empty() || l[0] != '*') && (l.empty() || l[0] != '$')) {
-      // The polynomial coefficients have fields of 20 columns.
-      const auto f = matfields(l, key == "*EOS_RATIO_OF_POLYNOMIALS" ? 20 : 10);
+      // The polynomial coefficients have fields of 20 columns, the tables
+      // of 16.
+      const auto f = matfields(l, key == "*EOS_RATIO_OF_POLYNOMIALS" ? 20 : key.rfind("*EOS_TABULATED", 0) == 0 ? 16 : 10);
       const bool eos = key[1] == 'E';
       auto& blocks = therm ? d.thermblocks : eos ? d.eosblocks : d.matblocks;
       if (++partline == 1) {
