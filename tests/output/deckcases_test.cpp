@@ -451,6 +451,15 @@ TEST(Deckcases, SoilAndHydrodynamicMaterialsReadBack) {
   }
 }
 
+// Parts 1 to n each name their own number in field f of the part card
+// (3 the EOS id, 7 the thermal material id).
+void expectownids(const hxtest::Deck& d, long n, std::size_t f) {
+  for (long p = 1; p <= n; ++p) {
+    ASSERT_EQ(d.parts.count(p), 1u) << "part " << p;
+    EXPECT_EQ(d.parts.at(p)[f], p) << "part " << p;
+  }
+}
+
 // The six thermal materials (the case deck-lsdyna-thermal-types): each
 // thermal block has the cards of its layout with the values typed, the
 // lists as long as the point count, the axes by option (a point and an empty
@@ -481,10 +490,7 @@ TEST(Deckcases, ThermalMaterialsReadBack) {
                       {{5, 4, 0, 0}, {1, 2}, {3, 4}, {5, 6}, {7, 8, 9}});
   hxtest::expectcards(d, "*MAT_THERMAL_ISOTROPIC_TD_LC", 6, {{6, 5, 4, 0}, {4, 7}});
   hxtest::expectcards(d, "*MAT_THERMAL_ORTHOTROPIC", 7, {{7, 6, 0, 0, 0}, {0, 0, 0, 0}, {}, {}});
-  for (long p = 1; p <= 7; ++p) {
-    ASSERT_EQ(d.parts.count(p), 1u);
-    EXPECT_EQ(d.parts.at(p)[7], p) << "part " << p;
-  }
+  expectownids(d, 7, 7);
   const std::string text = hxtest::readfile(std::string(src) + "/tests/cases/" + path);
   EXPECT_NE(text.find("*MAT_ADD_THERMAL_EXPANSION\n1,0,2.5\n"), std::string::npos);
 }
@@ -516,10 +522,7 @@ TEST(Deckcases, PolynomialAndJwlbEquationsOfStateReadBack) {
                        {16, 17, 18, 19, 20},
                        {21, 22, 23, 24, 25},
                        {26, 27, 28, 29}});
-  for (long p = 1; p <= 2; ++p) {
-    ASSERT_EQ(d.parts.count(p), 1u);
-    EXPECT_EQ(d.parts.at(p)[3], p) << "part " << p;
-  }
+  expectownids(d, 2, 3);
 }
 
 // The reacting explosive and propellant equations of state (the case
@@ -544,10 +547,7 @@ TEST(Deckcases, ReactiveEquationsOfStateReadBack) {
                        {8, 9, 10, 11, 12, 13, 14, 15},
                        {16, 17, 18, 19, 20, 21, 22, 23},
                        {24, 25, 26, 27, 28, 29}});
-  for (long p = 1; p <= 3; ++p) {
-    ASSERT_EQ(d.parts.count(p), 1u);
-    EXPECT_EQ(d.parts.at(p)[3], p) << "part " << p;
-  }
+  expectownids(d, 3, 3);
 }
 
 // The tabulated equations of state (the case deck-lsdyna-eos-tabulated):
@@ -571,10 +571,7 @@ TEST(Deckcases, TabulatedEquationsOfStateReadBack) {
                        {26, 27}});
   hxtest::expectcards(d, "*EOS_TABULATED", 2,
                       {{2, 1.5, 3, 1}, {0, -0.1, -0.2}, {e}, {1, 2, 3}, {e}, {4, 5, 6}, {e}});
-  for (long p = 1; p <= 2; ++p) {
-    ASSERT_EQ(d.parts.count(p), 1u);
-    EXPECT_EQ(d.parts.at(p)[3], p) << "part " << p;
-  }
+  expectownids(d, 2, 3);
 }
 
 TEST(Deckcases, JointsReadBack) {
