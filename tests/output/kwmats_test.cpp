@@ -223,7 +223,7 @@ TEST_F(Kwmats, ThermalIdsNameOnlyBlocksWritten) {
   waensure(wa::dynthermint, 6);
   for (auto [l, t] : {std::pair<hxint, hxint>{1, 1}, {2, 7}, {3, 8}}) wasetint(wa::dynthermint, 2 * l - 1, t);
   const std::string d = section();
-  EXPECT_NE(d.find("*MAT_THERMAL_ISOTROPIC\n*PART\n" + blankheading() + "1,0,1,0,0,0,0,1\n"),
+  EXPECT_NE(d.find("*MAT_THERMAL_ISOTROPIC\n1,0.0,0.0,0.0\n0.0,0.0\n*PART\n" + blankheading() + "1,0,1,0,0,0,0,1\n"),
             std::string::npos) << d;
   EXPECT_NE(d.find("\n2,2,2,0,2,0,0,0\n"), std::string::npos) << d;
   EXPECT_EQ(d.find("\n3,"), std::string::npos) << d;
