@@ -132,7 +132,7 @@ const Lsdymodel* nikemodel(hxint type) {
 }
 
 bool nikepending(hxint type) {
-  for (hxint t : {2, 3, 4, 5, 7, 8, 10, 11, 13, 15, 16, 17, 18, 20, 23})
+  for (hxint t : {2, 7, 13, 16, 17, 18, 23})
     if (t == type) return true;
   return false;
 }

@@ -1,14 +1,130 @@
 // The NIKE3D material types with single-value parameters: the user-defined
-// type 0, elastic (1), viscoelastic (6), power-law plasticity (9),
-// Ramberg-Osgood (12), oriented brittle damage (14), strain-rate-sensitive
-// power-law plasticity (19) and elastic-plastic with a forming limit
-// diagram (35).
+// type 0, elastic (1), elastic-plastic (3), soil and crushable foam (5),
+// viscoelastic (6), power-law plasticity (9), Ramberg-Osgood (12), oriented
+// brittle damage (14), Mooney-Rivlin rubber (15), strain-rate-sensitive
+// power-law plasticity (19), rigid body (20) and elastic-plastic with a
+// forming limit diagram (35); and the types whose properties are tables over
+// temperature: thermo-elastic-plastic (4), thermo-elastic creep (8), thermal
+// power-law plasticity (10) and transient thermal creep (11).
+#include <limits>
+
 #include "analysis/dyna3d/dynamat.h"
 #include "analysis/nike/nikemat.h"
+#include "analysis/options/dynaopts.h"
+#include "input/tokens.h"
 
 namespace hx {
 
 namespace {
+
+namespace R = lsdyrow;
+
+// The hardening parameter lies in 0 <= beta < 1: the bound is the largest
+// value below 1.
+constexpr double belowone = 1.0 - std::numeric_limits<double>::epsilon() / 2.0;
+
+constexpr Lsdyopt elasticplastic[] = {
+    {"e", " Youngs modulus:", 21},
+    {"pr", " Poissons ratio:", 29},
+    {"sigy", " Yield stress:", 37},
+    {"etan", " Hardening modulus:", 45},
+    R::bounded("beta", " Hardening parameter:", 46, 0.0, belowone, " error - Hardening parameter ",
+               " must be between 0 and 1 exclusively"),
+    R::list("eps", "effective plastic strain", 53, 8),
+    R::list("es", "effective stress", 61, 8),
+};
+
+constexpr Lsdyopt thermoplastic[] = {
+    R::list("temp", "Temperature", 21, 8),
+    R::list("e", "Youngs modulus", 29, 8),
+    R::list("pr", "Poissons ratio", 37, 8),
+    R::list("alpha", "Thermal expansion coefficient", 45, 8),
+    R::list("sigy", "Yield stress", 53, 8),
+    R::list("etan", "Hardening modulus", 61, 8),
+};
+
+constexpr Lsdyopt soilfoam[] = {
+    {"g", " Shear modulus:", 21},
+    {"ku", " Bulk unloading modulus:", 22},
+    {"a0", " Yield function constant a0:", 23},
+    {"a1", " Yield function constant a1:", 24},
+    {"a2", " Yield function constant a2:", 25},
+    {"pc", " Pressure cutoff for tensile fracture:", 26},
+    {"ul", " Unloading option:", 27},
+    R::pairs("vs", "volumetric strain", 29),
+    R::pairs("ps", "pressure", 30),
+};
+
+constexpr Lsdyopt thermocreep[] = {
+    R::list("temp", "temperature", 21, 8),
+    R::list("g", "shear modulus", 29, 8),
+    R::list("k", "bulk modulus", 37, 8),
+    R::list("alph/alpha", "thermal expansion coefficient", 45, 8),
+    R::list("a0/a", "a-coefficient", 53, 8),
+    R::list("b0/b", "b-coefficient", 61, 8),
+};
+
+constexpr Lsdyopt thermopowerlaw[] = {
+    R::list("temp", "temperature", 21, 8),
+    R::list("e", "Youngs modulus", 29, 8),
+    R::list("pr", "Poissons ratio", 37, 8),
+    R::list("alph/alpha", "thermal expansion coefficient", 45, 8),
+    R::list("k", "strength coefficient", 53, 8),
+    R::list("n", "hardening exponent", 61, 8),
+};
+
+constexpr Lsdyopt transientcreep[] = {
+    {"pr", " Poissons Ratio:", 21},
+    {"n", " Stress Exponent:", 22},
+    R::list("temp", "temperature", 29, 8),
+    R::list("e", "Youngs Modulus", 37, 8),
+    R::list("a", "Stress coefficient", 45, 8),
+    R::list("m", "Time Exponent", 53, 8),
+    R::list("alph/alpha", "Thermal Expansion Coefficient", 61, 8),
+};
+
+// The tolerance of the augmented Lagrangian method: word 62 and the global
+// tolerance the NIKE3D options hold, the last value given anywhere kept.
+constexpr const char* altolprompt = " Lagrangian method tolerance:";
+Lsdystep rubberhook(const Lsdymodel&, const char*, Lsdyctx& c) {
+  double v = 0.0;
+  if (!readrealval(altolprompt, v)) return Lsdystep::ended;
+  lsdyset(c, 62, v);
+  dynaoptset().altol = v;
+  return Lsdystep::next;
+}
+
+constexpr Lsdyopt rubber[] = {
+    {"ai", " Coef of 1st invariant term:", 21},
+    {"bi", " Coef. of 2nd invariant term:", 22},
+    {"pr", " Poisson's ratio:", 23},
+    {"aflg", " Augmented Lagrangian flag:", 61},
+    {"altol", altolprompt, 62, Lsdykind::hook},
+};
+
+// The centre-of-mass flag is kept as 1.0 for any value but zero.
+constexpr const char* comflgprompt = " Center of mass input flag:";
+Lsdystep rigidhook(const Lsdymodel&, const char*, Lsdyctx& c) {
+  double v = 0.0;
+  if (!readrealval(comflgprompt, v)) return Lsdystep::ended;
+  lsdyset(c, 45, v != 0.0 ? 1.0 : 0.0);
+  return Lsdystep::next;
+}
+
+constexpr Lsdyopt rigid[] = {
+    {"e", " Young's Modulus:", 21},
+    {"pr", " Poisson's Ratio:", 29},
+    {"xtrans", " X-trans. bound. cond. code:", 37},
+    {"ytrans", " Y-trans. bound. cond. code:", 38},
+    {"ztrans", " Z-trans. bound. cond. code:", 39},
+    {"xrot", " X-rot. bound. cond. code:", 40},
+    {"yrot", " Y-rot. bound. cond. code:", 41},
+    {"zrot", " Z-rot. bound. cond. code:", 42},
+    {"comflg", comflgprompt, 45, Lsdykind::hook},
+    {"xcom", " Center of mass x-coordinate:", 46},
+    {"ycom", " Center of mass y-coordinate:", 47},
+    {"zcom", " Center of mass z-coordinate:", 48},
+};
 
 constexpr Lsdyopt elastic[] = {
     {"e", " Youngs modulus:", 21},
@@ -80,16 +196,28 @@ std::span<const Lsdymodel> nikemodels() {
        .family = &nikefamily},
       {.type = 1, .title = "material type # 1  (Elastic)", .opts = elastic, .atsemi = nikekindcheck,
        .family = &nikefamily},
+      {.type = 3, .title = "material type # 3 (Elastic-Plastic)", .opts = elasticplastic,
+       .atsemi = nikekindcheck, .family = &nikefamily},
+      {.type = 4, .title = "material type # 4  (Thermo-Elastic-Plastic)", .opts = thermoplastic,
+       .atsemi = nikekindcheck, .family = &nikefamily},
+      {.type = 5, .title = "material type # 5  (Soil and Crushable Foam)", .opts = soilfoam, .atsemi = nikekindcheck, .family = &nikefamily},
       {.type = 6, .title = "material type # 6  (Viscoelastic)", .opts = viscoelastic, .atsemi = nikekindcheck,
        .family = &nikefamily},
       {.type = 9, .title = "material type #  9 (Power  Law  Plasticity)", .opts = powerlaw,
        .atsemi = nikekindcheck, .family = &nikefamily},
+      {.type = 8, .title = "material type #8  (Thermo-Elastic-Creep)", .opts = thermocreep, .atsemi = nikekindcheck, .family = &nikefamily},
+      {.type = 10, .title = "material type # 10 (Power Law Plastic)", .opts = thermopowerlaw, .atsemi = nikekindcheck, .family = &nikefamily},
+      {.type = 11, .title = "material type # 11 (Transient Thermal Creep)", .opts = transientcreep, .atsemi = nikekindcheck, .family = &nikefamily},
       {.type = 12, .title = "material type # 12  (Ramberg-Osgood Elastoplastic)", .opts = rambergosgood,
        .atsemi = nikekindcheck, .family = &nikefamily},
       {.type = 14, .title = "material type # 14 (Oriented Brittle Damage)", .opts = brittle,
        .atsemi = nikekindcheck, .family = &nikefamily},
+      {.type = 15, .title = "material type # 15 (Mooney-Rivlin Rubber)", .opts = rubber, .hook = rubberhook, .atsemi = nikekindcheck,
+       .family = &nikefamily},
       {.type = 19, .title = "material type # 19 (Strain Rate Sens. Power Law Plastic)", .opts = ratepowerlaw,
        .atsemi = nikekindcheck, .family = &nikefamily},
+      {.type = 20, .title = "material type # 20 (Rigid Body)", .opts = rigid, .hook = rigidhook, .atsemi = nikekindcheck,
+       .family = &nikefamily},
       {.type = 35, .title = "material type # 35 (Elastic-Plastic w. Forming Diagram)", .opts = formingdiagram,
        .atsemi = nikekindcheck, .family = &nikefamily},
   };

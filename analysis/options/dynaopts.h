@@ -254,6 +254,9 @@ struct Dynaopt {
   hxint teo = 0;
   // 1 once a Brode option was given.
   hxint brodeflag = 0;
+  // The NIKE3D augmented Lagrangian tolerance, which the rubber material
+  // sets as well as the options.
+  double altol = 0.0;
 
   // ASCII history files (index ascii::...): output interval, binary flag,
   // given flag. rbout's pair is written under "*DATABASE_RBDOUT".

@@ -9,6 +9,7 @@
 
 #include "analysis/materials/mattable.h"
 #include "analysis/nike/nikemat.h"
+#include "analysis/options/dynaopts.h"
 #include "core/matrec.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -118,8 +119,10 @@ TEST(Nikemats, EveryCommonKeywordStoresItsWords) {
 // The types built, with their titles and their own keywords.
 struct Own {
   const char* key;  // synonyms separated by "/"
-  const char* prompt;
-  hxint word;
+  const char* prompt;  // the prompt, or the item text of a list
+  hxint word;          // the word of the value, or of a list's first value
+  bool list = false;
+  double stored = 4.5;  // what the typed 4.5 leaves in the word
 };
 struct Type {
   hxint type;
@@ -129,18 +132,71 @@ struct Type {
 const std::vector<Type>& types() {
   static const std::vector<Type> all = {
       {1, "material type # 1  (Elastic)", {{"e", " Youngs modulus:", 21}, {"pr", " Poissons ratio:", 29}}},
+      {3,
+       "material type # 3 (Elastic-Plastic)",
+       {{"e", " Youngs modulus:", 21},
+        {"pr", " Poissons ratio:", 29},
+        {"sigy", " Yield stress:", 37},
+        {"etan", " Hardening modulus:", 45},
+        {"beta", " Hardening parameter:", 46, false, 0.5},
+        {"eps", "effective plastic strain", 53, true},
+        {"es", "effective stress", 61, true}}},
+      {4,
+       "material type # 4  (Thermo-Elastic-Plastic)",
+       {{"temp", "Temperature", 21, true},
+        {"e", "Youngs modulus", 29, true},
+        {"pr", "Poissons ratio", 37, true},
+        {"alpha", "Thermal expansion coefficient", 45, true},
+        {"sigy", "Yield stress", 53, true},
+        {"etan", "Hardening modulus", 61, true}}},
+      {5,
+       "material type # 5  (Soil and Crushable Foam)",
+       {{"g", " Shear modulus:", 21},
+        {"ku", " Bulk unloading modulus:", 22},
+        {"a0", " Yield function constant a0:", 23},
+        {"a1", " Yield function constant a1:", 24},
+        {"a2", " Yield function constant a2:", 25},
+        {"pc", " Pressure cutoff for tensile fracture:", 26},
+        {"ul", " Unloading option:", 27},
+        {"vs", "volumetric strain", 29, true},
+        {"ps", "pressure", 30, true}}},
       {6,
        "material type # 6  (Viscoelastic)",
        {{"k", " Bulk modulus:", 21},
         {"go/g0", " Short-time shear modulus:", 29},
         {"gi", " Long-time shear modulus:", 37},
         {"beta", " Decay constant:", 45}}},
+      {8,
+       "material type #8  (Thermo-Elastic-Creep)",
+       {{"temp", "temperature", 21, true},
+        {"g", "shear modulus", 29, true},
+        {"k", "bulk modulus", 37, true},
+        {"alph/alpha", "thermal expansion coefficient", 45, true},
+        {"a0/a", "a-coefficient", 53, true},
+        {"b0/b", "b-coefficient", 61, true}}},
       {9,
        "material type #  9 (Power  Law  Plasticity)",
        {{"e", " Youngs modulus:", 21},
         {"pr", " Poissons ratio:", 22},
         {"k", " strength coefficient:", 23},
         {"n", " hardening exponent:", 24}}},
+      {10,
+       "material type # 10 (Power Law Plastic)",
+       {{"temp", "temperature", 21, true},
+        {"e", "Youngs modulus", 29, true},
+        {"pr", "Poissons ratio", 37, true},
+        {"alph/alpha", "thermal expansion coefficient", 45, true},
+        {"k", "strength coefficient", 53, true},
+        {"n", "hardening exponent", 61, true}}},
+      {11,
+       "material type # 11 (Transient Thermal Creep)",
+       {{"pr", " Poissons Ratio:", 21},
+        {"n", " Stress Exponent:", 22},
+        {"temp", "temperature", 29, true},
+        {"e", "Youngs Modulus", 37, true},
+        {"a", "Stress coefficient", 45, true},
+        {"m", "Time Exponent", 53, true},
+        {"alph/alpha", "Thermal Expansion Coefficient", 61, true}}},
       {12,
        "material type # 12  (Ramberg-Osgood Elastoplastic)",
        {{"gammay", " Reference Shear Strain:", 21},
@@ -158,6 +214,13 @@ const std::vector<Type>& types() {
         {"gc", " Fracture toughness:", 45},
         {"beta", " Shear retention factor:", 53},
         {"eta", " Viscosity:", 61}}},
+      {15,
+       "material type # 15 (Mooney-Rivlin Rubber)",
+       {{"ai", " Coef of 1st invariant term:", 21},
+        {"bi", " Coef. of 2nd invariant term:", 22},
+        {"pr", " Poisson's ratio:", 23},
+        {"aflg", " Augmented Lagrangian flag:", 61},
+        {"altol", " Lagrangian method tolerance:", 62}}},
       {19,
        "material type # 19 (Strain Rate Sens. Power Law Plastic)",
        {{"e", " Young's Modulus:", 21},
@@ -166,6 +229,20 @@ const std::vector<Type>& types() {
         {"hen", " Hardening exponent:", 24},
         {"srsem", " Strain rate sensitivity exponent:", 25},
         {"isr", " Initial strain rate:", 26}}},
+      {20,
+       "material type # 20 (Rigid Body)",
+       {{"e", " Young's Modulus:", 21},
+        {"pr", " Poisson's Ratio:", 29},
+        {"xtrans", " X-trans. bound. cond. code:", 37},
+        {"ytrans", " Y-trans. bound. cond. code:", 38},
+        {"ztrans", " Z-trans. bound. cond. code:", 39},
+        {"xrot", " X-rot. bound. cond. code:", 40},
+        {"yrot", " Y-rot. bound. cond. code:", 41},
+        {"zrot", " Z-rot. bound. cond. code:", 42},
+        {"comflg", " Center of mass input flag:", 45, false, 1.0},
+        {"xcom", " Center of mass x-coordinate:", 46},
+        {"ycom", " Center of mass y-coordinate:", 47},
+        {"zcom", " Center of mass z-coordinate:", 48}}},
       {35,
        "material type # 35 (Elastic-Plastic w. Forming Diagram)",
        {{"e", " Young's Modulus:", 21},
@@ -195,11 +272,13 @@ TEST(Nikemats, EveryTypeKeywordStoresItsWord) {
       for (const std::string& key : synonyms(r.key)) {
         SCOPED_TRACE(std::to_string(t.type) + " " + key);
         const bool shells = t.type == 19 || t.type == 35;
+        // The hardening parameter must lie below 1.
+        const std::string value = r.stored == 0.5 ? " 0.5" : " 4.5";
         const Result res = session("nikemats 2 " + std::to_string(t.type) + (shells ? " shell " : " ") + key +
-                                   " 4.5 ;");
+                                   value + (r.list ? " ; ;" : " ;"));
         ASSERT_EQ(res.status, 0) << res.out;
         EXPECT_EQ(count(res.out, "warning"), 0) << res.out;
-        EXPECT_DOUBLE_EQ(w(2, r.word), 4.5);
+        EXPECT_DOUBLE_EQ(w(2, r.word), r.stored);
         EXPECT_EQ(h(2, 7), t.type);
         EXPECT_EQ(line(2), padded(t.title));
         const Lsdyopt* o = lsdyfind(m->opts, word8(key).c_str());
@@ -381,10 +460,56 @@ TEST(Nikemats, IllegalTypeStoresNothing) {
   const Result big = session("nikemats 3 1 ;\nnikemats 3 1e9 ;");
   EXPECT_NE(big.status, 0);
   EXPECT_EQ(h(3, 7), 1);
-  const Result later = session("nikemats 4 3 e 1 ;");
-  EXPECT_NE(later.out.find(" error - nikemats material type        3 is not built yet"), std::string::npos)
+  const Result later = session("nikemats 4 2 e 1 ;");
+  EXPECT_NE(later.out.find(" error - nikemats material type        2 is not built yet"), std::string::npos)
       << later.out;
   EXPECT_EQ(matnums.maxmatno, 1);
+}
+
+// A hardening parameter of 1 or more or below 0 is refused with its message
+// and an input error (which ends a command file); the word keeps its value.
+TEST(Nikemats, HardeningParameterOutsideZeroToOneRefused) {
+  for (const char* v : {"1.0", "-0.1"}) {
+    SCOPED_TRACE(v);
+    const Result res = session(std::string("nikemats 2 3 beta 0.0 ;\nnikemats 2 3 beta ") + v + " ;");
+    EXPECT_NE(res.status, 0);
+    EXPECT_NE(res.out.find(" error - Hardening parameter "), std::string::npos) << res.out;
+    EXPECT_NE(res.out.find(" must be between 0 and 1 exclusively\n"), std::string::npos) << res.out;
+    EXPECT_DOUBLE_EQ(w(2, 46), 0.0);
+  }
+}
+
+// Lists fill only as many words as values were given; the pairs of the
+// soil model fill the first four words of each group; the rubber's
+// tolerance reaches the global tolerance; the rigid body's flag is 0 or 1.
+TEST(Nikemats, ListsPairsAndFlags) {
+  const Result plastic = session("nikemats 2 3 eps 9 9 9 9 9 9 9 9 ; ;\nnikemats 2 3 eps 0.0 0.1 0.2 ; ;");
+  ASSERT_EQ(plastic.status, 0) << plastic.out;
+  EXPECT_DOUBLE_EQ(w(2, 54), 0.1);
+  EXPECT_DOUBLE_EQ(w(2, 55), 0.2);
+  for (hxint k = 56; k <= 60; ++k) EXPECT_DOUBLE_EQ(w(2, k), 9.0) << k;
+  const Result soil = session("nikemats 2 5 vs 1 2 3 ; ps 4 5 6 ; ;");
+  ASSERT_EQ(soil.status, 0) << soil.out;
+  const std::vector<std::pair<hxint, double>> pairs = {{29, 1}, {31, 2}, {37, 3}, {30, 4}, {32, 5}, {38, 6},
+                                                       {33, 0}, {39, 0}, {40, 0}};
+  for (const auto& [k, v] : pairs) EXPECT_DOUBLE_EQ(w(2, k), v) << k;
+  const Result rubber = session("nikemats 2 15 altol 0.001 ;");
+  ASSERT_EQ(rubber.status, 0) << rubber.out;
+  EXPECT_DOUBLE_EQ(w(2, 62), 0.001);
+  EXPECT_DOUBLE_EQ(dynaopt().altol, 0.001);
+  const Result rigid = session("nikemats 2 20 comflg 5 ;\nnikemats 3 20 comflg 0 ;");
+  ASSERT_EQ(rigid.status, 0) << rigid.out;
+  EXPECT_DOUBLE_EQ(w(2, 45), 1.0);
+  EXPECT_DOUBLE_EQ(w(3, 45), 0.0);
+  const Result thermal = session("nikemats 2 4 e 7 7 7 ; ;\nnikemats 2 4 temp 20 100 200 ; e 2e5 1.9e5 ; ;");
+  ASSERT_EQ(thermal.status, 0) << thermal.out;
+  EXPECT_DOUBLE_EQ(w(2, 23), 200.0);
+  EXPECT_DOUBLE_EQ(w(2, 30), 1.9e5);
+  EXPECT_DOUBLE_EQ(w(2, 31), 7.0);
+  const Result creep = session("nikemats 2 11 pr 0.3 temp 1 2 3 4 5 6 7 8 ; ;");
+  ASSERT_EQ(creep.status, 0) << creep.out;
+  EXPECT_DOUBLE_EQ(w(2, 21), 0.3);
+  EXPECT_DOUBLE_EQ(w(2, 36), 8.0);
 }
 
 // A word that is no keyword: its message with the word blank-filled to 8
