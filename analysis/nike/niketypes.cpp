@@ -9,12 +9,16 @@
 #include <limits>
 
 #include "analysis/dyna3d/dynamat.h"
+#include "analysis/dyna3d/lsnkmat.h"
 #include "analysis/nike/nikemat.h"
 #include "analysis/options/dynaopts.h"
 #include "input/tokens.h"
 
 namespace hx {
 
+// The soil and foam type and the tables of thermo-elastic-plastic,
+// thermo-elastic creep and thermal power-law plasticity read as those of
+// DYNA3D and LS-NIKE do: their tables are shared.
 namespace {
 
 namespace R = lsdyrow;
@@ -32,45 +36,6 @@ constexpr Lsdyopt elasticplastic[] = {
                " must be between 0 and 1 exclusively"),
     R::list("eps", "effective plastic strain", 53, 8),
     R::list("es", "effective stress", 61, 8),
-};
-
-constexpr Lsdyopt thermoplastic[] = {
-    R::list("temp", "Temperature", 21, 8),
-    R::list("e", "Youngs modulus", 29, 8),
-    R::list("pr", "Poissons ratio", 37, 8),
-    R::list("alpha", "Thermal expansion coefficient", 45, 8),
-    R::list("sigy", "Yield stress", 53, 8),
-    R::list("etan", "Hardening modulus", 61, 8),
-};
-
-constexpr Lsdyopt soilfoam[] = {
-    {"g", " Shear modulus:", 21},
-    {"ku", " Bulk unloading modulus:", 22},
-    {"a0", " Yield function constant a0:", 23},
-    {"a1", " Yield function constant a1:", 24},
-    {"a2", " Yield function constant a2:", 25},
-    {"pc", " Pressure cutoff for tensile fracture:", 26},
-    {"ul", " Unloading option:", 27},
-    R::pairs("vs", "volumetric strain", 29),
-    R::pairs("ps", "pressure", 30),
-};
-
-constexpr Lsdyopt thermocreep[] = {
-    R::list("temp", "temperature", 21, 8),
-    R::list("g", "shear modulus", 29, 8),
-    R::list("k", "bulk modulus", 37, 8),
-    R::list("alph/alpha", "thermal expansion coefficient", 45, 8),
-    R::list("a0/a", "a-coefficient", 53, 8),
-    R::list("b0/b", "b-coefficient", 61, 8),
-};
-
-constexpr Lsdyopt thermopowerlaw[] = {
-    R::list("temp", "temperature", 21, 8),
-    R::list("e", "Youngs modulus", 29, 8),
-    R::list("pr", "Poissons ratio", 37, 8),
-    R::list("alph/alpha", "thermal expansion coefficient", 45, 8),
-    R::list("k", "strength coefficient", 53, 8),
-    R::list("n", "hardening exponent", 61, 8),
 };
 
 constexpr Lsdyopt transientcreep[] = {
@@ -198,15 +163,15 @@ std::span<const Lsdymodel> nikemodels() {
        .family = &nikefamily},
       {.type = 3, .title = "material type # 3 (Elastic-Plastic)", .opts = elasticplastic,
        .atsemi = nikekindcheck, .family = &nikefamily},
-      {.type = 4, .title = "material type # 4  (Thermo-Elastic-Plastic)", .opts = thermoplastic,
+      {.type = 4, .title = "material type # 4  (Thermo-Elastic-Plastic)", .opts = dynamodel(4)->opts,
        .atsemi = nikekindcheck, .family = &nikefamily},
-      {.type = 5, .title = "material type # 5  (Soil and Crushable Foam)", .opts = soilfoam, .atsemi = nikekindcheck, .family = &nikefamily},
+      {.type = 5, .title = "material type # 5  (Soil and Crushable Foam)", .opts = dynamodel(5)->opts, .atsemi = nikekindcheck, .family = &nikefamily},
       {.type = 6, .title = "material type # 6  (Viscoelastic)", .opts = viscoelastic, .atsemi = nikekindcheck,
        .family = &nikefamily},
       {.type = 9, .title = "material type #  9 (Power  Law  Plasticity)", .opts = powerlaw,
        .atsemi = nikekindcheck, .family = &nikefamily},
-      {.type = 8, .title = "material type #8  (Thermo-Elastic-Creep)", .opts = thermocreep, .atsemi = nikekindcheck, .family = &nikefamily},
-      {.type = 10, .title = "material type # 10 (Power Law Plastic)", .opts = thermopowerlaw, .atsemi = nikekindcheck, .family = &nikefamily},
+      {.type = 8, .title = "material type #8  (Thermo-Elastic-Creep)", .opts = lsnikemodel(8)->opts, .atsemi = nikekindcheck, .family = &nikefamily},
+      {.type = 10, .title = "material type # 10 (Power Law Plastic)", .opts = lsnikemodel(10)->opts, .atsemi = nikekindcheck, .family = &nikefamily},
       {.type = 11, .title = "material type # 11 (Transient Thermal Creep)", .opts = transientcreep, .atsemi = nikekindcheck, .family = &nikefamily},
       {.type = 12, .title = "material type # 12  (Ramberg-Osgood Elastoplastic)", .opts = rambergosgood,
        .atsemi = nikekindcheck, .family = &nikefamily},
