@@ -11,7 +11,6 @@
 #include "merge/pictures/dispwords.h"
 #include "merge/loop/locwords.h"
 #include "merge/conditions/rigidelems.h"
-#include "merge/pictures/selwords.h"
 #include "merge/pictures/savedviews.h"
 #include "merge/conditions/beamgen.h"
 #include "merge/mesh/gather.h"
@@ -33,7 +32,6 @@ void mergehooks() {
   runreset(condshowreset);
   runreset(rbereset);
   runreset(dispwordsreset);
-  runreset(selwordsreset);
   runreset(gatherreset);
   runreset(beamgenreset);
   runreset(mergecmdsreset);

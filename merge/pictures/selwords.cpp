@@ -13,6 +13,7 @@
 #include "geometry/surfaces/surfnames.h"
 #include "geometry/surfaces/surftable.h"
 #include "graphics/display/dispsel.h"
+#include "graphics/display/qualstate.h"
 #include "graphics/wireframe/drawset.h"
 #include "graphics/display/showwords.h"
 #include "graphics/view/viewstate.h"
@@ -22,6 +23,7 @@
 #include "input/tokens.h"
 #include "merge/mesh/gather.h"
 #include "merge/loop/mergecmds.h"
+#include "merge/quality/measure.h"
 #include "partphase/build/srfconnect.h"
 #include "part/bbstore.h"
 #include "part/parttable.h"
@@ -129,22 +131,12 @@ void selword(Wordview word) {
     if (ansdcmd()) surfshown();
     return;
   }
-  if (wordis(word, "elm")) {
-    uptoken();
-    Mrgsel& s = merge::mrgsel;
-    hxint i = 0;
-    if (readreal(" minimum element measure:", s.elmmin, i) != Status::ok ||
-        readreal(" maximum element measure:", s.elmmax, i) != Status::ok)
-      return;
-    return putmsgtext(" error - merge command elm is not built yet");
-  }
+  if (wordis(word, "elm")) return elmword();
   if (wordis(word, "elmoff")) {
     uptoken();
-    for (hxint& c : merge::mrgsel.elmcount) c = 0;
+    elmoff();
     return redraw();
   }
 }
-
-void selwordsreset() { merge::mrgsel = Mrgsel{}; }
 
 }  // namespace hx

@@ -15,19 +15,6 @@
 
 namespace hx {
 
-struct Mrgsel {
-  double elmmin = 0.0, elmmax = 0.0;  // the range of "elm"
-  hxint elmcount[3] = {0, 0, 0};      // elements chosen, by group; all 0: no choice
-};
-namespace merge {
-inline Mrgsel mrgsel;  // the mutable instance: merge/ only
-}
-inline const Mrgsel& mrgsel = merge::mrgsel;
-
 void selword(Wordview word);
-
-// The per-run reset of the state of this file (registered at start-up by
-// merge/hooks).
-void selwordsreset();
 
 }  // namespace hx

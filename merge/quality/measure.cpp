@@ -20,9 +20,11 @@
 #include "input/cmdwords.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "merge/loop/mergecmds.h"
 #include "merge/quality/qualkernels.h"
 #include "merge/quality/quality.h"
 #include "part/parttable.h"
+#include "partphase/pictures/elmselect.h"
 #include "partphase/pictures/qualdisp.h"
 
 namespace hx {
@@ -224,8 +226,43 @@ void measurecmd() {
   if (parmget(parm::noplot) == 0 && vpselect(4) != 1)
     return putmsgtext(" error - cannot open physical window for graphics");
   setgraphword("        ");
+  merge::qualstate.measure = code;
   const Qualresult r = qualcmd(code);
   qualstore(r);
+}
+
+void elmcmd(double min, double max, hxint pass, hxint count[3]) {
+  const hxint code = qualstate.measure;
+  const hxint nnode = mesh.nnode;
+  const bool coords = nnode > 0 && walen(wa::work7) >= nodecols * nnode;
+  elmselect(Elmrun{code, Qualphase::merge, false,
+                   [&](const Qualvisit& visit) {
+                     if (!coords) return;
+                     Recordwalk w{code, gensettings().intorder, visit, nnode, {}, {}, {}, {}, {}, {}, {}};
+                     w.run();
+                   }},
+            min, max, pass, count);
+}
+
+void elmword() {
+  uptoken();
+  double lo = 0.0, hi = 0.0;
+  hxint n = 0;
+  if (readreal(" minimum element measure:", lo, n) != Status::ok ||
+      readreal(" maximum element measure:", hi, n) != Status::ok)
+    return;
+  hxint count[3] = {};
+  elmcmd(lo, hi, 1, count);
+  if (count[0] + count[1] + count[2] == 0) {
+    elmoff();
+    putmsgtext(" warning - no elements found within range");
+  } else {
+    waensure(wa::specpoly, 4 * count[0] + 8 * count[1] + 12 * count[2]);
+    elmcmd(lo, hi, 2, count);
+    elmoff();
+    setelmcounts(count);
+  }
+  merge::mrgstate.viewchg = true;
 }
 
 }  // namespace hx

@@ -25,4 +25,14 @@ Qualresult qualcmd(hxint code);
 
 void measurecmd();
 
+// The elements of the shown parts and materials whose value of the last
+// measure taken lies between min and max, or, when none does, the one
+// nearest to the range: pass 1 counts the highlight polygons of 4, 8 and 12
+// words into count, pass 2 takes count as the room of each (work array 86
+// sized for it), writes them and answers the counts written.
+void elmcmd(double min, double max, hxint pass, hxint count[3]);
+// "elm": the range read, the selection counted, array 86 sized exactly and
+// filled, the counts left for the pictures; a warning when nothing is found.
+void elmword();
+
 }  // namespace hx

@@ -18,6 +18,7 @@ namespace hx {
 struct Qualstate {
   double lastmass = 0.0;  // the model volume of the last "mass" table (the expression word mass)
   hxint numberedblocks = 0;  // blocks whose node numbers are journalled (none numbered yet)
+  hxint measure = 0;  // the code of the last measure taken (0: none yet), the one "elm" selects by
 };
 namespace merge {
 inline Qualstate qualstate;  // the mutable instance: merge/ only

@@ -9,6 +9,7 @@
 #include "core/workspace.h"
 #include "graphics/display/qualstate.h"
 #include "graphics/wireframe/labelmap.h"
+#include "partphase/pictures/qualdisp.h"
 #include "partphase/pictures/qualhooks.h"
 #include "partphase/pictures/qualwalk.h"
 
@@ -30,7 +31,7 @@ constexpr int centreface[6] = {22, 21, 24, 23, 26, 25};
 
 class Selection {
  public:
-  Selection(hxint pass, const hxint room[3], const Qualsetup& su) : pass(pass), su(su) {
+  Selection(hxint pass, const hxint room[3], bool nine) : pass(pass), nine(nine) {
     for (int s = 0; s < 3; ++s) this->room[s] = room[s];
     base[0] = 0;
     base[1] = 4 * room[0];
@@ -38,18 +39,15 @@ class Selection {
   }
   hxint count[3] = {};
 
-  // The sections the part's elements use emptied.
+  // Every section emptied: the candidates met so far are dropped whatever
+  // their size.
   void clear() {
-    if (su.step == 1) {
-      count[0] = 0;
-    } else {
-      count[1] = 0;
-      count[2] = 0;
-    }
+    for (hxint& c : count) c = 0;
   }
 
+  // Both passes lay the element out the same way, faces of collapsed
+  // corners left out alike; the counting pass only counts.
   void record(const Qualelem& e) {
-    if (pass == 1) return countentries(e);
     switch (e.kind) {
       case Qualelem::Kind::solid: return solidfaces(e);
       case Qualelem::Kind::face: return facepolygon(e);
@@ -59,31 +57,19 @@ class Selection {
 
  private:
   hxint pass;
-  Qualsetup su;
+  bool nine;
   hxint room[3] = {};
   hxint base[3] = {};
 
-  int facesection() const { return su.step == 1 ? 0 : (su.nine ? 2 : 1); }
+  int facesection(const Qualelem& e) const { return e.linear ? 0 : (nine ? 2 : 1); }
 
-  void countentries(const Qualelem& e) {
-    if (e.kind != Qualelem::Kind::solid) {
-      ++count[facesection()];
+  // One entry into section s; in the writing pass dropped when the
+  // section is full.
+  void put(int s, const hxint* w) {
+    if (pass == 1) {
+      ++count[s];
       return;
     }
-    if (e.linear) {
-      if (e.form == 4) count[0] += 4;
-      if (e.form == 5 || e.form == 6) count[0] += 5;
-      if (e.form == 8) count[0] += 6;
-    } else {
-      if (e.form == 10) count[1] += 4;
-      if (e.form == 15) count[1] += 5;
-      if (e.form == 13 || e.form == 20) count[1] += 6;
-      if (e.form == 27) count[2] += 6;
-    }
-  }
-
-  // One entry into section s, dropped when the section is full.
-  void put(int s, const hxint* w) {
     if (count[s] >= room[s]) return;
     std::int64_t* at = wordptr(wabase(wa::specpoly)) + base[s] + words[s] * count[s];
     for (hxint k = 0; k < words[s]; ++k) at[k] = w[k];
@@ -142,7 +128,7 @@ class Selection {
           w[2 * a] = e.nodes[a];
           w[2 * a + 1] = e.nodes[4 + a];
         }
-        if (!su.nine) return put(1, w);
+        if (!nine) return put(1, w);
         for (int a = 8; a < 12; ++a) w[a] = e.nodes[8];
         return put(2, w);
       }
@@ -152,7 +138,7 @@ class Selection {
 
   void segment(const Qualelem& e) {
     const hxint a = e.seg[0], m = e.seg[1], b = e.seg[2];
-    const int s = facesection();
+    const int s = facesection(e);
     if (s == 0) {
       const hxint w[4] = {a, b, a, b};
       return put(0, w);
@@ -164,17 +150,31 @@ class Selection {
 
 bool served(hxint t) { return t >= 1 && t <= 18 && t != 15 && t != 17; }
 
+// The merge phase tests an element's values only while the maximum lies
+// above its measure's bound: the failed-point marker for the volumes and
+// Jacobians, -1 for the absolute volume, the shortest edge and the edge
+// ratio, -91 for the warp and the corner angles of quadratic solids.
+bool mergeguard(hxint type, const Qualelem& e, double max) {
+  switch (type) {
+    case 1: case 3: case 6: case 16: case 18: return max > -1e10;
+    case 2: case 5: case 7: return max > -1.0;
+    case 14: return max > -91.0;
+    case 4: case 15: return e.linear || e.kind != Qualelem::Kind::solid || max > -91.0;
+    default: return false;
+  }
+}
+
 }  // namespace
 
-void elmpart(double min, double max, hxint pass, hxint count[3]) {
+void elmselect(const Elmrun& run, double min, double max, hxint pass, hxint count[3]) {
   const hxint room[3] = {count[0], count[1], count[2]};
   for (int s = 0; s < 3; ++s) count[s] = 0;
-  const hxint type = qualhist.latest;
-  if (!served(type)) return;
-  const Qualsetup su = qualsetup();
-  Selection sel(pass, pass == 2 ? room : count, su);
+  const hxint type = run.type;
+  const bool merge = run.phase == Qualphase::merge;
+  if (merge ? type < 1 || type > 18 : !served(type)) return;
+  Selection sel(pass, pass == 2 ? room : count, run.nine);
   double best = big;  // the best distance; -1 once a value lies in the range
-  qualwalk(type, [&](const Qualelem& e) {
+  run.walk([&](const Qualelem& e) {
     bool picked = false;
     const auto inside = [&] {
       if (best >= 0.0) sel.clear();
@@ -182,19 +182,34 @@ void elmpart(double min, double max, hxint pass, hxint count[3]) {
       picked = true;
     };
     if (e.degenerate) {
-      if (min <= -1e10) inside();
+      // An invalid face catches a range reaching the failed-point marker;
+      // in the merge phase it ends the nearest search without being shown.
+      if (min <= -1e10 && (!merge || e.kind == Qualelem::Kind::face)) {
+        inside();
+        if (merge) picked = false;
+      }
     } else {
-      const bool corners = !(type == 4 && e.kind == Qualelem::Kind::solid && !e.linear) || max > -91.0;
-      for (hxint k = 0; k < e.nvals && corners; ++k) {
+      const bool tested = merge ? mergeguard(type, e, max)
+                                : !(type == 4 && e.kind == Qualelem::Kind::solid && !e.linear) || max > -91.0;
+      // The shortest edge and the edge ratio of a linear solid: a negative
+      // value is taken as inside a range that reaches below 0, and a value
+      // outside the range is a nearest candidate only for a maximum of 0 or
+      // more.
+      const bool edges = merge && (type == 5 || type == 7) && e.kind == Qualelem::Kind::solid && e.linear;
+      for (hxint k = 0; k < e.nvals && tested; ++k) {
         const double v = e.vals[k].v;
+        if (edges && v < 0.0) {
+          if (min < 0.0) inside();
+          continue;
+        }
         if (v >= min && v <= max) {
           inside();
           continue;
         }
-        if (best == -1.0) continue;
+        if (best == -1.0 || (edges && max < 0.0)) continue;
         const double d = std::min(std::fabs(min - v), std::fabs(max - v));
         if (d > best) continue;
-        const bool first18 = type == 18 && k == 0 && e.kind == Qualelem::Kind::solid && e.linear;
+        const bool first18 = !merge && type == 18 && k == 0 && e.kind == Qualelem::Kind::solid && e.linear;
         if (!first18 || d < best) sel.clear();
         best = d;
         picked = true;
@@ -203,6 +218,13 @@ void elmpart(double min, double max, hxint pass, hxint count[3]) {
     if (picked) sel.record(e);
   });
   for (int s = 0; s < 3; ++s) count[s] = sel.count[s];
+}
+
+void elmpart(double min, double max, hxint pass, hxint count[3]) {
+  const Qualsetup su = qualsetup();
+  const hxint type = qualhist.latest;
+  elmselect(Elmrun{type, Qualphase::part, su.nine, [type](const Qualvisit& visit) { qualwalk(type, visit); }}, min,
+            max, pass, count);
 }
 
 }  // namespace hx

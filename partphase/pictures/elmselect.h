@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "partphase/pictures/qualdisp.h"
 
 namespace hx {
 
@@ -16,5 +17,21 @@ namespace hx {
 // the incoming count as the room of each section (work array 86 long
 // enough for it), writes the entries and answers the count written.
 void elmpart(double min, double max, hxint pass, hxint count[3]);
+
+// The selection over any walk of measured elements, in two passes as
+// elmpart's: the measure kind type, the phase (the merge phase tests a
+// value only while the maximum lies above its measure's bound, and an
+// invalid face it meets is not shown), whether quadratic solids and faces
+// are of the 27- and 9-node form, and the walk handing every element to its
+// visitor (the same elements in the same order on both passes). An element
+// picked in range empties the candidates of every section; the counting
+// pass counts the entries the writing pass writes.
+struct Elmrun {
+  hxint type = 0;
+  Qualphase phase = Qualphase::part;
+  bool nine = false;
+  Qualpasses walk;
+};
+void elmselect(const Elmrun& run, double min, double max, hxint pass, hxint count[3]);
 
 }  // namespace hx
