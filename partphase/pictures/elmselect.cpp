@@ -49,7 +49,10 @@ class Selection {
   // corners left out alike; the counting pass only counts.
   void record(const Qualelem& e) {
     switch (e.kind) {
-      case Qualelem::Kind::solid: return solidfaces(e);
+      // A solid of no valid shape has no faces to show.
+      case Qualelem::Kind::solid:
+        if (e.form == 0) return;
+        return solidfaces(e);
       case Qualelem::Kind::face: return facepolygon(e);
       case Qualelem::Kind::line: return segment(e);
     }

@@ -1,0 +1,99 @@
+// "elm" and "elmoff" at " merge>": the elements whose value of the last
+// measure lies in a range, or the one nearest to it, left as the faces of
+// the chosen threebricks in work array 86 with their counts; the guards on the
+// maximum, the clearing by "elmoff" and "measure", and the operand errors.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "graphics/display/qualstate.h"
+#include "tests/support/session.h"
+
+namespace {
+
+using namespace hx;
+
+// A unit brick (nodes 1-8), a brick of volume 2 (9-16) and a unit brick
+// whose top corner is pulled up by 1 (17-24, volume 1.25), each a part.
+constexpr const char* threebricks =
+    "lsdyna keyword\n"
+    "lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 2 ;\n"
+    "block 1 2 ; 1 2 ; 1 2 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\n"
+    "block 1 2 ; 1 2 ; 1 2 ; 2 4 ; 0 1 ; 0 1 ;\nendpart\n"
+    "block 1 2 ; 1 2 ; 1 2 ; 5 6 ; 0 1 ; 0 1 ;\npb 2 2 2 2 2 2 z 2\nendpart\n"
+    "merge\n";
+
+// The six faces of a brick record n1..n8 in the face order of the 8-node
+// brick.
+std::vector<hxint> faces(const std::vector<hxint>& n) {
+  const int f[6][4] = {{2, 3, 7, 6}, {4, 1, 5, 8}, {3, 4, 8, 7}, {1, 2, 6, 5}, {5, 6, 7, 8}, {4, 3, 2, 1}};
+  std::vector<hxint> out;
+  for (const auto& face : f)
+    for (int a : face) out.push_back(n[static_cast<std::size_t>(a - 1)]);
+  return out;
+}
+
+TEST(Elmcmd, SelectsByRangeOrNearest) {
+  // The brick records as the deck lists them.
+  const std::vector<hxint> b1{1, 5, 7, 3, 2, 6, 8, 4}, b2{9, 13, 15, 11, 10, 14, 16, 12},
+      b3{17, 21, 23, 19, 18, 22, 24, 20};
+  struct Case {
+    const char* commands;
+    std::vector<std::vector<hxint>> chosen;  // the threebricks shown, in file order
+    bool warned;                             // " warning - no elements found within range"
+  };
+  const Case cases[] = {
+      {"measure volume\nelm 1.9 2.1", {b2}, false},
+      // None in range: the nearest (1.25 lies 0.05 below 1.3).
+      {"measure volume\nelm 1.3 1.5", {b3}, false},
+      // Equally near candidates (every shortest edge is 1): the last stays.
+      {"measure smallest\nelm 2 3", {b3}, false},
+      // In range after a nearer candidate: the candidate is dropped.
+      {"measure volume\nelm 0.9 1.1", {b1}, false},
+      {"measure volume\nelm 0.5 1.3", {b1, b3}, false},
+      // The volume is tested for any maximum above the failed-point marker,
+      // the shortest edge only above -1.
+      {"measure volume\nelm -3 -2", {b1}, false},
+      {"measure smallest\nelm -3 -2", {}, true},
+      {"measure smallest\nelm 0.9 1.1", {b1, b2, b3}, false},
+      // No measure yet; "elmoff" and a new measure clear the selection.
+      {"elm 0 10", {}, true},
+      {"measure volume\nelm 0 10\nelmoff", {}, false},
+      {"measure volume\nelm 0 10\nmeasure aspect", {}, false},
+  };
+  for (const Case& c : cases) {
+    hxtest::Hxrun r;
+    r.put("case.hx", std::string(threebricks) + c.commands + "\nend\n");
+    r.run({"-nogui", "i=case.hx"});
+    EXPECT_EQ(r.status, 0) << c.commands << "\n" << r.out;
+    EXPECT_EQ(r.out.find(" warning - no elements found within range") != std::string::npos, c.warned)
+        << c.commands << "\n" << r.out;
+    std::vector<hxint> want;
+    for (const auto& b : c.chosen)
+      for (hxint v : faces(b)) want.push_back(v);
+    const hxint n = static_cast<hxint>(want.size()) / 4;
+    EXPECT_EQ(elmstore.count[0], n) << c.commands;
+    EXPECT_EQ(elmstore.count[1], 0) << c.commands;
+    EXPECT_EQ(elmstore.count[2], 0) << c.commands;
+    if (n == 0) continue;
+    ASSERT_EQ(walen(wa::specpoly), 4 * n) << c.commands;
+    std::vector<hxint> got;
+    for (hxint w = 1; w <= 4 * n; ++w) got.push_back(waint(wa::specpoly, w));
+    EXPECT_EQ(got, want) << c.commands;
+  }
+}
+
+TEST(Elmcmd, OperandErrors) {
+  for (const char* command : {"elm x", "elm 1 y"}) {
+    hxtest::Hxrun r;
+    r.put("case.hx", std::string(threebricks) + "measure volume\n" + command + "\nend\n");
+    r.run({"-nogui", "i=case.hx"});
+    EXPECT_EQ(r.status, 1) << command;
+    EXPECT_NE(r.out.find(" error - expecting a floating point number\n"), std::string::npos) << command << r.out;
+  }
+}
+
+}  // namespace
