@@ -227,7 +227,7 @@ void lsdyrun(const Lsdymodel& m, Lsdyctx& c) {
 
 const Lsdymodel* lsdymodel(hxint type) {
   for (auto family : {lsdyelastic, lsdyplastic, lsdyhydro, lsdysoil, lsdyortho, lsdyrigid, lsdymodels29,
-                       lsdymodels41})
+                       lsdymodels41, lsdymodels60})
     for (const Lsdymodel& m : family())
       if (m.type == type) return &m;
   return nullptr;

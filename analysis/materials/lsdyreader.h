@@ -252,6 +252,7 @@ std::span<const Lsdymodel> lsdyortho();
 std::span<const Lsdymodel> lsdyrigid();
 std::span<const Lsdymodel> lsdymodels29();
 std::span<const Lsdymodel> lsdymodels41();
+std::span<const Lsdymodel> lsdymodels60();
 
 // The whole reader: the model's own reader, or the title, the start words
 // and the keyword loop.

@@ -1,4 +1,4 @@
-// The LS-DYNA models 29 to 40: every keyword row against the record format,
+// The LS-DYNA models 29 to 68: every keyword row against the record format,
 // the records the end-to-end case leaves, the entry forms, the refusals and
 // the angle-list position kept by a definition that appends no list.
 #include <gtest/gtest.h>
@@ -48,9 +48,24 @@ Out session(const std::string& commands) {
   return hxtest::matrun("lsdyna keyword", commands, false);
 }
 
+// Each case's commands run alone: a message ends the run with it (null: the
+// run goes on), and word k of material 1 holds v afterwards.
+template <class Case, std::size_t N>
+void expectcases(const Case (&cases)[N]) {
+  for (const Case& c : cases) {
+    const Out o = session(std::string(c.commands) + "\nend");
+    EXPECT_EQ(o.status, c.message == nullptr ? 0 : 1) << c.commands << "\n" << o.out;
+    if (c.message != nullptr) {
+      EXPECT_NE(o.out.find(c.message), std::string::npos) << c.commands << "\n" << o.out;
+    }
+    EXPECT_EQ(w(1, c.k), c.v) << c.commands;
+  }
+}
+
 // A row as the format gives it: R a value, I an integer within lo..hi
 // (" error - invalid option" otherwise where msg), F a switch storing lo,
-// H a keyword of the model's own code, A the angle list.
+// H a keyword of the model's own code, A the angle list, L a list of at most
+// lo values from the word.
 struct Row {
   const char* key;
   const char* prompt;
@@ -161,6 +176,25 @@ std::vector<Row> composite() {
   return rows;
 }
 
+std::vector<Row> linearbeam() {
+  return {{"tsr", " stiffness:", 21}, {"tss", " stiffness:", 22}, {"tst", " stiffness:", 23},
+          {"rsr", " stiffness:", 24}, {"rss", " stiffness:", 25}, {"rst", " stiffness:", 26},
+          {"tvr", " viscosity:", 29}, {"tvs", " viscosity:", 30}, {"tvt", " viscosity:", 31},
+          {"rvr", " viscosity:", 32}, {"rvs", " viscosity:", 33}, {"rvt", " viscosity:", 34}};
+}
+std::vector<Row> plasticbeam() {
+  std::vector<Row> rows = linearbeam();
+  for (const Row& r : std::vector<Row>{
+           {"ldyr", " load curve:", 37},     {"ldys", " load curve:", 38},     {"ldyt", " load curve:", 39},
+           {"ldmr", " load curve:", 40},     {"ldms", " load curve:", 41},     {"ldmt", " load curve:", 42},
+           {"fr", "  Fr-Fail:", 45},         {"fs", "  Fs-Fail:", 46},         {"ft", "  Ft-Fail:", 47},
+           {"mr", "  Mr-Fail:", 48},         {"ms", "  Ms-Fail:", 49},         {"mt", "  Mt-Fail:", 50},
+           {"ur", "  Ur-Fail:", 53},         {"us", "  Us-Fail:", 54},         {"ut", "  Ut-Fail:", 55},
+           {"tr", "  THETAr-Fail:", 56},     {"ts", "  THETAr-Fail:", 57},     {"tt", "  THETAr-Fail:", 58}})
+    rows.push_back(r);
+  return rows;
+}
+
 std::vector<Model> models() {
   return {
       {29, "material type # 29 (Limited Force)", false,
@@ -267,6 +301,41 @@ std::vector<Model> models() {
         {"oe", " Young's modulus:", 30}, {"obeta", " decay constant:", 31},
         {"sc", " stiffness coefficient:", 37}}},
       {59, "Composite Failure Model - Plasticity Based", true, composite()},
+      {60, "Elastic with Viscosity", true,
+       {{"e", " Young's modulus:", 21}, {"visc", " viscosity:", 22}, {"ca", " Value of A:", 23},
+        {"cb", " Value of B:", 24}, {"cc", " Value of C:", 25}, {"ldft", " load curve:", 26},
+        {"prs", " Poisson's ratioes", 29, 'L', 8}, {"ts", " Temperatures", 37, 'L', 8},
+        {"viscs", " Viscosity values", 45, 'L', 8}, {"es", " Young's moduli", 53, 'L', 8},
+        {"ctes", " Thermal expansion coef.", 61, 'L', 8}}},
+      {61, "Maxwell/Kelvin Viscoelastic with Maximum Strain", true,
+       {{"k", " bulk modulus:", 21}, {"g0", " shear modulus:", 29}, {"ginf", " shear modulus:", 37},
+        {"mdec", " decay constant:", 45}, {"kdec", " relaxation constant:", 45},
+        {"form", " formulation flag:", 53, 'I', 0, 1}, {"sopt", " strain output option:", 61, 'I', 0, 2}}},
+      {62, "Viscous Foam, Ove Arup & Partners Model", true,
+       {{"e1", " Young's modulus:", 21}, {"n1", " exponent:", 22}, {"v2", " viscous coefficient:", 23},
+        {"e2", " elastic modulus:", 24}, {"n2", " exponent:", 25}, {"pr", " Poisson's ratio:", 29}}},
+      {63, "Crushable Foam", true,
+       {{"e", " Young's modulus:", 21}, {"pr", " Poisson's ratio:", 22}, {"ldyv", " load curve:", 23},
+        {"tcut", " cut-off stress:", 24}, {"visc", " viscous coefficient:", 25}}},
+      {64, "Strain Rate Sensitive Power-Law Plasticity", true,
+       {{"me", " elastic modulus:", 21}, {"pr", " Poisson's ratio:", 22}, {"mk", "", 0, 'H'},
+        {"sm", "", 0, 'H'}, {"sn", "", 0, 'H'}, {"is", " initial strain:", 26}, {"feps0", "", 0, 'H'},
+        {"vp", "", 50, 'F', 1.0}}},
+      {65, "Modified Zerilli/Armstrong", true,
+       {{"cg", " Value of G:", 21}, {"ceps0", " Value of Epsilon0:", 22}, {"cn", " Value of n:", 23},
+        {"tr", " temperature:", 24}, {"pc", " pressure cutoff:", 25}, {"sp", " spall type:", 26, 'I', 1, 3},
+        {"fs", " failure strain:", 27}, {"c1", " Value of C1:", 29}, {"c2", " Value of C2:", 30},
+        {"c3", " Value of C3:", 31}, {"c4", " Value of C4:", 32}, {"c5", " Value of C5:", 33},
+        {"c6", " Value of C6:", 34}, {"b1", " Value of B1:", 37}, {"b2", " Value of B2:", 38},
+        {"b3", " Value of B3:", 39}, {"g1", " Value of G1:", 45}, {"g2", " Value of G2:", 46},
+        {"g3", " Value of G3:", 47}, {"g4", " Value of G4:", 48}, {"vp", "", 50, 'F', 1.0}}},
+      {66, "Linear Stiffness/Linear 3D Discrete Beam", true, linearbeam()},
+      {67, "Nonlinear Stiffness/Viscous 3D Discrete Beam", true,
+       {{"ldrr", " load curve:", 21}, {"ldss", " load curve:", 22}, {"ldtt", " load curve:", 23},
+        {"ldmrr", " load curve:", 24}, {"ldmss", " load curve:", 25}, {"ldmtt", " load curve:", 26},
+        {"ldvrr", " load curve:", 29}, {"ldvss", " load curve:", 30}, {"ldvtt", " load curve:", 31},
+        {"ldvmrr", " load curve:", 32}, {"ldvmss", " load curve:", 33}, {"ldvmtt", " load curve:", 34}}},
+      {68, "Nonlinear Plastic/Linear Viscous 3D Discrete Beam", true, plasticbeam()},
   };
 }
 
@@ -276,6 +345,7 @@ Lsdykind kindof(char f) {
     case 'F': return Lsdykind::flag;
     case 'H': return Lsdykind::hook;
     case 'A': return Lsdykind::angles;
+    case 'L': return Lsdykind::list;
     default: return Lsdykind::real;
   }
 }
@@ -305,7 +375,7 @@ TEST(Lsdymodels29, EveryKeywordRowAsTheFormatGivesIt) {
       if (r.form != 'A') {
         EXPECT_EQ(o.w, r.w) << row;
       }
-      if (r.form == 'F') {
+      if (r.form == 'F' || r.form == 'L') {
         EXPECT_EQ(o.a, r.lo) << row;
       }
       EXPECT_EQ(o.lund, r.form == 'S' ? 59 : 0) << row;
@@ -443,14 +513,7 @@ TEST(Lsdymodels29, EntryFormsAndRefusals) {
       {"lsdymats 1 40 gba 4 ;", nullptr, 37, 4},
       {"lsdymats 1 40 aopt 3 beta 10 ; ;", nullptr, 179, 1},
   };
-  for (const Case& c : cases) {
-    const Out o = session(std::string(c.commands) + "\nend");
-    EXPECT_EQ(o.status, c.message == nullptr ? 0 : 1) << c.commands << "\n" << o.out;
-    if (c.message != nullptr) {
-      EXPECT_NE(o.out.find(c.message), std::string::npos) << c.commands << "\n" << o.out;
-    }
-    EXPECT_EQ(w(1, c.k), c.v) << c.commands;
-  }
+  expectcases(cases);
 }
 
 // A definition that ends with an empty angle list keeps the position the
@@ -555,14 +618,82 @@ TEST(Lsdymodels29, CardsAnglesAndChecksOfModels41To59) {
       {"lsdymats 1 56", " error - illegal material type number       56", 21, 0},
       {"lsdymats 1 58", " error - illegal material type number       58", 21, 0},
   };
-  for (const Case& c : cases) {
-    o = session(std::string(c.commands) + "\nend");
-    EXPECT_EQ(o.status, c.message == nullptr ? 0 : 1) << c.commands << "\n" << o.out;
-    if (c.message != nullptr) {
-      EXPECT_NE(o.out.find(c.message), std::string::npos) << c.commands << "\n" << o.out;
-    }
-    EXPECT_EQ(w(1, c.k), c.v) << c.commands;
-  }
+  expectcases(cases);
+}
+
+}  // namespace lsdymodels_test
+
+namespace lsdymodels_test {
+
+// The records of the end-to-end case of models 60 to 68, read back in their
+// word maps: its file ends on a refused strain normalization flag.
+TEST(Lsdymodels29, TheCaseOfModels60To68LeavesItsRecords) {
+  const std::string text = casefile("lsdymats-models-60-68");
+  if (text.empty()) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  ASSERT_EQ(run(text), 1);
+  const struct {
+    hxint m, k;
+    double v;
+  } words[] = {
+      {1, 21, 2e5},  {1, 22, 0.1},   {1, 26, 4},     {1, 29, 0.3},   {1, 31, 0.32}, {1, 32, 0},
+      {1, 38, 100},  {1, 46, 2},     {1, 54, 1.9e5}, {1, 62, 1.1e-5}, {2, 21, 1e3},  {2, 29, 50},
+      {2, 37, 10},   {2, 45, 0.7},   {2, 53, 1},     {2, 61, 2},     {3, 22, 2},    {3, 25, 5},
+      {3, 29, 0.2},  {4, 23, 5},     {4, 25, 0.3},   {5, 21, 2e5},   {5, 23, -7},   {5, 24, 0.2},
+      {5, 25, -8},   {5, 26, 0.01},  {5, 35, 0.001}, {5, 50, 1},     {6, 22, 1},    {6, 26, 3},
+      {6, 29, 1},    {6, 34, 6},     {6, 37, 11},    {6, 39, 13},    {6, 45, 21},   {6, 48, 24},
+      {6, 50, 1},    {7, 21, 1},     {7, 26, 6},     {7, 29, 7},     {7, 34, 12},   {8, 21, 1},
+      {8, 26, 2},    {8, 29, 3},     {8, 34, 4},     {9, 21, 1},     {9, 34, 2},    {9, 37, 3},
+      {9, 42, 4},    {9, 45, 5},     {9, 50, 6},     {9, 53, 7},     {9, 56, 8},    {9, 57, 9},
+      {9, 58, 10},   {401, 21, 7},   {10, 50, 1},    {10, 35, 0}};
+  for (const auto& x : words) EXPECT_EQ(w(x.m, x.k), x.v) << "material " << x.m << " word " << x.k;
+  const hxint types[] = {60, 61, 62, 63, 64, 65, 66, 67, 68, 64};
+  for (hxint m = 1; m <= 10; ++m) EXPECT_EQ(h(m, 7), types[m - 1]) << m;
+  EXPECT_EQ(h(401, 7), 63);
+  EXPECT_EQ(line(1), padded("Elastic with Viscosity"));
+  EXPECT_EQ(line(9), padded("Nonlinear Plastic/Linear Viscous 3D Discrete Beam"));
+  EXPECT_EQ(line(10), padded("Strain Rate Sensitive Power-Law Plasticity"));
+  // The lists store no count.
+  EXPECT_EQ(w(1, static_cast<hxint>(Matreal::listlen)), 0.0);
+}
+
+// The entry forms and refusals of models 60 to 68: each case leaves word k
+// of material 1 at v (a refusal ends the file with its message).
+TEST(Lsdymodels29, FlagsListsAndRefusalsOfModels60To68) {
+  struct Case {
+    const char* commands;
+    const char* message;  // null: the run goes on
+    hxint k;
+    double v;
+  };
+  const Case cases[] = {
+      {"lsdymats 1 60 prs 1 2 3 ; ;", nullptr, 31, 3},
+      {"lsdymats 1 60 prs 1 2 3 ; ;", nullptr, 32, 0},
+      {"lsdymats 1 60 e 5 prs 1 2 3 4 5 6 7 8 9 ;", " error - too many items in the list", 21, 5},
+      {"lsdymats 1 60 visc 4 ts 5 6 : ;", " illegal termination of a list", 22, 4},
+      {"lsdymats 1 61 mdec 2 kdec 3 ;", nullptr, 45, 3},
+      {"lsdymats 1 61 kdec 3 mdec 2 ;", nullptr, 45, 2},
+      {"lsdymats 1 61 form 1 form 2 ;", " error - invalid option", 53, 1},
+      {"lsdymats 1 61 sopt 3 ;", " error - invalid option", 61, 0},
+      {"lsdymats 1 64 mk 1 7 ;", nullptr, 23, -7},
+      {"lsdymats 1 64 mk 0 350 ;", nullptr, 23, 350},
+      {"lsdymats 1 64 sm 0 2 sm 2 ;", " error - invalid option", 24, 2},
+      {"lsdymats 1 64 sn 1 -3 ;", nullptr, 25, 3},
+      {"lsdymats 1 64 feps0 1 ;", nullptr, 35, 1},
+      {"lsdymats 1 64 feps0 3 ;", nullptr, 35, 1e-6},
+      {"lsdymats 1 64 feps0 2 feps0 4 ;", " error - illegal strain normalization flag", 35, 0.001},
+      {"lsdymats 1 64 vp feps0 3 ;\nlsdymats 1 64 ;", nullptr, 50, 0},
+      {"lsdymats 1 64 vp feps0 3 ;\nlsdymats 1 64 ;", nullptr, 35, 0},
+      {"lsdymats 1 65 vp ;\nlsdymats 1 65 ;", nullptr, 50, 0},
+      {"lsdymats 1 65 sp 0 ;", " error - invalid option", 26, 0},
+      {"lsdymats 1 68 ts 4 ;", nullptr, 57, 4},
+      {"lsdymats 1 67 ldvmss 9 ;", nullptr, 33, 9},
+  };
+  expectcases(cases);
+  // The list rules of model 60: no count, the values read stay.
+  const Matfamily& f = lsdyrules(*lsdymodel(60));
+  EXPECT_FALSE(f.listlen);
+  EXPECT_TRUE(f.listkeeps);
+  EXPECT_EQ(lsdymodel(60)->lists, Lsdylists::strict);
 }
 
 }  // namespace lsdymodels_test
