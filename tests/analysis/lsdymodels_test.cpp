@@ -48,6 +48,16 @@ Out session(const std::string& commands) {
   return hxtest::matrun("lsdyna keyword", commands, false);
 }
 
+// Word k of material m holds v.
+struct Word {
+  hxint m, k;
+  double v;
+};
+template <std::size_t N>
+void expectwords(const Word (&words)[N]) {
+  for (const Word& x : words) EXPECT_EQ(w(x.m, x.k), x.v) << "material " << x.m << " word " << x.k;
+}
+
 // Each case's commands run alone: a message ends the run with it (null: the
 // run goes on), and word k of material 1 holds v afterwards.
 template <class Case, std::size_t N>
@@ -542,10 +552,7 @@ TEST(Lsdymodels29, TheCaseOfModels41To59LeavesItsRecords) {
   const std::string text = casefile("lsdymats-models-41-59");
   if (text.empty()) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
   ASSERT_EQ(run(text), 1);
-  const struct {
-    hxint m, k;
-    double v;
-  } words[] = {
+  const Word words[] = {
       {1, 21, 3},    {1, 22, 1},    {1, 23, 1},    {1, 24, 2},     {1, 25, 1},    {1, 26, 1},    {1, 27, 1},
       {1, 28, 1},    {1, 30, 1},    {1, 45, 4},    {1, 46, 2},     {1, 61, 1},    {1, 62, 2},    {1, 63, 3},
       {1, 53, 5},    {1, 185, 0},   {3, 21, 2e5},  {3, 52, 18},    {3, 57, 0.6},  {3, 58, 2},    {4, 41, 13},
@@ -553,7 +560,7 @@ TEST(Lsdymodels29, TheCaseOfModels41To59LeavesItsRecords) {
       {6, 68, 5},    {6, 45, 2},    {6, 185, 15},  {7, 45, 3},     {7, 179, -1},  {8, 25, 0.5},  {8, 28, 1},
       {8, 29, 0},    {8, 37, 0.3},  {9, 25, 0.5},  {9, 32, 1},     {9, 64, 8},    {9, 59, 1},    {9, 45, 3},
       {9, 62, 2},    {9, 63, 4},    {9, 185, 30},  {10, 40, 5},    {10, 59, 2},   {10, 46, 0}};
-  for (const auto& x : words) EXPECT_EQ(w(x.m, x.k), x.v) << "material " << x.m << " word " << x.k;
+  expectwords(words);
   const hxint types[] = {41, 50, 51, 52, 53, 54, 55, 57, 59, 59};
   for (hxint m = 1; m <= 10; ++m) EXPECT_EQ(h(m, 7), types[m - 1]) << m;
   EXPECT_EQ(line(1), padded("User-Defined Material Model"));
@@ -631,10 +638,7 @@ TEST(Lsdymodels29, TheCaseOfModels60To68LeavesItsRecords) {
   const std::string text = casefile("lsdymats-models-60-68");
   if (text.empty()) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
   ASSERT_EQ(run(text), 1);
-  const struct {
-    hxint m, k;
-    double v;
-  } words[] = {
+  const Word words[] = {
       {1, 21, 2e5},  {1, 22, 0.1},   {1, 26, 4},     {1, 29, 0.3},   {1, 31, 0.32}, {1, 32, 0},
       {1, 38, 100},  {1, 46, 2},     {1, 54, 1.9e5}, {1, 62, 1.1e-5}, {2, 21, 1e3},  {2, 29, 50},
       {2, 37, 10},   {2, 45, 0.7},   {2, 53, 1},     {2, 61, 2},     {3, 22, 2},    {3, 25, 5},
@@ -645,7 +649,7 @@ TEST(Lsdymodels29, TheCaseOfModels60To68LeavesItsRecords) {
       {8, 26, 2},    {8, 29, 3},     {8, 34, 4},     {9, 21, 1},     {9, 34, 2},    {9, 37, 3},
       {9, 42, 4},    {9, 45, 5},     {9, 50, 6},     {9, 53, 7},     {9, 56, 8},    {9, 57, 9},
       {9, 58, 10},   {401, 21, 7},   {10, 50, 1},    {10, 35, 0}};
-  for (const auto& x : words) EXPECT_EQ(w(x.m, x.k), x.v) << "material " << x.m << " word " << x.k;
+  expectwords(words);
   const hxint types[] = {60, 61, 62, 63, 64, 65, 66, 67, 68, 64};
   for (hxint m = 1; m <= 10; ++m) EXPECT_EQ(h(m, 7), types[m - 1]) << m;
   EXPECT_EQ(h(401, 7), 63);
