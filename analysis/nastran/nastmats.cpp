@@ -905,7 +905,7 @@ void nensplies(const Nastcmd& c) {
   std::vector<double> v;
   for (std::size_t i = 0; i < m; ++i)
     for (const auto& list : l) v.push_back(list.empty() ? 0.0 : list[std::min(i, list.size() - 1)]);
-  const hxint at = plyappend(v.data(), static_cast<hxint>(v.size()));
+  const hxint at = matlistappend(v.data(), static_cast<hxint>(v.size()));
   setrw(c, nastw::plypos, static_cast<double>(at));
 }
 
@@ -955,7 +955,7 @@ void nastcommand(bool nens) {
     return;
   }
   if (c.plies.empty()) return;
-  const hxint at = plyappend(c.plies.data(), static_cast<hxint>(c.plies.size()));
+  const hxint at = matlistappend(c.plies.data(), static_cast<hxint>(c.plies.size()));
   setrw(c, nastw::plypos, static_cast<double>(at));
 }
 
@@ -966,21 +966,6 @@ bool nastintvalue(double r) {
   if (std::fabs(r) < 1.0e8) return true;
   inputerrtext(" error - integer value too large (100000000 or more)");
   return false;
-}
-
-hxint plyappend(const double* values, hxint k) {
-  // An absent chain starts as its one closing word.
-  if (walen(wa::shmatang) < 1) {
-    waensure(wa::shmatang, 1);
-    wasetreal(wa::shmatang, 1, -1.0);
-  }
-  const hxint l = walen(wa::shmatang);
-  waensure(wa::shmatang, l + k + 2);
-  wasetreal(wa::shmatang, l, static_cast<double>(l + k + 2));
-  wasetreal(wa::shmatang, l + 1, static_cast<double>(k));
-  for (hxint j = 0; j < k; ++j) wasetreal(wa::shmatang, l + 2 + j, values[j]);
-  wasetreal(wa::shmatang, l + k + 2, -1.0);
-  return l;
 }
 
 void matnastran(const char* word, hxint& found) {

@@ -46,10 +46,4 @@ inline constexpr double solid = 1.0, shell = 2.0, shear = 3.0, beam = 4.0, compo
 // too large to be the number typed (1e8 or more).
 [[nodiscard]] bool nastintvalue(double r);
 
-// Appends a record of k values (k above 0) to the ply chain (work array
-// shmatang, which ends in -1.0): at its length L before, word L := the next
-// record's link word L + k + 2, word L + 1 := k, the values, and -1.0 at its
-// new end. Returns L.
-hxint plyappend(const double* values, hxint k);
-
 }  // namespace hx

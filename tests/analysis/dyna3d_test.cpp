@@ -18,6 +18,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/curves/curves2d.h"
+#include "tests/analysis/lsdysession.h"
 #include "tests/support/session.h"
 
 namespace dyna3dtest {
@@ -1128,15 +1129,7 @@ TEST(Dyna3d, MaterialStep) {
   EXPECT_EQ(w(5, 18), 3.0);
 }
 
-// The command file of an end-to-end case run as it is; its exit status.
-int runcase(const char* src, const std::string& name) {
-  const std::string text = hxtest::readfile(std::string(src) + "/tests/cases/" + name + "/case.hx");
-  EXPECT_FALSE(text.empty()) << name;
-  analysis::mattitles = Mattitles{};
-  hxtest::Hxrun r;
-  r.put("case.hx", text);
-  return r.run({"-nogui", "i=case.hx"});
-}
+using lsdysession::runcase;
 
 // The records of the end-to-end case of every built type, read back in
 // their word maps: its file ends on the refused hardening parameter, after

@@ -2,6 +2,8 @@
 // own reader of the material records they leave.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "analysis/materials/lsdymat.h"
@@ -38,6 +40,17 @@ inline Result session(const std::string& commands, bool ends = true) {
   res.status = r.run({"-nogui", "i=case.hx"});
   res.out = r.out;
   return res;
+}
+
+// The command file of the end-to-end case name run as it stands, with the
+// material titles cleared first; its exit status.
+inline int runcase(const char* src, const std::string& name) {
+  const std::string text = hxtest::readfile(std::string(src) + "/tests/cases/" + name + "/case.hx");
+  EXPECT_FALSE(text.empty()) << name;
+  hx::analysis::mattitles = hx::Mattitles{};
+  hxtest::Hxrun r;
+  r.put("case.hx", text);
+  return r.run({"-nogui", "i=case.hx"});
 }
 
 }  // namespace lsdysession

@@ -16,6 +16,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/curves/curves2d.h"
+#include "tests/analysis/lsdysession.h"
 #include "tests/support/session.h"
 
 namespace lsniketest {
@@ -624,14 +625,7 @@ TEST(Lsnike, Handler) {
 }
 
 // The end-to-end case of every type, read back in its word maps.
-int runcase(const char* src, const std::string& name) {
-  const std::string text = hxtest::readfile(std::string(src) + "/tests/cases/" + name + "/case.hx");
-  EXPECT_FALSE(text.empty()) << name;
-  analysis::mattitles = Mattitles{};
-  hxtest::Hxrun r;
-  r.put("case.hx", text);
-  return r.run({"-nogui", "i=case.hx"});
-}
+using lsdysession::runcase;
 
 TEST(Lsnike, TheCaseOfEveryTypeLeavesItsRecords) {
   const char* src = std::getenv("HX_SOURCE_DIR");
