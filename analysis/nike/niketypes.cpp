@@ -103,13 +103,6 @@ constexpr Lsdyopt viscoelastic[] = {
     {"beta", " Decay constant:", 45},
 };
 
-constexpr Lsdyopt powerlaw[] = {
-    {"e", " Youngs modulus:", 21},
-    {"pr", " Poissons ratio:", 22},
-    {"k", " strength coefficient:", 23},
-    {"n", " hardening exponent:", 24},
-};
-
 constexpr Lsdyopt rambergosgood[] = {
     {"gammay", " Reference Shear Strain:", 21},
     {"tauy", " Reference Shear Stress:", 29},
@@ -168,7 +161,7 @@ std::span<const Lsdymodel> nikemodels() {
       {.type = 5, .title = "material type # 5  (Soil and Crushable Foam)", .opts = dynamodel(5)->opts, .atsemi = nikekindcheck, .family = &nikefamily},
       {.type = 6, .title = "material type # 6  (Viscoelastic)", .opts = viscoelastic, .atsemi = nikekindcheck,
        .family = &nikefamily},
-      {.type = 9, .title = "material type #  9 (Power  Law  Plasticity)", .opts = powerlaw,
+      {.type = 9, .title = "material type #  9 (Power  Law  Plasticity)", .opts = lsnikemodel(9)->opts,
        .atsemi = nikekindcheck, .family = &nikefamily},
       {.type = 8, .title = "material type #8  (Thermo-Elastic-Creep)", .opts = lsnikemodel(8)->opts, .atsemi = nikekindcheck, .family = &nikefamily},
       {.type = 10, .title = "material type # 10 (Power Law Plastic)", .opts = lsnikemodel(10)->opts, .atsemi = nikekindcheck, .family = &nikefamily},
