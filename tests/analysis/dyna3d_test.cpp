@@ -18,6 +18,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/curves/curves2d.h"
+#include "tests/analysis/keyrows.h"
 #include "tests/analysis/lsdysession.h"
 #include "tests/support/session.h"
 
@@ -47,24 +48,10 @@ Result session(const std::string& commands, const std::string& name = "case.hx")
   return res;
 }
 
-// The forms of the rows, as the format's tables give them.
-enum class F { real, list, pairs, bounded, header, headerint, copies, integer, flag, choice, title, negated, percent, curve };
-struct Row {
-  const char* key;  // synonyms separated by "/"
-  const char* prompt;
-  hxint w;  // record word, or header word for header and headerint
-  F form = F::real;
-  double v = 0.0;                // header, flag: the value stored; list: its most values
-  std::vector<hxint> also = {};  // copies: the other words
-  const char* msg = nullptr;     // choice, percent, curve: the message of a failed check
-  bool ends = false;             // a failed check ends the reader
-  std::vector<std::pair<std::string, double>> codes = {};  // choice: the words and their codes
-};
-struct Type {
-  hxint type;
-  const char* name;  // the title, with its blanks to the n characters of the table
-  std::vector<Row> rows;
-};
+using keyrows::F;
+using keyrows::Row;
+using keyrows::Type;
+using keyrows::expectrows;
 
 // The experimental type: "pIJ" is word 21 + 8 (I - 3) + (J - 1).
 std::vector<Row> cardrows() {
@@ -354,22 +341,22 @@ const std::vector<Type>& types() {
         {"tss", " Time step size for automatic element deletion:", 28}}},
       {20,
        "material type # 20 (Rigid)      ",
-       {{"e", " Youngs modulus:", 21}, {"pr", " Poissons ratio:", 29}, {"rbv", "", 0, F::title}, {"bpm", "", 0, F::title}}},
+       {{"e", " Youngs modulus:", 21}, {"pr", " Poissons ratio:", 29}, {"rbv", "", 0, F::hook}, {"bpm", "", 0, F::hook}}},
       {23,
        "material type # 23 (Thermal Orthotropic Elastic Laminate)       ",
-       {{"ea", "", 0, F::title},
-        {"eb", "", 0, F::title},
-        {"ec", "", 0, F::title},
-        {"vba", "", 0, F::title},
-        {"vca", "", 0, F::title},
-        {"vcb", "", 0, F::title},
-        {"aa", "", 0, F::title},
-        {"ab", "", 0, F::title},
-        {"ac", "", 0, F::title},
-        {"gab", "", 0, F::title},
-        {"gbc", "", 0, F::title},
-        {"gca", "", 0, F::title},
-        {"t", "", 0, F::title},
+       {{"ea", "", 0, F::hook},
+        {"eb", "", 0, F::hook},
+        {"ec", "", 0, F::hook},
+        {"vba", "", 0, F::hook},
+        {"vca", "", 0, F::hook},
+        {"vcb", "", 0, F::hook},
+        {"aa", "", 0, F::hook},
+        {"ab", "", 0, F::hook},
+        {"ac", "", 0, F::hook},
+        {"gab", "", 0, F::hook},
+        {"gbc", "", 0, F::hook},
+        {"gca", "", 0, F::hook},
+        {"t", "", 0, F::hook},
         {"aopt", " material axes option:", 45},
         {"xp", " xp:", 53},
         {"yp", " yp:", 54},
@@ -383,7 +370,7 @@ const std::vector<Type>& types() {
         {"v1/vx", " v1:", 53},
         {"v2/vy", " v2:", 54},
         {"v3/vz", " v3:", 55},
-        {"beta", "", 0, F::title}}},
+        {"beta", "", 0, F::hook}}},
       {21,
        "material type # 21 (Thermal Orthotropic Elastic)",
        {{"ea", " Ea:", 21},
@@ -428,7 +415,7 @@ const std::vector<Type>& types() {
         {"yt", " Longitudinal tensile strength along b-axis:", 66},
         {"yc", " Transverse compressive strength:", 67},
         {"alpha", " Nonlinear shear stress parameter:", 68},
-        {"beta", "", 0, F::title}}},
+        {"beta", "", 0, F::hook}}},
       {24,
        "material type # 24 (Piecewise Linear Isotropic Plasticity)      ",
        {{"e", " Youngs modulus:", 21},
@@ -622,7 +609,7 @@ const std::vector<Type>& types() {
         {"yt", " Tensile strength along axis b:", 66},
         {"yc", " Transverse compressive strength:", 67},
         {"alpha", " Nonlinear shear stress parameter:", 68},
-        {"beta", "", 0, F::title}}},
+        {"beta", "", 0, F::hook}}},
       {42, "material type #42  (Multi-Material Shell Element Model)         ", pointrows()},
       {43,
        "material type #43 (Transversely Isotropic Visco-Hyperelasticity)",
@@ -674,17 +661,17 @@ const std::vector<Type>& types() {
         {"edrop", " Exponent for post peak dilatency decay", 31},
         {"pvstrf", " Value for plastic vol. strain failure:", 32},
         {"lcid", " Load curve giving rate sensitivity:", 34},
-        {"vdf", "", 0, F::title},
+        {"vdf", "", 0, F::hook},
         {"b3", " Damage scaling coefficient:", 50},
         {"a0y", " Cohesion for initial yield surface:", 51},
         {"a1y", " Initial yield surface coefficient:", 52},
-        {"vsf", "", 0, F::title},
+        {"vsf", "", 0, F::hook},
         {"b2", " Tensile damage scaling exponent:", 66},
         {"a2f", " Residual failure surface coefficient:", 67},
         {"a2y", " Initial yield surface coefficient:", 68}}},
       {46,
        "material type #46 (Anisotropic Elastic)",
-       {{"smat", "", 0, F::title},
+       {{"smat", "", 0, F::hook},
         {"aopt", "  Material axes:", 45},
         {"xp", " xp:", 53}, {"ax", " ax:", 53}, {"vx", " vx:", 53}, {"yp", " yp:", 54}, {"ay", " ay:", 54},
         {"vy", " vy:", 54}, {"zp", " zp:", 55}, {"az", " az:", 55}, {"vz", " vz:", 55}, {"dx", " dx:", 61},
@@ -840,8 +827,8 @@ const std::vector<Row>& commonrows() {
       {"bql", " linear bulk viscosity:", 2},
       {"hgqt", " hourglass viscosity type:", 2, F::headerint},
       {"bqt", " bulk viscosity type:", 1, F::headerint},
-      {"mhead", "", 0, F::title},
-      {"head/heading/titl", "", 0, F::title},
+      {"mhead", "", 0, F::hook},
+      {"head/heading/titl", "", 0, F::hook},
       {"tshe/tshell", "", 3, F::header, 1},
       {"ltmn", "", 4, F::header, 1},
       {"ltmx", "", 4, F::header, 2},
@@ -875,66 +862,6 @@ const std::vector<Row>& commonrows() {
       {"sarea", " Shear area:", 14},
   };
   return r;
-}
-
-Lsdykind kindof(F f) {
-  switch (f) {
-    case F::real: return Lsdykind::real;
-    case F::list: return Lsdykind::list;
-    case F::pairs: return Lsdykind::pairs;
-    case F::bounded: return Lsdykind::bounded;
-    case F::header: return Lsdykind::header;
-    case F::headerint: return Lsdykind::headerint;
-    case F::copies: return Lsdykind::copies;
-    case F::integer: return Lsdykind::integer;
-    case F::flag: return Lsdykind::flag;
-    case F::choice: return Lsdykind::choice;
-    case F::title: return Lsdykind::hook;
-    case F::negated: return Lsdykind::negated;
-    case F::percent: return Lsdykind::percent;
-    case F::curve: return Lsdykind::curve;
-  }
-  return Lsdykind::real;
-}
-
-void expectrows(const std::vector<Row>& want, std::span<const Lsdyopt> got, const std::string& what) {
-  ASSERT_EQ(got.size(), want.size()) << what;
-  for (std::size_t k = 0; k < want.size(); ++k) {
-    const Row& r = want[k];
-    const Lsdyopt& o = got[k];
-    const std::string at = what + " row " + std::to_string(k) + " " + r.key;
-    EXPECT_EQ(std::string(o.key), r.key) << at;
-    EXPECT_EQ(o.kind, kindof(r.form)) << at;
-    if (r.form == F::title) continue;
-    EXPECT_EQ(o.w, r.w) << at;
-    if (r.form != F::header && r.form != F::flag) {
-      EXPECT_EQ(std::string(o.prompt), r.prompt) << at;
-    }
-    if (r.form == F::header || r.form == F::flag) {
-      EXPECT_EQ(o.a, r.v) << at;
-    }
-    if (r.form == F::list) {
-      EXPECT_EQ(o.a, r.v) << at;
-    }
-    if (r.form == F::pairs) {
-      EXPECT_EQ(o.a, 10.0) << at;
-    }
-    if (r.msg != nullptr) {
-      EXPECT_STREQ(o.msg, r.msg) << at;
-    }
-    EXPECT_EQ(o.failends, r.ends) << at;
-    if (r.form == F::choice) {
-      std::vector<std::pair<std::string, double>> codes;
-      for (const Lsdychoice& ch : o.choices) codes.emplace_back(ch.word, ch.value);
-      EXPECT_EQ(codes, r.codes) << at;
-    }
-    if (r.form == F::copies) {
-      std::vector<hxint> to;
-      for (hxint c : o.copyto)
-        if (c > 0) to.push_back(c);
-      EXPECT_EQ(to, r.also) << at;
-    }
-  }
 }
 
 // Every row of every type and of the common keywords as the tables give it,
@@ -1024,7 +951,7 @@ TEST(Dyna3d, EveryKeywordStoresInItsWords) {
         want.push_back({m, false, r.w, 50.5});
         break;
       case F::choice:
-      case F::title: return;
+      case F::hook: return;
     }
     cmds += c + " ;\n";
   };
@@ -1275,8 +1202,8 @@ const std::vector<Type>& eosforms() {
         {"mu2", " Virgin And Crushed Curve Intersection:", 74},
         {"e0", " Initial Internal Energy:", 75},
         {"mu0", " Initial Excess Compression:", 76},
-        {"virgin", "", 0, F::title},
-        {"crushed", "", 0, F::title}}},
+        {"virgin", "", 0, F::hook},
+        {"crushed", "", 0, F::hook}}},
       {13,
        "equation of state form 13 (Ignition And Growth Of Reaction In High Explosive)   ",
        {{"r1", " R1:", 71},
@@ -1344,7 +1271,7 @@ TEST(Dyna3d, EveryEquationOfStateKeywordStoresInItsWord) {
   hxint m = 0;
   for (const Type& t : eosforms())
     for (const Row& r : t.rows) {
-      if (r.form == F::title) continue;
+      if (r.form == F::hook) continue;
       const std::string keys(r.key);
       for (std::string key : {firstkey(r.key), keys.substr(keys.rfind('/') + 1)}) {
         ++m;

@@ -16,6 +16,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/curves/curves2d.h"
+#include "tests/analysis/keyrows.h"
 #include "tests/analysis/lsdysession.h"
 #include "tests/support/session.h"
 
@@ -47,21 +48,10 @@ Result session(const std::string& commands, bool end = true) {
 }
 bool has(const Result& r, const std::string& text) { return r.out.find(text) != std::string::npos; }
 
-enum class F { real, list, pairs, bounded, header, copies, integer, negated, hook };
-struct Row {
-  const char* key;
-  const char* prompt;
-  hxint w;
-  F form = F::real;
-  double v = 0.0;  // header: the value; list: its most values
-  std::vector<hxint> also = {};
-  const char* msg = nullptr;
-};
-struct Type {
-  hxint type;
-  const char* name;
-  std::vector<Row> rows;
-};
+using keyrows::F;
+using keyrows::Row;
+using keyrows::Type;
+using keyrows::expectrows;
 
 std::vector<Row> cardrows() {
   static std::vector<std::string> keys, prompts;
@@ -217,48 +207,6 @@ const std::vector<Row>& commonrows() {
   return r;
 }
 
-Lsdykind kindof(F f) {
-  switch (f) {
-    case F::real: return Lsdykind::real;
-    case F::list: return Lsdykind::list;
-    case F::pairs: return Lsdykind::pairs;
-    case F::bounded: return Lsdykind::bounded;
-    case F::header: return Lsdykind::header;
-    case F::copies: return Lsdykind::copies;
-    case F::integer: return Lsdykind::integer;
-    case F::negated: return Lsdykind::negated;
-    case F::hook: return Lsdykind::hook;
-  }
-  return Lsdykind::real;
-}
-
-void expectrows(const std::vector<Row>& want, std::span<const Lsdyopt> got, const std::string& what) {
-  ASSERT_EQ(got.size(), want.size()) << what;
-  for (std::size_t k = 0; k < want.size(); ++k) {
-    const Row& r = want[k];
-    const Lsdyopt& o = got[k];
-    const std::string at = what + " row " + std::to_string(k) + " " + r.key;
-    EXPECT_EQ(std::string(o.key), r.key) << at;
-    EXPECT_EQ(o.kind, kindof(r.form)) << at;
-    if (r.form == F::hook) continue;
-    EXPECT_EQ(o.w, r.w) << at;
-    if (r.form == F::header || r.form == F::list) {
-      EXPECT_EQ(o.a, r.v) << at;
-    }
-    if (r.form != F::header) {
-      EXPECT_EQ(std::string(o.prompt), r.prompt) << at;
-    }
-    if (r.msg != nullptr) {
-      EXPECT_STREQ(o.msg, r.msg) << at;
-    }
-    EXPECT_FALSE(o.failends) << at;
-    std::vector<hxint> to;
-    for (hxint c : o.copyto)
-      if (c > 0) to.push_back(c);
-    EXPECT_EQ(to, r.also) << at;
-  }
-}
-
 TEST(Lsnike, EveryKeywordRowAsTheFormatGivesIt) {
   for (const Type& t : types()) {
     const Lsdymodel* m = lsnikemodel(t.type);
@@ -328,7 +276,7 @@ TEST(Lsnike, EveryKeywordStoresInItsWords) {
         want.push_back({m, r.w, 1});
         break;
       case F::header:
-      case F::hook: return;
+      default: return;
     }
     if (r.w < 10 || r.w > 13)
       for (hxint k = 10; k <= 13; ++k) want.push_back({m, k, 1.0});
