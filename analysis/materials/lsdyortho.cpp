@@ -25,19 +25,9 @@ namespace R = lsdyrow;
 // The anisotropic form of type 2.
 constexpr hxint anisotropic = 1002;
 
-// Poisson's ratios and shear moduli of types 2, 21 and 22.
-constexpr auto ratios = std::to_array<Lsdyopt>({
-    {"prba", " prba:", 29},
-    {"prca", " prca:", 30},
-    {"prcb", " prcb:", 31},
-    {"gab/gba", " Gab:", 37},
-    {"gbc/gcb", " Gbc:", 38},
-    {"gca", " Gca:", 39},
-});
-
 // The 21 anisotropic constants and the orthotropic ones are two readings of
 // words 21 to 41.
-constexpr auto orthotropic = lsdyjoin(ratios, std::to_array<Lsdyopt>({
+constexpr auto orthotropic = lsdyjoin(lsdyratiorows, std::to_array<Lsdyopt>({
     {"ea", " ea:", 21},
     {"eb", " eb:", 22},
     {"ec", " ec:", 23},
@@ -82,7 +72,7 @@ constexpr auto prows = std::to_array<Lsdyopt>({
     {"p3", " p3:", 63},
 });
 
-constexpr auto thermortho = lsdyjoin(ratios, std::to_array<Lsdyopt>({
+constexpr auto thermortho = lsdyjoin(lsdyratiorows, std::to_array<Lsdyopt>({
                                          {"ea", " Ea:", 21},
                                          {"eb", " Eb:", 22},
                                          {"ec", " Ec:", 23},
@@ -95,7 +85,7 @@ constexpr auto thermortho = lsdyjoin(ratios, std::to_array<Lsdyopt>({
 
 // Types 22 and 23 start with no angles (word 179 -1.0) and "mangle" 0.
 constexpr Lsdystart layered0[] = {{179, -1.0}, {185, 0.0}};
-constexpr auto composite = lsdyjoin(ratios, std::to_array<Lsdyopt>({
+constexpr auto composite = lsdyjoin(lsdyratiorows, std::to_array<Lsdyopt>({
                                         {"ea", " Ea-longitudinal direction:", 21},
                                         {"eb", " Eb-transverse direction:", 22},
                                         {"ec", " Ec-normal direction:", 23},

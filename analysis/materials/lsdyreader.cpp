@@ -187,7 +187,8 @@ void lsdylistwarn(const Lsdymodel& m, Lsdyctx& c, hxint k, hxint lenword) {
     }
   }
   c.longest = std::max(c.longest, k);
-  lsdyset(c, lenword, static_cast<double>(c.longest));
+  const double held = lsdyrules(m).listgrows ? lsdyget(c, lenword) : 0.0;
+  lsdyset(c, lenword, std::max(held, static_cast<double>(c.longest)));
 }
 
 void lsdybegin(const Lsdymodel& m, Lsdyctx& c) {
@@ -227,7 +228,7 @@ void lsdyrun(const Lsdymodel& m, Lsdyctx& c) {
 
 const Lsdymodel* lsdymodel(hxint type) {
   for (auto family : {lsdyelastic, lsdyplastic, lsdyhydro, lsdysoil, lsdyortho, lsdyrigid, lsdymodels29,
-                       lsdymodels41, lsdymodels60})
+                       lsdymodels41, lsdymodels60, lsdymodels78})
     for (const Lsdymodel& m : family())
       if (m.type == type) return &m;
   return nullptr;

@@ -126,6 +126,17 @@ inline constexpr auto lsdyaxisrows = std::to_array<Lsdyopt>({
     {"d3/dz", " d3:", 63},
 });
 
+// The Poisson's ratios and shear moduli of the orthotropic models (2, 21,
+// 22 and 86).
+inline constexpr auto lsdyratiorows = std::to_array<Lsdyopt>({
+    {"prba", " prba:", 29},
+    {"prca", " prca:", 30},
+    {"prcb", " prcb:", 31},
+    {"gab/gba", " Gab:", 37},
+    {"gbc/gcb", " Gbc:", 38},
+    {"gca", " Gca:", 39},
+});
+
 // The material axes of the models from 21 on: the point or the vectors a
 // and v (words 53 to 55) and the vector d (61 to 63); the axes group of the
 // models from 33 on adds the single angle (185) and the angle list "beta".
@@ -209,6 +220,9 @@ struct Matfamily {
   hxint titlemax = 400;
   // The record word of the longest list's length (0: Matreal::listlen).
   hxint listword = 0;
+  // That word keeps the larger of its value and a list's length, also
+  // across definitions (otherwise it holds the longest of this definition).
+  bool listgrows = false;
 };
 
 // The LS-DYNA rules: " parameter or ; :" into matcmdword, a failed check
@@ -253,6 +267,7 @@ std::span<const Lsdymodel> lsdyrigid();
 std::span<const Lsdymodel> lsdymodels29();
 std::span<const Lsdymodel> lsdymodels41();
 std::span<const Lsdymodel> lsdymodels60();
+std::span<const Lsdymodel> lsdymodels78();
 
 // The whole reader: the model's own reader, or the title, the start words
 // and the keyword loop.

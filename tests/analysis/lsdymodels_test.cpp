@@ -1,4 +1,4 @@
-// The LS-DYNA models 29 to 68: every keyword row against the record format,
+// The LS-DYNA models 29 to 88: every keyword row against the record format,
 // the records the end-to-end case leaves, the entry forms, the refusals and
 // the angle-list position kept by a definition that appends no list.
 #include <gtest/gtest.h>
@@ -75,7 +75,7 @@ void expectcases(const Case (&cases)[N]) {
 // A row as the format gives it: R a value, I an integer within lo..hi
 // (" error - invalid option" otherwise where msg), F a switch storing lo,
 // H a keyword of the model's own code, A the angle list, L a list of at most
-// lo values from the word.
+// lo values from the word, C a load-curve number that must be positive.
 struct Row {
   const char* key;
   const char* prompt;
@@ -202,6 +202,22 @@ std::vector<Row> plasticbeam() {
            {"ur", "  Ur-Fail:", 53},         {"us", "  Us-Fail:", 54},         {"ut", "  Ut-Fail:", 55},
            {"tr", "  THETAr-Fail:", 56},     {"ts", "  THETAr-Fail:", 57},     {"tt", "  THETAr-Fail:", 58}})
     rows.push_back(r);
+  return rows;
+}
+
+// The orthotropic viscoelastic model: the axes without "mangle" or the
+// angle list; its "beta" is a real in the word of "dx".
+std::vector<Row> orthovisco() {
+  std::vector<Row> rows = {{"ea", " ea:", 21}, {"eb", " eb:", 22}, {"ec", " ec:", 23},
+                           {"vf", " Volume Friction of Viscoelastic:", 24}, {"k", " Elastic Bulk Modulus:", 25},
+                           {"g0", " Short-Time Shear Modulus:", 26}, {"ginf", " Long-Time Shear Modulus:", 27},
+                           {"b", " Decay Constant:", 28}, {"prba", " prba:", 29}, {"prca", " prca:", 30},
+                           {"prcb", " prcb:", 31}, {"gab/gba", " Gab:", 37}, {"gbc/gcb", " Gbc:", 38},
+                           {"gca", " Gca:", 39}, {"aopt", " material axes option:", 45, 'I', 0, 4}};
+  std::vector<Row> a = axes();
+  a.resize(12);
+  for (const Row& r : a) rows.push_back(r);
+  rows.push_back({"beta", " material angle:", 61});
   return rows;
 }
 
@@ -346,6 +362,74 @@ std::vector<Model> models() {
         {"ldvrr", " load curve:", 29}, {"ldvss", " load curve:", 30}, {"ldvtt", " load curve:", 31},
         {"ldvmrr", " load curve:", 32}, {"ldvmss", " load curve:", 33}, {"ldvmtt", " load curve:", 34}}},
       {68, "Nonlinear Plastic/Linear Viscous 3D Discrete Beam", true, plasticbeam()},
+      {78, "Solid/Concrete", false,
+       {{"g", " Shear Modulus:", 21}, {"k", " Bulk Modulus:", 22}, {"lcpv", " Load Curve number:", 23, 'C'},
+        {"lcvm", "", 0, 'H'}, {"lcyp", " Load Curve number:", 24, 'C'},
+        {"lcfp", " Load Curve number:", 25, 'C'}, {"lcrp", " Load Curve number:", 26, 'C'},
+        {"pc", " Pressure Cutoff:", 27}, {"out", " Plastic Strain Output:", 28},
+        {"b", " Residual Strength Factor:", 29}, {"fail", " Failure of Element:", 30}}},
+      {79, "Hysteretic Soil", false,
+       {{"k0", " Bulk Modulus:", 21}, {"p0", " Pressure Cutoff:", 22}, {"b", " Moduli Exponent:", 23},
+        {"a0", " Yield Function Constant C0:", 24}, {"a1", " Yield Function Constant C1:", 25},
+        {"a2", " Yield Function Constant C2:", 26}, {"df", " Damping Factor:", 27},
+        {"rp", " Reference Pressure:", 28}, {"gam1", " Shear Strain Gamma1:", 29},
+        {"gam2", " Shear Strain Gamma2:", 30}, {"gam3", " Shear Strain Gamma3:", 31},
+        {"gam4", " Shear Strain Gamma4:", 32}, {"gam5", " Shear Strain Gamma5:", 33},
+        {"tau1", " Shear Stress Tau1:", 37}, {"tau2", " Shear Stress Tau2:", 38},
+        {"tau3", " Shear Stress Tau3:", 39}, {"tau4", " Shear Stress Tau4:", 40},
+        {"tau5", " Shear Stress Tau5:", 41}, {"lcid", " Load Curve:", 45}, {"sfld", " Scale Factor:", 46}}},
+      {80, "Ramberg-Osgood Plasticity", false,
+       {{"gy", " Reference Shear Strain:", 21}, {"ty", " Reference Shear Stress:", 29},
+        {"a", " Stress Coefficient:", 37}, {"r", " Stress Exponent:", 45}, {"k", " Elastic Bulk Modulus:", 53}}},
+      {81, "Pastic with Damage", false,
+       {{"e", " Young's Modulus:", 21}, {"cc", " Strain Rate Parameter C:", 22},
+        {"p", " Strain Rate Parameter p:", 23}, {"pr", " Poisson's Ratio:", 29}, {"sigy", " Yield Stress:", 37},
+        {"lcss", " Load Curve:", 38}, {"etan", " Tangent Modulus:", 45}, {"eppf", " Plastic Strain:", 46},
+        {"tdel", " Time Step:", 47}, {"lcsr", " Load Curve:", 48}, {"eppfr", " Plastic Strain at Rupture:", 49},
+        {"vp", "", 50, 'F', 1.0}, {"lcdm", " load curve:", 51, 'I', -any, any},
+        {"numint", " Number of points:", 52, 'I', -any, any}, {"eps", " Plastic Strain", 53, 'L', 8},
+        {"es", " Yield Stress", 61, 'L', 8}}},
+      {83, "Fu-Chang's Foam with Rate Effects", false,
+       {{"e", " Young's Modulus:", 21}, {"ed", " Stiffness Coefficient:", 22},
+        {"tc", " Tension Cut-off Stress:", 23}, {"fail", " Failure Option:", 24},
+        {"damp", " Viscous Coefficient:", 25}, {"tbid", " Table (Load Curve) number:", 26, 'C'},
+        {"bvflag", " Bulk Viscosity Activation:", 29}, {"sflag", " Strain Rate Flag:", 30},
+        {"rflag", " Strain Rate Evaluation Flag:", 31}, {"tflag", " Tensile Stress Evaluation Flag:", 32},
+        {"pvid", " load curve:", 33, 'I', -any, any}, {"sraf", " Strain Rate Average Flag:", 34},
+        {"d0", " Material Constant D0:", 37}, {"n0", " Material Constant n0:", 38},
+        {"n1", " Material Constant n1:", 39}, {"n2", " Material Constant n2:", 40},
+        {"n3", " Material Constant n3:", 41}, {"c0", " Material Constant c0:", 42},
+        {"c1", " Material Constant c1:", 43}, {"c2", " Material Constant c:", 44},
+        {"c3", " Material Constant c3:", 45}, {"c4", " Material Constant c4:", 46},
+        {"c5", " Material Constant c5:", 47}, {"aij", " Material Constant aij:", 48},
+        {"sij", " Material Constant sij:", 49}, {"ratemin", " Minimum Strain Rate:", 50},
+        {"ratemax", " Maximum Strain Rate:", 51}}},
+      {86, "Orthotropic-Viscoelastic", false,
+       orthovisco()},
+      {87, "Cellular Rubber", false,
+       {{"pr", " Poisson's Ratio:", 21}, {"n", " Order of Fit:", 22}, {"sgl", " Specimen Guage Length:", 29},
+        {"sw", " Specimen Width:", 30}, {"st", " Specimen Thickness:", 31}, {"lcid", " Load Curve:", 32},
+        {"c10", " Hyperelastic Coefficient C10:", 37}, {"c01", " Hyperelastic Coefficient C01:", 38},
+        {"c11", " Hyperelastic Coefficient C11:", 39}, {"c20", " Hyperelastic Coefficient C20:", 40},
+        {"c02", " Hyperelastic Coefficient C02:", 41}, {"p0", " Initial Air Pressure:", 53},
+        {"phi", " Ratio:", 54}, {"ivs", " Initial Volumetric Strain:", 55},
+        {"g", " Shear Relaxation Modulus:", 61}, {"b", " Decay Constant:", 62}}},
+      {88, "Mechanical Threshold Stress", false,
+       {{"siga", " Long Range Interactions:", 21}, {"sigi", " Interstitial Atoms Interactions:", 22},
+        {"sigs", " Solute Atoms Interactions:", 23}, {"sig0", " Initial Value of Sigma:", 24},
+        {"hf0", " Material Constant:", 25}, {"hf1", " Material Constant:", 26},
+        {"hf2", " Material Constant:", 27}, {"sigs0", " Stress:", 28}, {"edots0", " Strain Rate:", 29},
+        {"burg", " Vector Magnitude:", 30}, {"capa", " Material Constant:", 31},
+        {"boltz", " Boltzmann's Constant:", 32}, {"sm0", " Shear Modulus:", 33},
+        {"sm1", " Shear Modulus Constant:", 34}, {"sm2", " Shear Modulus Constant:", 35},
+        {"edot0", " Reference Strain-Rate:", 36}, {"g0", " Activation Energy:", 37},
+        {"pinv", " Material Constant:", 38}, {"qinv", " Material Constant:", 39},
+        {"edoti", " Strain Rate:", 40}, {"g0i", " Activation Energy:", 41},
+        {"pinvi", " Material Constant:", 42}, {"qinvi", " Material Constant:", 43},
+        {"edots", " Strain-Rate:", 44}, {"g0s", " Activation Energy:", 45},
+        {"pinvs", " Material Constant:", 46}, {"qinvs", " Material Constant:", 47},
+        {"rhocpr", " Density*Specific Heat:", 48}, {"temprf", " Temperature:", 49},
+        {"bulk", " Bulk Modulus:", 50}, {"alpha", " Material Constant:", 51}, {"eps0", " Factor:", 52}}},
   };
 }
 
@@ -356,6 +440,7 @@ Lsdykind kindof(char f) {
     case 'H': return Lsdykind::hook;
     case 'A': return Lsdykind::angles;
     case 'L': return Lsdykind::list;
+    case 'C': return Lsdykind::curve;
     default: return Lsdykind::real;
   }
 }
@@ -412,7 +497,7 @@ TEST(Lsdymodels29, EveryValueRowStoresInItsWord) {
   hxint m = 0;
   for (const Model& t : models())
     for (const Row& r : t.rows) {
-      if (r.form != 'R' && r.form != 'I' && r.form != 'F' && r.form != 'S') continue;
+      if (r.form != 'R' && r.form != 'I' && r.form != 'F' && r.form != 'S' && r.form != 'C') continue;
       ++m;
       const double v = r.form == 'I' ? (r.hi == any ? 7.0 : r.hi) : r.form == 'F' ? r.lo : 2.5 + static_cast<double>(m);
       const std::string key = std::string(r.key).substr(0, std::string(r.key).find('/'));
@@ -725,6 +810,134 @@ TEST(Lsdymodels29, RecordsNeverShortened) {
     EXPECT_EQ(walen(wa::matheader), 11 * 5) << words;
     EXPECT_EQ(walen(wa::matparams), 240 * 2) << words;
     EXPECT_EQ(matnums.maxmatno, 2);
+  }
+}
+
+}  // namespace lsdymodels_test
+
+namespace lsdymodels_test {
+
+// The records of the end-to-end case of models 78 to 88, read back in their
+// word maps: its file ends on a refused material axes option.
+TEST(Lsdymodels29, TheCaseOfModels78To88LeavesItsRecords) {
+  const std::string text = casefile("lsdymats-models-78-88");
+  if (text.empty()) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  ASSERT_EQ(run(text), 1);
+  const Word words[] = {
+      {1, 21, 1e3},   {1, 22, 2e3},   {1, 23, 1},     {1, 24, -4},    {1, 25, 2},     {1, 26, 3},
+      {1, 27, -5},    {1, 28, 1},     {1, 29, 0.2},   {1, 30, 1},     {2, 24, 5},     {3, 21, 1e4},
+      {3, 22, -1},    {3, 23, 0.5},   {3, 24, 1},     {3, 26, 3},     {3, 27, 0.1},   {3, 28, 100},
+      {3, 29, 0.001}, {3, 33, 0.05},  {3, 37, 10},    {3, 41, 50},    {3, 45, 7},     {3, 46, 2},
+      {4, 21, 0.01},  {4, 29, 100},   {4, 37, 1.5},   {4, 45, 3},     {4, 53, 5e4},   {5, 21, 2e5},
+      {5, 22, 40},    {5, 23, 5},     {5, 29, 0.3},   {5, 37, 250},   {5, 38, 6},     {5, 45, 1e3},
+      {5, 46, 0.2},   {5, 47, 1e-6},  {5, 48, 7},     {5, 49, 0.5},   {5, 50, 1},     {5, 51, 8},
+      {5, 52, 5},     {5, 53, 0},     {5, 54, 0.5},   {5, 55, 0.2},   {5, 61, 250},   {5, 65, 450},
+      {5, 66, 0},     {5, 181, 5},    {6, 21, 10},    {6, 22, 20},    {6, 23, 1},     {6, 25, 0.05},
+      {6, 26, 9},     {6, 29, 1},     {6, 31, 2},     {6, 33, 3},     {6, 34, 4},     {6, 37, 1},
+      {6, 38, 2},     {6, 41, 5},     {6, 42, 6},     {6, 43, 0},     {6, 44, 8},     {6, 47, 11},
+      {6, 48, 12},    {6, 49, 13},    {6, 50, 1e-4},  {6, 51, 1e4},   {7, 21, 1},     {7, 23, 3},
+      {7, 24, 0.5},   {7, 25, 4},     {7, 28, 7},     {7, 29, 0.1},   {7, 31, 0.3},   {7, 37, 8},
+      {7, 38, 9},     {7, 39, 10},    {7, 45, 2},     {7, 53, 2},     {7, 54, 3},     {7, 55, 4},
+      {7, 61, 30},    {7, 62, 0},     {7, 63, 6},     {7, 185, 0},    {8, 21, 0.4},   {8, 22, 2},
+      {8, 29, 50},    {8, 31, 2},     {8, 32, 11},    {8, 37, 1},     {8, 41, 5},     {8, 53, 0.1},
+      {8, 54, 0.05},  {8, 55, 0.01},  {8, 61, 3},     {8, 62, 0.2},   {9, 21, 50},    {9, 24, 3},
+      {9, 25, 4},     {9, 26, 0},     {9, 27, 6},     {9, 31, 10},    {9, 33, 12},    {9, 34, 0},
+      {9, 35, 14},    {9, 36, 15},    {9, 37, 16},    {9, 39, 18},    {9, 41, 20},    {9, 44, 23},
+      {9, 47, 26},    {9, 48, 27},    {9, 52, 31},    {401, 21, 1},   {10, 21, 5},    {10, 45, 0}};
+  expectwords(words);
+  const hxint types[] = {78, 78, 79, 80, 81, 83, 86, 87, 88, 86};
+  for (hxint m = 1; m <= 10; ++m) EXPECT_EQ(h(m, 7), types[m - 1]) << m;
+  EXPECT_EQ(h(401, 7), 80);
+  EXPECT_EQ(line(1), padded("Solid/Concrete"));
+  EXPECT_EQ(line(5), padded("Pastic with Damage"));
+  EXPECT_EQ(line(6), padded("Fu-Chang's Foam with Rate Effects"));
+  EXPECT_EQ(line(9), padded("Mechanical Threshold Stress"));
+  // No list of these models reaches the side lists: the chain is empty.
+  EXPECT_TRUE(chainwalk().empty());
+}
+
+// The checked load curves, the lists and the axes of models 78 to 88: each
+// case leaves word k of material 1 at v (a refusal ends the file with its
+// message).
+TEST(Lsdymodels29, CurvesListsAndAxesOfModels78To88) {
+  struct Case {
+    const char* commands;
+    const char* message;  // null: the run goes on
+    hxint k;
+    double v;
+  };
+  constexpr const char* curve = " error - load curve number out of range";
+  const Case cases[] = {
+      {"lsdymats 1 78 lcvm 4 ;", nullptr, 24, -4},
+      {"lsdymats 1 78 lcvm 4 lcyp 4 ;", nullptr, 24, 4},
+      {"lsdymats 1 78 lcyp 4 lcvm 3 ;", nullptr, 24, -3},
+      // A refused number stays in its word, not negated.
+      {"lsdymats 1 78 lcpv 0 ;", curve, 23, 0},
+      {"lsdymats 1 78 lcpv -2 ;", curve, 23, -2},
+      {"lsdymats 1 78 lcvm -3 ;", curve, 24, -3},
+      {"lsdymats 1 78 lcrp 2.5 ;", nullptr, 26, 2.5},
+      {"lsdymats 1 83 tbid -1 ;", curve, 26, -1},
+      {"lsdymats 1 83 c2 3 ;", nullptr, 44, 3},
+      {"lsdymats 1 83 pvid 2.7 ;", nullptr, 33, 2},
+      {"lsdymats 1 81 eps 1 2 3 ; es 1 2 3 4 5 ; eps 7 8 ; ;", nullptr, 181, 5},
+      {"lsdymats 1 81 eps 1 2 3 ; es 1 2 3 4 5 ; eps 7 8 ; ;", nullptr, 55, 3},
+      {"lsdymats 1 81 eps 1 2 3 ; es 1 2 3 4 5 ; eps 7 8 ; ;", nullptr, 65, 5},
+      // The count keeps the longest list of an earlier definition too.
+      {"lsdymats 1 81 es 1 2 3 4 5 6 ; ;\nlsdymats 1 81 eps 1 2 ; ;", nullptr, 181, 6},
+      {"lsdymats 1 81 vp ;\nlsdymats 1 81 ;", nullptr, 50, 0},
+      {"lsdymats 1 81 vp ;", nullptr, 50, 1},
+      {"lsdymats 1 81 numint 5 ;", nullptr, 52, 5},
+      {"lsdymats 1 81 lcdm 2.7 ;", nullptr, 51, 2},
+      {"lsdymats 1 86 xp 1 ax 2 ;", nullptr, 53, 2},
+      {"lsdymats 1 86 dx 1 beta 2 ;", nullptr, 61, 2},
+      {"lsdymats 1 86 gba 4 ;", nullptr, 37, 4},
+      {"lsdymats 1 86 aopt 4 ;", nullptr, 45, 4},
+      {"lsdymats 1 86 aopt 3 ;", nullptr, 179, 0},
+      {"lsdymats 1 86 aopt 1 aopt 5 ;", " error - invalid option", 45, 1},
+      {"lsdymats 1 86 aopt -1 ;", " error - invalid option", 45, 0},
+      {"lsdymats 1 86 mangle 5 ;", " error - keyword mangle   not a recognized material option", 185, 0},
+      {"lsdymats 1 82", " error - illegal material type number       82", 21, 0},
+      {"lsdymats 1 84", " error - illegal material type number       84", 21, 0},
+      {"lsdymats 1 85", " error - illegal material type number       85", 21, 0},
+  };
+  expectcases(cases);
+  const Matfamily& f = lsdyrules(*lsdymodel(81));
+  EXPECT_EQ(f.listword, 181);
+  EXPECT_TRUE(f.listgrows);
+  EXPECT_EQ(lsdymodel(81)->lists, Lsdylists::plain);
+}
+
+// After an error the file hands over to the terminal ("errmod 2"): a list
+// the list reader refused keeps its values and its count and the reader
+// reads on at " parameter or ; :"; a refused load curve or axes option ends
+// the reader, and the typed keyword goes to the command prompt.
+TEST(Lsdymodels29, WhatAnErrorOfModels78To88Ends) {
+  const struct {
+    const char* commands;
+    const char* message;
+    const char* typed;
+    std::vector<Word> words;
+  } cases[] = {
+      {"lsdymats 1 81 es 1 2 3 4 5 6 7 8 9 ;", " error - too many items in the list", "pr 0.3 ;\nend\n",
+       {{1, 68, 8}, {1, 181, 8}, {1, 29, 0.3}}},
+      {"lsdymats 1 81 es 5 6 : ;", " illegal termination of a list", "pr 0.3 ;\nend\n",
+       {{1, 61, 5}, {1, 62, 6}, {1, 181, 2}, {1, 29, 0.3}}},
+      {"lsdymats 1 78 lcpv 0 ;", " error - load curve number out of range", "k 5 ;\nend\n",
+       {{1, 23, 0}, {1, 22, 0}}},
+      {"lsdymats 1 78 lcvm -3 ;", " error - load curve number out of range", "g 5 ;\nend\n",
+       {{1, 24, -3}, {1, 21, 0}}},
+      {"lsdymats 1 83 tbid -1 ;", " error - load curve number out of range", "ed 5 ;\nend\n",
+       {{1, 26, -1}, {1, 22, 0}}},
+      {"lsdymats 1 86 aopt 2 aopt 5 ;", " error - invalid option", "k 5 ;\nend\n", {{1, 45, 2}, {1, 25, 0}}},
+  };
+  for (const auto& c : cases) {
+    analysis::mattitles = Mattitles{};
+    dynareset();
+    hxtest::Hxrun r;
+    r.put("case.hx", std::string("errmod 2\nlsdyna keyword\n") + c.commands + "\n");
+    (void)r.run({"-nogui", "i=case.hx"}, c.typed);
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.commands << "\n" << r.out;
+    for (const Word& x : c.words) EXPECT_EQ(w(x.m, x.k), x.v) << c.commands << " word " << x.k;
   }
 }
 
