@@ -120,6 +120,7 @@ bool lsdytake(const Lsdymodel& m, const Lsdyopt& o, const char* word, Lsdyctx& c
       for (hxint i = 0; i < k; ++i)
         lsdyset(c, o.kind == Lsdykind::pairs ? pairword(o.w, i) : o.w + i, vals[static_cast<std::size_t>(i)]);
       if (end) return false;
+      if (o.count > 0) lsdyset(c, o.count, static_cast<double>(k));
       if (o.model > 0) setmatint(c.mat, Matint::model, o.model);
       lsdylistwarn(m, c, k, f.listword != 0 ? f.listword : static_cast<hxint>(Matreal::listlen));
       return true;
@@ -228,7 +229,7 @@ void lsdyrun(const Lsdymodel& m, Lsdyctx& c) {
 
 const Lsdymodel* lsdymodel(hxint type) {
   for (auto family : {lsdyelastic, lsdyplastic, lsdyhydro, lsdysoil, lsdyortho, lsdyrigid, lsdymodels29,
-                       lsdymodels41, lsdymodels60, lsdymodels78})
+                       lsdymodels41, lsdymodels60, lsdymodels69, lsdymodels78})
     for (const Lsdymodel& m : family())
       if (m.type == type) return &m;
   return nullptr;

@@ -59,6 +59,7 @@ struct Lsdyopt {
   hxint lund = 0;   // > 0: word lund := 1.0 once the value was read
   const char* msg2 = nullptr;  // bounded: the text after the value
   bool failends = false;       // a failed check ends the reader, whatever the family's rule
+  hxint count = 0;             // list: > 0: word count := the number of values read
 };
 
 // The rows of the tables other than plain values ({key, prompt, word}).
@@ -267,6 +268,7 @@ std::span<const Lsdymodel> lsdyrigid();
 std::span<const Lsdymodel> lsdymodels29();
 std::span<const Lsdymodel> lsdymodels41();
 std::span<const Lsdymodel> lsdymodels60();
+std::span<const Lsdymodel> lsdymodels69();
 std::span<const Lsdymodel> lsdymodels78();
 
 // The whole reader: the model's own reader, or the title, the start words

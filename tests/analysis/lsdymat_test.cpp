@@ -151,7 +151,7 @@ TEST(Lsdymat, Refusals) {
       {"lsdymats 1 1 solid", " error - illegal elastic type"},
       {"lsdymats 0 1", " error - material number must be positive"},
       {"lsdymats 2 56", " error - illegal material type number       56"},
-      {"lsdymats 2 69", " error - the reader of LS-DYNA material type       69 is not built yet"},
+      {"lsdymats 2 134", " error - the reader of LS-DYNA material type      134 is not built yet"},
       {"lsdymats 1 1 struct vc 3 ;", " error - keyword vc       not a recognized material option"},
       {"lsdymats 1 1 struct elfor xyz ;", " error - illegal shell element formulation xyz"},
       {"lsdymats 1 1 struct stcs 0 ;", " error - illegal beam cross section number"},

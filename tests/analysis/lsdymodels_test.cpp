@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,9 +60,15 @@ void expectwords(const Word (&words)[N]) {
   for (const Word& x : words) EXPECT_EQ(w(x.m, x.k), x.v) << "material " << x.m << " word " << x.k;
 }
 
-// Each case's commands run alone: a message ends the run with it (null: the
+// A case's commands, run alone: a message ends the run with it (null: the
 // run goes on), and word k of material 1 holds v afterwards.
-template <class Case, std::size_t N>
+struct Case {
+  const char* commands;
+  const char* message;
+  hxint k;
+  double v;
+};
+template <std::size_t N>
 void expectcases(const Case (&cases)[N]) {
   for (const Case& c : cases) {
     const Out o = session(std::string(c.commands) + "\nend");
@@ -75,7 +83,9 @@ void expectcases(const Case (&cases)[N]) {
 // A row as the format gives it: R a value, I an integer within lo..hi
 // (" error - invalid option" otherwise where msg), F a switch storing lo,
 // H a keyword of the model's own code, A the angle list, L a list of at most
-// lo values from the word, C a load-curve number that must be positive.
+// lo values from the word (its count into word hi where hi > 0), C a
+// load-curve number that must be positive, T a series term: its value into
+// the word, the number-of-terms word lo raised to its index hi.
 struct Row {
   const char* key;
   const char* prompt;
@@ -89,6 +99,7 @@ struct Model {
   const char* name;
   bool next;  // " next option or ; :" into a word of its own
   std::vector<Row> rows;
+  bool own = false;  // " parameter or ; :" into a word of its own
 };
 
 std::vector<Row> axes() {
@@ -219,6 +230,79 @@ std::vector<Row> orthovisco() {
   for (const Row& r : a) rows.push_back(r);
   rows.push_back({"beta", " material angle:", 61});
   return rows;
+}
+
+// A text that the rows of the tables built here point to: kept for the run.
+const char* kept(const std::string& text) {
+  static std::set<std::string> texts;
+  return texts.insert(text).first->c_str();
+}
+
+// Model 72's two numbered series: "l01" ... "l13" into words 37 to 49 and
+// "n01" ... "n13" into 53 to 65, their prompts with the ordinal of the number.
+std::vector<Row> concrete() {
+  std::vector<Row> rows = {
+      {"pr", " Constant Poission's Ratio:", 21}, {"ft", " Unixial tensile strength:", 22},
+      {"a0", " Max Shear failure a0:", 23}, {"a1", " Max Shear failure a1:", 24},
+      {"a2", "Max Shear failure a2:", 25}, {"b1", " Damage Scaling Factor:", 26},
+      {"omega", " Fractional dilatancy:", 27}, {"a1f", " Failed Material Pressure Hardening:", 28},
+      {"sl", " Lamda stretch factor, s:", 29}, {"nout", " Effective plastic strain selector:", 30},
+      {"edrop", " Post peak dilatancy decay:", 31}, {"rsize", " Unit conversion factor for length:", 32},
+      {"ucf", " Unit conversion factor for stress:", 33}, {"lcrate", " Load curve for strain rate effects:", 34},
+      {"locwid", " 3 X max aggregrate diameter :", 35}, {"npts", " Number of points in l v.s. n damage:", 36}};
+  const auto series = [&](char letter, const char* what, hxint first) {
+    for (int i = 1; i <= 13; ++i) {
+      const char* th = i == 1 ? "st" : i == 2 ? "nd" : i == 3 ? "rd" : "th";
+      rows.push_back({kept(std::string(1, letter) + (i < 10 ? "0" : "") + std::to_string(i)),
+                      kept(" " + std::to_string(i) + th + " value of " + what + ":"), first + i - 1});
+    }
+  };
+  series('l', "damage function", 37);
+  rows.push_back({"b3", " Triaxial tension damage coefficient:", 50});
+  rows.push_back({"a0y", " Initial yield surface coefficient A0Y:", 51});
+  rows.push_back({"a1y", " Initial yield surface coefficient A1Y:", 52});
+  series('n', "scale factor", 53);
+  rows.push_back({"b2", " Tensile damage scaling exponent b2:", 66});
+  rows.push_back({"a2f", " Residual failure surface coefficient A2F:", 67});
+  rows.push_back({"a2y", " Initial yeild surface coefficient A2Y:", 68});
+  return rows;
+}
+
+// Six series terms key1 ... key6 with prompts before + i + after into
+// words first, first + 2 ..., raising word count.
+std::vector<Row> terms(const char* key, const char* before, const char* after, hxint first, hxint count) {
+  std::vector<Row> rows;
+  for (int i = 1; i <= 6; ++i)
+    rows.push_back({kept(key + std::to_string(i)), kept(before + std::to_string(i) + after), first + 2 * (i - 1), 'T',
+                    static_cast<double>(count), static_cast<double>(i)});
+  return rows;
+}
+std::vector<Row> joined(std::initializer_list<std::vector<Row>> parts) {
+  std::vector<Row> rows;
+  for (const std::vector<Row>& p : parts) rows.insert(rows.end(), p.begin(), p.end());
+  return rows;
+}
+std::vector<Row> ogden() {
+  std::vector<Row> rows = {
+      {"pr", " Poisson's Ratio:", 21}, {"n", " Order of Fit To Experimental Data:", 22},
+      {"formf", " Formulation Flag:", 23, 'I', -any, any}, {"nv", " Number of Terms in Fit:", 24},
+      {"g", " Shear Modulus:", 25}, {"sigf", " Limit stress for damping:", 26},
+      {"sgl", " Specimen Guage Length:", 29}, {"sw", " Specimen Width:", 30}, {"st", " Specimen Thickness:", 31},
+      {"lcid1", " Force Versus Actual Change Load Curve:", 32}, {"data", " Type of Experimental Data:", 33},
+      {"lcid2", " Bt Least Square Fit Load Curve:", 34}, {"tramp", " Ramp Time for Loading:", 36},
+      {"c10", " Hyperelastic Coefficient C10:", 37}, {"c01", " Hyperelastic Coefficient C01:", 38},
+      {"c11", " Hyperelastic Coefficient C11:", 39}, {"c20", " Hyperelastic Coefficient C20:", 40},
+      {"c02", " Hyperelastic Coefficient C02:", 41},
+      {"mu1", " Ogden Coefficient Mu1:", 37}, {"mu2", " Ogden Coefficient Mu2:", 38},
+      {"mu3", " Ogden Coefficient Mu3:", 39}, {"mu4", " Ogden Coefficient Mu4:", 40},
+      {"mu5", " Ogden Coefficient Mu5:", 41}, {"mu6", " Ogden Coefficient Mu6:", 42},
+      {"mu7", " Ogden Coefficient Mu7:", 43}, {"mu8", " Ogden Coefficient Mu8:", 44},
+      {"alpha1", " Ogden Coefficient Alpha1:", 45}, {"alpha2", " Ogden Coefficient Alpha2:", 46},
+      {"alpha3", " Ogden Coefficient Alpha3:", 47}, {"alpha4", " Ogden Coefficient Alpha4:", 48},
+      {"alpha5", " Ogden Coefficient Alpha5:", 49}, {"alpha6", " Ogden Coefficient Alpha6:", 50},
+      {"alpha7", " Ogden Coefficient Alpha7:", 51}, {"alpha8", " Ogden Coefficient Alpha8:", 52}};
+  return joined({rows, terms("g", " G", " Maxwell Constant:", 53, 24),
+                 terms("beta", " Beta-", " Decay Constant:", 54, 24), {{"bstart", " Initial value:", 65}}});
 }
 
 std::vector<Model> models() {
@@ -362,6 +446,48 @@ std::vector<Model> models() {
         {"ldvrr", " load curve:", 29}, {"ldvss", " load curve:", 30}, {"ldvtt", " load curve:", 31},
         {"ldvmrr", " load curve:", 32}, {"ldvmss", " load curve:", 33}, {"ldvmtt", " load curve:", 34}}},
       {68, "Nonlinear Plastic/Linear Viscous 3D Discrete Beam", true, plasticbeam()},
+      {69, "Side Impact Dummy Damper, SID Damper", true,
+       {{"st", " Piston stroke:", 21}, {"cd", " piston diameter:", 22}, {"cr", " default radius:", 23},
+        {"ch", " controller position:", 24}, {"ck", "", 0, 'H'}, {"cc", " discharge coefficient:", 27},
+        {"ckk", " stiffness coefficient:", 28}, {"cds", "  Orifice locations", 29, 'L', 16, 25},
+        {"crs", " Radii", 45, 'L', 16}, {"rhof", " fluid density:", 61}, {"c1", " Value of C1:", 62},
+        {"c2", " Value of C2:", 63}, {"ldfd", " load curve:", 64}, {"lddd", " load curve:", 65},
+        {"d0", " initial displacement:", 66}, {"c3", " Value of C3:", 67}, {"sf", " Scale factor:", 184},
+        {"lvdc", " Coefficient:", 185}}},
+      {70, "Hydraulic/Gas Damper", true,
+       {{"c0", " length of gas column:", 21}, {"cn", " adiabatic constant:", 22},
+        {"p0", " inital gas pressure:", 23}, {"pa", " atmospheric pressure:", 24},
+        {"ap", " piston cross sectional area:", 25}, {"kh", " hydraulic constant:", 26},
+        {"ldn", " load curve:", 27}, {"fr", " return factor:", 28}, {"sclf", " scale factor:", 29},
+        {"clr", " clearance:", 30}}},
+      {71, "Cable Model", true,
+       {{"e", " Young's modulus:", 21}, {"ldn", " load curve:", 22}, {"f0", " tensile force:", 23}}},
+      {72, "Concrete Damage Model Release 3", false, concrete()},
+      {73, "Low Density Viscoelastic Foam", false,
+       joined({{{"e", " Young's Modulus:", 21}, {"lcid", " Stress Versus Strain Load Curve:", 22},
+                {"tc", " Tension Cut-off Stress:", 23}, {"hu", " Hysteretic Unloading Factor:", 24},
+                {"beta", " Decay Constant:", 25}, {"damp", " Viscous Coefficient:", 26},
+                {"shape", " Shape Factor:", 27}, {"fail", " Failure Option:", 28},
+                {"bvflag", " Bulk Viscosity Flag:", 29}, {"kcon", " Stiffness Coefficient:", 37},
+                {"lcid2", " Least Squares Fit Load Curve:", 38}, {"bstart", " Starting Beta:", 39},
+                {"tramp", " Ramp Time for Loading:", 40}, {"nt", " Number of Terms:", 41}},
+               terms("g", " G", ":", 53, 41), terms("beta", " Beta(", "):", 54, 41)})},
+      {75, "Bilkhu/Dubois Foam Model", true,
+       {{"e", " Young's modulus:", 21}, {"ld1", " load curve:", 22}, {"ld2", " load curve:", 23},
+        {"visc", " viscous coefficient:", 24}, {"pcut", " pressure cutoff:", 25},
+        {"vpcut", " variable pressure cutoff:", 26}, {"tcut", " tension cutoff:", 27},
+        {"vtcut", " variable tension cutoff:", 28}, {"lcrate", " load curve:", 29},
+        {"pcoef", " Poisson coefficient:", 30}}},
+      {76, "General Viscoelastic", false,
+       joined({{{"k", " Constant Elastic Bulk Modulus:", 21}, {"pcf", "", 22, 'F', 1.0}, {"ef", " Elastic Flag:", 23}},
+               terms("g", " G", " Maxwell Constant:", 29, 46), terms("beta", " Beta-", " Decay Constant:", 30, 46),
+               {{"lcid2", " Load Curve for Least Squares Fit:", 45}, {"nt", " Number of Terms in Fit:", 46},
+                {"bstart", " Starting Beta:", 47}, {"tramp", " Ramp Time for Loading:", 48},
+                {"lcidk", " Load Curve for Least Squares Fit:", 49}, {"ntk", " Number of Terms in Fit:", 50},
+                {"bstartk", " Starting Beta:", 51}, {"trampk", " Ramp Time for Loading:", 52}},
+               terms("k", " K", " Maxwell Constant:", 53, 50), terms("betak", " Beta-K", " Decay Constant:", 54, 50)}),
+       true},
+      {77, "Ogden Rubber", false, ogden()},
       {78, "Solid/Concrete", false,
        {{"g", " Shear Modulus:", 21}, {"k", " Bulk Modulus:", 22}, {"lcpv", " Load Curve number:", 23, 'C'},
         {"lcvm", "", 0, 'H'}, {"lcyp", " Load Curve number:", 24, 'C'},
@@ -437,7 +563,8 @@ Lsdykind kindof(char f) {
   switch (f) {
     case 'I': return Lsdykind::integer;
     case 'F': return Lsdykind::flag;
-    case 'H': return Lsdykind::hook;
+    case 'H':
+    case 'T': return Lsdykind::hook;
     case 'A': return Lsdykind::angles;
     case 'L': return Lsdykind::list;
     case 'C': return Lsdykind::curve;
@@ -454,7 +581,7 @@ TEST(Lsdymodels29, EveryKeywordRowAsTheFormatGivesIt) {
     EXPECT_EQ(padded(m->title), padded(want.name)) << at;
     const Matfamily& f = lsdyrules(*m);
     EXPECT_STREQ(f.prompt, want.next ? " next option or ; :" : " parameter or ; :") << at;
-    EXPECT_EQ(f.ownword, want.next) << at;
+    EXPECT_EQ(f.ownword, want.next || want.own) << at;
     EXPECT_TRUE(f.failends) << at;
     ASSERT_EQ(m->opts.size(), want.rows.size()) << at;
     for (std::size_t k = 0; k < want.rows.size(); ++k) {
@@ -470,8 +597,11 @@ TEST(Lsdymodels29, EveryKeywordRowAsTheFormatGivesIt) {
       if (r.form != 'A') {
         EXPECT_EQ(o.w, r.w) << row;
       }
-      if (r.form == 'F' || r.form == 'L') {
+      if (r.form == 'F' || r.form == 'L' || r.form == 'T') {
         EXPECT_EQ(o.a, r.lo) << row;
+      }
+      if (r.form == 'L' || r.form == 'T') {
+        EXPECT_EQ(r.form == 'L' ? static_cast<double>(o.count) : o.b, r.hi) << row;
       }
       EXPECT_EQ(o.lund, r.form == 'S' ? 59 : 0) << row;
       if (r.form == 'I') {
@@ -497,7 +627,7 @@ TEST(Lsdymodels29, EveryValueRowStoresInItsWord) {
   hxint m = 0;
   for (const Model& t : models())
     for (const Row& r : t.rows) {
-      if (r.form != 'R' && r.form != 'I' && r.form != 'F' && r.form != 'S' && r.form != 'C') continue;
+      if (r.form != 'R' && r.form != 'I' && r.form != 'F' && r.form != 'S' && r.form != 'C' && r.form != 'T') continue;
       ++m;
       const double v = r.form == 'I' ? (r.hi == any ? 7.0 : r.hi) : r.form == 'F' ? r.lo : 2.5 + static_cast<double>(m);
       const std::string key = std::string(r.key).substr(0, std::string(r.key).find('/'));
@@ -574,12 +704,6 @@ TEST(Lsdymodels29, TheCaseLeavesItsRecords) {
 
 // The entry forms and their checks: what each leaves and says.
 TEST(Lsdymodels29, EntryFormsAndRefusals) {
-  struct Case {
-    const char* commands;
-    const char* message;  // null: the run goes on
-    hxint k;
-    double v;
-  };
   const Case cases[] = {
       // "e" is a whole word: "ea" goes to the common keywords.
       {"lsdymats 1 29 ea 1 ;", " error - keyword ea       not a recognized material option", 21, 0},
@@ -686,12 +810,6 @@ TEST(Lsdymodels29, CardsAnglesAndChecksOfModels41To59) {
   EXPECT_EQ(wareal(wa::shmatang, 134), 5.0);
   EXPECT_EQ(chainwalk().size(), 3U);
 
-  struct Case {
-    const char* commands;
-    const char* message;  // null: the run goes on
-    hxint k;
-    double v;
-  };
   const Case cases[] = {
       {"lsdymats 1 41 aopt 5 ;", " error - invalid option", 45, 0},
       {"lsdymats 1 41 mopt 3 ;", " error - invalid option", 46, 0},
@@ -748,12 +866,6 @@ TEST(Lsdymodels29, TheCaseOfModels60To68LeavesItsRecords) {
 // The entry forms and refusals of models 60 to 68: each case leaves word k
 // of material 1 at v (a refusal ends the file with its message).
 TEST(Lsdymodels29, FlagsListsAndRefusalsOfModels60To68) {
-  struct Case {
-    const char* commands;
-    const char* message;  // null: the run goes on
-    hxint k;
-    double v;
-  };
   const Case cases[] = {
       {"lsdymats 1 60 prs 1 2 3 ; ;", nullptr, 31, 3},
       {"lsdymats 1 60 prs 1 2 3 ; ;", nullptr, 32, 0},
@@ -783,6 +895,94 @@ TEST(Lsdymodels29, FlagsListsAndRefusalsOfModels60To68) {
   EXPECT_FALSE(f.listlen);
   EXPECT_TRUE(f.listkeeps);
   EXPECT_EQ(lsdymodel(60)->lists, Lsdylists::strict);
+}
+
+}  // namespace lsdymodels_test
+
+namespace lsdymodels_test {
+
+// The records of the end-to-end case of models 69 to 77, read back in their
+// word maps: its file ends on an invalid damping option.
+TEST(Lsdymodels29, TheCaseOfModels69To77LeavesItsRecords) {
+  const std::string text = casefile("lsdymats-models-69-77");
+  if (text.empty()) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  ASSERT_EQ(run(text), 1);
+  const Word words[] = {
+      {1, 21, 10},     {1, 22, 2},     {1, 23, 0.5},   {1, 24, 3},     {1, 25, 5},     {1, 26, -12},
+      {1, 27, 0.6},    {1, 28, 7},     {1, 29, 1},     {1, 33, 5},     {1, 34, 0},     {1, 45, 0.1},
+      {1, 46, 0.2},    {1, 47, 0},     {1, 61, 1e-9},  {1, 62, 11},    {1, 63, 12},    {1, 64, 4},
+      {1, 65, 5},      {1, 66, 0.25},  {1, 67, 13},    {1, 184, 1.5},  {1, 185, 0.8},  {2, 21, 100},
+      {2, 22, 1.4},    {2, 23, 0.2},   {2, 24, 0.1},   {2, 25, 30},    {2, 26, 2},     {2, 27, 6},
+      {2, 28, 0.5},    {2, 29, 2},     {2, 30, 1},     {3, 21, 2e5},   {3, 22, 7},     {3, 23, 50},
+      {3, 120, 6},     {4, 21, 0.2},   {4, 22, 3},     {4, 23, 10},    {4, 24, 0.4},   {4, 25, 0.001},
+      {4, 26, 1.6},    {4, 27, 0.5},   {4, 28, 0.44},  {4, 34, 8},     {4, 36, 13},    {4, 37, 0},
+      {4, 49, 1e3},    {4, 50, 1.15},  {4, 51, 6},     {4, 52, 0.6},   {4, 53, 0},     {4, 65, 0.5},
+      {4, 66, 1.35},   {4, 67, 0.002}, {4, 68, 0.005}, {5, 21, 1e3},   {5, 22, 9},     {5, 23, 1e10},
+      {5, 24, 1},      {5, 25, 0.1},   {5, 26, 0.05},  {5, 27, 2},     {5, 28, 1},     {5, 29, 1},
+      {5, 37, 20},     {5, 38, 10},    {5, 39, 0.01},  {5, 40, 0.5},   {5, 41, 4},     {5, 53, 3},
+      {5, 54, 0.2},    {5, 59, 1},     {5, 60, 0.4},   {6, 21, 5e3},   {6, 22, 11},    {6, 23, 12},
+      {6, 24, 0.1},    {6, 25, 1},     {6, 26, 2},     {6, 27, 3},     {6, 28, 4},     {6, 29, 13},
+      {6, 30, 0.05},   {7, 21, 1e4},   {7, 22, 1},     {7, 23, 1},     {7, 29, 100},   {7, 30, 0.1},
+      {7, 31, 50},     {7, 32, 0.2},   {7, 45, 14},    {7, 46, 2},     {7, 47, 0.01},  {7, 48, 2},
+      {7, 49, 15},     {7, 50, 3},     {7, 51, 0.02},  {7, 52, 3},     {7, 57, 30},    {7, 58, 0.3},
+      {8, 21, 0.49},   {8, 22, 2},     {8, 23, 2},     {8, 24, 8},     {8, 25, 1e3},   {8, 26, 5},
+      {8, 29, 25},     {8, 30, 10},    {8, 31, 2},     {8, 32, 16},    {8, 33, 1},     {8, 34, 17},
+      {8, 36, 0.1},    {8, 37, 0.5},   {8, 38, 0.2},   {8, 39, 7},     {8, 45, 2},     {8, 52, -2},
+      {8, 53, 10},     {8, 54, 0.01},  {8, 65, 0.001}, {9, 24, 6},     {9, 55, 20},    {9, 56, 0.02},
+      {401, 21, 3e5},  {401, 120, 6},  {10, 21, 4},    {10, 26, 40}};
+  expectwords(words);
+  const hxint types[] = {69, 70, 71, 72, 73, 75, 76, 77, 77, 69};
+  for (hxint m = 1; m <= 10; ++m) EXPECT_EQ(h(m, 7), types[m - 1]) << m;
+  EXPECT_EQ(h(401, 7), 71);
+  const char* titles[] = {"Side Impact Dummy Damper, SID Damper", "Hydraulic/Gas Damper", "Cable Model",
+                          "Concrete Damage Model Release 3", "Low Density Viscoelastic Foam",
+                          "Bilkhu/Dubois Foam Model", "General Viscoelastic", "Ogden Rubber"};
+  for (hxint m = 1; m <= 8; ++m) EXPECT_EQ(line(m), padded(titles[m - 1])) << m;
+}
+
+// The entry forms and refusals of models 69 to 77: each case leaves word k
+// of material 1 at v (a refusal ends the file with its message).
+TEST(Lsdymodels29, ListsTermsAndRefusalsOfModels69To77) {
+  const Case cases[] = {
+      // Five orifice locations: their count, the words beyond them untouched.
+      {"lsdymats 1 69 cds 1 2 3 4 5 ; ;", nullptr, 25, 5},
+      {"lsdymats 1 69 cds 1 2 3 4 5 6 ; cds 7 8 ; ;", nullptr, 25, 2},
+      {"lsdymats 1 69 cds 1 2 3 4 5 6 ; cds 7 8 ; ;", nullptr, 34, 6},
+      {"lsdymats 1 69 crs 9 8 ; ;", nullptr, 25, 0},
+      {"lsdymats 1 69 crs 9 8 ; ;", nullptr, 46, 8},
+      {"lsdymats 1 69 cds 1 2 ; cds 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 ;",
+       " error - too many items in the list", 25, 2},
+      {"lsdymats 1 69 cds 1 2 ; cds 5 6 7 : ;", " illegal termination of a list", 25, 2},
+      {"lsdymats 1 69 crs 1 x ;", " error - expecting a floating point number", 25, 0},
+      {"lsdymats 1 69 ck 1 12 ;", nullptr, 26, -12},
+      {"lsdymats 1 69 ck 0 3.5 ;", nullptr, 26, 3.5},
+      {"lsdymats 1 69 ck 0 3.5 ck 2 ;", " error - invalid damping option", 26, 3.5},
+      {"lsdymats 1 71 e 5 ;", nullptr, 120, 6},
+      {"lsdymats 1 72 l13 4 ;", nullptr, 49, 4},
+      {"lsdymats 1 72 n01 5 ;", nullptr, 53, 5},
+      {"lsdymats 1 72 l13 4 b3 1 a1y 2 n01 5 ;", nullptr, 49, 4},
+      {"lsdymats 1 73 g3 1 ;", nullptr, 41, 3},
+      {"lsdymats 1 73 nt 5 g2 1 ;", nullptr, 41, 5},
+      {"lsdymats 1 76 betak4 1 ;", nullptr, 50, 4},
+      {"lsdymats 1 76 betak4 1 ;", nullptr, 46, 0},
+      {"lsdymats 1 76 g6 1 ntk 2 ;", nullptr, 46, 6},
+      {"lsdymats 1 77 nv 8 g1 1 ;", nullptr, 24, 8},
+      {"lsdymats 1 77 nv 8 g2 1 ;", nullptr, 24, 6},
+      {"lsdymats 1 77 beta6 1 ;", nullptr, 24, 6},
+      {"lsdymats 1 77 nv 3 beta6 1 ;", nullptr, 24, 6},
+      {"lsdymats 1 77 c10 1 mu1 2 ;", nullptr, 37, 2},
+      {"lsdymats 1 77 mu1 2 c10 1 ;", nullptr, 37, 1},
+      {"lsdymats 1 77 formf -3.9 ;", nullptr, 23, -3},
+      {"lsdymats 1 74", " error - illegal material type number       74", 21, 0},
+  };
+  expectcases(cases);
+  // A cable whose reader ends at the end of input keeps its formulation word.
+  Out o = session("lsdymats 1 71 e 5");
+  EXPECT_EQ(w(1, 21), 5.0) << o.out;
+  EXPECT_EQ(w(1, 120), noelform) << o.out;
+  // Model 72's "a2" prompts without a leading blank.
+  o = session("lsdymats 1 72 a2");
+  EXPECT_NE(o.out.find("\nMax Shear failure a2:"), std::string::npos) << o.out;
 }
 
 }  // namespace lsdymodels_test
@@ -860,12 +1060,6 @@ TEST(Lsdymodels29, TheCaseOfModels78To88LeavesItsRecords) {
 // case leaves word k of material 1 at v (a refusal ends the file with its
 // message).
 TEST(Lsdymodels29, CurvesListsAndAxesOfModels78To88) {
-  struct Case {
-    const char* commands;
-    const char* message;  // null: the run goes on
-    hxint k;
-    double v;
-  };
   constexpr const char* curve = " error - load curve number out of range";
   const Case cases[] = {
       {"lsdymats 1 78 lcvm 4 ;", nullptr, 24, -4},
