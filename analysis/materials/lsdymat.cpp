@@ -1,7 +1,5 @@
-// The LS-DYNA material command: see lsdymat.h. The model readers
-// that are built are descriptors of one engine (lsdyreader.h); a type whose reader is
-// not built yet is refused at once, before anything of the material
-// changes, and its operands on the line are taken.
+// The LS-DYNA material command: see lsdymat.h. The model readers are
+// descriptors of one engine (lsdyreader.h).
 #include <cstring>
 #include <string>
 
@@ -32,7 +30,7 @@ bool usermodel(hxint type) { return type >= 41 && type <= 50; }
 
 // The types whose readers give back angles for work array 69.
 bool layered(hxint type) {
-  for (hxint t : {22, 23, 33, 34, 36, 40, 54, 55, 59})
+  for (hxint t : {22, 23, 33, 34, 36, 40, 54, 55, 59, 103})
     if (type == t) return true;
   return usermodel(type);
 }
@@ -91,12 +89,6 @@ bool matdefine() {
   hxint type = 0;
   if (!readnumbertype(" material type:", type)) return false;
   const hxint l = matnums.curmatno;
-  if (lsdylegaltype(type) && !lsdyreaderbuilt(type)) {
-    putmsgtext(" error - the reader of LS-DYNA material type " + fmti(type, 8) +
-               " is not built yet");
-    skiptosemi();
-    return false;
-  }
   matclaim(l);
   if (walen(wa::matparams) < wawords(matparamwords, l)) {
     raisemaxmatno(l);
@@ -173,8 +165,6 @@ bool lsdylegaltype(hxint t) {
   if (t >= 127 && t <= 133) return false;
   return true;
 }
-
-bool lsdyreaderbuilt(hxint t) { return lsdymodel(t) != nullptr; }
 
 void matlsdyna(hxint& found) {
   found = 0;

@@ -38,8 +38,6 @@ void lsdymatcomstart();
 
 // True for the material types "lsdymats" accepts.
 bool lsdylegaltype(hxint type);
-// True for the types whose model reader is built.
-bool lsdyreaderbuilt(hxint type);
 
 // The per-run reset of the state of this file (registered at start-up by
 // analysis/hooks).

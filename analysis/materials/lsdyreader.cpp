@@ -229,7 +229,7 @@ void lsdyrun(const Lsdymodel& m, Lsdyctx& c) {
 
 const Lsdymodel* lsdymodel(hxint type) {
   for (auto family : {lsdyelastic, lsdyplastic, lsdyhydro, lsdysoil, lsdyortho, lsdyrigid, lsdymodels29,
-                       lsdymodels41, lsdymodels60, lsdymodels69, lsdymodels78})
+                       lsdymodels41, lsdymodels60, lsdymodels69, lsdymodels78, lsdymodels90})
     for (const Lsdymodel& m : family())
       if (m.type == type) return &m;
   return nullptr;

@@ -270,6 +270,7 @@ std::span<const Lsdymodel> lsdymodels41();
 std::span<const Lsdymodel> lsdymodels60();
 std::span<const Lsdymodel> lsdymodels69();
 std::span<const Lsdymodel> lsdymodels78();
+std::span<const Lsdymodel> lsdymodels90();
 
 // The whole reader: the model's own reader, or the title, the start words
 // and the keyword loop.

@@ -9,6 +9,7 @@
 
 #include "analysis/deckdata.h"
 #include "analysis/materials/lsdymat.h"
+#include "analysis/materials/lsdyreader.h"
 #include "analysis/materials/matcmds.h"
 #include "analysis/materials/mattable.h"
 #include "analysis/options/dynaopts.h"
@@ -142,6 +143,11 @@ TEST(Lsdymat, RedefinitionKeepsWhatIsNotGivenAgain) {
   EXPECT_EQ(w(1, 4), 3.0);
 }
 
+// Every type the command accepts has its model reader, and no other does.
+TEST(Lsdymat, EveryLegalTypeHasItsReader) {
+  for (hxint t = -2; t <= 140; ++t) EXPECT_EQ(lsdylegaltype(t), lsdymodel(t) != nullptr) << t;
+}
+
 TEST(Lsdymat, Refusals) {
   struct Case {
     const char* commands;
@@ -151,7 +157,7 @@ TEST(Lsdymat, Refusals) {
       {"lsdymats 1 1 solid", " error - illegal elastic type"},
       {"lsdymats 0 1", " error - material number must be positive"},
       {"lsdymats 2 56", " error - illegal material type number       56"},
-      {"lsdymats 2 134", " error - the reader of LS-DYNA material type      134 is not built yet"},
+      {"lsdymats 2 135", " error - illegal material type number      135"},
       {"lsdymats 1 1 struct vc 3 ;", " error - keyword vc       not a recognized material option"},
       {"lsdymats 1 1 struct elfor xyz ;", " error - illegal shell element formulation xyz"},
       {"lsdymats 1 1 struct stcs 0 ;", " error - illegal beam cross section number"},

@@ -1,4 +1,4 @@
-// The LS-DYNA models 29 to 88: every keyword row against the record format,
+// The LS-DYNA models 29 to 134: every keyword row against the record format,
 // the records the end-to-end case leaves, the entry forms, the refusals and
 // the angle-list position kept by a definition that appends no list.
 #include <gtest/gtest.h>
@@ -305,6 +305,69 @@ std::vector<Row> ogden() {
                  terms("beta", " Beta-", " Decay Constant:", 54, 24), {{"bstart", " Initial value:", 65}}});
 }
 
+// Model 103: the single angle is "beta", the list "betal"; no "mangle".
+std::vector<Row> viscoplastic() {
+  std::vector<Row> rows = {
+      {"e", " Young's Modulus:", 21}, {"pr", " Poisson's Ratio:", 22}, {"sigy", " Yield Stress:", 23},
+      {"flag", "", 0, 'H'}, {"lcss", " Load Curve:", 25}, {"alpha", " Distribution of Hardening:", 26},
+      {"qr1", " Qr1:", 29}, {"cr1", " Cr1:", 30}, {"qr2", " Qr2:", 31}, {"cr2", " Cr2:", 32},
+      {"qx1", " Qx1:", 33}, {"cx1", " Cx1:", 34}, {"qx2", " Qx2:", 35}, {"cx2", " Cx2:", 36},
+      {"vk", " Vk:", 37}, {"vm", " Vm:", 38}, {"r00", " R00:", 39}, {"r45", " R45:", 40},
+      {"r90", " R90:", 41}, {"f", " F:", 39}, {"g", " G:", 40}, {"h", " H:", 41},
+      {"l", " L:", 42}, {"m", " M:", 43}, {"n", " N:", 44}, {"aopt", "", 0, 'H'}};
+  std::vector<Row> a = axes();
+  a.resize(12);
+  for (const Row& r : a) rows.push_back(r);
+  for (const Row& r : std::vector<Row>{{"p1", " p1:", 61},
+                                       {"p2", " p2:", 62},
+                                       {"p3", " p3:", 63},
+                                       {"beta", " material angle:", 185},
+                                       {"betal", "material angle", 0, 'A'},
+                                       {"plas", "", 27, 'F', 1.0},
+                                       {"s11", " Yield stress in local x-direction (S11):", 33},
+                                       {"s22", " Yield stress in local y-direction (S22):", 34},
+                                       {"s33", " Yield stress in local z-direction (S33):", 35},
+                                       {"s12", " Yield stress in local xy-direction (S12):", 36}})
+    rows.push_back(r);
+  return rows;
+}
+std::vector<Row> honeycomb() {
+  std::vector<Row> rows = {
+      {"e", " Young's Modulus:", 21}, {"pr", " Poisson's Ratio:", 22}, {"sigy", " Yield Stress:", 23},
+      {"lca", " Sigma-aa/Normal Strain-bb Load Curve:", 24}, {"lcb", " Sigma-bb/Normal Strain-bb Load Curve:", 25},
+      {"lcc", " Sigma-cc/Normal Strain-bb Load Curve:", 26}, {"lcs", " Shear Stress/Volume/Strain Load Curve:", 27},
+      {"vf", " Relative Volume:", 28}, {"eaau", " Eaau:", 29}, {"ebbu", " Ebbu:", 30}, {"eccu", " Eccu:", 31},
+      {"gabu", " Gabu:", 32}, {"gbcu", " Gbcu:", 33}, {"gcau", " Gcau:", 34},
+      {"mu", " Material Viscosity Coefficient:", 35}, {"bulk", " Bulk Viscosity Flag:", 36},
+      {"lcab", " Sigma-ab/Shear Strain ab Load Curve:", 37}, {"lcbc", " Sigma-bc/Shear Strain bc Load Curve:", 38},
+      {"lcca", " Sigma-ca/Shear Strain ca Load Curve:", 39}, {"lcsr", " Strain Rate Effects Load Curve:", 40},
+      {"tsef", " Tensile Strain at Element Failure:", 41}, {"ssef", " Shear Strain at Element Failure:", 42},
+      {"aopt", " material axes option:", 45, 'I', 0, 2}};
+  std::vector<Row> a = axes();
+  a.resize(12);  // no single angle, no angle list
+  for (const Row& r : a) rows.push_back(r);
+  return rows;
+}
+std::vector<Row> viscofabric() {
+  return {{"k", " Constant Elastic Bulk Modulus:", 21}, {"cs", " Compressive Stress:", 22},
+          {"g1", " G1 Maxwell Constant:", 29},          {"beta1", " Beta-1 Decay Constant:", 30},
+          {"g2", " G2 Maxwell Constant:", 31},          {"beta2", " Beta-2 Decay Constant:", 32},
+          {"g3", " G3 Maxwell Constant:", 33},          {"beta3", " Beta-3 Decay Constant:", 34},
+          {"g4", " G4 Maxwell Constant:", 35},          {"beta4", " Beta-4 Decay Constant:", 36},
+          {"g5", " G5 Maxwell Constant:", 37},          {"beta5", " Beta-5 Decay Constant:", 38},
+          {"g6", " G6 Maxwell Constant:", 39},          {"beta6", " Beta-6 Decay Constant:", 40},
+          {"lcid2", " Load Curve for Least Squares Fit:", 45}, {"nt", " Number of Terms in Fit:", 46},
+          {"bstart", " Starting Beta:", 47},            {"tramp", " Ramp Time for Loading:", 48},
+          {"lcidk", " Load Curve for Least Squares Fit:", 49}, {"ntk", " Number of Terms in Fit:", 50},
+          {"bstartk", " Starting Beta:", 51},           {"trampk", " Ramp Time for Loading:", 52},
+          {"k1", " K1 Maxwell Constant:", 53},          {"bk1", " Beta-K1 Decay Constant:", 54},
+          {"k2", " K2 Maxwell Constant:", 55},          {"bk2", " Beta-K2 Decay Constant:", 56},
+          {"k3", " K3 Maxwell Constant:", 57},          {"bk3", " Beta-K3 Decay Constant:", 58},
+          {"k4", " K4 Maxwell Constant:", 59},          {"bk4", " Beta-K4 Decay Constant:", 60},
+          {"k5", " K5 Maxwell Constant:", 61},          {"bk5", " Beta-K5 Decay Constant:", 62},
+          {"k6", " K6 Maxwell Constant:", 63},          {"bk6", " Beta-K6 Decay Constant:", 64}};
+}
+
 std::vector<Model> models() {
   return {
       {29, "material type # 29 (Limited Force)", false,
@@ -556,6 +619,26 @@ std::vector<Model> models() {
         {"pinvs", " Material Constant:", 46}, {"qinvs", " Material Constant:", 47},
         {"rhocpr", " Density*Specific Heat:", 48}, {"temprf", " Temperature:", 49},
         {"bulk", " Bulk Modulus:", 50}, {"alpha", " Material Constant:", 51}, {"eps0", " Factor:", 52}}},
+      {90, "Acoustic", false,
+       {{"ss", " Sound Speed:", 21}, {"b", " Damping Factor:", 22}, {"cf", " Cavitation Flag:", 23},
+        {"atmos", " Atmospheric Pressure:", 24}, {"grav", " Gravitational Acceleration:", 29},
+        {"fsp", "", 0, 'H'}, {"fsn", "", 0, 'H'}}},
+      {96, "Brittle Damage", false,
+       {{"e", " Young's Modulus:", 21}, {"frarf", " Friction:", 22}, {"erf", " Young's Modulus:", 23},
+        {"ysrf", " Yield Stress:", 24}, {"ehrf", " Hardening Modulus:", 25}, {"fsrf", " Failure Strain:", 26},
+        {"sigy", " Yield Stress:", 27}, {"pr", " Poisson's Ratio:", 29}, {"tlimit", " Tensile Limit:", 37},
+        {"slimit", " Shear Limit:", 38}, {"ftough", " Fracture Toughness:", 45},
+        {"sreten", " Shear Retention:", 53}, {"visc", " Viscosity:", 61}}},
+      {100, "Spot Weld", true,
+       {{"e", " Young's modulus:", 21}, {"pr", " Poisson's ratio:", 29}, {"es", " Yield Stress:", 37},
+        {"etan", " Hardening modulus:", 45}, {"tsms", " Time step size for mass scaling:", 53},
+        {"fs", " Failure strain for eroding elements:", 61}, {"nrrf", " Force resultant Nrrf at failure:", 62},
+        {"nrsf", " Force resultant Nrsf at failure:", 63}, {"nrtf", " Force resultant Nrtf at failure:", 64},
+        {"mrrf", " Moment resultant Mrrf at failure:", 65}, {"mssf", " Moment resultant Mssf at failure:", 66},
+        {"trrf", " Moment resultant Trrf at failure:", 67}}},
+      {103, "Anisotropic Viscoplastic", false, viscoplastic(), true},
+      {126, "Metallic Honeycomb", false, honeycomb(), true},
+      {134, "Viscoelastic Fabric", false, viscofabric(), true},
   };
 }
 
@@ -1133,6 +1216,110 @@ TEST(Lsdymodels29, WhatAnErrorOfModels78To88Ends) {
     EXPECT_NE(r.out.find(c.message), std::string::npos) << c.commands << "\n" << r.out;
     for (const Word& x : c.words) EXPECT_EQ(w(x.m, x.k), x.v) << c.commands << " word " << x.k;
   }
+}
+
+// The records of the end-to-end case of models 90 to 134, read back in their
+// word maps, with the one angle list of work array 69: its file ends on a
+// refused flag of the viscoplastic model.
+TEST(Lsdymodels29, TheCaseOfModels90To134LeavesItsRecords) {
+  const std::string text = casefile("lsdymats-models-90-134");
+  if (text.empty()) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  ASSERT_EQ(run(text), 1);
+  const Word words[] = {
+      {1, 21, 1500},  {1, 22, 0.1},   {1, 23, 1},     {1, 24, 0.101}, {1, 29, 9.81},  {1, 30, 1},
+      {1, 31, 2},     {1, 32, 3},     {1, 33, 0},     {1, 34, 0},     {1, 35, 1},     {2, 21, 3e4},
+      {2, 22, 0.3},   {2, 23, 2e5},   {2, 24, 40},    {2, 25, 2e3},   {2, 26, 0.05},  {2, 27, 35},
+      {2, 29, 0.2},   {2, 37, 3},     {2, 38, 5},     {2, 45, 0.1},   {2, 53, 0.03},  {2, 61, 1e-4},
+      {3, 21, 2e5},   {3, 29, 0.3},   {3, 37, 300},   {3, 45, 1e3},   {3, 53, 1e-6},  {3, 61, 0.2},
+      {3, 62, 1},     {3, 64, 3},     {3, 65, 4},     {3, 67, 6},     {4, 21, 2e5},   {4, 22, 0.3},
+      {4, 23, 250},   {4, 24, 2},     {4, 25, 7},     {4, 26, 0.5},   {4, 29, 1},     {4, 32, 4},
+      {4, 33, 5},     {4, 35, 7},     {4, 36, 9},     {4, 37, 9},     {4, 38, 10},    {4, 39, 1.1},
+      {4, 41, 1.3},   {4, 42, 1.4},   {4, 44, 1.6},   {4, 45, 2},     {4, 53, 1},     {4, 62, 2},
+      {4, 63, 4},     {4, 185, 30},   {4, 27, 1},     {5, 24, 1},     {5, 25, 3},     {5, 45, 3},
+      {5, 179, -1},   {5, 39, 0.9},   {5, 27, 0},     {6, 21, 7e4},   {6, 24, 1},     {6, 27, 4},
+      {6, 28, 0.2},   {6, 29, 11},    {6, 34, 16},    {6, 35, 0.05},  {6, 36, 1},     {6, 37, 5},
+      {6, 40, 8},     {6, 41, 0.1},   {6, 42, 0.2},   {6, 45, 2},     {6, 53, 1},     {6, 63, 1},
+      {6, 179, 0},    {7, 21, 1e3},   {7, 22, 5},     {7, 29, 1},     {7, 30, 0.1},   {7, 39, 6},
+      {7, 40, 0.6},   {7, 45, 10},    {7, 46, 3},     {7, 47, 0.01},  {7, 48, 1},     {7, 49, 11},
+      {7, 50, 4},     {7, 51, 0.02},  {7, 52, 2},     {7, 53, 1},     {7, 54, 0.1},   {7, 63, 6},
+      {7, 64, 0.6},   {8, 21, 1},     {8, 24, 5},     {8, 25, 0}};
+  expectwords(words);
+  const hxint types[] = {90, 96, 100, 103, 103, 126, 134, 103};
+  for (hxint m = 1; m <= 8; ++m) EXPECT_EQ(h(m, 7), types[m - 1]) << m;
+  const char* titles[] = {"Acoustic", "Brittle Damage", "Spot Weld", "Anisotropic Viscoplastic",
+                          "Anisotropic Viscoplastic", "Metallic Honeycomb", "Viscoelastic Fabric"};
+  for (hxint m = 1; m <= 7; ++m) EXPECT_EQ(line(m), padded(titles[m - 1])) << m;
+  // Material 4's list is the first of the run: work array 69, one word long
+  // before it, holds the record and the terminator after it.
+  EXPECT_EQ(w(4, 179), 1.0);
+  const std::vector<hxint> records = chainwalk();
+  ASSERT_EQ(records.size(), 1U);
+  const double chain[] = {6, 3, 10, 20, 30, -1};
+  ASSERT_EQ(walen(wa::shmatang), 6);
+  for (hxint k = 1; k <= 6; ++k) EXPECT_EQ(wareal(wa::shmatang, k), chain[k - 1]) << k;
+}
+
+// The entry forms and refusals of models 90 to 134, and the numbers of the
+// range that have no model: each case leaves word k of material 1 at v.
+TEST(Lsdymodels29, EntriesAndRefusalsOfModels90To134) {
+  const Case cases[] = {
+      // A read that fails after the first value of the point keeps it (the
+      // end of input alike: the case lsdymats-free-surface-prompt).
+      {"lsdymats 1 90 fsp 1", " error - expecting a floating point number", 30, 1},
+      {"lsdymats 1 90 fsp 1", " error - expecting a floating point number", 31, 0},
+      {"lsdymats 1 90 fsn 4 5 6 ;", nullptr, 35, 6},
+      {"lsdymats 1 96 erf 200000 ;", nullptr, 23, 2e5},
+      {"lsdymats 1 96 erf 200000 ;", nullptr, 21, 0},
+      {"lsdymats 1 100 e 3 ea 1 ;", " error - keyword ea       not a recognized material option", 21, 3},
+      {"lsdymats 1 103 flag 2 7 ;", nullptr, 25, 7},
+      {"lsdymats 1 103 flag 1 8 ;", nullptr, 25, 8},
+      {"lsdymats 1 103 flag 0 lcss 4 ;", nullptr, 25, 4},
+      // A refused flag keeps the value typed and ends the reader.
+      {"lsdymats 1 103 flag 5 ;", " error - invalid material flag option", 24, 5},
+      {"lsdymats 1 103 flag 5 7 ;", " error - invalid material flag option", 25, 0},
+      {"lsdymats 1 103 aopt 3 ;", nullptr, 45, 3},
+      {"lsdymats 1 103 aopt 3 ;", nullptr, 179, -1},
+      {"lsdymats 1 103 aopt 5 ;", " error - invalid option", 45, 0},
+      {"lsdymats 1 103 plas ;", nullptr, 27, 1},
+      {"lsdymats 1 103 plas ;\nlsdymats 1 103 ;", nullptr, 27, 0},
+      // The single angle is not reset by a redefinition.
+      {"lsdymats 1 103 beta 30 ;\nlsdymats 1 103 ;", nullptr, 185, 30},
+      {"lsdymats 1 103 beta", " error - expecting a floating point number", 185, 0},
+      {"lsdymats 1 103 qx1 5 s11 6 ;", nullptr, 33, 6},
+      {"lsdymats 1 103 s11 6 qx1 5 ;", nullptr, 33, 5},
+      {"lsdymats 1 103 dx 1 p1 2 ;", nullptr, 61, 2},
+      {"lsdymats 1 103 r90 1 h 2 ;", nullptr, 41, 2},
+      // An "aopt" 3 after the list takes its position.
+      {"lsdymats 1 103 betal 10 20 ; aopt 3 ;", nullptr, 179, -1},
+      {"lsdymats 1 103 betal 10 20 : ;", " illegal termination of a list", 179, 0},
+      {"lsdymats 1 126 aopt 3 ;", " error - invalid option", 45, 0},
+      {"lsdymats 1 126 aopt 2 ;", nullptr, 179, 0},
+      {"lsdymats 1 126 bulk -3.5 ;", nullptr, 36, -3.5},
+      {"lsdymats 1 134 lcid2 4 lcidk 5 ;", nullptr, 45, 4},
+      {"lsdymats 1 134 lcid2 4 lcidk 5 ;", nullptr, 49, 5},
+      {"lsdymats 1 91", " error - illegal material type number       91", 21, 0},
+      {"lsdymats 1 95", " error - illegal material type number       95", 21, 0},
+      {"lsdymats 1 97", " error - illegal material type number       97", 21, 0},
+      {"lsdymats 1 99", " error - illegal material type number       99", 21, 0},
+      {"lsdymats 1 101", " error - illegal material type number      101", 21, 0},
+      {"lsdymats 1 102", " error - illegal material type number      102", 21, 0},
+      {"lsdymats 1 104", " error - illegal material type number      104", 21, 0},
+      {"lsdymats 1 125", " error - illegal material type number      125", 21, 0},
+      {"lsdymats 1 127", " error - illegal material type number      127", 21, 0},
+      {"lsdymats 1 133", " error - illegal material type number      133", 21, 0},
+      {"lsdymats 1 135", " error - illegal material type number      135", 21, 0},
+  };
+  expectcases(cases);
+  // The list that an "aopt" 3 left without a reference is appended all the
+  // same; a second list replaces the first.
+  Out o = session("lsdymats 1 103 betal 10 20 ; aopt 3 ;\nlsdymats 2 103 betal 1 ; betal 5 6 7 ; ;\nend");
+  ASSERT_EQ(o.status, 0) << o.out;
+  const std::vector<hxint> records = chainwalk();
+  ASSERT_EQ(records.size(), 2U);
+  EXPECT_EQ(wareal(wa::shmatang, records[0] + 1), 2.0);
+  EXPECT_EQ(w(2, 179), static_cast<double>(records[1]));
+  EXPECT_EQ(wareal(wa::shmatang, records[1] + 1), 3.0);
+  EXPECT_EQ(wareal(wa::shmatang, records[1] + 4), 7.0);
 }
 
 }  // namespace lsdymodels_test
