@@ -1320,6 +1320,14 @@ TEST(Lsdymodels29, EntriesAndRefusalsOfModels90To134) {
   EXPECT_EQ(w(2, 179), static_cast<double>(records[1]));
   EXPECT_EQ(wareal(wa::shmatang, records[1] + 1), 3.0);
   EXPECT_EQ(wareal(wa::shmatang, records[1] + 4), 7.0);
+  // A last "betal" without angles keeps the position the material had.
+  o = session("lsdymats 1 103 betal 10 20 ; ;\nlsdymats 1 103 betal 5 ; betal ; ;\nlsdymats 2 103 betal 7 ; ;\nend");
+  ASSERT_EQ(o.status, 0) << o.out;
+  const std::vector<hxint> kept = chainwalk();
+  ASSERT_EQ(kept.size(), 2U);
+  EXPECT_EQ(w(1, 179), static_cast<double>(kept[0]));
+  EXPECT_EQ(w(2, 179), static_cast<double>(kept[1]));
+  EXPECT_EQ(wareal(wa::shmatang, kept[1] + 2), 7.0);
 }
 
 }  // namespace lsdymodels_test
