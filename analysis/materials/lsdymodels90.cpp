@@ -4,8 +4,11 @@
 // metallic honeycomb (126) and the viscoelastic fabric (134). The other
 // numbers of the range have no model.
 #include <array>
+#include <cstddef>
 
 #include "analysis/materials/lsdyreader.h"
+#include "core/status.h"
+#include "core/textfmt.h"
 #include "core/types.h"
 #include "input/message.h"
 #include "input/tokens.h"
