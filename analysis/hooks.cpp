@@ -20,6 +20,7 @@
 #include "analysis/nastran/nastmats.h"
 #include "analysis/nastran/nastopts.h"
 #include "analysis/options/abqstep.h"
+#include "analysis/options/ansysopts.h"
 #include "analysis/nike/nikemat.h"
 #include "analysis/options/dynaopts.h"
 #include "analysis/options/optcmds.h"
@@ -51,7 +52,7 @@ void codecommands() {
   attachcommands(O::nenastran, {matnenastran, optnenastran});
   attachcommands(O::tascflow, {nullptr, opttascint});
   attachcommands(O::abaqus, {[](const char* w, hxint& f) { matabaqus(w, f, 8); }, optabaqstep, abqstepreset});
-  attachcommands(O::ansys, {[](const char* w, hxint& f) { matansys(w, f, 8); }, optansys});
+  attachcommands(O::ansys, {[](const char* w, hxint& f) { matansys(w, f, 8); }, optansys, ansoptreset});
   attachcommands(O::cfx4, {nullptr, optflow});
   attachcommands(O::fluentopts, {nullptr, optfluent});
   attachcommands(O::neutral, {[](const char* w, hxint& f) { matpatran(w, f, 8); }, nullptr});

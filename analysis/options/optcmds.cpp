@@ -31,7 +31,6 @@ void optabaqstep(const char* word, hxint& found) {
   found = wordis(word, "abstep") ? 1 : 0;
   if (found == 1) abqstep();
 }
-void optansys(const char* word, hxint& found) { found = optnotbuilt(Optfamily::ansys, word); }
 void optflow(const char*, hxint& found) { found = 0; }
 void optfluent(const char*, hxint& found) { found = 0; }
 void optmarc(const char* word, hxint& found) { found = optnotbuilt(Optfamily::marc, word); }

@@ -23,7 +23,6 @@ void optlsdyna(const char* word, hxint& found);
 void opttopaz(const char* word, hxint& found);
 void opttascint(const char* word, hxint& found);
 void optabaqstep(const char* word, hxint& found);
-void optansys(const char* word, hxint& found);
 void optflow(const char* word, hxint& found);
 void optfluent(const char* word, hxint& found);
 void optmarc(const char* word, hxint& found);

@@ -90,22 +90,16 @@ constexpr Cmdword tascflow[] = {
     nb("tascint", 1),
 };
 
-// ANSYS options.
+// ANSYS options: the analysis controls and electromagnetic options, then
+// the dynamic analysis options.
 constexpr Cmdword ansys[] = {
-    nb("antype", 1), nb("autots", 1), nb("antime", 1), nb("andtime", 1), nb("eqslv"),
-    nb("cgloc", 3), nb("domega", 3), nb("omega", 3), nb("dcgomg", 3), nb("cgomga", 3),
-    nb("acel", 3), nb("ktemp", 1), nb("adams"), nb("adapt"), nb("cmatrix"), nb("cutcontr"),
-    nb("cycopt"), nb("ddsopt"), nb("ematwr", 1), nb("eresx", 1), nb("expass", 1), nb("fsrs"),
-    nb("gauge", 1), nb("hfeigopt", 1), nb("hfscat", 1), nb("hfpcswp"), nb("hfsweep"), nb("lmatrix"),
-    nb("lumpm", 1), nb("monitor"), nb("msave", 1), nb("opncontr"), nb("precisio", 1), nb("psolve"),
-    nb("rate", 1), nb("seexp"), nb("seopt"), nb("solcontr"), nb("mptemp"), nb("toffset", 1),
-    nb("arclen"), nb("arctrm"), nb("bucopt"), nb("cnvtol"), nb("crplim"), nb("lnsrch", 1),
-    nb("ncnv"), nb("neqit"), nb("nlgeom", 1), nb("nropt"), nb("pred"), nb("pstres", 1),
-    nb("sstif", 1), nb("alphad", 1), nb("betad", 1), nb("dmprat", 1), nb("harfrq"), nb("hrexp", 1),
-    nb("hropt"), nb("hrout"), nb("lvscale", 1), nb("mdamp"), nb("modopt"), nb("mxpand"),
-    nb("rigid"), nb("subopt"), nb("timint"), nb("tintp"), nb("trnopt"), nb("psdspl"), nb("psdunit"),
-    nb("psdwav"), nb("rock"), nb("sed"), nb("spopt"), nb("srss"), nb("addam"), nb("cqc"),
-    nb("dsum"), nb("grp"), nb("nrlsum"), nb("svfreq"), nb("svtyp"), nb("vddam"),
+    nb("adams"), nb("adapt"), nb("cmatrix"), nb("cutcontr"), nb("cycopt"), nb("ddsopt"),
+    nb("ematwr", 1), nb("eresx", 1), nb("expass", 1), nb("fsrs"), nb("gauge", 1), nb("hfeigopt", 1),
+    nb("hfscat", 1), nb("hfpcswp"), nb("hfsweep"), nb("lmatrix"), nb("lumpm", 1), nb("monitor"),
+    nb("msave", 1), nb("opncontr"), nb("precisio", 1), nb("psolve"), nb("rate", 1), nb("seexp"),
+    nb("seopt"), nb("solcontr"), nb("alphad", 1), nb("betad", 1), nb("dmprat", 1), nb("harfrq"),
+    nb("hrexp", 1), nb("hropt"), nb("hrout"), nb("lvscale", 1), nb("mdamp"), nb("modopt"),
+    nb("mxpand"), nb("rigid"), nb("subopt"), nb("timint"), nb("tintp"), nb("trnopt"),
 };
 
 // MARC options.

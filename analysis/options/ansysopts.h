@@ -1,0 +1,199 @@
+// The ANSYS options: the option handler optansys of the ANSYS code, the
+// settings block ansopt that its words fill and the ANSYS deck writer
+// reads, and the shared readers of its sub-option lists. Every option is a
+// top-level word of its own; the last value given wins. The general,
+// solver, thermal and temperature-table options live in ansysopts.cpp, the
+// nonlinear controls (optansnl) in ansysnl.cpp, the spectrum options (with
+// optansspec) in ansysspec.cpp.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "core/numfield.h"
+#include "core/textfmt.h"
+#include "core/types.h"
+
+namespace hx {
+
+// A group of the temperature table ("mptemp"): its starting location and
+// its n temperatures (0 to 6).
+struct Mptempgrp {
+  hxint start = 0;
+  std::vector<double> temps;
+};
+inline constexpr hxint mptempmax = 6;  // temperatures a group keeps
+inline constexpr hxint anstextlen = 10;
+using Anstext = char[anstextlen];  // starts empty (no characters); a word is blank padded
+
+// The ANSYS option record. Integers start at -1 and reals at the unset
+// value where no other start is given; a given-flag is a real, unset until
+// its command sets it to 1.0. The writer tells a given option from an
+// absent one by the start value. The groups of the analysis controls, the
+// electromagnetic and the dynamic analysis options follow the solver
+// fields, the thermal fields and the nonlinear controls as they are built.
+struct Ansopt {
+  // General options.
+  hxint antype = 0;  // -1, 0, 1, 2, 3, 4, 7 or 8
+  double cgloc[3] = {unsetreal, unsetreal, unsetreal};
+  double domega[3] = {unsetreal, unsetreal, unsetreal};
+  double cgomga[3] = {unsetreal, unsetreal, unsetreal};
+  double dcgomg[3] = {unsetreal, unsetreal, unsetreal};
+  double omega[3] = {unsetreal, unsetreal, unsetreal};
+  double acel[3] = {unsetreal, unsetreal, unsetreal};
+  hxint ktemp = 0;
+  // Solver: eqslv 1 FRONT, 2 SPARSE, 3 JCG, 4 JCGOUT, 5 ICCG, 6 PCG,
+  // 7 PCGOUT, 8 AMG, 9 DDS, 10 DDSBETA, 11 ITER.
+  hxint eqslv = -1;
+  double eqmult = 0.0;
+  double eqtol = 0.0;
+  // Thermal and time.
+  double toffst = unsetreal;
+  hxint mptstate = -1;  // 1: a temperature table is stored
+  hxint mptgroups = 0;  // the groups of mptemp, always its size
+  std::vector<Mptempgrp> mptemp;
+  hxint autots = -1;
+  double antime = 0.0;
+  double andtime = 0.0;
+  // Nonlinear, buckling and convergence controls.
+  hxint arclen_key = -1;
+  double arclen_maxarc = unsetreal, arclen_minarc = unsetreal;
+  hxint arctrm_key = -1;  // 0 off, 1 "l", 2 "u"
+  double arctrm_val = unsetreal;
+  hxint arctrm_node = -1;
+  hxint arctrm_dof = -1;  // 1 ux, 2 uy, 3 uz, 4 rotx, 5 roty, 6 rotz
+  hxint bucopt_method = -1;  // 1 subspace, 2 block Lanczos
+  hxint bucopt_nmode = -1;
+  double bucopt_shift = unsetreal, bucopt_ldmulte = unsetreal;
+  hxint cnvtol_label = -1;  // 1 stat ... 22 vltg
+  double cnvtol_value = unsetreal, cnvtol_toler = unsetreal;
+  hxint cnvtol_norm = -1;
+  double cnvtol_minref = unsetreal;
+  hxint crplim_key = -1;
+  double crplim_crcr = unsetreal;
+  hxint lnsrch = -1;  // 0 off, 1 on, 2 auto
+  hxint ncnv_kstop = -1;
+  double ncnv_dlim = unsetreal;
+  hxint ncnv_itlim = -1, ncnv_etlim = -1, ncnv_cplim = -1;
+  hxint neqit = -1;
+  hxint nlgeom = -1;
+  hxint nropt_option = -1;   // the writer's codes: 0 AUTO, 1 FULL, 2 MODI, 3 INIT, 4 UNSYM
+  hxint nropt_adaptky = -1;  // 0 off, 1 on
+  hxint pred_given = -1;
+  hxint pred_sskey = -1, pred_lskey = -1;
+  hxint pstres = -1;
+  hxint sstif = -1;
+  // Spectrum options; key codes 1 displacement, 2 velocity, 3 acceleration,
+  // 0 significance only.
+  hxint addam_given = -1;
+  double addam_af = unsetreal, addam_aa = unsetreal, addam_ab = unsetreal;
+  double addam_ac = unsetreal, addam_ad = unsetreal, addam_amin = unsetreal;
+  hxint cqc_key = -1;
+  double cqc_signif = unsetreal;
+  hxint dsum_key = -1;
+  double dsum_signif = unsetreal, dsum_td = unsetreal;
+  hxint svfreq_n = -1;  // 1..4 pairs once ";" ended the list
+  hxint svfreq_lc[4] = {-1, -1, -1, -1};
+  double svfreq_damp[4] = {unsetreal, unsetreal, unsetreal, unsetreal};
+  hxint grp_key = -1;
+  double grp_signif = unsetreal;
+  hxint nrlsum_key = -1;
+  double nrlsum_signif = 0.0;
+  double psdspl_given = unsetreal;
+  hxint psdspl_tblno = -1, psdunit_tblno = -1, psdwav_tblno = -1;
+  double psdspl_rmin = 0.0, psdspl_rmax = 0.0;
+  double psdunit_given = unsetreal;
+  double psdunit_gvalue = unsetreal;
+  double psdwav_given = unsetreal;
+  double psdwav_v[3] = {};
+  double rock_given = unsetreal;
+  double rock_center[3] = {}, rock_omega[3] = {};
+  double sed_given = unsetreal;
+  double sed_dir[3] = {};
+  double spopt_given = unsetreal;
+  hxint spopt_nmode = -1;
+  double srss_given = unsetreal;
+  double srss_signif = unsetreal;
+  double svtyp_given = unsetreal;
+  double svtyp_fact = unsetreal;
+  double vddam_given = unsetreal;
+  double vddam_vf = unsetreal;
+  double vddam_vabc[3] = {unsetreal, unsetreal, unsetreal};
+  // Texts of the spectrum options.
+  Anstext psdunit_type = {}, spopt_stype = {}, spopt_elcalc = {}, srss_label = {}, svtyp_ksv = {};
+};
+
+const Ansopt& ansopt();
+Ansopt& ansoptset();
+// The block back to its start values: the settings block of the ANSYS
+// code in the code table, reset with every run.
+void ansoptreset();
+
+// The option handler of the ANSYS code: found 0 when the word (8
+// characters) is none of its options; it returns after one option.
+void optansys(const char* word, hxint& found);
+// The nonlinear controls and the mode-combination options: true when the
+// word is one of their keywords (whatever then happened in its list).
+bool optansnl(const char* word);
+bool optansspec(const char* word);
+// The spectrum options: the PSD, rocking, excitation, spectrum and SRSS
+// options, then the mode combinations (optansspec), then "svtyp" and
+// "vddam"; true when the word was one of them.
+bool ansspectrum(const char* word);
+
+// The shared readers of the ANSYS options.
+
+// " error - ANSYS option " word " invalid" (38 characters), and with a
+// keyword " error - ANSYS option " keyword ": " word " invalid" (48), each
+// then an input-error report; the word and keyword take 8 columns.
+void ansinvalid(std::string_view word);
+void ansinvalid(std::string_view keyword, std::string_view word);
+// A word stored into a text field: blank padded.
+void anstextput(Anstext& field, Wordview word);
+
+// What a word of an option's list does.
+enum class Ansact {
+  code,     // the integer field := the row's code, nothing read
+  integer,  // the integer read into the integer field
+  real,     // the real read into the real field
+  text,     // the word read into the text field
+};
+struct Ansrow {
+  std::string_view word;
+  Ansact act;
+  std::string_view prompt = {};
+  hxint Ansopt::* ifield = nullptr;
+  double Ansopt::* rfield = nullptr;
+  Anstext Ansopt::* tfield = nullptr;
+  hxint code = 0;
+  // After the word has acted: the mark field := markto when it is negative
+  // (a key that a value makes 0, a given-flag that it makes 1).
+  hxint Ansopt::* mark = nullptr;
+  hxint markto = 0;
+};
+// How an option's list ends on a word that is none of its own.
+enum class Ansform {
+  stop,   // " next option or ;:", the 38-character message; the command ends
+  cont,   // the same, and the list goes on
+  named,  // the keyword's own prompt, the 48-character message; the command ends
+};
+struct Anslist {
+  std::string_view keyword;
+  std::string_view prompt;
+  Ansform form;
+  std::span<const Ansrow> rows;
+};
+// A word of a list that its rows do not hold but the option reads itself:
+// no (not its word), taken (its operands read, the list goes on), ended
+// (the command ends there, or its read failed).
+enum class Anstake { no, taken, ended };
+using Ansspecial = Anstake (*)(Wordview word);
+// The list of an option: each pass prompts and reads a word (readword); a
+// word of the rows (or one that special takes, offered first) acts and the
+// pass repeats; ";" ends the list; any other word is reported as the form
+// says. True only when ";" ended it (false also when the input ended or a
+// read failed).
+bool ansreadlist(const Anslist& list, Ansspecial special = nullptr);
+
+}  // namespace hx
