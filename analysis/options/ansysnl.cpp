@@ -1,9 +1,6 @@
 // The ANSYS nonlinear, buckling and convergence controls (optansnl): each
 // keyword but "neqit" puts its fields back to their start values and reads
 // its list of words to ";" into ansopt.
-#include <algorithm>
-#include <iterator>
-
 #include "analysis/options/ansysopts.h"
 #include "core/status.h"
 #include "input/message.h"
@@ -14,30 +11,23 @@ namespace hx {
 namespace {
 
 using A = Ansopt;
-using enum Ansact;
-
 constexpr Ansrow arclenrows[] = {
-    {"on", code, {}, &A::arclen_key, nullptr, nullptr, 1},
-    {"off", code, {}, &A::arclen_key, nullptr, nullptr, 0},
-    {"maxarc", real, " Multiplier: ", nullptr, &A::arclen_maxarc, nullptr, 0, &A::arclen_key, 0},
-    {"minarc", real, " Multiplier: ", nullptr, &A::arclen_minarc, nullptr, 0, &A::arclen_key, 0},
+    anscode("on", &A::arclen_key, 1), anscode("off", &A::arclen_key, 0),
+    ansreal("maxarc", " Multiplier: ", &A::arclen_maxarc, &A::arclen_key, 0),
+    ansreal("minarc", " Multiplier: ", &A::arclen_minarc, &A::arclen_key, 0),
 };
 constexpr Ansrow arctrmrows[] = {
-    {"off", code, {}, &A::arctrm_key, nullptr, nullptr, 0},
-    {"l", code, {}, &A::arctrm_key, nullptr, nullptr, 1},
-    {"u", code, {}, &A::arctrm_key, nullptr, nullptr, 2},
-    {"val", real, " Value: ", nullptr, &A::arctrm_val, nullptr, 0, &A::arctrm_key, 0},
-    {"node", integer, " Node: ", &A::arctrm_node, nullptr, nullptr, 0, &A::arctrm_key, 0},
+    anscode("off", &A::arctrm_key, 0), anscode("l", &A::arctrm_key, 1), anscode("u", &A::arctrm_key, 2),
+    ansreal("val", " Value: ", &A::arctrm_val, &A::arctrm_key, 0),
+    ansint("node", " Node: ", &A::arctrm_node, &A::arctrm_key, 0),
 };
 constexpr Ansrow bucoptrows[] = {
-    {"subsp", code, {}, &A::bucopt_method, nullptr, nullptr, 1},
-    {"lanb", code, {}, &A::bucopt_method, nullptr, nullptr, 2},
-    {"nmode", integer, " Number of modes: ", &A::bucopt_nmode},
-    {"shift", real, " Shift point: ", nullptr, &A::bucopt_shift},
-    {"ldmulte", real, " Load multiplier range: ", nullptr, &A::bucopt_ldmulte},
+    anscode("subsp", &A::bucopt_method, 1), anscode("lanb", &A::bucopt_method, 2),
+    ansint("nmode", " Number of modes: ", &A::bucopt_nmode), ansreal("shift", " Shift point: ", &A::bucopt_shift),
+    ansreal("ldmulte", " Load multiplier range: ", &A::bucopt_ldmulte),
 };
-// A convergence label word and its code.
-constexpr Ansrow label(std::string_view w, hxint c) { return {w, code, {}, &A::cnvtol_label, nullptr, nullptr, c}; }
+// The convergence label words with their codes, then the values.
+constexpr Ansrow label(std::string_view w, hxint c) { return anscode(w, &A::cnvtol_label, c); }
 constexpr Ansrow cnvtolrows[] = {
     label("stat", 1),  label("u", 2),     label("rot", 3),   label("f", 4),
     label("m", 5),     label("temp", 6),  label("heat", 7),  label("pres", 8),
@@ -45,56 +35,36 @@ constexpr Ansrow cnvtolrows[] = {
     label("emf", 13),  label("curr", 14), label("amps", 15), label("curt", 16),
     label("mag", 17),  label("a", 18),    label("curm", 19), label("flux", 20),
     label("csg", 21),  label("vltg", 22),
-    {"value", real, " value: ", nullptr, &A::cnvtol_value},
-    {"toler", real, " Tolerance: ", nullptr, &A::cnvtol_toler},
-    {"norm", integer, " norm type: ", &A::cnvtol_norm},
-    {"minref", real, " minimum reference value: ", nullptr, &A::cnvtol_minref},
+    ansreal("value", " value: ", &A::cnvtol_value), ansreal("toler", " Tolerance: ", &A::cnvtol_toler),
+    ansint("norm", " norm type: ", &A::cnvtol_norm),
+    ansreal("minref", " minimum reference value: ", &A::cnvtol_minref),
 };
 constexpr Ansrow crplimrows[] = {
-    {"on", code, {}, &A::crplim_key, nullptr, nullptr, 1},
-    {"off", code, {}, &A::crplim_key, nullptr, nullptr, 0},
-    {"crcr", real, " creep value: ", nullptr, &A::crplim_crcr},
+    anscode("on", &A::crplim_key, 1), anscode("off", &A::crplim_key, 0),
+    ansreal("crcr", " creep value: ", &A::crplim_crcr),
 };
 constexpr Ansrow lnsrchrows[] = {
-    {"off", code, {}, &A::lnsrch, nullptr, nullptr, 0},
-    {"on", code, {}, &A::lnsrch, nullptr, nullptr, 1},
-    {"auto", code, {}, &A::lnsrch, nullptr, nullptr, 2},
+    anscode("off", &A::lnsrch, 0), anscode("on", &A::lnsrch, 1), anscode("auto", &A::lnsrch, 2),
 };
 constexpr Ansrow ncnvrows[] = {
-    {"dlim", real, " Nodal DOF limit: ", nullptr, &A::ncnv_dlim},
-    {"itlim", integer, " Iteration count limit: ", &A::ncnv_itlim},
-    {"etlim", integer, " Elapsed time limit: ", &A::ncnv_etlim},
-    {"cplim", integer, " CPU time limit: ", &A::ncnv_cplim},
+    ansreal("dlim", " Nodal DOF limit: ", &A::ncnv_dlim), ansint("itlim", " Iteration count limit: ", &A::ncnv_itlim),
+    ansint("etlim", " Elapsed time limit: ", &A::ncnv_etlim), ansint("cplim", " CPU time limit: ", &A::ncnv_cplim),
 };
-constexpr Ansrow nlgeomrows[] = {
-    {"on", code, {}, &A::nlgeom, nullptr, nullptr, 1},
-    {"off", code, {}, &A::nlgeom, nullptr, nullptr, 0},
-};
+constexpr Ansrow nlgeomrows[] = {anscode("on", &A::nlgeom, 1), anscode("off", &A::nlgeom, 0)};
 // The option codes are those the writer reads (0 AUTO, 1 FULL, 2 MODI,
 // 4 UNSYM); "on" and "off" are the adaptive descent key, and name AUTO
 // when no option was given.
 constexpr Ansrow nroptrows[] = {
-    {"auto", code, {}, &A::nropt_option, nullptr, nullptr, 0},
-    {"full", code, {}, &A::nropt_option, nullptr, nullptr, 1},
-    {"modi", code, {}, &A::nropt_option, nullptr, nullptr, 2},
-    {"unsym", code, {}, &A::nropt_option, nullptr, nullptr, 4},
-    {"on", code, {}, &A::nropt_adaptky, nullptr, nullptr, 1, &A::nropt_option, 0},
-    {"off", code, {}, &A::nropt_adaptky, nullptr, nullptr, 0, &A::nropt_option, 0},
+    anscode("auto", &A::nropt_option, 0), anscode("full", &A::nropt_option, 1),
+    anscode("modi", &A::nropt_option, 2), anscode("unsym", &A::nropt_option, 4),
+    anscode("on", &A::nropt_adaptky, 1, &A::nropt_option, 0), anscode("off", &A::nropt_adaptky, 0, &A::nropt_option, 0),
 };
 constexpr Ansrow predrows[] = {
-    {"offs", code, {}, &A::pred_sskey, nullptr, nullptr, 0, &A::pred_given, 1},
-    {"ons", code, {}, &A::pred_sskey, nullptr, nullptr, 1, &A::pred_given, 1},
-    {"offl", code, {}, &A::pred_lskey, nullptr, nullptr, 0, &A::pred_given, 1},
-    {"onl", code, {}, &A::pred_lskey, nullptr, nullptr, 1, &A::pred_given, 1},
+    anscode("offs", &A::pred_sskey, 0, &A::pred_given, 1), anscode("ons", &A::pred_sskey, 1, &A::pred_given, 1),
+    anscode("offl", &A::pred_lskey, 0, &A::pred_given, 1), anscode("onl", &A::pred_lskey, 1, &A::pred_given, 1),
 };
-constexpr Ansrow pstresrows[] = {
-    {"on", code, {}, &A::pstres, nullptr, nullptr, 1},
-    {"offs", code, {}, &A::pstres, nullptr, nullptr, 0},
-};
-constexpr Ansrow sstifrows[] = {
-    {"on", code, {}, &A::sstif, nullptr, nullptr, 1},
-    {"offs", code, {}, &A::sstif, nullptr, nullptr, 0},
-};
+constexpr Ansrow pstresrows[] = {anscode("on", &A::pstres, 1), anscode("offs", &A::pstres, 0)};
+constexpr Ansrow sstifrows[] = {anscode("on", &A::sstif, 1), anscode("offs", &A::sstif, 0)};
 
 constexpr Wordcode<hxint> doflabels[] = {
     {"ux", 1}, {"uy", 2}, {"uz", 3}, {"rotx", 4}, {"roty", 5}, {"rotz", 6},
@@ -139,14 +109,7 @@ void neqitword() {
   if (!wordis(w, ";")) ansinvalid("neqit", std::string_view(w, 8));
 }
 
-struct Nlkey {
-  std::string_view word;
-  std::string_view prompt;
-  std::span<const Ansrow> rows;
-  void (*start)(Ansopt&);
-  Ansspecial special = nullptr;
-};
-const Nlkey nlkeys[] = {
+const Anskey nlkeys[] = {
     {"arclen", " arc-length option: ", arclenrows,
      [](Ansopt& a) {
        a.arclen_key = -1;
@@ -196,13 +159,12 @@ bool optansnl(const char* word) {
     neqitword();
     return true;
   }
-  const auto k = std::ranges::find_if(nlkeys, [&](const Nlkey& n) { return wordis(word, n.word); });
-  if (k == std::end(nlkeys)) return false;
-  Ansopt& a = ansoptset();
-  k->start(a);
-  if (!ansreadlist({k->word, k->prompt, Ansform::named, k->rows}, k->special)) return true;
+  bool semicolon = false;
+  if (anskeylist(nlkeys, word, semicolon) == nullptr) return false;
+  if (!semicolon) return true;
   // The buckling and creep commands without their method or criterion are
   // left out of the deck.
+  Ansopt& a = ansoptset();
   if (wordis(word, "bucopt") && a.bucopt_method != 1 && a.bucopt_method != 2) {
     putmsgtext(" warning -- no mode extraction method, command ignored");
     a.bucopt_method = -1;

@@ -195,6 +195,14 @@ bool ansreadlist(const Anslist& list, Ansspecial special) {
   }
 }
 
+const Anskey* anskeylist(std::span<const Anskey> keys, const char* word, bool& semicolon) {
+  const auto k = std::ranges::find_if(keys, [&](const Anskey& key) { return wordis(word, key.word); });
+  if (k == keys.end()) return nullptr;
+  k->start(block);
+  semicolon = ansreadlist({k->word, k->prompt, Ansform::named, k->rows}, k->special);
+  return &*k;
+}
+
 // The option groups in the order the handler tries them: the general
 // options, the analysis controls and electromagnetic options, the thermal
 // options, the nonlinear controls, the dynamic analysis options, the

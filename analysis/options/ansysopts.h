@@ -172,6 +172,22 @@ struct Ansrow {
   hxint Ansopt::* mark = nullptr;
   hxint markto = 0;
 };
+// The rows of each kind; mark and markto as above.
+constexpr Ansrow anscode(std::string_view w, hxint Ansopt::* f, hxint c, hxint Ansopt::* mark = nullptr,
+                         hxint markto = 0) {
+  return {w, Ansact::code, {}, f, nullptr, nullptr, c, mark, markto};
+}
+constexpr Ansrow ansint(std::string_view w, std::string_view prompt, hxint Ansopt::* f,
+                        hxint Ansopt::* mark = nullptr, hxint markto = 0) {
+  return {w, Ansact::integer, prompt, f, nullptr, nullptr, 0, mark, markto};
+}
+constexpr Ansrow ansreal(std::string_view w, std::string_view prompt, double Ansopt::* f,
+                         hxint Ansopt::* mark = nullptr, hxint markto = 0) {
+  return {w, Ansact::real, prompt, nullptr, f, nullptr, 0, mark, markto};
+}
+constexpr Ansrow answord(std::string_view w, std::string_view prompt, Anstext Ansopt::* f) {
+  return {w, Ansact::text, prompt, nullptr, nullptr, f};
+}
 // How an option's list ends on a word that is none of its own.
 enum class Ansform {
   stop,   // " next option or ;:", the 38-character message; the command ends
@@ -195,5 +211,18 @@ using Ansspecial = Anstake (*)(Wordview word);
 // says. True only when ";" ended it (false also when the input ended or a
 // read failed).
 bool ansreadlist(const Anslist& list, Ansspecial special = nullptr);
+
+// A keyword whose list names it in its messages (the named form): start
+// puts its fields back to their start values before the list.
+struct Anskey {
+  std::string_view word;
+  std::string_view prompt;
+  std::span<const Ansrow> rows;
+  void (*start)(Ansopt&);
+  Ansspecial special = nullptr;
+};
+// The keyword of keys that the word is, its list read (nullptr when it is
+// none: nothing is read); semicolon true when ";" ended the list.
+const Anskey* anskeylist(std::span<const Anskey> keys, const char* word, bool& semicolon);
 
 }  // namespace hx

@@ -4,6 +4,7 @@
 // option sets its given-flag first; the list options blank their text
 // fields before their lists.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -19,33 +20,26 @@ namespace hx {
 namespace {
 
 using A = Ansopt;
-using enum Ansact;
-
 // The kind peekword gives a word.
 constexpr hxint peekedword = 3;
 
 void blanks(Anstext& t) { std::memset(t, ' ', anstextlen); }
 
 constexpr Ansrow psdunitrows[] = {
-    {"type", text, " label for the spectrum type:", nullptr, nullptr, &A::psdunit_type},
-    {"gvalue", real, " acceleration:", nullptr, &A::psdunit_gvalue},
+    answord("type", " label for the spectrum type:", &A::psdunit_type),
+    ansreal("gvalue", " acceleration:", &A::psdunit_gvalue),
 };
 constexpr Ansrow spoptrows[] = {
-    {"stype", text, " spectrum type:", nullptr, nullptr, &A::spopt_stype},
-    {"nmode", integer, " mode number:", &A::spopt_nmode},
-    {"elcalc", text, " element calc. key:", nullptr, nullptr, &A::spopt_elcalc},
+    answord("stype", " spectrum type:", &A::spopt_stype), ansint("nmode", " mode number:", &A::spopt_nmode),
+    answord("elcalc", " element calc. key:", &A::spopt_elcalc),
 };
 constexpr Ansrow srssrows[] = {
-    {"signif", real, " sinificance level:", nullptr, &A::srss_signif},
-    {"label", text, " label for output:", nullptr, nullptr, &A::srss_label},
+    ansreal("signif", " sinificance level:", &A::srss_signif), answord("label", " label for output:", &A::srss_label),
 };
 constexpr Ansrow svtyprows[] = {
-    {"ksv", text, " response spectrum type:", nullptr, nullptr, &A::svtyp_ksv},
-    {"fact", real, " scale factor:", nullptr, &A::svtyp_fact},
+    answord("ksv", " response spectrum type:", &A::svtyp_ksv), ansreal("fact", " scale factor:", &A::svtyp_fact),
 };
-constexpr Ansrow vddamrows[] = {
-    {"vf", real, " vel. coeff(VF):", nullptr, &A::vddam_vf},
-};
+constexpr Ansrow vddamrows[] = {ansreal("vf", " vel. coeff(VF):", &A::vddam_vf)};
 
 // "vddam" "vabc": the three coefficients end the command; a ";" after
 // them on the same line is taken with them, so that it is not read as a
@@ -117,22 +111,19 @@ bool spectrumlate(const char* word) {
 
 // The mode combinations: a response key word and the significance level
 // (which makes the key 0 when none is given).
-constexpr Ansrow moderows(std::string_view w, hxint Ansopt::* key, hxint c) { return {w, code, {}, key, nullptr, nullptr, c}; }
-constexpr Ansrow signifrow(double Ansopt::* f, hxint Ansopt::* key) {
-  return {"signif", real, " Significance level: ", nullptr, f, nullptr, 0, key, 0};
+constexpr std::array<Ansrow, 4> modes(hxint Ansopt::* key, double Ansopt::* signif) {
+  return {anscode("disp", key, 1), anscode("velo", key, 2), anscode("acel", key, 3),
+          ansreal("signif", " Significance level: ", signif, key, 0)};
 }
-constexpr Ansrow cqcrows[] = {moderows("disp", &A::cqc_key, 1), moderows("velo", &A::cqc_key, 2),
-                              moderows("acel", &A::cqc_key, 3), signifrow(&A::cqc_signif, &A::cqc_key)};
-constexpr Ansrow dsumrows[] = {moderows("disp", &A::dsum_key, 1), moderows("velo", &A::dsum_key, 2),
-                               moderows("acel", &A::dsum_key, 3), signifrow(&A::dsum_signif, &A::dsum_key),
-                               {"td", real, " Time duration value: ", nullptr, &A::dsum_td}};
-constexpr Ansrow grprows[] = {moderows("disp", &A::grp_key, 1), moderows("velo", &A::grp_key, 2),
-                              moderows("acel", &A::grp_key, 3), signifrow(&A::grp_signif, &A::grp_key)};
-constexpr Ansrow nrlsumrows[] = {moderows("disp", &A::nrlsum_key, 1), moderows("velo", &A::nrlsum_key, 2),
-                                 moderows("acel", &A::nrlsum_key, 3), signifrow(&A::nrlsum_signif, &A::nrlsum_key)};
+constexpr auto cqcrows = modes(&A::cqc_key, &A::cqc_signif);
+constexpr auto grprows = modes(&A::grp_key, &A::grp_signif);
+constexpr auto nrlsumrows = modes(&A::nrlsum_key, &A::nrlsum_signif);
+constexpr auto dsummodes = modes(&A::dsum_key, &A::dsum_signif);
+constexpr Ansrow dsumrows[] = {dsummodes[0], dsummodes[1], dsummodes[2], dsummodes[3],
+                               ansreal("td", " Time duration value: ", &A::dsum_td)};
 // The coefficients of "addam": each value read marks the command given.
 constexpr Ansrow addam(std::string_view w, std::string_view p, double Ansopt::* f) {
-  return {w, real, p, nullptr, f, nullptr, 0, &A::addam_given, 1};
+  return ansreal(w, p, f, &A::addam_given, 1);
 }
 constexpr Ansrow addamrows[] = {
     addam("af", " direction dependent coeff: ", &A::addam_af), addam("aa", " AA: ", &A::addam_aa),
@@ -140,13 +131,7 @@ constexpr Ansrow addamrows[] = {
     addam("amin", " Min accel. value: ", &A::addam_amin),
 };
 
-struct Speckey {
-  std::string_view word;
-  std::string_view prompt;
-  std::span<const Ansrow> rows;
-  void (*start)(Ansopt&);
-};
-const Speckey speckeys[] = {
+const Anskey speckeys[] = {
     {"addam", " accel spectrum comp const option (or ;): ", addamrows,
      [](Ansopt& a) {
        a.addam_given = -1;
@@ -220,11 +205,8 @@ bool optansspec(const char* word) {
     svfreqword();
     return true;
   }
-  const auto k = std::ranges::find_if(speckeys, [&](const Speckey& s) { return wordis(word, s.word); });
-  if (k == std::end(speckeys)) return false;
-  k->start(ansoptset());
-  (void)ansreadlist({k->word, k->prompt, Ansform::named, k->rows});
-  return true;
+  bool semicolon = false;
+  return anskeylist(speckeys, word, semicolon) != nullptr;
 }
 
 bool ansspectrum(const char* word) { return spectrumearly(word) || optansspec(word) || spectrumlate(word); }

@@ -4,12 +4,14 @@
 // temperature table beside the material tables, and the words refused.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "analysis/options/ansysopts.h"
 #include "core/numfield.h"
 #include "core/wacatalog.h"
+#include "tests/analysis/lsdysession.h"
 #include "tests/support/matrun.h"
 
 namespace ansysoptstest {
@@ -265,6 +267,47 @@ TEST(Ansysopts, HandlerAndOtherCodes) {
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find(" error - keyword xgrav    is not a recognized command"), std::string::npos) << r.out;
   EXPECT_EQ(ansopt().antype, 0);
+}
+
+// The end-to-end case of the control prompt, read back from the block: the
+// values its words leave where the writer reads them.
+TEST(Ansysopts, ControlCaseReadBack) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  ASSERT_EQ(lsdysession::runcase(src, "ansys-options-control"), 1);
+  // The last "arclen" and "ncnv" put their fields back to the start values
+  // before their errors.
+  const Ansopt& a = ansopt();
+  expectfields({{"antype", double(a.antype), 8},          {"autots", double(a.autots), 1},
+                {"antime", a.antime, 2.5},                {"andtime", a.andtime, 0.1},
+                {"eqslv", double(a.eqslv), 6},            {"eqmult", a.eqmult, 2.5},
+                {"eqtol", a.eqtol, 1e-6},                 {"cgloc", a.cgloc[0], 1},
+                {"domega", a.domega[2], 1},               {"omega", a.omega[2], 10},
+                {"dcgomg", a.dcgomg[2], 2},               {"cgomga", a.cgomga[2], 20},
+                {"acel", a.acel[2], -9.81},               {"ktemp", double(a.ktemp), 1},
+                {"mptgroups", double(a.mptgroups), 2},    {"toffst", a.toffst, 273},
+                {"arclen_key", double(a.arclen_key), 1},  {"maxarc", a.arclen_maxarc, 2},
+                {"arctrm_key", double(a.arctrm_key), 1},  {"arctrm_dof", double(a.arctrm_dof), 3},
+                {"bucopt_method", double(a.bucopt_method), -1}, {"bucopt_nmode", double(a.bucopt_nmode), 5},
+                {"cnvtol_label", double(a.cnvtol_label), 4}, {"cnvtol_minref", a.cnvtol_minref, 0.01},
+                {"crplim_key", double(a.crplim_key), -1}, {"lnsrch", double(a.lnsrch), 2},
+                {"ncnv_kstop", double(a.ncnv_kstop), -1}, {"ncnv_cplim", double(a.ncnv_cplim), -1},
+                {"neqit", double(a.neqit), 25},           {"nlgeom", double(a.nlgeom), 1},
+                {"nropt_option", double(a.nropt_option), 1}, {"nropt_adaptky", double(a.nropt_adaptky), 1},
+                {"pred_sskey", double(a.pred_sskey), 1},  {"pred_lskey", double(a.pred_lskey), 1},
+                {"pstres", double(a.pstres), 1},          {"sstif", double(a.sstif), 0},
+                {"psdspl_rmax", a.psdspl_rmax, 10},       {"psdunit_gvalue", a.psdunit_gvalue, 9.81},
+                {"psdwav_v", a.psdwav_v[0], 100},         {"rock_omega", a.rock_omega[2], 1},
+                {"sed_dir", a.sed_dir[2], 1},             {"spopt_nmode", double(a.spopt_nmode), 10},
+                {"srss_signif", a.srss_signif, 0.001},    {"addam_ad", a.addam_ad, 5},
+                {"cqc_key", double(a.cqc_key), 1},        {"dsum_signif", a.dsum_signif, 0.02},
+                {"grp_key", double(a.grp_key), 3},        {"nrlsum_key", double(a.nrlsum_key), 0},
+                {"svfreq_n", double(a.svfreq_n), 2},      {"svfreq_lc", double(a.svfreq_lc[1]), 2},
+                {"svtyp_fact", a.svtyp_fact, 1.5},        {"vddam_vabc", a.vddam_vabc[1], 3}});
+  ASSERT_EQ(a.mptemp.size(), 2u);
+  EXPECT_EQ(a.mptemp[0].temps, (std::vector<double>{20, 100, 200, 300, 400, 500}));
+  EXPECT_EQ(a.mptemp[1].start, 7);
+  EXPECT_EQ(text(a.spopt_elcalc), "yes       ");
 }
 
 }  // namespace ansysoptstest
