@@ -85,7 +85,8 @@ Anstake arctrmdof(Wordview word) {
 }
 
 // "ncnv" "kstop": 0..2; another value ends the command without an input
-// error, and the behaviour is not set.
+// error, and the behaviour is not set. The rest of the list on its line is
+// taken with it, so that its words are not read as commands.
 Anstake ncnvkstop(Wordview word) {
   if (!wordis(word, "kstop")) return Anstake::no;
   hxint v = 0;
@@ -97,6 +98,7 @@ Anstake ncnvkstop(Wordview word) {
   }
   a.ncnv_kstop = -1;
   putmsgtext(" error -- Illegal value for NCNV option: " + fmti(v, 6));
+  skiptosemi();
   return Anstake::ended;
 }
 

@@ -121,7 +121,8 @@ void mptempword() {
     hxint n = 0, status = 0;
     readlist("table data entry", values, 100, n, status);
     if (status == 1) return;
-    if (status != 0) return inputerrtext(" error - list too long");
+    // The list reader has reported its error as an input error already.
+    if (status != 0) return putmsgtext(" error - list too long");
     n = std::min(n, mptempmax);
     block.mptemp.push_back({start, std::vector<double>(values, values + n)});
     block.mptgroups = static_cast<hxint>(block.mptemp.size());

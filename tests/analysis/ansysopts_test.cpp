@@ -195,7 +195,7 @@ TEST(Ansysopts, SvfreqCurvesOutsideTheCount) {
 // The warnings and the NCNV message let the run go on (the message counts
 // as an error); each keeps the command out of the deck.
 TEST(Ansysopts, Warnings) {
-  const auto r = run("bucopt nmode 10 ;\ncrplim crcr 0.5 ;\nncnv itlim 4 kstop 3\nantype 2");
+  const auto r = run("bucopt nmode 10 ;\ncrplim crcr 0.5 ;\nncnv itlim 4 kstop 3 etlim 5 ;\nantype 2");
   EXPECT_NE(r.out.find("       1 ERROR(S)\n       2 WARNING(S)\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(" warning -- no mode extraction method, command ignored\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(" warning -- no creep criterion set, command ignored\n"), std::string::npos);
@@ -207,6 +207,9 @@ TEST(Ansysopts, Warnings) {
   EXPECT_EQ(a.crplim_crcr, 0.5);
   EXPECT_EQ(a.ncnv_kstop, -1);
   EXPECT_EQ(a.ncnv_itlim, 4);
+  // The rest of the NCNV list went with the command: no word of it ran as
+  // a command, and the run went on.
+  EXPECT_EQ(a.ncnv_etlim, -1);
   EXPECT_EQ(a.antype, 2);
 }
 
