@@ -1,6 +1,8 @@
 // The ABAQUS step command: see abqstep.h.
 #include "analysis/options/abqstep.h"
 
+#include "analysis/options/abqoutreq.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -30,8 +32,8 @@ std::array<std::array<char, 8>, abqrspcount> rspnames = [] {
   return t;
 }();
 
-using Name = std::array<char, 8>;
-using Line = std::array<char, 80>;
+using Name = Abqname;
+using Line = Abqline;
 Name blankname() {
   Name n;
   n.fill(' ');
@@ -39,25 +41,6 @@ Name blankname() {
 }
 
 std::string word8text(Wordview w) { return std::string(w.data(), 8); }
-
-// An integer operand: readreal, its integer value; a value of 1e8 or more
-// (either sign) is an input error and abandons the command.
-bool readint8(std::string_view prompt, hxint& v) {
-  double r = 0.0;
-  hxint i = 0;
-  if (readreal(prompt, r, i) != Status::ok) return false;
-  if (!(std::fabs(r) < 1e8)) {
-    inputerrtext(" error - integer value must be below 100000000");
-    return false;
-  }
-  v = i;
-  return true;
-}
-
-bool readreal8(std::string_view prompt, double& v) {
-  hxint i = 0;
-  return readreal(prompt, v, i) == Status::ok;
-}
 
 // The checks of the procedure values.
 enum class Chk : unsigned char { none, pos, nonneg, alpha };
@@ -125,9 +108,9 @@ bool readpval(const Pval& v) {
   double x = 0.0;
   hxint n = 0;
   if (v.isint) {
-    if (!readint8(v.prompt, n)) return false;
+    if (!abqreadint(v.prompt, n)) return false;
     x = static_cast<double>(n);
-  } else if (!readreal8(v.prompt, x)) {
+  } else if (!abqreadreal(v.prompt, x)) {
     return false;
   }
   const bool bad = (v.chk == Chk::pos && !(x > 0.0)) || (v.chk == Chk::nonneg && x < 0.0) ||
@@ -261,9 +244,9 @@ bool freqranges() {
   for (;;) {
     double lo = 0.0, hi = 0.0, bias = 0.0;
     hxint points = 0, scale = 0;
-    if (!readreal8(" Lowest Frequency:", lo) || !readreal8(" Highest Frequency:", hi) ||
-        !readint8(" Number Of Points:", points) || !readreal8(" Bias:", bias) ||
-        !readint8(" Frequency Scale:", scale))
+    if (!abqreadreal(" Lowest Frequency:", lo) || !abqreadreal(" Highest Frequency:", hi) ||
+        !abqreadint(" Number Of Points:", points) || !abqreadreal(" Bias:", bias) ||
+        !abqreadint(" Frequency Scale:", scale))
       return false;
     ++cur.ipar[0];
     pushreal(lo);
@@ -306,8 +289,8 @@ bool spectra() {
     }
     cur.ipar[j - 1] = entry;
     const int b = 4 * j - 4;
-    if (!readreal8(" X-direction cosine:", cur.rpar[b]) || !readreal8(" Y-direction cosine:", cur.rpar[b + 1]) ||
-        !readreal8(" Z-direction cosine:", cur.rpar[b + 2]) || !readreal8(" Magnitude:", cur.rpar[b + 3]))
+    if (!abqreadreal(" X-direction cosine:", cur.rpar[b]) || !abqreadreal(" Y-direction cosine:", cur.rpar[b + 1]) ||
+        !abqreadreal(" Z-direction cosine:", cur.rpar[b + 2]) || !abqreadreal(" Magnitude:", cur.rpar[b + 3]))
       return false;
   }
   return true;
@@ -325,10 +308,10 @@ bool cfdoptions() {
       cur.ipar[3] = 1;
     } else if (wordis(w.data(), "energy")) {
       cur.ipar[1] = 1;
-      if (!readreal8(" energy option (1,2):", cur.rpar[0])) return false;
+      if (!abqreadreal(" energy option (1,2):", cur.rpar[0])) return false;
     } else if (wordis(w.data(), "inc")) {
       cur.ipar[2] = 1;
-      if (!readreal8(" incrementation option (1,2):", cur.rpar[1])) return false;
+      if (!abqreadreal(" incrementation option (1,2):", cur.rpar[1])) return false;
       static constexpr const char* full[] = {
           " initial time increment:", " time period:", " scale factor:", " CFL number:",
           " stability check interval:", " max increment:", " tolerance:",
@@ -338,10 +321,10 @@ bool cfdoptions() {
                                               " viscous time weight theta:"};
       if (cur.rpar[1] == 1.0) {
         for (int k = 0; k < 10; ++k)
-          if (!readreal8(full[k], cur.rpar[2 + k])) return false;
+          if (!abqreadreal(full[k], cur.rpar[2 + k])) return false;
       } else {
         for (int k = 0; k < 4; ++k)
-          if (!readreal8(brief[k], cur.rpar[12 + k])) return false;
+          if (!abqreadreal(brief[k], cur.rpar[12 + k])) return false;
       }
     } else {
       illegalword(w, " is an illegal procedure option");
@@ -410,10 +393,9 @@ hxint readprocedure() {
 }
 
 // The results-file and data-file requests.
-constexpr double nofreq = -3.16e18;  // a frequency the request does not give
 
 struct Request {
-  double freq = nofreq;
+  double freq = abqnofreq;
   hxint lmode = -1, fmode = -1, posi = -1;
   hxint dir = 0, glob = 1, sum = 1, tot = 0, laxe = 0, nupd = 0;
   hxint anchor = 0, axis1 = 0, axis2 = 0;  // kinds: 0 none, 1 node, 2 point
@@ -453,27 +435,21 @@ const Reqtype reqtypes[] = {
     {"endataf", 17, {F8::freq, F8::elset}, {"freq", "namees"}},
 };
 
-std::int64_t nameword(const Name& n) {
-  hxint w = 0;
-  packtext(n.data(), 8, &w, 1);
-  return w;
-}
-
 std::int64_t fieldword(const Request& q, Fld f) {
   switch (f) {
     case Fld::freq: return std::bit_cast<std::int64_t>(q.freq);
-    case Fld::master: return nameword(q.master);
-    case Fld::slave: return nameword(q.slave);
-    case Fld::nset: return nameword(q.nset);
+    case Fld::master: return abqnameword(q.master);
+    case Fld::slave: return abqnameword(q.slave);
+    case Fld::nset: return abqnameword(q.nset);
     case Fld::dir: return q.dir;
     case Fld::lmode: return q.lmode;
     case Fld::fmode: return q.fmode;
     case Fld::posi: return q.posi;
-    case Fld::elset: return nameword(q.elset);
-    case Fld::rebar: return nameword(q.rebar);
+    case Fld::elset: return abqnameword(q.elset);
+    case Fld::rebar: return abqnameword(q.rebar);
     case Fld::glob: return q.glob;
-    case Fld::cavi: return nameword(q.cavity);
-    case Fld::surf: return nameword(q.surface);
+    case Fld::cavi: return abqnameword(q.cavity);
+    case Fld::surf: return abqnameword(q.surface);
     case Fld::sum: return q.sum;
     case Fld::tot: return q.tot;
   }
@@ -485,7 +461,7 @@ bool readname8(const char* prompt, Name& n) { return readword(prompt, n) == Stat
 // A node number (kind 1) or a point of three reals (kind 2).
 bool readnode(const char* prompt, hxint& kind, std::int64_t (&w)[3]) {
   hxint n = 0;
-  if (!readint8(prompt, n)) return false;
+  if (!abqreadint(prompt, n)) return false;
   kind = 1;
   w[0] = n;
   w[1] = w[2] = 0;
@@ -495,7 +471,7 @@ bool readpoint(std::initializer_list<const char*> prompts, hxint& kind, std::int
   double x[3] = {};
   int k = 0;
   for (const char* p : prompts)
-    if (!readreal8(p, x[k++])) return false;
+    if (!abqreadreal(p, x[k++])) return false;
   kind = 2;
   for (int j = 0; j < 3; ++j) w[j] = std::bit_cast<std::int64_t>(x[j]);
   return true;
@@ -504,7 +480,7 @@ bool readpoint(std::initializer_list<const char*> prompts, hxint& kind, std::int
 // One option of a request; false when the command is abandoned.
 bool reqoption(const char* o, Request& q) {
   hxint n = 0;
-  if (wordis(o, "freq")) return readreal8(" frequency:", q.freq);
+  if (wordis(o, "freq")) return abqreadreal(" frequency:", q.freq);
   if (wordis(o, "sinm")) return readname8(" master sliding interface name:", q.master);
   if (wordis(o, "sins")) return readname8(" slave sliding interface name:", q.slave);
   if (wordis(o, "namens")) return readname8(" node set name:", q.nset);
@@ -513,7 +489,7 @@ bool reqoption(const char* o, Request& q) {
   if (wordis(o, "surf")) return readname8(" surface name:", q.surface);
   if (wordis(o, "reba")) return readname8(" rebar name:", q.rebar);
   if (wordin(o, {"lmode", "fmode", "posi"})) {
-    if (!readint8(wordis(o, "posi") ? " position:" : " mode:", n)) return false;
+    if (!abqreadint(wordis(o, "posi") ? " position:" : " mode:", n)) return false;
     (wordis(o, "lmode") ? q.lmode : wordis(o, "fmode") ? q.fmode : q.posi) = n;
     return true;
   }
@@ -534,72 +510,10 @@ bool reqoption(const char* o, Request& q) {
   return true;
 }
 
-// readname into the line buffer, where a ";" (which ends a name without
-// being taken) is taken as the whole line ";".
-Status readline80(std::string_view prompt, Line& line) {
-  Status st = Status::ok;
-  if (peekterm(prompt, st)) {
-    Name w{};
-    if (readword(prompt, w) != Status::ok) return Status::failed;
-    line.fill(' ');
-    std::copy(w.begin(), w.end(), line.begin());
-    return Status::ok;
-  }
-  if (st != Status::ok) return st;
-  return readname(prompt, line);
-}
-
-bool lineissemi(const Line& line) {
-  if (line[0] != ';') return false;
-  for (std::size_t k = 1; k < line.size(); ++k)
-    if (line[k] != ' ') return false;
-  return true;
-}
-
-// Appends the names from the line buffer on to the key text, separated by
-// single blanks, until ";"; a name that would take the text past its
-// characters is refused. False when the command is abandoned.
-bool abqvarlist(Line& line, std::string& text) {
-  while (!lineissemi(line)) {
-    std::size_t m = 20;
-    while (m > 0 && line[m - 1] == ' ') --m;
-    if (m > 0) {
-      const std::size_t need = text.empty() ? m : text.size() + 1 + m;
-      if (need > abqkeymax) {
-        inputerrtext(" error - output variable names pass 1280 characters");
-        return false;
-      }
-      if (!text.empty()) text += ' ';
-      text.append(line.data(), m);
-    }
-    if (readline80(" next variable name or ; :", line) != Status::ok) return false;
-  }
-  return true;
-}
-
-void appendkeys(std::vector<std::int64_t>& rec, const std::string& text) {
-  const auto nk = static_cast<hxint>((text.size() + 7) / 8);
-  const std::size_t at = rec.size();
-  rec.resize(at + static_cast<std::size_t>(nk), 0);
-  if (nk > 0) packtext(text.data(), static_cast<hxint>(text.size()), rec.data() + at, nk);
-}
-
-// Gathers one finished record with its step: word 1 its length.
-void gather(std::vector<std::int64_t>& rec) {
-  rec[0] = static_cast<std::int64_t>(rec.size());
-  cur.requests.insert(cur.requests.end(), rec.begin(), rec.end());
-}
-
 const Reqtype* filereqtype(Wordview w) {
   for (const Reqtype& t : reqtypes)
     if (wordis(w.data(), t.word)) return &t;
   return nullptr;
-}
-
-std::string trimmedword(Wordview w) {
-  std::string t = word8text(w);
-  while (!t.empty() && t.back() == ' ') t.pop_back();
-  return t;
 }
 
 // One results-file or data-file request; false when the command is abandoned.
@@ -610,7 +524,7 @@ bool filerequest(const Reqtype& t, hxint step) {
   Line line{};
   char o[8];
   for (;;) {
-    if (readline80(" option or keys:", line) != Status::ok) return false;
+    if (abqreadline(" option or keys:", line) != Status::ok) return false;
     lowercopy(line.data(), o, 8);
     bool isopt = false;
     for (const char* w : t.options) isopt = isopt || wordis(o, w);
@@ -618,25 +532,24 @@ bool filerequest(const Reqtype& t, hxint step) {
     if (!reqoption(o, q)) return false;
   }
   const bool energy = t.type == 7 || t.type == 17;
-  if (lineissemi(line) && !energy) return true;
-  if (energy && !lineissemi(line)) {
+  if (abqlineis(line, ";") && !energy) return true;
+  if (energy && !abqlineis(line, ";")) {
     inputerrtext(" error - illegal ABAQUS LOAD option");
     return true;
   }
-  cur.keytext.clear();
-  if (!energy && !abqvarlist(line, cur.keytext)) return false;
+  std::string keys;
+  if (!energy && !abqvarlist(line, keys)) return false;
   std::vector<std::int64_t> rec = {0, step, t.type};
   if (section) {
     const std::int64_t words[] = {q.laxe, std::bit_cast<std::int64_t>(q.freq), q.nupd, q.anchor, q.anchorw[0],
                                   q.anchorw[1], q.anchorw[2], q.axis1, q.axis2, q.axis1w[0], q.axis1w[1],
-                                  q.axis1w[2], q.axis2w[0], q.axis2w[1], q.axis2w[2], nameword(q.surface),
-                                  nameword(q.section)};
+                                  q.axis1w[2], q.axis2w[0], q.axis2w[1], q.axis2w[2], abqnameword(q.surface),
+                                  abqnameword(q.section)};
     rec.insert(rec.end(), std::begin(words), std::end(words));
   } else {
     for (Fld f : t.fields) rec.push_back(fieldword(q, f));
   }
-  appendkeys(rec, cur.keytext);
-  gather(rec);
+  abqgather(rec, keys);
   return true;
 }
 
@@ -658,7 +571,7 @@ bool loadcase(bool distributed) {
     return false;
   }
   hxint lc = 0;
-  if (!readint8(" Load Case Number:", lc)) return false;
+  if (!abqreadint(" Load Case Number:", lc)) return false;
   if (readword(" type of load:", w) != Status::ok) return false;
   const std::span<const Loadtype> types = distributed ? std::span<const Loadtype>(dloads)
                                                       : std::span<const Loadtype>(cloads);
@@ -721,7 +634,7 @@ void storestep(hxint s, hxint code) {
 // gives 0.
 bool nonnegcount(const char* prompt, const char* msg, hxint& field) {
   hxint v = 0;
-  if (!readint8(prompt, v)) return false;
+  if (!abqreadint(prompt, v)) return false;
   if (v < 0) {
     inputerrtext(msg);
     v = 0;
@@ -732,6 +645,83 @@ bool nonnegcount(const char* prompt, const char* msg, hxint& field) {
 
 }  // namespace
 
+// The integer value of readreal; either sign counts for the limit.
+bool abqreadint(std::string_view prompt, hxint& v) {
+  double r = 0.0;
+  hxint i = 0;
+  if (readreal(prompt, r, i) != Status::ok) return false;
+  if (!(std::fabs(r) < 1e8)) {
+    inputerrtext(" error - integer value must be below 100000000");
+    return false;
+  }
+  v = i;
+  return true;
+}
+
+bool abqreadreal(std::string_view prompt, double& v) {
+  hxint i = 0;
+  return readreal(prompt, v, i) == Status::ok;
+}
+
+// readname, where a ";" (which ends a name without being taken) is taken as
+// the whole line ";".
+Status abqreadline(std::string_view prompt, Line& line) {
+  Status st = Status::ok;
+  if (peekterm(prompt, st)) {
+    Name w{};
+    if (readword(prompt, w) != Status::ok) return Status::failed;
+    line.fill(' ');
+    std::copy(w.begin(), w.end(), line.begin());
+    return Status::ok;
+  }
+  if (st != Status::ok) return st;
+  return readname(prompt, line);
+}
+
+bool abqlineis(const Line& line, std::string_view word) {
+  if (word.size() > line.size() || std::string_view(line.data(), word.size()) != word) return false;
+  return std::all_of(line.begin() + static_cast<std::ptrdiff_t>(word.size()), line.end(),
+                     [](char c) { return c == ' '; });
+}
+
+// A name is its first 20 characters, blanks cut.
+bool abqvarlist(Line& line, std::string& text) {
+  while (!abqlineis(line, ";")) {
+    std::size_t m = 20;
+    while (m > 0 && line[m - 1] == ' ') --m;
+    if (m > 0) {
+      const std::size_t need = text.empty() ? m : text.size() + 1 + m;
+      if (need > abqkeymax) {
+        inputerrtext(" error - output variable names pass 1280 characters");
+        return false;
+      }
+      if (!text.empty()) text += ' ';
+      text.append(line.data(), m);
+    }
+    if (abqreadline(" next variable name or ; :", line) != Status::ok) return false;
+  }
+  return true;
+}
+
+// A key text of c characters takes (c + 7) / 8 words, the bytes after the
+// text 0; word 1 of the record is then its length.
+void abqgather(std::vector<std::int64_t>& rec, const std::string& text) {
+  const auto nk = static_cast<hxint>((text.size() + 7) / 8);
+  const std::size_t at = rec.size();
+  rec.resize(at + static_cast<std::size_t>(nk), 0);
+  if (nk > 0) packtext(text.data(), static_cast<hxint>(text.size()), rec.data() + at, nk);
+  rec[0] = static_cast<std::int64_t>(rec.size());
+  cur.requests.insert(cur.requests.end(), rec.begin(), rec.end());
+}
+
+void abqsettimemarks(hxint marks) { cur.timemarks = marks; }
+
+std::int64_t abqnameword(const Name& n) {
+  hxint w = 0;
+  packtext(n.data(), 8, &w, 1);
+  return w;
+}
+
 const Abqstepcur& abqstepcur() { return cur; }
 void abqstepreset() { cur = Abqstepcur{}; }
 hxint abqnstep() { return walen(wa::abaqstepptr); }
@@ -741,7 +731,7 @@ void abqstep() {
   cur.appended.clear();
   cur.requests.clear();
   hxint s = 0;
-  if (!readint8(" Step Sequence Number:", s)) return;
+  if (!abqreadint(" Step Sequence Number:", s)) return;
   if (s < 1) {
     inputerrtext(" error - step sequence number must be positive");
     return;
@@ -771,10 +761,10 @@ void abqstep() {
       storestep(s, code);
       return;
     } else if (wordis(d, "rewfreq")) {
-      ok = readint8(" Restart Write Frequency:", v);
+      ok = abqreadint(" Restart Write Frequency:", v);
       if (ok) cur.restart = v;
     } else if (wordis(d, "rewni")) {
-      ok = readint8(" Restart Write Number Interval:", v);
+      ok = abqreadint(" Restart Write Number Interval:", v);
       if (ok) cur.restart = -v;
     } else if (wordis(d, "rewtm")) {
       cur.rewtm = 1;
@@ -796,7 +786,7 @@ void abqstep() {
     } else if (wordis(d, "nlgeom")) {
       cur.geometry = 3;
     } else if (wordis(d, "rottol")) {
-      ok = readreal8(" Maximum Rotational Increment (degrees):", cur.rottol);
+      ok = abqreadreal(" Maximum Rotational Increment (degrees):", cur.rottol);
       if (ok && !(cur.rottol > 0.0)) inputerrtext(" error - rotation must be positive");
     } else if (wordis(d, "submax")) {
       cur.submax = 1;
@@ -804,11 +794,10 @@ void abqstep() {
       ok = loadcase(wordis(d, "abdload"));
     } else if (const Reqtype* t = filereqtype(w); t != nullptr) {
       ok = filerequest(*t, s);
-    } else if (wordin(d, {"fielo", "histo"})) {
-      // The field and history output requests are not built yet: the step
-      // is not stored.
-      inputerrtext(" error - ABAQUS output request " + trimmedword(w) + " is not built yet");
-      return;
+    } else if (wordis(d, "fielo")) {
+      ok = abqfieldout(s);
+    } else if (wordis(d, "histo")) {
+      ok = abqhistout(s);
     } else {
       illegalword(w, " is an illegal ABAQUS step option");
       return;

@@ -21,10 +21,13 @@
 // requests reach the array only when the step is stored.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/status.h"
 #include "core/types.h"
 
 namespace hx {
@@ -50,10 +53,10 @@ struct Abqstepcur {
   // The step's output request records, appended to array abaqoutreq when
   // the step is stored.
   std::vector<std::int64_t> requests;
-  std::string keytext;  // the output variable names of the request being read
 };
 
 inline constexpr std::size_t abqkeymax = 1280;  // the characters of a request's key text
+inline constexpr double abqnofreq = -3.16e18;   // a frequency the request does not give
 
 inline constexpr hxint abqstepmax = 1000000;  // the highest step sequence number
 inline constexpr hxint abqsteprecwords = 60;   // the fixed words of a step record
@@ -65,6 +68,30 @@ hxint abqnstep();
 
 // "abstep": reads one step and stores it at ";".
 void abqstep();
+
+// The services that every output request of a step shares (the field and
+// history requests of abqoutreq use them too). Each reader is false (or not
+// ok) when the command is abandoned.
+using Abqline = std::array<char, 80>;  // the line buffer of a request: a name, case kept
+using Abqname = std::array<char, 8>;
+// An integer operand; a value of 1e8 or more is an input error.
+[[nodiscard]] bool abqreadint(std::string_view prompt, hxint& v);
+[[nodiscard]] bool abqreadreal(std::string_view prompt, double& v);
+// A name into the line buffer; a ";" fills it as the whole line ";".
+[[nodiscard]] Status abqreadline(std::string_view prompt, Abqline& line);
+// True when the line buffer holds word alone, as typed.
+bool abqlineis(const Abqline& line, std::string_view word);
+// Appends the names from the line buffer on to text, separated by single
+// blanks, until ";" (the first name from the line, the others read); a name
+// that would take text past abqkeymax characters is refused.
+[[nodiscard]] bool abqvarlist(Abqline& line, std::string& text);
+// One name word: 8 characters packed in one word.
+std::int64_t abqnameword(const Abqname& name);
+// Appends the key words of text to the record (words 1-3 length, step,
+// type), sets its length and gathers it with the step being read.
+void abqgather(std::vector<std::int64_t>& rec, const std::string& text);
+// The time marks word of the field output requests, kept through the step.
+void abqsettimemarks(hxint marks);
 
 // The response-spectrum names (100 entries of 8 characters, blank at start)
 // that "response" looks up.

@@ -321,8 +321,8 @@ TEST(Abqstep, ErrorsStoreNothing) {
       {"abstep 1 static 0.1 1 ; abdload blc 2 fc", " error - illegal ABAQUS LOAD option"},
       {"abstep 1 static 0.1 1 ; abc", " error - abc      is an illegal ABAQUS step option"},
       {"abstep 1 static 0.1 1 ; enrsltf u", " error - illegal ABAQUS LOAD option"},
-      {"abstep 1 static 0.1 1 ; fielo ;", " error - ABAQUS output request fielo is not built yet"},
-      {"abstep 1 static 0.1 1 ; histo ;", " error - ABAQUS output request histo is not built yet"},
+      {"abstep 1 static 0.1 1 ; fielo oni 0", " error - number of iterations must be positive"},
+      {"abstep 1 static 0.1 1 ; histo list cont all u", " error - illegal Output History option"},
   };
   for (const Case& c : cases) {
     const Steprun r = stepsession(c.input);
