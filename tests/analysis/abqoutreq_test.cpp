@@ -84,42 +84,48 @@ struct Expect {
   Words modes = {};
 };
 
-Words fieldrecord(hxint step, const Expect& e) {
-  Words w(abqfw::words, 0);
+// The start values of a record of the given layout, then the expected
+// words, the mode numbers and the keys.
+struct Layout {
+  hxint type, words, one, ranges, selections, names;
+  int groups;
+};
+Words startwords(hxint step, const Expect& e, const Layout& l) {
+  Words w(static_cast<std::size_t>(l.words), 0);
   auto at = [&](hxint k) -> std::int64_t& { return w[static_cast<std::size_t>(k - 1)]; };
   at(abqrw::length) = e.length;
   at(abqrw::step) = step;
-  at(abqrw::type) = abqfw::type;
-  at(abqfw::timemarks) = 1;
-  at(abqfw::one) = 1;
-  for (int g = 0; g < abqfw::groups; ++g) {
-    at(abqfw::ranges + 2 * g + 1) = -1;
-    at(abqfw::selections + g) = abqselectkeys;
+  at(abqrw::type) = l.type;
+  at(l.one) = 1;
+  for (int g = 0; g < l.groups; ++g) {
+    at(l.ranges + 2 * g + 1) = -1;
+    at(l.selections + g) = abqselectkeys;
   }
-  for (hxint k = abqfw::cpset; k <= abqfw::words; ++k) at(k) = blank;
-  for (const Set& s : e.words) at(s.word) = s.value;
+  for (hxint k = l.names; k <= l.words; ++k) at(k) = blank;
+  return w;
+}
+Words finish(Words w, const Expect& e) {
+  for (const Set& s : e.words) w[static_cast<std::size_t>(s.word - 1)] = s.value;
+  w.insert(w.end(), e.modes.begin(), e.modes.end());
   w.insert(w.end(), e.keys.begin(), e.keys.end());
   return w;
 }
 
+Words fieldrecord(hxint step, const Expect& e) {
+  Words w = startwords(step, e,
+                       {abqfw::type, abqfw::words, abqfw::one, abqfw::ranges, abqfw::selections, abqfw::cpset,
+                        abqfw::groups});
+  w[abqfw::timemarks - 1] = 1;
+  return finish(w, e);
+}
+
 Words histrecord(hxint step, const Expect& e) {
-  Words w(abqhw::words, 0);
-  auto at = [&](hxint k) -> std::int64_t& { return w[static_cast<std::size_t>(k - 1)]; };
-  at(abqrw::length) = e.length;
-  at(abqrw::step) = step;
-  at(abqrw::type) = abqhw::type;
-  at(abqhw::freq) = realw(abqnofreq);
-  at(abqhw::one) = 1;
-  at(abqhw::modecount) = static_cast<std::int64_t>(e.modes.size());
-  for (int g = 0; g < abqhw::groups; ++g) {
-    at(abqhw::ranges + 2 * g + 1) = -1;
-    at(abqhw::selections + g) = abqselectkeys;
-  }
-  for (hxint k = abqhw::cpset; k <= abqhw::words; ++k) at(k) = blank;
-  for (const Set& s : e.words) at(s.word) = s.value;
-  w.insert(w.end(), e.modes.begin(), e.modes.end());
-  w.insert(w.end(), e.keys.begin(), e.keys.end());
-  return w;
+  Words w = startwords(step, e,
+                       {abqhw::type, abqhw::words, abqhw::one, abqhw::ranges, abqhw::selections, abqhw::cpset,
+                        abqhw::groups});
+  w[abqhw::freq - 1] = realw(abqnofreq);
+  w[abqhw::modecount - 1] = static_cast<std::int64_t>(e.modes.size());
+  return finish(w, e);
 }
 
 constexpr hxint range(hxint ranges, Abqgroup g) { return abqrangeword(ranges, g); }
