@@ -1,8 +1,6 @@
 // The ABAQUS step command: see abqstep.h.
 #include "analysis/options/abqstep.h"
 
-#include "analysis/options/abqoutreq.h"
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -13,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/options/abqoutreq.h"
 #include "core/numfield.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -393,7 +392,6 @@ hxint readprocedure() {
 }
 
 // The results-file and data-file requests.
-
 struct Request {
   double freq = abqnofreq;
   hxint lmode = -1, fmode = -1, posi = -1;

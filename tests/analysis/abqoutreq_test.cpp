@@ -5,6 +5,7 @@
 // the history errors that let it go on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <string>
