@@ -17,6 +17,8 @@
 #include "analysis/materials/lsdymat.h"
 #include "analysis/materials/matcmds.h"
 #include "analysis/materials/mattable.h"
+#include "analysis/materials/patranmats.h"
+#include "analysis/materials/starmats.h"
 #include "analysis/nastran/nastmats.h"
 #include "analysis/nastran/nastopts.h"
 #include "analysis/options/abqstep.h"
@@ -55,11 +57,11 @@ void codecommands() {
   attachcommands(O::ansys, {[](const char* w, hxint& f) { matansys(w, f, 8); }, optansys, ansoptreset});
   attachcommands(O::cfx4, {nullptr, optflow});
   attachcommands(O::fluentopts, {nullptr, optfluent});
-  attachcommands(O::neutral, {[](const char* w, hxint& f) { matpatran(w, f, 8); }, nullptr});
+  attachcommands(O::neutral, {matpatran, nullptr});
   attachcommands(O::marc, {[](const char* w, hxint& f) { matmarc(w, f, 8); }, optmarc});
   for (O c : {O::nekton3d, O::nekton2d}) attachcommands(c, {nullptr, optnekton});
   attachcommands(O::fluent, {[](const char* w, hxint& f) { matfluent(w, f, 8); }, nullptr});
-  attachcommands(O::starcd, {[](const char* w, hxint& f) { matstarcd(w, f, 8); }, nullptr});
+  attachcommands(O::starcd, {matstarcd, nullptr});
   attachcommands(O::icfep, {[](const char* w, hxint& f) { maticfep(w, f, 8); }, nullptr});
 }
 

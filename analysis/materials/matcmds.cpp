@@ -29,8 +29,6 @@ void notbuilt(const char* word, std::initializer_list<const char*> own, hxint& f
 void mattopaz(const char* word, hxint& found, hxint) {
   notbuilt(word, {"tz3dmats", "otz3dmat", "mat"}, found);
 }
-void matpatran(const char* word, hxint& found, hxint) { notbuilt(word, {"patmats"}, found); }
-void matstarcd(const char* word, hxint& found, hxint) { notbuilt(word, {"starmats"}, found); }
 
 void materialhandler(Outcode code, const char* word, hxint& found) {
   if (const Cmdfn f = codecmds(code).material; f != nullptr) f(word, found);

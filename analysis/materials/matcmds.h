@@ -3,7 +3,8 @@
 // command is built (analysis/materials/lsdymat), the DYNA3D one
 // (analysis/dyna3d/dynamat), the NIKE3D one (analysis/nike/nikemat), the
 // MARC, Fluent and ICFEP ones in
-// analysis/marc; the handlers of the other codes are
+// analysis/marc, the PATRAN and STAR-CD ones (analysis/materials/patranmats,
+// analysis/materials/starmats); the handlers of the other codes are
 // first forms that take only their own command words, which say that they
 // are not built and take their operands. Handlers that take only the
 // found flag read the word from matcmdword (geometry/curves/curves2d.h); the
@@ -27,10 +28,8 @@ void matlsdyna(hxint& found);
 void mattopaz(const char* word, hxint& found, hxint n);
 void matabaqus(const char* word, hxint& found, hxint n);
 void matansys(const char* word, hxint& found, hxint n);
-void matpatran(const char* word, hxint& found, hxint n);
 void matmarc(const char* word, hxint& found, hxint n);
 void matfluent(const char* word, hxint& found, hxint n);
-void matstarcd(const char* word, hxint& found, hxint n);
 void maticfep(const char* word, hxint& found, hxint n);
 
 // The material handler of a definition code (settings parm::defcode); the

@@ -10,6 +10,7 @@
 #include "core/numfield.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
+#include "core/wordops.h"
 #include "core/workspace.h"
 #include "input/message.h"
 #include "input/tokens.h"
@@ -70,6 +71,14 @@ void matinit(hxint m) {
   for (hxint k = 1; k <= matheaderwords; ++k) wasetint(wa::matheader, matheaderwords * (m - 1) + k, 0);
   const Wapin pin;
   fillunset(wordptr(wabase(wa::matparams) + matparamwords * (m - 1)), matparamwords - matkeptwords);
+  pin.check();
+}
+
+void matzero(hxint m, hxint h) {
+  if (m < 1) return;
+  for (hxint k = 1; k <= std::min(h, matheaderwords); ++k) wasetint(wa::matheader, matheaderwords * (m - 1) + k, 0);
+  const Wapin pin;
+  zerowords(wordptr(wabase(wa::matparams) + matparamwords * (m - 1)), matparamwords - matkeptwords);
   pin.check();
 }
 

@@ -84,6 +84,11 @@ hxint matlistappend(const double* buf, hxint n, bool empty = false);
 // value; the explode offset stays.
 void matinit(hxint m);
 
+// Header words 1..h of material m := 0 (the later ones kept) and record
+// words 1..237 := 0; the explode offset stays. For the commands whose
+// materials start from zero words rather than unset ones.
+void matzero(hxint m, hxint h);
+
 // n consecutive words from dst on := the unset value; nothing for n < 1.
 void fillunset(std::int64_t* dst, hxint n);
 
