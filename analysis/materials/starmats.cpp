@@ -30,13 +30,16 @@ void matstarcd(const char* word, hxint& found) {
   char w[8];
   if (readword(" material type:", w) != Status::ok) return;
   // A word of no cell type is reported; the material is made all the same,
-  // with no type, rather than one that was never read.
+  // with no type rather than one that was never read, and the command ends
+  // there as every command does after an input error, so that the closer's
+  // read cannot take the next line's command.
   const hxint t = celltype(w);
   if (t == starcell::none) inputerrtext(" error - illegal material type");
   matclaim(m);
   raisemaxmat(m);
   setmatint(m, Matint::model, t);
   matzero(m, 0);
+  if (t == starcell::none) return;
   if (readword(" ; :", w) != Status::ok) return;
   if (!wordis(w, ";")) inputerrtext(" error - illegal starmats option");
 }

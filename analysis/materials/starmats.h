@@ -11,7 +11,7 @@ namespace hx {
 // then the whole command has run: the material number, the cell type word
 // ("fluid", "solid" or "baffle"), the record cleared, and ";". A type word
 // of none of the three is an error, after which the material is still
-// made, with cell type starcell::none.
+// made, with cell type starcell::none, and the command ends.
 void matstarcd(const char* word, hxint& found);
 
 // The cell types of header word 7.

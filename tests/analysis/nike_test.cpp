@@ -13,6 +13,7 @@
 #include "core/matrec.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "tests/support/matrun.h"
 #include "tests/support/session.h"
 
 namespace niketest {
@@ -38,11 +39,6 @@ Result session(const std::string& commands) {
   res.status = r.run({"-nogui", "i=case.hx"});
   res.out = r.out;
   return res;
-}
-int count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (std::size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
-  return n;
 }
 
 // The common keywords of every NIKE3D material: the words a value goes to
@@ -98,7 +94,7 @@ TEST(Nikemats, EveryCommonKeywordStoresItsWords) {
       const std::string value = r.words.empty() ? "" : " 4.0";
       const Result res = session("nikemats 2 1 " + key + value + " ;");
       ASSERT_EQ(res.status, 0) << res.out;
-      EXPECT_EQ(count(res.out, "warning"), 0) << res.out;
+      EXPECT_EQ(hxtest::countin(res.out, "warning"), 0) << res.out;
       for (hxint k : {10, 11, 12, 13}) {
         const bool given = std::find(r.words.begin(), r.words.end(), k) != r.words.end();
         EXPECT_DOUBLE_EQ(w(2, k), given ? 4.0 : 1.0) << k;
@@ -277,7 +273,7 @@ TEST(Nikemats, EveryTypeKeywordStoresItsWord) {
         const Result res = session("nikemats 2 " + std::to_string(t.type) + (shells ? " shell " : " ") + key +
                                    value + (r.list ? " ; ;" : " ;"));
         ASSERT_EQ(res.status, 0) << res.out;
-        EXPECT_EQ(count(res.out, "warning"), 0) << res.out;
+        EXPECT_EQ(hxtest::countin(res.out, "warning"), 0) << res.out;
         EXPECT_DOUBLE_EQ(w(2, r.word), r.stored);
         EXPECT_EQ(h(2, 7), t.type);
         EXPECT_EQ(line(2), padded(t.title));
@@ -367,7 +363,7 @@ TEST(Nikemats, SharedRecordWordsWarn) {
     SCOPED_TRACE(c.commands);
     const Result res = session(c.commands);
     ASSERT_EQ(res.status, 0) << res.out;
-    EXPECT_EQ(count(res.out, " share record word "), c.warnings) << res.out;
+    EXPECT_EQ(hxtest::countin(res.out, " share record word "), c.warnings) << res.out;
     EXPECT_DOUBLE_EQ(w(1, c.word), c.value);
   }
   EXPECT_NE(session("nikemats 1 1 sloc 1 sarea 2 ;").out.find(

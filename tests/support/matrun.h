@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -39,6 +40,48 @@ inline Matresult matrun(const std::string& code, const std::string& commands, bo
   res.status = r.run({"-nogui", "i=case.hx"});
   res.out = r.out;
   return res;
+}
+
+// The same commands typed at the terminal, where the run goes on after an
+// input error; "end" after them unless end is false (the input then ends
+// after the lines).
+inline Matresult mattyped(const std::string& lines, bool end = true) {
+  Hxrun r;
+  Matresult res;
+  res.status = r.run({"-nogui"}, lines + (end ? "end\n" : ""));
+  res.out = r.out;
+  return res;
+}
+
+// The commands that leave material m an LS-DYNA material at " merge>" whose
+// header holds words besides its type, its colour stamp (word 11) among
+// them, and its density in record word 4.
+inline std::string stampedmaterial(hx::hxint m) {
+  const std::string n = std::to_string(m);
+  return "lsdymats " + n + " 1 struct e 2.1e11 pr 0.3 rho 7800 ;\nblock 1 2;1 2;1 2;0 1;0 1;0 1;\nendpart\n" +
+         "merge\nset mcolor " + n + " 0.5 0.6 0.7\n";
+}
+// Header words 1 to 11 of material m (at their own index) after a whole run
+// of commands, which hold a word other than 7 and 11 and a colour stamp.
+inline std::array<hx::hxint, 12> headerafter(const std::string& commands, hx::hxint m) {
+  const Matresult r = matrun("c", commands, true);
+  EXPECT_EQ(r.status, 0) << r.out;
+  std::array<hx::hxint, 12> h{};
+  bool other = false;
+  for (hx::hxint w = 1; w <= 11; ++w) {
+    h[static_cast<std::size_t>(w)] = math(m, w);
+    if (w != 7 && w != 11 && math(m, w) != 0) other = true;
+  }
+  EXPECT_TRUE(other);
+  EXPECT_NE(h[11], 0);
+  return h;
+}
+
+// How often part stands in text.
+inline int countin(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+  return n;
 }
 
 // A command file whose last command is refused: the run ends with the
