@@ -72,8 +72,9 @@ constexpr Lsdyopt curve(const char* key, const char* prompt, hxint w, const char
 constexpr Lsdyopt percent(const char* key, const char* prompt, hxint w, const char* msg = nullptr) {
   return {key, prompt, w, Lsdykind::percent, 0.0, 0.0, msg};
 }
-constexpr Lsdyopt integer(const char* key, const char* prompt, hxint w, double lo, double hi, const char* msg) {
-  return {key, prompt, w, Lsdykind::integer, lo, hi, msg};
+constexpr Lsdyopt integer(const char* key, const char* prompt, hxint w, double lo, double hi, const char* msg,
+                          bool ends = false) {
+  return {key, prompt, w, Lsdykind::integer, lo, hi, msg, {}, {0, 0, 0}, 0, 0, nullptr, ends};
 }
 constexpr Lsdyopt copies(const char* key, const char* prompt, hxint w, std::array<hxint, 3> to) {
   return {key, prompt, w, Lsdykind::copies, 0.0, 0.0, nullptr, {}, to};

@@ -10,8 +10,9 @@
 #include "analysis/materials/mattable.h"
 #include "core/matrec.h"
 #include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
 #include "geometry/curves/curves2d.h"
-#include "input/cmdwords.h"
 #include "input/message.h"
 #include "input/tokens.h"
 
@@ -40,8 +41,9 @@ constexpr auto commonrows = lsdyjoin(std::to_array<Lsdyopt>({
     R::hook("head/heading/titl"),
 }));
 
-// The pairs of keywords that share one record word: the first key of each
-// row marks bit 1 of the pair, the second bit 2.
+// The pairs of keywords that share one record word: the first key of pair
+// k marks bit 2k of the definition's marks, the second bit 2k + 1; bit
+// 8 + k is set once the pair has warned.
 struct Sharedpair {
   const char* first;
   const char* second;
@@ -49,22 +51,9 @@ struct Sharedpair {
   hxint word;
 };
 constexpr Sharedpair sharedpairs[] = {{"sloc/shloc", "sarea", "sloc and sarea", 14},
-                                      {"propt", "bmcross", "propt and bmcross", 19}};
-
-void sharedmark(Lsdyctx& c, const char* word8) {
-  for (std::size_t k = 0; k < std::size(sharedpairs); ++k) {
-    const Sharedpair& p = sharedpairs[k];
-    const hxint bit = lsdykeyis(word8, p.first) ? 1 : (lsdykeyis(word8, p.second) ? 2 : 0);
-    if (bit == 0) continue;
-    const hxint shift = static_cast<hxint>(2 * k);
-    c.marks |= bit << shift;
-    if (((c.marks >> shift) & 3) == 3 && (c.marks & (1 << (8 + k))) == 0) {
-      c.marks |= 1 << (8 + k);
-      putmsgtext(" warning - " + std::string(p.names) + " share record word " +
-                 std::to_string(p.word) + "; the later value is kept");
-    }
-  }
-}
+                                      {"propt", "bmcross", "propt and bmcross", 19},
+                                      {"lctpt", "g1", "lctpt and g1", 54},
+                                      {"lccpt", "g2", "lccpt and g2", 55}};
 
 // The common rows run as a model of their own, so that a title keyword
 // reaches its hook and writes the material titles.
@@ -89,8 +78,23 @@ Kinds kindsof(hxint t) {
 
 std::span<const Lsdyopt> nikecommonrows() { return commonrows; }
 
+void nikepairmark(Lsdyctx& c, const char* word8) {
+  for (std::size_t k = 0; k < std::size(sharedpairs); ++k) {
+    const Sharedpair& p = sharedpairs[k];
+    const hxint bit = lsdykeyis(word8, p.first) ? 1 : (lsdykeyis(word8, p.second) ? 2 : 0);
+    if (bit == 0) continue;
+    const hxint shift = static_cast<hxint>(2 * k);
+    c.marks |= bit << shift;
+    if (((c.marks >> shift) & 3) == 3 && (c.marks & (1 << (8 + k))) == 0) {
+      c.marks |= 1 << (8 + k);
+      putmsgtext(" warning - " + std::string(p.names) + " share record word " +
+                 std::to_string(p.word) + "; the later value is kept");
+    }
+  }
+}
+
 void nikecommon(const Lsdymodel& m, Lsdyctx& c, hxint& status) {
-  if (dynacommonword(commonrows, commonmodel(m), c, status) != nullptr) sharedmark(c, matcmdword);
+  if (dynacommonword(commonrows, commonmodel(m), c, status) != nullptr) nikepairmark(c, matcmdword);
 }
 
 void nikekindcheck(Lsdyctx& c) {
@@ -131,12 +135,6 @@ const Lsdymodel* nikemodel(hxint type) {
   return nullptr;
 }
 
-bool nikepending(hxint type) {
-  for (hxint t : {2, 7, 13, 16, 17, 18, 23})
-    if (t == type) return true;
-  return false;
-}
-
 void matnike(hxint& found) {
   found = 0;
   if (!wordis(matcmdword, "nikemats")) return;
@@ -147,17 +145,11 @@ void matnike(hxint& found) {
   double rv = 0.0;
   hxint t = 0;
   if (readreal(" material type:", rv, t) != Status::ok) return;
-  // The type is tested before anything is stored: a type without a reader
-  // leaves the material as it was. A value too large for the integer field
-  // is refused with them.
-  const bool inrange = std::fabs(rv) < 1.0e8;
-  const Lsdymodel* model = inrange ? nikemodel(t) : nullptr;
+  // The type is tested before anything is stored: a type the family does
+  // not have leaves the material as it was. A value too large for the
+  // integer field is refused with them.
+  const Lsdymodel* model = std::fabs(rv) < 1.0e8 ? nikemodel(t) : nullptr;
   if (model == nullptr) {
-    if (inrange && nikepending(t)) {
-      const std::string typed = fmti(t, 8);
-      notbuiltword("nikemats material type", Wordview(typed.data(), 8), ops::line);
-      return;
-    }
     inputerrtext(" error - illegal material type number " + fmti(t, 8));
     return;
   }
@@ -166,6 +158,12 @@ void matnike(hxint& found) {
   Lsdyctx c;
   c.mat = m;
   for (hxint k = 10; k <= 13; ++k) lsdyset(c, k, 1.0);
+  if (t == 23) {
+    // Every definition of the laminate takes a fresh block; the reader gets
+    // the length the array had before it.
+    c.lamstart = walen(wa::matlamin);
+    waensure(wa::matlamin, c.lamstart + dynalamwords);
+  }
   if (t == 0) {
     // The user's own model number.
     double uv = 0.0;

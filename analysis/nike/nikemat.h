@@ -19,7 +19,8 @@ extern const Matfamily nikefamily;
 
 // "nikemats" in matcmdword: found 1, the material number, the type (tested
 // before anything is stored), header word 7, record words 10 to 13 := 1.0,
-// then the type's reader. Any other word: found 0.
+// for the laminate (23) a fresh block of the lamination array, then the
+// type's reader. Any other word: found 0.
 void matnike(hxint& found);
 
 // The keywords every NIKE3D material shares (damping, density, reference
@@ -31,16 +32,19 @@ void nikecommon(const Lsdymodel& m, Lsdyctx& c, hxint& status);
 // The rows of nikecommon, in the order they are compared.
 std::span<const Lsdyopt> nikecommonrows();
 
+// A keyword of one of the pairs that share a record word was given (the
+// pairs of nikecommon, and "lctpt" and "g1" (54), "lccpt" and "g2" (55) of
+// the thermo-plastic melt): the second of a pair in one definition warns,
+// once.
+void nikepairmark(Lsdyctx& c, const char* word8);
+
 // The end check at ";": a kind of element that the type does not allow is
 // replaced by the type's fallback kind, with its two warnings.
 void nikekindcheck(Lsdyctx& c);
 
-// The descriptor of a NIKE3D material type, null for a type without a
-// reader; nikemodels all of them.
+// The descriptor of a NIKE3D material type, null for a type the family
+// does not have; nikemodels all of them.
 const Lsdymodel* nikemodel(hxint type);
 std::span<const Lsdymodel> nikemodels();
-// True for the types of the family that have no reader here yet (they
-// answer " ... is not built yet").
-bool nikepending(hxint type);
 
 }  // namespace hx

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/deckdata.h"
 #include "analysis/materials/mattable.h"
 #include "analysis/nike/nikemat.h"
 #include "analysis/options/dynaopts.h"
@@ -30,12 +31,21 @@ struct Result {
   int status = -1;
   std::string out;
 };
-// The commands after "nike3d", then "end"; the state stays for check.
-Result session(const std::string& commands) {
+// The commands after "nike3d", then "end" (the file's end with fileends),
+// from a command file, or typed at the terminal, where an input error does
+// not end the run; the state stays for check.
+enum class Feed { file, fileends, terminal };
+Result session(const std::string& commands, Feed feed = Feed::file) {
   analysis::mattitles = Mattitles{};
   hxtest::Hxrun r;
-  r.put("case.hx", "nike3d\n" + commands + "\nend\n");
+  const std::string text = "nike3d\n" + commands + (feed == Feed::fileends ? "\n" : "\nend\n");
   Result res;
+  if (feed == Feed::terminal) {
+    res.status = r.run({"-nogui"}, text);
+    res.out = r.out;
+    return res;
+  }
+  r.put("case.hx", text);
   res.status = r.run({"-nogui", "i=case.hx"});
   res.out = r.out;
   return res;
@@ -115,11 +125,22 @@ TEST(Nikemats, EveryCommonKeywordStoresItsWords) {
 // The types built, with their titles and their own keywords.
 struct Own {
   const char* key;  // synonyms separated by "/"
-  const char* prompt;  // the prompt, or the item text of a list
+  const char* prompt;  // the (first) prompt, or the item text of a list
   hxint word;          // the word of the value, or of a list's first value
   bool list = false;
-  double stored = 4.5;  // what the typed 4.5 leaves in the word
+  double stored = 4.5;  // what the typed value leaves in the word
+  const char* typed = " 4.5";  // the operands after the keyword
+  // The laminate's lists: the list k of its block (the word the block's
+  // k * 48 + 1), or, for 13, the angle list of the ply chain.
+  hxint block = -1;
 };
+constexpr hxint chain = 13;
+// The 21 terms of a matrix, each 4.5.
+const std::string matrix = [] {
+  std::string s;
+  for (int k = 0; k < 21; ++k) s += " 4.5";
+  return s;
+}();
 struct Type {
   hxint type;
   const char* title;
@@ -239,6 +260,146 @@ const std::vector<Type>& types() {
         {"xcom", " Center of mass x-coordinate:", 46},
         {"ycom", " Center of mass y-coordinate:", 47},
         {"zcom", " Center of mass z-coordinate:", 48}}},
+      {2,
+       "material type # 2  (Orthotropic Elastic)",
+       {{"ea", " ea:", 21},
+        {"eb", " eb:", 22},
+        {"ec", " ec:", 23},
+        {"prba", " prba:", 29},
+        {"prca", " prca:", 30},
+        {"prcb", " prcb:", 31},
+        {"gab", " Gab:", 37},
+        {"gbc", " Gbc:", 38},
+        {"gca", " Gca:", 39},
+        {"aopt", " material axis option:", 45},
+        {"xp", " xp:", 53},
+        {"yp", " yp:", 54},
+        {"zp", " zp:", 55},
+        {"a1/ax", " a1:", 53},
+        {"a2/ay", " a2:", 54},
+        {"a3/az", " a3:", 55},
+        {"d1/dx", " d1:", 61},
+        {"d2/dy", " d2:", 62},
+        {"d3/dz", " d3:", 63}}},
+      {7,
+       "material type # 7  (Thermal Ortropic Elastic)",
+       {{"ea", " Ea:", 21},
+        {"eb", " Eb:", 22},
+        {"ec", " Ec:", 23},
+        {"prba", " prba:", 29},
+        {"prca", " prca:", 30},
+        {"prcb", " prcb:", 31},
+        {"alpa", " Alpha-a:", 32},
+        {"alpb", " Alpha-b:", 33},
+        {"alpc", " Alpha-c:", 34},
+        {"gab", " Gab:", 37},
+        {"gbc", " Gbc:", 38},
+        {"gca", " Gca:", 39},
+        {"aopt", " material axis option:", 45},
+        {"xp", " Xp:", 53},
+        {"yp", " Yp:", 54},
+        {"zp", " Zp:", 55},
+        {"a1", " a1:", 53},
+        {"a2", " a2:", 54},
+        {"a3", " a3:", 55},
+        {"d1", " d1:", 61},
+        {"d2", " d2:", 62},
+        {"d3", " d3:", 63}}},
+      {13,
+       "material type # 13 (General Anisotropic Thermo-Elastic)",
+       {{"matrix", " next component in compliance matrix:", 21, false, 4.5, matrix.c_str()},
+        {"alpha1", " alpha1:", 42},
+        {"alpha2", " alpha2:", 43},
+        {"alpha3", " alpha3:", 44},
+        {"aopt", " material axis option:", 45},
+        {"xp", " xp:", 46},
+        {"yp", " yp:", 47},
+        {"zp", " zp:", 48},
+        {"a1", " a1:", 46},
+        {"a2", " a2:", 47},
+        {"a3", " a3:", 48},
+        {"d1", " d1:", 49},
+        {"d2", " d2:", 50},
+        {"d3", " d3:", 51}}},
+      {16,
+       "material type # 16 (Thermo-Plastic Melt)",
+       {{"lcyt", " Load curve:", 21},
+        {"lypt", " Load curve:", 22},
+        {"lyet", " Load curve:", 23},
+        {"fsm", " Flow strength model:", 24, false, 3.0, " 3"},
+        {"ffm", " Fluid flow model:", 25, false, 3.0, " 3"},
+        {"vgm", " Void growth model:", 26, false, 2.0, " 2"},
+        {"lsm", " Liquid-Solid Model:", 27, false, 1.0},
+        {"vardb", " Variable for Database:", 28, false, 3.0, " 3"},
+        {"bulk", " Bulk Modulus:", 29},
+        {"lcyst/lcist", " Load curve:", 30},
+        {"lcptt/lcfst", " Load curve:", 31},
+        {"lcsrt", " Load curve:", 32},
+        {"lcscbt", " Load curve:", 33},
+        {"lcsent", " Load curve:", 34},
+        {"lcsck1t", " Load curve:", 37},
+        {"lcsen1t", " Load curve:", 38},
+        {"lcrck2t", " Load curve:", 39},
+        {"lcfren2t", " Load curve:", 40},
+        {"lcsren3t", " Load curve:", 41},
+        {"lcfvt", " Load curve:", 45},
+        {"ivs", " Initial void strain:", 53},
+        {"lctpt", " Load curve:", 54},
+        {"g1", " First Gurson parameter:", 54},
+        {"lccpt", " Load curve:", 55},
+        {"g2", " Second Gurson parameter:", 55},
+        {"cemf", " Consistent elastic moduli flag:", 60, false, 1.0},
+        {"lcfsft", " Load curve:", 61}}},
+      {17,
+       "material type # 17 (Foundation Boundary Spring)",
+       {{"matrix", " next stiffness matrix term:", 21, false, 4.5, matrix.c_str()}}},
+      {18,
+       "material type # 18 (Transv. Isotropic Hyperelasticity)",
+       {{"c1", " Mooney-Rivlin Coefficient, C1:", 21},
+        {"c2", " Mooney-Rivlin Coefficient, C2:", 22},
+        {"c3", " Exponential Stress Coefficient:", 23},
+        {"c4", " Fiber Uncrimping Coefficient:", 24},
+        {"c5", " Modulus of Straightened Fibers:", 25},
+        {"k", " Bulk Modulus:", 29},
+        {"lambda", " Fiber stretch for fibers:", 30},
+        {"isf", " Initial stretch flag:", 37, false, 1.0},
+        {"lcis", " Load curve for initial stretch:", 38},
+        {"aflg", " Augmented Lagrangian flag:", 39},
+        {"altol", " Lagrangian tolerance:", 40},
+        {"aopt", " Material axes option:", 45, false, 2.0, " 2"},
+        {"nodes", " node1:", 53, false, 4.5, " 4.5 4.5 4.5"},
+        {"pt", " xp:", 53, false, 4.5, " 4.5 4.5 4.5"},
+        {"avec", " a1:", 53, false, 4.5, " 4.5 4.5 4.5"},
+        {"dvec", " d1:", 61, false, 4.5, " 4.5 4.5 4.5"}}},
+      {23,
+       "material type # 23 (Thermal Orthotropic Elastic Laminate)",
+       {{"ea", "ea", 0, true, 4.5, " 4.5", 0},
+        {"eb", "eb", 0, true, 4.5, " 4.5", 1},
+        {"ec", "ec", 0, true, 4.5, " 4.5", 2},
+        {"vba", "vba", 0, true, 4.5, " 4.5", 3},
+        {"vca", "vca", 0, true, 4.5, " 4.5", 4},
+        {"vcb", "vcb", 0, true, 4.5, " 4.5", 5},
+        {"aa", "aa", 0, true, 4.5, " 4.5", 6},
+        {"ab", "ab", 0, true, 4.5, " 4.5", 7},
+        {"ac", "ac", 0, true, 4.5, " 4.5", 8},
+        {"gab", "gab", 0, true, 4.5, " 4.5", 9},
+        {"gbc", "gbc", 0, true, 4.5, " 4.5", 10},
+        {"gca", "gca", 0, true, 4.5, " 4.5", 11},
+        {"t", "temperature:", 0, true, 4.5, " 4.5", 12},
+        {"aopt", " material axes option:", 45},
+        {"xp", " xp:", 53},
+        {"yp", " yp:", 54},
+        {"zp", " zp:", 55},
+        {"a1/ax", " a1:", 53},
+        {"a2/ay", " a2:", 54},
+        {"a3/az", " a3:", 55},
+        {"v1/vx", " v1:", 53},
+        {"v2/vy", " v2:", 54},
+        {"v3/vz", " v3:", 55},
+        {"d1/dx", " d1:", 61},
+        {"d2/dy", " d2:", 62},
+        {"d3/dz", " d3:", 63},
+        {"beta", "material angle", 0, true, 4.5, " 4.5", chain}}},
       {35,
        "material type # 35 (Elastic-Plastic w. Forming Diagram)",
        {{"e", " Young's Modulus:", 21},
@@ -257,9 +418,21 @@ const std::vector<Type>& types() {
   return all;
 }
 
+// The value a row leaves: its record word, its list of the laminate's
+// block, or the angle list the laminate's ply-chain reference names.
+double stored(const Own& r) {
+  if (r.block < 0) return w(2, r.word);
+  if (r.block == chain) {
+    const std::vector<double> a = matangles(static_cast<hxint>(w(2, 179)));
+    return a.size() == 1 ? a[0] : -1.0;
+  }
+  return wareal(wa::matlamin, static_cast<hxint>(w(2, 100)) + 48 * r.block + 1);
+}
+
 // Every keyword of every type built, typed in a definition of its type (a
-// shell where the type wants one): the value in its word, the row's prompt,
-// the type's title and header word; each type's table holds these rows only.
+// shell where the type wants one): the value in its word, the row's prompt
+// (the one the input asks at, heard when the file ends there), the type's
+// title and header word; each type's table holds these rows only.
 TEST(Nikemats, EveryTypeKeywordStoresItsWord) {
   for (const Type& t : types()) {
     const Lsdymodel* m = nikemodel(t.type);
@@ -269,17 +442,22 @@ TEST(Nikemats, EveryTypeKeywordStoresItsWord) {
         SCOPED_TRACE(std::to_string(t.type) + " " + key);
         const bool shells = t.type == 19 || t.type == 35;
         // The hardening parameter must lie below 1.
-        const std::string value = r.stored == 0.5 ? " 0.5" : " 4.5";
-        const Result res = session("nikemats 2 " + std::to_string(t.type) + (shells ? " shell " : " ") + key +
-                                   value + (r.list ? " ; ;" : " ;"));
+        const std::string value = r.stored == 0.5 ? " 0.5" : r.typed;
+        const std::string start = "nikemats 2 " + std::to_string(t.type) + (shells ? " shell " : " ") + key;
+        const Result res = session(start + value + (r.list ? " ; ;" : " ;"));
         ASSERT_EQ(res.status, 0) << res.out;
         EXPECT_EQ(hxtest::countin(res.out, "warning"), 0) << res.out;
-        EXPECT_DOUBLE_EQ(w(2, r.word), r.stored);
+        EXPECT_DOUBLE_EQ(stored(r), r.stored);
         EXPECT_EQ(h(2, 7), t.type);
         EXPECT_EQ(line(2), padded(t.title));
         const Lsdyopt* o = lsdyfind(m->opts, word8(key).c_str());
         ASSERT_NE(o, nullptr);
-        EXPECT_STREQ(o->prompt, r.prompt);
+        if (o->kind != Lsdykind::hook) {
+          EXPECT_STREQ(o->prompt, r.prompt);
+        }
+        const std::string asked = r.list ? " next " + std::string(r.prompt) + " or ; :" : r.prompt;
+        const Result ended = session(start, Feed::fileends);
+        EXPECT_NE(ended.out.find(asked + "\n error - end of input"), std::string::npos) << ended.out;
       }
     }
     EXPECT_EQ(m->opts.size(), t.rows.size()) << t.type;
@@ -358,6 +536,11 @@ TEST(Nikemats, SharedRecordWordsWarn) {
       {"nikemats 1 1 shloc 1 sarea 2 propt 1 bmcross 3 ;", 2, 19, 3.0},
       {"nikemats 1 1 sarea 2 sarea 3 ;", 0, 14, 3.0},
       {"nikemats 1 1 sloc 1 ;\nnikemats 1 1 sarea 2 ;", 0, 14, 2.0},
+      {"nikemats 1 16 lctpt 3 g1 0.5 ;", 1, 54, 0.5},
+      {"nikemats 1 16 g2 0.5 lccpt 3 lccpt 4 ;", 1, 55, 4.0},
+      {"nikemats 1 16 lctpt 3 g1 0.5 lccpt 1 g2 2 ;", 2, 55, 2.0},
+      {"nikemats 1 16 g1 1 g1 2 ;", 0, 54, 2.0},
+      {"nikemats 1 16 lctpt 1 ;\nnikemats 1 16 g1 2 ;", 0, 54, 2.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.commands);
@@ -368,6 +551,9 @@ TEST(Nikemats, SharedRecordWordsWarn) {
   }
   EXPECT_NE(session("nikemats 1 1 sloc 1 sarea 2 ;").out.find(
                 " warning - sloc and sarea share record word 14; the later value is kept"),
+            std::string::npos);
+  EXPECT_NE(session("nikemats 1 16 g1 1 lctpt 2 ;").out.find(
+                " warning - lctpt and g1 share record word 54; the later value is kept"),
             std::string::npos);
 }
 
@@ -444,9 +630,9 @@ TEST(Nikemats, ElementKindCheck) {
   }
 }
 
-// A type without a reader is refused before anything is stored: the
-// material keeps its type and thicknesses; a type of the family still to
-// come says so.
+// A type the family does not have is refused before anything is stored:
+// the material keeps its type and thicknesses. Every type of the family has
+// its reader, and no other type has one.
 TEST(Nikemats, IllegalTypeStoresNothing) {
   const Result res = session("nikemats 3 1 thick 0.5 ;\nnikemats 3 22 ;");
   EXPECT_NE(res.status, 0);
@@ -456,10 +642,18 @@ TEST(Nikemats, IllegalTypeStoresNothing) {
   const Result big = session("nikemats 3 1 ;\nnikemats 3 1e9 ;");
   EXPECT_NE(big.status, 0);
   EXPECT_EQ(h(3, 7), 1);
-  const Result later = session("nikemats 4 2 e 1 ;");
-  EXPECT_NE(later.out.find(" error - nikemats material type        2 is not built yet"), std::string::npos)
-      << later.out;
-  EXPECT_EQ(matnums.maxmatno, 1);
+  const std::vector<hxint> family = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23, 35};
+  for (hxint t = -2; t <= 60; ++t)
+    EXPECT_EQ(nikemodel(t) != nullptr, std::find(family.begin(), family.end(), t) != family.end()) << t;
+  EXPECT_EQ(nikemodels().size(), family.size());
+  for (hxint t : {21, 22, 24, 36}) {
+    const Result other = session("nikemats 4 " + std::to_string(t) + " ;");
+    EXPECT_NE(other.out.find(" error - illegal material type number " + std::string(8 - std::to_string(t).size(), ' ') +
+                             std::to_string(t) + "\n"),
+              std::string::npos)
+        << other.out;
+    EXPECT_EQ(matnums.maxmatno, 1) << t;
+  }
 }
 
 // A hardening parameter of 1 or more or below 0 is refused with its message
@@ -515,6 +709,195 @@ TEST(Nikemats, UnknownKeyword) {
   EXPECT_NE(res.status, 0);
   EXPECT_NE(res.out.find(" error - keyword dens     not a recognized material option\n"), std::string::npos)
       << res.out;
+}
+
+// The axes words of the orthotropic type: a point and a vector share their
+// words, the later value kept; the thermal orthotropic type has no "ax",
+// which goes to the common keywords and is refused there.
+TEST(Nikemats, OrthotropicAxesShareWords) {
+  const Result res = session("nikemats 1 2 ax 1.0 a1 1.5 ;\nnikemats 2 2 a1 1.0 xp 2.0 ;");
+  ASSERT_EQ(res.status, 0) << res.out;
+  EXPECT_DOUBLE_EQ(w(1, 53), 1.5);
+  EXPECT_DOUBLE_EQ(w(2, 53), 2.0);
+  const Result thermal = session("nikemats 1 7 ax 1.0 ;");
+  EXPECT_NE(thermal.status, 0);
+  EXPECT_NE(thermal.out.find(" error - keyword ax       not a recognized material option\n"), std::string::npos)
+      << thermal.out;
+}
+
+// The 21 terms of "matrix": packed in words 21 to 41 for the general
+// anisotropic type, the upper triangle of the 6 x 6 stiffness row by row for
+// the foundation spring (row i in group i + 2 from field i on). A file that
+// ends inside the matrix keeps the terms read before, and no other word
+// changes.
+TEST(Nikemats, MatrixTermsReachTheirWords) {
+  std::string terms;
+  for (int k = 1; k <= 21; ++k) terms += " " + std::to_string(k);
+  const std::vector<hxint> triangle = {21, 22, 23, 24, 25, 26, 30, 31, 32, 33, 34,
+                                       39, 40, 41, 42, 48, 49, 50, 57, 58, 66};
+  struct Case {
+    hxint type;
+    std::vector<hxint> words;
+  };
+  std::vector<hxint> packed;
+  for (hxint k = 21; k <= 41; ++k) packed.push_back(k);
+  for (const Case& c : {Case{13, packed}, Case{17, triangle}}) {
+    SCOPED_TRACE(c.type);
+    const Result res = session("nikemats 1 " + std::to_string(c.type) + " matrix" + terms + " ;");
+    ASSERT_EQ(res.status, 0) << res.out;
+    for (hxint k = 21; k <= 68; ++k) {
+      const auto at = std::find(c.words.begin(), c.words.end(), k);
+      EXPECT_DOUBLE_EQ(w(1, k), at == c.words.end() ? 0.0 : static_cast<double>(at - c.words.begin() + 1)) << k;
+    }
+  }
+  // Term (2, 4) of the spring is its ninth; term (6, 6) its last.
+  EXPECT_EQ(triangle[8], 32);
+  const Result cut = session("nikemats 1 13 alpha1 7 matrix 1 2 3 4 5 6 7 8 9 10", Feed::fileends);
+  EXPECT_NE(cut.status, 0);
+  EXPECT_NE(cut.out.find(" next component in compliance matrix:\n error - end of input"), std::string::npos)
+      << cut.out;
+  for (hxint k = 21; k <= 30; ++k) EXPECT_DOUBLE_EQ(w(1, k), k - 20.0) << k;
+  for (hxint k = 31; k <= 41; ++k) EXPECT_DOUBLE_EQ(w(1, k), 0.0) << k;
+  EXPECT_DOUBLE_EQ(w(1, 42), 7.0);
+}
+
+// The transversely isotropic hyperelastic type: the axes option is 0, 1 or
+// 2 (another value is not stored, reported, and ends the command), the
+// initial stretch flag 0 or 1.0, the tolerance also global, and the points
+// and vectors three values each.
+TEST(Nikemats, HyperelasticAxesFlagsAndTolerance) {
+  const Result res =
+      session("nikemats 1 18 aopt 2 isf 4 altol 0.25 nodes 1 2 3 dvec 4 5 6 ;\nnikemats 2 18 isf 0 avec 7 8 9 ;");
+  ASSERT_EQ(res.status, 0) << res.out;
+  EXPECT_DOUBLE_EQ(w(1, 45), 2.0);
+  EXPECT_DOUBLE_EQ(w(1, 37), 1.0);
+  EXPECT_DOUBLE_EQ(w(1, 40), 0.25);
+  EXPECT_DOUBLE_EQ(dynaopt().altol, 0.25);
+  for (hxint k = 0; k < 3; ++k) {
+    EXPECT_DOUBLE_EQ(w(1, 53 + k), k + 1.0);
+    EXPECT_DOUBLE_EQ(w(1, 61 + k), k + 4.0);
+    EXPECT_DOUBLE_EQ(w(2, 53 + k), k + 7.0);
+  }
+  EXPECT_DOUBLE_EQ(w(2, 37), 0.0);
+  const Result bad = session("nikemats 1 18 aopt 1 ;\nnikemats 1 18 aopt 3 k 5 ;");
+  EXPECT_NE(bad.status, 0);
+  EXPECT_NE(bad.out.find(" error - invalid material axes option\n"), std::string::npos) << bad.out;
+  EXPECT_DOUBLE_EQ(w(1, 45), 1.0);
+  EXPECT_DOUBLE_EQ(w(1, 29), 0.0);
+  const Result cut = session("nikemats 1 18 pt 1 2", Feed::fileends);
+  EXPECT_NE(cut.out.find(" zp:\n error - end of input"), std::string::npos) << cut.out;
+  EXPECT_DOUBLE_EQ(w(1, 54), 2.0);
+}
+
+// The selectors of the thermo-plastic melt: each within its range is
+// stored as a real; one outside is not stored, prints its message, and the
+// input error ends the file (the words before it stay).
+TEST(Nikemats, MeltSelectorsCheckedBeforeStoring) {
+  struct Case {
+    const char* key;
+    hxint word;
+    int good, bad;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"fsm", 24, 3, 4, " error - invalid flow strength model"},
+      {"ffm", 25, 3, -1, " error - invalid fluid flow model"},
+      {"vgm", 26, 2, 3, " error - invalid void growth model"},
+      {"vardb", 28, 3, 4, " error - invalid liquid-solid transition model"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const std::string k = c.key;
+    const Result res = session("nikemats 1 16 " + k + " " + std::to_string(c.good) + " ;\nnikemats 1 16 bulk 9 " + k +
+                               " " + std::to_string(c.bad) + " ivs 2 ;");
+    EXPECT_NE(res.status, 0);
+    EXPECT_NE(res.out.find(std::string(c.message) + "\n"), std::string::npos) << res.out;
+    EXPECT_EQ(hxtest::countin(res.out, " error - "), 1) << res.out;
+    EXPECT_DOUBLE_EQ(w(1, c.word), c.good);
+    EXPECT_DOUBLE_EQ(w(1, 29), 9.0);
+    EXPECT_DOUBLE_EQ(w(1, 53), 0.0);
+  }
+  const Result flags = session("nikemats 1 16 lsm 5 cemf 2 lcist 3 lcyst 4 ;");
+  ASSERT_EQ(flags.status, 0) << flags.out;
+  EXPECT_DOUBLE_EQ(w(1, 27), 1.0);
+  EXPECT_DOUBLE_EQ(w(1, 60), 1.0);
+  EXPECT_DOUBLE_EQ(w(1, 30), 4.0);
+  EXPECT_EQ(hxtest::countin(flags.out, "warning"), 0) << flags.out;
+}
+
+// The laminate's records read back: its block of 624 words in the
+// lamination array (list k at words 48k + 1 to 48k + 48 of the block, the
+// block's place in word 100), the longest list in word 21, each "beta" a
+// new record of the ply chain (its position in word 179), a shell.
+TEST(Nikemats, LaminateBlockAndPlyChain) {
+  std::string full;
+  for (int k = 1; k <= 48; ++k) full += " " + std::to_string(k);
+  const Result res = session("nikemats 1 23 beam ea" + full + " ; t 10 20 ; gab 1 2 3 ; vba 1 2 3 4 5 ; "
+                             "beta 30 60 ; beta 0 45 90 ; ;");
+  ASSERT_EQ(res.status, 0) << res.out;
+  EXPECT_NE(res.out.find(" warning - material type 23 can only be used for shells\n"
+                         " warning   automatically set to shell type\n"),
+            std::string::npos)
+      << res.out;
+  EXPECT_EQ(h(1, 3), 3);
+  EXPECT_EQ(h(1, 7), 23);
+  EXPECT_EQ(walen(wa::matlamin), 624);
+  EXPECT_DOUBLE_EQ(w(1, 100), 0.0);
+  EXPECT_DOUBLE_EQ(w(1, 21), 48.0);
+  // The block: list k's values from block word 48k + 1, zero after them.
+  struct List {
+    hxint k;
+    std::vector<double> values;
+  };
+  std::vector<double> ea;
+  for (int k = 1; k <= 48; ++k) ea.push_back(k);
+  const List lists[] = {{0, ea}, {12, {10, 20}}, {9, {1, 2, 3}}, {3, {1, 2, 3, 4, 5}}, {1, {}}};
+  for (const List& l : lists)
+    for (hxint i = 0; i < 48; ++i) {
+      const double want = i < static_cast<hxint>(l.values.size()) ? l.values[static_cast<std::size_t>(i)] : 0.0;
+      EXPECT_DOUBLE_EQ(wareal(wa::matlamin, 48 * l.k + i + 1), want) << l.k << " " << i;
+    }
+  // The chain: a record at 1 (link 5, 2 angles), one at 5 (link 10, 3
+  // angles), the terminator at 10; the material keeps the last.
+  const std::vector<double> words = {5, 2, 30, 60, 10, 3, 0, 45, 90, -1};
+  ASSERT_EQ(walen(wa::shmatang), 10);
+  for (hxint k = 1; k <= 10; ++k) EXPECT_DOUBLE_EQ(wareal(wa::shmatang, k), words[static_cast<std::size_t>(k - 1)]) << k;
+  EXPECT_DOUBLE_EQ(w(1, 179), 5.0);
+  EXPECT_EQ(matangles(5), (std::vector<double>{0, 45, 90}));
+  EXPECT_EQ(matangles(1), (std::vector<double>{30, 60}));
+}
+
+// Every definition of a laminate takes a fresh block and starts with no
+// angle list; the longest list grows from the word's former value; a list
+// cut short keeps its values, ends the command and leaves the longest list
+// as it was.
+TEST(Nikemats, LaminateRedefinedAndCutShort) {
+  const Result res = session("nikemats 1 23 ea 1 2 3 4 5 ; gab 1 2 3 ; beta 10 ; ;\n"
+                             "nikemats 1 23 eb 7 ; ;\nnikemats 2 23 ;");
+  ASSERT_EQ(res.status, 0) << res.out;
+  EXPECT_EQ(walen(wa::matlamin), 3 * 624);
+  EXPECT_DOUBLE_EQ(w(1, 100), 624.0);
+  EXPECT_DOUBLE_EQ(w(2, 100), 1248.0);
+  EXPECT_DOUBLE_EQ(w(1, 21), 5.0);
+  EXPECT_DOUBLE_EQ(w(1, 179), -1.0);
+  EXPECT_DOUBLE_EQ(w(2, 179), -1.0);
+  EXPECT_DOUBLE_EQ(wareal(wa::matlamin, 5), 5.0);  // the first block stays
+  EXPECT_DOUBLE_EQ(wareal(wa::matlamin, 624 + 49), 7.0);
+  // Ten values a line: a terminal line holds 80 characters.
+  std::string many;
+  for (int k = 1; k <= 49; ++k) many += (k % 10 == 0 ? "\n" : " ") + std::to_string(k);
+  const Result cut = session("nikemats 1 23 ea 1 2 ; ;\nnikemats 1 23 gca" + many + " ; t 5 ; ;", Feed::terminal);
+  EXPECT_NE(cut.out.find(" error - too many items in the list"), std::string::npos) << cut.out;
+  EXPECT_DOUBLE_EQ(w(1, 21), 2.0);
+  const hxint b = static_cast<hxint>(w(1, 100));
+  EXPECT_EQ(b, 624);
+  EXPECT_DOUBLE_EQ(wareal(wa::matlamin, b + 11 * 48 + 1), 1.0);
+  EXPECT_DOUBLE_EQ(wareal(wa::matlamin, b + 11 * 48 + 48), 48.0);
+  EXPECT_DOUBLE_EQ(wareal(wa::matlamin, b + 12 * 48 + 1), 0.0);
+  const Result angles = session("nikemats 1 23 beta 10 20", Feed::fileends);
+  EXPECT_NE(angles.out.find(" next material angle or ; :\n error - end of input"), std::string::npos) << angles.out;
+  EXPECT_DOUBLE_EQ(w(1, 179), -1.0);
+  EXPECT_LE(walen(wa::shmatang), 1);
 }
 
 }  // namespace niketest
