@@ -153,6 +153,7 @@ void matnike(hxint& found) {
     inputerrtext(" error - illegal material type number " + fmti(t, 8));
     return;
   }
+  matclaim(m);
   raisemaxmat(m);
   setmatint(m, Matint::model, t);
   Lsdyctx c;

@@ -53,7 +53,8 @@ constexpr Lsdyopt transientcreep[] = {
 };
 
 // The keywords of kind hook read at their row's prompt into their row's
-// word, the value kept as these helpers say.
+// word, the value kept as these helpers say. The engine calls a model's
+// hook only for a row of the model's own table, so the row is found.
 const Lsdyopt& rowof(const Lsdymodel& m, const char* word) { return *lsdyfind(m.opts, word); }
 Lsdystep stepof(bool read) { return read ? Lsdystep::next : Lsdystep::ended; }
 

@@ -1,9 +1,13 @@
 // The NIKE3D material command: every common keyword row run through a
 // whole command file against the record layout (word, copies, prompt), the
 // types built with their titles and words, the element-kind check at ";",
-// the shared record words, the titles, and the refusals.
+// the shared record words, the titles, the refusals, the matrices and
+// checked selectors, the laminate's block and ply chain, and the
+// end-to-end case of the directional types read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,7 @@
 #include "core/matrec.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "tests/analysis/lsdysession.h"
 #include "tests/support/matrun.h"
 #include "tests/support/session.h"
 
@@ -656,6 +661,20 @@ TEST(Nikemats, IllegalTypeStoresNothing) {
   }
 }
 
+// A definition over a slot that the NASTRAN materials placed warns and
+// makes the slot a numbered material; a refused type claims nothing.
+TEST(Nikemats, DefinitionOverNastranSlotWarns) {
+  const Result refused = session("nastmats 7 1 e 1 ;\nnikemats 2 22 ;");
+  EXPECT_EQ(count(refused.out, "overwrites a NASTRAN material slot"), 0) << refused.out;
+  EXPECT_NE(matowner(2), Outcode::none);
+  const Result res = session("nastmats 7 1 e 1 ;\nnikemats 2 1 e 5 ;");
+  ASSERT_EQ(res.status, 0) << res.out;
+  EXPECT_NE(res.out.find(" warning - material        2 overwrites a NASTRAN material slot\n"), std::string::npos)
+      << res.out;
+  EXPECT_EQ(matowner(2), Outcode::none);
+  EXPECT_DOUBLE_EQ(w(2, 21), 5.0);
+}
+
 // A hardening parameter of 1 or more or below 0 is refused with its message
 // and an input error (which ends a command file); the word keeps its value.
 TEST(Nikemats, HardeningParameterOutsideZeroToOneRefused) {
@@ -898,6 +917,43 @@ TEST(Nikemats, LaminateRedefinedAndCutShort) {
   EXPECT_NE(angles.out.find(" next material angle or ; :\n error - end of input"), std::string::npos) << angles.out;
   EXPECT_DOUBLE_EQ(w(1, 179), -1.0);
   EXPECT_LE(walen(wa::shmatang), 1);
+}
+
+// The end-to-end case of the directional, melt and laminate types, read
+// back: the record and header words of each material, the global
+// tolerance, the laminate's block and its two angle lists.
+TEST(Nikemats, TheCaseOfTheDirectionalTypesLeavesItsRecords) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  ASSERT_EQ(lsdysession::runcase(src, "nike-aniso-materials"), 1);
+  const struct {
+    hxint m, k;
+    double v;
+  } words[] = {{1, 10, 1.0}, {1, 21, 2e11}, {1, 23, 1e10}, {1, 29, 0.3}, {1, 37, 5e9},  {1, 45, 2},
+               {1, 53, 1},   {1, 62, 1},    {1, 63, 0},    {2, 32, 1e-5}, {2, 33, 2e-5}, {2, 53, 1},
+               {2, 55, 3},   {3, 21, 1},    {3, 22, 0},    {3, 27, 1},    {3, 36, 2},    {3, 41, 2},
+               {3, 42, 1e-5}, {3, 45, 1},   {3, 48, 1},    {4, 21, 1e6},  {4, 22, 0},    {4, 30, 1e6},
+               {4, 39, 1e6}, {4, 48, 1e3},  {4, 57, 1e3},  {4, 66, 1e3},  {4, 27, 0},    {5, 21, 1e3},
+               {5, 29, 1e6}, {5, 37, 1},    {5, 40, 0.01}, {5, 45, 0},    {5, 53, 1},    {5, 55, 3},
+               {6, 21, 1},   {6, 24, 3},    {6, 26, 2},    {6, 27, 1},    {6, 29, 1e9},  {6, 30, 4},
+               {6, 54, 1.5}, {6, 60, 1},    {7, 21, 2},    {7, 100, 0},   {7, 179, 5},   {7, 45, 0},
+               {8, 26, 2},   {8, 24, 0},    {8, 13, 1.0}};
+  for (const auto& x : words) EXPECT_EQ(w(x.m, x.k), x.v) << "material " << x.m << " word " << x.k;
+  const struct {
+    hxint m, k, v;
+  } headers[] = {{1, 3, 0}, {1, 7, 2}, {2, 7, 7}, {4, 7, 17}, {5, 3, 0}, {5, 7, 18}, {7, 3, 3}, {7, 7, 23}, {8, 7, 16}};
+  for (const auto& x : headers) EXPECT_EQ(h(x.m, x.k), x.v) << "material " << x.m << " header " << x.k;
+  EXPECT_EQ(line(3), padded("material type # 13 (General Anisotropic Thermo-Elastic)"));
+  EXPECT_EQ(dynaopt().altol, 0.01);
+  ASSERT_EQ(walen(wa::matlamin), 624);
+  const struct {
+    hxint k;
+    double v;
+  } block[] = {{1, 1e11}, {2, 1.1e11}, {3, 0}, {433, 4e9}, {577, 20}, {578, 200}};
+  for (const auto& x : block) EXPECT_EQ(wareal(wa::matlamin, x.k), x.v) << "block word " << x.k;
+  EXPECT_EQ(matangles(1), (std::vector<double>{0, 90}));
+  EXPECT_EQ(matangles(5), (std::vector<double>{0, 45, 90}));
+  EXPECT_EQ(walen(wa::shmatang), 10);
 }
 
 }  // namespace niketest
