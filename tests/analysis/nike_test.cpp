@@ -665,7 +665,7 @@ TEST(Nikemats, IllegalTypeStoresNothing) {
 // makes the slot a numbered material; a refused type claims nothing.
 TEST(Nikemats, DefinitionOverNastranSlotWarns) {
   const Result refused = session("nastmats 7 1 e 1 ;\nnikemats 2 22 ;");
-  EXPECT_EQ(count(refused.out, "overwrites a NASTRAN material slot"), 0) << refused.out;
+  EXPECT_EQ(hxtest::countin(refused.out, "overwrites a NASTRAN material slot"), 0) << refused.out;
   EXPECT_NE(matowner(2), Outcode::none);
   const Result res = session("nastmats 7 1 e 1 ;\nnikemats 2 1 e 5 ;");
   ASSERT_EQ(res.status, 0) << res.out;
