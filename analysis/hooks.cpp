@@ -26,6 +26,8 @@
 #include "analysis/nike/nikemat.h"
 #include "analysis/options/dynaopts.h"
 #include "analysis/options/optcmds.h"
+#include "analysis/topaz/topazmats.h"
+#include "analysis/topaz/topazopts.h"
 #include "core/codetable.h"
 #include "core/runreset.h"
 #include "input/builtins.h"

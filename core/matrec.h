@@ -52,6 +52,7 @@ enum class Matint : hxint {
   elclass = 3,    // element class (matclass::): 0 solid, 1 thick shell, 2 beam, 3 shell, 5 SPH
   display = 5,  // display flag: 1 shown
   nastid = 6,   // NASTRAN family: the material or property identifier of the slot
+  tzcurve = 6,  // TOPAZ3D: the thermal generation curve, a signed load curve number
   model = 7,    // the material model (LS-DYNA type)
   fluentcell = 7,  // Fluent: the cell type (0 to 2 valid)
   eos = 8,      // equation-of-state type, at least 1 when the material has one

@@ -1,14 +1,12 @@
-// Material commands: the handlers through which the control and merge
-// phases offer a word to the material definitions of one code. The LS-DYNA
-// command is built (analysis/materials/lsdymat), the DYNA3D one
-// (analysis/dyna3d/dynamat), the NIKE3D one (analysis/nike/nikemat), the
-// MARC, Fluent and ICFEP ones in
-// analysis/marc, the PATRAN and STAR-CD ones (analysis/materials/patranmats,
-// analysis/materials/starmats); the handlers of the other codes are
-// first forms that take only their own command words, which say that they
-// are not built and take their operands. Handlers that take only the
-// found flag read the word from matcmdword (geometry/curves/curves2d.h); the
-// others are given the word and its length.
+// The material commands of every code, reached through the code table
+// (core/codetable): the LS-DYNA command is in analysis/materials/lsdymat,
+// the DYNA3D one in analysis/dyna3d/dynamat, the NIKE3D one in
+// analysis/nike/nikemat, the MARC, Fluent and ICFEP ones in analysis/marc,
+// the PATRAN and STAR-CD ones in analysis/materials/patranmats and
+// analysis/materials/starmats, the TOPAZ3D and ES3D one in analysis/topaz.
+// Handlers that take only the found flag read the word from matcmdword
+// (geometry/curves/curves2d.h); the others are given the word and its
+// length.
 #pragma once
 
 #include "core/outcode.h"
@@ -25,7 +23,6 @@ void matdyna3d(hxint& found);
 // The LS-DYNA material commands "lsdymats", "lsdyeos" and "lsdythmt" (the
 // word in matcmdword, while parm::defcode names a code).
 void matlsdyna(hxint& found);
-void mattopaz(const char* word, hxint& found, hxint n);
 void matabaqus(const char* word, hxint& found, hxint n);
 void matansys(const char* word, hxint& found, hxint n);
 void matmarc(const char* word, hxint& found, hxint n);

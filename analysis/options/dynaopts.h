@@ -3,9 +3,10 @@
 // body loads during dynamic relaxation, the spring back and the staged
 // construction), and the LS-DYNA parts of the option blocks dynaopt (body
 // loads, ASCII history files, binary extent, nodal force groups, spring
-// forward) and dynadb (Brode, ADAMS, binary databases, AVS/MPGS/MOVIE and
-// SSSTAT extents, format, cross sections, FSI, superplastic forming, and
-// the counts of the condition commands). Every field holds its start value
+// forward, and the TOPAZ3D options with their emissivity table emisstab)
+// and dynadb (Brode, ADAMS, binary databases, AVS/MPGS/MOVIE and SSSTAT
+// extents, format, cross sections, FSI, superplastic forming, and the
+// counts of the condition commands). Every field holds its start value
 // from program start; the option words set them and nothing resets them.
 // The keyword deck writers read them.
 #pragma once
@@ -277,6 +278,38 @@ struct Dynaopt {
 
   // *DATABASE_SPRING_FORWARD
   hxint sprfgiven = 0, sprftype = 0;
+
+  // The TOPAZ3D and ES3D options (analysis/topaz/topazopts): times, units
+  // (1 dimensionless, 2 centigrade, 3 fahrenheit, 4 kelvin, 5 rankine), the
+  // solver and its memory, the time step (tzstep 0 fixed, 1 variable), the
+  // dumps, the equilibrium and conductance iterations, the radiation type
+  // (1 view, 2 exchange, 3 black body, 4 no-factor, -2 factor exchange),
+  // transient (1) or steady (0), nonlinear (1) or linear (0), and the counts
+  // of the emissivity table (tznrband break points in row 0, tznemiss the
+  // highest curve given).
+  double tztimin = 0.0, tztimend = 0.0;
+  hxint tziunit = 0, tzsolver = 0;
+  double tzcgtol = 0.0;
+  hxint tzmem = 2, tzflux = 0, tzphase = 0, tzbwmo = 0;
+  double tzdelt = 0.0;
+  hxint tzstep = 0;
+  double tzdctol = 0.0;
+  hxint tziprt = 0, tziplt = 0;
+  double tztipar = 0.0;
+  hxint tznbsr = 0, tznbei = 0, tznibsr = 0, tzmsrf = 0, tzsbrf = 0, tzradiat = 0, tztransien = 0;
+  double tzdtmin = 0.0, tzdtmax = 0.0, tzdcmx = 0.0, tzmfts = 0.0;
+  hxint tznonlin = 0;
+  double tzrelax = 0.0;
+  hxint tznssd = 0;
+  double tzsbc = 0.0, tzrctol = 0.0;
+  hxint tzmrdi = 0, tznrband = 0, tznemiss = 0;
+};
+
+// The TOPAZ3D emissivity table: row 0 the wavelength break points, rows 1
+// to 10 the emissivity curves, 8 values each (the counts in Dynaopt).
+inline constexpr int emissrows = 11, emissvalues = 8;
+struct Emisstab {
+  double row[emissrows][emissvalues] = {};
 };
 
 // The binary databases, numbered 1 to 10.
@@ -338,9 +371,11 @@ struct Dynadb {
 const Dynactl& dynactl();
 const Dynaopt& dynaopt();
 const Dynadb& dynadb();
+const Emisstab& emisstab();
 Dynactl& dynactlset();
 Dynaopt& dynaoptset();
 Dynadb& dynadbset();
+Emisstab& emisstabset();
 // Every block back to its start values (a new process): the settings block
 // of the LS-DYNA codes in the code table, reset with every run.
 void dynareset();

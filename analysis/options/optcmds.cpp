@@ -24,7 +24,6 @@ void optdyna3d(const char* word, hxint& found) {
   }
   found = optnotbuilt(Optfamily::dyna3d, word);
 }
-void opttopaz(const char* word, hxint& found) { found = optnotbuilt(Optfamily::topaz, word); }
 void opttascint(const char* word, hxint& found) { found = optnotbuilt(Optfamily::tascflow, word); }
 // The ABAQUS options: the step command.
 void optabaqstep(const char* word, hxint& found) {
@@ -35,7 +34,6 @@ void optflow(const char*, hxint& found) { found = 0; }
 void optfluent(const char*, hxint& found) { found = 0; }
 void optmarc(const char* word, hxint& found) { found = optnotbuilt(Optfamily::marc, word); }
 void optnekton(const char* word, hxint& found) { found = optnotbuilt(Optfamily::nekton, word); }
-void optotopaz(const char* word, hxint& found) { found = optnotbuilt(Optfamily::otopaz, word); }
 
 void optionhandler(Outcode code, const char* word, hxint& found) {
   if (const Cmdfn f = codecmds(code).option; f != nullptr) f(word, found);

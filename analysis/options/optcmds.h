@@ -1,7 +1,8 @@
 // Analysis options: the handlers through which the control and merge phases
 // offer a word to the analysis options of one code. The LS-DYNA options are
 // built (analysis/options/lsdyopts, analysis/options/lsdydbase, analysis/options/lsdyloads),
-// the DYNA3D options share their Brode and gvst words; the handlers of the other codes
+// the DYNA3D options share their Brode and gvst words, the TOPAZ3D and
+// ES3D options are built in analysis/topaz; the handlers of the other codes
 // are first forms that take only their words not built (analysis/options/optwords),
 // and "optflow" and "optfluent" take no word.
 #pragma once
@@ -20,14 +21,12 @@ void optdyna3d(const char* word, hxint& found);
 // The LS-DYNA options command (analysis/options/lsdyopts): the control-card words, the
 // memory size, then the database words; found 1 when one of them took the word.
 void optlsdyna(const char* word, hxint& found);
-void opttopaz(const char* word, hxint& found);
 void opttascint(const char* word, hxint& found);
 void optabaqstep(const char* word, hxint& found);
 void optflow(const char* word, hxint& found);
 void optfluent(const char* word, hxint& found);
 void optmarc(const char* word, hxint& found);
 void optnekton(const char* word, hxint& found);
-void optotopaz(const char* word, hxint& found);
 
 // The option handler of the code whose option commands are taken (settings
 // parm::defcode): found 1 when it took the word.

@@ -64,27 +64,6 @@ constexpr Cmdword lsnike[] = {
     nb("ncycsp", 1),
 };
 
-// TOPAZ3D and ES3D options.
-constexpr Cmdword topaz[] = {
-    nb("es3dopts", 0), nb("timin", 1), nb("iunit", 1), nb("solver", 1), nb("flux", 0),
-    nb("phase", 0), nb("bwmo", 1), nb("timend", 1), nb("delt", 1), nb("step", 1), nb("dctol", 1),
-    nb("iprt", 1), nb("iplt", 1), nb("tipar", 1), nb("nbsr", 1), nb("nbei", 1), nb("nibsr", 1),
-    nb("msrf", 1), nb("sbrf", 1), nb("radiatio", 1), nb("transien", 0), nb("steady", 0),
-    nb("dtmin", 1), nb("dtmax", 1), nb("dcmx", 1), nb("mfts", 1), nb("linear", 0),
-    nb("nonlinea", 0), nb("tzrelax", 1), nb("nssd", 1), nb("sbc", 1), nb("rctol", 1), nb("mrdi", 1),
-    nb("rband"), nb("emissivi"), nb("cgtol", 1), nb("tzmem", 1),
-};
-
-// Old TOPAZ3D options.
-constexpr Cmdword otopaz[] = {
-    nb("timin", 1), nb("iunit", 1), nb("solver", 1), nb("flux", 0), nb("phase", 0), nb("bwmo", 1),
-    nb("timend", 1), nb("delt", 1), nb("step", 1), nb("dctol", 1), nb("iprt", 1), nb("iplt", 1),
-    nb("tipar", 1), nb("nbsr", 1), nb("nbei", 1), nb("nibsr", 1), nb("msrf", 1), nb("sbrf", 1),
-    nb("radiatio", 1), nb("transien", 0), nb("steady", 0), nb("dtmin", 1), nb("dtmax", 1),
-    nb("dcmx", 1), nb("mfts", 1), nb("linear", 0), nb("nonlinea", 0), nb("tzrelax", 1),
-    nb("nssd", 1), nb("sbc", 1), nb("rctol", 1), nb("mrdi", 1), nb("rband"), nb("emissivi"),
-};
-
 // The TASCflow interface switch.
 constexpr Cmdword tascflow[] = {
     nb("tascint", 1),
@@ -163,8 +142,8 @@ const Family families[] = {
     {lsnike, "LS-NIKE3D"},
     {{}, "NASTRAN"},  // every NASTRAN and NE/NASTRAN card is built
     {{}, "NE/NASTRAN"},
-    {topaz, "TOPAZ3D"},
-    {otopaz, "TOPAZ3D"},
+    {{}, "TOPAZ3D"},  // every TOPAZ3D and ES3D option is built
+    {{}, "TOPAZ3D"},
     {tascflow, "TASCflow"},
     {{}, "ABAQUS"},  // the ABAQUS step is built
     {ansys, "ANSYS"},

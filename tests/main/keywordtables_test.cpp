@@ -166,12 +166,6 @@ TEST(Keywordtables, OptionWordsOfEveryCode) {
   Walk w;
   add(w, optwordsnotbuilt(Optfamily::dyna3d));
   walk(std::string(blockpart).append("endpart\nmerge\ndynaopts\n"), w);
-  Walk m;
-  for (const char* c : {"tz3dmats", "otz3dmat"}) {
-    m.lines.append(c).append(" 1 2 ;\n");
-    ++m.notbuilt;
-  }
-  walk("", m);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-c Words of the merge phase and of the option and material commands that
+c Words of the merge phase and of the option commands that
 c are not built yet say so, take their operands and let the run go on: the
 c option selectors and "mof" are routed at " merge>", and the deck is still
 c written, with the error count at the end (every LS-DYNA option word is built)
@@ -13,7 +13,6 @@ dynaopts
 stat 5
 measure anjac
 nodcor 5
-tz3dmats 1 0 ;
 lsdyopts
 endtim 1e-3
 write
