@@ -185,12 +185,11 @@ void choice(const Tzrow& r, Twin who) {
 
 // A list of at most 8 values into a row of the emissivity table from its
 // first value on; the words after the last value read keep what they held.
-hxint listrow(std::string_view item, int row) {
-  double v[emissvalues];
-  hxint n = 0, status = 0;
-  readlist(item, v, emissvalues, n, status);
-  for (hxint k = 0; k < n && k < emissvalues; ++k) emisstabset().row[row][k] = v[k];
-  return n;
+// The list reader writes each value and its count as it reads them, so a
+// list that it refuses past its eighth value keeps the eight.
+void listrow(std::string_view item, int row, hxint& count) {
+  hxint status = 0;
+  readlist(item, emisstabset().row[row], emissvalues, count, status);
 }
 
 void emissivity() {
@@ -202,8 +201,11 @@ void emissivity() {
     inputerrtext(" error - emissivity curve number must be between 1 and 8");
     return;
   }
-  listrow("emissivity", static_cast<int>(n));
+  // The highest curve counts whatever the list reader reports: it is
+  // raised before the list, which an error may leave part-read.
   if (n > dynaopt().tznemiss) dynaoptset().tznemiss = n;
+  hxint values = 0;  // the count of a curve is not kept
+  listrow("emissivity", static_cast<int>(n), values);
 }
 
 void tzoption(Twin who, const char* word, hxint& found) {
@@ -230,7 +232,7 @@ void tzoption(Twin who, const char* word, hxint& found) {
       choice(*r, who);
       return;
     case Kind::rband:
-      dynaoptset().tznrband = listrow("wavelength break point", 0);
+      listrow("wavelength break point", 0, dynaoptset().tznrband);
       return;
     case Kind::emiss:
       emissivity();
