@@ -114,6 +114,16 @@ TEST(Topazmats, CurveAndTitleWarnings) {
   EXPECT_EQ(matw(7, 4), 4.0);
 }
 
+// A TOPAZ3D block numbered as a NASTRAN slot takes it over, warned of.
+TEST(Topazmats, NastranSlotOverwrittenIsWarnedOf) {
+  const auto r = run("nastran", "nastmats 7 1 e 2e11 nu 0.3 ;\ntopaz3d\ntz3dmats 2 1 ro 2 ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find(" warning - material        2 overwrites a NASTRAN material slot"), std::string::npos)
+      << r.out;
+  EXPECT_EQ(matowner(2), Outcode::none);
+  EXPECT_EQ(math(2, 7), 1);
+}
+
 // The end word is consumed with its block: "mat" ends block 1, and the 2
 // after it is read as a command.
 TEST(Topazmats, EndWordIsConsumed) {
