@@ -78,7 +78,6 @@ constexpr std::string_view typetitles[] = {
     "Material Type 3 - Isotropic Tempperature Dependent",
     "Material Type 4 - Orthotropic Temperature Dependent"};
 
-
 void setword(hxint m, hxint k, double v) { setmatreal(m, static_cast<Matreal>(k), v); }
 
 // The thermal generation curve: a curve number of magnitude 1 to 1000 is
