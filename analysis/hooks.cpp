@@ -21,10 +21,13 @@
 #include "analysis/materials/starmats.h"
 #include "analysis/nastran/nastmats.h"
 #include "analysis/nastran/nastopts.h"
+#include "analysis/nike/nikemat.h"
 #include "analysis/options/abqstep.h"
 #include "analysis/options/ansysopts.h"
-#include "analysis/nike/nikemat.h"
+#include "analysis/options/dyna3dopts.h"
 #include "analysis/options/dynaopts.h"
+#include "analysis/options/flowopts.h"
+#include "analysis/options/nekopts.h"
 #include "analysis/options/optcmds.h"
 #include "analysis/topaz/topazmats.h"
 #include "analysis/topaz/topazopts.h"
@@ -48,20 +51,20 @@ void codecommands() {
   const Codecmds topaz{[](const char* w, hxint& f) { mattopaz(w, f, 8); }, opttopaz};
   attachcommands(O::lsnike3d, {[](const char*, hxint& f) { matlsnike(f); }, optlsnike});
   for (O c : {O::nike3d, O::onike3d, O::enike3d}) attachcommands(c, nike);
-  attachcommands(O::dyna3d, {[](const char*, hxint& f) { matdyna3d(f); }, optdyna3d});
+  attachcommands(O::dyna3d, {[](const char*, hxint& f) { matdyna3d(f); }, optdyna3d, cmdstatereset});
   attachcommands(O::nastran, {matnastran, optnastran});
   for (O c : {O::lsdyna_fixed, O::lsdyna_keyword}) attachcommands(c, lsdyna);
   for (O c : {O::topaz3d, O::es3d}) attachcommands(c, topaz);
   attachcommands(O::otopaz3d, {topaz.material, optotopaz});
   attachcommands(O::nenastran, {matnenastran, optnenastran});
-  attachcommands(O::tascflow, {nullptr, opttascint});
+  attachcommands(O::tascflow, {nullptr, opttascint, tascintreset});
   attachcommands(O::abaqus, {[](const char* w, hxint& f) { matabaqus(w, f, 8); }, optabaqstep, abqstepreset});
   attachcommands(O::ansys, {[](const char* w, hxint& f) { matansys(w, f, 8); }, optansys, ansoptreset});
   attachcommands(O::cfx4, {nullptr, optflow});
   attachcommands(O::fluentopts, {nullptr, optfluent});
   attachcommands(O::neutral, {matpatran, nullptr});
   attachcommands(O::marc, {[](const char* w, hxint& f) { matmarc(w, f, 8); }, optmarc});
-  for (O c : {O::nekton3d, O::nekton2d}) attachcommands(c, {nullptr, optnekton});
+  for (O c : {O::nekton3d, O::nekton2d}) attachcommands(c, {nullptr, optnekton, nekparreset});
   attachcommands(O::fluent, {[](const char* w, hxint& f) { matfluent(w, f, 8); }, nullptr});
   attachcommands(O::starcd, {matstarcd, nullptr});
   attachcommands(O::icfep, {[](const char* w, hxint& f) { maticfep(w, f, 8); }, nullptr});

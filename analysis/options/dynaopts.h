@@ -2,11 +2,11 @@
 // the "*CONTROL_" cards with their card-given flags, the memory size, the
 // body loads during dynamic relaxation, the spring back and the staged
 // construction), and the LS-DYNA parts of the option blocks dynaopt (body
-// loads, ASCII history files, binary extent, nodal force groups, spring
-// forward, and the TOPAZ3D options with their emissivity table emisstab)
-// and dynadb (Brode, ADAMS, binary databases, AVS/MPGS/MOVIE and SSSTAT
-// extents, format, cross sections, FSI, superplastic forming, and the
-// counts of the condition commands). Every field holds its start value
+// loads, the DYNA3D options, ASCII history files, binary extent, nodal
+// force groups, spring forward, and the TOPAZ3D options with their
+// emissivity table emisstab) and dynadb (Brode, ADAMS, binary databases,
+// AVS/MPGS/MOVIE and SSSTAT extents, format, cross sections, FSI,
+// superplastic forming, and the counts of the condition commands). Every field holds its start value
 // from program start; the option words set them and nothing resets them.
 // The keyword deck writers read them.
 #pragma once
@@ -258,6 +258,16 @@ struct Dynaopt {
   // The NIKE3D augmented Lagrangian tolerance, which the rubber material
   // sets as well as the options.
   double altol = 0.0;
+
+  // The DYNA3D options (each field named after the word that sets it;
+  // nrest, ssdm and sfor are the NIKE3D options' too). sfor: the default
+  // shell formulation, 1 to 9 (0: none given); rfpf, defpf, edsdf: 0 or 1.
+  hxint stat = 0, itrx = 250, stss = 0, prtflg = 0, lcmax = 0, nrest = 0, nrunr = 0;
+  hxint ssdm = 0, snrs = 0, stup = 0, sfor = 0, plas = 0, drdb = 0;
+  hxint rfpf = 0, defpf = 0, edsdf = 1;
+  double term = 0.0, tsmin = 0.0, tolrx = 0.001, facrx = 0.995, scftrx = 0.0, iif = 0.0;
+  double pnlt = 0.0, prti = 0.0, plti = 0.0, tssf = 0.0, itss = 0.0, stsm = 0.0;
+  double ticsf = 0.0, rayl = 0.0;
 
   // ASCII history files (index ascii::...): output interval, binary flag,
   // given flag. rbout's pair is written under "*DATABASE_RBDOUT".

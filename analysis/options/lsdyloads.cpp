@@ -68,13 +68,7 @@ struct Centreword {
 constexpr Centreword centrewords[] = {
     {"xavcr", &Dynactl::xavcr}, {"yavcr", &Dynactl::yavcr}, {"zavcr", &Dynactl::zavcr}};
 
-void accelword(const Accelword& a) {
-  double v = 0.0;
-  hxint n = 0;
-  if (!readrealval(a.scaleprompt, v) || !readintval(a.curveprompt, n) || !lccheck(n)) return;
-  opt().*a.value = v;
-  opt().*a.curve = n;
-}
+void accelword(const Accelword& a) { bodyload(a.scaleprompt, a.curveprompt, a.value, a.curve); }
 
 void gravword() {
   double g[3];
@@ -200,6 +194,15 @@ void stagedword() {
 }
 
 }  // namespace
+
+void bodyload(std::string_view valueprompt, std::string_view curveprompt, double Dynaopt::*value,
+              hxint Dynaopt::*curve) {
+  double v = 0.0;
+  hxint n = 0;
+  if (!readrealval(valueprompt, v) || !readintval(curveprompt, n) || !lccheck(n)) return;
+  opt().*value = v;
+  opt().*curve = n;
+}
 
 bool optlistword(std::string_view prompt, std::span<const std::string_view> words, char (&w)[8], bool& own) {
   own = false;

@@ -17,6 +17,8 @@
 
 namespace hx {
 
+struct Dynaopt;
+
 // The next word of an option's list of words: taken only when it is one
 // of words or ";" (own true); any other word stays in the input for the
 // next command. false when the command is abandoned.
@@ -39,5 +41,11 @@ void lsdybrode(const char* word, hxint& found);
 
 // "gvst": the gravity loading by depth, its operands read after the word.
 void gravload();
+
+// One body load of the LS-DYNA, DYNA3D and NIKE3D options: a value and its
+// load curve read, the curve checked (lccheck), then both stored; a read
+// that ends the command or a refused curve stores neither.
+void bodyload(std::string_view valueprompt, std::string_view curveprompt, double Dynaopt::*value,
+              hxint Dynaopt::*curve);
 
 }  // namespace hx

@@ -1,10 +1,11 @@
 // Analysis options: the handlers through which the control and merge phases
 // offer a word to the analysis options of one code. The LS-DYNA options are
 // built (analysis/options/lsdyopts, analysis/options/lsdydbase, analysis/options/lsdyloads),
-// the DYNA3D options share their Brode and gvst words, the TOPAZ3D and
-// ES3D options are built in analysis/topaz; the handlers of the other codes
-// are first forms that take only their words not built (analysis/options/optwords),
-// and "optflow" and "optfluent" take no word.
+// the DYNA3D options (analysis/options/dyna3dopts) share their Brode and gvst words,
+// the NEKTON options are analysis/options/nekopts, the flow-code selectors and the
+// TASCflow switch analysis/options/flowopts, the TOPAZ3D and ES3D options are
+// built in analysis/topaz; the handlers of the other codes
+// are first forms that take only their words not built (analysis/options/optwords).
 #pragma once
 
 #include <string_view>
