@@ -149,6 +149,10 @@ TEST(Nekopts, CodeAdjusted) {
   EXPECT_EQ(parmget(parm::defcode), Outcode::nek5000);
   EXPECT_TRUE(has(r, " error - keyword ifflow   is not a recognized command")) << r.out;
   EXPECT_EQ(nekpar().ifflow, nektrue);
+  // Under another code "nekopts" is no word at " merge>".
+  r = nekrun("lsdyna keyword\n" + part + "nekopts");
+  EXPECT_TRUE(has(r, " error - keyword nekopts  is not a recognized command")) << r.out;
+  EXPECT_EQ(parmget(parm::defcode), Outcode::lsdyna_keyword);
 }
 
 // "tascint": "off" sets the flag, "on" clears it, any other answer changes
