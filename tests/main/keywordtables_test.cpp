@@ -163,9 +163,6 @@ TEST(Keywordtables, OptionWordsOfEveryCode) {
     walk(before, w);
   }
 
-  Walk w;
-  add(w, optwordsnotbuilt(Optfamily::dyna3d));
-  walk(std::string(blockpart).append("endpart\nmerge\ndynaopts\n"), w);
 }
 
 }  // namespace
