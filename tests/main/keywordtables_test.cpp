@@ -153,8 +153,6 @@ TEST(Keywordtables, OptionWordsOfEveryCode) {
     if (optwordsnotbuilt(f.f).empty()) continue;
     Walk w;
     add(w, optwordsnotbuilt(f.f));
-    // A family whose words are all built has none left to walk.
-    if (optwordsnotbuilt(f.f).empty()) continue;
     ASSERT_GT(w.notbuilt, 0);
     // "nekopts" is the NEKTON handler's own word at " merge>" only.
     std::string before(f.select);
@@ -162,7 +160,6 @@ TEST(Keywordtables, OptionWordsOfEveryCode) {
     if (f.f == Optfamily::nekton) before.append(blockpart).append("endpart\nmerge\n");
     walk(before, w);
   }
-
 }
 
 }  // namespace
