@@ -27,6 +27,7 @@
 #include "analysis/options/dyna3dopts.h"
 #include "analysis/options/dynaopts.h"
 #include "analysis/options/flowopts.h"
+#include "analysis/options/marcopts.h"
 #include "analysis/options/nekopts.h"
 #include "analysis/options/optcmds.h"
 #include "analysis/topaz/topazmats.h"
@@ -63,7 +64,7 @@ void codecommands() {
   attachcommands(O::cfx4, {nullptr, optflow});
   attachcommands(O::fluentopts, {nullptr, optfluent});
   attachcommands(O::neutral, {matpatran, nullptr});
-  attachcommands(O::marc, {[](const char* w, hxint& f) { matmarc(w, f, 8); }, optmarc});
+  attachcommands(O::marc, {[](const char* w, hxint& f) { matmarc(w, f, 8); }, optmarc, marcoptreset});
   for (O c : {O::nekton3d, O::nekton2d}) attachcommands(c, {nullptr, optnekton, nekparreset});
   attachcommands(O::fluent, {[](const char* w, hxint& f) { matfluent(w, f, 8); }, nullptr});
   attachcommands(O::starcd, {matstarcd, nullptr});

@@ -16,7 +16,6 @@ void optabaqstep(const char* word, hxint& found) {
   found = wordis(word, "abstep") ? 1 : 0;
   if (found == 1) abqstep();
 }
-void optmarc(const char* word, hxint& found) { found = optnotbuilt(Optfamily::marc, word); }
 
 void optionhandler(Outcode code, const char* word, hxint& found) {
   if (const Cmdfn f = codecmds(code).option; f != nullptr) f(word, found);

@@ -3,8 +3,9 @@
 // built (analysis/options/lsdyopts, analysis/options/lsdydbase, analysis/options/lsdyloads),
 // the DYNA3D options (analysis/options/dyna3dopts) share their Brode and gvst words,
 // the NEKTON options are analysis/options/nekopts, the flow-code selectors and the
-// TASCflow switch analysis/options/flowopts, the TOPAZ3D and ES3D options are
-// built in analysis/topaz; the handlers of the other codes
+// TASCflow switch analysis/options/flowopts, the MARC options
+// analysis/options/marcopts, the TOPAZ3D and ES3D options are built in
+// analysis/topaz; the handlers of the other codes
 // are first forms that take only their words not built (analysis/options/optwords).
 #pragma once
 
@@ -26,6 +27,8 @@ void opttascint(const char* word, hxint& found);
 void optabaqstep(const char* word, hxint& found);
 void optflow(const char* word, hxint& found);
 void optfluent(const char* word, hxint& found);
+// The MARC options (analysis/options/marcopts): one word and its operands
+// into the run parameters marcopt; found 0 for a word that is none of them.
 void optmarc(const char* word, hxint& found);
 void optnekton(const char* word, hxint& found);
 

@@ -64,17 +64,6 @@ constexpr Cmdword ansys[] = {
     nb("mxpand"), nb("rigid"), nb("subopt"), nb("timint"), nb("tintp"), nb("trnopt"),
 };
 
-// MARC options.
-constexpr Cmdword marc[] = {
-    nb("maxall", 1), nb("cpu", 1), nb("vlength", 1), nb("bmpar", 0), nb("nolist", 0),
-    nb("elastic", 0), nb("linear", 1), nb("fourier", 0), nb("nfexp", 1), nb("mxharm", 1),
-    nb("nldff", 1), nb("frsy", 1), nb("mxst", 1), nb("imfss", 0), nb("dyop", 1), nb("mxmo", 1),
-    nb("lancz", 0), nb("msrec", 0), nb("harm", 0), nb("cxdp", 0), nb("xcit", 1), nb("xdll", 1),
-    nb("nelx", 1), nb("inrt", 0), nb("spra", 0), nb("sdpf", 1), nb("rpfl", 0), nb("ldisp", 0),
-    nb("uplgr", 0), nb("fspl", 0), nb("folf", 0), nb("buck", 3), nb("creep", 3), nb("visco", 0),
-    nb("couple", 0), nb("pore", 2),
-};
-
 struct Family {
   std::span<const Cmdword> words;
   const char* code;
@@ -91,7 +80,7 @@ const Family families[] = {
     {{}, "TASCflow"},  // "tascint" is built
     {{}, "ABAQUS"},  // the ABAQUS step is built
     {ansys, "ANSYS"},
-    {marc, "MARC"},
+    {{}, "MARC"},  // every MARC option word is built
     {{}, "NEKTON"},  // every NEKTON option word is built
 };
 
