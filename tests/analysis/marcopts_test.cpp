@@ -86,6 +86,15 @@ Optrun session(const std::string& words, bool ends = true) {
   return hxtest::matrun("marc", "marcopts\n" + words, ends);
 }
 
+// The same words typed at the terminal, where a refusal lets the run go on.
+Optrun typed(const std::string& words) {
+  hxtest::Hxrun r;
+  Optrun res;
+  res.status = r.run({"-nogui"}, "marc\nmarcopts\n" + words + "\nend\n");
+  res.out = r.out;
+  return res;
+}
+
 TEST(Marcopts, RecordLayoutAndStartValues) {
   ASSERT_EQ(std::size(fields) * sizeof(hxint), sizeof(Marcopt));
   // The fields lie in the record's order, one word each.
@@ -100,17 +109,22 @@ TEST(Marcopts, RecordLayoutAndStartValues) {
   EXPECT_EQ(marcopt().linear, -1);
 }
 
-// Each value word's checks and the multi-operand words' steps: what the
-// words leave, and the message of the refusal that ends the run (none for
-// a run that ends normally).
+// Each value word's checks and the multi-operand words' steps, typed at the
+// terminal, where a refusal lets the run go on: what the words leave, and
+// the message of the refusal (none for words all accepted); in a command
+// file a refusal or the end of the file ends the run.
 TEST(Marcopts, ChecksAndRefusals) {
   using M = Marcopt;
   const std::string large = " error - integer value too large (100000000 or more)";
+  // How the words are given: typed at the terminal; a command file that
+  // the refusal ends (its clearing comes before the message that ends the
+  // run); a command file that ends before the words do.
+  enum How { typedin, file, cut };
   const struct {
     const char* words;
     std::string message;
     Values left;
-    bool ends = true;
+    How how = typedin;
   } rows[] = {
       {"maxall 19999", " error - work space must be at least 20000", {}},
       {"maxall 20000", "", {{&M::maxall, 20000}}},
@@ -154,19 +168,25 @@ TEST(Marcopts, ChecksAndRefusals) {
       {"pore 3", " error - illegal soil analysis option", {}},
       {"pore 1 maybe", " error - illegal soil stress analysis option", {{&M::soiltype, 1}}},
       // The end of the input ends the command with what it stored.
-      {"buck 4", " error - end of input: the command waiting for \"number of positive buckling modes:\"",
-       {{&M::buck, 1}, {&M::buckmax, 4}}, false},
-      {"dyop", " error - end of input", {{&M::dyop, 1}}, false},
+      {"buck 4",
+       " error - end of input: the command waiting for \"number of positive buckling modes:\" was left incomplete",
+       {{&M::buck, 1}, {&M::buckmax, 4}},
+       cut},
+      {"dyop", " error - end of input: the command waiting for \"dynamic analysis option:\" was left incomplete",
+       {{&M::dyop, 1}},
+       cut},
+      {"spra\nsdpf -1", " error - number of data points must be non-negative", {}, file},
+      {"buck 5 -1", " error - number of modes must be positive", {{&M::buckmax, 5}}, file},
+      {"buck 5 2 maybe",
+       " error - illegal recovery or store option",
+       {{&M::buckmax, 5}, {&M::buckpos, 2}},
+       file},
   };
   for (const auto& row : rows) {
-    const Optrun r = session(row.words, row.ends);
-    if (row.message.empty()) {
-      EXPECT_EQ(r.status, 0) << row.words << "\n" << r.out;
-    } else {
-      EXPECT_EQ(r.status, 1) << row.words << "\n" << r.out;
-      EXPECT_NE(r.out.find("\n" + row.message), std::string::npos) << row.words << "\n" << r.out;
-      EXPECT_NE(r.out.find("       1 ERROR(S)"), std::string::npos) << row.words << "\n" << r.out;
-    }
+    const Optrun r = row.how == typedin ? typed(row.words) : session(row.words, row.how == file);
+    EXPECT_EQ(r.status, row.how == typedin ? 0 : 1) << row.words << "\n" << r.out;
+    if (row.message.empty()) EXPECT_EQ(r.out.find(" error"), std::string::npos) << row.words << "\n" << r.out;
+    else EXPECT_NE(r.out.find(row.message + "\n"), std::string::npos) << row.words << "\n" << r.out;
     expectrecord(row.left, row.words);
   }
 }
@@ -185,7 +205,8 @@ TEST(Marcopts, SwitchWords) {
 }
 
 // The end-to-end cases, run as they stand: every word at the control and at
-// the merge prompt, read back from the record.
+// the merge prompt, and every refusal at the terminal, read back from the
+// record.
 TEST(Marcopts, TheCasesLeaveTheirParameters) {
   const char* src = std::getenv("HX_SOURCE_DIR");
   if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
@@ -193,6 +214,7 @@ TEST(Marcopts, TheCasesLeaveTheirParameters) {
   const struct {
     const char* name;
     Values left;
+    bool terminal = false;  // the case types its commands at the terminal
   } cases[] = {
       {"marc-options",
        {{&M::maxall, 20000}, {&M::ncpu, 4},     {&M::vlength, 64},  {&M::bmpar, 1},     {&M::nolist, 1},
@@ -214,13 +236,24 @@ TEST(Marcopts, TheCasesLeaveTheirParameters) {
         {&M::buck, 1},        {&M::buckmax, 2}, {&M::pore, 1},      {&M::visco, 1},     {&M::couple, 1},
         {&M::creep, 1},       {&M::creeptype, 1}, {&M::kelvin, 1}}},
       {"marc-options-end-of-input", {{&M::soiltype, 1}}},
+      // Every refusal at the terminal, where the run goes on: only the
+      // steps before each refusal stay.
+      {"marc-options-terminal",
+       {{&M::dyop, 1}, {&M::buckmax, 5}, {&M::buckpos, 2}, {&M::creep, 1}, {&M::creeptype, 1}, {&M::kelvin, 1},
+        {&M::soiltype, 1}},
+       true},
   };
   for (const auto& c : cases) {
-    const std::string text = hxtest::readfile(std::string(src) + "/tests/cases/" + c.name + "/case.hx");
+    const std::string dir = std::string(src) + "/tests/cases/" + c.name;
+    const std::string text = hxtest::readfile(dir + (c.terminal ? "/stdin" : "/case.hx"));
     ASSERT_FALSE(text.empty()) << c.name;
     hxtest::Hxrun r;
-    r.put("case.hx", text);
-    EXPECT_EQ(r.run({"-nogui", "i=case.hx"}), 1) << c.name << "\n" << r.out;
+    if (c.terminal) {
+      EXPECT_EQ(r.run({"-nogui"}, text), 0) << c.name << "\n" << r.out;
+    } else {
+      r.put("case.hx", text);
+      EXPECT_EQ(r.run({"-nogui", "i=case.hx"}), 1) << c.name << "\n" << r.out;
+    }
     expectrecord(c.left, c.name);
   }
 }
