@@ -185,8 +185,11 @@ TEST(Marcopts, ChecksAndRefusals) {
   for (const auto& row : rows) {
     const Optrun r = row.how == typedin ? typed(row.words) : session(row.words, row.how == file);
     EXPECT_EQ(r.status, row.how == typedin ? 0 : 1) << row.words << "\n" << r.out;
-    if (row.message.empty()) EXPECT_EQ(r.out.find(" error"), std::string::npos) << row.words << "\n" << r.out;
-    else EXPECT_NE(r.out.find(row.message + "\n"), std::string::npos) << row.words << "\n" << r.out;
+    if (row.message.empty()) {
+      EXPECT_EQ(r.out.find(" error"), std::string::npos) << row.words << "\n" << r.out;
+    } else {
+      EXPECT_NE(r.out.find(row.message + "\n"), std::string::npos) << row.words << "\n" << r.out;
+    }
     expectrecord(row.left, row.words);
   }
 }
