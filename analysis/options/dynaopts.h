@@ -6,9 +6,10 @@
 // force groups, spring forward, and the TOPAZ3D options with their
 // emissivity table emisstab) and dynadb (Brode, ADAMS, binary databases,
 // AVS/MPGS/MOVIE and SSSTAT extents, format, cross sections, FSI,
-// superplastic forming, and the counts of the condition commands). Every field holds its start value
-// from program start; the option words set them and nothing resets them.
-// The keyword deck writers read them.
+// superplastic forming, and the counts of the condition commands), with the
+// NIKE option fields of dynaopt. Every field holds its start value from
+// program start; the option words set them and nothing resets them. The
+// keyword deck writers and the NIKE3D-family deck writers read them.
 #pragma once
 
 #include "core/types.h"
@@ -255,8 +256,8 @@ struct Dynaopt {
   hxint teo = 0;
   // 1 once a Brode option was given.
   hxint brodeflag = 0;
-  // The NIKE3D augmented Lagrangian tolerance, which the rubber material
-  // sets as well as the options.
+  // The NIKE3D global augmented Lagrangian tolerance, which the rubber
+  // material sets as well as the NIKE3D option "altol".
   double altol = 0.0;
 
   // The DYNA3D options (each field named after the word that sets it;
@@ -313,6 +314,53 @@ struct Dynaopt {
   hxint tznssd = 0;
   double tzsbc = 0.0, tzrctol = 0.0;
   hxint tzmrdi = 0, tznrband = 0, tznemiss = 0;
+
+  // The NIKE option fields of "nikeopts" and "lsnkopts" (analysis/options/nikeopts),
+  // which the NIKE3D-family deck writers read. anal: NIKE3D 0 static or
+  // eigenvalue, 1 dynamic, 2 dyns; LS-NIKE3D 0 to 3, or minus the step count
+  // of "imass". bwmo: NIKE3D 0 off, 1 new, 2 on, 3 read; LS-NIKE3D 0 off,
+  // 1 on. nsmd 1 to 14 and munload 1 to 5 in the order of their words;
+  // lsolver 0 fissle to 4 cholesky.
+  hxint anal = 0, bwmo = 0, nstep = 0;
+  double delt = 0.0, dctol = 0.0, ectol = 0.0;
+  hxint maxmem = 0, iprt = 0, iplt = 0;
+  double nip1 = 0.5, nip2 = 0.25;
+  hxint nbsr = 0, nbei = 0, nibsr = 0, msrf = 0, nsmd = 1, neig = 0, neeig = 2;
+  // The time step control: auto_ (the field auto) NIKE3D 1 "auto", 0
+  // "fixed", 2 "ratl", 3 "cost", LS-NIKE3D 0 to 2; autoword the NIKE3D
+  // deck's word for it ("auto", blanks, "ratl" or "cost").
+  hxint auto_ = 0;
+  char autoword[4] = {' ', ' ', ' ', ' '};
+  hxint sw3 = 0, sw6 = 0, sw7 = 0;
+  double shift = 0.0;
+  hxint mxnre = 0, opnit = 0;
+  double mnss = 0.0, mxss = 0.0;
+  hxint itewin = 0;
+  double lstol = 0.0;
+  hxint bfor = 0, iobuf = 0, stifcore = 0, bfgscore = 0, brstif = 0;
+  // The arc length method: arclcm 0 Crisfield, 1 Ramm; arcldamp 1 on.
+  hxint nunload = 0, munload = 0, dispnode = 0, dispdir = 0;
+  double arcl = 0.0;
+  hxint arclcm = 0, arcldamp = 0;
+  hxint lsolver = 0, mxitls = 0;
+  double ictol = 0.0;
+  hxint ilsbuf = 0, prlis = 0, segs = 0, bef = 0, begs = 0, nsbrr = 0, accflg = 0;
+  hxint maxaug = 0, igapfg = 0;
+  double retol = 0.0;
+  hxint islvdt = 0, itpro = 0;
+  // LS-NIKE3D only. idynrst: minus the materials whose stresses are
+  // initialised; penstab: the penalty multiplier, or minus its load curve;
+  // dtroc and ncycsp are numbers held as reals.
+  hxint memsol = 0, ioro = 0, npsd = 0, initstr = 0, icnvrg = 0;
+  hxint necho = 1, n3decho = 1, n2decho = 1, n1decho = 1;
+  hxint ifpri = 0, icnt1 = 0, icnt2 = 0, idynrst = 0;
+  double penstab = 0.0;
+  hxint lauto = 0, nusrldp = 0, ifb = 0, iffd = 0;
+  double dtroc = 0.0;
+  hxint ndpt = 0, ifdof = 0;
+  double dsfct = 0.0, fsfct = 0.0;
+  hxint lclod1 = 0, lclod2 = 0, infnm1 = 0, infnm2 = 0;
+  double target = 0.0, sprcnt1 = 0.0, sprcnt2 = 0.0, sclmin = 0.0, sclmax = 0.0, ncycsp = 0.0;
 };
 
 // The TOPAZ3D emissivity table: row 0 the wavelength break points, rows 1

@@ -7,10 +7,6 @@
 
 namespace hx {
 
-// The handlers not built yet: each answers its own words, which say that
-// they are not built.
-void optlsnike(const char* word, hxint& found) { found = optnotbuilt(Optfamily::lsnike, word); }
-void optnike(const char* word, hxint& found) { found = optnotbuilt(Optfamily::nike, word); }
 // The ABAQUS options: the step command.
 void optabaqstep(const char* word, hxint& found) {
   found = wordis(word, "abstep") ? 1 : 0;

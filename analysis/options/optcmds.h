@@ -4,7 +4,8 @@
 // the DYNA3D options (analysis/options/dyna3dopts) share their Brode and gvst words,
 // the NEKTON options are analysis/options/nekopts, the flow-code selectors and the
 // TASCflow switch analysis/options/flowopts, the MARC options
-// analysis/options/marcopts, the TOPAZ3D and ES3D options are built in
+// analysis/options/marcopts, the NIKE3D and LS-NIKE3D options
+// analysis/options/nikeopts, the TOPAZ3D and ES3D options are built in
 // analysis/topaz; the handlers of the other codes
 // are first forms that take only their words not built (analysis/options/optwords).
 #pragma once
@@ -17,6 +18,8 @@
 
 namespace hx {
 
+// The LS-NIKE3D and NIKE3D options (analysis/options/nikeopts): found 0
+// when the word is none of the handler's keywords.
 void optlsnike(const char* word, hxint& found);
 void optnike(const char* word, hxint& found);
 void optdyna3d(const char* word, hxint& found);
