@@ -7,11 +7,13 @@
 // and the words that are no keyword of the active twin.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <variant>
 
 #include "analysis/options/dynaopts.h"
 #include "analysis/options/nikeopts.h"
+#include "tests/analysis/lsdysession.h"
 #include "tests/support/session.h"
 
 namespace nikeoptstest {
@@ -503,6 +505,81 @@ TEST(Nikeopts, NextCommandStaysInTheInput) {
   EXPECT_EQ(dynaopt().nstep, 4);
   EXPECT_EQ(dynaopt().delt, 0.5);
   EXPECT_EQ(dynaopt().maxmem, 20);
+}
+
+// The whole block after the end-to-end cases of the control prompt, field
+// by field: nikeopts-control-words (its last word, a negative step count,
+// sets the count to 0) and lsnkopts-control-words (its last word, a line
+// search tolerance below 0.5, is refused).
+TEST(Nikeopts, TheControlCasesLeaveTheBlock) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  struct Value {
+    const char* name;
+    Field field;
+    double nike, lsnike;
+  };
+  const Value block[] = {
+      {"gravx", &O::gravx, 1, 1},       {"gravy", &O::gravy, 2, 2},
+      {"gravz", &O::gravz, 3, 3},       {"gravlcx", &O::gravlcx, 1, 1},
+      {"gravlcy", &O::gravlcy, 7, 4},   {"gravlcz", &O::gravlcz, 0, 0},
+      {"avelx", &O::avelx, 10, 10},     {"avely", &O::avely, 20, 20},
+      {"avelz", &O::avelz, 30, 30},     {"avellcx", &O::avellcx, 1, 1},
+      {"avellcy", &O::avellcy, 0, 6},   {"avellcz", &O::avellcz, 5, 0},
+      {"anal", &O::anal, 0, -10},       {"bwmo", &O::bwmo, 3, 0},
+      {"nstep", &O::nstep, 0, 0},       {"delt", &O::delt, 0.01, 0.01},
+      {"dctol", &O::dctol, -1, 0.002},  {"ectol", &O::ectol, 0.02, 0.02},
+      {"maxmem", &O::maxmem, 80, 0},    {"iprt", &O::iprt, 5, 5},
+      {"iplt", &O::iplt, 5, 5},         {"nip1", &O::nip1, 0.55, 0.55},
+      {"nip2", &O::nip2, 0.3, 0.3},     {"teo", &O::teo, -3, 9},
+      {"nbsr", &O::nbsr, 3, 0},         {"nbei", &O::nbei, 2, 0},
+      {"nibsr", &O::nibsr, 12, 12},     {"msrf", &O::msrf, 4, 4},
+      {"nsmd", &O::nsmd, 14, 12},       {"neig", &O::neig, 5, 5},
+      {"neeig", &O::neeig, 2, 1},       {"auto", &O::auto_, 3, 2},
+      {"sw3", &O::sw3, 3, 0},           {"sw6", &O::sw6, 6, 0},
+      {"sw7", &O::sw7, 7, 0},           {"shift", &O::shift, 2.5, 2.5},
+      {"mxnre", &O::mxnre, 3, 3},       {"opnit", &O::opnit, 6, 6},
+      {"mnss", &O::mnss, 1e-4, 1e-4},   {"mxss", &O::mxss, 0.1, 0.1},
+      {"nrest", &O::nrest, 100, 100},   {"itewin", &O::itewin, 2, 0},
+      {"ssdm", &O::ssdm, 1, 1},         {"lstol", &O::lstol, 0.9, 0.95},
+      {"sfor", &O::sfor, 21, 0},        {"bfor", &O::bfor, 1, 0},
+      {"iobuf", &O::iobuf, 8, 8},       {"stifcore", &O::stifcore, 2, 2},
+      {"bfgscore", &O::bfgscore, 2, 0}, {"brstif", &O::brstif, 2, 1},
+      {"nunload", &O::nunload, 4, 4},   {"munload", &O::munload, 4, 5},
+      {"dispnode", &O::dispnode, 12, 12}, {"dispdir", &O::dispdir, 0, 3},
+      {"arcl", &O::arcl, 0.2, 0.2},     {"arclcm", &O::arclcm, 0, 1},
+      {"arcldamp", &O::arcldamp, 0, 1}, {"lsolver", &O::lsolver, 4, 0},
+      {"mxitls", &O::mxitls, 100, 0},   {"ictol", &O::ictol, 1e-6, 0},
+      {"ilsbuf", &O::ilsbuf, 64, 0},    {"prlis", &O::prlis, 4, 0},
+      {"segs", &O::segs, 1, 0},         {"bef", &O::bef, 2, 0},
+      {"begs", &O::begs, 1, 0},         {"nsbrr", &O::nsbrr, 50, 0},
+      {"accflg", &O::accflg, 1, 0},     {"maxaug", &O::maxaug, 10, 0},
+      {"igapfg", &O::igapfg, 1, 0},     {"altol", &O::altol, 0.05, 0},
+      {"retol", &O::retol, 1e-3, 0},    {"islvdt", &O::islvdt, 1, 3},
+      {"itpro", &O::itpro, 1, 0},       {"memsol", &O::memsol, 0, 50},
+      {"ioro", &O::ioro, 0, 1},         {"npsd", &O::npsd, 0, 2},
+      {"initstr", &O::initstr, 0, 1},   {"icnvrg", &O::icnvrg, 0, 2},
+      {"necho", &O::necho, 1, 3},       {"n3decho", &O::n3decho, 1, 2},
+      {"n2decho", &O::n2decho, 1, 1},   {"n1decho", &O::n1decho, 1, 2},
+      {"ifpri", &O::ifpri, 0, 5},       {"icnt1", &O::icnt1, 0, 3},
+      {"icnt2", &O::icnt2, 0, 4},       {"idynrst", &O::idynrst, 0, 1},
+      {"penstab", &O::penstab, 0, 2.5}, {"lauto", &O::lauto, 0, 3},
+      {"nusrldp", &O::nusrldp, 0, 2},   {"ifb", &O::ifb, 0, 1},
+      {"iffd", &O::iffd, 0, 1},         {"dtroc", &O::dtroc, 0, 2},
+      {"ndpt", &O::ndpt, 0, 17},        {"ifdof", &O::ifdof, 0, 6},
+      {"dsfct", &O::dsfct, 0, 1.5},     {"fsfct", &O::fsfct, 0, 0.5},
+      {"lclod1", &O::lclod1, 0, 1},     {"lclod2", &O::lclod2, 0, 6},
+      {"infnm1", &O::infnm1, 0, 1},     {"infnm2", &O::infnm2, 0, 2},
+      {"target", &O::target, 0, 0.01},  {"sprcnt1", &O::sprcnt1, 0, 10},
+      {"sprcnt2", &O::sprcnt2, 0, 20},  {"sclmin", &O::sclmin, 0, 0.5},
+      {"sclmax", &O::sclmax, 0, 2},     {"ncycsp", &O::ncycsp, 0, 2.5},
+  };
+  ASSERT_EQ(lsdysession::runcase(src, "nikeopts-control-words"), 1);
+  for (const Value& v : block) EXPECT_EQ(fieldvalue(v.field), v.nike) << "nikeopts " << v.name;
+  EXPECT_EQ(std::string(dynaopt().autoword, 4), "cost");
+  ASSERT_EQ(lsdysession::runcase(src, "lsnkopts-control-words"), 1);
+  for (const Value& v : block) EXPECT_EQ(fieldvalue(v.field), v.lsnike) << "lsnkopts " << v.name;
+  EXPECT_EQ(std::string(dynaopt().autoword, 4), "    ");
 }
 
 }  // namespace nikeoptstest
