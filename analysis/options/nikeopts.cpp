@@ -62,10 +62,10 @@ struct Spec {
   const char* tail = "";
   bool shown = true;
   Fail fail = Fail::refused;
-  bool negate = false;                 // the field takes minus the value
+  bool negate = false;                  // the field takes minus the value
   std::span<const Wordcode<>> codes{};  // word: the words and their codes
-  hxint value = 0;                     // set, timectl
-  const char* text = "";               // timectl: the deck word
+  hxint value = 0;                      // set, timectl
+  const char* text = "";                // timectl: the deck word
 };
 
 using Forms = std::array<const char*, 3>;
@@ -160,24 +160,26 @@ constexpr Row both(Forms w, Spec s, Fail nf = Fail::reset, Fail lf = Fail::refus
   return {w, failing(s, nf), failing(s, lf)};
 }
 constexpr Row nikeonly(Forms w, Spec s) { return {w, s, Spec{}}; }
+constexpr Row nikeonly(Forms w, Spec s, Fail f) { return {w, failing(s, f), Spec{}}; }
 constexpr Row lsnikeonly(Forms w, Spec s) { return {w, Spec{}, s}; }
 
 // The value words.
 constexpr Wordcode<> nikeanal[] = {{"stat", 0}, {"dyn", 1}, {"dyns", 2}, {"eige", 0}};
 constexpr Wordcode<> nikebwmo[] = {{"on", 2}, {"off", 0}, {"new", 1}, {"read", 3}};
 constexpr Wordcode<> lsnikebwmo[] = {{"on", 1}, {"off", 0}};
-constexpr Wordcode<> nsmdcodes[] = {{"bfgs", 1},    {"broy", 2},    {"dfp", 3},     {"mdav", 4},
-                                    {"mnewt", 5},   {"marc", 6},    {"mcls", 7},    {"mabfgs", 8},
-                                    {"mabroy", 9},  {"madfp", 10},  {"mambfgs", 11}, {"madav", 12},
-                                    {"newt", 13},   {"newtls", 14}};
+constexpr Wordcode<> nsmdcodes[] = {{"bfgs", 1},   {"broy", 2},   {"dfp", 3},      {"mdav", 4},
+                                    {"mnewt", 5},  {"marc", 6},   {"mcls", 7},     {"mabfgs", 8},
+                                    {"mabroy", 9}, {"madfp", 10}, {"mambfgs", 11}, {"madav", 12},
+                                    {"newt", 13},  {"newtls", 14}};
 constexpr Wordcode<> munloadcodes[] = {{"bfgs", 1}, {"broy", 2}, {"dfp", 3}, {"dav", 4}, {"mnewt", 5}};
 constexpr Wordcode<> arclcmcodes[] = {{"crisfiel", 0}, {"ramm", 1}};
-constexpr Wordcode<> lsolvercodes[] = {{"fissle", 0}, {"scaling", 1}, {"crout", 2}, {"gs", 3}, {"cholesky", 4}};
+constexpr Wordcode<> lsolvercodes[] = {
+    {"fissle", 0}, {"scaling", 1}, {"crout", 2}, {"gs", 3}, {"cholesky", 4}};
 
 constexpr const char* bwmoprompt = " bandwidth min. option (on or off):";
 constexpr const char* bwmotail = " is an illegal bwmo option";
-constexpr Spec nsmdspec = wordval(" nonlinear solution method:", &O::nsmd, nsmdcodes,
-                                  " is an illegal nonlinear solution method");
+constexpr Spec nsmdspec =
+    wordval(" nonlinear solution method:", &O::nsmd, nsmdcodes, " is an illegal nonlinear solution method");
 constexpr const char* echotext = " error - illegal echo option";
 constexpr const char* stepstext = " error - number of time steps must be non-negative";
 constexpr const char* factortext = " error - factor must be positive";
@@ -187,11 +189,12 @@ const Row rows[] = {
     // Keywords of both twins.
     twins({"anal", "analysis"},
           wordval(" analysis type:", &O::anal, nikeanal, " is an illegal NIKE3D analysis option"),
-          range(ival(" analysis type:", &O::anal), 0, 3, " error - ", " is an illegal LS-NIKE3D analysis option")),
+          range(ival(" analysis type:", &O::anal), 0, 3, " error - ",
+                " is an illegal LS-NIKE3D analysis option")),
     twins({"bwm", "bwmo"}, wordval(bwmoprompt, &O::bwmo, nikebwmo, bwmotail),
           wordval(bwmoprompt, &O::bwmo, lsnikebwmo, bwmotail)),
-    both({"nste", "nstep", "nsteps"},
-         nonneg(ival(" number of time steps:", &O::nstep), " error - number of time steps ", " must be postive")),
+    both({"nste", "nstep", "nsteps"}, nonneg(ival(" number of time steps:", &O::nstep),
+                                             " error - number of time steps ", " must be postive")),
     both({"delt"}, nonneg(rval(" time step:", &O::delt), " error - time step")),
     twins({"dcto", "dctol"}, rval(" displacement convergence tolerance:", &O::dctol),
           nonneg(rval(" displacement convergence tolerance:", &O::dctol),
@@ -202,8 +205,8 @@ const Row rows[] = {
     both({"iplt"}, nonneg(ival(" TUARUS dump interval:", &O::iplt), " error - TUARUS dump interval ")),
     both({"nip1"}, rval(" first Newmark integration parameter:", &O::nip1)),
     both({"nip2"}, rval(" second Newmark integration parameter:", &O::nip2)),
-    both({"teo"}, range(ival(" thermal effects option:", &O::teo), -3, nolimit, " error - thermal effects option ",
-                        " does not exist")),
+    both({"teo"}, range(ival(" thermal effects option:", &O::teo), -3, nolimit,
+                        " error - thermal effects option ", " does not exist")),
     both({"nibs", "nibsr"}, nonneg(ival(" max. # equilibrium iter./maxtrix reform.:", &O::nibsr),
                                    " error - max. # equilibrium iter./maxtrix reform. ")),
     both({"msrf"}, nonneg(ival(" max. # reform/time step:", &O::msrf), " error - max. # reform/time step ")),
@@ -238,13 +241,15 @@ const Row rows[] = {
           wordval(" arc length unloading method:", &O::munload, munloadcodes,
                   " is an illegal arc length unloading method")),
     both({"dispnode"},
-         nonneg(ival(" node # for arc length method:", &O::dispnode), " error - node # for arc length method "),
+         nonneg(ival(" node # for arc length method:", &O::dispnode),
+                " error - node # for arc length method "),
          Fail::kept, Fail::kept),
     both({"dispdir"},
          rangetext(ival(" direction at node for arc length control:", &O::dispdir), 0, 3,
                    " error - direction at node must 1, 2, or 3"),
          Fail::kept, Fail::kept),
-    both({"arcl"}, nonneg(rval(" desired arc length:", &O::arcl), " error - arc length "), Fail::kept, Fail::kept),
+    both({"arcl"}, nonneg(rval(" desired arc length:", &O::arcl), " error - arc length "), Fail::kept,
+         Fail::kept),
     twins({"arclcm"},
           wordval(" arc length constraint method:", &O::arclcm, arclcmcodes,
                   " is an illegal arc length constraint method", Fail::reset),
@@ -260,15 +265,18 @@ const Row rows[] = {
                     " error - illegal auto time step control flag")),
 
     // Keywords of "nikeopts" only.
-    nikeonly({"maxmem"}, failing(range(ival(" maximum memory:", &O::maxmem), 0, 100, " error - maximum memory ",
-                                       " must be from 0 to 100"),
-                                 Fail::reset)),
-    nikeonly({"nbsr"}, failing(nonneg(ival(" # steps between matrix reformations:", &O::nbsr),
-                                      " error - # steps between matrix reformations "),
-                               Fail::reset)),
-    nikeonly({"nbei"}, failing(nonneg(ival(" # steps between equilibrium iterations:", &O::nbei),
-                                      " error - # steps between equilibrium iterations "),
-                               Fail::reset)),
+    nikeonly({"maxmem"},
+             range(ival(" maximum memory:", &O::maxmem), 0, 100, " error - maximum memory ",
+                   " must be from 0 to 100"),
+             Fail::reset),
+    nikeonly({"nbsr"},
+             nonneg(ival(" # steps between matrix reformations:", &O::nbsr),
+                    " error - # steps between matrix reformations "),
+             Fail::reset),
+    nikeonly({"nbei"},
+             nonneg(ival(" # steps between equilibrium iterations:", &O::nbei),
+                    " error - # steps between equilibrium iterations "),
+             Fail::reset),
     nikeonly({"fixed"}, timectl(0, "    ")),
     nikeonly({"ratl"}, timectl(2, "ratl")),
     nikeonly({"cost"}, timectl(3, "cost")),
@@ -276,27 +284,32 @@ const Row rows[] = {
     nikeonly({"sw6"}, setto(&O::sw6, 6)),
     nikeonly({"sw7"}, setto(&O::sw7, 7)),
     nikeonly({"shift"}, rval(" freqency shift:", &O::shift)),
-    nikeonly({"itewin"}, failing(nonneg(ival(" Size of the iteration window:", &O::itewin),
-                                        " error - size of the iteration window "),
-                                 Fail::reset)),
+    nikeonly(
+        {"itewin"},
+        nonneg(ival(" Size of the iteration window:", &O::itewin), " error - size of the iteration window "),
+        Fail::reset),
     nikeonly({"sfor"}, ival(" Shell Element Formulation:", &O::sfor)),
     nikeonly({"bfor"}, ival(" Brick Element Formulation:", &O::bfor)),
     nikeonly({"bfgscore"}, setto(&O::bfgscore, 2)),
     nikeonly({"noarclda"}, setto(&O::arcldamp, 0)),
     nikeonly({"lsolver"}, wordval(" linear equation solver:", &O::lsolver, lsolvercodes,
                                   " is an illegal linear equation solver option", Fail::reset)),
-    nikeonly({"mxitls"}, failing(nonneg(ival(" iteration limit for linear solver:", &O::mxitls),
-                                        " error - iteration limit for linear solver"),
-                                 Fail::kept)),
-    nikeonly({"ictol"}, failing(nonneg(rval(" iteration convergence tolerance:", &O::ictol),
-                                       " error - iteration convergence tolerance"),
-                                Fail::kept)),
-    nikeonly({"ilsbuf"}, failing(nonneg(ival(" out of core linear solver buffer:", &O::ilsbuf),
-                                        " error - out of core linear solver buffer "),
-                                 Fail::kept)),
-    nikeonly({"prlis"}, failing(rangetext(ival(" linear iterative solver print-out:", &O::prlis), 0, 4,
-                                          " error - print options range from 0 to 4"),
-                                Fail::kept)),
+    nikeonly({"mxitls"},
+             nonneg(ival(" iteration limit for linear solver:", &O::mxitls),
+                    " error - iteration limit for linear solver"),
+             Fail::kept),
+    nikeonly({"ictol"},
+             nonneg(rval(" iteration convergence tolerance:", &O::ictol),
+                    " error - iteration convergence tolerance"),
+             Fail::kept),
+    nikeonly({"ilsbuf"},
+             nonneg(ival(" out of core linear solver buffer:", &O::ilsbuf),
+                    " error - out of core linear solver buffer "),
+             Fail::kept),
+    nikeonly({"prlis"},
+             rangetext(ival(" linear iterative solver print-out:", &O::prlis), 0, 4,
+                       " error - print options range from 0 to 4"),
+             Fail::kept),
     nikeonly({"segs"}, ival(" Shell element geometric stiffness:", &O::segs)),
     nikeonly({"bef"}, ival(" Beam element formulation:", &O::bef)),
     nikeonly({"begs"}, ival(" Beam element geometric stiffness:", &O::begs)),
@@ -307,9 +320,10 @@ const Row rows[] = {
     nikeonly({"altol"}, rval(" Global Augmented Lagrangian Tolerance:", &O::altol)),
     nikeonly({"retol"}, rval(" Residual Norm Convergence Tolerance:", &O::retol)),
     // Above 0, with the load curve message but no load curve test.
-    nikeonly({"itpro"}, failing(positivetext(ival(" load curve number:", &O::itpro),
-                                             " error - load curve number must be non-negative"),
-                                Fail::kept)),
+    nikeonly({"itpro"},
+             positivetext(ival(" load curve number:", &O::itpro),
+                          " error - load curve number must be non-negative"),
+             Fail::kept),
 
     // Keywords of "lsnkopts" only: every failed check is refused.
     lsnikeonly({"imass"}, negated(nonnegtext(ival(" number of steps:", &O::anal),
@@ -321,19 +335,22 @@ const Row rows[] = {
                                    " error - illegal Quasi-Newton update vectors storage option")),
     lsnikeonly({"npsd"}, rangetext(ival(" Discrete element input flag:", &O::npsd), 0, 2,
                                    " error - illegal discrete element input flag")),
-    lsnikeonly({"icnvrg"},
-               rangetext(ival(" Displacement criteria:", &O::icnvrg), 1, 2, " error - illegal displacement criteria")),
+    lsnikeonly({"icnvrg"}, rangetext(ival(" Displacement criteria:", &O::icnvrg), 1, 2,
+                                     " error - illegal displacement criteria")),
     lsnikeonly({"initstr"}, setto(&O::initstr, 1)),
     lsnikeonly({"necho"}, rangetext(ival(" Nodal input data echo flag:", &O::necho), 1, 3, echotext)),
-    lsnikeonly({"n3decho"}, rangetext(ival(" Solid element input data echo flag:", &O::n3decho), 1, 2, echotext)),
-    lsnikeonly({"n1decho"}, rangetext(ival(" Beam element input data echo flag:", &O::n1decho), 1, 2, echotext)),
-    lsnikeonly({"n2decho"}, rangetext(ival(" Shell element input data echo flag:", &O::n2decho), 1, 2, echotext)),
+    lsnikeonly({"n3decho"},
+               rangetext(ival(" Solid element input data echo flag:", &O::n3decho), 1, 2, echotext)),
+    lsnikeonly({"n1decho"},
+               rangetext(ival(" Beam element input data echo flag:", &O::n1decho), 1, 2, echotext)),
+    lsnikeonly({"n2decho"},
+               rangetext(ival(" Shell element input data echo flag:", &O::n2decho), 1, 2, echotext)),
     lsnikeonly({"ifpri"}, nonnegtext(ival(" number of time steps:", &O::ifpri), stepstext)),
     lsnikeonly({"icnt1"}, nonnegtext(ival(" number of steps:", &O::icnt1), stepstext)),
     lsnikeonly({"icnt2"}, nonnegtext(ival(" number of steps:", &O::icnt2), stepstext)),
     lsnikeonly({"idynrst"},
-               negated(rangetext(ival(" Number of materials to initialize stresses:", &O::idynrst), -1, nolimit,
-                                 " error - illegal material initialization option"))),
+               negated(rangetext(ival(" Number of materials to initialize stresses:", &O::idynrst), -1,
+                                 nolimit, " error - illegal material initialization option"))),
     // The penalty stiffness: a multiplier, or minus a load curve.
     lsnikeonly({"penldc"}, negated(curve(ival(" Load curve number:", &O::penstab)))),
     lsnikeonly({"penstab"}, nonnegtext(rval(" Penalty stiffness multiplier:", &O::penstab),
@@ -343,10 +360,12 @@ const Row rows[] = {
                                        " error - number of parameters must be non-negative")),
     lsnikeonly({"ifb"}, setto(&O::ifb, 1)),
     lsnikeonly({"iffd"}, setto(&O::iffd, 1)),
-    lsnikeonly({"dtroc"},
-               rangetext(ival(" Type of force recovery:", &O::dtroc), 0, 3, " error - illegal force recovery type")),
-    lsnikeonly({"ndpt"}, positivetext(ival(" node number:", &O::ndpt), " error - node number must be positive")),
-    lsnikeonly({"ifdof"}, rangetext(ival(" Degree-of-Freedom:", &O::ifdof), 1, 6, " error - illegal Degree-of-Freedom")),
+    lsnikeonly({"dtroc"}, rangetext(ival(" Type of force recovery:", &O::dtroc), 0, 3,
+                                    " error - illegal force recovery type")),
+    lsnikeonly({"ndpt"},
+               positivetext(ival(" node number:", &O::ndpt), " error - node number must be positive")),
+    lsnikeonly({"ifdof"},
+               rangetext(ival(" Degree-of-Freedom:", &O::ifdof), 1, 6, " error - illegal Degree-of-Freedom")),
     lsnikeonly({"dsfct"}, positivetext(rval(" factor:", &O::dsfct), factortext)),
     lsnikeonly({"fsfct"}, positivetext(rval(" factor:", &O::fsfct), factortext)),
     lsnikeonly({"lclod1"}, curve(ival(" Load curve number:", &O::lclod1))),
@@ -359,8 +378,8 @@ const Row rows[] = {
     lsnikeonly({"sclmin"}, positivetext(rval(" factor:", &O::sclmin), factortext)),
     lsnikeonly({"sclmax"}, positivetext(rval(" factor:", &O::sclmax), factortext)),
     // A count held as a real, checked by its real value.
-    lsnikeonly({"ncycsp"},
-               nonnegtext(rval(" Number of cycles:", &O::ncycsp), " error - number of cycles must be non-negative")),
+    lsnikeonly({"ncycsp"}, nonnegtext(rval(" Number of cycles:", &O::ncycsp),
+                                      " error - number of cycles must be non-negative")),
 };
 
 bool rowis(const Row& r, const char* word) {
@@ -373,16 +392,21 @@ bool rowis(const Row& r, const char* word) {
 // a real field the real (of an integer column, the integer as a real).
 void store(const Spec& s, hxint i, double r) {
   Dynaopt& d = dynaoptset();
-  if (const auto* f = std::get_if<Intfield>(&s.field)) d.**f = i;
-  else if (const auto* g = std::get_if<Realfield>(&s.field)) d.**g = s.kind == Kind::realval ? r : static_cast<double>(i);
+  if (const auto* f = std::get_if<Intfield>(&s.field))
+    d.** f = i;
+  else if (const auto* g = std::get_if<Realfield>(&s.field))
+    d.** g = s.kind == Kind::realval ? r : static_cast<double>(i);
 }
 
 bool passes(const Spec& s, double v) {
   switch (s.check) {
     case Check::none:
-    case Check::curve: return true;
-    case Check::range: return v >= s.lo && v <= s.hi;
-    case Check::above: return v > s.lo;
+    case Check::curve:
+      return true;
+    case Check::range:
+      return v >= s.lo && v <= s.hi;
+    case Check::above:
+      return v > s.lo;
   }
   return false;
 }
@@ -407,8 +431,10 @@ void number(const Spec& s) {
     if (s.negate) return store(s, -i, -r);
     return store(s, i, r);
   }
-  if (s.fail == Fail::reset) store(s, 0, 0.0);
-  else if (s.fail == Fail::kept) store(s, i, r);
+  if (s.fail == Fail::reset)
+    store(s, 0, 0.0);
+  else if (s.fail == Fail::kept)
+    store(s, i, r);
   std::string msg = s.lead;
   if (s.shown) msg += isint ? fmti(i, 8) : fmtpe(r, 10, 3);
   inputerrtext(msg + s.tail);
@@ -416,15 +442,19 @@ void number(const Spec& s) {
 
 void column(const Spec& s) {
   switch (s.kind) {
-    case Kind::absent: return;
-    case Kind::set: return store(s, s.value, 0.0);
+    case Kind::absent:
+      return;
+    case Kind::set:
+      return store(s, s.value, 0.0);
     case Kind::timectl:
       store(s, s.value, 0.0);
       for (int k = 0; k < 4; ++k) dynaoptset().autoword[k] = s.text[k];
       return;
-    case Kind::word: return valueword(s);
+    case Kind::word:
+      return valueword(s);
     case Kind::intval:
-    case Kind::realval: return number(s);
+    case Kind::realval:
+      return number(s);
   }
 }
 
@@ -441,7 +471,8 @@ bool nikebodyload(const char* word) {
   if (wordis(word, "grav")) {
     double g[3];
     hxint c = 0;
-    if (!readrealvals({" x-component of gravity:", " y-component of gravity:", " z-component of gravity:"}, g) ||
+    if (!readrealvals({" x-component of gravity:", " y-component of gravity:", " z-component of gravity:"},
+                      g) ||
         !readintval(" load curve #:", c) || !lccheck(c))
       return true;
     d.gravx = g[0];
