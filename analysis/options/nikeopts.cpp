@@ -388,14 +388,15 @@ bool rowis(const Row& r, const char* word) {
   return false;
 }
 
-// The field of the column becomes v: an integer field its integer value,
-// a real field the real (of an integer column, the integer as a real).
+// The value into the column's field: an integer field takes the integer
+// i, a real field the real r (that of an integer column, i as a real).
 void store(const Spec& s, hxint i, double r) {
   Dynaopt& d = dynaoptset();
-  if (const auto* f = std::get_if<Intfield>(&s.field))
-    d.** f = i;
-  else if (const auto* g = std::get_if<Realfield>(&s.field))
-    d.** g = s.kind == Kind::realval ? r : static_cast<double>(i);
+  if (const auto* f = std::get_if<Intfield>(&s.field)) {
+    d.*(*f) = i;
+  } else if (const auto* g = std::get_if<Realfield>(&s.field)) {
+    d.*(*g) = s.kind == Kind::realval ? r : static_cast<double>(i);
+  }
 }
 
 bool passes(const Spec& s, double v) {

@@ -25,7 +25,7 @@ using O = Dynaopt;
 using Field = std::variant<hxint Dynaopt::*, double Dynaopt::*>;
 
 double fieldvalue(const Field& f) {
-  if (const auto* i = std::get_if<hxint Dynaopt::*>(&f)) return static_cast<double>(dynaopt().**i);
+  if (const auto* i = std::get_if<hxint Dynaopt::*>(&f)) return static_cast<double>(dynaopt().*(*i));
   return dynaopt().*std::get<double Dynaopt::*>(f);
 }
 
