@@ -4,9 +4,8 @@
 // yet): the codes and values of every keyword of both twins, each failed
 // check with its message and what it leaves in the field (0, the value
 // read, or the former value), the body loads with their load-curve test,
-// and the words that are no keyword of the active twin.
-#include "analysis/options/nikeopts.h"
-
+// the words that are no keyword of the active twin, and the blocks the
+// end-to-end cases leave.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include <variant>
 
 #include "analysis/options/dynaopts.h"
+#include "analysis/options/nikeopts.h"
 #include "tests/analysis/lsdysession.h"
 #include "tests/support/session.h"
 
@@ -169,6 +169,7 @@ const Given accepted[] = {
     {"nike3d", "nstep 4", &O::nstep, 4},
     {"onike3d", "nstep 5", &O::nstep, 5},
     {"enike3d", "ratl", &O::auto_, 2},
+    {"lsnike3d", "imass 2", &O::anal, -2},
 
     {L, "anal 3", &O::anal, 3},
     {L, "anal 3\nanalysis 0", &O::anal, 0},
@@ -663,6 +664,24 @@ TEST(Nikeopts, TheControlCasesLeaveTheBlock) {
   ASSERT_EQ(lsdysession::runcase(src, "lsnkopts-control-words"), 1);
   for (const Value& v : block) EXPECT_EQ(fieldvalue(v.field), v.lsnike) << "lsnkopts " << v.name;
   EXPECT_EQ(std::string(dynaopt().autoword, 4), "    ");
+}
+
+// The merge-prompt case: both twins write the one block, the later word
+// for a field winning; the word of the other twin stores nothing.
+TEST(Nikeopts, TheMergeCaseLeavesTheBlock) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  ASSERT_EQ(lsdysession::runcase(src, "nikeopts-merge-words"), 1);
+  const Dynaopt& d = dynaopt();
+  EXPECT_EQ(d.anal, 2);
+  EXPECT_EQ(d.nstep, 40);
+  EXPECT_EQ(d.gravy, -9.81);
+  EXPECT_EQ(d.gravlcz, 3);
+  EXPECT_EQ(d.lsolver, 3);
+  EXPECT_EQ(d.penstab, -3.0);
+  EXPECT_EQ(d.ncycsp, 4.0);
+  EXPECT_EQ(d.sw6, 6);
+  EXPECT_EQ(d.lclod1, 0);
 }
 
 }  // namespace nikeoptstest
