@@ -47,6 +47,15 @@ std::vector<double> matangles(hxint p) {
   return a;
 }
 
+double matlamvalue(hxint p, hxint k, hxint j) {
+  // p is checked against the array before it is added to (a word of any
+  // size may hold it).
+  const hxint len = walen(wa::matlamin);
+  if (p < 0 || p > len || k < 0 || k >= matlamtables || j < 1 || j > matlampoints) return 0.0;
+  const hxint at = p + matlampoints * k + j;
+  return at <= len ? wareal(wa::matlamin, at) : 0.0;
+}
+
 bool shellruledefined(hxint rule) {
   const hxint len = walen(wa::shellintrule);
   if (len <= 0) return false;

@@ -1,8 +1,9 @@
 // What the definitions of the control and merge phases leave for the decks,
 // read by the writers through these typed accessors rather than by array
 // and word: the user's verbatim lines, the layer angles of the shell
-// materials, the shell integration rules, the thermal materials of LS-DYNA,
-// the FSI vectors and the shell-to-solid groups.
+// materials, the temperature tables of the laminates, the shell
+// integration rules, the thermal materials of LS-DYNA, the FSI vectors and
+// the shell-to-solid groups.
 #pragma once
 
 #include <string>
@@ -19,6 +20,12 @@ std::vector<std::string> verbatimlines();
 // material angles (a count, then the angles); empty when p names no whole
 // list.
 std::vector<double> matangles(hxint p);
+
+// The temperature tables of a model-23 material: 13 tables of 48 values
+// in its block of the lamination array, which starts after word p. Value
+// j (1..48) of table k (0..12); 0 for a place outside the array.
+inline constexpr hxint matlamtables = 13, matlampoints = 48;
+double matlamvalue(hxint p, hxint k, hxint j);
 
 // True when shell integration rule n is defined.
 bool shellruledefined(hxint n);

@@ -13,6 +13,7 @@
 #include "output/cardtext.h"
 #include "output/lsdyna/kwmatcards.h"
 #include "output/lsdyna/kwmatmetal.h"
+#include "output/lsdyna/kwmatortho.h"
 #include "output/lsdyna/kwmatsoil.h"
 
 namespace hx {
@@ -51,7 +52,6 @@ std::vector<hxint> lcwords(hxint model, hxint l) {
       for (hxint k : {47, 53, 55, 61, 63}) v.push_back(k);
       return v;
     }
-    case 30: return {22, 23, 24, 25};
     case 31: return {56};
     case 33: return {35};
     case 34: return {24, 25, 26, 33, 34, 35, 46, 47, 48, 52};
@@ -90,6 +90,15 @@ std::vector<hxint> lcwords(hxint model, hxint l) {
   }
 }
 
+// The record words that hold a value, or a load curve as its number
+// negated, by model.
+std::vector<hxint> signedlcwords(hxint model) {
+  switch (model) {
+    case 30: return {22, 23, 24, 25};
+    default: return {};
+  }
+}
+
 // The load-curve numbers of a material's model and equation of state.
 void matlccheck(hxint model, hxint eos, hxint l) {
   std::vector<hxint> words = lcwords(model, l);
@@ -98,12 +107,14 @@ void matlccheck(hxint model, hxint eos, hxint l) {
     words.push_back(71);
     words.push_back(72);
   }
-  for (hxint k : words) {
-    const hxint n = kwhalfup(kww(l, k));
-    if (n == 0) continue;
+  auto check = [](hxint n) {
+    if (n == 0) return;
     if (n < 0 || !lcdefined(n))
       putmsgtext(" warning - load curve " + fmti(n, 8) + " does not exist");
-  }
+  };
+  for (hxint k : words) check(kwhalfup(kww(l, k)));
+  for (hxint k : signedlcwords(model))
+    if (kww(l, k) < 0.0) check(kwnearest(-kww(l, k)));
 }
 
 Cardline& field(Cardline& c, hxint l, hxint k) { return c.r(kww(l, k)); }
@@ -207,6 +218,7 @@ void mooneyrivlin(hxint l) {
 void kwmatdata(hxint model, hxint l, bool variant, hxint cls) {
   matlccheck(model, kwh(l, 8), l);
   if (kwmatmetal(model, l, variant)) return;
+  if (kwmatortho(model, l)) return;
   switch (model) {
     case 1: elastic(l, variant, cls); break;
     case 2: orthotropic(l, variant); break;

@@ -495,6 +495,59 @@ TEST(Deckcases, ThermalMaterialsReadBack) {
   EXPECT_NE(text.find("*MAT_ADD_THERMAL_EXPANSION\n1,0,2.5\n"), std::string::npos);
 }
 
+// The models with material axes, the laminates, the cap, shape memory,
+// rubber and glass models (the case deck-lsdyna-axes-models): every card
+// holds the values typed, the axes cards by option, each laminate's
+// temperature table from its own block, the rubber's exit flag as stored
+// (1 for an answer of 0), the glass list eight entries a card; every part
+// names the cards written.
+TEST(Deckcases, AxesCapRubberAndGlassModelsReadBack) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const hxtest::Deck d = expecteddeck(src, "deck-lsdyna-axes-models/expected/axes.k");
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  const double e = hxtest::emptyfield;
+  const hxtest::Cards::value_type six(6, e);
+  hxtest::expectcards(d, "*MAT_ORTHOTROPIC_THERMAL", 1,
+                      {{1, 1.6e-9, 1e5, 2e4, 3e4, 0.1, 0.2, 0.3}, {5e3, 4e3, 6e3, 1e-5, 2e-5, 3e-5, 3}, six,
+                       {0, 0, 1, e, e, e, 30}});
+  hxtest::expectcards(d, "*MAT_ORTHOTROPIC_THERMAL", 2,
+                      {{2, 1.6e-9, 1e5, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 2}, {e, e, e, 1, 0, 0},
+                       {e, e, e, 0, 1, 0, e}});
+  hxtest::expectcards(d, "*MAT_COMPOSITE_DAMAGE", 3,
+                      {{3, 1.5e-9, 1e5, 2e4, 3e4, 0.1, 0.2, 0.3}, {5e3, 4e3, 6e3, 2e3, 3, 1}, six,
+                       {1, 1, 0, e, e, e, 30}, {10, 20, 30, 40, 0.5, 60, 70, 80}});
+  hxtest::expectcards(d, "*MAT_COMPOSITE_DAMAGE", 4,
+                      {{4, 1.5e-9, 1e5, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 4, 0}, {1, 2, 3, e, e, e}, {0, 1, 0, e, e, e},
+                       hxtest::Cards::value_type(8, 0.0)});
+  hxtest::expectcards(d, "*MAT_TEMPERATURE_DEPENDENT_ORTHOTROPIC", 5,
+                      {{5, 1.7e-9, 3}, six, {1, 0, 0, e, e, e},
+                       {1e5, 2e4, 3e4, 0.1, 0.2, 0.3}, {1e-5, 4e-5, 7e-5, 5e3, 4e3, 6e3, 20},
+                       {1.1e5, 2.1e4, 3.1e4, 0.11, 0.21, 0.31}, {2e-5, 5e-5, 8e-5, 5.1e3, 4.1e3, 6.1e3, 100},
+                       {1.2e5, 2.2e4, 3.2e4, 0.12, 0.22, 0.32}, {3e-5, 6e-5, 9e-5, 5.2e3, 4.2e3, 6.2e3, 200}});
+  hxtest::expectcards(d, "*MAT_TEMPERATURE_DEPENDENT_ORTHOTROPIC", 6,
+                      {{6, 1.7e-9, 2}, {e, e, e, 0, 1, 0}, {e, e, e, 0, 0, 1}, {7, 0, 0, 0, 0, 0},
+                       {0, 0, 0, 0, 0, 0, 10}, {8, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 50}});
+  hxtest::expectcards(d, "*MAT_GEOLOGIC_CAP_MODEL", 7,
+                      {{7, 2.4e-9, 1e4, 5e3, 0.1, 0.2, 0.3, 0.4}, {5, 1e-3, 0.1, 10, 11, 12}, {13, 14, 15, 16}});
+  hxtest::expectcards(d, "*MAT_HONEYCOMB", 8,
+                      {{8, 1e-10, 7e4, 0.3, 300, 0.2, 0.05, 1}, {1, 2, 1, 2, 2, 2, 9, 1},
+                       {10, 11, 12, 13, 14, 15, 2}, {e, e, e, 1, 0, 0}, {0, 1, 0, 0.5, 0.6}});
+  hxtest::expectcards(d, "*MAT_SHAPE_MEMORY", 9, {{9, 6.5e-9, 7e4, 0.33}, {300, -7, -2, 100, 0.07, 0.2, 5e4}});
+  hxtest::expectcards(d, "*MAT_FRAZER_NASH_RUBBER_MODEL", 10,
+                      {{10, 1.1e-9, 0.49, 1, 2, 3, 4}, {5, 6, 7, 8, 1, 1, -1}, {50, 10, 2, 1}});
+  hxtest::expectcards(d, "*MAT_FRAZER_NASH_RUBBER_MODEL", 11,
+                      {{11, 1.1e-9, 0.49, 1, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0}});
+  hxtest::expectcards(d, "*MAT_LAMINATED_GLASS", 12,
+                      {{12, 2.5e-9, 7e4, 0.2, 50, 1, 0.01, 3}, {0.45, 5, 0.1}, {1, 0, 1, 0, 1, 0, 1, 0}, {1}});
+  hxtest::expectcards(d, "*MAT_LAMINATED_GLASS", 13, {{13, 2.5e-9, 7e4, 0.2, 0, 0, 0, 0}, {0, 0, 0}});
+  hxtest::expectcards(d, "*MAT_HONEYCOMB", 14,
+                      {{14, 1e-10, 7e4, 0, 0, 0, 0, 0}, hxtest::Cards::value_type(8, 0.0), {0, 0, 0, 0, 0, 0, 3},
+                       six, {e, e, e, 0.5, 0.6}});
+  EXPECT_EQ(d.parts.size(), 14u);
+  EXPECT_EQ(d.sections.size(), 14u);
+}
+
 // The ratio-of-polynomials and JWLB equations of state (the case
 // deck-lsdyna-eos-tables): every coefficient where its row puts it, the row
 // too long for free format read in its fields of 20 columns; both parts name

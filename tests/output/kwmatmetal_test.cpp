@@ -24,34 +24,12 @@ using namespace hx;
 
 constexpr double none = hxtest::emptyfield;
 
-struct Kwmetal : ::testing::Test {
-  hxtest::Tempdir dir{"hxmetal"};
-  std::vector<std::string> printed;
-  void SetUp() override {
-    ASSERT_TRUE(wainit(1000000));
-    setguiflag(0);
-    input::msgstate = Msgstate{};
-    setmaxmatno(1);
-  }
-  // Material l of model word h7 whose words k of the list hold k.
-  static void mat(hxint l, hxint h7, const std::vector<hxint>& words = {}) {
-    hxtest::newmat(l, h7);
-    for (hxint k : words) w(l, k, static_cast<double>(k));
-  }
-  static void w(hxint l, hxint k, double v) { hxtest::matword(l, k, v); }
+struct Kwmetal : hxtest::Matcardtest {
   static void alias(hxint l, const std::string& text) {
     hxint words[3];
     packtext(text.data(), static_cast<hxint>(text.size()), words, 3);
     for (hxint i = 0; i < 3; ++i) w(l, 126 + i, std::bit_cast<double>(words[i]));
   }
-  // The section's deck, read back (an error-free frame around it).
-  hxtest::Deck section() {
-    text = hxtest::matsection(dir.path("deck"), printed);
-    hxtest::Deck d = hxtest::readdeck("*KEYWORD\n" + text + "*END\n");
-    EXPECT_TRUE(d.errors.empty()) << d.errors.front() << "\n" << text;
-    return d;
-  }
-  std::string text;
 };
 
 using hxtest::Cards;
@@ -108,13 +86,7 @@ TEST_F(Kwmetal, CardsOfEachModelFieldByField) {
     if (c.h7 == 20) alias(l, "");
   }
   const hxtest::Deck d = section();
-  l = 0;
-  for (const Layoutcase& c : cases) {
-    Cards want = c.cards;
-    ++l;
-    want[0][0] = static_cast<double>(l);
-    expectcards(d, c.key, l, want);
-  }
+  expectlayouts(d, cases);
 }
 
 // Cards whose packed text would pass column 80 (here from a material number

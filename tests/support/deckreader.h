@@ -126,9 +126,26 @@ inline std::size_t layoutcards(const std::string& key) {
       {"*EOS_TABULATED", 7},
       {"*MAT_THERMAL_ISOTROPIC", 2}, {"*MAT_THERMAL_ORTHOTROPIC", 4}, {"*MAT_THERMAL_ISOTROPIC_TD", 4},
       {"*MAT_THERMAL_ORTHOTROPIC_TD", 8}, {"*MAT_THERMAL_ISOTROPIC_PHASE_CHANGE", 5},
-      {"*MAT_THERMAL_ISOTROPIC_TD_LC", 2}};
+      {"*MAT_THERMAL_ISOTROPIC_TD_LC", 2},
+      {"*MAT_ORTHOTROPIC_THERMAL", 4}, {"*MAT_COMPOSITE_DAMAGE", 5}, {"*MAT_HONEYCOMB", 5},
+      {"*MAT_GEOLOGIC_CAP_MODEL", 3}, {"*MAT_MOONEY-RIVLIN_RUBBER", 2}, {"*MAT_SHAPE_MEMORY", 2},
+      {"*MAT_FRAZER_NASH_RUBBER_MODEL", 3}};
   const auto it = cards.find(key);
   return it == cards.end() ? 0 : it->second;
+}
+
+// The keywords whose cards repeat: their fixed cards, then groups of per
+// cards, at least least and at most most groups; null for any other.
+struct Repeated {
+  std::size_t fixed, per, least, most;
+};
+inline const Repeated* repeatedcards(const std::string& key) {
+  static const std::map<std::string, Repeated> cards = {
+      {"*MAT_TEMPERATURE_DEPENDENT_ORTHOTROPIC", {3, 2, 1, 48}},  // two cards a temperature point
+      {"*MAT_LAMINATED_GLASS", {2, 1, 0, 4}},                      // the material list, eight a card
+  };
+  const auto it = cards.find(key);
+  return it == cards.end() ? nullptr : &it->second;
 }
 
 // The card count of an older layout of the same keyword, 0 for none: the
@@ -683,8 +700,11 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
     for (const auto& [id, b] : *blocks) {
       const std::string key = std::string(blocks == &d.eosblocks ? "*EOS_" : "*MAT_") + b.key;
       const std::size_t want = layoutcards(key);
-      if (want != 0 && b.cards.size() != want && b.cards.size() != oldlayoutcards(key))
-        d.errors.push_back(key + " " + std::to_string(id) + " with " + std::to_string(b.cards.size()) + " cards");
+      const std::size_t n = b.cards.size();
+      bool bad = want != 0 && n != want && n != oldlayoutcards(key);
+      if (const Repeated* r = repeatedcards(key))
+        bad = n < r->fixed + r->per * r->least || n > r->fixed + r->per * r->most || (n - r->fixed) % r->per != 0;
+      if (bad) d.errors.push_back(key + " " + std::to_string(id) + " with " + std::to_string(n) + " cards");
   }
   return d;
 }
