@@ -499,8 +499,9 @@ TEST(Deckcases, ThermalMaterialsReadBack) {
 // rubber and glass models (the case deck-lsdyna-axes-models): every card
 // holds the values typed, the axes cards by option, each laminate's
 // temperature table from its own block, the rubber's exit flag as stored
-// (1 for an answer of 0), the glass list eight entries a card; every part
-// names the cards written.
+// (1 for an answer of 0), the glass list eight entries a card, the
+// Mooney-Rivlin rubber's specimen card or an empty line after its
+// constants; every part names the cards written.
 TEST(Deckcases, AxesCapRubberAndGlassModelsReadBack) {
   const char* src = std::getenv("HX_SOURCE_DIR");
   if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
@@ -544,8 +545,10 @@ TEST(Deckcases, AxesCapRubberAndGlassModelsReadBack) {
   hxtest::expectcards(d, "*MAT_HONEYCOMB", 14,
                       {{14, 1e-10, 7e4, 0, 0, 0, 0, 0}, hxtest::Cards::value_type(8, 0.0), {0, 0, 0, 0, 0, 0, 3},
                        six, {e, e, e, 0.5, 0.6}});
-  EXPECT_EQ(d.parts.size(), 14u);
-  EXPECT_EQ(d.sections.size(), 14u);
+  hxtest::expectcards(d, "*MAT_MOONEY-RIVLIN_RUBBER", 15, {{15, 1.2e-9, 0.49, 0.5, 0}, {}});
+  hxtest::expectcards(d, "*MAT_MOONEY-RIVLIN_RUBBER", 16, {{16, 1.2e-9, 0.49, 0, 0}, {10, 5, 1, 1}});
+  EXPECT_EQ(d.parts.size(), 16u);
+  EXPECT_EQ(d.sections.size(), 16u);
 }
 
 // The ratio-of-polynomials and JWLB equations of state (the case

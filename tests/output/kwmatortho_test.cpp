@@ -4,7 +4,8 @@
 // card of each model by its axes option, read back by the tests' deck
 // reader against the layouts written out below (a record whose word k
 // holds k shows each field's word), the temperature tables from their own
-// blocks, the glass list eight entries a card, the load-curve checks.
+// blocks, the glass list eight entries a card, the Mooney-Rivlin rubber by
+// its constants or its specimen, the load-curve checks.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -90,6 +91,9 @@ TEST_F(Kwortho, CardsOfEachModelByAxesOption) {
       {26, honey, 3, 0, "*MAT_HONEYCOMB", honeycards(3, six, {e, e, e, 41, 42})},
       {26, honey, 4, 0, "*MAT_HONEYCOMB", honeycards(4, six, {e, e, e, 41, 42})},
       // Words 22 to 25 hold values here: no curves.
+      // The constants given: an empty second card; none: the specimen.
+      {27, {4, 21, 23, 29, 30, 31}, 0, 0, "*MAT_MOONEY-RIVLIN_RUBBER", {{1, 4, 23, 21, 0}, {}}},
+      {27, {4, 23, 29, 30, 31}, 0, 0, "*MAT_MOONEY-RIVLIN_RUBBER", {{1, 4, 23, 0, 0}, {29, 30, 31, 0}}},
       {30, words(21, 29, {4}), 0, 0, "*MAT_SHAPE_MEMORY", {{1, 4, 21, 29}, {22, 23, 24, 25, 26, 27, 28}}},
       {31, words(21, 25, words(29, 32, {4, 37, 45, 46, 53, 54, 55})), 45, 0, "*MAT_FRAZER_NASH_RUBBER_MODEL",
        {{1, 4, 21, 22, 23, 24, 25}, {29, 30, 31, 32, 37, 45, 46}, {53, 54, 55, 0}}},
@@ -109,14 +113,18 @@ TEST_F(Kwortho, CardsOfEachModelByAxesOption) {
 
 // An axes option that compares unequal to everything (NaN) writes the
 // rows of any other value; a single angle of NaN is not zero and is
-// written.
+// written, and a Mooney-Rivlin constant of NaN counts as given.
 TEST_F(Kwortho, NanOptionAndAngle) {
   mat(1, 21, {53, 61});
   w(1, 45, nan);
   mat(2, 22, {53});
   w(2, 45, 3.0);
   w(2, 185, nan);
+  mat(3, 27, {29});
+  w(3, 22, nan);
   const hxtest::Deck d = section();
+  ASSERT_EQ(d.matblocks.at(3).cards.size(), 2u);
+  EXPECT_TRUE(d.matblocks.at(3).cards[1].empty());
   const auto& m21 = d.matblocks.at(1).cards;
   ASSERT_EQ(m21.size(), 4u);
   EXPECT_EQ(m21[2], std::vector<std::string>(6, ""));

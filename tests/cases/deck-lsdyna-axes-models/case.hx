@@ -4,8 +4,9 @@ c values typed; the axes cards by option (a point, the vectors a and d, the
 c vector v with its angle or without, the point p with v, none for option 3
 c of the honeycomb); two laminates each with the tables of its own block;
 c the rubber's exit flag as stored; the glass list eight entries a card and
-c none without a list; the undefined curves of the honeycomb (9) and of the
-c shape memory (7) warn, its typed value of 300 is no curve
+c none without a list; the Mooney-Rivlin rubber by its constants (an empty
+c second card) and by its specimen; the undefined curves of the honeycomb
+c (9) and of the shape memory (7) warn, its typed value of 300 is no curve
 lsdyna keyword
 mof axes.k
 lcd 1 0 0 1 1 ;
@@ -36,6 +37,8 @@ lsdymats 12 32 e 7e4 pr 0.2 sigy 50 etan 1 psf 0.01 pe 3 ppr 0.45 psigy 5 petan 
   imt 1 0 1 0 1 0 1 0 2 ; rho 2.5e-9 ;
 lsdymats 13 32 e 7e4 pr 0.2 rho 2.5e-9 ;
 lsdymats 14 26 e 7e4 aopt 3 vx 1 vy 0 vz 0 dx 0 dy 1 dz 0 tsf 0.5 ssf 0.6 rho 1e-10 ;
+lsdymats 15 27 a 0.5 b 0 pr 0.49 sgl 10 m1 rho 1.2e-9 ;
+lsdymats 16 27 a 0.5 pr 0.49 sgl 10 sw 5 st 1 lcid 1 m2 rho 1.2e-9 ;
 block 1 2 ; 1 2 ; 1 2 ; 0 1 ; 0 1 ; 0 1 ;
 mate 1
 endpart

@@ -219,6 +219,32 @@ $
 material type # 26 (Metaic HoneyComb)                                           
 14,14,14,0,14,0,0,0
 $
+$ DEFINITION OF MATERIAL    15
+$
+*MAT_MOONEY-RIVLIN_RUBBER
+15,1.200E-09,0.49,0.5,0.0
+
+*HOURGLASS
+15,0,0.0,0,0.0,0.0
+*SECTION_SOLID
+15,1
+*PART
+material type # 27 (Compressible Mooney-Rivlin Hyperelastic Rubber)             
+15,15,15,0,15,0,0,0
+$
+$ DEFINITION OF MATERIAL    16
+$
+*MAT_MOONEY-RIVLIN_RUBBER
+16,1.200E-09,0.49,0.0,0.0
+10.0,5.0,1.0,1.0
+*HOURGLASS
+16,0,0.0,0,0.0,0.0
+*SECTION_SOLID
+16,1
+*PART
+material type # 27 (Compressible Mooney-Rivlin Hyperelastic Rubber)             
+16,16,16,0,16,0,0,0
+$
 $ NODES
 $
 *NODE
