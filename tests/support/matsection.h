@@ -1,6 +1,7 @@
 // The material section of the keyword deck written alone, from material
 // records that a test sets as a reader would: the records and the section's
-// text with what it printed.
+// text with what it printed, and the fixture of the card tests that reads
+// the section back.
 #pragma once
 
 #include <algorithm>
