@@ -11,6 +11,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "output/lsdyna/kwmataniso.h"
 #include "output/lsdyna/kwmatcards.h"
 #include "output/lsdyna/kwmatmetal.h"
 #include "output/lsdyna/kwmatortho.h"
@@ -219,6 +220,7 @@ void kwmatdata(hxint model, hxint l, bool variant, hxint cls) {
   matlccheck(model, kwh(l, 8), l);
   if (kwmatmetal(model, l, variant)) return;
   if (kwmatortho(model, l)) return;
+  if (kwmataniso(model, l)) return;
   switch (model) {
     case 1: elastic(l, variant, cls); break;
     case 2: orthotropic(l, variant); break;

@@ -1022,3 +1022,62 @@ TEST(Deckcases, InertiaPartInItsOwnSystemReadsBack) {
                                                    1, 2, 3, 4, 5, 6,              // the velocities
                                                    1, 0, 0, 0, 1, 0, 2}));        // the axes, the system
 }
+
+// The anisotropic, fabric, user-defined, Bamman and closed-cell foam models
+// of the case deck-lsdyna-aniso-models, every card field by field against
+// the values typed (their layouts written out here, apart from the writer):
+// the material-axes pairs by option, with the angle as a seventh field and
+// in the Barlat option card from its list, the fabric's curve card of form
+// 4, the integer fields, the user-defined sizes, flags, axes and constants
+// rows; every part names its material.
+TEST(Deckcases, AnisotropicAndUserMaterialsReadBack) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const hxtest::Deck d = casedeck(src, "deck-lsdyna-aniso-models", "aniso.k");
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  const double e = hxtest::emptyfield;
+  const std::vector<hxtest::Field> none(6, e), commas(8, e), zeros(8, 0.0);
+  using hxtest::expectcards;
+  expectcards(d, "*MAT_BARLAT_ANISTROPIC_PLASTICITY", 1,
+              {{1, 7800, 2e5, 0.3, 500, 0.01, 0.2, 8}, {1, 1.1, 0.9, 1, 1, 1, 0}, {2},
+               {0, 0, 0, 1, 2, 3}, {0, 0, 0, 0, 1, 0}});
+  expectcards(d, "*MAT_BARLAT_YLD96", 2,
+              {{2, 7800, 2e5, 0.3, 500}, {0.01, 0.2, 0.02, 8, 1, 6}, {1, 2, 3, 0, 1, 2, 3, 4}, {3, 45}, none,
+               {1, 1, 0, 0, 0, 0}});
+  expectcards(d, "*MAT_FABRIC", 3,
+              {{3, 1000, 1, 2, 3, 0.1, 0.2, 0.3}, {4, 5, 6, 1, 7, 0.3, 1, 0.05}, {1, 0, 0, 0, 1, 4, 1, 0},
+               {1, 2, 3, 0, 0, 0}, none, {1, 2, 3, 4, 5, 6}});
+  expectcards(d, "*MAT_FABRIC", 4,
+              {{4, 1000, 1, 0, 0, 0, 0, 0}, zeros, {0, 0, 0, 0, 0, 3, 0, 0}, none, none});
+  expectcards(d, "*MAT_FABRIC", 5,
+              {{5, 1000, 1, 0, 0, 0, 0, 0}, zeros, {3, 0, 0, 0, 0, 2, 0, 0}, none, {0, 0, 1, 0, 0, 0, 10}});
+  expectcards(d, "*MAT_PLASTIC_GREEN-NAGHDI_RATE", 6, {{6, 7800, 2e5, 0.3}, {250, 1000, 40, 5, 0.5}});
+  expectcards(d, "*MAT_3-PARAMETER_BARLAT", 7,
+              {{7, 2700, 7e4, 0.3, 2, 500, 0.25}, {8, 0.7, 0.6, 0.8, 7, 0.1, 0.2}, {3}, none,
+               {1, 0, 0, 0, 0, 0, 30}});
+  expectcards(d, "*MAT_TRANSVERSELY_ANISOTROPIC_ELASTIC_PLASTIC", 8, {{8, 7800, 2e5, 0.3, 250, 1000, 1.2, 6}});
+  expectcards(d, "*MAT_BLATZ-KO_FOAM", 9, {{9, 50, 3}});
+  expectcards(d, "*MAT_FLD_TRANSVERSELY_ANISOTROPIC", 10, {{10, 7800, 2e5, 0.3, 250, 1000, 1.2, 6}, {5}});
+  expectcards(d, "*MAT_NONLINEAR_ORTHOTROPIC", 11,
+              {{11, 1500, 1, 2, 3, 0.1, 0.2, 0.3}, {4, 5, 6, 1e-3, 0.1, 1e-5}, {1, 2, 0.2, 0.01, 0.05, 0}, none,
+               none});
+  expectcards(d, "*MAT_USER_DEFINED_MATERIAL_MODELS", 12,
+              {{12, 7800, 41, 13, 3, 1, 1, 2}, {1, 1, 1, 0, 1}, {4, 2, 1, 2, 3, 0, 0, 0}, {5, 6, 7, 0, 0, 0},
+               {1, 2, 3, e, e, e, e, e}, {4, 5, 6, 7, 8, e, e, e}});
+  expectcards(d, "*MAT_USER_DEFINED_MATERIAL_MODELS", 13,
+              {{13, 7800, 47, 24, 0, 0, 0, 0}, {0, 0, 0, -1, 0}, commas, commas, {1, 2, 3, 4, 5, 6, 7, 8}});
+  const std::vector<hxtest::Field> one{1, e, e, e, e, e, e, e};
+  expectcards(d, "*MAT_USER_DEFINED_MATERIAL_MODELS", 14,
+              {{14, 7800, 45, 41, 0, 1, 0, 0}, {0, 0, 0, 2, 0}, {3, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 20},
+               {1, 2, 3, 4, 5, 6, 7, 8}, one, one, one, one, one});
+  expectcards(d, "*MAT_BAMMAN", 15,
+              {{15, 7800, 2e5, 0.3, 293, 0.9}, {1, 2, 3, 4, 5, 6, 7, 8}, {9, 10, 11, 12, 13, 14, 15, 16},
+               {17, 18, 0.1, 0.2, 0.4, 0.5, 0.6, 2}});
+  expectcards(d, "*MAT_BAMMAN_DAMAGE", 16,
+              {{16, 7800, 2e5, 0, 0, 0}, zeros, {9, 0, 11, 0, 13, 0, 0, 0}, zeros, {2, 0.01, 0.5}});
+  expectcards(d, "*MAT_CLOSED_CELL_FOAM", 17, {{17, 30, 10, 1, 2, 3, 0.1, 0.05}, {0.01, 3}});
+  for (long p = 1; p <= 17; ++p) {
+    ASSERT_EQ(d.parts.count(p), 1u) << p;
+    EXPECT_EQ(d.parts.at(p)[2], p) << "the material of part " << p;
+  }
+}

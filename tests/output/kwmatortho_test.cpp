@@ -19,7 +19,7 @@
 #include "tests/support/deckreader.h"
 #include "tests/support/matsection.h"
 
-namespace {
+namespace kwmatortho_test {
 
 using namespace hx;
 
@@ -250,4 +250,4 @@ TEST_F(Kwortho, UndefinedCurvesWarned) {
   EXPECT_EQ(printed, want);
 }
 
-}  // namespace
+}  // namespace kwmatortho_test

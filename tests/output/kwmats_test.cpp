@@ -483,8 +483,8 @@ TEST_F(Kwmats, EquationsOfStateAndTheirWarnings) {
                         " warning - material       10 has an EOS which is illegal",
                         " warning - material       11 has an EOS which is illegal",
                     }));
-  // The user-defined models 9 and 10 have no data cards yet.
-  EXPECT_EQ(readsback(d), std::vector<std::string>(2, "part names a missing material"));
+  // The user-defined models 9 and 10 have their data cards: every part names its material.
+  EXPECT_EQ(readsback(d), std::vector<std::string>{});
 }
 
 // The erosion block only once a failure criterion was given and only for a

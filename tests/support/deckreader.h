@@ -119,6 +119,11 @@ inline std::size_t layoutcards(const std::string& key) {
       {"*MAT_PSEUDO_TENSOR", 7}, {"*MAT_HIGH_EXPLOSIVE_BURN", 1}, {"*MAT_NULL", 1},
       {"*MAT_ELASTIC_PLASTIC_HYDRO", 5}, {"*MAT_ELASTIC_PLASTIC_HYDRO_SPALL", 6},
       {"*MAT_STEINBERG", 4}, {"*MAT_STEINBERG_LUND", 5}, {"*MAT_JOHNSON_COOK", 4},
+      {"*MAT_BARLAT_ANISTROPIC_PLASTICITY", 5}, {"*MAT_BARLAT_YLD96", 6}, {"*MAT_FABRIC", 5},
+      {"*MAT_PLASTIC_GREEN-NAGHDI_RATE", 2}, {"*MAT_3-PARAMETER_BARLAT", 5},
+      {"*MAT_TRANSVERSELY_ANISOTROPIC_ELASTIC_PLASTIC", 1}, {"*MAT_BLATZ-KO_FOAM", 1},
+      {"*MAT_FLD_TRANSVERSELY_ANISOTROPIC", 2}, {"*MAT_NONLINEAR_ORTHOTROPIC", 5}, {"*MAT_BAMMAN", 4},
+      {"*MAT_BAMMAN_DAMAGE", 5}, {"*MAT_CLOSED_CELL_FOAM", 2},
       {"*EOS_LINEAR_POLYNOMIAL", 2}, {"*EOS_JWL", 1}, {"*EOS_SACK_TUESDAY", 1},
       {"*EOS_GRUNEISEN", 2}, {"*EOS_LINEAR_POLYNOMIAL_WITH_ENERGY_LEAK", 2},
       {"*EOS_RATIO_OF_POLYNOMIALS", 10}, {"*EOS_JWLB", 6}, {"*EOS_PROPELLANT_DEFLAGRATION", 5},
@@ -148,11 +153,22 @@ inline const Repeated* repeatedcards(const std::string& key) {
   return it == cards.end() ? nullptr : &it->second;
 }
 
-// The card count of an older layout of the same keyword, 0 for none: the
+// The card count of another layout of the same keyword, 0 for none: the
 // ignition and growth of reaction has a three-card form of its own
-// parameters.
+// parameters, the fabric of form 4 a card of load curves more.
 inline std::size_t oldlayoutcards(const std::string& key) {
+  if (key == "*MAT_FABRIC") return 6;
   return key == "*EOS_IGNITION_AND_GROWTH_OF_REACTION_IN_HE" ? 3 : 0;
+}
+
+// The cards of a user-defined material, from its card 1: two, two more for
+// the material axes where IORTHO (field 6) is 1, and the constants LMC
+// (field 4) eight to a card.
+inline std::size_t usermatcards(const std::vector<std::vector<std::string>>& cards) {
+  if (cards.empty() || cards[0].size() < 6) return std::numeric_limits<std::size_t>::max();
+  const long lmc = std::strtol(cards[0][3].c_str(), nullptr, 10);
+  const long iortho = std::strtol(cards[0][5].c_str(), nullptr, 10);
+  return 2 + (iortho == 1 ? 2 : 0) + static_cast<std::size_t>(lmc > 0 ? (lmc + 7) / 8 : 0);
 }
 
 inline long num(const std::string& s, std::vector<std::string>& errors) {
@@ -699,7 +715,7 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
   for (const auto* blocks : {&d.matblocks, &d.eosblocks, &d.thermblocks})
     for (const auto& [id, b] : *blocks) {
       const std::string key = std::string(blocks == &d.eosblocks ? "*EOS_" : "*MAT_") + b.key;
-      const std::size_t want = layoutcards(key);
+      const std::size_t want = key == "*MAT_USER_DEFINED_MATERIAL_MODELS" ? usermatcards(b.cards) : layoutcards(key);
       const std::size_t n = b.cards.size();
       bool bad = want != 0 && n != want && n != oldlayoutcards(key);
       if (const Repeated* r = repeatedcards(key))
