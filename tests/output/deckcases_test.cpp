@@ -1070,13 +1070,26 @@ TEST(Deckcases, AnisotropicAndUserMaterialsReadBack) {
   expectcards(d, "*MAT_USER_DEFINED_MATERIAL_MODELS", 14,
               {{14, 7800, 45, 41, 0, 1, 0, 0}, {0, 0, 0, 2, 0}, {3, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 20},
                {1, 2, 3, 4, 5, 6, 7, 8}, one, one, one, one, one});
+  const std::string user = "*MAT_USER_DEFINED_MATERIAL_MODELS";
+  expectcards(d, user, 18, {{18, 1, 42, 1, 0, 1, 0, 0}, {0, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0, 0, 0}, none, one});
+  expectcards(d, user, 19, {{19, 1, 43, 9, 0, 1, 0, 0}, {0, 0, 0, 0, 0}, {1, 0, 1, 2, 3, 0, 0, 0}, none, commas,
+                            {5, e, e, e, e, e, e, e}});
+  expectcards(d, user, 20, {{20, 1, 44, 2, 0, 1, 0, 0}, {0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 1, 2, 3},
+                            {0, 0, 0, 4, 5, 6}, {1, 2, e, e, e, e, e, e}});
+  hxtest::Cards ten{{21, 1, 46, 73, 0, 0, 3, 4}, {0, 0, 0, 0, 0}};
+  for (int r = 1; r < 10; ++r) ten.push_back(commas);
+  ten.push_back(one);
+  expectcards(d, user, 21, ten);
+  expectcards(d, user, 22, {{22, 1, 48, 0, 2, 0, 0, 0}, {0, 0, 0, 0, 0}});
+  expectcards(d, user, 23, {{23, 1, 49, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}});
+  expectcards(d, user, 24, {{24, 1, 50, 0, 0, 0, 0, 0}, {0, 1, 1, 0, 0}});
   expectcards(d, "*MAT_BAMMAN", 15,
               {{15, 7800, 2e5, 0.3, 293, 0.9}, {1, 2, 3, 4, 5, 6, 7, 8}, {9, 10, 11, 12, 13, 14, 15, 16},
                {17, 18, 0.1, 0.2, 0.4, 0.5, 0.6, 2}});
   expectcards(d, "*MAT_BAMMAN_DAMAGE", 16,
               {{16, 7800, 2e5, 0, 0, 0}, zeros, {9, 0, 11, 0, 13, 0, 0, 0}, zeros, {2, 0.01, 0.5}});
   expectcards(d, "*MAT_CLOSED_CELL_FOAM", 17, {{17, 30, 10, 1, 2, 3, 0.1, 0.05}, {0.01, 3}});
-  for (long p = 1; p <= 17; ++p) {
+  for (long p = 1; p <= 24; ++p) {
     ASSERT_EQ(d.parts.count(p), 1u) << p;
     EXPECT_EQ(d.parts.at(p)[2], p) << "the material of part " << p;
   }

@@ -36,6 +36,13 @@ lsdymats 15 51 rho 7800 e 2e5 pr 0.3 t 293 hc 0.9 c1 1 c2 2 c3 3 c4 4 c5 5 c6 6 
   al2 0.2 al4 0.4 al5 0.5 al6 0.6 kap 2 ;
 lsdymats 16 52 rho 7800 e 2e5 c9 9 c11 11 c13 13 exp 2 por 0.01 efs 0.5 ;
 lsdymats 17 53 rho 30 e 10 ca 1 cb 2 cc 3 p0 0.1 phi 0.05 g0 0.01 lcid 3.7 ;
+lsdymats 18 42 rho 1 iortho aopt 0 mopt 1 card1 1 ; ;
+lsdymats 19 43 rho 1 iortho aopt 1 xp 1 yp 2 zp 3 card2 5 ; ;
+lsdymats 20 44 rho 1 iortho aopt 2 xp 1 yp 2 zp 3 dx 4 dy 5 dz 6 card1 1 2 ; ;
+lsdymats 21 46 rho 1 ibulk 3 ig 4 card10 1 ; ;
+lsdymats 22 48 rho 1 nhv 2 ;
+lsdymats 23 49 rho 1 ivect ;
+lsdymats 24 50 rho 1 ifail ithermal ;
 block 1 2 ; 1 2 ; 1 2 ; 0 1 ; 0 1 ; 0 1 ;
 mate 1
 endpart

@@ -265,6 +265,117 @@ $
 Low Density Closed Cell Polyurethane Foam                                       
 17,17,17,0,17,0,0,0
 $
+$ DEFINITION OF MATERIAL    18
+$
+*MAT_USER_DEFINED_MATERIAL_MODELS
+18,1.0,42,1,0,1,0,0
+0,0,0,0,0
+0.0,1.0,0.0,0.0,0.0,0.0,0.0,0.0
+,,,,,
+1.0,,,,,,,
+*HOURGLASS
+18,0,0.0,0,0.0,0.0
+*SECTION_SOLID
+18,1
+*PART
+User-Defined Material Model                                                     
+18,18,18,0,18,0,0,0
+$
+$ DEFINITION OF MATERIAL    19
+$
+*MAT_USER_DEFINED_MATERIAL_MODELS
+19,1.0,43,9,0,1,0,0
+0,0,0,0,0
+1.0,0.0,1.0,2.0,3.0,0.0,0.0,0.0
+,,,,,
+,,,,,,,
+5.0,,,,,,,
+*HOURGLASS
+19,0,0.0,0,0.0,0.0
+*SECTION_SOLID
+19,1
+*PART
+User-Defined Material Model                                                     
+19,19,19,0,19,0,0,0
+$
+$ DEFINITION OF MATERIAL    20
+$
+*MAT_USER_DEFINED_MATERIAL_MODELS
+20,1.0,44,2,0,1,0,0
+0,0,0,0,0
+2.0,0.0,0.0,0.0,0.0,1.0,2.0,3.0
+0.0,0.0,0.0,4.0,5.0,6.0
+1.0,2.0,,,,,,
+*HOURGLASS
+20,0,0.0,0,0.0,0.0
+*SECTION_SOLID
+20,1
+*PART
+User-Defined Material Model                                                     
+20,20,20,0,20,0,0,0
+$
+$ DEFINITION OF MATERIAL    21
+$
+*MAT_USER_DEFINED_MATERIAL_MODELS
+21,1.0,46,73,0,0,3,4
+0,0,0,0,0
+,,,,,,,
+,,,,,,,
+,,,,,,,
+,,,,,,,
+,,,,,,,
+,,,,,,,
+,,,,,,,
+,,,,,,,
+,,,,,,,
+1.0,,,,,,,
+*HOURGLASS
+21,0,0.0,0,0.0,0.0
+*SECTION_SOLID
+21,1
+*PART
+User-Defined Material Model                                                     
+21,21,21,0,21,0,0,0
+$
+$ DEFINITION OF MATERIAL    22
+$
+*MAT_USER_DEFINED_MATERIAL_MODELS
+22,1.0,48,0,2,0,0,0
+0,0,0,0,0
+*HOURGLASS
+22,0,0.0,0,0.0,0.0
+*SECTION_SOLID
+22,1
+*PART
+User-Defined Material Model                                                     
+22,22,22,0,22,0,0,0
+$
+$ DEFINITION OF MATERIAL    23
+$
+*MAT_USER_DEFINED_MATERIAL_MODELS
+23,1.0,49,0,0,0,0,0
+1,0,0,0,0
+*HOURGLASS
+23,0,0.0,0,0.0,0.0
+*SECTION_SOLID
+23,1
+*PART
+User-Defined Material Model                                                     
+23,23,23,0,23,0,0,0
+$
+$ DEFINITION OF MATERIAL    24
+$
+*MAT_USER_DEFINED_MATERIAL_MODELS
+24,1.0,50,0,0,0,0,0
+0,1,1,0,0
+*HOURGLASS
+24,0,0.0,0,0.0,0.0
+*SECTION_SOLID
+24,1
+*PART
+User-Defined Material Model                                                     
+24,24,24,0,24,0,0,0
+$
 $ NODES
 $
 *NODE
