@@ -173,6 +173,14 @@ constexpr Velword velwords[] = {
 
 }  // namespace
 
+bool dynabodyload(const char* word) {
+  for (const Velword& v : velwords)
+    if (wordis(word, v.word)) return bodyload(v.prompt, " load curve #:", v.value, v.curve), true;
+  if (wordis(word, "grav")) return gravword(), true;
+  if (wordis(word, "ngrav")) return ngravword(), true;
+  return false;
+}
+
 const Cmdstate& cmdstate() { return state; }
 void cmdstatereset() { state = Cmdstate{}; }
 
@@ -188,11 +196,8 @@ void optdyna3d(const char* word, hxint& found) {
     if (wordis(word, s.word)) return void(opt().*s.field = 1);
   for (const Flagword& f : flagwords)
     if (wordis(word, f.word)) return flagword(f);
-  for (const Velword& v : velwords)
-    if (wordis(word, v.word)) return bodyload(v.prompt, " load curve #:", v.value, v.curve);
+  if (dynabodyload(word)) return;
   if (wordis(word, "sfor")) return sforword();
-  if (wordis(word, "grav")) return gravword();
-  if (wordis(word, "ngrav")) return ngravword();
   if (wordis(word, "gvst")) return gravload();
   found = 0;
 }

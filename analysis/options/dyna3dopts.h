@@ -24,4 +24,11 @@ const Cmdstate& cmdstate();
 // in the code table, reset with every run.
 void cmdstatereset();
 
+// The body loads "grav", "ngrav", "xvel", "yvel" and "zvel" of the DYNA3D
+// and NIKE3D families into the shared body-load fields of dynaopt: true
+// when the word is one of them. Each reads all its operands and checks its
+// load curves before it stores, so an abandoned read or a negative curve
+// stores nothing.
+bool dynabodyload(const char* word);
+
 }  // namespace hx

@@ -16,6 +16,7 @@
 #include <string>
 #include <variant>
 
+#include "analysis/options/dyna3dopts.h"
 #include "analysis/options/dynaopts.h"
 #include "analysis/options/optcmds.h"
 #include "core/textfmt.h"
@@ -459,71 +460,11 @@ void column(const Spec& s) {
   }
 }
 
-// One base acceleration or angular velocity with its load curve, checked;
-// false when the word is abandoned.
-bool loadpart(const char* prompt, const char* curveprompt, double& v, hxint& c) {
-  return readrealval(prompt, v) && readintval(curveprompt, c) && lccheck(c);
-}
-
 }  // namespace
-
-bool nikebodyload(const char* word) {
-  Dynaopt& d = dynaoptset();
-  if (wordis(word, "grav")) {
-    double g[3];
-    hxint c = 0;
-    if (!readrealvals({" x-component of gravity:", " y-component of gravity:", " z-component of gravity:"},
-                      g) ||
-        !readintval(" load curve #:", c) || !lccheck(c))
-      return true;
-    d.gravx = g[0];
-    d.gravy = g[1];
-    d.gravz = g[2];
-    d.gravlcx = d.gravlcy = d.gravlcz = c;
-    return true;
-  }
-  if (wordis(word, "ngrav")) {
-    double g[3];
-    hxint c[3] = {};
-    if (!loadpart(" scale factor of x-acceleration:", " load curve # for the x-component:", g[0], c[0]) ||
-        !loadpart(" scale factor of y-acceleration:", " load curve # for the y-component:", g[1], c[1]) ||
-        !loadpart(" scale factor of z-acceleration:", " load curve # for the z-component:", g[2], c[2]))
-      return true;
-    d.gravx = g[0];
-    d.gravy = g[1];
-    d.gravz = g[2];
-    d.gravlcx = c[0];
-    d.gravlcy = c[1];
-    d.gravlcz = c[2];
-    return true;
-  }
-  struct Velword {
-    const char* word;
-    const char* prompt;
-    double Dynaopt::*value;
-    hxint Dynaopt::*curve;
-  };
-  static constexpr Velword velwords[] = {
-      {"xvel", " load due to x-angular velocity:", &Dynaopt::avelx, &Dynaopt::avellcx},
-      {"yvel", " load due to y-angular velocity:", &Dynaopt::avely, &Dynaopt::avellcy},
-      {"zvel", " load due to z-angular velocity:", &Dynaopt::avelz, &Dynaopt::avellcz},
-  };
-  for (const Velword& v : velwords) {
-    if (!wordis(word, v.word)) continue;
-    double a = 0.0;
-    hxint c = 0;
-    if (loadpart(v.prompt, " load curve #:", a, c)) {
-      d.*v.value = a;
-      d.*v.curve = c;
-    }
-    return true;
-  }
-  return false;
-}
 
 void nikeoption(Niketwin twin, const char* word, hxint& found) {
   found = 1;
-  if (nikebodyload(word)) return;
+  if (dynabodyload(word)) return;
   for (const Row& r : rows) {
     const Spec& s = twin == Niketwin::nike ? r.n : r.l;
     if (s.kind != Kind::absent && rowis(r, word)) return column(s);

@@ -20,10 +20,4 @@ enum class Niketwin : std::uint8_t { nike, lsnike };
 // when an operand was refused.
 void nikeoption(Niketwin twin, const char* word, hxint& found);
 
-// The body loads "grav", "ngrav", "xvel", "yvel" and "zvel" into the
-// shared body-load fields of dynaopt: true when the word is one of them.
-// Each reads all its operands and checks its load curves before it
-// stores, so an abandoned read or a negative curve stores nothing.
-bool nikebodyload(const char* word);
-
 }  // namespace hx
