@@ -13,7 +13,11 @@ namespace hx {
 
 namespace {
 
-hxint halfup(double v) { return static_cast<hxint>(std::trunc(v + 0.5)); }
+// Saturated, NaN read as 0: a count word of any value converts safely.
+hxint halfup(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<hxint>(std::trunc(std::clamp(v, -9.0e18, 9.0e18) + 0.5));
+}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // refusals.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -509,6 +510,12 @@ TEST(Lsdymodels, AngleChain) {
   ASSERT_EQ(walen(wa::shmatang), 5);
   for (hxint k = 1; k <= 5; ++k) EXPECT_EQ(wareal(wa::shmatang, k), chain[k - 1]) << k;
   EXPECT_EQ(matangles(1), (std::vector<double>{30, 60}));
+  // A count word that no list has, however large or unreadable, gives no
+  // list and reads nothing past the chain.
+  for (double bad : {1e30, -1e30, 9.3e18, std::nan("")}) {
+    wasetreal(wa::shmatang, 2, bad);
+    EXPECT_TRUE(matangles(1).empty()) << bad;
+  }
 }
 
 }  // namespace
