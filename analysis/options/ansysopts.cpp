@@ -7,7 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include "analysis/options/optwords.h"
 #include "core/status.h"
 #include "input/lists.h"
 #include "input/message.h"
@@ -151,9 +150,42 @@ void ansinvalid(std::string_view keyword, std::string_view word) {
   inputerrtext(" error - ANSYS option " + pad8(keyword) + ": " + pad8(word) + " invalid");
 }
 
-void anstextput(Anstext& field, Wordview word) {
-  std::memset(field, ' ', anstextlen);
-  std::memcpy(field, word.data(), word.size());
+void anstablefull(std::string_view word) {
+  inputerrtext(" error - ANSYS option " + pad8(word) + " holds " + std::to_string(anstablemax) +
+               " entries at most");
+}
+
+void anstextput(std::span<char> field, std::span<const char> word) {
+  const std::size_t n = std::min(field.size(), word.size());
+  std::memcpy(field.data(), word.data(), n);
+  std::memset(field.data() + n, ' ', field.size() - n);
+}
+
+bool ansreadrow(const Ansrow& r) {
+  switch (r.act) {
+    case Ansact::code: block.*(r.ifield) = r.code; break;
+    case Ansact::integer: return readintval(r.prompt, block.*(r.ifield));
+    case Ansact::real: return readrealval(r.prompt, block.*(r.rfield));
+    case Ansact::text:
+    case Ansact::word8: {
+      char t[8];
+      if (readword(r.prompt, t) != Status::ok) return false;
+      if (r.act == Ansact::text) anstextput(block.*(r.tfield), t);
+      else anstextput(block.*(r.wfield), t);
+      break;
+    }
+    case Ansact::name: return readname(r.prompt, block.*(r.nfield)) == Status::ok;
+  }
+  return true;
+}
+
+const Ansrow* ansrowof(std::span<const Ansrow> rows, const char* word) {
+  const auto r = std::ranges::find_if(rows, [&](const Ansrow& row) { return wordis(word, row.word); });
+  return r == rows.end() ? nullptr : &*r;
+}
+
+bool ansreadops(std::span<const Ansrow> rows) {
+  return std::ranges::all_of(rows, [](const Ansrow& r) { return ansreadrow(r); });
 }
 
 bool ansreadlist(const Anslist& list, Ansspecial special) {
@@ -167,8 +199,8 @@ bool ansreadlist(const Anslist& list, Ansspecial special) {
       if (t == Anstake::ended) return false;
       if (t == Anstake::taken) continue;
     }
-    const auto r = std::ranges::find_if(list.rows, [&](const Ansrow& row) { return wordis(w, row.word); });
-    if (r == list.rows.end()) {
+    const Ansrow* r = ansrowof(list.rows, w);
+    if (r == nullptr) {
       if (list.form == Ansform::named) {
         ansinvalid(list.keyword, text8(w));
         return false;
@@ -177,21 +209,7 @@ bool ansreadlist(const Anslist& list, Ansspecial special) {
       if (list.form == Ansform::stop) return false;
       continue;
     }
-    switch (r->act) {
-      case Ansact::code: block.*(r->ifield) = r->code; break;
-      case Ansact::integer:
-        if (!readintval(r->prompt, block.*(r->ifield))) return false;
-        break;
-      case Ansact::real:
-        if (!readrealval(r->prompt, block.*(r->rfield))) return false;
-        break;
-      case Ansact::text: {
-        char t[8];
-        if (readword(r->prompt, t) != Status::ok) return false;
-        anstextput(block.*(r->tfield), t);
-        break;
-      }
-    }
+    if (!ansreadrow(*r)) return false;
     if (r->mark != nullptr && block.*(r->mark) < 0) block.*(r->mark) = r->markto;
   }
 }
@@ -200,20 +218,20 @@ const Anskey* anskeylist(std::span<const Anskey> keys, const char* word, bool& s
   const auto k = std::ranges::find_if(keys, [&](const Anskey& key) { return wordis(word, key.word); });
   if (k == keys.end()) return nullptr;
   k->start(block);
-  semicolon = ansreadlist({k->word, k->prompt, Ansform::named, k->rows}, k->special);
+  semicolon = ansreadlist({k->word, k->prompt, k->form, k->rows}, k->special);
   return &*k;
 }
 
 // The option groups in the order the handler tries them: the general
 // options, the analysis controls and electromagnetic options, the thermal
 // options, the nonlinear controls, the dynamic analysis options, the
-// spectrum options (the mode combinations among them). The words
-// of the groups not built yet answer that they are not.
+// spectrum options (the mode combinations among them).
 void optansys(const char* word, hxint& found) {
   found = 1;
-  if (generalword(word) || thermalword(word) || optansnl(word) || ansspectrum(word))
+  if (generalword(word) || anscontrol(word) || thermalword(word) || optansnl(word) || ansdynamic(word) ||
+      ansspectrum(word))
     return;
-  found = optnotbuilt(Optfamily::ansys, word) ? 1 : 0;
+  found = 0;
 }
 
 }  // namespace hx

@@ -3,8 +3,10 @@
 // reads, and the shared readers of its sub-option lists. Every option is a
 // top-level word of its own; the last value given wins. The general,
 // solver, thermal and temperature-table options live in ansysopts.cpp, the
-// nonlinear controls (optansnl) in ansysnl.cpp, the spectrum options (with
-// optansspec) in ansysspec.cpp.
+// analysis controls with the electromagnetic options in ansysctl.cpp, the
+// nonlinear controls (optansnl) in ansysnl.cpp, the dynamic analysis
+// options in ansysdyn.cpp, the spectrum options (with optansspec) in
+// ansysspec.cpp.
 #pragma once
 
 #include <span>
@@ -24,15 +26,40 @@ struct Mptempgrp {
   std::vector<double> temps;
 };
 inline constexpr hxint mptempmax = 6;  // temperatures a group keeps
+// Text fields start empty (no characters) unless said otherwise; a word
+// stored into one is blank padded.
 inline constexpr hxint anstextlen = 10;
-using Anstext = char[anstextlen];  // starts empty (no characters); a word is blank padded
+using Anstext = char[anstextlen];
+inline constexpr hxint answordlen = 8;
+using Answord = char[answordlen];
+inline constexpr hxint ansnamelen = 80;
+using Ansname = char[ansnamelen];  // a file name, case kept
+
+// The cyclic symmetry tables and the partial-solution labels have room for
+// this many entries each; a further one is refused.
+inline constexpr hxint anstablemax = 20;
+// A cyclic coupling record of "cycopt" "dof": the component pair id (the
+// integer read, as a real) and six coefficients (unset when not given).
+struct Cycdofrec {
+  double pair = 0.0;
+  double coef[6] = {};
+};
+// A nodal-diameter interval of "cycopt" "noddia": the increment is unset
+// when not given, the exclusion flag (the integer given, -1 excludes the
+// interval) -100.0.
+struct Noddiarec {
+  double start = 0.0, end = 0.0, incr = 0.0, excl = 0.0;
+};
 
 // The ANSYS option record. Integers start at -1 and reals at the unset
 // value where no other start is given; a given-flag is a real, unset until
 // its command sets it to 1.0. The writer tells a given option from an
-// absent one by the start value. The groups of the analysis controls, the
-// electromagnetic and the dynamic analysis options follow the solver
-// fields, the thermal fields and the nonlinear controls as they are built.
+// absent one by the start value. The groups lie in the writer's order: the
+// general and solver fields, the analysis controls with the
+// electromagnetic options among them, the thermal fields, the texts of the
+// electromagnetic options and the analysis controls, the nonlinear
+// controls, the dynamic analysis options, the spectrum options, the texts
+// of the dynamic analysis and spectrum options.
 struct Ansopt {
   // General options.
   hxint antype = 0;  // -1, 0, 1, 2, 3, 4, 7 or 8
@@ -48,6 +75,51 @@ struct Ansopt {
   hxint eqslv = -1;
   double eqmult = 0.0;
   double eqtol = 0.0;
+  // Analysis controls, with the electromagnetic options among them.
+  hxint adams_nmodes = 0, adams_kstress = 0, adams_kshell = 0;
+  hxint adapt_nsoln = -1;  // "adapt" sets 5
+  double adapt_stargt = 5.0, adapt_ttargt = 1.0;  // target errors, percent
+  double adapt_facmn = 0.25, adapt_facmx = 2.0;  // element size factors
+  hxint adapt_kyps = 0, adapt_kymac = 0;
+  double cmat_symfac = 1.0;
+  hxint cmat_numcond = 0;
+  hxint cmat_grndkey = -1;  // "cmatrix" sets 0
+  double cut_pls = unsetreal, cut_crp = unsetreal;
+  hxint cut_crptype = 0;
+  double cut_dsp = unsetreal;
+  hxint cut_npoint = -1, cut_noiter = -1;
+  Cycdofrec cycdof[anstablemax] = {};
+  Noddiarec cycnoddia[anstablemax] = {};
+  hxint cyc_status = -1, cyc_default = -1;  // 1 after "status", "default"
+  hxint cyc_nnoddia = -1;  // intervals stored in cycnoddia
+  hxint cyc_ndof = -1;  // records stored in cycdof
+  double cyc_toler = unsetreal;
+  hxint cyc_move = -100;
+  hxint dds_config = -1;
+  hxint dds_ndomains = -1;  // "ddsopt" sets 0
+  hxint ematwr = -1, eresx = -1, expass = -1;
+  double fsrs_time = unsetreal;
+  hxint fsrs_ldstep = -1;
+  hxint gauge = -1;  // 0 tree gauging, 1 off
+  hxint hfscat = -1;  // 0 off, 1 scattered field, 2 total field
+  double hfp_fbeg = unsetreal, hfp_fend = 0.0, hfp_finc = 0.0;
+  hxint hfp_nmodes = 0;
+  double hfs_fbeg = unsetreal, hfs_fend = 0.0, hfs_finc = 0.0;
+  hxint hfs_portin = 0, hfs_portmatched = 0, hfs_port2 = 0, hfs_port3 = 0, hfs_emfport = 0;
+  double hfs_phase = 0.0, hfs_propdist = 0.0, hfs_vfact = 0.0, hfs_cfact = 0.0;
+  double lmat_symfac = unsetreal;
+  hxint lumpm = -1;  // 1 on, 0 off
+  hxint mon_field = -1, mon_node = 0;
+  hxint msave = -1;
+  double opn_value = unsetreal;
+  hxint opn_steps = 0;
+  hxint precision = -1;
+  hxint psolve_n = 0;  // labels stored in psolvetab
+  hxint rate = -1;
+  hxint seexp_elem = -1;  // 0: the matrices from a file; otherwise the element number
+  hxint seopt_genkey = -1, seopt_prtkey = 0, seopt_sstkey = 0;
+  hxint sol_optdef = -1, sol_tspred = 0;
+  double sol_toler = 0.0;
   // Thermal and time.
   double toffst = unsetreal;
   hxint mptstate = -1;  // 1: a temperature table is stored
@@ -56,6 +128,17 @@ struct Ansopt {
   hxint autots = -1;
   double antime = 0.0;
   double andtime = 0.0;
+  // Texts of the electromagnetic options and the analysis controls.
+  Answord cmat_prefix = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  Answord cmat_capname = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  Answord hfs_emfpath = {}, hfs_mmfpath = {};
+  Answord lmat_prefix = {}, lmat_curname = {}, lmat_indname = {};
+  char mon_quantity[4] = {};
+  Answord psolvetab[anstablemax] = {};  // upper-case step labels
+  Ansname seexp_file = {}, seexp_doffile = {};
+  char seexp_imag[3] = {};  // "OFF" or "ON "
+  Ansname seopt_file = {};
+  Answord sol_presstiff = {};  // "NOPL", "INCP" or blanks
   // Nonlinear, buckling and convergence controls.
   hxint arclen_key = -1;
   double arclen_maxarc = unsetreal, arclen_minarc = unsetreal;
@@ -84,6 +167,36 @@ struct Ansopt {
   hxint pred_sskey = -1, pred_lskey = -1;
   hxint pstres = -1;
   hxint sstif = -1;
+  // Dynamic analysis options; the given-flags are reals.
+  double alphad = unsetreal, betad = unsetreal, dmprat = unsetreal;
+  double harfrq_given = unsetreal;
+  double harfrq_beg = unsetreal, harfrq_end = unsetreal;
+  double hrexp = unsetreal;
+  double hropt_given = unsetreal;
+  hxint hropt_maxmode = -1, hropt_minmode = -1;
+  double hrout_given = unsetreal;
+  double lvscale = unsetreal;
+  hxint mdamp_stloc = -1;
+  double mdamp_given = unsetreal;
+  double mdamp_v[6] = {unsetreal, unsetreal, unsetreal, unsetreal, unsetreal, unsetreal};
+  double modopt_given = unsetreal;
+  hxint modopt_nmode = -1;
+  double modopt_freqb = unsetreal, modopt_freqe = unsetreal;
+  hxint modopt_prmode = -1, modopt_cekey = -1;
+  double mxpand_given = unsetreal;
+  hxint mxpand_nmode = -1;
+  double mxpand_freqb = unsetreal, mxpand_freqe = unsetreal, mxpand_signif = unsetreal;
+  double rigid_given = unsetreal;
+  double subopt_given = unsetreal;
+  hxint subopt_subsiz = -1, subopt_npad = -1, subopt_nperbk = -1, subopt_numssi = -1, subopt_nshift = -1,
+        subopt_jcgitr = -1;
+  double tintp_given = unsetreal;
+  double timint_given = unsetreal;
+  double tintp_gamma = unsetreal, tintp_alpha = unsetreal, tintp_delta = unsetreal, tintp_theta = unsetreal;
+  double tintp_oslm = unsetreal, tintp_tol = unsetreal;
+  hxint tintp_avsmooth = -1;
+  double trnopt_given = unsetreal;
+  hxint trnopt_maxmode = -1, trnopt_minmode = -1;
   // Spectrum options; key codes 1 displacement, 2 velocity, 3 acceleration,
   // 0 significance only.
   hxint addam_given = -1;
@@ -120,7 +233,12 @@ struct Ansopt {
   double vddam_given = unsetreal;
   double vddam_vf = unsetreal;
   double vddam_vabc[3] = {unsetreal, unsetreal, unsetreal};
-  // Texts of the spectrum options.
+  // Texts of the dynamic analysis options (rigid_dof: ux, uy, uz, rotx,
+  // roty, rotz), then of the spectrum options.
+  Anstext hropt_method = {}, hrout_reimky = {}, hrout_clust = {}, hrout_mcont = {};
+  Anstext modopt_method = {}, modopt_nrmkey = {}, mxpand_elcalc = {};
+  Anstext rigid_dof[6] = {};
+  Anstext subopt_strmck = {}, timint_key = {}, timint_lab = {}, trnopt_method = {}, trnopt_dmpkey = {};
   Anstext psdunit_type = {}, spopt_stype = {}, spopt_elcalc = {}, srss_label = {}, svtyp_ksv = {};
 };
 
@@ -133,6 +251,10 @@ void ansoptreset();
 // The option handler of the ANSYS code: found 0 when the word (8
 // characters) is none of its options; it returns after one option.
 void optansys(const char* word, hxint& found);
+// The analysis controls with the electromagnetic options, and the dynamic
+// analysis options: true when the word was one of them.
+bool anscontrol(const char* word);
+bool ansdynamic(const char* word);
 // The nonlinear controls and the mode-combination options: true when the
 // word is one of their keywords (whatever then happened in its list).
 bool optansnl(const char* word);
@@ -149,8 +271,11 @@ bool ansspectrum(const char* word);
 // then an input-error report; the word and keyword take 8 columns.
 void ansinvalid(std::string_view word);
 void ansinvalid(std::string_view keyword, std::string_view word);
-// A word stored into a text field: blank padded.
-void anstextput(Anstext& field, Wordview word);
+// " error - ANSYS option " word " holds 20 entries at most" and an
+// input-error report: a table entry past the room of the record refused.
+void anstablefull(std::string_view word);
+// A word stored into a text field: as much of it as fits, blank padded.
+void anstextput(std::span<char> field, std::span<const char> word);
 
 // What a word of an option's list does.
 enum class Ansact {
@@ -158,6 +283,8 @@ enum class Ansact {
   integer,  // the integer read into the integer field
   real,     // the real read into the real field
   text,     // the word read into the text field
+  word8,    // the word read into the 8-character field
+  name,     // the name read (readname, case kept) into the name field
 };
 struct Ansrow {
   std::string_view word;
@@ -171,6 +298,8 @@ struct Ansrow {
   // (a key that a value makes 0, a given-flag that it makes 1).
   hxint Ansopt::* mark = nullptr;
   hxint markto = 0;
+  Answord Ansopt::* wfield = nullptr;
+  Ansname Ansopt::* nfield = nullptr;
 };
 // The rows of each kind; mark and markto as above.
 constexpr Ansrow anscode(std::string_view w, hxint Ansopt::* f, hxint c, hxint Ansopt::* mark = nullptr,
@@ -188,6 +317,22 @@ constexpr Ansrow ansreal(std::string_view w, std::string_view prompt, double Ans
 constexpr Ansrow answord(std::string_view w, std::string_view prompt, Anstext Ansopt::* f) {
   return {w, Ansact::text, prompt, nullptr, nullptr, f};
 }
+constexpr Ansrow answord8(std::string_view w, std::string_view prompt, Answord Ansopt::* f) {
+  return {w, Ansact::word8, prompt, nullptr, nullptr, nullptr, 0, nullptr, 0, f};
+}
+constexpr Ansrow ansfile(std::string_view w, std::string_view prompt, Ansname Ansopt::* f) {
+  return {w, Ansact::name, prompt, nullptr, nullptr, nullptr, 0, nullptr, 0, nullptr, f};
+}
+// The row of the word (8 characters) among rows, nullptr when none is its.
+const Ansrow* ansrowof(std::span<const Ansrow> rows, const char* word);
+// A text field made all blanks.
+inline void ansblank(std::span<char> field) { anstextput(field, {}); }
+// The operand of a row read into its field as a word of its list would
+// read it (a code row reads nothing); false when the read failed.
+bool ansreadrow(const Ansrow& row);
+// The operands of an option, one row after the other (their words are not
+// read); false at the first read that fails, the fields before it stored.
+bool ansreadops(std::span<const Ansrow> rows);
 // How an option's list ends on a word that is none of its own.
 enum class Ansform {
   stop,   // " next option or ;:", the 38-character message; the command ends
@@ -212,14 +357,16 @@ using Ansspecial = Anstake (*)(Wordview word);
 // read failed).
 bool ansreadlist(const Anslist& list, Ansspecial special = nullptr);
 
-// A keyword whose list names it in its messages (the named form): start
-// puts its fields back to their start values before the list.
+// A keyword with its list, by default one that names it in its messages
+// (the named form): start sets its fields as the keyword does before the
+// list (back to their start values, a given-flag to 1.0).
 struct Anskey {
   std::string_view word;
   std::string_view prompt;
   std::span<const Ansrow> rows;
   void (*start)(Ansopt&);
   Ansspecial special = nullptr;
+  Ansform form = Ansform::named;
 };
 // The keyword of keys that the word is, its list read (nullptr when it is
 // none: nothing is read); semicolon true when ";" ended the list.

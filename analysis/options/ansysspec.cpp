@@ -5,7 +5,6 @@
 // fields before their lists.
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -22,8 +21,6 @@ namespace {
 using A = Ansopt;
 // The kind peekword gives a word.
 constexpr hxint peekedword = 3;
-
-void blanks(Anstext& t) { std::memset(t, ' ', anstextlen); }
 
 constexpr Ansrow psdunitrows[] = {
     answord("type", " label for the spectrum type:", &A::psdunit_type),
@@ -64,7 +61,7 @@ bool spectrumearly(const char* word) {
            readrealval(" max distance:", a.psdspl_rmax));
   } else if (wordis(word, "psdunit")) {
     a.psdunit_given = 1.0;
-    blanks(a.psdunit_type);
+    ansblank(a.psdunit_type);
     if (readintval(" PSD table number:", a.psdunit_tblno))
       (void)ansreadlist({"psdunit", {}, Ansform::cont, psdunitrows});
   } else if (wordis(word, "psdwav")) {
@@ -80,12 +77,12 @@ bool spectrumearly(const char* word) {
     (void)readrealvals({" x-excitation dir:", " y-excitation dir:", " z-excitation dir:"}, a.sed_dir);
   } else if (wordis(word, "spopt")) {
     a.spopt_given = 1.0;
-    blanks(a.spopt_stype);
-    blanks(a.spopt_elcalc);
+    ansblank(a.spopt_stype);
+    ansblank(a.spopt_elcalc);
     (void)ansreadlist({"spopt", {}, Ansform::cont, spoptrows});
   } else if (wordis(word, "srss")) {
     a.srss_given = 1.0;
-    blanks(a.srss_label);
+    ansblank(a.srss_label);
     (void)ansreadlist({"srss", {}, Ansform::cont, srssrows});
   } else {
     return false;
@@ -98,7 +95,7 @@ bool spectrumlate(const char* word) {
   Ansopt& a = ansoptset();
   if (wordis(word, "svtyp")) {
     a.svtyp_given = 1.0;
-    blanks(a.svtyp_ksv);
+    ansblank(a.svtyp_ksv);
     (void)ansreadlist({"svtyp", {}, Ansform::cont, svtyprows});
   } else if (wordis(word, "vddam")) {
     a.vddam_given = 1.0;

@@ -2,7 +2,6 @@
 #include "analysis/options/optcmds.h"
 
 #include "analysis/options/abqstep.h"
-#include "analysis/options/optwords.h"
 #include "core/codetable.h"
 
 namespace hx {

@@ -6,8 +6,8 @@
 // TASCflow switch analysis/options/flowopts, the MARC options
 // analysis/options/marcopts, the NIKE3D and LS-NIKE3D options
 // analysis/options/nikeopts, the TOPAZ3D and ES3D options are built in
-// analysis/topaz; the handlers of the other codes
-// are first forms that take only their words not built (analysis/options/optwords).
+// analysis/topaz, the ANSYS options analysis/options/ansysopts and the
+// ABAQUS step analysis/options/abqstep.
 #pragma once
 
 #include <string_view>

@@ -11,6 +11,7 @@
 #include "analysis/options/ansysopts.h"
 #include "core/numfield.h"
 #include "core/wacatalog.h"
+#include "tests/analysis/ansysrun.h"
 #include "tests/analysis/lsdysession.h"
 #include "tests/support/matrun.h"
 
@@ -20,20 +21,9 @@ using namespace hx;
 
 constexpr double U = unsetreal;
 
-hxtest::Matresult run(const std::string& commands, bool ends = true) {
-  return hxtest::matrun("ansyopts", commands, ends);
-}
-
-struct Field {
-  const char* name;
-  double got;
-  double want;
-};
-void expectfields(const std::vector<Field>& fields) {
-  for (const Field& f : fields) EXPECT_EQ(f.got, f.want) << f.name;
-}
-
-std::string text(const Anstext& t) { return std::string(t, anstextlen); }
+using ansysrun::expectfields;
+using ansysrun::run;
+using ansysrun::text;
 
 TEST(Ansysopts, StartValues) {
   const auto r = run("");
@@ -255,16 +245,17 @@ TEST(Ansysopts, RefusedValuesNotStored) {
   EXPECT_EQ(ansopt().arclen_maxarc, 3);
 }
 
-// The handler: a word of no ANSYS option reads nothing and is not taken; a
-// word of the groups not built says so; an option word of another code is
-// no command here. Every run starts from the start values.
+// The handler: a word of no ANSYS option reads nothing and is not taken;
+// every option group is built, so none says it is not; an option word of
+// another code is no command here. Every run starts from the start values.
 TEST(Ansysopts, HandlerAndOtherCodes) {
   hxint found = 1;
   optansys("lsdyopts", found);
   EXPECT_EQ(found, 0);
   auto r = run("antype 2\nalphad 0.1\nantype 3");
-  EXPECT_NE(r.out.find("       1 ERROR(S)\n"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find(" error - ANSYS option alphad is not built yet\n"), std::string::npos) << r.out;
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out.find("not built yet"), std::string::npos) << r.out;
+  EXPECT_EQ(ansopt().alphad, 0.1);
   EXPECT_EQ(ansopt().antype, 3);
   r = run("xgrav 9.81 1", false);
   EXPECT_EQ(r.status, 1);
@@ -306,7 +297,8 @@ TEST(Ansysopts, ControlCaseReadBack) {
                 {"cqc_key", double(a.cqc_key), 1},        {"dsum_signif", a.dsum_signif, 0.02},
                 {"grp_key", double(a.grp_key), 3},        {"nrlsum_key", double(a.nrlsum_key), 0},
                 {"svfreq_n", double(a.svfreq_n), 2},      {"svfreq_lc", double(a.svfreq_lc[1]), 2},
-                {"svtyp_fact", a.svtyp_fact, 1.5},        {"vddam_vabc", a.vddam_vabc[1], 3}});
+                {"svtyp_fact", a.svtyp_fact, 1.5},        {"vddam_vabc", a.vddam_vabc[1], 3},
+                {"alphad", a.alphad, 0.1}});
   ASSERT_EQ(a.mptemp.size(), 2u);
   EXPECT_EQ(a.mptemp[0].temps, (std::vector<double>{20, 100, 200, 300, 400, 500}));
   EXPECT_EQ(a.mptemp[1].start, 7);

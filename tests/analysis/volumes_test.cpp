@@ -153,7 +153,9 @@ TEST(Volumes, AnErrorEndsTheFileKeepingWhatWasRead) {
 
 TEST(Volumes, WarningsLetTheFileGoOn) {
   hxtest::Session s;
-  hxtest::runwords(s, std::string(given) + "vd 1 sd 4 0.5\nvd 2 ccr 0 0 0 0 0 1 7\nvd 3 sp 0 0 0 1\n");
+  std::string text = given;
+  text += "vd 1 sd 4 0.5\nvd 2 ccr 0 0 0 0 0 1 7\nvd 3 sp 0 0 0 1\n";
+  hxtest::runwords(s, text);
   EXPECT_NE(s.out.find(" warning - surface number        4 is not defined (sd)\n"), std::string::npos) << s.out;
   EXPECT_NE(s.out.find(" warning - line number        7is not defined\n"), std::string::npos) << s.out;
   EXPECT_EQ(s.out.find(" error"), std::string::npos) << s.out;

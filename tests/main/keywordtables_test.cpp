@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/options/optwords.h"
 #include "input/cmdwords.h"
 #include "input/dispfilter.h"
 #include "main/globalcmds.h"
@@ -128,38 +127,6 @@ TEST(Keywordtables, PartPhase) {
   // The picture words and the words not built yet, every one fed.
   EXPECT_GT(fed, 10);
   walk(blockpart, w, "endpart\n");
-}
-
-// Each option family while its code is active, at " control>" (NEKTON's
-// at " merge>"), the DYNA3D words at " merge>" with the code chosen there,
-// and the material commands not built.
-TEST(Keywordtables, OptionWordsOfEveryCode) {
-  struct Family {
-    Optfamily f;
-    const char* select;
-  };
-  const Family families[] = {
-      {Optfamily::lsdyna, "lsdyopts"},   {Optfamily::dyna3d, "dynaopts"},
-      {Optfamily::nike, "nikeopts"},     {Optfamily::lsnike, "lsnkopts"},
-      {Optfamily::nastran, "nastopts"},  {Optfamily::nenastran, "nenstopt"},
-      {Optfamily::topaz, "tz3dopts"},    {Optfamily::otopaz, "otz3dops"},
-      {Optfamily::tascflow, "tascflow"}, {Optfamily::abaqus, "abaqstep"},
-      {Optfamily::ansys, "ansyopts"},    {Optfamily::marc, "marcopts"},
-      {Optfamily::nekton, "nekopts"},
-  };
-  ASSERT_EQ(std::size(families), static_cast<std::size_t>(optfamilies));
-  for (const Family& f : families) {
-    // A family whose words are all built has none left to walk.
-    if (optwordsnotbuilt(f.f).empty()) continue;
-    Walk w;
-    add(w, optwordsnotbuilt(f.f));
-    ASSERT_GT(w.notbuilt, 0);
-    // "nekopts" is the NEKTON handler's own word at " merge>" only.
-    std::string before(f.select);
-    before.append("\n");
-    if (f.f == Optfamily::nekton) before.append(blockpart).append("endpart\nmerge\n");
-    walk(before, w);
-  }
 }
 
 }  // namespace

@@ -3,9 +3,9 @@ c general, solver and thermal options with a temperature table, the
 c nonlinear controls, the spectrum options and the mode combinations (the
 c unit tests read the values back from the option block). The buckling
 c and creep commands without their method or criterion and an undefined
-c spectrum curve are warned about; a dynamic option answers that it is not
-c built yet and an illegal NCNV behaviour is reported, and the run goes
-c on; a word that is no arc-length option then ends it.
+c spectrum curve are warned about; a dynamic option is taken among them;
+c an illegal NCNV behaviour is reported, and the run goes on; a word that
+c is no arc-length option then ends it.
 ansys
 ansyopts
 antype 7
