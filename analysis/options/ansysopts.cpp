@@ -4,7 +4,7 @@
 #include "analysis/options/ansysopts.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstddef>
 #include <string>
 
 #include "core/status.h"
@@ -156,9 +156,9 @@ void anstablefull(std::string_view word) {
 }
 
 void anstextput(std::span<char> field, std::span<const char> word) {
-  const std::size_t n = std::min(field.size(), word.size());
-  std::memcpy(field.data(), word.data(), n);
-  std::memset(field.data() + n, ' ', field.size() - n);
+  const auto n = static_cast<std::ptrdiff_t>(std::min(field.size(), word.size()));
+  std::copy_n(word.begin(), n, field.begin());
+  std::fill(field.begin() + n, field.end(), ' ');
 }
 
 bool ansreadrow(const Ansrow& r) {
