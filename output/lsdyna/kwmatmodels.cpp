@@ -13,6 +13,7 @@
 #include "output/cardtext.h"
 #include "output/lsdyna/kwmataniso.h"
 #include "output/lsdyna/kwmatcards.h"
+#include "output/lsdyna/kwmatcomp.h"
 #include "output/lsdyna/kwmatmetal.h"
 #include "output/lsdyna/kwmatortho.h"
 #include "output/lsdyna/kwmatsoil.h"
@@ -67,14 +68,13 @@ std::vector<hxint> lcwords(hxint model, hxint l) {
     case 71: return {22};
     case 60: return {26};
     case 63: return {23};
-    case 64: return {23, 24, 25};
     case 67: {
       std::vector<hxint> v = range(21, 26);
       for (hxint k = 29; k <= 34; ++k) v.push_back(k);
       return v;
     }
     case 68: return range(37, 42);
-    case 69: return {26, 64, 65};
+    case 69: return {64, 65};
     case 70: return {27};
     case 72: return {34};
     case 73: return {22, 38};
@@ -96,6 +96,8 @@ std::vector<hxint> lcwords(hxint model, hxint l) {
 std::vector<hxint> signedlcwords(hxint model) {
   switch (model) {
     case 30: return {22, 23, 24, 25};
+    case 64: return {23, 24, 25};
+    case 69: return {26};
     default: return {};
   }
 }
@@ -221,6 +223,7 @@ void kwmatdata(hxint model, hxint l, bool variant, hxint cls) {
   if (kwmatmetal(model, l, variant)) return;
   if (kwmatortho(model, l)) return;
   if (kwmataniso(model, l)) return;
+  if (kwmatcomp(model, l, cls)) return;
   switch (model) {
     case 1: elastic(l, variant, cls); break;
     case 2: orthotropic(l, variant); break;

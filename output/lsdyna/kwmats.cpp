@@ -17,6 +17,7 @@
 #include "input/message.h"
 #include "output/cardtext.h"
 #include "output/lsdyna/kwmatcards.h"
+#include "output/lsdyna/kwmatcomp.h"
 #include "output/lsdyna/kwmateos.h"
 #include "output/lsdyna/kwmattherm.h"
 #include "output/lsdyna/kwmatsoil.h"
@@ -212,7 +213,7 @@ void partcards(hxint l, hxint model, hxint cls, bool imported, hxint section, hx
 
 // The keyword line of a material: the model's name, or its variant (into key:
 // GCC 12 warns falsely about a returned string here).
-void keyword(hxint model, bool variant, hxint l, std::string& key) {
+void keyword(hxint model, bool variant, hxint l, hxint cls, std::string& key) {
   auto halfup = [&](hxint k) { return kwhalfup(kww(l, k)); };
   auto nonzero = [&](hxint k) { return kww(l, k) != 0.0 || kww(l, k) != kww(l, k); };
   if (model == 1 && variant) return void(key.assign("*MAT_").append(names[0]));
@@ -220,8 +221,7 @@ void keyword(hxint model, bool variant, hxint l, std::string& key) {
   if (model == 10 && kwhydrospall(l)) return void(key.assign("*MAT_ELASTIC_PLASTIC_HYDRO_SPALL"));
   if (model == 11 && kwsteinberglund(l)) return void(key.assign("*MAT_STEINBERG_LUND"));
   if (model == 33 && nonzero(27)) return void(key.assign("*MAT_BARLAT_YLD96"));
-  if (model == 59 && halfup(59) == 1) return void(key.assign("*MAT_COMPOSITE_FAILURE_SHELL_MODEL"));
-  if (model == 59 && halfup(59) == 2) return void(key.assign("*MAT_COMPOSITE_FAILURE_SOLID_MODEL"));
+  if (model == 59) return void(key.assign(kwcompositekey(cls)));
   if (model == 77 && kww(l, 23) == 1.0) return void(key.assign("*MAT_OGDEN_RUBBER"));
   if (model == 103 && halfup(27) != 0) return void(key.assign("*MAT_ANISOTROPIC_PLASTIC"));
   key.assign("*MAT_").append(matname(model));
@@ -307,7 +307,7 @@ void kwmatsect(hxint& curves) {
     }
     kwcomment(1, l);
     std::string key;
-    keyword(model, variant, l, key);
+    keyword(model, variant, l, cls, key);
     commapack(key);
     deckput("$");
     deckput("$ DEFINITION OF MATERIAL " + fmti(l, 5));

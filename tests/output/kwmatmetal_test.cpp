@@ -18,7 +18,7 @@
 #include "tests/support/matsection.h"
 #include "tests/support/session.h"
 
-namespace {
+namespace kwmatmetal_test {
 
 using namespace hx;
 
@@ -166,4 +166,4 @@ TEST_F(Kwmetal, UndefinedCurvesWarned) {
                      }));
 }
 
-}  // namespace
+}  // namespace kwmatmetal_test

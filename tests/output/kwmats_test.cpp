@@ -27,7 +27,7 @@
 #include "tests/support/matsection.h"
 #include "tests/support/session.h"
 
-namespace {
+namespace kwmats_test {
 
 using namespace hx;
 
@@ -304,9 +304,9 @@ TEST_F(Kwmats, WideCardsKeepToColumnEighty) {
     EXPECT_NEAR(std::stod(m[0][q]), -2.5e-7 * (q == 1 ? 27.0 : static_cast<double>(19 + q)), 1e-9) << m[0][q];
 }
 
-}  // namespace
+}  // namespace kwmats_test
 
-namespace {
+namespace kwmats_test {
 
 // A material of the pressure-dependent, hydrodynamic or EOS tests: its slot,
 // model, words and, after its keyword line, the cards expected up to its
@@ -508,4 +508,4 @@ TEST_F(Kwmats, ErosionAndHourglassWords) {
   EXPECT_NE(d.find("*HOURGLASS\n3,4,NULL,0,1.5,0.06\n"), std::string::npos) << d;
 }
 
-}  // namespace
+}  // namespace kwmats_test

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -124,6 +125,13 @@ inline std::size_t layoutcards(const std::string& key) {
       {"*MAT_TRANSVERSELY_ANISOTROPIC_ELASTIC_PLASTIC", 1}, {"*MAT_BLATZ-KO_FOAM", 1},
       {"*MAT_FLD_TRANSVERSELY_ANISOTROPIC", 2}, {"*MAT_NONLINEAR_ORTHOTROPIC", 5}, {"*MAT_BAMMAN", 4},
       {"*MAT_BAMMAN_DAMAGE", 5}, {"*MAT_CLOSED_CELL_FOAM", 2},
+      {"*MAT_ENHANCED_COMPOSITE_DAMAGE", 6}, {"*MAT_COMPOSITE_FAILURE_SHELL_MODEL", 6},
+      {"*MAT_COMPOSITE_FAILURE_SOLID_MODEL", 6}, {"*MAT_LOW_DENSITY_FOAM", 2}, {"*MAT_VISCOUS_FOAM", 1},
+      {"*MAT_CRUSHABLE_FOAM", 1}, {"*MAT_ELASTIC_WITH_VISCOSITY", 6}, {"*MAT_KELVIN-MAXWELL_VISCOELASTIC", 1},
+      {"*MAT_RATE_SENSITIVE_POWERLAW_PLASTICITY", 2}, {"*MAT_MODIFIED_ZERILLI_ARMSTRONG", 3},
+      {"*MAT_LINEAR_ELASTIC_DISCRETE_BEAM", 2}, {"*MAT_NONLINEAR_ELASTIC_DISCRETE_BEAM", 2},
+      {"*MAT_NONLINEAR_PLASTIC_DISCRETE_BEAM", 5}, {"*MAT_HYDRAULIC_GAS_DAMPER_DISCRETE_BEAM", 2},
+      {"*MAT_CABLE_DISCRETE_BEAM", 1},
       {"*EOS_LINEAR_POLYNOMIAL", 2}, {"*EOS_JWL", 1}, {"*EOS_SACK_TUESDAY", 1},
       {"*EOS_GRUNEISEN", 2}, {"*EOS_LINEAR_POLYNOMIAL_WITH_ENERGY_LEAK", 2},
       {"*EOS_RATIO_OF_POLYNOMIALS", 10}, {"*EOS_JWLB", 6}, {"*EOS_PROPELLANT_DEFLAGRATION", 5},
@@ -169,6 +177,30 @@ inline std::size_t usermatcards(const std::vector<std::vector<std::string>>& car
   const long lmc = std::strtol(cards[0][3].c_str(), nullptr, 10);
   const long iortho = std::strtol(cards[0][5].c_str(), nullptr, 10);
   return 2 + (iortho == 1 ? 2 : 0) + static_cast<std::size_t>(lmc > 0 ? (lmc + 7) / 8 : 0);
+}
+
+// The cards of a keyword whose count follows its own fields, 0 for any
+// other (a count that cannot be right: the maximum). The low density
+// viscous foam has two cards and, when card 2 names no fitted curve (LCID2,
+// field 5), its NT terms (field 8), at most six; the damper two cards and
+// up to fifteen orifices, each a location and a radius, the first with
+// the scale factor and the coefficient.
+inline std::size_t fieldcards(const std::string& key, const std::vector<std::vector<std::string>>& cards) {
+  constexpr std::size_t bad = std::numeric_limits<std::size_t>::max();
+  if (key == "*MAT_LOW_DENSITY_VISCOUS_FOAM") {
+    if (cards.size() < 2 || cards[1].size() != 8) return bad;
+    // A curve id: the nearest whole number of the field.
+    const long lcid2 = std::lround(std::strtod(cards[1][4].c_str(), nullptr));
+    const long nt = std::strtol(cards[1][7].c_str(), nullptr, 10);
+    return 2 + (lcid2 == 0 && nt > 0 ? static_cast<std::size_t>(std::min(nt, 6L)) : 0);
+  }
+  if (key == "*MAT_SID_DAMPER_DISCRETE_BEAM") {
+    if (cards.size() < 2 || cards.size() > 17) return bad;
+    for (std::size_t c = 2; c < cards.size(); ++c)
+      if (cards[c].size() < 2 || cards[c].size() > (c == 2 ? 4u : 2u)) return bad;
+    return cards.size();
+  }
+  return 0;
 }
 
 inline long num(const std::string& s, std::vector<std::string>& errors) {
@@ -715,7 +747,10 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
   for (const auto* blocks : {&d.matblocks, &d.eosblocks, &d.thermblocks})
     for (const auto& [id, b] : *blocks) {
       const std::string key = std::string(blocks == &d.eosblocks ? "*EOS_" : "*MAT_") + b.key;
-      const std::size_t want = key == "*MAT_USER_DEFINED_MATERIAL_MODELS" ? usermatcards(b.cards) : layoutcards(key);
+      const std::size_t fromfields = fieldcards(key, b.cards);
+      const std::size_t want = key == "*MAT_USER_DEFINED_MATERIAL_MODELS" ? usermatcards(b.cards)
+                               : fromfields != 0                             ? fromfields
+                                                                             : layoutcards(key);
       const std::size_t n = b.cards.size();
       bool bad = want != 0 && n != want && n != oldlayoutcards(key);
       if (const Repeated* r = repeatedcards(key))
