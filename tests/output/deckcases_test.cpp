@@ -1094,3 +1094,66 @@ TEST(Deckcases, AnisotropicAndUserMaterialsReadBack) {
     EXPECT_EQ(d.parts.at(p)[2], p) << "the material of part " << p;
   }
 }
+
+// The composite, foam, viscous and discrete beam materials (the case
+// deck-lsdyna-composite-discrete): every card of each block holds the
+// values typed, the material axes by option, the composite failure model's
+// keyword and cards from its elements, the foam's terms up to the highest
+// given, the damper's orifices with the empty scale factor field; each
+// part names the cards written.
+TEST(Deckcases, CompositeFoamAndDiscreteBeamMaterialsReadBack) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const hxtest::Deck d = casedeck(src, "deck-lsdyna-composite-discrete", "comp.k");
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  const double e = hxtest::emptyfield, rc = 1.6e-9, rf = 1e-10, rs = 7.8e-9;
+  const hxtest::Cards::value_type z6(6, 0.0), e6(6, e), z8(8, 0.0);
+  using hxtest::expectcards;
+  expectcards(d, "*MAT_ENHANCED_COMPOSITE_DAMAGE", 1,
+              {{1, rc, 1.4e5, 9e3, 9e3, 0.02, 0.02, 0.4}, {5e3, 3e3, 5e3, 0, 2}, {0, 0, 0, 1, 0, 0},
+               {0, 0, 0, 0, 1, 0, 0.1, 0.2}, {1e-9, 0.5, 0.9, 0.5, 2, 0.02, -0.02, 0.3},
+               {1200, 2000, 200, 50, 80, 54, 0.5}});
+  expectcards(d, "*MAT_ENHANCED_COMPOSITE_DAMAGE", 2,
+              {{2, rc, 1.4e5, 9e3, 9e3, 0, 0, 0}, {0, 0, 0, 0, 3}, {0, 0, 0, 0, 0, 0, 30}, {0, 1, 0, 0, 0, 0, 0, 0},
+               z8, {0, 0, 0, 0, 0, 55, 0}});
+  expectcards(d, "*MAT_COMPOSITE_FAILURE_SOLID_MODEL", 3,
+              {{3, rc, 1.4e5, 9e3, 9e3, 0.02, 0.02, 0.4}, {5e3, 3e3, 5e3, 2e4, 4, 1}, {1, 2, 3, e, e, e},
+               {0, 0, 1, e, e, e}, {10, 20, 30, 1200, 200, 210}, {2000, 50, 60}});
+  expectcards(d, "*MAT_COMPOSITE_FAILURE_SHELL_MODEL", 4,
+              {{4, rc, 1.4e5, 9e3, 9e3, 0, 0, 0}, {0, 0, 0, 2e4, 1, 0}, {1, 0, 0, 0, 0, 0}, e6,
+               {1e-9, 0.1, 0.9, 0.5, 0.4, 0.6}, {1200, 2000, 200, 50, 80}});
+  expectcards(d, "*MAT_COMPOSITE_FAILURE_SOLID_MODEL", 5,
+              {{5, rc, 1.4e5, 0, 0, 0, 0, 0}, z6, e6, e6, z6, {0, 0, 0}});
+  expectcards(d, "*MAT_LOW_DENSITY_FOAM", 6, {{6, rf, 10, 7, 1e3, 0.5, 0.5, 0.1}, {2, 1, 0, 2, 0.2, 0.3}});
+  expectcards(d, "*MAT_VISCOUS_FOAM", 7, {{7, rf, 1, 2, 3, 4, 5, 0.2}});
+  expectcards(d, "*MAT_CRUSHABLE_FOAM", 8, {{8, rf, 10, 0.1, 7, 2, 0.3}});
+  expectcards(d, "*MAT_LOW_DENSITY_VISCOUS_FOAM", 9,
+              {{9, rf, 1e3, 7, 1e10, 1, 0.1, 0.05}, {2, 1, 1, 20, 0, 0.01, 0.5, 4}, {3, 0.2}, {0, 0}, {0, 0}, {1, 0.4}});
+  expectcards(d, "*MAT_ELASTIC_WITH_VISCOSITY", 10,
+              {{10, rs, 0.1, 1, 2, 3, 7}, {0.3, 0.31, 0.32, 0, 0, 0, 0, 0}, {20, 100, 0, 0, 0, 0, 0, 0},
+               {1, 2, 0, 0, 0, 0, 0, 0}, {2e5, 1.9e5, 0, 0, 0, 0, 0, 0}, {1e-5, 1.1e-5, 0, 0, 0, 0, 0, 0}});
+  expectcards(d, "*MAT_KELVIN-MAXWELL_VISCOELASTIC", 11, {{11, 1e-9, 1e3, 50, 10, 0.5, 1, 2}});
+  expectcards(d, "*MAT_RATE_SENSITIVE_POWERLAW_PLASTICITY", 12,
+              {{12, rs, 2e5, 0.3, -7, 0.2, 350, 0.01}, {1, 0.001}});
+  expectcards(d, "*MAT_MODIFIED_ZERILLI_ARMSTRONG", 13,
+              {{13, rs, 80, 1, 0.5, 293, -1e3, 3}, {1, 0, 0, 0, 0, 6, 0.8, 1}, {11, 0, 13, 21, 0, 0, 24}});
+  expectcards(d, "*MAT_LINEAR_ELASTIC_DISCRETE_BEAM", 14,
+              {{14, rs, 1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}});
+  expectcards(d, "*MAT_NONLINEAR_ELASTIC_DISCRETE_BEAM", 15, {{15, rs, 7, 0, 0, 0, 0, 7}, {7, 0, 0, 0, 0, 0}});
+  expectcards(d, "*MAT_NONLINEAR_PLASTIC_DISCRETE_BEAM", 16,
+              {{16, rs, 1, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 2}, {7, 0, 0, 0, 0, 7}, {5, 0, 0, 0, 0, 6},
+               {7, 0, 0, 8, 9, 10}});
+  expectcards(d, "*MAT_SID_DAMPER_DISCRETE_BEAM", 17,
+              {{17, rs, 10, 2, 0.5, 3, -12, 0.6}, {13, 7, 1e-9, 11, 12, 4, 5, 0.25}, {1, 0.1, e, 0.8}, {2, 0.2},
+               {3, 0.3}});
+  expectcards(d, "*MAT_HYDRAULIC_GAS_DAMPER_DISCRETE_BEAM", 18,
+              {{18, rs, 100, 1.4, 0.2, 0.1, 30, 2}, {6, 0.5, 2, 1}});
+  expectcards(d, "*MAT_CABLE_DISCRETE_BEAM", 19, {{19, rs, 2e5, 7, 50}});
+  expectcards(d, "*MAT_SID_DAMPER_DISCRETE_BEAM", 20, {{20, rs, 4, 0, 0, 0, 0.5, 0}, z8});
+  // The two beams are parts of their own section properties, of the
+  // damper and the cable.
+  EXPECT_EQ(d.parts.size(), 22u);
+  ASSERT_EQ(d.beams.size(), 2u);
+  EXPECT_EQ(d.parts.at(d.beams.at(1).first)[2], 17);
+  EXPECT_EQ(d.parts.at(d.beams.at(2).first)[2], 19);
+}

@@ -6,6 +6,7 @@ c the foams with the viscoelastic terms, the viscous and rate-dependent
 c models with a load curve given by its number, the discrete beams on beam
 c elements and the damper with its orifices; the curves not defined (4, 5,
 c 6 and 12) are warned of, the value of a load curve word is not
+lsys 2 mx 1 ;
 lsdyna keyword
 mof comp.k
 lcd 7 0 0 1 250 ;
@@ -33,18 +34,18 @@ lsdymats 11 61 rho 1e-9 k 1e3 g0 50 ginf 10 mdec 0.5 form 1 sopt 2 ;
 lsdymats 12 64 rho 7.8e-9 me 2e5 pr 0.3 mk 1 7 sm 0 0.2 sn 0 350 is 0.01 feps0 2 vp ;
 lsdymats 13 65 rho 7.8e-9 cg 80 ceps0 1 cn 0.5 tr 293 pc -1e3 sp 3 fs 0.8 c1 1 c6 6
   b1 11 b3 13 g1 21 g4 24 vp ;
-lsdymats 14 66 beam elfom dis1 rho 7.8e-9 tsr 1 tss 2 tst 3 rsr 4 rss 5 rst 6 tvr 7
+lsdymats 14 66 beam elfom dis1 cablcid 2 rho 7.8e-9 tsr 1 tss 2 tst 3 rsr 4 rss 5 rst 6 tvr 7
   tvs 8 tvt 9 rvr 10 rvs 11 rvt 12 ;
-lsdymats 15 67 beam elfom dis1 rho 7.8e-9 ldrr 7 ldmtt 7 ldvrr 7 ;
-lsdymats 16 68 beam elfom dis1 rho 7.8e-9 tsr 1 rvt 2 ldyr 7 ldmt 7 fr 5 mt 6 ur 7 tr 8
+lsdymats 15 67 beam elfom dis1 cablcid 2 rho 7.8e-9 ldrr 7 ldmtt 7 ldvrr 7 ;
+lsdymats 16 68 beam elfom dis1 cablcid 2 rho 7.8e-9 tsr 1 rvt 2 ldyr 7 ldmt 7 fr 5 mt 6 ur 7 tr 8
   ts 9 tt 10 ;
-lsdymats 17 69 beam elfom dis1 rho 7.8e-9 st 10 cd 2 cr 0.5 ch 3 ck 1 12 cc 0.6 ckk 7
+lsdymats 17 69 beam elfom dis1 cablcid 2 rho 7.8e-9 st 10 cd 2 cr 0.5 ch 3 ck 1 12 cc 0.6 ckk 7
   cds 1 2 3 ; crs 0.1 0.2 0.3 ; rhof 1e-9 c1 11 c2 12 ldfd 4 lddd 5 d0 0.25 c3 13
   lvdc 0.8 ;
-lsdymats 18 70 beam elfom dis1 rho 7.8e-9 c0 100 cn 1.4 p0 0.2 pa 0.1 ap 30 kh 2 ldn 6
+lsdymats 18 70 beam elfom dis1 cablcid 2 rho 7.8e-9 c0 100 cn 1.4 p0 0.2 pa 0.1 ap 30 kh 2 ldn 6
   fr 0.5 sclf 2 clr 1 ;
-lsdymats 19 71 beam elfom dis1 rho 7.8e-9 e 2e5 ldn 7 f0 50 ;
-lsdymats 20 69 beam elfom dis1 rho 7.8e-9 st 4 ck 0 0.5 ;
+lsdymats 19 71 beam elfom dis1 cablcid 2 rho 7.8e-9 e 2e5 ldn 7 f0 50 ;
+lsdymats 20 69 beam elfom dis1 cablcid 2 rho 7.8e-9 st 4 ck 0 0.5 ;
 block 1 2 ; 1 2 ; 1 2 ; 0 1 ; 0 1 ; 0 1 ;
 mate 3
 endpart
@@ -52,8 +53,8 @@ block 1 2 3 ; 1 2 3 ; 1 ; 2 3 4 ; 0 1 2 ; 0
 mate 4
 endpart
 block 1 2 3 ; 1 2 ; 1 2 ; 0 1 2 ; 0 1 ; 4 5 ;
-ibm 1 1 1 2 1 1 1 1 2 none csarea 0.01 17
-ibm 2 1 1 3 1 1 1 1 2 none csarea 0.01 19
+ibm 1 1 1 2 1 1 1 1 17 none csarea 0.01 1
+ibm 2 1 1 3 1 1 1 1 19 none csarea 0.01 2
 endpart
 merge
 write
