@@ -14,9 +14,6 @@
 
 #include "core/matrec.h"
 #include "core/numfield.h"
-#include "core/runmode.h"
-#include "core/workspace.h"
-#include "input/message.h"
 #include "tests/support/deckreader.h"
 #include "tests/support/matsection.h"
 #include "tests/support/session.h"
@@ -27,22 +24,7 @@ using namespace hx;
 
 constexpr double none = hxtest::emptyfield;
 
-struct Kwcomp : ::testing::Test {
-  hxtest::Tempdir dir{"hxcomp"};
-  std::vector<std::string> printed;
-  void SetUp() override {
-    ASSERT_TRUE(wainit(1000000));
-    setguiflag(0);
-    input::msgstate = Msgstate{};
-    setmaxmatno(1);
-  }
-  static void w(hxint l, hxint k, double v) { hxtest::matword(l, k, v); }
-  hxtest::Deck section() {
-    text = hxtest::matsection(dir.path("deck"), printed);
-    hxtest::Deck d = hxtest::readdeck("*KEYWORD\n" + text + "*END\n");
-    EXPECT_TRUE(d.errors.empty()) << d.errors.front() << "\n" << text;
-    return d;
-  }
+struct Kwcomp : hxtest::Matcardtest {
   // The lines printed that hold what.
   std::vector<std::string> warned(const std::string& what) const {
     std::vector<std::string> v;
@@ -50,7 +32,6 @@ struct Kwcomp : ::testing::Test {
       if (p.find(what) != std::string::npos) v.push_back(p);
     return v;
   }
-  std::string text;
 };
 
 using hxtest::Cards;
@@ -203,14 +184,7 @@ TEST_F(Kwcomp, CardsOfEachModelFieldByField) {
     for (hxint k : c.words) w(l, k, static_cast<double>(k));
     for (const auto& [k, v] : c.options) w(l, k, v);
   }
-  const hxtest::Deck d = section();
-  l = 0;
-  for (const Layoutcase& c : cases) {
-    Cards want = c.cards;
-    ++l;
-    want[0][0] = static_cast<double>(l);
-    expectcards(d, c.key, l, want);
-  }
+  expectlayouts(section(), cases);
 }
 
 // The damper with more orifices than it has room for writes fifteen, the
