@@ -8,6 +8,7 @@
 // the composite failure form.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -221,6 +222,42 @@ TEST_F(Kwcomp, UnsetRealsAndLongCards) {
   for (int k = 1; k <= 6; ++k) foam.push_back({0, 0});
   expectcards(d, "*MAT_LOW_DENSITY_VISCOUS_FOAM", 1002, foam);
   EXPECT_NE(text.find("-1.234E-06  12345678\n"), std::string::npos) << text;
+}
+
+// Counts and options from outside the range of an integer (huge, infinite,
+// not a number) saturate before they choose anything: the foam's terms and
+// the damper's orifices are capped at six and fifteen, NaN counts none, and
+// an axes option far outside the layouts writes the two empty cards.
+TEST_F(Kwcomp, HugeCountsAndOptionsSaturate) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  hxtest::newmat(1, 73);
+  w(1, 41, 1e300);
+  hxtest::newmat(2, 73);
+  w(2, 41, nan);
+  hxtest::newmat(3, 69, beam);
+  w(3, 25, inf);
+  hxtest::newmat(4, 69, beam);
+  w(4, 25, -inf);
+  hxtest::newmat(5, 54);
+  w(5, 45, 1e300);
+  hxtest::newmat(6, 59);
+  w(6, 45, -inf);
+  hxtest::newmat(7, 59);
+  w(7, 45, nan);
+  const hxtest::Deck d = section();
+  EXPECT_EQ(d.matblocks.at(1).cards.size(), 8u);
+  EXPECT_EQ(d.matblocks.at(2).cards.size(), 2u);
+  EXPECT_EQ(d.matblocks.at(3).cards.size(), 17u);
+  EXPECT_EQ(d.matblocks.at(4).cards.size(), 2u);
+  for (long l : {5L, 6L}) {
+    const auto& cards = d.matblocks.at(l).cards;
+    ASSERT_EQ(cards.size(), 6u) << l;
+    EXPECT_TRUE(cards[2].empty()) << l;
+    EXPECT_TRUE(cards[3].empty()) << l;
+  }
+  // NaN reads as option 0: its two cards of six empty fields.
+  EXPECT_EQ(d.matblocks.at(7).cards[2].size(), 6u);
+  EXPECT_EQ(d.matblocks.at(7).cards[3].size(), 6u);
 }
 
 // The load-curve check: the words that hold a value or a negated curve
