@@ -324,4 +324,21 @@ TEST_F(Kwcomp, CompositeFailureFormFromTheClass) {
             }));
 }
 
+// The deck reader's counts of the cards that follow their own fields: a
+// foam short of the terms its card 2 names, or with terms after a fitted
+// curve, and a damper whose orifice card has too many fields are errors.
+TEST(Kwcompreader, TermAndOrificeCountsChecked) {
+  const std::string foam = "1,0.0,0.0,0.0,0.0,0.0,0.0,0.0\n";
+  const hxtest::Deck d = hxtest::readdeck(
+      "*KEYWORD\n*MAT_LOW_DENSITY_VISCOUS_FOAM\n" + foam + "0.0,0.0,0.0,0.0,0.0,0.0,0.0,3\n1.0,2.0\n"
+      "*MAT_LOW_DENSITY_VISCOUS_FOAM\n2,0.0\n0.0,0.0,0.0,0.0,7.0,0.0,0.0,2\n1.0,2.0\n"
+      "*MAT_LOW_DENSITY_VISCOUS_FOAM\n3,0.0\n0.0,0.0,0.0,0.0,0.0,0.0,0.0,9\n" +
+      std::string("1.0,2.0\n1.0,2.0\n1.0,2.0\n1.0,2.0\n1.0,2.0\n1.0,2.0\n") +
+      "*MAT_SID_DAMPER_DISCRETE_BEAM\n4,0.0\n0.0\n1.0,2.0,3.0,4.0,5.0\n"
+      "*MAT_SID_DAMPER_DISCRETE_BEAM\n5,0.0\n0.0\n1.0,2.0,,4.0\n1.0,2.0\n*END\n");
+  EXPECT_EQ(d.errors, (std::vector<std::string>{"*MAT_LOW_DENSITY_VISCOUS_FOAM 1 with 3 cards",
+                                                "*MAT_LOW_DENSITY_VISCOUS_FOAM 2 with 3 cards",
+                                                "*MAT_SID_DAMPER_DISCRETE_BEAM 4 with 3 cards"}));
+}
+
 }  // namespace kwmatcomp_test
