@@ -60,6 +60,14 @@ double matlamvalue(hxint p, hxint k, hxint j) {
   return at <= len ? wareal(wa::matlamin, at) : 0.0;
 }
 
+std::vector<double> eospoints(hxint p, hxint k) {
+  const hxint len = walen(wa::eosdata);
+  if (k < 1 || p < 0 || p > len || k > (len - p) / 2) return {};
+  std::vector<double> v(static_cast<std::size_t>(2 * k));
+  for (hxint q = 0; q < 2 * k; ++q) v[static_cast<std::size_t>(q)] = wareal(wa::eosdata, p + 1 + q);
+  return v;
+}
+
 bool shellruledefined(hxint rule) {
   const hxint len = walen(wa::shellintrule);
   if (len <= 0) return false;

@@ -1,9 +1,9 @@
 // What the definitions of the control and merge phases leave for the decks,
 // read by the writers through these typed accessors rather than by array
 // and word: the user's verbatim lines, the layer angles of the shell
-// materials, the temperature tables of the laminates, the shell
-// integration rules, the thermal materials of LS-DYNA, the FSI vectors and
-// the shell-to-solid groups.
+// materials, the temperature tables of the laminates, the equation-of-state
+// curve points, the shell integration rules, the thermal materials of
+// LS-DYNA, the FSI vectors and the shell-to-solid groups.
 #pragma once
 
 #include <string>
@@ -26,6 +26,11 @@ std::vector<double> matangles(hxint p);
 // j (1..48) of table k (0..12); 0 for a place outside the array.
 inline constexpr hxint matlamtables = 13, matlampoints = 48;
 double matlamvalue(hxint p, hxint k, hxint j);
+
+// The k points of an equation-of-state curve stored after position p of
+// the EOS curve data: excess compression and pressure, in pairs; empty
+// when k < 1 or the k pairs do not all lie within the data.
+std::vector<double> eospoints(hxint p, hxint k);
 
 // True when shell integration rule n is defined.
 bool shellruledefined(hxint n);

@@ -1,7 +1,8 @@
 // The equation-of-state step: see kwmateos.h. The type of material l is in
 // its header word h8 (below 1: none), its parameters in w71 on. The types
 // written here are rows of 10-column fields after the EOS number (the
-// material number), the ratio of polynomials rows of 20-column fields; a
+// material number), the ratio of polynomials rows of 20-column fields; the
+// tensor pore collapse type writes its curve tables first (kweospore); a
 // part card names an EOS only when its cards were written.
 #include "output/lsdyna/kwmateos.h"
 
@@ -15,6 +16,7 @@
 #include "input/message.h"
 #include "output/cardtext.h"
 #include "output/lsdyna/kwmatcards.h"
+#include "output/lsdyna/kweospore.h"
 
 namespace hx {
 
@@ -171,7 +173,6 @@ bool plaincards(hxint l, hxint t) {
 std::string_view eosname(hxint t) { return t >= 1 && t <= 13 ? names[t] : ""; }
 
 hxint kweosstep(hxint l, hxint m, hxint& curves) {
-  (void)curves;  // no tabulated type is written yet
   const hxint t = kwh(l, static_cast<hxint>(Matint::eos));
   const std::string mat = " warning - material " + fmti(l, 8);
   if (t < 1) {
@@ -185,9 +186,8 @@ hxint kweosstep(hxint l, hxint m, hxint& curves) {
   }
   if (t == 7) putmsgtext(mat + " EOS type 7 layout is obsolete");
   if (t == 11) {
-    putmsgtext(" warning - the equation of state of material " + fmti(l, 8) +
-               " is not written to the deck yet");
-    return 0;
+    kwporecollapse(l, curves);
+    return l;
   }
   deckput(std::string("*EOS_").append(eosname(t)));
   (void)plaincards(l, t);

@@ -15,7 +15,7 @@ std::string_view eosname(hxint t);
 // The EOS step of material l of model m: its warnings and cards; the EOS id
 // that its "*PART" card names (l once the cards of its type were written,
 // else 0). curves: the deck's curve counter, which the curve tables of the
-// tabulated types advance.
+// tensor pore collapse type advance.
 hxint kweosstep(hxint l, hxint m, hxint& curves);
 
 }  // namespace hx

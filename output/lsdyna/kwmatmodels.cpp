@@ -14,6 +14,7 @@
 #include "output/lsdyna/kwmataniso.h"
 #include "output/lsdyna/kwmatcards.h"
 #include "output/lsdyna/kwmatcomp.h"
+#include "output/lsdyna/kwmatfoam.h"
 #include "output/lsdyna/kwmatmetal.h"
 #include "output/lsdyna/kwmatortho.h"
 #include "output/lsdyna/kwmatsoil.h"
@@ -106,10 +107,6 @@ std::vector<hxint> signedlcwords(hxint model) {
 void matlccheck(hxint model, hxint eos, hxint l) {
   std::vector<hxint> words = lcwords(model, l);
   if (eos == 6) words.push_back(80);
-  if (eos == 11) {
-    words.push_back(71);
-    words.push_back(72);
-  }
   auto check = [](hxint n) {
     if (n == 0) return;
     if (n < 0 || !lcdefined(n))
@@ -118,6 +115,11 @@ void matlccheck(hxint model, hxint eos, hxint l) {
   for (hxint k : words) check(kwhalfup(kww(l, k)));
   for (hxint k : signedlcwords(model))
     if (kww(l, k) < 0.0) check(kwnearest(-kww(l, k)));
+  // The tensor pore collapse curves hold a count of points, or a load
+  // curve negated.
+  if (eos == 11)
+    for (hxint k : {71, 72})
+      if (kww(l, k) < 0.0) check(kwnearest(0.0 - kww(l, k)));
 }
 
 Cardline& field(Cardline& c, hxint l, hxint k) { return c.r(kww(l, k)); }
@@ -224,6 +226,7 @@ void kwmatdata(hxint model, hxint l, bool variant, hxint cls) {
   if (kwmatortho(model, l)) return;
   if (kwmataniso(model, l)) return;
   if (kwmatcomp(model, l, cls)) return;
+  if (kwmatfoam(model, l)) return;
   switch (model) {
     case 1: elastic(l, variant, cls); break;
     case 2: orthotropic(l, variant); break;

@@ -630,6 +630,63 @@ TEST(Deckcases, TabulatedEquationsOfStateReadBack) {
   expectownids(d, 2, 3);
 }
 
+// The concrete damage, foam, viscoelastic and rubber models and the pore
+// collapse equation of state (the case deck-lsdyna-foam-rubber): every card
+// holds the values typed, in the layout its model, option or fit order
+// chooses; the typed EOS curves are tables 3 and 4 (after load curves 1
+// and 2) with their points, a curve given by number is named by it, one
+// without points 0; each of the two parts names its EOS.
+TEST(Deckcases, FoamAndRubberMaterialsReadBack) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const hxtest::Deck d = expecteddeck(src, "deck-lsdyna-foam-rubber/expected/foam.k");
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  const double e = hxtest::emptyfield;
+  using hxtest::expectcards;
+  expectcards(d, "*MAT_CONCRETE_DAMAGE_REL3", 1,
+              {{1, 2400, 0.19},
+               {3.5, 1.2, 0.45, 0.002, 1.6, 0.5, 0.44},
+               {100, 2, 1, 0.039, 145, 2, 2.5, 13},
+               {0, 8.6e-6, 0, 0, 0, 0, 0, 0},
+               {0, 0, 0, 0, 1e10, 1.15, 0.6, 0.9},
+               {0, 0.85, 0, 0, 0, 0, 0, 0},
+               {0, 0, 0, 0, 0.5, 1.35, 0.0035, 0.01}});
+  expectcards(d, "*MAT_BILKHU/DUBOIS_FOAM", 2, {{2, 30, 1e6, 1, 2, 0.05, 1e3, 1}, {10, 0.5, 1, 0.1}});
+  expectcards(d, "*MAT_FU_CHANG_FOAM", 3,
+              {{3, 50, 1e6, 1e5, 1e4, 1, 0.05, 1}, {1, 1, 0, 1, 2, 1}, {1, 2, 3, 4, 5, 6, 7, 8},
+               {9, 10, 11, 12, 13, 0.01, 1000}});
+  expectcards(d, "*MAT_GENERAL_VISCOELASTIC", 4,
+              {{4, 1100, 2e9, 1, 1}, {e, e, e}, {1e6, 10, 2e6, 5}, {5e5, 100}});
+  expectcards(d, "*MAT_GENERAL_VISCOELASTIC", 5, {{5, 1100, 2e9, 0, 0}, {1, 6, 0.01, 0.1, 0, 0, 0, 0}});
+  expectcards(d, "*MAT_ORTHOTROPIC_VISCOELASTIC", 6,
+              {{6, 1500, 1e10, 5e9, 5e9, 0.4, 3e9}, {1e9, 5e8, 0.2, 0.3, 0.3, 0.25}, {2e9, 1.5e9, 2e9, 3, 30}, {},
+               {0, 0, 1}});
+  expectcards(d, "*MAT_ORTHOTROPIC_VISCOELASTIC", 7,
+              {{7, 1500, 1e10, 5e9, 5e9, 0, 3e9}, {1e9, 0, 0, 0, 0, 0}, {0, 0, 0, 2, 0}, {e, e, e, 1, 0, 0},
+               {e, e, e, 0, 1, 0}});
+  expectcards(d, "*MAT_ORTHOTROPIC_VISCOELASTIC", 8,
+              {{8, 1500, 1e10, 5e9, 5e9, 0, 3e9}, {1e9, 0, 0, 0, 0, 0}, {0, 0, 0, 1, 0}, {1, 2, 3}, {}});
+  expectcards(d, "*MAT_HYPERELASTIC_RUBBER", 9,
+              {{9, 1200, 0.495, 2, 2, 1e6, 10}, {0.1, 0.01, 0.002, 1, 1, 0, 0.5, 0.01}, {1e5, 10}, {5e4, 100}});
+  expectcards(d, "*MAT_OGDEN_RUBBER", 10,
+              {{10, 1200, 0.499, 0, 0, 0, 0}, {1e6, 2e5, 3e4, 4e3, 500, 60, 7, 0.8}, {2, -2, 3, -3, 4, -4, 5, -5}});
+  expectcards(d, "*MAT_HYPERELASTIC_RUBBER", 11,
+              {{11, 1200, 0.499, 0, 3, 0, 0}, {1e6, 2e5, 0, 3e4, 0}, {0, 0}, {0, 0}, {300, 3}});
+  expectcards(d, "*MAT_CELLULAR_RUBBER", 12,
+              {{12, 20, 0, 2}, {0.1, 0.02, 0.01, 1}, {1e5, 0.1, 0.02, 1e4, 1}});
+  expectcards(d, "*MAT_CELLULAR_RUBBER", 13,
+              {{13, 20, 0, 0}, {1e5, 2e4, 300, 40, 5}, {1e5, 0.05, 0.01, 1e4, 2}});
+  expectcards(d, "*EOS_TENSOR_PORE_COLLAPSE", 14, {{14, 3, 4, 0.05, 0.2, 0, 0.01}});
+  expectcards(d, "*EOS_TENSOR_PORE_COLLAPSE", 15, {{15, 2, 0, 0.05, 0.2, 0, 0}});
+  using Points = std::vector<std::array<double, 2>>;
+  EXPECT_EQ(d.curvepoints.at(3), (Points{{0, 0}, {0.1, 1e6}, {0.2, 3e6}}));
+  EXPECT_EQ(d.curvepoints.at(4), (Points{{0, 0}, {0.05, 2e6}, {0.1, 5e6}, {0.2, 1e7}}));
+  for (long p = 1; p <= 15; ++p) {
+    ASSERT_EQ(d.parts.count(p), 1u) << "part " << p;
+    EXPECT_EQ(d.parts.at(p)[3], p >= 14 ? p : 0) << "part " << p;
+  }
+}
+
 TEST(Deckcases, JointsReadBack) {
   const char* src = std::getenv("HX_SOURCE_DIR");
   if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";

@@ -142,7 +142,9 @@ inline std::size_t layoutcards(const std::string& key) {
       {"*MAT_THERMAL_ISOTROPIC_TD_LC", 2},
       {"*MAT_ORTHOTROPIC_THERMAL", 4}, {"*MAT_COMPOSITE_DAMAGE", 5}, {"*MAT_HONEYCOMB", 5},
       {"*MAT_GEOLOGIC_CAP_MODEL", 3}, {"*MAT_MOONEY-RIVLIN_RUBBER", 2}, {"*MAT_SHAPE_MEMORY", 2},
-      {"*MAT_FRAZER_NASH_RUBBER_MODEL", 3}};
+      {"*MAT_FRAZER_NASH_RUBBER_MODEL", 3},
+      {"*MAT_CONCRETE_DAMAGE_REL3", 7}, {"*MAT_BILKHU/DUBOIS_FOAM", 2}, {"*MAT_FU_CHANG_FOAM", 4},
+      {"*MAT_ORTHOTROPIC_VISCOELASTIC", 5}, {"*MAT_CELLULAR_RUBBER", 3}, {"*EOS_TENSOR_PORE_COLLAPSE", 1}};
   const auto it = cards.find(key);
   return it == cards.end() ? 0 : it->second;
 }
@@ -156,6 +158,12 @@ inline const Repeated* repeatedcards(const std::string& key) {
   static const std::map<std::string, Repeated> cards = {
       {"*MAT_TEMPERATURE_DEPENDENT_ORTHOTROPIC", {3, 2, 1, 48}},  // two cards a temperature point
       {"*MAT_LAMINATED_GLASS", {2, 1, 0, 4}},                      // the material list, eight a card
+      // Card 1, the fit card or a blank card, then up to six relaxation terms.
+      {"*MAT_GENERAL_VISCOELASTIC", {2, 1, 0, 6}},
+      // Card 1, the specimen or coefficient card, then the terms.
+      {"*MAT_HYPERELASTIC_RUBBER", {2, 1, 0, 6}},
+      // Card 1, the specimen card or two coefficient cards, then the terms.
+      {"*MAT_OGDEN_RUBBER", {2, 1, 0, 7}},
   };
   const auto it = cards.find(key);
   return it == cards.end() ? nullptr : &it->second;
@@ -756,6 +764,13 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       if (const Repeated* r = repeatedcards(key))
         bad = n < r->fixed + r->per * r->least || n > r->fixed + r->per * r->most || (n - r->fixed) % r->per != 0;
       if (bad) d.errors.push_back(key + " " + std::to_string(id) + " with " + std::to_string(n) + " cards");
+  }
+  // The pore collapse EOS names its virgin and crushed curves by number.
+  for (const auto& [id, b] : d.eosblocks) {
+    if (b.key != "TENSOR_PORE_COLLAPSE" || b.cards.empty()) continue;
+    for (std::size_t q = 1; q < 3 && q < b.cards[0].size(); ++q)
+      if (const long c = num(b.cards[0][q], d.errors); c != 0 && d.curves.count(c) == 0)
+        d.errors.push_back("EOS " + std::to_string(id) + " names no curve " + std::to_string(c));
   }
   return d;
 }
