@@ -26,6 +26,10 @@ inline constexpr hxint solid = 0, beam = 1, shell = 2, tshell = 3, sph = 5;
 // The 10-column real field of v into c, the unset real as its NULL text.
 Cardline& kwrealfield(Cardline& c, double v);
 
+// Whether model has data cards: a slot of any other model (among them
+// those above the name table) is not written.
+bool kwhascards(hxint model);
+
 // The data cards of material l (not imported): the load-curve check, then
 // the cards of its model. Models without a branch write none.
 void kwmatdata(hxint model, hxint l, bool variant, hxint cls);

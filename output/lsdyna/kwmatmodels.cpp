@@ -17,6 +17,7 @@
 #include "output/lsdyna/kwmatfoam.h"
 #include "output/lsdyna/kwmatmetal.h"
 #include "output/lsdyna/kwmatortho.h"
+#include "output/lsdyna/kwmatplast.h"
 #include "output/lsdyna/kwmatsoil.h"
 
 namespace hx {
@@ -83,7 +84,10 @@ std::vector<hxint> lcwords(hxint model, hxint l) {
     case 76:
     case 134: return {45, 49};
     case 77: return {32, 34};
-    case 78: return range(23, 26);
+    case 78:
+      // w24 holds "lcyp", or "lcvm" negated.
+      if (kww(l, 24) < 0.0) return {23, 25, 26};
+      return range(23, 26);
     case 79: return {45};
     case 81: return {38, 48, 51};
     case 87: return {32};
@@ -99,6 +103,7 @@ std::vector<hxint> signedlcwords(hxint model) {
     case 30: return {22, 23, 24, 25};
     case 64: return {23, 24, 25};
     case 69: return {26};
+    case 78: return {24};
     default: return {};
   }
 }
@@ -220,6 +225,13 @@ void mooneyrivlin(hxint l) {
 
 }  // namespace
 
+bool kwhascards(hxint model) {
+  if (model < 1 || model > 126) return false;
+  for (hxint m : {56, 58, 74, 82, 84, 85, 89, 101, 102})
+    if (model == m) return false;
+  return !(model >= 91 && model <= 95) && !(model >= 97 && model <= 99) && !(model >= 104 && model <= 125);
+}
+
 void kwmatdata(hxint model, hxint l, bool variant, hxint cls) {
   matlccheck(model, kwh(l, 8), l);
   if (kwmatmetal(model, l, variant)) return;
@@ -227,6 +239,7 @@ void kwmatdata(hxint model, hxint l, bool variant, hxint cls) {
   if (kwmataniso(model, l)) return;
   if (kwmatcomp(model, l, cls)) return;
   if (kwmatfoam(model, l)) return;
+  if (kwmatplast(model, l, cls)) return;
   switch (model) {
     case 1: elastic(l, variant, cls); break;
     case 2: orthotropic(l, variant); break;

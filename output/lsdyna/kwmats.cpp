@@ -284,6 +284,14 @@ void kwmatsect(hxint& curves) {
     if (imported) {
       if (h3 != 2 && model < 1) continue;
     } else {
+      // A model without data cards (those the material commands reject
+      // but keep, the numbers past the name table) would give a keyword no
+      // reader takes and parts naming it: the slot is left out whole.
+      if (model >= 1 && !kwhascards(model)) {
+        putmsgtext(" warning - material " + fmti(l, 8) + " of type " + fmti(model, 8) +
+                   " has no keyword cards - not written");
+        continue;
+      }
       t = thermprologue(l, model, false);
       if (model < 1) {
         if (t < 1) continue;

@@ -1863,9 +1863,10 @@ TEST_F(KwdeckTest, BeamsAndSpotWelds) {
   for (int w = 0; w < 8; ++w) wasetreal(wa::spotweld, w + 1, welds[w]);
   const std::string deck = write();
   const Deck d = hxtest::readdeck(deck);
-  // The spot-weld material's own card is not written yet: its *MAT line
-  // has no card, so its part names no material.
-  EXPECT_EQ(d.errors, std::vector<std::string>{"part names a missing material"});
+  // The spot-weld material has its two cards, so its part names a material
+  // of the deck.
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  hxtest::expectcards(d, "*MAT_SPOTWELD", 5, {{5, 1, 1, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}});
   EXPECT_EQ(d.nodes.at(5).y, 1.0) << "the orientation node of beam 1";
   EXPECT_EQ(group(deck, "*NODE").back(), "5,0.0,1.,0.0,7,7") << "a node at the orientation point, all six freedoms fixed";
   EXPECT_EQ(linesfrom(deck, "$ ELEMENT CARDS FOR BEAM ELEMENTS"),

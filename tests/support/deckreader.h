@@ -144,7 +144,11 @@ inline std::size_t layoutcards(const std::string& key) {
       {"*MAT_GEOLOGIC_CAP_MODEL", 3}, {"*MAT_MOONEY-RIVLIN_RUBBER", 2}, {"*MAT_SHAPE_MEMORY", 2},
       {"*MAT_FRAZER_NASH_RUBBER_MODEL", 3},
       {"*MAT_CONCRETE_DAMAGE_REL3", 7}, {"*MAT_BILKHU/DUBOIS_FOAM", 2}, {"*MAT_FU_CHANG_FOAM", 4},
-      {"*MAT_ORTHOTROPIC_VISCOELASTIC", 5}, {"*MAT_CELLULAR_RUBBER", 3}, {"*EOS_TENSOR_PORE_COLLAPSE", 1}};
+      {"*MAT_ORTHOTROPIC_VISCOELASTIC", 5}, {"*MAT_CELLULAR_RUBBER", 3}, {"*EOS_TENSOR_PORE_COLLAPSE", 1},
+      {"*MAT_SOIL_CONCRETE", 2}, {"*MAT_HYSTERETIC_SOIL", 4}, {"*MAT_RAMBERG_OSGOOD", 1},
+      {"*MAT_PLASTICITY_WITH_DAMAGE", 4}, {"*MAT_MTS", 5}, {"*MAT_ACOUSTIC", 2}, {"*MAT_BRITTLE_DAMAGE", 2},
+      {"*MAT_SPOTWELD", 2}, {"*MAT_ANISOTROPIC_VISCOPLASTIC", 6}, {"*MAT_ANISOTROPIC_PLASTIC", 6},
+      {"*MAT_MODIFIED_HONEYCOMB", 5}};
   const auto it = cards.find(key);
   return it == cards.end() ? 0 : it->second;
 }
