@@ -1214,3 +1214,86 @@ TEST(Deckcases, CompositeFoamAndDiscreteBeamMaterialsReadBack) {
   EXPECT_EQ(d.parts.at(d.beams.at(1).first)[2], 17);
   EXPECT_EQ(d.parts.at(d.beams.at(2).first)[2], 19);
 }
+
+// The soil, plasticity, acoustic, brittle damage, spot weld, anisotropic
+// viscoplastic and modified honeycomb models of the case
+// deck-lsdyna-plast-models, every field against the values typed: "lcvm"
+// negated in the soil/concrete card, the damage model's lists five long
+// and its point count an integer, the anisotropic model's third card by
+// element kind and variant and its axes cards by option, the honeycomb's
+// axes and failure strains; the viscoelastic fabric (no data cards) has
+// neither a material nor a part.
+TEST(Deckcases, PlasticitySoilAndAnisotropicModelsReadBack) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const hxtest::Deck d = casedeck(src, "deck-lsdyna-plast-models", "plast.k");
+  const double e = hxtest::emptyfield;
+  const std::vector<hxtest::Field> six(6, e);
+  using hxtest::expectcards;
+  expectcards(d, "*MAT_SOIL_CONCRETE", 1, {{1, 2400, 1e4, 2e4, 1, -2, 1, 1}, {-5, 1, 0.2, 1}});
+  expectcards(d, "*MAT_SOIL_CONCRETE", 2, {{2, 2400, 1e4, 2e4, 0, 1, 0, 0}, {0, 0, 0, 0}});
+  expectcards(d, "*MAT_HYSTERETIC_SOIL", 3,
+              {{3, 1800, 5e3, -1, 0.5, 1, 2, 3}, {0.1, 100, 1, 2}, {0.01, 0.02, 0.03, 0.04, 0.05},
+               {10, 20, 30, 40, 50}});
+  expectcards(d, "*MAT_RAMBERG_OSGOOD", 4, {{4, 7800, 0.002, 150, 1.5, 4, 1.6e5}});
+  expectcards(d, "*MAT_PLASTICITY_WITH_DAMAGE", 5,
+              {{5, 7800, 2e5, 0.3, 250, 1000, 0.3, 1e-6}, {40, 5, 1, 1, 0.4, 1, 1, 2}, {0, 0.1, 0.2, 0, 0},
+               {250, 260, 270, 280, 290}});
+  expectcards(d, "*MAT_MTS", 6,
+              {{6, 7800, 50, 1, 2, 3, 29},
+               {4, 5, 6, 7, 8, 9, 10, 11},
+               {12, 13, 14, 15, 16, 17, 18, 19},
+               {20, 21, 22, 23, 24, 25, 26},
+               {27, 28, 30, 31}});
+  expectcards(d, "*MAT_ACOUSTIC", 7, {{7, 1000, 1480, 0.1, 1, 0.1, 9.81}, {1, 2, 3, 0, 0, 1}});
+  expectcards(d, "*MAT_BRITTLE_DAMAGE", 8,
+              {{8, 2500, 3e4, 0.2, 3, 5, 0.1, 0.03}, {100, 0.1, 2e5, 400, 100, 0.2, 30}});
+  expectcards(d, "*MAT_SPOTWELD", 9, {{9, 7800, 2e5, 0.3, 250, 1000, 1e-6}, {0.5, 1, 2, 3, 4, 5, 6}});
+  expectcards(d, "*MAT_ANISOTROPIC_VISCOPLASTIC", 10,
+              {{10, 7800, 2e5, 0.3, 250, 2, 1, 0.5},
+               {1, 2, 3, 4, 5, 6, 7, 8},
+               {9, 10, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6},
+               {1},
+               {1, 2, 3},
+               six});
+  expectcards(d, "*MAT_ANISOTROPIC_PLASTIC", 11,
+              {{11, 7800, 2e5, 0.3, 250, 1},
+               {1, 2, 3, 4},
+               {1.1, 1.2, 1.3, 250, 260, 270, 140},
+               {3},
+               six,
+               {1, 0, 0, e, e, e, 30}});
+  const std::vector<hxtest::Field> zeros(8, 0.0);
+  expectcards(d, "*MAT_ANISOTROPIC_VISCOPLASTIC", 12,
+              {{12, 7800, 2e5, 0.3, 250, 0, 0, 0}, zeros, {9, 10, 1.1, 1.2, 1.3}, {2}, {e, e, e, 1, 0, 0},
+               {e, e, e, 0, 1, 0}});
+  expectcards(d, "*MAT_ANISOTROPIC_VISCOPLASTIC", 13,
+              {{13, 7800, 2e5, 0.3, 250, 0, 0, 0},
+               zeros,
+               {9, 10, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6},
+               {4},
+               {4, 5, 6},
+               {1, 2, 3, e, e, e}});
+  expectcards(d, "*MAT_ANISOTROPIC_VISCOPLASTIC", 14,
+              {{14, 7800, 2e5, 0.3, 250, 0, 0, 0}, zeros, {9, 0, 0, 0, 0, 0, 0, 0}, {0}, six, six});
+  expectcards(d, "*MAT_MODIFIED_HONEYCOMB", 15,
+              {{15, 100, 7e4, 0.3, 10, 0.1, 0.05, 1},
+               {1, 1, 1, 1, 1, 1, 1, 1},
+               {1, 2, 3, 4, 5, 6, 2},
+               {e, e, e, 1, 0, 0},
+               {0, 1, 0, 0.5, 0.6}});
+  expectcards(d, "*MAT_MODIFIED_HONEYCOMB", 16,
+              {{16, 100, 7e4, 0.3, 10, 0, 0, 0}, zeros, {0, 0, 0, 0, 0, 0, 1}, {1, 2, 3}, {e, e, e, 0.5, 0.6}});
+  expectcards(d, "*MAT_MODIFIED_HONEYCOMB", 17,
+              {{17, 100, 7e4, 0, 0, 0, 0, 0}, zeros, {0, 0, 0, 0, 0, 0, 0}, six, {e, e, e, 0.5, 0.6}});
+  EXPECT_EQ(d.matblocks.size(), 17u);
+  EXPECT_EQ(d.parts.size(), 17u);
+  for (long p = 1; p <= 17; ++p) {
+    ASSERT_EQ(d.parts.count(p), 1u) << p;
+    EXPECT_EQ(d.parts.at(p)[2], p) << "the material of part " << p;
+  }
+  EXPECT_EQ(d.sections.count(11), 1u);
+  EXPECT_EQ(std::count(d.keywords.begin(), d.keywords.end(), "*SECTION_SHELL"), 2);
+  EXPECT_EQ(std::count(d.keywords.begin(), d.keywords.end(), "*SECTION_TSHELL"), 1);
+  EXPECT_EQ(std::count(d.keywords.begin(), d.keywords.end(), "*SECTION_SPH"), 1);
+}
