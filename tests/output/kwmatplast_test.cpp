@@ -229,12 +229,24 @@ TEST_F(Kwplast, ModelsWithoutCardsLeaveTheirSlotOut) {
                      }));
 }
 
-// The models with data cards: 1 to 126 but those the data-card writer has
-// no branch for.
-TEST(Kwhascards, TheModelsOfTheDataCardWriter) {
-  for (hxint m : {1, 2, 20, 55, 57, 59, 73, 75, 81, 83, 88, 90, 96, 100, 103, 126}) EXPECT_TRUE(kwhascards(m)) << m;
-  for (hxint m : {-1, 0, 56, 58, 74, 82, 84, 85, 89, 91, 95, 97, 99, 101, 102, 104, 125, 127, 134, 135, 1000})
-    EXPECT_FALSE(kwhascards(m)) << m;
+// Every model the section writes is one whose data cards are written: a
+// material of each model number (its density set) gives a block with at
+// least one card exactly when kwhascards says so, and a slot left out
+// otherwise.
+TEST_F(Kwplast, EveryModelWithCardsHasItsWriter) {
+  for (hxint m = 1; m <= 136; ++m) mat(m, m, {4});
+  const hxtest::Deck d = section();
+  for (hxint m = 1; m <= 136; ++m) {
+    const auto it = d.matblocks.find(m);
+    if (kwhascards(m)) {
+      ASSERT_NE(it, d.matblocks.end()) << m;
+      EXPECT_FALSE(it->second.cards.empty()) << m;
+    } else {
+      EXPECT_EQ(it, d.matblocks.end()) << m;
+    }
+  }
+  EXPECT_FALSE(kwhascards(0));
+  EXPECT_FALSE(kwhascards(-1));
 }
 
 }  // namespace kwplasttest
