@@ -21,6 +21,7 @@
 #include "input/message.h"
 #include "input/tokens.h"
 #include "merge/loop/mergecmds.h"
+#include "merge/quality/nodalmeas.h"
 #include "merge/quality/qualkernels.h"
 #include "merge/quality/quality.h"
 #include "part/parttable.h"
@@ -52,6 +53,7 @@ struct Recordwalk {
   double gx[28] = {}, gy[28] = {}, gz[28] = {};  // gathered coordinates, from 1
   hxint ml[27] = {};                             // the measure list
   hxint dl[9] = {};                              // a face's distinct positions
+  const Nodalvisit* nodal = nullptr;             // the nodal measures' visitor
 
   // The coordinates of the element's nodes into positions 1..n; false
   // when a node lies outside the node table.
@@ -100,6 +102,15 @@ struct Recordwalk {
     if (form == 0) return degenerate();
     e.form = form;
     const auto gauss = linear ? elgauss : qelgauss;
+    if (nodalcode(type)) {
+      double a[27], b[27], c[27];
+      hxint slot[27], at[27];
+      (linear ? eljacnodes : qeljacnodes)(gx, gy, gz, ml, a, b, c, form);
+      const hxint k = elnodalslots(gx, gy, gz, ml, form, slot);
+      for (hxint i = 0; i < k; ++i) at[i] = e.nodes[ml[slot[i] - 1] - 1];
+      if (type == 22) gauss(order, gx, gy, gz, ml, form, 1, g);
+      return (*nodal)(at, k, a, b, c, type == 22 ? g.res1 : 0.0);
+    }
     double v[128];
     hxint c = 0;
     switch (type) {
@@ -143,6 +154,14 @@ struct Recordwalk {
     e.form = count;
     for (hxint a = 0; a < count && a < 9; ++a) e.distinct[a] = e.nodes[dl[a] - 1];
     double v[128];
+    if (nodalcode(type)) {
+      double a[4], b[4], c[4];
+      hxint nn = count;
+      shjacnodes(gx, gy, gz, dl, nn, a, b, c);
+      if (nn == 0) return degenerate();
+      if (type == 22) eljacobian(order, gx, gy, gz, dl, nn, 1, g);
+      return (*nodal)(e.distinct, nn, a, b, c, type == 22 ? g.res1 : 0.0);
+    }
     switch (type) {
       case 1:
       case 2:
@@ -206,6 +225,22 @@ hxint measurecode(const char* word8) { return wordcode(word8, measurewords); }
 Qualresult qualcmd(hxint code) {
   const hxint nnode = mesh.nnode;
   const bool coords = nnode > 0 && walen(wa::work7) >= nodecols * nnode;
+  if (nodalcode(code)) {
+    // One walk of the elements into the node sums; the averages are then
+    // the samples of both passes of the statistics.
+    Nodalsums s = nodalmerged(code, coords ? nnode : 0);
+    hxint skipped = 0;
+    const Nodalvisit acc = [&](const hxint* node, hxint n, const double* a, const double* b,
+                               const double* c, double w) { nodeacc(s, node, n, a, b, c, w); };
+    const Qualvisit skip = [&](const Qualelem& e) { skipped += e.degenerate ? 1 : 0; };
+    if (coords) {
+      Recordwalk w{code, gensettings().intorder, skip, nnode, {}, {}, {}, {}, {}, {}, {}, &acc};
+      w.run();
+    }
+    nodeavg(s);
+    nodalkeep(s);
+    return qualstats(code, Qualphase::merge, [&](const Qualvisit& visit) { nodestat(s, skipped, visit); });
+  }
   return qualstats(code, Qualphase::merge, [&](const Qualvisit& visit) {
     if (!coords) return;
     Recordwalk w{code, gensettings().intorder, visit, nnode, {}, {}, {}, {}, {}, {}, {}};
@@ -221,7 +256,7 @@ void measurecmd() {
   if (code == 0) return inputerrtext(" error - illegal measure option", 1);
   if (measurestructured(code) && parmget(parm::blockfiles) != 1)
     return inputerrtext(" measure option is restricted to structured meshes only", 1);
-  if (measurestructured(code) || code >= 19) return notbuiltword("quality measure", Wordview(w), 0);
+  if (measurestructured(code)) return notbuiltword("quality measure", Wordview(w), 0);
   elmoff();
   if (parmget(parm::noplot) == 0 && vpselect(4) != 1)
     return putmsgtext(" error - cannot open physical window for graphics");
@@ -233,6 +268,7 @@ void measurecmd() {
 
 void elmcmd(double min, double max, hxint pass, hxint count[3]) {
   const hxint code = qualstate.measure;
+  if (nodalcode(code)) return elmnodal(min, max, pass, count);
   const hxint nnode = mesh.nnode;
   const bool coords = nnode > 0 && walen(wa::work7) >= nodecols * nnode;
   elmselect(Elmrun{code, Qualphase::merge, false,

@@ -854,6 +854,57 @@ void qeljacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, double* dets, double* r
   }
 }
 
+namespace {
+
+// The solid that stands for a 3-corner face: the Jacobian of the extruded
+// wedge by rows, columns h n, P1 - P3, P2 - P3 (h a sixth of the perimeter,
+// n the unit normal); the same at every point.
+void tri3jacmat(const P3 c[3], double J[9]) {
+  const double h = (len(sub(c[1], c[0])) + len(sub(c[2], c[1])) + len(sub(c[0], c[2]))) / 6.0;
+  const P3 nrm = unit(cross(sub(c[1], c[0]), sub(c[2], c[0])));
+  const P3 e1 = sub(c[0], c[2]), e2 = sub(c[1], c[2]);
+  const double M[9] = {h * nrm.x, e1.x, e2.x, h * nrm.y, e1.y, e2.y, h * nrm.z, e1.z, e2.z};
+  std::copy(M, M + 9, J);
+}
+
+// The solid that stands for a 4-corner face: the extruded hexahedron, the
+// corners moved by the half thickness (an eighth of the perimeter) along
+// their corner normals; its Jacobian at (xi, eta, 0) is the face's.
+void quad4solid(const P3 c[4], P3 solid[8]) {
+  const double h = (len(sub(c[1], c[0])) + len(sub(c[2], c[1])) + len(sub(c[3], c[2])) +
+                    len(sub(c[0], c[3]))) /
+                   8.0;
+  for (int j = 0; j < 4; ++j) {
+    const P3 nj = unit(cross(sub(c[(j + 1) % 4], c[j]), sub(c[(j + 3) % 4], c[j])));
+    solid[j] = sub(c[j], scale(nj, h));
+    solid[j + 4] = add(c[j], scale(nj, h));
+  }
+}
+
+}  // namespace
+
+hxint elnodalslots(Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hxint slots[27]) {
+  static constexpr int pyr13[13] = {1, 2, 3, 4, 5, 9, 10, 11, 12, 17, 18, 19, 20};
+  static constexpr int tet10[10] = {3, 2, 4, 1, 6, 9, 10, 7, 5, 8};
+  P3 c[4];
+  const int corners = kind == 10 || kind == 4 ? 4 : 3;
+  switch (kind) {
+    case 4: case 5: case 8: case 20: case 27:
+      for (hxint i = 0; i < kind; ++i) slots[i] = i + 1;
+      return kind;
+    case 13:
+      for (int i = 0; i < 13; ++i) slots[i] = pyr13[i];
+      return 13;
+    case 6: case 10: case 15: {
+      for (int a = 0; a < corners; ++a) c[a] = pt(x, y, z, list[a]);
+      const int* row = kind == 10 ? tetrow(c) : wedgerow(c);
+      for (hxint i = 0; i < kind; ++i) slots[i] = row[kind == 10 ? tet10[i] - 1 : i];
+      return kind;
+    }
+    default: return 0;
+  }
+}
+
 void eljacobian(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, hxint mode,
                 Gaussout& out) {
   out = Gaussout{};
@@ -883,11 +934,8 @@ void eljacobian(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnod
   };
   if (nnodes == 3) {
     const P3 a = cross(sub(c[0], c[2]), sub(c[1], c[2]));
-    // The extruded wedge: columns h n, P1 - P3, P2 - P3.
-    const double h = (len(sub(c[1], c[0])) + len(sub(c[2], c[1])) + len(sub(c[0], c[2]))) / 6.0;
-    const P3 nrm = unit(cross(sub(c[1], c[0]), sub(c[2], c[0])));
-    const P3 e1 = sub(c[0], c[2]), e2 = sub(c[1], c[2]);
-    const double J[9] = {h * nrm.x, e1.x, e2.x, h * nrm.y, e1.y, e2.y, h * nrm.z, e1.z, e2.z};
+    double J[9];
+    tri3jacmat(c, J);
     for (int p = 0; p < trisizes[n - 1]; ++p) {
       const double w = tris[n - 1][p].w;
       if (area) accumulate(w * 0.5 * len(a));
@@ -896,17 +944,8 @@ void eljacobian(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnod
     return;
   }
   const P3 aref = quadvec(c, -1.0, -1.0);
-  // The extruded hexahedron: the corners moved by the half thickness along
-  // their corner normals.
-  const double h = (len(sub(c[1], c[0])) + len(sub(c[2], c[1])) + len(sub(c[3], c[2])) +
-                    len(sub(c[0], c[3]))) /
-                   8.0;
   P3 solid[8];
-  for (int j = 0; j < 4; ++j) {
-    const P3 nj = unit(cross(sub(c[(j + 1) % 4], c[j]), sub(c[(j + 3) % 4], c[j])));
-    solid[j] = sub(c[j], scale(nj, h));
-    solid[j + 4] = add(c[j], scale(nj, h));
-  }
+  quad4solid(c, solid);
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) {
       const double xi = glx[n - 1][i], eta = glx[n - 1][j];
@@ -926,6 +965,35 @@ void eljacobian(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnod
       }
     }
   if (folded && out.res1 > 0.0) out.res1 = -out.res1;
+}
+
+void shjacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, double* dets, double* rels,
+                double* stiffs) {
+  if (nnodes != 3 && nnodes != 4) {
+    nnodes = 0;
+    return;
+  }
+  const auto slot = [&](int i, const double J[9]) {
+    const double r = reljac(J), s = jacstiff(J);
+    dets[i] = det3(J);
+    rels[i] = r == 0.0 || r <= -big ? failedpoint : r;
+    stiffs[i] = s == 0.0 || s <= -big ? failedpoint : s;
+  };
+  P3 c[4];
+  for (int a = 0; a < nnodes; ++a) c[a] = pt(x, y, z, list[a]);
+  double J[9];
+  if (nnodes == 3) {
+    tri3jacmat(c, J);
+    for (int a = 0; a < 3; ++a) slot(a, J);
+    return;
+  }
+  static constexpr double at[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  P3 solid[8];
+  quad4solid(c, solid);
+  for (int a = 0; a < 4; ++a) {
+    hexjac(solid, at[a][0], at[a][1], 0.0, J);
+    slot(a, J);
+  }
 }
 
 void qeljacobian(hxint, Xyz, Xyz, Xyz, const hxint*, hxint& nnodes, hxint mode, Gaussout& out) {

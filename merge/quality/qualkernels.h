@@ -44,10 +44,23 @@ void eljacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, double* dets, double* re
 // reference positions of its renumbered nodes 3, 2, 4, 1, 6, 9, 10, 7, 5, 8.
 void qeljacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, double* dets, double* rels,
                  double* stiffs, hxint kind);
+// Which node each slot of the nodal kernels' results belongs to: for slot
+// i (from 0) the position (from 1) in list of the element's node, the
+// renumbering of the wedges and tetrahedra undone, the 13 values of the
+// pyramid given to its 20-node layout's positions 1-5, 9-12 and 17-20.
+// Answers the number of slots (0 for a kind without nodal values).
+hxint elnodalslots(Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hxint slots[27]);
 void qelgauss(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hxint mode,
               Gaussout& out);
 void eljacobian(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, hxint mode,
                 Gaussout& out);
+// The Jacobian determinant, relative Jacobian and stiffness at the corners
+// of a face of nnodes (3 or 4) distinct corners, from the solid that stands
+// for it: the four corners of a quadrilateral, the constant Jacobian of a
+// triangle at its three; a measure that fails is stored as the
+// failed-point marker. nnodes is set to 0 for any other count.
+void shjacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, double* dets, double* rels,
+                double* stiffs);
 void qeljacobian(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, hxint mode,
                  Gaussout& out);
 double elminedge(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code);

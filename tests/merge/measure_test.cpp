@@ -39,10 +39,11 @@ TEST(Measure, RefusedAndNotBuilt) {
       {"dvi\n", 0, " measure option is restricted to structured meshes only"},
       {"dlk\n", 0, " measure option is restricted to structured meshes only"},
       {"dvi\n", 1, " error - quality measure dvi is not built yet"},
-      {"annjac\n", 0, " error - quality measure annjac is not built yet"},
-      // With no mesh merged there is nothing to measure (pictures off);
-      // with pictures on and no graph window the command ends.
+      // With no mesh merged there is nothing to measure (pictures off),
+      // the nodal measures alike; with pictures on and no graph window the
+      // command ends.
       {"aspect\n", 0, " warning - no elements to measure"},
+      {"annjac\n", 0, " warning - no elements to measure"},
       {"volume\n", -1, " error - cannot open physical window for graphics"},
       {"jacobia\n", 0, " error - illegal measure option"},
       {"area\n", 0, " error - illegal measure option"},
