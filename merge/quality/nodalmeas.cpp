@@ -171,10 +171,11 @@ class Nodalselect {
     return r >= 1 && r <= nnode ? waint(wa::work7, nodecolpos(nnode, Nodecol::merged, r)) : -r - 1;
   }
   bool same(hxint a, hxint b) const { return merged(a) == merged(b); }
+  // A node of no measured element has no value, whatever the range.
   bool inrange(hxint r) const {
     if (r < 1 || r > nnode) return false;
     const double v = wareal(wa::qualnodes, credit[static_cast<std::size_t>(r)]);
-    return v >= min && v <= max;
+    return v != nodalnone && v >= min && v <= max;
   }
 
   // One polygon into section s; the writing pass drops it when the section

@@ -60,7 +60,8 @@ void nodalkeep(const Nodalsums& s);
 
 // "elm" on a nodal measure: the faces of the 8-node bricks, 4-node faces,
 // 20-node bricks and 8-node faces of the merged mesh (of material above 0,
-// shown or not) that touch a node whose kept average lies in [min, max],
+// shown or not) that touch a node whose kept average lies in [min, max]
+// (a node without a value never does),
 // as highlight polygons of 4, 8 or 12 words in work array 86: pass 1
 // counts, pass 2 takes count as the room of each size, writes and answers
 // the counts written. No nearest fallback.

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,74 @@ TEST(Nodalmeas, ElmSelectsTheFacesAtInRangeNodes) {
     std::vector<hxint> got;
     for (hxint w = 1; w <= 4 * n; ++w) got.push_back(waint(wa::specpoly, w));
     EXPECT_EQ(got, want) << c.range;
+  }
+}
+
+// The coordinates of node r of the merged mesh.
+std::array<double, 3> at(hxint r) {
+  const hxint n = mesh.nnode;
+  std::array<double, 3> p{};
+  for (int a = 0; a < 3; ++a) p[static_cast<std::size_t>(a)] = wareal(wa::work7, nodecolpos(n, coordcol(a), r));
+  return p;
+}
+
+TEST(Nodalmeas, ElmOnQuadraticBricksWritesTheirFaceRings) {
+  // One quadratic unit brick (20 nodes, or the 27-node form) and a
+  // quadratic shell beside it that no nodal measure takes yet: its nodes
+  // have no value, so only the brick's six faces are found, each the ring
+  // of the face from a corner round it with the outward normal, mid-nodes
+  // between its corners; the faces at x, y and z = 0 from corner 1 (the
+  // origin); the 27-node form with the face's centre in word 9 and words
+  // 10-12 zero.
+  for (const char* kind : {"quadrati", "triquadr"}) {
+    const bool nine = std::string(kind) == "triquadr";
+    hxtest::Hxrun r;
+    r.put("case.hx", std::string("lsdyna keyword\nlsdymats 1 1 struct e 2.1e11 pr 0.3 rho 2 ;\n") + kind +
+                         "\nblock 1 2 ; 1 2 ; 1 2 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\n"
+                         "block 1 2 ; 1 2 ; 1 ; 5 6 ; 0 1 ; 0.5 ;\nendpart\n"
+                         "merge\nmeasure anjac\nelm -1e19 1e19\nend\n");
+    r.run({"-nogui", "i=case.hx"});
+    ASSERT_EQ(r.status, 0) << r.out;
+    ASSERT_EQ(scrstate.fc8.count, 1) << "the shell is there to be passed over";
+    const int s = nine ? 2 : 1, words = nine ? 12 : 8;
+    ASSERT_EQ(elmstore.count[s], 6) << kind;
+    EXPECT_EQ(elmstore.count[0] + elmstore.count[3 - s], 0) << kind;
+    ASSERT_EQ(walen(wa::specpoly), 6 * words) << kind;
+    std::set<std::pair<int, double>> planes;
+    for (hxint f = 0; f < 6; ++f) {
+      hxint w[12];
+      for (int k = 0; k < words; ++k) w[k] = waint(wa::specpoly, f * words + k + 1);
+      std::array<double, 3> c[4];
+      for (int a = 0; a < 4; ++a) c[a] = at(w[2 * a]);
+      // The plane of the face: the coordinate its corners share.
+      int axis = -1;
+      for (int d = 0; d < 3; ++d)
+        if (c[0][d] == c[1][d] && c[0][d] == c[2][d] && c[0][d] == c[3][d]) axis = d;
+      ASSERT_GE(axis, 0) << kind << " polygon " << f;
+      const double v = c[0][static_cast<std::size_t>(axis)];
+      planes.insert({axis, v});
+      for (int a = 0; a < 4; ++a) {
+        const std::array<double, 3> m = at(w[2 * a + 1]);
+        for (int d = 0; d < 3; ++d) EXPECT_EQ(m[d], (c[a][d] + c[(a + 1) % 4][d]) / 2) << kind << " polygon " << f;
+      }
+      // Outward: the circuit's normal along the axis, + at 1, - at 0.
+      const double e1[3] = {c[1][0] - c[0][0], c[1][1] - c[0][1], c[1][2] - c[0][2]};
+      const double e3[3] = {c[3][0] - c[0][0], c[3][1] - c[0][1], c[3][2] - c[0][2]};
+      const int a1 = (axis + 1) % 3, a2 = (axis + 2) % 3;
+      const double normal = e1[a1] * e3[a2] - e1[a2] * e3[a1];
+      EXPECT_GT(v == 1.0 ? normal : -normal, 0.0) << kind << " polygon " << f;
+      if (v == 0.0) {
+        EXPECT_EQ(at(w[0]), (std::array<double, 3>{0, 0, 0})) << kind << " polygon " << f;
+      }
+      if (!nine) continue;
+      const std::array<double, 3> centre = at(w[8]);
+      for (int d = 0; d < 3; ++d)
+        EXPECT_EQ(centre[d], (c[0][d] + c[2][d]) / 2) << kind << " polygon " << f;
+      EXPECT_EQ(w[9], 0);
+      EXPECT_EQ(w[10], 0);
+      EXPECT_EQ(w[11], 0);
+    }
+    EXPECT_EQ(planes.size(), 6u) << kind << ": every face once";
   }
 }
 
