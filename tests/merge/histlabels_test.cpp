@@ -28,14 +28,23 @@ constexpr const char* cube =
     "block 1 2 ; 1 2 ; 1 2 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\n"
     "merge\n";
 
-TEST(Histlabels, VolumeOfOneUnitCube) {
+// The measure taken on the cube with pictures off, then its histogram
+// drawn on the canvas.
+void measured(const char* type) {
   hxtest::Hxrun r;
-  r.put("case.hx", std::string(cube) + "measure volume\nend\n");
+  r.put("case.hx", std::string(cube) + "measure " + type + "\nend\n");
   r.run({"-nogui", "i=case.hx"});
   ASSERT_EQ(r.status, 0) << r.out;
-  hxtest::Canvas c;
+}
+void draw() {
   picopen();
   histlabels();
+}
+
+TEST(Histlabels, VolumeOfOneUnitCube) {
+  measured("volume");
+  hxtest::Canvas c;
+  draw();
   EXPECT_TRUE(hastext(c, "ELEMENT VOLUMES"));
   EXPECT_TRUE(hastext(c, "Volume"));
   EXPECT_TRUE(hastext(c, "Elements"));
@@ -59,14 +68,10 @@ TEST(Histlabels, VolumeOfOneUnitCube) {
 }
 
 TEST(Histlabels, LabelsOfANodalMeasureAndNothingBeforeAMeasure) {
-  hxtest::Hxrun r;
-  r.put("case.hx", std::string(cube) + "measure wannjac\nend\n");
-  r.run({"-nogui", "i=case.hx"});
-  ASSERT_EQ(r.status, 0) << r.out;
+  measured("wannjac");
   {
     hxtest::Canvas c;
-    picopen();
-    histlabels();
+    draw();
     EXPECT_TRUE(hastext(c, "WEIGHTED NODAL RELATIVE JACOBIAN"));
     EXPECT_TRUE(hastext(c, "Weighted Relative Jacobian"));
     EXPECT_TRUE(hastext(c, "Nodes"));
@@ -74,8 +79,7 @@ TEST(Histlabels, LabelsOfANodalMeasureAndNothingBeforeAMeasure) {
   }
   qualstatereset();
   hxtest::Canvas c;
-  picopen();
-  histlabels();
+  draw();
   EXPECT_TRUE(c.segs.empty());
   EXPECT_TRUE(c.texts.empty());
 }
