@@ -239,6 +239,40 @@ TEST(Nodalmeas, ElmSelectsTheFacesAtInRangeNodes) {
   }
 }
 
+TEST(Nodalmeas, ElmOnShellsWritesEachShellOnce) {
+  // Two flat shells, a unit square and a 2 x 1 rectangle beside it
+  // (standing for a cube of side 1 and a box 2 x 1 x 1.5: corner values
+  // 1/8 and 3/8, their shared side's nodes 1/4): a range holding the shared
+  // value finds both, each once; a range holding one shell's free corners
+  // that shell alone.
+  struct Case {
+    const char* range;
+    std::vector<hxint> shells;  // the records found
+  };
+  const Case cases[] = {{"0.2 0.3", {1, 2}}, {"0.3 0.4", {2}}, {"0.1 0.2", {1}}};
+  for (const Case& c : cases) {
+    hxtest::Hxrun r;
+    r.put("case.hx",
+          "lsdyna keyword\nlsdymats 1 1 struct shel e 2.1e11 pr 0.3 rho 2 ;\n"
+          "block 1 2 3 ; 1 2 ; 1 ; 0 1 3 ; 0 1 ; 0 ;\nendpart\nmerge\nmeasure anjac\nelm " +
+              std::string(c.range) + "\nend\n");
+    r.run({"-nogui", "i=case.hx"});
+    ASSERT_EQ(r.status, 0) << r.out;
+    ASSERT_NE(r.out.find(" measure ranges from  1.250000E-01 to  3.750000E-01"), std::string::npos) << r.out;
+    ASSERT_EQ(scrstate.fc4.count, 2) << r.out;
+    std::vector<hxint> want;
+    for (hxint k : c.shells) {
+      hxint rec[17];
+      scrfc4getn(k, rec);
+      want.insert(want.end(), rec, rec + 4);
+    }
+    ASSERT_EQ(elmstore.count[0], static_cast<hxint>(c.shells.size())) << c.range << r.out;
+    std::vector<hxint> got;
+    for (hxint w = 1; w <= walen(wa::specpoly); ++w) got.push_back(waint(wa::specpoly, w));
+    EXPECT_EQ(got, want) << c.range;
+  }
+}
+
 // The coordinates of node r of the merged mesh.
 std::array<double, 3> at(hxint r) {
   const hxint n = mesh.nnode;
