@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "graphics/devices/picout.h"
@@ -18,8 +19,11 @@ namespace histlabelstest {
 
 using namespace hx;
 
-bool hastext(const hxtest::Canvas& c, const std::string& t) {
-  return std::any_of(c.texts.begin(), c.texts.end(), [&](const hxtest::Drawntext& d) { return d.text == t; });
+// The three texts of the graph drawn: its title and its axis labels.
+bool labelled(const hxtest::Canvas& c, std::initializer_list<std::string> texts) {
+  return std::all_of(texts.begin(), texts.end(), [&](const std::string& t) {
+    return std::any_of(c.texts.begin(), c.texts.end(), [&](const hxtest::Drawntext& d) { return d.text == t; });
+  });
 }
 
 constexpr const char* cube =
@@ -45,9 +49,7 @@ TEST(Histlabels, VolumeOfOneUnitCube) {
   measured("volume");
   hxtest::Canvas c;
   draw();
-  EXPECT_TRUE(hastext(c, "ELEMENT VOLUMES"));
-  EXPECT_TRUE(hastext(c, "Volume"));
-  EXPECT_TRUE(hastext(c, "Elements"));
+  EXPECT_TRUE(labelled(c, {"ELEMENT VOLUMES", "Volume", "Elements"}));
   // The value range [0.895, 1.105], the count range [-0.025, 1.025].
   const double xlo = 0.895, xhi = 1.105, ylo = -0.025, yhi = 1.025, w = (xhi - xlo) / 300.0;
   const auto X = [&](double v) { return 0.18 + (v - xlo) * 0.80 / (xhi - xlo); };
@@ -72,9 +74,7 @@ TEST(Histlabels, LabelsOfANodalMeasureAndNothingBeforeAMeasure) {
   {
     hxtest::Canvas c;
     draw();
-    EXPECT_TRUE(hastext(c, "WEIGHTED NODAL RELATIVE JACOBIAN"));
-    EXPECT_TRUE(hastext(c, "Weighted Relative Jacobian"));
-    EXPECT_TRUE(hastext(c, "Nodes"));
+    EXPECT_TRUE(labelled(c, {"WEIGHTED NODAL RELATIVE JACOBIAN", "Weighted Relative Jacobian", "Nodes"}));
     EXPECT_GE(c.segs.size(), 300u);
   }
   qualstatereset();
