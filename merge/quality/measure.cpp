@@ -103,8 +103,8 @@ struct Recordwalk {
     e.form = form;
     const auto gauss = linear ? elgauss : qelgauss;
     if (nodalcode(type)) {
-      double a[27], b[27], c[27];
-      hxint slot[27], at[27];
+      double a[27] = {}, b[27] = {}, c[27] = {};
+      hxint slot[27] = {}, at[27] = {};
       (linear ? eljacnodes : qeljacnodes)(gx, gy, gz, ml, a, b, c, form);
       const hxint k = elnodalslots(gx, gy, gz, ml, form, slot);
       for (hxint i = 0; i < k; ++i) at[i] = e.nodes[ml[slot[i] - 1] - 1];

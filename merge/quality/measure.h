@@ -3,8 +3,9 @@
 // for block-structured meshes), the element selection cleared, and the
 // measure taken over the shown elements: its range, mean and standard
 // deviation printed and left in the expression words "mean", "standev",
-// "minmea" and "maxmea", its histogram left for the graph window. The
-// block measures and the nodal averages are not built yet and say so.
+// "minmea" and "maxmea", its histogram left for the graph window; the
+// nodal averages through merge/quality/nodalmeas.h. The block measures are
+// not built yet and say so.
 #pragma once
 
 #include "core/textfmt.h"
@@ -19,7 +20,7 @@ hxint measurecode(const char* word8);
 // True for the measures that need a block-structured mesh (8 to 13).
 inline bool measurestructured(hxint code) { return code >= 8 && code <= 13; }
 
-// The measure of code (1 to 7, 14 to 18) over the 8-node bricks, 4-node
+// The measure of code (1 to 7, 14 to 22) over the 8-node bricks, 4-node
 // shells and 20-node bricks of the shown parts and materials.
 Qualresult qualcmd(hxint code);
 
@@ -27,9 +28,11 @@ void measurecmd();
 
 // The elements of the shown parts and materials whose value of the last
 // measure taken lies between min and max, or, when none does, the one
-// nearest to the range: pass 1 counts the highlight polygons of 4, 8 and 12
-// words into count, pass 2 takes count as the room of each (work array 86
-// sized for it), writes them and answers the counts written.
+// nearest to the range (for a nodal measure the faces at the nodes whose
+// value lies in the range, elmnodal): pass 1 counts the highlight polygons
+// of 4, 8 and 12 words into count, pass 2 takes count as the room of each
+// (work array 86 sized for it), writes them and answers the counts
+// written.
 void elmcmd(double min, double max, hxint pass, hxint count[3]);
 // "elm": the range read, the selection counted, array 86 sized exactly and
 // filled, the counts left for the pictures; a warning when nothing is found.
