@@ -183,6 +183,7 @@ struct Fc8w {  // 8-node faces
   static constexpr int nodes = 0;  // corners 1-4, mid-side nodes 5-8
   static constexpr int kind = 9;   // 0 for a shell
   static constexpr int mat = 10;
+  static constexpr int thick = 11;  // a shell's thicknesses at corners 1-4 (reals)
   static constexpr int brick = 24;  // a face condition's 20-node brick (0: none)
   static constexpr int srfpair = 25;  // a shell's surface-pair item ("ssf"; 0: none)
   static constexpr int siface = 12;  // a sliding-interface segment's interface
@@ -199,6 +200,7 @@ struct Bm3w {  // 3-node beams
   static constexpr int nodes = 0;  // the three nodes
   static constexpr int orient = 3;
   static constexpr int mat = 4;
+  static constexpr int sect = 5;   // the section values s5-s8 (reals), as for the 2-node beams
 };
 struct Ncw {  // nodal conditions
   static constexpr int node = 0;  // the node (kinds 12-14, 21, 42, 53, 55: an element number)

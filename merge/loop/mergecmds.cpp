@@ -32,6 +32,7 @@
 #include "merge/pictures/savedviews.h"
 #include "merge/pictures/slicecut.h"
 #include "merge/pictures/viewanim.h"
+#include "merge/quality/massprops.h"
 #include "merge/quality/quality.h"
 #include "part/meshcounts.h"
 #include "part/partidx.h"

@@ -30,6 +30,7 @@
 #include "analysis/features/springelems.h"
 #include "merge/loop/mergecmds.h"
 #include "core/nodetable.h"
+#include "merge/quality/massprops.h"
 #include "merge/quality/quality.h"
 #include "merge/mesh/tolerance.h"
 #include "part/exclparts.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/codetable.h"
+#include "core/gensettings.h"
 #include "core/elemgeom.h"
 #include "core/matrec.h"
 #include "core/mergedmesh.h"
@@ -20,15 +21,12 @@
 #include "merge/loop/locwords.h"
 #include "merge/quality/quality.h"
 #include "part/meshcounts.h"
+#include "part/partidx.h"
 #include "part/parttable.h"
 
 namespace hx {
 
 namespace {
-
-// The Gauss order of the volumes (the quality commands' integration order,
-// 2 until they are given another).
-constexpr hxint massorder = 2;
 
 double realword(hxint w) { return std::bit_cast<double>(w); }
 double sectword(hxint m, hxint k) {
@@ -47,20 +45,41 @@ struct Columns {
   Realarr y() const { return Realarr(t + nodecolpos(n, coordcol(1), 1) - 1); }
   Realarr z() const { return Realarr(t + nodecolpos(n, coordcol(2), 1) - 1); }
   void at(hxint r, double p[3]) const {
+    if (r < 1 || r > n) {
+      p[0] = p[1] = p[2] = 0.0;
+      return;
+    }
     p[0] = x()(r), p[1] = y()(r), p[2] = z()(r);
+  }
+  // Every node of a record within the table.
+  bool holds(const hxint* nodes, int count) const {
+    for (int k = 0; k < count; ++k)
+      if (nodes[k] < 1 || nodes[k] > n) return false;
+    return true;
   }
 };
 
-// A shell's corner thicknesses: its own, else the material's section words
-// where the code takes them (some codes in the mass table only),
-// else 1.
-void shellthick(const hxint* rec, hxint mat, Outcode code, bool table, double t[4]) {
+// The operation that asks for a shell's or a beam's sections: the codes
+// whose elements without section values take their material's section
+// words differ between the nodal masses, the mass table and the
+// densities from total masses.
+enum class Sectuse { lump, table, bymat };
+bool takessect(Outcode code, Sectuse use, bool shell) {
+  if (codehas(code, Cap::sectthick)) return true;
+  if (use == Sectuse::table) return shell && codehas(code, Cap::tablesectthick);
+  if (use == Sectuse::bymat) return code == Outcode::otopaz3d || code == Outcode::topaz3d2;
+  return false;
+}
+
+// A shell's corner thicknesses (thick: its four thickness words): its own,
+// else the material's section words where the code takes them, else 1.
+void shellthick(const hxint* thick, hxint mat, bool fromsect, double t[4]) {
   double sum = 0.0;
   for (int k = 0; k < 4; ++k) {
-    t[k] = realword(rec[Fc4w::thick + k]);
+    t[k] = realword(thick[k]);
     sum += std::fabs(t[k]);
   }
-  if (sum <= 0.0 && (codehas(code, Cap::sectthick) || (table && codehas(code, Cap::tablesectthick)))) {
+  if (sum <= 0.0 && fromsect) {
     sum = 0.0;
     for (int k = 0; k < 4; ++k) {
       t[k] = sectword(mat, k);
@@ -81,6 +100,11 @@ double refsurface(hxint mat, Outcode code) {
   return -0.5;
 }
 
+// p + f t n.
+void offset(const double p[3], double f, double t, const double n[3], double& x, double& y, double& z) {
+  x = p[0] + f * t * n[0], y = p[1] + f * t * n[1], z = p[2] + f * t * n[2];
+}
+
 // The solid that stands for a 4-node shell: its corners 1-4 the lower
 // points of the shell's corners, 5-8 the upper ones (a triangle's missing
 // fourth corner stands on its third); nodes the shell's corners.
@@ -88,77 +112,187 @@ struct Shellsolid {
   hxint nodes[4];
   double x[8], y[8], z[8];
 };
-template <class Columnsview>
-Shellsolid shellsolid(const Columnsview& c, const hxint* rec, hxint mat, Outcode code, bool table) {
+Shellsolid shellsolid(const Columns& c, const hxint* rec, hxint mat, Outcode code, Sectuse use) {
   Shellsolid s{{rec[0], rec[1], rec[2], rec[3] != 0 ? rec[3] : rec[2]}, {}, {}, {}};
   double t[4];
-  shellthick(rec, mat, code, table, t);
+  shellthick(rec + Fc4w::thick, mat, takessect(code, use, true), t);
   const double f = refsurface(mat, code);
   double nrm[4][3];
   facecornorm(c.x(), c.y(), c.z(), s.nodes, nrm);
   for (int k = 0; k < 4; ++k) {
     double q[3];
     c.at(s.nodes[k], q);
-    const double lo = f * t[k], hi = (1.0 + f) * t[k];
-    s.x[k] = q[0] + lo * nrm[k][0], s.y[k] = q[1] + lo * nrm[k][1], s.z[k] = q[2] + lo * nrm[k][2];
-    s.x[k + 4] = q[0] + hi * nrm[k][0], s.y[k + 4] = q[1] + hi * nrm[k][1], s.z[k + 4] = q[2] + hi * nrm[k][2];
+    offset(q, f, t[k], nrm[k], s.x[k], s.y[k], s.z[k]);
+    offset(q, 1.0 + f, t[k], nrm[k], s.x[k + 4], s.y[k + 4], s.z[k + 4]);
   }
   return s;
 }
 constexpr hxint solidcorners[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+constexpr hxint solidnodes20[20] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
 
-// A 2-node beam's end areas; false when the beam is left out.
-bool beamareas(const hxint* rec, hxint mat, Outcode code, double& a1, double& a2) {
-  double s[4];
+// The 20-node solid that stands for an 8-node shell, in the node order of
+// hex20gauss: corners 1-4 and 5-8 the lower and upper points of the
+// shell's corners. Curved (the nodal masses): edge nodes 9-12 and 13-16
+// the lower and upper points of the mid-side nodes (their thickness the
+// mean of their edge's corners), normals from the four quarters of the
+// face about its centre; straight (the mass table): the mid-side nodes
+// not used, edge nodes at the midpoints of the solid's edges, normals of
+// the four corners. Edge nodes 17-20 lie half-way across the thickness.
+struct Shell8solid {
+  double x[20], y[20], z[20];
+};
+Shell8solid shell8solid(const Columns& c, const hxint* rec, hxint mat, Outcode code, Sectuse use, bool curved) {
+  Shell8solid s{};
+  double t[4];
+  shellthick(rec + Fc8w::thick, mat, takessect(code, use, true), t);
+  const double f = refsurface(mat, code);
+  // Corners 1-4, mid-side nodes 5-8, the centre 9.
+  double lx[9], ly[9], lz[9];
+  for (int k = 0; k < 8; ++k) {
+    double q[3];
+    c.at(rec[k], q);
+    lx[k] = q[0], ly[k] = q[1], lz[k] = q[2];
+  }
+  lx[8] = quad8centre(lx[0], lx[1], lx[2], lx[3], lx[4], lx[5], lx[6], lx[7]);
+  ly[8] = quad8centre(ly[0], ly[1], ly[2], ly[3], ly[4], ly[5], ly[6], ly[7]);
+  lz[8] = quad8centre(lz[0], lz[1], lz[2], lz[3], lz[4], lz[5], lz[6], lz[7]);
+  double nrm[8][3];
+  if (curved) {
+    // The quarters (corner 1, mid 1-2, centre, mid 4-1) and so on round.
+    static constexpr hxint quarter[4][4] = {{1, 5, 9, 8}, {5, 2, 6, 9}, {9, 6, 3, 7}, {8, 9, 7, 4}};
+    double qn[4][4][3];
+    for (int q = 0; q < 4; ++q) facecornorm(lx, ly, lz, quarter[q], qn[q]);
+    // Mid-side node k + 4 lies on quarters k and k + 1: its positions there.
+    static constexpr int mid[4][4] = {{0, 1, 1, 0}, {1, 2, 2, 1}, {2, 3, 3, 2}, {3, 0, 0, 3}};
+    for (int k = 0; k < 4; ++k) {
+      for (int a = 0; a < 3; ++a) {
+        nrm[k][a] = qn[k][k][a];
+        nrm[4 + k][a] = 0.5 * (qn[mid[k][0]][mid[k][1]][a] + qn[mid[k][2]][mid[k][3]][a]);
+      }
+    }
+  } else {
+    static constexpr hxint corners[4] = {1, 2, 3, 4};
+    facecornorm(lx, ly, lz, corners, nrm);
+  }
+  auto put = [&](int node, const double p[3], double g, double th, const double n[3]) {
+    offset(p, g, th, n, s.x[node - 1], s.y[node - 1], s.z[node - 1]);
+  };
+  for (int k = 0; k < 4; ++k) {
+    const double p[3] = {lx[k], ly[k], lz[k]};
+    put(1 + k, p, f, t[k], nrm[k]);
+    put(5 + k, p, 1.0 + f, t[k], nrm[k]);
+    put(17 + k, p, 0.5 + f, t[k], nrm[k]);
+  }
+  for (int k = 0; k < 4; ++k) {
+    if (curved) {
+      const double p[3] = {lx[4 + k], ly[4 + k], lz[4 + k]};
+      const double tm = 0.5 * (t[k] + t[(k + 1) % 4]);
+      put(9 + k, p, f, tm, nrm[4 + k]);
+      put(13 + k, p, 1.0 + f, tm, nrm[4 + k]);
+    } else {
+      const int b = (k + 1) % 4;
+      for (const int layer : {0, 4}) {
+        const auto e = static_cast<std::size_t>(8 + layer + k);
+        s.x[e] = 0.5 * (s.x[layer + k] + s.x[layer + b]);
+        s.y[e] = 0.5 * (s.y[layer + k] + s.y[layer + b]);
+        s.z[e] = 0.5 * (s.z[layer + k] + s.z[layer + b]);
+      }
+    }
+  }
+  return s;
+}
+
+// A beam's section values s5-s8 (sect: its four section words), the
+// material's where all four are 0 and the code takes them; false when a
+// value that counts (all four, or s5 and s6 alone) is not given.
+bool beamsections(const hxint* sect, hxint mat, bool fromsect, bool allfour, double s[4]) {
   bool zero = true;
   for (int k = 0; k < 4; ++k) {
-    s[k] = realword(rec[Bm2w::sect + k]);
+    s[k] = realword(sect[k]);
     zero = zero && s[k] == 0.0;
   }
-  if (zero && codehas(code, Cap::sectthick))
+  if (zero && fromsect)
     for (int k = 0; k < 4; ++k) s[k] = sectword(mat, k);
-  for (const double v : s)
-    if (!(v > -3.16e18)) return false;
-  a1 = s[0] * s[2];
-  a2 = s[1] * s[3];
-  if (a1 == 0.0 && a2 == 0.0) a1 = a2 = 1.0;
+  for (int k = 0; k < (allfour ? 4 : 2); ++k)
+    if (!(s[k] > -3.16e18)) return false;
   return true;
 }
 
-// A 2-node beam of a material above 0: its ends, its length and its end
-// areas; false when it is left out (no material, no length, a section
-// value not given).
-bool beamends(const Columns& c, const hxint* rec, Outcode code, double a[3], double b[3], double& len,
-              double& a1, double& a2) {
-  const hxint mat = rec[Bm2w::mat];
-  if (mat < 1) return false;
-  c.at(rec[0], a);
-  c.at(rec[1], b);
-  const double l2 = (a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]);
-  if (!(l2 > 0.0) || !beamareas(rec, mat, code, a1, a2)) return false;
-  len = std::sqrt(l2);
+// A beam of a material above 0 as the mass operations see it: its nodes'
+// points, segment lengths and areas at its ends (and at its middle node
+// for a 3-node beam, area[1]); false when it is left out.
+struct Beamseen {
+  hxint mat = 0;
+  double p[3][3] = {};
+  double len[2] = {};
+  double area[3] = {};
+};
+bool beamseen(const Columns& c, const hxint* rec, int nodes, hxint mat, const hxint* sect, Outcode code, Sectuse use,
+              Beamseen& b) {
+  if (mat < 1 || !c.holds(rec, nodes)) return false;
+  b.mat = mat;
+  for (int k = 0; k < nodes; ++k) c.at(rec[k], b.p[k]);
+  double l2[2] = {};
+  for (int g = 0; g + 1 < nodes; ++g)
+    for (int a = 0; a < 3; ++a) l2[g] += (b.p[g][a] - b.p[g + 1][a]) * (b.p[g][a] - b.p[g + 1][a]);
+  double s[4];
+  if (!(l2[0] + l2[1] > 0.0) || !beamsections(sect, mat, takessect(code, use, false), use != Sectuse::bymat, s))
+    return false;
+  b.len[0] = std::sqrt(l2[0]), b.len[1] = std::sqrt(l2[1]);
+  const double a1 = s[0] * s[2], a2 = s[1] * s[3];
+  if (nodes == 2) {
+    b.area[0] = a1, b.area[1] = a2;
+    if (a1 == 0.0 && a2 == 0.0) b.area[0] = b.area[1] = 1.0;
+    return true;
+  }
+  // The middle area interpolates the end dimensions by length.
+  const double w = b.len[1] / (b.len[0] + b.len[1]);
+  const double am = (s[0] * w + s[1] * (1.0 - w)) * (s[2] * w + s[3] * (1.0 - w));
+  b.area[0] = a1, b.area[1] = am, b.area[2] = a2;
+  if (a1 == 0.0 && am == 0.0) b.area[0] = b.area[1] = b.area[2] = 1.0;
   return true;
 }
 
-// The 2-node beam records with their groups, 30 words each.
-std::vector<hxint> readbeams() {
-  std::vector<hxint> beams(static_cast<std::size_t>(30 * scrstate.bm2.count));
-  scrbm2rew();
-  for (hxint r = 0; r < scrstate.bm2.count; ++r) scrbm2get(beams.data() + 30 * r, beams.data() + 30 * r + 27);
-  return beams;
-}
-
-// The 2-node beams part by part that count: visit(part, record, its ends,
-// length and end areas).
+// The beams of 2 (words 27 and a group of 3) or 3 nodes (28 and 3) part
+// by part that count: visit(part, the beam).
 template <class Visit>
-void eachbeam(const Columns& c, Outcode code, Visit visit) {
-  const std::vector<hxint> beams = readbeams();
-  byparts(Partint::firstbeam2, Partint::lastbeam2, scrstate.bm2.count, [&](hxint p, hxint r) {
-    const hxint* rec = beams.data() + 30 * (r - 1);
-    double a[3], b[3], len = 0.0, a1 = 0.0, a2 = 0.0;
-    if (beamends(c, rec, code, a, b, len, a1, a2)) visit(p, rec, a, b, len, a1, a2);
-  });
+void eachbeam(const Columns& c, Outcode code, Sectuse use, int nodes, Visit visit) {
+  const bool two = nodes == 2;
+  const hxint count = two ? scrstate.bm2.count : scrstate.bm3.count;
+  const std::size_t words = two ? 30 : 31;
+  std::vector<hxint> beams(words * static_cast<std::size_t>(std::max<hxint>(count, 0)));
+  two ? scrbm2rew() : scrbm3rew();
+  for (hxint r = 0; r < count; ++r) {
+    hxint* at = beams.data() + words * static_cast<std::size_t>(r);
+    two ? scrbm2get(at, at + 27) : scrbm3get(at, at + 28);
+  }
+  byparts(two ? Partint::firstbeam2 : Partint::firstbeam3, two ? Partint::lastbeam2 : Partint::lastbeam3, count,
+          [&](hxint p, hxint r) {
+            const hxint* rec = beams.data() + words * static_cast<std::size_t>(r - 1);
+            Beamseen b;
+            if (beamseen(c, rec, nodes, rec[two ? Bm2w::mat : Bm3w::mat], rec + (two ? Bm2w::sect : Bm3w::sect), code,
+                         use, b))
+              visit(p, rec, b);
+          });
 }
+
+// The volume of a beam seen, by segments.
+double beamvolume(const Beamseen& b, int nodes) {
+  if (nodes == 2) return (b.area[0] + b.area[1]) * b.len[0] / 2.0;
+  return ((b.area[0] + b.area[1]) * b.len[0] + (b.area[1] + b.area[2]) * b.len[1]) / 2.0;
+}
+
+// Its first moments, segment by segment.
+void beammoments(const Beamseen& b, int nodes, double m[3]) {
+  for (int k = 0; k < 3; ++k) {
+    m[k] = 0.0;
+    for (int g = 0; g + 1 < nodes; ++g)
+      m[k] += b.len[g] * ((2 * b.p[g][k] + b.p[g + 1][k]) * b.area[g] + (2 * b.p[g + 1][k] + b.p[g][k]) * b.area[g + 1]) / 6.0;
+  }
+}
+
+// Whether the 20-node brick records are triquadratic (27 nodes).
+bool triquad() { return elemorder.kind == 3; }
 
 // A row of the mass table: its part and material, volume, mass and first
 // moments (the centre once divided by the mass).
@@ -199,6 +333,20 @@ double matdensity(hxint m) {
   return rho > 0.0 ? rho : 1.0;
 }
 
+void setmatdensity(hxint m, double rho) {
+  if (m > matnums.maxmatno) {
+    putmsgtext(" warning - MATERIAL " + fmti(m, 6) + " not defined");
+    return;
+  }
+  const Outcode code = parmget(parm::outcode);
+  const hxint w = codehas(code, Cap::totalmass) ? matdensword(code, m) : 0;
+  if (w <= 0 || m < 1 || matparamwords * (m - 1) + w > walen(wa::matparams)) {
+    putmsgtext(" warning - Not able to set density for material " + fmti(m, 5));
+    return;
+  }
+  wasetreal(wa::matparams, matparamwords * (m - 1) + w, rho);
+}
+
 Lumpedmass lumpmass() {
   Lumpedmass l;
   const Columns c;
@@ -207,6 +355,7 @@ Lumpedmass lumpmass() {
   l.partvolume.assign(static_cast<std::size_t>(std::max<hxint>(parmget(parm::nparts), 0)), 0.0);
   if (n == 0) return l;
   const Outcode code = parmget(parm::outcode);
+  const hxint order = gensettings().intorder;
   auto gain = [&](hxint r, double m) {
     if (r >= 1 && r <= n) l.node[static_cast<std::size_t>(r - 1)] += m;
   };
@@ -217,8 +366,8 @@ Lumpedmass lumpmass() {
     hxint rec[17];
     scrfc4getn(r, rec);
     const hxint mat = rec[Fc4w::mat];
-    if (mat < 1) return;
-    const Shellsolid sh = shellsolid(c, rec, mat, code, false);
+    if (mat < 1 || !c.holds(rec, rec[3] != 0 ? 4 : 3)) return;
+    const Shellsolid sh = shellsolid(c, rec, mat, code, Sectuse::lump);
     const double rho = matdensity(mat);
     double det[8];
     const double v = hexpointvolumes(sh.x, sh.y, sh.z, solidcorners, det);
@@ -231,34 +380,75 @@ Lumpedmass lumpmass() {
     }
     partgain(p, std::fabs(v));
   });
-  // A brick's mass in equal shares at its nodes.
-  auto brick = [&](hxint p, const hxint* rec, int nodes, hxint mat, Hexgauss volume) {
-    double v = 0.0;
-    hxint net = 0;
-    volume(massorder, c.x(), c.y(), c.z(), rec, v, net, 1);
-    const double rho = matdensity(mat);
-    for (int k = 0; k < nodes; ++k) gain(rec[k], rho * std::fabs(v) / nodes);
+  // A brick's mass in equal shares at its distinct nodes: a tetrahedron,
+  // pyramid or wedge stored as a brick repeats corners, and a share for
+  // each position would pull its centre of mass towards them (half of a
+  // tetrahedron on its repeated apex).
+  auto brick = [&](hxint p, const hxint* rec, int nodes, double v, hxint mat) {
+    hxint distinct[20];
+    int k = 0;
+    for (int q = 0; q < nodes; ++q)
+      if (std::find(distinct, distinct + k, rec[q]) == distinct + k) distinct[k++] = rec[q];
+    const double share = matdensity(mat) * std::fabs(v) / k;
+    for (int q = 0; q < k; ++q) gain(distinct[q], share);
     partgain(p, std::fabs(v));
   };
   byparts(Partint::firstbrick8, Partint::lastbrick8, scrstate.br8.count, [&](hxint p, hxint r) {
     hxint rec[10];
     scrbr8getn(r, rec);
-    if (rec[Br8w::mat] >= 1) brick(p, rec, 8, rec[Br8w::mat], hexgauss);
+    if (rec[Br8w::mat] < 1 || !c.holds(rec, 8)) return;
+    double v = 0.0;
+    hxint net = 0;
+    hexgauss(order, c.x(), c.y(), c.z(), rec, v, net, 1);
+    brick(p, rec, 8, v, rec[Br8w::mat]);
   });
   // 2-node beams.
-  eachbeam(c, code, [&](hxint p, const hxint* rec, const double*, const double*, double len, double a1, double a2) {
-    const double rho = matdensity(rec[Bm2w::mat]);
+  eachbeam(c, code, Sectuse::lump, 2, [&](hxint p, const hxint* rec, const Beamseen& b) {
+    const double rho = matdensity(b.mat), len = b.len[0], a1 = b.area[0], a2 = b.area[1];
     gain(rec[0], (11.0 * a1 + a2) * len * rho / 24.0);
     gain(rec[1], (11.0 * a2 + a1) * len * rho / 24.0);
-    partgain(p, (a1 + a2) * len / 2.0);
+    partgain(p, beamvolume(b, 2));
   });
+  // 8-node shells: the curved solid that stands for each, its cells
+  // gathered at the solid's corners and edges and so at the shell's nodes.
+  byparts(Partint::firstface8, Partint::lastface8, scrstate.fc8.count, [&](hxint p, hxint r) {
+    hxint rec[26];
+    scrfc8getn(r, rec);
+    const hxint mat = rec[Fc8w::mat];
+    if (rec[Fc8w::kind] != 0 || mat < 1 || !c.holds(rec, 8)) return;
+    const Shell8solid sh = shell8solid(c, rec, mat, code, Sectuse::lump, true);
+    const double rho = matdensity(mat);
+    double values[64], v = 0.0, res2 = 0.0, balance = 0.0, mom[3];
+    hex20gauss(2, sh.x, sh.y, sh.z, solidnodes20, false, values, v, res2, balance, mom, 4);
+    double slot[20];
+    shell8cellshares(values, rho * 0.125, slot);
+    for (int k = 0; k < 4; ++k) {
+      gain(rec[k], slot[k] + slot[k + 4] + slot[k + 16]);
+      gain(rec[4 + k], slot[8 + k] + slot[12 + k]);
+    }
+    partgain(p, std::fabs(v));
+  });
+  // 20-node bricks; a 27-node one shares its mass among its first 20 nodes
+  // alone (its volume that of the 27 points).
   byparts(Partint::firstbrick20, Partint::lastbrick20, scrstate.br20.count, [&](hxint p, hxint r) {
     hxint rec[29];
     scrbr20getn(r, rec);
-    if (rec[Br20w::mat] < 1) return;
+    if (rec[Br20w::mat] < 1 || !c.holds(rec, 20) || (triquad() && !c.holds(rec + 22, 7))) return;
     hxint reordered = 0;
     br20fixorient(rec, reordered, c.x(), c.y(), c.z());
-    brick(p, rec, 20, rec[Br20w::mat], hex20gauss);
+    double values[64], v = 0.0, res2 = 0.0, balance = 0.0, mom[3];
+    hex20gauss(order, c.x(), c.y(), c.z(), rec, triquad(), values, v, res2, balance, mom, 1);
+    brick(p, rec, 20, v, rec[Br20w::mat]);
+  });
+  // 3-node beams: each segment by the rule of the 2-node beam, so the
+  // masses add up to the density times the volume.
+  eachbeam(c, code, Sectuse::lump, 3, [&](hxint p, const hxint* rec, const Beamseen& b) {
+    const double rho = matdensity(b.mat), a1 = b.area[0], am = b.area[1], a2 = b.area[2];
+    const double l1 = b.len[0], l2 = b.len[1];
+    gain(rec[0], (11.0 * a1 + am) * l1 * rho / 24.0);
+    gain(rec[1], (a1 + 11.0 * am) * l1 * rho / 24.0 + (11.0 * am + a2) * l2 * rho / 24.0);
+    gain(rec[2], (11.0 * a2 + am) * l2 * rho / 24.0);
+    partgain(p, beamvolume(b, 3));
   });
   pin.check();
   return l;
@@ -267,13 +457,11 @@ Lumpedmass lumpmass() {
 void masspropcmd(Wordview word) {
   const bool cent = wordin(word, {"centroid", "cent"});
   const bool partial = wordin(word, {"pmass", "pmas"});
-  if (mesh.nshell8 > 0 || mesh.nbeam3 > 0)
-    putmsgtext(" warning - the masses of 8-node shells and 3-node beams are not built yet");
   const Lumpedmass l = lumpmass();
   const Columns c;
   const hxint np = parmget(parm::nparts);
   auto counts = [&](hxint p) { return !partial || partint(p, Partint::display) != 0; };
-  double m = 0.0, s[3] = {}, mom[3] = {}, ke = 0.0, vol = 0.0;
+  double m = 0.0, mabs = 0.0, s[3] = {}, mom[3] = {}, ke = 0.0, vol = 0.0;
   auto rows = [&](hxint p, auto each) {
     for (hxint r = std::max<hxint>(partint(p, Partint::firstnode), 1);
          r <= std::min<hxint>(partint(p, Partint::lastnode), static_cast<hxint>(l.node.size())); ++r)
@@ -288,6 +476,7 @@ void masspropcmd(Wordview word) {
       double q[3];
       c.at(r, q);
       m += mr;
+      mabs += std::fabs(mr);
       for (int a = 0; a < 3; ++a) s[a] += q[a] * mr;
       if (cent) return;
       double v[3] = {};
@@ -295,10 +484,12 @@ void masspropcmd(Wordview word) {
       for (int a = 0; a < 3; ++a) mom[a] += mr * v[a];
       ke += mr * (v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
     });
-    if (!cent) vol += l.partvolume[static_cast<std::size_t>(p - 1)];
+    if (!cent && p <= static_cast<hxint>(l.partvolume.size())) vol += l.partvolume[static_cast<std::size_t>(p - 1)];
   }
   auto e = [](double v) { return fmtpe(v, 13, 5); };
-  if (m < 3.16e-18) {
+  // No mass against the masses that make it up, so that a model in small
+  // units (a gram of a micrometre cube) still has one.
+  if (!(m > 3.16e-18 * mabs)) {
     putmsgtext(" VOLUME = " + e(vol));
     putmsgtext(" model has no mass");
     return;
@@ -349,10 +540,10 @@ void masspropcmd(Wordview word) {
 void masscmd() {
   putmsgtext(" ");
   putmsgtext("  VOLUME, MASS, AND CENTER OF MASS TABLE");
-  if (mesh.nshell8 > 0 || mesh.nbrick20 > 0 || mesh.nbeam3 > 0)
-    putmsgtext(" warning - the 8-node shells, 20-node bricks and 3-node beams are not in the table yet");
   std::vector<Massrow> rows;
   std::size_t last = 0;
+  // Records come grouped by part: the row is looked up only when the pair
+  // changes.
   auto row = [&](hxint p, hxint mat) -> Massrow& {
     if (last < rows.size() && rows[last].part == p && rows[last].mat == mat) return rows[last];
     last = 0;
@@ -370,32 +561,61 @@ void masscmd() {
   const Columns c;
   if (c.t != nullptr) {
     const Outcode code = parmget(parm::outcode);
+    const hxint order = gensettings().intorder;
     const Wapin pin;
     // A solid's volume and moments, its moments turned with its volume.
-    auto solid = [&](hxint p, hxint mat, Realarr x, Realarr y, Realarr z, const hxint* nodes) {
-      double m[3];
-      const double v = hexmoments(x, y, z, nodes, m);
+    auto solid = [&](hxint p, hxint mat, double v, double m[3]) {
       if (v < 0.0)
-        for (double& q : m) q = -q;
+        for (int a = 0; a < 3; ++a) m[a] = -m[a];
       gain(p, mat, std::fabs(v), m);
+    };
+    auto hex8 = [&](hxint p, hxint mat, hxint n, Realarr x, Realarr y, Realarr z, const hxint* nodes) {
+      double values[8], v = 0.0, res2 = 0.0, balance = 0.0, m[3];
+      hexgauss(n, x, y, z, nodes, values, v, res2, balance, m, 4);
+      solid(p, mat, v, m);
+    };
+    auto hex20 = [&](hxint p, hxint mat, Realarr x, Realarr y, Realarr z, const hxint* nodes, bool tq) {
+      double values[64], v = 0.0, res2 = 0.0, balance = 0.0, m[3];
+      hex20gauss(order, x, y, z, nodes, tq, values, v, res2, balance, m, 4);
+      solid(p, mat, v, m);
     };
     byparts(Partint::firstface4, Partint::lastface4, scrstate.fc4.count, [&](hxint p, hxint r) {
       hxint rec[17];
       scrfc4getn(r, rec);
-      if (rec[Fc4w::mat] < 1) return;
-      const Shellsolid sh = shellsolid(c, rec, rec[Fc4w::mat], code, true);
-      solid(p, rec[Fc4w::mat], sh.x, sh.y, sh.z, solidcorners);
+      if (rec[Fc4w::mat] < 1 || !c.holds(rec, rec[3] != 0 ? 4 : 3)) return;
+      const Shellsolid sh = shellsolid(c, rec, rec[Fc4w::mat], code, Sectuse::table);
+      hex8(p, rec[Fc4w::mat], 2, sh.x, sh.y, sh.z, solidcorners);
     });
     byparts(Partint::firstbrick8, Partint::lastbrick8, scrstate.br8.count, [&](hxint p, hxint r) {
       hxint rec[10];
       scrbr8getn(r, rec);
-      if (rec[Br8w::mat] >= 1) solid(p, rec[Br8w::mat], c.x(), c.y(), c.z(), rec);
+      if (rec[Br8w::mat] >= 1 && c.holds(rec, 8)) hex8(p, rec[Br8w::mat], order, c.x(), c.y(), c.z(), rec);
     });
-    eachbeam(c, code, [&](hxint p, const hxint* rec, const double* a, const double* b, double len, double a1,
-                          double a2) {
+    eachbeam(c, code, Sectuse::table, 2, [&](hxint p, const hxint*, const Beamseen& b) {
       double m[3];
-      for (int k = 0; k < 3; ++k) m[k] = len * ((2 * a[k] + b[k]) * a1 + (2 * b[k] + a[k]) * a2) / 6.0;
-      gain(p, rec[Bm2w::mat], (a1 + a2) * len / 2.0, m);
+      beammoments(b, 2, m);
+      gain(p, b.mat, beamvolume(b, 2), m);
+    });
+    byparts(Partint::firstface8, Partint::lastface8, scrstate.fc8.count, [&](hxint p, hxint r) {
+      hxint rec[26];
+      scrfc8getn(r, rec);
+      const hxint mat = rec[Fc8w::mat];
+      if (rec[Fc8w::kind] != 0 || mat < 1 || !c.holds(rec, 4)) return;
+      const Shell8solid sh = shell8solid(c, rec, mat, code, Sectuse::table, false);
+      hex20(p, mat, sh.x, sh.y, sh.z, solidnodes20, false);
+    });
+    byparts(Partint::firstbrick20, Partint::lastbrick20, scrstate.br20.count, [&](hxint p, hxint r) {
+      hxint rec[29];
+      scrbr20getn(r, rec);
+      if (rec[Br20w::mat] < 1 || !c.holds(rec, 20) || (triquad() && !c.holds(rec + 22, 7))) return;
+      hxint reordered = 0;
+      br20fixorient(rec, reordered, c.x(), c.y(), c.z());
+      hex20(p, rec[Br20w::mat], c.x(), c.y(), c.z(), rec, triquad());
+    });
+    eachbeam(c, code, Sectuse::table, 3, [&](hxint p, const hxint*, const Beamseen& b) {
+      double m[3];
+      beammoments(b, 3, m);
+      gain(p, b.mat, beamvolume(b, 3), m);
     });
     pin.check();
   }
@@ -416,7 +636,78 @@ void masscmd() {
   Massrow total;
   for (const Massrow& r : rows) total.add(r);
   if (rows.size() >= 2) putmsgtext(tableline("all all", total));
+  // With no element at all the model volume is 0.
   merge::qualstate.lastmass = total.volume;
+}
+
+void massbymat(hxint mode) {
+  const Outcode code = parmget(parm::outcode);
+  if (!codehas(code, Cap::totalmass)) return;
+  constexpr hxint words = 4;
+  const hxint nreq = walen(wa::mattotmass) / words;
+  if (nreq <= 0) return;
+  auto req = [](hxint r, hxint w) { return words * (r - 1) + w; };
+  auto pendingat = [&](hxint r) { return wareal(wa::mattotmass, req(r, 4)) == 1.0; };
+  bool pending = false;
+  for (hxint r = 1; r <= nreq; ++r) {
+    if (mode == 1) wasetreal(wa::mattotmass, req(r, 4), 1.0);
+    if (pendingat(r)) {
+      wasetreal(wa::mattotmass, req(r, 3), 0.0);
+      pending = true;
+    }
+  }
+  if (!pending) return;
+  // The volume of an element goes to the first request of its material,
+  // while that request is pending.
+  auto add = [&](hxint mat, double v) {
+    for (hxint r = 1; r <= nreq; ++r) {
+      if (static_cast<hxint>(wareal(wa::mattotmass, req(r, 1)) + 0.5) != mat) continue;
+      if (pendingat(r)) wasetreal(wa::mattotmass, req(r, 3), wareal(wa::mattotmass, req(r, 3)) + v);
+      return;
+    }
+  };
+  const Columns c;
+  if (c.t != nullptr) {
+    const hxint order = gensettings().intorder;
+    const Wapin pin;
+    auto volume = [&](Realarr x, Realarr y, Realarr z, const hxint* nodes) {
+      double v = 0.0;
+      hxint net = 0;
+      hexgauss(order, x, y, z, nodes, v, net, 1);
+      return std::fabs(v);
+    };
+    byparts(Partint::firstface4, Partint::lastface4, scrstate.fc4.count, [&](hxint, hxint r) {
+      hxint rec[17];
+      scrfc4getn(r, rec);
+      const hxint mat = rec[Fc4w::mat];
+      if (mat < 1 || !c.holds(rec, rec[3] != 0 ? 4 : 3)) return;
+      const Shellsolid sh = shellsolid(c, rec, mat, code, Sectuse::bymat);
+      add(mat, volume(sh.x, sh.y, sh.z, solidcorners));
+    });
+    byparts(Partint::firstbrick8, Partint::lastbrick8, scrstate.br8.count, [&](hxint, hxint r) {
+      hxint rec[10];
+      scrbr8getn(r, rec);
+      if (rec[Br8w::mat] >= 1 && c.holds(rec, 8)) add(rec[Br8w::mat], volume(c.x(), c.y(), c.z(), rec));
+    });
+    eachbeam(c, code, Sectuse::bymat, 2, [&](hxint, const hxint*, const Beamseen& b) { add(b.mat, beamvolume(b, 2)); });
+    pin.check();
+  }
+  for (hxint r = 1; r <= nreq; ++r) {
+    if (!pendingat(r)) continue;
+    wasetreal(wa::mattotmass, req(r, 4), 0.0);
+    const hxint m = static_cast<hxint>(wareal(wa::mattotmass, req(r, 1)) + 0.5);
+    const double total = wareal(wa::mattotmass, req(r, 2));
+    const double vol = wareal(wa::mattotmass, req(r, 3));
+    if (std::fabs(vol) <= std::fabs(total) * 3.16e-18) {
+      putmsgtext(" material #" + fmti(m, 4) + "  total volume = " + fmtpe(vol, 13, 5));
+      putmsgtext(" Total volume is too small to assign density");
+      continue;
+    }
+    const double rho = total / vol;
+    setmatdensity(m, rho);
+    putmsgtext(" material #" + fmti(m, 4) + " total mass =" + fmtpe(total, 13, 5));
+    putmsgtext("  total volume =" + fmtpe(vol, 13, 5) + " assigned density =" + fmtpe(rho, 13, 5));
+  }
 }
 
 }  // namespace hx

@@ -5,8 +5,8 @@
 // and momentum of the parts' initial velocities, and the moments and
 // products of inertia about the centre of mass or the reference point of
 // "refe". Densities come from the material records of the output code,
-// 1 where the code keeps none. The 8-node shells and 3-node beams have no
-// share yet: a model that holds them is warned of it.
+// 1 where the code keeps none. Also the table of "mass" and the densities
+// from the total masses asked per material.
 #pragma once
 
 #include <vector>
@@ -20,6 +20,9 @@ namespace hx {
 // word where the code keeps one and it is above 0, else 1; a material not
 // defined is warned of (" warning - MATERIAL m not defined").
 double matdensity(hxint m);
+// Stores density rho in material m's density word; a material not defined
+// or a code that keeps no density is warned of.
+void setmatdensity(hxint m, double rho);
 
 // The nodal masses of the rows 1..N of the merged node table (index r - 1)
 // and the volume of each part (index p - 1).
@@ -35,8 +38,17 @@ void masspropcmd(Wordview word);
 // "mass": the table of volume, mass and centre of mass by part and
 // material in the order the pairs are met, with the sums of every part and
 // material of two rows or more and of the whole model; its volume is the
-// model volume that the expression word mass gives. The 4-node shells,
-// 8-node bricks and 2-node beams are in it.
+// model volume that the expression word mass gives. Every element kind is
+// in it: a shell by the solid that stands for it (an 8-node one with
+// straight edges), a beam by its areas along its segments.
 void masscmd();
+
+// The densities from the total masses asked per material (work array
+// mattotmass, 4 reals a request: material, total mass, volume so far,
+// pending 1.0 or done 0.0): mode 1 starts every request afresh, mode 2 the
+// pending ones; each pending request's material gets total mass / volume,
+// the volume of its 4-node shells, 8-node bricks and 2-node beams (the
+// other kinds add none).
+void massbymat(hxint mode);
 
 }  // namespace hx

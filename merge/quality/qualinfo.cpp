@@ -1,10 +1,15 @@
-// Mesh quality and mass properties, first form: see qualinfo.h.
+// The node and element ranges of the parts and the picture of the quality
+// histogram: see qualinfo.h.
 #include "merge/quality/qualinfo.h"
 
+#include <string>
+
+#include "core/textfmt.h"
 #include "graphics/devices/picout.h"
 #include "graphics/display/qualstate.h"
 #include "graphics/wireframe/graphs.h"
 #include "input/message.h"
+#include "part/parttable.h"
 
 namespace hx {
 
@@ -49,7 +54,36 @@ void pinfocmd(hxint nparts) {
     putmsgtext(" no parts are defined");
     return;
   }
-  putmsgtext(" error - element ranges of the parts are not built yet");
+  struct Range {
+    Partint first, last;
+    const char* label;
+    bool running;  // numbered on from the earlier parts' ranges
+  };
+  static constexpr Range ranges[] = {
+      {Partint::firstnode2, Partint::lastnode2, " nodes   from ", false},
+      {Partint::firstbeam2, Partint::lastbeam2, " linear beams   from ", false},
+      {Partint::firstshell4, Partint::lastshell4, " linear shells  from ", true},
+      {Partint::firstbrick8, Partint::lastbrick8, " linear bricks  from ", false},
+      {Partint::firstbeam3, Partint::lastbeam3, " quadratic beams   from ", false},
+      {Partint::firstshell8, Partint::lastshell8, " quadratic shells  from ", false},
+      {Partint::firstbrick20, Partint::lastbrick20, " quadratic bricks  from ", false},
+  };
+  // The linear shells are shown in one running numbering, whatever their
+  // stored numbers.
+  hxint shellsbefore = 0;
+  for (hxint p = 1; p <= nparts; ++p) {
+    putmsgtext(" ");
+    putmsgtext("  part number " + fmti(p, 5) + " contains a total of");
+    for (const Range& r : ranges) {
+      const hxint first = partint(p, r.first), last = partint(p, r.last);
+      if (first > last) continue;
+      const hxint count = last - first + 1;
+      const hxint from = r.running ? shellsbefore + 1 : first;
+      const hxint to = r.running ? shellsbefore + count : last;
+      putmsgtext("    " + fmti(count, 8) + r.label + fmti(from, 8) + " to " + fmti(to, 8));
+      if (r.running) shellsbefore += count;
+    }
+  }
 }
 
 void histlabels() {

@@ -1,13 +1,14 @@
-// Mesh quality and mass properties, first form of what the commands of
-// every phase ask: the element ranges of the parts (not built yet) and the
-// picture of the quality histogram.
+// What the commands of every phase ask of the model's parts: the node and
+// element ranges of each part ("pinfo"), and the picture of the quality
+// histogram.
 #pragma once
 
 #include "core/types.h"
 
 namespace hx {
 
-// "pinf": the ranges of the element numbers of each part.
+// "pinfo", "pinf": for each part its nodes and each non-empty element range
+// with its count; the linear shells numbered on from the earlier parts'.
 void pinfocmd(hxint nparts);
 // The histogram of the latest measure kind (graphics/display/qualstate.h)
 // into the open picture of the graph window: the graph window set to the

@@ -177,6 +177,43 @@ void hex20gauss(hxint n, Realarr x, Realarr y, Realarr z, const hxint* nodes, bo
   if (mode == 1 && balance < 0.0) res1 = -res1;
 }
 
+void shell8cellshares(const double values[64], double scale, double slots[20]) {
+  // a + 2c = 1: a moved cell keeps its mass.
+  constexpr double a = 0.2612038749637414, c = 0.3693980625181293;
+  // The cell of sub-hexahedron position n (1-8) in a block of values.
+  constexpr int cell[8] = {0, 1, 3, 2, 4, 5, 7, 6};
+  // The horizontal edge on each side face (local points 23-26).
+  constexpr hxint sideedge[4][2] = {{9, 13}, {10, 14}, {11, 15}, {12, 16}};
+  for (int k = 0; k < 20; ++k) slots[k] = 0.0;
+  for (int s = 0; s < 8; ++s) {
+    double S[8];
+    int corner = -1, vertical = -1, hface = -1, body = -1, edge[2] = {-1, -1}, side[2] = {-1, -1};
+    int ne = 0, ns = 0;
+    for (int n = 0; n < 8; ++n) {
+      S[n] = scale * values[8 * s + cell[n]];
+      const hxint L = subhex[s][n];
+      if (L <= 8) corner = n;
+      else if (L <= 16) edge[ne++] = n;
+      else if (L <= 20) vertical = n;
+      else if (L == 21) body = n;
+      else if (L == 22 || L == 27) hface = n;
+      else side[ns++] = n;
+    }
+    // The face-centre cell goes to the corner and the two edges in its
+    // plane, the body cell to the vertical edge and the two side-face
+    // cells, each side-face cell to the corner, the vertical edge and the
+    // edge of its own face.
+    S[corner] += a * S[hface], S[edge[0]] += c * S[hface], S[edge[1]] += c * S[hface];
+    S[vertical] += a * S[body], S[side[0]] += c * S[body], S[side[1]] += c * S[body];
+    for (const int f : side) {
+      const hxint* on = sideedge[subhex[s][f] - 23];
+      const int e = subhex[s][edge[0]] == on[0] || subhex[s][edge[0]] == on[1] ? edge[0] : edge[1];
+      S[corner] += a * S[f], S[vertical] += c * S[f], S[e] += c * S[f];
+    }
+    for (const int n : {corner, vertical, edge[0], edge[1]}) slots[subhex[s][n] - 1] += S[n];
+  }
+}
+
 void hexgauss(hxint n, Realarr x, Realarr y, Realarr z, const hxint nodes[8], double& measure,
               hxint& net, hxint mode) {
   double values[8], res2 = 0.0, balance = 0.0, moments[3] = {};
@@ -212,65 +249,6 @@ hxint matdensword(Outcode code, hxint mat) {
   // The word depends on the material model.
   if (mat < 1 || matrealpos(mat, Matreal::density) > walen(wa::matparams)) return 0;
   return densitybymodel(static_cast<hxint>(matreal(mat, Matreal::marcmodel)));
-}
-
-void massbymat(hxint mode) {
-  const Outcode code = parmget(parm::outcode);
-  if (!codehas(code, Cap::totalmass)) return;
-  constexpr hxint words = 4;
-  const hxint nreq = walen(wa::mattotmass) / words;
-  if (nreq <= 0) return;
-  auto req = [](hxint r, hxint w) { return words * (r - 1) + w; };
-  bool pending = false;
-  for (hxint r = 1; r <= nreq; ++r) {
-    if (mode == 1) wasetreal(wa::mattotmass, req(r, 4), 1.0);
-    if (wareal(wa::mattotmass, req(r, 4)) == 1.0) {
-      wasetreal(wa::mattotmass, req(r, 3), 0.0);
-      pending = true;
-    }
-  }
-  if (!pending) return;
-  const hxint n = mesh.nnode;
-  const hxint parts = std::min(parmget(parm::nparts), walen(wa::parttab44) / partintwords);
-  for (hxint p = 1; p <= parts; ++p)
-    for (hxint b = partint(p, Partint::firstbrick8); b <= partint(p, Partint::lastbrick8); ++b) {
-      hxint rec[10] = {};
-      scrbr8getn(b, rec);
-      const hxint mat = rec[Br8w::mat];
-      if (mat < 1) continue;
-      for (hxint r = 1; r <= nreq; ++r) {
-        if (static_cast<hxint>(wareal(wa::mattotmass, req(r, 1)) + 0.5) != mat) continue;
-        if (wareal(wa::mattotmass, req(r, 4)) != 1.0) break;
-        double v = 0.0;
-        hxint net = 0;
-        {
-          const Wapin pin;
-          const std::int64_t* t = wordptr(wabase(wa::work7));
-          hexgauss(2, Realarr(t), Realarr(t + n), Realarr(t + 2 * n), rec, v, net, 1);
-          pin.check();
-        }
-        wasetreal(wa::mattotmass, req(r, 3), wareal(wa::mattotmass, req(r, 3)) + std::fabs(v));
-        break;
-      }
-    }
-  for (hxint r = 1; r <= nreq; ++r) {
-    if (wareal(wa::mattotmass, req(r, 4)) != 1.0) continue;
-    wasetreal(wa::mattotmass, req(r, 4), 0.0);
-    const hxint m = static_cast<hxint>(wareal(wa::mattotmass, req(r, 1)) + 0.5);
-    const double total = wareal(wa::mattotmass, req(r, 2));
-    const double vol = wareal(wa::mattotmass, req(r, 3));
-    if (std::fabs(vol) <= std::fabs(total) * 3.16e-18) {
-      putmsgtext(" material #" + fmti(m, 4) + "  total volume = " + fmtpe(vol, 13, 5));
-      putmsgtext(" Total volume is too small to assign density");
-      continue;
-    }
-    const double rho = total / vol;
-    const hxint w = matdensword(code, m);
-    if (m >= 1 && m <= matnums.maxmatno && w > 0 && matparamwords * (m - 1) + w <= walen(wa::matparams))
-      wasetreal(wa::matparams, matparamwords * (m - 1) + w, rho);
-    putmsgtext(" material #" + fmti(m, 4) + " total mass =" + fmtpe(total, 13, 5));
-    putmsgtext("  total volume =" + fmtpe(vol, 13, 5) + " assigned density =" + fmtpe(rho, 13, 5));
-  }
 }
 
 void blknodesave() {

@@ -83,6 +83,15 @@ double quad8centre(double c1, double c2, double c3, double c4, double m1, double
 // 3-4-8-7, 1-4-8-5, 5-6-7-8.
 void hex20centres(double v[27]);
 
+// The lumped shares of the 20 nodes of the solid that stands for an
+// 8-node shell, from the 64 cell values of hex20gauss (mode 4, order 2)
+// times scale: in each octant the cells at the face centres and the body
+// move onto the corner, its two edges in the shell's plane and the edge
+// across the thickness (fractions 0.2612038749637414 and twice
+// 0.3693980625181293), which keep all of it; slots[k - 1] the share of
+// node k.
+void shell8cellshares(const double values[64], double scale, double slots[20]);
+
 // Mode 1 of hexgauss and hex20gauss in the form of the orientation checks
 // (elemgeom's Hexgauss): measure = res1 (0 in the modes that do not set
 // it), net = the sign balance.
@@ -105,15 +114,6 @@ double hexmoments(Realarr x, Realarr y, Realarr z, const hxint nodes[8], double 
 // The density word of the material record for an output code; 0 when the
 // code keeps no density (or, for MARC, the material type none).
 hxint matdensword(Outcode code, hxint mat);
-
-// The densities from the total masses asked per material (work array
-// mattotmass, 4 reals a request: material, total mass, volume so far,
-// pending 1.0 or done 0.0): mode 1 starts every request afresh, mode 2 the
-// pending ones; each pending request's material gets total mass / volume.
-// First form: the volumes are those of the 8-node bricks; 4-node shells and
-// 2-node beams, whose volumes need the shell and beam section rules, add
-// nothing yet.
-void massbymat(hxint mode);
 
 // The node numbers of every numbered block, as comment lines of the journal
 // (merged numbers from the fourth column of the merged node table).

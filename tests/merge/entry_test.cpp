@@ -15,6 +15,7 @@
 #include "graphics/view/viewstate.h"
 #include "merge/mesh/gather.h"
 #include "core/nodetable.h"
+#include "merge/quality/massprops.h"
 #include "merge/quality/quality.h"
 #include "merge/mesh/tolerance.h"
 #include "part/bitfield.h"
