@@ -276,6 +276,49 @@ void eachbeam(const Columns& c, Outcode code, Sectuse use, int nodes, Visit visi
           });
 }
 
+// Whether the 20-node brick records are triquadratic (27 nodes).
+bool triquad() { return elemorder.kind == 3; }
+
+// The records of each solid and shell kind that the mass operations use,
+// part by part: those of a material above 0 whose nodes are in the table
+// (a face record only where it is a shell); visit(part, record).
+template <class Visit>
+void eachshell4(const Columns& c, Visit visit) {
+  byparts(Partint::firstface4, Partint::lastface4, scrstate.fc4.count, [&](hxint p, hxint r) {
+    hxint rec[17];
+    scrfc4getn(r, rec);
+    if (rec[Fc4w::mat] >= 1 && c.holds(rec, rec[3] != 0 ? 4 : 3)) visit(p, rec);
+  });
+}
+template <class Visit>
+void eachbrick8(const Columns& c, Visit visit) {
+  byparts(Partint::firstbrick8, Partint::lastbrick8, scrstate.br8.count, [&](hxint p, hxint r) {
+    hxint rec[10];
+    scrbr8getn(r, rec);
+    if (rec[Br8w::mat] >= 1 && c.holds(rec, 8)) visit(p, rec);
+  });
+}
+template <class Visit>
+void eachshell8(const Columns& c, Visit visit) {
+  byparts(Partint::firstface8, Partint::lastface8, scrstate.fc8.count, [&](hxint p, hxint r) {
+    hxint rec[26];
+    scrfc8getn(r, rec);
+    if (rec[Fc8w::kind] == 0 && rec[Fc8w::mat] >= 1 && c.holds(rec, 8)) visit(p, rec);
+  });
+}
+// The 20-node bricks turned where their orientation is negative.
+template <class Visit>
+void eachbrick20(const Columns& c, Visit visit) {
+  byparts(Partint::firstbrick20, Partint::lastbrick20, scrstate.br20.count, [&](hxint p, hxint r) {
+    hxint rec[29];
+    scrbr20getn(r, rec);
+    if (rec[Br20w::mat] < 1 || !c.holds(rec, 20) || (triquad() && !c.holds(rec + 22, 7))) return;
+    hxint reordered = 0;
+    br20fixorient(rec, reordered, c.x(), c.y(), c.z());
+    visit(p, rec);
+  });
+}
+
 // The volume of a beam seen, by segments.
 double beamvolume(const Beamseen& b, int nodes) {
   if (nodes == 2) return (b.area[0] + b.area[1]) * b.len[0] / 2.0;
@@ -290,9 +333,6 @@ void beammoments(const Beamseen& b, int nodes, double m[3]) {
       m[k] += b.len[g] * ((2 * b.p[g][k] + b.p[g + 1][k]) * b.area[g] + (2 * b.p[g + 1][k] + b.p[g][k]) * b.area[g + 1]) / 6.0;
   }
 }
-
-// Whether the 20-node brick records are triquadratic (27 nodes).
-bool triquad() { return elemorder.kind == 3; }
 
 // A row of the mass table: its part and material, volume, mass and first
 // moments (the centre once divided by the mass).
@@ -362,11 +402,8 @@ Lumpedmass lumpmass() {
   auto partgain = [&](hxint p, double v) { l.partvolume[static_cast<std::size_t>(p - 1)] += v; };
   const Wapin pin;
   // 4-node shells: the solid that stands for each, its corner cells.
-  byparts(Partint::firstface4, Partint::lastface4, scrstate.fc4.count, [&](hxint p, hxint r) {
-    hxint rec[17];
-    scrfc4getn(r, rec);
+  eachshell4(c, [&](hxint p, const hxint* rec) {
     const hxint mat = rec[Fc4w::mat];
-    if (mat < 1 || !c.holds(rec, rec[3] != 0 ? 4 : 3)) return;
     const Shellsolid sh = shellsolid(c, rec, mat, code, Sectuse::lump);
     const double rho = matdensity(mat);
     double det[8];
@@ -393,10 +430,7 @@ Lumpedmass lumpmass() {
     for (int q = 0; q < k; ++q) gain(distinct[q], share);
     partgain(p, std::fabs(v));
   };
-  byparts(Partint::firstbrick8, Partint::lastbrick8, scrstate.br8.count, [&](hxint p, hxint r) {
-    hxint rec[10];
-    scrbr8getn(r, rec);
-    if (rec[Br8w::mat] < 1 || !c.holds(rec, 8)) return;
+  eachbrick8(c, [&](hxint p, const hxint* rec) {
     double v = 0.0;
     hxint net = 0;
     hexgauss(order, c.x(), c.y(), c.z(), rec, v, net, 1);
@@ -411,11 +445,8 @@ Lumpedmass lumpmass() {
   });
   // 8-node shells: the curved solid that stands for each, its cells
   // gathered at the solid's corners and edges and so at the shell's nodes.
-  byparts(Partint::firstface8, Partint::lastface8, scrstate.fc8.count, [&](hxint p, hxint r) {
-    hxint rec[26];
-    scrfc8getn(r, rec);
+  eachshell8(c, [&](hxint p, const hxint* rec) {
     const hxint mat = rec[Fc8w::mat];
-    if (rec[Fc8w::kind] != 0 || mat < 1 || !c.holds(rec, 8)) return;
     const Shell8solid sh = shell8solid(c, rec, mat, code, Sectuse::lump, true);
     const double rho = matdensity(mat);
     double values[64], v = 0.0, res2 = 0.0, balance = 0.0, mom[3];
@@ -430,12 +461,7 @@ Lumpedmass lumpmass() {
   });
   // 20-node bricks; a 27-node one shares its mass among its first 20 nodes
   // alone (its volume that of the 27 points).
-  byparts(Partint::firstbrick20, Partint::lastbrick20, scrstate.br20.count, [&](hxint p, hxint r) {
-    hxint rec[29];
-    scrbr20getn(r, rec);
-    if (rec[Br20w::mat] < 1 || !c.holds(rec, 20) || (triquad() && !c.holds(rec + 22, 7))) return;
-    hxint reordered = 0;
-    br20fixorient(rec, reordered, c.x(), c.y(), c.z());
+  eachbrick20(c, [&](hxint p, const hxint* rec) {
     double values[64], v = 0.0, res2 = 0.0, balance = 0.0, mom[3];
     hex20gauss(order, c.x(), c.y(), c.z(), rec, triquad(), values, v, res2, balance, mom, 1);
     brick(p, rec, 20, v, rec[Br20w::mat]);
@@ -579,37 +605,22 @@ void masscmd() {
       hex20gauss(order, x, y, z, nodes, tq, values, v, res2, balance, m, 4);
       solid(p, mat, v, m);
     };
-    byparts(Partint::firstface4, Partint::lastface4, scrstate.fc4.count, [&](hxint p, hxint r) {
-      hxint rec[17];
-      scrfc4getn(r, rec);
-      if (rec[Fc4w::mat] < 1 || !c.holds(rec, rec[3] != 0 ? 4 : 3)) return;
+    eachshell4(c, [&](hxint p, const hxint* rec) {
       const Shellsolid sh = shellsolid(c, rec, rec[Fc4w::mat], code, Sectuse::table);
       hex8(p, rec[Fc4w::mat], 2, sh.x, sh.y, sh.z, solidcorners);
     });
-    byparts(Partint::firstbrick8, Partint::lastbrick8, scrstate.br8.count, [&](hxint p, hxint r) {
-      hxint rec[10];
-      scrbr8getn(r, rec);
-      if (rec[Br8w::mat] >= 1 && c.holds(rec, 8)) hex8(p, rec[Br8w::mat], order, c.x(), c.y(), c.z(), rec);
-    });
+    eachbrick8(c, [&](hxint p, const hxint* rec) { hex8(p, rec[Br8w::mat], order, c.x(), c.y(), c.z(), rec); });
     eachbeam(c, code, Sectuse::table, 2, [&](hxint p, const hxint*, const Beamseen& b) {
       double m[3];
       beammoments(b, 2, m);
       gain(p, b.mat, beamvolume(b, 2), m);
     });
-    byparts(Partint::firstface8, Partint::lastface8, scrstate.fc8.count, [&](hxint p, hxint r) {
-      hxint rec[26];
-      scrfc8getn(r, rec);
+    eachshell8(c, [&](hxint p, const hxint* rec) {
       const hxint mat = rec[Fc8w::mat];
-      if (rec[Fc8w::kind] != 0 || mat < 1 || !c.holds(rec, 4)) return;
       const Shell8solid sh = shell8solid(c, rec, mat, code, Sectuse::table, false);
       hex20(p, mat, sh.x, sh.y, sh.z, solidnodes20, false);
     });
-    byparts(Partint::firstbrick20, Partint::lastbrick20, scrstate.br20.count, [&](hxint p, hxint r) {
-      hxint rec[29];
-      scrbr20getn(r, rec);
-      if (rec[Br20w::mat] < 1 || !c.holds(rec, 20) || (triquad() && !c.holds(rec + 22, 7))) return;
-      hxint reordered = 0;
-      br20fixorient(rec, reordered, c.x(), c.y(), c.z());
+    eachbrick20(c, [&](hxint p, const hxint* rec) {
       hex20(p, rec[Br20w::mat], c.x(), c.y(), c.z(), rec, triquad());
     });
     eachbeam(c, code, Sectuse::table, 3, [&](hxint p, const hxint*, const Beamseen& b) {
@@ -676,19 +687,12 @@ void massbymat(hxint mode) {
       hexgauss(order, x, y, z, nodes, v, net, 1);
       return std::fabs(v);
     };
-    byparts(Partint::firstface4, Partint::lastface4, scrstate.fc4.count, [&](hxint, hxint r) {
-      hxint rec[17];
-      scrfc4getn(r, rec);
+    eachshell4(c, [&](hxint, const hxint* rec) {
       const hxint mat = rec[Fc4w::mat];
-      if (mat < 1 || !c.holds(rec, rec[3] != 0 ? 4 : 3)) return;
       const Shellsolid sh = shellsolid(c, rec, mat, code, Sectuse::bymat);
       add(mat, volume(sh.x, sh.y, sh.z, solidcorners));
     });
-    byparts(Partint::firstbrick8, Partint::lastbrick8, scrstate.br8.count, [&](hxint, hxint r) {
-      hxint rec[10];
-      scrbr8getn(r, rec);
-      if (rec[Br8w::mat] >= 1 && c.holds(rec, 8)) add(rec[Br8w::mat], volume(c.x(), c.y(), c.z(), rec));
-    });
+    eachbrick8(c, [&](hxint, const hxint* rec) { add(rec[Br8w::mat], volume(c.x(), c.y(), c.z(), rec)); });
     eachbeam(c, code, Sectuse::bymat, 2, [&](hxint, const hxint*, const Beamseen& b) { add(b.mat, beamvolume(b, 2)); });
     pin.check();
   }
