@@ -10,10 +10,26 @@ namespace hx {
 
 namespace {
 
-// An angle brought near the reference by whole turns.
-double nearangle(double t, double ref) {
-  if (t < ref) return t + std::trunc((ref - t) / 360.0) * 360.0;
-  return t - std::trunc((t - ref) / 360.0) * 360.0;
+// An angle brought to the turn nearest the reference: the angle of a
+// converted point lies in (-90, 270], so whole turns truncated would leave
+// a centroid just past the reference a turn short.
+double nearangle(double t, double ref) { return t + std::round((ref - t) / 360.0) * 360.0; }
+
+// The centroid of a solid of no volume against its size: the mean of its
+// corners, which stays inside it. Volumes are compared with the cube of
+// the largest extent.
+bool flatsolid(const double* px, const double* py, const double* pz, int n, double vol) {
+  double size = 0.0;
+  for (const double* q : {px, py, pz}) {
+    double lo = q[0], hi = q[0];
+    for (int k = 1; k < n; ++k) lo = std::fmin(lo, q[k]), hi = std::fmax(hi, q[k]);
+    size = std::fmax(size, hi - lo);
+  }
+  return !(std::fabs(vol) > 3.16e-18 * size * size * size);
+}
+void cornermean(const double* px, const double* py, const double* pz, int n, double c[3]) {
+  c[0] = c[1] = c[2] = 0.0;
+  for (int k = 0; k < n; ++k) c[0] += px[k] / n, c[1] += py[k] / n, c[2] += pz[k] / n;
 }
 
 // The volume and the first moments of the trilinear hexahedron with corners
@@ -81,10 +97,15 @@ void shellcentroid(hxint kind, Realarr x, Realarr y, Realarr z, const hxint node
       h[d][k + 4] = p[d][k] + 0.5 * thick * nrm[k][d];
     }
   double c[3], vol = 0.0;
-  if (!moments(h[0], h[1], h[2], c, vol)) return first();
-  cx = c[0] / vol;
-  cy = c[1] / vol;
-  cz = c[2] / vol;
+  (void)moments(h[0], h[1], h[2], c, vol);
+  if (flatsolid(h[0], h[1], h[2], 8, vol)) {
+    cornermean(p[0], p[1], p[2], 4, c);
+    cx = c[0], cy = c[1], cz = c[2];
+  } else {
+    cx = c[0] / vol;
+    cy = c[1] / vol;
+    cz = c[2] / vol;
+  }
   if (kind == 2) {
     tocylloc(Realout(&cx), Realout(&cy), Realout(&cz), 1);
     cy = nearangle(cy, ref);
@@ -106,10 +127,13 @@ void hexcentroid(hxint kind, Realarr x, Realarr y, Realarr z, const hxint nodes[
   }
   double c[3], vol = 0.0;
   (void)moments(p[0], p[1], p[2], c, vol);
-  const double inv = std::fabs(vol) > 3.16e-18 ? 1.0 / vol : 1.0;
-  cx = c[0] * inv;
-  cy = c[1] * inv;
-  cz = c[2] * inv;
+  if (flatsolid(p[0], p[1], p[2], 8, vol)) {
+    cornermean(p[0], p[1], p[2], 8, c);
+    vol = 1.0;
+  }
+  cx = c[0] / vol;
+  cy = c[1] / vol;
+  cz = c[2] / vol;
   if (kind == 2) {
     tocylloc(Realout(&cx), Realout(&cy), Realout(&cz), 1);
     cy = nearangle(cy, ref);
