@@ -219,6 +219,7 @@ inline constexpr hxint failnode = 15;      // a failure node (the node of the re
 // A volume heat generation: word 1 the element (minus its number for a
 // shell, in word 9 as well), 2 the load curve, 3 the multiplier (real).
 inline constexpr hxint heatgen = 21;
+inline constexpr hxint blocknode = 40;     // a node of the numbered block of word 2 (its journal record)
 inline constexpr hxint momentum = 42;      // a momentum deposition on a brick
 // A prescribed deformation of the 2-node beam of word 1: word 2 its set
 // id, word 6 the deformation (real).

@@ -263,7 +263,7 @@ void blknodesave() {
     scrncrew();
     for (hxint k = 0; k < scrstate.nc.count; ++k) {
       scrncget(rec);
-      if (rec[Ncw::kind] != 40 || rec[1] != b) continue;
+      if (rec[Ncw::kind] != nckind::blocknode || rec[1] != b) continue;
       if (!begun) {
         begun = true;
         const std::string head = "c node numbers in block number " + fmti(b, 4);
