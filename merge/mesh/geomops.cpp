@@ -89,7 +89,8 @@ void faceedgenbrs(bool store, const Facesets& s, std::int64_t* pairs, hxint& cou
           c[k] = merged(f[2 * k]);
           mid[k] = merged(f[2 * k + 1]);  // the mid-side node of the edge after corner k
         }
-        fac = factor(f[9] & 4095, (f[9] >> 12) & 4095);
+        // The part in bits 12-26, as the face records pack it.
+        fac = factor(f[9] & 4095, (f[9] >> 12) & 0x7fff);
       }
       int at = -1;
       for (int k = 0; k < 4 && at < 0; ++k)

@@ -21,7 +21,7 @@ void patchdiag(hxint ni, hxint nj, Realarr x, Realarr y, Realarr z, double& dmin
 // The faces examined for free edges: 4-node faces of 6 words (corners 1-4,
 // word 5 the material in bits 0-27 and the part in bits 28-55), 8-node
 // faces of 11 words (corners 1, 3, 5, 7 with the mid-side node after each,
-// word 10 the material in bits 0-11 and the part in bits 12-23); only the
+// word 10 the material in bits 0-11 and the part in bits 12-26); only the
 // last new4 and new8 faces of each list are examined. The incidence lists
 // every node's faces by position (1..n4 the 4-node faces, then the 8-node
 // ones), from start[node] to start[node + 1] - 1; nodes are merged numbers

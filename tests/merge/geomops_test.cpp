@@ -96,3 +96,39 @@ TEST_F(Freeedges, SharedEdgesAreNotFree) {
 }
 
 }  // namespace
+
+namespace geomopstest {
+
+using namespace hx;
+
+// An 8-node face of part 4097 (shown) among hidden part 1: its four edges
+// are free, each as two pairs through its mid-side node; the part is read
+// from all the bits the face records give it, not as part 1.
+TEST(Geomops, EightNodeFacePastPart4095) {
+  ASSERT_TRUE(wainit(400000));
+  matroom(1);
+  partroom(4097);
+  wacommit();
+  wasetint(wa::matheader, matintpos(1, Matint::display), 1);
+  setpartint(1, Partint::display, 0);
+  setpartint(4097, Partint::display, 1);
+  // Corners 1, 3, 5, 7 with the mid-side nodes 2, 4, 6, 8 after them.
+  const std::vector<std::int64_t> f8{1, 2, 3, 4, 5, 6, 7, 8, 0, 1 | (std::int64_t{4097} << 12), 0};
+  std::vector<std::int64_t> map(10), start(10), inc{0, 1, 1, 1, 1};
+  for (hxint n = 1; n <= 8; ++n) map[static_cast<std::size_t>(n)] = n;
+  // Only the corners list the face (position 1 of the 8-node faces).
+  hxint at = 1;
+  for (hxint n = 1; n <= 9; ++n) {
+    start[static_cast<std::size_t>(n)] = at;
+    if (n <= 8 && n % 2 == 1) ++at;
+  }
+  Facesets s;
+  s.f8 = f8.data(), s.n8 = 1, s.new8 = 1;
+  s.incidence = inc.data(), s.start = start.data(), s.map = map.data(), s.nnodes = 8;
+  hxint count = 0;
+  faceedgenbrs(false, s, nullptr, count);
+  EXPECT_EQ(count, 8);
+}
+
+}  // namespace geomopstest
+
