@@ -16,20 +16,12 @@
 #include "main/tape.h"
 #include "partphase/holes/srfpolys.h"
 #include "part/parttable.h"
+#include "partphase/build/beampart.h"
 #include "partphase/build/variants.h"
 
 namespace hx {
 
 namespace {
-
-// The first words of the six blocks of array 6, taken afresh (the array may
-// have moved since the last call).
-void beamblocks(hxint blocks[6]) {
-  const hxint b = beamblockroom;
-  const hxint base = wabase(wa::beamnodes);
-  const hxint off[6] = {0, b, 2 * b, 3 * b, 4 * b, 10 * b};
-  for (int k = 0; k < 6; ++k) blocks[k] = base + off[k];
-}
 
 void unitlength(double* n) {
   const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
@@ -40,21 +32,14 @@ void unitlength(double* n) {
 }  // namespace
 
 void beamsetup(hxint& st) {
-  const hxint b = beamblockroom;
-  waensure(wa::beamnodes, 55000);
+  waensure(wa::beamnodes, beamstorewords);
   const Wapin pin;
-  zerowords(wordptr(wabase(wa::beamnodes)), 10 * b + 1);
+  zerowords(wordptr(wabase(wa::beamnodes)), beamstorewords);
   pin.check();
-  hxint blocks[6];
-  beamblocks(blocks);
-  beamloop(blocks, st);
+  beamcmd(beamcounts.nodes, beamcounts.beams, st);
 }
 
-void beambuild(hxint copy) {
-  hxint blocks[6];
-  beamblocks(blocks);
-  beambuilder(blocks, copy);
-}
+void beambuild(hxint copy) { beamgen(beamcounts.nodes, beamcounts.beams, copy); }
 
 void beamend() { waensure(wa::beamnodes, 0); }
 
@@ -171,6 +156,7 @@ void latticeend() {
 }
 
 void beampartsreset() {
+  beamcounts = Beamcounts{};
   aquadops = Aquadops{};
   latticeops = Latticeops{};
 }

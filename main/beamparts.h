@@ -8,8 +8,11 @@
 
 namespace hx {
 
-// The beam work array (array 6): six blocks with the block room B.
-inline constexpr hxint beamblockroom = 5000;
+// The nodes and beam lines that the beam part's loop defined.
+struct Beamcounts {
+  hxint nodes = 0, beams = 0;
+};
+inline Beamcounts beamcounts;
 
 // The operands of an aquad part.
 struct Aquadops {

@@ -10,6 +10,7 @@
 #include "part/bbstore.h"
 #include "part/meshcounts.h"
 #include "partphase/interfaces/bbmarks.h"
+#include "partphase/build/beampart.h"
 #include "partphase/build/buildstate.h"
 #include "partphase/build/enddriver.h"
 #include "partphase/build/matsegs.h"
@@ -25,6 +26,7 @@ namespace hx {
 
 void partphasehooks() {
   runreset(buildstatereset);
+  runreset(beampartreset);
   runreset(enddriverreset);
   runreset(tbrunreset);
   runreset(partpicreset);

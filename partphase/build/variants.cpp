@@ -20,21 +20,6 @@ void notbuilt(const char* what) {
 
 }  // namespace
 
-void beamloop(const hxint*, hxint& status) {
-  status = 0;
-  char word[8];
-  for (;;) {
-    if (readword(" beam>", word) != Status::ok || wordis(word, ";")) continue;
-    if (wordis(word, "endpart")) return;
-    endrunword(word);
-    if (everyphase(word).taken()) continue;
-    unknownword(word);
-  }
-}
-
-void beambuilder(const hxint*, hxint copy) {
-  if (copy == 0) notbuilt("beams");
-}
 void aquadmesh() { notbuilt("aquad shells"); }
 void bludeprep(hxint, hxint& status) {
   notbuilt("blude extrusions");

@@ -1,6 +1,6 @@
-// Part variants, first form: the beam, blude, aquad and lattice builders
-// the part set-up calls. None is built yet: each reports it, and the part
-// gets no items from it.
+// Part variants, first form: the blude, aquad and lattice builders the part
+// set-up calls. None is built yet: each reports it, and the part gets no
+// items from it.
 #pragma once
 
 #include "core/types.h"
@@ -8,11 +8,6 @@
 
 namespace hx {
 
-// The command loop of beam parts over the six blocks of work array 6
-// (their first words given); status -1 after an abort.
-void beamloop(const hxint* blocks, hxint& status);
-// Creates the beams of one copy.
-void beambuilder(const hxint* blocks, hxint copy);
 // Meshes the aquad region with quadrilateral shells.
 void aquadmesh();
 // Prepares the extrusion of the blude face set: status 0 on success.
