@@ -2,6 +2,7 @@
 #include "main/beamparts.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/settings.h"
 #include "core/textfmt.h"
@@ -16,6 +17,7 @@
 #include "main/tape.h"
 #include "partphase/holes/srfpolys.h"
 #include "part/parttable.h"
+#include "partphase/build/aquadgen.h"
 #include "partphase/build/beampart.h"
 #include "partphase/build/variants.h"
 
@@ -73,23 +75,27 @@ void aquadpart(hxint& st) {
       a.z.push_back(v[2]);
     }
   }
-  const hxint f = nc > 0 ? a.npoints[0] : 0;
   const hxint parts = parmget(parm::nparts);
   wasetlenmin(wa::parttab44, partintwords * parts);
   wasetlenmin(wa::parttab25, partrealwords * parts);
   wacommit();
+  std::vector<Aquadcurve> curves;
+  std::size_t p = 0;
+  for (hxint c = 0; c < nc; ++c) {
+    Aquadcurve curve;
+    curve.type = a.type[static_cast<std::size_t>(c)];
+    for (hxint k = 0; k < a.npoints[static_cast<std::size_t>(c)]; ++k, ++p) curve.pts.push_back({a.x[p], a.y[p], a.z[p]});
+    curves.push_back(std::move(curve));
+  }
   // The first curve is the outline, turned to run counterclockwise about
   // the surface.
-  std::vector<Vec3> outline;
-  for (hxint p = 0; p < f; ++p) {
-    const auto i = static_cast<std::size_t>(p);
-    outline.push_back({a.x[i], a.y[i], a.z[i]});
-  }
+  std::vector<Vec3> outline = curves.empty() ? std::vector<Vec3>{} : curves[0].pts;
   hxint reversed = 0;
   Qmpsurflist psurfs;
   if (srftopolys(a.surface, {a.orient[0], a.orient[1], a.orient[2]}, geomset().getol, outline, reversed, psurfs) != 0)
     return;
-  aquadmesh();
+  if (!curves.empty()) curves[0].pts = std::move(outline);
+  (void)aquadgen(a.surface, curves, a.material, std::move(psurfs));
   st = 0;
 }
 

@@ -20,7 +20,6 @@ void notbuilt(const char* what) {
 
 }  // namespace
 
-void aquadmesh() { notbuilt("aquad shells"); }
 void bludeprep(hxint, hxint& status) {
   notbuilt("blude extrusions");
   status = 1;

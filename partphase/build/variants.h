@@ -1,4 +1,4 @@
-// Part variants, first form: the blude, aquad and lattice builders the part
+// Part variants, first form: the blude and lattice builders the part
 // set-up calls. None is built yet: each reports it, and the part gets no
 // items from it.
 #pragma once
@@ -8,8 +8,6 @@
 
 namespace hx {
 
-// Meshes the aquad region with quadrilateral shells.
-void aquadmesh();
 // Prepares the extrusion of the blude face set: status 0 on success.
 void bludeprep(hxint mode, hxint& status);
 void bludebuilder(hxint mode, hxint nsurf, hxint copy);

@@ -1,0 +1,96 @@
+// The aquad part's mesh: see aquadgen.h.
+#include "partphase/build/aquadgen.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "core/nodescratch.h"
+#include "core/scratchrec.h"
+#include "core/settings.h"
+#include "input/message.h"
+#include "part/meshcounts.h"
+#include "part/parttable.h"
+#include "quadmesh/qmlimits.h"
+#include "quadmesh/qmregion.h"
+
+namespace hx {
+
+namespace {
+
+std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
+
+// The mesher's curve list, output, lists and network released.
+void release() {
+  qmfreecurves();
+  qmresetout();
+  qmfreelists();
+  qmfreenet();
+}
+
+}  // namespace
+
+bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Qmpsurflist psurfs) {
+  if (!qmcanfill()) {
+    putmsgtext(" error - aquad shells cannot be built yet: the part has none");
+    return false;
+  }
+  if (curves.empty() || curves[0].pts.empty()) {
+    putmsgtext(" error - boundary parity");
+    return false;
+  }
+  qmfreecurves();
+  for (const Aquadcurve& c : curves) {
+    std::vector<double> x, y, z;
+    for (const Vec3& p : c.pts) {
+      x.push_back(p.x);
+      y.push_back(p.y);
+      z.push_back(p.z);
+    }
+    qmaddcurve(x.data(), y.data(), z.data(), static_cast<hxint>(c.pts.size()), c.type);
+  }
+  const std::vector<Vec3>& outline = curves[0].pts;
+  const hxint n = static_cast<hxint>(outline.size());
+  {
+    std::vector<double> x, y, z;
+    for (const Vec3& p : outline) {
+      x.push_back(p.x);
+      y.push_back(p.y);
+      z.push_back(p.z);
+    }
+    qmpsurfdrv(std::move(psurfs), surface, x.data(), y.data(), z.data(), n);
+  }
+  hxint nq = 0, nn = 0, status = 0;
+  qmfactordrv(nq, nn, status);
+  if (status != 0) {
+    putmsgtext(" error - boundary parity");
+    release();
+    return false;
+  }
+  std::vector<double> x(at(nn)), y(at(nn)), z(at(nn));
+  std::vector<hxint> q(at(4 * nq));
+  qmnodesout(x.data(), y.data(), z.data(), q.data());
+  if (qmlimits.aspect > 1.0 || qmlimits.edgemin > 0.0)
+    quadcollapse(x.data(), y.data(), z.data(), q.data(), nn, nq, qmlimits.aspect, qmlimits.edgemin, n);
+  const hxint part = parmget(parm::nparts);
+  const hxint n0 = mesh.nnode;
+  for (hxint k = 0; k < nn; ++k) {
+    scrndadd(x[at(k)], y[at(k)], z[at(k)], 0, partbox(part));
+    meshadd(&Meshcounts::nnode);
+  }
+  // The shell property of a part that sets none.
+  constexpr hxint shellprop = 1;
+  for (hxint k = 0; k < nq; ++k) {
+    hxint rec[17] = {};
+    for (int c = 0; c < 4; ++c) rec[c] = n0 + q[at(4 * k + c)];
+    rec[Fc4w::mat] = mat;
+    rec[Fc4w::kind] = shellprop;
+    scrfc4put(rec);
+    meshadd(&Meshcounts::nface4rec);
+    meshadd(&Meshcounts::nshell4);
+  }
+  if (mat > mesh.maxmat) meshset(&Meshcounts::maxmat, mat);
+  release();
+  return true;
+}
+
+}  // namespace hx
