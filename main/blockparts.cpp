@@ -1,6 +1,8 @@
 // Block, cylinder, blude, plate and disk parts: see blockparts.h.
 #include "main/blockparts.h"
 
+#include <string_view>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdint>
@@ -21,6 +23,7 @@
 #include "input/message.h"
 #include "main/globalcmds.h"
 #include "main/initconst.h"
+#include "main/partdispatch.h"
 #include "main/phaseloop.h"
 #include "main/runstate.h"
 #include "merge/mesh/gather.h"
@@ -33,6 +36,7 @@
 #include "part/partopts.h"
 #include "part/precstore.h"
 #include "partphase/build/buildstate.h"
+#include "partphase/build/bludepart.h"
 #include "partphase/build/enddriver.h"
 #include "partphase/endsteps/endsteps.h"
 #include "partphase/endsteps/nodesets.h"
@@ -450,7 +454,7 @@ void endpartprep(hxint type, hxint copy, hxint& outl) {
 
 void platebuild(hxint, hxint&) {}
 
-void bludesetup(hxint mode, hxint& st) {
+void bludesetup(hxint mode, hxint copy, hxint& st) {
   mrgloadnodes();
   setpartphasecode(12);
   parmset(parm::bludemode, mode);
@@ -458,12 +462,14 @@ void bludesetup(hxint mode, hxint& st) {
   wasetlenmin(wa::compmesh, 77825);
   wasetlen(wa::command, std::max<hxint>(walen(wa::command), 1000));
   wacommit();
-  bludeprep(mode, st);
-}
-
-void bludebuild(hxint mode, hxint copy, hxint& outl) {
-  (void)outl;
-  bludebuilder(mode, 0, copy);
+  if (mode < 1 || mode > 6) {
+    inputerrtext(" error - initial face id must be between 1 and 6");
+    st = 1;
+    return;
+  }
+  // The bases and their layers are made once: the later level instances
+  // take them again.
+  st = copy == 0 ? fsetquads(std::string_view(partstate.bludeface, 8), mesh.nnode) : 0;
 }
 
 void blockend() {

@@ -32,11 +32,12 @@ void platephase(hxint& st);
 void endpartprep(hxint type, hxint copy, hxint& outl);
 // The build step of plate and disk parts: they are built in their loop.
 void platebuild(hxint copy, hxint& outl);
-// The blude set-up for one copy: mode is the integer " initial face id:";
+// The blude set-up for one copy: mode is the integer " initial face id:"
+// (1 to 6, else the part is dropped); the first copy takes the bases from
+// the face set (fsetquads of partphase/build/bludepart, whose bludebuild
+// extrudes each copy after endpartprep);
 // st 0 when it succeeded.
-void bludesetup(hxint mode, hxint& st);
-// The blude extrusion of one copy, after endpartprep.
-void bludebuild(hxint mode, hxint copy, hxint& outl);
+void bludesetup(hxint mode, hxint copy, hxint& st);
 // The part-phase work arrays given back.
 void blockend();
 void plateend();

@@ -33,6 +33,7 @@
 #include "part/partopts.h"
 #include "part/parttable.h"
 #include "part/xfstack.h"
+#include "partphase/build/bludepart.h"
 #include "partphase/build/enddriver.h"
 #include "partphase/endsteps/endsteps.h"
 #include "partphase/endsteps/elemsets.h"
@@ -195,7 +196,7 @@ bool buildcopy(Kind kind, Mesh m, hxint n, hxint copy, hxint msum, hxint& outl) 
     case Kind::block:
     case Kind::cylinder: endpartprep(1, copy, outl); return true;
     case Kind::blude:
-      bludesetup(partstate.bludemode, st);
+      bludesetup(partstate.bludemode, copy, st);
       if (st != 0) {
         blockend();
         return false;

@@ -11,6 +11,7 @@
 #include "part/meshcounts.h"
 #include "partphase/interfaces/bbmarks.h"
 #include "partphase/build/beampart.h"
+#include "partphase/build/bludepart.h"
 #include "partphase/build/buildstate.h"
 #include "partphase/build/enddriver.h"
 #include "partphase/build/matsegs.h"
@@ -27,6 +28,7 @@ namespace hx {
 void partphasehooks() {
   runreset(buildstatereset);
   runreset(beampartreset);
+  runreset(bludepartreset);
   runreset(enddriverreset);
   runreset(tbrunreset);
   runreset(partpicreset);

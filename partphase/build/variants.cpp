@@ -20,11 +20,6 @@ void notbuilt(const char* what) {
 
 }  // namespace
 
-void bludeprep(hxint, hxint& status) {
-  notbuilt("blude extrusions");
-  status = 1;
-}
-void bludebuilder(hxint, hxint, hxint) {}
 void latsize(hxint& nodes, hxint& lines, hxint& cells1, hxint& cells2) {
   notbuilt("lattice nodes, beams and shells");
   nodes = lines = cells1 = cells2 = 0;

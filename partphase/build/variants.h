@@ -1,5 +1,5 @@
-// Part variants, first form: the blude and lattice builders the part
-// set-up calls. None is built yet: each reports it, and the part gets no
+// Part variants, first form: the lattice builder the part set-up
+// calls. None is built yet: each reports it, and the part gets no
 // items from it.
 #pragma once
 
@@ -8,9 +8,6 @@
 
 namespace hx {
 
-// Prepares the extrusion of the blude face set: status 0 on success.
-void bludeprep(hxint mode, hxint& status);
-void bludebuilder(hxint mode, hxint nsurf, hxint copy);
 // The lattice: its counts (nodes, lines, cells, cell words); nothing more is
 // built while it has no nodes.
 void latsize(hxint& nodes, hxint& lines, hxint& cells1, hxint& cells2);

@@ -1,0 +1,103 @@
+// Blude parts: the keyword deck of the end-to-end case part-blude read back
+// by the tests' own deck reader (the counts, every brick positive, the
+// layers by hand), its "bludebb" interfaces as the part stores them, and
+// the order of the boundary chains.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "partphase/build/bludepart.h"
+#include "tests/support/deckreader.h"
+#include "tests/support/partrun.h"
+#include "tests/support/session.h"
+
+namespace bludeparttest {
+
+using namespace hx;
+
+std::string casefile() {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  return src == nullptr ? std::string() : hxtest::readfile(std::string(src) + "/tests/cases/part-blude/case.hx");
+}
+
+TEST(Bludepart, DeckReadsBack) {
+  const std::string text = casefile();
+  if (text.empty()) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  hxtest::Hxrun r;
+  r.put("case.hx", text);
+  r.run({"-nogui", "i=case.hx"});
+  ASSERT_EQ(r.status, 0) << r.out;
+  const hxtest::Deck d = hxtest::readdeck(r.file("blude.k"));
+  EXPECT_TRUE(d.errors.empty()) << (d.errors.empty() ? std::string() : d.errors.front());
+  // 18 block nodes, 9 x 4 layers, 18 block nodes, 9 x 3 layers.
+  EXPECT_EQ(d.nodes.size(), 99u);
+  // 4 + 4 x 3 + 4 + 4 x 2 bricks, each of volume 1 x 1 x its layer step.
+  ASSERT_EQ(d.solids.size(), 28u);
+  for (const auto& [id, e] : d.solids) EXPECT_GT(d.volume(id), 0.0) << "solid " << id;
+  // Layer 1 is the face set (z = 0); layers 2 and 3 keep the fading offset.
+  EXPECT_DOUBLE_EQ(d.nodes.at(19).z, 0.0);
+  EXPECT_NEAR(d.nodes.at(28).z, 1.0 + 1.0 / 6.0, 1e-6);
+  EXPECT_NEAR(d.nodes.at(37).z, 2.0 + 1.0 / 3.0, 1e-6);
+  EXPECT_NEAR(d.nodes.at(46).z, 3.5, 1e-6);
+  EXPECT_NEAR(d.volume(5), 1.0 + 1.0 / 6.0, 1e-6);
+  // Swept downward, the later layer (z = 4) comes first.
+  EXPECT_EQ(d.solids.at(21).second, (std::vector<long>{82, 83, 84, 85, 73, 74, 75, 76}));
+  EXPECT_NEAR(d.volume(21), 1.0, 1e-9);
+}
+
+TEST(Bludepart, InterfacesAlongTheBoundary) {
+  const std::string text = casefile();
+  if (text.empty()) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run(text), -1) << r.out;
+  EXPECT_NE(r.out.find(" warning - corner for Blude BB      8 too large"), std::string::npos) << r.out;
+  // Interface 7: chains 1 and 2, one corner of the square to the opposite
+  // one (5 nodes), over the 4 layers.
+  const auto i160 = [](hxint v, hxint w) { return waint(wa::bbifint, 12 * (v - 1) + w); };
+  const auto r99 = [](hxint v, hxint w) { return wareal(wa::bbif99, 27 * (v - 1) + w); };
+  EXPECT_EQ(i160(7, 2), 1);
+  EXPECT_EQ(i160(7, 3), 5);
+  EXPECT_EQ(i160(7, 4), 4);
+  EXPECT_EQ(i160(7, 8), 6);
+  EXPECT_EQ(r99(7, 1), 20.0);
+  EXPECT_EQ(r99(7, 14), 5.0);
+  EXPECT_EQ(r99(7, 15), 4.0);
+  const double dx = r99(7, 5) - r99(7, 2), dy = r99(7, 6) - r99(7, 3), dz = r99(7, 7) - r99(7, 4);
+  EXPECT_NEAR(std::sqrt(dx * dx + dy * dy + dz * dz), 2.0 * std::sqrt(2.0), 1e-12);
+  EXPECT_DOUBLE_EQ(r99(7, 4), 0.0);   // first layer
+  EXPECT_DOUBLE_EQ(r99(7, 10), 3.5);  // last run node, last layer
+  // The x block of the points, then y, z and the numbers 1..20.
+  const hxint off = i160(7, 5);
+  EXPECT_EQ(waint(wa::surfaces, off + 60 + 20), 20);
+  EXPECT_DOUBLE_EQ(wareal(wa::surfaces, off + 40 + 20), 3.5);
+  // Interface 9: corner 5 of 4 chains is corner 1, one node on one layer.
+  EXPECT_EQ(i160(9, 3), 1);
+  EXPECT_EQ(i160(9, 4), 1);
+  EXPECT_EQ(r99(9, 2), r99(7, 2));
+  EXPECT_EQ(i160(8, 2), 0);  // refused
+}
+
+TEST(Bludepart, ChainsInLoopOrder) {
+  using Chains = std::vector<std::vector<hxint>>;
+  const struct {
+    const char* what;
+    Chains in, out;
+  } cases[] = {
+      {"one closed loop", {{1, 2, 3, 1}}, {{1, 2, 3, 1}}},
+      {"already in order", {{1, 2, 3}, {3, 4, 5}, {5, 6, 1}}, {{1, 2, 3}, {3, 4, 5}, {5, 6, 1}}},
+      // Chain 2 is met at its last node: it is taken reversed.
+      {"a reversed chain", {{1, 2, 3}, {5, 4, 3}, {5, 6, 1}}, {{1, 2, 3}, {3, 4, 5}, {5, 6, 1}}},
+      // The third chain is met second.
+      {"out of order", {{1, 2, 3}, {5, 6, 1}, {3, 4, 5}}, {{1, 2, 3}, {3, 4, 5}, {5, 6, 1}}},
+      // A chain end that meets nothing ends the walk; the rest follow.
+      {"an open end", {{1, 2, 3}, {7, 8, 9}}, {{1, 2, 3}, {7, 8, 9}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(chainorder(c.in), c.out) << c.what;
+}
+
+}  // namespace bludeparttest
