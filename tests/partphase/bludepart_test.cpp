@@ -82,6 +82,32 @@ TEST(Bludepart, InterfacesAlongTheBoundary) {
   EXPECT_EQ(i160(8, 2), 0);  // refused
 }
 
+TEST(Bludepart, EveryLevelInstanceTakesTheSameLayers) {
+  // The second copy (moved 10 along y) repeats the first one's layers: the
+  // face set is read and swept once, each copy writes them again.
+  hxtest::Hxrun r;
+  r.put("case.hx",
+        "lsdyna keyword\nmof b.k\nlct 1 my 10 ;\n"
+        "lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n"
+        "block 1 3 ; 1 3 ; 1 2 ; 0 2 ; 0 2 ; -1 0 ;\nfset 1 1 2 2 2 2 or top\nendpart\n"
+        "blude 5 top\n1 3 ; 1 3 ; 1 4 ; 0 2 ; 0 2 ; 0.5 3.5 ;\nlrep 0 1 ;\nendpart\n"
+        "merge\nwrite\nend\n");
+  r.run({"-nogui", "i=case.hx"});
+  ASSERT_EQ(r.status, 0) << r.out;
+  const hxtest::Deck d = hxtest::readdeck(r.file("b.k"));
+  EXPECT_TRUE(d.errors.empty()) << (d.errors.empty() ? std::string() : d.errors.front());
+  ASSERT_EQ(d.nodes.size(), 18u + 2 * 36u);
+  ASSERT_EQ(d.solids.size(), 4u + 2 * 12u);
+  for (long n = 19; n <= 54; ++n) {
+    const auto& a = d.nodes.at(n);
+    const auto& b = d.nodes.at(n + 36);
+    EXPECT_DOUBLE_EQ(b.x, a.x) << n;
+    EXPECT_DOUBLE_EQ(b.y, a.y + 10.0) << n;
+    EXPECT_DOUBLE_EQ(b.z, a.z) << n;
+  }
+  for (const auto& [id, e] : d.solids) EXPECT_GT(d.volume(id), 0.0) << "solid " << id;
+}
+
 TEST(Bludepart, ChainsInLoopOrder) {
   using Chains = std::vector<std::vector<hxint>>;
   const struct {
