@@ -25,15 +25,22 @@ std::string casefile() {
   return src == nullptr ? std::string() : hxtest::readfile(std::string(src) + "/tests/cases/part-blude/case.hx");
 }
 
-TEST(Bludepart, DeckReadsBack) {
-  const std::string text = casefile();
-  if (text.empty()) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+// The deck file that the command file text writes, read back: the run
+// ends normally and the deck reads without an error.
+hxtest::Deck deckof(const std::string& text, const std::string& file) {
   hxtest::Hxrun r;
   r.put("case.hx", text);
   r.run({"-nogui", "i=case.hx"});
-  ASSERT_EQ(r.status, 0) << r.out;
-  const hxtest::Deck d = hxtest::readdeck(r.file("blude.k"));
+  EXPECT_EQ(r.status, 0) << r.out;
+  hxtest::Deck d = hxtest::readdeck(r.file(file));
   EXPECT_TRUE(d.errors.empty()) << (d.errors.empty() ? std::string() : d.errors.front());
+  return d;
+}
+
+TEST(Bludepart, DeckReadsBack) {
+  const std::string text = casefile();
+  if (text.empty()) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const hxtest::Deck d = deckof(text, "blude.k");
   // 18 block nodes, 9 x 4 layers, 18 block nodes, 9 x 3 layers.
   EXPECT_EQ(d.nodes.size(), 99u);
   // 4 + 4 x 3 + 4 + 4 x 2 bricks, each of volume 1 x 1 x its layer step.
@@ -85,17 +92,13 @@ TEST(Bludepart, InterfacesAlongTheBoundary) {
 TEST(Bludepart, EveryLevelInstanceTakesTheSameLayers) {
   // The second copy (moved 10 along y) repeats the first one's layers: the
   // face set is read and swept once, each copy writes them again.
-  hxtest::Hxrun r;
-  r.put("case.hx",
+  const hxtest::Deck d = deckof(
         "lsdyna keyword\nmof b.k\nlct 1 my 10 ;\n"
         "lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n"
         "block 1 3 ; 1 3 ; 1 2 ; 0 2 ; 0 2 ; -1 0 ;\nfset 1 1 2 2 2 2 or top\nendpart\n"
         "blude 5 top\n1 3 ; 1 3 ; 1 4 ; 0 2 ; 0 2 ; 0.5 3.5 ;\nlrep 0 1 ;\nendpart\n"
-        "merge\nwrite\nend\n");
-  r.run({"-nogui", "i=case.hx"});
-  ASSERT_EQ(r.status, 0) << r.out;
-  const hxtest::Deck d = hxtest::readdeck(r.file("b.k"));
-  EXPECT_TRUE(d.errors.empty()) << (d.errors.empty() ? std::string() : d.errors.front());
+        "merge\nwrite\nend\n",
+        "b.k");
   ASSERT_EQ(d.nodes.size(), 18u + 2 * 36u);
   ASSERT_EQ(d.solids.size(), 4u + 2 * 12u);
   for (long n = 19; n <= 54; ++n) {
