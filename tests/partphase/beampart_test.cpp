@@ -5,14 +5,21 @@
 // and the lines to nodes the part never defined.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "core/scratchrec.h"
+#include "part/meshcounts.h"
 #include "tests/support/deckreader.h"
+#include "tests/support/partrun.h"
 #include "tests/support/session.h"
 
 namespace beamparttest {
+
+using namespace hx;
 
 constexpr double pi = 3.14159265358979323846;
 
@@ -86,6 +93,51 @@ TEST(Beamparts, LinesToUndefinedNodesAreLeftOut) {
   EXPECT_EQ(d.nodes.size(), 3u);
   ASSERT_EQ(d.beams.size(), 1u);
   EXPECT_EQ(d.beams.begin()->second.second, (std::vector<long>{1, 2, 3}));
+}
+
+TEST(Beamparts, BeamRecordsCarryTheSectionAlongTheLine) {
+  // Two elements over section 1 (y 0.1 to 0.3, z 0.2, longitudinal
+  // displacement 2): the middle node carries the
+  // mean of the end values, each beam half of the displacement. Output code
+  // 58 numbers the beams by their line, once a line over the run.
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run("mpact\nbsd 1 sthi1 0.1 sthi2 0.3 tthi 0.2 ldp 2 ;\n"
+                  "beam\nrt 0 0 0 ;\nrt 2 0 0 ;\nrt 0 1 0 ;\n"
+                  "bm 1 2 2 1 1 3\nbm 1 3 1 1 0 2\nsi 3 ffn 5 ffs 6 enf 7 esf 8 ;\nendpart\nmerge\n"),
+            -1)
+      << r.out;
+  std::vector<std::array<hxint, 30>> recs;
+  scrbm2rew();
+  for (hxint n = 0; n < scrstate.bm2.count; ++n) {
+    std::array<hxint, 30> b{};
+    scrbm2get(b.data(), b.data() + 27);
+    recs.push_back(b);
+  }
+  ASSERT_EQ(recs.size(), 3u);
+  const auto real = [](const std::array<hxint, 30>& b, int w) { return std::bit_cast<double>(b[static_cast<std::size_t>(w)]); };
+  EXPECT_EQ(recs[0][0], 1);
+  EXPECT_EQ(recs[0][1], 4);  // the middle node, numbered after the defined ones
+  EXPECT_EQ(recs[1][0], 4);
+  EXPECT_EQ(recs[0][2], 3);  // the orientation node
+  EXPECT_DOUBLE_EQ(real(recs[0], 4), 0.1);
+  EXPECT_DOUBLE_EQ(real(recs[0], 5), 0.2);
+  EXPECT_DOUBLE_EQ(real(recs[1], 4), 0.2);
+  EXPECT_DOUBLE_EQ(real(recs[1], 5), 0.3);
+  EXPECT_DOUBLE_EQ(real(recs[0], 6), 0.2);
+  EXPECT_DOUBLE_EQ(real(recs[0], 16), 1.0);
+  EXPECT_DOUBLE_EQ(real(recs[2], 16), 0.0);  // no section: zeros
+  EXPECT_EQ(recs[0][21], 1);
+  EXPECT_EQ(recs[1][21], 1);
+  EXPECT_EQ(recs[2][21], 2);
+  // One sliding-interface face a node, its four nodes that node.
+  ASSERT_EQ(mesh.nface4rec, 4);
+  const std::vector<hxint> f = r.face4(2);
+  EXPECT_EQ(f[0], 2);
+  EXPECT_EQ(f[3], 2);
+  EXPECT_EQ(f[4], fc4slideseg);
+  EXPECT_EQ(f[7], 3);
+  EXPECT_DOUBLE_EQ(std::bit_cast<double>(f[5]), 8.0);
+  EXPECT_DOUBLE_EQ(std::bit_cast<double>(f[9]), 5.0);
 }
 
 TEST(Beamparts, TheNodeRoomEndsTheLoop) {

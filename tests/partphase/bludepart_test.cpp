@@ -4,6 +4,7 @@
 // the order of the boundary chains.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -87,6 +88,31 @@ TEST(Bludepart, InterfacesAlongTheBoundary) {
   EXPECT_EQ(i160(9, 4), 1);
   EXPECT_EQ(r99(9, 2), r99(7, 2));
   EXPECT_EQ(i160(8, 2), 0);  // refused
+}
+
+TEST(Bludepart, ExteriorFacesOfTheBricks) {
+  const std::string text = casefile();
+  if (text.empty()) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run(text), -1) << r.out;
+  // Bricks 5 to 16: each base of the 2 x 2 set has two edges on the
+  // boundary; layer 1 is nodes 1-4 (32), layer 4 nodes 5-8 (16); the part's
+  // first brick carries the check bit.
+  hxint exterior = 0;
+  for (hxint b = 5; b <= 16; ++b) {
+    const hxint f = r.brick8(b)[9];
+    EXPECT_EQ(std::popcount(static_cast<unsigned>(f & 15)), 2) << "brick " << b;
+    const hxint layer = (b - 5) % 3 + 1;
+    EXPECT_EQ((f & 32) != 0, layer == 1) << "brick " << b;
+    EXPECT_EQ((f & 16) != 0, layer == 3) << "brick " << b;
+    EXPECT_EQ((f & 64) != 0, b == 5) << "brick " << b;
+    exterior += std::popcount(static_cast<unsigned>(f & 63));
+  }
+  EXPECT_EQ(exterior, 12 * 2 + 4 + 4);
+  // Exchanged layers (bricks 21 to 28): layer 1 is nodes 5-8.
+  EXPECT_NE(r.brick8(21)[9] & 16, 0);
+  EXPECT_EQ(r.brick8(21)[9] & 32, 0);
+  EXPECT_NE(r.brick8(22)[9] & 32, 0);
 }
 
 TEST(Bludepart, EveryLevelInstanceTakesTheSameLayers) {
