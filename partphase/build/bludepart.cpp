@@ -299,8 +299,6 @@ hxint wireframe(const Bludestate& s, hxint n0) {
 hxint fsetquads(std::string_view name, hxint n) {
   Bludestate& s = partphase::bludestate;
   s = Bludestate{};
-  hxint set = 0;
-  fsetfind(name, set);
   std::vector<std::array<hxint, 4>> quads;
   for (hxint kind = 1; kind <= 2; ++kind) {
     const hxint first = kind == 2 ? 5 : 4;  // the nodes follow the second key of kind 2
@@ -311,14 +309,13 @@ hxint fsetquads(std::string_view name, hxint n) {
   }
   // Local numbers in order of first appearance; a node the mesh does not
   // hold yet has no place to be taken from.
+  const bool held = std::all_of(quads.begin(), quads.end(), [n](const std::array<hxint, 4>& q) {
+    return std::all_of(q.begin(), q.end(), [n](hxint v) { return v >= 1 && v <= n; });
+  });
+  if (!held) quads.clear();
   std::vector<hxint> local(at(n + 1), 0);
   for (auto& q : quads)
     for (hxint& v : q) {
-      if (v < 1 || v > n) {
-        s = Bludestate{};
-        quads.clear();
-        break;
-      }
       if (local[at(v)] == 0) {
         s.global.push_back(v);
         local[at(v)] = static_cast<hxint>(s.global.size());
