@@ -13,6 +13,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "partphase/build/bludepart.h"
+#include "partphase/sets/namedsets.h"
 #include "tests/support/deckreader.h"
 #include "tests/support/partrun.h"
 #include "tests/support/session.h"
@@ -113,6 +114,33 @@ TEST(Bludepart, ExteriorFacesOfTheBricks) {
   EXPECT_NE(r.brick8(21)[9] & 16, 0);
   EXPECT_EQ(r.brick8(21)[9] & 32, 0);
   EXPECT_NE(r.brick8(22)[9] & 32, 0);
+}
+
+TEST(Bludepart, TrianglesNeverFlagTheirFourthSide) {
+  // Two triangles (the fourth node repeating the third) over the top of
+  // the first block: nodes 2, 8, 10 and 2, 10, 4 at (0,0), (1,0), (1,1)
+  // and (0,1). The shared edge 2-10 is inside; the side c-d of a triangle
+  // is never exterior.
+  hxtest::Partrun r;
+  const auto setup = [] {
+    hxint n = 0;
+    fsetfind("tri     ", n);
+    const hxint a[4] = {2, 8, 10, 10}, b[4] = {2, 10, 4, 4};
+    fsetadd(n, 1, -2, 0, 1, a);
+    fsetadd(n, 1, -4, 0, 1, b);
+  };
+  ASSERT_EQ(r.run("block 1 3 ; 1 3 ; 1 2 ; 0 2 ; 0 2 ; -1 0 ;\nendpart\n"
+                  "blude 5 tri\n1 3 ; 1 3 ; 1 4 ; 0 2 ; 0 2 ; 0.5 3.5 ;\nendpart\nmerge\n",
+                  setup),
+            -1)
+      << r.out;
+  // Block: 18 nodes, 4 bricks; the blude 4 nodes x 4 layers, 2 x 3 bricks.
+  EXPECT_EQ(static_cast<hxint>(r.x.size()) - 1, 18 + 16);
+  for (hxint b = 5; b <= 10; ++b) {
+    const hxint f = r.brick8(b)[9];
+    EXPECT_EQ(f & 4, 0) << "brick " << b;
+    EXPECT_EQ(f & 15, b <= 7 ? 9 : 3) << "brick " << b;
+  }
 }
 
 TEST(Bludepart, EveryLevelInstanceTakesTheSameLayers) {
