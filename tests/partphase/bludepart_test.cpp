@@ -4,6 +4,7 @@
 // the order of the boundary chains.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -110,6 +111,19 @@ TEST(Bludepart, ExteriorFacesOfTheBricks) {
     exterior += std::popcount(static_cast<unsigned>(f & 63));
   }
   EXPECT_EQ(exterior, 12 * 2 + 4 + 4);
+  // The wire frame holds the line of corner node 19 (local node 1, at
+  // (0, 0)) through its 4 layers, and the first layer's chains: 4 of 3
+  // nodes round the square.
+  std::vector<hxint> wire;
+  for (hxint w = 1; w <= walen(wa::wirecoord); ++w) wire.push_back(waint(wa::wirecoord, w));
+  const std::vector<hxint> line = {4, 19, 28, 37, 46};
+  EXPECT_NE(std::search(wire.begin(), wire.end(), line.begin(), line.end()), wire.end());
+  hxint chains = 0;
+  for (std::size_t p = 0; p + 4 <= wire.size(); ++p)
+    if (wire[p] == 3 && std::all_of(wire.begin() + static_cast<long>(p) + 1, wire.begin() + static_cast<long>(p) + 4,
+                                    [](hxint v) { return v >= 19 && v <= 27; }))
+      ++chains;
+  EXPECT_EQ(chains, 4);
   // Exchanged layers (bricks 21 to 28): layer 1 is nodes 5-8.
   EXPECT_NE(r.brick8(21)[9] & 16, 0);
   EXPECT_EQ(r.brick8(21)[9] & 32, 0);
