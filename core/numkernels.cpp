@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace hx {
@@ -33,197 +34,519 @@ void gausslegendre(double a, double b, double* x, double* w, hxint n) {
   }
 }
 
-hxint svdecomp(double* a, hxint m, hxint n, hxint lda, hxint ldv, double* w, double* v) {
-  if (m < n) return 1;
-  auto A = [&](hxint i, hxint j) -> double& { return a[(i - 1) + (j - 1) * lda]; };
+namespace {
+
+// The hypotenuse sqrt(a^2 + b^2) without overflow of the squares.
+double hyp(double a, double b) {
+  const double fa = std::fabs(a), fb = std::fabs(b);
+  if (fa > fb) {
+    const double r = b / a;
+    return fa * std::sqrt(1.0 + r * r);
+  }
+  if (b != 0.0) {
+    const double r = a / b;
+    return fb * std::sqrt(1.0 + r * r);
+  }
+  return 0.0;
+}
+
+double signof(double x, double y) { return y >= 0.0 ? std::fabs(x) : -std::fabs(x); }
+
+// The singular value decomposition of the m x n matrix a (leading dimension
+// lda) into w, u (leading dimension ldu; it may be a itself) and v (leading
+// dimension ldv): Householder bidiagonalisation and implicitly shifted QR
+// steps. rv1 holds n reals of work.
+hxint svdcore(hxint lda, hxint ldu, hxint ldv, hxint m, hxint n, const double* a, double* w,
+              bool matu, double* u, bool matv, double* v, double* rv1) {
+  auto U = [&](hxint i, hxint j) -> double& { return u[(i - 1) + (j - 1) * ldu]; };
   auto V = [&](hxint i, hxint j) -> double& { return v[(i - 1) + (j - 1) * ldv]; };
   auto W = [&](hxint i) -> double& { return w[i - 1]; };
-  auto sign = [](double x, double y) { return y >= 0.0 ? std::fabs(x) : -std::fabs(x); };
-  std::vector<double> rv(static_cast<std::size_t>(n) + 1);
-  auto R = [&](hxint i) -> double& { return rv[static_cast<std::size_t>(i)]; };
-  hxint status = 0, l = 0;
-  double g = 0.0, scale = 0.0, anorm = 0.0, s = 0.0, f = 0.0, h = 0.0;
-  // Householder reduction to bidiagonal form.
+  auto R = [&](hxint i) -> double& { return rv1[i - 1]; };
+  if (u != a)
+    for (hxint j = 1; j <= n; ++j)
+      for (hxint i = 1; i <= m; ++i) U(i, j) = a[(i - 1) + (j - 1) * lda];
+  // Householder reduction to bidiagonal form; x the largest |w| + |rv1|.
+  double g = 0.0, scale = 0.0, x = 0.0, s = 0.0, f = 0.0, h = 0.0;
+  hxint l = 0;
   for (hxint i = 1; i <= n; ++i) {
     l = i + 1;
     R(i) = scale * g;
     g = s = scale = 0.0;
-    for (hxint k = i; k <= m; ++k) scale += std::fabs(A(k, i));
-    if (scale != 0.0) {
-      for (hxint k = i; k <= m; ++k) {
-        A(k, i) /= scale;
-        s += A(k, i) * A(k, i);
+    if (i <= m) {
+      for (hxint k = i; k <= m; ++k) scale += std::fabs(U(k, i));
+      if (scale != 0.0) {
+        for (hxint k = i; k <= m; ++k) {
+          U(k, i) /= scale;
+          s += U(k, i) * U(k, i);
+        }
+        f = U(i, i);
+        g = -signof(std::sqrt(s), f);
+        h = f * g - s;
+        U(i, i) = f - g;
+        for (hxint j = l; j <= n; ++j) {
+          s = 0.0;
+          for (hxint k = i; k <= m; ++k) s += U(k, i) * U(k, j);
+          f = s / h;
+          for (hxint k = i; k <= m; ++k) U(k, j) += f * U(k, i);
+        }
+        for (hxint k = i; k <= m; ++k) U(k, i) *= scale;
       }
-      f = A(i, i);
-      g = -sign(std::sqrt(s), f);
-      h = f * g - s;
-      A(i, i) = f - g;
-      for (hxint j = l; j <= n; ++j) {
-        s = 0.0;
-        for (hxint k = i; k <= m; ++k) s += A(k, i) * A(k, j);
-        f = s / h;
-        for (hxint k = i; k <= m; ++k) A(k, j) += f * A(k, i);
-      }
-      for (hxint k = i; k <= m; ++k) A(k, i) *= scale;
     }
     W(i) = scale * g;
     g = s = scale = 0.0;
-    if (i != n) {
-      for (hxint k = l; k <= n; ++k) scale += std::fabs(A(i, k));
+    if (i <= m && i != n) {
+      for (hxint k = l; k <= n; ++k) scale += std::fabs(U(i, k));
       if (scale != 0.0) {
         for (hxint k = l; k <= n; ++k) {
-          A(i, k) /= scale;
-          s += A(i, k) * A(i, k);
+          U(i, k) /= scale;
+          s += U(i, k) * U(i, k);
         }
-        f = A(i, l);
-        g = -sign(std::sqrt(s), f);
+        f = U(i, l);
+        g = -signof(std::sqrt(s), f);
         h = f * g - s;
-        A(i, l) = f - g;
-        for (hxint k = l; k <= n; ++k) R(k) = A(i, k) / h;
-        for (hxint j = l; j <= m; ++j) {
-          s = 0.0;
-          for (hxint k = l; k <= n; ++k) s += A(j, k) * A(i, k);
-          for (hxint k = l; k <= n; ++k) A(j, k) += s * R(k);
-        }
-        for (hxint k = l; k <= n; ++k) A(i, k) *= scale;
+        U(i, l) = f - g;
+        for (hxint k = l; k <= n; ++k) R(k) = U(i, k) / h;
+        if (i != m)
+          for (hxint j = l; j <= m; ++j) {
+            s = 0.0;
+            for (hxint k = l; k <= n; ++k) s += U(j, k) * U(i, k);
+            for (hxint k = l; k <= n; ++k) U(j, k) += s * R(k);
+          }
+        for (hxint k = l; k <= n; ++k) U(i, k) *= scale;
       }
     }
-    anorm = std::max(anorm, std::fabs(W(i)) + std::fabs(R(i)));
+    x = std::max(x, std::fabs(W(i)) + std::fabs(R(i)));
   }
   // The right-hand transformations.
-  for (hxint i = n; i >= 1; --i) {
-    if (i < n) {
-      if (g != 0.0) {
-        for (hxint j = l; j <= n; ++j) V(j, i) = (A(i, j) / A(i, l)) / g;
-        for (hxint j = l; j <= n; ++j) {
-          s = 0.0;
-          for (hxint k = l; k <= n; ++k) s += A(i, k) * V(k, j);
-          for (hxint k = l; k <= n; ++k) V(k, j) += s * V(k, i);
+  if (matv)
+    for (hxint i = n; i >= 1; --i) {
+      if (i != n) {
+        if (g != 0.0) {
+          // Double division avoids a possible underflow.
+          for (hxint j = l; j <= n; ++j) V(j, i) = (U(i, j) / U(i, l)) / g;
+          for (hxint j = l; j <= n; ++j) {
+            s = 0.0;
+            for (hxint k = l; k <= n; ++k) s += U(i, k) * V(k, j);
+            for (hxint k = l; k <= n; ++k) V(k, j) += s * V(k, i);
+          }
         }
+        for (hxint j = l; j <= n; ++j) V(i, j) = V(j, i) = 0.0;
       }
-      for (hxint j = l; j <= n; ++j) V(i, j) = V(j, i) = 0.0;
+      V(i, i) = 1.0;
+      g = R(i);
+      l = i;
     }
-    V(i, i) = 1.0;
-    g = R(i);
-    l = i;
-  }
   // The left-hand transformations.
-  for (hxint i = n; i >= 1; --i) {
-    l = i + 1;
-    g = W(i);
-    for (hxint j = l; j <= n; ++j) A(i, j) = 0.0;
-    if (g != 0.0) {
-      g = 1.0 / g;
-      for (hxint j = l; j <= n; ++j) {
-        s = 0.0;
-        for (hxint k = l; k <= m; ++k) s += A(k, i) * A(k, j);
-        f = (s / A(i, i)) * g;
-        for (hxint k = i; k <= m; ++k) A(k, j) += f * A(k, i);
+  if (matu) {
+    const hxint mn = std::min(m, n);
+    for (hxint i = mn; i >= 1; --i) {
+      l = i + 1;
+      g = W(i);
+      if (i != n)
+        for (hxint j = l; j <= n; ++j) U(i, j) = 0.0;
+      if (g != 0.0) {
+        if (i != mn)
+          for (hxint j = l; j <= n; ++j) {
+            s = 0.0;
+            for (hxint k = l; k <= m; ++k) s += U(k, i) * U(k, j);
+            f = (s / U(i, i)) / g;
+            for (hxint k = i; k <= m; ++k) U(k, j) += f * U(k, i);
+          }
+        for (hxint j = i; j <= m; ++j) U(j, i) /= g;
+      } else {
+        for (hxint j = i; j <= m; ++j) U(j, i) = 0.0;
       }
-      for (hxint j = i; j <= m; ++j) A(j, i) *= g;
-    } else {
-      for (hxint j = i; j <= m; ++j) A(j, i) = 0.0;
+      U(i, i) += 1.0;
     }
-    A(i, i) += 1.0;
   }
-  // Diagonalisation of the bidiagonal form.
+  // Diagonalisation of the bidiagonal form, from the last value up.
+  const double tst1 = x;
   for (hxint k = n; k >= 1; --k) {
-    for (hxint its = 1; its <= 30; ++its) {
-      bool flag = true;
-      hxint nm = 0;
+    const hxint k1 = k - 1;
+    for (hxint its = 0;; ++its) {
+      // Splitting: rv1(1) is 0, so the search always ends.
+      bool cancel = false;
       for (l = k; l >= 1; --l) {
-        nm = l - 1;
-        if (std::fabs(R(l)) + anorm == anorm) {
-          flag = false;
+        if (tst1 + std::fabs(R(l)) == tst1) break;
+        if (tst1 + std::fabs(W(l - 1)) == tst1) {
+          cancel = true;
           break;
         }
-        if (std::fabs(W(nm)) + anorm == anorm) break;
       }
-      double c = 0.0, x = 0.0, y = 0.0, z = 0.0;
-      if (flag) {
-        c = 0.0;
+      if (cancel) {
+        // Cancellation of rv1(l).
+        const hxint l1 = l - 1;
+        double c = 0.0;
         s = 1.0;
         for (hxint i = l; i <= k; ++i) {
           f = s * R(i);
           R(i) = c * R(i);
-          if (std::fabs(f) + anorm == anorm) break;
+          if (tst1 + std::fabs(f) == tst1) break;
           g = W(i);
-          h = std::hypot(f, g);
+          h = hyp(f, g);
           W(i) = h;
-          h = 1.0 / h;
-          c = g * h;
-          s = -f * h;
-          for (hxint j = 1; j <= m; ++j) {
-            y = A(j, nm);
-            z = A(j, i);
-            A(j, nm) = y * c + z * s;
-            A(j, i) = z * c - y * s;
-          }
+          c = g / h;
+          s = -f / h;
+          if (matu)
+            for (hxint j = 1; j <= m; ++j) {
+              const double y = U(j, l1), z = U(j, i);
+              U(j, l1) = y * c + z * s;
+              U(j, i) = -y * s + z * c;
+            }
         }
       }
-      z = W(k);
+      double z = W(k);
       if (l == k) {
+        // Convergence: the value made non-negative.
         if (z < 0.0) {
           W(k) = -z;
-          for (hxint j = 1; j <= n; ++j) V(j, k) = -V(j, k);
+          if (matv)
+            for (hxint j = 1; j <= n; ++j) V(j, k) = -V(j, k);
         }
         break;
       }
-      if (its == 30) {
-        status = 2;
-        break;
-      }
+      if (its == 30) return k;
+      // The shift from the bottom 2 x 2 minor.
       x = W(l);
-      nm = k - 1;
-      y = W(nm);
-      g = R(nm);
+      double y = W(k1);
+      g = R(k1);
       h = R(k);
-      f = ((y - z) * (y + z) + (g - h) * (g + h)) / (2.0 * h * y);
-      g = std::hypot(f, 1.0);
-      f = ((x - z) * (x + z) + h * ((y / (f + sign(g, f))) - h)) / x;
-      c = s = 1.0;
-      for (hxint j = l; j <= nm; ++j) {
-        const hxint i = j + 1;
+      f = 0.5 * (((g + z) / h) * ((g - z) / y) + y / h - h / y);
+      g = hyp(f, 1.0);
+      f = x - (z / x) * z + (h / x) * (y / (f + signof(g, f)) - h);
+      // The next QR transformation.
+      double c = 1.0;
+      s = 1.0;
+      for (hxint i1 = l; i1 <= k1; ++i1) {
+        const hxint i = i1 + 1;
         g = R(i);
         y = W(i);
         h = s * g;
         g = c * g;
-        z = std::hypot(f, h);
-        R(j) = z;
+        z = hyp(f, h);
+        R(i1) = z;
         c = f / z;
         s = h / z;
         f = x * c + g * s;
-        g = g * c - x * s;
+        g = -x * s + g * c;
         h = y * s;
-        y *= c;
-        for (hxint jj = 1; jj <= n; ++jj) {
-          x = V(jj, j);
-          z = V(jj, i);
-          V(jj, j) = x * c + z * s;
-          V(jj, i) = z * c - x * s;
-        }
-        z = std::hypot(f, h);
-        W(j) = z;
+        y = y * c;
+        if (matv)
+          for (hxint j = 1; j <= n; ++j) {
+            x = V(j, i1);
+            z = V(j, i);
+            V(j, i1) = x * c + z * s;
+            V(j, i) = -x * s + z * c;
+          }
+        z = hyp(f, h);
+        W(i1) = z;
+        // The rotation can be arbitrary when z is zero.
         if (z != 0.0) {
-          z = 1.0 / z;
-          c = f * z;
-          s = h * z;
+          c = f / z;
+          s = h / z;
         }
         f = c * g + s * y;
-        x = c * y - s * g;
-        for (hxint jj = 1; jj <= m; ++jj) {
-          y = A(jj, j);
-          z = A(jj, i);
-          A(jj, j) = y * c + z * s;
-          A(jj, i) = z * c - y * s;
-        }
+        x = -s * g + c * y;
+        if (matu)
+          for (hxint j = 1; j <= m; ++j) {
+            y = U(j, i1);
+            z = U(j, i);
+            U(j, i1) = y * c + z * s;
+            U(j, i) = -y * s + z * c;
+          }
       }
       R(l) = 0.0;
       R(k) = f;
       W(k) = x;
     }
   }
-  return status;
+  return 0;
+}
+
+}  // namespace
+
+hxint svdecomp(double* a, hxint m, hxint n, hxint lda, hxint ldv, double* w, double* v) {
+  if (m < n) return 1;
+  std::vector<double> rv(static_cast<std::size_t>(n));
+  return svdcore(lda, lda, ldv, m, n, a, w, true, a, true, v, rv.data()) == 0 ? 0 : 2;
+}
+
+hxint svdecomp(hxint nm, hxint m, hxint n, const double* a, double* w, bool matu, double* u,
+               bool matv, double* v, double* rv1) {
+  return svdcore(nm, nm, nm, m, n, a, w, matu, u, matv, v, rv1);
+}
+
+namespace {
+
+// Balancing (radix 16): rows and columns that isolate eigenvalues moved to
+// the ends (scale holds where each came from), then rows and columns
+// low..igh scaled by powers of 16 until a sweep changes nothing.
+void eigbalance(hxint nm, hxint n, double* a, hxint& low, hxint& igh, double* scale) {
+  auto A = [&](hxint i, hxint j) -> double& { return a[(i - 1) + (j - 1) * nm]; };
+  constexpr double radix = 16.0, b2 = radix * radix;
+  hxint k = 1, l = n;
+  const auto exchange = [&](hxint j, hxint m) {
+    scale[m - 1] = static_cast<double>(j);
+    if (j == m) return;
+    for (hxint i = 1; i <= l; ++i) std::swap(A(i, j), A(i, m));
+    for (hxint i = k; i <= n; ++i) std::swap(A(j, i), A(m, i));
+  };
+  // Rows isolating an eigenvalue, pushed down.
+  for (bool found = true; found && l >= 1;) {
+    found = false;
+    for (hxint j = l; j >= 1 && !found; --j) {
+      bool zero = true;
+      for (hxint i = 1; i <= l && zero; ++i)
+        if (i != j && A(j, i) != 0.0) zero = false;
+      if (!zero) continue;
+      exchange(j, l);
+      if (l == 1) {
+        low = k;
+        igh = l;
+        return;
+      }
+      --l;
+      found = true;
+    }
+  }
+  // Columns isolating an eigenvalue, pushed left.
+  for (bool found = true; found;) {
+    found = false;
+    for (hxint j = k; j <= l && !found; ++j) {
+      bool zero = true;
+      for (hxint i = k; i <= l && zero; ++i)
+        if (i != j && A(i, j) != 0.0) zero = false;
+      if (!zero) continue;
+      exchange(j, k);
+      ++k;
+      found = true;
+    }
+  }
+  for (hxint i = k; i <= l; ++i) scale[i - 1] = 1.0;
+  for (bool noconv = true; noconv;) {
+    noconv = false;
+    for (hxint i = k; i <= l; ++i) {
+      double c = 0.0, r = 0.0;
+      for (hxint j = k; j <= l; ++j) {
+        if (j == i) continue;
+        c += std::fabs(A(j, i));
+        r += std::fabs(A(i, j));
+      }
+      // A zero row or column is left as it is.
+      if (c == 0.0 || r == 0.0) continue;
+      double g = r / radix, f = 1.0;
+      const double s = c + r;
+      while (c < g) {
+        f *= radix;
+        c *= b2;
+      }
+      g = r * radix;
+      while (c >= g) {
+        f /= radix;
+        c /= b2;
+      }
+      if ((c + r) / f < 0.95 * s) {
+        g = 1.0 / f;
+        scale[i - 1] *= f;
+        noconv = true;
+        for (hxint j = k; j <= n; ++j) A(i, j) *= g;
+        for (hxint j = 1; j <= l; ++j) A(j, i) *= f;
+      }
+    }
+  }
+  low = k;
+  igh = l;
+}
+
+// Reduction of rows and columns low..igh to upper Hessenberg form by
+// stabilised elementary similarity transformations; the multipliers stay
+// below the subdiagonal, piv(m) the row exchanged with row m.
+void eighessen(hxint nm, hxint n, hxint low, hxint igh, double* a, hxint* piv) {
+  auto A = [&](hxint i, hxint j) -> double& { return a[(i - 1) + (j - 1) * nm]; };
+  for (hxint m = low + 1; m <= igh - 1; ++m) {
+    const hxint mm1 = m - 1;
+    double x = 0.0;
+    hxint i = m;
+    for (hxint j = m; j <= igh; ++j)
+      if (std::fabs(A(j, mm1)) > std::fabs(x)) {
+        x = A(j, mm1);
+        i = j;
+      }
+    piv[m - 1] = i;
+    if (i != m) {
+      for (hxint j = mm1; j <= n; ++j) std::swap(A(i, j), A(m, j));
+      for (hxint j = 1; j <= igh; ++j) std::swap(A(j, i), A(j, m));
+    }
+    if (x == 0.0) continue;
+    for (hxint r = m + 1; r <= igh; ++r) {
+      double y = A(r, mm1);
+      if (y == 0.0) continue;
+      y /= x;
+      A(r, mm1) = y;
+      for (hxint j = m; j <= n; ++j) A(r, j) -= y * A(m, j);
+      for (hxint j = 1; j <= igh; ++j) A(j, m) += y * A(j, r);
+    }
+  }
+}
+
+// The eigenvalues of the upper Hessenberg matrix h by the shifted double-step
+// QR method (h destroyed): 0, or the index of the eigenvalue whose search
+// spent the budget of 30 n iterations.
+hxint eigqr(hxint nm, hxint n, hxint low, hxint igh, double* h, double* wr, double* wi) {
+  auto H = [&](hxint i, hxint j) -> double& { return h[(i - 1) + (j - 1) * nm]; };
+  auto WR = [&](hxint i) -> double& { return wr[i - 1]; };
+  auto WI = [&](hxint i) -> double& { return wi[i - 1]; };
+  double norm = 0.0;
+  hxint k = 1;
+  // The roots isolated by the balancing, and the norm of the Hessenberg part.
+  for (hxint i = 1; i <= n; ++i) {
+    for (hxint j = k; j <= n; ++j) norm += std::fabs(H(i, j));
+    k = i;
+    if (i >= low && i <= igh) continue;
+    WR(i) = H(i, i);
+    WI(i) = 0.0;
+  }
+  hxint en = igh, itn = 30 * n;
+  double t = 0.0;
+  while (en >= low) {
+    hxint its = 0;
+    const hxint na = en - 1, enm2 = na - 1;
+    for (;;) {
+      // A single small subdiagonal element.
+      hxint l = en;
+      for (; l > low; --l) {
+        double s = std::fabs(H(l - 1, l - 1)) + std::fabs(H(l, l));
+        if (s == 0.0) s = norm;
+        const double tst1 = s;
+        if (tst1 + std::fabs(H(l, l - 1)) == tst1) break;
+      }
+      double x = H(en, en);
+      if (l == en) {
+        // One root.
+        WR(en) = x + t;
+        WI(en) = 0.0;
+        en = na;
+        break;
+      }
+      double y = H(na, na), w = H(en, na) * H(na, en);
+      if (l == na) {
+        // Two roots.
+        double p = (y - x) / 2.0, q = p * p + w, zz = std::sqrt(std::fabs(q));
+        x += t;
+        if (q >= 0.0) {
+          zz = p + signof(zz, p);
+          WR(na) = x + zz;
+          WR(en) = WR(na);
+          if (zz != 0.0) WR(en) = x - w / zz;
+          WI(na) = 0.0;
+          WI(en) = 0.0;
+        } else {
+          WR(na) = x + p;
+          WR(en) = x + p;
+          WI(na) = zz;
+          WI(en) = -zz;
+        }
+        en = enm2;
+        break;
+      }
+      if (itn == 0) return en;
+      if (its == 10 || its == 20) {
+        // The exceptional shift.
+        t += x;
+        for (hxint i = low; i <= en; ++i) H(i, i) -= x;
+        const double s = std::fabs(H(en, na)) + std::fabs(H(na, enm2));
+        x = 0.75 * s;
+        y = x;
+        w = -0.4375 * s * s;
+      }
+      ++its;
+      --itn;
+      // Two consecutive small subdiagonal elements.
+      hxint m = enm2;
+      double p = 0.0, q = 0.0, r = 0.0, zz = 0.0;
+      for (; m >= l; --m) {
+        zz = H(m, m);
+        r = x - zz;
+        double s = y - zz;
+        p = (r * s - w) / H(m + 1, m) + H(m, m + 1);
+        q = H(m + 1, m + 1) - zz - r - s;
+        r = H(m + 2, m + 1);
+        s = std::fabs(p) + std::fabs(q) + std::fabs(r);
+        p /= s;
+        q /= s;
+        r /= s;
+        if (m == l) break;
+        const double tst1 =
+            std::fabs(p) * (std::fabs(H(m - 1, m - 1)) + std::fabs(zz) + std::fabs(H(m + 1, m + 1)));
+        if (tst1 + std::fabs(H(m, m - 1)) * (std::fabs(q) + std::fabs(r)) == tst1) break;
+      }
+      const hxint mp2 = m + 2;
+      for (hxint i = mp2; i <= en; ++i) {
+        H(i, i - 2) = 0.0;
+        if (i != mp2) H(i, i - 3) = 0.0;
+      }
+      // The double QR step on rows l..en and columns m..en.
+      for (hxint kk = m; kk <= na; ++kk) {
+        const bool notlas = kk != na;
+        if (kk != m) {
+          p = H(kk, kk - 1);
+          q = H(kk + 1, kk - 1);
+          r = notlas ? H(kk + 2, kk - 1) : 0.0;
+          x = std::fabs(p) + std::fabs(q) + std::fabs(r);
+          if (x == 0.0) continue;
+          p /= x;
+          q /= x;
+          r /= x;
+        }
+        const double s = signof(std::sqrt(p * p + q * q + r * r), p);
+        if (kk != m) H(kk, kk - 1) = -s * x;
+        else if (l != m) H(kk, kk - 1) = -H(kk, kk - 1);
+        p += s;
+        x = p / s;
+        y = q / s;
+        zz = r / s;
+        q /= p;
+        r /= p;
+        const hxint last = std::min(en, kk + 3);
+        if (!notlas) {
+          for (hxint j = kk; j <= en; ++j) {
+            p = H(kk, j) + q * H(kk + 1, j);
+            H(kk, j) -= p * x;
+            H(kk + 1, j) -= p * y;
+          }
+          for (hxint i = l; i <= last; ++i) {
+            p = x * H(i, kk) + y * H(i, kk + 1);
+            H(i, kk) -= p;
+            H(i, kk + 1) -= p * q;
+          }
+        } else {
+          for (hxint j = kk; j <= en; ++j) {
+            p = H(kk, j) + q * H(kk + 1, j) + r * H(kk + 2, j);
+            H(kk, j) -= p * x;
+            H(kk + 1, j) -= p * y;
+            H(kk + 2, j) -= p * zz;
+          }
+          for (hxint i = l; i <= last; ++i) {
+            p = x * H(i, kk) + y * H(i, kk + 1) + zz * H(i, kk + 2);
+            H(i, kk) -= p;
+            H(i, kk + 1) -= p * q;
+            H(i, kk + 2) -= p * r;
+          }
+        }
+      }
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+hxint realeig(hxint nm, hxint n, double* a, double* wr, double* wi, hxint* iv1, double* fv1) {
+  if (n > nm) return 10 * n;
+  hxint low = 0, igh = 0;
+  eigbalance(nm, n, a, low, igh, fv1);
+  eighessen(nm, n, low, igh, a, iv1);
+  return eigqr(nm, n, low, igh, a, wr, wi);
 }
 
 void idxheapsort(const double* keys, hxint* idx, hxint stride, hxint n) {

@@ -1,5 +1,6 @@
-// Numeric kernels of the curve fitting and sampling: Gauss-Legendre rules,
-// the singular value decomposition, and an index heap sort with the gather
+// Numeric kernels of the curve fitting, sampling and element quality:
+// Gauss-Legendre rules, the singular value decomposition, the eigenvalues of
+// a real general matrix, and an index heap sort with the gather
 // that applies it. Plain numerics on the caller's arrays (indices from 1 in
 // the index lists, as the callers keep them).
 #pragma once
@@ -15,12 +16,32 @@ namespace hx {
 void gausslegendre(double a, double b, double* x, double* w, hxint n);
 
 // A = U diag(w) V^T of the m x n matrix A (m >= n; column-major with leading
-// dimension lda; V n x n with leading dimension ldv): Householder reduction
-// to bidiagonal form, then implicit shifted QR with at most 30 iterations a
-// value. U replaces A; the values are non-negative and unsorted. Status 0,
-// 1 when m < n (nothing computed), 2 when a value did not converge.
+// dimension lda; V n x n with leading dimension ldv), by the svdecomp below:
+// U replaces A; the values are non-negative and unsorted. Status 0, 1 when
+// m < n (nothing computed), 2 when a value did not converge.
 [[nodiscard]] hxint svdecomp(double* a, hxint m, hxint n, hxint lda, hxint ldv, double* w,
                              double* v);
+// The singular values w (non-negative, unsorted) of the m x n matrix a
+// (column-major, leading dimension nm for a, u and v), with the left
+// singular vectors in u when matu and the right ones in v when matv:
+// Householder bidiagonalisation, then implicitly shifted QR steps, at most
+// 30 a value. a is left as it was (u is the working copy, needed even when
+// matu is false; it may be a itself); rv1 holds n reals of work; nothing is
+// allocated. 0, or k when the k-th value did not converge (values k+1..n
+// are right).
+[[nodiscard]] hxint svdecomp(hxint nm, hxint m, hxint n, const double* a, double* w, bool matu,
+                             double* u, bool matv, double* v, double* rv1);
+// The eigenvalues of the real general n x n matrix a (column-major, leading
+// dimension nm; overwritten), real parts in wr and imaginary parts in wi, a
+// complex pair in consecutive places with the positive imaginary part
+// first, unsorted: balancing, reduction to upper Hessenberg form by
+// stabilised elementary similarity transformations and the shifted
+// double-step QR method. iv1 (n integers) and fv1 (n reals) are work; nothing
+// is allocated. 0; 10 n when n > nm (nothing computed); j when the budget of
+// 30 n iterations ran out while isolating the j-th value (values j+1..n are
+// right). The eigenvectors are not computed.
+[[nodiscard]] hxint realeig(hxint nm, hxint n, double* a, double* wr, double* wi, hxint* iv1,
+                            double* fv1);
 
 // Heap-sorts idx (n entries, values from 1) so that the keys they point at
 // (the key of entry e at keys[(e - 1) stride]) ascend.

@@ -23,6 +23,7 @@
 #include "merge/loop/mergecmds.h"
 #include "merge/quality/nodalmeas.h"
 #include "merge/quality/qualkernels.h"
+#include "merge/quality/shellkernels.h"
 #include "merge/quality/quality.h"
 #include "part/parttable.h"
 #include "partphase/pictures/elmselect.h"
@@ -137,7 +138,7 @@ struct Recordwalk {
       case 7: add(qedgeratio(gx, gy, gz, ml, form)); break;
       case 14:
         if (linear) elfacewarp(gx, gy, gz, ml, form, v, c);
-        else elorthog(gx, gy, gz, ml, form, v, c);
+        else qfacewarp(gx, gy, gz, ml, form, v, c);
         values(v, c);
         break;
       default: break;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "core/numkernels.h"
+#include "merge/quality/elemderiv.h"
 #include "core/vecops.h"
 #include "merge/quality/qualinfo.h"
 
@@ -13,7 +15,6 @@ namespace hx {
 namespace {
 
 constexpr double big = 3.16e18;
-constexpr double degrees = 0.017453292519943295;  // pi / 180
 
 struct P3 {
   double x, y, z;
@@ -23,15 +24,9 @@ P3 sub(P3 a, P3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 P3 add(P3 a, P3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 P3 scale(P3 a, double s) { return {a.x * s, a.y * s, a.z * s}; }
 double dot(P3 a, P3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-P3 cross(P3 a, P3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 double len(P3 a) {
   const double s = dot(a, a);
   return s > 0.0 ? std::sqrt(s) : 0.0;
-}
-// The unit vector, or the zero vector.
-P3 unit(P3 a) {
-  const double l = len(a);
-  return l > 0.0 ? scale(a, 1.0 / l) : P3{0.0, 0.0, 0.0};
 }
 
 // The determinant of J by rows, expanded by cofactors along its first row.
@@ -40,37 +35,23 @@ inline double det3(const double J[9]) {
          J[2] * (J[3] * J[7] - J[6] * J[4]);
 }
 
-// The singular values of J, largest first, by one-sided Jacobi rotations of
-// its columns (accurate for the small ones too).
-void singular3(const double J[9], double s[3]) {
-  double a[3][3];  // a[c][r]: column c
+// The moduli product of J's eigenvalues (|det J|) and its singular values,
+// largest first, by the general solvers; false when either fails.
+bool jacspectrum(const double J[9], double& moduli, double s[3]) {
+  double a[9], wr[3], wi[3], fv1[3], rv1[3], u[9];
+  hxint iv1[3];
   for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) a[c][r] = J[3 * r + c];
-  for (int sweep = 0; sweep < 30; ++sweep) {
-    double off = 0.0;
-    for (int p = 0; p < 2; ++p)
-      for (int q = p + 1; q < 3; ++q) {
-        double alpha = 0.0, beta = 0.0, gamma = 0.0;
-        for (int r = 0; r < 3; ++r) {
-          alpha += a[p][r] * a[p][r];
-          beta += a[q][r] * a[q][r];
-          gamma += a[p][r] * a[q][r];
-        }
-        if (gamma == 0.0) continue;
-        off = std::max(off, std::fabs(gamma) / std::sqrt(alpha * beta));
-        const double zeta = (beta - alpha) / (2.0 * gamma);
-        const double t = (zeta >= 0.0 ? 1.0 : -1.0) / (std::fabs(zeta) + std::sqrt(1.0 + zeta * zeta));
-        const double c = 1.0 / std::sqrt(1.0 + t * t), sn = c * t;
-        for (int r = 0; r < 3; ++r) {
-          const double u = a[p][r], v = a[q][r];
-          a[p][r] = c * u - sn * v;
-          a[q][r] = sn * u + c * v;
-        }
-      }
-    if (off < 1e-15) break;
-  }
-  for (int c = 0; c < 3; ++c) s[c] = std::sqrt(a[c][0] * a[c][0] + a[c][1] * a[c][1] + a[c][2] * a[c][2]);
-  std::sort(s, s + 3, [](double u, double v) { return u > v; });
+    for (int c = 0; c < 3; ++c) a[r + 3 * c] = J[3 * r + c];
+  if (realeig(3, 3, a, wr, wi, iv1, fv1) != 0) return false;
+  moduli = 1.0;
+  for (int k = 0; k < 3; ++k) moduli *= std::sqrt(wr[k] * wr[k] + wi[k] * wi[k]);
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) a[r + 3 * c] = J[3 * r + c];
+  if (svdecomp(3, 3, 3, a, s, false, u, false, nullptr, rv1) != 0) return false;
+  if (s[2] > s[1]) std::swap(s[1], s[2]);
+  if (s[1] > s[0]) std::swap(s[0], s[1]);
+  if (s[2] > s[1]) std::swap(s[1], s[2]);
+  return true;
 }
 
 // The per-point protocol: the point counted, its determinant stored and its
@@ -217,41 +198,6 @@ constexpr Tript tri5[] = {{t3, t3, 0.225},    {d5a, d5a, d5w1}, {d5a, d5b, d5w1}
 
 // The rule's order, 1 to 5 (6 for the solids), the order outside kept in.
 int ruleorder(hxint order, int most) { return static_cast<int>(std::clamp<hxint>(order, 1, most)); }
-
-// The surface vector of the bilinear face at (xi, eta).
-P3 quadvec(const P3 c[4], double xi, double eta) {
-  constexpr double f[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-  P3 dxi{0, 0, 0}, deta{0, 0, 0};
-  for (int a = 0; a < 4; ++a) {
-    dxi = add(dxi, scale(c[a], 0.25 * f[a][0] * (1 + eta * f[a][1])));
-    deta = add(deta, scale(c[a], 0.25 * f[a][1] * (1 + xi * f[a][0])));
-  }
-  return cross(dxi, deta);
-}
-
-// The corner angle at p between q and r in degrees (0 for a zero leg).
-double cornerdeg(P3 p, P3 q, P3 r) {
-  const P3 u = sub(q, p), v = sub(r, p);
-  const double lu = len(u), lv = len(v);
-  if (lu == 0.0 || lv == 0.0) return 0.0;
-  return std::acos(std::clamp(dot(u, v) / (lu * lv), -1.0, 1.0)) / degrees;
-}
-
-// The corner angles of a polygon face less the ideal. A zero-length edge
-// gives the angle 0, as cornerdeg does: a collapsed corner is far from
-// ideal, not perfect.
-void polyangles(const P3* c, int n, double ideal, double* values) {
-  for (int i = 0; i < n; ++i) {
-    const P3 u = sub(c[(i + n - 1) % n], c[i]), v = sub(c[(i + 1) % n], c[i]);
-    const double su = dot(u, u), sv = dot(v, v);
-    if (!(su > 0.0) || !(sv > 0.0)) {
-      values[i] = -ideal;
-      continue;
-    }
-    const double cs = std::clamp(dot(u, v) / (std::sqrt(su) * std::sqrt(sv)), -1.0, 1.0);
-    values[i] = std::acos(cs) / degrees - ideal;
-  }
-}
 
 // The edge tables of the kinds (list positions): (end, end, 0) for a
 // linear edge, (end, end, mid-node) for a quadratic one, measured along its
@@ -621,20 +567,19 @@ void nodalslot(const double J[9], double& det, double& rel, double& stiff);
 }  // namespace
 
 double reljac(const double J[9]) {
-  double s[3];
-  singular3(J, s);
+  double s[3], moduli = 0.0;
+  if (!jacspectrum(J, moduli, s)) return -big;
   const double d = s[1] > 0.0 ? s[1] * s[1] * s[1] : s[0] * s[0] * s[0];
   if (d <= 0.0 || s[2] <= 1e-6 * s[0]) return -big;
   // The sign is that of det J: an inside-out point is negative even where
   // two eigenvalues are an imaginary pair (a rotation with a reflection).
-  const double det = det3(J);
-  const double v = std::fabs(det) / d;
-  return det < 0.0 ? -v : v;
+  const double v = moduli / d;
+  return det3(J) < 0.0 ? -v : v;
 }
 
 double jacstiff(const double J[9]) {
-  double s[3];
-  singular3(J, s);
+  double s[3], moduli = 0.0;
+  if (!jacspectrum(J, moduli, s)) return -big;
   if (s[2] <= 0.0 || s[2] <= 1e-6 * s[0]) return -big;
   const double v = s[0] / s[2];
   return det3(J) < 0.0 ? -v : v;
@@ -854,35 +799,6 @@ void qeljacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, double* dets, double* r
   }
 }
 
-namespace {
-
-// The solid that stands for a 3-corner face: the Jacobian of the extruded
-// wedge by rows, columns h n, P1 - P3, P2 - P3 (h a sixth of the perimeter,
-// n the unit normal); the same at every point.
-void tri3jacmat(const P3 c[3], double J[9]) {
-  const double h = (len(sub(c[1], c[0])) + len(sub(c[2], c[1])) + len(sub(c[0], c[2]))) / 6.0;
-  const P3 nrm = unit(cross(sub(c[1], c[0]), sub(c[2], c[0])));
-  const P3 e1 = sub(c[0], c[2]), e2 = sub(c[1], c[2]);
-  const double M[9] = {h * nrm.x, e1.x, e2.x, h * nrm.y, e1.y, e2.y, h * nrm.z, e1.z, e2.z};
-  std::copy(M, M + 9, J);
-}
-
-// The solid that stands for a 4-corner face: the extruded hexahedron, the
-// corners moved by the half thickness (an eighth of the perimeter) along
-// their corner normals; its Jacobian at (xi, eta, 0) is the face's.
-void quad4solid(const P3 c[4], P3 solid[8]) {
-  const double h = (len(sub(c[1], c[0])) + len(sub(c[2], c[1])) + len(sub(c[3], c[2])) +
-                    len(sub(c[0], c[3]))) /
-                   8.0;
-  for (int j = 0; j < 4; ++j) {
-    const P3 nj = unit(cross(sub(c[(j + 1) % 4], c[j]), sub(c[(j + 3) % 4], c[j])));
-    solid[j] = sub(c[j], scale(nj, h));
-    solid[j + 4] = add(c[j], scale(nj, h));
-  }
-}
-
-}  // namespace
-
 hxint elnodalslots(Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hxint slots[27]) {
   static constexpr int pyr13[13] = {1, 2, 3, 4, 5, 9, 10, 11, 12, 17, 18, 19, 20};
   static constexpr int tet10[10] = {3, 2, 4, 1, 6, 9, 10, 7, 5, 8};
@@ -903,106 +819,6 @@ hxint elnodalslots(Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hxint slo
     }
     default: return 0;
   }
-}
-
-void eljacobian(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, hxint mode,
-                Gaussout& out) {
-  out = Gaussout{};
-  if (mode == 18) {
-    out.res1 = big;
-    out.res2 = -big;
-  }
-  if (nnodes != 3 && nnodes != 4) {
-    nnodes = 0;
-    return;
-  }
-  const int n = mode == 6 ? 1 : ruleorder(order, 5);
-  P3 c[4];
-  for (int a = 0; a < nnodes; ++a) c[a] = pt(x, y, z, list[a]);
-  const bool area = mode == 1 || mode == 2 || mode == 6 || mode == 18;
-  bool folded = false;
-  const auto accumulate = [&](double A) {
-    switch (mode) {
-      case 1:
-      case 6: out.res1 += A; break;
-      case 2: out.res2 += std::fabs(A); break;
-      default:
-        out.res1 = std::min(out.res1, A);
-        out.res2 = std::max(out.res2, A);
-        break;
-    }
-  };
-  if (nnodes == 3) {
-    const P3 a = cross(sub(c[0], c[2]), sub(c[1], c[2]));
-    double J[9];
-    tri3jacmat(c, J);
-    for (int p = 0; p < trisizes[n - 1]; ++p) {
-      const double w = tris[n - 1][p].w;
-      if (area) accumulate(w * 0.5 * len(a));
-      else pointvalue(J, mode, out, det3(J));
-    }
-    return;
-  }
-  const P3 aref = quadvec(c, -1.0, -1.0);
-  P3 solid[8];
-  quad4solid(c, solid);
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) {
-      const double xi = glx[n - 1][i], eta = glx[n - 1][j];
-      const double w = glw[n - 1][i] * glw[n - 1][j];
-      if (area) {
-        const P3 a = quadvec(c, xi, eta);
-        double A = w * len(a);
-        if ((mode == 1 || mode == 18) && dot(a, aref) < 0.0) {
-          A = -A;
-          folded = true;
-        }
-        accumulate(A);
-      } else {
-        double J[9];
-        hexjac(solid, xi, eta, 0.0, J);
-        pointvalue(J, mode, out, det3(J));
-      }
-    }
-  if (folded && out.res1 > 0.0) out.res1 = -out.res1;
-}
-
-void shjacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, double* dets, double* rels,
-                double* stiffs) {
-  if (nnodes != 3 && nnodes != 4) {
-    nnodes = 0;
-    return;
-  }
-  const auto slot = [&](int i, const double J[9]) {
-    const double r = reljac(J), s = jacstiff(J);
-    dets[i] = det3(J);
-    rels[i] = r == 0.0 || r <= -big ? failedpoint : r;
-    stiffs[i] = s == 0.0 || s <= -big ? failedpoint : s;
-  };
-  P3 c[4];
-  for (int a = 0; a < nnodes; ++a) c[a] = pt(x, y, z, list[a]);
-  double J[9];
-  if (nnodes == 3) {
-    tri3jacmat(c, J);
-    for (int a = 0; a < 3; ++a) slot(a, J);
-    return;
-  }
-  static constexpr double at[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-  P3 solid[8];
-  quad4solid(c, solid);
-  for (int a = 0; a < 4; ++a) {
-    hexjac(solid, at[a][0], at[a][1], 0.0, J);
-    slot(a, J);
-  }
-}
-
-void qeljacobian(hxint, Xyz, Xyz, Xyz, const hxint*, hxint& nnodes, hxint mode, Gaussout& out) {
-  out = Gaussout{};
-  if (mode == 18) {
-    out.res1 = big;
-    out.res2 = -big;
-  }
-  nnodes = 0;
 }
 
 double elminedge(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code) {
@@ -1033,65 +849,6 @@ double qedgeratio(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code) {
   return l * 3.16e-18 >= s ? big : l / s;
 }
 
-void elfaceangles(hxint selector, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind,
-                  double* values, hxint& count) {
-  count = 0;
-  static constexpr int brick[6][4] = {{2, 3, 7, 6}, {4, 1, 5, 8}, {3, 4, 8, 7},
-                                      {1, 2, 6, 5}, {5, 6, 7, 8}, {4, 3, 2, 1}};
-  if (selector != 0 || kind != 8) return;  // the other kinds: no value yet
-  for (const auto& f : brick) {
-    P3 c[4];
-    for (int a = 0; a < 4; ++a) c[a] = pt(x, y, z, list[f[a] - 1]);
-    polyangles(c, 4, 90.0, values + count);
-    count += 4;
-  }
-}
-
-void qelcornerang(hxint, Xyz, Xyz, Xyz, const hxint*, hxint, double*, hxint& count) { count = 0; }
-
-void cornerdev(Xyz x, Xyz y, Xyz z, const hxint* list, hxint n, double ideal, double* values) {
-  for (hxint i = 0; i < n; ++i) {
-    const P3 p = pt(x, y, z, list[i]);
-    const P3 q = pt(x, y, z, list[(i + n - 1) % n]);
-    const P3 r = pt(x, y, z, list[(i + 1) % n]);
-    values[i] = cornerdeg(p, q, r) - ideal;
-  }
-}
-
-void quadwarp(Xyz x, Xyz y, Xyz z, const hxint* list, double values[2]) {
-  values[0] = values[1] = 0.0;
-  for (int a = 0; a < 4; ++a)
-    for (int b = a + 1; b < 4; ++b)
-      if (list[a] == list[b]) return;
-  P3 c[4];
-  for (int a = 0; a < 4; ++a) c[a] = pt(x, y, z, list[a]);
-  constexpr double guard = 1.1102229999999999e-14;
-  const P3 na = unit(cross(sub(c[1], c[0]), sub(c[3], c[0])));
-  const P3 nb = unit(cross(sub(c[3], c[2]), sub(c[1], c[2])));
-  if (dot(na, na) < guard || dot(nb, nb) < guard) return;
-  const P3 nc = unit(cross(sub(c[0], c[1]), sub(c[2], c[1])));
-  const P3 nd = unit(cross(sub(c[2], c[3]), sub(c[0], c[3])));
-  if (dot(nc, nc) < guard || dot(nd, nd) < guard) return;
-  values[0] = std::acos(std::clamp(std::fabs(dot(na, nb)), -1.0, 1.0)) / degrees;
-  values[1] = std::acos(std::clamp(std::fabs(dot(nc, nd)), -1.0, 1.0)) / degrees;
-}
-
-void elfacewarp(Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, double* values, hxint& count) {
-  count = 0;
-  static constexpr int brick[6][4] = {{1, 2, 3, 4}, {5, 6, 7, 8}, {2, 3, 7, 6},
-                                      {1, 5, 8, 4}, {1, 2, 6, 5}, {3, 4, 8, 7}};
-  if (kind != 8) return;  // the other kinds: no value yet
-  for (const auto& f : brick) {
-    const hxint face[4] = {list[f[0] - 1], list[f[1] - 1], list[f[2] - 1], list[f[3] - 1]};
-    quadwarp(x, y, z, face, values + count);
-    count += 2;
-  }
-}
-
-void elorthog(Xyz, Xyz, Xyz, const hxint*, hxint, double*, hxint& count) { count = 0; }
-
-void qshellwarp(Xyz, Xyz, Xyz, const hxint*, hxint, double*, hxint& count) { count = 0; }
-
 hxint facedistinct(hxint order, Xyz x, Xyz y, Xyz z, hxint n, hxint* out) {
   if (order != 1 || n < 4) return 0;  // quadratic faces: no value yet
   const auto same = [&](int a, int b) { return x[a] == x[b] && y[a] == y[b] && z[a] == z[b]; };
@@ -1105,10 +862,35 @@ hxint facedistinct(hxint order, Xyz x, Xyz y, Xyz z, hxint n, hxint* out) {
   return kept >= 3 ? kept : 0;
 }
 
+// The pieces shared with the shell and angle kernels (elemderiv.h).
+void solidjac(hxint kind, const Vec3* c, double p0, double p1, double p2, double J[9]) {
+  P3 q[27];
+  const int n = kind == 13 ? 20 : static_cast<int>(std::clamp<hxint>(kind, 0, 27));
+  for (int a = 0; a < n; ++a) q[a] = {c[a].x, c[a].y, c[a].z};
+  if (kind == 8) return hexjac(q, p0, p1, p2, J);
+  if (kind == 6) return wedgejac(q, p0, p1, p2, J);
+  qjac(kind, q, p0, p1, p2, J);
+}
+double jacdet(const double J[9]) { return det3(J); }
+void jacpoint(const double J[9], hxint mode, Gaussout& out) { pointvalue(J, mode, out, det3(J)); }
+const double* glpoints(int m) { return glx[ruleorder(m, 5) - 1]; }
+const double* glweights(int m) { return glw[ruleorder(m, 5) - 1]; }
+int tripoints(int m) { return trisizes[ruleorder(m, 5) - 1]; }
+void tripoint(int m, int p, double& r, double& s, double& w) {
+  const Tript& t = tris[ruleorder(m, 5) - 1][p];
+  r = t.r;
+  s = t.s;
+  w = t.w;
+}
+const int* wedgecornerrow(const Vec3 c[3]) {
+  const P3 q[3] = {{c[0].x, c[0].y, c[0].z}, {c[1].x, c[1].y, c[1].z}, {c[2].x, c[2].y, c[2].z}};
+  return wedgerow(q);
+}
+
 Qualkernels qualkernelset() {
   return {elpyramid,   qelemnodes,   elcentre,     elnodelayout, elgauss,     qelgauss,
           eljacobian,  qeljacobian,  elminedge,    qminedge,     eledgeratio, qedgeratio,
-          elfaceangles, qelcornerang, cornerdev,   elfacewarp,   elorthog,    qshellwarp,
+          elfaceangles, qelcornerang, cornerdev,   elfacewarp,   qfacewarp,   qshellwarp,
           quadwarp,    facedistinct, histlabels};
 }
 

@@ -14,6 +14,8 @@
 #pragma once
 
 #include "core/types.h"
+#include "merge/quality/anglemeasures.h"
+#include "merge/quality/shellkernels.h"
 #include "partphase/pictures/qualhooks.h"
 
 namespace hx {
@@ -52,30 +54,10 @@ void qeljacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, double* dets, double* r
 hxint elnodalslots(Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hxint slots[27]);
 void qelgauss(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hxint mode,
               Gaussout& out);
-void eljacobian(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, hxint mode,
-                Gaussout& out);
-// The Jacobian determinant, relative Jacobian and stiffness at the corners
-// of a face of nnodes (3 or 4) distinct corners, from the solid that stands
-// for it: the four corners of a quadrilateral, the constant Jacobian of a
-// triangle at its three; a measure that fails is stored as the
-// failed-point marker. nnodes is set to 0 for any other count.
-void shjacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, double* dets, double* rels,
-                double* stiffs);
-void qeljacobian(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, hxint mode,
-                 Gaussout& out);
 double elminedge(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code);
 double qminedge(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code);
 double eledgeratio(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code);
 double qedgeratio(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code);
-void elfaceangles(hxint selector, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind,
-                  double* values, hxint& count);
-void qelcornerang(hxint selector, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind,
-                  double* values, hxint& count);
-void cornerdev(Xyz x, Xyz y, Xyz z, const hxint* list, hxint n, double ideal, double* values);
-void elfacewarp(Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, double* values, hxint& count);
-void elorthog(Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, double* values, hxint& count);
-void qshellwarp(Xyz x, Xyz y, Xyz z, const hxint* list, hxint n, double* values, hxint& count);
-void quadwarp(Xyz x, Xyz y, Xyz z, const hxint* list, double values[2]);
 hxint facedistinct(hxint order, Xyz x, Xyz y, Xyz z, hxint n, hxint* out);
 
 // All of them, as the part phase takes them.

@@ -1,11 +1,13 @@
-// Gauss-Legendre rules, the singular value decomposition and the index heap
-// sort of the curve fitting.
+// Gauss-Legendre rules, the singular value decomposition, the eigenvalues
+// of general matrices and the index heap sort.
 #include "core/numkernels.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,6 +65,107 @@ TEST(Numkernels, IndexHeapSortAndGather) {
   EXPECT_EQ(list[0], 10.0);
   EXPECT_EQ(list[1], 11.0);
   EXPECT_EQ(list[8], 50.0);
+}
+
+// The eigenvalues of 3 x 3 matrices (column-major): the values as a sorted
+// list of (real, imaginary) pairs, checked against the known ones.
+namespace numkerneltest {
+
+struct Eigcase {
+  const char* what;
+  double a[9];
+  double re[3], im[3];  // the expected values, sorted by real then imaginary part
+};
+
+}  // namespace numkerneltest
+
+TEST(Numkernels, EigenvaluesOfSmallMatrices) {
+  using numkerneltest::Eigcase;
+  const Eigcase cases[] = {
+      {"diagonal: every row isolated", {2, 0, 0, 0, -5, 0, 0, 0, 7}, {-5, 2, 7}, {0, 0, 0}},
+      {"diag(1, -2, 3)", {1, 0, 0, 0, -2, 0, 0, 0, 3}, {-2, 1, 3}, {0, 0, 0}},
+      // A rotation by 90 degrees about z: 1 and the pair +-i.
+      {"rotation", {0, 1, 0, -1, 0, 0, 0, 0, 1}, {0, 0, 1}, {-1, 1, 0}},
+      // The companion matrix of (x - 1)(x - 2)(x - 3) = x^3 - 6x^2 + 11x - 6.
+      {"companion", {0, 1, 0, 0, 0, 1, 6, -11, 6}, {1, 2, 3}, {0, 0, 0}},
+      // The pair 1 +- 2i and 3: S B S^-1 with B = (1 -2 0; 2 1 0; 0 0 3)
+      // and S = (1 1 0; 0 1 1; 1 0 1).
+      {"complex pair", {1, 0, -2, -2, 1, 0, 2, 2, 3}, {1, 1, 3}, {-2, 2, 0}},
+      {"singular", {1, 2, 3, 2, 4, 6, 1, 0, 1}, {0, 0, 0}, {0, 0, 0}},
+  };
+  for (const Eigcase& c : cases) {
+    double a[9], wr[3] = {9, 9, 9}, wi[3] = {9, 9, 9}, fv1[3];
+    hxint iv1[3];
+    std::copy(c.a, c.a + 9, a);
+    ASSERT_EQ(realeig(3, 3, a, wr, wi, iv1, fv1), 0) << c.what;
+    // A complex pair stands together, the positive imaginary part first.
+    for (int k = 0; k < 3; ++k)
+      if (wi[k] > 0.0) {
+        ASSERT_LT(k, 2) << c.what;
+        EXPECT_EQ(wr[k], wr[k + 1]) << c.what;
+        EXPECT_EQ(wi[k], -wi[k + 1]) << c.what;
+      }
+    std::pair<double, double> got[3];
+    for (int k = 0; k < 3; ++k) got[k] = {wr[k], wi[k]};
+    std::sort(got, got + 3);
+    if (std::string(c.what) == "singular") {
+      // Its trace is 6 and its determinant 0: the values 0 and the roots of
+      // x^2 - 6x + (minors' sum).
+      const double m2 = (1 * 4 - 2 * 2) + (1 * 1 - 3 * 1) + (4 * 1 - 0 * 6);
+      const double d = std::sqrt(36.0 - 4.0 * m2);
+      const double want[3] = {0.0, (6.0 - d) / 2.0, (6.0 + d) / 2.0};
+      double re[3] = {got[0].first, got[1].first, got[2].first};
+      std::sort(re, re + 3);
+      for (int k = 0; k < 3; ++k) EXPECT_NEAR(re[k], want[k], 1e-13) << c.what << k;
+      continue;
+    }
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(got[k].first, c.re[k], 1e-13) << c.what << k;
+      EXPECT_NEAR(got[k].second, c.im[k], 1e-13) << c.what << k;
+    }
+  }
+  // n > nm: nothing computed, the values left as they were.
+  double a[4] = {1, 0, 0, 1}, wr[3] = {7, 7, 7}, wi[3] = {8, 8, 8}, fv1[3];
+  hxint iv1[3];
+  EXPECT_EQ(realeig(2, 3, a, wr, wi, iv1, fv1), 30);
+  EXPECT_EQ(wr[0], 7.0);
+  EXPECT_EQ(wi[2], 8.0);
+}
+
+TEST(Numkernels, SingularValuesWithoutVectors) {
+  struct Svcase {
+    double a[9];
+    double s[3];  // largest first
+  };
+  const double r2 = std::sqrt(2.0);
+  const Svcase cases[] = {
+      {{0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0}},
+      {{1, 0, 0, 0, -2, 0, 0, 0, 3}, {3, 2, 1}},
+      // A skewed rhombus's columns (1, 0, 0), (1, 1, 0), (0, 0, 1):
+      // singular values sqrt((3 +- sqrt 5) / 2) and 1.
+      {{1, 0, 0, 1, 1, 0, 0, 0, 1}, {std::sqrt((3 + std::sqrt(5.0)) / 2), 1, std::sqrt((3 - std::sqrt(5.0)) / 2)}},
+      // Rank 1: u v^T with |u| = sqrt 14, |v| = sqrt 2.
+      {{1, 2, 3, 1, 2, 3, 0, 0, 0}, {std::sqrt(14.0) * r2, 0, 0}},
+  };
+  for (const Svcase& c : cases) {
+    double a[9], w[3], u[9], rv1[3];
+    std::copy(c.a, c.a + 9, a);
+    ASSERT_EQ(svdecomp(3, 3, 3, a, w, false, u, false, nullptr, rv1), 0);
+    EXPECT_TRUE(std::equal(a, a + 9, c.a)) << "the input is left as it was";
+    for (const double x : w) EXPECT_GE(x, 0.0);
+    std::sort(w, w + 3, [](double p, double q) { return p > q; });
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(w[k], c.s[k], 1e-13) << k;
+  }
+  // With both sets of vectors, U diag(w) V^T gives the matrix back.
+  const double a0[9] = {2, -1, 0.5, 0.3, 4, -2, 1, 1, 1};
+  double w[3], u[9], v[9], rv1[3];
+  ASSERT_EQ(svdecomp(3, 3, 3, a0, w, true, u, true, v, rv1), 0);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      double s = 0.0;
+      for (int k = 0; k < 3; ++k) s += u[i + 3 * k] * w[k] * v[j + 3 * k];
+      EXPECT_NEAR(s, a0[i + 3 * j], 1e-13) << i << j;
+    }
 }
 
 }  // namespace

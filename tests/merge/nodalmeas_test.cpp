@@ -21,6 +21,7 @@
 #include "graphics/display/qualstate.h"
 #include "merge/quality/nodalmeas.h"
 #include "merge/quality/qualkernels.h"
+#include "merge/quality/shellkernels.h"
 #include "part/meshcounts.h"
 #include "tests/support/session.h"
 

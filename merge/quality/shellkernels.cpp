@@ -1,0 +1,279 @@
+// The shell element kernels: see shellkernels.h.
+#include "merge/quality/shellkernels.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "merge/quality/elemderiv.h"
+#include "merge/quality/qualkernels.h"
+
+namespace hx {
+
+namespace {
+
+constexpr double big = 3.16e18;
+
+// The parametric positions of the quadrilaterals' nodes, in node order.
+constexpr double quadat[9][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {0, -1},
+                                 {1, 0},   {0, 1},  {-1, 0}, {0, 0}};
+// The area coordinates of the 6-node triangle's nodes.
+constexpr double triat[6][2] = {{1, 0}, {0, 1}, {0, 0}, {0.5, 0.5}, {0, 0.5}, {0.5, 0}};
+
+// The 1-D quadratic Lagrange function of the node at a (-1, 0, 1) and its
+// derivative at t.
+void lagrange(double a, double t, double& f, double& df) {
+  if (a < 0) f = 0.5 * t * (t - 1), df = t - 0.5;
+  else if (a > 0) f = 0.5 * t * (t + 1), df = t + 0.5;
+  else f = 1 - t * t, df = -2 * t;
+}
+
+// The derivatives (d/dfirst, d/dsecond) of the shape function of node k of
+// the face of n nodes at (p, q).
+void faceshape(hxint n, int k, double p, double q, double& dp, double& dq) {
+  if (n == 6) {
+    const double l[3] = {p, q, 1.0 - p - q};
+    constexpr double dl[3][2] = {{1, 0}, {0, 1}, {-1, -1}};
+    if (k < 3) {
+      const double f = 4.0 * l[k] - 1.0;
+      dp = f * dl[k][0];
+      dq = f * dl[k][1];
+      return;
+    }
+    const int a = k - 3, b = (k - 2) % 3;  // mid-nodes on 1-2, 2-3, 3-1
+    dp = 4.0 * (l[a] * dl[b][0] + l[b] * dl[a][0]);
+    dq = 4.0 * (l[a] * dl[b][1] + l[b] * dl[a][1]);
+    return;
+  }
+  const double a = quadat[k][0], b = quadat[k][1];
+  if (n == 9) {
+    double fa = 0, dfa = 0, fb = 0, dfb = 0;
+    lagrange(a, p, fa, dfa);
+    lagrange(b, q, fb, dfb);
+    dp = dfa * fb;
+    dq = fa * dfb;
+    return;
+  }
+  if (n == 4) {
+    dp = 0.25 * a * (1 + q * b);
+    dq = 0.25 * b * (1 + p * a);
+    return;
+  }
+  // The 8-node serendipity functions.
+  if (k < 4) {
+    dp = 0.25 * a * (1 + q * b) * (2 * p * a + q * b);
+    dq = 0.25 * b * (1 + p * a) * (p * a + 2 * q * b);
+  } else if (a == 0) {
+    dp = -p * (1 + q * b);
+    dq = 0.5 * b * (1 - p * p);
+  } else {
+    dp = 0.5 * a * (1 - q * q);
+    dq = -q * (1 + p * a);
+  }
+}
+
+// The surface vector of the face at (p, q): the cross product of its
+// tangents, whose length is the area Jacobian.
+Vec3 areavec(hxint n, const Vec3* c, double p, double q) {
+  Vec3 t1, t2;
+  facetangents(n, c, p, q, t1, t2);
+  return cross(t1, t2);
+}
+
+// The solid that stands for a shell: its corners moved by the half
+// thickness h along their normals below and above the mid-surface (the
+// quadratic forms keeping the shell's nodes as their middle layer), in the
+// node order of the 6-node wedge, hexahedron, 15-node wedge, 20- or 27-node
+// hexahedron; its kind.
+hxint extrude(hxint n, const Vec3* c, Vec3* s) {
+  const int corners = n == 3 || n == 6 ? 3 : 4;
+  double perim = 0.0;
+  for (int a = 0; a < corners; ++a) perim += norm(c[(a + 1) % corners] - c[a]);
+  const double h = perim / (2.0 * corners);  // the full thickness 2h is the mean edge
+  Vec3 nrm[9];
+  if (n == 3) {
+    const Vec3 u = unit(cross(c[1] - c[0], c[2] - c[0]));
+    for (int a = 0; a < 3; ++a) nrm[a] = u;
+  } else if (n == 4) {
+    for (int j = 0; j < 4; ++j) nrm[j] = unit(cross(c[(j + 1) % 4] - c[j], c[(j + 3) % 4] - c[j]));
+  } else {
+    // The unit surface vector at each node's own position.
+    for (int a = 0; a < n; ++a) {
+      const double* at = n == 6 ? triat[a] : quadat[a];
+      nrm[a] = unit(areavec(n, c, at[0], at[1]));
+    }
+  }
+  const auto lo = [&](int a) { return c[a] - h * nrm[a]; };
+  const auto hi = [&](int a) { return c[a] + h * nrm[a]; };
+  switch (n) {
+    case 3:
+    case 4:
+      for (int a = 0; a < corners; ++a) {
+        s[a] = lo(a);
+        s[a + corners] = hi(a);
+      }
+      return n == 3 ? 6 : 8;
+    case 6:
+      for (int a = 0; a < 3; ++a) {
+        s[a] = lo(a);
+        s[a + 3] = hi(a);
+        s[a + 6] = lo(a + 3);
+        s[a + 9] = c[a];
+        s[a + 12] = hi(a + 3);
+      }
+      return 15;
+    default:
+      for (int a = 0; a < 4; ++a) {
+        s[a] = lo(a);
+        s[a + 4] = hi(a);
+        s[a + 8] = lo(a + 4);
+        s[a + 12] = hi(a + 4);
+        s[a + 16] = c[a];
+      }
+      if (n == 8) return 20;
+      // The centres of the faces xi = -1, xi = 1, eta = -1, eta = 1, the
+      // bottom, the top and the body.
+      s[20] = c[7];
+      s[21] = c[5];
+      s[22] = c[4];
+      s[23] = c[6];
+      s[24] = lo(8);
+      s[25] = hi(8);
+      s[26] = c[8];
+      return 27;
+  }
+}
+
+// The results before the first point: mode 18 starts from the widest
+// range, the others from 0.
+void shellstart(hxint mode, Gaussout& out) {
+  out = Gaussout{};
+  if (mode == 18) {
+    out.res1 = big;
+    out.res2 = -big;
+  }
+}
+
+// The shell kernels' common loop over the rule's points.
+void shellmeasure(hxint order, const Vec3* c, hxint n, hxint mode, Gaussout& out) {
+  shellstart(mode, out);
+  const int m = mode == 6 ? 1 : static_cast<int>(std::clamp<hxint>(order, 1, 5));
+  const bool tri = n == 3 || n == 6;
+  const bool area = mode == 1 || mode == 2 || mode == 6 || mode == 18;
+  bool folded = false;
+  // The folding reference: the surface vector at corner 1 of a
+  // quadrilateral, at corner 3 of the 6-node triangle.
+  const bool foldtest = (mode == 1 || mode == 18) && n != 3;
+  const Vec3 aref = !foldtest ? Vec3{} : tri ? areavec(n, c, 0.0, 0.0) : areavec(n, c, -1.0, -1.0);
+  Vec3 s[27];
+  hxint kind = 0;
+  const int* row = nullptr;
+  if (!area) {
+    Vec3 solid[27];
+    kind = extrude(n, c, solid);
+    // The 15-node wedge's corner nearest 90 degrees goes to the reference's
+    // right angle; the others are taken as built.
+    row = kind == 15 ? wedgecornerrow(c) : nullptr;
+    const int count = kind == 13 ? 20 : static_cast<int>(kind);
+    for (int a = 0; a < count; ++a) s[a] = row != nullptr ? solid[row[a] - 1] : solid[a];
+  }
+  const auto point = [&](double p, double q, double w) {
+    if (area) {
+      const Vec3 a = n == 3 ? cross(c[0] - c[2], c[1] - c[2]) : areavec(n, c, p, q);
+      double A = (tri ? 0.5 * w : w) * norm(a);
+      if (foldtest && dot(a, aref) < 0.0) {
+        A = -A;
+        folded = true;
+      }
+      switch (mode) {
+        case 1:
+        case 6: out.res1 += A; break;
+        case 2: out.res2 += std::fabs(A); break;
+        default:
+          out.res1 = std::min(out.res1, A);
+          out.res2 = std::max(out.res2, A);
+          break;
+      }
+      return;
+    }
+    double J[9];
+    // Triangles: columns (through-thickness, first, second); quadrilaterals
+    // (xi, eta, through-thickness).
+    if (tri) solidjac(kind, s, 0.0, p, q, J);
+    else solidjac(kind, s, p, q, 0.0, J);
+    jacpoint(J, mode, out);
+  };
+  if (tri) {
+    for (int p = 0; p < tripoints(m); ++p) {
+      double r = 0, t = 0, w = 0;
+      tripoint(m, p, r, t, w);
+      point(r, t, w);
+    }
+  } else {
+    const double* gx = glpoints(m);
+    const double* gw = glweights(m);
+    for (int i = 0; i < m; ++i)
+      for (int j = 0; j < m; ++j) point(gx[i], gx[j], gw[i] * gw[j]);
+  }
+  if (folded && out.res1 > 0.0) out.res1 = -out.res1;
+}
+
+}  // namespace
+
+void facetangents(hxint n, const Vec3* c, double p, double q, Vec3& t1, Vec3& t2) {
+  t1 = t2 = Vec3{};
+  for (int k = 0; k < n; ++k) {
+    double dp = 0, dq = 0;
+    faceshape(n, k, p, q, dp, dq);
+    t1 = t1 + dp * c[k];
+    t2 = t2 + dq * c[k];
+  }
+}
+
+void eljacobian(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, hxint mode,
+                Gaussout& out) {
+  if (nnodes != 3 && nnodes != 4) {
+    shellstart(mode, out);
+    nnodes = 0;
+    return;
+  }
+  Vec3 c[4];
+  for (hxint a = 0; a < nnodes; ++a) c[a] = {x[list[a]], y[list[a]], z[list[a]]};
+  shellmeasure(order, c, nnodes, mode, out);
+}
+
+void shjacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, double* dets, double* rels,
+                double* stiffs) {
+  if (nnodes != 3 && nnodes != 4) {
+    nnodes = 0;
+    return;
+  }
+  Vec3 c[4];
+  for (hxint a = 0; a < nnodes; ++a) c[a] = {x[list[a]], y[list[a]], z[list[a]]};
+  Vec3 solid[27];
+  const hxint kind = extrude(nnodes, c, solid);
+  static constexpr double at[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  for (hxint a = 0; a < nnodes; ++a) {
+    double J[9];
+    // The linear wedge's Jacobian is the same at every point.
+    if (nnodes == 3) solidjac(kind, solid, 0.0, 0.0, 0.0, J);
+    else solidjac(kind, solid, at[a][0], at[a][1], 0.0, J);
+    const double r = reljac(J), t = jacstiff(J);
+    dets[a] = jacdet(J);
+    rels[a] = r == 0.0 || r <= -big ? failedpoint : r;
+    stiffs[a] = t == 0.0 || t <= -big ? failedpoint : t;
+  }
+}
+
+void qeljacobian(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, hxint mode,
+                 Gaussout& out) {
+  if (nnodes != 6 && nnodes != 8 && nnodes != 9) {
+    shellstart(mode, out);
+    nnodes = 0;
+    return;
+  }
+  Vec3 c[9];
+  for (hxint a = 0; a < nnodes; ++a) c[a] = {x[list[a]], y[list[a]], z[list[a]]};
+  shellmeasure(order, c, nnodes, mode, out);
+}
+
+}  // namespace hx

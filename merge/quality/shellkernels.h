@@ -1,0 +1,47 @@
+// The shell element kernels: the areas and the Jacobian measures of
+// triangles of 3 and 6 nodes and quadrilaterals of 4, 8 and 9 nodes in
+// space, each shell extruded along its normals into a solid as thick as its
+// mean corner-to-corner edge and measured at its mid-surface; and the
+// surface tangents of the quadratic faces that the angle measures share.
+//
+// A shell lists its corners first, in circuit (their order fixes the normal
+// by the right-hand rule), then its mid-side nodes (triangles: 4 on 1-2, 5
+// on 2-3, 6 on 3-1; quadrilaterals: 5 on 1-2 to 8 on 4-1), a 9-node one its
+// centre last. Quadrilaterals run over (xi, eta) in [-1, 1]^2 with corner 1
+// at (-1, -1); triangles over two area coordinates, corner 1 where the first
+// is 1, corner 2 where the second is 1, corner 3 at (0, 0).
+#pragma once
+
+#include "core/types.h"
+#include "core/vec3.h"
+#include "partphase/pictures/qualhooks.h"
+
+namespace hx {
+
+// The measures of a 3- or 4-node shell (nnodes; set to 0 for any other
+// count) by mode over the rule of order order: 1 the area in res1 (negated
+// when the surface folds back against its first corner), 2 the absolute area
+// in res2, 6 the one-point area in res1, 18 the smallest and largest point
+// area; 3 and 16 the relative Jacobian and stiffness at every point (the
+// failed-point marker where one fails), any other mode det J at every point.
+void eljacobian(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, hxint mode,
+                Gaussout& out);
+// The same for a 6-node triangle and 8- and 9-node quadrilaterals (nnodes
+// 0 or less, or any other count, set to 0).
+void qeljacobian(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, hxint mode,
+                 Gaussout& out);
+
+// The Jacobian determinant, relative Jacobian and stiffness at the corners
+// of a face of nnodes (3 or 4) distinct corners, from the solid that stands
+// for it: the four corners of a quadrilateral, the constant Jacobian of a
+// triangle at its three; a measure that fails is stored as the
+// failed-point marker. nnodes is set to 0 for any other count.
+void shjacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, double* dets, double* rels,
+                double* stiffs);
+
+// The tangents d/d(first) and d/d(second) of a quadratic face of n = 6, 8
+// or 9 nodes c at the parametric point (p, q): area coordinates for the
+// triangle, (xi, eta) for the quadrilaterals.
+void facetangents(hxint n, const Vec3* c, double p, double q, Vec3& t1, Vec3& t2);
+
+}  // namespace hx
