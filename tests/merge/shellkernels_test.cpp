@@ -1,0 +1,191 @@
+// The shell kernels: areas with their fold test and the Jacobian measures
+// of the extruded solids, for 3-, 4-, 6-, 8- and 9-node shells.
+#include "merge/quality/shellkernels.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace shelltest {
+
+using namespace hx;
+
+// A shell's coordinates from 1 and the list 1..n.
+struct Shell {
+  std::vector<double> x, y, z;
+  std::vector<hxint> list;
+  explicit Shell(const std::vector<Vec3>& p) : x(p.size() + 1), y(p.size() + 1), z(p.size() + 1) {
+    for (std::size_t a = 0; a < p.size(); ++a) {
+      x[a + 1] = p[a].x;
+      y[a + 1] = p[a].y;
+      z[a + 1] = p[a].z;
+      list.push_back(static_cast<hxint>(a) + 1);
+    }
+  }
+  Gaussout run(hxint order, hxint mode, hxint& n) const {
+    Gaussout g;
+    n = static_cast<hxint>(list.size());
+    if (n == 3 || n == 4) eljacobian(order, x.data(), y.data(), z.data(), list.data(), n, mode, g);
+    else qeljacobian(order, x.data(), y.data(), z.data(), list.data(), n, mode, g);
+    return g;
+  }
+  Gaussout run(hxint order, hxint mode) const {
+    hxint n = 0;
+    return run(order, mode, n);
+  }
+};
+
+// The corners, then the mid-sides at the edge midpoints, then the centre.
+std::vector<Vec3> quadratic(const std::vector<Vec3>& c, int n) {
+  std::vector<Vec3> p = c;
+  const std::size_t k = c.size();
+  for (std::size_t a = 0; a < k; ++a) p.push_back(0.5 * (c[a] + c[(a + 1) % k]));
+  if (n == 9) p.push_back(0.25 * (c[0] + c[1] + c[2] + c[3]));
+  return p;
+}
+
+// A square of side a turned off the axes: its corners in circuit.
+std::vector<Vec3> square(double a) {
+  const Vec3 u = unit(Vec3{1, 2, 2}), v = unit(cross(u, Vec3{0, 0, 1}));
+  const Vec3 o{0.3, -0.2, 0.7};
+  return {o, o + a * u, o + a * u + a * v, o + a * v};
+}
+
+}  // namespace shelltest
+
+namespace {
+
+using namespace hx;
+using shelltest::quadratic;
+using shelltest::Shell;
+using shelltest::square;
+
+TEST(Shellkernels, SquareOfEveryFormIsACube) {
+  const double a = 1.7;
+  for (const int n : {4, 8, 9}) {
+    const Shell s(n == 4 ? square(a) : quadratic(square(a), n));
+    for (hxint order = 1; order <= 5; ++order) {
+      EXPECT_NEAR(s.run(order, 1).res1, a * a, 1e-12) << n << " order " << order;
+      EXPECT_NEAR(s.run(order, 2).res2, a * a, 1e-12) << n;
+      for (const hxint mode : {3, 16}) {
+        const Gaussout g = s.run(order, mode);
+        ASSERT_EQ(g.count, order * order) << n;
+        EXPECT_EQ(g.balance, static_cast<double>(order * order));
+        for (hxint p = 0; p < g.count; ++p) EXPECT_NEAR(g.values[p], 1.0, 1e-12) << n << " " << mode;
+      }
+    }
+  }
+}
+
+TEST(Shellkernels, TrianglesOfKnownShape) {
+  struct Case {
+    const char* what;
+    std::vector<Vec3> c;
+    double rel, stiff;
+  };
+  const double h = std::sqrt(3.0) / 2.0, r2 = std::sqrt(2.0);
+  const Case cases[] = {
+      {"equilateral", {{0, 0, 0}, {2, 0, 0}, {1, 2 * h, 0}}, std::sqrt(1.5), std::sqrt(6.0)},
+      {"right angle at corner 3", {{3, 0, 0}, {0, 3, 0}, {0, 0, 0}}, (2 + r2) / 6, 6 / (2 + r2)},
+      // The 6-node triangle takes its corner nearest 90 degrees to the
+      // reference's right angle: the same values with the right angle at 2.
+      {"right angle at corner 2", {{0, 3, 0}, {0, 0, 0}, {3, 0, 0}}, (2 + r2) / 6, 6 / (2 + r2)},
+  };
+  for (const Case& k : cases)
+    for (const int n : {3, 6}) {
+      // The 3-node triangle keeps its corners as given.
+      if (n == 3 && std::string(k.what) == "right angle at corner 2") continue;
+      const Shell s(n == 3 ? k.c : quadratic(k.c, 6));
+      for (hxint order = 1; order <= 5; ++order) {
+        const Gaussout rel = s.run(order, 3), stiff = s.run(order, 16);
+        ASSERT_GT(rel.count, 0);
+        for (hxint p = 0; p < rel.count; ++p) {
+          EXPECT_NEAR(rel.values[p], k.rel, 1e-12) << k.what << " " << n;
+          EXPECT_NEAR(stiff.values[p], k.stiff, 1e-12) << k.what << " " << n;
+        }
+        EXPECT_EQ(rel.balance, static_cast<double>(rel.count));
+      }
+    }
+  // Mode 18 on a 3-node triangle, order 2: three equal thirds.
+  const Shell t({{0, 0, 0}, {2, 0, 0}, {0, 3, 0}});
+  const Gaussout g = t.run(2, 18);
+  EXPECT_NEAR(g.res1, 1.0, 1e-14);
+  EXPECT_NEAR(g.res2, 1.0, 1e-14);
+}
+
+TEST(Shellkernels, CurvedEdgesAreExact) {
+  // A unit square whose edge 1-2 bulges inwards to a parabola of height d:
+  // area 1 - 2d/3 as 8 and 9 nodes; a right triangle whose edge 1-2 bulges
+  // out by d along both axes: 1/2 + 4d/3.
+  const double d = 0.15;
+  for (const int n : {8, 9}) {
+    std::vector<Vec3> p = quadratic({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, n);
+    p[4].y += d;
+    const Shell s(p);
+    for (hxint order = 2; order <= 5; ++order) EXPECT_NEAR(s.run(order, 1).res1, 1 - 2 * d / 3, 1e-12) << n;
+  }
+  std::vector<Vec3> p = quadratic({{1, 0, 0}, {0, 1, 0}, {0, 0, 0}}, 6);
+  p[3] = p[3] + Vec3{d, d, 0};
+  const Shell s(p);
+  for (hxint order = 2; order <= 5; ++order) EXPECT_NEAR(s.run(order, 1).res1, 0.5 + 4 * d / 3, 1e-12);
+}
+
+TEST(Shellkernels, OrientationFoldsAndRules) {
+  // Corners given clockwise: every point area positive.
+  std::vector<Vec3> c = square(2.0);
+  std::swap(c[1], c[3]);
+  for (const int n : {4, 8, 9}) {
+    const Gaussout g = Shell(n == 4 ? c : quadratic(c, n)).run(3, 18);
+    EXPECT_GT(g.res1, 0.0) << n;
+    EXPECT_LE(g.res1, g.res2) << n;
+  }
+  // A bow-tie: the surface turns over past the middle, so the signed area
+  // comes out negative (and the absolute one positive).
+  const std::vector<Vec3> bow{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+  for (const int n : {4, 8}) {
+    const Shell s(n == 4 ? bow : quadratic(bow, n));
+    EXPECT_LE(s.run(2, 1).res1, 0.0) << n;
+    EXPECT_GT(s.run(2, 2).res2, 0.0) << n;
+  }
+  // Mode 6 takes the one-point rule whatever the order: on a warped
+  // quadrilateral it differs from the order-5 area.
+  std::vector<Vec3> w = square(1.0);
+  w[2] = w[2] + Vec3{0, 0, 0.8};
+  for (const int n : {4, 8}) {
+    const Shell s(n == 4 ? w : quadratic(w, n));
+    EXPECT_EQ(s.run(5, 6).res1, s.run(1, 1).res1) << n;
+    EXPECT_GT(std::fabs(s.run(5, 1).res1 - s.run(1, 1).res1), 1e-4) << n;
+  }
+}
+
+TEST(Shellkernels, UnsupportedCountsAndFailedPoints) {
+  const Shell s(quadratic(square(1.0), 8));
+  hxint n = 5;
+  Gaussout g;
+  g.count = 7;
+  eljacobian(2, s.x.data(), s.y.data(), s.z.data(), s.list.data(), n, 18, g);
+  EXPECT_EQ(n, 0);
+  EXPECT_EQ(g.count, 0);
+  EXPECT_EQ(g.res1, 3.16e18);
+  EXPECT_EQ(g.res2, -3.16e18);
+  EXPECT_EQ(g.balance, 0.0);
+  for (const hxint bad : {0, -3, 7}) {
+    n = bad;
+    qeljacobian(2, s.x.data(), s.y.data(), s.z.data(), s.list.data(), n, 1, g);
+    EXPECT_EQ(n, 0) << bad;
+    EXPECT_EQ(g.res1, 0.0);
+  }
+  // A shell collapsed to a line has no normal: every point fails.
+  for (const int k : {4, 8, 9, 6}) {
+    std::vector<Vec3> line{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+    if (k == 6) line.pop_back();
+    const Gaussout f = Shell(k == 4 ? line : quadratic(line, k)).run(2, 3);
+    ASSERT_GT(f.count, 0);
+    for (hxint p = 0; p < f.count; ++p) EXPECT_EQ(f.values[p], -1e10) << k;
+  }
+}
+
+}  // namespace
