@@ -25,6 +25,7 @@
 #include "merge/quality/qualkernels.h"
 #include "merge/quality/shellkernels.h"
 #include "merge/quality/quality.h"
+#include "part/partidx.h"
 #include "part/parttable.h"
 #include "partphase/pictures/elmselect.h"
 #include "partphase/pictures/qualdisp.h"
@@ -200,6 +201,49 @@ struct Recordwalk {
     hand();
   }
 
+  // An 8-node shell (9 nodes on a triquadratic mesh), laid out by its
+  // distinct corners as a 6-, 8- or 9-node face.
+  void shell8(const hxint* rec, hxint n) {
+    begin(Qualelem::Kind::face, n, false);
+    for (hxint a = 0; a < n; ++a) e.nodes[a] = rec[a];
+    if (!gather(e.nodes, n)) return degenerate();
+    const hxint count = facedistinct(2, gx, gy, gz, n, dl);
+    if (count == 0) return degenerate();
+    e.form = count;
+    for (hxint a = 0; a < count && a < 9; ++a) e.distinct[a] = e.nodes[dl[a] - 1];
+    double v[128];
+    hxint c = 0;
+    switch (type) {
+      case 1:
+      case 2:
+      case 3:
+      case 6:
+      case 16:
+      case 18: {
+        hxint nn = count;
+        qeljacobian(type == 6 ? 1 : order, gx, gy, gz, dl, nn, type, g);
+        if (nn == 0) return degenerate();
+        qualgaussvalues(type, true, g, e);
+        break;
+      }
+      case 4:
+      case 15:
+        // The quadrilaterals' corners for "orthogon", the triangles' for
+        // "triangle".
+        if ((type == 4) != (count == 6)) qelcornerang(type == 4 ? 0 : 1, gx, gy, gz, dl, count, v, c);
+        values(v, c);
+        break;
+      case 5: add(elminedge(gx, gy, gz, dl, count)); break;
+      case 7: add(eledgeratio(gx, gy, gz, dl, count)); break;
+      case 14:
+        qshellwarp(gx, gy, gz, dl, count, v, c);
+        values(v, c);
+        break;
+      default: break;
+    }
+    hand();
+  }
+
   void run() {
     byparts(Partint::firstbrick8, Partint::lastbrick8, scrstate.br8.count, [&](hxint p, hxint r) {
       hxint rec[10];
@@ -215,6 +259,14 @@ struct Recordwalk {
       hxint rec[29];
       scrbr20getn(r, rec);
       if (shown(p, rec[Br20w::mat])) solid(rec, 20);
+    });
+    // Face conditions share the 8-node face records: only shells (kind 0)
+    // of a material are measured.
+    const hxint n8 = elemorder.kind == 3 ? 9 : 8;
+    byparts(Partint::firstshell8, Partint::lastshell8, scrstate.fc8.count, [&](hxint p, hxint r) {
+      hxint rec[26];
+      scrfc8getn(r, rec);
+      if (rec[Fc8w::kind] == 0 && rec[Fc8w::mat] >= 1 && shown(p, rec[Fc8w::mat])) shell8(rec, n8);
     });
   }
 };

@@ -850,16 +850,30 @@ double qedgeratio(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code) {
 }
 
 hxint facedistinct(hxint order, Xyz x, Xyz y, Xyz z, hxint n, hxint* out) {
-  if (order != 1 || n < 4) return 0;  // quadratic faces: no value yet
+  if (order == 1 ? n < 4 : order != 2 || n < 8) return 0;
   const auto same = [&](int a, int b) { return x[a] == x[b] && y[a] == y[b] && z[a] == z[b]; };
   if (same(1, 3) || same(2, 4)) return 0;
+  // The kept corners; a quadratic face keeps with each corner after the
+  // first the mid-node of the edge that leads into it, and closes its
+  // circuit with the mid-node of edge 3-4 when corner 4 is corner 1, of
+  // edge 4-1 otherwise.
   int kept = 0;
+  hxint mids[4] = {};
   for (int c = 1; c <= 4; ++c) {
     bool fresh = true;
     for (int k = 0; k < kept && fresh; ++k) fresh = !same(static_cast<int>(out[k]), c);
-    if (fresh) out[kept++] = c;
+    if (!fresh) continue;
+    if (kept > 0) mids[kept - 1] = c + 3;
+    out[kept++] = c;
   }
-  return kept >= 3 ? kept : 0;
+  if (kept < 3) return 0;
+  if (order == 1) return kept;
+  mids[kept - 1] = same(4, 1) ? 7 : 8;
+  for (int k = 0; k < kept; ++k) out[kept + k] = mids[k];
+  if (kept == 3) return 6;
+  if (n < 9) return 8;
+  out[8] = 9;
+  return 9;
 }
 
 // The pieces shared with the shell and angle kernels (elemderiv.h).
