@@ -147,72 +147,30 @@ struct Recordwalk {
     hand();
   }
 
-  void shell(const hxint* rec) {
-    begin(Qualelem::Kind::face, 4, true);
-    for (hxint a = 0; a < 4; ++a) e.nodes[a] = rec[a];
-    if (!gather(e.nodes, 4)) return degenerate();
-    const hxint count = facedistinct(1, gx, gy, gz, 4, dl);
-    if (count == 0) return degenerate();
-    e.form = count;
-    for (hxint a = 0; a < count && a < 9; ++a) e.distinct[a] = e.nodes[dl[a] - 1];
-    double v[128];
-    if (nodalcode(type)) {
-      double a[4], b[4], c[4];
-      hxint nn = count;
-      shjacnodes(gx, gy, gz, dl, nn, a, b, c);
-      if (nn == 0) return degenerate();
-      if (type == 22) eljacobian(order, gx, gy, gz, dl, nn, 1, g);
-      return (*nodal)(e.distinct, nn, a, b, c, type == 22 ? g.res1 : 0.0);
-    }
-    switch (type) {
-      case 1:
-      case 2:
-      case 3:
-      case 6:
-      case 16:
-      case 18: {
-        hxint nn = count;
-        eljacobian(type == 6 ? 1 : order, gx, gy, gz, dl, nn, type, g);
-        if (nn == 0) return degenerate();
-        qualgaussvalues(type, true, g, e);
-        break;
-      }
-      case 4:
-      case 15: {
-        const hxint corners = type == 4 ? 4 : 3;
-        if (count != corners) break;
-        cornerdev(gx, gy, gz, dl, corners, type == 4 ? 90.0 : 60.0, v);
-        values(v, corners);
-        break;
-      }
-      case 5: add(elminedge(gx, gy, gz, dl, count)); break;
-      case 7: add(eledgeratio(gx, gy, gz, dl, count)); break;
-      case 14:
-        // The two warp values: the smaller for the lower end of the range,
-        // the larger for the upper.
-        if (count == 4) {
-          quadwarp(gx, gy, gz, dl, v);
-          add(std::fmin(v[0], v[1]), Qualrole::minonly);
-          add(std::fmax(v[0], v[1]), Qualrole::maxonly);
-        }
-        break;
-      default: break;
-    }
-    hand();
-  }
-
-  // An 8-node shell (9 nodes on a triquadratic mesh), laid out by its
-  // distinct corners as a 6-, 8- or 9-node face.
-  void shell8(const hxint* rec, hxint n) {
-    begin(Qualelem::Kind::face, n, false);
+  // A shell: 4 nodes, or an 8-node one (9 nodes on a triquadratic mesh),
+  // laid out by its distinct corners as a 3- or 4-node face or a 6-, 8- or
+  // 9-node one.
+  void shell(const hxint* rec, hxint n) {
+    const bool linear = n == 4;
+    begin(Qualelem::Kind::face, n, linear);
     for (hxint a = 0; a < n; ++a) e.nodes[a] = rec[a];
     if (!gather(e.nodes, n)) return degenerate();
-    const hxint count = facedistinct(2, gx, gy, gz, n, dl);
+    const hxint count = facedistinct(linear ? 1 : 2, gx, gy, gz, n, dl);
     if (count == 0) return degenerate();
     e.form = count;
     for (hxint a = 0; a < count && a < 9; ++a) e.distinct[a] = e.nodes[dl[a] - 1];
     double v[128];
     hxint c = 0;
+    // The nodal measures of the 3- and 4-node faces (8-node shells carry
+    // none).
+    if (linear && nodalcode(type)) {
+      double dets[4], rels[4], stiffs[4];
+      hxint nn = count;
+      shjacnodes(gx, gy, gz, dl, nn, dets, rels, stiffs);
+      if (nn == 0) return degenerate();
+      if (type == 22) eljacobian(order, gx, gy, gz, dl, nn, 1, g);
+      return (*nodal)(e.distinct, nn, dets, rels, stiffs, type == 22 ? g.res1 : 0.0);
+    }
     switch (type) {
       case 1:
       case 2:
@@ -221,7 +179,7 @@ struct Recordwalk {
       case 16:
       case 18: {
         hxint nn = count;
-        qeljacobian(type == 6 ? 1 : order, gx, gy, gz, dl, nn, type, g);
+        (linear ? eljacobian : qeljacobian)(type == 6 ? 1 : order, gx, gy, gz, dl, nn, type, g);
         if (nn == 0) return degenerate();
         qualgaussvalues(type, true, g, e);
         break;
@@ -230,14 +188,29 @@ struct Recordwalk {
       case 15:
         // The quadrilaterals' corners for "orthogon", the triangles' for
         // "triangle".
-        if ((type == 4) != (count == 6)) qelcornerang(type == 4 ? 0 : 1, gx, gy, gz, dl, count, v, c);
+        if (linear) {
+          const hxint corners = type == 4 ? 4 : 3;
+          if (count != corners) break;
+          cornerdev(gx, gy, gz, dl, corners, type == 4 ? 90.0 : 60.0, v);
+          c = corners;
+        } else if ((type == 4) != (count == 6)) {
+          qelcornerang(type == 4 ? 0 : 1, gx, gy, gz, dl, count, v, c);
+        }
         values(v, c);
         break;
       case 5: add(elminedge(gx, gy, gz, dl, count)); break;
       case 7: add(eledgeratio(gx, gy, gz, dl, count)); break;
       case 14:
-        qshellwarp(gx, gy, gz, dl, count, v, c);
-        values(v, c);
+        if (!linear) {
+          qshellwarp(gx, gy, gz, dl, count, v, c);
+          values(v, c);
+        } else if (count == 4) {
+          // The two warp values: the smaller for the lower end of the
+          // range, the larger for the upper.
+          quadwarp(gx, gy, gz, dl, v);
+          add(std::fmin(v[0], v[1]), Qualrole::minonly);
+          add(std::fmax(v[0], v[1]), Qualrole::maxonly);
+        }
         break;
       default: break;
     }
@@ -253,7 +226,7 @@ struct Recordwalk {
     byparts(Partint::firstface4, Partint::lastface4, scrstate.fc4.count, [&](hxint p, hxint r) {
       hxint rec[17];
       scrfc4getn(r, rec);
-      if (shown(p, rec[Fc4w::mat])) shell(rec);
+      if (shown(p, rec[Fc4w::mat])) shell(rec, 4);
     });
     byparts(Partint::firstbrick20, Partint::lastbrick20, scrstate.br20.count, [&](hxint p, hxint r) {
       hxint rec[29];
@@ -266,7 +239,7 @@ struct Recordwalk {
     byparts(Partint::firstshell8, Partint::lastshell8, scrstate.fc8.count, [&](hxint p, hxint r) {
       hxint rec[26];
       scrfc8getn(r, rec);
-      if (rec[Fc8w::kind] == 0 && rec[Fc8w::mat] >= 1 && shown(p, rec[Fc8w::mat])) shell8(rec, n8);
+      if (rec[Fc8w::kind] == 0 && rec[Fc8w::mat] >= 1 && shown(p, rec[Fc8w::mat])) shell(rec, n8);
     });
   }
 };

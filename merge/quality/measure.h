@@ -21,7 +21,7 @@ hxint measurecode(const char* word8);
 inline bool measurestructured(hxint code) { return code >= 8 && code <= 13; }
 
 // The measure of code (1 to 7, 14 to 22) over the 8-node bricks, 4-node
-// shells and 20-node bricks of the shown parts and materials.
+// shells, 20-node bricks and 8-node shells of the shown parts and materials.
 Qualresult qualcmd(hxint code);
 
 void measurecmd();

@@ -1,13 +1,13 @@
-// Element quality kernels: the measures of linear solids and of linear
-// faces (3 and 4 corners) that the quality displays take, namely Gauss
-// volumes and areas (tetrahedra and wedges renumbered so that their most
-// nearly right-angled corner takes the reference's right angle), the
-// Jacobian at each point and at the nodes with its relative Jacobian and
-// stiffness, the centre Jacobian, the edges, the corner angles and the
-// warp angles; the same volumes and Jacobians of the quadratic solids of
-// 10, 13 (in the 20-node layout), 15, 20 and 27 nodes. A brick whose
-// corners coincide is not yet reduced to its true shape, and the quadratic
-// faces have no value yet: their kernels answer a count of 0.
+// Element quality kernels of the solids: Gauss volumes (tetrahedra and
+// wedges renumbered so that their most nearly right-angled corner takes the
+// reference's right angle), the Jacobian at each point and at the nodes
+// with its relative Jacobian and stiffness, the centre Jacobian and the
+// edges of linear solids and faces; the same volumes and Jacobians of the
+// quadratic solids of 10, 13 (in the 20-node layout), 15, 20 and 27 nodes;
+// the distinct corners of a face. A brick whose corners coincide is not yet
+// reduced to its true shape. The shell kernels (shellkernels.h) and the
+// angle measures (anglemeasures.h) complete the set that qualkernelset
+// hands to the part phase.
 //
 // Coordinates x, y, z are indexed from 1 by the entries of the node lists,
 // which follow the measure layouts (partphase/pictures/qualhooks.h).

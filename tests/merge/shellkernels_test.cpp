@@ -1,5 +1,6 @@
 // The shell kernels: areas with their fold test and the Jacobian measures
-// of the extruded solids, for 3-, 4-, 6-, 8- and 9-node shells.
+// of the extruded solids, for 3-, 4-, 6-, 8- and 9-node shells, and the
+// layout of the 8-node faces by their distinct corners.
 #include "merge/quality/shellkernels.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "merge/quality/qualkernels.h"
 
 namespace shelltest {
 
@@ -185,6 +188,39 @@ TEST(Shellkernels, UnsupportedCountsAndFailedPoints) {
     const Gaussout f = Shell(k == 4 ? line : quadratic(line, k)).run(2, 3);
     ASSERT_GT(f.count, 0);
     for (hxint p = 0; p < f.count; ++p) EXPECT_EQ(f.values[p], -1e10) << k;
+  }
+}
+
+TEST(Shellkernels, EightNodeFacesByTheirDistinctCorners) {
+  struct Case {
+    const char* what;
+    std::vector<Vec3> corners;
+    hxint n, code;
+    std::vector<hxint> list;
+  };
+  const Vec3 a{0, 0, 0}, b{2, 0, 0}, c{2, 2, 0}, d{0, 2, 0};
+  const Case cases[] = {
+      {"square", {a, b, c, d}, 8, 8, {1, 2, 3, 4, 5, 6, 7, 8}},
+      {"square with its centre", {a, b, c, d}, 9, 9, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {"corners a b c a", {a, b, c, a}, 8, 6, {1, 2, 3, 5, 6, 7}},
+      {"corners a a c d", {a, a, c, d}, 8, 6, {1, 3, 4, 6, 7, 8}},
+      {"opposite corners together", {a, b, a, d}, 8, 0, {}},
+  };
+  for (const Case& k : cases) {
+    std::vector<Vec3> p = k.corners;
+    for (int e = 0; e < 4; ++e) p.push_back(0.5 * (k.corners[e] + k.corners[(e + 1) % 4]));
+    if (k.n == 9) p.push_back(Vec3{1, 1, 0});
+    const Shell s(p);
+    hxint out[9] = {};
+    ASSERT_EQ(facedistinct(2, s.x.data(), s.y.data(), s.z.data(), k.n, out), k.code) << k.what;
+    EXPECT_EQ(std::vector<hxint>(out, out + k.list.size()), k.list) << k.what;
+    if (k.code == 0) continue;
+    // The laid-out face measures as its true shape: the square 4, the
+    // triangles 2.
+    hxint nn = k.code;
+    Gaussout g;
+    qeljacobian(3, s.x.data(), s.y.data(), s.z.data(), out, nn, 1, g);
+    EXPECT_NEAR(g.res1, k.code == 6 ? 2.0 : 4.0, 1e-12) << k.what;
   }
 }
 
