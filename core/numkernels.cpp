@@ -164,10 +164,12 @@ hxint svdcore(hxint lda, hxint ldu, hxint ldv, hxint m, hxint n, const double* a
   for (hxint k = n; k >= 1; --k) {
     const hxint k1 = k - 1;
     for (hxint its = 0;; ++its) {
-      // Splitting: rv1(1) is 0, so the search always ends.
+      // Splitting.
       bool cancel = false;
       for (l = k; l >= 1; --l) {
-        if (tst1 + std::fabs(R(l)) == tst1) break;
+        // rv1(1) is 0; the test at l = 1 would fail only for a matrix that
+        // is not finite, and w(0) does not exist.
+        if (l == 1 || tst1 + std::fabs(R(l)) == tst1) break;
         if (tst1 + std::fabs(W(l - 1)) == tst1) {
           cancel = true;
           break;
@@ -332,8 +334,9 @@ void eigbalance(hxint nm, hxint n, double* a, hxint& low, hxint& igh, double* sc
         c += std::fabs(A(j, i));
         r += std::fabs(A(i, j));
       }
-      // A zero row or column is left as it is.
-      if (c == 0.0 || r == 0.0) continue;
+      // A zero row or column is left as it is, and so is one that is not
+      // finite (its scaling would never settle).
+      if (c == 0.0 || r == 0.0 || !std::isfinite(c + r)) continue;
       double g = r / radix, f = 1.0;
       const double s = c + r;
       while (c < g) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "core/numkernels.h"
@@ -33,6 +34,14 @@ double len(P3 a) {
 inline double det3(const double J[9]) {
   return J[0] * (J[4] * J[8] - J[7] * J[5]) - J[1] * (J[3] * J[8] - J[6] * J[5]) +
          J[2] * (J[3] * J[7] - J[6] * J[4]);
+}
+
+// True when every entry of J is finite: a J that is not has no measure
+// (NaN, as its determinant), which the statistics skip and count.
+bool finite9(const double J[9]) {
+  for (int k = 0; k < 9; ++k)
+    if (!std::isfinite(J[k])) return false;
+  return true;
 }
 
 // The moduli product of J's eigenvalues (|det J|) and its singular values,
@@ -567,6 +576,7 @@ void nodalslot(const double J[9], double& det, double& rel, double& stiff);
 }  // namespace
 
 double reljac(const double J[9]) {
+  if (!finite9(J)) return std::numeric_limits<double>::quiet_NaN();
   double s[3], moduli = 0.0;
   if (!jacspectrum(J, moduli, s)) return -big;
   const double d = s[1] > 0.0 ? s[1] * s[1] * s[1] : s[0] * s[0] * s[0];
@@ -578,6 +588,7 @@ double reljac(const double J[9]) {
 }
 
 double jacstiff(const double J[9]) {
+  if (!finite9(J)) return std::numeric_limits<double>::quiet_NaN();
   double s[3], moduli = 0.0;
   if (!jacspectrum(J, moduli, s)) return -big;
   if (s[2] <= 0.0 || s[2] <= 1e-6 * s[0]) return -big;

@@ -23,8 +23,8 @@ namespace hx {
 // The relative Jacobian and the Jacobian stiffness of a 3 x 3 Jacobian
 // matrix (by rows): |det J| over the cube of the middle singular value, and
 // the largest over the smallest singular value, each negated when det J is
-// negative; -3.16e18 when
-// the smallest singular value is at most 1e-6 of the largest.
+// negative; -3.16e18 when the solvers fail or the smallest singular value is
+// at most 1e-6 of the largest; NaN for a J that is not finite.
 double reljac(const double J[9]);
 double jacstiff(const double J[9]);
 

@@ -92,6 +92,9 @@ TEST(Numkernels, EigenvaluesOfSmallMatrices) {
       // and S = (1 1 0; 0 1 1; 1 0 1).
       {"complex pair", {1, 0, -2, -2, 1, 0, 2, 2, 3}, {1, 1, 3}, {-2, 2, 0}},
       {"singular", {1, 2, 3, 2, 4, 6, 1, 0, 1}, {0, 0, 0}, {0, 0, 0}},
+      // The cyclic permutation: three values of modulus 1, the cube roots of
+      // 1, on which plain shifts stall (the exceptional shifts end it).
+      {"cyclic", {0, 1, 0, 0, 0, 1, 1, 0, 0}, {-0.5, -0.5, 1}, {-0.8660254037844386, 0.8660254037844386, 0}},
   };
   for (const Eigcase& c : cases) {
     double a[9], wr[3] = {9, 9, 9}, wi[3] = {9, 9, 9}, fv1[3];
@@ -166,6 +169,24 @@ TEST(Numkernels, SingularValuesWithoutVectors) {
       for (int k = 0; k < 3; ++k) s += u[i + 3 * k] * w[k] * v[j + 3 * k];
       EXPECT_NEAR(s, a0[i + 3 * j], 1e-13) << i << j;
     }
+}
+
+TEST(Numkernels, MatricesThatAreNotFiniteEnd) {
+  // An infinite entry would keep the balancing scaling for ever, and a NaN
+  // would carry the singular values' splitting search past the first row:
+  // both end, and report that they found no values.
+  const double inf = HUGE_VAL, nan = std::nan("");
+  for (const double bad : {inf, -inf, nan}) {
+    const double a0[9] = {1, 2, 0, bad, 1, 3, 0, 1, 2};
+    double a[9], wr[3], wi[3], fv1[3], w[3], u[9], rv1[3];
+    hxint iv1[3];
+    std::copy(a0, a0 + 9, a);
+    const hxint e = realeig(3, 3, a, wr, wi, iv1, fv1);
+    const hxint f = svdecomp(3, 3, 3, a0, w, false, u, false, nullptr, rv1);
+    // Neither settles: each says so, at its last value.
+    EXPECT_EQ(e, 3) << bad;
+    EXPECT_EQ(f, 3) << bad;
+  }
 }
 
 }  // namespace
