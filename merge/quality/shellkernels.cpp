@@ -217,6 +217,20 @@ void shellmeasure(hxint order, const Vec3* c, hxint n, hxint mode, Gaussout& out
   if (folded && out.res1 > 0.0) out.res1 = -out.res1;
 }
 
+// A shell kernel's entry: the shell's points gathered and measured, or
+// nothing measured and nnodes 0 for a count that the kernel does not take.
+void shellkernel(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, bool taken, hxint& nnodes,
+                 hxint mode, Gaussout& out) {
+  if (!taken) {
+    shellstart(mode, out);
+    nnodes = 0;
+    return;
+  }
+  Vec3 c[9];
+  for (hxint a = 0; a < nnodes; ++a) c[a] = {x[list[a]], y[list[a]], z[list[a]]};
+  shellmeasure(order, c, nnodes, mode, out);
+}
+
 }  // namespace
 
 void facetangents(hxint n, const Vec3* c, double p, double q, Vec3& t1, Vec3& t2) {
@@ -231,14 +245,7 @@ void facetangents(hxint n, const Vec3* c, double p, double q, Vec3& t1, Vec3& t2
 
 void eljacobian(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, hxint mode,
                 Gaussout& out) {
-  if (nnodes != 3 && nnodes != 4) {
-    shellstart(mode, out);
-    nnodes = 0;
-    return;
-  }
-  Vec3 c[4];
-  for (hxint a = 0; a < nnodes; ++a) c[a] = {x[list[a]], y[list[a]], z[list[a]]};
-  shellmeasure(order, c, nnodes, mode, out);
+  shellkernel(order, x, y, z, list, nnodes == 3 || nnodes == 4, nnodes, mode, out);
 }
 
 void shjacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, double* dets, double* rels,
@@ -266,14 +273,7 @@ void shjacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, double* d
 
 void qeljacobian(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, hxint mode,
                  Gaussout& out) {
-  if (nnodes != 6 && nnodes != 8 && nnodes != 9) {
-    shellstart(mode, out);
-    nnodes = 0;
-    return;
-  }
-  Vec3 c[9];
-  for (hxint a = 0; a < nnodes; ++a) c[a] = {x[list[a]], y[list[a]], z[list[a]]};
-  shellmeasure(order, c, nnodes, mode, out);
+  shellkernel(order, x, y, z, list, nnodes == 6 || nnodes == 8 || nnodes == 9, nnodes, mode, out);
 }
 
 }  // namespace hx
