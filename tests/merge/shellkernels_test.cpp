@@ -224,4 +224,22 @@ TEST(Shellkernels, EightNodeFacesByTheirDistinctCorners) {
   }
 }
 
+TEST(Shellkernels, SkewedRhombus) {
+  // A rhombus of side 1 and angle 60 degrees: the extruded solid's J is half
+  // of (e1, e2, n) everywhere, relative Jacobian sin 60 and stiffness sqrt 3
+  // (singular values sqrt 1.5, 1 and sqrt 0.5 over 2), area sin 60.
+  const double s = std::sqrt(3.0) / 2.0;
+  const std::vector<Vec3> rh{{0, 0, 0}, {1, 0, 0}, {1.5, s, 0}, {0.5, s, 0}};
+  for (const int n : {4, 8, 9}) {
+    const Shell sh(n == 4 ? rh : quadratic(rh, n));
+    EXPECT_NEAR(sh.run(2, 1).res1, s, 1e-12) << n;
+    const Gaussout rel = sh.run(3, 3), stiff = sh.run(3, 16);
+    ASSERT_EQ(rel.count, 9);
+    for (hxint p = 0; p < 9; ++p) {
+      EXPECT_NEAR(rel.values[p], s, 1e-12) << n;
+      EXPECT_NEAR(stiff.values[p], std::sqrt(3.0), 1e-12) << n;
+    }
+  }
+}
+
 }  // namespace
