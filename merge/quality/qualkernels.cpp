@@ -881,6 +881,11 @@ hxint facedistinct(hxint order, Xyz x, Xyz y, Xyz z, hxint n, hxint* out) {
   if (order == 1) return kept;
   mids[kept - 1] = same(4, 1) ? 7 : 8;
   for (int k = 0; k < kept; ++k) out[kept + k] = mids[k];
+  // Nodes of the layout that coincide leave no usable face, as for the
+  // quadratic solids (mid-nodes not yet placed all lie at one point).
+  for (int a = 0; a < 2 * kept; ++a)
+    for (int b = a + 1; b < 2 * kept; ++b)
+      if (same(static_cast<int>(out[a]), static_cast<int>(out[b]))) return 0;
   if (kept == 3) return 6;
   if (n < 9) return 8;
   out[8] = 9;

@@ -197,6 +197,7 @@ TEST(Shellkernels, EightNodeFacesByTheirDistinctCorners) {
     std::vector<Vec3> corners;
     hxint n, code;
     std::vector<hxint> list;
+    bool unplaced = false;  // the mid-nodes all at the origin, as not yet placed
   };
   const Vec3 a{0, 0, 0}, b{2, 0, 0}, c{2, 2, 0}, d{0, 2, 0};
   const Case cases[] = {
@@ -205,10 +206,12 @@ TEST(Shellkernels, EightNodeFacesByTheirDistinctCorners) {
       {"corners a b c a", {a, b, c, a}, 8, 6, {1, 2, 3, 5, 6, 7}},
       {"corners a a c d", {a, a, c, d}, 8, 6, {1, 3, 4, 6, 7, 8}},
       {"opposite corners together", {a, b, a, d}, 8, 0, {}},
+      {"mid-nodes together", {a, b, c, d}, 8, 0, {}, true},
   };
   for (const Case& k : cases) {
     std::vector<Vec3> p = k.corners;
-    for (int e = 0; e < 4; ++e) p.push_back(0.5 * (k.corners[e] + k.corners[(e + 1) % 4]));
+    for (int e = 0; e < 4; ++e)
+      p.push_back(k.unplaced ? Vec3{} : 0.5 * (k.corners[e] + k.corners[(e + 1) % 4]));
     if (k.n == 9) p.push_back(Vec3{1, 1, 0});
     const Shell s(p);
     hxint out[9] = {};
