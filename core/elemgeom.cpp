@@ -349,44 +349,57 @@ double hexcentrejac(const double x[8], const double y[8], const double z[8]) {
 
 bool hexflat(const double x[8], const double y[8], const double z[8], double j) { return flatof(x, y, z, j); }
 
-void blkseglen(hxint ni, hxint nj, hxint nk, Realarr x, Realarr y, Realarr z, hxint i1, hxint j1,
-               hxint k1, hxint i2, hxint j2, hxint k2, double& smallest, double& largest) {
-  smallest = largest = -1.0;
-  if (k1 != k2 || k1 < 1 || k1 > nk || i1 < 1 || j1 < 1 || i2 > ni || j2 > nj) return;
-  bool any = false;
-  auto at = [&](hxint i, hxint j) { return i + ni * ((j - 1) + nj * (k1 - 1)); };
-  auto dist = [&](hxint a, hxint b) {
-    const double dx = x(a) - x(b), dy = y(a) - y(b), dz = z(a) - z(b);
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
+namespace {
+
+// Both diagonals of every cell of a grid of na x nb points, point (a, b) at
+// index at(a, b), cell (a, b) left out where skip(a, b): the smallest and
+// the largest length, each the root of its square when that is positive,
+// else 0 (no cell: the root of 3.16e18 and 0).
+template <class At, class Skip>
+void diagonals(hxint na, hxint nb, Realarr x, Realarr y, Realarr z, At at, Skip skip, double& dmin,
+               double& dmax) {
+  constexpr double big = 3.16e18;
+  double lo = big, hi = -big;
+  auto d2 = [&](hxint p, hxint q) {
+    const double dx = x(q) - x(p), dy = y(q) - y(p), dz = z(q) - z(p);
+    return dx * dx + dy * dy + dz * dz;
   };
-  for (hxint j = j1; j < j2; ++j)
-    for (hxint i = i1; i < i2; ++i) {
-      const double d1 = dist(at(i, j), at(i + 1, j + 1)), d2 = dist(at(i + 1, j), at(i, j + 1));
-      const double lo = std::fmin(d1, d2), hi = std::fmax(d1, d2);
-      if (!any || lo < smallest) smallest = lo;
-      if (!any || hi > largest) largest = hi;
-      any = true;
+  for (hxint b = 1; b < nb; ++b)
+    for (hxint a = 1; a < na; ++a) {
+      if (skip(a, b)) continue;
+      for (const double d : {d2(at(a, b), at(a + 1, b + 1)), d2(at(a + 1, b), at(a, b + 1))}) {
+        lo = std::min(lo, d);
+        hi = std::max(hi, d);
+      }
     }
+  dmin = lo > 0.0 ? std::sqrt(lo) : 0.0;
+  dmax = hi > 0.0 ? std::sqrt(hi) : 0.0;
 }
 
-void patchdiag(hxint ni, hxint nj, Realarr x, Realarr y, Realarr z, const char* mask,
-               double& smallest, double& largest) {
-  smallest = largest = -1.0;
-  bool any = false;
-  auto dist = [&](hxint a, hxint b) {
-    const double dx = x(a) - x(b), dy = y(a) - y(b), dz = z(a) - z(b);
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-  };
-  for (hxint j = 1; j < nj; ++j)
-    for (hxint i = 1; i < ni; ++i) {
-      if (mask != nullptr && mask[(i - 1) + (ni - 1) * (j - 1)] != 0) continue;
-      const hxint p = i + ni * (j - 1);
-      const double d1 = dist(p, p + ni + 1), d2 = dist(p + 1, p + ni);
-      const double lo = std::fmin(d1, d2), hi = std::fmax(d1, d2);
-      if (!any || lo < smallest) smallest = lo;
-      if (!any || hi > largest) largest = hi;
-      any = true;
-    }
+}  // namespace
+
+void blkseglen(hxint ni, hxint nj, hxint nk, Realarr x, Realarr y, Realarr z, hxint i1, hxint j1,
+               hxint k1, hxint i2, hxint j2, hxint k2, double& dmin, double& dmax) {
+  auto pos = [&](hxint i, hxint j, hxint k) { return i + ni * ((j - 1) + nj * (k - 1)); };
+  auto none = [](hxint, hxint) { return false; };
+  if (i1 == i2) {
+    diagonals(nj, nk, x, y, z, [&](hxint a, hxint b) { return pos(i1, a, b); }, none, dmin, dmax);
+  } else if (j1 == j2) {
+    diagonals(ni, nk, x, y, z, [&](hxint a, hxint b) { return pos(a, j1, b); }, none, dmin, dmax);
+  } else if (k1 == k2) {
+    diagonals(ni, nj, x, y, z, [&](hxint a, hxint b) { return pos(a, b, k1); }, none, dmin, dmax);
+  } else {
+    dmin = std::sqrt(3.16e18);
+    dmax = 0.0;
+  }
+}
+
+void patchdiag(hxint ni, hxint nj, Realarr x, Realarr y, Realarr z, const char* mask, double& dmin,
+               double& dmax) {
+  diagonals(
+      ni, nj, x, y, z, [&](hxint a, hxint b) { return a + ni * (b - 1); },
+      [&](hxint a, hxint b) { return mask != nullptr && mask[(a - 1) + (ni - 1) * (b - 1)] != 0; }, dmin,
+      dmax);
 }
 
 std::uint8_t hexorient(const double x[8], const double y[8], const double z[8]) {

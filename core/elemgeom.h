@@ -76,18 +76,21 @@ int hexedgemid(int a, int b);
 // right-handed brick.
 double hexcentrejac(const double x[8], const double y[8], const double z[8]);
 
-// The smallest and the largest cell diagonal of the face k = k1 = k2 of a
-// structured block of ni x nj x nk points (x, y, z with i fastest), region
-// (i1, j1, k1)-(i2, j2, k2): both diagonals of every cell; -1 and -1 when
-// the region is no face of constant k or has no cell. The surface
-// constructors measure their grids so, with nk = 1.
+// The smallest and the largest cell diagonal of a face of a structured
+// block of ni x nj x nk points (x, y, z with i fastest): the face of
+// constant i when i1 = i2, else of constant j when j1 = j2, else of
+// constant k when k1 = k2 (at that index), measured whole over both
+// diagonals of every cell. Each result is the root of its square where
+// that is positive, else 0; no equal index pair, or no cell: dmin is the
+// root of 3.16e18 and dmax 0. The surface constructors measure their grids
+// so, with nk = 1.
 void blkseglen(hxint ni, hxint nj, hxint nk, Realarr x, Realarr y, Realarr z, hxint i1, hxint j1,
-               hxint k1, hxint i2, hxint j2, hxint k2, double& smallest, double& largest);
+               hxint k1, hxint i2, hxint j2, hxint k2, double& dmin, double& dmax);
 // The same for a structured patch of ni x nj points whose cells flagged in
 // mask (one char a cell, (i, j) at (i - 1) + (ni - 1)(j - 1), non-zero
 // left out; null: none) are not measured.
-void patchdiag(hxint ni, hxint nj, Realarr x, Realarr y, Realarr z, const char* mask,
-               double& smallest, double& largest);
+void patchdiag(hxint ni, hxint nj, Realarr x, Realarr y, Realarr z, const char* mask, double& dmin,
+               double& dmax);
 
 // Whether the hexahedron whose centre Jacobian (hexcentrejac) is j has no
 // volume: j is zero to the rounding of its corners' coordinates, as it is

@@ -14,29 +14,6 @@ namespace hx {
 
 namespace {
 
-constexpr double big = 3.16e18;
-
-// Both diagonals of every cell of a grid of na x nb points, point (a, b) at
-// position at(a, b).
-template <class At>
-void diagonals(hxint na, hxint nb, Realarr x, Realarr y, Realarr z, At at, double& dmin,
-               double& dmax) {
-  double lo = big, hi = -big;
-  auto d2 = [&](hxint p, hxint q) {
-    const double dx = x(q) - x(p), dy = y(q) - y(p), dz = z(q) - z(p);
-    return dx * dx + dy * dy + dz * dz;
-  };
-  for (hxint b = 1; b < nb; ++b)
-    for (hxint a = 1; a < na; ++a) {
-      for (const double d : {d2(at(a, b), at(a + 1, b + 1)), d2(at(a + 1, b), at(a, b + 1))}) {
-        lo = std::min(lo, d);
-        hi = std::max(hi, d);
-      }
-    }
-  dmin = lo > 0.0 ? std::sqrt(lo) : 0.0;
-  dmax = hi > 0.0 ? std::sqrt(hi) : 0.0;
-}
-
 hxint factor(hxint mat, hxint part) {
   const hxint m = matint(mat, Matint::display);
   const hxint p = partint(part, Partint::display);
@@ -44,25 +21,6 @@ hxint factor(hxint mat, hxint part) {
 }
 
 }  // namespace
-
-void blkseglen(hxint ni, hxint nj, hxint nk, Realarr x, Realarr y, Realarr z, const hxint box[6],
-               double& dmin, double& dmax) {
-  auto pos = [&](hxint i, hxint j, hxint k) { return i + ni * ((j - 1) + nj * (k - 1)); };
-  if (box[0] == box[3]) {
-    diagonals(nj, nk, x, y, z, [&](hxint a, hxint b) { return pos(box[0], a, b); }, dmin, dmax);
-  } else if (box[1] == box[4]) {
-    diagonals(ni, nk, x, y, z, [&](hxint a, hxint b) { return pos(a, box[1], b); }, dmin, dmax);
-  } else if (box[2] == box[5]) {
-    diagonals(ni, nj, x, y, z, [&](hxint a, hxint b) { return pos(a, b, box[2]); }, dmin, dmax);
-  } else {
-    dmin = std::sqrt(big);
-    dmax = 0.0;
-  }
-}
-
-void patchdiag(hxint ni, hxint nj, Realarr x, Realarr y, Realarr z, double& dmin, double& dmax) {
-  diagonals(ni, nj, x, y, z, [&](hxint a, hxint b) { return a + ni * (b - 1); }, dmin, dmax);
-}
 
 void faceedgenbrs(bool store, const Facesets& s, std::int64_t* pairs, hxint& count) {
   count = 0;

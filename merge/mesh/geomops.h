@@ -10,14 +10,6 @@
 
 namespace hx {
 
-// The face of the block grid ni x nj x nk (i fastest) chosen by the region:
-// constant i when i1 = i2, else j, else k (at that index); every cell's two
-// diagonals measured. No equal index pair: dmin = sqrt(3.16e18), dmax = 0.
-void blkseglen(hxint ni, hxint nj, hxint nk, Realarr x, Realarr y, Realarr z, const hxint box[6],
-               double& dmin, double& dmax);
-// The same over an ni x nj patch.
-void patchdiag(hxint ni, hxint nj, Realarr x, Realarr y, Realarr z, double& dmin, double& dmax);
-
 // The faces examined for free edges: 4-node faces of 6 words (corners 1-4,
 // word 5 the material in bits 0-27 and the part in bits 28-55), 8-node
 // faces of 11 words (corners 1, 3, 5, 7 with the mid-side node after each,

@@ -8,6 +8,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/coordsys.h"
+#include "core/elemgeom.h"
 #include "merge/mesh/geomops.h"
 #include "part/parttable.h"
 
@@ -22,19 +23,26 @@ TEST(Geomops, GridDiagonals) {
     for (int j = 0; j < 2; ++j)
       for (int i = 0; i < 2; ++i) x.push_back(i), y.push_back(j), z.push_back(k);
   double lo = 0.0, hi = 0.0;
-  const hxint iface[6] = {1, 1, 1, 1, 2, 2};
-  blkseglen(2, 2, 2, x.data(), y.data(), z.data(), iface, lo, hi);
+  blkseglen(2, 2, 2, x.data(), y.data(), z.data(), 1, 1, 1, 1, 2, 2, lo, hi);
   EXPECT_NEAR(lo, std::sqrt(2.0), 1e-15);
   EXPECT_NEAR(hi, std::sqrt(2.0), 1e-15);
-  const hxint nothing[6] = {1, 1, 1, 2, 2, 2};
-  blkseglen(2, 2, 2, x.data(), y.data(), z.data(), nothing, lo, hi);
+  blkseglen(2, 2, 2, x.data(), y.data(), z.data(), 1, 1, 1, 2, 2, 2, lo, hi);
   EXPECT_EQ(lo, std::sqrt(3.16e18));
   EXPECT_EQ(hi, 0.0);
   // A 3 x 2 patch of unit squares.
   std::vector<double> px{0, 1, 2, 0, 1, 2}, py{0, 0, 0, 1, 1, 1}, pz(6, 0.0);
-  patchdiag(3, 2, px.data(), py.data(), pz.data(), lo, hi);
+  patchdiag(3, 2, px.data(), py.data(), pz.data(), nullptr, lo, hi);
   EXPECT_NEAR(lo, std::sqrt(2.0), 1e-15);
   EXPECT_NEAR(hi, std::sqrt(2.0), 1e-15);
+  // A cell left out by the mask is not measured; all left out: none.
+  px[2] = 5.0;
+  const char maskfirst[2] = {0, 1}, maskall[2] = {1, 1};
+  patchdiag(3, 2, px.data(), py.data(), pz.data(), maskfirst, lo, hi);
+  EXPECT_NEAR(lo, std::sqrt(2.0), 1e-15);
+  EXPECT_NEAR(hi, std::sqrt(2.0), 1e-15);
+  patchdiag(3, 2, px.data(), py.data(), pz.data(), maskall, lo, hi);
+  EXPECT_EQ(lo, std::sqrt(3.16e18));
+  EXPECT_EQ(hi, 0.0);
 }
 
 struct Freeedges : ::testing::Test {
