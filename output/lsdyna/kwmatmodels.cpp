@@ -57,8 +57,7 @@ std::vector<hxint> lcwords(hxint model, hxint l) {
       return v;
     }
     case 31: return {56};
-    case 33: return {35};
-    case 34: return {24, 25, 26, 33, 34, 35, 46, 47, 48, 52};
+    case 34: return {24, 25, 26, 33, 34, 35};
     case 36:
       if (kww(l, 23) == 2.0) return {26};
       return {};
@@ -101,6 +100,8 @@ std::vector<hxint> lcwords(hxint model, hxint l) {
 std::vector<hxint> signedlcwords(hxint model) {
   switch (model) {
     case 30: return {22, 23, 24, 25};
+    case 33: return {35};
+    case 34: return {46, 47, 48, 52};
     case 64: return {23, 24, 25};
     case 69: return {26};
     case 78: return {24};

@@ -230,6 +230,26 @@ TEST_F(Kwaniso, FabricAngleListWarning) {
 // as eight empty fields), the model number in card 1, the axes of an
 // orthotropic material by its option (none for option 5 but two empty
 // cards, none at all when not orthotropic) and the three warnings.
+// The Barlat hardening curve (w35) and the fabric's coefficients and
+// reduction factor (w46-w48, w52) hold a value or a load curve negated:
+// only a negative word names a curve, by its own number; the fabric's axis
+// curves (form 4) are plain curves.
+TEST_F(Kwaniso, SignedCurveWordsWarnedOnlyWhenNegative) {
+  mat(1, 33, {}, {{27, 1}, {35, -12}});
+  mat(2, 34, {}, {{46, 0.5}, {47, -3}, {48, 350}, {52, -7}});
+  mat(3, 34, {}, {{50, 4}, {24, 9}, {46, 2.5}});
+  (void)section();
+  std::vector<std::string> curves;
+  for (const std::string& p : printed)
+    if (p.find("load curve") != std::string::npos) curves.push_back(p);
+  EXPECT_EQ(curves, (std::vector<std::string>{
+                        " warning - load curve       12 does not exist",
+                        " warning - load curve        3 does not exist",
+                        " warning - load curve        7 does not exist",
+                        " warning - load curve        9 does not exist",
+                    }));
+}
+
 TEST_F(Kwaniso, UserDefinedModels) {
   auto block = [](const std::vector<std::pair<int, std::vector<double>>>& rows) {
     std::vector<double> b(90, 0.0);
