@@ -14,10 +14,7 @@ namespace hx {
 namespace {
 
 // Saturated, NaN read as 0: a count word of any value converts safely.
-hxint halfup(double v) {
-  if (std::isnan(v)) return 0;
-  return static_cast<hxint>(std::trunc(std::clamp(v, -9.0e18, 9.0e18) + 0.5));
-}
+hxint halfup(double v) { return satint(std::trunc(v + 0.5)); }
 
 }  // namespace
 
@@ -45,7 +42,7 @@ std::vector<double> matangles(hxint p) {
   if (p < 1 || p + 1 > walen(wa::shmatang)) return {};
   const hxint n = halfup(wareal(wa::shmatang, p + 1));
   // A list that runs past the angles cannot come from the material commands.
-  if (n < 1 || p + 1 + n > walen(wa::shmatang)) return {};
+  if (n < 1 || n > walen(wa::shmatang) - p - 1) return {};
   std::vector<double> a(static_cast<std::size_t>(n));
   for (hxint q = 0; q < n; ++q) a[static_cast<std::size_t>(q)] = wareal(wa::shmatang, p + 2 + q);
   return a;

@@ -38,6 +38,13 @@ constexpr hxint satmul(hxint a, hxint b) {
   hxint p = 0;
   return __builtin_mul_overflow(a, b, &p) ? ((a < 0) != (b < 0) ? INT64_MIN : INT64_MAX) : p;
 }
+// A whole real as an integer, saturated at the 64-bit limits; NaN is 0.
+constexpr hxint satint(double v) {
+  if (!(v == v)) return 0;
+  if (v >= 9.2e18) return INT64_MAX;
+  if (v <= -9.2e18) return INT64_MIN;
+  return static_cast<hxint>(v);
+}
 // Whether v lies in lo..hi.
 constexpr bool within(hxint v, hxint lo, hxint hi) { return v >= lo && v <= hi; }
 

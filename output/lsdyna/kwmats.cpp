@@ -231,17 +231,8 @@ void keyword(hxint model, bool variant, hxint l, hxint cls, std::string& key) {
 
 hxint kwh(hxint l, hxint k) { return deckmesh().mats.headerword(l, k); }
 double kww(hxint l, hxint k) { return deckmesh().mats.paramword(l, k); }
-namespace {
-// A whole real as an integer, saturated at the 64-bit limits; NaN is 0.
-hxint saturated(double v) {
-  if (!(v == v)) return 0;
-  if (v >= 9.2e18) return INT64_MAX;
-  if (v <= -9.2e18) return INT64_MIN;
-  return static_cast<hxint>(v);
-}
-}  // namespace
-hxint kwnearest(double v) { return saturated(std::round(v)); }
-hxint kwhalfup(double v) { return saturated(std::trunc(v + 0.5)); }
+hxint kwnearest(double v) { return satint(std::round(v)); }
+hxint kwhalfup(double v) { return satint(std::trunc(v + 0.5)); }
 
 Cardline& kwrealfield(Cardline& c, double v) {
   std::string f;
