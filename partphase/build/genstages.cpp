@@ -37,7 +37,7 @@
 #include "part/nodesweep.h"
 #include "partphase/build/partscale.h"
 #include "part/precstore.h"
-#include "partphase/build/variants.h"
+#include "partphase/build/tmplapply.h"
 #include "partphase/build/exprfields.h"
 
 namespace hx {
@@ -167,7 +167,7 @@ void partgenerate() {
         break;
       case 2:
         projsfedges(views().g, st.lenscale);
-        applytmpl(views().g, 0);
+        applytmpl(views().g, st.lenscale, 0);
         enforce(0, s);
         break;
       case 3:
@@ -187,7 +187,7 @@ void partgenerate() {
           const Views v = views();
           edgeattach1(v.g, ratios(), st.lenscale, iteration);
         }
-        applytmpl(views().g, 1);
+        applytmpl(views().g, st.lenscale, 1);
         enforce(1, s);
         break;
       case 7:
@@ -224,7 +224,7 @@ void partgenerate() {
         if (st.esm != 0) ellsmooth3d(views().g, secondset().c, st.lenscale);
         tmrelaxpart(views().g, secondset().c, st.lenscale, 2);
         if (partflags.unifrelax != 0) unifm3db(views().g, secondset().c, st.lenscale);
-        applytmpl(views().g, 2);
+        applytmpl(views().g, st.lenscale, 2);
         enforce(2, s);
         break;
       }
@@ -267,7 +267,7 @@ void partgenerate() {
         equipot3da(views().g, secondset().c);
         tmrelaxpart(views().g, secondset().c, st.lenscale, 3);
         if (partflags.unifrelax != 0) unifm3da(views().g, secondset().c, st.lenscale);
-        applytmpl(views().g, 3);
+        applytmpl(views().g, st.lenscale, 3);
         enforce(2, s);
         next = 18;
         break;

@@ -25,8 +25,4 @@ void latsize(hxint& nodes, hxint& lines, hxint& cells1, hxint& cells2) {
   nodes = lines = cells1 = cells2 = 0;
 }
 
-void applytmpl(const Nodegrid&, hxint) {
-  stepnotbuilt(Plist::spp, "template placements (\"spp\")");
-}
-
 }  // namespace hx

@@ -11,8 +11,5 @@ namespace hx {
 // The lattice: its counts (nodes, lines, cells, cell words); nothing more is
 // built while it has no nodes.
 void latsize(hxint& nodes, hxint& lines, hxint& cells1, hxint& cells2);
-// The template placements of the part (list 52) in the generation stages,
-// modes 0 to 3; the templates are not built: records are reported once.
-void applytmpl(const Nodegrid& g, hxint mode);
 
 }  // namespace hx
