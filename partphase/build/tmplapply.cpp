@@ -86,6 +86,7 @@ Srfentry planeentry(Vec3 at, Vec3 normal) {
 // Room for every triple of the longest list: 8 targets and the two planes.
 constexpr int maxentries = srflistmax + 2;
 constexpr int maxtriples = maxentries * (maxentries - 1) * (maxentries - 2) / 6;
+static_assert(maxtriples == 120);
 
 // x onto the common ground of the n entries: the line of two planes, the
 // point of three, or the weighted mean of the points of every triple, each
