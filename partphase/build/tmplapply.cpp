@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "core/realarr.h"
 #include "core/textfmt.h"
 #include "core/vec3.h"
 #include "core/vecops.h"
@@ -187,8 +188,11 @@ struct Placement {
     v[s] = full[s];
     v[fa] = a;
     v[fb] = b;
-    double angle = 0.0;
-    return nodecart(g, v[0], v[1], v[2], cyl, angle);
+    // Converted as a copy: the corners stay as the part holds them.
+    const hxint p = g.at(v[0], v[1], v[2]);
+    double x = g.get(0, p), y = g.get(1, p), z = g.get(2, p), angle = 0.0;
+    const Nodegrid one{{Realout(&x), Realout(&y), Realout(&z)}, nullptr, 1, 1, 1};
+    return nodecart(one, 1, 1, 1, cyl, angle);
   }
 
   // The orientation whose corner directions, seen from the reals, lie
@@ -209,21 +213,27 @@ struct Placement {
     return tmplnode(t, p, q);
   }
 
-  // The two planes that meet in the template line of template node tn.
-  void planes(Vec3 tn, Srfentry& e1, Srfentry& e2) const {
+  // The two planes that meet in the template line of template node tn;
+  // false when there is no line (a zero direction, or a template node at
+  // the centre), and the node then stays where it is.
+  [[nodiscard]] bool planes(Vec3 tn, Srfentry& e1, Srfentry& e2) const {
     double a[3], b[3];
     if (f == 0)
       perpaxes2pt(r.x, r.y, r.z, tn.x, tn.y, tn.z, a[0], a[1], a[2], b[0], b[1], b[2]);
     else
       perpaxes(r.x, r.y, r.z, a[0], a[1], a[2], b[0], b[1], b[2]);
+    const Vec3 na{a[0], a[1], a[2]}, nb{b[0], b[1], b[2]};
+    if (!(norm(na) > 0.0 && norm(nb) > 0.0 && std::isfinite(norm(na)) && std::isfinite(norm(nb))))
+      return false;
     const Vec3 at = f == 0 ? r : tn;
-    e1 = planeentry(at, {a[0], a[1], a[2]});
-    e2 = planeentry(at, {b[0], b[1], b[2]});
+    e1 = planeentry(at, na);
+    e2 = planeentry(at, nb);
+    return true;
   }
 
   // The node v with the entries before the planes (count of them).
   void move(const hxint v[3], Srfentry* e, hxint count) {
-    planes(tmplof(v), e[count], e[count + 1]);
+    if (!planes(tmplof(v), e[count], e[count + 1])) return;
     double angle = 0.0;
     Vec3 x = nodecart(g, v[0], v[1], v[2], cyl, angle);
     placenode(x, std::span<const Srfentry>(e, static_cast<std::size_t>(count + 2)), reflen,
@@ -235,7 +245,7 @@ struct Placement {
     Srflist l;
     targets(l, srflistmax - 2, [&](const hxint R[6]) { return holds(R, v, v); });
     Srfentry e[maxentries];
-    planes(tmplof(v), e[0], e[1]);
+    if (!planes(tmplof(v), e[0], e[1])) return;
     for (hxint k = 0; k < l.n; ++k) e[k + 2] = l.e[k];
     double angle = 0.0;
     Vec3 x = nodecart(g, v[0], v[1], v[2], cyl, angle);

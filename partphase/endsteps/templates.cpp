@@ -2,12 +2,16 @@
 #include "partphase/endsteps/templates.h"
 
 #include <cstdint>
+#include <vector>
 
+#include "core/realarr.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "input/coordsys.h"
 #include "meshgen/interp/nodegrid.h"
 #include "part/bitfield.h"
 #include "part/partidx.h"
+#include "part/partopts.h"
 #include "part/precstore.h"
 
 namespace hx {
@@ -47,6 +51,15 @@ void tmpltarrays(hxint ni, hxint nj, hxint nk) {
           wasetreal(wa::sphprojreal, off + comp * d * c + p + q * d + 1,
                     g.get(comp, g.at(at[0], at[1], at[2])));
         }
+    // A template holds Cartesian coordinates whatever the part's system:
+    // the later parts place it by lines in space.
+    if (partcoordkind() == 2) {
+      const hxint n = d * c;
+      std::int64_t* base = wordptr(wabase(wa::sphprojreal)) + off;
+      std::vector<double> angle(static_cast<std::size_t>(n));
+      cyl2cartline(Realout(base), Realout(base + n), Realout(base + 2 * n), Realout(angle.data()),
+                   n, 1, 1, 1, 1, 1, 0, 0, n);
+    }
   }
 }
 

@@ -7,7 +7,8 @@
 //     face's first direction), 1, c (along its second), and a word with
 //     its first bit set;
 //   work array 165: d c x values, then the y and the z values, point (a, b)
-//     of the face at a + (b - 1) d.
+//     of the face at a + (b - 1) d, Cartesian (a cylindrical part's
+//     converted).
 // A face of constant i runs along j, then k; of constant j along i, then k;
 // of constant k along i, then j.
 #pragma once
