@@ -33,6 +33,7 @@
 #include "partphase/holes/holemesh.h"
 #include "quadmesh/qmregion.h"
 #include "partphase/holes/holereport.h"
+#include "partphase/holes/vorur.h"
 #include "partphase/build/matsegs.h"
 #include "part/meshcounts.h"
 #include "partphase/loops/nodearrays.h"
@@ -230,7 +231,7 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
   // written, so that only the cells a build fills count.
   for (hxint s = 0; s < 3; ++s) wazeroat(scratchstretch(s), n);
   if (st.defmat >= 1) structured(grid());
-  stepnotbuilt(Plist::vorur, "extrusion faces (\"vorur\")");
+  quafecheck(grid());
   if (codehas(st.code, Cap::triquadratic)) {
     preclistclear(Plist::matsegs);
     bfbuild(0);

@@ -47,6 +47,7 @@
 #include "partphase/endsteps/sfbconds.h"
 #include "partphase/endsteps/shellconds.h"
 #include "partphase/holes/holemesh.h"
+#include "partphase/holes/vorur.h"
 #include "partphase/endsteps/trbcfaces.h"
 #include "partphase/endsteps/trelemconds.h"
 #include "partphase/endsteps/shtosorecs.h"
@@ -137,7 +138,7 @@ void finishsteps(const Nodegrid& g) {
     for (int section = 1; section <= 3; ++section) chzcond(section);
   if (s == 1 && (tr88 >= 1 || st.trcount[3] >= 1)) trchzcond(tr88, st.trcount[3]);
   if (s == 2) geopconds();                                               // 9
-  stepnotbuilt(Plist::vorur, "extrusion faces (\"vorur\")");             // 10, 11
+  quafeapply(g);                                                         // 10, 11
   if (holemeshes.cut) holemesh(g);
   if (first) bbmasternodes(g);                                           // 12
   if (tr87 >= 1) {                                                       // 13-16: transitions

@@ -34,16 +34,6 @@ namespace {
 
 std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
 
-// Part coordinates to Cartesian ones and back (cylindrical parts).
-Vec3 tocart(Vec3 v) {
-  if (genstate.coordkind == 2) cyl2cartloc(Realout(&v.x), Realout(&v.y), Realout(&v.z), 1);
-  return v;
-}
-Vec3 topart(Vec3 v) {
-  if (genstate.coordkind == 2) tocylloc(Realout(&v.x), Realout(&v.y), Realout(&v.z), 1);
-  return v;
-}
-
 Vec3 gridpoint(const Nodegrid& g, hxint p) { return {g.get(0, p), g.get(1, p), g.get(2, p)}; }
 
 // The part node of in-plane indices (ia, ib) at normal index n.
@@ -68,18 +58,6 @@ void surfpoint(hxint s, Vec3& P, Vec3& N, Vec3 fallback) {
   }
 }
 
-// The point q onto surface s along the axis a: where s meets the two planes
-// through q with normals e1 and e2.
-void alongaxis(Vec3& q, hxint s, Vec3 e1, Vec3 e2, double size) {
-  Srfentry p1, p2;
-  p1.type = p2.type = stype::plane;
-  p1.p[0] = p2.p[0] = q.x, p1.p[1] = p2.p[1] = q.y, p1.p[2] = p2.p[2] = q.z;
-  p1.p[3] = e1.x, p1.p[4] = e1.y, p1.p[5] = e1.z;
-  p2.p[3] = e2.x, p2.p[4] = e2.y, p2.p[5] = e2.z;
-  hxint quiet = 10;
-  projmulti(q, srfentryof(s), p1, p2, 15, size, projquiet, quiet);
-}
-
 // The point q (Cartesian) onto surface s, nearest.
 void ontosurf(Vec3& q, hxint s) {
   if (s < 1) return;
@@ -88,23 +66,8 @@ void ontosurf(Vec3& q, hxint s) {
   if (projentry(p, n, srfentryof(s), projquiet, quiet) <= projok) q = p;
 }
 
-// The axis frame: u the coordinate axis along which |a| is smallest.
-void axisframe(Vec3 a, Vec3& e1, Vec3& e2) {
-  const double ax = std::fabs(a.x), ay = std::fabs(a.y), az = std::fabs(a.z);
-  const Vec3 u = ax <= ay && ax <= az ? Vec3{1, 0, 0} : (ay <= az ? Vec3{0, 1, 0} : Vec3{0, 0, 1});
-  e1 = unit(u - dot(u, a) * a);
-  e2 = unit(cross(a, e1));
-}
-
 Vec3 pieceaxis(const Holepiece& p) { return unit(Vec3{p.axis[0], p.axis[1], p.axis[2]}); }
 Vec3 piececentre(const Holepiece& p) { return {p.meet[0], p.meet[1], p.meet[2]}; }
-
-void clearmesher() {
-  qmfreecurves();
-  qmresetout();
-  qmfreelists();
-  qmfreenet();
-}
 
 // The 8-node quads of a group's linear mesh (nodes in h.nodes, quads of 4
 // in lin, outline nodes 1..n): outline point k becomes node 2k - 1 and the
@@ -121,7 +84,7 @@ void holequad8(const Nodegrid& g, Holequads& h, const std::vector<std::array<hxi
     const auto& t1 = h.outline[at(h.reversed ? n - k : k - 1)];
     const hxint m = k == n ? 1 : k + 1;
     const auto& t2 = h.outline[at(h.reversed ? n - m : m - 1)];
-    pts[at(2 * k - 1)] = tocart(gridpoint(g, gridat(g, h, p0.plane, (t1[0] + t2[0]) / 2, (t1[1] + t2[1]) / 2)));
+    pts[at(2 * k - 1)] = partcart(gridpoint(g, gridat(g, h, p0.plane, (t1[0] + t2[0]) / 2, (t1[1] + t2[1]) / 2)));
   }
   const auto renum = [&](hxint v) { return v <= n ? 2 * v - 1 : n + v; };
   std::vector<std::array<hxint, 8>> q8(lin.size());
@@ -208,16 +171,313 @@ struct Layers {
   hxint& num(hxint l, hxint k) { return node[at((l - 1) * W + k - 1)]; }
 };
 
-hxint newnode(Vec3 part) { return pagenode(part.x, part.y, part.z, 0); }
+// The outline places of every layer from the part's nodes (in a quadratic
+// part each followed by the part's mid-edge node after it: its number, and
+// its coordinates when it has one); the centroid (Cartesian) of the far
+// layer's outline.
+Vec3 outlinelayers(const Nodegrid& g, const Holequads& h, Layers& L, hxint s) {
+  const hxint n = static_cast<hxint>(h.outline.size());
+  Vec3 sum{};
+  const auto triple = [&](hxint k) -> const std::array<hxint, 2>& {
+    return h.outline[at(h.reversed ? n - k : k - 1)];
+  };
+  for (hxint l = 1; l <= L.R; ++l) {
+    const hxint normal = h.facecode >= 4 ? h.faceindex - (l - 1) : h.faceindex + (l - 1);
+    for (hxint k = 1; k <= n; ++k) {
+      const auto& t = triple(k);
+      const hxint p = gridat(g, h, normal, t[0], t[1]);
+      const hxint place = (k - 1) * s + 1;
+      L.pt(l, place) = gridpoint(g, p);
+      L.num(l, place) = g.code(p);
+      if (l == L.R) sum = sum + partcart(L.pt(l, place));
+      if (s != 2) continue;
+      const auto& t2 = triple(k == n ? 1 : k + 1);
+      const hxint m = gridat(g, h, normal, (t[0] + t2[0]) / 2, (t[1] + t2[1]) / 2);
+      L.num(l, 2 * k) = g.code(m);
+      if (g.code(m) > 0) L.pt(l, 2 * k) = gridpoint(g, m);
+    }
+  }
+  return (1.0 / static_cast<double>(n)) * sum;
+}
 
-struct Shellset {
-  hxint mat = 0;
-  double thick = 0.0, offset = 0.0;
-  bool flip = false;
+struct Band {
+  hxint m = 1;       // element rings across the band
+  hxint steps = 1;   // s m radial steps
+  double delta = 0;  // the radial step
 };
+Band bandof(const Holepiece& p, hxint s) {
+  Band b;
+  b.m = std::max<hxint>(p.net, 1);
+  b.steps = s * b.m;
+  b.delta = (p.radius - p.inner) / static_cast<double>(b.steps);
+  return b;
+}
 
-// A shell of 4 nodes, or of 8 (corners, then the mid-edge nodes after each).
-void putshell(const hxint* nodes, int count, const Shellset& s) {
+bool hasband(const Holepiece& p, const std::vector<hxint>& ring) {
+  if (!(p.inner > 0.0 && p.inner < p.radius) || ring.empty()) return false;
+  for (const hxint v : ring)
+    if (v < 1) return false;
+  return true;
+}
+
+void shells(const Holequads& h, Layers& L, hxint s) {
+  const hxint n2 = s * static_cast<hxint>(h.outline.size());
+  for (hxint k = n2 + 1; k <= L.W; ++k) L.num(1, k) = extrudenode(L.pt(1, k));
+  // The block's shell orientation and settings over the group's first piece.
+  const Holepiece& p0 = holestate.pieces[h.pieces[0]];
+  hxint box[6];
+  for (int c = 0; c < 3; ++c) {
+    box[c] = p0.lo[c];
+    box[c + 3] = p0.hi[c];
+  }
+  Extrudeshell set;
+  set.mat = h.mat;
+  set.thick = genstate.defthick;
+  hxint found = 0, sign = 0, mat = h.mat;
+  double ref[3] = {}, pointval = 0.0;
+  regsettings(box, mat, set.thick, set.offset, pointval);
+  shellorient(box, found, sign, ref);
+  if (found != 0 && !h.quads.empty()) {
+    double x[3], y[3], z[3];
+    hxint nodes[4];
+    for (int c = 0; c < 4; ++c) nodes[c] = L.num(1, h.quads[0][at(s * c)]);
+    for (int c = 0; c < 3; ++c) {
+      const Vec3 v = partcart(L.pt(1, h.quads[0][at(s * c)]));
+      x[c] = v.x, y[c] = v.y, z[c] = v.z;
+    }
+    hxint turned = 0;
+    orienttri(x, y, z, nodes, ref, sign, xfstack.handed, turned);
+    set.flip = turned != 0;
+  }
+  const int count = s == 2 ? 8 : 4;
+  for (const auto& q : h.quads) {
+    hxint nodes[8];
+    for (int c = 0; c < count; ++c) nodes[c] = L.num(1, q[at(c)]);
+    extrudeshell(nodes, count, set);
+  }
+  // The bands round holes with an inner radius: on the radial line of each
+  // ring point the nodes of s m steps inward (in a quadratic part the lines
+  // of the mid-points take the corners' radii only), on the surface, the
+  // cylinder of their radius and the plane of the line.
+  for (std::size_t c = 0; c < h.pieces.size(); ++c) {
+    const Holepiece& p = holestate.pieces[h.pieces[c]];
+    const std::vector<hxint>& ring = h.rings[c];
+    if (!hasband(p, ring)) continue;
+    const Band b = bandof(p, s);
+    const Vec3 H = piececentre(p), a = pieceaxis(p);
+    const hxint np = static_cast<hxint>(ring.size());
+    // node(line, step): step 0 the ring's own node.
+    std::vector<hxint> node(at(np * (b.steps + 1)), 0);
+    const auto nd = [&](hxint line, hxint step) -> hxint& { return node[at((line - 1) * (b.steps + 1) + step)]; };
+    for (hxint line = 1; line <= np; ++line) {
+      nd(line, 0) = L.num(1, ring[at(line - 1)]);
+      const Vec3 P = partcart(L.pt(1, ring[at(line - 1)]));
+      const Vec3 F = H + dot(P - H, a) * a, e = unit(P - F);
+      for (hxint t = 1; t <= b.steps; ++t) {
+        if (s == 2 && line % 2 == 0 && t % 2 != 0) continue;
+        const double rho = p.radius - static_cast<double>(t) * b.delta;
+        Vec3 q = F + rho * e;
+        Srfentry cyl, plane;
+        cyl.type = stype::cylinder;
+        cyl.p[0] = F.x, cyl.p[1] = F.y, cyl.p[2] = F.z;
+        cyl.p[3] = a.x, cyl.p[4] = a.y, cyl.p[5] = a.z;
+        cyl.p[6] = rho;
+        const Vec3 pn = unit(cross(a, e));
+        plane.type = stype::plane;
+        plane.p[0] = F.x, plane.p[1] = F.y, plane.p[2] = F.z;
+        plane.p[3] = pn.x, plane.p[4] = pn.y, plane.p[5] = pn.z;
+        hxint quiet = 10;
+        projmulti(q, srfentryof(h.surface), cyl, plane, 15, 0.001 * rho, projquiet, quiet);
+        nd(line, t) = extrudenode(cartpart(q));
+      }
+    }
+    for (hxint p1 = 1; p1 <= np; p1 += s) {
+      const hxint p2 = p1 + s > np ? 1 : p1 + s, pm = p1 + 1;
+      for (hxint t = 0; t < b.steps; t += s) {
+        if (s == 1) {
+          const hxint q4[4] = {nd(p1, t), nd(p2, t), nd(p2, t + 1), nd(p1, t + 1)};
+          extrudeshell(q4, 4, set);
+        } else {
+          const hxint q8[8] = {nd(p1, t),     nd(pm, t),     nd(p2, t),     nd(p2, t + 1),
+                               nd(p2, t + 2), nd(pm, t + 2), nd(p1, t + 2), nd(p1, t + 1)};
+          extrudeshell(q8, 8, set);
+        }
+      }
+    }
+  }
+}
+
+void solids(const Holequads& h, Layers& L, Vec3 G, hxint s) {
+  const hxint n2 = s * static_cast<hxint>(h.outline.size()), R = L.R;
+  const Holepiece& p0 = holestate.pieces[h.pieces[0]];
+  const Vec3 a = pieceaxis(p0);
+  Vec3 e1{}, e2{};
+  axisframe(a, e1, e2);
+  const double size = std::max(1e-9, genstate.lenscale);
+  // The face layer's new nodes; the far layer on the plane through the far
+  // outline's centre, then along the axis onto the far surface.
+  for (hxint k = n2 + 1; k <= L.W; ++k) {
+    L.num(1, k) = extrudenode(L.pt(1, k));
+    const Vec3 P = partcart(L.pt(1, k));
+    Vec3 Q = P + dot(G - P, a) * a;
+    if (h.far >= 1) alongaxis(Q, h.far, e1, e2, size);
+    L.pt(R, k) = cartpart(Q);
+  }
+  // In a quadratic part the far layer's interior mid-edge nodes amid their
+  // corners, on the far surface.
+  if (s == 2) {
+    std::vector<int> uses(at(L.W + 1), 0);
+    for (const auto& q : h.quads)
+      for (int c = 1; c < 8; c += 2) ++uses[at(q[at(c)])];
+    for (const auto& q : h.quads)
+      for (int c = 1; c < 8; c += 2) {
+        const hxint v = q[at(c)];
+        if (v <= n2 || uses[at(v)] != 2) continue;
+        uses[at(v)] = 0;
+        Vec3 mid = 0.5 * (partcart(L.pt(R, q[at(c - 1)])) + partcart(L.pt(R, q[at((c + 1) % 8)])));
+        ontosurf(mid, h.far);
+        L.pt(R, v) = cartpart(mid);
+      }
+  }
+  // The layers between, and the far layer's numbers, place by place.
+  for (hxint k = n2 + 1; k <= L.W; ++k) {
+    const Vec3 P1 = partcart(L.pt(1, k)), PR = partcart(L.pt(R, k));
+    for (hxint l = 2; l < R; ++l) {
+      const double t = static_cast<double>(l - 1) / static_cast<double>(R - 1);
+      L.pt(l, k) = cartpart((1.0 - t) * P1 + t * PR);
+      L.num(l, k) = extrudenode(L.pt(l, k));
+    }
+    if (R >= 2) L.num(R, k) = extrudenode(L.pt(R, k));
+  }
+  if (R < 1 + s || h.quads.empty()) return;
+  // The group's layer order from the first brick's volume.
+  bool swap = xfstack.handed < 0.0;
+  {
+    double x[8], y[8], z[8];
+    for (int c = 0; c < 8; ++c) {
+      const Vec3 v = partcart(L.pt(c < 4 ? 1 : 1 + s, h.quads[0][at(s * (c % 4))]));
+      x[c] = v.x, y[c] = v.y, z[c] = v.z;
+    }
+    if (hexcentrejac(x, y, z) < 0.0) swap = !swap;
+  }
+  const int count = s == 2 ? 8 : 4;
+  for (const auto& q : h.quads)
+    for (hxint l = 1; l + s <= R; l += s) {
+      hxint lower[8], upper[8], middle[4] = {};
+      for (int c = 0; c < count; ++c) {
+        lower[c] = L.num(l, q[at(c)]);
+        upper[c] = L.num(l + s, q[at(c)]);
+      }
+      if (s == 2)
+        for (int c = 0; c < 4; ++c) middle[c] = L.num(l + 1, q[at(2 * c)]);
+      extrudebrick(lower, upper, middle, count, h.mat, 63, swap);
+    }
+  // The bands of bricks round holes with an inner radius, countersunk by
+  // the cone angle.
+  for (std::size_t c = 0; c < h.pieces.size(); ++c) {
+    const Holepiece& p = holestate.pieces[h.pieces[c]];
+    const std::vector<hxint>& ring = h.rings[c];
+    if (!hasband(p, ring)) continue;
+    const Band b = bandof(p, s);
+    const hxint np = static_cast<hxint>(ring.size());
+    const double width = p.radius - p.inner;
+    const Vec3 H = piececentre(p), pa = pieceaxis(p);
+    const double cone = p.cone > 0.0 ? width / std::tan(p.cone) : 0.0;
+    const hxint mat = p.mat != 0 ? p.mat : h.mat;
+    // node(line, layer, step): step 0 the ring's own node.
+    std::vector<hxint> node(at(np * R * (b.steps + 1)), 0);
+    const auto nd = [&](hxint line, hxint l, hxint u) -> hxint& {
+      return node[at(((line - 1) * R + (l - 1)) * (b.steps + 1) + u)];
+    };
+    for (hxint line = 1; line <= np; ++line)
+      for (hxint l = 1; l <= R; ++l) {
+        nd(line, l, 0) = L.num(l, ring[at(line - 1)]);
+        const Vec3 P = partcart(L.pt(l, ring[at(line - 1)]));
+        const Vec3 F = H + dot(P - H, pa) * pa, e = unit(P - F);
+        const double fl = static_cast<double>(R - l) / static_cast<double>(R - 1);
+        for (hxint u = 1; u <= b.steps; ++u) {
+          if (s == 2 && (l % 2 == 1) + (line % 2 == 1) + (u % 2 == 0) < 2) continue;
+          Vec3 Q = F + (p.radius - static_cast<double>(u) * b.delta) * e;
+          if (p.cone > 0.0)
+            Q = Q + (static_cast<double>(u) / static_cast<double>(b.steps)) * fl * cone * pa;
+          else if (l == 1)
+            alongaxis(Q, h.surface, e1, e2, size);
+          else if (l == R && h.far >= 1)
+            alongaxis(Q, h.far, e1, e2, size);
+          nd(line, l, u) = extrudenode(cartpart(Q));
+        }
+      }
+    for (hxint p1 = 1; p1 <= np; p1 += s) {
+      const hxint p2 = p1 + s > np ? 1 : p1 + s, pm = p1 + 1;
+      for (hxint pair = 1; pair + s <= R; pair += s) {
+        // Face codes 4 to 6 take the layer pairs from the far side.
+        const hxint l = h.facecode >= 4 ? R + 1 - s - pair : pair;
+        for (hxint u = 0; u < b.steps; u += s) {
+          if (s == 1) {
+            const hxint lo[4] = {nd(p1, l, u), nd(p2, l, u), nd(p2, l, u + 1), nd(p1, l, u + 1)};
+            const hxint up[4] = {nd(p1, l + 1, u), nd(p2, l + 1, u), nd(p2, l + 1, u + 1), nd(p1, l + 1, u + 1)};
+            extrudebrick(lo, up, nullptr, 4, mat, 60, swap);
+            continue;
+          }
+          const auto quad = [&](hxint ll) {
+            return std::array<hxint, 8>{nd(p1, ll, u),     nd(pm, ll, u),     nd(p2, ll, u),     nd(p2, ll, u + 1),
+                                        nd(p2, ll, u + 2), nd(pm, ll, u + 2), nd(p1, ll, u + 2), nd(p1, ll, u + 1)};
+          };
+          const auto lo = quad(l), up = quad(l + 2);
+          const hxint mid[4] = {nd(p1, l + 1, u), nd(p2, l + 1, u), nd(p2, l + 1, u + 2), nd(p1, l + 1, u + 2)};
+          hxint flags = 60;
+          if (h.facecode <= 3) {
+            flags = 0;
+            if (l == 1) flags |= 32;          // the face layer below
+            if (l + 2 == R) flags |= 16;      // the far layer above
+            if (u == 0) flags |= 8;           // the outermost band
+            if (u + 2 == b.steps) flags |= 4; // the innermost band, at the hole
+          }
+          extrudebrick(lo.data(), up.data(), mid, 8, mat, flags, swap);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+Vec3 partcart(Vec3 v) {
+  if (genstate.coordkind == 2) cyl2cartloc(Realout(&v.x), Realout(&v.y), Realout(&v.z), 1);
+  return v;
+}
+Vec3 cartpart(Vec3 v) {
+  if (genstate.coordkind == 2) tocylloc(Realout(&v.x), Realout(&v.y), Realout(&v.z), 1);
+  return v;
+}
+
+void alongaxis(Vec3& q, hxint s, Vec3 e1, Vec3 e2, double size) {
+  Srfentry p1, p2;
+  p1.type = p2.type = stype::plane;
+  p1.p[0] = p2.p[0] = q.x, p1.p[1] = p2.p[1] = q.y, p1.p[2] = p2.p[2] = q.z;
+  p1.p[3] = e1.x, p1.p[4] = e1.y, p1.p[5] = e1.z;
+  p2.p[3] = e2.x, p2.p[4] = e2.y, p2.p[5] = e2.z;
+  hxint quiet = 10;
+  projmulti(q, srfentryof(s), p1, p2, 15, size, projquiet, quiet);
+}
+
+void axisframe(Vec3 a, Vec3& e1, Vec3& e2) {
+  const double ax = std::fabs(a.x), ay = std::fabs(a.y), az = std::fabs(a.z);
+  const Vec3 u = ax <= ay && ax <= az ? Vec3{1, 0, 0} : (ay <= az ? Vec3{0, 1, 0} : Vec3{0, 0, 1});
+  e1 = unit(u - dot(u, a) * a);
+  e2 = unit(cross(a, e1));
+}
+
+void clearmesher() {
+  qmfreecurves();
+  qmresetout();
+  qmfreelists();
+  qmfreenet();
+}
+
+hxint extrudenode(Vec3 part) { return pagenode(part.x, part.y, part.z, 0); }
+
+void extrudeshell(const hxint* nodes, int count, const Extrudeshell& s) {
   if (count == 8) {
     hxint rec[26] = {};
     for (int c = 0; c < 4; ++c) {
@@ -254,10 +514,7 @@ void putshell(const hxint* nodes, int count, const Shellset& s) {
   scrfc4put(rec);
 }
 
-// A brick of two node layers (8 nodes), or of three (corners and mid-edge
-// nodes of the lower and upper quads in the quads' order, the middle
-// layer's nodes at the corners).
-void putbrick(const hxint* lower, const hxint* upper, const hxint* middle, int count, hxint mat,
+void extrudebrick(const hxint* lower, const hxint* upper, const hxint* middle, int count, hxint mat,
               hxint flags, bool swap) {
   if (swap) {
     std::swap(lower, upper);
@@ -293,277 +550,6 @@ void putbrick(const hxint* lower, const hxint* upper, const hxint* middle, int c
   meshadd(&Meshcounts::nlinface, faces);
   scrbr8put(rec);
 }
-
-// The outline places of every layer from the part's nodes (in a quadratic
-// part each followed by the part's mid-edge node after it: its number, and
-// its coordinates when it has one); the centroid (Cartesian) of the far
-// layer's outline.
-Vec3 outlinelayers(const Nodegrid& g, const Holequads& h, Layers& L, hxint s) {
-  const hxint n = static_cast<hxint>(h.outline.size());
-  Vec3 sum{};
-  const auto triple = [&](hxint k) -> const std::array<hxint, 2>& {
-    return h.outline[at(h.reversed ? n - k : k - 1)];
-  };
-  for (hxint l = 1; l <= L.R; ++l) {
-    const hxint normal = h.facecode >= 4 ? h.faceindex - (l - 1) : h.faceindex + (l - 1);
-    for (hxint k = 1; k <= n; ++k) {
-      const auto& t = triple(k);
-      const hxint p = gridat(g, h, normal, t[0], t[1]);
-      const hxint place = (k - 1) * s + 1;
-      L.pt(l, place) = gridpoint(g, p);
-      L.num(l, place) = g.code(p);
-      if (l == L.R) sum = sum + tocart(L.pt(l, place));
-      if (s != 2) continue;
-      const auto& t2 = triple(k == n ? 1 : k + 1);
-      const hxint m = gridat(g, h, normal, (t[0] + t2[0]) / 2, (t[1] + t2[1]) / 2);
-      L.num(l, 2 * k) = g.code(m);
-      if (g.code(m) > 0) L.pt(l, 2 * k) = gridpoint(g, m);
-    }
-  }
-  return (1.0 / static_cast<double>(n)) * sum;
-}
-
-struct Band {
-  hxint m = 1;       // element rings across the band
-  hxint steps = 1;   // s m radial steps
-  double delta = 0;  // the radial step
-};
-Band bandof(const Holepiece& p, hxint s) {
-  Band b;
-  b.m = std::max<hxint>(p.net, 1);
-  b.steps = s * b.m;
-  b.delta = (p.radius - p.inner) / static_cast<double>(b.steps);
-  return b;
-}
-
-bool hasband(const Holepiece& p, const std::vector<hxint>& ring) {
-  if (!(p.inner > 0.0 && p.inner < p.radius) || ring.empty()) return false;
-  for (const hxint v : ring)
-    if (v < 1) return false;
-  return true;
-}
-
-void shells(const Holequads& h, Layers& L, hxint s) {
-  const hxint n2 = s * static_cast<hxint>(h.outline.size());
-  for (hxint k = n2 + 1; k <= L.W; ++k) L.num(1, k) = newnode(L.pt(1, k));
-  // The block's shell orientation and settings over the group's first piece.
-  const Holepiece& p0 = holestate.pieces[h.pieces[0]];
-  hxint box[6];
-  for (int c = 0; c < 3; ++c) {
-    box[c] = p0.lo[c];
-    box[c + 3] = p0.hi[c];
-  }
-  Shellset set;
-  set.mat = h.mat;
-  set.thick = genstate.defthick;
-  hxint found = 0, sign = 0, mat = h.mat;
-  double ref[3] = {}, pointval = 0.0;
-  regsettings(box, mat, set.thick, set.offset, pointval);
-  shellorient(box, found, sign, ref);
-  if (found != 0 && !h.quads.empty()) {
-    double x[3], y[3], z[3];
-    hxint nodes[4];
-    for (int c = 0; c < 4; ++c) nodes[c] = L.num(1, h.quads[0][at(s * c)]);
-    for (int c = 0; c < 3; ++c) {
-      const Vec3 v = tocart(L.pt(1, h.quads[0][at(s * c)]));
-      x[c] = v.x, y[c] = v.y, z[c] = v.z;
-    }
-    hxint turned = 0;
-    orienttri(x, y, z, nodes, ref, sign, xfstack.handed, turned);
-    set.flip = turned != 0;
-  }
-  const int count = s == 2 ? 8 : 4;
-  for (const auto& q : h.quads) {
-    hxint nodes[8];
-    for (int c = 0; c < count; ++c) nodes[c] = L.num(1, q[at(c)]);
-    putshell(nodes, count, set);
-  }
-  // The bands round holes with an inner radius: on the radial line of each
-  // ring point the nodes of s m steps inward (in a quadratic part the lines
-  // of the mid-points take the corners' radii only), on the surface, the
-  // cylinder of their radius and the plane of the line.
-  for (std::size_t c = 0; c < h.pieces.size(); ++c) {
-    const Holepiece& p = holestate.pieces[h.pieces[c]];
-    const std::vector<hxint>& ring = h.rings[c];
-    if (!hasband(p, ring)) continue;
-    const Band b = bandof(p, s);
-    const Vec3 H = piececentre(p), a = pieceaxis(p);
-    const hxint np = static_cast<hxint>(ring.size());
-    // node(line, step): step 0 the ring's own node.
-    std::vector<hxint> node(at(np * (b.steps + 1)), 0);
-    const auto nd = [&](hxint line, hxint step) -> hxint& { return node[at((line - 1) * (b.steps + 1) + step)]; };
-    for (hxint line = 1; line <= np; ++line) {
-      nd(line, 0) = L.num(1, ring[at(line - 1)]);
-      const Vec3 P = tocart(L.pt(1, ring[at(line - 1)]));
-      const Vec3 F = H + dot(P - H, a) * a, e = unit(P - F);
-      for (hxint t = 1; t <= b.steps; ++t) {
-        if (s == 2 && line % 2 == 0 && t % 2 != 0) continue;
-        const double rho = p.radius - static_cast<double>(t) * b.delta;
-        Vec3 q = F + rho * e;
-        Srfentry cyl, plane;
-        cyl.type = stype::cylinder;
-        cyl.p[0] = F.x, cyl.p[1] = F.y, cyl.p[2] = F.z;
-        cyl.p[3] = a.x, cyl.p[4] = a.y, cyl.p[5] = a.z;
-        cyl.p[6] = rho;
-        const Vec3 pn = unit(cross(a, e));
-        plane.type = stype::plane;
-        plane.p[0] = F.x, plane.p[1] = F.y, plane.p[2] = F.z;
-        plane.p[3] = pn.x, plane.p[4] = pn.y, plane.p[5] = pn.z;
-        hxint quiet = 10;
-        projmulti(q, srfentryof(h.surface), cyl, plane, 15, 0.001 * rho, projquiet, quiet);
-        nd(line, t) = newnode(topart(q));
-      }
-    }
-    for (hxint p1 = 1; p1 <= np; p1 += s) {
-      const hxint p2 = p1 + s > np ? 1 : p1 + s, pm = p1 + 1;
-      for (hxint t = 0; t < b.steps; t += s) {
-        if (s == 1) {
-          const hxint q4[4] = {nd(p1, t), nd(p2, t), nd(p2, t + 1), nd(p1, t + 1)};
-          putshell(q4, 4, set);
-        } else {
-          const hxint q8[8] = {nd(p1, t),     nd(pm, t),     nd(p2, t),     nd(p2, t + 1),
-                               nd(p2, t + 2), nd(pm, t + 2), nd(p1, t + 2), nd(p1, t + 1)};
-          putshell(q8, 8, set);
-        }
-      }
-    }
-  }
-}
-
-void solids(const Holequads& h, Layers& L, Vec3 G, hxint s) {
-  const hxint n2 = s * static_cast<hxint>(h.outline.size()), R = L.R;
-  const Holepiece& p0 = holestate.pieces[h.pieces[0]];
-  const Vec3 a = pieceaxis(p0);
-  Vec3 e1{}, e2{};
-  axisframe(a, e1, e2);
-  const double size = std::max(1e-9, genstate.lenscale);
-  // The face layer's new nodes; the far layer on the plane through the far
-  // outline's centre, then along the axis onto the far surface.
-  for (hxint k = n2 + 1; k <= L.W; ++k) {
-    L.num(1, k) = newnode(L.pt(1, k));
-    const Vec3 P = tocart(L.pt(1, k));
-    Vec3 Q = P + dot(G - P, a) * a;
-    if (h.far >= 1) alongaxis(Q, h.far, e1, e2, size);
-    L.pt(R, k) = topart(Q);
-  }
-  // In a quadratic part the far layer's interior mid-edge nodes amid their
-  // corners, on the far surface.
-  if (s == 2) {
-    std::vector<int> uses(at(L.W + 1), 0);
-    for (const auto& q : h.quads)
-      for (int c = 1; c < 8; c += 2) ++uses[at(q[at(c)])];
-    for (const auto& q : h.quads)
-      for (int c = 1; c < 8; c += 2) {
-        const hxint v = q[at(c)];
-        if (v <= n2 || uses[at(v)] != 2) continue;
-        uses[at(v)] = 0;
-        Vec3 mid = 0.5 * (tocart(L.pt(R, q[at(c - 1)])) + tocart(L.pt(R, q[at((c + 1) % 8)])));
-        ontosurf(mid, h.far);
-        L.pt(R, v) = topart(mid);
-      }
-  }
-  // The layers between, and the far layer's numbers, place by place.
-  for (hxint k = n2 + 1; k <= L.W; ++k) {
-    const Vec3 P1 = tocart(L.pt(1, k)), PR = tocart(L.pt(R, k));
-    for (hxint l = 2; l < R; ++l) {
-      const double t = static_cast<double>(l - 1) / static_cast<double>(R - 1);
-      L.pt(l, k) = topart((1.0 - t) * P1 + t * PR);
-      L.num(l, k) = newnode(L.pt(l, k));
-    }
-    if (R >= 2) L.num(R, k) = newnode(L.pt(R, k));
-  }
-  if (R < 1 + s || h.quads.empty()) return;
-  // The group's layer order from the first brick's volume.
-  bool swap = xfstack.handed < 0.0;
-  {
-    double x[8], y[8], z[8];
-    for (int c = 0; c < 8; ++c) {
-      const Vec3 v = tocart(L.pt(c < 4 ? 1 : 1 + s, h.quads[0][at(s * (c % 4))]));
-      x[c] = v.x, y[c] = v.y, z[c] = v.z;
-    }
-    if (hexcentrejac(x, y, z) < 0.0) swap = !swap;
-  }
-  const int count = s == 2 ? 8 : 4;
-  for (const auto& q : h.quads)
-    for (hxint l = 1; l + s <= R; l += s) {
-      hxint lower[8], upper[8], middle[4] = {};
-      for (int c = 0; c < count; ++c) {
-        lower[c] = L.num(l, q[at(c)]);
-        upper[c] = L.num(l + s, q[at(c)]);
-      }
-      if (s == 2)
-        for (int c = 0; c < 4; ++c) middle[c] = L.num(l + 1, q[at(2 * c)]);
-      putbrick(lower, upper, middle, count, h.mat, 63, swap);
-    }
-  // The bands of bricks round holes with an inner radius, countersunk by
-  // the cone angle.
-  for (std::size_t c = 0; c < h.pieces.size(); ++c) {
-    const Holepiece& p = holestate.pieces[h.pieces[c]];
-    const std::vector<hxint>& ring = h.rings[c];
-    if (!hasband(p, ring)) continue;
-    const Band b = bandof(p, s);
-    const hxint np = static_cast<hxint>(ring.size());
-    const double width = p.radius - p.inner;
-    const Vec3 H = piececentre(p), pa = pieceaxis(p);
-    const double cone = p.cone > 0.0 ? width / std::tan(p.cone) : 0.0;
-    const hxint mat = p.mat != 0 ? p.mat : h.mat;
-    // node(line, layer, step): step 0 the ring's own node.
-    std::vector<hxint> node(at(np * R * (b.steps + 1)), 0);
-    const auto nd = [&](hxint line, hxint l, hxint u) -> hxint& {
-      return node[at(((line - 1) * R + (l - 1)) * (b.steps + 1) + u)];
-    };
-    for (hxint line = 1; line <= np; ++line)
-      for (hxint l = 1; l <= R; ++l) {
-        nd(line, l, 0) = L.num(l, ring[at(line - 1)]);
-        const Vec3 P = tocart(L.pt(l, ring[at(line - 1)]));
-        const Vec3 F = H + dot(P - H, pa) * pa, e = unit(P - F);
-        const double fl = static_cast<double>(R - l) / static_cast<double>(R - 1);
-        for (hxint u = 1; u <= b.steps; ++u) {
-          if (s == 2 && (l % 2 == 1) + (line % 2 == 1) + (u % 2 == 0) < 2) continue;
-          Vec3 Q = F + (p.radius - static_cast<double>(u) * b.delta) * e;
-          if (p.cone > 0.0)
-            Q = Q + (static_cast<double>(u) / static_cast<double>(b.steps)) * fl * cone * pa;
-          else if (l == 1)
-            alongaxis(Q, h.surface, e1, e2, size);
-          else if (l == R && h.far >= 1)
-            alongaxis(Q, h.far, e1, e2, size);
-          nd(line, l, u) = newnode(topart(Q));
-        }
-      }
-    for (hxint p1 = 1; p1 <= np; p1 += s) {
-      const hxint p2 = p1 + s > np ? 1 : p1 + s, pm = p1 + 1;
-      for (hxint pair = 1; pair + s <= R; pair += s) {
-        // Face codes 4 to 6 take the layer pairs from the far side.
-        const hxint l = h.facecode >= 4 ? R + 1 - s - pair : pair;
-        for (hxint u = 0; u < b.steps; u += s) {
-          if (s == 1) {
-            const hxint lo[4] = {nd(p1, l, u), nd(p2, l, u), nd(p2, l, u + 1), nd(p1, l, u + 1)};
-            const hxint up[4] = {nd(p1, l + 1, u), nd(p2, l + 1, u), nd(p2, l + 1, u + 1), nd(p1, l + 1, u + 1)};
-            putbrick(lo, up, nullptr, 4, mat, 60, swap);
-            continue;
-          }
-          const auto quad = [&](hxint ll) {
-            return std::array<hxint, 8>{nd(p1, ll, u),     nd(pm, ll, u),     nd(p2, ll, u),     nd(p2, ll, u + 1),
-                                        nd(p2, ll, u + 2), nd(pm, ll, u + 2), nd(p1, ll, u + 2), nd(p1, ll, u + 1)};
-          };
-          const auto lo = quad(l), up = quad(l + 2);
-          const hxint mid[4] = {nd(p1, l + 1, u), nd(p2, l + 1, u), nd(p2, l + 1, u + 2), nd(p1, l + 1, u + 2)};
-          hxint flags = 60;
-          if (h.facecode <= 3) {
-            flags = 0;
-            if (l == 1) flags |= 32;          // the face layer below
-            if (l + 2 == R) flags |= 16;      // the far layer above
-            if (u == 0) flags |= 8;           // the outermost band
-            if (u + 2 == b.steps) flags |= 4; // the innermost band, at the hole
-          }
-          putbrick(lo.data(), up.data(), mid, 8, mat, flags, swap);
-        }
-      }
-    }
-  }
-}
-
-}  // namespace
 
 bool polyorient(std::vector<Vec3>& outline, Vec3 P, Vec3 N) { return looporient(outline, P, N); }
 
@@ -613,7 +599,7 @@ void holeprepare(const Nodegrid& g) {
     h.outline = grp.outline;
     const hxint n = static_cast<hxint>(h.outline.size());
     std::vector<Vec3> line;
-    for (const auto& t : h.outline) line.push_back(tocart(gridpoint(g, gridat(g, h, p0.plane, t[0], t[1]))));
+    for (const auto& t : h.outline) line.push_back(partcart(gridpoint(g, gridat(g, h, p0.plane, t[0], t[1]))));
     // The surface's polygons, and the outline counterclockwise about it: about
     // the face's outward normal, as the rings, where the centre cannot be put
     // on the surface.
@@ -694,7 +680,7 @@ void holemesh(const Nodegrid& g) {
     L.R = h.facecode < 0 ? 1 : h.layers;
     L.x.assign(at(L.W * L.R), Vec3{});
     L.node.assign(at(L.W * L.R), 0);
-    for (hxint k = 1; k <= L.W; ++k) L.pt(1, k) = topart(h.nodes[at(k - 1)]);
+    for (hxint k = 1; k <= L.W; ++k) L.pt(1, k) = cartpart(h.nodes[at(k - 1)]);
     const Vec3 G = outlinelayers(g, h, L, s);
     if (h.facecode < 0)
       shells(h, L, s);

@@ -60,6 +60,36 @@ bool polyorient(std::vector<Vec3>& outline, Vec3 P, Vec3 N);
 // The same test for a ring, which is left as it is: true when it holds.
 bool circleorient(const std::vector<Vec3>& ring, Vec3 P, Vec3 N);
 
+// The services the hole meshes share with the VORUR meshes (vorur):
+// part coordinates (cylindrical in a cylindrical part) to Cartesian ones
+// and back.
+Vec3 partcart(Vec3 v);
+Vec3 cartpart(Vec3 v);
+// The point q onto surface s along an axis: where s meets the two planes
+// through q with normals e1 and e2 (size the length scale of the search).
+void alongaxis(Vec3& q, hxint s, Vec3 e1, Vec3 e2, double size);
+// The frame of unit axis a: e1 the coordinate axis along which |a| is
+// smallest (x before y before z on ties) made orthogonal to a, e2 = a x e1.
+void axisframe(Vec3 a, Vec3& e1, Vec3& e2);
+// The mesher's curves, output, lists and network released.
+void clearmesher();
+// A new node of the part at part coordinates: its number.
+hxint extrudenode(Vec3 part);
+// The settings of the shells a mesh writes.
+struct Extrudeshell {
+  hxint mat = 0;
+  double thick = 0.0, offset = 0.0;
+  bool flip = false;
+};
+// A shell of 4 nodes, or of 8 (corners, then the mid-edge nodes after each).
+void extrudeshell(const hxint* nodes, int count, const Extrudeshell& s);
+// A brick of two node layers (8 nodes), or of three (corners and mid-edge
+// nodes of the lower and upper quads in the quads' order, the middle
+// layer's nodes at the corners); swap exchanges the lower and upper layers
+// (and the flags of faces 1 and 2).
+void extrudebrick(const hxint* lower, const hxint* upper, const hxint* middle, int count, hxint mat,
+                  hxint flags, bool swap);
+
 // The quad meshes of the part's hole groups (holestate), until the first
 // group for which the mesher cannot build its network (" error - boundary
 // parity"); the groups left unmeshed are taken out of holestate's groups, so

@@ -1,0 +1,201 @@
+// VORUR through a mesher that hands back a canned mesh: a fan of quads round
+// the mean of the polygon. The part is a 2 x 2 x 1 block of unit cells over
+// 0..2 x 0..2 x 0..1 without its cell at the origin; face A is the top of
+// the cell at (0..1, 1..2), face B the top of the cell at (1..2, 0..1), and
+// the curve (1, 0, 1), (0.2, 0.2, 1), (0, 1, 1) closes the notch between
+// them. Worked by hand:
+//   - the corners nearest each other are A's and B's (1, 1); A's edge along
+//     i (towards x = 0) and B's along j (towards y = 0) are the pair of
+//     largest dot product (0, M before T), so they are left out;
+//   - the loop, in full indices (i, j): (1, 2), (1, 3), (2, 3), (2, 2) round
+//     A, then (3, 2), (3, 1), (2, 1) round B: 7 triples; with the curve's one
+//     inner point the polygon has 8 points, turned round by srftopolys
+//     (counterclockwise about +z) and rotated so the loop comes first;
+//   - the fan has 4 quads round the mean (0.9, 0.9); the cells of A and B are
+//     left out: 1 brick of the part and 4 of VORUR, one per quad through the
+//     column's two node layers (face A at the top: code 6);
+//   - the part has 16 nodes (the corner at the origin belongs to no cell);
+//     VORUR adds the curve point and the fan's centre in the near layer
+//     (z = 1) and the far layer (z = 0): the curve point (17), the centre
+//     (18) and its far node (19), then the far curve point (20);
+//   - the first brick comes out with the far layer above the near one, so
+//     every brick of the entry takes the layers the other way round.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/elemgeom.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "part/meshcounts.h"
+#include "partphase/holes/vorur.h"
+#include "quadmesh/qmregion.h"
+#include "tests/support/partrun.h"
+
+namespace vorurtest {
+
+using namespace hx;
+
+std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
+
+// The fan: the outline's points, then their mean; quads (2k, 2k + 1, 2k + 2,
+// centre). Only outlines of an even number of points are filled.
+bool fan(const Qmregion& r, Qmmesh& m) {
+  if (r.curves.size() != 1 || r.curves[0].pts.size() % 2 != 0) return false;
+  const auto& o = r.curves[0].pts;
+  const auto n = static_cast<hxint>(o.size());
+  Vec3 c{};
+  for (const Vec3& v : o) c = c + v;
+  m.nodes = o;
+  m.nodes.push_back((1.0 / static_cast<double>(n)) * c);
+  for (hxint k = 2; k <= n; k += 2) m.quads.push_back({k, k % n + 1, (k + 1) % n + 1, n + 1});
+  return true;
+}
+
+struct Fill {
+  explicit Fill(Qmfill f) { qmsetfill(std::move(f)); }
+  ~Fill() { qmsetfill({}); }
+};
+
+const std::string curve = "curd 1 lp3 1 0 1 0.2 0.2 1 0 1 1 ; ;\n";
+const std::string block = "sd 1 plan 0 0 1 0 0 1\nsd 2 plan 0 0 0 0 0 1\nblock 1 2 3; 1 2 3; 1 2; 0 1 2; 0 1 2; 0 1;\n"
+                          "de 1 1 1 2 2 2\nsf 1 1 2 3 3 2 sd 1\n";
+const std::string lower = "sf 1 1 1 3 3 1 sd 2\n";
+const std::string faces = "vorur 1 2 2 2 3 2 & 2 1 2 3 2 2 crv 1 ; mat 2\n";
+
+double jac(const hxtest::Partrun& r, const std::vector<hxint>& b) {
+  double x[8], y[8], z[8];
+  for (int c = 0; c < 8; ++c) {
+    const auto n = at(b[at(c)]);
+    x[c] = r.x[n], y[c] = r.y[n], z[c] = r.z[n];
+  }
+  return hexcentrejac(x, y, z);
+}
+
+TEST(Vorur, TwoFacesAndTheCurveAreaBecomeAFreeMeshExtrudedThroughTheColumn) {
+  const Fill f(fan);
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run(curve + block + lower + faces + "endpart\nmerge\n"), -1) << r.out;
+  EXPECT_EQ(r.out.find("error"), std::string::npos) << r.out;
+  ASSERT_EQ(mesh.nbrick8, 5);
+  ASSERT_EQ(mesh.nnode, 20);
+  // The new nodes (see the top of the file).
+  const double want[4][3] = {{0.2, 0.2, 1.0}, {0.9, 0.9, 1.0}, {0.9, 0.9, 0.0}, {0.2, 0.2, 0.0}};
+  for (hxint k = 0; k < 4; ++k) {
+    EXPECT_NEAR(r.x[at(17 + k)], want[k][0], 1e-9) << 17 + k;
+    EXPECT_NEAR(r.y[at(17 + k)], want[k][1], 1e-9) << 17 + k;
+    EXPECT_NEAR(r.z[at(17 + k)], want[k][2], 1e-9) << 17 + k;
+  }
+  // The part's brick over (1..2, 1..2), then VORUR's: each positive, of
+  // material 2, with 2, 2, 4 and 4 new nodes; the first with the check mark.
+  std::vector<int> fresh;
+  for (hxint e = 2; e <= 5; ++e) {
+    const std::vector<hxint> b = r.brick8(e);
+    EXPECT_GT(jac(r, b), 0.0) << e;
+    EXPECT_EQ(b[8], 2) << e;
+    EXPECT_EQ(b[9], e == 2 ? 127 : 63) << e;
+    int n = 0;
+    for (int c = 0; c < 8; ++c) n += b[at(c)] > 16 ? 1 : 0;
+    fresh.push_back(n);
+    // The layers taken the other way round: nodes 1-4 in the far layer.
+    for (int c = 0; c < 4; ++c) EXPECT_NEAR(r.z[at(b[at(c)])], 0.0, 1e-9) << e;
+  }
+  EXPECT_EQ(fresh, (std::vector<int>{2, 2, 4, 4}));
+  EXPECT_GT(jac(r, r.brick8(1)), 0.0);
+  // The region-pair entry: code 6, the column 1..2, its two surfaces, the
+  // loop of 7 and the reference point 0.9 (1, 1, 1) + 0.1 (0, 1, 1).
+  ASSERT_EQ(vorurcount(), 1);
+  const Vorurpair p = vorurentry(1);
+  EXPECT_EQ(p.code, 6);
+  EXPECT_EQ(p.clo, 1);
+  EXPECT_EQ(p.chi, 2);
+  EXPECT_EQ(p.layers, 2);
+  EXPECT_EQ(p.srfhi, 1);
+  EXPECT_EQ(p.srflo, 2);
+  EXPECT_EQ(p.count, 7);
+  EXPECT_EQ(p.curve, 1);
+  EXPECT_NEAR(p.ref.x, 0.9, 1e-12);
+  EXPECT_NEAR(p.ref.y, 1.0, 1e-12);
+  EXPECT_NEAR(p.ref.z, 1.0, 1e-12);
+}
+
+TEST(Vorur, AFaceWithoutCellsBecomesShells) {
+  // One k layer: the faces have no cell on either side (code -3), one plane
+  // and its surface; 8 part nodes, the curve point and the centre, and the
+  // part's shell with VORUR's 4.
+  const Fill f(fan);
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run(curve + "sd 1 plan 0 0 1 0 0 1\nblock 1 2 3; 1 2 3; 1; 0 1 2; 0 1 2; 1;\nde 1 1 1 2 2 1\n"
+                      "sf 1 1 1 3 3 1 sd 1\nvorur 1 2 1 2 3 1 & 2 1 1 3 2 1 crv 1 ; mat 2\nendpart\nmerge\n"),
+            -1)
+      << r.out;
+  EXPECT_EQ(r.out.find("error"), std::string::npos) << r.out;
+  EXPECT_EQ(mesh.nbrick8, 0);
+  EXPECT_EQ(mesh.nshell4, 5);
+  EXPECT_EQ(mesh.nnode, 10);
+  ASSERT_EQ(vorurcount(), 1);
+  EXPECT_EQ(vorurentry(1).code, -3);
+  EXPECT_NEAR(r.x[9], 0.2, 1e-9);
+  EXPECT_NEAR(r.x[10], 0.9, 1e-9);
+}
+
+TEST(Vorur, RefusedEntriesSayWhyAndThePartKeepsItsCells) {
+  const Fill f(fan);
+  struct Case {
+    std::string script;
+    const char* message;
+  } cases[] = {
+      // One region: no face B.
+      {curve + block + lower + "vorur 1 2 2 2 3 2 crv 1 ; ;\n",
+       " error - Vorur needs two flat faces with area and a curve of 3 or more points"},
+      // Face B is a j-face: not flat in A's normal direction.
+      {curve + block + lower + "vorur 1 2 2 2 3 2 & 2 1 1 3 1 2 crv 1 ; ;\n",
+       " error - Vorur needs two flat faces with area and a curve of 3 or more points"},
+      // A curve of one point.
+      {"curd 1 lp3 1 0 1 ; ;\n" + block + lower + faces,
+       " error - Vorur needs two flat faces with area and a curve of 3 or more points"},
+      {curve + block + lower + "vorur 1 2 2 2 3 2 & 2 1 2 3 2 2 crv 7 ; ;\n", " error - invalid Vorur curve number"},
+      {curve + block + lower + "vorur 1 2 2 2 3 2 & 2 1 2 3 2 2 ; ;\n", " error - invalid Vorur curve number"},
+      {"curd 1 lp3 1 0 1 0.5 0.1 1 0.1 0.5 1 0 1 1 ; ;\n" + block + lower + faces,
+       " error - Vorur curve must have odd number or points"},
+      {curve + block + faces, " error - vorur boundary face not projected to surface"},
+      // An inline surface (no number) on the lower plane.
+      {curve + block + "sf 1 1 1 3 3 1 plan 0 0 0 0 0 1\n" + faces,
+       " error - vorur boundary face not projected to surface"},
+      // Face A in the middle of its column of cells.
+      {curve + "sd 1 plan 0 0 1 0 0 1\nsd 2 plan 0 0 0 0 0 1\nblock 1 2 3; 1 2 3; 1 2 3; 0 1 2; 0 1 2; 0 1 2;\n"
+               "de 1 1 1 2 2 3\nsf 1 1 3 3 3 3 sd 1\n" + lower + faces,
+       " error - Vorur face must be part of the boundary"},
+  };
+  for (const Case& c : cases) {
+    hxtest::Partrun r;
+    ASSERT_EQ(r.run(c.script + "endpart\nmerge\n"), -1) << c.script << r.out;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.script << "\n" << r.out;
+    EXPECT_EQ(vorurcount(), 0) << c.script;
+    EXPECT_EQ(mesh.nbrick8 % 3, 0) << c.script;  // every cell kept (3 or 6)
+  }
+}
+
+TEST(Vorur, WithoutAMesherOrWithoutVorurThePartKeepsItsCells) {
+  for (const bool withvorur : {true, false}) {
+    hxtest::Partrun r;
+    ASSERT_EQ(r.run(curve + block + lower + (withvorur ? faces : "") + "endpart\nmerge\n"), -1) << r.out;
+    EXPECT_EQ(r.out.find("VORUR faces cannot be meshed yet") != std::string::npos, withvorur) << r.out;
+    EXPECT_EQ(mesh.nbrick8, 3);
+    EXPECT_EQ(mesh.nnode, 16);
+    EXPECT_EQ(vorurcount(), 0);
+  }
+}
+
+TEST(Vorur, ALaterPartDoesNotTakeTheEntriesOfAnEarlierOne) {
+  const Fill f(fan);
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run(curve + block + lower + faces + "endpart\n" + block + lower + "endpart\nmerge\n"), -1) << r.out;
+  // 1 + 4 bricks of the first part, all 3 of the second.
+  EXPECT_EQ(mesh.nbrick8, 5 + 3);
+  EXPECT_EQ(mesh.nnode, 20 + 16);
+  EXPECT_EQ(vorurcount(), 0);
+}
+
+}  // namespace vorurtest
