@@ -428,14 +428,6 @@ std::vector<Triple> quafeloop(const Nodegrid& g, const Vorurpair& p, hxint s, Tr
 void quafecheck(const Nodegrid& g) {
   if (walen(wa::regpairtab) > 0) waensure(wa::regpairtab, 0);
   if (!precany(Plist::vorur)) return;
-  if (idxtab.nodestep != 1) {
-    partnotbuilt(" warning - VORUR faces of quadratic parts cannot be meshed yet: the part keeps their cells");
-    return;
-  }
-  if (!qmcanfill()) {
-    partnotbuilt(" warning - VORUR faces cannot be meshed yet: the part keeps their cells");
-    return;
-  }
   // The records first: the surface scan loads the record buffer.
   std::vector<Vorurrec> recs;
   for ([[maybe_unused]] const Precitem item : preclive(Plist::vorur)) {
@@ -447,11 +439,22 @@ void quafecheck(const Nodegrid& g) {
     r.curve = pb(Vorurw::curves);
     recs.push_back(r);
   }
+  std::vector<Vorurpair> pairs;
   for (const Vorurrec& r : recs) {
     Vorurpair p;
-    if (!checkrecord(g, r, p)) return;
-    vorurappend(p);
+    if (!checkrecord(g, r, p)) break;
+    pairs.push_back(p);
   }
+  if (pairs.empty()) return;
+  if (idxtab.nodestep != 1) {
+    partnotbuilt(" warning - VORUR faces of quadratic parts cannot be meshed yet: the part keeps their cells");
+    return;
+  }
+  if (!qmcanfill()) {
+    partnotbuilt(" warning - VORUR faces cannot be meshed yet: the part keeps their cells");
+    return;
+  }
+  for (const Vorurpair& p : pairs) vorurappend(p);
 }
 
 void quafeapply(const Nodegrid& g) {

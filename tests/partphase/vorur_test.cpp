@@ -177,6 +177,18 @@ TEST(Vorur, RefusedEntriesSayWhyAndThePartKeepsItsCells) {
   }
 }
 
+TEST(Vorur, ARefusedRecordStopsTheCheckAndKeepsTheEntriesBeforeIt) {
+  const Fill f(fan);
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run(curve + block + lower + faces + "vorur 1 2 2 2 3 2 & 2 1 2 3 2 2 crv 9 ; ;\n" + faces +
+                  "endpart\nmerge\n"),
+            -1)
+      << r.out;
+  EXPECT_NE(r.out.find(" error - invalid Vorur curve number"), std::string::npos) << r.out;
+  EXPECT_EQ(vorurcount(), 1);
+  EXPECT_EQ(mesh.nbrick8, 5);
+}
+
 TEST(Vorur, WithoutAMesherOrWithoutVorurThePartKeepsItsCells) {
   for (const bool withvorur : {true, false}) {
     hxtest::Partrun r;
