@@ -19,7 +19,9 @@
 //     (z = 1) and the far layer (z = 0): the curve point (17), the centre
 //     (18) and its far node (19), then the far curve point (20);
 //   - the first brick comes out with the far layer above the near one, so
-//     every brick of the entry takes the layers the other way round.
+//     every brick of the entry takes the layers the other way round; with
+//     the top plane's normal turned down the polygon stays as made, its
+//     quads run the other way and the layers keep their order.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -75,49 +77,86 @@ double jac(const hxtest::Partrun& r, const std::vector<hxint>& b) {
 
 TEST(Vorur, TwoFacesAndTheCurveAreaBecomeAFreeMeshExtrudedThroughTheColumn) {
   const Fill f(fan);
-  hxtest::Partrun r;
-  ASSERT_EQ(r.run(curve + block + lower + faces + "endpart\nmerge\n"), -1) << r.out;
-  EXPECT_EQ(r.out.find("error"), std::string::npos) << r.out;
-  ASSERT_EQ(mesh.nbrick8, 5);
-  ASSERT_EQ(mesh.nnode, 20);
-  // The new nodes (see the top of the file).
-  const double want[4][3] = {{0.2, 0.2, 1.0}, {0.9, 0.9, 1.0}, {0.9, 0.9, 0.0}, {0.2, 0.2, 0.0}};
-  for (hxint k = 0; k < 4; ++k) {
-    EXPECT_NEAR(r.x[at(17 + k)], want[k][0], 1e-9) << 17 + k;
-    EXPECT_NEAR(r.y[at(17 + k)], want[k][1], 1e-9) << 17 + k;
-    EXPECT_NEAR(r.z[at(17 + k)], want[k][2], 1e-9) << 17 + k;
+  // The top plane's normal up (the polygon turned round, its quads
+  // counterclockwise from above: the first brick negative) and down (the
+  // polygon as made: the layers in their order).
+  for (const bool up : {true, false}) {
+    hxtest::Partrun r;
+    std::string deck = curve + block + lower + faces + "endpart\nmerge\n";
+    if (!up) deck.replace(deck.find("plan 0 0 1 0 0 1"), 16, "plan 0 0 1 0 0 -1");
+    ASSERT_EQ(r.run(deck), -1) << r.out;
+    EXPECT_EQ(r.out.find("error"), std::string::npos) << r.out;
+    ASSERT_EQ(mesh.nbrick8, 5);
+    ASSERT_EQ(mesh.nnode, 20);
+    // The new nodes (see the top of the file).
+    const double want[4][3] = {{0.2, 0.2, 1.0}, {0.9, 0.9, 1.0}, {0.9, 0.9, 0.0}, {0.2, 0.2, 0.0}};
+    for (hxint k = 0; k < 4; ++k) {
+      EXPECT_NEAR(r.x[at(17 + k)], want[k][0], 1e-9) << 17 + k;
+      EXPECT_NEAR(r.y[at(17 + k)], want[k][1], 1e-9) << 17 + k;
+      EXPECT_NEAR(r.z[at(17 + k)], want[k][2], 1e-9) << 17 + k;
+    }
+    // The part's brick over (1..2, 1..2), then VORUR's: each positive, of
+    // material 2, with 2, 2, 4 and 4 new nodes; the first with the check mark.
+    std::vector<int> fresh;
+    for (hxint e = 2; e <= 5; ++e) {
+      const std::vector<hxint> b = r.brick8(e);
+      EXPECT_GT(jac(r, b), 0.0) << e;
+      EXPECT_EQ(b[8], 2) << e;
+      EXPECT_EQ(b[9], e == 2 ? 127 : 63) << e;
+      int n = 0;
+      for (int c = 0; c < 8; ++c) n += b[at(c)] > 16 ? 1 : 0;
+      fresh.push_back(n);
+      // Turned round, the layers are taken the other way round: nodes 1-4 in
+      // the far layer.
+      for (int c = 0; c < 4; ++c) EXPECT_NEAR(r.z[at(b[at(c)])], up ? 0.0 : 1.0, 1e-9) << e;
+    }
+    EXPECT_EQ(fresh, (std::vector<int>{2, 2, 4, 4}));
+    EXPECT_GT(jac(r, r.brick8(1)), 0.0);
+    // The region-pair entry: code 6, the column 1..2, its two surfaces, the
+    // loop of 7 and the reference point 0.9 (1, 1, 1) + 0.1 (0, 1, 1).
+    ASSERT_EQ(vorurcount(), 1);
+    const Vorurpair p = vorurentry(1);
+    EXPECT_EQ(p.code, 6);
+    EXPECT_EQ(p.clo, 1);
+    EXPECT_EQ(p.chi, 2);
+    EXPECT_EQ(p.layers, 2);
+    EXPECT_EQ(p.srfhi, 1);
+    EXPECT_EQ(p.srflo, 2);
+    EXPECT_EQ(p.count, 7);
+    EXPECT_EQ(p.curve, 1);
+    EXPECT_NEAR(p.ref.x, 0.9, 1e-12);
+    EXPECT_NEAR(p.ref.y, 1.0, 1e-12);
+    EXPECT_NEAR(p.ref.z, 1.0, 1e-12);
   }
-  // The part's brick over (1..2, 1..2), then VORUR's: each positive, of
-  // material 2, with 2, 2, 4 and 4 new nodes; the first with the check mark.
-  std::vector<int> fresh;
-  for (hxint e = 2; e <= 5; ++e) {
-    const std::vector<hxint> b = r.brick8(e);
-    EXPECT_GT(jac(r, b), 0.0) << e;
-    EXPECT_EQ(b[8], 2) << e;
-    EXPECT_EQ(b[9], e == 2 ? 127 : 63) << e;
-    int n = 0;
-    for (int c = 0; c < 8; ++c) n += b[at(c)] > 16 ? 1 : 0;
-    fresh.push_back(n);
-    // The layers taken the other way round: nodes 1-4 in the far layer.
-    for (int c = 0; c < 4; ++c) EXPECT_NEAR(r.z[at(b[at(c)])], 0.0, 1e-9) << e;
-  }
-  EXPECT_EQ(fresh, (std::vector<int>{2, 2, 4, 4}));
-  EXPECT_GT(jac(r, r.brick8(1)), 0.0);
-  // The region-pair entry: code 6, the column 1..2, its two surfaces, the
-  // loop of 7 and the reference point 0.9 (1, 1, 1) + 0.1 (0, 1, 1).
-  ASSERT_EQ(vorurcount(), 1);
-  const Vorurpair p = vorurentry(1);
-  EXPECT_EQ(p.code, 6);
-  EXPECT_EQ(p.clo, 1);
-  EXPECT_EQ(p.chi, 2);
-  EXPECT_EQ(p.layers, 2);
-  EXPECT_EQ(p.srfhi, 1);
-  EXPECT_EQ(p.srflo, 2);
-  EXPECT_EQ(p.count, 7);
-  EXPECT_EQ(p.curve, 1);
-  EXPECT_NEAR(p.ref.x, 0.9, 1e-12);
-  EXPECT_NEAR(p.ref.y, 1.0, 1e-12);
-  EXPECT_NEAR(p.ref.z, 1.0, 1e-12);
+}
+
+TEST(Vorur, TheFarCurveNodesFollowTheNearOnesInEitherCurveDirectionAndSense) {
+  // A curve of 5 points (3 inner ones, a polygon of 10), typed from B's
+  // end or from A's, over a top plane whose normal points up or down:
+  // slots 8 to 10 of the near layer are nodes 17 to 19, the centre 20 and
+  // its far node 21, then the far curve slots 22 to 24, each below the near
+  // node of its slot.
+  const Fill f(fan);
+  const std::string pts[2] = {"1 0 1 0.5 0.1 1 0.2 0.2 1 0.1 0.5 1 0 1 1",
+                              "0 1 1 0.1 0.5 1 0.2 0.2 1 0.5 0.1 1 1 0 1"};
+  for (const std::string& c : pts)
+    for (const char* normal : {"0 0 1", "0 0 -1"}) {
+      hxtest::Partrun r;
+      std::string deck = "curd 1 lp3 " + c + " ; ;\n" + block + lower + faces + "endpart\nmerge\n";
+      deck.replace(deck.find("plan 0 0 1 0 0 1"), 16, std::string("plan 0 0 1 ") + normal);
+      ASSERT_EQ(r.run(deck), -1) << r.out;
+      ASSERT_EQ(mesh.nnode, 24) << deck;
+      ASSERT_EQ(mesh.nbrick8, 1 + 5) << deck;
+      for (hxint j = 0; j < 3; ++j) {
+        EXPECT_NEAR(r.z[at(17 + j)], 1.0, 1e-9);
+        EXPECT_NEAR(r.z[at(22 + j)], 0.0, 1e-9);
+        EXPECT_NEAR(r.x[at(22 + j)], r.x[at(17 + j)], 1e-9) << deck;
+        EXPECT_NEAR(r.y[at(22 + j)], r.y[at(17 + j)], 1e-9) << deck;
+      }
+      // The near curve nodes in the polygon's order: the middle point in
+      // the middle.
+      EXPECT_NEAR(r.x[18], 0.2, 1e-9) << deck;
+    }
 }
 
 TEST(Vorur, AFaceWithoutCellsBecomesShells) {
