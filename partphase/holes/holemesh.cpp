@@ -475,6 +475,24 @@ void clearmesher() {
   qmfreenet();
 }
 
+bool meshfill(hxint nkeep, std::vector<Vec3>& nodes, std::vector<std::array<hxint, 4>>& quads) {
+  hxint nq = 0, nn = 0, status = 0;
+  qmfactordrv(nq, nn, status);
+  if (status != 0) {
+    putmsgtext(" error - boundary parity");
+    clearmesher();
+    return false;
+  }
+  std::vector<double> mx(at(nn)), my(at(nn)), mz(at(nn));
+  std::vector<hxint> q(at(4 * nq));
+  qmnodesout(mx.data(), my.data(), mz.data(), q.data());
+  if (qmlimits.aspect > 1.0 || qmlimits.edgemin > 0.0)
+    quadcollapse(mx.data(), my.data(), mz.data(), q.data(), nn, nq, qmlimits.aspect, qmlimits.edgemin, nkeep);
+  for (hxint k = 0; k < nn; ++k) nodes.push_back({mx[at(k)], my[at(k)], mz[at(k)]});
+  for (hxint k = 0; k < nq; ++k) quads.push_back({q[at(4 * k)], q[at(4 * k + 1)], q[at(4 * k + 2)], q[at(4 * k + 3)]});
+  return true;
+}
+
 hxint extrudenode(Vec3 part) { return pagenode(part.x, part.y, part.z, 0); }
 
 void extrudeshell(const hxint* nodes, int count, const Extrudeshell& s) {
@@ -637,22 +655,9 @@ void holeprepare(const Nodegrid& g) {
       qmaddcurve(rx, ry, rz, rn, 0);
     }
     qmpsurfdrv(std::move(psurfs), h.surface, x.data(), y.data(), z.data(), n);
-    hxint nq = 0, nn = 0, status = 0;
-    qmfactordrv(nq, nn, status);
-    if (status != 0) {
-      // No later group is meshed either; all keep their cells.
-      putmsgtext(" error - boundary parity");
-      clearmesher();
-      break;
-    }
-    std::vector<double> mx(at(nn)), my(at(nn)), mz(at(nn));
-    std::vector<hxint> q(at(4 * nq));
-    qmnodesout(mx.data(), my.data(), mz.data(), q.data());
-    if (qmlimits.aspect > 1.0 || qmlimits.edgemin > 0.0)
-      quadcollapse(mx.data(), my.data(), mz.data(), q.data(), nn, nq, qmlimits.aspect, qmlimits.edgemin, n);
-    for (hxint k = 0; k < nn; ++k) h.nodes.push_back({mx[at(k)], my[at(k)], mz[at(k)]});
     std::vector<std::array<hxint, 4>> lin;
-    for (hxint k = 0; k < nq; ++k) lin.push_back({q[at(4 * k)], q[at(4 * k + 1)], q[at(4 * k + 2)], q[at(4 * k + 3)]});
+    // No later group is meshed either; all keep their cells.
+    if (!meshfill(n, h.nodes, lin)) break;
     if (s == 2) {
       holequad8(g, h, lin);
     } else {

@@ -73,6 +73,11 @@ void alongaxis(Vec3& q, hxint s, Vec3 e1, Vec3 e2, double size);
 void axisframe(Vec3 a, Vec3& e1, Vec3& e2);
 // The mesher's curves, output, lists and network released.
 void clearmesher();
+// The region the mesher was given filled: its nodes and quads appended
+// (the collapse of the mesher's limits applied, the outline's nkeep nodes
+// kept); false after " error - boundary parity", the mesher released, when
+// it cannot be filled.
+bool meshfill(hxint nkeep, std::vector<Vec3>& nodes, std::vector<std::array<hxint, 4>>& quads);
 // A new node of the part at part coordinates: its number.
 hxint extrudenode(Vec3 part);
 // The settings of the shells a mesh writes.

@@ -23,7 +23,6 @@
 #include "partphase/build/numbering.h"
 #include "partphase/holes/holemesh.h"
 #include "partphase/holes/srfpolys.h"
-#include "quadmesh/qmlimits.h"
 #include "quadmesh/qmregion.h"
 
 namespace hx {
@@ -487,22 +486,9 @@ void quafeapply(const Nodegrid& g) {
     for (hxint k = 0; k < n; ++k) x[at(k)] = poly[at(k)].x, y[at(k)] = poly[at(k)].y, z[at(k)] = poly[at(k)].z;
     qmaddcurve(x.data(), y.data(), z.data(), n, 0);
     qmpsurfdrv(std::move(psurfs), surface, x.data(), y.data(), z.data(), n);
-    hxint nq = 0, nn = 0, status = 0;
-    qmfactordrv(nq, nn, status);
-    if (status != 0) {
-      putmsgtext(" error - boundary parity");
-      clearmesher();
-      continue;
-    }
-    std::vector<double> mx(at(nn)), my(at(nn)), mz(at(nn));
-    std::vector<hxint> q(at(4 * nq));
-    qmnodesout(mx.data(), my.data(), mz.data(), q.data());
-    if (qmlimits.aspect > 1.0 || qmlimits.edgemin > 0.0)
-      quadcollapse(mx.data(), my.data(), mz.data(), q.data(), nn, nq, qmlimits.aspect, qmlimits.edgemin, n);
     std::vector<Vec3> nodes;
-    for (hxint k = 0; k < nn; ++k) nodes.push_back({mx[at(k)], my[at(k)], mz[at(k)]});
     std::vector<std::array<hxint, 4>> quads;
-    for (hxint k = 0; k < nq; ++k) quads.push_back({q[at(4 * k)], q[at(4 * k + 1)], q[at(4 * k + 2)], q[at(4 * k + 3)]});
+    if (!meshfill(n, nodes, quads)) continue;
     clearmesher();
     quafebuild(g, p, loop, reversed != 0, curvedir, nodes, quads, n);
   }
