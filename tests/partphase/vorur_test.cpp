@@ -239,6 +239,18 @@ TEST(Vorur, WithoutAMesherOrWithoutVorurThePartKeepsItsCells) {
   }
 }
 
+TEST(Vorur, AQuadraticPartKeepsItsCellsAndSaysSo) {
+  // The same deck as 20-node bricks ("icfep"): the faces pass the checks,
+  // and the part keeps its 3 cells.
+  const Fill f(fan);
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run("icfep\n" + curve + block + lower + faces + "endpart\nmerge\n"), -1) << r.out;
+  EXPECT_NE(r.out.find(" warning - VORUR faces of quadratic parts cannot be meshed yet"), std::string::npos)
+      << r.out;
+  EXPECT_EQ(mesh.nbrick20, 3);
+  EXPECT_EQ(vorurcount(), 0);
+}
+
 TEST(Vorur, ALaterPartDoesNotTakeTheEntriesOfAnEarlierOne) {
   const Fill f(fan);
   hxtest::Partrun r;
