@@ -87,8 +87,8 @@ std::vector<Vec3> curvepoints(hxint c) {
   return pts;
 }
 
-// The curve checks of both passes: true when curve c can close a loop.
-bool curveok(hxint c, bool checkpass) {
+// The curve checks: true when curve c can close a loop.
+bool curveok(hxint c) {
   const hxint h = c >= 1 && crv3ddefined(c) ? crv3dnpts(c) : 0;
   if (h < 1) {
     putmsgtext(" error - invalid Vorur curve number");
@@ -99,7 +99,7 @@ bool curveok(hxint c, bool checkpass) {
     return false;
   }
   if (h < 3) {
-    if (checkpass) putmsgtext(facemsg);
+    putmsgtext(facemsg);
     return false;
   }
   return true;
@@ -177,7 +177,7 @@ bool checkrecord(const Nodegrid& g, const Vorurrec& r, Vorurpair& p) {
     return false;
   }
   p.curve = r.curve;
-  if (!curveok(p.curve, true)) return false;
+  if (!curveok(p.curve)) return false;
   p.mat = r.mat;
   Triple cA{}, cB{};
   p.count = static_cast<hxint>(quafeloop(g, p, idxtab.nodestep, cA, cB, &p.ref).size());
@@ -313,6 +313,41 @@ void quafebuild(const Nodegrid& g, const Vorurpair& p, const std::vector<Triple>
     }
 }
 
+// The quad mesh of an entry: the boundary loop closed with the curve's
+// inner points, turned by srftopolys about the surface of face A's plane
+// (the loop's points then rotated back to the front) and filled; false
+// after the message when the surface or the mesher fails.
+bool quafemesh(const Nodegrid& g, const Vorurpair& p, Vorurmesh& m) {
+  Triple cA{}, cB{};
+  m.loop = quafeloop(g, p, idxtab.nodestep, cA, cB, nullptr);
+  const std::vector<Vec3> cp = curvepoints(p.curve);
+  const hxint H = static_cast<hxint>(cp.size());
+  m.curvedir = norm2(cp[0] - nodeat(g, m.loop.back())) > norm2(cp[0] - nodeat(g, m.loop.front())) ? -1 : 1;
+  std::vector<Vec3> poly;
+  for (const Triple& t : m.loop) poly.push_back(nodeat(g, t));
+  for (hxint j = 2; j <= H - 1; ++j) poly.push_back(cp[at(m.curvedir == 1 ? j - 1 : H - j)]);
+  m.n = static_cast<hxint>(poly.size());
+  const int d = (std::abs(p.code) - 1) % 3;
+  const hxint surface = p.lo[d][0] == p.chi ? p.srfhi : p.srflo;
+  hxint reversed = 0;
+  Qmpsurflist psurfs;
+  if (srftopolys(surface, p.ref, geomset().getol, poly, reversed, psurfs) != 0) {
+    putmsgtext(" error - surface(s) not connected or not tangent to other surfaces");
+    return false;
+  }
+  m.reversed = reversed != 0;
+  // Reversed, the loop's points stand at the front again.
+  if (m.reversed) std::rotate(poly.begin(), poly.begin() + (H - 2), poly.end());
+  clearmesher();
+  std::vector<double> x(at(m.n)), y(at(m.n)), z(at(m.n));
+  for (hxint k = 0; k < m.n; ++k) x[at(k)] = poly[at(k)].x, y[at(k)] = poly[at(k)].y, z[at(k)] = poly[at(k)].z;
+  qmaddcurve(x.data(), y.data(), z.data(), m.n, 0);
+  qmpsurfdrv(std::move(psurfs), surface, x.data(), y.data(), z.data(), m.n);
+  if (!meshfill(m.n, m.nodes, m.quads)) return false;
+  clearmesher();
+  return true;
+}
+
 }  // namespace
 
 Vorurpair vorurentry(hxint e) {
@@ -426,6 +461,7 @@ std::vector<Triple> quafeloop(const Nodegrid& g, const Vorurpair& p, hxint s, Tr
 
 void quafecheck(const Nodegrid& g) {
   if (walen(wa::regpairtab) > 0) waensure(wa::regpairtab, 0);
+  partphase::vorurmeshes.clear();
   if (!precany(Plist::vorur)) return;
   // The records first: the surface scan loads the record buffer.
   std::vector<Vorurrec> recs;
@@ -453,44 +489,22 @@ void quafecheck(const Nodegrid& g) {
     partnotbuilt(" warning - VORUR faces cannot be meshed yet: the part keeps their cells");
     return;
   }
-  for (const Vorurpair& p : pairs) vorurappend(p);
+  // The meshes are made here, while the faces' cells can still be kept: an
+  // entry whose mesh cannot be made stops the pass like a check error.
+  for (const Vorurpair& p : pairs) {
+    Vorurmesh m;
+    if (!quafemesh(g, p, m)) return;
+    partphase::vorurmeshes.push_back(std::move(m));
+    vorurappend(p);
+  }
 }
 
 void quafeapply(const Nodegrid& g) {
   const hxint entries = vorurcount();
   for (hxint e = 1; e <= entries; ++e) {
-    const Vorurpair p = vorurentry(e);
-    Triple cA{}, cB{};
-    const std::vector<Triple> loop = quafeloop(g, p, idxtab.nodestep, cA, cB, nullptr);
-    if (!curveok(p.curve, false)) return;
-    const std::vector<Vec3> cp = curvepoints(p.curve);
-    const hxint H = static_cast<hxint>(cp.size());
-    const hxint curvedir =
-        norm2(cp[0] - nodeat(g, loop.back())) > norm2(cp[0] - nodeat(g, loop.front())) ? -1 : 1;
-    std::vector<Vec3> poly;
-    for (const Triple& t : loop) poly.push_back(nodeat(g, t));
-    for (hxint j = 2; j <= H - 1; ++j) poly.push_back(cp[at(curvedir == 1 ? j - 1 : H - j)]);
-    const hxint n = static_cast<hxint>(poly.size());
-    const int d = (std::abs(p.code) - 1) % 3;
-    const hxint surface = p.lo[d][0] == p.chi ? p.srfhi : p.srflo;
-    hxint reversed = 0;
-    Qmpsurflist psurfs;
-    if (srftopolys(surface, p.ref, geomset().getol, poly, reversed, psurfs) != 0) {
-      putmsgtext(" error - surface(s) not connected or not tangent to other surfaces");
-      continue;
-    }
-    // Reversed, the loop's points stand at the front again.
-    if (reversed != 0) std::rotate(poly.begin(), poly.begin() + (H - 2), poly.end());
-    clearmesher();
-    std::vector<double> x(at(n)), y(at(n)), z(at(n));
-    for (hxint k = 0; k < n; ++k) x[at(k)] = poly[at(k)].x, y[at(k)] = poly[at(k)].y, z[at(k)] = poly[at(k)].z;
-    qmaddcurve(x.data(), y.data(), z.data(), n, 0);
-    qmpsurfdrv(std::move(psurfs), surface, x.data(), y.data(), z.data(), n);
-    std::vector<Vec3> nodes;
-    std::vector<std::array<hxint, 4>> quads;
-    if (!meshfill(n, nodes, quads)) continue;
-    clearmesher();
-    quafebuild(g, p, loop, reversed != 0, curvedir, nodes, quads, n);
+    if (at(e) > vorurmeshes.size()) return;
+    const Vorurmesh& m = vorurmeshes[at(e - 1)];
+    quafebuild(g, vorurentry(e), m.loop, m.reversed, m.curvedir, m.nodes, m.quads, m.n);
   }
 }
 

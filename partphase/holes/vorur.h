@@ -5,13 +5,14 @@
 // hexahedra (or into shells where the faces have no cell on either side).
 //
 // quafecheck, after the part's nodes are placed and before its elements are
-// made, checks every record of list 62 and fills the region-pair table
-// (work array 236, 24 words an entry), whose faces the element loops leave
-// out (regpaircover). quafeapply, once the part's nodes are numbered, builds
-// every entry: the boundary loop round the two faces (quafeloop), closed
-// with the curve's inner points into the boundary polygon, handed to the
-// quad mesher on the surface of face A's plane, then the mesh made into
-// node layers, hexahedra or shells (quafebuild).
+// made, checks every record of list 62, meshes it (the boundary loop round
+// the two faces, quafeloop, closed with the curve's inner points into the
+// boundary polygon, handed to the quad mesher on the surface of face A's
+// plane) and fills the region-pair table (work array 236, 24 words an
+// entry), whose faces the element loops leave out (regpaircover). The mesh
+// is made here so that an entry whose mesh fails keeps its cells.
+// quafeapply, once the part's nodes are numbered, makes every entry's mesh
+// into node layers, hexahedra or shells (quafebuild).
 //
 // Only linear parts are built, and only while a quad mesher fill is set
 // (qmcanfill): otherwise the part keeps the cells of its faces and hears so
@@ -42,6 +43,23 @@ struct Vorurpair {
   hxint mat = 0;
   Vec3 ref{};                        // the reference point inside the polygon
 };
+
+// The quad mesh of an entry, made by the check pass: the boundary loop,
+// whether srftopolys turned the polygon round, the curve's direction (+1
+// from the loop's last triple), the polygon's size n and the mesher's nodes
+// (Cartesian, the polygon's first) and quads.
+struct Vorurmesh {
+  std::vector<std::array<hxint, 3>> loop;
+  bool reversed = false;
+  hxint curvedir = 1;
+  hxint n = 0;
+  std::vector<Vec3> nodes;
+  std::vector<std::array<hxint, 4>> quads;
+};
+namespace partphase {
+inline std::vector<Vorurmesh> vorurmeshes;  // the mutable instance: partphase/ only
+}
+inline const std::vector<Vorurmesh>& vorurmeshes = partphase::vorurmeshes;
 
 // Entry e (from 1) of the region-pair table, and an entry appended.
 Vorurpair vorurentry(hxint e);

@@ -239,6 +239,18 @@ TEST(Vorur, WithoutAMesherOrWithoutVorurThePartKeepsItsCells) {
   }
 }
 
+TEST(Vorur, AMeshThatCannotBeMadeLeavesTheFacesTheirCells) {
+  // A mesher that fills nothing: the check pass says so, and no cell of the
+  // two faces is left out.
+  const Fill f([](const Qmregion&, Qmmesh&) { return false; });
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run(curve + block + lower + faces + "endpart\nmerge\n"), -1) << r.out;
+  EXPECT_NE(r.out.find(" error - boundary parity"), std::string::npos) << r.out;
+  EXPECT_EQ(mesh.nbrick8, 3);
+  EXPECT_EQ(mesh.nnode, 16);
+  EXPECT_EQ(vorurcount(), 0);
+}
+
 TEST(Vorur, AQuadraticPartKeepsItsCellsAndSaysSo) {
   // The same deck as 20-node bricks ("icfep"): the faces pass the checks,
   // and the part keeps its 3 cells.
