@@ -24,6 +24,7 @@
 //     quads run the other way and the layers keep their order.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,37 @@ TEST(Vorur, TheFarCurveNodesFollowTheNearOnesInEitherCurveDirectionAndSense) {
       // the middle.
       EXPECT_NEAR(r.x[18], 0.2, 1e-9) << deck;
     }
+}
+
+TEST(Vorur, ACylindricalPartGivesTheNodesOfTheSameLayout) {
+  // The block's layout as a cylinder of r 1..3, theta 0..60 degrees, z
+  // 0..1: the curve (2, 0, 1), (1.3, 0.3, 1), (0.866.., 0.5, 1) closes the
+  // deleted cell's place, given in Cartesian form. The part's nodes reach
+  // the build's node arrays in Cartesian form, and VORUR's nodes come out
+  // in the same form: the numbers as in the block (17 to 20).
+  const Fill f(fan);
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run("curd 1 lp3 2 0 1 1.3 0.3 1 0.8660254037844386 0.5 1 ; ;\n" + block.substr(0, block.find("block")) +
+                      "cylinder 1 2 3; 1 2 3; 1 2; 1 2 3; 0 30 60; 0 1;\n" + block.substr(block.find("de ")) + lower +
+                      faces + "endpart\nmerge\n"),
+            -1)
+      << r.out;
+  EXPECT_EQ(r.out.find("error"), std::string::npos) << r.out;
+  ASSERT_EQ(mesh.nbrick8, 5);
+  ASSERT_EQ(mesh.nnode, 20);
+  // The fan's centre: the mean of the loop's nodes at (r, theta) = (1, 30),
+  // (1, 60), (2, 60), (2, 30), (3, 30), (3, 0), (2, 0) and the curve point.
+  const double rt[7][2] = {{1, 30}, {1, 60}, {2, 60}, {2, 30}, {3, 30}, {3, 0}, {2, 0}};
+  const double deg = std::atan(1.0) / 45.0;
+  double cx = 1.3, cy = 0.3;
+  for (const auto& q : rt) cx += q[0] * std::cos(q[1] * deg), cy += q[0] * std::sin(q[1] * deg);
+  const double want[4][3] = {{1.3, 0.3, 1.0}, {cx / 8, cy / 8, 1.0}, {cx / 8, cy / 8, 0.0}, {1.3, 0.3, 0.0}};
+  for (hxint k = 0; k < 4; ++k) {
+    EXPECT_NEAR(r.x[at(17 + k)], want[k][0], 1e-9) << 17 + k;
+    EXPECT_NEAR(r.y[at(17 + k)], want[k][1], 1e-9) << 17 + k;
+    EXPECT_NEAR(r.z[at(17 + k)], want[k][2], 1e-9) << 17 + k;
+  }
+  for (hxint e = 2; e <= 5; ++e) EXPECT_GT(jac(r, r.brick8(e)), 0.0) << e;
 }
 
 TEST(Vorur, AFaceWithoutCellsBecomesShells) {
