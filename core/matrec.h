@@ -6,6 +6,8 @@
 // them.
 #pragma once
 
+#include <string_view>
+
 #include "core/types.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -31,14 +33,24 @@ void setdefmatno(hxint m);
 void setcurmatno(hxint m);
 // The highest material number that a command may bring into being by
 // naming it (its records then take 25 million words); a higher one is
-// refused with a warning, so that a mistyped number cannot ask for more
-// memory than the machine holds.
+// refused with the warning matnumbertoolarge, before anything is raised,
+// so that a mistyped number cannot ask for more memory than the machine
+// holds.
 inline constexpr hxint matnumbermax = 100000;
-// Raises the highest material number to m when it is higher: every raise
-// goes through here (setmaxmatno only puts back a number, as after the
-// materials a deck added for its writer are dropped).
-void raisemaxmatno(hxint m);
+inline constexpr std::string_view matnumbertoolarge = " warning - material number too large - no action taken";
+// Raises the highest material number to m when it is higher and makes the
+// records hold every material up to the highest, at once (new words zero):
+// every raise goes through here, so that the records are never shorter
+// than maxmatno says. A number above matnumbermax raises and grows nothing
+// and gives false; the commands refuse such a number with its warning
+// before they get here. (setmaxmatno only puts back a number, as after the
+// materials a deck added for its writer are dropped.)
+bool raisemaxmatno(hxint m);
 void setmaxmatno(hxint m);
+// The records made to hold maxmatno materials, at once; an array already
+// longer keeps its length, so that the header words a command gave
+// materials above maxmatno ("icfepmat") stay.
+void matsize();
 
 // Words of the header.
 enum class Matint : hxint {
@@ -101,9 +113,9 @@ constexpr hxint matintpos(hxint m, Matint w) {
 constexpr hxint matrealpos(hxint m, Matreal w) {
   return matparamwords * (m - 1) + static_cast<hxint>(w);
 }
-// Whether material m has its records: a command may raise the highest
-// material number before they are sized (a part's "mate" before the part's
-// set-up sizes them), so a word is written only where this holds.
+// Whether material m has its records: every raise sizes them, but a
+// number put back by setmaxmatno, or a test's, sizes nothing, so a word is
+// written only where this holds.
 inline bool matrecorded(hxint m) {
   return m >= 1 && m <= matnums.maxmatno && walen(wa::matheader) >= wawords(m, matheaderwords) &&
          walen(wa::matparams) >= wawords(m, matparamwords);

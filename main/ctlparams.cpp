@@ -62,12 +62,12 @@ void density() {
     inputerrtext(" error - material number must be positive");
     return;
   }
-  setcurmatno(n);
-  if (n > matnums.maxmatno) {
-    raisemaxmatno(n);
-    matroom(n);
-    wacommit();
+  if (n > matnumbermax) {
+    inputerrtext(matnumbertoolarge);
+    return;
   }
+  setcurmatno(n);
+  raisemaxmatno(n);
   double d = 0.0;
   hxint id = 0;
   if (readreal(" density:", d, id) != Status::ok) return;

@@ -199,6 +199,7 @@ void readrepopts(const char* word, hxint& status) {
   } else if (is({"mate", "material"})) {
     if (!readintval(" material number:", n)) return void(status = 2);
     if (n < 0) return report(" error - illegal material number", status);
+    if (n > matnumbermax) return report(matnumbertoolarge, status);
     o.partmat = n;
     raisemaxmatno(n);
   } else if (is({"thic", "thick"})) {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "core/ioerr.h"
 #include "core/matrec.h"
@@ -114,7 +115,7 @@ void readelems(const std::string& name, const Vpnodes& t) {
   }
   const hxint m0 = matnums.maxmatno;
   std::vector<std::array<char, 8>> labels;
-  hxint first = 1, warned = 0;
+  hxint first = 1, warned = 0, full = 0;
   std::array<char, 8> label{};
   std::vector<hxint> nodes;
   std::vector<Vec3> poly;
@@ -128,7 +129,15 @@ void readelems(const std::string& name, const Vpnodes& t) {
       continue;
     }
     auto at = std::find(labels.begin(), labels.end(), label);
-    if (at == labels.end()) at = labels.insert(labels.end(), label);
+    if (at == labels.end()) {
+      // A new label takes the next material, which the store may not hold.
+      if (m0 + static_cast<hxint>(labels.size()) >= matnumbermax) {
+        warn(full, " warning - Viewpoint element label needs a material above " +
+                       std::to_string(matnumbermax) + ": element skipped");
+        continue;
+      }
+      at = labels.insert(labels.end(), label);
+    }
     const hxint mat = m0 + static_cast<hxint>(at - labels.begin()) + 1;
     auto meshnode = [&](hxint k) { return t.mesh[static_cast<std::size_t>(k - 1)]; };
     if (nodes.size() == 4) {
@@ -156,7 +165,7 @@ void readelems(const std::string& name, const Vpnodes& t) {
     }
   }
   if (const hxint u = file.unit(), st = file.close(); st != 0) ioerrclose(u, st, false);
-  raisemaxmatno(m0 + static_cast<hxint>(labels.size()));
+  raisemaxmatno(m0 + static_cast<hxint>(labels.size()));  // held to matnumbermax above
 }
 
 }  // namespace

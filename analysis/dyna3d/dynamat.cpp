@@ -132,7 +132,7 @@ Next matstep() {
   // type 0: it is refused with the others that have no reader.
   const Lsdymodel* model = std::fabs(rv) < 1.0e8 ? dynamodel(t) : nullptr;
   const bool legal = model != nullptr;
-  dynamatroom(m);
+  raisemaxmatno(m);  // matreadnumber bounded it
   setmatint(m, Matint::model, t);
   // Only a word that a reader read decides whether an equation of state
   // follows.
@@ -166,7 +166,7 @@ Next eosstep() {
   setcurmatno(m);
   hxint e = 0;
   if (!readintval(" equation of state type:", e)) return Next::done;
-  dynamatroom(m);
+  raisemaxmatno(m);  // matreadnumber bounded it
   setmatint(m, Matint::eos, e);
   // A form without a reader leaves no word to go on with.
   setmatcmdword("        ");
@@ -183,13 +183,6 @@ Next eosstep() {
 }
 
 }  // namespace
-
-void dynamatroom(hxint m) {
-  raisemaxmatno(m);
-  wasetlenmin(wa::matheader, wawords(matnums.maxmatno, matheaderwords));
-  wasetlenmin(wa::matparams, wawords(matnums.maxmatno, matparamwords));
-  wacommit();
-}
 
 std::span<const Lsdyopt> dynacommonrows() { return commonrows; }
 

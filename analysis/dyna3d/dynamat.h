@@ -38,10 +38,6 @@ const Lsdyopt* dynacommonword(std::span<const Lsdyopt> rows, const Lsdymodel& co
 // The rows of dynacommon, in the order they are compared.
 std::span<const Lsdyopt> dynacommonrows();
 
-// The words of material m exist (maxmat raised to m): the header and
-// parameter arrays never shorter than another command left them.
-void dynamatroom(hxint m);
-
 // The title keywords of a reader's family: "mhead" takes columns 7 to 80
 // of the line as typed and reads on at column 81 (never back), "head",
 // "heading", "titl" the next input line; a material past the family's title

@@ -106,7 +106,7 @@ void lsnikestep() {
   // A type too large for the integer field would read as another type: it
   // is refused with the others that have no reader.
   const Lsdymodel* model = std::fabs(rv) < 1.0e8 ? lsnikemodel(t) : nullptr;
-  dynamatroom(m);
+  raisemaxmatno(m);  // matreadnumber bounded it
   setmatint(m, Matint::model, t);
   Lsdyctx c;
   c.mat = m;

@@ -332,30 +332,24 @@ bool spwfcmd(std::vector<Spwfweld>& welds) {
     return false;
   }
   hxint mats[3] = {0, 0, 0};
-  if (!readintval(" material # :", mats[0])) return false;
-  if (mats[0] < 1) {
-    inputerrtext(" error - material number must be positive");
+  if (!readintin(" material # :", mats[0], 1, matnumbermax, " error - material number must be positive",
+                 matnumbertoolarge))
     return false;
-  }
   for (int s = 1; s <= 2; ++s) {
     if (readword(s == 1 ? " type of first contact:" : " type of second contact:", w) != Status::ok) return false;
     if (!wordis(w, "mat")) {
       inputerrtext(" error - illegal type of contact");
       return false;
     }
-    if (!readintval(" material # :", mats[s])) return false;
-    if (mats[s] < 1) {
-      inputerrtext(" error - material number must be positive");
+    if (!readintin(" material # :", mats[s], 1, matnumbermax, " error - material number must be positive",
+                   matnumbertoolarge))
       return false;
-    }
   }
   const hxint count = static_cast<hxint>(pts.size()) / 3 - (f == 1 ? 1 : 0);
   for (hxint l = 0; l < count; ++l)
     welds.push_back({pts[static_cast<std::size_t>(3 * l)], pts[static_cast<std::size_t>(3 * l + 1)],
                      pts[static_cast<std::size_t>(3 * l + 2)], mats[0], mats[1], mats[2]});
-  for (const hxint m : mats)
-    if (m > matnums.maxmatno) raisemaxmatno(m);
-  matsize();
+  for (const hxint m : mats) raisemaxmatno(m);
   return true;
 }
 

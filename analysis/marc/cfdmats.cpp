@@ -35,8 +35,7 @@ void fluemats() {
     if (runmode.guiflag != 0 && !gnogui()) termline(" Illegal cell type");
     putmsgtext(" Illegal cell type");
   }
-  raisemaxmatno(m);
-  matsize();
+  raisemaxmatno(m);  // matreadnumber bounded it
   setmatint(m, Matint::fluentcell, t);
   const hxint base = matparamwords * (m - 1);
   for (hxint k = 1; k <= matparamwords; ++k) wasetreal(wa::matparams, base + k, 0.0);

@@ -208,8 +208,7 @@ void marcmats() {
   hxint m = 0;
   if (!matreadnumber(" material number:", m)) return;
   setcurmatno(m);
-  raisemaxmatno(m);
-  if (walen(wa::matparams) < wawords(matnums.maxmatno, matparamwords)) matsize();
+  raisemaxmatno(m);  // matreadnumber bounded it
   Marcarea a;
   a.m = m;
   // The chain of shmatang starts as its terminator.

@@ -64,11 +64,7 @@ void modelreader(hxint type) {
 // " material number:" into matnums.curmatno; false when the command ends.
 bool readmatno() {
   hxint m = 0;
-  if (!readintval(" material number:", m)) return false;
-  if (m < 1) {
-    inputerrtext(" error - material number must be positive");
-    return false;
-  }
+  if (!matreadnumber(" material number:", m)) return false;
   setcurmatno(m);
   return true;
 }
@@ -90,11 +86,7 @@ bool matdefine() {
   if (!readnumbertype(" material type:", type)) return false;
   const hxint l = matnums.curmatno;
   matclaim(l);
-  if (walen(wa::matparams) < wawords(matparamwords, l)) {
-    raisemaxmatno(l);
-    matgrow();
-    wacommit();
-  } else {
+  if (walen(wa::matparams) >= wawords(matparamwords, l)) {
     // A slot that another code's command left unset is cleared; otherwise a
     // redefinition overwrites only what is given again.
     bool unset = false;
@@ -104,8 +96,8 @@ bool matdefine() {
       for (hxint k = 1; k <= matparamwords; ++k) setw(k, 0.0);
       for (hxint k = 1; k <= matheaderwords; ++k) wasetint(wa::matheader, matheaderwords * (l - 1) + k, 0);
     }
-    raisemaxmatno(l);
   }
+  raisemaxmatno(l);  // matreadnumber bounded it
   // A first definition starts with no formulation given (a word of 0 would
   // name the formulation 0 of the bricks); a redefinition keeps its own.
   if (matint(l, Matint::model) == 0) setmatreal(l, Matreal::elform, noelform);
@@ -124,11 +116,7 @@ bool eosdefine() {
   hxint type = 0;
   if (!readnumbertype(" equation of state type:", type)) return false;
   const hxint l = matnums.curmatno;
-  raisemaxmatno(l);
-  if (!matrecorded(l)) {
-    matgrow();
-    wacommit();
-  }
+  raisemaxmatno(l);  // matreadnumber bounded it
   setmatint(l, Matint::eos, type);
   readerstart();
   lsdyeosread(type);
@@ -141,10 +129,9 @@ bool thermaldefine() {
   hxint type = 0;  // the thermal reader's to store
   if (!readnumbertype(" Thermal material type:", type)) return false;
   const hxint l = matnums.curmatno;
-  raisemaxmatno(l);
+  raisemaxmatno(l);  // matreadnumber bounded it
   // Only growth: arrays kept longer (a dropped material's) stay.
   const hxint n = matnums.maxmatno;
-  if (!matrecorded(l)) matgrow();
   wasetlenmin(wa::dynthermint, wawords(n, thermintwords));
   wasetlenmin(wa::dynthermreal, wawords(n, thermrealwords));
   wacommit();

@@ -30,16 +30,6 @@ void mattitleset(hxint m, std::string_view text) {
   if (char* t = mattitleline(m); t != nullptr) titleput(t, text);
 }
 
-void matgrow() {
-  wasetlenmin(wa::matheader, wawords(matnums.maxmatno, matheaderwords));
-  wasetlenmin(wa::matparams, wawords(matnums.maxmatno, matparamwords));
-}
-
-void matsize() {
-  matgrow();
-  wacommit();
-}
-
 hxint matlistappend(const double* buf, hxint n, bool empty) {
   if (n < 0 || (n == 0 && !empty)) return 0;
   // An absent array starts the chain, so that no word before it is written.
@@ -54,11 +44,6 @@ hxint matlistappend(const double* buf, hxint n, bool empty) {
   for (hxint i = 0; i < n; ++i) wasetreal(wa::shmatang, l + 2 + i, buf[i]);
   wasetreal(wa::shmatang, l + n + 2, -1.0);
   return l;
-}
-
-void raisemaxmat(hxint m) {
-  raisemaxmatno(m);
-  matsize();
 }
 
 void fillunset(std::int64_t* dst, hxint n) {
@@ -90,7 +75,7 @@ bool matreadnumber(std::string_view prompt, hxint& m) {
   }
   // A mistyped number must not size the records beyond any machine.
   if (m > matnumbermax) {
-    inputerrtext(" warning - material number too large - no action taken");
+    inputerrtext(matnumbertoolarge);
     return false;
   }
   return true;
@@ -125,8 +110,7 @@ void matclaim(hxint m) {
 
 void matopen(hxint m) {
   matclaim(m);
-  raisemaxmatno(m);
-  matsize();
+  if (!raisemaxmatno(m)) return;
   matinit(m);
 }
 
@@ -140,11 +124,14 @@ bool matselect() {
 
 namespace {
 
-// A material added after the last one, emptied, with the ANSYS element type.
+// A material added after the last one, emptied, with the ANSYS element
+// type: the position before its record, or -1 when the store is full.
 hxint matadd(double eltype) {
-  raisemaxmatno(matnums.maxmatno + 1);
+  if (!raisemaxmatno(matnums.maxmatno + 1)) {
+    putmsgtext(matnumbertoolarge);
+    return -1;
+  }
   setcurmatno(matnums.maxmatno);
-  matsize();
   matinit(matnums.curmatno);
   const hxint base = matparamwords * (matnums.curmatno - 1);
   wasetreal(wa::matparams, base + 1, static_cast<double>(matnums.curmatno));
@@ -154,13 +141,15 @@ hxint matadd(double eltype) {
 
 }  // namespace
 
-void matadd14(hxint v) {
+bool matadd14(hxint v) {
   const hxint base = matadd(14.0);
+  if (base < 0) return false;
   // Element option 4 of the ANSYS record.
   if (v != 0) wasetreal(wa::matparams, base + 217, static_cast<double>(v));
+  return true;
 }
 
-void matadd21() { (void)matadd(21.0); }
+bool matadd21() { return matadd(21.0) >= 0; }
 
 void matdroplast() { setmaxmatno(matnums.maxmatno - 1); }
 
@@ -182,15 +171,9 @@ void ansysaddmats() {
   Ansysadds& a = analysis::ansysadds;
   a = Ansysadds{};
   a.before = matnums.maxmatno;
-  for (int k = 0; k < 2; ++k) {
-    if (ansysreq[k] != 1) continue;
-    matadd14(k);
-    a.spring[k] = matnums.curmatno;
-  }
-  if (pointmasses()) {
-    matadd21();
-    a.pointmass = matnums.curmatno;
-  }
+  for (int k = 0; k < 2; ++k)
+    if (ansysreq[k] == 1 && matadd14(k)) a.spring[k] = matnums.curmatno;
+  if (pointmasses() && matadd21()) a.pointmass = matnums.curmatno;
 }
 
 void ansysdropmats() {

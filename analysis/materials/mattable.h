@@ -60,16 +60,6 @@ char* mattitleline(hxint m);
 // A title line (80 characters) blanked and text copied to its start.
 void titleput(char* line, std::string_view text);
 
-// The header and record arrays hold at least maxmatno materials (new words
-// zero); an array already longer keeps its length, so that the header words
-// a command gave materials above maxmatno ("icfepmat") stay.
-void matsize();
-// The same growth left pending for the work space's next commit.
-void matgrow();
-// The highest material number raised to m when it is higher, with the
-// header and record arrays grown to hold it (new words zero).
-void raisemaxmat(hxint m);
-
 // The material side lists (work array shmatang), a chain of list records:
 // a record at position s holds the position of the next record (s + n + 2),
 // the count n and the n values; the array's last word is always the
@@ -97,8 +87,8 @@ void fillunset(std::int64_t* dst, hxint n);
 // must be positive", or above matnumbermax, refused before anything grows).
 [[nodiscard]] bool matreadnumber(std::string_view prompt, hxint& m);
 
-// maxmatno raised to m (always: the arrays may already be long enough after
-// a dropped material), the arrays sized, material m emptied.
+// maxmatno raised to m (raisemaxmatno: always, the arrays may already be
+// long enough after a dropped material), material m emptied.
 void matopen(hxint m);
 
 // The material selection of the ABAQUS command: " Material
@@ -109,8 +99,10 @@ void matopen(hxint m);
 // The ANSYS deck's temporary materials: a spring-damper material (element
 // type 14; word 217 := v unless v is 0) and a point-mass material (type
 // 21) added after the last material, and the last material dropped again.
-void matadd14(hxint v);
-void matadd21();
+// An add past matnumbermax is refused with its warning: false, nothing
+// added.
+bool matadd14(hxint v);
+bool matadd21();
 void matdroplast();
 
 // The two request words of the ANSYS material set-up (1 when a command

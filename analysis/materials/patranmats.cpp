@@ -219,7 +219,7 @@ void matpatran(const char* word, hxint& found) {
     return;
   }
   matclaim(m);
-  raisemaxmat(m);
+  raisemaxmatno(m);  // matreadnumber bounded it
   matzero(m, matheaderwords - 1);
   patreader(m, t);
 }

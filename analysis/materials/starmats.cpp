@@ -36,7 +36,7 @@ void matstarcd(const char* word, hxint& found) {
   const hxint t = celltype(w);
   if (t == starcell::none) inputerrtext(" error - illegal material type");
   matclaim(m);
-  raisemaxmat(m);
+  raisemaxmatno(m);  // matreadnumber bounded it
   setmatint(m, Matint::model, t);
   matzero(m, 0);
   if (t == starcell::none) return;

@@ -858,11 +858,10 @@ hxint findslot(hxint id, bool property, Outcode owner) {
   return 0;
 }
 
-// A new slot after the last material, all zero.
+// A new slot after the last material, all zero; 0 when the store is full.
 hxint appendslot() {
-  raisemaxmatno(matnums.maxmatno + 1);
+  if (!raisemaxmatno(matnums.maxmatno + 1)) return 0;
   const hxint s = matnums.maxmatno;
-  matsize();
   for (hxint k = 1; k <= matheaderwords; ++k) sethw(s, k, 0);
   for (hxint k = 1; k <= matparamwords; ++k) wasetreal(wa::matparams, matparamwords * (s - 1) + k, 0.0);
   return s;
@@ -936,6 +935,7 @@ void nastcommand(bool nens) {
   c.slot = findslot(c.id, code > 1000, owner);
   if (c.slot == 0) {
     c.slot = appendslot();
+    if (c.slot == 0) return inputerrtext(matnumbertoolarge);
     setmatowner(c.slot, owner);
   }
   setcurmatno(c.slot);

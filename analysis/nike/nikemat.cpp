@@ -154,7 +154,7 @@ void matnike(hxint& found) {
     return;
   }
   matclaim(m);
-  raisemaxmat(m);
+  raisemaxmatno(m);  // matreadnumber bounded it
   setmatint(m, Matint::model, t);
   Lsdyctx c;
   c.mat = m;

@@ -325,8 +325,7 @@ void gravload() {
   // past any machine's room is refused as the material commands refuse it.
   for (hxint k = 0; k < count; ++k) {
     if (mats[k] <= 0) return inputerrtext(" error - illegal material number");
-    if (mats[k] > matnumbermax) return inputerrtext(" warning - material number too large - no action taken");
-    raisemaxmat(mats[k]);
+    if (!raisemaxmatno(mats[k])) return inputerrtext(matnumbertoolarge);
   }
   std::vector<double> pairs;
   hxint npairs = 0;

@@ -164,7 +164,7 @@ void mattopaz(const char* word, hxint& found, hxint) {
   hxint m = 0;
   if (!matreadnumber(" material number:", m)) return;
   setcurmatno(m);
-  raisemaxmat(m);
+  raisemaxmatno(m);  // matreadnumber bounded it
   double rv = 0.0;
   hxint type = 0;
   if (readreal(" material type:", rv, type) != Status::ok) return;

@@ -191,8 +191,7 @@ void beamrecords(const Beamcmd& c, hxint e, hxint ra, hxint rb, hxint ro, hxint 
   auto val = [&](int w) { return beamgiven(c.prop[w]) ? c.prop[w] : 0.0; };
   // Materials.
   if (const hxint was = matnums.maxmatno; c.material > was) {
-    raisemaxmatno(c.material);
-    matsize();
+    raisemaxmatno(c.material);  // beamcmd bounded it
     setmatint(c.material, Matint::display, 1);
   }
   // The chain's nodes.
@@ -452,8 +451,7 @@ void beamcmd() {
   const hxint e = elemorder.pendorder == 2 ? 2 : 1;
   beamopts(c, e);
   if (c.status != 0 || c.material == 0) return;
-  if (c.material > matnumbermax)
-    return putmsgtext(" warning - material number too large - no action taken");
+  if (c.material > matnumbermax) return putmsgtext(matnumbertoolarge);
   // The slots given by nodes and point masses, before anything is made.
   double p[4][3] = {};
   hxint row[4] = {};

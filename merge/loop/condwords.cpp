@@ -30,14 +30,13 @@ void material() {
   hxint m = 0;
   if (readword(" element set name:", name) != Status::ok || !readintval(" material number:", m)) return;
   if (m <= 0) return putmsgtext(" warning - illegal material number - no action taken");
-  if (m > matnumbermax) return putmsgtext(" warning - material number too large - no action taken");
+  if (m > matnumbermax) return putmsgtext(matnumbertoolarge);
   hxint set = 0;
   esetfind(std::string_view(name, 8), set);
   if (esetnonein(set, {ekind::shell4, ekind::brick8, ekind::shell8, ekind::brick20, ekind::beam2, ekind::beam3}, "")) return;
   if (const hxint was = matnums.maxmatno; m > was) {
     // The new materials are zero, and shown.
     raisemaxmatno(m);
-    matsize();
     for (hxint k = was + 1; k <= m; ++k) setmatint(k, Matint::display, 1);
     merge::mrgstate.viewchg = true;
   }

@@ -208,11 +208,9 @@ void pcbeams(Pcall& c) {
     pbset(Beamw::nbeams + k, n);
   }
   hxint mat = 0;
-  if (!readintval(" material number:", mat)) return;
-  if (mat < 1) {
-    inputerrtext(" error - material number must be positive");
+  if (!readintin(" material number:", mat, 1, matnumbermax, " error - material number must be positive",
+                 matnumbertoolarge))
     return;
-  }
   pbset(Beamw::mat, mat);
   Beamcmd b;
   char w[8];

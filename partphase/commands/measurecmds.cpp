@@ -1,6 +1,7 @@
 // The measure and material-volume commands: see measurecmds.h.
 #include "partphase/commands/measurecmds.h"
 
+#include <limits>
 #include <vector>
 
 #include "core/matrec.h"
@@ -71,11 +72,9 @@ void pcmtv(Pcall& c) {
   }
   pbset(Mtvw::mode, mode);
   hxint mat = 0;
-  if (!readintval(" material number:", mat)) return;
-  if (mat < 0) {
-    inputerrtext(" error - material number must be positive");
+  if (!readintin(" material number:", mat, 0, matnumbermax, " error - material number must be positive",
+                 matnumbertoolarge))
     return;
-  }
   pbset(Mtvw::mat, mat);
   constexpr hxint maxpairs = 100;
   std::vector<hxint> pairs;
@@ -97,7 +96,10 @@ void pcmtv(Pcall& c) {
       return;
     }
     hxint from = 0, to = 0;
-    if (!readintval(next, from) || !readintval(" material # to be mapped to :", to)) return;
+    // Only the material mapped to is brought into being.
+    if (!readintval(next, from) || !readintin(" material # to be mapped to :", to, std::numeric_limits<hxint>::min(),
+                                               matnumbermax, matnumbertoolarge))
+      return;
     pairs.push_back(from);
     pairs.push_back(to);
   }

@@ -37,11 +37,8 @@ void seqmt(Pcall& c) {
       return;
     }
     pbset(Propw::kind, propkind::mt);
-    if (!readintval(" material number:", mat)) return;
-    if (mat < 0) {
-      inputerrtext(" error - illegal material number");
+    if (!readintin(" material number:", mat, 0, matnumbermax, " error - illegal material number", matnumbertoolarge))
       return;
-    }
     pbset(Propw::mat, mat);
   } else if (wordin(c.word, {"th", "thi"})) {
     if (!faceonly) {

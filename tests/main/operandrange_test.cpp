@@ -39,8 +39,11 @@ TEST(Operandrange, IntegersBeyondTheirRangeAreRefusedWhereTheyAreRead) {
        progrange},
       {"block 1 3;1 3;1 3;0 1;0 1;0 1;\nreso 9223372036854775807",
        " error - resolution too large - must not exceed 2147483648"},
+      // A material number past the most a command may bring into being: the
+      // material commands' refusal, before the records grow.
+      {"lsdymats 100000000000000000 1 struct e 1 pr 0.3 rho 1 ;",
+       " warning - material number too large - no action taken"},
       // Counts of records that no work space holds: the work space's refusal.
-      {"lsdymats 100000000000000000 1 struct e 1 pr 0.3 rho 1 ;", memory},
       {"sd 4611686018427387904 sp 0 0 0 1", memory},
       {"para big 1e30 ;\nsd %big sp 0 0 0 1", memory},
   };

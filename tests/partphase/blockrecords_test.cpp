@@ -172,15 +172,16 @@ TEST(Blockrecords, BrickRowsAreTheSameOnOneThreadAndOnEight) {
   }
 }
 
-// The rows of a block whose material does not fit the brick file's four
+// The rows of a block whose material (the default material of new parts,
+// which no material record follows) does not fit the brick file's four
 // bytes a word: each chunk of rows, packed on its thread first, is made
 // again as given, and the records (the file turned wide) are those of one
 // thread, the material whole, with the first brick's check mark and the
 // kept orientations (17 chunks of rows: two threads).
 TEST(Blockrecords, BrickRowsOfAMaterialPastFourBytesAreTheSameOnOneThreadAndOnEight) {
   constexpr hxint material = 3000000000;
-  const std::string commands = "block 1 41; 1 43; 1 41; 0 4 0 3 0 2\npa 2 2 2 xyz 0.2 0.15 0.05\nmate " +
-                               std::to_string(material) + "\nendpart\nmerge\n";
+  const std::string commands = "mate " + std::to_string(material) +
+                               "\nblock 1 41; 1 43; 1 41; 0 4 0 3 0 2\npa 2 2 2 xyz 0.2 0.15 0.05\nendpart\nmerge\n";
   std::vector<std::vector<hxint>> bricks[2];
   std::vector<std::uint8_t> orients[2];
   for (int t = 0; t < 2; ++t) {

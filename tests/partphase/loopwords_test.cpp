@@ -229,18 +229,27 @@ TEST(Loopwords, PartDisplayWords) {
 }
 
 TEST(Loopwords, MaterialDisplayWordsAfterAPartMaterial) {
-  // "mate" raises the highest material in the part before the records of
-  // the new materials exist: "dms", "rms" and "ams" change the flags of the
-  // materials that have records and write nowhere else (the checked builds
-  // check every word). The input ends in the part, so that the flags stay
-  // as the words left them.
-  for (const char* mate : {"5", "1e8"}) {
+  // "mate" raises the highest material in the part with the records of the
+  // new materials: "dms", "rms" and "ams" change the flags of the materials
+  // and write nowhere else (the checked builds check every word). A number
+  // past the most a command may bring into being is refused and makes no
+  // record; its input error ends the run before the display words. The
+  // input ends in the part, so that the flags stay as the words left them.
+  const struct {
+    const char* mate;
+    hxint maxmat, shown1, shown5;
+  } cases[] = {{"5", 5, 0, 1}, {"1e8", 1, 1, 0}};
+  for (const auto& c : cases) {
     hxtest::Partrun r;
-    r.run(std::string(hxtest::cube3) + "mate " + mate + "\ndms ;\nams 1 5 ;\nrms 1 ;\nams 5 ;\n");
-    EXPECT_EQ(matnums.maxmatno, mate[0] == '5' ? 5 : 100000000) << r.out;
-    EXPECT_EQ(walen(wa::matheader), matheaderwords) << mate << ": the display words make no record";
-    EXPECT_EQ(matint(1, Matint::display), 0) << mate;
-    EXPECT_EQ(r.out.find("out of range"), std::string::npos) << mate << r.out;
+    r.run(std::string(hxtest::cube3) + "mate " + c.mate + "\ndms ;\nams 1 5 ;\nrms 1 ;\nams 5 ;\n");
+    EXPECT_EQ(matnums.maxmatno, c.maxmat) << r.out;
+    EXPECT_EQ(walen(wa::matheader), matheaderwords * c.maxmat) << c.mate;
+    EXPECT_EQ(matint(1, Matint::display), c.shown1) << c.mate;
+    if (c.maxmat == 5) {
+      EXPECT_EQ(matint(5, Matint::display), c.shown5);
+    }
+    EXPECT_EQ(r.out.find(" warning - material number too large") == std::string::npos, c.maxmat == 5) << r.out;
+    EXPECT_EQ(r.out.find("out of range"), std::string::npos) << c.mate << r.out;
   }
 }
 
