@@ -16,7 +16,7 @@ namespace matraisetest {
 
 using namespace hx;
 
-// A block of 1 x 1 x 1 bricks (2 x 1 x 1 for the beam command) and its end.
+// A block of one brick (of two along i for the beam command).
 const std::string brick = "block 1 2;1 2;1 2;0 1;0 1;0 1\n";
 const std::string bar = "block 1 3;1 2;1 2;0 2;0 1;0 1\n";
 
@@ -38,6 +38,7 @@ TEST(Matraise, EveryRaiseGrowsTheRecords) {
       {"a part's beams", bar + "ibm 1 1 1 2 1 1 1 1 9 none csarea 0.01 2\nendpart\n", 9},
       {"a read mesh", "readmesh viewpoint vp.nod vp.ele\n", 3},
       {"a merge condition", brick + "eset 1 1 1 2 2 2 or all\nendpart\nmerge\nmt s all 11\n", 11},
+      {"a spot weld's material", brick + "endpart\nmerge\nspwf rt 0.5 0.5 0.5 12 mat 1 mat 1\n", 12},
       {"gravity by depth", "lsdyna keyword\ngvst 9.81 z 6 ; 1000 0 ;\n", 6},
       {"the control phase's density", "rho 5 7.8e-9\n", 5},
   };
@@ -78,6 +79,7 @@ TEST(Matraise, TooLargeANumberRaisesNothing) {
       brick + "mate " + big + "\n",
       brick + "mt 1 1 1 2 2 2 " + big + "\n",
       bar + "ibm 1 1 1 2 1 1 1 1 " + big + " none csarea 0.01 2\n",
+      brick + "endpart\nmerge\nspwf rt 0.5 0.5 0.5 " + big + " mat 1 mat 1\n",
       "rho " + big + " 7.8e-9\n",
       "lsdyna keyword\nlsdymats " + big + " 1 e 1 ;\n",
   };
