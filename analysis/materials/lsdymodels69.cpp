@@ -24,9 +24,6 @@ constexpr double anyint = 1.0e300;
 // values read before it stay; only "cds" keeps its count (word 25).
 constexpr Matfamily damperfamily{.prompt = " next option or ; :", .ownword = true, .listlen = false,
                                  .listkeeps = true};
-// Model 76: the keyword prompt of the models that read into matcmdword, the
-// keyword read into a word of its own.
-constexpr Matfamily viscofamily{.prompt = " parameter or ; :", .ownword = true};
 
 // A series term: its value into word w, then the number-of-terms word
 // count becomes at least the term's index i (the hook's row).
@@ -303,7 +300,7 @@ constexpr Lsdymodel models[] = {
     {.type = 72, .title = "Concrete Damage Model Release 3", .opts = concrete},
     {.type = 73, .title = "Low Density Viscoelastic Foam", .opts = viscofoam, .hook = seriesterm},
     {.type = 75, .title = "Bilkhu/Dubois Foam Model", .opts = bilkhu, .family = &lsdynextfamily},
-    {.type = 76, .title = "General Viscoelastic", .opts = viscoelastic, .hook = seriesterm, .family = &viscofamily},
+    {.type = 76, .title = "General Viscoelastic", .opts = viscoelastic, .hook = seriesterm, .family = &lsdyownfamily},
     {.type = 77, .title = "Ogden Rubber", .opts = ogden, .hook = ogdenterm},
 };
 

@@ -21,9 +21,6 @@ namespace R = lsdyrow;
 
 constexpr const char* invalid = " error - invalid option";
 
-// The models that prompt " parameter or ; :" and read the keyword into a
-// word of their own.
-constexpr Matfamily ownfamily{.ownword = true};
 
 // Model 90: "fsp" (a point of the free surface) and "fsn" (its normal) are
 // three reals in turn; each is stored as soon as it is read, so that the
@@ -229,9 +226,9 @@ constexpr Lsdymodel models[] = {
     {.type = 96, .title = "Brittle Damage", .opts = brittle},
     {.type = 100, .title = "Spot Weld", .opts = spotweld, .family = &lsdynextfamily},
     {.type = 103, .title = "Anisotropic Viscoplastic", .start = viscoplasticstart, .opts = viscoplasticrows,
-     .hook = viscoplastic, .family = &ownfamily},
-    {.type = 126, .title = "Metallic Honeycomb", .opts = honeycomb, .family = &ownfamily},
-    {.type = 134, .title = "Viscoelastic Fabric", .opts = fabric, .family = &ownfamily},
+     .hook = viscoplastic, .family = &lsdyownfamily},
+    {.type = 126, .title = "Metallic Honeycomb", .opts = honeycomb, .family = &lsdyownfamily},
+    {.type = 134, .title = "Viscoelastic Fabric", .opts = fabric, .family = &lsdyownfamily},
 };
 
 }  // namespace

@@ -233,6 +233,9 @@ inline constexpr Matfamily lsdyfamily{};
 // The LS-DYNA models that prompt " next option or ; :" and read the keyword
 // into a word of their own.
 inline constexpr Matfamily lsdynextfamily{.prompt = " next option or ; :", .ownword = true};
+// The LS-DYNA models that prompt " parameter or ; :" but read the keyword
+// into a word of their own.
+inline constexpr Matfamily lsdyownfamily{.ownword = true};
 
 struct Lsdymodel {
   hxint type;
