@@ -108,14 +108,13 @@ void shell(hxint l, hxint model, hxint e, bool imported) {
     if (e == 25 || e == 26) c2.r(kww(l, 187));
     c2.put();
   }
+  // The layup's angle cards come before the ALE card of an ALE shell.
+  if (fabric && !ale) Cardline().r(kww(l, 57)).r(kww(l, 58)).put();
+  else if (n >= 1) anglecards(angles);
   if (ale) {
     Cardline c;
     for (hxint k : {190, 191, 192, 193, 189, 194, 195, 170}) c.r(kww(l, k));
     c.put();
-  } else if (fabric) {
-    Cardline().r(kww(l, 57)).r(kww(l, 58)).put();
-  } else if (n >= 1) {
-    anglecards(angles);
   }
   if (!imported) rulecheck(l);
 }

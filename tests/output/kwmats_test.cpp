@@ -122,6 +122,24 @@ TEST_F(Kwmats, ErosionThermalExpansionAndShellSections) {
   EXPECT_EQ(printed.back(), " warning - material      2, shell integration rule    3 not defined");
 }
 
+// An ALE shell with a layup writes the layup's angle cards, then its ALE
+// card.
+TEST_F(Kwmats, AleShellLayupBeforeItsAleCard) {
+  mat(1, 22, 3);
+  w(1, 120, 31.0);
+  const double angles[3] = {30.0, 45.0, -45.0};
+  w(1, static_cast<hxint>(Matreal::anglepos), static_cast<double>(matlistappend(angles, 3)));
+  w(1, 190, 7.0);
+  const std::string d = section();
+  const auto key = d.find("*SECTION_SHELL_ALE\n1,31,");
+  ASSERT_NE(key, std::string::npos) << d;
+  const auto lay = d.find("\n30.0,45.0,-45.0\n", key);
+  const auto alecard = d.find("\n7.0,", key);
+  ASSERT_NE(lay, std::string::npos) << d;
+  ASSERT_NE(alecard, std::string::npos) << d;
+  EXPECT_LT(lay, alecard) << d;
+}
+
 TEST_F(Kwmats, HeadingAbove400) {
   mat(401, 1);
   const std::string d = section();
