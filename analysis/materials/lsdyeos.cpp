@@ -28,8 +28,6 @@ namespace R = lsdyrow;
 
 // The record word of the point count of types 8 and 9.
 constexpr hxint pointcount = 171;
-// Type 13's "e0".
-constexpr hxint jwlbenergy = 118;
 
 void eoscommon(const Lsdymodel&, Lsdyctx&, hxint& status) { lsdymatcom(status, eostitleline, eostitlemax); }
 
@@ -49,24 +47,16 @@ constexpr Lsdyopt propellant[] = {
     {"fmngr", " fmngr:", 116},
 };
 
-// "e0" is a hook: its word is also "excl".
+// "e0" and "v0" have words of their own, apart from the common "excl".
 constexpr Lsdyopt jwlb[] = {
     {"a1", " a1:", 71},   {"a2", " a2:", 72},   {"a3", " a3:", 73},   {"a4", " a4:", 74},   {"a5", " a5:", 75},
     {"r1", " r1:", 79},   {"r2", " r2:", 80},   {"r3", " r3:", 81},   {"r4", " r4:", 82},   {"r5", " r5:", 83},
     {"al1", " al1:", 87}, {"al2", " al2:", 88}, {"al3", " al3:", 89}, {"al4", " al4:", 90}, {"al5", " al5:", 91},
     {"bl1", " bl1:", 95}, {"bl2", " bl2:", 96}, {"bl3", " bl3:", 97}, {"bl4", " bl4:", 98}, {"bl5", " bl5:", 99},
     {"rl1", " rl1:", 111}, {"rl2", " rl2:", 112}, {"rl3", " rl3:", 113}, {"rl4", " rl4:", 114},
-    {"rl5", " rl5:", 115}, {"c0", " c0:", 116},  {"omega", " omega:", 117}, R::hook("e0"),
-    {"v0", " v0:", 119},
+    {"rl5", " rl5:", 115}, {"c0", " c0:", 116},  {"omega", " omega:", 117}, {"e0", " e0:", 106},
+    {"v0", " v0:", 107},
 };
-
-Lsdystep jwlbhook(const Lsdymodel&, const char*, Lsdyctx& c) {
-  double v = 0.0;
-  if (!readrealval(" e0:", v)) return Lsdystep::ended;
-  lsdyset(c, jwlbenergy, v);
-  lsdysharedword(c.mat, Sharedword::excl, true);
-  return Lsdystep::next;
-}
 
 // Type 11: "lcvir" and "lccru" name a load curve instead of the points,
 // stored negated in the count word; the points are form 11's.
@@ -137,10 +127,7 @@ struct Eosmodels {
         m.opts = pore;
         m.hook = porehook;
       }
-      if (e.type == 13) {
-        m.opts = jwlb;
-        m.hook = jwlbhook;
-      }
+      if (e.type == 13) m.opts = jwlb;
       models.push_back(m);
     }
   }
@@ -173,9 +160,7 @@ void lsdysharedword(hxint m, Sharedword w, bool eos) {
   const int before = given;
   given |= eos ? 2 : 1;
   if (given != 3 || before == 3 || before == 0) return;
-  putmsgtext(w == Sharedword::excl
-                 ? std::string(" warning - \"excl\" and the equation of state's \"e0\" share record word 118")
-                 : std::string(" warning - \"cabrz\" and the equation of state's point count share record word 171"));
+  putmsgtext(" warning - \"cabrz\" and the equation of state's point count share record word 171");
   putmsgtext(" warning   in LS-DYNA material number " + fmti(m, 8));
 }
 

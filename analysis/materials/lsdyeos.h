@@ -15,11 +15,10 @@ void lsdyeosread(hxint t);
 // The descriptor that type t runs.
 const Lsdymodel& lsdyeosmodel(hxint t);
 
-// The words an equation of state shares with a common keyword: word 118
-// ("excl", and "e0" of type 13) and word 171 ("cabrz", and the point count
-// of types 8 and 9). The format keeps both; a material given both users of
-// one word is warned of once.
-enum class Sharedword { excl, cabrz };
+// The word an equation of state shares with a common keyword: word 171
+// ("cabrz", and the point count of types 8 and 9). The format keeps both; a
+// material given both users of it is warned of once.
+enum class Sharedword { cabrz };
 // One user of the word given for material m (eos: the equation of state's).
 void lsdysharedword(hxint m, Sharedword w, bool eos);
 

@@ -321,7 +321,6 @@ void lsdymatcom(hxint& status, char* (*titleline)(hxint mat), hxint titlemax) {
     status = 1;
     return;
   }
-  if (wordis(w, "excl")) lsdysharedword(matnums.curmatno, Sharedword::excl, false);
   if (wordis(w, "cabrz")) lsdysharedword(matnums.curmatno, Sharedword::cabrz, false);
   if (!releasefree(w) || !word170free(w)) return;
   for (const Realword& r : realwords)

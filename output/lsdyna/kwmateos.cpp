@@ -79,7 +79,7 @@ void jwlbcards(hxint l) {
   for (hxint k : {71, 72, 73, 74, 75}) kwrealfield(c, kww(l, k));
   c.fit();
   for (hxint first : {79, 87, 95, 111}) eoscard(l, false, {first, first + 1, first + 2, first + 3, first + 4});
-  eoscard(l, false, {116, 117, 118, 119});
+  eoscard(l, false, {116, 117, 106, 107});
 }
 
 // The reacting explosives and propellants: type 7's own parameters in

@@ -144,7 +144,8 @@ std::vector<Eosrow> eosformat() {
     }
   r.push_back({13, "c0", " c0:", 116});
   r.push_back({13, "omega", " omega:", 117});
-  r.push_back({13, "v0", " v0:", 119});
+  r.push_back({13, "e0", " e0:", 106});
+  r.push_back({13, "v0", " v0:", 107});
   return r;
 }
 
@@ -271,16 +272,17 @@ TEST(Lsdyeos, ContinuationOnlyOnReadersWord) {
   EXPECT_LT(walen(wa::matheader), 11 * 5);
 }
 
-// The words shared with the common keywords keep their format; a material
-// given both users of one is warned of once.
+// The JWLB form's "e0" and "v0" have words of their own, so the common
+// "excl" (word 118) never overwrites them; the point count of types 8 and 9
+// keeps its word shared with "cabrz", and a material given both is warned
+// of once.
 TEST(Lsdyeos, SharedWordsWarned) {
-  Result r = session("lsdymats 1 1 struct e 2 excl 4 ;\nlsdyeos 1 13 e0 6 ;\nlsdyeos 1 13 e0 7 ;\nlsdyeos 2 13 e0 1 ;");
+  Result r = session("lsdymats 1 1 struct e 2 excl 4 ;\nlsdyeos 1 13 e0 6 v0 0.9 ;\nlsdyeos 1 13 e0 7 ;");
   ASSERT_EQ(r.status, 0) << r.out;
-  EXPECT_EQ(w(1, 118), 7.0);
-  const std::string warn = " warning - \"excl\" and the equation of state's \"e0\" share record word 118\n"
-                           " warning   in LS-DYNA material number        1";
-  EXPECT_TRUE(has(r, warn)) << r.out;
-  EXPECT_EQ(r.out.find("share record word 118"), r.out.rfind("share record word 118")) << r.out;
+  EXPECT_EQ(w(1, 118), 4.0);
+  EXPECT_EQ(w(1, 106), 7.0);
+  EXPECT_EQ(w(1, 107), 0.9);
+  EXPECT_FALSE(has(r, "share record word")) << r.out;
   r = session("lsdyeos 3 9 eps 1 2 ; ;\nlsdymats 3 1 struct e 2 cabrz ;");
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_TRUE(has(r, "\"cabrz\" and the equation of state's point count share record word 171\n"
