@@ -393,13 +393,19 @@ void eighessen(hxint nm, hxint n, hxint low, hxint igh, double* a, hxint* piv) {
 }
 
 // The eigenvalues of the upper Hessenberg matrix h by the shifted double-step
-// QR method (h destroyed): 0, or the index of the eigenvalue whose search
-// spent the budget of 30 n iterations.
-hxint eigqr(hxint nm, hxint n, hxint low, hxint igh, double* h, double* wr, double* wi) {
+// QR method: 0, or the index of the eigenvalue whose search spent the budget
+// of 30 n iterations. Without z, h is destroyed; with z, every transformation
+// is applied to the whole of h and accumulated into z, leaving h
+// quasi-triangular for the back substitution of the eigenvectors. norm
+// returns the norm of the Hessenberg part.
+hxint eigqr(hxint nm, hxint n, hxint low, hxint igh, double* h, double* wr, double* wi, double* z,
+            double& norm) {
+  const bool vec = z != nullptr;
+  auto Z = [&](hxint i, hxint j) -> double& { return z[(i - 1) + (j - 1) * nm]; };
   auto H = [&](hxint i, hxint j) -> double& { return h[(i - 1) + (j - 1) * nm]; };
   auto WR = [&](hxint i) -> double& { return wr[i - 1]; };
   auto WI = [&](hxint i) -> double& { return wi[i - 1]; };
-  double norm = 0.0;
+  norm = 0.0;
   hxint k = 1;
   // The roots isolated by the balancing, and the norm of the Hessenberg part.
   for (hxint i = 1; i <= n; ++i) {
@@ -426,6 +432,7 @@ hxint eigqr(hxint nm, hxint n, hxint low, hxint igh, double* h, double* wr, doub
       double x = H(en, en);
       if (l == en) {
         // One root.
+        H(en, en) = x + t;
         WR(en) = x + t;
         WI(en) = 0.0;
         en = na;
@@ -436,6 +443,8 @@ hxint eigqr(hxint nm, hxint n, hxint low, hxint igh, double* h, double* wr, doub
         // Two roots.
         double p = (y - x) / 2.0, q = p * p + w, zz = std::sqrt(std::fabs(q));
         x += t;
+        H(en, en) = x;
+        H(na, na) = y + t;
         if (q >= 0.0) {
           zz = p + signof(zz, p);
           WR(na) = x + zz;
@@ -443,6 +452,24 @@ hxint eigqr(hxint nm, hxint n, hxint low, hxint igh, double* h, double* wr, doub
           if (zz != 0.0) WR(en) = x - w / zz;
           WI(na) = 0.0;
           WI(en) = 0.0;
+          if (vec) {
+            // The rotation that makes the real pair's block triangular.
+            x = H(en, na);
+            const double s = std::fabs(x) + std::fabs(zz);
+            p = x / s;
+            q = zz / s;
+            const double r = std::sqrt(p * p + q * q);
+            p /= r;
+            q /= r;
+            const auto rotate = [&](double& a, double& b) {
+              const double v = a;
+              a = q * v + p * b;
+              b = q * b - p * v;
+            };
+            for (hxint j = na; j <= n; ++j) rotate(H(na, j), H(en, j));
+            for (hxint i = 1; i <= en; ++i) rotate(H(i, na), H(i, en));
+            for (hxint i = low; i <= igh; ++i) rotate(Z(i, na), Z(i, en));
+          }
         } else {
           WR(na) = x + p;
           WR(en) = x + p;
@@ -510,30 +537,42 @@ hxint eigqr(hxint nm, hxint n, hxint low, hxint igh, double* h, double* wr, doub
         zz = r / s;
         q /= p;
         r /= p;
-        const hxint last = std::min(en, kk + 3);
+        // With vectors the step reaches the whole of h and z.
+        const hxint last = std::min(en, kk + 3), jend = vec ? n : en, ibeg = vec ? 1 : l;
         if (!notlas) {
-          for (hxint j = kk; j <= en; ++j) {
+          for (hxint j = kk; j <= jend; ++j) {
             p = H(kk, j) + q * H(kk + 1, j);
             H(kk, j) -= p * x;
             H(kk + 1, j) -= p * y;
           }
-          for (hxint i = l; i <= last; ++i) {
+          for (hxint i = ibeg; i <= last; ++i) {
             p = x * H(i, kk) + y * H(i, kk + 1);
             H(i, kk) -= p;
             H(i, kk + 1) -= p * q;
           }
+          for (hxint i = low; vec && i <= igh; ++i) {
+            p = x * Z(i, kk) + y * Z(i, kk + 1);
+            Z(i, kk) -= p;
+            Z(i, kk + 1) -= p * q;
+          }
         } else {
-          for (hxint j = kk; j <= en; ++j) {
+          for (hxint j = kk; j <= jend; ++j) {
             p = H(kk, j) + q * H(kk + 1, j) + r * H(kk + 2, j);
             H(kk, j) -= p * x;
             H(kk + 1, j) -= p * y;
             H(kk + 2, j) -= p * zz;
           }
-          for (hxint i = l; i <= last; ++i) {
+          for (hxint i = ibeg; i <= last; ++i) {
             p = x * H(i, kk) + y * H(i, kk + 1) + zz * H(i, kk + 2);
             H(i, kk) -= p;
             H(i, kk + 1) -= p * q;
             H(i, kk + 2) -= p * r;
+          }
+          for (hxint i = low; vec && i <= igh; ++i) {
+            p = x * Z(i, kk) + y * Z(i, kk + 1) + zz * Z(i, kk + 2);
+            Z(i, kk) -= p;
+            Z(i, kk + 1) -= p * q;
+            Z(i, kk + 2) -= p * r;
           }
         }
       }
@@ -542,14 +581,198 @@ hxint eigqr(hxint nm, hxint n, hxint low, hxint igh, double* h, double* wr, doub
   return 0;
 }
 
+// z = the accumulated transformation of eighessen (its multipliers below
+// the subdiagonal of a, its exchanges in piv).
+void eighesstrans(hxint nm, hxint n, hxint low, hxint igh, const double* a, const hxint* piv,
+                  double* z) {
+  auto A = [&](hxint i, hxint j) { return a[(i - 1) + (j - 1) * nm]; };
+  auto Z = [&](hxint i, hxint j) -> double& { return z[(i - 1) + (j - 1) * nm]; };
+  for (hxint j = 1; j <= n; ++j)
+    for (hxint i = 1; i <= n; ++i) Z(i, j) = i == j ? 1.0 : 0.0;
+  for (hxint mp = igh - 1; mp >= low + 1; --mp) {
+    for (hxint i = mp + 1; i <= igh; ++i) Z(i, mp) = A(i, mp - 1);
+    const hxint i = piv[mp - 1];
+    if (i == mp) continue;
+    for (hxint j = mp; j <= igh; ++j) {
+      Z(mp, j) = Z(i, j);
+      Z(i, j) = 0.0;
+    }
+    Z(i, mp) = 1.0;
+  }
+}
+
+// The eigenvalues of the Hessenberg matrix h and, in z (holding the
+// transformation so far), the eigenvectors of the balanced matrix: the QR
+// iteration, then back substitution on the quasi-triangular form and the
+// product with the transformation. 0, or as eigqr (no vectors then).
+hxint eigqrvec(hxint nm, hxint n, hxint low, hxint igh, double* h, double* wr, double* wi,
+               double* z) {
+  auto H = [&](hxint i, hxint j) -> double& { return h[(i - 1) + (j - 1) * nm]; };
+  auto Z = [&](hxint i, hxint j) -> double& { return z[(i - 1) + (j - 1) * nm]; };
+  double norm = 0.0;
+  const hxint ierr = eigqr(nm, n, low, igh, h, wr, wi, z, norm);
+  if (ierr != 0 || norm == 0.0) return ierr;
+  // A column whose entry t has 1/t lost beside it is divided by t.
+  const auto tiny = [](double t) { return t != 0.0 && t + 1.0 / t <= t; };
+  for (hxint en = n; en >= 1; --en) {
+    const double p = wr[en - 1], q = wi[en - 1];
+    const hxint na = en - 1;
+    double w = 0.0, r = 0.0, s = 0.0, zz = 0.0, x = 0.0, y = 0.0, t = 0.0;
+    if (q == 0.0) {
+      // A real vector.
+      hxint m = en;
+      H(en, en) = 1.0;
+      for (hxint i = na; i >= 1; --i) {
+        w = H(i, i) - p;
+        r = 0.0;
+        for (hxint j = m; j <= en; ++j) r += H(i, j) * H(j, en);
+        if (wi[i - 1] < 0.0) {
+          zz = w;
+          s = r;
+          continue;
+        }
+        m = i;
+        if (wi[i - 1] == 0.0) {
+          t = w;
+          if (t == 0.0) {
+            // A repeated root: a divisor just too small to change the norm.
+            t = norm;
+            do t *= 0.01;
+            while (norm + t > norm);
+          }
+          H(i, en) = -r / t;
+        } else {
+          x = H(i, i + 1);
+          y = H(i + 1, i);
+          const double d = (wr[i - 1] - p) * (wr[i - 1] - p) + wi[i - 1] * wi[i - 1];
+          t = (x * s - zz * r) / d;
+          H(i, en) = t;
+          H(i + 1, en) = std::fabs(x) > std::fabs(zz) ? (-r - w * t) / x : (-s - y * t) / zz;
+        }
+        t = std::fabs(H(i, en));
+        if (tiny(t))
+          for (hxint j = i; j <= en; ++j) H(j, en) /= t;
+      }
+    } else if (q < 0.0) {
+      // A complex vector: the real part in column na, the imaginary in en,
+      // the last component chosen imaginary.
+      hxint m = na;
+      if (std::fabs(H(en, na)) > std::fabs(H(na, en))) {
+        H(na, na) = q / H(en, na);
+        H(na, en) = -(H(en, en) - p) / H(en, na);
+      } else {
+        cplxdiv(0.0, -H(na, en), H(na, na) - p, q, H(na, na), H(na, en));
+      }
+      H(en, na) = 0.0;
+      H(en, en) = 1.0;
+      double ra = 0.0, sa = 0.0;
+      for (hxint i = na - 1; i >= 1; --i) {
+        w = H(i, i) - p;
+        ra = sa = 0.0;
+        for (hxint j = m; j <= en; ++j) {
+          ra += H(i, j) * H(j, na);
+          sa += H(i, j) * H(j, en);
+        }
+        if (wi[i - 1] < 0.0) {
+          zz = w;
+          r = ra;
+          s = sa;
+          continue;
+        }
+        m = i;
+        if (wi[i - 1] == 0.0) {
+          cplxdiv(-ra, -sa, w, q, H(i, na), H(i, en));
+        } else {
+          x = H(i, i + 1);
+          y = H(i + 1, i);
+          double vr = (wr[i - 1] - p) * (wr[i - 1] - p) + wi[i - 1] * wi[i - 1] - q * q;
+          const double vi = (wr[i - 1] - p) * 2.0 * q;
+          if (vr == 0.0 && vi == 0.0) {
+            const double tst1 =
+                norm * (std::fabs(w) + std::fabs(q) + std::fabs(x) + std::fabs(y) + std::fabs(zz));
+            vr = tst1;
+            do vr *= 0.01;
+            while (tst1 + vr > tst1);
+          }
+          cplxdiv(x * r - zz * ra + q * sa, x * s - zz * sa - q * ra, vr, vi, H(i, na), H(i, en));
+          if (std::fabs(x) > std::fabs(zz) + std::fabs(q)) {
+            H(i + 1, na) = (-ra - w * H(i, na) + q * H(i, en)) / x;
+            H(i + 1, en) = (-sa - w * H(i, en) - q * H(i, na)) / x;
+          } else {
+            cplxdiv(-r - y * H(i, na), -s - y * H(i, en), zz, q, H(i + 1, na), H(i + 1, en));
+          }
+        }
+        t = std::max(std::fabs(H(i, na)), std::fabs(H(i, en)));
+        if (tiny(t))
+          for (hxint j = i; j <= en; ++j) {
+            H(j, na) /= t;
+            H(j, en) /= t;
+          }
+      }
+    }
+  }
+  // The vectors of the isolated roots, then the product with the
+  // transformation.
+  for (hxint i = 1; i <= n; ++i) {
+    if (i >= low && i <= igh) continue;
+    for (hxint j = i; j <= n; ++j) Z(i, j) = H(i, j);
+  }
+  for (hxint j = n; j >= low; --j) {
+    const hxint m = std::min(j, igh);
+    for (hxint i = low; i <= igh; ++i) {
+      double sum = 0.0;
+      for (hxint k = low; k <= m; ++k) sum += Z(i, k) * H(k, j);
+      Z(i, j) = sum;
+    }
+  }
+  return 0;
+}
+
+// Undoes the balancing on the m columns of z: rows low..igh scaled back,
+// the isolated rows exchanged back.
+void eigbalback(hxint nm, hxint n, hxint low, hxint igh, const double* scale, hxint m, double* z) {
+  auto Z = [&](hxint i, hxint j) -> double& { return z[(i - 1) + (j - 1) * nm]; };
+  if (m == 0) return;
+  if (igh != low)
+    for (hxint i = low; i <= igh; ++i)
+      for (hxint j = 1; j <= m; ++j) Z(i, j) *= scale[i - 1];
+  for (hxint ii = 1; ii <= n; ++ii) {
+    if (ii >= low && ii <= igh) continue;
+    const hxint i = ii < low ? low - ii : ii;
+    const hxint k = static_cast<hxint>(scale[i - 1]);
+    if (k == i) continue;
+    for (hxint j = 1; j <= m; ++j) std::swap(Z(i, j), Z(k, j));
+  }
+}
+
 }  // namespace
 
+void cplxdiv(double ar, double ai, double br, double bi, double& cr, double& ci) {
+  const double s = std::fabs(br) + std::fabs(bi);
+  const double ars = ar / s, ais = ai / s, brs = br / s, bis = bi / s;
+  const double d = brs * brs + bis * bis;
+  cr = (ars * brs + ais * bis) / d;
+  ci = (ais * brs - ars * bis) / d;
+}
+
 hxint realeig(hxint nm, hxint n, double* a, double* wr, double* wi, hxint* iv1, double* fv1) {
+  return realeig(nm, n, a, wr, wi, 0, nullptr, iv1, fv1);
+}
+
+hxint realeig(hxint nm, hxint n, double* a, double* wr, double* wi, hxint matz, double* z,
+              hxint* iv1, double* fv1) {
   if (n > nm) return 10 * n;
   hxint low = 0, igh = 0;
   eigbalance(nm, n, a, low, igh, fv1);
   eighessen(nm, n, low, igh, a, iv1);
-  return eigqr(nm, n, low, igh, a, wr, wi);
+  if (matz == 0 || z == nullptr) {
+    double norm = 0.0;
+    return eigqr(nm, n, low, igh, a, wr, wi, nullptr, norm);
+  }
+  eighesstrans(nm, n, low, igh, a, iv1, z);
+  const hxint ierr = eigqrvec(nm, n, low, igh, a, wr, wi, z);
+  if (ierr == 0) eigbalback(nm, n, low, igh, fv1, n, z);
+  return ierr;
 }
 
 void idxheapsort(const double* keys, hxint* idx, hxint stride, hxint n) {

@@ -42,6 +42,15 @@ void gausslegendre(double a, double b, double* x, double* w, hxint n);
 // right). The eigenvectors are not computed.
 [[nodiscard]] hxint realeig(hxint nm, hxint n, double* a, double* wr, double* wi, hxint* iv1,
                             double* fv1);
+// The same, with the eigenvectors in z (n x n, leading dimension nm) when
+// matz is non-zero: a real root's vector in its column, a complex pair's
+// real and imaginary parts in its two columns (the vector of the root with
+// the positive imaginary part; the other is its conjugate). The vectors are
+// not normalised; none are given when the status is not 0.
+[[nodiscard]] hxint realeig(hxint nm, hxint n, double* a, double* wr, double* wi, hxint matz,
+                            double* z, hxint* iv1, double* fv1);
+// cr + i ci = (ar + i ai) / (br + i bi), both parts scaled by |br| + |bi|.
+void cplxdiv(double ar, double ai, double br, double bi, double& cr, double& ci);
 
 // Heap-sorts idx (n entries, values from 1) so that the keys they point at
 // (the key of entry e at keys[(e - 1) stride]) ascend.

@@ -6,6 +6,7 @@
 
 #include "merge/quality/elemderiv.h"
 #include "merge/quality/qualkernels.h"
+#include "merge/quality/quality.h"
 
 namespace hx {
 
@@ -79,68 +80,95 @@ Vec3 areavec(hxint n, const Vec3* c, double p, double q) {
   return cross(t1, t2);
 }
 
-// The solid that stands for a shell: its corners moved by the half
-// thickness h along their normals below and above the mid-surface (the
-// quadratic forms keeping the shell's nodes as their middle layer), in the
-// node order of the 6-node wedge, hexahedron, 15-node wedge, 20- or 27-node
-// hexahedron; its kind.
-hxint extrude(hxint n, const Vec3* c, Vec3* s) {
-  const int corners = n == 3 || n == 6 ? 3 : 4;
-  double perim = 0.0;
-  for (int a = 0; a < corners; ++a) perim += norm(c[(a + 1) % corners] - c[a]);
-  const double h = perim / (2.0 * corners);  // the full thickness 2h is the mean edge
-  Vec3 nrm[9];
+// The unit normal at each node of the shell of n nodes c: one for the
+// 3-node triangle, at each corner of the 4-node quadrilateral from its two
+// edges there, at each node of the quadratic forms the unit surface vector
+// at the node's own position. A zero product gives a zero normal.
+void nodenormals(hxint n, const Vec3* c, Vec3* nrm) {
   if (n == 3) {
     const Vec3 u = unit(cross(c[1] - c[0], c[2] - c[0]));
     for (int a = 0; a < 3; ++a) nrm[a] = u;
   } else if (n == 4) {
     for (int j = 0; j < 4; ++j) nrm[j] = unit(cross(c[(j + 1) % 4] - c[j], c[(j + 3) % 4] - c[j]));
   } else {
-    // The unit surface vector at each node's own position.
     for (int a = 0; a < n; ++a) {
       const double* at = n == 6 ? triat[a] : quadat[a];
       nrm[a] = unit(areavec(n, c, at[0], at[1]));
     }
   }
-  const auto lo = [&](int a) { return c[a] - h * nrm[a]; };
-  const auto hi = [&](int a) { return c[a] + h * nrm[a]; };
+}
+
+// The layers of the 20- or 27-node hexahedron from the bottom lo, top hi
+// and middle mid of the shell's nodes (8 or 9 of each): bottom corners, top
+// corners, bottom and top mid-sides, the shell's corners; for 27 the shell's
+// mid-sides as the centres of the faces xi = -1, xi = 1, eta = -1, eta = 1,
+// then the bottom, top and middle of the centre node.
+template <class T>
+void layers(hxint n, const T* lo, const T* hi, const T* mid, T* s) {
+  for (int a = 0; a < 4; ++a) {
+    s[a] = lo[a];
+    s[a + 4] = hi[a];
+    s[a + 8] = lo[a + 4];
+    s[a + 12] = hi[a + 4];
+    s[a + 16] = mid[a];
+  }
+  if (n != 9) return;
+  s[20] = mid[7];
+  s[21] = mid[5];
+  s[22] = mid[4];
+  s[23] = mid[6];
+  s[24] = lo[8];
+  s[25] = hi[8];
+  s[26] = mid[8];
+}
+
+// The solid of the shell c of n nodes with the nodes' normals nrm, reaching
+// h either side of the mid-surface (the quadratic forms keeping the shell's
+// nodes as their middle layer), in the node order of the 6-node wedge,
+// hexahedron, 15-node wedge, 20- or 27-node hexahedron; its kind.
+hxint layered(hxint n, const Vec3* c, const Vec3* nrm, double h, Vec3* s) {
+  Vec3 lo[9], hi[9];
+  for (int a = 0; a < n; ++a) {
+    lo[a] = c[a] - h * nrm[a];
+    hi[a] = c[a] + h * nrm[a];
+  }
   switch (n) {
     case 3:
     case 4:
-      for (int a = 0; a < corners; ++a) {
-        s[a] = lo(a);
-        s[a + corners] = hi(a);
+      for (int a = 0; a < n; ++a) {
+        s[a] = lo[a];
+        s[a + n] = hi[a];
       }
       return n == 3 ? 6 : 8;
     case 6:
       for (int a = 0; a < 3; ++a) {
-        s[a] = lo(a);
-        s[a + 3] = hi(a);
-        s[a + 6] = lo(a + 3);
+        s[a] = lo[a];
+        s[a + 3] = hi[a];
+        s[a + 6] = lo[a + 3];
         s[a + 9] = c[a];
-        s[a + 12] = hi(a + 3);
+        s[a + 12] = hi[a + 3];
       }
       return 15;
-    default:
-      for (int a = 0; a < 4; ++a) {
-        s[a] = lo(a);
-        s[a + 4] = hi(a);
-        s[a + 8] = lo(a + 4);
-        s[a + 12] = hi(a + 4);
-        s[a + 16] = c[a];
-      }
-      if (n == 8) return 20;
-      // The centres of the faces xi = -1, xi = 1, eta = -1, eta = 1, the
-      // bottom, the top and the body.
-      s[20] = c[7];
-      s[21] = c[5];
-      s[22] = c[4];
-      s[23] = c[6];
-      s[24] = lo(8);
-      s[25] = hi(8);
-      s[26] = c[8];
-      return 27;
+    default: layers(n, lo, hi, c, s); return n == 8 ? 20 : 27;
   }
+}
+
+// The half thickness of a shell of n nodes c: its corners' perimeter over
+// twice their count, so that the full thickness is the mean corner-to-corner
+// edge.
+double halfthick(hxint n, const Vec3* c) {
+  const int corners = n == 3 || n == 6 ? 3 : 4;
+  double perim = 0.0;
+  for (int a = 0; a < corners; ++a) perim += norm(c[(a + 1) % corners] - c[a]);
+  return perim / (2.0 * corners);
+}
+
+// The solid that stands for a shell: its nodes moved by the half thickness
+// along their normals below and above the mid-surface; its kind.
+hxint extrude(hxint n, const Vec3* c, Vec3* s) {
+  Vec3 nrm[9];
+  nodenormals(n, c, nrm);
+  return layered(n, c, nrm, halfthick(n, c), s);
 }
 
 // The results before the first point: mode 18 starts from the widest
@@ -275,5 +303,83 @@ void qeljacobian(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nno
                  Gaussout& out) {
   shellkernel(order, x, y, z, list, nnodes == 6 || nnodes == 8 || nnodes == 9, nnodes, mode, out);
 }
+
+void quadthickmeas(double t, const Vec3 c[4], hxint mode, Gaussout& out) {
+  shellstart(mode, out);
+  Vec3 nrm[4], s[8];
+  nodenormals(4, c, nrm);
+  if (mode == 1 || mode == 2 || mode == 18) {
+    bool degenerate = false;
+    for (const Vec3& v : nrm) degenerate = degenerate || dot(v, v) < 1.110223e-14;
+    if (degenerate) {
+      // A corner without a normal (two corners meet, or two edges run on
+      // one line): the plate of the area of the diagonals' cross product.
+      const double v = 2.0 * t * 0.5 * norm(cross(c[2] - c[0], c[3] - c[1]));
+      if (mode == 1) out.res1 = v;
+      else if (mode == 2) out.res2 = v;
+      else out.res1 = out.res2 = v / 8.0;
+      return;
+    }
+    layered(4, c, nrm, t, s);
+    double x[8], y[8], z[8], values[8], moments[3] = {};
+    for (int a = 0; a < 8; ++a) {
+      x[a] = s[a].x;
+      y[a] = s[a].y;
+      z[a] = s[a].z;
+    }
+    static constexpr hxint nodes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    hexgauss(2, x, y, z, nodes, values, out.res1, out.res2, out.balance, moments, mode);
+    return;
+  }
+  layered(4, c, nrm, halfthick(4, c), s);
+  const double* g = glpoints(2);
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) {
+      double J[9];
+      solidjac(8, s, g[i], g[j], 0.0, J);
+      // In the scale of the unit cube, whose parameters run half as fast.
+      for (double& e : J) e *= 2.0;
+      jacpoint(J, mode, out);
+    }
+}
+
+void quad8thickmeas(double t, const Vec3 c[8], hxint mode, Gaussout& out) {
+  shellstart(mode, out);
+  const auto mid = [&](double Vec3::*k) {
+    return quad8centre(c[0].*k, c[1].*k, c[2].*k, c[3].*k, c[4].*k, c[5].*k, c[6].*k, c[7].*k);
+  };
+  const Vec3 x9{mid(&Vec3::x), mid(&Vec3::y), mid(&Vec3::z)};
+  // The four quadrilaterals about the centre, each turning as the element.
+  const Vec3 quads[4][4] = {{c[0], c[4], x9, c[7]},
+                            {c[4], c[1], c[5], x9},
+                            {x9, c[5], c[2], c[6]},
+                            {c[7], x9, c[6], c[3]}};
+  std::fill(out.values, out.values + 16, failedpoint);
+  for (int k = 0; k < 4; ++k) {
+    Gaussout part;
+    quadthickmeas(t, quads[k], mode, part);
+    if (mode == 18) {
+      out.res1 = std::min(out.res1, part.res1);
+      out.res2 = std::max(out.res2, part.res2);
+    } else {
+      out.res1 += part.res1;
+      out.res2 += part.res2;
+    }
+    out.balance += part.balance;
+    for (hxint p = 0; p < part.count; ++p) out.values[4 * k + p] = part.values[p];
+    out.count += part.count;
+  }
+}
+
+void layerpoints(const double v[9], const double off[9], double s[27]) {
+  double lo[9], hi[9];
+  for (int a = 0; a < 9; ++a) {
+    lo[a] = v[a] - off[a];
+    hi[a] = v[a] + off[a];
+  }
+  layers(9, lo, hi, v, s);
+}
+
+void quad9ptnormals(const Vec3 p[9], Vec3 nrm[9]) { nodenormals(9, p, nrm); }
 
 }  // namespace hx

@@ -44,4 +44,30 @@ void shjacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, double* d
 // triangle, (xi, eta) for the quadrilaterals.
 void facetangents(hxint n, const Vec3* c, double p, double q, Vec3& t1, Vec3& t2);
 
+// The measures of the 4-node quadrilateral c as the hexahedron of corners
+// c_j -/+ t n_j (n_j the unit normal at corner j from its two edges) on the
+// unit cube, bottom corners first. Modes 1, 2 and 18: its volume by the
+// 2 x 2 x 2 rule of hexgauss (res1 signed, res2 absolute, or in mode 18 the
+// smallest and largest point share); a corner without a normal makes it the
+// plate 2 t times the area of the diagonals' cross product (each point an
+// eighth of it in mode 18). Other modes, as the shell kernels: at the 2 x 2
+// mid-surface points of the hexahedron c_j -/+ h n_j (h half the mean
+// corner-to-corner edge), the relative Jacobian (3), the stiffness (16) or
+// det J in the scale of the unit cube, in values with count and balance.
+void quadthickmeas(double t, const Vec3 c[4], hxint mode, Gaussout& out);
+// The same for the 8-node quadrilateral c, cut into four 4-node ones about
+// its serendipity centre (corner 1's first): the smallest and largest of
+// theirs in mode 18, their sums otherwise; point values 4k..4k+3 those of
+// quadrilateral k, the 16 starting as the failed-point marker.
+void quad8thickmeas(double t, const Vec3 c[8], hxint mode, Gaussout& out);
+// One coordinate of the 27-node hexahedron layered on a 9-node shell of
+// values v and offsets off (node order of the shell): bottom (v - off) and
+// top (v + off) corners, bottom and top mid-sides, v of the corners, v of
+// nodes 8, 6, 5, 7 (the faces xi = -1, xi = 1, eta = -1, eta = 1), the
+// bottom, top and v of node 9.
+void layerpoints(const double v[9], const double off[9], double s[27]);
+// The unit normals at the nine nodes p of a 9-node quadrilateral, each the
+// unit surface vector at the node's own position (a zero one stays zero).
+void quad9ptnormals(const Vec3 p[9], Vec3 nrm[9]);
+
 }  // namespace hx

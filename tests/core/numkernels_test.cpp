@@ -190,3 +190,159 @@ TEST(Numkernels, MatricesThatAreNotFiniteEnd) {
 }
 
 }  // namespace
+
+namespace numkernels_vectors {
+
+using hx::hxint;
+
+// A = S D S^-1 (column-major) for S = (1 1 0; 0 1 1; 1 0 1), whose columns
+// (1, 0, 1), (1, 1, 0) and (0, 1, 1) are the eigenvectors of a diagonal D.
+void similar(const double d[3][3], double* a) {
+  const double s[3][3] = {{1, 1, 0}, {0, 1, 1}, {1, 0, 1}};
+  const double si[3][3] = {{0.5, -0.5, 0.5}, {0.5, 0.5, -0.5}, {-0.5, 0.5, 0.5}};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      double v = 0.0;
+      for (int k = 0; k < 3; ++k)
+        for (int l = 0; l < 3; ++l) v += s[i][k] * d[k][l] * si[l][j];
+      a[i + 3 * j] = v;
+    }
+}
+
+// |A v - lambda v| / |v| for the real root in column k of z.
+double residual(const double* a, const double* z, int k, double lambda) {
+  double r = 0.0, n = 0.0;
+  for (int i = 0; i < 3; ++i) {
+    double av = 0.0;
+    for (int j = 0; j < 3; ++j) av += a[i + 3 * j] * z[j + 3 * k];
+    r += (av - lambda * z[i + 3 * k]) * (av - lambda * z[i + 3 * k]);
+    n += z[i + 3 * k] * z[i + 3 * k];
+  }
+  return std::sqrt(r / n);
+}
+
+// The sine of the angle between column k of z and the vector e.
+double offline(const double* z, int k, const double* e) {
+  const double* v = z + 3 * k;
+  const double c[3] = {v[1] * e[2] - v[2] * e[1], v[2] * e[0] - v[0] * e[2],
+                       v[0] * e[1] - v[1] * e[0]};
+  const auto len = [](const double* u) { return std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]); };
+  return len(c) / (len(v) * len(e));
+}
+
+// |(A - (wr + i wi)) (vr + i vi)| / |vr + i vi| for the pair whose vector
+// has its real part in column k of z and its imaginary part in k + 1.
+double pairresidual(const double* a, const double* z, int k, double wr, double wi) {
+  double res = 0.0, len = 0.0;
+  for (int i = 0; i < 3; ++i) {
+    double re = 0.0, im = 0.0;
+    for (int j = 0; j < 3; ++j) {
+      re += a[i + 3 * j] * z[j + 3 * k];
+      im += a[i + 3 * j] * z[j + 3 * (k + 1)];
+    }
+    const double vr = z[i + 3 * k], vi = z[i + 3 * (k + 1)];
+    re -= wr * vr - wi * vi;
+    im -= wr * vi + wi * vr;
+    res += re * re + im * im;
+    len += vr * vr + vi * vi;
+  }
+  return len > 0.0 ? std::sqrt(res / len) : 1e300;
+}
+
+// The part of the columns k and k + 1 of z off the line of e, relative to
+// their size: 0 when the pair's vector is a complex multiple of e.
+double pairoffline(const double* z, int k, const double* e) {
+  const double el = std::sqrt(e[0] * e[0] + e[1] * e[1] + e[2] * e[2]);
+  double off = 0.0, len = 0.0;
+  for (int c = k; c <= k + 1; ++c) {
+    const double* v = z + 3 * c;
+    const double d = (v[0] * e[0] + v[1] * e[1] + v[2] * e[2]) / (el * el);
+    for (int i = 0; i < 3; ++i) {
+      off += (v[i] - d * e[i]) * (v[i] - d * e[i]);
+      len += v[i] * v[i];
+    }
+  }
+  return std::sqrt(off / len);
+}
+
+}  // namespace numkernels_vectors
+
+TEST(Numkernels, EigenvectorsOfRealMatrices) {
+  using namespace numkernels_vectors;
+  const double r2 = std::sqrt(2.0);
+  struct Veccase {
+    const char* what;
+    double a[9];
+    double value[3];      // the roots, each with
+    double vector[3][3];  // its eigenvector
+  };
+  Veccase cases[] = {
+      {"symmetric", {2, -1, 0, -1, 2, -1, 0, -1, 2}, {2 - r2, 2, 2 + r2},
+       {{1, r2, 1}, {1, 0, -1}, {1, -r2, 1}}},
+      {"non-symmetric", {}, {1, 2, 4}, {{1, 0, 1}, {1, 1, 0}, {0, 1, 1}}},
+      // A Jordan block of 2 beside 3: the double root has the one vector.
+      {"defective", {}, {2, 2, 3}, {{1, 0, 1}, {1, 0, 1}, {0, 1, 1}}},
+  };
+  const double diag[3][3] = {{1, 0, 0}, {0, 2, 0}, {0, 0, 4}};
+  const double jordan[3][3] = {{2, 1, 0}, {0, 2, 0}, {0, 0, 3}};
+  similar(diag, cases[1].a);
+  similar(jordan, cases[2].a);
+  for (const Veccase& c : cases) {
+    double a[9], z[9], wr[3], wi[3], fv1[3];
+    hxint iv1[3];
+    std::copy(c.a, c.a + 9, a);
+    ASSERT_EQ(realeig(3, 3, a, wr, wi, 1, z, iv1, fv1), 0) << c.what;
+    const bool defective = std::string(c.what) == "defective";
+    for (int k = 0; k < 3; ++k) {
+      // The known root nearest this one, and its vector.
+      int best = 0;
+      for (int m = 1; m < 3; ++m)
+        if (std::fabs(wr[k] - c.value[m]) < std::fabs(wr[k] - c.value[best])) best = m;
+      // A double root of a defective matrix is found only to the square
+      // root of the rounding, and may come as a pair of nearly real roots
+      // whose vector is then nearly a complex multiple of the real one.
+      const double tol = defective && best < 2 ? 1e-6 : 1e-12;
+      EXPECT_NEAR(wr[k], c.value[best], tol) << c.what << k;
+      if (wi[k] < 0.0) continue;
+      if (wi[k] > 0.0) {
+        ASSERT_TRUE(defective) << c.what;
+        EXPECT_LT(wi[k], tol);
+        EXPECT_LT(pairresidual(c.a, z, k, wr[k], wi[k]), 1e-12) << c.what << k;
+        EXPECT_LT(pairoffline(z, k, c.vector[best]), tol) << c.what << k;
+        continue;
+      }
+      EXPECT_LT(residual(c.a, z, k, wr[k]), 1e-12) << c.what << k;
+      EXPECT_LT(offline(z, k, c.vector[best]), tol) << c.what << k;
+    }
+  }
+}
+
+TEST(Numkernels, EigenvectorsOfAComplexPair) {
+  // The rotation by 90 degrees about z, and 1 - 2i, 1 + 2i, 3 turned by S.
+  struct Paircase {
+    double a[9];
+  };
+  const Paircase cases[] = {{{0, 1, 0, -1, 0, 0, 0, 0, 1}}, {{1, 0, -2, -2, 1, 0, 2, 2, 3}}};
+  for (const Paircase& c : cases) {
+    double a[9], z[9], wr[3], wi[3], fv1[3];
+    hxint iv1[3];
+    std::copy(c.a, c.a + 9, a);
+    ASSERT_EQ(realeig(3, 3, a, wr, wi, 1, z, iv1, fv1), 0);
+    int pairs = 0;
+    for (int k = 0; k < 3; ++k) {
+      if (wi[k] == 0.0) {
+        EXPECT_LT(numkernels_vectors::residual(c.a, z, k, wr[k]), 1e-12);
+        continue;
+      }
+      if (wi[k] < 0.0) continue;
+      ++pairs;
+      EXPECT_LT(numkernels_vectors::pairresidual(c.a, z, k, wr[k], wi[k]), 1e-12);
+    }
+    EXPECT_EQ(pairs, 1);
+  }
+  // (1 + 2i) / (3 - 4i) = (-5 + 10i) / 25.
+  double cr = 0.0, ci = 0.0;
+  cplxdiv(1.0, 2.0, 3.0, -4.0, cr, ci);
+  EXPECT_NEAR(cr, -0.2, 1e-15);
+  EXPECT_NEAR(ci, 0.4, 1e-15);
+}

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "merge/quality/elemderiv.h"
 #include "merge/quality/qualkernels.h"
 
 namespace shelltest {
@@ -246,3 +248,167 @@ TEST(Shellkernels, SkewedRhombus) {
 }
 
 }  // namespace
+
+namespace shellthick {
+
+using namespace hx;
+
+// The curved 9-node shell on the cylinder of radius R about y: node (xi,
+// eta) at angle a xi, height eta.
+Vec3 oncylinder(double R, double a, double xi, double eta) {
+  return {R * std::sin(a * xi), eta, R * std::cos(a * xi)};
+}
+constexpr double at9[9][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {0, -1},
+                              {1, 0},   {0, 1},  {-1, 0}, {0, 0}};
+
+}  // namespace shellthick
+
+TEST(Shellkernels, ThickQuadrilateralOfAFlatSquare) {
+  using namespace shellthick;
+  const double t = 0.25;
+  // The unit square, as it lies and turned off the axes.
+  const double c = std::cos(0.7), s = std::sin(0.7);
+  const std::vector<std::vector<Vec3>> squares = {
+      {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}},
+      {{0, 0, 0}, {c, 0, s}, {c, 1, s}, {0, 1, 0}},
+  };
+  for (const auto& q : squares) {
+    Gaussout g;
+    quadthickmeas(t, q.data(), 1, g);
+    EXPECT_NEAR(g.res1, 2 * t, 1e-14);
+    EXPECT_EQ(g.count, 0);
+    quadthickmeas(t, q.data(), 2, g);
+    EXPECT_NEAR(g.res2, 2 * t, 1e-14);
+    quadthickmeas(t, q.data(), 18, g);
+    EXPECT_NEAR(g.res1, 2 * t / 8, 1e-14);
+    EXPECT_NEAR(g.res2, 2 * t / 8, 1e-14);
+    // The Jacobian modes measure the unit cube: 1 at each of 4 points.
+    for (hxint mode : {3, 16, 5}) {
+      quadthickmeas(t, q.data(), mode, g);
+      ASSERT_EQ(g.count, 4) << mode;
+      EXPECT_EQ(g.balance, 4.0);
+      for (int p = 0; p < 4; ++p) EXPECT_NEAR(g.values[p], 1.0, 1e-12) << mode << p;
+    }
+  }
+  // Corners 3 and 4 together: no normal there, the plate of the triangle.
+  const Vec3 tri[4] = {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {2, 1, 0}};
+  Gaussout g;
+  quadthickmeas(t, tri, 1, g);
+  EXPECT_NEAR(g.res1, 2 * t * 1.0, 1e-14);
+  quadthickmeas(t, tri, 18, g);
+  EXPECT_NEAR(g.res1, 2 * t / 8, 1e-14);
+  EXPECT_NEAR(g.res2, 2 * t / 8, 1e-14);
+}
+
+TEST(Shellkernels, ThickEightNodeQuadrilateral) {
+  using namespace shellthick;
+  const double t = 0.1;
+  // The square of side 2 with straight sides: four unit squares about its
+  // centre, which the serendipity centre finds.
+  Vec3 q[8];
+  for (int k = 0; k < 8; ++k) q[k] = {1 + at9[k][0], 1 + at9[k][1], 0.0};
+  Gaussout g;
+  quad8thickmeas(t, q, 1, g);
+  EXPECT_NEAR(g.res1, 4 * 2 * t, 1e-13);
+  quad8thickmeas(t, q, 18, g);
+  EXPECT_NEAR(g.res1, 2 * t / 8, 1e-14);
+  EXPECT_NEAR(g.res2, 2 * t / 8, 1e-14);
+  quad8thickmeas(t, q, 3, g);
+  ASSERT_EQ(g.count, 16);
+  EXPECT_EQ(g.balance, 16.0);
+  for (int p = 0; p < 16; ++p) EXPECT_NEAR(g.values[p], 1.0, 1e-12) << p;
+  // Mid-side node 5 pulled out of the plane by 0.3 lifts the centre by
+  // 0.15: each part is the 4-node quadrilateral about it, in turn.
+  Vec3 bent[8];
+  std::copy(q, q + 8, bent);
+  bent[4].z = 0.3;
+  const Vec3 x9{1, 1, 0.15};
+  const Vec3 parts[4][4] = {{bent[0], bent[4], x9, bent[7]},
+                            {bent[4], bent[1], bent[5], x9},
+                            {x9, bent[5], bent[2], bent[6]},
+                            {bent[7], x9, bent[6], bent[3]}};
+  for (hxint mode : {1, 3, 18}) {
+    Gaussout b, one;
+    quad8thickmeas(t, bent, mode, b);
+    double lo = 1e300, hi = -1e300, sum = 0.0;
+    for (int k = 0; k < 4; ++k) {
+      quadthickmeas(t, parts[k], mode, one);
+      lo = std::min(lo, one.res1);
+      hi = std::max(hi, one.res2);
+      sum += one.res1;
+      for (int p = 0; p < one.count; ++p) EXPECT_EQ(b.values[4 * k + p], one.values[p]) << mode;
+    }
+    if (mode == 18) {
+      EXPECT_EQ(b.res1, lo);
+      EXPECT_EQ(b.res2, hi);
+    } else {
+      EXPECT_NEAR(b.res1, sum, 1e-15) << mode;
+    }
+  }
+  Gaussout b;
+  quad8thickmeas(t, bent, 3, b);
+  EXPECT_GT(std::fabs(b.values[0] - 1.0), 1e-3);
+}
+
+TEST(Shellkernels, LayerPointsOfANineNodeShell) {
+  double v[9], off[9], s[27];
+  for (int a = 0; a < 9; ++a) {
+    v[a] = a + 1;
+    off[a] = 0.1 * (a + 1);
+  }
+  hx::layerpoints(v, off, s);
+  // Solid node (from 1), shell node (from 1), layer (-1 bottom, 0, 1 top).
+  const int table[][3] = {{1, 1, -1}, {4, 4, -1}, {5, 1, 1},  {8, 4, 1},  {9, 5, -1},
+                          {12, 8, -1}, {13, 5, 1}, {16, 8, 1}, {17, 1, 0}, {20, 4, 0},
+                          {21, 8, 0},  {22, 6, 0}, {23, 5, 0}, {24, 7, 0}, {25, 9, -1},
+                          {26, 9, 1},  {27, 9, 0}};
+  for (const auto& r : table)
+    EXPECT_DOUBLE_EQ(s[r[0] - 1], v[r[1] - 1] + r[2] * off[r[1] - 1]) << r[0];
+}
+
+TEST(Shellkernels, NormalsOfACurvedNineNodeShell) {
+  using namespace shellthick;
+  const double R = 2.0, a = 0.6;
+  Vec3 p[9], n[9];
+  for (int k = 0; k < 9; ++k) p[k] = oncylinder(R, a, at9[k][0], at9[k][1]);
+  quad9ptnormals(p, n);
+  // The biquadratic arc through the three angles -a, 0, a has at xi = +-1
+  // the tangent (R sin a, 0, +-2 R (cos a - 1)) in (x, z); across it runs y.
+  const double nx = 2 * R * (1 - std::cos(a)), nz = R * std::sin(a), l = std::hypot(nx, nz);
+  for (int k = 0; k < 9; ++k) {
+    const double xi = at9[k][0];
+    const Vec3 want = xi == 0 ? Vec3{0, 0, 1} : Vec3{xi * nx / l, 0, nz / l};
+    EXPECT_NEAR(n[k].x, want.x, 1e-14) << k;
+    EXPECT_NEAR(n[k].y, want.y, 1e-14) << k;
+    EXPECT_NEAR(n[k].z, want.z, 1e-14) << k;
+  }
+  // Layered by these normals at half the mean corner edge, the 27-node
+  // solid has the determinants that the 9-node kernel reports.
+  double h = 0.0;
+  for (int k = 0; k < 4; ++k) h += norm(p[(k + 1) % 4] - p[k]);
+  h /= 8.0;
+  double sx[27], sy[27], sz[27], v[9], off[9];
+  const auto coord = [&](double Vec3::*c, double* s) {
+    for (int k = 0; k < 9; ++k) {
+      v[k] = p[k].*c;
+      off[k] = h * (n[k].*c);
+    }
+    layerpoints(v, off, s);
+  };
+  coord(&Vec3::x, sx);
+  coord(&Vec3::y, sy);
+  coord(&Vec3::z, sz);
+  Vec3 solid[27];
+  for (int k = 0; k < 27; ++k) solid[k] = {sx[k], sy[k], sz[k]};
+  const shelltest::Shell shell(std::vector<Vec3>(p, p + 9));
+  const Gaussout g = shell.run(2, 5);
+  ASSERT_EQ(g.count, 4);
+  const double* gp = glpoints(2);
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) {
+      double J[9];
+      solidjac(27, solid, gp[i], gp[j], 0.0, J);
+      EXPECT_NEAR(g.values[2 * i + j], jacdet(J), 1e-12) << i << j;
+      EXPECT_GT(jacdet(J), 0.0);
+    }
+}
