@@ -317,6 +317,29 @@ TEST(Numkernels, EigenvectorsOfRealMatrices) {
   }
 }
 
+TEST(Numkernels, EigenvectorsOfADoubleRootWithTwoVectors) {
+  using namespace numkernels_vectors;
+  // S diag(2, 2, 3) S^-1: the double root has a plane of vectors, and
+  // gets two independent ones in it.
+  const double d[3][3] = {{2, 0, 0}, {0, 2, 0}, {0, 0, 3}};
+  double a0[9], a[9], z[9], wr[3], wi[3], fv1[3];
+  hxint iv1[3];
+  similar(d, a0);
+  std::copy(a0, a0 + 9, a);
+  ASSERT_EQ(realeig(3, 3, a, wr, wi, 1, z, iv1, fv1), 0);
+  std::vector<int> twos;
+  const double e3[3] = {0, 1, 1};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(wi[k], 0.0);
+    EXPECT_LT(residual(a0, z, k, wr[k]), 1e-12) << k;
+    if (std::fabs(wr[k] - 2.0) < 1e-12) twos.push_back(k);
+    else EXPECT_LT(offline(z, k, e3), 1e-12);
+  }
+  ASSERT_EQ(twos.size(), 2u);
+  const double* u = z + 3 * twos[0];
+  EXPECT_GT(offline(z, twos[1], u), 0.1);
+}
+
 TEST(Numkernels, EigenvectorsOfAComplexPair) {
   // The rotation by 90 degrees about z, and 1 - 2i, 1 + 2i, 3 turned by S.
   struct Paircase {
