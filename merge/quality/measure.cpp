@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "core/gensettings.h"
 #include "core/matrec.h"
@@ -21,6 +23,7 @@
 #include "input/message.h"
 #include "input/tokens.h"
 #include "merge/loop/mergecmds.h"
+#include "merge/quality/blockmeas.h"
 #include "merge/quality/nodalmeas.h"
 #include "merge/quality/qualkernels.h"
 #include "merge/quality/shellkernels.h"
@@ -244,6 +247,25 @@ struct Recordwalk {
   }
 };
 
+// The walk of measure code over the merged mesh of nnode nodes (0: no
+// node table): the block measures over the blocks of the grid lines when
+// there are 8-node bricks (the blocks read once, before both passes), the
+// others over the element records.
+Qualpasses mergewalk(hxint code, hxint nnode) {
+  if (measurestructured(code)) {
+    std::vector<Gridblock> blocks;
+    if (nnode >= 1 && scrstate.br8.count >= 1) blocks = gridblocks(nnode);
+    return [code, nnode, blocks = std::move(blocks)](const Qualvisit& visit) {
+      blockwalk(code, gensettings().intorder, blocks, nnode, visit);
+    };
+  }
+  return [code, nnode](const Qualvisit& visit) {
+    if (nnode < 1) return;
+    Recordwalk w{code, gensettings().intorder, visit, nnode, {}, {}, {}, {}, {}, {}, {}};
+    w.run();
+  };
+}
+
 }  // namespace
 
 hxint measurecode(const char* word8) { return wordcode(word8, measurewords); }
@@ -267,11 +289,7 @@ Qualresult qualcmd(hxint code) {
     nodalkeep(s);
     return qualstats(code, Qualphase::merge, [&](const Qualvisit& visit) { nodestat(s, skipped, visit); });
   }
-  return qualstats(code, Qualphase::merge, [&](const Qualvisit& visit) {
-    if (!coords) return;
-    Recordwalk w{code, gensettings().intorder, visit, nnode, {}, {}, {}, {}, {}, {}, {}};
-    w.run();
-  });
+  return qualstats(code, Qualphase::merge, mergewalk(code, coords ? nnode : 0));
 }
 
 void measurecmd() {
@@ -282,7 +300,6 @@ void measurecmd() {
   if (code == 0) return inputerrtext(" error - illegal measure option", 1);
   if (measurestructured(code) && parmget(parm::blockfiles) != 1)
     return inputerrtext(" measure option is restricted to structured meshes only", 1);
-  if (measurestructured(code)) return notbuiltword("quality measure", Wordview(w), 0);
   elmoff();
   if (parmget(parm::noplot) == 0 && vpselect(4) != 1)
     return putmsgtext(" error - cannot open physical window for graphics");
@@ -297,13 +314,7 @@ void elmcmd(double min, double max, hxint pass, hxint count[3]) {
   if (nodalcode(code)) return elmnodal(min, max, pass, count);
   const hxint nnode = mesh.nnode;
   const bool coords = nnode > 0 && walen(wa::work7) >= nodecols * nnode;
-  elmselect(Elmrun{code, Qualphase::merge, false,
-                   [&](const Qualvisit& visit) {
-                     if (!coords) return;
-                     Recordwalk w{code, gensettings().intorder, visit, nnode, {}, {}, {}, {}, {}, {}, {}};
-                     w.run();
-                   }},
-            min, max, pass, count);
+  elmselect(Elmrun{code, Qualphase::merge, false, mergewalk(code, coords ? nnode : 0)}, min, max, pass, count);
 }
 
 void elmword() {

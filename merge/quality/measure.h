@@ -4,8 +4,8 @@
 // measure taken over the shown elements: its range, mean and standard
 // deviation printed and left in the expression words "mean", "standev",
 // "minmea" and "maxmea", its histogram left for the graph window; the
-// nodal averages through merge/quality/nodalmeas.h. The block measures are
-// not built yet and say so.
+// nodal averages through merge/quality/nodalmeas.h, the block measures
+// through merge/quality/blockmeas.h.
 #pragma once
 
 #include "core/textfmt.h"
@@ -21,7 +21,8 @@ hxint measurecode(const char* word8);
 inline bool measurestructured(hxint code) { return code >= 8 && code <= 13; }
 
 // The measure of code (1 to 7, 14 to 22) over the 8-node bricks, 4-node
-// shells, 20-node bricks and 8-node shells of the shown parts and materials.
+// shells, 20-node bricks and 8-node shells of the shown parts and
+// materials; of code 8 to 13 over the blocks of a mesh of 8-node bricks.
 Qualresult qualcmd(hxint code);
 
 void measurecmd();

@@ -31,7 +31,7 @@ constexpr int centreface[6] = {22, 21, 24, 23, 26, 25};
 
 class Selection {
  public:
-  Selection(hxint pass, const hxint room[3], bool nine) : pass(pass), nine(nine) {
+  Selection(hxint pass, const hxint room[3], bool nine, bool merge) : pass(pass), nine(nine), merge(merge) {
     for (int s = 0; s < 3; ++s) this->room[s] = room[s];
     base[0] = 0;
     base[1] = 4 * room[0];
@@ -61,6 +61,7 @@ class Selection {
  private:
   hxint pass;
   bool nine;
+  bool merge;  // a segment of the merge phase's grid lines: a, b, b, a
   hxint room[3] = {};
   hxint base[3] = {};
 
@@ -143,7 +144,7 @@ class Selection {
     const hxint a = e.seg[0], m = e.seg[1], b = e.seg[2];
     const int s = facesection(e);
     if (s == 0) {
-      const hxint w[4] = {a, b, a, b};
+      const hxint w[4] = {a, b, merge ? b : a, merge ? a : b};
       return put(0, w);
     }
     const hxint w[12] = {a, m, b, m, a, m, b, m, a, a, a, a};
@@ -156,12 +157,14 @@ bool served(hxint t) { return t >= 1 && t <= 18 && t != 15 && t != 17; }
 // The merge phase tests an element's values only while the maximum lies
 // above its measure's bound: the failed-point marker for the volumes and
 // Jacobians, -1 for the absolute volume, the shortest edge and the edge
-// ratio, -91 for the warp and the corner angles of quadratic solids.
+// ratio, -91 for the warp and the corner angles of quadratic solids; the
+// block measures have no bound.
 bool mergeguard(hxint type, const Qualelem& e, double max) {
   switch (type) {
     case 1: case 3: case 6: case 16: case 18: return max > -1e10;
     case 2: case 5: case 7: return max > -1.0;
     case 14: return max > -91.0;
+    case 8: case 9: case 10: case 11: case 12: case 13: return true;
     case 4: case 15: return e.linear || e.kind != Qualelem::Kind::solid || max > -91.0;
     default: return false;
   }
@@ -175,7 +178,7 @@ void elmselect(const Elmrun& run, double min, double max, hxint pass, hxint coun
   const hxint type = run.type;
   const bool merge = run.phase == Qualphase::merge;
   if (merge ? type < 1 || type > 18 : !served(type)) return;
-  Selection sel(pass, pass == 2 ? room : count, run.nine);
+  Selection sel(pass, pass == 2 ? room : count, run.nine, merge);
   double best = big;  // the best distance; -1 once a value lies in the range
   run.walk([&](const Qualelem& e) {
     bool picked = false;

@@ -29,7 +29,7 @@ TEST(Measure, TypeWords) {
     EXPECT_EQ(measurecode(c.word), c.code) << c.word;
 }
 
-TEST(Measure, RefusedAndNotBuilt) {
+TEST(Measure, Refused) {
   struct Case {
     const char* input;
     hxint blockfiles;  // -1: 0 with pictures on
@@ -38,7 +38,9 @@ TEST(Measure, RefusedAndNotBuilt) {
   const Case cases[] = {
       {"dvi\n", 0, " measure option is restricted to structured meshes only"},
       {"dlk\n", 0, " measure option is restricted to structured meshes only"},
-      {"dvi\n", 1, " error - quality measure dvi is not built yet"},
+      // Accepted on a block-structured mesh: with none merged there is
+      // nothing to measure.
+      {"dvi\n", 1, " warning - no elements to measure"},
       // With no mesh merged there is nothing to measure (pictures off),
       // the nodal measures alike; with pictures on and no graph window the
       // command ends.
