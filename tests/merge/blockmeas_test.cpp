@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/settings.h"
@@ -110,6 +111,49 @@ TEST(Blockmeas, ElmOnCellsAndSegments) {
     for (hxint w = 1; w <= 4 * n; ++w) got.push_back(waint(wa::specpoly, w));
     EXPECT_EQ(got, c.polygons) << c.commands;
   }
+}
+
+// The histogram each block measure leaves: "dlk" (twelve samples 0.5, a
+// narrow range widened to [0.4, 0.6], then [0.395, 0.605]: bin 151) and
+// "dvj" (four samples 1 and four 2, range [0.975, 2.025]: bins 8 and 293).
+TEST(Blockmeas, Histograms) {
+  struct Case {
+    const char* command;
+    hxint code;
+    double lo, hi;
+    std::vector<std::pair<int, double>> bins;  // bin, count; every other bin 0
+  };
+  const Case cases[] = {
+      {"measure dlk", 13, 0.395, 0.605, {{151, 12.0}}},
+      {"measure dvj", 9, 0.975, 2.025, {{8, 4.0}, {293, 4.0}}},
+  };
+  for (const Case& c : cases) {
+    hxtest::Hxrun r;
+    r.put("case.hx", std::string(twoblocks) + c.command + "\nend\n");
+    r.run({"-nogui", "i=case.hx"});
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(qualhist.latest, c.code) << c.command;
+    EXPECT_NEAR(qualhist.lower[c.code - 1][0], c.lo, 1e-12) << c.command;
+    EXPECT_NEAR(qualhist.upper[c.code - 1][0], c.hi, 1e-12) << c.command;
+    for (int b = 1; b <= qualbins; ++b) {
+      double want = 0.0;
+      for (const auto& [bin, n] : c.bins)
+        if (bin == b) want = n;
+      EXPECT_EQ(qualhist.bins[c.code - 1][b - 1], want) << c.command << " bin " << b;
+    }
+  }
+}
+
+// A block with one cell along i gives "dvi" no sample.
+TEST(Blockmeas, NoNextCell) {
+  hxtest::Hxrun r;
+  r.put("case.hx",
+        "cfx4\nblock 1 2 ; 1 2 3 ; 1 2 ; 0 1 ; 0 1 2 ; 0 1 ;\nendpart\nmerge\nmeasure dvi\nmeasure dvj\nend\n");
+  r.run({"-nogui", "i=case.hx"});
+  EXPECT_EQ(r.status, 0) << r.out;
+  const auto first = r.out.find(" warning - no elements to measure");
+  EXPECT_NE(first, std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" measure ranges from  1.000000E+00 to  1.000000E+00", first), std::string::npos) << r.out;
 }
 
 }  // namespace blockmeastest
