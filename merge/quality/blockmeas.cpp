@@ -133,7 +133,7 @@ class Blockwalk {
 
 }  // namespace
 
-std::vector<Gridblock> gridblocks(hxint nnode) {
+std::vector<Gridblock> gridblocks(hxint nnode, bool warn) {
   std::vector<Gridblock> blocks;
   // Every key a grid line may have been saved under: one per block, or one
   // per part.
@@ -159,8 +159,9 @@ std::vector<Gridblock> gridblocks(hxint nnode) {
     }
     if (!ok) break;
     if (count > nnode - offset) {
-      putmsgtext(" warning - the nodes of block" + fmti(b, 8) + " pass the" + fmti(nnode, 10) +
-                 " nodes of the mesh");
+      if (warn)
+          putmsgtext(" warning - the nodes of block" + fmti(b, 8) + " pass the" + fmti(nnode, 10) +
+                   " nodes of the mesh");
       break;
     }
     k.offset = offset;

@@ -22,8 +22,9 @@ struct Gridblock {
 // The blocks of the saved grid lines, in the order of their keys (a
 // missing key passed over; a line that does not hold six integers of
 // ranges, low to high, ends the list). Where a block's nodes would pass the
-// nnode nodes of the mesh, a warning and the list ends before it.
-std::vector<Gridblock> gridblocks(hxint nnode);
+// nnode nodes of the mesh, the list ends before it, with a warning when
+// warn is set.
+std::vector<Gridblock> gridblocks(hxint nnode, bool warn = true);
 
 // The samples of block measure code (8 to 13) over blocks, integration
 // order order for the cell volumes, each handed to visit as one element:

@@ -250,11 +250,12 @@ struct Recordwalk {
 // The walk of measure code over the merged mesh of nnode nodes (0: no
 // node table): the block measures over the blocks of the grid lines when
 // there are 8-node bricks (the blocks read once, before both passes), the
-// others over the element records.
-Qualpasses mergewalk(hxint code, hxint nnode) {
+// others over the element records. A block past the node count is told of
+// when warn is set (once for the two passes of "elm").
+Qualpasses mergewalk(hxint code, hxint nnode, bool warn = true) {
   if (measurestructured(code)) {
     std::vector<Gridblock> blocks;
-    if (nnode >= 1 && scrstate.br8.count >= 1) blocks = gridblocks(nnode);
+    if (nnode >= 1 && scrstate.br8.count >= 1) blocks = gridblocks(nnode, warn);
     return [code, nnode, blocks = std::move(blocks)](const Qualvisit& visit) {
       blockwalk(code, gensettings().intorder, blocks, nnode, visit);
     };
@@ -314,7 +315,8 @@ void elmcmd(double min, double max, hxint pass, hxint count[3]) {
   if (nodalcode(code)) return elmnodal(min, max, pass, count);
   const hxint nnode = mesh.nnode;
   const bool coords = nnode > 0 && walen(wa::work7) >= nodecols * nnode;
-  elmselect(Elmrun{code, Qualphase::merge, false, mergewalk(code, coords ? nnode : 0)}, min, max, pass, count);
+  elmselect(Elmrun{code, Qualphase::merge, false, mergewalk(code, coords ? nnode : 0, pass == 1)}, min, max, pass,
+            count);
 }
 
 void elmword() {

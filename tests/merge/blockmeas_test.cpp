@@ -65,6 +65,15 @@ TEST(Blockmeas, GridBlocks) {
     EXPECT_EQ(offsets, c.offsets) << c.lines.front().text;
     EXPECT_EQ(s.out.find(" warning - the nodes of block") != std::string::npos, c.warned) << s.out;
   }
+  // Unwarned, the list ends all the same.
+  hxtest::Session s;
+  commentsreset();
+  parmset(parm::nparts, 1);
+  commentput(1, 1, gridtext("1 3 1 2 1 2").c_str());
+  std::size_t blocks = 1;
+  s.run("", [&] { blocks = gridblocks(11, false).size(); });
+  EXPECT_EQ(blocks, 0U);
+  EXPECT_EQ(s.out.find(" warning -"), std::string::npos) << s.out;
 }
 
 // Block 1 of 3 x 4 x 3 nodes (1-36) at x 0 1 3, y 0 1 2 4, z 0 1 1.5;
