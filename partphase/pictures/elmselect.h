@@ -20,8 +20,8 @@ void elmpart(double min, double max, hxint pass, hxint count[3]);
 
 // The selection over any walk of measured elements, in two passes as
 // elmpart's: the measure kind type, the phase (the merge phase tests a
-// value only while the maximum lies above its measure's bound, and an
-// invalid face it meets is not shown), whether quadratic solids and faces
+// value only while the maximum lies above its measure's bound, an invalid
+// face it meets is not shown, and a segment a-b is written a, b, b, a), whether quadratic solids and faces
 // are of the 27- and 9-node form, and the walk handing every element to its
 // visitor (the same elements in the same order on both passes). An element
 // picked in range empties the candidates of every section; the counting
