@@ -164,14 +164,14 @@ struct Recordwalk {
     for (hxint a = 0; a < count && a < 9; ++a) e.distinct[a] = e.nodes[dl[a] - 1];
     double v[128];
     hxint c = 0;
-    // The nodal measures of the 3- and 4-node faces (8-node shells carry
-    // none).
-    if (linear && nodalcode(type)) {
-      double dets[4], rels[4], stiffs[4];
+    // The nodal measures: the values at the face's distinct nodes, the
+    // face's signed area the weight of "wannjac".
+    if (nodalcode(type)) {
+      double dets[9], rels[9], stiffs[9];
       hxint nn = count;
-      shjacnodes(gx, gy, gz, dl, nn, dets, rels, stiffs);
+      (linear ? shjacnodes : qshjacnodes)(gx, gy, gz, dl, nn, dets, rels, stiffs);
       if (nn == 0) return degenerate();
-      if (type == 22) eljacobian(order, gx, gy, gz, dl, nn, 1, g);
+      if (type == 22) (linear ? eljacobian : qeljacobian)(order, gx, gy, gz, dl, nn, 1, g);
       return (*nodal)(e.distinct, nn, dets, rels, stiffs, type == 22 ? g.res1 : 0.0);
     }
     switch (type) {

@@ -844,6 +844,23 @@ double qminedge(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code) {
   return s;
 }
 
+double tetminedge(Xyz x, Xyz y, Xyz z, const hxint* list) { return qminedge(x, y, z, list, 4); }
+
+double quadedgeratio(Xyz x, Xyz y, Xyz z, const hxint* list) {
+  double side[4] = {};
+  double l = -big;
+  for (int k = 0; k < 4; ++k) {
+    side[k] = seglen(x, y, z, list, faceedges4[k][0], faceedges4[k][1]);
+    l = std::max(l, side[k]);
+  }
+  if (l == 0.0) return 0.0;
+  // A collapsed side is no side: the shortest of those that remain.
+  double s = big;
+  for (const double d : side)
+    if (d > 3.16e-18 * l) s = std::min(s, d);
+  return l / s;
+}
+
 double eledgeratio(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code) {
   double s = 0.0, l = 0.0;
   edgerange(x, y, z, list, faceedges(code), s, l);

@@ -58,6 +58,11 @@ double elminedge(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code);
 double qminedge(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code);
 double eledgeratio(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code);
 double qedgeratio(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code);
+// The shortest of the six distances between the four nodes of list.
+double tetminedge(Xyz x, Xyz y, Xyz z, const hxint* list);
+// The longest side of the quadrilateral of the four list entries over its
+// shortest side that has a length against it (0 when every side is nil).
+double quadedgeratio(Xyz x, Xyz y, Xyz z, const hxint* list);
 hxint facedistinct(hxint order, Xyz x, Xyz y, Xyz z, hxint n, hxint* out);
 
 // All of them, as the part phase takes them.

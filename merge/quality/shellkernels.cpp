@@ -171,6 +171,27 @@ hxint extrude(hxint n, const Vec3* c, Vec3* s) {
   return layered(n, c, nrm, halfthick(n, c), s);
 }
 
+// The solid that the Jacobian measures of a shell of n nodes c take: the
+// extruded one, a 15-node wedge's corner nearest 90 degrees moved to the
+// reference's right angle (the others taken as built); its kind.
+hxint standin(hxint n, const Vec3* c, Vec3* s, const int** turned = nullptr) {
+  Vec3 solid[27];
+  const hxint kind = extrude(n, c, solid);
+  const int* row = kind == 15 ? wedgecornerrow(c) : nullptr;
+  for (int a = 0; a < static_cast<int>(kind); ++a) s[a] = row != nullptr ? solid[row[a] - 1] : solid[a];
+  if (turned != nullptr) *turned = row;
+  return kind;
+}
+
+// The determinant, relative Jacobian and stiffness of J into slot a of the
+// nodal arrays, a measure that fails as the failed-point marker.
+void nodevalues(const double J[9], hxint a, double* dets, double* rels, double* stiffs) {
+  const double r = reljac(J), t = jacstiff(J);
+  dets[a] = jacdet(J);
+  rels[a] = r == 0.0 || r <= -big ? failedpoint : r;
+  stiffs[a] = t == 0.0 || t <= -big ? failedpoint : t;
+}
+
 // The results before the first point: mode 18 starts from the widest
 // range, the others from 0.
 void shellstart(hxint mode, Gaussout& out) {
@@ -193,17 +214,7 @@ void shellmeasure(hxint order, const Vec3* c, hxint n, hxint mode, Gaussout& out
   const bool foldtest = (mode == 1 || mode == 18) && n != 3;
   const Vec3 aref = !foldtest ? Vec3{} : tri ? areavec(n, c, 0.0, 0.0) : areavec(n, c, -1.0, -1.0);
   Vec3 s[27];
-  hxint kind = 0;
-  const int* row = nullptr;
-  if (!area) {
-    Vec3 solid[27];
-    kind = extrude(n, c, solid);
-    // The 15-node wedge's corner nearest 90 degrees goes to the reference's
-    // right angle; the others are taken as built.
-    row = kind == 15 ? wedgecornerrow(c) : nullptr;
-    const int count = kind == 13 ? 20 : static_cast<int>(kind);
-    for (int a = 0; a < count; ++a) s[a] = row != nullptr ? solid[row[a] - 1] : solid[a];
-  }
+  const hxint kind = area ? 0 : standin(n, c, s);
   const auto point = [&](double p, double q, double w) {
     if (area) {
       const Vec3 a = n == 3 ? cross(c[0] - c[2], c[1] - c[2]) : areavec(n, c, p, q);
@@ -292,10 +303,45 @@ void shjacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, double* d
     // The linear wedge's Jacobian is the same at every point.
     if (nnodes == 3) solidjac(kind, solid, 0.0, 0.0, 0.0, J);
     else solidjac(kind, solid, at[a][0], at[a][1], 0.0, J);
-    const double r = reljac(J), t = jacstiff(J);
-    dets[a] = jacdet(J);
-    rels[a] = r == 0.0 || r <= -big ? failedpoint : r;
-    stiffs[a] = t == 0.0 || t <= -big ? failedpoint : t;
+    nodevalues(J, a, dets, rels, stiffs);
+  }
+}
+
+void qshjacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, double* dets,
+                 double* rels, double* stiffs) {
+  if (nnodes != 6 && nnodes != 8 && nnodes != 9) {
+    nnodes = 0;
+    return;
+  }
+  Vec3 c[9];
+  for (hxint a = 0; a < nnodes; ++a) c[a] = {x[list[a]], y[list[a]], z[list[a]]};
+  Vec3 s[27];
+  const int* row = nullptr;
+  const hxint kind = standin(nnodes, c, s, &row);
+  if (kind != 15) {
+    for (hxint a = 0; a < nnodes; ++a) {
+      double J[9];
+      solidjac(kind, s, quadat[a][0], quadat[a][1], 0.0, J);
+      nodevalues(J, a, dets, rels, stiffs);
+    }
+    return;
+  }
+  // The triangle's corners as the wedge renumbered them: corner k (from 0)
+  // of the shell stands at the reference corner whose row entry is k + 1;
+  // a mid-side node half way between the places of its edge's corners.
+  double at[6][2] = {};
+  for (int k = 0; k < 3; ++k)
+    for (int r = 0; r < 3; ++r)
+      if (row[r] == k + 1) at[k][0] = triat[r][0], at[k][1] = triat[r][1];
+  for (int k = 0; k < 3; ++k) {
+    const int b = (k + 1) % 3;  // mid-nodes on 1-2, 2-3, 3-1
+    at[k + 3][0] = 0.5 * (at[k][0] + at[b][0]);
+    at[k + 3][1] = 0.5 * (at[k][1] + at[b][1]);
+  }
+  for (int a = 0; a < 6; ++a) {
+    double J[9];
+    solidjac(kind, s, 0.0, at[a][0], at[a][1], J);
+    nodevalues(J, a, dets, rels, stiffs);
   }
 }
 

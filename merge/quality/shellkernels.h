@@ -39,6 +39,12 @@ void qeljacobian(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nno
 void shjacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, double* dets, double* rels,
                 double* stiffs);
 
+// The same at the nodes of a quadratic shell of nnodes (6, 8 or 9; set to 0
+// for any other count), from the solid that its area kernel's Jacobian
+// measures take, at each node's own place on the mid-surface.
+void qshjacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, hxint& nnodes, double* dets,
+                 double* rels, double* stiffs);
+
 // The tangents d/d(first) and d/d(second) of a quadratic face of n = 6, 8
 // or 9 nodes c at the parametric point (p, q): area coordinates for the
 // triangle, (xi, eta) for the quadrilaterals.

@@ -283,9 +283,9 @@ std::array<double, 3> at(hxint r) {
 }
 
 TEST(Nodalmeas, ElmOnQuadraticBricksWritesTheirFaceRings) {
-  // One quadratic unit brick (20 nodes, or the 27-node form) and a
-  // quadratic shell beside it that no nodal measure takes yet: its nodes
-  // have no value, so only the brick's six faces are found, each the ring
+  // One quadratic unit brick (20 nodes, or the 27-node form; 1/8 at every
+  // node) and a 3 x 1 quadratic shell beside it (3/4 at every node, out of
+  // the range): only the brick's six faces are found, each the ring
   // of the face from a corner round it with the outward normal, mid-nodes
   // between its corners; the faces at x, y and z = 0 from corner 1 (the
   // origin); the 27-node form with the face's centre in word 9 and words
@@ -295,8 +295,8 @@ TEST(Nodalmeas, ElmOnQuadraticBricksWritesTheirFaceRings) {
     hxtest::Hxrun r;
     r.put("case.hx", std::string("lsdyna keyword\nlsdymats 1 1 struct e 2.1e11 pr 0.3 rho 2 ;\n") + kind +
                          "\nblock 1 2 ; 1 2 ; 1 2 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\n"
-                         "block 1 2 ; 1 2 ; 1 ; 5 6 ; 0 1 ; 0.5 ;\nendpart\n"
-                         "merge\nmeasure anjac\nelm -1e19 1e19\nend\n");
+                         "block 1 2 ; 1 2 ; 1 ; 5 8 ; 0 1 ; 0.5 ;\nendpart\n"
+                         "merge\nmeasure anjac\nelm 0.1 0.2\nend\n");
     r.run({"-nogui", "i=case.hx"});
     ASSERT_EQ(r.status, 0) << r.out;
     ASSERT_EQ(scrstate.fc8.count, 1) << "the shell is there to be passed over";

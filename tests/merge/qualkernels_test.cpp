@@ -477,4 +477,29 @@ TEST(Qualkernels, ShellRulesAtFullPrecision) {
   }
 }
 
+TEST(Qualkernels, TetrahedronShortestEdgeAndQuadrilateralSideRatio) {
+  struct Case {
+    const char* what;
+    std::array<std::array<double, 3>, 4> p;
+    double shortest, ratio;
+  };
+  // As tetrahedra: all six distances; as quadrilaterals 1-2-3-4: the four
+  // sides, a collapsed one left out.
+  const double r8 = std::sqrt(8.0);
+  const Case cases[] = {
+      {"regular", {{{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}}}, r8, 1.0},
+      {"skewed", {{{0, 0, 0}, {3, 0, 0}, {0, 2, 0}, {0, 0, 1}}}, 1.0, std::sqrt(13.0) / 1.0},
+      {"rectangle", {{{0, 0, 0}, {3, 0, 0}, {3, 1, 0}, {0, 1, 0}}}, 1.0, 3.0},
+      {"collapsed side", {{{0, 0, 0}, {2, 0, 0}, {2, 0, 0}, {0, 1, 0}}}, 0.0, std::sqrt(5.0)},
+      {"one point", {{{1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}}}, 0.0, 0.0},
+  };
+  for (const Case& k : cases) {
+    double x[5] = {}, y[5] = {}, z[5] = {};
+    for (int a = 0; a < 4; ++a) x[a + 1] = k.p[a][0], y[a + 1] = k.p[a][1], z[a + 1] = k.p[a][2];
+    const hxint l[4] = {1, 2, 3, 4};
+    EXPECT_NEAR(tetminedge(x, y, z, l), k.shortest, 1e-14) << k.what;
+    EXPECT_NEAR(quadedgeratio(x, y, z, l), k.ratio, 1e-14) << k.what;
+  }
+}
+
 }  // namespace

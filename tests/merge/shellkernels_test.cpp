@@ -247,6 +247,85 @@ TEST(Shellkernels, SkewedRhombus) {
   }
 }
 
+// The nodal values of a quadratic shell: at each node the determinant,
+// relative Jacobian and stiffness of the solid that stands for it.
+struct Nodal {
+  hxint n = 0;
+  double d[9] = {}, r[9] = {}, s[9] = {};
+};
+Nodal nodal(const Shell& sh) {
+  Nodal v;
+  v.n = static_cast<hxint>(sh.list.size());
+  qshjacnodes(sh.x.data(), sh.y.data(), sh.z.data(), sh.list.data(), v.n, v.d, v.r, v.s);
+  return v;
+}
+
+TEST(Shellkernels, QuadraticShellNodesOfKnownShape) {
+  // Affine shells, J the same at every node. A square of side a: a cube of
+  // half edges a/2. The rhombus of side 1 and 60 degrees: half of (e1, e2,
+  // n). A right triangle of legs 2 (the right angle at node 1): columns
+  // (h n, e1 2, e2 2) with h the half of the mean edge (4 + 2 sqrt 2)/3,
+  // singular values 2, 2, h.
+  const double a = 1.7, s60 = std::sqrt(3.0) / 2.0, h = (4.0 + 2.0 * std::sqrt(2.0)) / 6.0;
+  const std::vector<Vec3> rh{{0, 0, 0}, {1, 0, 0}, {1.5, s60, 0}, {0.5, s60, 0}};
+  const std::vector<Vec3> tri{{0, 0, 0}, {2, 0, 0}, {0, 2, 0}};
+  struct Case {
+    const char* what;
+    std::vector<Vec3> p;
+    double det, rel, stiff;
+  };
+  const std::vector<Case> cases{
+      {"square 8", quadratic(square(a), 8), a * a * a / 8.0, 1.0, 1.0},
+      {"square 9", quadratic(square(a), 9), a * a * a / 8.0, 1.0, 1.0},
+      {"rhombus 8", quadratic(rh, 8), s60 / 8.0, s60, std::sqrt(3.0)},
+      {"rhombus 9", quadratic(rh, 9), s60 / 8.0, s60, std::sqrt(3.0)},
+      {"triangle 6", quadratic(tri, 6), 4.0 * h, h / 2.0, 2.0 / h},
+  };
+  for (const Case& k : cases) {
+    const Nodal v = nodal(Shell(k.p));
+    ASSERT_EQ(v.n, static_cast<hxint>(k.p.size())) << k.what;
+    for (hxint j = 0; j < v.n; ++j) {
+      EXPECT_NEAR(v.d[j], k.det, 1e-12) << k.what << " node " << j + 1;
+      EXPECT_NEAR(v.r[j], k.rel, 1e-12) << k.what << " node " << j + 1;
+      EXPECT_NEAR(v.s[j], k.stiff, 1e-12) << k.what << " node " << j + 1;
+    }
+  }
+  // Other counts measure nothing.
+  for (const int n : {3, 4, 5, 7, 10}) {
+    Shell sh(quadratic(square(a), 8));
+    sh.list.resize(static_cast<std::size_t>(n), 1);
+    EXPECT_EQ(nodal(sh).n, 0) << n;
+  }
+}
+
+TEST(Shellkernels, QuadraticShellNodalValuesBelongToTheirNodes) {
+  // Curved shells, their values differing from node to node: listed from
+  // another corner, each node keeps its own values.
+  std::vector<Vec3> t = quadratic({{0, 0, 0}, {2, 0, 0}, {0, 2, 0}}, 6);
+  t[4] = t[4] + Vec3{0.3, 0.2, 0.25};  // the mid-node of 2-3 off its side
+  std::vector<Vec3> q = quadratic({{0, 0, 0}, {2, 0, 0}, {2.5, 1, 0}, {0, 1.5, 0}}, 8);
+  q[5] = q[5] + Vec3{0.2, 0.1, 0.3};
+  for (const auto& p : {t, q}) {
+    const int corners = p.size() == 6 ? 3 : 4;
+    const Nodal v = nodal(Shell(p));
+    EXPECT_GT(std::fabs(v.d[1] - v.d[0]), 1e-3) << "the values vary";
+    // Node k of the relisted shell is node next(k) of the first.
+    std::vector<Vec3> turned(p.size());
+    std::vector<int> was(p.size());
+    for (int k = 0; k < corners; ++k) {
+      was[k] = (k + 1) % corners;
+      was[k + corners] = corners + (k + 1) % corners;
+    }
+    for (std::size_t k = 0; k < p.size(); ++k) turned[k] = p[was[k]];
+    const Nodal w = nodal(Shell(turned));
+    for (std::size_t k = 0; k < p.size(); ++k) {
+      EXPECT_NEAR(w.d[k], v.d[was[k]], 1e-12) << corners << " node " << k + 1;
+      EXPECT_NEAR(w.r[k], v.r[was[k]], 1e-12) << corners << " node " << k + 1;
+      EXPECT_NEAR(w.s[k], v.s[was[k]], 1e-12) << corners << " node " << k + 1;
+    }
+  }
+}
+
 }  // namespace
 
 namespace shellthick {
