@@ -626,21 +626,39 @@ hxint qelemnodes(Xyz x, Xyz y, Xyz z, hxint n, hxint list[27]) {
   return n;
 }
 
-double elcentre(Xyz x, Xyz y, Xyz z, const hxint* list, hxint n) {
-  if (n != 8 && n != 5) return 0.0;
-  // At the centre the derivatives of the shape functions are 1/8 of the
-  // corner's signs: the differences across the element.
-  double J[9];
-  const Xyz c[3] = {x, y, z};
-  for (int r = 0; r < 3; ++r) {
-    const Xyz v = c[r];
-    const double p1 = v[list[0]], p2 = v[list[1]], p3 = v[list[2]], p4 = v[list[3]];
-    const double p5 = v[list[4]], p6 = v[list[5]], p7 = v[list[6]], p8 = v[list[7]];
-    J[3 * r] = 0.125 * ((p2 - p1) + (p3 - p4) + (p6 - p5) + (p7 - p8));
-    J[3 * r + 1] = 0.125 * ((p4 - p1) + (p3 - p2) + (p8 - p5) + (p7 - p6));
-    J[3 * r + 2] = 0.125 * ((p5 - p1) + (p6 - p2) + (p7 - p3) + (p8 - p4));
+double elcentredet(Xyz x, Xyz y, Xyz z, const hxint* list, hxint n) {
+  double J[9] = {};
+  P3 c[27];
+  const hxint m = n == 5 ? 8 : n == 13 ? 20 : n;
+  switch (n) {
+    case 4:
+    case 5:
+    case 6:
+    case 8:
+    case 10:
+    case 13:
+    case 15:
+    case 20:
+    case 27: break;
+    default: return 0.0;
+  }
+  for (hxint a = 0; a < m; ++a) c[a] = pt(x, y, z, list[a]);
+  switch (n) {
+    case 4: tetjac(c, J); break;  // constant
+    case 5:
+    case 8: hexjac(c, 0.0, 0.0, 0.0, J); break;
+    case 6: wedgejac(c, 0.0, third, third, J); break;
+    // The 10-node tetrahedron at its centroid, where all four volume
+    // coordinates are 1/4 (not at the centre of a face).
+    case 10: qjac(10, c, 0.25, 0.25, 0.25, J); break;
+    case 15: qjac(15, c, 0.0, third, third, J); break;
+    default: qjac(n, c, 0.0, 0.0, 0.0, J); break;  // 13 and 20 by the 20-node functions, 27
   }
   return det3(J);
+}
+
+double elcentre(Xyz x, Xyz y, Xyz z, const hxint* list, hxint n) {
+  return n == 8 || n == 5 ? elcentredet(x, y, z, list, n) : 0.0;
 }
 
 void elnodelayout(hxint* list, hxint n) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "merge/quality/qualkernels.h"
 
@@ -500,6 +501,82 @@ TEST(Qualkernels, TetrahedronShortestEdgeAndQuadrilateralSideRatio) {
     EXPECT_NEAR(tetminedge(x, y, z, l), k.shortest, 1e-14) << k.what;
     EXPECT_NEAR(quadedgeratio(x, y, z, l), k.ratio, 1e-14) << k.what;
   }
+}
+
+TEST(Qualkernels, CentreDeterminantOfEveryForm) {
+  // Coordinates from 1 of the points p, the list 1..n.
+  struct Case {
+    const char* what;
+    std::vector<std::array<double, 3>> p;
+    hxint n;
+    double det;
+  };
+  const std::array<std::array<double, 3>, 27> nat{{
+      {-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, 1}, {1, -1, 1}, {1, 1, 1},
+      {-1, 1, 1},   {0, -1, -1}, {1, 0, -1}, {0, 1, -1},  {-1, 0, -1}, {0, -1, 1}, {1, 0, 1},
+      {0, 1, 1},    {-1, 0, 1},  {-1, -1, 0}, {1, -1, 0}, {1, 1, 0},   {-1, 1, 0}, {-1, 0, 0},
+      {1, 0, 0},    {0, -1, 0},  {0, 1, 0},   {0, 0, -1}, {0, 0, 1},   {0, 0, 0}}};
+  // The unit cube of 8, 20 or 27 nodes, and with its layers exchanged.
+  const auto cube = [&](int n, bool turned) {
+    std::vector<std::array<double, 3>> p;
+    for (int a = 0; a < n; ++a) {
+      const auto& q = nat[static_cast<std::size_t>(a)];
+      p.push_back({(1 + q[0]) / 2, (1 + q[1]) / 2, (turned ? 1 - q[2] : 1 + q[2]) / 2});
+    }
+    return p;
+  };
+  // The wedge (ζ from 2 to 0 up to 2) over corners at (r, s) = (1, 0),
+  // (0, 1), (0, 0): J the unit columns, rotated.
+  const std::vector<std::array<double, 3>> wedge{{1, 0, 0}, {0, 1, 0}, {0, 0, 0},
+                                                 {1, 0, 2}, {0, 1, 2}, {0, 0, 2}};
+  std::vector<std::array<double, 3>> wedge15 = wedge;
+  for (const auto& e : {std::array<int, 2>{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 4}, {2, 5}, {3, 4}, {4, 5}, {5, 3}})
+    wedge15.push_back({(wedge[e[0]][0] + wedge[e[1]][0]) / 2, (wedge[e[0]][1] + wedge[e[1]][1]) / 2,
+                       (wedge[e[0]][2] + wedge[e[1]][2]) / 2});
+  // The 10-node tetrahedron on its volume coordinates (corner 1 along x, 3
+  // along y, 2 along z, 4 at the origin), straight, then its mid-node on
+  // 1-4 moved by 0.9 along z: det J = 1 + 0.9 g_z with g the gradient of that
+  // node's function, (0, -1, -1) at the centroid (0.1), 4/3 (-1, -1, -1) at
+  // the centre of the face opposite corner 4 (-0.2, which would turn a
+  // sound element over).
+  std::vector<std::array<double, 3>> tet10{{1, 0, 0}, {0, 0, 1}, {0, 1, 0}, {0, 0, 0}};
+  for (const auto& e : {std::array<int, 2>{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 3}, {2, 3}})
+    tet10.push_back({(tet10[e[0]][0] + tet10[e[1]][0]) / 2, (tet10[e[0]][1] + tet10[e[1]][1]) / 2,
+                     (tet10[e[0]][2] + tet10[e[1]][2]) / 2});
+  std::vector<std::array<double, 3>> bent = tet10;
+  bent[7][2] += 0.9;
+  const std::vector<Case> cases{
+      {"cube", cube(8, false), 8, 0.125},
+      {"cube turned over", cube(8, true), 8, -0.125},
+      {"pyramid", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {.5, .5, 1}, {.5, .5, 1}, {.5, .5, 1}, {.5, .5, 1}},
+       5, 1.0 / 32.0},
+      // Columns P4 - P3, P1 - P3, P2 - P3.
+      {"tetrahedron", {{0, 2, 0}, {0, 0, 3}, {0, 0, 0}, {1, 0, 0}}, 4, 6.0},
+      {"regular tetrahedron", {{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}}, 4, -16.0},
+      {"wedge", wedge, 6, 1.0},
+      {"15-node wedge", wedge15, 15, 1.0},
+      {"20-node cube", cube(20, false), 20, 0.125},
+      {"20-node cube turned over", cube(20, true), 20, -0.125},
+      {"27-node cube", cube(27, false), 27, 0.125},
+      {"10-node tetrahedron", tet10, 10, 1.0},
+      {"10-node tetrahedron, bent edge", bent, 10, 0.1},
+  };
+  for (const Case& k : cases) {
+    std::vector<double> x{0}, y{0}, z{0};
+    std::vector<hxint> l;
+    for (const auto& q : k.p) {
+      x.push_back(q[0]), y.push_back(q[1]), z.push_back(q[2]);
+      l.push_back(static_cast<hxint>(x.size()) - 1);
+    }
+    EXPECT_NEAR(elcentredet(x.data(), y.data(), z.data(), l.data(), k.n), k.det, 1e-14) << k.what;
+  }
+  // No form: 0.
+  const auto c27 = cube(27, false);
+  std::vector<double> x{0}, y{0}, z{0};
+  std::vector<hxint> l;
+  for (const auto& q : c27) x.push_back(q[0]), y.push_back(q[1]), z.push_back(q[2]), l.push_back(static_cast<hxint>(x.size()) - 1);
+  for (const hxint n : {0, 1, 3, 7, 9, 11, 12, 14, 16, 17, 18, 19, 21, 24, 26, 28, 40})
+    EXPECT_EQ(elcentredet(x.data(), y.data(), z.data(), l.data(), n), 0.0) << n;
 }
 
 }  // namespace
