@@ -99,7 +99,7 @@ struct Recordwalk {
     if (!gather(e.nodes, n)) return degenerate();
     auto classify = [&] { return linear ? elpyramid(gx, gy, gz, ml) : qelemnodes(gx, gy, gz, n, ml); };
     hxint form = classify();
-    if (form != 0 && elcentre(gx, gy, gz, ml, form) < 0.0) {
+    if (form != 0 && elcentredet(gx, gy, gz, ml, form) < 0.0) {
       elnodelayout(e.nodes, n);
       if (!gather(e.nodes, n)) return degenerate();
       form = classify();

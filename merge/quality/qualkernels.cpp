@@ -657,10 +657,6 @@ double elcentredet(Xyz x, Xyz y, Xyz z, const hxint* list, hxint n) {
   return det3(J);
 }
 
-double elcentre(Xyz x, Xyz y, Xyz z, const hxint* list, hxint n) {
-  return n == 8 || n == 5 ? elcentredet(x, y, z, list, n) : 0.0;
-}
-
 void elnodelayout(hxint* list, hxint n) {
   for (int a = 0; a < 4; ++a) std::swap(list[a], list[a + 4]);
   if (n == 20 || n == 27)
@@ -953,7 +949,7 @@ const int* wedgecornerrow(const Vec3 c[3]) {
 }
 
 Qualkernels qualkernelset() {
-  return {elpyramid,   qelemnodes,   elcentre,     elnodelayout, elgauss,     qelgauss,
+  return {elpyramid,   qelemnodes,   elcentredet,  elnodelayout, elgauss,     qelgauss,
           eljacobian,  qeljacobian,  elminedge,    qminedge,     eledgeratio, qedgeratio,
           elfaceangles, qelcornerang, cornerdev,   elfacewarp,   qfacewarp,   qshellwarp,
           quadwarp,    facedistinct, histlabels};

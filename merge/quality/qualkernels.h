@@ -35,9 +35,6 @@ hxint qelemnodes(Xyz x, Xyz y, Xyz z, hxint n, hxint list[27]);
 // 8 (the trilinear map, apex in positions 5-8), 6 (zeta 0, r = s = 1/3), 10
 // (its centroid), 13 and 20 (the 20-node map), 15, 27; 0 for any other n.
 double elcentredet(Xyz x, Xyz y, Xyz z, const hxint* list, hxint n);
-// The turn-over test of the measures: elcentredet of a brick or pyramid, 0
-// for the other forms, which are measured as they stand.
-double elcentre(Xyz x, Xyz y, Xyz z, const hxint* list, hxint n);
 void elnodelayout(hxint* list, hxint n);
 void elgauss(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hxint mode,
              Gaussout& out);

@@ -56,8 +56,8 @@ TEST(Qualkernels, GaussVolumesOfABox) {
   elgauss(2, h.x, h.y, h.z, turned, 8, 1, g);
   EXPECT_NEAR(g.res1, -24.0, 1e-12);
   EXPECT_EQ(g.balance, -8.0);
-  EXPECT_LT(elcentre(h.x, h.y, h.z, turned, 8), 0.0);
-  EXPECT_GT(elcentre(h.x, h.y, h.z, corners, 8), 0.0);
+  EXPECT_LT(elcentredet(h.x, h.y, h.z, turned, 8), 0.0);
+  EXPECT_GT(elcentredet(h.x, h.y, h.z, corners, 8), 0.0);
 }
 
 TEST(Qualkernels, TrapezoidAndPointMeasures) {
