@@ -509,6 +509,7 @@ void extrudeshell(const hxint* nodes, int count, const Extrudeshell& s) {
       std::swap(rec[4], rec[7]);
       std::swap(rec[5], rec[6]);
     }
+    rec[8] = s.centre;
     rec[Fc8w::mat] = s.mat;
     for (int c = 0; c < 4; ++c) rec[11 + c] = std::bit_cast<hxint>(s.thick);
     rec[22] = std::bit_cast<hxint>(s.offset);
@@ -533,7 +534,7 @@ void extrudeshell(const hxint* nodes, int count, const Extrudeshell& s) {
 }
 
 void extrudebrick(const hxint* lower, const hxint* upper, const hxint* middle, int count, hxint mat,
-              hxint flags, bool swap) {
+              hxint flags, bool swap, const hxint* extra) {
   if (swap) {
     std::swap(lower, upper);
     // Faces 1 and 2 change places with the layers.
@@ -548,6 +549,10 @@ void extrudebrick(const hxint* lower, const hxint* upper, const hxint* middle, i
       rec[8 + c] = lower[2 * c + 1];
       rec[12 + c] = upper[2 * c + 1];
       rec[16 + c] = middle[c];
+    }
+    if (extra != nullptr) {
+      for (int c = 0; c < 7; ++c) rec[Br20w::flags + 1 + c] = extra[c];
+      if (swap) std::swap(rec[Br20w::flags + 5], rec[Br20w::flags + 6]);
     }
     rec[Br20w::mat] = mat;
     rec[Br20w::flags] = flags;

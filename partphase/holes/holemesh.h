@@ -85,15 +85,18 @@ struct Extrudeshell {
   hxint mat = 0;
   double thick = 0.0, offset = 0.0;
   bool flip = false;
+  hxint centre = 0;  // the centre node of an 8-node shell (27-node form)
 };
 // A shell of 4 nodes, or of 8 (corners, then the mid-edge nodes after each).
 void extrudeshell(const hxint* nodes, int count, const Extrudeshell& s);
 // A brick of two node layers (8 nodes), or of three (corners and mid-edge
 // nodes of the lower and upper quads in the quads' order, the middle
 // layer's nodes at the corners); swap exchanges the lower and upper layers
-// (and the flags of faces 1 and 2).
+// (and the flags of faces 1 and 2). extra, when given, holds the seven
+// further nodes of a 27-node brick: four mid-height side nodes, then the
+// centres of the lower, the upper and the middle quad.
 void extrudebrick(const hxint* lower, const hxint* upper, const hxint* middle, int count, hxint mat,
-                  hxint flags, bool swap);
+                  hxint flags, bool swap, const hxint* extra = nullptr);
 
 // The quad meshes of the part's hole groups (holestate), until the first
 // group for which the mesher cannot build its network (" error - boundary

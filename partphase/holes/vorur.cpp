@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "geometry/surfaces/geomset.h"
 #include "geometry/surfaces/surftable.h"
 #include "input/message.h"
+#include "meshgen/attach/projcurve.h"
 #include "part/delflags.h"
 #include "part/notbuilt.h"
 #include "part/partidx.h"
@@ -211,45 +213,172 @@ Vec3 farnode(Vec3 P, Vec3 c, hxint far, Vec3 fallback, double size) {
   return Q;
 }
 
-// The mesh of one entry into nodes and elements (linear parts).
+// The slots of a mesh: the quads' slot numbers (from 1; 4 a quad, or 8,
+// corner and mid-side in turn, for quadratic parts), the 27-node form's
+// centre slots, the near layer's positions (Cartesian) and which slots are
+// mid-edge nodes.
+struct Quadslots {
+  std::vector<std::array<hxint, 8>> quads;
+  std::vector<hxint> centre;
+  std::vector<Vec3> x;
+  std::vector<bool> mid;
+  hxint loopslots = 0;  // the slots of the part's own nodes
+  hxint polyslots = 0;  // ... and of the polygon with its mid-sides
+};
+
+// A point onto surface srf (none when srf is 0).
+Vec3 ontosurface(Vec3 p, hxint srf) {
+  if (srf < 1) return p;
+  Vec3 q{}, m{};
+  srfprojnorm(p, srf, q, m);
+  return q;
+}
+
+// The mid-side nodes of a quadratic mesh: polygon point P takes slot 2P - 1,
+// the side from P to P + 1 slot 2P (n to 1: 2n), the mesher's interior node
+// P slot n + P, the other quad sides new slots in the order met (shared by
+// the two quads of a side, a side of one corner slot taking that slot),
+// then the centres. Loop mid-sides are the part's nodes at the mean of
+// their indices (pos gives a triple's position), the others midpoints onto
+// the near surface.
+Quadslots quafemidnodes(const std::vector<Vec3>& nodes, const std::vector<std::array<hxint, 4>>& quads,
+                        hxint count, hxint n, const std::vector<Vec3>& loopmids, hxint srf, bool nine) {
+  const hxint nn = static_cast<hxint>(nodes.size());
+  Quadslots s;
+  s.loopslots = 2 * count - 1;
+  s.polyslots = 2 * n;
+  s.x.assign(at(n + nn), Vec3{});
+  s.mid.assign(at(n + nn), false);
+  const auto slotof = [&](hxint P) { return P <= n ? 2 * P - 1 : n + P; };
+  for (hxint P = 1; P <= nn; ++P) s.x[at(slotof(P) - 1)] = nodes[at(P - 1)];
+  for (hxint P = 1; P <= n; ++P) {
+    const hxint k = 2 * P;
+    s.mid[at(k - 1)] = true;
+    s.x[at(k - 1)] = P < count ? loopmids[at(P - 1)]
+                               : ontosurface(0.5 * (nodes[at(P - 1)] + nodes[at(P % n)]), srf);
+  }
+  // The other sides, by their two corners.
+  std::map<std::pair<hxint, hxint>, hxint> sides;
+  for (const auto& q : quads) {
+    std::array<hxint, 8> e{};
+    for (int c = 0; c < 4; ++c) {
+      const hxint a = q[at(c)], b = q[at((c + 1) % 4)];
+      e[at(2 * c)] = slotof(a);
+      hxint& m = e[at(2 * c + 1)];
+      const hxint lo = std::min(a, b), hi = std::max(a, b);
+      if (a == b) {
+        m = slotof(a);
+      } else if (hi <= n && (hi - lo == 1 || (lo == 1 && hi == n))) {
+        m = hi - lo == 1 ? 2 * lo : 2 * n;
+      } else if (const auto it = sides.find({lo, hi}); it != sides.end()) {
+        m = it->second;
+      } else {
+        // A chord between two polygon points takes a slot of its own too.
+        m = static_cast<hxint>(s.x.size()) + 1;
+        sides.emplace(std::make_pair(lo, hi), m);
+        s.x.push_back(ontosurface(0.5 * (nodes[at(a - 1)] + nodes[at(b - 1)]), srf));
+        s.mid.push_back(true);
+      }
+    }
+    s.quads.push_back(e);
+  }
+  if (nine)
+    for (const auto& e : s.quads) {
+      Vec3 c{};
+      for (int k = 0; k < 8; ++k) c = c + (k % 2 == 1 ? 0.5 : -0.25) * s.x[at(e[at(k)] - 1)];
+      s.centre.push_back(static_cast<hxint>(s.x.size()) + 1);
+      s.x.push_back(ontosurface(c, srf));
+      s.mid.push_back(false);
+    }
+  return s;
+}
+
+// The slots of a linear mesh: the mesher's nodes in order.
+Quadslots linearslots(const std::vector<Vec3>& nodes, const std::vector<std::array<hxint, 4>>& quads, hxint count,
+                      hxint n) {
+  Quadslots s;
+  s.loopslots = count;
+  s.polyslots = n;
+  s.x = nodes;
+  s.mid.assign(nodes.size(), false);
+  for (const auto& q : quads) s.quads.push_back({q[0], q[1], q[2], q[3], 0, 0, 0, 0});
+  return s;
+}
+
+// The mesh of one entry into nodes and elements.
 void quafebuild(const Nodegrid& g, const Vorurpair& p, const std::vector<Triple>& loop, bool reversed,
                 hxint curvedir, const std::vector<Vec3>& nodes, const std::vector<std::array<hxint, 4>>& quads,
                 hxint n) {
   const int d = (std::abs(p.code) - 1) % 3;
-  const hxint count = p.count, nn = static_cast<hxint>(nodes.size());
+  const hxint count = p.count, s = idxtab.nodestep;
+  const bool quad = s == 2, nine = quad && uses27nodes();
   const hxint K = p.code < 0 ? 1 : p.layers;
   const hxint mat = p.mat >= 1 ? p.mat : genstate.defmat;
+  const int per = quad ? 8 : 4;
+  // The loop's triples in the polygon's order, and in a quadratic part the
+  // triples of the mid-sides between them: the mean of two neighbours' (the
+  // junction from A's walk to B's taking cB for cA).
+  std::vector<Triple> ring(at(count)), rmid;
+  for (hxint k = 1; k <= count; ++k) ring[at(k - 1)] = loop[at(reversed ? count - k : k - 1)];
+  if (quad) {
+    Triple cA{}, cB{};
+    (void)quafeloop(g, p, s, cA, cB, nullptr);
+    const auto ia = std::find(loop.begin(), loop.end(), cA) - loop.begin();
+    std::vector<Triple> omid;
+    for (hxint k = 0; k + 1 < count; ++k) {
+      const Triple a = k == ia ? cB : loop[at(k)], b = loop[at(k + 1)];
+      omid.push_back({(a[0] + b[0]) / 2, (a[1] + b[1]) / 2, (a[2] + b[2]) / 2});
+    }
+    for (hxint k = 0; k + 1 < count; ++k) rmid.push_back(omid[at(reversed ? count - 2 - k : k)]);
+  }
+  const hxint nearidx = p.code >= 4 ? p.chi : p.clo;
+  std::vector<Vec3> loopmids;
+  for (Triple t : rmid) {
+    t[at(d)] = nearidx;
+    loopmids.push_back(nodeat(g, t));
+  }
+  const hxint nearsrf = p.code >= 4 ? p.srfhi : p.srflo;
+  const hxint far = p.code >= 4 ? p.srflo : p.srfhi;
+  Quadslots S = quad ? quafemidnodes(nodes, quads, count, n, loopmids, nearsrf, nine)
+                     : linearslots(nodes, quads, count, n);
+  const hxint R = static_cast<hxint>(S.x.size()), ls = S.loopslots, ps = S.polyslots;
+  // A mid-edge slot of a 20-node part has no node in the layers between.
+  const auto skipped = [&](hxint slot, hxint l) { return quad && !nine && l % 2 == 0 && S.mid[at(slot - 1)]; };
   std::vector<Layer> L(at(K));
   for (Layer& l : L) {
-    l.x.assign(at(nn), Vec3{});
-    l.num.assign(at(nn), 0);
+    l.x.assign(at(R), Vec3{});
+    l.num.assign(at(R), 0);
   }
-  for (hxint k = 0; k < nn; ++k) L[0].x[at(k)] = cartpart(nodes[at(k)]);
+  for (hxint k = 0; k < R; ++k) L[0].x[at(k)] = cartpart(S.x[at(k)]);
   // The loop slots of every layer: the part's own nodes.
   Vec3 c{};
   for (hxint l = 1; l <= K; ++l) {
     const hxint normal = p.code >= 4 ? p.chi - (l - 1) : p.clo + (l - 1);
-    for (hxint k = 1; k <= count; ++k) {
-      Triple t = loop[at(reversed ? count - k : k - 1)];
+    for (hxint slot = 1; slot <= ls; ++slot) {
+      const bool corner = !quad || slot % 2 == 1;
+      Triple t = corner ? ring[at(quad ? slot / 2 : slot - 1)] : rmid[at(slot / 2 - 1)];
       t[at(d)] = normal;
       const hxint q = g.at(t[0], t[1], t[2]);
+      Layer& ly = L[at(l - 1)];
+      if (!corner && skipped(slot, l)) continue;
       // A loop node that no element of the part took is numbered now.
       const hxint w = g.code(q);
-      L[at(l - 1)].num[at(k - 1)] = w >= -99 && w <= -1 ? numbernode(g, q) : w;
-      L[at(l - 1)].x[at(k - 1)] = {g.get(0, q), g.get(1, q), g.get(2, q)};
-      if (l == K) c = c + partcart(L[at(l - 1)].x[at(k - 1)]);
+      ly.num[at(slot - 1)] = w >= -99 && w <= -1 ? numbernode(g, q) : w;
+      if (corner || ly.num[at(slot - 1)] > 0) ly.x[at(slot - 1)] = {g.get(0, q), g.get(1, q), g.get(2, q)};
+      if (l == K && corner) c = c + partcart(ly.x[at(slot - 1)]);
     }
   }
   c = (1.0 / static_cast<double>(count)) * c;
   if (p.code < 0) {
-    for (hxint k = count; k < nn; ++k) L[0].num[at(k)] = extrudenode(L[0].x[at(k)]);
+    for (hxint k = ls; k < R; ++k) L[0].num[at(k)] = extrudenode(L[0].x[at(k)]);
     Extrudeshell set;
     set.mat = mat;
     set.thick = genstate.defthick;
-    for (const auto& q : quads) {
-      hxint v[4];
-      for (int j = 0; j < 4; ++j) v[j] = L[0].num[at(q[at(j)] - 1)];
-      extrudeshell(v, 4, set);
+    for (std::size_t qi = 0; qi < S.quads.size(); ++qi) {
+      hxint v[8];
+      for (int j = 0; j < per; ++j) v[j] = L[0].num[at(S.quads[qi][at(j)] - 1)];
+      set.centre = nine ? L[0].num[at(S.centre[qi] - 1)] : 0;
+      extrudeshell(v, per, set);
     }
     return;
   }
@@ -258,42 +387,58 @@ void quafebuild(const Nodegrid& g, const Vorurpair& p, const std::vector<Triple>
   // The direction from the near layer to the far one, where the far
   // surface gives no normal.
   Vec3 nc{};
-  for (hxint k = 0; k < count; ++k) nc = nc + partcart(nearl.x[at(k)]);
+  for (hxint k = 1; k <= count; ++k) nc = nc + S.x[at(quad ? 2 * k - 2 : k - 1)];
   const Vec3 fallback = unit(c - (1.0 / static_cast<double>(count)) * nc);
   const double size = std::max(1e-9, genstate.lenscale);
-  const hxint far = p.code >= 4 ? p.srflo : p.srfhi;
-  for (hxint k = count; k < n; ++k) nearl.num[at(k)] = extrudenode(nearl.x[at(k)]);
-  for (hxint k = n; k < nn; ++k) {
-    nearl.num[at(k)] = extrudenode(nearl.x[at(k)]);
-    farl.x[at(k)] = cartpart(farnode(nodes[at(k)], c, far, fallback, size));
-    farl.num[at(k)] = extrudenode(farl.x[at(k)]);
-  }
-  // The far curve slots from the curve's inner points.
+  // The far positions (Cartesian): the interior slots from the near ones,
+  // the curve's points from the curve, then the mid-sides between them.
+  std::vector<Vec3> fx(at(R));
+  for (hxint k = 0; k < ls; ++k) fx[at(k)] = partcart(farl.x[at(k)]);
+  for (hxint k = ps; k < R; ++k) fx[at(k)] = farnode(S.x[at(k)], c, far, fallback, size);
   const std::vector<Vec3> cp = curvepoints(p.curve);
   const hxint H = static_cast<hxint>(cp.size());
   const bool forward = (curvedir == 1) != reversed;
   for (hxint j = 1; j <= n - count; ++j) {
-    const Vec3 P = cp[at(forward ? j : H - 1 - j)];
-    const hxint k = count + j - 1;
-    farl.x[at(k)] = cartpart(farnode(P, c, far, fallback, size));
+    const hxint k = quad ? 2 * (count + j) - 1 : count + j;
+    fx[at(k - 1)] = farnode(cp[at(forward ? j : H - 1 - j)], c, far, fallback, size);
+  }
+  if (quad) {
+    for (hxint k = 2 * count; k <= ps; k += 2) fx[at(k - 1)] = 0.5 * (fx[at(k - 2)] + fx[at(k % ps)]);
+    // The shared mid-edge nodes: midpoints of their far corners.
+    for (const auto& e : S.quads)
+      for (int c2 = 1; c2 < 8; c2 += 2) {
+        const hxint m = e[at(c2)];
+        if (m > ps && S.mid[at(m - 1)])
+          fx[at(m - 1)] = ontosurface(0.5 * (fx[at(e[at(c2 - 1)] - 1)] + fx[at(e[at((c2 + 1) % 8)] - 1)]), far);
+      }
+  }
+  for (hxint k = ls; k < R; ++k) farl.x[at(k)] = cartpart(fx[at(k)]);
+  // The new nodes: the near curve region, each interior slot near and far,
+  // the far curve region.
+  for (hxint k = ls; k < ps; ++k) nearl.num[at(k)] = extrudenode(nearl.x[at(k)]);
+  for (hxint k = ps; k < R; ++k) {
+    nearl.num[at(k)] = extrudenode(nearl.x[at(k)]);
     farl.num[at(k)] = extrudenode(farl.x[at(k)]);
   }
+  for (hxint k = ls; k < ps; ++k) farl.num[at(k)] = extrudenode(farl.x[at(k)]);
   // The layers between, slot by slot.
-  for (hxint k = count; k < nn; ++k) {
-    const Vec3 P1 = partcart(nearl.x[at(k)]), PK = partcart(farl.x[at(k)]);
+  for (hxint k = ls; k < R; ++k) {
+    const Vec3 P1 = S.x[at(k)], PK = fx[at(k)];
     for (hxint l = 2; l < K; ++l) {
+      if (skipped(k + 1, l)) continue;
       const double t = static_cast<double>(l - 1) / static_cast<double>(K - 1);
       L[at(l - 1)].x[at(k)] = cartpart((1.0 - t) * P1 + t * PK);
       L[at(l - 1)].num[at(k)] = extrudenode(L[at(l - 1)].x[at(k)]);
     }
   }
-  if (quads.empty()) return;
+  if (S.quads.empty()) return;
   // The layer order from the first hexahedron's volume.
+  const hxint up = quad ? 2 : 1;
   bool swap = false;
   {
     double x[8], y[8], z[8];
     for (int j = 0; j < 8; ++j) {
-      const Vec3 v = partcart(L[at(j < 4 ? 0 : 1)].x[at(quads[0][at(j % 4)] - 1)]);
+      const Vec3 v = partcart(L[at(j < 4 ? 0 : up)].x[at(S.quads[0][at(quad ? 2 * (j % 4) : j % 4)] - 1)]);
       x[j] = v.x, y[j] = v.y, z[j] = v.z;
     }
     swap = hexcentrejac(x, y, z) < 0.0;
@@ -301,16 +446,27 @@ void quafebuild(const Nodegrid& g, const Vorurpair& p, const std::vector<Triple>
   // The first brick carries the check mark, so that the merge phase
   // measures the entry's orientation afresh (a mirroring level among them).
   bool first = true;
-  for (const auto& q : quads)
-    for (hxint l = 1; l < K; ++l) {
-      hxint lower[4], upper[4];
-      for (int j = 0; j < 4; ++j) {
-        lower[j] = L[at(l - 1)].num[at(q[at(j)] - 1)];
-        upper[j] = L[at(l)].num[at(q[at(j)] - 1)];
+  for (hxint qi = 0; qi < static_cast<hxint>(S.quads.size()); ++qi) {
+    const auto& q = S.quads[at(qi)];
+    for (hxint l = 1; l + up <= K; l += up) {
+      const Layer &lo = L[at(l - 1)], &mi = L[at(l)], &hi = L[at(l - 1 + up)];
+      hxint lower[8], upper[8], middle[4], extra[7];
+      for (int j = 0; j < per; ++j) {
+        lower[j] = lo.num[at(q[at(j)] - 1)];
+        upper[j] = hi.num[at(q[at(j)] - 1)];
       }
-      extrudebrick(lower, upper, nullptr, 4, mat, first ? 63 | 64 : 63, swap);
+      for (int j = 0; j < 4 && quad; ++j) middle[j] = mi.num[at(q[at(2 * j)] - 1)];
+      if (nine) {
+        const hxint ce = S.centre[at(qi)] - 1;
+        const int sides[4] = {7, 3, 1, 5};
+        for (int j = 0; j < 4; ++j) extra[j] = mi.num[at(q[at(sides[j])] - 1)];
+        extra[4] = lo.num[at(ce)], extra[5] = hi.num[at(ce)], extra[6] = mi.num[at(ce)];
+      }
+      extrudebrick(lower, upper, quad ? middle : nullptr, per, mat, first ? 63 | 64 : 63, swap,
+                   nine ? extra : nullptr);
       first = false;
     }
+  }
 }
 
 // The quad mesh of an entry: the boundary loop closed with the curve's
@@ -481,10 +637,6 @@ void quafecheck(const Nodegrid& g) {
     pairs.push_back(p);
   }
   if (pairs.empty()) return;
-  if (idxtab.nodestep != 1) {
-    partnotbuilt(" warning - VORUR faces of quadratic parts cannot be meshed yet: the part keeps their cells");
-    return;
-  }
   if (!qmcanfill()) {
     partnotbuilt(" warning - VORUR faces cannot be meshed yet: the part keeps their cells");
     return;

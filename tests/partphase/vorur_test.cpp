@@ -26,9 +26,11 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/elemgeom.h"
+#include "core/scratchrec.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "part/meshcounts.h"
@@ -283,16 +285,95 @@ TEST(Vorur, AMeshThatCannotBeMadeLeavesTheFacesTheirCells) {
   EXPECT_EQ(vorurcount(), 0);
 }
 
-TEST(Vorur, AQuadraticPartKeepsItsCellsAndSaysSo) {
-  // The same deck as 20-node bricks ("icfep"): the faces pass the checks,
-  // and the part keeps its 3 cells.
+// The quadratic forms of the same deck, with the top plane's normal down
+// (the polygon as made: the fan's quads (2, 3, 4, 9), (4, 5, 6, 9),
+// (6, 7, 8, 9), (8, 1, 2, 9) and the layers in their order). Worked by hand,
+// the slots of a layer in (x, y): the polygon point P at 2P - 1, the side
+// from P to P + 1 at 2P (the loop's sides the part's own mid-edge nodes,
+// the curve's the midpoints), the fan's centre at 17, the inner sides from
+// the centre to points 4, 2, 6 and 8 at 18 to 21 (midpoints), in the
+// 27-node form the quad centres after them (the corners' means, the sides
+// being midpoints). The near layer lies at z = 1, the far one at z = 0, the
+// middle at 0.5.
+const double slotxy[25][2] = {{0, 1},     {0, 1.5},       {0, 2},         {0.5, 2},       {1, 2},
+                              {1, 1.5},   {1, 1},         {1.5, 1},       {2, 1},         {2, 0.5},
+                              {2, 0},     {1.5, 0},       {1, 0},         {0.6, 0.1},     {0.2, 0.2},
+                              {0.1, 0.6}, {0.9, 0.9},     {0.95, 0.95},   {0.45, 1.45},   {1.45, 0.45},
+                              {0.55, 0.55}, {0.725, 1.475}, {1.475, 0.725}, {1.025, 0.275}, {0.275, 1.025}};
+// Each quad's slots: corner, side, corner, side ..., then its centre.
+const int quadslots[4][9] = {{3, 4, 5, 6, 7, 18, 17, 19, 22},
+                             {7, 8, 9, 10, 11, 20, 17, 18, 23},
+                             {11, 12, 13, 14, 15, 21, 17, 20, 24},
+                             {15, 16, 1, 2, 3, 19, 17, 21, 25}};
+
+// The node numbers of 20- or 27-node brick n (the seven further nodes stand
+// after the material and the flags).
+std::vector<hxint> brick20(hxint n, bool nine) {
+  std::vector<hxint> r(29);
+  scrbr20getn(n, r.data());
+  std::vector<hxint> nodes(r.begin(), r.begin() + 20);
+  if (nine) nodes.insert(nodes.end(), r.begin() + 22, r.end());
+  return nodes;
+}
+
+double volume20(const hxtest::Partrun& r, const std::vector<hxint>& b) {
+  double v = 0.0;
+  hxint net = 0;
+  hexmeasures.hex20(2, r.x.data() + 1, r.y.data() + 1, r.z.data() + 1, b.data(), v, net, 1);
+  return v;
+}
+
+TEST(Vorur, AQuadraticPartGetsTheMidSideNodesOfTheMeshInItsBricks) {
   const Fill f(fan);
-  hxtest::Partrun r;
-  ASSERT_EQ(r.run("icfep\n" + curve + block + lower + faces + "endpart\nmerge\n"), -1) << r.out;
-  EXPECT_NE(r.out.find(" warning - VORUR faces of quadratic parts cannot be meshed yet"), std::string::npos)
-      << r.out;
-  EXPECT_EQ(mesh.nbrick20, 3);
-  EXPECT_EQ(vorurcount(), 0);
+  ASSERT_NE(hexmeasures.hex20, nullptr);
+  for (const bool nine : {false, true})
+    for (const bool up : {true, false}) {
+      SCOPED_TRACE(std::string(nine ? "27-node" : "20-node") + (up ? ", normal up" : ", normal down"));
+      hxtest::Partrun r;
+      std::string deck = std::string(nine ? "icfep\nmpacta\n" : "icfep\n") + curve + block + lower + faces + "endpart\nmerge\n";
+      if (!up) deck.replace(deck.find("plan 0 0 1 0 0 1"), 16, "plan 0 0 1 0 0 -1");
+      ASSERT_EQ(r.run(deck), -1) << r.out;
+      EXPECT_EQ(r.out.find("error"), std::string::npos) << r.out;
+      EXPECT_EQ(r.out.find("warning"), std::string::npos) << r.out;
+      // The part's brick, then one of VORUR a quad.
+      ASSERT_EQ(mesh.nbrick20, 5);
+      ASSERT_EQ(vorurcount(), 1);
+      for (hxint e = 1; e <= 5; ++e) {
+        const std::vector<hxint> b = brick20(e, nine);
+        EXPECT_GT(volume20(r, b), 0.0) << e;
+        for (const hxint n : b) EXPECT_GE(n, 1) << e;
+        std::vector<hxint> rec(29);
+        scrbr20getn(e, rec.data());
+        if (e >= 2) {
+          EXPECT_EQ(rec[20], 2) << e;
+          EXPECT_EQ(rec[21], e == 2 ? 127 : 63) << e;
+        }
+      }
+      if (up) continue;
+      for (hxint e = 2; e <= 5; ++e) {
+        const std::vector<hxint> b = brick20(e, nine);
+        const int* q = quadslots[e - 2];
+        // Record place: its slot and its layer's z.
+        std::vector<std::pair<int, double>> want;
+        for (const double z : {1.0, 0.0})
+          for (int j = 0; j < 4; ++j) want.emplace_back(q[2 * j], z);
+        for (const double z : {1.0, 0.0})
+          for (int j = 0; j < 4; ++j) want.emplace_back(q[2 * j + 1], z);
+        for (int j = 0; j < 4; ++j) want.emplace_back(q[2 * j], 0.5);
+        if (nine) {
+          for (const int side : {7, 3, 1, 5}) want.emplace_back(q[side], 0.5);
+          for (const double z : {1.0, 0.0, 0.5}) want.emplace_back(q[8], z);
+        }
+        ASSERT_EQ(want.size(), b.size());
+        for (std::size_t c = 0; c < want.size(); ++c) {
+          const auto n = at(b[c]);
+          const double* xy = slotxy[want[c].first - 1];
+          EXPECT_NEAR(r.x[n], xy[0], 1e-9) << e << " " << c + 1;
+          EXPECT_NEAR(r.y[n], xy[1], 1e-9) << e << " " << c + 1;
+          EXPECT_NEAR(r.z[n], want[c].second, 1e-9) << e << " " << c + 1;
+        }
+      }
+    }
 }
 
 TEST(Vorur, ALaterPartDoesNotTakeTheEntriesOfAnEarlierOne) {
