@@ -376,6 +376,55 @@ TEST(Vorur, AQuadraticPartGetsTheMidSideNodesOfTheMeshInItsBricks) {
     }
 }
 
+TEST(Vorur, AQuadraticFaceWithoutCellsBecomesEightNodeShells) {
+  // The shell deck of one k layer as quadratic shells, the plane's normal
+  // down (the slots above, at z = 1): the part's shell has 8 nodes (9 in
+  // the 27-node form), the loop brings 4 more corners and 4 mid-sides of its
+  // own, VORUR adds the curve region's 3 slots and the 5 inner ones (and the
+  // 4 quad centres).
+  const Fill f(fan);
+  for (const bool nine : {false, true}) {
+    SCOPED_TRACE(nine ? "27-node" : "20-node");
+    hxtest::Partrun r;
+    ASSERT_EQ(r.run(std::string(nine ? "icfep\nmpacta\n" : "icfep\n") + curve +
+                        "sd 1 plan 0 0 1 0 0 -1\nblock 1 2 3; 1 2 3; 1; 0 1 2; 0 1 2; 1;\nde 1 1 1 2 2 1\n"
+                        "sf 1 1 1 3 3 1 sd 1\nvorur 1 2 1 2 3 1 & 2 1 1 3 2 1 crv 1 ; mat 2\nendpart\nmerge\n"),
+              -1)
+        << r.out;
+    EXPECT_EQ(r.out.find("error"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("warning"), std::string::npos) << r.out;
+    EXPECT_EQ(mesh.nbrick20, 0);
+    ASSERT_EQ(mesh.nshell8, 5);
+    EXPECT_EQ(mesh.nnode, nine ? 29 : 24);
+    // VORUR's shells, of material 2, in quad order (the part's own shell
+    // and, in the 27-node form, its face records may stand among them).
+    std::vector<std::vector<hxint>> ours;
+    for (hxint e = 1; e <= mesh.nface8rec; ++e) {
+      std::vector<hxint> rec(26);
+      scrfc8getn(e, rec.data());
+      if (rec[10] == 2 && rec[9] == 0) ours.push_back(rec);
+    }
+    ASSERT_EQ(ours.size(), 4u);
+    for (int e = 0; e < 4; ++e) {
+      const std::vector<hxint>& rec = ours[at(e)];
+      const int* q = quadslots[e];
+      // Corners, mid-sides, then the centre.
+      const int place[9] = {0, 2, 4, 6, 1, 3, 5, 7, 8};
+      for (int c = 0; c < (nine ? 9 : 8); ++c) {
+        const auto n = at(rec[at(c)]);
+        ASSERT_GE(n, 1u) << e << " " << c;
+        const double* xy = slotxy[q[place[c]] - 1];
+        EXPECT_NEAR(r.x[n], xy[0], 1e-9) << e << " " << c + 1;
+        EXPECT_NEAR(r.y[n], xy[1], 1e-9) << e << " " << c + 1;
+        EXPECT_NEAR(r.z[n], 1.0, 1e-9) << e << " " << c + 1;
+      }
+      if (!nine) {
+        EXPECT_EQ(rec[8], 0) << e;
+      }
+    }
+  }
+}
+
 TEST(Vorur, ALaterPartDoesNotTakeTheEntriesOfAnEarlierOne) {
   const Fill f(fan);
   hxtest::Partrun r;
