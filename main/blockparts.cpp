@@ -1,11 +1,10 @@
 // Block, cylinder, blude, plate and disk parts: see blockparts.h.
 #include "main/blockparts.h"
 
-#include <string_view>
-
 #include <algorithm>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
+#include <string_view>
 
 #include "core/codetable.h"
 #include "core/matrec.h"
@@ -23,7 +22,6 @@
 #include "input/message.h"
 #include "main/globalcmds.h"
 #include "main/initconst.h"
-#include "main/partdispatch.h"
 #include "main/phaseloop.h"
 #include "main/runstate.h"
 #include "merge/mesh/gather.h"
@@ -454,7 +452,7 @@ void endpartprep(hxint type, hxint copy, hxint& outl) {
 
 void platebuild(hxint, hxint&) {}
 
-void bludesetup(hxint mode, hxint copy, hxint& st) {
+void bludesetup(std::string_view faceset, hxint mode, hxint copy, hxint& st) {
   mrgloadnodes();
   setpartphasecode(12);
   parmset(parm::bludemode, mode);
@@ -469,7 +467,7 @@ void bludesetup(hxint mode, hxint copy, hxint& st) {
   }
   // The bases and their layers are made once: the later level instances
   // take them again.
-  st = copy == 0 ? fsetquads(std::string_view(partstate.bludeface, 8), mesh.nnode) : 0;
+  st = copy == 0 ? fsetquads(faceset, mesh.nnode) : 0;
 }
 
 void blockend() {

@@ -4,6 +4,8 @@
 // mesh scale factor, reserves the room of the end-of-part driver and runs it.
 #pragma once
 
+#include <string_view>
+
 #include "core/types.h"
 
 namespace hx {
@@ -32,12 +34,13 @@ void platephase(hxint& st);
 void endpartprep(hxint type, hxint copy, hxint& outl);
 // The build step of plate and disk parts: they are built in their loop.
 void platebuild(hxint copy, hxint& outl);
-// The blude set-up for one copy: mode is the integer " initial face id:"
+// The blude set-up for one copy: faceset the 8-character name of the part's
+// face set, mode the integer " initial face id:"
 // (1 to 6, else the part is dropped); the first copy takes the bases from
 // the face set (fsetquads of partphase/build/bludepart, whose bludebuild
 // extrudes each copy after endpartprep);
 // st 0 when it succeeded.
-void bludesetup(hxint mode, hxint copy, hxint& st);
+void bludesetup(std::string_view faceset, hxint mode, hxint copy, hxint& st);
 // The part-phase work arrays given back.
 void blockend();
 void plateend();

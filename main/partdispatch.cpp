@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "core/codetable.h"
 #include "core/matrec.h"
@@ -196,7 +197,7 @@ bool buildcopy(Kind kind, Mesh m, hxint n, hxint copy, hxint msum, hxint& outl) 
     case Kind::block:
     case Kind::cylinder: endpartprep(1, copy, outl); return true;
     case Kind::blude:
-      bludesetup(partstate.bludemode, copy, st);
+      bludesetup(std::string_view(partstate.bludeface, 8), partstate.bludemode, copy, st);
       if (st != 0) {
         blockend();
         return false;
