@@ -25,27 +25,16 @@
 namespace dyna3dtest {
 
 using namespace hx;
+using lsdysession::h;
+using lsdysession::line;
+using lsdysession::padded;
+using lsdysession::w;
 
-double w(hxint m, hxint k) { return wareal(wa::matparams, 240 * (m - 1) + k); }
-hxint h(hxint m, hxint k) { return waint(wa::matheader, 11 * (m - 1) + k); }
-std::string line(hxint m) { return std::string(mattitles.text[m - 1], 80); }
-std::string padded(const std::string& s) { return s + std::string(80 - s.size(), ' '); }
 
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string journal;
-};
+using Result = lsdysession::Coderun;
 // The commands after "dyna3d", then "end"; the state stays for check.
 Result session(const std::string& commands, const std::string& name = "case.hx") {
-  analysis::mattitles = Mattitles{};
-  hxtest::Hxrun r;
-  r.put(name, "dyna3d\n" + commands + "\nend\n");
-  Result res;
-  res.status = r.run({"-nogui", "i=" + name});
-  res.out = r.out;
-  res.journal = r.file("hsave");
-  return res;
+  return lsdysession::coderun("dyna3d", commands, true, name);
 }
 
 using keyrows::F;

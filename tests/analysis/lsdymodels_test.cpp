@@ -18,17 +18,18 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/curves/curves2d.h"
+#include "tests/analysis/lsdysession.h"
 #include "tests/support/matrun.h"
 #include "tests/support/session.h"
 
 namespace lsdymodels_test {
 
 using namespace hx;
+using lsdysession::h;
+using lsdysession::line;
+using lsdysession::padded;
+using lsdysession::w;
 
-double w(hxint m, hxint k) { return wareal(wa::matparams, 240 * (m - 1) + k); }
-hxint h(hxint m, hxint k) { return waint(wa::matheader, 11 * (m - 1) + k); }
-std::string padded(const std::string& s) { return s + std::string(80 - s.size(), ' '); }
-std::string line(hxint m) { return std::string(mattitles.text[m - 1], 80); }
 
 int run(const std::string& text) {
   analysis::mattitles = Mattitles{};

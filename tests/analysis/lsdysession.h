@@ -22,6 +22,29 @@ using hx::hxint;
 inline double w(hxint m, hxint k) { return hx::wareal(hx::wa::matparams, 240 * (m - 1) + k); }
 inline hxint h(hxint m, hxint k) { return hx::waint(hx::wa::matheader, 11 * (m - 1) + k); }
 inline std::string title(hxint m) { return std::string(hx::trimmed(hx::mattitles.text[m - 1], 80)); }
+// Material m's whole 80-column title line, and a text padded to one.
+inline std::string line(hxint m) { return std::string(hx::mattitles.text[m - 1], 80); }
+inline std::string padded(const std::string& s) { return s + std::string(80 - s.size(), ' '); }
+
+// The commands after the code word (the code whose material commands they
+// are: "dyna3d", "lsnike3d" ...), then "end" where end; the state stays for
+// check. The run's exit status, output and journal.
+struct Coderun {
+  int status = -1;
+  std::string out;
+  std::string journal;
+};
+inline Coderun coderun(const std::string& code, const std::string& commands, bool end = true,
+                       const std::string& name = "case.hx") {
+  hx::analysis::mattitles = hx::Mattitles{};
+  hxtest::Hxrun r;
+  r.put(name, code + "\n" + commands + (end ? "\nend\n" : "\n"));
+  Coderun res;
+  res.status = r.run({"-nogui", "i=" + name});
+  res.out = r.out;
+  res.journal = r.file("hsave");
+  return res;
+}
 
 // Runs the commands (after "lsdyna keyword") to the end of the file; the
 // state stays for check. The run's exit status and output are returned.

@@ -23,29 +23,16 @@
 namespace lsniketest {
 
 using namespace hx;
+using lsdysession::h;
+using lsdysession::line;
+using lsdysession::padded;
+using lsdysession::w;
 
-double w(hxint m, hxint k) { return wareal(wa::matparams, 240 * (m - 1) + k); }
-hxint h(hxint m, hxint k) { return waint(wa::matheader, 11 * (m - 1) + k); }
-std::string line(hxint m) { return std::string(mattitles.text[m - 1], 80); }
-std::string padded(const std::string& s) { return s + std::string(80 - s.size(), ' '); }
 
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string journal;
-};
+using Result = lsdysession::Coderun;
 // The commands after "lsnike3d", then "end" (unless given); the state stays
 // for the checks.
-Result session(const std::string& commands, bool end = true) {
-  analysis::mattitles = Mattitles{};
-  hxtest::Hxrun r;
-  r.put("case.hx", "lsnike3d\n" + commands + (end ? "\nend\n" : "\n"));
-  Result res;
-  res.status = r.run({"-nogui", "i=case.hx"});
-  res.out = r.out;
-  res.journal = r.file("hsave");
-  return res;
-}
+Result session(const std::string& commands, bool end = true) { return lsdysession::coderun("lsnike3d", commands, end); }
 bool has(const Result& r, const std::string& text) { return r.out.find(text) != std::string::npos; }
 
 using keyrows::F;

@@ -25,11 +25,11 @@
 namespace niketest {
 
 using namespace hx;
+using lsdysession::h;
+using lsdysession::line;
+using lsdysession::padded;
+using lsdysession::w;
 
-double w(hxint m, hxint k) { return wareal(wa::matparams, 240 * (m - 1) + k); }
-hxint h(hxint m, hxint k) { return waint(wa::matheader, 11 * (m - 1) + k); }
-std::string line(hxint m) { return std::string(mattitles.text[m - 1], 80); }
-std::string padded(const std::string& s) { return s + std::string(80 - s.size(), ' '); }
 std::string word8(const std::string& s) { return s + std::string(8 - s.size(), ' '); }
 
 struct Result {
