@@ -1,6 +1,7 @@
 // Beam, aquad and lattice parts: see beamparts.h.
 #include "main/beamparts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "core/wacatalog.h"
 #include "core/wordops.h"
 #include "core/workspace.h"
+#include "geometry/curves/curves3d.h"
 #include "geometry/surfaces/geomset.h"
 #include "input/message.h"
 #include "input/tokens.h"
@@ -16,9 +18,11 @@
 #include "main/partdispatch.h"
 #include "main/tape.h"
 #include "partphase/holes/srfpolys.h"
+#include "part/partopts.h"
 #include "part/parttable.h"
 #include "partphase/build/aquadgen.h"
 #include "partphase/build/beampart.h"
+#include "partphase/build/latgen.h"
 #include "partphase/build/variants.h"
 
 namespace hx {
@@ -121,9 +125,32 @@ void latticeopts(hxint& st) {
 
 void latticebuild(hxint copy) {
   (void)copy;
-  Latticeops& l = latticeops;
-  const double angle = l.angle * shconst.degrad;
-  (void)angle;
+  const Latticeops& l = latticeops;
+  LatticeParams p;
+  p.type = l.type;
+  p.shape = l.shape;
+  p.mode = l.mode;
+  p.surface = l.surface;
+  p.angle = l.angle * shconst.degrad;
+  p.centre = {l.centre[0], l.centre[1], l.centre[2]};
+  p.normal = {l.normal[0], l.normal[1], l.normal[2]};
+  p.edge = l.edge;
+  p.inter = l.inter;
+  if (l.curve >= 1 && crv3ddefined(l.curve)) {
+    const std::vector<double> v = crv3dpoints(l.curve);
+    for (std::size_t i = 0; i + 2 < v.size(); i += 3) p.boundary.push_back({v[i], v[i + 1], v[i + 2]});
+  }
+  // The boundary is closed: a curve that does not come back to its first
+  // point would leave a gap for the lattice lines to pass.
+  if (p.boundary.size() > 1) {
+    Vec3 lo = p.boundary[0], hi = p.boundary[0];
+    for (const Vec3& b : p.boundary) {
+      lo = {std::min(lo.x, b.x), std::min(lo.y, b.y), std::min(lo.z, b.z)};
+      hi = {std::max(hi.x, b.x), std::max(hi.y, b.y), std::max(hi.z, b.z)};
+    }
+    if (norm(p.boundary.back() - p.boundary.front()) > 1e-9 * norm(hi - lo)) p.boundary.push_back(p.boundary.front());
+  }
+  const bool made = domegen(p);
   char word[8];
   for (;;) {
     if (readword(" lattice>", word) != Status::ok) return;
@@ -152,8 +179,7 @@ void latticebuild(hxint copy) {
     hxint tst = 0;
     tapecurves(l.surface, l.curve, {v[0], v[1], v[2]}, {v[3], v[4], v[5]}, v[6], first, tst);
   }
-  hxint nodes = 0, lines = 0, cells1 = 0, cells2 = 0;
-  latsize(nodes, lines, cells1, cells2);
+  if (made) (void)latstore(std::max<hxint>(repopts.partmat, 1));
 }
 
 void latticeend() {

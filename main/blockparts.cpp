@@ -40,7 +40,6 @@
 #include "partphase/endsteps/nodesets.h"
 #include "partphase/endsteps/pointmasses.h"
 #include "partphase/loops/partloops.h"
-#include "partphase/build/variants.h"
 #include "meshgen/interp/nodegrid.h"
 #include "partphase/interfaces/bbmaster.h"
 #include "partphase/interfaces/bbpairs.h"

@@ -14,6 +14,7 @@
 #include "partphase/build/bludepart.h"
 #include "partphase/build/buildstate.h"
 #include "partphase/build/enddriver.h"
+#include "partphase/build/latgen.h"
 #include "partphase/build/matsegs.h"
 #include "partphase/commands/facesurfs.h"
 #include "partphase/loops/nodearrays.h"
@@ -28,6 +29,7 @@ namespace hx {
 void partphasehooks() {
   runreset(buildstatereset);
   runreset(beampartreset);
+  runreset(latgenreset);
   runreset(bludepartreset);
   runreset(enddriverreset);
   runreset(tbrunreset);

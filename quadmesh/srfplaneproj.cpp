@@ -1,12 +1,13 @@
 // Constrained placement on a surface: see srfplaneproj.h.
 #include "quadmesh/srfplaneproj.h"
 
+#include "geometry/projection/placeline.h"
 #include "geometry/projection/projisect.h"
 #include "geometry/surfaces/surftable.h"
 
 namespace hx {
 
-void srfplaneproj(Vec3 p, Vec3 a, Vec3 b, double d, hxint s, Vec3& q) {
+void sphplaneproj(Vec3 p, Vec3 n, Vec3 b, double d, hxint s, Vec3& q) {
   Srfentry sphere;
   sphere.type = stype::sphere;
   sphere.p[0] = p.x, sphere.p[1] = p.y, sphere.p[2] = p.z;
@@ -14,11 +15,19 @@ void srfplaneproj(Vec3 p, Vec3 a, Vec3 b, double d, hxint s, Vec3& q) {
   Srfentry plane;
   plane.type = stype::plane;
   plane.p[0] = p.x, plane.p[1] = p.y, plane.p[2] = p.z;
-  const Vec3 n = unit(cross(a, b));
   plane.p[3] = n.x, plane.p[4] = n.y, plane.p[5] = n.z;
-  q = p + d * b;
+  // The start lies one step of d from p: an unscaled b would put it |b| d
+  // away, where the search may find another branch of the circle.
+  q = p + d * unit(b);
   hxint nwarn = 0;
   projmulti(q, sphere, plane, srfentryof(s), 15, 0.001, {-1, 0, 0}, nwarn);
+}
+
+void srfplaneproj(Vec3 p, Vec3 a, Vec3 b, double d, hxint s, Vec3& q) { sphplaneproj(p, unit(cross(a, b)), b, d, s, q); }
+
+void twoplaneproj(Vec3 p, Vec3 ps, Vec3 ns, Vec3 pu, Vec3 nu, hxint s, double tol, Vec3& q) {
+  q = p;
+  (void)projsurftol(q, Vec3{}, s, ps, ns, pu, nu, 15, tol);
 }
 
 }  // namespace hx

@@ -112,13 +112,14 @@ double projsrfpairn(Vec3 abc, Vec3 d, hxint s1, hxint s2, double size, Pairpoint
   return pairof(abc, d, s1, s2, size, out, status);
 }
 
-hxint projsurftol(Vec3& x, Vec3 d, hxint s, Vec3 p1, Vec3 n1, Vec3 p2, Vec3 n2, hxint niter) {
+hxint projsurftol(Vec3& x, Vec3 d, hxint s, Vec3 p1, Vec3 n1, Vec3 p2, Vec3 n2, hxint niter, double tol) {
   if (s < 1 || s > nsurf || srftype(s) <= 0) return 2;
   // The size reference: the diagonal of the nodes' box of a tabulated
   // surface, 1 for a surface without one.
   double size = 0.0, lo[3], hi[3];
   if (srfstoredbox(s, lo, hi)) size = norm(Vec3{hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]});
   if (!(size > 0.0)) size = 1.0;
+  if (tol > 0.0) size = tol;
   const hxint quiet = msgstate.msgquiet;
   setmsgquiet(1);
   const Srfentry e1 = srfentryof(s), e2 = planeentry(p1, n1), e3 = planeentry(p2, n2);

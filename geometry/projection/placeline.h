@@ -38,8 +38,11 @@ double projsrfpairn(Vec3 abc, Vec3 d, hxint s1, hxint s2, double size, Pairpoint
 
 // The point x (in/out) moved where the line of the planes (p1, n1) and
 // (p2, n2) meets surface s (niter passes of the three-surface driver),
-// without messages. Status 2 (x unchanged) when s is not defined, else 0.
-[[nodiscard]] hxint projsurftol(Vec3& x, Vec3 d, hxint s, Vec3 p1, Vec3 n1, Vec3 p2, Vec3 n2, hxint niter);
+// without messages. The tolerance is tol, or with tol 0 scaled by the
+// diagonal of the surface's box. Status 2 (x unchanged) when s is not
+// defined, else 0.
+[[nodiscard]] hxint projsurftol(Vec3& x, Vec3 d, hxint s, Vec3 p1, Vec3 n1, Vec3 p2, Vec3 n2, hxint niter,
+                                double tol = 0.0);
 
 // The point of surface s that makes an equilateral triangle with p1 and p2
 // (n1, n2 the surface normals there), on the side of n1 x (p2 - p1).

@@ -1,0 +1,529 @@
+// The lattice generator's driver, its command file, the faces and the
+// boundary order, the numbering and the transfer tables: see latgen.h.
+#include "partphase/build/latgen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "core/unitpool.h"
+#include "core/units.h"
+#include "input/message.h"
+
+namespace hx {
+
+namespace {
+
+Lattice current;
+
+std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
+
+// The far node of edge e from node n.
+hxint farnode(const Latedge& e, hxint n) { return e.a == n ? e.b : e.a; }
+
+Vec3 endpoint(const Lattice& lat, hxint n, hxint kind) {
+  const Latnode& d = lat.nodes[at(n)];
+  return d.pt[latslot(d, kind)];
+}
+
+hxint endnumber(const Lattice& lat, hxint n, hxint kind) {
+  const Latnode& d = lat.nodes[at(n)];
+  return d.num[latslot(d, kind)];
+}
+
+std::string fmtf(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%f", v);
+  return buf;
+}
+
+std::string xyz(Vec3 p) { return fmtf(p.x) + " " + fmtf(p.y) + " " + fmtf(p.z); }
+
+// The corners of a face loop from its first corner on (a corner for each
+// edge: the end it leads to), the edge that leads to each.
+struct Corner {
+  hxint node, edge;
+};
+std::vector<Corner> loopcorners(const Lattice& lat, const Latface& f) {
+  std::vector<Corner> out;
+  const auto& loop = f.loop;
+  if (loop.size() < 2) return out;
+  const Latedge& e0 = lat.edges[at(loop[0])];
+  const Latedge& e1 = lat.edges[at(loop[1])];
+  hxint c = (e0.a == e1.a || e0.a == e1.b) ? e0.b : e0.a;
+  out.push_back({c, loop[0]});
+  for (hxint e : loop) {
+    c = farnode(lat.edges[at(e)], c);
+    out.push_back({c, e});
+  }
+  return out;
+}
+
+// The signed turn of a walk about the mean of its nodes' normals: negative
+// for the faces inside the lattice, which the walk goes round clockwise.
+double walkturn(const Lattice& lat, const std::vector<hxint>& walk) {
+  Vec3 mean, nrm;
+  for (hxint n : walk) {
+    mean = mean + lat.nodes[at(n)].pt[interior];
+    nrm = nrm + lat.nodes[at(n)].normal;
+  }
+  mean = (1.0 / static_cast<double>(walk.size())) * mean;
+  Vec3 area;
+  for (std::size_t i = 0; i < walk.size(); ++i) {
+    const Vec3 p = lat.nodes[at(walk[i])].pt[interior] - mean;
+    const Vec3 q = lat.nodes[at(walk[(i + 1) % walk.size()])].pt[interior] - mean;
+    area = area + cross(p, q);
+  }
+  return dot(area, nrm);
+}
+
+bool sharesface(const Latedge& a, const Latedge& b) {
+  for (hxint f : a.face)
+    if (f >= 0 && (b.face[0] == f || b.face[1] == f)) return true;
+  return false;
+}
+
+void putface(Latedge& e, hxint f) {
+  if (e.face[0] < 0)
+    e.face[0] = f;
+  else
+    e.face[1] = f;
+}
+
+// The first edge of a position's list, -1 when it has none.
+hxint firstedge(const Latnode& n, int slot) { return n.links[at(slot)].empty() ? -1 : n.links[at(slot)][0]; }
+
+// The interior edge of node a to node b other than skip, -1 when none.
+hxint edgeto(const Lattice& lat, hxint a, hxint b, hxint skip) {
+  for (hxint e : lat.nodes[at(a)].links[interior])
+    if (e != skip && farnode(lat.edges[at(e)], a) == b) return e;
+  return -1;
+}
+
+}  // namespace
+
+std::vector<hxint> Lattice::nodeorder() const {
+  std::vector<hxint> v;
+  for (hxint i = static_cast<hxint>(nodes.size()) - 1; i >= 0; --i)
+    if (!nodes[at(i)].gone) v.push_back(i);
+  return v;
+}
+
+std::vector<hxint> Lattice::edgeorder() const {
+  std::vector<hxint> v;
+  for (hxint i = static_cast<hxint>(edges.size()) - 1; i >= 0; --i) v.push_back(i);
+  return v;
+}
+
+hxint Lattice::addnode(hxint row, hxint col) {
+  Latnode n;
+  n.row = row;
+  n.col = col;
+  nodes.push_back(n);
+  return static_cast<hxint>(nodes.size()) - 1;
+}
+
+void Lattice::addedge(hxint a, hxint b, hxint kind) {
+  Latedge e;
+  e.a = a;
+  e.b = b;
+  e.kind = kind;
+  e.boundary = nodes[at(a)].status == 1 && nodes[at(b)].status == 1 ? 0 : 1;
+  const hxint id = static_cast<hxint>(edges.size());
+  edges.push_back(std::move(e));
+  for (hxint n : {a, b}) {
+    auto& list = nodes[at(n)].links[at(latslot(nodes[at(n)], kind))];
+    list.insert(list.begin(), id);
+  }
+}
+
+Latpt latslot(const Latnode& n, hxint kind) {
+  if (n.status == 1) return interior;
+  // A diagonal edge's crossing is stored in the row-crossing slot.
+  return kind == 1 ? colcross : rowcross;
+}
+
+Lattice& lattice() { return current; }
+
+void latsortedges(Lattice& lat, hxint node) {
+  Latnode& n = lat.nodes[at(node)];
+  auto& list = n.links[interior];
+  if (list.size() < 3) return;
+  const Vec3 p = n.pt[interior], nn = n.normal;
+  const auto far = [&](hxint e) { return endpoint(lat, farnode(lat.edges[at(e)], node), lat.edges[at(e)].kind); };
+  const Vec3 d0 = far(list[0]) - p;
+  const Vec3 u = unit(d0 - dot(d0, nn) * nn);
+  const Vec3 v = cross(nn, u);
+  std::vector<std::pair<double, hxint>> ang;
+  for (hxint e : list) {
+    const Vec3 d = far(e) - p;
+    ang.push_back({std::atan2(dot(d, v), dot(d, u)), e});
+  }
+  // Ties keep the earlier edge first.
+  std::stable_sort(ang.begin(), ang.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (std::size_t i = 0; i < ang.size(); ++i) list[i] = ang[i].second;
+}
+
+void latfaces(Lattice& lat, hxint o) {
+  const std::vector<hxint> list = lat.nodes[at(o)].links[interior];
+  if (list.size() < 2) return;
+  const hxint nedges = static_cast<hxint>(lat.edges.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const hxint cur = list[i], prev = list[(i + list.size() - 1) % list.size()];
+    if (sharesface(lat.edges[at(prev)], lat.edges[at(cur)])) continue;
+    const hxint b = farnode(lat.edges[at(prev)], o);
+    if (lat.nodes[at(b)].status != 1) continue;
+    std::vector<hxint> walkedges{prev, cur};
+    std::vector<hxint> walk{o};
+    hxint x = farnode(lat.edges[at(cur)], o), arrival = cur;
+    if (lat.nodes[at(x)].status != 1) continue;
+    bool closed = false, stop = false;
+    // A walk of more steps than there are edges cycles without reaching b.
+    for (hxint step = 0; step < nedges; ++step) {
+      walk.push_back(x);
+      const auto& xl = lat.nodes[at(x)].links[interior];
+      if (xl.size() == 1) {
+        stop = true;
+        break;
+      }
+      const auto it = std::find(xl.begin(), xl.end(), arrival);
+      const std::size_t k = it == xl.end() ? 0 : static_cast<std::size_t>(it - xl.begin());
+      const hxint e = xl[(k + 1) % xl.size()];
+      walkedges.push_back(e);
+      const Latedge& ed = lat.edges[at(e)];
+      if (ed.a == b || ed.b == b) {
+        walk.push_back(b);
+        closed = true;
+        break;
+      }
+      x = farnode(ed, x);
+      arrival = e;
+      if (lat.nodes[at(x)].status != 1) break;
+    }
+    if (stop) return;
+    if (!closed) continue;
+    Latface f;
+    // The stored loop runs from the last edge found back to prev.
+    f.loop.assign(walkedges.rbegin(), walkedges.rend());
+    f.kept = walkturn(lat, walk) < 0.0 && f.loop.size() <= 4;
+    if (walkturn(lat, walk) < 0.0 && f.loop.size() > 4) ++lat.dropped;
+    const hxint id = static_cast<hxint>(lat.faces.size());
+    for (hxint e : f.loop) putface(lat.edges[at(e)], id);
+    lat.faces.push_back(std::move(f));
+    if (lat.faces.back().kept) ++lat.nfaces;
+  }
+}
+
+void latbndparam(Lattice& lat, hxint node, const std::vector<Vec3>& bnd) {
+  Latnode& nd = lat.nodes[at(node)];
+  const std::size_t n = bnd.size();
+  std::vector<double> before(n + 1, 0.0);
+  for (std::size_t i = 0; i < n; ++i) before[i + 1] = before[i] + norm(bnd[(i + 1) % n] - bnd[i]);
+  const double perim = before[n];
+  std::vector<int> held;
+  if (nd.status == 1) held.push_back(interior);
+  if (nd.hascol) held.push_back(colcross);
+  if (nd.hasrow) held.push_back(rowcross);
+  double hi = 0.0;
+  for (int s : held) {
+    const Vec3 x = nd.pt[at(s)];
+    double best = 1e18, par = 0.0, vbest = std::numeric_limits<double>::infinity(), vpar = 0.0;
+    bool found = false;
+    for (std::size_t i = 0; i < n; ++i) {
+      const Vec3 d = bnd[(i + 1) % n] - bnd[i];
+      const double l2 = norm2(d);
+      if (l2 == 0.0) continue;
+      const double t = dot(x - bnd[i], d) / l2;
+      const double tc = std::clamp(t, 0.0, 1.0);
+      const double dist = norm(bnd[i] + tc * d - x);
+      // The nearest vertex stands in when no segment's window holds x.
+      if (dist < vbest) {
+        vbest = dist;
+        vpar = before[i] + tc * std::sqrt(l2);
+      }
+      if (!(t > -0.01 && t < 1.01)) continue;
+      if (dist < best) {
+        best = dist;
+        par = before[i] + tc * std::sqrt(l2);
+        found = true;
+      }
+    }
+    nd.bpar[at(s)] = found ? par : vpar;
+    ++lat.nbpoints;
+    hi = std::max(hi, nd.bpar[at(s)]);
+  }
+  for (int s : held)
+    if (nd.bpar[at(s)] < hi - perim / 2.0) nd.bpar[at(s)] += perim;
+  auto pos = lat.border.begin();
+  for (; pos != lat.border.end(); ++pos) {
+    const Latnode& o = lat.nodes[at(*pos)];
+    bool exceeds = false;
+    if (o.status == 1 && o.bpar[interior] > hi) exceeds = true;
+    if (o.hascol && o.bpar[colcross] > hi) exceeds = true;
+    if (o.hasrow && o.bpar[rowcross] > hi) exceeds = true;
+    if (exceeds) break;
+  }
+  lat.border.insert(pos, node);
+}
+
+hxint latnumber(Lattice& lat) {
+  hxint k = 0;
+  for (hxint i : lat.nodeorder()) {
+    Latnode& n = lat.nodes[at(i)];
+    if (n.status == 1) {
+      n.num[interior] = ++k;
+    } else {
+      if (n.hascol) n.num[colcross] = ++k;
+      if (n.hasrow) n.num[rowcross] = ++k;
+    }
+  }
+  for (hxint i : lat.edgeorder()) {
+    Latedge& e = lat.edges[at(i)];
+    if (e.nums.empty()) continue;
+    e.nums[0] = endnumber(lat, e.a, e.kind);
+    for (hxint j = 1; j <= e.m; ++j) e.nums[at(j)] = ++k;
+    e.nums[at(e.m + 1)] = endnumber(lat, e.b, e.kind);
+  }
+  lat.npoints = k;
+  return k;
+}
+
+std::string latcurves(const Lattice& lat) {
+  std::string out;
+  hxint k = 0;
+  for (hxint i : lat.edgeorder()) {
+    const Latedge& e = lat.edges[at(i)];
+    out += "curd " + std::to_string(++k) + " lp3 " + xyz(endpoint(lat, e.a, e.kind)) + " " +
+           xyz(endpoint(lat, e.b, e.kind)) + " ;;;\n";
+  }
+  return out;
+}
+
+std::string latblocks(Lattice& lat) {
+  static const char* const pa[4] = {"pa 1 1 1 xyz ", "pa 2 1 1 xyz ", "pa 2 2 1 xyz ", "pa 1 2 1 xyz "};
+  std::string out;
+  for (hxint i : lat.edgeorder()) {
+    for (int s = 0; s < 2; ++s) {
+      const hxint f = lat.edges[at(i)].face[at(s)];
+      if (f < 0 || lat.edges[at(i)].written[at(s)]) continue;
+      const Latface& face = lat.faces[at(f)];
+      for (hxint e : face.loop) {
+        Latedge& ed = lat.edges[at(e)];
+        ed.written[ed.face[0] == f ? 0 : 1] = true;
+      }
+      if (!face.kept) continue;
+      const std::vector<Corner> c = loopcorners(lat, face);
+      out += "block 1 2;1 2;-1;0 0 0 0 0\n";
+      // A loop of three edges comes back to its first corner as the fourth.
+      for (std::size_t k = 0; k < 4 && k < c.size(); ++k)
+        out += pa[k] + xyz(endpoint(lat, c[k].node, lat.edges[at(c[k].edge)].kind)) + "\n";
+      out += "endpart\n";
+    }
+  }
+  return out;
+}
+
+Latcounts latcounts(const Lattice& lat) {
+  Latcounts c;
+  c.points = lat.npoints;
+  c.edges = static_cast<hxint>(lat.edges.size());
+  c.beams = c.edges;
+  for (const Latedge& e : lat.edges) c.beams += e.m;
+  c.faces = lat.nfaces;
+  c.bpoints = lat.nbpoints;
+  return c;
+}
+
+std::vector<Vec3> latcoords(const Lattice& lat) {
+  std::vector<Vec3> x(at(lat.npoints + 1));
+  for (hxint i : lat.nodeorder()) {
+    const Latnode& n = lat.nodes[at(i)];
+    for (int s = 0; s < 3; ++s)
+      if (n.num[at(s)] > 0) x[at(n.num[at(s)])] = n.pt[at(s)];
+  }
+  for (const Latedge& e : lat.edges)
+    for (hxint j = 1; j <= e.m; ++j) x[at(e.nums[at(j)])] = e.pts[at(j)];
+  return x;
+}
+
+std::vector<std::array<hxint, 2>> latbeams(Lattice& lat) {
+  std::vector<std::array<hxint, 2>> out;
+  hxint k = 0;
+  for (hxint i : lat.edgeorder()) {
+    Latedge& e = lat.edges[at(i)];
+    hxint prev = endnumber(lat, e.a, e.kind);
+    for (hxint j = 1; j <= e.m; ++j) {
+      out.push_back({prev, e.nums[at(j)]});
+      prev = e.nums[at(j)];
+    }
+    out.push_back({prev, endnumber(lat, e.b, e.kind)});
+    e.number = ++k;
+  }
+  return out;
+}
+
+std::vector<Latfacerec> latfacelists(Lattice& lat) {
+  std::vector<Latfacerec> out;
+  for (Latedge& e : lat.edges) e.written = {false, false};
+  // Interior faces.
+  for (hxint i : lat.nodeorder()) {
+    if (lat.nodes[at(i)].status != 1) continue;
+    for (hxint ei : lat.nodes[at(i)].links[interior]) {
+      for (int s = 0; s < 2; ++s) {
+        const hxint f = lat.edges[at(ei)].face[at(s)];
+        if (f < 0 || lat.edges[at(ei)].written[at(s)]) continue;
+        const Latface& face = lat.faces[at(f)];
+        const std::vector<Corner> c = loopcorners(lat, face);
+        Latfacerec r;
+        for (std::size_t k = 0; k < face.loop.size(); ++k) {
+          if (k < 5) r.corners[k] = lat.nodes[at(c[k].node)].num[interior];
+          Latedge& ed = lat.edges[at(face.loop[k])];
+          if (k < 5) r.edges[k + 1] = ed.number;
+          ed.written[ed.face[0] == f ? 0 : 1] = true;
+        }
+        if (!face.kept) continue;
+        if (r.corners[3] == 0) r.corners[3] = r.corners[2];
+        r.edges[0] = static_cast<hxint>(face.loop.size());
+        out.push_back(r);
+      }
+    }
+  }
+  // Boundary faces along the boundary order.
+  struct Bpoint {
+    hxint node;
+    int slot;
+    hxint edge;
+  };
+  std::vector<Bpoint> pts;
+  for (hxint n : lat.border) {
+    const Latnode& d = lat.nodes[at(n)];
+    // An absent point never comes before a present one.
+    constexpr double absent = std::numeric_limits<double>::infinity();
+    std::array<double, 3> par{d.status == 1 ? d.bpar[interior] : absent, d.hascol ? d.bpar[colcross] : absent,
+                              d.hasrow ? d.bpar[rowcross] : absent};
+    std::array<int, 3> order{0, 1, 2};
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return par[at(a)] < par[at(b)]; });
+    for (int s : order)
+      if (par[at(s)] != absent) pts.push_back({n, s, firstedge(d, s)});
+  }
+  // A point without an edge is numbered but makes no face: the next point
+  // pairs with the last one that had an edge.
+  std::vector<Bpoint> withedge;
+  for (const Bpoint& p : pts)
+    if (p.edge >= 0) withedge.push_back(p);
+  const auto face = [&](const Bpoint& p, const Bpoint& c) {
+    const hxint np = farnode(lat.edges[at(p.edge)], p.node), nc = farnode(lat.edges[at(c.edge)], c.node);
+    const hxint pnum = lat.nodes[at(p.node)].num[at(p.slot)], cnum = lat.nodes[at(c.node)].num[at(c.slot)];
+    const auto inum = [&](hxint n) { return lat.nodes[at(n)].num[interior]; };
+    Latfacerec r;
+    if (np == nc) {
+      r.corners = {pnum, inum(np), cnum, 0, 0};
+      r.edges = {3, lat.edges[at(p.edge)].number, lat.edges[at(c.edge)].number, 0, 0, 0};
+      out.push_back(r);
+      return;
+    }
+    const hxint e = edgeto(lat, np, nc, -1);
+    if (e >= 0) {
+      r.corners = {pnum, inum(np), inum(nc), cnum, 0};
+      r.edges = {4, lat.edges[at(p.edge)].number, lat.edges[at(e)].number, lat.edges[at(c.edge)].number, 0, 0};
+      out.push_back(r);
+      return;
+    }
+    for (hxint e1 : lat.nodes[at(np)].links[interior]) {
+      if (e1 == p.edge) continue;
+      const hxint m = farnode(lat.edges[at(e1)], np);
+      if (lat.nodes[at(m)].status != 1) continue;
+      const hxint e2 = edgeto(lat, m, nc, c.edge);
+      if (e2 < 0) continue;
+      r.corners = {pnum, inum(np), inum(m), inum(nc), cnum};
+      r.edges = {5, lat.edges[at(p.edge)].number, lat.edges[at(e1)].number, lat.edges[at(e2)].number,
+                 lat.edges[at(c.edge)].number, 0};
+      out.push_back(r);
+      return;
+    }
+  };
+  for (std::size_t i = 1; i < withedge.size(); ++i) face(withedge[i - 1], withedge[i]);
+  // The last face closes the boundary: its last point with its first.
+  if (withedge.size() > 2) face(withedge.back(), withedge.front());
+  return out;
+}
+
+std::vector<hxint> latedgerows(const Lattice& lat, hxint nint) {
+  const std::size_t w = at(std::max<hxint>(nint, 0) + 2);
+  std::vector<hxint> rows;
+  for (hxint i : lat.edgeorder()) {
+    const Latedge& e = lat.edges[at(i)];
+    std::vector<hxint> row(w, -1);
+    for (std::size_t j = 0; j < e.nums.size() && j < w && j <= at(e.m + 1); ++j) row[j] = e.nums[j];
+    rows.insert(rows.end(), row.begin(), row.end());
+  }
+  return rows;
+}
+
+bool domegen(const LatticeParams& p) {
+  current = Lattice{};
+  Lattice& lat = current;
+  lat.inter = p.type == 2 ? std::max<hxint>(p.inter, 0) : 0;
+  const char* refusal = nullptr;
+  Vec3 o = p.centre;
+  double r = 0.0;
+  for (const Vec3& b : p.boundary) r = std::max(r, norm(b - o));
+  if (p.type == 1 || p.type == 2) {
+    if (!(p.edge > 0.0) || !std::isfinite(p.edge))
+      refusal = " error - lattice edge length must be positive";
+    else if (p.boundary.size() < 3)
+      refusal = " error - lattice boundary curve has fewer than three points";
+    else if (p.type == 2 && norm(p.normal) == 0.0)
+      refusal = " error - lattice normal must not be zero";
+    else if (p.type == 2 && std::fabs(std::sin(p.angle)) < 1e-6)
+      refusal = " error - lattice angle must not be 0 or 180 degrees";
+    else if (p.type == 1 && norm(p.centre - p.boundary[0]) == 0.0)
+      refusal = " error - lattice centre must differ from the first boundary point";
+    else if (!(r / p.edge <= 1580.0))
+      // (2 R / L + 1)^2 grid points reach 10^7 at R / L of about 1580.
+      refusal = " error - lattice of over 10000000 nodes";
+  }
+  if (refusal != nullptr) putmsgtext(refusal);
+  // A generator that refuses its surface's geometry has said why.
+  bool refused = refusal != nullptr;
+  if (!refused && p.type == 1) refused = !trilat(p, lat);
+  if (!refused && p.type == 2) refused = !quadlat(p, lat);
+  if (refused) lat = Lattice{};
+  std::string text;
+  if (!refused) {
+    const std::vector<hxint> order = lat.nodeorder();
+    for (hxint i : order)
+      if (lat.nodes[at(i)].status == 1) latsortedges(lat, i);
+    for (hxint i : order) {
+      if (lat.nodes[at(i)].status == 1)
+        latfaces(lat, i);
+      else
+        latbndparam(lat, i, p.boundary);
+    }
+    if (lat.dropped > 0)
+      putmsgtext(" warning - " + std::to_string(lat.dropped) +
+                 " lattice faces of five or more edges are left out");
+    text = latcurves(lat) + latblocks(lat);
+  }
+  Poolfile f;
+  Fopen how;
+  how.status = Fstatus::replace;
+  how.action = Faction::write;
+  how.atomic = true;
+  bool ok = f.open("dome.hx", how);
+  std::size_t from = 0;
+  while (ok && from < text.size()) {
+    const std::size_t end = text.find('\n', from);
+    ok = unitwriteline(f.unit(), std::string_view(text).substr(from, end - from)) == 0;
+    from = end + 1;
+  }
+  if (!ok || f.close() != 0) putmsgtext(" error - lattice command file dome.hx cannot be written");
+  if (refused) return false;
+  latnumber(lat);
+  return true;
+}
+
+void latgenreset() { current = Lattice{}; }
+
+}  // namespace hx

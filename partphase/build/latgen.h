@@ -1,0 +1,129 @@
+// The lattice generator: a lattice of points, edges and faces over the
+// region of a surface inside a closed boundary curve, its command file
+// "dome.hx" (one 3D curve per edge, one block per face), and the tables
+// that hand the lattice to the lattice part (points, beams, faces, edge
+// rows). The quadrilateral growth is in latquad, the triangular rows in
+// lattri.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/types.h"
+#include "core/vec3.h"
+
+namespace hx {
+
+// The parameters of one lattice: named members instead of a positional list.
+struct LatticeParams {
+  hxint type = 0;     // 1 triangular, 2 quadrilateral, else nothing
+  hxint shape = 0;    // 1 adds diagonal edges (quadrilateral)
+  hxint mode = 0;     // 0 equal chords, 1 equal plane spacing (quadrilateral)
+  hxint surface = 0;  // the surface that carries the lattice
+  std::vector<Vec3> boundary;  // closed: the last point repeats the first
+  double angle = 0.0;          // between the two line families, radians
+  Vec3 centre;
+  Vec3 normal;                 // unit normal of the row planes
+  double edge = 0.0;           // edge length L
+  hxint inter = 0;             // intermediate points per edge (quadrilateral)
+};
+
+// The three positions a node may hold.
+enum Latpt : int { interior = 0, colcross = 1, rowcross = 2 };
+
+struct Latnode {
+  std::array<Vec3, 3> pt{};          // by Latpt
+  std::array<double, 3> bpar{};      // boundary parameters, by Latpt
+  Vec3 normal;                       // unit surface normal at the interior point
+  hxint status = 0;                  // 1 interior, -1 boundary, 0 unclassified
+  bool hascol = false, hasrow = false;
+  std::array<std::vector<hxint>, 3> links;  // edges at each position, list order
+  hxint col = 0, row = 0;
+  std::array<hxint, 3> num{};        // point numbers, by Latpt
+  bool gone = false;                 // discarded by the triangular trimming
+};
+
+struct Latedge {
+  hxint a = 0, b = 0;                // end nodes
+  std::array<hxint, 2> face{-1, -1};  // face loops
+  std::array<bool, 2> written{};
+  hxint kind = 0;                    // 0 row, 1 column, 2 diagonal
+  hxint boundary = 0;                // 1 unless both ends are interior
+  hxint number = 0;                  // position in the edge list, from 1
+  std::vector<Vec3> pts;             // ends and intermediate points (nint > 0)
+  std::vector<hxint> nums;
+  hxint m = 0;                       // intermediate points placed
+};
+
+struct Latface {
+  std::vector<hxint> loop;  // edges in loop order
+  bool kept = true;         // false: the outline, or a loop of five or more edges
+};
+
+// One lattice. Records are kept in creation order; the lists of the design
+// hold the newest first, so they are walked from the back (nodeorder,
+// edgeorder).
+struct Lattice {
+  std::vector<Latnode> nodes;
+  std::vector<Latedge> edges;
+  std::vector<Latface> faces;
+  std::vector<hxint> border;  // the boundary order, node ids
+  hxint nfaces = 0, nbpoints = 0, npoints = 0;
+  hxint dropped = 0;          // loops of five or more edges left out
+  hxint inter = 0;
+
+  std::vector<hxint> nodeorder() const;
+  std::vector<hxint> edgeorder() const;
+  hxint addnode(hxint row, hxint col);
+  // An edge of kind between nodes a and b, linked into the end lists of
+  // their kind and state.
+  void addedge(hxint a, hxint b, hxint kind);
+};
+
+// The position slot of node n seen from an edge of kind k.
+Latpt latslot(const Latnode& n, hxint kind);
+
+// The lattice of the last domegen: the lattice part takes it over at
+// "endpart" (the transfer numbers its edges and marks its faces).
+Lattice& lattice();
+
+// Builds the lattice of p and writes "dome.hx" in the working directory.
+// Refused parameters give their message, an empty "dome.hx" and no
+// lattice; false then. A "dome.hx" that cannot be made is said, and the
+// lattice is still built.
+bool domegen(const LatticeParams& p);
+
+// The generators, on a lattice emptied by the driver; false (the reason
+// said) when the geometry gives the lattice no direction.
+[[nodiscard]] bool quadlat(const LatticeParams& p, Lattice& lat);
+[[nodiscard]] bool trilat(const LatticeParams& p, Lattice& lat);
+
+// The steps after a generator (the driver runs them in this order).
+void latsortedges(Lattice& lat, hxint node);
+void latfaces(Lattice& lat, hxint node);
+void latbndparam(Lattice& lat, hxint node, const std::vector<Vec3>& boundary);
+hxint latnumber(Lattice& lat);
+std::string latcurves(const Lattice& lat);
+std::string latblocks(Lattice& lat);
+
+// The transfer to the lattice part.
+struct Latcounts {
+  hxint points = 0, beams = 0, edges = 0, faces = 0, bpoints = 0;
+};
+Latcounts latcounts(const Lattice& lat);
+// Coordinates by point number from 1 (entry 0 unused).
+std::vector<Vec3> latcoords(const Lattice& lat);
+std::vector<std::array<hxint, 2>> latbeams(Lattice& lat);
+struct Latfacerec {
+  std::array<hxint, 5> corners{};  // point numbers, unused words 0
+  std::array<hxint, 6> edges{};    // count of corners (interior: edges walked), edge numbers, 0
+};
+std::vector<Latfacerec> latfacelists(Lattice& lat);
+// nint + 2 words an edge: end A, the intermediate points, end B, then -1.
+std::vector<hxint> latedgerows(const Lattice& lat, hxint nint);
+
+// The per-run reset (registered at start-up by partphase/hooks).
+void latgenreset();
+
+}  // namespace hx

@@ -1,0 +1,467 @@
+// The quadrilateral lattice: the lines where two families of parallel planes
+// cut the surface, grown ring by ring from the centre until a ring lies
+// beyond the boundary, then joined by row, column and diagonal edges with
+// their intermediate points. See latgen.h.
+#include "partphase/build/latgen.h"
+
+#include <cmath>
+#include <algorithm>
+#include <unordered_map>
+
+#include "core/vecops.h"
+#include "geometry/facets/planepolyx.h"
+#include "geometry/projection/placeline.h"
+#include "input/message.h"
+#include "meshgen/attach/planedist.h"
+#include "meshgen/attach/projcurve.h"
+#include "quadmesh/srfplaneproj.h"
+
+namespace hx {
+
+namespace {
+
+std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
+
+// The state of one growth: the sparse grid of nodes, the anchors of the row
+// and column planes, the plane normals and the spacing.
+struct Quadgrow {
+  const LatticeParams& p;
+  Lattice& lat;
+  hxint n = 0, c = 0;
+  std::unordered_map<hxint, hxint> cells;  // row * n + column -> node
+  std::vector<Vec3> rowanchor, colanchor;
+  std::vector<double> bnd;  // the closed boundary, x, y, z interleaved
+  Vec3 n0, m0, nc;
+  double h = 0.0, tau = 0.0;
+
+  Quadgrow(const LatticeParams& params, Lattice& l) : p(params), lat(l) {}
+
+  hxint get(hxint r, hxint q) const {
+    if (r < 0 || q < 0 || r >= n || q >= n) return -1;
+    const auto it = cells.find(r * n + q);
+    return it == cells.end() ? -1 : it->second;
+  }
+  Latnode& node(hxint id) { return lat.nodes[at(id)]; }
+  bool isin(hxint r, hxint q) const {
+    const hxint id = get(r, q);
+    return id >= 0 && lat.nodes[at(id)].status == 1;
+  }
+  // The node of a cell, created with status -1 when absent; -1 outside the
+  // grid, where the growth stops.
+  hxint make(hxint r, hxint q) {
+    if (r < 0 || q < 0 || r >= n || q >= n) return -1;
+    hxint id = get(r, q);
+    if (id >= 0) return id;
+    id = lat.addnode(r, q);
+    lat.nodes[at(id)].status = -1;
+    cells[r * n + q] = id;
+    return id;
+  }
+  // The boundary crossing of the lattice line from a toward q in the plane
+  // with normal nrm: true, with x, when the boundary lies between them.
+  bool crossed(Vec3 a, Vec3 nrm, Vec3 q, Vec3& x) const {
+    x = q;
+    hxint st = 0;
+    planepolyx(a, nrm, x, bnd.data(), static_cast<hxint>(bnd.size() / 3), st);
+    return norm(x - a) < norm(q - a);
+  }
+  Vec3 normalat(Vec3 q) const {
+    Vec3 f, nrm;
+    srfprojnorm(q, p.surface, f, nrm);
+    return nrm;
+  }
+  // The point of the lattice at cell (r, q), from the source's interior point.
+  Vec3 newpoint(hxint s, hxint r, hxint q) {
+    Vec3 x = node(s).pt[interior];
+    (void)projsurftol(x, Vec3{}, p.surface, rowanchor[at(r)], n0, colanchor[at(q)], m0, 15);
+    return x;
+  }
+  void setinterior(hxint id, Vec3 q) {
+    Latnode& t = node(id);
+    t.pt[interior] = q;
+    t.normal = normalat(q);
+    t.status = 1;
+  }
+
+  bool setup();
+  hxint quadring(hxint k);
+  double ringchord(hxint k) const;
+  hxint quadspine(double hh, hxint k);
+  void extend(hxint k, double s);
+  void edges(hxint kk);
+  void edgepoints();
+};
+
+bool Quadgrow::setup() {
+  const double l = p.edge;
+  double r = 0.0;
+  for (const Vec3& b : p.boundary) {
+    r = std::fmax(r, norm(b - p.centre));
+    bnd.insert(bnd.end(), {b.x, b.y, b.z});
+  }
+  n = static_cast<hxint>(r * 20.0 / l);
+  if (n % 2 == 0) ++n;
+  c = n / 2;
+  rowanchor.assign(at(n), Vec3{});
+  colanchor.assign(at(n), Vec3{});
+  Vec3 pc;
+  srfprojnorm(p.centre, p.surface, pc, nc);
+  n0 = p.normal;
+  const Vec3 d = l * cross(nc, n0);
+  if (norm(nc) == 0.0) {
+    putmsgtext(" error - lattice surface does not take the centre point");
+    return false;
+  }
+  if (norm(d) <= 1e-6 * l) {
+    putmsgtext(" error - lattice normal is parallel to the surface normal at the centre");
+    return false;
+  }
+  const hxint o = make(c, c);
+  node(o).pt[interior] = pc;
+  node(o).normal = nc;
+  node(o).status = 1;
+  rowanchor[at(c)] = colanchor[at(c)] = pc;
+  if (p.mode == 1) {
+    h = l * std::sin(p.angle);
+    tau = 0.0001 * h;
+  }
+  // The row steps, to columns c + 1 and c - 1.
+  for (int sg : {1, -1}) {
+    const Vec3 step = static_cast<double>(sg) * d;
+    Vec3 q;
+    if (p.mode == 1) {
+      const Vec3 t = unit(step - dot(step, nc) * nc);
+      twoplaneproj(pc, pc + l * t, t, pc, n0, p.surface, tau, q);
+    } else {
+      srfplaneproj(pc, nc, step, l, p.surface, q);
+    }
+    const hxint id = make(c, c + sg);
+    Vec3 x;
+    if (crossed(pc, n0, q, x)) {
+      node(id).pt[rowcross] = x;
+      node(id).hasrow = true;
+    } else {
+      setinterior(id, q);
+    }
+    colanchor[at(c + sg)] = q;
+  }
+  // The column direction: the row turned by the angle about the normal.
+  const bool rin = isin(c, c + 1), lin = isin(c, c - 1);
+  Vec3 v = rin && lin ? node(get(c, c + 1)).pt[interior] - node(get(c, c - 1)).pt[interior]
+           : rin      ? node(get(c, c + 1)).pt[interior] - pc
+           : lin      ? pc - node(get(c, c - 1)).pt[interior]
+                      : -d;
+  v = unit(v - dot(v, nc) * nc);
+  Vec3 w = pc + v;
+  rotaxis(pc.x, pc.y, pc.z, nc.x, nc.y, nc.z, p.angle, w.x, w.y, w.z);
+  w = w - pc;
+  m0 = cross(nc, w);
+  for (int sg : {1, -1}) {
+    const Vec3 step = static_cast<double>(sg) * w;
+    Vec3 q;
+    if (p.mode == 1)
+      twoplaneproj(pc, pc + l * step, w, pc, m0, p.surface, tau, q);
+    else
+      srfplaneproj(pc, nc, step, l, p.surface, q);
+    const hxint id = make(c + sg, c);
+    Vec3 x;
+    if (crossed(pc, m0, q, x)) {
+      node(id).pt[colcross] = x;
+      node(id).hascol = true;
+    } else {
+      setinterior(id, q);
+    }
+    rowanchor[at(c + sg)] = q;
+  }
+  return true;
+}
+
+hxint Quadgrow::quadring(hxint k) {
+  hxint count = 0;
+  const hxint lo = c - k, hi = c + k;
+  // Pass 1: the sides, each cell from its neighbour toward the centre.
+  const auto side = [&](hxint tr, hxint tq, hxint sr, hxint sq) {
+    const hxint s = get(sr, sq);
+    if (s < 0 || node(s).status != 1) return;
+    hxint t = get(tr, tq);
+    const bool samecol = sq == tq;
+    if (t >= 0 && (node(t).status == 1 || (node(t).hascol && samecol))) return;
+    const Vec3 q = newpoint(s, tr, tq);
+    t = make(tr, tq);
+    if (t < 0) return;
+    const Vec3 from = node(s).pt[interior];
+    Vec3 x;
+    if (crossed(from, samecol ? m0 : n0, q, x)) {
+      if (samecol) {
+        node(t).pt[colcross] = x;
+        node(t).hascol = true;
+      } else {
+        node(t).pt[rowcross] = x;
+        node(t).hasrow = true;
+      }
+    } else {
+      setinterior(t, q);
+      ++count;
+    }
+  };
+  for (hxint r = lo + 1; r < hi; ++r) {
+    side(r, lo, r, lo + 1);
+    side(r, hi, r, hi - 1);
+  }
+  for (hxint q = lo + 1; q < hi; ++q) {
+    side(lo, q, lo + 1, q);
+    side(hi, q, hi - 1, q);
+  }
+  // Pass 2: the corners, from the diagonal neighbour toward the centre.
+  for (hxint tr : {lo, hi})
+    for (hxint tq : {lo, hi}) {
+      if (get(tr, tq) >= 0) continue;
+      const hxint sr = tr == lo ? lo + 1 : hi - 1, sq = tq == lo ? lo + 1 : hi - 1;
+      const hxint s = get(sr, sq);
+      if (s < 0 || node(s).status != 1) continue;
+      const bool vin = isin(sr, tq), hin = isin(tr, sq);
+      if (!vin && !hin) continue;
+      const Vec3 q = newpoint(s, tr, tq);
+      const hxint t = make(tr, tq);
+      if (t < 0) continue;
+      const hxint via = vin ? get(sr, tq) : get(tr, sq);
+      Vec3 x;
+      if (crossed(node(via).pt[interior], vin ? m0 : n0, q, x)) {
+        node(t).status = -1;
+        if (vin) {
+          node(t).pt[colcross] = x;
+          node(t).hascol = true;
+        } else {
+          node(t).pt[rowcross] = x;
+          node(t).hasrow = true;
+        }
+      } else {
+        setinterior(t, q);
+        ++count;
+      }
+    }
+  if (count > 0) return count;
+  // Pass 3, after a ring without interior nodes: the crossings around it.
+  for (hxint tr = lo - 1; tr <= hi + 1; ++tr)
+    for (hxint tq = lo - 1; tq <= hi + 1; ++tq) {
+      const hxint s = isin(tr, tq + 1) ? get(tr, tq + 1) : isin(tr, tq - 1) ? get(tr, tq - 1) : -1;
+      const hxint t0 = get(tr, tq);
+      if (s < 0 || (t0 >= 0 && node(t0).status != -1)) continue;
+      const Vec3 q = newpoint(s, tr, tq);
+      const hxint t = make(tr, tq);
+      if (t < 0) continue;
+      Vec3 x = q;
+      hxint st = 0;
+      planepolyx(node(s).pt[interior], n0, x, bnd.data(), static_cast<hxint>(bnd.size() / 3), st);
+      node(t).pt[rowcross] = x;
+      node(t).hasrow = true;
+    }
+  for (hxint tr = lo - 1; tr <= hi + 1; ++tr)
+    for (hxint tq = lo - 1; tq <= hi + 1; ++tq) {
+      const hxint s = isin(tr + 1, tq) ? get(tr + 1, tq) : isin(tr - 1, tq) ? get(tr - 1, tq) : -1;
+      const hxint t0 = get(tr, tq);
+      if (s < 0 || (t0 >= 0 && (node(t0).status == 1 || node(t0).hascol))) continue;
+      const Vec3 q = newpoint(s, tr, tq);
+      const hxint t = make(tr, tq);
+      if (t < 0) continue;
+      Vec3 x = q;
+      hxint st = 0;
+      planepolyx(node(s).pt[interior], m0, x, bnd.data(), static_cast<hxint>(bnd.size() / 3), st);
+      node(t).pt[colcross] = x;
+      node(t).hascol = true;
+    }
+  if (p.shape != 1) return 0;
+  for (hxint sr = lo; sr <= hi; ++sr)
+    for (hxint sq = lo; sq <= hi; ++sq) {
+      if (!isin(sr, sq)) continue;
+      const hxint s = get(sr, sq);
+      const hxint ur = get(sr - 1, sq + 1), dl = get(sr + 1, sq - 1);
+      hxint tr = 0, tq = 0;
+      if (ur < 0) {
+        tr = sr - 1, tq = sq + 1;
+      } else if (dl < 0 || node(dl).status != 1) {
+        tr = sr + 1, tq = sq - 1;
+      } else if (node(ur).status != 1) {
+        tr = sr - 1, tq = sq + 1;
+      } else {
+        continue;
+      }
+      const Vec3 q = newpoint(s, tr, tq);
+      const hxint t = make(tr, tq);
+      if (t < 0) continue;
+      const Vec3 from = node(s).pt[interior];
+      const Vec3 nd = unit(cross(node(s).normal, q - from));
+      Vec3 x = q;
+      hxint st = 0;
+      planepolyx(from, nd, x, bnd.data(), static_cast<hxint>(bnd.size() / 3), st);
+      node(t).pt[rowcross] = x;
+      node(t).hasrow = true;
+    }
+  return 0;
+}
+
+double Quadgrow::ringchord(hxint k) const {
+  double sum = 0.0;
+  hxint count = 0;
+  const auto pair = [&](hxint r1, hxint q1, hxint r2, hxint q2) {
+    if (!isin(r1, q1) || !isin(r2, q2)) return;
+    sum += norm(lat.nodes[at(get(r1, q1))].pt[interior] - lat.nodes[at(get(r2, q2))].pt[interior]);
+    ++count;
+  };
+  for (hxint q = c - k; q < c + k; ++q) {
+    pair(c - k, q, c - k, q + 1);
+    pair(c + k, q, c + k, q + 1);
+  }
+  for (hxint r = c - k; r < c + k; ++r) {
+    pair(r, c - k, r + 1, c - k);
+    pair(r, c + k, r + 1, c + k);
+  }
+  return count == 0 ? 0.0 : sum / static_cast<double>(static_cast<float>(count));
+}
+
+void Quadgrow::extend(hxint k, double s) {
+  if (c - k - 1 < 0 || c + k + 1 >= n) return;
+  rowanchor[at(c - k - 1)] = rowanchor[at(c - k)] + s * n0;
+  rowanchor[at(c + k + 1)] = rowanchor[at(c + k)] - s * n0;
+  colanchor[at(c - k - 1)] = colanchor[at(c - k)] + s * m0;
+  colanchor[at(c + k + 1)] = colanchor[at(c + k)] - s * m0;
+}
+
+hxint Quadgrow::quadspine(double hh, hxint k) {
+  hxint inside = 0;
+  double sum = 0.0;
+  // One probe from side node (pr, pq) outward from its inner neighbour:
+  // rowside for the left and right sides, sign -1 on the left and top.
+  const auto probe = [&](hxint pr, hxint pq, hxint ir, hxint iq, bool rowside, int sign) {
+    if (!isin(pr, pq) || !isin(ir, iq)) return;
+    const Vec3 pp = lat.nodes[at(get(pr, pq))].pt[interior];
+    const Vec3 v = pp - lat.nodes[at(get(ir, iq))].pt[interior];
+    const Vec3 a = rowside ? n0 : m0;
+    Vec3 q;
+    if (p.mode == 1) {
+      const Vec3 across = rowside ? m0 : n0;
+      const Vec3 s = pp + (static_cast<double>(sign) * hh) * across;
+      twoplaneproj(pp, s, across, pp, a, p.surface, tau, q);
+    } else {
+      sphplaneproj(pp, a, v, hh, p.surface, q);
+    }
+    Vec3 x = q;
+    hxint st = 0;
+    planepolyx(pp, a, x, bnd.data(), static_cast<hxint>(bnd.size() / 3), st);
+    if (!(norm(q - pp) <= norm(x - pp))) return;
+    ++inside;
+    if (p.mode != 1) sum += std::fabs(dot(q - pp, rowside ? m0 : n0));
+  };
+  for (hxint r = c - k; r <= c + k; ++r) {
+    probe(r, c - k, r, c - k + 1, true, -1);
+    probe(r, c + k, r, c + k - 1, true, 1);
+  }
+  for (hxint q = c - k; q <= c + k; ++q) {
+    probe(c - k, q, c - k + 1, q, false, -1);
+    probe(c + k, q, c + k - 1, q, false, 1);
+  }
+  if (inside > 0) extend(k, p.mode == 1 ? hh : sum / static_cast<double>(inside));
+  return inside;
+}
+
+void Quadgrow::edges(hxint kk) {
+  const hxint lo = c - kk - 1, hi = c + kk + 1;
+  // Two ends that would both take a crossing of the same line are not joined.
+  const auto joinable = [&](hxint a, hxint b, bool row) {
+    const Latnode& x = node(a);
+    const Latnode& y = node(b);
+    const auto holds = [&](const Latnode& d) { return d.status == 1 || (row ? d.hasrow : d.hascol); };
+    if (!holds(x) || !holds(y)) return false;
+    return x.status == 1 || y.status == 1;
+  };
+  for (hxint r = lo; r <= hi; ++r)
+    for (hxint q = lo; q < hi; ++q) {
+      const hxint a = get(r, q), b = get(r, q + 1);
+      if (a >= 0 && b >= 0 && joinable(a, b, true)) lat.addedge(a, b, 0);
+    }
+  for (hxint r = lo; r < hi; ++r)
+    for (hxint q = lo; q <= hi; ++q) {
+      const hxint a = get(r, q), b = get(r + 1, q);
+      if (a >= 0 && b >= 0 && joinable(a, b, false)) lat.addedge(a, b, 1);
+    }
+  if (p.shape != 1) return;
+  for (hxint r = lo; r < hi; ++r)
+    for (hxint q = lo; q < hi; ++q) {
+      const hxint a = get(r, q + 1), b = get(r + 1, q);
+      if (a < 0 || b < 0) continue;
+      const bool ain = node(a).status == 1, bin = node(b).status == 1;
+      if ((ain && bin) || (node(a).hasrow && !ain && bin) || (ain && !bin && node(b).hasrow)) lat.addedge(a, b, 2);
+    }
+}
+
+void Quadgrow::edgepoints() {
+  const hxint nint = p.inter;
+  if (nint <= 0) return;
+  for (hxint i : lat.edgeorder()) {
+    Latedge& e = lat.edges[at(i)];
+    e.pts.assign(at(nint + 2), Vec3{});
+    e.nums.assign(at(nint + 2), 0);
+    const Vec3 a = lat.nodes[at(e.a)].pt[latslot(lat.nodes[at(e.a)], e.kind)];
+    const Vec3 b = lat.nodes[at(e.b)].pt[latslot(lat.nodes[at(e.b)], e.kind)];
+    hxint m = nint + 2;
+    if (e.boundary == 1) m = std::min<hxint>(static_cast<hxint>(norm(a - b) / p.edge + 0.5), nint) + 2;
+    e.pts[0] = a;
+    e.pts[at(m - 1)] = b;
+    if (m > 2) {
+      std::vector<Vec3> pts(e.pts.begin(), e.pts.begin() + m);
+      const hxint ar = lat.nodes[at(e.a)].row, ac = lat.nodes[at(e.a)].col;
+      if (e.kind == 0)
+        planeedgedist(p.surface, rowanchor[at(ar)], n0, pts);
+      else if (e.kind == 1)
+        planeedgedist(p.surface, colanchor[at(ac)], m0, pts);
+      else
+        srfedgedist(p.surface, pts);
+      std::copy(pts.begin(), pts.end(), e.pts.begin());
+    }
+    e.m = m - 2;
+  }
+}
+
+}  // namespace
+
+bool quadlat(const LatticeParams& p, Lattice& lat) {
+  Quadgrow g(p, lat);
+  if (!g.setup()) return false;
+  // The rings stay inside the grid with two cells to spare: the edges and
+  // the closing pass reach two rings beyond the last.
+  const hxint ringmax = g.c - 2;
+  hxint last = 0, lastcount = 0;
+  double lasth = g.h;
+  if (ringmax >= 1) {
+    lastcount = g.quadring(1);
+    last = 1;
+    if (p.mode != 1) g.h = g.ringchord(1);
+    if (g.h > 0.0) lasth = g.h;
+    hxint probes = g.quadspine(g.h, 1);
+    hxint k = 2;
+    while (probes > 0 && k <= ringmax) {
+      lastcount = g.quadring(k);
+      last = k;
+      if (p.mode != 1) g.h = g.ringchord(k);
+      if (g.h > 0.0) {
+        lasth = g.h;
+        probes = g.quadspine(g.h, k);
+        ++k;
+      } else {
+        probes = 0;
+      }
+    }
+    // The ring beyond the last one with interior nodes is built as well, so
+    // that its crossings exist and the edges reach the boundary.
+    while (lastcount > 0 && last + 1 <= ringmax) {
+      g.extend(last, lasth);
+      lastcount = g.quadring(last + 1);
+      ++last;
+    }
+  }
+  g.edges(std::min(last + 1, g.c - 1));
+  g.edgepoints();
+  return true;
+}
+
+}  // namespace hx

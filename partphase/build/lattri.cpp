@@ -1,0 +1,272 @@
+// The triangular lattice: a central row of nodes L apart through the
+// centre, rows on both sides made of the apexes of equilateral triangles
+// over the previous row, extended sideways to the boundary and trimmed, the
+// row ends moved onto the boundary, the rows traced on the terminal, and
+// the interior nodes joined along the rows and one slanted direction. See
+// latgen.h.
+#include "partphase/build/latgen.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <unordered_map>
+
+#include "core/units.h"
+#include "geometry/facets/planepolyx.h"
+#include "geometry/projection/placeline.h"
+#include "meshgen/attach/projcurve.h"
+#include "quadmesh/srfplaneproj.h"
+
+namespace hx {
+
+namespace {
+
+std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
+
+struct Bounds {
+  hxint fa = 100000, fb = -100000;
+};
+
+struct Trigrow {
+  const LatticeParams& p;
+  Lattice& lat;
+  hxint n = 0, c = 0;
+  std::unordered_map<hxint, hxint> cells;
+  std::map<hxint, Bounds> rows;
+  std::vector<double> bnd;
+  Vec3 nv, nc;
+
+  Trigrow(const LatticeParams& params, Lattice& l) : p(params), lat(l) {}
+
+  bool ingrid(hxint r, hxint q) const { return r >= 0 && q >= 0 && r < n && q < n; }
+  hxint get(hxint r, hxint q) const {
+    if (!ingrid(r, q)) return -1;
+    const auto it = cells.find(r * n + q);
+    return it == cells.end() ? -1 : it->second;
+  }
+  bool isin(hxint r, hxint q) const {
+    const hxint id = get(r, q);
+    return id >= 0 && lat.nodes[at(id)].status == 1;
+  }
+  Latnode& node(hxint id) { return lat.nodes[at(id)]; }
+  Vec3 pt(hxint r, hxint q) const { return lat.nodes[at(get(r, q))].pt[interior]; }
+  hxint make(hxint r, hxint q, Vec3 x, Vec3 nrm, hxint status) {
+    const hxint id = lat.addnode(r, q);
+    node(id).pt[interior] = x;
+    node(id).normal = nrm;
+    node(id).status = status;
+    cells[r * n + q] = id;
+    Bounds& b = rows[r];
+    b.fa = std::min(b.fa, q);
+    b.fb = std::max(b.fb, q);
+    return id;
+  }
+  void discard(hxint r, hxint q) {
+    const hxint id = get(r, q);
+    if (id < 0) return;
+    node(id).gone = true;
+    cells.erase(r * n + q);
+  }
+  // The nearest crossing of the boundary from a toward t in the plane with
+  // normal nrm; t itself when there is none.
+  Vec3 cross_(Vec3 a, Vec3 nrm, Vec3 t) const {
+    hxint st = 0;
+    planepolyx(a, nrm, t, bnd.data(), static_cast<hxint>(bnd.size() / 3), st);
+    return t;
+  }
+  // Both points onto the surface; the normal of the plane through them that
+  // holds their mean normal.
+  Vec3 vertplane(Vec3& a, Vec3& b) const {
+    Vec3 fa, fb, na, nb;
+    srfprojnorm(a, p.surface, fa, na);
+    srfprojnorm(b, p.surface, fb, nb);
+    a = fa;
+    b = fb;
+    return unit(cross(b - a, na + nb));
+  }
+  // The status of a row step from a to q along v: 0 beyond the boundary.
+  hxint steptest(Vec3 a, Vec3 q, Vec3 v) const {
+    const Vec3 e = q + (static_cast<double>(n) * p.edge / norm(v)) * v;
+    const Vec3 x = cross_(a, nv, e);
+    return norm(x - a) < norm(q - a) ? 0 : 1;
+  }
+  void centralrow(Vec3 pc, Vec3 v);
+  hxint sidewise(hxint r, hxint dir);
+  hxint newrow(hxint r, hxint from);
+  void trim(hxint r);
+  void moveends(hxint r, hxint bot, hxint top);
+  void trace(hxint r, hxint& curve);
+};
+
+void Trigrow::centralrow(Vec3 pc, Vec3 v) {
+  for (int sg : {1, -1}) {
+    Vec3 step = static_cast<double>(sg) * v;
+    Vec3 q, f, nrm;
+    srfplaneproj(pc, nc, step, p.edge, p.surface, q);
+    srfprojnorm(q, p.surface, f, nrm);
+    hxint k = c + sg;
+    if (!ingrid(c, k)) continue;
+    make(c, k, q, nrm, steptest(pc, q, step));
+    // Onward while the end node is interior, up to the grid's edge.
+    while (isin(c, k) && ingrid(c, k + sg)) {
+      const Vec3 a = pt(c, k), b = pt(c, k - sg);
+      step = a - b;
+      srfplaneproj(a, nc, step, p.edge, p.surface, q);
+      srfprojnorm(q, p.surface, f, nrm);
+      k += sg;
+      make(c, k, q, nrm, steptest(a, q, step));
+    }
+  }
+}
+
+// The extension of row r on one side (dir -1 left, 1 right): the count of
+// interior nodes it made.
+hxint Trigrow::sidewise(hxint r, hxint dir) {
+  hxint count = 0;
+  for (;;) {
+    Bounds& b = rows[r];
+    if (!(b.fa < b.fb)) break;
+    const hxint end = dir < 0 ? b.fa : b.fb;
+    if (!isin(r, end) || !ingrid(r, end + dir) || get(r, end - dir) < 0) break;
+    Vec3 a = pt(r, end), bb = pt(r, end - dir);
+    const Vec3 nrm = vertplane(bb, a);
+    const Vec3 v = a - bb;
+    Vec3 q, qp, qn;
+    sphplaneproj(a, nrm, v, p.edge, p.surface, q);
+    srfprojnorm(q, p.surface, qp, qn);
+    const Vec3 x = cross_(a, nrm, qp);
+    const hxint st = norm(x - a) < norm(q - a) ? 0 : 1;
+    make(r, end + dir, q, qn, st);
+    count += st;
+  }
+  return count;
+}
+
+// Row r from row `from` (r - 1 above the centre, r + 1 below): the apexes,
+// then the extensions; the count of interior nodes.
+hxint Trigrow::newrow(hxint r, hxint from) {
+  if (r < 0 || r >= n) return 0;
+  const Bounds prev = rows[from];
+  const bool above = from < r;
+  hxint count = 0;
+  const auto apex = [&](hxint k1, hxint k2, hxint target) {
+    const hxint a = get(from, k1), b = get(from, k2);
+    if (a < 0 || b < 0 || !ingrid(r, target)) return;
+    if (node(a).status != 1 && node(b).status != 1) return;
+    const Vec3 q = trisrfapex(node(a).pt[interior], node(a).normal, node(b).pt[interior], node(b).normal, p.surface);
+    Vec3 qp, qn;
+    srfprojnorm(q, p.surface, qp, qn);
+    Vec3 s = node(a).status == 1 ? node(a).pt[interior] : node(b).pt[interior];
+    Vec3 qc = q;
+    const Vec3 nrm = vertplane(s, qc);
+    const Vec3 x = cross_(s, nrm, qp);
+    const hxint st = norm(x - s) < norm(qc - s) ? 0 : 1;
+    make(r, target, q, qn, st);
+    count += st;
+  };
+  if (above)
+    for (hxint k = prev.fa; k <= prev.fb - 1; ++k) apex(k, k + 1, k);
+  else
+    for (hxint k = prev.fb; k >= prev.fa + 1; --k) apex(k, k - 1, k);
+  if (rows.find(r) == rows.end()) return 0;
+  count += sidewise(r, -1);
+  count += sidewise(r, 1);
+  if (count > 0) trim(r);
+  return count;
+}
+
+void Trigrow::trim(hxint r) {
+  Bounds& b = rows[r];
+  while (b.fa < b.fb && !isin(r, b.fa + 1)) discard(r, b.fa++);
+  while (b.fb > b.fa && !isin(r, b.fb - 1)) discard(r, b.fb--);
+}
+
+void Trigrow::moveends(hxint r, hxint bot, hxint top) {
+  const Bounds b = rows[r];
+  const auto fa = [&](hxint row) { return rows.count(row) ? rows[row].fa : 100000; };
+  const auto fb = [&](hxint row) { return rows.count(row) ? rows[row].fb : -100000; };
+  for (hxint k = b.fa; k <= b.fb; ++k) {
+    const hxint id = get(r, k);
+    if (id < 0 || node(id).status == 1) continue;
+    struct Pair {
+      bool ok;
+      hxint r2, k2, r1, k1;
+    };
+    const Pair list[6] = {{k + 2 <= b.fb, r, k + 2, r, k + 1},
+                          {k - 2 >= b.fa, r, k - 2, r, k - 1},
+                          {r + 2 <= top, r + 2, k, r + 1, k},
+                          {r - 2 >= bot, r - 2, k, r - 1, k},
+                          {r + 2 <= top && k - 1 >= fa(r + 1) && k - 2 >= fa(r + 2), r + 2, k - 2, r + 1, k - 1},
+                          {r - 2 >= bot && k + 1 <= fb(r - 1) && k + 2 <= fb(r - 2), r - 2, k + 2, r - 1, k + 1}};
+    for (const Pair& pr : list) {
+      if (!pr.ok || !isin(pr.r2, pr.k2) || !isin(pr.r1, pr.k1)) continue;
+      Vec3 p2 = pt(pr.r2, pr.k2), p1 = pt(pr.r1, pr.k1);
+      const Vec3 nrm = vertplane(p2, p1);
+      node(id).pt[interior] = cross_(p2, nrm, node(id).pt[interior]);
+      break;
+    }
+  }
+}
+
+void Trigrow::trace(hxint r, hxint& curve) {
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "curd %lld lp3", static_cast<long long>(curve++));
+  termline(buf);
+  const Bounds b = rows[r];
+  for (hxint k = b.fa; k <= b.fb; ++k) {
+    const hxint id = get(r, k);
+    if (id < 0) continue;
+    const Vec3 x = node(id).pt[interior];
+    std::snprintf(buf, sizeof buf, " %f %f %f c %lld", x.x, x.y, x.z, static_cast<long long>(node(id).status));
+    termline(buf);
+  }
+  termline(";;;");
+}
+
+}  // namespace
+
+bool trilat(const LatticeParams& p, Lattice& lat) {
+  Trigrow g(p, lat);
+  double rr = 0.0;
+  for (const Vec3& b : p.boundary) {
+    rr = std::fmax(rr, norm(b - p.centre));
+    g.bnd.insert(g.bnd.end(), {b.x, b.y, b.z});
+  }
+  g.n = static_cast<hxint>(rr * 5.0 / p.edge);
+  if (g.n % 2 == 0) ++g.n;
+  g.c = g.n / 2;
+  Vec3 a0 = p.boundary[0], o = p.centre;
+  g.nv = g.vertplane(a0, o);
+  Vec3 pc;
+  srfprojnorm(o, p.surface, pc, g.nc);
+  g.make(g.c, g.c, pc, g.nc, 1);
+  const Vec3 v = p.centre - p.boundary[0];
+  g.centralrow(pc, v);
+  hxint top = g.c, bot = g.c;
+  for (hxint r = g.c + 1; r < g.n; ++r) {
+    const hxint count = g.newrow(r, r - 1);
+    if (g.rows.find(r) == g.rows.end()) break;
+    top = r;
+    if (count == 0) break;
+  }
+  for (hxint r = g.c - 1; r >= 0; --r) {
+    const hxint count = g.newrow(r, r + 1);
+    if (g.rows.find(r) == g.rows.end()) break;
+    bot = r;
+    if (count == 0) break;
+  }
+  hxint curve = 2;
+  for (hxint r = bot; r <= top; ++r) {
+    g.moveends(r, bot, top);
+    g.trace(r, curve);
+  }
+  for (hxint r = bot + 1; r <= top - 1; ++r)
+    for (hxint k = g.rows[r].fa; k < g.rows[r].fb; ++k)
+      if (g.isin(r, k) && g.isin(r, k + 1)) lat.addedge(g.get(r, k), g.get(r, k + 1), 0);
+  for (hxint r = bot; r <= top - 1; ++r)
+    for (hxint k = g.rows[r].fa; k < g.rows[r].fb; ++k)
+      if (g.isin(r, k) && g.isin(r + 1, k)) lat.addedge(g.get(r, k), g.get(r + 1, k), 0);
+  return true;
+}
+
+}  // namespace hx
