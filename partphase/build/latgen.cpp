@@ -78,9 +78,25 @@ double walkturn(const Lattice& lat, const std::vector<hxint>& walk) {
   return dot(area, nrm);
 }
 
-bool sharesface(const Latedge& a, const Latedge& b) {
+// Two edges on one face that is kept. A loop left out does not block the
+// face on the other side of the same two edges (a node of two edges has
+// the outline on one side and a face on the other).
+bool sharesface(const Lattice& lat, const Latedge& a, const Latedge& b) {
   for (hxint f : a.face)
-    if (f >= 0 && (b.face[0] == f || b.face[1] == f)) return true;
+    if (f >= 0 && lat.faces[at(f)].kept && (b.face[0] == f || b.face[1] == f)) return true;
+  return false;
+}
+
+// A loop left out that was traced before, the same way round, from
+// another of its nodes.
+bool knownloop(const Lattice& lat, std::vector<hxint> loop, bool inner) {
+  std::sort(loop.begin(), loop.end());
+  for (hxint f : lat.edges[at(loop[0])].face) {
+    if (f < 0 || lat.faces[at(f)].kept || lat.faces[at(f)].inner != inner) continue;
+    std::vector<hxint> other = lat.faces[at(f)].loop;
+    std::sort(other.begin(), other.end());
+    if (other == loop) return true;
+  }
   return false;
 }
 
@@ -171,7 +187,7 @@ void latfaces(Lattice& lat, hxint o) {
   const hxint nedges = static_cast<hxint>(lat.edges.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
     const hxint cur = list[i], prev = list[(i + list.size() - 1) % list.size()];
-    if (sharesface(lat.edges[at(prev)], lat.edges[at(cur)])) continue;
+    if (sharesface(lat, lat.edges[at(prev)], lat.edges[at(cur)])) continue;
     const hxint b = farnode(lat.edges[at(prev)], o);
     if (lat.nodes[at(b)].status != 1) continue;
     std::vector<hxint> walkedges{prev, cur};
@@ -206,8 +222,10 @@ void latfaces(Lattice& lat, hxint o) {
     Latface f;
     // The stored loop runs from the last edge found back to prev.
     f.loop.assign(walkedges.rbegin(), walkedges.rend());
-    f.kept = walkturn(lat, walk) < 0.0 && f.loop.size() <= 4;
-    if (walkturn(lat, walk) < 0.0 && f.loop.size() > 4) ++lat.dropped;
+    f.inner = walkturn(lat, walk) < 0.0;
+    f.kept = f.inner && f.loop.size() <= 4;
+    if (!f.kept && knownloop(lat, f.loop, f.inner)) continue;
+    if (f.inner && !f.kept) ++lat.dropped;
     const hxint id = static_cast<hxint>(lat.faces.size());
     for (hxint e : f.loop) putface(lat.edges[at(e)], id);
     lat.faces.push_back(std::move(f));
@@ -445,7 +463,7 @@ std::vector<Latfacerec> latfacelists(Lattice& lat) {
   };
   for (std::size_t i = 1; i < withedge.size(); ++i) face(withedge[i - 1], withedge[i]);
   // The last face closes the boundary: its last point with its first.
-  if (withedge.size() > 2) face(withedge.back(), withedge.front());
+  if (withedge.size() >= 2) face(withedge.back(), withedge.front());
   return out;
 }
 

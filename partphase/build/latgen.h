@@ -59,6 +59,7 @@ struct Latedge {
 struct Latface {
   std::vector<hxint> loop;  // edges in loop order
   bool kept = true;         // false: the outline, or a loop of five or more edges
+  bool inner = true;        // false: the outline (it turns against the faces)
 };
 
 // One lattice. Records are kept in creation order; the lists of the design

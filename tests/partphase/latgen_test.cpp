@@ -1,0 +1,383 @@
+// The lattice generator through whole runs on the plane z = 0 inside the
+// square of half-width 2.5 (edge length 1), and on lattices built by hand:
+// the growth to the boundary's crossings, the refused parameters, the
+// boundary order and its faces, the face loops, the deck read back by the
+// tests' own reader and "dome.hx" read back by "include".
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "partphase/build/latgen.h"
+#include "quadmesh/srfplaneproj.h"
+#include "tests/support/deckreader.h"
+#include "tests/support/session.h"
+
+namespace latgentest {
+
+using namespace hx;
+
+const char* const closedsquare = "curd 1 lp3 -2.5 -2.5 0 2.5 -2.5 0 2.5 2.5 0 -2.5 2.5 0 -2.5 -2.5 0 ;;\n";
+const char* const opensquare = "curd 1 lp3 -2.5 -2.5 0 2.5 -2.5 0 2.5 2.5 0 -2.5 2.5 0 ;;\n";
+
+std::string session(const std::string& lattice, const std::string& curve = closedsquare,
+                    const std::string& surface = "sd 1 plan 0 0 0 0 0 1\n") {
+  return "lsdyna keyword\nmof lat.k\nlsdymats 1 1 struct shel e 2.1e11 pr 0.3 rho 7800 ;\n" + surface + curve +
+         lattice + "\nendpart\nmerge\nwrite\nend\n";
+}
+
+struct Tally {
+  hxint interior = 0, crossings = 0;
+};
+Tally tally(const Lattice& lat) {
+  Tally t;
+  for (hxint i : lat.nodeorder()) {
+    const Latnode& n = lat.nodes[static_cast<std::size_t>(i)];
+    if (n.status == 1)
+      ++t.interior;
+    else
+      t.crossings += (n.hascol ? 1 : 0) + (n.hasrow ? 1 : 0);
+  }
+  return t;
+}
+
+std::size_t count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+  return n;
+}
+
+// The growth reaches the boundary: the ring beyond the last interior one
+// holds the crossings, every lattice line ends on the boundary, the
+// outline is no face. Equal plane spacing at 90 degrees is the same lattice.
+TEST(Latgen, SquareGrowsToItsBoundary) {
+  struct Case {
+    const char* line;
+    hxint interior, crossings, edges, faces, beams, shells;
+  };
+  const Case cases[] = {
+      {"lattice 2 0 0 1 90 0 0 0 1 0 0 1 1.0 0", 25, 20, 60, 16, 60, 36},
+      {"lattice 2 0 1 1 90 0 0 0 1 0 0 1 1.0 0", 25, 20, 60, 16, 60, 36},
+      // Diagonals: two triangles a square, the boundary diagonals to their
+      // row-crossing slots (nine cells that held none, among them two
+      // corners); nothing is meshed with intermediate points.
+      {"lattice 2 1 0 1 90 0 0 0 1 0 0 1 1.0 2", 25, 29, 93, 32, 242, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    hxtest::Hxrun r;
+    r.put("case.hx", session(c.line));
+    r.run({"-nogui", "i=case.hx"});
+    ASSERT_EQ(r.status, 0) << r.out;
+    const Lattice& lat = lattice();
+    const Tally t = tally(lat);
+    EXPECT_EQ(t.interior, c.interior);
+    EXPECT_EQ(t.crossings, c.crossings);
+    EXPECT_EQ(static_cast<hxint>(lat.edges.size()), c.edges);
+    EXPECT_EQ(lat.nfaces, c.faces);
+    for (hxint i : lat.nodeorder()) {
+      const Latnode& n = lat.nodes[static_cast<std::size_t>(i)];
+      if (n.status == 1) {
+        // Interior points on the unit grid, inside the square.
+        EXPECT_NEAR(n.pt[interior].x, std::round(n.pt[interior].x), 1e-6);
+        EXPECT_NEAR(n.pt[interior].y, std::round(n.pt[interior].y), 1e-6);
+        EXPECT_LT(std::fabs(n.pt[interior].x), 2.5);
+      } else {
+        for (int s : {1, 2})
+          if (s == 1 ? n.hascol : n.hasrow) {
+            const Vec3 x = n.pt[static_cast<std::size_t>(s)];
+            EXPECT_NEAR(std::fmax(std::fabs(x.x), std::fabs(x.y)), 2.5, 1e-9);
+          }
+      }
+    }
+    // The edges' diagonal ends that are not interior take their row crossing.
+    for (const Latedge& e : lat.edges)
+      for (hxint end : {e.a, e.b}) {
+        const Latnode& n = lat.nodes[static_cast<std::size_t>(end)];
+        if (e.kind == 2 && n.status != 1) {
+          EXPECT_TRUE(n.hasrow);
+        }
+      }
+    const hxtest::Deck d = hxtest::readdeck(r.file("lat.k"));
+    EXPECT_EQ(static_cast<hxint>(d.beams.size()), c.beams);
+    EXPECT_EQ(static_cast<hxint>(d.shells.size()), c.shells);
+    const std::string dome = r.file("dome.hx");
+    EXPECT_EQ(static_cast<hxint>(count(dome, "curd ")), c.edges);
+    EXPECT_EQ(static_cast<hxint>(count(dome, "block 1 2;1 2;-1;0 0 0 0 0")), c.faces);
+    for (const auto& [id, b] : d.beams) {
+      // A beam joins two distinct nodes of the deck, at most one edge apart
+      // (its third node is the writer's orientation node).
+      ASSERT_GE(b.second.size(), 2u);
+      const auto& p = d.nodes.at(b.second[0]);
+      const auto& q = d.nodes.at(b.second[1]);
+      const double len = std::hypot(p.x - q.x, p.y - q.y, p.z - q.z);
+      EXPECT_GT(len, 0.0);
+      EXPECT_LT(len, std::sqrt(2.0) + 1e-9);
+    }
+  }
+}
+
+// The deck's shells are the faces: four corners each, all within the
+// square, and together the area the lattice covers.
+TEST(Latgen, ShellsAreTheFaces) {
+  hxtest::Hxrun r;
+  r.put("case.hx", session("lattice 2 0 0 1 90 0 0 0 1 0 0 1 1.0 0"));
+  r.run({"-nogui", "i=case.hx"});
+  ASSERT_EQ(r.status, 0) << r.out;
+  const hxtest::Deck d = hxtest::readdeck(r.file("lat.k"));
+  std::set<long> used;
+  for (const auto& [id, b] : d.beams) used.insert({b.second[0], b.second[1]});
+  for (const auto& [id, s] : d.shells) used.insert(s.second.begin(), s.second.end());
+  // The 25 interior points and 20 crossings.
+  EXPECT_EQ(used.size(), 45u);
+  double area = 0.0;
+  for (const auto& [id, s] : d.shells) {
+    ASSERT_EQ(s.second.size(), 4u);
+    double a = 0.0;
+    for (std::size_t k = 0; k < 4; ++k) {
+      const auto& p = d.nodes.at(s.second[k]);
+      const auto& q = d.nodes.at(s.second[(k + 1) % 4]);
+      EXPECT_LE(std::fabs(p.x), 2.5);
+      EXPECT_LE(std::fabs(p.y), 2.5);
+      a += p.x * q.y - q.x * p.y;
+    }
+    area += std::fabs(a) / 2.0;
+  }
+  // The shells cover the square once, but for the corner triangles beyond
+  // the line between the two crossings of each corner (1/8 each).
+  EXPECT_NEAR(area, 24.5, 1e-9);
+}
+
+// "dome.hx" is command text: "include" makes one block part a face.
+TEST(Latgen, DomeFileIsReadBack) {
+  hxtest::Hxrun r;
+  r.put("case.hx", session("lattice 2 0 0 1 90 0 0 0 1 0 0 1 1.0 0"));
+  r.run({"-nogui", "i=case.hx"});
+  ASSERT_EQ(r.status, 0) << r.out;
+  r.put("inc.hx",
+        "lsdyna keyword\nmof inc.k\nlsdymats 1 1 struct shel e 2.1e11 pr 0.3 rho 7800 ;\n"
+        "include dome.hx\nmerge\nwrite\nend\n");
+  r.run({"-nogui", "i=inc.hx"});
+  ASSERT_EQ(r.status, 0) << r.out;
+  const hxtest::Deck d = hxtest::readdeck(r.file("inc.k"));
+  EXPECT_EQ(d.shells.size(), 16u);
+}
+
+// Refused parameters: one message, an empty "dome.hx", no lattice.
+TEST(Latgen, RefusedParameters) {
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"lattice 2 0 0 1 90 0 0 0 1 0 0 1 0.0 0", " error - lattice edge length must be positive"},
+      {"lattice 2 0 0 1 90 0 0 0 1 0 0 1 -1.0 0", " error - lattice edge length must be positive"},
+      {"lattice 2 0 0 1 90 0 0 0 0 0 0 1 1.0 0", " error - lattice normal must not be zero"},
+      {"lattice 2 0 0 1 0 0 0 0 1 0 0 1 1.0 0", " error - lattice angle must not be 0 or 180 degrees"},
+      {"lattice 2 0 1 1 180 0 0 0 1 0 0 1 1.0 0", " error - lattice angle must not be 0 or 180 degrees"},
+      {"lattice 2 0 0 1 90 0 0 0 0 0 1 1 1.0 0",
+       " error - lattice normal is parallel to the surface normal at the centre"},
+      {"lattice 1 0 0 1 90 -2.5 -2.5 0 1 0 0 1 1.0 0",
+       " error - lattice centre must differ from the first boundary point"},
+      {"lattice 2 0 0 1 90 0 0 0 1 0 0 1 0.001 0", " error - lattice of over 10000000 nodes"},
+      {"lattice 2 0 0 1 90 0 0 0 1 0 0 7 1.0 0", " error - lattice boundary curve has fewer than three points"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    hxtest::Hxrun r;
+    r.put("case.hx", session(c.line));
+    r.run({"-nogui", "i=case.hx"});
+    ASSERT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(count(r.out, c.message), 1u) << r.out;
+    EXPECT_EQ(r.file("dome.hx"), "");
+    EXPECT_TRUE(lattice().nodes.empty());
+    EXPECT_TRUE(hxtest::readdeck(r.file("lat.k")).beams.empty());
+  }
+}
+
+// A start one step from the point whatever the length of the direction.
+TEST(Latgen, ConstrainedProjectionStartsOneStepAway) {
+  hxtest::Hxrun r;
+  r.put("case.hx", "sd 1 sphere 0 0 0 1\nend\n");
+  r.run({"-nogui", "i=case.hx"});
+  Vec3 q1, q2;
+  srfplaneproj({0, 0, 1}, {0, 0, 1}, {1, 0, 0}, 0.5, 1, q1);
+  srfplaneproj({0, 0, 1}, {0, 0, 1}, {40, 0, 0}, 0.5, 1, q2);
+  EXPECT_EQ(q1.x, q2.x);
+  EXPECT_EQ(q1.z, q2.z);
+  EXPECT_GT(q1.x, 0.0);
+  EXPECT_NEAR(std::hypot(q1.x, q1.y, q1.z - 1.0), 0.5, 1e-6);
+}
+
+// The boundary: an open curve is closed; a long boundary (arc lengths
+// beyond a million) keeps every boundary face.
+TEST(Latgen, BoundaryRules) {
+  struct Case {
+    const char* curve;
+    const char* line;
+    hxint shells;
+  };
+  const Case cases[] = {
+      {closedsquare, "lattice 2 0 0 1 90 0 0 0 1 0 0 1 1.0 0", 36},
+      {opensquare, "lattice 2 0 0 1 90 0 0 0 1 0 0 1 1.0 0", 36},
+      {"curd 1 lp3 -2.5e6 -2.5e6 0 2.5e6 -2.5e6 0 2.5e6 2.5e6 0 -2.5e6 2.5e6 0 -2.5e6 -2.5e6 0 ;;\n",
+       "lattice 2 0 0 1 90 0 0 0 1 0 0 1 1.0e6 0", 36},
+  };
+  std::string first;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.curve);
+    hxtest::Hxrun r;
+    r.put("case.hx", session(c.line, c.curve));
+    r.run({"-nogui", "i=case.hx"});
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(static_cast<hxint>(hxtest::readdeck(r.file("lat.k")).shells.size()), c.shells);
+    if (c.curve == opensquare) {
+      EXPECT_EQ(r.file("dome.hx"), first);
+    }
+    if (first.empty()) first = r.file("dome.hx");
+  }
+}
+
+// A lattice by hand: nodes at the given points, all interior unless listed
+// as boundary nodes with a column crossing at their point.
+struct Handmade {
+  Lattice lat;
+  hxint node(Vec3 p, bool boundary = false) {
+    const hxint id = lat.addnode(0, static_cast<hxint>(lat.nodes.size()));
+    Latnode& n = lat.nodes.back();
+    n.normal = {0, 0, 1};
+    if (boundary) {
+      n.status = -1;
+      n.hascol = true;
+      n.pt[colcross] = p;
+    } else {
+      n.status = 1;
+      n.pt[interior] = p;
+    }
+    return id;
+  }
+  void faces() {
+    for (hxint i : lat.nodeorder())
+      if (lat.nodes[static_cast<std::size_t>(i)].status == 1) latsortedges(lat, i);
+    for (hxint i : lat.nodeorder())
+      if (lat.nodes[static_cast<std::size_t>(i)].status == 1) latfaces(lat, i);
+  }
+};
+
+// A ring of k nodes: its inside is a face of k edges when k is 3 or 4, else
+// left out and counted; its outside is never a face.
+TEST(Latgen, FaceLoops) {
+  struct Case {
+    int k;
+    hxint faces, dropped, blocks;
+  };
+  const Case cases[] = {{3, 1, 0, 1}, {4, 1, 0, 1}, {5, 0, 1, 0}, {6, 0, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.k);
+    Handmade h;
+    for (int i = 0; i < c.k; ++i) {
+      const double a = 2.0 * M_PI * i / c.k;
+      h.node({std::cos(a), std::sin(a), 0});
+    }
+    for (int i = 0; i < c.k; ++i) h.lat.addedge(i, (i + 1) % c.k, 0);
+    h.faces();
+    EXPECT_EQ(h.lat.nfaces, c.faces);
+    EXPECT_EQ(h.lat.dropped, c.dropped);
+    EXPECT_EQ(static_cast<hxint>(count(latblocks(h.lat), "block ")), c.blocks);
+    latnumber(h.lat);
+    (void)latbeams(h.lat);
+    const std::vector<Latfacerec> f = latfacelists(h.lat);
+    ASSERT_EQ(static_cast<hxint>(f.size()), c.faces);
+    // A triangle lists its third corner twice; "dome.hx" repeats the first.
+    if (c.k == 3) {
+      EXPECT_EQ(f[0].corners[3], f[0].corners[2]);
+      EXPECT_EQ(f[0].edges[0], 3);
+    }
+  }
+}
+
+// Lists that lead a walk round a cycle away from where it started: the walk
+// ends after as many steps as there are edges, and the loop is dropped.
+TEST(Latgen, WalkIsBounded) {
+  Handmade h;
+  const hxint o = h.node({0, 0, 0}), b = h.node({1, 0, 0}), x1 = h.node({0, 1, 0}), x2 = h.node({-1, 1, 0}),
+              x3 = h.node({-1, 2, 0});
+  h.lat.addedge(o, b, 0);    // 0
+  h.lat.addedge(o, x1, 0);   // 1
+  h.lat.addedge(x1, x2, 0);  // 2
+  h.lat.addedge(x2, x3, 0);  // 3
+  h.lat.addedge(x3, x1, 0);  // 4
+  h.lat.addedge(b, x3, 0);   // 5
+  // Lists whose orders disagree: from x1 the walk turns into the triangle
+  // x1 x2 x3 and goes round it for ever.
+  h.lat.nodes[static_cast<std::size_t>(o)].links[interior] = {0, 1};
+  h.lat.nodes[static_cast<std::size_t>(x1)].links[interior] = {4, 2};
+  h.lat.nodes[static_cast<std::size_t>(x2)].links[interior] = {2, 3};
+  h.lat.nodes[static_cast<std::size_t>(x3)].links[interior] = {3, 4, 5};
+  latfaces(h.lat, o);
+  EXPECT_EQ(h.lat.nfaces, 0);
+}
+
+// The boundary order: a point outside every segment's window takes the
+// nearest vertex; a point without an edge is numbered but makes no face,
+// and the next point pairs with the last one that had an edge.
+TEST(Latgen, BoundaryOrderAndFaces) {
+  const std::vector<Vec3> square = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}};
+  {
+    Handmade h;
+    const hxint n = h.node({1.5, 1.5, 0}, true);
+    latbndparam(h.lat, n, square);
+    EXPECT_DOUBLE_EQ(h.lat.nodes[static_cast<std::size_t>(n)].bpar[colcross], 2.0);
+    EXPECT_EQ(h.lat.border.size(), 1u);
+  }
+  Handmade h;
+  const hxint in = h.node({0.5, 0.5, 0});
+  const hxint b1 = h.node({0.5, 0, 0}, true), b2 = h.node({1, 0.5, 0}, true), b3 = h.node({0.5, 1, 0}, true);
+  h.lat.addedge(in, b1, 1);
+  h.lat.addedge(in, b3, 1);
+  for (hxint n : {b1, b2, b3}) latbndparam(h.lat, n, square);
+  ASSERT_EQ(h.lat.border, (std::vector<hxint>{b1, b2, b3}));
+  EXPECT_EQ(latnumber(h.lat), 4);
+  EXPECT_GT(h.lat.nodes[static_cast<std::size_t>(b2)].num[colcross], 0);
+  (void)latbeams(h.lat);
+  const std::vector<Latfacerec> f = latfacelists(h.lat);
+  // b1 to b3 round the inner node, then b3 back to b1.
+  ASSERT_EQ(f.size(), 2u);
+  const hxint n1 = h.lat.nodes[static_cast<std::size_t>(b1)].num[colcross];
+  const hxint n3 = h.lat.nodes[static_cast<std::size_t>(b3)].num[colcross];
+  const hxint ni = h.lat.nodes[static_cast<std::size_t>(in)].num[interior];
+  EXPECT_EQ(f[0].corners, (std::array<hxint, 5>{n1, ni, n3, 0, 0}));
+  EXPECT_EQ(f[1].corners, (std::array<hxint, 5>{n3, ni, n1, 0, 0}));
+  EXPECT_EQ(f[0].edges[0], 3);
+}
+
+// The edge rows: end A, the intermediate points, end B, then -1.
+TEST(Latgen, EdgeRows) {
+  hxtest::Hxrun r;
+  r.put("case.hx", session("lattice 2 0 0 1 90 0 0 0 1 0 0 1 1.0 2"));
+  r.run({"-nogui", "i=case.hx"});
+  ASSERT_EQ(r.status, 0) << r.out;
+  const Lattice& lat = lattice();
+  const std::vector<hxint> rows = latedgerows(lat, 2);
+  ASSERT_EQ(rows.size(), 4 * lat.edges.size());
+  hxint full = 0, bare = 0;
+  for (std::size_t e = 0; e < lat.edges.size(); ++e) {
+    const hxint* row = rows.data() + 4 * e;
+    EXPECT_GT(row[0], 0);
+    if (row[3] == -1) {
+      // An edge to a crossing L / 2 away: one intermediate point.
+      EXPECT_GT(row[1], 0);
+      EXPECT_GT(row[2], 0);
+      ++bare;
+    } else {
+      for (int k = 1; k < 4; ++k) EXPECT_GT(row[k], 0);
+      ++full;
+    }
+  }
+  EXPECT_EQ(full, 40);
+  EXPECT_EQ(bare, 20);
+}
+
+}  // namespace latgentest
