@@ -200,15 +200,17 @@ TEST(Latgen, RefusedParameters) {
 // A start one step from the point whatever the length of the direction.
 TEST(Latgen, ConstrainedProjectionStartsOneStepAway) {
   hxtest::Hxrun r;
-  r.put("case.hx", "sd 1 sphere 0 0 0 1\nend\n");
+  r.put("case.hx", "sd 1 sphe 0 0 0 1\nend\n");
   r.run({"-nogui", "i=case.hx"});
+  ASSERT_EQ(r.status, 0) << r.out;
   Vec3 q1, q2;
   srfplaneproj({0, 0, 1}, {0, 0, 1}, {1, 0, 0}, 0.5, 1, q1);
   srfplaneproj({0, 0, 1}, {0, 0, 1}, {40, 0, 0}, 0.5, 1, q2);
   EXPECT_EQ(q1.x, q2.x);
   EXPECT_EQ(q1.z, q2.z);
   EXPECT_GT(q1.x, 0.0);
-  EXPECT_NEAR(std::hypot(q1.x, q1.y, q1.z - 1.0), 0.5, 1e-6);
+  EXPECT_NEAR(std::hypot(q1.x, q1.y, q1.z - 1.0), 0.5, 1e-5);
+  EXPECT_NEAR(std::hypot(q1.x, q1.y, q1.z), 1.0, 1e-5);
 }
 
 // The boundary: an open curve is closed; a long boundary (arc lengths

@@ -1,0 +1,14 @@
+c Two lattice parts: the second "dome.hx" holds only the second lattice
+c (edge 2, nine interior nodes), the deck both parts
+lsdyna keyword
+mof lat.k
+lsdymats 1 1 struct shel e 2.1e11 pr 0.3 rho 7800 ;
+sd 1 plan 0 0 0 0 0 1
+curd 1 lp3 -2.5 -2.5 0 2.5 -2.5 0 2.5 2.5 0 -2.5 2.5 0 -2.5 -2.5 0 ;;
+lattice 2 0 0 1 90 0 0 0 1 0 0 1 1.0 0
+endpart
+lattice 2 0 0 1 90 0 0 0 1 0 0 1 2.0 0
+endpart
+merge
+write
+end
