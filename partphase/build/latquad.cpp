@@ -57,13 +57,22 @@ struct Quadgrow {
     cells[r * n + q] = id;
     return id;
   }
-  // The boundary crossing of the lattice line from a toward q in the plane
-  // with normal nrm: true, with x, when the boundary lies between them.
-  bool crossed(Vec3 a, Vec3 nrm, Vec3 q, Vec3& x) const {
-    x = q;
+  // The crossing of the boundary nearest a toward q in the plane with
+  // normal nrm; q itself when there is none.
+  Vec3 nearcross(Vec3 a, Vec3 nrm, Vec3 q) const {
     hxint st = 0;
-    planepolyx(a, nrm, x, bnd.data(), static_cast<hxint>(bnd.size() / 3), st);
+    planepolyx(a, nrm, q, bnd.data(), static_cast<hxint>(bnd.size() / 3), st);
+    return q;
+  }
+  // True, with x, when the boundary lies between a and q.
+  bool crossed(Vec3 a, Vec3 nrm, Vec3 q, Vec3& x) const {
+    x = nearcross(a, nrm, q);
     return norm(x - a) < norm(q - a);
+  }
+  void setcross(hxint id, bool row, Vec3 x) {
+    Latnode& t = node(id);
+    t.pt[row ? rowcross : colcross] = x;
+    (row ? t.hasrow : t.hascol) = true;
   }
   Vec3 normalat(Vec3 q) const {
     Vec3 f, nrm;
@@ -138,8 +147,7 @@ bool Quadgrow::setup() {
     const hxint id = make(c, c + sg);
     Vec3 x;
     if (crossed(pc, n0, q, x)) {
-      node(id).pt[rowcross] = x;
-      node(id).hasrow = true;
+      setcross(id, true, x);
     } else {
       setinterior(id, q);
     }
@@ -166,8 +174,7 @@ bool Quadgrow::setup() {
     const hxint id = make(c + sg, c);
     Vec3 x;
     if (crossed(pc, m0, q, x)) {
-      node(id).pt[colcross] = x;
-      node(id).hascol = true;
+      setcross(id, false, x);
     } else {
       setinterior(id, q);
     }
@@ -192,13 +199,7 @@ hxint Quadgrow::quadring(hxint k) {
     const Vec3 from = node(s).pt[interior];
     Vec3 x;
     if (crossed(from, samecol ? m0 : n0, q, x)) {
-      if (samecol) {
-        node(t).pt[colcross] = x;
-        node(t).hascol = true;
-      } else {
-        node(t).pt[rowcross] = x;
-        node(t).hasrow = true;
-      }
+      setcross(t, !samecol, x);
     } else {
       setinterior(t, q);
       ++count;
@@ -228,48 +229,30 @@ hxint Quadgrow::quadring(hxint k) {
       Vec3 x;
       if (crossed(node(via).pt[interior], vin ? m0 : n0, q, x)) {
         node(t).status = -1;
-        if (vin) {
-          node(t).pt[colcross] = x;
-          node(t).hascol = true;
-        } else {
-          node(t).pt[rowcross] = x;
-          node(t).hasrow = true;
-        }
+        setcross(t, !vin, x);
       } else {
         setinterior(t, q);
         ++count;
       }
     }
   if (count > 0) return count;
-  // Pass 3, after a ring without interior nodes: the crossings around it.
-  for (hxint tr = lo - 1; tr <= hi + 1; ++tr)
-    for (hxint tq = lo - 1; tq <= hi + 1; ++tq) {
-      const hxint s = isin(tr, tq + 1) ? get(tr, tq + 1) : isin(tr, tq - 1) ? get(tr, tq - 1) : -1;
-      const hxint t0 = get(tr, tq);
-      if (s < 0 || (t0 >= 0 && node(t0).status != -1)) continue;
-      const Vec3 q = newpoint(s, tr, tq);
-      const hxint t = make(tr, tq);
-      if (t < 0) continue;
-      Vec3 x = q;
-      hxint st = 0;
-      planepolyx(node(s).pt[interior], n0, x, bnd.data(), static_cast<hxint>(bnd.size() / 3), st);
-      node(t).pt[rowcross] = x;
-      node(t).hasrow = true;
-    }
-  for (hxint tr = lo - 1; tr <= hi + 1; ++tr)
-    for (hxint tq = lo - 1; tq <= hi + 1; ++tq) {
-      const hxint s = isin(tr + 1, tq) ? get(tr + 1, tq) : isin(tr - 1, tq) ? get(tr - 1, tq) : -1;
-      const hxint t0 = get(tr, tq);
-      if (s < 0 || (t0 >= 0 && (node(t0).status == 1 || node(t0).hascol))) continue;
-      const Vec3 q = newpoint(s, tr, tq);
-      const hxint t = make(tr, tq);
-      if (t < 0) continue;
-      Vec3 x = q;
-      hxint st = 0;
-      planepolyx(node(s).pt[interior], m0, x, bnd.data(), static_cast<hxint>(bnd.size() / 3), st);
-      node(t).pt[colcross] = x;
-      node(t).hascol = true;
-    }
+  // Pass 3, after a ring without interior nodes: the crossings around it,
+  // first of the rows (from the cell to the right, else the left), then of
+  // the columns (from the cell below, else above). Without a crossing the
+  // point itself is stored.
+  for (const bool row : {true, false})
+    for (hxint tr = lo - 1; tr <= hi + 1; ++tr)
+      for (hxint tq = lo - 1; tq <= hi + 1; ++tq) {
+        const hxint r1 = row ? tr : tr + 1, q1 = row ? tq + 1 : tq, r2 = row ? tr : tr - 1, q2 = row ? tq - 1 : tq;
+        const hxint s = isin(r1, q1) ? get(r1, q1) : isin(r2, q2) ? get(r2, q2) : -1;
+        const hxint t0 = get(tr, tq);
+        const bool open =
+            t0 < 0 || (row ? node(t0).status == -1 : node(t0).status != 1 && !node(t0).hascol);
+        if (s < 0 || !open) continue;
+        const Vec3 q = newpoint(s, tr, tq);
+        const hxint t = make(tr, tq);
+        if (t >= 0) setcross(t, row, nearcross(node(s).pt[interior], row ? n0 : m0, q));
+      }
   if (p.shape != 1) return 0;
   for (hxint sr = lo; sr <= hi; ++sr)
     for (hxint sq = lo; sq <= hi; ++sq) {
@@ -290,12 +273,7 @@ hxint Quadgrow::quadring(hxint k) {
       const hxint t = make(tr, tq);
       if (t < 0) continue;
       const Vec3 from = node(s).pt[interior];
-      const Vec3 nd = unit(cross(node(s).normal, q - from));
-      Vec3 x = q;
-      hxint st = 0;
-      planepolyx(from, nd, x, bnd.data(), static_cast<hxint>(bnd.size() / 3), st);
-      node(t).pt[rowcross] = x;
-      node(t).hasrow = true;
+      setcross(t, true, nearcross(from, unit(cross(node(s).normal, q - from)), q));
     }
   return 0;
 }
@@ -345,9 +323,7 @@ hxint Quadgrow::quadspine(double hh, hxint k) {
     } else {
       sphplaneproj(pp, a, v, hh, p.surface, q);
     }
-    Vec3 x = q;
-    hxint st = 0;
-    planepolyx(pp, a, x, bnd.data(), static_cast<hxint>(bnd.size() / 3), st);
+    const Vec3 x = nearcross(pp, a, q);
     if (!(norm(q - pp) <= norm(x - pp))) return;
     ++inside;
     if (p.mode != 1) sum += std::fabs(dot(q - pp, rowside ? m0 : n0));
