@@ -69,7 +69,7 @@ struct Trigrow {
   }
   // The nearest crossing of the boundary from a toward t in the plane with
   // normal nrm; t itself when there is none.
-  Vec3 cross_(Vec3 a, Vec3 nrm, Vec3 t) const {
+  Vec3 nearcross(Vec3 a, Vec3 nrm, Vec3 t) const {
     hxint st = 0;
     planepolyx(a, nrm, t, bnd.data(), static_cast<hxint>(bnd.size() / 3), st);
     return t;
@@ -87,7 +87,7 @@ struct Trigrow {
   // The status of a row step from a to q along v: 0 beyond the boundary.
   hxint steptest(Vec3 a, Vec3 q, Vec3 v) const {
     const Vec3 e = q + (static_cast<double>(n) * p.edge / norm(v)) * v;
-    const Vec3 x = cross_(a, nv, e);
+    const Vec3 x = nearcross(a, nv, e);
     return norm(x - a) < norm(q - a) ? 0 : 1;
   }
   void centralrow(Vec3 pc, Vec3 v);
@@ -134,7 +134,7 @@ hxint Trigrow::sidewise(hxint r, hxint dir) {
     Vec3 q, qp, qn;
     sphplaneproj(a, nrm, v, p.edge, p.surface, q);
     srfprojnorm(q, p.surface, qp, qn);
-    const Vec3 x = cross_(a, nrm, qp);
+    const Vec3 x = nearcross(a, nrm, qp);
     const hxint st = norm(x - a) < norm(q - a) ? 0 : 1;
     make(r, end + dir, q, qn, st);
     count += st;
@@ -159,7 +159,7 @@ hxint Trigrow::newrow(hxint r, hxint from) {
     Vec3 s = node(a).status == 1 ? node(a).pt[interior] : node(b).pt[interior];
     Vec3 qc = q;
     const Vec3 nrm = vertplane(s, qc);
-    const Vec3 x = cross_(s, nrm, qp);
+    const Vec3 x = nearcross(s, nrm, qp);
     const hxint st = norm(x - s) < norm(qc - s) ? 0 : 1;
     make(r, target, q, qn, st);
     count += st;
@@ -202,7 +202,7 @@ void Trigrow::moveends(hxint r, hxint bot, hxint top) {
       if (!pr.ok || !isin(pr.r2, pr.k2) || !isin(pr.r1, pr.k1)) continue;
       Vec3 p2 = pt(pr.r2, pr.k2), p1 = pt(pr.r1, pr.k1);
       const Vec3 nrm = vertplane(p2, p1);
-      node(id).pt[interior] = cross_(p2, nrm, node(id).pt[interior]);
+      node(id).pt[interior] = nearcross(p2, nrm, node(id).pt[interior]);
       break;
     }
   }

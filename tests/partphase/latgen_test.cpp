@@ -28,6 +28,12 @@ std::string session(const std::string& lattice, const std::string& curve = close
          lattice + "\nendpart\nmerge\nwrite\nend\n";
 }
 
+// hx on the command file text, in the run's directory.
+void runsession(hxtest::Hxrun& r, const std::string& text) {
+  r.put("case.hx", text);
+  r.run({"-nogui", "i=case.hx"});
+}
+
 struct Tally {
   hxint interior = 0, crossings = 0;
 };
@@ -68,8 +74,7 @@ TEST(Latgen, SquareGrowsToItsBoundary) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     hxtest::Hxrun r;
-    r.put("case.hx", session(c.line));
-    r.run({"-nogui", "i=case.hx"});
+    runsession(r, session(c.line));
     ASSERT_EQ(r.status, 0) << r.out;
     const Lattice& lat = lattice();
     const Tally t = tally(lat);
@@ -123,8 +128,7 @@ TEST(Latgen, SquareGrowsToItsBoundary) {
 // square, and together the area the lattice covers.
 TEST(Latgen, ShellsAreTheFaces) {
   hxtest::Hxrun r;
-  r.put("case.hx", session("lattice 2 0 0 1 90 0 0 0 1 0 0 1 1.0 0"));
-  r.run({"-nogui", "i=case.hx"});
+  runsession(r, session("lattice 2 0 0 1 90 0 0 0 1 0 0 1 1.0 0"));
   ASSERT_EQ(r.status, 0) << r.out;
   const hxtest::Deck d = hxtest::readdeck(r.file("lat.k"));
   std::set<long> used;
@@ -153,8 +157,7 @@ TEST(Latgen, ShellsAreTheFaces) {
 // "dome.hx" is command text: "include" makes one block part a face.
 TEST(Latgen, DomeFileIsReadBack) {
   hxtest::Hxrun r;
-  r.put("case.hx", session("lattice 2 0 0 1 90 0 0 0 1 0 0 1 1.0 0"));
-  r.run({"-nogui", "i=case.hx"});
+  runsession(r, session("lattice 2 0 0 1 90 0 0 0 1 0 0 1 1.0 0"));
   ASSERT_EQ(r.status, 0) << r.out;
   r.put("inc.hx",
         "lsdyna keyword\nmof inc.k\nlsdymats 1 1 struct shel e 2.1e11 pr 0.3 rho 7800 ;\n"
@@ -187,8 +190,7 @@ TEST(Latgen, RefusedParameters) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     hxtest::Hxrun r;
-    r.put("case.hx", session(c.line));
-    r.run({"-nogui", "i=case.hx"});
+    runsession(r, session(c.line));
     ASSERT_EQ(r.status, 1) << r.out;
     EXPECT_EQ(count(r.out, c.message), 1u) << r.out;
     EXPECT_EQ(r.file("dome.hx"), "");
@@ -200,8 +202,7 @@ TEST(Latgen, RefusedParameters) {
 // A start one step from the point whatever the length of the direction.
 TEST(Latgen, ConstrainedProjectionStartsOneStepAway) {
   hxtest::Hxrun r;
-  r.put("case.hx", "sd 1 sphe 0 0 0 1\nend\n");
-  r.run({"-nogui", "i=case.hx"});
+  runsession(r, "sd 1 sphe 0 0 0 1\nend\n");
   ASSERT_EQ(r.status, 0) << r.out;
   Vec3 q1, q2;
   srfplaneproj({0, 0, 1}, {0, 0, 1}, {1, 0, 0}, 0.5, 1, q1);
@@ -231,8 +232,7 @@ TEST(Latgen, BoundaryRules) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.curve);
     hxtest::Hxrun r;
-    r.put("case.hx", session(c.line, c.curve));
-    r.run({"-nogui", "i=case.hx"});
+    runsession(r, session(c.line, c.curve));
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(static_cast<hxint>(hxtest::readdeck(r.file("lat.k")).shells.size()), c.shells);
     if (c.curve == opensquare) {
@@ -358,8 +358,7 @@ TEST(Latgen, BoundaryOrderAndFaces) {
 // The edge rows: end A, the intermediate points, end B, then -1.
 TEST(Latgen, EdgeRows) {
   hxtest::Hxrun r;
-  r.put("case.hx", session("lattice 2 0 0 1 90 0 0 0 1 0 0 1 1.0 2"));
-  r.run({"-nogui", "i=case.hx"});
+  runsession(r, session("lattice 2 0 0 1 90 0 0 0 1 0 0 1 1.0 2"));
   ASSERT_EQ(r.status, 0) << r.out;
   const Lattice& lat = lattice();
   const std::vector<hxint> rows = latedgerows(lat, 2);
