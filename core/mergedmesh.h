@@ -494,6 +494,13 @@ struct Mergedmesh {
     if (n < 1 || w < 1 || w > interfacewords || n > static_cast<hxint>(interfacedefs.size()) / interfacewords) return 0.0;
     return std::bit_cast<double>(interfacedefs[static_cast<std::size_t>(interfacewords * (n - 1) + w - 1)]);
   }
+  // The ABAQUS material tables (work array abaqmat: the rows of a table
+  // from word p + 1 on, where the material's position word holds p), the
+  // ABAQUS step pointers (by step sequence number from 1, the offset of the
+  // step's record in the step data, -1 for a number never defined), the step
+  // records and the output-request records, as the "abaqmats" and "abstep"
+  // commands store them (analysis/options/abqstep.h). Reals by bit pattern.
+  std::span<const std::int64_t> abqtables, abqstepptr, abqstepdata, abqrequests;
   bool tempprofiles = false;                 // temperature profiles were given ("tepro")
   bool temperatures = false;                 // temperatures were given ("temp", "te")
   bool velocities = false;                   // initial velocities were given (of nodes or of parts)

@@ -4,6 +4,7 @@
 #include "core/codetable.h"
 #include "core/runreset.h"
 #include "graphics/wireframe/setviews.h"
+#include "output/abaqus/abqdeck.h"
 #include "output/blockglue.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
@@ -18,6 +19,7 @@
 namespace hx {
 
 void outputhooks() {
+  runreset(abqdeckreset);
   runreset(cardtextreset);
   runreset(degenreset);
   runreset(kwdeckreset);
@@ -31,6 +33,7 @@ void outputhooks() {
   // The writers that are built.
   attachwriter(Outcode::lsdyna_keyword, kwdeck);
   attachwriter(Outcode::dynain, dynaindeck);
+  attachwriter(Outcode::abaqus, abqdeck);
 }
 
 }  // namespace hx

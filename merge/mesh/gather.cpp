@@ -596,6 +596,10 @@ const Mergedmesh& mrgview() {
   if (const hxint w = walen(wa::spotweldnodes) / Mergedmesh::weldlinkwords * Mergedmesh::weldlinkwords; w > 0)
     m.weldlinks = std::span<const hxint>(wordptr(wabase(wa::spotweldnodes)), static_cast<std::size_t>(w));
   m.beamrules = records(wa::beamintrule, 1);
+  m.abqtables = records(wa::abaqmat, 1);
+  m.abqstepptr = records(wa::abaqstepptr, 1);
+  m.abqstepdata = records(wa::abaqstepdata, 1);
+  m.abqrequests = records(wa::abaqoutreq, 1);
   m.mpces = records(wa::mpcerec, 1);
   m.tiebreaks = records(wa::tiebreaks, Mergedmesh::tiebreakwords);
   // The constraint list of "mpc" and "rigid" (work array 120).

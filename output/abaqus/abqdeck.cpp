@@ -1,0 +1,245 @@
+// The ABAQUS deck driver and the numbering its section writers share: see
+// abqdeck.h.
+#include "output/abaqus/abqdeck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/gensettings.h"
+#include "core/numfield.h"
+#include "core/textfmt.h"
+#include "core/wordops.h"
+#include "input/coordsys.h"
+#include "input/message.h"
+#include "input/picstate.h"
+#include "output/abaqus/abqmaterial.h"
+#include "output/abaqus/abqsets.h"
+#include "output/abaqus/abqsolids.h"
+#include "output/abaqus/abqsteps.h"
+#include "output/cardtext.h"
+
+namespace hx {
+
+namespace {
+
+// The sections already reported as not built in this deck.
+std::vector<std::string> notbuilt;
+
+// Nodes: each merged number once, at its first node in part order, under
+// "*NODE,NSET=PART" and the part number for the nodes first written with
+// that part.
+void nodecards(Abqdeck& d) {
+  const Mergednodes& nodes = d.mesh.nodes;
+  for (hxint p = 1; p <= d.mesh.nparts(); ++p) {
+    const Mergedpart& part = d.mesh.part(p);
+    bool carded = false;
+    for (hxint i = std::max<hxint>(part.firstnode, 1); i <= std::min(part.lastnode, nodes.n); ++i) {
+      const hxint m = nodes.mergedin(i);
+      if (m < 1 || m > static_cast<hxint>(d.deckindex.size()) || d.deckindex[static_cast<std::size_t>(m - 1)] != 0) continue;
+      if (!carded) {
+        abqcard("*NODE,NSET=PART" + abqint(p + idoffsets.parts, 8));
+        carded = true;
+      }
+      d.deckindex[static_cast<std::size_t>(m - 1)] = ++d.ndeck;
+      d.inverse.push_back(i);
+      const std::size_t k = static_cast<std::size_t>(i - 1);
+      abqcard(abqint(d.ndeck + idoffsets.nodes, 9) + ',' + abqrealw(d, d.x[k]) + ',' + abqrealw(d, d.y[k]) + ',' +
+              abqrealw(d, d.z[k]));
+    }
+  }
+}
+
+// The fixed freedoms: "*BOUNDARY" once, then a line of the node and the
+// freedom for every nonzero octal digit of its constraint code, blanks kept.
+void boundarycards(const Abqdeck& d) {
+  bool carded = false;
+  for (hxint k = 1; k <= d.ndeck; ++k) {
+    const hxint i = d.inverse[static_cast<std::size_t>(k - 1)];
+    hxint f[6];
+    octunpack6(f, d.mesh.nodes.code(d.mesh.nodes.mergedin(i)));
+    for (int j = 0; j < 6; ++j) {
+      if (f[j] == 0) continue;
+      if (!carded) deckput("*BOUNDARY");
+      carded = true;
+      deckput(abqint(k + idoffsets.nodes, 9) + ',' + abqint(j + 1, 5));
+    }
+  }
+}
+
+// The sections whose writers the deck does not have yet, each reported
+// once when the model holds data for it.
+void unbuiltsections(const Abqdeck& d) {
+  const Mergedmesh& m = d.mesh;
+  if (m.counts.nshell4 > 0 || m.counts.nshell8 > 0) abqnotbuilt("shell elements");
+  if (m.counts.nbeam2 > 0 || m.counts.nbeam3 > 0) abqnotbuilt("beam elements");
+  if (m.interfaces > 0) abqnotbuilt("interface elements and contact pairs");
+  if (!m.mpces.empty() || !m.constraints.empty()) abqnotbuilt("constraint equations");
+  if (!m.masses.empty() || !m.masspoints.empty()) abqnotbuilt("point masses");
+  if (m.velocities) abqnotbuilt("initial velocities");
+  if (m.temperatures) abqnotbuilt("initial temperatures");
+  if (m.nsystems > 0) abqnotbuilt("local orientations");
+  for (hxint c = 1; c <= m.curves.count; ++c)
+    if (m.curves.defined(c)) {
+      abqnotbuilt("amplitudes");
+      break;
+    }
+}
+
+}  // namespace
+
+hxint Abqdeck::index(hxint i) const {
+  const hxint m = mesh.nodes.merged(i);
+  return m >= 1 && m <= static_cast<hxint>(deckindex.size()) ? deckindex[static_cast<std::size_t>(m - 1)] : 0;
+}
+
+hxint Abqdeck::nodenum(hxint i) const { return index(i) + idoffsets.nodes; }
+
+hxint Abqdeck::elemnum(Abqkind kind, hxint record) const {
+  const Mergedcounts& c = mesh.counts;
+  const hxint before[] = {0,
+                          c.brick8recs,
+                          c.brick8recs + c.brick20recs,
+                          c.brick8recs + c.brick20recs + c.nshell4,
+                          c.brick8recs + c.brick20recs + c.nshell4 + c.nshell8,
+                          c.brick8recs + c.brick20recs + c.nshell4 + c.nshell8 + c.nbeam2};
+  return idoffsets.bricks + before[static_cast<int>(kind)] + record;
+}
+
+void Abqxyz::at(hxint k, double p[3]) const {
+  const hxint i = k >= 1 && k <= deck.ndeck ? deck.inverse[static_cast<std::size_t>(k - 1)] : 0;
+  const std::size_t q = static_cast<std::size_t>(i - 1);
+  p[0] = i > 0 ? deck.x[q] : 0.0;
+  p[1] = i > 0 ? deck.y[q] : 0.0;
+  p[2] = i > 0 ? deck.z[q] : 0.0;
+}
+
+void abqcard(std::string_view assembled) {
+  std::string out(assembled.size(), ' ');
+  hxint len = 0;
+  unscorename(assembled.data(), static_cast<hxint>(assembled.size()), out.data(), len);
+  out.resize(static_cast<std::size_t>(len));
+  deckput(out);
+}
+
+std::string abqsetname(char letter, hxint n) {
+  std::string digits = std::to_string(n);
+  if (n >= 0 && digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+  return letter + digits;
+}
+
+std::string abqreal9(double v) {
+  std::string f(9, ' ');
+  realfmt9(f.data(), v);
+  return f;
+}
+std::string abqreal10(double v) {
+  std::string f(10, ' ');
+  realfmt10(f.data(), v);
+  return f;
+}
+std::string abqreal12(double v) {
+  std::string f(12, ' ');
+  realfmt12(f.data(), v);
+  return f;
+}
+std::string abqrealw(const Abqdeck& d, double v) {
+  std::string f(20, ' ');
+  realfmtw(d.realwidth, f.data(), v);
+  return f;
+}
+
+std::string abqint(hxint v, int w) {
+  std::string t = std::to_string(v);
+  if (t.size() < static_cast<std::size_t>(w)) t.insert(0, static_cast<std::size_t>(w) - t.size(), ' ');
+  return t;
+}
+
+void abqelemlines(const std::vector<hxint>& members) {
+  std::string line;
+  int count = 0;
+  for (const hxint e : members) {
+    if (!line.empty()) {
+      line += ',';
+      if (line.size() > 69 || count >= 16) {
+        deckput(line);
+        line.clear();
+        count = 0;
+      }
+    }
+    line += std::to_string(e);
+    ++count;
+  }
+  if (!line.empty()) deckput(line);
+}
+
+void abqnodelines(const std::vector<hxint>& members) {
+  std::string line;
+  int count = 0;
+  for (const hxint n : members) {
+    if (count >= 16 || line.size() >= 70) {
+      deckput(line + ',');
+      line.clear();
+      count = 0;
+    } else if (!line.empty()) {
+      line += ',';
+    }
+    line += std::to_string(n);
+    ++count;
+  }
+  if (!line.empty()) deckput(line);
+}
+
+void abqnotbuilt(std::string_view section) {
+  if (std::find(notbuilt.begin(), notbuilt.end(), section) != notbuilt.end()) return;
+  notbuilt.emplace_back(section);
+  putmsgtext(" warning - the ABAQUS deck's " + std::string(section) + " is not built yet: not written");
+}
+
+void abqdeck(const Mergedmesh& mesh, Deck& deck) {
+  const Deckscope scope(deck, mesh);
+  mesh.check();
+  notbuilt.clear();
+  putmsgtext(" creating ABAQUS input deck");
+  Abqdeck d(mesh);
+  d.realwidth = static_cast<int>(std::min<hxint>(gensettings().ndigits + 7, 20));
+  const Mergednodes& nodes = mesh.nodes;
+  const double zt = coordtol.zerotol;
+  const std::size_t n = static_cast<std::size_t>(std::max<hxint>(nodes.n, 0));
+  d.x.resize(n);
+  d.y.resize(n);
+  d.z.resize(n);
+  // The deck's own coordinates: within the zero tolerance a coordinate is
+  // written (and seen by every later section) as 0; -0.0 becomes 0 too.
+  for (std::size_t k = 0; k < n; ++k) {
+    const hxint i = static_cast<hxint>(k) + 1;
+    double* out[3] = {&d.x[k], &d.y[k], &d.z[k]};
+    for (int a = 0; a < 3; ++a) {
+      const double c = nodes.coord(i, a);
+      *out[a] = std::fabs(c) <= zt ? 0.0 : c;
+    }
+  }
+  d.deckindex.assign(static_cast<std::size_t>(std::max<hxint>(nodes.nmerged, 0)), 0);
+  deckput("*HEADING");
+  deckput(std::string_view(titles.output, 80));
+  decktext();
+  nodecards(d);
+  boundarycards(d);
+  unbuiltsections(d);
+  for (hxint m = 1; m <= mesh.mats.count; ++m) {
+    d.matelems = 0;
+    d.matwritten = false;
+    d.matcode = 0;
+    abqsolids(d, m);
+  }
+  d.running = d.highest;
+  abqnsets(d);
+  abqpsets(d);
+  abqsteps(d);
+  mesh.check();
+}
+
+void abqdeckreset() { notbuilt.clear(); }
+
+}  // namespace hx

@@ -1,0 +1,91 @@
+// The ABAQUS input deck (output code 27): the driver that writes the
+// heading, the nodes and their fixed freedoms and hands every further
+// section to its writer in the deck's fixed order, and the numbering that
+// all the section writers share (deck nodes, element numbers, set names).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/deck.h"
+#include "core/mergedmesh.h"
+#include "core/types.h"
+#include "output/degen.h"
+
+namespace hx {
+
+// The element kinds of the deck's one element sequence, in numbering order.
+enum class Abqkind { brick8, brick20, shell4, shell8, beam2, beam3 };
+
+// What the section writers of one deck share. The coordinates are the
+// deck's own copy, snapped to zero within the zero tolerance: a "write"
+// changes nothing of the model.
+struct Abqdeck {
+  const Mergedmesh& mesh;
+  std::vector<double> x, y, z;   // by node index, from 0
+  std::vector<hxint> deckindex;  // by merged number, from 0: the deck node index (0: not written)
+  std::vector<hxint> inverse;    // by deck index, from 0: the node index first written with it
+  hxint ndeck = 0;               // deck nodes written
+  int realwidth = 14;            // the width of the general real fields: min(ndigits + 7, 20)
+  hxint matelems = 0;            // elements met of the current material
+  hxint highest = 0;             // the highest element number given so far (less the offset)
+  hxint running = 0;             // the running element count after the element writers
+  std::string matname;           // the current material's name ("M" and its number)
+  hxint matcode = 0;             // the current material's formulation code (0: none)
+  bool matwritten = false;       // the current material's card is written
+
+  explicit Abqdeck(const Mergedmesh& m) : mesh(m) {}
+  // The deck index of node index i (0 for a node the deck does not write).
+  hxint index(hxint i) const;
+  // The deck node number of node index i: the node offset plus its index.
+  hxint nodenum(hxint i) const;
+  // The element number of a record of a kind, the brick offset included:
+  // the same function for the element writers and for every set, surface
+  // and load that refers to an element, so that a record skipped leaves its
+  // number unused rather than shifting those after it.
+  hxint elemnum(Abqkind kind, hxint record) const;
+};
+
+// The deck's coordinates at deck indices (for the shape analysis of the
+// elements, whose nodes are given as deck indices).
+struct Abqxyz final : Nodexyz {
+  explicit Abqxyz(const Abqdeck& d) : deck(d) {}
+  void at(hxint k, double p[3]) const override;
+  const Abqdeck& deck;
+};
+
+// A card assembled with blanks and underscores: every blank dropped, every
+// underscore made a blank, then written as exactly those characters.
+void abqcard(std::string_view assembled);
+// A set name: the letter and n in four digits with leading zeros; a number
+// of five digits or more keeps all its digits (no two sets share a name).
+std::string abqsetname(char letter, hxint n);
+// The fields of the number-field routines, as strings of their width.
+std::string abqreal9(double v);
+std::string abqreal10(double v);
+std::string abqreal12(double v);
+std::string abqrealw(const Abqdeck& d, double v);
+// An integer right-aligned in w columns (a longer one keeps its digits).
+std::string abqint(hxint v, int w);
+// The member lines of an element set: each number after a comma, a line
+// written with its trailing comma once it passes 69 characters or holds
+// sixteen numbers (the element-set rule, one number fewer than the node
+// sets' rule of abqnodelines).
+void abqelemlines(const std::vector<hxint>& members);
+// The member lines of a node set: a line is written once it holds sixteen
+// numbers or is at least 70 characters long.
+void abqnodelines(const std::vector<hxint>& members);
+// Prints " ... is not built yet" once per deck for a section whose data is
+// present but whose writer the deck does not have.
+void abqnotbuilt(std::string_view section);
+
+// The writer of code 27.
+void abqdeck(const Mergedmesh& mesh, Deck& deck);
+
+// The per-run reset of the state of the ABAQUS writers (registered at
+// start-up by output/hooks).
+void abqdeckreset();
+
+}  // namespace hx

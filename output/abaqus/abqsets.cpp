@@ -1,0 +1,190 @@
+// The ABAQUS nodal-condition and pressure sets: see abqsets.h.
+#include "output/abaqus/abqsets.h"
+
+#include <algorithm>
+#include <bit>
+#include <string>
+#include <vector>
+
+#include "core/scratchrec.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+#include "output/degen.h"
+
+namespace hx {
+
+namespace {
+
+double real(hxint w) { return std::bit_cast<double>(w); }
+double flag(hxint w) { return w != 0 ? 1.0 : 0.0; }
+
+// The ABAQUS label of brick faces 1 to 6.
+constexpr hxint bricklabels[] = {1, 3, 4, 5, 6, 2};
+
+// Appends v to the table when no equal entry is there; its position from 1.
+template <class T>
+hxint findadd(std::vector<T>& table, const T& v) {
+  const auto at = std::find(table.begin(), table.end(), v);
+  if (at != table.end()) return static_cast<hxint>(at - table.begin()) + 1;
+  table.push_back(v);
+  return static_cast<hxint>(table.size());
+}
+
+}  // namespace
+
+bool abqnodalkind(hxint kind) {
+  return kind == 0 || kind == 1 || kind == 2 || kind == 3 || kind == 20 || kind == 25 || kind == 54;
+}
+
+bool abqnodalsig(const hxint rec[10], Abqnodal& sig) {
+  const hxint kind = rec[Ncw::kind];
+  if (!abqnodalkind(kind)) return false;
+  sig.curve = rec[1];
+  sig.kind = kind;
+  if (kind == 54) {
+    // Each fixity flag as 0 or 1, so that two patterns never share a value.
+    sig.v[0] = 2 * flag(rec[2]) + flag(rec[3]);
+    sig.v[1] = 2 * flag(rec[4]) + flag(rec[7]);
+    sig.v[2] = 2 * flag(rec[8]) + flag(rec[9]);
+  } else if (kind == 3) {
+    sig.v[0] = sig.v[1] = sig.v[2] = real(rec[5]);
+  } else {
+    for (int a = 0; a < 3; ++a) sig.v[a] = real(rec[2 + a]) * real(rec[5]);
+  }
+  return true;
+}
+
+std::vector<Abqnodal> abqnodaltable(const Abqdeck& d) {
+  std::vector<Abqnodal> table;
+  for (hxint r = 1; r <= d.mesh.counts.nodecondrecs; ++r) {
+    hxint rec[10] = {};
+    d.mesh.nodecond(r, rec);
+    Abqnodal s;
+    if (abqnodalsig(rec, s)) findadd(table, s);
+  }
+  return table;
+}
+
+bool abqpressureof(const Abqdeck& d, const hxint rec[17], Abqpressure& p, hxint& element, bool& edge) {
+  edge = false;
+  p.curve = rec[5];
+  p.magnitude = real(rec[6]);
+  const hxint ref = rec[15], face = rec[16];
+  if (ref <= 0) {
+    p.label = 0;
+    element = d.elemnum(Abqkind::shell4, -ref);
+    return ref < 0;
+  }
+  if (ref > d.mesh.counts.brick8recs) return false;
+  element = d.elemnum(Abqkind::brick8, ref);
+  Brick8 b{};
+  d.mesh.bricks8(ref, 1, &b);
+  hxint stored[8], shape[20], flipped = 0;
+  for (int k = 0; k < 8; ++k) stored[k] = d.index(b.nodes[k]);
+  const hxint count = brickdegen(Abqxyz(d), stored, 1, shape, flipped);
+  hxint corners[4], comp[4] = {}, n = 0, facenum = 0, unmatched = 0;
+  for (int k = 0; k < 4; ++k) corners[k] = d.index(rec[k]);
+  if (count == 8) {
+    if (face < 1 || face > 6) return false;
+    p.label = bricklabels[face - 1];
+  } else if (count == 6) {
+    hxint flags[6] = {};
+    quaddegen(shape, corners, comp, n, flags, facenum, unmatched);
+    if (unmatched != 0) return false;
+    if (facenum < 0) {
+      // Collapsed onto a joining edge: a face of no area.
+      edge = true;
+      return false;
+    }
+    p.label = facenum <= 3 ? facenum : 9 - facenum;
+  } else if (count == 4) {
+    hxint flags[4] = {};
+    tridegen(shape, corners, comp, n, flags, facenum, unmatched);
+    if (unmatched != 0) return false;
+    p.label = facenum;
+  } else {
+    p.label = face;
+  }
+  return true;
+}
+
+std::vector<Abqpressure> abqpressuretable(const Abqdeck& d) {
+  std::vector<Abqpressure> table;
+  for (hxint r = 1; r <= d.mesh.counts.face4recs; ++r) {
+    hxint rec[17] = {};
+    d.mesh.face4(r, rec);
+    if (rec[Fc4w::mat] != -1) continue;
+    Abqpressure p;
+    hxint e = 0;
+    bool edge = false;
+    if (abqpressureof(d, rec, p, e, edge)) findadd(table, p);
+  }
+  return table;
+}
+
+void abqnsets(const Abqdeck& d) {
+  const std::vector<Abqnodal> table = abqnodaltable(d);
+  if (table.empty()) return;
+  // The members of every set in one read: set k's deck indices.
+  std::vector<std::vector<hxint>> members(table.size());
+  hxint unwritten = 0;
+  for (hxint r = 1; r <= d.mesh.counts.nodecondrecs; ++r) {
+    hxint rec[10] = {};
+    d.mesh.nodecond(r, rec);
+    Abqnodal s;
+    if (!abqnodalsig(rec, s)) continue;
+    const hxint k = d.index(rec[0]);
+    if (k == 0) {
+      ++unwritten;
+      continue;
+    }
+    const auto at = std::find(table.begin(), table.end(), s) - table.begin();
+    members[static_cast<std::size_t>(at)].push_back(k);
+  }
+  for (std::size_t n = 0; n < table.size(); ++n) {
+    abqcard("*NSET,NSET=" + abqsetname('C', static_cast<hxint>(n) + 1 + idoffsets.nsets));
+    // Each deck node once, in the order first met.
+    std::vector<hxint> nums;
+    std::vector<hxint>& m = members[n];
+    std::vector<char> seen(static_cast<std::size_t>(d.ndeck) + 1, 0);
+    for (const hxint k : m) {
+      if (seen[static_cast<std::size_t>(k)] != 0) continue;
+      seen[static_cast<std::size_t>(k)] = 1;
+      nums.push_back(k + idoffsets.nodes);
+    }
+    abqnodelines(nums);
+  }
+  if (unwritten > 0)
+    putmsgtext(" warning - " + std::to_string(unwritten) +
+               " nodal conditions on nodes the deck does not write are left out");
+}
+
+void abqpsets(const Abqdeck& d) {
+  std::vector<Abqpressure> table;
+  std::vector<std::vector<hxint>> members;
+  hxint edges = 0;
+  for (hxint r = 1; r <= d.mesh.counts.face4recs; ++r) {
+    hxint rec[17] = {};
+    d.mesh.face4(r, rec);
+    if (rec[Fc4w::mat] != -1) continue;
+    Abqpressure p;
+    hxint e = 0;
+    bool edge = false;
+    if (!abqpressureof(d, rec, p, e, edge)) {
+      edges += edge ? 1 : 0;
+      continue;
+    }
+    const hxint k = findadd(table, p);
+    if (static_cast<std::size_t>(k) > members.size()) members.resize(static_cast<std::size_t>(k));
+    members[static_cast<std::size_t>(k - 1)].push_back(e);
+  }
+  for (std::size_t n = 0; n < table.size(); ++n) {
+    abqcard("*ELSET,ELSET=" + abqsetname('P', static_cast<hxint>(n) + 1 + idoffsets.esets));
+    abqelemlines(members[n]);
+  }
+  if (edges > 0)
+    putmsgtext(" warning - " + std::to_string(edges) +
+               " pressure faces of collapsed wedges have no area and are left out");
+}
+
+}  // namespace hx

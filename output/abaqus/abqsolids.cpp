@@ -1,0 +1,302 @@
+// The ABAQUS solid elements and section cards: see abqsolids.h.
+#include "output/abaqus/abqsolids.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/numfield.h"
+#include "input/message.h"
+#include "output/abaqus/abqmaterial.h"
+#include "output/cardtext.h"
+#include "output/degen.h"
+
+namespace hx {
+
+namespace {
+
+bool given(double v) { return v != unsetreal; }
+hxint rounded(double v) {
+  return given(v) && std::isfinite(v) && std::fabs(v) < 1e15 ? static_cast<hxint>(std::floor(v + 0.5)) : 0;
+}
+
+// The names of a formulation code by the shape's node count 8, 6, 4, 20,
+// 15, 10 ("" where the code has none), and the 27-node names.
+struct Solidtype {
+  hxint code;
+  const char* names[6];
+  const char* name27;
+};
+constexpr Solidtype solidtypes[] = {
+    {6000, {"C3D8", "C3D6", "C3D4", "C3D20", "C3D15", "C3D10"}, "C3D27"},
+    {6001, {"C3D8H", "C3D6H", "C3D4H", "C3D20H", "C3D15H", "C3D10H"}, "C3D27H"},
+    {6010, {"C3D8I", "", "", "", "", ""}, ""},
+    {6011, {"C3D8IH", "", "", "", "", ""}, ""},
+    {6020, {"C3D8R", "", "", "C3D20R", "", ""}, "C3D27R"},
+    {6021, {"C3D8RH", "", "", "C3D20RH", "", ""}, "C3D27RH"},
+    {6030, {"", "", "", "", "", "C3D10M"}, ""},
+    {6031, {"", "", "", "", "", "C3D10MH"}, ""},
+    {6100, {"C3D8T", "", "", "C3D20T", "", ""}, ""},
+    {6101, {"C3D8HT", "", "", "C3D20HT", "", ""}, ""},
+    {6110, {"C3D8RT", "", "", "C3D20RT", "", ""}, ""},
+    {6111, {"C3D8RHT", "", "", "C3D20RHT", "", ""}, ""},
+    {6120, {"", "", "", "", "", "C3D10MT"}, ""},
+    {6121, {"", "", "", "", "", "C3D10MHT"}, ""},
+    {6200, {"DC3D8", "DC3D6", "DC3D4", "DC3D20", "DC3D15", "DC3D10"}, ""},
+    {6300, {"DCC3D8", "", "", "", "", ""}, ""},
+    {6310, {"DCC3D8D", "", "", "", "", ""}, ""},
+    {6400, {"DC3D8E", "DC3D6E", "DC3D4E", "DC3D20E", "DC3D15E", "DC3D10E"}, ""},
+    {6500, {"C3D8P", "", "", "C3D20P", "", ""}, ""},
+    {6501, {"C3D8PH", "", "", "C3D20PH", "", ""}, ""},
+    {6510, {"C3D8RP", "", "", "C3D20RP", "", ""}, ""},
+    {6511, {"C3D8RPH", "", "", "C3D20RPH", "", ""}, ""},
+    {6520, {"", "", "", "", "", "C3D10MP"}, ""},
+    {6521, {"", "", "", "", "", "C3D10MPH"}, ""},
+    {6600, {"AC3D8", "AC3D6", "AC3D4", "AC3D20", "AC3D15", "AC3D10"}, ""},
+    {6700, {"C3D8E", "C3D6E", "C3D4E", "C3D20E", "C3D15E", "C3D10E"}, ""},
+    {6710, {"", "", "", "C3D20RE", "", ""}, ""},
+    {6800, {"COH3D8", "COH3D6", "COH3D4", "COH3D20", "COH3D15", "COH3D10"}, ""},
+    {6810, {"COH3D8P", "COH3D6P", "COH3D4P", "COH3D20P", "COH3D15P", "COH3D10P"}, ""}};
+constexpr hxint shapecounts[] = {8, 6, 4, 20, 15, 10};
+constexpr const char* plainnames[] = {"C3D8", "C3D6", "C3D4", "C3D20", "C3D15", "C3D10"};
+
+bool cohesive(hxint code) { return code == 6800 || code == 6810; }
+
+// The state of one call: the last card's code and node count, the warnings.
+struct Solidpass {
+  Abqdeck& d;
+  hxint m;
+  hxint lastcode = 0, lastcount = -1;
+  hxint warnings = 0;
+  hxint pyramids = 0;
+  void warn(const std::string& text) {
+    if (++warnings <= 10) putmsgtext(text);
+  }
+};
+
+// The first element of the material: its material card, then its solid
+// or cohesive section.
+void firstelement(Solidpass& s) {
+  Abqdeck& d = s.d;
+  abqmaterial(d, s.m);
+  if (d.matcode <= 0) d.matcode = 6000;
+  const std::string set = "PM" + abqint(s.m, 8) + ",MATERIAL=" + d.matname;
+  if (cohesive(d.matcode)) abqsectctl(d, 'H', s.m, "*COHESIVE_SECTION,ELSET=" + set);
+  else abqsectctl(d, 'S', s.m, "*SOLID_SECTION,ELSET=" + set);
+}
+
+// The "*ELEMENT" card of the shape when the code or the count changed.
+void elementcard(Solidpass& s, hxint count, hxint number) {
+  const hxint code = s.d.matcode;
+  if (code == s.lastcode && count == s.lastcount) return;
+  bool plain = false;
+  const std::string type = abqsolidtype(code, count, s.d.mesh.elemkind == 3, plain);
+  if (plain) s.warn(" warning - solid element number " + abqint(number, 9) + " has illegal element type");
+  abqcard("*ELEMENT,TYPE=" + type + ",ELSET=PM" + abqint(s.m, 8));
+  s.lastcode = code;
+}
+
+// A data line of I9 fields joined by commas; cont: it ends in a comma (the
+// element goes on on the next line).
+std::string fields(std::initializer_list<hxint> first, const std::vector<hxint>& more, bool cont) {
+  std::string line;
+  for (const hxint v : first) line += (line.empty() ? "" : ",") + abqint(v, 9);
+  for (const hxint v : more) line += (line.empty() ? "" : ",") + abqint(v, 9);
+  if (cont) line += ',';
+  return line;
+}
+std::vector<hxint> pick(const hxint* nodes, std::initializer_list<int> positions) {
+  std::vector<hxint> v;
+  for (const int p : positions) v.push_back(nodes[p - 1] + idoffsets.nodes);
+  return v;
+}
+
+// The 8-node bricks of the material.
+void brick8pass(Solidpass& s) {
+  Abqdeck& d = s.d;
+  const Mergedmesh& mesh = d.mesh;
+  const Abqxyz xyz(d);
+  std::vector<Brick8> recs;
+  for (hxint p = 1; p <= mesh.nparts(); ++p) {
+    const Mergedpart& part = mesh.part(p);
+    const hxint first = std::max<hxint>(part.firstbrick8, 1);
+    const hxint last = std::min(part.lastbrick8, mesh.counts.brick8recs);
+    if (last < first) continue;
+    recs.resize(static_cast<std::size_t>(last - first + 1));
+    mesh.bricks8(first, last - first + 1, recs.data());
+    for (hxint r = first; r <= last; ++r) {
+      const Brick8& b = recs[static_cast<std::size_t>(r - first)];
+      if (b.mat < 1 || b.nodes[0] == 0) continue;
+      const hxint number = d.elemnum(Abqkind::brick8, r);
+      d.highest = std::max(d.highest, number - idoffsets.bricks);
+      if (b.mat != s.m) continue;
+      hxint stored[8], shape[20], flipped = 0;
+      for (int k = 0; k < 8; ++k) stored[k] = d.index(b.nodes[k]);
+      const hxint count = brickdegen(xyz, stored, 1, shape, flipped);
+      if (++d.matelems == 1) firstelement(s);
+      if (count == 8 || count == 6 || count == 4) {
+        elementcard(s, count, number);
+        std::vector<hxint> v;
+        for (hxint k = 0; k < count; ++k) v.push_back(shape[k] + idoffsets.nodes);
+        abqcard(fields({number}, v, false));
+      } else if (count == 0) {
+        s.warn(" warning - solid element number " + abqint(number, 9) + " is ill-conditioned");
+        abqcard("*ELEMENT,TYPE=C3D8,ELSET=PM" + abqint(s.m, 8));
+        abqcard(fields({number}, pick(stored, {1, 2, 3, 4, 5, 6, 7, 8}), false));
+        s.lastcode = 0;
+      } else {
+        // A pyramid has no element here: it is left out, and said so.
+        ++s.pyramids;
+        s.warn(" warning - solid element number " + abqint(number, 9) + " is a pyramid and is not written");
+        s.lastcode = 0;
+      }
+      s.lastcount = count;
+    }
+  }
+}
+
+// The 20-node (27-node in triquadratic mode) bricks of the material.
+void brick20pass(Solidpass& s) {
+  Abqdeck& d = s.d;
+  const Mergedmesh& mesh = d.mesh;
+  const Abqxyz xyz(d);
+  const bool tri = mesh.elemkind == 3;
+  d.highest = std::max(d.highest, mesh.counts.brick8recs);
+  for (hxint p = 1; p <= mesh.nparts(); ++p) {
+    const Mergedpart& part = mesh.part(p);
+    s.lastcode = 0;
+    s.lastcount = -1;
+    const hxint first = std::max<hxint>(part.firstbrick20, 1);
+    const hxint last = std::min(part.lastbrick20, mesh.counts.brick20recs);
+    for (hxint r = first; r <= last; ++r) {
+      hxint rec[29] = {};
+      mesh.brick20(r, rec);
+      if (rec[20] < 1) continue;
+      const hxint number = d.elemnum(Abqkind::brick20, r);
+      d.highest = std::max(d.highest, number - idoffsets.bricks);
+      if (rec[20] != s.m) continue;
+      hxint stored[29] = {}, shape[20] = {}, flipped = 0;
+      for (int k = 0; k < 20; ++k) stored[k] = d.index(rec[k]);
+      if (tri)
+        for (int k = 22; k < 29; ++k) stored[k] = d.index(rec[k]);
+      const hxint count = brickdegen(xyz, stored, 2, shape, flipped);
+      if (++d.matelems == 1) firstelement(s);
+      const hxint o = idoffsets.nodes;
+      if (count == 20 || count == 15 || count == 10) {
+        elementcard(s, count, number);
+        if (count == 20) {
+          abqcard(fields({number}, pick(shape, {1, 2, 3, 4, 5, 6, 7}), true));
+          abqcard(fields({}, pick(shape, {8, 9, 10, 11, 12, 17, 18, 19, 20}), true));
+          const hxint c = d.matcode;
+          if (tri && (c == 6000 || c == 6001 || c == 6020 || c == 6021)) {
+            std::vector<hxint> v = pick(shape, {13, 14, 15, 16});
+            // The brick's extra nodes; 24 and 25 change places on a brick turned over.
+            static constexpr int kept[] = {29, 27, 28, 25, 24}, turned[] = {29, 27, 28, 24, 25};
+            for (const int e : flipped != 0 ? turned : kept) v.push_back(stored[e - 1] + o);
+            abqcard(fields({}, v, true));
+            abqcard(fields({stored[25] + o, stored[22] + o}, {}, false));
+          } else {
+            abqcard(fields({}, pick(shape, {13, 14, 15, 16}), false));
+          }
+        } else if (count == 15) {
+          abqcard(fields({number}, pick(shape, {1, 2, 3, 4, 5, 6, 7}), true));
+          abqcard(fields({}, pick(shape, {8, 9, 13, 14, 15, 10, 11, 12}), false));
+        } else {
+          abqcard(fields({number}, pick(shape, {1, 2, 3, 4, 5, 6, 7}), true));
+          abqcard(fields({}, pick(shape, {8, 9, 10}), false));
+        }
+      } else if (count == 0) {
+        s.warn(" warning - solid element number " + abqint(number, 9) + " is ill-conditioned");
+        abqcard("*ELEMENT,TYPE=C3D20,ELSET=PM" + abqint(s.m, 8));
+        abqcard(fields({number}, pick(stored, {1, 2, 3, 4, 5, 6, 7}), true));
+        abqcard(fields({}, pick(stored, {8, 9, 10, 11, 12, 17, 18, 19, 20}), true));
+        abqcard(fields({}, pick(stored, {13, 14, 15, 16}), false));
+        s.lastcode = 0;
+      } else {
+        ++s.pyramids;
+        s.warn(" warning - solid element number " + abqint(number, 9) + " is a pyramid and is not written");
+        s.lastcode = 0;
+      }
+      s.lastcount = count;
+    }
+  }
+}
+
+}  // namespace
+
+std::string abqsolidtype(hxint code, hxint count, bool triquadratic, bool& plain) {
+  plain = false;
+  int col = -1;
+  for (int k = 0; k < 6; ++k)
+    if (shapecounts[k] == count) col = k;
+  if (col < 0) return "C3D8";
+  for (const Solidtype& t : solidtypes)
+    if (t.code == code && t.names[col][0] != '\0') {
+      if (count == 20 && triquadratic && t.name27[0] != '\0') return t.name27;
+      return t.names[col];
+    }
+  plain = true;
+  return plainnames[col];
+}
+
+void abqsectctl(const Abqdeck& d, char letter, hxint m, std::string card) {
+  const Mergedmats& mats = d.mesh.mats;
+  const bool defined = mats.header(m, Matint::number) == m;
+  auto w = [&](hxint k) { return defined ? mats.paramword(m, k) : unsetreal; };
+  auto real0 = [&](hxint k) { return given(w(k)) ? w(k) : 0.0; };
+  const hxint hourglass = rounded(w(139)), split = rounded(w(140)), second = rounded(w(141));
+  const double weight = real0(142);
+  const double scale[3] = {real0(143), real0(144), real0(145)};
+  const bool controls = hourglass >= 1 || split >= 1 || second >= 1 || weight != 0.0 || scale[0] != 0.0 ||
+                        scale[1] != 0.0 || scale[2] != 0.0;
+  const std::string num = std::to_string(m);
+  auto e13 = [](double v) {
+    std::string f(13, ' ');
+    fielde(f.data(), 13, v, 6);
+    return f;
+  };
+  if (controls) {
+    static constexpr const char* hourglassnames[] = {"COMBINED", "ENHANCED", "RELAX_STIFFNESS", "STIFFNESS", "VISCOUS"};
+    static constexpr const char* splitnames[] = {"AVERAGE_STRAIN", "CENTROID", "ORTHOGONAL"};
+    std::string c = "*SECTION_CONTROLS,NAME=" + std::string(1, letter) + "SC" + num;
+    if (hourglass >= 1 && hourglass <= 5) c += std::string(",HOURGLASS=") + hourglassnames[hourglass - 1];
+    if (split >= 1 && split <= 3) c += std::string(",KINEMATIC_SPLIT=") + splitnames[split - 1];
+    if (second >= 1) c += ",SECOND_ORDER_ACCURACY=YES";
+    if (weight != 0.0) c += ",WEIGHT_FACTOR=" + abqreal12(weight);
+    abqcard(c);
+    abqcard(e13(scale[0]) + ',' + e13(scale[1]) + ',' + e13(scale[2]));
+  }
+  const bool orient = defined && given(w(152));
+  if (orient) {
+    abqcard("*ORIENTATION,NAME=" + std::string(1, letter) + "OR" + num + ",DEFINITION=COORDINATES");
+    std::string line;
+    for (hxint k = 146; k <= 151; ++k) line += (k > 146 ? "," : "") + e13(real0(k));
+    abqcard(line);
+    abqcard(abqint(rounded(w(152)), 8) + ',' + e13(real0(153)));
+  }
+  if (controls) card += ",CONTROLS=" + std::string(1, letter) + "SC" + num;
+  if (orient) card += ",ORIENTATION=" + std::string(1, letter) + "OR" + num;
+  if (defined && letter == 'H') {
+    // A parameter whose code was never given is left out: an empty value
+    // after its equals sign would not read.
+    static constexpr const char* responses[] = {"TRACTION_SEPARATION", "CONTINUUM", "GASKET"};
+    static constexpr const char* stacks[] = {"1", "2", "3", "ORIENTATION"};
+    static constexpr const char* thicknesses[] = {"GEOMETRY", "SPECIFIED"};
+    if (const hxint r = rounded(w(154)); r >= 1 && r <= 3) card += std::string(",RESPONSE=") + responses[r - 1];
+    if (const hxint k = rounded(w(155)); k >= 1 && k <= 4) card += std::string(",STACK_DIRECTION=") + stacks[k - 1];
+    if (const hxint k = rounded(w(156)); k >= 1 && k <= 2) card += std::string(",THICKNESS=") + thicknesses[k - 1];
+  }
+  abqcard(card);
+  if (defined && letter == 'H') abqcard(abqreal10(real0(157)) + ",1.0");
+}
+
+void abqsolids(Abqdeck& d, hxint m) {
+  Solidpass s{d, m};
+  if (d.mesh.counts.brick8recs > 0) brick8pass(s);
+  if (d.mesh.counts.brick20recs > 0) brick20pass(s);
+  if (s.warnings > 10)
+    putmsgtext(" " + abqint(s.warnings, 9) + " solid element warning conditions for material " + abqint(m, 8));
+}
+
+}  // namespace hx
