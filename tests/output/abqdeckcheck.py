@@ -1,0 +1,200 @@
+#!/usr/bin/python3
+"""Reads an ABAQUS deck that hx wrote with independent readers.
+
+  abqdeckcheck.py DECK [--nodes N] [--elements TYPE:COUNT ...]
+                       [--ccx] [--disp STEP NODE DOF VALUE ...] [--react STEP DOF AXIS AT VALUE ...]
+
+meshio (Debian's python3-meshio) reads the deck; its nodes, elements and
+element sets must equal those of the deck's own lines and the counts given.
+With --ccx, CalculiX runs the deck in a temporary directory: it must end
+with status 0 and print no "*ERROR" and no "cannot be interpreted"; each
+--disp is a displacement of a node's freedom at the end of a step, each
+--react the sum of the forces of a freedom over the nodes whose AXIS
+coordinate is AT (the reactions there), both within 1e-6 relative of VALUE.
+"""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+import meshio
+
+MESHIO_TYPES = {"C3D8": "hexahedron", "C3D6": "wedge", "C3D4": "tetra", "C3D20": "hexahedron20",
+                "C3D15": "wedge15", "C3D10": "tetra10", "C3D27": "hexahedron27"}
+
+
+def fail(msg):
+    print("abqdeckcheck: " + msg)
+    sys.exit(1)
+
+
+def cards(path):
+    """The deck as (keyword line, data lines) pairs; comment lines dropped."""
+    out = []
+    with open(path) as f:
+        for raw in f:
+            line = raw.rstrip("\n")
+            if line.startswith("**"):
+                continue
+            if line.startswith("*"):
+                out.append((line, []))
+            elif out:
+                out[-1][1].append(line)
+    return out
+
+
+def params(key):
+    p = {}
+    for part in key.split(",")[1:]:
+        k, _, v = part.partition("=")
+        p[k.strip().upper()] = v.strip()
+    return p
+
+
+def numbers(lines):
+    """The integers of data lines whose elements continue after a trailing comma."""
+    rows, cur = [], []
+    for line in lines:
+        fields = [f for f in line.split(",")]
+        cont = line.rstrip().endswith(",")
+        cur += [int(f) for f in fields if f.strip()]
+        if not cont:
+            rows.append(cur)
+            cur = []
+    return rows
+
+
+def own_read(path):
+    nodes, elements, elsets = {}, [], {}
+    for key, lines in cards(path):
+        word = key.split(",")[0].upper()
+        if word == "*NODE":
+            for line in lines:
+                f = line.split(",")
+                nodes[int(f[0])] = tuple(float(v) for v in f[1:4])
+        elif word == "*ELEMENT":
+            t = params(key)["TYPE"].upper()
+            for row in numbers(lines):
+                elements.append((t, row[0], row[1:]))
+        elif word == "*ELSET":
+            name = params(key)["ELSET"].upper()
+            elsets.setdefault(name, [])
+            for row in numbers(lines):
+                elsets[name] += row
+    return nodes, elements, elsets
+
+
+def check_meshio(path, want_nodes, want_elements):
+    nodes, elements, elsets = own_read(path)
+    m = meshio.read(path, file_format="abaqus")
+    ids = sorted(nodes)
+    if len(m.points) != len(ids):
+        fail("meshio reads %d nodes, the node lines hold %d" % (len(m.points), len(ids)))
+    if want_nodes is not None and len(ids) != want_nodes:
+        fail("the deck holds %d nodes, not %d" % (len(ids), want_nodes))
+    # meshio keeps the nodes in deck order; its connectivity indexes them.
+    order = [int(line.split(",")[0]) for key, lines in cards(path) if key.split(",")[0].upper() == "*NODE"
+             for line in lines]
+    for k, nid in enumerate(order):
+        if any(abs(a - b) > 1e-12 * max(1.0, abs(b)) for a, b in zip(m.points[k], nodes[nid])):
+            fail("node %d: meshio reads %s, the deck line %s" % (nid, list(m.points[k]), nodes[nid]))
+    got = []
+    for block in m.cells:
+        for row in block.data:
+            got.append((block.type, [order[i] for i in row]))
+    if len(got) != len(elements):
+        fail("meshio reads %d elements, the element lines hold %d" % (len(got), len(elements)))
+    counts = {}
+    for (mtype, conn), (t, num, own) in zip(got, elements):
+        if MESHIO_TYPES.get(t.rstrip("HRIMT") if t not in MESHIO_TYPES else t) not in (mtype, None):
+            fail("element %d of type %s is a meshio %s" % (num, t, mtype))
+        if conn != own:
+            fail("element %d: meshio reads %s, the element line %s" % (num, conn, own))
+        counts[t] = counts.get(t, 0) + 1
+    for spec in want_elements:
+        t, _, n = spec.partition(":")
+        if counts.get(t, 0) != int(n):
+            fail("the deck holds %d elements of type %s, not %s" % (counts.get(t, 0), t, n))
+    number_at = [num for _, num, _ in elements]
+    for name, members in elsets.items():
+        sets = {k.upper(): v for k, v in m.cell_sets.items()}
+        if name not in sets:
+            fail("meshio has no element set %s" % name)
+        flat = []
+        base = 0
+        for block, idx in zip(m.cells, sets[name]):
+            flat += [number_at[base + int(i)] for i in idx]
+            base += len(block.data)
+        if sorted(flat) != sorted(members):
+            fail("element set %s: meshio reads %s, the deck %s" % (name, sorted(flat), sorted(members)))
+    return nodes
+
+
+def dat_tables(path):
+    """The displacement and force tables of each step of the .dat file, in order: (kind, {node: values})."""
+    tables = []
+    with open(path) as f:
+        cur = None
+        for line in f:
+            s = line.split()
+            if not s:
+                continue
+            if s[0] in ("displacements", "forces"):
+                cur = {}
+                tables.append((s[0], cur))
+            elif cur is not None and len(s) == 4 and s[0].isdigit():
+                cur[int(s[0])] = [float(v) for v in s[1:]]
+    return tables
+
+
+def close(a, b):
+    return abs(a - b) <= 1e-6 * max(abs(b), 1e-30)
+
+
+def run_ccx(path, nodes, disps, reacts):
+    work = tempfile.mkdtemp(prefix="abqccx.")
+    try:
+        shutil.copy(path, os.path.join(work, "deck.inp"))
+        r = subprocess.run(["ccx", "-i", "deck"], cwd=work, capture_output=True, text=True, timeout=240)
+        text = r.stdout + r.stderr
+        if r.returncode != 0:
+            fail("ccx ends with status %d:\n%s" % (r.returncode, text[-3000:]))
+        for bad in ("*ERROR", "cannot be interpreted"):
+            if bad in text:
+                fail("ccx says %s:\n%s" % (bad, text[-3000:]))
+        tables = dat_tables(os.path.join(work, "deck.dat"))
+        steps = {}
+        for kind, t in tables:
+            steps.setdefault(kind, []).append(t)
+        for step, node, dof, value in disps:
+            got = steps["displacements"][int(step) - 1][int(node)][int(dof) - 1]
+            if not close(got, float(value)):
+                fail("step %s node %s freedom %s moves %g, not %s" % (step, node, dof, got, value))
+        for step, dof, axis, at, value in reacts:
+            a = "xyz".index(axis)
+            t = steps["forces"][int(step) - 1]
+            got = sum(v[int(dof) - 1] for n, v in t.items() if nodes[n][a] == float(at))
+            if not close(got, float(value)):
+                fail("step %s: the reactions of freedom %s at %s = %s sum to %g, not %s" % (step, dof, axis, at, got, value))
+    finally:
+        shutil.rmtree(work)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("deck")
+    ap.add_argument("--nodes", type=int)
+    ap.add_argument("--elements", nargs="*", default=[])
+    ap.add_argument("--ccx", action="store_true")
+    ap.add_argument("--disp", nargs=4, action="append", default=[])
+    ap.add_argument("--react", nargs=5, action="append", default=[])
+    a = ap.parse_args()
+    nodes = check_meshio(a.deck, a.nodes, a.elements)
+    if a.ccx:
+        run_ccx(a.deck, nodes, a.disp, a.react)
+    print("abqdeckcheck: %s read" % os.path.basename(a.deck))
+
+
+main()
