@@ -1,5 +1,5 @@
 c a deck whose writer is not built: named, then dropped
-abaqus
+marc
 merge
 write
 end
