@@ -156,14 +156,15 @@ std::string abqint(hxint v, int w) {
   return t;
 }
 
-void abqelemlines(const std::vector<hxint>& members) {
+std::vector<std::string> abqelemlinetexts(const std::vector<hxint>& members) {
+  std::vector<std::string> lines;
   std::string line;
   int count = 0;
   for (const hxint e : members) {
     if (!line.empty()) {
       line += ',';
       if (line.size() > 69 || count >= 16) {
-        deckput(line);
+        lines.push_back(line);
         line.clear();
         count = 0;
       }
@@ -171,15 +172,17 @@ void abqelemlines(const std::vector<hxint>& members) {
     line += std::to_string(e);
     ++count;
   }
-  if (!line.empty()) deckput(line);
+  if (!line.empty()) lines.push_back(line);
+  return lines;
 }
 
-void abqnodelines(const std::vector<hxint>& members) {
+std::vector<std::string> abqnodelinetexts(const std::vector<hxint>& members) {
+  std::vector<std::string> lines;
   std::string line;
   int count = 0;
   for (const hxint n : members) {
     if (count >= 16 || line.size() >= 70) {
-      deckput(line + ',');
+      lines.push_back(line + ',');
       line.clear();
       count = 0;
     } else if (!line.empty()) {
@@ -188,7 +191,16 @@ void abqnodelines(const std::vector<hxint>& members) {
     line += std::to_string(n);
     ++count;
   }
-  if (!line.empty()) deckput(line);
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+void abqelemlines(const std::vector<hxint>& members) {
+  for (const std::string& l : abqelemlinetexts(members)) deckput(l);
+}
+
+void abqnodelines(const std::vector<hxint>& members) {
+  for (const std::string& l : abqnodelinetexts(members)) deckput(l);
 }
 
 void abqnotbuilt(std::string_view section) {

@@ -77,6 +77,9 @@ void abqelemlines(const std::vector<hxint>& members);
 // The member lines of a node set: a line is written once it holds sixteen
 // numbers or is at least 70 characters long.
 void abqnodelines(const std::vector<hxint>& members);
+// The lines that abqelemlines and abqnodelines write.
+std::vector<std::string> abqelemlinetexts(const std::vector<hxint>& members);
+std::vector<std::string> abqnodelinetexts(const std::vector<hxint>& members);
 // Prints " ... is not built yet" once per deck for a section whose data is
 // present but whose writer the deck does not have.
 void abqnotbuilt(std::string_view section);
