@@ -14,6 +14,8 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "input/picstate.h"
+#include "output/abaqus/abqamplitude.h"
+#include "output/abaqus/abqmasses.h"
 #include "output/abaqus/abqmaterial.h"
 #include "output/abaqus/abqsets.h"
 #include "output/abaqus/abqsolids.h"
@@ -76,15 +78,9 @@ void unbuiltsections(const Abqdeck& d) {
   if (m.counts.nbeam2 > 0 || m.counts.nbeam3 > 0) abqnotbuilt("beam elements");
   if (m.interfaces > 0) abqnotbuilt("interface elements and contact pairs");
   if (!m.mpces.empty() || !m.constraints.empty()) abqnotbuilt("constraint equations");
-  if (!m.masses.empty() || !m.masspoints.empty()) abqnotbuilt("point masses");
   if (m.velocities) abqnotbuilt("initial velocities");
   if (m.temperatures) abqnotbuilt("initial temperatures");
   if (m.nsystems > 0) abqnotbuilt("local orientations");
-  for (hxint c = 1; c <= m.curves.count; ++c)
-    if (m.curves.defined(c)) {
-      abqnotbuilt("amplitudes");
-      break;
-    }
 }
 
 }  // namespace
@@ -246,8 +242,10 @@ void abqdeck(const Mergedmesh& mesh, Deck& deck) {
     abqsolids(d, m);
   }
   d.running = d.highest;
+  abqmasses(d);
   abqnsets(d);
   abqpsets(d);
+  abqamplitude(d);
   abqsteps(d);
   mesh.check();
 }

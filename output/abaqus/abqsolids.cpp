@@ -75,8 +75,9 @@ struct Solidpass {
   }
 };
 
-// The first element of the material: its material card, then its solid
-// or cohesive section.
+// The first element of the material that the deck writes: its material
+// card, then its solid or cohesive section (a material whose only solids
+// are pyramids, which are left out, gets neither).
 void firstelement(Solidpass& s) {
   Abqdeck& d = s.d;
   abqmaterial(d, s.m);
@@ -134,7 +135,8 @@ void brick8pass(Solidpass& s) {
       hxint stored[8], shape[20], flipped = 0;
       for (int k = 0; k < 8; ++k) stored[k] = d.index(b.nodes[k]);
       const hxint count = brickdegen(xyz, stored, 1, shape, flipped);
-      if (++d.matelems == 1) firstelement(s);
+      ++d.matelems;
+      if (count != 5 && !d.matwritten) firstelement(s);
       if (count == 8 || count == 6 || count == 4) {
         elementcard(s, count, number);
         std::vector<hxint> v;
@@ -181,7 +183,8 @@ void brick20pass(Solidpass& s) {
       if (tri)
         for (int k = 22; k < 29; ++k) stored[k] = d.index(rec[k]);
       const hxint count = brickdegen(xyz, stored, 2, shape, flipped);
-      if (++d.matelems == 1) firstelement(s);
+      ++d.matelems;
+      if ((count == 20 || count == 15 || count == 10 || count == 0) && !d.matwritten) firstelement(s);
       const hxint o = idoffsets.nodes;
       if (count == 20 || count == 15 || count == 10) {
         elementcard(s, count, number);

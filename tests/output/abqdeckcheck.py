@@ -4,8 +4,9 @@
   abqdeckcheck.py DECK [--nodes N] [--elements TYPE:COUNT ...]
                        [--ccx] [--disp STEP NODE DOF VALUE ...] [--react STEP DOF AXIS AT VALUE ...]
 
-meshio (Debian's python3-meshio) reads the deck; its nodes, elements and
-element sets must equal those of the deck's own lines and the counts given.
+meshio (Debian's python3-meshio) reads the deck (a copy: see solids_only);
+its nodes, elements and element sets must equal
+those of the deck's own lines and the counts given.
 With --ccx, CalculiX runs the deck in a temporary directory: it must end
 with status 0 and print no "*ERROR" and no "cannot be interpreted"; each
 --disp is a displacement of a node's freedom at the end of a step, each
@@ -86,7 +87,38 @@ def own_read(path):
     return nodes, elements, elsets
 
 
+def solids_only(path, work):
+    """A copy of the deck for meshio: without its point masses, which meshio
+    does not read, and with the node cards of the parts, one after another,
+    as one (meshio keeps the nodes of its last node card only)."""
+    keep, out, last = True, [], ""
+    with open(path) as f:
+        for line in f:
+            if line.startswith("*") and not line.startswith("**"):
+                key = line.upper().replace(" ", "")
+                keep = not (key.startswith("*MASS") or "TYPE=MASS" in key)
+                word = key.split(",")[0].strip()
+                if word == "*NODE" and last == "*NODE":
+                    continue
+                last = word
+            if keep:
+                out.append(line)
+    copy = os.path.join(work, "solids.inp")
+    with open(copy, "w") as f:
+        f.writelines(out)
+    return copy
+
+
 def check_meshio(path, want_nodes, want_elements):
+    work = tempfile.mkdtemp(prefix="abqmeshio.")
+    try:
+        path = solids_only(path, work)
+        return check_solids(path, want_nodes, want_elements)
+    finally:
+        shutil.rmtree(work)
+
+
+def check_solids(path, want_nodes, want_elements):
     nodes, elements, elsets = own_read(path)
     m = meshio.read(path, file_format="abaqus")
     ids = sorted(nodes)
@@ -133,8 +165,11 @@ def check_meshio(path, want_nodes, want_elements):
 
 
 def dat_tables(path):
-    """The displacement and force tables of each step of the .dat file, in order: (kind, {node: values})."""
-    tables = []
+    """The displacement and force tables at the end of each step of the .dat
+    file, in order: (kind, {node: values}). A table is printed at every
+    increment; the time, which goes up within a step, starts again with
+    the next one."""
+    tables, last = [], {}
     with open(path) as f:
         cur = None
         for line in f:
@@ -143,7 +178,13 @@ def dat_tables(path):
                 continue
             if s[0] in ("displacements", "forces"):
                 cur = {}
-                tables.append((s[0], cur))
+                t = float(s[-1])
+                if s[0] in last and t > last[s[0]][0]:
+                    tables[last[s[0]][1]] = (s[0], cur)
+                else:
+                    tables.append((s[0], cur))
+                    last[s[0]] = (t, len(tables) - 1)
+                last[s[0]] = (t, last[s[0]][1])
             elif cur is not None and len(s) == 4 and s[0].isdigit():
                 cur[int(s[0])] = [float(v) for v in s[1:]]
     return tables
