@@ -165,11 +165,11 @@ def check_solids(path, want_nodes, want_elements):
 
 
 def dat_tables(path):
-    """The displacement and force tables at the end of each step of the .dat
-    file, in order: (kind, {node: values}). A table is printed at every
-    increment; the time, which goes up within a step, starts again with
-    the next one."""
-    tables, last = [], {}
+    """The displacement and force tables of the .dat file, in order: (kind,
+    {node: values}). The decks ask for a frequency past their increments:
+    CalculiX prints the last increment of every step whatever the
+    frequency, so there is one table of each kind a step."""
+    tables = []
     with open(path) as f:
         cur = None
         for line in f:
@@ -178,13 +178,7 @@ def dat_tables(path):
                 continue
             if s[0] in ("displacements", "forces"):
                 cur = {}
-                t = float(s[-1])
-                if s[0] in last and t > last[s[0]][0]:
-                    tables[last[s[0]][1]] = (s[0], cur)
-                else:
-                    tables.append((s[0], cur))
-                    last[s[0]] = (t, len(tables) - 1)
-                last[s[0]] = (t, last[s[0]][1])
+                tables.append((s[0], cur))
             elif cur is not None and len(s) == 4 and s[0].isdigit():
                 cur[int(s[0])] = [float(v) for v in s[1:]]
     return tables
