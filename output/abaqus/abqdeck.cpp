@@ -18,6 +18,7 @@
 #include "output/abaqus/abqmasses.h"
 #include "output/abaqus/abqmaterial.h"
 #include "output/abaqus/abqsets.h"
+#include "output/abaqus/abqshells.h"
 #include "output/abaqus/abqsolids.h"
 #include "output/abaqus/abqsteps.h"
 #include "output/cardtext.h"
@@ -74,7 +75,6 @@ void boundarycards(const Abqdeck& d) {
 // once when the model holds data for it.
 void unbuiltsections(const Abqdeck& d) {
   const Mergedmesh& m = d.mesh;
-  if (m.counts.nshell4 > 0 || m.counts.nshell8 > 0) abqnotbuilt("shell elements");
   if (m.counts.nbeam2 > 0 || m.counts.nbeam3 > 0) abqnotbuilt("beam elements");
   if (m.interfaces > 0) abqnotbuilt("interface elements and contact pairs");
   if (!m.mpces.empty() || !m.constraints.empty()) abqnotbuilt("constraint equations");
@@ -235,11 +235,13 @@ void abqdeck(const Mergedmesh& mesh, Deck& deck) {
   nodecards(d);
   boundarycards(d);
   unbuiltsections(d);
+  abqshellsecs(d);
   for (hxint m = 1; m <= mesh.mats.count; ++m) {
     d.matelems = 0;
     d.matwritten = false;
     d.matcode = 0;
     abqsolids(d, m);
+    abqshells(d, m);
   }
   d.running = d.highest;
   abqmasses(d);

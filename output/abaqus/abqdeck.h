@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/deck.h"
@@ -33,7 +34,13 @@ struct Abqdeck {
   hxint highest = 0;             // the highest element number given so far (less the offset)
   hxint running = 0;             // the running element count after the element writers
   std::string matname;           // the current material's name ("M" and its number)
-  hxint matcode = 0;             // the current material's formulation code (0: none)
+  // The current material's formulation code as its material card gave it
+  // (0: none), kept for all three element writers of the material, each of
+  // which takes its own default for 0.
+  hxint matcode = 0;
+  // The shell sections, in order of first occurrence: section k is
+  // (thickness key, material) k, its set SS k M m.
+  std::vector<std::pair<double, hxint>> shellsecs;
   bool matwritten = false;       // the current material's card is written
 
   explicit Abqdeck(const Mergedmesh& m) : mesh(m) {}

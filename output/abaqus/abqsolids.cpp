@@ -70,6 +70,8 @@ struct Solidpass {
   hxint lastcode = 0, lastcount = -1;
   hxint warnings = 0;
   hxint pyramids = 0;
+  // The formulation code of the solids: the material's, 6000 for none.
+  hxint code() const { return d.matcode > 0 ? d.matcode : 6000; }
   void warn(const std::string& text) {
     if (++warnings <= 10) putmsgtext(text);
   }
@@ -81,15 +83,14 @@ struct Solidpass {
 void firstelement(Solidpass& s) {
   Abqdeck& d = s.d;
   abqmaterial(d, s.m);
-  if (d.matcode <= 0) d.matcode = 6000;
   const std::string set = "PM" + abqint(s.m, 8) + ",MATERIAL=" + d.matname;
-  if (cohesive(d.matcode)) abqsectctl(d, 'H', s.m, "*COHESIVE_SECTION,ELSET=" + set);
+  if (cohesive(s.code())) abqsectctl(d, 'H', s.m, "*COHESIVE_SECTION,ELSET=" + set);
   else abqsectctl(d, 'S', s.m, "*SOLID_SECTION,ELSET=" + set);
 }
 
 // The "*ELEMENT" card of the shape when the code or the count changed.
 void elementcard(Solidpass& s, hxint count, hxint number) {
-  const hxint code = s.d.matcode;
+  const hxint code = s.code();
   if (code == s.lastcode && count == s.lastcount) return;
   bool plain = false;
   const std::string type = abqsolidtype(code, count, s.d.mesh.elemkind == 3, plain);
@@ -191,7 +192,7 @@ void brick20pass(Solidpass& s) {
         if (count == 20) {
           abqcard(fields({number}, pick(shape, {1, 2, 3, 4, 5, 6, 7}), true));
           abqcard(fields({}, pick(shape, {8, 9, 10, 11, 12, 17, 18, 19, 20}), true));
-          const hxint c = d.matcode;
+          const hxint c = s.code();
           if (tri && (c == 6000 || c == 6001 || c == 6020 || c == 6021)) {
             std::vector<hxint> v = pick(shape, {13, 14, 15, 16});
             // The brick's extra nodes; 24 and 25 change places on a brick turned over.

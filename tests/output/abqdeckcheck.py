@@ -2,7 +2,8 @@
 """Reads an ABAQUS deck that hx wrote with independent readers.
 
   abqdeckcheck.py DECK [--nodes N] [--elements TYPE:COUNT ...]
-                       [--ccx] [--disp STEP NODE DOF VALUE ...] [--react STEP DOF AXIS AT VALUE ...]
+                       [--ccx [--general-as-shell]] [--disp STEP NODE DOF VALUE ...]
+                       [--react STEP DOF AXIS AT VALUE ...]
 
 meshio (Debian's python3-meshio) reads the deck (a copy: see solids_only);
 its nodes, elements and element sets must equal
@@ -11,7 +12,9 @@ With --ccx, CalculiX runs the deck in a temporary directory: it must end
 with status 0 and print no "*ERROR" and no "cannot be interpreted"; each
 --disp is a displacement of a node's freedom at the end of a step, each
 --react the sum of the forces of a freedom over the nodes whose AXIS
-coordinate is AT (the reactions there), both within 1e-6 relative of VALUE.
+coordinate is AT (the reactions there), both within 1e-6 relative of VALUE. CalculiX reads no *SHELL GENERAL
+SECTION: with --general-as-shell it runs the deck with *SHELL SECTION in
+its place.
 """
 import argparse
 import os
@@ -22,7 +25,7 @@ import tempfile
 
 import meshio
 
-MESHIO_TYPES = {"C3D8": "hexahedron", "C3D6": "wedge", "C3D4": "tetra", "C3D20": "hexahedron20",
+MESHIO_TYPES = {"S4R": "quad", "S4": "quad", "S3R": "triangle", "S3": "triangle", "C3D8": "hexahedron", "C3D6": "wedge", "C3D4": "tetra", "C3D20": "hexahedron20",
                 "C3D15": "wedge15", "C3D10": "tetra10", "C3D27": "hexahedron27"}
 
 
@@ -188,10 +191,17 @@ def close(a, b):
     return abs(a - b) <= 1e-6 * max(abs(b), 1e-30)
 
 
-def run_ccx(path, nodes, disps, reacts):
+def run_ccx(path, nodes, disps, reacts, general):
     work = tempfile.mkdtemp(prefix="abqccx.")
     try:
-        shutil.copy(path, os.path.join(work, "deck.inp"))
+        with open(path) as f:
+            text = f.read()
+        if general:
+            # CalculiX reads no *SHELL GENERAL SECTION; for one elastic
+            # material and a thickness it is the same as *SHELL SECTION.
+            text = text.replace("*SHELL GENERAL SECTION,", "*SHELL SECTION,")
+        with open(os.path.join(work, "deck.inp"), "w") as f:
+            f.write(text)
         r = subprocess.run(["ccx", "-i", "deck"], cwd=work, capture_output=True, text=True, timeout=240)
         text = r.stdout + r.stderr
         if r.returncode != 0:
@@ -225,10 +235,11 @@ def main():
     ap.add_argument("--ccx", action="store_true")
     ap.add_argument("--disp", nargs=4, action="append", default=[])
     ap.add_argument("--react", nargs=5, action="append", default=[])
+    ap.add_argument("--general-as-shell", action="store_true")
     a = ap.parse_args()
     nodes = check_meshio(a.deck, a.nodes, a.elements)
     if a.ccx:
-        run_ccx(a.deck, nodes, a.disp, a.react)
+        run_ccx(a.deck, nodes, a.disp, a.react, a.general_as_shell)
     print("abqdeckcheck: %s read" % os.path.basename(a.deck))
 
 
