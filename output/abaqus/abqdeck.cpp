@@ -15,6 +15,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/abaqus/abqamplitude.h"
+#include "output/abaqus/abqbeams.h"
 #include "output/abaqus/abqmasses.h"
 #include "output/abaqus/abqmaterial.h"
 #include "output/abaqus/abqsets.h"
@@ -75,7 +76,6 @@ void boundarycards(const Abqdeck& d) {
 // once when the model holds data for it.
 void unbuiltsections(const Abqdeck& d) {
   const Mergedmesh& m = d.mesh;
-  if (m.counts.nbeam2 > 0 || m.counts.nbeam3 > 0) abqnotbuilt("beam elements");
   if (m.interfaces > 0) abqnotbuilt("interface elements and contact pairs");
   if (!m.mpces.empty() || !m.constraints.empty()) abqnotbuilt("constraint equations");
   if (m.velocities) abqnotbuilt("initial velocities");
@@ -235,6 +235,8 @@ void abqdeck(const Mergedmesh& mesh, Deck& deck) {
   nodecards(d);
   boundarycards(d);
   unbuiltsections(d);
+  std::vector<Abqbeamsig> beamsecs;
+  abqbeamsecs(d, beamsecs);
   abqshellsecs(d);
   for (hxint m = 1; m <= mesh.mats.count; ++m) {
     d.matelems = 0;
@@ -242,6 +244,7 @@ void abqdeck(const Mergedmesh& mesh, Deck& deck) {
     d.matcode = 0;
     abqsolids(d, m);
     abqshells(d, m);
+    abqbeams(d, m, beamsecs);
   }
   d.running = d.highest;
   abqmasses(d);

@@ -1,0 +1,238 @@
+// The ABAQUS beam sections and beam elements: see abqbeams.h.
+#include "output/abaqus/abqbeams.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/numfield.h"
+#include "input/coordsys.h"
+#include "input/message.h"
+#include "output/abaqus/abqmaterial.h"
+#include "output/cardtext.h"
+
+namespace hx {
+
+namespace {
+
+bool given(double v) { return v != unsetreal; }
+hxint rounded(double v) {
+  return given(v) && std::isfinite(v) && std::fabs(v) < 1e15 ? static_cast<hxint>(std::floor(v + 0.5)) : 0;
+}
+
+// A section type: its name, the definition words of its first data line
+// and of its integration counts.
+struct Beamtype {
+  const char* name;
+  std::vector<hxint> values, counts;
+};
+const Beamtype& beamtype(hxint type) {
+  static const Beamtype types[] = {{"PIPE", {73, 65}, {70}},
+                                   {"BOX", {74, 75, 65, 76, 77, 78}, {70, 71}},
+                                   {"CIRC", {73}, {70, 71}},
+                                   {"I", {79, 75, 80, 81, 82, 83, 84}, {70, 71, 72}},
+                                   {"RECT", {74, 75}, {70, 71}},
+                                   {"HEX", {85, 65}, {70}},
+                                   {"ELBOW", {68, 65, 86}, {70, 71, 73}},
+                                   {"TRAPEZOID", {74, 75, 87, 79}, {70, 71}},
+                                   {"L", {74, 75, 82, 84}, {70, 71}},
+                                   {"ARBITRARY", {}, {}}};
+  return types[type - 7];
+}
+
+// A 2-node beam record, word k from 1.
+struct Beamrec {
+  hxint w[30] = {};
+  hxint i(hxint k) const { return w[k - 1]; }
+  double r(hxint k) const { return std::bit_cast<double>(w[k - 1]); }
+};
+
+// Whether a record is a beam the deck writes: a material and two end nodes.
+bool isbeam(const Beamrec& b) { return b.i(4) > 0 && b.i(1) > 0 && b.i(2) != 0; }
+
+hxint sectiontype(const Mergedmesh& mesh, hxint def) {
+  if (def < 1 || def > mesh.nbeamsections) return 0;
+  const double t = mesh.beamsection(def, 100);
+  const hxint type = rounded(t);
+  return given(t) && type >= 7 && type <= 16 ? type : 0;
+}
+
+Abqbeamsig signature(const Abqdeck& d, const Beamrec& b) {
+  const Mergedmesh& mesh = d.mesh;
+  Abqbeamsig s{};
+  const hxint def = b.i(22);
+  s[0] = static_cast<double>(def);
+  s[14] = static_cast<double>(b.i(4));
+  const hxint type = sectiontype(mesh, def);
+  if (type != 0) {
+    const Beamtype& t = beamtype(type);
+    s[1] = mesh.beamsection(def, 100);
+    if (type == 16) {
+      s[2] = mesh.beamsection(def, 21);
+    } else {
+      for (std::size_t k = 0; k < t.values.size(); ++k) {
+        const double v = mesh.beamsection(def, t.values[k]);
+        // A pipe's radius not given counts as 0.
+        s[2 + k] = type == 7 && k == 0 && !given(v) ? 0.0 : v;
+      }
+    }
+    for (std::size_t k = 0; k < t.counts.size(); ++k) s[9 + k] = mesh.beamsection(def, t.counts[k]);
+    const double g1 = mesh.beamsection(def, 97), g2 = mesh.beamsection(def, 98);
+    s[12] = given(g1) && given(g2) ? 0.5 * (g1 + g2) : 0.0;
+    s[13] = mesh.beamsection(def, 99);
+  }
+  double p[3] = {b.r(18), b.r(19), b.r(20)};
+  if (const hxint o = b.i(3); o > 0 && o <= mesh.nodes.n) {
+    p[0] = d.x[static_cast<std::size_t>(o - 1)];
+    p[1] = d.y[static_cast<std::size_t>(o - 1)];
+    p[2] = d.z[static_cast<std::size_t>(o - 1)];
+  }
+  if (given(p[0]) && given(p[1]) && given(p[2]) && b.i(1) <= mesh.nodes.n) {
+    const std::size_t n1 = static_cast<std::size_t>(b.i(1) - 1);
+    p[0] -= d.x[n1];
+    p[1] -= d.y[n1];
+    p[2] -= d.z[n1];
+  }
+  s[15] = p[0];
+  s[16] = p[1];
+  s[17] = p[2];
+  return s;
+}
+
+// Words 1 to 15 exactly, the direction within the zero tolerance.
+bool same(const Abqbeamsig& a, const Abqbeamsig& b) {
+  for (int k = 0; k < 15; ++k)
+    if (std::bit_cast<std::int64_t>(a[k]) != std::bit_cast<std::int64_t>(b[k]) && a[k] != b[k]) return false;
+  const double zt = coordtol.zerotol;
+  for (int k = 15; k < 18; ++k)
+    if (!(std::fabs(a[k] - b[k]) <= zt) && a[k] != b[k]) return false;
+  return true;
+}
+
+std::string field10(double v) { return given(v) ? abqreal10(v) : std::string(10, ' '); }
+
+// The card and data lines of entry k; true when the entry is complete.
+bool sectioncard(const Abqdeck& d, const Abqbeamsig& s, hxint k, const Beamrec& first) {
+  const hxint type = sectiontype(d.mesh, static_cast<hxint>(s[0]));
+  const hxint m = static_cast<hxint>(s[14]);
+  const Beamtype& t = beamtype(type);
+  std::string card = "*BEAM_SECTION,MATERIAL=M" + abqint(m, 5) + ",SECTION=" + t.name + ",ELSET=BM" + abqint(k, 5);
+  if (s[13] == 0.0) card += ",TEMPERATURE=VALUES";
+  abqcard(card);
+  bool complete = true;
+  if (type == 16) {
+    abqnotbuilt("arbitrary beam sections");
+    return true;
+  }
+  std::string line;
+  for (std::size_t q = 0; q < t.values.size(); ++q) {
+    complete = complete && given(s[2 + q]);
+    line += (q > 0 ? "," : "") + field10(s[2 + q]);
+  }
+  abqcard(line);
+  std::string counts[3] = {std::string(10, ' '), std::string(10, ' '), std::string(10, ' ')};
+  for (std::size_t q = 0; q < t.counts.size(); ++q)
+    if (given(s[9 + q]) && rounded(s[9 + q]) > 0) counts[q] = abqint(rounded(s[9 + q]), 10);
+  const bool anycount = t.counts.size() > 0 && (counts[0][9] != ' ' || counts[1][9] != ' ' || counts[2][9] != ' ');
+  if (type == 13) {
+    const double p[3] = {first.r(18), first.r(19), first.r(20)};
+    for (const double v : p) complete = complete && given(v);
+    for (std::size_t q = 0; q < 3; ++q) complete = complete && counts[q][9] != ' ';
+    abqcard(field10(p[0]) + ',' + field10(p[1]) + ',' + field10(p[2]));
+    abqcard(counts[0] + ',' + counts[1] + ',' + counts[2]);
+    return complete;
+  }
+  const bool anydir = given(s[15]) || given(s[16]) || given(s[17]);
+  if (anydir || anycount) {
+    abqcard(field10(s[15]) + ',' + field10(s[16]) + ',' + field10(s[17]));
+    if (anycount) abqcard(counts[0] + ',' + counts[1] + ',' + counts[2]);
+  }
+  return complete;
+}
+
+// The beam element names by formulation code, 2 and 3 nodes.
+struct Beamname {
+  hxint code;
+  const char* two;
+  const char* three;
+};
+constexpr Beamname beamnames[] = {{2000, "B31", "B32"},       {2001, "B31H", "B32H"},     {2100, "PIPE31", "PIPE32"},
+                                  {2101, "PIPE31H", "PIPE32H"}, {2200, "B31OS", "B32OS"}, {2201, "B31OSH", "B32OSH"},
+                                  {3000, "T3D2", "T3D3"},     {3001, "T3D2H", "T3D3H"},   {3100, "T3D2T", "T3D3T"},
+                                  {3200, "T3D2E", "T3D3E"}};
+
+}  // namespace
+
+void abqbeamsecs(const Abqdeck& d, std::vector<Abqbeamsig>& sigs) {
+  const Mergedmesh& mesh = d.mesh;
+  sigs.clear();
+  if (mesh.counts.nbeam3 > 0) abqnotbuilt("3-node beam elements");
+  if (mesh.counts.nbeam2 < 1) return;
+  hxint warnings = 0;
+  auto warn = [&](const std::string& text) {
+    if (++warnings <= 10) putmsgtext(text);
+  };
+  for (hxint r = 1; r <= mesh.counts.nbeam2; ++r) {
+    Beamrec b;
+    mesh.beam2(r, b.w);
+    if (!isbeam(b)) continue;
+    const Abqbeamsig s = signature(d, b);
+    if (std::any_of(sigs.begin(), sigs.end(), [&](const Abqbeamsig& e) { return same(e, s); })) continue;
+    sigs.push_back(s);
+    const hxint k = static_cast<hxint>(sigs.size());
+    if (sectiontype(mesh, b.i(22)) == 0) {
+      deckput("*WARNING: BEAM SECTION FOR ELSET=BM" + std::to_string(k) + " UNSPECIFIED");
+      warn(" warning - beam cross section " + abqint(k, 6) + " unspecified");
+      continue;
+    }
+    if (!sectioncard(d, s, k, b)) warn(" warning - beam cross section " + abqint(k, 6) + " incomplete");
+  }
+  if (warnings > 0) putmsgtext("  There were " + abqint(warnings, 6) + " beam cross sections with warnings");
+}
+
+void abqbeams(Abqdeck& d, hxint m, const std::vector<Abqbeamsig>& sigs) {
+  const Mergedmesh& mesh = d.mesh;
+  if (mesh.counts.nbeam2 < 1 || sigs.empty()) return;
+  d.highest = std::max(d.highest, mesh.counts.brick8recs + mesh.counts.brick20recs + mesh.counts.nshell4 +
+                                      mesh.counts.nshell8);
+  hxint warnings = 0;
+  for (std::size_t e = 0; e < sigs.size(); ++e) {
+    if (static_cast<hxint>(sigs[e][14]) != m) continue;
+    const hxint k = static_cast<hxint>(e) + 1;
+    hxint lastcode = -1;
+    for (hxint r = 1; r <= mesh.counts.nbeam2; ++r) {
+      Beamrec b;
+      mesh.beam2(r, b.w);
+      if (!isbeam(b)) continue;
+      const hxint number = d.elemnum(Abqkind::beam2, r);
+      d.highest = std::max(d.highest, number - idoffsets.bricks);
+      if (b.i(4) != m) continue;
+      const Abqbeamsig s = signature(d, b);
+      // A beam goes under the first entry it matches only.
+      const auto first = std::find_if(sigs.begin(), sigs.end(), [&](const Abqbeamsig& q) { return same(q, s); });
+      if (first - sigs.begin() != static_cast<std::ptrdiff_t>(e)) continue;
+      ++d.matelems;
+      if (!d.matwritten) abqmaterial(d, m);
+      const hxint code = d.matcode > 0 ? d.matcode : 2000;
+      if (code != lastcode) {
+        const char* type = nullptr;
+        for (const Beamname& n : beamnames)
+          if (n.code == code) type = n.two;
+        if (type == nullptr) {
+          type = "B31";
+          if (++warnings <= 10)
+            putmsgtext(" warning - beam element " + abqint(number, 9) + " assigned the wrong element type");
+        }
+        abqcard(std::string("*ELEMENT,TYPE=") + type + ",ELSET=BM" + abqint(k, 5));
+        lastcode = code;
+      }
+      abqcard(abqint(number, 9) + ',' + abqint(d.nodenum(b.i(1)), 9) + ',' + abqint(d.nodenum(b.i(2)), 9));
+    }
+  }
+  if (warnings > 10)
+    putmsgtext(" " + abqint(warnings, 9) + " beam element warning conditions for material " + abqint(m, 8));
+}
+
+}  // namespace hx
