@@ -17,10 +17,8 @@ namespace hx {
 
 namespace {
 
-bool given(double v) { return v != unsetreal; }
-hxint rounded(double v) {
-  return given(v) && std::isfinite(v) && std::fabs(v) < 1e15 ? static_cast<hxint>(std::floor(v + 0.5)) : 0;
-}
+bool given(double v) { return abqgiven(v); }
+hxint rounded(double v) { return abqrounded(v); }
 
 // A section type: its name, the definition words of its first data line
 // and of its integration counts.

@@ -125,25 +125,28 @@ std::string abqsetname(char letter, hxint n) {
   return letter + digits;
 }
 
-std::string abqreal9(double v) {
-  std::string f(9, ' ');
-  realfmt9(f.data(), v);
+namespace {
+// A field of one of the number-field routines.
+template <void (*fmt)(char*, double), std::size_t width>
+std::string numfield(double v) {
+  std::string f(width, ' ');
+  fmt(f.data(), v);
   return f;
 }
-std::string abqreal10(double v) {
-  std::string f(10, ' ');
-  realfmt10(f.data(), v);
-  return f;
-}
-std::string abqreal12(double v) {
-  std::string f(12, ' ');
-  realfmt12(f.data(), v);
-  return f;
-}
+}  // namespace
+
+std::string abqreal9(double v) { return numfield<realfmt9, 9>(v); }
+std::string abqreal10(double v) { return numfield<realfmt10, 10>(v); }
+std::string abqreal12(double v) { return numfield<realfmt12, 12>(v); }
 std::string abqrealw(const Abqdeck& d, double v) {
   std::string f(20, ' ');
   realfmtw(d.realwidth, f.data(), v);
   return f;
+}
+
+bool abqgiven(double v) { return v != unsetreal; }
+hxint abqrounded(double v) {
+  return abqgiven(v) && std::isfinite(v) && std::fabs(v) < 1e15 ? static_cast<hxint>(std::floor(v + 0.5)) : 0;
 }
 
 std::string abqint(hxint v, int w) {

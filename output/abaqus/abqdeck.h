@@ -74,6 +74,10 @@ std::string abqreal9(double v);
 std::string abqreal10(double v);
 std::string abqreal12(double v);
 std::string abqrealw(const Abqdeck& d, double v);
+// Whether a record real was given (it is not the unset real); a count or
+// code stored as a real, to the nearest integer (0 when not given).
+bool abqgiven(double v);
+hxint abqrounded(double v);
 // An integer right-aligned in w columns (a longer one keeps its digits).
 std::string abqint(hxint v, int w);
 // The member lines of an element set: each number after a comma, a line

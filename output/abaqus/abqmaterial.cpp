@@ -16,9 +16,8 @@ namespace hx {
 
 namespace {
 
-bool given(double v) { return v != unsetreal; }
-// A count or code stored as a real, to the nearest integer.
-hxint rounded(double v) { return given(v) && std::isfinite(v) && std::fabs(v) < 1e15 ? static_cast<hxint>(std::floor(v + 0.5)) : 0; }
+bool given(double v) { return abqgiven(v); }
+hxint rounded(double v) { return abqrounded(v); }
 
 // The n words of the material tables from position p on (the table's first
 // word is word p + 1 of the store); a table that would pass the end of

@@ -108,8 +108,14 @@ bool abqpressureof(const Abqdeck& d, const hxint rec[17], Abqpressure& p, hxint&
   return true;
 }
 
-std::vector<Abqpressure> abqpressuretable(const Abqdeck& d) {
-  std::vector<Abqpressure> table;
+namespace {
+
+// Each pressure face of the 4-node face records that the deck writes, in
+// file order, with its element; the count of those left out for having no
+// area.
+template <class Fn>
+hxint eachpressure(const Abqdeck& d, Fn fn) {
+  hxint edges = 0;
   for (hxint r = 1; r <= d.mesh.counts.face4recs; ++r) {
     hxint rec[17] = {};
     d.mesh.face4(r, rec);
@@ -117,8 +123,17 @@ std::vector<Abqpressure> abqpressuretable(const Abqdeck& d) {
     Abqpressure p;
     hxint e = 0;
     bool edge = false;
-    if (abqpressureof(d, rec, p, e, edge)) findadd(table, p);
+    if (abqpressureof(d, rec, p, e, edge)) fn(p, e);
+    else edges += edge ? 1 : 0;
   }
+  return edges;
+}
+
+}  // namespace
+
+std::vector<Abqpressure> abqpressuretable(const Abqdeck& d) {
+  std::vector<Abqpressure> table;
+  eachpressure(d, [&](const Abqpressure& p, hxint) { findadd(table, p); });
   return table;
 }
 
@@ -162,22 +177,11 @@ void abqnsets(const Abqdeck& d) {
 void abqpsets(const Abqdeck& d) {
   std::vector<Abqpressure> table;
   std::vector<std::vector<hxint>> members;
-  hxint edges = 0;
-  for (hxint r = 1; r <= d.mesh.counts.face4recs; ++r) {
-    hxint rec[17] = {};
-    d.mesh.face4(r, rec);
-    if (rec[Fc4w::mat] != -1) continue;
-    Abqpressure p;
-    hxint e = 0;
-    bool edge = false;
-    if (!abqpressureof(d, rec, p, e, edge)) {
-      edges += edge ? 1 : 0;
-      continue;
-    }
+  const hxint edges = eachpressure(d, [&](const Abqpressure& p, hxint e) {
     const hxint k = findadd(table, p);
     if (static_cast<std::size_t>(k) > members.size()) members.resize(static_cast<std::size_t>(k));
     members[static_cast<std::size_t>(k - 1)].push_back(e);
-  }
+  });
   for (std::size_t n = 0; n < table.size(); ++n) {
     abqcard("*ELSET,ELSET=" + abqsetname('P', static_cast<hxint>(n) + 1 + idoffsets.esets));
     abqelemlines(members[n]);

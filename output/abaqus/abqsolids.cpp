@@ -16,10 +16,8 @@ namespace hx {
 
 namespace {
 
-bool given(double v) { return v != unsetreal; }
-hxint rounded(double v) {
-  return given(v) && std::isfinite(v) && std::fabs(v) < 1e15 ? static_cast<hxint>(std::floor(v + 0.5)) : 0;
-}
+bool given(double v) { return abqgiven(v); }
+hxint rounded(double v) { return abqrounded(v); }
 
 // The names of a formulation code by the shape's node count 8, 6, 4, 20,
 // 15, 10 ("" where the code has none), and the 27-node names.
@@ -74,6 +72,18 @@ struct Solidpass {
   hxint code() const { return d.matcode > 0 ? d.matcode : 6000; }
   void warn(const std::string& text) {
     if (++warnings <= 10) putmsgtext(text);
+  }
+  // A pyramid has no element here: it is left out, and said so.
+  void pyramid(hxint number) {
+    ++pyramids;
+    warn(" warning - solid element number " + abqint(number, 9) + " is a pyramid and is not written");
+    lastcode = 0;
+  }
+  // An ill-conditioned brick: written as it stands, under a card of its own.
+  void illcard(hxint number, const char* type) {
+    warn(" warning - solid element number " + abqint(number, 9) + " is ill-conditioned");
+    abqcard(std::string("*ELEMENT,TYPE=") + type + ",ELSET=PM" + abqint(m, 8));
+    lastcode = 0;
   }
 };
 
@@ -144,15 +154,10 @@ void brick8pass(Solidpass& s) {
         for (hxint k = 0; k < count; ++k) v.push_back(shape[k] + idoffsets.nodes);
         abqcard(fields({number}, v, false));
       } else if (count == 0) {
-        s.warn(" warning - solid element number " + abqint(number, 9) + " is ill-conditioned");
-        abqcard("*ELEMENT,TYPE=C3D8,ELSET=PM" + abqint(s.m, 8));
+        s.illcard(number, "C3D8");
         abqcard(fields({number}, pick(stored, {1, 2, 3, 4, 5, 6, 7, 8}), false));
-        s.lastcode = 0;
       } else {
-        // A pyramid has no element here: it is left out, and said so.
-        ++s.pyramids;
-        s.warn(" warning - solid element number " + abqint(number, 9) + " is a pyramid and is not written");
-        s.lastcode = 0;
+        s.pyramid(number);
       }
       s.lastcount = count;
     }
@@ -211,16 +216,12 @@ void brick20pass(Solidpass& s) {
           abqcard(fields({}, pick(shape, {8, 9, 10}), false));
         }
       } else if (count == 0) {
-        s.warn(" warning - solid element number " + abqint(number, 9) + " is ill-conditioned");
-        abqcard("*ELEMENT,TYPE=C3D20,ELSET=PM" + abqint(s.m, 8));
+        s.illcard(number, "C3D20");
         abqcard(fields({number}, pick(stored, {1, 2, 3, 4, 5, 6, 7}), true));
         abqcard(fields({}, pick(stored, {8, 9, 10, 11, 12, 17, 18, 19, 20}), true));
         abqcard(fields({}, pick(stored, {13, 14, 15, 16}), false));
-        s.lastcode = 0;
       } else {
-        ++s.pyramids;
-        s.warn(" warning - solid element number " + abqint(number, 9) + " is a pyramid and is not written");
-        s.lastcode = 0;
+        s.pyramid(number);
       }
       s.lastcount = count;
     }
