@@ -1,6 +1,7 @@
 // The ABAQUS steps: see abqsteps.h.
 #include "output/abaqus/abqsteps.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <numbers>
@@ -472,7 +473,8 @@ void request(std::span<const std::int64_t> q) {
       return;
     }
     case 31: {
-      const hxint m = w(5);
+      // The mode count as the record can hold it.
+      const hxint m = std::clamp<hxint>(w(5), 0, std::max<hxint>(len - 40, 0));
       std::string c = "*OUTPUT,HISTORY" + freq(f(3)) + opname(w(4));
       if (w(6) == 0) c += ",VARIABLE=ALL";
       if (m > 0) c += ",MODE_LIST";
