@@ -1,0 +1,182 @@
+// Segment scanning: see segscan.h.
+#include "graphics/hiddenline/segscan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "graphics/hiddenline/visraster.h"
+
+namespace hx::hl {
+
+namespace {
+
+// int(1 + v): the column right after the cell of v.
+hxint cellafter(double v) { return rastercell(v) + 1; }
+
+void exchange(SegEnd& e1, SegEnd& e2) { std::swap(e1, e2); }
+
+void slopecommon(bool flat, double X1, double Y1, double X2, double Y2, double& mi, double& hinv,
+                 hxint& kase, double& m, double& c) {
+  const double dX = X2 - X1, dY = Y2 - Y1;
+  if (flat) {
+    kase = 1;
+    if (std::fabs(dY) > smallreal) hinv = 1.0 / dY;
+    m = smallreal * std::fabs(dY) >= std::fabs(dX) ? 0.0 : dY / dX;
+    if (smallreal * std::fabs(dX) >= std::fabs(dY))
+      mi = dX < 0.0 ? -bigreal : bigreal;
+    else
+      mi = dX / dY;
+    return;
+  }
+  hinv = 1.0 / dY;
+  if (std::fabs(dX) > std::fabs(dY)) {
+    kase = 2;
+    m = dY / dX;
+    mi = dX / dY;
+    c = Y1 - m * X1;
+  } else if (std::fabs(dX) >= smallreal * std::fabs(dY)) {
+    kase = 3;
+    mi = dX / dY;
+    c = X1 - mi * Y1;
+  } else {
+    kase = 4;
+    mi = 0.0;
+  }
+}
+
+}  // namespace
+
+hxint Scanrec::walkrow(hxint k) const { return rastercell(m * static_cast<double>(k) + c); }
+hxint Scanrec::walkcol(hxint k) const { return rastercell(mi * static_cast<double>(k) + c); }
+
+Scanrec segsetup(SegEnd& e1, SegEnd& e2) {
+  Scanrec s;
+  const double dX = e2.X - e1.X, dY = e2.Y - e1.Y;
+  s.m = 1e-10 * std::fabs(dY) >= std::fabs(dX) ? 0.0 : dY / dX;
+  if (1e-10 * std::fabs(dX) >= std::fabs(dY))
+    s.mi = (dX >= 0.0) == (dY >= 0.0) ? bigreal : -bigreal;
+  else
+    s.mi = dX / dY;
+  s.hinv = std::fabs(dY) <= smallreal ? 0.0 : 1.0 / dY;
+  auto cells = [&] {
+    s.i1 = rastercell(e1.X), s.i2 = rastercell(e2.X);
+    s.j1 = rastercell(e1.Y), s.j2 = rastercell(e2.Y);
+  };
+  cells();
+  if (s.i1 == s.i2 && s.j1 == s.j2) {
+    s.kase = scanone;
+    s.c = 0.5 * (e1.X + e2.X);
+    s.r = 0.0;
+  } else if (1e-10 * std::fabs(dY) >= std::fabs(dX)) {
+    s.kase = scansteep;
+    if (e1.Y > e2.Y) exchange(e1, e2), cells();
+    s.r = 1.0 / (e2.Y - e1.Y);
+    s.c = 0.5 * (e1.X + e2.X);
+  } else if (1e-10 * std::fabs(dX) >= std::fabs(dY)) {
+    s.kase = scanflat;
+    if (e1.X > e2.X) exchange(e1, e2), cells();
+    s.r = 1.0 / (e2.X - e1.X);
+    s.c = 0.5 * (e1.Y + e2.Y);
+  } else if (std::fabs(dX) >= std::fabs(dY)) {
+    s.kase = scanxmajor;
+    if (e1.X > e2.X) exchange(e1, e2), cells();
+    s.c = e1.Y - s.m * e1.X;
+    s.r = 1.0 / (e2.X - e1.X);
+  } else {
+    s.kase = scanymajor;
+    if (e1.Y > e2.Y) exchange(e1, e2), cells();
+    s.c = e1.X - s.mi * e1.Y;
+    s.r = 1.0 / (e2.Y - e1.Y);
+  }
+  return s;
+}
+
+void segrun1(const Scanrec& s, double X1, double X2, hxint j, hxint& k, double& x) {
+  const double dj = static_cast<double>(j);
+  if (s.kase == scanymajor) {
+    if (j == s.j2) {
+      k = s.i2 + 1, x = X2;
+    } else if (j == s.j1) {
+      k = s.i1 + 1, x = X1;
+    } else {
+      x = dj * s.mi + s.c;
+      k = cellafter(x);
+    }
+    return;
+  }
+  if (s.kase != scanxmajor) {
+    x = s.c;
+    k = cellafter(s.c);
+    return;
+  }
+  if (j == s.j2) {
+    k = s.i2 + 1, x = X2;
+    return;
+  }
+  hxint c = 0;
+  if (s.m > 0.0) {
+    x = std::max(X1, (dj - s.c) * s.mi);
+    c = std::min(s.i2, rastercell((dj + 1.0 - s.c) * s.mi));
+    if (x > static_cast<double>(c)) ++c;
+  } else if (j == s.j1) {
+    c = s.i1 + 1, x = X1;
+  } else {
+    x = (dj - s.c) * s.mi;
+    c = rastercell(x);
+    if (x > static_cast<double>(c)) ++c;
+  }
+  while (c < s.i2 && s.walkrow(c) == j) ++c;
+  k = c;
+}
+
+void segrun2(const Scanrec& s, double X1, double X2, hxint j, hxint& k, double& x) {
+  const double dj = static_cast<double>(j);
+  if (s.kase == scanymajor) {
+    if (j == s.j2) {
+      k = s.i2 - 1, x = X2;
+    } else if (j == s.j1) {
+      k = s.i1 - 1, x = X1;
+    } else {
+      x = dj * s.mi + s.c;
+      k = cellafter(x) - 2;
+    }
+    return;
+  }
+  if (s.kase != scanxmajor) {
+    x = s.c;
+    k = cellafter(s.c) - 2;
+    return;
+  }
+  if (j == s.j1) {
+    k = s.i1 - 1, x = X1;
+    return;
+  }
+  hxint c = 0;
+  if (j == s.j2) {
+    x = X2, c = s.i2 - 1;
+  } else if (s.m < 0.0) {
+    x = (dj - s.c) * s.mi;
+    c = rastercell((dj + 1.0 - s.c) * s.mi);
+  } else {
+    x = (dj - s.c) * s.mi;
+    c = rastercell(x);
+  }
+  // For the rows of the edge the walk row changes within its own columns;
+  // the bound keeps a row outside the edge from walking on unbounded.
+  while (c >= s.i1 && s.walkrow(c) == j) --c;
+  k = c;
+}
+
+void segslope(double X1, double Y1, double X2, double Y2, double& mi, double& hinv, hxint& kase,
+              double& m, double& c) {
+  const bool flat = rastercell(Y1) == rastercell(Y2) || std::fabs(Y2 - Y1) <= smallreal;
+  slopecommon(flat, X1, Y1, X2, Y2, mi, hinv, kase, m, c);
+}
+
+void segslopeb(double X1, double Y1, double X2, double Y2, double& mi, double& hinv, hxint& kase,
+               double& m, double& c) {
+  slopecommon(std::fabs(Y2 - Y1) <= smallreal, X1, Y1, X2, Y2, mi, hinv, kase, m, c);
+}
+
+}  // namespace hx::hl

@@ -1,0 +1,59 @@
+// Segment scanning: the scan record of a projected segment (the cells of
+// its ends, its slopes and the axis it is walked along), and the ends of an
+// edge's run of cells on one raster row for the span rules of the fills.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx::hl {
+
+// One end of a segment to scan: raster position X, Y and three companion
+// values that travel with it when the ends are exchanged (the walkers pass
+// depth and window x, y).
+struct SegEnd {
+  double X = 0.0, Y = 0.0;
+  double a = 0.0, b = 0.0, c = 0.0;
+};
+
+// Scan cases: 1 one cell, 2 steep, 3 flat, 4 x-major, 5 y-major.
+enum Scancase : hxint { scanone = 1, scansteep = 2, scanflat = 3, scanxmajor = 4, scanymajor = 5 };
+
+// The scan record. m, mi and hinv come from the ends in the order passed;
+// the cells, c and r from the ends as ordered.
+struct Scanrec {
+  double c = 0.0;   // intercept: Y at X = 0 (case 4), X at Y = 0 (case 5), else the ends' mean
+  double m = 0.0;   // dY/dX, 0 when 1e-10 |dY| >= |dX|
+  double mi = 0.0;  // dX/dY, +-bigreal when 1e-10 |dX| >= |dY|
+  hxint kase = scanone;
+  hxint i1 = 0, i2 = 0, j1 = 0, j2 = 0;
+  double r = 0.0;     // 1 / (major extent), 0 in case 1
+  double hinv = 0.0;  // 1 / (Y2 - Y1) as passed, 0 when |dY| <= smallreal
+  bool rowmajor() const { return kase == scansteep || kase == scanymajor; }
+  // The walk row of column k (case 4) and the walk column of row k (case 5).
+  hxint walkrow(hxint k) const;
+  hxint walkcol(hxint k) const;
+};
+
+// The scan record of the segment e1-e2. The ends are exchanged IN THE
+// CALLER'S STORAGE (position and companions) when the walk must run the
+// other way: afterwards the walk runs from e1 to e2 with the index rising.
+Scanrec segsetup(SegEnd& e1inout, SegEnd& e2inout);
+
+// On row j of an edge with scan record s and ordered end abscissae X1, X2:
+// segrun1 gives the first column right of the edge's run of cells (the left
+// end of a span beginning at the edge), segrun2 the last column left of it
+// (the right end of a span ending there); x is the edge's abscissa on the
+// row's line Y = j.
+void segrun1(const Scanrec& s, double X1, double X2, hxint j, hxint& k, double& x);
+void segrun2(const Scanrec& s, double X1, double X2, hxint j, hxint& k, double& x);
+
+// The four-case slope record of the shaded pictures' scan conversion and
+// the pictures' depth-range passes (the ends are not exchanged). An output
+// is left as it was when the case does not set it. segslopeb differs only
+// in taking case 1 for a segment of no height, not for one within a row.
+void segslope(double X1, double Y1, double X2, double Y2, double& mi, double& hinv, hxint& kase,
+              double& m, double& c);
+void segslopeb(double X1, double Y1, double X2, double Y2, double& mi, double& hinv, hxint& kase,
+               double& m, double& c);
+
+}  // namespace hx::hl

@@ -1,0 +1,107 @@
+// The walk that every segment walker shares: the scan of a projected
+// segment along its major axis inside the raster's two-cell margin, the
+// cell, sampling position and depth of each step, the window points 0.33
+// of a cell before and after a step, and the run rules by ownership (with
+// the pending state that bridges cells of other lines).
+#pragma once
+
+#include <algorithm>
+
+#include "core/types.h"
+#include "graphics/hiddenline/segscan.h"
+#include "graphics/hiddenline/visraster.h"
+
+namespace hx::hl {
+
+struct Wpoint {
+  double x = 0.0, y = 0.0, z = 0.0;
+};
+
+struct Segwalk {
+  Scanrec s;
+  SegEnd e1, e2;          // ordered; companions a = depth, b, c = window x, y
+  double z1 = 0.0, z2 = 0.0;  // third window coordinates, not exchanged
+  hxint k1 = 0, k2 = 0, kfirst = 0, klast = -1;
+
+  // One step: the cell (i, j), the sampling position (X, Y), and the
+  // depth before truncation (the ends' own at k1 and k2, interior false).
+  struct Step {
+    hxint i = 0, j = 0;
+    double X = 0.0, Y = 0.0, d = 0.0;
+    bool interior = false;
+  };
+
+  // Orders the ends (in the caller's storage, through the SegEnds given)
+  // and returns false when the segment lies in the margin or outside.
+  bool start(const Visraster& r, SegEnd& a, SegEnd& b);
+  Step step(hxint k) const;
+  // Whether a step of cases 4 and 5 left the margin across the minor axis.
+  bool leaves(const Visraster& r, const Step& t) const {
+    if (s.kase == scanxmajor) return t.j < 2 || t.j > r.h - 2;
+    if (s.kase == scanymajor) return t.i < 2 || t.i > r.w - 2;
+    return false;
+  }
+  // The window point at major coordinate u.
+  Wpoint at(double u) const;
+  Wpoint end1() const { return {e1.b, e1.c, z1}; }
+  Wpoint end2() const { return {e2.b, e2.c, z2}; }
+  Wpoint before(hxint k) const { return at(static_cast<double>(k) - 0.33); }
+  Wpoint after(hxint k) const { return at(static_cast<double>(k) + 0.33); }
+  // Where a run still open at the last step ends.
+  Wpoint finish() const { return klast == k2 ? end2() : after(klast); }
+};
+
+// The class of a step in the ownership walk.
+enum class Own { own, foreign, face };
+
+// The run rules by ownership over the steps of w: classify(step, k) gives
+// the class, emit(start, end) takes a run and returns false to stop the
+// walk. With bridge false a foreign cell ends a run as a face cell does.
+template <class Classify, class Emit>
+void ownwalk(const Segwalk& w, bool bridge, Classify classify, Emit emit) {
+  enum { idle, open, pending } state = idle;
+  Wpoint s, p;
+  for (hxint k = w.kfirst; k <= w.klast; ++k) {
+    const bool last = k == w.klast;
+    Own c = classify(w.step(k), k);
+    if (!bridge && c == Own::foreign) c = Own::face;
+    switch (state) {
+      case idle:
+        if (c != Own::own) break;
+        if (k == w.k1)
+          s = w.end1();
+        else if (k < w.k2)
+          s = w.before(k);
+        else
+          break;
+        state = open;
+        if (last && !emit(s, w.finish())) return;
+        break;
+      case open:
+        if (c == Own::own) {
+          if (last && !emit(s, w.finish())) return;
+        } else if (c == Own::foreign) {
+          p = w.before(k);
+          state = pending;
+          if (last && !emit(s, p)) return;
+        } else {
+          state = idle;
+          if (k > w.k1 + 1 && !emit(s, w.before(k))) return;
+        }
+        break;
+      case pending:
+        if (c == Own::own) {
+          state = open;
+          if (last && !emit(s, w.finish())) return;
+        } else if (c == Own::foreign) {
+          if (last && !emit(s, p)) return;
+        } else {
+          state = idle;
+          if (!emit(s, p)) return;
+        }
+        break;
+    }
+  }
+}
+
+}  // namespace hx::hl
