@@ -15,6 +15,7 @@ void gausslegendre(double a, double b, double* x, double* w, hxint n) {
     double z = std::cos(3.141592653589793 * (static_cast<double>(i) - 0.25) /
                         (static_cast<double>(n) + 0.5));
     double pp = 0.0, z1 = 0.0;
+    int steps = 0;
     do {
       double p1 = 1.0, p2 = 0.0;
       for (hxint j = 1; j <= n; ++j) {
@@ -26,7 +27,7 @@ void gausslegendre(double a, double b, double* x, double* w, hxint n) {
       pp = static_cast<double>(n) * (z * p1 - p2) / (z * z - 1.0);
       z1 = z;
       z = z1 - p1 / pp;
-    } while (std::fabs(z - z1) > 3e-14);
+    } while (std::fabs(z - z1) > 3e-14 && ++steps < 100);
     x[i - 1] = xm - xl * z;
     x[n - i] = xm + xl * z;
     w[i - 1] = 2.0 * xl / ((1.0 - z * z) * pp * pp);
@@ -271,6 +272,30 @@ hxint svdecomp(double* a, hxint m, hxint n, hxint lda, hxint ldv, double* w, dou
   if (m < n) return 1;
   std::vector<double> rv(static_cast<std::size_t>(n));
   return svdcore(lda, lda, ldv, m, n, a, w, true, a, true, v, rv.data()) == 0 ? 0 : 2;
+}
+
+void svdbacksub(const double* u, hxint m, hxint n, hxint ldu, hxint ldv, const double* w, const double* v,
+                double tol, const double* bv, double* x) {
+  double wmax = 0.0;
+  for (hxint j = 0; j < n; ++j) wmax = std::max(wmax, w[j]);
+  const double thresh = tol * wmax;
+  for (hxint j = 0; j < n; ++j) {
+    if (!(w[j] > thresh)) continue;
+    const double* uj = u + j * ldu;
+    double s0 = 0.0, s1 = 0.0, s2 = 0.0;
+    for (hxint k = 0; k < m; ++k) {
+      s0 += uj[k] * bv[3 * k];
+      s1 += uj[k] * bv[3 * k + 1];
+      s2 += uj[k] * bv[3 * k + 2];
+    }
+    s0 /= w[j], s1 /= w[j], s2 /= w[j];
+    const double* vj = v + j * ldv;
+    for (hxint l = 0; l < n; ++l) {
+      x[3 * l] += vj[l] * s0;
+      x[3 * l + 1] += vj[l] * s1;
+      x[3 * l + 2] += vj[l] * s2;
+    }
+  }
 }
 
 hxint svdecomp(hxint nm, hxint m, hxint n, const double* a, double* w, bool matu, double* u,

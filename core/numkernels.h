@@ -11,9 +11,12 @@ namespace hx {
 
 // The nodes x (ascending) and weights w of the n-point Gauss-Legendre rule
 // on [a, b]: each root by Newton steps on the Legendre polynomial from
-// cos(pi (i - 0.25) / (n + 0.5)) until a step is at most 3e-14, the rule
+// cos(pi (i - 0.25) / (n + 0.5)) until a step is at most 3e-14 (at most
+// 100 steps, the last kept: rounding may keep a step above it), the rule
 // symmetric about the middle.
 void gausslegendre(double a, double b, double* x, double* w, hxint n);
+// The same rule, the entry the 2D-curve fitting calls.
+inline void gausslegendre2(double a, double b, double* x, double* w, hxint n) { gausslegendre(a, b, x, w, n); }
 
 // A = U diag(w) V^T of the m x n matrix A (m >= n; column-major with leading
 // dimension lda; V n x n with leading dimension ldv), by the svdecomp below:
@@ -21,6 +24,14 @@ void gausslegendre(double a, double b, double* x, double* w, hxint n);
 // m < n (nothing computed), 2 when a value did not converge.
 [[nodiscard]] hxint svdecomp(double* a, hxint m, hxint n, hxint lda, hxint ldv, double* w,
                              double* v);
+// The truncated least-squares solution through a decomposition by
+// svdecomp for three right-hand sides at once: x (3 x n, leading dimension
+// 3) is increased by V diag(1/w) U' bv over the values w(j) > tol max(0, w),
+// bv being 3 x m. Callers clear x first for the plain solution; values at
+// or below the threshold add nothing (the least change in the directions
+// the data do not fix).
+void svdbacksub(const double* u, hxint m, hxint n, hxint ldu, hxint ldv, const double* w, const double* v,
+                double tol, const double* bv, double* x);
 // The singular values w (non-negative, unsorted) of the m x n matrix a
 // (column-major, leading dimension nm for a, u and v), with the left
 // singular vectors in u when matu and the right ones in v when matv:

@@ -25,6 +25,7 @@
 #include "gui/x11/menustore.h"
 #include "gui/windows/nextwin.h"
 #include "gui/tools/picking.h"
+#include "gui/tools/snapstep.h"
 #include "gui/pictures/picmode.h"
 #include "gui/pictures/pictext.h"
 #include "gui/pictures/picwins.h"
@@ -95,6 +96,7 @@ void guihooks() {
   runreset(wtrackreset);
   runreset(wscrollreset);
   runreset(toolwinsreset);
+  runreset(snapstepreset);
   runreset(wlisteventreset);
   runreset(pickingreset);
   runreset(winreset);

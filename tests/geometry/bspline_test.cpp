@@ -101,3 +101,45 @@ TEST(Bspline, PairSamplingEndsAtExactlyOne) {
 }
 
 }  // namespace
+
+namespace bsplbasistest {
+
+using namespace hx;
+
+// The basis against values computed apart: the Bernstein polynomials of a
+// single cubic span, the ends of a clamped vector, a double interior knot.
+TEST(Bsplbasis, AgainstBernsteinAndRepeatedKnots) {
+  const double t4[8] = {0, 0, 0, 0, 1, 1, 1, 1}, w0[1] = {0.0};
+  for (const double u : {0.0, 0.3, 0.75, 1.0}) {
+    double b[4];
+    const hxint span = bsplbasis(t4, 8, w0, 4, u, 1, b);
+    EXPECT_EQ(span, 4);
+    const double v = 1.0 - u;
+    const double want[4] = {v * v * v, 3 * u * v * v, 3 * u * u * v, u * u * u};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(b[i], want[i], 1e-15) << u;
+  }
+  const double t[10] = {0, 0, 0, 0, 0.5, 0.5, 1, 1, 1, 1};
+  double b[12];
+  // At the clamped ends the first and the last function are 1 (span k and n).
+  EXPECT_EQ(bsplbasis(t, 10, w0, 6, 0.0, 2, b), 4);
+  EXPECT_EQ(b[0], 1.0);
+  EXPECT_EQ(b[2], 0.0);  // B(2) at stride 2
+  EXPECT_EQ(bsplbasis(t, 10, w0, 6, 1.0, 1, b), 6);
+  EXPECT_EQ(b[5], 1.0);
+  for (const double u : {0.25, 0.5, 0.8}) {
+    bsplbasis(t, 10, w0, 6, u, 1, b);
+    double s = 0.0;
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_TRUE(std::isfinite(b[i])) << u;
+      s += b[i];
+    }
+    EXPECT_NEAR(s, 1.0, 1e-15) << u;
+  }
+  // At the double knot the curve interpolates control point 3 (degree 3,
+  // multiplicity 2: continuity C1, basis (0, 0, 0.5, 0.5, 0, 0)).
+  bsplbasis(t, 10, w0, 6, 0.5, 1, b);
+  EXPECT_NEAR(b[2], 0.5, 1e-15);
+  EXPECT_NEAR(b[3], 0.5, 1e-15);
+}
+
+}  // namespace bsplbasistest
