@@ -1,0 +1,176 @@
+// The quadrilateral fill on small rasters: convex faces against the exact
+// bilinear depth, the cells the edges pass through left out, faces partly
+// outside, edge-on and degenerate faces, the classification of folded faces.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "graphics/hiddenline/quadfill.h"
+#include "graphics/hiddenline/visraster.h"
+
+namespace quadfilltest {
+
+using namespace hx;
+using namespace hx::hl;
+
+Quad quad(std::initializer_list<double> xyz) {
+  Quad q;
+  auto p = xyz.begin();
+  for (int k = 0; k < 4; ++k) q.X[k] = *p++, q.Y[k] = *p++, q.Z[k] = *p++;
+  return q;
+}
+
+double ymin(const Quad& q) { return std::min({q.Y[0], q.Y[1], q.Y[2], q.Y[3]}); }
+double ymax(const Quad& q) { return std::max({q.Y[0], q.Y[1], q.Y[2], q.Y[3]}); }
+
+// (s, t) of point (x, y) on a parallelogram face (corner 1 + s (2 - 1) +
+// t (4 - 1)), solved apart from the fill.
+void params(const Quad& q, double x, double y, double& s, double& t) {
+  const double ax = q.X[1] - q.X[0], ay = q.Y[1] - q.Y[0], bx = q.X[3] - q.X[0], by = q.Y[3] - q.Y[0];
+  const double det = ax * by - ay * bx, px = x - q.X[0], py = y - q.Y[0];
+  s = (px * by - py * bx) / det;
+  t = (ax * py - ay * px) / det;
+}
+double bilinear(const Quad& q, double s, double t) {
+  return (q.Z[2] * t + q.Z[1] * (1 - t)) * s + (q.Z[3] * t + q.Z[0] * (1 - t)) * (1 - s);
+}
+
+// Fills a parallelogram with a twisted depth and checks every cell: filled
+// cells sample a point of the face (column n, row r) at its exact bilinear
+// depth within 1; cells well inside are all filled.
+void checkparallelogram(Quad given, hxint w) {
+  Visraster r(w, w);
+  Quad q = given;
+  hxint flag = 0;
+  quadfill(r, q, flag, ymin(given), ymax(given));
+  ASSERT_EQ(flag, 0);
+  hxint filled = 0;
+  for (hxint j = 0; j < w; ++j)
+    for (hxint i = 0; i < w; ++i) {
+      double s = 0, t = 0;
+      params(q, static_cast<double>(i), static_cast<double>(j), s, t);
+      const hxint d = r.at(r.cell(i, j));
+      EXPECT_FALSE(r.bit(r.cell(i, j)));
+      if (d != 0) {
+        ++filled;
+        EXPECT_GT(s, -0.02) << i << "," << j;
+        EXPECT_LT(s, 1.02) << i << "," << j;
+        EXPECT_GT(t, -0.02) << i << "," << j;
+        EXPECT_LT(t, 1.02) << i << "," << j;
+        EXPECT_NEAR(static_cast<double>(d), bilinear(q, s, t), 1.0) << i << "," << j;
+      } else if (s > 0.15 && s < 0.85 && t > 0.15 && t < 0.85) {
+        ADD_FAILURE() << "inner cell " << i << "," << j << " not filled";
+      }
+    }
+  EXPECT_GT(filled, 10);
+}
+
+TEST(Quadfill, ConvexFacesAgainstExactBilinearDepth) {
+  // Corner depths 100, 300, 1200, 200: a strong twist (Kst = 800).
+  checkparallelogram(quad({3.3, 2.2, 100, 13.1, 4.7, 300, 11.6, 13.4, 1200, 1.8, 10.9, 200}), 16);
+  // The same face given from another corner and the other way round.
+  checkparallelogram(quad({1.8, 10.9, 200, 11.6, 13.4, 1200, 13.1, 4.7, 300, 3.3, 2.2, 100}), 16);
+  // An axis-parallel square and a thin slanted one.
+  checkparallelogram(quad({2.5, 2.5, 1000, 12.5, 2.5, 1000, 12.5, 12.5, 3000, 2.5, 12.5, 1000}), 16);
+  checkparallelogram(quad({2.2, 3.1, 500, 30.7, 9.4, 500, 29.1, 17.3, 900, 0.6, 11.0, 700}), 40);
+}
+
+TEST(Quadfill, EdgeCellsAndCornerRowsAreLeftToTheLines) {
+  Visraster r(16, 16);
+  Quad q = quad({2.5, 2.5, 1000, 12.5, 2.5, 1000, 12.5, 12.5, 1000, 2.5, 12.5, 1000});
+  hxint flag = 0;
+  quadfill(r, q, flag, 2.5, 12.5);
+  for (hxint i = 0; i < 16; ++i) {
+    EXPECT_EQ(r.at(r.cell(i, 2)), 0);   // the top corners' row
+    EXPECT_EQ(r.at(r.cell(i, 12)), 0);  // the bottom corners' row
+  }
+  for (hxint j = 3; j <= 11; ++j) {
+    EXPECT_EQ(r.at(r.cell(2, j)), 0);  // the left edge's column
+    EXPECT_EQ(r.at(r.cell(12, j)), 0);
+    for (hxint i = 3; i <= 11; ++i) EXPECT_EQ(r.at(r.cell(i, j)), 1000) << i << "," << j;
+  }
+  // A nearer face over part of it wins; a farther one changes nothing.
+  Quad nearer = quad({5.5, 5.5, 2000, 9.5, 5.5, 2000, 9.5, 9.5, 2000, 5.5, 9.5, 2000});
+  Quad farther = quad({0.5, 0.5, 10, 15.5, 0.5, 10, 15.5, 15.5, 10, 0.5, 15.5, 10});
+  quadfill(r, nearer, flag, 5.5, 9.5);
+  quadfill(r, farther, flag, 0.5, 15.5);
+  EXPECT_EQ(r.at(r.cell(7, 7)), 2000);
+  EXPECT_EQ(r.at(r.cell(4, 4)), 1000);
+  EXPECT_EQ(r.at(r.cell(1, 7)), 10);
+}
+
+TEST(Quadfill, PartlyOutsideLimitEdgeOnAndDegenerate) {
+  // Beyond the raster on the left, the top and the right: clipped, and
+  // column 0 and row 0 may be written.
+  Visraster r(16, 16);
+  Quad q = quad({-6.5, -4.5, 800, 22.5, -4.5, 800, 22.5, 9.5, 800, -6.5, 9.5, 800});
+  hxint flag = 0;
+  quadfill(r, q, flag, -4.5, 9.5);
+  EXPECT_EQ(r.at(r.cell(0, 0)), 800);
+  EXPECT_EQ(r.at(r.cell(15, 8)), 800);
+  EXPECT_EQ(r.at(r.cell(7, 9)), 0);
+  // Depths above the limit are never written.
+  Visraster lim(16, 16);
+  lim.setlimit(500.0);
+  q = quad({2.5, 2.5, 100, 12.5, 2.5, 100, 12.5, 12.5, 900, 2.5, 12.5, 900});
+  quadfill(lim, q, flag, 2.5, 12.5);
+  EXPECT_EQ(lim.at(lim.cell(7, 4)), static_cast<hxint>(100 + 800 * 0.15));
+  EXPECT_EQ(lim.at(lim.cell(7, 11)), 0);
+  // Edge-on under planar depth: nothing.
+  Visraster e(16, 16);
+  q = quad({2.5, 2.5, 100, 12.5, 2.5, 100, 12.5, 12.5, 100, 2.5, 12.5, 100});
+  // The plane through the corners is seen edge-on when its normal lies in
+  // the screen: here the depths run along a line and the face is flat.
+  Quad flat = quad({2.5, 7.5, 100, 12.5, 7.5, 300, 12.5, 7.5, 300, 2.5, 7.5, 100});
+  flag = 1;
+  quadfill(e, flat, flag, 7.5, 7.5);
+  for (std::int16_t d : e.depth) EXPECT_EQ(d, 0);
+  // Two nearly coincident corners: planar depth and flag -1.
+  Quad deg = quad({2.5, 2.5, 100, 12.5, 2.5, 100, 12.5, 12.5, 100, 12.5, 12.504, 100});
+  flag = 0;
+  quadfill(e, deg, flag, 2.5, 12.504);
+  EXPECT_EQ(flag, -1);
+  EXPECT_EQ(e.at(e.cell(11, 8)), 100);
+  // Along a line: nothing.
+  Visraster l(16, 16);
+  Quad line = quad({2.5, 2.5, 100, 6.5, 6.5, 100, 10.5, 10.5, 100, 8.5, 8.5, 100});
+  flag = 0;
+  quadfill(l, line, flag, 2.5, 10.5);
+  for (std::int16_t d : l.depth) EXPECT_EQ(d, 0);
+}
+
+TEST(Quadfill, ClassifiesFoldedFaces) {
+  struct Case {
+    Quad q;
+    Quadkind kind;
+  };
+  const Case cases[] = {
+      {quad({2, 2, 0, 12, 3, 0, 11, 12, 0, 3, 11, 0}), Quadkind::convex},
+      {quad({2, 2, 0, 12, 3, 0, 6, 5, 0, 3, 11, 0}), Quadkind::foldfill},  // a dart: corner 3 inside
+      {quad({2, 2, 0, 12, 12, 0, 12, 2, 0, 2, 12, 0}), Quadkind::twist},    // a bow tie
+      {quad({2, 2, 0, 12, 2, 0, 2, 12, 0, 12, 12, 0}), Quadkind::convex},   // a bow tie with Y3 >= Y2
+  };
+  for (const Case& c : cases) {
+    Quad q = c.q;
+    quadnormalise(q);
+    hxint code = 0;
+    EXPECT_EQ(quadclass(q, code), c.kind);
+  }
+  EXPECT_EQ(segcross(0, 0, 2, 2, 0, 2, 2, 0), 1);
+  EXPECT_EQ(segcross(0, 0, 1, 1, 2, 2, 3, 0), 0);
+  EXPECT_EQ(segcross(0, 0, 1, 0, 0, 1, 1, 1), 0);  // parallel
+}
+
+// The fold-aware fills of concave and twisted faces are not built yet:
+// these faces fill nothing for now.
+TEST(Quadfill, DISABLED_ConcaveFaceFillsItsInside) {
+  Visraster r(16, 16);
+  Quad q = quad({2, 2, 500, 13, 3, 500, 6, 6, 500, 3, 13, 500});
+  hxint flag = 0;
+  quadfill(r, q, flag, 2, 13);
+  EXPECT_EQ(r.at(r.cell(4, 5)), 500);
+  EXPECT_EQ(r.at(r.cell(9, 4)), 500);
+  EXPECT_EQ(r.at(r.cell(4, 10)), 500);
+}
+
+}  // namespace quadfilltest
