@@ -1,0 +1,156 @@
+// What the face fills share: see facefill.h.
+#include "graphics/hiddenline/facefill.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "graphics/hiddenline/visraster.h"
+
+namespace hx::hl {
+
+Faceedges::Faceedges(const Quad& q) {
+  for (int k = 0; k < 4; ++k) {
+    const int f = (k + 1) % 4;
+    SegEnd a{q.X[k], q.Y[k], q.Z[k], 0, 0}, b{q.X[f], q.Y[f], q.Z[f], 0, 0};
+    rec[static_cast<std::size_t>(k)] = segsetup(a, b);
+    x1[k] = a.X, x2[k] = b.X, y1[k] = a.Y, y2[k] = b.Y;
+  }
+}
+
+void Faceedges::left(int k, hxint r, hxint& c, double& x) const {
+  const Scanrec& s = rec[static_cast<std::size_t>(k)];
+  if (s.kase == scanflat) {
+    // A flat edge's record holds its row as the intercept: the span end is
+    // its left end, so that an edge taken over at a corner on the row
+    // above it narrows nothing.
+    x = std::min(x1[k], x2[k]), c = rastercell(x);
+    return;
+  }
+  if (!inner[k]) {
+    segrun1(s, x1[k], x2[k], r, c, x);
+    return;
+  }
+  const double dr = static_cast<double>(r);
+  if (s.kase == scanxmajor) {
+    x = r == s.j1 ? x1[k] : r == s.j2 ? x2[k] : (dr - s.c) * s.mi;
+    c = r == s.j1 ? s.i1 : r == s.j2 ? s.i2 : rastercell(x);
+  } else if (s.kase == scanymajor) {
+    x = r == s.j2 ? x2[k] : r == s.j1 ? x1[k] : dr * s.mi + s.c;
+    c = r == s.j2 ? s.i2 : r == s.j1 ? s.i1 : rastercell(x);
+  } else {
+    x = s.c, c = rastercell(x);
+  }
+}
+
+void Faceedges::right(int k, hxint r, hxint& c, double& x) const {
+  const Scanrec& s = rec[static_cast<std::size_t>(k)];
+  if (s.kase == scanflat) {
+    x = std::max(x1[k], x2[k]), c = rastercell(x);
+    return;
+  }
+  if (!inner[k]) {
+    segrun2(s, x1[k], x2[k], r, c, x);
+    return;
+  }
+  if (s.kase != scanxmajor) {
+    left(k, r, c, x);
+    return;
+  }
+  const double cx = (static_cast<double>(r) - s.c) * s.mi;
+  if (r == s.j2) {
+    x = x2[k], c = s.i2;
+  } else if (s.m > 0.0) {
+    x = std::max(x1[k], cx), c = rastercell(x);
+  } else if (r == s.j1) {
+    x = x1[k], c = s.i1;
+  } else {
+    x = cx, c = rastercell(x);
+  }
+}
+
+double Faceedges::cross(int k, double y, double x) const {
+  const double dy = y2[k] - y1[k];
+  return std::fabs(dy) > smallreal ? x1[k] + (y - y1[k]) * (x2[k] - x1[k]) / dy : x;
+}
+
+void edgeparams(const Quad& q, const Faceedges& e, int k, double y, double& s, double& t) {
+  switch (k) {
+    case 0: s = (y - q.Y[0]) * e.hinv(0), t = 0.0; break;
+    case 1: s = 1.0, t = (y - q.Y[1]) * e.hinv(1); break;
+    case 2: s = (q.Y[3] - y) * e.hinv(2), t = 1.0; break;
+    default: s = 0.0, t = (q.Y[0] - y) * e.hinv(3); break;
+  }
+}
+
+Facespan::Facespan(const Quad& face, const Faceedges& edges, double y0, bool cellrule) : q(face), e(edges) {
+  const double* Y = q.Y;
+  if (y0 <= Y[1] && y0 <= Y[2] && y0 <= Y[3]) {
+    phase = 1, L = e.g(0) < e.g(3) ? 0 : 3, R = L == 0 ? 3 : 0;
+  } else if (y0 > Y[2]) {
+    phase = 3, L = e.g(3) < e.g(2) ? 2 : 3, R = L == 2 ? 3 : 2;
+  } else if (y0 <= Y[3]) {
+    phase = 2;
+    L = cellrule ? (q.X[0] <= q.X[1] ? 3 : 1) : (e.g(1) < e.g(3) ? 1 : 3);
+    R = L == 1 ? 3 : 1;
+  } else {
+    phase = 4, L = e.g(1) < e.g(2) ? 2 : 1, R = L == 2 ? 1 : 2;
+  }
+}
+
+void Facespan::ends(hxint r, hxint& cl, double& xl, hxint& cr, double& xr) {
+  e.left(L, r, cl, xl);
+  e.right(R, r, cr, xr);
+  if (xl - xr > std::max(std::fabs(xl), std::fabs(xr)) * 1.110223e-16) {
+    std::swap(L, R);
+    e.left(L, r, cl, xl);
+    e.right(R, r, cr, xr);
+  }
+}
+
+void Facespan::advance(hxint r, hxint& cl, hxint& cr) {
+  auto replace = [&](int from, int to) {
+    hxint c = 0;
+    double x = 0.0;
+    if (L == from) {
+      L = to;
+      e.left(L, r, c, x);
+      cl = std::max(cl, c);
+    } else if (R == from) {
+      R = to;
+      e.right(R, r, c, x);
+      cr = std::min(cr, c);
+    }
+  };
+  const double yn = static_cast<double>(r) + 1.0, *Y = q.Y;
+  if (phase == 1) {
+    if (yn > Y[3]) {
+      phase = 4, replace(0, 1), replace(3, 2);
+    } else if (yn > Y[2]) {
+      phase = 3, replace(0, 2);
+    } else if (yn > Y[1]) {
+      phase = 2, replace(0, 1);
+    }
+  } else if (phase == 2) {
+    if (yn > Y[3]) {
+      phase = 4, replace(3, 2);
+    } else if (yn > Y[2]) {
+      phase = 3, replace(1, 2);
+    }
+  }
+}
+
+void spanparams(double xl, double xr, hxint c, double sl, double tl, double sr, double tr, double& s, double& t,
+                double& ds, double& dt) {
+  s = sl, t = tl, ds = sr - sl, dt = tr - tl;
+  if (xr - xl > 0.5) {
+    // Not clamped: a column whose left line lies before the span's left
+    // end (an inner edge of a block) takes the parameters of its own line,
+    // or every later column would be sampled off by the difference.
+    const double f = (xr - static_cast<double>(c)) / (xr - xl);
+    s = f * sl + (1 - f) * sr, t = f * tl + (1 - f) * tr;
+    ds /= xr - xl, dt /= xr - xl;
+  }
+}
+
+}  // namespace hx::hl
