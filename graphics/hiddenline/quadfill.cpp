@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "graphics/hiddenline/facefill.h"
+#include "graphics/hiddenline/quadfold.h"
 #include "graphics/hiddenline/segscan.h"
 
 namespace hx::hl {
@@ -120,14 +121,19 @@ void quadfill(Visraster& r, Quad& q, hxint& flag, double ymin, double ymax) {
     }
     if (lo < 0.05 && lo < 0.001 * hi) flag = -1, planar = true;
   }
-  if (!planar) {
-    hxint code = 0;
-    const Quadkind kind = quadclass(q, code);
-    // The fold-aware fills are not built: such faces fill nothing yet.
-    if (kind != Quadkind::convex) return;
-  }
   const hxint first = std::max<hxint>(itrunc(ymin + 1.0), 0);
   const hxint last = std::min(itrunc(ymax) - 1, r.h - 1);
+  if (!planar) {
+    hxint code = 0;
+    switch (quadclass(q, code)) {
+      case Quadkind::convex: break;
+      case Quadkind::nothing: return;
+      case Quadkind::twist: quadtwistfill(r, q, code, first, last); return;
+      case Quadkind::foldlow: quadfoldlow(r, q, first, last); return;
+      case Quadkind::foldfill: quadfoldfill(r, q, code, first, last); return;
+      case Quadkind::foldside: quadfoldside(r, q, first, last); return;
+    }
+  }
   const Faceedges e(q);
   // Depth models: bilinear Z(s, t), or the plane through corner 1 and two more.
   double nx = 0.0, ny = 0.0, nz = 1.0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "graphics/hiddenline/quadfill.h"
 #include "graphics/hiddenline/visraster.h"
@@ -161,16 +162,98 @@ TEST(Quadfill, ClassifiesFoldedFaces) {
   EXPECT_EQ(segcross(0, 0, 1, 0, 0, 1, 1, 1), 0);  // parallel
 }
 
-// The fold-aware fills of concave and twisted faces are not built yet:
-// these faces fill nothing for now.
-TEST(Quadfill, DISABLED_ConcaveFaceFillsItsInside) {
-  Visraster r(16, 16);
-  Quad q = quad({2, 2, 500, 13, 3, 500, 6, 6, 500, 3, 13, 500});
+// The parameters (s, t) of every sheet of the face over point (x, y), by
+// the quadratic of the inverse bilinear map, solved apart from the fill.
+int inverse(const Quad& q, double x, double y, double out[4]) {
+  const double Ax = q.X[0] - x, Ay = q.Y[0] - y, Bx = q.X[1] - q.X[0], By = q.Y[1] - q.Y[0];
+  const double Cx = q.X[3] - q.X[0], Cy = q.Y[3] - q.Y[0];
+  const double Dx = q.X[0] - q.X[1] + q.X[2] - q.X[3], Dy = q.Y[0] - q.Y[1] + q.Y[2] - q.Y[3];
+  const double a2 = By * Dx - Bx * Dy, a1 = Ay * Dx + By * Cx - Ax * Dy - Bx * Cy, a0 = Ay * Cx - Ax * Cy;
+  double roots[2];
+  int nr = 0;
+  if (std::fabs(a2) < 1e-12) {
+    if (std::fabs(a1) > 1e-12) roots[nr++] = -a0 / a1;
+  } else {
+    const double disc = a1 * a1 - 4 * a2 * a0;
+    if (disc >= 0) roots[nr++] = (-a1 + std::sqrt(disc)) / (2 * a2), roots[nr++] = (-a1 - std::sqrt(disc)) / (2 * a2);
+  }
+  int n = 0;
+  for (int k = 0; k < nr; ++k) {
+    const double s = roots[k], dx = Cx + s * Dx, dy = Cy + s * Dy;
+    const double t = std::fabs(dx) > std::fabs(dy) ? -(Ax + s * Bx) / dx : -(Ay + s * By) / dy;
+    out[2 * n] = s, out[2 * n + 1] = t, ++n;
+  }
+  return n;
+}
+
+// Whether point (x, y) lies on a sheet of the face within a margin of
+// the parameter square.
+bool onface(const Quad& q, double x, double y, double margin) {
+  double st[4];
+  const int n = inverse(q, x, y, st);
+  for (int k = 0; k < n; ++k) {
+    const double s = st[2 * k], t = st[2 * k + 1];
+    if (s > margin && s < 1 - margin && t > margin && t < 1 - margin) return true;
+  }
+  return false;
+}
+
+// A folded face filled by its fold-aware variant: every cell whose sample
+// point lies well inside a sheet of the face is filled, unless one of the
+// face's edges passes through it (left to the lines); a filled cell lies
+// on the face or beside it (a fold point's column is int(x) on both
+// sides); depths within the corners' range.
+void checkfolded(Quad given, Quadkind kind) {
+  Quad q = given;
+  quadnormalise(q);
+  hxint code = 0;
+  ASSERT_EQ(quadclass(q, code), kind);
+  Visraster r(32, 32);
+  Quad f = given;
   hxint flag = 0;
-  quadfill(r, q, flag, 2, 13);
-  EXPECT_EQ(r.at(r.cell(4, 5)), 500);
-  EXPECT_EQ(r.at(r.cell(9, 4)), 500);
-  EXPECT_EQ(r.at(r.cell(4, 10)), 500);
+  quadfill(r, f, flag, ymin(given), ymax(given));
+  const double zlo = std::min({q.Z[0], q.Z[1], q.Z[2], q.Z[3]}), zhi = std::max({q.Z[0], q.Z[1], q.Z[2], q.Z[3]});
+  // The cells the edges pass through.
+  std::vector<bool> edgecells(32 * 32, false);
+  for (int k = 0; k < 4; ++k)
+    for (int p = 0; p <= 4000; ++p) {
+      const double u = p / 4000.0, ex = q.X[k] + u * (q.X[(k + 1) % 4] - q.X[k]), ey = q.Y[k] + u * (q.Y[(k + 1) % 4] - q.Y[k]);
+      const auto ci = static_cast<hxint>(std::floor(ex)), cj = static_cast<hxint>(std::floor(ey));
+      if (ci >= 0 && ci < 32 && cj >= 0 && cj < 32) edgecells[static_cast<std::size_t>(ci + 32 * cj)] = true;
+    }
+  hxint filled = 0;
+  for (hxint j = 0; j < 32; ++j)
+    for (hxint i = 0; i < 32; ++i) {
+      const double x = static_cast<double>(i), y = static_cast<double>(j);
+      const bool well = onface(q, x, y, 0.05) && !edgecells[static_cast<std::size_t>(i + 32 * j)];
+      bool near = false;
+      for (const double dx : {-1.0, 0.0, 1.0}) near = near || onface(q, x + dx, y, -0.05);
+      const hxint d = r.at(r.cell(i, j));
+      if (d != 0) ++filled;
+      if (well) {
+        EXPECT_NE(d, 0) << i << "," << j;
+      }
+      if (!near) {
+        EXPECT_EQ(d, 0) << i << "," << j;
+      }
+      if (d != 0) {
+        EXPECT_GE(static_cast<double>(d), zlo - 1) << i << "," << j;
+        EXPECT_LE(static_cast<double>(d), zhi) << i << "," << j;
+      }
+    }
+  EXPECT_GT(filled, 20);
+}
+
+TEST(Quadfill, FoldedFacesFillTheirInside) {
+  // Darts (corner 3 or 1 inside the triangle of the others) and bow ties,
+  // in each of the fold-aware variants.
+  checkfolded(quad({3, 3, 500, 28, 6, 500, 12, 12, 500, 6, 28, 500}), Quadkind::foldfill);
+  checkfolded(quad({3, 3, 200, 28, 6, 900, 12, 12, 400, 6, 28, 700}), Quadkind::foldfill);
+  checkfolded(quad({4, 4, 300, 28, 28, 800, 28, 4, 600, 4, 28, 400}), Quadkind::twist);
+  checkfolded(quad({16, 3, 500, 29, 20, 500, 16, 12, 500, 3, 20, 500}), Quadkind::foldlow);
+  checkfolded(quad({3, 3, 500, 29, 14, 500, 10, 8, 500, 14, 29, 500}), Quadkind::foldlow);
+  checkfolded(quad({16, 3, 500, 12, 12, 500, 4, 10, 500, 28, 28, 500}), Quadkind::foldside);
+  checkfolded(quad({16, 3, 200, 12, 12, 900, 4, 10, 400, 28, 28, 700}), Quadkind::foldside);
 }
 
 }  // namespace quadfilltest
