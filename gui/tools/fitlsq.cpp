@@ -1,0 +1,172 @@
+// The point-set editor's least-squares surface fitting: see fitlsq.h.
+#include "gui/tools/fitlsq.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numkernels.h"
+#include "geometry/curves/bspline.h"
+
+namespace hx {
+
+namespace {
+
+constexpr double nowt[1] = {0.0};
+
+// The basis values of a parameter in both directions and their spans.
+struct Basis {
+  std::vector<double> bu, bv;
+  hxint su = 0, sv = 0;
+  explicit Basis(const Fitsurf& f) : bu(static_cast<std::size_t>(f.nu())), bv(static_cast<std::size_t>(f.nv())) {}
+  void at(const Fitsurf& f, double u, double v) {
+    su = bsplbasis(f.ku.data(), f.mu, nowt, f.nu(), u, 1, bu.data());
+    sv = bsplbasis(f.kv.data(), f.mv, nowt, f.nv(), v, 1, bv.data());
+  }
+  double u(hxint i) const { return bu[static_cast<std::size_t>(i - 1)]; }
+  double v(hxint j) const { return bv[static_cast<std::size_t>(j - 1)]; }
+};
+
+void point(const Fitsurf& f, const Basis& b, double* out) {
+  out[0] = out[1] = out[2] = 0.0;
+  for (hxint j = std::max<hxint>(b.sv - f.pv, 1); j <= b.sv; ++j)
+    for (hxint i = std::max<hxint>(b.su - f.pu, 1); i <= b.su; ++i) {
+      const double w = b.u(i) * b.v(j);
+      const double* p = f.at(i, j);
+      for (int c = 0; c < 3; ++c) out[c] += w * p[c];
+    }
+}
+
+}  // namespace
+
+void fitsurfpoint(const Fitsurf& f, double u, double v, double* out) {
+  Basis b(f);
+  b.at(f, u, v);
+  point(f, b, out);
+}
+
+hxint fitvars(const Fitsurf& f) { return std::max<hxint>(f.nu() - 2, 0) * std::max<hxint>(f.nv() - 2, 0); }
+
+hxint fitinterior(Fitsurf& f, const double* uv, const double* pts, hxint npts, hxint& ndef,
+                  std::vector<double>& basis) {
+  ndef = 0;
+  basis.clear();
+  const hxint nu = f.nu(), N = fitvars(f);
+  if (npts <= 0 || N == 0) return fitdone;
+  if (N > fitvarmax) return fittoomany;
+  auto var = [&](hxint i, hxint j) { return (j - 2) * (nu - 2) + (i - 1); };  // from 1
+  std::vector<double> a(static_cast<std::size_t>(N * N), 0.0), w(static_cast<std::size_t>(N)),
+      v(static_cast<std::size_t>(N * N)), rhs(static_cast<std::size_t>(3 * N)), x(static_cast<std::size_t>(3 * N));
+  Basis b(f);
+  for (int pass = 1; pass <= 2; ++pass) {
+    std::fill(rhs.begin(), rhs.end(), 0.0);
+    for (hxint k = 0; k < npts; ++k) {
+      b.at(f, uv[2 * k], uv[2 * k + 1]);
+      double s[3];
+      point(f, b, s);
+      const double r[3] = {pts[3 * k] - s[0], pts[3 * k + 1] - s[1], pts[3 * k + 2] - s[2]};
+      const hxint i0 = std::max<hxint>(b.su - f.pu, 2), i1 = std::min(nu - 1, b.su);
+      const hxint j0 = std::max<hxint>(b.sv - f.pv, 2), j1 = std::min(f.nv() - 1, b.sv);
+      for (hxint j = j0; j <= j1; ++j)
+        for (hxint i = i0; i <= i1; ++i) {
+          const double bij = b.u(i) * b.v(j);
+          const hxint row = var(i, j) - 1;
+          for (int c = 0; c < 3; ++c) rhs[static_cast<std::size_t>(3 * row + c)] += bij * r[c];
+          if (pass == 1)
+            for (hxint jj = j0; jj <= j1; ++jj)
+              for (hxint ii = i0; ii <= i1; ++ii)
+                a[static_cast<std::size_t>(row + (var(ii, jj) - 1) * N)] += bij * b.u(ii) * b.v(jj);
+        }
+    }
+    // A decomposition that did not converge gives no step: the record stays.
+    if (pass == 1 && svdecomp(a.data(), N, N, N, N, w.data(), v.data()) != 0) return fitnoconverge;
+    std::fill(x.begin(), x.end(), 0.0);
+    svdbacksub(a.data(), N, N, N, N, w.data(), v.data(), 0.001, rhs.data(), x.data());
+    for (hxint j = 2; j < f.nv(); ++j)
+      for (hxint i = 2; i < nu; ++i) {
+        double* p = f.at(i, j);
+        const hxint row = var(i, j) - 1;
+        for (int c = 0; c < 3; ++c) p[c] += x[static_cast<std::size_t>(3 * row + c)];
+      }
+  }
+  const double t = 0.001 * std::max(0.0, *std::max_element(w.begin(), w.end()));
+  for (hxint k = 0; k < N; ++k)
+    if (!(w[static_cast<std::size_t>(k)] > t)) {
+      basis.insert(basis.end(), v.begin() + k * N, v.begin() + (k + 1) * N);
+      ++ndef;
+    }
+  return fitdone;
+}
+
+void fiterror(const Fitsurf& f, const double* uv, const double* pts, hxint npts, double& rms, double& colrms,
+              double& rowrms, double& pos, char& dir) {
+  rms = colrms = rowrms = pos = 0.0;
+  dir = 'i';
+  if (npts <= 0) return;
+  const hxint nc = f.nu() - f.pu, nr = f.nv() - f.pv;
+  // Per column and per row: sum d^2, sum of the moment, count.
+  std::vector<double> col(static_cast<std::size_t>(3 * nc), 0.0), row(static_cast<std::size_t>(3 * nr), 0.0);
+  double total = 0.0;
+  Basis b(f);
+  for (hxint k = 0; k < npts; ++k) {
+    const double u = uv[2 * k], v = uv[2 * k + 1];
+    b.at(f, u, v);
+    double s[3];
+    point(f, b, s);
+    const double d2 = (s[0] - pts[3 * k]) * (s[0] - pts[3 * k]) + (s[1] - pts[3 * k + 1]) * (s[1] - pts[3 * k + 1]) +
+                      (s[2] - pts[3 * k + 2]) * (s[2] - pts[3 * k + 2]);
+    const auto ci = static_cast<std::size_t>(3 * (b.su - f.pu - 1)), ri = static_cast<std::size_t>(3 * (b.sv - f.pv - 1));
+    col[ci] += d2, col[ci + 1] += u * d2, col[ci + 2] += 1;
+    row[ri] += d2, row[ri + 1] += v * d2, row[ri + 2] += 1;
+    total += d2;
+  }
+  // The first largest sum wins; with every sum 0 none does (rms 0, position 0).
+  auto winner = [](const std::vector<double>& t, double& sum, double& moment, double& r) {
+    sum = 0.0, moment = 0.0, r = 0.0;
+    for (std::size_t k = 0; k < t.size(); k += 3)
+      if (t[k] > sum) sum = t[k], moment = t[k + 1] / t[k], r = t[k + 2] > 0 ? std::sqrt(t[k] / t[k + 2]) : 0.0;
+  };
+  double cs = 0, cp = 0, rs = 0, rp = 0;
+  winner(col, cs, cp, colrms);
+  winner(row, rs, rp, rowrms);
+  if (cs > rs) {
+    dir = 'i', pos = cp;
+  } else {
+    dir = 'j', pos = rp;
+  }
+  rms = std::sqrt(total / static_cast<double>(npts));
+}
+
+hxint insertknotu(Fitsurf& f, double pos) {
+  if (!(pos > f.ku.front() && pos < f.ku.back())) return 1;
+  const hxint nu = f.nu(), nv = f.nv();
+  std::vector<double> net(static_cast<std::size_t>(3 * (nu + 1) * nv)), knots;
+  for (hxint j = 1; j <= nv; ++j) {
+    std::vector<double> t = f.ku, p(f.at(1, j), f.at(1, j) + 3 * nu);
+    hxint r = f.mu, n = nu;
+    if (bsplknotins(t, r, p, 3, n, pos) != 0) return 1;
+    std::copy(p.begin(), p.end(), net.begin() + 3 * (nu + 1) * (j - 1));
+    knots = std::move(t);
+  }
+  f.ku = std::move(knots), f.net = std::move(net), ++f.mu;
+  return 0;
+}
+
+hxint insertknotv(Fitsurf& f, double pos) {
+  if (!(pos > f.kv.front() && pos < f.kv.back())) return 1;
+  const hxint nu = f.nu(), nv = f.nv();
+  std::vector<double> net(static_cast<std::size_t>(3 * nu * (nv + 1))), knots;
+  for (hxint i = 1; i <= nu; ++i) {
+    std::vector<double> t = f.kv, p;
+    for (hxint j = 1; j <= nv; ++j) p.insert(p.end(), f.at(i, j), f.at(i, j) + 3);
+    hxint r = f.mv, n = nv;
+    if (bsplknotins(t, r, p, 3, n, pos) != 0) return 1;
+    for (hxint j = 1; j <= nv + 1; ++j)
+      for (int c = 0; c < 3; ++c)
+        net[static_cast<std::size_t>(3 * ((j - 1) * nu + (i - 1)) + c)] = p[static_cast<std::size_t>(3 * (j - 1) + c)];
+    knots = std::move(t);
+  }
+  f.kv = std::move(knots), f.net = std::move(net), ++f.mv;
+  return 0;
+}
+
+}  // namespace hx

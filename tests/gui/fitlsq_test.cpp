@@ -1,0 +1,181 @@
+// The least-squares surface fitting against a bicubic patch computed
+// apart: the interior reproduced from points on it, undetermined
+// directions kept, the error per knot span, knot insertion.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "geometry/curves/bspline.h"
+#include "gui/tools/fitlsq.h"
+
+namespace fitlsqtest {
+
+using namespace hx;
+
+// A bicubic patch with the given interior knots in both directions and a
+// control net from a smooth function.
+Fitsurf patch(const std::vector<double>& inner) {
+  Fitsurf f;
+  f.ku = {0, 0, 0, 0};
+  f.ku.insert(f.ku.end(), inner.begin(), inner.end());
+  f.ku.insert(f.ku.end(), {1, 1, 1, 1});
+  f.kv = f.ku;
+  f.mu = f.mv = static_cast<hxint>(f.ku.size());
+  for (hxint j = 1; j <= f.nv(); ++j)
+    for (hxint i = 1; i <= f.nu(); ++i) {
+      const double x = static_cast<double>(i), y = static_cast<double>(j);
+      f.net.insert(f.net.end(), {x + 0.1 * std::sin(y), y + 0.2 * std::cos(x), std::sin(0.7 * x) * std::cos(0.4 * y)});
+    }
+  return f;
+}
+
+// The patch's point at (u, v) evaluated apart: each row's curve at u,
+// then the curve of those points at v.
+void eval(const Fitsurf& f, double u, double v, double* out) {
+  std::vector<double> col;
+  for (hxint j = 1; j <= f.nv(); ++j) {
+    double p[3];
+    bspleval(f.ku.data(), f.mu, nullptr, f.at(1, j), 3, f.nu(), &u, 1, p);
+    col.insert(col.end(), p, p + 3);
+  }
+  bspleval(f.kv.data(), f.mv, nullptr, col.data(), 3, f.nv(), &v, 1, out);
+}
+
+// Points of the patch on an n x n grid of parameters within [u0, u1] in u.
+void sample(const Fitsurf& f, hxint n, double u0, double u1, std::vector<double>& uv, std::vector<double>& pts) {
+  for (hxint b = 0; b < n; ++b)
+    for (hxint a = 0; a < n; ++a) {
+      const double u = u0 + (u1 - u0) * (static_cast<double>(a) + 0.5) / static_cast<double>(n);
+      const double v = (static_cast<double>(b) + 0.5) / static_cast<double>(n);
+      double p[3];
+      eval(f, u, v, p);
+      uv.insert(uv.end(), {u, v});
+      pts.insert(pts.end(), p, p + 3);
+    }
+}
+
+// The true patch with its interior replaced by a blend of its border.
+Fitsurf start(const Fitsurf& t) {
+  Fitsurf f = t;
+  fitblend(f);
+  return f;
+}
+
+TEST(Fitlsq, PointsOfABicubicPatchReproduceIt) {
+  const Fitsurf truth = patch({0.3, 0.6});
+  std::vector<double> uv, pts;
+  sample(truth, 20, 0.0, 1.0, uv, pts);
+  Fitsurf f = start(truth);
+  hxint ndef = -1;
+  std::vector<double> z;
+  ASSERT_EQ(fitinterior(f, uv.data(), pts.data(), static_cast<hxint>(uv.size() / 2), ndef, z), fitdone);
+  EXPECT_EQ(ndef, 0);
+  for (std::size_t k = 0; k < f.net.size(); ++k) EXPECT_NEAR(f.net[k], truth.net[k], 1e-9) << k;
+  double rms = 1, crms = 1, rrms = 1, pos = 1;
+  char dir = 'x';
+  fiterror(f, uv.data(), pts.data(), static_cast<hxint>(uv.size() / 2), rms, crms, rrms, pos, dir);
+  EXPECT_LT(rms, 1e-9);
+  // No points: nothing changes.
+  Fitsurf g = start(truth);
+  const std::vector<double> before = g.net;
+  ASSERT_EQ(fitinterior(g, uv.data(), pts.data(), 0, ndef, z), fitdone);
+  EXPECT_EQ(ndef, 0);
+  EXPECT_EQ(g.net, before);
+}
+
+TEST(Fitlsq, UndeterminedPointsKeepTheirValues) {
+  // With no point beyond u = 0.6 the last interior column (support
+  // [0.6, 1]) is not determined: one direction for each interior row at
+  // least (the column before it, weakly held by the points, falls below
+  // the threshold too).
+  const Fitsurf truth = patch({0.2, 0.4, 0.6, 0.8});
+  std::vector<double> uv, pts;
+  sample(truth, 24, 0.0, 0.59, uv, pts);
+  Fitsurf f = start(truth);
+  const Fitsurf blended = f;
+  double rms0 = 0, crms = 1, rrms = 1, pos = 1;
+  char dir = 'x';
+  fiterror(f, uv.data(), pts.data(), static_cast<hxint>(uv.size() / 2), rms0, crms, rrms, pos, dir);
+  hxint ndef = 0;
+  std::vector<double> z;
+  ASSERT_EQ(fitinterior(f, uv.data(), pts.data(), static_cast<hxint>(uv.size() / 2), ndef, z), fitdone);
+  EXPECT_GE(ndef, f.nv() - 2);
+  EXPECT_EQ(static_cast<hxint>(z.size()), ndef * fitvars(f));
+  for (hxint j = 2; j < f.nv(); ++j)
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(f.at(f.nu() - 1, j)[c], blended.at(f.nu() - 1, j)[c], 1e-9) << j;
+  // The points are met better than by the blend.
+  double rms = 1;
+  fiterror(f, uv.data(), pts.data(), static_cast<hxint>(uv.size() / 2), rms, crms, rrms, pos, dir);
+  EXPECT_LT(rms, 0.5 * rms0);
+}
+
+TEST(Fitlsq, ErrorPicksTheWorstSpanAndItsPosition) {
+  const Fitsurf f = patch({0.3, 0.6});
+  // All on the surface: everything 0, direction j.
+  std::vector<double> uv = {0.1, 0.1, 0.5, 0.2, 0.8, 0.9}, pts;
+  for (std::size_t k = 0; k < 3; ++k) {
+    double p[3];
+    fitsurfpoint(f, uv[2 * k], uv[2 * k + 1], p);
+    pts.insert(pts.end(), p, p + 3);
+  }
+  double rms = 1, crms = 1, rrms = 1, pos = 1;
+  char dir = 'x';
+  fiterror(f, uv.data(), pts.data(), 3, rms, crms, rrms, pos, dir);
+  EXPECT_EQ(rms, 0.0);
+  EXPECT_EQ(crms, 0.0);
+  EXPECT_EQ(pos, 0.0);
+  EXPECT_EQ(dir, 'j');
+  // One point off by 2 at (0.5, 0.2) and one by 1 at (0.8, 0.9): the column
+  // of u = 0.5 and the row of v = 0.2 tie (4 each): direction j at 0.2.
+  pts[5] += 2.0, pts[8] += 1.0;
+  fiterror(f, uv.data(), pts.data(), 3, rms, crms, rrms, pos, dir);
+  EXPECT_EQ(dir, 'j');
+  EXPECT_NEAR(pos, 0.2, 1e-15);
+  EXPECT_NEAR(rms, std::sqrt(5.0 / 3.0), 1e-12);
+  EXPECT_NEAR(rrms, std::sqrt(2.0), 1e-12);  // the row holds (0.1, 0.1) as well
+  // A second point in the same v row but another u column: the row wins more.
+  uv.insert(uv.end(), {0.1, 0.25});
+  double p[3];
+  fitsurfpoint(f, 0.1, 0.25, p);
+  pts.insert(pts.end(), {p[0], p[1], p[2] + 1.0});
+  fiterror(f, uv.data(), pts.data(), 4, rms, crms, rrms, pos, dir);
+  EXPECT_EQ(dir, 'j');
+  EXPECT_NEAR(pos, (0.2 * 4 + 0.25 * 1) / 5, 1e-15);
+  EXPECT_NEAR(rrms, std::sqrt(5.0 / 3.0), 1e-12);
+}
+
+TEST(Fitlsq, KnotInsertionKeepsTheSurface) {
+  Fitsurf f = patch({0.3, 0.6});
+  const Fitsurf before = f;
+  ASSERT_EQ(insertknotu(f, 0.45), 0);
+  ASSERT_EQ(insertknotv(f, 0.8), 0);
+  EXPECT_EQ(f.mu, before.mu + 1);
+  EXPECT_EQ(f.mv, before.mv + 1);
+  EXPECT_EQ(fitsurfsize(f), fitsurfsize(before) + 3 * before.nv() + 1 + 3 * (before.nu() + 1) + 1);
+  for (const double u : {0.0, 0.2, 0.45, 0.7, 1.0})
+    for (const double v : {0.0, 0.33, 0.8, 1.0}) {
+      double a[3], b[3];
+      eval(f, u, v, a), eval(before, u, v, b);
+      for (int c = 0; c < 3; ++c) EXPECT_NEAR(a[c], b[c], 1e-12) << u << "," << v;
+    }
+  // A position not strictly inside: refused, the record as it was.
+  const Fitsurf g = f;
+  EXPECT_EQ(insertknotu(f, 1.0), 1);
+  EXPECT_EQ(insertknotv(f, 0.0), 1);
+  EXPECT_EQ(f.ku, g.ku);
+  EXPECT_EQ(f.net, g.net);
+}
+
+TEST(Fitlsq, TooManyVariablesAreRefused) {
+  Fitsurf f;
+  f.mu = f.mv = 60;  // 56 x 56 points, 54^2 = 2916 variables
+  f.ku.assign(60, 0.5), f.kv = f.ku;
+  f.net.assign(static_cast<std::size_t>(3 * 56 * 56), 0.0);
+  const double uv[2] = {0.5, 0.5}, pts[3] = {0, 0, 0};
+  hxint ndef = 0;
+  std::vector<double> z;
+  EXPECT_EQ(fitinterior(f, uv, pts, 1, ndef, z), fittoomany);
+}
+
+}  // namespace fitlsqtest
