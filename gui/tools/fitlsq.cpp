@@ -169,4 +169,40 @@ hxint insertknotv(Fitsurf& f, double pos) {
   return 0;
 }
 
+Fitoutcome fitrefine(Fitsurf& f, const double* uv, const double* pts, hxint npts, double tol, const Fitlimits& lim) {
+  Fitoutcome out;
+  Fitsurf best = f;
+  double bestrms = bigreal;
+  hxint since = 0;
+  fitblend(f);
+  for (;;) {
+    ++out.steps;
+    hxint ndef = 0;
+    std::vector<double> z;
+    if (fitinterior(f, uv, pts, npts, ndef, z) != fitdone) break;
+    double rms = 0, crms = 0, rrms = 0, pos = 0;
+    char dir = 'i';
+    fiterror(f, uv, pts, npts, rms, crms, rrms, pos, dir);
+    if (rms < bestrms) {
+      best = f, bestrms = rms, since = 0;
+    } else {
+      ++since;
+    }
+    if (!(crms > tol || rrms > tol)) {
+      out.reached = true, out.rms = rms;
+      return out;
+    }
+    if (out.steps >= lim.maxsteps || since >= lim.stall) break;
+    const std::vector<double>& knots = dir == 'i' ? f.ku : f.kv;
+    const bool repeated = std::any_of(knots.begin(), knots.end(), [&](double k) { return std::fabs(k - pos) <= 1e-12; });
+    const hxint grown = dir == 'i' ? (f.nu() - 1) * std::max<hxint>(f.nv() - 2, 0) : std::max<hxint>(f.nu() - 2, 0) * (f.nv() - 1);
+    if (repeated || grown > lim.maxvars) break;
+    if ((dir == 'i' ? insertknotu(f, pos) : insertknotv(f, pos)) != 0) break;
+  }
+  f = std::move(best);
+  out.rms = bestrms < bigreal ? bestrms : 0.0;
+  out.message = fitnotreached;
+  return out;
+}
+
 }  // namespace hx

@@ -46,4 +46,25 @@ void fiterror(const Fitsurf& f, const double* uv, const double* pts, hxint npts,
 [[nodiscard]] hxint insertknotu(Fitsurf& f, double pos);
 [[nodiscard]] hxint insertknotv(Fitsurf& f, double pos);
 
+// The refinement loop of the surface fit over points with known
+// parameters: fit the interior, measure, insert a knot where the worst
+// column or row misses the tolerance, and again. It stops at the limits
+// (steps, variables, an insertion refused or repeating a knot, no fall of
+// the rms over stall steps, a decomposition that did not converge) with
+// the best record kept and fitnotreached as its message.
+struct Fitlimits {
+  hxint maxsteps = 100;
+  hxint maxvars = fitvarmax;
+  hxint stall = 3;
+};
+struct Fitoutcome {
+  hxint steps = 0;
+  double rms = 0.0;
+  bool reached = false;
+  const char* message = "";
+};
+inline constexpr const char* fitnotreached = " tolerance not reached";
+Fitoutcome fitrefine(Fitsurf& f, const double* uv, const double* pts, hxint npts, double tol,
+                     const Fitlimits& lim = {});
+
 }  // namespace hx

@@ -179,3 +179,54 @@ TEST(Fitlsq, TooManyVariablesAreRefused) {
 }
 
 }  // namespace fitlsqtest
+
+namespace fitrefinetest {
+
+using namespace hx;
+using fitlsqtest::patch;
+using fitlsqtest::sample;
+
+TEST(Fitrefine, ExactPointsAreMetAtOnce) {
+  const Fitsurf truth = patch({0.3, 0.6});
+  std::vector<double> uv, pts;
+  sample(truth, 16, 0.0, 1.0, uv, pts);
+  Fitsurf f = truth;
+  const Fitoutcome o = fitrefine(f, uv.data(), pts.data(), static_cast<hxint>(uv.size() / 2), 1e-6);
+  EXPECT_TRUE(o.reached);
+  EXPECT_EQ(o.steps, 1);
+  EXPECT_EQ(f.mu, truth.mu);
+}
+
+TEST(Fitrefine, NoisyPointsStopAtTheLimitsWithTheBestRecord) {
+  const Fitsurf truth = patch({0.5});
+  std::vector<double> uv, pts;
+  sample(truth, 30, 0.0, 1.0, uv, pts);
+  for (std::size_t k = 2; k < pts.size(); k += 3) pts[k] += 0.05 * std::sin(37.0 * static_cast<double>(k));
+  const auto n = static_cast<hxint>(uv.size() / 2);
+  // A tolerance noise can never meet: the loop stops by its limits.
+  for (const hxint steps : {hxint{1}, hxint{5}}) {
+    Fitsurf f = truth;
+    Fitlimits lim;
+    lim.maxsteps = steps;
+    const Fitoutcome o = fitrefine(f, uv.data(), pts.data(), n, 1e-9, lim);
+    EXPECT_FALSE(o.reached);
+    EXPECT_STREQ(o.message, " tolerance not reached");
+    EXPECT_LE(o.steps, steps);
+    // The record kept is the best one met, whole.
+    double rms = 0, crms = 0, rrms = 0, pos = 0;
+    char dir = 'i';
+    fiterror(f, uv.data(), pts.data(), n, rms, crms, rrms, pos, dir);
+    EXPECT_NEAR(rms, o.rms, 1e-15);
+    EXPECT_EQ(static_cast<hxint>(f.net.size()), 3 * f.nu() * f.nv());
+    EXPECT_EQ(static_cast<hxint>(f.ku.size()), f.mu);
+  }
+  // A cap on the variables stops it before it grows past them.
+  Fitsurf g = truth;
+  Fitlimits few;
+  few.maxvars = 9;
+  const Fitoutcome o = fitrefine(g, uv.data(), pts.data(), n, 1e-9, few);
+  EXPECT_FALSE(o.reached);
+  EXPECT_LE(fitvars(g), 9);
+}
+
+}  // namespace fitrefinetest
