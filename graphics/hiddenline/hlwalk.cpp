@@ -92,9 +92,10 @@ bool ownone(const Visraster& r, const Segwalk& w) {
   return r.bit(n) && r.at(n) == segdepth(0.5 * (w.e1.a + w.e2.a));
 }
 
-void ownwalker(const Visraster& r, Hlend& e1, Hlend& e2, bool bridge, Hlsink& out) {
+// The ownership walkers: runs drawn solid, or dashed when dash > 0.
+void ownwalker(const Visraster& r, Hlend& e1, double z1, Hlend& e2, double z2, bool bridge, double dash, Hlsink& out) {
   Segwalk w;
-  if (!startwalk(w, r, e1, e2)) return;
+  if (!startwalk(w, r, e1, e2, z1, z2)) return;
   if (w.s.kase == scanone) {
     if (ownone(r, w)) out.line(e1.x, e1.y, e2.x, e2.y);
     return;
@@ -102,7 +103,10 @@ void ownwalker(const Visraster& r, Hlend& e1, Hlend& e2, bool bridge, Hlsink& ou
   ownwalk(
       w, bridge, [&](const Segwalk::Step& t, hxint) { return ownclass(r, w, t); },
       [&](const Wpoint& a, const Wpoint& b) {
-        out.line(a.x, a.y, b.x, b.y);
+        if (dash > 0.0)
+          drawdashed(a.x, a.y, a.z, b.x, b.y, b.z, dash, out);
+        else
+          out.line(a.x, a.y, b.x, b.y);
         return true;
       });
 }
@@ -153,22 +157,11 @@ void depthwalker(const Visraster& r, Segwalk& w, Hlsink& out) {
 
 }  // namespace
 
-void hlsegline(const Visraster& r, Hlend& e1, Hlend& e2, Hlsink& out) { ownwalker(r, e1, e2, true, out); }
-void hlsegown(const Visraster& r, Hlend& e1, Hlend& e2, Hlsink& out) { ownwalker(r, e1, e2, false, out); }
+void hlsegline(const Visraster& r, Hlend& e1, Hlend& e2, Hlsink& out) { ownwalker(r, e1, 0, e2, 0, true, 0, out); }
+void hlsegown(const Visraster& r, Hlend& e1, Hlend& e2, Hlsink& out) { ownwalker(r, e1, 0, e2, 0, false, 0, out); }
 
 void hlseglinedash(const Visraster& r, Hlend& e1, double z1, Hlend& e2, double z2, double symsize, Hlsink& out) {
-  Segwalk w;
-  if (!startwalk(w, r, e1, e2, z1, z2)) return;
-  if (w.s.kase == scanone) {
-    if (ownone(r, w)) out.line(e1.x, e1.y, e2.x, e2.y);
-    return;
-  }
-  ownwalk(
-      w, true, [&](const Segwalk::Step& t, hxint) { return ownclass(r, w, t); },
-      [&](const Wpoint& a, const Wpoint& b) {
-        drawdashed(a.x, a.y, a.z, b.x, b.y, b.z, dashown * symsize, out);
-        return true;
-      });
+  ownwalker(r, e1, z1, e2, z2, true, dashown * symsize, out);  // a size of 0 draws solid
 }
 
 void hlseg(const Visraster& r, Hlend& e1, Hlend& e2, Hlsink& out) {

@@ -2,7 +2,6 @@
 #include "graphics/hiddenline/quadfill.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 

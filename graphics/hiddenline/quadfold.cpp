@@ -66,6 +66,16 @@ struct Rowfill {
   }
 };
 
+constexpr Bound e1{0, {}}, e2{1, {}}, e3{2, {}}, e4{3, {}};
+
+// What the variants along the fold line start from.
+struct Foldface {
+  Foldline f;
+  Faceedges e;
+  bool left4;  // edge 4 left of edge 1 below corner 1
+  explicit Foldface(const Quad& q) : f(foldline(q)), e(q), left4(e.g(3) <= e.g(0)) {}
+};
+
 bool insquare(const Foldpoint& p) { return p.s >= 0.0 && p.s <= 1.0 && p.t >= 0.0 && p.t <= 1.0; }
 
 }  // namespace
@@ -111,11 +121,12 @@ hxint foldcross(const Quad& q, const Foldline& f, double y, Foldpoint& a, Foldpo
 }
 
 void quadfoldfill(Visraster& r, const Quad& q, hxint config, hxint first, hxint last) {
-  const Foldline f = foldline(q);
+  const Foldface ff(q);
+  const Foldline& f = ff.f;
+  const Faceedges& e = ff.e;
   if (!f.ok) return;
-  const Faceedges e(q);
   const double* Y = q.Y;
-  const bool fourleft = e.g(3) <= e.g(0);
+  const bool fourleft = ff.left4;
   for (hxint row = std::max<hxint>(first, 0); row <= last; ++row) {
     const double y = static_cast<double>(row);
     Foldpoint a, b;
@@ -147,26 +158,22 @@ void quadfoldfill(Visraster& r, const Quad& q, hxint config, hxint first, hxint 
 }
 
 void quadfoldlow(Visraster& r, const Quad& q, hxint first, hxint last) {
-  const Foldline f = foldline(q);
-  if (!f.ok) return;
-  const Faceedges e(q);
-  const double* Y = q.Y;
-  const bool left4 = e.g(3) <= e.g(0);
-  const Bound e1 = edgeb(0), e2 = edgeb(1), e3 = edgeb(2), e4 = edgeb(3);
+  const Foldface ff(q);
+  if (!ff.f.ok) return;
   for (hxint row = std::max<hxint>(first, 0); row <= last; ++row) {
     const double y = static_cast<double>(row);
-    const Rowfill fill{r, q, e, row, 1, false};
-    if (y <= Y[2]) {
-      left4 ? fill.span(e4, e1) : fill.span(e1, e4);
+    const Rowfill fill{r, q, ff.e, row, 1, false};
+    if (y <= q.Y[2]) {
+      ff.left4 ? fill.span(e4, e1) : fill.span(e1, e4);
       continue;
     }
     Foldpoint F5, F6;
-    const hxint count = foldcross(q, f, y, F5, F6);
+    const hxint count = foldcross(q, ff.f, y, F5, F6);
     if (count < 0) return;
-    if (y <= Y[1]) {
+    if (y <= q.Y[1]) {
       if (count == 0) {
-        left4 ? (fill.span(e4, e1), fill.span(e3, e2)) : (fill.span(e1, e4), fill.span(e2, e3));
-      } else if (left4) {
+        ff.left4 ? (fill.span(e4, e1), fill.span(e3, e2)) : (fill.span(e1, e4), fill.span(e2, e3));
+      } else if (ff.left4) {
         fill.span(e4, F5.t >= 1 ? e3 : foldb(F5));
         if (F5.t < 1) fill.span(e3, foldb(F5));
         if (F6.s < 1) fill.span(foldb(F6), e2);
@@ -181,8 +188,8 @@ void quadfoldlow(Visraster& r, const Quad& q, hxint first, hxint last) {
     }
     // Below corner 2: a row without a fold crossing is the plain band.
     if (count == 0) {
-      left4 ? fill.span(e4, e3) : fill.span(e3, e4);
-    } else if (left4) {
+      ff.left4 ? fill.span(e4, e3) : fill.span(e3, e4);
+    } else if (ff.left4) {
       fill.span(e4, F5.t >= 1 ? e3 : foldb(F5));
       if (F5.t < 1) fill.span(e3, foldb(F5));
     } else {
@@ -193,25 +200,21 @@ void quadfoldlow(Visraster& r, const Quad& q, hxint first, hxint last) {
 }
 
 void quadfoldside(Visraster& r, const Quad& q, hxint first, hxint last) {
-  const Foldline f = foldline(q);
-  if (!f.ok) return;
-  const Faceedges e(q);
-  const double* Y = q.Y;
-  const bool left4 = e.g(3) <= e.g(0);
-  const Bound e1 = edgeb(0), e2 = edgeb(1), e3 = edgeb(2), e4 = edgeb(3);
+  const Foldface ff(q);
+  if (!ff.f.ok) return;
   for (hxint row = std::max<hxint>(first, 0); row <= last; ++row) {
     const double y = static_cast<double>(row);
-    const Rowfill fill{r, q, e, row, 0, true};
-    if (y >= Y[1]) {
-      left4 ? fill.span(e4, e3) : fill.span(e3, e4);
+    const Rowfill fill{r, q, ff.e, row, 0, true};
+    if (y >= q.Y[1]) {
+      ff.left4 ? fill.span(e4, e3) : fill.span(e3, e4);
       continue;
     }
     Foldpoint F5, F6;
-    const hxint count = foldcross(q, f, y, F5, F6);
+    const hxint count = foldcross(q, ff.f, y, F5, F6);
     if (count < 0) return;
     const bool in5 = count == 2 && insquare(F5), in6 = count == 2 && insquare(F6);
-    if (y < Y[2]) {
-      if (left4) {
+    if (y < q.Y[2]) {
+      if (ff.left4) {
         in5 ? (fill.span(e4, foldb(F5)), fill.span(e1, foldb(F5))) : fill.span(e4, e1);
       } else {
         in6 ? (fill.span(foldb(F6), e4), fill.span(foldb(F6), e1)) : fill.span(e1, e4);
@@ -220,8 +223,8 @@ void quadfoldside(Visraster& r, const Quad& q, hxint first, hxint last) {
     }
     if (count == 0) {
       // No fold crossing in the middle band: the two plain spans.
-      left4 ? (fill.span(e4, e3), fill.span(e1, e2)) : (fill.span(e3, e4), fill.span(e2, e1));
-    } else if (left4) {
+      ff.left4 ? (fill.span(e4, e3), fill.span(e1, e2)) : (fill.span(e3, e4), fill.span(e2, e1));
+    } else if (ff.left4) {
       fill.span(e4, in5 ? foldb(F5) : e1);
       in6 ? fill.span(foldb(F6), e3) : fill.span(e2, e3);
       if (in5) fill.span(e1, foldb(F5));
@@ -245,7 +248,6 @@ void quadtwistfill(Visraster& r, const Quad& q, hxint code, hxint first, hxint l
     case 3: A = 3, B = 1; break;
     default: A = 1, B = 3; break;
   }
-  const Bound e1 = edgeb(0), e2 = edgeb(1), e3 = edgeb(2), e4 = edgeb(3);
   for (hxint row = std::max<hxint>(first, 0); row <= last; ++row) {
     const double y = static_cast<double>(row);
     const Rowfill fill{r, q, e, row, 0, false};

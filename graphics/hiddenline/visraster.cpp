@@ -2,7 +2,6 @@
 #include "graphics/hiddenline/visraster.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "graphics/hiddenline/segscan.h"
@@ -14,9 +13,6 @@ namespace {
 // Far beyond any raster, and exactly representable: coordinates are
 // clamped to it before they become cell numbers.
 constexpr double farcell = 4.0e15;
-// A step number no walk reaches: the interior steps of cases 4 and 5 take
-// interpolated depths.
-constexpr hxint nostep = INT64_MIN;
 
 // The stored depth of cell (i, j), which lies in the raster.
 hxint stored(const Visraster& r, hxint i, hxint j) { return r.at(r.cell(i, j)); }
@@ -28,6 +24,30 @@ void linewrite(Visraster& r, hxint i, hxint j, hxint d) {
   if (r.at(n) <= d) {
     r.depth[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(d);
     r.setbit(n);
+  }
+}
+
+// Cases 4 and 5: the end cells with the ends' depths, then each step of
+// the major axis at its walk cell, not repeating the end-2 cell. rows: the
+// major axis is the rows (case 5); P2 is end 2's major coordinate.
+void steps(Visraster& r, const Scanrec& s, bool rows, hxint e1, hxint e2, double d1, double d2, double P2) {
+  const hxint k1 = rows ? s.j1 : s.i1, k2 = rows ? s.j2 : s.i2, n1 = rows ? s.i1 : s.j1, n2 = rows ? s.i2 : s.j2;
+  const hxint major = rows ? r.h : r.w, minor = rows ? r.w : r.h;
+  auto put = [&](hxint k, hxint n, hxint d) { rows ? linewrite(r, n, k, d) : linewrite(r, k, n, d); };
+  auto walk = [&](hxint k) { return rows ? s.walkcol(k) : s.walkrow(k); };
+  hxint first = std::max<hxint>(k1, 0), last = std::min(k2, major - 1);
+  if (first == k1 && n1 >= 0 && n1 <= minor - 2) {
+    put(k1, n1, e1);
+    first = k1 + 1;
+  }
+  if (last == k2 && n2 >= 0 && n2 <= minor - 2) {
+    put(k2, n2, e2);
+    if (walk(k2) == n2 || n1 == n2) last = k2 - 1;
+  }
+  for (hxint k = first; k <= last; ++k) {
+    const hxint n = walk(k);
+    const double t = (P2 - static_cast<double>(k)) * s.r;
+    if (n >= 0 && n <= minor - 2) put(k, n, segdepth(d1 * t + (1.0 - t) * d2));
   }
 }
 
@@ -155,38 +175,12 @@ void rastersegwrite(Visraster& r, double d1, double X2, double Y2, double d2, co
       for (hxint i = std::max<hxint>(s.i1, 0); i <= std::min(s.i2, w - 1); ++i)
         linewrite(r, i, s.j1, at(i, s.i1, s.i2, X2));
       return;
-    case scanxmajor: {
-      hxint first = std::max<hxint>(s.i1, 0), last = std::min(s.i2, w - 1);
-      if (first == s.i1 && s.j1 >= 0 && s.j1 <= h - 2) {
-        linewrite(r, s.i1, s.j1, e1);
-        first = s.i1 + 1;
-      }
-      if (last == s.i2 && s.j2 >= 0 && s.j2 <= h - 2) {
-        linewrite(r, s.i2, s.j2, e2);
-        if (s.walkrow(s.i2) == s.j2 || s.j1 == s.j2) last = s.i2 - 1;
-      }
-      for (hxint i = first; i <= last; ++i) {
-        const hxint j = s.walkrow(i);
-        if (j >= 0 && j <= h - 2) linewrite(r, i, j, at(i, nostep, nostep, X2));
-      }
+    case scanxmajor:
+      steps(r, s, false, e1, e2, d1, d2, X2);
       return;
-    }
-    default: {
-      hxint first = std::max<hxint>(s.j1, 0), last = std::min(s.j2, h - 1);
-      if (first == s.j1 && s.i1 >= 0 && s.i1 <= w - 2) {
-        linewrite(r, s.i1, s.j1, e1);
-        first = s.j1 + 1;
-      }
-      if (last == s.j2 && s.i2 >= 0 && s.i2 <= w - 2) {
-        linewrite(r, s.i2, s.j2, e2);
-        if (s.walkcol(s.j2) == s.i2 || s.i1 == s.i2) last = s.j2 - 1;
-      }
-      for (hxint j = first; j <= last; ++j) {
-        const hxint i = s.walkcol(j);
-        if (i >= 0 && i <= w - 2) linewrite(r, i, j, at(j, nostep, nostep, Y2));
-      }
+    default:
+      steps(r, s, true, e1, e2, d1, d2, Y2);
       return;
-    }
   }
 }
 
