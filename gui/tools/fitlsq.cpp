@@ -98,6 +98,90 @@ hxint fitinterior(Fitsurf& f, const double* uv, const double* pts, hxint npts, h
   return fitdone;
 }
 
+namespace {
+
+// Quadrature points of every knot interval of non-zero length: q
+// Gauss-Legendre points mapped to it, each (position, sqrt(h w)).
+std::vector<double> quadlist(const std::vector<double>& t, hxint q) {
+  std::vector<double> x(static_cast<std::size_t>(q)), w(x.size()), out;
+  gausslegendre(0.0, 1.0, x.data(), w.data(), q);
+  for (std::size_t l = 0; l + 1 < t.size(); ++l) {
+    const double h = t[l + 1] - t[l];
+    if (!(h > 0.0)) continue;
+    for (std::size_t k = 0; k < x.size(); ++k) out.insert(out.end(), {t[l] + h * x[k], std::sqrt(h * w[k])});
+  }
+  return out;
+}
+
+}  // namespace
+
+hxint nullsmooth(hxint terms, Fitsurf& f, const std::vector<double>& z, hxint ndef) {
+  const hxint nu = f.nu(), nv = f.nv(), N = fitvars(f), e = ndef;
+  if (e <= 0 || N == 0 || static_cast<hxint>(z.size()) < N * e || (terms & 3) == 0) return fitdone;
+  // The null vectors' value at P(i, j): 0 on the border.
+  auto zat = [&](hxint c, hxint i, hxint j) {
+    if (i < 2 || i > nu - 1 || j < 2 || j > nv - 1) return 0.0;
+    return z[static_cast<std::size_t>((j - 2) * (nu - 2) + (i - 2) + c * N)];
+  };
+  std::vector<double> m(static_cast<std::size_t>(e * e)), w(static_cast<std::size_t>(e)),
+      v(static_cast<std::size_t>(e * e)), rhs(static_cast<std::size_t>(3 * e)), x(rhs.size()), coef(static_cast<std::size_t>(e));
+  // One derivative term: along direction a (0 u, 1 v), the reduced basis
+  // of order k - 1 over the knots without their ends, the other direction
+  // at full order.
+  auto term = [&](int a, bool normal) {
+    const std::vector<double>& ta = a == 0 ? f.ku : f.kv;
+    const std::vector<double>& tb = a == 0 ? f.kv : f.ku;
+    const hxint ka = (a == 0 ? f.pu : f.pv) + 1, kb = (a == 0 ? f.pv : f.pu) + 1;
+    const hxint na = a == 0 ? nu : nv, nb = a == 0 ? nv : nu;
+    const std::vector<double> red(ta.begin() + 1, ta.end() - 1);
+    const std::vector<double> la = quadlist(ta, ka - 1), lb = quadlist(tb, kb);
+    std::vector<double> ba(static_cast<std::size_t>(na - 1)), bb(static_cast<std::size_t>(nb));
+    auto P = [&](hxint ia, hxint ib) { return a == 0 ? f.at(ia, ib) : f.at(ib, ia); };
+    auto Z = [&](hxint c, hxint ia, hxint ib) { return a == 0 ? zat(c, ia, ib) : zat(c, ib, ia); };
+    for (std::size_t qb = 0; qb < lb.size(); qb += 2) {
+      const hxint sb = bsplbasis(tb.data(), static_cast<hxint>(tb.size()), nowt, nb, lb[qb], 1, bb.data());
+      for (std::size_t qa = 0; qa < la.size(); qa += 2) {
+        const hxint sa = bsplbasis(red.data(), static_cast<hxint>(red.size()), nowt, na - 1, la[qa], 1, ba.data());
+        const double wt = la[qa + 1] * lb[qb + 1];
+        double val[3] = {0, 0, 0};
+        std::fill(coef.begin(), coef.end(), 0.0);
+        for (hxint jb = std::max<hxint>(sb - kb + 1, 1); jb <= sb; ++jb)
+          for (hxint c = std::max<hxint>(sa - ka + 2, 1); c <= sa; ++c) {
+            const double span = ta[static_cast<std::size_t>(c + ka - 1)] - ta[static_cast<std::size_t>(c)];
+            const double d = span > 0.0 ? 1.0 / span : 0.0;
+            const double g = ba[static_cast<std::size_t>(c - 1)] * bb[static_cast<std::size_t>(jb - 1)] * d * wt;
+            if (g == 0.0) continue;
+            const double *p1 = P(c + 1, jb), *p0 = P(c, jb);
+            for (int k = 0; k < 3; ++k) val[k] += g * (p1[k] - p0[k]);
+            for (hxint col = 0; col < e; ++col) coef[static_cast<std::size_t>(col)] += g * (Z(col, c + 1, jb) - Z(col, c, jb));
+          }
+        for (hxint r = 0; r < e; ++r) {
+          const double cr = coef[static_cast<std::size_t>(r)];
+          for (int k = 0; k < 3; ++k) rhs[static_cast<std::size_t>(3 * r + k)] += cr * val[k];
+          if (normal)
+            for (hxint c2 = 0; c2 < e; ++c2) m[static_cast<std::size_t>(r + c2 * e)] += cr * coef[static_cast<std::size_t>(c2)];
+        }
+      }
+    }
+  };
+  for (int pass = 1; pass <= 2; ++pass) {
+    std::fill(rhs.begin(), rhs.end(), 0.0);
+    if ((terms & 1) != 0) term(0, pass == 1);
+    if ((terms & 2) != 0) term(1, pass == 1);
+    if (pass == 1 && svdecomp(m.data(), e, e, e, e, w.data(), v.data()) != 0) return fitnoconverge;
+    std::fill(x.begin(), x.end(), 0.0);
+    svdbacksub(m.data(), e, e, e, e, w.data(), v.data(), 0.00025, rhs.data(), x.data());
+    for (hxint j = 2; j < nv; ++j)
+      for (hxint i = 2; i < nu; ++i)
+        for (hxint c = 0; c < e; ++c) {
+          const double zc = zat(c, i, j);
+          double* p = f.at(i, j);
+          for (int k = 0; k < 3; ++k) p[k] -= x[static_cast<std::size_t>(3 * c + k)] * zc;
+        }
+  }
+  return fitdone;
+}
+
 void fiterror(const Fitsurf& f, const double* uv, const double* pts, hxint npts, double& rms, double& colrms,
               double& rowrms, double& pos, char& dir) {
   rms = colrms = rowrms = pos = 0.0;
@@ -181,6 +265,8 @@ Fitoutcome fitrefine(Fitsurf& f, const double* uv, const double* pts, hxint npts
     hxint ndef = 0;
     std::vector<double> z;
     if (fitinterior(f, uv, pts, npts, ndef, z) != fitdone) break;
+    // The smoothing of kind 1 in the first steps, counted as they run.
+    if (out.steps <= lim.smoothsteps && ndef > 0 && nullsmooth(3, f, z, ndef) != fitdone) break;
     double rms = 0, crms = 0, rrms = 0, pos = 0;
     char dir = 'i';
     fiterror(f, uv, pts, npts, rms, crms, rrms, pos, dir);

@@ -32,6 +32,13 @@ hxint fitvars(const Fitsurf& f);
 [[nodiscard]] hxint fitinterior(Fitsurf& f, const double* uv, const double* pts, hxint npts, hxint& ndef,
                                 std::vector<double>& basis);
 
+// Smoothing of kind 1: within the span of the null-space basis z (N x
+// ndef) only, so that the fit to the points stays, the interior moves to
+// lessen the membrane energy of the surface (its first derivatives in u,
+// terms bit 1, and in v, bit 2, by Gauss-Legendre quadrature over every
+// knot interval), in two correction steps through one decomposition.
+[[nodiscard]] hxint nullsmooth(hxint terms, Fitsurf& f, const std::vector<double>& z, hxint ndef);
+
 // The squared distances of the points from the surface summed per
 // knot-span column (u) and row (v): the overall rms, the rms of the worst
 // column and of the worst row (by their sums; the first on ties), the
@@ -47,7 +54,8 @@ void fiterror(const Fitsurf& f, const double* uv, const double* pts, hxint npts,
 [[nodiscard]] hxint insertknotv(Fitsurf& f, double pos);
 
 // The refinement loop of the surface fit over points with known
-// parameters: fit the interior, measure, insert a knot where the worst
+// parameters: fit the interior (smoothed by nullsmooth in the first
+// smoothsteps steps while directions are open), measure, insert a knot where the worst
 // column or row misses the tolerance, and again. It stops at the limits
 // (steps, variables, an insertion refused or repeating a knot, no fall of
 // the rms over stall steps, a decomposition that did not converge) with
@@ -56,6 +64,7 @@ struct Fitlimits {
   hxint maxsteps = 100;
   hxint maxvars = fitvarmax;
   hxint stall = 3;
+  hxint smoothsteps = 3;
 };
 struct Fitoutcome {
   hxint steps = 0;

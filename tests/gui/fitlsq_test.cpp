@@ -230,3 +230,60 @@ TEST(Fitrefine, NoisyPointsStopAtTheLimitsWithTheBestRecord) {
 }
 
 }  // namespace fitrefinetest
+
+namespace nullsmoothtest {
+
+using namespace hx;
+using fitlsqtest::eval;
+using fitlsqtest::patch;
+using fitlsqtest::sample;
+using fitlsqtest::start;
+
+// The membrane energy of the surface, by central differences on a fine
+// grid (apart from the smoothing's quadrature).
+double energy(const Fitsurf& f) {
+  const int n = 60;
+  const double h = 1e-5;
+  double e = 0.0;
+  for (int b = 0; b < n; ++b)
+    for (int a = 0; a < n; ++a) {
+      const double u = (a + 0.5) / n, v = (b + 0.5) / n;
+      double p[3], q[3], r[3], s[3];
+      eval(f, u + h, v, p), eval(f, u - h, v, q), eval(f, u, v + h, r), eval(f, u, v - h, s);
+      for (int c = 0; c < 3; ++c) {
+        const double du = (p[c] - q[c]) / (2 * h), dv = (r[c] - s[c]) / (2 * h);
+        e += (du * du + dv * dv) / (n * n);
+      }
+    }
+  return e;
+}
+
+TEST(Nullsmooth, MovesOnlyWhatThePointsLeaveOpen) {
+  const Fitsurf truth = patch({0.2, 0.4, 0.6, 0.8});
+  std::vector<double> uv, pts;
+  sample(truth, 24, 0.0, 0.59, uv, pts);
+  const auto n = static_cast<hxint>(uv.size() / 2);
+  Fitsurf f = start(truth);
+  // A rough interior where the points say nothing.
+  for (hxint j = 2; j < f.nv(); ++j) f.at(f.nu() - 1, j)[2] += (j % 2 == 0 ? 3.0 : -3.0);
+  hxint ndef = 0;
+  std::vector<double> z;
+  ASSERT_EQ(fitinterior(f, uv.data(), pts.data(), n, ndef, z), fitdone);
+  ASSERT_GT(ndef, 0);
+  const Fitsurf fitted = f;
+  double rms0 = 0, rms1 = 0, crms = 0, rrms = 0, pos = 0;
+  char dir = 'i';
+  fiterror(fitted, uv.data(), pts.data(), n, rms0, crms, rrms, pos, dir);
+  // No term: nothing moves.
+  ASSERT_EQ(nullsmooth(0, f, z, ndef), fitdone);
+  EXPECT_EQ(f.net, fitted.net);
+  ASSERT_EQ(nullsmooth(3, f, z, ndef), fitdone);
+  EXPECT_LT(energy(f), 0.9 * energy(fitted));
+  fiterror(f, uv.data(), pts.data(), n, rms1, crms, rrms, pos, dir);
+  EXPECT_LT(rms1, rms0 + 0.05);
+  // The border stays.
+  for (hxint i = 1; i <= f.nu(); ++i)
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(f.at(i, 1)[c], fitted.at(i, 1)[c]);
+}
+
+}  // namespace nullsmoothtest
