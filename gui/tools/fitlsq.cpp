@@ -115,6 +115,43 @@ std::vector<double> quadlist(const std::vector<double>& t, hxint q) {
 
 }  // namespace
 
+namespace {
+
+// The small least-squares problem of the smoothings within the span of z:
+// rows(emit) gives every row (value from the current net, coefficients of
+// the null vectors); two passes through one decomposition, each moving
+// the interior by the solution.
+template <class Rows>
+hxint nullsolve(Fitsurf& f, const std::vector<double>& z, hxint e, double tol, Rows rows) {
+  const hxint nu = f.nu(), nv = f.nv(), N = fitvars(f);
+  std::vector<double> m(static_cast<std::size_t>(e * e)), w(static_cast<std::size_t>(e)),
+      v(static_cast<std::size_t>(e * e)), rhs(static_cast<std::size_t>(3 * e)), x(rhs.size());
+  for (int pass = 1; pass <= 2; ++pass) {
+    std::fill(rhs.begin(), rhs.end(), 0.0);
+    rows([&](const double* val, const double* coef) {
+      for (hxint r = 0; r < e; ++r) {
+        for (int k = 0; k < 3; ++k) rhs[static_cast<std::size_t>(3 * r + k)] += coef[r] * val[k];
+        if (pass == 1)
+          for (hxint c = 0; c < e; ++c) m[static_cast<std::size_t>(r + c * e)] += coef[r] * coef[c];
+      }
+    });
+    if (pass == 1 && svdecomp(m.data(), e, e, e, e, w.data(), v.data()) != 0) return fitnoconverge;
+    std::fill(x.begin(), x.end(), 0.0);
+    svdbacksub(m.data(), e, e, e, e, w.data(), v.data(), tol, rhs.data(), x.data());
+    for (hxint j = 2; j < nv; ++j)
+      for (hxint i = 2; i < nu; ++i) {
+        double* p = f.at(i, j);
+        for (hxint c = 0; c < e; ++c) {
+          const double zc = z[static_cast<std::size_t>((j - 2) * (nu - 2) + (i - 2) + c * N)];
+          for (int k = 0; k < 3; ++k) p[k] -= x[static_cast<std::size_t>(3 * c + k)] * zc;
+        }
+      }
+  }
+  return fitdone;
+}
+
+}  // namespace
+
 hxint nullsmooth(hxint terms, Fitsurf& f, const std::vector<double>& z, hxint ndef) {
   const hxint nu = f.nu(), nv = f.nv(), N = fitvars(f), e = ndef;
   if (e <= 0 || N == 0 || static_cast<hxint>(z.size()) < N * e || (terms & 3) == 0) return fitdone;
@@ -123,12 +160,11 @@ hxint nullsmooth(hxint terms, Fitsurf& f, const std::vector<double>& z, hxint nd
     if (i < 2 || i > nu - 1 || j < 2 || j > nv - 1) return 0.0;
     return z[static_cast<std::size_t>((j - 2) * (nu - 2) + (i - 2) + c * N)];
   };
-  std::vector<double> m(static_cast<std::size_t>(e * e)), w(static_cast<std::size_t>(e)),
-      v(static_cast<std::size_t>(e * e)), rhs(static_cast<std::size_t>(3 * e)), x(rhs.size()), coef(static_cast<std::size_t>(e));
+  std::vector<double> coef(static_cast<std::size_t>(e));
   // One derivative term: along direction a (0 u, 1 v), the reduced basis
   // of order k - 1 over the knots without their ends, the other direction
   // at full order.
-  auto term = [&](int a, bool normal) {
+  auto term = [&](int a, auto& emit) {
     const std::vector<double>& ta = a == 0 ? f.ku : f.kv;
     const std::vector<double>& tb = a == 0 ? f.kv : f.ku;
     const hxint ka = (a == 0 ? f.pu : f.pv) + 1, kb = (a == 0 ? f.pv : f.pu) + 1;
@@ -155,31 +191,54 @@ hxint nullsmooth(hxint terms, Fitsurf& f, const std::vector<double>& z, hxint nd
             for (int k = 0; k < 3; ++k) val[k] += g * (p1[k] - p0[k]);
             for (hxint col = 0; col < e; ++col) coef[static_cast<std::size_t>(col)] += g * (Z(col, c + 1, jb) - Z(col, c, jb));
           }
-        for (hxint r = 0; r < e; ++r) {
-          const double cr = coef[static_cast<std::size_t>(r)];
-          for (int k = 0; k < 3; ++k) rhs[static_cast<std::size_t>(3 * r + k)] += cr * val[k];
-          if (normal)
-            for (hxint c2 = 0; c2 < e; ++c2) m[static_cast<std::size_t>(r + c2 * e)] += cr * coef[static_cast<std::size_t>(c2)];
-        }
+        emit(val, coef.data());
       }
     }
   };
-  for (int pass = 1; pass <= 2; ++pass) {
-    std::fill(rhs.begin(), rhs.end(), 0.0);
-    if ((terms & 1) != 0) term(0, pass == 1);
-    if ((terms & 2) != 0) term(1, pass == 1);
-    if (pass == 1 && svdecomp(m.data(), e, e, e, e, w.data(), v.data()) != 0) return fitnoconverge;
-    std::fill(x.begin(), x.end(), 0.0);
-    svdbacksub(m.data(), e, e, e, e, w.data(), v.data(), 0.00025, rhs.data(), x.data());
-    for (hxint j = 2; j < nv; ++j)
-      for (hxint i = 2; i < nu; ++i)
-        for (hxint c = 0; c < e; ++c) {
-          const double zc = zat(c, i, j);
-          double* p = f.at(i, j);
-          for (int k = 0; k < 3; ++k) p[k] -= x[static_cast<std::size_t>(3 * c + k)] * zc;
+  return nullsolve(f, z, e, 0.00025, [&](auto emit) {
+    if ((terms & 1) != 0) term(0, emit);
+    if ((terms & 2) != 0) term(1, emit);
+  });
+}
+
+hxint nullfair(Fitsurf& f, const std::vector<double>& z, hxint ndef) {
+  const hxint nu = f.nu(), nv = f.nv(), N = fitvars(f), e = ndef;
+  if (e <= 0 || N == 0 || static_cast<hxint>(z.size()) < N * e) return fitdone;
+  auto zat = [&](hxint c, hxint i, hxint j) {
+    if (i < 2 || i > nu - 1 || j < 2 || j > nv - 1) return 0.0;
+    return z[static_cast<std::size_t>((j - 2) * (nu - 2) + (i - 2) + c * N)];
+  };
+  std::vector<double> coef(static_cast<std::size_t>(e)), fz(coef.size());
+  // The knot-removal defects of direction a over the other's interior lines.
+  auto defects = [&](int a, auto& emit) {
+    const std::vector<double>& T = a == 0 ? f.ku : f.kv;  // T(l) at T[l - 1]
+    const hxint p = a == 0 ? f.pu : f.pv, k = p + 1, n = a == 0 ? nu : nv, nb = a == 0 ? nv : nu;
+    auto P = [&](hxint l, hxint b) { return a == 0 ? f.at(l, b) : f.at(b, l); };
+    auto Z = [&](hxint c, hxint l, hxint b) { return a == 0 ? zat(c, l, b) : zat(c, b, l); };
+    auto K = [&](hxint l) { return T[static_cast<std::size_t>(l - 1)]; };
+    for (hxint i = k; i <= n - 1; ++i) {
+      const double t = K(i + 1);
+      if (!(K(i) < t)) continue;
+      for (hxint b = 2; b <= nb - 1; ++b) {
+        double F[3];
+        for (int q = 0; q < 3; ++q) F[q] = P(i - p, b)[q];
+        for (hxint c = 0; c < e; ++c) fz[static_cast<std::size_t>(c)] = Z(c, i - p, b);
+        for (hxint l = i - p + 1; l <= i; ++l) {
+          const double al = (K(l + k) - K(l)) / (t - K(l));
+          for (int q = 0; q < 3; ++q) F[q] = (1 - al) * F[q] + al * P(l, b)[q];
+          for (hxint c = 0; c < e; ++c) fz[static_cast<std::size_t>(c)] = (1 - al) * fz[static_cast<std::size_t>(c)] + al * Z(c, l, b);
         }
-  }
-  return fitdone;
+        double val[3];
+        for (int q = 0; q < 3; ++q) val[q] = F[q] - P(i + 1, b)[q];
+        for (hxint c = 0; c < e; ++c) coef[static_cast<std::size_t>(c)] = fz[static_cast<std::size_t>(c)] - Z(c, i + 1, b);
+        emit(val, coef.data());
+      }
+    }
+  };
+  return nullsolve(f, z, e, 0.001, [&](auto emit) {
+    defects(0, emit);
+    defects(1, emit);
+  });
 }
 
 void fiterror(const Fitsurf& f, const double* uv, const double* pts, hxint npts, double& rms, double& colrms,
@@ -256,6 +315,10 @@ hxint insertknotv(Fitsurf& f, double pos) {
 
 Fitoutcome fitrefine(Fitsurf& f, const double* uv, const double* pts, hxint npts, double tol, const Fitlimits& lim) {
   Fitoutcome out;
+  if (lim.kind != 1 && lim.kind != 3) {
+    out.message = fitkindnotbuilt;
+    return out;
+  }
   Fitsurf best = f;
   double bestrms = bigreal;
   hxint since = 0;
@@ -265,8 +328,12 @@ Fitoutcome fitrefine(Fitsurf& f, const double* uv, const double* pts, hxint npts
     hxint ndef = 0;
     std::vector<double> z;
     if (fitinterior(f, uv, pts, npts, ndef, z) != fitdone) break;
-    // The smoothing of kind 1 in the first steps, counted as they run.
-    if (out.steps <= lim.smoothsteps && ndef > 0 && nullsmooth(3, f, z, ndef) != fitdone) break;
+    // The smoothing in the first steps, counted as they run: kind 3 evens
+    // the net across its knots before the membrane smoothing of kind 1.
+    if (out.steps <= lim.smoothsteps && ndef > 0) {
+      if (lim.kind == 3 && nullfair(f, z, ndef) != fitdone) break;
+      if (nullsmooth(3, f, z, ndef) != fitdone) break;
+    }
     double rms = 0, crms = 0, rrms = 0, pos = 0;
     char dir = 'i';
     fiterror(f, uv, pts, npts, rms, crms, rrms, pos, dir);

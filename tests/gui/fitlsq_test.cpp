@@ -220,6 +220,17 @@ TEST(Fitrefine, NoisyPointsStopAtTheLimitsWithTheBestRecord) {
     EXPECT_EQ(static_cast<hxint>(f.net.size()), 3 * f.nu() * f.nv());
     EXPECT_EQ(static_cast<hxint>(f.ku.size()), f.mu);
   }
+  // Kind 3 fairs before it smooths; kind 2 is not built and says so.
+  Fitsurf k3 = truth;
+  Fitlimits fair;
+  fair.kind = 3, fair.maxsteps = 3;
+  EXPECT_STREQ(fitrefine(k3, uv.data(), pts.data(), n, 1e-9, fair).message, " tolerance not reached");
+  Fitsurf k2 = truth;
+  Fitlimits second;
+  second.kind = 2;
+  const Fitoutcome none = fitrefine(k2, uv.data(), pts.data(), n, 1e-9, second);
+  EXPECT_STREQ(none.message, " smoothing kind 2 is not built yet");
+  EXPECT_EQ(k2.net, truth.net);
   // A cap on the variables stops it before it grows past them.
   Fitsurf g = truth;
   Fitlimits few;
@@ -287,3 +298,60 @@ TEST(Nullsmooth, MovesOnlyWhatThePointsLeaveOpen) {
 }
 
 }  // namespace nullsmoothtest
+
+namespace nullfairtest {
+
+using namespace hx;
+using fitlsqtest::patch;
+using fitlsqtest::sample;
+using fitlsqtest::start;
+
+// The squared defects of removing each interior knot of u, over the
+// interior rows, written out apart: standard knot removal from the left.
+double udefects(const Fitsurf& f) {
+  const hxint p = f.pu, k = p + 1;
+  auto T = [&](hxint l) { return f.ku[static_cast<std::size_t>(l - 1)]; };
+  double sum = 0.0;
+  for (hxint i = k; i <= f.nu() - 1; ++i) {
+    const double t = T(i + 1);
+    if (!(T(i) < t)) continue;
+    for (hxint j = 2; j <= f.nv() - 1; ++j) {
+      double F[3] = {f.at(i - p, j)[0], f.at(i - p, j)[1], f.at(i - p, j)[2]};
+      for (hxint l = i - p + 1; l <= i; ++l) {
+        const double alpha = (t - T(l)) / (T(l + k) - T(l));  // the insertion's weight
+        for (int c = 0; c < 3; ++c) F[c] = (f.at(l, j)[c] - (1 - alpha) * F[c]) / alpha;
+      }
+      for (int c = 0; c < 3; ++c) sum += (F[c] - f.at(i + 1, j)[c]) * (F[c] - f.at(i + 1, j)[c]);
+    }
+  }
+  return sum;
+}
+
+TEST(Nullfair, EvensTheOpenPartAcrossTheKnots) {
+  const Fitsurf truth = patch({0.2, 0.4, 0.6, 0.8});
+  std::vector<double> uv, pts;
+  sample(truth, 24, 0.0, 0.59, uv, pts);
+  Fitsurf f = start(truth);
+  for (hxint j = 2; j < f.nv(); ++j) f.at(f.nu() - 1, j)[2] += (j % 2 == 0 ? 3.0 : -3.0);
+  hxint ndef = 0;
+  std::vector<double> z;
+  ASSERT_EQ(fitinterior(f, uv.data(), pts.data(), static_cast<hxint>(uv.size() / 2), ndef, z), fitdone);
+  ASSERT_GT(ndef, 0);
+  const double before = udefects(f);
+  ASSERT_EQ(nullfair(f, z, ndef), fitdone);
+  EXPECT_LT(udefects(f), 0.5 * before);
+}
+
+TEST(Nullfair, NoInteriorKnotsNoChange) {
+  Fitsurf f = patch({});
+  const double uv[2] = {0.5, 0.5}, pts[3] = {1, 1, 1};
+  hxint ndef = 0;
+  std::vector<double> z;
+  ASSERT_EQ(fitinterior(f, uv, pts, 1, ndef, z), fitdone);
+  ASSERT_GT(ndef, 0);
+  const std::vector<double> net = f.net;
+  ASSERT_EQ(nullfair(f, z, ndef), fitdone);
+  EXPECT_EQ(f.net, net);
+}
+
+}  // namespace nullfairtest
