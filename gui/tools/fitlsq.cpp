@@ -152,58 +152,100 @@ hxint nullsolve(Fitsurf& f, const std::vector<double>& z, hxint e, double tol, R
 
 }  // namespace
 
-hxint nullsmooth(hxint terms, Fitsurf& f, const std::vector<double>& z, hxint ndef) {
-  const hxint nu = f.nu(), nv = f.nv(), N = fitvars(f), e = ndef;
-  if (e <= 0 || N == 0 || static_cast<hxint>(z.size()) < N * e || (terms & 3) == 0) return fitdone;
-  // The null vectors' value at P(i, j): 0 on the border.
+namespace {
+
+// The weights of the control points c .. c + r in the r-th difference of
+// reduced function c (r = 0, 1, 2) over knots T (T(l) at T[l - 1]) of
+// order k: first differences divided by T(c + k) - T(c + 1), the second by
+// the interval T(c + k) - T(c + 2) that spans two of them; a knot interval
+// of no length gives 0.
+void diffweights(const std::vector<double>& T, hxint k, int r, hxint c, double* w) {
+  auto K = [&](hxint l) { return T[static_cast<std::size_t>(l - 1)]; };
+  auto inv = [](double d) { return d > 0.0 ? 1.0 / d : 0.0; };
+  if (r == 0) {
+    w[0] = 1.0;
+  } else if (r == 1) {
+    const double d = inv(K(c + k) - K(c + 1));
+    w[0] = -d, w[1] = d;
+  } else {
+    const double d0 = inv(K(c + k) - K(c + 1)), d1 = inv(K(c + k + 1) - K(c + 2)), l = inv(K(c + k) - K(c + 2));
+    w[0] = d0 * l, w[1] = -(d0 + d1) * l, w[2] = d1 * l;
+  }
+}
+
+// The rows of one derivative term of orders (ru, rv): at every pair of
+// quadrature points (k - r points an interval in each direction), the
+// derivative of the surface and of each null vector (border points 0),
+// scaled by the square-root weights and by scale.
+template <class Emit>
+void derivrows(const Fitsurf& f, const std::vector<double>& z, hxint e, int ru, int rv, double scale, Emit& emit) {
+  const hxint nu = f.nu(), nv = f.nv(), N = fitvars(f);
+  const hxint ku = f.pu + 1, kv = f.pv + 1;
+  if (ku - ru < 1 || kv - rv < 1) return;  // no functions of order 0
+  const std::vector<double> tu(f.ku.begin() + ru, f.ku.end() - ru), tv(f.kv.begin() + rv, f.kv.end() - rv);
+  const std::vector<double> lu = quadlist(f.ku, ku - ru), lv = quadlist(f.kv, kv - rv);
+  std::vector<double> bu(static_cast<std::size_t>(nu - ru)), bv(static_cast<std::size_t>(nv - rv)), coef(static_cast<std::size_t>(e));
   auto zat = [&](hxint c, hxint i, hxint j) {
     if (i < 2 || i > nu - 1 || j < 2 || j > nv - 1) return 0.0;
     return z[static_cast<std::size_t>((j - 2) * (nu - 2) + (i - 2) + c * N)];
   };
-  std::vector<double> coef(static_cast<std::size_t>(e));
-  // One derivative term: along direction a (0 u, 1 v), the reduced basis
-  // of order k - 1 over the knots without their ends, the other direction
-  // at full order.
-  auto term = [&](int a, auto& emit) {
-    const std::vector<double>& ta = a == 0 ? f.ku : f.kv;
-    const std::vector<double>& tb = a == 0 ? f.kv : f.ku;
-    const hxint ka = (a == 0 ? f.pu : f.pv) + 1, kb = (a == 0 ? f.pv : f.pu) + 1;
-    const hxint na = a == 0 ? nu : nv, nb = a == 0 ? nv : nu;
-    const std::vector<double> red(ta.begin() + 1, ta.end() - 1);
-    const std::vector<double> la = quadlist(ta, ka - 1), lb = quadlist(tb, kb);
-    std::vector<double> ba(static_cast<std::size_t>(na - 1)), bb(static_cast<std::size_t>(nb));
-    auto P = [&](hxint ia, hxint ib) { return a == 0 ? f.at(ia, ib) : f.at(ib, ia); };
-    auto Z = [&](hxint c, hxint ia, hxint ib) { return a == 0 ? zat(c, ia, ib) : zat(c, ib, ia); };
-    for (std::size_t qb = 0; qb < lb.size(); qb += 2) {
-      const hxint sb = bsplbasis(tb.data(), static_cast<hxint>(tb.size()), nowt, nb, lb[qb], 1, bb.data());
-      for (std::size_t qa = 0; qa < la.size(); qa += 2) {
-        const hxint sa = bsplbasis(red.data(), static_cast<hxint>(red.size()), nowt, na - 1, la[qa], 1, ba.data());
-        const double wt = la[qa + 1] * lb[qb + 1];
-        double val[3] = {0, 0, 0};
-        std::fill(coef.begin(), coef.end(), 0.0);
-        for (hxint jb = std::max<hxint>(sb - kb + 1, 1); jb <= sb; ++jb)
-          for (hxint c = std::max<hxint>(sa - ka + 2, 1); c <= sa; ++c) {
-            const double span = ta[static_cast<std::size_t>(c + ka - 1)] - ta[static_cast<std::size_t>(c)];
-            const double d = span > 0.0 ? 1.0 / span : 0.0;
-            const double g = ba[static_cast<std::size_t>(c - 1)] * bb[static_cast<std::size_t>(jb - 1)] * d * wt;
-            if (g == 0.0) continue;
-            const double *p1 = P(c + 1, jb), *p0 = P(c, jb);
-            for (int k = 0; k < 3; ++k) val[k] += g * (p1[k] - p0[k]);
-            for (hxint col = 0; col < e; ++col) coef[static_cast<std::size_t>(col)] += g * (Z(col, c + 1, jb) - Z(col, c, jb));
-          }
-        emit(val, coef.data());
-      }
+  for (std::size_t qv = 0; qv < lv.size(); qv += 2) {
+    // The reduced knots give the functions of order k - r, the differences
+    // are taken over the full knots (reduced function c starts at c).
+    const hxint sv = bsplbasis(tv.data(), static_cast<hxint>(tv.size()), nowt, nv - rv, lv[qv], 1, bv.data());
+    for (std::size_t qu = 0; qu < lu.size(); qu += 2) {
+      const hxint su = bsplbasis(tu.data(), static_cast<hxint>(tu.size()), nowt, nu - ru, lu[qu], 1, bu.data());
+      const double wt = lu[qu + 1] * lv[qv + 1] * scale;
+      double val[3] = {0, 0, 0};
+      std::fill(coef.begin(), coef.end(), 0.0);
+      for (hxint d = std::max<hxint>(sv - (kv - rv) + 1, 1); d <= sv; ++d)
+        for (hxint c = std::max<hxint>(su - (ku - ru) + 1, 1); c <= su; ++c) {
+          const double g = bu[static_cast<std::size_t>(c - 1)] * bv[static_cast<std::size_t>(d - 1)] * wt;
+          if (g == 0.0) continue;
+          double wu[3] = {0, 0, 0}, wv[3] = {0, 0, 0};
+          diffweights(f.ku, ku, ru, c, wu);
+          diffweights(f.kv, kv, rv, d, wv);
+          for (int a = 0; a <= ru; ++a)
+            for (int b = 0; b <= rv; ++b) {
+              const double h = g * wu[a] * wv[b];
+              const double* p = f.at(c + a, d + b);
+              for (int k = 0; k < 3; ++k) val[k] += h * p[k];
+              for (hxint col = 0; col < e; ++col) coef[static_cast<std::size_t>(col)] += h * zat(col, c + a, d + b);
+            }
+        }
+      emit(val, coef.data());
     }
-  };
-  return nullsolve(f, z, e, 0.00025, [&](auto emit) {
-    if ((terms & 1) != 0) term(0, emit);
-    if ((terms & 2) != 0) term(1, emit);
+  }
+}
+
+bool nullusable(const Fitsurf& f, const std::vector<double>& z, hxint ndef) {
+  const hxint N = fitvars(f);
+  return ndef > 0 && N > 0 && static_cast<hxint>(z.size()) >= N * ndef;
+}
+
+}  // namespace
+
+hxint nullsmooth(hxint terms, Fitsurf& f, const std::vector<double>& z, hxint ndef) {
+  if (!nullusable(f, z, ndef) || (terms & 3) == 0) return fitdone;
+  return nullsolve(f, z, ndef, 0.00025, [&](auto emit) {
+    if ((terms & 1) != 0) derivrows(f, z, ndef, 1, 0, 1.0, emit);
+    if ((terms & 2) != 0) derivrows(f, z, ndef, 0, 1, 1.0, emit);
+  });
+}
+
+hxint nullsmooth2(hxint terms, Fitsurf& f, const std::vector<double>& z, hxint ndef) {
+  if (!nullusable(f, z, ndef) || (terms & 3) == 0) return fitdone;
+  return nullsolve(f, z, ndef, 0.00025, [&](auto emit) {
+    if ((terms & 1) != 0) derivrows(f, z, ndef, 2, 0, 1.0, emit);
+    if ((terms & 2) != 0) derivrows(f, z, ndef, 0, 2, 1.0, emit);
+    // The mixed term enters with the factor 0.5 (rows scaled by its root).
+    if ((terms & 3) == 3) derivrows(f, z, ndef, 1, 1, std::sqrt(0.5), emit);
   });
 }
 
 hxint nullfair(Fitsurf& f, const std::vector<double>& z, hxint ndef) {
+  if (!nullusable(f, z, ndef)) return fitdone;
   const hxint nu = f.nu(), nv = f.nv(), N = fitvars(f), e = ndef;
-  if (e <= 0 || N == 0 || static_cast<hxint>(z.size()) < N * e) return fitdone;
   auto zat = [&](hxint c, hxint i, hxint j) {
     if (i < 2 || i > nu - 1 || j < 2 || j > nv - 1) return 0.0;
     return z[static_cast<std::size_t>((j - 2) * (nu - 2) + (i - 2) + c * N)];
@@ -315,10 +357,6 @@ hxint insertknotv(Fitsurf& f, double pos) {
 
 Fitoutcome fitrefine(Fitsurf& f, const double* uv, const double* pts, hxint npts, double tol, const Fitlimits& lim) {
   Fitoutcome out;
-  if (lim.kind != 1 && lim.kind != 3) {
-    out.message = fitkindnotbuilt;
-    return out;
-  }
   Fitsurf best = f;
   double bestrms = bigreal;
   hxint since = 0;
@@ -332,7 +370,7 @@ Fitoutcome fitrefine(Fitsurf& f, const double* uv, const double* pts, hxint npts
     // the net across its knots before the membrane smoothing of kind 1.
     if (out.steps <= lim.smoothsteps && ndef > 0) {
       if (lim.kind == 3 && nullfair(f, z, ndef) != fitdone) break;
-      if (nullsmooth(3, f, z, ndef) != fitdone) break;
+      if ((lim.kind == 2 ? nullsmooth2(3, f, z, ndef) : nullsmooth(3, f, z, ndef)) != fitdone) break;
     }
     double rms = 0, crms = 0, rrms = 0, pos = 0;
     char dir = 'i';

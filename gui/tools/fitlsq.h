@@ -38,6 +38,9 @@ hxint fitvars(const Fitsurf& f);
 // terms bit 1, and in v, bit 2, by Gauss-Legendre quadrature over every
 // knot interval), in two correction steps through one decomposition.
 [[nodiscard]] hxint nullsmooth(hxint terms, Fitsurf& f, const std::vector<double>& z, hxint ndef);
+// Smoothing of kind 2: the same with the second derivatives (uu by terms
+// bit 1, vv by bit 2, and with both the mixed uv term at half weight).
+[[nodiscard]] hxint nullsmooth2(hxint terms, Fitsurf& f, const std::vector<double>& z, hxint ndef);
 // Smoothing of kind 3's first half, within the same span: the control net
 // evened out across every interior knot (the defects of removing the knot
 // made least), pulling the open part towards the smoothest spline over the
@@ -70,7 +73,7 @@ struct Fitlimits {
   hxint maxvars = fitvarmax;
   hxint stall = 3;
   hxint smoothsteps = 3;
-  hxint kind = 1;  // smoothing: 1 membrane, 3 knot fairing then membrane
+  hxint kind = 1;  // smoothing: 1 membrane, 2 bending, 3 knot fairing then membrane
 };
 struct Fitoutcome {
   hxint steps = 0;
@@ -79,9 +82,6 @@ struct Fitoutcome {
   const char* message = "";
 };
 inline constexpr const char* fitnotreached = " tolerance not reached";
-// The second-derivative smoothing (kind 2) is not built: such a fit does
-// nothing and says so.
-inline constexpr const char* fitkindnotbuilt = " smoothing kind 2 is not built yet";
 Fitoutcome fitrefine(Fitsurf& f, const double* uv, const double* pts, hxint npts, double tol,
                      const Fitlimits& lim = {});
 

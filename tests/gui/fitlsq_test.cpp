@@ -220,17 +220,13 @@ TEST(Fitrefine, NoisyPointsStopAtTheLimitsWithTheBestRecord) {
     EXPECT_EQ(static_cast<hxint>(f.net.size()), 3 * f.nu() * f.nv());
     EXPECT_EQ(static_cast<hxint>(f.ku.size()), f.mu);
   }
-  // Kind 3 fairs before it smooths; kind 2 is not built and says so.
-  Fitsurf k3 = truth;
-  Fitlimits fair;
-  fair.kind = 3, fair.maxsteps = 3;
-  EXPECT_STREQ(fitrefine(k3, uv.data(), pts.data(), n, 1e-9, fair).message, " tolerance not reached");
-  Fitsurf k2 = truth;
-  Fitlimits second;
-  second.kind = 2;
-  const Fitoutcome none = fitrefine(k2, uv.data(), pts.data(), n, 1e-9, second);
-  EXPECT_STREQ(none.message, " smoothing kind 2 is not built yet");
-  EXPECT_EQ(k2.net, truth.net);
+  // The other smoothing kinds run the same loop.
+  for (const hxint kind : {hxint{2}, hxint{3}}) {
+    Fitsurf k = truth;
+    Fitlimits lk;
+    lk.kind = kind, lk.maxsteps = 3;
+    EXPECT_STREQ(fitrefine(k, uv.data(), pts.data(), n, 1e-9, lk).message, " tolerance not reached");
+  }
   // A cap on the variables stops it before it grows past them.
   Fitsurf g = truth;
   Fitlimits few;
@@ -295,6 +291,48 @@ TEST(Nullsmooth, MovesOnlyWhatThePointsLeaveOpen) {
   // The border stays.
   for (hxint i = 1; i <= f.nu(); ++i)
     for (int c = 0; c < 3; ++c) EXPECT_EQ(f.at(i, 1)[c], fitted.at(i, 1)[c]);
+}
+
+// The bending energy, by second differences on a fine grid.
+double bending(const Fitsurf& f) {
+  const int n = 50;
+  const double h = 1e-3;
+  double e = 0.0;
+  for (int b = 0; b < n; ++b)
+    for (int a = 0; a < n; ++a) {
+      const double u = (a + 0.5) / n, v = (b + 0.5) / n;
+      double c0[3], up[3], um[3], vp[3], vm[3], pp[3], pm[3], mp[3], mm[3];
+      eval(f, u, v, c0), eval(f, u + h, v, up), eval(f, u - h, v, um), eval(f, u, v + h, vp), eval(f, u, v - h, vm);
+      eval(f, u + h, v + h, pp), eval(f, u + h, v - h, pm), eval(f, u - h, v + h, mp), eval(f, u - h, v - h, mm);
+      for (int c = 0; c < 3; ++c) {
+        const double uu = (up[c] - 2 * c0[c] + um[c]) / (h * h), vv = (vp[c] - 2 * c0[c] + vm[c]) / (h * h);
+        const double uv = (pp[c] - pm[c] - mp[c] + mm[c]) / (4 * h * h);
+        e += (uu * uu + vv * vv + uv * uv) / (n * n);
+      }
+    }
+  return e;
+}
+
+TEST(Nullsmooth, SecondKindLessensTheBending) {
+  const Fitsurf truth = patch({0.2, 0.4, 0.6, 0.8});
+  std::vector<double> uv, pts;
+  sample(truth, 24, 0.0, 0.59, uv, pts);
+  const auto n = static_cast<hxint>(uv.size() / 2);
+  Fitsurf f = start(truth);
+  for (hxint j = 2; j < f.nv(); ++j) f.at(f.nu() - 1, j)[2] += (j % 2 == 0 ? 3.0 : -3.0);
+  hxint ndef = 0;
+  std::vector<double> z;
+  ASSERT_EQ(fitinterior(f, uv.data(), pts.data(), n, ndef, z), fitdone);
+  const Fitsurf fitted = f;
+  ASSERT_EQ(nullsmooth2(0, f, z, ndef), fitdone);
+  EXPECT_EQ(f.net, fitted.net);
+  ASSERT_EQ(nullsmooth2(3, f, z, ndef), fitdone);
+  EXPECT_LT(bending(f), 0.5 * bending(fitted));
+  double rms0 = 0, rms1 = 0, crms = 0, rrms = 0, pos = 0;
+  char dir = 'i';
+  fiterror(fitted, uv.data(), pts.data(), n, rms0, crms, rrms, pos, dir);
+  fiterror(f, uv.data(), pts.data(), n, rms1, crms, rrms, pos, dir);
+  EXPECT_LT(rms1, rms0 + 0.05);
 }
 
 }  // namespace nullsmoothtest
