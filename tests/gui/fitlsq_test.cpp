@@ -62,6 +62,31 @@ Fitsurf start(const Fitsurf& t) {
   return f;
 }
 
+// A fit that leaves directions open: points only for u < 0.59, the last
+// interior column roughened where the points say nothing.
+struct Openfit {
+  Fitsurf f;
+  std::vector<double> uv, pts, z;
+  hxint ndef = 0;
+  hxint n() const { return static_cast<hxint>(uv.size() / 2); }
+};
+Openfit openfit() {
+  Openfit o;
+  const Fitsurf truth = patch({0.2, 0.4, 0.6, 0.8});
+  sample(truth, 24, 0.0, 0.59, o.uv, o.pts);
+  o.f = start(truth);
+  for (hxint j = 2; j < o.f.nv(); ++j) o.f.at(o.f.nu() - 1, j)[2] += (j % 2 == 0 ? 3.0 : -3.0);
+  EXPECT_EQ(fitinterior(o.f, o.uv.data(), o.pts.data(), o.n(), o.ndef, o.z), fitdone);
+  EXPECT_GT(o.ndef, 0);
+  return o;
+}
+double rmsof(const Openfit& o, const Fitsurf& f) {
+  double rms = 0, crms = 0, rrms = 0, pos = 0;
+  char dir = 'i';
+  fiterror(f, o.uv.data(), o.pts.data(), o.n(), rms, crms, rrms, pos, dir);
+  return rms;
+}
+
 TEST(Fitlsq, PointsOfABicubicPatchReproduceIt) {
   const Fitsurf truth = patch({0.3, 0.6});
   std::vector<double> uv, pts;
@@ -242,9 +267,6 @@ namespace nullsmoothtest {
 
 using namespace hx;
 using fitlsqtest::eval;
-using fitlsqtest::patch;
-using fitlsqtest::sample;
-using fitlsqtest::start;
 
 // The membrane energy of the surface, by central differences on a fine
 // grid (apart from the smoothing's quadrature).
@@ -263,34 +285,6 @@ double energy(const Fitsurf& f) {
       }
     }
   return e;
-}
-
-TEST(Nullsmooth, MovesOnlyWhatThePointsLeaveOpen) {
-  const Fitsurf truth = patch({0.2, 0.4, 0.6, 0.8});
-  std::vector<double> uv, pts;
-  sample(truth, 24, 0.0, 0.59, uv, pts);
-  const auto n = static_cast<hxint>(uv.size() / 2);
-  Fitsurf f = start(truth);
-  // A rough interior where the points say nothing.
-  for (hxint j = 2; j < f.nv(); ++j) f.at(f.nu() - 1, j)[2] += (j % 2 == 0 ? 3.0 : -3.0);
-  hxint ndef = 0;
-  std::vector<double> z;
-  ASSERT_EQ(fitinterior(f, uv.data(), pts.data(), n, ndef, z), fitdone);
-  ASSERT_GT(ndef, 0);
-  const Fitsurf fitted = f;
-  double rms0 = 0, rms1 = 0, crms = 0, rrms = 0, pos = 0;
-  char dir = 'i';
-  fiterror(fitted, uv.data(), pts.data(), n, rms0, crms, rrms, pos, dir);
-  // No term: nothing moves.
-  ASSERT_EQ(nullsmooth(0, f, z, ndef), fitdone);
-  EXPECT_EQ(f.net, fitted.net);
-  ASSERT_EQ(nullsmooth(3, f, z, ndef), fitdone);
-  EXPECT_LT(energy(f), 0.9 * energy(fitted));
-  fiterror(f, uv.data(), pts.data(), n, rms1, crms, rrms, pos, dir);
-  EXPECT_LT(rms1, rms0 + 0.05);
-  // The border stays.
-  for (hxint i = 1; i <= f.nu(); ++i)
-    for (int c = 0; c < 3; ++c) EXPECT_EQ(f.at(i, 1)[c], fitted.at(i, 1)[c]);
 }
 
 // The bending energy, by second differences on a fine grid.
@@ -313,26 +307,26 @@ double bending(const Fitsurf& f) {
   return e;
 }
 
-TEST(Nullsmooth, SecondKindLessensTheBending) {
-  const Fitsurf truth = patch({0.2, 0.4, 0.6, 0.8});
-  std::vector<double> uv, pts;
-  sample(truth, 24, 0.0, 0.59, uv, pts);
-  const auto n = static_cast<hxint>(uv.size() / 2);
-  Fitsurf f = start(truth);
-  for (hxint j = 2; j < f.nv(); ++j) f.at(f.nu() - 1, j)[2] += (j % 2 == 0 ? 3.0 : -3.0);
-  hxint ndef = 0;
-  std::vector<double> z;
-  ASSERT_EQ(fitinterior(f, uv.data(), pts.data(), n, ndef, z), fitdone);
-  const Fitsurf fitted = f;
-  ASSERT_EQ(nullsmooth2(0, f, z, ndef), fitdone);
-  EXPECT_EQ(f.net, fitted.net);
-  ASSERT_EQ(nullsmooth2(3, f, z, ndef), fitdone);
-  EXPECT_LT(bending(f), 0.5 * bending(fitted));
-  double rms0 = 0, rms1 = 0, crms = 0, rrms = 0, pos = 0;
-  char dir = 'i';
-  fiterror(fitted, uv.data(), pts.data(), n, rms0, crms, rrms, pos, dir);
-  fiterror(f, uv.data(), pts.data(), n, rms1, crms, rrms, pos, dir);
-  EXPECT_LT(rms1, rms0 + 0.05);
+// Kinds 1 and 2 move only what the points leave open: the energy each
+// lessens falls, the fit stays, the border stays, no term moves nothing.
+TEST(Nullsmooth, KindsOneAndTwoLessenTheirEnergy) {
+  struct Case {
+    hxint (*smooth)(hxint, Fitsurf&, const std::vector<double>&, hxint);
+    double (*measure)(const Fitsurf&);
+    double factor;
+  };
+  const Case cases[] = {{nullsmooth, energy, 0.9}, {nullsmooth2, bending, 0.5}};
+  for (const Case& c : cases) {
+    fitlsqtest::Openfit o = fitlsqtest::openfit();
+    const Fitsurf fitted = o.f;
+    ASSERT_EQ(c.smooth(0, o.f, o.z, o.ndef), fitdone);
+    EXPECT_EQ(o.f.net, fitted.net);
+    ASSERT_EQ(c.smooth(3, o.f, o.z, o.ndef), fitdone);
+    EXPECT_LT(c.measure(o.f), c.factor * c.measure(fitted));
+    EXPECT_LT(fitlsqtest::rmsof(o, o.f), fitlsqtest::rmsof(o, fitted) + 0.05);
+    for (hxint i = 1; i <= o.f.nu(); ++i)
+      for (int k = 0; k < 3; ++k) EXPECT_EQ(o.f.at(i, 1)[k], fitted.at(i, 1)[k]);
+  }
 }
 
 }  // namespace nullsmoothtest
@@ -341,8 +335,6 @@ namespace nullfairtest {
 
 using namespace hx;
 using fitlsqtest::patch;
-using fitlsqtest::sample;
-using fitlsqtest::start;
 
 // The squared defects of removing each interior knot of u, over the
 // interior rows, written out apart: standard knot removal from the left.
@@ -366,18 +358,10 @@ double udefects(const Fitsurf& f) {
 }
 
 TEST(Nullfair, EvensTheOpenPartAcrossTheKnots) {
-  const Fitsurf truth = patch({0.2, 0.4, 0.6, 0.8});
-  std::vector<double> uv, pts;
-  sample(truth, 24, 0.0, 0.59, uv, pts);
-  Fitsurf f = start(truth);
-  for (hxint j = 2; j < f.nv(); ++j) f.at(f.nu() - 1, j)[2] += (j % 2 == 0 ? 3.0 : -3.0);
-  hxint ndef = 0;
-  std::vector<double> z;
-  ASSERT_EQ(fitinterior(f, uv.data(), pts.data(), static_cast<hxint>(uv.size() / 2), ndef, z), fitdone);
-  ASSERT_GT(ndef, 0);
-  const double before = udefects(f);
-  ASSERT_EQ(nullfair(f, z, ndef), fitdone);
-  EXPECT_LT(udefects(f), 0.5 * before);
+  fitlsqtest::Openfit o = fitlsqtest::openfit();
+  const double before = udefects(o.f);
+  ASSERT_EQ(nullfair(o.f, o.z, o.ndef), fitdone);
+  EXPECT_LT(udefects(o.f), 0.5 * before);
 }
 
 TEST(Nullfair, NoInteriorKnotsNoChange) {
