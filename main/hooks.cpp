@@ -49,7 +49,6 @@
 #include "output/hooks.h"
 #include "part/bitgroups.h"
 #include "part/histtable.h"
-#include "partphase/sets/nearelem.h"
 #include "partphase/commands/feathooks.h"
 #include "part/hooks.h"
 #include "partphase/hooks.h"
@@ -109,7 +108,6 @@ Hooknames hooksmissing() {
   redrawhooksmissing(m);
   winservicesmissing(m);
   fsetnodeshookmissing(m);
-  brickshapehookmissing(m);
   blockgluehookmissing(m);
   setviewsmissing(m);
   relaxhooksmissing(m);

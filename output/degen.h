@@ -1,90 +1,17 @@
-// Degenerate element classification: the true shape of a stored hexahedron
-// whose corners coincide (tetrahedron, pyramid, wedge or hexahedron), with
-// its nodes in the canonical order and a positive orientation.
-//
-// Canonical orders: hexahedron corners as stored, mid-sides 9-12 bottom
-// edges, 13-16 vertical edges, 17-20 top edges; wedge 1-2-3, 4-5-6 (4 on 1),
-// mid-sides 7-9 first triangle, 10-12 joining edges, 13-15 second triangle;
-// pyramid base 1-4, apex 5, mid-sides 6-9 base, 10-13 slant edges;
-// tetrahedron 1-4, mid-sides of (1,2), (2,3), (3,1), (1,4), (2,4), (3,4).
+// Degenerate elements as the deck writers take them: a stored element
+// taken down step by step to its true shape and checked (elemshape), the
+// faces of a stored hexahedron placed on its reduced shape. The reduction
+// of a brick itself (brickdegen, hexrot, the node orders) is
+// core/brickshape's.
 #pragma once
 
 #include <array>
 
-#include "core/elemgeom.h"
+#include "core/brickshape.h"
 #include "core/types.h"
-#include "partphase/sets/setscan.h"
 
 namespace hx {
 
-// The 24 rotations of a hexahedron: for canonical position 1..20 of the
-// rotated hexahedron, the stored position it takes.
-using Hexcase = std::array<int, 20>;
-const std::array<Hexcase, 24>& hexrot();
-
-// Volume test switch ("elvotest"): while on, flat pyramids, wedges and
-// tetrahedra are not classified.
-namespace output {
-inline bool elvotest = true;  // the mutable instance: output/ only
-}
-inline const bool& elvotest = output::elvotest;
-
-// Coordinates of a node number (through the output order list).
-struct Nodexyz {
-  virtual ~Nodexyz() = default;
-  virtual void at(hxint node, double p[3]) const = 0;
-};
-
-// The coordinates of the eight nodes c; the lookups of a final kind of
-// Nodexyz are made without a virtual call.
-template <class Xyz>
-void nodecorners(const Xyz& xyz, const hxint* c, double x[8], double y[8], double z[8]) {
-  for (int k = 0; k < 8; ++k) {
-    double p[3];
-    xyz.at(c[k], p);
-    x[k] = p[0];
-    y[k] = p[1];
-    z[k] = p[2];
-  }
-}
-// The centre Jacobian of the hexahedron of the eight nodes c.
-template <class Xyz>
-double nodejac(const Xyz& xyz, const hxint* c) {
-  double x[8], y[8], z[8];
-  nodecorners(xyz, c, x, y, z);
-  return hexcentrejac(x, y, z);
-}
-// The same, and whether the hexahedron has no volume (hexflat).
-template <class Xyz>
-double nodejac(const Xyz& xyz, const hxint* c, bool& flat) {
-  double x[8], y[8], z[8];
-  nodecorners(xyz, c, x, y, z);
-  const double j = hexcentrejac(x, y, z);
-  flat = hexflat(x, y, z, j);
-  return j;
-}
-
-// Classifies the stored hexahedron nodes (8 nodes for order 1, 20 for
-// order 2): the node count of the shape found (4/10, 5/13, 6/15, 8/20; 0
-// not classified), its nodes in canonical order in out, flipped 1 when the
-// orientation was reversed.
-hxint brickdegen(const Nodexyz& xyz, const hxint* nodes, hxint order, hxint out[20],
-                 hxint& flipped);
-// brickdegen for the nearest-element query: rows of the merged mesh m
-// (their coordinates m's), the shape's node count and canonical order.
-hxint brickshaperows(const Setmesh& m, const hxint* rows, hxint order, hxint out[20]);
-// The twin for the quality measures: a hexahedron keeps the stored mid-side
-// order, flat shapes are never classified, and wedges and hexahedra are
-// oriented by their triangles' or faces' centroids.
-hxint brickdegenq(const Nodexyz& xyz, const hxint* nodes, hxint order, hxint out[20],
-                  hxint& flipped);
-
-// The corner neighbours: for corner c (1..8) its three neighbours along the
-// edges with the stored mid-side position between them.
-struct Hexedge {
-  int corner, mid;
-};
-const std::array<std::array<Hexedge, 3>, 8>& hexedges();
 // The 6 symmetries of a wedge and the 4 rotations of a pyramid: for
 // canonical position 1..15 (1..13) the position it takes.
 const std::array<std::array<int, 15>, 6>& wedsym();
@@ -148,9 +75,5 @@ hxint facecodeonshape(hxint kind, hxint e, hxint facecode, const hxint corners[4
 // The first node j, searching upward from m[k - 1], whose merged number
 // m[j - 1] is k; 0 when none of the n nodes has it.
 hxint mergedfirst(hxint k, const hxint* m, hxint n);
-
-// The per-run reset of the state of this file (registered at start-up by
-// output/hooks).
-void degenreset();
 
 }  // namespace hx

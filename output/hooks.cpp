@@ -14,21 +14,18 @@
 #include "output/symmtab.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
-#include "partphase/sets/nearelem.h"
 
 namespace hx {
 
 void outputhooks() {
   runreset(abqdeckreset);
   runreset(cardtextreset);
-  runreset(degenreset);
   runreset(kwdeckreset);
   runreset(setcardsreset);
   runreset(symmtabreset);
   runreset(writersreset);
   runreset(writersvcreset);
   setbrickfacehook(facecodeonshape);
-  setbrickshapehook(brickshaperows);
   setblockgluehook(blockglue);
   // The writers that are built.
   attachwriter(Outcode::lsdyna_keyword, kwdeck);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/brickshape.h"
 #include "core/elemgeom.h"
 #include "input/message.h"
 #include "input/tokens.h"
@@ -14,7 +15,17 @@ namespace hx {
 
 namespace {
 
-Brickshapehook shapehook = nullptr;
+// The points of the rows of a merged mesh.
+struct Rowxyz final : Nodexyz {
+  const Setmesh& m;
+  explicit Rowxyz(const Setmesh& mesh) : m(mesh) {}
+  void at(hxint row, double p[3]) const override {
+    const Vec3 q = m.at(row);
+    p[0] = q.x;
+    p[1] = q.y;
+    p[2] = q.z;
+  }
+};
 
 // The kinds: the word, the store's element kind, the mesh count.
 struct Nearkind {
@@ -59,11 +70,9 @@ bool brickcentre(const Setmesh& m, const Setelem& e, Vec3& c) {
 
 }  // namespace
 
-void setbrickshapehook(Brickshapehook h) { shapehook = h; }
-void brickshapehookmissing(Hooknames& m) { hookneed(m, "brickshapehook", shapehook); }
-
 hxint brickshape(const Setmesh& m, const hxint* rows, hxint order, hxint out[20]) {
-  return shapehook == nullptr ? 0 : shapehook(m, rows, order, out);
+  hxint flipped = 0;
+  return brickdegen(Rowxyz(m), rows, order, out, flipped);
 }
 
 void nearelem(bool print, hxint& number, hxint& status) {

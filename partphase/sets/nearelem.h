@@ -3,21 +3,15 @@
 // their kind in file order, corners taken by merged node.
 #pragma once
 
-#include "core/hookcheck.h"
 #include "core/types.h"
 #include "partphase/sets/setscan.h"
 
 namespace hx {
 
 // The true shape of a brick whose corners may coincide (the deck writers'
-// classification, registered at start-up by output/hooks): rows its 8 or 20
-// node rows (order 1 or 2); the node count of the shape (4, 5, 6, 8; 10,
-// 13, 15, 20), 0 when it has none, its nodes in canonical order in out
-// (corners first).
-using Brickshapehook = hxint (*)(const Setmesh& m, const hxint* rows, hxint order, hxint out[20]);
-void setbrickshapehook(Brickshapehook h);
-void brickshapehookmissing(Hooknames& missing);
-// The shape through the hook; 0 without one.
+// classification, brickdegen): rows its 8 or 20 node rows of m (order 1 or
+// 2); the node count of the shape (4, 5, 6, 8; 10, 13, 15, 20), 0 when it
+// has none, its rows in canonical order in out (corners first).
 hxint brickshape(const Setmesh& m, const hxint* rows, hxint order, hxint out[20]);
 
 // Reads the kind (" element type (1d,2d,3d,1dq,2dq,3dq):") and the point,
