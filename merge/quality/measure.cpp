@@ -44,6 +44,22 @@ constexpr Wordcode<hxint> measurewords[] = {
     {"stiffn", 16}, {"subvol", 18},   {"anjac", 19},   {"annjac", 20},  {"anstif", 21},
     {"wannjac", 22}};
 
+// The points of the merged mesh of n nodes by merged number, at the first
+// record node of each (a record node without a merged number stands for
+// itself, as the negative of its number).
+struct Mergedxyz final : Nodexyz {
+  hxint n = 0;
+  hxint id(hxint r) const {
+    const hxint m = waint(wa::work7, nodecolpos(n, Nodecol::merged, r));
+    return m >= 1 && m <= walen(wa::mergedfirst) ? m : -r;
+  }
+  void at(hxint m, double p[3]) const override {
+    const hxint r = m < 0 ? -m : waint(wa::mergedfirst, m);
+    for (int k = 0; k < 3; ++k) p[k] = r >= 1 && r <= n ? wareal(wa::work7, nodecolpos(n, coordcol(k), r)) : 0.0;
+  }
+  explicit Mergedxyz(hxint nodes) : n(nodes) {}
+};
+
 // The measuring of the merged mesh's elements, record by record: the
 // 8-node bricks, the 4-node shells and the 20-node bricks of the shown
 // parts and materials, each laid out by its true shape (an inside-out solid
@@ -60,15 +76,23 @@ struct Recordwalk {
   hxint dl[9] = {};                              // a face's distinct positions
   const Nodalvisit* nodal = nullptr;             // the nodal measures' visitor
 
-  // The coordinates of the element's nodes into positions 1..n; false
-  // when a node lies outside the node table.
+  Mergedxyz xyz{nnode};
+  hxint ids[20] = {};                            // the merged numbers of a solid's nodes
+
+  // The coordinates of the element's nodes into positions 1..n (a merged
+  // node's those of its first record node), their merged numbers into ids;
+  // false when a node lies outside the node table.
   bool gather(const hxint* nodes, hxint n) {
     for (hxint a = 0; a < n; ++a) {
       const hxint r = nodes[a];
       if (r < 1 || r > nnode) return false;
-      gx[a + 1] = wareal(wa::work7, nodecolpos(nnode, coordcol(0), r));
-      gy[a + 1] = wareal(wa::work7, nodecolpos(nnode, coordcol(1), r));
-      gz[a + 1] = wareal(wa::work7, nodecolpos(nnode, coordcol(2), r));
+      const hxint id = xyz.id(r);
+      if (a < 20) ids[a] = id;
+      double p[3];
+      xyz.at(id, p);
+      gx[a + 1] = p[0];
+      gy[a + 1] = p[1];
+      gz[a + 1] = p[2];
     }
     return true;
   }
@@ -97,7 +121,8 @@ struct Recordwalk {
     begin(Qualelem::Kind::solid, n, linear);
     for (hxint a = 0; a < n; ++a) e.nodes[a] = rec[a];
     if (!gather(e.nodes, n)) return degenerate();
-    auto classify = [&] { return linear ? elpyramid(gx, gy, gz, ml) : qelemnodes(gx, gy, gz, n, ml); };
+    // Nodes of one merged number are one node of the true shape.
+    auto classify = [&] { return linear ? elpyramid(xyz, ids, ml) : qelemnodes(xyz, ids, n, ml); };
     hxint form = classify();
     if (form != 0 && elcentredet(gx, gy, gz, ml, form) < 0.0) {
       elnodelayout(e.nodes, n);

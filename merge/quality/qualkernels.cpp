@@ -605,27 +605,6 @@ void nodalslot(const double J[9], double& det, double& rel, double& stiff) {
 }
 }  // namespace
 
-hxint elpyramid(Xyz x, Xyz y, Xyz z, hxint list[8]) {
-  // A brick with coinciding corners is a tetrahedron, pyramid or wedge:
-  // not measured yet.
-  for (int a = 1; a <= 8; ++a)
-    for (int b = a + 1; b <= 8; ++b)
-      if (x[a] == x[b] && y[a] == y[b] && z[a] == z[b]) return 0;
-  for (int a = 0; a < 8; ++a) list[a] = a + 1;
-  return 8;
-}
-
-hxint qelemnodes(Xyz x, Xyz y, Xyz z, hxint n, hxint list[27]) {
-  // A brick with coinciding nodes is a tetrahedron, pyramid or wedge: not
-  // measured yet.
-  if (n != 20 && n != 27) return 0;
-  for (hxint a = 1; a <= n; ++a)
-    for (hxint b = a + 1; b <= n; ++b)
-      if (x[a] == x[b] && y[a] == y[b] && z[a] == z[b]) return 0;
-  for (hxint a = 0; a < n; ++a) list[a] = a + 1;
-  return n;
-}
-
 double elcentredet(Xyz x, Xyz y, Xyz z, const hxint* list, hxint n) {
   double J[9] = {};
   P3 c[27];
@@ -662,6 +641,95 @@ void elnodelayout(hxint* list, hxint n) {
   if (n == 20 || n == 27)
     for (int a = 8; a < 12; ++a) std::swap(list[a], list[a + 4]);
   if (n == 27) std::swap(list[24], list[25]);
+}
+
+namespace {
+
+// The determinant of J, 0 where it is within 1e-5 of the largest of its
+// six products.
+double centretested(const double J[9]) {
+  const double p[6] = {J[0] * J[4] * J[8], J[1] * J[5] * J[6], J[2] * J[3] * J[7],
+                       J[2] * J[4] * J[6], J[0] * J[5] * J[7], J[1] * J[3] * J[8]};
+  const double d = p[0] + p[1] + p[2] - p[3] - p[4] - p[5];
+  double most = 0.0;
+  for (const double t : p) most = std::max(most, std::fabs(t));
+  return std::fabs(d) <= 1e-5 * most ? 0.0 : d;
+}
+
+// The tested centre Jacobian of the solid of kind the layout list takes:
+// a hexahedron on the unit cube, a wedge and a tetrahedron after their
+// corner selection, the quadratic forms at their centres.
+double centrejacat(Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind) {
+  P3 c[27], r[27];
+  double J[9] = {};
+  const hxint m = std::clamp<hxint>(kind, 0, 27);
+  for (hxint a = 0; a < m; ++a) c[a] = pt(x, y, z, list[a]);
+  switch (kind) {
+    case 8:
+      // d/dxi on [-1, 1] is half of d/du on [0, 1].
+      hexjac(c, 0.0, 0.0, 0.0, J);
+      for (double& v : J) v *= 2.0;
+      break;
+    case 6:
+      reorder(c, wedgerow(c), 6, r);
+      wedgejac(r, 0.0, third, third, J);
+      break;
+    case 4:
+      reorder(c, tetrow(c), 4, r);
+      tetjac(r, J);
+      break;
+    case 15:
+      reorder(c, wedgerow(c), 15, r);
+      qjac(15, r, 0.0, third, third, J);
+      break;
+    case 10:
+      reorder(c, tetrow(c), 10, r);
+      qjac(10, r, 0.25, 0.25, 0.25, J);
+      break;
+    case 20:
+    case 27: qjac(kind, c, 0.0, 0.0, 0.0, J); break;
+    default: return 0.0;
+  }
+  return centretested(J);
+}
+
+// The quadratic tail of qelcentrejac: a 13-node pyramid as the 20-node
+// brick it came from, a triquadratic brick of 13 or 20 distinct nodes in its
+// 27-node form.
+double qcentrejac(Xyz x, Xyz y, Xyz z, hxint n, hxint list[27], hxint count) {
+  hxint kind = count;
+  if (count == 13 || (count == 20 && n == 27)) {
+    kind = n == 27 ? 27 : 20;
+    for (hxint a = 0; a < kind; ++a) list[a] = a + 1;
+  }
+  return centrejacat(x, y, z, list, kind);
+}
+
+}  // namespace
+
+double elcentrejac(const double x8[8], const double y8[8], const double z8[8], hxint list[8],
+                   hxint& count) {
+  double x[9] = {}, y[9] = {}, z[9] = {};
+  std::copy(x8, x8 + 8, x + 1);
+  std::copy(y8, y8 + 8, y + 1);
+  std::copy(z8, z8 + 8, z + 1);
+  hxint classes[27], reps[27];
+  (void)elcompactpart(1, x, y, z, 8, classes, reps, list, count);
+  if (count == 5)
+    for (hxint a = 0; a < 8; ++a) list[a] = a + 1;
+  return centrejacat(x, y, z, list, count == 5 ? 8 : count);
+}
+
+double qelcentrejac(Xyz x, Xyz y, Xyz z, hxint n, hxint list[27], hxint& count) {
+  hxint classes[27], reps[27];
+  (void)elcompactpart(2, x, y, z, n, classes, reps, list, count);
+  return qcentrejac(x, y, z, n, list, count);
+}
+
+double qelcentrejac(const Nodexyz& xyz, const hxint merged[20], Xyz x, Xyz y, Xyz z, hxint n,
+                    hxint list[27], hxint& count) {
+  (void)elcompactmerge(2, xyz, merged, list, count);
+  return qcentrejac(x, y, z, n, list, count);
 }
 
 void elgauss(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hxint mode,

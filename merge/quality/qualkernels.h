@@ -4,8 +4,8 @@
 // with its relative Jacobian and stiffness, the centre Jacobian and the
 // edges of linear solids and faces; the same volumes and Jacobians of the
 // quadratic solids of 10, 13 (in the 20-node layout), 15, 20 and 27 nodes;
-// the distinct corners of a face. A brick whose corners coincide is not yet
-// reduced to its true shape. The shell kernels (shellkernels.h) and the
+// the distinct corners of a face. A brick whose corners coincide is
+// measured in its true shape (elcompact.h). The shell kernels (shellkernels.h) and the
 // angle measures (anglemeasures.h) complete the set that qualkernelset
 // hands to the part phase.
 //
@@ -15,6 +15,7 @@
 
 #include "core/types.h"
 #include "merge/quality/anglemeasures.h"
+#include "merge/quality/elcompact.h"
 #include "merge/quality/shellkernels.h"
 #include "partphase/pictures/qualhooks.h"
 
@@ -28,14 +29,27 @@ namespace hx {
 double reljac(const double J[9]);
 double jacstiff(const double J[9]);
 
-hxint elpyramid(Xyz x, Xyz y, Xyz z, hxint list[8]);
-hxint qelemnodes(Xyz x, Xyz y, Xyz z, hxint n, hxint list[27]);
 // The Jacobian determinant at the parametric centre of the solid of n nodes
 // in its measure layout, the list taken as it stands: n 4 (constant), 5 and
 // 8 (the trilinear map, apex in positions 5-8), 6 (zeta 0, r = s = 1/3), 10
 // (its centroid), 13 and 20 (the 20-node map), 15, 27; 0 for any other n.
 double elcentredet(Xyz x, Xyz y, Xyz z, const hxint* list, hxint n);
 void elnodelayout(hxint* list, hxint n);
+// The Jacobian determinant at the parametric centre of the brick of the
+// eight corners x8, y8, z8 (from 0) in its true shape (a pyramid as the
+// hexahedron of its eight corners), zero within 1e-5 of the largest of its
+// six products: the shape's positions (from 1) into list, their count into
+// count.
+double elcentrejac(const double x8[8], const double y8[8], const double z8[8], hxint list[8],
+                   hxint& count);
+// The same for a quadratic brick of n positions of x, y, z (from 1; 20, or
+// 27 on a triquadratic mesh) taken in the part phase, a 13-node result as
+// the 20-node brick it came from, a triquadratic one in its 27-node form.
+double qelcentrejac(Xyz x, Xyz y, Xyz z, hxint n, hxint list[27], hxint& count);
+// The merge-phase form: the record nodes' merged numbers.
+double qelcentrejac(const Nodexyz& xyz, const hxint merged[20], Xyz x, Xyz y, Xyz z, hxint n,
+                    hxint list[27], hxint& count);
+
 void elgauss(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hxint mode,
              Gaussout& out);
 // The Jacobian determinant, relative Jacobian and stiffness at the nodes of

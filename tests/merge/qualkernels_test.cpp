@@ -167,7 +167,9 @@ TEST(Qualkernels, ClassifiersAndTurningOver) {
   EXPECT_EQ(elpyramid(b.x, b.y, b.z, list), 8);
   for (int a = 0; a < 8; ++a) EXPECT_EQ(list[a], a + 1);
   b.x[2] = 0.0;  // corner 2 onto corner 1
-  EXPECT_EQ(elpyramid(b.x, b.y, b.z, list), 0) << "collapsed solids have no form yet";
+  // Seven distinct corners follow no collapse pattern: the full list stays.
+  EXPECT_EQ(elpyramid(b.x, b.y, b.z, list), 8);
+  for (int a = 0; a < 8; ++a) EXPECT_EQ(list[a], a + 1);
   hxint l[27];
   for (int a = 0; a < 27; ++a) l[a] = a + 1;
   elnodelayout(l, 27);
@@ -335,7 +337,8 @@ TEST(Qualkernels, QuadraticHexahedra) {
   }
   qelgauss(2, cube.x, cube.y, cube.z, cube.list, 12, 1, g);
   EXPECT_EQ(g.count, 0) << "no such kind";
-  // Distinct nodes keep their positions; coinciding ones have no form yet.
+  // Distinct nodes keep their positions; a mid-node on a corner is no
+  // collapse of corners, and the full list stays.
   hxint list[27];
   for (hxint n : {20, 27}) {
     EXPECT_EQ(qelemnodes(cube.x, cube.y, cube.z, n, list), n);
@@ -343,7 +346,8 @@ TEST(Qualkernels, QuadraticHexahedra) {
   }
   Qpts collapsed = qhex(1, 1, 1);
   collapsed.set(9, -1, -1, -1);  // mid-node 9 onto corner 1
-  EXPECT_EQ(qelemnodes(collapsed.x, collapsed.y, collapsed.z, 20, list), 0);
+  EXPECT_EQ(qelemnodes(collapsed.x, collapsed.y, collapsed.z, 20, list), 20);
+  for (hxint a = 0; a < 20; ++a) EXPECT_EQ(list[a], a + 1);
 }
 
 TEST(Qualkernels, QuadraticTetrahedraInEveryNumbering) {

@@ -86,11 +86,13 @@ TEST(Qualdisp, WarningsDegenerateAndNothingToMeasure) {
   EXPECT_NE(r.out.find(" warning - no elements to measure\n", first + 1), std::string::npos)
       << "a line and a point of indices measure nothing";
   EXPECT_EQ(parmgetr(parm::mean), 0.0) << "nothing measured: the cells stay 0";
-  // Corner (1, 1, 1) onto (2, 1, 1): the cell has no form.
+  // Corner (1, 1, 1) onto (2, 1, 1): seven distinct corners follow no
+  // collapse pattern, so the cell is measured as the hexahedron it is
+  // stored as (the trilinear volume 3/4).
   hxtest::Partterm d("pa 1 1 1 xyz 1 0 0\nmea 1 1 1 3 3 3 volume");
-  EXPECT_TRUE(has(d.out, " measure ranges from -1.000000E+10 to  1.000000E+00\n")) << d.out;
-  EXPECT_NEAR(parmgetr(parm::minmea), 1.0, 1e-12) << "the true minimum is stored";
-  EXPECT_EQ(binsum(1), 7.0);
+  EXPECT_TRUE(has(d.out, " measure ranges from  7.500000E-01 to  1.000000E+00\n")) << d.out;
+  EXPECT_NEAR(parmgetr(parm::minmea), 0.75, 1e-12);
+  EXPECT_EQ(binsum(1), 8.0);
   // A corner whose coordinate is not finite (no command gives one; a
   // corrupted array could): its cell's values are not finite either, so the
   // cell counts as degenerate and the others are measured.
