@@ -4,6 +4,7 @@
 // maximum, the clearing by "elmoff" and "measure", and the operand errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -97,3 +98,35 @@ TEST(Elmcmd, OperandErrors) {
 }
 
 }  // namespace
+
+namespace elmtets {
+
+using namespace hx;
+
+TEST(Elmcmd, TetrahedraOfAlltetsByTheirTrueVolume) {
+  // Eight unit cells cut into tetrahedra: in each a regular one of volume
+  // 1/3 among four of 1/6. Each is a brick record (a, b, c, a, d, d, d, d)
+  // whose collapsed faces are left out: its four triangles are shown.
+  struct Case {
+    const char* range;
+    hxint polygons;
+  };
+  for (const Case c : {Case{"0.3 0.4", 8 * 4}, Case{"0.1 0.2", 32 * 4}, Case{"0.1 0.4", 40 * 4}}) {
+    hxtest::Hxrun r;
+    r.put("case.hx", std::string("block 1 3;1 3;1 3;0 2;0 2;0 2\nendpart\nmerge\nalltets\nmeasure volume\nelm ") +
+                         c.range + "\nend\n");
+    r.run({"-nogui", "i=case.hx"});
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out.find(" warning - no elements found within range"), std::string::npos) << r.out;
+    EXPECT_EQ(elmstore.count[0], c.polygons) << c.range;
+    // Each a triangle: a face of the record with three distinct corners.
+    for (hxint p = 0; p < elmstore.count[0] && p < walen(wa::specpoly) / 4; ++p) {
+      std::vector<hxint> w;
+      for (int k = 0; k < 4; ++k) w.push_back(waint(wa::specpoly, 4 * p + k + 1));
+      std::sort(w.begin(), w.end());
+      EXPECT_EQ(std::unique(w.begin(), w.end()) - w.begin(), 3) << c.range << " " << p;
+    }
+  }
+}
+
+}  // namespace elmtets
