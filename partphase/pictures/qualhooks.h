@@ -26,11 +26,13 @@ struct Gaussout {
 
 using Xyz = const double*;
 struct Qualkernels {
-  // The true shape of a linear solid from its 8 positions (1..8): its kind
-  // (8 a hexahedron; 4, 5, 6 a tetrahedron, pyramid, wedge; 0 no valid form)
-  // and its measure list.
+  // The true shape of a linear solid from its 8 positions (1..8), positions
+  // at one point (within the merge tolerance) one node: its kind (8 a
+  // hexahedron, or a brick whose coinciding corners make no shape; 4, 5, 6 a
+  // tetrahedron, pyramid, wedge) and its measure list.
   hxint (*elpyramid)(Xyz x, Xyz y, Xyz z, hxint list[8]) = nullptr;
-  // The same for a quadratic solid of 20 or 27 positions.
+  // The same for a quadratic solid of 20 or 27 positions (10, 13, 15, 20,
+  // 27).
   hxint (*qelemnodes)(Xyz x, Xyz y, Xyz z, hxint n, hxint list[27]) = nullptr;
   // The Jacobian determinant at the element's parametric centre.
   double (*elcentre)(Xyz x, Xyz y, Xyz z, const hxint* list, hxint n) = nullptr;
