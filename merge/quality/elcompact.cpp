@@ -145,6 +145,14 @@ hxint qelemnodes(Xyz x, Xyz y, Xyz z, hxint n, hxint list[27]) {
   if (n != 20 && n != 27) return 0;
   hxint classes[27], reps[27], reduced[27], count = 0;
   (void)elcompactpart(2, x, y, z, n, classes, reps, reduced, count);
+  // The part's mid-nodes are placed only when it is built: until then they
+  // lie at one point, and two nodes of the true shape at one point leave no
+  // usable form (nor do the coinciding corners of a brick of no shape).
+  for (hxint a = 0; a < count; ++a)
+    for (hxint b = a + 1; b < count; ++b) {
+      const hxint p = reduced[a], q = reduced[b];
+      if (x[p] == x[q] && y[p] == y[q] && z[p] == z[q]) return 0;
+    }
   return quadlayout(n, reduced, count, list);
 }
 

@@ -40,9 +40,12 @@ hxint elcompactpart(hxint order, Xyz x, Xyz y, Xyz z, hxint n, hxint classes[27]
 // The measure layouts of a linear and a quadratic brick: elpyramid's count
 // 4, 5 (the apex repeated in list positions 6-8), 6 or 8; qelemnodes' 10, 13
 // (spread into the 20-node layout), 15, 20 or 27 (a triquadratic brick of 20
-// or 13 distinct nodes in its full form). Never 0: a shape that is not
-// recognised keeps its full list. The merge-phase forms take the merged
-// numbers of the record nodes, the part-phase forms the positions' points.
+// or 13 distinct nodes in its full form). A shape that is not recognised
+// keeps its full list. The merge-phase forms take the merged numbers of the
+// record nodes, the part-phase forms the positions' points; the part-phase
+// qelemnodes answers 0 where two distinct nodes of the layout lie at one
+// point (mid-nodes not yet placed, or the coinciding corners of a brick of
+// no shape).
 hxint elpyramid(const Nodexyz& xyz, const hxint merged[8], hxint list[8]);
 hxint qelemnodes(const Nodexyz& xyz, const hxint merged[20], hxint n, hxint list[27]);
 hxint elpyramid(Xyz x, Xyz y, Xyz z, hxint list[8]);

@@ -192,6 +192,11 @@ TEST(Elcompact, QuadraticLayoutsInTheirTrueShape) {
   const Pt nodes[20] = {a, b, c, a, d, d, d, d, mid(a, b), mid(b, c), mid(c, a), a,
                         d, d, d, d, mid(a, d), mid(b, d), mid(c, d), mid(a, d)};
   for (int k = 0; k < 20; ++k) tet.set(k + 1, nodes[k]);
+  // A part's mid-nodes before it is built: all at one point.
+  Pts unplaced = cube27();
+  for (int k = 9; k <= 27; ++k) unplaced.set(k, {0, 0, 0});
+  Pts unplacedpyr = quadpyramid();
+  for (int k = 9; k <= 12; ++k) unplacedpyr.set(k, {0, 0, 0});
   struct Case {
     const char* what;
     const Pts& p;
@@ -205,6 +210,8 @@ TEST(Elcompact, QuadraticLayoutsInTheirTrueShape) {
       {"pyramid of a triquadratic mesh: its 27-node form", pyr, 27, 27, {}, 8.0 / 3.0},
       {"wedge", wed, 20, 15, {1, 2, 3, 5, 6, 7, 9, 10, 12, 17, 18, 19, 13, 14, 16}, 4.0},
       {"tetrahedron", tet, 20, 10, {1, 2, 3, 5, 9, 10, 11, 17, 18, 19}, 1.0 / 6.0},
+      {"mid-nodes not yet placed: no usable form", unplaced, 27, 0, {}, 0.0},
+      {"a pyramid's base mid-nodes not yet placed", unplacedpyr, 20, 0, {}, 0.0},
   };
   for (const Case& k : cases) {
     hxint list[27] = {};
@@ -216,6 +223,7 @@ TEST(Elcompact, QuadraticLayoutsInTheirTrueShape) {
     if (n == 27) {
       for (hxint a = 0; a < 27; ++a) EXPECT_EQ(list[a], a + 1) << k.what;
     }
+    if (n == 0) continue;
     EXPECT_NEAR(volume(k.p, list, n), k.volume, 1e-12) << k.what;
   }
 }

@@ -337,8 +337,9 @@ TEST(Qualkernels, QuadraticHexahedra) {
   }
   qelgauss(2, cube.x, cube.y, cube.z, cube.list, 12, 1, g);
   EXPECT_EQ(g.count, 0) << "no such kind";
-  // Distinct nodes keep their positions; a mid-node on a corner is no
-  // collapse of corners, and the full list stays.
+  // Distinct nodes keep their positions; a mid-node on a corner (as the
+  // part phase's mid-nodes lie before they are placed) leaves no usable
+  // form.
   hxint list[27];
   for (hxint n : {20, 27}) {
     EXPECT_EQ(qelemnodes(cube.x, cube.y, cube.z, n, list), n);
@@ -346,8 +347,7 @@ TEST(Qualkernels, QuadraticHexahedra) {
   }
   Qpts collapsed = qhex(1, 1, 1);
   collapsed.set(9, -1, -1, -1);  // mid-node 9 onto corner 1
-  EXPECT_EQ(qelemnodes(collapsed.x, collapsed.y, collapsed.z, 20, list), 20);
-  for (hxint a = 0; a < 20; ++a) EXPECT_EQ(list[a], a + 1);
+  EXPECT_EQ(qelemnodes(collapsed.x, collapsed.y, collapsed.z, 20, list), 0);
 }
 
 TEST(Qualkernels, QuadraticTetrahedraInEveryNumbering) {
