@@ -116,10 +116,12 @@ struct Recordwalk {
     return partint(p, Partint::display) != 0 && matrecorded(mat) && matint(mat, Matint::display) != 0;
   }
 
+  // A brick of 8, 20 or 27 nodes (a triquadratic one its centres from
+  // record words 23-29 in layout positions 21-27).
   void solid(hxint* rec, hxint n) {
     const bool linear = n == 8;
     begin(Qualelem::Kind::solid, n, linear);
-    for (hxint a = 0; a < n; ++a) e.nodes[a] = rec[a];
+    for (hxint a = 0; a < n; ++a) e.nodes[a] = rec[a < 20 ? a : a + 2];
     if (!gather(e.nodes, n)) return degenerate();
     // Nodes of one merged number are one node of the true shape.
     auto classify = [&] { return linear ? elpyramid(xyz, ids, ml) : qelemnodes(xyz, ids, n, ml); };
@@ -259,7 +261,7 @@ struct Recordwalk {
     byparts(Partint::firstbrick20, Partint::lastbrick20, scrstate.br20.count, [&](hxint p, hxint r) {
       hxint rec[29];
       scrbr20getn(r, rec);
-      if (shown(p, rec[Br20w::mat])) solid(rec, 20);
+      if (shown(p, rec[Br20w::mat])) solid(rec, elemorder.kind == 3 ? 27 : 20);
     });
     // Face conditions share the 8-node face records: only shells (kind 0)
     // of a material are measured.

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
+#include "core/nodetable.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "graphics/display/qualstate.h"
+#include "part/meshcounts.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -130,3 +133,38 @@ TEST(Elmcmd, TetrahedraOfAlltetsByTheirTrueVolume) {
 }
 
 }  // namespace elmtets
+
+namespace elmtriquad {
+
+using namespace hx;
+
+TEST(Elmcmd, TriquadraticBrickInItsFullForm) {
+  // A triquadratic brick is measured in its 27-node form: its six faces
+  // are shown as 12-word rings with the face's centre node in word 9, and a
+  // quadratic one as 8-word rings.
+  for (const char* kind : {"quadrati", "triquadr"}) {
+    const bool nine = std::string(kind) == "triquadr";
+    hxtest::Hxrun r;
+    r.put("case.hx", std::string(kind) + "\nblock 1 2;1 2;1 2;0 2;0 2;0 2\nendpart\nmerge\nmeasure volume\nelm 7 9\nend\n");
+    r.run({"-nogui", "i=case.hx"});
+    ASSERT_EQ(r.status, 0) << r.out;
+    const int s = nine ? 2 : 1, words = nine ? 12 : 8;
+    ASSERT_EQ(elmstore.count[s], 6) << kind;
+    EXPECT_EQ(elmstore.count[3 - s] + elmstore.count[0], 0) << kind;
+    if (!nine) continue;
+    const hxint n = mesh.nnode;
+    auto at = [&](hxint row) {
+      std::array<double, 3> p{};
+      for (int a = 0; a < 3; ++a) p[static_cast<std::size_t>(a)] = wareal(wa::work7, nodecolpos(n, coordcol(a), row));
+      return p;
+    };
+    for (hxint f = 0; f < 6; ++f) {
+      hxint w[12];
+      for (int k = 0; k < words; ++k) w[k] = waint(wa::specpoly, f * words + k + 1);
+      const auto c0 = at(w[0]), c2 = at(w[4]), centre = at(w[8]);
+      for (int d = 0; d < 3; ++d) EXPECT_EQ(centre[d], (c0[d] + c2[d]) / 2) << "face " << f;
+    }
+  }
+}
+
+}  // namespace elmtriquad
