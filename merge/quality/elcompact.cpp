@@ -44,16 +44,20 @@ struct Posxyz final : Nodexyz {
 hxint compact(hxint order, const Nodexyz& xyz, const hxint* ids, hxint n, hxint* out, hxint& count) {
   const hxint m = order == 1 ? 8 : 20;
   hxint pos[20] = {};
+  bool distinct = true;
   for (hxint k = 0; k < m; ++k) {
     pos[k] = k + 1;
     for (hxint a = 0; a < k && k < 8; ++a)
       if (ids[a] == ids[k]) {
         pos[k] = a + 1;
+        distinct = false;
         break;
       }
   }
   hxint turned = 0;
-  count = brickreduce(Posxyz(xyz, ids), pos, order, out, turned);
+  // Eight distinct corners are a hexahedron, kept in record order: the
+  // common case goes without the reduction.
+  count = distinct ? m : brickreduce(Posxyz(xyz, ids), pos, order, out, turned);
   if (count == 0) count = n;
   // A hexahedron (or a brick of no true shape) in record order, a
   // triquadratic one with its centre positions.
