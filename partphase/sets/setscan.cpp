@@ -2,11 +2,13 @@
 #include "partphase/sets/setscan.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 
 #include "core/matrec.h"
 #include "core/nodetable.h"
+#include "core/parchunks.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
@@ -60,29 +62,34 @@ Setmesh meshof(bool coords) {
     s.z.resize(rows);
   }
   s.merged.resize(rows);
-  // At most one merged number a row: the representatives need no growth.
-  s.rep.reserve(rows);
   // The columns read through one position (word k of the table at
   // word[k - 1]): nothing grows meanwhile.
   const std::int64_t* word = wordptr(wabase(wa::work7));
   auto col = [&](Nodecol c) { return word + nodecolpos(n, c, 1) - 1; };
   const std::int64_t *xs = col(Nodecol::x), *ys = col(Nodecol::y), *zs = col(Nodecol::z), *ms = col(Nodecol::merged);
-  if (coords)
-    for (std::size_t i = 0; i < rows; ++i) {
-      s.x[i] = std::bit_cast<double>(xs[i]);
-      s.y[i] = std::bit_cast<double>(ys[i]);
-      s.z[i] = std::bit_cast<double>(zs[i]);
-    }
+  // The columns copied in spans, on several threads for many rows.
+  constexpr hxint span = 1 << 16;
+  spanchunks(n, span, n >= 4 * span ? workthreads() : 1, [&](hxint from, hxint to) {
+    const auto a = static_cast<std::size_t>(from), b = static_cast<std::size_t>(to);
+    if (coords)
+      for (std::size_t i = a; i < b; ++i) {
+        s.x[i] = std::bit_cast<double>(xs[i]);
+        s.y[i] = std::bit_cast<double>(ys[i]);
+        s.z[i] = std::bit_cast<double>(zs[i]);
+      }
+    std::copy(ms + from, ms + to, s.merged.begin() + from);
+  });
+  // Merged numbers first appear in increasing order along the rows: the
+  // representatives are written in place, the list cut to the highest.
+  s.rep.resize(rows, 0);
   for (hxint r = 1; r <= n; ++r) {
-    const hxint m = ms[r - 1];
-    s.merged[static_cast<std::size_t>(r - 1)] = m;
-    // Merged numbers first appear in increasing order along the rows.
-    if (m > s.nmerged) {
-      s.nmerged = m;
-      s.rep.resize(static_cast<std::size_t>(m), 0);
-      s.rep[static_cast<std::size_t>(m - 1)] = r;
-    }
+    const hxint m = s.merged[static_cast<std::size_t>(r - 1)];
+    if (m <= s.nmerged) continue;
+    if (static_cast<std::size_t>(m) > s.rep.size()) s.rep.resize(static_cast<std::size_t>(m), 0);
+    s.nmerged = m;
+    s.rep[static_cast<std::size_t>(m - 1)] = r;
   }
+  s.rep.resize(static_cast<std::size_t>(s.nmerged));
   return s;
 }
 
@@ -214,6 +221,23 @@ hxint setelemcount(hxint k) {
   const hxint count = recordcount(k);
   hxint real = 0;
   if (count < 1) return 0;
+  if (k <= 2) {
+    // Shells and linear bricks are copied in spans at once, on several
+    // threads for many: the count needs no record in its order, and the
+    // file's cursor is left alone.
+    constexpr hxint span = 16384;
+    const hxint threads = count >= 4 * span ? workthreads() : 1;
+    std::atomic<hxint> total{0};
+    spanchunks(count, span, threads, [&](hxint from, hxint to) {
+      std::vector<hxint> recs(static_cast<std::size_t>((to - from) * kf.words));
+      if (k == 1) scrfc4copy(from + 1, to - from, recs.data());
+      else scrbr8copy(from + 1, to - from, recs.data());
+      hxint c = 0;
+      for (hxint r = 0; r < to - from; ++r) c += recs[static_cast<std::size_t>(r * kf.words + kf.mat)] > 0 ? 1 : 0;
+      total += c;
+    });
+    return total.load();
+  }
   rewind(k);
   hxint rec[31] = {};
   for (hxint r = 1; r <= count; ++r) {
