@@ -182,16 +182,27 @@ void setsel(Fsel& s) {
     fsetfind("        ", tmp);
     fsetempty(tmp, 0);
   }
+  // A union adds the second set's faces of a kind at once, in its order.
+  std::vector<Fsetmember> added;
   for (hxint k = 1; k <= fsetkinds; ++k) {
     const hxint base = k == 2 || k == 4 ? 5 : 4;
+    added.clear();
     for (const hxint e : fsetentries(q, k)) {
       const hxint key = fsetentryword(e, 1), key2 = base == 5 ? fsetentryword(e, 4) : 0;
       hxint nodes[9] = {};
       for (hxint w = base; w <= fsetentrysize(k); ++w) nodes[w - base] = fsetentryword(e, w);
-      if (s.op == Setop::unite) fsetadd(s.t, k, key, key2, 0, nodes);
-      else if (s.op == Setop::subtract) fsetdel(s.t, k, key, 0, key2);
-      else if (fsetmiss(s.t, k, key, key2, 0) == 0) fsetadd(tmp, k, key, key2, 0, nodes);
+      if (s.op == Setop::unite) {
+        Fsetmember& f = added.emplace_back();
+        f.key = key;
+        f.key2 = key2;
+        std::copy(nodes, nodes + 9, f.nodes);
+      } else if (s.op == Setop::subtract) {
+        fsetdel(s.t, k, key, 0, key2);
+      } else if (fsetmiss(s.t, k, key, key2, 0) == 0) {
+        fsetadd(tmp, k, key, key2, 0, nodes);
+      }
     }
+    fsetaddinorder(s.t, k, added, 0);
   }
   if (s.op == Setop::intersect) fsetmove(s.t, tmp);
 }
@@ -225,18 +236,23 @@ void keepmarked(const Fsel& s) {
 void addmarked(const Fsel& s, const Setmesh& m) {
   const double mode = static_cast<double>(orient.code);
   const Vec3 point{orient.pt[0], orient.pt[1], orient.pt[2]};
+  // The faces of a kind are added at once, in the order of the walk.
+  std::vector<Fsetmember> added;
   for (hxint k = 1; k <= 4; ++k) {
     if (!s.flag[static_cast<std::size_t>(k)]) continue;
+    added.clear();
     setelems(k, m, [&](const Setelem& e) {
       for (int c = 0; c < 14; ++c) {
         if (codes[c].kind != k || !s.marked(c, e.number)) continue;
-        hxint w[9] = {};
-        const hxint nw = facewords(e, c, w);
+        Fsetmember f;
+        const hxint nw = facewords(e, c, f.nodes);
         bool reversed = false;
-        if (faceorient(w, nw == 4 ? 4 : 8, m, mode, point, reversed) < 3) continue;
-        fsetadd(s.t, k, facekeyof(c, e.number, reversed ? 1 : 0), 0, 1, w);
+        if (faceorient(f.nodes, nw == 4 ? 4 : 8, m, mode, point, reversed) < 3) continue;
+        f.key = facekeyof(c, e.number, reversed ? 1 : 0);
+        added.push_back(f);
       }
     }, &s.bits[static_cast<std::size_t>(k)]);
+    fsetaddinorder(s.t, k, added, 1);
   }
 }
 

@@ -1118,10 +1118,10 @@ void esetaddbits(hxint n, hxint k, std::vector<std::uint64_t>& bits) {
 }
 namespace {
 
-// The walk of sorted keys down element tree n at once (linked), each
-// subtree with the keys whose searches would pass it: a key that meets
-// its entry is found there (found[i] the depth of its search), one that
-// reaches an empty branch waits in that gap.
+// The walk of sorted keys down tree n at once (linked), each subtree with
+// the keys whose searches would pass it: a key that meets its entry (its
+// key, or a brick face's second key) is found there (found[i] the depth of
+// its search), one that reaches an empty branch waits in that gap.
 struct Egap {
   hxint parent, link, level, a, b;  // empty link word (1 left, 2 right) of parent; -1: no root
 };
@@ -1144,7 +1144,19 @@ void egapwalk(const Tree& t, hxint n, const std::vector<std::pair<hxint, std::ui
         std::lower_bound(keyed.begin() + s.a, keyed.begin() + s.b, std::pair<hxint, std::uint32_t>{w[0], 0}) -
         keyed.begin();
     hxint from = mid;
-    if (mid < s.b && keyed[static_cast<std::size_t>(mid)].first == w[0]) found[static_cast<std::size_t>(from++)] = s.level + 1;
+    // A key found higher up (by a second key) keeps the depth it was found at.
+    auto find = [&](hxint i) {
+      if (found[static_cast<std::size_t>(i)] == 0) found[static_cast<std::size_t>(i)] = s.level + 1;
+    };
+    if (mid < s.b && keyed[static_cast<std::size_t>(mid)].first == w[0]) find(from++);
+    // A brick face's second key is found where it is met too; the key goes
+    // on down its side (found, it only passes).
+    if (t.twokeys && w[3] != 0 && w[3] != w[0]) {
+      const hxint j =
+          std::lower_bound(keyed.begin() + s.a, keyed.begin() + s.b, std::pair<hxint, std::uint32_t>{w[3], 0}) -
+          keyed.begin();
+      if (j < s.b && keyed[static_cast<std::size_t>(j)].first == w[3]) find(j);
+    }
     const hxint sides[2][3] = {{s.a, mid, 1}, {from, s.b, 2}};
     for (const auto& [a, b, link] : sides) {
       if (a == b) continue;
@@ -1174,28 +1186,15 @@ bool enumbers(const std::vector<hxint>& es, hxint keymode, std::vector<hxint>& n
   return top / 4 <= static_cast<hxint>(es.size());
 }
 
-}  // namespace
-
-void esetaddinorder(hxint n, hxint k, const std::vector<hxint>& es, hxint keymode) {
-  const Tree t = etree(k);
-  if (es.empty()) return;
-  if (hget(t.hdr, t.hw, n, t.kindword) != -1) {
-    // Few adds, or a packed tree that holds them all: one by one. Else a
-    // packed tree is made linked first, as the first new add makes it.
-    bool one = static_cast<hxint>(es.size()) < packedmin;
-    if (!one && packedtree(t, n).b >= 0) {
-      one = std::all_of(es.begin(), es.end(), [&](hxint e) { return search(t, n, encoded(e, keymode), 0).entry >= 0; });
-      if (!one) unpack(t, n);
-    }
-    if (one) {
-      for (const hxint e : es) treeadd(t, n, encoded(e, keymode), 0, nullptr, 0);
-      return;
-    }
-  }
+// The adds of keyed (each key with the place of its add) made at once into
+// linked tree n, as treeadd makes them one by one in their order, none with
+// a second key: words(q, w) writes the words after the links of the q-th
+// add's entry from w on.
+template <class Words>
+void addinorder(const Tree& t, hxint n, std::vector<std::pair<hxint, std::uint32_t>>& keyed, Words words) {
+  const std::size_t adds = keyed.size();
   // The keys in order, each with the place of its first add (keysort keeps
   // the places of one key in order); the later adds of a key pass over.
-  std::vector<std::pair<hxint, std::uint32_t>> keyed(es.size());
-  for (std::size_t q = 0; q < es.size(); ++q) keyed[q] = {encoded(es[q], keymode), static_cast<std::uint32_t>(q)};
   keysort(keyed);
   keyed.erase(std::unique(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
               keyed.end());
@@ -1230,11 +1229,11 @@ void esetaddinorder(hxint n, hxint k, const std::vector<hxint>& es, hxint keymod
   // The entries are taken in the order of the new adds, as each add takes
   // one: the q-th add the q-th entry when every add is new.
   const bool allnew =
-      m == static_cast<hxint>(es.size()) && std::all_of(found.begin(), found.end(), [](hxint d) { return d == 0; });
+      m == static_cast<hxint>(adds) && std::all_of(found.begin(), found.end(), [](hxint d) { return d == 0; });
   std::vector<hxint> rank;
   hxint fresh = m;
   if (!allnew) {
-    rank.assign(es.size(), -1);
+    rank.assign(adds, -1);
     for (hxint i = 0; i < m; ++i)
       if (found[static_cast<std::size_t>(i)] == 0) rank[keyed[static_cast<std::size_t>(i)].second] = 0;
     fresh = 0;
@@ -1258,6 +1257,7 @@ void esetaddinorder(hxint n, hxint k, const std::vector<hxint>& es, hxint keymod
     w[0] = keyed[static_cast<std::size_t>(i)].first;
     w[1] = entry(left[static_cast<std::size_t>(i)]);
     w[2] = entry(right[static_cast<std::size_t>(i)]);
+    words(keyed[static_cast<std::size_t>(i)].second, w + 3);
   }
   // Each gap's tree hangs from its empty branch; the deepest add searched
   // one entry past its parent's path.
@@ -1278,6 +1278,29 @@ void esetaddinorder(hxint n, hxint k, const std::vector<hxint>& es, hxint keymod
   }
   pin.check();
   *t.depth = std::max(*t.depth, deepest + 1);
+}
+
+}  // namespace
+
+void esetaddinorder(hxint n, hxint k, const std::vector<hxint>& es, hxint keymode) {
+  const Tree t = etree(k);
+  if (es.empty()) return;
+  if (hget(t.hdr, t.hw, n, t.kindword) != -1) {
+    // Few adds, or a packed tree that holds them all: one by one. Else a
+    // packed tree is made linked first, as the first new add makes it.
+    bool one = static_cast<hxint>(es.size()) < packedmin;
+    if (!one && packedtree(t, n).b >= 0) {
+      one = std::all_of(es.begin(), es.end(), [&](hxint e) { return search(t, n, encoded(e, keymode), 0).entry >= 0; });
+      if (!one) unpack(t, n);
+    }
+    if (one) {
+      for (const hxint e : es) treeadd(t, n, encoded(e, keymode), 0, nullptr, 0);
+      return;
+    }
+  }
+  std::vector<std::pair<hxint, std::uint32_t>> keyed(es.size());
+  for (std::size_t q = 0; q < es.size(); ++q) keyed[q] = {encoded(es[q], keymode), static_cast<std::uint32_t>(q)};
+  addinorder(t, n, keyed, [](std::uint32_t, std::int64_t*) {});
 }
 void esetdel(hxint n, hxint k, hxint e, hxint keymode) { treedel(etree(k), n, encoded(e, keymode), 0); }
 void esetdelmany(hxint n, hxint k, const std::vector<hxint>& es, hxint keymode) {
@@ -1445,6 +1468,24 @@ void fsetadd(hxint n, hxint k, hxint key, hxint key2, hxint keymode, const hxint
   const Tree t = ftree(k);
   const hxint k2 = t.twokeys && key2 != 0 ? encoded(key2, keymode) : 0;
   treeadd(t, n, encoded(key, keymode), k2, nodes, t.size - (t.twokeys ? 4 : 3));
+}
+void fsetaddinorder(hxint n, hxint k, const std::vector<Fsetmember>& add, hxint keymode) {
+  const Tree t = ftree(k);
+  // Few adds, or a second key among them (whose own path a search walks
+  // too): one by one.
+  const bool second =
+      t.twokeys && std::any_of(add.begin(), add.end(), [](const Fsetmember& f) { return f.key2 != 0; });
+  if (static_cast<hxint>(add.size()) < packedmin || second) {
+    for (const Fsetmember& f : add) fsetadd(n, k, f.key, f.key2, keymode, f.nodes);
+    return;
+  }
+  const auto nodewords = static_cast<std::ptrdiff_t>(t.size - (t.twokeys ? 4 : 3));
+  std::vector<std::pair<hxint, std::uint32_t>> keyed(add.size());
+  for (std::size_t q = 0; q < add.size(); ++q) keyed[q] = {encoded(add[q].key, keymode), static_cast<std::uint32_t>(q)};
+  addinorder(t, n, keyed, [&](std::uint32_t q, std::int64_t* w) {
+    if (t.twokeys) *w++ = 0;
+    std::copy(add[q].nodes, add[q].nodes + nodewords, w);
+  });
 }
 void fsetaddmany(hxint n, hxint k, std::vector<Fsetmember>& add, hxint keymode) {
   if (add.empty()) return;

@@ -143,6 +143,10 @@ struct Fsetmember {
 // in their order, one that shares a key with one before it left out, made
 // into one balanced tree.
 void fsetaddmany(hxint n, hxint k, std::vector<Fsetmember>& add, hxint keymode);
+// The faces of kind k added as fsetadd adds them, one by one in their
+// order (a repeat passes over): many without a second key walked down the
+// tree at once and hung into the branches their searches reach.
+void fsetaddinorder(hxint n, hxint k, const std::vector<Fsetmember>& add, hxint keymode);
 // The faces of kind k of set q added to set p as fsetadd adds them, one by
 // one in q's walk order (entry, lower branch, higher branch), each keeping
 // its own entry; q's faces of that kind are gone afterwards.

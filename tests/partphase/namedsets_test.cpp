@@ -466,6 +466,89 @@ TEST_F(Sets, ManyFacesMergedAsAddedOneByOne) {
   }
 }
 
+// Faces added in their order at once make what adding them one by one
+// makes: the same words in the same entries (those of the free list first),
+// the same root, the same deepest path; a face held already, by a face that
+// its search meets through that face's first or second key, passes over.
+TEST_F(Sets, FacesAddedInOrderAtOnceAreAddedOneByOne) {
+  struct Face {
+    hxint key, key2;
+  };
+  struct Case {
+    const char* what;
+    hxint kind;
+    std::vector<Face> own, add;
+    hxint freed = 0;     // entries on the kind's free list before
+    hxint keymode = 0;   // 1: the keys given as plain numbers
+  };
+  std::uint64_t state = 777;
+  auto next = [&state](hxint range) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<hxint>((state >> 33) % static_cast<std::uint64_t>(range));
+  };
+  std::vector<Case> cases;
+  {
+    Case c{"into an empty set, numbers with repeats", 1, {}, {}, 0, 1};
+    for (int q = 0; q < 500; ++q) c.add.push_back({1 + next(700), 0});
+    cases.push_back(c);
+  }
+  {
+    Case c{"with free entries", 3, {}, {}, 40};
+    for (int q = 0; q < 300; ++q) c.own.push_back({next(5000), 0});
+    for (int q = 0; q < 300; ++q) c.add.push_back({next(5000), 0});
+    cases.push_back(c);
+  }
+  for (const hxint kind : {2, 4}) {
+    Case c{kind == 2 ? "after faces held by either key" : "quadratic brick faces held by either key", kind, {}, {}, 10};
+    for (int q = 0; q < 600; ++q) c.own.push_back({2 * next(5000) + 1, q % 3 == 0 ? 2 * next(5000) + 2 : 0});
+    for (int q = 0; q < 400; ++q) c.add.push_back({next(10000), 0});
+    for (std::size_t q = 0; q < 600; q += 5) c.add.push_back({c.own[q].key, 0});
+    for (std::size_t q = 0; q < 600; q += 3) c.add.push_back({c.own[q].key2, 0});
+    cases.push_back(c);
+  }
+  {
+    Case c{"a second key among many adds", 2, {}, {}};
+    for (int q = 0; q < 200; ++q) c.own.push_back({next(3000), q % 2 == 0 ? next(3000) : 0});
+    for (int q = 0; q < 200; ++q) c.add.push_back({next(3000), q == 150 ? next(3000) : 0});
+    cases.push_back(c);
+  }
+  cases.push_back({"few", 2, {{50, 0}, {30, 60}}, {{60, 0}, {10, 0}, {70, 0}}});
+  auto after = [](const Case& c, bool atonce) {
+    EXPECT_TRUE(wainit(400000));
+    setsinit();
+    hxint other = 0, n = 0;
+    fsetfind("other", other);
+    fsetfind("s", n);
+    const auto nodes = [](hxint from) {
+      Fsetmember f;
+      for (hxint w = 0; w < 9; ++w) f.nodes[w] = from + 10000 * w;
+      return f;
+    };
+    for (hxint e = 1; e <= c.freed; ++e) fsetadd(other, c.kind, e, 0, 0, nodes(e).nodes);
+    fsetempty(other, c.kind);
+    hxint node = 0;
+    for (const Face& f : c.own) fsetadd(n, c.kind, f.key, f.key2, 0, nodes(++node).nodes);
+    partphase::setcounts.fdepth = 1;
+    std::vector<Fsetmember> add;
+    for (const Face& f : c.add) {
+      Fsetmember m = nodes(++node);
+      m.key = f.key;
+      m.key2 = f.key2;
+      add.push_back(m);
+    }
+    if (atonce) fsetaddinorder(n, c.kind, add, c.keymode);
+    else
+      for (const Fsetmember& m : add) fsetadd(n, c.kind, m.key, m.key2, c.keymode, m.nodes);
+    std::vector<hxint> words;
+    for (const hxint arr : {wa::facesetlist, wa::faceset})
+      for (hxint w = 1; w <= walen(arr); ++w) words.push_back(waint(arr, w));
+    words.push_back(fsetroot(n, c.kind));
+    words.push_back(setcounts.fdepth);
+    return words;
+  };
+  for (const Case& c : cases) EXPECT_EQ(after(c, true), after(c, false)) << c.what;
+}
+
 // Faces added while room is held for them take the entries they take
 // without it, whether the room is more than they need or less, or asked for
 // again meanwhile; when it closes the entry array is as long as without it.
