@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/numfield.h"
+#include "core/parchunks.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -663,6 +664,72 @@ std::vector<hxint> preorder(const Tree& t, hxint n) {
   eachpre(t, n, [&out](hxint e, hxint) { out.push_back(e); });
   return out;
 }
+// Word 1 of each entry of linked tree n in pre-order, as eachpre hands them
+// on. The levels above a few are walked first, each subtree below them
+// left as a place in the walk; the subtrees are then walked on several
+// threads at once (nothing grows meanwhile) and put into their places.
+std::vector<hxint> prekeys(const Tree& t, hxint n) {
+  const std::int64_t* word = wordptr(wabase(t.arr));
+  constexpr hxint top = 10;  // the levels walked first: up to 1024 subtrees below them
+  struct Item {
+    hxint entry;
+    bool below;  // the root of a subtree to walk, else an entry of the top
+  };
+  std::vector<Item> items;
+  std::vector<std::pair<hxint, hxint>> stack{{hget(t.hdr, t.hw, n, t.kindword), 0}};
+  hxint subtrees = 0;
+  while (!stack.empty()) {
+    const auto [e, level] = stack.back();
+    stack.pop_back();
+    if (e < 0) continue;
+    if (level == top) {
+      items.push_back({e, true});
+      ++subtrees;
+      continue;
+    }
+    items.push_back({e, false});
+    stack.push_back({word[e + 2], level + 1});
+    stack.push_back({word[e + 1], level + 1});
+  }
+  std::vector<std::vector<hxint>> walks(static_cast<std::size_t>(subtrees));
+  std::vector<hxint> roots;
+  for (const Item& i : items)
+    if (i.below) roots.push_back(i.entry);
+  const hxint threads = subtrees >= 64 ? workthreads() : 1;
+  spanchunks(subtrees, 1, threads, [&](hxint from, hxint to) {
+    std::vector<hxint> right;
+    for (hxint j = from; j < to; ++j) {
+      std::vector<hxint>& out = walks[static_cast<std::size_t>(j)];
+      right.clear();
+      for (hxint e = roots[static_cast<std::size_t>(j)];;) {
+        for (; e >= 0; e = word[e + 1]) {
+          out.push_back(word[e]);
+          if (word[e + 2] >= 0) {
+            __builtin_prefetch(word + word[e + 2]);
+            right.push_back(word[e + 2]);
+          }
+        }
+        if (right.empty()) break;
+        e = right.back();
+        right.pop_back();
+      }
+    }
+  });
+  std::size_t total = items.size() - static_cast<std::size_t>(subtrees);
+  for (const auto& w : walks) total += w.size();
+  std::vector<hxint> keys;
+  keys.reserve(total);
+  std::size_t next = 0;
+  for (const Item& i : items) {
+    if (!i.below) {
+      keys.push_back(word[i.entry]);
+      continue;
+    }
+    const std::vector<hxint>& w = walks[next++];
+    keys.insert(keys.end(), w.begin(), w.end());
+  }
+  return keys;
+}
 
 // The members of set q in key order when no two of them share a key
 // (first or second): their entries, keys and places in q's pre-order, and
@@ -1209,7 +1276,12 @@ void addinorder(const Tree& t, hxint n, std::vector<std::pair<hxint, std::uint32
   // Adds one by one make, in each gap, the tree of its keys in order whose
   // every subtree has the earliest add of its range at its root: each key's
   // links found with a stack of the right spine, keys taken in order.
+  // The spine left after a key's pops holds its ancestors on its left, and
+  // the same walk from the right end those on its right: the key's depth
+  // below its gap (anc) is their sum, no tree walk needed.
   std::vector<hxint> left(keyed.size(), -1), right(keyed.size(), -1), tops, spine;
+  std::vector<std::uint32_t> anc(keyed.size(), 0);
+  hxint deepest = 0;
   for (const Egap& g : gaps) {
     spine.clear();
     for (hxint i = g.a; i < g.b; ++i) {
@@ -1222,9 +1294,20 @@ void addinorder(const Tree& t, hxint n, std::vector<std::pair<hxint, std::uint32
       }
       left[static_cast<std::size_t>(i)] = below;
       if (!spine.empty()) right[static_cast<std::size_t>(spine.back())] = i;
+      anc[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(spine.size());
       spine.push_back(i);
     }
     tops.push_back(spine.empty() ? -1 : spine.front());
+    spine.clear();
+    for (hxint i = g.b - 1; i >= g.a; --i) {
+      if (found[static_cast<std::size_t>(i)] != 0) continue;
+      while (!spine.empty() &&
+             keyed[static_cast<std::size_t>(spine.back())].second > keyed[static_cast<std::size_t>(i)].second)
+        spine.pop_back();
+      // The gap's root is one entry past its parent's path.
+      deepest = std::max(deepest, g.level + 1 + static_cast<hxint>(anc[static_cast<std::size_t>(i)] + spine.size()));
+      spine.push_back(i);
+    }
   }
   // The entries are taken in the order of the new adds, as each add takes
   // one: the q-th add the q-th entry when every add is new.
@@ -1251,30 +1334,24 @@ void addinorder(const Tree& t, hxint n, std::vector<std::pair<hxint, std::uint32
   auto entry = [&ent](hxint i) { return i < 0 ? -1 : ent[static_cast<std::size_t>(i)]; };
   const Wapin pin;
   std::int64_t* word = wordptr(wabase(t.arr));
-  for (hxint i = 0; i < m; ++i) {
-    if (found[static_cast<std::size_t>(i)] != 0) continue;
-    std::int64_t* w = word + entry(i);
-    w[0] = keyed[static_cast<std::size_t>(i)].first;
-    w[1] = entry(left[static_cast<std::size_t>(i)]);
-    w[2] = entry(right[static_cast<std::size_t>(i)]);
-    words(keyed[static_cast<std::size_t>(i)].second, w + 3);
-  }
-  // Each gap's tree hangs from its empty branch; the deepest add searched
-  // one entry past its parent's path.
-  hxint deepest = 0;
-  std::vector<std::pair<hxint, hxint>> stack;
+  // Each new entry written once, its own words only: spans of the keys on
+  // several threads for many (the entries lie far apart).
+  constexpr hxint span = 1 << 15;
+  spanchunks(m, span, m >= 4 * span ? workthreads() : 1, [&](hxint from, hxint to) {
+    for (hxint i = from; i < to; ++i) {
+      if (found[static_cast<std::size_t>(i)] != 0) continue;
+      std::int64_t* w = word + entry(i);
+      w[0] = keyed[static_cast<std::size_t>(i)].first;
+      w[1] = entry(left[static_cast<std::size_t>(i)]);
+      w[2] = entry(right[static_cast<std::size_t>(i)]);
+      words(keyed[static_cast<std::size_t>(i)].second, w + 3);
+    }
+  });
+  // Each gap's tree hangs from its empty branch.
   for (std::size_t g = 0; g < gaps.size(); ++g) {
     if (tops[g] < 0) continue;
     if (gaps[g].parent < 0) hset(t.hdr, t.hw, n, t.kindword, entry(tops[g]));
     else word[gaps[g].parent + gaps[g].link] = entry(tops[g]);
-    stack.assign(1, {tops[g], gaps[g].level + 1});
-    while (!stack.empty()) {
-      const auto [i, d] = stack.back();
-      stack.pop_back();
-      deepest = std::max(deepest, d);
-      if (left[static_cast<std::size_t>(i)] >= 0) stack.push_back({left[static_cast<std::size_t>(i)], d + 1});
-      if (right[static_cast<std::size_t>(i)] >= 0) stack.push_back({right[static_cast<std::size_t>(i)], d + 1});
-    }
   }
   pin.check();
   *t.depth = std::max(*t.depth, deepest + 1);
@@ -1603,8 +1680,10 @@ std::vector<hxint> esetentries(hxint n, hxint k) {
 std::vector<hxint> esetkeys(hxint n, hxint k) {
   std::vector<hxint> keys;
   if (n < 2 || n > partphase::setcounts.nesets || k < 1 || k > esetkinds) return keys;
+  const Tree t = etree(k);
+  if (packedtree(t, n).b < 0) return prekeys(t, n);
   const std::int64_t* word = wordptr(wabase(wa::elemsetmass));
-  eachpre(etree(k), n, [&](hxint e, hxint) { keys.push_back(word[e]); });
+  eachpre(t, n, [&](hxint e, hxint) { keys.push_back(word[e]); });
   return keys;
 }
 void fsetnodelist(std::string_view name8, std::vector<hxint>& nodes, std::vector<hxint>& sizes) {
