@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <unordered_set>
 #include <tuple>
 #include <utility>
@@ -1279,8 +1280,11 @@ void addinorder(const Tree& t, hxint n, std::vector<std::pair<hxint, std::uint32
   // The spine left after a key's pops holds its ancestors on its left, and
   // the same walk from the right end those on its right: the key's depth
   // below its gap (anc) is their sum, no tree walk needed.
-  std::vector<hxint> left(keyed.size(), -1), right(keyed.size(), -1), tops, spine;
-  std::vector<std::uint32_t> anc(keyed.size(), 0);
+  // Of the new keys only: left and anc are written for each, right only
+  // where a key hangs there.
+  const auto left = std::make_unique_for_overwrite<hxint[]>(keyed.size());
+  const auto anc = std::make_unique_for_overwrite<std::uint32_t[]>(keyed.size());
+  std::vector<hxint> right(keyed.size(), -1), tops, spine;
   hxint deepest = 0;
   for (const Egap& g : gaps) {
     spine.clear();
@@ -1326,12 +1330,12 @@ void addinorder(const Tree& t, hxint n, std::vector<std::pair<hxint, std::uint32
   if (fresh == 0) return;
   const Setroom room = takeroom(t.arr, t.hdr, t.hw, t.kindword, t.size, fresh);
   // The entry of each new key, in key order (-1 for a key found).
-  std::vector<hxint> ent(keyed.size(), -1);
+  const auto ent = std::make_unique_for_overwrite<hxint[]>(keyed.size());
   for (hxint i = 0; i < m; ++i) {
     const auto u = static_cast<std::size_t>(i);
     if (found[u] == 0) ent[u] = room.entry(allnew ? hxint{keyed[u].second} : rank[keyed[u].second]);
   }
-  auto entry = [&ent](hxint i) { return i < 0 ? -1 : ent[static_cast<std::size_t>(i)]; };
+  auto entry = [&ent](hxint i) { return i < 0 ? -1 : ent[static_cast<std::size_t>(i)]; };  // i a new key or -1
   const Wapin pin;
   std::int64_t* word = wordptr(wabase(t.arr));
   // Each new entry written once, its own words only: spans of the keys on
@@ -1375,8 +1379,9 @@ void esetaddinorder(hxint n, hxint k, const std::vector<hxint>& es, hxint keymod
       return;
     }
   }
-  std::vector<std::pair<hxint, std::uint32_t>> keyed(es.size());
-  for (std::size_t q = 0; q < es.size(); ++q) keyed[q] = {encoded(es[q], keymode), static_cast<std::uint32_t>(q)};
+  std::vector<std::pair<hxint, std::uint32_t>> keyed;
+  keyed.reserve(es.size());
+  for (std::size_t q = 0; q < es.size(); ++q) keyed.emplace_back(encoded(es[q], keymode), static_cast<std::uint32_t>(q));
   addinorder(t, n, keyed, [](std::uint32_t, std::int64_t*) {});
 }
 void esetdel(hxint n, hxint k, hxint e, hxint keymode) { treedel(etree(k), n, encoded(e, keymode), 0); }
@@ -1557,8 +1562,9 @@ void fsetaddinorder(hxint n, hxint k, const std::vector<Fsetmember>& add, hxint 
     return;
   }
   const auto nodewords = static_cast<std::ptrdiff_t>(t.size - (t.twokeys ? 4 : 3));
-  std::vector<std::pair<hxint, std::uint32_t>> keyed(add.size());
-  for (std::size_t q = 0; q < add.size(); ++q) keyed[q] = {encoded(add[q].key, keymode), static_cast<std::uint32_t>(q)};
+  std::vector<std::pair<hxint, std::uint32_t>> keyed;
+  keyed.reserve(add.size());
+  for (std::size_t q = 0; q < add.size(); ++q) keyed.emplace_back(encoded(add[q].key, keymode), static_cast<std::uint32_t>(q));
   addinorder(t, n, keyed, [&](std::uint32_t q, std::int64_t* w) {
     if (t.twokeys) *w++ = 0;
     std::copy(add[q].nodes, add[q].nodes + nodewords, w);
