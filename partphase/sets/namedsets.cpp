@@ -417,20 +417,31 @@ void sortunique(std::vector<hxint>& keys) {
 
 // Pairs of a key and a member's place in key order, pairs of one key in
 // their order (given in the order of their places, this is the order of
-// the pairs sorted whole): many sorted a byte of the key at a time, least
-// first, each pass stable, over the bytes in which the keys differ.
+// the pairs sorted whole): many sorted a digit of the key at a time, least
+// first, each pass stable, over the bits in which the keys differ, in as
+// few passes of up to 12 bits as they need (the counts of every digit
+// taken in one pass before).
 void keysort(std::vector<std::pair<hxint, std::uint32_t>>& v) {
   if (v.size() < 512) return std::sort(v.begin(), v.end());
   const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
   const auto base = static_cast<std::uint64_t>(lo->first);
   const std::uint64_t range = static_cast<std::uint64_t>(hi->first) - base;
+  const int bits = std::bit_width(range);
+  if (bits == 0) return;
+  const int passes = (bits + 11) / 12, width = (bits + passes - 1) / passes;
+  const std::uint64_t mask = (std::uint64_t{1} << width) - 1;
+  const auto digits = static_cast<std::size_t>(mask) + 1;
+  std::vector<std::size_t> at(static_cast<std::size_t>(passes) * (digits + 1), 0);
+  for (const auto& p : v) {
+    const std::uint64_t d = static_cast<std::uint64_t>(p.first) - base;
+    for (int q = 0; q < passes; ++q) ++at[static_cast<std::size_t>(q) * (digits + 1) + ((d >> (q * width)) & mask) + 1];
+  }
   std::vector<std::pair<hxint, std::uint32_t>> out(v.size());
-  for (int shift = 0; shift < 64 && (range >> shift) != 0; shift += 8) {
-    std::size_t at[257] = {};
-    auto digit = [&](hxint key) { return ((static_cast<std::uint64_t>(key) - base) >> shift) & 0xff; };
-    for (const auto& p : v) ++at[digit(p.first) + 1];
-    for (int d = 1; d <= 256; ++d) at[d] += at[d - 1];
-    for (const auto& p : v) out[at[digit(p.first)]++] = p;
+  for (int q = 0; q < passes; ++q) {
+    std::size_t* a = at.data() + static_cast<std::size_t>(q) * (digits + 1);
+    for (std::size_t d = 1; d <= digits; ++d) a[d] += a[d - 1];
+    const int shift = q * width;
+    for (const auto& p : v) out[a[((static_cast<std::uint64_t>(p.first) - base) >> shift) & mask]++] = p;
     v.swap(out);
   }
 }
