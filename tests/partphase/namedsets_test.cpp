@@ -1013,6 +1013,44 @@ TEST_F(Sets, ElementsRemovedAtOnceAreRemovedOneByOne) {
   sameasonebyone(all, esetdelmany, esetdel);
 }
 
+// The keys of an element set come in the writers' walk order, whatever the
+// tree's shape: small, bushy and deep below its first levels (whose
+// subtrees are walked apart), one long branch, packed.
+TEST_F(Sets, ElementKeysInTheWalkOrder) {
+  struct Case {
+    const char* what;
+    std::vector<hxint> es;
+    bool atonce, packed;
+  };
+  std::vector<hxint> falling = run(1, 3000);
+  std::reverse(falling.begin(), falling.end());
+  const Case cases[] = {
+      {"small", {9, 3, 12, 40, 5}, false, false},
+      {"many scattered, added at once", scattered(20000, 30011), true, false},
+      {"many scattered, one by one", scattered(5000, 6007), false, false},
+      {"one long branch", falling, false, false},
+      {"packed", run(1, 5000), true, true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(wainit(400000));
+    setsinit();
+    hxint n = 0;
+    esetfind("s", n);
+    if (c.packed) {
+      std::vector<hxint> es = c.es;
+      esetaddmany(n, 2, es, 1);
+    } else if (c.atonce) {
+      esetaddinorder(n, 2, c.es, 1);
+    } else {
+      for (const hxint e : c.es) esetadd(n, 2, e, 1);
+    }
+    std::vector<hxint> want;
+    for (const hxint e : esetentries(n, 2)) want.push_back(esetentryword(e, 1));
+    EXPECT_GT(want.size(), 4u) << c.what;
+    EXPECT_EQ(esetkeys(n, 2), want) << c.what;
+  }
+}
+
 // Entries that removals at once put onto the free list are taken again by
 // adds at once in the list's order, as adds one by one take them, also when
 // one-by-one adds and removals changed the list in between: its head the
