@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <unordered_set>
 #include <tuple>
@@ -417,10 +418,10 @@ void sortunique(std::vector<hxint>& keys) {
 
 // Pairs of a key and a member's place in key order, pairs of one key in
 // their order (given in the order of their places, this is the order of
-// the pairs sorted whole): many sorted a digit of the key at a time, least
-// first, each pass stable, over the bits in which the keys differ, in as
-// few passes of up to 12 bits as they need (the counts of every digit
-// taken in one pass before).
+// the pairs sorted whole): many sorted a byte of the key at a time, least
+// first, each pass stable, over the bytes in which the keys differ (the
+// counts of every byte taken in one pass before). Wider digits scatter to
+// too many places at once to be faster.
 void keysort(std::vector<std::pair<hxint, std::uint32_t>>& v) {
   if (v.size() < 512) return std::sort(v.begin(), v.end());
   const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
@@ -428,7 +429,7 @@ void keysort(std::vector<std::pair<hxint, std::uint32_t>>& v) {
   const std::uint64_t range = static_cast<std::uint64_t>(hi->first) - base;
   const int bits = std::bit_width(range);
   if (bits == 0) return;
-  const int passes = (bits + 11) / 12, width = (bits + passes - 1) / passes;
+  const int passes = (bits + 7) / 8, width = 8;
   const std::uint64_t mask = (std::uint64_t{1} << width) - 1;
   const auto digits = static_cast<std::size_t>(mask) + 1;
   std::vector<std::size_t> at(static_cast<std::size_t>(passes) * (digits + 1), 0);
@@ -1270,13 +1271,17 @@ bool enumbers(const std::vector<hxint>& es, hxint keymode, std::vector<hxint>& n
 // a second key: words(q, w) writes the words after the links of the q-th
 // add's entry from w on.
 template <class Words>
-void addinorder(const Tree& t, hxint n, std::vector<std::pair<hxint, std::uint32_t>>& keyed, Words words) {
+void addinorder(const Tree& t, hxint n, std::vector<std::pair<hxint, std::uint32_t>>& keyed, Words words,
+                bool sorted = false) {
   const std::size_t adds = keyed.size();
   // The keys in order, each with the place of its first add (keysort keeps
   // the places of one key in order); the later adds of a key pass over.
-  keysort(keyed);
-  keyed.erase(std::unique(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
-              keyed.end());
+  // (sorted: given so, no key twice.)
+  if (!sorted) {
+    keysort(keyed);
+    keyed.erase(std::unique(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                keyed.end());
+  }
   const auto m = static_cast<hxint>(keyed.size());
   // A key the tree holds is found where its search finds it; the others
   // reach the gaps of the tree, where the new keys of one gap pass no
@@ -1392,6 +1397,31 @@ void esetaddinorder(hxint n, hxint k, const std::vector<hxint>& es, hxint keymod
   }
   std::vector<std::pair<hxint, std::uint32_t>> keyed;
   keyed.reserve(es.size());
+  // Numbers rising one after another into an empty tree, many for their
+  // range: the keys are read in their order from a bitmap of the numbers
+  // (Keyorder), each with its place, the count of the numbers below it; no
+  // sort.
+  if (keymode == 1 && hget(t.hdr, t.hw, n, t.kindword) == -1 && es.front() >= 1 &&
+      std::adjacent_find(es.begin(), es.end(), std::greater_equal<hxint>()) == es.end() &&
+      es.back() / 64 <= 4 * static_cast<hxint>(es.size())) {
+    const hxint top = es.back();
+    std::vector<std::uint64_t> bits(static_cast<std::size_t>(top / 64 + 1), 0);
+    for (const hxint e : es) bits[static_cast<std::size_t>(e / 64)] |= std::uint64_t{1} << (e % 64);
+    std::vector<std::uint32_t> below(bits.size());
+    std::uint32_t count = 0;
+    for (std::size_t w = 0; w < bits.size(); ++w) {
+      below[w] = count;
+      count += static_cast<std::uint32_t>(std::popcount(bits[w]));
+    }
+    Keyorder order(bits, top);
+    for (std::size_t q = 0; q < es.size(); ++q) {
+      const hxint key = order.next();
+      const auto v = static_cast<std::uint64_t>(setkey(key));
+      const std::uint64_t lower = bits[v / 64] & ((std::uint64_t{1} << (v % 64)) - 1);
+      keyed.emplace_back(key, below[v / 64] + static_cast<std::uint32_t>(std::popcount(lower)));
+    }
+    return addinorder(t, n, keyed, [](std::uint32_t, std::int64_t*) {}, true);
+  }
   for (std::size_t q = 0; q < es.size(); ++q) keyed.emplace_back(encoded(es[q], keymode), static_cast<std::uint32_t>(q));
   addinorder(t, n, keyed, [](std::uint32_t, std::int64_t*) {});
 }

@@ -979,6 +979,8 @@ TEST_F(Sets, ElementsAddedInOrderAtOnceAreAddedOneByOne) {
   const Esetcase cases[] = {
       {"one", {7}, {}, 0},
       {"rising", run(1, 700), {}, 0},
+      {"rising with gaps, free entries", run(5, 3000, 3), {}, 40},
+      {"rising far from 1", run(70000, 72000), {}, 0},
       {"falling", falling, {}, 0},
       {"scattered with repeats", mixed, {}, 0},
       {"with free entries", mixed, {}, 40},
