@@ -1213,12 +1213,9 @@ void egapwalk(const Tree& t, hxint n, const std::vector<std::pair<hxint, std::ui
   struct Span {
     hxint entry, a, b, level;
   };
-  std::vector<Span> spans;
-  if (const hxint root = hget(t.hdr, t.hw, n, t.kindword); root < 0) gaps.push_back({-1, 0, 0, 0, count});
-  else spans.push_back({root, 0, count, 1});
-  while (!spans.empty()) {
-    const Span s = spans.back();
-    spans.pop_back();
+  // One step of the walk: span s split at its entry, its sides onto spans
+  // or, at an empty branch, into out.
+  auto step = [&](const Span& s, std::vector<Span>& spans, std::vector<Egap>& out) {
     const std::int64_t* w = word + s.entry;
     const hxint mid =
         std::lower_bound(keyed.begin() + s.a, keyed.begin() + s.b, std::pair<hxint, std::uint32_t>{w[0], 0}) -
@@ -1245,10 +1242,37 @@ void egapwalk(const Tree& t, hxint n, const std::vector<std::pair<hxint, std::ui
         __builtin_prefetch(word + w[link]);
         spans.push_back({w[link], a, b, s.level + 1});
       } else {
-        gaps.push_back({s.entry, link, s.level, a, b});
+        out.push_back({s.entry, link, s.level, a, b});
       }
     }
+  };
+  // The first levels walked in turn; the subtrees below them, whose keys
+  // (and found marks) are their own, on several threads when many. The
+  // gaps' order is of no matter.
+  constexpr hxint toplevels = 10;
+  std::vector<Span> spans, below;
+  if (const hxint root = hget(t.hdr, t.hw, n, t.kindword); root < 0) gaps.push_back({-1, 0, 0, 0, count});
+  else spans.push_back({root, 0, count, 1});
+  while (!spans.empty()) {
+    const Span s = spans.back();
+    spans.pop_back();
+    if (s.level > toplevels) below.push_back(s);
+    else step(s, spans, gaps);
   }
+  std::vector<std::vector<Egap>> more(below.size());
+  const auto subtrees = static_cast<hxint>(below.size());
+  spanchunks(subtrees, 1, subtrees >= 64 ? workthreads() : 1, [&](hxint from, hxint to) {
+    std::vector<Span> stack;
+    for (hxint j = from; j < to; ++j) {
+      stack.assign(1, below[static_cast<std::size_t>(j)]);
+      while (!stack.empty()) {
+        const Span s = stack.back();
+        stack.pop_back();
+        step(s, stack, more[static_cast<std::size_t>(j)]);
+      }
+    }
+  });
+  for (const auto& g : more) gaps.insert(gaps.end(), g.begin(), g.end());
 }
 
 // The element numbers that stand for the keys es (keymode as esetadd's)
