@@ -200,6 +200,9 @@ Tree ftree(hxint k) {
 // one by one) makes the linked form first, the same shape or order in
 // entries of their own.
 constexpr hxint packedmin = 64;  // the fewest members (or room for them) kept packed
+// The fewest members for which a walk or a write of many is shared among
+// threads: fewer cost less than waking them on a busy machine.
+constexpr hxint manyforthreads = hxint{1} << 19;
 
 struct Packed {
   hxint b = -1;  // the block's entry index, -1 when the set is not packed
@@ -708,7 +711,9 @@ std::vector<hxint> prekeys(const Tree& t, hxint n) {
   std::vector<hxint> roots;
   for (const Item& i : items)
     if (i.below) roots.push_back(i.entry);
-  const hxint threads = subtrees >= 64 ? workthreads() : 1;
+  // Threads only for a store of many entries: on a busy machine waking
+  // them costs more than a small tree's walk.
+  const hxint threads = subtrees >= 64 && walen(t.arr) / t.size >= manyforthreads ? workthreads() : 1;
   spanchunks(subtrees, 1, threads, [&](hxint from, hxint to) {
     std::vector<hxint> right;
     for (hxint j = from; j < to; ++j) {
@@ -1261,7 +1266,8 @@ void egapwalk(const Tree& t, hxint n, const std::vector<std::pair<hxint, std::ui
   }
   std::vector<std::vector<Egap>> more(below.size());
   const auto subtrees = static_cast<hxint>(below.size());
-  spanchunks(subtrees, 1, subtrees >= 64 ? workthreads() : 1, [&](hxint from, hxint to) {
+  const bool many = subtrees >= 64 && static_cast<hxint>(keyed.size()) >= manyforthreads / 2;
+  spanchunks(subtrees, 1, many ? workthreads() : 1, [&](hxint from, hxint to) {
     std::vector<Span> stack;
     for (hxint j = from; j < to; ++j) {
       stack.assign(1, below[static_cast<std::size_t>(j)]);
@@ -1381,7 +1387,7 @@ void addinorder(const Tree& t, hxint n, std::vector<std::pair<hxint, std::uint32
   // Each new entry written once, its own words only: spans of the keys on
   // several threads for many (the entries lie far apart).
   constexpr hxint span = 1 << 15;
-  spanchunks(m, span, m >= 4 * span ? workthreads() : 1, [&](hxint from, hxint to) {
+  spanchunks(m, span, m >= manyforthreads ? workthreads() : 1, [&](hxint from, hxint to) {
     for (hxint i = from; i < to; ++i) {
       if (found[static_cast<std::size_t>(i)] != 0) continue;
       std::int64_t* w = word + entry(i);

@@ -48,6 +48,10 @@ hxint setmeshrows() {
 
 namespace {
 
+// The fewest rows or records whose copy is shared among threads: fewer cost
+// less than waking them on a busy machine.
+constexpr hxint manyforthreads = hxint{1} << 19;
+
 // The table's rows, merged numbers and representatives, and with coords
 // their coordinates too.
 Setmesh meshof(bool coords) {
@@ -69,7 +73,7 @@ Setmesh meshof(bool coords) {
   const std::int64_t *xs = col(Nodecol::x), *ys = col(Nodecol::y), *zs = col(Nodecol::z), *ms = col(Nodecol::merged);
   // The columns copied in spans, on several threads for many rows.
   constexpr hxint span = 1 << 16;
-  spanchunks(n, span, n >= 4 * span ? workthreads() : 1, [&](hxint from, hxint to) {
+  spanchunks(n, span, n >= manyforthreads ? workthreads() : 1, [&](hxint from, hxint to) {
     const auto a = static_cast<std::size_t>(from), b = static_cast<std::size_t>(to);
     if (coords)
       for (std::size_t i = a; i < b; ++i) {
@@ -226,7 +230,7 @@ hxint setelemcount(hxint k) {
     // threads for many: the count needs no record in its order, and the
     // file's cursor is left alone.
     constexpr hxint span = 16384;
-    const hxint threads = count >= 4 * span ? workthreads() : 1;
+    const hxint threads = count >= manyforthreads ? workthreads() : 1;
     std::atomic<hxint> total{0};
     spanchunks(count, span, threads, [&](hxint from, hxint to) {
       std::vector<hxint> recs(static_cast<std::size_t>((to - from) * kf.words));
