@@ -26,6 +26,8 @@
 #include "gui/windows/nextwin.h"
 #include "gui/tools/picking.h"
 #include "gui/tools/snapstep.h"
+#include "gui/tools/selbitmap.h"
+#include "gui/tools/toolstate.h"
 #include "gui/pictures/picmode.h"
 #include "gui/pictures/pictext.h"
 #include "gui/pictures/picwins.h"
@@ -99,6 +101,8 @@ void guihooks() {
   runreset(snapstepreset);
   runreset(wlisteventreset);
   runreset(pickingreset);
+  runreset(selreset);
+  runreset(toolstatereset);
   runreset(winreset);
   runreset(winlayoutreset);
   runreset(textwinreset);

@@ -13,6 +13,7 @@
 #include "gui/tools/drawstate.h"
 #include "gui/tools/idxtext.h"
 #include "gui/tools/picking.h"
+#include "gui/tools/picknode.h"
 #include "gui/tools/toolwins.h"
 #include "gui/windows/guiloop.h"
 #include "gui/windows/winslots.h"
@@ -23,6 +24,7 @@ namespace hx {
 namespace {
 
 constexpr hxint labelroom = 26;  // the caller's text of a picked label
+constexpr double pickrange = 0.9;  // the depth half-range of a node pick's ray
 
 struct Pwstate {
   hxint last = 0;  // the slot of the last event handled
@@ -66,7 +68,7 @@ bool moving() { return panelopt(pwopt::pick) == pwopt::movepts; }
 // The point-list tool or the point-set editor is open.
 bool pointtoolopen() { return ptedpanel() != 0 || ptlistpanel() != 0; }
 
-void f5(hxint slot) {
+void f5(hxint x, hxint y, hxint slot) {
   if (slot == compwinslot) {
     picknotbuilt("Picking an index point by the pointer");
     return;  // no common tail
@@ -76,7 +78,12 @@ void f5(hxint slot) {
   } else {
     switch (panelopt(pwopt::applyregion)) {
       case pwopt::polysurface: picknotbuilt("Picking a polygon-surface point"); break;
-      case pwopt::applynode: picknotbuilt("Picking a node by the pointer"); break;
+      case pwopt::applynode: {
+        double d = pickrange;
+        const hxint n = picknode(x, y, d);
+        if (n != 0) (void)pickednode(n);
+        break;
+      }
       case pwopt::applyregion:
         unhilitelabel();
         picknotbuilt("Picking a mesh point by the pointer");
@@ -196,7 +203,11 @@ void button1(hxint x, hxint y, char* text, hxint slot) {
       break;
     case pwopt::zbuffer: picknotbuilt("Picking a point of the depth raster"); break;
     case pwopt::projection: picknotbuilt("Projecting the pointer onto a surface"); break;
-    case pwopt::node: picknotbuilt("Picking a node by the pointer"); break;
+    case pwopt::node: {
+      double d = pickrange;
+      (void)picknode(x, y, d);
+      break;
+    }
     case pwopt::region:
       unhilitelabel();
       picknotbuilt("Dragging a mesh-point box");
@@ -275,7 +286,7 @@ void picwinevent(hxint code, hxint state, hxint x, hxint y, hxint& result, char*
       tail(slot);
       return;
     case pwcode::f5:
-      if (state == 1) f5(slot);
+      if (state == 1) f5(x, y, slot);
       return;
     case pwcode::f6:
       if (state == 1) f6(slot);

@@ -17,8 +17,10 @@
 #include "graphics/view/zrange.h"
 
 #include "gui/pictures/labelstore.h"
+#include "gui/pictures/physwin.h"
 #include "gui/pictures/picwins.h"
 #include "gui/tools/drawstate.h"
+#include "gui/tools/selbitmap.h"
 #include "gui/windows/winslots.h"
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xdraw.h"
@@ -28,7 +30,10 @@ namespace hx {
 
 namespace {
 
-constexpr hxint maxlabels = 1023, maxchars = 4094;
+// 1024 labels a window; each takes a kind byte, a length byte and its text
+// of a 4096-byte buffer, a text refused once its length and the fill pass
+// 4094.
+constexpr hxint maxlabels = 1024, maxfill = 4094;
 
 struct Picklabel {
   double x = 0.0, y = 0.0;
@@ -37,18 +42,28 @@ struct Picklabel {
 };
 struct Registry {
   std::vector<Picklabel> labels;
-  hxint chars = 0;
+  hxint fill = 0;  // bytes of the text buffer used
 };
 Registry registries[34];
 
 // The current pick: the window and the label, with the box of its
-// highlight (window pixels, y upwards).
+// highlight (window pixels, y upwards); or a picked node (node set), whose
+// remembered text is its highlight.
 struct Pick {
   hxint win = 0;
   std::size_t label = 0;
   hxint x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool node = false;
 };
 Pick pick;
+
+// The remembered pick text: its place in picture units (nominal pixels of
+// the window, y upwards) and at most 16 characters.
+struct Picktext {
+  double x = 0.0, y = 0.0;
+  std::string text;
+};
+Picktext memo;
 
 std::string fields[pickfield::bb + 1];
 hxint picked = 0;
@@ -60,9 +75,28 @@ Registry* current() {
   return &registries[n];
 }
 
+// The remembered pick text drawn in XOR in window n (drawing it again
+// erases it).
+void flipmemo(hxint n) {
+  if (memo.text.empty() || !xdisplayopen() || winslotof(n) < 1) return;
+  const hxint keep = wincurrent();
+  winset(n);
+  const Physgeom& g = physgeomnow();
+  xormode(1);
+  xorcolor(1, 4);
+  xtextpixel(static_cast<hxint>(memo.x / g.rx), static_cast<hxint>(memo.y / g.ry));
+  xstring(memo.text);
+  xormode(0);
+  winset(keep);
+}
+
 // The highlight of the current pick drawn or erased (drawn again).
 void flippick() {
   if (pick.win == 0 || !xdisplayopen() || winslotof(pick.win) < 1) return;
+  if (pick.node) {
+    flipmemo(pick.win);
+    return;
+  }
   const hxint keep = wincurrent();
   winset(pick.win);
   hxint w = 0, h = 0;
@@ -83,7 +117,12 @@ void picklabelnew() {
   Registry* r = current();
   if (r == nullptr) return;
   *r = Registry{};
-  if (winslotof(wincurrent()) == 9 && wintextson()) labelclr();
+  if (winslotof(wincurrent()) == 9) {
+    // A new picture of the main window drops the selection's words (its
+    // kind stays).
+    selclear();
+    if (wintextson()) labelclr();
+  }
   // The picture is new: the old highlight went with it.
   if (pick.win == wincurrent()) pick = Pick{};
 }
@@ -93,10 +132,10 @@ hxint picklabeladd(double x, double y, std::string_view text, hxint anchor, hxin
   const std::size_t blank = text.find(' ');
   const std::string_view t = text.substr(0, blank);
   if (r == nullptr || t.empty()) return 1;
-  if (static_cast<hxint>(r->labels.size()) >= maxlabels || r->chars + static_cast<hxint>(t.size()) > maxchars)
-    return 1;
+  const auto len = static_cast<hxint>(t.size());
+  if (static_cast<hxint>(r->labels.size()) >= maxlabels || len + r->fill > maxfill) return 1;
   r->labels.push_back({x, y, std::string(t), anchor, kind});
-  r->chars += static_cast<hxint>(t.size());
+  r->fill += 2 + len;
   return 0;
 }
 
@@ -138,8 +177,9 @@ hxint picklabelfind(hxint x, hxint y) {
 hxint picklabeltext(char* text, hxint room) {
   if (room < 1) return 0;
   std::fill(text, text + room, ' ');
-  if (pick.win == 0 || pick.label >= registries[pick.win].labels.size()) return 0;
-  const std::string& t = registries[pick.win].labels[pick.label].text;
+  if (pick.win == 0) return 0;
+  if (!pick.node && pick.label >= registries[pick.win].labels.size()) return 0;
+  const std::string& t = pick.node ? memo.text : registries[pick.win].labels[pick.label].text;
   const std::size_t len = std::min<std::size_t>(t.size(), static_cast<std::size_t>(room));
   std::copy(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(len), text);
   return static_cast<hxint>(len);
@@ -150,11 +190,59 @@ void unhilitelabel() {
   pick = Pick{};
 }
 
+hxint picklabelkind() {
+  if (pick.win == 0) return 0;
+  if (pick.node) return 8;
+  const Registry& r = registries[pick.win];
+  return pick.label < r.labels.size() ? r.labels[pick.label].kind : 0;
+}
+
+void picklabelmem(double& x, double& y, std::string& text, hxint& n) {
+  if (n == -1) {
+    x = memo.x;
+    y = memo.y;
+    text = memo.text;
+    n = static_cast<hxint>(memo.text.size());
+  } else if (n == 0) {
+    memo = Picktext{};
+  } else if (n > 0) {
+    memo = Picktext{x, y, text.substr(0, static_cast<std::size_t>(std::min<hxint>(n, 16)))};
+  }
+}
+
+void picklabeldraw() { flipmemo(winsel(9)); }
+
+void picknodeshow(double x, double y, std::string_view text) {
+  unhilitelabel();
+  std::string t(text);
+  hxint n = static_cast<hxint>(t.size());
+  picklabelmem(x, y, t, n);
+  const hxint w = winsel(9);
+  if (w == 0 || memo.text.empty()) return;
+  picklabeldraw();
+  pick = Pick{};
+  pick.win = w;
+  pick.node = true;
+}
+
 void picktext(hxint field, std::string_view text) {
   if (field >= 1 && field <= pickfield::bb) fields[field] = text;
 }
 
 void pickinfo(hxint field, hxint n) { picktext(field, std::to_string(n)); }
+
+void pickinfo(hxint field, hxint a, hxint b, hxint c) {
+  const std::string sa = std::to_string(a), sb = std::to_string(b), sc = std::to_string(c);
+  if (field == pickfield::node && b != 0) {
+    if (c == 0) picktext(field, sa + "." + sb);
+    else if (c == -1) picktext(field, "BB" + sa + "." + sb);
+    else picktext(field, sa + " " + sb + " " + sc);
+  } else if (field == pickfield::region) {
+    picktext(field, sa + " " + sb + " " + sc);
+  } else {
+    pickinfo(field, a);
+  }
+}
 
 std::string pickfieldtext(hxint field) { return field >= 1 && field <= pickfield::bb ? fields[field] : ""; }
 
@@ -220,6 +308,7 @@ void pickingreset() {
   deferred = nullptr;
   for (Registry& r : registries) r = Registry{};
   pick = Pick{};
+  memo = Picktext{};
   for (std::string& f : fields) f.clear();
   picked = 0;
 }

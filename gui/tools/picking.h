@@ -1,6 +1,6 @@
 // Picking and selection, first form: what the pictures ask of it. The
 // pick-label registry keeps the number labels each picture window shows
-// (1023 labels and 4094 characters a window at most), and a label under
+// (1024 labels and a text buffer of 4096 bytes a window), and a label under
 // the pointer can be picked from it; the pick fields of the environment
 // window keep their texts in memory (the window itself is not built). Not
 // built yet: picking nodes, mesh points and items of the picture by the
@@ -36,6 +36,18 @@ hxint picklabelfind(hxint x, hxint y);
 hxint picklabeltext(char* text, hxint room);
 // The picked label's highlight erased; nothing is picked afterwards.
 void unhilitelabel();
+// The kind of the picked label, 8 for a picked node, 0 for none.
+hxint picklabelkind();
+// The remembered pick text: n = -1 gives it back (x, y, the text and its
+// length n), n = 0 forgets it, n > 0 keeps x, y and the first min(n, 16)
+// characters of text; other n do nothing.
+void picklabelmem(double& x, double& y, std::string& text, hxint& n);
+// The remembered pick text drawn (XOR) in the physical window, at its place
+// in the window's nominal pixels (y upwards).
+void picklabeldraw();
+// A picked node: its text remembered at (x, y) and drawn, and it becomes
+// the current pick (picklabeltext gives its text, unhilitelabel erases it).
+void picknodeshow(double x, double y, std::string_view text);
 
 // The pick fields of the environment window, each showing the last picked
 // item of its kind.
@@ -44,6 +56,11 @@ inline constexpr hxint label = 1, surface = 2, curve = 3, edge = 4, region = 5, 
 }
 void picktext(hxint field, std::string_view text);
 void pickinfo(hxint field, hxint n);  // the number n
+// A pick of three numbers: the node field shows a alone when b is 0, else
+// "a.b" for c 0 (a part's point), "BBa.b" for c -1 (a block boundary's),
+// "a b c" otherwise (a node of the open part); the region field "a b c";
+// any other field a.
+void pickinfo(hxint field, hxint a, hxint b, hxint c);
 // The field's text ("" for a field that does not exist).
 std::string pickfieldtext(hxint field);
 // n < 0: the remembered picked node (0 none); otherwise n is remembered

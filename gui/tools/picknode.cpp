@@ -1,0 +1,207 @@
+// Picking along the viewing ray: see picknode.h.
+#include "gui/tools/picknode.h"
+
+#include <cmath>
+#include <string>
+
+#include "graphics/devices/winsvc.h"
+#include "graphics/display/redraw.h"
+#include "graphics/view/partwalk.h"
+#include "graphics/view/projpart.h"
+#include "graphics/view/scenebox.h"
+#include "graphics/view/viewstate.h"
+#include "graphics/wireframe/partwire.h"
+#include "gui/dialogues/menudata.h"
+#include "gui/pictures/physwin.h"
+#include "gui/tools/drawstate.h"
+#include "gui/tools/picking.h"
+#include "gui/tools/selbitmap.h"
+#include "gui/tools/toolstate.h"
+#include "gui/windows/guiloop.h"
+#include "gui/windows/winslots.h"
+#include "gui/x11/xdisplay.h"
+#include "input/coordsys.h"
+#include "input/message.h"
+#include "part/bitfield.h"
+#include "part/partopts.h"
+
+namespace hx {
+
+namespace {
+
+constexpr hxint movepts = 39;  // the Edit choice "Move Pts."
+
+// The cylindrical flag of the projections: 1 for a cylindrical part in the
+// part phases.
+hxint cylflag() {
+  const hxint phase = guiphasecode();
+  return (phase == 3 || phase == 5) && partcoordkind() == 2 ? 1 : 0;
+}
+
+}  // namespace
+
+double raydist2(const Ray& r, double a, double b, double c, hxint flag) {
+  double q[3] = {a, b, c};
+  if (flag == 2) {
+    pol2cart(a, b, q[0], q[1]);
+    lcstoglobal(q[0], q[1], q[2]);
+  } else if (flag != 0) {
+    return 0.0;
+  }
+  double t = 0.0;
+  for (int e = 0; e < 3; ++e) t += (q[e] - r.p[e]) * r.d[e];
+  double s = 0.0;
+  for (int e = 0; e < 3; ++e) {
+    const double v = r.p[e] - q[e] + t * r.d[e];
+    s += v * v;
+  }
+  return s;
+}
+
+bool rasterseen(double x, double y, double z, hxint convert, const Depthraster& r) {
+  const Rastermap& m = r.map;
+  if (!m.valid) return true;
+  double sx = 0.0, sy = 0.0, depth = 0.0;
+  hxint clipped = 0;
+  worldtoscreen(x, y, z, convert, sx, sy, depth, clipped);
+  if (clipped != 0) return false;
+  hxint column = 0, row = 0;
+  if (!rastercell(m, sx, sy, column, row)) return false;
+  // Compared in double: a far value never wraps into the 16-bit range.
+  const double e = (depth - m.z0) * m.zscale;
+  if (!(e >= 0.0 && e <= rastermax && e <= m.largest)) return false;
+  const auto at = static_cast<std::size_t>(row * m.w + column);
+  if (at >= r.cells.size()) return false;
+  return std::fabs(std::trunc(e) - static_cast<double>(r.cells[at])) <= 1.0;
+}
+
+bool screenray(double u, double v, double d, Ray& r) {
+  double a[3], b[3];
+  screentoworld(u, v, 0.0, r.p[0], r.p[1], r.p[2]);
+  screentoworld(u, v, -d, a[0], a[1], a[2]);
+  screentoworld(u, v, d, b[0], b[1], b[2]);
+  double n2 = 0.0;
+  for (int e = 0; e < 3; ++e) n2 += (b[e] - a[e]) * (b[e] - a[e]);
+  if (!(n2 > 0.0) || !std::isfinite(n2)) return false;
+  const double n = std::sqrt(n2);
+  for (int e = 0; e < 3; ++e) r.d[e] = (b[e] - a[e]) / n;
+  return true;
+}
+
+Rayhit raypartnode(const Ray& r, double& best, const Depthraster& raster) {
+  Rayhit hit;
+  if (redrawstate.meshflag == 0) return hit;
+  Partwire w;
+  if (!partwiregather(w, false)) return hit;
+  const Partgrid g = openpartgrid();
+  if (g.n1 < 1 || g.n2 < 1 || g.n3 < 1) return hit;
+  const hxint flag = g.coordsys == 2 ? 2 : 0, convert = g.coordsys == 2 ? 1 : 0;
+  auto node = [&](hxint i, hxint j, hxint k) {
+    if (i < 1 || j < 1 || k < 1 || i > g.n1 || j > g.n2 || k > g.n3) return;
+    const hxint q = i + g.n1 * ((j - 1) + g.n2 * (k - 1));
+    double x = g.x(q), y = g.y(q), z = g.z(q);
+    // Spherical nodes are measured as the picture shows them.
+    double cx = x, cy = y, cz = z;
+    hxint f = flag;
+    if (g.coordsys == 3) {
+      partnodexyz(g, i, j, k, cx, cy, cz);
+      f = 0;
+    }
+    const double s = raydist2(r, cx, cy, cz, f);
+    if (!(s < best)) return;
+    double vx = x, vy = y, vz = z;
+    if (!rasterseen(vx, vy, vz, convert, raster)) return;
+    best = s;
+    hit = Rayhit{q, i, j, k, x, y, z};
+  };
+  auto patch = [&](const hxint lo[3], const hxint hi[3]) {
+    for (hxint k = lo[2]; k <= hi[2]; ++k)
+      for (hxint j = lo[1]; j <= hi[1]; ++j)
+        for (hxint i = lo[0]; i <= hi[0]; ++i) node(i, j, k);
+  };
+  // The faces the picture draws (their bit clear in the face map), then
+  // the edges it shows (their bit set in the edge map).
+  presentfaces([&](int d, const hxint* red, const hxint* lo, const hxint* hi) {
+    if (w.facemaps != nullptr && bfget1(w.facemaps + d * w.wf, facebit(d, red[0], red[1], red[2])) != 0) return;
+    patch(lo, hi);
+  });
+  presentedges([&](int d, const hxint* red, const hxint* lo, const hxint* hi) {
+    if (w.edgemaps == nullptr || bfget1(w.edgemaps + d * w.we, edgebit(d, red[0], red[1], red[2])) == 0) return;
+    patch(lo, hi);
+  });
+  return hit;
+}
+
+std::string partnodelabel(hxint i, hxint j, hxint k) {
+  return std::to_string(i) + "," + std::to_string(j) + "," + std::to_string(k);
+}
+
+hxint picknode(hxint x, hxint y, double& d) {
+  const hxint win = winsel(9);
+  if (win == 0 || !xdisplayopen()) return 0;
+  winset(win);
+  unhilitelabel();
+  selclear();
+  pickcursor(1);
+  struct Cursor {
+    ~Cursor() { pickcursor(0); }
+  } cursor;
+  // The pointer in the window's nominal pixels, then in screen fractions of
+  // the picture's drawing area.
+  const Physgeom& g = physgeomnow();
+  hxint px = x, py = y;
+  winlocal(win, px, py);
+  const Picarea& a = winareas.phys;
+  const double wx = a.right - a.left, wy = a.top - a.bottom;
+  if (!(wx > 0.0) || !(wy > 0.0) || viewstate.scale == 0.0) {
+    putmsgtext(" Warning : Draw the picture first");
+    xbell();
+    picklabelnew();
+    return 0;
+  }
+  const double u = (static_cast<double>(px) * g.rx - a.left) / wx;
+  const double v = (static_cast<double>(py) * g.ry - a.bottom) / wy;
+  const hxint phase = guiphasecode();
+  if (phase != 3 && phase != 5) {
+    picknotbuilt("Picking a node of the merged mesh by the pointer");
+    return 0;
+  }
+  Ray ray;
+  if (!screenray(u, v, d, ray)) {
+    putmsgtext(" Internal error");
+    return 0;
+  }
+  double best = raynone;
+  const Depthraster raster = pickraster();
+  const Rayhit hit = raypartnode(ray, best, raster);
+  if (hit.n == 0) {
+    putmsgtext(" No Node Found");
+    return 0;
+  }
+  d = best;
+  double sx = 0.0, sy = 0.0, depth = 0.0, cx = hit.x, cy = hit.y, cz = hit.z;
+  hxint clipped = 0;
+  worldtoscreen(cx, cy, cz, cylflag(), sx, sy, depth, clipped);
+  double mx = hit.x, my = hit.y, mz = hit.z;
+  hxint mode = 1;
+  markpoint(mode, mx, my, mz);
+  if (panelopt(movepts) == movepts) {
+    mode = 1;
+    markpoint(mode, mx, my, mz);
+  } else {
+    addpickpoint(hit.x, hit.y, hit.z, 0);
+  }
+  if (winsel(9) == 0) return 0;
+  if (clipped != 0) {
+    putmsgtext(" No Node Found");
+  } else {
+    // The label two picture units up and right of the node.
+    picknodeshow(a.left + sx * wx + 2.0, a.bottom + sy * wy + 2.0, partnodelabel(hit.i, hit.j, hit.k));
+  }
+  pickinfo(pickfield::node, hit.i, hit.j, hit.k);
+  double sxv = hit.x, syv = hit.y, szv = hit.z;
+  (void)pickcoordshow(sxv, syv, szv, 1);
+  return hit.n;
+}
+
+}  // namespace hx

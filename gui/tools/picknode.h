@@ -1,0 +1,63 @@
+// Picking along the viewing ray: the node of the open part nearest to the
+// line of sight through the pointer in the physical window, marked with its
+// label, shown in the pick field and the coordinate field, remembered as
+// the tools' marked point. The ray's measures, the squared distance of a
+// point from it and the visibility of a point in a picture's depth raster,
+// serve the other pickers too.
+#pragma once
+
+#include <string>
+
+#include "core/types.h"
+#include "gui/tools/transforms.h"
+
+namespace hx {
+
+// A ray: a point and a unit direction.
+struct Ray {
+  double p[3] = {0.0, 0.0, 0.0};
+  double d[3] = {0.0, 0.0, 1.0};
+};
+
+// What a search found nearer to the ray than the best distance it was
+// given: its number and place.
+struct Rayhit {
+  hxint n = 0;  // 0 nothing
+  hxint i = 0, j = 0, k = 0;
+  double x = 0.0, y = 0.0, z = 0.0;
+};
+
+// "Nothing found yet": the best distance a pick starts from.
+inline constexpr double raynone = 3.16e18;
+
+// The squared distance of point (a, b, c) from the ray: flag 0 Cartesian,
+// 2 cylindrical (r, theta in degrees, z in the active local system); any
+// other flag 0.
+double raydist2(const Ray& r, double a, double b, double c, hxint flag);
+// Whether the model point shows in the raster: always without a valid
+// raster; not when it projects outside it, beyond the clipping plane, or
+// to a value below 0 or above the picture's largest; else when it lies
+// within one raster unit of the stored value. convert as worldtoscreen's.
+bool rasterseen(double x, double y, double z, hxint convert, const Depthraster& r);
+
+// The ray through the screen point (u, v) and the points at depths -d and
+// +d about it; false when the two points coincide.
+bool screenray(double u, double v, double d, Ray& r);
+
+// The node of the open part nearest to the ray and strictly nearer than
+// best, among the nodes of the faces its picture draws and of the edges it
+// shows, visible in the raster: its linear index (i fastest) with i, j, k
+// and its coordinates as the node arrays hold them; best lowered.
+Rayhit raypartnode(const Ray& r, double& best, const Depthraster& raster);
+
+// The label text of a picked node of the open part ("4,1,7").
+std::string partnodelabel(hxint i, hxint j, hxint k);
+
+// A click at screen pixel (x, y) (y upwards) in the physical window: the
+// nearest node picked (see above); d the depth half-range of the ray, on
+// return the squared distance of the found node. The node's linear index,
+// 0 when nothing was picked. Not built yet: the merge phase's nodes, block
+// boundaries' points and the earlier parts' points, each saying so.
+hxint picknode(hxint x, hxint y, double& d);
+
+}  // namespace hx

@@ -1,0 +1,74 @@
+// The three spaces of the picking code: model points, screen points
+// (fractions 0 to 1 across and up the picture's drawing area, and a depth
+// growing towards the viewer; farmark marks a point beyond the clipping
+// plane or behind the eye) and the cells of a picture's depth raster. The
+// projection, its exact inverse, the polar conversions, the "Constrain to"
+// choice and the raster map that turns screen points into raster cells.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "core/types.h"
+
+namespace hx {
+
+// A model point to the screen with the current view: (x, y, z) is
+// cylindrical (r, theta in degrees, z) when convert is 1 and the part being
+// built is cylindrical, and is then replaced by its global Cartesian form.
+// The pan offsets are subtracted while the pan flag is 1. clipped is 1 when
+// the depth is farmark, else 0.
+void worldtoscreen(double& x, double& y, double& z, hxint convert, double& sx, double& sy, double& depth,
+                   hxint& clipped);
+// The inverse for a given depth: the Cartesian model point under screen
+// point (sx, sy, depth). No cylindrical or local-system mapping.
+void screentoworld(double sx, double sy, double depth, double& x, double& y, double& z);
+
+// theta in degrees; cart2pol gives theta in (-180, 180], 0 for the origin.
+void pol2cart(double r, double theta, double& x, double& y);
+void cart2pol(double x, double y, double& r, double& theta);
+
+// The "Constrain to" choice of the control panel when flag is 1, else 0:
+// 0 "Screen Plane", 1 "X", 2 "Y", 3 "Z", 4 "XY", 5 "YZ", 6 "XZ", 7 "Front
+// View", 8 "Rotate" (0 when none is chosen).
+hxint constrainmode(hxint flag);
+
+// The map from screen points to the cells of the current picture's depth
+// raster (W x H signed 16-bit values, row after row): column = a1 u + a2 v
+// + c1 + c2, row = b1 u + b2 v + d1 + d2, counted from 0 after truncating
+// 1 + that value and taking 1 away; a depth z is the raster value (z - z0)
+// zscale, a value is the depth z0 + value zstep. The second mapping is for
+// callers in pixels.
+struct Rastermap {
+  double a1 = 0.0, a2 = 0.0, b1 = 0.0, b2 = 0.0, c1 = 0.0, c2 = 0.0, d1 = 0.0, d2 = 0.0;
+  double zstep = 0.0, z0 = 0.0;
+  hxint w = 0, h = 0;
+  bool valid = false;
+  double zscale = 0.0;
+  double p1 = 0.0, p2 = 0.0, q1 = 0.0, q2 = 0.0, e1 = 0.0, e2 = 0.0, f1 = 0.0, f2 = 0.0;
+  double z0px = 0.0, zscalepx = 0.0;
+  double largest = 32762.0;  // the picture's largest depth value
+};
+// A raster with its map; cells holds w h values, row after row.
+struct Depthraster {
+  Rastermap map;
+  std::span<const std::int16_t> cells;
+};
+
+// The maximum depth value of a raster.
+inline constexpr double rastermax = 32762.0;
+
+// The map of a hidden-line raster of w x h cells (rows from the top of the
+// picture down) with its depth origin and scale.
+Rastermap hlrastermap(hxint w, hxint h, double z0, double zscale);
+// The current picture's raster, found for picking: no picture keeps a depth
+// raster yet, so the raster is never valid.
+Depthraster pickraster();
+
+// The cell of screen point (u, v): false outside the raster.
+bool rastercell(const Rastermap& m, double u, double v, hxint& column, hxint& row);
+// The depth of the raster cell under screen point (u, v); the base depth
+// outside the raster.
+double rasterdepth(double u, double v, const Depthraster& r);
+
+}  // namespace hx
