@@ -1,0 +1,226 @@
+// Picking a node of the open part by the pointer on a real server (run by
+// tests/x11/run-x11 under Xvfb): a 3 x 3 x 3 part seen from aside, each
+// node clicked at its place in the physical window, and what the pick
+// shows: its label, the pick field, the coordinates and the marked point.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "graphics/devices/winsvc.h"
+#include "graphics/display/redraw.h"
+#include "graphics/view/viewstate.h"
+#include "gui/dialogues/menudata.h"
+#include "gui/pictures/compwin.h"
+#include "gui/pictures/physwin.h"
+#include "gui/pictures/picwinev.h"
+#include "gui/tools/picking.h"
+#include "gui/tools/picknode.h"
+#include "gui/tools/selbitmap.h"
+#include "gui/tools/toolstate.h"
+#include "gui/tools/transforms.h"
+#include "gui/windows/guiloop.h"
+#include "gui/windows/ifqueue.h"
+#include "gui/windows/textwin.h"
+#include "gui/windows/winlayout.h"
+#include "gui/windows/winslots.h"
+#include "gui/x11/xdisplay.h"
+#include "gui/x11/xlib.h"
+#include "input/message.h"
+#include "part/bitfield.h"
+#include "part/delflags.h"
+#include "partphase/commands/idxedit.h"
+#include "tests/support/partfixture.h"
+#include "tests/support/session.h"
+
+namespace picknodetest {
+
+using namespace hx;
+
+// The pixels of window n, row after row.
+std::vector<unsigned long> windowpixels(hxint n) {
+  const Xwinrec* r = xrecof(static_cast<int>(n));
+  XSync(gui::xs.dpy, False);
+  XImage* img = XGetImage(gui::xs.dpy, r->win, 0, 0, static_cast<unsigned>(r->w), static_cast<unsigned>(r->h),
+                          AllPlanes, ZPixmap);
+  std::vector<unsigned long> v;
+  for (int y = 0; y < r->h; ++y)
+    for (int x = 0; x < r->w; ++x) v.push_back(XGetPixel(img, x, y));
+  XDestroyImage(img);
+  return v;
+}
+
+struct Picknode : ::testing::Test {
+  hxtest::Session s;
+  hxint phys = 0;
+  void SetUp() override {
+    xopendisplay();
+    setguiflag(1);
+    winreset();
+    setwinlayoutnow(Winlayout{});
+    phys = physwinsetup(100, 499, 200, 499, 1);
+    // The part phase makes the computational window: it is there already.
+    ASSERT_NE(winopen(600, 899, 200, 449, "Computational", compwinslot), 0);
+    compwinframe();
+    // The part: one index block of 3 x 3 x 3 nodes (one partition a side)
+    // over the cube [0, 2]^3.
+    hxtest::setpartlists({1, 3}, {1, 3}, {1, 3});
+    hxtest::emptystore();
+    waensure(wa::delflags, bflayout());
+    hxtest::recordbox(2, 8, {1, 1, 1, 2, 2, 2});
+    bfbuild(0);
+    regionedgemaps();
+    const hxint np = 28;  // the node count rounded up to even: the projections follow
+    for (const hxint a : {wa::xcoord, wa::ycoord, wa::zcoord}) waensure(a, 2 * np);
+    for (hxint k = 1; k <= 3; ++k)
+      for (hxint j = 1; j <= 3; ++j)
+        for (hxint i = 1; i <= 3; ++i) {
+          const hxint q = i + 3 * ((j - 1) + 3 * (k - 1));
+          wasetreal(wa::xcoord, q, static_cast<double>(i - 1));
+          wasetreal(wa::ycoord, q, static_cast<double>(j - 1));
+          wasetreal(wa::zcoord, q, static_cast<double>(k - 1));
+        }
+    graphics::redrawstate.meshflag = 1;
+    // The view: turned so that no two nodes fall together, the cube's
+    // diagonal about half the window.
+    Viewstate& v = graphics::viewstate;
+    v = Viewstate{};
+    rotview(v.rot, 1, 23.0);
+    rotview(v.rot, 2, 37.0);
+    v.scale = 0.5 / std::sqrt(12.0);
+    for (double& c : v.centre) c = 1.0;
+    viewrefresh(v);
+    postevent(ifcode::part);
+    guidrain();
+    setpanelopt(pwopt::pick, true);
+    setpanelopt(pwopt::node, true);
+  }
+  void TearDown() override {
+    graphics::viewstate = Viewstate{};
+    graphics::redrawstate.meshflag = 0;
+    xcloseall();
+  }
+
+  // The screen pixel (y upwards) under model point p.
+  void pixelof(double x, double y, double z, hxint& px, hxint& py) const {
+    double sx = 0.0, sy = 0.0, d = 0.0;
+    hxint clipped = 0;
+    worldtoscreen(x, y, z, 0, sx, sy, d, clipped);
+    const Picarea& a = winareas.phys;
+    const Physgeom& g = physgeomnow();
+    px = static_cast<hxint>(std::lround((a.left + sx * (a.right - a.left)) / g.rx));
+    py = static_cast<hxint>(std::lround((a.bottom + sy * (a.top - a.bottom)) / g.ry));
+    const hxint keep = wincurrent();
+    winset(phys);
+    hxint ox = 0, oy = 0;
+    winorigin(ox, oy);
+    winset(keep);
+    px += ox;
+    py += oy + 1;
+  }
+  // A click of button 1 at screen pixel (x, y); what it wrote into the
+  // transcript.
+  std::string click(hxint x, hxint y) {
+    const hxint from = textring.charpos;
+    hxint result = -1;
+    char text[26];
+    picwinevent(pwcode::button1, 1, x, y, result, text, 9);
+    EXPECT_EQ(result, 0);
+    std::string out;
+    for (hxint p = from; p < textring.charpos; ++p) out += ringchar(p);
+    return out;
+  }
+};
+
+TEST_F(Picknode, EveryNodeIsPickedAtItsPlace) {
+  ASSERT_NE(phys, 0);
+  ASSERT_EQ(guiphasecode(), 3);
+  for (hxint k = 1; k <= 3; ++k)
+    for (hxint j = 1; j <= 3; ++j)
+      for (hxint i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(partnodelabel(i, j, k));
+        const double x = static_cast<double>(i - 1), y = static_cast<double>(j - 1), z = static_cast<double>(k - 1);
+        hxint px = 0, py = 0;
+        pixelof(x, y, z, px, py);
+        EXPECT_EQ(click(px, py), "");
+        if (i == 2 && j == 2 && k == 2) {
+          // The middle node lies on no face or edge the picture draws: a
+          // node nearer to the ray among those is picked instead.
+          char t[32];
+          const hxint n = picklabeltext(t, 32);
+          EXPECT_NE(n, 0);
+          EXPECT_NE(std::string(t, static_cast<std::size_t>(n)), "2,2,2");
+          continue;
+        }
+        // The label, the pick field and the coordinate field name it.
+        char t[32];
+        const hxint n = picklabeltext(t, 32);
+        EXPECT_EQ(std::string(t, static_cast<std::size_t>(n)), partnodelabel(i, j, k));
+        EXPECT_EQ(picklabelkind(), 8);
+        EXPECT_EQ(pickfieldtext(pickfield::node),
+                  std::to_string(i) + " " + std::to_string(j) + " " + std::to_string(k));
+        double cx = 0.0, cy = 0.0, cz = 0.0;
+        ASSERT_TRUE(pickcoordshow(cx, cy, cz, 2));
+        EXPECT_EQ(cx, x);
+        EXPECT_EQ(cy, y);
+        EXPECT_EQ(cz, z);
+        // The marked point is the node.
+        hxint mode = -1;
+        markpoint(mode, cx, cy, cz);
+        EXPECT_EQ(mode, 1);
+        EXPECT_EQ(cx, x);
+        EXPECT_EQ(cz, z);
+      }
+  unhilitelabel();
+  char t[8];
+  EXPECT_EQ(picklabeltext(t, 8), 0);
+}
+
+TEST_F(Picknode, TheNearestNodeToTheRayWinsAndTheSelectionGoes) {
+  ASSERT_NE(phys, 0);
+  // A click a little beside node (3, 3, 3) still picks it; the selection
+  // made before the pick is dropped.
+  ASSERT_TRUE(seladd(5));
+  hxint px = 0, py = 0;
+  pixelof(2.0, 2.0, 2.0, px, py);
+  click(px + 3, py - 2);
+  char t[32];
+  const hxint n = picklabeltext(t, 32);
+  EXPECT_EQ(std::string(t, static_cast<std::size_t>(n)), "3,3,3");
+  EXPECT_EQ(selcount(), 0);
+  // The picture not drawn (no view scale): the warning, nothing picked.
+  graphics::viewstate.scale = 0.0;
+  viewrefresh(graphics::viewstate);
+  EXPECT_NE(click(px, py).find(" Warning : Draw the picture first"), std::string::npos);
+  EXPECT_EQ(picklabeltext(t, 32), 0);
+}
+
+TEST_F(Picknode, TheLabelLeavesNoPixelBehind) {
+  ASSERT_NE(phys, 0);
+  const std::vector<unsigned long> before = windowpixels(phys);
+  hxint px = 0, py = 0;
+  pixelof(0.0, 2.0, 2.0, px, py);
+  click(px, py);
+  char t[32];
+  ASSERT_EQ(picklabeltext(t, 32), 5);
+  EXPECT_NE(windowpixels(phys), before);  // the label "1,3,3" is shown
+  // A second pick takes the first label away before it draws its own.
+  pixelof(2.0, 0.0, 0.0, px, py);
+  click(px, py);
+  unhilitelabel();
+  EXPECT_EQ(windowpixels(phys), before);
+}
+
+TEST_F(Picknode, WithoutAMeshInThePictureNoNodeIsFound) {
+  ASSERT_NE(phys, 0);
+  graphics::redrawstate.meshflag = 0;
+  hxint px = 0, py = 0;
+  pixelof(1.0, 1.0, 1.0, px, py);
+  EXPECT_NE(click(px, py).find(" No Node Found"), std::string::npos);
+  EXPECT_EQ(pickfieldtext(pickfield::node), "");
+}
+
+}  // namespace picknodetest
