@@ -13,6 +13,7 @@
 #include "gui/tools/drawstate.h"
 #include "gui/tools/idxtext.h"
 #include "gui/tools/picking.h"
+#include "gui/tools/meshdrag.h"
 #include "gui/tools/picknode.h"
 #include "gui/tools/toolwins.h"
 #include "gui/windows/guiloop.h"
@@ -161,7 +162,7 @@ void selectitem(hxint) {
   picknotbuilt("Selecting items under the pointer");
 }
 
-void movepoints() {
+void movepoints(hxint x, hxint y) {
   switch (panelopt(pwopt::applyregion)) {
     case pwopt::polysurface:
       unhilitelabel();
@@ -171,7 +172,7 @@ void movepoints() {
     case pwopt::applyregion:
       if (guiphasecode() != 3) return;
       unhilitelabel();
-      picknotbuilt("Moving mesh points to the pointer");
+      planeplace(x, y, 9);
       return;
     case pwopt::applynode:
       if (guiphasecode() != 4) return;
@@ -218,7 +219,7 @@ void button1(hxint x, hxint y, char* text, hxint slot) {
     case pwopt::bb: selectitem(action); break;
     case pwopt::label: picklabel(x, y, text); break;
     default:
-      if ((action >= pwopt::screenplane && action <= pwopt::yz) || action == pwopt::rotate) movepoints();
+      if ((action >= pwopt::screenplane && action <= pwopt::yz) || action == pwopt::rotate) movepoints(x, y);
       break;
   }
   tail(slot);

@@ -75,6 +75,41 @@ bool rasterseen(double x, double y, double z, hxint convert, const Depthraster& 
   return std::fabs(std::trunc(e) - static_cast<double>(r.cells[at])) <= 1.0;
 }
 
+bool pointerfractions(hxint x, hxint y, double& u, double& v) {
+  const hxint win = winsel(9);
+  if (win == 0) return false;
+  // The pointer in the window's nominal pixels (picture units).
+  const Physgeom& g = physgeomnow();
+  hxint px = x, py = y;
+  winlocal(win, px, py);
+  const Picarea& a = winareas.phys;
+  const double wx = a.right - a.left, wy = a.top - a.bottom;
+  if (!(wx > 0.0) || !(wy > 0.0) || viewstate.scale == 0.0) return false;
+  u = (static_cast<double>(px) * g.rx - a.left) / wx;
+  v = (static_cast<double>(py) * g.ry - a.bottom) / wy;
+  return true;
+}
+
+void fractionpixel(double u, double v, hxint& px, hxint& py) {
+  const Physgeom& g = physgeomnow();
+  const Picarea& a = winareas.phys;
+  // Compared in double first: a point far off the window stays far off.
+  auto pixel = [](double p) {
+    const double r = std::round(p);
+    if (!(r <= 1e6)) return hxint{1000000};
+    if (!(r >= -1e6)) return hxint{-1000000};
+    return static_cast<hxint>(r);
+  };
+  px = pixel((a.left + u * (a.right - a.left)) / g.rx);
+  py = pixel((a.bottom + v * (a.top - a.bottom)) / g.ry);
+}
+
+bool rasterpicture() {
+  const hxint phase = guiphasecode();
+  const hxint kind = phase == 3 || phase == 5 ? redrawstate.partpicstate : redrawstate.mrgpicstate;
+  return kind == 4 || kind == 6;
+}
+
 bool screenray(double u, double v, double d, Ray& r) {
   double a[3], b[3];
   screentoworld(u, v, 0.0, r.p[0], r.p[1], r.p[2]);
@@ -146,24 +181,20 @@ hxint picknode(hxint x, hxint y, double& d) {
   struct Cursor {
     ~Cursor() { pickcursor(0); }
   } cursor;
-  // The pointer in the window's nominal pixels, then in screen fractions of
-  // the picture's drawing area.
-  const Physgeom& g = physgeomnow();
-  hxint px = x, py = y;
-  winlocal(win, px, py);
-  const Picarea& a = winareas.phys;
-  const double wx = a.right - a.left, wy = a.top - a.bottom;
-  if (!(wx > 0.0) || !(wy > 0.0) || viewstate.scale == 0.0) {
+  double u = 0.0, v = 0.0;
+  if (!pointerfractions(x, y, u, v)) {
     putmsgtext(" Warning : Draw the picture first");
     xbell();
     picklabelnew();
     return 0;
   }
-  const double u = (static_cast<double>(px) * g.rx - a.left) / wx;
-  const double v = (static_cast<double>(py) * g.ry - a.bottom) / wy;
   const hxint phase = guiphasecode();
   if (phase != 3 && phase != 5) {
     picknotbuilt("Picking a node of the merged mesh by the pointer");
+    return 0;
+  }
+  if (rasterpicture()) {
+    picknotbuilt("Picking a node in a hidden-line or shaded picture");
     return 0;
   }
   Ray ray;
@@ -196,7 +227,9 @@ hxint picknode(hxint x, hxint y, double& d) {
     putmsgtext(" No Node Found");
   } else {
     // The label two picture units up and right of the node.
-    picknodeshow(a.left + sx * wx + 2.0, a.bottom + sy * wy + 2.0, partnodelabel(hit.i, hit.j, hit.k));
+    const Picarea& a = winareas.phys;
+    picknodeshow(a.left + sx * (a.right - a.left) + 2.0, a.bottom + sy * (a.top - a.bottom) + 2.0,
+                 partnodelabel(hit.i, hit.j, hit.k));
   }
   pickinfo(pickfield::node, hit.i, hit.j, hit.k);
   double sxv = hit.x, syv = hit.y, szv = hit.z;

@@ -40,6 +40,17 @@ double raydist2(const Ray& r, double a, double b, double c, hxint flag);
 // within one raster unit of the stored value. convert as worldtoscreen's.
 bool rasterseen(double x, double y, double z, hxint convert, const Depthraster& r);
 
+// Screen pixel (x, y) (y upwards) as fractions of the physical window's
+// drawing area; false when the window or its picture is not there (no
+// area, or a view not fitted yet).
+bool pointerfractions(hxint x, hxint y, double& u, double& v);
+// Fractions (u, v) of the drawing area as a pixel of the physical window
+// (y upwards).
+void fractionpixel(double u, double v, hxint& px, hxint& py);
+// Whether the current phase's picture is a hidden-line or shaded one, whose
+// depth raster the picks would need.
+bool rasterpicture();
+
 // The ray through the screen point (u, v) and the points at depths -d and
 // +d about it; false when the two points coincide.
 bool screenray(double u, double v, double d, Ray& r);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/runmode.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "graphics/devices/winsvc.h"
@@ -18,22 +19,28 @@
 #include "gui/pictures/physwin.h"
 #include "gui/pictures/picwinev.h"
 #include "gui/tools/picking.h"
+#include "gui/tools/compsel.h"
+#include "gui/tools/meshdrag.h"
 #include "gui/tools/picknode.h"
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/transforms.h"
+#include "gui/windows/builttext.h"
 #include "gui/windows/guiloop.h"
 #include "gui/windows/ifqueue.h"
 #include "gui/windows/textwin.h"
 #include "gui/windows/winlayout.h"
 #include "gui/windows/winslots.h"
+#include "gui/x11/evqueue.h"
 #include "gui/x11/xdisplay.h"
+#include "gui/x11/xevents.h"
 #include "gui/x11/xlib.h"
 #include "input/message.h"
 #include "part/bitfield.h"
 #include "part/delflags.h"
 #include "partphase/commands/idxedit.h"
 #include "tests/support/partfixture.h"
+#include "tests/support/partrun.h"
 #include "tests/support/session.h"
 
 namespace picknodetest {
@@ -99,6 +106,8 @@ struct Picknode : ::testing::Test {
     setpanelopt(pwopt::node, true);
   }
   void TearDown() override {
+    builttextreset();
+    guiloopreset();
     graphics::viewstate = Viewstate{};
     graphics::redrawstate.meshflag = 0;
     xcloseall();
@@ -212,6 +221,142 @@ TEST_F(Picknode, TheLabelLeavesNoPixelBehind) {
   click(px, py);
   unhilitelabel();
   EXPECT_EQ(windowpixels(phys), before);
+}
+
+// The built command text handed over line by line.
+std::vector<std::string> handovers() {
+  std::vector<std::string> out;
+  for (int guard = 0; guard < 50 && guiresume() == resume::built; ++guard) {
+    char line[linelen];
+    hxint done = 0, n = 0;
+    guiloop(done, line, n, 1, " block>");
+    if (done == 1) out.emplace_back(line, static_cast<std::size_t>(n));
+  }
+  return out;
+}
+
+// A drag of button 1 from screen pixel (x0, y0) through (x1, y1) to its
+// release at (x2, y2): the motions and the release queued, then the press
+// handed to the dispatcher, whose drag takes them.
+void drag(hxint x0, hxint y0, hxint x1, hxint y1, hxint x2, hxint y2) {
+  xqueueevent(evcode::motionx, 0, x1, y1);
+  xqueueevent(evcode::motionx, 0, x2, y2);
+  xqueueevent(evcode::left, 0, x2, y2);
+  hxint result = -1;
+  char text[26];
+  picwinevent(pwcode::button1, 1, x0, y0, result, text, 9);
+}
+
+struct Meshdrag : Picknode {
+  void SetUp() override {
+    Picknode::SetUp();
+    setpanelopt(pwopt::movepts, true);
+    setpanelopt(pwopt::screenplane, true);
+    setpanelopt(pwopt::applyregion, true);
+    compselreset(2, 2, 2);
+    // A part being defined: its nodes are read by reduced indices.
+    setpartphasecode(5);
+  }
+  void TearDown() override {
+    setpartphasecode(0);
+    Picknode::TearDown();
+  }
+  // The three coordinates of a "pb" line.
+  static void coords(const std::string& line, double c[3]) {
+    const std::size_t at = line.find("xyz");
+    ASSERT_NE(at, std::string::npos) << line;
+    ASSERT_EQ(std::sscanf(line.c_str() + at + 3, "%lf %lf %lf", &c[0], &c[1], &c[2]), 3) << line;
+  }
+};
+
+TEST_F(Meshdrag, AMeshPointDraggedWritesItsPbLineAndTheNodeMoves) {
+  ASSERT_NE(phys, 0);
+  ASSERT_EQ(guiphasecode(), 3);
+  // Node (3, 3, 3) of the full indices is reduced node (2, 2, 2).
+  hxint nx = 0, ny = 0;
+  pixelof(2.0, 2.0, 2.0, nx, ny);
+  const std::vector<unsigned long> before = windowpixels(phys);
+  drag(nx, ny, nx + 10, ny + 5, nx + 30, ny - 20);
+  // The marks of the drag leave nothing behind.
+  EXPECT_EQ(windowpixels(phys), before);
+  // The point is marked on the scales.
+  hxint i = 0, j = 0, k = 0;
+  ASSERT_TRUE(selonepoint(i, j, k));
+  EXPECT_EQ(i + 10 * j + 100 * k, 222);
+  const std::vector<std::string> lines = handovers();
+  ASSERT_EQ(lines.size(), 1u);
+  const std::string& line = lines[0];
+  EXPECT_EQ(line.substr(0, 19), "pb 2 2 2 2 2 2 xyz ") << line;
+  // The new place lies under the release pixel, at the node's depth.
+  double c[3];
+  coords(line, c);
+  hxint px = 0, py = 0;
+  pixelof(c[0], c[1], c[2], px, py);
+  EXPECT_NEAR(static_cast<double>(px), static_cast<double>(nx + 30), 1.0);
+  EXPECT_NEAR(static_cast<double>(py), static_cast<double>(ny - 20), 1.0);
+  double sx = 0, sy = 0, d0 = 0, d1 = 0, x = 2.0, y = 2.0, z = 2.0;
+  hxint clipped = 0;
+  worldtoscreen(x, y, z, 0, sx, sy, d0, clipped);
+  worldtoscreen(c[0], c[1], c[2], 0, sx, sy, d1, clipped);
+  EXPECT_NEAR(d1, d0, 1e-5);
+  // The marked point is the new place.
+  hxint mode = -1;
+  double m[3];
+  markpoint(mode, m[0], m[1], m[2]);
+  EXPECT_EQ(mode, 1);
+  EXPECT_NEAR(m[0], c[0], 1e-5);
+  // The line moves the node when the part reads it.
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run("block 1 3;1 3;1 3;0 2;0 2;0 2\n" + line + "\nendpart\nmerge\n"), -1) << r.out;
+  ASSERT_EQ(r.x.size(), 28u);
+  const std::size_t q = 27;  // node (3, 3, 3): the last of the part
+  EXPECT_NEAR(r.x[q], c[0], 1e-6);
+  EXPECT_NEAR(r.y[q], c[1], 1e-6);
+  EXPECT_NEAR(r.z[q], c[2], 1e-6);
+}
+
+TEST_F(Meshdrag, TheLocksKeepTheNodesOwnCoordinates) {
+  ASSERT_NE(phys, 0);
+  hxint nx = 0, ny = 0;
+  pixelof(2.0, 0.0, 0.0, nx, ny);  // node (3, 1, 1): reduced (2, 1, 1)
+  const struct {
+    hxint member;   // "Constrain to"
+    bool keep[3];   // the node's own x, y, z written
+  } cases[] = {{42, {false, true, true}}, {44, {true, true, false}}, {45, {false, false, true}}};
+  for (const auto& cs : cases) {
+    SCOPED_TRACE(cs.member);
+    setpanelopt(cs.member, true);
+    compselreset(2, 2, 2);
+    drag(nx, ny, nx + 5, ny + 5, nx + 25, ny + 15);
+    const std::vector<std::string> lines = handovers();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].substr(0, 19), "pb 2 1 1 2 1 1 xyz ") << lines[0];
+    double c[3];
+    coords(lines[0], c);
+    const double node[3] = {2.0, 0.0, 0.0};
+    for (int d = 0; d < 3; ++d) {
+      if (cs.keep[d]) EXPECT_EQ(c[d], node[d]) << d;
+      else EXPECT_NE(c[d], node[d]) << d;
+    }
+  }
+}
+
+TEST_F(Meshdrag, AReleaseAtTheStartWritesNothing) {
+  ASSERT_NE(phys, 0);
+  hxint nx = 0, ny = 0;
+  pixelof(0.0, 2.0, 0.0, nx, ny);
+  drag(nx, ny, nx + 20, ny + 20, nx, ny);
+  EXPECT_TRUE(handovers().empty());
+  // A selection of several points: not built yet, and nothing written.
+  compselreset(2, 2, 2);
+  compselline(0, 1);
+  compselline(0, 2);
+  const hxint from = textring.charpos;
+  drag(nx, ny, nx + 20, ny + 20, nx + 20, ny + 20);
+  std::string out;
+  for (hxint p = from; p < textring.charpos; ++p) out += ringchar(p);
+  EXPECT_NE(out.find(" Moving several selected mesh points is not built yet"), std::string::npos) << out;
+  EXPECT_TRUE(handovers().empty());
 }
 
 TEST_F(Picknode, WithoutAMeshInThePictureNoNodeIsFound) {

@@ -1,0 +1,367 @@
+// Moving mesh points by dragging: see meshdrag.h.
+#include "gui/tools/meshdrag.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/textfmt.h"
+#include "graphics/display/grafpar.h"
+#include "graphics/view/partwalk.h"
+#include "graphics/view/projpart.h"
+#include "graphics/view/scenebox.h"
+#include "graphics/wireframe/wireframe.h"
+#include "gui/dialogues/menudata.h"
+#include "gui/pictures/picmode.h"
+#include "gui/pictures/compwin.h"
+#include "gui/tools/compsel.h"
+#include "gui/tools/drawstate.h"
+#include "gui/tools/picking.h"
+#include "gui/tools/toolstate.h"
+#include "gui/tools/transforms.h"
+#include "gui/windows/builttext.h"
+#include "gui/windows/dragloop.h"
+#include "gui/windows/events.h"
+#include "gui/windows/winslots.h"
+#include "gui/x11/xdisplay.h"
+#include "gui/x11/xdraw.h"
+#include "input/coordsys.h"
+#include "input/message.h"
+#include "part/delflags.h"
+#include "part/partopts.h"
+#include "part/transnode.h"
+
+namespace hx {
+
+namespace {
+
+// A report of the drag: a line of its own in the command text window, and
+// the bell.
+void report(std::string_view text) {
+  putmsgtext(text);
+  xbell();
+}
+
+struct Polar {
+  double r = 0.0, t = 0.0, z = 0.0;
+};
+// A global Cartesian point in the active local system's cylindrical form.
+Polar localpolar(double x, double y, double z) {
+  globaltolcs(x, y, z);
+  Polar p;
+  cart2pol(x, y, p.r, p.t);
+  p.z = z;
+  return p;
+}
+
+// The node and a target in local cylindrical form, with the rules of a
+// drag: the target's angle within 180 degrees of the node's, both turned
+// by 180 degrees with their radii negated for a node stored with a negative
+// radius, and, with the angle locked, a target more than 90 degrees round
+// folded back through the axis.
+void cylpair(const double node[3], const double target[3], bool negative, bool thetalock, Polar& n, Polar& m) {
+  n = localpolar(node[0], node[1], node[2]);
+  m = localpolar(target[0], target[1], target[2]);
+  while (m.t - n.t > 180.0) m.t -= 360.0;
+  while (m.t - n.t <= -180.0) m.t += 360.0;
+  if (negative) {
+    n.t += 180.0;
+    m.t += 180.0;
+    n.r = -n.r;
+    m.r = -m.r;
+  }
+  if (thetalock) {
+    const double dt = m.t - n.t;
+    if (dt > 90.0 || dt < -90.0) {
+      m.t += dt > 90.0 ? -180.0 : 180.0;
+      m.r = -m.r;
+    }
+  }
+}
+
+// A drag's fixed facts: the node stored and in global Cartesian form, the
+// locks, the part's kind.
+struct Dragnode {
+  double stored[3] = {0.0, 0.0, 0.0};
+  double cart[3] = {0.0, 0.0, 0.0};
+  double depth = 0.0, u = 0.0, v = 0.0;
+  bool lock[3] = {false, false, false};
+  bool constrained = false, cyl = false, negative = false;
+};
+
+// The target under screen point (u, v) at the node's depth, corrected by
+// the locks: the model point, projected again.
+void locktarget(const Dragnode& d, double& u, double& v) {
+  if (!d.constrained) return;
+  double m[3];
+  screentoworld(u, v, d.depth, m[0], m[1], m[2]);
+  if (d.cyl) {
+    Polar n, p;
+    cylpair(d.cart, m, d.negative, d.lock[1], n, p);
+    if (d.lock[0]) p.r = n.r;
+    if (d.lock[1]) p.t = n.t;
+    if (d.lock[2]) p.z = n.z;
+    pol2cart(p.r, p.t, m[0], m[1]);
+    m[2] = p.z;
+    lcstoglobal(m[0], m[1], m[2]);
+  } else {
+    for (int c = 0; c < 3; ++c)
+      if (d.lock[c]) m[c] = d.cart[c];
+  }
+  double depth = 0.0;
+  hxint clipped = 0;
+  worldtoscreen(m[0], m[1], m[2], 0, u, v, depth, clipped);
+}
+
+// The node's new stored coordinates for the target (u, v): a locked
+// coordinate, or one that did not change, keeps the stored value.
+void moved(const Dragnode& d, double u, double v, double out[3]) {
+  double m[3];
+  screentoworld(u, v, d.depth, m[0], m[1], m[2]);
+  double diff[3];
+  if (d.cyl) {
+    Polar n, p;
+    cylpair(d.cart, m, d.negative, d.lock[1], n, p);
+    diff[0] = p.r - n.r;
+    diff[1] = p.t - n.t;
+    diff[2] = p.z - n.z;
+  } else {
+    for (int c = 0; c < 3; ++c) diff[c] = m[c] - d.stored[c];
+  }
+  for (int c = 0; c < 3; ++c) out[c] = d.lock[c] || diff[c] == 0.0 ? d.stored[c] : d.stored[c] + diff[c];
+}
+
+// The drag's XOR marks: the small cross at the node and the rubber line to
+// the marker (drawing them again erases them).
+void marks(hxint nx, hxint ny, hxint mx, hxint my) {
+  xormode(2);
+  xorcolor(1, 4);
+  xpixelline({{nx - 2, ny}, {nx + 2, ny}});
+  xpixelline({{nx, ny - 2}, {nx, ny + 2}});
+  if (mx != nx || my != ny) xpixelline({{nx, ny}, {mx, my}});
+  xormode(0);
+}
+
+}  // namespace
+
+std::string pbline(hxint i, hxint j, hxint k, double x, double y, double z) {
+  std::string t = "pb";
+  // I3 fields; a wider index is written whole, as the squeezed line keeps
+  // no columns anyway.
+  for (const hxint n : {i, j, k, i, j, k}) t += " " + (n >= -99 && n <= 999 ? fmti(n, 3) : std::to_string(n));
+  t += " xyz";
+  for (const double c : {x, y, z}) t += " " + fmte(c, 13, 6);
+  const hxint n = squeezeblanks(t.data(), static_cast<hxint>(t.size()));
+  t.resize(static_cast<std::size_t>(n));
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  return t;
+}
+
+void constrainlocks(hxint code, bool lock[3]) {
+  lock[0] = code == 2 || code == 3 || code == 5;
+  lock[1] = code == 1 || code == 3 || code == 6;
+  lock[2] = code == 1 || code == 2 || code == 4;
+}
+
+bool edgeatpoint(hxint i, hxint j, hxint k) {
+  hxint v = 0;
+  const hxint r[3] = {i, j, k};
+  for (int d = 0; d < 3; ++d)
+    for (const hxint e : {r[d] - 1, r[d]}) {
+      hxint s[3] = {i, j, k};
+      s[d] = e;
+      if (bfgetedge(d + 1, s[0], s[1], s[2], v)) return true;
+    }
+  return false;
+}
+
+bool meshraypick(const double a[3], const double b[3], const Depthraster& raster, hxint& i, hxint& j, hxint& k) {
+  double u[3];
+  double l2 = 0.0;
+  for (int e = 0; e < 3; ++e) {
+    u[e] = b[e] - a[e];
+    l2 += u[e] * u[e];
+  }
+  const double l = std::sqrt(l2), n = l > 0.0 ? l : 3.16e-18;
+  for (double& c : u) c /= n;
+  const Partgrid g = openpartgrid();
+  const hxint nr[3] = {idxtab.nred[0], idxtab.nred[1], idxtab.nred[2]};
+  double best = raynone;
+  bool found = false;
+  hxint v = 0;
+  for (hxint rk = 1; rk <= nr[2]; ++rk)
+    for (hxint rj = 1; rj <= nr[1]; ++rj)
+      for (hxint ri = 1; ri <= nr[0]; ++ri) {
+        const hxint fi = redfull(0, ri), fj = redfull(1, rj), fk = redfull(2, rk);
+        if (fi == 0 || fj == 0 || fk == 0 || fi > g.n1 || fj > g.n2 || fk > g.n3) continue;
+        if (!bfgetnode(ri, rj, rk, v)) continue;
+        double p[3];
+        partnodexyz(g, fi, fj, fk, p[0], p[1], p[2]);
+        double t = 0.0;
+        for (int e = 0; e < 3; ++e) t += u[e] * (p[e] - a[e]);
+        double d2 = 0.0;
+        for (int e = 0; e < 3; ++e) {
+          const double w = p[e] - a[e] - t * u[e];
+          d2 += w * w;
+        }
+        if (!(d2 < best) || !edgeatpoint(ri, rj, rk) || !(t <= l)) continue;
+        if (!rasterseen(p[0], p[1], p[2], 0, raster)) continue;
+        best = d2;
+        i = ri;
+        j = rj;
+        k = rk;
+        found = true;
+      }
+  return found;
+}
+
+hxint pickmeshnear(hxint x, hxint y, hxint& i, hxint& j, hxint& k) {
+  const Compsel& s = compsel;
+  for (int d = 0; d < 3; ++d)
+    for (hxint p = 1; p <= s.n[d] && p <= compselmax; ++p)
+      if (s.line[d][p] != 0 || (p < s.n[d] && s.span[d][p] != 0)) return 2;
+  double u = 0.0, v = 0.0;
+  if (!pointerfractions(x, y, u, v)) return 0;
+  double a[3], b[3];
+  screentoworld(u, v, -0.5, a[0], a[1], a[2]);
+  screentoworld(u, v, 0.5, b[0], b[1], b[2]);
+  if (!meshraypick(a, b, pickraster(), i, j, k)) return 0;
+  compselline(0, i);
+  compselline(1, j);
+  compselline(2, k);
+  return 1;
+}
+
+bool selonepoint(hxint& i, hxint& j, hxint& k) {
+  const Compsel& s = compsel;
+  hxint r[3] = {0, 0, 0};
+  for (int d = 0; d < 3; ++d) {
+    if (s.n[d] == 1) {
+      r[d] = 1;
+      continue;
+    }
+    hxint marks = 0;
+    for (hxint p = 1; p <= s.n[d] && p <= compselmax; ++p) {
+      if (p < s.n[d] && s.span[d][p] != 0) return false;
+      if (s.line[d][p] != 0) {
+        ++marks;
+        r[d] = p;
+      }
+    }
+    if (marks != 1) return false;
+  }
+  i = r[0];
+  j = r[1];
+  k = r[2];
+  return true;
+}
+
+bool dragpoint(hxint i, hxint j, hxint k) {
+  Dragnode d;
+  static constexpr const char* missing[3] = {" Error : Unitialized x-coordinate", " Error : Unitialized y-coordinate",
+                                             " Error : Unitialized z-coordinate"};
+  for (int c = 0; c < 3; ++c) {
+    hxint status = 0;
+    d.stored[c] = partnodexyz(c + 1, i, j, k, status);
+    if (status != 0) {
+      report(missing[c]);
+      return false;
+    }
+  }
+  d.cyl = partcoordkind() == 2;
+  d.negative = d.cyl && d.stored[0] < 0.0;
+  for (int c = 0; c < 3; ++c) d.cart[c] = d.stored[c];
+  hxint clipped = 0;
+  worldtoscreen(d.cart[0], d.cart[1], d.cart[2], 1, d.u, d.v, d.depth, clipped);
+  if (clipped != 0) {
+    report(" Error : Point is beyond clipping plane");
+    return false;
+  }
+  const hxint code = constrainmode(1);
+  constrainlocks(code, d.lock);
+  d.constrained = code != 0;
+  hxint nx = 0, ny = 0;
+  fractionpixel(d.u, d.v, nx, ny);
+  hxint mx = nx, my = ny;
+  double tu = d.u, tv = d.v;
+  const hxint win = winsel(9);
+  winset(win);
+  marks(nx, ny, mx, my);
+  winflush(1);
+  const bool ended = dragloop(leftbutton, [&](hxint x, hxint y) {
+    double u = 0.0, v = 0.0;
+    if (!pointerfractions(x, y, u, v)) return;
+    hxint px = x, py = y;
+    winlocal(win, px, py);
+    // Outside the drawing area, or back on the node's own pixel, the target
+    // is the node itself: a release there moves nothing.
+    if (u < 0.0 || u > 1.0 || v < 0.0 || v > 1.0 || (px == nx && py == ny)) {
+      u = d.u;
+      v = d.v;
+    } else {
+      locktarget(d, u, v);
+    }
+    if (u == tu && v == tv) return;
+    tu = u;
+    tv = v;
+    double shown[3];
+    moved(d, tu, tv, shown);
+    (void)pickcoordshow(shown[0], shown[1], shown[2], 1);
+    if (winsel(9) != win) return;
+    winset(win);
+    marks(nx, ny, mx, my);  // the old marks away
+    fractionpixel(tu, tv, mx, my);
+    marks(nx, ny, mx, my);
+  });
+  if (!ended || winsel(9) != win) return false;
+  winset(win);
+  marks(nx, ny, mx, my);
+  winflush(1);
+  if (tu == d.u && tv == d.v) return false;
+  double out[3];
+  moved(d, tu, tv, out);
+  if (!cmdappend(pbline(i, j, k, out[0], out[1], out[2]), true, true, false)) return false;
+  hxint mode = 1;
+  markpoint(mode, out[0], out[1], out[2]);
+  if (grafpar.autodraw != 0) cmdredraw(0, 1);
+  return true;
+}
+
+void planeplace(hxint x, hxint y, hxint slot) {
+  if (fastgraphics() != 0) return;
+  const hxint win = winsel(slot);
+  if (win == 0 || !xdisplayopen()) return;
+  winset(win);
+  if (constrainmode(1) == 8) {
+    picknotbuilt("Rotating a selected region by dragging");
+    return;
+  }
+  if (constrainmode(1) == 7) {
+    picknotbuilt("Moving a point over the visible surface");
+    return;
+  }
+  if (rasterpicture()) {
+    picknotbuilt("Moving mesh points in a hidden-line or shaded picture");
+    return;
+  }
+  pickcursor(1);
+  hxint i = 0, j = 0, k = 0;
+  const hxint r = pickmeshnear(x, y, i, j, k);
+  if (r == 0) report(" No Point(s) specified and none were found");
+  // The scales show the point marked.
+  auto showscales = [&] {
+    compwinredraw(2, 0);
+    compwindow(-1);
+    winset(win);
+  };
+  if (r == 1) showscales();
+  if (selonepoint(i, j, k)) {
+    (void)dragpoint(i, j, k);
+    if (r == 1 && winsel(slot) == win) showscales();
+  } else if (r != 0) {
+    picknotbuilt("Moving several selected mesh points");
+  }
+  if (winsel(slot) != 0) winset(winsel(slot));
+  pickcursor(0);
+}
+
+}  // namespace hx

@@ -1,0 +1,48 @@
+// Moving mesh points of the open part by dragging in the physical window
+// (the Edit choice "Move Pts."): the mesh point under the pointer, or the
+// one point selected on the computational window's scales, follows the
+// pointer within the "Constrain to" locks, and the release writes one
+// "pb" command with the point's new coordinates. The model changes only
+// through that command.
+#pragma once
+
+#include <string>
+
+#include "core/types.h"
+#include "gui/tools/picknode.h"
+
+namespace hx {
+
+// The "pb" line of node (i, j, k) moved to (x, y, z): "pb", the indices
+// twice, "xyz" and the coordinates in the exponent form 0.150000E+01,
+// blanks squeezed. An index too wide for its 3 columns is written whole.
+std::string pbline(hxint i, hxint j, hxint k, double x, double y, double z);
+
+// The locks of a "Constrain to" code on the first (x or r), second (y or
+// theta) and third (z) coordinate.
+void constrainlocks(hxint code, bool lock[3]);
+
+// Whether a mesh edge of the open part ends at reduced node (i, j, k).
+bool edgeatpoint(hxint i, hxint j, hxint k);
+// The existing mesh point of the open part nearest to the ray from its far
+// end a to its near end b, not beyond b, visible in the raster: reduced
+// indices; false when there is none. Equal distances: the first met.
+bool meshraypick(const double a[3], const double b[3], const Depthraster& raster, hxint& i, hxint& j, hxint& k);
+// The mesh point under screen pixel (x, y) marked on the computational
+// window's scales: 2 (nothing done) when the scales hold a selection, 1
+// when a point was marked, 0 when none qualifies.
+hxint pickmeshnear(hxint x, hxint y, hxint& i, hxint& j, hxint& k);
+// The scales' selection is exactly one mesh point (a direction of one
+// position counts as that position).
+bool selonepoint(hxint& i, hxint& j, hxint& k);
+
+// The drag of reduced node (i, j, k) until button 1 is released; true when
+// it wrote a "pb" command.
+bool dragpoint(hxint i, hxint j, hxint k);
+// A press of button 1 at screen pixel (x, y) of window slot 9 with "Move
+// Pts.": the point picked (or the one selected) dragged. Not built yet,
+// each saying so: several selected points ("mbi"), "Front View" and
+// "Rotate", and the pictures with a depth raster.
+void planeplace(hxint x, hxint y, hxint slot);
+
+}  // namespace hx
