@@ -7,12 +7,14 @@
 // (gui/tools/picking). Leaving the computational window for another event's
 // window draws its picture's hover highlight away.
 //
-// Not built yet, each saying so when asked for: the picks of index points,
-// mesh points, nodes and polygon-surface points by the pointer, the
-// selection of surfaces, curves, edges and block boundaries under the
-// pointer, the index-box drags, the point moves, the view drags of button
-// 2, the depth-raster and surface projections, the set editor's lasso and
-// the lighting menu; the point tools are never open.
+// The Node pick (and F5 with "Node") picks the nearest node of the open
+// part, "Move Pts." with "Region" drags a mesh point to a "pb" command.
+// Not built yet, each saying so when asked for: the picks of index points
+// and polygon-surface points by the pointer, the selection of surfaces,
+// curves, edges and block boundaries under the pointer, the index-box
+// drags, the moves of nodes and of several points, the view drags of
+// button 2, the depth-raster and surface projections, the set editor's
+// lasso and the lighting menu; the point tools are never open.
 #pragma once
 
 #include "core/types.h"
