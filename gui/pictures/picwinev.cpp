@@ -96,7 +96,7 @@ void f5(hxint x, hxint y, hxint slot) {
   tail(slot);
 }
 
-void f6(hxint slot) {
+void f6(hxint x, hxint y, hxint slot) {
   if (slot == compwinslot) {
     pickcursor(1);
     picknotbuilt("Extending the index box");
@@ -108,7 +108,7 @@ void f6(hxint slot) {
   if (panelopt(pwopt::applyregion) == pwopt::applyregion && (moving() || !pointtoolopen())) {
     if (!target(9)) return;
     pickcursor(1);
-    picknotbuilt("Extending the mesh-point box");
+    boxtomeshpt(x, y, 9);
     pickcursor(0);
     showregion(false);
   }
@@ -211,7 +211,7 @@ void button1(hxint x, hxint y, char* text, hxint slot) {
     }
     case pwopt::region:
       unhilitelabel();
-      picknotbuilt("Dragging a mesh-point box");
+      dragmeshbox(x, y, 9);
       break;
     case pwopt::surface:
     case pwopt::curve:
@@ -290,7 +290,7 @@ void picwinevent(hxint code, hxint state, hxint x, hxint y, hxint& result, char*
       if (state == 1) f5(x, y, slot);
       return;
     case pwcode::f6:
-      if (state == 1) f6(slot);
+      if (state == 1) f6(x, y, slot);
       return;
     case pwcode::button1:
       if (state == 1) button1(x, y, text, slot);

@@ -9,6 +9,13 @@ namespace {
 
 Compsel& cs = gui::compsel;
 
+// The anchor of the index boxes; a new index space drops it.
+struct Anchor {
+  bool set = false;
+  hxint i = 0, j = 0, k = 0;
+};
+Anchor anchor;
+
 bool L(int d, hxint p) { return p >= 1 && p <= cs.n[d] && cs.line[d][p] != 0; }
 bool S(int d, hxint p) { return p >= 1 && p < cs.n[d] && cs.span[d][p] != 0; }
 
@@ -49,6 +56,7 @@ void compselreset(hxint ni, hxint nj, hxint nk) {
   const bool q = cs.qpending;
   cs = Compsel{};
   cs.qpending = q;
+  anchor = Anchor{};
   const hxint n[3] = {ni, nj, nk};
   for (int d = 0; d < 3; ++d) cs.n[d] = std::clamp<hxint>(n[d], 1, compselmax);
 }
@@ -78,6 +86,49 @@ std::string selregion(bool single) {
   if (!single)
     for (int d = 0; d < 3; ++d) t += std::to_string(f[d]) + " ";
   return t;
+}
+
+void selindexbox(hxint i1, hxint j1, hxint k1, hxint i2, hxint j2, hxint k2) {
+  const hxint a[3] = {i1, j1, k1}, b[3] = {i2, j2, k2};
+  for (int d = 0; d < 3; ++d) {
+    std::fill(std::begin(cs.line[d]), std::end(cs.line[d]), std::uint8_t{0});
+    std::fill(std::begin(cs.span[d]), std::end(cs.span[d]), std::uint8_t{0});
+    const hxint n = cs.n[d];
+    const hxint lo = std::clamp(std::min(a[d], b[d]), hxint{1}, n), hi = std::clamp(std::max(a[d], b[d]), hxint{1}, n);
+    if (lo == hi) cs.line[d][lo] = 1;
+    for (hxint e = lo; e < hi; ++e) cs.span[d][e] = 1;
+  }
+}
+
+std::vector<hxint> progencode(hxint n, const std::uint8_t* m, const std::uint8_t* v) {
+  std::vector<hxint> out;
+  if (n <= 1) return {-1};
+  auto mark = [&](hxint e) { return m[e] != 0; };
+  auto span = [&](hxint e) { return e >= 1 && e < n && v[e] != 0; };
+  if (mark(1) || span(1)) {
+    out.push_back(mark(1) ? -1 : 1);
+    if (!span(1)) out.push_back(0);
+  }
+  for (hxint e = 2; e <= n - 1; ++e) {
+    if (!mark(e) && !span(e) && !span(e - 1)) continue;
+    const hxint w = mark(e) ? -e : e;
+    if (w < 0 || !span(e - 1) || !span(e)) out.push_back(w);
+    if (!span(e)) out.push_back(0);
+  }
+  if (mark(n) || span(n - 1)) out.push_back(mark(n) ? -n : n);
+  if (out.empty()) return {1, n};
+  if (out.back() == 0) out.pop_back();
+  return out;
+}
+
+void anchorstore(hxint i, hxint j, hxint k) { anchor = {true, i, j, k}; }
+
+bool anchorfetch(hxint& i, hxint& j, hxint& k) {
+  if (!anchor.set) return false;
+  i = anchor.i;
+  j = anchor.j;
+  k = anchor.k;
+  return true;
 }
 
 std::string selprogression() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/types.h"
 
@@ -59,6 +60,22 @@ Selform selguess(std::string_view typed);
 // The selection text by mode: 1 a region, 2 a progression, 0 the form that
 // the line being typed wants (selguess); "" when there is none.
 std::string selregtext(hxint mode, std::string_view typed = {});
+
+// The whole selection replaced by the box between two index points: in
+// each direction the intervals from the lower end to the higher, or the
+// line alone when the ends are equal. Ends outside a direction are cut to
+// it.
+void selindexbox(hxint i1, hxint j1, hxint k1, hxint i2, hxint j2, hxint k2);
+// The index progression of one direction of n positions from its line
+// flags m(1..n) and interval flags v(1..n-1) (index p at [p]): a selected
+// line as its negative index, a run of intervals as its two ends, groups
+// separated by 0; -1 alone for a direction of one position, 1 and n when
+// nothing is selected.
+std::vector<hxint> progencode(hxint n, const std::uint8_t* m, const std::uint8_t* v);
+// The anchor of the index boxes: the last point picked (anchorfetch leaves
+// i, j, k and answers false while none is stored).
+void anchorstore(hxint i, hxint j, hxint k);
+bool anchorfetch(hxint& i, hxint& j, hxint& k);
 
 // The first selected line of each direction (1 when none is).
 void compselfirst(hxint& i, hxint& j, hxint& k);

@@ -15,6 +15,7 @@
 #include "gui/pictures/compwin.h"
 #include "gui/tools/compsel.h"
 #include "gui/tools/drawstate.h"
+#include "gui/tools/idxtext.h"
 #include "gui/tools/picking.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/transforms.h"
@@ -326,6 +327,97 @@ bool dragpoint(hxint i, hxint j, hxint k) {
   return true;
 }
 
+namespace {
+
+// The scales drawn again with the selection, the window of slot made the
+// drawing target again.
+void showscales(hxint slot) {
+  compwinredraw(2, 0);
+  compwindow(-1);
+  const hxint w = winsel(slot);
+  if (w != 0) winset(w);
+}
+
+// The mesh point under screen pixel (x, y): false when none qualifies.
+bool meshunder(hxint x, hxint y, hxint& i, hxint& j, hxint& k) {
+  double u = 0.0, v = 0.0;
+  if (!pointerfractions(x, y, u, v)) return false;
+  double a[3], b[3];
+  screentoworld(u, v, -0.5, a[0], a[1], a[2]);
+  screentoworld(u, v, 0.5, b[0], b[1], b[2]);
+  return meshraypick(a, b, pickraster(), i, j, k);
+}
+
+}  // namespace
+
+void boxtomeshpt(hxint x, hxint y, hxint slot) {
+  const hxint w = winsel(slot);
+  if (w == 0) return;
+  winset(w);
+  hxint ai = 0, aj = 0, ak = 0, i = 0, j = 0, k = 0;
+  if (!anchorfetch(ai, aj, ak) || !meshunder(x, y, i, j, k)) {
+    xbell();
+    return;
+  }
+  selindexbox(ai, aj, ak, i, j, k);
+  showscales(slot);
+  winflush(1);
+}
+
+void dragmeshbox(hxint x, hxint y, hxint slot) {
+  showscales(slot);
+  const hxint win = winsel(slot);
+  if (win == 0 || !xdisplayopen()) return;
+  if (rasterpicture()) {
+    picknotbuilt("Picking mesh points in a hidden-line or shaded picture");
+    return;
+  }
+  pickcursor(1);
+  hxint i = 0, j = 0, k = 0;
+  const hxint r = pickmeshnear(x, y, i, j, k);
+  if (r == 0) {
+    putmsgtext(" Error : No initialized points");
+    double cx = 0.0, cy = 0.0, cz = 0.0;
+    (void)pickcoordshow(cx, cy, cz, 0);
+  }
+  if (r == 1) {
+    showscales(slot);
+    pickinfo(pickfield::region, i, j, k);
+    anchorstore(i, j, k);
+    double cx = 0.0, cy = 0.0, cz = 0.0;
+    if (nodecoords(i, j, k, ptkind::reduced, cx, cy, cz) != 0) {
+      (void)pickcoordshow(cx, cy, cz, 1);
+      if (partcoordkind() == 2) {
+        pol2cartip(cx, cy);
+        lcstoglobal(cx, cy, cz);
+      }
+      if (panelopt(39) == 39) {
+        hxint mode = 1;
+        markpoint(mode, cx, cy, cz);
+      } else {
+        addpickpoint(cx, cy, cz, 0);
+      }
+    } else {
+      (void)pickcoordshow(cx, cy, cz, 0);
+    }
+    if (winsel(slot) == win) {
+      winset(win);
+      // The box follows the pointer until the release.
+      hxint lx = x, ly = y;
+      (void)dragloop(leftbutton, [&](hxint px, hxint py) {
+        double u = 0.0, v = 0.0;
+        if ((px == lx && py == ly) || !pointerfractions(px, py, u, v)) return;
+        if (u < 0.0 || u > 1.0 || v < 0.0 || v > 1.0) return;
+        lx = px;
+        ly = py;
+        boxtomeshpt(px, py, slot);
+      });
+    }
+  }
+  if (winsel(slot) != 0) winset(winsel(slot));
+  pickcursor(0);
+}
+
 void planeplace(hxint x, hxint y, hxint slot) {
   if (fastgraphics() != 0) return;
   const hxint win = winsel(slot);
@@ -348,15 +440,10 @@ void planeplace(hxint x, hxint y, hxint slot) {
   const hxint r = pickmeshnear(x, y, i, j, k);
   if (r == 0) report(" No Point(s) specified and none were found");
   // The scales show the point marked.
-  auto showscales = [&] {
-    compwinredraw(2, 0);
-    compwindow(-1);
-    winset(win);
-  };
-  if (r == 1) showscales();
+  if (r == 1) showscales(slot);
   if (selonepoint(i, j, k)) {
     (void)dragpoint(i, j, k);
-    if (r == 1 && winsel(slot) == win) showscales();
+    if (r == 1 && winsel(slot) == win) showscales(slot);
   } else if (r != 0) {
     picknotbuilt("Moving several selected mesh points");
   }

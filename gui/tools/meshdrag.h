@@ -36,6 +36,16 @@ hxint pickmeshnear(hxint x, hxint y, hxint& i, hxint& j, hxint& k);
 // position counts as that position).
 bool selonepoint(hxint& i, hxint& j, hxint& k);
 
+// A press of button 1 at screen pixel (x, y) of window slot 9 with the
+// "Region" pick: the mesh point under the pointer marked on the scales and
+// made the anchor, its coordinates shown, then the box from it to the mesh
+// point under the pointer followed until the release. Nothing while the
+// scales hold a selection.
+void dragmeshbox(hxint x, hxint y, hxint slot);
+// The box from the anchor to the mesh point under screen pixel (x, y); the
+// bell without an anchor or a point there.
+void boxtomeshpt(hxint x, hxint y, hxint slot);
+
 // The drag of reduced node (i, j, k) until button 1 is released; true when
 // it wrote a "pb" command.
 bool dragpoint(hxint i, hxint j, hxint k);

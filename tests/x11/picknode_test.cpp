@@ -359,6 +359,37 @@ TEST_F(Meshdrag, AReleaseAtTheStartWritesNothing) {
   EXPECT_TRUE(handovers().empty());
 }
 
+TEST_F(Meshdrag, TheRegionPickDragsAnIndexBox) {
+  ASSERT_NE(phys, 0);
+  setpanelopt(pwopt::pick, true);
+  setpanelopt(pwopt::region, true);
+  hxint ax = 0, ay = 0, bx = 0, by = 0;
+  pixelof(0.0, 0.0, 0.0, ax, ay);  // reduced (1, 1, 1)
+  pixelof(2.0, 2.0, 0.0, bx, by);  // reduced (2, 2, 1)
+  drag(ax, ay, (ax + bx) / 2, (ay + by) / 2, bx, by);
+  EXPECT_EQ(pickfieldtext(pickfield::region), "1 1 1");
+  EXPECT_EQ(compsel.span[0][1] + compsel.span[1][1] + compsel.line[2][1], 3);
+  EXPECT_EQ(compsel.line[0][1] + compsel.line[1][1] + compsel.line[2][2], 0);
+  hxint i = 0, j = 0, k = 0;
+  ASSERT_TRUE(anchorfetch(i, j, k));
+  EXPECT_EQ(i + 10 * j + 100 * k, 111);
+  double x = -1.0, y = -1.0, z = -1.0;
+  ASSERT_TRUE(pickcoordshow(x, y, z, 2));
+  EXPECT_EQ(x + y + z, 0.0);
+  // F6 at node (3, 1, 3) extends the box from the anchor to it.
+  hxint cx = 0, cy = 0;
+  pixelof(2.0, 0.0, 2.0, cx, cy);
+  hxint result = -1;
+  char text[26];
+  picwinevent(pwcode::f6, 1, cx, cy, result, text, 9);
+  EXPECT_EQ(compsel.span[0][1] + compsel.line[1][1] + compsel.span[2][1], 3);
+  EXPECT_EQ(compsel.span[1][1], 0);
+  // With a selection held, a new press picks nothing and keeps it.
+  drag(bx, by, ax, ay, ax, ay);
+  EXPECT_EQ(compsel.span[0][1] + compsel.line[1][1] + compsel.span[2][1], 3);
+  EXPECT_TRUE(handovers().empty());
+}
+
 TEST_F(Picknode, WithoutAMeshInThePictureNoNodeIsFound) {
   ASSERT_NE(phys, 0);
   graphics::redrawstate.meshflag = 0;
