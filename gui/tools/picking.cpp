@@ -2,6 +2,7 @@
 #include "gui/tools/picking.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 #include <utility>
 #include <vector>
@@ -233,7 +234,9 @@ void pickinfo(hxint field, hxint n) { picktext(field, std::to_string(n)); }
 
 void pickinfo(hxint field, hxint a, hxint b, hxint c) {
   const std::string sa = std::to_string(a), sb = std::to_string(b), sc = std::to_string(c);
-  if (field == pickfield::node && b != 0) {
+  if (field == pickfield::edge) {
+    picktext(field, sa + "." + sb);
+  } else if (field == pickfield::node && b != 0) {
     if (c == 0) picktext(field, sa + "." + sb);
     else if (c == -1) picktext(field, "BB" + sa + "." + sb);
     else picktext(field, sa + " " + sb + " " + sc);
@@ -242,6 +245,47 @@ void pickinfo(hxint field, hxint a, hxint b, hxint c) {
   } else {
     pickinfo(field, a);
   }
+}
+
+hxint pickidparse(std::string_view text, hxint& first, hxint& second, hxint& third) {
+  first = second = third = 0;
+  const bool bb = text.size() >= 2 && (text[0] == 'b' || text[0] == 'B') && (text[1] == 'b' || text[1] == 'B');
+  if (bb) text.remove_prefix(2);
+  std::vector<std::string> items;
+  std::string cur;
+  bool dot = false, blankended = false;
+  // Ends the current item; false when that makes too many.
+  auto end = [&]() {
+    if (cur.empty()) return true;
+    items.push_back(cur);
+    cur.clear();
+    return items.size() <= 3 && !(dot && items.size() > 2);
+  };
+  for (const char ch : text) {
+    if (ch == ' ') {
+      if (!cur.empty()) blankended = true;
+      if (!end()) return 1;
+    } else if (ch == '.') {
+      if (blankended) return 1;
+      dot = true;
+      if (!end()) return 1;
+    } else {
+      cur += ch;
+      if (cur.size() > 10) return 1;
+    }
+  }
+  if (!end()) return 1;
+  if (bb && items.size() != 2) return 1;
+  hxint* out[3] = {&first, &second, &third};
+  for (std::size_t n = 0; n < items.size(); ++n) {
+    const std::string& t = items[n];
+    hxint v = 0;
+    const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc{} || ptr != t.data() + t.size()) return static_cast<hxint>(n) + 1;
+    *out[n] = v;
+  }
+  if (bb) third = -1;
+  return 0;
 }
 
 std::string pickfieldtext(hxint field) { return field >= 1 && field <= pickfield::bb ? fields[field] : ""; }

@@ -59,9 +59,15 @@ void picktext(hxint field, std::string_view text);
 void pickinfo(hxint field, hxint n);  // the number n
 // A pick of three numbers: the node field shows a alone when b is 0, else
 // "a.b" for c 0 (a part's point), "BBa.b" for c -1 (a block boundary's),
-// "a b c" otherwise (a node of the open part); the region field "a b c";
-// any other field a.
+// "a b c" otherwise (a node of the open part); the edge field "a.b" (edge b
+// of surface a); the region field "a b c"; any other field a.
 void pickinfo(hxint field, hxint a, hxint b, hxint c);
+// An identifier typed in a pick field: up to three integers separated by
+// blanks, or two by a "." before the first blank ("BB" first, in any case:
+// a block boundary's point, exactly two numbers, third -1). Status 0; 1
+// for a malformed text (an item above 10 characters, too many items); n
+// when item n is no integer.
+[[nodiscard]] hxint pickidparse(std::string_view text, hxint& first, hxint& second, hxint& third);
 // The field's text ("" for a field that does not exist).
 std::string pickfieldtext(hxint field);
 // n < 0: the remembered picked node (0 none); otherwise n is remembered

@@ -86,6 +86,8 @@ TEST(Pickfields, ThreeNumberForms) {
       {pickfield::node, 4, 1, 7, "4 1 7"},      // a node of the open part
       {pickfield::region, 1, 22, 333, "1 22 333"},
       {pickfield::curve, 9, 8, 7, "9"},
+      {pickfield::edge, 12, 3, 0, "12.3"},
+      {pickfield::edge, 12, 1234, 0, "12.1234"},
   };
   for (const auto& c : cases) {
     pickinfo(c.field, c.a, c.b, c.c);
@@ -94,6 +96,28 @@ TEST(Pickfields, ThreeNumberForms) {
   EXPECT_EQ(partnodelabel(4, 1, 7), "4,1,7");
   EXPECT_EQ(partnodelabel(100000, 22, 3), "100000,22,3");
   pickingreset();
+}
+
+TEST(Pickfields, IdentifiersTyped) {
+  const struct {
+    const char* text;
+    hxint status, a, b, c;
+  } cases[] = {
+      {"BB4.17", 0, 4, 17, -1}, {"bb4 17", 0, 4, 17, -1}, {"BB4", 1, 0, 0, 0},   {"1 2 3", 0, 1, 2, 3},
+      {"1.2.3", 1, 0, 0, 0},    {"3.4", 0, 3, 4, 0},      {"  7  ", 0, 7, 0, 0}, {"1 2 3 4", 1, 0, 0, 0},
+      {"1 2.3", 1, 0, 0, 0},    {"12345678901", 1, 0, 0, 0}, {"5 x", 2, 5, 0, 0},
+      {"99999999999999999999", 1, 0, 0, 0},  // past 10 characters
+      {"9999999999", 0, 9999999999, 0, 0},
+  };
+  for (const auto& c : cases) {
+    hxint a = -9, b = -9, d = -9;
+    EXPECT_EQ(pickidparse(c.text, a, b, d), c.status) << c.text;
+    if (c.status == 0) {
+      EXPECT_EQ(a, c.a) << c.text;
+      EXPECT_EQ(b, c.b) << c.text;
+      EXPECT_EQ(d, c.c) << c.text;
+    }
+  }
 }
 
 }  // namespace selbitmaptest
