@@ -87,7 +87,7 @@ void f5(hxint x, hxint y, hxint slot) {
       }
       case pwopt::applyregion:
         unhilitelabel();
-        picknotbuilt("Picking a mesh point by the pointer");
+        pickmeshpt(x, y, 9);
         break;
       case pwopt::pointlist: picknotbuilt("Picking a point of the point tools"); break;
       default: break;
@@ -202,7 +202,7 @@ void button1(hxint x, hxint y, char* text, hxint slot) {
       if (!target(9)) return;
       picknotbuilt("The set editor's lasso");
       break;
-    case pwopt::zbuffer: picknotbuilt("Picking a point of the depth raster"); break;
+    case pwopt::zbuffer: pickhlpoint(x, y); break;
     case pwopt::projection: picknotbuilt("Projecting the pointer onto a surface"); break;
     case pwopt::node: {
       double d = pickrange;

@@ -364,42 +364,68 @@ void boxtomeshpt(hxint x, hxint y, hxint slot) {
   winflush(1);
 }
 
-void dragmeshbox(hxint x, hxint y, hxint slot) {
-  showscales(slot);
-  const hxint win = winsel(slot);
-  if (win == 0 || !xdisplayopen()) return;
-  if (rasterpicture()) {
-    picknotbuilt("Picking mesh points in a hidden-line or shaded picture");
-    return;
-  }
-  pickcursor(1);
+namespace {
+
+// The mesh point under the pointer picked for the scales (pickmeshnear's
+// answer): marked, shown in the pick field, made the anchor, its
+// coordinates shown and handed to the tools.
+hxint meshpick(hxint x, hxint y, hxint slot) {
   hxint i = 0, j = 0, k = 0;
   const hxint r = pickmeshnear(x, y, i, j, k);
+  double cx = 0.0, cy = 0.0, cz = 0.0;
   if (r == 0) {
     putmsgtext(" Error : No initialized points");
-    double cx = 0.0, cy = 0.0, cz = 0.0;
     (void)pickcoordshow(cx, cy, cz, 0);
   }
-  if (r == 1) {
-    showscales(slot);
-    pickinfo(pickfield::region, i, j, k);
-    anchorstore(i, j, k);
-    double cx = 0.0, cy = 0.0, cz = 0.0;
-    if (nodecoords(i, j, k, ptkind::reduced, cx, cy, cz) != 0) {
-      (void)pickcoordshow(cx, cy, cz, 1);
-      if (partcoordkind() == 2) {
-        pol2cartip(cx, cy);
-        lcstoglobal(cx, cy, cz);
-      }
-      if (panelopt(39) == 39) {
-        hxint mode = 1;
-        markpoint(mode, cx, cy, cz);
-      } else {
-        addpickpoint(cx, cy, cz, 0);
-      }
-    } else {
-      (void)pickcoordshow(cx, cy, cz, 0);
-    }
+  if (r != 1) return r;
+  showscales(slot);
+  pickinfo(pickfield::region, i, j, k);
+  anchorstore(i, j, k);
+  if (nodecoords(i, j, k, ptkind::reduced, cx, cy, cz) == 0) {
+    (void)pickcoordshow(cx, cy, cz, 0);
+    return r;
+  }
+  (void)pickcoordshow(cx, cy, cz, 1);
+  if (partcoordkind() == 2) {
+    pol2cartip(cx, cy);
+    lcstoglobal(cx, cy, cz);
+  }
+  if (panelopt(39) == 39) {
+    hxint mode = 1;
+    markpoint(mode, cx, cy, cz);
+  } else {
+    addpickpoint(cx, cy, cz, 0);
+  }
+  return r;
+}
+
+// The window of slot ready for a mesh-point pick: false when it is not
+// there or its picture keeps a depth raster (which says so).
+bool meshpickready(hxint slot) {
+  showscales(slot);
+  if (winsel(slot) == 0 || !xdisplayopen()) return false;
+  if (rasterpicture()) {
+    picknotbuilt("Picking mesh points in a hidden-line or shaded picture");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void pickmeshpt(hxint x, hxint y, hxint slot) {
+  if (!meshpickready(slot)) return;
+  pickcursor(1);
+  (void)meshpick(x, y, slot);
+  if (winsel(slot) != 0) winset(winsel(slot));
+  pickcursor(0);
+}
+
+void dragmeshbox(hxint x, hxint y, hxint slot) {
+  if (!meshpickready(slot)) return;
+  const hxint win = winsel(slot);
+  pickcursor(1);
+  if (meshpick(x, y, slot) == 1) {
     if (winsel(slot) == win) {
       winset(win);
       // The box follows the pointer until the release.

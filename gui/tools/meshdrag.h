@@ -36,6 +36,11 @@ hxint pickmeshnear(hxint x, hxint y, hxint& i, hxint& j, hxint& k);
 // position counts as that position).
 bool selonepoint(hxint& i, hxint& j, hxint& k);
 
+// F5 with "Region": the mesh point under screen pixel (x, y) of window
+// slot 9 marked on the scales and made the anchor, its coordinates shown
+// and handed to the tools (the marked point with "Move Pts."); nothing
+// while the scales hold a selection.
+void pickmeshpt(hxint x, hxint y, hxint slot);
 // A press of button 1 at screen pixel (x, y) of window slot 9 with the
 // "Region" pick: the mesh point under the pointer marked on the scales and
 // made the anchor, its coordinates shown, then the box from it to the mesh

@@ -123,6 +123,47 @@ bool screenray(double u, double v, double d, Ray& r) {
   return true;
 }
 
+double segraynear(const Ray& r, const double p1[3], const double p2[3], double q[3]) {
+  double a[3], b[3];
+  for (int e = 0; e < 3; ++e) {
+    a[e] = p2[e] - p1[e];
+    b[e] = p1[e] - r.p[e];
+  }
+  double ad = 0.0, bd = 0.0;
+  for (int e = 0; e < 3; ++e) {
+    ad += a[e] * r.d[e];
+    bd += b[e] * r.d[e];
+  }
+  // Both across the ray.
+  double aa = 0.0, ab = 0.0;
+  for (int e = 0; e < 3; ++e) {
+    a[e] -= ad * r.d[e];
+    b[e] -= bd * r.d[e];
+    aa += a[e] * a[e];
+    ab += a[e] * b[e];
+  }
+  double t = aa > 0.0 ? -ab / aa : 0.0;
+  t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
+  double s = 0.0;
+  for (int e = 0; e < 3; ++e) {
+    q[e] = p1[e] + t * (p2[e] - p1[e]);
+    const double w = a[e] * t + b[e];
+    s += w * w;
+  }
+  return s;
+}
+
+void pickhlpoint(hxint, hxint) {
+  if (!pickraster().map.valid) {
+    if (rasterpicture()) {
+      picknotbuilt("Picking a point of the depth raster");
+      return;
+    }
+    putmsgtext(" Error : Only applies to Hidden Line Picture");
+    xbell();
+  }
+}
+
 Rayhit raypartnode(const Ray& r, double& best, const Depthraster& raster) {
   Rayhit hit;
   if (redrawstate.meshflag == 0) return hit;

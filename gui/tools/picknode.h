@@ -55,6 +55,16 @@ bool rasterpicture();
 // +d about it; false when the two points coincide.
 bool screenray(double u, double v, double d, Ray& r);
 
+// The point of segment p1 p2 nearest to the ray (into q) and its squared
+// distance from the ray, both measured across the ray's direction.
+double segraynear(const Ray& r, const double p1[3], const double p2[3], double q[3]);
+
+// The "Z-Buffer" pick: the point the picture's depth raster shows under
+// screen pixel (x, y). A picture without a raster says " Error : Only
+// applies to Hidden Line Picture"; with one, the pick is not built yet
+// (no picture keeps its raster for the picks).
+void pickhlpoint(hxint x, hxint y);
+
 // The node of the open part nearest to the ray and strictly nearer than
 // best, among the nodes of the faces its picture draws and of the edges it
 // shows, visible in the raster: its linear index (i fastest) with i, j, k

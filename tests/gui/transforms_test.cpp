@@ -181,6 +181,25 @@ TEST(Transforms, RaySquaredDistance) {
   EXPECT_EQ(raydist2(r, 2.0, 90.0, 5.0, 3), 0.0);
 }
 
+TEST(Transforms, TheSegmentPointNearestToTheRay) {
+  Ray r;  // the z axis
+  const struct {
+    double p1[3], p2[3];
+    double q[3], d2;
+  } cases[] = {
+      {{-1, 1, 5}, {1, 1, -5}, {0, 1, 0}, 1.0},   // crossing above the axis
+      {{2, 0, 0}, {3, 0, 7}, {2, 0, 0}, 4.0},     // the nearer end
+      {{1, 2, 0}, {1, 2, 9}, {1, 2, 0}, 5.0},     // along the ray: its first end
+      {{-3, -4, 1}, {-3, -4, 1}, {-3, -4, 1}, 25.0},  // a single point
+      {{-2, 0, 0}, {2, 0, 3}, {0, 0, 1.5}, 0.0},  // through the axis
+  };
+  for (const auto& c : cases) {
+    double q[3];
+    EXPECT_NEAR(segraynear(r, c.p1, c.p2, q), c.d2, 1e-14);
+    for (int e = 0; e < 3; ++e) EXPECT_NEAR(q[e], c.q[e], 1e-14) << e;
+  }
+}
+
 TEST(Transforms, RasterVisibility) {
   Viewreset keep;
   setview(0.0, 1.0);

@@ -390,6 +390,41 @@ TEST_F(Meshdrag, TheRegionPickDragsAnIndexBox) {
   EXPECT_TRUE(handovers().empty());
 }
 
+TEST_F(Meshdrag, F5PicksAMeshPointForTheScales) {
+  ASSERT_NE(phys, 0);
+  setpanelopt(pwopt::applyregion, true);
+  hxint px = 0, py = 0;
+  pixelof(2.0, 0.0, 2.0, px, py);  // reduced (2, 1, 2)
+  hxint result = -1;
+  char text[26];
+  picwinevent(pwcode::f5, 1, px, py, result, text, 9);
+  hxint i = 0, j = 0, k = 0;
+  ASSERT_TRUE(selonepoint(i, j, k));
+  EXPECT_EQ(i + 10 * j + 100 * k, 212);
+  EXPECT_EQ(pickfieldtext(pickfield::region), "2 1 2");
+  ASSERT_TRUE(anchorfetch(i, j, k));
+  // "Move Pts.": the point is the marked point.
+  hxint mode = -1;
+  double m[3];
+  markpoint(mode, m[0], m[1], m[2]);
+  EXPECT_EQ(mode, 1);
+  EXPECT_EQ(m[0] + m[1] + m[2], 4.0);
+}
+
+TEST_F(Picknode, TheRasterPickWantsAHiddenLinePicture) {
+  ASSERT_NE(phys, 0);
+  setpanelopt(pwopt::zbuffer, true);
+  hxint px = 0, py = 0;
+  pixelof(1.0, 1.0, 1.0, px, py);
+  EXPECT_NE(click(px, py).find(" Error : Only applies to Hidden Line Picture"), std::string::npos);
+  graphics::redrawstate.partpicstate = 4;
+  EXPECT_NE(click(px, py).find(" Picking a point of the depth raster is not built yet"), std::string::npos);
+  setpanelopt(pwopt::node, true);
+  EXPECT_NE(click(px, py).find(" Picking a node in a hidden-line or shaded picture is not built yet"),
+            std::string::npos);
+  graphics::redrawstate.partpicstate = 0;
+}
+
 TEST_F(Picknode, WithoutAMeshInThePictureNoNodeIsFound) {
   ASSERT_NE(phys, 0);
   graphics::redrawstate.meshflag = 0;
