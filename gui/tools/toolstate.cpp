@@ -1,6 +1,12 @@
 // The tools' shared state: see toolstate.h.
 #include "gui/tools/toolstate.h"
 
+#include "gui/tools/drawstate.h"
+#include "gui/tools/toolwins.h"
+#include "gui/windows/winslots.h"
+#include "gui/x11/xdisplay.h"
+#include "gui/x11/xdraw.h"
+
 namespace hx {
 
 namespace {
@@ -14,7 +20,82 @@ struct Marks {
 };
 Marks marks;
 
+struct Requests {
+  hxint bits = 0;
+  hxint busy = 0;
+  Listtoolcalls tools[5];
+};
+Requests req;
+
+// The other bits in the dispatcher's order, with their actions.
+constexpr hxint otherbits[] = {toolreq::setedit, toolreq::ptedraw,    toolreq::ptedcurves,
+                               toolreq::ptedsurf, toolreq::redrawpick, toolreq::setwrite};
+constexpr int nother = sizeof otherbits / sizeof otherbits[0];
+void (*actions[nother])() = {};
+
+int otherindex(hxint bit) {
+  for (int k = 0; k < nother; ++k)
+    if (otherbits[k] == bit) return k;
+  return -1;
+}
+
 }  // namespace
+
+hxint toolrequests() { return req.bits; }
+void toolrequest(hxint bits) { req.bits |= bits; }
+
+void setlisttoolcalls(hxint tool, Listtoolcalls calls) {
+  if (tool >= 1 && tool <= 4) req.tools[tool] = calls;
+}
+
+void settoolaction(hxint bit, void (*action)()) {
+  if (const int k = otherindex(bit); k >= 0) actions[k] = action;
+}
+
+bool tooldeferred() {
+  if (req.bits == 0) return false;
+  if ((req.bits & toolreq::overlay) != 0) {
+    for (hxint t = 1; t <= 4; ++t) {
+      if (listtoolwin(t) == 0) continue;
+      if (req.tools[t].overlay != nullptr) req.tools[t].overlay();
+      break;
+    }
+    req.bits &= ~toolreq::overlay;
+  }
+  if ((req.bits & toolreq::save) != 0) {
+    req.bits &= ~toolreq::save;
+    for (hxint t = 1; t <= 4; ++t)
+      if (listtoolwin(t) != 0 && req.tools[t].save != nullptr) req.tools[t].save();
+  }
+  for (int k = 0; k < nother; ++k) {
+    if ((req.bits & otherbits[k]) == 0) continue;
+    req.bits &= ~otherbits[k];
+    if (actions[k] != nullptr) actions[k]();
+  }
+  return true;
+}
+
+void tooloverlay(hxint mode, hxint tool) {
+  if (mode == 1) {
+    const hxint w = winsel(9);
+    if (w == 0) return;
+    winset(w);
+    xormode(2);
+    xlinewidth(1);
+  } else if (mode == 0) {
+    const hxint slot = listtoolwin(tool);
+    xormode(0);
+    if (slot != 0 && winsel(slot) != 0) winset(winsel(slot));
+  }
+}
+
+hxint toolbusy(hxint open) {
+  // The count lives with the control panel's "Point List" choice.
+  if (winsel(5) == 0) return 0;
+  if (open == 1) ++req.busy;
+  else if (open == 0 && req.busy > 0) --req.busy;
+  return req.busy;
+}
 
 void markpoint(hxint& mode, double& x, double& y, double& z) {
   switch (mode) {
@@ -43,6 +124,10 @@ void markpoint(hxint& mode, double& x, double& y, double& z) {
 // windows never open yet (ptlistpanel and ptedpanel answer 0).
 void addpickpoint(double, double, double, hxint) {}
 
-void toolstatereset() { marks = Marks{}; }
+void toolstatereset() {
+  marks = Marks{};
+  req = Requests{};
+  for (auto& a : actions) a = nullptr;
+}
 
 }  // namespace hx

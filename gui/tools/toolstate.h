@@ -1,6 +1,8 @@
-// What the tool windows share with the pickers: the marked point (the last
-// point picked or accepted, with the one before it) and the routing of a
-// picked point to the active point list.
+// What the tool windows share with one another and with the pickers: the
+// marked point (the last point picked or accepted, with the one before it),
+// the routing of a picked point to the active point list, the requests
+// they leave to the interface's idle moments, the XOR bracket of their
+// marks and the count of open tool windows.
 #pragma once
 
 #include "core/types.h"
@@ -16,6 +18,46 @@ void markpoint(hxint& mode, double& x, double& y, double& z);
 // when its window is open, else the point-set editor's when its window is;
 // neither window can be open yet, so the point goes nowhere.
 void addpickpoint(double x, double y, double z, hxint force);
+
+// The requests the tools leave to the interface main loop's idle moments
+// (toolrequests), by bit: their marks drawn again after a new picture, a
+// save's command text in portions, the set editor's members, the point-set
+// editor's points and its two saves, the pick's highlight drawn again, the
+// set editor's save.
+namespace toolreq {
+inline constexpr hxint overlay = 0x2, save = 0x4, setedit = 0x8, ptedraw = 0x10, ptedcurves = 0x20,
+                       ptedsurf = 0x40, redrawpick = 0x80, setwrite = 0x80000000;
+}
+hxint toolrequests();
+void toolrequest(hxint bits);  // OR-ed in
+
+// What a list tool (listtool::, 1 to 4) does for the dispatcher: its marks
+// drawn again, and the next portion of its save (which may ask again). A
+// tool without them (none is built yet) answers nothing.
+struct Listtoolcalls {
+  void (*overlay)() = nullptr;
+  void (*save)() = nullptr;
+};
+void setlisttoolcalls(hxint tool, Listtoolcalls calls);
+// The action of one of the other bits (setedit, ptedraw, ptedcurves,
+// ptedsurf, redrawpick, setwrite); none registered: the bit is dropped.
+void settoolaction(hxint bit, void (*action)());
+
+// One pass over the requests: the marks of the first open list tool (its
+// bit cleared after it), the saves of the open list tools in order (the bit
+// cleared before, so that a save going on asks again), then the other bits
+// in their order, each cleared before its action. True when a bit was set.
+bool tooldeferred();
+
+// Mode 1: the physical window's XOR drawing of a tool's marks begins (thin
+// lines); mode 0: it ends, and the window of list tool tool is current
+// again when it is open. Other modes nothing.
+void tooloverlay(hxint mode, hxint tool);
+
+// A tool window opened (1) or closed (0): the count of open tool windows,
+// kept while the control panel is there (it offers the "Point List"
+// choice while a tool is open). 0, nothing counted, without the panel.
+hxint toolbusy(hxint open);
 
 // The per-run reset.
 void toolstatereset();

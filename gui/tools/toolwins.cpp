@@ -7,7 +7,7 @@
 namespace hx {
 
 namespace {
-hxint wins[4] = {0, 0, 0, 0};
+hxint wins[5] = {0, 0, 0, 0, 0};
 hxint digits = 5;
 constexpr hxint maxdigits = 15;  // a double's significant digits
 Ptlistendreset endreset = nullptr;
@@ -95,10 +95,10 @@ hxint ptlistdigits() { return digits; }
 void setptlistdigits(hxint n) { digits = n; }
 hxint ptlistmaxdigits() { return maxdigits; }
 
-hxint listtoolwin(hxint tool) { return tool >= 1 && tool <= 3 ? wins[tool] : 0; }
+hxint listtoolwin(hxint tool) { return tool >= 1 && tool <= 4 ? wins[tool] : 0; }
 
 void setlisttoolwin(hxint tool, hxint win) {
-  if (tool >= 1 && tool <= 3) wins[tool] = win;
+  if (tool >= 1 && tool <= 4) wins[tool] = win;
 }
 
 void toolwinsreset() {

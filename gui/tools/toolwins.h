@@ -11,7 +11,7 @@
 namespace hx {
 
 namespace listtool {
-inline constexpr hxint points = 1, edges = 2, spotwelds = 3;
+inline constexpr hxint points = 1, edges = 2, spotwelds = 3, surfaces = 4;
 }
 
 // The window of a list tool (0 closed, or for a tool that does not exist).

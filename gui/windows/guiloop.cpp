@@ -25,6 +25,7 @@
 #include "gui/dialogues/menudata.h"
 #include "gui/pictures/physwin.h"
 #include "gui/tools/picking.h"
+#include "gui/tools/toolstate.h"
 #include "gui/pictures/picviews.h"
 #include "gui/pictures/picwinev.h"
 #include "gui/pictures/picmode.h"
@@ -694,6 +695,7 @@ void guiloop(hxint& done, char* line, hxint& length, hxint kind, std::string_vie
     return;
   }
   if (pickdeferred()) return;
+  if (tooldeferred()) return;
   if (picwinsnew()) {
     physwinnew();
     return;
