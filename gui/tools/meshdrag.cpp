@@ -1,6 +1,7 @@
 // Moving mesh points by dragging: see meshdrag.h.
 #include "gui/tools/meshdrag.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -256,6 +257,207 @@ bool selonepoint(hxint& i, hxint& j, hxint& k) {
   return true;
 }
 
+std::string mbimoves(const double diff[3], const bool lock[3]) {
+  std::string letters, values;
+  for (int c = 0; c < 3; ++c) {
+    if (lock[c] || diff[c] == 0.0) continue;
+    letters += "xyz"[c];
+    values += " " + fmte(diff[c], 13, 6);
+  }
+  if (letters.empty()) return {};
+  std::string t = letters + values;
+  const hxint n = squeezeblanks(t.data(), static_cast<hxint>(t.size()));
+  t.resize(static_cast<std::size_t>(n));
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  return t;
+}
+
+std::vector<Idxrange> selranges(int d) {
+  const Compsel& s = compsel;
+  const std::vector<hxint> list = progencode(s.n[d], s.line[d], s.span[d]);
+  std::vector<Idxrange> out;
+  bool open = false;
+  for (const hxint e : list) {
+    if (e == 0) {
+      open = false;
+      continue;
+    }
+    const hxint p = e < 0 ? -e : e;
+    if (!open) {
+      out.push_back({p, p});
+      open = true;
+    } else {
+      out.back().lo = std::min(out.back().lo, p);
+      out.back().hi = std::max(out.back().hi, p);
+    }
+  }
+  return out;
+}
+
+namespace {
+
+// Every region of the selection: f(lo, hi) with reduced corners.
+template <class F>
+void forregions(F&& f) {
+  const std::vector<Idxrange> r[3] = {selranges(0), selranges(1), selranges(2)};
+  for (const Idxrange& a : r[0])
+    for (const Idxrange& b : r[1])
+      for (const Idxrange& c : r[2]) {
+        const hxint lo[3] = {a.lo, b.lo, c.lo}, hi[3] = {a.hi, b.hi, c.hi};
+        f(lo, hi);
+      }
+}
+
+// The stored coordinates of reduced node (i, j, k) of the open part: false
+// when it does not exist.
+bool storednode(hxint i, hxint j, hxint k, double p[3]) {
+  hxint v = 0;
+  if (redfull(0, i) == 0 || redfull(1, j) == 0 || redfull(2, k) == 0 || !bfgetnode(i, j, k, v)) return false;
+  for (int c = 0; c < 3; ++c) {
+    hxint status = 0;
+    p[c] = partnodexyz(c + 1, i, j, k, status);
+    if (status != 0) return false;
+  }
+  return true;
+}
+
+// A stored point moved by a difference, as a global Cartesian point.
+void displaced(const double p[3], const double diff[3], bool cyl, double out[3]) {
+  for (int c = 0; c < 3; ++c) out[c] = p[c] + diff[c];
+  if (cyl) {
+    pol2cartip(out[0], out[1]);
+    lcstoglobal(out[0], out[1], out[2]);
+  }
+}
+
+// The outline of the selection moved by diff (XOR: drawn again it goes):
+// each region's existing edges, a region of one point its small cross.
+void seloutline(const double diff[3], bool cyl) {
+  auto pixel = [&](const double p[3], hxint& px, hxint& py) {
+    double q[3], sx = 0.0, sy = 0.0, depth = 0.0;
+    displaced(p, diff, cyl, q);
+    hxint clipped = 0;
+    worldtoscreen(q[0], q[1], q[2], 0, sx, sy, depth, clipped);
+    fractionpixel(sx, sy, px, py);
+    return clipped == 0;
+  };
+  xormode(2);
+  xorcolor(1, 4);
+  forregions([&](const hxint* lo, const hxint* hi) {
+    double p[3], q[3];
+    hxint ax = 0, ay = 0, bx = 0, by = 0, v = 0;
+    if (lo[0] == hi[0] && lo[1] == hi[1] && lo[2] == hi[2]) {
+      if (storednode(lo[0], lo[1], lo[2], p) && pixel(p, ax, ay)) {
+        xpixelline({{ax - 2, ay}, {ax + 2, ay}});
+        xpixelline({{ax, ay - 2}, {ax, ay + 2}});
+      }
+      return;
+    }
+    for (int d = 0; d < 3; ++d)
+      for (hxint k = lo[2]; k <= hi[2]; ++k)
+        for (hxint j = lo[1]; j <= hi[1]; ++j)
+          for (hxint i = lo[0]; i <= hi[0]; ++i) {
+            hxint e[3] = {i, j, k};
+            if (e[d] >= hi[d] || !bfgetedge(d + 1, i, j, k, v)) continue;
+            if (!storednode(i, j, k, p)) continue;
+            e[d] += 1;
+            if (!storednode(e[0], e[1], e[2], q)) continue;
+            if (pixel(p, ax, ay) && pixel(q, bx, by)) xpixelline({{ax, ay}, {bx, by}});
+          }
+  });
+  xormode(0);
+}
+
+}  // namespace
+
+bool selcentre(double c[3]) {
+  double lo[3] = {raynone, raynone, raynone}, hi[3] = {-raynone, -raynone, -raynone};
+  bool any = false;
+  forregions([&](const hxint* a, const hxint* b) {
+    for (hxint k = a[2]; k <= b[2]; ++k)
+      for (hxint j = a[1]; j <= b[1]; ++j)
+        for (hxint i = a[0]; i <= b[0]; ++i) {
+          double p[3];
+          if (!storednode(i, j, k, p)) continue;
+          any = true;
+          for (int e = 0; e < 3; ++e) {
+            lo[e] = std::min(lo[e], p[e]);
+            hi[e] = std::max(hi[e], p[e]);
+          }
+        }
+  });
+  if (!any) return false;
+  for (int e = 0; e < 3; ++e) c[e] = 0.5 * (lo[e] + hi[e]);
+  return true;
+}
+
+bool dragpoints(const double c[3]) {
+  Dragnode d;
+  d.cyl = partcoordkind() == 2;
+  for (int e = 0; e < 3; ++e) d.stored[e] = d.cart[e] = c[e];
+  d.negative = d.cyl && c[0] < 0.0;
+  hxint clipped = 0;
+  worldtoscreen(d.cart[0], d.cart[1], d.cart[2], 1, d.u, d.v, d.depth, clipped);
+  if (clipped != 0) {
+    report(" Error : Point is beyond clipping plane");
+    return false;
+  }
+  // "Front View" moves the points as the screen plane does here.
+  hxint code = constrainmode(1);
+  if (code == 7) code = 0;
+  constrainlocks(code, d.lock);
+  d.constrained = code != 0;
+  hxint nx = 0, ny = 0;
+  fractionpixel(d.u, d.v, nx, ny);
+  hxint mx = nx, my = ny;
+  double tu = d.u, tv = d.v, diff[3] = {0.0, 0.0, 0.0};
+  const hxint win = winsel(9);
+  winset(win);
+  marks(nx, ny, mx, my);
+  seloutline(diff, d.cyl);
+  winflush(1);
+  const bool ended = dragloop(leftbutton, [&](hxint x, hxint y) {
+    double u = 0.0, v = 0.0;
+    if (!pointerfractions(x, y, u, v)) return;
+    hxint px = x, py = y;
+    winlocal(win, px, py);
+    if (u < 0.0 || u > 1.0 || v < 0.0 || v > 1.0 || (px == nx && py == ny)) {
+      u = d.u;
+      v = d.v;
+    } else {
+      locktarget(d, u, v);
+    }
+    if (u == tu && v == tv) return;
+    if (winsel(9) != win) return;
+    winset(win);
+    marks(nx, ny, mx, my);
+    seloutline(diff, d.cyl);
+    tu = u;
+    tv = v;
+    double out[3];
+    moved(d, tu, tv, out);
+    for (int e = 0; e < 3; ++e) diff[e] = out[e] - d.stored[e];
+    fractionpixel(tu, tv, mx, my);
+    marks(nx, ny, mx, my);
+    seloutline(diff, d.cyl);
+  });
+  if (!ended || winsel(9) != win) return false;
+  winset(win);
+  marks(nx, ny, mx, my);
+  seloutline(diff, d.cyl);
+  winflush(1);
+  if (tu == d.u && tv == d.v) return false;
+  // A move whose every difference is locked or zero writes nothing.
+  const std::string moves = mbimoves(diff, d.lock);
+  if (moves.empty()) return false;
+  const std::string region = selregtext(2);
+  if (!cmdappend("mbi", true, false, false) || !cmdappend(region, false, false, false) ||
+      !cmdappend(" " + moves, false, true, false))
+    return false;
+  if (grafpar.autodraw != 0) cmdredraw(0, 1);
+  return true;
+}
+
 bool dragpoint(hxint i, hxint j, hxint k) {
   Dragnode d;
   static constexpr const char* missing[3] = {" Error : Unitialized x-coordinate", " Error : Unitialized y-coordinate",
@@ -471,7 +673,16 @@ void planeplace(hxint x, hxint y, hxint slot) {
     (void)dragpoint(i, j, k);
     if (r == 1 && winsel(slot) == win) showscales(slot);
   } else if (r != 0) {
-    picknotbuilt("Moving several selected mesh points");
+    const hxint code = constrainmode(1);
+    double c[3];
+    if (partcoordkind() == 2 && (code == 0 || code == 7)) {
+      putmsgtext(" Error : Screen Plane placement of more than one");
+      report("         pt. not allowed for cylindrical parts");
+    } else if (selcentre(c)) {
+      (void)dragpoints(c);
+    } else {
+      report(" Error : Uninitialized coordinates in selection");
+    }
   }
   if (winsel(slot) != 0) winset(winsel(slot));
   pickcursor(0);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/types.h"
 #include "gui/tools/picknode.h"
@@ -51,12 +52,31 @@ void dragmeshbox(hxint x, hxint y, hxint slot);
 // bell without an anchor or a point there.
 void boxtomeshpt(hxint x, hxint y, hxint slot);
 
+// The "mbi" line's moves: the letters of the axes that take part (x, y, z,
+// also for r and theta) and their differences in the exponent form
+// 0.150000E+01, blanks squeezed ("xz 0.150000E+01 -0.200000E+01"); ""
+// when no axis takes part.
+std::string mbimoves(const double diff[3], const bool lock[3]);
+// The reduced index ranges of the scales' selection, by direction: the
+// groups of its progression (a line, or a run of intervals, with the lines
+// inside it); regions are every combination of one range a direction.
+struct Idxrange {
+  hxint lo = 1, hi = 1;
+};
+std::vector<Idxrange> selranges(int d);
+// The middle of the box of the selection's existing nodes (stored
+// coordinates); false when it holds none.
+bool selcentre(double c[3]);
+// The drag of every selected point about centre c until button 1 is
+// released; true when it wrote an "mbi" command.
+bool dragpoints(const double c[3]);
+
 // The drag of reduced node (i, j, k) until button 1 is released; true when
 // it wrote a "pb" command.
 bool dragpoint(hxint i, hxint j, hxint k);
 // A press of button 1 at screen pixel (x, y) of window slot 9 with "Move
-// Pts.": the point picked (or the one selected) dragged. Not built yet,
-// each saying so: several selected points ("mbi"), "Front View" and
+// Pts.": the point picked (or the one selected) dragged, or the selected
+// points together. Not built yet, each saying so: "Front View" and
 // "Rotate", and the pictures with a depth raster.
 void planeplace(hxint x, hxint y, hxint slot);
 

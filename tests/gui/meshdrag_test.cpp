@@ -39,4 +39,20 @@ TEST(Meshdrag, TheLocksOfTheConstraints) {
   }
 }
 
+TEST(Meshdrag, TheMbiMoves) {
+  const struct {
+    double diff[3];
+    bool lock[3];
+    const char* moves;
+  } cases[] = {
+      {{1.5, 0.0, -2.0}, {false, false, false}, "xz 0.150000E+01 -0.200000E+01"},
+      {{1.5, 3.0, -2.0}, {false, true, false}, "xz 0.150000E+01 -0.200000E+01"},
+      {{0.0, 0.25, 0.0}, {false, false, false}, "y 0.250000E+00"},
+      // Only a locked axis moved: nothing to write.
+      {{1.0, 0.0, 0.0}, {true, false, false}, ""},
+      {{0.0, 0.0, 0.0}, {false, false, false}, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(mbimoves(c.diff, c.lock), c.moves) << c.moves;
+}
+
 }  // namespace meshdragtest

@@ -341,21 +341,71 @@ TEST_F(Meshdrag, TheLocksKeepTheNodesOwnCoordinates) {
   }
 }
 
+TEST_F(Meshdrag, SelectedPointsDraggedTogetherWriteAnMbiLine) {
+  ASSERT_NE(phys, 0);
+  // The face i = 3 (reduced 2) selected: its nine nodes, centre (2, 1, 1).
+  selindexbox(2, 1, 1, 2, 2, 2);
+  double c[3];
+  ASSERT_TRUE(selcentre(c));
+  EXPECT_EQ(c[0] + 10 * c[1] + 100 * c[2], 112.0);
+  const std::string region = selregtext(2);
+  hxint cx = 0, cy = 0;
+  pixelof(2.0, 1.0, 1.0, cx, cy);
+  const std::vector<unsigned long> before = windowpixels(phys);
+  drag(cx, cy, cx - 10, cy + 10, cx - 25, cy + 30);
+  EXPECT_EQ(windowpixels(phys), before);  // the outline and marks are gone
+  std::vector<std::string> lines = handovers();
+  ASSERT_EQ(lines.size(), 1u);
+  ASSERT_EQ(lines[0].substr(0, 3 + region.size()), "mbi" + region) << lines[0];
+  const std::string moves = lines[0].substr(3 + region.size());
+  ASSERT_EQ(moves.substr(0, 5), " xyz ") << moves;
+  double d[3];
+  ASSERT_EQ(std::sscanf(moves.c_str() + 5, "%lf %lf %lf", &d[0], &d[1], &d[2]), 3) << moves;
+  hxint px = 0, py = 0;
+  pixelof(c[0] + d[0], c[1] + d[1], c[2] + d[2], px, py);
+  EXPECT_NEAR(static_cast<double>(px), static_cast<double>(cx - 25), 1.0);
+  EXPECT_NEAR(static_cast<double>(py), static_cast<double>(cy + 30), 1.0);
+  // With "Z" only z moves.
+  setpanelopt(44, true);
+  drag(cx, cy, cx - 10, cy + 10, cx - 25, cy + 30);
+  lines = handovers();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].substr(3 + region.size(), 3), " z ") << lines[0];
+  lines[0] = "mbi" + region + moves;
+  // The first line moves the face's nodes, and no other, when the part reads it.
+  {
+    hxtest::Partrun r;
+    ASSERT_EQ(r.run("block 1 3;1 3;1 3;0 2;0 2;0 2\n" + lines[0] + "\nendpart\nmerge\n"), -1) << r.out;
+    ASSERT_EQ(r.x.size(), 28u);
+    // A node of the merged mesh at (x, y, z).
+    auto has = [&](double x, double y, double z) {
+      for (std::size_t q = 1; q < r.x.size(); ++q)
+        if (std::fabs(r.x[q] - x) < 1e-6 && std::fabs(r.y[q] - y) < 1e-6 && std::fabs(r.z[q] - z) < 1e-6)
+          return true;
+      return false;
+    };
+    for (const double y : {0.0, 1.0, 2.0})
+      for (const double z : {0.0, 1.0, 2.0}) {
+        EXPECT_TRUE(has(2.0 + d[0], y + d[1], z + d[2])) << y << " " << z;  // the face moved
+        EXPECT_TRUE(has(0.0, y, z)) << y << " " << z;                       // the opposite one kept
+      }
+  }
+}
+
 TEST_F(Meshdrag, AReleaseAtTheStartWritesNothing) {
   ASSERT_NE(phys, 0);
   hxint nx = 0, ny = 0;
   pixelof(0.0, 2.0, 0.0, nx, ny);
   drag(nx, ny, nx + 20, ny + 20, nx, ny);
   EXPECT_TRUE(handovers().empty());
-  // A selection of several points: not built yet, and nothing written.
+  // Several selected points released at their centre's pixel: nothing.
   compselreset(2, 2, 2);
   compselline(0, 1);
   compselline(0, 2);
-  const hxint from = textring.charpos;
-  drag(nx, ny, nx + 20, ny + 20, nx + 20, ny + 20);
-  std::string out;
-  for (hxint p = from; p < textring.charpos; ++p) out += ringchar(p);
-  EXPECT_NE(out.find(" Moving several selected mesh points is not built yet"), std::string::npos) << out;
+  double c[3];
+  ASSERT_TRUE(selcentre(c));
+  pixelof(c[0], c[1], c[2], nx, ny);
+  drag(nx, ny, nx + 20, ny + 20, nx, ny);
   EXPECT_TRUE(handovers().empty());
 }
 
