@@ -132,6 +132,23 @@ void moved(const Dragnode& d, double u, double v, double out[3]) {
   for (int c = 0; c < 3; ++c) out[c] = d.lock[c] || diff[c] == 0.0 ? d.stored[c] : d.stored[c] + diff[c];
 }
 
+// The target of a drag for the pointer at screen pixel (x, y): its screen
+// point within the locks; the node's own point outside the drawing area or
+// back on the node's pixel (nx, ny) of window win, so that a release there
+// moves nothing. False when the window's picture is gone.
+bool dragtarget(const Dragnode& d, hxint win, hxint nx, hxint ny, hxint x, hxint y, double& u, double& v) {
+  if (!pointerfractions(x, y, u, v)) return false;
+  hxint px = x, py = y;
+  winlocal(win, px, py);
+  if (u < 0.0 || u > 1.0 || v < 0.0 || v > 1.0 || (px == nx && py == ny)) {
+    u = d.u;
+    v = d.v;
+  } else {
+    locktarget(d, u, v);
+  }
+  return true;
+}
+
 // The drag's XOR marks: the small cross at the node and the rubber line to
 // the marker (drawing them again erases them).
 void marks(hxint nx, hxint ny, hxint mx, hxint my) {
@@ -418,16 +435,7 @@ bool dragpoints(const double c[3]) {
   winflush(1);
   const bool ended = dragloop(leftbutton, [&](hxint x, hxint y) {
     double u = 0.0, v = 0.0;
-    if (!pointerfractions(x, y, u, v)) return;
-    hxint px = x, py = y;
-    winlocal(win, px, py);
-    if (u < 0.0 || u > 1.0 || v < 0.0 || v > 1.0 || (px == nx && py == ny)) {
-      u = d.u;
-      v = d.v;
-    } else {
-      locktarget(d, u, v);
-    }
-    if (u == tu && v == tv) return;
+    if (!dragtarget(d, win, nx, ny, x, y, u, v) || (u == tu && v == tv)) return;
     if (winsel(9) != win) return;
     winset(win);
     marks(nx, ny, mx, my);
@@ -492,18 +500,7 @@ bool dragpoint(hxint i, hxint j, hxint k) {
   winflush(1);
   const bool ended = dragloop(leftbutton, [&](hxint x, hxint y) {
     double u = 0.0, v = 0.0;
-    if (!pointerfractions(x, y, u, v)) return;
-    hxint px = x, py = y;
-    winlocal(win, px, py);
-    // Outside the drawing area, or back on the node's own pixel, the target
-    // is the node itself: a release there moves nothing.
-    if (u < 0.0 || u > 1.0 || v < 0.0 || v > 1.0 || (px == nx && py == ny)) {
-      u = d.u;
-      v = d.v;
-    } else {
-      locktarget(d, u, v);
-    }
-    if (u == tu && v == tv) return;
+    if (!dragtarget(d, win, nx, ny, x, y, u, v) || (u == tu && v == tv)) return;
     tu = u;
     tv = v;
     double shown[3];

@@ -34,7 +34,6 @@
 #include "gui/x11/evqueue.h"
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xevents.h"
-#include "gui/x11/xlib.h"
 #include "input/message.h"
 #include "part/bitfield.h"
 #include "part/delflags.h"
@@ -42,23 +41,11 @@
 #include "tests/support/partfixture.h"
 #include "tests/support/partrun.h"
 #include "tests/support/session.h"
+#include "tests/support/xwinpixels.h"
 
 namespace picknodetest {
 
 using namespace hx;
-
-// The pixels of window n, row after row.
-std::vector<unsigned long> windowpixels(hxint n) {
-  const Xwinrec* r = xrecof(static_cast<int>(n));
-  XSync(gui::xs.dpy, False);
-  XImage* img = XGetImage(gui::xs.dpy, r->win, 0, 0, static_cast<unsigned>(r->w), static_cast<unsigned>(r->h),
-                          AllPlanes, ZPixmap);
-  std::vector<unsigned long> v;
-  for (int y = 0; y < r->h; ++y)
-    for (int x = 0; x < r->w; ++x) v.push_back(XGetPixel(img, x, y));
-  XDestroyImage(img);
-  return v;
-}
 
 struct Picknode : ::testing::Test {
   hxtest::Session s;
@@ -122,13 +109,7 @@ struct Picknode : ::testing::Test {
     const Physgeom& g = physgeomnow();
     px = static_cast<hxint>(std::lround((a.left + sx * (a.right - a.left)) / g.rx));
     py = static_cast<hxint>(std::lround((a.bottom + sy * (a.top - a.bottom)) / g.ry));
-    const hxint keep = wincurrent();
-    winset(phys);
-    hxint ox = 0, oy = 0;
-    winorigin(ox, oy);
-    winset(keep);
-    px += ox;
-    py += oy + 1;
+    hxtest::screenpixel(phys, px, py);
   }
   // A click of button 1 at screen pixel (x, y); what it wrote into the
   // transcript.
@@ -209,18 +190,18 @@ TEST_F(Picknode, TheNearestNodeToTheRayWinsAndTheSelectionGoes) {
 
 TEST_F(Picknode, TheLabelLeavesNoPixelBehind) {
   ASSERT_NE(phys, 0);
-  const std::vector<unsigned long> before = windowpixels(phys);
+  const std::vector<unsigned long> before = hxtest::windowpixels(phys);
   hxint px = 0, py = 0;
   pixelof(0.0, 2.0, 2.0, px, py);
   click(px, py);
   char t[32];
   ASSERT_EQ(picklabeltext(t, 32), 5);
-  EXPECT_NE(windowpixels(phys), before);  // the label "1,3,3" is shown
+  EXPECT_NE(hxtest::windowpixels(phys), before);  // the label "1,3,3" is shown
   // A second pick takes the first label away before it draws its own.
   pixelof(2.0, 0.0, 0.0, px, py);
   click(px, py);
   unhilitelabel();
-  EXPECT_EQ(windowpixels(phys), before);
+  EXPECT_EQ(hxtest::windowpixels(phys), before);
 }
 
 // The built command text handed over line by line.
@@ -275,10 +256,10 @@ TEST_F(Meshdrag, AMeshPointDraggedWritesItsPbLineAndTheNodeMoves) {
   // Node (3, 3, 3) of the full indices is reduced node (2, 2, 2).
   hxint nx = 0, ny = 0;
   pixelof(2.0, 2.0, 2.0, nx, ny);
-  const std::vector<unsigned long> before = windowpixels(phys);
+  const std::vector<unsigned long> before = hxtest::windowpixels(phys);
   drag(nx, ny, nx + 10, ny + 5, nx + 30, ny - 20);
   // The marks of the drag leave nothing behind.
-  EXPECT_EQ(windowpixels(phys), before);
+  EXPECT_EQ(hxtest::windowpixels(phys), before);
   // The point is marked on the scales.
   hxint i = 0, j = 0, k = 0;
   ASSERT_TRUE(selonepoint(i, j, k));
@@ -351,9 +332,9 @@ TEST_F(Meshdrag, SelectedPointsDraggedTogetherWriteAnMbiLine) {
   const std::string region = selregtext(2);
   hxint cx = 0, cy = 0;
   pixelof(2.0, 1.0, 1.0, cx, cy);
-  const std::vector<unsigned long> before = windowpixels(phys);
+  const std::vector<unsigned long> before = hxtest::windowpixels(phys);
   drag(cx, cy, cx - 10, cy + 10, cx - 25, cy + 30);
-  EXPECT_EQ(windowpixels(phys), before);  // the outline and marks are gone
+  EXPECT_EQ(hxtest::windowpixels(phys), before);  // the outline and marks are gone
   std::vector<std::string> lines = handovers();
   ASSERT_EQ(lines.size(), 1u);
   ASSERT_EQ(lines[0].substr(0, 3 + region.size()), "mbi" + region) << lines[0];

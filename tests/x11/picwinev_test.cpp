@@ -39,6 +39,7 @@
 #include "input/message.h"
 #include "tests/support/partfixture.h"
 #include "tests/support/session.h"
+#include "tests/support/xwinpixels.h"
 
 namespace {
 
@@ -59,15 +60,7 @@ struct Picwinev : ::testing::Test {
   void TearDown() override { xcloseall(); }
 
   // The screen pixel (y upwards) of window pixel (x, y) of window n.
-  static void screen(hxint n, hxint& x, hxint& y) {
-    const hxint keep = wincurrent();
-    winset(n);
-    hxint ox = 0, oy = 0;
-    winorigin(ox, oy);
-    winset(keep);
-    x += ox;
-    y += oy + 1;
-  }
+  static void screen(hxint n, hxint& x, hxint& y) { hxtest::screenpixel(n, x, y); }
   // An event of slot 9 at window pixel (x, y); the label text it gave.
   std::string event(hxint code, hxint state, hxint x, hxint y, hxint slot = 9) {
     screen(winsel(slot), x, y);

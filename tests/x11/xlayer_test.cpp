@@ -39,6 +39,7 @@
 #include "gui/x11/xselect.h"
 #include "tests/support/capture.h"
 #include "tests/support/session.h"
+#include "tests/support/xwinpixels.h"
 #include "gui/x11/xlib.h"
 
 namespace {
@@ -65,17 +66,7 @@ unsigned long pixelat(hxint n, int x, int y) {
   return p;
 }
 
-std::vector<unsigned long> snapshot(hxint n) {
-  const Xwinrec* r = xrecof(static_cast<int>(n));
-  XSync(gui::xs.dpy, False);
-  XImage* img = XGetImage(gui::xs.dpy, r->win, 0, 0, static_cast<unsigned>(r->w), static_cast<unsigned>(r->h),
-                          AllPlanes, ZPixmap);
-  std::vector<unsigned long> v;
-  for (int y = 0; y < r->h; ++y)
-    for (int x = 0; x < r->w; ++x) v.push_back(XGetPixel(img, x, y));
-  XDestroyImage(img);
-  return v;
-}
+std::vector<unsigned long> snapshot(hxint n) { return hxtest::windowpixels(n); }
 
 // Runs the tests' own client and serves the display until it ends; its
 // standard output.
