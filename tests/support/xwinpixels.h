@@ -1,14 +1,29 @@
-// The tests' views of a window on the server: its pixels, and the screen
-// pixel of one of its pixels as the events give it.
+// The tests' windows on the server: a fresh physical window, the pixels of
+// a window, and the screen pixel of one of its pixels as the events give it.
 #pragma once
 
 #include <vector>
 
+#include "core/runmode.h"
 #include "core/types.h"
+#include "gui/pictures/physwin.h"
+#include "gui/windows/winlayout.h"
+#include "gui/windows/winslots.h"
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xlib.h"
 
 namespace hxtest {
+
+// The display opened with the interface on, no window yet, the default
+// layout, and the physical window made on the pixel frame x0..x1, y0..y1:
+// its record number (0 when it could not be made).
+inline hx::hxint openphysical(hx::hxint x0, hx::hxint x1, hx::hxint y0, hx::hxint y1) {
+  hx::xopendisplay();
+  hx::setguiflag(1);
+  hx::winreset();
+  hx::setwinlayoutnow(hx::Winlayout{});
+  return hx::physwinsetup(x0, x1, y0, y1, 1);
+}
 
 // The pixels of window record n, row after row from the top.
 inline std::vector<unsigned long> windowpixels(hx::hxint n) {

@@ -51,11 +51,7 @@ struct Picknode : ::testing::Test {
   hxtest::Session s;
   hxint phys = 0;
   void SetUp() override {
-    xopendisplay();
-    setguiflag(1);
-    winreset();
-    setwinlayoutnow(Winlayout{});
-    phys = physwinsetup(100, 499, 200, 499, 1);
+    phys = hxtest::openphysical(100, 499, 200, 499);
     // The part phase makes the computational window: it is there already.
     ASSERT_NE(winopen(600, 899, 200, 449, "Computational", compwinslot), 0);
     compwinframe();

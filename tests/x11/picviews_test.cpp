@@ -27,6 +27,7 @@
 #include "gui/windows/winslots.h"
 #include "gui/x11/xdisplay.h"
 #include "tests/support/session.h"
+#include "tests/support/xwinpixels.h"
 #include "gui/x11/xlib.h"
 
 namespace {
@@ -37,11 +38,7 @@ struct Picviews : ::testing::Test {
   hxtest::Session s;
   hxint phys = 0;
   void SetUp() override {
-    xopendisplay();
-    setguiflag(1);
-    winreset();
-    setwinlayoutnow(Winlayout{});
-    phys = physwinsetup(100, 399, 200, 499, 1);
+    phys = hxtest::openphysical(100, 399, 200, 499);
   }
   void TearDown() override {
     builttextreset();

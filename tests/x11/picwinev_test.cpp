@@ -49,11 +49,7 @@ struct Picwinev : ::testing::Test {
   hxtest::Session s;
   hxint phys = 0, comp = 0;
   void SetUp() override {
-    xopendisplay();
-    setguiflag(1);
-    winreset();
-    setwinlayoutnow(Winlayout{});
-    phys = physwinsetup(100, 499, 200, 499, 1);
+    phys = hxtest::openphysical(100, 499, 200, 499);
     comp = winopen(600, 899, 200, 449, "Computational", compwinslot);
     compwinframe();
   }
