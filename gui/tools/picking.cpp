@@ -22,6 +22,8 @@
 #include "gui/pictures/picwins.h"
 #include "gui/tools/drawstate.h"
 #include "gui/tools/selbitmap.h"
+#include "gui/tools/toolstate.h"
+#include "gui/tools/toolwins.h"
 #include "gui/windows/winslots.h"
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xdraw.h"
@@ -117,16 +119,32 @@ bool clickpoint(std::string_view, double&, double&) { return false; }
 void picklabelnew() {
   Registry* r = current();
   if (r == nullptr) return;
-  *r = Registry{};
+  // A picture drawn with its texts switched off keeps its labels (they
+  // stand in fractions of the drawing area, so a new zoom moves them with
+  // it) and the pick, whose highlight the main window draws again once the
+  // picture is done.
+  const bool textoff = wintextswitch(0);
   if (winslotof(wincurrent()) == 9) {
+    // The open list tools draw their marks again after the picture.
+    for (hxint t = listtool::points; t <= listtool::surfaces; ++t)
+      if (listtoolwin(t) != 0) toolrequest(toolreq::overlay);
+    if (textoff) {
+      if (edgelistwin() == 0) toolrequest(toolreq::redrawpick);
+      return;
+    }
     // A new picture of the main window drops the selection's words (its
     // kind stays).
     selclear();
     if (wintextson()) labelclr();
+  } else if (textoff) {
+    return;
   }
+  *r = Registry{};
   // The picture is new: the old highlight went with it.
   if (pick.win == wincurrent()) pick = Pick{};
 }
+
+void redrawpick() { flippick(); }
 
 hxint picklabeladd(double x, double y, std::string_view text, hxint anchor, hxint kind) {
   Registry* r = current();

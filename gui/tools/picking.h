@@ -20,8 +20,14 @@ namespace hx {
 // Waits for a click in the physical picture window and gives its position;
 // false (nothing set) while no window can be used.
 bool clickpoint(std::string_view prompt, double& x, double& y);
-// A new picture in the current window: its pick labels cleared.
+// A new picture in the current window: its pick labels cleared, and in
+// the main window the selection; a picture drawn with its texts switched
+// off keeps them and the pick, whose highlight is drawn again at the next
+// idle moment (redrawpick). The open list tools are asked to draw their
+// marks again.
 void picklabelnew();
+// The current pick's highlight drawn again (on a picture drawn anew).
+void redrawpick();
 // A label drawn in the current picture (its text up to the first blank):
 // 0 when stored; 1 when there is no picture window, the text is empty, or
 // the window's registry is full.

@@ -2,6 +2,7 @@
 #include "gui/tools/toolstate.h"
 
 #include "gui/tools/drawstate.h"
+#include "gui/tools/picking.h"
 #include "gui/tools/toolwins.h"
 #include "gui/windows/winslots.h"
 #include "gui/x11/xdisplay.h"
@@ -70,7 +71,12 @@ bool tooldeferred() {
   for (int k = 0; k < nother; ++k) {
     if ((req.bits & otherbits[k]) == 0) continue;
     req.bits &= ~otherbits[k];
-    if (actions[k] != nullptr) actions[k]();
+    if (otherbits[k] == toolreq::redrawpick) {
+      // The pick's highlight, unless the save-surfaces tool holds the picks.
+      if (listtoolwin(listtool::surfaces) == 0) redrawpick();
+    } else if (actions[k] != nullptr) {
+      actions[k]();
+    }
   }
   return true;
 }

@@ -40,7 +40,8 @@ struct Listtoolcalls {
 };
 void setlisttoolcalls(hxint tool, Listtoolcalls calls);
 // The action of one of the other bits (setedit, ptedraw, ptedcurves,
-// ptedsurf, redrawpick, setwrite); none registered: the bit is dropped.
+// ptedsurf, setwrite); none registered: the bit is dropped. redrawpick
+// draws the pick's highlight again unless the save-surfaces tool is open.
 void settoolaction(hxint bit, void (*action)());
 
 // One pass over the requests: the marks of the first open list tool (its

@@ -21,7 +21,7 @@ void sv2() {
   toolrequest(toolreq::save);  // a save that goes on in a further portion
 }
 void sv4() { calls += "s4 "; }
-void redraw() { calls += "r "; }
+void setwrite() { calls += "w "; }
 void pted() { calls += "p "; }
 
 struct Toolstate : ::testing::Test {
@@ -71,7 +71,8 @@ TEST_F(Toolstate, TheDispatcherRunsTheRequestsInItsOrder) {
   setlisttoolcalls(listtool::edges, {nullptr, sv2});
   setlisttoolcalls(listtool::spotwelds, {ov3, nullptr});
   setlisttoolcalls(listtool::surfaces, {nullptr, sv4});
-  settoolaction(toolreq::redrawpick, redraw);
+  settoolaction(toolreq::setwrite, setwrite);
+  settoolaction(toolreq::redrawpick, setwrite);  // not taken: the pick's own
   settoolaction(toolreq::ptedraw, pted);
   EXPECT_FALSE(tooldeferred());
   // No tool open: the marks and saves go nowhere, their bits dropped.
@@ -87,7 +88,7 @@ TEST_F(Toolstate, TheDispatcherRunsTheRequestsInItsOrder) {
   setlisttoolwin(listtool::surfaces, 24);
   toolrequest(toolreq::redrawpick | toolreq::save | toolreq::overlay | toolreq::ptedraw | toolreq::setwrite);
   EXPECT_TRUE(tooldeferred());
-  EXPECT_EQ(calls, "s2 s4 p r ");  // the edge list, first open, has no marks of its own to draw
+  EXPECT_EQ(calls, "s2 s4 p w ");  // the edge list, first open, has no marks of its own to draw
   EXPECT_EQ(toolrequests(), toolreq::save);
   calls.clear();
   setlisttoolwin(listtool::edges, 0);

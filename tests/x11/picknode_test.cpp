@@ -17,6 +17,7 @@
 #include "gui/dialogues/menudata.h"
 #include "gui/pictures/compwin.h"
 #include "gui/pictures/physwin.h"
+#include "gui/pictures/picwins.h"
 #include "gui/pictures/picwinev.h"
 #include "gui/tools/picking.h"
 #include "gui/tools/compsel.h"
@@ -450,6 +451,41 @@ TEST_F(Picknode, TheRasterPickWantsAHiddenLinePicture) {
   EXPECT_NE(click(px, py).find(" Picking a node in a hidden-line or shaded picture is not built yet"),
             std::string::npos);
   graphics::redrawstate.partpicstate = 0;
+}
+
+TEST_F(Picknode, APictureWithoutTextsKeepsTheLabelsAndThePick) {
+  ASSERT_NE(phys, 0);
+  setpanelopt(pwopt::label, true);
+  winset(phys);
+  picklabelnew();
+  ASSERT_EQ(picklabeladd(0.4, 0.5, "17", 1, 6), 0);
+  ASSERT_TRUE(seladd(3));
+  // Drawn again with the texts off: labels, pick and selection stay, and
+  // the pick's highlight is asked for again.
+  (void)wintextswitch(1);
+  picklabelnew();
+  EXPECT_EQ(picklabelcount(), 1);
+  EXPECT_EQ(selcount(), 1);
+  EXPECT_EQ(toolrequests() & toolreq::redrawpick, toolreq::redrawpick);
+  EXPECT_TRUE(tooldeferred());
+  EXPECT_EQ(toolrequests(), 0);
+  // With the texts on: a new registry, the selection's words dropped.
+  (void)wintextswitch(-1);
+  picklabelnew();
+  EXPECT_EQ(picklabelcount(), 0);
+  EXPECT_EQ(selcount(), 0);
+  EXPECT_EQ(toolrequests(), 0);
+  // The 1024th label is taken, the 1025th refused; texts fill at most 4096
+  // bytes, each taking its text and two bytes more.
+  for (int n = 0; n < 1024; ++n) ASSERT_EQ(picklabeladd(0.1, 0.1, "1", 1, 6), 0) << n;
+  EXPECT_EQ(picklabeladd(0.1, 0.1, "1", 1, 6), 1);
+  picklabelnew();
+  const std::string t256(254, '7');  // 256 bytes a label: 16 fill the buffer
+  for (int n = 0; n < 15; ++n) ASSERT_EQ(picklabeladd(0.1, 0.1, t256, 1, 6), 0) << n;
+  const std::string last(4094 - 15 * 256, '8');  // exactly to the end
+  EXPECT_EQ(picklabeladd(0.1, 0.1, last + "9", 1, 6), 1);
+  EXPECT_EQ(picklabeladd(0.1, 0.1, last, 1, 6), 0);
+  EXPECT_EQ(picklabeladd(0.1, 0.1, "1", 1, 6), 1);
 }
 
 TEST_F(Picknode, WithoutAMeshInThePictureNoNodeIsFound) {
