@@ -13,6 +13,7 @@
 #include "gui/tools/drawstate.h"
 #include "gui/tools/idxtext.h"
 #include "gui/tools/picking.h"
+#include "gui/tools/idxpick.h"
 #include "gui/tools/meshdrag.h"
 #include "gui/tools/picknode.h"
 #include "gui/tools/toolwins.h"
@@ -71,7 +72,7 @@ bool pointtoolopen() { return ptedpanel() != 0 || ptlistpanel() != 0; }
 
 void f5(hxint x, hxint y, hxint slot) {
   if (slot == compwinslot) {
-    picknotbuilt("Picking an index point by the pointer");
+    (void)pickcomppt(x, y, compwinslot);
     return;  // no common tail
   }
   if (pointtoolopen() && !moving()) {
@@ -99,7 +100,7 @@ void f5(hxint x, hxint y, hxint slot) {
 void f6(hxint x, hxint y, hxint slot) {
   if (slot == compwinslot) {
     pickcursor(1);
-    picknotbuilt("Extending the index box");
+    boxtocomppt(x, y, compwinslot);
     pickcursor(0);
     showregion(false);
     tail(slot);
@@ -189,7 +190,7 @@ void button1(hxint x, hxint y, char* text, hxint slot) {
     comppixel(cx, cy);
     hxint boxstart = 0;
     comphover(0, cx, cy, boxstart);
-    if (boxstart == 1) picknotbuilt("Dragging an index box");
+    if (boxstart == 1) dragcompbox(x, y, compwinslot);
     showregion(true);
     if (!target(compwinslot)) return;
     tail(slot);

@@ -8,13 +8,14 @@
 // window draws its picture's hover highlight away.
 //
 // The Node pick (and F5 with "Node") picks the nearest node of the open
-// part, "Move Pts." with "Region" drags a mesh point to a "pb" command.
-// Not built yet, each saying so when asked for: the picks of index points
-// and polygon-surface points by the pointer, the selection of surfaces,
-// curves, edges and block boundaries under the pointer, the index-box
-// drags, the moves of nodes and of several points, the view drags of
-// button 2, the depth-raster and surface projections, the set editor's
-// lasso and the lighting menu; the point tools are never open.
+// part, "Move Pts." with "Region" drags mesh points to a "pb" or "mbi"
+// command, the "Region" pick and F6 drag and extend index boxes in either
+// window, F5 picks a mesh or index point. Not built yet, each saying so
+// when asked for: the picks of polygon-surface points by the pointer, the
+// selection of surfaces, curves, edges and block boundaries under the
+// pointer, the moves of nodes, the view drags of button 2, the
+// depth-raster and surface projections, the set editor's lasso and the
+// lighting menu; the point tools are never open.
 #pragma once
 
 #include "core/types.h"

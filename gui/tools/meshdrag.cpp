@@ -274,6 +274,35 @@ bool selonepoint(hxint& i, hxint& j, hxint& k) {
   return true;
 }
 
+void showscales(hxint slot) {
+  compwinredraw(2, 0);
+  compwindow(-1);
+  const hxint w = winsel(slot);
+  if (w != 0) winset(w);
+}
+
+void indexpicked(hxint i, hxint j, hxint k, hxint slot) {
+  showscales(slot);
+  pickinfo(pickfield::region, i, j, k);
+  anchorstore(i, j, k);
+  double cx = 0.0, cy = 0.0, cz = 0.0;
+  if (nodecoords(i, j, k, ptkind::reduced, cx, cy, cz) == 0) {
+    (void)pickcoordshow(cx, cy, cz, 0);
+    return;
+  }
+  (void)pickcoordshow(cx, cy, cz, 1);
+  if (partcoordkind() == 2) {
+    pol2cartip(cx, cy);
+    lcstoglobal(cx, cy, cz);
+  }
+  if (panelopt(39) == 39) {
+    hxint mode = 1;
+    markpoint(mode, cx, cy, cz);
+  } else {
+    addpickpoint(cx, cy, cz, 0);
+  }
+}
+
 std::string mbimoves(const double diff[3], const bool lock[3]) {
   std::string letters, values;
   for (int c = 0; c < 3; ++c) {
@@ -528,15 +557,6 @@ bool dragpoint(hxint i, hxint j, hxint k) {
 
 namespace {
 
-// The scales drawn again with the selection, the window of slot made the
-// drawing target again.
-void showscales(hxint slot) {
-  compwinredraw(2, 0);
-  compwindow(-1);
-  const hxint w = winsel(slot);
-  if (w != 0) winset(w);
-}
-
 // The mesh point under screen pixel (x, y): false when none qualifies.
 bool meshunder(hxint x, hxint y, hxint& i, hxint& j, hxint& k) {
   double u = 0.0, v = 0.0;
@@ -576,25 +596,7 @@ hxint meshpick(hxint x, hxint y, hxint slot) {
     putmsgtext(" Error : No initialized points");
     (void)pickcoordshow(cx, cy, cz, 0);
   }
-  if (r != 1) return r;
-  showscales(slot);
-  pickinfo(pickfield::region, i, j, k);
-  anchorstore(i, j, k);
-  if (nodecoords(i, j, k, ptkind::reduced, cx, cy, cz) == 0) {
-    (void)pickcoordshow(cx, cy, cz, 0);
-    return r;
-  }
-  (void)pickcoordshow(cx, cy, cz, 1);
-  if (partcoordkind() == 2) {
-    pol2cartip(cx, cy);
-    lcstoglobal(cx, cy, cz);
-  }
-  if (panelopt(39) == 39) {
-    hxint mode = 1;
-    markpoint(mode, cx, cy, cz);
-  } else {
-    addpickpoint(cx, cy, cz, 0);
-  }
+  if (r == 1) indexpicked(i, j, k, slot);
   return r;
 }
 

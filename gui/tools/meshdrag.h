@@ -37,6 +37,15 @@ hxint pickmeshnear(hxint x, hxint y, hxint& i, hxint& j, hxint& k);
 // position counts as that position).
 bool selonepoint(hxint& i, hxint& j, hxint& k);
 
+// The scales drawn again with their selection, the window of slot the
+// drawing target again.
+void showscales(hxint slot);
+// An index point picked (reduced indices): the scales drawn again, the
+// point shown in the region pick field and made the anchor of the boxes,
+// its node's coordinates shown and handed to the tools (the marked point
+// with "Move Pts.", else the active point list), or the coordinate field
+// cleared when the node has none.
+void indexpicked(hxint i, hxint j, hxint k, hxint slot);
 // F5 with "Region": the mesh point under screen pixel (x, y) of window
 // slot 9 marked on the scales and made the anchor, its coordinates shown
 // and handed to the tools (the marked point with "Move Pts."); nothing

@@ -13,6 +13,7 @@
 #include "core/workspace.h"
 #include "graphics/devices/winsvc.h"
 #include "graphics/display/redraw.h"
+#include "graphics/view/projpart.h"
 #include "graphics/view/viewstate.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/pictures/compwin.h"
@@ -21,6 +22,7 @@
 #include "gui/pictures/picwinev.h"
 #include "gui/tools/picking.h"
 #include "gui/tools/compsel.h"
+#include "gui/tools/idxpick.h"
 #include "gui/tools/meshdrag.h"
 #include "gui/tools/picknode.h"
 #include "gui/tools/selbitmap.h"
@@ -486,6 +488,86 @@ TEST_F(Picknode, APictureWithoutTextsKeepsTheLabelsAndThePick) {
   EXPECT_EQ(picklabeladd(0.1, 0.1, last + "9", 1, 6), 1);
   EXPECT_EQ(picklabeladd(0.1, 0.1, last, 1, 6), 0);
   EXPECT_EQ(picklabeladd(0.1, 0.1, "1", 1, 6), 1);
+}
+
+// The index points of the computational window's picture: the view turned,
+// each point's screen pixel (y upwards) by its reduced indices.
+struct Idxpick : Meshdrag {
+  double wx[8] = {}, wy[8] = {}, depth[8] = {};
+  void SetUp() override {
+    Meshdrag::SetUp();
+    compviewfit();
+    double rot[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    rotview(rot, 1, 25.0);
+    rotview(rot, 2, -35.0);
+    const double scale[3] = {1.0, 1.0, 1.0};
+    graphics::compview.angle = 0.3;
+    graphics::compview.zoom = 1.0;
+    projidxnodes(2, 2, 2, rot, wy, wx, depth, scale, 0.3, 1.0);
+  }
+  void TearDown() override {
+    compviewreset();
+    Meshdrag::TearDown();
+  }
+  void pixel(hxint i, hxint j, hxint k, hxint& x, hxint& y) const {
+    const std::size_t q = static_cast<std::size_t>((i - 1) + 2 * ((j - 1) + 2 * (k - 1)));
+    const Compgeom& g = compwingeom();
+    x = static_cast<hxint>(std::lround(g.left + wx[q] * (g.right - g.left)));
+    y = static_cast<hxint>(std::lround(g.bottom + wy[q] * (g.top - g.bottom)));
+    hxtest::screenpixel(winsel(compwinslot), x, y);
+  }
+  void event(hxint code, hxint x, hxint y) {
+    hxint result = -1;
+    char text[26];
+    picwinevent(code, 1, x, y, result, text, compwinslot);
+  }
+};
+
+TEST_F(Idxpick, F5PicksTheIndexPointUnderThePointer) {
+  ASSERT_NE(winsel(compwinslot), 0);
+  for (hxint k = 1; k <= 2; ++k)
+    for (hxint j = 1; j <= 2; ++j)
+      for (hxint i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(partnodelabel(i, j, k));
+        hxint x = 0, y = 0;
+        pixel(i, j, k, x, y);
+        event(pwcode::f5, x, y);
+        hxint pi = 0, pj = 0, pk = 0;
+        ASSERT_TRUE(selonepoint(pi, pj, pk));
+        EXPECT_EQ(pi * 100 + pj * 10 + pk, i * 100 + j * 10 + k);
+        EXPECT_EQ(pickfieldtext(pickfield::region), std::to_string(i) + " " + std::to_string(j) + " " + std::to_string(k));
+        // "Move Pts.": the node's place is the marked point.
+        hxint mode = -1;
+        double m[3];
+        markpoint(mode, m[0], m[1], m[2]);
+        EXPECT_EQ(m[0], 2.0 * static_cast<double>(i - 1));
+        EXPECT_EQ(m[2], 2.0 * static_cast<double>(k - 1));
+      }
+}
+
+TEST_F(Idxpick, BoxesFromTheAnchor) {
+  ASSERT_NE(winsel(compwinslot), 0);
+  hxint ax = 0, ay = 0, bx = 0, by = 0, cx = 0, cy = 0;
+  pixel(1, 1, 1, ax, ay);
+  pixel(2, 2, 1, bx, by);
+  pixel(2, 1, 2, cx, cy);
+  // No anchor yet: F6 rings and selects nothing.
+  event(pwcode::f6, bx, by);
+  hxint i = 0, j = 0, k = 0;
+  EXPECT_FALSE(anchorfetch(i, j, k));
+  // Button 1 in the picture's area drags a box from the point picked.
+  xqueueevent(evcode::motionx, 0, (ax + bx) / 2, (ay + by) / 2);
+  xqueueevent(evcode::motionx, 0, bx, by);
+  xqueueevent(evcode::left, 0, bx, by);
+  event(pwcode::button1, ax, ay);
+  EXPECT_EQ(compsel.span[0][1] + compsel.span[1][1] + compsel.line[2][1], 3);
+  EXPECT_EQ(compsel.span[2][1], 0);
+  ASSERT_TRUE(anchorfetch(i, j, k));
+  EXPECT_EQ(i + 10 * j + 100 * k, 111);
+  // F6 extends the box from the anchor to the point under the pointer.
+  event(pwcode::f6, cx, cy);
+  EXPECT_EQ(compsel.span[0][1] + compsel.line[1][1] + compsel.span[2][1], 3);
+  EXPECT_EQ(compsel.span[1][1], 0);
 }
 
 TEST_F(Picknode, WithoutAMeshInThePictureNoNodeIsFound) {

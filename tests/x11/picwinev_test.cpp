@@ -187,7 +187,6 @@ TEST_F(Picwinev, EventsLeftAloneAndTheLastWindow) {
       {pwcode::button1, 9, " Selecting items under the pointer is not built yet"},
       {pwcode::button2, 9, " Changing the view by dragging is not built yet"},
       {pwcode::shiftbutton2, compwinslot, " Changing the view by dragging is not built yet"},
-      {pwcode::f5, compwinslot, " Picking an index point by the pointer is not built yet"},
   };
   for (const Said& c : says) EXPECT_EQ(said(c.code, 1, c.slot), c.text) << c.code;
   EXPECT_EQ(pickfieldtext(pickfield::surface), "");

@@ -1,0 +1,163 @@
+// Index picking in the computational window: see idxpick.h.
+#include "gui/tools/idxpick.h"
+
+#include <cmath>
+
+#include "graphics/display/redraw.h"
+#include "graphics/view/projpart.h"
+#include "gui/dialogues/menudata.h"
+#include "gui/pictures/compwin.h"
+#include "gui/tools/compsel.h"
+#include "gui/tools/drawstate.h"
+#include "gui/tools/meshdrag.h"
+#include "gui/tools/picking.h"
+#include "gui/tools/picknode.h"
+#include "gui/windows/dragloop.h"
+#include "gui/windows/events.h"
+#include "gui/windows/winslots.h"
+#include "gui/x11/xdisplay.h"
+#include "input/message.h"
+#include "part/delflags.h"
+#include "part/partidx.h"
+
+namespace hx {
+
+namespace {
+
+// The index point under screen pixel (x, y).
+bool idxunder(hxint x, hxint y, hxint& i, hxint& j, hxint& k) {
+  double u = 0.0, v = 0.0;
+  if (!compfractions(x, y, u, v)) return false;
+  double a[3], b[3];
+  partprojinv(u, v, 0.0, a);
+  partprojinv(u, v, 1.0, b);
+  return idxraypick(a, b, i, j, k);
+}
+
+}  // namespace
+
+void partprojinv(double x, double y, double depth, double p[3]) {
+  const Compview& c = compview;
+  const double a = x - 0.5, b = y - 0.5;
+  const double h = (c.depthfactor != 0.0 ? depth / c.depthfactor : depth) + c.depthmin;
+  double q[3];
+  if (c.angle > 0.001) {
+    const double f = 0.5 / std::tan(c.angle / 2.0), m = 0.51 + f;
+    const double s = f * (c.zoom + h);
+    q[0] = c.tx + (s != 0.0 ? a * m / s : 0.0);
+    q[1] = c.ty + (s != 0.0 ? b * m / s : 0.0);
+    q[2] = c.td + (c.zoom + h != 0.0 ? m * h / (c.zoom + h) : 0.0);
+  } else {
+    q[0] = c.tx + a / c.zoom;
+    q[1] = c.ty + b / c.zoom;
+    q[2] = c.td + h / c.zoom;
+  }
+  for (int i = 0; i < 3; ++i) {
+    const double c0 = c.m[i], c1 = c.m[3 + i], c2 = c.m[6 + i];
+    const double n2 = c0 * c0 + c1 * c1 + c2 * c2;
+    p[i] = n2 > 0.0 ? (c0 * q[0] + c1 * q[1] + c2 * q[2]) / n2 : 0.0;
+  }
+}
+
+bool idxraypick(const double a[3], const double b[3], hxint& i, hxint& j, hxint& k) {
+  double u[3], l2 = 0.0;
+  for (int e = 0; e < 3; ++e) {
+    u[e] = b[e] - a[e];
+    l2 += u[e] * u[e];
+  }
+  const double l = l2 > 0.0 ? std::sqrt(l2) : 3.16e-18;
+  for (double& c : u) c /= l;
+  double best = raynone;
+  bool found = false;
+  hxint v = 0;
+  for (hxint rk = 1; rk <= idxtab.nred[2]; ++rk)
+    for (hxint rj = 1; rj <= idxtab.nred[1]; ++rj)
+      for (hxint ri = 1; ri <= idxtab.nred[0]; ++ri) {
+        if (!bfgetnode(ri, rj, rk, v) || !edgeatpoint(ri, rj, rk)) continue;
+        const double p[3] = {static_cast<double>(ri), static_cast<double>(rj), static_cast<double>(rk)};
+        double t = 0.0;
+        for (int e = 0; e < 3; ++e) t += u[e] * (p[e] - a[e]);
+        double d2 = 0.0;
+        for (int e = 0; e < 3; ++e) {
+          const double w = p[e] - a[e] - t * u[e];
+          d2 += w * w;
+        }
+        if (!(d2 < best)) continue;
+        best = d2;
+        i = ri;
+        j = rj;
+        k = rk;
+        found = true;
+      }
+  return found;
+}
+
+bool compfractions(hxint x, hxint y, double& u, double& v) {
+  const hxint w = winsel(compwinslot);
+  if (w == 0) return false;
+  hxint px = x, py = y;
+  winlocal(w, px, py);
+  const Compgeom& g = compwingeom();
+  const double cw = g.right - g.left, ch = g.top - g.bottom;
+  if (!(cw > 0.0) || !(ch > 0.0)) return false;
+  u = (static_cast<double>(px) - g.left) / cw;
+  v = (static_cast<double>(py) - g.bottom) / ch;
+  return true;
+}
+
+bool pickcomppt(hxint x, hxint y, hxint slot) {
+  showscales(slot);
+  const hxint win = winsel(slot);
+  if (win == 0 || !xdisplayopen()) return false;
+  if (redrawstate.compkind == 4) {
+    picknotbuilt("Picking an index point in a hidden-line picture");
+    return false;
+  }
+  pickcursor(1);
+  hxint i = 0, j = 0, k = 0;
+  double cx = 0.0, cy = 0.0, cz = 0.0;
+  const bool found = idxunder(x, y, i, j, k);
+  if (!found) {
+    putmsgtext(" Error : No initialized points");
+    (void)pickcoordshow(cx, cy, cz, 0);
+  } else {
+    selindexbox(i, j, k, i, j, k);
+    indexpicked(i, j, k, slot);
+  }
+  if (winsel(slot) != 0) winset(winsel(slot));
+  pickcursor(0);
+  return found;
+}
+
+void dragcompbox(hxint x, hxint y, hxint slot) {
+  hxint ai = 0, aj = 0, ak = 0;
+  if (!pickcomppt(x, y, slot) || !anchorfetch(ai, aj, ak)) return;
+  const hxint win = winsel(slot);
+  if (win == 0) return;
+  pickcursor(1);
+  hxint li = ai, lj = aj, lk = ak;
+  (void)dragloop(leftbutton, [&](hxint px, hxint py) {
+    hxint i = 0, j = 0, k = 0;
+    if (!idxunder(px, py, i, j, k) || (i == li && j == lj && k == lk)) return;
+    li = i;
+    lj = j;
+    lk = k;
+    selindexbox(ai, aj, ak, i, j, k);
+    showscales(slot);
+  });
+  if (winsel(slot) != 0) winset(winsel(slot));
+  pickcursor(0);
+}
+
+void boxtocomppt(hxint x, hxint y, hxint slot) {
+  hxint ai = 0, aj = 0, ak = 0, i = 0, j = 0, k = 0;
+  if (!anchorfetch(ai, aj, ak) || !idxunder(x, y, i, j, k)) {
+    xbell();
+    return;
+  }
+  selindexbox(ai, aj, ak, i, j, k);
+  showscales(slot);
+  winflush(1);
+}
+
+}  // namespace hx
