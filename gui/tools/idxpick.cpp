@@ -13,7 +13,6 @@
 #include "gui/tools/picking.h"
 #include "gui/tools/picknode.h"
 #include "gui/windows/dragloop.h"
-#include "gui/windows/events.h"
 #include "gui/windows/winslots.h"
 #include "gui/x11/xdisplay.h"
 #include "input/message.h"
@@ -150,14 +149,9 @@ void dragcompbox(hxint x, hxint y, hxint slot) {
 }
 
 void boxtocomppt(hxint x, hxint y, hxint slot) {
-  hxint ai = 0, aj = 0, ak = 0, i = 0, j = 0, k = 0;
-  if (!anchorfetch(ai, aj, ak) || !idxunder(x, y, i, j, k)) {
-    xbell();
-    return;
-  }
-  selindexbox(ai, aj, ak, i, j, k);
-  showscales(slot);
-  winflush(1);
+  hxint i = 0, j = 0, k = 0;
+  const bool found = idxunder(x, y, i, j, k);
+  boxfromanchor(found, i, j, k, slot);
 }
 
 }  // namespace hx

@@ -281,6 +281,17 @@ void showscales(hxint slot) {
   if (w != 0) winset(w);
 }
 
+void boxfromanchor(bool found, hxint i, hxint j, hxint k, hxint slot) {
+  hxint ai = 0, aj = 0, ak = 0;
+  if (!anchorfetch(ai, aj, ak) || !found) {
+    xbell();
+    return;
+  }
+  selindexbox(ai, aj, ak, i, j, k);
+  showscales(slot);
+  winflush(1);
+}
+
 void indexpicked(hxint i, hxint j, hxint k, hxint slot) {
   showscales(slot);
   pickinfo(pickfield::region, i, j, k);
@@ -573,14 +584,9 @@ void boxtomeshpt(hxint x, hxint y, hxint slot) {
   const hxint w = winsel(slot);
   if (w == 0) return;
   winset(w);
-  hxint ai = 0, aj = 0, ak = 0, i = 0, j = 0, k = 0;
-  if (!anchorfetch(ai, aj, ak) || !meshunder(x, y, i, j, k)) {
-    xbell();
-    return;
-  }
-  selindexbox(ai, aj, ak, i, j, k);
-  showscales(slot);
-  winflush(1);
+  hxint i = 0, j = 0, k = 0;
+  const bool found = meshunder(x, y, i, j, k);
+  boxfromanchor(found, i, j, k, slot);
 }
 
 namespace {

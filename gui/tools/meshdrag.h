@@ -40,6 +40,10 @@ bool selonepoint(hxint& i, hxint& j, hxint& k);
 // The scales drawn again with their selection, the window of slot the
 // drawing target again.
 void showscales(hxint slot);
+// The box from the anchor to index point (i, j, k) selected and the
+// scales drawn again; the bell, nothing changed, without an anchor or when
+// no point was found.
+void boxfromanchor(bool found, hxint i, hxint j, hxint k, hxint slot);
 // An index point picked (reduced indices): the scales drawn again, the
 // point shown in the region pick field and made the anchor of the boxes,
 // its node's coordinates shown and handed to the tools (the marked point
