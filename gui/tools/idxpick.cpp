@@ -59,13 +59,8 @@ void partprojinv(double x, double y, double depth, double p[3]) {
 }
 
 bool idxraypick(const double a[3], const double b[3], hxint& i, hxint& j, hxint& k) {
-  double u[3], l2 = 0.0;
-  for (int e = 0; e < 3; ++e) {
-    u[e] = b[e] - a[e];
-    l2 += u[e] * u[e];
-  }
-  const double l = l2 > 0.0 ? std::sqrt(l2) : 3.16e-18;
-  for (double& c : u) c /= l;
+  double l = 0.0;
+  const Ray ray = raythrough(a, b, l);
   double best = raynone;
   bool found = false;
   hxint v = 0;
@@ -75,12 +70,7 @@ bool idxraypick(const double a[3], const double b[3], hxint& i, hxint& j, hxint&
         if (!bfgetnode(ri, rj, rk, v) || !edgeatpoint(ri, rj, rk)) continue;
         const double p[3] = {static_cast<double>(ri), static_cast<double>(rj), static_cast<double>(rk)};
         double t = 0.0;
-        for (int e = 0; e < 3; ++e) t += u[e] * (p[e] - a[e]);
-        double d2 = 0.0;
-        for (int e = 0; e < 3; ++e) {
-          const double w = p[e] - a[e] - t * u[e];
-          d2 += w * w;
-        }
+        const double d2 = raymeasure(ray, p, t);
         if (!(d2 < best)) continue;
         best = d2;
         i = ri;

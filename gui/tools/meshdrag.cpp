@@ -194,14 +194,8 @@ bool edgeatpoint(hxint i, hxint j, hxint k) {
 }
 
 bool meshraypick(const double a[3], const double b[3], const Depthraster& raster, hxint& i, hxint& j, hxint& k) {
-  double u[3];
-  double l2 = 0.0;
-  for (int e = 0; e < 3; ++e) {
-    u[e] = b[e] - a[e];
-    l2 += u[e] * u[e];
-  }
-  const double l = std::sqrt(l2), n = l > 0.0 ? l : 3.16e-18;
-  for (double& c : u) c /= n;
+  double l = 0.0;
+  const Ray ray = raythrough(a, b, l);
   const Partgrid g = openpartgrid();
   const hxint nr[3] = {idxtab.nred[0], idxtab.nred[1], idxtab.nred[2]};
   double best = raynone;
@@ -216,12 +210,7 @@ bool meshraypick(const double a[3], const double b[3], const Depthraster& raster
         double p[3];
         partnodexyz(g, fi, fj, fk, p[0], p[1], p[2]);
         double t = 0.0;
-        for (int e = 0; e < 3; ++e) t += u[e] * (p[e] - a[e]);
-        double d2 = 0.0;
-        for (int e = 0; e < 3; ++e) {
-          const double w = p[e] - a[e] - t * u[e];
-          d2 += w * w;
-        }
+        const double d2 = raymeasure(ray, p, t);
         if (!(d2 < best) || !edgeatpoint(ri, rj, rk) || !(t <= l)) continue;
         if (!rasterseen(p[0], p[1], p[2], 0, raster)) continue;
         best = d2;

@@ -49,13 +49,32 @@ double raydist2(const Ray& r, double a, double b, double c, hxint flag) {
     return 0.0;
   }
   double t = 0.0;
+  return raymeasure(r, q, t);
+}
+
+double raymeasure(const Ray& r, const double q[3], double& t) {
+  t = 0.0;
   for (int e = 0; e < 3; ++e) t += (q[e] - r.p[e]) * r.d[e];
   double s = 0.0;
   for (int e = 0; e < 3; ++e) {
-    const double v = r.p[e] - q[e] + t * r.d[e];
+    const double v = q[e] - r.p[e] - t * r.d[e];
     s += v * v;
   }
   return s;
+}
+
+Ray raythrough(const double a[3], const double b[3], double& length) {
+  Ray r;
+  double l2 = 0.0;
+  for (int e = 0; e < 3; ++e) {
+    r.p[e] = a[e];
+    r.d[e] = b[e] - a[e];
+    l2 += r.d[e] * r.d[e];
+  }
+  length = std::sqrt(l2);
+  const double n = length > 0.0 ? length : 3.16e-18;
+  for (double& c : r.d) c /= n;
+  return r;
 }
 
 bool rasterseen(double x, double y, double z, hxint convert, const Depthraster& r) {

@@ -30,6 +30,12 @@ struct Rayhit {
 // "Nothing found yet": the best distance a pick starts from.
 inline constexpr double raynone = 3.16e18;
 
+// The squared distance of model point q from the ray's line, and in t how
+// far along the ray its foot lies.
+double raymeasure(const Ray& r, const double q[3], double& t);
+// The ray from a through b (its direction of length 1; a zero length
+// counts as 3.16e-18), and its length.
+Ray raythrough(const double a[3], const double b[3], double& length);
 // The squared distance of point (a, b, c) from the ray: flag 0 Cartesian,
 // 2 cylindrical (r, theta in degrees, z in the active local system); any
 // other flag 0.
