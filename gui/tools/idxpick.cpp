@@ -61,24 +61,17 @@ void partprojinv(double x, double y, double depth, double p[3]) {
 bool idxraypick(const double a[3], const double b[3], hxint& i, hxint& j, hxint& k) {
   double l = 0.0;
   const Ray ray = raythrough(a, b, l);
-  double best = raynone;
-  bool found = false;
-  hxint v = 0;
-  for (hxint rk = 1; rk <= idxtab.nred[2]; ++rk)
-    for (hxint rj = 1; rj <= idxtab.nred[1]; ++rj)
-      for (hxint ri = 1; ri <= idxtab.nred[0]; ++ri) {
-        if (!bfgetnode(ri, rj, rk, v) || !edgeatpoint(ri, rj, rk)) continue;
-        const double p[3] = {static_cast<double>(ri), static_cast<double>(rj), static_cast<double>(rk)};
-        double t = 0.0;
-        const double d2 = raymeasure(ray, p, t);
-        if (!(d2 < best)) continue;
-        best = d2;
-        i = ri;
-        j = rj;
-        k = rk;
-        found = true;
-      }
-  return found;
+  // The index points of existing nodes on a mesh edge, at their indices.
+  auto place = [](hxint ri, hxint rj, hxint rk, double p[3]) {
+    hxint v = 0;
+    if (!bfgetnode(ri, rj, rk, v) || !edgeatpoint(ri, rj, rk)) return false;
+    p[0] = static_cast<double>(ri);
+    p[1] = static_cast<double>(rj);
+    p[2] = static_cast<double>(rk);
+    return true;
+  };
+  auto keep = [](hxint, hxint, hxint, const double*, double) { return true; };
+  return raynearestnode(ray, place, keep, i, j, k);
 }
 
 bool compfractions(hxint x, hxint y, double& u, double& v) {

@@ -197,29 +197,19 @@ bool meshraypick(const double a[3], const double b[3], const Depthraster& raster
   double l = 0.0;
   const Ray ray = raythrough(a, b, l);
   const Partgrid g = openpartgrid();
-  const hxint nr[3] = {idxtab.nred[0], idxtab.nred[1], idxtab.nred[2]};
-  double best = raynone;
-  bool found = false;
-  hxint v = 0;
-  for (hxint rk = 1; rk <= nr[2]; ++rk)
-    for (hxint rj = 1; rj <= nr[1]; ++rj)
-      for (hxint ri = 1; ri <= nr[0]; ++ri) {
-        const hxint fi = redfull(0, ri), fj = redfull(1, rj), fk = redfull(2, rk);
-        if (fi == 0 || fj == 0 || fk == 0 || fi > g.n1 || fj > g.n2 || fk > g.n3) continue;
-        if (!bfgetnode(ri, rj, rk, v)) continue;
-        double p[3];
-        partnodexyz(g, fi, fj, fk, p[0], p[1], p[2]);
-        double t = 0.0;
-        const double d2 = raymeasure(ray, p, t);
-        if (!(d2 < best) || !edgeatpoint(ri, rj, rk) || !(t <= l)) continue;
-        if (!rasterseen(p[0], p[1], p[2], 0, raster)) continue;
-        best = d2;
-        i = ri;
-        j = rj;
-        k = rk;
-        found = true;
-      }
-  return found;
+  auto place = [&](hxint ri, hxint rj, hxint rk, double p[3]) {
+    const hxint fi = redfull(0, ri), fj = redfull(1, rj), fk = redfull(2, rk);
+    hxint v = 0;
+    if (fi == 0 || fj == 0 || fk == 0 || fi > g.n1 || fj > g.n2 || fk > g.n3 || !bfgetnode(ri, rj, rk, v))
+      return false;
+    partnodexyz(g, fi, fj, fk, p[0], p[1], p[2]);
+    return true;
+  };
+  // Not beyond the near end, on a mesh edge, and visible.
+  auto keep = [&](hxint ri, hxint rj, hxint rk, const double p[3], double t) {
+    return edgeatpoint(ri, rj, rk) && t <= l && rasterseen(p[0], p[1], p[2], 0, raster);
+  };
+  return raynearestnode(ray, place, keep, i, j, k);
 }
 
 hxint pickmeshnear(hxint x, hxint y, hxint& i, hxint& j, hxint& k) {

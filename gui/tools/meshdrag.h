@@ -11,6 +11,7 @@
 
 #include "core/types.h"
 #include "gui/tools/picknode.h"
+#include "part/partidx.h"
 
 namespace hx {
 
@@ -22,6 +23,30 @@ std::string pbline(hxint i, hxint j, hxint k, double x, double y, double z);
 // The locks of a "Constrain to" code on the first (x or r), second (y or
 // theta) and third (z) coordinate.
 void constrainlocks(hxint code, bool lock[3]);
+
+// The reduced node of the open part nearest to the ray, k slowest, the
+// first met between equal distances: place(i, j, k, p) gives a node's
+// point (false: not a candidate), keep(i, j, k, p, t) says whether a point nearer
+// than the best so far, its foot t along the ray, counts. False when none.
+template <class Place, class Keep>
+bool raynearestnode(const Ray& ray, Place&& place, Keep&& keep, hxint& i, hxint& j, hxint& k) {
+  double best = raynone;
+  bool found = false;
+  for (hxint rk = 1; rk <= idxtab.nred[2]; ++rk)
+    for (hxint rj = 1; rj <= idxtab.nred[1]; ++rj)
+      for (hxint ri = 1; ri <= idxtab.nred[0]; ++ri) {
+        double p[3], t = 0.0;
+        if (!place(ri, rj, rk, p)) continue;
+        const double d2 = raymeasure(ray, p, t);
+        if (!(d2 < best) || !keep(ri, rj, rk, p, t)) continue;
+        best = d2;
+        i = ri;
+        j = rj;
+        k = rk;
+        found = true;
+      }
+  return found;
+}
 
 // Whether a mesh edge of the open part ends at reduced node (i, j, k).
 bool edgeatpoint(hxint i, hxint j, hxint k);
