@@ -149,13 +149,14 @@ bool dragtarget(const Dragnode& d, hxint win, hxint nx, hxint ny, hxint x, hxint
   return true;
 }
 
-// The drag's XOR marks: the small cross at the node and the rubber line to
-// the marker (drawing them again erases them).
+// The drag's XOR marks: the small cross at the node, the cross-hair at
+// the marker and the rubber line between them (drawing them again erases
+// them).
 void marks(hxint nx, hxint ny, hxint mx, hxint my) {
   xormode(2);
   xorcolor(1, 4);
-  xpixelline({{nx - 2, ny}, {nx + 2, ny}});
-  xpixelline({{nx, ny - 2}, {nx, ny + 2}});
+  pickcross(nx, ny, 2, 2, 0);
+  pickcross(mx, my, 2, 2, 1);
   if (mx != nx || my != ny) xpixelline({{nx, ny}, {mx, my}});
   xormode(0);
 }
@@ -384,8 +385,7 @@ void seloutline(const double diff[3], bool cyl) {
     hxint ax = 0, ay = 0, bx = 0, by = 0, v = 0;
     if (lo[0] == hi[0] && lo[1] == hi[1] && lo[2] == hi[2]) {
       if (storednode(lo[0], lo[1], lo[2], p) && pixel(p, ax, ay)) {
-        xpixelline({{ax - 2, ay}, {ax + 2, ay}});
-        xpixelline({{ax, ay - 2}, {ax, ay + 2}});
+        pickcross(ax, ay, 2, 2, 0);
       }
       return;
     }

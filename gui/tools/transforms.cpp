@@ -6,6 +6,8 @@
 
 #include "graphics/view/viewstate.h"
 #include "gui/dialogues/menudata.h"
+#include "gui/tools/drawstate.h"
+#include "gui/x11/xdraw.h"
 #include "input/coordsys.h"
 #include "part/partopts.h"
 
@@ -105,6 +107,15 @@ hxint constrainmode(hxint flag) {
     case 41: return 7;   // "Front View"
     case 91: return 8;   // "Rotate"
     default: return 0;   // "Screen Plane" or none
+  }
+}
+
+void pickcross(hxint x, hxint y, hxint hw, hxint hh, hxint kind) {
+  if (kind == 0) {
+    xpixelline({{x - hw, y}, {x + hw, y}});
+    xpixelline({{x, y - hh}, {x, y + hh}});
+  } else if (kind == 1 || kind == -1) {
+    xorcolor(kind, 4);
   }
 }
 

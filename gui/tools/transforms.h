@@ -33,6 +33,15 @@ void cart2pol(double x, double y, double& r, double& theta);
 // View", 8 "Rotate" (0 when none is chosen).
 hxint constrainmode(hxint flag);
 
+// The cross-hair of a pick in the current window, in its XOR colour: kind
+// 0 the small cross at window pixel (x, y) (y upwards) with half sizes hw
+// and hh, in the colour and mode the caller set; kinds 1 and -1 set the
+// XOR colour of the kind against background 4 and would draw the
+// full-window lines through the point cut by the picture's depth raster,
+// which no picture keeps yet: they draw nothing (as on a picture whose
+// depth scale is 0).
+void pickcross(hxint x, hxint y, hxint hw, hxint hh, hxint kind);
+
 // The map from screen points to the cells of the current picture's depth
 // raster (W x H signed 16-bit values, row after row): column = a1 u + a2 v
 // + c1 + c2, row = b1 u + b2 v + d1 + d2, counted from 0 after truncating
