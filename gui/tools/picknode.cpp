@@ -4,6 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "core/nodetable.h"
+#include "core/realarr.h"
+#include "core/settings.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
 #include "graphics/devices/winsvc.h"
 #include "graphics/display/redraw.h"
 #include "graphics/view/partwalk.h"
@@ -227,6 +232,37 @@ Rayhit raypartnode(const Ray& r, double& best, const Depthraster& raster) {
   return hit;
 }
 
+Rayhit raymrgnode(double u, double v, const Ray& r, double& best) {
+  Rayhit hit;
+  const hxint n = parmget(parm::nodesize);
+  if (n < 1 || walen(wa::work7) < nodecols * n || walen(wa::work8) < 3 * n) return hit;
+  const std::int64_t* shown = walen(wa::bitarrays) >= (n - 1) / 64 + 1 ? wordptr(wabase(wa::bitarrays)) : nullptr;
+  if (shown == nullptr) return hit;
+  const Realarr wx(wordptr(wabase(wa::work8))), wy(wordptr(wabase(wa::work8)) + n);
+  // The screen-nearest shown entry, within the tolerance 0.6 each way.
+  double screen = std::sqrt(0.6), screen2 = 0.6;
+  hxint row = 0;
+  for (hxint q = 1; q <= n; ++q) {
+    if (bfget1(shown, q - 1) == 0) continue;
+    const double dx = std::fabs(u - wx(q)), dy = std::fabs(v - wy(q));
+    if (!(dx < screen) || !(dy < screen)) continue;
+    const double d2 = dx * dx + dy * dy;
+    if (!(d2 < screen2)) continue;
+    screen2 = d2;
+    screen = std::sqrt(d2);
+    row = q;
+  }
+  if (row == 0) return hit;
+  const std::int64_t* t = wordptr(wabase(wa::work7));
+  auto col = [&](Nodecol c) { return Realarr(t + nodecolpos(n, c, 1) - 1); };
+  hit.n = t[nodecolpos(n, Nodecol::merged, row) - 1];
+  hit.x = col(Nodecol::x)(row);
+  hit.y = col(Nodecol::y)(row);
+  hit.z = col(Nodecol::z)(row);
+  best = raydist2(r, hit.x, hit.y, hit.z, 0);
+  return hit;
+}
+
 std::string partnodelabel(hxint i, hxint j, hxint k) {
   return std::to_string(i) + "," + std::to_string(j) + "," + std::to_string(k);
 }
@@ -249,10 +285,8 @@ hxint picknode(hxint x, hxint y, double& d) {
     return 0;
   }
   const hxint phase = guiphasecode();
-  if (phase != 3 && phase != 5) {
-    picknotbuilt("Picking a node of the merged mesh by the pointer");
-    return 0;
-  }
+  const bool merge = phase == 4;
+  if (!merge && phase != 3 && phase != 5) return 0;
   if (rasterpicture()) {
     picknotbuilt("Picking a node in a hidden-line or shaded picture");
     return 0;
@@ -264,7 +298,7 @@ hxint picknode(hxint x, hxint y, double& d) {
   }
   double best = raynone;
   const Depthraster raster = pickraster();
-  const Rayhit hit = raypartnode(ray, best, raster);
+  const Rayhit hit = merge ? raymrgnode(u, v, ray, best) : raypartnode(ray, best, raster);
   if (hit.n == 0) {
     putmsgtext(" No Node Found");
     return 0;
@@ -289,9 +323,14 @@ hxint picknode(hxint x, hxint y, double& d) {
     // The label two picture units up and right of the node.
     const Picarea& a = winareas.phys;
     picknodeshow(a.left + sx * (a.right - a.left) + 2.0, a.bottom + sy * (a.top - a.bottom) + 2.0,
-                 partnodelabel(hit.i, hit.j, hit.k));
+                 merge ? std::to_string(hit.n) : partnodelabel(hit.i, hit.j, hit.k));
   }
-  pickinfo(pickfield::node, hit.i, hit.j, hit.k);
+  if (merge) {
+    pickinfo(pickfield::node, hit.n, 0, 0);
+    parmset(parm::pickednode, hit.n);
+  } else {
+    pickinfo(pickfield::node, hit.i, hit.j, hit.k);
+  }
   double sxv = hit.x, syv = hit.y, szv = hit.z;
   (void)pickcoordshow(sxv, syv, szv, 1);
   return hit.n;

@@ -77,14 +77,23 @@ void pickhlpoint(hxint x, hxint y);
 // and its coordinates as the node arrays hold them; best lowered.
 Rayhit raypartnode(const Ray& r, double& best, const Depthraster& raster);
 
+// The merged node whose picture position (wire-frame merge picture) lies
+// nearest to the screen point (u, v), within 0.6 of it in either
+// direction, among the nodes the picture shows: its number and place, the
+// best distance set to its squared distance from the ray. Nothing when the
+// picture's projection is not there.
+Rayhit raymrgnode(double u, double v, const Ray& r, double& best);
+
 // The label text of a picked node of the open part ("4,1,7").
 std::string partnodelabel(hxint i, hxint j, hxint k);
 
 // A click at screen pixel (x, y) (y upwards) in the physical window: the
 // nearest node picked (see above); d the depth half-range of the ray, on
 // return the squared distance of the found node. The node's linear index,
-// 0 when nothing was picked. Not built yet: the merge phase's nodes, block
-// boundaries' points and the earlier parts' points, each saying so.
+// 0 when nothing was picked; in the merge phase the merged node of the
+// picture nearest to the pointer (its number, also kept in settings slot
+// 25). Not built yet: the block boundaries' points, the earlier parts'
+// points and the special polygons' nodes.
 hxint picknode(hxint x, hxint y, double& d);
 
 }  // namespace hx

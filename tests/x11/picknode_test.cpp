@@ -8,12 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "core/nodetable.h"
+#include "core/realarr.h"
 #include "core/runmode.h"
+#include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "graphics/devices/winsvc.h"
 #include "graphics/display/redraw.h"
 #include "graphics/view/projpart.h"
+#include "graphics/view/projscene.h"
 #include "graphics/view/viewstate.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/pictures/compwin.h"
@@ -568,6 +572,79 @@ TEST_F(Idxpick, BoxesFromTheAnchor) {
   event(pwcode::f6, cx, cy);
   EXPECT_EQ(compsel.span[0][1] + compsel.line[1][1] + compsel.span[2][1], 3);
   EXPECT_EQ(compsel.span[1][1], 0);
+}
+
+// The merged node table of the cube's eight corners, numbered 101 to 108,
+// in the merge phase's wire frame: each shown node picked at its place in
+// the picture, a node the picture does not show never.
+TEST(Mrgpick, TheShownMergedNodesArePickedAtTheirPlaces) {
+  hxtest::Session s;
+  const hxint phys = hxtest::openphysical(100, 499, 200, 499);
+  ASSERT_NE(phys, 0);
+  const hxint n = 8;
+  parmset(parm::nodesize, n);
+  waensure(wa::work7, nodecols * n);
+  waensure(wa::work8, 3 * n);
+  waensure(wa::bitarrays, 1);
+  for (hxint q = 1; q <= n; ++q) {
+    for (int c = 0; c < 3; ++c)
+      wasetreal(wa::work7, nodecolpos(n, coordcol(c), q), static_cast<double>(((q - 1) >> c) & 1) * 2.0);
+    wasetint(wa::work7, nodecolpos(n, Nodecol::merged, q), 100 + q);
+    // Node 8 (the far corner's row) is not shown.
+    bfput1(wordptr(wabase(wa::bitarrays)), q - 1, q == 8 ? 0 : 1);
+  }
+  Viewstate& v = graphics::viewstate;
+  v = Viewstate{};
+  rotview(v.rot, 1, 23.0);
+  rotview(v.rot, 2, 37.0);
+  v.scale = 0.5 / std::sqrt(12.0);
+  for (int d = 0; d < 3; ++d) {
+    v.centre[d] = 1.0;
+    v.scenemax[d] = 2.0;
+  }
+  viewrefresh(v);
+  {
+    const std::int64_t* t = wordptr(wabase(wa::work7));
+    auto col = [&](Nodecol c) { return Realarr(t + nodecolpos(n, c, 1) - 1); };
+    std::int64_t* w8 = wordptr(wabase(wa::work8));
+    hxint count = 0;
+    projscene(n, Realout(w8 + n), Realout(w8), Realout(w8 + 2 * n), col(Nodecol::x), col(Nodecol::y),
+              col(Nodecol::z), v.scenemin, v.scenemax, v.axscale, v.angle, nullptr, v.zoom, count, 0);
+  }
+  postevent(ifcode::merge);
+  guidrain();
+  ASSERT_EQ(guiphasecode(), 4);
+  setpanelopt(pwopt::pick, true);
+  setpanelopt(pwopt::node, true);
+  const Realarr wx(wordptr(wabase(wa::work8))), wy(wordptr(wabase(wa::work8)) + n);
+  const Picarea& a = winareas.phys;
+  const Physgeom& g = physgeomnow();
+  for (hxint q = 1; q <= n; ++q) {
+    SCOPED_TRACE(q);
+    hxint px = static_cast<hxint>(std::lround((a.left + wx(q) * (a.right - a.left)) / g.rx));
+    hxint py = static_cast<hxint>(std::lround((a.bottom + wy(q) * (a.top - a.bottom)) / g.ry));
+    hxtest::screenpixel(phys, px, py);
+    hxint result = -1;
+    char text[26];
+    picwinevent(pwcode::button1, 1, px, py, result, text, 9);
+    char t[32];
+    const std::string got(t, static_cast<std::size_t>(picklabeltext(t, 32)));
+    if (q == 8) {
+      EXPECT_NE(got, "108");  // another shown node is nearer on the screen
+      continue;
+    }
+    EXPECT_EQ(got, std::to_string(100 + q));
+    EXPECT_EQ(pickfieldtext(pickfield::node), std::to_string(100 + q));
+    EXPECT_EQ(parmget(parm::pickednode), 100 + q);
+    double x = 0.0, y = 0.0, z = 0.0;
+    ASSERT_TRUE(pickcoordshow(x, y, z, 2));
+    EXPECT_EQ(x, static_cast<double>((q - 1) & 1) * 2.0);
+  }
+  unhilitelabel();
+  graphics::viewstate = Viewstate{};
+  builttextreset();
+  guiloopreset();
+  xcloseall();
 }
 
 TEST_F(Picknode, WithoutAMeshInThePictureNoNodeIsFound) {
