@@ -153,6 +153,12 @@ hxint picklabeladd(double x, double y, std::string_view text, hxint anchor, hxin
   if (r == nullptr || t.empty()) return 1;
   const auto len = static_cast<hxint>(t.size());
   if (static_cast<hxint>(r->labels.size()) >= maxlabels || len + r->fill > maxfill) return 1;
+  // A label's window pixel must fit 16 bits: one far off the window (a
+  // point behind the eye projects far out) is refused, never wrapped back
+  // onto the window where it could be picked.
+  const Picarea& a = winareas.phys;
+  const double px = a.left + x * (a.right - a.left), py = a.bottom + y * (a.top - a.bottom);
+  if (!(px >= -32768.0 && px <= 32767.0 && py >= -32768.0 && py <= 32767.0)) return 1;
   r->labels.push_back({x, y, std::string(t), anchor, kind});
   r->fill += 2 + len;
   return 0;

@@ -29,8 +29,9 @@ void picklabelnew();
 // The current pick's highlight drawn again (on a picture drawn anew).
 void redrawpick();
 // A label drawn in the current picture (its text up to the first blank):
-// 0 when stored; 1 when there is no picture window, the text is empty, or
-// the window's registry is full.
+// 0 when stored; 1 when there is no picture window, the text is empty,
+// the window's registry is full, or the label's window pixel lies outside
+// the 16-bit range.
 hxint picklabeladd(double x, double y, std::string_view text, hxint anchor, hxint kind);
 // The labels the current window's registry holds.
 hxint picklabelcount();

@@ -492,6 +492,14 @@ TEST_F(Picknode, APictureWithoutTextsKeepsTheLabelsAndThePick) {
   EXPECT_EQ(picklabeladd(0.1, 0.1, last + "9", 1, 6), 1);
   EXPECT_EQ(picklabeladd(0.1, 0.1, last, 1, 6), 0);
   EXPECT_EQ(picklabeladd(0.1, 0.1, "1", 1, 6), 1);
+  // A label far off the window (behind the eye: about 10000 / (u² + v²)
+  // window widths out) is refused rather than wrapped into 16 bits.
+  picklabelnew();
+  EXPECT_EQ(picklabeladd(400.0, 0.5, "5", 1, 6), 1);
+  EXPECT_EQ(picklabeladd(0.5, -1e6, "5", 1, 6), 1);
+  EXPECT_EQ(picklabeladd(0.5, std::nan(""), "5", 1, 6), 1);
+  EXPECT_EQ(picklabeladd(1.5, -0.5, "5", 1, 6), 0);  // off the area, within range
+  EXPECT_EQ(picklabelcount(), 1);
 }
 
 // The index points of the computational window's picture: the view turned,
