@@ -44,6 +44,7 @@
 #include "input/message.h"
 #include "part/bitfield.h"
 #include "part/delflags.h"
+#include "part/partopts.h"
 #include "partphase/commands/idxedit.h"
 #include "tests/support/partfixture.h"
 #include "tests/support/partrun.h"
@@ -243,6 +244,7 @@ struct Meshdrag : Picknode {
   }
   void TearDown() override {
     setpartphasecode(0);
+    setpartcsys(0);
     Picknode::TearDown();
   }
   // The three coordinates of a "pb" line.
@@ -373,6 +375,45 @@ TEST_F(Meshdrag, SelectedPointsDraggedTogetherWriteAnMbiLine) {
         EXPECT_TRUE(has(2.0 + d[0], y + d[1], z + d[2])) << y << " " << z;  // the face moved
         EXPECT_TRUE(has(0.0, y, z)) << y << " " << z;                       // the opposite one kept
       }
+  }
+}
+
+TEST_F(Meshdrag, ACylindricalPartKeepsItsLockedRadiusAndHeight) {
+  ASSERT_NE(phys, 0);
+  // The nodes as (r, theta, z): r 1 to 2, theta 0 to 90 degrees, z 0 to 2.
+  setpartcsys(2);
+  for (hxint k = 1; k <= 3; ++k)
+    for (hxint j = 1; j <= 3; ++j)
+      for (hxint i = 1; i <= 3; ++i) {
+        const hxint q = i + 3 * ((j - 1) + 3 * (k - 1));
+        wasetreal(wa::xcoord, q, 1.0 + 0.5 * static_cast<double>(i - 1));
+        wasetreal(wa::ycoord, q, 45.0 * static_cast<double>(j - 1));
+        wasetreal(wa::zcoord, q, static_cast<double>(k - 1));
+      }
+  // Node (3, 3, 3): r 2 at 90 degrees, z 2, so at (0, 2, 2).
+  hxint nx = 0, ny = 0;
+  pixelof(0.0, 2.0, 2.0, nx, ny);
+  const struct {
+    hxint member;  // "Constrain to"
+    bool keep[3];  // r, theta, z written as stored
+  } cases[] = {{44, {true, true, false}}, {43, {true, false, true}}, {42, {false, true, true}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.member);
+    setpanelopt(c.member, true);
+    compselreset(2, 2, 2);
+    drag(nx, ny, nx + 5, ny + 5, nx + 20, ny + 12);
+    const std::vector<std::string> lines = handovers();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].substr(0, 19), "pb 2 2 2 2 2 2 xyz ") << lines[0];
+    double p[3];
+    coords(lines[0], p);
+    const double stored[3] = {2.0, 90.0, 2.0};
+    for (int d = 0; d < 3; ++d) {
+      if (c.keep[d]) EXPECT_EQ(p[d], stored[d]) << d << " " << lines[0];
+      else EXPECT_NE(p[d], stored[d]) << d << " " << lines[0];
+    }
+    // A small drag turns the angle by less than 90 degrees.
+    EXPECT_LT(std::fabs(p[1] - 90.0), 90.0) << lines[0];
   }
 }
 
