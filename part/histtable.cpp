@@ -37,14 +37,18 @@ void histhooksmissing(Hooknames& m) {
   hookneed(m, "histhooks.show", hooks.show);
   hookneed(m, "histhooks.list", hooks.list);
 }
+void histcolhome() {
+  Histwin& w = part::histwin;
+  w.selcol = 1;
+  w.firstcol = 1;
+  for (hxint& h : w.hscroll) h = 0;
+}
 void histwinhome() {
   Histwin& w = part::histwin;
   w.firstrow = 1;
   w.page = 1;
   w.selrow = 1;
-  w.selcol = 1;
-  w.firstcol = 1;
-  for (hxint& h : w.hscroll) h = 0;
+  histcolhome();
 }
 void clearhistregion() {
   for (std::int64_t& w : part::histtable.region) w = 0;

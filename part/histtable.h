@@ -72,6 +72,9 @@ inline const Histwin& histwin = part::histwin;
 // The window's first shown row and page back to 1, its column selection and
 // sideways scrolling cleared.
 void histwinhome();
+// The window's selected and first drawn columns back to 1 and the sideways
+// scroll of each column cleared; its selected and first shown rows kept.
+void histcolhome();
 // The kind of part the listing names: 0 block, 1 cylinder, 2 blude.
 void sethistpartkind(hxint kind);
 // The history window opened or closed (a new command refreshes it while

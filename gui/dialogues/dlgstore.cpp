@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/units.h"
+#include "gui/dialogues/dlgparse.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/windows/nextwin.h"
 #include "gui/dialogues/dlgwin.h"
@@ -36,14 +37,6 @@ struct Dlgstate {
 };
 Dlgstate ds;
 
-std::string upper(std::string_view s) {
-  std::string u(s);
-  for (char& c : u)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return u;
-}
-
-bool blankline(std::string_view s) { return s.find_first_not_of(" \r") == std::string_view::npos; }
 
 bool openunit() {
   if (ds.unitopen) return true;
@@ -75,7 +68,7 @@ hxint overflow(std::string_view text) {
 }  // namespace
 
 std::string dlgdatafile(std::string_view name, hxint phase) {
-  const std::string four = upper(name.substr(0, std::min<std::size_t>(4, name.size())));
+  const std::string four = dlgupper(name.substr(0, std::min<std::size_t>(4, name.size())));
   std::string f = "box.data";
   if (four == "ANSY") f = "ansys.data";
   else if (four == "LSDY" || four == "LSNK") f = "lsdyna.data";
@@ -93,16 +86,8 @@ std::string dlgdatafile(std::string_view name, hxint phase) {
 
 std::string dlgheader(std::string_view filetext, std::string_view name) {
   if (name.empty()) return {};
-  std::istringstream in{std::string(filetext)};
-  std::string rec;
-  while (std::getline(in, rec)) {
-    if (rec.size() > filerecord) rec.resize(filerecord);
-    if (blankline(rec)) return {};
-    if (rec.size() > name.size() && rec.compare(0, name.size(), name) == 0 && rec[name.size()] == ' ') {
-      while (!rec.empty() && (rec.back() == ' ' || rec.back() == '\r')) rec.pop_back();
-      return rec;
-    }
-  }
+  for (const std::string& rec : dlgsection(filetext, filerecord))
+    if (rec.size() > name.size() && rec.compare(0, name.size(), name) == 0 && rec[name.size()] == ' ') return rec;
   return {};
 }
 
@@ -197,7 +182,7 @@ void dlgopencmd(std::string_view name, hxint phase, hxint x1, hxint x2, hxint y1
                 hxint& notfound) {
   (void)redrawafter;
   notfound = 1;
-  const std::string cmd = upper(name);
+  const std::string cmd = dlgupper(name);
   std::ifstream f(datafilepath(dlgdatafile(cmd, phase)), std::ios::binary);
   if (!f) return;
   std::ostringstream all;

@@ -160,7 +160,7 @@ std::string rtrim(const char* f, std::size_t n) { return std::string(f, trimlen(
 
 }  // namespace
 
-void histreset() { histwinhome(); }
+void histreset() { histcolhome(); }
 
 void histselsave(hxint mode) {
   if (mode == 1) std::memcpy(savedsel, compidxsel, sizeof savedsel);

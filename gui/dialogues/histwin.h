@@ -10,8 +10,8 @@
 
 namespace hx {
 
-// Puts the window's first shown row and page back to 1 and clears its
-// column scrolling.
+// Puts the window's selected and first drawn columns back to 1 and clears
+// its column scrolling; the selected and first shown rows stay.
 void histreset();
 // 1 saves the index selection into a save area, -1 copies it back.
 void histselsave(hxint mode);

@@ -1,6 +1,6 @@
 // The "History Table" window's rows and cursor without a display: the
 // columns of a row, the selected row kept within the table, the column
-// within the six, paging, and the cursor back home when the window closes.
+// within the six, paging, and the columns back home when the window closes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,9 +59,14 @@ TEST(Histview, RowsAndCursor) {
   EXPECT_EQ(histselrow(), 1);
   histpage(-9);
   EXPECT_EQ(histselrow(), 5);
+  // Closing puts the columns back to their start and keeps the rows.
+  histcol(2);
+  sethistcursor(5, 3, 4);
   histclosed();
-  EXPECT_EQ(histselrow(), 1);
+  EXPECT_EQ(histselrow(), 5);
+  EXPECT_EQ(histwin.firstrow, 4);
   EXPECT_EQ(histselcol(), 1);
+  EXPECT_EQ(histwin.firstcol, 1);
   EXPECT_FALSE(histwin.open);
   hxtest::emptystore();
 }
