@@ -44,10 +44,11 @@ void addint(std::string& t, hxint v) {
 }
 
 // The region of command seq as typed: the box of form 1, the three lists
-// of form 2 each followed by ";"; the form (0 none).
+// of form 2 each followed by ";"; the form (0 none), -1 when the region
+// store holds no record of that number (never the next command's region).
 hxint regiontext(hxint seq, std::string& t) {
   const hxint q = precregionpos(seq);
-  if (q == 0) return 0;
+  if (q == 0) return -1;
   auto word = [q](hxint w) { return waint(wa::histtable, q + w); };
   const hxint form = word(Regw::form);
   if (form == 1) {
@@ -86,6 +87,7 @@ void rebuildcmd(hxint seq, hxint& state, hxint& err) {
       if (!histtextrules(k, o)) continue;
       std::string region;
       const hxint form = regiontext(seq, region);
+      if (form < 0) return;
       std::string t = squeezed(o.word) + (form == 2 ? "i" : "") + region;
       const hxint last = std::clamp<hxint>(o.pos - 1, 0, static_cast<hxint>(o.line.size()));
       const std::string args = squeezed(std::string_view(o.line).substr(0, static_cast<std::size_t>(last)));

@@ -74,6 +74,19 @@ TEST_F(Rebuild, TextOfRecordedCommands) {
     EXPECT_EQ(state, c.state) << c.seq;
     EXPECT_EQ(histline(), c.text) << c.seq;
   }
+  // A command whose region record is missing is not rebuilt, and never
+  // with the region of the command after it.
+  {
+    const hxint q = precregionpos(2);
+    ASSERT_NE(q, 0);
+    wasetint(wa::histtable, q + Regw::number, 3);
+    histrebuildreset();
+    hxint state = 9, err = -1;
+    rebuildcmd(2, state, err);
+    EXPECT_EQ(err, 1);
+    EXPECT_EQ(histline(), "");
+    wasetint(wa::histtable, q + Regw::number, 2);
+  }
   // Commands up to the preview's last count as inactive.
   part::partrecords.previewseq = 3;
   hxint state = 9, err = -1;
