@@ -84,6 +84,7 @@ void guihooks() {
   runreset(eventsreset);
   runreset(eventreset);
   runreset(histwinreset);
+  runreset(stowreset);
   // The display goes first: its reset closes a display left open.
   runreset(xdisplayreset);
   runreset(xcolourreset);
