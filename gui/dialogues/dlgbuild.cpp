@@ -334,22 +334,32 @@ hxint dlgbuild(const Ddesc& d, hxint cols, Dialogue& g) {
   return b.status;
 }
 
+std::vector<hxint> dlgchain(const Dialogue& g, hxint r) {
+  std::vector<hxint> out;
+  const hxint n = static_cast<hxint>(g.vrecs.size());
+  while (r >= 1 && r <= n && static_cast<hxint>(out.size()) < n) {
+    out.push_back(r);
+    r = g.vrecs[static_cast<std::size_t>(r - 1)].next;
+  }
+  return out;
+}
+
+std::string dlgchaintext(const Dialogue& g, const std::vector<hxint>& recs) {
+  std::string v;
+  for (const hxint r : recs) {
+    const Dvrec& x = g.vrecs[static_cast<std::size_t>(r - 1)];
+    v += x.text.substr(0, static_cast<std::size_t>(std::clamp<hxint>(x.used, 0, dlgvrecchars)));
+  }
+  return v;
+}
+
 std::string dlgvalue(const Dialogue& g, hxint field) {
   const Dfield& f = g.field(field);
   if (f.value > dvalue::intext) return g.at(f.value - dvalue::intext, f.value - dvalue::intext + f.len - 1);
-  std::string v;
-  for (hxint k : {dvalue::bracketed, dvalue::list, dvalue::string}) {
-    const hxint r = k * dvalue::intext - 1 - f.value;  // the first record of the chain
-    if (r < 1 || r >= dvalue::intext) continue;
-    for (hxint rec = r, guard = 0; rec >= 1 && rec <= static_cast<hxint>(g.vrecs.size()) && guard < dlgmaxvrecs;
-         ++guard) {
-      const Dvrec& x = g.vrecs[static_cast<std::size_t>(rec - 1)];
-      v += x.text.substr(0, static_cast<std::size_t>(std::clamp<hxint>(x.used, 0, dlgvrecchars)));
-      rec = x.next;
-    }
-    return v.substr(0, static_cast<std::size_t>(std::max<hxint>(0, f.len)));
-  }
-  return {};
+  if (f.value >= 0) return {};
+  const hxint r = -(f.value % dvalue::intext) - 1;  // the first record of the chain
+  if (r < 1) return {};
+  return dlgchaintext(g, dlgchain(g, r)).substr(0, static_cast<std::size_t>(std::max<hxint>(0, f.len)));
 }
 
 }  // namespace hx

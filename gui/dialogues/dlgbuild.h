@@ -102,5 +102,9 @@ inline constexpr const char* dlgoverflowtext = " error - String overflow. Please
 
 // A value as stored: its slot or its chain of records.
 std::string dlgvalue(const Dialogue& g, hxint field);
+// The records of the chain from record r, in order (a broken or looping
+// chain ends where it leaves the records), and the characters they hold.
+std::vector<hxint> dlgchain(const Dialogue& g, hxint r);
+std::string dlgchaintext(const Dialogue& g, const std::vector<hxint>& recs);
 
 }  // namespace hx
