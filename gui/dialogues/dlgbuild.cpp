@@ -353,11 +353,12 @@ std::string dlgchaintext(const Dialogue& g, const std::vector<hxint>& recs) {
   return v;
 }
 
+hxint dlgfirstrec(hxint code) { return code < 0 ? -(code % dvalue::intext) - 1 : 0; }
+
 std::string dlgvalue(const Dialogue& g, hxint field) {
   const Dfield& f = g.field(field);
   if (f.value > dvalue::intext) return g.at(f.value - dvalue::intext, f.value - dvalue::intext + f.len - 1);
-  if (f.value >= 0) return {};
-  const hxint r = -(f.value % dvalue::intext) - 1;  // the first record of the chain
+  const hxint r = dlgfirstrec(f.value);
   if (r < 1) return {};
   return dlgchaintext(g, dlgchain(g, r)).substr(0, static_cast<std::size_t>(std::max<hxint>(0, f.len)));
 }

@@ -100,6 +100,8 @@ inline constexpr const char* dlgoverflowtext = " error - String overflow. Please
 // a match has set, for a window of cols characters a row.
 [[nodiscard]] hxint dlgbuild(const Ddesc& d, hxint cols, Dialogue& g);
 
+// The first value record of a long value's code (below 0), 0 for none.
+hxint dlgfirstrec(hxint code);
 // A value as stored: its slot or its chain of records.
 std::string dlgvalue(const Dialogue& g, hxint field);
 // The records of the chain from record r, in order (a broken or looping

@@ -12,8 +12,6 @@ namespace hx {
 namespace {
 
 bool isshort(hxint code) { return code >= 0; }
-// The first record of a long value's chain, 0 for none.
-hxint firstrec(hxint code) { return -(code % dvalue::intext) - 1; }
 // k of a long value's code: its class (number list, string, bracketed).
 hxint codeclass(hxint code) {
   if (code == dvalue::emptylist) return dvalue::list;
@@ -54,7 +52,7 @@ bool dlgload(Dialogue& g, Fieldcheck& c, Dlgedit& e, hxint entry, hxint p, bool 
   Dfield& f = g.field(entry);
   p = std::clamp<hxint>(p, 1, std::max<hxint>(0, f.len) + 1);
   if (!isshort(f.value)) {
-    const hxint r = firstrec(f.value);
+    const hxint r = dlgfirstrec(f.value);
     e.winstart = std::max<hxint>(1, p - 49);
     e.winend = std::min<hxint>(f.len, p + 50);
     e.line.clear();
@@ -133,7 +131,7 @@ hxint dlgstore(Dialogue& g, Fieldcheck& c, Dlgedit& e, bool changed) {
     f.len = static_cast<hxint>(v.size());
     return dstore::stored;
   }
-  const hxint r = firstrec(f.value);
+  const hxint r = dlgfirstrec(f.value);
   if (r <= 0) {
     if (e.line.empty()) return dstore::stored;
     const hxint k = codeclass(f.value);

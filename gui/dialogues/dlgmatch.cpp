@@ -298,9 +298,7 @@ class Matcher {
   }
 
   bool room(hxint words) {
-    const hxint used = 6 * static_cast<hxint>(d_.nodes.size()) + 5 * static_cast<hxint>(d_.items.size()) +
-                       3 * static_cast<hxint>(d_.prompts.size());
-    if (used + words <= dlgrecwords) return true;
+    if (d_.recwords() + words <= dlgrecwords) return true;
     over = true;
     return false;
   }
@@ -346,17 +344,9 @@ class Matcher {
         d_.nodes.push_back(std::move(c));
         const hxint nn = static_cast<hxint>(d_.nodes.size());
         if (isentry(sk)) {
-          hxint lastp = 0;
-          for (hxint p = d_.node(s).first; p != 0; p = d_.prompt(p).next) {
-            if (!room(3)) return false;
-            Dprompt pr;
-            pr.text = d_.prompt(p).text;
-            d_.prompts.push_back(std::move(pr));
-            const hxint np = static_cast<hxint>(d_.prompts.size());
-            if (lastp == 0) d_.node(nn).first = np;
-            else d_.prompt(lastp).next = np;
-            lastp = np;
-          }
+          const hxint first = d_.copyprompts(d_.node(s).first);
+          if (first < 0) return !(over = true);
+          d_.node(nn).first = first;
         }
         if (lastnode == 0) d_.item(ni).subopt = nn;
         else d_.node(lastnode).next = nn;

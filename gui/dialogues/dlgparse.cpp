@@ -31,6 +31,26 @@ std::vector<std::string> dlgsection(std::string_view filetext, std::size_t width
   return out;
 }
 
+hxint Ddesc::recwords() const {
+  return 6 * static_cast<hxint>(nodes.size()) + 5 * static_cast<hxint>(items.size()) +
+         3 * static_cast<hxint>(prompts.size());
+}
+
+hxint Ddesc::copyprompts(hxint p) {
+  hxint first = 0, last = 0;
+  for (; p != 0; p = prompt(p).next) {
+    if (recwords() + 3 > dlgrecwords) return -1;
+    Dprompt c;
+    c.text = prompt(p).text;
+    prompts.push_back(std::move(c));
+    const hxint h = static_cast<hxint>(prompts.size());
+    if (last == 0) first = h;
+    else prompt(last).next = h;
+    last = h;
+  }
+  return first;
+}
+
 std::string dlgupper(std::string_view s) {
   std::string u(s);
   for (char& c : u)
@@ -111,9 +131,7 @@ class Parser {
     d_.line = static_cast<hxint>(line);
   }
   bool room(hxint words) {
-    const hxint used = 6 * static_cast<hxint>(d_.nodes.size()) + 5 * static_cast<hxint>(d_.items.size()) +
-                       3 * static_cast<hxint>(d_.prompts.size());
-    if (used + words <= dlgrecwords) return true;
+    if (d_.recwords() + words <= dlgrecwords) return true;
     if (!failed()) fail(dparse::toolarge, atline_);
     return false;
   }
@@ -402,29 +420,26 @@ class Parser {
       t.title = s.title;
       t.first = 0;
     }
-    const bool items = islist(d_.node(src).kind);
-    hxint last = 0;
-    for (hxint k = d_.node(src).first; k != 0; k = items ? d_.item(k).next : d_.prompt(k).next) {
-      hxint h = 0;
-      if (items) {
-        if (!room(5)) return;
-        Ditem c = d_.item(k);
-        c.next = 0;
-        c.subopt = 0;
-        c.state = 0;
-        d_.items.push_back(std::move(c));
-        h = static_cast<hxint>(d_.items.size());
-        if (d_.item(k).subopt != 0) work.push_back(Copywork{d_.item(k).subopt, h, d_.node(dst).level});
-        if (last != 0) d_.item(last).next = h;
-      } else {
-        if (!room(3)) return;
-        Dprompt pr;
-        pr.text = d_.prompt(k).text;
-        d_.prompts.push_back(std::move(pr));
-        h = static_cast<hxint>(d_.prompts.size());
-        if (last != 0) d_.prompt(last).next = h;
+    if (!islist(d_.node(src).kind)) {
+      const hxint first = d_.copyprompts(d_.node(src).first);
+      if (first < 0) {
+        (void)room(3);  // the status of a description too large
+        return;
       }
+      d_.node(dst).first = first;
+    }
+    hxint last = 0;
+    for (hxint k = islist(d_.node(src).kind) ? d_.node(src).first : 0; k != 0; k = d_.item(k).next) {
+      if (!room(5)) return;
+      Ditem c = d_.item(k);
+      c.next = 0;
+      c.subopt = 0;
+      c.state = 0;
+      d_.items.push_back(std::move(c));
+      const hxint h = static_cast<hxint>(d_.items.size());
+      if (d_.item(k).subopt != 0) work.push_back(Copywork{d_.item(k).subopt, h, d_.node(dst).level});
       if (last == 0) d_.node(dst).first = h;
+      else d_.item(last).next = h;
       last = h;
     }
     if (d_.node(dst).kind == dkind::unresolved) queue(dst);

@@ -83,6 +83,11 @@ struct Ddesc {
   const Ditem& item(hxint h) const { return items[static_cast<std::size_t>(h - 1)]; }
   Dprompt& prompt(hxint h) { return prompts[static_cast<std::size_t>(h - 1)]; }
   const Dprompt& prompt(hxint h) const { return prompts[static_cast<std::size_t>(h - 1)]; }
+  // The record words in use (nodes 6, items 5, prompts 3 words each).
+  hxint recwords() const;
+  // A copy of the prompt chain from p, without values: its first prompt
+  // (0 for none), or -1 when it would pass dlgrecwords.
+  hxint copyprompts(hxint p);
 };
 
 // The most record words a description holds (nodes 6, items 5, prompts 3
