@@ -1,6 +1,7 @@
 c A block part with three recorded commands, the second switched off by
 c "decmd": the part closes and its listing is appended to the history
-c file, with a long i list wrapped and the state of each command.
+c file, with a long coordinate list wrapped, a command of two regions
+c joined by "&" on two rows, and the state of each command.
 block
 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 
 24 25 26 27 28 29 30 31 32 33 34 35 36 37 38 39 40 41 42 43 
@@ -21,6 +22,7 @@ block
 pa 2 2 2 xyz 4 4 4
 de 1 1 1 2 2 2
 pa 3 1 1 x 7
+unifm 1 1 1 2 2 2 & 2 1 1 3 2 2 1 0 1
 decmd 3
 endpart
 end
