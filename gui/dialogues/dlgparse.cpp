@@ -4,6 +4,7 @@
 // the first definition of their name, or by further readings.
 #include "gui/dialogues/dlgparse.h"
 
+#include <algorithm>
 #include <cctype>
 #include <deque>
 #include <map>
