@@ -66,8 +66,10 @@ bool dlgload(Dialogue& g, Fieldcheck& c, Dlgedit& e, hxint entry, hxint p, bool 
         const std::size_t k = static_cast<std::size_t>((std::max<hxint>(pos, 1) - 1) / dlgvrecchars);
         return k < recs.size() ? recs[k] : recs.back();
       };
-      e.winrec = recat(e.winstart);
-      e.winlast = recat(e.winend);
+      if (!recs.empty()) {
+        e.winrec = recat(e.winstart);
+        e.winlast = recat(e.winend);
+      }
     }
     e.cursor = p - e.winstart + 1;
     return true;
@@ -172,6 +174,10 @@ hxint dlgedit(Dialogue& g, Fieldcheck& c, Dlgedit& e, int key, bool& bell) {
       return 0;
     }
     if (e.cursor <= 1) reload(e.winstart);  // the character before lies before the window
+    if (e.cursor < 2 || e.cursor - 2 >= static_cast<hxint>(e.line.size())) {
+      bell = true;  // a cursor outside its line
+      return 0;
+    }
     e.line.erase(static_cast<std::size_t>(e.cursor - 2), 1);
     --f.len;
     --e.cursor;
@@ -185,6 +191,10 @@ hxint dlgedit(Dialogue& g, Fieldcheck& c, Dlgedit& e, int key, bool& bell) {
       return 0;
     }
     if (e.cursor > static_cast<hxint>(e.line.size())) reload(p);  // the character lies past the window
+    if (e.cursor < 1 || e.cursor > static_cast<hxint>(e.line.size())) {
+      bell = true;
+      return 0;
+    }
     e.line.erase(static_cast<std::size_t>(e.cursor - 1), 1);
     --f.len;
     if (e.cursor == static_cast<hxint>(e.line.size()) && e.winstart + static_cast<hxint>(e.line.size()) - 1 < f.len)

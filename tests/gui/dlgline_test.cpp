@@ -140,6 +140,13 @@ TEST(Dlgline, ShortValues) {
   ASSERT_EQ(dlgstore(g, c, e, true), dstore::stored);
   EXPECT_EQ(g.field(1).value, dlgslotfirst + dvalue::intext);
   EXPECT_EQ(dlgvalue(g, 1), "7");
+  // A cursor set outside its line: the keys ring the bell, nothing breaks.
+  for (const int key : {8, 24}) {
+    e.cursor = 500;
+    EXPECT_EQ(dlgedit(g, c, e, key, bell), 0) << key;
+    EXPECT_TRUE(bell) << key;
+  }
+  EXPECT_EQ(dlgvalue(g, 1), "7");
 }
 
 }  // namespace dlglinetest
