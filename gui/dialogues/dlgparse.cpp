@@ -78,9 +78,11 @@ std::string_view firstword(std::string_view line) {
 
 class Parser {
  public:
-  Parser(const std::vector<std::string>& lines, Ddesc& d) : lines_(lines), d_(d) {}
+  Parser(const std::vector<std::string>& lines, Ddesc& d, hxint outcode)
+      : lines_(lines), d_(d), outcode_(outcode) {}
 
   void run() {
+    d_.status = running;
     std::size_t h = 0;
     for (; h < lines_.size(); ++h) {
       const std::string& l = lines_[h];
@@ -94,6 +96,8 @@ class Parser {
     }
     d_.top = namesequence(std::string_view(lines_[h]).substr(d_.cmd.size()), 1);
     if (failed()) return;
+    // Switches that name one another would replace each other for ever.
+    switchmax_ = (static_cast<hxint>(d_.nodes.size()) + 1) * 8;
     std::size_t from = h + 1;
     for (;;) {
       for (std::size_t i = from; i < lines_.size() && !failed();) i = examine(i);
@@ -125,8 +129,11 @@ class Parser {
   std::vector<Pending> pend_;                          // in the order queued
   std::map<std::string, std::deque<std::size_t>, std::less<>> byname_;  // pending entries by name
   std::size_t atline_ = 0;  // lines read in this reading
+  hxint outcode_ = 0;       // the chosen output code, 0 for none
+  hxint switches_ = 0, switchmax_ = 0;
 
-  bool failed() const { return d_.status != dparse::notfound; }
+  static constexpr hxint running = 1000;  // the status while the parse goes on
+  bool failed() const { return d_.status != running; }
   void fail(hxint status, std::size_t line) {
     d_.status = status;
     d_.line = static_cast<hxint>(line);
@@ -222,6 +229,9 @@ class Parser {
     if (p == std::string_view::npos) return std::nullopt;
     const char m = line[p];
     if (m != '#' && m != '!' && m != '$' && m != '%' && m != '~') return std::nullopt;
+    if (m == '~' && outcode_ != 0) {
+      if (const std::optional<std::size_t> next = switched(i, node)) return next;
+    }
     Deftext t;
     append(t, line.substr(p), i + 1);
     std::size_t j = i + 1;
@@ -238,6 +248,76 @@ class Parser {
       if (!failed()) j = suboptions(j, node);
     }
     return j;
+  }
+
+  // A switch on line i with an output code chosen: the last of its
+  // alternatives (its continuation lines, the code's name from column 7)
+  // that names the code picks the numbered line "w.n" whose entities take
+  // w's place. None when no alternative or line fits: the switch is then
+  // read as the exclusive list "$".
+  std::optional<std::size_t> switched(std::size_t i, hxint node) {
+    struct Codename {
+      const char* name;
+      std::size_t cols;
+      std::initializer_list<hxint> codes;
+    };
+    static const Codename names[] = {
+        {"AUTODYN", 7, {2}},    {"LS-NIKE3D", 9, {3}},   {"NIKE3D", 6, {4, 6, 10}},   {"DYNA3D", 6, {5}},
+        {"NASTRAN", 7, {7}},    {"LS-DYNA", 7, {8, 9}},  {"TOPAZ3D ", 8, {12, 48, 49}}, {"EXODUS II", 9, {13}},
+        {"NE/NASTRAN", 10, {16}}, {"ALE3D", 5, {17}},    {"ABAQUS", 6, {27}},         {"ANSYS", 5, {28}},
+        {"NEUTRAL", 7, {31}},   {"MARC", 4, {32}},       {"FIDAP", 5, {42}},
+    };
+    auto matches = [&](const std::string& alt) {
+      std::string cols = alt.size() > 6 ? alt.substr(6) : std::string();
+      cols.resize(std::max<std::size_t>(cols.size(), 10), ' ');
+      for (const Codename& c : names)
+        if (cols.compare(0, c.cols, c.name, c.cols) == 0)
+          for (const hxint code : c.codes)
+            if (code == outcode_) return true;
+      return false;
+    };
+    std::size_t j = i + 1;
+    std::size_t chosen = 0;
+    for (std::size_t n = 1; j < lines_.size() && lines_[j].size() > 2 && lines_[j][0] == ' ' && lines_[j][1] == ' ';
+         ++j, ++n)
+      if (matches(lines_[j])) chosen = n;
+    if (chosen == 0) return std::nullopt;
+    const std::string w = d_.node(node).name;
+    for (; j < lines_.size(); ++j) {
+      const std::string_view l = lines_[j];
+      if (l.size() < w.size() + 2 || l.compare(0, w.size(), w) != 0 || l[w.size()] != '.') break;
+      const std::size_t at = w.size() + 1;
+      const bool two = l.size() > at + 1 && l[at + 1] != ' ';
+      const std::string digits(l.substr(at, two ? 2 : 1));
+      if (digits.find_first_not_of("0123456789") != std::string::npos) break;
+      if (static_cast<std::size_t>(std::stoi(digits)) != chosen) continue;
+      if (++switches_ > switchmax_) {
+        d_.status = dparse::notfound;  // no description: as without a header
+        d_.line = 1;
+        d_.name = d_.cmd;
+        return j + 1;
+      }
+      // The entities of the line take w's place in its sequence.
+      const hxint seq = namesequence(l.substr(std::min(l.size(), at + digits.size())), d_.node(node).level);
+      if (failed() || seq == 0) return j + 1;
+      Dnode& r = d_.node(node);
+      const hxint after = r.next;
+      const Dnode first = d_.node(seq);
+      r.name = first.name;
+      r.next = first.next;
+      hxint last = node;
+      while (d_.node(last).next != 0) last = d_.node(last).next;
+      d_.node(last).next = after;
+      // The node of the first name is w's node itself: its own reference waits.
+      for (Pending& q : pend_)
+        if (q.node == seq) q.removed = true;
+      d_.node(seq).next = 0;
+      d_.node(seq).name.clear();
+      if (const auto it = tree_.find(first.name); it != tree_.end() && it->second == seq) it->second = node;
+      queue(node);
+      return j + 1;
+    }
+    return std::nullopt;
   }
 
   // A title in parentheses at p, nested ones kept; p moves past it.
@@ -499,10 +579,10 @@ class Parser {
 
 }  // namespace
 
-Ddesc dlgparse(const std::vector<std::string>& lines, std::string_view cmd) {
+Ddesc dlgparse(const std::vector<std::string>& lines, std::string_view cmd, hxint outcode) {
   Ddesc d;
   d.cmd = dlgupper(cmd);
-  Parser(lines, d).run();
+  Parser(lines, d, outcode).run();
   return d;
 }
 

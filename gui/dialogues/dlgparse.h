@@ -104,8 +104,10 @@ std::vector<std::string> dlgsection(std::string_view filetext, std::size_t width
 std::string dlgupper(std::string_view s);
 
 // Reads the description of command cmd (upper-cased first) from the lines of
-// a description section (records of 52 characters).
-Ddesc dlgparse(const std::vector<std::string>& lines, std::string_view cmd);
+// a description section (records of 52 characters). A switch ("~") reads
+// as the exclusive list "$" without an output code; with one, the entities
+// of its alternative for that code take its place.
+Ddesc dlgparse(const std::vector<std::string>& lines, std::string_view cmd, hxint outcode = 0);
 
 // The report of a failed parse: for 1-8 "Error while parsing file (line n)"
 // and the error's text; the texts of -1 and 9 with the name.

@@ -150,6 +150,34 @@ TEST(Dlgparse, ReferencesMultiplyingPastTheCapacityAreRefused) {
   EXPECT_EQ(dlgparsereport(d).at(1), "Description too large");
 }
 
+// A switch's alternatives by output code: the chosen one's entities take
+// its place; without a code (or without an alternative for it) the switch
+// is an exclusive list whose numbered lines are its items' suboptions.
+TEST(Dlgparse, SwitchesByOutputCode) {
+  const std::string file =
+      "ELEM 1 type\n1 #Number|\ntype ~(Element type)\n  [1] AUTODYN\n  [2] LS-DYNA\n  [3] NASTRAN\n"
+      "type.2 shell solid\ntype.3 beam\nshell #%Shell|\nsolid #%Solid|\nbeam #%Beam|\n";
+  const std::string list =
+      "1@1:1{Number} type@1:6(Element type)[1= AUTODYN;2= LS-DYNA<shell@2:3{Shell} solid@2:3{Solid}>;3= "
+      "NASTRAN<beam@2:3{Beam}>]";
+  const struct {
+    hxint outcode;
+    std::string tree;
+  } cases[] = {{9, "1@1:1{Number} shell@1:3{Shell} solid@1:3{Solid}"},
+               {7, "1@1:1{Number} beam@1:3{Beam}"},
+               {0, list},
+               {42, list}};
+  for (const auto& c : cases) {
+    const Ddesc d = dlgparse(dlgsection(file, 52), "elem", c.outcode);
+    EXPECT_EQ(d.status, dparse::complete) << c.outcode;
+    EXPECT_EQ(show(d, d.top), c.tree) << c.outcode;
+  }
+  // A switch whose alternative names itself is replaced a bounded number
+  // of times, then there is no description.
+  const Ddesc d = dlgparse(dlgsection("CMD s\ns ~\n  [1] LS-DYNA\ns.1 s\n", 52), "cmd", 8);
+  EXPECT_EQ(d.status, dparse::notfound);
+}
+
 TEST(Dlgparse, SectionLines) {
   const std::string text = std::string("A\r b\r\nB ") + std::string(60, 'x') + "\n  \nC\n";
   const std::vector<std::string> lines = dlgsection(text, 52);
