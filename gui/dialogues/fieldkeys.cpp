@@ -212,7 +212,7 @@ class Expr {
     --e_.depth;
     return 0;
   }
-  // "+", "/", "^" (offered to a number first) and "*" after an operand.
+  // "+", "/", "^", "-" (offered to a number first) and "*" after an operand.
   hxint binary(int key, bool offer, hxint op) {
     if (e_.afterclose) {
       e_.afterclose = false;
@@ -230,26 +230,17 @@ class Expr {
     return 0;
   }
   hxint minus() {
-    if (e_.afterclose) {
-      e_.afterclose = false;
-    } else if (e_.inparam) {
-      if (e_.pctitem) return 1;
-      e_.inparam = false;
-    } else if (e_.innum) {
-      if (numkey(c_.num, '-') == 0) return 0;
-      if (!numcomplete(c_.num)) return 1;
-      e_.innum = false;
-    } else if (e_.afterop != 0) {
+    // After an operand "-" is the operator, or an exponent's sign.
+    if (e_.afterclose || e_.inparam || e_.innum) return binary('-', true, 1);
+    if (e_.afterop != 0) {  // a signed number starts
       c_.num = Numcheck{};
       (void)numkey(c_.num, '-');
       e_.innum = true;
       e_.afterop = 0;
       return 0;
-    } else if (e_.afteropen || e_.aftercomma || e_.atstart) {
-      e_.afteropen = e_.aftercomma = e_.atstart = false;
-    } else {
-      return 1;
     }
+    if (!(e_.afteropen || e_.aftercomma || e_.atstart)) return 1;
+    e_.afteropen = e_.aftercomma = e_.atstart = false;  // a leading minus
     e_.afterop = 1;
     return 0;
   }
