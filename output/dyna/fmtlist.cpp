@@ -1,0 +1,281 @@
+// The interpreter of the decks' edit-descriptor lists: see fmtlist.h.
+#include "output/dyna/fmtlist.h"
+
+#include <cctype>
+#include <stdexcept>
+
+#include "core/textfmt.h"
+
+namespace hx {
+
+namespace {
+
+struct Fmtnode {
+  enum class Kind { group, edit, literal, slash, colon, scale, blanks };
+  Kind kind = Kind::edit;
+  int repeat = 1;
+  char letter = 0;  // I, E, F or A
+  int w = 0, d = -1;
+  std::string text;
+  std::vector<Fmtnode> kids;
+};
+
+[[noreturn]] void bad(std::string_view format, const char* what) {
+  throw std::invalid_argument(std::string("edit-descriptor list ") + std::string(format) + ": " + what);
+}
+
+class Parser {
+ public:
+  explicit Parser(std::string_view f) : f_(f) {}
+
+  std::vector<Fmtnode> whole() {
+    blanks();
+    if (!eat('(')) bad(f_, "no opening parenthesis");
+    std::vector<Fmtnode> list = items();
+    if (!eat(')')) bad(f_, "no closing parenthesis");
+    blanks();
+    if (p_ != f_.size()) bad(f_, "text after the list");
+    return list;
+  }
+
+ private:
+  std::vector<Fmtnode> items() {
+    std::vector<Fmtnode> list;
+    for (;;) {
+      blanks();
+      if (p_ >= f_.size()) bad(f_, "unended list");
+      if (f_[p_] == ')') return list;
+      if (f_[p_] == ',') {
+        ++p_;
+        continue;
+      }
+      list.push_back(item());
+    }
+  }
+
+  Fmtnode item() {
+    Fmtnode n;
+    const char c = f_[p_];
+    if (c == '\'') {
+      n.kind = Fmtnode::Kind::literal;
+      ++p_;
+      for (;;) {
+        if (p_ >= f_.size()) bad(f_, "unended literal");
+        if (f_[p_] == '\'') {
+          if (p_ + 1 < f_.size() && f_[p_ + 1] == '\'') {
+            n.text += '\'';
+            p_ += 2;
+            continue;
+          }
+          ++p_;
+          return n;
+        }
+        n.text += f_[p_++];
+      }
+    }
+    if (c == '/') {
+      ++p_;
+      n.kind = Fmtnode::Kind::slash;
+      return n;
+    }
+    if (c == ':') {
+      ++p_;
+      n.kind = Fmtnode::Kind::colon;
+      return n;
+    }
+    int count = -1;
+    bool negative = false;
+    if (c == '-') {
+      negative = true;
+      ++p_;
+    }
+    if (p_ < f_.size() && std::isdigit(static_cast<unsigned char>(f_[p_]))) count = number();
+    if (p_ >= f_.size()) bad(f_, "unended descriptor");
+    const char l = static_cast<char>(std::toupper(static_cast<unsigned char>(f_[p_])));
+    if (l == 'P') {
+      ++p_;
+      if (count < 0) bad(f_, "a scale factor without its number");
+      n.kind = Fmtnode::Kind::scale;
+      n.w = negative ? -count : count;
+      return n;
+    }
+    if (negative) bad(f_, "a negative repeat count");
+    if (count == 0) bad(f_, "a repeat count of 0");
+    n.repeat = count < 0 ? 1 : count;
+    if (l == '(') {
+      ++p_;
+      n.kind = Fmtnode::Kind::group;
+      n.kids = items();
+      if (!eat(')')) bad(f_, "unended group");
+      return n;
+    }
+    if (l == 'X') {
+      ++p_;
+      n.kind = Fmtnode::Kind::blanks;
+      return n;
+    }
+    if (l == '/') {
+      ++p_;
+      n.kind = Fmtnode::Kind::slash;
+      return n;
+    }
+    if (l != 'I' && l != 'E' && l != 'F' && l != 'A') bad(f_, "an unknown descriptor");
+    ++p_;
+    n.kind = Fmtnode::Kind::edit;
+    n.letter = l;
+    if (p_ < f_.size() && std::isdigit(static_cast<unsigned char>(f_[p_]))) {
+      n.w = number();
+      if (n.w == 0) bad(f_, "a field of no width");
+    } else if (l != 'A') {
+      bad(f_, "a field without its width");
+    }
+    if (p_ < f_.size() && f_[p_] == '.') {
+      ++p_;
+      if (p_ >= f_.size() || !std::isdigit(static_cast<unsigned char>(f_[p_]))) bad(f_, "a point without digits");
+      n.d = number();
+    }
+    if ((l == 'E' || l == 'F') && n.d < 0) bad(f_, "a real field without its digits");
+    if (l == 'A' && n.d >= 0) bad(f_, "a text field with digits");
+    return n;
+  }
+
+  int number() {
+    int v = 0;
+    while (p_ < f_.size() && std::isdigit(static_cast<unsigned char>(f_[p_]))) {
+      v = 10 * v + (f_[p_++] - '0');
+      if (v > 100000) bad(f_, "a number too large");
+    }
+    return v;
+  }
+  void blanks() {
+    while (p_ < f_.size() && f_[p_] == ' ') ++p_;
+  }
+  bool eat(char c) {
+    blanks();
+    if (p_ < f_.size() && f_[p_] == c) {
+      ++p_;
+      return true;
+    }
+    return false;
+  }
+
+  std::string_view f_;
+  std::size_t p_ = 0;
+};
+
+bool stars(const std::string& s) { return !s.empty() && s.find_first_not_of('*') == std::string::npos; }
+
+// An integer in w columns with at least m digits.
+std::string intdigits(hxint v, int w, int m) {
+  if (m < 0) return fmti(v, w);
+  std::string digits = v == 0 ? std::string() : std::to_string(v < 0 ? -(v + 1) + std::uint64_t{1} : static_cast<std::uint64_t>(v));
+  if (static_cast<int>(digits.size()) < m) digits.insert(0, static_cast<std::size_t>(m) - digits.size(), '0');
+  if (v < 0) digits.insert(0, 1, '-');
+  if (static_cast<int>(digits.size()) > w) return std::string(static_cast<std::size_t>(w), '*');
+  return std::string(static_cast<std::size_t>(w) - digits.size(), ' ') + digits;
+}
+
+class Writer {
+ public:
+  Writer(std::string_view f, std::span<const Fmtval> items, std::vector<std::size_t>* over)
+      : f_(f), items_(items), over_(over) {}
+
+  // Runs the nodes; false when the list stopped for want of items.
+  bool run(const std::vector<Fmtnode>& nodes, std::size_t from) {
+    for (std::size_t k = from; k < nodes.size(); ++k) {
+      const Fmtnode& n = nodes[k];
+      for (int r = 0; r < n.repeat; ++r)
+        if (!one(n)) return false;
+    }
+    return true;
+  }
+  void endline() {
+    lines.push_back(line_);
+    line_.clear();
+    pending_ = 0;
+  }
+  std::size_t used() const { return next_; }
+  bool left() const { return next_ < items_.size(); }
+
+  std::vector<std::string> lines;
+
+ private:
+  bool one(const Fmtnode& n) {
+    switch (n.kind) {
+      case Fmtnode::Kind::group: return run(n.kids, 0);
+      case Fmtnode::Kind::literal: put(n.text); return true;
+      case Fmtnode::Kind::slash: endline(); return true;
+      case Fmtnode::Kind::colon: return left();
+      case Fmtnode::Kind::scale: scale_ = n.w; return true;
+      case Fmtnode::Kind::blanks: ++pending_; return true;
+      case Fmtnode::Kind::edit: break;
+    }
+    if (!left()) return false;
+    const Fmtval& v = items_[next_++];
+    std::string s;
+    switch (n.letter) {
+      case 'I':
+        if (v.kind != Fmtval::Kind::integer) bad(f_, "an item that is no integer for an I field");
+        s = intdigits(v.i, n.w, n.d);
+        break;
+      case 'E':
+        if (v.kind != Fmtval::Kind::real) bad(f_, "an item that is no real for an E field");
+        if (scale_ == 0) s = fmte(v.r, n.w, n.d);
+        else if (scale_ == 1) s = fmtpe(v.r, n.w, n.d);
+        else bad(f_, "a scale factor other than 0 or 1 before an E field");
+        break;
+      case 'F':
+        if (v.kind != Fmtval::Kind::real) bad(f_, "an item that is no real for an F field");
+        s = fmtf(scale_ == 0 ? v.r : v.r * (scale_ == 1 ? 10.0 : 1.0), n.w, n.d);
+        if (scale_ != 0 && scale_ != 1) bad(f_, "a scale factor other than 0 or 1 before an F field");
+        break;
+      default:  // 'A'
+        if (v.kind != Fmtval::Kind::text) bad(f_, "an item that is no text for an A field");
+        if (n.w == 0) s = std::string(v.t);
+        else if (static_cast<int>(v.t.size()) >= n.w) s = std::string(v.t.substr(0, static_cast<std::size_t>(n.w)));
+        else s = std::string(static_cast<std::size_t>(n.w) - v.t.size(), ' ') + std::string(v.t);
+        break;
+    }
+    if (n.letter != 'A' && stars(s) && over_ != nullptr) over_->push_back(next_);
+    put(s);
+    return true;
+  }
+  void put(std::string_view s) {
+    line_.append(pending_, ' ');
+    pending_ = 0;
+    line_.append(s);
+  }
+
+  std::string_view f_;
+  std::span<const Fmtval> items_;
+  std::vector<std::size_t>* over_;
+  std::size_t next_ = 0;
+  std::string line_;
+  std::size_t pending_ = 0;  // blanks of X fields, written only before more text
+  int scale_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::string> fmtlines(std::string_view format, std::span<const Fmtval> items,
+                                  std::vector<std::size_t>* overflowed) {
+  const std::vector<Fmtnode> nodes = Parser(format).whole();
+  // Reversion goes back to the last group of the outer level, or the whole list.
+  std::size_t back = 0;
+  for (std::size_t k = 0; k < nodes.size(); ++k)
+    if (nodes[k].kind == Fmtnode::Kind::group) back = k;
+  Writer w(format, items, overflowed);
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t before = w.used();
+    if (!w.run(nodes, from) || !w.left()) break;
+    // Items left at the end of the list: a new line from the reversion point.
+    if (w.used() == before) bad(format, "items left for a list without fields");
+    w.endline();
+    from = back;
+  }
+  w.endline();
+  return std::move(w.lines);
+}
+
+}  // namespace hx

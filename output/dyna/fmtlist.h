@@ -1,0 +1,53 @@
+// The edit-descriptor lists of the fixed-column decks: one interpreter of
+// the classic FORMAT notation, through which every card of the DYNA3D and
+// fixed-format LS-DYNA decks is written, so that each card is its FORMAT
+// text and a list of values.
+//
+// Descriptors: Iw, Iw.m, Ew.d, Fw.d, Aw, A, nX, quoted literals ('' a
+// quote), "/" (ends the line), kP (the scale factor of the E and F fields
+// that follow; 0 and 1), repeat counts before a descriptor or a
+// parenthesised group, ":" (stops when no item is left). When the items
+// outrun the list, output goes on from the last parenthesised group of the
+// outer level on a new line (the scale factor kept). A field too narrow for
+// its value is filled with asterisks. A list is fixed text of the program:
+// one that breaks these rules, or an item of the wrong kind for its
+// descriptor, is a fault of the program and throws std::invalid_argument.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/types.h"
+
+namespace hx {
+
+// One value of a card: an integer, a real or a text.
+struct Fmtval {
+  enum class Kind { integer, real, text };
+  Kind kind;
+  hxint i = 0;
+  double r = 0.0;
+  std::string_view t;
+  Fmtval(int v) : kind(Kind::integer), i(v) {}  // NOLINT: values of a card are written as they stand
+  Fmtval(hxint v) : kind(Kind::integer), i(v) {}  // NOLINT
+  Fmtval(double v) : kind(Kind::real), r(v) {}  // NOLINT
+  Fmtval(std::string_view v) : kind(Kind::text), t(v) {}  // NOLINT
+  Fmtval(const char* v) : kind(Kind::text), t(v) {}  // NOLINT
+  Fmtval(const std::string& v) : kind(Kind::text), t(v) {}  // NOLINT
+};
+
+// The lines that the list writes for the items. overflowed, when given,
+// receives the positions (from 1) of the items whose field was filled with
+// asterisks.
+std::vector<std::string> fmtlines(std::string_view format, std::span<const Fmtval> items,
+                                  std::vector<std::size_t>* overflowed = nullptr);
+inline std::vector<std::string> fmtlines(std::string_view format, std::initializer_list<Fmtval> items,
+                                         std::vector<std::size_t>* overflowed = nullptr) {
+  return fmtlines(format, std::span<const Fmtval>(items.begin(), items.size()), overflowed);
+}
+
+}  // namespace hx

@@ -1,0 +1,93 @@
+// The interpreter of the decks' edit-descriptor lists: a table of lists,
+// items and the lines they give.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "output/dyna/fmtlist.h"
+
+namespace fmtlisttest {
+
+using hx::Fmtval;
+using hx::hxint;
+
+struct Row {
+  const char* format;
+  std::vector<Fmtval> items;
+  std::vector<std::string> lines;
+};
+
+TEST(Fmtlist, Table) {
+  const std::vector<Row> rows = {
+      {"(i5)", {hxint{42}}, {"   42"}},
+      {"(i5.3)", {hxint{7}}, {"  007"}},
+      {"(i5.3)", {hxint{-7}}, {" -007"}},
+      {"(i3)", {hxint{12345}}, {"***"}},
+      {"(2i5)", {hxint{1}, hxint{2}}, {"    1    2"}},
+      {"(e10.3)", {0.0}, {" 0.000E+00"}},
+      {"(1p,e10.3)", {1234.5}, {" 1.234E+03"}},
+      {"(1p,e10.3)", {0.0}, {" 0.000E+00"}},
+      {"(1p,e20.13)", {-1.0}, {"-1.0000000000000E+00"}},
+      {"(1p,e10.4)", {7800.0}, {"7.8000E+03"}},
+      {"(f8.3)", {2.5}, {"   2.500"}},
+      {"(1p,f8.3)", {2.5}, {"  25.000"}},
+      {"(a4)", {"ab"}, {"  ab"}},
+      {"(a4)", {"abcdef"}, {"abcd"}},
+      {"(a)", {"whole text"}, {"whole text"}},
+      {"(3x,i2)", {hxint{5}}, {"    5"}},
+      {"(i2,3x)", {hxint{5}}, {" 5"}},
+      {"('it''s',i2)", {hxint{1}}, {"it's 1"}},
+      {"('a',/,'b')", {}, {"a", "b"}},
+      {"('a','b')", {}, {"ab"}},
+      // No item left: the list stops at the next field.
+      {"(i2,' x',i2,' y')", {hxint{1}}, {" 1 x"}},
+      // ":" stops before the literal when no item is left.
+      {"(i2,:,' more')", {hxint{1}}, {" 1"}},
+      {"(i2,:,' more',i2)", {hxint{1}, hxint{2}}, {" 1 more 2"}},
+      // Reversion: a new line from the last group of the outer level.
+      {"(i3)", {hxint{1}, hxint{2}}, {"  1", "  2"}},
+      {"('h',2(i2))", {hxint{1}, hxint{2}, hxint{3}}, {"h 1 2", " 3"}},
+      {"(1p,3e10.3)", {1.0, 2.0, 3.0, 4.0}, {" 1.000E+00 2.000E+00 3.000E+00", " 4.000E+00"}},
+      {"(i2,2(i2,'.'))", {hxint{1}, hxint{2}, hxint{3}, hxint{4}}, {" 1 2. 3.", " 4."}},
+      // The scale factor holds across the reversion.
+      {"(1p,e10.3)", {1.0, 2.0}, {" 1.000E+00", " 2.000E+00"}},
+      {"(1p,5x,5i5,'e20.0',i5,e10.3)",
+       {hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, 0.0},
+       {"         0    0    0    0    0e20.0    0 0.000E+00"}},
+      {"()", {}, {""}},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(hx::fmtlines(r.format, std::span<const Fmtval>(r.items)), r.lines) << r.format;
+  }
+  // The title card: eighteen pieces of four, then the literal in columns 73-80.
+  const std::vector<Fmtval> pieces(18, Fmtval("abcd"));
+  std::string title;
+  for (int k = 0; k < 18; ++k) title += "abcd";
+  EXPECT_EQ(hx::fmtlines("(18a4,'88 large')", std::span<const Fmtval>(pieces)),
+            (std::vector<std::string>{title + "88 large"}));
+}
+
+TEST(Fmtlist, OverflowedFieldsAreNamed) {
+  std::vector<std::size_t> over;
+  const auto lines = hx::fmtlines("(3i3,e5.1)", {hxint{1}, hxint{1000}, hxint{2}, 1.0e10}, &over);
+  EXPECT_EQ(lines, (std::vector<std::string>{"  1***  2*****"}));
+  EXPECT_EQ(over, (std::vector<std::size_t>{2, 4}));
+}
+
+TEST(Fmtlist, FaultsOfTheListThrow) {
+  for (const char* f : {"i5", "(i5", "(q5)", "(e10)", "(i0)", "(0i5)", "('x)", "(2p,e10.3)", "(a4.2)", "(i5))"}) {
+    hxint one = 1;
+    double real = 1.0;
+    const std::vector<Fmtval> items = {f == std::string("(2p,e10.3)") ? Fmtval(real) : Fmtval(one)};
+    EXPECT_THROW(hx::fmtlines(f, std::span<const Fmtval>(items)), std::invalid_argument) << f;
+  }
+  // An item of the wrong kind for its field, and items for a list without fields.
+  EXPECT_THROW(hx::fmtlines("(e10.3)", {hxint{1}}), std::invalid_argument);
+  EXPECT_THROW(hx::fmtlines("(i5)", {1.0}), std::invalid_argument);
+  EXPECT_THROW(hx::fmtlines("(a4)", {hxint{1}}), std::invalid_argument);
+  EXPECT_THROW(hx::fmtlines("('x')", {hxint{1}}), std::invalid_argument);
+}
+
+}  // namespace fmtlisttest
