@@ -452,18 +452,23 @@ void Cardline::fit(std::size_t width) {
 namespace {
 
 void savedcomment(hxint type, hxint object, const char* marker) {
+  const std::string line = commenttext(type, object, marker);
+  if (!line.empty()) deckput(line);
+}
+
+}  // namespace
+
+std::string commenttext(hxint type, hxint object, std::string_view marker) {
   char text[78];
   hxint st = 0;
   commentget(type, object, text, 78, st);
-  if (st != 0) return;
+  if (st != 0) return {};
   std::string line(marker);
   line += ' ';
   line.append(text, 78);
   line.resize(std::min(line.find_last_not_of(' ') + 1, deckcols));
-  deckput(line);
+  return line;
 }
-
-}  // namespace
 
 void kwcomment(hxint type, hxint object) { savedcomment(type, object, "$"); }
 void commentcard(hxint type, hxint object) { savedcomment(type, object, "*"); }

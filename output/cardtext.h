@@ -276,6 +276,9 @@ struct Cardline {
 void kwcomment(hxint type, hxint object);
 // The "*"-marked comment card of the fixed-format decks.
 void commentcard(hxint type, hxint object);
+// The saved comment card of a type behind its marker ("*", "$"); empty when
+// there is none.
+std::string commenttext(hxint type, hxint object, std::string_view marker);
 // The group heading: "$", "$ " and the heading, "$".
 void kwheading(std::string_view heading);
 // The lines of the "verbatim" command, in order.

@@ -8,6 +8,7 @@
 #include "output/blockglue.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
+#include "output/dyna/d3deck.h"
 #include "output/lsdyna/dynaindeck.h"
 #include "output/lsdyna/kwdeck.h"
 #include "output/lsdyna/setcards.h"
@@ -31,6 +32,7 @@ void outputhooks() {
   attachwriter(Outcode::lsdyna_keyword, kwdeck);
   attachwriter(Outcode::dynain, dynaindeck);
   attachwriter(Outcode::abaqus, abqdeck);
+  attachwriter(Outcode::dyna3d, d3deck);
 }
 
 }  // namespace hx

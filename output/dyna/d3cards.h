@@ -1,0 +1,81 @@
+// The card groups of the DYNA3D deck that the drivers of the fixed-column
+// decks share: the deck numbering of the nodes, the node cards and their
+// codes, the solid, thick-shell and shell element cards, the material
+// cards. Each group is made once as its list of lines with the count of its
+// cards, so that the count a control card announces is the size of the
+// group the deck then holds (a count mode that is the write mode's list).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/mergedmesh.h"
+#include "core/types.h"
+#include "output/dyna/fmtlist.h"
+
+namespace hx {
+
+// The lines of a card group and the number of cards (elements, nodes ...)
+// that its control-card count announces.
+struct Cardgroup {
+  std::vector<std::string> lines;
+  hxint cards = 0;
+  void add(std::string_view format, std::initializer_list<Fmtval> items);
+  void add(std::string_view format, std::span<const Fmtval> items);
+  void add(const Cardgroup& g);
+};
+
+// The comment character of the deck: "*" (DYNA3D) or "$" (fixed LS-DYNA).
+enum class Deckkind { dyna3d, lsfixed };
+// A FORMAT of the DYNA3D deck with "$" for every "*" of the fixed LS-DYNA
+// deck's headings.
+std::string headingfor(Deckkind k, std::string_view format);
+
+// The deck numbers of the nodes: the distinct (merged) nodes 1..distinct,
+// then the new copies of the failure definitions (numbered by the
+// definitions, each with the merged number of its parent), then the
+// orientation nodes of the beams oriented by a point.
+struct Decknodes {
+  hxint distinct = 0;
+  std::vector<std::pair<hxint, hxint>> copies;  // (deck number, parent), by deck number
+  hxint orient = 0;
+  hxint total() const { return distinct + static_cast<hxint>(copies.size()) + orient; }
+};
+Decknodes decknumbering(const Mergedmesh& mesh);
+
+// The node code of the three octal digits of a constraint word from digit
+// first (0 the translations, 3 the rotations): 0 free, 1 x, 2 y, 3 z, 4 x
+// and y, 5 y and z, 6 z and x, 7 all.
+hxint nodecode(hxint word, int first);
+
+// The node cards of the distinct nodes, by deck number, then those of the
+// failure copies; the orientation nodes of the beams (their count in
+// num.orient) after them.
+Cardgroup d3nodecards(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind);
+Cardgroup d3dupnodes(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind);
+Cardgroup d3orientnodes(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind);
+// The beams oriented by a point, in file order.
+hxint orientcount(const Mergedmesh& mesh);
+
+// The solid (mode 0) or thick-shell (mode 1) section: its heading when it
+// holds an element, and the cards; the warnings printed once.
+Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind);
+// The shape of a brick of deck numbers nodes (the slots' coordinates in
+// x, y, z): the code (0 no regular form, else the count of distinct nodes
+// 4, 6, 7 or 8) and the order of the slots (from 0) in perm.
+int d3solidshape(int mode, const hxint nodes[8], const double x[8], const double y[8], const double z[8],
+                 int perm[8]);
+// The beam and the shell sections.
+Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind);
+Cardgroup d3shells(const Mergedmesh& mesh, Deckkind kind);
+
+// The material section of the DYNA3D deck: a card set for every material
+// number 1..count.
+Cardgroup d3matcards(const Mergedmesh& mesh);
+
+// The saved comment lines of a key, as lines of the group.
+void commentlines(Cardgroup& g, hxint type, hxint object, Deckkind kind);
+
+}  // namespace hx

@@ -1,0 +1,28 @@
+// The DYNA3D deck (output code 5): the driver that writes the title card,
+// the banner, the control cards, the material, node and element cards and
+// the card groups after them, from the merged mesh of the view.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/deck.h"
+#include "core/mergedmesh.h"
+
+namespace hx {
+
+// The writer of code 5.
+void d3deck(const Mergedmesh& mesh, Deck& deck);
+
+// The lines of the DYNA3D deck of the mesh, with the date of its banner as
+// given (a "Www Mmm dd hh:mm:ss yyyy" text): what d3deck writes.
+std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& now);
+
+// The current local date and time as a "Www Mmm dd hh:mm:ss yyyy" text.
+std::string decknow();
+
+// The title card's 72 characters: the run's output title cut or padded to
+// 72, every control character a blank.
+std::string decktitle72();
+
+}  // namespace hx

@@ -1,0 +1,424 @@
+// The node, solid, thick-shell, beam and shell cards of the fixed-column
+// decks: see d3cards.h.
+#include "output/dyna/d3cards.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+
+#include "core/elemgeom.h"
+#include "core/numfield.h"
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "input/coordsys.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+#include "output/lsdyna/kwmatcards.h"
+
+namespace hx {
+
+void Cardgroup::add(std::string_view format, std::initializer_list<Fmtval> items) {
+  add(format, std::span<const Fmtval>(items.begin(), items.size()));
+}
+void Cardgroup::add(std::string_view format, std::span<const Fmtval> items) {
+  for (std::string& l : fmtlines(format, items)) lines.push_back(std::move(l));
+}
+void Cardgroup::add(const Cardgroup& g) {
+  lines.insert(lines.end(), g.lines.begin(), g.lines.end());
+  cards += g.cards;
+}
+
+std::string headingfor(Deckkind k, std::string_view format) {
+  std::string f(format);
+  if (k == Deckkind::lsfixed) std::replace(f.begin(), f.end(), '*', '$');
+  return f;
+}
+
+void commentlines(Cardgroup& g, hxint type, hxint object, Deckkind kind) {
+  std::string line = commenttext(type, object, kind == Deckkind::dyna3d ? "*" : "$");
+  if (!line.empty()) g.lines.push_back(std::move(line));
+}
+
+namespace {
+
+constexpr double unset = -3.16e18;
+bool given(double v) { return v != unset; }
+
+// The beam record of the 2-node beam file, word k from 1.
+struct Beamrec {
+  hxint w[30];
+  hxint i(hxint k) const { return w[k - 1]; }
+  double r(hxint k) const { return std::bit_cast<double>(w[k - 1]); }
+};
+bool live(const Beamrec& b) { return b.i(1) > 0 && b.i(4) > 0; }
+bool pointoriented(const Beamrec& b) { return b.i(3) == 0 && given(b.r(18)) && given(b.r(19)) && given(b.r(20)); }
+
+template <class Fn>
+void eachbeam(const Mergedmesh& mesh, Fn fn) {
+  for (hxint r = 1; r <= mesh.counts.nbeam2; ++r) {
+    Beamrec b{};
+    mesh.beam2(r, b.w);
+    fn(b);
+  }
+}
+
+// A written coordinate: within the zero tolerance of 0 it is 0 (on the
+// card only: the mesh keeps its coordinates).
+double coord(double v) { return std::fabs(v) <= coordtol.zerotol ? 0.0 : v; }
+// Coordinate a of the node that stands for deck number m; 0 for a number
+// that no node holds.
+double at(const Mergednodes& nd, hxint m, int a) {
+  const hxint i = nd.first(m);
+  return i >= 1 && i <= nd.n ? nd.coord(i, a) : 0.0;
+}
+
+// One node card of each deck.
+void nodecard(Cardgroup& g, Deckkind kind, hxint number, hxint tc, double x, double y, double z, hxint rc) {
+  if (kind == Deckkind::dyna3d) {
+    g.add("(1p,i8,i5,3e20.13,i5)", {number, tc, coord(x), coord(y), coord(z), rc});
+  } else {
+    char f[3][21] = {};
+    realfmt20(f[0], coord(x));
+    realfmt20(f[1], coord(y));
+    realfmt20(f[2], coord(z));
+    g.add("(i8,i5,3a20,i5)", {number, tc, std::string_view(f[0], 20), std::string_view(f[1], 20),
+                              std::string_view(f[2], 20), rc});
+  }
+  ++g.cards;
+}
+
+// Warnings of a section: each printed while the count is at most ten.
+struct Capped {
+  hxint count = 0;
+  void warn(const std::string& text) {
+    if (++count <= 10) putmsgtext(text);
+  }
+};
+
+}  // namespace
+
+hxint nodecode(hxint word, int first) {
+  static constexpr hxint table[8] = {0, 3, 2, 5, 1, 6, 4, 7};
+  const hxint a = ((word >> (3 * first)) & 7) != 0 ? 1 : 0;
+  const hxint b = ((word >> (3 * (first + 1))) & 7) != 0 ? 1 : 0;
+  const hxint c = ((word >> (3 * (first + 2))) & 7) != 0 ? 1 : 0;
+  return table[4 * a + 2 * b + c];
+}
+
+hxint orientcount(const Mergedmesh& mesh) {
+  hxint n = 0;
+  eachbeam(mesh, [&](const Beamrec& b) { n += live(b) && pointoriented(b) ? 1 : 0; });
+  return n;
+}
+
+Decknodes decknumbering(const Mergedmesh& mesh) {
+  Decknodes num;
+  num.distinct = mesh.nodes.nmerged;
+  const Mergedfail& f = mesh.fail;
+  for (hxint g = 1; g <= f.ngroups(); ++g) {
+    const hxint parent = f.word(g, 1), n = f.word(g, 2), at = f.word(g, 3);
+    if (parent < 1 || parent > num.distinct || n <= 0) continue;
+    for (hxint k = 0; k < n; ++k) {
+      const hxint c = f.listed(at + k);
+      if (c > num.distinct) num.copies.emplace_back(c, parent);
+    }
+  }
+  // Cards go by number, whatever order the definitions gave them.
+  std::sort(num.copies.begin(), num.copies.end());
+  num.copies.erase(std::unique(num.copies.begin(), num.copies.end(),
+                               [](const auto& a, const auto& b) { return a.first == b.first; }),
+                   num.copies.end());
+  num.orient = orientcount(mesh);
+  return num;
+}
+
+Cardgroup d3nodecards(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
+  Cardgroup g;
+  g.add(headingfor(kind, "('*',/,'*--------------------------',' NODE DEFINITIONS ','--------------------------*',/,'*')"), {});
+  commentlines(g, 2, 0, kind);
+  const Mergednodes& nd = mesh.nodes;
+  // Card m for deck number m, from the node that stands for it.
+  for (hxint m = 1; m <= num.distinct; ++m) {
+    const hxint w = nd.code(m);
+    nodecard(g, kind, m, nodecode(w, 0), at(nd, m, 0), at(nd, m, 1), at(nd, m, 2), nodecode(w, 3));
+  }
+  return g;
+}
+
+Cardgroup d3dupnodes(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
+  Cardgroup g;
+  const Mergednodes& nd = mesh.nodes;
+  for (const auto& [number, parent] : num.copies) {
+    const hxint w = nd.code(parent);
+    nodecard(g, kind, number, nodecode(w, 0), at(nd, parent, 0), at(nd, parent, 1), at(nd, parent, 2), nodecode(w, 3));
+  }
+  return g;
+}
+
+Cardgroup d3orientnodes(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
+  Cardgroup g;
+  const hxint base = num.distinct + static_cast<hxint>(num.copies.size());
+  hxint k = 0;
+  eachbeam(mesh, [&](const Beamrec& b) {
+    if (!live(b) || !pointoriented(b)) return;
+    nodecard(g, kind, base + ++k, 7, b.r(18), b.r(19), b.r(20), 7);
+  });
+  return g;
+}
+
+namespace {
+
+// The 24 ways to place a hexahedron, each face as the bottom in four turns.
+constexpr int hexrows[24][8] = {
+    {1, 2, 3, 4, 5, 6, 7, 8}, {2, 3, 4, 1, 6, 7, 8, 5}, {3, 4, 1, 2, 7, 8, 5, 6}, {4, 1, 2, 3, 8, 5, 6, 7},
+    {1, 4, 8, 5, 2, 3, 7, 6}, {4, 8, 5, 1, 3, 7, 6, 2}, {8, 5, 1, 4, 7, 6, 2, 3}, {5, 1, 4, 8, 6, 2, 3, 7},
+    {5, 8, 7, 6, 1, 4, 3, 2}, {8, 7, 6, 5, 4, 3, 2, 1}, {7, 6, 5, 8, 3, 2, 1, 4}, {6, 5, 8, 7, 2, 1, 4, 3},
+    {2, 6, 7, 3, 1, 5, 8, 4}, {6, 7, 3, 2, 5, 8, 4, 1}, {7, 3, 2, 6, 8, 4, 1, 5}, {3, 2, 6, 7, 4, 1, 5, 8},
+    {8, 4, 3, 7, 5, 1, 2, 6}, {4, 3, 7, 8, 1, 2, 6, 5}, {3, 7, 8, 4, 2, 6, 5, 1}, {7, 8, 4, 3, 6, 5, 1, 2},
+    {1, 5, 6, 2, 4, 8, 7, 3}, {5, 6, 2, 1, 8, 7, 3, 4}, {6, 2, 1, 5, 7, 3, 4, 8}, {2, 1, 5, 6, 3, 4, 8, 7},
+};
+
+double jacin(const int order[8], const double x[8], const double y[8], const double z[8]) {
+  double a[8], b[8], c[8];
+  for (int k = 0; k < 8; ++k) {
+    a[k] = x[order[k]];
+    b[k] = y[order[k]];
+    c[k] = z[order[k]];
+  }
+  return hexcentrejac(a, b, c);
+}
+
+}  // namespace
+
+int d3solidshape(int mode, const hxint nodes[8], const double x[8], const double y[8], const double z[8],
+                 int perm[8]) {
+  for (int k = 0; k < 8; ++k) perm[k] = k;
+  // The slots where a new number first occurs.
+  int firsts[8];
+  int distinct = 0;
+  for (int k = 0; k < 8; ++k) {
+    bool seen = false;
+    for (int j = 0; j < k; ++j) seen = seen || nodes[j] == nodes[k];
+    if (!seen) firsts[distinct++] = k;
+  }
+  if (distinct == 8 || (mode == 1 && distinct < 8)) {
+    if (jacin(perm, x, y, z) < 0.0) {
+      constexpr int swapped[8] = {4, 5, 6, 7, 0, 1, 2, 3};
+      std::copy(swapped, swapped + 8, perm);
+    }
+    return distinct;
+  }
+  if (distinct == 7 || distinct == 6) {
+    for (const auto& row : hexrows) {
+      int t[8];
+      for (int k = 0; k < 8; ++k) t[k] = row[k] - 1;
+      const bool match = distinct == 7 ? nodes[t[6]] == nodes[t[7]]
+                                       : nodes[t[2]] == nodes[t[6]] && nodes[t[3]] == nodes[t[7]];
+      if (!match) continue;
+      const bool negative = jacin(t, x, y, z) < 0.0;
+      if (distinct == 7) {
+        const int pos[8] = {t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7]};
+        const int neg[8] = {t[1], t[0], t[3], t[2], t[5], t[4], t[6], t[7]};
+        std::copy(negative ? neg : pos, (negative ? neg : pos) + 8, perm);
+      } else {
+        const int pos[8] = {t[1], t[0], t[4], t[5], t[2], t[2], t[3], t[3]};
+        const int neg[8] = {t[0], t[1], t[5], t[4], t[3], t[3], t[2], t[2]};
+        std::copy(negative ? neg : pos, (negative ? neg : pos) + 8, perm);
+      }
+      return distinct;
+    }
+    return 0;
+  }
+  if (distinct == 4) {
+    int d[4] = {firsts[0], firsts[1], firsts[2], firsts[3]};
+    const double a[3] = {x[d[2]] - x[d[1]], y[d[2]] - y[d[1]], z[d[2]] - z[d[1]]};
+    const double b[3] = {x[d[0]] - x[d[1]], y[d[0]] - y[d[1]], z[d[0]] - z[d[1]]};
+    const double n[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    const double e[3] = {x[d[3]] - x[d[1]], y[d[3]] - y[d[1]], z[d[3]] - z[d[1]]};
+    if (e[0] * n[0] + e[1] * n[1] + e[2] * n[2] < 0.0) std::swap(d[1], d[2]);
+    const int order[8] = {d[0], d[1], d[2], d[3], d[3], d[3], d[3], d[3]};
+    std::copy(order, order + 8, perm);
+    return 4;
+  }
+  return 0;
+}
+
+Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind) {
+  Cardgroup cards;
+  Capped bad;
+  const Mergednodes& nd = mesh.nodes;
+  constexpr hxint batch = 4096;
+  std::vector<Brick8> recs(static_cast<std::size_t>(batch));
+  const hxint total = mesh.counts.brick8recs;
+  for (hxint r0 = 1; r0 <= total; r0 += batch) {
+    const hxint k = std::min(batch, total - r0 + 1);
+    mesh.bricks8(r0, k, recs.data());
+    for (hxint q = 0; q < k; ++q) {
+      const Brick8& b = recs[static_cast<std::size_t>(q)];
+      if (b.mat <= 0 || b.nodes[0] == 0) continue;
+      const hxint c = mesh.mats.elclass(b.mat);
+      const hxint section = c == matclass::tshell ? 1 : 0;
+      if (section != mode) continue;
+      const hxint number = ++cards.cards;
+      hxint deck[8];
+      double x[8], y[8], z[8];
+      for (int s = 0; s < 8; ++s) {
+        deck[s] = nd.merged(b.nodes[s]);
+        x[s] = at(nd, deck[s], 0);
+        y[s] = at(nd, deck[s], 1);
+        z[s] = at(nd, deck[s], 2);
+      }
+      int perm[8];
+      const int code = d3solidshape(mode, deck, x, y, z, perm);
+      if (mode == 0 && code == 0) bad.warn(" warning - solid element number " + fmti(number, 8) + " is degenerate");
+      if (c != mode)
+        bad.warn(std::string(mode == 0 ? " warning - solid element number " : " warning - thick shell element number ") +
+                 fmti(number, 8) + " has incorrect material");
+      hxint out[8];
+      for (int s = 0; s < 8; ++s) out[s] = deck[code > 0 ? perm[s] : s];
+      cards.add("(i8,i5,8i8)", {number, b.mat, out[0], out[1], out[2], out[3], out[4], out[5], out[6], out[7]});
+    }
+  }
+  Cardgroup g;
+  if (cards.cards > 0) {
+    g.add(headingfor(kind, mode == 0 ? "('*',/,'*------------------',' ELEMENT CARDS FOR SOLID ELEMENTS ','------------------*',/,'*')"
+                                     : "('*',/,'*-----------',' ELEMENT CARDS FOR 8-NODE SOLID SHELL ELEMENTS ','------------*',/,'*')"),
+          {});
+    commentlines(g, mode == 0 ? 3 : 6, 0, kind);
+  }
+  g.add(cards);
+  if (bad.count > 10)
+    putmsgtext(" There are " + fmti(bad.count, 8) +
+               (mode == 0 ? " bad solid element conditions" : " bad thick shell element conditions"));
+  return g;
+}
+
+Cardgroup d3shells(const Mergedmesh& mesh, Deckkind kind) {
+  Cardgroup g;
+  if (mesh.counts.nshell4 <= 0) return g;
+  g.add(headingfor(kind, "('*',/,'*----------------',' ELEMENT CARDS FOR SHELL ELEMENTS ','-----------------*',/,'*')"), {});
+  commentlines(g, 5, 0, kind);
+  Capped bad;
+  hxint rec[17];
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, rec);
+    if (rec[Fc4w::mat] <= 0 || rec[Fc4w::kind] == -1) continue;
+    const hxint number = ++g.cards;
+    hxint n[4];
+    double t[4];
+    for (int k = 0; k < 4; ++k) {
+      n[k] = mesh.nodes.merged(rec[Fc4w::nodes + k]);
+      t[k] = std::bit_cast<double>(rec[Fc4w::thick + k]);
+    }
+    mesh.fail.facenodesub(n);
+    hxint distinct = 1;
+    if (n[1] != n[0]) ++distinct;
+    if (n[2] != n[0] && n[2] != n[1]) ++distinct;
+    if (n[3] != n[0] && n[3] != n[1] && n[3] != n[2]) ++distinct;
+    if (distinct == 3) {
+      int s = -1;
+      if (n[0] == n[1]) s = 1;
+      if (n[1] == n[2]) s = 0;
+      if (n[3] == n[0]) s = 2;
+      if (s < 0 && n[2] != n[3]) {
+        putmsgtext(" warning - shell element " + fmti(number, 8) + " is degenerate");
+      } else if (s >= 0) {
+        // The value at position i goes to position ((s + i) mod 4) + 1.
+        hxint m[4];
+        double u[4];
+        for (int i = 1; i <= 4; ++i) {
+          m[(s + i) % 4] = n[i - 1];
+          u[(s + i) % 4] = t[i - 1];
+        }
+        std::copy(m, m + 4, n);
+        std::copy(u, u + 4, t);
+      }
+    } else if (distinct < 3) {
+      bad.warn(" warning - shell element " + fmti(number, 8) + " is degenerate");
+    }
+    if (mesh.mats.elclass(rec[Fc4w::mat]) != matclass::shell)
+      bad.warn(" warning - shell element " + fmti(number, 8) + " has incorrect material");
+    if (kind == Deckkind::dyna3d) {
+      g.add("(1p,i8,i5,4i8,/,4e10.3)", {number, rec[Fc4w::mat], n[0], n[1], n[2], n[3], t[0], t[1], t[2], t[3]});
+    } else {
+      char f[4][11] = {};
+      for (int k = 0; k < 4; ++k) realfmt10(f[k], t[k]);
+      g.add("(i8,i5,4i8,/,4a10)", {number, rec[Fc4w::mat], n[0], n[1], n[2], n[3], std::string_view(f[0], 10),
+                                   std::string_view(f[1], 10), std::string_view(f[2], 10), std::string_view(f[3], 10)});
+    }
+  }
+  if (bad.count > 10) putmsgtext(" there are " + fmti(bad.count, 8) + " bad shell element conditions");
+  return g;
+}
+
+Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
+  Cardgroup g;
+  if (mesh.counts.nbeam2 <= 0) return g;
+  g.add(headingfor(kind, "('*',/,'*-----------------',' ELEMENT CARDS FOR BEAM ELEMENTS ','------------------*',/,'*')"), {});
+  commentlines(g, 4, 0, kind);
+  Capped bad;
+  const hxint base = num.distinct + static_cast<hxint>(num.copies.size());
+  hxint oriented = 0;
+  const hxint sections = mesh.nbeamsections;
+  eachbeam(mesh, [&](const Beamrec& b) {
+    if (!live(b)) return;
+    const hxint number = ++g.cards;
+    const hxint m = b.i(4);
+    const hxint n1 = mesh.nodes.merged(b.i(1)), n2 = mesh.nodes.merged(b.i(2));
+    hxint n3 = b.i(3) > 0 ? mesh.nodes.merged(b.i(3)) : 0;
+    if (n1 == n2) bad.warn(" warning - beam element " + fmti(number, 8) + " is degenerate");
+    if (mesh.mats.elclass(m) != matclass::beam) bad.warn(" warning - beam element " + fmti(number, 8) + " has incorrect material");
+    if (b.i(3) == 0) {
+      if (pointoriented(b)) n3 = base + ++oriented;
+      else bad.warn(" warning - beam element " + fmti(number, 8) + " has no orientation node");
+    }
+    const double v = mesh.mats.paramword(m, 120);
+    hxint f = 1;
+    if (kind == Deckkind::dyna3d) {
+      f = kwhalfup(v);
+      if (f != 2 && f != 3) f = 1;
+    } else if (v >= 0.0 && v <= 100.0) {
+      f = std::lround(v);
+      if (f < 1 || f > 9 || f == 7 || f == 8) f = 1;
+    }
+    const hxint d = b.i(22) >= 1 && b.i(22) <= sections ? b.i(22) : 0;
+    auto mean = [&](hxint w1, hxint w2, bool shear, double& out) {
+      if (d == 0) return;
+      const double p = mesh.beamsection(d, w1), q = mesh.beamsection(d, w2);
+      if (shear ? (given(p) && given(q)) : (p > 0.0 && q > 0.0 && given(p) && given(q))) out = 0.5 * (p + q);
+    };
+    std::vector<double> vals;
+    if (f == 1 || (kind == Deckkind::lsfixed && (f == 4 || f == 5 || f == 9))) {
+      for (hxint k = 0; k < 4; ++k) {
+        double t = b.r(5 + k);
+        if (t <= 0.0 && d > 0) t = mesh.beamsection(d, 1 + k);
+        vals.push_back(t);
+      }
+    } else if (f == 2 || (kind == Deckkind::lsfixed && f == 6)) {
+      double area = b.r(26), shear = b.r(27), iss = b.r(28), itt = b.r(29), irr = b.r(30);
+      if (area <= 0.0) mean(32, 33, false, area);
+      if (shear <= 0.0) mean(37, 38, true, shear);
+      if (iss <= 0.0) mean(24, 25, false, iss);
+      if (itt <= 0.0) mean(26, 27, false, itt);
+      if (irr <= 0.0) mean(28, 29, false, irr);
+      if (kind == Deckkind::dyna3d) vals = {area, shear, iss, itt, irr};
+      else vals = {area, iss, itt, irr, shear};
+    } else {
+      double area = b.r(26);
+      if (area <= 0.0) mean(32, 33, false, area);
+      vals = {area};
+    }
+    std::vector<Fmtval> items = {number, m, n1, n2, n3};
+    std::vector<std::array<char, 9>> texts(vals.size());
+    for (std::size_t k = 0; k < vals.size(); ++k) {
+      realfmt8(texts[k].data(), vals[k] < 0.0 ? 0.0 : vals[k]);
+      items.emplace_back(std::string_view(texts[k].data(), 8));
+    }
+    g.add(kind == Deckkind::dyna3d ? "(1p,i8,i5,3i8,5a8)" : "(i8,i5,3i8,5a8)", std::span<const Fmtval>(items));
+  });
+  if (bad.count > 10) putmsgtext(" there are " + fmti(bad.count, 8) + " bad beam element conditions");
+  return g;
+}
+
+}  // namespace hx

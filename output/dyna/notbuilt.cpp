@@ -1,0 +1,63 @@
+// The card groups not built yet: see notbuilt.h.
+#include "output/dyna/notbuilt.h"
+
+#include <algorithm>
+
+#include "analysis/options/dynaopts.h"
+#include "core/scratchrec.h"
+#include "input/message.h"
+#include "output/symmtab.h"
+
+namespace hx {
+
+void Notbuilt::report(std::string_view deck) const {
+  for (const std::string& g : groups)
+    putmsgtext(" warning - the " + std::string(deck) + " " + g + " cards are not built yet: the deck leaves them out");
+}
+
+namespace {
+
+bool anyset(std::span<const hxint> v) {
+  return std::any_of(v.begin(), v.end(), [](hxint w) { return w != 0; });
+}
+bool anyset(std::span<const std::int64_t> v, bool) {
+  return std::any_of(v.begin(), v.end(), [](std::int64_t w) { return w != 0; });
+}
+
+}  // namespace
+
+Notbuilt d3notbuilt(const Mergedmesh& mesh) {
+  Notbuilt n;
+  auto add = [&](bool present, const char* group) {
+    if (present) n.groups.emplace_back(group);
+  };
+  add(mesh.curves.count > 0, "load curve");
+  add(mesh.counts.nodecondrecs > 0, "nodal condition (loads, prescribed motions, constraints, time histories)");
+  bool faceconds = false;
+  hxint rec[17];
+  for (hxint r = 1; r <= mesh.counts.face4recs && !faceconds; ++r) {
+    mesh.face4(r, rec);
+    faceconds = rec[Fc4w::mat] <= 0;
+  }
+  add(faceconds, "face condition (pressures, interface segments, boundary segments)");
+  add(mesh.interfaces > 0, "sliding interface");
+  add(symmplane(1) != 0, "sliding boundary plane, symmetry plane and rigid wall");
+  add(!mesh.joints.empty(), "joint and nodal constraint");
+  add(!mesh.constraints.empty() || anyset(mesh.rigidmerges), "rigid body");
+  add(mesh.npoints() > 0, "detonation point");
+  add(anyset(mesh.masses, true) || anyset(mesh.springs, true) || anyset(mesh.springelems, true),
+      "discrete spring, damper and mass");
+  add(mesh.nsections > 0, "cross section");
+  add(mesh.velocities, "initial condition");
+  add(mesh.temperatures || mesh.tempprofiles, "temperature");
+  add(!ruleentries(mesh.beamrules, false).empty() || !ruleentries(mesh.shellrules, true).empty(), "integration rule");
+  add(!mesh.tiebreaks.empty(), "tied node set");
+  add(!mesh.densitypairs.empty(), "gravity stress initialization");
+  const Dynaopt& o = dynaopt();
+  add(o.brodeflag != 0, "Brode function");
+  add(o.gravx != 0.0 || o.gravy != 0.0 || o.gravz != 0.0 || o.avelx != 0.0 || o.avely != 0.0 || o.avelz != 0.0,
+      "base acceleration and angular velocity");
+  return n;
+}
+
+}  // namespace hx

@@ -1,0 +1,189 @@
+// A reader of the fixed-column DYNA3D and LS-DYNA decks for the tests,
+// written apart from their writers and sharing no code with them: it reads
+// the control cards in their columns, then exactly as many material, node
+// and element cards as the control cards announce, each field in the
+// columns of its card layout, and reports every card that does not read
+// and every card left over.
+#pragma once
+
+#include <array>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fixdeck {
+
+struct Node {
+  double x = 0, y = 0, z = 0;
+  long tc = 0, rc = 0;
+};
+struct Element {
+  long mat = 0;
+  std::vector<long> nodes;
+};
+struct Material {
+  long model = 0, eos = 0, hourglass = 0, cls = 0, formulation = 0;
+  double density = 0;
+  std::string title;
+};
+
+struct Deck {
+  std::string title;       // columns 1-72 of the title card
+  std::string titletag;    // columns 73-80
+  std::map<int, std::vector<std::string>> control;  // control card n: its fields in its columns
+  std::map<long, Material> mats;
+  std::map<long, Node> nodes;
+  std::map<long, Element> solids, beams, shells, tshells;
+  std::vector<std::string> errors;
+};
+
+// The fields of a line in the given widths (blank-trimmed; past the end empty).
+inline std::vector<std::string> columns(const std::string& line, const std::vector<int>& widths) {
+  std::vector<std::string> f;
+  std::size_t p = 0;
+  for (int w : widths) {
+    std::string s = p < line.size() ? line.substr(p, static_cast<std::size_t>(w)) : std::string();
+    p += static_cast<std::size_t>(w);
+    const auto a = s.find_first_not_of(' ');
+    f.push_back(a == std::string::npos ? "" : s.substr(a, s.find_last_not_of(' ') - a + 1));
+  }
+  return f;
+}
+
+class Reader {
+ public:
+  Reader(const std::string& text, char comment) : comment_(comment) {
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) lines_.push_back(l);
+  }
+
+  Deck read() {
+    if (lines_.empty()) {
+      d_.errors.push_back("empty deck");
+      return d_;
+    }
+    const std::string& t = lines_[at_++];
+    if (t.size() != 80) d_.errors.push_back("title card of " + std::to_string(t.size()) + " columns");
+    d_.title = t.substr(0, std::min<std::size_t>(72, t.size()));
+    d_.titletag = t.size() > 72 ? t.substr(72) : "";
+    control();
+    materials();
+    const long nodes = num(2, 2);
+    for (long k = 0; k < nodes; ++k) {
+      const auto f = card({8, 5, 20, 20, 20, 5}, "node");
+      Node n{real(f[2]), real(f[3]), real(f[4]), integer(f[1]), integer(f[5])};
+      if (!d_.nodes.emplace(integer(f[0]), n).second) d_.errors.push_back("node " + f[0] + " twice");
+    }
+    elements(d_.solids, num(2, 3), {8, 5, 8, 8, 8, 8, 8, 8, 8, 8}, 8, "solid");
+    elements(d_.beams, num(2, 4), {8, 5, 8, 8, 8, 8, 8, 8, 8, 8}, 3, "beam");
+    shells(num(2, 5));
+    elements(d_.tshells, num(2, 6), {8, 5, 8, 8, 8, 8, 8, 8, 8, 8}, 8, "thick shell");
+    // Nothing but comments after the groups this reader knows.
+    for (; at_ < lines_.size(); ++at_)
+      if (!iscomment(lines_[at_])) d_.errors.push_back("card left over: " + lines_[at_]);
+    return d_;
+  }
+
+ private:
+  bool iscomment(const std::string& l) const { return !l.empty() && l[0] == comment_; }
+  // The next card that is no comment, in the widths given.
+  std::vector<std::string> card(const std::vector<int>& widths, const char* what) {
+    while (at_ < lines_.size() && iscomment(lines_[at_])) ++at_;
+    if (at_ >= lines_.size()) {
+      d_.errors.push_back(std::string("deck ends before a ") + what + " card");
+      return std::vector<std::string>(widths.size());
+    }
+    const std::string& l = lines_[at_++];
+    if (l.size() > 80) d_.errors.push_back(std::string(what) + " card past column 80: " + l);
+    return columns(l, widths);
+  }
+  std::string raw() { return at_ < lines_.size() ? lines_[at_++] : std::string(); }
+  long integer(const std::string& s) {
+    char* end = nullptr;
+    const long v = std::strtol(s.c_str(), &end, 10);
+    if (s.empty() || *end != '\0') d_.errors.push_back("not an integer: '" + s + "'");
+    return v;
+  }
+  double real(const std::string& s) {
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str(), &end);
+    if (s.empty() || *end != '\0') d_.errors.push_back("not a real: '" + s + "'");
+    return v;
+  }
+  long num(int card, int field) {
+    const auto it = d_.control.find(card);
+    if (it == d_.control.end() || field > static_cast<int>(it->second.size())) return 0;
+    return std::strtol(it->second[static_cast<std::size_t>(field - 1)].c_str(), nullptr, 10);
+  }
+
+  void control() {
+    const bool d3 = comment_ == '*';
+    if (!d3) return;  // the fixed LS-DYNA control cards are not read here
+    const std::map<int, std::vector<int>> widths = {
+        {2, {5, 10, 10, 10, 10, 10, 10, 10, 5}}, {3, {5, 5, 5, 5, 5, 5, 5, 5, 5}},
+        {4, {5, 5, 5, 5, 5, 5, 5, 5, 10}},        {5, std::vector<int>(16, 5)},
+        {6, {10, 10, 10, 5, 5, 10, 10, 5, 5, 10}}, {7, std::vector<int>(15, 5)},
+        {8, {5, 5, 10, 5, 5, 5, 5, 5, 10, 10, 10, 5}}, {9, {5, 5, 5, 5, 10, 5, 5, 5}},
+    };
+    for (const auto& [n, w] : widths) d_.control[n] = card(w, "control");
+    if (d_.control[4][6] != "e20.0") d_.errors.push_back("card #4 field 6 is '" + d_.control[4][6] + "'");
+    if (num(6, 9) == 1) d_.control[10] = card({5, 10, 5, 10, 10}, "control");
+  }
+
+  void materials() {
+    const long count = num(2, 1);
+    for (long m = 1; m <= count; ++m) {
+      const auto f = card({5, 5, 10, 5, 5, 10, 5, 10, 10, 5, 5, 5}, "material control");
+      Material mat{integer(f[1]), integer(f[3]), integer(f[4]), integer(f[9]), integer(f[11]), real(f[2]), ""};
+      if (integer(f[0]) != m) d_.errors.push_back("material " + f[0] + " where " + std::to_string(m) + " was due");
+      mat.title = raw();
+      // Property cards: six of eight reals (the models read here).
+      for (int k = 0; k < 6; ++k) reals(card(std::vector<int>(8, 10), "property"), 8);
+      if (mat.eos != 0) d_.errors.push_back("material " + std::to_string(m) + ": equation of state not read");
+      if (mat.cls == 2) {
+        // A heading line, the two shell cards.
+        const std::string h = raw();
+        if (h.find("Section Properties") == std::string::npos && h.find("(fully-integrated") == std::string::npos &&
+            h.find("selective-reduced") == std::string::npos)
+          d_.errors.push_back("shell section heading: " + h);
+        reals(card(std::vector<int>(4, 10), "shell section"), 4);
+        reals(card(std::vector<int>(5, 10), "shell section"), 5);
+      } else if (mat.cls == 1 || mat.cls == 3) {
+        d_.errors.push_back("material " + std::to_string(m) + ": beam and thick shell sections not read");
+      }
+      d_.mats[m] = mat;
+    }
+  }
+  void reals(const std::vector<std::string>& f, std::size_t n) {
+    for (std::size_t k = 0; k < n && k < f.size(); ++k) real(f[k]);
+  }
+
+  void elements(std::map<long, Element>& out, long count, const std::vector<int>& widths, int nodes, const char* what) {
+    for (long k = 0; k < count; ++k) {
+      const auto f = card(widths, what);
+      Element e{integer(f[1]), {}};
+      for (int j = 0; j < nodes; ++j) e.nodes.push_back(integer(f[2 + static_cast<std::size_t>(j)]));
+      if (!out.emplace(integer(f[0]), e).second) d_.errors.push_back(std::string(what) + " " + f[0] + " twice");
+    }
+  }
+  void shells(long count) {
+    for (long k = 0; k < count; ++k) {
+      const auto f = card({8, 5, 8, 8, 8, 8}, "shell");
+      Element e{integer(f[1]), {integer(f[2]), integer(f[3]), integer(f[4]), integer(f[5])}};
+      reals(card({10, 10, 10, 10}, "shell thickness"), 4);
+      d_.shells.emplace(integer(f[0]), e);
+    }
+  }
+
+  char comment_;
+  std::vector<std::string> lines_;
+  std::size_t at_ = 0;
+  Deck d_;
+};
+
+// The deck of text: '*' comments for DYNA3D, '$' for fixed LS-DYNA.
+inline Deck read(const std::string& text, char comment = '*') { return Reader(text, comment).read(); }
+
+}  // namespace fixdeck
