@@ -9,6 +9,7 @@
 #include "output/cardtext.h"
 #include "output/degen.h"
 #include "output/dyna/d3deck.h"
+#include "output/dyna/lsfixdeck.h"
 #include "output/lsdyna/dynaindeck.h"
 #include "output/lsdyna/kwdeck.h"
 #include "output/lsdyna/setcards.h"
@@ -33,6 +34,7 @@ void outputhooks() {
   attachwriter(Outcode::dynain, dynaindeck);
   attachwriter(Outcode::abaqus, abqdeck);
   attachwriter(Outcode::dyna3d, d3deck);
+  attachwriter(Outcode::lsdyna_fixed, lsfixdeck);
 }
 
 }  // namespace hx

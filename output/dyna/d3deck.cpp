@@ -62,6 +62,17 @@ std::string decknow() {
   return std::string(buf, n);
 }
 
+std::vector<std::string> d3bannerdate(const std::string& now, char marker) {
+  const Versiontexts ver = versiontexts();
+  const std::string stamp = now.size() >= 24 ? now : std::string(24, ' ');
+  Cardgroup g;
+  g.add(headingfor(marker == '$' ? Deckkind::lsfixed : Deckkind::dyna3d, "('* Hexmaker version ',a8,' dated ',a8)"),
+        {ver.version, ver.date});
+  g.add(headingfor(marker == '$' ? Deckkind::lsfixed : Deckkind::dyna3d, "('*    generated on ',a6,1x,a4,' at ',a8)"),
+        {stamp.substr(4, 6), stamp.substr(20, 4), stamp.substr(11, 8)});
+  return std::move(g.lines);
+}
+
 std::string decktitle72() {
   std::string t(titles.output, 72);
   for (char& c : t)
@@ -90,10 +101,7 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
            "'*      Corvanta, Inc.',/,'*      Hexmaker support',/,'*      (address given with the licence)',/,'*')",
            {});
   deck.add("('*',/,'*-------------------',' ANALYSIS INPUT DATA FOR DYNA3D ','-------------------*')", {});
-  const Versiontexts ver = versiontexts();
-  deck.add("('* Hexmaker version ',a8,' dated ',a8)", {ver.version, ver.date});
-  const std::string stamp = now.size() >= 24 ? now : std::string(24, ' ');
-  deck.add("('*    generated on ',a6,1x,a4,' at ',a8)", {stamp.substr(4, 6), stamp.substr(20, 4), stamp.substr(11, 8)});
+  for (const std::string& l : d3bannerdate(now, '*')) deck.lines.push_back(l);
   commentlines(deck, 34, 0, Deckkind::dyna3d);
 
   char stsm[6] = {};

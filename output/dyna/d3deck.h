@@ -21,6 +21,11 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
 // The current local date and time as a "Www Mmm dd hh:mm:ss yyyy" text.
 std::string decknow();
 
+// The version and date lines of the banner behind their comment marker
+// ('*' or '$'): the program's version and its date, and the month, day,
+// year and time of now.
+std::vector<std::string> d3bannerdate(const std::string& now, char marker);
+
 // The title card's 72 characters: the run's output title cut or padded to
 // 72, every control character a blank.
 std::string decktitle72();

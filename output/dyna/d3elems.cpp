@@ -192,7 +192,7 @@ double jacin(const int order[8], const double x[8], const double y[8], const dou
 }  // namespace
 
 int d3solidshape(int mode, const hxint nodes[8], const double x[8], const double y[8], const double z[8],
-                 int perm[8]) {
+                 int perm[8], Deckkind kind) {
   for (int k = 0; k < 8; ++k) perm[k] = k;
   // The slots where a new number first occurs.
   int firsts[8];
@@ -202,6 +202,7 @@ int d3solidshape(int mode, const hxint nodes[8], const double x[8], const double
     for (int j = 0; j < k; ++j) seen = seen || nodes[j] == nodes[k];
     if (!seen) firsts[distinct++] = k;
   }
+  if (mode == 1 && distinct < 8 && kind == Deckkind::lsfixed) return 0;
   if (distinct == 8 || (mode == 1 && distinct < 8)) {
     if (jacin(perm, x, y, z) < 0.0) {
       constexpr int swapped[8] = {4, 5, 6, 7, 0, 1, 2, 3};
@@ -224,7 +225,10 @@ int d3solidshape(int mode, const hxint nodes[8], const double x[8], const double
       } else {
         const int pos[8] = {t[1], t[0], t[4], t[5], t[2], t[2], t[3], t[3]};
         const int neg[8] = {t[0], t[1], t[5], t[4], t[3], t[3], t[2], t[2]};
-        std::copy(negative ? neg : pos, (negative ? neg : pos) + 8, perm);
+        const int lspos[8] = {t[5], t[1], t[0], t[4], t[2], t[2], t[3], t[3]};
+        const int lsneg[8] = {t[1], t[5], t[4], t[0], t[2], t[2], t[3], t[3]};
+        const int* p = kind == Deckkind::dyna3d ? (negative ? neg : pos) : (negative ? lsneg : lspos);
+        std::copy(p, p + 8, perm);
       }
       return distinct;
     }
@@ -270,8 +274,10 @@ Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind) {
         z[s] = at(nd, deck[s], 2);
       }
       int perm[8];
-      const int code = d3solidshape(mode, deck, x, y, z, perm);
+      const int code = d3solidshape(mode, deck, x, y, z, perm, kind);
       if (mode == 0 && code == 0) bad.warn(" warning - solid element number " + fmti(number, 8) + " is degenerate");
+      if (mode == 1 && code == 0)
+        bad.warn(" warning - 8-node shell  element number " + fmti(number, 8) + " is degenerate");
       if (c != mode)
         bad.warn(std::string(mode == 0 ? " warning - solid element number " : " warning - thick shell element number ") +
                  fmti(number, 8) + " has incorrect material");

@@ -26,55 +26,65 @@ struct Pair {
   std::string out;
 };
 
-constexpr const char* kwsteel = "lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n";
-Pair writeboth(const std::string& model, const std::string& d3mats = "", const std::string& kwmats = kwsteel) {
+constexpr const char *kwsteel =
+    "lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n";
+// The fixed-column deck's code: "dyna3d" or "lsdyna fixed".
+Pair writeboth(const std::string &model, const std::string &d3mats = "",
+               const std::string &kwmats = kwsteel,
+               const std::string &code = "dyna3d") {
   Pair p;
   {
     hxtest::Hxrun r;
-    r.put("case.hx", "dyna3d\nmof model.d3\n" + d3mats + model + "write\nend\n");
+    r.put("case.hx",
+          code + "\nmof model.d3\n" + d3mats + model + "write\nend\n");
     r.run({"-nogui", "i=case.hx"});
     EXPECT_EQ(r.status, 0) << r.out;
     p.out = r.out;
-    p.d3 = fixdeck::read(r.file("model.d3"));
+    p.d3 = fixdeck::read(r.file("model.d3"), code == "dyna3d" ? '*' : '$');
   }
   {
     hxtest::Hxrun r;
-    r.put("case.hx", "lsdyna keyword\nmof model.k\n" + kwmats + model + "write\nend\n");
+    r.put("case.hx",
+          "lsdyna keyword\nmof model.k\n" + kwmats + model + "write\nend\n");
     r.run({"-nogui", "i=case.hx"});
     EXPECT_EQ(r.status, 0) << r.out;
     p.kw = hxtest::readdeck(r.file("model.k"));
   }
-  for (const std::string& e : p.d3.errors) ADD_FAILURE() << "DYNA3D deck: " << e;
-  for (const std::string& e : p.kw.errors) ADD_FAILURE() << "keyword deck: " << e;
+  for (const std::string &e : p.d3.errors)
+    ADD_FAILURE() << "DYNA3D deck: " << e;
+  for (const std::string &e : p.kw.errors)
+    ADD_FAILURE() << "keyword deck: " << e;
   return p;
 }
 
 // The signed volume of a hexahedron by its centre Jacobian's sign: the
 // triple product of the mean edge vectors.
-double hexsign(const fixdeck::Deck& d, const std::vector<long>& n) {
+double hexsign(const fixdeck::Deck &d, const std::vector<long> &n) {
   auto p = [&](int k) { return d.nodes.at(n[static_cast<std::size_t>(k)]); };
   double e[3][3];
-  const int pairs[3][4][2] = {{{0, 1}, {3, 2}, {4, 5}, {7, 6}}, {{0, 3}, {1, 2}, {4, 7}, {5, 6}},
+  const int pairs[3][4][2] = {{{0, 1}, {3, 2}, {4, 5}, {7, 6}},
+                              {{0, 3}, {1, 2}, {4, 7}, {5, 6}},
                               {{0, 4}, {1, 5}, {2, 6}, {3, 7}}};
   for (int a = 0; a < 3; ++a) {
     e[a][0] = e[a][1] = e[a][2] = 0;
-    for (const auto& q : pairs[a]) {
+    for (const auto &q : pairs[a]) {
       e[a][0] += p(q[1]).x - p(q[0]).x;
       e[a][1] += p(q[1]).y - p(q[0]).y;
       e[a][2] += p(q[1]).z - p(q[0]).z;
     }
   }
-  return e[0][0] * (e[1][1] * e[2][2] - e[1][2] * e[2][1]) - e[0][1] * (e[1][0] * e[2][2] - e[1][2] * e[2][0]) +
+  return e[0][0] * (e[1][1] * e[2][2] - e[1][2] * e[2][1]) -
+         e[0][1] * (e[1][0] * e[2][2] - e[1][2] * e[2][0]) +
          e[0][2] * (e[1][0] * e[2][1] - e[1][1] * e[2][0]);
 }
 
 // Both decks hold the same nodes at the same places and the same solids
 // on the same nodes and materials; every DYNA3D solid is the right way out.
-void same(const Pair& p) {
+void same(const Pair &p) {
   ASSERT_EQ(p.d3.nodes.size(), p.kw.nodes.size());
-  for (const auto& [id, n] : p.kw.nodes) {
+  for (const auto &[id, n] : p.kw.nodes) {
     ASSERT_TRUE(p.d3.nodes.count(id)) << id;
-    const fixdeck::Node& m = p.d3.nodes.at(id);
+    const fixdeck::Node &m = p.d3.nodes.at(id);
     EXPECT_NEAR(m.x, n.x, 1e-12) << id;
     EXPECT_NEAR(m.y, n.y, 1e-12) << id;
     EXPECT_NEAR(m.z, n.z, 1e-12) << id;
@@ -82,9 +92,9 @@ void same(const Pair& p) {
     EXPECT_EQ(m.rc, n.rc) << id;
   }
   ASSERT_EQ(p.d3.solids.size(), p.kw.solids.size());
-  for (const auto& [id, e] : p.kw.solids) {
+  for (const auto &[id, e] : p.kw.solids) {
     ASSERT_TRUE(p.d3.solids.count(id)) << id;
-    const fixdeck::Element& s = p.d3.solids.at(id);
+    const fixdeck::Element &s = p.d3.solids.at(id);
     EXPECT_EQ(s.mat, e.first) << id;
     std::vector<long> a = s.nodes, b = e.second;
     std::sort(a.begin(), a.end());
@@ -92,12 +102,17 @@ void same(const Pair& p) {
     EXPECT_EQ(a, b) << id;
     EXPECT_GT(hexsign(p.d3, s.nodes), 0.0) << id;
   }
-  EXPECT_EQ(p.d3.mats.size(), static_cast<std::size_t>(std::stol(p.d3.control.at(2)[0])));
+  const bool d3 = p.d3.control.count(2) > 0 && p.d3.control.count(1) == 0;
+  EXPECT_EQ(p.d3.mats.size(),
+            d3 ? static_cast<std::size_t>(std::stol(p.d3.control.at(2)[0]))
+               : 0u);
 }
 
 TEST(D3deck, BlockOfEightBricksAgainstTheKeywordDeck) {
-  const Pair p = writeboth("title cube test\nblock 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\nmerge\n");
-  EXPECT_NE(p.out.find(" creating dyna3d input deck"), std::string::npos) << p.out;
+  const Pair p = writeboth("title cube test\nblock 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 "
+                           "; 0 1 ;\nendpart\nmerge\n");
+  EXPECT_NE(p.out.find(" creating dyna3d input deck"), std::string::npos)
+      << p.out;
   EXPECT_EQ(p.out.find("not built yet"), std::string::npos) << p.out;
   EXPECT_EQ(p.d3.title, "cube test" + std::string(63, ' '));
   EXPECT_EQ(p.d3.titletag, "88 large");
@@ -117,40 +132,64 @@ TEST(D3deck, TwoMergedBlocksShareTheirFaceNodes) {
 
 TEST(D3deck, ConstrainedNodesCarryTheirCodes) {
   // "b" fixes x on the face x = 0 and everything on the face x = 1.
-  const Pair p = writeboth(
-      "block 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nb 1 1 1 1 2 2 dx 1 ;\nb 2 1 1 2 2 2 dx 1 dy 1 dz 1 rx 1 ry 1 rz 1 ;\n"
-      "endpart\nmerge\n");
-  same(p);
-  long x = 0, all = 0;
-  for (const auto& [id, n] : p.d3.nodes) {
-    if (n.x == 0.0) {
-      EXPECT_EQ(n.tc, 1) << id;
-      x += n.tc == 1 ? 1 : 0;
+  for (const char *code : {"dyna3d", "lsdyna fixed"}) {
+    const Pair p =
+        writeboth("block 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nb 1 1 1 1 2 2 dx "
+                  "1 ;\nb 2 1 1 2 2 2 dx 1 dy 1 dz 1 rx 1 ry 1 rz 1 ;\n"
+                  "endpart\nmerge\n",
+                  "", kwsteel, code);
+    same(p);
+    long x = 0, all = 0;
+    for (const auto &[id, n] : p.d3.nodes) {
+      if (n.x == 0.0) {
+        EXPECT_EQ(n.tc, 1) << id;
+        x += n.tc == 1 ? 1 : 0;
+      }
+      if (n.x == 1.0) {
+        EXPECT_EQ(n.tc, 7) << id;
+        EXPECT_EQ(n.rc, 7) << id;
+        all += n.tc == 7 && n.rc == 7 ? 1 : 0;
+      }
     }
-    if (n.x == 1.0) {
-      EXPECT_EQ(n.tc, 7) << id;
-      EXPECT_EQ(n.rc, 7) << id;
-      all += n.tc == 7 && n.rc == 7 ? 1 : 0;
-    }
+    EXPECT_EQ(x, 9);
+    EXPECT_EQ(all, 9);
   }
-  EXPECT_EQ(x, 9);
-  EXPECT_EQ(all, 9);
+}
+
+TEST(D3deck, FixedFormatLsdynaDeckOfTwoMergedBlocks) {
+  const Pair p = writeboth(
+      "title two blocks\nblock 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\n"
+      "block 1 3 ; 1 3 ; 1 3 ; 1 2 ; 0 1 ; 0 1 ;\nendpart\nmerge\nstp 1e-6\n",
+      "", kwsteel, "lsdyna fixed");
+  EXPECT_NE(p.out.find(" creating LS-DYNA input deck"), std::string::npos)
+      << p.out;
+  EXPECT_EQ(p.d3.title, "two blocks" + std::string(62, ' '));
+  EXPECT_EQ(p.d3.titletag, "930LARGE");
+  EXPECT_EQ(p.d3.nodes.size(), 45u);
+  EXPECT_EQ(p.d3.solids.size(), 16u);
+  same(p);
 }
 
 TEST(D3deck, EveryMaterialNumberGetsItsCards) {
-  const Pair p = writeboth("block 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\nmerge\n",
-                           "dynamats 1 1 e 2.1e11 pr 0.3 rho 7800 hgqt 13 ;\n"
-                           "dynamats 3 10 g 1 sigy 2 ;\n"
-                           "dynamats 4 3 e 2e5 pr 0.3 sigy 250 etan 1000 shell shth 0.5 ;\n");
+  const Pair p = writeboth(
+      "block 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\nmerge\n",
+      "dynamats 1 1 e 2.1e11 pr 0.3 rho 7800 hgqt 13 ;\n"
+      "dynamats 3 10 g 1 sigy 2 ;\n"
+      "dynamats 4 3 e 2e5 pr 0.3 sigy 250 etan 1000 shell shth 0.5 ;\n");
   ASSERT_EQ(p.d3.mats.size(), 4u);
   EXPECT_EQ(p.d3.mats.at(1).model, 1);
   EXPECT_DOUBLE_EQ(p.d3.mats.at(1).density, 7800.0);
   // Hourglass type 13 on a solid: the default stabilisation, warned of.
   EXPECT_EQ(p.d3.mats.at(1).hourglass, 0);
-  EXPECT_NE(p.out.find(" warning - material     1 incompatible hourglass stabilization method"), std::string::npos);
+  EXPECT_NE(p.out.find(" warning - material     1 incompatible hourglass "
+                       "stabilization method"),
+            std::string::npos);
   // Material 2 was never defined: its cards of zeros.
   EXPECT_EQ(p.d3.mats.at(2).model, 0);
-  EXPECT_NE(p.out.find(" warning - material     3 type    10 needs an equation of state"), std::string::npos);
+  EXPECT_NE(
+      p.out.find(
+          " warning - material     3 type    10 needs an equation of state"),
+      std::string::npos);
   // A shell without a formulation: formulation 2, class code 2.
   EXPECT_EQ(p.d3.mats.at(4).cls, 2);
   EXPECT_EQ(p.d3.mats.at(4).formulation, 2);
@@ -159,11 +198,12 @@ TEST(D3deck, EveryMaterialNumberGetsItsCards) {
 
 TEST(D3deck, GroupsNotBuiltSayItOnceAndCountNothing) {
   hxtest::Hxrun r;
-  r.put("case.hx",
-        "dyna3d\nmof lc.d3\nlcd 1 0 0 2 5 ;\nblock 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\nmerge\nwrite\nend\n");
+  r.put("case.hx", "dyna3d\nmof lc.d3\nlcd 1 0 0 2 5 ;\nblock 1 3 ; 1 3 ; 1 3 "
+                   "; 0 1 ; 0 1 ; 0 1 ;\nendpart\nmerge\nwrite\nend\n");
   r.run({"-nogui", "i=case.hx"});
   EXPECT_EQ(r.status, 0) << r.out;
-  const std::string text = " warning - the DYNA3D load curve cards are not built yet: the deck leaves them out";
+  const std::string text = " warning - the DYNA3D load curve cards are not "
+                           "built yet: the deck leaves them out";
   const std::size_t at = r.out.find(text);
   EXPECT_NE(at, std::string::npos) << r.out;
   EXPECT_EQ(r.out.find(text, at + 1), std::string::npos) << r.out;
@@ -175,7 +215,8 @@ TEST(D3deck, GroupsNotBuiltSayItOnceAndCountNothing) {
 // The shapes of degenerate bricks: the slots of the card for a table of
 // collapsed bricks of the unit cube.
 TEST(D3deck, DegenerateBricksTakeTheirShapes) {
-  const double x[8] = {0, 1, 1, 0, 0, 1, 1, 0}, y[8] = {0, 0, 1, 1, 0, 0, 1, 1}, z[8] = {0, 0, 0, 0, 1, 1, 1, 1};
+  const double x[8] = {0, 1, 1, 0, 0, 1, 1, 0}, y[8] = {0, 0, 1, 1, 0, 0, 1, 1},
+               z[8] = {0, 0, 0, 0, 1, 1, 1, 1};
   struct Row {
     hxint nodes[8];
     int mode, code;
@@ -190,12 +231,14 @@ TEST(D3deck, DegenerateBricksTakeTheirShapes) {
       // A thick shell of fewer nodes keeps its code.
       {{1, 2, 3, 4, 5, 6, 7, 7}, 1, 7, {1, 2, 3, 4, 5, 6, 7, 7}},
   };
-  for (const Row& r : rows) {
+  for (const Row &r : rows) {
     int perm[8];
     EXPECT_EQ(hx::d3solidshape(r.mode, r.nodes, x, y, z, perm), r.code);
     hxint card[8];
-    for (int k = 0; k < 8; ++k) card[k] = r.nodes[r.code > 0 ? perm[k] : k];
-    EXPECT_TRUE(std::equal(card, card + 8, r.card)) << r.nodes[7] << " " << r.code;
+    for (int k = 0; k < 8; ++k)
+      card[k] = r.nodes[r.code > 0 ? perm[k] : k];
+    EXPECT_TRUE(std::equal(card, card + 8, r.card))
+        << r.nodes[7] << " " << r.code;
   }
   // A brick inside out: its layers exchanged.
   const double zz[8] = {1, 1, 1, 1, 0, 0, 0, 0};
@@ -210,8 +253,9 @@ TEST(D3deck, DegenerateBricksTakeTheirShapes) {
   EXPECT_EQ(hx::d3solidshape(0, tet, x, y, z, perm), 4);
   const hxint want[8] = {1, 2, 4, 5, 5, 5, 5, 5};
   hxint got[8];
-  for (int k = 0; k < 8; ++k) got[k] = tet[perm[k]];
+  for (int k = 0; k < 8; ++k)
+    got[k] = tet[perm[k]];
   EXPECT_TRUE(std::equal(got, got + 8, want));
 }
 
-}  // namespace d3decktest
+} // namespace d3decktest

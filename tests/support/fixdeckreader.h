@@ -70,16 +70,18 @@ class Reader {
     d_.titletag = t.size() > 72 ? t.substr(72) : "";
     control();
     materials();
-    const long nodes = num(2, 2);
+    // The sizes stand on card #2 of the DYNA3D deck, #1 of the LS-DYNA deck.
+    const int z = comment_ == '*' ? 2 : 1;
+    const long nodes = num(z, 2);
     for (long k = 0; k < nodes; ++k) {
       const auto f = card({8, 5, 20, 20, 20, 5}, "node");
       Node n{real(f[2]), real(f[3]), real(f[4]), integer(f[1]), integer(f[5])};
       if (!d_.nodes.emplace(integer(f[0]), n).second) d_.errors.push_back("node " + f[0] + " twice");
     }
-    elements(d_.solids, num(2, 3), {8, 5, 8, 8, 8, 8, 8, 8, 8, 8}, 8, "solid");
-    elements(d_.beams, num(2, 4), {8, 5, 8, 8, 8, 8, 8, 8, 8, 8}, 3, "beam");
-    shells(num(2, 5));
-    elements(d_.tshells, num(2, 6), {8, 5, 8, 8, 8, 8, 8, 8, 8, 8}, 8, "thick shell");
+    elements(d_.solids, num(z, 3), {8, 5, 8, 8, 8, 8, 8, 8, 8, 8}, 8, "solid");
+    elements(d_.beams, num(z, 4), {8, 5, 8, 8, 8, 8, 8, 8, 8, 8}, 3, "beam");
+    shells(num(z, 5));
+    elements(d_.tshells, num(z, 6), {8, 5, 8, 8, 8, 8, 8, 8, 8, 8}, 8, "thick shell");
     // Nothing but comments after the groups this reader knows.
     for (; at_ < lines_.size(); ++at_)
       if (!iscomment(lines_[at_])) d_.errors.push_back("card left over: " + lines_[at_]);
@@ -120,7 +122,14 @@ class Reader {
 
   void control() {
     const bool d3 = comment_ == '*';
-    if (!d3) return;  // the fixed LS-DYNA control cards are not read here
+    if (!d3) {
+      // Cards #1 to #26 (no thermal analysis); the sizes of card #1 and the
+      // literal of card #11 read, the others taken as cards.
+      d_.control[1] = card({10, 10, 10, 10, 10, 10, 10, 5, 5}, "control");
+      for (int n = 2; n <= 26; ++n) d_.control[n] = card(n == 11 ? std::vector<int>{5, 5, 5, 5, 5, 5} : std::vector<int>{80}, "control");
+      if (d_.control[11][3] != "E20.0") d_.errors.push_back("card #11 field 4 is '" + d_.control[11][3] + "'");
+      return;
+    }
     const std::map<int, std::vector<int>> widths = {
         {2, {5, 10, 10, 10, 10, 10, 10, 10, 5}}, {3, {5, 5, 5, 5, 5, 5, 5, 5, 5}},
         {4, {5, 5, 5, 5, 5, 5, 5, 5, 10}},        {5, std::vector<int>(16, 5)},
@@ -133,7 +142,9 @@ class Reader {
   }
 
   void materials() {
-    const long count = num(2, 1);
+    const long count = comment_ == '*' ? num(2, 1) : num(1, 1);
+    if (comment_ != '*' && count > 0) d_.errors.push_back("LS-DYNA material cards not read");
+    if (comment_ != '*') return;
     for (long m = 1; m <= count; ++m) {
       const auto f = card({5, 5, 10, 5, 5, 10, 5, 10, 10, 5, 5, 5}, "material control");
       Material mat{integer(f[1]), integer(f[3]), integer(f[4]), integer(f[9]), integer(f[11]), real(f[2]), ""};
