@@ -67,8 +67,8 @@ Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind);
 // 4, 6, 7 or 8) and the order of the slots (from 0) in perm.
 // The fixed LS-DYNA deck orders a wedge's first four nodes its own way and
 // gives a thick shell of fewer than eight nodes no regular form.
-int d3solidshape(int mode, const hxint nodes[8], const double x[8], const double y[8], const double z[8],
-                 int perm[8], Deckkind kind = Deckkind::dyna3d);
+int d3solidshape(int mode, const hxint nodes[8], const double x[8], const double y[8], const double z[8], int perm[8],
+                 Deckkind kind = Deckkind::dyna3d);
 // The beam and the shell sections.
 Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind);
 Cardgroup d3shells(const Mergedmesh& mesh, Deckkind kind);
@@ -79,5 +79,24 @@ Cardgroup d3matcards(const Mergedmesh& mesh);
 
 // The saved comment lines of a key, as lines of the group.
 void commentlines(Cardgroup& g, hxint type, hxint object, Deckkind kind);
+
+// The title card: the 72 characters of the title, then the deck's tag in
+// columns 73-80 ("88 large", "930LARGE").
+void titlecard(Cardgroup& g, std::string_view tag);
+// A control card of either deck: its three-line heading, its legend and
+// the card, each field that does not fit its columns named in a warning.
+void controlcard(Cardgroup& g, Deckkind kind, int n, std::string_view legend, std::string_view format,
+                 std::initializer_list<Fmtval> items);
+
+// The node and element groups of a deck, made before its control cards,
+// which announce their sizes; then written after the material cards.
+struct Meshgroups {
+  Decknodes num;
+  Cardgroup solids, tshells, beams, shells;
+};
+Meshgroups meshgroups(const Mergedmesh& mesh, Deckkind kind);
+// The node definitions, the failure copies, the orientation nodes, the
+// solids, beams, shells and thick shells, in that order.
+void addmeshcards(Cardgroup& deck, const Mergedmesh& mesh, const Meshgroups& g, Deckkind kind);
 
 }  // namespace hx

@@ -35,22 +35,6 @@ Versiontexts versiontexts() {
   return v;
 }
 
-// A control card: its heading, its legend and the card, each field that
-// does not fit its columns named in a warning.
-void controlcard(Cardgroup& g, int n, std::string_view legend, std::string_view format, std::initializer_list<Fmtval> items) {
-  g.add("('*')", {});
-  g.lines.push_back("*-------------------------- CONTROL CARD #" + std::to_string(n) + (n < 10 ? " " : "") +
-                    "---------------------------*");
-  g.add("('*')", {});
-  g.add(legend, {});
-  std::vector<std::size_t> over;
-  for (std::string& l : fmtlines(format, std::span<const Fmtval>(items.begin(), items.size()), &over))
-    g.lines.push_back(std::move(l));
-  for (const std::size_t k : over)
-    putmsgtext(" warning - control card #" + std::to_string(n) + " field " + std::to_string(k) +
-               " does not fit its columns");
-}
-
 }  // namespace
 
 std::string decknow() {
@@ -60,6 +44,50 @@ std::string decknow() {
   char buf[32];
   const std::size_t n = std::strftime(buf, sizeof buf, "%a %b %d %H:%M:%S %Y", &tm);
   return std::string(buf, n);
+}
+
+void titlecard(Cardgroup& g, std::string_view tag) {
+  const std::string title = decktitle72();
+  std::vector<Fmtval> items;
+  for (int k = 0; k < 18; ++k) items.emplace_back(std::string_view(title).substr(4 * static_cast<std::size_t>(k), 4));
+  items.emplace_back(tag);
+  g.add("(18a4,a8)", std::span<const Fmtval>(items));
+}
+
+void controlcard(Cardgroup& g, Deckkind kind, int n, std::string_view legend, std::string_view format,
+                 std::initializer_list<Fmtval> items) {
+  const std::string c(1, kind == Deckkind::dyna3d ? '*' : '$');
+  g.lines.push_back(c);
+  g.lines.push_back(c + "-------------------------- CONTROL CARD #" + std::to_string(n) + (n < 10 ? " " : "") +
+                    "---------------------------" + c);
+  g.lines.push_back(c);
+  g.add(headingfor(kind, legend), {});
+  std::vector<std::size_t> over;
+  for (std::string& l : fmtlines(format, std::span<const Fmtval>(items.begin(), items.size()), &over))
+    g.lines.push_back(std::move(l));
+  for (const std::size_t k : over)
+    putmsgtext(" warning - control card #" + std::to_string(n) + " field " + std::to_string(k) +
+               " does not fit its columns");
+}
+
+Meshgroups meshgroups(const Mergedmesh& mesh, Deckkind kind) {
+  Meshgroups g;
+  g.num = decknumbering(mesh);
+  g.solids = d3solids(mesh, 0, kind);
+  g.tshells = d3solids(mesh, 1, kind);
+  g.beams = d3beams(mesh, g.num, kind);
+  g.shells = d3shells(mesh, kind);
+  return g;
+}
+
+void addmeshcards(Cardgroup& deck, const Mergedmesh& mesh, const Meshgroups& g, Deckkind kind) {
+  deck.add(d3nodecards(mesh, g.num, kind));
+  deck.add(d3dupnodes(mesh, g.num, kind));
+  deck.add(d3orientnodes(mesh, g.num, kind));
+  deck.add(g.solids);
+  deck.add(g.beams);
+  deck.add(g.shells);
+  deck.add(g.tshells);
 }
 
 std::vector<std::string> d3bannerdate(const std::string& now, char marker) {
@@ -83,110 +111,131 @@ std::string decktitle72() {
 std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& now) {
   const Dynaopt& o = dynaopt();
   const Cmdstate& v = cmdstate();
-  const Decknodes num = decknumbering(mesh);
-  // Every group is made before the control cards, which announce their sizes.
-  const Cardgroup solids = d3solids(mesh, 0, Deckkind::dyna3d);
-  const Cardgroup tshells = d3solids(mesh, 1, Deckkind::dyna3d);
-  const Cardgroup beams = d3beams(mesh, num, Deckkind::dyna3d);
-  const Cardgroup shells = d3shells(mesh, Deckkind::dyna3d);
+  const Meshgroups mg = meshgroups(mesh, Deckkind::dyna3d);
   const Notbuilt absent = d3notbuilt(mesh);
 
   Cardgroup deck;
-  const std::string title = decktitle72();
-  std::vector<Fmtval> pieces;
-  for (int k = 0; k < 18; ++k) pieces.emplace_back(std::string_view(title).substr(4 * static_cast<std::size_t>(k), 4));
-  deck.add("(18a4,'88 large')", std::span<const Fmtval>(pieces));
+  titlecard(deck, "88 large");
   deck.add("('*',/,'* This file was created using Hexmaker by ','Corvanta, Inc.')", {});
-  deck.add("('* For help with Hexmaker see its documentation, or write to:',/,'*',/,"
-           "'*      Corvanta, Inc.',/,'*      Hexmaker support',/,'*      (address given with the licence)',/,'*')",
-           {});
-  deck.add("('*',/,'*-------------------',' ANALYSIS INPUT DATA FOR DYNA3D ','-------------------*')", {});
+  deck.add(
+      "('* For help with Hexmaker see its documentation, or write to:',/,'*',/,"
+      "'*      Corvanta, Inc.',/,'*      Hexmaker support',/,'*      (address "
+      "given with the licence)',/,'*')",
+      {});
+  deck.add(
+      "('*',/,'*-------------------',' ANALYSIS INPUT DATA FOR DYNA3D "
+      "','-------------------*')",
+      {});
   for (const std::string& l : d3bannerdate(now, '*')) deck.lines.push_back(l);
   commentlines(deck, 34, 0, Deckkind::dyna3d);
 
   char stsm[6] = {};
   realfmt5(stsm, o.stsm);
-  controlcard(deck, 2,
-              "('* number of materials[1] nodal points[2] solid ','hexahedron elements[3] beam',/,'* elements[4] "
-              "4-node shell elements[5] 8-node solid ','shell elements[6]',/,'* interface segments[7] interface "
+  controlcard(deck, Deckkind::dyna3d, 2,
+              "('* number of materials[1] nodal points[2] solid ','hexahedron "
+              "elements[3] beam',/,'* elements[4] "
+              "4-node shell elements[5] 8-node solid ','shell "
+              "elements[6]',/,'* interface segments[7] interface "
               "interval[8] min. ','shell time step[9]')",
               "(1p,i5,6i10,e10.3,a5)",
-              {mesh.mats.count, num.total(), solids.cards, beams.cards, shells.cards, tshells.cards, hxint{0}, o.iif,
-               std::string_view(stsm, 5)});
-  controlcard(deck, 3,
-              "('* number of time history blocks for nodes[1] hexahedron ','elements[2] beam',/,'* elements[3] shell "
-              "elements[4] thick shell ','elements[5] and report interval[6]',/,'* reaction forces print flag[7] "
-              "discrete element forces',' print flag[8]',/,'* element deletion/SAND database flag[9]')",
+              {mesh.mats.count, mg.num.total(), mg.solids.cards, mg.beams.cards, mg.shells.cards, mg.tshells.cards,
+               hxint{0}, o.iif, std::string_view(stsm, 5)});
+  controlcard(deck, Deckkind::dyna3d, 3,
+              "('* number of time history blocks for nodes[1] hexahedron "
+              "','elements[2] beam',/,'* elements[3] shell "
+              "elements[4] thick shell ','elements[5] and report "
+              "interval[6]',/,'* reaction forces print flag[7] "
+              "discrete element forces',' print flag[8]',/,'* element "
+              "deletion/SAND database flag[9]')",
               "(9i5)", {hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, o.stat, o.rfpf, o.defpf, o.edsdf});
-  controlcard(deck, 4,
-              "('* number of sliding boundary planes[1]',/,'* sliding boundary planes w/ failure[2] ','points in "
-              "density vs depth',/,'* curve[3] brode function flag[4] number of rigid body ','merge cards[5] ',/,'* "
-              "nodal coordinate format[6] force cross sections[7] ',/,'* cross section forces interval[8]')",
+  controlcard(deck, Deckkind::dyna3d, 4,
+              "('* number of sliding boundary planes[1]',/,'* sliding boundary planes "
+              "w/ failure[2] ','points in "
+              "density vs depth',/,'* curve[3] brode function flag[4] number of rigid "
+              "body ','merge cards[5] ',/,'* "
+              "nodal coordinate format[6] force cross sections[7] ',/,'* cross section "
+              "forces interval[8]')",
               "(1p,5x,5i5,'e20.0',i5,e10.3)", {hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, o.ticsf});
-  controlcard(deck, 5,
-              "('* number of load curves[1] concentrated nodal loads[2] ','element sides having',/,'* pressure loads "
-              "applied[3] velocity/acceleration ','boundary condition cards[4]',/,'* rigid walls (stonewalls)[5] "
-              "nodal constraint cards[6] ','initial condition',/,'* parameter[7] sliding interfaces[8] base "
-              "acceleration ','in x[9] y[10] and',/,'* z-direction[11] angular velocity about x[12] y[13]',' and "
-              "z-axis[14] number of ',/,'* solid hexahedron elements for momentum deposit[15] ','detonation "
+  controlcard(deck, Deckkind::dyna3d, 5,
+              "('* number of load curves[1] concentrated nodal loads[2] "
+              "','element sides having',/,'* pressure loads "
+              "applied[3] velocity/acceleration ','boundary condition "
+              "cards[4]',/,'* rigid walls (stonewalls)[5] "
+              "nodal constraint cards[6] ','initial condition',/,'* "
+              "parameter[7] sliding interfaces[8] base "
+              "acceleration ','in x[9] y[10] and',/,'* z-direction[11] angular "
+              "velocity about x[12] y[13]',' and "
+              "z-axis[14] number of ',/,'* solid hexahedron elements for "
+              "momentum deposit[15] ','detonation "
               "points[16]')",
               "(16i5)",
               {hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0},
                hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}});
   // The thermal effects option as given: the temperature groups it would
   // select are not in the deck.
-  controlcard(deck, 6,
-              "('* termination time[1] time history dump interval[2] ','complete dump interval[3]',/,'* time steps "
-              "between restart dumps[4] time steps between',' running restart',/,'* dumps[5] initial time step[6] "
-              "sliding interface ','penalty factor[7] thermal',/,'* effects option[8] default viscosity flag[9] "
+  controlcard(deck, Deckkind::dyna3d, 6,
+              "('* termination time[1] time history dump interval[2] "
+              "','complete dump interval[3]',/,'* time steps "
+              "between restart dumps[4] time steps between',' running "
+              "restart',/,'* dumps[5] initial time step[6] "
+              "sliding interface ','penalty factor[7] thermal',/,'* effects "
+              "option[8] default viscosity flag[9] "
               "computed ','time step factor[10]')",
               "(1p,3e10.3,2i5,2e10.3,2i5,e10.3)",
               {o.term, o.prti, o.plti, o.nrest, o.nrunr, o.itss, o.pnlt, o.teo, v.hgflag, o.tssf});
-  controlcard(deck, 7,
-              "('* number of joint definitions[1] rigid bodies with extra',' nodes[2] shell-',/,'* solid "
-              "interfaces[3] tie-breaking shell slidelines[4] ','tied node sets with',/,'* failure[5] limiting time "
-              "step load curve number[6] ','springs-dampers-masses',/,'* flag[7] rigid bodies with inertial "
-              "properties[8] dump ','shell strain flag[9]',/,'* number of material groups for deformable-rigid "
-              "','switching[10] number of',/,'* mass proportional damping sets[11] Hughes-Liu shell ','update[12] "
-              "shell',/,'* thickness change[13] shell formulation[14] number of ','nonreflecting boundary',/,'* "
+  controlcard(deck, Deckkind::dyna3d, 7,
+              "('* number of joint definitions[1] rigid bodies with extra',' "
+              "nodes[2] shell-',/,'* solid "
+              "interfaces[3] tie-breaking shell slidelines[4] ','tied node "
+              "sets with',/,'* failure[5] limiting time "
+              "step load curve number[6] ','springs-dampers-masses',/,'* "
+              "flag[7] rigid bodies with inertial "
+              "properties[8] dump ','shell strain flag[9]',/,'* number of "
+              "material groups for deformable-rigid "
+              "','switching[10] number of',/,'* mass proportional damping "
+              "sets[11] Hughes-Liu shell ','update[12] "
+              "shell',/,'* thickness change[13] shell formulation[14] number "
+              "of ','nonreflecting boundary',/,'* "
               "segments[15]')",
               "(15i5)",
-              {hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, o.lcmax, hxint{0}, hxint{0}, o.ssdm, hxint{0}, hxint{0},
-               o.snrs, o.stup, o.sfor, hxint{0}});
+              {hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, o.lcmax, hxint{0}, hxint{0}, o.ssdm, hxint{0},
+               hxint{0}, o.snrs, o.stup, o.sfor, hxint{0}});
   if (o.lcmax != 0) {
     hxint reported = 0;
     lcdcheck("DYNA MAXLC", o.lcmax, reported);
   }
-  controlcard(deck, 8,
-              "('* number of point constraint nodes[1] coordinate ','systems for constraint',/,'* nodes[2] minimum "
-              "step factor[3] number of ','beam integration rules[4]',/,'* maximum integration points for beams[5] "
-              "number of ','shell integration rules[6]',/,'* maximum integration points for shells[7] relaxation "
-              "','iterations between',/,'* checks[8] relaxation tolerance[9] dynamic relaxation ','factor[10] "
-              "dynamic',/,'* relaxation time step factor[11] 4-node shell time ','step option[12]')",
+  controlcard(deck, Deckkind::dyna3d, 8,
+              "('* number of point constraint nodes[1] coordinate ','systems "
+              "for constraint',/,'* nodes[2] minimum "
+              "step factor[3] number of ','beam integration rules[4]',/,'* "
+              "maximum integration points for beams[5] "
+              "number of ','shell integration rules[6]',/,'* maximum "
+              "integration points for shells[7] relaxation "
+              "','iterations between',/,'* checks[8] relaxation tolerance[9] "
+              "dynamic relaxation ','factor[10] "
+              "dynamic',/,'* relaxation time step factor[11] 4-node shell time "
+              "','step option[12]')",
               "(1p,2i5,e10.3,5i5,3e10.3,i5)",
               {hxint{0}, hxint{0}, o.tsmin, hxint{0}, hxint{0}, hxint{0}, hxint{0}, o.itrx, o.tolrx, o.facrx, o.scftrx,
                o.stss});
-  controlcard(deck, 9,
-              "('* plane stress plasticity[1] printout flag[2] ','number of 1D slidelines[3]',/,'* relaxation "
-              "database[4] Rayleigh coefficient[5]',/,'* materials w/Rayleigh damping[6] ','materials for initial "
+  controlcard(deck, Deckkind::dyna3d, 9,
+              "('* plane stress plasticity[1] printout flag[2] ','number of 1D "
+              "slidelines[3]',/,'* relaxation "
+              "database[4] Rayleigh coefficient[5]',/,'* materials w/Rayleigh "
+              "damping[6] ','materials for initial "
               "rotation[7]',/,'* materials w/ body force loads[8]')",
               "(1p,4i5,e10.3,3i5)", {o.plas, o.prtflg, hxint{0}, o.drdb, o.rayl, hxint{0}, hxint{0}, hxint{0}});
   if (v.hgflag == 1) {
     const hxint ihq = v.ihq == 13 ? 6 : v.ihq < 0 || v.ihq > 5 ? 0 : v.ihq;
-    controlcard(deck, 10,
-                "('* hourglass viscosity[1] coefficient[2] bulk[3] ','quadratic coefficient[4]',/,'* linear "
+    controlcard(deck, Deckkind::dyna3d, 10,
+                "('* hourglass viscosity[1] coefficient[2] bulk[3] "
+                "','quadratic coefficient[4]',/,'* linear "
                 "coefficient[5]')",
                 "(1p,i5,e10.3,i5,2e10.3)", {ihq, v.qh, v.ibq, v.q1, v.q2});
   }
 
   deck.add(d3matcards(mesh));
-  deck.add(d3nodecards(mesh, num, Deckkind::dyna3d));
-  deck.add(d3dupnodes(mesh, num, Deckkind::dyna3d));
-  deck.add(d3orientnodes(mesh, num, Deckkind::dyna3d));
-  deck.add(solids);
-  deck.add(beams);
-  deck.add(shells);
-  deck.add(tshells);
+  addmeshcards(deck, mesh, mg, Deckkind::dyna3d);
   absent.report("DYNA3D");
   return std::move(deck.lines);
 }

@@ -1,7 +1,5 @@
 // The node, solid, thick-shell, beam and shell cards of the fixed-column
 // decks: see d3cards.h.
-#include "output/dyna/d3cards.h"
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -14,6 +12,7 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "output/dyna/d3cards.h"
 #include "output/lsdyna/kwmatcards.h"
 
 namespace hx {
@@ -82,8 +81,8 @@ void nodecard(Cardgroup& g, Deckkind kind, hxint number, hxint tc, double x, dou
     realfmt20(f[0], coord(x));
     realfmt20(f[1], coord(y));
     realfmt20(f[2], coord(z));
-    g.add("(i8,i5,3a20,i5)", {number, tc, std::string_view(f[0], 20), std::string_view(f[1], 20),
-                              std::string_view(f[2], 20), rc});
+    g.add("(i8,i5,3a20,i5)",
+          {number, tc, std::string_view(f[0], 20), std::string_view(f[1], 20), std::string_view(f[2], 20), rc});
   }
   ++g.cards;
 }
@@ -135,7 +134,10 @@ Decknodes decknumbering(const Mergedmesh& mesh) {
 
 Cardgroup d3nodecards(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
   Cardgroup g;
-  g.add(headingfor(kind, "('*',/,'*--------------------------',' NODE DEFINITIONS ','--------------------------*',/,'*')"), {});
+  g.add(headingfor(kind,
+                   "('*',/,'*--------------------------',' NODE "
+                   "DEFINITIONS ','--------------------------*',/,'*')"),
+        {});
   commentlines(g, 2, 0, kind);
   const Mergednodes& nd = mesh.nodes;
   // Card m for deck number m, from the node that stands for it.
@@ -191,8 +193,8 @@ double jacin(const int order[8], const double x[8], const double y[8], const dou
 
 }  // namespace
 
-int d3solidshape(int mode, const hxint nodes[8], const double x[8], const double y[8], const double z[8],
-                 int perm[8], Deckkind kind) {
+int d3solidshape(int mode, const hxint nodes[8], const double x[8], const double y[8], const double z[8], int perm[8],
+                 Deckkind kind) {
   for (int k = 0; k < 8; ++k) perm[k] = k;
   // The slots where a new number first occurs.
   int firsts[8];
@@ -214,8 +216,8 @@ int d3solidshape(int mode, const hxint nodes[8], const double x[8], const double
     for (const auto& row : hexrows) {
       int t[8];
       for (int k = 0; k < 8; ++k) t[k] = row[k] - 1;
-      const bool match = distinct == 7 ? nodes[t[6]] == nodes[t[7]]
-                                       : nodes[t[2]] == nodes[t[6]] && nodes[t[3]] == nodes[t[7]];
+      const bool match =
+          distinct == 7 ? nodes[t[6]] == nodes[t[7]] : nodes[t[2]] == nodes[t[6]] && nodes[t[3]] == nodes[t[7]];
       if (!match) continue;
       const bool negative = jacin(t, x, y, z) < 0.0;
       if (distinct == 7) {
@@ -279,8 +281,9 @@ Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind) {
       if (mode == 1 && code == 0)
         bad.warn(" warning - 8-node shell  element number " + fmti(number, 8) + " is degenerate");
       if (c != mode)
-        bad.warn(std::string(mode == 0 ? " warning - solid element number " : " warning - thick shell element number ") +
-                 fmti(number, 8) + " has incorrect material");
+        bad.warn(
+            std::string(mode == 0 ? " warning - solid element number " : " warning - thick shell element number ") +
+            fmti(number, 8) + " has incorrect material");
       hxint out[8];
       for (int s = 0; s < 8; ++s) out[s] = deck[code > 0 ? perm[s] : s];
       cards.add("(i8,i5,8i8)", {number, b.mat, out[0], out[1], out[2], out[3], out[4], out[5], out[6], out[7]});
@@ -288,8 +291,10 @@ Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind) {
   }
   Cardgroup g;
   if (cards.cards > 0) {
-    g.add(headingfor(kind, mode == 0 ? "('*',/,'*------------------',' ELEMENT CARDS FOR SOLID ELEMENTS ','------------------*',/,'*')"
-                                     : "('*',/,'*-----------',' ELEMENT CARDS FOR 8-NODE SOLID SHELL ELEMENTS ','------------*',/,'*')"),
+    g.add(headingfor(kind, mode == 0 ? "('*',/,'*------------------',' ELEMENT CARDS FOR "
+                                       "SOLID ELEMENTS ','------------------*',/,'*')"
+                                     : "('*',/,'*-----------',' ELEMENT CARDS FOR 8-NODE "
+                                       "SOLID SHELL ELEMENTS ','------------*',/,'*')"),
           {});
     commentlines(g, mode == 0 ? 3 : 6, 0, kind);
   }
@@ -303,7 +308,10 @@ Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind) {
 Cardgroup d3shells(const Mergedmesh& mesh, Deckkind kind) {
   Cardgroup g;
   if (mesh.counts.nshell4 <= 0) return g;
-  g.add(headingfor(kind, "('*',/,'*----------------',' ELEMENT CARDS FOR SHELL ELEMENTS ','-----------------*',/,'*')"), {});
+  g.add(headingfor(kind,
+                   "('*',/,'*----------------',' ELEMENT CARDS FOR SHELL "
+                   "ELEMENTS ','-----------------*',/,'*')"),
+        {});
   commentlines(g, 5, 0, kind);
   Capped bad;
   hxint rec[17];
@@ -361,7 +369,10 @@ Cardgroup d3shells(const Mergedmesh& mesh, Deckkind kind) {
 Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
   Cardgroup g;
   if (mesh.counts.nbeam2 <= 0) return g;
-  g.add(headingfor(kind, "('*',/,'*-----------------',' ELEMENT CARDS FOR BEAM ELEMENTS ','------------------*',/,'*')"), {});
+  g.add(headingfor(kind,
+                   "('*',/,'*-----------------',' ELEMENT CARDS FOR BEAM "
+                   "ELEMENTS ','------------------*',/,'*')"),
+        {});
   commentlines(g, 4, 0, kind);
   Capped bad;
   const hxint base = num.distinct + static_cast<hxint>(num.copies.size());
@@ -374,10 +385,13 @@ Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
     const hxint n1 = mesh.nodes.merged(b.i(1)), n2 = mesh.nodes.merged(b.i(2));
     hxint n3 = b.i(3) > 0 ? mesh.nodes.merged(b.i(3)) : 0;
     if (n1 == n2) bad.warn(" warning - beam element " + fmti(number, 8) + " is degenerate");
-    if (mesh.mats.elclass(m) != matclass::beam) bad.warn(" warning - beam element " + fmti(number, 8) + " has incorrect material");
+    if (mesh.mats.elclass(m) != matclass::beam)
+      bad.warn(" warning - beam element " + fmti(number, 8) + " has incorrect material");
     if (b.i(3) == 0) {
-      if (pointoriented(b)) n3 = base + ++oriented;
-      else bad.warn(" warning - beam element " + fmti(number, 8) + " has no orientation node");
+      if (pointoriented(b))
+        n3 = base + ++oriented;
+      else
+        bad.warn(" warning - beam element " + fmti(number, 8) + " has no orientation node");
     }
     const double v = mesh.mats.paramword(m, 120);
     hxint f = 1;
@@ -408,8 +422,10 @@ Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
       if (iss <= 0.0) mean(24, 25, false, iss);
       if (itt <= 0.0) mean(26, 27, false, itt);
       if (irr <= 0.0) mean(28, 29, false, irr);
-      if (kind == Deckkind::dyna3d) vals = {area, shear, iss, itt, irr};
-      else vals = {area, iss, itt, irr, shear};
+      if (kind == Deckkind::dyna3d)
+        vals = {area, shear, iss, itt, irr};
+      else
+        vals = {area, iss, itt, irr, shear};
     } else {
       double area = b.r(26);
       if (area <= 0.0) mean(32, 33, false, area);

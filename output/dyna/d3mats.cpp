@@ -32,7 +32,9 @@ std::vector<Fmtval> params(const Mergedmats& mats, hxint m, hxint a, hxint b) {
   for (hxint k = a; k <= b; ++k) v.emplace_back(mats.paramword(m, k));
   return v;
 }
-void cards(Cardgroup& g, std::string_view format, const std::vector<Fmtval>& v) { g.add(format, std::span<const Fmtval>(v)); }
+void cards(Cardgroup& g, std::string_view format, const std::vector<Fmtval>& v) {
+  g.add(format, std::span<const Fmtval>(v));
+}
 
 // An 80-character title as ten pieces of eight; a line of two blanks past
 // the titles kept.
@@ -58,7 +60,10 @@ void curvechecks(Matwarn& w, const Mergedmats& mats, hxint m, hxint t) {
     case 14:
       if (p(67) > 0.0) curvecheck(w, label, p(67));
       break;
-    case 16: curvecheck(w, label, p(34)); curvecheck(w, label, p(35)); break;
+    case 16:
+      curvecheck(w, label, p(34));
+      curvecheck(w, label, p(35));
+      break;
     case 19:
       curvecheck(w, label, p(23));
       for (hxint k : {25, 26, 27})
@@ -81,13 +86,18 @@ void curvechecks(Matwarn& w, const Mergedmats& mats, hxint m, hxint t) {
       for (hxint k : {32, 33, 34})
         if (p(k) > 0.0) curvecheck(w, label, p(k));
       break;
-    case 43: curvecheck(w, label, p(38)); break;
+    case 43:
+      curvecheck(w, label, p(38));
+      break;
     case 45:
-    case 65: curvecheck(w, label, p(34)); break;
+    case 65:
+      curvecheck(w, label, p(34));
+      break;
     case 70:
       if (kwhalfup(p(46)) == 3) curvecheck(w, label, p(40));
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -97,11 +107,19 @@ void eoscards(Cardgroup& g, Matwarn& w, const Mergedmats& mats, hxint m, hxint e
     for (const auto& [a, b] : r) cards(g, f8, params(mats, m, a, b));
   };
   switch (e) {
-    case 1: runs({{71, 79}}); break;
+    case 1:
+      runs({{71, 79}});
+      break;
     case 2:
-    case 3: runs({{71, 77}}); break;
-    case 4: runs({{71, 78}}); break;
-    case 5: cards(g, "(1p,4e16.9)", params(mats, m, 71, 104)); break;
+    case 3:
+      runs({{71, 77}});
+      break;
+    case 4:
+      runs({{71, 78}});
+      break;
+    case 5:
+      cards(g, "(1p,4e16.9)", params(mats, m, 71, 104));
+      break;
     case 6:
       runs({{71, 80}});
       curvecheck(w, "EoS " + fmti(m, 6), mats.paramword(m, 80));
@@ -110,22 +128,30 @@ void eoscards(Cardgroup& g, Matwarn& w, const Mergedmats& mats, hxint m, hxint e
       runs({{71, 75}, {79, 83}, {87, 91}, {95, 98}, {103, 105}});
       g.add("('  ')", {});
       break;
-    case 8: cards(g, "(1p,5e16.9)", params(mats, m, 71, 113)); break;
-    case 9: cards(g, "(1p,5e16.9)", params(mats, m, 71, 103)); break;
+    case 8:
+      cards(g, "(1p,5e16.9)", params(mats, m, 71, 113));
+      break;
+    case 9:
+      cards(g, "(1p,5e16.9)", params(mats, m, 71, 103));
+      break;
     case 11: {
       const hxint u = kwhalfup(mats.paramword(m, 71)), v = kwhalfup(mats.paramword(m, 72));
       std::vector<Fmtval> head = {u, v};
       for (hxint k = 73; k <= 76; ++k) head.emplace_back(mats.paramword(m, k));
       cards(g, "(1p,2i5,4e10.3)", head);
-      for (const auto& [count, at] : {std::pair{u, kwhalfup(mats.paramword(m, 77))}, std::pair{v, kwhalfup(mats.paramword(m, 78))}}) {
+      for (const auto& [count, at] :
+           {std::pair{u, kwhalfup(mats.paramword(m, 77))}, std::pair{v, kwhalfup(mats.paramword(m, 78))}}) {
         std::vector<Fmtval> pts;
         for (double x : eospoints(at, count)) pts.emplace_back(x);
         if (!pts.empty()) cards(g, "(1p,2e15.8)", pts);
       }
       break;
     }
-    case 13: runs({{71, 75}, {79, 83}, {87, 91}, {95, 99}, {103, 108}, {111, 118}}); break;
-    default: break;
+    case 13:
+      runs({{71, 75}, {79, 83}, {87, 91}, {95, 99}, {103, 108}, {111, 118}});
+      break;
+    default:
+      break;
   }
 }
 
@@ -186,7 +212,10 @@ Cardgroup d3matcards(const Mergedmesh& mesh) {
   Cardgroup g;
   const Mergedmats& mats = mesh.mats;
   Matwarn w;
-  g.add("('*',/,'*---------------------------',' MATERIAL CARDS ','---------------------------*',/,'*')", {});
+  g.add(
+      "('*',/,'*---------------------------',' MATERIAL CARDS "
+      "','---------------------------*',/,'*')",
+      {});
   commentlines(g, 1, 0, Deckkind::dyna3d);
   for (hxint m = 1; m <= mats.count; ++m) {
     commentlines(g, 1, m, Deckkind::dyna3d);
@@ -200,7 +229,8 @@ Cardgroup d3matcards(const Mergedmesh& mesh) {
       // 13 off the shells, and every type DYNA3D does not know, take the
       // default stabilisation.
       h = 0;
-      Matwarn::capped(w.hourglass, " warning - material " + fmti(m, 5) + " incompatible hourglass stabilization method");
+      Matwarn::capped(w.hourglass,
+                      " warning - material " + fmti(m, 5) + " incompatible hourglass stabilization method");
     }
     // The equation of state of the models that take one, on solids; the
     // material record keeps its word for the other decks.
@@ -210,8 +240,8 @@ Cardgroup d3matcards(const Mergedmesh& mesh) {
     hxint f = kwhalfup(mats.paramword(m, 120));
     if (f == 0 && (c == 2 || c == 3)) f = 2;
     g.add("(1p,2i5,e10.4,2i5,e10.4,i5,2e10.4,3i5)",
-          {m, t, mats.paramword(m, 4), e, h, mats.paramword(m, 3), mats.header(m, Matint::bulktype), mats.paramword(m, 1),
-           mats.paramword(m, 2), c, kwhalfup(mats.paramword(m, 119)), f});
+          {m, t, mats.paramword(m, 4), e, h, mats.paramword(m, 3), mats.header(m, Matint::bulktype),
+           mats.paramword(m, 1), mats.paramword(m, 2), c, kwhalfup(mats.paramword(m, 119)), f});
     titlecard(g, mattitles.text, mattitlemax, m);
     constexpr const char* f8 = "(1p,8e10.3)";
     if (t == 11) {
@@ -236,7 +266,8 @@ Cardgroup d3matcards(const Mergedmesh& mesh) {
     } else if (c == 0 && (t == 8 || t == 9 || t == 10 || t == 11 || t == 15 || t == 16 || t == 17 || t == 64)) {
       Matwarn::capped(w.eos, t == 16   ? needs16
                              : t == 64 ? needs64
-                                       : " warning - material " + fmti(m, 5) + " type " + fmti(t, 5) + " needs an equation of state");
+                                       : " warning - material " + fmti(m, 5) + " type " + fmti(t, 5) +
+                                             " needs an equation of state");
     }
     sectioncards(g, mats, m, c, t);
     if (t == 23 && mats.paramword(m, 21) > 0.0) {

@@ -168,7 +168,8 @@ bool stars(const std::string& s) { return !s.empty() && s.find_first_not_of('*')
 // An integer in w columns with at least m digits.
 std::string intdigits(hxint v, int w, int m) {
   if (m < 0) return fmti(v, w);
-  std::string digits = v == 0 ? std::string() : std::to_string(v < 0 ? -(v + 1) + std::uint64_t{1} : static_cast<std::uint64_t>(v));
+  std::string digits =
+      v == 0 ? std::string() : std::to_string(v < 0 ? -(v + 1) + std::uint64_t{1} : static_cast<std::uint64_t>(v));
   if (static_cast<int>(digits.size()) < m) digits.insert(0, static_cast<std::size_t>(m) - digits.size(), '0');
   if (v < 0) digits.insert(0, 1, '-');
   if (static_cast<int>(digits.size()) > w) return std::string(static_cast<std::size_t>(w), '*');
@@ -202,13 +203,24 @@ class Writer {
  private:
   bool one(const Fmtnode& n) {
     switch (n.kind) {
-      case Fmtnode::Kind::group: return run(n.kids, 0);
-      case Fmtnode::Kind::literal: put(n.text); return true;
-      case Fmtnode::Kind::slash: endline(); return true;
-      case Fmtnode::Kind::colon: return left();
-      case Fmtnode::Kind::scale: scale_ = n.w; return true;
-      case Fmtnode::Kind::blanks: ++pending_; return true;
-      case Fmtnode::Kind::edit: break;
+      case Fmtnode::Kind::group:
+        return run(n.kids, 0);
+      case Fmtnode::Kind::literal:
+        put(n.text);
+        return true;
+      case Fmtnode::Kind::slash:
+        endline();
+        return true;
+      case Fmtnode::Kind::colon:
+        return left();
+      case Fmtnode::Kind::scale:
+        scale_ = n.w;
+        return true;
+      case Fmtnode::Kind::blanks:
+        ++pending_;
+        return true;
+      case Fmtnode::Kind::edit:
+        break;
     }
     if (!left()) return false;
     const Fmtval& v = items_[next_++];
@@ -220,9 +232,12 @@ class Writer {
         break;
       case 'E':
         if (v.kind != Fmtval::Kind::real) bad(f_, "an item that is no real for an E field");
-        if (scale_ == 0) s = fmte(v.r, n.w, n.d);
-        else if (scale_ == 1) s = fmtpe(v.r, n.w, n.d);
-        else bad(f_, "a scale factor other than 0 or 1 before an E field");
+        if (scale_ == 0)
+          s = fmte(v.r, n.w, n.d);
+        else if (scale_ == 1)
+          s = fmtpe(v.r, n.w, n.d);
+        else
+          bad(f_, "a scale factor other than 0 or 1 before an E field");
         break;
       case 'F':
         if (v.kind != Fmtval::Kind::real) bad(f_, "an item that is no real for an F field");
@@ -231,9 +246,12 @@ class Writer {
         break;
       default:  // 'A'
         if (v.kind != Fmtval::Kind::text) bad(f_, "an item that is no text for an A field");
-        if (n.w == 0) s = std::string(v.t);
-        else if (static_cast<int>(v.t.size()) >= n.w) s = std::string(v.t.substr(0, static_cast<std::size_t>(n.w)));
-        else s = std::string(static_cast<std::size_t>(n.w) - v.t.size(), ' ') + std::string(v.t);
+        if (n.w == 0)
+          s = std::string(v.t);
+        else if (static_cast<int>(v.t.size()) >= n.w)
+          s = std::string(v.t.substr(0, static_cast<std::size_t>(n.w)));
+        else
+          s = std::string(static_cast<std::size_t>(n.w) - v.t.size(), ' ') + std::string(v.t);
         break;
     }
     if (n.letter != 'A' && stars(s) && over_ != nullptr) over_->push_back(next_);
@@ -260,7 +278,8 @@ class Writer {
 std::vector<std::string> fmtlines(std::string_view format, std::span<const Fmtval> items,
                                   std::vector<std::size_t>* overflowed) {
   const std::vector<Fmtnode> nodes = Parser(format).whole();
-  // Reversion goes back to the last group of the outer level, or the whole list.
+  // Reversion goes back to the last group of the outer level, or the whole
+  // list.
   std::size_t back = 0;
   for (std::size_t k = 0; k < nodes.size(); ++k)
     if (nodes[k].kind == Fmtnode::Kind::group) back = k;

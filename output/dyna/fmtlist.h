@@ -32,11 +32,11 @@ struct Fmtval {
   hxint i = 0;
   double r = 0.0;
   std::string_view t;
-  Fmtval(int v) : kind(Kind::integer), i(v) {}  // NOLINT: values of a card are written as they stand
-  Fmtval(hxint v) : kind(Kind::integer), i(v) {}  // NOLINT
-  Fmtval(double v) : kind(Kind::real), r(v) {}  // NOLINT
-  Fmtval(std::string_view v) : kind(Kind::text), t(v) {}  // NOLINT
-  Fmtval(const char* v) : kind(Kind::text), t(v) {}  // NOLINT
+  Fmtval(int v) : kind(Kind::integer), i(v) {}              // NOLINT: values of a card are written as they stand
+  Fmtval(hxint v) : kind(Kind::integer), i(v) {}            // NOLINT
+  Fmtval(double v) : kind(Kind::real), r(v) {}              // NOLINT
+  Fmtval(std::string_view v) : kind(Kind::text), t(v) {}    // NOLINT
+  Fmtval(const char* v) : kind(Kind::text), t(v) {}         // NOLINT
   Fmtval(const std::string& v) : kind(Kind::text), t(v) {}  // NOLINT
 };
 

@@ -32,7 +32,9 @@ Notbuilt d3notbuilt(const Mergedmesh& mesh) {
     if (present) n.groups.emplace_back(group);
   };
   add(mesh.curves.count > 0, "load curve");
-  add(mesh.counts.nodecondrecs > 0, "nodal condition (loads, prescribed motions, constraints, time histories)");
+  add(mesh.counts.nodecondrecs > 0,
+      "nodal condition (loads, prescribed "
+      "motions, constraints, time histories)");
   bool faceconds = false;
   hxint rec[17];
   for (hxint r = 1; r <= mesh.counts.face4recs && !faceconds; ++r) {

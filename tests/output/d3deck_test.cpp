@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 
 namespace d3decktest {
 
+using hx::hxint;
+
 // The commands of a model, written once as a DYNA3D deck and once as a
 // keyword deck, each with its code's material commands (by default one
 // elastic material).
@@ -26,17 +29,14 @@ struct Pair {
   std::string out;
 };
 
-constexpr const char *kwsteel =
-    "lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n";
+constexpr const char* kwsteel = "lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n";
 // The fixed-column deck's code: "dyna3d" or "lsdyna fixed".
-Pair writeboth(const std::string &model, const std::string &d3mats = "",
-               const std::string &kwmats = kwsteel,
-               const std::string &code = "dyna3d") {
+Pair writeboth(const std::string& model, const std::string& d3mats = "", const std::string& kwmats = kwsteel,
+               const std::string& code = "dyna3d") {
   Pair p;
   {
     hxtest::Hxrun r;
-    r.put("case.hx",
-          code + "\nmof model.d3\n" + d3mats + model + "write\nend\n");
+    r.put("case.hx", code + "\nmof model.d3\n" + d3mats + model + "write\nend\n");
     r.run({"-nogui", "i=case.hx"});
     EXPECT_EQ(r.status, 0) << r.out;
     p.out = r.out;
@@ -44,47 +44,42 @@ Pair writeboth(const std::string &model, const std::string &d3mats = "",
   }
   {
     hxtest::Hxrun r;
-    r.put("case.hx",
-          "lsdyna keyword\nmof model.k\n" + kwmats + model + "write\nend\n");
+    r.put("case.hx", "lsdyna keyword\nmof model.k\n" + kwmats + model + "write\nend\n");
     r.run({"-nogui", "i=case.hx"});
     EXPECT_EQ(r.status, 0) << r.out;
     p.kw = hxtest::readdeck(r.file("model.k"));
   }
-  for (const std::string &e : p.d3.errors)
-    ADD_FAILURE() << "DYNA3D deck: " << e;
-  for (const std::string &e : p.kw.errors)
-    ADD_FAILURE() << "keyword deck: " << e;
+  for (const std::string& e : p.d3.errors) ADD_FAILURE() << "DYNA3D deck: " << e;
+  for (const std::string& e : p.kw.errors) ADD_FAILURE() << "keyword deck: " << e;
   return p;
 }
 
 // The signed volume of a hexahedron by its centre Jacobian's sign: the
 // triple product of the mean edge vectors.
-double hexsign(const fixdeck::Deck &d, const std::vector<long> &n) {
+double hexsign(const fixdeck::Deck& d, const std::vector<long>& n) {
   auto p = [&](int k) { return d.nodes.at(n[static_cast<std::size_t>(k)]); };
   double e[3][3];
-  const int pairs[3][4][2] = {{{0, 1}, {3, 2}, {4, 5}, {7, 6}},
-                              {{0, 3}, {1, 2}, {4, 7}, {5, 6}},
-                              {{0, 4}, {1, 5}, {2, 6}, {3, 7}}};
+  const int pairs[3][4][2] = {
+      {{0, 1}, {3, 2}, {4, 5}, {7, 6}}, {{0, 3}, {1, 2}, {4, 7}, {5, 6}}, {{0, 4}, {1, 5}, {2, 6}, {3, 7}}};
   for (int a = 0; a < 3; ++a) {
     e[a][0] = e[a][1] = e[a][2] = 0;
-    for (const auto &q : pairs[a]) {
+    for (const auto& q : pairs[a]) {
       e[a][0] += p(q[1]).x - p(q[0]).x;
       e[a][1] += p(q[1]).y - p(q[0]).y;
       e[a][2] += p(q[1]).z - p(q[0]).z;
     }
   }
-  return e[0][0] * (e[1][1] * e[2][2] - e[1][2] * e[2][1]) -
-         e[0][1] * (e[1][0] * e[2][2] - e[1][2] * e[2][0]) +
+  return e[0][0] * (e[1][1] * e[2][2] - e[1][2] * e[2][1]) - e[0][1] * (e[1][0] * e[2][2] - e[1][2] * e[2][0]) +
          e[0][2] * (e[1][0] * e[2][1] - e[1][1] * e[2][0]);
 }
 
 // Both decks hold the same nodes at the same places and the same solids
 // on the same nodes and materials; every DYNA3D solid is the right way out.
-void same(const Pair &p) {
+void same(const Pair& p) {
   ASSERT_EQ(p.d3.nodes.size(), p.kw.nodes.size());
-  for (const auto &[id, n] : p.kw.nodes) {
+  for (const auto& [id, n] : p.kw.nodes) {
     ASSERT_TRUE(p.d3.nodes.count(id)) << id;
-    const fixdeck::Node &m = p.d3.nodes.at(id);
+    const fixdeck::Node& m = p.d3.nodes.at(id);
     EXPECT_NEAR(m.x, n.x, 1e-12) << id;
     EXPECT_NEAR(m.y, n.y, 1e-12) << id;
     EXPECT_NEAR(m.z, n.z, 1e-12) << id;
@@ -92,9 +87,9 @@ void same(const Pair &p) {
     EXPECT_EQ(m.rc, n.rc) << id;
   }
   ASSERT_EQ(p.d3.solids.size(), p.kw.solids.size());
-  for (const auto &[id, e] : p.kw.solids) {
+  for (const auto& [id, e] : p.kw.solids) {
     ASSERT_TRUE(p.d3.solids.count(id)) << id;
-    const fixdeck::Element &s = p.d3.solids.at(id);
+    const fixdeck::Element& s = p.d3.solids.at(id);
     EXPECT_EQ(s.mat, e.first) << id;
     std::vector<long> a = s.nodes, b = e.second;
     std::sort(a.begin(), a.end());
@@ -103,16 +98,14 @@ void same(const Pair &p) {
     EXPECT_GT(hexsign(p.d3, s.nodes), 0.0) << id;
   }
   const bool d3 = p.d3.control.count(2) > 0 && p.d3.control.count(1) == 0;
-  EXPECT_EQ(p.d3.mats.size(),
-            d3 ? static_cast<std::size_t>(std::stol(p.d3.control.at(2)[0]))
-               : 0u);
+  EXPECT_EQ(p.d3.mats.size(), d3 ? static_cast<std::size_t>(std::stol(p.d3.control.at(2)[0])) : 0u);
 }
 
 TEST(D3deck, BlockOfEightBricksAgainstTheKeywordDeck) {
-  const Pair p = writeboth("title cube test\nblock 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 "
-                           "; 0 1 ;\nendpart\nmerge\n");
-  EXPECT_NE(p.out.find(" creating dyna3d input deck"), std::string::npos)
-      << p.out;
+  const Pair p = writeboth(
+      "title cube test\nblock 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 "
+      "; 0 1 ;\nendpart\nmerge\n");
+  EXPECT_NE(p.out.find(" creating dyna3d input deck"), std::string::npos) << p.out;
   EXPECT_EQ(p.out.find("not built yet"), std::string::npos) << p.out;
   EXPECT_EQ(p.d3.title, "cube test" + std::string(63, ' '));
   EXPECT_EQ(p.d3.titletag, "88 large");
@@ -132,15 +125,15 @@ TEST(D3deck, TwoMergedBlocksShareTheirFaceNodes) {
 
 TEST(D3deck, ConstrainedNodesCarryTheirCodes) {
   // "b" fixes x on the face x = 0 and everything on the face x = 1.
-  for (const char *code : {"dyna3d", "lsdyna fixed"}) {
-    const Pair p =
-        writeboth("block 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nb 1 1 1 1 2 2 dx "
-                  "1 ;\nb 2 1 1 2 2 2 dx 1 dy 1 dz 1 rx 1 ry 1 rz 1 ;\n"
-                  "endpart\nmerge\n",
-                  "", kwsteel, code);
+  for (const char* code : {"dyna3d", "lsdyna fixed"}) {
+    const Pair p = writeboth(
+        "block 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nb 1 1 1 1 2 2 dx "
+        "1 ;\nb 2 1 1 2 2 2 dx 1 dy 1 dz 1 rx 1 ry 1 rz 1 ;\n"
+        "endpart\nmerge\n",
+        "", kwsteel, code);
     same(p);
     long x = 0, all = 0;
-    for (const auto &[id, n] : p.d3.nodes) {
+    for (const auto& [id, n] : p.d3.nodes) {
       if (n.x == 0.0) {
         EXPECT_EQ(n.tc, 1) << id;
         x += n.tc == 1 ? 1 : 0;
@@ -161,8 +154,7 @@ TEST(D3deck, FixedFormatLsdynaDeckOfTwoMergedBlocks) {
       "title two blocks\nblock 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\n"
       "block 1 3 ; 1 3 ; 1 3 ; 1 2 ; 0 1 ; 0 1 ;\nendpart\nmerge\nstp 1e-6\n",
       "", kwsteel, "lsdyna fixed");
-  EXPECT_NE(p.out.find(" creating LS-DYNA input deck"), std::string::npos)
-      << p.out;
+  EXPECT_NE(p.out.find(" creating LS-DYNA input deck"), std::string::npos) << p.out;
   EXPECT_EQ(p.d3.title, "two blocks" + std::string(62, ' '));
   EXPECT_EQ(p.d3.titletag, "930LARGE");
   EXPECT_EQ(p.d3.nodes.size(), 45u);
@@ -171,11 +163,10 @@ TEST(D3deck, FixedFormatLsdynaDeckOfTwoMergedBlocks) {
 }
 
 TEST(D3deck, EveryMaterialNumberGetsItsCards) {
-  const Pair p = writeboth(
-      "block 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\nmerge\n",
-      "dynamats 1 1 e 2.1e11 pr 0.3 rho 7800 hgqt 13 ;\n"
-      "dynamats 3 10 g 1 sigy 2 ;\n"
-      "dynamats 4 3 e 2e5 pr 0.3 sigy 250 etan 1000 shell shth 0.5 ;\n");
+  const Pair p = writeboth("block 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\nmerge\n",
+                           "dynamats 1 1 e 2.1e11 pr 0.3 rho 7800 hgqt 13 ;\n"
+                           "dynamats 3 10 g 1 sigy 2 ;\n"
+                           "dynamats 4 3 e 2e5 pr 0.3 sigy 250 etan 1000 shell shth 0.5 ;\n");
   ASSERT_EQ(p.d3.mats.size(), 4u);
   EXPECT_EQ(p.d3.mats.at(1).model, 1);
   EXPECT_DOUBLE_EQ(p.d3.mats.at(1).density, 7800.0);
@@ -186,10 +177,7 @@ TEST(D3deck, EveryMaterialNumberGetsItsCards) {
             std::string::npos);
   // Material 2 was never defined: its cards of zeros.
   EXPECT_EQ(p.d3.mats.at(2).model, 0);
-  EXPECT_NE(
-      p.out.find(
-          " warning - material     3 type    10 needs an equation of state"),
-      std::string::npos);
+  EXPECT_NE(p.out.find(" warning - material     3 type    10 needs an equation of state"), std::string::npos);
   // A shell without a formulation: formulation 2, class code 2.
   EXPECT_EQ(p.d3.mats.at(4).cls, 2);
   EXPECT_EQ(p.d3.mats.at(4).formulation, 2);
@@ -198,12 +186,14 @@ TEST(D3deck, EveryMaterialNumberGetsItsCards) {
 
 TEST(D3deck, GroupsNotBuiltSayItOnceAndCountNothing) {
   hxtest::Hxrun r;
-  r.put("case.hx", "dyna3d\nmof lc.d3\nlcd 1 0 0 2 5 ;\nblock 1 3 ; 1 3 ; 1 3 "
-                   "; 0 1 ; 0 1 ; 0 1 ;\nendpart\nmerge\nwrite\nend\n");
+  r.put("case.hx",
+        "dyna3d\nmof lc.d3\nlcd 1 0 0 2 5 ;\nblock 1 3 ; 1 3 ; 1 3 "
+        "; 0 1 ; 0 1 ; 0 1 ;\nendpart\nmerge\nwrite\nend\n");
   r.run({"-nogui", "i=case.hx"});
   EXPECT_EQ(r.status, 0) << r.out;
-  const std::string text = " warning - the DYNA3D load curve cards are not "
-                           "built yet: the deck leaves them out";
+  const std::string text =
+      " warning - the DYNA3D load curve cards are not "
+      "built yet: the deck leaves them out";
   const std::size_t at = r.out.find(text);
   EXPECT_NE(at, std::string::npos) << r.out;
   EXPECT_EQ(r.out.find(text, at + 1), std::string::npos) << r.out;
@@ -215,8 +205,7 @@ TEST(D3deck, GroupsNotBuiltSayItOnceAndCountNothing) {
 // The shapes of degenerate bricks: the slots of the card for a table of
 // collapsed bricks of the unit cube.
 TEST(D3deck, DegenerateBricksTakeTheirShapes) {
-  const double x[8] = {0, 1, 1, 0, 0, 1, 1, 0}, y[8] = {0, 0, 1, 1, 0, 0, 1, 1},
-               z[8] = {0, 0, 0, 0, 1, 1, 1, 1};
+  const double x[8] = {0, 1, 1, 0, 0, 1, 1, 0}, y[8] = {0, 0, 1, 1, 0, 0, 1, 1}, z[8] = {0, 0, 0, 0, 1, 1, 1, 1};
   struct Row {
     hxint nodes[8];
     int mode, code;
@@ -231,14 +220,12 @@ TEST(D3deck, DegenerateBricksTakeTheirShapes) {
       // A thick shell of fewer nodes keeps its code.
       {{1, 2, 3, 4, 5, 6, 7, 7}, 1, 7, {1, 2, 3, 4, 5, 6, 7, 7}},
   };
-  for (const Row &r : rows) {
+  for (const Row& r : rows) {
     int perm[8];
     EXPECT_EQ(hx::d3solidshape(r.mode, r.nodes, x, y, z, perm), r.code);
     hxint card[8];
-    for (int k = 0; k < 8; ++k)
-      card[k] = r.nodes[r.code > 0 ? perm[k] : k];
-    EXPECT_TRUE(std::equal(card, card + 8, r.card))
-        << r.nodes[7] << " " << r.code;
+    for (int k = 0; k < 8; ++k) card[k] = r.nodes[r.code > 0 ? perm[k] : k];
+    EXPECT_TRUE(std::equal(card, card + 8, r.card)) << r.nodes[7] << " " << r.code;
   }
   // A brick inside out: its layers exchanged.
   const double zz[8] = {1, 1, 1, 1, 0, 0, 0, 0};
@@ -253,9 +240,95 @@ TEST(D3deck, DegenerateBricksTakeTheirShapes) {
   EXPECT_EQ(hx::d3solidshape(0, tet, x, y, z, perm), 4);
   const hxint want[8] = {1, 2, 4, 5, 5, 5, 5, 5};
   hxint got[8];
-  for (int k = 0; k < 8; ++k)
-    got[k] = tet[perm[k]];
+  for (int k = 0; k < 8; ++k) got[k] = tet[perm[k]];
   EXPECT_TRUE(std::equal(got, got + 8, want));
 }
 
-} // namespace d3decktest
+}  // namespace d3decktest
+
+namespace d3decktest {
+
+// The expected decks of the end-to-end cases, read back in their columns.
+TEST(D3deck, ExpectedDecksOfTheCasesRead) {
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const fixdeck::Deck d3 =
+      fixdeck::read(hxtest::readfile(std::string(src) + "/tests/cases/deck-dyna3d-block/expected/cube.d3"));
+  for (const std::string& e : d3.errors) ADD_FAILURE() << e;
+  EXPECT_EQ(d3.nodes.size(), 27u);
+  EXPECT_EQ(d3.solids.size(), 8u);
+  EXPECT_EQ(d3.mats.size(), 1u);
+  const fixdeck::Deck ls = fixdeck::read(
+      hxtest::readfile(std::string(src) + "/tests/cases/deck-lsdyna-fixed-block/expected/blocks.dyn"), '$');
+  for (const std::string& e : ls.errors) ADD_FAILURE() << e;
+  EXPECT_EQ(ls.nodes.size(), 45u);
+  EXPECT_EQ(ls.solids.size(), 16u);
+}
+
+}  // namespace d3decktest
+
+namespace d3decktest {
+
+std::size_t occurrences(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// A run of the DYNA3D deck of a block from the commands before "block".
+std::string d3run(const std::string& before, const std::string& after, hxtest::Hxrun& r) {
+  r.put("case.hx", "dyna3d\nmof model.d3\n" + before + "block 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\nmerge\n" +
+                       after + "write\nend\n");
+  r.run({"-nogui", "i=case.hx"});
+  EXPECT_EQ(r.status, 0) << r.out;
+  return r.file("model.d3");
+}
+
+// The hourglass warnings: each material whose type DYNA3D does not know is
+// written with type 0, and nine warnings are printed at most.
+TEST(D3deck, HourglassWarningsStopAtNine) {
+  for (const int count : {9, 10, 11}) {
+    std::string mats;
+    for (int m = 1; m <= count; ++m) mats += "dynamats " + std::to_string(m) + " 1 e 1 pr 0.3 rho 1 hgqt 7 ;\n";
+    hxtest::Hxrun r;
+    const fixdeck::Deck d = fixdeck::read(d3run(mats, "", r));
+    EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+    ASSERT_EQ(d.mats.size(), static_cast<std::size_t>(count));
+    for (const auto& [m, mat] : d.mats) EXPECT_EQ(mat.hourglass, 0) << m;
+    EXPECT_EQ(occurrences(r.out, "incompatible hourglass stabilization method"), std::min<std::size_t>(count, 9))
+        << count;
+  }
+}
+
+// A value too wide for its field prints asterisks and one warning naming
+// the card and the field.
+TEST(D3deck, FieldTooNarrowIsNamed) {
+  hxtest::Hxrun r;
+  const std::string deck = d3run("stat 123456\n", "", r);
+  EXPECT_EQ(occurrences(r.out, " warning - control card #3 field 6 does not fit its columns"), 1u) << r.out;
+  EXPECT_NE(deck.find("    0    0    0    0    0*****    0    0    1\n"), std::string::npos) << deck;
+}
+
+// A write changes no model state: the zero tolerance acts on the cards, and
+// a later write without it sees the coordinates as they were.
+TEST(D3deck, ZeroToleranceActsOnTheCardsOnly) {
+  hxtest::Hxrun r;
+  r.put("case.hx",
+        "dyna3d\nblock 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 "
+        ";\nendpart\nmerge\nztol 0.6\nmof a.d3\nwrite\nztol 0\n"
+        "mof b.d3\nwrite\nend\n");
+  r.run({"-nogui", "i=case.hx"});
+  EXPECT_EQ(r.status, 0) << r.out;
+  const fixdeck::Deck a = fixdeck::read(r.file("a.d3")), b = fixdeck::read(r.file("b.d3"));
+  ASSERT_EQ(a.nodes.size(), 27u);
+  ASSERT_EQ(b.nodes.size(), 27u);
+  std::size_t halves = 0;
+  for (const auto& [id, n] : a.nodes) {
+    EXPECT_TRUE(n.x != 0.5 && n.y != 0.5 && n.z != 0.5) << id;
+    const fixdeck::Node& m = b.nodes.at(id);
+    halves += m.x == 0.5 || m.y == 0.5 || m.z == 0.5 ? 1 : 0;
+  }
+  EXPECT_EQ(halves, 19u);
+}
+
+}  // namespace d3decktest

@@ -1,12 +1,12 @@
 // The interpreter of the decks' edit-descriptor lists: a table of lists,
 // items and the lines they give.
+#include "output/dyna/fmtlist.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "output/dyna/fmtlist.h"
 
 namespace fmtlisttest {
 
@@ -83,7 +83,8 @@ TEST(Fmtlist, FaultsOfTheListThrow) {
     const std::vector<Fmtval> items = {f == std::string("(2p,e10.3)") ? Fmtval(real) : Fmtval(one)};
     EXPECT_THROW(hx::fmtlines(f, std::span<const Fmtval>(items)), std::invalid_argument) << f;
   }
-  // An item of the wrong kind for its field, and items for a list without fields.
+  // An item of the wrong kind for its field, and items for a list without
+  // fields.
   EXPECT_THROW(hx::fmtlines("(e10.3)", {hxint{1}}), std::invalid_argument);
   EXPECT_THROW(hx::fmtlines("(i5)", {1.0}), std::invalid_argument);
   EXPECT_THROW(hx::fmtlines("(a4)", {hxint{1}}), std::invalid_argument);

@@ -30,8 +30,8 @@ struct Material {
 };
 
 struct Deck {
-  std::string title;       // columns 1-72 of the title card
-  std::string titletag;    // columns 73-80
+  std::string title;                                // columns 1-72 of the title card
+  std::string titletag;                             // columns 73-80
   std::map<int, std::vector<std::string>> control;  // control card n: its fields in its columns
   std::map<long, Material> mats;
   std::map<long, Node> nodes;
@@ -126,15 +126,20 @@ class Reader {
       // Cards #1 to #26 (no thermal analysis); the sizes of card #1 and the
       // literal of card #11 read, the others taken as cards.
       d_.control[1] = card({10, 10, 10, 10, 10, 10, 10, 5, 5}, "control");
-      for (int n = 2; n <= 26; ++n) d_.control[n] = card(n == 11 ? std::vector<int>{5, 5, 5, 5, 5, 5} : std::vector<int>{80}, "control");
+      for (int n = 2; n <= 26; ++n)
+        d_.control[n] = card(n == 11 ? std::vector<int>{5, 5, 5, 5, 5, 5} : std::vector<int>{80}, "control");
       if (d_.control[11][3] != "E20.0") d_.errors.push_back("card #11 field 4 is '" + d_.control[11][3] + "'");
       return;
     }
     const std::map<int, std::vector<int>> widths = {
-        {2, {5, 10, 10, 10, 10, 10, 10, 10, 5}}, {3, {5, 5, 5, 5, 5, 5, 5, 5, 5}},
-        {4, {5, 5, 5, 5, 5, 5, 5, 5, 10}},        {5, std::vector<int>(16, 5)},
-        {6, {10, 10, 10, 5, 5, 10, 10, 5, 5, 10}}, {7, std::vector<int>(15, 5)},
-        {8, {5, 5, 10, 5, 5, 5, 5, 5, 10, 10, 10, 5}}, {9, {5, 5, 5, 5, 10, 5, 5, 5}},
+        {2, {5, 10, 10, 10, 10, 10, 10, 10, 5}},
+        {3, {5, 5, 5, 5, 5, 5, 5, 5, 5}},
+        {4, {5, 5, 5, 5, 5, 5, 5, 5, 10}},
+        {5, std::vector<int>(16, 5)},
+        {6, {10, 10, 10, 5, 5, 10, 10, 5, 5, 10}},
+        {7, std::vector<int>(15, 5)},
+        {8, {5, 5, 10, 5, 5, 5, 5, 5, 10, 10, 10, 5}},
+        {9, {5, 5, 5, 5, 10, 5, 5, 5}},
     };
     for (const auto& [n, w] : widths) d_.control[n] = card(w, "control");
     if (d_.control[4][6] != "e20.0") d_.errors.push_back("card #4 field 6 is '" + d_.control[4][6] + "'");
