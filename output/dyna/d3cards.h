@@ -73,6 +73,11 @@ int d3solidshape(int mode, const hxint nodes[8], const double x[8], const double
 Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind);
 Cardgroup d3shells(const Mergedmesh& mesh, Deckkind kind);
 
+// The load curves 1..the highest number defined, a number never given
+// points written as the ramp from (0, 0) to (1, 1) with a warning; the
+// group is absent without curves.
+Cardgroup d3loadcurves(const Mergedmesh& mesh, Deckkind kind);
+
 // The material section of the DYNA3D deck: a card set for every material
 // number 1..count.
 Cardgroup d3matcards(const Mergedmesh& mesh);

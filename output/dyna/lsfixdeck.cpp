@@ -44,6 +44,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   const Dynaopt& o = dynaopt();
   const Dynadb& db = dynadb();
   const Meshgroups mg = meshgroups(mesh, Deckkind::lsfixed);
+  const Cardgroup curves = d3loadcurves(mesh, Deckkind::lsfixed);
   Notbuilt absent = d3notbuilt(mesh);
   // The material cards of this deck are the other writers' share: until
   // they exist the deck announces none.
@@ -90,7 +91,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
               "detonation points[6]',' momentum "
               "deposition[7]',/,'$ density vs depth curve[8] outflow boundary "
               "segments[9]')",
-              "(9i5)", {hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}});
+              "(9i5)", {curves.cards, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}});
   controlcard(deck, Deckkind::lsfixed, 4,
               "('$ rigid walls[1] sliding interfaces[2]',' shell-solid "
               "interface[3]',/,'$ tie-breaking shell "
@@ -338,6 +339,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   }
 
   addmeshcards(deck, mesh, mg, Deckkind::lsfixed);
+  deck.add(curves);
   absent.report("fixed-format LS-DYNA");
   return std::move(deck.lines);
 }

@@ -31,7 +31,6 @@ Notbuilt d3notbuilt(const Mergedmesh& mesh) {
   auto add = [&](bool present, const char* group) {
     if (present) n.groups.emplace_back(group);
   };
-  add(mesh.curves.count > 0, "load curve");
   add(mesh.counts.nodecondrecs > 0,
       "nodal condition (loads, prescribed "
       "motions, constraints, time histories)");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -19,6 +20,12 @@
 namespace d3decktest {
 
 using hx::hxint;
+
+std::size_t occurrences(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
 
 // The commands of a model, written once as a DYNA3D deck and once as a
 // keyword deck, each with its code's material commands (by default one
@@ -187,19 +194,39 @@ TEST(D3deck, EveryMaterialNumberGetsItsCards) {
 TEST(D3deck, GroupsNotBuiltSayItOnceAndCountNothing) {
   hxtest::Hxrun r;
   r.put("case.hx",
-        "dyna3d\nmof lc.d3\nlcd 1 0 0 2 5 ;\nblock 1 3 ; 1 3 ; 1 3 "
-        "; 0 1 ; 0 1 ; 0 1 ;\nendpart\nmerge\nwrite\nend\n");
+        "dyna3d\nmof brode.d3\nyldb 1.5\nblock 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\nmerge\nwrite\nend\n");
   r.run({"-nogui", "i=case.hx"});
   EXPECT_EQ(r.status, 0) << r.out;
-  const std::string text =
-      " warning - the DYNA3D load curve cards are not "
-      "built yet: the deck leaves them out";
-  const std::size_t at = r.out.find(text);
-  EXPECT_NE(at, std::string::npos) << r.out;
-  EXPECT_EQ(r.out.find(text, at + 1), std::string::npos) << r.out;
-  const fixdeck::Deck d = fixdeck::read(r.file("lc.d3"));
-  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
-  EXPECT_EQ(d.control.at(5)[0], "0");
+  const std::string text = " warning - the DYNA3D Brode function cards are not built yet: the deck leaves them out";
+  EXPECT_EQ(occurrences(r.out, text), 1u) << r.out;
+  const fixdeck::Deck d = fixdeck::read(r.file("brode.d3"));
+  for (const std::string& e : d.errors) ADD_FAILURE() << e;
+  // The Brode function flag announces no group the deck does not hold.
+  EXPECT_EQ(d.control.at(4)[3], "0");
+}
+
+// Every curve number from 1 to the highest: the curves given, at the
+// places the keyword deck has them, and a number never given points as
+// the ramp from (0, 0) to (1, 1), warned of once.
+TEST(D3deck, LoadCurvesEveryNumberToTheHighest) {
+  for (const char* code : {"dyna3d", "lsdyna fixed"}) {
+    const Pair p =
+        writeboth("lcd 1 0 0 2 5 ;\nlcd 3 0 1 1 2 2 3 ;\nblock 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\nmerge\n",
+                  "", kwsteel, code);
+    same(p);
+    ASSERT_EQ(p.d3.curves.size(), 3u) << code;
+    for (const auto& [id, pts] : p.kw.curvepoints) {
+      ASSERT_EQ(p.d3.curves.at(id).size(), pts.size()) << code << " curve " << id;
+      for (std::size_t k = 0; k < pts.size(); ++k)
+        for (int a = 0; a < 2; ++a) EXPECT_NEAR(p.d3.curves.at(id)[k][a], pts[k][a], 1e-9) << code << " curve " << id;
+    }
+    EXPECT_EQ(p.kw.curvepoints.count(2), 0u);
+    const std::vector<std::array<double, 2>> ramp = {{0.0, 0.0}, {1.0, 1.0}};
+    EXPECT_EQ(p.d3.curves.at(2), ramp) << code;
+    EXPECT_EQ(occurrences(p.out, " warning - load curve        2 is not defined: it is written as a ramp from 0 to 1"),
+              1u)
+        << p.out;
+  }
 }
 
 // The shapes of degenerate bricks: the slots of the card for a table of
@@ -268,12 +295,6 @@ TEST(D3deck, ExpectedDecksOfTheCasesRead) {
 }  // namespace d3decktest
 
 namespace d3decktest {
-
-std::size_t occurrences(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
 
 // A run of the DYNA3D deck of a block from the commands before "block".
 std::string d3run(const std::string& before, const std::string& after, hxtest::Hxrun& r) {

@@ -36,6 +36,7 @@ struct Deck {
   std::map<long, Material> mats;
   std::map<long, Node> nodes;
   std::map<long, Element> solids, beams, shells, tshells;
+  std::map<long, std::vector<std::array<double, 2>>> curves;  // load curve: its (abscissa, ordinate) points
   std::vector<std::string> errors;
 };
 
@@ -82,6 +83,7 @@ class Reader {
     elements(d_.beams, num(z, 4), {8, 5, 8, 8, 8, 8, 8, 8, 8, 8}, 3, "beam");
     shells(num(z, 5));
     elements(d_.tshells, num(z, 6), {8, 5, 8, 8, 8, 8, 8, 8, 8, 8}, 8, "thick shell");
+    curves(comment_ == '*' ? num(5, 1) : num(3, 1));
     // Nothing but comments after the groups this reader knows.
     for (; at_ < lines_.size(); ++at_)
       if (!iscomment(lines_[at_])) d_.errors.push_back("card left over: " + lines_[at_]);
@@ -182,6 +184,25 @@ class Reader {
       Element e{integer(f[1]), {}};
       for (int j = 0; j < nodes; ++j) e.nodes.push_back(integer(f[2 + static_cast<std::size_t>(j)]));
       if (!out.emplace(integer(f[0]), e).second) d_.errors.push_back(std::string(what) + " " + f[0] + " twice");
+    }
+  }
+  // The load curves: a curve card, then as many point cards as it says.
+  void curves(long count) {
+    const bool d3 = comment_ == '*';
+    for (long k = 0; k < count; ++k) {
+      const auto f = card(d3 ? std::vector<int>{5, 5, 5} : std::vector<int>{5, 5, 5, 10, 10, 10, 10, 10}, "curve");
+      const long n = integer(f[0]), points = integer(f[1]);
+      if (n != k + 1) d_.errors.push_back("load curve " + f[0] + " where " + std::to_string(k + 1) + " was due");
+      if (!d3 && f[3] != "2E10.0") d_.errors.push_back("load curve " + f[0] + " field 4 is '" + f[3] + "'");
+      if (points < 1 || points > 100000) {
+        d_.errors.push_back("load curve " + f[0] + " of " + f[1] + " points");
+        return;
+      }
+      std::vector<std::array<double, 2>>& pts = d_.curves[n];
+      for (long q = 0; q < points; ++q) {
+        const auto p = card({10, 10}, "curve point");
+        pts.push_back({real(p[0]), real(p[1])});
+      }
     }
   }
   void shells(long count) {
