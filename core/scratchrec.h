@@ -211,6 +211,10 @@ struct Ncw {  // nodal conditions
 };
 // Kinds of nodal-condition records.
 namespace nckind {
+// The nodal loads: a force or a moment (words 3-5 its components, 6 the
+// amplitude, reals), a follower force or moment (words 3-5 three nodes, 6
+// its magnitude); word 2 the load curve.
+inline constexpr hxint force = 0, moment = 25, followforce = 50, followmoment = 51;
 inline constexpr hxint nodehist = 11;      // a node's time history
 inline constexpr hxint beamhist = 12;      // a beam element's time history
 inline constexpr hxint shellhist = 13;     // a shell element's time history

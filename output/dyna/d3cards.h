@@ -78,6 +78,11 @@ Cardgroup d3shells(const Mergedmesh& mesh, Deckkind kind);
 // group is absent without curves.
 Cardgroup d3loadcurves(const Mergedmesh& mesh, Deckkind kind);
 
+// The concentrated nodal loads: a card for each component of a force or
+// a moment that is not zero, and (DYNA3D) one for each follower force; the
+// DYNA3D deck warns of their load curves not defined.
+Cardgroup d3nodeloads(const Mergedmesh& mesh, Deckkind kind);
+
 // The material section of the DYNA3D deck: a card set for every material
 // number 1..count.
 Cardgroup d3matcards(const Mergedmesh& mesh);

@@ -113,6 +113,7 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
   const Cmdstate& v = cmdstate();
   const Meshgroups mg = meshgroups(mesh, Deckkind::dyna3d);
   const Cardgroup curves = d3loadcurves(mesh, Deckkind::dyna3d);
+  const Cardgroup loads = d3nodeloads(mesh, Deckkind::dyna3d);
   const Notbuilt absent = d3notbuilt(mesh);
 
   Cardgroup deck;
@@ -170,8 +171,8 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
               "momentum deposit[15] ','detonation "
               "points[16]')",
               "(16i5)",
-              {curves.cards, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0},
-               hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}});
+              {curves.cards, loads.cards, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0},
+               hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}});
   // The thermal effects option as given: the temperature groups it would
   // select are not in the deck.
   controlcard(deck, Deckkind::dyna3d, 6,
@@ -238,6 +239,7 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
   deck.add(d3matcards(mesh));
   addmeshcards(deck, mesh, mg, Deckkind::dyna3d);
   deck.add(curves);
+  deck.add(loads);
   absent.report("DYNA3D");
   return std::move(deck.lines);
 }

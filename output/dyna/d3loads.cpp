@@ -2,9 +2,11 @@
 // to the highest defined, so that the numbers the other groups use keep
 // their meaning.
 #include <array>
+#include <bit>
 #include <string>
 
 #include "core/numfield.h"
+#include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/dyna/d3cards.h"
@@ -52,6 +54,63 @@ Cardgroup d3loadcurves(const Mergedmesh& mesh, Deckkind kind) {
   }
   if (undefined > 10)
     putmsgtext(" warning - there were " + fmti(undefined, 6) + " warnings for load curves not defined");
+  return g;
+}
+
+Cardgroup d3nodeloads(const Mergedmesh& mesh, Deckkind kind) {
+  Cardgroup cards;
+  const bool d3 = kind == Deckkind::dyna3d;
+  const Mergedcurves& lc = mesh.curves;
+  hxint badcurves = 0, lost = 0;
+  hxint rec[10];
+  auto real = [&](int w) { return std::bit_cast<double>(rec[w]); };
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    const hxint k = rec[Ncw::kind];
+    const bool load = k == nckind::force || k == nckind::moment;
+    const bool follower = k == nckind::followforce;
+    if (!load && !(follower && d3)) continue;
+    const hxint c = rec[1];
+    if (d3 && (c < 0 || c > lc.count || (c >= 1 && !lc.defined(c))) && ++badcurves <= 10)
+      putmsgtext(" warning - nodal force load curve " + fmti(c, 10) + " not defined");
+    const hxint node = mesh.nodes.merged(rec[Ncw::node]);
+    if (load) {
+      const double amp = real(5);
+      for (int a = 0; a < 3; ++a) {
+        const double f = real(2 + a) * amp;
+        if (f == 0.0) continue;
+        if (node <= 0) {
+          ++lost;
+          continue;
+        }
+        const hxint dir = (k == nckind::force ? 1 : 5) + a;
+        if (d3) {
+          cards.add("(1p,i8,2i5,e10.3,3i8)", {node, dir, c, f});
+        } else {
+          char t[11] = {};
+          realfmt10(t, f);
+          cards.add("(i8,2i5,a10)", {node, dir, c, std::string_view(t, 10)});
+        }
+        ++cards.cards;
+      }
+    } else if (node > 0) {
+      // A follower force is a card of the group, and counts as one.
+      cards.add("(1p,i8,2i5,e10.3,3i8)", {node, hxint{4}, c, real(5), mesh.nodes.merged(rec[2]),
+                                          mesh.nodes.merged(rec[3]), mesh.nodes.merged(rec[4])});
+      ++cards.cards;
+    } else {
+      ++lost;
+    }
+  }
+  if (badcurves > 10) putmsgtext(" warning - there were " + fmti(badcurves, 6) + " load curve warnings in nodal loads");
+  if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " nodal loads on nodes outside the mesh are left out");
+  Cardgroup g;
+  if (cards.cards == 0) return g;
+  g.add(headingfor(kind,
+                   "('*',/,'*------------',' CONCENTRATED NODAL LOADS AND FOLLOWER FORCES ','------------*',/,'*')"),
+        {});
+  commentlines(g, 15, 0, kind);
+  g.add(cards);
   return g;
 }
 

@@ -45,6 +45,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   const Dynadb& db = dynadb();
   const Meshgroups mg = meshgroups(mesh, Deckkind::lsfixed);
   const Cardgroup curves = d3loadcurves(mesh, Deckkind::lsfixed);
+  const Cardgroup loads = d3nodeloads(mesh, Deckkind::lsfixed);
   Notbuilt absent = d3notbuilt(mesh);
   // The material cards of this deck are the other writers' share: until
   // they exist the deck announces none.
@@ -91,7 +92,8 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
               "detonation points[6]',' momentum "
               "deposition[7]',/,'$ density vs depth curve[8] outflow boundary "
               "segments[9]')",
-              "(9i5)", {curves.cards, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}});
+              "(9i5)",
+              {curves.cards, loads.cards, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}});
   controlcard(deck, Deckkind::lsfixed, 4,
               "('$ rigid walls[1] sliding interfaces[2]',' shell-solid "
               "interface[3]',/,'$ tie-breaking shell "
@@ -340,6 +342,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
 
   addmeshcards(deck, mesh, mg, Deckkind::lsfixed);
   deck.add(curves);
+  deck.add(loads);
   absent.report("fixed-format LS-DYNA");
   return std::move(deck.lines);
 }

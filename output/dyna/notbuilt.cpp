@@ -31,9 +31,15 @@ Notbuilt d3notbuilt(const Mergedmesh& mesh) {
   auto add = [&](bool present, const char* group) {
     if (present) n.groups.emplace_back(group);
   };
-  add(mesh.counts.nodecondrecs > 0,
-      "nodal condition (loads, prescribed "
-      "motions, constraints, time histories)");
+  // The nodal loads are built; the other nodal conditions not yet.
+  bool nodeconds = false;
+  hxint nc[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs && !nodeconds; ++r) {
+    mesh.nodecond(r, nc);
+    const hxint k = nc[Ncw::kind];
+    nodeconds = k != nckind::force && k != nckind::moment && k != nckind::followforce && k != nckind::followmoment;
+  }
+  add(nodeconds, "nodal condition (prescribed motions, constraints, time histories)");
   bool faceconds = false;
   hxint rec[17];
   for (hxint r = 1; r <= mesh.counts.face4recs && !faceconds; ++r) {

@@ -21,7 +21,7 @@ namespace hx {
 namespace {
 
 // Nodal-condition kinds of the loads.
-constexpr hxint force = 0, moment = 25, followforce = 50, followmoment = 51;
+using nckind::force, nckind::moment, nckind::followforce, nckind::followmoment;
 // Face-condition kinds.
 constexpr hxint pressure = -1, traction = -9;
 

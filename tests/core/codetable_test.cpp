@@ -107,7 +107,9 @@ TEST(Codetable, DensityWords) {
 // The program's start-up (the test main's hookinit) attaches what is built.
 TEST(Codetable, AttachedAtStartUp) {
   EXPECT_NE(codewriter(Outcode::lsdyna_keyword), nullptr);
-  EXPECT_EQ(codewriter(Outcode::lsdyna_fixed), nullptr);
+  EXPECT_NE(codewriter(Outcode::lsdyna_fixed), nullptr);
+  EXPECT_NE(codewriter(Outcode::dyna3d), nullptr);
+  EXPECT_EQ(codewriter(Outcode::cfx4), nullptr);
   EXPECT_EQ(codewriter(Outcode::none), nullptr);
   EXPECT_NE(codecmds(Outcode::lsdyna_fixed).material, nullptr);
   EXPECT_EQ(codecmds(Outcode::lsdyna_fixed).option, codecmds(Outcode::lsdyna_keyword).option);

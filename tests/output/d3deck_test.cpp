@@ -353,3 +353,45 @@ TEST(D3deck, ZeroToleranceActsOnTheCardsOnly) {
 }
 
 }  // namespace d3decktest
+
+namespace d3decktest {
+
+// The nodal forces of "fc" on the nine nodes of the top face: a card each
+// in both decks, counted on the control card, on the nodes of the face;
+// a load curve not defined warned of once a load (not once a pass), ten
+// at most and then the total.
+TEST(D3deck, NodalLoadsAreCountedAsWritten) {
+  const std::string block = "block 1 2 3; 1 2 3; 1 2 3; 0 1 2; 0 1 2; 0 1 2\n";
+  for (const char* code : {"dyna3d", "lsdyna fixed"}) {
+    const Pair p =
+        writeboth("lcd 1 0 0 1 1 ;\n" + block + "fc 1 1 3 3 3 3 1 5.0 0 0 1\nendpart\nmerge\n", "", kwsteel, code);
+    same(p);
+    ASSERT_EQ(p.d3.loads.size(), 9u) << code;
+    for (const fixdeck::Load& l : p.d3.loads) {
+      EXPECT_EQ(l.dir, 3);
+      EXPECT_EQ(l.curve, 1);
+      EXPECT_DOUBLE_EQ(l.value, 5.0);
+      EXPECT_DOUBLE_EQ(p.d3.nodes.at(l.node).z, 2.0) << l.node;
+    }
+    EXPECT_EQ(occurrences(p.out, "not defined"), 0u) << p.out;
+  }
+  struct Row {
+    std::string faces;
+    std::size_t loads, warnings, summaries;
+  };
+  for (const Row& r : {Row{"fc 1 1 3 3 3 3 1 5.0 0 0 1\n", 9, 9, 0},
+                       Row{"fc 1 1 3 3 3 3 1 5.0 0 0 1\nfc 1 1 1 3 3 1 1 5.0 0 0 1\n", 18, 10, 1}}) {
+    hxtest::Hxrun h;
+    h.put("case.hx", "dyna3d\nmof model.d3\n" + block + r.faces + "endpart\nmerge\nwrite\nend\n");
+    h.run({"-nogui", "i=case.hx"});
+    EXPECT_EQ(h.status, 0) << h.out;
+    const fixdeck::Deck e = fixdeck::read(h.file("model.d3"));
+    for (const std::string& x : e.errors) ADD_FAILURE() << x;
+    EXPECT_EQ(e.loads.size(), r.loads);
+    EXPECT_EQ(occurrences(h.out, " warning - nodal force load curve          1 not defined"), r.warnings) << h.out;
+    EXPECT_EQ(occurrences(h.out, " warning - there were     18 load curve warnings in nodal loads"), r.summaries)
+        << h.out;
+  }
+}
+
+}  // namespace d3decktest

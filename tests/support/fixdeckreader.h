@@ -29,6 +29,12 @@ struct Material {
   std::string title;
 };
 
+struct Load {
+  long node = 0, dir = 0, curve = 0;
+  double value = 0;
+  std::vector<long> followers;
+};
+
 struct Deck {
   std::string title;                                // columns 1-72 of the title card
   std::string titletag;                             // columns 73-80
@@ -36,7 +42,8 @@ struct Deck {
   std::map<long, Material> mats;
   std::map<long, Node> nodes;
   std::map<long, Element> solids, beams, shells, tshells;
-  std::map<long, std::vector<std::array<double, 2>>> curves;  // load curve: its (abscissa, ordinate) points
+  std::map<long, std::vector<std::array<double, 2>>> curves;
+  std::vector<Load> loads;  // load curve: its (abscissa, ordinate) points
   std::vector<std::string> errors;
 };
 
@@ -84,6 +91,7 @@ class Reader {
     shells(num(z, 5));
     elements(d_.tshells, num(z, 6), {8, 5, 8, 8, 8, 8, 8, 8, 8, 8}, 8, "thick shell");
     curves(comment_ == '*' ? num(5, 1) : num(3, 1));
+    loads(comment_ == '*' ? num(5, 2) : num(3, 2));
     // Nothing but comments after the groups this reader knows.
     for (; at_ < lines_.size(); ++at_)
       if (!iscomment(lines_[at_])) d_.errors.push_back("card left over: " + lines_[at_]);
@@ -126,10 +134,14 @@ class Reader {
     const bool d3 = comment_ == '*';
     if (!d3) {
       // Cards #1 to #26 (no thermal analysis); the sizes of card #1 and the
-      // literal of card #11 read, the others taken as cards.
+      // literal of card #11 and the counts of card #3 read, the others taken
+      // as cards.
       d_.control[1] = card({10, 10, 10, 10, 10, 10, 10, 5, 5}, "control");
       for (int n = 2; n <= 26; ++n)
-        d_.control[n] = card(n == 11 ? std::vector<int>{5, 5, 5, 5, 5, 5} : std::vector<int>{80}, "control");
+        d_.control[n] = card(n == 11  ? std::vector<int>{5, 5, 5, 5, 5, 5}
+                             : n == 3 ? std::vector<int>(9, 5)
+                                      : std::vector<int>{80},
+                             "control");
       if (d_.control[11][3] != "E20.0") d_.errors.push_back("card #11 field 4 is '" + d_.control[11][3] + "'");
       return;
     }
@@ -203,6 +215,18 @@ class Reader {
         const auto p = card({10, 10}, "curve point");
         pts.push_back({real(p[0]), real(p[1])});
       }
+    }
+  }
+  // The concentrated nodal loads: node, direction, curve, value (and the
+  // three nodes of a DYNA3D follower force).
+  void loads(long count) {
+    const bool d3 = comment_ == '*';
+    for (long k = 0; k < count; ++k) {
+      const auto f = card(d3 ? std::vector<int>{8, 5, 5, 10, 8, 8, 8} : std::vector<int>{8, 5, 5, 10}, "nodal load");
+      Load l{integer(f[0]), integer(f[1]), integer(f[2]), real(f[3]), {}};
+      if (l.dir == 4)
+        for (int q = 4; q < 7; ++q) l.followers.push_back(integer(f[static_cast<std::size_t>(q)]));
+      d_.loads.push_back(l);
     }
   }
   void shells(long count) {
