@@ -129,6 +129,9 @@ struct Fc4w {  // 4-node faces: shells and face conditions
 // Word 5 of a flow boundary face ("cfc"): word 6 its option, 7-9 its
 // values, 10-11 its identifier, 16 the brick, 17 the brick's face.
 inline constexpr hxint fc4flowbc = -24;
+// Word 5 of a pressure face: word 6 its load curve, 7 its pressure (real),
+// 8-11 the pressures at its corners (reals; word 8 unset: word 7 at all).
+inline constexpr hxint fc4pressure = -1;
 // Word 5 of a segment of a sliding interface (its interface and side in
 // Fc4w::siface and Fc4w::siside).
 inline constexpr hxint fc4slideseg = -2;

@@ -83,6 +83,11 @@ Cardgroup d3loadcurves(const Mergedmesh& mesh, Deckkind kind);
 // DYNA3D deck warns of their load curves not defined.
 Cardgroup d3nodeloads(const Mergedmesh& mesh, Deckkind kind);
 
+// The pressure loads: a card per pressure face, its nodes those of the
+// deck (failure copies in their place, a triangle turned so that its
+// repeated node is last); the DYNA3D deck checks their load curves.
+Cardgroup d3pressure(const Mergedmesh& mesh, Deckkind kind);
+
 // The material section of the DYNA3D deck: a card set for every material
 // number 1..count.
 Cardgroup d3matcards(const Mergedmesh& mesh);

@@ -114,6 +114,7 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
   const Meshgroups mg = meshgroups(mesh, Deckkind::dyna3d);
   const Cardgroup curves = d3loadcurves(mesh, Deckkind::dyna3d);
   const Cardgroup loads = d3nodeloads(mesh, Deckkind::dyna3d);
+  const Cardgroup pressures = d3pressure(mesh, Deckkind::dyna3d);
   const Notbuilt absent = d3notbuilt(mesh);
 
   Cardgroup deck;
@@ -171,7 +172,7 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
               "momentum deposit[15] ','detonation "
               "points[16]')",
               "(16i5)",
-              {curves.cards, loads.cards, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0},
+              {curves.cards, loads.cards, pressures.cards, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0},
                hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}});
   // The thermal effects option as given: the temperature groups it would
   // select are not in the deck.
@@ -240,6 +241,7 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
   addmeshcards(deck, mesh, mg, Deckkind::dyna3d);
   deck.add(curves);
   deck.add(loads);
+  deck.add(pressures);
   absent.report("DYNA3D");
   return std::move(deck.lines);
 }

@@ -10,6 +10,8 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/dyna/d3cards.h"
+#include "output/lsdyna/loadcards.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -111,6 +113,56 @@ Cardgroup d3nodeloads(const Mergedmesh& mesh, Deckkind kind) {
         {});
   commentlines(g, 15, 0, kind);
   g.add(cards);
+  return g;
+}
+
+Cardgroup d3pressure(const Mergedmesh& mesh, Deckkind kind) {
+  Cardgroup g;
+  const bool d3 = kind == Deckkind::dyna3d;
+  const Mergedcurves& lc = mesh.curves;
+  hxint w = 0, lost = 0;
+  hxint f[17];
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, f);
+    if (f[Fc4w::mat] != fc4pressure) continue;
+    if (g.cards == 0 && g.lines.empty()) {
+      g.add(headingfor(
+                kind, "('*',/,'*---------------------------',' PRESSURE LOADS ','---------------------------*',/,'*')"),
+            {});
+      commentlines(g, 16, 0, kind);
+    }
+    double p[4];
+    const bool uniform = std::bit_cast<double>(f[7]) == -3.16e18;
+    for (int q = 0; q < 4; ++q) p[q] = std::bit_cast<double>(f[uniform ? 6 : 7 + q]);
+    hxint c[4];
+    bool inside = true;
+    for (int q = 0; q < 4; ++q) {
+      c[q] = mesh.nodes.merged(f[Fc4w::nodes + q]);
+      inside = inside && c[q] > 0;
+    }
+    if (!inside) {
+      ++lost;
+      continue;
+    }
+    mesh.fail.facenodesub(c);
+    degenfacewarn(c, w, "pressure load on degenerate face with nodes");
+    const hxint curve = f[5];
+    if (d3) {
+      g.add("(1p,i5,4i8,4e10.3)", {curve, c[0], c[1], c[2], c[3], p[0], p[1], p[2], p[3]});
+      if (w < 10)
+        lcdcheck("DYNA PRSLD", curve, w);
+      else if (curve < 0 || curve > lc.count || (curve >= 1 && !lc.defined(curve)))
+        ++w;
+    } else {
+      char t[4][11] = {};
+      for (int q = 0; q < 4; ++q) realfmt10(t[q], p[q]);
+      g.add("(i5,4i8,4a10)", {curve, c[0], c[1], c[2], c[3], std::string_view(t[0], 10), std::string_view(t[1], 10),
+                              std::string_view(t[2], 10), std::string_view(t[3], 10)});
+    }
+    ++g.cards;
+  }
+  if (w > 10) putmsgtext(" There were " + fmti(w, 9) + " pressure warning conditions");
+  if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " pressure faces on nodes outside the mesh are left out");
   return g;
 }
 

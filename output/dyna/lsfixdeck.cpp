@@ -46,6 +46,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   const Meshgroups mg = meshgroups(mesh, Deckkind::lsfixed);
   const Cardgroup curves = d3loadcurves(mesh, Deckkind::lsfixed);
   const Cardgroup loads = d3nodeloads(mesh, Deckkind::lsfixed);
+  const Cardgroup pressures = d3pressure(mesh, Deckkind::lsfixed);
   Notbuilt absent = d3notbuilt(mesh);
   // The material cards of this deck are the other writers' share: until
   // they exist the deck announces none.
@@ -93,7 +94,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
               "deposition[7]',/,'$ density vs depth curve[8] outflow boundary "
               "segments[9]')",
               "(9i5)",
-              {curves.cards, loads.cards, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}});
+              {curves.cards, loads.cards, pressures.cards, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}});
   controlcard(deck, Deckkind::lsfixed, 4,
               "('$ rigid walls[1] sliding interfaces[2]',' shell-solid "
               "interface[3]',/,'$ tie-breaking shell "
@@ -343,6 +344,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   addmeshcards(deck, mesh, mg, Deckkind::lsfixed);
   deck.add(curves);
   deck.add(loads);
+  deck.add(pressures);
   absent.report("fixed-format LS-DYNA");
   return std::move(deck.lines);
 }

@@ -44,9 +44,9 @@ Notbuilt d3notbuilt(const Mergedmesh& mesh) {
   hxint rec[17];
   for (hxint r = 1; r <= mesh.counts.face4recs && !faceconds; ++r) {
     mesh.face4(r, rec);
-    faceconds = rec[Fc4w::mat] <= 0;
+    faceconds = rec[Fc4w::mat] <= 0 && rec[Fc4w::mat] != fc4pressure;
   }
-  add(faceconds, "face condition (pressures, interface segments, boundary segments)");
+  add(faceconds, "face condition (interface segments, boundary segments)");
   add(mesh.interfaces > 0, "sliding interface");
   add(symmplane(1) != 0, "sliding boundary plane, symmetry plane and rigid wall");
   add(!mesh.joints.empty(), "joint and nodal constraint");

@@ -23,7 +23,7 @@ namespace {
 // Nodal-condition kinds of the loads.
 using nckind::force, nckind::moment, nckind::followforce, nckind::followmoment;
 // Face-condition kinds.
-constexpr hxint pressure = -1, traction = -9;
+constexpr hxint pressure = fc4pressure, traction = -9;
 
 double real(const hxint* rec, int w) { return std::bit_cast<double>(rec[w]); }
 

@@ -285,6 +285,9 @@ TEST(D3deck, ExpectedDecksOfTheCasesRead) {
   EXPECT_EQ(d3.nodes.size(), 27u);
   EXPECT_EQ(d3.solids.size(), 8u);
   EXPECT_EQ(d3.mats.size(), 1u);
+  EXPECT_EQ(d3.curves.size(), 3u);
+  EXPECT_EQ(d3.loads.size(), 9u);
+  EXPECT_EQ(d3.pressures.size(), 4u);
   const fixdeck::Deck ls = fixdeck::read(
       hxtest::readfile(std::string(src) + "/tests/cases/deck-lsdyna-fixed-block/expected/blocks.dyn"), '$');
   for (const std::string& e : ls.errors) ADD_FAILURE() << e;
@@ -391,6 +394,32 @@ TEST(D3deck, NodalLoadsAreCountedAsWritten) {
     EXPECT_EQ(occurrences(h.out, " warning - nodal force load curve          1 not defined"), r.warnings) << h.out;
     EXPECT_EQ(occurrences(h.out, " warning - there were     18 load curve warnings in nodal loads"), r.summaries)
         << h.out;
+  }
+}
+
+}  // namespace d3decktest
+
+namespace d3decktest {
+
+// The pressures of "pr" on the four faces of the top face set: a card each
+// in both decks, counted on the control card, on the nodes of the top;
+// a load curve not defined warned of in the DYNA3D deck only.
+TEST(D3deck, PressureFacesAreCountedAsWritten) {
+  const std::string model =
+      "block 1 2 3; 1 2 3; 1 2 3; 0 1 2; 0 1 2; 0 1 2\nfset 1 1 3 3 3 3 or top\nendpart\nmerge\npr top 3 2.5\n";
+  for (const char* code : {"dyna3d", "lsdyna fixed"}) {
+    const Pair p = writeboth(model, "", kwsteel, code);
+    same(p);
+    ASSERT_EQ(p.d3.pressures.size(), 4u) << code;
+    for (const fixdeck::Pressure& f : p.d3.pressures) {
+      EXPECT_EQ(f.curve, 3);
+      for (int q = 0; q < 4; ++q) {
+        EXPECT_DOUBLE_EQ(f.values[static_cast<std::size_t>(q)], 2.5);
+        EXPECT_DOUBLE_EQ(p.d3.nodes.at(f.nodes[static_cast<std::size_t>(q)]).z, 2.0);
+      }
+    }
+    const bool d3 = std::string(code) == "dyna3d";
+    EXPECT_EQ(occurrences(p.out, " warning - DYNA PRSLD load curve        3 not defined"), d3 ? 4u : 0u) << p.out;
   }
 }
 

@@ -35,6 +35,12 @@ struct Load {
   std::vector<long> followers;
 };
 
+struct Pressure {
+  long curve = 0;
+  std::vector<long> nodes;
+  std::vector<double> values;
+};
+
 struct Deck {
   std::string title;                                // columns 1-72 of the title card
   std::string titletag;                             // columns 73-80
@@ -43,7 +49,8 @@ struct Deck {
   std::map<long, Node> nodes;
   std::map<long, Element> solids, beams, shells, tshells;
   std::map<long, std::vector<std::array<double, 2>>> curves;
-  std::vector<Load> loads;  // load curve: its (abscissa, ordinate) points
+  std::vector<Load> loads;
+  std::vector<Pressure> pressures;  // load curve: its (abscissa, ordinate) points
   std::vector<std::string> errors;
 };
 
@@ -92,6 +99,16 @@ class Reader {
     elements(d_.tshells, num(z, 6), {8, 5, 8, 8, 8, 8, 8, 8, 8, 8}, 8, "thick shell");
     curves(comment_ == '*' ? num(5, 1) : num(3, 1));
     loads(comment_ == '*' ? num(5, 2) : num(3, 2));
+    const long pressures = comment_ == '*' ? num(5, 3) : num(3, 3);
+    for (long k = 0; k < pressures; ++k) {
+      const auto f = card({5, 8, 8, 8, 8, 10, 10, 10, 10}, "pressure");
+      Pressure pr{integer(f[0]), {}, {}};
+      for (int q = 0; q < 4; ++q) {
+        pr.nodes.push_back(integer(f[1 + static_cast<std::size_t>(q)]));
+        pr.values.push_back(real(f[5 + static_cast<std::size_t>(q)]));
+      }
+      d_.pressures.push_back(pr);
+    }
     // Nothing but comments after the groups this reader knows.
     for (; at_ < lines_.size(); ++at_)
       if (!iscomment(lines_[at_])) d_.errors.push_back("card left over: " + lines_[at_]);
