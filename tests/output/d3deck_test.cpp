@@ -424,3 +424,22 @@ TEST(D3deck, PressureFacesAreCountedAsWritten) {
 }
 
 }  // namespace d3decktest
+
+namespace d3decktest {
+
+// The title card: the title cut to 72 columns, a control character a
+// blank, the tag in columns 73-80.
+TEST(D3deck, TitleCardHoldsSeventyTwoColumns) {
+  const std::string longtitle(90, 'x');
+  for (const auto& [title, want] :
+       {std::pair{std::string("ab\001cd\177e"), std::string("ab cd e")}, std::pair{longtitle, std::string(72, 'x')}}) {
+    hxtest::Hxrun r;
+    const std::string deck = d3run("title " + title + "\n", "", r);
+    const fixdeck::Deck d = fixdeck::read(deck);
+    EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+    EXPECT_EQ(d.title, want + std::string(72 - want.size(), ' '));
+    EXPECT_EQ(d.titletag, "88 large");
+  }
+}
+
+}  // namespace d3decktest
