@@ -443,3 +443,42 @@ TEST(D3deck, TitleCardHoldsSeventyTwoColumns) {
 }
 
 }  // namespace d3decktest
+
+namespace d3decktest {
+
+// The elements of a keyword deck's map (id: part, nodes) and of a
+// fixed-column deck's, the same ids on the same material and nodes.
+void sameelements(const std::map<long, std::pair<long, std::vector<long>>>& kw,
+                  const std::map<long, fixdeck::Element>& fx, std::size_t nodes, const char* what) {
+  ASSERT_EQ(fx.size(), kw.size()) << what;
+  for (const auto& [id, e] : kw) {
+    ASSERT_TRUE(fx.count(id)) << what << " " << id;
+    EXPECT_EQ(fx.at(id).mat, e.first) << what << " " << id;
+    const std::vector<long> a(fx.at(id).nodes.begin(), fx.at(id).nodes.begin() + static_cast<long>(nodes));
+    const std::vector<long> b(e.second.begin(), e.second.begin() + static_cast<long>(std::min(nodes, e.second.size())));
+    EXPECT_EQ(a, b) << what << " " << id;
+  }
+}
+
+// A flat block of 2 x 2 shells, and two truss beams along a block's edge,
+// in both decks against the keyword deck.
+TEST(D3deck, ShellsAndBeamsAgainstTheKeywordDeck) {
+  for (const char* code : {"dyna3d", "lsdyna fixed"}) {
+    const Pair s = writeboth("block 1 3 ; 1 3 ; 1 ; 0 1 ; 0 1 ; 0 ;\nendpart\nmerge\n",
+                             "dynamats 1 1 e 2.1e11 pr 0.3 rho 7800 shell shth 0.1 ;\n",
+                             "lsdymats 1 1 struct shel e 2.1e11 pr 0.3 rho 7800 ;\n", code);
+    EXPECT_EQ(s.d3.shells.size(), 4u) << code;
+    sameelements(s.kw.shells, s.d3.shells, 4, "shell");
+    const Pair b = writeboth(
+        "block 1 3 ; 1 2 ; 1 2 ; 0 2 ; 0 1 ; 0 1 ;\nibm 1 1 1 2 1 1 1 1 2 none csarea 0.01 1\nendpart\nmerge\n",
+        "dynamats 1 1 e 2.1e11 pr 0.3 rho 7800 ;\ndynamats 2 1 e 2.1e11 pr 0.3 rho 7800 beam elfom truss ;\n",
+        "lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\nlsdymats 2 1 struct beam elfom truss e 2.1e11 pr 0.3 rho 7800 "
+        ";\n",
+        code);
+    EXPECT_EQ(b.d3.beams.size(), 2u) << code;
+    sameelements(b.kw.beams, b.d3.beams, 2, "beam");
+    same(b);
+  }
+}
+
+}  // namespace d3decktest

@@ -197,8 +197,24 @@ class Reader {
           d_.errors.push_back("shell section heading: " + h);
         reals(card(std::vector<int>(4, 10), "shell section"), 4);
         reals(card(std::vector<int>(5, 10), "shell section"), 5);
-      } else if (mat.cls == 1 || mat.cls == 3) {
-        d_.errors.push_back("material " + std::to_string(m) + ": beam and thick shell sections not read");
+      } else if (mat.cls == 1) {
+        // A heading by formulation, then its cards (none for a formulation
+        // without a section layout).
+        const std::string h = at_ < lines_.size() ? lines_[at_] : std::string();
+        if (h.find("Hughes-Liu Beam") != std::string::npos) {
+          ++at_;
+          reals(card(std::vector<int>(3, 10), "beam section"), 3);
+          reals(card(std::vector<int>(6, 10), "beam section"), 6);
+        } else if (h.find("Beltyschko-Schwer Beam") != std::string::npos) {
+          ++at_;
+          reals(card(std::vector<int>(1, 10), "beam section"), 1);
+          reals(card(std::vector<int>(5, 10), "beam section"), 5);
+        } else if (h.find("Truss Section") != std::string::npos) {
+          at_ += 2;  // the heading and its blank line
+          reals(card(std::vector<int>(1, 10), "beam section"), 1);
+        }
+      } else if (mat.cls == 3) {
+        d_.errors.push_back("material " + std::to_string(m) + ": thick shell sections not read");
       }
       d_.mats[m] = mat;
     }
