@@ -31,15 +31,20 @@ Notbuilt d3notbuilt(const Mergedmesh& mesh) {
   auto add = [&](bool present, const char* group) {
     if (present) n.groups.emplace_back(group);
   };
-  // The nodal loads are built; the other nodal conditions not yet.
-  bool nodeconds = false;
+  // The nodal loads are built, and the failure nodes' copies; their ties
+  // and the other nodal conditions not yet.
+  bool nodeconds = false, ties = false;
   hxint nc[10];
-  for (hxint r = 1; r <= mesh.counts.nodecondrecs && !nodeconds; ++r) {
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs && !(nodeconds && ties); ++r) {
     mesh.nodecond(r, nc);
     const hxint k = nc[Ncw::kind];
-    nodeconds = k != nckind::force && k != nckind::moment && k != nckind::followforce && k != nckind::followmoment;
+    if (k == nckind::failnode)
+      ties = true;
+    else if (k != nckind::force && k != nckind::moment && k != nckind::followforce && k != nckind::followmoment)
+      nodeconds = true;
   }
   add(nodeconds, "nodal condition (prescribed motions, constraints, time histories)");
+  add(ties, "tied node set with failure");
   bool faceconds = false;
   hxint rec[17];
   for (hxint r = 1; r <= mesh.counts.face4recs && !faceconds; ++r) {
@@ -58,7 +63,7 @@ Notbuilt d3notbuilt(const Mergedmesh& mesh) {
   add(mesh.velocities, "initial condition");
   add(mesh.temperatures || mesh.tempprofiles, "temperature");
   add(!ruleentries(mesh.beamrules, false).empty() || !ruleentries(mesh.shellrules, true).empty(), "integration rule");
-  add(!mesh.tiebreaks.empty(), "tied node set");
+  add(!mesh.tiebreaks.empty(), "tie-breaking node set");
   add(!mesh.densitypairs.empty(), "gravity stress initialization");
   const Dynaopt& o = dynaopt();
   add(o.brodeflag != 0, "Brode function");

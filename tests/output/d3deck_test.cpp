@@ -482,3 +482,26 @@ TEST(D3deck, ShellsAndBeamsAgainstTheKeywordDeck) {
 }
 
 }  // namespace d3decktest
+
+namespace d3decktest {
+
+// Failure nodes on the edge where two flat blocks of shells meet: the
+// copies numbered after the 15 merged nodes (16 to 20) at their parents'
+// places, the shells on their own copies, as in the keyword deck; the ties
+// of the copies are not built yet and say so.
+TEST(D3deck, FailureCopiesFollowTheMergedNodes) {
+  for (const char* code : {"dyna3d", "lsdyna fixed"}) {
+    const Pair p = writeboth(
+        "block 1 2 3; 1 2 3; 1; 0 1 2; 0 1 2; 0\nfn 3 1 1 3 3 1 0.25\nendpart\n"
+        "block 1 2 3; 1 2 3; 1; 2 3 4; 0 1 2; 0\nfn 1 1 1 1 3 1 0.25\nendpart\nmerge\nstp 1e-6\n",
+        "dynamats 1 1 e 2.1e11 pr 0.3 rho 7800 shell shth 0.1 ;\n",
+        "lsdymats 1 1 struct shel e 2.1e11 pr 0.3 rho 7800 ;\n", code);
+    ASSERT_EQ(p.d3.nodes.size(), 20u) << code;
+    for (long n = 16; n <= 20; ++n) EXPECT_DOUBLE_EQ(p.d3.nodes.at(n).x, 2.0) << n;
+    same(p);
+    sameelements(p.kw.shells, p.d3.shells, 4, "shell");
+    EXPECT_EQ(occurrences(p.out, "tied node set with failure cards are not built yet"), 1u) << p.out;
+  }
+}
+
+}  // namespace d3decktest
