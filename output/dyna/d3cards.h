@@ -25,6 +25,7 @@ struct Cardgroup {
   void add(std::string_view format, std::initializer_list<Fmtval> items);
   void add(std::string_view format, std::span<const Fmtval> items);
   void add(const Cardgroup& g);
+  void add(Cardgroup&& g);
 };
 
 // The comment character of the deck: "*" (DYNA3D) or "$" (fixed LS-DYNA).

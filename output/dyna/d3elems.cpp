@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "core/elemgeom.h"
 #include "core/numfield.h"
@@ -22,6 +24,14 @@ void Cardgroup::add(std::string_view format, std::initializer_list<Fmtval> items
 }
 void Cardgroup::add(std::string_view format, std::span<const Fmtval> items) {
   for (std::string& l : fmtlines(format, items)) lines.push_back(std::move(l));
+}
+void Cardgroup::add(Cardgroup&& g) {
+  if (lines.empty()) {
+    lines = std::move(g.lines);
+  } else {
+    lines.insert(lines.end(), std::make_move_iterator(g.lines.begin()), std::make_move_iterator(g.lines.end()));
+  }
+  cards += g.cards;
 }
 void Cardgroup::add(const Cardgroup& g) {
   lines.insert(lines.end(), g.lines.begin(), g.lines.end());
@@ -298,7 +308,7 @@ Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind) {
           {});
     commentlines(g, mode == 0 ? 3 : 6, 0, kind);
   }
-  g.add(cards);
+  g.add(std::move(cards));
   if (bad.count > 10)
     putmsgtext(" There are " + fmti(bad.count, 8) +
                (mode == 0 ? " bad solid element conditions" : " bad thick shell element conditions"));

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <string>
+#include <utility>
 
 #include "core/numfield.h"
 #include "core/scratchrec.h"
@@ -112,7 +113,7 @@ Cardgroup d3nodeloads(const Mergedmesh& mesh, Deckkind kind) {
                    "('*',/,'*------------',' CONCENTRATED NODAL LOADS AND FOLLOWER FORCES ','------------*',/,'*')"),
         {});
   commentlines(g, 15, 0, kind);
-  g.add(cards);
+  g.add(std::move(cards));
   return g;
 }
 

@@ -2,7 +2,9 @@
 #include "output/dyna/fmtlist.h"
 
 #include <cctype>
+#include <functional>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "core/textfmt.h"
 
@@ -273,11 +275,22 @@ class Writer {
   int scale_ = 0;
 };
 
+// Lists looked up by their text without a copy of it.
+struct Texthash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 }  // namespace
 
 std::vector<std::string> fmtlines(std::string_view format, std::span<const Fmtval> items,
                                   std::vector<std::size_t>* overflowed) {
-  const std::vector<Fmtnode> nodes = Parser(format).whole();
+  // A deck writes the same few lists for thousands of cards: each is parsed
+  // once (one thread writes a deck).
+  static std::unordered_map<std::string, std::vector<Fmtnode>, Texthash, std::equal_to<>> parsed;
+  auto it = parsed.find(format);
+  if (it == parsed.end()) it = parsed.emplace(std::string(format), Parser(format).whole()).first;
+  const std::vector<Fmtnode>& nodes = it->second;
   // Reversion goes back to the last group of the outer level, or the whole
   // list.
   std::size_t back = 0;
