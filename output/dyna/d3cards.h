@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/deck.h"
 #include "core/mergedmesh.h"
 #include "core/types.h"
 #include "output/dyna/fmtlist.h"
@@ -114,5 +115,15 @@ Meshgroups meshgroups(const Mergedmesh& mesh, Deckkind kind);
 // The node definitions, the failure copies, the orientation nodes, the
 // solids, beams, shells and thick shells, in that order.
 void addmeshcards(Cardgroup& deck, const Mergedmesh& mesh, const Meshgroups& g, Deckkind kind);
+// The load groups of a deck: load curves, nodal loads, pressures.
+struct Loadgroups {
+  Cardgroup curves, loads, pressures;
+};
+Loadgroups loadgroups(const Mergedmesh& mesh, Deckkind kind);
+void addloadcards(Cardgroup& deck, Loadgroups&& g);
+// Writes a deck's lines through the deck of the layer: the message, then
+// the lines that lines makes with the time of now.
+void putdeck(const Mergedmesh& mesh, Deck& deck, std::string_view message,
+             std::vector<std::string> (*lines)(const Mergedmesh&, const std::string&));
 
 }  // namespace hx

@@ -90,6 +90,23 @@ void addmeshcards(Cardgroup& deck, const Mergedmesh& mesh, const Meshgroups& g, 
   deck.add(g.tshells);
 }
 
+Loadgroups loadgroups(const Mergedmesh& mesh, Deckkind kind) {
+  return Loadgroups{d3loadcurves(mesh, kind), d3nodeloads(mesh, kind), d3pressure(mesh, kind)};
+}
+
+void addloadcards(Cardgroup& deck, Loadgroups&& g) {
+  deck.add(std::move(g.curves));
+  deck.add(std::move(g.loads));
+  deck.add(std::move(g.pressures));
+}
+
+void putdeck(const Mergedmesh& mesh, Deck& deck, std::string_view message,
+             std::vector<std::string> (*lines)(const Mergedmesh&, const std::string&)) {
+  const Deckscope scope(deck, mesh);
+  putmsgtext(std::string(message));
+  for (const std::string& l : lines(mesh, decknow())) deckput(l);
+}
+
 std::vector<std::string> d3bannerdate(const std::string& now, char marker) {
   const Versiontexts ver = versiontexts();
   const std::string stamp = now.size() >= 24 ? now : std::string(24, ' ');
@@ -112,9 +129,7 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
   const Dynaopt& o = dynaopt();
   const Cmdstate& v = cmdstate();
   const Meshgroups mg = meshgroups(mesh, Deckkind::dyna3d);
-  const Cardgroup curves = d3loadcurves(mesh, Deckkind::dyna3d);
-  const Cardgroup loads = d3nodeloads(mesh, Deckkind::dyna3d);
-  const Cardgroup pressures = d3pressure(mesh, Deckkind::dyna3d);
+  Loadgroups lg = loadgroups(mesh, Deckkind::dyna3d);
   const Notbuilt absent = d3notbuilt(mesh);
 
   Cardgroup deck;
@@ -172,8 +187,8 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
               "momentum deposit[15] ','detonation "
               "points[16]')",
               "(16i5)",
-              {curves.cards, loads.cards, pressures.cards, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0},
-               hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}});
+              {lg.curves.cards, lg.loads.cards, lg.pressures.cards, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0},
+               hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}});
   // The thermal effects option as given: the temperature groups it would
   // select are not in the deck.
   controlcard(deck, Deckkind::dyna3d, 6,
@@ -239,17 +254,11 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
 
   deck.add(d3matcards(mesh));
   addmeshcards(deck, mesh, mg, Deckkind::dyna3d);
-  deck.add(curves);
-  deck.add(loads);
-  deck.add(pressures);
+  addloadcards(deck, std::move(lg));
   absent.report("DYNA3D");
   return std::move(deck.lines);
 }
 
-void d3deck(const Mergedmesh& mesh, Deck& deck) {
-  const Deckscope scope(deck, mesh);
-  putmsgtext(" creating dyna3d input deck");
-  for (const std::string& l : d3decklines(mesh, decknow())) deckput(l);
-}
+void d3deck(const Mergedmesh& mesh, Deck& deck) { putdeck(mesh, deck, " creating dyna3d input deck", d3decklines); }
 
 }  // namespace hx

@@ -44,9 +44,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   const Dynaopt& o = dynaopt();
   const Dynadb& db = dynadb();
   const Meshgroups mg = meshgroups(mesh, Deckkind::lsfixed);
-  const Cardgroup curves = d3loadcurves(mesh, Deckkind::lsfixed);
-  const Cardgroup loads = d3nodeloads(mesh, Deckkind::lsfixed);
-  const Cardgroup pressures = d3pressure(mesh, Deckkind::lsfixed);
+  Loadgroups lg = loadgroups(mesh, Deckkind::lsfixed);
   Notbuilt absent = d3notbuilt(mesh);
   // The material cards of this deck are the other writers' share: until
   // they exist the deck announces none.
@@ -94,7 +92,8 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
               "deposition[7]',/,'$ density vs depth curve[8] outflow boundary "
               "segments[9]')",
               "(9i5)",
-              {curves.cards, loads.cards, pressures.cards, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}});
+              {lg.curves.cards, lg.loads.cards, lg.pressures.cards, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0},
+               hxint{0}});
   controlcard(deck, Deckkind::lsfixed, 4,
               "('$ rigid walls[1] sliding interfaces[2]',' shell-solid "
               "interface[3]',/,'$ tie-breaking shell "
@@ -342,17 +341,13 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   }
 
   addmeshcards(deck, mesh, mg, Deckkind::lsfixed);
-  deck.add(curves);
-  deck.add(loads);
-  deck.add(pressures);
+  addloadcards(deck, std::move(lg));
   absent.report("fixed-format LS-DYNA");
   return std::move(deck.lines);
 }
 
 void lsfixdeck(const Mergedmesh& mesh, Deck& deck) {
-  const Deckscope scope(deck, mesh);
-  putmsgtext(" creating LS-DYNA input deck");
-  for (const std::string& l : lsfixdecklines(mesh, decknow())) deckput(l);
+  putdeck(mesh, deck, " creating LS-DYNA input deck", lsfixdecklines);
 }
 
 }  // namespace hx
