@@ -505,3 +505,32 @@ TEST(D3deck, FailureCopiesFollowTheMergedNodes) {
 }
 
 }  // namespace d3decktest
+
+namespace d3decktest {
+
+// Beams oriented by a vector: each takes an orientation node numbered
+// after the distinct nodes, its card fixed in every freedom, the beam's
+// third node that number, as in the keyword deck.
+TEST(D3deck, BeamsOrientedByAPointTakeTheirNodes) {
+  for (const char* code : {"dyna3d", "lsdyna fixed"}) {
+    const Pair b = writeboth(
+        "block 1 3 ; 1 2 ; 1 2 ; 0 2 ; 0 1 ; 0 1 ;\nibm 1 1 1 2 1 1 1 1 2 v 0 0 1 csarea 0.01 1\nendpart\nmerge\n",
+        "dynamats 1 1 e 2.1e11 pr 0.3 rho 7800 ;\ndynamats 2 1 e 2.1e11 pr 0.3 rho 7800 beam elfom truss ;\n",
+        "lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\nlsdymats 2 1 struct beam elfom truss e 2.1e11 pr 0.3 rho 7800 "
+        ";\n",
+        code);
+    ASSERT_EQ(b.d3.nodes.size(), 14u) << code;
+    ASSERT_EQ(b.d3.beams.size(), 2u) << code;
+    for (long e = 1; e <= 2; ++e) {
+      const long third = b.d3.beams.at(e).nodes[2];
+      EXPECT_EQ(third, 12 + e) << code;
+      EXPECT_EQ(b.d3.nodes.at(third).tc, 7);
+      EXPECT_EQ(b.d3.nodes.at(third).rc, 7);
+    }
+    sameelements(b.kw.beams, b.d3.beams, 3, "beam");
+    same(b);
+    EXPECT_EQ(occurrences(b.out, "has no orientation node"), 0u) << b.out;
+  }
+}
+
+}  // namespace d3decktest
