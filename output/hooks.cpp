@@ -13,6 +13,7 @@
 #include "output/lsdyna/dynaindeck.h"
 #include "output/lsdyna/kwdeck.h"
 #include "output/lsdyna/setcards.h"
+#include "output/nastran/nasdeck.h"
 #include "output/symmtab.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
@@ -35,6 +36,7 @@ void outputhooks() {
   attachwriter(Outcode::abaqus, abqdeck);
   attachwriter(Outcode::dyna3d, d3deck);
   attachwriter(Outcode::lsdyna_fixed, lsfixdeck);
+  attachwriter(Outcode::nastran, nasdeck);
 }
 
 }  // namespace hx

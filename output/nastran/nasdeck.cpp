@@ -1,0 +1,217 @@
+// The NASTRAN bulk-data deck driver: see nasdeck.h.
+#include "output/nastran/nasdeck.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "analysis/nastran/nastopts.h"
+#include "core/numfield.h"
+#include "core/ossvc.h"
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "input/picstate.h"
+#include "output/cardtext.h"
+#include "output/nastran/nassolids.h"
+#include "output/symmtab.h"
+#include "output/writers.h"
+
+namespace hx {
+
+namespace {
+
+// The widest number an 8-column integer field holds.
+constexpr hxint widest8 = 99999999;
+
+// The banner's version text, handed over by verstrings.
+std::string bannerversion;
+void keepversion(const char* version, hxint vlen, const char*, hxint, const char*, hxint) {
+  const std::string_view v = trimmed(version, static_cast<std::size_t>(std::max<hxint>(vlen, 0)));
+  bannerversion = std::string(v.substr(std::min(v.find_first_not_of(' '), v.size())));
+}
+
+// Line 1: a comment with the program's version and the local date.
+std::string bannerline() {
+  bannerversion.clear();
+  verstrings(keepversion);
+  hxint y = 0, mo = 0, da = 0, h = 0, mi = 0, s = 0;
+  std::string date = "unknown date";
+  if (datetime(y, mo, da, h, mi, s) != 0) date = fmtiz(y, 4) + "-" + fmtiz(mo, 2) + "-" + fmtiz(da, 2);
+  return "$ NASTRAN bulk data deck written by Hexmaker " + bannerversion + " on " + date;
+}
+
+// The count of the elements of a kind that a card writer not built yet
+// leaves out, said once.
+void notbuilt(std::string_view what, hxint count, std::string_view noun) {
+  if (count <= 0) return;
+  putmsgtext(" warning - the NASTRAN " + std::string(what) + " cards are not built yet: " + std::to_string(count) +
+             " " + std::string(noun) + " left out");
+}
+
+// The writers not built yet, each named once when the mesh holds its data.
+void unwritten(const Mergedmesh& mesh) {
+  notbuilt("material and property", mesh.mats.count, "materials");
+  notbuilt("1D element", mesh.counts.nbeam2 + mesh.counts.nbeam3, "elements");
+  notbuilt("shell element", mesh.counts.nshell4 + mesh.counts.nshell8, "elements");
+  notbuilt("point-mass", static_cast<hxint>((mesh.masses.size() + mesh.masspoints.size()) / Mergedmesh::masswords),
+           "masses");
+  notbuilt("spring", static_cast<hxint>(mesh.springs.size() / Mergedmesh::springwords), "springs");
+  notbuilt("rigid-element", static_cast<hxint>(mesh.spotwelds.size() / Mergedmesh::spotweldwords), "spot welds");
+  notbuilt("multipoint-constraint", static_cast<hxint>(mesh.joints.size() / Mergedmesh::jointwords) +
+                                        (mesh.mpces.empty() ? 0 : 1),
+           "joints and constraint equations");
+  notbuilt("load, constraint and initial-condition", mesh.counts.nodecondrecs, "nodal conditions");
+  hxint faces = 0;
+  hxint rec[17];
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, rec);
+    if (rec[Fc4w::mat] <= 0) ++faces;
+  }
+  notbuilt("pressure", faces, "face conditions");
+  notbuilt("coordinate-system", mesh.nsystems + symmdircount(), "local systems");
+  hxint cards = 0;
+  for (int k = 0; k < nastcardkinds; ++k) cards += nastcards.first[k] >= 0 ? 1 : 0;
+  notbuilt("analysis", cards, "option lists");
+}
+
+// The slot list: the first node index of every output node, in the order of
+// the node indices.
+void fillslots(const Mergedmesh& mesh, Nasdeck& d) {
+  d.slots.assign(1, 0);
+  const Mergednodes& nodes = mesh.nodes;
+  for (hxint k = 1; k <= nodes.n; ++k) {
+    if (nodes.mergedin(k) > d.nout) {
+      ++d.nout;
+      d.slots.push_back(k);
+    }
+  }
+}
+
+// The elements of the deck: the bricks with a material.
+hxint solidcount(const Mergedmesh& mesh) {
+  return mesh.counts.nbrick8 + mesh.counts.nbrick20;
+}
+
+// One line of the case control: text and a set number in 8 columns.
+void caseline(const char* text, hxint n, int w) {
+  char buf[64];
+  const std::size_t len = std::strlen(text);
+  std::memcpy(buf, text, len);
+  char* p = nasint(buf + len, n, w);
+  deckput(std::string_view(buf, static_cast<std::size_t>(p - buf)));
+}
+
+void subcase(hxint n, const char* kind, hxint s) {
+  caseline("SUBCASE ", n, 4);
+  deckput("SUBTITLE=" + std::string(kind) + ", LOADCASE " + fmti(n, 4) + " SET " + fmti(s, 8));
+  caseline("LOAD=", s, 8);
+}
+
+}  // namespace
+
+char* nasint(char* p, hxint v, int w) {
+  char digits[24];
+  const auto r = std::to_chars(digits, digits + sizeof digits, v);
+  const int n = static_cast<int>(r.ptr - digits);
+  for (int k = n; k < w; ++k) *p++ = ' ';
+  std::memcpy(p, digits, static_cast<std::size_t>(n));
+  return p + n;
+}
+
+std::string nasplaintext(std::string_view text) {
+  std::string t(text);
+  for (char& c : t)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+  return t;
+}
+
+hxint nasps(hxint code) {
+  hxint ps = 0, scale = 1;
+  for (int j = 1; j <= 6; ++j) {
+    if (((code >> (3 * (j - 1))) & 7) == 0) continue;
+    ps += j * scale;
+    scale *= 10;
+  }
+  return ps;
+}
+
+void nascase(const Mergedmesh& mesh) {
+  // The sets met, in increasing order; a set number below 1 names no set.
+  std::set<hxint> marks;
+  hxint rec[17];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    if (rec[Ncw::kind] == 1 && rec[1] >= 1) marks.insert(rec[1]);
+  }
+  for (const hxint s : marks) caseline("SPC=", s, 8);
+  marks.clear();
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    if (rec[Ncw::kind] == 0 && rec[1] >= 1) marks.insert(rec[1]);
+  }
+  hxint n = 0;
+  for (const hxint s : marks) subcase(++n, "FORCE", s);
+  marks.clear();
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, rec);
+    if (rec[Fc4w::mat] == -1 && rec[Fc4w::kind] >= 1) marks.insert(rec[Fc4w::kind]);
+  }
+  for (const hxint s : marks) subcase(++n, "PLOAD", s);
+}
+
+void nasgrid(const Mergedmesh& mesh, const Nasdeck& d) {
+  const Mergednodes& nodes = mesh.nodes;
+  const hxint offset = idoffsets.nodes;
+  char line[81];
+  for (hxint c = 1; c <= d.nout && deckstate.failed == 0; ++c) {
+    const hxint k = d.slots[static_cast<std::size_t>(c)];
+    std::memcpy(line, "GRID*   ", 8);
+    nasint(line + 8, offset + c, 16);
+    std::memset(line + 24, ' ', 16);
+    realfmt16(line + 40, nodes.x(k));
+    realfmt16(line + 56, nodes.y(k));
+    std::memset(line + 72, ' ', 8);
+    deckput(std::string_view(line, 80));
+    std::memcpy(line, "*       ", 8);
+    realfmt16(line + 8, nodes.z(k));
+    std::memset(line + 24, ' ', 16);  // CD: no displacement system
+    const hxint ps = nasps(nodes.code(c));
+    if (ps != 0) nasint(line + 40, ps, 16);
+    else std::memset(line + 40, ' ', 16);
+    deckput(std::string_view(line, 56));
+  }
+}
+
+void nasdeck(const Mergedmesh& mesh, Deck& deck) {
+  const Deckscope scope(deck, mesh);
+  mesh.check();
+  Nasdeck d;
+  fillslots(mesh, d);
+  // Every number must fit its field before the first line: a deck with a
+  // number cut or starred would be read as another model.
+  const hxint topnode = idoffsets.nodes + d.nout, topelem = idoffsets.bricks + solidcount(mesh);
+  if (topnode > widest8 || topelem > widest8) {
+    putmsgtext(" error - node number " + std::to_string(topnode) + " or element number " + std::to_string(topelem) +
+               " does not fit the 8 columns of the NASTRAN cards: no deck is written");
+    setdeckfailed(1);
+    return;
+  }
+  putmsgtext("creating NASTRAN input deck");
+  deckput(bannerline());
+  caseline("SOL ", nastcards.sol, 5);
+  deckput("CEND");
+  deckput("TITLE=" + nasplaintext(std::string_view(titles.output, 80)));
+  decktext();
+  nascase(mesh);
+  deckput("BEGIN BULK");
+  unwritten(mesh);
+  nassolids(d);
+  nasgrid(mesh, d);
+  deckput("ENDDATA");
+  mesh.check();
+}
+
+}  // namespace hx

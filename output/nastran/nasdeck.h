@@ -1,0 +1,48 @@
+// The NASTRAN bulk-data deck (output code 7): the driver that writes the
+// executive and case-control section, "BEGIN BULK", every card group in its
+// fixed order and "ENDDATA", and the deck-wide state its card writers share.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/deck.h"
+#include "core/mergedmesh.h"
+#include "core/types.h"
+
+namespace hx {
+
+// What the card writers of one deck share besides the merged mesh
+// (deckmesh(), output/cardtext).
+struct Nasdeck {
+  hxint elements = 0;         // the element counter: an element's number is the brick offset plus it
+  hxint nout = 0;             // output nodes: the distinct merged numbers
+  std::vector<hxint> slots;   // from 1: the first node index of each output node
+};
+
+// The writer of code 7.
+void nasdeck(const Mergedmesh& mesh, Deck& deck);
+
+// The case-control lines of the displacement sets ("SPC=") and the subcases
+// of the force and pressure sets, from the nodal conditions and the face
+// records of the mesh.
+void nascase(const Mergedmesh& mesh);
+
+// The GRID* cards, one per output node: coordinates of its first node, its
+// fixed degrees of freedom (PS) from the constraint codes.
+void nasgrid(const Mergedmesh& mesh, const Nasdeck& d);
+
+// The PS field's number of six constraint digits: the fixed degrees of
+// freedom, highest first (1, 5, 6 fixed: 651); 0 for none.
+hxint nasps(hxint code);
+
+// An integer right-aligned in w columns at p (the caller has checked that it
+// fits); the end is returned.
+char* nasint(char* p, hxint v, int w);
+
+// The text of the title and of user lines as a card field may carry it:
+// control characters as blanks.
+std::string nasplaintext(std::string_view text);
+
+}  // namespace hx

@@ -1,0 +1,134 @@
+// The solid element cards of the NASTRAN deck: see nassolids.h.
+#include "output/nastran/nassolids.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+#include "output/degen.h"
+#include "output/nastran/nasdeck.h"
+#include "output/writers.h"
+
+namespace hx {
+
+namespace {
+
+// Coordinates of an output node: those of its first node index.
+struct Slotxyz final : Nodexyz {
+  explicit Slotxyz(const Nasdeck& d) : deck(d) {}
+  void at(hxint m, double p[3]) const override {
+    const Mergednodes& nodes = deckmesh().nodes;
+    const hxint i = m >= 1 && m <= deck.nout ? deck.slots[static_cast<std::size_t>(m)] : 0;
+    for (int a = 0; a < 3; ++a) p[a] = i > 0 ? nodes.coord(i, a) : 0.0;
+  }
+  const Nasdeck& deck;
+};
+
+// Writes the card of name (8 columns) with eid, pid and the n nodes: eight
+// fields on the first line, eight on each continuation line ("+" and seven
+// blanks), the blanks after the last field not written.
+void solidcard(const char* name, hxint eid, hxint pid, const hxint* nodes, int n) {
+  const hxint offset = idoffsets.nodes;
+  char line[80];
+  std::memcpy(line, name, 8);
+  char* p = nasint(line + 8, eid, 8);
+  p = nasint(p, pid, 8);
+  int onthisline = 2;
+  for (int k = 0; k < n; ++k) {
+    if (onthisline == 8) {
+      deckput(std::string_view(line, static_cast<std::size_t>(p - line)));
+      std::memcpy(line, "+       ", 8);
+      p = line + 8;
+      onthisline = 0;
+    }
+    p = nasint(p, offset + nodes[k], 8);
+    ++onthisline;
+  }
+  deckput(std::string_view(line, static_cast<std::size_t>(p - line)));
+}
+
+const char* linearname(hxint count) {
+  switch (count) {
+    case 4: return "CTETRA  ";
+    case 5: return "CPYRAM  ";
+    case 6: return "CPENTA  ";
+    default: return "CHEXA   ";
+  }
+}
+const char* quadname(hxint count) {
+  switch (count) {
+    case 10: return "CTETRA  ";
+    case 13: return "CPYRAM  ";
+    case 15: return "CPENTA  ";
+    default: return "CHEXA   ";
+  }
+}
+
+void illwarn(hxint& warnings, hxint eid) {
+  if (warnings < 10) putmsgtext(" warning - solid element number " + fmti(eid, 8) + " is ill-conditioned");
+  ++warnings;
+}
+
+}  // namespace
+
+void nassolids(Nasdeck& d) {
+  const Mergedmesh& mesh = deckmesh();
+  const Slotxyz xyz(d);
+  hxint warnings = 0;
+  auto merged = [&](hxint i) { return mesh.nodes.merged(i); };
+  if (mesh.counts.nbrick8 > 0) {
+    constexpr hxint batch = 4096;
+    std::vector<Brick8> recs(static_cast<std::size_t>(batch));
+    const hxint total = mesh.counts.brick8recs;
+    for (hxint r0 = 1; r0 <= total && deckstate.failed == 0; r0 += batch) {
+      const hxint k = std::min(batch, total - r0 + 1);
+      mesh.bricks8(r0, k, recs.data());
+      for (hxint q = 0; q < k; ++q) {
+        const Brick8& b = recs[static_cast<std::size_t>(q)];
+        if (b.mat <= 0 || b.nodes[0] == 0) continue;
+        hxint nd[8];
+        for (int c = 0; c < 8; ++c) nd[c] = merged(b.nodes[c]);
+        hxint out[20], flipped = 0;
+        const hxint count = brickdegen(xyz, nd, 1, out, flipped);
+        const hxint eid = idoffsets.bricks + ++d.elements;
+        if (count == 4 || count == 5 || count == 6 || count == 8) {
+          solidcard(linearname(count), eid, b.mat, out, static_cast<int>(count));
+        } else {
+          illwarn(warnings, eid);
+          solidcard("CHEXA   ", eid, b.mat, nd, 8);
+        }
+      }
+    }
+  }
+  if (mesh.counts.nbrick20 > 0) {
+    const bool triquadratic = mesh.elemkind == 3;
+    hxint rec[29];
+    for (hxint r = 1; r <= mesh.counts.brick20recs && deckstate.failed == 0; ++r) {
+      mesh.brick20(r, rec);
+      const hxint mat = rec[Br20w::mat];
+      if (mat <= 0) continue;
+      hxint nd[27];
+      for (int c = 0; c < 20; ++c) nd[c] = merged(rec[Br20w::nodes + c]);
+      hxint out[20], flipped = 0;
+      const hxint count = brickdegen(xyz, nd, 2, out, flipped);
+      const hxint eid = idoffsets.bricks + ++d.elements;
+      if (triquadratic && count == 20) {
+        for (int c = 0; c < 7; ++c) nd[20 + c] = merged(rec[22 + c]);
+        solidcard("CHEXA27 ", eid, mat, nd, 27);
+      } else if (count == 10 || count == 13 || count == 15 || count == 20) {
+        solidcard(quadname(count), eid, mat, out, static_cast<int>(count));
+      } else {
+        illwarn(warnings, eid);
+        solidcard("CHEXA   ", eid, mat, nd, 20);
+      }
+    }
+  }
+  if (warnings > 10) putmsgtext("There were " + fmti(warnings, 8) + " solid element warnings");
+}
+
+}  // namespace hx

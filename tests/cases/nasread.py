@@ -1,0 +1,115 @@
+"""Compares each NASTRAN deck given (deck.bdf) as meshio and gmsh read it with
+the LS-DYNA keyword deck of the same mesh beside it (deck.k)."""
+import os
+import subprocess
+import sys
+
+import meshio
+
+GMSHTYPES = {4: "tetra", 5: "hexahedron", 6: "wedge", 7: "pyramid", 11: "tetra10",
+             17: "hexahedron20", 18: "wedge15", 19: "pyramid13", 12: "hexahedron27",
+             3: "quad", 2: "triangle", 1: "line"}
+SHAPES = {4: "tetra", 5: "pyramid", 6: "wedge", 8: "hexahedron"}
+
+
+def keyword(path):
+    nodes, solids, block = {}, {}, None
+    for line in open(path):
+        if line.startswith("$"):
+            continue
+        if line.startswith("*"):
+            block = line.strip()
+            continue
+        f = [t for t in line.replace(",", " ").split()]
+        if block == "*NODE":
+            nodes[int(f[0])] = tuple(float(v) for v in f[1:4])
+        elif block == "*ELEMENT_SOLID":
+            solids[int(f[0])] = [int(v) for v in f[2:10]]
+    return nodes, solids
+
+
+def gmshread(path):
+    out = path + ".msh"
+    subprocess.run(["gmsh", "-0", path, "-o", out, "-format", "msh2"], check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    lines = open(out).read().split("\n")
+    i = lines.index("$Nodes")
+    n = int(lines[i + 1])
+    nodes = {}
+    for k in range(n):
+        f = lines[i + 2 + k].split()
+        nodes[int(f[0])] = tuple(float(v) for v in f[1:4])
+    i = lines.index("$Elements")
+    cells = {}
+    for k in range(int(lines[i + 1])):
+        f = [int(v) for v in lines[i + 2 + k].split()]
+        cells[f[0]] = (GMSHTYPES.get(f[1], str(f[1])), f[3 + f[2]:])
+    return nodes, cells
+
+
+def orientation(xyz, conn):
+    """The bottom face's normal (its first 3 or 4 corners, right-hand rule)
+    against the way from it to the other corners: positive for a solid of
+    the usual node order."""
+    base = 3 if len(conn) in (4, 6) else 4
+    p = [xyz[c] for c in conn]
+    n = [0.0, 0.0, 0.0]
+    for k in range(base):
+        a, b = p[k], p[(k + 1) % base]
+        n[0] += (a[1] - b[1]) * (a[2] + b[2])
+        n[1] += (a[2] - b[2]) * (a[0] + b[0])
+        n[2] += (a[0] - b[0]) * (a[1] + b[1])
+    lo = [sum(q[a] for q in p[:base]) / base for a in range(3)]
+    hi = [sum(q[a] for q in p[base:]) / (len(p) - base) for a in range(3)]
+    return sum(n[a] * (hi[a] - lo[a]) for a in range(3))
+
+
+def check(deck):
+    kwnodes, kwsolids = keyword(os.path.splitext(deck)[0] + ".k")
+    # Both readers number the nodes anew, 1, 2, 3 ... in the order of the
+    # GRID cards, which the deck writes by rising number, as the keyword deck
+    # its *NODE lines: the k-th node of a reader is the mesh's k-th number.
+    ids = sorted(kwnodes)
+    idof = lambda k: ids[k - 1] if 1 <= k <= len(ids) else -k
+    m = meshio.read(deck, file_format="nastran")
+    pts = {idof(k + 1): tuple(p) for k, p in enumerate(m.points)}
+    mcells = []
+    for block in m.cells:
+        for row in block.data:
+            mcells.append((block.type, [idof(int(v) + 1) for v in row]))
+    gn, gc = gmshread(deck)
+    gnodes = {idof(k): p for k, p in gn.items()}
+    gcells = {e: (typ, [idof(v) for v in conn]) for e, (typ, conn) in gc.items()}
+    bad = []
+    for name, nodes in (("meshio", pts), ("gmsh", gnodes)):
+        if len(nodes) != len(kwnodes):
+            bad.append(f"{name}: {len(nodes)} nodes, the mesh has {len(kwnodes)}")
+        for n, p in kwnodes.items():
+            q = nodes.get(n)
+            if q is None or max(abs(p[a] - q[a]) for a in range(3)) > 1e-6 * max(1.0, max(map(abs, p))):
+                bad.append(f"{name}: node {n} at {q}, the mesh has {p}")
+                break
+    if len(mcells) != len(kwsolids) or len(gcells) != len(kwsolids):
+        bad.append(f"elements: meshio {len(mcells)}, gmsh {len(gcells)}, the mesh {len(kwsolids)}")
+    # gmsh numbers its elements anew, a type after another: its cells are
+    # found by their node sets.
+    gbyset = {frozenset(conn): (typ, conn) for typ, conn in gcells.values()}
+    for k, e in enumerate(sorted(kwsolids)):
+        want = kwsolids[e]
+        distinct = list(dict.fromkeys(want))
+        shape = SHAPES.get(len(distinct))
+        for name, (typ, conn) in (("meshio", mcells[k] if k < len(mcells) else ("-", [])),
+                                  ("gmsh", gbyset.get(frozenset(distinct), ("-", [])))):
+            if typ != shape or sorted(conn) != sorted(distinct):
+                bad.append(f"{name}: element {e} is {typ} {conn}, the mesh has {shape} {distinct}")
+            elif shape == "hexahedron" and conn != want:
+                bad.append(f"{name}: element {e} has {conn}, the mesh has {want}")
+            elif orientation(pts, conn) <= 0:
+                bad.append(f"{name}: element {e} {typ} {conn} is inside out")
+    for b in bad[:20]:
+        print(f"{deck}: {b}")
+    return not bad
+
+
+ok = all([check(d) for d in sys.argv[1:]]) and len(sys.argv) > 1
+sys.exit(0 if ok else 1)

@@ -1,0 +1,121 @@
+// The NASTRAN small-field card assembler and the node card's PS field: the
+// lines a card of each mode writes (the fields as the caller filled them), trailing lines without data dropped, a
+// card of more lines than the old fixed room written whole.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "core/deck.h"
+#include "core/mergedmesh.h"
+#include "core/units.h"
+#include "core/workspace.h"
+#include "output/cardtext.h"
+#include "output/nastran/nascard.h"
+#include "output/nastran/nasdeck.h"
+#include "tests/support/capture.h"
+#include "tests/support/session.h"
+
+namespace nascardtest {
+
+using namespace hx;
+
+// What the calls write to a deck.
+std::string written(const std::function<void(Nascard&)>& calls) {
+  hxtest::Tempdir dir("hxnascard");
+  EXPECT_TRUE(wainit(10000));
+  EXPECT_EQ(unitopen(deckunit, dir.path("deck"), {.status = Fstatus::replace}), 0);
+  {
+    const Mergedmesh view;
+    hx::Deck deck(deckunit);
+    const Deckscope scope(deck, view);
+    Nascard card;
+    calls(card);
+    deck.flush();
+  }
+  EXPECT_EQ(unitclose(deckunit), 0);
+  return hxtest::readfile(dir.path("deck"));
+}
+
+Nasfields fields(std::initializer_list<const char*> texts) {
+  Nasfields f;
+  std::size_t k = 0;
+  for (auto& x : f) nasfield(x, k < texts.size() ? texts.begin()[k++] : "");
+  return f;
+}
+
+std::string pad80(std::string s) {
+  s.resize(80, ' ');
+  return s + "\n";
+}
+
+TEST(Nascard, Modes) {
+  // A one-line card: its fields, blanks to column 80.
+  EXPECT_EQ(written([](Nascard& c) {
+              Nasfields f = fields({"PROD", "1", "2", "0.5"});
+              c.put(f, 4, nasmode::one);
+            }),
+            pad80("PROD    1       2       0.5"));
+  // Only the name: nothing in columns 9 to 72, no line.
+  EXPECT_EQ(written([](Nascard& c) {
+              Nasfields f = fields({"PBAR"});
+              c.put(f, 1, nasmode::one);
+            }),
+            "");
+  // A continuation without data is not written; field 1 of a continuation
+  // line stays blank whatever the caller's field 1 holds.
+  EXPECT_EQ(written([](Nascard& c) {
+              Nasfields f = fields({"PBAR", "7", "3"});
+              c.put(f, 3, nasmode::start);
+              Nasfields g = fields({"XX"});
+              c.put(g, 1, nasmode::last);
+            }),
+            pad80("PBAR    7       3"));
+  EXPECT_EQ(written([](Nascard& c) {
+              Nasfields f = fields({"PBAR", "7", "3"});
+              c.put(f, 3, nasmode::start);
+              Nasfields g = fields({"XX", "1.", "2."});
+              c.put(g, 3, nasmode::more);
+              Nasfields h = fields({"XX"});
+              c.put(h, 1, nasmode::last);
+            }),
+            pad80("PBAR    7       3") + pad80("        1.      2."));
+  // nfields blanks the fields above it in the caller's card.
+  Nasfields f = fields({"A", "1", "2", "3", "4"});
+  (void)written([&f](Nascard& c) { c.put(f, 3, nasmode::start); });
+  EXPECT_EQ(std::string(f[3].data(), 8), "        ");
+  EXPECT_EQ(std::string(f[2].data(), 8), "2       ");
+}
+
+TEST(Nascard, LongCardWrittenWhole) {
+  // 30 lines: every one written, in order, the blank line between data kept.
+  std::string want = pad80("SPC1    1       123     1");
+  const std::string text = written([&want](Nascard& c) {
+    Nasfields f = fields({"SPC1", "1", "123", "1"});
+    c.put(f, 4, nasmode::start);
+    for (int k = 2; k <= 30; ++k) {
+      Nasfields g = fields({"", k == 15 ? "" : std::to_string(k).c_str()});
+      c.put(g, 2, k == 30 ? nasmode::last : nasmode::more);
+      std::string line(8, ' ');
+      if (k != 15) line += std::to_string(k);
+      want += pad80(line);
+    }
+  });
+  EXPECT_EQ(text, want);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 30);
+}
+
+TEST(Nascard, PsField) {
+  const std::pair<hxint, hxint> cases[] = {
+      {0, 0},
+      {01 | 02 << 3 | 04 << 6, 321},  // every non-zero digit fixes its freedom
+      {01 | 01 << 12 | 01 << 15, 651},
+      {01 | 01 << 6, 31},
+      {0111111, 654321},
+  };
+  for (const auto& [code, ps] : cases) EXPECT_EQ(nasps(code), ps) << code;
+}
+
+}  // namespace nascardtest
