@@ -20,6 +20,7 @@
 
 #include "core/elemgeom.h"
 #include "core/matrec.h"
+#include "core/outcode.h"
 #include "core/types.h"
 
 namespace hx {
@@ -99,6 +100,12 @@ struct Mergedmats {
   hxint count = 0;
   std::span<const hxint> headers;        // count * matheaderwords
   std::span<const std::int64_t> params;  // count * matparamwords, reals by bit pattern
+  // The code whose material command placed each slot by a search of its own
+  // (the NASTRAN family); none beyond the list.
+  std::span<const Outcode> owners;
+  Outcode owner(hxint m) const {
+    return m >= 1 && m <= static_cast<hxint>(owners.size()) ? owners[static_cast<std::size_t>(m - 1)] : Outcode::none;
+  }
 
   bool has(hxint m) const { return m >= 1 && m <= count; }
   hxint header(hxint m, Matint w) const { return headerword(m, static_cast<hxint>(w)); }

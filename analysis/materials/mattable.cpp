@@ -93,6 +93,8 @@ Outcode matowner(hxint m) {
   return matowners[static_cast<std::size_t>(m - 1)];
 }
 
+std::span<const Outcode> matownerlist() { return matowners; }
+
 void setmatowner(hxint m, Outcode c) {
   if (m < 1) return;
   if (m > static_cast<hxint>(matowners.size())) {

@@ -7,6 +7,8 @@
 // defined and the largest material number known.
 #pragma once
 
+#include <span>
+
 #include <cstdint>
 #include <string_view>
 
@@ -140,6 +142,8 @@ void ansysdropmats();
 // numbered commands and for slots no command wrote.
 Outcode matowner(hxint m);
 void setmatowner(hxint m, Outcode c);
+// The owner tags of slots 1 on (the view of the merged mesh holds them).
+std::span<const Outcode> matownerlist();
 // A numbered material command is about to define material m: a slot owned
 // by a searching family is overwritten, which is warned about, and the slot
 // is the numbered command's from then on.

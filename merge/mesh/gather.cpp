@@ -15,6 +15,7 @@
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
+#include "analysis/materials/mattable.h"
 #include "core/workspace.h"
 #include "graphics/wireframe/drawset.h"
 #include "graphics/view/projscene.h"
@@ -564,6 +565,7 @@ const Mergedmesh& mrgview() {
     m.mats.count = mats;
     m.mats.headers = std::span<const hxint>(wordptr(wabase(wa::matheader)), static_cast<std::size_t>(mats * matheaderwords));
     m.mats.params = std::span<const std::int64_t>(wordptr(wabase(wa::matparams)), static_cast<std::size_t>(mats * matparamwords));
+    m.mats.owners = matownerlist();
   }
   const hxint curves = std::min(nlcrv, walen(wa::lcptr) / Mergedcurves::curvewords);
   if (curves > 0) {

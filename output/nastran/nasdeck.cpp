@@ -15,6 +15,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/cardtext.h"
+#include "output/nastran/nasmats.h"
 #include "output/nastran/nassolids.h"
 #include "output/symmtab.h"
 #include "output/writers.h"
@@ -53,7 +54,6 @@ void notbuilt(std::string_view what, hxint count, std::string_view noun) {
 
 // The writers not built yet, each named once when the mesh holds its data.
 void unwritten(const Mergedmesh& mesh) {
-  notbuilt("material and property", mesh.mats.count, "materials");
   notbuilt("1D element", mesh.counts.nbeam2 + mesh.counts.nbeam3, "elements");
   notbuilt("shell element", mesh.counts.nshell4 + mesh.counts.nshell8, "elements");
   notbuilt("point-mass", static_cast<hxint>((mesh.masses.size() + mesh.masspoints.size()) / Mergedmesh::masswords),
@@ -126,6 +126,10 @@ std::string nasplaintext(std::string_view text) {
   for (char& c : t)
     if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
   return t;
+}
+
+hxint naspid(const Mergedmesh& mesh, hxint m) {
+  return mesh.mats.owner(m) == Outcode::nastran ? mesh.mats.header(m, Matint::nastid) : m;
 }
 
 hxint nasps(hxint code) {
@@ -208,7 +212,12 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   nascase(mesh);
   deckput("BEGIN BULK");
   unwritten(mesh);
+  d.systems = mesh.nsystems;
+  nastmatcards(d);
   nassolids(d);
+  if (d.nopsolid > 0)
+    putmsgtext(" warning - " + std::to_string(d.nopsolid) +
+               " solid elements name a material that has no NASTRAN PSOLID card");
   nasgrid(mesh, d);
   deckput("ENDDATA");
   mesh.check();

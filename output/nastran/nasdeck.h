@@ -19,7 +19,15 @@ struct Nasdeck {
   hxint elements = 0;         // the element counter: an element's number is the brick offset plus it
   hxint nout = 0;             // output nodes: the distinct merged numbers
   std::vector<hxint> slots;   // from 1: the first node index of each output node
+  hxint systems = 0;          // the CORD2R cards so far: the last system number
+  std::vector<char> psolid;   // by material slot: it got a PSOLID card
+  hxint nopsolid = 0;         // solids whose material got no PSOLID card
 };
+
+// The property number of the elements of material slot m: the identifier
+// that the slot's "nastmats" command gave its property cards, the slot
+// number for any other slot.
+hxint naspid(const Mergedmesh& mesh, hxint m);
 
 // The writer of code 7.
 void nasdeck(const Mergedmesh& mesh, Deck& deck);

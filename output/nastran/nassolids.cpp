@@ -69,6 +69,13 @@ const char* quadname(hxint count) {
   }
 }
 
+// The property of material slot m, and the count of solids whose slot got
+// no PSOLID card.
+hxint solidpid(Nasdeck& d, hxint m) {
+  if (m < 1 || m >= static_cast<hxint>(d.psolid.size()) || d.psolid[static_cast<std::size_t>(m)] == 0) ++d.nopsolid;
+  return naspid(deckmesh(), m);
+}
+
 void illwarn(hxint& warnings, hxint eid) {
   if (warnings < 10) putmsgtext(" warning - solid element number " + fmti(eid, 8) + " is ill-conditioned");
   ++warnings;
@@ -96,11 +103,12 @@ void nassolids(Nasdeck& d) {
         hxint out[20], flipped = 0;
         const hxint count = brickdegen(xyz, nd, 1, out, flipped);
         const hxint eid = idoffsets.bricks + ++d.elements;
+        const hxint pid = solidpid(d, b.mat);
         if (count == 4 || count == 5 || count == 6 || count == 8) {
-          solidcard(linearname(count), eid, b.mat, out, static_cast<int>(count));
+          solidcard(linearname(count), eid, pid, out, static_cast<int>(count));
         } else {
           illwarn(warnings, eid);
-          solidcard("CHEXA   ", eid, b.mat, nd, 8);
+          solidcard("CHEXA   ", eid, pid, nd, 8);
         }
       }
     }
@@ -117,14 +125,15 @@ void nassolids(Nasdeck& d) {
       hxint out[20], flipped = 0;
       const hxint count = brickdegen(xyz, nd, 2, out, flipped);
       const hxint eid = idoffsets.bricks + ++d.elements;
+      const hxint pid = solidpid(d, mat);
       if (triquadratic && count == 20) {
         for (int c = 0; c < 7; ++c) nd[20 + c] = merged(rec[22 + c]);
-        solidcard("CHEXA27 ", eid, mat, nd, 27);
+        solidcard("CHEXA27 ", eid, pid, nd, 27);
       } else if (count == 10 || count == 13 || count == 15 || count == 20) {
-        solidcard(quadname(count), eid, mat, out, static_cast<int>(count));
+        solidcard(quadname(count), eid, pid, out, static_cast<int>(count));
       } else {
         illwarn(warnings, eid);
-        solidcard("CHEXA   ", eid, mat, nd, 20);
+        solidcard("CHEXA   ", eid, pid, nd, 20);
       }
     }
   }

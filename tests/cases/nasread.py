@@ -77,9 +77,13 @@ def check(deck):
     for block in m.cells:
         for row in block.data:
             mcells.append((block.type, [idof(int(v) + 1) for v in row]))
+    # gmsh orders its nodes by the property of their elements: its nodes are
+    # found by their coordinates (which the mesh's nodes never share).
     gn, gc = gmshread(deck)
-    gnodes = {idof(k): p for k, p in gn.items()}
-    gcells = {e: (typ, [idof(v) for v in conn]) for e, (typ, conn) in gc.items()}
+    byxyz = {tuple(round(c, 6) for c in p): n for n, p in kwnodes.items()}
+    gid = {k: byxyz.get(tuple(round(c, 6) for c in p), -k) for k, p in gn.items()}
+    gnodes = {gid[k]: p for k, p in gn.items()}
+    gcells = {e: (typ, [gid.get(v, -v) for v in conn]) for e, (typ, conn) in gc.items()}
     bad = []
     for name, nodes in (("meshio", pts), ("gmsh", gnodes)):
         if len(nodes) != len(kwnodes):

@@ -4,16 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <initializer_list>
 #include <string>
 
 #include "core/deck.h"
 #include "core/mergedmesh.h"
+#include "core/numfield.h"
 #include "core/units.h"
 #include "core/workspace.h"
 #include "output/cardtext.h"
 #include "output/nastran/nascard.h"
+#include "output/nastran/nasmats.h"
+#include "output/realint.h"
 #include "output/nastran/nasdeck.h"
 #include "tests/support/capture.h"
 #include "tests/support/session.h"
@@ -116,6 +121,46 @@ TEST(Nascard, PsField) {
       {0111111, 654321},
   };
   for (const auto& [code, ps] : cases) EXPECT_EQ(nasps(code), ps) << code;
+}
+
+TEST(Nascard, LargeFieldLines) {
+  // n values after the identifier: three on the first line, four on each
+  // next; a last value that fills a line before the format's end leaves a
+  // line holding only "*".
+  auto card = [](std::size_t n, std::size_t capacity) {
+    return written([&](Nascard&) {
+      std::vector<Nasfield16> f = {nasint16(7)};
+      for (std::size_t k = 1; k <= n; ++k) f.push_back(nasint16(static_cast<hxint>(k)));
+      naslargecard("MAT1*   ", f, 4, capacity + 1);
+    });
+  };
+  const std::string i7 = "               7", i1 = "               1", i2 = "               2",
+                    i3 = "               3", i4 = "               4";
+  EXPECT_EQ(card(0, 7), "MAT1*   " + i7 + "\n");
+  EXPECT_EQ(card(3, 7), "MAT1*   " + i7 + i1 + i2 + i3 + "\n*\n");
+  EXPECT_EQ(card(4, 7), "MAT1*   " + i7 + i1 + i2 + i3 + "\n*       " + i4 + "\n");
+  const std::string seven = card(7, 7);
+  EXPECT_EQ(std::count(seven.begin(), seven.end(), '\n'), 2);
+  const std::string full = card(31, 31);
+  EXPECT_EQ(std::count(full.begin(), full.end(), '\n'), 8);
+  EXPECT_EQ(full.substr(full.size() - 2), "1\n");  // no "*" line after a full format
+  // The unset real is a blank field.
+  EXPECT_EQ(std::string(nasreal16(unsetreal).data(), 16), std::string(16, ' '));
+}
+
+TEST(Realint, OneRule) {
+  const std::pair<double, std::optional<hxint>> cases[] = {
+      {0.0, 0},   {0.49, 0},  {0.5, 1},   {2.5, 3},    {2.4999, 2}, {-1.0, -1}, {-2.5, -3},
+      {-2.7, -3}, {-0.4, 0},  {1e18, 1000000000000000000},
+      {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+      {1e30, std::nullopt},   {-1e19, std::nullopt},
+      {std::numeric_limits<double>::infinity(), std::nullopt},
+  };
+  for (const auto& [v, k] : cases) EXPECT_EQ(realtoint(v), k) << v;
+  Badvalues bad;
+  EXPECT_EQ(bad.take(3.2), 3);
+  EXPECT_EQ(bad.take(std::nan("")), std::nullopt);
+  EXPECT_EQ(bad.count, 1);
 }
 
 }  // namespace nascardtest

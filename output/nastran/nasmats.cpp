@@ -1,0 +1,212 @@
+// The material cards of the NASTRAN deck: see nasmats.h.
+#include "output/nastran/nasmats.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "analysis/nastran/nastmats.h"
+#include "core/numfield.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+#include "output/nastran/nasdeck.h"
+#include "output/realint.h"
+#include "output/writers.h"
+
+namespace hx {
+
+namespace {
+
+// The last parameter word of each MAT kind (0: no MAT card).
+hxint lastword(hxint kind) {
+  switch (kind) {
+    case 1: return 30;
+    case 2: return 35;
+    case 3: return 35;
+    case 4: return 30;
+    case 5: return 29;
+    case 8: return 38;
+    case 9: return 50;
+    case 10: return 25;
+    default: return 0;
+  }
+}
+
+bool isset(double v) { return v != unsetreal; }
+
+// The CORD2R card of system cid through the points a, b and c.
+void cord2r(hxint cid, const double a[3], const double b[3], const double c[3]) {
+  std::vector<Nasfield16> f = {nasint16(cid), nasint16(0)};
+  for (int k = 0; k < 3; ++k) f.push_back(nasreal16(a[k]));
+  for (int k = 0; k < 3; ++k) f.push_back(nasreal16(b[k]));
+  for (int k = 0; k < 3; ++k) f.push_back(nasreal16(c[k]));
+  naslargecard("CORD2R* ", f, 4, 11);
+}
+
+// An integer field of a real word: blank when unset (or, with zeroblank, 0),
+// a bad value counted and blank.
+Nasfield16 intword(double v, Badvalues& bad, bool zeroblank = false) {
+  if (!isset(v) || (zeroblank && v == 0.0)) return nasblank16();
+  const std::optional<hxint> k = bad.take(v);
+  return k ? nasint16(*k) : nasblank16();
+}
+
+Nasfield16 text16(std::string_view t) {
+  Nasfield16 f;
+  f.fill(' ');
+  std::memcpy(f.data() + 16 - t.size(), t.data(), t.size());
+  return f;
+}
+
+}  // namespace
+
+Nasfield16 nasreal16(double v) {
+  Nasfield16 f;
+  if (!isset(v)) f.fill(' ');
+  else realfmt16(f.data(), v);
+  return f;
+}
+
+Nasfield16 nasint16(hxint v) {
+  Nasfield16 f;
+  f.fill(' ');
+  const std::string t = std::to_string(v);
+  const std::size_t n = std::min<std::size_t>(t.size(), 16);
+  std::memcpy(f.data() + 16 - n, t.data(), n);
+  return f;
+}
+
+Nasfield16 nasblank16() {
+  Nasfield16 f;
+  f.fill(' ');
+  return f;
+}
+
+void naslargecard(const char* name, const std::vector<Nasfield16>& fields, std::size_t first, std::size_t capacity) {
+  std::string line(name, 8);
+  std::size_t onthisline = 0, room = first;
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    if (onthisline == room) {
+      deckput(line);
+      line = "*       ";
+      onthisline = 0;
+      room = 4;
+    }
+    line.append(fields[k].data(), 16);
+    ++onthisline;
+  }
+  deckput(line);
+  // The format's line end after a full last line is still written when the
+  // format goes on.
+  if (onthisline == room && fields.size() < capacity) deckput("*");
+}
+
+void nastmatcards(Nasdeck& d) {
+  const Mergedmats& mats = deckmesh().mats;
+  d.psolid.assign(static_cast<std::size_t>(mats.count + 1), 0);
+  Badvalues bad;
+  hxint shells = 0, tables = 0;
+  for (hxint m = 1; m <= mats.count && deckstate.failed == 0; ++m) {
+    if (mats.owner(m) != Outcode::nastran) {
+      // A slot of another command's layout would be read with the wrong
+      // word map; a slot that no command defined has nothing to write.
+      bool defined = mats.owner(m) != Outcode::none;
+      for (hxint k = 1; k <= matparamwords && !defined; ++k) defined = isset(mats.paramword(m, k)) && mats.paramword(m, k) != 0.0;
+      if (defined)
+        putmsgtext(" warning - material " + std::to_string(m) + " was not defined for this deck");
+      continue;
+    }
+    const hxint kind = mats.header(m, Matint::model);
+    const hxint mid = mats.header(m, Matint::nastid);
+    auto w = [&](hxint k) { return mats.paramword(m, k); };
+    if (kind == nastpshellcode || kind == nastpcompcode) {
+      ++shells;
+      continue;
+    }
+    const hxint last = lastword(kind);
+    if (last == 0) continue;
+    // 1: the material's own coordinate system.
+    Nasfield16 mcsid = nasblank16();
+    if (kind == 1 || kind == 2) {
+      if (isset(w(nastw::mcsid))) {
+        const double a[3] = {w(1), w(2), w(3)}, b[3] = {w(4), w(5), w(6)}, c[3] = {w(7), w(8), w(9)};
+        cord2r(++d.systems, a, b, c);
+        mcsid = nasint16(d.systems);
+      } else if (w(2) == 0.0) {
+        mcsid = nasint16(0);
+      }
+    }
+    // 2-3: the MAT card, its fields up to the last one set.
+    std::vector<Nasfield16> f = {nasint16(mid)};
+    std::size_t n = 0;
+    for (hxint j = nastw::params; j <= last; ++j) {
+      f.push_back(nasreal16(w(j)));
+      if (isset(w(j))) n = static_cast<std::size_t>(j - nastw::params + 1);
+    }
+    if ((kind == 1 || kind == 2) && mcsid != nasblank16()) {
+      n = static_cast<std::size_t>(last - nastw::params + 2);
+      f.resize(n);
+      f.push_back(mcsid);
+      n = f.size() - 1;
+    }
+    f.resize(n + 1);
+    const std::size_t capacity = n <= 7 ? 7 : n <= 15 ? 15 : n <= 23 ? 23 : 31;
+    const std::string name = "MAT" + std::to_string(kind) + (kind == 10 ? "*  " : "*   ");
+    naslargecard(name.c_str(), f, 4, capacity + 1);
+    // The temperature-table words, apart from the MATS3 words 61-63.
+    for (hxint j = kind == 3 ? 64 : 61; j <= 95 && kind != 10; ++j) tables += isset(w(j)) ? 1 : 0;
+    // 4: the element property.
+    const double prop = w(nastw::propkind);
+    if (prop == nastprop::solid) {
+      Nasfield16 cordm = nasblank16();
+      if (isset(w(nastw::cordmz))) {
+        const double a[3] = {0.0, 0.0, 0.0};
+        const double b[3] = {w(125), w(126), w(127)}, c[3] = {w(128), w(129), w(130)};
+        cord2r(++d.systems, a, b, c);
+        cordm = nasint16(d.systems);
+      }
+      const double fctn = w(104);
+      const std::vector<Nasfield16> p = {nasint16(mid),
+                                         nasint16(mid),
+                                         cordm,
+                                         intword(w(101), bad, true),
+                                         intword(w(102), bad),
+                                         intword(w(103), bad),
+                                         text16(fctn == 1.0 ? "PFLUID" : fctn == 2.0 ? "FFLUID" : "SMECH"),
+                                         intword(w(106), bad)};
+      naslargecard("PSOLID* ", p, 4, 8);
+      d.psolid[static_cast<std::size_t>(m)] = 1;
+    } else if (prop == nastprop::shear) {
+      const std::vector<Nasfield16> p = {nasint16(mid), nasint16(mid), nasreal16(w(105)), nasreal16(w(110)),
+                                         nasreal16(w(114)), nasreal16(w(115))};
+      naslargecard("PSHEAR* ", p, 4, 6);
+    }
+    // 5: the stress-dependent card.
+    if (kind == 1 && isset(w(51))) {
+      const std::vector<Nasfield16> p = {nasint16(mid),          intword(w(52), bad),
+                                         text16(w(51) == 1.0 ? "NLELAST" : "PLASTIC"),
+                                         nasreal16(w(53)),       intword(w(54), bad),
+                                         intword(w(55), bad),    nasreal16(w(56)),
+                                         nasreal16(w(57))};
+      naslargecard("MATS1*  ", p, 4, 8);
+    } else if (kind == 3 || kind == 8) {
+      const hxint top = kind == 3 ? 63 : 59;
+      std::vector<Nasfield16> p = {nasint16(mid)};
+      bool any = false;
+      for (hxint j = 51; j <= top; ++j) {
+        p.push_back(nasreal16(w(j)));
+        any |= isset(w(j));
+      }
+      if (any) naslargecard(kind == 3 ? "MATS3*  " : "MATS8*  ", p, 4, p.size());
+    }
+  }
+  bad.report("NASTRAN material cards");
+  if (shells > 0)
+    putmsgtext(" warning - the NASTRAN PSHELL and PCOMP cards are not built yet: " + std::to_string(shells) +
+               " shell properties left out");
+  if (tables > 0)
+    putmsgtext(" warning - the NASTRAN material temperature-table cards are not built yet: " +
+               std::to_string(tables) + " tables left out");
+}
+
+}  // namespace hx

@@ -1,0 +1,39 @@
+// The material cards of the NASTRAN deck, from the slots of the "nastmats"
+// command: each material's MAT card (MAT1 to MAT10) after the CORD2R of its
+// own coordinate system, its solid or shear-panel property (PSOLID, PSHEAR)
+// and its stress-dependent card (MATS1, MATS3, MATS8), in large fields.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/types.h"
+
+namespace hx {
+
+struct Nasdeck;
+
+// A large field of 16 columns.
+using Nasfield16 = std::array<char, 16>;
+
+// The material section; d.systems numbers the CORD2R cards on. Records for
+// each slot whether it got a PSOLID card (d.psolid); slots of another code's
+// material command are skipped with a warning each.
+void nastmatcards(Nasdeck& d);
+
+// One formatted write of a large-field card: the 8-column name, then the
+// fields, first fields on the first line and four on each continuation line
+// ("*" and seven blanks), as many lines as a format of capacity fields
+// gives: a last value that completes a line before the format ends is
+// followed by a line holding only "*".
+void naslargecard(const char* name, const std::vector<Nasfield16>& fields, std::size_t first,
+                  std::size_t capacity);
+
+// A real in 16 columns (realfmt16), 16 blanks for the unset real.
+Nasfield16 nasreal16(double v);
+// An integer right-aligned in 16 columns.
+Nasfield16 nasint16(hxint v);
+Nasfield16 nasblank16();
+
+}  // namespace hx
