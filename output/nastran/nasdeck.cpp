@@ -16,6 +16,7 @@
 #include "input/picstate.h"
 #include "output/cardtext.h"
 #include "output/nastran/nasmats.h"
+#include "output/nastran/nasshells.h"
 #include "output/nastran/nassolids.h"
 #include "output/symmtab.h"
 #include "output/writers.h"
@@ -55,7 +56,7 @@ void notbuilt(std::string_view what, hxint count, std::string_view noun) {
 // The writers not built yet, each named once when the mesh holds its data.
 void unwritten(const Mergedmesh& mesh) {
   notbuilt("1D element", mesh.counts.nbeam2 + mesh.counts.nbeam3, "elements");
-  notbuilt("shell element", mesh.counts.nshell4 + mesh.counts.nshell8, "elements");
+  notbuilt("8-node shell element", mesh.counts.nshell8, "elements");
   notbuilt("point-mass", static_cast<hxint>((mesh.masses.size() + mesh.masspoints.size()) / Mergedmesh::masswords),
            "masses");
   notbuilt("spring", static_cast<hxint>(mesh.springs.size() / Mergedmesh::springwords), "springs");
@@ -90,9 +91,9 @@ void fillslots(const Mergedmesh& mesh, Nasdeck& d) {
   }
 }
 
-// The elements of the deck: the bricks with a material.
+// The elements of the deck: the bricks and the 4-node shells.
 hxint solidcount(const Mergedmesh& mesh) {
-  return mesh.counts.nbrick8 + mesh.counts.nbrick20;
+  return mesh.counts.nbrick8 + mesh.counts.nbrick20 + mesh.counts.nshell4;
 }
 
 // One line of the case control: text and a set number in 8 columns.
@@ -218,6 +219,7 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   if (d.nopsolid > 0)
     putmsgtext(" warning - " + std::to_string(d.nopsolid) +
                " solid elements name a material that has no NASTRAN PSOLID card");
+  nasshells(d);
   nasgrid(mesh, d);
   deckput("ENDDATA");
   mesh.check();

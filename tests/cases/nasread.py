@@ -10,10 +10,11 @@ GMSHTYPES = {4: "tetra", 5: "hexahedron", 6: "wedge", 7: "pyramid", 11: "tetra10
              17: "hexahedron20", 18: "wedge15", 19: "pyramid13", 12: "hexahedron27",
              3: "quad", 2: "triangle", 1: "line"}
 SHAPES = {4: "tetra", 5: "pyramid", 6: "wedge", 8: "hexahedron"}
+SHELLS = {3: "triangle", 4: "quad"}
 
 
 def keyword(path):
-    nodes, solids, block = {}, {}, None
+    nodes, solids, shells, block = {}, {}, {}, None
     for line in open(path):
         if line.startswith("$"):
             continue
@@ -25,7 +26,11 @@ def keyword(path):
             nodes[int(f[0])] = tuple(float(v) for v in f[1:4])
         elif block == "*ELEMENT_SOLID":
             solids[int(f[0])] = [int(v) for v in f[2:10]]
-    return nodes, solids
+        elif block.startswith("*ELEMENT_SHELL") and len(f) == 6 and all(v.lstrip("-").isdigit() for v in f):
+            # The element line (thickness and offset lines follow it in
+            # the _THICKNESS_OFFSET form).
+            shells[int(f[0])] = [int(v) for v in f[2:6]]
+    return nodes, solids, shells
 
 
 def gmshread(path):
@@ -64,14 +69,32 @@ def orientation(xyz, conn):
     return sum(n[a] * (hi[a] - lo[a]) for a in range(3))
 
 
+def meshiocopy(deck):
+    """The deck as meshio 5.0 can take it: its reader takes every field of a
+    shell card after the property for a node, so the angle, offset and
+    thickness fields of the CQUAD4 and CTRIA3 cards (and their continuation
+    lines) are cut off in its copy; gmsh reads the deck as written."""
+    out, cut = [], False
+    for line in open(deck):
+        if cut and line.startswith("+"):
+            continue
+        cut = line.startswith(("CQUAD4", "CTRIA3"))
+        if cut:
+            line = line[:8 * (3 + (4 if line.startswith("CQUAD4") else 3))].rstrip() + "\n"
+        out.append(line)
+    copy = deck + ".meshio.bdf"
+    open(copy, "w").write("".join(out))
+    return copy
+
+
 def check(deck):
-    kwnodes, kwsolids = keyword(os.path.splitext(deck)[0] + ".k")
+    kwnodes, kwsolids, kwshells = keyword(os.path.splitext(deck)[0] + ".k")
     # Both readers number the nodes anew, 1, 2, 3 ... in the order of the
     # GRID cards, which the deck writes by rising number, as the keyword deck
     # its *NODE lines: the k-th node of a reader is the mesh's k-th number.
     ids = sorted(kwnodes)
     idof = lambda k: ids[k - 1] if 1 <= k <= len(ids) else -k
-    m = meshio.read(deck, file_format="nastran")
+    m = meshio.read(meshiocopy(deck), file_format="nastran")
     pts = {idof(k + 1): tuple(p) for k, p in enumerate(m.points)}
     mcells = []
     for block in m.cells:
@@ -93,22 +116,24 @@ def check(deck):
             if q is None or max(abs(p[a] - q[a]) for a in range(3)) > 1e-6 * max(1.0, max(map(abs, p))):
                 bad.append(f"{name}: node {n} at {q}, the mesh has {p}")
                 break
-    if len(mcells) != len(kwsolids) or len(gcells) != len(kwsolids):
-        bad.append(f"elements: meshio {len(mcells)}, gmsh {len(gcells)}, the mesh {len(kwsolids)}")
+    # The deck numbers the solids, then the shells.
+    elements = [(kwsolids[e], SHAPES) for e in sorted(kwsolids)] + [(kwshells[e], SHELLS) for e in sorted(kwshells)]
+    if len(mcells) != len(elements) or len(gcells) != len(elements):
+        bad.append(f"elements: meshio {len(mcells)}, gmsh {len(gcells)}, the mesh {len(elements)}")
     # gmsh numbers its elements anew, a type after another: its cells are
     # found by their node sets.
     gbyset = {frozenset(conn): (typ, conn) for typ, conn in gcells.values()}
-    for k, e in enumerate(sorted(kwsolids)):
-        want = kwsolids[e]
+    for k, (want, shapes) in enumerate(elements):
+        e = k + 1
         distinct = list(dict.fromkeys(want))
-        shape = SHAPES.get(len(distinct))
+        shape = shapes.get(len(distinct))
         for name, (typ, conn) in (("meshio", mcells[k] if k < len(mcells) else ("-", [])),
                                   ("gmsh", gbyset.get(frozenset(distinct), ("-", [])))):
             if typ != shape or sorted(conn) != sorted(distinct):
                 bad.append(f"{name}: element {e} is {typ} {conn}, the mesh has {shape} {distinct}")
-            elif shape == "hexahedron" and conn != want:
+            elif shape in ("hexahedron", "quad") and conn != want:
                 bad.append(f"{name}: element {e} has {conn}, the mesh has {want}")
-            elif orientation(pts, conn) <= 0:
+            elif shapes is SHAPES and orientation(pts, conn) <= 0:
                 bad.append(f"{name}: element {e} {typ} {conn} is inside out")
     for b in bad[:20]:
         print(f"{deck}: {b}")

@@ -1,0 +1,145 @@
+// The shell element cards of the NASTRAN deck: see nasshells.h.
+#include "output/nastran/nasshells.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "analysis/nastran/nastmats.h"
+#include "core/numfield.h"
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+#include "output/nastran/nasdeck.h"
+#include "output/writers.h"
+
+namespace hx {
+
+namespace {
+
+using Field8 = std::array<char, 8>;
+
+Field8 blank8() {
+  Field8 f;
+  f.fill(' ');
+  return f;
+}
+Field8 real8(double v) {
+  Field8 f;
+  realfmt8(f.data(), v);
+  return f;
+}
+Field8 int8(hxint v) {
+  Field8 f;
+  char* e = nasint(f.data(), v, 8);
+  (void)e;
+  return f;
+}
+bool isblank(const Field8& f) { return f == blank8(); }
+double given(double v) { return v == unsetreal ? 0.0 : v; }
+
+// A card: the name, EID, PID, the nodes (I8), then text fields on line 1;
+// a second line "+" and 23 blanks with fields when second is true (or "+"
+// alone when it holds none). Blanks after the last field are not written.
+void shellcard(const char* name, hxint eid, hxint pid, const hxint* g, int n, std::initializer_list<Field8> line1,
+               bool second, std::initializer_list<Field8> line2) {
+  const hxint offset = idoffsets.nodes;
+  std::string line(name, 8);
+  char buf[8 * 10];
+  char* p = nasint(buf, eid, 8);
+  p = nasint(p, pid, 8);
+  for (int k = 0; k < n; ++k) p = nasint(p, offset + g[k], 8);
+  line.append(buf, static_cast<std::size_t>(p - buf));
+  for (const Field8& f : line1) line.append(f.data(), 8);
+  deckput(line);
+  if (!second) return;
+  line = "+";
+  if (line2.size() > 0) line += std::string(23, ' ');
+  for (const Field8& f : line2) line.append(f.data(), 8);
+  deckput(line);
+}
+
+}  // namespace
+
+void nasshells(Nasdeck& d) {
+  const Mergedmesh& mesh = deckmesh();
+  hxint warnings = 0, nodal = 0, noprop = 0;
+  hxint rec[17];
+  for (hxint r = 1; r <= mesh.counts.face4recs && deckstate.failed == 0; ++r) {
+    mesh.face4(r, rec);
+    const hxint mat = rec[Fc4w::mat];
+    if (mat <= 0 || rec[Fc4w::kind] < 0) continue;
+    hxint c[4];
+    for (int k = 0; k < 4; ++k) c[k] = rec[Fc4w::nodes + k] != 0 ? mesh.nodes.merged(rec[Fc4w::nodes + k]) : 0;
+    const hxint eid = idoffsets.bricks + ++d.elements;
+    double t[4];
+    for (int k = 0; k < 4; ++k) t[k] = given(std::bit_cast<double>(rec[Fc4w::thick + k]));
+    if (rec[Fc4w::srfpair] > 0) ++nodal;  // nodal thicknesses: the element's own are written
+    hxint k = 1;
+    for (int q = 1; q < 4; ++q) {
+      bool seen = false;
+      for (int p = 0; p < q; ++p) seen |= c[p] == c[q];
+      k += seen ? 0 : 1;
+    }
+    const double theta = given(std::bit_cast<double>(rec[11]));
+    const hxint mcid = rec[12];
+    const double zoffs = given(std::bit_cast<double>(rec[Fc4w::offset]));
+    const Field8 thetaf = mcid != 0 ? int8(mcid) : theta != 0.0 ? real8(theta) : blank8();
+    const Field8 zoffsf = zoffs != 0.0 ? real8(zoffs) : blank8();
+    Field8 tf[4];
+    for (int q = 0; q < 4; ++q) tf[q] = t[q] > 0.0 ? real8(t[q]) : blank8();
+    const double form = mesh.mats.owner(mat) == Outcode::nastran ? mesh.mats.paramword(mat, nastw::propkind) : 0.0;
+    const hxint pid = naspid(mesh, mat);
+    ++noprop;  // no shell property card is written yet
+    if (k == 4) {
+      const bool thick = !isblank(tf[0]) || !isblank(tf[1]) || !isblank(tf[2]) || !isblank(tf[3]);
+      if (form == 3.0) shellcard("CSHEAR  ", eid, pid, c, 4, {}, false, {});
+      else if (form == 5.0 || form == 7.0) {
+        if (thick) shellcard("CQUADR  ", eid, pid, c, 4, {thetaf}, true, {tf[0], tf[1], tf[2], tf[3]});
+        else if (form == 7.0) shellcard("CQUADR  ", eid, pid, c, 4, {thetaf}, false, {});
+        else shellcard("CQUADR  ", eid, pid, c, 4, {}, false, {});
+      } else if (thick) {
+        shellcard("CQUAD4  ", eid, pid, c, 4, {thetaf, zoffsf}, true, {tf[0], tf[1], tf[2], tf[3]});
+      } else if (form == 6.0) {
+        shellcard("CQUAD4  ", eid, pid, c, 4, {}, false, {});
+      } else {
+        shellcard("CQUAD4  ", eid, pid, c, 4, {thetaf, zoffsf}, false, {});
+      }
+    } else if (k == 3) {
+      int pick[3] = {0, 1, 2};
+      if (c[0] == c[1]) pick[0] = 1, pick[1] = 2, pick[2] = 3;
+      else if (c[2] == c[1]) pick[0] = 0, pick[1] = 2, pick[2] = 3;
+      else if (c[3] == c[2]) pick[0] = 0, pick[1] = 1, pick[2] = 3;
+      const hxint g[3] = {c[pick[0]], c[pick[1]], c[pick[2]]};
+      const bool thick = !isblank(tf[pick[0]]) || !isblank(tf[pick[1]]) || !isblank(tf[pick[2]]);
+      const char* name = form == 5.0 || form == 7.0 ? "CTRIAR  " : "CTRIA3  ";
+      if (form == 3.0) shellcard("CSHEAR  ", eid, pid, c, 4, {}, false, {});
+      else shellcard(name, eid, pid, g, 3, {thetaf, zoffsf}, thick, {tf[pick[0]], tf[pick[1]], tf[pick[2]]});
+    } else {
+      if (warnings < 10) putmsgtext(" warning - element number " + fmti(eid, 8) + " is bad");
+      ++warnings;
+      const bool thick = t[0] > 0.0 || t[1] > 0.0 || t[2] > 0.0 || t[3] > 0.0;
+      if (form == 3.0) {
+        if (thick) shellcard("CQUADR  ", eid, pid, c, 4, {thetaf}, true, {tf[0], tf[1], tf[2], tf[3]});
+        else shellcard("CQUADR  ", eid, pid, c, 4, {thetaf}, true, {});
+      } else if (thick) {
+        shellcard("CQUAD4  ", eid, pid, c, 4, {thetaf, zoffsf}, true, {tf[0], tf[1], tf[2], tf[3]});
+      } else {
+        shellcard("CQUAD4  ", eid, pid, c, 4, {thetaf, zoffsf}, true, {});
+      }
+    }
+  }
+  if (warnings > 10) putmsgtext("There were " + fmti(warnings, 8) + " shell element warnings");
+  if (nodal > 0)
+    putmsgtext(" warning - the nodal shell thicknesses are not built yet for the NASTRAN deck: " +
+               std::to_string(nodal) + " shells written with their own thicknesses");
+  if (noprop > 0)
+    putmsgtext(" warning - the NASTRAN PSHELL and PCOMP cards are not built yet: " + std::to_string(noprop) +
+               " shell elements name a property that has no card");
+}
+
+}  // namespace hx
