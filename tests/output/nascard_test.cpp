@@ -148,6 +148,13 @@ TEST(Nascard, LargeFieldLines) {
   EXPECT_EQ(std::string(nasreal16(unsetreal).data(), 16), std::string(16, ' '));
 }
 
+TEST(Nascard, PlainText) {
+  // A title keeps its text and its columns; control characters become
+  // blanks, so that no line break or tab reaches the case control.
+  EXPECT_EQ(nasplaintext("plate\tA\r\n\x7f end"), "plate A     end");
+  EXPECT_EQ(nasplaintext(std::string(3, '\0')), "   ");
+}
+
 TEST(Realint, OneRule) {
   const std::pair<double, std::optional<hxint>> cases[] = {
       {0.0, 0},   {0.49, 0},  {0.5, 1},   {2.5, 3},    {2.4999, 2}, {-1.0, -1}, {-2.5, -3},
