@@ -151,7 +151,7 @@ TEST(Nascard, LargeFieldLines) {
 TEST(Nascard, PlainText) {
   // A title keeps its text and its columns; control characters become
   // blanks, so that no line break or tab reaches the case control.
-  EXPECT_EQ(nasplaintext("plate\tA\r\n\x7f end"), "plate A     end");
+  EXPECT_EQ(nasplaintext("plate\tA\r\n\x7f" " end"), "plate A    end");
   EXPECT_EQ(nasplaintext(std::string(3, '\0')), "   ");
 }
 
