@@ -83,11 +83,15 @@ void unwritten(const Mergedmesh& mesh) {
 void fillslots(const Mergedmesh& mesh, Nasdeck& d) {
   d.slots.assign(1, 0);
   const Mergednodes& nodes = mesh.nodes;
+  // The merged numbers rise by one in node order; should one be skipped,
+  // its place stays 0 and gets no card, and every other node keeps its own.
   for (hxint k = 1; k <= nodes.n; ++k) {
-    if (nodes.mergedin(k) > d.nout) {
-      ++d.nout;
-      d.slots.push_back(k);
+    const hxint m = nodes.mergedin(k);
+    if (m > d.nout) {
+      d.nout = m;
+      d.slots.resize(static_cast<std::size_t>(m + 1), 0);
     }
+    if (m >= 1 && d.slots[static_cast<std::size_t>(m)] == 0) d.slots[static_cast<std::size_t>(m)] = k;
   }
 }
 
@@ -173,6 +177,7 @@ void nasgrid(const Mergedmesh& mesh, const Nasdeck& d) {
   char line[81];
   for (hxint c = 1; c <= d.nout && deckstate.failed == 0; ++c) {
     const hxint k = d.slots[static_cast<std::size_t>(c)];
+    if (k == 0) continue;
     std::memcpy(line, "GRID*   ", 8);
     nasint(line + 8, offset + c, 16);
     std::memset(line + 24, ' ', 16);
