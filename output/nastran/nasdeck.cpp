@@ -17,6 +17,7 @@
 #include "output/cardtext.h"
 #include "output/nastran/nasmats.h"
 #include "output/nastran/nasshells.h"
+#include "output/nastran/nasspc.h"
 #include "output/nastran/nassolids.h"
 #include "output/symmtab.h"
 #include "output/writers.h"
@@ -64,7 +65,13 @@ void unwritten(const Mergedmesh& mesh) {
   notbuilt("multipoint-constraint", static_cast<hxint>(mesh.joints.size() / Mergedmesh::jointwords) +
                                         (mesh.mpces.empty() ? 0 : 1),
            "joints and constraint equations");
-  notbuilt("load, constraint and initial-condition", mesh.counts.nodecondrecs, "nodal conditions");
+  hxint conds = 0;
+  hxint nc[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, nc);
+    conds += nc[Ncw::kind] == 1 || nc[Ncw::kind] == 54 ? 0 : 1;  // the SPC and SPC1 cards are built
+  }
+  notbuilt("load and initial-condition", conds, "nodal conditions");
   hxint faces = 0;
   hxint rec[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
@@ -225,7 +232,10 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
     putmsgtext(" warning - " + std::to_string(d.nopsolid) +
                " solid elements name a material that has no NASTRAN PSOLID card");
   nasshells(d);
+  hxint sidbase = mesh.curves.count;
+  nastspc1(d, sidbase);
   nasgrid(mesh, d);
+  nastspc(d);
   deckput("ENDDATA");
   mesh.check();
 }
