@@ -15,6 +15,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/cardtext.h"
+#include "output/nastran/nasloads.h"
 #include "output/nastran/nasmats.h"
 #include "output/nastran/nasshells.h"
 #include "output/nastran/nasspc.h"
@@ -69,7 +70,9 @@ void unwritten(const Mergedmesh& mesh) {
   hxint nc[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, nc);
-    conds += nc[Ncw::kind] == 1 || nc[Ncw::kind] == 54 ? 0 : 1;  // the SPC and SPC1 cards are built
+    // The SPC, SPC1, FORCE and MOMENT cards are built.
+    const hxint k = nc[Ncw::kind];
+    conds += k == 0 || k == 1 || k == 25 || k == 54 ? 0 : 1;
   }
   notbuilt("load and initial-condition", conds, "nodal conditions");
   hxint faces = 0;
@@ -234,6 +237,8 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   nasshells(d);
   hxint sidbase = mesh.curves.count;
   nastspc1(d, sidbase);
+  nasforce(d);
+  nasmoment(d);
   nasgrid(mesh, d);
   nastspc(d);
   deckput("ENDDATA");
