@@ -508,6 +508,17 @@ struct Mergedmesh {
   // records and the output-request records, as the "abaqmats" and "abstep"
   // commands store them (analysis/options/abqstep.h). Reals by bit pattern.
   std::span<const std::int64_t> abqtables, abqstepptr, abqstepdata, abqrequests;
+  // The value tables of the ANSYS material command (work array ansystemp):
+  // a property given as a table holds its position and count there. Reals
+  // by bit pattern; word k (from 1), 0 out of range.
+  std::span<const std::int64_t> ansytables;
+  double ansytable(hxint k) const {
+    return k >= 1 && k <= static_cast<hxint>(ansytables.size()) ? std::bit_cast<double>(ansytables[static_cast<std::size_t>(k - 1)])
+                                                                : 0.0;
+  }
+  // The brick gate: the count of 8-node bricks that the dispatcher's brick
+  // pre-pass leaves for the writer (0 in a view the dispatcher did not make).
+  hxint brickgate = 0;
   bool tempprofiles = false;                 // temperature profiles were given ("tepro")
   bool temperatures = false;                 // temperatures were given ("temp", "te")
   bool velocities = false;                   // initial velocities were given (of nodes or of parts)

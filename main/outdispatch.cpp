@@ -153,6 +153,7 @@ void outdispatch(const Mergedmesh& mesh, Deck& deck) {
   symmetry(mesh, codes);
   Mergedmesh view = mesh;
   view.nodes.codes = codes;
+  view.brickgate = mesh.counts.nbrick8 > 0 ? outcounts.solidcount : 0;
   const Codedesc* d = codedesc(code);
   if (d != nullptr && !d->caps.has(Cap::nodeck)) {
     if (const Writefn write = codewriter(code); write != nullptr) {

@@ -5,6 +5,7 @@
 #include "core/runreset.h"
 #include "graphics/wireframe/setviews.h"
 #include "output/abaqus/abqdeck.h"
+#include "output/ansys/ansdeck.h"
 #include "output/blockglue.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
@@ -22,6 +23,7 @@ namespace hx {
 
 void outputhooks() {
   runreset(abqdeckreset);
+  runreset(ansdeckreset);
   runreset(cardtextreset);
   runreset(kwdeckreset);
   runreset(setcardsreset);
@@ -37,6 +39,7 @@ void outputhooks() {
   attachwriter(Outcode::dyna3d, d3deck);
   attachwriter(Outcode::lsdyna_fixed, lsfixdeck);
   attachwriter(Outcode::nastran, nasdeck);
+  attachwriter(Outcode::ansys, ansdeck);
 }
 
 }  // namespace hx

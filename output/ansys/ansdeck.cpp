@@ -1,0 +1,238 @@
+// The ANSYS deck driver and what its section writers share: see ansdeck.h.
+#include "output/ansys/ansdeck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/options/ansysopts.h"
+#include "core/ossvc.h"
+#include "core/textfmt.h"
+#include "input/coordsys.h"
+#include "input/message.h"
+#include "input/picstate.h"
+#include "output/ansys/ansmats.h"
+#include "output/ansys/anssolids.h"
+#include "output/cardtext.h"
+#include "output/realint.h"
+#include "output/writers.h"
+
+namespace hx {
+
+namespace {
+
+// The sections already reported as not built in this deck.
+std::vector<std::string> notbuilt;
+
+// The program's version for the banner.
+std::string version;
+void putversion(const char* v, hxint vlen, const char*, hxint, const char*, hxint) {
+  version = std::string(trimmed(v, static_cast<std::size_t>(std::max<hxint>(vlen, 0))));
+}
+
+// The widest numbers of the deck against their fields: node and element
+// numbers in eight columns, material numbers in the three of the MP and TB
+// cards. A number that does not fit is an error before the first line: a
+// field of asterisks would make a deck that reads as something else.
+bool numbersfit(const Mergedmesh& mesh) {
+  const Mergedcounts& c = mesh.counts;
+  const hxint elements = c.brick8recs + c.brick20recs + c.nshell4 + c.nshell8 + c.nbeam2 + c.nbeam3 +
+                         static_cast<hxint>(mesh.springs.size()) / Mergedmesh::springwords +
+                         static_cast<hxint>(mesh.masses.size() + mesh.masspoints.size()) / Mergedmesh::masswords;
+  struct Check {
+    hxint value;
+    int width;
+  };
+  hxint highmat = 0;
+  for (hxint m = 1; m <= mesh.mats.count; ++m) {
+    const double w = mesh.mats.paramword(m, 1);
+    if (ansunset(w)) continue;
+    if (const std::optional<hxint> k = realtoint(w)) highmat = std::max(highmat, std::abs(*k));
+  }
+  const Check checks[] = {{idoffsets.nodes + mesh.nodes.nmerged, 8}, {idoffsets.bricks + elements, 8}, {highmat, 3}};
+  for (const Check& k : checks) {
+    if (std::to_string(k.value).size() <= static_cast<std::size_t>(k.width)) continue;
+    putmsgtext(" error - ANSYS deck: number " + std::to_string(k.value) + " does not fit its " +
+               std::to_string(k.width) + "-column field");
+    return false;
+  }
+  return true;
+}
+
+// The banner: a comment line with the program's version and the local date.
+void banner() {
+  verstrings(putversion);
+  hxint y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+  std::string when = "(no date)";
+  if (datetime(y, mo, d, h, mi, s) != 0)
+    when = fmtiz(y, 4) + "-" + fmtiz(mo, 2) + "-" + fmtiz(d, 2) + " " + fmtiz(h, 2) + ":" + fmtiz(mi, 2);
+  deckput("/COM, Hexmaker " + version + " " + when);
+}
+
+// "/TITLE," and the first 68 characters of the mesh title, control
+// characters as blanks (the title is the user's own text).
+void title() {
+  std::string t(titles.output, 68);
+  for (char& ch : t)
+    if (static_cast<unsigned char>(ch) < 32 || ch == 127) ch = ' ';
+  deckput("/TITLE," + t);
+}
+
+// The node cards: every merged number once, at its first node index, in
+// index order; node numbers are the node offset plus the written position.
+void nodecards(Ansdeck& d) {
+  const Mergednodes& nodes = d.mesh.nodes;
+  for (hxint i = 1; i <= nodes.n; ++i) {
+    const hxint m = nodes.mergedin(i);
+    if (m < 1 || m > static_cast<hxint>(d.deckindex.size()) || d.deckindex[static_cast<std::size_t>(m - 1)] != 0) continue;
+    d.deckindex[static_cast<std::size_t>(m - 1)] = ++d.ndeck;
+    d.inverse.push_back(i);
+    const std::size_t k = static_cast<std::size_t>(i - 1);
+    deckput("    N," + fmti(d.ndeck + idoffsets.nodes, 8) + "," + fmtpe(d.x[k], 13, 6) + "," + fmtpe(d.y[k], 13, 6) + "," +
+            fmtpe(d.z[k], 13, 6));
+  }
+}
+
+// The sections whose writers the deck does not have yet, each reported
+// once when the model holds data for it.
+void unbuiltsections(const Ansdeck& d) {
+  const Mergedmesh& m = d.mesh;
+  const Mergedcounts& c = m.counts;
+  bool fixed = false;
+  for (hxint k = 1; k <= m.nodes.nmerged && !fixed; ++k) fixed = (m.nodes.code(k) & 0777777) != 0;
+  if (fixed) ansnotbuilt("nodal constraints (D cards)");
+  if (!m.mpces.empty() || !m.joints.empty() || !m.constraints.empty()) ansnotbuilt("coupled sets and constraint equations");
+  if (c.nshell4 + c.nshell8 > 0) ansnotbuilt("shell elements");
+  if (c.nbeam2 + c.nbeam3 > 0) ansnotbuilt("beam elements");
+  if (!m.springs.empty() || !m.springelems.empty()) ansnotbuilt("spring elements");
+  if (!m.masses.empty() || !m.masspoints.empty()) ansnotbuilt("point masses");
+  if (c.face4recs > c.nshell4 || c.nquadface > 0) ansnotbuilt("pressures and face loads");
+  if (c.nodecondrecs > 0) ansnotbuilt("nodal loads and temperatures");
+  if (m.interfaces > 0) ansnotbuilt("contact pairs");
+}
+
+// The closing block: the partial solutions of the labels stored, then the
+// solution.
+void closing() {
+  deckput(" ALLSEL,ALL");
+  const Ansopt& o = ansopt();
+  const hxint labels = std::clamp<hxint>(o.psolve_n, 0, anstablemax);
+  std::vector<std::string> kept;
+  for (hxint k = 0; k < labels; ++k) {
+    const std::string label(trimmed(o.psolvetab[k], answordlen));
+    if (ansnameok(label, "partial-solution label")) kept.push_back(label);
+  }
+  if (!kept.empty()) {
+    deckput("/SOLU");
+    for (const std::string& l : kept) {
+      std::string field = l;
+      field.resize(answordlen, ' ');
+      deckput("  PSOLVE," + field);
+    }
+    deckput("FINISH");
+  }
+  deckput("/SOLU");
+  deckput("SOLVE");
+  deckput("FINISH");
+}
+
+}  // namespace
+
+hxint Ansdeck::index(hxint i) const {
+  const hxint m = mesh.nodes.merged(i);
+  return m >= 1 && m <= static_cast<hxint>(deckindex.size()) ? deckindex[static_cast<std::size_t>(m - 1)] : 0;
+}
+
+hxint Ansdeck::nodenum(hxint i) const { return index(i) + idoffsets.nodes; }
+
+hxint Ansdeck::addelement(Anskind kind, hxint record, hxint mat) {
+  elemmat.push_back(mat);
+  ++elemcount;
+  const hxint number = idoffsets.bricks + elemcount;
+  std::vector<hxint>& w = written[static_cast<int>(kind)];
+  if (record >= 1 && record <= static_cast<hxint>(w.size())) w[static_cast<std::size_t>(record - 1)] = number;
+  return number;
+}
+
+hxint Ansdeck::integer(double v, hxint fallback) {
+  if (const std::optional<hxint> k = realtoint(v)) return *k;
+  if (++badvalues <= 10) putmsgtext(" warning - bad value in a record of the ANSYS deck: field left unset");
+  return fallback;
+}
+
+void Ansxyz::at(hxint k, double p[3]) const {
+  const hxint i = k >= 1 && k <= deck.ndeck ? deck.inverse[static_cast<std::size_t>(k - 1)] : 0;
+  const std::size_t q = static_cast<std::size_t>(i - 1);
+  p[0] = i > 0 ? deck.x[q] : 0.0;
+  p[1] = i > 0 ? deck.y[q] : 0.0;
+  p[2] = i > 0 ? deck.z[q] : 0.0;
+}
+
+bool ansnameok(std::string_view name, std::string_view what) {
+  for (const char ch : name) {
+    const auto u = static_cast<unsigned char>(ch);
+    if (ch == ',' || ch == '$' || ch == '!' || ch == '\'' || u < 32 || u == 127) {
+      putmsgtext(" warning - " + std::string(what) + " " + std::string(name.substr(0, 16)) +
+                 " not written: it contains a separator");
+      return false;
+    }
+  }
+  return true;
+}
+
+void ansnotbuilt(std::string_view section) {
+  if (std::find(notbuilt.begin(), notbuilt.end(), section) != notbuilt.end()) return;
+  notbuilt.emplace_back(section);
+  putmsgtext(" warning - the ANSYS deck's " + std::string(section) + " is not built yet: not written");
+}
+
+void ansdeck(const Mergedmesh& mesh, Deck& deck) {
+  const Deckscope scope(deck, mesh);
+  mesh.check();
+  notbuilt.clear();
+  if (!numbersfit(mesh)) {
+    setdeckfailed(1);
+    return;
+  }
+  Ansdeck d(mesh);
+  const Mergednodes& nodes = mesh.nodes;
+  const double zt = coordtol.zerotol;
+  const std::size_t n = static_cast<std::size_t>(std::max<hxint>(nodes.n, 0));
+  d.x.resize(n);
+  d.y.resize(n);
+  d.z.resize(n);
+  // The deck's own coordinates: within the zero tolerance a coordinate is
+  // written (and seen by every later section) as 0; -0.0 becomes 0 too.
+  for (std::size_t k = 0; k < n; ++k) {
+    const hxint i = static_cast<hxint>(k) + 1;
+    double* out[3] = {&d.x[k], &d.y[k], &d.z[k]};
+    for (int a = 0; a < 3; ++a) {
+      const double c = nodes.coord(i, a);
+      *out[a] = std::fabs(c) <= zt ? 0.0 : c;
+    }
+  }
+  d.deckindex.assign(static_cast<std::size_t>(std::max<hxint>(nodes.nmerged, 0)), 0);
+  const Mergedcounts& c = mesh.counts;
+  d.written[static_cast<int>(Anskind::brick8)].assign(static_cast<std::size_t>(std::max<hxint>(c.brick8recs, 0)), 0);
+  d.written[static_cast<int>(Anskind::brick20)].assign(static_cast<std::size_t>(std::max<hxint>(c.brick20recs, 0)), 0);
+  d.realcount = mesh.mats.count;
+  ansetnum(d);
+  putmsgtext(" creating ANSYS input deck");
+  deckput("FINISH");
+  deckput("/CLEAR");
+  deckput("/PREP7");
+  title();
+  banner();
+  decktext();
+  ansmatwrite(d);
+  nodecards(d);
+  unbuiltsections(d);
+  anssolids(d);
+  closing();
+  mesh.check();
+}
+
+void ansdeckreset() { notbuilt.clear(); }
+
+}  // namespace hx

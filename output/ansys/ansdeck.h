@@ -1,0 +1,99 @@
+// The ANSYS command deck (output code 28): the driver that writes the
+// prologue, the title and banner, the node cards and the closing solution
+// block and hands every further section to its writer in the deck's fixed
+// order, and what the section writers share (the deck's own coordinates and
+// node numbering, the element count, the last MAT and TYPE cards, the one
+// allocator of element-type, real-constant and material numbers, and the
+// deck number written for each element record).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/brickshape.h"
+#include "core/deck.h"
+#include "core/mergedmesh.h"
+#include "core/types.h"
+
+namespace hx {
+
+// The element kinds of the deck's element sequence, in numbering order.
+enum class Anskind { brick8, brick20, shell4, shell8, beam2, beam3, spring, mass };
+inline constexpr int anskinds = 8;
+
+// What the section writers of one deck share. The coordinates are the
+// deck's own copy within the zero tolerance, and the element-type numbers
+// of the materials are the deck's own: a "write" changes nothing of the
+// model.
+struct Ansdeck {
+  const Mergedmesh& mesh;
+  std::vector<double> x, y, z;   // by node index, from 0
+  std::vector<hxint> deckindex;  // by merged number, from 0: the deck node index (0: not written)
+  std::vector<hxint> inverse;    // by deck index, from 0: the node index first written with it
+  hxint ndeck = 0;
+  hxint elemcount = 0;  // elements written so far
+  hxint lastmat = 0, lasttype = 0;
+  double lastreal[5] = {-1.0, -1.0, -1.0, -1.0, 0.0};
+  // The last element-type or real-constant number handed out above the
+  // material slots: contact, shells, beams and tractions take theirs from
+  // it, so that every ET, R and MAT number of the deck is defined once.
+  hxint realcount = 0;
+  // By material from 0: its element-type reference number (0: none; a
+  // material that asked for one and found none keeps 0 and its elements
+  // are skipped), and whether it carries its number's ET card.
+  std::vector<hxint> itype;
+  std::vector<char> carries;
+  std::vector<char> asked;  // the material asked for a number
+  std::vector<hxint> elemmat;           // by element count, from 0: its material
+  std::vector<std::uint64_t> elemflip;  // bit per element count - 1: its layers were swapped
+  // By kind and record, from 0: the deck element number written for the
+  // record (0: not written), for the loads, sets and components that name
+  // an element.
+  std::vector<hxint> written[anskinds];
+  hxint badvalues = 0;  // record reals with no integer (counted, field unset)
+
+  explicit Ansdeck(const Mergedmesh& m) : mesh(m) {}
+  // The deck index of node index i (0 for a node the deck does not write).
+  hxint index(hxint i) const;
+  // The deck node number of node index i: the node offset plus its index.
+  hxint nodenum(hxint i) const;
+  // The next number above the material slots for an element type or a
+  // real-constant set.
+  hxint nexttype() { return ++realcount; }
+  // The next element's number (the element offset included), after it is
+  // counted with its material.
+  hxint addelement(Anskind kind, hxint record, hxint mat);
+  // The integer of a record real by the one rule; a real without one is
+  // counted as a bad value and gives fallback.
+  hxint integer(double v, hxint fallback = 0);
+};
+
+// The deck's coordinates at deck indices (for the shape analysis of the
+// elements, whose nodes are given as deck indices).
+struct Ansxyz final : Nodexyz {
+  explicit Ansxyz(const Ansdeck& d) : deck(d) {}
+  void at(hxint k, double p[3]) const override;
+  const Ansdeck& deck;
+};
+
+// The real word is the unset value.
+inline bool ansunset(double v) { return v == -3.16e18; }
+
+// Whether a name may stand in a card field: a "," "$" "!" "'" or a control
+// character would end the field or the command (or start a comment), so
+// such a name is refused with a warning (what tells where it was meant).
+[[nodiscard]] bool ansnameok(std::string_view name, std::string_view what);
+
+// A section whose writer is not built yet, reported once a deck.
+void ansnotbuilt(std::string_view section);
+
+// The writer of the code (attached by output/hooks).
+void ansdeck(const Mergedmesh& mesh, Deck& deck);
+
+// The per-run reset of the state of this file (registered at start-up by
+// output/hooks).
+void ansdeckreset();
+
+}  // namespace hx

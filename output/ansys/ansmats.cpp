@@ -1,0 +1,229 @@
+// The ANSYS element-type numbers and material cards: see ansmats.h.
+//
+// Record words (reals) of the ANSYS material command: 1 the material
+// number, 2 the element type, property j in 5j-2 to 5j+2 (C0 to C4; a
+// table: C0 unset, 5j-1 its position in the tables, 5j its count), 213
+// REFT, 214 to 224 KEYOPT(1) to KEYOPT(11), 225 the element-type number
+// asked for (1 to 20 kept, 0 none, anything else a new one), 228 MUZERO,
+// 231 the plasticity model, 232 to 235 its data, 236 and 237 the rate
+// table. Materials of the IGES finite-element reader (header word 9 100)
+// keep their elastic constants in words 21 to 33.
+#include "output/ansys/ansmats.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "analysis/materials/ansymat.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+
+namespace hx {
+
+namespace {
+
+constexpr hxint typemax = 20;
+constexpr hxint wnumber = 1, wtype = 2, wreft = 213, wkeyopt = 214, witype = 225, wmuzero = 228, wplastic = 231,
+                wrate = 236;
+constexpr hxint hdrfamily = 3, hdrkind = 7, hdrorigin = 9, hdrnomap = 10;
+constexpr hxint igesorigin = 100, maplabelkind = 4;
+
+constexpr const char* labels[42] = {"EX,   ", "EY,   ", "EZ,   ", "ALPX, ", "ALPY, ", "ALPZ, ", "NUXY, ",
+                                    "NUYZ, ", "NUXZ, ", "PRXY, ", "PRYZ, ", "PRXZ, ", "GXY,  ", "GYZ,  ",
+                                    "GXZ,  ", "DENS, ", "MU,   ", "DAMP, ", "KXX,  ", "KYY,  ", "KZZ,  ",
+                                    "C,    ", "EMIS, ", "HF,   ", "VISC, ", "RSVX, ", "RSVY, ", "RSVZ, ",
+                                    "QRATE,", "VISC, ", "SONC, ", "PERX, ", "PERY, ", "PERZ, ", "MURX, ",
+                                    "MURY, ", "MURZ, ", "MGXX, ", "MGYY, ", "MGZZ, ", "LSST, ", "ENTH, "};
+
+double word(const Ansdeck& d, hxint m, hxint k) { return d.mesh.mats.paramword(m, k); }
+hxint hdr(const Ansdeck& d, hxint m, hxint k) { return d.mesh.mats.headerword(m, k); }
+
+// The reference number a slot asks for: 1 to 20 kept, 0 none, -1 a new one.
+hxint asked(Ansdeck& d, hxint m) {
+  const double w = word(d, m, witype);
+  if (w > 0.0 && w <= typemax) return d.integer(w);
+  return w == 0.0 ? 0 : -1;
+}
+
+bool sametype(const Ansdeck& d, hxint a, hxint b) {
+  for (hxint k = wkeyopt; k <= wkeyopt + 8; ++k)
+    if (word(d, a, k) != word(d, b, k)) return false;
+  return word(d, a, wtype) == word(d, b, wtype);
+}
+
+// A card built as text: every blank removed, behind its lead of blanks.
+void squeezed(std::string_view lead, const std::string& text) {
+  std::string t;
+  for (const char ch : text)
+    if (ch != ' ') t += ch;
+  deckput(std::string(lead) + t);
+}
+
+// "   MP," the label, the material in three columns and the values.
+void mpcard(std::string_view label, hxint mat, const double* v, int count) {
+  std::string line = "   MP," + std::string(label) + fmti(mat, 3);
+  for (int k = 0; k < count; ++k) line += "," + fmtpe(v[k], 12, 5);
+  deckput(line);
+}
+
+// The materials of the IGES finite-element reader, by their family.
+void igesmaterial(Ansdeck& d, hxint k) {
+  struct Prop {
+    const char* label;
+    hxint w;
+  };
+  static constexpr Prop solid[] = {{"EX,   ", 21}, {"EY,   ", 22}, {"EZ,   ", 23}, {"ALPX, ", 31}, {"ALPY, ", 32},
+                                   {"ALPZ, ", 33}, {"NUXY, ", 24}, {"NUYZ, ", 25}, {"NUXZ, ", 26}, {"GXY,  ", 28},
+                                   {"GYZ,  ", 29}, {"GXZ,  ", 30}, {"DENS, ", 27}};
+  static constexpr Prop shell[] = {{"EX,   ", 21}, {"EY,   ", 22}, {"ALPX, ", 31}, {"ALPY, ", 32},
+                                   {"NUXY, ", 24}, {"NUYZ, ", 25}, {"GXY,  ", 28}, {"DENS, ", 27}};
+  static constexpr Prop beam[] = {{"EX,   ", 21}, {"NUXY, ", 24}, {"ALPX, ", 31}, {"GXY,  ", 28}, {"DENS, ", 27}};
+  const hxint family = hdr(d, k, hdrfamily);
+  std::span<const Prop> props;
+  std::string et;
+  if (family == 0) {
+    props = solid;
+    et = "  ET," + fmti(k, 4) + "," + fmti(64, 2);
+  } else if (family == 3) {
+    props = shell;
+    et = "  ET," + fmti(k, 4) + "," + fmti(63, 2);
+  } else if (family == 2 && hdr(d, k, hdrkind) != maplabelkind) {
+    props = beam;
+    et = "  ET," + fmti(k, 4) + "," + fmti(44, 2);
+  } else if (family == 2 && hdr(d, k, hdrnomap) == 0) {
+    props = beam;
+    ansnotbuilt("section labels of mapped beam materials");
+    et = "  ET," + fmti(k, 4) + "," + fmti(188, 3);
+  } else {
+    return;
+  }
+  deckput(et);
+  for (const Prop& p : props) {
+    const double v = word(d, k, p.w);
+    if (!ansunset(v)) mpcard(p.label, k, &v, 1);
+  }
+}
+
+void tbcard(std::string_view kind, hxint mat, const double* v, int count) {
+  deckput("   TB," + std::string(kind) + "," + fmti(mat, 3) + ",1," + fmti(count, 2) + ",");
+  deckput("   TBTEMP,0");
+  std::string line = "   TBDATA,,";
+  for (int k = 0; k < count; ++k) line += (k > 0 ? "," : "") + fmtpe(v[k], 13, 6);
+  deckput(line);
+}
+
+void generalmaterial(Ansdeck& d, hxint k) {
+  const double w1 = word(d, k, wnumber), w2 = word(d, k, wtype);
+  if (ansunset(w1) || ansunset(w2)) return;
+  const hxint mat = d.integer(w1), type = d.integer(w2);
+  if (type == 0) return;
+  const std::size_t s = static_cast<std::size_t>(k - 1);
+  if (d.carries[s] != 0) {
+    const hxint et = d.itype[s];
+    std::string text = "ET," + fmti(et, 8) + "," + fmti(type, 8);
+    std::string opts;
+    std::string pending;
+    for (hxint i = 0; i < 6; ++i) {
+      pending += ",";
+      const double v = word(d, k, wkeyopt + i);
+      if (ansunset(v)) continue;
+      opts += pending + fmti(d.integer(v), 2);
+      pending.clear();
+    }
+    squeezed("  ", text + opts);
+    for (hxint i = 7; i <= 11; ++i) {
+      const double v = word(d, k, wkeyopt + i - 1);
+      if (!ansunset(v)) squeezed("   ", "KEYOPT," + fmti(et, 8) + "," + fmti(i, 2) + "," + fmti(d.integer(v), 10));
+    }
+  }
+  for (hxint j = 1; j <= 42; ++j) {
+    double c[5];
+    int count = 0;
+    while (count < 5 && !ansunset(c[count] = word(d, k, 5 * j - 2 + count))) ++count;
+    if (count > 0) {
+      mpcard(labels[j - 1], mat, c, count);
+      continue;
+    }
+    const double at = word(d, k, 5 * j - 1), n = word(d, k, 5 * j);
+    if (ansunset(at) || ansunset(n)) continue;
+    const hxint first = d.integer(at), values = std::clamp<hxint>(d.integer(n), 0, ansylistmax);
+    std::string label(labels[j - 1]);
+    label.insert(0, 8 - label.size(), ' ');
+    for (hxint l = 0; l * 6 < values; ++l) {
+      std::string text = "MPDATA," + label + fmti(mat, 3) + "," + fmti(6 * l + 1, 3);
+      for (hxint q = 6 * l + 1; q <= std::min(values, 6 * l + 6); ++q) text += "," + fmtpe(d.mesh.ansytable(first + q), 12, 5);
+      squeezed("   ", text);
+    }
+  }
+  if (const double v = word(d, k, wreft); !ansunset(v)) mpcard("REFT, ", mat, &v, 1);
+  if (const double v = word(d, k, wmuzero); !ansunset(v)) mpcard("MUZERO, ", mat, &v, 1);
+  static constexpr hxint plastictypes[] = {186, 185, 189, 188, 95, 45, 43, 24, 20};
+  if (std::find(std::begin(plastictypes), std::end(plastictypes), type) == std::end(plastictypes)) return;
+  double p[4];
+  for (int q = 0; q < 4; ++q) p[q] = word(d, k, wplastic + 1 + q);
+  const double model = word(d, k, wplastic);
+  if (!ansunset(model) && !ansunset(p[0]) && !ansunset(p[1])) {
+    if (model == 1.0) tbcard("BKIN", mat, p, 2);
+    else if (model == 6.0) tbcard("BISO", mat, p, 2);
+    else if (model == 7.0 && type != 43 && type != 24 && type != 20) tbcard("NLISO", mat, p, 4);
+  }
+  const double r[2] = {word(d, k, wrate), word(d, k, wrate + 1)};
+  if (!ansunset(r[0]) && !ansunset(r[1])) tbcard("RATE", mat, r, 2);
+}
+
+}  // namespace
+
+void ansetnum(Ansdeck& d) {
+  const hxint m = d.mesh.mats.count;
+  d.itype.assign(static_cast<std::size_t>(std::max<hxint>(m, 0)), 0);
+  d.carries.assign(d.itype.size(), 0);
+  d.asked.assign(d.itype.size(), 0);
+  bool used[typemax + 1] = {};
+  for (hxint k = 1; k <= m; ++k) {
+    const hxint a = asked(d, k);
+    d.itype[static_cast<std::size_t>(k - 1)] = std::max<hxint>(a, 0);
+    if (a > 0) used[a] = true;
+  }
+  bool full = false;
+  for (hxint i = 1; i <= m; ++i) {
+    if (asked(d, i) >= 0) continue;
+    d.asked[static_cast<std::size_t>(i - 1)] = 1;
+    hxint got = 0;
+    for (hxint l = 1; l <= m && got == 0; ++l)
+      if (l != i && d.itype[static_cast<std::size_t>(l - 1)] > 0 && sametype(d, i, l)) got = d.itype[static_cast<std::size_t>(l - 1)];
+    for (hxint t = 1; t <= typemax && got == 0; ++t)
+      if (!used[t]) {
+        used[t] = true;
+        got = t;
+      }
+    if (got == 0 && !full) {
+      // Said once; the deck is still written, and the run ends as an error.
+      putmsgtext(" error - too many element types");
+      full = true;
+    }
+    d.itype[static_cast<std::size_t>(i - 1)] = got;
+  }
+  bool carried[typemax + 1] = {};
+  hxint total = 0;
+  for (hxint k = 1; k <= m; ++k) {
+    const hxint t = d.itype[static_cast<std::size_t>(k - 1)];
+    if (t >= 1 && t <= typemax) {
+      d.carries[static_cast<std::size_t>(k - 1)] = carried[t] ? 0 : 1;
+      if (!carried[t]) ++total;
+      carried[t] = true;
+    } else if (hdr(d, k, hdrorigin) == igesorigin) {
+      ++total;
+    }
+  }
+  if (total == 0) putmsgtext(" warning - no materials or element types defined");
+}
+
+void ansmatwrite(Ansdeck& d) {
+  for (hxint k = 1; k <= d.mesh.mats.count; ++k) {
+    if (hdr(d, k, hdrorigin) == igesorigin) igesmaterial(d, k);
+    else generalmaterial(d, k);
+  }
+}
+
+}  // namespace hx

@@ -1,0 +1,125 @@
+#!/usr/bin/python3
+"""Reads an ANSYS command deck back with a comma-packed command reader of
+its own and checks it against the ABAQUS deck of the same model, which
+meshio (Debian's python3-meshio) reads.
+
+  ansdeckcheck.py DECK.ans DECK.inp [--nodes N] [--elements N]
+
+The ANSYS deck: every line a command whose fields are separated by commas
+(blanks around a field are not part of it). Checked: the node numbers run
+from the first on without a gap, node k has the coordinates of the ABAQUS
+deck's point k; the element numbers run without a gap, element k's
+distinct nodes (in order for an element of eight distinct corners) are the
+ABAQUS cell k's; the MAT in force at each element is the material of the
+ABAQUS element set PM<m> that holds the cell; no element names a node
+that has no N card; an element has 8 nodes, or 20 with its two EMORE cards.
+"""
+import argparse
+import sys
+
+import meshio
+
+
+def fields(line):
+    return [f.strip() for f in line.strip().split(",")]
+
+
+def readdeck(path):
+    nodes, elements, problems = {}, [], []
+    mat = None
+    with open(path) as f:
+        for lineno, line in enumerate(f, 1):
+            if not line.strip():
+                continue
+            v = fields(line)
+            cmd = v[0].upper()
+            if cmd == "EMORE":
+                if not elements or len(elements[-1][2]) >= 20:
+                    problems.append(f"line {lineno}: EMORE without its EN")
+                else:
+                    elements[-1][2].extend(int(x) for x in v[1:])
+            elif cmd == "N":
+                num = int(v[1])
+                if num in nodes:
+                    problems.append(f"line {lineno}: node {num} defined twice")
+                nodes[num] = tuple(float(x) for x in v[2:5])
+            elif cmd == "MAT":
+                mat = int(v[1])
+            elif cmd == "EN":
+                if mat is None:
+                    problems.append(f"line {lineno}: EN before any MAT")
+                elements.append((int(v[1]), mat, [int(x) for x in v[2:10]]))
+    for num, _, conn in elements:
+        if len(conn) not in (8, 20):
+            problems.append(f"element {num}: {len(conn)} nodes")
+    return nodes, elements, problems
+
+
+def check(args):
+    nodes, elements, problems = readdeck(args.deck)
+    ref = meshio.read(args.reference)
+    points = ref.points
+    cells = []
+    for block in ref.cells:
+        for c in block.data:
+            cells.append(list(c))
+    setof = {}
+    for name, members in ref.cell_sets.items():
+        if not name.upper().startswith("PM"):
+            continue
+        m = int(name[2:])
+        at = 0
+        for block, idx in zip(ref.cells, members):
+            for i in idx:
+                setof[at + int(i)] = m
+            at += len(block.data)
+    nums = sorted(nodes)
+    if args.nodes is not None and len(nums) != args.nodes:
+        problems.append(f"{len(nums)} nodes, {args.nodes} expected")
+    if nums and nums != list(range(nums[0], nums[0] + len(nums))):
+        problems.append("node numbers have gaps")
+    if len(nums) != len(points):
+        problems.append(f"{len(nums)} nodes against the reference's {len(points)}")
+    for k, num in enumerate(nums[: len(points)]):
+        if any(abs(a - b) > 1e-6 * (1 + abs(b)) for a, b in zip(nodes[num], points[k])):
+            problems.append(f"node {num}: {nodes[num]} against {tuple(points[k])}")
+    if args.elements is not None and len(elements) != args.elements:
+        problems.append(f"{len(elements)} elements, {args.elements} expected")
+    if len(elements) != len(cells):
+        problems.append(f"{len(elements)} elements against the reference's {len(cells)}")
+    first = elements[0][0] if elements else 0
+    for k, (num, mat, conn) in enumerate(elements):
+        if num != first + k:
+            problems.append(f"element {num} out of sequence")
+        for n in conn:
+            if n not in nodes:
+                problems.append(f"element {num}: node {n} has no N card")
+        if k >= len(cells):
+            continue
+        mine = [nodes.get(n) for n in conn]
+        theirs = [tuple(points[i]) for i in cells[k]]
+        distinct = list(dict.fromkeys(mine))
+        same = (mine == theirs) if len(distinct) == len(mine) == len(theirs) else set(distinct) == set(theirs)
+        if not same:
+            problems.append(f"element {num}: nodes {conn} do not match the reference's cell {k + 1}")
+        if setof.get(k) != mat:
+            problems.append(f"element {num}: material {mat} against the reference's {setof.get(k)}")
+    for p in problems[:20]:
+        print(p)
+    if problems:
+        return 1
+    print(f"{len(nums)} nodes and {len(elements)} elements agree")
+    return 0
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("deck")
+    p.add_argument("reference")
+    p.add_argument("--nodes", type=int)
+    p.add_argument("--elements", type=int)
+    sys.exit(check(p.parse_args()))
+
+
+if __name__ == "__main__":
+    main()
