@@ -12,10 +12,13 @@ deck's point k; the element numbers run without a gap, element k's
 distinct nodes (in order for an element of eight distinct corners) are the
 ABAQUS cell k's; the MAT in force at each element is the material of the
 ABAQUS element set PM<m> that holds the cell; no element names a node
-that has no N card; an element has 8 nodes, or 20 with its two EMORE cards.
+that has no N card; the corners of every element enclose a positive volume
+(the collapsed patterns included); an element has 8 nodes, or 20 with its two EMORE cards.
 """
 import argparse
+import os
 import sys
+import tempfile
 
 import meshio
 
@@ -55,9 +58,45 @@ def readdeck(path):
     return nodes, elements, problems
 
 
+def hexvolume(p):
+    """The signed volume of eight corners (repeated ones allowed: the
+    collapsed patterns) as six tetrahedra about the diagonal 1-7."""
+    def tet(a, b, c, d):
+        u = [b[i] - a[i] for i in range(3)]
+        v = [c[i] - a[i] for i in range(3)]
+        w = [d[i] - a[i] for i in range(3)]
+        return (u[0] * (v[1] * w[2] - v[2] * w[1]) - u[1] * (v[0] * w[2] - v[2] * w[0]) +
+                u[2] * (v[0] * w[1] - v[1] * w[0])) / 6.0
+    t = [(0, 1, 2, 6), (0, 2, 3, 6), (0, 3, 7, 6), (0, 7, 4, 6), (0, 4, 5, 6), (0, 5, 1, 6)]
+    return sum(tet(p[a], p[b], p[c], p[d]) for a, b, c, d in t)
+
+
+def readreference(path):
+    """The ABAQUS deck through meshio. Debian's meshio keeps the node
+    numbers of the last *NODE block only, so the node blocks of the parts
+    (one after another before the elements) are joined into one first."""
+    with open(path) as f:
+        lines = f.readlines()
+    joined, innodes = [], False
+    for line in lines:
+        head = line.upper().startswith("*NODE") and not line.upper().startswith("*NODE ")
+        if head and innodes:
+            continue
+        if line.startswith("*") and not line.startswith("**"):
+            innodes = head
+        joined.append(line)
+    fd, name = tempfile.mkstemp(suffix=".inp")
+    try:
+        with os.fdopen(fd, "w") as f:
+            f.writelines(joined)
+        return meshio.read(name)
+    finally:
+        os.unlink(name)
+
+
 def check(args):
     nodes, elements, problems = readdeck(args.deck)
-    ref = meshio.read(args.reference)
+    ref = readreference(args.reference)
     points = ref.points
     cells = []
     for block in ref.cells:
@@ -85,15 +124,27 @@ def check(args):
             problems.append(f"node {num}: {nodes[num]} against {tuple(points[k])}")
     if args.elements is not None and len(elements) != args.elements:
         problems.append(f"{len(elements)} elements, {args.elements} expected")
-    if len(elements) != len(cells):
-        problems.append(f"{len(elements)} elements against the reference's {len(cells)}")
+    # The ABAQUS deck leaves pyramids out: they are checked for their nodes
+    # and their pattern only.
+    def pyramid(conn):
+        return len(conn) == 8 and len(set(conn[:5])) == 5 and set(conn[4:]) == {conn[4]}
+
+    pyramids = sum(1 for _, _, conn in elements if pyramid(conn))
+    if len(elements) - pyramids != len(cells):
+        problems.append(f"{len(elements) - pyramids} elements other than pyramids against the reference's {len(cells)}")
     first = elements[0][0] if elements else 0
-    for k, (num, mat, conn) in enumerate(elements):
-        if num != first + k:
+    k = -1
+    for at, (num, mat, conn) in enumerate(elements):
+        if num != first + at:
             problems.append(f"element {num} out of sequence")
         for n in conn:
             if n not in nodes:
                 problems.append(f"element {num}: node {n} has no N card")
+        if len(conn) >= 8 and all(n in nodes for n in conn[:8]) and hexvolume([nodes[n] for n in conn[:8]]) <= 0.0:
+            problems.append(f"element {num}: its corners enclose no positive volume")
+        if pyramid(conn):
+            continue
+        k += 1
         if k >= len(cells):
             continue
         mine = [nodes.get(n) for n in conn]
@@ -108,7 +159,7 @@ def check(args):
         print(p)
     if problems:
         return 1
-    print(f"{len(nums)} nodes and {len(elements)} elements agree")
+    print(f"{len(nums)} nodes and {len(elements)} elements ({pyramids} pyramids) agree")
     return 0
 
 
