@@ -1,0 +1,113 @@
+// The ANSYS deck: the integers of record reals, the names that may stand in
+// a card field, and whole runs for what a "write" leaves of the model, the
+// element types past the twenty numbers, numbers too wide for their fields
+// and the partial solutions of the closing block.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "output/ansys/ansdeck.h"
+#include "output/realint.h"
+#include "tests/support/session.h"
+
+namespace anstest {
+
+using hx::hxint;
+
+TEST(Ansdeck, RealsToIntegersByTheOneRule) {
+  struct Case {
+    double v;
+    bool ok;
+    hxint plain, marc;
+  };
+  const Case cases[] = {
+      {0.0, true, 0, 0},        {2.4, true, 2, 2},          {2.5, true, 3, 3},
+      {2.7, true, 3, 3},        {-1.0, true, -1, -1},       {-2.7, true, -3, -3},
+      {-2.5, true, -3, -3},     {-2.4, true, -2, -2},       {1e15, true, 1000000000000000, 1000000000000000},
+      {std::nan(""), false, 7, 7}, {1e30, false, 7, 7},     {-3.16e18 * 10, false, 7, 7},
+      {std::numeric_limits<double>::infinity(), false, 7, 7}};
+  for (const Case& c : cases) {
+    hxint a = 7, b = 7;
+    EXPECT_EQ(hx::realtoint(c.v, a), c.ok) << c.v;
+    EXPECT_EQ(hx::realtointmarc(c.v, b), c.ok) << c.v;
+    EXPECT_EQ(a, c.plain) << c.v;
+    EXPECT_EQ(b, c.marc) << c.v;
+  }
+}
+
+TEST(Ansdeck, NamesWithSeparatorsAreRefused) {
+  struct Case {
+    std::string_view name;
+    bool ok;
+  };
+  const Case cases[] = {{"TOP", true},     {"A_B.1", true},  {"A$B", false},      {"A,B", false},
+                        {"A!B", false},    {"A'B", false},   {"A\tB", false},     {"A\x7f", false},
+                        {"", true}};
+  for (const Case& c : cases) EXPECT_EQ(hx::ansnameok(c.name, "component"), c.ok) << c.name;
+}
+
+TEST(Ansdeck, WriteLeavesTheCoordinatesOfTheModel) {
+  hxtest::Hxrun r;
+  r.put("z.hx",
+        "ansys\nmof a.ans\nansymats 1 stif45 ex 1e9 ; ;\nblock 1 2; 1 2; 1 2; 1e-4 1; 0 1; 0 1\nendpart\nmerge\n"
+        "ztol 1e-3\nwrite\nztol 0\nmof b.ans\nwrite\nend\n");
+  ASSERT_EQ(r.run({"-nogui", "i=z.hx"}), 0) << r.out;
+  const std::string a = r.file("a.ans"), b = r.file("b.ans");
+  EXPECT_NE(a.find("\n    N,       1, 0.000000E+00, 0.000000E+00, 0.000000E+00\n"), std::string::npos) << a;
+  EXPECT_NE(b.find("\n    N,       1, 1.000000E-04, 0.000000E+00, 0.000000E+00\n"), std::string::npos) << b;
+}
+
+// Twenty-one materials of twenty-one element types: the last finds no
+// number. The error is said once, the deck is finished, the brick of that
+// material is skipped with a warning (the other keeps its number), and the
+// run ends as an error.
+TEST(Ansdeck, TooManyElementTypesFinishTheDeckWithoutTheUntypedElements) {
+  std::string cmds = "ansys\nmof t.ans\n";
+  for (int k = 1; k <= 21; ++k) cmds += "ansymats " + std::to_string(k) + " stif" + std::to_string(100 + k) + " ex 1e9 ; ;\n";
+  cmds += "block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\nmate 21\nendpart\n";
+  cmds += "block 1 2; 1 2; 1 2; 3 4; 0 1; 0 1\nmate 1\nendpart\nmerge\nwrite\nend\n";
+  hxtest::Hxrun r;
+  r.put("t.hx", cmds);
+  EXPECT_NE(r.run({"-nogui", "i=t.hx"}), 0) << r.out;
+  const std::string deck = r.file("t.ans");
+  std::size_t errors = 0;
+  for (std::size_t at = r.out.find(" error - too many element types"); at != std::string::npos;
+       at = r.out.find(" error - too many element types", at + 1))
+    ++errors;
+  EXPECT_EQ(errors, 1u) << r.out;
+  EXPECT_NE(r.out.find(" warning - a solid element of material     21 has no element type: not written"), std::string::npos)
+      << r.out;
+  EXPECT_NE(deck.find("  ET,20,120\n"), std::string::npos) << deck;
+  EXPECT_EQ(deck.find(",121"), std::string::npos) << deck;
+  EXPECT_NE(deck.find("   MAT,       1\n   TYPE,       1\n    EN,       1,"), std::string::npos) << deck;
+  EXPECT_EQ(deck.find("    EN,       2,"), std::string::npos) << deck;
+  EXPECT_TRUE(deck.ends_with("/SOLU\nSOLVE\nFINISH\n")) << deck;
+}
+
+// A node number past eight digits: the error before the first line, no
+// deck, and the run ends as an error (never a field of asterisks).
+TEST(Ansdeck, NumberTooWideIsAnErrorAndNoDeck) {
+  hxtest::Hxrun r;
+  r.put("w.hx",
+        "ansys\nmof w.ans\noffset nodes 99999995 ;\nansymats 1 stif45 ex 1e9 ; ;\n"
+        "block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\nendpart\nmerge\nwrite\nend\n");
+  EXPECT_NE(r.run({"-nogui", "i=w.hx"}), 0) << r.out;
+  EXPECT_NE(r.out.find(" error - ANSYS deck: number 100000003 does not fit its 8-column field"), std::string::npos) << r.out;
+  EXPECT_EQ(r.file("w.ans"), "");
+  EXPECT_EQ(r.out.find("creating ANSYS input deck"), std::string::npos) << r.out;
+}
+
+TEST(Ansdeck, PartialSolutionsBeforeTheSolution) {
+  hxtest::Hxrun r;
+  r.put("p.hx",
+        "ansys\nmof p.ans\nansymats 1 stif45 ex 1e9 ; ;\nblock 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\nendpart\nmerge\n"
+        "psolve eigfull elform ;\nwrite\nend\n");
+  ASSERT_EQ(r.run({"-nogui", "i=p.hx"}), 0) << r.out;
+  const std::string deck = r.file("p.ans");
+  EXPECT_TRUE(deck.ends_with(" ALLSEL,ALL\n/SOLU\n  PSOLVE,EIGFULL \n  PSOLVE,ELFORM  \nFINISH\n/SOLU\nSOLVE\nFINISH\n")) << deck;
+}
+
+}  // namespace anstest
