@@ -8,11 +8,13 @@
 
 #include "analysis/options/ansysopts.h"
 #include "core/ossvc.h"
+#include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/ansys/ansmats.h"
+#include "output/ansys/ansshells.h"
 #include "output/ansys/anssolids.h"
 #include "output/cardtext.h"
 #include "output/realint.h"
@@ -103,11 +105,16 @@ void unbuiltsections(const Ansdeck& d) {
   for (hxint k = 1; k <= m.nodes.nmerged && !fixed; ++k) fixed = (m.nodes.code(k) & 0777777) != 0;
   if (fixed) ansnotbuilt("nodal constraints (D cards)");
   if (!m.mpces.empty() || !m.joints.empty() || !m.constraints.empty()) ansnotbuilt("coupled sets and constraint equations");
-  if (c.nshell4 + c.nshell8 > 0) ansnotbuilt("shell elements");
   if (c.nbeam2 + c.nbeam3 > 0) ansnotbuilt("beam elements");
   if (!m.springs.empty() || !m.springelems.empty()) ansnotbuilt("spring elements");
   if (!m.masses.empty() || !m.masspoints.empty()) ansnotbuilt("point masses");
-  if (c.face4recs > c.nshell4 || c.nquadface > 0) ansnotbuilt("pressures and face loads");
+  bool faceloads = c.nquadface > 0;
+  for (hxint r = 1; r <= c.face4recs && !faceloads; ++r) {
+    hxint rec[17] = {};
+    m.face4(r, rec);
+    faceloads = rec[Fc4w::mat] <= 0 || rec[Fc4w::kind] < 0;
+  }
+  if (faceloads) ansnotbuilt("pressures, face loads and contact surfaces");
   if (c.nodecondrecs > 0) ansnotbuilt("nodal loads and temperatures");
   if (m.interfaces > 0) ansnotbuilt("contact pairs");
 }
@@ -153,6 +160,23 @@ hxint Ansdeck::addelement(Anskind kind, hxint record, hxint mat) {
   std::vector<hxint>& w = written[static_cast<int>(kind)];
   if (record >= 1 && record <= static_cast<hxint>(w.size())) w[static_cast<std::size_t>(record - 1)] = number;
   return number;
+}
+
+hxint Ansdeck::typeof(hxint g) const {
+  if (g < 1 || g > static_cast<hxint>(itype.size())) return -1;
+  const std::size_t s = static_cast<std::size_t>(g - 1);
+  return itype[s] > 0 ? itype[s] : asked[s] != 0 ? 0 : -1;
+}
+
+void Ansdeck::matcards(hxint g, hxint t) {
+  if (g != lastmat) {
+    deckput("   MAT," + fmti(g, 8));
+    lastmat = g;
+  }
+  if (t != lasttype) {
+    deckput("   TYPE," + fmti(t, 8));
+    lasttype = t;
+  }
 }
 
 hxint Ansdeck::integer(double v, hxint fallback) {
@@ -229,6 +253,7 @@ void ansdeck(const Mergedmesh& mesh, Deck& deck) {
   nodecards(d);
   unbuiltsections(d);
   anssolids(d);
+  ansshells(d);
   closing();
   mesh.check();
 }

@@ -65,6 +65,12 @@ struct Ansdeck {
   // The next element's number (the element offset included), after it is
   // counted with its material.
   hxint addelement(Anskind kind, hxint record, hxint mat);
+  // The element-type number of material g: its number; -1 for a material
+  // that asked for none (not an ANSYS material); 0 for one that asked and
+  // found none (its elements are skipped).
+  hxint typeof(hxint g) const;
+  // "   MAT," and "   TYPE," where the material or the type changes.
+  void matcards(hxint g, hxint t);
   // The integer of a record real by the one rule; a real without one is
   // counted as a bad value and gives fallback.
   hxint integer(double v, hxint fallback = 0);

@@ -22,10 +22,8 @@ struct Solidpass {
   // The element type of material g: its number; 1 for a material that
   // asked for none (counted when warn); 0 when it asked and found none.
   hxint type(hxint g, bool warn) {
-    const std::size_t s = static_cast<std::size_t>(g - 1);
-    const bool known = g >= 1 && g <= static_cast<hxint>(d.itype.size());
-    if (known && d.itype[s] > 0) return d.itype[s];
-    if (known && d.asked[s] != 0) return 0;
+    const hxint t = d.typeof(g);
+    if (t >= 0) return t;
     if (warn && ++undefined <= 10) {
       putmsgtext(" warning - material number " + fmti(g, 6) + " not defined");
       putmsgtext(" warning   used first defined element type");
@@ -35,16 +33,7 @@ struct Solidpass {
   void skipped(hxint g) {
     if (++untyped <= 10) putmsgtext(" warning - a solid element of material " + fmti(g, 6) + " has no element type: not written");
   }
-  void matcards(hxint g, hxint t) {
-    if (g != d.lastmat) {
-      deckput("   MAT," + fmti(g, 8));
-      d.lastmat = g;
-    }
-    if (t != d.lasttype) {
-      deckput("   TYPE," + fmti(t, 8));
-      d.lasttype = t;
-    }
-  }
+  void matcards(hxint g, hxint t) { d.matcards(g, t); }
 };
 
 // "    EN" or " EMORE" and the numbers, each after a comma in eight columns.

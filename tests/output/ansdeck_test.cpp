@@ -110,4 +110,22 @@ TEST(Ansdeck, PartialSolutionsBeforeTheSolution) {
   EXPECT_TRUE(deck.ends_with(" ALLSEL,ALL\n/SOLU\n  PSOLVE,EIGFULL \n  PSOLVE,ELFORM  \nFINISH\n/SOLU\nSOLVE\nFINISH\n")) << deck;
 }
 
+// A material without an ANSYS element type under solids and shells: the
+// solids take type 1 and the shells type 181, each with its TYPE card
+// although the material stays the same.
+TEST(Ansdeck, ShellsOfTheSolidsMaterialGetTheirOwnTypeCard) {
+  hxtest::Hxrun r;
+  r.put("s.hx",
+        "ansys\nmof s.ans\nblock 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\nendpart\n"
+        "block 1 2; 1 2; 1; 3 4; 0 1; 0\nth 1 1 1 2 2 1 0.5\nendpart\nmerge\nwrite\nend\n");
+  ASSERT_EQ(r.run({"-nogui", "i=s.hx"}), 0) << r.out;
+  const std::string deck = r.file("s.ans");
+  EXPECT_NE(deck.find("   MAT,       1\n   TYPE,       1\n    EN,       1,"), std::string::npos) << deck;
+  EXPECT_NE(deck.find("    EN,       1,       1,       5,       7,       3,       2,       6,       8,       4\n"
+                      "   TYPE,     181\n   R,       2, 5.000000E-01\n   REAL,       2\n    EN,       2,"),
+            std::string::npos)
+      << deck;
+  EXPECT_NE(r.out.find(" There are        1 2D element warning conditions"), std::string::npos) << r.out;
+}
+
 }  // namespace anstest

@@ -11,9 +11,10 @@ from the first on without a gap, node k has the coordinates of the ABAQUS
 deck's point k; the element numbers run without a gap, element k's
 distinct nodes (in order for an element of eight distinct corners) are the
 ABAQUS cell k's; the MAT in force at each element is the material of the
-ABAQUS element set PM<m> that holds the cell; no element names a node
+ABAQUS element set PM<m> or SS<k>M<m> that holds the cell; no element names a node
 that has no N card; the corners of every element enclose a positive volume
-(the collapsed patterns included); an element has 8 nodes, or 20 with its two EMORE cards.
+(the collapsed patterns included); an element has 8 nodes, or 20 with its two EMORE
+cards, or 4 (a shell, a triangle I, J, K, K).
 """
 import argparse
 import os
@@ -51,9 +52,9 @@ def readdeck(path):
             elif cmd == "EN":
                 if mat is None:
                     problems.append(f"line {lineno}: EN before any MAT")
-                elements.append((int(v[1]), mat, [int(x) for x in v[2:10]]))
+                elements.append((int(v[1]), mat, [int(x) for x in v[2:10] if x]))
     for num, _, conn in elements:
-        if len(conn) not in (8, 20):
+        if len(conn) not in (4, 8, 20):
             problems.append(f"element {num}: {len(conn)} nodes")
     return nodes, elements, problems
 
@@ -94,6 +95,27 @@ def readreference(path):
         os.unlink(name)
 
 
+def elementsets(path):
+    """The ELSET of each *ELEMENT card of the ABAQUS deck and the count of
+    its elements (a data line ending in a comma goes on on the next)."""
+    sets = []
+    with open(path) as f:
+        for line in f:
+            if line.startswith("**"):
+                continue
+            if line.startswith("*"):
+                up = line.upper().replace(" ", "")
+                if up.startswith("*ELEMENT,"):
+                    opts = dict(o.split("=", 1) for o in up.strip().split(",")[1:] if "=" in o)
+                    sets.append([opts.get("ELSET", ""), 0])
+                elif sets and sets[-1][1] >= 0:
+                    sets.append(["", -1])
+                continue
+            if sets and sets[-1][1] >= 0 and line.strip() and not line.rstrip().endswith(","):
+                sets[-1][1] += 1
+    return [(n, c) for n, c in sets if c > 0]
+
+
 def check(args):
     nodes, elements, problems = readdeck(args.deck)
     ref = readreference(args.reference)
@@ -102,16 +124,21 @@ def check(args):
     for block in ref.cells:
         for c in block.data:
             cells.append(list(c))
+    # The material of each cell, by the element set that its *ELEMENT card
+    # names (Debian's meshio keeps only the first member of such a set).
     setof = {}
-    for name, members in ref.cell_sets.items():
-        if not name.upper().startswith("PM"):
-            continue
-        m = int(name[2:])
-        at = 0
-        for block, idx in zip(ref.cells, members):
-            for i in idx:
-                setof[at + int(i)] = m
-            at += len(block.data)
+    at = 0
+    for name, count in elementsets(args.reference):
+        # PM<m> the solids of material m, SS<k>M<m> its shells of section k.
+        up = name.upper()
+        m = None
+        if up.startswith("PM"):
+            m = int(up[2:])
+        elif up.startswith("SS") and "M" in up[2:]:
+            m = int(up[2:].split("M", 1)[1])
+        for i in range(count):
+            setof[at + i] = m
+        at += count
     nums = sorted(nodes)
     if args.nodes is not None and len(nums) != args.nodes:
         problems.append(f"{len(nums)} nodes, {args.nodes} expected")
