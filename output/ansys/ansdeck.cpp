@@ -14,6 +14,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/ansys/ansmats.h"
+#include "output/ansys/ansnodal.h"
 #include "output/ansys/ansshells.h"
 #include "output/ansys/anssolids.h"
 #include "output/cardtext.h"
@@ -101,9 +102,6 @@ void nodecards(Ansdeck& d) {
 void unbuiltsections(const Ansdeck& d) {
   const Mergedmesh& m = d.mesh;
   const Mergedcounts& c = m.counts;
-  bool fixed = false;
-  for (hxint k = 1; k <= m.nodes.nmerged && !fixed; ++k) fixed = (m.nodes.code(k) & 0777777) != 0;
-  if (fixed) ansnotbuilt("nodal constraints (D cards)");
   if (!m.mpces.empty() || !m.joints.empty() || !m.constraints.empty()) ansnotbuilt("coupled sets and constraint equations");
   if (c.nbeam2 + c.nbeam3 > 0) ansnotbuilt("beam elements");
   if (!m.springs.empty() || !m.springelems.empty()) ansnotbuilt("spring elements");
@@ -115,7 +113,14 @@ void unbuiltsections(const Ansdeck& d) {
     faceloads = rec[Fc4w::mat] <= 0 || rec[Fc4w::kind] < 0;
   }
   if (faceloads) ansnotbuilt("pressures, face loads and contact surfaces");
-  if (c.nodecondrecs > 0) ansnotbuilt("nodal loads and temperatures");
+  bool others = false;
+  for (hxint r = 1; r <= c.nodecondrecs && !others; ++r) {
+    hxint rec[10] = {};
+    m.nodecond(r, rec);
+    const hxint k = rec[Ncw::kind];
+    others = k != 0 && k != 1 && k != 8 && k != 23 && k != 24 && k != 25;
+  }
+  if (others) ansnotbuilt("nodal temperatures, heat loads and the other nodal conditions");
   if (m.interfaces > 0) ansnotbuilt("contact pairs");
 }
 
@@ -251,9 +256,13 @@ void ansdeck(const Mergedmesh& mesh, Deck& deck) {
   decktext();
   ansmatwrite(d);
   nodecards(d);
+  ansrotnodes(d);
+  ansdisp(d);
   unbuiltsections(d);
   anssolids(d);
   ansshells(d);
+  ansforce(d);
+  ansvolt(d);
   closing();
   mesh.check();
 }

@@ -46,6 +46,7 @@ struct Ansdeck {
   std::vector<hxint> itype;
   std::vector<char> carries;
   std::vector<char> asked;  // the material asked for a number
+  std::vector<char> rotnodes;  // by deck index, from 0: the node has rotational freedoms
   std::vector<hxint> elemmat;           // by element count, from 0: its material
   std::vector<std::uint64_t> elemflip;  // bit per element count - 1: its layers were swapped
   // By kind and record, from 0: the deck element number written for the

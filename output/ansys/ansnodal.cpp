@@ -1,0 +1,104 @@
+// The ANSYS nodal cards: see ansnodal.h.
+#include "output/ansys/ansnodal.h"
+
+#include <algorithm>
+#include <bit>
+#include <string>
+
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "core/wordops.h"
+#include "output/cardtext.h"
+
+namespace hx {
+
+namespace {
+
+// Kinds of the nodal-condition records that these cards take.
+constexpr hxint kforce = 0, kdisp = 1, kvolt = 8, krot = 23, kmag = 24, kmoment = 25;
+
+void dcard(const char* key, hxint k, const char* label, double v) {
+  deckput(std::string(key) + fmti(k + idoffsets.nodes, 8) + "," + label + "," + fmtpe(v, 13, 6));
+}
+
+bool rotation(const Ansdeck& d, hxint k) {
+  return k >= 1 && k <= static_cast<hxint>(d.rotnodes.size()) && d.rotnodes[static_cast<std::size_t>(k - 1)] != 0;
+}
+
+// The records of the nodal-condition file in order: the record, its deck
+// node and its reals at words 3 to 6.
+template <class F>
+void eachcondition(const Ansdeck& d, F f) {
+  for (hxint r = 1; r <= d.mesh.counts.nodecondrecs; ++r) {
+    hxint rec[10] = {};
+    d.mesh.nodecond(r, rec);
+    const hxint k = d.index(rec[Ncw::node]);
+    if (k < 1) continue;
+    double v[4];
+    for (int i = 0; i < 4; ++i) v[i] = std::bit_cast<double>(rec[2 + i]);
+    f(rec[Ncw::kind], k, v);
+  }
+}
+
+}  // namespace
+
+void ansrotnodes(Ansdeck& d) {
+  d.rotnodes.assign(static_cast<std::size_t>(d.ndeck), 0);
+  auto mark = [&](hxint i) {
+    const hxint k = d.index(i);
+    if (k >= 1) d.rotnodes[static_cast<std::size_t>(k - 1)] = 1;
+  };
+  const Mergedmesh& mesh = d.mesh;
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    hxint rec[17] = {};
+    mesh.face4(r, rec);
+    if (rec[Fc4w::mat] <= 0 || rec[Fc4w::kind] < 0) continue;
+    for (int i = 0; i < 4; ++i) mark(rec[Fc4w::nodes + i]);
+  }
+  for (hxint r = 1; r <= mesh.counts.nbeam2; ++r) {
+    hxint rec[30] = {};
+    mesh.beam2(r, rec);
+    if (rec[Bm2w::nodes] <= 0 || rec[Bm2w::mat] <= 0) continue;
+    mark(rec[Bm2w::nodes]);
+    mark(rec[Bm2w::nodes + 1]);
+  }
+}
+
+void ansdisp(const Ansdeck& d) {
+  static constexpr const char* labels[6] = {"UX", "UY", "UZ", "ROTX", "ROTY", "ROTZ"};
+  for (hxint k = 1; k <= d.ndeck; ++k) {
+    hxint f[6];
+    octunpack6(f, d.mesh.nodes.code(d.mesh.nodes.mergedin(d.inverse[static_cast<std::size_t>(k - 1)])));
+    const int last = rotation(d, k) ? 6 : 3;
+    for (int j = 0; j < last; ++j)
+      if (f[j] != 0) deckput("    D," + fmti(k + idoffsets.nodes, 8) + "," + labels[j] + ",0.0");
+  }
+  eachcondition(d, [&](hxint kind, hxint k, const double* v) {
+    if (kind == kdisp) {
+      for (int j = 0; j < 3; ++j)
+        if (const double p = v[j] * v[3]; p != 0.0) dcard("    D,", k, labels[j], p);
+    } else if (kind == krot && rotation(d, k)) {
+      for (int j = 0; j < 3; ++j)
+        if (v[j] != 0.0) dcard("    D,", k, labels[3 + j], v[j]);
+    }
+  });
+}
+
+void ansforce(const Ansdeck& d) {
+  static constexpr const char* forces[3] = {"FX", "FY", "FZ"};
+  static constexpr const char* moments[3] = {"MX", "MY", "MZ"};
+  eachcondition(d, [&](hxint kind, hxint k, const double* v) {
+    if (kind != kforce && kind != kmoment) return;
+    for (int j = 0; j < 3; ++j)
+      if (const double p = v[j] * v[3]; p != 0.0) dcard("    F,", k, kind == kforce ? forces[j] : moments[j], p);
+  });
+}
+
+void ansvolt(const Ansdeck& d) {
+  eachcondition(d, [&](hxint kind, hxint k, const double* v) {
+    if (kind == kvolt) dcard("    D,", k, "VOLT", v[3]);
+    else if (kind == kmag) dcard("    D,", k, "MAG", v[3]);
+  });
+}
+
+}  // namespace hx
