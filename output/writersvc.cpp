@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <string>
 
 #include "core/scratchrec.h"
@@ -148,6 +149,22 @@ void degenfacewarn(hxint nodes[4], hxint& counter, std::string_view text) {
   std::string line = "  ";
   for (int q = 0; q < 4; ++q) line += fmti(nodes[q], 9);
   putmsgtext(line);
+}
+
+void tolcoords(const Mergednodes& nodes, double zerotol, std::vector<double>& x, std::vector<double>& y,
+               std::vector<double>& z) {
+  const std::size_t n = static_cast<std::size_t>(std::max<hxint>(nodes.n, 0));
+  x.resize(n);
+  y.resize(n);
+  z.resize(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const hxint i = static_cast<hxint>(k) + 1;
+    double* out[3] = {&x[k], &y[k], &z[k]};
+    for (int a = 0; a < 3; ++a) {
+      const double c = nodes.coord(i, a);
+      *out[a] = std::fabs(c) <= zerotol ? 0.0 : c;
+    }
+  }
 }
 
 void writersvcreset() { checks = Contactchecks{}; }

@@ -23,6 +23,7 @@
 #include "output/abaqus/abqsolids.h"
 #include "output/abaqus/abqsteps.h"
 #include "output/cardtext.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -216,21 +217,7 @@ void abqdeck(const Mergedmesh& mesh, Deck& deck) {
   Abqdeck d(mesh);
   d.realwidth = static_cast<int>(std::min<hxint>(gensettings().ndigits + 7, 20));
   const Mergednodes& nodes = mesh.nodes;
-  const double zt = coordtol.zerotol;
-  const std::size_t n = static_cast<std::size_t>(std::max<hxint>(nodes.n, 0));
-  d.x.resize(n);
-  d.y.resize(n);
-  d.z.resize(n);
-  // The deck's own coordinates: within the zero tolerance a coordinate is
-  // written (and seen by every later section) as 0; -0.0 becomes 0 too.
-  for (std::size_t k = 0; k < n; ++k) {
-    const hxint i = static_cast<hxint>(k) + 1;
-    double* out[3] = {&d.x[k], &d.y[k], &d.z[k]};
-    for (int a = 0; a < 3; ++a) {
-      const double c = nodes.coord(i, a);
-      *out[a] = std::fabs(c) <= zt ? 0.0 : c;
-    }
-  }
+  tolcoords(nodes, coordtol.zerotol, d.x, d.y, d.z);
   d.deckindex.assign(static_cast<std::size_t>(std::max<hxint>(nodes.nmerged, 0)), 0);
   deckput("*HEADING");
   deckput(std::string_view(titles.output, 80));
