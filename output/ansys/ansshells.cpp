@@ -88,7 +88,10 @@ void ansshells(Ansdeck& d) {
       if (t[0] == t[1] && t[1] == t[2] && t[2] == t[3]) {
         deckput("   R," + fmti(s, 8) + "," + fmtpe(t[0], 13, 6));
       } else {
-        std::string line = "  R," + fmti(s, 5);
+        // The set number in five columns, or all its digits past them (a
+        // free-format field: never asterisks).
+        std::string line = "  R,";
+        intcol(line, s, 5);
         for (int i = 0; i < 4; ++i) line += "," + fmtpe(t[i], 13, 6);
         if (mesh.mats.headerword(f, hdrorigin) == igesorigin)
           line += ",," + fmtpe(std::bit_cast<double>(rec[Fc4w::beta]), 13, 6);
