@@ -107,7 +107,7 @@ void unbuiltsections(const Ansdeck& d) {
   if (c.nbeam2 + c.nbeam3 > 0) ansnotbuilt("beam elements");
   if (!m.springs.empty() || !m.springelems.empty()) ansnotbuilt("spring elements");
   if (!m.masses.empty() || !m.masspoints.empty()) ansnotbuilt("point masses");
-  bool faceloads = c.nquadface > 0;
+  bool faceloads = false;
   for (hxint r = 1; r <= c.face4recs && !faceloads; ++r) {
     hxint rec[17] = {};
     m.face4(r, rec);

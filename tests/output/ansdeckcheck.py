@@ -9,11 +9,13 @@ The ANSYS deck: every line a command whose fields are separated by commas
 (blanks around a field are not part of it). Checked: the node numbers run
 from the first on without a gap, node k has the coordinates of the ABAQUS
 deck's point k; the element numbers run without a gap, element k's
-distinct nodes (in order for an element of eight distinct corners) are the
+distinct nodes (in order where none repeats) are the
 ABAQUS cell k's; the MAT in force at each element is the material of the
 ABAQUS element set PM<m> or SS<k>M<m> that holds the cell; no element names a node
 that has no N card; the corners of every element enclose a positive volume
-(the collapsed patterns included); an element has 8 nodes, or 20 with its two EMORE
+(the collapsed patterns included; pyramids, which the ABAQUS deck leaves out, and
+15-node wedges, which meshio cannot read, are checked without the reference);
+an element has 8 nodes, or 20 with its two EMORE
 cards, or 4 (a shell, a triangle I, J, K, K).
 """
 import argparse
@@ -72,19 +74,30 @@ def hexvolume(p):
     return sum(tet(p[a], p[b], p[c], p[d]) for a, b, c, d in t)
 
 
+# Element types that Debian's meshio cannot take: their blocks are left out
+# of the reference, and the elements of that shape out of the comparison.
+UNREAD = ("C3D15",)
+
+
 def readreference(path):
     """The ABAQUS deck through meshio. Debian's meshio keeps the node
     numbers of the last *NODE block only, so the node blocks of the parts
     (one after another before the elements) are joined into one first."""
     with open(path) as f:
         lines = f.readlines()
-    joined, innodes = [], False
+    joined, innodes, dropping = [], False, False
     for line in lines:
         head = line.upper().startswith("*NODE") and not line.upper().startswith("*NODE ")
         if head and innodes:
             continue
         if line.startswith("*") and not line.startswith("**"):
             innodes = head
+            up = line.upper().replace(" ", "")
+            dropping = up.startswith("*ELEMENT,") and any("TYPE=" + t + "," in up + "," for t in UNREAD)
+            if dropping:
+                continue
+        elif dropping:
+            continue
         joined.append(line)
     fd, name = tempfile.mkstemp(suffix=".inp")
     try:
@@ -107,7 +120,7 @@ def elementsets(path):
                 up = line.upper().replace(" ", "")
                 if up.startswith("*ELEMENT,"):
                     opts = dict(o.split("=", 1) for o in up.strip().split(",")[1:] if "=" in o)
-                    sets.append([opts.get("ELSET", ""), 0])
+                    sets.append([opts.get("ELSET", ""), 0 if opts.get("TYPE") not in UNREAD else -1])
                 elif sets and sets[-1][1] >= 0:
                     sets.append(["", -1])
                 continue
@@ -151,10 +164,12 @@ def check(args):
             problems.append(f"node {num}: {nodes[num]} against {tuple(points[k])}")
     if args.elements is not None and len(elements) != args.elements:
         problems.append(f"{len(elements)} elements, {args.elements} expected")
-    # The ABAQUS deck leaves pyramids out: they are checked for their nodes
-    # and their pattern only.
+    # The ABAQUS deck leaves pyramids out, and the reference leaves out the
+    # 15-node wedges that meshio cannot read: they are checked for their
+    # nodes and their pattern only.
     def pyramid(conn):
-        return len(conn) == 8 and len(set(conn[:5])) == 5 and set(conn[4:]) == {conn[4]}
+        return (len(conn) == 8 and len(set(conn[:5])) == 5 and set(conn[4:]) == {conn[4]}) or (
+            len(conn) == 20 and conn[2] == conn[3] and conn[6] == conn[7] and len(set(conn)) == 15)
 
     pyramids = sum(1 for _, _, conn in elements if pyramid(conn))
     if len(elements) - pyramids != len(cells):
@@ -186,7 +201,7 @@ def check(args):
         print(p)
     if problems:
         return 1
-    print(f"{len(nums)} nodes and {len(elements)} elements ({pyramids} pyramids) agree")
+    print(f"{len(nums)} nodes and {len(elements)} elements ({pyramids} of them checked without the reference) agree")
     return 0
 
 
