@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,11 +31,11 @@ TEST(Ansdeck, RealsToIntegersByTheOneRule) {
       {std::nan(""), false, 7, 7}, {1e30, false, 7, 7},     {-3.16e18 * 10, false, 7, 7},
       {std::numeric_limits<double>::infinity(), false, 7, 7}};
   for (const Case& c : cases) {
-    hxint a = 7, b = 7;
-    EXPECT_EQ(hx::realtoint(c.v, a), c.ok) << c.v;
-    EXPECT_EQ(hx::realtointmarc(c.v, b), c.ok) << c.v;
-    EXPECT_EQ(a, c.plain) << c.v;
-    EXPECT_EQ(b, c.marc) << c.v;
+    const std::optional<hxint> a = hx::realtoint(c.v), b = hx::realtointmarc(c.v);
+    EXPECT_EQ(a.has_value(), c.ok) << c.v;
+    EXPECT_EQ(b.has_value(), c.ok) << c.v;
+    EXPECT_EQ(a.value_or(7), c.plain) << c.v;
+    EXPECT_EQ(b.value_or(7), c.marc) << c.v;
   }
 }
 
