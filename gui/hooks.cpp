@@ -21,7 +21,9 @@
 #include "gui/windows/helpwin.h"
 #include "gui/dialogues/histwin.h"
 #include "gui/windows/ifqueue.h"
+#include "gui/dialogues/envstatus.h"
 #include "gui/dialogues/menudata.h"
+#include "gui/dialogues/panelact.h"
 #include "gui/x11/menustore.h"
 #include "gui/windows/nextwin.h"
 #include "gui/tools/picking.h"
@@ -109,6 +111,8 @@ void guihooks() {
   runreset(textwinreset);
   runreset(guiloopreset);
   runreset(menudatareset);
+  runreset(panelactreset);
+  runreset(envstatusreset);
   runreset(builttextreset);
   runreset(clipreset);
   runreset(nwreset);

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <fstream>
 
+#include "core/numfield.h"
 #include "core/units.h"
+#include "gui/dialogues/envstatus.h"
 #include "gui/windows/builttext.h"
 #include "gui/windows/guiloop.h"
 
@@ -15,7 +17,7 @@ std::vector<std::string> keys;
 std::string datadir;
 std::string menufile = "menu.data1";
 
-constexpr int panelgroups = 11;
+constexpr int panelgroups = 12;
 hxint chosen[panelgroups] = {};
 
 // The last picked point of the coordinate field.
@@ -40,6 +42,7 @@ int panelgroup(hxint code) {
   if (code >= 4 && code <= 6) return 6;
   if (code == 10) return 7;
   if (code >= 87 && code <= 89) return static_cast<int>(code - 79);  // 8, 9, 10
+  if ((code >= 54 && code <= 56) || code == 58 || code == 99) return 11;
   return -1;
 }
 }  // namespace
@@ -181,8 +184,16 @@ std::string datafilepath(std::string_view file) { return datadir + std::string(f
 bool pickcoordshow(double& x, double& y, double& z, hxint mode) {
   if (mode == 0) {
     coords.set = false;
+    envstatus("", 0);
   } else if (mode == 1) {
     coords = Pickcoords{true, x, y, z};
+    // Three 12-character fields, one blank apart.
+    char f[3][12];
+    realfmt12(f[0], x);
+    realfmt12(f[1], y);
+    realfmt12(f[2], z);
+    const std::string t = std::string(f[0], 12) + " " + std::string(f[1], 12) + " " + std::string(f[2], 12);
+    envstatus(t, static_cast<hxint>(t.size()));
   } else if (mode == 2 && coords.set) {
     x = coords.x;
     y = coords.y;

@@ -40,7 +40,8 @@ std::vector<std::string> helpentry(std::string_view key, hxint width, hxint& fou
 // The chosen members of the control panel's radio groups, kept until the
 // control panel exists: Edit (65, 39, 53, 28), Pick action (66, 68, 70,
 // 72, 100, 74, 76, 81, 82, 84), Constrain to (40-47, 91), Apply to
-// (48-51), Picture (7-9), Motion (11-14), the window choice (4-6) and the
+// (48-51), Picture (7-9), Motion (11-14), the Display List page's target
+// (54-56, 58, 99), the window choice (4-6) and the
 // fast-graphics switch (10, a group of its own), and the x, y and z boxes of
 // the picked point's coordinates (87, 88, 89, each a group of its own).
 // panelopt gives the chosen

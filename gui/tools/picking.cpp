@@ -210,6 +210,11 @@ hxint picklabeltext(char* text, hxint room) {
   return static_cast<hxint>(len);
 }
 
+hxint picklabelkind() {
+  if (pick.win == 0 || pick.label >= registries[pick.win].labels.size()) return 0;
+  return registries[pick.win].labels[pick.label].kind;
+}
+
 void unhilitelabel() {
   flippick();
   pick = Pick{};
@@ -319,7 +324,7 @@ hxint pickednode(hxint n) {
   return picked;
 }
 
-void pickaction(hxint code) {
+void pickselshow(hxint code) {
   // Nothing can be selected in the picture yet, so nothing is highlighted.
   if (code == 61) putmsgtext("Error : No highlighted objects to remove");
   else if (code == 62) putmsgtext("Error : No highlighted object to isolate");

@@ -42,6 +42,8 @@ hxint picklabelfind(hxint x, hxint y);
 // The current pick's text into text (room characters at most, the rest
 // blank); its length, 0 when nothing is picked.
 hxint picklabeltext(char* text, hxint room);
+// The current pick's kind, 0 when nothing is picked.
+hxint picklabelkind();
 // The picked label's highlight erased; nothing is picked afterwards.
 void unhilitelabel();
 // The kind of the picked label, 8 for a picked node, 0 for none.
@@ -82,7 +84,7 @@ std::string pickfieldtext(hxint field);
 hxint pickednode(hxint n);
 // The highlighted objects of the selection removed from the picture (61)
 // or shown alone (62); each says so when nothing is highlighted.
-void pickaction(hxint code);
+void pickselshow(hxint code);
 // A picking action that is not built yet says so.
 void picknotbuilt(std::string_view what);
 // An action that a picking tool leaves to the interface main loop, for its

@@ -132,6 +132,8 @@ void cmdredraw(hxint comp, hxint phys) {
   cmdappend(t, false, true, true);
 }
 
+const std::string& builttextnow() { return bt.text; }
+
 bool builtwaiting() { return bt.readpos < bt.text.size() || bt.start < bt.stop; }
 
 void builtline(std::string_view prompt, hxint kind, char* line, hxint& length, hxint& done) {
@@ -175,6 +177,11 @@ void builtviewtarget(hxint& comp, hxint& phys) {
 }
 
 void viewtargetread() { panelwindows(bt.comp, bt.phys); }
+
+void setbuiltviewtarget(hxint comp, hxint phys) {
+  bt.comp = comp;
+  bt.phys = phys;
+}
 
 void builttextreset() { bt = Built{}; }
 

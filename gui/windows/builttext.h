@@ -47,6 +47,9 @@ void cmdredraw(hxint comp, hxint phys);
 // left.
 void builtline(std::string_view prompt, hxint kind, char* line, hxint& length, hxint& done);
 
+// The built text as it stands, marks and view codes included.
+const std::string& builttextnow();
+
 // Whether built text waits to be handed over.
 bool builtwaiting();
 
@@ -58,6 +61,8 @@ void builtviewtarget(hxint& comp, hxint& phys);
 // physical picture alone, "Comp" the computational one alone, "Both" both;
 // no choice leaves them.
 void viewtargetread();
+// Sets the view targets (the window flags of the picture commands).
+void setbuiltviewtarget(hxint comp, hxint phys);
 
 // The per-run reset.
 void builttextreset();

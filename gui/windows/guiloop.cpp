@@ -23,6 +23,7 @@
 #include "gui/windows/ifwords.h"
 #include "gui/pictures/labelstore.h"
 #include "gui/dialogues/menudata.h"
+#include "gui/dialogues/panelact.h"
 #include "gui/pictures/physwin.h"
 #include "gui/tools/picking.h"
 #include "gui/tools/toolstate.h"

@@ -1,0 +1,278 @@
+// The Environment window's button actions: the command text each appends
+// (marks, view codes, picture keywords), the state the others change, the
+// labels that may enter command text, and the status line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gui/dialogues/envstatus.h"
+#include "gui/dialogues/menudata.h"
+#include "gui/dialogues/panelact.h"
+#include "gui/pictures/physwin.h"
+#include "gui/pictures/picmode.h"
+#include "gui/tools/picking.h"
+#include "gui/windows/builttext.h"
+#include "gui/windows/guiloop.h"
+#include "gui/windows/ifqueue.h"
+#include "tests/support/textwinfix.h"
+
+namespace panelacttest {
+
+using namespace hx;
+
+struct Fresh : hxtest::Textwinfix {
+  explicit Fresh(hxint phase) : Textwinfix(10, 97) {
+    menudatareset();
+    builttextreset();
+    panelactreset();
+    envstatusreset();
+    picmodereset();
+    (void)postevent(phase);
+    guidrain();
+    builttextreset();
+  }
+  ~Fresh() {
+    menudatareset();
+    builttextreset();
+  }
+};
+
+// The built text with its marks shown: "^" a silent line's mark, "~" the
+// view code's leading code 1, "|" a line end.
+std::string shown(const std::string& t) {
+  std::string s;
+  for (char c : t) s += c == '\0' ? '^' : c == '\1' ? '~' : c == '\n' ? '|' : c;
+  return s;
+}
+
+TEST(Panelact, TheCommandTextOfEachButton) {
+  struct Case {
+    hxint phase;
+    std::vector<hxint> chosen;  // panel members set on first
+    hxint code;
+    const char* text;
+  } cases[] = {
+      {ifcode::part, {5, 7}, 1, "^~01POOR |"},
+      {ifcode::part, {6, 8}, 1, "^~11DISP |"},
+      {ifcode::part, {4, 9, 10}, 1, "^~10ZZZ |"},
+      {ifcode::part, {5, 7, 10}, 2, "^~01CENTER ZZZZ |"},
+      {ifcode::part, {5, 8, 10}, 3, "^~01REST ZZZ |"},  // fast hidden lines: the fast fill
+      {ifcode::part, {5}, 1, "^~01DISP |"},             // no picture chosen: the start-up one
+      {ifcode::merge, {5, 7}, 1, "^ POOR |"},           // no computational window: a blank
+      {ifcode::part, {5, 7}, 19, "^UNDO |^~11POOR |"},
+      {ifcode::part, {5, 7}, 20, "^HISTORY |"},
+      {ifcode::part, {5, 7}, 21, "RESUME |"},
+      {ifcode::part, {5, 8}, 29, "^~01LABELS OFF DISP |"},
+      {ifcode::part, {5, 8}, 32, "^~01LABELS SDEDGE DISP |"},
+      {ifcode::merge, {5, 8}, 106, "^ LABELS 1Q DISP |"},  // the physical flag left as it is
+      {ifcode::merge, {5, 9}, 95, "^ LABELS 3Q TVV |"},
+      {ifcode::part, {5, 8}, 98, "^~01LABELS BB DISP |"},
+      {ifcode::part, {5, 7, 54}, 63, "^DASD ~01POOR |"},
+      {ifcode::part, {5, 7, 55}, 64, "^RACD ~01POOR |"},
+      {ifcode::part, {5, 7, 56}, 63, "^DARG ~11POOR |"},
+      {ifcode::part, {5, 7, 56}, 64, "^RRGI ;;; POOR |"},
+      {ifcode::part, {5, 7, 58}, 64, "^RAP ~01POOR |"},
+      {ifcode::part, {5, 7, 99}, 63, "^DABB~01POOR |"},
+      {ifcode::part, {5, 7, 99}, 64, "^RABB ~01POOR |"},
+      {ifcode::part, {5, 7, 54}, 60, ""},  // "Add" only for the Region target
+      {ifcode::part, {5, 7}, 4, ""},
+      {ifcode::part, {5, 7}, 15, ""},      // no item
+      {ifcode::part, {5, 7}, 0, ""},
+      {ifcode::part, {5, 7}, 107, ""},
+  };
+  for (const Case& c : cases) {
+    Fresh f(c.phase);
+    for (hxint m : c.chosen) setpanelopt(m, true);
+    pickaction(c.code);
+    EXPECT_EQ(shown(builttextnow()), c.text) << "code " << c.code << " phase " << c.phase;
+  }
+}
+
+TEST(Panelact, PictureButtonsSetTheModeWord) {
+  struct Case {
+    bool fast;
+    hxint picture, code;
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {false, 7, 7, "disp    ", "poor    "}, {true, 7, 7, "disp    ", "zzzz    "},
+      {false, 8, 8, "poor    ", "disp    "}, {true, 8, 8, "poor    ", "poor    "},
+      {false, 9, 9, "poor    ", "tvv     "}, {true, 9, 9, "poor    ", "zzz     "},
+      {true, 7, 10, "poor    ", "zzzz    "}, {false, 9, 10, "zzz     ", "tvv     "},
+      {false, 8, 10, "zzz     ", "disp    "},
+  };
+  for (const Case& c : cases) {
+    Fresh f(ifcode::part);
+    (void)setpicmode(c.before);
+    if (c.fast) setpanelopt(10, true);
+    setpanelopt(c.picture, true);
+    pickaction(c.code);
+    EXPECT_EQ(getpicmode(), c.after) << c.code << " " << c.fast;
+    EXPECT_EQ(builttextnow(), "");
+  }
+}
+
+TEST(Panelact, ViewButtonsSetTheWindowFlags) {
+  struct Case {
+    hxint code, comp, phys;
+  } cases[] = {{4, 1, 0}, {5, 0, 1}, {6, 1, 1}};
+  for (const Case& c : cases) {
+    Fresh f(ifcode::part);
+    pickaction(c.code);
+    hxint comp = 9, phys = 9;
+    builtviewtarget(comp, phys);
+    EXPECT_EQ(comp, c.comp);
+    EXPECT_EQ(phys, c.phys);
+  }
+}
+
+TEST(Panelact, PictureWindowKeywords) {
+  struct Case {
+    hxint fast, picture;
+    const char* word;
+  } cases[] = {{0, 7, "POOR "}, {0, 8, "DISP "}, {0, 9, "TVV "}, {10, 7, "ZZZZ "},
+               {10, 8, "ZZZ "}, {10, 9, "ZZZ "}, {0, 0, "DISP "}, {10, 4, "DISP "}};
+  for (const Case& c : cases) {
+    Fresh f(ifcode::part);
+    Picwinrec& r = picwinrec(3);
+    const Picwinrec keep = r;
+    r.fast = c.fast;
+    r.picture = c.picture;
+    ASSERT_TRUE(cmdpicwordwin(3, false, false, false));
+    EXPECT_EQ(builttextnow(), c.word) << c.fast << " " << c.picture;
+    r = keep;
+  }
+}
+
+TEST(Panelact, OnlyPlainLabelsEnterCommandText) {
+  struct Case {
+    const char* text;
+    bool ok;
+  } cases[] = {
+      {"12", true},   {"12.3", true},       {"wing-2_a", true}, {"A", true},
+      {"", false},    {"12.", false},       {".3", false},      {"1.2.3", false},
+      {"a;b", false}, {"a b", false},       {"x\ny", false},    {"a.b", false},
+      {"n$1", false}, {"abcdefghijklmnopq", false},  // 17 characters
+  };
+  for (const Case& c : cases) EXPECT_EQ(labelcmdok(c.text), c.ok) << c.text;
+}
+
+TEST(Panelact, RemoveAndShowOnlyNameThePickedLabel) {
+  // No picture window: nothing is picked, so the selection is used, which
+  // says it has nothing highlighted and appends nothing.
+  Fresh f(ifcode::part);
+  setpanelopt(54, true);
+  ASSERT_EQ(picklabelkind(), 0);
+  pickaction(61);
+  pickaction(62);
+  EXPECT_EQ(builttextnow(), "");
+}
+
+TEST(Panelact, TheProjectionTargetShown) {
+  Fresh f(ifcode::part);
+  pickaction(81);
+  EXPECT_EQ(envstatustext(), "Choose A Surface, Curve, Edge or BB Interface");
+  struct Case {
+    hxint n, p, k;
+    const char* text;
+  } cases[] = {{12, 0, 1, "Project to Surface 12"},
+               {7, 0, 4, "Project to Curve 7"},
+               {12, 3, 3, "Project to Surface Edge 12.3"},
+               {2, 0, 13, "Project to BB Interface 2"}};
+  for (const Case& c : cases) {
+    hxint n = c.n, p = c.p, k = c.k;
+    projtarget(n, p, k, 1);
+    pickaction(81);
+    EXPECT_EQ(envstatustext(), c.text);
+    hxint a = 0, b = 0, d = 0;
+    projtarget(a, b, d, -1);
+    EXPECT_EQ(a, c.n);
+    EXPECT_EQ(b, c.p);
+    EXPECT_EQ(d, c.k);
+  }
+  hxint a = 5, b = 5, d = 5;
+  projtarget(a, b, d, 0);
+  projtarget(a, b, d, -1);
+  EXPECT_EQ(a + b + d, 0);
+}
+
+TEST(Panelact, StatusTextsOfTheMouseChoices) {
+  struct Case {
+    hxint tab, code;
+    const char* text;
+  } cases[] = {
+      {39, 40, "Left Mouse Set to Move Regions"}, {39, 91, "Left Mouse Set to Move Regions"},
+      {65, 55, "Left Mouse Selects Curves"},      {65, 99, "Left Mouse Selects Block Boundaries"},
+      {65, 56, "Left Mouse Selects Surfaces"},    {65, 58, "Left Mouse Selects Surfaces"},
+      {53, 55, ""},  // only while the Pick tab is chosen
+  };
+  for (const Case& c : cases) {
+    Fresh f(ifcode::part);
+    setpanelopt(c.tab, true);
+    pickaction(c.code);
+    EXPECT_EQ(envstatustext(), c.text) << c.code;
+  }
+}
+
+TEST(Panelact, TheAutomaticRedrawOption) {
+  Fresh f(ifcode::part);
+  EXPECT_TRUE(autoredraw());
+  hxint v = -1;
+  autoredrawval(v);
+  EXPECT_EQ(v, 1);
+  autoredrawset(false);
+  EXPECT_FALSE(autoredraw());
+  v = 1;
+  autoredrawval(v);
+  EXPECT_TRUE(autoredraw());
+  EXPECT_EQ(intval(7), 7);
+}
+
+TEST(Envstatus, TheStatusLineCentredOrFromColumnOne) {
+  struct Case {
+    const char* text;
+    hxint width;
+    const char* line;
+  } cases[] = {
+      {"abc", 9, "   abc   "},
+      {"ab", 9, "    ab   "},
+      {"abcdefghi", 9, "abcdefghi"},
+      {"abcdefghijk", 9, "abcdefghi"},  // too wide: from column 1, cut
+      {"", 4, "    "},
+  };
+  for (const Case& c : cases) EXPECT_EQ(statusline(c.text, c.width), c.line) << c.text;
+  const std::string t48(48, 'x');
+  EXPECT_EQ(statusline(t48, 40), std::string(40, 'x'));
+  EXPECT_EQ(statusline("a", 200).size(), 96u);
+}
+
+TEST(Envstatus, StoredShownAndCleared) {
+  envstatusreset();
+  setstatuswidth(10);
+  envstatus("hello world", 5);
+  EXPECT_EQ(envstatustext(), "hello");
+  EXPECT_EQ(statusshown(), "   hello  ");
+  envstatus(std::string(60, 'y'), 60);
+  EXPECT_EQ(envstatustext().size(), statusmax);
+  // Clearing keeps what is shown until the next text.
+  envstatus("", 0);
+  EXPECT_EQ(envstatustext(), "");
+  EXPECT_EQ(statusshown(), std::string(10, 'y'));
+  envstatusreset();
+}
+
+TEST(Envstatus, ThePickedPointShown) {
+  envstatusreset();
+  menudatareset();
+  double x = 1.5, y = -2.0, z = 0.0;
+  ASSERT_TRUE(pickcoordshow(x, y, z, 1));
+  EXPECT_EQ(envstatustext().size(), 38u);
+  EXPECT_EQ(envstatustext().substr(26), "         0.0") << envstatustext();
+  (void)pickcoordshow(x, y, z, 0);
+  EXPECT_EQ(envstatustext(), "");
+  envstatusreset();
+  menudatareset();
+}
+
+}  // namespace panelacttest
