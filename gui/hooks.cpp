@@ -22,6 +22,7 @@
 #include "gui/dialogues/histwin.h"
 #include "gui/windows/ifqueue.h"
 #include "gui/dialogues/envstatus.h"
+#include "gui/dialogues/envwin.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/dialogues/panelact.h"
 #include "gui/x11/menustore.h"
@@ -113,6 +114,7 @@ void guihooks() {
   runreset(menudatareset);
   runreset(panelactreset);
   runreset(envstatusreset);
+  runreset(envwinreset);
   runreset(builttextreset);
   runreset(clipreset);
   runreset(nwreset);

@@ -15,6 +15,7 @@
 #include "gui/dialogues/dlgstore.h"
 #include "gui/dialogues/dlgtext.h"
 #include "gui/dialogues/dlgwin.h"
+#include "gui/dialogues/envwin.h"
 #include "gui/tools/drawstate.h"
 #include "gui/x11/evqueue.h"
 #include "gui/windows/helpwin.h"
@@ -147,6 +148,7 @@ void redrawloop(hxint w) {
     else if (s == helpwinslot) helpevent(evcode::redraw, 0, 0, 0, 0);
     else if (s == dlgslot) dlgwinevent(evcode::redraw, 1);
     else if (s == histwinslot) histevent(evcode::redraw, 1, 0, 0);
+    else if (s == envwinslot) (void)envevent(evcode::redraw, 1, 0, 0);
     else if (s == 8) picredraw(w);
     else if (s == 9) physredraw(w);
     else if (const hxint n = picwinof(w); n != 0) (void)clonewinevent(evcode::redraw, 1, 0, 0, n);
@@ -386,6 +388,13 @@ void guidrain() {
       // The control and merge phases close what they do not show also when
       // they begin again.
       if (c != was || c == ifcode::control || c == ifcode::merge) phasewindows(c);
+      // The Environment window of the phases with pictures, at its frame.
+      if (c != ifcode::control) {
+        const Frame& f = winlayoutnow().frames[wframe::graphics];
+        hxint x2 = 0, y2 = 0;
+        (void)winsel(-1);
+        envwinopen(f.x1, x2, f.y1, y2);
+      }
       if (c == ifcode::part || c == ifcode::part2) {
         compwinframe();
         compwinredraw(1, 0);
@@ -484,6 +493,11 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         return;
       }
       if (toolwinevent(eventslot(), kind, value, x, y) != 0) return;
+      if (eventslot() == envwinslot) {
+        winlocal(winsel(envwinslot), x, y);
+        (void)envevent(kind, value, x, y);
+        return;
+      }
       if (eventslot() == histwinslot) {
         winlocal(winsel(histwinslot), x, y);
         histevent(kind, value, x, y);

@@ -29,9 +29,11 @@
 // Control-A into an open dialogue; EXEC hands its command over as a typed
 // line. Control-Z in the command text window opens the Dialogue window on
 // the lines of the selection. The "History Table" window (gui/dialogues/histview)
-// gets its buttons, arrows and page keys.
+// gets its buttons, arrows and page keys. A phase other than the control
+// phase opens the Environment window (gui/dialogues/envwin), which gets its
+// buttons and redraws.
 //
-// Not built yet: the menu area, the Environment window, the history windows
+// Not built yet: the menu area, the history windows
 // of slots 16 to 19, the tool windows' keys and buttons and the redraws of
 // a phase that begins again.
 #pragma once

@@ -1,0 +1,190 @@
+// The Environment window on a real server (run by tests/x11/run-x11 under
+// Xvfb): opened by the part phase with its panel's size, closed to the
+// control phase's call, its buttons pressed as the pointer presses them and
+// the command text each appends read back; the pages chosen by their tabs,
+// "Add" usable only for the Region target, and the items a phase greys out.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/runmode.h"
+#include "gui/dialogues/ctlpanel.h"
+#include "gui/dialogues/envwin.h"
+#include "gui/dialogues/menudata.h"
+#include "gui/pictures/picmode.h"
+#include "gui/widgets/witems.h"
+#include "gui/windows/builttext.h"
+#include "gui/windows/guiloop.h"
+#include "gui/windows/ifqueue.h"
+#include "gui/windows/winlayout.h"
+#include "gui/windows/winslots.h"
+#include "gui/x11/evqueue.h"
+#include "gui/x11/xevents.h"
+#include "gui/x11/xdisplay.h"
+#include "tests/support/session.h"
+
+namespace envwintest {
+
+using namespace hx;
+
+struct Envwin : ::testing::Test {
+  hxtest::Session s;
+  void SetUp() override {
+    xopendisplay();
+    setguiflag(1);
+    winreset();
+    witemsreset();
+    envwinreset();
+    menudatareset();
+    builttextreset();
+    picmodereset();
+    wgbtnmargins(2, 1);
+    // The frames the part phase opens its windows on.
+    Winlayout l;
+    l.frames[wframe::physical] = Frame{100, 499, 200, 499};
+    l.frames[wframe::computational] = Frame{600, 899, 200, 449};
+    l.frames[wframe::graphics] = Frame{500, 600, 600, 700};
+    setwinlayoutnow(l);
+    ASSERT_NE(winopen(10, 409, 500, 699, "Control Phase", 1), 0);
+  }
+  void TearDown() override {
+    envwinreset();
+    witemsreset();
+    menudatareset();
+    builttextreset();
+    setwinlayoutnow(Winlayout{});
+    xcloseall();
+  }
+  // The phase's code as the reader posts it, taken by the main loop.
+  static void phase(hxint c) {
+    (void)postevent(c);
+    guidrain();
+  }
+  // A press and release on the middle of item code, as the main loop hands
+  // them over: the press at window position, the release queued behind it
+  // at screen position.
+  static bool press(hxint code) {
+    const hxint item = envitem(code);
+    if (item == 0) return false;
+    hxint x = 0, y = 0, w = 0, h = 0;
+    wgetxy(item, x, y);
+    wgetsize(item, w, h);
+    hxint ox = 0, oy = 0;
+    envorigin(ox, oy);
+    const hxint px = x + w / 2, py = y + h / 2;
+    xqueueevent(evcode::left, 0, px + ox, py + oy);
+    return envevent(evcode::left, 1, px, py);
+  }
+  static std::string built() {
+    std::string s;
+    for (char c : builttextnow()) s += c == '\0' ? '^' : c == '\1' ? '~' : c == '\n' ? '|' : c;
+    builttextreset();
+    return s;
+  }
+  static bool greyed(hxint code) { return (panelbtnstate(code) & 2) != 0; }
+  static bool on(hxint code) { return (panelbtnstate(code) & 1) != 0; }
+  static bool hidden(hxint code) { return (panelbtnstate(code) & 4) != 0; }
+};
+
+TEST_F(Envwin, OpenedByThePartPhaseWithThePanelsSize) {
+  hxint x2 = 0, y2 = 0;
+  envwinopen(100, x2, 100, y2);  // the control phase: nothing
+  EXPECT_EQ(winsel(envwinslot), 0);
+  phase(ifcode::part);
+  const hxint w = winsel(envwinslot);
+  ASSERT_NE(w, 0);
+  winset(w);
+  hxint ww = 0, wh = 0;
+  winsize(ww, wh);
+  EXPECT_EQ(ww, envpanelw());
+  EXPECT_EQ(wh, envpanelh());
+  EXPECT_GT(envpanelw(), 100);
+  // The first choices.
+  for (hxint c : {40, 5, 8, 11, 53, 54, 66, 48}) EXPECT_TRUE(on(c)) << c;
+  EXPECT_EQ(panelopt(4), 5);
+  EXPECT_EQ(panelopt(7), 8);
+  EXPECT_TRUE(greyed(10));  // "Fast Gr."
+  EXPECT_TRUE(greyed(21));  // "Resume" until the resume flag is set
+  panelbtnlock(-1);
+  EXPECT_FALSE(greyed(21));
+  panelbtnlock(0);
+  EXPECT_TRUE(greyed(21));
+}
+
+TEST_F(Envwin, ButtonsAppendTheirCommandText) {
+  phase(ifcode::part);
+  ASSERT_NE(winsel(envwinslot), 0);
+  builttextreset();
+  ASSERT_TRUE(press(1));
+  EXPECT_EQ(built(), "^~01DISP |");
+  ASSERT_TRUE(press(7));  // "Wire": no text, the mode word
+  EXPECT_EQ(built(), "");
+  EXPECT_EQ(getpicmode(), "poor    ");
+  ASSERT_TRUE(press(6));  // "Both"
+  ASSERT_TRUE(press(2));
+  EXPECT_EQ(built(), "^~11CENTER POOR |");
+  ASSERT_TRUE(press(19));
+  EXPECT_EQ(built(), "^UNDO |^~11POOR |");
+  ASSERT_TRUE(press(20));
+  EXPECT_EQ(built(), "^HISTORY |");
+  // The Display List page is shown: "Show All" and "Show None" of the
+  // chosen target.
+  ASSERT_TRUE(press(63));
+  EXPECT_EQ(built(), "^DASD ~01POOR |");
+  ASSERT_TRUE(press(55));  // the Curve target
+  EXPECT_EQ(panelopt(54), 55);
+  ASSERT_TRUE(press(64));
+  EXPECT_EQ(built(), "^RACD ~01POOR |");
+  // "Add" only with the Region target.
+  EXPECT_TRUE(greyed(60));
+  ASSERT_TRUE(press(56));
+  EXPECT_FALSE(greyed(60));
+  ASSERT_TRUE(press(64));
+  EXPECT_EQ(built(), "^RRGI ;;; POOR |");
+  ASSERT_TRUE(press(54));
+  EXPECT_TRUE(greyed(60));
+}
+
+TEST_F(Envwin, TabsShowTheirPages) {
+  phase(ifcode::part);
+  ASSERT_NE(winsel(envwinslot), 0);
+  EXPECT_FALSE(hidden(25));
+  EXPECT_TRUE(hidden(26));
+  ASSERT_TRUE(press(28));  // "Labels"
+  EXPECT_TRUE(hidden(25));
+  EXPECT_FALSE(hidden(26));
+  EXPECT_EQ(panelopt(28), 28);
+  builttextreset();
+  ASSERT_TRUE(press(30));
+  EXPECT_EQ(built(), "^~01LABELS SD DISP |");
+  // The part phase greys the element and node labels out: a press on one
+  // gives nothing.
+  EXPECT_TRUE(greyed(38));
+  (void)press(38);
+  EXPECT_EQ(built(), "");
+  // Move Pts.: "Node" is greyed out in the part phase; the caption hidden.
+  ASSERT_TRUE(press(39));
+  EXPECT_FALSE(hidden(24));
+  EXPECT_TRUE(greyed(49));
+  EXPECT_TRUE(hidden(52));
+}
+
+TEST_F(Envwin, TheMergePhaseGreysThePartButtons) {
+  phase(ifcode::part);
+  ASSERT_NE(winsel(envwinslot), 0);
+  ASSERT_TRUE(press(4));  // "Comp"
+  EXPECT_TRUE(on(4));
+  phase(ifcode::merge);
+  ASSERT_NE(winsel(envwinslot), 0);
+  for (hxint c : {16, 18, 19, 20, 6, 4}) EXPECT_TRUE(greyed(c)) << c;
+  EXPECT_TRUE(on(5));
+  EXPECT_FALSE(greyed(38));
+  EXPECT_FALSE(greyed(49));
+  EXPECT_TRUE(on(49));  // "Node" replaces "Region" under "Apply to"
+  EXPECT_TRUE(greyed(48));
+  builttextreset();
+  (void)press(19);  // greyed out: nothing
+  EXPECT_EQ(built(), "");
+}
+
+}  // namespace envwintest
