@@ -448,9 +448,13 @@ void initialise() {
   for (const auto& kf : kindfields) wshow(it(box::pick), it(kf[1]), false, false);
   wshow(it(box::pick), it(ec::show), false, false);
   wshow(it(box::move), it(ec::f5caption), false, false);
+  // The first choices, where a picture window's saved view has not chosen
+  // already.
   for (hxint c : {ec::screenplane, ec::phys, ec::hide, ec::rotate, ec::tabdisplay, ec::tsurface, ec::pklabel,
-                  ec::aregion})
-    seton(c, true);
+                  ec::aregion}) {
+    const hxint chosen = panelopt(c);
+    seton(chosen != 0 && it(chosen) != 0 ? chosen : c, true);
+  }
   ew.state = 2;
   drawpanel();
   coordbuttons();
@@ -641,7 +645,6 @@ void panelenable(hxint phase) {
   } else if (phase == 4 || phase == 6) {
     for (hxint c : {ec::del, ec::project, ec::undo, ec::history, ec::both, ec::comp}) grey(c, true);
     seton(ec::phys, true);
-    pickaction(ec::phys);
     grey(ec::fill, phase == 6);
     if (phase == 4) {
       grey(ec::plocal, true);
