@@ -719,10 +719,9 @@ void panelviewsync() {
   else if (phys == 1) seton(ec::phys, true);
   const bool fast = fastgraphics() == 10;
   if (fast != ison(ec::fast)) {
+    // The button follows the setting, the mode word the button.
     wseton(it(box::main), it(ec::fast), fast);
-    const hxint p = panelopt(ec::wire);
-    if (fast) (void)setpicmode(p == ec::wire ? "zzzz    " : p == ec::fill ? "zzz     " : getpicmode());
-    else (void)setpicmode(p == ec::wire ? "poor    " : p == ec::hide ? "disp    " : p == ec::fill ? "tvv     " : getpicmode());
+    pickaction(ec::fast);
   }
 }
 

@@ -187,4 +187,21 @@ TEST_F(Envwin, TheMergePhaseGreysThePartButtons) {
   EXPECT_EQ(built(), "");
 }
 
+TEST_F(Envwin, ThePictureButtonsFollowTheModeWord) {
+  (void)setpicmode("tvv     ");
+  phase(ifcode::part);
+  ASSERT_NE(winsel(envwinslot), 0);
+  EXPECT_TRUE(on(9));
+  EXPECT_EQ(panelopt(7), 9);
+  // A fast picture while "Fast Gr." is greyed out: the plain one.
+  (void)setpicmode("zzzz    ");
+  panelpicsync();
+  EXPECT_EQ(getpicmode(), "poor    ");
+  EXPECT_TRUE(on(7));
+  // The merge phase: the computational flag off, "Phys" on.
+  setbuiltviewtarget(0, 1);
+  phase(ifcode::merge);
+  EXPECT_TRUE(on(5));
+}
+
 }  // namespace envwintest
