@@ -394,10 +394,6 @@ void guidrain() {
         hxint x2 = 0, y2 = 0;
         (void)winsel(-1);
         envwinopen(f.x1, x2, f.y1, y2);
-        // Its picture and view buttons as the mode word and the window
-        // flags stand now.
-        panelpicsync();
-        panelviewsync();
       }
       if (c == ifcode::part || c == ifcode::part2) {
         compwinframe();

@@ -12,6 +12,8 @@
 #include "gui/dialogues/envwin.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/pictures/picmode.h"
+#include "gui/tools/picking.h"
+#include "graphics/devices/winsvc.h"
 #include "gui/widgets/witems.h"
 #include "gui/windows/builttext.h"
 #include "gui/windows/guiloop.h"
@@ -187,10 +189,11 @@ TEST_F(Envwin, TheMergePhaseGreysThePartButtons) {
   EXPECT_EQ(built(), "");
 }
 
-TEST_F(Envwin, ThePictureButtonsFollowTheModeWord) {
-  (void)setpicmode("tvv     ");
+TEST_F(Envwin, ThePictureAndViewButtonsFollowTheModeWordAndFlags) {
   phase(ifcode::part);
   ASSERT_NE(winsel(envwinslot), 0);
+  (void)setpicmode("tvv     ");
+  panelpicsync();
   EXPECT_TRUE(on(9));
   EXPECT_EQ(panelopt(7), 9);
   // A fast picture while "Fast Gr." is greyed out: the plain one.
@@ -198,10 +201,48 @@ TEST_F(Envwin, ThePictureButtonsFollowTheModeWord) {
   panelpicsync();
   EXPECT_EQ(getpicmode(), "poor    ");
   EXPECT_TRUE(on(7));
-  // The merge phase: the computational flag off, "Phys" on.
-  setbuiltviewtarget(0, 1);
-  phase(ifcode::merge);
-  EXPECT_TRUE(on(5));
+  // The view buttons follow the window flags.
+  setbuiltviewtarget(1, 1);
+  panelviewsync();
+  EXPECT_TRUE(on(6));
+  setbuiltviewtarget(1, 0);
+  panelviewsync();
+  EXPECT_TRUE(on(4));
+}
+
+TEST_F(Envwin, RemoveAndShowOnlyNameAPickedLabelWhenItIsPlain) {
+  phase(ifcode::part);
+  ASSERT_NE(winsel(envwinslot), 0);
+  // The Surface target: the picked label counts, not the region.
+  const hxint phys = winsel(9);
+  ASSERT_NE(phys, 0);
+  const Picarea& a = winareas.phys;
+  ASSERT_GT(a.right - a.left, 0.0);
+  struct Case {
+    const char* label;
+    hxint kind, code;
+    const char* text;  // "" nothing appended
+  } cases[] = {
+      {"12", 1, 61, "^RSD 12 ~01DISP |"},
+      {"12.3", 3, 62, "^DSD 12 ~01DISP |"},  // the patch's whole surface
+      {"7", 4, 61, "^RCD 7 ~01DISP |"},
+      {"wing-2", 13, 62, "^DBB wing-2 ~01DISP |"},
+      {"a;rx", 1, 61, ""},   // no command text from a label that could change the command
+      {"s$1", 4, 62, ""},
+      {"12", 5, 61, ""},     // a kind that cannot be removed
+  };
+  for (const Case& c : cases) {
+    winset(phys);
+    picklabelnew();
+    ASSERT_EQ(picklabeladd(0.5, 0.5, c.label, 0, c.kind), 0);
+    const hxint x = static_cast<hxint>(a.left + 0.5 * (a.right - a.left)) + 2;
+    const hxint y = static_cast<hxint>(a.bottom + 0.5 * (a.top - a.bottom)) + 2;
+    ASSERT_EQ(picklabelfind(x, y), c.kind) << c.label;
+    builttextreset();
+    ASSERT_TRUE(press(c.code));
+    EXPECT_EQ(built(), c.text) << c.label;
+    unhilitelabel();
+  }
 }
 
 }  // namespace envwintest
