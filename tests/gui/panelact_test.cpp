@@ -11,6 +11,7 @@
 #include "gui/dialogues/panelact.h"
 #include "gui/pictures/physwin.h"
 #include "gui/pictures/picmode.h"
+#include "gui/tools/compsel.h"
 #include "gui/tools/picking.h"
 #include "gui/windows/builttext.h"
 #include "gui/windows/guiloop.h"
@@ -87,6 +88,30 @@ TEST(Panelact, TheCommandTextOfEachButton) {
     pickaction(c.code);
     EXPECT_EQ(shown(builttextnow()), c.text) << "code " << c.code << " phase " << c.phase;
   }
+}
+
+TEST(Panelact, RegionCommandsCarryTheSelectedProgression) {
+  struct Case {
+    std::vector<hxint> chosen;
+    hxint code;
+    const char* text;
+  } cases[] = {
+      {{5, 7}, 16, "DEI  1 3 0 -4 ; -1; ; |^~11POOR |"},
+      {{5, 7, 56}, 60, "^ARGI  1 3 0 -4 ; -1; ; ~11POOR |"},
+      {{5, 7, 56, 53}, 61, "^RRGI  1 3 0 -4 ; -1; ; ~11POOR |"},
+      {{5, 7, 56, 53}, 62, "^RGI  1 3 0 -4 ; -1; ; ~11POOR |"},
+  };
+  for (const Case& c : cases) {
+    Fresh f(ifcode::part);
+    compselreset(5, 1, 3);
+    compselline(0, 4);
+    compselspan(0, 1);
+    compselspan(0, 2);
+    for (hxint m : c.chosen) setpanelopt(m, true);
+    pickaction(c.code);
+    EXPECT_EQ(shown(builttextnow()), c.text) << "code " << c.code;
+  }
+  compselreset(1, 1, 1);
 }
 
 TEST(Panelact, PictureButtonsSetTheModeWord) {
