@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "gui/dialogues/envwin.h"
+
 namespace hx {
 
 namespace {
@@ -33,7 +35,9 @@ void envstatus(std::string_view text, hxint n) {
     return;
   }
   if (n > 0) st.text = std::string(text.substr(0, std::min<std::size_t>({text.size(), static_cast<std::size_t>(n), statusmax})));
-  if (!st.text.empty()) st.shown = statusline(st.text, st.width);
+  if (st.text.empty()) return;
+  st.shown = statusline(st.text, st.width);
+  envstatusshow(st.shown);
 }
 
 const std::string& envstatustext() { return st.text; }

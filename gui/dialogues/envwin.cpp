@@ -244,7 +244,8 @@ hxint makecell(const Cell& c, hxint x, hxint y, hxint statuswidth) {
       break;
     case Ik::status:
       h = wnew(wkind::text);
-      wsetcaption(h, std::string(static_cast<std::size_t>(statuswidth), ' '), 0);
+      // The status text's colour slot.
+      wsetcaption(h, std::string(static_cast<std::size_t>(statuswidth), ' '), 3);
       break;
     case Ik::field:
       h = wnew(wkind::field);
@@ -726,6 +727,13 @@ void panelviewsync() {
 }
 
 hxint panelbtnstate(hxint n) { return it(n) == 0 ? 0 : wword(it(n), 2); }
+
+void envstatusshow(const std::string& line) {
+  if (!winup() || winsel(-envwinslot) == 0) return;
+  wputtext(it(box::pick), it(ec::pickstatus), line);
+  wputtext(it(box::move), it(ec::movestatus), line);
+  xflush();
+}
 
 void envorigin(hxint& x, hxint& y) {
   x = ew.ox;

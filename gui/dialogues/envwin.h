@@ -6,6 +6,8 @@
 // kept when the window closes.
 #pragma once
 
+#include <string>
+
 #include "core/types.h"
 
 namespace hx {
@@ -39,6 +41,9 @@ hxint panelbtnstate(hxint n);
 // The widget item of code n (0 none) and the code of an item (0 none).
 hxint envitem(hxint n);
 hxint envcodeof(hxint item);
+// The status line put into the status lines of the Pick and Move Pts.
+// pages (while the window is open).
+void envstatusshow(const std::string& line);
 // The window's last known origin on the screen.
 void envorigin(hxint& x, hxint& y);
 

@@ -9,6 +9,7 @@
 
 #include "core/runmode.h"
 #include "gui/dialogues/ctlpanel.h"
+#include "gui/dialogues/envstatus.h"
 #include "gui/dialogues/envwin.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/pictures/picmode.h"
@@ -242,6 +243,19 @@ TEST_F(Envwin, RemoveAndShowOnlyNameAPickedLabelWhenItIsPlain) {
     ASSERT_TRUE(press(c.code));
     EXPECT_EQ(built(), c.text) << c.label;
     unhilitelabel();
+  }
+}
+
+TEST_F(Envwin, TheStatusTextOnBothStatusLines) {
+  phase(ifcode::part);
+  ASSERT_NE(winsel(envwinslot), 0);
+  envstatus("Left Mouse Set to Move Regions", 30);
+  for (hxint code : {83, 97}) {
+    const hxint item = envitem(code);
+    ASSERT_NE(item, 0);
+    const std::string line(wpooltext(wword(item, 1), wword(item, 5)));
+    EXPECT_EQ(line, statusshown()) << code;
+    EXPECT_NE(line.find("Left Mouse Set to Move Regions"), std::string::npos) << line;
   }
 }
 
