@@ -210,10 +210,6 @@ hxint picklabeltext(char* text, hxint room) {
   return static_cast<hxint>(len);
 }
 
-hxint picklabelkind() {
-  if (pick.win == 0 || pick.label >= registries[pick.win].labels.size()) return 0;
-  return registries[pick.win].labels[pick.label].kind;
-}
 
 void unhilitelabel() {
   flippick();

@@ -42,8 +42,6 @@ hxint picklabelfind(hxint x, hxint y);
 // The current pick's text into text (room characters at most, the rest
 // blank); its length, 0 when nothing is picked.
 hxint picklabeltext(char* text, hxint room);
-// The current pick's kind, 0 when nothing is picked.
-hxint picklabelkind();
 // The picked label's highlight erased; nothing is picked afterwards.
 void unhilitelabel();
 // The kind of the picked label, 8 for a picked node, 0 for none.
