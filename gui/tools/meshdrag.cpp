@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "core/textfmt.h"
@@ -18,6 +19,7 @@
 #include "gui/tools/drawstate.h"
 #include "gui/tools/idxtext.h"
 #include "gui/tools/picking.h"
+#include "gui/tools/regionrot.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/transforms.h"
 #include "gui/windows/builttext.h"
@@ -360,19 +362,35 @@ bool storednode(hxint i, hxint j, hxint k, double p[3]) {
 
 // A stored point moved by a difference, as a global Cartesian point.
 void displaced(const double p[3], const double diff[3], bool cyl, double out[3]) {
-  for (int c = 0; c < 3; ++c) out[c] = p[c] + diff[c];
+  const double q[3] = {p[0] + diff[0], p[1] + diff[1], p[2] + diff[2]};
+  storedcart(q, cyl, out);
+}
+
+}  // namespace
+
+void storedcart(const double p[3], bool cyl, double out[3]) {
+  for (int c = 0; c < 3; ++c) out[c] = p[c];
   if (cyl) {
     pol2cartip(out[0], out[1]);
     lcstoglobal(out[0], out[1], out[2]);
   }
 }
 
-// The outline of the selection moved by diff (XOR: drawn again it goes):
-// each region's existing edges, a region of one point its small cross.
-void seloutline(const double diff[3], bool cyl) {
+void selnodewalk(const std::function<void(const double p[3])>& f) {
+  forregions([&](const hxint* a, const hxint* b) {
+    for (hxint k = a[2]; k <= b[2]; ++k)
+      for (hxint j = a[1]; j <= b[1]; ++j)
+        for (hxint i = a[0]; i <= b[0]; ++i) {
+          double p[3];
+          if (storednode(i, j, k, p)) f(p);
+        }
+  });
+}
+
+void seloutline(const std::function<void(const double p[3], double q[3])>& place) {
   auto pixel = [&](const double p[3], hxint& px, hxint& py) {
     double q[3], sx = 0.0, sy = 0.0, depth = 0.0;
-    displaced(p, diff, cyl, q);
+    place(p, q);
     hxint clipped = 0;
     worldtoscreen(q[0], q[1], q[2], 0, sx, sy, depth, clipped);
     fractionpixel(sx, sy, px, py);
@@ -404,23 +422,24 @@ void seloutline(const double diff[3], bool cyl) {
   xormode(0);
 }
 
+namespace {
+
+// The outline of the selection moved by diff (XOR: drawn again it goes).
+void moveoutline(const double diff[3], bool cyl) {
+  seloutline([&](const double p[3], double q[3]) { displaced(p, diff, cyl, q); });
+}
+
 }  // namespace
 
 bool selcentre(double c[3]) {
   double lo[3] = {raynone, raynone, raynone}, hi[3] = {-raynone, -raynone, -raynone};
   bool any = false;
-  forregions([&](const hxint* a, const hxint* b) {
-    for (hxint k = a[2]; k <= b[2]; ++k)
-      for (hxint j = a[1]; j <= b[1]; ++j)
-        for (hxint i = a[0]; i <= b[0]; ++i) {
-          double p[3];
-          if (!storednode(i, j, k, p)) continue;
-          any = true;
-          for (int e = 0; e < 3; ++e) {
-            lo[e] = std::min(lo[e], p[e]);
-            hi[e] = std::max(hi[e], p[e]);
-          }
-        }
+  selnodewalk([&](const double p[3]) {
+    any = true;
+    for (int e = 0; e < 3; ++e) {
+      lo[e] = std::min(lo[e], p[e]);
+      hi[e] = std::max(hi[e], p[e]);
+    }
   });
   if (!any) return false;
   for (int e = 0; e < 3; ++e) c[e] = 0.5 * (lo[e] + hi[e]);
@@ -450,7 +469,7 @@ bool dragpoints(const double c[3]) {
   const hxint win = winsel(9);
   winset(win);
   marks(nx, ny, mx, my);
-  seloutline(diff, d.cyl);
+  moveoutline(diff, d.cyl);
   winflush(1);
   const bool ended = dragloop(leftbutton, [&](hxint x, hxint y) {
     double u = 0.0, v = 0.0;
@@ -458,7 +477,7 @@ bool dragpoints(const double c[3]) {
     if (winsel(9) != win) return;
     winset(win);
     marks(nx, ny, mx, my);
-    seloutline(diff, d.cyl);
+    moveoutline(diff, d.cyl);
     tu = u;
     tv = v;
     double out[3];
@@ -466,12 +485,12 @@ bool dragpoints(const double c[3]) {
     for (int e = 0; e < 3; ++e) diff[e] = out[e] - d.stored[e];
     fractionpixel(tu, tv, mx, my);
     marks(nx, ny, mx, my);
-    seloutline(diff, d.cyl);
+    moveoutline(diff, d.cyl);
   });
   if (!ended || winsel(9) != win) return false;
   winset(win);
   marks(nx, ny, mx, my);
-  seloutline(diff, d.cyl);
+  moveoutline(diff, d.cyl);
   winflush(1);
   if (tu == d.u && tv == d.v) return false;
   // A move whose every difference is locked or zero writes nothing.
@@ -636,7 +655,7 @@ void planeplace(hxint x, hxint y, hxint slot) {
   if (win == 0 || !xdisplayopen()) return;
   winset(win);
   if (constrainmode(1) == 8) {
-    picknotbuilt("Rotating a selected region by dragging");
+    regionrotate(x, y, slot);
     return;
   }
   if (constrainmode(1) == 7) {

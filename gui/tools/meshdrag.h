@@ -6,6 +6,7 @@
 // through that command.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,16 @@ struct Idxrange {
   hxint lo = 1, hi = 1;
 };
 std::vector<Idxrange> selranges(int d);
+// A stored node of the open part as a global Cartesian point (cyl: the
+// part is cylindrical and p is r, theta, z in the active local system).
+void storedcart(const double p[3], bool cyl, double out[3]);
+// Every existing node of the selection's regions, region after region, k
+// slowest: f gets its stored coordinates.
+void selnodewalk(const std::function<void(const double p[3])>& f);
+// The outline of the selection in XOR (drawn again it goes): each
+// region's existing edges, a region of one point its small cross, each
+// node placed where place(stored, out) puts it (global Cartesian).
+void seloutline(const std::function<void(const double p[3], double q[3])>& place);
 // The middle of the box of the selection's existing nodes (stored
 // coordinates); false when it holds none.
 bool selcentre(double c[3]);
@@ -114,8 +125,9 @@ bool dragpoints(const double c[3]);
 bool dragpoint(hxint i, hxint j, hxint k);
 // A press of button 1 at screen pixel (x, y) of window slot 9 with "Move
 // Pts.": the point picked (or the one selected) dragged, or the selected
-// points together. Not built yet, each saying so: "Front View" and
-// "Rotate", and the pictures with a depth raster.
+// points together; with "Rotate" the selected region turned
+// (regionrotate). Not built yet, each saying so: "Front View" and the
+// pictures with a depth raster.
 void planeplace(hxint x, hxint y, hxint slot);
 
 }  // namespace hx

@@ -29,6 +29,7 @@
 #include "gui/tools/idxpick.h"
 #include "gui/tools/meshdrag.h"
 #include "gui/tools/picknode.h"
+#include "gui/tools/regionrot.h"
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/transforms.h"
@@ -431,6 +432,132 @@ TEST_F(Meshdrag, AReleaseAtTheStartWritesNothing) {
   ASSERT_TRUE(selcentre(c));
   pixelof(c[0], c[1], c[2], nx, ny);
   drag(nx, ny, nx + 20, ny + 20, nx, ny);
+  EXPECT_TRUE(handovers().empty());
+}
+
+// "Rotate": the region selected on the scales turned about the press point.
+struct Regionrot : Meshdrag {
+  void SetUp() override {
+    Meshdrag::SetUp();
+    setpanelopt(pwopt::rotate, true);
+  }
+  // The numbers after each "rt" and after "v" of a "tri" line: the shift,
+  // then the three frame points.
+  static std::vector<double> numbers(const std::string& text) {
+    std::vector<double> out;
+    std::size_t at = text.find(" v ");
+    std::string t = text.substr(at + 3);
+    for (char& c : t)
+      if (c == ';') c = ' ';
+    std::size_t p = 0;
+    while (p < t.size()) {
+      while (p < t.size() && t[p] == ' ') ++p;
+      const std::size_t e = t.find(' ', p);
+      const std::string w = t.substr(p, e == std::string::npos ? std::string::npos : e - p);
+      if (!w.empty() && w != "tf" && w != "rt") out.push_back(std::stod(w));
+      p = e == std::string::npos ? t.size() : e;
+    }
+    return out;
+  }
+};
+
+TEST_F(Regionrot, ATurnedRegionWritesItsTriLineAndTheNodesTurn) {
+  ASSERT_NE(phys, 0);
+  // The face k = 1 selected (reduced k 1): nine nodes, turned about the
+  // pixel of its node (1, 1, 0).
+  selindexbox(1, 1, 1, 2, 2, 1);
+  const std::string region = selregtext(2);
+  hxint px = 0, py = 0;
+  pixelof(1.0, 1.0, 0.0, px, py);
+  double pu = 0.0, pv = 0.0, a0 = 0.0;
+  ASSERT_TRUE(pointerfractions(px, py, pu, pv));
+  ASSERT_TRUE(selrotcentre(pu, pv, a0));
+  const std::vector<unsigned long> before = hxtest::windowpixels(phys);
+  // A quarter of a turn past the start angle, through an eighth.
+  const double r = 40.0, deg = M_PI / 180.0;
+  auto at = [&](double a, hxint& x, hxint& y) {
+    x = px + static_cast<hxint>(std::lround(r * std::cos(a * deg)));
+    y = py + static_cast<hxint>(std::lround(r * std::sin(a * deg)));
+  };
+  hxint x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  at(a0 + 45.0, x1, y1);
+  at(a0 + 90.0, x2, y2);
+  drag(px, py, x1, y1, x2, y2);
+  EXPECT_EQ(hxtest::windowpixels(phys), before);  // protractor and outline gone
+  const std::vector<std::string> lines = handovers();
+  ASSERT_FALSE(lines.empty());
+  std::string all;
+  for (const std::string& l : lines) all += l + "\n";
+  ASSERT_EQ(all.substr(0, 3 + region.size()), "tri" + region) << all;
+  std::string joined;
+  for (const std::string& l : lines) joined += l + " ";
+  const std::vector<double> n = numbers(joined);
+  ASSERT_EQ(n.size(), 12u) << all;
+  // The centre: the model point under the press point at depth 0.
+  double a[3];
+  screentoworld(pu, pv, 0.0, a[0], a[1], a[2]);
+  for (int e = 0; e < 3; ++e) {
+    EXPECT_NEAR(n[e], -a[e], 1e-5) << all;  // six digits written
+    EXPECT_NEAR(n[3 + e], a[e], 1e-5) << all;
+  }
+  // The turned axes: the columns times L, the larger of |A| and 1.
+  const double la = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]), l = la > 1.0 ? la : 1.0;
+  double c1[3], c2[3];
+  for (int e = 0; e < 3; ++e) {
+    c1[e] = (n[6 + e] - a[e]) / l;
+    c2[e] = (n[9 + e] - a[e]) / l;
+  }
+  // The screen's x direction turned by about 90 degrees lies along the
+  // screen's y direction: the first column seen on the screen points up.
+  double s0 = 0.0, t0 = 0.0, s1 = 0.0, t1 = 0.0, d = 0.0;
+  hxint clipped = 0;
+  double q[3] = {a[0], a[1], a[2]};
+  worldtoscreen(q[0], q[1], q[2], 0, s0, t0, d, clipped);
+  double q1[3] = {a[0] + c1[0], a[1] + c1[1], a[2] + c1[2]};
+  worldtoscreen(q1[0], q1[1], q1[2], 0, s1, t1, d, clipped);
+  const double turned = std::atan2(t1 - t0, s1 - s0) / deg;
+  EXPECT_NEAR(turned, 90.0, 2.0) << all;
+  // The line turns the face's nodes about the centre when the part reads it.
+  hxtest::Partrun run;
+  ASSERT_EQ(run.run("block 1 3;1 3;1 3;0 2;0 2;0 2\n" + all + "endpart\nmerge\n"), -1) << run.out;
+  ASSERT_EQ(run.x.size(), 28u) << run.out;
+  double c3[3] = {c1[1] * c2[2] - c1[2] * c2[1], c1[2] * c2[0] - c1[0] * c2[2], c1[0] * c2[1] - c1[1] * c2[0]};
+  auto has = [&](double x, double y, double z) {
+    for (std::size_t k = 1; k < run.x.size(); ++k)
+      if (std::fabs(run.x[k] - x) < 1e-5 && std::fabs(run.y[k] - y) < 1e-5 && std::fabs(run.z[k] - z) < 1e-5)
+        return true;
+    return false;
+  };
+  for (const double x : {0.0, 1.0, 2.0})
+    for (const double y : {0.0, 1.0, 2.0}) {
+      const double p[3] = {x - a[0], y - a[1], 0.0 - a[2]};
+      double m[3];
+      for (int e = 0; e < 3; ++e) m[e] = a[e] + c1[e] * p[0] + c2[e] * p[1] + c3[e] * p[2];
+      EXPECT_TRUE(has(m[0], m[1], m[2])) << x << " " << y << "\n" << run.out;
+      EXPECT_TRUE(has(x, y, 2.0)) << x << " " << y;  // the face k = 3 kept
+    }
+}
+
+TEST_F(Regionrot, NothingIsWrittenWithoutATurnOrARegion) {
+  ASSERT_NE(phys, 0);
+  hxint px = 0, py = 0;
+  pixelof(1.0, 1.0, 0.0, px, py);
+  // No region selected: said at the press, nothing written.
+  const std::string said = click(px, py);
+  EXPECT_NE(said.find(" No Region was selected"), std::string::npos) << said;
+  EXPECT_TRUE(handovers().empty());
+  // Released at the press point: nothing.
+  selindexbox(1, 1, 1, 2, 2, 1);
+  const std::vector<unsigned long> before = hxtest::windowpixels(phys);
+  drag(px, py, px + 20, py + 20, px, py);
+  EXPECT_EQ(hxtest::windowpixels(phys), before);
+  EXPECT_TRUE(handovers().empty());
+  // A region of no node of the part (the scales one position longer than
+  // the part's index lists): said, nothing written.
+  compselreset(3, 3, 3);
+  for (int d = 0; d < 3; ++d) compselline(d, 3);
+  const std::string missing = click(px, py);
+  EXPECT_NE(missing.find(" Error : Uninitialized coordinates in selection"), std::string::npos) << missing;
   EXPECT_TRUE(handovers().empty());
 }
 
