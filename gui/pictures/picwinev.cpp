@@ -15,6 +15,7 @@
 #include "gui/tools/picking.h"
 #include "gui/tools/idxpick.h"
 #include "gui/tools/meshdrag.h"
+#include "gui/tools/nodemove.h"
 #include "gui/tools/picknode.h"
 #include "gui/tools/toolwins.h"
 #include "gui/windows/guiloop.h"
@@ -178,7 +179,7 @@ void movepoints(hxint x, hxint y) {
     case pwopt::applynode:
       if (guiphasecode() != 4) return;
       unhilitelabel();
-      picknotbuilt("Moving a node to the pointer");
+      movenode(x, y, 9);
       return;
     default: return;
   }

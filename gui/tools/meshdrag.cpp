@@ -504,28 +504,27 @@ bool dragpoints(const double c[3]) {
   return true;
 }
 
-bool dragpoint(hxint i, hxint j, hxint k) {
+bool dragnode(const double stored[3], bool cyl, double out[3]) {
   Dragnode d;
-  static constexpr const char* missing[3] = {" Error : Unitialized x-coordinate", " Error : Unitialized y-coordinate",
-                                             " Error : Unitialized z-coordinate"};
-  for (int c = 0; c < 3; ++c) {
-    hxint status = 0;
-    d.stored[c] = partnodexyz(c + 1, i, j, k, status);
-    if (status != 0) {
-      report(missing[c]);
-      return false;
-    }
-  }
-  d.cyl = partcoordkind() == 2;
+  for (int c = 0; c < 3; ++c) d.stored[c] = stored[c];
+  d.cyl = cyl;
   d.negative = d.cyl && d.stored[0] < 0.0;
-  for (int c = 0; c < 3; ++c) d.cart[c] = d.stored[c];
+  if (cyl) {
+    storedcart(stored, cyl, d.cart);
+  } else {
+    for (int c = 0; c < 3; ++c) d.cart[c] = d.stored[c];
+  }
   hxint clipped = 0;
-  worldtoscreen(d.cart[0], d.cart[1], d.cart[2], 1, d.u, d.v, d.depth, clipped);
+  double sx = d.stored[0], sy = d.stored[1], sz = d.stored[2];
+  worldtoscreen(sx, sy, sz, cyl ? 1 : 0, d.u, d.v, d.depth, clipped);
   if (clipped != 0) {
     report(" Error : Point is beyond clipping plane");
     return false;
   }
-  const hxint code = constrainmode(1);
+  // "Front View" moves over the picture's depth raster; no picture keeps
+  // one, so it moves in the screen plane.
+  hxint code = constrainmode(1);
+  if (code == 7) code = 0;
   constrainlocks(code, d.lock);
   d.constrained = code != 0;
   hxint nx = 0, ny = 0;
@@ -555,8 +554,24 @@ bool dragpoint(hxint i, hxint j, hxint k) {
   marks(nx, ny, mx, my);
   winflush(1);
   if (tu == d.u && tv == d.v) return false;
-  double out[3];
   moved(d, tu, tv, out);
+  return true;
+}
+
+bool dragpoint(hxint i, hxint j, hxint k) {
+  static constexpr const char* missing[3] = {" Error : Unitialized x-coordinate", " Error : Unitialized y-coordinate",
+                                             " Error : Unitialized z-coordinate"};
+  double stored[3];
+  for (int c = 0; c < 3; ++c) {
+    hxint status = 0;
+    stored[c] = partnodexyz(c + 1, i, j, k, status);
+    if (status != 0) {
+      report(missing[c]);
+      return false;
+    }
+  }
+  double out[3];
+  if (!dragnode(stored, partcoordkind() == 2, out)) return false;
   if (!cmdappend(pbline(i, j, k, out[0], out[1], out[2]), true, true, false)) return false;
   hxint mode = 1;
   markpoint(mode, out[0], out[1], out[2]);

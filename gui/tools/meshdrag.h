@@ -120,6 +120,13 @@ bool selcentre(double c[3]);
 // released; true when it wrote an "mbi" command.
 bool dragpoints(const double c[3]);
 
+// The drag of a point stored at stored (cyl: r, theta, z of a cylindrical
+// part) in the physical window until button 1 is released, within the
+// "Constrain to" locks ("Front View" in the screen plane: no picture keeps
+// a depth raster), its place shown in the coordinate field on the way:
+// true with its new stored coordinates in out when it moved. A point
+// beyond the clipping plane is refused with its message.
+bool dragnode(const double stored[3], bool cyl, double out[3]);
 // The drag of reduced node (i, j, k) until button 1 is released; true when
 // it wrote a "pb" command.
 bool dragpoint(hxint i, hxint j, hxint k);

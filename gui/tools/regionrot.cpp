@@ -2,6 +2,7 @@
 #include "gui/tools/regionrot.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 
@@ -11,7 +12,10 @@
 #include "gui/tools/compsel.h"
 #include "gui/tools/drawstate.h"
 #include "gui/tools/meshdrag.h"
+#include "gui/tools/nodemove.h"
+#include "gui/tools/picking.h"
 #include "gui/tools/picknode.h"
+#include "gui/tools/toolstate.h"
 #include "gui/tools/transforms.h"
 #include "gui/windows/builttext.h"
 #include "gui/windows/dragloop.h"
@@ -61,8 +65,6 @@ bool selempty() {
 
 bool selrotcentre(double pu, double pv, double& a0) {
   const bool cyl = partcoordkind() == 2;
-  double w = 0.0, h = 0.0;
-  areapixels(w, h);
   double sxx = 0.0, syy = 0.0, sxy = 0.0, sx = 0.0, sy = 0.0;
   bool any = false;
   selnodewalk([&](const double p[3]) {
@@ -70,7 +72,7 @@ bool selrotcentre(double pu, double pv, double& a0) {
     storedcart(p, cyl, q);
     hxint clipped = 0;
     worldtoscreen(q[0], q[1], q[2], 0, u, v, depth, clipped);
-    const double dx = (u - pu) * w, dy = (v - pv) * h;
+    const double dx = u - pu, dy = v - pv;
     sxx += dx * dx;
     syy += dy * dy;
     sxy += dx * dy;
@@ -185,20 +187,19 @@ void rotoutline(const Rotframe& f, bool cyl) {
   (void)pickcoordshow(dx, dy, dz, 1);
 }
 
-bool regionrotdrag(hxint x, hxint y, double a0, Rotframe& f) {
+bool rotdrag(hxint x, hxint y, double a0, const std::function<void(const Rotframe&)>& shape, Rotframe& f) {
   const hxint win = winsel(9);
   double pu = 0.0, pv = 0.0;
   if (win == 0 || !pointerfractions(x, y, pu, pv)) return false;
-  const bool cyl = partcoordkind() == 2;
   hxint px = x, py = y;
   winlocal(win, px, py);
   double w = 0.0, h = 0.0;
   areapixels(w, h);
-  // The protractor's lines reach across the drawing area.
-  const double reach = std::fabs(w) + std::fabs(h);
+  // The protractor's lines: a drawing area's width and height along the
+  // angle, measured in screen fractions as the turn is.
   auto endof = [&](double angle, hxint& ex, hxint& ey) {
-    ex = px + static_cast<hxint>(std::lround(reach * std::cos(angle * degree)));
-    ey = py + static_cast<hxint>(std::lround(reach * std::sin(angle * degree)));
+    ex = px + static_cast<hxint>(std::lround(w * std::cos(angle * degree)));
+    ey = py + static_cast<hxint>(std::lround(h * std::sin(angle * degree)));
   };
   double v = 0.0;
   hxint rx = 0, ry = 0, cx = px, cy = py;
@@ -210,7 +211,7 @@ bool regionrotdrag(hxint x, hxint y, double a0, Rotframe& f) {
     xorcolor(kind, 4);
     if (cx != px || cy != py) xpixelline({{px, py}, {cx, cy}});
     xormode(0);
-    rotoutline(f, cyl);
+    shape(f);
   };
   winset(win);
   xormode(2);
@@ -235,7 +236,11 @@ bool regionrotdrag(hxint x, hxint y, double a0, Rotframe& f) {
     ly = qy;
     winset(win);
     moving(-1);
-    rotframe(pu, pv, static_cast<double>(qx - px), static_cast<double>(qy - py), a0, v, f);
+    if (qx == px && qy == py) {
+      u = pu;
+      t = pv;
+    }
+    rotframe(pu, pv, u - pu, t - pv, a0, v, f);
     if (qx == px && qy == py) {
       cx = px;
       cy = py;
@@ -255,6 +260,11 @@ bool regionrotdrag(hxint x, hxint y, double a0, Rotframe& f) {
     winflush(1);
   }
   return ended && (lx != px || ly != py);
+}
+
+bool regionrotdrag(hxint x, hxint y, double a0, Rotframe& f) {
+  const bool cyl = partcoordkind() == 2;
+  return rotdrag(x, y, a0, [&](const Rotframe& g) { rotoutline(g, cyl); }, f);
 }
 
 void regionrotate(hxint x, hxint y, hxint slot) {
@@ -288,6 +298,76 @@ void regionrotate(hxint x, hxint y, hxint slot) {
       !cmdappend(" " + rottext(f) + ";", false, true, false))
     return;
   if (grafpar.autodraw != 0) cmdredraw(0, 1);
+}
+
+void rotatemove(hxint what, hxint x, hxint y, hxint slot, const double* point) {
+  const hxint win = winsel(slot);
+  if (win == 0 || !xdisplayopen()) return;
+  if (what == 2) {
+    picknotbuilt("Turning a polygon-surface node");
+    return;
+  }
+  winset(win);
+  pickcursor(1);
+  struct Cursor {
+    hxint slot;
+    ~Cursor() {
+      if (winsel(slot) != 0) winset(winsel(slot));
+      pickcursor(0);
+    }
+  } cursor{slot};
+  double pu = 0.0, pv = 0.0;
+  if (!pointerfractions(x, y, pu, pv)) return;
+  double p[3] = {0.0, 0.0, 0.0};
+  const hxint n = what == 1 ? pickednode(-1) : 0;
+  bool have = false;
+  if (what == 1) have = nodexyz(n, p);
+  if (what == 3 && point != nullptr) {
+    for (int c = 0; c < 3; ++c) p[c] = point[c];
+    have = true;
+  }
+  if (!have) {
+    putmsgtext(" Error : Uninitialized coordinates in selection");
+    xbell();
+    return;
+  }
+  // The start angle: from the press point towards the point on the screen.
+  double su = 0.0, sv = 0.0, depth = 0.0, q[3] = {p[0], p[1], p[2]};
+  hxint clipped = 0;
+  worldtoscreen(q[0], q[1], q[2], 0, su, sv, depth, clipped);
+  const double dx = su - pu, dy = sv - pv;
+  const double a0 = dx == 0.0 && dy == 0.0 ? 0.0 : std::atan2(dy, dx) / degree;
+  auto turned = [&](const Rotframe& g, double out[3]) {
+    for (int i = 0; i < 3; ++i) {
+      out[i] = g.a[i];
+      for (int j = 0; j < 3; ++j) out[i] += g.r[i][j] * (p[j] - g.a[j]);
+    }
+  };
+  // The turned point's small cross, and its displacement shown.
+  auto shape = [&](const Rotframe& g) {
+    double m[3], u = 0.0, v = 0.0, dd = 0.0;
+    turned(g, m);
+    double d[3] = {m[0] - p[0], m[1] - p[1], m[2] - p[2]};
+    (void)pickcoordshow(d[0], d[1], d[2], 1);
+    hxint c = 0, cx = 0, cy = 0;
+    worldtoscreen(m[0], m[1], m[2], 0, u, v, dd, c);
+    if (c != 0) return;
+    fractionpixel(u, v, cx, cy);
+    xormode(2);
+    xorcolor(1, 4);
+    pickcross(cx, cy, 2, 2, 0);
+    xormode(0);
+  };
+  Rotframe f;
+  if (!rotdrag(x, y, a0, shape, f)) return;
+  double m[3];
+  turned(f, m);
+  if (what == 1) {
+    (void)pnwrite(n, m);
+  } else {
+    hxint mode = 1;
+    markpoint(mode, m[0], m[1], m[2]);
+  }
 }
 
 }  // namespace hx

@@ -6,6 +6,7 @@
 // point to the origin and maps the standard frame onto the turned one.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/types.h"
@@ -23,13 +24,14 @@ bool selempty();
 
 // The start angle (degrees) of a turn pressed at screen point (pu, pv):
 // the direction, seen from the press point, of the principal axis of the
-// selection's existing nodes on the screen (pixel offsets, y upwards),
-// pointing towards the nodes. False when the selection holds no existing
+// selection's existing nodes on the screen (offsets in screen fractions,
+// in which the projection is the same across and up), pointing towards
+// the nodes. False when the selection holds no existing
 // node.
 [[nodiscard]] bool selrotcentre(double pu, double pv, double& a0);
 
 // The frame of a turn pressed at screen point (pu, pv) with the pointer at
-// pixel offset (dx, dy) from the press (y upwards) and start angle a0: at
+// offset (dx, dy) from it (screen fractions) and start angle a0: at
 // the press point itself v becomes 0 and the frame the identity about the
 // origin; else v, the pointer's angle less a0 in whole degrees, is taken
 // within half a turn of its previous value (so a sweep round the press
@@ -48,8 +50,13 @@ std::string rottext(const Rotframe& f);
 void rotoutline(const Rotframe& f, bool cyl);
 
 // The drag of a turn pressed at screen pixel (x, y) of the physical window
-// with start angle a0, until button 1 is released: the last frame in f,
-// true when the pointer ended elsewhere than at the press point.
+// with start angle a0, until button 1 is released: the protractor's lines
+// and shape(frame) drawn in XOR (shape drawn again erases it) follow the
+// pointer; the last frame in f, true when the pointer ended elsewhere than
+// at the press point. A pointer outside the drawing area counts as at the
+// press point.
+bool rotdrag(hxint x, hxint y, double a0, const std::function<void(const Rotframe&)>& shape, Rotframe& f);
+// rotdrag with the selection's turned outline (rotoutline).
 bool regionrotdrag(hxint x, hxint y, double a0, Rotframe& f);
 
 // A press of button 1 at screen pixel (x, y) of window slot 9 with
@@ -57,5 +64,13 @@ bool regionrotdrag(hxint x, hxint y, double a0, Rotframe& f);
 // of the turn written (with the redraw when pictures redraw themselves).
 // Nothing written when the pointer comes back to the press point.
 void regionrotate(hxint x, hxint y, hxint slot);
+
+// The "Rotate" drag of one point from a press of button 1 at screen pixel
+// (x, y) of window slot 9: what 1 the F5 node, whose "pn" command is
+// written; what 3 the given point, which becomes the marked point; what 2
+// (a polygon-surface node) is not built yet and says so. The point turns
+// about the press point; its start angle points from the press point
+// towards it.
+void rotatemove(hxint what, hxint x, hxint y, hxint slot, const double* point);
 
 }  // namespace hx

@@ -8,6 +8,7 @@
 
 #include "graphics/view/viewstate.h"
 #include "gui/tools/compsel.h"
+#include "gui/tools/nodemove.h"
 #include "gui/tools/regionrot.h"
 #include "gui/tools/transforms.h"
 
@@ -154,6 +155,20 @@ TEST(Regionrot, AnEmptySelection) {
   compselline(2, 3);
   EXPECT_FALSE(selempty());
   compselreset(1, 1, 1);
+}
+
+TEST(Regionrot, ThePnLine) {
+  const struct {
+    hxint n;
+    double x, y, z;
+    const char* line;
+  } cases[] = {
+      {123, 1.0, -0.25, 3.0, "pn 123 1.00000000E+00 -2.50000000E-01 3.00000000E+00 "},
+      {1, 0.0, 12345.678901234, -1e-100, "pn 1 0.00000000E+00 1.23456789E+04 -1.00000000-100 "},
+      // A number too wide for its 10 columns is not cut.
+      {12345678901, 1.0, 2.0, 3.0, "pn 12345678901 1.00000000E+00 2.00000000E+00 3.00000000E+00 "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pnline(c.n, c.x, c.y, c.z), c.line) << c.line;
 }
 
 }  // namespace regionrottest

@@ -29,6 +29,7 @@
 #include "gui/tools/idxpick.h"
 #include "gui/tools/meshdrag.h"
 #include "gui/tools/picknode.h"
+#include "gui/tools/nodemove.h"
 #include "gui/tools/regionrot.h"
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/toolstate.h"
@@ -473,11 +474,12 @@ TEST_F(Regionrot, ATurnedRegionWritesItsTriLineAndTheNodesTurn) {
   ASSERT_TRUE(pointerfractions(px, py, pu, pv));
   ASSERT_TRUE(selrotcentre(pu, pv, a0));
   const std::vector<unsigned long> before = hxtest::windowpixels(phys);
-  // A quarter of a turn past the start angle, through an eighth.
-  const double r = 40.0, deg = M_PI / 180.0;
+  // A quarter of a turn past the start angle, through an eighth: the angles
+  // are those of the screen fractions.
+  const double r = 0.1, deg = M_PI / 180.0;
   auto at = [&](double a, hxint& x, hxint& y) {
-    x = px + static_cast<hxint>(std::lround(r * std::cos(a * deg)));
-    y = py + static_cast<hxint>(std::lround(r * std::sin(a * deg)));
+    fractionpixel(pu + r * std::cos(a * deg), pv + r * std::sin(a * deg), x, y);
+    hxtest::screenpixel(phys, x, y);
   };
   hxint x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   at(a0 + 45.0, x1, y1);
@@ -753,10 +755,12 @@ TEST_F(Idxpick, BoxesFromTheAnchor) {
 // The merged node table of the cube's eight corners, numbered 101 to 108,
 // in the merge phase's wire frame: each shown node picked at its place in
 // the picture, a node the picture does not show never.
-TEST(Mrgpick, TheShownMergedNodesArePickedAtTheirPlaces) {
-  hxtest::Session s;
+// The merge phase's picture of a cube's eight corners (2 apart, numbered
+// first + 1 to first + 8, the last not shown), turned, its projections
+// kept: the physical window's record.
+hxint mergecorners(hxint first) {
   const hxint phys = hxtest::openphysical(100, 499, 200, 499);
-  ASSERT_NE(phys, 0);
+  if (phys == 0) return 0;
   const hxint n = 8;
   parmset(parm::nodesize, n);
   waensure(wa::work7, nodecols * n);
@@ -765,7 +769,7 @@ TEST(Mrgpick, TheShownMergedNodesArePickedAtTheirPlaces) {
   for (hxint q = 1; q <= n; ++q) {
     for (int c = 0; c < 3; ++c)
       wasetreal(wa::work7, nodecolpos(n, coordcol(c), q), static_cast<double>(((q - 1) >> c) & 1) * 2.0);
-    wasetint(wa::work7, nodecolpos(n, Nodecol::merged, q), 100 + q);
+    wasetint(wa::work7, nodecolpos(n, Nodecol::merged, q), first + q);
     // Node 8 (the far corner's row) is not shown.
     bfput1(wordptr(wabase(wa::bitarrays)), q - 1, q == 8 ? 0 : 1);
   }
@@ -789,7 +793,14 @@ TEST(Mrgpick, TheShownMergedNodesArePickedAtTheirPlaces) {
   }
   postevent(ifcode::merge);
   guidrain();
-  ASSERT_EQ(guiphasecode(), 4);
+  return guiphasecode() == 4 ? phys : 0;
+}
+
+TEST(Mrgpick, TheShownMergedNodesArePickedAtTheirPlaces) {
+  hxtest::Session s;
+  const hxint phys = mergecorners(100);
+  ASSERT_NE(phys, 0);
+  const hxint n = 8;
   setpanelopt(pwopt::pick, true);
   setpanelopt(pwopt::node, true);
   const Realarr wx(wordptr(wabase(wa::work8))), wy(wordptr(wabase(wa::work8)) + n);
@@ -821,6 +832,139 @@ TEST(Mrgpick, TheShownMergedNodesArePickedAtTheirPlaces) {
   builttextreset();
   guiloopreset();
   xcloseall();
+}
+
+// The F5 node of the merge picture dragged with "Move Pts." applied to a
+// node.
+struct Nodemove : ::testing::Test {
+  hxtest::Session s;
+  hxint phys = 0;
+  void SetUp() override {
+    phys = mergecorners(0);
+    setpanelopt(pwopt::movepts, true);
+    setpanelopt(pwopt::applynode, true);
+    setpanelopt(pwopt::screenplane, true);
+  }
+  void TearDown() override {
+    builttextreset();
+    guiloopreset();
+    graphics::viewstate = Viewstate{};
+    xcloseall();
+  }
+  // The screen pixel (y upwards) under model point p.
+  void pixelof(const double p[3], hxint& px, hxint& py) const {
+    double x = p[0], y = p[1], z = p[2], sx = 0.0, sy = 0.0, d = 0.0;
+    hxint clipped = 0;
+    worldtoscreen(x, y, z, 0, sx, sy, d, clipped);
+    fractionpixel(sx, sy, px, py);
+    hxtest::screenpixel(phys, px, py);
+  }
+  // The three coordinates of a "pn" line of node n.
+  static void coords(const std::string& line, hxint n, double c[3]) {
+    const std::string head = "pn " + std::to_string(n) + " ";
+    ASSERT_EQ(line.substr(0, head.size()), head) << line;
+    ASSERT_EQ(std::sscanf(line.c_str() + head.size(), "%lf %lf %lf", &c[0], &c[1], &c[2]), 3) << line;
+  }
+  // What a press alone writes into the transcript.
+  std::string press(hxint x, hxint y) {
+    const hxint from = textring.charpos;
+    hxint result = -1;
+    char text[26];
+    picwinevent(pwcode::button1, 1, x, y, result, text, 9);
+    std::string out;
+    for (hxint p = from; p < textring.charpos; ++p) out += ringchar(p);
+    return out;
+  }
+};
+
+TEST_F(Nodemove, TheF5NodeDraggedWritesItsPnLineAndTheNodeMoves) {
+  ASSERT_NE(phys, 0);
+  const double node[3] = {0.0, 2.0, 0.0};  // row 3: node 3
+  hxint nx = 0, ny = 0;
+  pixelof(node, nx, ny);
+  // No F5 node yet: said, nothing written.
+  EXPECT_NE(press(nx, ny).find(" Error : Use F5 to select a node to move"), std::string::npos);
+  EXPECT_TRUE(handovers().empty());
+  (void)pickednode(3);
+  const std::vector<unsigned long> before = hxtest::windowpixels(phys);
+  drag(nx, ny, nx + 10, ny + 5, nx + 30, ny - 20);
+  EXPECT_EQ(hxtest::windowpixels(phys), before);  // the marks are gone
+  std::vector<std::string> lines = handovers();
+  ASSERT_EQ(lines.size(), 1u);
+  double c[3];
+  coords(lines[0], 3, c);
+  EXPECT_EQ(lines[0].back(), ' ') << lines[0];
+  EXPECT_NE(lines[0].find("E+0"), std::string::npos) << lines[0];  // 1.23456789E+00
+  hxint px = 0, py = 0;
+  pixelof(c, px, py);
+  EXPECT_NEAR(static_cast<double>(px), static_cast<double>(nx + 30), 1.0);
+  EXPECT_NEAR(static_cast<double>(py), static_cast<double>(ny - 20), 1.0);
+  // With "X" the node keeps its own y and z.
+  setpanelopt(42, true);
+  drag(nx, ny, nx + 10, ny + 5, nx + 30, ny - 20);
+  lines = handovers();
+  ASSERT_EQ(lines.size(), 1u);
+  double cx[3];
+  coords(lines[0], 3, cx);
+  EXPECT_NE(cx[0], node[0]);
+  EXPECT_EQ(cx[1], node[1]);
+  EXPECT_EQ(cx[2], node[2]);
+  // Released where it started: nothing.
+  setpanelopt(pwopt::screenplane, true);
+  drag(nx, ny, nx + 10, ny + 5, nx, ny);
+  EXPECT_TRUE(handovers().empty());
+  // The first line moves the node when the merge phase reads it (node 3
+  // of a block of eight nodes).
+  char first[120];
+  std::snprintf(first, sizeof first, "pn 3 %.8E %.8E %.8E", c[0], c[1], c[2]);
+  hxtest::Hxrun run;
+  run.run({"-nogui"}, "block 1 2;1 2;1 2;0 2;0 2;0 2\nendpart\nmerge\n" + std::string(first) + "\nnodcor 3\nend\n");
+  char shown[120];
+  std::snprintf(shown, sizeof shown, "Nodal coordinates are: %13.6E %13.6E %13.6E", c[0], c[1], c[2]);
+  EXPECT_NE(run.out.find(shown), std::string::npos) << shown << "\n" << run.out;
+}
+
+TEST_F(Nodemove, RotateTurnsTheNodeAboutThePressPoint) {
+  ASSERT_NE(phys, 0);
+  setpanelopt(pwopt::rotate, true);
+  // A parallel view: the turn about the normal through the press point at
+  // depth 0 turns every depth alike on the screen.
+  graphics::viewstate.angle = 0.0;
+  viewrefresh(graphics::viewstate);
+  const double node[3] = {2.0, 0.0, 0.0};  // row 2: node 2
+  hxint nx = 0, ny = 0;
+  pixelof(node, nx, ny);
+  (void)pickednode(2);
+  // Pressed 30 pixels left of the node, the pointer from the node's side
+  // of the press point round to above it: a quarter turn, which takes the
+  // node's offset in screen fractions from across to up.
+  const hxint cx = nx - 30, cy = ny;
+  double pu = 0.0, pv = 0.0, nu = 0.0, nv = 0.0;
+  ASSERT_TRUE(pointerfractions(cx, cy, pu, pv));
+  {
+    double x = node[0], y = node[1], z = node[2], d = 0.0;
+    hxint clipped = 0;
+    worldtoscreen(x, y, z, 0, nu, nv, d, clipped);
+  }
+  const std::vector<unsigned long> before = hxtest::windowpixels(phys);
+  drag(cx, cy, cx + 21, cy + 21, cx, cy + 30);
+  // The turn: from the node's angle a0 to the pointer's (straight up), in
+  // whole degrees.
+  const double a0 = std::atan2(nv - pv, nu - pu) * 180.0 / M_PI, v = std::trunc(90.0 - a0) * M_PI / 180.0;
+  hxint ex = 0, ey = 0;
+  fractionpixel(pu + std::cos(v) * (nu - pu) - std::sin(v) * (nv - pv),
+                pv + std::sin(v) * (nu - pu) + std::cos(v) * (nv - pv), ex, ey);
+  hxtest::screenpixel(phys, ex, ey);
+  EXPECT_EQ(hxtest::windowpixels(phys), before);
+  const std::vector<std::string> lines = handovers();
+  ASSERT_EQ(lines.size(), 1u);
+  double c[3];
+  coords(lines[0], 2, c);
+  hxint px = 0, py = 0;
+  pixelof(c, px, py);
+  EXPECT_NEAR(static_cast<double>(px), static_cast<double>(ex), 1.0) << lines[0];
+  EXPECT_NEAR(static_cast<double>(py), static_cast<double>(ey), 1.0) << lines[0];
+  EXPECT_GT(py, cy + 15);  // above the press point, not where it was
 }
 
 TEST_F(Picknode, WithoutAMeshInThePictureNoNodeIsFound) {
