@@ -4,7 +4,9 @@
 
 #include "graphics/devices/picout.h"
 #include "gui/windows/events.h"
+#include "gui/windows/winslots.h"
 #include "gui/x11/xcolour.h"
+#include "gui/x11/xdisplay.h"
 #include "gui/x11/xdraw.h"
 #include "gui/x11/xevents.h"
 
@@ -61,5 +63,12 @@ void rolecolor(hxint role, hxint plain) {
 void fillwindow() { xclearwin(); }
 
 hxint buttondown(hxint code) { return xbuttonstate(code) != 0 ? -1 : 0; }
+
+Pickcursorguard::Pickcursorguard(hxint s, hxint n) : slot(s) { pickcursor(n); }
+
+Pickcursorguard::~Pickcursorguard() {
+  if (winsel(slot) != 0) winset(winsel(slot));
+  pickcursor(0);
+}
 
 }  // namespace hx

@@ -21,6 +21,16 @@ void xorcolor(hxint kind, hxint bg);
 // The program's own cursor: an odd n shows it in the current window, an
 // even n gives the window its default cursor back.
 void pickcursor(hxint n);
+// The program's cursor shown (pickcursor(n)) while the guard lives; at its
+// end the window of slot made current again, when it is there, and the
+// default cursor given back.
+struct Pickcursorguard {
+  hxint slot;
+  Pickcursorguard(hxint slot, hxint n);
+  ~Pickcursorguard();
+  Pickcursorguard(const Pickcursorguard&) = delete;
+  Pickcursorguard& operator=(const Pickcursorguard&) = delete;
+};
 // The drawing colour of a window role: role 5 interface colour 5, role 7
 // colour 7, role 4 colour 4, or colour 7 when plain is not 1 and the
 // colour-blind palette or the background swap of the pictures is on.

@@ -68,14 +68,7 @@ void movenode(hxint x, hxint y, hxint slot) {
     rotatemove(1, x, y, slot, nullptr);
     return;
   }
-  pickcursor(1);
-  struct Cursor {
-    hxint slot;
-    ~Cursor() {
-      if (winsel(slot) != 0) winset(winsel(slot));
-      pickcursor(0);
-    }
-  } cursor{slot};
+  const Pickcursorguard cursor(slot, 1);
   const hxint n = pickednode(-1);
   if (n <= 0) {
     putmsgtext(" Error : Use F5 to select a node to move");

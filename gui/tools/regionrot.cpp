@@ -271,14 +271,7 @@ void regionrotate(hxint x, hxint y, hxint slot) {
   const hxint win = winsel(slot);
   if (win == 0 || !xdisplayopen()) return;
   winset(win);
-  pickcursor(-1);
-  struct Cursor {
-    hxint slot;
-    ~Cursor() {
-      if (winsel(slot) != 0) winset(winsel(slot));
-      pickcursor(0);
-    }
-  } cursor{slot};
+  const Pickcursorguard cursor(slot, -1);
   if (selempty()) {
     putmsgtext(" No Region was selected");
     xbell();
@@ -308,14 +301,7 @@ void rotatemove(hxint what, hxint x, hxint y, hxint slot, const double* point) {
     return;
   }
   winset(win);
-  pickcursor(1);
-  struct Cursor {
-    hxint slot;
-    ~Cursor() {
-      if (winsel(slot) != 0) winset(winsel(slot));
-      pickcursor(0);
-    }
-  } cursor{slot};
+  const Pickcursorguard cursor(slot, 1);
   double pu = 0.0, pv = 0.0;
   if (!pointerfractions(x, y, pu, pv)) return;
   double p[3] = {0.0, 0.0, 0.0};
