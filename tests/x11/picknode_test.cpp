@@ -29,6 +29,7 @@
 #include "gui/tools/idxpick.h"
 #include "gui/tools/meshdrag.h"
 #include "gui/tools/picknode.h"
+#include "gui/tools/attach.h"
 #include "gui/tools/nodemove.h"
 #include "gui/tools/regionrot.h"
 #include "gui/tools/selbitmap.h"
@@ -561,6 +562,57 @@ TEST_F(Regionrot, NothingIsWrittenWithoutATurnOrARegion) {
   const std::string missing = click(px, py);
   EXPECT_NE(missing.find(" Error : Uninitialized coordinates in selection"), std::string::npos) << missing;
   EXPECT_TRUE(handovers().empty());
+}
+
+// "Attach" and "Project" for the region selected on the scales.
+TEST_F(Meshdrag, AttachAndProjectWriteTheirCommands) {
+  ASSERT_NE(phys, 0);
+  auto said = [](auto&& action) {
+    const hxint from = textring.charpos;
+    action();
+    std::string out;
+    for (hxint p = from; p < textring.charpos; ++p) out += ringchar(p);
+    return out;
+  };
+  // Nothing picked, nothing selected among the objects: said, no command.
+  selindexbox(1, 1, 2, 2, 2, 2);
+  EXPECT_NE(said(attachsel).find(" Error : No surface, curve or BB face label"), std::string::npos);
+  EXPECT_TRUE(handovers().empty());
+  // A picked point with only "Z" on: the face k = 3 to z = 2.5.
+  double x = 9.0, y = 9.0, z = 2.5;
+  ASSERT_TRUE(pickcoordshow(x, y, z, 1));
+  setpanelopt(89, true);
+  attachsel();
+  std::vector<std::string> lines = handovers();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "pb" + selregtext(1) + "z 2.500000E+00") << lines[0];
+  const std::string pb = lines[0];
+  // "Project" of a solid is refused; of a face onto the one selected
+  // surface: "sfi", the region, "sd" and the surface in 5 columns.
+  (void)pickcoordshow(x, y, z, 0);
+  selindexbox(1, 1, 1, 2, 2, 2);
+  EXPECT_NE(said(projselsrf).find(" Error : Mesh selection contains a solid."), std::string::npos);
+  selindexbox(1, 1, 2, 2, 2, 2);
+  EXPECT_NE(said(projselsrf).find(" Error : No Surface has been selected."), std::string::npos);
+  selsetkind(selobj::surface);
+  ASSERT_TRUE(seladd(3));
+  projselsrf();
+  lines = handovers();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "sfi" + selregtext(2) + "sd     3") << lines[0];
+  // "Attach" to that surface: "patch".
+  attachsel();
+  lines = handovers();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "patch" + selregtext(1) + "    3") << lines[0];
+  selclear();
+  // The "pb" line moves the face's nodes in z alone when the part reads it.
+  hxtest::Partrun run;
+  ASSERT_EQ(run.run("block 1 3;1 3;1 3;0 2;0 2;0 2\n" + pb + "\nendpart\nmerge\n"), -1) << run.out;
+  ASSERT_EQ(run.x.size(), 28u);
+  EXPECT_EQ(run.z[27], 2.5);  // node (3, 3, 3)
+  EXPECT_EQ(run.x[27], 2.0);
+  EXPECT_EQ(run.z[1], 0.0);
 }
 
 TEST_F(Meshdrag, TheRegionPickDragsAnIndexBox) {
