@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/types.h"
 #include "gui/dialogues/menuload.h"
@@ -39,5 +40,33 @@ class Helpacc {
   std::string text_;
   std::size_t pos_ = 0;
 };
+
+// The line width of the Help window: its width in characters less one, at
+// most helpwidthmax.
+inline constexpr hxint helpwidthmax = 50;
+hxint helpwidth(hxint winwidth, hxint charw);
+
+// The rows a help lookup gives, each its indentation and its text, and its
+// first part: for a section 1 when it has more than one paragraph, for an
+// item the number of the item's own rows before its further explanation.
+struct Helprows {
+  std::vector<std::string> lines;
+  hxint firstpart = 0;
+};
+
+// The help text of a topic in a menu data file's text, in lines of at most
+// w characters. An odd mode gives the section key: the first sentence of
+// each of its paragraphs. An even mode gives the item key of the section
+// sectionkey, then the blocks of its further explanation (the headers of
+// key in column 1 after it). A topic not found gives no rows. Records are
+// used by their availability field (helpused); a paragraph still being
+// collected at the end of the file is shown.
+Helprows helpformat(std::string_view filetext, std::string_view key, hxint w, int mode, std::string_view sectionkey,
+                    const Menumarks& marks);
+
+// The same over the phase's menu data file with the kept marks, for a Help
+// window winwidth picture units wide with characters of charw (a file that
+// cannot be read ends the run).
+Helprows helplookup(std::string_view key, hxint winwidth, hxint charw, int mode, std::string_view sectionkey);
 
 }  // namespace hx

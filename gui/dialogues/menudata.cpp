@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include "core/numfield.h"
+#include "core/endrun.h"
 #include "core/units.h"
 #include "gui/dialogues/envstatus.h"
 #include "gui/windows/builttext.h"
@@ -16,6 +18,7 @@ namespace {
 std::vector<std::string> keys;
 std::string datadir;
 std::string menufile = "menu.data1";
+Menumarks marks;
 
 constexpr int panelgroups = 12;
 hxint chosen[panelgroups] = {};
@@ -181,6 +184,29 @@ void setmenudata(std::string_view dir, std::string_view file) {
 std::string menudatapath() { return datadir + menufile; }
 std::string datafilepath(std::string_view file) { return datadir + std::string(file); }
 
+namespace {
+// A data file's text, or the report and the end of the run.
+std::string datafiletext(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::string text;
+  if (f) text.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  if (!f.is_open() || f.bad()) {
+    termline(" Hexmaker : Error : Permission denied for data files");
+    endrun(2);
+  }
+  return text;
+}
+}  // namespace
+
+std::string menufiletext() { return datafiletext(menudatapath()); }
+
+void helpdelimsread() {
+  const std::string text = datafiletext(datafilepath("menu.data1"));
+  marks = helpdelims(std::string_view(text).substr(0, text.find('\n')));
+}
+
+const Menumarks& menumarks() { return marks; }
+
 bool pickcoordshow(double& x, double& y, double& z, hxint mode) {
   if (mode == 0) {
     coords.set = false;
@@ -207,6 +233,7 @@ void menudatareset() {
   keys.clear();
   datadir.clear();
   menufile = "menu.data1";
+  marks = Menumarks{};
   for (hxint& c : chosen) c = 0;
 }
 

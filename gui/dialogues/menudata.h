@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/types.h"
+#include "gui/dialogues/menuload.h"
 
 namespace hx {
 
@@ -23,6 +24,15 @@ void sethelpkeys(std::vector<std::string> keys);
 // file, and the two joined.
 void setmenudata(std::string_view dir, std::string_view file);
 std::string menudatapath();
+// The whole text of the phase's menu data file. A file that cannot be read
+// is reported (" Hexmaker : Error : Permission denied for data files") and
+// ends the run as an error: there is no menu without it.
+std::string menufiletext();
+// The availability marks of every menu file: helpdelimsread takes them
+// from record 1 of "menu.data1" (the same report and end of the run when it
+// cannot be read); menumarks gives the marks kept, the defaults before.
+void helpdelimsread();
+const Menumarks& menumarks();
 // Another file of the data-file directory by its name.
 std::string datafilepath(std::string_view file);
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "gui/dialogues/menudata.h"
+
 namespace hx {
 
 Menumarks helpdelims(std::string_view record1) {
@@ -121,6 +123,13 @@ void menulayout(Phasemenu& m, hxint width, hxint mcw, hxint mch, hxint bwy) {
     }
     m.rowsep.push_back(static_cast<hxint>(m.seps.size()) + 1);
   }
+}
+
+Phasemenu menuload(std::string_view section, int mode, std::string_view title, hxint width, hxint mcw, hxint mch,
+                   hxint bwy) {
+  Phasemenu m = menuread(menufiletext(), section, mode, title, menumarks());
+  menulayout(m, width, mcw, mch, bwy);
+  return m;
 }
 
 }  // namespace hx

@@ -50,5 +50,10 @@ Phasemenu menuread(std::string_view filetext, std::string_view section, int mode
 // by mch and a border of bwy. A label wider than a row is cut to the row
 // less two characters (its whole name kept); a row always takes one item.
 void menulayout(Phasemenu& m, hxint width, hxint mcw, hxint mch, hxint bwy);
+// The menu of a section of the phase's menu data file with the kept marks,
+// laid out: menuread and menulayout over menufiletext (a file that cannot
+// be read ends the run).
+Phasemenu menuload(std::string_view section, int mode, std::string_view title, hxint width, hxint mcw, hxint mch,
+                   hxint bwy);
 
 }  // namespace hx

@@ -2,9 +2,16 @@
 // bounds, sentence ends and lines taken from a paragraph.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
+#include "core/endrun.h"
+#include "core/units.h"
 #include "gui/dialogues/helptext.h"
+#include "gui/dialogues/menudata.h"
 
 namespace helptexttest {
 
@@ -59,6 +66,94 @@ TEST(Helptext, LinesOfAParagraph) {
   a.start("abcdefghijklmnopqrstuvwxyz");
   EXPECT_EQ(a.take(10, left), "abcdefghij");
   EXPECT_EQ(left, 16);
+}
+
+using Lines = std::vector<std::string>;
+
+// A record of a menu data file with its availability field in columns 81-90.
+std::string rec(std::string text, const std::string& avail = "") {
+  if (avail.empty()) return text + "\n";
+  text.resize(80, ' ');
+  return text + avail + "\n";
+}
+
+std::string helpfile() {
+  return rec("XY") + rec("CURVES  Curve commands. They make curves.") + rec(" Still the header paragraph.") +
+         rec("  LINE: 1.5 units long. Second sentence.") + rec("      A deeper paragraph of the line.") +
+         rec("  ARC: makes an arc") + rec("   through three points. And more.") +
+         rec("  HIDDEN: not shown", "b") + rec("      hidden continuation") + rec("  KEPT: shown", "a") +
+         rec("SURFACES  Surface commands.") + rec(" Its text.") + rec("  PLANE: a plane.") +
+         rec("LINE  The line in full. It takes two points") + rec(" and a division.") +
+         rec("   An indented remark.") + rec("") + rec("LINE, again: a second block.") + rec("OTHER  The end.");
+}
+
+TEST(Helptext, Sections) {
+  Menumarks m;
+  m.exclude = 'X';
+  m.include = 'Y';
+  // The first sentence of each paragraph, a deeper paragraph after a
+  // finished sentence left out, an item left out with its records, the
+  // section ended by the next record in column 1; the window of 30
+  // characters gives lines of 29.
+  const Helprows r = helpformat(helpfile(), "CURVES", helpwidth(30 * 7, 7), 1, "", m);
+  EXPECT_EQ(r.lines, (Lines{" CURVES  Curve commands.", "  LINE: 1.5 units long.", "  ARC: makes an arc through",
+                            "    three points.", "  KEPT: shown"}));
+  EXPECT_EQ(r.firstpart, 1);
+  const Helprows one = helpformat(helpfile(), "SURFACES", 50, 1, "", m);
+  EXPECT_EQ(one.lines, (Lines{" SURFACES  Surface commands.", "  PLANE: a plane."}));
+  EXPECT_EQ(helpformat(helpfile(), "OTHER", 50, 1, "", m).lines, (Lines{" OTHER  The end."}));
+  EXPECT_EQ(helpformat(helpfile(), "OTHER", 50, 1, "", m).firstpart, 0);
+  EXPECT_TRUE(helpformat(helpfile(), "CURVE", 50, 1, "", m).lines.empty());
+  EXPECT_EQ(helpwidth(200 * 7, 7), helpwidthmax);
+}
+
+TEST(Helptext, Items) {
+  Menumarks m;
+  m.exclude = 'X';
+  m.include = 'Y';
+  // The item's records whole, each paragraph at its even indentation, then
+  // its blocks of further explanation; firstpart counts the item's own rows.
+  const Helprows r = helpformat(helpfile(), "LINE", 29, 2, "CURVES", m);
+  EXPECT_EQ(r.lines, (Lines{"  LINE: 1.5 units long.", "   Second sentence.", "      A deeper paragraph of",
+                            "       the line.", "LINE  The line in full. It", " takes two points and a",
+                            " division.", "  An indented remark.", "", "LINE, again: a second block."}));
+  EXPECT_EQ(r.firstpart, 4);
+  // An item the section lacks is looked for under the later sections.
+  EXPECT_EQ(helpformat(helpfile(), "PLANE", 50, 2, "CURVES", m).lines, (Lines{"  PLANE: a plane."}));
+  EXPECT_TRUE(helpformat(helpfile(), "NONE", 50, 2, "CURVES", m).lines.empty());
+  EXPECT_TRUE(helpformat(helpfile(), "LINE", 50, 2, "NOSECTION", m).lines.empty());
+}
+
+TEST(Helptext, FromTheMenuFiles) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "hxhelptexttest";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "menu.data1") << "XY\n";
+  std::ofstream(dir / "menu.data2") << helpfile() << "PART\n  CURVES: the curves\n  SURFACES: the surfaces\n";
+  setmenudata(dir.string() + "/", "menu.data2");
+  helpdelimsread();
+  EXPECT_EQ(menumarks().exclude, 'X');
+  EXPECT_EQ(menumarks().include, 'Y');
+  EXPECT_EQ(helplookup("SURFACES", 50 * 7, 7, 1, "").lines.size(), 2U);
+  const Phasemenu menu = menuload("PART", 1, "", 40 * 7, 7, 12, 2);
+  ASSERT_EQ(menu.items.size(), 4U);
+  EXPECT_EQ(menu.items[1].label, "SURFACES");
+  EXPECT_EQ(menu.rows, 1);
+  // Without the file there is no menu: the report and an error end.
+  setmenudata(dir.string() + "/", "menu.data4");
+  int status = -1;
+  std::fflush(stdout);
+  testing::internal::CaptureStdout();
+  try {
+    (void)menuload("PART", 1, "", 280, 7, 12, 2);
+  } catch (const RunEnd& e) {
+    status = e.status;
+  }
+  (void)unitflush(termout);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(status, 0);
+  EXPECT_NE(out.find(" Hexmaker : Error : Permission denied for data files"), std::string::npos);
+  menudatareset();
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace helptexttest
