@@ -25,6 +25,7 @@
 #include "gui/dialogues/envwin.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/dialogues/panelact.h"
+#include "gui/dialogues/phasegui.h"
 #include "gui/x11/menustore.h"
 #include "gui/windows/nextwin.h"
 #include "gui/tools/picking.h"
@@ -115,6 +116,7 @@ void guihooks() {
   runreset(panelactreset);
   runreset(envstatusreset);
   runreset(envwinreset);
+  runreset(phaseguireset);
   runreset(builttextreset);
   runreset(clipreset);
   runreset(nwreset);

@@ -14,6 +14,7 @@
 #include "core/units.h"
 #include "gui/dialogues/ctlpanel.h"
 #include "gui/dialogues/menudata.h"
+#include "gui/dialogues/phasegui.h"
 #include "gui/pictures/picwins.h"
 #include "gui/widgets/witems.h"
 #include "gui/windows/textwin.h"
@@ -257,6 +258,7 @@ void guistart() {
   wgscreenmargins(xinquire(3));
   textwininit();
   textwinopen();
+  phaseguistart();
   guiwindows();
   pointertowin(1);
   guistate.redrawdelay = hxdelayvalue(std::getenv("HXDELAY"), guistate.redrawdelay);

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/numfield.h"
 #include "core/endrun.h"
+#include "core/numfield.h"
 #include "core/units.h"
 #include "gui/dialogues/envstatus.h"
 #include "gui/windows/builttext.h"
@@ -180,6 +180,8 @@ void setmenudata(std::string_view dir, std::string_view file) {
   datadir = dir;
   menufile = file;
 }
+
+void setmenufile(std::string_view file) { menufile = file; }
 
 std::string menudatapath() { return datadir + menufile; }
 std::string datafilepath(std::string_view file) { return datadir + std::string(file); }

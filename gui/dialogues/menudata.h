@@ -24,6 +24,8 @@ void sethelpkeys(std::vector<std::string> keys);
 // file, and the two joined.
 void setmenudata(std::string_view dir, std::string_view file);
 std::string menudatapath();
+// The phase's menu file alone, in the same directory.
+void setmenufile(std::string_view file);
 // The whole text of the phase's menu data file. A file that cannot be read
 // is reported (" Hexmaker : Error : Permission denied for data files") and
 // ends the run as an error: there is no menu without it.

@@ -25,6 +25,7 @@
 #include "gui/pictures/labelstore.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/dialogues/panelact.h"
+#include "gui/dialogues/phasegui.h"
 #include "gui/pictures/physwin.h"
 #include "gui/tools/picking.h"
 #include "gui/tools/toolstate.h"
@@ -387,7 +388,10 @@ void guidrain() {
       setpicwinphase(c);
       // The control and merge phases close what they do not show also when
       // they begin again.
-      if (c != was || c == ifcode::control || c == ifcode::merge) phasewindows(c);
+      if (c != was || c == ifcode::control || c == ifcode::merge) {
+        phasewindows(c);
+        phasegui(c);
+      }
       // The Environment window of the phases with pictures, at its frame.
       if (c != ifcode::control) {
         const Frame& f = winlayoutnow().frames[wframe::graphics];

@@ -51,11 +51,22 @@ namespace {
 
 Display* dpy = nullptr;
 
+// A window by its name or, for a window whose title changes (the main
+// window's shows the phase or a menu item's description), by the class it
+// was created with.
 Window findname(Window w, const char* name) {
   char* n = nullptr;
   if (XFetchName(dpy, w, &n) != 0 && n != nullptr) {
     const bool hit = std::strcmp(n, name) == 0;
     XFree(n);
+    if (hit) return w;
+  }
+  XClassHint ch;
+  if (XGetClassHint(dpy, w, &ch) != 0) {
+    const bool hit = ch.res_name != nullptr && std::strcmp(ch.res_name, "Hexmaker") == 0 &&
+                     ch.res_class != nullptr && std::strcmp(ch.res_class, name) == 0;
+    if (ch.res_name != nullptr) XFree(ch.res_name);
+    if (ch.res_class != nullptr) XFree(ch.res_class);
     if (hit) return w;
   }
   Window root = 0, parent = 0, *kids = nullptr;

@@ -1,0 +1,85 @@
+// The menus' side of the interface's phase: see phasegui.h.
+#include "gui/dialogues/phasegui.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "gui/dialogues/menudata.h"
+#include "gui/dialogues/stowfiles.h"
+#include "gui/windows/winslots.h"
+#include "gui/x11/xdisplay.h"
+
+namespace hx {
+
+namespace {
+struct Phaseguistate {
+  Menudesc descs;
+  Titlestate title;
+};
+Phaseguistate pg;
+}  // namespace
+
+Phasefiles phasefiles(hxint code) {
+  switch (code) {
+    case 2: return {"menu.data1", 1, "Control Phase"};
+    case 3:
+    case 5: return {"menu.data2", 2, "Part Phase"};
+    case 4: return {"menu.data3", 3, "Merge Phase"};
+    case 6: return {"menu.data4", 3, "Triangle Part Phase"};
+    default: return {};
+  }
+}
+
+bool menudescload(hxint digit) {
+  pg.descs.clear();
+  std::ifstream f(datafilepath("menudesc." + std::to_string(digit)), std::ios::binary);
+  if (!f) return false;
+  const std::string text{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  if (f.bad()) return false;
+  pg.descs = menudescread(text);
+  return true;
+}
+
+const Menudesc& menudescs() { return pg.descs; }
+
+void titleset(std::string_view text) {
+  const std::string t = titletext(text);
+  winsetname(t.data(), static_cast<hxint>(t.size()));
+}
+
+void settitle(std::string_view text) {
+  if (const std::optional<std::string> t = settitle(pg.title, text)) titleset(*t);
+}
+
+namespace {
+// A title on the main window, the window current for drawing kept: the
+// phase's name directly, any other text through the title state.
+void mainwintitle(std::string_view text, bool direct) {
+  const hxint was = wincurrent();
+  if (winsel(-1) == 0) return;
+  if (direct) titleset(text);
+  else settitle(text);
+  winset(was);
+}
+}  // namespace
+
+void phaseguistart() {
+  helpdelimsread();
+  (void)menudescload(1);
+  stowopen(2);
+  mainwintitle("|Hexmaker| by Corvanta, Inc.", false);
+}
+
+void phasegui(hxint code) {
+  const Phasefiles p = phasefiles(code);
+  if (p.menufile == nullptr) return;
+  setmenufile(p.menufile);
+  (void)menudescload(p.descdigit);
+  stowopen(code);
+  mainwintitle(p.title, true);
+}
+
+void phaseguireset() { pg = Phaseguistate{}; }
+
+}  // namespace hx
