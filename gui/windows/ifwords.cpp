@@ -11,6 +11,7 @@
 #include "gui/windows/helpwin.h"
 #include "gui/dialogues/histrebuild.h"
 #include "gui/dialogues/menudata.h"
+#include "gui/dialogues/menutools.h"
 #include "gui/pictures/pictext.h"
 #include "gui/pictures/picwins.h"
 #include "gui/tools/regionmark.h"
@@ -171,6 +172,7 @@ void typedcheck() {
     case 1: {
       settypedrest(w.rest);
       if (w.name.empty()) break;
+      if (menutoolrun(w.name, guiphasecode())) break;
       hxint redrawafter = 1, notfound = 0;
       dlgopensaved(w.name, guiphasecode(), redrawafter, notfound);
       if (notfound != 0) {
