@@ -186,13 +186,19 @@ void setmenufile(std::string_view file) { menufile = file; }
 std::string menudatapath() { return datadir + menufile; }
 std::string datafilepath(std::string_view file) { return datadir + std::string(file); }
 
+bool datafileread(const std::string& path, std::string& text) {
+  text.clear();
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return false;
+  text.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  return !f.bad();
+}
+
 namespace {
 // A data file's text, or the report and the end of the run.
 std::string datafiletext(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
   std::string text;
-  if (f) text.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  if (!f.is_open() || f.bad()) {
+  if (!datafileread(path, text)) {
     termline(" Hexmaker : Error : Permission denied for data files");
     endrun(2);
   }

@@ -37,6 +37,8 @@ void helpdelimsread();
 const Menumarks& menumarks();
 // Another file of the data-file directory by its name.
 std::string datafilepath(std::string_view file);
+// The whole text of a file; false, and no text, when it cannot be read.
+[[nodiscard]] bool datafileread(const std::string& path, std::string& text);
 
 // The help entry of a key in the phase's menu data file, in lines of at
 // most width characters, until the help texts are formatted by the menus:

@@ -1,8 +1,6 @@
 // The menus' side of the interface's phase: see phasegui.h.
 #include "gui/dialogues/phasegui.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "gui/dialogues/menudata.h"
@@ -33,10 +31,8 @@ Phasefiles phasefiles(hxint code) {
 
 bool menudescload(hxint digit) {
   pg.descs.clear();
-  std::ifstream f(datafilepath("menudesc." + std::to_string(digit)), std::ios::binary);
-  if (!f) return false;
-  const std::string text{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-  if (f.bad()) return false;
+  std::string text;
+  if (!datafileread(datafilepath("menudesc." + std::to_string(digit)), text)) return false;
   pg.descs = menudescread(text);
   return true;
 }
