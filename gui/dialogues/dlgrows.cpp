@@ -2,6 +2,7 @@
 #include "gui/dialogues/dlgrows.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ struct Rowwalk {
   hxint cols;
   hxint n = 0, extra = 0;  // the field laid out with extra more value characters
   Dlgrowat at;
+  hxint probe = -1;  // the position asked for by a press
+  Dlgpress hit{};
+
+  Rowwalk(const Dialogue& dg, hxint c, hxint field, hxint more) : g(dg), cols(c), n(field), extra(more) {}
 
   // The text a field shows: an item's from after its name unless names are shown.
   std::string_view shown(const Dfield& f, std::string& buf) const {
@@ -60,12 +65,19 @@ struct Rowwalk {
           at.start = pos;
           at.group = k;
         }
+        const hxint from = pos;
         std::string_view t = shown(d, buf);
         if (!buf.empty() && buf[0] == g.open) ++pos;  // an item's marker
         pos = wrap(pos, t);
+        const hxint value = pos;
         if (f == n) at.value = pos;
         if (d.value != 0) pos += std::max<hxint>(d.len, 0) + (f == n ? extra : 0);
         if (f == n) at.after = pos;
+        if (probe >= from && probe < value) {
+          hit = d.value == 0 ? Dlgpress{d.kind != 0 ? 1 : 0, f, k, 0} : Dlgpress{2, f, k, d.len + 1};
+        } else if (probe >= value && probe < pos) {
+          hit = Dlgpress{3, f, k, probe - value + 1};
+        }
       }
       const bool value = last >= gr.first && g.field(last).value != 0;
       if (pos % cols != 0 || value) pos = (pos / cols + 1) * cols;
@@ -79,12 +91,12 @@ struct Rowwalk {
 
 Dlgrowat dlgrow(const Dialogue& g, hxint n, hxint d) {
   const hxint cols = std::max<hxint>(g.cols, 1);
-  Rowwalk w{g, cols, n, 0, {}};
+  Rowwalk w(g, cols, n, 0);
   hxint end0 = 0;
   (void)w.run(end0);
   Dlgrowat at = w.at;
   if (at.group != 0 && d != 0) {
-    Rowwalk more{g, cols, n, d, {}};
+    Rowwalk more(g, cols, n, d);
     hxint end1 = 0;
     (void)more.run(end1);
     at.moves = end1 / cols != end0 / cols;
@@ -92,8 +104,78 @@ Dlgrowat dlgrow(const Dialogue& g, hxint n, hxint d) {
   return at;
 }
 
+Dlgpress dlgpressat(const Dialogue& g, hxint p) {
+  Rowwalk w(g, std::max<hxint>(g.cols, 1), 0, 0);
+  w.probe = p;
+  hxint end = 0;
+  (void)w.run(end);
+  return w.hit.kind == 0 ? Dlgpress{} : w.hit;
+}
+
+bool dlgoption(Dialogue& g, hxint k, hxint e, hxint mode) {
+  const hxint ng = static_cast<hxint>(g.groups.size());
+  if (k < 1 || k > static_cast<hxint>(g.fields.size()) || e < 1 || e > ng) return true;
+  const auto grp = [&g](hxint j) -> Dgroup& { return g.groups[static_cast<std::size_t>(j - 1)]; };
+  const hxint depth = grp(e).depth;
+  const hxint list = g.field(k).list;
+  const auto isitem = [&](hxint j) {
+    const hxint f = grp(j).first;
+    return f >= 1 && f <= static_cast<hxint>(g.fields.size()) && g.field(f).kind != 0 && g.field(f).list == list;
+  };
+  const auto show = [&](hxint j, bool on) { grp(j).last = on ? std::abs(grp(j).last) : -std::abs(grp(j).last); };
+  const bool drop = mode >= 2;
+  const bool exclusive = mode % 2 == 1;
+  const hxint cols = std::max<hxint>(g.cols, 1);
+  const hxint before = dlgrow(g, k, 0).start;
+  g.field(k).len = drop ? 0 : 1;
+  if (drop)
+    for (hxint j = e + 1; j <= ng && grp(j).depth > depth; ++j) show(j, false);
+  if (exclusive) {
+    // The other items of the list, at the same depth on either side.
+    for (hxint j = e + 1; j <= ng && grp(j).depth >= depth; ++j)
+      if (grp(j).depth == depth) {
+        if (!isitem(j)) break;
+        show(j, drop);
+      }
+    for (hxint j = e - 1; j >= 1 && grp(j).depth >= depth; --j)
+      if (grp(j).depth == depth) {
+        if (!isitem(j)) break;
+        show(j, drop);
+      }
+  }
+  // The top row follows the rows the items before k take or gave up.
+  const hxint moved = (dlgrow(g, k, 0).start - before) / cols;
+  g.top = std::max<hxint>(0, g.top + moved);
+  if (drop) return true;
+  if (e < ng && grp(e + 1).depth > depth) {
+    const hxint sub = grp(e + 1).depth;
+    for (hxint j = e + 1; j <= ng && grp(j).depth >= sub; ++j) {
+      if (grp(j).depth != sub) continue;
+      show(j, true);
+      Dfield& f = g.field(std::max<hxint>(grp(j).first, 1));
+      if (f.value == 0 && f.len != 0) f.len = 0;
+    }
+    return true;
+  }
+  // A chosen item whose suboptions were never brought in: its reference
+  // "@number names@" stands among those behind the list's last item.
+  hxint first = k, last = k;
+  const hxint nf = static_cast<hxint>(g.fields.size());
+  while (first > 1 && g.field(first - 1).kind != 0 && g.field(first - 1).list == list) --first;
+  while (last < nf && g.field(last + 1).kind != 0 && g.field(last + 1).list == list) ++last;
+  const hxint number = k - first + 1;
+  for (hxint p = g.field(last).end + 1; p < g.textend && g.at(p, p) == "@";) {
+    hxint q = p + 1, m = 0;
+    for (; q < g.textend && g.at(q, q)[0] >= '0' && g.at(q, q)[0] <= '9' && m < 1000; ++q) m = m * 10 + (g.at(q, q)[0] - '0');
+    if (m == number) return false;
+    while (q < g.textend && g.at(q, q) != "@") ++q;
+    p = q + 1;
+  }
+  return true;
+}
+
 hxint dlgrowsend(const Dialogue& g) {
-  Rowwalk w{g, std::max<hxint>(g.cols, 1), 0, 0, {}};
+  Rowwalk w(g, std::max<hxint>(g.cols, 1), 0, 0);
   hxint end = 0;
   return w.run(end);
 }

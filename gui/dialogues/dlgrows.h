@@ -24,4 +24,21 @@ Dlgrowat dlgrow(const Dialogue& g, hxint n, hxint d);
 // times cols.
 hxint dlgrowsend(const Dialogue& g);
 
+// What lies at layout position p: kind 0 nothing that takes a press, 1 a
+// list item's text, 2 the prompt of an entry (the cursor after its value,
+// ch its length + 1), 3 its value (ch the character pressed, from 1).
+struct Dlgpress {
+  hxint kind = 0, field = 0, group = 0, ch = 0;
+};
+Dlgpress dlgpressat(const Dialogue& g, hxint p);
+
+// Chooses (mode 0 in a list of any number of choices, 1 in an exclusive
+// one) or drops (2, 3) item field k of group e: the other items of an
+// exclusive list hidden or shown again with the top row moved so that k
+// keeps its place on the page, the item's suboption groups hidden on a
+// drop and shown again on a choice (a nested item among them no longer
+// chosen). False when a choice would have to bring in suboption groups
+// that the dialogue does not hold yet.
+[[nodiscard]] bool dlgoption(Dialogue& g, hxint k, hxint e, hxint mode);
+
 }  // namespace hx

@@ -69,4 +69,55 @@ TEST(Dlgrows, LongerValueMovesTheGroupEnd) {
   EXPECT_FALSE(dlgrow(g, 1, 6).moves);  // a title takes no value
 }
 
+TEST(Dlgrows, WhatAPressFinds) {
+  const Dialogue g = built("CMD p\np #(T)x|y|\n", "cmd 1 2", 10);
+  const struct {
+    hxint p, kind, field, ch;
+  } cases[] = {{0, 0, 0, 0},  {10, 2, 2, 2}, {11, 3, 2, 1}, {12, 2, 3, 2},
+               {13, 3, 3, 1}, {14, 0, 0, 0}, {25, 0, 0, 0}, {-1, 0, 0, 0}};
+  for (const auto& c : cases) {
+    const Dlgpress at = dlgpressat(g, c.p);
+    EXPECT_EQ(at.kind, c.kind) << c.p;
+    EXPECT_EQ(at.field, c.field) << c.p;
+    EXPECT_EQ(at.ch, c.ch) << c.p;
+  }
+  const Dialogue l = built("CMD e\ne $[a]x[b]y[c]z\n", "cmd", 10);
+  const Dlgpress item = dlgpressat(l, 10);
+  EXPECT_EQ(item.kind, 1);
+  EXPECT_EQ(item.field, 2);
+  EXPECT_EQ(item.group, 2);
+}
+
+// Groups as first/last.
+std::string shown(const Dialogue& g) {
+  std::string s;
+  for (const Dgroup& x : g.groups) s += std::to_string(x.first) + "/" + std::to_string(x.last) + " ";
+  return s;
+}
+
+TEST(Dlgrows, ChoosingAndDroppingItems) {
+  // An exclusive list: the others hidden and the top row up by the rows of
+  // the items before the chosen one; dropped, all shown and the top back.
+  Dialogue g = built("CMD e\ne $[a]x[b]y[c]z\n", "cmd", 10);
+  g.top = 5;
+  EXPECT_TRUE(dlgoption(g, 2, 2, 1));
+  EXPECT_EQ(shown(g), "1/-1 2/2 3/-3 ");
+  EXPECT_EQ(g.field(2).len, 1);
+  EXPECT_EQ(g.top, 4);
+  EXPECT_TRUE(dlgoption(g, 2, 2, 3));
+  EXPECT_EQ(shown(g), "1/1 2/2 3/3 ");
+  EXPECT_EQ(g.top, 5);
+  // A dropped item's suboption groups hidden, shown again when it is chosen.
+  g = built("CMD s t\ns $[p]first[q]second\ns.1 v w\nv #x|\nw !on!\nt #y|\n", "cmd p 4 on 7", 10);
+  EXPECT_TRUE(dlgoption(g, 1, 1, 3));
+  EXPECT_EQ(shown(g), "1/1 4/-4 5/-4 2/2 3/3 ");
+  EXPECT_TRUE(dlgoption(g, 1, 1, 1));
+  EXPECT_EQ(shown(g), "1/1 4/4 5/4 2/-2 3/3 ");
+  // An item whose suboptions were never brought in.
+  g = built("CMD s\ns $[p]a[q]b\ns.2 v\nv #x|\n", "cmd p", 10);
+  EXPECT_TRUE(dlgoption(g, 1, 1, 3));
+  EXPECT_FALSE(dlgoption(g, 2, 2, 1));
+  EXPECT_EQ(g.field(2).len, 1);
+}
+
 }  // namespace dlgrowstest
