@@ -29,6 +29,15 @@ struct Cardgroup {
   void add(Cardgroup&& g);
 };
 
+// Warnings of a section: each printed while the count is at most ten;
+// summary prints " warning - there were <count> <what>" when more were
+// raised.
+struct Capped {
+  hxint count = 0;
+  void warn(const std::string& text);
+  void summary(std::string_view what) const;
+};
+
 // The comment character of the deck: "*" (DYNA3D) or "$" (fixed LS-DYNA).
 enum class Deckkind { dyna3d, lsfixed };
 // A FORMAT of the DYNA3D deck with "$" for every "*" of the fixed LS-DYNA
@@ -93,6 +102,11 @@ Cardgroup d3pressure(const Mergedmesh& mesh, Deckkind kind);
 // The material section of the DYNA3D deck: a card set for every material
 // number 1..count.
 Cardgroup d3matcards(const Mergedmesh& mesh);
+
+// The nodal constraint section: the shared-constraint joints and the
+// multiple point constraints of node sets, a set of deck numbers and its
+// direction code each; cards counts the sets written.
+Cardgroup d3constraints(const Mergedmesh& mesh, Deckkind kind);
 
 // The saved comment lines of a key, as lines of the group.
 void commentlines(Cardgroup& g, hxint type, hxint object, Deckkind kind);

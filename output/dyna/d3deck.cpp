@@ -130,6 +130,7 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
   const Cmdstate& v = cmdstate();
   const Meshgroups mg = meshgroups(mesh, Deckkind::dyna3d);
   Loadgroups lg = loadgroups(mesh, Deckkind::dyna3d);
+  Cardgroup constraints = d3constraints(mesh, Deckkind::dyna3d);
   const Notbuilt absent = d3notbuilt(mesh);
 
   Cardgroup deck;
@@ -187,7 +188,7 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
               "momentum deposit[15] ','detonation "
               "points[16]')",
               "(16i5)",
-              {lg.curves.cards, lg.loads.cards, lg.pressures.cards, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0},
+              {lg.curves.cards, lg.loads.cards, lg.pressures.cards, hxint{0}, hxint{0}, constraints.cards, hxint{0}, hxint{0},
                hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}});
   // The thermal effects option as given: the temperature groups it would
   // select are not in the deck.
@@ -255,6 +256,7 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
   deck.add(d3matcards(mesh));
   addmeshcards(deck, mesh, mg, Deckkind::dyna3d);
   addloadcards(deck, std::move(lg));
+  deck.add(std::move(constraints));
   absent.report("DYNA3D");
   return std::move(deck.lines);
 }

@@ -97,14 +97,6 @@ void nodecard(Cardgroup& g, Deckkind kind, hxint number, hxint tc, double x, dou
   ++g.cards;
 }
 
-// Warnings of a section: each printed while the count is at most ten.
-struct Capped {
-  hxint count = 0;
-  void warn(const std::string& text) {
-    if (++count <= 10) putmsgtext(text);
-  }
-};
-
 }  // namespace
 
 hxint nodecode(hxint word, int first) {

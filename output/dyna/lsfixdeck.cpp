@@ -45,6 +45,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   const Dynadb& db = dynadb();
   const Meshgroups mg = meshgroups(mesh, Deckkind::lsfixed);
   Loadgroups lg = loadgroups(mesh, Deckkind::lsfixed);
+  Cardgroup constraints = d3constraints(mesh, Deckkind::lsfixed);
   Notbuilt absent = d3notbuilt(mesh);
   // The material cards of this deck are the other writers' share: until
   // they exist the deck announces none.
@@ -102,7 +103,8 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
               "cards[7]',/,'$ linear constraint equations[8] 1D slide "
               "lines[9]',/,'$ ALE smoothing constraints[10]')",
               "(10i5)",
-              {hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}});
+              {hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, constraints.cards, hxint{0}, hxint{0},
+               hxint{0}});
   controlcard(deck, Deckkind::lsfixed, 5,
               "('$ nodal rigid body constraint sets[1]',' rigid body merge[2] "
               "joints[3]',/,'$ rigid bodies w/ extra "
@@ -342,6 +344,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
 
   addmeshcards(deck, mesh, mg, Deckkind::lsfixed);
   addloadcards(deck, std::move(lg));
+  deck.add(std::move(constraints));
   absent.report("fixed-format LS-DYNA");
   return std::move(deck.lines);
 }

@@ -54,8 +54,16 @@ Notbuilt d3notbuilt(const Mergedmesh& mesh) {
   add(faceconds, "face condition (interface segments, boundary segments)");
   add(mesh.interfaces > 0, "sliding interface");
   add(symmplane(1) != 0, "sliding boundary plane, symmetry plane and rigid wall");
-  add(!mesh.joints.empty(), "joint and nodal constraint");
-  add(!mesh.constraints.empty() || anyset(mesh.rigidmerges), "rigid body");
+  // The shared constraints among the joints are the nodal constraint
+  // cards, and so are the multiple point constraints of the constraint
+  // list; the other joints and constraints not yet.
+  bool joints = false;
+  for (std::size_t at = 0; at < mesh.joints.size() && !joints; at += Mergedmesh::jointwords)
+    joints = mesh.joints[at] != 0 && mesh.joints[at] != 10;
+  add(joints, "joint");
+  bool rigid = anyset(mesh.rigidmerges);
+  for (std::size_t at = 0; at + 10 <= mesh.constraints.size() && !rigid; at += 10) rigid = mesh.constraints[at] != 30;
+  add(rigid, "rigid body");
   add(mesh.npoints() > 0, "detonation point");
   add(anyset(mesh.masses, true) || anyset(mesh.springs, true) || anyset(mesh.springelems, true),
       "discrete spring, damper and mass");

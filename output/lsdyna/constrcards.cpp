@@ -22,23 +22,23 @@ namespace hx {
 
 namespace {
 
-// Word k (1..20) of joint j, and its penalty.
-hxint jointword(const Mergedmesh& mesh, hxint j, hxint k) {
-  const auto at = static_cast<std::size_t>(Mergedmesh::jointwords * (j - 1) + k - 1);
-  return k >= 1 && k <= Mergedmesh::jointwords && at < mesh.joints.size() ? mesh.joints[at] : 0;
-}
 double penalty(const Mergedmesh& mesh, hxint j) {
   const auto at = static_cast<std::size_t>(j - 1);
   return at < mesh.jointpenalties.size() ? std::bit_cast<double>(mesh.jointpenalties[at]) : 0.0;
 }
-hxint jointcount(const Mergedmesh& mesh) { return static_cast<hxint>(mesh.joints.size()) / Mergedmesh::jointwords; }
 
-// The merged numbers of a joint's nodes (words 2 to 17), each once, in
-// order of first appearance.
-std::vector<hxint> jointnodes(const Mergedmesh& mesh, hxint j) {
+}  // namespace
+
+hxint meshjointword(const Mergedmesh& mesh, hxint j, hxint k) {
+  const auto at = static_cast<std::size_t>(Mergedmesh::jointwords * (j - 1) + k - 1);
+  return j >= 1 && k >= 1 && k <= Mergedmesh::jointwords && at < mesh.joints.size() ? mesh.joints[at] : 0;
+}
+hxint meshjointcount(const Mergedmesh& mesh) { return static_cast<hxint>(mesh.joints.size()) / Mergedmesh::jointwords; }
+
+std::vector<hxint> jointmergednodes(const Mergedmesh& mesh, hxint j) {
   std::vector<hxint> out;
   for (hxint k = 2; k <= 17; ++k) {
-    const hxint i = jointword(mesh, j, k);
+    const hxint i = meshjointword(mesh, j, k);
     if (i <= 0) continue;
     const hxint m = mesh.nodes.merged(i);
     if (m > 0 && std::find(out.begin(), out.end(), m) == out.end()) out.push_back(m);
@@ -46,7 +46,21 @@ std::vector<hxint> jointnodes(const Mergedmesh& mesh, hxint j) {
   return out;
 }
 
-}  // namespace
+std::vector<hxint> nsetmergednodes(const Mergedmesh& mesh, hxint set) {
+  std::vector<hxint> nodes;
+  if (set < 1) return nodes;
+  // One flag per merged number: each taken once, in the order of the set.
+  std::vector<bool> seen(static_cast<std::size_t>(std::max<hxint>(mesh.nodes.nmerged, 0)) + 1, false);
+  nsetrewind(set);
+  hxint node = 0, st = 0;
+  for (nsetnext(set, node, st); st == 0; nsetnext(set, node, st)) {
+    const hxint m = mesh.nodes.merged(node);
+    if (m <= 0 || m > mesh.nodes.nmerged || seen[static_cast<std::size_t>(m)]) continue;
+    seen[static_cast<std::size_t>(m)] = true;
+    nodes.push_back(m);
+  }
+  return nodes;
+}
 
 void nodeconstrcards() {
   const Mergedmesh& mesh = deckmesh();
@@ -59,11 +73,11 @@ void nodeconstrcards() {
     kwcomment(19, -1);
   };
   std::vector<hxint> names;
-  for (hxint j = 1; j <= jointcount(mesh); ++j) {
-    const hxint kind = jointword(mesh, j, 1);
+  for (hxint j = 1; j <= meshjointcount(mesh); ++j) {
+    const hxint kind = meshjointword(mesh, j, 1);
     if (kind == 10) {
-      const std::vector<hxint> list = jointnodes(mesh, j);
-      if (jointword(mesh, j, 19) == 0) {
+      const std::vector<hxint> list = jointmergednodes(mesh, j);
+      if (meshjointword(mesh, j, 19) == 0) {
         putmsgtext(" warning - illegal unconstrained joint set " + fmti(j, 3) + " ignored");
         continue;
       }
@@ -71,7 +85,7 @@ void nodeconstrcards() {
         putmsgtext(" warning - too few nodes in joint constraint set " + fmti(j, 3) + " ignored");
         continue;
       }
-      if (jointword(mesh, j, 18) != 0)
+      if (meshjointword(mesh, j, 18) != 0)
         putmsgtext(" warning - rotational constraints in joint set " + fmti(j, 3) + " ignored");
       heading();
       if (names.empty()) names = nsetnumnames();
@@ -80,9 +94,9 @@ void nodeconstrcards() {
       setlistcard(0, s, "NODE", list.data(), 1);
       setlistcard(0, -1, "NODE", list.data() + 1, static_cast<hxint>(list.size()) - 1);
       deckput("*CONSTRAINED_NODE_SET");
-      Cardline().i(s).i(kwdofcode[jointword(mesh, j, 19) & 7]).put();
+      Cardline().i(s).i(kwdofcode[meshjointword(mesh, j, 19) & 7]).put();
     } else if (kind == 11) {
-      const std::vector<hxint> list = jointnodes(mesh, j);
+      const std::vector<hxint> list = jointmergednodes(mesh, j);
       if (list.empty()) continue;
       heading();
       deckput("*CONSTRAINED_SPOTWELD");
@@ -97,13 +111,7 @@ void nodeconstrcards() {
     if (cl[r] != 30) continue;
     const hxint set = static_cast<hxint>(cl[r + 1]);
     if (set < 1) continue;
-    std::vector<hxint> nodes;
-    nsetrewind(set);
-    hxint node = 0, st = 0;
-    for (nsetnext(set, node, st); st == 0; nsetnext(set, node, st)) {
-      const hxint m = mesh.nodes.merged(node);
-      if (m > 0 && std::find(nodes.begin(), nodes.end(), m) == nodes.end()) nodes.push_back(m);
-    }
+    const std::vector<hxint> nodes = nsetmergednodes(mesh, set);
     if (nodes.size() < 2) continue;
     heading();
     const hxint dof = kwdofcode[4 * (cl[r + 2] != 0 ? 1 : 0) + 2 * (cl[r + 3] != 0 ? 1 : 0) + (cl[r + 4] != 0 ? 1 : 0)];
@@ -134,8 +142,8 @@ void rigidmergecards() {
 void jointcards() {
   const Mergedmesh& mesh = deckmesh();
   hxint count = 0;
-  for (hxint j = 1; j <= jointcount(mesh); ++j) {
-    const hxint kind = jointword(mesh, j, 1);
+  for (hxint j = 1; j <= meshjointcount(mesh); ++j) {
+    const hxint kind = meshjointword(mesh, j, 1);
     if (kind >= 1 && kind <= 6) ++count;
   }
   if (count == 0) return;
@@ -143,8 +151,8 @@ void jointcards() {
                                            "TRANSLATIONAL"};
   kwheading("JOINTS ");
   kwcomment(24, 0);
-  for (hxint j = 1; j <= jointcount(mesh); ++j) {
-    const hxint kind = jointword(mesh, j, 1);
+  for (hxint j = 1; j <= meshjointcount(mesh); ++j) {
+    const hxint kind = meshjointword(mesh, j, 1);
     if (kind < 1 || kind > 6) continue;
     std::string key = std::string("*CONSTRAINED_JOINT_") + kinds[kind - 1];
     key.resize(19 + 13, ' ');
@@ -152,8 +160,8 @@ void jointcards() {
     kwcomment(24, j);
     std::string card;
     for (hxint q = 2; q <= 7; ++q) {
-      const hxint m = mesh.nodes.merged(jointword(mesh, j, q));
-      card += jointword(mesh, j, q) > 0 && m > 0 ? fmti(deckid(Idkind::node, m), 10) : std::string(10, ' ');
+      const hxint m = mesh.nodes.merged(meshjointword(mesh, j, q));
+      card += meshjointword(mesh, j, q) > 0 && m > 0 ? fmti(deckid(Idkind::node, m), 10) : std::string(10, ' ');
     }
     realfield10(card, penalty(mesh, j));
     deckput(card);

@@ -6,7 +6,22 @@
 // shell-to-solid groups of part sets, which no card of the deck takes.
 #pragma once
 
+#include <vector>
+
+#include "core/mergedmesh.h"
+#include "core/types.h"
+
 namespace hx {
+
+// Word k (1..20) of joint j (0 out of range) and the number of joints.
+hxint meshjointword(const Mergedmesh& mesh, hxint j, hxint k);
+hxint meshjointcount(const Mergedmesh& mesh);
+// The merged numbers of joint j's nodes (words 2 to 17), each once, in
+// order of first appearance.
+std::vector<hxint> jointmergednodes(const Mergedmesh& mesh, hxint j);
+// The merged numbers of the members of node set set, each once, in the
+// order of the set (none for a set number below 1).
+std::vector<hxint> nsetmergednodes(const Mergedmesh& mesh, hxint set);
 
 void nodeconstrcards();
 // The spot welds of "spw": *CONSTRAINED_SPOTWELD with their first two

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "output/dyna/d3cards.h"
@@ -293,6 +294,17 @@ TEST(D3deck, ExpectedDecksOfTheCasesRead) {
   for (const std::string& e : ls.errors) ADD_FAILURE() << e;
   EXPECT_EQ(ls.nodes.size(), 45u);
   EXPECT_EQ(ls.solids.size(), 16u);
+  // The nodal constraints of both decks: the same three sets.
+  const std::string constr = std::string(src) + "/tests/cases/deck-fixed-nodal-constraints/expected/constr";
+  for (const auto& [file, comment] : {std::pair{".d3", '*'}, std::pair{".dyn", '$'}}) {
+    const fixdeck::Deck c = fixdeck::read(hxtest::readfile(constr + file), comment);
+    for (const std::string& e : c.errors) ADD_FAILURE() << file << ": " << e;
+    EXPECT_EQ(c.nodes.size(), 45u) << file;
+    ASSERT_EQ(c.constraints.size(), 3u) << file;
+    EXPECT_EQ(c.constraints[0].nodes, (std::vector<long>{1, 27})) << file;
+    EXPECT_EQ(c.constraints[1].nodes.size(), 9u) << file;
+    EXPECT_EQ(c.constraints[2].code, 5) << file;
+  }
 }
 
 }  // namespace d3decktest
@@ -530,6 +542,102 @@ TEST(D3deck, BeamsOrientedByAPointTakeTheirNodes) {
     sameelements(b.kw.beams, b.d3.beams, 3, "beam");
     same(b);
     EXPECT_EQ(occurrences(b.out, "has no orientation node"), 0u) << b.out;
+  }
+}
+
+}  // namespace d3decktest
+
+namespace d3decktest {
+
+// The node lists of a deck's nodal constraint sets, each sorted, in order.
+std::vector<std::vector<long>> sortedsets(const fixdeck::Deck& d) {
+  std::vector<std::vector<long>> out;
+  for (const fixdeck::Constraint& c : d.constraints) {
+    out.push_back(c.nodes);
+    std::sort(out.back().begin(), out.back().end());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// A shared-constraint joint in x and z and two multiple point constraints
+// on node sets, one across the face where two blocks merge: a set each,
+// its distinct deck numbers the members of the keyword deck's node set
+// of the same constraint, its direction code that of its freedoms, the
+// control card's count the sets written.
+TEST(D3deck, NodalConstraintsAgainstTheKeywordDeck) {
+  for (const char* code : {"dyna3d", "lsdyna fixed"}) {
+    const Pair p = writeboth(
+        "jd 1 dx dz ;\n"
+        "block 1 2 3; 1 2 3; 1 2 3; 0 1 2; 0 1 2; 0 1 2\njt 1 1 n 1 1 1 ;\njt 1 2 n 3 3 3 ;\n"
+        "nset 3 1 1 3 3 3 or face\nnset 1 1 3 3 3 3 or top\nendpart\n"
+        "block 1 2 3; 1 2 3; 1 2 3; 2 3 4; 0 1 2; 0 1 2\nnset 1 1 1 1 3 3 or face\nendpart\nmerge\nstp 1e-6\n"
+        "mpc top dx ;\nmpc face dy dz ;\n",
+        "", kwsteel, code);
+    same(p);
+    EXPECT_EQ(p.out.find("joint and nodal constraint cards are not built yet"), std::string::npos) << p.out;
+    ASSERT_EQ(p.d3.constraints.size(), 3u) << code;
+    EXPECT_EQ(p.d3.constraints[0].code, 6) << code;  // z and x
+    EXPECT_EQ(p.d3.constraints[1].code, 1) << code;
+    EXPECT_EQ(p.d3.constraints[2].code, 5) << code;
+    EXPECT_EQ(p.d3.constraints[2].nodes.size(), 9u) << code;
+    std::vector<std::vector<long>> kw;
+    for (const long s : p.kw.nodesetrefs) {
+      kw.push_back(p.kw.nodesets.at(s));
+      std::sort(kw.back().begin(), kw.back().end());
+    }
+    std::sort(kw.begin(), kw.end());
+    EXPECT_EQ(sortedsets(p.d3), kw) << code;
+  }
+}
+
+// A set of 25 nodes: its count card, two cards of ten nodes and one of
+// five; a joint of exactly ten nodes: its count card and one card of ten,
+// no empty card after it.
+TEST(D3deck, ConstraintNodesTenACard) {
+  std::string jt;
+  for (int k = 1; k <= 10; ++k) jt += "jt 1 " + std::to_string(k) + " n " + std::to_string((k - 1) % 5 + 1) + " " +
+                                      std::to_string((k - 1) / 5 + 1) + " 1 ;\n";
+  for (const char* code : {"dyna3d", "lsdyna fixed"}) {
+    hxtest::Hxrun r;
+    r.put("case.hx", std::string(code) +
+                         "\nmof model.d3\njd 1 dy ;\nblock 1 2 3 4 5; 1 2 3 4 5; 1 2; 0 1 2 3 4; 0 1 2 3 4; 0 1\n" +
+                         jt + "nset 1 1 1 5 5 1 or bottom\nendpart\nmerge\nmpc bottom dx dy dz ;\nwrite\nend\n");
+    r.run({"-nogui", "i=case.hx"});
+    EXPECT_EQ(r.status, 0) << r.out;
+    const std::string text = r.file("model.d3");
+    const fixdeck::Deck d = fixdeck::read(text, std::string(code) == "dyna3d" ? '*' : '$');
+    for (const std::string& e : d.errors) ADD_FAILURE() << code << ": " << e;
+    ASSERT_EQ(d.constraints.size(), 2u) << code;
+    EXPECT_EQ(d.constraints[0].nodes.size(), 10u);
+    EXPECT_EQ(d.constraints[0].code, 2);
+    EXPECT_EQ(d.constraints[1].nodes.size(), 25u);
+    EXPECT_EQ(d.constraints[1].code, 7);
+    EXPECT_EQ(occurrences(text, "\n\n"), 0u) << code;
+  }
+}
+
+// Joints without a translation are ignored with a warning, each deck its
+// own text: ten printed, then one summary of the count.
+TEST(D3deck, JointWarningsStopAtTenWithASummary) {
+  for (const char* code : {"dyna3d", "lsdyna fixed"}) {
+    for (const int count : {10, 11}) {
+      std::string jd;
+      for (int j = 1; j <= count; ++j) jd += "jd " + std::to_string(j) + " rx ;\n";
+      hxtest::Hxrun r;
+      r.put("case.hx", std::string(code) + "\nmof model.d3\n" + jd +
+                           "block 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\nmerge\nwrite\nend\n");
+      r.run({"-nogui", "i=case.hx"});
+      EXPECT_EQ(r.status, 0) << r.out;
+      const bool d3 = std::string(code) == "dyna3d";
+      const std::string text = d3 ? " without constraints - ignored" : " warning - illegal unconstrained joint set ";
+      EXPECT_EQ(occurrences(r.out, text), 10u) << code << count << r.out;
+      EXPECT_EQ(occurrences(r.out, " warning - there were     11 joint constraint set warnings"), count == 11 ? 1u : 0u)
+          << code << r.out;
+      const fixdeck::Deck d = fixdeck::read(r.file("model.d3"), d3 ? '*' : '$');
+      for (const std::string& e : d.errors) ADD_FAILURE() << code << ": " << e;
+      EXPECT_TRUE(d.constraints.empty());
+    }
   }
 }
 

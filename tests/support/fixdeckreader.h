@@ -41,6 +41,12 @@ struct Pressure {
   std::vector<double> values;
 };
 
+// A nodal constraint set: its direction code and its nodes.
+struct Constraint {
+  long code = 0;
+  std::vector<long> nodes;
+};
+
 struct Deck {
   std::string title;                                // columns 1-72 of the title card
   std::string titletag;                             // columns 73-80
@@ -51,6 +57,7 @@ struct Deck {
   std::map<long, std::vector<std::array<double, 2>>> curves;
   std::vector<Load> loads;
   std::vector<Pressure> pressures;  // load curve: its (abscissa, ordinate) points
+  std::vector<Constraint> constraints;
   std::vector<std::string> errors;
 };
 
@@ -109,6 +116,7 @@ class Reader {
       }
       d_.pressures.push_back(pr);
     }
+    constraints(comment_ == '*' ? num(5, 6) : num(4, 7));
     // Nothing but comments after the groups this reader knows.
     for (; at_ < lines_.size(); ++at_)
       if (!iscomment(lines_[at_])) d_.errors.push_back("card left over: " + lines_[at_]);
@@ -151,12 +159,13 @@ class Reader {
     const bool d3 = comment_ == '*';
     if (!d3) {
       // Cards #1 to #26 (no thermal analysis); the sizes of card #1 and the
-      // literal of card #11 and the counts of card #3 read, the others taken
+      // literal of card #11 and the counts of cards #3 and #4 read, the others taken
       // as cards.
       d_.control[1] = card({10, 10, 10, 10, 10, 10, 10, 5, 5}, "control");
       for (int n = 2; n <= 26; ++n)
         d_.control[n] = card(n == 11  ? std::vector<int>{5, 5, 5, 5, 5, 5}
                              : n == 3 ? std::vector<int>(9, 5)
+                             : n == 4 ? std::vector<int>(10, 5)
                                       : std::vector<int>{80},
                              "control");
       if (d_.control[11][3] != "E20.0") d_.errors.push_back("card #11 field 4 is '" + d_.control[11][3] + "'");
@@ -260,6 +269,26 @@ class Reader {
       if (l.dir == 4)
         for (int q = 4; q < 7; ++q) l.followers.push_back(integer(f[static_cast<std::size_t>(q)]));
       d_.loads.push_back(l);
+    }
+  }
+  // The nodal constraint sets: a count card (count, code), then the nodes
+  // ten a card.
+  void constraints(long count) {
+    for (long k = 0; k < count; ++k) {
+      const auto f = card({8, 5}, "nodal constraint");
+      Constraint c{integer(f[1]), {}};
+      const long n = integer(f[0]);
+      if (n < 1 || n > 1000000) {
+        d_.errors.push_back("nodal constraint of " + f[0] + " nodes");
+        return;
+      }
+      for (long q = 0; q < n; q += 10) {
+        const auto l = card(std::vector<int>(10, 8), "nodal constraint nodes");
+        for (long r = q; r < n && r < q + 10; ++r) c.nodes.push_back(integer(l[static_cast<std::size_t>(r - q)]));
+        for (long r = n - q; r < 10; ++r)
+          if (!l[static_cast<std::size_t>(r)].empty()) d_.errors.push_back("nodal constraint card past its nodes");
+      }
+      d_.constraints.push_back(c);
     }
   }
   void shells(long count) {

@@ -1,0 +1,91 @@
+// The nodal constraint cards of the fixed-column decks: see d3cards.h.
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "output/dyna/d3cards.h"
+#include "output/lsdyna/constrcards.h"
+
+namespace hx {
+
+void Capped::warn(const std::string& text) {
+  if (++count <= 10) putmsgtext(text);
+}
+void Capped::summary(std::string_view what) const {
+  if (count > 10) putmsgtext(" warning - there were " + fmti(count, 6) + " " + std::string(what));
+}
+
+namespace {
+
+// The direction code of the flags x, y, z (each 0 or 1).
+hxint directioncode(bool x, bool y, bool z) { return nodecode((x ? 1 : 0) | (y ? 8 : 0) | (z ? 64 : 0), 0); }
+
+// The count card and the nodes of a set, the nodes ten a card.
+void constraintset(Cardgroup& g, std::string_view format, hxint code, const std::vector<hxint>& nodes) {
+  std::vector<Fmtval> items;
+  items.reserve(nodes.size() + 2);
+  items.emplace_back(static_cast<hxint>(nodes.size()));
+  items.emplace_back(code);
+  for (const hxint n : nodes) items.emplace_back(n);
+  g.add(format, std::span<const Fmtval>(items));
+  ++g.cards;
+}
+
+}  // namespace
+
+Cardgroup d3constraints(const Mergedmesh& mesh, Deckkind kind) {
+  Cardgroup g;
+  const bool d3 = kind == Deckkind::dyna3d;
+  const hxint joints = meshjointcount(mesh);
+  hxint shared = 0;
+  for (hxint j = 1; j <= joints; ++j) shared += meshjointword(mesh, j, 1) == 10 ? 1 : 0;
+  // The multiple point constraints whose node sets have members: their
+  // distinct deck numbers and the direction code of their x, y, z flags.
+  struct Mpc {
+    hxint code;
+    std::vector<hxint> nodes;
+  };
+  std::vector<Mpc> mpcs;
+  const std::span<const std::int64_t> cl = mesh.constraints;
+  for (std::size_t r = 0; r + 10 <= cl.size(); r += 10) {
+    if (cl[r] != 30) continue;
+    std::vector<hxint> nodes = nsetmergednodes(mesh, static_cast<hxint>(cl[r + 1]));
+    if (!nodes.empty()) mpcs.push_back({directioncode(cl[r + 2] != 0, cl[r + 3] != 0, cl[r + 4] != 0), std::move(nodes)});
+  }
+  if (shared + static_cast<hxint>(mpcs.size()) == 0) return g;
+  g.add(headingfor(kind,
+                   "('*',/,'*---------------------------',' NODAL CONSTRAINTS ','---------------------------*',/,'*')"),
+        {});
+  commentlines(g, 19, 0, kind);
+  Capped warnings;
+  for (hxint j = 1; j <= joints; ++j) {
+    if (meshjointword(mesh, j, 1) != 10) continue;
+    const std::string n = fmti(j, 3);
+    const hxint translation = meshjointword(mesh, j, 19);
+    if (translation == 0) {
+      warnings.warn(d3 ? " warning - joint constraint set " + n + " without constraints - ignored"
+                       : " warning - illegal unconstrained joint set " + n + " ignored");
+      continue;
+    }
+    const std::vector<hxint> nodes = jointmergednodes(mesh, j);
+    if (nodes.size() < 2) {
+      warnings.warn(d3 ? " warning - joint constraint set " + n + " without nodes - ignored"
+                       : " warning - too few nodes in joint constraint set " + n + " ignored");
+      continue;
+    }
+    if (meshjointword(mesh, j, 18) != 0)
+      warnings.warn(d3 ? " warning - rotational joint constraints in set " + n + " not allowed"
+                       : " warning - rotational constraints in joint set " + n + " ignored");
+    // A joint of exactly ten nodes ends with its first node card: the
+    // stop before the second "/" keeps an empty card out of the deck.
+    constraintset(g, "(i8,i5,/,10i8,:,/,10i8)",
+                  directioncode((translation & 4) != 0, (translation & 2) != 0, (translation & 1) != 0), nodes);
+  }
+  warnings.summary("joint constraint set warnings");
+  for (const Mpc& m : mpcs) constraintset(g, "(i8,i5,/,(10i8))", m.code, m.nodes);
+  return g;
+}
+
+}  // namespace hx
