@@ -6,6 +6,7 @@
 // group the deck then holds (a count mode that is the write mode's list).
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -107,6 +108,15 @@ Cardgroup d3matcards(const Mergedmesh& mesh);
 // multiple point constraints of node sets, a set of deck numbers and its
 // direction code each; cards counts the sets written.
 Cardgroup d3constraints(const Mergedmesh& mesh, Deckkind kind);
+
+// The base accelerations in x, y, z and the angular velocities about x,
+// y, z: a heading and a card for each direction whose scale factor is not
+// 0, its flag 1; their load curves checked (a curve below 1 written as 1).
+struct Bodygroup {
+  Cardgroup cards;
+  std::array<hxint, 6> flags{};
+};
+Bodygroup d3baseaccel(const Mergedmesh& mesh, Deckkind kind);
 
 // The saved comment lines of a key, as lines of the group.
 void commentlines(Cardgroup& g, hxint type, hxint object, Deckkind kind);

@@ -46,6 +46,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   const Meshgroups mg = meshgroups(mesh, Deckkind::lsfixed);
   Loadgroups lg = loadgroups(mesh, Deckkind::lsfixed);
   Cardgroup constraints = d3constraints(mesh, Deckkind::lsfixed);
+  Bodygroup body = d3baseaccel(mesh, Deckkind::lsfixed);
   Notbuilt absent = d3notbuilt(mesh);
   // The material cards of this deck are the other writers' share: until
   // they exist the deck announces none.
@@ -144,7 +145,9 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
               "('$ base acceleration in x[1] y[2] z[3]',' angular velocity "
               "about x[4] y[5] z[6]',/,'$ materials for body "
               "force loads[7]',' user defined subroutine[8]')",
-              "(8i5)", {hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}});
+              "(8i5)",
+              {body.flags[0], body.flags[1], body.flags[2], body.flags[3], body.flags[4], body.flags[5], hxint{0},
+               hxint{0}});
   controlcard(deck, Deckkind::lsfixed, 11,
               "('$ initial condition flag[1] arbitrary labels[2]',/,'$ "
               "constitutive, EOS, and cross section mat. "
@@ -345,6 +348,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   addmeshcards(deck, mesh, mg, Deckkind::lsfixed);
   addloadcards(deck, std::move(lg));
   deck.add(std::move(constraints));
+  deck.add(std::move(body.cards));
   absent.report("fixed-format LS-DYNA");
   return std::move(deck.lines);
 }

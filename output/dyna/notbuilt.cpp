@@ -75,8 +75,6 @@ Notbuilt d3notbuilt(const Mergedmesh& mesh) {
   add(!mesh.densitypairs.empty(), "gravity stress initialization");
   const Dynaopt& o = dynaopt();
   add(o.brodeflag != 0, "Brode function");
-  add(o.gravx != 0.0 || o.gravy != 0.0 || o.gravz != 0.0 || o.avelx != 0.0 || o.avely != 0.0 || o.avelz != 0.0,
-      "base acceleration and angular velocity");
   return n;
 }
 

@@ -2,6 +2,7 @@
 // see bodyloads.h.
 #include "output/lsdyna/bodyloads.h"
 
+#include <array>
 #include <bit>
 #include <string>
 #include <vector>
@@ -27,43 +28,51 @@ double real(const hxint* rec, int w) { return std::bit_cast<double>(rec[w]); }
 
 }  // namespace
 
-void bodyloadcards(const hxint flags[6]) {
-  const Mergedmesh& mesh = deckmesh();
+std::array<Bodydir, 6> bodydirs(const Mergedmesh& mesh) {
   const Dynaopt& o = dynaopt();
   const Dynactl& c = mesh.dyna != nullptr ? *mesh.dyna : dynactl();
-  struct Dir {
-    double sf;
-    hxint curve, dr;
-    const double* centre;
-    const char* heading;
-    const char* keyword;
-    hxint comment;
+  return {{
+      {o.gravx, o.gravlcx, c.xgdr, nullptr, 25},
+      {o.gravy, o.gravlcy, c.ygdr, nullptr, 26},
+      {o.gravz, o.gravlcz, c.zgdr, nullptr, 27},
+      {o.avelx, o.avellcx, c.xavdr, c.xavcr, 28},
+      {o.avely, o.avellcy, c.yavdr, c.yavcr, 29},
+      {o.avelz, o.avellcz, c.zavdr, c.zavcr, 30},
+  }};
+}
+
+hxint bodycurve(const Mergedmesh& mesh, int q, const Bodydir& d, bool relaxation, bool angular) {
+  const std::string axis(1, "xyz"[q % 3]);
+  hxint curve = d.curve;
+  if (!mesh.curves.defined(curve)) {
+    putmsgtext(" warning - " + axis + (q >= 3 && angular ? "-angular velocity" : "-base acceleration") + " load curve " +
+               fmti(curve, 6) + " not defined");
+    if (curve < 1) {
+      putmsgtext("           substituting load curve 1 for 0");
+      curve = 1;
+    }
+  }
+  if (relaxation && d.dr > 0 && !mesh.curves.defined(d.dr))
+    putmsgtext(" warning - " + axis + " dynamic relaxation load curve " + fmti(d.dr, 6) + " not defined");
+  return curve;
+}
+
+void bodyloadcards(const hxint flags[6]) {
+  const Mergedmesh& mesh = deckmesh();
+  static constexpr const char* headings[6][2] = {
+      {"BASE ACCELERATION IN X-DIRECTION ", "*LOAD_BODY_X"}, {"BASE ACCELERATION IN Y-DIRECTION ", "*LOAD_BODY_Y"},
+      {"BASE ACCELERATION IN Z-DIRECTION ", "*LOAD_BODY_Z"}, {"ANGULAR VELOCITY ABOUT X-AXIS ", "*LOAD_BODY_RX"},
+      {"ANGULAR VELOCITY ABOUT Y-AXIS ", "*LOAD_BODY_RY"},   {"ANGULAR VELOCITY ABOUT Z-AXIS ", "*LOAD_BODY_RZ"},
   };
-  const Dir dirs[6] = {
-      {o.gravx, o.gravlcx, c.xgdr, nullptr, "BASE ACCELERATION IN X-DIRECTION ", "*LOAD_BODY_X", 25},
-      {o.gravy, o.gravlcy, c.ygdr, nullptr, "BASE ACCELERATION IN Y-DIRECTION ", "*LOAD_BODY_Y", 26},
-      {o.gravz, o.gravlcz, c.zgdr, nullptr, "BASE ACCELERATION IN Z-DIRECTION ", "*LOAD_BODY_Z", 27},
-      {o.avelx, o.avellcx, c.xavdr, c.xavcr, "ANGULAR VELOCITY ABOUT X-AXIS ", "*LOAD_BODY_RX", 28},
-      {o.avely, o.avellcy, c.yavdr, c.yavcr, "ANGULAR VELOCITY ABOUT Y-AXIS ", "*LOAD_BODY_RY", 29},
-      {o.avelz, o.avellcz, c.zavdr, c.zavcr, "ANGULAR VELOCITY ABOUT Z-AXIS ", "*LOAD_BODY_RZ", 30},
-  };
+  const std::array<Bodydir, 6> dirs = bodydirs(mesh);
   for (int q = 0; q < 6; ++q) {
     if (flags[q] == 0) continue;
-    const Dir& d = dirs[q];
-    const std::string axis(1, "xyz"[q % 3]);
-    hxint curve = d.curve;
-    if (!mesh.curves.defined(curve)) {
-      putmsgtext(" warning - " + axis + "-base acceleration load curve " + fmti(curve, 6) + " not defined");
-      if (curve < 1) {
-        putmsgtext("           substituting load curve 1 for 0");
-        curve = 1;
-      }
-    }
-    if (d.dr > 0 && !mesh.curves.defined(d.dr))
-      putmsgtext(" warning - " + axis + " dynamic relaxation load curve " + fmti(d.dr, 6) + " not defined");
-    kwheading(d.heading);
+    const Bodydir& d = dirs[static_cast<std::size_t>(q)];
+    // The keyword deck names every curve a base acceleration curve.
+    const hxint curve = bodycurve(mesh, q, d, true, false);
+    kwheading(headings[q][0]);
     kwcomment(d.comment, -1);
-    deckput(d.keyword);
+    deckput(headings[q][1]);
     Cardline card;
     card.i(curve, 5).r(d.sf);
     if (d.dr > 0) card.i(d.dr, 5);

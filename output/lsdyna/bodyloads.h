@@ -6,9 +6,31 @@
 // *BOUNDARY_NON_REFLECTING).
 #pragma once
 
+#include <array>
+
+#include "core/mergedmesh.h"
 #include "core/types.h"
 
 namespace hx {
+
+// One of the six whole-model loads of the options, in the order x, y, z
+// base acceleration, angular velocity about x, y, z: its scale factor (a
+// direction is active when it is not 0), its load curve, its dynamic
+// relaxation curve, its centre of rotation (angular velocities only) and
+// the key of its saved comment.
+struct Bodydir {
+  double sf;
+  hxint curve, dr;
+  const double* centre;
+  hxint comment;
+};
+std::array<Bodydir, 6> bodydirs(const Mergedmesh& mesh);
+// The load curve a card of direction q (0..5) names: the direction's
+// curve, a curve not defined warned of and one below 1 replaced by curve 1
+// (with a second message), named an angular velocity curve for q 3 to 5
+// with angular, else a base acceleration curve; with relaxation, a dynamic
+// relaxation curve given and not defined warned of as well.
+hxint bodycurve(const Mergedmesh& mesh, int q, const Bodydir& d, bool relaxation, bool angular);
 
 // flags: the directions X, Y, Z, RX, RY, RZ that are active.
 void bodyloadcards(const hxint flags[6]);

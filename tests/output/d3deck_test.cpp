@@ -35,6 +35,7 @@ struct Pair {
   fixdeck::Deck d3;
   hxtest::Deck kw;
   std::string out;
+  std::string kwtext;
 };
 
 constexpr const char* kwsteel = "lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n";
@@ -55,7 +56,8 @@ Pair writeboth(const std::string& model, const std::string& d3mats = "", const s
     r.put("case.hx", "lsdyna keyword\nmof model.k\n" + kwmats + model + "write\nend\n");
     r.run({"-nogui", "i=case.hx"});
     EXPECT_EQ(r.status, 0) << r.out;
-    p.kw = hxtest::readdeck(r.file("model.k"));
+    p.kwtext = r.file("model.k");
+    p.kw = hxtest::readdeck(p.kwtext);
   }
   for (const std::string& e : p.d3.errors) ADD_FAILURE() << "DYNA3D deck: " << e;
   for (const std::string& e : p.kw.errors) ADD_FAILURE() << "keyword deck: " << e;
@@ -304,6 +306,17 @@ TEST(D3deck, ExpectedDecksOfTheCasesRead) {
     EXPECT_EQ(c.constraints[0].nodes, (std::vector<long>{1, 27})) << file;
     EXPECT_EQ(c.constraints[1].nodes.size(), 9u) << file;
     EXPECT_EQ(c.constraints[2].code, 5) << file;
+  }
+  // The base accelerations in x and z and the angular velocity about z.
+  const std::string accel = std::string(src) + "/tests/cases/deck-fixed-base-acceleration/expected/accel";
+  for (const auto& [file, comment] : {std::pair{".d3", '*'}, std::pair{".dyn", '$'}}) {
+    const fixdeck::Deck c = fixdeck::read(hxtest::readfile(accel + file), comment);
+    for (const std::string& e : c.errors) ADD_FAILURE() << file << ": " << e;
+    ASSERT_EQ(c.bodyloads.size(), 3u) << file;
+    EXPECT_EQ(c.bodyloads[0].curve, 1) << file;
+    EXPECT_EQ(c.bodyloads[1].curve, 7) << file;
+    EXPECT_EQ(c.bodyloads[2].dir, 5) << file;
+    EXPECT_EQ(c.bodyloads[2].relaxation, comment == '$' ? "1" : "") << file;
   }
 }
 
@@ -638,6 +651,65 @@ TEST(D3deck, JointWarningsStopAtTenWithASummary) {
       for (const std::string& e : d.errors) ADD_FAILURE() << code << ": " << e;
       EXPECT_TRUE(d.constraints.empty());
     }
+  }
+}
+
+}  // namespace d3decktest
+
+namespace d3decktest {
+
+// The first card after a keyword of the keyword deck, split at its commas.
+std::vector<std::string> kwcard(const std::string& text, const std::string& key) {
+  const std::size_t at = text.find("\n" + key + "\n");
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + key.size() + 2;
+  std::vector<std::string> f;
+  std::string field;
+  for (std::size_t q = from; q < text.size() && text[q] != '\n'; ++q) {
+    if (text[q] == ',') {
+      f.push_back(field);
+      field.clear();
+    } else {
+      field += text[q];
+    }
+  }
+  f.push_back(field);
+  return f;
+}
+
+// Base accelerations in x and z (x without a curve: curve 1 with a
+// warning, z on a curve not defined), an angular velocity about y on a
+// curve not defined and one about z with its centre: a heading and a card each, their flags on the control card,
+// curve and scale factor those of the keyword deck's *LOAD_BODY cards.
+TEST(D3deck, BaseAccelerationsAgainstTheKeywordDeck) {
+  for (const char* code : {"dyna3d", "lsdyna fixed"}) {
+    const Pair p = writeboth(
+        "lcd 1 0 0 1 1 ;\nblock 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\nmerge\n"
+        "dynaopts\nngrav 9.81 0 0 0 -2 7\nyvel 3 5\nzvel 2 1\nlsdyopts\nzavcr 1 0 0\n",
+        "", kwsteel, code);
+    same(p);
+    const bool d3 = std::string(code) == "dyna3d";
+    EXPECT_EQ(p.out.find("base acceleration and angular velocity cards are not built yet"), std::string::npos);
+    EXPECT_EQ(occurrences(p.out, " warning - x-base acceleration load curve      0 not defined"), 1u) << p.out;
+    EXPECT_EQ(occurrences(p.out, "           substituting load curve 1 for 0"), 1u) << p.out;
+    EXPECT_EQ(occurrences(p.out, " warning - z-base acceleration load curve      7 not defined"), 1u) << p.out;
+    // An angular velocity's curve is named as one.
+    EXPECT_EQ(occurrences(p.out, " warning - y-angular velocity load curve      5 not defined"), 1u) << p.out;
+    ASSERT_EQ(p.d3.bodyloads.size(), 4u) << code;
+    const char* keys[6] = {"*LOAD_BODY_X", "*LOAD_BODY_Y", "*LOAD_BODY_Z", "*LOAD_BODY_RX", "*LOAD_BODY_RY",
+                           "*LOAD_BODY_RZ"};
+    const int dirs[4] = {0, 2, 4, 5};
+    for (std::size_t k = 0; k < 4; ++k) {
+      const fixdeck::Bodyload& b = p.d3.bodyloads[k];
+      EXPECT_EQ(b.dir, dirs[k]) << code;
+      const std::vector<std::string> kw = kwcard(p.kwtext, keys[b.dir]);
+      ASSERT_GE(kw.size(), 2u) << keys[b.dir];
+      EXPECT_EQ(b.curve, std::stol(kw[0])) << code << k;
+      EXPECT_DOUBLE_EQ(b.sf, std::stod(kw[1])) << code << k;
+    }
+    // The centre of rotation stands on the LS-DYNA card only.
+    EXPECT_EQ(p.d3.bodyloads[3].centre[0], d3 ? 0.0 : 1.0) << code;
+    EXPECT_EQ(p.d3.bodyloads[0].relaxation, "") << code;
   }
 }
 

@@ -47,6 +47,17 @@ struct Constraint {
   std::vector<long> nodes;
 };
 
+// A base acceleration (dir 0 to 2, x to z) or angular velocity (3 to 5):
+// its curve, scale factor, and (LS-DYNA) the text of its relaxation curve
+// and its centre of rotation.
+struct Bodyload {
+  int dir = 0;
+  long curve = 0;
+  double sf = 0;
+  std::string relaxation;
+  std::array<double, 3> centre{};
+};
+
 struct Deck {
   std::string title;                                // columns 1-72 of the title card
   std::string titletag;                             // columns 73-80
@@ -58,6 +69,7 @@ struct Deck {
   std::vector<Load> loads;
   std::vector<Pressure> pressures;  // load curve: its (abscissa, ordinate) points
   std::vector<Constraint> constraints;
+  std::vector<Bodyload> bodyloads;
   std::vector<std::string> errors;
 };
 
@@ -117,6 +129,7 @@ class Reader {
       d_.pressures.push_back(pr);
     }
     constraints(comment_ == '*' ? num(5, 6) : num(4, 7));
+    bodyloads();
     // Nothing but comments after the groups this reader knows.
     for (; at_ < lines_.size(); ++at_)
       if (!iscomment(lines_[at_])) d_.errors.push_back("card left over: " + lines_[at_]);
@@ -159,13 +172,14 @@ class Reader {
     const bool d3 = comment_ == '*';
     if (!d3) {
       // Cards #1 to #26 (no thermal analysis); the sizes of card #1 and the
-      // literal of card #11 and the counts of cards #3 and #4 read, the others taken
+      // literal of card #11 and the counts of cards #3, #4 and #10 read, the others taken
       // as cards.
       d_.control[1] = card({10, 10, 10, 10, 10, 10, 10, 5, 5}, "control");
       for (int n = 2; n <= 26; ++n)
         d_.control[n] = card(n == 11  ? std::vector<int>{5, 5, 5, 5, 5, 5}
                              : n == 3 ? std::vector<int>(9, 5)
                              : n == 4 ? std::vector<int>(10, 5)
+                             : n == 10 ? std::vector<int>(8, 5)
                                       : std::vector<int>{80},
                              "control");
       if (d_.control[11][3] != "E20.0") d_.errors.push_back("card #11 field 4 is '" + d_.control[11][3] + "'");
@@ -289,6 +303,24 @@ class Reader {
           if (!l[static_cast<std::size_t>(r)].empty()) d_.errors.push_back("nodal constraint card past its nodes");
       }
       d_.constraints.push_back(c);
+    }
+  }
+  // The base accelerations and angular velocities whose flags are set:
+  // DYNA3D card #5 fields 9 to 14, LS-DYNA card #10 fields 1 to 6.
+  void bodyloads() {
+    const bool d3 = comment_ == '*';
+    for (int q = 0; q < 6; ++q) {
+      const long flag = d3 ? num(5, 9 + q) : num(10, 1 + q);
+      if (flag == 0) continue;
+      if (flag != 1) d_.errors.push_back("body load flag " + std::to_string(flag));
+      const auto f = card(d3 ? std::vector<int>{5, 10} : std::vector<int>{5, 10, 5, 10, 10, 10}, "body load");
+      Bodyload b{q, integer(f[0]), real(f[1]), d3 ? "" : f[2], {}};
+      if (!d3 && q >= 3)
+        for (int a = 0; a < 3; ++a)
+          b.centre[static_cast<std::size_t>(a)] = f[3 + static_cast<std::size_t>(a)].empty() ? 0.0 : real(f[3 + static_cast<std::size_t>(a)]);
+      if (!d3 && q < 3 && !(f[3].empty() && f[4].empty() && f[5].empty()))
+        d_.errors.push_back("acceleration card past its fields");
+      d_.bodyloads.push_back(b);
     }
   }
   void shells(long count) {

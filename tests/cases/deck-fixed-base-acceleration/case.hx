@@ -1,0 +1,25 @@
+c A block of one brick loaded as a whole, written as a DYNA3D deck and as a
+c fixed-format LS-DYNA deck: a base acceleration in x without a load curve
+c (curve 1 substituted, warned of), one in z on curve 7 (not defined,
+c warned of and written), an angular velocity about z on curve 1 about the
+c centre (1, 0, 0) with relaxation curve 1; the flags on control card #5
+c fields 9 to 14 (DYNA3D) and #10 fields 1 to 6 (LS-DYNA), a heading and a
+c card each, the centre and the relaxation curve in the LS-DYNA deck only
+dyna3d
+mof accel.d3
+dynamats 1 1 e 2.1e11 pr 0.3 rho 7800 ;
+lcd 1 0 0 1 1 ;
+block 1 2 ; 1 2 ; 1 2 ; 0 1 ; 0 1 ; 0 1 ;
+endpart
+merge
+dynaopts
+ngrav 9.81 0 0 0 -2 7
+zvel 2 1
+lsdyopts
+zavcr 1 0 0
+zavdr 1
+write
+lsdyna fixed
+mof accel.dyn
+write
+end
