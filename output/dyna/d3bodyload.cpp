@@ -1,5 +1,5 @@
-// The base accelerations and angular velocities of the fixed-column decks:
-// see d3cards.h.
+// The whole-model loads of the fixed-column decks, the base accelerations
+// and angular velocities and the Brode function: see d3cards.h.
 #include <algorithm>
 #include <array>
 #include <span>
@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/options/dynaopts.h"
 #include "core/numfield.h"
 #include "output/dyna/d3cards.h"
 #include "output/lsdyna/bodyloads.h"
+#include "output/lsdyna/loadcards.h"
 
 namespace hx {
 
@@ -53,6 +55,34 @@ Bodygroup d3baseaccel(const Mergedmesh& mesh, Deckkind kind) {
     ++b.cards.cards;
   }
   return b;
+}
+
+Cardgroup d3brode(Deckkind kind) {
+  Cardgroup g;
+  if (dynaopt().brodeflag == 0) return g;
+  const Dynadb& db = dynadb();
+  g.add(headingfor(kind,
+                   "('*',/,'*---------------------------',' BRODE FUNCTION ','---------------------------*',/,'*')"),
+        {});
+  commentlines(g, 13, 0, kind);
+  if (kind == Deckkind::dyna3d) {
+    g.add("(1p,6e10.3,2i5)", {db.yldb, db.hiteb, db.xb0, db.yb0, db.zb0, db.tb0, db.lcb1, db.lcb2});
+    g.add("(1p,3e10.3)", {db.clb, db.ctb, db.cpb});
+    hxint warned = 0;
+    lcdcheck("DYNA BRODE", db.lcb1, warned);
+    if (warned < 10) lcdcheck("DYNA BRODE", db.lcb2, warned);
+  } else {
+    const double first[6] = {db.yldb, db.hiteb, db.xb0, db.yb0, db.zb0, db.tb0}, second[3] = {db.clb, db.ctb, db.cpb};
+    char f[6][11] = {}, c[3][11] = {};
+    for (int k = 0; k < 6; ++k) realfmt10(f[k], first[k]);
+    for (int k = 0; k < 3; ++k) realfmt10(c[k], second[k]);
+    g.add("(6a10,2i5)", {std::string_view(f[0], 10), std::string_view(f[1], 10), std::string_view(f[2], 10),
+                         std::string_view(f[3], 10), std::string_view(f[4], 10), std::string_view(f[5], 10), db.lcb1,
+                         db.lcb2});
+    g.add("(3a10)", {std::string_view(c[0], 10), std::string_view(c[1], 10), std::string_view(c[2], 10)});
+  }
+  g.cards = 1;
+  return g;
 }
 
 }  // namespace hx

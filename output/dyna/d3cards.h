@@ -117,6 +117,10 @@ struct Bodygroup {
   std::array<hxint, 6> flags{};
 };
 Bodygroup d3baseaccel(const Mergedmesh& mesh, Deckkind kind);
+// The Brode function: its heading and two cards once a Brode option was
+// given (cards 1, the flag of the control cards), else nothing; the
+// DYNA3D deck checks its two load curves.
+Cardgroup d3brode(Deckkind kind);
 
 // The saved comment lines of a key, as lines of the group.
 void commentlines(Cardgroup& g, hxint type, hxint object, Deckkind kind);

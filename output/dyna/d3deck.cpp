@@ -132,6 +132,7 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
   Loadgroups lg = loadgroups(mesh, Deckkind::dyna3d);
   Cardgroup constraints = d3constraints(mesh, Deckkind::dyna3d);
   Bodygroup body = d3baseaccel(mesh, Deckkind::dyna3d);
+  Cardgroup brode = d3brode(Deckkind::dyna3d);
   const Notbuilt absent = d3notbuilt(mesh);
 
   Cardgroup deck;
@@ -175,7 +176,7 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
               "body ','merge cards[5] ',/,'* "
               "nodal coordinate format[6] force cross sections[7] ',/,'* cross section "
               "forces interval[8]')",
-              "(1p,5x,5i5,'e20.0',i5,e10.3)", {hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, o.ticsf});
+              "(1p,5x,5i5,'e20.0',i5,e10.3)", {hxint{0}, hxint{0}, hxint{0}, brode.cards, hxint{0}, hxint{0}, o.ticsf});
   controlcard(deck, Deckkind::dyna3d, 5,
               "('* number of load curves[1] concentrated nodal loads[2] "
               "','element sides having',/,'* pressure loads "
@@ -257,6 +258,7 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
 
   deck.add(d3matcards(mesh));
   addmeshcards(deck, mesh, mg, Deckkind::dyna3d);
+  deck.add(std::move(brode));
   addloadcards(deck, std::move(lg));
   deck.add(std::move(constraints));
   deck.add(std::move(body.cards));

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "analysis/options/dynaopts.h"
 #include "core/scratchrec.h"
 #include "input/message.h"
 #include "output/symmtab.h"
@@ -73,8 +72,6 @@ Notbuilt d3notbuilt(const Mergedmesh& mesh) {
   add(!ruleentries(mesh.beamrules, false).empty() || !ruleentries(mesh.shellrules, true).empty(), "integration rule");
   add(!mesh.tiebreaks.empty(), "tie-breaking node set");
   add(!mesh.densitypairs.empty(), "gravity stress initialization");
-  const Dynaopt& o = dynaopt();
-  add(o.brodeflag != 0, "Brode function");
   return n;
 }
 

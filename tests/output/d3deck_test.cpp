@@ -197,15 +197,46 @@ TEST(D3deck, EveryMaterialNumberGetsItsCards) {
 TEST(D3deck, GroupsNotBuiltSayItOnceAndCountNothing) {
   hxtest::Hxrun r;
   r.put("case.hx",
-        "dyna3d\nmof brode.d3\nyldb 1.5\nblock 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\nmerge\nwrite\nend\n");
+        "dyna3d\nmof slide.d3\nsid 1 sl ;\nblock 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\nmerge\nwrite\nend\n");
   r.run({"-nogui", "i=case.hx"});
   EXPECT_EQ(r.status, 0) << r.out;
-  const std::string text = " warning - the DYNA3D Brode function cards are not built yet: the deck leaves them out";
+  const std::string text = " warning - the DYNA3D sliding interface cards are not built yet: the deck leaves them out";
   EXPECT_EQ(occurrences(r.out, text), 1u) << r.out;
-  const fixdeck::Deck d = fixdeck::read(r.file("brode.d3"));
+  const fixdeck::Deck d = fixdeck::read(r.file("slide.d3"));
   for (const std::string& e : d.errors) ADD_FAILURE() << e;
-  // The Brode function flag announces no group the deck does not hold.
-  EXPECT_EQ(d.control.at(4)[3], "0");
+  // The sliding interface count announces no group the deck does not hold.
+  EXPECT_EQ(d.control.at(5)[7], "0");
+}
+
+// The Brode function: its two cards and its flag once a Brode option is
+// given, nothing without; a load curve not defined is warned of by the
+// DYNA3D deck only, with the deck's own text.
+TEST(D3deck, BrodeFunctionCards) {
+  for (const char* code : {"dyna3d", "lsdyna fixed"}) {
+    for (const bool given : {false, true}) {
+      hxtest::Hxrun r;
+      r.put("case.hx", std::string(code) + "\nmof brode.d3\nlcd 1 0 0 1 1 ;\nlcd 2 0 0 1 1 ;\n" +
+                           (given ? "dynaopts\nyldb 1.5\nlcb1 3\nclb 2\n" : "") +
+                           "block 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\nmerge\nwrite\nend\n");
+      r.run({"-nogui", "i=case.hx"});
+      EXPECT_EQ(r.status, 0) << r.out;
+      const bool d3 = std::string(code) == "dyna3d";
+      const fixdeck::Deck d = fixdeck::read(r.file("brode.d3"), d3 ? '*' : '$');
+      for (const std::string& e : d.errors) ADD_FAILURE() << code << ": " << e;
+      EXPECT_EQ(r.out.find("Brode function cards are not built yet"), std::string::npos) << r.out;
+      EXPECT_EQ(occurrences(r.out, " warning - DYNA BRODE load curve        3 not defined"), given && d3 ? 1u : 0u)
+          << code << r.out;
+      if (!given) {
+        EXPECT_TRUE(d.brode.empty()) << code;
+        continue;
+      }
+      ASSERT_EQ(d.brode.size(), 9u) << code;
+      EXPECT_DOUBLE_EQ(d.brode[0], 1.5) << code;
+      EXPECT_DOUBLE_EQ(d.brode[6], 2.0) << code;
+      EXPECT_EQ(d.brodecurves[0], 3) << code;
+      EXPECT_EQ(d.brodecurves[1], 0) << code;
+    }
+  }
 }
 
 // Every curve number from 1 to the highest: the curves given, at the
@@ -308,7 +339,7 @@ TEST(D3deck, ExpectedDecksOfTheCasesRead) {
     EXPECT_EQ(c.constraints[2].code, 5) << file;
   }
   // The base accelerations in x and z and the angular velocity about z.
-  const std::string accel = std::string(src) + "/tests/cases/deck-fixed-base-acceleration/expected/accel";
+  const std::string accel = std::string(src) + "/tests/cases/deck-fixed-model-loads/expected/accel";
   for (const auto& [file, comment] : {std::pair{".d3", '*'}, std::pair{".dyn", '$'}}) {
     const fixdeck::Deck c = fixdeck::read(hxtest::readfile(accel + file), comment);
     for (const std::string& e : c.errors) ADD_FAILURE() << file << ": " << e;
@@ -317,6 +348,8 @@ TEST(D3deck, ExpectedDecksOfTheCasesRead) {
     EXPECT_EQ(c.bodyloads[1].curve, 7) << file;
     EXPECT_EQ(c.bodyloads[2].dir, 5) << file;
     EXPECT_EQ(c.bodyloads[2].relaxation, comment == '$' ? "1" : "") << file;
+    ASSERT_EQ(c.brode.size(), 9u) << file;
+    EXPECT_EQ(c.brodecurves[1], 3) << file;
   }
 }
 

@@ -70,6 +70,8 @@ struct Deck {
   std::vector<Pressure> pressures;  // load curve: its (abscissa, ordinate) points
   std::vector<Constraint> constraints;
   std::vector<Bodyload> bodyloads;
+  std::vector<double> brode;  // the nine reals of the Brode function (none without it)
+  std::array<long, 2> brodecurves{};
   std::vector<std::string> errors;
 };
 
@@ -116,6 +118,14 @@ class Reader {
     elements(d_.beams, num(z, 4), {8, 5, 8, 8, 8, 8, 8, 8, 8, 8}, 3, "beam");
     shells(num(z, 5));
     elements(d_.tshells, num(z, 6), {8, 5, 8, 8, 8, 8, 8, 8, 8, 8}, 8, "thick shell");
+    // The Brode function: DYNA3D card #4 field 4, LS-DYNA card #11 field 6.
+    if ((comment_ == '*' ? num(4, 5) : num(11, 6)) == 1) {
+      const auto a = card({10, 10, 10, 10, 10, 10, 5, 5}, "Brode");
+      const auto b = card({10, 10, 10}, "Brode");
+      for (int k = 0; k < 6; ++k) d_.brode.push_back(real(a[static_cast<std::size_t>(k)]));
+      for (int k = 0; k < 3; ++k) d_.brode.push_back(real(b[static_cast<std::size_t>(k)]));
+      d_.brodecurves = {integer(a[6]), integer(a[7])};
+    }
     curves(comment_ == '*' ? num(5, 1) : num(3, 1));
     loads(comment_ == '*' ? num(5, 2) : num(3, 2));
     const long pressures = comment_ == '*' ? num(5, 3) : num(3, 3);

@@ -4,7 +4,11 @@ c (curve 1 substituted, warned of), one in z on curve 7 (not defined,
 c warned of and written), an angular velocity about z on curve 1 about the
 c centre (1, 0, 0) with relaxation curve 1; the flags on control card #5
 c fields 9 to 14 (DYNA3D) and #10 fields 1 to 6 (LS-DYNA), a heading and a
-c card each, the centre and the relaxation curve in the LS-DYNA deck only
+c card each, the centre and the relaxation curve in the LS-DYNA deck only;
+c the Brode function of a yield, an origin and a length factor on curve 3
+c (not defined: the DYNA3D deck warns, the LS-DYNA deck does not), its
+c two cards before the load curves and its flag on control card #4 field 4
+c (DYNA3D) and #11 field 6 (LS-DYNA)
 dyna3d
 mof accel.d3
 dynamats 1 1 e 2.1e11 pr 0.3 rho 7800 ;
@@ -18,6 +22,11 @@ zvel 2 1
 lsdyopts
 zavcr 1 0 0
 zavdr 1
+dynaopts
+yldb 1.5
+xb0 0.5
+lcb2 3
+clb 2
 write
 lsdyna fixed
 mof accel.dyn
