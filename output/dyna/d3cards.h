@@ -108,6 +108,11 @@ Cardgroup d3matcards(const Mergedmesh& mesh);
 // multiple point constraints of node sets, a set of deck numbers and its
 // direction code each; cards counts the sets written.
 Cardgroup d3constraints(const Mergedmesh& mesh, Deckkind kind);
+// The initial conditions once initial velocities were given (cards 1, the
+// flag of the control cards): a card for every deck node, the distinct
+// nodes with their gathered velocities, the failure copies with their
+// parents', the orientation nodes at rest.
+Cardgroup d3initvel(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind);
 
 // The base accelerations in x, y, z and the angular velocities about x,
 // y, z: a heading and a card for each direction whose scale factor is not

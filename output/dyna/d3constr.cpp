@@ -1,4 +1,5 @@
-// The nodal constraint cards of the fixed-column decks: see d3cards.h.
+// The nodal constraint and initial condition cards of the fixed-column
+// decks: see d3cards.h.
 #include <span>
 #include <string>
 #include <vector>
@@ -6,7 +7,9 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/dyna/d3cards.h"
+#include "core/numfield.h"
 #include "output/lsdyna/constrcards.h"
+#include "output/lsdyna/initvel.h"
 
 namespace hx {
 
@@ -85,6 +88,41 @@ Cardgroup d3constraints(const Mergedmesh& mesh, Deckkind kind) {
   }
   warnings.summary("joint constraint set warnings");
   for (const Mpc& m : mpcs) constraintset(g, "(i8,i5,/,(10i8))", m.code, m.nodes);
+  return g;
+}
+
+Cardgroup d3initvel(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
+  Cardgroup g;
+  if (!mesh.velocities) return g;
+  const bool d3 = kind == Deckkind::dyna3d;
+  g.add(headingfor(kind,
+                   "('*',/,'*--------------------------',' INITIAL CONDITIONS ','---------------------------*',/,'*')"),
+        {});
+  commentlines(g, 20, 0, kind);
+  const Initvels iv = gatherinitvel(mesh);
+  for (const hxint m : iv.twice)
+    putmsgtext(" warning - node " + fmti(m, 8) + " has multiple initial conditions due to merging");
+  auto card = [&](hxint number, hxint at) {
+    const double* w = &iv.v[static_cast<std::size_t>(3 * (at - 1))];
+    if (d3) {
+      g.add("(1p,i8,3e10.3)", {number, w[0], w[1], w[2]});
+    } else {
+      char t[3][11] = {};
+      for (int a = 0; a < 3; ++a) realfmt10(t[a], w[a]);
+      g.add("(i8,3a10)", {number, std::string_view(t[0], 10), std::string_view(t[1], 10), std::string_view(t[2], 10)});
+    }
+  };
+  // The distinct nodes, then the failure copies with their parents'
+  // velocities, then the orientation nodes at rest.
+  for (hxint m = 1; m <= num.distinct; ++m) card(m, m);
+  for (const auto& [number, parent] : num.copies) card(number, parent);
+  const hxint base = num.distinct + static_cast<hxint>(num.copies.size());
+  for (hxint k = 1; k <= num.orient; ++k) {
+    if (d3) g.add("(1p,i8,3e10.3)", {base + k, 0.0, 0.0, 0.0});
+    else g.add("(i8,'       0.0       0.0       0.0')", {base + k});
+  }
+  g.cards = 1;
+  if (iv.ntwice > 0) putmsgtext(" warning - " + fmti(iv.ntwice, 6) + " duplicate nodal initial conditions");
   return g;
 }
 

@@ -131,6 +131,7 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
   const Meshgroups mg = meshgroups(mesh, Deckkind::dyna3d);
   Loadgroups lg = loadgroups(mesh, Deckkind::dyna3d);
   Cardgroup constraints = d3constraints(mesh, Deckkind::dyna3d);
+  Cardgroup initial = d3initvel(mesh, mg.num, Deckkind::dyna3d);
   Bodygroup body = d3baseaccel(mesh, Deckkind::dyna3d);
   Cardgroup brode = d3brode(Deckkind::dyna3d);
   const Notbuilt absent = d3notbuilt(mesh);
@@ -190,7 +191,8 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
               "momentum deposit[15] ','detonation "
               "points[16]')",
               "(16i5)",
-              {lg.curves.cards, lg.loads.cards, lg.pressures.cards, hxint{0}, hxint{0}, constraints.cards, hxint{0}, hxint{0},
+              {lg.curves.cards, lg.loads.cards, lg.pressures.cards, hxint{0}, hxint{0}, constraints.cards, initial.cards,
+               hxint{0},
                body.flags[0], body.flags[1], body.flags[2], body.flags[3], body.flags[4], body.flags[5], hxint{0},
                hxint{0}});
   // The thermal effects option as given: the temperature groups it would
@@ -261,6 +263,7 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
   deck.add(std::move(brode));
   addloadcards(deck, std::move(lg));
   deck.add(std::move(constraints));
+  deck.add(std::move(initial));
   deck.add(std::move(body.cards));
   absent.report("DYNA3D");
   return std::move(deck.lines);

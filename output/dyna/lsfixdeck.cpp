@@ -46,6 +46,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   const Meshgroups mg = meshgroups(mesh, Deckkind::lsfixed);
   Loadgroups lg = loadgroups(mesh, Deckkind::lsfixed);
   Cardgroup constraints = d3constraints(mesh, Deckkind::lsfixed);
+  Cardgroup initial = d3initvel(mesh, mg.num, Deckkind::lsfixed);
   Bodygroup body = d3baseaccel(mesh, Deckkind::lsfixed);
   Cardgroup brode = d3brode(Deckkind::lsfixed);
   Notbuilt absent = d3notbuilt(mesh);
@@ -154,7 +155,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
               "constitutive, EOS, and cross section mat. "
               "prop.[3]',' nodal format[4]',/,'$ lumped parameter control "
               "volumes[5]',' brode function flag[6]')",
-              "(3i5,a5,2i5)", {hxint{0}, hxint{0}, hxint{0}, "E20.0", hxint{0}, brode.cards});
+              "(3i5,a5,2i5)", {initial.cards, hxint{0}, hxint{0}, "E20.0", hxint{0}, brode.cards});
   controlcard(deck, Deckkind::lsfixed, 12,
               "('$ shell warping angle[1] plane stress plasticity[2]',/,'$ "
               "sort shell to treat degenerate quads[3]',' "
@@ -350,6 +351,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   deck.add(std::move(brode));
   addloadcards(deck, std::move(lg));
   deck.add(std::move(constraints));
+  deck.add(std::move(initial));
   deck.add(std::move(body.cards));
   absent.report("fixed-format LS-DYNA");
   return std::move(deck.lines);

@@ -5,6 +5,7 @@
 
 #include "core/scratchrec.h"
 #include "input/message.h"
+#include "output/lsdyna/initvel.h"
 #include "output/symmtab.h"
 
 namespace hx {
@@ -30,8 +31,8 @@ Notbuilt d3notbuilt(const Mergedmesh& mesh) {
   auto add = [&](bool present, const char* group) {
     if (present) n.groups.emplace_back(group);
   };
-  // The nodal loads are built, and the failure nodes' copies; their ties
-  // and the other nodal conditions not yet.
+  // The nodal loads and the initial velocities are built, and the failure
+  // nodes' copies; their ties and the other nodal conditions not yet.
   bool nodeconds = false, ties = false;
   hxint nc[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs && !(nodeconds && ties); ++r) {
@@ -39,7 +40,8 @@ Notbuilt d3notbuilt(const Mergedmesh& mesh) {
     const hxint k = nc[Ncw::kind];
     if (k == nckind::failnode)
       ties = true;
-    else if (k != nckind::force && k != nckind::moment && k != nckind::followforce && k != nckind::followmoment)
+    else if (k != nckind::force && k != nckind::moment && k != nckind::followforce && k != nckind::followmoment &&
+             k != nodevelocity)
       nodeconds = true;
   }
   add(nodeconds, "nodal condition (prescribed motions, constraints, time histories)");
@@ -67,7 +69,6 @@ Notbuilt d3notbuilt(const Mergedmesh& mesh) {
   add(anyset(mesh.masses, true) || anyset(mesh.springs, true) || anyset(mesh.springelems, true),
       "discrete spring, damper and mass");
   add(mesh.nsections > 0, "cross section");
-  add(mesh.velocities, "initial condition");
   add(mesh.temperatures || mesh.tempprofiles, "temperature");
   add(!ruleentries(mesh.beamrules, false).empty() || !ruleentries(mesh.shellrules, true).empty(), "integration rule");
   add(!mesh.tiebreaks.empty(), "tie-breaking node set");

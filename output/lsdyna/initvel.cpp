@@ -18,36 +18,32 @@ namespace hx {
 
 namespace {
 
-constexpr hxint nodevelocity = 27;  // nodal condition: a node's initial velocity
 constexpr double none = 3.16e18;    // no velocity gathered yet
 
 }  // namespace
 
-void initvelcards() {
-  const Mergedmesh& mesh = deckmesh();
-  if (!mesh.velocities) return;
+Initvels gatherinitvel(const Mergedmesh& mesh) {
+  Initvels g;
   hxint rec[10];
-  kwheading("INITIAL CONDITIONS ");
-  kwcomment(20, -1);
   const hxint n = mesh.nodes.nmerged;
-  std::vector<double> v(static_cast<std::size_t>(3 * std::max<hxint>(n, 0)), none);
+  g.v.assign(static_cast<std::size_t>(3 * std::max<hxint>(n, 0)), none);
+  std::vector<double>& v = g.v;
   auto store = [&](hxint m, const double w[3]) {
     hxint f[6];
     octunpack6(f, mesh.nodes.code(m));
     for (int a = 0; a < 3; ++a) v[static_cast<std::size_t>(3 * (m - 1) + a)] = f[a] == 1 ? 0.0 : w[a];
   };
-  hxint twice = 0, lost = 0;
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
     if (rec[Ncw::kind] != nodevelocity) continue;
     const hxint m = mesh.nodes.merged(rec[Ncw::node]);
     if (m <= 0 || m > n) {
-      ++lost;
+      ++g.lost;
       continue;
     }
     if (v[static_cast<std::size_t>(3 * (m - 1))] != none) {
-      if (twice < 10) putmsgtext(" warning - node " + fmti(m, 6) + " appears more than once in *INITIAL_VELOCITY_NODE.");
-      ++twice;
+      if (g.twice.size() < 10) g.twice.push_back(m);
+      ++g.ntwice;
     }
     const double w[3] = {std::bit_cast<double>(rec[2]), std::bit_cast<double>(rec[3]), std::bit_cast<double>(rec[4])};
     store(m, w);
@@ -65,11 +61,25 @@ void initvelcards() {
       store(m, w);
     }
   }
+  for (double& w : v)
+    if (w == none) w = 0.0;
+  return g;
+}
+
+void initvelcards() {
+  const Mergedmesh& mesh = deckmesh();
+  if (!mesh.velocities) return;
+  kwheading("INITIAL CONDITIONS ");
+  kwcomment(20, -1);
+  const hxint n = mesh.nodes.nmerged;
+  const Initvels iv = gatherinitvel(mesh);
+  const std::vector<double>& v = iv.v;
+  for (const hxint m : iv.twice)
+    putmsgtext(" warning - node " + fmti(m, 6) + " appears more than once in *INITIAL_VELOCITY_NODE.");
+  const hxint lost = iv.lost;
   bool first = true;
   for (hxint m = 1; m <= n; ++m) {
-    double* w = &v[static_cast<std::size_t>(3 * (m - 1))];
-    for (int a = 0; a < 3; ++a)
-      if (w[a] == none) w[a] = 0.0;
+    const double* w = &v[static_cast<std::size_t>(3 * (m - 1))];
     if (w[0] == 0.0 && w[1] == 0.0 && w[2] == 0.0) continue;
     if (first) deckput("*INITIAL_VELOCITY_NODE");
     first = false;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -350,6 +351,15 @@ TEST(D3deck, ExpectedDecksOfTheCasesRead) {
     EXPECT_EQ(c.bodyloads[2].relaxation, comment == '$' ? "1" : "") << file;
     ASSERT_EQ(c.brode.size(), 9u) << file;
     EXPECT_EQ(c.brodecurves[1], 3) << file;
+  }
+  // The initial velocities of two merged blocks: a card for each node.
+  const std::string vel = std::string(src) + "/tests/cases/deck-fixed-initial-velocity/expected/vel";
+  for (const auto& [file, comment] : {std::pair{".d3", '*'}, std::pair{".dyn", '$'}}) {
+    const fixdeck::Deck c = fixdeck::read(hxtest::readfile(vel + file), comment);
+    for (const std::string& e : c.errors) ADD_FAILURE() << file << ": " << e;
+    ASSERT_EQ(c.velocities.size(), 12u) << file;
+    EXPECT_DOUBLE_EQ(c.velocities.at(1)[1], 0.0) << file;
+    EXPECT_DOUBLE_EQ(c.velocities.at(5)[0], 4.0) << file;
   }
 }
 
@@ -743,6 +753,64 @@ TEST(D3deck, BaseAccelerationsAgainstTheKeywordDeck) {
     // The centre of rotation stands on the LS-DYNA card only.
     EXPECT_EQ(p.d3.bodyloads[3].centre[0], d3 ? 0.0 : 1.0) << code;
     EXPECT_EQ(p.d3.bodyloads[0].relaxation, "") << code;
+  }
+}
+
+}  // namespace d3decktest
+
+namespace d3decktest {
+
+// The *INITIAL_VELOCITY_NODE cards of a keyword deck: node, velocity.
+std::map<long, std::array<double, 3>> kwvelocities(const std::string& text) {
+  std::map<long, std::array<double, 3>> out;
+  bool in = false;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    std::size_t to = text.find('\n', from);
+    if (to == std::string::npos) to = text.size();
+    const std::string l = text.substr(from, to - from);
+    from = to + 1;
+    if (!l.empty() && l[0] == '*') {
+      in = l == "*INITIAL_VELOCITY_NODE";
+      continue;
+    }
+    if (!in || l.empty() || l[0] == '$') continue;
+    std::vector<std::string> f(1);
+    for (const char c : l) {
+      if (c == ',') f.emplace_back();
+      else f.back() += c;
+    }
+    if (f.size() >= 4) out[std::stol(f[0])] = {std::stod(f[1]), std::stod(f[2]), std::stod(f[3])};
+  }
+  return out;
+}
+
+// Initial velocities of two merged blocks, the first with y fixed on its
+// face x = 0: a card for every deck node, each velocity that of the
+// keyword deck (0 where it writes none), the four shared nodes given
+// twice warned of and counted, the last condition read kept.
+TEST(D3deck, InitialVelocitiesAgainstTheKeywordDeck) {
+  for (const char* code : {"dyna3d", "lsdyna fixed"}) {
+    const Pair p = writeboth(
+        "block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\nve 1 1 1 2 2 2 1.0 2.0 3.0\nb 1 1 1 1 2 2 dy 1 ;\nendpart\n"
+        "block 1 2; 1 2; 1 2; 1 2; 0 1; 0 1\nve 1 1 1 2 2 2 4.0 5.0 6.0\nendpart\nmerge\nstp 1e-6\n",
+        "", kwsteel, code);
+    same(p);
+    EXPECT_EQ(p.out.find("initial condition cards are not built yet"), std::string::npos) << p.out;
+    EXPECT_EQ(p.out.find("nodal condition (prescribed"), std::string::npos) << p.out;
+    ASSERT_EQ(p.d3.velocities.size(), 12u) << code;
+    const std::map<long, std::array<double, 3>> kw = kwvelocities(p.kwtext);
+    EXPECT_FALSE(kw.empty());
+    for (const auto& [n, v] : p.d3.velocities) {
+      const auto it = kw.find(n);
+      const std::array<double, 3> want = it == kw.end() ? std::array<double, 3>{} : it->second;
+      for (std::size_t a = 0; a < 3; ++a) EXPECT_DOUBLE_EQ(v[a], want[a]) << code << " node " << n;
+    }
+    EXPECT_EQ(occurrences(p.out, "has multiple initial conditions due to merging"), 4u) << p.out;
+    EXPECT_EQ(occurrences(p.out, " warning -      4 duplicate nodal initial conditions"), 1u) << p.out;
+    std::size_t later = 0;
+    for (const auto& [n, v] : p.d3.velocities) later += v[0] == 4.0 ? 1 : 0;
+    EXPECT_EQ(later, 8u) << code;
   }
 }
 

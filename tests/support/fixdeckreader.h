@@ -70,6 +70,7 @@ struct Deck {
   std::vector<Pressure> pressures;  // load curve: its (abscissa, ordinate) points
   std::vector<Constraint> constraints;
   std::vector<Bodyload> bodyloads;
+  std::map<long, std::array<double, 3>> velocities;  // the initial velocity of each node
   std::vector<double> brode;  // the nine reals of the Brode function (none without it)
   std::array<long, 2> brodecurves{};
   std::vector<std::string> errors;
@@ -139,6 +140,15 @@ class Reader {
       d_.pressures.push_back(pr);
     }
     constraints(comment_ == '*' ? num(5, 6) : num(4, 7));
+    // The initial conditions: DYNA3D card #5 field 7, LS-DYNA card #11
+    // field 1; a card for every node.
+    if ((comment_ == '*' ? num(5, 7) : num(11, 1)) == 1) {
+      for (long k = 0; k < nodes; ++k) {
+        const auto f = card({8, 10, 10, 10}, "initial velocity");
+        if (!d_.velocities.emplace(integer(f[0]), std::array<double, 3>{real(f[1]), real(f[2]), real(f[3])}).second)
+          d_.errors.push_back("initial velocity of node " + f[0] + " twice");
+      }
+    }
     bodyloads();
     // Nothing but comments after the groups this reader knows.
     for (; at_ < lines_.size(); ++at_)
