@@ -701,29 +701,29 @@ TEST(D3deck, JointWarningsStopAtTenWithASummary) {
 
 namespace d3decktest {
 
+// A card of the keyword deck split at its commas.
+std::vector<std::string> commafields(const std::string& line) {
+  std::vector<std::string> f(1);
+  for (const char c : line) {
+    if (c == ',') f.emplace_back();
+    else f.back() += c;
+  }
+  return f;
+}
+
 // The first card after a keyword of the keyword deck, split at its commas.
 std::vector<std::string> kwcard(const std::string& text, const std::string& key) {
   const std::size_t at = text.find("\n" + key + "\n");
   if (at == std::string::npos) return {};
   const std::size_t from = at + key.size() + 2;
-  std::vector<std::string> f;
-  std::string field;
-  for (std::size_t q = from; q < text.size() && text[q] != '\n'; ++q) {
-    if (text[q] == ',') {
-      f.push_back(field);
-      field.clear();
-    } else {
-      field += text[q];
-    }
-  }
-  f.push_back(field);
-  return f;
+  return commafields(text.substr(from, text.find('\n', from) - from));
 }
 
 // Base accelerations in x and z (x without a curve: curve 1 with a
 // warning, z on a curve not defined), an angular velocity about y on a
-// curve not defined and one about z with its centre: a heading and a card each, their flags on the control card,
-// curve and scale factor those of the keyword deck's *LOAD_BODY cards.
+// curve not defined and one about z with its centre: a heading and a card
+// each, their flags on the control card, curve and scale factor those of
+// the keyword deck's *LOAD_BODY cards.
 TEST(D3deck, BaseAccelerationsAgainstTheKeywordDeck) {
   for (const char* code : {"dyna3d", "lsdyna fixed"}) {
     const Pair p = writeboth(
@@ -775,11 +775,7 @@ std::map<long, std::array<double, 3>> kwvelocities(const std::string& text) {
       continue;
     }
     if (!in || l.empty() || l[0] == '$') continue;
-    std::vector<std::string> f(1);
-    for (const char c : l) {
-      if (c == ',') f.emplace_back();
-      else f.back() += c;
-    }
+    const std::vector<std::string> f = commafields(l);
     if (f.size() >= 4) out[std::stol(f[0])] = {std::stod(f[1]), std::stod(f[2]), std::stod(f[3])};
   }
   return out;
