@@ -811,3 +811,27 @@ TEST(D3deck, InitialVelocitiesAgainstTheKeywordDeck) {
 }
 
 }  // namespace d3decktest
+
+namespace d3decktest {
+
+// The failure copies of two flat blocks of shells take their parents'
+// initial velocities, as in the keyword deck: a card for each of the 20
+// deck nodes.
+TEST(D3deck, FailureCopiesMoveWithTheirParents) {
+  for (const char* code : {"dyna3d", "lsdyna fixed"}) {
+    const Pair p = writeboth(
+        "block 1 2 3; 1 2 3; 1; 0 1 2; 0 1 2; 0\nfn 3 1 1 3 3 1 0.25\nve 1 1 1 3 3 1 1.5 0 0\nendpart\n"
+        "block 1 2 3; 1 2 3; 1; 2 3 4; 0 1 2; 0\nfn 1 1 1 1 3 1 0.25\nendpart\nmerge\nstp 1e-6\n",
+        "dynamats 1 1 e 2.1e11 pr 0.3 rho 7800 shell shth 0.1 ;\n",
+        "lsdymats 1 1 struct shel e 2.1e11 pr 0.3 rho 7800 ;\n", code);
+    ASSERT_EQ(p.d3.velocities.size(), 20u) << code;
+    const std::map<long, std::array<double, 3>> kw = kwvelocities(p.kwtext);
+    for (long n = 16; n <= 20; ++n) {
+      EXPECT_DOUBLE_EQ(p.d3.velocities.at(n)[0], 1.5) << code << " node " << n;
+      ASSERT_TRUE(kw.count(n)) << n;
+      EXPECT_DOUBLE_EQ(kw.at(n)[0], 1.5) << n;
+    }
+  }
+}
+
+}  // namespace d3decktest
