@@ -11,6 +11,11 @@
 
 namespace hx {
 
+// The record word of the acoustic table's position: a word of its own, past
+// the cohesive words, so that the hourglass code of word 139 and the
+// acoustic table are both kept whichever option comes last.
+inline constexpr hxint abqacousticpos = 158;
+
 // The element-type code of an ABAQUS element name (the whole 8-character
 // word); 0 for a name not in the table.
 hxint abqeltype(const char* word8);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/materials/abaqmat.h"
 #include "analysis/materials/abaqtable.h"
 #include "core/numfield.h"
 #include "core/textfmt.h"
@@ -149,10 +150,10 @@ bool aqporo(const Abqcmd& c) {
 bool aqacm(const Abqcmd& c) {
   constexpr Rowval bulk[] = {{" Bulk Modulus:", 30}};
   constexpr Rowval v[] = {{" Volumetric Drag Coefficient:", 1}, {" Frequency:", 2}};
-  // The offset goes to word 139 before the bulk modulus is asked for.
-  c.set(139, static_cast<double>(walen(wa::abaqmat)));
+  // The offset is set before the bulk modulus is asked for.
+  c.set(abqacousticpos, static_cast<double>(walen(wa::abaqmat)));
   return c.values(bulk) &&
-         c.table({.offsetword = 139, .values = v, .staged = 2, .look = " Volumetric Drag Coefficient or ; :",
+         c.table({.offsetword = abqacousticpos, .values = v, .staged = 2, .look = " Volumetric Drag Coefficient or ; :",
                   .rowsword = 31});
 }
 

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "analysis/materials/abaqmat.h"
 #include "core/numfield.h"
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -66,19 +68,160 @@ void elasticcard(const Abqdeck& d, hxint m) {
   if (values > 0 && rows > 0) abqtablelines(tablewords(d, rounded(mats.paramword(m, 59)), values * rows), values, rows);
 }
 
-// The option cards of the command form that the deck does not write yet,
-// each with the condition under which it would be written.
-void unbuiltoptions(const Mergedmats& mats, hxint m) {
+// A keyword compacted, then the characters at the given columns (from 0)
+// that stood in for a blank the compaction would drop made blanks again.
+void blankedcard(const std::string& card, std::initializer_list<std::size_t> columns) {
+  std::string out(card.size(), ' ');
+  hxint len = 0;
+  unscorename(card.data(), static_cast<hxint>(card.size()), out.data(), len);
+  out.resize(static_cast<std::size_t>(len));
+  for (const std::size_t c : columns)
+    if (c < out.size() && out[c] == ',') out[c] = ' ';
+  deckput(out);
+}
+
+// The rows of a table of fixed lines of ten-character fields: "NULL" for
+// an unset value, or a blank field where the card says blank when unset.
+void tenfieldrows(const Abqdeck& d, hxint rowsword, hxint posword, hxint c, bool blankunset, hxint m) {
+  const Mergedmats& mats = d.mesh.mats;
+  const hxint rows = rounded(mats.paramword(m, rowsword));
+  if (rows <= 0) return;
+  const std::vector<double> words = tablewords(d, rounded(mats.paramword(m, posword)), rows * c);
+  for (std::size_t at = 0; at < words.size();) {
+    std::string line;
+    for (hxint v = 0; v < c && at < words.size(); ++v, ++at) {
+      if (v > 0) line += ',';
+      line += blankunset && !given(words[at]) ? std::string(10, ' ') : abqreal10(words[at]);
+    }
+    abqcard(line);
+  }
+}
+
+// The anisotropy level's type parameter and its number of coefficients.
+const char* leveltype(hxint kind) {
+  static const char* const types[] = {",TYPE=ISO", ",TYPE=ORTHO", ",TYPE=ANISO"};
+  return kind >= 1 && kind <= 3 ? types[kind - 1] : nullptr;
+}
+hxint levelcoefs(hxint kind) { return kind == 1 ? 1 : kind == 2 ? 3 : 6; }
+
+// "*EXPANSION": the thermal, effective pressure stress and pore fluid
+// kinds, each from its block of five words (kind, table position, field
+// variables, rows, given-flag); every card carries the one initial
+// temperature.
+void expansioncards(const Abqdeck& d, hxint m) {
+  const Mergedmats& mats = d.mesh.mats;
   auto w = [&](hxint k) { return mats.paramword(m, k); };
-  if (w(19) == 1.0 || w(24) == 1.0 || w(29) == 1.0) abqnotbuilt("thermal expansion cards");
-  if (const hxint k = rounded(w(33)); k >= 1 && k <= 3) abqnotbuilt("conductivity cards");
-  if (rounded(w(36)) > 0) abqnotbuilt("latent heat cards");
-  if (rounded(w(38)) > 0) abqnotbuilt("specific heat cards");
-  if (const hxint k = rounded(w(42)); k >= 1 && k <= 3) abqnotbuilt("permeability cards");
-  if (rounded(w(51)) > 0) abqnotbuilt("porous bulk moduli cards");
-  if (given(w(30))) abqnotbuilt("acoustic medium cards");
-  if (rounded(w(53)) > 0) abqnotbuilt("deformation plasticity cards");
-  if (rounded(w(56)) > 0 || w(55) == 1.0) abqnotbuilt("user material cards");
+  struct Expkind {
+    hxint first;       // the kind word
+    bool fieldvars;    // the rows may carry field variables
+    hxint columns;     // the row's values past the coefficients (without field variables)
+    const char* extra;
+  };
+  static constexpr Expkind kinds[] = {
+      {15, true, 1, ""}, {20, false, 2, ",MATERIAL_STRUCTURAL"}, {25, true, 1, ",PORE_FLUID"}};
+  for (const Expkind& k : kinds) {
+    if (w(k.first + 4) != 1.0) continue;
+    const hxint kind = k.first == 25 ? 1 : rounded(w(k.first));
+    const char* type = leveltype(kind);
+    if (type == nullptr) continue;
+    const hxint nfv = k.fieldvars ? std::max<hxint>(rounded(w(k.first + 2)), 0) : 0;
+    std::string card = "*EXPANSION";
+    if (nfv >= 1) card += ",DEPENDENCIES=" + abqint(nfv, 5);
+    card += type;
+    card += k.extra;
+    if (given(w(14))) card += ",ZERO=" + abqreal12(w(14));
+    abqcard(card);
+    const hxint values = levelcoefs(kind) + k.columns + nfv;
+    const hxint rows = rounded(w(k.first + 3));
+    if (rows > 0) abqtablelines(tablewords(d, rounded(w(k.first + 1)), values * rows), values, rows);
+  }
+}
+
+// "*CONDUCTIVITY": rows of 1, 3 or 6 conductivities, the temperature and
+// the field variables.
+void conductivitycard(const Abqdeck& d, hxint m) {
+  const Mergedmats& mats = d.mesh.mats;
+  auto w = [&](hxint k) { return mats.paramword(m, k); };
+  const hxint kind = rounded(w(33));
+  const char* type = leveltype(kind);
+  if (type == nullptr) return;
+  const hxint nfv = std::max<hxint>(rounded(w(34)), 0);
+  std::string card = "*CONDUCTIVITY";
+  if (nfv >= 1) card += ",DEPENDENCIES=" + abqint(nfv, 5);
+  abqcard(card + type);
+  const hxint values = levelcoefs(kind) + 1 + nfv;
+  const hxint rows = rounded(w(35));
+  if (rows > 0) abqtablelines(tablewords(d, rounded(w(32)), values * rows), values, rows);
+}
+
+// "*SPECIFIC HEAT": a row of the specific heat, the temperature and the
+// field variables; a row of more than eight values continues by the table
+// line rule.
+void specificheatcard(const Abqdeck& d, hxint m) {
+  const Mergedmats& mats = d.mesh.mats;
+  const hxint rows = rounded(mats.paramword(m, 38));
+  if (rows <= 0) return;
+  const hxint values = rounded(mats.paramword(m, 40));
+  std::string card = "*SPECIFIC,HEAT";
+  if (values >= 3) card += ",DEPENDENCIES=" + abqint(values - 2, 5);
+  blankedcard(card, {9});
+  if (values > 0) abqtablelines(tablewords(d, rounded(mats.paramword(m, 39)), values * rows), values, rows);
+}
+
+// "*PERMEABILITY": one line of the 1, 3 or 6 permeabilities and the voids
+// ratio.
+void permeabilitycard(const Abqdeck& d, hxint m) {
+  const Mergedmats& mats = d.mesh.mats;
+  auto w = [&](hxint k) { return mats.paramword(m, k); };
+  const hxint kind = rounded(w(42));
+  const char* type = leveltype(kind);
+  if (type == nullptr) return;
+  std::string card = std::string("*PERMEABILITY") + type;
+  if (given(w(41))) card += ",SPECIFIC=" + abqreal12(w(41));
+  abqcard(card);
+  std::vector<double> line;
+  for (hxint k = 0; k < levelcoefs(kind); ++k) line.push_back(w(43 + k));
+  line.push_back(w(49));
+  abqtablelines(line, static_cast<hxint>(line.size()), 1);
+}
+
+// "*USER MATERIAL": the constants as one row by the table line rule.
+void usermaterialcard(const Abqdeck& d, hxint m) {
+  const Mergedmats& mats = d.mesh.mats;
+  auto w = [&](hxint k) { return mats.paramword(m, k); };
+  const hxint n = std::max<hxint>(rounded(w(56)), 0);
+  std::string card = "*USER,MATERIAL,CONSTANTS=" + abqint(n, 10);
+  if (w(55) == 1.0) card += ",UNSYMM";
+  blankedcard(card, {5});
+  if (n > 0) abqtablelines(tablewords(d, rounded(w(54)), n), n, 1);
+}
+
+// The option cards after the dependent variables and before the elastic
+// card, each under its condition, in the deck's order.
+void optioncards(const Abqdeck& d, hxint m) {
+  const Mergedmats& mats = d.mesh.mats;
+  auto w = [&](hxint k) { return mats.paramword(m, k); };
+  expansioncards(d, m);
+  conductivitycard(d, m);
+  if (rounded(w(36)) > 0) {
+    deckput("*LATENT HEAT");
+    tenfieldrows(d, 36, 37, 3, false, m);
+  }
+  specificheatcard(d, m);
+  permeabilitycard(d, m);
+  if (rounded(w(51)) > 0) {
+    deckput("*POROUS BULK MODULI");
+    tenfieldrows(d, 51, 50, 3, true, m);
+  }
+  if (given(w(30))) {
+    abqcard("*ACOUSTIC_MEDIUM,BULK_MODULUS=" + abqreal12(w(30)));
+    tenfieldrows(d, 31, abqacousticpos, 2, false, m);
+  }
+  if (rounded(w(53)) > 0) {
+    deckput("*DEFORMATION PLASTICITY");
+    tenfieldrows(d, 53, 52, 6, true, m);
+  }
+  if (rounded(w(56)) > 0 || w(55) == 1.0) usermaterialcard(d, m);
 }
 
 }  // namespace
@@ -129,7 +272,7 @@ void abqmaterial(Abqdeck& d, hxint m) {
     const double v = w(13);
     abqcard(abqint(static_cast<hxint>(v < 0 ? std::ceil(v - 0.5) : std::floor(v + 0.5)), 5));
   }
-  unbuiltoptions(mats, m);
+  optioncards(d, m);
   elasticcard(d, m);
   d.matcode = mats.header(m, Matint::abqeltype);
 }

@@ -141,17 +141,22 @@ TEST(Abaqmat, ThermalAndElasticTables) {
   EXPECT_EQ(w(1, 35), 1.0);
   EXPECT_EQ(w(1, 50), 16.0);
   EXPECT_EQ(w(1, 30), 50.0);
-  EXPECT_EQ(w(1, 139), 19.0);
+  EXPECT_EQ(w(1, abqacousticpos), 19.0);
   EXPECT_EQ(w(1, 31), 2.0);
   EXPECT_EQ(w(1, 53), 1.0);
   EXPECT_EQ(w(1, 113), 1.0);
   EXPECT_EQ(w(1, 114), 2.0);
   EXPECT_EQ(w(1, 117), 1.0);
   EXPECT_EQ(w(1, 109), 0.0);
-  // "hourglas" given after "aqacm" takes word 139.
-  r = session("abaqmats 1 aqacm 50 1 2 ; hourglas relax ;");
-  ASSERT_EQ(r.status, 0) << r.out;
-  EXPECT_EQ(w(1, 139), 3.0);
+  // "hourglas" and "aqacm" keep both, in either order: the hourglass code
+  // in word 139, the acoustic table's position in a word of its own.
+  for (const char* cmd : {"abaqmats 1 aqacm 50 1 2 ; hourglas relax ;", "abaqmats 1 hourglas relax aqacm 50 1 2 ; ;"}) {
+    r = session(cmd);
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(w(1, 139), 3.0) << cmd;
+    EXPECT_EQ(w(1, abqacousticpos), 0.0) << cmd;
+    EXPECT_EQ(w(1, 31), 1.0) << cmd;
+  }
 }
 
 TEST(Abaqmat, InelasticAndViscoelasticTables) {
