@@ -12,6 +12,7 @@
 #include "core/numfield.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "output/abaqus/abqinelastic.h"
 #include "output/cardtext.h"
 
 namespace hx {
@@ -20,18 +21,6 @@ namespace {
 
 bool given(double v) { return abqgiven(v); }
 hxint rounded(double v) { return abqrounded(v); }
-
-// The n words of the material tables from position p on (the table's first
-// word is word p + 1 of the store); a table that would pass the end of
-// the store yields only what is there.
-std::vector<double> tablewords(const Abqdeck& d, hxint p, hxint n) {
-  std::vector<double> w;
-  const auto size = static_cast<hxint>(d.mesh.abqtables.size());
-  if (p < 0 || n <= 0 || p >= size) return w;
-  const hxint end = std::min(size, p + n);
-  for (hxint k = p; k < end; ++k) w.push_back(std::bit_cast<double>(d.mesh.abqtables[static_cast<std::size_t>(k)]));
-  return w;
-}
 
 // The elastic kinds: the type parameter and the values per row at which
 // the row carries field variables (the count written is values - at + 1).
@@ -65,36 +54,7 @@ void elasticcard(const Abqdeck& d, hxint m) {
   for (std::size_t c = 21; c + 1 < out.size() && c < 60; ++c)
     if (out[c] == ',' && out[c - 1] == 'G' && out[c + 1] == 'C') out[c] = ' ';
   deckput(out);
-  if (values > 0 && rows > 0) abqtablelines(tablewords(d, rounded(mats.paramword(m, 59)), values * rows), values, rows);
-}
-
-// A keyword compacted, then the characters at the given columns (from 0)
-// that stood in for a blank the compaction would drop made blanks again.
-void blankedcard(const std::string& card, std::initializer_list<std::size_t> columns) {
-  std::string out(card.size(), ' ');
-  hxint len = 0;
-  unscorename(card.data(), static_cast<hxint>(card.size()), out.data(), len);
-  out.resize(static_cast<std::size_t>(len));
-  for (const std::size_t c : columns)
-    if (c < out.size() && out[c] == ',') out[c] = ' ';
-  deckput(out);
-}
-
-// The rows of a table of fixed lines of ten-character fields: "NULL" for
-// an unset value, or a blank field where the card says blank when unset.
-void tenfieldrows(const Abqdeck& d, hxint rowsword, hxint posword, hxint c, bool blankunset, hxint m) {
-  const Mergedmats& mats = d.mesh.mats;
-  const hxint rows = rounded(mats.paramword(m, rowsword));
-  if (rows <= 0) return;
-  const std::vector<double> words = tablewords(d, rounded(mats.paramword(m, posword)), rows * c);
-  for (std::size_t at = 0; at < words.size();) {
-    std::string line;
-    for (hxint v = 0; v < c && at < words.size(); ++v, ++at) {
-      if (v > 0) line += ',';
-      line += blankunset && !given(words[at]) ? std::string(10, ' ') : abqreal10(words[at]);
-    }
-    abqcard(line);
-  }
+  if (values > 0 && rows > 0) abqtablelines(abqtablewords(d, rounded(mats.paramword(m, 59)), values * rows), values, rows);
 }
 
 // The anisotropy level's type parameter and its number of coefficients.
@@ -133,7 +93,7 @@ void expansioncards(const Abqdeck& d, hxint m) {
     abqcard(card);
     const hxint values = levelcoefs(kind) + k.columns + nfv;
     const hxint rows = rounded(w(k.first + 3));
-    if (rows > 0) abqtablelines(tablewords(d, rounded(w(k.first + 1)), values * rows), values, rows);
+    if (rows > 0) abqtablelines(abqtablewords(d, rounded(w(k.first + 1)), values * rows), values, rows);
   }
 }
 
@@ -151,7 +111,7 @@ void conductivitycard(const Abqdeck& d, hxint m) {
   abqcard(card + type);
   const hxint values = levelcoefs(kind) + 1 + nfv;
   const hxint rows = rounded(w(35));
-  if (rows > 0) abqtablelines(tablewords(d, rounded(w(32)), values * rows), values, rows);
+  if (rows > 0) abqtablelines(abqtablewords(d, rounded(w(32)), values * rows), values, rows);
 }
 
 // "*SPECIFIC HEAT": a row of the specific heat, the temperature and the
@@ -164,8 +124,8 @@ void specificheatcard(const Abqdeck& d, hxint m) {
   const hxint values = rounded(mats.paramword(m, 40));
   std::string card = "*SPECIFIC,HEAT";
   if (values >= 3) card += ",DEPENDENCIES=" + abqint(values - 2, 5);
-  blankedcard(card, {9});
-  if (values > 0) abqtablelines(tablewords(d, rounded(mats.paramword(m, 39)), values * rows), values, rows);
+  abqblankedcard(card, {9});
+  if (values > 0) abqtablelines(abqtablewords(d, rounded(mats.paramword(m, 39)), values * rows), values, rows);
 }
 
 // "*PERMEABILITY": one line of the 1, 3 or 6 permeabilities and the voids
@@ -192,8 +152,8 @@ void usermaterialcard(const Abqdeck& d, hxint m) {
   const hxint n = std::max<hxint>(rounded(w(56)), 0);
   std::string card = "*USER,MATERIAL,CONSTANTS=" + abqint(n, 10);
   if (w(55) == 1.0) card += ",UNSYMM";
-  blankedcard(card, {5});
-  if (n > 0) abqtablelines(tablewords(d, rounded(w(54)), n), n, 1);
+  abqblankedcard(card, {5});
+  if (n > 0) abqtablelines(abqtablewords(d, rounded(w(54)), n), n, 1);
 }
 
 // The option cards after the dependent variables and before the elastic
@@ -205,26 +165,64 @@ void optioncards(const Abqdeck& d, hxint m) {
   conductivitycard(d, m);
   if (rounded(w(36)) > 0) {
     deckput("*LATENT HEAT");
-    tenfieldrows(d, 36, 37, 3, false, m);
+    abqtenrows(d, m, 36, 37, 3, false);
   }
   specificheatcard(d, m);
   permeabilitycard(d, m);
   if (rounded(w(51)) > 0) {
     deckput("*POROUS BULK MODULI");
-    tenfieldrows(d, 51, 50, 3, true, m);
+    abqtenrows(d, m, 51, 50, 3, true);
   }
   if (given(w(30))) {
     abqcard("*ACOUSTIC_MEDIUM,BULK_MODULUS=" + abqreal12(w(30)));
-    tenfieldrows(d, 31, abqacousticpos, 2, false, m);
+    abqtenrows(d, m, 31, abqacousticpos, 2, false);
   }
   if (rounded(w(53)) > 0) {
     deckput("*DEFORMATION PLASTICITY");
-    tenfieldrows(d, 53, 52, 6, true, m);
+    abqtenrows(d, m, 53, 52, 6, true);
   }
   if (rounded(w(56)) > 0 || w(55) == 1.0) usermaterialcard(d, m);
 }
 
 }  // namespace
+
+std::vector<double> abqtablewords(const Abqdeck& d, hxint p, hxint n) {
+  std::vector<double> w;
+  const auto size = static_cast<hxint>(d.mesh.abqtables.size());
+  if (p < 0 || n <= 0 || p >= size) return w;
+  const hxint end = std::min(size, p + n);
+  for (hxint k = p; k < end; ++k) w.push_back(std::bit_cast<double>(d.mesh.abqtables[static_cast<std::size_t>(k)]));
+  return w;
+}
+
+void abqblankedcard(const std::string& card, std::initializer_list<std::size_t> columns) {
+  std::string out(card.size(), ' ');
+  hxint len = 0;
+  unscorename(card.data(), static_cast<hxint>(card.size()), out.data(), len);
+  out.resize(static_cast<std::size_t>(len));
+  for (const std::size_t c : columns)
+    if (c < out.size() && out[c] == ',') out[c] = ' ';
+  deckput(out);
+}
+
+std::string abqten(double v, bool blankunset) {
+  return blankunset && !given(v) ? std::string(10, ' ') : abqreal10(v);
+}
+
+void abqtenrows(const Abqdeck& d, hxint m, hxint rowsword, hxint posword, hxint c, bool blankunset) {
+  const Mergedmats& mats = d.mesh.mats;
+  const hxint rows = rounded(mats.paramword(m, rowsword));
+  if (rows <= 0 || c <= 0) return;
+  const std::vector<double> words = abqtablewords(d, rounded(mats.paramword(m, posword)), rows * c);
+  for (std::size_t at = 0; at < words.size();) {
+    std::string line;
+    for (hxint v = 0; v < c && at < words.size(); ++v, ++at) {
+      if (v > 0) line += ',';
+      line += abqten(words[at], blankunset);
+    }
+    abqcard(line);
+  }
+}
 
 void abqtablelines(const std::vector<double>& words, hxint c, hxint rows) {
   std::size_t at = 0;
@@ -274,6 +272,7 @@ void abqmaterial(Abqdeck& d, hxint m) {
   }
   optioncards(d, m);
   elasticcard(d, m);
+  abqinelastic(d, m);
   d.matcode = mats.header(m, Matint::abqeltype);
 }
 
