@@ -18,6 +18,7 @@
 #include "output/abaqus/abqbeams.h"
 #include "output/abaqus/abqmasses.h"
 #include "output/abaqus/abqmaterial.h"
+#include "output/abaqus/abqnamed.h"
 #include "output/abaqus/abqsets.h"
 #include "output/abaqus/abqshells.h"
 #include "output/abaqus/abqsolids.h"
@@ -238,8 +239,11 @@ void abqdeck(const Mergedmesh& mesh, Deck& deck) {
   }
   d.running = d.highest;
   abqmasses(d);
+  abqnamednodes(d);
   abqnsets(d);
   abqpsets(d);
+  abqesets(d);
+  abqfsets(d);
   abqamplitude(d);
   abqsteps(d);
   mesh.check();

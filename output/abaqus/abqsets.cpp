@@ -82,30 +82,42 @@ bool abqpressureof(const Abqdeck& d, const hxint rec[17], Abqpressure& p, hxint&
   hxint stored[8], shape[20], flipped = 0;
   for (int k = 0; k < 8; ++k) stored[k] = d.index(b.nodes[k]);
   const hxint count = brickdegen(Abqxyz(d), stored, 1, shape, flipped);
-  hxint corners[4], comp[4] = {}, n = 0, facenum = 0, unmatched = 0;
+  hxint corners[4];
   for (int k = 0; k < 4; ++k) corners[k] = d.index(rec[k]);
-  if (count == 8) {
-    if (face < 1 || face > 6) return false;
-    p.label = bricklabels[face - 1];
-  } else if (count == 6) {
+  const int placed = abqfacelabel(count, shape, corners, face, p.label, edge);
+  if (placed < 0) p.label = face;  // a pyramid's or an ill-conditioned brick's own face number
+  return placed != 0;
+}
+
+hxint abqbricklabel(hxint f) { return f >= 1 && f <= 6 ? bricklabels[f - 1] : 0; }
+
+int abqfacelabel(hxint count, const hxint shape[20], hxint corners[4], hxint face, hxint& label, bool& edge) {
+  edge = false;
+  hxint comp[4] = {}, n = 0, facenum = 0, unmatched = 0;
+  if (count == 8 || count == 20) {
+    label = abqbricklabel(face);
+    return label != 0 ? 1 : 0;
+  }
+  if (count == 6 || count == 15) {
     hxint flags[6] = {};
     quaddegen(shape, corners, comp, n, flags, facenum, unmatched);
-    if (unmatched != 0) return false;
+    if (unmatched != 0) return 0;
     if (facenum < 0) {
       // Collapsed onto a joining edge: a face of no area.
       edge = true;
-      return false;
+      return 0;
     }
-    p.label = facenum <= 3 ? facenum : 9 - facenum;
-  } else if (count == 4) {
+    label = facenum <= 3 ? facenum : 9 - facenum;
+    return 1;
+  }
+  if (count == 4 || count == 10) {
     hxint flags[4] = {};
     tridegen(shape, corners, comp, n, flags, facenum, unmatched);
-    if (unmatched != 0) return false;
-    p.label = facenum;
-  } else {
-    p.label = face;
+    if (unmatched != 0) return 0;
+    label = facenum;
+    return 1;
   }
-  return true;
+  return -1;
 }
 
 namespace {

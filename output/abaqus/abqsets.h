@@ -46,6 +46,17 @@ struct Abqpressure {
 // matches no face of its collapsed brick, or one that collapsed to an edge
 // (edge set when that is why).
 bool abqpressureof(const Abqdeck& d, const hxint rec[17], Abqpressure& p, hxint& element, bool& edge);
+// The ABAQUS label of brick face f (1 to 6: 1, 3, 4, 5, 6, 2); 0 outside.
+hxint abqbricklabel(hxint f);
+
+// The ABAQUS label of a face of a solid of count nodes (brickdegen's shape,
+// deck indices) given by its brick face number (1 to 6) and its four
+// corners (deck indices): 1 with the label set; 0 for a face that matches
+// no face of a collapsed brick, or one collapsed onto an edge (edge set);
+// -1 for a shape that has no labels of its own (a pyramid, an
+// ill-conditioned brick).
+int abqfacelabel(hxint count, const hxint shape[20], hxint corners[4], hxint face, hxint& label, bool& edge);
+
 // The distinct pressures of the face records, in order of first
 // occurrence: set n is P and n plus the element-set offset.
 std::vector<Abqpressure> abqpressuretable(const Abqdeck& d);

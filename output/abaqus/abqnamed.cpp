@@ -1,0 +1,130 @@
+// The named node, element and face sets of the ABAQUS deck: see
+// abqnamed.h.
+#include "output/abaqus/abqnamed.h"
+
+#include <string>
+#include <vector>
+
+#include "input/message.h"
+#include "output/abaqus/abqsets.h"
+#include "output/cardtext.h"
+#include "output/degen.h"
+#include "partphase/sets/namedsets.h"
+
+namespace hx {
+
+namespace {
+
+// The element kind of each member kind of an element set (1 to 6).
+constexpr Abqkind memberkinds[] = {Abqkind::shell4, Abqkind::brick8,  Abqkind::shell8,
+                                 Abqkind::brick20, Abqkind::beam2, Abqkind::beam3};
+
+// The ABAQUS label of face f of brick record b of the 8-node (quadratic
+// false) or 20-node file, given its corner nodes; false for a face the
+// deck leaves out (edge set for one collapsed onto an edge).
+bool solidface(const Abqdeck& d, bool quadratic, hxint b, hxint f, const hxint corners[4], hxint& label,
+               bool& edge) {
+  edge = false;
+  hxint stored[20] = {}, shape[20] = {}, flipped = 0;
+  if (quadratic) {
+    if (b < 1 || b > d.mesh.counts.brick20recs) return false;
+    hxint rec[29] = {};
+    d.mesh.brick20(b, rec);
+    for (int k = 0; k < 20; ++k) stored[k] = d.index(rec[k]);
+  } else {
+    if (b < 1 || b > d.mesh.counts.brick8recs) return false;
+    Brick8 r{};
+    d.mesh.bricks8(b, 1, &r);
+    for (int k = 0; k < 8; ++k) stored[k] = d.index(r.nodes[k]);
+  }
+  const hxint count = brickdegen(Abqxyz(d), stored, quadratic ? 2 : 1, shape, flipped);
+  hxint deckcorners[4];
+  for (int k = 0; k < 4; ++k) deckcorners[k] = d.index(corners[k]);
+  const int placed = abqfacelabel(count, shape, deckcorners, f, label, edge);
+  if (placed >= 0) return placed == 1;
+  // A pyramid or an ill-conditioned 8-node brick keeps the label of its
+  // brick face; such quadratic ones are left out.
+  if (quadratic) return false;
+  label = abqbricklabel(f);
+  return label != 0;
+}
+
+}  // namespace
+
+std::string abqnamedset(const char name8[8]) { return std::string(name8, 8); }
+
+void abqnamednodes(const Abqdeck& d) {
+  char name[8];
+  std::vector<char> seen(static_cast<std::size_t>(d.ndeck) + 1, 0);
+  for (hxint n = 2; n <= setcounts.nnsets; ++n) {
+    nsetname(n, name);
+    if (name[0] == ' ') continue;
+    std::vector<hxint> nums;
+    nsetrewind(n);
+    hxint node = 0, st = 0;
+    for (nsetnext(n, node, st); st == 0; nsetnext(n, node, st)) {
+      const hxint k = d.index(node);
+      if (k == 0 || seen[static_cast<std::size_t>(k)] != 0) continue;
+      seen[static_cast<std::size_t>(k)] = 1;
+      nums.push_back(k + idoffsets.nodes);
+    }
+    // The marks cleared member by member: a set costs its members.
+    for (const hxint v : nums) seen[static_cast<std::size_t>(v - idoffsets.nodes)] = 0;
+    if (nums.empty()) continue;
+    abqcard("*NSET,NSET=" + abqnamedset(name));
+    abqnodelines(nums);
+  }
+}
+
+void abqesets(const Abqdeck& d) {
+  char name[8];
+  for (hxint n = 2; n <= setcounts.nesets; ++n) {
+    esetname(n, name);
+    if (name[0] == ' ') continue;
+    std::vector<hxint> nums;
+    for (hxint k = 1; k <= 6; ++k)
+      for (const hxint key : esetkeys(n, k)) nums.push_back(d.elemnum(memberkinds[k - 1], setkey(key)));
+    if (nums.empty()) continue;
+    abqcard("*ELSET,ELSET=" + abqnamedset(name));
+    abqelemlines(nums);
+  }
+}
+
+void abqfsets(const Abqdeck& d) {
+  char name[8];
+  hxint edges = 0;
+  for (hxint n = 2; n <= setcounts.nfsets; ++n) {
+    fsetname(n, name);
+    if (name[0] == ' ') continue;
+    std::vector<std::string> lines;
+    for (hxint k = 1; k <= 4; ++k) {
+      for (const hxint e : fsetentries(n, k)) {
+        const hxint m = setkey(fsetentryword(e, 1));
+        if (k == 1 || k == 3) {
+          const hxint element = d.elemnum(k == 1 ? Abqkind::shell4 : Abqkind::shell8, m / 2);
+          lines.push_back(abqint(element, 10) + (m % 2 == 0 ? ",SPOS" : ",SNEG"));
+          continue;
+        }
+        const hxint b = m / 8, f = m - 8 * b;
+        hxint corners[4];
+        for (int q = 0; q < 4; ++q) corners[q] = fsetentryword(e, 5 + q);
+        hxint label = 0;
+        bool edge = false;
+        if (!solidface(d, k == 4, b, f, corners, label, edge)) {
+          edges += edge ? 1 : 0;
+          continue;
+        }
+        lines.push_back(abqint(d.elemnum(k == 4 ? Abqkind::brick20 : Abqkind::brick8, b), 10) + ",S" +
+                        std::to_string(label));
+      }
+    }
+    if (lines.empty()) continue;
+    abqcard("*SURFACE,NAME=" + abqnamedset(name));
+    for (const std::string& l : lines) abqcard(l);
+  }
+  if (edges > 0)
+    putmsgtext(" warning - " + std::to_string(edges) +
+               " surface faces of collapsed wedges have no area and are left out");
+}
+
+}  // namespace hx

@@ -1,0 +1,33 @@
+// The user's named sets in the ABAQUS deck: node sets under "*NSET",
+// element sets under "*ELSET" and face sets as element-based surfaces
+// under "*SURFACE", each under its own name.
+#pragma once
+
+#include <string>
+
+#include "core/types.h"
+#include "output/abaqus/abqdeck.h"
+
+namespace hx {
+
+// The deck name of a named set from its 8 stored characters: kept as they
+// stand, the card's compaction then dropping the blanks and making each
+// underscore a blank. The one name of the set for its card and for every
+// card that refers to it.
+std::string abqnamedset(const char name8[8]);
+
+// "*NSET" cards: the named node sets, each deck node once, in member order.
+void abqnamednodes(const Abqdeck& d);
+
+// "*ELSET" cards: the named element sets, kind after kind (4-node shells,
+// 8-node bricks, 8-node shells, 20-node bricks, 2-node beams, 3-node
+// beams), the members of a kind in the set's walk order.
+void abqesets(const Abqdeck& d);
+
+// "*SURFACE" cards: the named face sets, the sides of shells (SPOS, SNEG)
+// and the faces of solids by their ABAQUS labels; a face of a collapsed
+// brick that matches none of its faces, or that collapsed onto an edge, is
+// left out (those of the second kind counted in one warning).
+void abqfsets(const Abqdeck& d);
+
+}  // namespace hx
