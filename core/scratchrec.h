@@ -218,6 +218,7 @@ namespace nckind {
 // amplitude, reals), a follower force or moment (words 3-5 three nodes, 6
 // its magnitude); word 2 the load curve.
 inline constexpr hxint force = 0, moment = 25, followforce = 50, followmoment = 51;
+inline constexpr hxint nodetemp = 4;       // a node's temperature ("tm"): word 6 the value
 inline constexpr hxint nodehist = 11;      // a node's time history
 inline constexpr hxint beamhist = 12;      // a beam element's time history
 inline constexpr hxint shellhist = 13;     // a shell element's time history

@@ -16,6 +16,7 @@
 #include "input/picstate.h"
 #include "output/abaqus/abqamplitude.h"
 #include "output/abaqus/abqbeams.h"
+#include "output/abaqus/abqinitial.h"
 #include "output/abaqus/abqmasses.h"
 #include "output/abaqus/abqmaterial.h"
 #include "output/abaqus/abqnamed.h"
@@ -81,7 +82,6 @@ void unbuiltsections(const Abqdeck& d) {
   if (m.interfaces > 0) abqnotbuilt("interface elements and contact pairs");
   if (!m.mpces.empty() || !m.constraints.empty()) abqnotbuilt("constraint equations");
   if (m.velocities) abqnotbuilt("initial velocities");
-  if (m.temperatures) abqnotbuilt("initial temperatures");
   if (m.nsystems > 0) abqnotbuilt("local orientations");
 }
 
@@ -239,6 +239,7 @@ void abqdeck(const Mergedmesh& mesh, Deck& deck) {
   }
   d.running = d.highest;
   abqmasses(d);
+  abqinittemp(d);
   abqnamednodes(d);
   abqnsets(d);
   abqpsets(d);
