@@ -81,7 +81,6 @@ void unbuiltsections(const Abqdeck& d) {
   const Mergedmesh& m = d.mesh;
   if (m.interfaces > 0) abqnotbuilt("interface elements and contact pairs");
   if (!m.mpces.empty() || !m.constraints.empty()) abqnotbuilt("constraint equations");
-  if (m.velocities) abqnotbuilt("initial velocities");
   if (m.nsystems > 0) abqnotbuilt("local orientations");
 }
 
@@ -239,6 +238,7 @@ void abqdeck(const Mergedmesh& mesh, Deck& deck) {
   }
   d.running = d.highest;
   abqmasses(d);
+  abqinitvel(d);
   abqinittemp(d);
   abqnamednodes(d);
   abqnsets(d);

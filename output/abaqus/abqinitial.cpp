@@ -7,9 +7,70 @@
 #include <vector>
 
 #include "core/scratchrec.h"
+#include "core/wordops.h"
+#include "output/abaqus/abqdeck.h"
 #include "output/cardtext.h"
+#include "output/writersvc.h"
 
 namespace hx {
+
+namespace {
+
+constexpr hxint nodevelocity = 27;  // nodal condition: a node's initial velocity (words 3-5)
+constexpr hxint cfdprocedure = 14;  // the procedure code of a CFD step
+
+// Deck node k's velocity w with each component of a fixed translation
+// (constraint digit 1) made 0.
+void storevelocity(const Abqdeck& d, hxint k, hxint i, const double w[3], std::vector<double>& v) {
+  hxint f[6];
+  octunpack6(f, d.mesh.nodes.code(d.mesh.nodes.merged(i)));
+  for (int a = 0; a < 3; ++a) v[static_cast<std::size_t>(3 * (k - 1) + a)] = f[a] == 1 ? 0.0 : w[a];
+}
+
+}  // namespace
+
+void abqinitvel(const Abqdeck& d) {
+  const Mergedmesh& mesh = d.mesh;
+  if (!mesh.velocities) return;
+  if (!mesh.abqstepptr.empty() && mesh.abqstepptr[0] >= 0 &&
+      static_cast<std::size_t>(mesh.abqstepptr[0]) < mesh.abqstepdata.size() &&
+      mesh.abqstepdata[static_cast<std::size_t>(mesh.abqstepptr[0])] == cfdprocedure) {
+    abqnotbuilt("initial velocities of a CFD step");
+    return;
+  }
+  deckput("*INITIAL CONDITIONS,TYPE=VELOCITY");
+  std::vector<double> v(static_cast<std::size_t>(3 * d.ndeck), 0.0);
+  // Part by part, a later part deciding at a shared node; the point is
+  // that of the node's first index, in the deck's coordinates.
+  for (hxint p = 1; p <= mesh.nparts(); ++p) {
+    const Mergedpart& part = mesh.part(p);
+    if (!part.hasvelocity) continue;
+    for (hxint i = std::max<hxint>(part.firstnode, 1); i <= std::min(part.lastnode, mesh.nodes.n); ++i) {
+      const hxint k = d.index(i);
+      if (k <= 0) continue;
+      const hxint first = mesh.nodes.first(mesh.nodes.merged(i));
+      const std::size_t j = static_cast<std::size_t>((first > 0 ? first : i) - 1);
+      const double x[3] = {d.x[j], d.y[j], d.z[j]};
+      double w[3];
+      pointvelocity(x, p, w);
+      storevelocity(d, k, i, w, v);
+    }
+  }
+  // A node's velocity condition replaces its part's velocity.
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    hxint rec[10] = {};
+    mesh.nodecond(r, rec);
+    if (rec[Ncw::kind] != nodevelocity) continue;
+    const hxint k = d.index(rec[Ncw::node]);
+    if (k <= 0) continue;
+    const double w[3] = {std::bit_cast<double>(rec[2]), std::bit_cast<double>(rec[3]), std::bit_cast<double>(rec[4])};
+    storevelocity(d, k, rec[Ncw::node], w, v);
+  }
+  for (hxint k = 1; k <= d.ndeck; ++k)
+    for (int a = 0; a < 3; ++a)
+      if (const double c = v[static_cast<std::size_t>(3 * (k - 1) + a)]; c != 0.0)
+        abqcard(abqint(k + idoffsets.nodes, 9) + ',' + abqint(a + 1, 5) + ',' + abqreal10(c));
+}
 
 void abqinittemp(const Abqdeck& d) {
   const Mergedmesh& mesh = d.mesh;
