@@ -16,6 +16,7 @@
 #include "input/picstate.h"
 #include "output/abaqus/abqamplitude.h"
 #include "output/abaqus/abqbeams.h"
+#include "output/abaqus/abqequations.h"
 #include "output/abaqus/abqinitial.h"
 #include "output/abaqus/abqmasses.h"
 #include "output/abaqus/abqmaterial.h"
@@ -80,7 +81,6 @@ void boundarycards(const Abqdeck& d) {
 void unbuiltsections(const Abqdeck& d) {
   const Mergedmesh& m = d.mesh;
   if (m.interfaces > 0) abqnotbuilt("interface elements and contact pairs");
-  if (!m.mpces.empty() || !m.constraints.empty()) abqnotbuilt("constraint equations");
   if (m.nsystems > 0) abqnotbuilt("local orientations");
 }
 
@@ -237,6 +237,8 @@ void abqdeck(const Mergedmesh& mesh, Deck& deck) {
     abqbeams(d, m, beamsecs);
   }
   d.running = d.highest;
+  abqmpcjoint(d);
+  abqmpce(d);
   abqmasses(d);
   abqinitvel(d);
   abqinittemp(d);

@@ -1,0 +1,27 @@
+// The constraint equations of the ABAQUS deck: the multiple point
+// constraints of node sets ("mpc"), the shared-constraint joints and the
+// general equations ("mpce"), each under "*EQUATION".
+#pragma once
+
+#include <vector>
+
+#include "core/types.h"
+#include "output/abaqus/abqdeck.h"
+
+namespace hx {
+
+// The data lines of one equation tying the deck nodes (numbers as written)
+// in freedom dof: the first node with 1.0, every other with -1.0, four
+// terms a line, after "*EQUATION" and the term count.
+void abqequation(const std::vector<hxint>& nodes, hxint dof);
+
+// The node-set constraints, then the joints: an equation per freedom; a
+// constraint of fewer than two distinct deck nodes warned of and left out.
+void abqmpcjoint(const Abqdeck& d);
+
+// The general equations: the dependent node with 1.0, then the members of
+// the named sets with -1.0 or the listed nodes with their negated weights;
+// an equation naming an empty set warned of and left out.
+void abqmpce(const Abqdeck& d);
+
+}  // namespace hx
