@@ -27,6 +27,7 @@
 #include "output/abaqus/abqsteps.h"
 #include "output/cardtext.h"
 #include "output/writersvc.h"
+#include "output/symmtab.h"
 
 namespace hx {
 
@@ -82,6 +83,19 @@ void unbuiltsections(const Abqdeck& d) {
   const Mergedmesh& m = d.mesh;
   if (m.interfaces > 0) abqnotbuilt("interface elements and contact pairs");
   if (m.nsystems > 0) abqnotbuilt("local orientations");
+  // The symmetry planes along the axes are fixed freedoms of *BOUNDARY; an
+  // oblique remainder at a node needs the symmetry node sets.
+  if (symmplane(1) != 0) {
+    for (hxint k = 1; k <= d.ndeck; ++k) {
+      const std::size_t i = static_cast<std::size_t>(d.inverse[static_cast<std::size_t>(k - 1)] - 1);
+      hxint list[symmlistmax], n = 0, flags[6] = {};
+      symmonplanes(d.x[i], d.y[i], d.z[i], list, n);
+      if (n > 0 && symmcombine(d.x[i], d.y[i], d.z[i], list, n, flags) != 0) {
+        abqnotbuilt("symmetry node sets of oblique planes");
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace
