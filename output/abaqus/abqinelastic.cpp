@@ -45,7 +45,7 @@ std::string dependencies(double nfv) {
 void tablerows(const Abqdeck& d, const Words& w, hxint posword, hxint rowsword, hxint values) {
   const hxint rows = rounded(w(rowsword));
   if (rows <= 0 || values <= 0) return;
-  abqtablelines(abqtablewords(d, rounded(w(posword)), values * rows), values, rows);
+  abqtablelines(abqtablewords(d, rounded(w(posword)), values, rows), values, rows);
 }
 
 // "*PLASTIC": each row's plastic strain measured from the first row's, an
@@ -58,7 +58,7 @@ void plasticcard(const Abqdeck& d, const Words& w) {
   if (w(79) == 1.0) card += ",HARDENING=KINEMATIC";
   abqcard(card);
   const hxint values = std::max<hxint>(rounded(w(81)), 0) + 3;
-  std::vector<double> t = abqtablewords(d, rounded(w(78)), values * rows);
+  std::vector<double> t = abqtablewords(d, rounded(w(78)), values, rows);
   const double first = t.size() > 1 && given(t[1]) ? t[1] : 0.0;
   for (std::size_t at = 1; at < t.size(); at += static_cast<std::size_t>(values))
     if (given(t[at])) t[at] -= first;
@@ -110,7 +110,7 @@ void hyperelasticcard(const Abqdeck& d, const Words& w) {
   abqcard("*HYPERELASTIC,N=" + abqint(n, 10));
   const hxint rows = rounded(w(111));
   if (rows <= 0) return;
-  const std::vector<double> t = abqtablewords(d, rounded(w(110)), 20 * rows);
+  const std::vector<double> t = abqtablewords(d, rounded(w(110)), 20, rows);
   const hxint values = n * (n + 3) / 2 + n + 1;
   std::vector<double> out;
   for (std::size_t r = 0; r + 20 <= t.size(); r += 20) {
@@ -142,7 +142,7 @@ void viscoelasticcard(const Abqdeck& d, const Words& w) {
   deckput(cards[static_cast<int>(kind) - 1]);
   const hxint pos = rounded(w(135));
   if (kind == 1.0) {
-    const std::vector<double> t = abqtablewords(d, pos, 6);
+    const std::vector<double> t = abqtablewords(d, pos, 6, 1);
     if (t.size() < 6) return;
     const bool k1 = given(t[3]);
     tenline({abqten(t[0], false), abqten(t[1], false), abqten(t[2], false), abqten(t[3], !k1), abqten(t[4], !k1),
@@ -152,7 +152,7 @@ void viscoelasticcard(const Abqdeck& d, const Words& w) {
   const hxint rows = rounded(w(137));
   if (rows <= 0) return;
   const hxint c = kind == 2.0 ? 5 : 3;
-  const std::vector<double> t = abqtablewords(d, pos, c * rows);
+  const std::vector<double> t = abqtablewords(d, pos, c, rows);
   for (std::size_t r = 0; r + static_cast<std::size_t>(c) <= t.size(); r += static_cast<std::size_t>(c)) {
     if (kind == 2.0) {
       const bool wk = given(t[r + 2]);

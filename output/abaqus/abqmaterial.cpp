@@ -54,7 +54,7 @@ void elasticcard(const Abqdeck& d, hxint m) {
   for (std::size_t c = 21; c + 1 < out.size() && c < 60; ++c)
     if (out[c] == ',' && out[c - 1] == 'G' && out[c + 1] == 'C') out[c] = ' ';
   deckput(out);
-  if (values > 0 && rows > 0) abqtablelines(abqtablewords(d, rounded(mats.paramword(m, 59)), values * rows), values, rows);
+  if (values > 0 && rows > 0) abqtablelines(abqtablewords(d, rounded(mats.paramword(m, 59)), values, rows), values, rows);
 }
 
 // The anisotropy level's type parameter and its number of coefficients.
@@ -93,7 +93,7 @@ void expansioncards(const Abqdeck& d, hxint m) {
     abqcard(card);
     const hxint values = levelcoefs(kind) + k.columns + nfv;
     const hxint rows = rounded(w(k.first + 3));
-    if (rows > 0) abqtablelines(abqtablewords(d, rounded(w(k.first + 1)), values * rows), values, rows);
+    if (rows > 0) abqtablelines(abqtablewords(d, rounded(w(k.first + 1)), values, rows), values, rows);
   }
 }
 
@@ -111,7 +111,7 @@ void conductivitycard(const Abqdeck& d, hxint m) {
   abqcard(card + type);
   const hxint values = levelcoefs(kind) + 1 + nfv;
   const hxint rows = rounded(w(35));
-  if (rows > 0) abqtablelines(abqtablewords(d, rounded(w(32)), values * rows), values, rows);
+  if (rows > 0) abqtablelines(abqtablewords(d, rounded(w(32)), values, rows), values, rows);
 }
 
 // "*SPECIFIC HEAT": a row of the specific heat, the temperature and the
@@ -125,7 +125,7 @@ void specificheatcard(const Abqdeck& d, hxint m) {
   std::string card = "*SPECIFIC,HEAT";
   if (values >= 3) card += ",DEPENDENCIES=" + abqint(values - 2, 5);
   abqblankedcard(card, {9});
-  if (values > 0) abqtablelines(abqtablewords(d, rounded(mats.paramword(m, 39)), values * rows), values, rows);
+  if (values > 0) abqtablelines(abqtablewords(d, rounded(mats.paramword(m, 39)), values, rows), values, rows);
 }
 
 // "*PERMEABILITY": one line of the 1, 3 or 6 permeabilities and the voids
@@ -153,7 +153,7 @@ void usermaterialcard(const Abqdeck& d, hxint m) {
   std::string card = "*USER,MATERIAL,CONSTANTS=" + abqint(n, 10);
   if (w(55) == 1.0) card += ",UNSYMM";
   abqblankedcard(card, {5});
-  if (n > 0) abqtablelines(abqtablewords(d, rounded(w(54)), n), n, 1);
+  if (n > 0) abqtablelines(abqtablewords(d, rounded(w(54)), n, 1), n, 1);
 }
 
 // The option cards after the dependent variables and before the elastic
@@ -186,9 +186,12 @@ void optioncards(const Abqdeck& d, hxint m) {
 
 }  // namespace
 
-std::vector<double> abqtablewords(const Abqdeck& d, hxint p, hxint n) {
+std::vector<double> abqtablewords(const Abqdeck& d, hxint p, hxint values, hxint rows) {
   std::vector<double> w;
   const auto size = static_cast<hxint>(d.mesh.abqtables.size());
+  // Counts past the store (or whose product would overflow) take what is there.
+  hxint n = 0;
+  if (values <= 0 || rows <= 0 || __builtin_mul_overflow(values, rows, &n)) n = values > 0 && rows > 0 ? size : 0;
   if (p < 0 || n <= 0 || p >= size) return w;
   const hxint end = std::min(size, p + n);
   for (hxint k = p; k < end; ++k) w.push_back(std::bit_cast<double>(d.mesh.abqtables[static_cast<std::size_t>(k)]));
@@ -213,7 +216,7 @@ void abqtenrows(const Abqdeck& d, hxint m, hxint rowsword, hxint posword, hxint 
   const Mergedmats& mats = d.mesh.mats;
   const hxint rows = rounded(mats.paramword(m, rowsword));
   if (rows <= 0 || c <= 0) return;
-  const std::vector<double> words = abqtablewords(d, rounded(mats.paramword(m, posword)), rows * c);
+  const std::vector<double> words = abqtablewords(d, rounded(mats.paramword(m, posword)), rows, c);
   for (std::size_t at = 0; at < words.size();) {
     std::string line;
     for (hxint v = 0; v < c && at < words.size(); ++v, ++at) {

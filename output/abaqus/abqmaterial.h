@@ -22,10 +22,10 @@ void abqmaterial(Abqdeck& d, hxint m);
 // an empty field. The table's first value is words[0].
 void abqtablelines(const std::vector<double>& words, hxint c, hxint rows);
 
-// The n words of the material tables from position p on (the table's
-// first word is word p + 1 of the store); a table that would pass the
-// end of the store yields only what is there.
-std::vector<double> abqtablewords(const Abqdeck& d, hxint p, hxint n);
+// The words of a table of rows of the given number of values from position
+// p on (the table's first word is word p + 1 of the store); a table that
+// would pass the end of the store yields only what is there.
+std::vector<double> abqtablewords(const Abqdeck& d, hxint p, hxint values, hxint rows);
 
 // A keyword line compacted, then the commas at the given columns (from 0)
 // made blanks: they stood in for blanks of the keyword that the

@@ -10,6 +10,7 @@
 
 #include "core/mergedmesh.h"
 #include "output/abaqus/abqdeck.h"
+#include "output/abaqus/abqmaterial.h"
 #include "output/abaqus/abqsets.h"
 #include "output/abaqus/abqsolids.h"
 #include "tests/support/session.h"
@@ -136,6 +137,25 @@ TEST(Abqdeck, WriteLeavesTheCoordinatesOfTheModel) {
   const std::string a = r.file("a.inp"), b = r.file("b.inp");
   EXPECT_NE(a.find("\n1,0.,0.,0.\n"), std::string::npos) << a;
   EXPECT_NE(b.find("\n1,1.E-04,0.,0.\n"), std::string::npos) << b;
+}
+
+// A material table is read no further than the store holds, whatever its
+// counts: counts whose product would overflow take what is there.
+TEST(Abqdeck, MaterialTablesStopAtTheEndOfTheStore) {
+  const std::vector<std::int64_t> store = {std::bit_cast<std::int64_t>(1.0), std::bit_cast<std::int64_t>(2.0),
+                                           std::bit_cast<std::int64_t>(3.0)};
+  hx::Mergedmesh m;
+  m.abqtables = store;
+  const hx::Abqdeck d(m);
+  struct Case {
+    hxint p, values, rows;
+    std::vector<double> words;
+  };
+  const hxint huge = 999999999999999;  // the largest count a record's real rounds to
+  const Case cases[] = {{0, 2, 1, {1.0, 2.0}},          {1, 2, 5, {2.0, 3.0}},       {0, huge, huge, {1.0, 2.0, 3.0}},
+                        {2, huge, 1, {3.0}},             {3, 1, 1, {}},               {-1, 1, 1, {}},
+                        {0, 0, 4, {}},                   {0, 3, -1, {}}};
+  for (const Case& c : cases) EXPECT_EQ(hx::abqtablewords(d, c.p, c.values, c.rows), c.words) << c.p << " " << c.values;
 }
 
 }  // namespace abqtest
