@@ -99,7 +99,10 @@ void abqfsets(const Abqdeck& d) {
     std::vector<std::string> lines;
     for (hxint k = 1; k <= 4; ++k) {
       for (const hxint e : fsetentries(n, k)) {
-        const hxint m = setkey(fsetentryword(e, 1));
+        // A brick face whose first key is 0 is known by its second.
+        hxint key = fsetentryword(e, 1);
+        if (key == 0 && (k == 2 || k == 4)) key = fsetentryword(e, 4);
+        const hxint m = setkey(key);
         if (k == 1 || k == 3) {
           const hxint element = d.elemnum(k == 1 ? Abqkind::shell4 : Abqkind::shell8, m / 2);
           lines.push_back(abqint(element, 10) + (m % 2 == 0 ? ",SPOS" : ",SNEG"));

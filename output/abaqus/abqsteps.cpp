@@ -12,6 +12,7 @@
 #include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "input/message.h"
+#include "output/abaqus/abqnamed.h"
 #include "output/abaqus/abqsets.h"
 #include "output/cardtext.h"
 
@@ -243,6 +244,44 @@ hxint pressureloads(const Abqdeck& d, const Loadtables& t, hxint lc) {
   return written;
 }
 
+std::string nameword(std::int64_t w);
+
+// The tractions (type -9) or general surface loads (type -10) of load case
+// lc, each record on its named surface, in file order.
+hxint surfaceloads(const Abqdeck& d, hxint lc, hxint type) {
+  static constexpr const char* labels[] = {",P,",     ",PNU,",   ",SP,",    ",VP,",    ",HP,",    ",TRVEC,",
+                                           ",TRSHR,", ",EDLD,",  ",EDMOM,", ",EDNOR,", ",EDSHR,", ",EDTRA,"};
+  auto real = [](hxint w) { return r10(std::bit_cast<double>(w)); };
+  hxint written = 0;
+  for (hxint r = 1; r <= d.mesh.counts.face4recs; ++r) {
+    hxint rec[17] = {};
+    d.mesh.face4(r, rec);
+    if (rec[Fc4w::mat] != type) continue;
+    const std::string name = abqnamedset(nameword(rec[11]).c_str());
+    if (type == -9) {
+      if (rec[5] != lc) continue;
+      abqcard("*DSLOAD" + amplitude(d, lc, true));
+      abqcard(name + ",TRVEC," + real(rec[6]) + ',' + real(rec[7]) + ',' + real(rec[8]) + ',' + real(rec[9]));
+    } else {
+      if (rec[1] != lc) continue;
+      std::string key = "*DSLOAD" + amplitude(d, lc, true);
+      if (rec[2] == 1) key += ",CONSTANT_RESULTANT=YES";
+      if (rec[3] == 0) key += ",FOLLOWER=NO";
+      // The parameter as the deck format spells it.
+      if (rec[14] != -1) key += ",ORIENTATION=LSYS" + abqint(rec[14], 10);
+      if (rec[15] > 0) key += ",REF_NODE=" + abqint(rec[15], 10);
+      abqcard(key);
+      const hxint t = rec[0];
+      std::string line = name + (t >= 1 && t <= 12 ? labels[t - 1] : "") + real(rec[6]);
+      if (t >= 6 && t <= 8) line += ',' + real(rec[7]) + ',' + real(rec[8]) + ',' + real(rec[9]);
+      if (t == 5) line += ',' + real(rec[5]) + ',' + real(rec[10]);
+      abqcard(line);
+    }
+    ++written;
+  }
+  return written;
+}
+
 // The nodal cards of load case lc and type kind, one set at a time.
 hxint nodalloads(const Abqdeck& d, const Loadtables& t, hxint lc, hxint kind) {
   hxint written = 0;
@@ -299,7 +338,7 @@ void loads(const Abqdeck& d, const Steprec& s, hxint step, Loadtables& t) {
     if (type == -1 || type == -9 || type == -10) {
       if (t.pressurefaces == 0 && t.otherfaces == 0) continue;
       if (type == -1) written = pressureloads(d, t, lc);
-      else if (t.otherfaces > 0) abqnotbuilt("tractions and surface loads");
+      else if (t.otherfaces > 0) written = surfaceloads(d, lc, type);
     } else if (abqnodalkind(type)) {
       written = nodalloads(d, t, lc, type);
     }
