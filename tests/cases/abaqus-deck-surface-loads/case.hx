@@ -1,9 +1,10 @@
 c A brick written as an ABAQUS deck with surface loads on its named
 c surfaces, read by meshio (the test abaqus.surface-loads; CalculiX takes
-c no TRVEC, HP or EDLD load nor the parameters of *DSLOAD): a traction of
+c no TRVEC or HP load nor the parameters of *DSLOAD): a traction of
 c 1.5 on the side x = 1 along (3, 4, 0) (written as its unit direction)
 c in load case 2 with the amplitude of load curve 2, a hydrostatic
-c pressure on the top with a constant resultant, not following, from
+c pressure on the top with a constant resultant, not following, in the
+c local system 3 (ORIENTATION spelt as the deck format reads it), from
 c the reference node 8, and a general traction of 2.0 on the side along
 c z, both in load case 3 without one.
 abaqus
@@ -16,7 +17,7 @@ fset 1 1 2 2 2 2 or top
 endpart
 merge
 tract side 2 1.5 3 4 0
-dsload fset top 3 cr nf rn 8 hp 10 0 1
+dsload fset top 3 cr nf or 3 rn 8 hp 10 0 1
 dsload fset side 3 trvec 2.0 0 0 1
 abstep 1 static 1 1 ;
   abdload blc 2 tr
