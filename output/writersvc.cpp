@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -48,6 +49,15 @@ void contactnodes(hxint n, std::vector<std::int64_t>& marks) {
   }
   if (check && n == mesh.interfaces && checks.invalid != 0)
     putmsgtext(" warning - there were " + fmti(checks.invalid, 6) + " nodes with invalid sliding interfaces");
+}
+
+std::string unpackname8(const hxint* words, hxint n) {
+  char name[9] = {};
+  hxint chars = 8;
+  unpacktext(words, n, name, chars);
+  std::string name8(name, static_cast<std::size_t>(std::min<hxint>(std::max<hxint>(chars, 0), 8)));
+  name8.resize(8, ' ');
+  return name8;
 }
 
 void nodetemps(std::vector<double>& t) {

@@ -1,12 +1,13 @@
 // Services that the deck writers of many codes share: the slave nodes of a
 // sliding interface, the nodal temperatures, the velocity of a point that
-// moves with a part, the segment counts of an interface less its degenerate
+// moves with a part, a packed set name, the segment counts of an interface less its degenerate
 // segments, a face record's corners as merged numbers, and the check of a
 // face for collapsed corners. None writes to a
 // deck; each reads the view of the merged mesh of the deck being written.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,9 @@ void contactnodes(hxint n, std::vector<std::int64_t>& marks);
 // temperature (kind 30) is given; the record read last for a merged node
 // holds.
 void nodetemps(std::vector<double>& t);
+// A set name packed in n words (8 characters a word, packedtext's form):
+// its first 8 characters, blank-filled.
+std::string unpackname8(const hxint* words, hxint n);
 // The velocity of the point x under part p's initial velocity: the
 // translational velocity plus the rotation vector crossed with the point's
 // offset from the axis (a coordinate of 3.16e18 counting as 0); 0 when no

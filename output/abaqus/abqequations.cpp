@@ -10,6 +10,7 @@
 #include "core/sortrand.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "output/writersvc.h"
 #include "partphase/sets/namedsets.h"
 
 namespace hx {
@@ -123,12 +124,8 @@ void abqmpce(const Abqdeck& d) {
     bool ok = kind == 1 || kind == 2;
     if (kind == 1) {
       for (hxint e = 0; e < n && ok; ++e) {
-        char name[9] = {};
-        hxint chars = 8;
         const hxint packed[2] = {word(at + 6 + 3 * e), word(at + 7 + 3 * e)};
-        unpacktext(packed, 2, name, chars);
-        std::string name8(name, static_cast<std::size_t>(std::min<hxint>(std::max<hxint>(chars, 0), 8)));
-        name8.resize(8, ' ');
+        const std::string name8 = unpackname8(packed, 2);
         const std::vector<hxint> members = setnodes(d, nsetlookup(name8));
         if (members.empty()) {
           putmsgtext(" warning - node set " + name8 + " in mpce " + abqint(id, 8) + " is empty, MPCE ignored");

@@ -15,6 +15,7 @@
 #include "output/abaqus/abqnamed.h"
 #include "output/abaqus/abqsets.h"
 #include "output/cardtext.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -352,13 +353,8 @@ void loads(const Abqdeck& d, const Steprec& s, hxint step, Loadtables& t) {
 
 // A name word: its 8 characters, blank when not given.
 std::string nameword(std::int64_t w) {
-  char text[9] = {};
-  hxint len = 8;
   const hxint word = w;
-  unpacktext(&word, 1, text, len);
-  std::string s(text, static_cast<std::size_t>(std::max<hxint>(len, 0)));
-  s.resize(8, ' ');
-  return s;
+  return unpackname8(&word, 1);
 }
 bool named(const std::string& s) { return s.find_first_not_of(' ') != std::string::npos; }
 

@@ -12,6 +12,7 @@
 #include "input/message.h"
 #include "output/cardtext.h"
 #include "output/lsdyna/kwdeck.h"
+#include "output/writersvc.h"
 #include "partphase/sets/namedsets.h"
 
 namespace hx {
@@ -53,12 +54,8 @@ void interpcards() {
     bool ok = true;
     if (kind == 1) {
       for (hxint e = 0; e < n && ok; ++e) {
-        char name[9] = {};
-        hxint chars = 8;
         const hxint packed[2] = {word(at + 6 + 3 * e), word(at + 7 + 3 * e)};
-        unpacktext(packed, 2, name, chars);
-        std::string name8(name, static_cast<std::size_t>(std::min<hxint>(std::max<hxint>(chars, 0), 8)));
-        name8.resize(8, ' ');
+        const std::string name8 = unpackname8(packed, 2);
         sets.push_back(setmembers(name8, mesh.nodes));
         if (sets.back().empty()) {
           putmsgtext("warning - node set " + name8 + " in mpce " + fmti(id, 8) + " is empty, MPCE ignored");
