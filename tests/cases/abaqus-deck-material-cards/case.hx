@@ -7,7 +7,8 @@ c heat, a specific heat with a field variable, permeability, porous bulk
 c moduli, an acoustic medium given before a hourglass control (each kept),
 c deformation plasticity and an unsymmetric user material of nine
 c constants (two lines) in material 1; a symmetric user material of eight
-c constants (one line) in material 2.
+c constants (one line) and a specific heat with seven field variables, its
+c row of nine values continued on a second line, in material 2.
 abaqus
 mof cards.inp
 abaqmats 1 aqeltyp c3d aqdens 7.8e-9
@@ -24,7 +25,9 @@ abaqmats 1 aqeltyp c3d aqdens 7.8e-9
   aqdepl 200e3 0.3 250 5 0.002 20 ;
   aqusmt aqumusy 1 2 3 4 5 6 7 8 9 ;
 ;
-abaqmats 2 aqeltyp c3d aqusmt aqumsy 1 2 3 4 5 6 7 8 ; ;
+abaqmats 2 aqeltyp c3d aqusmt aqumsy 1 2 3 4 5 6 7 8 ;
+  aqspec 460 aqotmp 20 aqofv 1 2 3 4 5 6 7 ; ; ;
+;
 block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1
 endpart
 block 1 2; 1 2; 1 2; 2 3; 0 1; 0 1
