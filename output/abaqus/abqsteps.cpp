@@ -426,8 +426,25 @@ std::string rebar(const std::string& name) {
   return name.substr(0, 3) == "ALL" && name.find_first_not_of(' ', 3) == std::string::npos ? ",REBAR" : ",REBAR=" + name;
 }
 
+// The four fields of a point of a section request by its mode: a node (in
+// the deck's numbering; one not written leaves the fields empty and is
+// counted), or an empty field and the coordinates; all empty when not
+// given.
+std::string sectionpoint(const Abqdeck& d, hxint mode, const std::int64_t* words, hxint& unwritten) {
+  if (mode == 2)
+    return "," + r10(std::bit_cast<double>(words[0])) + ',' + r10(std::bit_cast<double>(words[1])) + ',' +
+           r10(std::bit_cast<double>(words[2]));
+  if (mode == 1) {
+    const hxint m = words[0];
+    const hxint k = m >= 1 && m <= static_cast<hxint>(d.deckindex.size()) ? d.deckindex[static_cast<std::size_t>(m - 1)] : 0;
+    if (k > 0) return abqint(k + idoffsets.nodes, 10) + ",,,";
+    ++unwritten;
+  }
+  return ",,,";
+}
+
 // One output request (its words, word 0 the length).
-void request(std::span<const std::int64_t> q) {
+void request(const Abqdeck& d, std::span<const std::int64_t> q) {
   auto w = [&](hxint k) { return k < static_cast<hxint>(q.size()) ? q[static_cast<std::size_t>(k)] : 0; };
   auto f = [&](hxint k) { return std::bit_cast<double>(w(k)); };
   auto nm = [&](hxint k) { return nameword(w(k)); };
@@ -478,9 +495,22 @@ void request(std::span<const std::int64_t> q) {
       return;
     }
     case 6:
-    case 16:
-      abqnotbuilt("section output requests");
+    case 16: {
+      if (len < 20) return;
+      abqcard((kind == 6 ? "*SECTION_FILE" : "*SECTION_PRINT") + (",NAME=" + nm(19)) + (",SURFACE=" + nm(18)) +
+              (w(3) == 1 ? ",AXES=LOCAL" : "") + freq(f(4)) + (w(5) != 0 ? ",UPDATE=NO" : ""));
+      hxint unwritten = 0;
+      std::string anchor = sectionpoint(d, w(6), &q[7], unwritten);
+      // An anchor not given is an empty line.
+      if (anchor == ",,,") anchor.clear();
+      abqcard(anchor);
+      abqcard(sectionpoint(d, w(10), &q[12], unwritten) + ',' + sectionpoint(d, w(11), &q[15], unwritten));
+      if (unwritten > 0)
+        putmsgtext(" warning - " + std::to_string(unwritten) +
+                   " section points on nodes the deck does not write are left empty");
+      varlist(q, 20, len);
       return;
+    }
     case 7:
     case 17:
       abqcard((kind == 7 ? "*ENERGY_FILE" : "*ENERGY_PRINT") + freq(f(3)) + param(",ELSET=", nm(4)));
@@ -552,7 +582,7 @@ void requests(const Abqdeck& d, hxint step) {
     // A record that does not lead on ends the walk.
     if (len < 3 || static_cast<std::size_t>(len) > all.size() - at) break;
     const std::span<const std::int64_t> q = all.subspan(at, static_cast<std::size_t>(len));
-    if (q[1] == step) request(q);
+    if (q[1] == step) request(d, q);
     at += static_cast<std::size_t>(len);
   }
   deckput("*END STEP");
