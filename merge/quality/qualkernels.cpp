@@ -6,7 +6,6 @@
 #include <limits>
 #include <utility>
 
-#include "core/numkernels.h"
 #include "merge/quality/elemderiv.h"
 #include "core/vecops.h"
 #include "merge/quality/qualinfo.h"
@@ -44,22 +43,46 @@ bool finite9(const double J[9]) {
   return true;
 }
 
-// The moduli product of J's eigenvalues (|det J|) and its singular values,
-// largest first, by the general solvers; false when either fails.
+// The singular values of J (by rows), largest first, by one-sided Jacobi
+// rotations of its columns until every pair is orthogonal to the working
+// precision (their norms are then the singular values, each to high
+// relative accuracy); false when that takes more than 30 sweeps. |det J|,
+// the product of the eigenvalues' moduli, comes with them.
 bool jacspectrum(const double J[9], double& moduli, double s[3]) {
-  double a[9], wr[3], wi[3], fv1[3], rv1[3], u[9];
-  hxint iv1[3];
+  double c[3][3];  // c[k] the column k of J
   for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) a[r + 3 * c] = J[3 * r + c];
-  if (realeig(3, 3, a, wr, wi, iv1, fv1) != 0) return false;
-  moduli = 1.0;
-  for (int k = 0; k < 3; ++k) moduli *= std::sqrt(wr[k] * wr[k] + wi[k] * wi[k]);
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) a[r + 3 * c] = J[3 * r + c];
-  if (svdecomp(3, 3, 3, a, s, false, u, false, nullptr, rv1) != 0) return false;
+    for (int k = 0; k < 3; ++k) c[k][r] = J[3 * r + k];
+  constexpr int pairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
+  constexpr double tol = 4.0 * std::numeric_limits<double>::epsilon();
+  bool orthogonal = false;
+  for (int sweep = 0; sweep < 30 && !orthogonal; ++sweep) {
+    orthogonal = true;
+    for (const auto& pq : pairs) {
+      double* a = c[pq[0]];
+      double* b = c[pq[1]];
+      const double alpha = a[0] * a[0] + a[1] * a[1] + a[2] * a[2];
+      const double beta = b[0] * b[0] + b[1] * b[1] + b[2] * b[2];
+      const double gamma = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+      if (std::fabs(gamma) <= tol * std::sqrt(alpha * beta)) continue;
+      orthogonal = false;
+      const double zeta = (beta - alpha) / (2.0 * gamma);
+      // tan of the rotation, the smaller root (zeta^2 would overflow past 1e150).
+      const double az = std::fabs(zeta);
+      const double t = (zeta >= 0.0 ? 1.0 : -1.0) / (az > 1e150 ? 2.0 * az : az + std::sqrt(1.0 + az * az));
+      const double cs = 1.0 / std::sqrt(1.0 + t * t), sn = cs * t;
+      for (int r = 0; r < 3; ++r) {
+        const double u = a[r], v = b[r];
+        a[r] = cs * u - sn * v;
+        b[r] = sn * u + cs * v;
+      }
+    }
+  }
+  if (!orthogonal) return false;
+  for (int k = 0; k < 3; ++k) s[k] = std::sqrt(c[k][0] * c[k][0] + c[k][1] * c[k][1] + c[k][2] * c[k][2]);
   if (s[2] > s[1]) std::swap(s[1], s[2]);
   if (s[1] > s[0]) std::swap(s[0], s[1]);
   if (s[2] > s[1]) std::swap(s[1], s[2]);
+  moduli = std::fabs(det3(J));
   return true;
 }
 
