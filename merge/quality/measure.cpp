@@ -75,6 +75,7 @@ struct Recordwalk {
   hxint ml[27] = {};                             // the measure list
   hxint dl[9] = {};                              // a face's distinct positions
   const Nodalvisit* nodal = nullptr;             // the nodal measures' visitor
+  bool layouts = true;                           // the visitor takes the turned layouts ("elm")
 
   Mergedxyz xyz{nnode};
   hxint ids[20] = {};                            // the merged numbers of a solid's nodes
@@ -126,7 +127,10 @@ struct Recordwalk {
     // Nodes of one merged number are one node of the true shape.
     auto classify = [&] { return linear ? elpyramid(xyz, ids, ml) : qelemnodes(xyz, ids, n, ml); };
     hxint form = classify();
-    if (form != 0 && elcentredet(gx, gy, gz, ml, form) < 0.0) {
+    // The edges of a brick are the same turned over or not: the statistics
+    // of the edge measures skip the test ("elm" draws the turned faces).
+    const bool edges = !layouts && (type == 5 || type == 7);
+    if (form != 0 && !edges && elcentredet(gx, gy, gz, ml, form) < 0.0) {
       elnodelayout(e.nodes, n);
       if (!gather(e.nodes, n)) return degenerate();
       form = classify();
@@ -278,8 +282,9 @@ struct Recordwalk {
 // node table): the block measures over the blocks of the grid lines when
 // there are 8-node bricks (the blocks read once, before both passes), the
 // others over the element records. A block past the node count is told of
-// when warn is set (once for the two passes of "elm").
-Qualpasses mergewalk(hxint code, hxint nnode, bool warn = true) {
+// when warn is set (once for the two passes of "elm"); layouts tells that
+// the visitor takes the elements' layouts, not only their values.
+Qualpasses mergewalk(hxint code, hxint nnode, bool warn, bool layouts) {
   if (measurestructured(code)) {
     std::vector<Gridblock> blocks;
     if (nnode >= 1 && scrstate.br8.count >= 1) blocks = gridblocks(nnode, warn);
@@ -287,9 +292,10 @@ Qualpasses mergewalk(hxint code, hxint nnode, bool warn = true) {
       blockwalk(code, gensettings().intorder, blocks, nnode, visit);
     };
   }
-  return [code, nnode](const Qualvisit& visit) {
+  return [code, nnode, layouts](const Qualvisit& visit) {
     if (nnode < 1) return;
     Recordwalk w{code, gensettings().intorder, visit, nnode, {}, {}, {}, {}, {}, {}, {}};
+    w.layouts = layouts;
     w.run();
   };
 }
@@ -317,7 +323,7 @@ Qualresult qualcmd(hxint code) {
     nodalkeep(s);
     return qualstats(code, Qualphase::merge, [&](const Qualvisit& visit) { nodestat(s, skipped, visit); });
   }
-  return qualstats(code, Qualphase::merge, mergewalk(code, coords ? nnode : 0));
+  return qualstats(code, Qualphase::merge, mergewalk(code, coords ? nnode : 0, true, false));
 }
 
 void measurecmd() {
@@ -342,7 +348,7 @@ void elmcmd(double min, double max, hxint pass, hxint count[3]) {
   if (nodalcode(code)) return elmnodal(min, max, pass, count);
   const hxint nnode = mesh.nnode;
   const bool coords = nnode > 0 && walen(wa::work7) >= nodecols * nnode;
-  elmselect(Elmrun{code, Qualphase::merge, false, mergewalk(code, coords ? nnode : 0, pass == 1)}, min, max, pass,
+  elmselect(Elmrun{code, Qualphase::merge, false, mergewalk(code, coords ? nnode : 0, pass == 1, true)}, min, max, pass,
             count);
 }
 

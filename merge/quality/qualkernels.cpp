@@ -120,6 +120,20 @@ void hexjac(const P3 c[8], double xi, double eta, double zeta, double J[9]) {
   }
 }
 
+// hexjac at the centre (0, 0, 0), where each derivative of a shape
+// function is 0.125 times its corner's sign: the same sums, term by term,
+// without the products that are 1 there.
+void hexcentrejacobian(const P3 c[8], double J[9]) {
+  for (int k = 0; k < 9; ++k) J[k] = 0.0;
+  for (int a = 0; a < 8; ++a)
+    for (int k = 0; k < 3; ++k) {
+      const double d = 0.125 * cube[a][k];
+      J[k] += c[a].x * d;
+      J[3 + k] += c[a].y * d;
+      J[6 + k] += c[a].z * d;
+    }
+}
+
 // Gauss-Legendre rules on [-1, 1], orders 1 to 6: points, then weights.
 constexpr double glx[6][6] = {
     {0.0},
@@ -648,7 +662,7 @@ double elcentredet(Xyz x, Xyz y, Xyz z, const hxint* list, hxint n) {
   switch (n) {
     case 4: tetjac(c, J); break;  // constant
     case 5:
-    case 8: hexjac(c, 0.0, 0.0, 0.0, J); break;
+    case 8: hexcentrejacobian(c, J); break;
     case 6: wedgejac(c, 0.0, third, third, J); break;
     // The 10-node tetrahedron at its centroid, where all four volume
     // coordinates are 1/4 (not at the centre of a face).
@@ -690,7 +704,7 @@ double centrejacat(Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind) {
   switch (kind) {
     case 8:
       // d/dxi on [-1, 1] is half of d/du on [0, 1].
-      hexjac(c, 0.0, 0.0, 0.0, J);
+      hexcentrejacobian(c, J);
       for (double& v : J) v *= 2.0;
       break;
     case 6:
