@@ -16,6 +16,8 @@
 // exact edge ratio and VTK only timed.
 //
 //   bench_mergequality_bench [n ...]      (default 50 100 150)
+//
+// With MQSHOW set in the environment hx's terminal lines are shown.
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
