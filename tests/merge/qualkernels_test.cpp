@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/numkernels.h"
 #include "merge/quality/qualkernels.h"
 
 namespace {
@@ -101,6 +102,56 @@ TEST(Qualkernels, JacobianMeasuresOfMatrices) {
   EXPECT_NEAR(jacstiff(turnmirror), -1.0, 1e-12);
   const double flat[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1e-9};
   EXPECT_LE(reljac(flat), -3e18) << "a collapsed point fails";
+}
+
+// The relative Jacobian and the stiffness against the same measures made
+// apart, by the general SVD and eigenvalue solvers of core/: random
+// matrices near the identity, strongly skewed and stretched ones, mirrored
+// ones and ones close to the failure bound of 1e-6.
+TEST(Qualkernels, JacobianMeasuresAgainstGeneralSolvers) {
+  const auto apart = [](const double J[9], double& rel, double& stiff) {
+    double a[9], s[3], u[9], rv1[3], wr[3], wi[3], fv1[3];
+    hxint iv1[3];
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c) a[r + 3 * c] = J[3 * r + c];
+    ASSERT_EQ(svdecomp(3, 3, 3, a, s, false, u, false, nullptr, rv1), 0);
+    std::sort(s, s + 3, [](double p, double q) { return p > q; });
+    ASSERT_EQ(realeig(3, 3, a, wr, wi, iv1, fv1), 0);
+    double moduli = 1.0;
+    for (int k = 0; k < 3; ++k) moduli *= std::hypot(wr[k], wi[k]);
+    const double det = J[0] * (J[4] * J[8] - J[7] * J[5]) - J[1] * (J[3] * J[8] - J[6] * J[5]) +
+                       J[2] * (J[3] * J[7] - J[6] * J[4]);
+    const double sign = det < 0.0 ? -1.0 : 1.0;
+    // Past the bound both measures fail.
+    const bool fails = s[2] <= 1e-6 * s[0];
+    rel = fails ? -3.16e18 : sign * moduli / (s[1] * s[1] * s[1]);
+    stiff = fails ? -3.16e18 : sign * s[0] / s[2];
+  };
+  std::vector<std::array<double, 9>> cases = {
+      {1, 0.9, 0, 0, 1, 0.9, 0, 0, 1},          // skewed
+      {100, 0, 0, 0, 1, 0, 0, 0, 0.01},         // stretched
+      {-1, 0.2, 0.1, 0.3, 1, 0, 0.1, 0, 2},     // mirrored
+      {1, 0, 0, 0, 1, 0, 0, 0, 2e-6},           // near the failure bound
+      {1, 1, 0, 1, 1.0001, 0, 0, 0, 1},         // two columns nearly parallel
+      {1, 1, 0, 1, 1.0000001, 0, 0, 0, 1},      // the same past the failure bound
+      {0, 2, 0, 0, 0, 3, 1, 0, 0},              // a permutation
+  };
+  unsigned seed = 12345;
+  const auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return double((seed >> 8) & 0xffff) / 65535.0 - 0.5;
+  };
+  for (int n = 0; n < 200; ++n) {
+    std::array<double, 9> J{};
+    for (int k = 0; k < 9; ++k) J[std::size_t(k)] = (k % 4 == 0 ? 1.0 : 0.0) + 0.6 * next();
+    cases.push_back(J);
+  }
+  for (const auto& J : cases) {
+    double rel = 0.0, stiff = 0.0;
+    apart(J.data(), rel, stiff);
+    EXPECT_NEAR(reljac(J.data()), rel, 1e-9 * std::fabs(rel)) << J[0] << " " << J[1] << " " << J[8];
+    EXPECT_NEAR(jacstiff(J.data()), stiff, 1e-9 * std::fabs(stiff)) << J[0] << " " << J[1] << " " << J[8];
+  }
 }
 
 TEST(Qualkernels, EdgesAnglesAndWarp) {
