@@ -63,12 +63,21 @@ bool jacspectrum(const double J[9], double& moduli, double s[3]) {
       const double alpha = a[0] * a[0] + a[1] * a[1] + a[2] * a[2];
       const double beta = b[0] * b[0] + b[1] * b[1] + b[2] * b[2];
       const double gamma = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-      if (std::fabs(gamma) <= tol * std::sqrt(alpha * beta)) continue;
+      // |gamma| <= tol sqrt(alpha beta), squared.
+      if (gamma * gamma <= tol * tol * alpha * beta) continue;
       orthogonal = false;
-      const double zeta = (beta - alpha) / (2.0 * gamma);
-      // tan of the rotation, the smaller root (zeta^2 would overflow past 1e150).
-      const double az = std::fabs(zeta);
-      const double t = (zeta >= 0.0 ? 1.0 : -1.0) / (az > 1e150 ? 2.0 * az : az + std::sqrt(1.0 + az * az));
+      // tan of the rotation, the smaller root of t^2 + 2 zeta t - 1 with
+      // zeta = (beta - alpha) / (2 gamma), in the form of one root and one
+      // quotient; the form of zeta where the squares would overflow.
+      const double h = beta - alpha, r2 = h * h + 4.0 * gamma * gamma;
+      double t = 0.0;
+      if (std::isfinite(r2)) {
+        t = 2.0 * gamma / (std::fabs(h) + std::sqrt(r2));
+        if (h < 0.0) t = -t;
+      } else {
+        const double zeta = h / (2.0 * gamma), az = std::fabs(zeta);
+        t = (zeta >= 0.0 ? 1.0 : -1.0) / (az > 1e150 ? 2.0 * az : az + std::sqrt(1.0 + az * az));
+      }
       const double cs = 1.0 / std::sqrt(1.0 + t * t), sn = cs * t;
       for (int r = 0; r < 3; ++r) {
         const double u = a[r], v = b[r];
