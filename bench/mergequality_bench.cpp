@@ -19,7 +19,6 @@
 //
 // With MQSHOW set in the environment hx's terminal lines are shown.
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,12 +29,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "bench/benchcheck.h"
 #include "bench/hxrun.h"
+#include "bench/movedblock.h"
 #include "core/endrun.h"
 #include "core/nodetable.h"
 #include "core/ossvc.h"
@@ -56,36 +55,10 @@
 
 namespace mqbench {
 
-// A list of values over lines of at most 80 characters, ended by ";".
-std::string listlines(long first, long last) {
-  std::string out, line;
-  for (long v = first; v <= last; ++v) {
-    line += (line.empty() ? "" : " ") + std::to_string(v);
-    if (line.size() > 60) {
-      out += line + "\n";
-      line.clear();
-    }
-  }
-  return out + line + ";\n";
-}
-
-// The block of n unit cells a direction, its partition nodes moved at
-// random by up to 0.2 in 400 "pa" commands, merged and written.
+// The block, merged and written.
 std::string commands(long n) {
-  std::string s = "lsdyna keyword\nlsdymats 1 1 struct e 2.1e11 pr 0.3 rho 2 ;\nblock " +
-                  listlines(1, n + 1) + listlines(1, n + 1) + listlines(1, n + 1) + listlines(0, n) +
-                  listlines(0, n) + listlines(0, n);
-  std::mt19937 rng(7);
-  std::uniform_int_distribution<long> at(2, n);
-  std::uniform_real_distribution<double> by(-0.2, 0.2);
-  char line[128];
-  for (int m = 0; m < 400; ++m) {
-    const long i = at(rng), j = at(rng), k = at(rng);
-    std::snprintf(line, sizeof line, "pa %ld %ld %ld xyz %.4f %.4f %.4f\n", i, j, k,
-                  double(i - 1) + by(rng), double(j - 1) + by(rng), double(k - 1) + by(rng));
-    s += line;
-  }
-  return s + "endpart\nmerge\nmof quality.k\nwrite\n";
+  return "lsdyna keyword\nlsdymats 1 1 struct e 2.1e11 pr 0.3 rho 2 ;\n" + hxbench::movedblock(n) +
+         "endpart\nmerge\nmof quality.k\nwrite\n";
 }
 
 // The hexahedra as plain arrays: the coordinates by record node and the
@@ -259,15 +232,7 @@ Plain plainloop(const Hexes& h, int code) {
 
 template <class F>
 double cpuseconds(int times, F&& f) {
-  double best = 1e300;
-  for (int r = 0; r < times; ++r) {
-    timespec t0{}, t1{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
-    f();
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
-    best = std::min(best, double(t1.tv_sec - t0.tv_sec) + 1e-9 * double(t1.tv_nsec - t0.tv_nsec));
-  }
-  return best;
+  return hxbench::threadseconds(times, f);
 }
 
 bool near(double a, double b, double tol) { return std::fabs(a - b) <= tol * std::max(1.0, std::fabs(b)); }

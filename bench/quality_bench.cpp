@@ -10,7 +10,6 @@
 //   bench_quality_bench [n ...]      (default 50 100 150)
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,12 +18,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "bench/benchcheck.h"
 #include "bench/hxrun.h"
+#include "bench/movedblock.h"
 #include "core/endrun.h"
 #include "core/ossvc.h"
 #include "core/settings.h"
@@ -40,36 +39,8 @@
 
 namespace {
 
-// A list of values over lines of at most 80 characters, ended by ";".
-std::string listlines(long first, long last) {
-  std::string out, line;
-  for (long v = first; v <= last; ++v) {
-    line += (line.empty() ? "" : " ") + std::to_string(v);
-    if (line.size() > 60) {
-      out += line + "\n";
-      line.clear();
-    }
-  }
-  return out + line + ";\n";
-}
-
-// The block of n cells a direction, unit cells, its partition nodes
-// moved at random by up to 0.2 in 400 "pa" commands.
-std::string commands(long n) {
-  std::string s = "block " + listlines(1, n + 1) + listlines(1, n + 1) + listlines(1, n + 1) +
-                  listlines(0, n) + listlines(0, n) + listlines(0, n);
-  std::mt19937 rng(7);
-  std::uniform_int_distribution<long> at(2, n);
-  std::uniform_real_distribution<double> by(-0.2, 0.2);
-  char line[128];
-  for (int m = 0; m < 400; ++m) {
-    const long i = at(rng), j = at(rng), k = at(rng);
-    std::snprintf(line, sizeof line, "pa %ld %ld %ld xyz %.4f %.4f %.4f\n", i, j, k,
-                  double(i - 1) + by(rng), double(j - 1) + by(rng), double(k - 1) + by(rng));
-    s += line;
-  }
-  return s + "mea 0 0 0 0 0 0 volume\nelm 0.9 1.1\n";
-}
+// The block and the commands of the display and the selection.
+std::string commands(long n) { return hxbench::movedblock(n) + "mea 0 0 0 0 0 0 volume\nelm 0.9 1.1\n"; }
 
 struct Plain {
   double min = 3.16e18, max = -3.16e18, mean = 0.0, sd = 0.0;
@@ -153,19 +124,10 @@ Plain plainloop(long n) {
   return r;
 }
 
-// The best of five runs of f in processor seconds of this thread, which
-// other work on a busy machine disturbs less than the wall clock.
+// The best of five runs of f in processor seconds of this thread.
 template <class F>
 double cpuseconds(F&& f) {
-  double best = 1e300;
-  for (int r = 0; r < 5; ++r) {
-    timespec t0{}, t1{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
-    f();
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
-    best = std::min(best, double(t1.tv_sec - t0.tv_sec) + 1e-9 * double(t1.tv_nsec - t0.tv_nsec));
-  }
-  return best;
+  return hxbench::threadseconds(5, f);
 }
 
 bool near(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
