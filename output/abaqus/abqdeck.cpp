@@ -26,8 +26,8 @@
 #include "output/abaqus/abqsolids.h"
 #include "output/abaqus/abqsteps.h"
 #include "output/cardtext.h"
-#include "output/writersvc.h"
 #include "output/symmtab.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
