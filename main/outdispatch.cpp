@@ -12,6 +12,7 @@
 #include "geometry/facets/mergeoct.h"
 #include "gui/pictures/mrgpic.h"
 #include "input/message.h"
+#include "merge/mesh/gather.h"
 #include "output/symmtab.h"
 #include "output/writers.h"
 
@@ -157,17 +158,22 @@ void outdispatch(const Mergedmesh& mesh, Deck& deck) {
   const Codedesc* d = codedesc(code);
   if (d != nullptr && !d->caps.has(Cap::nodeck)) {
     if (const Writefn write = codewriter(code); write != nullptr) {
-      // The ANSYS deck's own materials live only while its writer runs.
-      if (code == Outcode::ansys) ansysaddmats();
       write(view, deck);
-      if (code == Outcode::ansys) ansysdropmats();
     } else {
       setdeckfailed(1);
       putmsgtext(" error - the deck writer of output code " + std::to_string(codenum(code)) +
                  " is not built yet: no deck is written");
     }
   }
+  // The ANSYS deck's own materials (added with its view, outview) live
+  // only while its writer runs.
+  ansysdropmats();
   mrgpicsetup();
+}
+
+const Mergedmesh& outview(Outcode code) {
+  if (code == Outcode::ansys) ansysaddmats();
+  return mrgview();
 }
 
 void outdispatchreset() {

@@ -25,7 +25,15 @@ inline Outcounts outcounts;
 // writer's view carries: the merged mesh itself is not changed, so that a
 // later deck for another code starts from the same node data. A code whose
 // writer is not built yet is reported and the deck marked as failed.
+// The materials that the ANSYS deck adds for itself (analysis/materials
+// ansysaddmats) are dropped after its writer.
 void outdispatch(const Mergedmesh& mesh, Deck& deck);
+
+// The view of the merged mesh for the deck of code: the ANSYS deck's spring
+// and point-mass materials are added first, since the adds may move the
+// work space (a view made before them would be stale) and the view's
+// material count holds them.
+const Mergedmesh& outview(Outcode code);
 
 // Lowest-digit marks of the node codes while the dispatcher runs.
 inline constexpr hxint beammark = 2;

@@ -160,7 +160,7 @@ void writedeck() {
   opendeck(code);
   {
     Deck deck(deckunit);
-    outdispatch(mrgview(), deck);
+    outdispatch(outview(code), deck);
     if (deckstate.failed == 0) deck.flush();
   }
   if (deckstate.failed != 0) {

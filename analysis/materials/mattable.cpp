@@ -173,12 +173,14 @@ void ansysaddmats() {
   Ansysadds& a = analysis::ansysadds;
   a = Ansysadds{};
   a.before = matnums.maxmatno;
+  a.active = true;
   for (int k = 0; k < 2; ++k)
     if (ansysreq[k] == 1 && matadd14(k)) a.spring[k] = matnums.curmatno;
   if (pointmasses() && matadd21()) a.pointmass = matnums.curmatno;
 }
 
 void ansysdropmats() {
+  if (!analysis::ansysadds.active) return;
   while (matnums.maxmatno > analysis::ansysadds.before) matdroplast();
   analysis::ansysadds = Ansysadds{};
 }

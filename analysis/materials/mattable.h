@@ -126,6 +126,7 @@ struct Ansysadds {
   hxint spring[2] = {0, 0};
   hxint pointmass = 0;
   hxint before = 0;  // maxmatno before the adds
+  bool active = false;  // the adds were made and are not dropped yet
 };
 namespace analysis {
 inline Ansysadds ansysadds;  // the mutable instance: analysis/ only
@@ -133,7 +134,7 @@ inline Ansysadds ansysadds;  // the mutable instance: analysis/ only
 inline const Ansysadds& ansysadds = analysis::ansysadds;
 // Before the ANSYS writer (the output dispatcher): the adds.
 void ansysaddmats();
-// After it: maxmatno as before the adds.
+// After it: maxmatno as before the adds (nothing when none were made).
 void ansysdropmats();
 
 // The owner tag of each material slot: the code whose command placed the

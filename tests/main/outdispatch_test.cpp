@@ -275,16 +275,19 @@ TEST(Outdispatch, TheNodeTableOutlivesTheDeckUnchanged) {
 }
 
 // The ANSYS deck's spring-damper and point-mass materials exist while its
-// writer runs, in the dispatcher's adds, and are dropped after it; the
-// request words stay as they were.
+// writer runs, in the dispatcher's adds made before its view (which counts
+// them and is not stale), and are dropped after it; the request words stay
+// as they were.
 struct Ansysseen {
-  hxint maxmat = 0, spring0 = 0, spring1 = 0, pointmass = 0;
+  hxint maxmat = 0, viewmats = 0, spring0 = 0, spring1 = 0, pointmass = 0;
   double type0 = 0.0, option1 = 0.0, typemass = 0.0;
 };
 Ansysseen ansysseen;
-void ansyswriter(const Mergedmesh&, Deck&) {
+void ansyswriter(const Mergedmesh& mesh, Deck&) {
+  mesh.check();
   Ansysseen& a = ansysseen;
   a.maxmat = matnums.maxmatno;
+  a.viewmats = mesh.mats.count;
   a.spring0 = ansysadds.spring[0];
   a.spring1 = ansysadds.spring[1];
   a.pointmass = ansysadds.pointmass;
@@ -306,9 +309,10 @@ TEST(Outdispatch, AnsysMaterialsLiveWhileItsWriterRuns) {
     ansysseen = Ansysseen{};
     {
       hx::Deck deck(deckunit);
-      outdispatch(mrgview(), deck);
+      outdispatch(outview(Outcode::ansys), deck);
     }
     EXPECT_EQ(ansysseen.maxmat, 5) << pass;
+    EXPECT_EQ(ansysseen.viewmats, 5) << pass;
     EXPECT_EQ(ansysseen.spring0, 3);
     EXPECT_EQ(ansysseen.spring1, 4);
     EXPECT_EQ(ansysseen.pointmass, 5);
