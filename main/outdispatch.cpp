@@ -14,6 +14,7 @@
 #include "input/message.h"
 #include "merge/mesh/gather.h"
 #include "output/symmtab.h"
+#include "partphase/commands/runflags.h"
 #include "output/writers.h"
 
 namespace hx {
@@ -172,7 +173,13 @@ void outdispatch(const Mergedmesh& mesh, Deck& deck) {
 }
 
 const Mergedmesh& outview(Outcode code) {
-  if (code == Outcode::ansys) ansysaddmats();
+  if (code == Outcode::ansys) {
+    // The spring materials that the spring conditions of the parts ask for:
+    // translational, torsional.
+    if (runflags.transspring != 0) setansysreq(0, 1);
+    if (runflags.rotspring != 0) setansysreq(1, 1);
+    ansysaddmats();
+  }
   return mrgview();
 }
 

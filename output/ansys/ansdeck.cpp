@@ -14,6 +14,7 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "input/picstate.h"
+#include "output/ansys/ansdiscrete.h"
 #include "output/ansys/ansmats.h"
 #include "output/ansys/ansnodal.h"
 #include "output/ansys/ansshells.h"
@@ -43,7 +44,9 @@ void putversion(const char* v, hxint vlen, const char*, hxint, const char*, hxin
 bool numbersfit(const Mergedmesh& mesh) {
   const Mergedcounts& c = mesh.counts;
   const hxint elements = c.brick8recs + c.brick20recs + c.nshell4 + c.nshell8 + c.nbeam2 + c.nbeam3 +
-                         static_cast<hxint>(mesh.springs.size()) / Mergedmesh::springwords +
+                         // a spring may be written in both passes
+                         2 * static_cast<hxint>(mesh.springs.size() / Mergedmesh::springwords +
+                                                mesh.springelems.size() / Mergedmesh::springelemwords) +
                          static_cast<hxint>(mesh.masses.size() + mesh.masspoints.size()) / Mergedmesh::masswords;
   struct Check {
     hxint value;
@@ -106,8 +109,6 @@ void unbuiltsections(const Ansdeck& d) {
   const Mergedcounts& c = m.counts;
   if (!m.mpces.empty() || !m.joints.empty() || !m.constraints.empty()) ansnotbuilt("coupled sets and constraint equations");
   if (c.nbeam2 + c.nbeam3 > 0) ansnotbuilt("beam elements");
-  if (!m.springs.empty() || !m.springelems.empty()) ansnotbuilt("spring elements");
-  if (!m.masses.empty() || !m.masspoints.empty()) ansnotbuilt("point masses");
   bool faceloads = false;
   for (hxint r = 1; r <= c.face4recs && !faceloads; ++r) {
     hxint rec[17] = {};
@@ -120,7 +121,8 @@ void unbuiltsections(const Ansdeck& d) {
     hxint rec[10] = {};
     m.nodecond(r, rec);
     const hxint k = rec[Ncw::kind];
-    others = k != 0 && k != 1 && k != 8 && k != 23 && k != 24 && k != 25;
+    // kinds 17 and 18: the ends of the springs of the spring surfaces
+    others = k != 0 && k != 1 && k != 8 && k != 17 && k != 18 && k != 23 && k != 24 && k != 25;
   }
   if (others) ansnotbuilt("nodal temperatures, heat loads and the other nodal conditions");
   if (m.interfaces > 0) ansnotbuilt("contact pairs");
@@ -249,6 +251,8 @@ void ansdeck(const Mergedmesh& mesh, Deck& deck) {
   unbuiltsections(d);
   anssolids(d);
   ansshells(d);
+  ansprings(d);
+  ansmasses(d);
   ansforce(d);
   ansvolt(d);
   closing();

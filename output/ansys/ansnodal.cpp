@@ -62,6 +62,36 @@ void ansrotnodes(Ansdeck& d) {
     mark(rec[Bm2w::nodes]);
     mark(rec[Bm2w::nodes + 1]);
   }
+  // The two nodes of every spring of the spring surfaces.
+  const hxint defs = static_cast<hxint>(mesh.springdefs.size()) / Mergedmesh::springdefwords;
+  const hxint listed = static_cast<hxint>(mesh.springelems.size()) / Mergedmesh::springelemwords;
+  for (hxint k = 0; k < defs; ++k) {
+    const std::int64_t* w = mesh.springdefs.data() + Mergedmesh::springdefwords * k;
+    const hxint count = w[Spdw::count - 1], before = w[Spdw::before - 1];
+    if (count < 0) continue;
+    for (hxint j = std::max<hxint>(before, 0); j < before + count && j < listed; ++j) {
+      const std::int64_t* e = mesh.springelems.data() + Mergedmesh::springelemwords * j;
+      if (e[Spdelemw::second - 1] > 0) mark(e[Spdelemw::second - 1]);
+      if (e[Spdelemw::first - 1] > 0) mark(e[Spdelemw::first - 1]);
+    }
+  }
+  // The two ends of every numbered spring, an end at a point mass by its
+  // mass's node.
+  const hxint numbered = static_cast<hxint>(mesh.springs.size()) / Mergedmesh::springwords;
+  const hxint points = static_cast<hxint>(mesh.masspoints.size()) / Mergedmesh::masswords;
+  for (hxint i = 0; i < numbered; ++i) {
+    const std::int64_t* w = mesh.springs.data() + Mergedmesh::springwords * i;
+    if (w[0] <= 0 || w[3] <= 0 || w[1] < 1 || w[4] < 1) continue;
+    hxint ends[2];
+    for (int e = 0; e < 2; ++e) {
+      const hxint ref = w[1 + 3 * e];
+      ends[e] = w[3 * e] != 2 ? ref : ref <= points ? mesh.masspoints[static_cast<std::size_t>(Mergedmesh::masswords * (ref - 1))] : 0;
+    }
+    if (ends[0] > 0 && ends[1] > 0) {
+      mark(ends[0]);
+      mark(ends[1]);
+    }
+  }
 }
 
 void ansdisp(const Ansdeck& d) {

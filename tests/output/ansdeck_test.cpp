@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "output/ansys/ansdeck.h"
+#include "output/ansys/ansdiscrete.h"
 #include "output/realint.h"
 #include "tests/support/session.h"
 
@@ -127,6 +128,73 @@ TEST(Ansdeck, ShellsOfTheSolidsMaterialGetTheirOwnTypeCard) {
             std::string::npos)
       << deck;
   EXPECT_NE(r.out.find(" There are        1 2D element warning conditions"), std::string::npos) << r.out;
+}
+
+}  // namespace anstest
+
+namespace anstest {
+
+// The end classes of a spring in the translational pass (1) and the
+// torsional pass (2): ends of all three translations in pass 1 only, ends of
+// x alone reported, ends of no codes in both passes, ends of all three
+// rotations in pass 2 only, a translational end against a rotational end
+// reported in both; a translational end against a free one is written in
+// pass 1 and differs in its side in pass 2.
+TEST(Ansdeck, SpringEndClasses) {
+  struct Springcase {
+    int m1, r1, m2, r2;
+    hx::Springfit pass1, pass2;
+  };
+  using enum hx::Springfit;
+  const Springcase cases[] = {
+      {3, 0, 3, 0, write, skip},   {1, 0, 1, 0, report, skip}, {0, 0, 0, 0, write, write},
+      {0, 3, 0, 3, skip, write},   {3, 0, 0, 3, report, report}, {3, 0, 0, 0, write, report},
+      {0, 2, 0, 2, skip, report},  {3, 3, 3, 3, write, write},   {2, 0, 3, 0, report, skip},
+  };
+  for (const Springcase& c : cases) {
+    EXPECT_EQ(hx::springfit(1, c.m1, c.r1, c.m2, c.r2), c.pass1) << c.m1 << c.r1 << c.m2 << c.r2;
+    EXPECT_EQ(hx::springfit(2, c.m1, c.r1, c.m2, c.r2), c.pass2) << c.m1 << c.r1 << c.m2 << c.r2;
+  }
+}
+
+// Twelve numbered springs of x alone: ten reports printed, the total at the
+// end, none written.
+TEST(Ansdeck, SpringWarningsPastTenAreCounted) {
+  std::string cmds = "ansys\nmof s.ans\nansymats 1 stif45 ex 1e9 ; ;\nspd 1 le 250\n"
+                     "block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\nspdp 1 1 1 1 1 1 1 m 1 dx dy dz ;\n"
+                     "spdp 2 2 2 2 2 2 1 s dx dy dz ;\nendpart\nmerge\n";
+  for (int k = 1; k <= 12; ++k) cmds += "spring " + std::to_string(k) + " n1 1 n2 8 dx1 dx2 sddn 1 ;\n";
+  cmds += "write\nend\n";
+  hxtest::Hxrun r;
+  r.put("s.hx", cmds);
+  EXPECT_EQ(r.run({"-nogui", "i=s.hx"}), 0) << r.out;
+  std::size_t printed = 0;
+  for (std::size_t at = r.out.find(" incompatible conditions for ANSYS"); at != std::string::npos;
+       at = r.out.find(" incompatible conditions for ANSYS", at + 1))
+    ++printed;
+  EXPECT_EQ(printed, 10u) << r.out;
+  EXPECT_NE(r.out.find(" warning - numbered spring     10 incompatible conditions for ANSYS"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" warning - there were     12 warnings when writing springs"), std::string::npos) << r.out;
+  const std::string deck = r.file("s.ans");
+  EXPECT_NE(deck.find("    EN,       2,       8,       1\n"), std::string::npos) << deck;
+  EXPECT_EQ(deck.find("    EN,       3,"), std::string::npos) << deck;
+}
+
+// Twenty materials of twenty element types and a point mass: the mass's
+// material finds no number, the mass is skipped with a counted warning and
+// the run ends as an error.
+TEST(Ansdeck, PointMassWithoutElementTypeIsSkippedAndCounted) {
+  std::string cmds = "ansys\nmof m.ans\n";
+  for (int k = 1; k <= 20; ++k) cmds += "ansymats " + std::to_string(k) + " stif" + std::to_string(100 + k) + " ex 1e9 ; ;\n";
+  cmds += "block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\nendpart\nmerge\npm 2 2.5 ;\nwrite\nend\n";
+  hxtest::Hxrun r;
+  r.put("m.hx", cmds);
+  EXPECT_NE(r.run({"-nogui", "i=m.hx"}), 0) << r.out;
+  EXPECT_NE(r.out.find(" warning -        1 point masses without an element type not written"), std::string::npos) << r.out;
+  const std::string deck = r.file("m.ans");
+  EXPECT_EQ(deck.find(",21\n"), std::string::npos) << deck;
+  EXPECT_EQ(deck.find("    EN,       2,"), std::string::npos) << deck;
+  EXPECT_TRUE(deck.ends_with("/SOLU\nSOLVE\nFINISH\n")) << deck;
 }
 
 }  // namespace anstest

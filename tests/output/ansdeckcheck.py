@@ -16,7 +16,14 @@ that has no N card; the corners of every element enclose a positive volume
 (the collapsed patterns included; pyramids, which the ABAQUS deck leaves out, and
 15-node wedges, which meshio cannot read, are checked without the reference);
 an element has 8 nodes, or 20 with its two EMORE
-cards, or 4 (a shell, a triangle I, J, K, K).
+cards, or 4 (a shell, a triangle I, J, K, K). The discrete elements (the
+ABAQUS deck's masses, springs and dashpots are left out of the reference):
+a 2-node element is a spring of an ET of type 14, a 1-node element a mass
+of type 21, each under a REAL set defined before it; no element-type and
+no real-constant set is defined twice in the deck (a set redefined would
+change the elements already given it).
+
+  --discrete N: the count of the 1- and 2-node elements
 """
 import argparse
 import os
@@ -32,7 +39,9 @@ def fields(line):
 
 def readdeck(path):
     nodes, elements, problems = {}, [], []
-    mat = None
+    discrete = []
+    mat = typ = real = None
+    ets, reals = {}, set()
     with open(path) as f:
         for lineno, line in enumerate(f, 1):
             if not line.strip():
@@ -51,14 +60,40 @@ def readdeck(path):
                 nodes[num] = tuple(float(x) for x in v[2:5])
             elif cmd == "MAT":
                 mat = int(v[1])
+            elif cmd == "ET":
+                if int(v[1]) in ets:
+                    problems.append(f"line {lineno}: element type {v[1]} defined twice")
+                ets[int(v[1])] = int(v[2])
+            elif cmd == "TYPE":
+                typ = int(v[1])
+            elif cmd == "R":
+                if int(v[1]) in reals:
+                    problems.append(f"line {lineno}: real-constant set {v[1]} defined twice")
+                reals.add(int(v[1]))
+            elif cmd == "REAL":
+                real = int(v[1])
+                if real not in reals:
+                    problems.append(f"line {lineno}: REAL {real} before its R card")
             elif cmd == "EN":
+                conn = [int(x) for x in v[2:10] if x]
+                if len(conn) in (1, 2):
+                    want = 21 if len(conn) == 1 else 14
+                    if ets.get(typ) != want:
+                        problems.append(f"line {lineno}: {len(conn)}-node element under type {typ} ({ets.get(typ)})")
+                    if real is None:
+                        problems.append(f"line {lineno}: {len(conn)}-node element without a REAL set")
+                    discrete.append((int(v[1]), conn))
+                    elements.append((int(v[1]), mat, conn))
+                    continue
                 if mat is None:
                     problems.append(f"line {lineno}: EN before any MAT")
-                elements.append((int(v[1]), mat, [int(x) for x in v[2:10] if x]))
+                elements.append((int(v[1]), mat, conn))
     for num, _, conn in elements:
+        if len(conn) in (1, 2):
+            continue
         if len(conn) not in (4, 8, 20):
             problems.append(f"element {num}: {len(conn)} nodes")
-    return nodes, elements, problems
+    return nodes, elements, discrete, problems
 
 
 def hexvolume(p):
@@ -76,7 +111,7 @@ def hexvolume(p):
 
 # Element types that Debian's meshio cannot take: their blocks are left out
 # of the reference, and the elements of that shape out of the comparison.
-UNREAD = ("C3D15",)
+UNREAD = ("C3D15", "MASS", "MASS1", "SPRINGA", "SPRING1", "SPRING2", "DASHPOTA", "DASHPOT1", "DASHPOT2")
 
 
 def readreference(path):
@@ -130,7 +165,9 @@ def elementsets(path):
 
 
 def check(args):
-    nodes, elements, problems = readdeck(args.deck)
+    nodes, elements, discrete, problems = readdeck(args.deck)
+    if args.discrete is not None and len(discrete) != args.discrete:
+        problems.append(f"{len(discrete)} discrete elements, {args.discrete} expected")
     ref = readreference(args.reference)
     points = ref.points
     cells = []
@@ -172,8 +209,9 @@ def check(args):
             len(conn) == 20 and conn[2] == conn[3] and conn[6] == conn[7] and len(set(conn)) == 15)
 
     pyramids = sum(1 for _, _, conn in elements if pyramid(conn))
-    if len(elements) - pyramids != len(cells):
-        problems.append(f"{len(elements) - pyramids} elements other than pyramids against the reference's {len(cells)}")
+    if len(elements) - pyramids - len(discrete) != len(cells):
+        problems.append(f"{len(elements) - pyramids - len(discrete)} elements other than pyramids and discrete ones "
+                        f"against the reference's {len(cells)}")
     first = elements[0][0] if elements else 0
     k = -1
     for at, (num, mat, conn) in enumerate(elements):
@@ -184,7 +222,7 @@ def check(args):
                 problems.append(f"element {num}: node {n} has no N card")
         if len(conn) >= 8 and all(n in nodes for n in conn[:8]) and hexvolume([nodes[n] for n in conn[:8]]) <= 0.0:
             problems.append(f"element {num}: its corners enclose no positive volume")
-        if pyramid(conn):
+        if pyramid(conn) or len(conn) in (1, 2):
             continue
         k += 1
         if k >= len(cells):
@@ -211,6 +249,7 @@ def main():
     p.add_argument("reference")
     p.add_argument("--nodes", type=int)
     p.add_argument("--elements", type=int)
+    p.add_argument("--discrete", type=int)
     sys.exit(check(p.parse_args()))
 
 

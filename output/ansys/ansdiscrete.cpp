@@ -1,0 +1,266 @@
+// The ANSYS springs and point masses: see ansdiscrete.h.
+#include "output/ansys/ansdiscrete.h"
+
+#include <algorithm>
+#include <bit>
+#include <span>
+#include <string>
+
+#include "analysis/materials/mattable.h"
+#include "core/textfmt.h"
+#include "core/wordops.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+
+namespace hx {
+
+namespace {
+
+// Word w (from 1) of record r (from 1) of a list of records of size words.
+std::int64_t word(std::span<const std::int64_t> list, hxint size, hxint r, hxint w) {
+  const std::size_t k = static_cast<std::size_t>(size * (r - 1) + w - 1);
+  return r >= 1 && w >= 1 && w <= size && k < list.size() ? list[k] : 0;
+}
+double realword(std::span<const std::int64_t> list, hxint size, hxint r, hxint w) {
+  return std::bit_cast<double>(word(list, size, r, w));
+}
+hxint records(std::span<const std::int64_t> list, hxint size) { return static_cast<hxint>(list.size()) / size; }
+
+// The set counts of a constraint code: translations and rotations fixed.
+void dofcounts(hxint code, int& m, int& r) {
+  hxint f[6];
+  octunpack6(f, code);
+  m = r = 0;
+  for (int j = 0; j < 3; ++j) {
+    m += f[j] != 0 ? 1 : 0;
+    r += f[3 + j] != 0 ? 1 : 0;
+  }
+}
+
+// "R," with the set number in five columns (all its digits past them: a
+// free-format field) and the values in the 11-column exponent field.
+void rcard(hxint set, const double* v, int count) {
+  std::string line = " R,";
+  intcol(line, set, 5);
+  for (int i = 0; i < count; ++i) line += "," + fmtpe(v[i], 11, 4);
+  deckput(line);
+}
+
+// The material's element-type number for a discrete element, 0 when it has
+// none (its elements are skipped and counted).
+hxint discretetype(const Ansdeck& d, hxint g) { return g >= 1 && g <= d.mesh.mats.count ? std::max<hxint>(d.typeof(g), 0) : 0; }
+
+struct Springpass {
+  Ansdeck& d;
+  int pass;
+  hxint mat, type;
+  hxint& warnings;
+  bool typed = false;
+  void report(const std::string& text) {
+    if (++warnings <= 10) putmsgtext(text);
+  }
+  // TYPE before the first element of the pass.
+  void typecard() {
+    if (typed) return;
+    typed = true;
+    deckput("    TYPE," + fmti(type, 8));
+    d.lasttype = type;
+  }
+  void realset(double stiffness, double damping) {
+    const hxint s = d.nexttype();
+    const double v[3] = {stiffness, damping, 0.0};
+    rcard(s, v, 3);
+    deckput("    REAL," + fmti(s, 8));
+  }
+  void element(hxint record, hxint a, hxint b) {
+    // A spring written in both passes keeps its first element number.
+    const std::vector<hxint>& w = d.written[static_cast<int>(Anskind::spring)];
+    const bool seen = record >= 1 && record <= static_cast<hxint>(w.size()) && w[static_cast<std::size_t>(record - 1)] != 0;
+    const hxint number = d.addelement(Anskind::spring, seen ? 0 : record, mat);
+    deckput("    EN," + fmti(number, 8) + "," + fmti(a + idoffsets.nodes, 8) + "," + fmti(b + idoffsets.nodes, 8));
+  }
+};
+
+// The stiffness and damping of a spring surface of kind 1, 2, 3 or 7;
+// false for any other kind.
+bool surfacevalues(const Mergedmesh& mesh, hxint k, double& stiffness, double& damping) {
+  const hxint kind = word(mesh.springdefs, Mergedmesh::springdefwords, k, Spdw::kind);
+  const double p1 = realword(mesh.springdefs, Mergedmesh::springdefwords, k, Spdw::params);
+  const double p2 = realword(mesh.springdefs, Mergedmesh::springdefwords, k, Spdw::params + 1);
+  stiffness = damping = 0.0;
+  if (kind == 1 || kind == 3) stiffness = p1;
+  else if (kind == 2) damping = p1;
+  else if (kind == 7) stiffness = p1, damping = p2;
+  else return false;
+  return true;
+}
+
+}  // namespace
+
+Springfit springfit(int pass, int m1, int r1, int m2, int r2) {
+  if (pass == 1) {
+    const bool t1 = m1 > 0 || r1 == 0, t2 = m2 > 0 || r2 == 0;
+    if (t1 != t2) return Springfit::report;
+    if (m1 > 0 && m2 == 0) return r2 > 0 ? Springfit::skip : m1 == 3 ? Springfit::write : Springfit::report;
+    if (m1 > 0) return m1 == 3 && m2 == 3 ? Springfit::write : Springfit::report;
+    if (r1 > 0) return Springfit::skip;
+    if (m2 == 0) return r2 > 0 ? Springfit::skip : Springfit::write;
+    return m2 == 3 ? Springfit::write : Springfit::report;
+  }
+  const bool s1 = m1 == 0 || r1 > 0, s2 = m2 == 0 || r2 > 0;
+  if (s1 != s2) return Springfit::report;
+  if ((m1 > 0 && r1 == 0) || (m2 > 0 && r2 == 0)) return Springfit::skip;
+  return (r1 == 0 || r1 == 3) && (r2 == 0 || r2 == 3) ? Springfit::write : Springfit::report;
+}
+
+void ansprings(Ansdeck& d) {
+  const Mergedmesh& mesh = d.mesh;
+  const hxint surfaces = records(mesh.springdefs, Mergedmesh::springdefwords);
+  const hxint listed = records(mesh.springelems, Mergedmesh::springelemwords);
+  const hxint numbered = records(mesh.springs, Mergedmesh::springwords);
+  if (listed + numbered <= 0) return;
+  d.written[static_cast<int>(Anskind::spring)].assign(static_cast<std::size_t>(listed + numbered), 0);
+  hxint warnings = 0, untyped = 0;
+  if (ansysadds.spring[0] <= 0 && ansysadds.spring[1] <= 0)
+    putmsgtext(" warning - " + fmti(listed + numbered, 8) + " springs not written: the deck has no spring material");
+  for (int pass = 1; pass <= 2; ++pass) {
+    const hxint g = ansysadds.spring[pass - 1];
+    if (g <= 0) continue;
+    const hxint type = discretetype(d, g);
+    Springpass p{d, pass, g, type, warnings};
+    // Spring surfaces.
+    for (hxint k = 1; k <= surfaces; ++k) {
+      const hxint count = word(mesh.springdefs, Mergedmesh::springdefwords, k, Spdw::count);
+      const hxint before = word(mesh.springdefs, Mergedmesh::springdefwords, k, Spdw::before);
+      if (count <= 0) continue;
+      double stiffness = 0.0, damping = 0.0;
+      if (!surfacevalues(mesh, k, stiffness, damping)) {
+        if (pass == 1) p.report(" warning - spring surface " + fmti(k, 6) + " incorrect for ANSYS");
+        continue;
+      }
+      bool first = true;
+      for (hxint j = before + 1; j <= before + count && j >= 1 && j <= listed; ++j) {
+        const hxint a = d.index(word(mesh.springelems, Mergedmesh::springelemwords, j, Spdelemw::second));
+        const hxint b = d.index(word(mesh.springelems, Mergedmesh::springelemwords, j, Spdelemw::first));
+        int m1 = 0, r1 = 0, m2 = 0, r2 = 0;
+        dofcounts(word(mesh.springelems, Mergedmesh::springelemwords, j, Spdelemw::dofs2), m1, r1);
+        dofcounts(word(mesh.springelems, Mergedmesh::springelemwords, j, Spdelemw::dofs1), m2, r2);
+        const Springfit fit = springfit(pass, m1, r1, m2, r2);
+        if (fit == Springfit::skip) continue;
+        if (fit == Springfit::report) {
+          p.report(" warning - surface:" + fmti(k, 6) + ", spring:" + fmti(j - before, 6) + " incompatible conditions for ANSYS");
+          continue;
+        }
+        if (a < 1 || b < 1) {
+          // An end without a node of the deck: no element names node 0
+          // (reported once, in the first pass that would write it).
+          if (pass == 1 || springfit(1, m1, r1, m2, r2) != Springfit::write)
+            p.report(" warning - surface:" + fmti(k, 6) + ", spring:" + fmti(j - before, 6) + " incomplete");
+          continue;
+        }
+        if (type <= 0) {
+          ++untyped;
+          continue;
+        }
+        p.typecard();
+        if (first) p.realset(stiffness, damping);
+        first = false;
+        p.element(j, a, b);
+      }
+    }
+    // Numbered springs.
+    for (hxint i = 1; i <= numbered; ++i) {
+      auto w = [&](hxint n) { return word(mesh.springs, Mergedmesh::springwords, i, n); };
+      if (w(1) <= 0 || w(2) <= 0 || w(4) <= 0 || w(5) <= 0) continue;
+      hxint ends[2] = {0, 0};
+      for (int e = 0; e < 2; ++e) {
+        const hxint kind = w(1 + 3 * e), ref = w(2 + 3 * e);
+        ends[e] = kind == 2 ? word(mesh.masspoints, Mergedmesh::masswords, ref, 1) : ref;
+      }
+      if (ends[0] <= 0 || ends[1] <= 0 || d.index(ends[0]) < 1 || d.index(ends[1]) < 1) {
+        if (pass == 1) p.report(" warning - numbered spring " + fmti(i, 6) + " incomplete");
+        continue;
+      }
+      const hxint k = w(7);
+      double stiffness = 0.0, damping = 0.0;
+      if (k < 1 || k > surfaces) {
+        if (pass == 1) p.report(" warning - spring " + fmti(i, 6) + " has no properties");
+        continue;
+      }
+      if (!surfacevalues(mesh, k, stiffness, damping)) {
+        if (pass == 1) p.report(" warning - numbered spring " + fmti(i, 6) + " incorrect for ANSYS");
+        continue;
+      }
+      int m1 = 0, r1 = 0, m2 = 0, r2 = 0;
+      dofcounts(w(3), m1, r1);
+      dofcounts(w(6), m2, r2);
+      const Springfit fit = springfit(pass, m1, r1, m2, r2);
+      if (fit == Springfit::skip) continue;
+      if (fit == Springfit::report) {
+        p.report(" warning - numbered spring " + fmti(i, 6) + " incompatible conditions for ANSYS");
+        continue;
+      }
+      if (type <= 0) {
+        ++untyped;
+        continue;
+      }
+      p.typecard();
+      p.realset(stiffness, damping);
+      p.element(listed + i, d.index(ends[0]), d.index(ends[1]));
+    }
+  }
+  if (warnings > 10) putmsgtext(" warning - there were " + fmti(warnings, 6) + " warnings when writing springs");
+  if (untyped > 0)
+    putmsgtext(" warning - " + fmti(untyped, 8) + " spring elements without an element type not written");
+}
+
+void ansmasses(Ansdeck& d) {
+  const Mergedmesh& mesh = d.mesh;
+  const hxint n116 = records(mesh.masses, Mergedmesh::masswords);
+  const hxint n117 = records(mesh.masspoints, Mergedmesh::masswords);
+  if (n116 <= 0 && n117 <= 0) return;
+  d.written[static_cast<int>(Anskind::mass)].assign(static_cast<std::size_t>(n116 + n117), 0);
+  const hxint g = ansysadds.pointmass;
+  const hxint t = discretetype(d, g);
+  bool typed = false;
+  hxint untyped = 0, set = 0;
+  double last[6] = {};
+  for (hxint r = 1; r <= n116 + n117; ++r) {
+    const std::span<const std::int64_t> list = r <= n116 ? mesh.masses : mesh.masspoints;
+    const hxint q = r <= n116 ? r : r - n116;
+    const hxint i = word(list, Mergedmesh::masswords, q, 1);
+    const hxint k = i > 0 ? d.index(i) : 0;
+    if (k < 1) continue;
+    if (t <= 0) {
+      ++untyped;
+      continue;
+    }
+    if (!typed) {
+      deckput("   TYPE," + fmti(t, 8));
+      d.lasttype = t;
+      typed = true;
+    }
+    hxint fixed[6], own[6];
+    octunpack6(fixed, mesh.nodes.code(mesh.nodes.merged(i)));
+    octunpack6(own, word(list, Mergedmesh::masswords, q, 8));
+    const double mass = realword(list, Mergedmesh::masswords, q, 2);
+    const double values[6] = {mass, mass, mass, realword(list, Mergedmesh::masswords, q, 3),
+                              realword(list, Mergedmesh::masswords, q, 4), realword(list, Mergedmesh::masswords, q, 5)};
+    double v[6];
+    for (int j = 0; j < 6; ++j) v[j] = fixed[j] != 0 || own[j] != 0 ? 0.0 : values[j];
+    // Every set is defined once: a mass whose values differ from the last
+    // set's takes a new one (a set redefined would give every earlier mass
+    // of it the last values).
+    if (set == 0 || !std::equal(v, v + 6, last)) {
+      set = d.nexttype();
+      std::copy(v, v + 6, last);
+      rcard(set, v, 6);
+      deckput("   REAL," + fmti(set, 8));
+    }
+    const hxint number = d.addelement(Anskind::mass, r, g);
+    deckput("    EN," + fmti(number, 8) + "," + fmti(k + idoffsets.nodes, 8));
+  }
+  if (untyped > 0) putmsgtext(" warning - " + fmti(untyped, 8) + " point masses without an element type not written");
+}
+
+}  // namespace hx
