@@ -62,13 +62,19 @@ TEST(Ansdeck, WriteLeavesTheCoordinatesOfTheModel) {
   EXPECT_NE(b.find("\n    N,       1, 1.000000E-04, 0.000000E+00, 0.000000E+00\n"), std::string::npos) << b;
 }
 
+// Materials 1 to n, each of an element type of its own.
+std::string typedmats(int n) {
+  std::string cmds;
+  for (int k = 1; k <= n; ++k) cmds += "ansymats " + std::to_string(k) + " stif" + std::to_string(100 + k) + " ex 1e9 ; ;\n";
+  return cmds;
+}
+
 // Twenty-one materials of twenty-one element types: the last finds no
 // number. The error is said once, the deck is finished, the brick of that
 // material is skipped with a warning (the other keeps its number), and the
 // run ends as an error.
 TEST(Ansdeck, TooManyElementTypesFinishTheDeckWithoutTheUntypedElements) {
-  std::string cmds = "ansys\nmof t.ans\n";
-  for (int k = 1; k <= 21; ++k) cmds += "ansymats " + std::to_string(k) + " stif" + std::to_string(100 + k) + " ex 1e9 ; ;\n";
+  std::string cmds = "ansys\nmof t.ans\n" + typedmats(21);
   cmds += "block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\nmate 21\nendpart\n";
   cmds += "block 1 2; 1 2; 1 2; 3 4; 0 1; 0 1\nmate 1\nendpart\nmerge\nwrite\nend\n";
   hxtest::Hxrun r;
@@ -184,8 +190,7 @@ TEST(Ansdeck, SpringWarningsPastTenAreCounted) {
 // material finds no number, the mass is skipped with a counted warning and
 // the run ends as an error.
 TEST(Ansdeck, PointMassWithoutElementTypeIsSkippedAndCounted) {
-  std::string cmds = "ansys\nmof m.ans\n";
-  for (int k = 1; k <= 20; ++k) cmds += "ansymats " + std::to_string(k) + " stif" + std::to_string(100 + k) + " ex 1e9 ; ;\n";
+  std::string cmds = "ansys\nmof m.ans\n" + typedmats(20);
   cmds += "block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\nendpart\nmerge\npm 2 2.5 ;\nwrite\nend\n";
   hxtest::Hxrun r;
   r.put("m.hx", cmds);
