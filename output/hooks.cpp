@@ -14,6 +14,7 @@
 #include "output/lsdyna/dynaindeck.h"
 #include "output/lsdyna/kwdeck.h"
 #include "output/lsdyna/setcards.h"
+#include "output/marc/marcdeck.h"
 #include "output/nastran/nasdeck.h"
 #include "output/symmtab.h"
 #include "output/writers.h"
@@ -40,6 +41,7 @@ void outputhooks() {
   attachwriter(Outcode::lsdyna_fixed, lsfixdeck);
   attachwriter(Outcode::nastran, nasdeck);
   attachwriter(Outcode::ansys, ansdeck);
+  attachwriter(Outcode::marc, marcdeck);
 }
 
 }  // namespace hx

@@ -1,0 +1,178 @@
+#!/usr/bin/python3
+"""Reads a MARC deck back with a fixed-column reader of its own and checks
+it against the ABAQUS deck of the same model, which meshio (Debian's
+python3-meshio) reads.
+
+  marcdeckcheck.py DECK.dat DECK.inp [--nodes N] [--elements N]
+
+The MARC deck: keyword lines, then integers in five-column fields and
+reals in ten-column fields. Checked: SIZING's element and node counts
+equal the counts of CONNECTIVITY and COORDINATES; node k has the
+coordinates of the ABAQUS deck's point k; element k's distinct nodes (in
+order where none repeats) are the ABAQUS cell k's and its corners enclose a
+positive volume; the material element lists (a line ending in " c" goes on
+on the next) name each element once, and the elements of one list are the
+elements of one material of the ABAQUS deck, in rising material order; the
+FIXED DISP lists name written nodes.
+"""
+import argparse
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ansdeckcheck import elementsets, hexvolume, readreference  # noqa: E402
+
+
+def ints(line, width, count=None):
+    line = line.rstrip("\n")
+    if line.endswith(" c"):
+        line = line[:-2]
+    n = (len(line) + width - 1) // width if count is None else count
+    return [int(line[k * width:(k + 1) * width]) for k in range(n) if line[k * width:(k + 1) * width].strip()]
+
+
+HEXEDGES = ((0, 1), (1, 2), (2, 3), (3, 0), (4, 5), (5, 6), (6, 7), (7, 4), (0, 4), (1, 5), (2, 6), (3, 7))
+
+
+def edges(corners):
+    return {frozenset((corners[a], corners[b])) for a, b in HEXEDGES}
+
+
+def readdeck(path):
+    with open(path) as f:
+        lines = [ln.rstrip("\n") for ln in f]
+    problems, nodes, elements, lists, fixed = [], {}, [], [], []
+    sizing = None
+    i = 0
+    while i < len(lines):
+        ln = lines[i]
+        if ln.startswith("SIZING"):
+            sizing = (int(ln[20:25]), int(ln[25:30]))
+        elif ln == "CONNECTIVITY":
+            n = int(lines[i + 1][:5])
+            i += 2
+            for _ in range(n):
+                v = ints(lines[i], 5)
+                elements.append((v[0], v[1], v[2:]))
+                i += 1
+            # The material lists, up to COORDINATES.
+            cur = []
+            while not lines[i].startswith("COORDINATES"):
+                cur.extend(ints(lines[i], 5))
+                if not lines[i].endswith(" c"):
+                    lists.append(cur)
+                    cur = []
+                i += 1
+            continue
+        elif ln == "COORDINATES":
+            n = int(lines[i + 1][5:10])
+            i += 2
+            for _ in range(n):
+                num = int(lines[i][:5])
+                if num in nodes:
+                    problems.append(f"node {num} defined twice")
+                nodes[num] = tuple(float(lines[i][5 + 10 * a:15 + 10 * a]) for a in range(3))
+                i += 1
+            continue
+        elif ln == "FIXED DISP":
+            i += 4
+            while i < len(lines) and lines[i][:1] == " " and lines[i].strip() and lines[i].strip()[0].isdigit():
+                fixed.extend(ints(lines[i], 8))
+                i += 1
+            continue
+        i += 1
+    if lines[-1:] != ["END POSITION"]:
+        problems.append("the deck does not end with END POSITION")
+    if sizing is None or sizing != (len(elements), len(nodes)):
+        problems.append(f"SIZING {sizing} against {len(elements)} elements and {len(nodes)} nodes")
+    for n in fixed:
+        if n not in nodes:
+            problems.append(f"FIXED DISP names node {n} that has no coordinates")
+    return nodes, elements, lists, problems
+
+
+def check(args):
+    nodes, elements, lists, problems = readdeck(args.deck)
+    ref = readreference(args.reference)
+    points = ref.points
+    cells = [list(c) for block in ref.cells for c in block.data]
+    setof, at = {}, 0
+    for name, count in elementsets(args.reference):
+        up = name.upper()
+        m = int(up[2:]) if up.startswith("PM") else None
+        for k in range(count):
+            setof[at + k] = m
+        at += count
+    nums = sorted(nodes)
+    if args.nodes is not None and len(nums) != args.nodes:
+        problems.append(f"{len(nums)} nodes, {args.nodes} expected")
+    if len(nums) != len(points):
+        problems.append(f"{len(nums)} nodes against the reference's {len(points)}")
+    for k, num in enumerate(nums[: len(points)]):
+        if any(abs(a - b) > 1e-6 * (1 + abs(b)) for a, b in zip(nodes[num], points[k])):
+            problems.append(f"node {num}: {nodes[num]} against {tuple(points[k])}")
+    if args.elements is not None and len(elements) != args.elements:
+        problems.append(f"{len(elements)} elements, {args.elements} expected")
+    # The ABAQUS deck leaves pyramids out: they are checked for their nodes
+    # and their volume only.
+    def pyramid(conn):
+        return len(conn) == 8 and len(set(conn[:5])) == 5 and set(conn[4:]) == {conn[4]}
+
+    pyramids = sum(1 for _, _, conn in elements if pyramid(conn))
+    if len(elements) - pyramids != len(cells):
+        problems.append(f"{len(elements) - pyramids} elements other than pyramids against the reference's {len(cells)}")
+    index, k = {}, -1
+    for num, typ, conn in elements:
+        if num != (elements[0][0] + len(index)):
+            problems.append(f"element {num} out of sequence")
+        k += 0 if pyramid(conn) else 1
+        index[num] = None if pyramid(conn) else k
+        if typ not in (7, 134) or len(conn) != (8 if typ == 7 else 4):
+            problems.append(f"element {num}: type {typ} with {len(conn)} nodes")
+        if any(n not in nodes for n in conn):
+            problems.append(f"element {num}: a node without coordinates")
+            continue
+        if typ == 7 and hexvolume([nodes[n] for n in conn]) <= 0.0:
+            problems.append(f"element {num}: its corners enclose no positive volume")
+        if index[num] is not None and k < len(cells):
+            mine = [nodes[n] for n in conn]
+            theirs = [tuple(points[i]) for i in cells[k]]
+            distinct = list(dict.fromkeys(mine))
+            if len(distinct) == len(mine) == len(theirs) == 8:
+                # The same brick in another corner order (a reversed brick
+                # written from its other face) has the same twelve edges;
+                # its volume is checked positive above.
+                same = edges(mine) == edges(theirs)
+            else:
+                same = set(distinct) == set(theirs)
+            if not same:
+                problems.append(f"element {num}: nodes {conn} do not match the reference's cell {k + 1}")
+    seen, last = set(), 0
+    for lst in lists:
+        mats = {setof.get(index.get(e)) for e in lst if index.get(e) is not None}
+        if any(e not in index or e in seen for e in lst) or len(mats) != 1 or None in mats or min(mats) <= last:
+            problems.append(f"a material list {lst[:4]}... holds materials {mats}")
+            continue
+        last = min(mats)
+        seen.update(lst)
+    if sorted(seen) != sorted(index):
+        problems.append("the material lists do not name every element once")
+    for p in problems[:20]:
+        print(p)
+    if problems:
+        return 1
+    print(f"{len(nums)} nodes and {len(elements)} elements ({pyramids} of them checked without the reference) agree")
+    return 0
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("deck")
+    p.add_argument("reference")
+    p.add_argument("--nodes", type=int)
+    p.add_argument("--elements", type=int)
+    sys.exit(check(p.parse_args()))
+
+
+if __name__ == "__main__":
+    main()
