@@ -235,22 +235,27 @@ def check(args):
             problems.append(f"element {num}: nodes {conn} do not match the reference's cell {k + 1}")
         if setof.get(k) != mat:
             problems.append(f"element {num}: material {mat} against the reference's {setof.get(k)}")
+    return verdict(problems, len(nums), len(elements), pyramids)
+
+
+def verdict(problems, nodes, elements, pyramids):
+    """The first problems found, or the counts that agree; the status."""
     for p in problems[:20]:
         print(p)
     if problems:
         return 1
-    print(f"{len(nums)} nodes and {len(elements)} elements ({pyramids} of them checked without the reference) agree")
+    print(f"{nodes} nodes and {elements} elements ({pyramids} of them checked without the reference) agree")
     return 0
 
 
-def main():
+def main(checker=None):
     p = argparse.ArgumentParser()
     p.add_argument("deck")
     p.add_argument("reference")
     p.add_argument("--nodes", type=int)
     p.add_argument("--elements", type=int)
     p.add_argument("--discrete", type=int)
-    sys.exit(check(p.parse_args()))
+    sys.exit((checker or check)(p.parse_args()))
 
 
 if __name__ == "__main__":

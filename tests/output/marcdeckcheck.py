@@ -15,12 +15,11 @@ on the next) name each element once, and the elements of one list are the
 elements of one material of the ABAQUS deck, in rising material order; the
 FIXED DISP lists name written nodes.
 """
-import argparse
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ansdeckcheck import elementsets, hexvolume, readreference  # noqa: E402
+from ansdeckcheck import elementsets, hexvolume, main, readreference, verdict  # noqa: E402
 
 
 def ints(line, width, count=None):
@@ -157,22 +156,8 @@ def check(args):
         seen.update(lst)
     if sorted(seen) != sorted(index):
         problems.append("the material lists do not name every element once")
-    for p in problems[:20]:
-        print(p)
-    if problems:
-        return 1
-    print(f"{len(nums)} nodes and {len(elements)} elements ({pyramids} of them checked without the reference) agree")
-    return 0
-
-
-def main():
-    p = argparse.ArgumentParser()
-    p.add_argument("deck")
-    p.add_argument("reference")
-    p.add_argument("--nodes", type=int)
-    p.add_argument("--elements", type=int)
-    sys.exit(check(p.parse_args()))
+    return verdict(problems, len(nums), len(elements), pyramids)
 
 
 if __name__ == "__main__":
-    main()
+    main(check)
