@@ -1,5 +1,5 @@
 c a deck whose writer is not built: named, then dropped
-marc
+sap2000
 merge
 write
 end
