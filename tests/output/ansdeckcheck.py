@@ -164,6 +164,25 @@ def elementsets(path):
     return [(n, c) for n, c in sets if c > 0]
 
 
+def comparenodes(nodes, points, args, nelements):
+    """The problems of the nodes (numbered without a gap, node k at the
+    reference's point k) and of the counts the test expects."""
+    problems = []
+    nums = sorted(nodes)
+    if args.nodes is not None and len(nums) != args.nodes:
+        problems.append(f"{len(nums)} nodes, {args.nodes} expected")
+    if nums and nums != list(range(nums[0], nums[0] + len(nums))):
+        problems.append("node numbers have gaps")
+    if len(nums) != len(points):
+        problems.append(f"{len(nums)} nodes against the reference's {len(points)}")
+    for k, num in enumerate(nums[: len(points)]):
+        if any(abs(a - b) > 1e-6 * (1 + abs(b)) for a, b in zip(nodes[num], points[k])):
+            problems.append(f"node {num}: {nodes[num]} against {tuple(points[k])}")
+    if args.elements is not None and nelements != args.elements:
+        problems.append(f"{nelements} elements, {args.elements} expected")
+    return problems
+
+
 def check(args):
     nodes, elements, discrete, problems = readdeck(args.deck)
     if args.discrete is not None and len(discrete) != args.discrete:
@@ -190,17 +209,7 @@ def check(args):
             setof[at + i] = m
         at += count
     nums = sorted(nodes)
-    if args.nodes is not None and len(nums) != args.nodes:
-        problems.append(f"{len(nums)} nodes, {args.nodes} expected")
-    if nums and nums != list(range(nums[0], nums[0] + len(nums))):
-        problems.append("node numbers have gaps")
-    if len(nums) != len(points):
-        problems.append(f"{len(nums)} nodes against the reference's {len(points)}")
-    for k, num in enumerate(nums[: len(points)]):
-        if any(abs(a - b) > 1e-6 * (1 + abs(b)) for a, b in zip(nodes[num], points[k])):
-            problems.append(f"node {num}: {nodes[num]} against {tuple(points[k])}")
-    if args.elements is not None and len(elements) != args.elements:
-        problems.append(f"{len(elements)} elements, {args.elements} expected")
+    problems.extend(comparenodes(nodes, points, args, len(elements)))
     # The ABAQUS deck leaves pyramids out, and the reference leaves out the
     # 15-node wedges that meshio cannot read: they are checked for their
     # nodes and their pattern only.

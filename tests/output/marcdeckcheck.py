@@ -19,7 +19,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ansdeckcheck import elementsets, hexvolume, main, readreference, verdict  # noqa: E402
+from ansdeckcheck import comparenodes, elementsets, hexvolume, main, readreference, verdict  # noqa: E402
 
 
 def ints(line, width, count=None):
@@ -103,15 +103,7 @@ def check(args):
             setof[at + k] = m
         at += count
     nums = sorted(nodes)
-    if args.nodes is not None and len(nums) != args.nodes:
-        problems.append(f"{len(nums)} nodes, {args.nodes} expected")
-    if len(nums) != len(points):
-        problems.append(f"{len(nums)} nodes against the reference's {len(points)}")
-    for k, num in enumerate(nums[: len(points)]):
-        if any(abs(a - b) > 1e-6 * (1 + abs(b)) for a, b in zip(nodes[num], points[k])):
-            problems.append(f"node {num}: {nodes[num]} against {tuple(points[k])}")
-    if args.elements is not None and len(elements) != args.elements:
-        problems.append(f"{len(elements)} elements, {args.elements} expected")
+    problems.extend(comparenodes(nodes, points, args, len(elements)))
     # The ABAQUS deck leaves pyramids out: they are checked for their nodes
     # and their volume only.
     def pyramid(conn):
