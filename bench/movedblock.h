@@ -2,7 +2,7 @@
 // direction whose partition nodes 400 "pa" commands move at random by up to
 // 0.2, as command lines; and the processor seconds of this thread that they
 // time by, which other work on a busy machine disturbs less than the wall
-// clock.
+// clock (the wall clock for work on the work threads).
 #pragma once
 
 #include <time.h>
@@ -54,6 +54,21 @@ double threadseconds(int times, F&& f) {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
     f();
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+    best = std::min(best, double(t1.tv_sec - t0.tv_sec) + 1e-9 * double(t1.tv_nsec - t0.tv_nsec));
+  }
+  return best;
+}
+
+// The best of `times` runs of f in seconds of the wall clock: the figure of
+// work that the work threads share.
+template <class F>
+double wallseconds(int times, F&& f) {
+  double best = 1e300;
+  for (int r = 0; r < times; ++r) {
+    timespec t0{}, t1{};
+    clock_gettime(CLOCK_MONOTONIC, &t0);
+    f();
+    clock_gettime(CLOCK_MONOTONIC, &t1);
     best = std::min(best, double(t1.tv_sec - t0.tv_sec) + 1e-9 * double(t1.tv_nsec - t0.tv_nsec));
   }
   return best;

@@ -1,6 +1,7 @@
 // "measure" at " merge>": see measure.h.
 #include "merge/quality/measure.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "core/gensettings.h"
+#include "core/parchunks.h"
 #include "core/matrec.h"
 #include "core/mergedmesh.h"
 #include "core/nodetable.h"
@@ -47,15 +49,19 @@ constexpr Wordcode<hxint> measurewords[] = {
 // The points of the merged mesh of n nodes by merged number, at the first
 // record node of each (a record node without a merged number stands for
 // itself, as the negative of its number).
+// The two arrays are seen from their bases, taken once for the walk: the
+// walk grows no array.
 struct Mergedxyz final : Nodexyz {
   hxint n = 0;
+  Waview table{wa::work7}, first{wa::mergedfirst};
+  hxint firsts = walen(wa::mergedfirst);
   hxint id(hxint r) const {
-    const hxint m = waint(wa::work7, nodecolpos(n, Nodecol::merged, r));
-    return m >= 1 && m <= walen(wa::mergedfirst) ? m : -r;
+    const hxint m = table.geti(nodecolpos(n, Nodecol::merged, r));
+    return m >= 1 && m <= firsts ? m : -r;
   }
   void at(hxint m, double p[3]) const override {
-    const hxint r = m < 0 ? -m : waint(wa::mergedfirst, m);
-    for (int k = 0; k < 3; ++k) p[k] = r >= 1 && r <= n ? wareal(wa::work7, nodecolpos(n, coordcol(k), r)) : 0.0;
+    const hxint r = m < 0 ? -m : first.geti(m);
+    for (int k = 0; k < 3; ++k) p[k] = r >= 1 && r <= n ? table.getr(nodecolpos(n, coordcol(k), r)) : 0.0;
   }
   explicit Mergedxyz(hxint nodes) : n(nodes) {}
 };
@@ -251,12 +257,81 @@ struct Recordwalk {
     hand();
   }
 
+  // The 8-node bricks of records first to last of part p measured on the work
+  // threads in spans: each span's records read in one batch and its bricks
+  // measured by a walk of the thread's own into the span's slot, the slots
+  // then handed to the visitor on this thread in record order, as the walk
+  // of one thread would hand them.
+  struct Brickslot {
+    std::vector<hxint> recs;   // the span's records, 10 words each
+    std::vector<hxint> heads;  // a brick: its flags, form, value count (and its 8 nodes for layouts)
+    std::vector<Qualval> vals;
+  };
+  static constexpr hxint brickspan = 4096;
+  static constexpr hxint packlinear = 1, packdegenerate = 2, packnegative = 4;  // the flags word
+  void threadedbricks(hxint p, hxint first, hxint last, hxint threads) {
+    const hxint spans = (last - first + brickspan) / brickspan;
+    const hxint heads = layouts ? 11 : 3;
+    orderedchunks<Brickslot>(
+        spans, threads,
+        [&](hxint k, Brickslot& s) {
+          const hxint from = first + k * brickspan, n = std::min(last + 1 - from, brickspan);
+          s.recs.resize(static_cast<std::size_t>(10 * n));
+          s.heads.clear();
+          s.vals.clear();
+          scrbr8copy(from, n, s.recs.data());
+          const Qualvisit pack = [&](const Qualelem& q) {
+            s.heads.push_back((q.linear ? packlinear : 0) | (q.degenerate ? packdegenerate : 0) |
+                              (q.negative ? packnegative : 0));
+            s.heads.push_back(q.form);
+            s.heads.push_back(q.nvals);
+            if (layouts) s.heads.insert(s.heads.end(), q.nodes, q.nodes + 8);
+            s.vals.insert(s.vals.end(), q.vals, q.vals + q.nvals);
+          };
+          Recordwalk w{type, order, pack, nnode, {}, {}, {}, {}, {}, {}, {}};
+          w.layouts = layouts;
+          for (hxint r = 0; r < n; ++r) {
+            hxint* rec = s.recs.data() + 10 * r;
+            if (shown(p, rec[Br8w::mat])) w.solid(rec, 8);
+          }
+        },
+        [&](hxint, Brickslot& s) {
+          const Qualval* v = s.vals.data();
+          for (std::size_t h = 0; h < s.heads.size(); h += static_cast<std::size_t>(heads)) {
+            const hxint* w = s.heads.data() + h;
+            qualbegin(e, Qualelem::Kind::solid, 8);
+            e.linear = (w[0] & packlinear) != 0;
+            e.degenerate = (w[0] & packdegenerate) != 0;
+            e.negative = (w[0] & packnegative) != 0;
+            e.form = w[1];
+            e.nvals = w[2];
+            std::copy(v, v + w[2], e.vals);
+            v += w[2];
+            if (layouts) std::copy(w + 3, w + 11, e.nodes);
+            visit(e);
+          }
+        });
+  }
+
   void run() {
-    byparts(Partint::firstbrick8, Partint::lastbrick8, scrstate.br8.count, [&](hxint p, hxint r) {
-      hxint rec[10];
-      scrbr8getn(r, rec);
-      if (shown(p, rec[Br8w::mat])) solid(rec, 8);
-    });
+    // The nodal measures add into shared sums as they go: they stay on
+    // this thread, as do small meshes.
+    const hxint nb8 = scrstate.br8.count;
+    const hxint threads = nodal == nullptr && nb8 >= 4 * brickspan ? workthreads() : 1;
+    if (threads > 1) {
+      const hxint np = parmget(parm::nparts);
+      for (hxint p = 1; p <= np; ++p) {
+        const hxint a = std::max<hxint>(partint(p, Partint::firstbrick8), 1);
+        const hxint last = std::min(partint(p, Partint::lastbrick8), nb8);
+        if (a <= last) threadedbricks(p, a, last, threads);
+      }
+    } else {
+      byparts(Partint::firstbrick8, Partint::lastbrick8, nb8, [&](hxint p, hxint r) {
+        hxint rec[10];
+        scrbr8getn(r, rec);
+        if (shown(p, rec[Br8w::mat])) solid(rec, 8);
+      });
+    }
     byparts(Partint::firstface4, Partint::lastface4, scrstate.fc4.count, [&](hxint p, hxint r) {
       hxint rec[17];
       scrfc4getn(r, rec);

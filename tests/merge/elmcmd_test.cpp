@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/nodetable.h"
+#include "core/parchunks.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "graphics/display/qualstate.h"
@@ -168,3 +169,54 @@ TEST(Elmcmd, TriquadraticBrickInItsFullForm) {
 }
 
 }  // namespace elmtriquad
+
+namespace elmthreads {
+
+// A block of 27 x 26 x 25 cells (more bricks than one thread measures
+// alone) with moved nodes, one pulled through its neighbours (bricks turned
+// inside out), and a second part of one brick.
+std::string movedblock() {
+  std::string s = "lsdyna keyword\nlsdymats 1 1 struct e 2.1e11 pr 0.3 rho 2 ;\nblock ";
+  for (const int n : {28, 27, 26}) {
+    for (int i = 1; i <= n; ++i) s += std::to_string(i) + (i % 20 == 0 ? "\n" : " ");
+    s += ";\n";
+  }
+  for (const int n : {27, 26, 25}) {
+    for (int i = 0; i <= n; ++i) s += std::to_string(i) + (i % 20 == 19 ? "\n" : " ");
+    s += ";\n";
+  }
+  s += "pa 5 6 7 xyz 4.3 5.2 5.9\npa 12 3 20 xyz 11.1 2.2 18.8\npa 3 3 3 xyz 3.6 3.6 3.6\nendpart\n";
+  return s + "block 1 2 ; 1 2 ; 1 2 ; 40 41 ; 0 1 ; 0 1 ;\nendpart\nmerge\n";
+}
+
+}  // namespace elmthreads
+
+// The bricks measured on several work threads: the same lines, the same
+// selection and the same faces as on one.
+TEST(Elmcmd, SameOnOneThreadAndOnSeveral) {
+  const char* const commands[] = {
+      "measure volume\nelm 0.95 1.0", "measure jacobian\nelm -2 0.5", "measure aspect\nelm 1.3 9",
+      "measure stiffn\nelm 0 0.2",    "measure pointvol\nelm 5 6",    "measure warp\nelm 1 90",
+  };
+  for (const char* c : commands) {
+    std::string out[2];
+    std::vector<hxint> polys[2];
+    hxint counts[2] = {};
+    for (int t = 0; t < 2; ++t) {
+      setworkthreads(t == 0 ? 1 : 4);
+      hxtest::Hxrun r;
+      r.put("case.hx", elmthreads::movedblock() + c + "\nend\n");
+      r.run({"-nogui", "i=case.hx"});
+      setworkthreads(0);
+      EXPECT_EQ(r.status, 0) << c << "\n" << r.out;
+      out[t] = r.out;
+      counts[t] = elmstore.count[0];
+      for (hxint w = 1; w <= walen(wa::specpoly); ++w) polys[t].push_back(waint(wa::specpoly, w));
+    }
+    EXPECT_NE(out[0].find(" measure ranges from"), std::string::npos) << c << "\n" << out[0];
+    EXPECT_GT(counts[0], 0) << c;
+    EXPECT_EQ(out[1], out[0]) << c;
+    EXPECT_EQ(counts[1], counts[0]) << c;
+    EXPECT_EQ(polys[1], polys[0]) << c;
+  }
+}
