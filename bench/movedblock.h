@@ -45,33 +45,31 @@ inline std::string movedblock(long n) {
   return s;
 }
 
-// The best of `times` runs of f in processor seconds of this thread.
+// The best of `times` runs of f in seconds of the clock c.
 template <class F>
-double threadseconds(int times, F&& f) {
+double clockseconds(clockid_t c, int times, F&& f) {
   double best = 1e300;
   for (int r = 0; r < times; ++r) {
     timespec t0{}, t1{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
+    clock_gettime(c, &t0);
     f();
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+    clock_gettime(c, &t1);
     best = std::min(best, double(t1.tv_sec - t0.tv_sec) + 1e-9 * double(t1.tv_nsec - t0.tv_nsec));
   }
   return best;
 }
 
-// The best of `times` runs of f in seconds of the wall clock: the figure of
-// work that the work threads share.
+// The same in processor seconds of this thread.
+template <class F>
+double threadseconds(int times, F&& f) {
+  return clockseconds(CLOCK_THREAD_CPUTIME_ID, times, f);
+}
+
+// The same in seconds of the wall clock: the figure of work that the work
+// threads share.
 template <class F>
 double wallseconds(int times, F&& f) {
-  double best = 1e300;
-  for (int r = 0; r < times; ++r) {
-    timespec t0{}, t1{};
-    clock_gettime(CLOCK_MONOTONIC, &t0);
-    f();
-    clock_gettime(CLOCK_MONOTONIC, &t1);
-    best = std::min(best, double(t1.tv_sec - t0.tv_sec) + 1e-9 * double(t1.tv_nsec - t0.tv_nsec));
-  }
-  return best;
+  return clockseconds(CLOCK_MONOTONIC, times, f);
 }
 
 }  // namespace hxbench

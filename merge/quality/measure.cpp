@@ -315,7 +315,8 @@ struct Recordwalk {
 
   void run() {
     // The nodal measures add into shared sums as they go: they stay on
-    // this thread, as do small meshes.
+    // this thread, as do small meshes (on one thread the bricks go to the
+    // visitor straight, with no slot between).
     const hxint nb8 = scrstate.br8.count;
     const hxint threads = nodal == nullptr && nb8 >= 4 * brickspan ? workthreads() : 1;
     if (threads > 1) {
