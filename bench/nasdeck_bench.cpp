@@ -1,0 +1,109 @@
+// The NASTRAN bulk-data deck and the ANSYS command deck of blocks of 50^3,
+// 100^3 and 150^3 cells against the keyword deck of the same merged mesh in
+// the same run: each deck's best of three, its card counts checked, and its
+// time as a multiple of the keyword deck's.
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "bench/benchcheck.h"
+#include "bench/benchmat.h"
+#include "bench/besttime.h"
+#include "bench/hxrun.h"
+#include "core/settings.h"
+#include "core/units.h"
+#include "main/hooks.h"
+#include "output/ansys/ansdeck.h"
+#include "output/lsdyna/kwdeck.h"
+#include "output/nastran/nasdeck.h"
+#include "output/writers.h"
+#include "part/meshcounts.h"
+#include "tests/support/meshfixture.h"
+
+namespace nasbench {
+
+using namespace hx;
+
+void tol(double t) {
+  char w[8] = {'t', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  tolapply(w, t, false);
+}
+
+enum class Kind { keyword, nastran, ansys };
+
+void writedeck(Kind kind, const char* name) {
+  if (unitopen(deckunit, name, {.status = Fstatus::replace}) != 0) std::abort();
+  output::deckstate.failed = 0;
+  {
+    hx::Deck d(deckunit);
+    switch (kind) {
+      case Kind::keyword: kwdeck(mrgview(), d); break;
+      case Kind::nastran: nasdeck(mrgview(), d); break;
+      case Kind::ansys: ansdeck(mrgview(), d); break;
+    }
+    d.flush();
+  }
+  if (unitclose(deckunit) != 0) std::abort();
+}
+
+// The node and solid cards of a deck: keyword lines under *NODE and
+// *ELEMENT_SOLID, NASTRAN GRID* and CHEXA cards (first lines), ANSYS "N,"
+// and "EN," commands.
+void deckcounts(Kind kind, const char* name, long& nodes, long& solids) {
+  nodes = solids = 0;
+  FILE* f = std::fopen(name, "r");
+  if (f == nullptr) return;
+  char line[256];
+  long* group = nullptr;
+  auto starts = [&](const char* s) { return std::strncmp(line, s, std::strlen(s)) == 0; };
+  while (std::fgets(line, sizeof line, f) != nullptr) {
+    switch (kind) {
+      case Kind::keyword:
+        if (line[0] == '*') group = starts("*NODE") ? &nodes : starts("*ELEMENT_SOLID") ? &solids : nullptr;
+        else if (line[0] != '$' && group != nullptr) ++*group;
+        break;
+      case Kind::nastran:
+        nodes += starts("GRID*   ") ? 1 : 0;
+        solids += starts("CHEXA   ") ? 1 : 0;
+        break;
+      case Kind::ansys:
+        nodes += starts("    N,") ? 1 : 0;
+        solids += starts("    EN,") ? 1 : 0;
+        break;
+    }
+  }
+  std::fclose(f);
+}
+
+}  // namespace nasbench
+
+int main() {
+  using namespace nasbench;
+  hookinit();  // the layers' calls up, as the program has them
+  const char* names[3] = {"/tmp/hx_nasbench.k", "/tmp/hx_nasbench.nas", "/tmp/hx_nasbench.ans"};
+  const char* labels[3] = {"keyword", "NASTRAN", "ANSYS"};
+  for (int n : {50, 100, 150}) {
+    hxtest::Meshfixture m;
+    hxbench::elasticmaterial();
+    m.block(n, n, n, {0, 0, 0}, 1.0 / n, 1);
+    hxtest::Meshfixture::load();
+    tol(1e-6);
+    double t[3];
+    for (int k = 0; k < 3; ++k) {
+      const Kind kind = static_cast<Kind>(k);
+      t[k] = hxbench::seconds([&] { writedeck(kind, names[k]); });
+      long nodes = 0, solids = 0;
+      deckcounts(kind, names[k], nodes, solids);
+      const long e = n + 1;
+      hxbench::check(nodes == e * e * e && solids == long(n) * n * n,
+                     "block %d^3: the %s deck has %ld node and %ld solid cards, not %ld and %ld", n, labels[k],
+                     nodes, solids, e * e * e, long(n) * n * n);
+    }
+    std::printf("block %d^3: keyword %.3f s (%.1f MB), NASTRAN %.3f s (%.1f MB, %.2fx), ANSYS %.3f s (%.1f MB, "
+                "%.2fx)\n",
+                n, t[0], hxbench::filesize(names[0]) / 1e6, t[1], hxbench::filesize(names[1]) / 1e6, t[1] / t[0],
+                t[2], hxbench::filesize(names[2]) / 1e6, t[2] / t[0]);
+  }
+  for (const char* name : names) std::remove(name);
+  return hxbench::answerstatus();
+}
