@@ -77,8 +77,10 @@ void deckcounts(Kind kind, const char* name, long& nodes, long& solids) {
 
 }  // namespace nasbench
 
-int main() {
+// An argument "nastran" or "ansys" writes that deck alone (for a profile).
+int main(int argc, char** argv) {
   using namespace nasbench;
+  const std::string_view only = argc > 1 ? argv[1] : "";
   hookinit();  // the layers' calls up, as the program has them
   const char* names[3] = {"/tmp/hx_nasbench.k", "/tmp/hx_nasbench.nas", "/tmp/hx_nasbench.ans"};
   const char* labels[3] = {"keyword", "NASTRAN", "ANSYS"};
@@ -88,9 +90,10 @@ int main() {
     m.block(n, n, n, {0, 0, 0}, 1.0 / n, 1);
     hxtest::Meshfixture::load();
     tol(1e-6);
-    double t[3];
+    double t[3] = {0, 0, 0};
     for (int k = 0; k < 3; ++k) {
       const Kind kind = static_cast<Kind>(k);
+      if (!only.empty() && !(k == 1 && only == "nastran") && !(k == 2 && only == "ansys")) continue;
       t[k] = hxbench::seconds([&] { writedeck(kind, names[k]); });
       long nodes = 0, solids = 0;
       deckcounts(kind, names[k], nodes, solids);
@@ -99,6 +102,7 @@ int main() {
                      "block %d^3: the %s deck has %ld node and %ld solid cards, not %ld and %ld", n, labels[k],
                      nodes, solids, e * e * e, long(n) * n * n);
     }
+    if (!only.empty()) continue;
     std::printf("block %d^3: keyword %.3f s (%.1f MB), NASTRAN %.3f s (%.1f MB, %.2fx), ANSYS %.3f s (%.1f MB, "
                 "%.2fx)\n",
                 n, t[0], hxbench::filesize(names[0]) / 1e6, t[1], hxbench::filesize(names[1]) / 1e6, t[1] / t[0],

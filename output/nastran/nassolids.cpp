@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/brickshape.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -50,6 +52,14 @@ void solidcard(const char* name, hxint eid, hxint pid, const hxint* nodes, int n
     ++onthisline;
   }
   deckput(std::string_view(line, static_cast<std::size_t>(p - line)));
+}
+
+// Whether the eight corners of a brick are eight different nodes.
+bool distinct8(const hxint nd[8]) {
+  bool repeated = false;
+  for (int q = 1; q < 8; ++q)
+    for (int r = 0; r < q; ++r) repeated |= nd[q] == nd[r];
+  return !repeated;
 }
 
 const char* linearname(hxint count) {
@@ -100,10 +110,19 @@ void nassolids(Nasdeck& d) {
         if (b.mat <= 0 || b.nodes[0] == 0) continue;
         hxint nd[8];
         for (int c = 0; c < 8; ++c) nd[c] = merged(b.nodes[c]);
-        hxint out[20], flipped = 0;
-        const hxint count = brickdegen(xyz, nd, 1, out, flipped);
         const hxint eid = idoffsets.bricks + ++d.elements;
         const hxint pid = solidpid(d, b.mat);
+        if (distinct8(nd)) {
+          // Eight distinct corners, as nearly always: the brick keeps its
+          // shape and is only turned over when its centre Jacobian is
+          // negative (the reduction's own answer, without its search).
+          if (nodejac(xyz, nd) < 0.0)
+            for (int c = 0; c < 4; ++c) std::swap(nd[c], nd[c + 4]);
+          solidcard("CHEXA   ", eid, pid, nd, 8);
+          continue;
+        }
+        hxint out[20], flipped = 0;
+        const hxint count = brickdegen(xyz, nd, 1, out, flipped);
         if (count == 4 || count == 5 || count == 6 || count == 8) {
           solidcard(linearname(count), eid, pid, out, static_cast<int>(count));
         } else {
