@@ -10,6 +10,7 @@
 #include "analysis/nastran/nastopts.h"
 #include "core/numfield.h"
 #include "core/ossvc.h"
+#include "core/parchunks.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -184,25 +185,45 @@ void nascase(const Mergedmesh& mesh) {
 void nasgrid(const Mergedmesh& mesh, const Nasdeck& d) {
   const Mergednodes& nodes = mesh.nodes;
   const hxint offset = idoffsets.nodes;
-  char line[81];
-  for (hxint c = 1; c <= d.nout && deckstate.failed == 0; ++c) {
-    const hxint k = d.slots[static_cast<std::size_t>(c)];
-    if (k == 0) continue;
-    std::memcpy(line, "GRID*   ", 8);
-    nasint(line + 8, offset + c, 16);
-    std::memset(line + 24, ' ', 16);
-    realfmt16(line + 40, nodes.x(k));
-    realfmt16(line + 56, nodes.y(k));
-    std::memset(line + 72, ' ', 8);
-    deckput(std::string_view(line, 80));
-    std::memcpy(line, "*       ", 8);
-    realfmt16(line + 8, nodes.z(k));
-    std::memset(line + 24, ' ', 16);  // CD: no displacement system
-    const hxint ps = nasps(nodes.code(c));
-    if (ps != 0) nasint(line + 40, ps, 16);
-    else std::memset(line + 40, ' ', 16);
-    deckput(std::string_view(line, 56));
-  }
+  // The cards are made in chunks of output nodes on several threads and
+  // written in node order: a chunk's text depends on its nodes alone.
+  struct Gridchunk {
+    std::string text;
+  };
+  constexpr hxint chunknodes = 8192;
+  constexpr std::size_t cardbytes = 81 + 57;  // the two lines of a card and their ends
+  const hxint chunks = (d.nout + chunknodes - 1) / chunknodes;
+  orderedchunks<Gridchunk>(
+      chunks, slotthreads(chunks, workthreads()),
+      [&](hxint q, Gridchunk& s) {
+        const hxint from = q * chunknodes + 1, to = std::min(d.nout, from + chunknodes - 1);
+        s.text.resize(static_cast<std::size_t>(to - from + 1) * cardbytes);
+        char* line = s.text.data();
+        for (hxint c = from; c <= to; ++c) {
+          const hxint k = d.slots[static_cast<std::size_t>(c)];
+          if (k == 0) continue;
+          std::memcpy(line, "GRID*   ", 8);
+          nasint(line + 8, offset + c, 16);
+          std::memset(line + 24, ' ', 16);
+          realfmt16(line + 40, nodes.x(k));
+          realfmt16(line + 56, nodes.y(k));
+          std::memset(line + 72, ' ', 8);
+          line[80] = '\n';
+          line += 81;
+          std::memcpy(line, "*       ", 8);
+          realfmt16(line + 8, nodes.z(k));
+          std::memset(line + 24, ' ', 16);  // CD: no displacement system
+          const hxint ps = nasps(nodes.code(c));
+          if (ps != 0) nasint(line + 40, ps, 16);
+          else std::memset(line + 40, ' ', 16);
+          line[56] = '\n';
+          line += 57;
+        }
+        s.text.resize(static_cast<std::size_t>(line - s.text.data()));
+      },
+      [&](hxint, Gridchunk& s) {
+        if (deckstate.failed == 0) decktextput(s.text);
+      });
 }
 
 void nasdeck(const Mergedmesh& mesh, Deck& deck) {
