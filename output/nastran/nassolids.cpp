@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/brickshape.h"
+#include "core/parchunks.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -31,19 +32,23 @@ struct Slotxyz final : Nodexyz {
   const Nasdeck& deck;
 };
 
-// Writes the card of name (8 columns) with eid, pid and the n nodes: eight
-// fields on the first line, eight on each continuation line ("+" and seven
-// blanks), the blanks after the last field not written.
-void solidcard(const char* name, hxint eid, hxint pid, const hxint* nodes, int n) {
+// Appends the card of name (8 columns) with eid, pid and the n nodes to
+// text: eight fields on the first line, eight on each continuation line
+// ("+" and seven blanks), the blanks after the last field not written.
+void solidcard(std::string& text, const char* name, hxint eid, hxint pid, const hxint* nodes, int n) {
   const hxint offset = idoffsets.nodes;
   char line[80];
   std::memcpy(line, name, 8);
   char* p = nasint(line + 8, eid, 8);
   p = nasint(p, pid, 8);
   int onthisline = 2;
+  auto end = [&] {
+    *p++ = '\n';
+    text.append(line, static_cast<std::size_t>(p - line));
+  };
   for (int k = 0; k < n; ++k) {
     if (onthisline == 8) {
-      deckput(std::string_view(line, static_cast<std::size_t>(p - line)));
+      end();
       std::memcpy(line, "+       ", 8);
       p = line + 8;
       onthisline = 0;
@@ -51,7 +56,7 @@ void solidcard(const char* name, hxint eid, hxint pid, const hxint* nodes, int n
     p = nasint(p, offset + nodes[k], 8);
     ++onthisline;
   }
-  deckput(std::string_view(line, static_cast<std::size_t>(p - line)));
+  end();
 }
 
 // Whether the eight corners of a brick are eight different nodes.
@@ -79,11 +84,9 @@ const char* quadname(hxint count) {
   }
 }
 
-// The property of material slot m, and the count of solids whose slot got
-// no PSOLID card.
-hxint solidpid(Nasdeck& d, hxint m) {
-  if (m < 1 || m >= static_cast<hxint>(d.psolid.size()) || d.psolid[static_cast<std::size_t>(m)] == 0) ++d.nopsolid;
-  return naspid(deckmesh(), m);
+// Whether material slot m got a PSOLID card.
+bool haspsolid(const Nasdeck& d, hxint m) {
+  return m >= 1 && m < static_cast<hxint>(d.psolid.size()) && d.psolid[static_cast<std::size_t>(m)] != 0;
 }
 
 void illwarn(hxint& warnings, hxint eid) {
@@ -99,42 +102,81 @@ void nassolids(Nasdeck& d) {
   hxint warnings = 0;
   auto merged = [&](hxint i) { return mesh.nodes.merged(i); };
   if (mesh.counts.nbrick8 > 0) {
+    // The cards are made in chunks of records on several threads and
+    // written in record order; the numbers of a chunk's elements start
+    // after those of the chunks before it, counted first, and its messages
+    // wait for its turn.
     constexpr hxint batch = 4096;
-    std::vector<Brick8> recs(static_cast<std::size_t>(batch));
     const hxint total = mesh.counts.brick8recs;
-    for (hxint r0 = 1; r0 <= total && deckstate.failed == 0; r0 += batch) {
-      const hxint k = std::min(batch, total - r0 + 1);
-      mesh.bricks8(r0, k, recs.data());
-      for (hxint q = 0; q < k; ++q) {
-        const Brick8& b = recs[static_cast<std::size_t>(q)];
-        if (b.mat <= 0 || b.nodes[0] == 0) continue;
-        hxint nd[8];
-        for (int c = 0; c < 8; ++c) nd[c] = merged(b.nodes[c]);
-        const hxint eid = idoffsets.bricks + ++d.elements;
-        const hxint pid = solidpid(d, b.mat);
-        if (distinct8(nd)) {
-          // Eight distinct corners, as nearly always: the brick keeps its
-          // shape and is only turned over when its centre Jacobian is
-          // negative (the reduction's own answer, without its search).
-          if (nodejac(xyz, nd) < 0.0)
-            for (int c = 0; c < 4; ++c) std::swap(nd[c], nd[c + 4]);
-          solidcard("CHEXA   ", eid, pid, nd, 8);
-          continue;
-        }
-        hxint out[20], flipped = 0;
-        const hxint count = brickdegen(xyz, nd, 1, out, flipped);
-        if (count == 4 || count == 5 || count == 6 || count == 8) {
-          solidcard(linearname(count), eid, pid, out, static_cast<int>(count));
-        } else {
-          illwarn(warnings, eid);
-          solidcard("CHEXA   ", eid, pid, nd, 8);
-        }
+    const hxint chunks = (total + batch - 1) / batch;
+    auto counts = [](const Brick8& b) { return b.mat > 0 && b.nodes[0] != 0; };
+    std::vector<hxint> before(static_cast<std::size_t>(chunks) + 1, 0);
+    spanchunks(chunks, 1, workthreads(), [&](hxint from, hxint to) {
+      std::vector<Brick8> recs(static_cast<std::size_t>(batch));
+      for (hxint q = from; q < to; ++q) {
+        const hxint r0 = q * batch + 1, k = std::min(batch, total - r0 + 1);
+        mesh.bricks8(r0, k, recs.data());
+        before[static_cast<std::size_t>(q) + 1] =
+            std::count_if(recs.begin(), recs.begin() + k, counts);
       }
-    }
+    });
+    for (std::size_t q = 1; q < before.size(); ++q) before[q] += before[q - 1];
+    struct Solidchunk {
+      std::vector<Brick8> recs;
+      std::string text;
+      std::vector<hxint> ill;  // the ill-conditioned elements
+      hxint nopsolid = 0;
+    };
+    const hxint first = d.elements;
+    orderedchunks<Solidchunk>(
+        chunks, slotthreads(chunks, workthreads()),
+        [&](hxint q, Solidchunk& s) {
+          s.text.clear();
+          s.ill.clear();
+          s.nopsolid = 0;
+          s.recs.resize(static_cast<std::size_t>(batch));
+          const hxint r0 = q * batch + 1, k = std::min(batch, total - r0 + 1);
+          mesh.bricks8(r0, k, s.recs.data());
+          hxint eid = idoffsets.bricks + first + before[static_cast<std::size_t>(q)];
+          for (hxint j = 0; j < k; ++j) {
+            const Brick8& b = s.recs[static_cast<std::size_t>(j)];
+            if (!counts(b)) continue;
+            hxint nd[8];
+            for (int c = 0; c < 8; ++c) nd[c] = merged(b.nodes[c]);
+            ++eid;
+            if (!haspsolid(d, b.mat)) ++s.nopsolid;
+            const hxint pid = naspid(mesh, b.mat);
+            if (distinct8(nd)) {
+              // Eight distinct corners, as nearly always: the brick keeps its
+              // shape and is only turned over when its centre Jacobian is
+              // negative (the reduction's own answer, without its search).
+              if (nodejac(xyz, nd) < 0.0)
+                for (int c = 0; c < 4; ++c) std::swap(nd[c], nd[c + 4]);
+              solidcard(s.text, "CHEXA   ", eid, pid, nd, 8);
+              continue;
+            }
+            hxint out[20], flipped = 0;
+            const hxint count = brickdegen(xyz, nd, 1, out, flipped);
+            if (count == 4 || count == 5 || count == 6 || count == 8) {
+              solidcard(s.text, linearname(count), eid, pid, out, static_cast<int>(count));
+            } else {
+              s.ill.push_back(eid);
+              solidcard(s.text, "CHEXA   ", eid, pid, nd, 8);
+            }
+          }
+        },
+        [&](hxint, Solidchunk& s) {
+          d.nopsolid += s.nopsolid;
+          if (deckstate.failed != 0) return;
+          for (const hxint eid : s.ill) illwarn(warnings, eid);
+          decktextput(s.text);
+        });
+    d.elements += before.back();
   }
   if (mesh.counts.nbrick20 > 0) {
     const bool triquadratic = mesh.elemkind == 3;
     hxint rec[29];
+    std::string text;
     for (hxint r = 1; r <= mesh.counts.brick20recs && deckstate.failed == 0; ++r) {
       mesh.brick20(r, rec);
       const hxint mat = rec[Br20w::mat];
@@ -144,16 +186,19 @@ void nassolids(Nasdeck& d) {
       hxint out[20], flipped = 0;
       const hxint count = brickdegen(xyz, nd, 2, out, flipped);
       const hxint eid = idoffsets.bricks + ++d.elements;
-      const hxint pid = solidpid(d, mat);
+      if (!haspsolid(d, mat)) ++d.nopsolid;
+      const hxint pid = naspid(deckmesh(), mat);
+      text.clear();
       if (triquadratic && count == 20) {
         for (int c = 0; c < 7; ++c) nd[20 + c] = merged(rec[22 + c]);
-        solidcard("CHEXA27 ", eid, pid, nd, 27);
+        solidcard(text, "CHEXA27 ", eid, pid, nd, 27);
       } else if (count == 10 || count == 13 || count == 15 || count == 20) {
-        solidcard(quadname(count), eid, pid, out, static_cast<int>(count));
+        solidcard(text, quadname(count), eid, pid, out, static_cast<int>(count));
       } else {
         illwarn(warnings, eid);
-        solidcard("CHEXA   ", eid, pid, nd, 20);
+        solidcard(text, "CHEXA   ", eid, pid, nd, 20);
       }
+      decktextput(text);
     }
   }
   if (warnings > 10) putmsgtext("There were " + fmti(warnings, 8) + " solid element warnings");
