@@ -93,15 +93,21 @@ std::string fmte(double v, int w, int d) {
 
 std::string fmtpe(double v, int w, int d, char letter) {
   if (!std::isfinite(v)) return fitright(std::isnan(v) ? "NaN" : (v < 0 ? "-Infinity" : "Infinity"), w);
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", d < 0 ? 0 : d, v);
+  // std::to_chars with a precision gives the digits of printf's "%.*e".
+  char buf[400];
+  const auto r = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, d < 0 ? 0 : d);
+  *r.ptr = '\0';
   const char* e = std::strchr(buf, 'e');
   const int exp10 = std::atoi(e + 1);
   std::string s(static_cast<const char*>(buf), e);
-  char ex[16];
-  if (std::abs(exp10) <= 99) std::snprintf(ex, sizeof ex, "%c%c%02d", letter, exp10 < 0 ? '-' : '+', std::abs(exp10));
-  else std::snprintf(ex, sizeof ex, "%c%03d", exp10 < 0 ? '-' : '+', std::abs(exp10));
-  return fitright(s + ex, w);
+  // The letter, sign and two digits; a three-digit exponent drops the letter.
+  const int a = std::abs(exp10);
+  if (a <= 99) s += letter;
+  s += exp10 < 0 ? '-' : '+';
+  if (a > 99) s += static_cast<char>('0' + a / 100);
+  s += static_cast<char>('0' + a / 10 % 10);
+  s += static_cast<char>('0' + a % 10);
+  return fitright(std::move(s), w);
 }
 
 void putfield(char* field, std::size_t width, std::string_view text) {

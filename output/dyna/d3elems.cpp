@@ -23,7 +23,7 @@ void Cardgroup::add(std::string_view format, std::initializer_list<Fmtval> items
   add(format, std::span<const Fmtval>(items.begin(), items.size()));
 }
 void Cardgroup::add(std::string_view format, std::span<const Fmtval> items) {
-  for (std::string& l : fmtlines(format, items)) lines.push_back(std::move(l));
+  fmtlinesto(lines, format, items);
 }
 void Cardgroup::add(Cardgroup&& g) {
   if (lines.empty()) {

@@ -2,6 +2,7 @@
 #include "output/dyna/fmtlist.h"
 
 #include <cctype>
+#include <charconv>
 #include <functional>
 #include <stdexcept>
 #include <unordered_map>
@@ -180,8 +181,9 @@ std::string intdigits(hxint v, int w, int m) {
 
 class Writer {
  public:
-  Writer(std::string_view f, std::span<const Fmtval> items, std::vector<std::size_t>* over)
-      : f_(f), items_(items), over_(over) {}
+  Writer(std::string_view f, std::span<const Fmtval> items, std::vector<std::size_t>* over,
+         std::vector<std::string>& out)
+      : lines(out), f_(f), items_(items), over_(over) {}
 
   // Runs the nodes; false when the list stopped for want of items.
   bool run(const std::vector<Fmtnode>& nodes, std::size_t from) {
@@ -200,7 +202,7 @@ class Writer {
   std::size_t used() const { return next_; }
   bool left() const { return next_ < items_.size(); }
 
-  std::vector<std::string> lines;
+  std::vector<std::string>& lines;
 
  private:
   bool one(const Fmtnode& n) {
@@ -230,6 +232,23 @@ class Writer {
     switch (n.letter) {
       case 'I':
         if (v.kind != Fmtval::Kind::integer) bad(f_, "an item that is no integer for an I field");
+        if (n.d < 0) {
+          // The plain integer field straight into the line.
+          char t[32];
+          const auto r = std::to_chars(t, t + sizeof t, v.i);
+          const auto len = static_cast<std::size_t>(r.ptr - t);
+          const auto w = static_cast<std::size_t>(n.w);
+          line_.append(pending_, ' ');
+          pending_ = 0;
+          if (len > w) {
+            line_.append(w, '*');
+            if (over_ != nullptr) over_->push_back(next_);
+          } else {
+            line_.append(w - len, ' ');
+            line_.append(t, len);
+          }
+          return true;
+        }
         s = intdigits(v.i, n.w, n.d);
         break;
       case 'E':
@@ -283,20 +302,30 @@ struct Texthash {
 
 }  // namespace
 
-std::vector<std::string> fmtlines(std::string_view format, std::span<const Fmtval> items,
-                                  std::vector<std::size_t>* overflowed) {
+void fmtlinesto(std::vector<std::string>& out, std::string_view format, std::span<const Fmtval> items,
+                std::vector<std::size_t>* overflowed) {
   // A deck writes the same few lists for thousands of cards: each is parsed
-  // once (one thread writes a deck).
-  static std::unordered_map<std::string, std::vector<Fmtnode>, Texthash, std::equal_to<>> parsed;
-  auto it = parsed.find(format);
-  if (it == parsed.end()) it = parsed.emplace(std::string(format), Parser(format).whole()).first;
-  const std::vector<Fmtnode>& nodes = it->second;
-  // Reversion goes back to the last group of the outer level, or the whole
-  // list.
-  std::size_t back = 0;
-  for (std::size_t k = 0; k < nodes.size(); ++k)
-    if (nodes[k].kind == Fmtnode::Kind::group) back = k;
-  Writer w(format, items, overflowed);
+  // once into its plan (one thread writes a deck), the last one used
+  // looked at first.
+  struct Plan {
+    std::vector<Fmtnode> nodes;
+    std::size_t back = 0;  // the reversion point: the last group of the outer level, or the whole list
+  };
+  static std::unordered_map<std::string, Plan, Texthash, std::equal_to<>> parsed;
+  static const std::pair<const std::string, Plan>* last = nullptr;
+  if (last == nullptr || last->first != format) {
+    auto it = parsed.find(format);
+    if (it == parsed.end()) {
+      Plan p{Parser(format).whole(), 0};
+      for (std::size_t k = 0; k < p.nodes.size(); ++k)
+        if (p.nodes[k].kind == Fmtnode::Kind::group) p.back = k;
+      it = parsed.emplace(std::string(format), std::move(p)).first;
+    }
+    last = &*it;
+  }
+  const std::vector<Fmtnode>& nodes = last->second.nodes;
+  const std::size_t back = last->second.back;
+  Writer w(format, items, overflowed, out);
   std::size_t from = 0;
   for (;;) {
     const std::size_t before = w.used();
@@ -307,7 +336,13 @@ std::vector<std::string> fmtlines(std::string_view format, std::span<const Fmtva
     from = back;
   }
   w.endline();
-  return std::move(w.lines);
+}
+
+std::vector<std::string> fmtlines(std::string_view format, std::span<const Fmtval> items,
+                                  std::vector<std::size_t>* overflowed) {
+  std::vector<std::string> out;
+  fmtlinesto(out, format, items, overflowed);
+  return out;
 }
 
 }  // namespace hx

@@ -45,6 +45,9 @@ struct Fmtval {
 // asterisks.
 std::vector<std::string> fmtlines(std::string_view format, std::span<const Fmtval> items,
                                   std::vector<std::size_t>* overflowed = nullptr);
+// The same lines appended to out.
+void fmtlinesto(std::vector<std::string>& out, std::string_view format, std::span<const Fmtval> items,
+                std::vector<std::size_t>* overflowed = nullptr);
 inline std::vector<std::string> fmtlines(std::string_view format, std::initializer_list<Fmtval> items,
                                          std::vector<std::size_t>* overflowed = nullptr) {
   return fmtlines(format, std::span<const Fmtval>(items.begin(), items.size()), overflowed);
