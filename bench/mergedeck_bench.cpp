@@ -14,6 +14,7 @@
 #include "bench/benchcheck.h"
 #include "bench/benchmat.h"
 #include "bench/besttime.h"
+#include "bench/deckwrite.h"
 #include "bench/hxrun.h"
 #include "core/matrec.h"
 #include "core/parchunks.h"
@@ -29,23 +30,11 @@ namespace {
 
 using namespace hx;
 
-void tol(double t) {
-  char w[8] = {'t', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-  tolapply(w, t, false);
-}
+using hxbench::tol;
 
 using hxbench::filesize;
 
-void writedeck(const char* name) {
-  if (unitopen(deckunit, name, {.status = Fstatus::replace}) != 0) std::abort();
-  output::deckstate.failed = 0;
-  {
-    hx::Deck d(deckunit);
-    kwdeck(mrgview(), d);
-    d.flush();
-  }
-  if (unitclose(deckunit) != 0) std::abort();
-}
+void writedeck(const char* name) { hxbench::writedeck(name, kwdeck); }
 
 // The same numbers as the deck's node and element lines by std::to_chars,
 // into one buffer written with one call.
@@ -92,21 +81,7 @@ void tocharsdeck(const char* name, int n) {
   ::close(fd);
 }
 
-// The card lines of the node and solid groups of a deck.
-void deckcounts(const char* name, long& nodes, long& solids) {
-  nodes = solids = 0;
-  FILE* f = std::fopen(name, "r");
-  if (f == nullptr) return;
-  char line[256];
-  long* group = nullptr;
-  while (std::fgets(line, sizeof line, f) != nullptr) {
-    if (line[0] == '*') group = std::strncmp(line, "*NODE", 5) == 0            ? &nodes
-                                : std::strncmp(line, "*ELEMENT_SOLID", 14) == 0 ? &solids
-                                                                                : nullptr;
-    else if (line[0] != '$' && group != nullptr) ++*group;
-  }
-  std::fclose(f);
-}
+void deckcounts(const char* name, long& nodes, long& solids) { hxbench::deckcounts(name, true, nodes, solids); }
 
 }  // namespace
 

@@ -1,0 +1,67 @@
+// The deck writing of the deck benchmarks: the merge tolerance, a deck
+// written to a file by one writer, and the node and solid cards counted.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/deck.h"
+#include "core/mergedmesh.h"
+#include "core/units.h"
+#include "main/hooks.h"
+#include "merge/mesh/gather.h"
+#include "merge/mesh/tolerance.h"
+#include "output/writers.h"
+#include "part/meshcounts.h"
+
+namespace hxbench {
+
+using namespace hx;
+
+inline void tol(double t) {
+  char w[8] = {'t', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  tolapply(w, t, false);
+}
+
+inline void writedeck(const char* name, void (*writer)(const Mergedmesh&, Deck&)) {
+  if (unitopen(deckunit, name, {.status = Fstatus::replace}) != 0) std::abort();
+  output::deckstate.failed = 0;
+  {
+    hx::Deck d(deckunit);
+    writer(mrgview(), d);
+    d.flush();
+  }
+  if (unitclose(deckunit) != 0) std::abort();
+}
+
+// The card lines of the node and solid groups of a deck: in the keyword
+// deck those after "*NODE" and "*ELEMENT_SOLID" up to the next keyword; in
+// the DYNA3D deck those after the "NODE DEFINITIONS" and "ELEMENT CARDS
+// FOR SOLID ELEMENTS" headings up to the next heading ("*" comment lines).
+inline void deckcounts(const char* name, bool keyword, long& nodes, long& solids) {
+  nodes = solids = 0;
+  FILE* f = std::fopen(name, "r");
+  if (f == nullptr) return;
+  char line[256];
+  long* group = nullptr;
+  while (std::fgets(line, sizeof line, f) != nullptr) {
+    if (keyword && line[0] == '*') {
+      group = std::strncmp(line, "*NODE", 5) == 0            ? &nodes
+              : std::strncmp(line, "*ELEMENT_SOLID", 14) == 0 ? &solids
+                                                              : nullptr;
+    } else if (!keyword && line[0] == '*') {
+      if (std::strstr(line, "NODE DEFINITIONS") != nullptr)
+        group = &nodes;
+      else if (std::strstr(line, "ELEMENT CARDS FOR SOLID ELEMENTS") != nullptr)
+        group = &solids;
+      else if (std::strncmp(line, "*---", 4) == 0)
+        group = nullptr;
+    } else if (line[0] != '$' && group != nullptr) {
+      ++*group;
+    }
+  }
+  std::fclose(f);
+}
+
+}  // namespace hxbench
