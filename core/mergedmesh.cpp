@@ -23,6 +23,7 @@ void Mergedmesh::faces4(hxint first, hxint count, hxint* out) const { scrfc4copy
 
 void Mergedmesh::brick20(hxint r, hxint out[29]) const { scrbr20getn(r, out); }
 void Mergedmesh::face4(hxint r, hxint out[17]) const { scrfc4getn(r, out); }
+void Mergedmesh::face8(hxint r, hxint out[26]) const { scrfc8getn(r, out); }
 void Mergedmesh::nodecond(hxint r, hxint out[10]) const { scrncgetn(r, out); }
 void Mergedmesh::beam2(hxint r, hxint out[30]) const { scrbm2getn(r, out); }
 

@@ -219,6 +219,7 @@ struct Mergedcounts {
   hxint nface4rec = 0, nnodecond = 0, npoint = 0, nlinface = 0, nquadface = 0;
   hxint brick20recs = 0;    // records of the 20-node brick file
   hxint face4recs = 0;      // records of the 4-node face file
+  hxint face8recs = 0;      // records of the 8-node face file
   hxint nodecondrecs = 0;   // records of the nodal-condition file
 };
 
@@ -577,6 +578,9 @@ struct Mergedmesh {
   // core/scratchrec.h); out is left as it was for r out of range.
   void brick20(hxint r, hxint out[29]) const;
   void face4(hxint r, hxint out[17]) const;
+  // Record r (from 1) of the 8-node face file (26 words, Fc8w); out is left
+  // as it was for r out of range.
+  void face8(hxint r, hxint out[26]) const;
   void nodecond(hxint r, hxint out[10]) const;
   // Record r (from 1) of the 2-node beam file: its 27 words and the group of
   // three after them (words 26 to 30 the element's own section values);

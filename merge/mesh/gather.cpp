@@ -537,6 +537,7 @@ const Mergedmesh& mrgview() {
               .nbeam2 = c.nbeam2, .nbeam3 = c.nbeam3, .nface4rec = c.nface4rec, .nnodecond = c.nnodecond,
               .npoint = c.npoint, .nlinface = c.nlinface, .nquadface = c.nquadface,
               .brick20recs = scrstate.br20.count, .face4recs = scrstate.fc4.count,
+              .face8recs = scrstate.fc8.count,
               .nodecondrecs = scrstate.nc.count};
   const hxint parts = recordedparts();
   v.parts.assign(static_cast<std::size_t>(std::max<hxint>(parts, 0)), Mergedpart{});
