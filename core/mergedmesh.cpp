@@ -26,6 +26,7 @@ void Mergedmesh::face4(hxint r, hxint out[17]) const { scrfc4getn(r, out); }
 void Mergedmesh::face8(hxint r, hxint out[26]) const { scrfc8getn(r, out); }
 void Mergedmesh::nodecond(hxint r, hxint out[10]) const { scrncgetn(r, out); }
 void Mergedmesh::beam2(hxint r, hxint out[30]) const { scrbm2getn(r, out); }
+void Mergedmesh::beam3(hxint r, hxint out[31]) const { scrbm3getn(r, out); }
 
 void Mergedfail::facenodesubheld(hxint nodes[4]) const {
   bool failing = false;

@@ -586,6 +586,10 @@ struct Mergedmesh {
   // three after them (words 26 to 30 the element's own section values);
   // zeros for r out of range.
   void beam2(hxint r, hxint out[30]) const;
+  // Record r (from 1) of the 3-node beam file: its 28 words (the middle
+  // node in word 2, the words after it those of a 2-node beam one on) and
+  // the group of three; zeros for r out of range.
+  void beam3(hxint r, hxint out[31]) const;
   // Checked builds: aborts when the work space moved since the view was made.
   void check() const;
 };

@@ -760,6 +760,10 @@ void scrbm3upd(hxint n, const hxint rec[28], const hxint grp[3]) {
   updgrp<28>(core::scrstate.bm3, n, rec, grp);
 }
 void scrbm3rew() { core::scrstate.bm3.cursor = 0; }
+void scrbm3getn(hxint n, hxint rec[31]) {
+  std::fill(rec, rec + 31, 0);
+  if (n >= 1 && n <= core::scrstate.bm3.count) pgetn<Plain<31>>(core::scrstate.bm3, n, rec);
+}
 
 namespace {
 

@@ -439,6 +439,9 @@ void scrbm3put(const hxint rec[28], const hxint grp[3]);
 void scrbm3get(hxint rec[28], hxint grp[3]);
 void scrbm3upd(hxint n, const hxint rec[28], const hxint grp[3]);
 void scrbm3rew();
+// Record n (from 1) of the 3-node beam file, its 28 words and the group of
+// three after them; zeros for n out of range.
+void scrbm3getn(hxint n, hxint rec[31]);
 
 // Snapshots of a part's node arrays on unit 17, from the file's start: the a
 // arrays of n words, then the b arrays of m words, each in records of 512

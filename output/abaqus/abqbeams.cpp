@@ -2,6 +2,7 @@
 #include "output/abaqus/abqbeams.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <string>
@@ -23,10 +24,10 @@ hxint rounded(double v) { return abqrounded(v); }
 // A section type: its name, the definition words of its first data line
 // and of its integration counts.
 struct Beamtype {
-  const char* name;
+  const char *name;
   std::vector<hxint> values, counts;
 };
-const Beamtype& beamtype(hxint type) {
+const Beamtype &beamtype(hxint type) {
   static const Beamtype types[] = {{"PIPE", {73, 65}, {70}},
                                    {"BOX", {74, 75, 65, 76, 77, 78}, {70, 71}},
                                    {"CIRC", {73}, {70, 71}},
@@ -40,32 +41,59 @@ const Beamtype& beamtype(hxint type) {
   return types[type - 7];
 }
 
-// A 2-node beam record, word k from 1.
+// A beam record in the words of a 2-node one, word k from 1; a 3-node
+// beam's middle node apart (0 for a 2-node beam).
 struct Beamrec {
   hxint w[30] = {};
+  hxint middle = 0;
   hxint i(hxint k) const { return w[k - 1]; }
   double r(hxint k) const { return std::bit_cast<double>(w[k - 1]); }
 };
 
-// Whether a record is a beam the deck writes: a material and two end nodes.
-bool isbeam(const Beamrec& b) { return b.i(4) > 0 && b.i(1) > 0 && b.i(2) != 0; }
+// Record r of the 2-node (nodes 2) or 3-node (nodes 3) beam file.
+Beamrec beamrec(const Mergedmesh &mesh, int nodes, hxint r) {
+  Beamrec b;
+  if (nodes == 2) {
+    mesh.beam2(r, b.w);
+    return b;
+  }
+  hxint rec[31] = {};
+  mesh.beam3(r, rec);
+  b.w[0] = rec[0];
+  b.middle = rec[1];
+  std::copy(rec + 2, rec + 31, b.w + 1);
+  return b;
+}
 
-hxint sectiontype(const Mergedmesh& mesh, hxint def) {
+// The beam files: their node count, record count and element kind.
+struct Beamfile {
+  int nodes;
+  hxint records;
+  Abqkind kind;
+};
+std::array<Beamfile, 2> beamfiles(const Mergedmesh &mesh) {
+  return {Beamfile{2, mesh.counts.nbeam2, Abqkind::beam2}, Beamfile{3, mesh.counts.nbeam3, Abqkind::beam3}};
+}
+
+// Whether a record is a beam the deck writes: a material and two end nodes.
+bool isbeam(const Beamrec &b) { return b.i(4) > 0 && b.i(1) > 0 && b.i(2) != 0; }
+
+hxint sectiontype(const Mergedmesh &mesh, hxint def) {
   if (def < 1 || def > mesh.nbeamsections) return 0;
   const double t = mesh.beamsection(def, 100);
   const hxint type = rounded(t);
   return given(t) && type >= 7 && type <= 16 ? type : 0;
 }
 
-Abqbeamsig signature(const Abqdeck& d, const Beamrec& b) {
-  const Mergedmesh& mesh = d.mesh;
+Abqbeamsig signature(const Abqdeck &d, const Beamrec &b) {
+  const Mergedmesh &mesh = d.mesh;
   Abqbeamsig s{};
   const hxint def = b.i(22);
   s[0] = static_cast<double>(def);
   s[14] = static_cast<double>(b.i(4));
   const hxint type = sectiontype(mesh, def);
   if (type != 0) {
-    const Beamtype& t = beamtype(type);
+    const Beamtype &t = beamtype(type);
     s[1] = mesh.beamsection(def, 100);
     if (type == 16) {
       s[2] = mesh.beamsection(def, 21);
@@ -100,7 +128,7 @@ Abqbeamsig signature(const Abqdeck& d, const Beamrec& b) {
 }
 
 // Words 1 to 15 exactly, the direction within the zero tolerance.
-bool same(const Abqbeamsig& a, const Abqbeamsig& b) {
+bool same(const Abqbeamsig &a, const Abqbeamsig &b) {
   for (int k = 0; k < 15; ++k)
     if (std::bit_cast<std::int64_t>(a[k]) != std::bit_cast<std::int64_t>(b[k]) && a[k] != b[k]) return false;
   const double zt = coordtol.zerotol;
@@ -112,10 +140,10 @@ bool same(const Abqbeamsig& a, const Abqbeamsig& b) {
 std::string field10(double v) { return given(v) ? abqreal10(v) : std::string(10, ' '); }
 
 // The card and data lines of entry k; true when the entry is complete.
-bool sectioncard(const Abqdeck& d, const Abqbeamsig& s, hxint k, const Beamrec& first) {
+bool sectioncard(const Abqdeck &d, const Abqbeamsig &s, hxint k, const Beamrec &first) {
   const hxint type = sectiontype(d.mesh, static_cast<hxint>(s[0]));
   const hxint m = static_cast<hxint>(s[14]);
-  const Beamtype& t = beamtype(type);
+  const Beamtype &t = beamtype(type);
   std::string card = "*BEAM_SECTION,MATERIAL=M" + abqint(m, 5) + ",SECTION=" + t.name + ",ELSET=BM" + abqint(k, 5);
   if (s[13] == 0.0) card += ",TEMPERATURE=VALUES";
   abqcard(card);
@@ -153,81 +181,83 @@ bool sectioncard(const Abqdeck& d, const Abqbeamsig& s, hxint k, const Beamrec& 
 // The beam element names by formulation code, 2 and 3 nodes.
 struct Beamname {
   hxint code;
-  const char* two;
-  const char* three;
+  const char *two;
+  const char *three;
 };
-constexpr Beamname beamnames[] = {{2000, "B31", "B32"},       {2001, "B31H", "B32H"},     {2100, "PIPE31", "PIPE32"},
+constexpr Beamname beamnames[] = {{2000, "B31", "B32"},         {2001, "B31H", "B32H"},   {2100, "PIPE31", "PIPE32"},
                                   {2101, "PIPE31H", "PIPE32H"}, {2200, "B31OS", "B32OS"}, {2201, "B31OSH", "B32OSH"},
-                                  {3000, "T3D2", "T3D3"},     {3001, "T3D2H", "T3D3H"},   {3100, "T3D2T", "T3D3T"},
+                                  {3000, "T3D2", "T3D3"},       {3001, "T3D2H", "T3D3H"}, {3100, "T3D2T", "T3D3T"},
                                   {3200, "T3D2E", "T3D3E"}};
 
 }  // namespace
 
-void abqbeamsecs(const Abqdeck& d, std::vector<Abqbeamsig>& sigs) {
-  const Mergedmesh& mesh = d.mesh;
+void abqbeamsecs(const Abqdeck &d, std::vector<Abqbeamsig> &sigs) {
+  const Mergedmesh &mesh = d.mesh;
   sigs.clear();
-  if (mesh.counts.nbeam3 > 0) abqnotbuilt("3-node beam elements");
-  if (mesh.counts.nbeam2 < 1) return;
+  if (mesh.counts.nbeam2 + mesh.counts.nbeam3 < 1) return;
   hxint warnings = 0;
-  auto warn = [&](const std::string& text) {
+  auto warn = [&](const std::string &text) {
     if (++warnings <= 10) putmsgtext(text);
   };
-  for (hxint r = 1; r <= mesh.counts.nbeam2; ++r) {
-    Beamrec b;
-    mesh.beam2(r, b.w);
-    if (!isbeam(b)) continue;
-    const Abqbeamsig s = signature(d, b);
-    if (std::any_of(sigs.begin(), sigs.end(), [&](const Abqbeamsig& e) { return same(e, s); })) continue;
-    sigs.push_back(s);
-    const hxint k = static_cast<hxint>(sigs.size());
-    if (sectiontype(mesh, b.i(22)) == 0) {
-      deckput("*WARNING: BEAM SECTION FOR ELSET=BM" + std::to_string(k) + " UNSPECIFIED");
-      warn(" warning - beam cross section " + abqint(k, 6) + " unspecified");
-      continue;
+  for (const Beamfile &f : beamfiles(mesh))
+    for (hxint r = 1; r <= f.records; ++r) {
+      const Beamrec b = beamrec(mesh, f.nodes, r);
+      if (!isbeam(b)) continue;
+      const Abqbeamsig s = signature(d, b);
+      if (std::any_of(sigs.begin(), sigs.end(), [&](const Abqbeamsig &e) { return same(e, s); })) continue;
+      sigs.push_back(s);
+      const hxint k = static_cast<hxint>(sigs.size());
+      if (sectiontype(mesh, b.i(22)) == 0) {
+        deckput("*WARNING: BEAM SECTION FOR ELSET=BM" + std::to_string(k) + " UNSPECIFIED");
+        warn(" warning - beam cross section " + abqint(k, 6) + " unspecified");
+        continue;
+      }
+      if (!sectioncard(d, s, k, b)) warn(" warning - beam cross section " + abqint(k, 6) + " incomplete");
     }
-    if (!sectioncard(d, s, k, b)) warn(" warning - beam cross section " + abqint(k, 6) + " incomplete");
-  }
   if (warnings > 0) putmsgtext("  There were " + abqint(warnings, 6) + " beam cross sections with warnings");
 }
 
-void abqbeams(Abqdeck& d, hxint m, const std::vector<Abqbeamsig>& sigs) {
-  const Mergedmesh& mesh = d.mesh;
-  if (mesh.counts.nbeam2 < 1 || sigs.empty()) return;
-  d.highest = std::max(d.highest, mesh.counts.brick8recs + mesh.counts.brick20recs + mesh.counts.nshell4 +
-                                      mesh.counts.nshell8);
+void abqbeams(Abqdeck &d, hxint m, const std::vector<Abqbeamsig> &sigs) {
+  const Mergedmesh &mesh = d.mesh;
+  if (mesh.counts.nbeam2 + mesh.counts.nbeam3 < 1 || sigs.empty()) return;
+  d.highest =
+      std::max(d.highest, mesh.counts.brick8recs + mesh.counts.brick20recs + mesh.counts.nshell4 + mesh.counts.nshell8);
   hxint warnings = 0;
   for (std::size_t e = 0; e < sigs.size(); ++e) {
     if (static_cast<hxint>(sigs[e][14]) != m) continue;
     const hxint k = static_cast<hxint>(e) + 1;
-    hxint lastcode = -1;
-    for (hxint r = 1; r <= mesh.counts.nbeam2; ++r) {
-      Beamrec b;
-      mesh.beam2(r, b.w);
-      if (!isbeam(b)) continue;
-      const hxint number = d.elemnum(Abqkind::beam2, r);
-      d.highest = std::max(d.highest, number - idoffsets.bricks);
-      if (b.i(4) != m) continue;
-      const Abqbeamsig s = signature(d, b);
-      // A beam goes under the first entry it matches only.
-      const auto first = std::find_if(sigs.begin(), sigs.end(), [&](const Abqbeamsig& q) { return same(q, s); });
-      if (first - sigs.begin() != static_cast<std::ptrdiff_t>(e)) continue;
-      ++d.matelems;
-      if (!d.matwritten) abqmaterial(d, m);
-      const hxint code = d.matcode > 0 ? d.matcode : 2000;
-      if (code != lastcode) {
-        const char* type = nullptr;
-        for (const Beamname& n : beamnames)
-          if (n.code == code) type = n.two;
-        if (type == nullptr) {
-          type = "B31";
-          if (++warnings <= 10)
-            putmsgtext(" warning - beam element " + abqint(number, 9) + " assigned the wrong element type");
+    hxint lastcode = -1, lastnodes = 0;
+    for (const Beamfile &f : beamfiles(mesh))
+      for (hxint r = 1; r <= f.records; ++r) {
+        const Beamrec b = beamrec(mesh, f.nodes, r);
+        if (!isbeam(b)) continue;
+        const hxint number = d.elemnum(f.kind, r);
+        d.highest = std::max(d.highest, number - idoffsets.bricks);
+        if (b.i(4) != m) continue;
+        const Abqbeamsig s = signature(d, b);
+        // A beam goes under the first entry it matches only.
+        const auto first = std::find_if(sigs.begin(), sigs.end(), [&](const Abqbeamsig &q) { return same(q, s); });
+        if (first - sigs.begin() != static_cast<std::ptrdiff_t>(e)) continue;
+        ++d.matelems;
+        if (!d.matwritten) abqmaterial(d, m);
+        const hxint code = d.matcode > 0 ? d.matcode : 2000;
+        if (code != lastcode || f.nodes != lastnodes) {
+          const char *type = nullptr;
+          for (const Beamname &n : beamnames)
+            if (n.code == code) type = f.nodes == 2 ? n.two : n.three;
+          if (type == nullptr) {
+            type = f.nodes == 2 ? "B31" : "B32";
+            if (++warnings <= 10)
+              putmsgtext(" warning - beam element " + abqint(number, 9) + " assigned the wrong element type");
+          }
+          abqcard(std::string("*ELEMENT,TYPE=") + type + ",ELSET=BM" + abqint(k, 5));
+          lastcode = code;
+          lastnodes = f.nodes;
         }
-        abqcard(std::string("*ELEMENT,TYPE=") + type + ",ELSET=BM" + abqint(k, 5));
-        lastcode = code;
+        std::string line = abqint(number, 9) + ',' + abqint(d.nodenum(b.i(1)), 9);
+        if (f.nodes == 3) line += ',' + abqint(d.nodenum(b.middle), 9);
+        abqcard(line + ',' + abqint(d.nodenum(b.i(2)), 9));
       }
-      abqcard(abqint(number, 9) + ',' + abqint(d.nodenum(b.i(1)), 9) + ',' + abqint(d.nodenum(b.i(2)), 9));
-    }
   }
   if (warnings > 10)
     putmsgtext(" " + abqint(warnings, 9) + " beam element warning conditions for material " + abqint(m, 8));

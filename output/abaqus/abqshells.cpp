@@ -32,7 +32,7 @@ struct Shellrec {
 
 // A 4-node face record that is a shell to be written: a material, and a
 // word 6 that is not negative.
-bool shell4(const Mergedmesh& mesh, hxint r, Shellrec& s) {
+bool shell4(const Mergedmesh &mesh, hxint r, Shellrec &s) {
   hxint rec[17] = {};
   mesh.face4(r, rec);
   if (rec[Fc4w::mat] <= 0 || rec[Fc4w::kind] < 0) return false;
@@ -43,7 +43,7 @@ bool shell4(const Mergedmesh& mesh, hxint r, Shellrec& s) {
   return true;
 }
 // An 8-node face record that is a shell: kind 0 and a material.
-bool shell8(const Mergedmesh& mesh, hxint r, Shellrec& s) {
+bool shell8(const Mergedmesh &mesh, hxint r, Shellrec &s) {
   hxint rec[26] = {};
   mesh.face8(r, rec);
   if (rec[Fc8w::kind] != 0 || rec[Fc8w::mat] <= 0) return false;
@@ -56,7 +56,7 @@ bool shell8(const Mergedmesh& mesh, hxint r, Shellrec& s) {
 
 // The shells of one face file: its reader, record count and element kind.
 struct Shellfile {
-  bool (*read)(const Mergedmesh&, hxint, Shellrec&);
+  bool (*read)(const Mergedmesh &, hxint, Shellrec &);
   hxint records;
   Abqkind kind;
 };
@@ -65,17 +65,20 @@ struct Shellfile {
 // an 8-node face of 4 and 3 corners ("" where the code has none).
 struct Shelltype {
   hxint code;
-  const char* names[4];
+  const char *names[4];
 };
-constexpr Shelltype shelltypes[] = {{4000, {"S4", "S3", "S8R", "STRI65"}},   {4010, {"S4R", "S3R", "S8R", "STRI65"}},
-                                    {4020, {"S4R5", "S3R", "S8R5", "STRI65"}}, {4100, {"DS4", "DS3", "DS8", "DS6"}},
-                                    {4110, {"", "", "S8RT", ""}},            {5000, {"M3D4", "M3D3", "M3D8", "M3D6"}},
+constexpr Shelltype shelltypes[] = {{4000, {"S4", "S3", "S8R", "STRI65"}},
+                                    {4010, {"S4R", "S3R", "S8R", "STRI65"}},
+                                    {4020, {"S4R5", "S3R", "S8R5", "STRI65"}},
+                                    {4100, {"DS4", "DS3", "DS8", "DS6"}},
+                                    {4110, {"", "", "S8RT", ""}},
+                                    {5000, {"M3D4", "M3D3", "M3D8", "M3D6"}},
                                     {5010, {"M3D4R", "M3D3", "M3D8R", "M3D6"}}};
-constexpr const char* plaintypes[4] = {"S4", "S3", "S8R", "STRI65"};
+constexpr const char *plaintypes[4] = {"S4", "S3", "S8R", "STRI65"};
 
-std::string shelltype(hxint code, int nodes, int corners, bool& plain) {
+std::string shelltype(hxint code, int nodes, int corners, bool &plain) {
   const int c = (nodes == 8 ? 2 : 0) + (corners == 4 ? 0 : 1);
-  for (const Shelltype& t : shelltypes)
+  for (const Shelltype &t : shelltypes)
     if (t.code == code && *t.names[c] != '\0') {
       plain = false;
       return t.names[c];
@@ -86,11 +89,11 @@ std::string shelltype(hxint code, int nodes, int corners, bool& plain) {
 
 }  // namespace
 
-void abqshellsecs(Abqdeck& d) {
-  const Mergedmesh& mesh = d.mesh;
+void abqshellsecs(Abqdeck &d) {
+  const Mergedmesh &mesh = d.mesh;
   const Shellfile files[] = {{shell4, mesh.counts.nshell4 > 0 ? mesh.counts.face4recs : 0, Abqkind::shell4},
                              {shell8, mesh.counts.nshell8 > 0 ? mesh.counts.face8recs : 0, Abqkind::shell8}};
-  for (const Shellfile& f : files)
+  for (const Shellfile &f : files)
     for (hxint r = 1; r <= f.records; ++r) {
       Shellrec s;
       if (!f.read(mesh, r, s)) continue;
@@ -111,16 +114,16 @@ void abqshellsecs(Abqdeck& d) {
     }
 }
 
-void abqshells(Abqdeck& d, hxint m) {
-  const Mergedmesh& mesh = d.mesh;
+void abqshells(Abqdeck &d, hxint m) {
+  const Mergedmesh &mesh = d.mesh;
   const hxint bricks = mesh.counts.brick8recs + mesh.counts.brick20recs;
   hxint warnings = 0;
-  auto warn = [&](const std::string& text) {
+  auto warn = [&](const std::string &text) {
     if (++warnings <= 10) putmsgtext(text);
   };
   const Shellfile files[] = {{shell4, mesh.counts.nshell4 > 0 ? mesh.counts.face4recs : 0, Abqkind::shell4},
                              {shell8, mesh.counts.nshell8 > 0 ? mesh.counts.face8recs : 0, Abqkind::shell8}};
-  for (const Shellfile& f : files) {
+  for (const Shellfile &f : files) {
     if ((f.kind == Abqkind::shell4 ? mesh.counts.nshell4 : mesh.counts.nshell8) < 1) continue;
     const bool quadratic = f.kind == Abqkind::shell8;
     d.highest = std::max(d.highest, bricks + (quadratic ? mesh.counts.nshell4 : 0));
@@ -153,14 +156,16 @@ void abqshells(Abqdeck& d, hxint m) {
           for (const int p : q) l += ',' + abqint(n[p - 1] + o, 9);
           abqcard(l);
         };
-        auto card = [&](hxint c, int count, const std::string& type) {
+        auto card = [&](hxint c, int count, const std::string &type) {
           abqcard("*ELEMENT,TYPE=" + type + ",ELSET=SS" + abqint(k, 8) + "M" + abqint(m, 8));
           lastcode = c;
           lastcount = count;
         };
         auto all = [&] {
-          if (quadratic) line({1, 2, 3, 4, 5, 6, 7, 8});
-          else line({1, 2, 3, 4});
+          if (quadratic)
+            line({1, 2, 3, 4, 5, 6, 7, 8});
+          else
+            line({1, 2, 3, 4});
         };
         const bool diagonal = n[0] == n[2] || n[1] == n[3];
         if (corners == 4 || (corners == 3 && !diagonal)) {
@@ -170,14 +175,21 @@ void abqshells(Abqdeck& d, hxint m) {
             if (plain) warn(" warning - shell element number " + abqint(number, 9) + " has illegal element type");
             card(code, corners, type);
           }
-          if (corners == 4) all();
+          if (corners == 4)
+            all();
           else if (!quadratic) {
-            if (n[0] == n[1] || n[1] == n[2]) line({1, 3, 4});
-            else line({1, 2, 3});
-          } else if (n[0] == n[1]) line({1, 3, 4, 6, 7, 8});
-          else if (n[1] == n[2]) line({1, 2, 4, 5, 7, 8});
-          else if (n[2] == n[3]) line({1, 2, 4, 5, 6, 8});
-          else line({1, 2, 3, 5, 6, 7});
+            if (n[0] == n[1] || n[1] == n[2])
+              line({1, 3, 4});
+            else
+              line({1, 2, 3});
+          } else if (n[0] == n[1])
+            line({1, 3, 4, 6, 7, 8});
+          else if (n[1] == n[2])
+            line({1, 2, 4, 5, 7, 8});
+          else if (n[2] == n[3])
+            line({1, 2, 4, 5, 6, 8});
+          else
+            line({1, 2, 3, 5, 6, 7});
         } else {
           warn(" warning - shell element number " + abqint(number, 9) + " is ill-conditioned");
           if (lastcode != 4010 || lastcount != 4) card(4010, 4, quadratic ? "S8R" : "S4R");

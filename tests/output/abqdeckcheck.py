@@ -25,7 +25,7 @@ import tempfile
 
 import meshio
 
-MESHIO_TYPES = {"S4R": "quad", "S4": "quad", "S8R": "quad8", "STRI65": "triangle6", "S3R": "triangle", "S3": "triangle", "C3D8": "hexahedron", "C3D6": "wedge", "C3D4": "tetra", "C3D20": "hexahedron20",
+MESHIO_TYPES = {"B31": "line", "B32": "line3", "S4R": "quad", "S4": "quad", "S8R": "quad8", "STRI65": "triangle6", "S3R": "triangle", "S3": "triangle", "C3D8": "hexahedron", "C3D6": "wedge", "C3D4": "tetra", "C3D20": "hexahedron20",
                 "C3D15": "wedge15", "C3D10": "tetra10", "C3D27": "hexahedron27"}
 
 
