@@ -410,6 +410,14 @@ struct Mergedmesh {
     if (d < 1 || d > nbeamsections || k < 1 || k > beamsectionwords) return -3.16e18;  // unset
     return std::bit_cast<double>(beamsections[static_cast<std::size_t>(beamsectionwords * (d - 1) + k - 1)]);
   }
+  // The lists of the beam section definitions (an arbitrary section's
+  // points and thicknesses), reals by bit pattern; word k (from 1) of them,
+  // unset outside.
+  std::span<const std::int64_t> beamsectiondata;
+  double beamsectiondatum(hxint k) const {
+    if (k < 1 || k > static_cast<hxint>(beamsectiondata.size())) return -3.16e18;  // unset
+    return std::bit_cast<double>(beamsectiondata[static_cast<std::size_t>(k - 1)]);
+  }
   // The chains of the beam and of the shell integration rules (ruleentries
   // reads them). Reals by bit pattern.
   std::span<const std::int64_t> beamrules, shellrules;

@@ -592,6 +592,7 @@ const Mergedmesh& mrgview() {
   if (m.nbeamsections > 0)
     m.beamsections = std::span<const std::int64_t>(wordptr(wabase(wa::beamxsect)),
                                                    static_cast<std::size_t>(m.nbeamsections * Mergedmesh::beamsectionwords));
+  m.beamsectiondata = records(wa::beamxdata, 1);
   m.spotwelds = records(wa::spotweld, Mergedmesh::spotweldwords);
   m.weldprops = records(wa::spotweldarr, Mergedmesh::weldpropwords);
   if (const hxint w = walen(wa::spotweldptr) / Mergedmesh::weldwords * Mergedmesh::weldwords; w > 0)

@@ -148,16 +148,33 @@ bool sectioncard(const Abqdeck &d, const Abqbeamsig &s, hxint k, const Beamrec &
   if (s[13] == 0.0) card += ",TEMPERATURE=VALUES";
   abqcard(card);
   bool complete = true;
-  if (type == 16) {
-    abqnotbuilt("arbitrary beam sections");
-    return true;
-  }
   std::string line;
-  for (std::size_t q = 0; q < t.values.size(); ++q) {
+  if (type == 16) {
+    // The points from the list position o: y at o + i, z at o + 25 + i, the
+    // thickness of segment i at o + 50 + i.
+    const hxint n = rounded(d.mesh.beamsection(static_cast<hxint>(s[0]), 20));
+    const hxint o = rounded(s[2]);
+    auto at = [&](hxint w) { return o < 0 ? -3.16e18 : d.mesh.beamsectiondatum(o + w); };
+    line = o < 0 ? std::string(5, ' ') : abqint(n - 1, 5);
+    for (const double v : {at(1), at(26), at(2), at(27), at(51)}) {
+      complete = complete && given(v);
+      line += ',' + field10(v);
+    }
+    abqcard(line);
+    for (hxint i = 3; i <= n; ++i) {
+      line.clear();
+      for (const double v : {at(i), at(25 + i), at(49 + i)}) {
+        complete = complete && given(v);
+        line += (line.empty() ? "" : ",") + (given(v) && std::fabs(v) <= coordtol.zerotol ? "       0.0" : field10(v));
+      }
+      abqcard(line);
+    }
+  }
+  for (std::size_t q = 0; type != 16 && q < t.values.size(); ++q) {
     complete = complete && given(s[2 + q]);
     line += (q > 0 ? "," : "") + field10(s[2 + q]);
   }
-  abqcard(line);
+  if (type != 16) abqcard(line);
   std::string counts[3] = {std::string(10, ' '), std::string(10, ' '), std::string(10, ' ')};
   for (std::size_t q = 0; q < t.counts.size(); ++q)
     if (given(s[9 + q]) && rounded(s[9 + q]) > 0) counts[q] = abqint(rounded(s[9 + q]), 10);
