@@ -77,12 +77,34 @@ void boundarycards(const Abqdeck& d) {
   }
 }
 
+}  // namespace
+
+// The local coordinate systems as "*ORIENTATION" cards named LSYS and the
+// system number: a point on the local x axis, one on the local y axis and
+// the origin, then an empty line; a system never defined (no x axis) is
+// left out.
+void abqlsys(const Abqdeck& d) {
+  const Mergedmesh& m = d.mesh;
+  for (hxint i = 1; i <= m.nsystems; ++i) {
+    auto w = [&](hxint k) { return m.sysword(i, k); };
+    if (w(4) == 0.0 && w(5) == 0.0 && w(6) == 0.0) continue;
+    abqcard("*ORIENTATION,NAME=LSYS" + abqint(i, 10));
+    const double v[9] = {w(1) + w(4), w(2) + w(7), w(3) + w(10), w(1) + w(5), w(2) + w(8),
+                         w(3) + w(11), w(1),        w(2),        w(3)};
+    std::string line;
+    for (int k = 0; k < 9; ++k) line += (k > 0 ? "," : "") + abqreal10(v[k]);
+    abqcard(line);
+    deckput("");
+  }
+}
+
+namespace {
+
 // The sections whose writers the deck does not have yet, each reported
 // once when the model holds data for it.
 void unbuiltsections(const Abqdeck& d) {
   const Mergedmesh& m = d.mesh;
   if (m.interfaces > 0) abqnotbuilt("interface elements and contact pairs");
-  if (m.nsystems > 0) abqnotbuilt("local orientations");
   // The symmetry planes along the axes are fixed freedoms of *BOUNDARY; an
   // oblique remainder at a node needs the symmetry node sets.
   if (symmplane(1) != 0) {
@@ -250,6 +272,7 @@ void abqdeck(const Mergedmesh& mesh, Deck& deck) {
     abqshells(d, m);
     abqbeams(d, m, beamsecs);
   }
+  abqlsys(d);
   d.running = d.highest;
   abqmpcjoint(d);
   abqmpce(d);
