@@ -577,6 +577,19 @@ struct Mergedmesh {
   }
   // The 8-node bricks from record first on, count of them, into out.
   void bricks8(hxint first, hxint count, Brick8* out) const;
+  // Every 8-node brick record in file order, read in batches of 4096:
+  // fn(record number, brick).
+  template <class Fn>
+  void forbricks8(Fn&& fn) const {
+    constexpr hxint batch = 4096;
+    std::vector<Brick8> recs(static_cast<std::size_t>(batch));
+    const hxint total = counts.brick8recs;
+    for (hxint r0 = 1; r0 <= total; r0 += batch) {
+      const hxint k = total - r0 + 1 < batch ? total - r0 + 1 : batch;
+      bricks8(r0, k, recs.data());
+      for (hxint q = 0; q < k; ++q) fn(r0 + q, static_cast<const Brick8&>(recs[static_cast<std::size_t>(q)]));
+    }
+  }
   // The 4-node face records from record first on, count of them, into out
   // (17 words each, as face4 gives them); passes on several threads may
   // read at once.

@@ -112,26 +112,18 @@ void countbricks(const Mergedmesh& mesh, std::vector<hxint>& codes, Outcode code
   c.solidcount = 0;
   // The element file in batches: the counts and the node marks depend only
   // on each brick's material and its set of nodes.
-  constexpr hxint batch = 4096;
-  std::vector<Brick8> recs(static_cast<std::size_t>(batch));
-  const hxint total = scrstate.br8.count;
-  for (hxint r0 = 1; r0 <= total; r0 += batch) {
-    const hxint k = std::min(batch, total - r0 + 1);
-    mesh.bricks8(r0, k, recs.data());
-    for (hxint q = 0; q < k; ++q) {
-      const Brick8& b = recs[static_cast<std::size_t>(q)];
-      if (b.mat <= 0) continue;
-      if (thick && mesh.mats.elclass(b.mat) == matclass::tshell) ++c.tshellcount;
-      else ++c.solidcount;
-      if (!rotations) continue;
-      for (const hxint node : b.nodes) {
-        const hxint t = mesh.nodes.merged(node);
-        if (t < 1 || t > static_cast<hxint>(codes.size())) continue;
-        hxint& cd = codes[static_cast<std::size_t>(t - 1)];
-        if ((cd & (beammark | shellmark)) == 0) cd |= rotfixed;
-      }
+  mesh.forbricks8([&](hxint, const Brick8& b) {
+    if (b.mat <= 0) return;
+    if (thick && mesh.mats.elclass(b.mat) == matclass::tshell) ++c.tshellcount;
+    else ++c.solidcount;
+    if (!rotations) return;
+    for (const hxint node : b.nodes) {
+      const hxint t = mesh.nodes.merged(node);
+      if (t < 1 || t > static_cast<hxint>(codes.size())) continue;
+      hxint& cd = codes[static_cast<std::size_t>(t - 1)];
+      if ((cd & (beammark | shellmark)) == 0) cd |= rotfixed;
     }
-  }
+  });
 }
 
 void outdispatch(const Mergedmesh& mesh, Deck& deck) {

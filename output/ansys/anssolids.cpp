@@ -55,46 +55,38 @@ void brick8s(Solidpass& s) {
   Ansdeck& d = s.d;
   const Mergedmesh& mesh = d.mesh;
   const Ansxyz xyz(d);
-  constexpr hxint batch = 4096;
-  std::vector<Brick8> recs(static_cast<std::size_t>(batch));
-  const hxint total = mesh.counts.brick8recs;
-  for (hxint r0 = 1; r0 <= total; r0 += batch) {
-    const hxint k = std::min(batch, total - r0 + 1);
-    mesh.bricks8(r0, k, recs.data());
-    for (hxint q = 0; q < k; ++q) {
-      const Brick8& b = recs[static_cast<std::size_t>(q)];
-      const hxint g = b.mat;
-      if (g < 1) continue;
-      const hxint t = s.type(g, true);
-      if (t == 0) {
-        s.skipped(g);
-        continue;
-      }
-      const hxint number = d.addelement(Anskind::brick8, r0 + q, g);
-      s.matcards(g, t);
-      hxint stored[8], shape[20] = {}, flipped = 0;
-      bool distinct = true;
-      for (int j = 0; j < 8; ++j) {
-        stored[j] = d.index(b.nodes[j]);
-        for (int i = 0; i < j; ++i) distinct &= stored[i] != stored[j];
-      }
-      bool swapped = false;
-      hxint count = 8;
-      if (distinct) {
-        bool flat = false;
-        swapped = nodejac(xyz, stored, flat) < 0.0 && !flat;
-        if (swapped)
-          for (int j = 0; j < 4; ++j) std::swap(stored[j], stored[j + 4]);
-      } else {
-        count = brickdegen(xyz, stored, 1, shape, flipped);
-      }
-      if (count == 6) card("    EN", {number}, shape, {1, 2, 3, 3, 4, 5, 6, 6});
-      else if (count == 5) card("    EN", {number}, shape, {1, 2, 3, 4, 5, 5, 5, 5});
-      else if (count == 4) card("    EN", {number}, shape, {1, 2, 3, 3, 4, 4, 4, 4});
-      else card("    EN", {number}, stored, {1, 2, 3, 4, 5, 6, 7, 8});
-      flipbit(d, swapped);
+  mesh.forbricks8([&](hxint r, const Brick8& b) {
+    const hxint g = b.mat;
+    if (g < 1) return;
+    const hxint t = s.type(g, true);
+    if (t == 0) {
+      s.skipped(g);
+      return;
     }
-  }
+    const hxint number = d.addelement(Anskind::brick8, r, g);
+    s.matcards(g, t);
+    hxint stored[8], shape[20] = {}, flipped = 0;
+    bool distinct = true;
+    for (int j = 0; j < 8; ++j) {
+      stored[j] = d.index(b.nodes[j]);
+      for (int i = 0; i < j; ++i) distinct &= stored[i] != stored[j];
+    }
+    bool swapped = false;
+    hxint count = 8;
+    if (distinct) {
+      bool flat = false;
+      swapped = nodejac(xyz, stored, flat) < 0.0 && !flat;
+      if (swapped)
+        for (int j = 0; j < 4; ++j) std::swap(stored[j], stored[j + 4]);
+    } else {
+      count = brickdegen(xyz, stored, 1, shape, flipped);
+    }
+    if (count == 6) card("    EN", {number}, shape, {1, 2, 3, 3, 4, 5, 6, 6});
+    else if (count == 5) card("    EN", {number}, shape, {1, 2, 3, 4, 5, 5, 5, 5});
+    else if (count == 4) card("    EN", {number}, shape, {1, 2, 3, 3, 4, 4, 4, 4});
+    else card("    EN", {number}, stored, {1, 2, 3, 4, 5, 6, 7, 8});
+    flipbit(d, swapped);
+  });
   if (s.undefined > 0) putmsgtext(" There were " + fmti(s.undefined, 8) + " warnings for 3D elements");
 }
 

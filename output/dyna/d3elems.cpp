@@ -256,41 +256,33 @@ Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind) {
   Cardgroup cards;
   Capped bad;
   const Mergednodes& nd = mesh.nodes;
-  constexpr hxint batch = 4096;
-  std::vector<Brick8> recs(static_cast<std::size_t>(batch));
-  const hxint total = mesh.counts.brick8recs;
-  for (hxint r0 = 1; r0 <= total; r0 += batch) {
-    const hxint k = std::min(batch, total - r0 + 1);
-    mesh.bricks8(r0, k, recs.data());
-    for (hxint q = 0; q < k; ++q) {
-      const Brick8& b = recs[static_cast<std::size_t>(q)];
-      if (b.mat <= 0 || b.nodes[0] == 0) continue;
-      const hxint c = mesh.mats.elclass(b.mat);
-      const hxint section = c == matclass::tshell ? 1 : 0;
-      if (section != mode) continue;
-      const hxint number = ++cards.cards;
-      hxint deck[8];
-      double x[8], y[8], z[8];
-      for (int s = 0; s < 8; ++s) {
-        deck[s] = nd.merged(b.nodes[s]);
-        x[s] = at(nd, deck[s], 0);
-        y[s] = at(nd, deck[s], 1);
-        z[s] = at(nd, deck[s], 2);
-      }
-      int perm[8];
-      const int code = d3solidshape(mode, deck, x, y, z, perm, kind);
-      if (mode == 0 && code == 0) bad.warn(" warning - solid element number " + fmti(number, 8) + " is degenerate");
-      if (mode == 1 && code == 0)
-        bad.warn(" warning - 8-node shell  element number " + fmti(number, 8) + " is degenerate");
-      if (c != mode)
-        bad.warn(
-            std::string(mode == 0 ? " warning - solid element number " : " warning - thick shell element number ") +
-            fmti(number, 8) + " has incorrect material");
-      hxint out[8];
-      for (int s = 0; s < 8; ++s) out[s] = deck[code > 0 ? perm[s] : s];
-      cards.add("(i8,i5,8i8)", {number, b.mat, out[0], out[1], out[2], out[3], out[4], out[5], out[6], out[7]});
+  mesh.forbricks8([&](hxint, const Brick8& b) {
+    if (b.mat <= 0 || b.nodes[0] == 0) return;
+    const hxint c = mesh.mats.elclass(b.mat);
+    const hxint section = c == matclass::tshell ? 1 : 0;
+    if (section != mode) return;
+    const hxint number = ++cards.cards;
+    hxint deck[8];
+    double x[8], y[8], z[8];
+    for (int s = 0; s < 8; ++s) {
+      deck[s] = nd.merged(b.nodes[s]);
+      x[s] = at(nd, deck[s], 0);
+      y[s] = at(nd, deck[s], 1);
+      z[s] = at(nd, deck[s], 2);
     }
-  }
+    int perm[8];
+    const int code = d3solidshape(mode, deck, x, y, z, perm, kind);
+    if (mode == 0 && code == 0) bad.warn(" warning - solid element number " + fmti(number, 8) + " is degenerate");
+    if (mode == 1 && code == 0)
+      bad.warn(" warning - 8-node shell  element number " + fmti(number, 8) + " is degenerate");
+    if (c != mode)
+      bad.warn(
+          std::string(mode == 0 ? " warning - solid element number " : " warning - thick shell element number ") +
+          fmti(number, 8) + " has incorrect material");
+    hxint out[8];
+    for (int s = 0; s < 8; ++s) out[s] = deck[code > 0 ? perm[s] : s];
+    cards.add("(i8,i5,8i8)", {number, b.mat, out[0], out[1], out[2], out[3], out[4], out[5], out[6], out[7]});
+  });
   Cardgroup g;
   if (cards.cards > 0) {
     g.add(headingfor(kind, mode == 0 ? "('*',/,'*------------------',' ELEMENT CARDS FOR "
