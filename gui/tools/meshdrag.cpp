@@ -446,22 +446,35 @@ bool selcentre(double c[3]) {
   return true;
 }
 
+namespace {
+
+// The drag's start on the screen from the model point (x, y, z), as
+// worldtoscreen takes it; false, with its message, for a point beyond the
+// clipping plane. The locks follow the "Constrain to" choice: "Front View"
+// moves over the picture's depth raster, which no picture keeps yet, so it
+// moves in the screen plane.
+bool dragstart(Dragnode& d, double& x, double& y, double& z, hxint convert) {
+  hxint clipped = 0;
+  worldtoscreen(x, y, z, convert, d.u, d.v, d.depth, clipped);
+  if (clipped != 0) {
+    report(" Error : Point is beyond clipping plane");
+    return false;
+  }
+  hxint code = constrainmode(1);
+  if (code == 7) code = 0;
+  constrainlocks(code, d.lock);
+  d.constrained = code != 0;
+  return true;
+}
+
+}  // namespace
+
 bool dragpoints(const double c[3]) {
   Dragnode d;
   d.cyl = partcoordkind() == 2;
   for (int e = 0; e < 3; ++e) d.stored[e] = d.cart[e] = c[e];
   d.negative = d.cyl && c[0] < 0.0;
-  hxint clipped = 0;
-  worldtoscreen(d.cart[0], d.cart[1], d.cart[2], 1, d.u, d.v, d.depth, clipped);
-  if (clipped != 0) {
-    report(" Error : Point is beyond clipping plane");
-    return false;
-  }
-  // "Front View" moves the points as the screen plane does here.
-  hxint code = constrainmode(1);
-  if (code == 7) code = 0;
-  constrainlocks(code, d.lock);
-  d.constrained = code != 0;
+  if (!dragstart(d, d.cart[0], d.cart[1], d.cart[2], 1)) return false;
   hxint nx = 0, ny = 0;
   fractionpixel(d.u, d.v, nx, ny);
   hxint mx = nx, my = ny;
@@ -514,19 +527,8 @@ bool dragnode(const double stored[3], bool cyl, double out[3]) {
   } else {
     for (int c = 0; c < 3; ++c) d.cart[c] = d.stored[c];
   }
-  hxint clipped = 0;
   double sx = d.stored[0], sy = d.stored[1], sz = d.stored[2];
-  worldtoscreen(sx, sy, sz, cyl ? 1 : 0, d.u, d.v, d.depth, clipped);
-  if (clipped != 0) {
-    report(" Error : Point is beyond clipping plane");
-    return false;
-  }
-  // "Front View" moves over the picture's depth raster; no picture keeps
-  // one, so it moves in the screen plane.
-  hxint code = constrainmode(1);
-  if (code == 7) code = 0;
-  constrainlocks(code, d.lock);
-  d.constrained = code != 0;
+  if (!dragstart(d, sx, sy, sz, cyl ? 1 : 0)) return false;
   hxint nx = 0, ny = 0;
   fractionpixel(d.u, d.v, nx, ny);
   hxint mx = nx, my = ny;
