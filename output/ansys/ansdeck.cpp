@@ -17,6 +17,7 @@
 #include "output/ansys/ansdiscrete.h"
 #include "output/ansys/ansmats.h"
 #include "output/ansys/ansnodal.h"
+#include "output/ansys/ansoptcards.h"
 #include "output/ansys/ansshells.h"
 #include "output/ansys/anssolids.h"
 #include "output/cardtext.h"
@@ -243,6 +244,11 @@ void ansdeck(const Mergedmesh& mesh, Deck& deck) {
   deckput("/PREP7");
   title();
   banner();
+  ansanalysis();
+  anssolctl();
+  ansdamping();
+  ansspectrum(mesh.curves);
+  ansspectype();
   decktext();
   ansmatwrite(d);
   nodecards(d);
