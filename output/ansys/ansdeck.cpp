@@ -18,6 +18,7 @@
 #include "output/ansys/ansmats.h"
 #include "output/ansys/ansnodal.h"
 #include "output/ansys/ansoptcards.h"
+#include "output/ansys/anspres.h"
 #include "output/ansys/ansshells.h"
 #include "output/ansys/anssolids.h"
 #include "output/cardtext.h"
@@ -114,9 +115,9 @@ void unbuiltsections(const Ansdeck& d) {
   for (hxint r = 1; r <= c.face4recs && !faceloads; ++r) {
     hxint rec[17] = {};
     m.face4(r, rec);
-    faceloads = rec[Fc4w::mat] <= 0 || rec[Fc4w::kind] < 0;
+    faceloads = (rec[Fc4w::mat] <= 0 && rec[Fc4w::mat] != fc4pressure) || (rec[Fc4w::mat] > 0 && rec[Fc4w::kind] < 0);
   }
-  if (faceloads) ansnotbuilt("pressures, face loads and contact surfaces");
+  if (faceloads) ansnotbuilt("face loads and contact surfaces");
   bool others = false;
   for (hxint r = 1; r <= c.nodecondrecs && !others; ++r) {
     hxint rec[10] = {};
@@ -259,6 +260,7 @@ void ansdeck(const Mergedmesh& mesh, Deck& deck) {
   ansshells(d);
   ansprings(d);
   ansmasses(d);
+  anspres(d);
   ansforce(d);
   ansvolt(d);
   closing();

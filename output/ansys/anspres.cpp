@@ -1,0 +1,256 @@
+// The ANSYS pressure loads: see anspres.h.
+#include "output/ansys/anspres.h"
+
+#include <algorithm>
+#include <bit>
+#include <string>
+#include <vector>
+
+#include "core/brickshape.h"
+#include "core/facekey.h"
+#include "core/numfield.h"
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+#include "output/writersvc.h"
+
+namespace hx {
+
+namespace {
+
+// The distinct values of four in order of first appearance.
+hxint distinct(const hxint c[4], hxint out[4]) {
+  hxint n = 0;
+  for (int i = 0; i < 4; ++i)
+    if (std::find(out, out + n, c[i]) == out + n) out[n++] = c[i];
+  return n;
+}
+
+struct Tri {
+  hxint a, b, c;
+  bool operator==(const Tri&) const = default;
+};
+Tri sorted(hxint a, hxint b, hxint c) {
+  facekey3(a, b, c);
+  return {a, b, c};
+}
+struct Quad {
+  hxint a, b, c, d;
+  bool operator==(const Quad&) const = default;
+};
+Quad canonical(hxint a, hxint b, hxint c, hxint d) {
+  facekey4(a, b, c, d);
+  return {a, b, c, d};
+}
+
+// The triangle of a face on a collapsed brick: corners 1 and 2 equal give
+// (1, 3, 4), the face shifted to 1, 3, 4, 4; corners 2 and 3 equal give
+// (1, 2, 4), the face 1, 2, 4, 4; any other the triangle (1, 2, 3).
+void facetriangle(hxint f[4]) {
+  if (f[0] == f[1]) {
+    f[1] = f[2];
+    f[2] = f[3];
+  } else if (f[1] == f[2]) {
+    f[2] = f[3];
+  } else {
+    return;
+  }
+  f[3] = f[2];
+}
+
+// The number of the face of a proper brick, as written (its layers
+// exchanged when swapped), whose corners are the four given: 0 for none.
+hxint writtenface(const hxint brick[8], const hxint f[4], bool swapped) {
+  static constexpr int faces[6][4] = {{1, 0, 3, 2}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}, {4, 5, 6, 7}};
+  hxint w[8];
+  for (int j = 0; j < 8; ++j) w[j] = brick[swapped ? (j + 4) % 8 : j];
+  const Quad q = canonical(f[0], f[1], f[2], f[3]);
+  for (int k = 0; k < 6; ++k) {
+    const int* c = faces[k];
+    if (q == canonical(w[c[0]], w[c[1]], w[c[2]], w[c[3]])) return k + 1;
+  }
+  return 0;
+}
+
+// The pressures of a record at its corners: the uniform value at all four
+// when the first corner value is unset.
+void cornerpressures(const hxint* values, hxint uniform, double p[4]) {
+  const bool none = values[0] == std::bit_cast<hxint>(unsetreal);
+  for (int i = 0; i < 4; ++i) p[i] = std::bit_cast<double>(none ? uniform : values[i]);
+}
+
+struct Presblock {
+  Ansdeck& d;
+  hxint degenerate = 0;  // faces degenfacewarn counted
+  hxint lost = 0;        // faces on elements the deck did not write, or of no face number
+  std::vector<hxint> shellrecord;  // by shell number, from 0: its 4-node face record
+
+  void leftout(const char* why) {
+    if (++lost <= 10) putmsgtext(std::string(" warning - a pressure load ") + why + ": not written");
+  }
+
+  // The deck element number of record r of a kind (0: not written).
+  hxint writtennumber(Anskind kind, hxint r) const {
+    const std::vector<hxint>& w = d.written[static_cast<int>(kind)];
+    return r >= 1 && r <= static_cast<hxint>(w.size()) ? w[static_cast<std::size_t>(r - 1)] : 0;
+  }
+  bool flipped(hxint number) const {
+    const hxint k = number - idoffsets.bricks - 1;
+    const std::size_t w = static_cast<std::size_t>(k >> 6);
+    return k >= 0 && w < d.elemflip.size() && ((d.elemflip[w] >> (63 - (k & 63))) & 1) != 0;
+  }
+
+  void face(const hxint* given, const double p[4], hxint ref, hxint recface, bool eightnode) {
+    // A triangle's fourth corner is its third.
+    const hxint corners[4] = {given[0], given[1], given[2], given[3] != 0 ? given[3] : given[2]};
+    hxint f[4], warn[4];
+    for (int i = 0; i < 4; ++i) {
+      f[i] = d.index(corners[i]);
+      warn[i] = f[i] > 0 ? f[i] + idoffsets.nodes : 0;
+    }
+    if (std::find(f, f + 4, 0) != f + 4) return leftout("on a node the deck does not write");
+    degenfacewarn(warn, degenerate, "pressure load on degenerate face with nodes");
+    hxint number = 0, facenum = 1, n = 0;
+    if (ref > 0) {
+      hxint brick[8];
+      if (!eightnode) {
+        if (ref > d.mesh.counts.brick8recs) return leftout("on an element the deck does not write");
+        Brick8 b{};
+        d.mesh.bricks8(ref, 1, &b);
+        std::copy(b.nodes, b.nodes + 8, brick);
+      } else {
+        if (ref > d.mesh.counts.brick20recs) return leftout("on an element the deck does not write");
+        hxint rec[29] = {};
+        d.mesh.brick20(ref, rec);
+        std::copy(rec, rec + 8, brick);
+      }
+      number = writtennumber(eightnode ? Anskind::brick20 : Anskind::brick8, ref);
+      if (number == 0) return leftout("on an element the deck does not write");
+      for (hxint& c : brick) c = d.index(c);
+      hxint shape = 0;
+      const hxint found = ansfacenum(d, brick, f, n, shape);
+      if (n < 3) return;
+      if (shape == 8) {
+        // The face of the element as its card writes it (the layers of an
+        // inverted 8-node brick exchanged) that holds the corners; the
+        // record's own number, exchanged likewise, when none does.
+        const bool swapped = !eightnode && flipped(number);
+        facenum = writtenface(brick, f, swapped);
+        if (facenum == 0) facenum = swapped && (recface == 1 || recface == 6) ? 7 - recface : recface;
+      } else {
+        facenum = found;
+      }
+      if (facenum < 1 || facenum > 6) return leftout("on a face of no face number of its element");
+    } else {
+      // A shell numbered -ref; the 8-node shells are not written.
+      if (!eightnode && -ref >= 1 && -ref <= static_cast<hxint>(shellrecord.size()))
+        number = writtennumber(Anskind::shell4, shellrecord[static_cast<std::size_t>(-ref - 1)]);
+      if (number == 0) return leftout("on an element the deck does not write");
+      hxint c[4];
+      n = distinct(f, c);
+      if (n < 3) return;
+      if (n == 3) {
+        int shift = -1;
+        if (f[2] == f[3]) shift = 0;
+        else if (f[3] == f[0]) shift = 1;
+        else if (f[0] == f[1]) shift = 2;
+        else if (f[1] == f[2]) shift = 3;
+        if (shift < 0) {
+          putmsgtext(" warning - a pressure load segment is degenerate");
+        } else {
+          hxint r[4];
+          for (int i = 0; i < 4; ++i) r[i] = f[(i + shift) % 4];
+          std::copy(r, r + 4, f);
+        }
+      }
+    }
+    // Each distinct corner takes the pressure of the record's corner on
+    // its node, the later corner winning.
+    double v[4] = {};
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < 4; ++i)
+        if (d.index(corners[i]) == f[j]) v[j] = p[i];
+    if (n == 3) v[3] = v[2];
+    std::string card = "   SFE," + fmti(number, 8) + "," + fmti(facenum, 1) + ",PRES,1";
+    for (const double x : v) card += "," + fmtpe(x, 13, 6);
+    deckput(card);
+  }
+};
+
+}  // namespace
+
+hxint ansfacenum(const Ansdeck& d, const hxint brick[8], hxint face[4], hxint& count, hxint& shape) {
+  hxint c[4];
+  count = distinct(face, c);
+  shape = 0;
+  if (count < 3) return 0;
+  bool distinctcorners = true;
+  for (int j = 0; j < 8; ++j)
+    for (int i = 0; i < j; ++i) distinctcorners &= brick[i] != brick[j];
+  hxint s[20] = {}, flipped = 0;
+  shape = distinctcorners ? 8 : brickdegen(Ansxyz(d), brick, 1, s, flipped);
+  if (shape == 4) {
+    facetriangle(face);
+    const Tri t = sorted(face[0], face[1], face[2]);
+    const Tri faces[] = {sorted(s[0], s[1], s[2]), sorted(s[0], s[1], s[3]), sorted(s[1], s[2], s[3]),
+                         sorted(s[0], s[2], s[3])};
+    const hxint numbers[] = {1, 2, 3, 5};
+    for (int k = 0; k < 4; ++k)
+      if (t == faces[k]) return numbers[k];
+    return 0;
+  }
+  if (shape == 6) {
+    facetriangle(face);
+    if (count == 3) {
+      const Tri t = sorted(face[0], face[1], face[2]);
+      if (t == sorted(s[0], s[1], s[2])) return 1;
+      if (t == sorted(s[3], s[4], s[5])) return 6;
+      return 0;
+    }
+    const Quad q = canonical(face[0], face[1], face[2], face[3]);
+    if (q == canonical(s[0], s[1], s[4], s[3])) return 2;
+    if (q == canonical(s[1], s[2], s[5], s[4])) return 3;
+    if (q == canonical(s[0], s[2], s[5], s[3])) return 5;
+    return 0;
+  }
+  return 0;
+}
+
+void anspres(Ansdeck& d) {
+  const Mergedmesh& mesh = d.mesh;
+  const Mergedcounts& c = mesh.counts;
+  std::vector<hxint> pres4, pres8;
+  Presblock b{d, 0, 0, {}};
+  for (hxint r = 1; r <= c.face4recs; ++r) {
+    hxint rec[17] = {};
+    mesh.face4(r, rec);
+    if (rec[Fc4w::mat] == fc4pressure) pres4.push_back(r);
+    else if (rec[Fc4w::mat] > 0 && rec[Fc4w::kind] >= 0) b.shellrecord.push_back(r);
+  }
+  for (hxint r = 1; r <= c.face8recs; ++r) {
+    hxint rec[26] = {};
+    mesh.face8(r, rec);
+    if (rec[Fc8w::kind] == fc4pressure) pres8.push_back(r);
+  }
+  if (pres4.empty() && pres8.empty()) return;
+  deckput("C***     Pressure     ***");
+  for (const hxint r : pres4) {
+    hxint rec[17] = {};
+    mesh.face4(r, rec);
+    double p[4];
+    cornerpressures(rec + 7, rec[6], p);
+    b.face(rec, p, rec[Fc4w::brick], rec[16], false);
+  }
+  for (const hxint r : pres8) {
+    hxint rec[26] = {};
+    mesh.face8(r, rec);
+    double p[4];
+    cornerpressures(rec + 12, rec[11], p);
+    b.face(rec, p, rec[Fc8w::brick], rec[25], true);
+  }
+  if (b.degenerate > 10) putmsgtext(" There were " + fmti(b.degenerate, 9) + " pressure warning conditions");
+  if (b.lost > 10) putmsgtext(" There were " + fmti(b.lost, 9) + " pressure loads not written");
+}
+
+}  // namespace hx
