@@ -14,6 +14,7 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "input/picstate.h"
+#include "output/ansys/anscouple.h"
 #include "output/ansys/ansdiscrete.h"
 #include "output/ansys/ansmats.h"
 #include "output/ansys/ansnodal.h"
@@ -109,7 +110,6 @@ void nodecards(Ansdeck& d) {
 void unbuiltsections(const Ansdeck& d) {
   const Mergedmesh& m = d.mesh;
   const Mergedcounts& c = m.counts;
-  if (!m.mpces.empty() || !m.joints.empty() || !m.constraints.empty()) ansnotbuilt("coupled sets and constraint equations");
   if (c.nbeam2 + c.nbeam3 > 0) ansnotbuilt("beam elements");
   bool faceloads = false;
   for (hxint r = 1; r <= c.face4recs && !faceloads; ++r) {
@@ -255,6 +255,8 @@ void ansdeck(const Mergedmesh& mesh, Deck& deck) {
   nodecards(d);
   ansrotnodes(d);
   ansdisp(d);
+  anscouple(d);
+  ansceqn(d);
   unbuiltsections(d);
   anssolids(d);
   ansshells(d);

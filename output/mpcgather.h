@@ -1,0 +1,66 @@
+// The multipoint constraints of the merged mesh as the deck writers take
+// them: the node-set constraints of "mpc" (each deck node of the set once,
+// in member order), the joints of shared freedoms (their first node first,
+// the others ascending and each once) and the constraint equations of
+// "mpce" read record by record. The node numbers are the deck's own, given
+// by the caller's numbering.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/mergedmesh.h"
+#include "core/types.h"
+
+namespace hx {
+
+// A node index's deck number (the node offset included), 0 for a node the
+// deck does not write.
+using Decknumber = std::function<hxint(hxint)>;
+
+// The deck numbers of the members of node set n (a table number; none for
+// n < 1), each deck node once, in member order.
+std::vector<hxint> nsetdecknodes(hxint n, const Decknumber& number);
+
+// A node-set constraint: its position in the constraint list (from 1), its
+// node set and whether each freedom (x, y, z, rx, ry, rz) is coupled.
+struct Nodesetmpc {
+  hxint position = 0;
+  hxint set = 0;
+  bool dof[6] = {};
+};
+std::vector<Nodesetmpc> nodesetmpcs(const Mergedmesh& mesh);
+
+// A joint of shared freedoms: its position in the joint table (from 1),
+// its nodes and its rotation and translation masks (x 4, y 2, z 1).
+struct Sharedjoint {
+  hxint position = 0;
+  std::vector<hxint> nodes;
+  hxint rotations = 0, translations = 0;
+};
+std::vector<Sharedjoint> sharedjoints(const Mergedmesh& mesh, const Decknumber& number);
+
+// A term of a constraint equation: a node set (its name as given and its
+// table number, 0 when no set has the name) or a list of node indices,
+// with the freedom and the weight (-1 for a set's members).
+struct Mpceterm {
+  std::string setname;
+  hxint set = 0;
+  std::vector<hxint> nodes;
+  hxint dof = 0;
+  double weight = -1.0;
+};
+// A constraint equation: its number, the dependent node index and freedom,
+// the kind of its terms (1 node sets, 2 node lists, another kind none), the
+// terms and the constant.
+struct Mpce {
+  hxint id = 0, node = 0, dof = 0, kind = 0;
+  std::vector<Mpceterm> terms;
+  double constant = 0.0;
+};
+// The records in order; a record whose length runs past the words ends the
+// walk.
+std::vector<Mpce> mpcerecords(const Mergedmesh& mesh);
+
+}  // namespace hx
