@@ -7,6 +7,7 @@
 #include "core/numfield.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "output/ansys/ansoptcards.h"
 #include "output/cardtext.h"
 #include "output/mpcgather.h"
 
@@ -19,13 +20,7 @@ constexpr std::size_t groupmax = 5000;  // nodes of one coupled set of a node-se
 constexpr std::size_t linenodes = 17;   // nodes of one CP line
 
 // The laid-out line with its blanks dropped (and "_" made blanks).
-void putsqueezed(const std::string& line) {
-  std::string out(line.size(), ' ');
-  hxint len = 0;
-  unscorename(line.data(), static_cast<hxint>(line.size()), out.data(), len);
-  out.resize(static_cast<std::size_t>(std::max<hxint>(len, 0)));
-  deckput(out);
-}
+void putsqueezed(const std::string& line) { deckput(ansblankless(line)); }
 
 Decknumber decknumber(const Ansdeck& d) {
   return [&d](hxint i) {

@@ -45,15 +45,6 @@ bool textblank(const char* f, std::size_t n) {
   return std::all_of(f, f + n, [](char c) { return c == ' ' || c == '\0'; });
 }
 
-// The text with every blank dropped and every "_" made a blank.
-std::string squeezed(std::string_view text) {
-  std::string out(text.size(), ' ');
-  hxint len = 0;
-  unscorename(text.data(), static_cast<hxint>(text.size()), out.data(), len);
-  out.resize(static_cast<std::size_t>(std::max<hxint>(len, 0)));
-  return out;
-}
-
 // A file name goes into its card as typed, never squeezed: one that holds
 // a blank or a separator is refused and its card left out.
 bool filenameok(const std::string& name) {
@@ -229,16 +220,16 @@ void squeezedcards(const Ansopt& o) {
   const std::string imag = fixedtext(o.seexp_imag, 3);
   if (o.seexp_elem >= 1) {
     const std::string dof = nametext(o.seexp_doffile, ansnamelen);
-    if (filenameok(dof)) deckput(anssqueeze("..SEEXP," + fmti(o.seexp_elem, 8) + ",") + dof + squeezed("," + imag));
+    if (filenameok(dof)) deckput(anssqueeze("..SEEXP," + fmti(o.seexp_elem, 8) + ",") + dof + ansblankless("," + imag));
   } else if (o.seexp_elem == 0) {
     const std::string mat = nametext(o.seexp_file, ansnamelen), dof = nametext(o.seexp_doffile, ansnamelen);
-    if (filenameok(mat) && filenameok(dof)) deckput("  SEEXP," + mat + "," + dof + squeezed("," + imag));
+    if (filenameok(mat) && filenameok(dof)) deckput("  SEEXP," + mat + "," + dof + ansblankless("," + imag));
   }
   if (o.seopt_genkey >= 0) {
     const std::string file = nametext(o.seopt_file, ansnamelen);
     if (filenameok(file))
       deckput("  SEOPT," + file +
-              squeezed("," + fmti(o.seopt_genkey, 8) + "," + fmti(o.seopt_prtkey, 8) + "," + fmti(o.seopt_sstkey, 8)));
+              ansblankless("," + fmti(o.seopt_genkey, 8) + "," + fmti(o.seopt_prtkey, 8) + "," + fmti(o.seopt_sstkey, 8)));
   }
   if (o.sol_optdef >= 0)
     deckput(anssqueeze("..SOLCONTROL," + fmti(o.sol_optdef, 8) + "," + fmti(o.sol_tspred, 8) + "," +
@@ -258,8 +249,16 @@ void mptempcards(const Ansopt& o) {
 
 }  // namespace
 
+std::string ansblankless(std::string_view text) {
+  std::string out(text.size(), ' ');
+  hxint len = 0;
+  unscorename(text.data(), static_cast<hxint>(text.size()), out.data(), len);
+  out.resize(static_cast<std::size_t>(std::max<hxint>(len, 0)));
+  return out;
+}
+
 std::string anssqueeze(std::string_view text) {
-  std::string out = squeezed(text);
+  std::string out = ansblankless(text);
   for (std::size_t k = 0; k < 2 && k < out.size(); ++k) out[k] = ' ';
   return out;
 }

@@ -14,6 +14,8 @@
 
 namespace hx {
 
+// The text with every blank dropped and every "_" made a blank.
+std::string ansblankless(std::string_view text);
 // The squeezed card: every blank of text dropped and every "_" made a
 // blank, then its first two characters (the ".." that stand for the two
 // leading blanks) made blanks.
