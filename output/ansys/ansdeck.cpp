@@ -22,6 +22,7 @@
 #include "output/ansys/anspres.h"
 #include "output/ansys/ansshells.h"
 #include "output/ansys/anssolids.h"
+#include "output/ansys/anssymm.h"
 #include "output/cardtext.h"
 #include "output/writersvc.h"
 #include "output/realint.h"
@@ -257,6 +258,7 @@ void ansdeck(const Mergedmesh& mesh, Deck& deck) {
   ansdisp(d);
   anscouple(d);
   ansceqn(d);
+  anssymm(d);
   unbuiltsections(d);
   anssolids(d);
   ansshells(d);
