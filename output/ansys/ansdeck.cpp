@@ -23,6 +23,7 @@
 #include "output/ansys/ansshells.h"
 #include "output/ansys/anssolids.h"
 #include "output/ansys/anssymm.h"
+#include "output/ansys/ansthermal.h"
 #include "output/cardtext.h"
 #include "output/writersvc.h"
 #include "output/realint.h"
@@ -112,22 +113,13 @@ void unbuiltsections(const Ansdeck& d) {
   const Mergedmesh& m = d.mesh;
   const Mergedcounts& c = m.counts;
   if (c.nbeam2 + c.nbeam3 > 0) ansnotbuilt("beam elements");
-  bool faceloads = false;
-  for (hxint r = 1; r <= c.face4recs && !faceloads; ++r) {
+  bool tractions = false;
+  for (hxint r = 1; r <= c.face4recs && !tractions; ++r) {
     hxint rec[17] = {};
     m.face4(r, rec);
-    faceloads = (rec[Fc4w::mat] <= 0 && rec[Fc4w::mat] != fc4pressure) || (rec[Fc4w::mat] > 0 && rec[Fc4w::kind] < 0);
+    tractions = rec[Fc4w::mat] == -9;
   }
-  if (faceloads) ansnotbuilt("face loads and contact surfaces");
-  bool others = false;
-  for (hxint r = 1; r <= c.nodecondrecs && !others; ++r) {
-    hxint rec[10] = {};
-    m.nodecond(r, rec);
-    const hxint k = rec[Ncw::kind];
-    // kinds 17 and 18: the ends of the springs of the spring surfaces
-    others = k != 0 && k != 1 && k != 8 && k != 17 && k != 18 && k != 23 && k != 24 && k != 25;
-  }
-  if (others) ansnotbuilt("nodal temperatures, heat loads and the other nodal conditions");
+  if (tractions) ansnotbuilt("tractions");
   if (m.interfaces > 0) ansnotbuilt("contact pairs");
 }
 
@@ -172,6 +164,17 @@ hxint Ansdeck::addelement(Anskind kind, hxint record, hxint mat) {
   std::vector<hxint>& w = written[static_cast<int>(kind)];
   if (record >= 1 && record <= static_cast<hxint>(w.size())) w[static_cast<std::size_t>(record - 1)] = number;
   return number;
+}
+
+hxint Ansdeck::writtennum(Anskind kind, hxint r) const {
+  const std::vector<hxint>& w = written[static_cast<int>(kind)];
+  return r >= 1 && r <= static_cast<hxint>(w.size()) ? w[static_cast<std::size_t>(r - 1)] : 0;
+}
+
+hxint Ansdeck::shellnum(hxint k) const {
+  return k >= 1 && k <= static_cast<hxint>(shellrecs.size())
+             ? writtennum(Anskind::shell4, shellrecs[static_cast<std::size_t>(k - 1)])
+             : 0;
 }
 
 hxint Ansdeck::typeof(hxint g) const {
@@ -265,6 +268,10 @@ void ansdeck(const Mergedmesh& mesh, Deck& deck) {
   ansprings(d);
   ansmasses(d);
   anspres(d);
+  anstemps(d);
+  anshgen(d);
+  ansconv(d);
+  ansheatflow(d);
   ansforce(d);
   ansvolt(d);
   closing();

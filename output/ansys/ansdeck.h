@@ -54,6 +54,9 @@ struct Ansdeck {
   // an element.
   std::vector<hxint> written[anskinds];
   hxint badvalues = 0;  // record reals with no integer (counted, field unset)
+  // By shell number, from 0: the 4-node face record of the shell (the
+  // conditions name a shell by its number among the shell records).
+  std::vector<hxint> shellrecs;
 
   explicit Ansdeck(const Mergedmesh& m) : mesh(m) {}
   // The deck index of node index i (0 for a node the deck does not write).
@@ -63,6 +66,10 @@ struct Ansdeck {
   // The next number above the material slots for an element type or a
   // real-constant set.
   hxint nexttype() { return ++realcount; }
+  // The deck number written for record r of a kind, and for shell number
+  // k (0: not written).
+  hxint writtennum(Anskind kind, hxint r) const;
+  hxint shellnum(hxint k) const;
   // The next element's number (the element offset included), after it is
   // counted with its material.
   hxint addelement(Anskind kind, hxint record, hxint mat);

@@ -84,17 +84,11 @@ struct Presblock {
   Ansdeck& d;
   hxint degenerate = 0;  // faces degenfacewarn counted
   hxint lost = 0;        // faces on elements the deck did not write, or of no face number
-  std::vector<hxint> shellrecord;  // by shell number, from 0: its 4-node face record
 
   void leftout(const char* why) {
     if (++lost <= 10) putmsgtext(std::string(" warning - a pressure load ") + why + ": not written");
   }
 
-  // The deck element number of record r of a kind (0: not written).
-  hxint writtennumber(Anskind kind, hxint r) const {
-    const std::vector<hxint>& w = d.written[static_cast<int>(kind)];
-    return r >= 1 && r <= static_cast<hxint>(w.size()) ? w[static_cast<std::size_t>(r - 1)] : 0;
-  }
   bool flipped(hxint number) const {
     const hxint k = number - idoffsets.bricks - 1;
     const std::size_t w = static_cast<std::size_t>(k >> 6);
@@ -125,7 +119,7 @@ struct Presblock {
         d.mesh.brick20(ref, rec);
         std::copy(rec, rec + 8, brick);
       }
-      number = writtennumber(eightnode ? Anskind::brick20 : Anskind::brick8, ref);
+      number = d.writtennum(eightnode ? Anskind::brick20 : Anskind::brick8, ref);
       if (number == 0) return leftout("on an element the deck does not write");
       for (hxint& c : brick) c = d.index(c);
       hxint shape = 0;
@@ -144,8 +138,7 @@ struct Presblock {
       if (facenum < 1 || facenum > 6) return leftout("on a face of no face number of its element");
     } else {
       // A shell numbered -ref; the 8-node shells are not written.
-      if (!eightnode && -ref >= 1 && -ref <= static_cast<hxint>(shellrecord.size()))
-        number = writtennumber(Anskind::shell4, shellrecord[static_cast<std::size_t>(-ref - 1)]);
+      if (!eightnode) number = d.shellnum(-ref);
       if (number == 0) return leftout("on an element the deck does not write");
       hxint c[4];
       n = distinct(f, c);
@@ -221,12 +214,11 @@ void anspres(Ansdeck& d) {
   const Mergedmesh& mesh = d.mesh;
   const Mergedcounts& c = mesh.counts;
   std::vector<hxint> pres4, pres8;
-  Presblock b{d, 0, 0, {}};
+  Presblock b{d, 0, 0};
   for (hxint r = 1; r <= c.face4recs; ++r) {
     hxint rec[17] = {};
     mesh.face4(r, rec);
     if (rec[Fc4w::mat] == fc4pressure) pres4.push_back(r);
-    else if (rec[Fc4w::mat] > 0 && rec[Fc4w::kind] >= 0) b.shellrecord.push_back(r);
   }
   for (hxint r = 1; r <= c.face8recs; ++r) {
     hxint rec[26] = {};

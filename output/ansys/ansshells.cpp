@@ -56,6 +56,7 @@ void ansshells(Ansdeck& d) {
     mesh.face4(r, rec);
     const hxint f = rec[Fc4w::mat];
     if (f <= 0 || rec[Fc4w::kind] < 0) continue;
+    d.shellrecs.push_back(r);
     hxint c[4];
     for (int i = 0; i < 4; ++i) c[i] = d.index(rec[Fc4w::nodes + i]);
     if (rec[Fc4w::nodes + 3] == 0) c[3] = c[2];

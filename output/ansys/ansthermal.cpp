@@ -1,0 +1,110 @@
+// The ANSYS thermal loads: see ansthermal.h.
+#include "output/ansys/ansthermal.h"
+
+#include <algorithm>
+#include <bit>
+#include <string>
+#include <vector>
+
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "output/cardtext.h"
+#include "output/writersvc.h"
+
+namespace hx {
+
+namespace {
+
+constexpr hxint heatflowkind = 22;  // nodal condition: heat flow, fluid flow, current or flux
+constexpr hxint convection = -17;   // face condition: convection ("cvt")
+
+// A block's header, written before its first card.
+struct Header {
+  const char* text;
+  bool written = false;
+  void once() {
+    if (!written) deckput(text);
+    written = true;
+  }
+};
+
+double real(hxint w) { return std::bit_cast<double>(w); }
+
+}  // namespace
+
+void anstemps(const Ansdeck& d) {
+  std::vector<double> t;
+  nodetemps(t);
+  Header h{"C***     Nodal Temperatures     ***"};
+  // By deck index: the temperature of its merged node.
+  for (hxint k = 1; k <= d.ndeck; ++k) {
+    const hxint m = d.mesh.nodes.merged(d.inverse[static_cast<std::size_t>(k - 1)]);
+    const double v = m >= 1 && m <= static_cast<hxint>(t.size()) ? t[static_cast<std::size_t>(m - 1)] : 0.0;
+    if (v == 0.0) continue;
+    h.once();
+    deckput("    D," + fmti(k + idoffsets.nodes, 8) + ",TEMP," + fmtpe(v, 13, 6));
+  }
+}
+
+void anshgen(const Ansdeck& d) {
+  const Mergedmesh& mesh = d.mesh;
+  Header h{"C***     Element Heat Generation     ***"};
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    hxint rec[10] = {};
+    mesh.nodecond(r, rec);
+    if (rec[Ncw::kind] != nckind::heatgen) continue;
+    const hxint e = rec[8];
+    // A shell by its number, a brick by its record; an element the deck
+    // did not write (no material) carries nothing.
+    const hxint number = e < 0                        ? d.shellnum(-e)
+                         : mesh.counts.brick8recs > 0 ? d.writtennum(Anskind::brick8, e)
+                                                      : d.writtennum(Anskind::brick20, e);
+    if (number == 0) continue;
+    h.once();
+    deckput("    BFE," + fmti(number, 8) + ",HGEN, ," + fmtpe(real(rec[2]), 13, 6));
+  }
+}
+
+void ansconv(const Ansdeck& d) {
+  const Mergedmesh& mesh = d.mesh;
+  Header h{"C***     Convection Boundary Condition     ***"};
+  auto face = [&](const hxint* nodes, int count, double film, double bulk) {
+    std::vector<hxint> k;
+    for (int i = 0; i < count; ++i) {
+      const hxint n = nodes[i] != 0 ? d.index(nodes[i]) : 0;
+      if (n > 0 && std::find(k.begin(), k.end(), n) == k.end()) k.push_back(n);
+    }
+    if (k.size() < 3) return;
+    h.once();
+    for (std::size_t i = 0; i < k.size(); ++i)
+      deckput((i == 0 ? "    NSEL,S,NODE,," : "    NSEL,A,NODE,,") + fmti(k[i] + idoffsets.nodes, 8));
+    deckput("    SF,ALL,CONV," + fmtpe(film, 13, 6) + "," + fmtpe(bulk, 13, 6));
+  };
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    hxint rec[17] = {};
+    mesh.face4(r, rec);
+    if (rec[Fc4w::mat] == convection) face(rec, 4, real(rec[6]), real(rec[7]));
+  }
+  for (hxint r = 1; r <= mesh.counts.face8recs; ++r) {
+    hxint rec[26] = {};
+    mesh.face8(r, rec);
+    if (rec[Fc8w::kind] == convection) face(rec, 8, real(rec[11]), real(rec[12]));
+  }
+}
+
+void ansheatflow(const Ansdeck& d) {
+  static constexpr const char* labels[4] = {"HEAT,", "FLOW,", "AMPS,", "FLUX,"};
+  const Mergedmesh& mesh = d.mesh;
+  Header h{"C***     Heat Flow and Flux Conditions     ***"};
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    hxint rec[10] = {};
+    mesh.nodecond(r, rec);
+    if (rec[Ncw::kind] != heatflowkind || rec[1] < 1 || rec[1] > 4) continue;
+    const hxint k = d.index(rec[Ncw::node]);
+    if (k <= 0) continue;
+    h.once();
+    deckput("    F," + fmti(k + idoffsets.nodes, 8) + "," + labels[rec[1] - 1] + fmtpe(real(rec[5]), 13, 6));
+  }
+}
+
+}  // namespace hx
