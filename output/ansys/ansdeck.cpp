@@ -14,6 +14,7 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "input/picstate.h"
+#include "output/ansys/anscomps.h"
 #include "output/ansys/anscouple.h"
 #include "output/ansys/ansdiscrete.h"
 #include "output/ansys/ansmats.h"
@@ -208,6 +209,24 @@ void Ansxyz::at(hxint k, double p[3]) const {
   p[2] = i > 0 ? deck.z[q] : 0.0;
 }
 
+void ansselect(std::string_view cmd, std::string_view what, const std::vector<char>& marks, hxint offset) {
+  const hxint n = static_cast<hxint>(marks.size()) - 1;
+  bool first = true;
+  for (hxint k = 1; k <= n;) {
+    if (marks[static_cast<std::size_t>(k)] == 0) {
+      ++k;
+      continue;
+    }
+    hxint e = k;
+    while (e + 1 <= n && marks[static_cast<std::size_t>(e + 1)] != 0) ++e;
+    std::string card = "    " + std::string(cmd) + (first ? ",S," : ",A,") + std::string(what) + ",," + fmti(k + offset, 8);
+    if (e > k) card += "," + fmti(e + offset, 8);
+    deckput(card);
+    first = false;
+    k = e + 1;
+  }
+}
+
 bool ansnameok(std::string_view name, std::string_view what) {
   for (const char ch : name) {
     const auto u = static_cast<unsigned char>(ch);
@@ -274,6 +293,8 @@ void ansdeck(const Mergedmesh& mesh, Deck& deck) {
   ansheatflow(d);
   ansforce(d);
   ansvolt(d);
+  anselemcomp(d);
+  ansnodecomp(d);
   closing();
   mesh.check();
 }

@@ -31,20 +31,6 @@ double negated(double a) { return a == 0.0 ? 0.0 : -a; }
 
 }  // namespace
 
-void anssymnsel(const std::vector<hxint>& nodes) {
-  bool first = true;
-  for (std::size_t k = 0; k < nodes.size();) {
-    std::size_t e = k;
-    while (e + 1 < nodes.size() && nodes[e + 1] == nodes[e] + 1) ++e;
-    std::string card = first ? "    NSEL,S,NODE,," : "    NSEL,A,NODE,,";
-    card += fmti(nodes[k] + idoffsets.nodes, 8);
-    if (e > k) card += "," + fmti(nodes[e] + idoffsets.nodes, 8);
-    deckput(card);
-    first = false;
-    k = e + 1;
-  }
-}
-
 void anssymm(const Ansdeck& d) {
   const Planetable& t = planetable;
   // The deck nodes on each plane, by plane number, ascending.
@@ -78,7 +64,9 @@ void anssymm(const Ansdeck& d) {
     const std::vector<hxint>& nodes = onplane[static_cast<std::size_t>(p)];
     if (nodes.empty()) continue;
     deckput("C***     SYMMETRY PLANE " + fmti(p, 3) + "     ***");
-    anssymnsel(nodes);
+    std::vector<char> marks(static_cast<std::size_t>(d.ndeck) + 1, 0);
+    for (const hxint k : nodes) marks[static_cast<std::size_t>(k)] = 1;
+    ansselect("NSEL", "NODE", marks, idoffsets.nodes);
     const double nx = r.v[3], ny = r.v[4], nz = r.v[5];
     double theta = 0.0, phi = 0.0;
     if (std::fabs(nz) > 0.99999) {

@@ -11,11 +11,6 @@
 
 namespace hx {
 
-// The NSEL cards of the deck nodes k (from 1, ascending) marked in nodes:
-// one card per run of consecutive numbers, the first selecting and the
-// others adding.
-void anssymnsel(const std::vector<hxint>& nodes);
-
 void anssymm(const Ansdeck& d);
 
 }  // namespace hx
