@@ -25,6 +25,7 @@
 #include "output/ansys/anssolids.h"
 #include "output/ansys/anssymm.h"
 #include "output/ansys/ansthermal.h"
+#include "output/ansys/anstract.h"
 #include "output/cardtext.h"
 #include "output/writersvc.h"
 #include "output/realint.h"
@@ -114,13 +115,6 @@ void unbuiltsections(const Ansdeck& d) {
   const Mergedmesh& m = d.mesh;
   const Mergedcounts& c = m.counts;
   if (c.nbeam2 + c.nbeam3 > 0) ansnotbuilt("beam elements");
-  bool tractions = false;
-  for (hxint r = 1; r <= c.face4recs && !tractions; ++r) {
-    hxint rec[17] = {};
-    m.face4(r, rec);
-    tractions = rec[Fc4w::mat] == -9;
-  }
-  if (tractions) ansnotbuilt("tractions");
   if (m.interfaces > 0) ansnotbuilt("contact pairs");
 }
 
@@ -209,7 +203,8 @@ void Ansxyz::at(hxint k, double p[3]) const {
   p[2] = i > 0 ? deck.z[q] : 0.0;
 }
 
-void ansselect(std::string_view cmd, std::string_view what, const std::vector<char>& marks, hxint offset) {
+void ansselect(std::string_view cmd, std::string_view what, const std::vector<char>& marks, hxint offset,
+               bool packed) {
   const hxint n = static_cast<hxint>(marks.size()) - 1;
   bool first = true;
   for (hxint k = 1; k <= n;) {
@@ -221,6 +216,11 @@ void ansselect(std::string_view cmd, std::string_view what, const std::vector<ch
     while (e + 1 <= n && marks[static_cast<std::size_t>(e + 1)] != 0) ++e;
     std::string card = "    " + std::string(cmd) + (first ? ",S," : ",A,") + std::string(what) + ",," + fmti(k + offset, 8);
     if (e > k) card += "," + fmti(e + offset, 8);
+    if (packed) {
+      std::string tail = card.substr(4);
+      commapack(tail);
+      card = "    " + tail;
+    }
     deckput(card);
     first = false;
     k = e + 1;
@@ -286,6 +286,7 @@ void ansdeck(const Mergedmesh& mesh, Deck& deck) {
   ansshells(d);
   ansprings(d);
   ansmasses(d);
+  anstract(d);
   anspres(d);
   anstemps(d);
   anshgen(d);

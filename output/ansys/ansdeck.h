@@ -96,7 +96,9 @@ struct Ansxyz final : Nodexyz {
 // 1): one line per run of consecutive numbers, "    NSEL,S,NODE,," (cmd
 // "NSEL", what "NODE") and the first and the last of the run (the last
 // only when they differ), each plus offset; the later runs add ("A").
-void ansselect(std::string_view cmd, std::string_view what, const std::vector<char>& marks, hxint offset);
+// Packed, the numbers lose their leading blanks.
+void ansselect(std::string_view cmd, std::string_view what, const std::vector<char>& marks, hxint offset,
+               bool packed = false);
 
 // The real word is the unset value.
 inline bool ansunset(double v) { return v == -3.16e18; }
