@@ -15,6 +15,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/ansys/anscomps.h"
+#include "output/ansys/anscontact.h"
 #include "output/ansys/anscouple.h"
 #include "output/ansys/ansdiscrete.h"
 #include "output/ansys/ansmats.h"
@@ -115,7 +116,6 @@ void unbuiltsections(const Ansdeck& d) {
   const Mergedmesh& m = d.mesh;
   const Mergedcounts& c = m.counts;
   if (c.nbeam2 + c.nbeam3 > 0) ansnotbuilt("beam elements");
-  if (m.interfaces > 0) ansnotbuilt("contact pairs");
 }
 
 // The closing block: the partial solutions of the labels stored, then the
@@ -275,6 +275,7 @@ void ansdeck(const Mergedmesh& mesh, Deck& deck) {
   ansspectype();
   decktext();
   ansmatwrite(d);
+  anscontet(d);
   nodecards(d);
   ansrotnodes(d);
   ansdisp(d);
@@ -296,6 +297,7 @@ void ansdeck(const Mergedmesh& mesh, Deck& deck) {
   ansvolt(d);
   anselemcomp(d);
   ansnodecomp(d);
+  anscontsurf(d);
   closing();
   mesh.check();
 }

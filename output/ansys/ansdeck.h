@@ -57,6 +57,9 @@ struct Ansdeck {
   // By shell number, from 0: the 4-node face record of the shell (the
   // conditions name a shell by its number among the shell records).
   std::vector<hxint> shellrecs;
+  // The element-type numbers the contact pairs took, in the order their
+  // types were defined: the surface elements take them in that order.
+  std::vector<hxint> contacttypes;
 
   explicit Ansdeck(const Mergedmesh& m) : mesh(m) {}
   // The deck index of node index i (0 for a node the deck does not write).
