@@ -12,6 +12,7 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "output/abaqus/abqmaterial.h"
+#include "output/beamrecs.h"
 #include "output/cardtext.h"
 
 namespace hx {
@@ -39,30 +40,6 @@ const Beamtype &beamtype(hxint type) {
                                    {"L", {74, 75, 82, 84}, {70, 71}},
                                    {"ARBITRARY", {}, {}}};
   return types[type - 7];
-}
-
-// A beam record in the words of a 2-node one, word k from 1; a 3-node
-// beam's middle node apart (0 for a 2-node beam).
-struct Beamrec {
-  hxint w[30] = {};
-  hxint middle = 0;
-  hxint i(hxint k) const { return w[k - 1]; }
-  double r(hxint k) const { return std::bit_cast<double>(w[k - 1]); }
-};
-
-// Record r of the 2-node (nodes 2) or 3-node (nodes 3) beam file.
-Beamrec beamrec(const Mergedmesh &mesh, int nodes, hxint r) {
-  Beamrec b;
-  if (nodes == 2) {
-    mesh.beam2(r, b.w);
-    return b;
-  }
-  hxint rec[31] = {};
-  mesh.beam3(r, rec);
-  b.w[0] = rec[0];
-  b.middle = rec[1];
-  std::copy(rec + 2, rec + 31, b.w + 1);
-  return b;
 }
 
 // The beam files: their node count, record count and element kind.

@@ -14,6 +14,7 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "input/picstate.h"
+#include "output/ansys/ansbeams.h"
 #include "output/ansys/anscomps.h"
 #include "output/ansys/anscontact.h"
 #include "output/ansys/anscouple.h"
@@ -108,14 +109,6 @@ void nodecards(Ansdeck& d) {
     deckput("    N," + fmti(d.ndeck + idoffsets.nodes, 8) + "," + fmtpe(d.x[k], 13, 6) + "," + fmtpe(d.y[k], 13, 6) + "," +
             fmtpe(d.z[k], 13, 6));
   }
-}
-
-// The sections whose writers the deck does not have yet, each reported
-// once when the model holds data for it.
-void unbuiltsections(const Ansdeck& d) {
-  const Mergedmesh& m = d.mesh;
-  const Mergedcounts& c = m.counts;
-  if (c.nbeam2 + c.nbeam3 > 0) ansnotbuilt("beam elements");
 }
 
 // The closing block: the partial solutions of the labels stored, then the
@@ -282,9 +275,9 @@ void ansdeck(const Mergedmesh& mesh, Deck& deck) {
   anscouple(d);
   ansceqn(d);
   anssymm(d);
-  unbuiltsections(d);
   anssolids(d);
   ansshells(d);
+  ansbeamwrite(d);
   ansprings(d);
   ansmasses(d);
   anstract(d);

@@ -1,0 +1,23 @@
+// A beam record of the merged mesh in the words of a 2-node one: the
+// 3-node record's middle node apart and its later words one place back,
+// so that the deck writers read both files by the same word numbers.
+#pragma once
+
+#include <bit>
+
+#include "core/mergedmesh.h"
+#include "core/types.h"
+
+namespace hx {
+
+struct Beamrec {
+  hxint w[30] = {};
+  hxint middle = 0;  // the middle node of a 3-node beam, 0 for a 2-node one
+  hxint i(hxint k) const { return w[k - 1]; }  // word k from 1
+  double r(hxint k) const { return std::bit_cast<double>(w[k - 1]); }
+};
+
+// Record r of the 2-node (nodes 2) or 3-node (nodes 3) beam file.
+Beamrec beamrec(const Mergedmesh& mesh, int nodes, hxint r);
+
+}  // namespace hx
