@@ -57,7 +57,7 @@ struct Beampass {
   Slots s;
   std::vector<char> sectionsdone;                 // by material from 0: its section cards written
   std::set<std::pair<hxint, hxint>> etwritten;    // (element-type number, material) whose ET was written
-  std::map<std::pair<hxint, hxint>, hxint> released;  // (material, release code) -> element-type number
+  std::map<std::pair<hxint, hxint>, hxint> released;  // (type number, release code) -> element-type number
 
   Beampass(Ansdeck& deck, const Mergedmesh& m) : d(deck), mesh(m) {}
   void warn(const std::string& text) {
@@ -366,7 +366,7 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
   // counter, so that no number is defined twice.
   hxint itype = tnum;
   if (code != 0) {
-    const auto key = std::make_pair(m, code);
+    const auto key = std::make_pair(tnum, code);
     auto it = released.find(key);
     if (it == released.end()) it = released.emplace(key, d.nexttype()).first;
     itype = it->second;

@@ -8,6 +8,7 @@
 
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
+#include "input/message.h"
 #include "output/cardtext.h"
 #include "output/writersvc.h"
 
@@ -49,6 +50,7 @@ void anstemps(const Ansdeck& d) {
 void anshgen(const Ansdeck& d) {
   const Mergedmesh& mesh = d.mesh;
   Header h{"C***     Element Heat Generation     ***"};
+  hxint lost = 0;
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     hxint rec[10] = {};
     mesh.nodecond(r, rec);
@@ -59,22 +61,31 @@ void anshgen(const Ansdeck& d) {
     const hxint number = e < 0                        ? d.shellnum(-e)
                          : mesh.counts.brick8recs > 0 ? d.writtennum(Anskind::brick8, e)
                                                       : d.writtennum(Anskind::brick20, e);
-    if (number == 0) continue;
+    if (number == 0) {
+      ++lost;
+      continue;
+    }
     h.once();
     deckput("    BFE," + fmti(number, 8) + ",HGEN, ," + fmtpe(real(rec[2]), 13, 6));
   }
+  if (lost > 0)
+    putmsgtext(" warning - " + std::to_string(lost) + " heat generation(s) on elements the deck does not write left out");
 }
 
 void ansconv(const Ansdeck& d) {
   const Mergedmesh& mesh = d.mesh;
   Header h{"C***     Convection Boundary Condition     ***"};
+  hxint lost = 0;
   auto face = [&](const hxint* nodes, int count, double film, double bulk) {
     std::vector<hxint> k;
     for (int i = 0; i < count; ++i) {
       const hxint n = nodes[i] != 0 ? d.index(nodes[i]) : 0;
       if (n > 0 && std::find(k.begin(), k.end(), n) == k.end()) k.push_back(n);
     }
-    if (k.size() < 3) return;
+    if (k.size() < 3) {
+      ++lost;
+      return;
+    }
     h.once();
     for (std::size_t i = 0; i < k.size(); ++i)
       deckput((i == 0 ? "    NSEL,S,NODE,," : "    NSEL,A,NODE,,") + fmti(k[i] + idoffsets.nodes, 8));
@@ -90,6 +101,8 @@ void ansconv(const Ansdeck& d) {
     mesh.face8(r, rec);
     if (rec[Fc8w::kind] == convection) face(rec, 8, real(rec[11]), real(rec[12]));
   }
+  if (lost > 0)
+    putmsgtext(" warning - " + std::to_string(lost) + " convection face(s) of fewer than three nodes left out");
 }
 
 void ansheatflow(const Ansdeck& d) {

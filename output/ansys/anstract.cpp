@@ -43,6 +43,7 @@ void anstract(Ansdeck& d) {
   deckput("C***     Traction     ***");
   // The node step: mid-side nodes in a quadratic mesh.
   const hxint keyopt4 = mesh.counts.brick20recs > 0 || mesh.counts.nshell8 > 0 ? 0 : 1;
+  bool first = true;
   for (const hxint r : records) {
     hxint rec[17] = {};
     mesh.face4(r, rec);
@@ -75,6 +76,10 @@ void anstract(Ansdeck& d) {
     d.lastmat = n;
     d.lasttype = n;
     ansselect("NSEL", "NODE", marks, idoffsets.nodes, true);
+    // The surface elements of a traction before are selected now: the
+    // overlay is laid on all elements.
+    if (!first) packed("   ", "ESEL,ALL");
+    first = false;
     packed("   ", "ESURF,all");
     ansselect("NSEL", "NODE", marks, idoffsets.nodes, true);
     packed("   ", "ESLN,s,1");

@@ -3,7 +3,8 @@ c an element type of SURF154 numbered above the materials and the shell's
 c real-constant set, with its options, real-constant set, material and
 c type, the set's nodes selected (packed NSEL lines, once before ESURF and
 c once before the surface elements are selected), and the SFE card of the
-c magnitude and the direction with an empty field before them. A traction
+c magnitude and the direction with an empty field before them; a traction
+c after the first selects all elements before its ESURF. A traction
 c on a face set that holds no faces writes nothing and keeps its number.
 ansys
 mof tr.ans
