@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <string>
+#include <type_traits>
 
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
@@ -18,9 +19,11 @@ constexpr hxint wdefthick = 227;  // the material's default shell thickness
 constexpr hxint hdrfamily = 3, hdrorigin = 9, igesorigin = 100, shellfamily = 3;
 
 // The corners turned so that a repeated pair of neighbours takes places 3
-// and 4 (a triangle: I, J, K, K); the thicknesses turn with them. A pair
-// across a diagonal, or fewer than three distinct corners, is left.
-void collapse(hxint c[4], double t[4]) {
+// and 4 (a triangle: I, J, K, K); the mid-side nodes (when given) follow
+// their corners, and the thicknesses turn with them (with mid-side nodes
+// only when the second thickness is positive). A pair across a diagonal,
+// or fewer than three distinct corners, is left.
+void collapse(hxint c[4], double t[4], hxint* mid) {
   int distinct = 0;
   for (int i = 0; i < 4; ++i) {
     bool seen = false;
@@ -33,53 +36,44 @@ void collapse(hxint c[4], double t[4]) {
   else if (c[1] == c[2]) shift = 3;
   else if (c[0] == c[1]) shift = 2;
   if (shift == 0) return;
-  hxint nc[4];
-  double nt[4];
-  for (int i = 0; i < 4; ++i) {
-    nc[i] = c[(i + shift) % 4];
-    nt[i] = t[(i + shift) % 4];
-  }
-  std::copy(nc, nc + 4, c);
-  std::copy(nt, nt + 4, t);
+  auto turn = [shift](auto* v) {
+    std::remove_reference_t<decltype(*v)> n[4];
+    for (int i = 0; i < 4; ++i) n[i] = v[(i + shift) % 4];
+    std::copy(n, n + 4, v);
+  };
+  turn(c);
+  if (mid != nullptr) turn(mid);
+  if (mid == nullptr || t[1] > 0.0) turn(t);
 }
 
-}  // namespace
-
-void ansshells(Ansdeck& d) {
-  const Mergedmesh& mesh = d.mesh;
-  if (mesh.counts.nshell4 <= 0) return;
+// One shell element: its corners (and mid-side nodes) as deck indices,
+// thicknesses, further real and material; MAT, TYPE, R and REAL where they
+// change, then EN.
+struct Shellpass {
+  Ansdeck& d;
   hxint warnings = 0, untyped = 0;
-  bool pernode = false;
-  d.written[static_cast<int>(Anskind::shell4)].assign(static_cast<std::size_t>(std::max<hxint>(mesh.counts.face4recs, 0)), 0);
-  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-    hxint rec[17] = {};
-    mesh.face4(r, rec);
-    const hxint f = rec[Fc4w::mat];
-    if (f <= 0 || rec[Fc4w::kind] < 0) continue;
-    d.shellrecs.push_back(r);
-    hxint c[4];
-    for (int i = 0; i < 4; ++i) c[i] = d.index(rec[Fc4w::nodes + i]);
-    if (rec[Fc4w::nodes + 3] == 0) c[3] = c[2];
-    double t[4];
-    for (int i = 0; i < 4; ++i) t[i] = std::bit_cast<double>(rec[Fc4w::thick + i]);
-    pernode |= rec[16] > 0;
-    if (t[0] == 0.0 && t[1] == 0.0 && t[2] == 0.0 && t[3] == 0.0) std::fill(t, t + 4, mesh.mats.paramword(f, wdefthick));
-    collapse(c, t);
+
+  void element(Anskind kind, hxint r, hxint* c, int count, double t[4], double further, hxint f) {
+    const Mergedmesh& mesh = d.mesh;
+    // No thickness given: the material's default.
+    if (std::all_of(t, t + 4, [](double x) { return x == 0.0 || ansunset(x); }))
+      std::fill(t, t + 4, mesh.mats.paramword(f, wdefthick));
+    collapse(c, t, count == 8 ? c + 4 : nullptr);
     const hxint v = d.typeof(f);
     hxint type = v;
     if (mesh.mats.headerword(f, hdrorigin) == igesorigin && mesh.mats.headerword(f, hdrfamily) == shellfamily) {
       type = f;
     } else if (v == 0) {
       if (++untyped <= 10) putmsgtext(" warning - a shell element of material " + fmti(f, 6) + " has no element type: not written");
-      continue;
+      return;
     } else if (v < 0) {
-      type = 181;
+      type = count == 8 ? 281 : 181;
       if (++warnings <= 10) {
         putmsgtext(" warning - material number " + fmti(f, 6) + " not defined");
         putmsgtext(" warning   used first defined element type");
       }
     }
-    const hxint number = d.addelement(Anskind::shell4, r, f);
+    const hxint number = d.addelement(kind, r, f);
     // TYPE follows the type itself, not only a change of material: a
     // material's solids and shells of the fallback types differ.
     d.matcards(f, type);
@@ -94,20 +88,56 @@ void ansshells(Ansdeck& d) {
         std::string line = "  R,";
         intcol(line, s, 5);
         for (int i = 0; i < 4; ++i) line += "," + fmtpe(t[i], 13, 6);
-        if (mesh.mats.headerword(f, hdrorigin) == igesorigin)
-          line += ",," + fmtpe(std::bit_cast<double>(rec[Fc4w::beta]), 13, 6);
+        if (mesh.mats.headerword(f, hdrorigin) == igesorigin) line += ",," + fmtpe(further, 13, 6);
         deckput(line);
       }
       deckput("   REAL," + fmti(s, 8));
     }
     std::string line = "    EN," + fmti(number, 8);
-    for (int i = 0; i < 4; ++i) line += "," + fmti(c[i] + idoffsets.nodes, 8);
+    for (int i = 0; i < count; ++i) line += "," + fmti(c[i] + idoffsets.nodes, 8);
     deckput(line);
   }
+};
+
+}  // namespace
+
+void ansshells(Ansdeck& d) {
+  const Mergedmesh& mesh = d.mesh;
+  if (mesh.counts.nshell4 + mesh.counts.nshell8 <= 0) return;
+  Shellpass p{d};
+  bool pernode = false;
+  d.written[static_cast<int>(Anskind::shell4)].assign(static_cast<std::size_t>(std::max<hxint>(mesh.counts.face4recs, 0)), 0);
+  d.written[static_cast<int>(Anskind::shell8)].assign(static_cast<std::size_t>(std::max<hxint>(mesh.counts.face8recs, 0)), 0);
+  for (hxint r = 1; mesh.counts.nshell4 > 0 && r <= mesh.counts.face4recs; ++r) {
+    hxint rec[17] = {};
+    mesh.face4(r, rec);
+    const hxint f = rec[Fc4w::mat];
+    if (f <= 0 || rec[Fc4w::kind] < 0) continue;
+    d.shellrecs.push_back(r);
+    hxint c[4];
+    for (int i = 0; i < 4; ++i) c[i] = d.index(rec[Fc4w::nodes + i]);
+    if (rec[Fc4w::nodes + 3] == 0) c[3] = c[2];
+    double t[4];
+    for (int i = 0; i < 4; ++i) t[i] = std::bit_cast<double>(rec[Fc4w::thick + i]);
+    pernode |= rec[16] > 0;
+    p.element(Anskind::shell4, r, c, 4, t, std::bit_cast<double>(rec[Fc4w::beta]), f);
+  }
+  for (hxint r = 1; mesh.counts.nshell8 > 0 && r <= mesh.counts.face8recs; ++r) {
+    hxint rec[26] = {};
+    mesh.face8(r, rec);
+    const hxint f = rec[Fc8w::mat];
+    if (rec[Fc8w::kind] != 0 || f <= 0) continue;
+    hxint c[8];
+    for (int i = 0; i < 8; ++i) c[i] = d.index(rec[Fc8w::nodes + i]);
+    double t[4];
+    for (int i = 0; i < 4; ++i) t[i] = std::bit_cast<double>(rec[Fc8w::thick + i]);
+    double further = std::bit_cast<double>(rec[Fc8w::thick + 4]);
+    if (ansunset(further)) further = 0.0;
+    p.element(Anskind::shell8, r, c, 8, t, further, f);
+  }
   if (pernode) ansnotbuilt("shell thicknesses given at the nodes (the corner thicknesses are written)");
-  if (mesh.counts.nshell8 > 0) ansnotbuilt("8-node shell elements");
-  if (warnings >= 1) putmsgtext(" There are " + fmti(warnings, 8) + " 2D element warning conditions");
-  if (untyped > 10) putmsgtext(" There were " + fmti(untyped, 8) + " shell elements without an element type");
+  if (p.warnings >= 1) putmsgtext(" There are " + fmti(p.warnings, 8) + " 2D element warning conditions");
+  if (p.untyped > 10) putmsgtext(" There were " + fmti(p.untyped, 8) + " shell elements without an element type");
 }
 
 }  // namespace hx

@@ -1,0 +1,1 @@
+s#^/COM, Hexmaker .*#/COM, Hexmaker (version) (date)#
