@@ -31,12 +31,12 @@ void anselemcomp(const Ansdeck& d) {
     if (raw[0] == ' ') continue;
     hxint counts[esetkinds] = {};
     esetcount(n, counts);
-    if (counts[0] + counts[1] + counts[2] + counts[3] + counts[4] <= 0) continue;
+    if (counts[0] + counts[1] + counts[2] + counts[3] + counts[4] + counts[5] <= 0) continue;
     const std::string name = compname(raw);
     if (name.empty()) continue;
-    // Each member by the deck number its element was written with; the
-    // elements the deck does not write (8-node shells, beams, elements left
-    // out) select nothing.
+    // Each member by the deck number its element was written with (the
+    // 3-node beams after the 2-node ones); an element the deck left out
+    // selects nothing.
     std::vector<char> marks(static_cast<std::size_t>(d.elemcount) + 1, 0);
     bool any = false;
     for (hxint k = 1; k <= esetkinds; ++k) {
@@ -45,6 +45,9 @@ void anselemcomp(const Ansdeck& d) {
         const hxint number = k == ekind::brick8    ? d.writtennum(Anskind::brick8, member)
                              : k == ekind::brick20 ? d.writtennum(Anskind::brick20, member)
                              : k == ekind::shell4  ? d.shellnum(member)
+                             : k == ekind::shell8  ? d.shellnum(member, true)
+                             : k == ekind::beam2   ? d.writtennum(Anskind::beam2, member)
+                             : k == ekind::beam3   ? d.writtennum(Anskind::beam3, member)
                                                    : 0;
         const hxint at = number - idoffsets.bricks;
         if (number == 0 || at < 1 || at > d.elemcount) continue;

@@ -159,9 +159,10 @@ hxint Ansdeck::writtennum(Anskind kind, hxint r) const {
   return r >= 1 && r <= static_cast<hxint>(w.size()) ? w[static_cast<std::size_t>(r - 1)] : 0;
 }
 
-hxint Ansdeck::shellnum(hxint k) const {
-  return k >= 1 && k <= static_cast<hxint>(shellrecs.size())
-             ? writtennum(Anskind::shell4, shellrecs[static_cast<std::size_t>(k - 1)])
+hxint Ansdeck::shellnum(hxint k, bool eightnode) const {
+  const std::vector<hxint>& recs = eightnode ? shell8recs : shellrecs;
+  return k >= 1 && k <= static_cast<hxint>(recs.size())
+             ? writtennum(eightnode ? Anskind::shell8 : Anskind::shell4, recs[static_cast<std::size_t>(k - 1)])
              : 0;
 }
 

@@ -56,7 +56,7 @@ struct Ansdeck {
   hxint badvalues = 0;  // record reals with no integer (counted, field unset)
   // By shell number, from 0: the 4-node face record of the shell (the
   // conditions name a shell by its number among the shell records).
-  std::vector<hxint> shellrecs;
+  std::vector<hxint> shellrecs, shell8recs;  // the 8-node shells' in the 8-node face file
   // The element-type numbers the contact pairs took, in the order their
   // types were defined: the surface elements take them in that order.
   std::vector<hxint> contacttypes;
@@ -72,7 +72,7 @@ struct Ansdeck {
   // The deck number written for record r of a kind, and for shell number
   // k (0: not written).
   hxint writtennum(Anskind kind, hxint r) const;
-  hxint shellnum(hxint k) const;
+  hxint shellnum(hxint k, bool eightnode = false) const;
   // The next element's number (the element offset included), after it is
   // counted with its material.
   hxint addelement(Anskind kind, hxint record, hxint mat);

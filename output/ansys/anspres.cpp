@@ -137,8 +137,8 @@ struct Presblock {
       }
       if (facenum < 1 || facenum > 6) return leftout("on a face of no face number of its element");
     } else {
-      // A shell numbered -ref; the 8-node shells are not written.
-      if (!eightnode) number = d.shellnum(-ref);
+      // A shell numbered -ref.
+      number = d.shellnum(-ref, eightnode);
       if (number == 0) return leftout("on an element the deck does not write");
       hxint c[4];
       n = distinct(f, c);

@@ -127,6 +127,7 @@ void ansshells(Ansdeck& d) {
     mesh.face8(r, rec);
     const hxint f = rec[Fc8w::mat];
     if (rec[Fc8w::kind] != 0 || f <= 0) continue;
+    d.shell8recs.push_back(r);
     hxint c[8];
     for (int i = 0; i < 8; ++i) c[i] = d.index(rec[Fc8w::nodes + i]);
     double t[4];
