@@ -20,7 +20,56 @@ std::string fitright(std::string s, int w) {
   return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
 }
 
+// Text of n characters right-justified in w columns at out; w asterisks
+// when it does not fit.
+char* putright(char* out, const char* text, int n, int w) {
+  if (n > w) {
+    std::memset(out, '*', static_cast<std::size_t>(w));
+  } else {
+    std::memset(out, ' ', static_cast<std::size_t>(w - n));
+    std::memcpy(out + (w - n), text, static_cast<std::size_t>(n));
+  }
+  return out + w;
+}
+
+// The digits of the 1P exponent form at buf (room for 400): the length.
+int petext(char* buf, double v, int d, char letter) {
+  if (!std::isfinite(v)) {
+    const char* t = std::isnan(v) ? "NaN" : (v < 0 ? "-Infinity" : "Infinity");
+    const int n = static_cast<int>(std::strlen(t));
+    std::memcpy(buf, t, static_cast<std::size_t>(n));
+    return n;
+  }
+  // std::to_chars with a precision gives the digits of printf's "%.*e".
+  char tmp[400];
+  const auto r = std::to_chars(tmp, tmp + sizeof tmp, v, std::chars_format::scientific, d < 0 ? 0 : d);
+  const char* e = static_cast<const char*>(std::memchr(tmp, 'e', static_cast<std::size_t>(r.ptr - tmp)));
+  int exp10 = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), r.ptr, exp10);
+  int n = static_cast<int>(e - tmp);
+  std::memcpy(buf, tmp, static_cast<std::size_t>(n));
+  // The letter, sign and two digits; a three-digit exponent drops the letter.
+  const int a = std::abs(exp10);
+  if (a <= 99) buf[n++] = letter;
+  buf[n++] = exp10 < 0 ? '-' : '+';
+  if (a > 99) buf[n++] = static_cast<char>('0' + a / 100);
+  buf[n++] = static_cast<char>('0' + a / 10 % 10);
+  buf[n++] = static_cast<char>('0' + a % 10);
+  return n;
+}
+
 }  // namespace
+
+char* putiw(char* out, hxint v, int w) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return putright(out, buf, static_cast<int>(r.ptr - buf), w);
+}
+
+char* putpe(char* out, double v, int w, int d, char letter) {
+  char buf[400];
+  return putright(out, buf, petext(buf, v, d, letter), w);
+}
 
 std::string fmti(hxint v, int w) {
   char buf[32];
@@ -92,22 +141,8 @@ std::string fmte(double v, int w, int d) {
 }
 
 std::string fmtpe(double v, int w, int d, char letter) {
-  if (!std::isfinite(v)) return fitright(std::isnan(v) ? "NaN" : (v < 0 ? "-Infinity" : "Infinity"), w);
-  // std::to_chars with a precision gives the digits of printf's "%.*e".
   char buf[400];
-  const auto r = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, d < 0 ? 0 : d);
-  *r.ptr = '\0';
-  const char* e = std::strchr(buf, 'e');
-  const int exp10 = std::atoi(e + 1);
-  std::string s(static_cast<const char*>(buf), e);
-  // The letter, sign and two digits; a three-digit exponent drops the letter.
-  const int a = std::abs(exp10);
-  if (a <= 99) s += letter;
-  s += exp10 < 0 ? '-' : '+';
-  if (a > 99) s += static_cast<char>('0' + a / 100);
-  s += static_cast<char>('0' + a / 10 % 10);
-  s += static_cast<char>('0' + a % 10);
-  return fitright(std::move(s), w);
+  return fitright(std::string(buf, static_cast<std::size_t>(petext(buf, v, d, letter))), w);
 }
 
 void putfield(char* field, std::size_t width, std::string_view text) {

@@ -29,6 +29,11 @@ std::string fmte(double v, int w, int d);
 // (d.ddd+xxx); letter 'D' gives the D form. Asterisks when too wide.
 std::string fmtpe(double v, int w, int d, char letter = 'E');
 
+// fmti and fmtpe written at out, exactly w characters (w at least 1),
+// for a writer that builds its line in place; the end of what was written.
+char* putiw(char* out, hxint v, int w);
+char* putpe(char* out, double v, int w, int d, char letter = 'E');
+
 // The general form Gw.d: a value that rounds to d significant digits within
 // 0.1 and 10^d is written in fixed point in w - 4 columns with the decimals
 // that leave d significant digits, followed by four blanks; zero with d - 1

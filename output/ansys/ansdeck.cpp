@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,8 +107,15 @@ void nodecards(Ansdeck& d) {
     d.deckindex[static_cast<std::size_t>(m - 1)] = ++d.ndeck;
     d.inverse.push_back(i);
     const std::size_t k = static_cast<std::size_t>(i - 1);
-    deckput("    N," + fmti(d.ndeck + idoffsets.nodes, 8) + "," + fmtpe(d.x[k], 13, 6) + "," + fmtpe(d.y[k], 13, 6) + "," +
-            fmtpe(d.z[k], 13, 6));
+    // "    N," and the number and the coordinates, each after a comma.
+    char line[64];
+    std::memcpy(line, "    N,", 6);
+    char* p = putiw(line + 6, d.ndeck + idoffsets.nodes, 8);
+    for (const double v : {d.x[k], d.y[k], d.z[k]}) {
+      *p++ = ',';
+      p = putpe(p, v, 13, 6);
+    }
+    deckput(std::string_view(line, static_cast<std::size_t>(p - line)));
   }
 }
 

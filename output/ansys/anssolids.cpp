@@ -2,6 +2,7 @@
 #include "output/ansys/anssolids.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -38,10 +39,19 @@ struct Solidpass {
 
 // "    EN" or " EMORE" and the numbers, each after a comma in eight columns.
 void card(const char* key, std::initializer_list<hxint> lead, const hxint* nodes, std::initializer_list<int> at) {
-  std::string line = key;
-  for (const hxint v : lead) line += "," + fmti(v, 8);
-  for (const int p : at) line += "," + fmti(nodes[p - 1] + idoffsets.nodes, 8);
-  deckput(line);
+  char line[128];
+  const std::size_t n = std::strlen(key);
+  std::memcpy(line, key, n);
+  char* p = line + n;
+  for (const hxint v : lead) {
+    *p++ = ',';
+    p = putiw(p, v, 8);
+  }
+  for (const int q : at) {
+    *p++ = ',';
+    p = putiw(p, nodes[q - 1] + idoffsets.nodes, 8);
+  }
+  deckput(std::string_view(line, static_cast<std::size_t>(p - line)));
 }
 
 void flipbit(Ansdeck& d, bool flipped) {
