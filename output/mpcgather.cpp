@@ -57,6 +57,7 @@ std::vector<Nodesetmpc> nodesetmpcs(const Mergedmesh& mesh) {
     m.position = position;
     m.set = static_cast<hxint>(cl[r + 1]);
     for (int k = 0; k < 6; ++k) m.dof[k] = cl[r + 2 + static_cast<std::size_t>(k)] != 0;
+    m.sid = static_cast<hxint>(cl[r + 8]);
     out.push_back(m);
   }
   return out;

@@ -24,11 +24,13 @@ using Decknumber = std::function<hxint(hxint)>;
 std::vector<hxint> nsetdecknodes(hxint n, const Decknumber& number);
 
 // A node-set constraint: its position in the constraint list (from 1), its
-// node set and whether each freedom (x, y, z, rx, ry, rz) is coupled.
+// node set, whether each freedom (x, y, z, rx, ry, rz) is coupled, and its
+// SID.
 struct Nodesetmpc {
   hxint position = 0;
   hxint set = 0;
   bool dof[6] = {};
+  hxint sid = 0;  // the set identification number given with it, 0 none
 };
 std::vector<Nodesetmpc> nodesetmpcs(const Mergedmesh& mesh);
 

@@ -18,6 +18,7 @@
 #include "output/cardtext.h"
 #include "output/nastran/nasloads.h"
 #include "output/nastran/nasmats.h"
+#include "output/nastran/nasmpc.h"
 #include "output/nastran/nasshells.h"
 #include "output/nastran/nasspc.h"
 #include "output/nastran/nassolids.h"
@@ -64,9 +65,6 @@ void unwritten(const Mergedmesh& mesh) {
            "masses");
   notbuilt("spring", static_cast<hxint>(mesh.springs.size() / Mergedmesh::springwords), "springs");
   notbuilt("rigid-element", static_cast<hxint>(mesh.spotwelds.size() / Mergedmesh::spotweldwords), "spot welds");
-  notbuilt("multipoint-constraint", static_cast<hxint>(mesh.joints.size() / Mergedmesh::jointwords) +
-                                        (mesh.mpces.empty() ? 0 : 1),
-           "joints and constraint equations");
   hxint conds = 0;
   hxint nc[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
@@ -256,6 +254,12 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
     putmsgtext(" warning - " + std::to_string(d.nopsolid) +
                " solid elements name a material that has no NASTRAN PSOLID card");
   nasshells(d);
+  std::vector<hxint> sids;
+  hxint setcount = 0;
+  // The case control selects no MPC set: said once, so that nobody takes
+  // the constraints for active.
+  if (nastmpce(d, sids) + nastmpc(d, sids, setcount) > 0)
+    putmsgtext(" warning - MPC sets written but not selected in case control");
   hxint sidbase = mesh.curves.count;
   nastspc1(d, sidbase);
   nasforce(d);

@@ -1,0 +1,157 @@
+// The NASTRAN multipoint constraints: see nasmpc.h.
+#include "output/nastran/nasmpc.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "core/numfield.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+#include "output/mpcgather.h"
+#include "partphase/sets/namedsets.h"
+
+namespace hx {
+
+namespace {
+
+// The node's output number (its merged number) plus the node offset; 0 for
+// a node of no output number.
+Decknumber outnumber(const Mergedmesh& mesh) {
+  return [&mesh](hxint i) {
+    const hxint m = mesh.nodes.merged(i);
+    return m > 0 ? m + idoffsets.nodes : 0;
+  };
+}
+
+// "MPC*    " and the SID, the node, the freedom and "1.0" in 16 columns
+// each; or a continuation line of a further term.
+void mpcline(bool first, hxint sid, hxint node, hxint dof, std::string_view coefficient) {
+  char line[80];
+  char* p = line;
+  std::memcpy(p, first ? "MPC*    " : "*       ", 8);
+  p += 8;
+  if (first) {
+    p = nasint(p, sid, 16);
+  } else {
+    std::memset(p, ' ', 16);
+    p += 16;
+  }
+  p = nasint(p, node, 16);
+  p = nasint(p, dof, 16);
+  const std::size_t n = std::min<std::size_t>(coefficient.size(), 16);
+  std::memset(p, ' ', 16 - n);
+  std::memcpy(p + (16 - n), coefficient.data(), n);
+  p += 16;
+  deckput(std::string_view(line, static_cast<std::size_t>(p - line)));
+}
+
+// A card of the nodes sharing a freedom: the first node dependent, each
+// other one a term of -1.0.
+void sharedcard(hxint sid, const std::vector<hxint>& nodes, hxint dof) {
+  mpcline(true, sid, nodes[0], dof, "1.0");
+  for (std::size_t k = 1; k < nodes.size(); ++k) mpcline(false, 0, nodes[k], dof, "-1.0");
+}
+
+}  // namespace
+
+hxint nextfreeid(std::vector<hxint>& list, hxint& last) {
+  hxint v = last + 1;
+  std::vector<hxint> sorted = list;
+  std::sort(sorted.begin(), sorted.end());
+  while (std::binary_search(sorted.begin(), sorted.end(), v)) ++v;
+  list.push_back(v);
+  last = v;
+  return v;
+}
+
+hxint nastmpce(const Nasdeck&, std::vector<hxint>& list) {
+  hxint cards = 0;
+  const Mergedmesh& mesh = deckmesh();
+  const Decknumber number = outnumber(mesh);
+  list.clear();
+  for (const Mpce& e : mpcerecords(mesh)) {
+    list.push_back(e.id);
+    bool empty = false;
+    if (e.kind == 1) {
+      for (const Mpceterm& t : e.terms) {
+        hxint count = 0;
+        if (t.set > 0) nsetcount(t.set, count);
+        if (count > 0) continue;
+        putmsgtext(" warning - node set " + t.setname + " in mpce " + fmti(e.id, 8) + " is empty, MPCE ignored");
+        empty = true;
+        break;
+      }
+    }
+    if (empty) continue;
+    ++cards;
+    mpcline(true, e.id, number(e.node), e.dof, "1.0");
+    for (const Mpceterm& t : e.terms) {
+      if (e.kind == 1) {
+        nsetrewind(t.set);
+        hxint node = 0, st = 0;
+        for (nsetnext(t.set, node, st); st == 0; nsetnext(t.set, node, st))
+          mpcline(false, 0, number(node), t.dof, "-1.0");
+      } else if (e.kind == 2) {
+        char w[16];
+        realfmt16(w, -t.weight);
+        for (const hxint n : t.nodes) mpcline(false, 0, number(n), t.dof, std::string_view(w, 16));
+      }
+    }
+  }
+  return cards;
+}
+
+hxint nastmpc(const Nasdeck&, std::vector<hxint>& list, hxint& setcount) {
+  hxint cards = 0;
+  const Mergedmesh& mesh = deckmesh();
+  const Decknumber number = outnumber(mesh);
+  const std::vector<Nodesetmpc> mpcs = nodesetmpcs(mesh);
+  // Pass 1 takes the SIDs given, so that pass 2 chooses none of them.
+  for (int pass = 1; pass <= 2; ++pass) {
+    for (const Nodesetmpc& m : mpcs) {
+      if (pass == 1 && m.sid == 0) continue;
+      const std::vector<hxint> nodes = nsetdecknodes(m.set, number);
+      if (nodes.size() < 2) {
+        putmsgtext(" warning - MPC " + fmti(m.position, 6) + " invalid list of nodes");
+        continue;
+      }
+      bool firstflag = true;
+      for (hxint dof = 1; dof <= 6; ++dof) {
+        if (!m.dof[dof - 1]) continue;
+        const bool own = m.sid != 0 && firstflag;
+        firstflag = false;
+        if (pass == 1 && !own) break;
+        if (pass == 2 && own) continue;
+        hxint last = 0;
+        const hxint sid = own ? m.sid : nextfreeid(list, last);
+        if (own) list.push_back(sid);
+        sharedcard(sid, nodes, dof);
+        ++cards;
+      }
+    }
+  }
+  setcount = static_cast<hxint>(list.size());
+  hxint last = 0;
+  for (const Sharedjoint& j : sharedjoints(mesh, number)) {
+    if (j.nodes.size() < 2) {
+      putmsgtext(" warning - MPC " + fmti(j.position, 6) + " invalid list of nodes");
+      continue;
+    }
+    const hxint masks[2] = {j.translations, j.rotations};
+    for (int t = 0; t < 2; ++t)
+      for (int axis = 0; axis < 3; ++axis) {
+        if ((masks[t] & (4 >> axis)) == 0) continue;
+        const hxint dof = 3 * t + axis + 1;
+        const hxint sid = nextfreeid(list, last);
+        putmsgtext(" Joint number " + fmti(j.position, 6) + " constraint " + fmti(dof, 1) + " converted to MPC with SID " +
+                   fmti(sid, 6));
+        sharedcard(sid, j.nodes, dof);
+        ++cards;
+      }
+  }
+  return cards;
+}
+
+}  // namespace hx
