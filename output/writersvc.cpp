@@ -60,6 +60,19 @@ std::string unpackname8(const hxint* words, hxint n) {
   return name8;
 }
 
+std::int64_t listword(std::span<const std::int64_t> list, hxint size, hxint r, hxint w) {
+  const std::size_t k = static_cast<std::size_t>(size * (r - 1) + w - 1);
+  return r >= 1 && w >= 1 && w <= size && k < list.size() ? list[k] : 0;
+}
+
+double listreal(std::span<const std::int64_t> list, hxint size, hxint r, hxint w) {
+  return std::bit_cast<double>(listword(list, size, r, w));
+}
+
+hxint listrecords(std::span<const std::int64_t> list, hxint size) {
+  return size > 0 ? static_cast<hxint>(list.size()) / size : 0;
+}
+
 void nodetemps(std::vector<double>& t) {
   const Mergedmesh& mesh = deckmesh();
   t.assign(static_cast<std::size_t>(std::max<hxint>(mesh.nodes.nmerged, 0)), 0.0);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,11 @@ void contactnodes(hxint n, std::vector<std::int64_t>& marks);
 // temperature (kind 30) is given; the record read last for a merged node
 // holds.
 void nodetemps(std::vector<double>& t);
+// Word w (from 1) of record r (from 1) of a list of records of size words
+// (0 outside it), the same as a real, and the list's count of records.
+std::int64_t listword(std::span<const std::int64_t> list, hxint size, hxint r, hxint w);
+double listreal(std::span<const std::int64_t> list, hxint size, hxint r, hxint w);
+hxint listrecords(std::span<const std::int64_t> list, hxint size);
 // A set name packed in n words (8 characters a word, packedtext's form):
 // its first 8 characters, blank-filled.
 std::string unpackname8(const hxint* words, hxint n);

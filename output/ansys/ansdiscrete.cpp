@@ -11,20 +11,11 @@
 #include "core/wordops.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
 namespace {
-
-// Word w (from 1) of record r (from 1) of a list of records of size words.
-std::int64_t word(std::span<const std::int64_t> list, hxint size, hxint r, hxint w) {
-  const std::size_t k = static_cast<std::size_t>(size * (r - 1) + w - 1);
-  return r >= 1 && w >= 1 && w <= size && k < list.size() ? list[k] : 0;
-}
-double realword(std::span<const std::int64_t> list, hxint size, hxint r, hxint w) {
-  return std::bit_cast<double>(word(list, size, r, w));
-}
-hxint records(std::span<const std::int64_t> list, hxint size) { return static_cast<hxint>(list.size()) / size; }
 
 // The set counts of a constraint code: translations and rotations fixed.
 void dofcounts(hxint code, int& m, int& r) {
@@ -84,9 +75,9 @@ struct Springpass {
 // The stiffness and damping of a spring surface of kind 1, 2, 3 or 7;
 // false for any other kind.
 bool surfacevalues(const Mergedmesh& mesh, hxint k, double& stiffness, double& damping) {
-  const hxint kind = word(mesh.springdefs, Mergedmesh::springdefwords, k, Spdw::kind);
-  const double p1 = realword(mesh.springdefs, Mergedmesh::springdefwords, k, Spdw::params);
-  const double p2 = realword(mesh.springdefs, Mergedmesh::springdefwords, k, Spdw::params + 1);
+  const hxint kind = listword(mesh.springdefs, Mergedmesh::springdefwords, k, Spdw::kind);
+  const double p1 = listreal(mesh.springdefs, Mergedmesh::springdefwords, k, Spdw::params);
+  const double p2 = listreal(mesh.springdefs, Mergedmesh::springdefwords, k, Spdw::params + 1);
   stiffness = damping = 0.0;
   if (kind == 1 || kind == 3) stiffness = p1;
   else if (kind == 2) damping = p1;
@@ -115,9 +106,9 @@ Springfit springfit(int pass, int m1, int r1, int m2, int r2) {
 
 void ansprings(Ansdeck& d) {
   const Mergedmesh& mesh = d.mesh;
-  const hxint surfaces = records(mesh.springdefs, Mergedmesh::springdefwords);
-  const hxint listed = records(mesh.springelems, Mergedmesh::springelemwords);
-  const hxint numbered = records(mesh.springs, Mergedmesh::springwords);
+  const hxint surfaces = listrecords(mesh.springdefs, Mergedmesh::springdefwords);
+  const hxint listed = listrecords(mesh.springelems, Mergedmesh::springelemwords);
+  const hxint numbered = listrecords(mesh.springs, Mergedmesh::springwords);
   if (listed + numbered <= 0) return;
   d.written[static_cast<int>(Anskind::spring)].assign(static_cast<std::size_t>(listed + numbered), 0);
   hxint warnings = 0, untyped = 0;
@@ -130,8 +121,8 @@ void ansprings(Ansdeck& d) {
     Springpass p{d, pass, g, type, warnings};
     // Spring surfaces.
     for (hxint k = 1; k <= surfaces; ++k) {
-      const hxint count = word(mesh.springdefs, Mergedmesh::springdefwords, k, Spdw::count);
-      const hxint before = word(mesh.springdefs, Mergedmesh::springdefwords, k, Spdw::before);
+      const hxint count = listword(mesh.springdefs, Mergedmesh::springdefwords, k, Spdw::count);
+      const hxint before = listword(mesh.springdefs, Mergedmesh::springdefwords, k, Spdw::before);
       if (count <= 0) continue;
       double stiffness = 0.0, damping = 0.0;
       if (!surfacevalues(mesh, k, stiffness, damping)) {
@@ -140,11 +131,11 @@ void ansprings(Ansdeck& d) {
       }
       bool first = true;
       for (hxint j = before + 1; j <= before + count && j >= 1 && j <= listed; ++j) {
-        const hxint a = d.index(word(mesh.springelems, Mergedmesh::springelemwords, j, Spdelemw::second));
-        const hxint b = d.index(word(mesh.springelems, Mergedmesh::springelemwords, j, Spdelemw::first));
+        const hxint a = d.index(listword(mesh.springelems, Mergedmesh::springelemwords, j, Spdelemw::second));
+        const hxint b = d.index(listword(mesh.springelems, Mergedmesh::springelemwords, j, Spdelemw::first));
         int m1 = 0, r1 = 0, m2 = 0, r2 = 0;
-        dofcounts(word(mesh.springelems, Mergedmesh::springelemwords, j, Spdelemw::dofs2), m1, r1);
-        dofcounts(word(mesh.springelems, Mergedmesh::springelemwords, j, Spdelemw::dofs1), m2, r2);
+        dofcounts(listword(mesh.springelems, Mergedmesh::springelemwords, j, Spdelemw::dofs2), m1, r1);
+        dofcounts(listword(mesh.springelems, Mergedmesh::springelemwords, j, Spdelemw::dofs1), m2, r2);
         const Springfit fit = springfit(pass, m1, r1, m2, r2);
         if (fit == Springfit::skip) continue;
         if (fit == Springfit::report) {
@@ -170,12 +161,12 @@ void ansprings(Ansdeck& d) {
     }
     // Numbered springs.
     for (hxint i = 1; i <= numbered; ++i) {
-      auto w = [&](hxint n) { return word(mesh.springs, Mergedmesh::springwords, i, n); };
+      auto w = [&](hxint n) { return listword(mesh.springs, Mergedmesh::springwords, i, n); };
       if (w(1) <= 0 || w(2) <= 0 || w(4) <= 0 || w(5) <= 0) continue;
       hxint ends[2] = {0, 0};
       for (int e = 0; e < 2; ++e) {
         const hxint kind = w(1 + 3 * e), ref = w(2 + 3 * e);
-        ends[e] = kind == 2 ? word(mesh.masspoints, Mergedmesh::masswords, ref, 1) : ref;
+        ends[e] = kind == 2 ? listword(mesh.masspoints, Mergedmesh::masswords, ref, 1) : ref;
       }
       if (ends[0] <= 0 || ends[1] <= 0 || d.index(ends[0]) < 1 || d.index(ends[1]) < 1) {
         if (pass == 1) p.report(" warning - numbered spring " + fmti(i, 6) + " incomplete");
@@ -216,8 +207,8 @@ void ansprings(Ansdeck& d) {
 
 void ansmasses(Ansdeck& d) {
   const Mergedmesh& mesh = d.mesh;
-  const hxint n116 = records(mesh.masses, Mergedmesh::masswords);
-  const hxint n117 = records(mesh.masspoints, Mergedmesh::masswords);
+  const hxint n116 = listrecords(mesh.masses, Mergedmesh::masswords);
+  const hxint n117 = listrecords(mesh.masspoints, Mergedmesh::masswords);
   if (n116 <= 0 && n117 <= 0) return;
   d.written[static_cast<int>(Anskind::mass)].assign(static_cast<std::size_t>(n116 + n117), 0);
   const hxint g = ansysadds.pointmass;
@@ -228,7 +219,7 @@ void ansmasses(Ansdeck& d) {
   for (hxint r = 1; r <= n116 + n117; ++r) {
     const std::span<const std::int64_t> list = r <= n116 ? mesh.masses : mesh.masspoints;
     const hxint q = r <= n116 ? r : r - n116;
-    const hxint i = word(list, Mergedmesh::masswords, q, 1);
+    const hxint i = listword(list, Mergedmesh::masswords, q, 1);
     const hxint k = i > 0 ? d.index(i) : 0;
     if (k < 1) continue;
     if (t <= 0) {
@@ -242,10 +233,10 @@ void ansmasses(Ansdeck& d) {
     }
     hxint fixed[6], own[6];
     octunpack6(fixed, mesh.nodes.code(mesh.nodes.merged(i)));
-    octunpack6(own, word(list, Mergedmesh::masswords, q, 8));
-    const double mass = realword(list, Mergedmesh::masswords, q, 2);
-    const double values[6] = {mass, mass, mass, realword(list, Mergedmesh::masswords, q, 3),
-                              realword(list, Mergedmesh::masswords, q, 4), realword(list, Mergedmesh::masswords, q, 5)};
+    octunpack6(own, listword(list, Mergedmesh::masswords, q, 8));
+    const double mass = listreal(list, Mergedmesh::masswords, q, 2);
+    const double values[6] = {mass, mass, mass, listreal(list, Mergedmesh::masswords, q, 3),
+                              listreal(list, Mergedmesh::masswords, q, 4), listreal(list, Mergedmesh::masswords, q, 5)};
     double v[6];
     for (int j = 0; j < 6; ++j) v[j] = fixed[j] != 0 || own[j] != 0 ? 0.0 : values[j];
     // Every set is defined once: a mass whose values differ from the last

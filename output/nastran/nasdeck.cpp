@@ -17,6 +17,7 @@
 #include "input/picstate.h"
 #include "output/cardtext.h"
 #include "output/nastran/nasloads.h"
+#include "output/nastran/nasdiscrete.h"
 #include "output/nastran/nasmats.h"
 #include "output/nastran/nasmpc.h"
 #include "output/nastran/nasshells.h"
@@ -61,17 +62,15 @@ void notbuilt(std::string_view what, hxint count, std::string_view noun) {
 void unwritten(const Mergedmesh& mesh) {
   notbuilt("1D element", mesh.counts.nbeam2 + mesh.counts.nbeam3, "elements");
   notbuilt("8-node shell element", mesh.counts.nshell8, "elements");
-  notbuilt("point-mass", static_cast<hxint>((mesh.masses.size() + mesh.masspoints.size()) / Mergedmesh::masswords),
-           "masses");
-  notbuilt("spring", static_cast<hxint>(mesh.springs.size() / Mergedmesh::springwords), "springs");
   notbuilt("rigid-element", static_cast<hxint>(mesh.spotwelds.size() / Mergedmesh::spotweldwords), "spot welds");
   hxint conds = 0;
   hxint nc[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, nc);
-    // The SPC, SPC1, FORCE and MOMENT cards are built.
+    // The SPC, SPC1, FORCE and MOMENT cards are built; the ends of the
+    // part springs go into their CELAS1 cards.
     const hxint k = nc[Ncw::kind];
-    conds += k == 0 || k == 1 || k == 25 || k == 54 ? 0 : 1;
+    conds += k == 0 || k == 1 || k == 25 || k == 54 || k == nckind::spdfirst || k == nckind::spdsecond ? 0 : 1;
   }
   notbuilt("load and initial-condition", conds, "nodal conditions");
   hxint faces = 0;
@@ -254,6 +253,8 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
     putmsgtext(" warning - " + std::to_string(d.nopsolid) +
                " solid elements name a material that has no NASTRAN PSOLID card");
   nasshells(d);
+  nastmass(d);
+  nastsprings(d);
   std::vector<hxint> sids;
   hxint setcount = 0;
   // The case control selects no MPC set: said once, so that nobody takes

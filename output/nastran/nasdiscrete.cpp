@@ -1,0 +1,259 @@
+// The NASTRAN point masses and springs: see nasdiscrete.h.
+#include "output/nastran/nasdiscrete.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "core/numfield.h"
+#include "core/textfmt.h"
+#include "core/wordops.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+#include "output/symmtab.h"
+#include "output/writersvc.h"
+
+namespace hx {
+
+namespace {
+
+constexpr double axistol = 1.110223e-13;
+
+// A line of fields of 8 columns after the card's name.
+struct Line8 {
+  char buf[80];
+  char* p;
+  explicit Line8(const char* name) {
+    std::memset(buf, ' ', 8);
+    std::memcpy(buf, name, std::strlen(name));
+    p = buf + 8;
+  }
+  void i8(hxint v) { p = nasint(p, v, 8); }
+  void r8(double v) {
+    if (ansunsetlike(v)) {
+      std::memset(p, ' ', 8);
+    } else {
+      realfmt8(p, v);
+    }
+    p += 8;
+  }
+  static bool ansunsetlike(double v) { return v == unsetreal; }
+  void put() { deckput(std::string_view(buf, static_cast<std::size_t>(p - buf))); }
+};
+
+// The local axes of the node's symmetry direction as global axes: ax[i]
+// the global axis local axis i is parallel to (0 none); false when the
+// node lies on no symmetry plane (the global axes).
+bool localaxes(const Mergedmesh& mesh, hxint slot, hxint ax[3]) {
+  const hxint k = nodesymmdir(mesh.nodes.x(slot), mesh.nodes.y(slot), mesh.nodes.z(slot));
+  if (k <= 0) {
+    for (int i = 0; i < 3; ++i) ax[i] = i + 1;
+    return false;
+  }
+  double r[9];
+  symmdirsys(k, r);
+  for (int i = 0; i < 3; ++i) ax[i] = axisof(r[3 * i], r[3 * i + 1], r[3 * i + 2]);
+  return true;
+}
+
+struct Warnings {
+  hxint count = 0;
+  void say(const std::string& text) {
+    if (++count <= 10) putmsgtext(text);
+  }
+};
+
+}  // namespace
+
+hxint axisof(double a, double b, double c) {
+  const double t = axistol;
+  if (std::fabs(a) < t && std::fabs(b) < t) return std::fabs(c) >= t ? 3 : 0;
+  if (std::fabs(a) < t) return std::fabs(c) < t ? 2 : 0;
+  return std::fabs(b) < t && std::fabs(c) < t ? 1 : 0;
+}
+
+void nastmass(Nasdeck& d) {
+  const Mergedmesh& mesh = deckmesh();
+  Warnings w;
+  for (const std::span<const std::int64_t> list : {mesh.masses, mesh.masspoints}) {
+    const hxint n = listrecords(list, Mergedmesh::masswords);
+    for (hxint q = 1; q <= n; ++q) {
+      const hxint slot = static_cast<hxint>(listword(list, Mergedmesh::masswords, q, 1));
+      if (slot <= 0) continue;
+      const hxint out = mesh.nodes.merged(slot);
+      if (out <= 0) continue;
+      const double mass = listreal(list, Mergedmesh::masswords, q, 2);
+      hxint c[6], e[6];
+      octunpack6(c, mesh.nodes.code(out));
+      octunpack6(e, static_cast<hxint>(listword(list, Mergedmesh::masswords, q, 8)));
+      auto card = [&](hxint j) {
+        if (c[j - 1] != 0 || !(mass > 0.0)) return;
+        Line8 l("CMASS2");
+        l.i8(idoffsets.bricks + ++d.elements);
+        l.r8(mass);
+        l.i8(out + idoffsets.nodes);
+        l.i8(j);
+        l.put();
+      };
+      hxint ax[3];
+      if (!localaxes(mesh, slot, ax)) {
+        for (hxint j = 1; j <= 6; ++j)
+          if (e[j - 1] == 0) card(j);
+        continue;
+      }
+      bool incompatible = false;
+      for (int i = 0; i < 3; ++i) incompatible |= ax[i] == 0 && (e[i] == 0 || e[i + 3] == 0);
+      if (incompatible) {
+        w.say(" warning - point mass node " + fmti(out, 6) + " incompatible with symmetry planes");
+        continue;
+      }
+      for (int i = 0; i < 3; ++i) {
+        if (ax[i] < 1) continue;
+        if (e[i] == 0) card(ax[i]);
+        if (e[i + 3] == 0) card(ax[i] + 3);
+      }
+    }
+  }
+  if (w.count > 10) putmsgtext(" warning - there were " + fmti(w.count, 6) + " warnings when writing point masses");
+}
+
+void nastsprings(Nasdeck& d) {
+  const Mergedmesh& mesh = deckmesh();
+  const hxint propbase = mesh.mats.count;
+  const hxint ndefs = listrecords(mesh.springdefs, Mergedmesh::springdefwords);
+  Warnings w;
+  auto defword = [&](hxint j, hxint k) { return listword(mesh.springdefs, Mergedmesh::springdefwords, j, k); };
+  auto defreal = [&](hxint j, hxint k) { return listreal(mesh.springdefs, Mergedmesh::springdefwords, j, k); };
+  auto goodkind = [](hxint k) { return k == 1 || k == 2 || k == 3 || k == 7 || k == 10; };
+  // One element between two nodes of given freedom flags; the messages by
+  // what names it.
+  struct Who {
+    hxint surface, element, spring;
+  };
+  auto element = [&](hxint pid, hxint n1, hxint f1code, hxint n2, hxint f2code, Who who,
+                     auto&& propcheck) {
+    const hxint slots[2] = {n1, n2};
+    hxint f[2][6], ax[2][3];
+    octunpack6(f[0], f1code);
+    octunpack6(f[1], f2code);
+    for (int e = 0; e < 2; ++e) {
+      for (hxint& v : f[e]) v = v != 0 ? 1 : 0;
+      const bool local = localaxes(mesh, slots[e], ax[e]);
+      bool bad = false;
+      for (int i = 0; local && i < 3; ++i) bad |= ax[e][i] == 0 && (f[e][i] == 1 || f[e][i + 3] == 1);
+      if (bad) {
+        if (who.spring > 0)
+          w.say(" warning - spring " + fmti(who.spring, 6) + ", node " + fmti(slots[e], 6) +
+                " incompatible with symmetry planes");
+        else
+          w.say(" warning - surface " + fmti(who.surface, 6) + " spring " + fmti(who.element, 6) + " node " +
+                fmti(slots[e], 6) + " incompatible with sym plane");
+        return;
+      }
+    }
+    const hxint out1 = mesh.nodes.merged(n1) + idoffsets.nodes, out2 = mesh.nodes.merged(n2) + idoffsets.nodes;
+    auto celas = [&](hxint c1, hxint c2) {
+      Line8 l("CELAS1");
+      l.i8(idoffsets.bricks + ++d.elements);
+      l.i8(pid);
+      l.i8(out1);
+      l.i8(c1);
+      l.i8(out2);
+      l.i8(c2);
+      l.put();
+    };
+    hxint sum[2] = {0, 0};
+    for (int e = 0; e < 2; ++e)
+      for (const hxint v : f[e]) sum[e] += v;
+    if (sum[0] == 1 && sum[1] == 1) {
+      propcheck();
+      hxint c[2] = {0, 0};
+      for (int e = 0; e < 2; ++e)
+        for (int j = 0; j < 6; ++j)
+          if (f[e][j] == 1) c[e] = j + 1;
+      celas(c[0], c[1]);
+      return;
+    }
+    // The inverse maps: the local axis parallel to each global axis.
+    hxint inv[2][4] = {};
+    for (int e = 0; e < 2; ++e)
+      for (int i = 0; i < 3; ++i)
+        if (ax[e][i] >= 1) inv[e][ax[e][i]] = i + 1;
+    for (int g = 1; g <= 3; ++g) {
+      const hxint l = inv[0][g];
+      if (l >= 1 && f[0][l - 1] != f[1][l - 1]) {
+        if (who.spring > 0)
+          w.say(" warning - numbered spring " + fmti(who.spring, 6) + " incompatible conditions for NASTRAN");
+        else
+          w.say(" warning - surface:" + fmti(who.surface, 6) + ", spring:" + fmti(who.element, 6) +
+                " incompatible conditions for NASTRAN");
+        return;
+      }
+    }
+    propcheck();
+    for (int g = 1; g <= 6; ++g) {
+      const int a = g <= 3 ? g : g - 3, off = g <= 3 ? 0 : 3;
+      if (inv[0][a] < 1 || inv[1][a] < 1) continue;
+      const hxint l1 = inv[0][a] + off, l2 = inv[1][a] + off;
+      if (f[0][l1 - 1] == 1 && f[1][l2 - 1] == 1) celas(l1, l2);
+    }
+  };
+  for (hxint j = 1; j <= ndefs; ++j) {
+    const hxint kind = static_cast<hxint>(defword(j, Spdw::kind));
+    double k = unsetreal, ge = unsetreal, s = unsetreal;
+    switch (kind) {
+      case 1:
+      case 3: k = defreal(j, 2); break;
+      case 2: ge = defreal(j, 2); break;
+      case 7:
+        k = defreal(j, 2);
+        ge = defreal(j, 3);
+        break;
+      case 10:
+        k = defreal(j, 2);
+        ge = defreal(j, 3);
+        s = defreal(j, 4);
+        break;
+      default: w.say(" warning - spring surface " + fmti(propbase + j, 6) + " incorrect for NASTRAN"); break;
+    }
+    Line8 l("PELAS");
+    l.i8(propbase + j);
+    l.r8(k);
+    l.r8(ge);
+    l.r8(s);
+    l.put();
+    const hxint count = static_cast<hxint>(defword(j, Spdw::count)), first = static_cast<hxint>(defword(j, Spdw::before));
+    for (hxint e = first + 1; e <= first + count; ++e) {
+      auto ew = [&](hxint k2) { return static_cast<hxint>(listword(mesh.springelems, Mergedmesh::springelemwords, e, k2)); };
+      const hxint n1 = ew(1), n2 = ew(3);
+      if (n1 <= 0 || n2 <= 0) continue;
+      element(propbase + j, n1, ew(6), n2, ew(7), Who{j, e, 0}, [] {});
+    }
+  }
+  const hxint nsprings = listrecords(mesh.springs, Mergedmesh::springwords);
+  for (hxint s = 1; s <= nsprings; ++s) {
+    auto sw = [&](hxint k2) { return static_cast<hxint>(listword(mesh.springs, Mergedmesh::springwords, s, k2)); };
+    hxint ends[2] = {0, 0};
+    bool skip = false;
+    for (int e = 0; e < 2; ++e) {
+      const hxint kind = sw(1 + 3 * e), ref = sw(2 + 3 * e);
+      if (kind <= 0 || ref <= 0) skip = true;
+      ends[e] = kind == 2 ? static_cast<hxint>(listword(mesh.masspoints, Mergedmesh::masswords, ref, 1)) : ref;
+      if (ends[e] <= 0) skip = true;
+    }
+    if (skip) continue;
+    const hxint def = sw(7);
+    auto propcheck = [&] {
+      if (def >= 1 && def <= ndefs) {
+        if (!goodkind(static_cast<hxint>(defword(def, Spdw::kind))))
+          w.say(" warning - spring " + fmti(def, 6) + " has incorrect properties for NASTRAN");
+      } else {
+        w.say(" warning - spring " + fmti(def, 6) + " has no properties");
+      }
+    };
+    element(propbase + def, ends[0], sw(3), ends[1], sw(6), Who{0, 0, s}, propcheck);
+  }
+  if (w.count > 10) putmsgtext(" warning - there were " + fmti(w.count, 6) + " warnings when writing springs");
+}
+
+}  // namespace hx

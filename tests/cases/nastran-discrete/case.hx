@@ -1,0 +1,31 @@
+c Point masses and springs of a NASTRAN deck after the solids: CMASS2
+c cards of each mass, one per freedom (the mass at a node fixed in z and
+c excluding the rotation about x leaves those out), a mass of 0 writes
+c nothing; PELAS cards of the linear elastic, dashpot and plastic spring
+c definitions numbered after the material slots, CELAS1 cards of the part
+c springs (an end of three freedoms on each side gives three cards, one
+c end of one freedom each gives one) and of the numbered springs (one to a
+c mass point, whose end is the point's node; one whose definition does not
+c exist, warned of and written all the same).
+nastran
+mof disc.bdf
+spd 1 le 250
+spd 2 dhpt 100 5
+spd 3 iep 10 20 30
+block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1
+b 1 1 2 1 1 2 dz 1 ;
+spdp 1 1 1 1 1 1 1 m 1 dx dy dz ;
+spdp 2 2 1 2 2 1 1 s dx dy dz ;
+spdp 2 1 1 2 1 1 2 m 1 dx ;
+spdp 2 1 2 2 1 2 2 s dx ;
+endpart
+merge
+npm 1 2 0 0 5.0 ;
+pm 2 2.5 ;
+pm 3 2.5 mrx ;
+pm 4 0 ;
+spring 1 n1 1 n2 8 dx1 dx2 dy1 dy2 dz1 dz2 sddn 1 ;
+spring 2 n1 2 pm2 1 dx1 dx2 sddn 2 ;
+spring 3 n1 3 n2 4 dy1 dy2 sddn 9 ;
+write
+end
