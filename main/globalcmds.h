@@ -11,19 +11,10 @@
 #include "core/textfmt.h"
 #include "core/types.h"
 #include "input/cmdwords.h"
+#include "input/newparts.h"
 
 namespace hx {
 
-// Settings of new parts that the commands of every phase change.
-struct Newparts {
-  double deftemp = 0.0;  // the default temperature ("temp")
-  hxint tempflag = 0;    // 1 once "temp" was given
-  double gtemp = 0.0;    // the global temperature of the NASTRAN decks ("gtemp")
-  double rfholes = 1.95;  // the radial factor for holes ("rfholes")
-  hxint lcrtgl = 0;      // local rotations applied to global loads ("lcrtgl": -1 on)
-  hxint meshscale = 1;   // the mesh scale factor ("meshscal")
-};
-inline Newparts newparts;
 
 // Offers the word to the commands of every phase. The referenced flag is
 // cleared on entry and the pictures-off copy taken from settings slot 14;

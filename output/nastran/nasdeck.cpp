@@ -20,6 +20,7 @@
 #include "output/nastran/nasdiscrete.h"
 #include "output/nastran/nasmats.h"
 #include "output/nastran/nasmpc.h"
+#include "output/nastran/nastherm.h"
 #include "output/nastran/nasshells.h"
 #include "output/nastran/nasspc.h"
 #include "output/nastran/nassolids.h"
@@ -67,10 +68,13 @@ void unwritten(const Mergedmesh& mesh) {
   hxint nc[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, nc);
-    // The SPC, SPC1, FORCE and MOMENT cards are built; the ends of the
-    // part springs go into their CELAS1 cards.
+    // The SPC, SPC1, FORCE, MOMENT, TEMP and TIC cards are built; the ends
+    // of the part springs go into their CELAS1 cards.
     const hxint k = nc[Ncw::kind];
-    conds += k == 0 || k == 1 || k == 25 || k == 54 || k == nckind::spdfirst || k == nckind::spdsecond ? 0 : 1;
+    conds += k == 0 || k == 1 || k == 25 || k == 54 || k == nckind::spdfirst || k == nckind::spdsecond || k == 30 ||
+                     k == 73 || k == 27 || k == 56 || k == 57 || k == 58
+                 ? 0
+                 : 1;
   }
   notbuilt("load and initial-condition", conds, "nodal conditions");
   hxint faces = 0;
@@ -263,9 +267,11 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
     putmsgtext(" warning - MPC sets written but not selected in case control");
   hxint sidbase = mesh.curves.count;
   nastspc1(d, sidbase);
+  nastic(d);
   nasforce(d);
   nasmoment(d);
   nasgrid(mesh, d);
+  nastemp(d);
   nastspc(d);
   deckput("ENDDATA");
   mesh.check();

@@ -1,0 +1,126 @@
+// The NASTRAN temperature and initial-condition cards: see nastherm.h.
+#include "output/nastran/nastherm.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/numfield.h"
+#include "core/scratchrec.h"
+#include "input/newparts.h"
+#include "output/cardtext.h"
+
+namespace hx {
+
+namespace {
+
+constexpr hxint settemp = 73;  // nodal condition: a node's temperature in a set (word 2)
+
+double real(hxint w) { return std::bit_cast<double>(w); }
+
+}  // namespace
+
+void nastemp(const Nasdeck& d) {
+  if (newparts.tempflag == 0) return;
+  const Mergedmesh& mesh = deckmesh();
+  char line[80];
+  std::memcpy(line, "TEMPD          1", 16);
+  realfmt8(line + 16, newparts.gtemp);
+  deckput(std::string_view(line, 24));
+  // By set, ascending: the temperature of each output node, the last record
+  // of a node holding.
+  std::map<hxint, std::vector<double>> sets;
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    hxint rec[10] = {};
+    mesh.nodecond(r, rec);
+    if (rec[Ncw::kind] != settemp) continue;
+    const hxint m = mesh.nodes.merged(rec[Ncw::node]);
+    if (m < 1 || m > d.nout) continue;
+    std::vector<double>& t = sets[rec[1]];
+    if (t.empty()) t.assign(static_cast<std::size_t>(d.nout) + 1, unsetreal);
+    t[static_cast<std::size_t>(m)] = real(rec[5]);
+  }
+  for (const auto& [s, t] : sets) {
+    std::memcpy(line, "TEMP    ", 8);
+    nasint(line + 8, s, 8);
+    char* p = line + 16;
+    int pairs = 0;
+    auto flush = [&] {
+      if (pairs > 0) deckput(std::string_view(line, static_cast<std::size_t>(p - line)));
+      p = line + 16;
+      pairs = 0;
+    };
+    for (hxint j = 1; j <= d.nout; ++j) {
+      const double v = t[static_cast<std::size_t>(j)];
+      if (v == unsetreal) continue;
+      p = nasint(p, j + idoffsets.nodes, 8);
+      realfmt8(p, v);
+      p += 8;
+      if (++pairs == 3) flush();
+    }
+    flush();
+  }
+}
+
+void nastic(const Nasdeck& d) {
+  const Mergedmesh& mesh = deckmesh();
+  struct Cond {
+    hxint set, node;  // the set and the output node
+    bool velocity;
+    double v[3];
+  };
+  // The two passes: displacement and velocity kinds of the translations,
+  // then of the rotations.
+  static constexpr hxint kinds[2][2] = {{56, 27}, {58, 57}};
+  std::vector<Cond> conds[2];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    hxint rec[10] = {};
+    mesh.nodecond(r, rec);
+    for (int pass = 0; pass < 2; ++pass)
+      for (int q = 0; q < 2; ++q)
+        if (rec[Ncw::kind] == kinds[pass][q]) {
+          const hxint m = mesh.nodes.merged(rec[Ncw::node]);
+          if (m >= 1 && m <= d.nout && rec[1] >= 0)
+            conds[pass].push_back({rec[1], m, q == 1, {real(rec[2]), real(rec[3]), real(rec[4])}});
+        }
+  }
+  std::vector<double> u0(static_cast<std::size_t>(d.nout) + 1), v0(u0.size());
+  for (int pass = 0; pass < 2; ++pass) {
+    std::set<hxint> sets;
+    for (const Cond& c : conds[pass]) sets.insert(c.set);
+    for (const hxint s : sets) {
+      for (int comp = 0; comp < 3; ++comp) {
+        bool any = false;
+        for (const Cond& c : conds[pass]) any |= c.set == s && c.v[comp] != 0.0;
+        if (!any) continue;
+        std::fill(u0.begin(), u0.end(), 0.0);
+        std::fill(v0.begin(), v0.end(), 0.0);
+        std::vector<hxint> touched;
+        for (const Cond& c : conds[pass]) {
+          if (c.set != s || c.v[comp] == 0.0) continue;
+          (c.velocity ? v0 : u0)[static_cast<std::size_t>(c.node)] = c.v[comp];
+          touched.push_back(c.node);
+        }
+        std::sort(touched.begin(), touched.end());
+        touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+        for (const hxint j : touched) {
+          char line[80];
+          std::memcpy(line, "TIC     ", 8);
+          char* p = nasint(line + 8, s, 8);
+          p = nasint(p, j + idoffsets.nodes, 8);
+          p = nasint(p, comp + 1 + 3 * pass, 8);
+          realfmt8(p, u0[static_cast<std::size_t>(j)]);
+          realfmt8(p + 8, v0[static_cast<std::size_t>(j)]);
+          std::memset(p + 16, ' ', 32);
+          deckput(std::string_view(line, static_cast<std::size_t>(p + 48 - line)));
+        }
+      }
+    }
+  }
+}
+
+}  // namespace hx
