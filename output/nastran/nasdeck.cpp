@@ -81,9 +81,9 @@ void unwritten(const Mergedmesh& mesh) {
   hxint rec[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, rec);
-    if (rec[Fc4w::mat] <= 0) ++faces;
+    if (rec[Fc4w::mat] == -9) ++faces;
   }
-  notbuilt("pressure", faces, "face conditions");
+  notbuilt("face-set pressure", faces, "pressures on face sets");
   notbuilt("coordinate-system", mesh.nsystems + symmdircount(), "local systems");
   hxint cards = 0;
   for (int k = 0; k < nastcardkinds; ++k) cards += nastcards.first[k] >= 0 ? 1 : 0;
@@ -128,6 +128,12 @@ void subcase(hxint n, const char* kind, hxint s) {
 }
 
 }  // namespace
+
+void Slotxyz::at(hxint m, double p[3]) const {
+  const Mergednodes& nodes = deckmesh().nodes;
+  const hxint i = m >= 1 && m <= deck.nout ? deck.slots[static_cast<std::size_t>(m)] : 0;
+  for (int a = 0; a < 3; ++a) p[a] = i > 0 ? nodes.coord(i, a) : 0.0;
+}
 
 char* nasint(char* p, hxint v, int w) {
   char digits[24];
@@ -272,6 +278,7 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   nasmoment(d);
   nasgrid(mesh, d);
   nastemp(d);
+  naspload4(d);
   nastspc(d);
   deckput("ENDDATA");
   mesh.check();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/brickshape.h"
 #include "core/deck.h"
 #include "core/mergedmesh.h"
 #include "core/types.h"
@@ -22,6 +23,13 @@ struct Nasdeck {
   hxint systems = 0;          // the CORD2R cards so far: the last system number
   std::vector<char> psolid;   // by material slot: it got a PSOLID card
   hxint nopsolid = 0;         // solids whose material got no PSOLID card
+};
+
+// Coordinates of an output node: those of its first node index.
+struct Slotxyz final : Nodexyz {
+  explicit Slotxyz(const Nasdeck& d) : deck(d) {}
+  void at(hxint m, double p[3]) const override;
+  const Nasdeck& deck;
 };
 
 // The property number of the elements of material slot m: the identifier

@@ -1,12 +1,15 @@
 // The nodal load cards of the NASTRAN deck: see nasloads.h.
 #include "output/nastran/nasloads.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <string_view>
 
+#include "core/brickshape.h"
 #include "core/numfield.h"
+#include "input/message.h"
 #include "core/scratchrec.h"
 #include "output/cardtext.h"
 #include "output/nastran/nasdeck.h"
@@ -62,6 +65,175 @@ void nasmoment(const Nasdeck& d) {
     if (v[1] == 0.0 && v[2] == 0.0 && v[3] == 0.0) return;
     loadcard("MOMENT  ", sid, g, v);
   });
+}
+
+namespace {
+
+// The four pressure fields: the corner values where the first is given,
+// else the pressure of the condition alone.
+void pressures(const hxint* uniform, double p[4]) {
+  const double c0 = std::bit_cast<double>(uniform[1]);
+  if (c0 != unsetreal) {
+    for (int k = 0; k < 4; ++k) p[k] = std::bit_cast<double>(uniform[1 + k]);
+  } else {
+    p[0] = std::bit_cast<double>(uniform[0]);
+    p[1] = p[2] = p[3] = unsetreal;
+  }
+}
+
+char* pfields(char* p, const double v[4]) {
+  for (int k = 0; k < 4; ++k, p += 8) {
+    if (v[k] == unsetreal) std::memset(p, ' ', 8);
+    else realfmt8(p, v[k]);
+  }
+  return p;
+}
+
+// The pending group of shell faces of one face file, equal pressures and
+// one set, marked by shell index.
+struct Pgroup {
+  hxint sid = -1;
+  double p[4] = {};
+  bool eightnode = false;
+  hxint lo = 0, hi = -1;
+  std::vector<char> marks;
+};
+
+}  // namespace
+
+void naspload4(const Nasdeck& d) {
+  const Mergedmesh& mesh = deckmesh();
+  const Mergedcounts& c = mesh.counts;
+  // The deck numbers the element cards were written with, in their order:
+  // the counted 8-node and 20-node bricks, then the 4-node shells.
+  std::vector<hxint> brick8num(static_cast<std::size_t>(std::max<hxint>(c.brick8recs, 0)) + 1, 0),
+      brick20num(static_cast<std::size_t>(std::max<hxint>(c.brick20recs, 0)) + 1, 0);
+  hxint n = 0;
+  if (c.nbrick8 > 0)
+    for (hxint r = 1; r <= c.brick8recs; ++r) {
+      Brick8 b{};
+      mesh.bricks8(r, 1, &b);
+      if (b.mat > 0 && b.nodes[0] != 0) brick8num[static_cast<std::size_t>(r)] = idoffsets.bricks + ++n;
+    }
+  if (c.nbrick20 > 0)
+    for (hxint r = 1; r <= c.brick20recs; ++r) {
+      hxint rec[29] = {};
+      mesh.brick20(r, rec);
+      if (rec[Br20w::mat] > 0) brick20num[static_cast<std::size_t>(r)] = idoffsets.bricks + ++n;
+    }
+  const hxint shellbase = n;
+  const hxint nshells = c.nshell4;
+  const Slotxyz xyz(d);
+  hxint lost = 0;
+  Pgroup g;
+  g.marks.assign(static_cast<std::size_t>(std::max<hxint>(nshells, 0)) + 2, 0);
+  auto flush = [&] {
+    for (hxint i = g.lo; i <= g.hi;) {
+      if (g.marks[static_cast<std::size_t>(i)] == 0) {
+        ++i;
+        continue;
+      }
+      hxint j = i;
+      while (j + 1 <= g.hi && g.marks[static_cast<std::size_t>(j + 1)] != 0) ++j;
+      char line[80];
+      std::memcpy(line, "PLOAD4  ", 8);
+      char* p = nasint(line + 8, g.sid, 8);
+      p = nasint(p, idoffsets.bricks + shellbase + i, 8);
+      p = pfields(p, g.p);
+      if (j > i) {
+        std::memcpy(p, "  THRU  ", 8);
+        p = nasint(p + 8, idoffsets.bricks + shellbase + j, 8);
+      }
+      deckput(std::string_view(line, static_cast<std::size_t>(p - line)));
+      for (hxint k = i; k <= j; ++k) g.marks[static_cast<std::size_t>(k)] = 0;
+      i = j + 1;
+    }
+    g.sid = -1;
+    g.lo = 0;
+    g.hi = -1;
+  };
+  auto face = [&](const hxint* corners, hxint sid, const double p[4], hxint ref, bool eightnode) {
+    if (ref <= 0) {
+      const hxint s = -ref;
+      // The 8-node shells have no cards yet.
+      if (eightnode || s < 1 || s > nshells) {
+        ++lost;
+        return;
+      }
+      if (!(g.sid == sid && !g.eightnode && std::equal(p, p + 4, g.p))) {
+        flush();
+        g.sid = sid;
+        std::copy(p, p + 4, g.p);
+        g.eightnode = eightnode;
+        g.lo = g.hi = s;
+      }
+      g.marks[static_cast<std::size_t>(s)] = 1;
+      g.lo = std::min(g.lo, s);
+      g.hi = std::max(g.hi, s);
+      return;
+    }
+    flush();
+    const std::vector<hxint>& nums = eightnode ? brick20num : brick8num;
+    const hxint eid = ref < static_cast<hxint>(nums.size()) ? nums[static_cast<std::size_t>(ref)] : 0;
+    if (eid == 0) {
+      ++lost;
+      return;
+    }
+    hxint nd[20] = {};
+    if (!eightnode) {
+      Brick8 b{};
+      mesh.bricks8(ref, 1, &b);
+      for (int k = 0; k < 8; ++k) nd[k] = mesh.nodes.merged(b.nodes[k]);
+    } else {
+      hxint rec[29] = {};
+      mesh.brick20(ref, rec);
+      for (int k = 0; k < 20; ++k) nd[k] = mesh.nodes.merged(rec[Br20w::nodes + k]);
+    }
+    hxint f[4];
+    for (int k = 0; k < 4; ++k) f[k] = mesh.nodes.merged(corners[k]);
+    int distinct = 0;
+    for (int k = 0; k < 4; ++k)
+      if (std::find(f, f + k, f[k]) == f + k) ++distinct;
+    hxint out[20] = {}, flipped = 0;
+    const hxint count = brickdegen(xyz, nd, eightnode ? 2 : 1, out, flipped);
+    hxint g34 = f[2];
+    if (count == 4 || count == 10) {
+      for (int k = 0; k < 4; ++k)
+        if (out[k] != f[0] && out[k] != f[1] && out[k] != f[2]) g34 = out[k];
+    } else if ((count == 6 || count == 15) && distinct == 3) {
+      g34 = 0;
+    }
+    char line[80];
+    std::memcpy(line, "PLOAD4  ", 8);
+    char* q = nasint(line + 8, sid, 8);
+    q = nasint(q, eid, 8);
+    double pp[4];
+    std::copy(p, p + 4, pp);
+    if (g34 == 0) pp[3] = unsetreal;
+    q = pfields(q, pp);
+    q = nasint(q, f[0] + idoffsets.nodes, 8);
+    if (g34 != 0) q = nasint(q, g34 + idoffsets.nodes, 8);
+    deckput(std::string_view(line, static_cast<std::size_t>(q - line)));
+  };
+  for (hxint r = 1; r <= c.face4recs; ++r) {
+    hxint rec[17] = {};
+    mesh.face4(r, rec);
+    if (rec[Fc4w::mat] != fc4pressure) continue;
+    double p[4];
+    pressures(rec + 6, p);
+    face(rec, rec[5], p, rec[Fc4w::brick], false);
+  }
+  for (hxint r = 1; r <= c.face8recs; ++r) {
+    hxint rec[26] = {};
+    mesh.face8(r, rec);
+    if (rec[Fc8w::kind] != fc4pressure) continue;
+    double p[4];
+    pressures(rec + 11, p);
+    face(rec, rec[10], p, rec[Fc8w::brick], true);
+  }
+  flush();
+  if (lost > 0)
+    putmsgtext(" warning - " + std::to_string(lost) + " pressure face(s) on elements the deck does not write left out");
 }
 
 }  // namespace hx

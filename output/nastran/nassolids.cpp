@@ -21,17 +21,6 @@ namespace hx {
 
 namespace {
 
-// Coordinates of an output node: those of its first node index.
-struct Slotxyz final : Nodexyz {
-  explicit Slotxyz(const Nasdeck& d) : deck(d) {}
-  void at(hxint m, double p[3]) const override {
-    const Mergednodes& nodes = deckmesh().nodes;
-    const hxint i = m >= 1 && m <= deck.nout ? deck.slots[static_cast<std::size_t>(m)] : 0;
-    for (int a = 0; a < 3; ++a) p[a] = i > 0 ? nodes.coord(i, a) : 0.0;
-  }
-  const Nasdeck& deck;
-};
-
 // Appends the card of name (8 columns) with eid, pid and the n nodes to
 // text: eight fields on the first line, eight on each continuation line
 // ("+" and seven blanks), the blanks after the last field not written.
