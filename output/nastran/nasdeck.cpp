@@ -77,13 +77,6 @@ void unwritten(const Mergedmesh& mesh) {
                  : 1;
   }
   notbuilt("load and initial-condition", conds, "nodal conditions");
-  hxint faces = 0;
-  hxint rec[17];
-  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-    mesh.face4(r, rec);
-    if (rec[Fc4w::mat] == -9) ++faces;
-  }
-  notbuilt("face-set pressure", faces, "pressures on face sets");
   notbuilt("coordinate-system", mesh.nsystems + symmdircount(), "local systems");
   hxint cards = 0;
   for (int k = 0; k < nastcardkinds; ++k) cards += nastcards.first[k] >= 0 ? 1 : 0;
@@ -265,6 +258,7 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   nasshells(d);
   nastmass(d);
   nastsprings(d);
+  naspload4set(d);
   std::vector<hxint> sids;
   hxint setcount = 0;
   // The case control selects no MPC set: said once, so that nobody takes

@@ -14,6 +14,8 @@
 #include "output/cardtext.h"
 #include "output/nastran/nasdeck.h"
 #include "output/writers.h"
+#include "output/writersvc.h"
+#include "partphase/sets/namedsets.h"
 
 namespace hx {
 
@@ -99,30 +101,64 @@ struct Pgroup {
   std::vector<char> marks;
 };
 
+// The deck numbers the element cards were written with, in their order:
+// the counted 8-node and 20-node bricks, then the 4-node shells.
+struct Elemnums {
+  std::vector<hxint> brick8, brick20;
+  hxint shellbase = 0, nshells = 0;
+  explicit Elemnums(const Mergedmesh& mesh) {
+    const Mergedcounts& c = mesh.counts;
+    brick8.assign(static_cast<std::size_t>(std::max<hxint>(c.brick8recs, 0)) + 1, 0);
+    brick20.assign(static_cast<std::size_t>(std::max<hxint>(c.brick20recs, 0)) + 1, 0);
+    hxint n = 0;
+    if (c.nbrick8 > 0)
+      for (hxint r = 1; r <= c.brick8recs; ++r) {
+        Brick8 b{};
+        mesh.bricks8(r, 1, &b);
+        if (b.mat > 0 && b.nodes[0] != 0) brick8[static_cast<std::size_t>(r)] = idoffsets.bricks + ++n;
+      }
+    if (c.nbrick20 > 0)
+      for (hxint r = 1; r <= c.brick20recs; ++r) {
+        hxint rec[29] = {};
+        mesh.brick20(r, rec);
+        if (rec[Br20w::mat] > 0) brick20[static_cast<std::size_t>(r)] = idoffsets.bricks + ++n;
+      }
+    shellbase = n;
+    nshells = c.nshell4;
+  }
+  // Brick r of the 8-node or the 20-node file; 4-node shell s.
+  hxint brick(hxint r, bool twenty) const {
+    const std::vector<hxint>& v = twenty ? brick20 : brick8;
+    return r >= 1 && r < static_cast<hxint>(v.size()) ? v[static_cast<std::size_t>(r)] : 0;
+  }
+  hxint shell(hxint s) const { return s >= 1 && s <= nshells ? idoffsets.bricks + shellbase + s : 0; }
+};
+
+// The output numbers of brick r's nodes and its true shape (brickdegen's
+// count) with its reduced nodes.
+hxint brickshape(const Mergedmesh& mesh, const Slotxyz& xyz, hxint r, bool twenty, hxint out[20]) {
+  hxint nd[20] = {};
+  if (!twenty) {
+    Brick8 b{};
+    mesh.bricks8(r, 1, &b);
+    for (int k = 0; k < 8; ++k) nd[k] = mesh.nodes.merged(b.nodes[k]);
+  } else {
+    hxint rec[29] = {};
+    mesh.brick20(r, rec);
+    for (int k = 0; k < 20; ++k) nd[k] = mesh.nodes.merged(rec[Br20w::nodes + k]);
+  }
+  hxint flipped = 0;
+  return brickdegen(xyz, nd, twenty ? 2 : 1, out, flipped);
+}
+
 }  // namespace
 
 void naspload4(const Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
   const Mergedcounts& c = mesh.counts;
-  // The deck numbers the element cards were written with, in their order:
-  // the counted 8-node and 20-node bricks, then the 4-node shells.
-  std::vector<hxint> brick8num(static_cast<std::size_t>(std::max<hxint>(c.brick8recs, 0)) + 1, 0),
-      brick20num(static_cast<std::size_t>(std::max<hxint>(c.brick20recs, 0)) + 1, 0);
-  hxint n = 0;
-  if (c.nbrick8 > 0)
-    for (hxint r = 1; r <= c.brick8recs; ++r) {
-      Brick8 b{};
-      mesh.bricks8(r, 1, &b);
-      if (b.mat > 0 && b.nodes[0] != 0) brick8num[static_cast<std::size_t>(r)] = idoffsets.bricks + ++n;
-    }
-  if (c.nbrick20 > 0)
-    for (hxint r = 1; r <= c.brick20recs; ++r) {
-      hxint rec[29] = {};
-      mesh.brick20(r, rec);
-      if (rec[Br20w::mat] > 0) brick20num[static_cast<std::size_t>(r)] = idoffsets.bricks + ++n;
-    }
-  const hxint shellbase = n;
-  const hxint nshells = c.nshell4;
+  const Elemnums nums(mesh);
+  const hxint shellbase = nums.shellbase;
+  const hxint nshells = nums.nshells;
   const Slotxyz xyz(d);
   hxint lost = 0;
   Pgroup g;
@@ -173,29 +209,18 @@ void naspload4(const Nasdeck& d) {
       return;
     }
     flush();
-    const std::vector<hxint>& nums = eightnode ? brick20num : brick8num;
-    const hxint eid = ref < static_cast<hxint>(nums.size()) ? nums[static_cast<std::size_t>(ref)] : 0;
+    const hxint eid = nums.brick(ref, eightnode);
     if (eid == 0) {
       ++lost;
       return;
     }
-    hxint nd[20] = {};
-    if (!eightnode) {
-      Brick8 b{};
-      mesh.bricks8(ref, 1, &b);
-      for (int k = 0; k < 8; ++k) nd[k] = mesh.nodes.merged(b.nodes[k]);
-    } else {
-      hxint rec[29] = {};
-      mesh.brick20(ref, rec);
-      for (int k = 0; k < 20; ++k) nd[k] = mesh.nodes.merged(rec[Br20w::nodes + k]);
-    }
+    hxint out[20] = {};
+    const hxint count = brickshape(mesh, xyz, ref, eightnode, out);
     hxint f[4];
     for (int k = 0; k < 4; ++k) f[k] = mesh.nodes.merged(corners[k]);
     int distinct = 0;
     for (int k = 0; k < 4; ++k)
       if (std::find(f, f + k, f[k]) == f + k) ++distinct;
-    hxint out[20] = {}, flipped = 0;
-    const hxint count = brickdegen(xyz, nd, eightnode ? 2 : 1, out, flipped);
     hxint g34 = f[2];
     if (count == 4 || count == 10) {
       for (int k = 0; k < 4; ++k)
@@ -234,6 +259,86 @@ void naspload4(const Nasdeck& d) {
   flush();
   if (lost > 0)
     putmsgtext(" warning - " + std::to_string(lost) + " pressure face(s) on elements the deck does not write left out");
+}
+
+void naspload4set(const Nasdeck& d) {
+  const Mergedmesh& mesh = deckmesh();
+  const Elemnums nums(mesh);
+  const Slotxyz xyz(d);
+  hxint lost = 0;
+  auto i16 = [](char* p, hxint v) { return nasint(p, v, 16); };
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    hxint rec[17] = {};
+    mesh.face4(r, rec);
+    if (rec[Fc4w::mat] != -9) continue;
+    const std::string name = unpackname8(&rec[11], 1);
+    if (name.empty() || name[0] == ' ') continue;
+    const hxint set = fsetlookup(name);
+    if (set <= 0) continue;
+    char p16[4][16];
+    for (int k = 0; k < 4; ++k) realfmt16(p16[k], std::bit_cast<double>(rec[6 + k]));
+    for (hxint kind = 1; kind <= fsetkinds; ++kind) {
+      const bool brick = kind == 2 || kind == 4;
+      const hxint first = brick ? 5 : 4;
+      for (const hxint e : fsetentries(set, kind)) {
+        hxint key = fsetentryword(e, 1);
+        if (key == 0 && brick) key = fsetentryword(e, 4);
+        const hxint plain = static_cast<hxint>(setkey(key));
+        hxint eid = 0, g1 = 0, g34 = 0;
+        if (!brick) {
+          eid = kind == 1 ? nums.shell(plain / 2) : 0;
+        } else {
+          const hxint rb = plain / 8;
+          eid = nums.brick(rb, kind == 4);
+          if (eid != 0) {
+            hxint out[20] = {};
+            const hxint count = brickshape(mesh, xyz, rb, kind == 4, out);
+            hxint c[4];
+            for (int q = 0; q < 4; ++q) c[q] = mesh.nodes.merged(fsetentryword(e, first + q));
+            g1 = c[0];
+            g34 = c[2];
+            if (count == 4 || count == 10) {
+              g34 = 0;
+              for (int q = 0; q < 4 && g34 == 0; ++q)
+                if (std::find(c, c + 4, out[q]) == c + 4) g34 = out[q];
+              if (g34 == 0) continue;  // the face holds all four nodes: no face of the tetrahedron
+            } else if (count == 6 || count == 15) {
+              bool four = true;
+              for (int q = 0; q < 4; ++q)
+                for (int t = 0; t < q; ++t) four &= c[q] != c[t];
+              if (!four) g34 = 0;
+            }
+          }
+        }
+        if (eid == 0) {
+          ++lost;
+          continue;
+        }
+        char line[80];
+        std::memcpy(line, "PLOAD4* ", 8);
+        char* q = i16(line + 8, rec[5]);
+        q = i16(q, eid);
+        std::memcpy(q, p16[0], 16);
+        deckput(std::string_view(line, 56));
+        std::memset(line, ' ', 72);
+        std::memcpy(line, "*       ", 8);
+        if (brick) {
+          i16(line + 40, g1 + idoffsets.nodes);
+          if (g34 != 0) i16(line + 56, g34 + idoffsets.nodes);
+          deckput(std::string_view(line, 72));
+        } else {
+          deckput(std::string_view(line, 8));
+        }
+        std::memset(line, ' ', 72);
+        std::memcpy(line, "*       ", 8);
+        for (int k = 1; k < 4; ++k) std::memcpy(line + 8 + 16 * k, p16[k], 16);
+        deckput(std::string_view(line, 72));
+      }
+    }
+  }
+  if (lost > 0)
+    putmsgtext(" warning - " + std::to_string(lost) +
+               " face(s) of face-set pressures on elements the deck does not write left out");
 }
 
 }  // namespace hx

@@ -16,5 +16,8 @@ void nasmoment(const Nasdeck& d);
 // the element cards were written with; a face of an element the deck left
 // out is counted in one warning.
 void naspload4(const Nasdeck& d);
+// The PLOAD4* cards of the pressures on named face sets: one per face of
+// the set, kind by kind, with the pressure and its direction.
+void naspload4set(const Nasdeck& d);
 
 }  // namespace hx
