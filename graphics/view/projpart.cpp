@@ -41,6 +41,22 @@ void effective(const double rot[9], const double a[3], double s, const double c[
 void compviewfit() { idxviewscale(graphics::compview.scale, graphics::compview.centre); }
 void compviewreset() { graphics::compview = Compview{}; }
 
+void setcompview(const Compview& v) {
+  Compview& c = graphics::compview;
+  const Compview s = v;  // v may be c itself
+  c.angle = s.angle;
+  for (int k = 0; k < 9; ++k) c.rot[k] = s.rot[k];
+  for (int k = 0; k < 3; ++k) {
+    c.ascale[k] = s.ascale[k];
+    c.centre[k] = s.centre[k];
+  }
+  c.zoom = s.zoom;
+  c.scale = s.scale;
+  effective(c.rot, c.ascale, c.scale, c.centre, c.m, c.tx, c.ty, c.td);
+}
+
+void compviewrefresh() { setcompview(compview); }
+
 void partnodexyz(const Partgrid& g, hxint fi, hxint fj, hxint fk, double& x, double& y, double& z) {
   const hxint q = position(g, fi, fj, fk);
   x = g.x(q);

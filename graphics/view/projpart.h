@@ -37,6 +37,11 @@ inline const Compview& compview = graphics::compview;
 void compviewfit();
 // The per-run reset (registered at start-up by graphics/hooks).
 void compviewreset();
+// The computational view's orientation, scales, zoom, angle and centre set
+// from v (its depth normalisation kept) and its effective matrix and
+// offsets recomputed from them; compviewrefresh recomputes them alone.
+void setcompview(const Compview& v);
+void compviewrefresh();
 
 // Node (fi, fj, fk) of the part in model coordinates: cylindrical parts
 // (coordinate system 2: r, theta degrees, z) mapped through the active local

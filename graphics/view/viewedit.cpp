@@ -231,5 +231,6 @@ void setviewpan(double px, double py) {
   graphics::viewstate.pan[0] = px;
   graphics::viewstate.pan[1] = py;
 }
+void setviewscale(double s) { graphics::viewstate.scale = s; }
 
 }  // namespace hx

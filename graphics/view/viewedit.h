@@ -81,5 +81,8 @@ void setviewzoom(double z);
 void setaxscalevalue(int k, double v);
 void setfixcentre(int k, double v);
 void setviewpan(double px, double py);
+// The view scale (the reciprocal of the scene diagonal), as a saved view
+// gives it back.
+void setviewscale(double s);
 
 }  // namespace hx

@@ -11,6 +11,7 @@
 #include "gui/pictures/picmode.h"
 #include "gui/tools/compsel.h"
 #include "gui/tools/drawstate.h"
+#include "gui/tools/fastdraw.h"
 #include "gui/tools/idxtext.h"
 #include "gui/tools/picking.h"
 #include "gui/tools/idxpick.h"
@@ -18,6 +19,7 @@
 #include "gui/tools/nodemove.h"
 #include "gui/tools/picknode.h"
 #include "gui/tools/toolwins.h"
+#include "gui/tools/viewdrag.h"
 #include "gui/windows/guiloop.h"
 #include "gui/windows/winslots.h"
 #include "gui/x11/xdisplay.h"
@@ -227,16 +229,17 @@ void button1(hxint x, hxint y, char* text, hxint slot) {
   tail(slot);
 }
 
-void button2(hxint slot) {
+void button2(hxint code, hxint x, hxint y, hxint slot) {
+  const hxint t = slot == 9 ? pictarget::phys : pictarget::comp;
   switch (panelopt(pwopt::mrotate)) {
     case pwopt::mframe:
       // The frame drag completes an armed "Create by Frame" first.
       if (slot == 9) winbyframe();
       picknotbuilt("Changing the view by dragging");
       break;
-    case pwopt::mrotate:
-    case pwopt::mmove:
-    case pwopt::mzoom: picknotbuilt("Changing the view by dragging"); break;
+    case pwopt::mrotate: rotdrag(t, x, y, code); break;
+    case pwopt::mmove: movedrag(t, x, y, code); break;
+    case pwopt::mzoom: zoomdrag(t, y, code, 10.0); break;
     default: break;
   }
   tail(slot);
@@ -299,7 +302,7 @@ void picwinevent(hxint code, hxint state, hxint x, hxint y, hxint& result, char*
       return;
     case pwcode::button2:
     case pwcode::shiftbutton2:
-      if (state == 1) button2(slot);
+      if (state == 1) button2(code, x, y, slot);
       return;
     case pwcode::button3:
       if (state == 1) button3(slot);

@@ -3,6 +3,8 @@
 // and thumb, the Dialogue window's selection and page).
 #pragma once
 
+#include <type_traits>
+
 #include "core/types.h"
 #include "gui/windows/winslots.h"
 #include "gui/x11/evqueue.h"
@@ -14,7 +16,8 @@ namespace hx {
 // Events until the button that released(code) names is released: at(x, y)
 // gets the pointer's place (screen pixels) on motion with no further event
 // waiting and at the release; redraws are marked for later, anything else
-// goes to unhandledev. False when the display closed during the drag.
+// goes to unhandledev. False when the display closed during the drag. An
+// at that takes a third argument is told whether this is the release.
 template <class Released, class At>
 bool dragloop(Released released, At at) {
   while (xdisplayopen()) {
@@ -23,7 +26,10 @@ bool dragloop(Released released, At at) {
     if (!xdisplayopen()) return false;
     const bool release = released(code) && d == 0;
     if (release || code == evcode::motionx || code == evcode::motiony) {
-      if (release || xpeekevent() == 0) at(x, y);
+      if (release || xpeekevent() == 0) {
+        if constexpr (std::is_invocable_v<At, hxint, hxint, bool>) at(x, y, release);
+        else at(x, y);
+      }
       if (release) return true;
     } else if (code == evcode::redraw) {
       winexposemark(d);

@@ -1,0 +1,235 @@
+// The fast sketch of a picture window: see fastdraw.h.
+#include "gui/tools/fastdraw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "graphics/display/grafpar.h"
+#include "graphics/view/partwalk.h"
+#include "graphics/view/projpart.h"
+#include "graphics/view/scenebox.h"
+#include "graphics/view/viewstate.h"
+#include "gui/pictures/compwin.h"
+#include "gui/pictures/physwin.h"
+#include "gui/pictures/picmode.h"
+#include "gui/pictures/picwins.h"
+#include "gui/tools/clipbuf.h"
+#include "gui/tools/drawstate.h"
+#include "gui/tools/picking.h"
+#include "gui/tools/transforms.h"
+#include "gui/windows/guiloop.h"
+#include "gui/windows/winslots.h"
+#include "gui/x11/xcolour.h"
+#include "gui/x11/xdisplay.h"
+#include "gui/x11/xdraw.h"
+#include "gui/x11/xevents.h"
+#include "part/delflags.h"
+
+namespace hx {
+
+namespace {
+
+// Fractions (u, v) of the area as a point of the clipping buffer (the
+// window's pixels, y upwards).
+void addfraction(const Fastarea& a, double u, double v) {
+  clipadd((a.x0 + u * a.w) / a.fx, (a.y0 + v * a.h) / a.fy);
+}
+
+void clipto(const Fastarea& a) {
+  cliprect(a.x0 / a.fx, a.y0 / a.fy, (a.x0 + a.w) / a.fx, (a.y0 + a.h) / a.fy);
+}
+
+// A model point through the live physical view (pan included); false when
+// it lies behind the eye.
+bool modelfraction(double x, double y, double z, double& u, double& v) {
+  double d = 0.0;
+  hxint clipped = 0;
+  worldtoscreen(x, y, z, 0, u, v, d, clipped);
+  return clipped == 0;
+}
+
+// The reduced counts of the open part (the third 1 for a plate).
+void redcounts(hxint n[3]) {
+  for (int d = 0; d < 3; ++d) n[d] = idxtab.nred[d];
+  if (n[2] < 1) n[2] = 1;
+}
+
+// f(d, r) for every present reduced edge along direction d from reduced
+// point r, directions k, j, i in turn.
+template <class F>
+void foredges(F&& f) {
+  hxint n[3];
+  redcounts(n);
+  hxint v = 0;
+  for (int d = 2; d >= 0; --d) {
+    hxint r[3];
+    for (r[2] = 1; r[2] <= n[2] - (d == 2 ? 1 : 0); ++r[2])
+      for (r[1] = 1; r[1] <= n[1] - (d == 1 ? 1 : 0); ++r[1])
+        for (r[0] = 1; r[0] <= n[0] - (d == 0 ? 1 : 0); ++r[0])
+          if (bfgetedge(d + 1, r[0], r[1], r[2], v)) f(d, r);
+  }
+}
+
+}  // namespace
+
+bool fastarea(hxint t, Fastarea& a) {
+  if (t == pictarget::phys) {
+    if (winsel(9) == 0) return false;
+    picviewport(a.x0, a.y0, a.w, a.h);
+    const Physgeom& g = physgeomnow();
+    a.fx = g.rx;
+    a.fy = g.ry;
+  } else if (t == pictarget::comp) {
+    if (winsel(compwinslot) == 0) return false;
+    const Compgeom& g = compwingeom();
+    a.x0 = g.left;
+    a.y0 = g.bottom;
+    a.w = g.right - g.left;
+    a.h = g.top - g.bottom;
+    a.fx = 1.0;
+    a.fy = 1.0;
+  } else {
+    return false;
+  }
+  return a.w > 0.0 && a.h > 0.0 && a.fx > 0.0 && a.fy > 0.0;
+}
+
+void compproject(double& x, double& y, double i, double j, double k, double angle, double zoom) {
+  const Compview& c = compview;
+  const double p[3] = {i, j, k};
+  const double X = (c.m[0] * p[0] + c.m[1] * p[1] + c.m[2] * p[2] - c.tx) * zoom;
+  const double Y = (c.m[3] * p[0] + c.m[4] * p[1] + c.m[5] * p[2] - c.ty) * zoom;
+  if (angle <= 0.001) {
+    x = X + 0.5;
+    y = Y + 0.5;
+    return;
+  }
+  const double f = 0.5 / std::tan(angle / 2.0);
+  const double den = f + 0.51 - (c.m[6] * p[0] + c.m[7] * p[1] + c.m[8] * p[2] - c.td);
+  const double e = den != 0.0 ? f / den : 0.0;
+  x = X * e + 0.5;
+  y = Y * e + 0.5;
+}
+
+void fastpartlines(const Fastarea& a) {
+  const Partgrid g = openpartgrid();
+  if (!g.open) return;
+  const hxint step = g.step < 1 ? 1 : g.step;
+  clipto(a);
+  foredges([&](int d, const hxint* r) {
+    hxint f[3];
+    for (int e = 0; e < 3; ++e) f[e] = redfull(e, r[e]);
+    hxint s[3] = {r[0], r[1], r[2]};
+    s[d] += 1;
+    const hxint k2 = redfull(d, s[d]);
+    if (f[0] == 0 || f[1] == 0 || f[2] == 0 || k2 == 0) return;
+    const hxint n[3] = {g.n1, g.n2, g.n3};
+    if (f[0] > n[0] || f[1] > n[1] || f[2] > n[2] || k2 > n[d]) return;
+    // The edge's nodes from its first full index to its last by the node
+    // step; a node behind the eye breaks the polyline there.
+    clipstart();
+    bool open = false;
+    const hxint k1 = f[d];
+    for (hxint q = k1;; q = std::min(q + step, k2)) {
+      f[d] = q;
+      double x = 0.0, y = 0.0, z = 0.0, u = 0.0, v = 0.0;
+      partnodexyz(g, f[0], f[1], f[2], x, y, z);
+      if (!modelfraction(x, y, z, u, v)) {
+        if (open) clipflush();
+        clipstart();
+        open = false;
+        if (q >= k2) break;
+        continue;
+      }
+      addfraction(a, u, v);
+      open = true;
+      if (q >= k2) break;
+    }
+    clipflush();
+  });
+}
+
+void fastcompgrid(const Fastarea& a) {
+  const Compview& c = compview;
+  clipto(a);
+  foredges([&](int d, const hxint* r) {
+    double p[3] = {static_cast<double>(r[0]), static_cast<double>(r[1]), static_cast<double>(r[2])};
+    double u = 0.0, v = 0.0;
+    clipstart();
+    compproject(u, v, p[0], p[1], p[2], c.angle, c.zoom);
+    addfraction(a, u, v);
+    p[d] += 1.0;
+    compproject(u, v, p[0], p[1], p[2], c.angle, c.zoom);
+    addfraction(a, u, v);
+    clipflush();
+  });
+}
+
+void fastmesh(hxint t, const Fastarea& a) {
+  const hxint phase = guiphasecode();
+  if (phase == 3 || phase == 5) {
+    if (t == pictarget::comp) {
+      fastcompgrid(a);
+    } else if (fastgraphics() == 0) {
+      fastpartlines(a);
+      drawoutlines(a.x0, a.y0, a.w, a.h);
+    }
+  } else if (phase == 4 && t == pictarget::phys) {
+    drawoutlines(a.x0, a.y0, a.w, a.h);
+  }
+}
+
+void axistriad(hxint t, const Fastarea& a) {
+  const bool comp = t == pictarget::comp;
+  const double* r = comp ? compview.rot : viewstate.rot;
+  // Model axis k in screen x and y: row k of the orientation's first two
+  // window columns.
+  double tip[3][2];
+  const double o[2] = {0.9, 0.1};
+  for (int k = 0; k < 3; ++k) {
+    tip[k][0] = o[0] + 0.08 * r[k];
+    tip[k][1] = o[1] + 0.08 * r[3 + k];
+  }
+  wintextmetrics(comp ? 8 : 9);
+  double cw = 0.0, ch = 0.0;
+  wincharsize(cw, ch);
+  const double fw = a.w > 0.0 ? cw / a.w : 0.0, fh = a.h > 0.0 ? ch / a.h : 0.0;
+  double right = o[0], low = o[1];
+  for (const auto& p : tip) {
+    right = std::max(right, p[0]);
+    low = std::min(low, p[1]);
+  }
+  const double sx = 0.998 - fw - right, sy = 0.002 + fh - low;
+  const double ox = o[0] + sx, oy = o[1] + sy;
+  auto px = [&](double u) { return (a.x0 + u * a.w) / a.fx; };
+  auto py = [&](double v) { return (a.y0 + v * a.h) / a.fy; };
+  static constexpr const char* labels[2][3] = {{"X", "Y", "Z"}, {"I", "J", "K"}};
+  static constexpr hxint roles[3] = {1, 2, 3};
+  for (int k = 2; k >= 0; --k) {
+    xcolour(roles[k]);
+    xtextpos(px(tip[k][0] + sx), py(tip[k][1] + sy));
+    xstring(labels[comp ? 1 : 0][k]);
+  }
+  for (const int k : {0, 2, 1}) {
+    xcolour(roles[k]);
+    xlinestart();
+    xlinepoint(px(ox), py(oy));
+    xlinepoint(px(tip[k][0] + sx), py(tip[k][1] + sy));
+    xlinedraw();
+  }
+}
+
+void fastredraw(hxint t, const Fastarea& a) {
+  if (!xdisplayopen()) return;
+  xbusycursor();
+  rolecolor(4, 0);
+  fillwindow();
+  xcolour(2);
+  fastmesh(t, a);
+  if (grafpar.triad != 0) axistriad(t, a);
+  xflush();
+  xnormcursor();
+}
+
+}  // namespace hx

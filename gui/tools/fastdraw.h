@@ -1,0 +1,50 @@
+// The fast wire-frame sketch of a picture window, drawn while the view is
+// dragged: the partition lines of the open part (or its index lattice in
+// the computational window), the outlines of the parts already built and
+// the axis triad, projected with the live view straight into the window
+// through the clipping buffer. The surfaces, block boundaries, 3D curves,
+// "pm" faces, merged segments and the tools' overlays are not part of the
+// sketch yet.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// Picture targets: the physical window (slot 9) and the computational one (8).
+namespace pictarget {
+inline constexpr hxint phys = 1, comp = 2;
+}  // namespace pictarget
+
+// The drawing area of a target in window units (origin bottom left) and the
+// window units per pixel across and up.
+struct Fastarea {
+  double x0 = 0.0, y0 = 0.0, w = 0.0, h = 0.0;
+  double fx = 1.0, fy = 1.0;
+};
+// The target's area as it stands now; false when it has none (no window,
+// or an area without width or height).
+bool fastarea(hxint t, Fastarea& a);
+
+// The whole sketch of target t into the current window: the window
+// filled with the background role, then the passes, the busy cursor shown
+// meanwhile and the window flushed at the end.
+void fastredraw(hxint t, const Fastarea& a);
+// The phase's pass: the open part's partition lines and the outlines of
+// the parts already built (physical target, part phases, fast graphics
+// off), the index lattice (computational target), the outlines (merge
+// phase).
+void fastmesh(hxint t, const Fastarea& a);
+// Every present reduced edge of the open part drawn along its full-index
+// nodes (cylindrical nodes converted), directions k, j and i in turn.
+void fastpartlines(const Fastarea& a);
+// Every present reduced edge as one straight segment in index space.
+void fastcompgrid(const Fastarea& a);
+// Reduced index point (i, j, k) in fractions of the computational window's
+// area with the computational view.
+void compproject(double& x, double& y, double i, double j, double k, double angle, double zoom);
+// The axis triad at the lower right of the area: X, Y, Z (I, J, K for the
+// computational target) along the view's screen components of each axis.
+void axistriad(hxint t, const Fastarea& a);
+
+}  // namespace hx
