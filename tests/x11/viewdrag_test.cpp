@@ -1,0 +1,265 @@
+// The view drags of the middle button on a real server (run by
+// tests/x11/run-x11 under Xvfb): a 3 x 3 x 3 part in the physical window,
+// the view moved, zoomed and turned by dragging, the command text each
+// drag hands over, and the view after the part phase's view words read it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/realarr.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "graphics/devices/winsvc.h"
+#include "graphics/display/redraw.h"
+#include "graphics/view/viewstate.h"
+#include "gui/dialogues/menudata.h"
+#include "gui/pictures/compwin.h"
+#include "gui/pictures/physwin.h"
+#include "gui/pictures/picwinev.h"
+#include "gui/tools/drawstate.h"
+#include "gui/tools/fastdraw.h"
+#include "gui/tools/transforms.h"
+#include "gui/windows/builttext.h"
+#include "gui/windows/guiloop.h"
+#include "gui/windows/ifqueue.h"
+#include "gui/windows/textwin.h"
+#include "gui/windows/winslots.h"
+#include "gui/x11/evqueue.h"
+#include "gui/x11/xdisplay.h"
+#include "gui/x11/xevents.h"
+#include "input/tokens.h"
+#include "part/bitfield.h"
+#include "part/delflags.h"
+#include "partphase/commands/idxedit.h"
+#include "partphase/pictures/partview.h"
+#include "tests/support/partfixture.h"
+#include "tests/support/session.h"
+#include "tests/support/xwinpixels.h"
+
+namespace viewdragxtest {
+
+using namespace hx;
+
+struct Viewdragx : ::testing::Test {
+  hxtest::Session s;
+  hxint phys = 0;
+  void SetUp() override {
+    phys = hxtest::openphysical(100, 499, 200, 499);
+    ASSERT_NE(winopen(600, 899, 200, 449, "Computational", compwinslot), 0);
+    compwinframe();
+    hxtest::setpartlists({1, 3}, {1, 3}, {1, 3});
+    hxtest::emptystore();
+    waensure(wa::delflags, bflayout());
+    hxtest::recordbox(2, 8, {1, 1, 1, 2, 2, 2});
+    bfbuild(0);
+    regionedgemaps();
+    const hxint np = 28;
+    for (const hxint a : {wa::xcoord, wa::ycoord, wa::zcoord}) waensure(a, 2 * np);
+    for (hxint k = 1; k <= 3; ++k)
+      for (hxint j = 1; j <= 3; ++j)
+        for (hxint i = 1; i <= 3; ++i) {
+          const hxint q = i + 3 * ((j - 1) + 3 * (k - 1));
+          wasetreal(wa::xcoord, q, static_cast<double>(i - 1));
+          wasetreal(wa::ycoord, q, static_cast<double>(j - 1));
+          wasetreal(wa::zcoord, q, static_cast<double>(k - 1));
+        }
+    graphics::redrawstate.meshflag = 1;
+    Viewstate& v = graphics::viewstate;
+    v = Viewstate{};
+    rotview(v.rot, 1, 23.0);
+    rotview(v.rot, 2, 37.0);
+    v.scale = 0.5 / std::sqrt(12.0);
+    for (double& c : v.centre) c = 1.0;
+    v.angle = 0.0;  // parallel: a move shifts every point alike
+    viewrefresh(v);
+    postevent(ifcode::part);
+    guidrain();
+  }
+  void TearDown() override {
+    builttextreset();
+    guiloopreset();
+    graphics::viewstate = Viewstate{};
+    graphics::redrawstate.meshflag = 0;
+    xcloseall();
+  }
+
+  // The screen pixel (y upwards) of model point p, unrounded.
+  void pixelof(double x, double y, double z, double& px, double& py) const {
+    double sx = 0.0, sy = 0.0, d = 0.0;
+    hxint clipped = 0;
+    worldtoscreen(x, y, z, 0, sx, sy, d, clipped);
+    const Picarea& a = winareas.phys;
+    const Physgeom& g = physgeomnow();
+    px = (a.left + sx * (a.right - a.left)) / g.rx;
+    py = (a.bottom + sy * (a.top - a.bottom)) / g.ry;
+  }
+  // A middle-button drag from window pixel (x0, y0) through (x1, y1) to
+  // its release at (x2, y2), the events queued before the press is handed
+  // to the dispatcher.
+  void drag(hxint x0, hxint y0, hxint x1, hxint y1, hxint x2, hxint y2) {
+    hxint ox = 0, oy = 0;
+    hxtest::screenpixel(phys, ox, oy);
+    xqueueevent(evcode::motionx, 0, x1 + ox, y1 + oy);
+    xqueueevent(evcode::motionx, 0, x2 + ox, y2 + oy);
+    xqueueevent(evcode::middle, 0, x2 + ox, y2 + oy);
+    hxint result = -1;
+    char text[26];
+    picwinevent(pwcode::button2, 1, x0 + ox, y0 + oy, result, text, 9);
+  }
+  // The lines handed over to the reader.
+  static std::vector<std::string> handovers() {
+    std::vector<std::string> out;
+    for (int guard = 0; guard < 50 && guiresume() == resume::built; ++guard) {
+      char line[linelen];
+      hxint done = 0, n = 0;
+      guiloop(done, line, n, 1, " block>");
+      if (done == 1) out.emplace_back(line, static_cast<std::size_t>(n));
+    }
+    return out;
+  }
+  // The line read by the part phase's view words, up to its ";".
+  void readline(const std::string& line) {
+    s.run(line + "\n", [] {
+      for (int guard = 0; guard < 20; ++guard) {
+        char w[8];
+        if (readword(" block>", w) != Status::ok) return;
+        const std::string t(trimmed(w, 8));
+        if (t == ";" || t.empty()) return;
+        (void)partviewword(w, true, false);
+      }
+    });
+    // The picture the line asks for projects with the new view.
+    viewrefresh(graphics::viewstate);
+  }
+  // The window pixel of the drawing area's centre.
+  static void centre(hxint& x, hxint& y) {
+    const Picarea& a = winareas.phys;
+    const Physgeom& g = physgeomnow();
+    x = static_cast<hxint>(std::lround((a.left + a.right) / 2.0 / g.rx));
+    y = static_cast<hxint>(std::lround((a.bottom + a.top) / 2.0 / g.ry));
+  }
+  static double number(const std::string& line, const char* after) {
+    const std::size_t at = line.find(after);
+    double v = 0.0;
+    if (at == std::string::npos || std::sscanf(line.c_str() + at + std::string(after).size(), "%lf", &v) != 1)
+      ADD_FAILURE() << line;
+    return v;
+  }
+};
+
+TEST_F(Viewdragx, AMoveDragWritesItsLineAndTheReadLineMovesThePicture) {
+  ASSERT_NE(phys, 0);
+  setpanelopt(pwopt::mmove, true);
+  double bx = 0.0, by = 0.0;
+  pixelof(2.0, 0.0, 1.0, bx, by);
+  hxint cx = 0, cy = 0;
+  centre(cx, cy);
+  drag(cx, cy, cx + 10, cy + 7, cx + 40, cy + 25);
+  // Back at the view of the press until the line is read.
+  double px = 0.0, py = 0.0;
+  pixelof(2.0, 0.0, 1.0, px, py);
+  EXPECT_NEAR(px, bx, 1e-9);
+  EXPECT_NEAR(py, by, 1e-9);
+  const std::vector<std::string> lines = handovers();
+  ASSERT_EQ(lines.size(), 1u);
+  const std::string& line = lines[0];
+  // 41 characters, the prefix made blanks as it is applied.
+  ASSERT_EQ(line.size(), 41u) << line;
+  EXPECT_EQ(line.substr(0, 5), "   r ");
+  EXPECT_EQ(line.substr(18, 3), " u ");
+  EXPECT_EQ(line.substr(34), " rx 0 ;");
+  const Picarea& a = winareas.phys;
+  const Physgeom& g = physgeomnow();
+  EXPECT_NEAR(number(line, "r "), 40.0 * g.rx / (a.right - a.left), 1e-5);
+  EXPECT_NEAR(number(line, " u "), 25.0 * g.ry / (a.top - a.bottom), 1e-5);
+  // The physical window is the target of the line.
+  hxint tc = -1, tp = -1;
+  builtviewtarget(tc, tp);
+  EXPECT_EQ(tc, 0);
+  EXPECT_EQ(tp, 1);
+  // Read: the picture followed the pointer.
+  readline(line);
+  pixelof(2.0, 0.0, 1.0, px, py);
+  EXPECT_NEAR(px, bx + 40.0, 0.05);
+  EXPECT_NEAR(py, by + 25.0, 0.05);
+}
+
+TEST_F(Viewdragx, AZoomDragWritesItsFactorAndTheReadLineZooms) {
+  ASSERT_NE(phys, 0);
+  setpanelopt(pwopt::mzoom, true);
+  double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0;
+  pixelof(0.0, 0.0, 0.0, ax, ay);
+  pixelof(2.0, 2.0, 2.0, bx, by);
+  const double before = std::hypot(bx - ax, by - ay);
+  hxint cx = 0, cy = 0;
+  centre(cx, cy);
+  drag(cx, cy, cx, cy + 10, cx + 3, cy + 30);
+  const std::vector<std::string> lines = handovers();
+  ASSERT_EQ(lines.size(), 1u);
+  const std::string& line = lines[0];
+  ASSERT_EQ(line.size(), 21u) << line;
+  EXPECT_EQ(line.substr(0, 6), "   zf ");
+  EXPECT_EQ(line.substr(19), " ;");
+  const Picarea& a = winareas.phys;
+  const double f = std::pow(10.0, 2.0 * 30.0 * physgeomnow().ry / (a.top - a.bottom));
+  EXPECT_NEAR(number(line, "zf "), f, 1e-5 * f);
+  readline(line);
+  pixelof(0.0, 0.0, 0.0, ax, ay);
+  pixelof(2.0, 2.0, 2.0, bx, by);
+  EXPECT_NEAR(std::hypot(bx - ax, by - ay), before * f, 1e-3 * before * f);
+}
+
+TEST_F(Viewdragx, ARotationKeepsItsViewAndWritesTheRedraw) {
+  ASSERT_NE(phys, 0);
+  setpanelopt(pwopt::mrotate, true);
+  setpanelopt(picchoice::wire, true);
+  double r[9];
+  for (int k = 0; k < 9; ++k) r[k] = viewstate.rot[k];
+  hxint cx = 0, cy = 0;
+  centre(cx, cy);
+  drag(cx, cy, cx + 10, cy, cx + 30, cy);
+  // Turned about the screen's y axis by the gain (180 degrees a width at
+  // zoom 1) times the fraction of the width.
+  const Picarea& a = winareas.phys;
+  rotview(r, 2, 30.0 * 180.0 * physgeomnow().rx / (a.right - a.left));
+  for (int k = 0; k < 9; ++k) EXPECT_NEAR(viewstate.rot[k], r[k], 1e-12) << k;
+  // The prefix alone and the silent redraw of the wire-frame picture.
+  const std::string& t = builttextnow();
+  EXPECT_EQ(t, std::string("\1") + "01\n" + std::string(1, '\0') + "\1" + "01poor\n") << t;
+}
+
+TEST_F(Viewdragx, AClickWithoutMovementWritesNothing) {
+  ASSERT_NE(phys, 0);
+  setpanelopt(picchoice::wire, true);
+  hxint cx = 0, cy = 0;
+  centre(cx, cy);
+  for (const hxint motion : {pwopt::mrotate, pwopt::mmove, pwopt::mzoom}) {
+    setpanelopt(motion, true);
+    // A movement of one pixel is no step of a move or a zoom.
+    drag(cx, cy, cx, cy, motion == pwopt::mrotate ? cx : cx + 1, motion == pwopt::mrotate ? cy : cy + 1);
+    EXPECT_EQ(builttextnow(), "") << motion;
+    EXPECT_FALSE(builtwaiting()) << motion;
+  }
+}
+
+TEST_F(Viewdragx, TheSketchDrawsThePartAndTheTriad) {
+  ASSERT_NE(phys, 0);
+  Fastarea a;
+  ASSERT_TRUE(fastarea(pictarget::phys, a));
+  ASSERT_NE(winsel(-9), 0);
+  const std::vector<unsigned long> blank = [&] {
+    rolecolor(4, 0);
+    fillwindow();
+    return hxtest::windowpixels(phys);
+  }();
+  fastredraw(pictarget::phys, a);
+  const std::vector<unsigned long> drawn = hxtest::windowpixels(phys);
+  hxint changed = 0;
+  for (std::size_t i = 0; i < drawn.size(); ++i) changed += drawn[i] != blank[i] ? 1 : 0;
+  EXPECT_GT(changed, 100);
+}
+
+}  // namespace viewdragxtest
