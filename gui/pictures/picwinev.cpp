@@ -12,6 +12,7 @@
 #include "gui/tools/compsel.h"
 #include "gui/tools/drawstate.h"
 #include "gui/tools/fastdraw.h"
+#include "gui/tools/framezoom.h"
 #include "gui/tools/idxtext.h"
 #include "gui/tools/picking.h"
 #include "gui/tools/idxpick.h"
@@ -232,11 +233,7 @@ void button1(hxint x, hxint y, char* text, hxint slot) {
 void button2(hxint code, hxint x, hxint y, hxint slot) {
   const hxint t = slot == 9 ? pictarget::phys : pictarget::comp;
   switch (panelopt(pwopt::mrotate)) {
-    case pwopt::mframe:
-      // The frame drag completes an armed "Create by Frame" first.
-      if (slot == 9) winbyframe();
-      picknotbuilt("Changing the view by dragging");
-      break;
+    case pwopt::mframe: framezoom(t, x, y, code); break;
     case pwopt::mrotate: rotdrag(t, x, y, code); break;
     case pwopt::mmove: movedrag(t, x, y, code); break;
     case pwopt::mzoom: zoomdrag(t, y, code, 10.0); break;

@@ -262,4 +262,51 @@ TEST_F(Viewdragx, TheSketchDrawsThePartAndTheTriad) {
   EXPECT_GT(changed, 100);
 }
 
+TEST_F(Viewdragx, AFrameZoomFillsTheAreaWithTheFrame) {
+  ASSERT_NE(phys, 0);
+  setpanelopt(pwopt::mframe, true);
+  double nx = 0.0, ny = 0.0;
+  pixelof(2.0, 0.0, 1.0, nx, ny);
+  const hxint fx = static_cast<hxint>(std::lround(nx)) + 7, fy = static_cast<hxint>(std::lround(ny)) - 4;
+  const std::vector<unsigned long> before = hxtest::windowpixels(phys);
+  drag(fx - 30, fy - 20, fx + 10, fy, fx + 30, fy + 20);
+  // The rubber band leaves nothing behind.
+  EXPECT_EQ(hxtest::windowpixels(phys), before);
+  const std::vector<std::string> lines = handovers();
+  ASSERT_EQ(lines.size(), 1u);
+  const std::string& line = lines[0];
+  ASSERT_EQ(line.size(), 52u) << line;
+  EXPECT_EQ(line.substr(0, 5), "   r ");
+  EXPECT_EQ(line.substr(45), " rx 0 ;");
+  const Picarea& a = winareas.phys;
+  const Physgeom& g = physgeomnow();
+  const double z = (a.right - a.left) / (60.0 * g.rx);
+  EXPECT_NEAR(number(line, " zf "), z, 1e-3 * z);
+  // Read: the frame's centre is the area's, everything about it z times
+  // as far from it.
+  readline(line);
+  double px = 0.0, py = 0.0;
+  pixelof(2.0, 0.0, 1.0, px, py);
+  const double mx = (a.left + a.right) / 2.0 / g.rx, my = (a.bottom + a.top) / 2.0 / g.ry;
+  EXPECT_NEAR(px, mx + z * (nx - static_cast<double>(fx)), 0.05 * z);
+  EXPECT_NEAR(py, my + z * (ny - static_cast<double>(fy)), 0.05 * z);
+}
+
+TEST_F(Viewdragx, AFrameWithoutWidthOrOutsideTheAreaWritesNothing) {
+  ASSERT_NE(phys, 0);
+  setpanelopt(pwopt::mframe, true);
+  hxint cx = 0, cy = 0;
+  centre(cx, cy);
+  drag(cx, cy, cx, cy + 30, cx, cy + 40);
+  EXPECT_FALSE(builtwaiting());
+  // Dragged out of the area the frame collapses to the press point.
+  drag(cx, cy, cx + 20, cy + 20, cx + 2000, cy + 20);
+  EXPECT_FALSE(builtwaiting());
+  // A press outside the area.
+  const Picarea& a = winareas.phys;
+  const hxint below = static_cast<hxint>(a.bottom / physgeomnow().ry) - 2;
+  drag(cx, below, cx + 20, cy, cx + 30, cy + 10);
+  EXPECT_FALSE(builtwaiting());
+}
+
 }  // namespace viewdragxtest
