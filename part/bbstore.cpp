@@ -73,5 +73,6 @@ void bbstorereset() {
 }
 
 hxint bbrecword(hxint v, hxint w) { return waint(wa::bbifint, bbrec::words * (v - 1) + w); }
+void bbsetrecword(hxint v, hxint w, hxint value) { wasetint(wa::bbifint, bbrec::words * (v - 1) + w, value); }
 
 }  // namespace hx

@@ -38,6 +38,7 @@ inline constexpr hxint words = 12;
 inline constexpr hxint realwords = 27;  // of array 99
 }  // namespace bbrec
 hxint bbrecword(hxint v, hxint w);
+void bbsetrecword(hxint v, hxint w, hxint value);
 
 // The sides of mapped block-boundary interfaces ("bb" with its map option)
 // are the records of Plist::bb (Bbw), and the second sides of same-part

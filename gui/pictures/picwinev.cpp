@@ -9,9 +9,11 @@
 #include "gui/pictures/compwin.h"
 #include "gui/pictures/physwin.h"
 #include "gui/pictures/picmode.h"
+#include "gui/tools/boxsel.h"
 #include "gui/tools/compsel.h"
 #include "gui/tools/drawstate.h"
 #include "gui/tools/fastdraw.h"
+#include "gui/tools/hilite.h"
 #include "gui/tools/framezoom.h"
 #include "gui/tools/idxtext.h"
 #include "gui/tools/picking.h"
@@ -19,10 +21,12 @@
 #include "gui/tools/meshdrag.h"
 #include "gui/tools/nodemove.h"
 #include "gui/tools/picknode.h"
+#include "gui/tools/selbitmap.h"
 #include "gui/tools/toolwins.h"
 #include "gui/tools/viewdrag.h"
 #include "gui/windows/guiloop.h"
 #include "gui/windows/winslots.h"
+#include "gui/x11/evqueue.h"
 #include "gui/x11/xdisplay.h"
 
 namespace hx {
@@ -161,10 +165,25 @@ void picklabel(hxint x, hxint y, char* text) {
   (void)pickcoordshow(px3, py3, pz3, found != 0 ? 1 : 0);
 }
 
-// An item of kind field under the pointer (Surface, Curve, Edge, BB).
-void selectitem(hxint) {
+// The objects of the pick action's kind (Surface, Curve, Edge, BB) in a
+// box dragged from (x, y): selected, highlighted and named in their pick
+// field ("None", "Many" or the one number).
+void selectitem(hxint action, hxint x, hxint y) {
   unhilitelabel();
-  picknotbuilt("Selecting items under the pointer");
+  const hxint kind = action == pwopt::surface ? selobj::surface
+                     : action == pwopt::curve ? selobj::curve
+                     : action == pwopt::bb    ? selobj::bb
+                                              : selobj::edge;
+  if (kind == selobj::edge) {
+    picknotbuilt("Selecting surface edges in a box");
+    return;
+  }
+  const hxint n = boxselect(1, x, y, evcode::left, kind);
+  if (n < 0) return;
+  selhilite(1);
+  const hxint field = kind == selobj::surface ? pickfield::surface : kind == selobj::curve ? pickfield::curve : pickfield::bb;
+  if (n == 1) pickinfo(field, selnext(0));
+  else picktext(field, n == 0 ? "None" : "Many");
 }
 
 void movepoints(hxint x, hxint y) {
@@ -221,7 +240,7 @@ void button1(hxint x, hxint y, char* text, hxint slot) {
     case pwopt::surface:
     case pwopt::curve:
     case pwopt::edge:
-    case pwopt::bb: selectitem(action); break;
+    case pwopt::bb: selectitem(action, x, y); break;
     case pwopt::label: picklabel(x, y, text); break;
     default:
       if ((action >= pwopt::screenplane && action <= pwopt::yz) || action == pwopt::rotate) movepoints(x, y);

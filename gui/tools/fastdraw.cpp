@@ -30,16 +30,6 @@ namespace hx {
 
 namespace {
 
-// Fractions (u, v) of the area as a point of the clipping buffer (the
-// window's pixels, y upwards).
-void addfraction(const Fastarea& a, double u, double v) {
-  clipadd((a.x0 + u * a.w) / a.fx, (a.y0 + v * a.h) / a.fy);
-}
-
-void clipto(const Fastarea& a) {
-  cliprect(a.x0 / a.fx, a.y0 / a.fy, (a.x0 + a.w) / a.fx, (a.y0 + a.h) / a.fy);
-}
-
 // A model point through the live physical view (pan included); false when
 // it lies behind the eye.
 bool modelfraction(double x, double y, double z, double& u, double& v) {
@@ -72,6 +62,10 @@ void foredges(F&& f) {
 }
 
 }  // namespace
+
+void areaadd(const Fastarea& a, double u, double v) { clipadd((a.x0 + u * a.w) / a.fx, (a.y0 + v * a.h) / a.fy); }
+
+void areaclip(const Fastarea& a) { cliprect(a.x0 / a.fx, a.y0 / a.fy, (a.x0 + a.w) / a.fx, (a.y0 + a.h) / a.fy); }
 
 bool fastarea(hxint t, Fastarea& a) {
   if (t == pictarget::phys) {
@@ -116,7 +110,7 @@ void fastpartlines(const Fastarea& a) {
   const Partgrid g = openpartgrid();
   if (!g.open) return;
   const hxint step = g.step < 1 ? 1 : g.step;
-  clipto(a);
+  areaclip(a);
   foredges([&](int d, const hxint* r) {
     hxint f[3];
     for (int e = 0; e < 3; ++e) f[e] = redfull(e, r[e]);
@@ -142,7 +136,7 @@ void fastpartlines(const Fastarea& a) {
         if (q >= k2) break;
         continue;
       }
-      addfraction(a, u, v);
+      areaadd(a, u, v);
       open = true;
       if (q >= k2) break;
     }
@@ -152,16 +146,16 @@ void fastpartlines(const Fastarea& a) {
 
 void fastcompgrid(const Fastarea& a) {
   const Compview& c = compview;
-  clipto(a);
+  areaclip(a);
   foredges([&](int d, const hxint* r) {
     double p[3] = {static_cast<double>(r[0]), static_cast<double>(r[1]), static_cast<double>(r[2])};
     double u = 0.0, v = 0.0;
     clipstart();
     compproject(u, v, p[0], p[1], p[2], c.angle, c.zoom);
-    addfraction(a, u, v);
+    areaadd(a, u, v);
     p[d] += 1.0;
     compproject(u, v, p[0], p[1], p[2], c.angle, c.zoom);
-    addfraction(a, u, v);
+    areaadd(a, u, v);
     clipflush();
   });
 }

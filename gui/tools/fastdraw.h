@@ -25,6 +25,10 @@ struct Fastarea {
 // The target's area as it stands now; false when it has none (no window,
 // or an area without width or height).
 bool fastarea(hxint t, Fastarea& a);
+// The clipping buffer's rectangle set to the area, and a point at fractions
+// (u, v) of the area added to its polyline (in the window's pixels).
+void areaclip(const Fastarea& a);
+void areaadd(const Fastarea& a, double u, double v);
 
 // The whole sketch of target t into the current window: the window
 // filled with the background role, then the passes, the busy cursor shown

@@ -14,6 +14,7 @@
 #include "core/workspace.h"
 #include "graphics/devices/picout.h"
 #include "graphics/devices/winsvc.h"
+#include "graphics/display/grafpar.h"
 #include "graphics/view/viewstate.h"
 #include "graphics/view/zrange.h"
 
@@ -22,8 +23,10 @@
 #include "gui/pictures/picwins.h"
 #include "gui/tools/drawstate.h"
 #include "gui/tools/selbitmap.h"
+#include "gui/tools/selvis.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/toolwins.h"
+#include "gui/windows/builttext.h"
 #include "gui/windows/winslots.h"
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xdraw.h"
@@ -133,8 +136,8 @@ void picklabelnew() {
       return;
     }
     // A new picture of the main window drops the selection's words (its
-    // kind stays).
-    selclear();
+    // kind stays); its highlight went with the old picture.
+    selforget();
     if (wintextson()) labelclr();
   } else if (textoff) {
     return;
@@ -321,9 +324,15 @@ hxint pickednode(hxint n) {
 }
 
 void pickselshow(hxint code) {
-  // Nothing can be selected in the picture yet, so nothing is highlighted.
-  if (code == 61) putmsgtext("Error : No highlighted objects to remove");
-  else if (code == 62) putmsgtext("Error : No highlighted object to isolate");
+  if (code != 61 && code != 62) return;
+  if (!selhas(selkind()) || selkind() == selobj::edge) {
+    putmsgtext(code == 61 ? "Error : No highlighted objects to remove" : "Error : No highlighted object to isolate");
+    return;
+  }
+  (void)selvisibility(code == 61 ? 0 : 1);
+  // An empty line: the picture is drawn again with the new flags.
+  if (!cmdappend("", true, true, false)) return;
+  if (grafpar.autodraw != 0) cmdredraw(1, 1);
 }
 
 void picknotbuilt(std::string_view what) { putmsgtext(" " + std::string(what) + " is not built yet"); }

@@ -3,6 +3,8 @@
 
 #include <bit>
 
+#include "gui/tools/hilite.h"
+#include "gui/x11/xdisplay.h"
 #include "part/bitfield.h"
 
 namespace hx {
@@ -78,7 +80,16 @@ bool seladd(hxint item) {
   return selput(sel, 0, 1);
 }
 
-void selclear() { selwipe(sel); }
+void selclear() {
+  // The highlight is erased by drawing it again while the bits are there.
+  if (selget(sel, 0)) {
+    selhilite(-1);
+    xflush();
+  }
+  selwipe(sel);
+}
+
+void selforget() { selwipe(sel); }
 
 void selreset() { sel = Selbitmap{}; }
 

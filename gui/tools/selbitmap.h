@@ -50,9 +50,11 @@ hxint selcount();
 hxint selnext(hxint mode);
 // An object of the current kind put into the selection, item 0 with it.
 bool seladd(hxint item);
-// The selection emptied (its words; the kind stays). Its highlight goes
-// with it once the highlight drawers exist: no selection can be shown yet.
+// The selection emptied (its words; the kind stays), its highlight erased
+// first. selforget empties it alone, for a new picture that the highlight
+// went with.
 void selclear();
+void selforget();
 
 // The per-run reset.
 void selreset();

@@ -1,0 +1,35 @@
+// Box selection in the physical window: a rectangle dragged with button 1
+// in XOR, and every shown object of the kind asked for (3D curves,
+// surfaces, block-boundary interfaces) whose projected picture touches it
+// becomes the selection. A box over parts selects nothing; surface edges
+// cannot be selected so yet, which says so.
+#pragma once
+
+#include "core/types.h"
+#include "gui/tools/selbitmap.h"
+
+namespace hx {
+
+// A box in window fractions of the physical drawing area (bounds included).
+struct Selbox {
+  double xmin = 0.0, xmax = 0.0, ymin = 0.0, ymax = 0.0;
+};
+
+// The segment (n 2) or triangle (n 3) through the points (x[k], y[k])
+// touches the box.
+bool boxtouch(const double* x, const double* y, hxint n, const Selbox& b);
+
+// The per-kind tests: the bitmap's words cleared, then the objects that
+// touch the box set; their number.
+hxint boxselcurves(const Selbox& b, Selbitmap& s);
+hxint boxselsurfs(const Selbox& b, Selbitmap& s);
+hxint boxselparts(const Selbox& b, Selbitmap& s);
+hxint boxselbb(const Selbox& b, Selbitmap& s);
+
+// The drag of button 1 from screen pixel (x, y) until the event endcode
+// is released, and the selection of kind (selobj::) it makes: the number
+// of objects selected, or -1 when nothing was done (no window, a press
+// outside the drawing area, a release outside it, another kind).
+hxint boxselect(hxint button, hxint x, hxint y, hxint endcode, hxint kind);
+
+}  // namespace hx

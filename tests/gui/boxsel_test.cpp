@@ -1,0 +1,198 @@
+// Box selection, highlights and the remove and isolate of a selection
+// without a window: the segment and triangle tests against a box, the
+// projected objects a box touches, the grid stride of the highlights, and
+// the display flags that removing and isolating leave.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "core/settings.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/curves/curves3d.h"
+#include "geometry/surfaces/surftable.h"
+#include "graphics/view/viewstate.h"
+#include "gui/tools/boxsel.h"
+#include "gui/tools/hilite.h"
+#include "gui/tools/selbitmap.h"
+#include "gui/tools/selvis.h"
+#include "part/bbstore.h"
+#include "part/parttable.h"
+#include "tests/support/session.h"
+
+namespace boxseltest {
+
+using namespace hx;
+
+TEST(Boxtouch, SegmentsAndTriangles) {
+  const Selbox b{0.4, 0.6, 0.4, 0.6};
+  const struct {
+    hxint n;
+    double x[3], y[3];
+    bool touch;
+  } cases[] = {
+      {2, {0.0, 0.3}, {0.0, 0.3}, false},          // wholly below and left
+      {2, {0.5, 0.9}, {0.5, 0.9}, true},           // an end inside
+      {2, {0.0, 1.0}, {0.0, 1.0}, true},           // through, no end inside
+      {2, {0.0, 1.0}, {0.1, 1.1}, true},           // through the left side
+      {2, {0.0, 1.0}, {0.3, 0.35}, false},         // passes below
+      {2, {0.5, 0.5}, {0.0, 1.0}, true},           // vertical across
+      {2, {0.0, 1.0}, {0.6, 0.6}, true},           // on the top side (bounds count)
+      {2, {0.0, 0.81}, {0.81, 0.0}, true},         // cuts the lower left corner
+      {2, {0.0, 0.5}, {0.5, 0.0}, false},          // misses the corner
+      {2, {0.61, 2.0}, {0.0, 2.0}, false},         // right of the box: its line would cross x = 0.6 above
+      {3, {0.0, 1.0, 0.5}, {0.0, 0.0, 1.0}, true},  // the box inside the triangle
+      {3, {0.0, 0.1, 0.0}, {0.0, 0.0, 0.1}, false},
+      {3, {0.5, 2.0, 2.0}, {0.5, 0.0, 2.0}, true},  // a vertex inside
+      {3, {0.0, 1.0, 1.0}, {0.45, 0.45, 0.55}, true},  // a thin sliver across
+      {3, {0.7, 1.0, 1.0}, {0.0, 0.0, 1.0}, false},    // right of the box
+      {3, {0.0, 0.39, 0.0}, {0.0, 1.0, 1.0}, false},   // left of it, bounding boxes apart
+      {3, {0.0, 0.5, 0.0}, {0.0, 1.0, 1.0}, false},  // its edge passes the corner (0.4, 0.6)
+      {3, {0.0, 0.7, 0.0}, {0.0, 1.0, 1.0}, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(boxtouch(c.x, c.y, c.n, b), c.touch) << c.n << " " << c.x[0] << "," << c.y[0] << " " << c.x[1] << ","
+                                                   << c.y[1];
+  }
+  // The segment from (0, s) to (s, 0) on the line x + y = s meets the box
+  // when s lies within [0.8, 1.2].
+  for (const double s : {0.79, 0.8, 1.0, 1.2, 1.21}) {
+    const double x[2] = {0.0, s}, y[2] = {s, 0.0};
+    EXPECT_EQ(boxtouch(x, y, 2, b), s >= 0.8 && s <= 1.2) << s;
+  }
+}
+
+TEST(Hilite, TheGridStride) {
+  const struct {
+    hxint n, s;
+  } cases[] = {{1, 1}, {2, 1}, {10, 1}, {19, 1}, {20, 2}, {50, 3}, {100, 5}, {1000, 21}};
+  for (const auto& c : cases) EXPECT_EQ(hilitestride(c.n), c.s) << c.n;
+}
+
+struct Boxsel : ::testing::Test {
+  hxtest::Session s;
+  void SetUp() override {
+    Viewstate& v = graphics::viewstate;
+    v = Viewstate{};
+    v.angle = 0.0;
+    v.scale = 0.1;
+    viewrefresh(v);
+    selreset();
+  }
+  void TearDown() override {
+    graphics::viewstate = Viewstate{};
+    selreset();
+  }
+  static void reals46(hxint at, const std::vector<double>& v) {
+    waensuremin(wa::surfaces, at + static_cast<hxint>(v.size()));
+    for (std::size_t k = 0; k < v.size(); ++k) wasetreal(wa::surfaces, at + 1 + static_cast<hxint>(k), v[k]);
+  }
+  // Surface n a shown plain grid of 2 x 2 points at word at: the square
+  // [x0, x0 + 1] x [0, 1] at z 0.
+  static void gridsurf(hxint n, hxint at, double x0) {
+    srfgrow(n);
+    srfsetword(n, srfword::type, stype::mesh);
+    srfsetword(n, srfword::display, 1);
+    srfsetword(n, srfword::offset, at);
+    std::vector<double> d(40, 0.0);
+    d[0] = 2;
+    d[1] = 2;
+    const std::vector<double> pts = {x0, x0 + 1, x0, x0 + 1, 0, 0, 1, 1, 0, 0, 0, 0};
+    d.insert(d.end(), pts.begin(), pts.end());
+    reals46(at, d);
+  }
+  // The box around model point (x, y, 0) of half size h (in fractions).
+  static Selbox around(double x, double y, double h) {
+    double u = 0.0, v = 0.0, d = 0.0;
+    projpoint(u, v, d, x, y, 0.0, 0.0, 1.0);
+    return {u - h, u + h, v - h, v + h};
+  }
+};
+
+TEST_F(Boxsel, TheObjectsABoxTouches) {
+  gridsurf(1, 100, 0.0);
+  gridsurf(2, 200, 3.0);
+  gridsurf(3, 300, 6.0);
+  srfsetword(3, srfword::display, 0);  // hidden: never selected
+  Selbitmap found;
+  // A box wholly inside surface 1's only cell.
+  EXPECT_EQ(boxselsurfs(around(0.5, 0.5, 0.001), found), 1);
+  EXPECT_TRUE(selget(found, 1));
+  EXPECT_FALSE(selget(found, 2));
+  // Over both gaps: nothing; over the hidden one: nothing.
+  EXPECT_EQ(boxselsurfs(around(2.0, 0.5, 0.001), found), 0);
+  EXPECT_EQ(boxselsurfs(around(6.5, 0.5, 0.001), found), 0);
+  // A wide box over surfaces 1 and 2.
+  EXPECT_EQ(boxselsurfs(Selbox{0.0, 1.0, 0.0, 1.0}, found), 2);
+  // A curve crossing the box with no point inside it.
+  const std::vector<Vec3> pts = {{-1.0, -1.0, 0.0}, {1.0, 1.0, 0.0}};
+  ASSERT_TRUE(crv3dcreate(1, pts));
+  EXPECT_EQ(boxselcurves(around(0.0, 0.0, 0.001), found), 1);
+  crv3dsetword(1, crv3dword::display, 0);
+  EXPECT_EQ(boxselcurves(around(0.0, 0.0, 0.001), found), 0);
+  // Parts: nothing.
+  EXPECT_EQ(boxselparts(Selbox{0.0, 1.0, 0.0, 1.0}, found), 0);
+  EXPECT_FALSE(selget(found, 1));
+}
+
+TEST_F(Boxsel, RemovingAndIsolatingSetTheDisplayFlags) {
+  // Curves 1 to 5 shown; 2 and 5 selected and removed.
+  for (hxint c = 1; c <= 5; ++c) {
+    const std::vector<Vec3> pts = {{0.0, 0.0, static_cast<double>(c)}, {1.0, 0.0, static_cast<double>(c)}};
+    ASSERT_TRUE(crv3dcreate(c, pts));
+  }
+  selsetkind(selobj::curve);
+  ASSERT_TRUE(seladd(2));
+  ASSERT_TRUE(seladd(5));
+  EXPECT_EQ(selvisibility(0), 2);
+  for (hxint c = 1; c <= 5; ++c) EXPECT_EQ(crv3dgetword(c, crv3dword::display), c == 2 || c == 5 ? 0 : 1) << c;
+  // Isolated: those two alone shown.
+  EXPECT_EQ(selvisibility(1), 2);
+  for (hxint c = 1; c <= 5; ++c) EXPECT_EQ(crv3dgetword(c, crv3dword::display), c == 2 || c == 5 ? 1 : 0) << c;
+  // Another mode or an empty selection: nothing.
+  EXPECT_EQ(selvisibility(2), 0);
+  selforget();
+  EXPECT_EQ(selvisibility(0), 0);
+  EXPECT_EQ(crv3dgetword(2, crv3dword::display), 1);
+
+  // Surfaces: isolating surface 2 leaves it alone with flag 2.
+  gridsurf(1, 100, 0.0);
+  gridsurf(2, 200, 3.0);
+  gridsurf(3, 300, 6.0);
+  selsetkind(selobj::surface);
+  ASSERT_TRUE(seladd(2));
+  EXPECT_EQ(selvisibility(1), 1);
+  EXPECT_EQ(srfentryword(1, srfword::display), 0);
+  EXPECT_EQ(srfentryword(3, srfword::display), 0);
+  // Placed again by the extents: shown.
+  EXPECT_NE(srfentryword(2, srfword::display), 0);
+  EXPECT_EQ(selvisibility(0), 1);
+  EXPECT_EQ(srfentryword(2, srfword::display), 0);
+
+  // Parts count 0 although their flags change.
+  parmset(parm::nparts, 3);
+  partroom(3);
+  for (hxint p = 1; p <= 3; ++p) setpartint(p, Partint::display, 1);
+  selforget();
+  selsetkind(selobj::part);
+  ASSERT_TRUE(seladd(3));
+  EXPECT_EQ(selvisibility(1), 0);
+  for (hxint p = 1; p <= 3; ++p) EXPECT_EQ(partint(p, Partint::display), p == 3 ? 1 : 0) << p;
+  EXPECT_EQ(selvisibility(0), 0);
+  EXPECT_EQ(partint(3, Partint::display), 0);
+
+  // Block-boundary interfaces 1 and 2; 1 removed.
+  bbraisehighest(2);
+  waensure(wa::bbifint, 2 * bbrec::words);
+  bbsetrecword(1, bbrec::kind, 1);
+  bbsetrecword(2, bbrec::kind, 1);
+  selforget();
+  selsetkind(selobj::bb);
+  ASSERT_TRUE(seladd(1));
+  EXPECT_EQ(selvisibility(0), 1);
+  EXPECT_EQ(bbrecword(1, bbrec::kind), 0);
+  EXPECT_EQ(bbrecword(2, bbrec::kind), 1);
+}
+
+}  // namespace boxseltest
