@@ -22,6 +22,7 @@
 #include "gui/pictures/physwin.h"
 #include "gui/pictures/picwins.h"
 #include "gui/tools/drawstate.h"
+#include "gui/tools/hilite.h"
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/selvis.h"
 #include "gui/tools/toolstate.h"
@@ -329,7 +330,11 @@ void pickselshow(hxint code) {
     putmsgtext(code == 61 ? "Error : No highlighted objects to remove" : "Error : No highlighted object to isolate");
     return;
   }
+  // The highlight goes while the flags still show what it drew; the new
+  // picture drops the selection in any case.
+  selhilite(-1);
   (void)selvisibility(code == 61 ? 0 : 1);
+  selforget();
   // An empty line: the picture is drawn again with the new flags.
   if (!cmdappend("", true, true, false)) return;
   if (grafpar.autodraw != 0) cmdredraw(1, 1);

@@ -1,7 +1,9 @@
-// The view drags of the middle button on a real server (run by
+// The drags of the physical window on a real server (run by
 // tests/x11/run-x11 under Xvfb): a 3 x 3 x 3 part in the physical window,
-// the view moved, zoomed and turned by dragging, the command text each
-// drag hands over, and the view after the part phase's view words read it.
+// the view moved, zoomed, turned and framed by dragging with the middle
+// button, the command text each drag hands over, and the view after the
+// part phase's view words read it; surfaces selected in a box dragged with
+// button 1, their highlight, and their removal.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +14,7 @@
 #include "core/realarr.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/surfaces/surftable.h"
 #include "graphics/devices/winsvc.h"
 #include "graphics/display/redraw.h"
 #include "graphics/view/viewstate.h"
@@ -21,6 +24,8 @@
 #include "gui/pictures/picwinev.h"
 #include "gui/tools/drawstate.h"
 #include "gui/tools/fastdraw.h"
+#include "gui/tools/selbitmap.h"
+#include "gui/tools/picking.h"
 #include "gui/tools/transforms.h"
 #include "gui/windows/builttext.h"
 #include "gui/windows/guiloop.h"
@@ -307,6 +312,116 @@ TEST_F(Viewdragx, AFrameWithoutWidthOrOutsideTheAreaWritesNothing) {
   const hxint below = static_cast<hxint>(a.bottom / physgeomnow().ry) - 2;
   drag(cx, below, cx + 20, cy, cx + 30, cy + 10);
   EXPECT_FALSE(builtwaiting());
+}
+
+struct Boxselx : Viewdragx {
+  void SetUp() override {
+    Viewdragx::SetUp();
+    // Surfaces 1 and 2: shown grids of 2 x 2 points, the squares
+    // [0, 2] x [0, 2] at z 0 and z 2 (the part's two faces).
+    for (hxint n = 1; n <= 2; ++n) {
+      const hxint at = 100 * n;
+      srfgrow(n);
+      srfsetword(n, srfword::type, stype::mesh);
+      srfsetword(n, srfword::display, 1);
+      srfsetword(n, srfword::offset, at);
+      std::vector<double> d(40, 0.0);
+      d[0] = 2;
+      d[1] = 2;
+      const double z = n == 1 ? 0.0 : 2.0;
+      const std::vector<double> pts = {0, 2, 0, 2, 0, 0, 2, 2, z, z, z, z};
+      d.insert(d.end(), pts.begin(), pts.end());
+      waensuremin(wa::surfaces, at + static_cast<hxint>(d.size()));
+      for (std::size_t k = 0; k < d.size(); ++k) wasetreal(wa::surfaces, at + 1 + static_cast<hxint>(k), d[k]);
+    }
+    setpanelopt(pwopt::surface, true);
+  }
+  void TearDown() override {
+    selreset();
+    Viewdragx::TearDown();
+  }
+  // A drag of button 1 (window pixels), as drag() does for the middle one.
+  void drag1(hxint x0, hxint y0, hxint x2, hxint y2) {
+    hxint ox = 0, oy = 0;
+    hxtest::screenpixel(phys, ox, oy);
+    xqueueevent(evcode::motionx, 0, (x0 + x2) / 2 + ox, (y0 + y2) / 2 + oy);
+    xqueueevent(evcode::motionx, 0, x2 + ox, y2 + oy);
+    xqueueevent(evcode::left, 0, x2 + ox, y2 + oy);
+    hxint result = -1;
+    char text[26];
+    picwinevent(pwcode::button1, 1, x0 + ox, y0 + oy, result, text, 9);
+  }
+  void pixel(double x, double y, double z, hxint& px, hxint& py) const {
+    double u = 0.0, v = 0.0;
+    pixelof(x, y, z, u, v);
+    px = static_cast<hxint>(std::lround(u));
+    py = static_cast<hxint>(std::lround(v));
+  }
+};
+
+TEST_F(Boxselx, ABoxSelectsTheSurfacesItTouchesAndTheHighlightGoesAgain) {
+  ASSERT_NE(phys, 0);
+  const std::vector<unsigned long> before = hxtest::windowpixels(phys);
+  // A small box about the middle of the near face (z 2) alone: the far
+  // face lies elsewhere on the screen in this view.
+  hxint mx = 0, my = 0;
+  pixel(1.0, 1.0, 2.0, mx, my);
+  hxint fx = 0, fy = 0;
+  pixel(1.0, 1.0, 0.0, fx, fy);
+  ASSERT_GT(std::abs(mx - fx) + std::abs(my - fy), 10);
+  drag1(mx - 2, my - 2, mx + 2, my + 2);
+  EXPECT_TRUE(selhas(selobj::surface));
+  EXPECT_EQ(selcount(), 1);
+  EXPECT_EQ(selnext(0), 2);
+  EXPECT_EQ(pickfieldtext(pickfield::surface), "2");
+  // The highlight is drawn, and erased with the selection.
+  EXPECT_NE(hxtest::windowpixels(phys), before);
+  selclear();
+  EXPECT_EQ(hxtest::windowpixels(phys), before);
+  // A box over both faces' corner (the node (3, 1, 1) column): "Many".
+  hxint ax = 0, ay = 0, bx = 0, by = 0;
+  pixel(0.0, 0.0, 0.0, ax, ay);
+  pixel(2.0, 2.0, 2.0, bx, by);
+  drag1(std::min(ax, bx) - 5, std::min(ay, by) - 5, std::max(ax, bx) + 5, std::max(ay, by) + 5);
+  EXPECT_EQ(selcount(), 2);
+  EXPECT_EQ(pickfieldtext(pickfield::surface), "Many");
+  // Removed: both hidden, their highlight gone with the selection, the
+  // empty line that draws the picture again handed over.
+  pickselshow(61);
+  EXPECT_EQ(srfentryword(1, srfword::display), 0);
+  EXPECT_EQ(srfentryword(2, srfword::display), 0);
+  EXPECT_EQ(selcount(), 0);
+  EXPECT_EQ(hxtest::windowpixels(phys), before);
+  EXPECT_TRUE(builtwaiting());
+  EXPECT_EQ(builttextnow(), "\n");
+  // Isolating the near face alone: the far one stays hidden.
+  srfsetword(2, srfword::display, 1);
+  drag1(mx - 2, my - 2, mx + 2, my + 2);
+  ASSERT_EQ(selnext(0), 2);
+  pickselshow(62);
+  EXPECT_EQ(srfentryword(1, srfword::display), 0);
+  EXPECT_NE(srfentryword(2, srfword::display), 0);
+  EXPECT_EQ(hxtest::windowpixels(phys), before);
+}
+
+TEST_F(Boxselx, AReleaseOutsideTheAreaKeepsTheSelection) {
+  ASSERT_NE(phys, 0);
+  hxint mx = 0, my = 0;
+  pixel(1.0, 1.0, 2.0, mx, my);
+  drag1(mx - 2, my - 2, mx + 2, my + 2);
+  ASSERT_EQ(selnext(0), 2);
+  const std::vector<unsigned long> lit = hxtest::windowpixels(phys);
+  drag1(mx, my, mx + 3000, my);
+  EXPECT_EQ(selcount(), 1);
+  EXPECT_EQ(selnext(0), 2);
+  // The rubber band left nothing behind.
+  EXPECT_EQ(hxtest::windowpixels(phys), lit);
+  // A box over nothing: the selection emptied, "None".
+  const Picarea& a = winareas.phys;
+  const hxint cx = static_cast<hxint>(a.left / physgeomnow().rx) + 3, cy = static_cast<hxint>(a.top / physgeomnow().ry) - 3;
+  drag1(cx, cy, cx + 2, cy - 2);
+  EXPECT_EQ(selcount(), 0);
+  EXPECT_EQ(pickfieldtext(pickfield::surface), "None");
 }
 
 }  // namespace viewdragxtest
