@@ -33,7 +33,9 @@
 #include "gui/windows/textwin.h"
 #include "gui/windows/winlayout.h"
 #include "gui/windows/winslots.h"
+#include "gui/windows/builttext.h"
 #include "gui/x11/evqueue.h"
+#include "gui/x11/xevents.h"
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xdraw.h"
 #include "input/message.h"
@@ -180,16 +182,18 @@ TEST_F(Picwinev, EventsLeftAloneAndTheLastWindow) {
   EXPECT_EQ(picwinlast(), compwinslot);
   comphoverflip();
   // An action not built yet says so and is no pick.
-  struct Said {
-    hxint code, slot;
-    const char* text;
-  } says[] = {
-      {pwcode::button1, 9, " Selecting items under the pointer is not built yet"},
-      {pwcode::button2, 9, " Changing the view by dragging is not built yet"},
-      {pwcode::shiftbutton2, compwinslot, " Changing the view by dragging is not built yet"},
-  };
-  for (const Said& c : says) EXPECT_EQ(said(c.code, 1, c.slot), c.text) << c.code;
+  setpanelopt(pwopt::edge, true);
+  EXPECT_EQ(said(pwcode::button1, 1, 9), " Selecting surface edges in a box is not built yet");
   EXPECT_EQ(pickfieldtext(pickfield::surface), "");
+  // A click of the middle button in the computational window (its release
+  // waiting) turns no view and says nothing.
+  for (const hxint code : {pwcode::button2, pwcode::shiftbutton2}) {
+    hxint x = 10, y = 10;
+    screen(comp, x, y);
+    xqueueevent(code, 0, x, y);
+    EXPECT_EQ(said(code, 1, compwinslot), "") << code;
+    EXPECT_FALSE(builtwaiting()) << code;
+  }
 }
 
 TEST_F(Picwinev, AComputationalWindowMadeAgainShowsTheHoverMarks) {
