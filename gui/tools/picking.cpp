@@ -31,6 +31,9 @@
 #include "gui/windows/winslots.h"
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xdraw.h"
+#include "gui/x11/xevents.h"
+#include "gui/x11/evqueue.h"
+#include "gui/windows/textwin.h"
 #include "input/message.h"
 
 namespace hx {
@@ -118,7 +121,33 @@ void flippick() {
 
 }  // namespace
 
-bool clickpoint(std::string_view, double&, double&) { return false; }
+bool clickpoint(std::string_view prompt, double& x, double& y) {
+  const hxint win = winsel(-9);
+  if (win == 0 || !xdisplayopen()) return false;
+  const Physgeom& g = physgeomnow();
+  const Picarea& a = winareas.phys;
+  const double w = a.right - a.left, h = a.top - a.bottom;
+  textwinputv(prompt, 0, 1);
+  if (winsel(-9) == 0) return false;
+  pickcursor(1);
+  while (xdisplayopen()) {
+    hxint d = 0, px = 0, py = 0;
+    const hxint code = xnextevent(d, px, py);
+    if (!xdisplayopen()) break;
+    if ((code == evcode::left || code == evcode::middle || code == evcode::right) && d == 1) {
+      winlocal(win, px, py);
+      // A click outside the area gives fractions outside 0 to 1, as they are.
+      x = w != 0.0 ? (static_cast<double>(px) * g.rx - a.left) / w : 0.0;
+      y = h != 0.0 ? (static_cast<double>(py) * g.ry - a.bottom) / h : 0.0;
+      pickcursor(0);
+      xbusycursor();
+      return true;
+    }
+    if (code == evcode::redraw) winexposemark(d);
+    else unhandledev(code, d, px, py);
+  }
+  return false;
+}
 
 void picklabelnew() {
   Registry* r = current();

@@ -424,4 +424,33 @@ TEST_F(Boxselx, AReleaseOutsideTheAreaKeepsTheSelection) {
   EXPECT_EQ(pickfieldtext(pickfield::surface), "None");
 }
 
+TEST_F(Viewdragx, AClickGivesItsPointInFractionsOfTheArea) {
+  ASSERT_NE(phys, 0);
+  const Picarea& a = winareas.phys;
+  const Physgeom& g = physgeomnow();
+  hxint ox = 0, oy = 0;
+  hxtest::screenpixel(phys, ox, oy);
+  const double fx = static_cast<double>(std::lround(a.right / g.rx)), fy = static_cast<double>(std::lround(a.top / g.ry));
+  // A key and a release first: passed on, the wait goes on.
+  xqueueevent(evcode::key, 65, ox + 3, oy + 3);
+  xqueueevent(evcode::left, 0, ox + 3, oy + 3);
+  xqueueevent(evcode::left, 1, ox + static_cast<hxint>(fx), oy + static_cast<hxint>(fy));
+  double u = -1.0, v = -1.0;
+  ASSERT_TRUE(clickpoint(" position mouse and click", u, v));
+  EXPECT_NEAR(u, (fx * g.rx - a.left) / (a.right - a.left), 1e-12);
+  EXPECT_NEAR(v, (fy * g.ry - a.bottom) / (a.top - a.bottom), 1e-12);
+  EXPECT_NEAR(u, 1.0, 0.01);
+  EXPECT_NEAR(v, 1.0, 0.01);
+  // Outside the area: the fraction as it is.
+  xqueueevent(evcode::right, 1, ox, oy);
+  ASSERT_TRUE(clickpoint(" position mouse and click", u, v));
+  EXPECT_LT(u, 0.0);
+  EXPECT_LT(v, 0.0);
+  // Without the window: false, nothing set.
+  winclose(phys);
+  u = 5.0;
+  EXPECT_FALSE(clickpoint(" position mouse and click", u, v));
+  EXPECT_EQ(u, 5.0);
+}
+
 }  // namespace viewdragxtest
