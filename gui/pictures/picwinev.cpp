@@ -21,6 +21,7 @@
 #include "gui/tools/meshdrag.h"
 #include "gui/tools/nodemove.h"
 #include "gui/tools/picknode.h"
+#include "gui/tools/polysrf.h"
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/toolwins.h"
 #include "gui/tools/viewdrag.h"
@@ -87,7 +88,11 @@ void f5(hxint x, hxint y, hxint slot) {
     picknotbuilt("Picking a point of the point tools");
   } else {
     switch (panelopt(pwopt::applyregion)) {
-      case pwopt::polysurface: picknotbuilt("Picking a polygon-surface point"); break;
+      case pwopt::polysurface: {
+        hxint ps = 0, pp = 0, pc = 0, status = 0;
+        pickpolysrf(x, y, 9, pickrange, ps, pp, pc, status);
+        break;
+      }
       case pwopt::applynode: {
         double d = pickrange;
         const hxint n = picknode(x, y, d);
@@ -190,7 +195,7 @@ void movepoints(hxint x, hxint y) {
   switch (panelopt(pwopt::applyregion)) {
     case pwopt::polysurface:
       unhilitelabel();
-      picknotbuilt("Moving a polygon-surface point");
+      movevpnode(x, y, 9);
       return;
     case pwopt::pointlist: picknotbuilt("Moving a point of the point tools"); return;
     case pwopt::applyregion:

@@ -13,6 +13,7 @@
 #include "gui/tools/meshdrag.h"
 #include "gui/tools/nodemove.h"
 #include "gui/tools/picking.h"
+#include "gui/tools/polysrf.h"
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/transforms.h"
 #include "gui/windows/builttext.h"
@@ -117,7 +118,7 @@ void projselsrf() {
 void attachsel() {
   const hxint phase = guiphasecode();
   if (panelopt(50) == 50) {
-    picknotbuilt("Attaching a polygon-surface node");
+    attachvpnode();
     return;
   }
   if (phase == 4 || phase == 6) {

@@ -14,6 +14,7 @@
 #include "gui/tools/meshdrag.h"
 #include "gui/tools/nodemove.h"
 #include "gui/tools/picking.h"
+#include "gui/tools/polysrf.h"
 #include "gui/tools/picknode.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/transforms.h"
@@ -296,10 +297,6 @@ void regionrotate(hxint x, hxint y, hxint slot) {
 void rotatemove(hxint what, hxint x, hxint y, hxint slot, const double* point) {
   const hxint win = winsel(slot);
   if (win == 0 || !xdisplayopen()) return;
-  if (what == 2) {
-    picknotbuilt("Turning a polygon-surface node");
-    return;
-  }
   winset(win);
   const Pickcursorguard cursor(slot, 1);
   double pu = 0.0, pv = 0.0;
@@ -308,6 +305,16 @@ void rotatemove(hxint what, hxint x, hxint y, hxint slot, const double* point) {
   const hxint n = what == 1 ? pickednode(-1) : 0;
   bool have = false;
   if (what == 1) have = nodexyz(n, p);
+  hxint vs = -1, vpp = 0, vc = 0;
+  if (what == 2) {
+    vpnode(vs, vpp, vc);
+    if (vs <= 0) {
+      putmsgtext(" Use F5KEY to first select viewpoint node.");
+      xbell();
+      return;
+    }
+    have = vpnodexyz(vs, vpp, vc, p);
+  }
   if (what == 3 && point != nullptr) {
     for (int c = 0; c < 3; ++c) p[c] = point[c];
     have = true;
@@ -350,6 +357,8 @@ void rotatemove(hxint what, hxint x, hxint y, hxint slot, const double* point) {
   turned(f, m);
   if (what == 1) {
     (void)pnwrite(n, m);
+  } else if (what == 2) {
+    (void)pvpncmd(p, m, vs, vpp, vc);
   } else {
     hxint mode = 1;
     markpoint(mode, m[0], m[1], m[2]);

@@ -15,6 +15,7 @@
 #include "graphics/view/viewstate.h"
 #include "gui/tools/boxsel.h"
 #include "gui/tools/hilite.h"
+#include "gui/tools/polysrf.h"
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/selvis.h"
 #include "part/bbstore.h"
@@ -193,6 +194,24 @@ TEST_F(Boxsel, RemovingAndIsolatingSetTheDisplayFlags) {
   EXPECT_EQ(selvisibility(0), 1);
   EXPECT_EQ(bbrecword(1, bbrec::kind), 0);
   EXPECT_EQ(bbrecword(2, bbrec::kind), 1);
+}
+
+}  // namespace boxseltest
+
+namespace boxseltest {
+
+TEST(Polysrf, ThePvpnLines) {
+  const double old[3] = {0.0, 5.0, 0.0};
+  const double xz[3] = {1.0, 5.0, -2.0}, y[3] = {0.0, 0.25, 0.0};
+  EXPECT_EQ(pvpnline(3, 25, 1, old, xz), "PVPN 3.25.1 XZ 1.0000000E+00 -2.0000000E+00");
+  EXPECT_EQ(pvpnline(3, 25, 4, old, y), "PVPN 3.25.4 Y 2.5000000E-01");
+  EXPECT_EQ(pvpnline(3, 25, 1, old, old), "");
+  // Numbers too wide for their columns are written whole.
+  EXPECT_EQ(pvpnline(123456789, 1234567890, 2, old, y), "PVPN 123456789.1234567890.2 Y 2.5000000E-01");
+  const double p[3] = {1.0, 2.0, 3.0};
+  const bool none[3] = {false, false, false}, xy[3] = {true, true, false};
+  EXPECT_EQ(pvpnattach(3, 25, 1, none, p), "PVPN 3.25.1 XYZ 0.100000E+01 0.200000E+01 0.300000E+01");
+  EXPECT_EQ(pvpnattach(3, 25, 1, xy, p), "PVPN 3.25.1 XY 0.100000E+01 0.200000E+01");
 }
 
 }  // namespace boxseltest

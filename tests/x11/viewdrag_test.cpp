@@ -14,6 +14,10 @@
 #include "core/realarr.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/facets/facetcmds.h"
+#include "geometry/facets/facetedges.h"
+#include "geometry/surfaces/facetrec.h"
+#include "geometry/surfaces/sdcommand.h"
 #include "geometry/surfaces/surftable.h"
 #include "graphics/devices/winsvc.h"
 #include "graphics/display/redraw.h"
@@ -26,6 +30,7 @@
 #include "gui/tools/fastdraw.h"
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/picking.h"
+#include "gui/tools/polysrf.h"
 #include "gui/tools/transforms.h"
 #include "gui/windows/builttext.h"
 #include "gui/windows/guiloop.h"
@@ -36,6 +41,7 @@
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xevents.h"
 #include "input/tokens.h"
+#include "main/globalcmds.h"
 #include "part/bitfield.h"
 #include "part/delflags.h"
 #include "partphase/commands/idxedit.h"
@@ -451,6 +457,94 @@ TEST_F(Viewdragx, AClickGivesItsPointInFractionsOfTheArea) {
   u = 5.0;
   EXPECT_FALSE(clickpoint(" position mouse and click", u, v));
   EXPECT_EQ(u, 5.0);
+}
+
+struct Polysrfx : Boxselx {
+  void SetUp() override {
+    Boxselx::SetUp();
+    // Surface 3: a polygon surface of one polygon over the near face's
+    // corners (z 2).
+    const std::vector<Vec3> nodes = {{0, 0, 2}, {2, 0, 2}, {2, 2, 2}, {0, 2, 2}};
+    const std::vector<Facet4> facets = {{1, 2, 3, 4}};
+    Srfdef d;
+    d.type = 24;
+    d.display = 1;
+    ASSERT_EQ(facetstore(nodes, facets, nullptr, d.offset), 0);
+    hxint found = 0;
+    srfdefine(3, d, found);
+    setpanelopt(pwopt::polysurface, true);
+  }
+  // The line read by the commands of every phase.
+  void readglobal(const std::string& line) {
+    s.run(line + "\n", [] {
+      char w[8];
+      if (readword(" block>", w) == Status::ok) (void)globalcmds(w);
+    });
+  }
+};
+
+TEST_F(Polysrfx, APickedPolygonNodeDraggedWritesItsPvpnLineAndMoves) {
+  ASSERT_NE(phys, 0);
+  ASSERT_EQ(srftype(3), 24);
+  // F5 beside corner 3 (2, 2, 2) picks it.
+  hxint nx = 0, ny = 0;
+  pixel(2.0, 2.0, 2.0, nx, ny);
+  hxint ox = 0, oy = 0;
+  hxtest::screenpixel(phys, ox, oy);
+  hxint result = -1;
+  char text[26];
+  picwinevent(pwcode::f5, 1, nx + ox + 1, ny + oy - 1, result, text, 9);
+  hxint vs = -1, vpp = 0, vc = 0;
+  vpnode(vs, vpp, vc);
+  EXPECT_EQ(vs, 3);
+  EXPECT_EQ(vpp, 1);
+  EXPECT_EQ(vc, 3);
+  char t[32];
+  const hxint n = picklabeltext(t, 32);
+  EXPECT_EQ(std::string(t, static_cast<std::size_t>(n)), "3.1.3");
+  unhilitelabel();
+  // Dragged in the screen plane with "Move Pts.".
+  setpanelopt(pwopt::movepts, true);
+  setpanelopt(pwopt::screenplane, true);
+  drag1(nx, ny, nx - 20, ny - 12);
+  const std::vector<std::string> lines = handovers();
+  ASSERT_EQ(lines.size(), 1u);
+  const std::string& line = lines[0];
+  ASSERT_EQ(line.substr(0, 10), "PVPN 3.1.3") << line;
+  // Read: the node lies under the release pixel.
+  readglobal(line);
+  std::vector<Vec3> nodes;
+  std::vector<Facet4> facets;
+  ASSERT_TRUE(facetread(3, nodes, facets));
+  ASSERT_EQ(nodes.size(), 4u);
+  double u = 0.0, v = 0.0;
+  pixelof(nodes[2].x, nodes[2].y, nodes[2].z, u, v);
+  EXPECT_NEAR(u, static_cast<double>(nx - 20), 1.0) << line;
+  EXPECT_NEAR(v, static_cast<double>(ny - 12), 1.0) << line;
+  EXPECT_NE(nodes[2].x, 2.0);
+  // The other corners stay.
+  EXPECT_EQ(nodes[0].x, 0.0);
+  EXPECT_EQ(nodes[0].z, 2.0);
+}
+
+TEST_F(Polysrfx, WithoutARememberedNodeNothingMoves) {
+  ASSERT_NE(phys, 0);
+  hxint zero = 0;
+  vpnode(zero, zero, zero);
+  setpanelopt(pwopt::movepts, true);
+  setpanelopt(pwopt::screenplane, true);
+  hxint nx = 0, ny = 0;
+  pixel(2.0, 2.0, 2.0, nx, ny);
+  const hxint from = textring.charpos;
+  hxint ox = 0, oy = 0;
+  hxtest::screenpixel(phys, ox, oy);
+  hxint result = -1;
+  char text[26];
+  picwinevent(pwcode::button1, 1, nx + ox, ny + oy, result, text, 9);
+  std::string out;
+  for (hxint p = from; p < textring.charpos; ++p) out += ringchar(p);
+  EXPECT_NE(out.find(" Use F5KEY to first select viewpoint node."), std::string::npos) << out;
+  EXPECT_FALSE(builtwaiting());
 }
 
 }  // namespace viewdragxtest
