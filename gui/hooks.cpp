@@ -29,6 +29,7 @@
 #include "gui/x11/menustore.h"
 #include "gui/windows/nextwin.h"
 #include "gui/tools/picking.h"
+#include "gui/tools/polysrf.h"
 #include "gui/tools/snapstep.h"
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/toolstate.h"
@@ -43,6 +44,7 @@
 #include "gui/windows/textwin.h"
 #include "gui/tools/toolwinev.h"
 #include "gui/tools/toolwins.h"
+#include "gui/tools/viewdrag.h"
 #include "gui/windows/winlayout.h"
 #include "gui/windows/winslots.h"
 #include "gui/widgets/witems.h"
@@ -107,6 +109,8 @@ void guihooks() {
   runreset(wlisteventreset);
   runreset(pickingreset);
   runreset(selreset);
+  runreset(viewdragreset);
+  runreset(polysrfreset);
   runreset(toolstatereset);
   runreset(winreset);
   runreset(winlayoutreset);

@@ -10,10 +10,11 @@
 // The Node pick (and F5 with "Node") picks the nearest node of the open
 // part, "Move Pts." with "Region" drags mesh points to a "pb" or "mbi"
 // command, the "Region" pick and F6 drag and extend index boxes in either
-// window, F5 picks a mesh or index point. Not built yet, each saying so
-// when asked for: the picks of polygon-surface points by the pointer, the
-// selection of surfaces, curves, edges and block boundaries under the
-// pointer, the moves of nodes, the view drags of button 2, the
+// window, F5 picks a mesh or index point; the Surface, Curve and BB picks
+// select in a box dragged with button 1, F5 with "Poly Surface" picks a
+// polygon-surface node and "Move Pts." drags it to a "PVPN" command, and
+// button 2 rotates, moves, zooms or frames the view. Not built yet, each
+// saying so when asked for: the selection of surface edges in a box, the
 // depth-raster and surface projections, the set editor's lasso and the
 // lighting menu; the point tools are never open.
 #pragma once

@@ -85,6 +85,8 @@ bool vpnodexyz(hxint s, hxint p, hxint c, double xyz[3]) {
   return true;
 }
 
+void polysrfreset() { vp = Vpnode{}; }
+
 void vpnode(hxint& s, hxint& p, hxint& c) {
   if (s >= 0) {
     vp = Vpnode{s, p, c};

@@ -50,4 +50,7 @@ void movevpnode(hxint x, hxint y, hxint slot);
 // point.
 void attachvpnode();
 
+// The per-run reset: no node remembered.
+void polysrfreset();
+
 }  // namespace hx

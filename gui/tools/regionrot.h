@@ -68,7 +68,7 @@ void regionrotate(hxint x, hxint y, hxint slot);
 // The "Rotate" drag of one point from a press of button 1 at screen pixel
 // (x, y) of window slot 9: what 1 the F5 node, whose "pn" command is
 // written; what 3 the given point, which becomes the marked point; what 2
-// (a polygon-surface node) is not built yet and says so. The point turns
+// the remembered polygon-surface node, whose "PVPN" command is written. The point turns
 // about the press point; its start angle points from the press point
 // towards it.
 void rotatemove(hxint what, hxint x, hxint y, hxint slot, const double* point);

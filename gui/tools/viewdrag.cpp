@@ -326,4 +326,9 @@ void zoomdrag(hxint t, hxint y, hxint code, double base) {
 }
 void zoomdragboth(hxint t, hxint y, hxint code, double base) { rundrag(Dragkind::zoom, t, 0, y, code, base, true); }
 
+void viewdragreset() {
+  saved[0] = Savedview{};
+  saved[1] = Savedview{};
+}
+
 }  // namespace hx

@@ -54,4 +54,7 @@ void movedragboth(hxint t, hxint x, hxint y, hxint code);
 void zoomdrag(hxint t, hxint y, hxint code, double base);
 void zoomdragboth(hxint t, hxint y, hxint code, double base);
 
+// The per-run reset of the saved drag views.
+void viewdragreset();
+
 }  // namespace hx
