@@ -26,16 +26,19 @@ namespace hx {
 
 namespace {
 
-// The view of a target as a drag saves it.
+// The views as a drag saves them: of the physical view its orientation,
+// centre, zoom, angle, axis scales, view scale and pan (not the fixed-view
+// flag); the computational view whole, its depth normalisation kept live.
 struct Savedview {
   double rot[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   double centre[3] = {0.0, 0.0, 0.0};
   double zoom = 1.0, angle = 0.3;
   double ascale[3] = {1.0, 1.0, 1.0};
   double scale = 0.0;
-  double pan[2] = {0.0, 0.0};  // the physical view's only
+  double pan[2] = {0.0, 0.0};
 };
-Savedview saved[2];
+Savedview savedphys;
+Compview savedcomp;
 
 // The physical view's derived terms recomputed (a projection of no points).
 void physrefresh() {
@@ -210,52 +213,42 @@ void rundrag(Dragkind kind, hxint t, hxint x, hxint y, hxint code, double base, 
 }  // namespace
 
 void dragviewsave(hxint t) {
-  if (t != pictarget::phys && t != pictarget::comp) return;
-  Savedview& s = saved[t - 1];
-  const bool phys = t == pictarget::phys;
-  const double* rot = phys ? viewstate.rot : compview.rot;
-  const double* c = phys ? viewstate.centre : compview.centre;
-  const double* a = phys ? viewstate.axscale : compview.ascale;
-  for (int k = 0; k < 9; ++k) s.rot[k] = rot[k];
+  if (t == pictarget::comp) {
+    savedcomp = compview;
+    return;
+  }
+  if (t != pictarget::phys) return;
+  Savedview& s = savedphys;
+  const Viewstate& v = viewstate;
+  for (int k = 0; k < 9; ++k) s.rot[k] = v.rot[k];
   for (int k = 0; k < 3; ++k) {
-    s.centre[k] = c[k];
-    s.ascale[k] = a[k];
+    s.centre[k] = v.centre[k];
+    s.ascale[k] = v.axscale[k];
   }
-  s.zoom = phys ? viewstate.zoom : compview.zoom;
-  s.angle = phys ? viewstate.angle : compview.angle;
-  s.scale = phys ? viewstate.scale : compview.scale;
-  if (phys) {
-    s.pan[0] = viewstate.pan[0];
-    s.pan[1] = viewstate.pan[1];
-  }
+  s.zoom = v.zoom;
+  s.angle = v.angle;
+  s.scale = v.scale;
+  s.pan[0] = v.pan[0];
+  s.pan[1] = v.pan[1];
 }
 
 void dragviewrestore(hxint t) {
-  if (t == pictarget::phys) {
-    const Savedview& s = saved[0];
-    setviewrot(s.rot);
-    for (int k = 0; k < 3; ++k) {
-      setviewcentre(k, s.centre[k]);
-      setaxscalevalue(k, s.ascale[k]);
-    }
-    setviewzoom(s.zoom);
-    setperspangle(s.angle);
-    setviewscale(s.scale);
-    setviewpan(s.pan[0], s.pan[1]);
-    physrefresh();
-  } else if (t == pictarget::comp) {
-    const Savedview& s = saved[1];
-    Compview c = compview;
-    for (int k = 0; k < 9; ++k) c.rot[k] = s.rot[k];
-    for (int k = 0; k < 3; ++k) {
-      c.centre[k] = s.centre[k];
-      c.ascale[k] = s.ascale[k];
-    }
-    c.zoom = s.zoom;
-    c.angle = s.angle;
-    c.scale = s.scale;
-    setcompview(c);
+  if (t == pictarget::comp) {
+    setcompview(savedcomp);
+    return;
   }
+  if (t != pictarget::phys) return;
+  const Savedview& s = savedphys;
+  setviewrot(s.rot);
+  for (int k = 0; k < 3; ++k) {
+    setviewcentre(k, s.centre[k]);
+    setaxscalevalue(k, s.ascale[k]);
+  }
+  setviewzoom(s.zoom);
+  setperspangle(s.angle);
+  setviewscale(s.scale);
+  setviewpan(s.pan[0], s.pan[1]);
+  physrefresh();
 }
 
 void dragrotate(char axis, double degrees, hxint t) {
@@ -327,8 +320,8 @@ void zoomdrag(hxint t, hxint y, hxint code, double base) {
 void zoomdragboth(hxint t, hxint y, hxint code, double base) { rundrag(Dragkind::zoom, t, 0, y, code, base, true); }
 
 void viewdragreset() {
-  saved[0] = Savedview{};
-  saved[1] = Savedview{};
+  savedphys = Savedview{};
+  savedcomp = Compview{};
 }
 
 }  // namespace hx

@@ -20,6 +20,7 @@
 #include "gui/tools/selvis.h"
 #include "part/bbstore.h"
 #include "part/parttable.h"
+#include "tests/support/picfixture.h"
 #include "tests/support/session.h"
 
 namespace boxseltest {
@@ -85,23 +86,10 @@ struct Boxsel : ::testing::Test {
     graphics::viewstate = Viewstate{};
     selreset();
   }
-  static void reals46(hxint at, const std::vector<double>& v) {
-    waensuremin(wa::surfaces, at + static_cast<hxint>(v.size()));
-    for (std::size_t k = 0; k < v.size(); ++k) wasetreal(wa::surfaces, at + 1 + static_cast<hxint>(k), v[k]);
-  }
   // Surface n a shown plain grid of 2 x 2 points at word at: the square
   // [x0, x0 + 1] x [0, 1] at z 0.
   static void gridsurf(hxint n, hxint at, double x0) {
-    srfgrow(n);
-    srfsetword(n, srfword::type, stype::mesh);
-    srfsetword(n, srfword::display, 1);
-    srfsetword(n, srfword::offset, at);
-    std::vector<double> d(40, 0.0);
-    d[0] = 2;
-    d[1] = 2;
-    const std::vector<double> pts = {x0, x0 + 1, x0, x0 + 1, 0, 0, 1, 1, 0, 0, 0, 0};
-    d.insert(d.end(), pts.begin(), pts.end());
-    reals46(at, d);
+    hxtest::gridsurface(n, at, 2, 2, {x0, x0 + 1, x0, x0 + 1, 0, 0, 1, 1, 0, 0, 0, 0});
   }
   // The box around model point (x, y, 0) of half size h (in fractions).
   static Selbox around(double x, double y, double h) {

@@ -51,6 +51,7 @@
 #include "partphase/commands/idxedit.h"
 #include "tests/support/partfixture.h"
 #include "tests/support/partrun.h"
+#include "tests/support/picfixture.h"
 #include "tests/support/session.h"
 #include "tests/support/xwinpixels.h"
 
@@ -66,34 +67,10 @@ struct Picknode : ::testing::Test {
     // The part phase makes the computational window: it is there already.
     ASSERT_NE(winopen(600, 899, 200, 449, "Computational", compwinslot), 0);
     compwinframe();
-    // The part: one index block of 3 x 3 x 3 nodes (one partition a side)
-    // over the cube [0, 2]^3.
-    hxtest::setpartlists({1, 3}, {1, 3}, {1, 3});
-    hxtest::emptystore();
-    waensure(wa::delflags, bflayout());
-    hxtest::recordbox(2, 8, {1, 1, 1, 2, 2, 2});
-    bfbuild(0);
-    regionedgemaps();
-    const hxint np = 28;  // the node count rounded up to even: the projections follow
-    for (const hxint a : {wa::xcoord, wa::ycoord, wa::zcoord}) waensure(a, 2 * np);
-    for (hxint k = 1; k <= 3; ++k)
-      for (hxint j = 1; j <= 3; ++j)
-        for (hxint i = 1; i <= 3; ++i) {
-          const hxint q = i + 3 * ((j - 1) + 3 * (k - 1));
-          wasetreal(wa::xcoord, q, static_cast<double>(i - 1));
-          wasetreal(wa::ycoord, q, static_cast<double>(j - 1));
-          wasetreal(wa::zcoord, q, static_cast<double>(k - 1));
-        }
-    graphics::redrawstate.meshflag = 1;
-    // The view: turned so that no two nodes fall together, the cube's
-    // diagonal about half the window.
-    Viewstate& v = graphics::viewstate;
-    v = Viewstate{};
-    rotview(v.rot, 1, 23.0);
-    rotview(v.rot, 2, 37.0);
-    v.scale = 0.5 / std::sqrt(12.0);
-    for (double& c : v.centre) c = 1.0;
-    viewrefresh(v);
+    // The part: one index block of 3 x 3 x 3 nodes over the cube [0, 2]^3,
+    // seen turned so that no two nodes fall together.
+    hxtest::cubepart();
+    hxtest::cubeview();
     postevent(ifcode::part);
     guidrain();
     setpanelopt(pwopt::pick, true);

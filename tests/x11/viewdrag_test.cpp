@@ -42,11 +42,8 @@
 #include "gui/x11/xevents.h"
 #include "input/tokens.h"
 #include "main/globalcmds.h"
-#include "part/bitfield.h"
-#include "part/delflags.h"
-#include "partphase/commands/idxedit.h"
 #include "partphase/pictures/partview.h"
-#include "tests/support/partfixture.h"
+#include "tests/support/picfixture.h"
 #include "tests/support/session.h"
 #include "tests/support/xwinpixels.h"
 
@@ -61,31 +58,8 @@ struct Viewdragx : ::testing::Test {
     phys = hxtest::openphysical(100, 499, 200, 499);
     ASSERT_NE(winopen(600, 899, 200, 449, "Computational", compwinslot), 0);
     compwinframe();
-    hxtest::setpartlists({1, 3}, {1, 3}, {1, 3});
-    hxtest::emptystore();
-    waensure(wa::delflags, bflayout());
-    hxtest::recordbox(2, 8, {1, 1, 1, 2, 2, 2});
-    bfbuild(0);
-    regionedgemaps();
-    const hxint np = 28;
-    for (const hxint a : {wa::xcoord, wa::ycoord, wa::zcoord}) waensure(a, 2 * np);
-    for (hxint k = 1; k <= 3; ++k)
-      for (hxint j = 1; j <= 3; ++j)
-        for (hxint i = 1; i <= 3; ++i) {
-          const hxint q = i + 3 * ((j - 1) + 3 * (k - 1));
-          wasetreal(wa::xcoord, q, static_cast<double>(i - 1));
-          wasetreal(wa::ycoord, q, static_cast<double>(j - 1));
-          wasetreal(wa::zcoord, q, static_cast<double>(k - 1));
-        }
-    graphics::redrawstate.meshflag = 1;
-    Viewstate& v = graphics::viewstate;
-    v = Viewstate{};
-    rotview(v.rot, 1, 23.0);
-    rotview(v.rot, 2, 37.0);
-    v.scale = 0.5 / std::sqrt(12.0);
-    for (double& c : v.centre) c = 1.0;
-    v.angle = 0.0;  // parallel: a move shifts every point alike
-    viewrefresh(v);
+    hxtest::cubepart();
+    hxtest::cubeview(true);  // parallel: a move shifts every point alike
     postevent(ifcode::part);
     guidrain();
   }
@@ -326,19 +300,8 @@ struct Boxselx : Viewdragx {
     // Surfaces 1 and 2: shown grids of 2 x 2 points, the squares
     // [0, 2] x [0, 2] at z 0 and z 2 (the part's two faces).
     for (hxint n = 1; n <= 2; ++n) {
-      const hxint at = 100 * n;
-      srfgrow(n);
-      srfsetword(n, srfword::type, stype::mesh);
-      srfsetword(n, srfword::display, 1);
-      srfsetword(n, srfword::offset, at);
-      std::vector<double> d(40, 0.0);
-      d[0] = 2;
-      d[1] = 2;
       const double z = n == 1 ? 0.0 : 2.0;
-      const std::vector<double> pts = {0, 2, 0, 2, 0, 0, 2, 2, z, z, z, z};
-      d.insert(d.end(), pts.begin(), pts.end());
-      waensuremin(wa::surfaces, at + static_cast<hxint>(d.size()));
-      for (std::size_t k = 0; k < d.size(); ++k) wasetreal(wa::surfaces, at + 1 + static_cast<hxint>(k), d[k]);
+      hxtest::gridsurface(n, 100 * n, 2, 2, {0, 2, 0, 2, 0, 0, 2, 2, z, z, z, z});
     }
     setpanelopt(pwopt::surface, true);
   }
