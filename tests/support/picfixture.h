@@ -1,18 +1,25 @@
 // The scenes of the picking and drawing tests: a part of 3 x 3 x 3 nodes
 // over the cube [0, 2]^3 as the open part, a view turned so that no two of
 // its nodes fall together, and shown grid surfaces written into the
-// surface table.
+// surface table; a model point's pixel and the command text handed over.
 #pragma once
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/types.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/surfaces/surftable.h"
+#include "graphics/devices/winsvc.h"
 #include "graphics/display/redraw.h"
 #include "graphics/view/viewstate.h"
+#include "gui/pictures/physwin.h"
+#include "gui/tools/transforms.h"
+#include "gui/windows/guiloop.h"
+#include "gui/windows/ifqueue.h"
+#include "gui/windows/textwin.h"
 #include "part/bitfield.h"
 #include "part/delflags.h"
 #include "partphase/commands/idxedit.h"
@@ -71,6 +78,32 @@ inline void gridsurface(hx::hxint n, hx::hxint at, hx::hxint nu, hx::hxint nv, c
   d.insert(d.end(), xyz.begin(), xyz.end());
   waensuremin(wa::surfaces, at + static_cast<hxint>(d.size()));
   for (std::size_t k = 0; k < d.size(); ++k) wasetreal(wa::surfaces, at + 1 + static_cast<hxint>(k), d[k]);
+}
+
+// The window pixel (y upwards, unrounded) of model point (x, y, z) in the
+// physical window's drawing area with the live view.
+inline void modelpixel(double x, double y, double z, double& px, double& py) {
+  using namespace hx;
+  double sx = 0.0, sy = 0.0, d = 0.0;
+  hxint clipped = 0;
+  worldtoscreen(x, y, z, 0, sx, sy, d, clipped);
+  const Picarea& a = winareas.phys;
+  const Physgeom& g = physgeomnow();
+  px = (a.left + sx * (a.right - a.left)) / g.rx;
+  py = (a.bottom + sy * (a.top - a.bottom)) / g.ry;
+}
+
+// The built command text handed over line by line.
+inline std::vector<std::string> handovers() {
+  using namespace hx;
+  std::vector<std::string> out;
+  for (int guard = 0; guard < 50 && guiresume() == resume::built; ++guard) {
+    char line[linelen];
+    hxint done = 0, n = 0;
+    guiloop(done, line, n, 1, " block>");
+    if (done == 1) out.emplace_back(line, static_cast<std::size_t>(n));
+  }
+  return out;
 }
 
 }  // namespace hxtest

@@ -86,13 +86,10 @@ struct Picknode : ::testing::Test {
 
   // The screen pixel (y upwards) under model point p.
   void pixelof(double x, double y, double z, hxint& px, hxint& py) const {
-    double sx = 0.0, sy = 0.0, d = 0.0;
-    hxint clipped = 0;
-    worldtoscreen(x, y, z, 0, sx, sy, d, clipped);
-    const Picarea& a = winareas.phys;
-    const Physgeom& g = physgeomnow();
-    px = static_cast<hxint>(std::lround((a.left + sx * (a.right - a.left)) / g.rx));
-    py = static_cast<hxint>(std::lround((a.bottom + sy * (a.top - a.bottom)) / g.ry));
+    double wx = 0.0, wy = 0.0;
+    hxtest::modelpixel(x, y, z, wx, wy);
+    px = static_cast<hxint>(std::lround(wx));
+    py = static_cast<hxint>(std::lround(wy));
     hxtest::screenpixel(phys, px, py);
   }
   // A click of button 1 at screen pixel (x, y); what it wrote into the
@@ -188,17 +185,7 @@ TEST_F(Picknode, TheLabelLeavesNoPixelBehind) {
   EXPECT_EQ(hxtest::windowpixels(phys), before);
 }
 
-// The built command text handed over line by line.
-std::vector<std::string> handovers() {
-  std::vector<std::string> out;
-  for (int guard = 0; guard < 50 && guiresume() == resume::built; ++guard) {
-    char line[linelen];
-    hxint done = 0, n = 0;
-    guiloop(done, line, n, 1, " block>");
-    if (done == 1) out.emplace_back(line, static_cast<std::size_t>(n));
-  }
-  return out;
-}
+using hxtest::handovers;
 
 // A drag of button 1 from screen pixel (x0, y0) through (x1, y1) to its
 // release at (x2, y2): the motions and the release queued, then the press

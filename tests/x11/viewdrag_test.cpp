@@ -72,14 +72,8 @@ struct Viewdragx : ::testing::Test {
   }
 
   // The screen pixel (y upwards) of model point p, unrounded.
-  void pixelof(double x, double y, double z, double& px, double& py) const {
-    double sx = 0.0, sy = 0.0, d = 0.0;
-    hxint clipped = 0;
-    worldtoscreen(x, y, z, 0, sx, sy, d, clipped);
-    const Picarea& a = winareas.phys;
-    const Physgeom& g = physgeomnow();
-    px = (a.left + sx * (a.right - a.left)) / g.rx;
-    py = (a.bottom + sy * (a.top - a.bottom)) / g.ry;
+  static void pixelof(double x, double y, double z, double& px, double& py) {
+    hxtest::modelpixel(x, y, z, px, py);
   }
   // A middle-button drag from window pixel (x0, y0) through (x1, y1) to
   // its release at (x2, y2), the events queued before the press is handed
@@ -94,17 +88,7 @@ struct Viewdragx : ::testing::Test {
     char text[26];
     picwinevent(pwcode::button2, 1, x0 + ox, y0 + oy, result, text, 9);
   }
-  // The lines handed over to the reader.
-  static std::vector<std::string> handovers() {
-    std::vector<std::string> out;
-    for (int guard = 0; guard < 50 && guiresume() == resume::built; ++guard) {
-      char line[linelen];
-      hxint done = 0, n = 0;
-      guiloop(done, line, n, 1, " block>");
-      if (done == 1) out.emplace_back(line, static_cast<std::size_t>(n));
-    }
-    return out;
-  }
+  static std::vector<std::string> handovers() { return hxtest::handovers(); }
   // The line read by the part phase's view words, up to its ";".
   void readline(const std::string& line) {
     s.run(line + "\n", [] {
