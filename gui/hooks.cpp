@@ -30,6 +30,7 @@
 #include "gui/windows/nextwin.h"
 #include "gui/tools/picking.h"
 #include "gui/tools/polysrf.h"
+#include "gui/tools/ptedundo.h"
 #include "gui/tools/snapstep.h"
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/toolstate.h"
@@ -111,6 +112,7 @@ void guihooks() {
   runreset(selreset);
   runreset(viewdragreset);
   runreset(polysrfreset);
+  runreset(ptedundoreset);
   runreset(toolstatereset);
   runreset(winreset);
   runreset(winlayoutreset);
