@@ -11,7 +11,6 @@
 #include "geometry/surfaces/srfdata.h"
 #include "geometry/surfaces/surftable.h"
 #include "graphics/devices/winsvc.h"
-#include "part/bbstore.h"
 #include "gui/pictures/physwin.h"
 #include "gui/tools/drawstate.h"
 #include "gui/tools/picking.h"
@@ -21,6 +20,7 @@
 #include "gui/windows/winslots.h"
 #include "gui/x11/xdraw.h"
 #include "gui/x11/xevents.h"
+#include "part/bbstore.h"
 
 namespace hx {
 

@@ -4,7 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/curves/curves3d.h"
+#include "geometry/surfaces/srfdata.h"
+#include "geometry/surfaces/surftable.h"
 #include "graphics/display/grafpar.h"
 #include "graphics/view/partwalk.h"
 #include "graphics/view/projpart.h"
@@ -24,6 +30,7 @@
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xdraw.h"
 #include "gui/x11/xevents.h"
+#include "part/bbstore.h"
 #include "part/delflags.h"
 
 namespace hx {
@@ -66,6 +73,20 @@ void foredges(F&& f) {
 void areaadd(const Fastarea& a, double u, double v) { clipadd((a.x0 + u * a.w) / a.fx, (a.y0 + v * a.h) / a.fy); }
 
 void areaclip(const Fastarea& a) { cliprect(a.x0 / a.fx, a.y0 / a.fy, (a.x0 + a.w) / a.fx, (a.y0 + a.h) / a.fy); }
+
+Arealine::Arealine(const Fastarea& a) : a_(a) { clipstart(); }
+
+Arealine::~Arealine() { clipflush(); }
+
+void Arealine::add(double x, double y, double z) {
+  double u = 0.0, v = 0.0;
+  if (!modelfraction(x, y, z, u, v)) {
+    clipflush();
+    clipstart();
+    return;
+  }
+  areaadd(a_, u, v);
+}
 
 bool fastarea(hxint t, Fastarea& a) {
   if (t == pictarget::phys) {
@@ -121,26 +142,15 @@ void fastpartlines(const Fastarea& a) {
     const hxint n[3] = {g.n1, g.n2, g.n3};
     if (f[0] > n[0] || f[1] > n[1] || f[2] > n[2] || k2 > n[d]) return;
     // The edge's nodes from its first full index to its last by the node
-    // step; a node behind the eye breaks the polyline there.
-    clipstart();
-    bool open = false;
-    const hxint k1 = f[d];
-    for (hxint q = k1;; q = std::min(q + step, k2)) {
+    // step.
+    Arealine line(a);
+    for (hxint q = f[d];; q = std::min(q + step, k2)) {
       f[d] = q;
-      double x = 0.0, y = 0.0, z = 0.0, u = 0.0, v = 0.0;
+      double x = 0.0, y = 0.0, z = 0.0;
       partnodexyz(g, f[0], f[1], f[2], x, y, z);
-      if (!modelfraction(x, y, z, u, v)) {
-        if (open) clipflush();
-        clipstart();
-        open = false;
-        if (q >= k2) break;
-        continue;
-      }
-      areaadd(a, u, v);
-      open = true;
+      line.add(x, y, z);
       if (q >= k2) break;
     }
-    clipflush();
   });
 }
 
@@ -171,6 +181,93 @@ void fastmesh(hxint t, const Fastarea& a) {
     }
   } else if (phase == 4 && t == pictarget::phys) {
     drawoutlines(a.x0, a.y0, a.w, a.h);
+  }
+}
+
+void drawgridborder(const Fastarea& a, hxint nu, hxint nv, const double* x, const double* y, const double* z) {
+  if (nu < 1 || nv < 1) return;
+  auto at = [nu](hxint i, hxint j) { return static_cast<std::size_t>((i - 1) + nu * (j - 1)); };
+  auto row = [&](hxint j) {
+    Arealine l(a);
+    for (hxint i = 1; i <= nu; ++i) l.add(x[at(i, j)], y[at(i, j)], z[at(i, j)]);
+  };
+  auto column = [&](hxint i) {
+    Arealine l(a);
+    for (hxint j = 1; j <= nv; ++j) l.add(x[at(i, j)], y[at(i, j)], z[at(i, j)]);
+  };
+  if (nu > 1) {
+    row(1);
+    if (nv > 1) row(nv);
+  }
+  if (nv > 1) {
+    column(1);
+    if (nu > 1) column(nu);
+  }
+}
+
+void drawgridedge(const Fastarea& a, hxint nu, hxint nv, const double* x, const double* y, const double* z) {
+  drawgridborder(a, nu, nv, x, y, z);
+}
+
+namespace {
+
+// The coordinate planes of n points of array 46 from word at + 1.
+struct Planes {
+  std::vector<double> x, y, z;
+  Planes(hxint at, hxint n) {
+    for (hxint k = 1; k <= n; ++k) {
+      x.push_back(wareal(wa::surfaces, at + k));
+      y.push_back(wareal(wa::surfaces, at + n + k));
+      z.push_back(wareal(wa::surfaces, at + 2 * n + k));
+    }
+  }
+};
+
+}  // namespace
+
+void fastsurfaces(const Fastarea& a) {
+  areaclip(a);
+  for (hxint s = 1; s <= nsurf; ++s) {
+    if (srftype(s) < 1 || srfentryword(s, srfword::display) != 1 || srfentryword(s, srfword::offset) < 0) continue;
+    const Srfdata d = srfdataof(s);
+    if (!d.hasdata) continue;
+    if (d.kind == Srfkind::grid) {
+      const Planes p(d.xbase, d.npts);
+      drawgridedge(a, d.nu, d.nv, p.x.data(), p.y.data(), p.z.data());
+      continue;
+    }
+    std::vector<hxint> pts;
+    for (hxint e = 1; srfboundary(d, e, pts); ++e) {
+      Arealine l(a);
+      for (const hxint q : pts) {
+        const Vec3 v = d.point(q);
+        l.add(v.x, v.y, v.z);
+      }
+    }
+  }
+}
+
+void fastcurves(const Fastarea& a) {
+  if (fastgraphics() != 0) return;
+  areaclip(a);
+  for (hxint c = 1; c <= crv3dtab.crv3dcount; ++c) {
+    if (crv3dnpts(c) < 1 || crv3dgetword(c, crv3dword::display) != 1) continue;
+    const std::vector<double> p = crv3dpoints(c);
+    Arealine l(a);
+    for (std::size_t k = 0; k + 2 < p.size(); k += 3) l.add(p[k], p[k + 1], p[k + 2]);
+  }
+}
+
+void fastbbs(const Fastarea& a) {
+  areaclip(a);
+  for (hxint v = 1; v <= bbstorage.highest; ++v) {
+    if (bbrec::words * v > walen(wa::bbifint) || bbrecword(v, bbrec::kind) != 1 ||
+        bbrecword(v, bbrec::form) % 10 != 1)
+      continue;
+    const hxint nu = bbrecword(v, bbrec::m), nv = bbrecword(v, bbrec::n), o = bbrecword(v, bbrec::offset);
+    if (nu < 1 || nv < 1 || o < 0 || o + 3 * nu * nv > walen(wa::surfaces)) continue;
+    const Planes p(o, nu * nv);
+    drawgridborder(a, nu, nv, p.x.data(), p.y.data(), p.z.data());
   }
 }
 
@@ -221,6 +318,14 @@ void fastredraw(hxint t, const Fastarea& a) {
   fillwindow();
   xcolour(2);
   fastmesh(t, a);
+  if (t == pictarget::phys) {
+    xcolour(1);
+    fastsurfaces(a);
+    xcolour(5);
+    fastbbs(a);
+    xcolour(6);
+    fastcurves(a);
+  }
   if (grafpar.triad != 0) axistriad(t, a);
   xflush();
   xnormcursor();

@@ -1,10 +1,11 @@
 // The fast wire-frame sketch of a picture window, drawn while the view is
 // dragged: the partition lines of the open part (or its index lattice in
-// the computational window), the outlines of the parts already built and
-// the axis triad, projected with the live view straight into the window
-// through the clipping buffer. The surfaces, block boundaries, 3D curves,
-// "pm" faces, merged segments and the tools' overlays are not part of the
-// sketch yet.
+// the computational window), the outlines of the parts already built, the
+// borders of the surfaces and of the block-boundary grids, the 3D curves
+// and the axis triad, projected with the live view straight into the
+// window through the clipping buffer. The "pm" faces, the merged segments,
+// the part phase's block-boundary regions and the tools' overlays are not
+// part of the sketch yet.
 #pragma once
 
 #include "core/types.h"
@@ -29,6 +30,19 @@ bool fastarea(hxint t, Fastarea& a);
 // (u, v) of the area added to its polyline (in the window's pixels).
 void areaclip(const Fastarea& a);
 void areaadd(const Fastarea& a, double u, double v);
+// A polyline of model points in the area with the live physical view (pan
+// included), broken where a point lies behind the eye; drawn at its end.
+class Arealine {
+ public:
+  explicit Arealine(const Fastarea& a);
+  ~Arealine();
+  Arealine(const Arealine&) = delete;
+  Arealine& operator=(const Arealine&) = delete;
+  void add(double x, double y, double z);
+
+ private:
+  const Fastarea& a_;
+};
 
 // The whole sketch of target t into the current window: the window
 // filled with the background role, then the passes, the busy cursor shown
@@ -47,6 +61,20 @@ void fastcompgrid(const Fastarea& a);
 // Reduced index point (i, j, k) in fractions of the computational window's
 // area with the computational view.
 void compproject(double& x, double& y, double i, double j, double k, double angle, double zoom);
+// The border lines of an nu x nv grid of points at(i, j) (first index
+// fastest): rows 1 and nv, columns 1 and nu; a grid of one row or column
+// as drawgridborder draws it.
+void drawgridedge(const Fastarea& a, hxint nu, hxint nv, const double* x, const double* y, const double* z);
+// Row 1 and row nv (nv > 1) only when nu > 1; column 1 and column nu
+// (nu > 1) only when nv > 1.
+void drawgridborder(const Fastarea& a, hxint nu, hxint nv, const double* x, const double* y, const double* z);
+// The shown surfaces: masked and polygon surfaces by their boundary
+// polylines, the others by their display grid's border.
+void fastsurfaces(const Fastarea& a);
+// The shown 3D curves (nothing with fast graphics on).
+void fastcurves(const Fastarea& a);
+// The shown block-boundary interfaces of a stored grid by its border.
+void fastbbs(const Fastarea& a);
 // The axis triad at the lower right of the area: X, Y, Z (I, J, K for the
 // computational target) along the view's screen components of each axis.
 void axistriad(hxint t, const Fastarea& a);

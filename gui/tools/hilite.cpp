@@ -14,7 +14,6 @@
 #include "geometry/curves/curves3d.h"
 #include "geometry/surfaces/srfdata.h"
 #include "geometry/surfaces/surftable.h"
-#include "part/bbstore.h"
 #include "gui/tools/clipbuf.h"
 #include "gui/tools/drawstate.h"
 #include "gui/tools/fastdraw.h"
@@ -23,6 +22,7 @@
 #include "gui/windows/winslots.h"
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xdraw.h"
+#include "part/bbstore.h"
 
 namespace hx {
 
@@ -36,27 +36,6 @@ bool frame(Fastarea& a) {
   return true;
 }
 
-// A polyline of model points, broken where a point lies behind the eye.
-struct Line {
-  const Fastarea& a;
-  bool open = false;
-  explicit Line(const Fastarea& area) : a(area) { clipstart(); }
-  ~Line() { clipflush(); }
-  Line(const Line&) = delete;
-  Line& operator=(const Line&) = delete;
-  void add(const Vec3& p) {
-    double x = p.x, y = p.y, z = p.z, u = 0.0, v = 0.0, d = 0.0;
-    hxint clipped = 0;
-    worldtoscreen(x, y, z, 0, u, v, d, clipped);
-    if (clipped != 0) {
-      clipflush();
-      clipstart();
-      return;
-    }
-    areaadd(a, u, v);
-  }
-};
-
 hxint word46(hxint k) { return k >= 1 && k <= walen(wa::surfaces) ? waint(wa::surfaces, k) : 0; }
 
 // The thinned lines of an nu x nv grid, point (i, j) by at(i, j).
@@ -65,8 +44,11 @@ void gridlines(const Fastarea& a, hxint nu, hxint nv, At at) {
   const hxint su = hilitestride(nu), sv = hilitestride(nv);
   auto lines = [&](hxint n, hxint s, hxint m, bool first) {
     for (hxint q = 1; q <= n; q = q == n ? n + 1 : std::min(q + s, n)) {
-      Line l(a);
-      for (hxint r = 1; r <= m; ++r) l.add(first ? at(q, r) : at(r, q));
+      Arealine l(a);
+      for (hxint r = 1; r <= m; ++r) {
+        const Vec3 v = first ? at(q, r) : at(r, q);
+        l.add(v.x, v.y, v.z);
+      }
     }
   };
   lines(nu, su, nv, true);
@@ -74,9 +56,9 @@ void gridlines(const Fastarea& a, hxint nu, hxint nv, At at) {
 }
 
 void segment(const Fastarea& a, const Vec3& p, const Vec3& q) {
-  Line l(a);
-  l.add(p);
-  l.add(q);
+  Arealine l(a);
+  l.add(p.x, p.y, p.z);
+  l.add(q.x, q.y, q.z);
 }
 
 void masked(const Fastarea& a, const Srfdata& d) {
@@ -163,8 +145,8 @@ void hilitecurve(hxint c) {
       !frame(a))
     return;
   const std::vector<double> p = crv3dpoints(c);
-  Line l(a);
-  for (std::size_t k = 0; k + 2 < p.size(); k += 3) l.add({p[k], p[k + 1], p[k + 2]});
+  Arealine l(a);
+  for (std::size_t k = 0; k + 2 < p.size(); k += 3) l.add(p[k], p[k + 1], p[k + 2]);
 }
 
 void hilitesurf(hxint s) {
@@ -212,10 +194,10 @@ void hilitepart(hxint p) {
   for (hxint k = at + 1; k <= end;) {
     const hxint n = waint(wa::wirecoord, k);
     if (n <= 0 || k + n > end) break;
-    Line line(a);
+    Arealine line(a);
     for (hxint m = 1; m <= n; ++m) {
       const hxint node = waint(wa::wirecoord, k + m);
-      if (node >= 1 && node <= rows) line.add({x(node), y(node), z(node)});
+      if (node >= 1 && node <= rows) line.add(x(node), y(node), z(node));
     }
     k += n + 1;
   }

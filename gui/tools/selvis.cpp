@@ -7,9 +7,9 @@
 #include "geometry/curves/curves3d.h"
 #include "geometry/surfaces/surfextent.h"
 #include "geometry/surfaces/surftable.h"
+#include "gui/tools/selbitmap.h"
 #include "part/bbstore.h"
 #include "part/parttable.h"
-#include "gui/tools/selbitmap.h"
 
 namespace hx {
 

@@ -1,0 +1,130 @@
+// The passes of the fast sketch without a window: the polylines they hand
+// the clipping buffer for small scenes (the part's partition lines, the
+// index lattice, surface borders, curves, block-boundary grids, the pan).
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "geometry/curves/curves3d.h"
+#include "graphics/view/projpart.h"
+#include "graphics/view/viewstate.h"
+#include "gui/tools/clipbuf.h"
+#include "gui/tools/fastdraw.h"
+#include "graphics/view/viewedit.h"
+#include "part/bbstore.h"
+#include "tests/support/picfixture.h"
+#include "tests/support/session.h"
+
+namespace fastdrawtest {
+
+using namespace hx;
+
+using Pt = std::pair<double, double>;
+std::vector<std::vector<Pt>> drawn;  // the polylines sent
+
+void start() { drawn.emplace_back(); }
+void point(double x, double y) { drawn.back().emplace_back(x, y); }
+void draw() {}
+
+struct Fastdraw : ::testing::Test {
+  hxtest::Session s;
+  Fastarea a{0.0, 0.0, 100.0, 100.0, 1.0, 1.0};
+  void SetUp() override {
+    clipreset();
+    drawn.clear();
+    setclipsink({start, point, draw});
+    // Parallel, no turn: model (x, y) at window (50 + 10 x, 50 + 10 y).
+    Viewstate& v = graphics::viewstate;
+    v = Viewstate{};
+    v.angle = 0.0;
+    v.scale = 0.1;
+    viewrefresh(v);
+  }
+  void TearDown() override {
+    clipreset();
+    graphics::viewstate = Viewstate{};
+    graphics::compview = Compview{};
+  }
+  // The point counts of the polylines drawn (empty ones dropped).
+  static std::vector<std::size_t> counts() {
+    std::vector<std::size_t> out;
+    for (const auto& l : drawn)
+      if (!l.empty()) out.push_back(l.size());
+    return out;
+  }
+};
+
+TEST_F(Fastdraw, SurfaceBordersByTheirGrids) {
+  // A grid of one row of three points, one of a single point, one of 2 x 3.
+  hxtest::gridsurface(1, 100, 3, 1, {0, 1, 2, 0, 0, 0, 0, 0, 0});
+  hxtest::gridsurface(2, 200, 1, 1, {4, 4, 0});
+  hxtest::gridsurface(3, 300, 2, 3, {0, 1, 0, 1, 0, 1, 0, 0, 1, 1, 2, 2, 0, 0, 0, 0, 0, 0});
+  fastsurfaces(a);
+  // The row once and no columns; nothing of the point; two rows of 2 and
+  // two columns of 3.
+  EXPECT_EQ(counts(), (std::vector<std::size_t>{3, 2, 2, 3, 3}));
+  ASSERT_EQ(drawn.size(), 5u);
+  EXPECT_EQ(drawn[0].front(), Pt(50.0, 50.0));
+  EXPECT_EQ(drawn[0].back(), Pt(70.0, 50.0));
+  EXPECT_EQ(drawn[2].front(), Pt(50.0, 70.0));  // surface 3's last row
+  // A hidden surface is left out.
+  drawn.clear();
+  srfsetword(3, srfword::display, 0);
+  fastsurfaces(a);
+  EXPECT_EQ(counts(), (std::vector<std::size_t>{3}));
+}
+
+TEST_F(Fastdraw, CurvesAndInterfaceGridsAndThePan) {
+  const std::vector<Vec3> pts = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}};
+  ASSERT_TRUE(crv3dcreate(1, pts));
+  fastcurves(a);
+  ASSERT_EQ(counts(), (std::vector<std::size_t>{3}));
+  EXPECT_EQ(drawn[0][2], Pt(60.0, 60.0));
+  drawn.clear();
+  crv3dsetword(1, crv3dword::display, 0);
+  fastcurves(a);
+  EXPECT_TRUE(counts().empty());
+  // Interface 1: a master grid of 2 x 2 points at word 500, shown.
+  bbraisehighest(1);
+  waensure(wa::bbifint, bbrec::words);
+  bbsetrecword(1, bbrec::kind, 1);
+  bbsetrecword(1, bbrec::form, 1);
+  bbsetrecword(1, bbrec::m, 2);
+  bbsetrecword(1, bbrec::n, 2);
+  bbsetrecword(1, bbrec::offset, 500);
+  waensuremin(wa::surfaces, 512);
+  const double g[12] = {0, 1, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0};
+  for (hxint k = 0; k < 12; ++k) wasetreal(wa::surfaces, 501 + k, g[k]);
+  fastbbs(a);
+  EXPECT_EQ(counts(), (std::vector<std::size_t>{2, 2, 2, 2}));
+  // A fixed view's pan shifts the 3D passes.
+  drawn.clear();
+  setfixview(1);
+  setviewpan(0.1, -0.2);
+  fastbbs(a);
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn[0].front(), Pt(40.0, 70.0));
+  setfixview(0);
+}
+
+TEST_F(Fastdraw, ThePartsLinesAndItsIndexLattice) {
+  hxtest::cubepart();
+  fastpartlines(a);
+  // The twelve edges of the one block, each through its three nodes.
+  EXPECT_EQ(counts(), std::vector<std::size_t>(12, 3));
+  // Directions k first: the first edge runs along z at x = y = 0.
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn[0].front(), Pt(50.0, 50.0));
+  EXPECT_EQ(drawn[0].back(), Pt(50.0, 50.0));
+  // The index lattice: the same twelve edges, straight.
+  drawn.clear();
+  Compview c = compview;
+  c.scale = 0.1;
+  c.angle = 0.0;
+  setcompview(c);
+  fastcompgrid(a);
+  EXPECT_EQ(counts(), std::vector<std::size_t>(12, 2));
+}
+
+}  // namespace fastdrawtest
