@@ -43,15 +43,11 @@ void compviewreset() { graphics::compview = Compview{}; }
 
 void setcompview(const Compview& v) {
   Compview& c = graphics::compview;
-  const Compview s = v;  // v may be c itself
-  c.angle = s.angle;
-  for (int k = 0; k < 9; ++k) c.rot[k] = s.rot[k];
-  for (int k = 0; k < 3; ++k) {
-    c.ascale[k] = s.ascale[k];
-    c.centre[k] = s.centre[k];
-  }
-  c.zoom = s.zoom;
-  c.scale = s.scale;
+  // The depth normalisation is the last projection's, not the view's.
+  const double lo = c.depthmin, f = c.depthfactor;
+  c = Compview(v);  // v may be c itself
+  c.depthmin = lo;
+  c.depthfactor = f;
   effective(c.rot, c.ascale, c.scale, c.centre, c.m, c.tx, c.ty, c.td);
 }
 
