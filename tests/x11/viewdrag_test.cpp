@@ -21,6 +21,7 @@
 #include "geometry/surfaces/surftable.h"
 #include "graphics/devices/winsvc.h"
 #include "graphics/display/redraw.h"
+#include "graphics/view/projpart.h"
 #include "graphics/view/viewstate.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/pictures/compwin.h"
@@ -492,6 +493,38 @@ TEST_F(Polysrfx, WithoutARememberedNodeNothingMoves) {
   for (hxint p = from; p < textring.charpos; ++p) out += ringchar(p);
   EXPECT_NE(out.find(" Use F5KEY to first select viewpoint node."), std::string::npos) << out;
   EXPECT_FALSE(builtwaiting());
+}
+
+TEST_F(Viewdragx, WithBothARotationInTheComputationalWindowTurnsBothViews) {
+  ASSERT_NE(phys, 0);
+  setpanelopt(pwopt::mrotate, true);
+  setpanelopt(6, true);  // the window choice "Both"
+  double rp[9], rc[9];
+  for (int k = 0; k < 9; ++k) {
+    rp[k] = viewstate.rot[k];
+    rc[k] = compview.rot[k];
+  }
+  const Compgeom& g = compwingeom();
+  const hxint w = winsel(compwinslot);
+  hxint ox = 0, oy = 0;
+  hxtest::screenpixel(w, ox, oy);
+  const hxint cx = static_cast<hxint>((g.left + g.right) / 2) + ox, cy = static_cast<hxint>((g.bottom + g.top) / 2) + oy;
+  xqueueevent(evcode::motionx, 0, cx + 8, cy);
+  xqueueevent(evcode::motionx, 0, cx + 24, cy);
+  xqueueevent(evcode::middle, 0, cx + 24, cy);
+  hxint result = -1;
+  char text[26];
+  picwinevent(pwcode::button2, 1, cx, cy, result, text, compwinslot);
+  // The angle from the computational window's width and its gain (zoom 1:
+  // 180 degrees a width), applied to both views.
+  const double a = 24.0 * 180.0 / (g.right - g.left);
+  rotview(rp, 2, a);
+  rotview(rc, 2, a);
+  for (int k = 0; k < 9; ++k) {
+    EXPECT_NEAR(viewstate.rot[k], rp[k], 1e-12) << k;
+    EXPECT_NEAR(compview.rot[k], rc[k], 1e-12) << k;
+  }
+  EXPECT_EQ(builttextnow().substr(0, 4), std::string("\1") + "11\n");
 }
 
 }  // namespace viewdragxtest
