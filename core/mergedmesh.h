@@ -525,6 +525,15 @@ struct Mergedmesh {
     return k >= 1 && k <= static_cast<hxint>(ansytables.size()) ? std::bit_cast<double>(ansytables[static_cast<std::size_t>(k - 1)])
                                                                 : 0.0;
   }
+  // The material side lists (work array shmatang: the record at position s
+  // holds in word s the position of the next one, in word s + 1 its count n
+  // and from word s + 2 the n values; a composite's plies among them). Reals by bit pattern; word k (from 1), 0
+  // out of range.
+  std::span<const std::int64_t> matlists;
+  double matlist(hxint k) const {
+    return k >= 1 && k <= static_cast<hxint>(matlists.size()) ? std::bit_cast<double>(matlists[static_cast<std::size_t>(k - 1)])
+                                                              : 0.0;
+  }
   // The brick gate: the count of 8-node bricks that the dispatcher's brick
   // pre-pass leaves for the writer (0 in a view the dispatcher did not make).
   hxint brickgate = 0;

@@ -602,6 +602,7 @@ const Mergedmesh& mrgview() {
   m.beamrules = records(wa::beamintrule, 1);
   m.abqtables = records(wa::abaqmat, 1);
   m.ansytables = records(wa::ansystemp, 1);
+  m.matlists = records(wa::shmatang, 1);
   m.abqstepptr = records(wa::abaqstepptr, 1);
   m.abqstepdata = records(wa::abaqstepdata, 1);
   m.abqrequests = records(wa::abaqoutreq, 1);

@@ -58,6 +58,88 @@ Nasfield16 text16(std::string_view t) {
   return f;
 }
 
+// A text in a 16-column field as the PCOMP codes stand.
+Nasfield16 code16(const char* t) {
+  Nasfield16 f;
+  f.fill(' ');
+  std::memcpy(f.data(), t, std::min<std::size_t>(std::strlen(t), 16));
+  return f;
+}
+
+// A property slot's PSHELL card: PID the slot's number, the material
+// numbers and reals where set.
+void pshellcard(hxint m, Badvalues& bad) {
+  const Mergedmats& mats = deckmesh().mats;
+  auto w = [&](hxint k) { return mats.paramword(m, k); };
+  auto mid = [&](hxint k) { return isset(w(k)) ? intword(w(k), bad) : nasblank16(); };
+  std::vector<Nasfield16> f = {nasint16(mats.header(m, Matint::nastid)),
+                               mid(116),
+                               nasreal16(w(105)),
+                               mid(106),
+                               nasreal16(w(107)),
+                               mid(108),
+                               nasreal16(w(109)),
+                               nasreal16(w(110))};
+  if (isset(w(111)) || isset(w(112)) || isset(w(113))) {
+    f.push_back(nasreal16(w(111)));
+    f.push_back(nasreal16(w(112)));
+    f.push_back(mid(113));
+  }
+  naslargecard("PSHELL* ", f, 4, f.size());
+}
+
+// A property slot's PCOMP card: the header, then the plies two to a line
+// pair (the record's own ply first when it names a material, then those of
+// its ply list).
+void pcompcard(hxint m, Badvalues& bad) {
+  const Mergedmesh& mesh = deckmesh();
+  const Mergedmats& mats = mesh.mats;
+  auto w = [&](hxint k) { return mats.paramword(m, k); };
+  static const char* const ft[4] = {"      HILL      ", "      HOFF      ", "      TSAI      ", "      STRN      "};
+  static const char* const lam[6] = {"", "      SYM       ", "      MEM       ", "     BEND       ", "     SMEAR      ",
+                                     "    SMCORE      "};
+  Nasfield16 ftf = nasblank16(), lamf = nasblank16();
+  for (int k = 0; k < 4; ++k)
+    if (isset(w(120)) && w(120) == k) ftf = code16(ft[k]);
+  for (int k = 1; k <= 5; ++k)
+    if (w(123) == k) lamf = code16(lam[k]);
+  naslargecard("PCOMP*  ", {nasint16(mats.header(m, Matint::nastid)), nasreal16(w(118)), nasreal16(w(110)),
+                            nasreal16(w(119)), ftf, nasreal16(w(121)), nasreal16(w(122)), lamf},
+               4, 8);
+  struct Ply {
+    double mid, t, theta, sout;
+  };
+  std::vector<Ply> plies;
+  if (w(116) > 0) plies.push_back({w(116), w(105), w(124), w(131)});
+  if (isset(w(nastw::plypos))) {
+    const hxint o = static_cast<hxint>(w(nastw::plypos));
+    const hxint v = static_cast<hxint>(mesh.matlist(o + 1));
+    for (hxint k = 0; k + 4 <= v; k += 4)
+      plies.push_back({mesh.matlist(o + 2 + k), mesh.matlist(o + 3 + k), mesh.matlist(o + 4 + k), mesh.matlist(o + 5 + k)});
+  }
+  for (std::size_t k = 0; k < plies.size(); k += 2) {
+    std::vector<Nasfield16> f;
+    for (std::size_t q = k; q < std::min(plies.size(), k + 2); ++q) {
+      const Ply& p = plies[q];
+      f.push_back(isset(p.mid) ? intword(p.mid, bad) : nasblank16());
+      f.push_back(nasreal16(p.t));
+      f.push_back(nasreal16(p.theta));
+      f.push_back(code16(p.sout == 1.0 ? "      YES       " : "       NO       "));
+    }
+    // A line pair of its own: the header's lines are whole.
+    std::string line = "*       ";
+    for (std::size_t q = 0; q < f.size(); ++q) {
+      if (q == 4) {
+        deckput(line);
+        line = "*       ";
+      }
+      line.append(f[q].data(), 16);
+    }
+    deckput(line);
+    if (f.size() == 4) deckput("*");
+  }
+}
+
 }  // namespace
 
 Nasfield16 nasreal16(double v) {
@@ -105,7 +187,7 @@ void nastmatcards(Nasdeck& d) {
   const Mergedmats& mats = deckmesh().mats;
   d.psolid.assign(static_cast<std::size_t>(mats.count + 1), 0);
   Badvalues bad;
-  hxint shells = 0, tables = 0;
+  hxint tables = 0;
   for (hxint m = 1; m <= mats.count && deckstate.failed == 0; ++m) {
     if (mats.owner(m) != Outcode::nastran) {
       // A slot of another command's layout would be read with the wrong
@@ -119,8 +201,12 @@ void nastmatcards(Nasdeck& d) {
     const hxint kind = mats.header(m, Matint::model);
     const hxint mid = mats.header(m, Matint::nastid);
     auto w = [&](hxint k) { return mats.paramword(m, k); };
-    if (kind == nastpshellcode || kind == nastpcompcode) {
-      ++shells;
+    if (kind == nastpshellcode) {
+      pshellcard(m, bad);
+      continue;
+    }
+    if (kind == nastpcompcode) {
+      pcompcard(m, bad);
       continue;
     }
     const hxint last = lastword(kind);
@@ -201,9 +287,6 @@ void nastmatcards(Nasdeck& d) {
     }
   }
   bad.report("NASTRAN material cards");
-  if (shells > 0)
-    putmsgtext(" warning - the NASTRAN PSHELL and PCOMP cards are not built yet: " + std::to_string(shells) +
-               " shell properties left out");
   if (tables > 0)
     putmsgtext(" warning - the NASTRAN material temperature-table cards are not built yet: " +
                std::to_string(tables) + " tables left out");

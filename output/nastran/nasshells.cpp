@@ -1,12 +1,14 @@
 // The shell element cards of the NASTRAN deck: see nasshells.h.
 #include "output/nastran/nasshells.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/nastran/nastmats.h"
 #include "core/numfield.h"
@@ -68,6 +70,15 @@ void shellcard(const char* name, hxint eid, hxint pid, const hxint* g, int n, st
 void nasshells(Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
   hxint warnings = 0, nodal = 0, noprop = 0;
+  // The identifiers of the shell and composite properties, which have
+  // their cards.
+  std::vector<hxint> propids;
+  for (hxint m = 1; m <= mesh.mats.count; ++m) {
+    const hxint model = mesh.mats.header(m, Matint::model);
+    if (mesh.mats.owner(m) == Outcode::nastran && (model == nastpshellcode || model == nastpcompcode))
+      propids.push_back(mesh.mats.header(m, Matint::nastid));
+  }
+  std::sort(propids.begin(), propids.end());
   hxint rec[17];
   for (hxint r = 1; r <= mesh.counts.face4recs && deckstate.failed == 0; ++r) {
     mesh.face4(r, rec);
@@ -94,7 +105,7 @@ void nasshells(Nasdeck& d) {
     for (int q = 0; q < 4; ++q) tf[q] = t[q] > 0.0 ? real8(t[q]) : blank8();
     const double form = mesh.mats.owner(mat) == Outcode::nastran ? mesh.mats.paramword(mat, nastw::propkind) : 0.0;
     const hxint pid = naspid(mesh, mat);
-    ++noprop;  // no shell property card is written yet
+    if (!std::binary_search(propids.begin(), propids.end(), pid)) ++noprop;
     if (k == 4) {
       const bool thick = !isblank(tf[0]) || !isblank(tf[1]) || !isblank(tf[2]) || !isblank(tf[3]);
       if (form == 3.0) shellcard("CSHEAR  ", eid, pid, c, 4, {}, false, {});
@@ -138,8 +149,8 @@ void nasshells(Nasdeck& d) {
     putmsgtext(" warning - the nodal shell thicknesses are not built yet for the NASTRAN deck: " +
                std::to_string(nodal) + " shells written with their own thicknesses");
   if (noprop > 0)
-    putmsgtext(" warning - the NASTRAN PSHELL and PCOMP cards are not built yet: " + std::to_string(noprop) +
-               " shell elements name a property that has no card");
+    putmsgtext(" warning - " + std::to_string(noprop) +
+               " shell elements name a material that has no NASTRAN PSHELL or PCOMP card");
 }
 
 }  // namespace hx
