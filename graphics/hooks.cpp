@@ -6,6 +6,7 @@
 #include "graphics/wireframe/featview.h"
 #include "graphics/display/grafpar.h"
 #include "graphics/wireframe/hilite.h"
+#include "graphics/hiddenline/hiddenline.h"
 #include "graphics/wireframe/graphdraw.h"
 #include "graphics/wireframe/graphs.h"
 #include "graphics/view/picbox.h"
@@ -45,6 +46,7 @@ void graphicshooks() {
   runreset(drawsetreset);
   runreset(featviewreset);
   runreset(hilitereset);
+  runreset(hldispreset);
   builtinreal("xboxmin", [] { return graphics::picbox[0]; });
   builtinreal("yboxmin", [] { return graphics::picbox[1]; });
   builtinreal("zboxmin", [] { return graphics::picbox[2]; });

@@ -1,14 +1,28 @@
-// The hidden-line and shaded pictures, first form: see hiddenline.h.
+// The hidden-line and shaded pictures: see hiddenline.h.
 #include "graphics/hiddenline/hiddenline.h"
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <numbers>
+#include <string>
+#include <vector>
 
+#include "geometry/curves/curves3d.h"
+#include "geometry/surfaces/surftable.h"
 #include "graphics/devices/picout.h"
 #include "graphics/devices/winsvc.h"
+#include "graphics/display/grafpar.h"
+#include "graphics/display/redraw.h"
+#include "graphics/hiddenline/mrgelems1.h"
+#include "graphics/view/projscene.h"
+#include "graphics/view/viewstate.h"
+#include "graphics/view/zrange.h"
+#include "graphics/wireframe/drawset.h"
+#include "graphics/wireframe/elemwire.h"
 #include "graphics/wireframe/labelmap.h"
+#include "graphics/wireframe/mrgctx.h"
+#include "input/message.h"
+#include "part/bbstore.h"
 
 namespace hx {
 
@@ -58,7 +72,96 @@ void axislabel(double x, double y, double dx, double dy, const std::string& labe
   picdrawtext(x + ox * cw - 0.5 * cw, y + oy * ch - 0.5 * ch, label, 0);
 }
 
-void dispmerge() {}
+void setdispres(hxint res) { graphics::hldisp.res = std::max<hxint>(res, 10); }
+void hldispreset() { graphics::hldisp = Hldisp{}; }
+
+namespace {
+
+bool shownelem(hxint mat, hxint part) { return matshown(mat) && partshown(part); }
+
+// What the merge picture does not draw yet, named once a picture.
+void leftout(const Polylists& p, const Drawset& d, bool exploded) {
+  std::string what;
+  auto add = [&what](const char* t) { what.append(what.empty() ? "" : ", ").append(t); };
+  if (p.f3 > 0) add("second-order elements");
+  if (d.kinds.size() > (exploded ? 1U : 0U)) add("display list entries");
+  hxint surfaces = 0;
+  for (hxint n = 1; n <= nsurf; ++n)
+    surfaces += srftype(n) >= 1 && srfentryword(n, srfword::display) == 1 && srfentryword(n, srfword::offset) >= 0;
+  if (surfaces > 0) add("surfaces");
+  if (crv3dtab.crv3dcount > 0) add("3D curves");
+  if (bbstorage.highest > 0) add("block boundaries");
+  if (!what.empty()) putmsgtext(" warning - the display picture's " + what + " are not built yet: left out");
+}
+
+}  // namespace
+
+void dispmerge() {
+  if (vpselect(1) == 0) {
+    putmsgtext(" error - cannot open physical window for graphics");
+    return;
+  }
+  picklabelstart();
+  Hldisp& hd = graphics::hldisp;
+  hl::Visraster& r = hd.raster;
+  if (r.w != hd.res || r.h != hd.res) r.resize(hd.res, hd.res);
+  else hl::rasterclear(r);
+  const Mrgctx c = mrgctx();
+  const Polylists p = polylists();
+  const Elemshow e = elemshow();
+  const Drawset& d = drawset;
+  const bool exploded = !d.kinds.empty() && d.kinds.front() == displistexplode;
+  // Record node -> the projected row of its merged group.
+  std::vector<std::int64_t> rows(static_cast<std::size_t>(std::max<hxint>(c.n, 0)));
+  for (hxint k = 1; k <= c.n; ++k) {
+    const hxint lead = c.lead(k);
+    rows[static_cast<std::size_t>(k - 1)] = lead >= 1 && lead <= c.nproj ? lead : 0;
+  }
+  Projpts pp{Realarr(c.proj), Realarr(c.proj + c.nproj), Realarr(c.proj + 2 * c.nproj), rows.data(), c.n};
+  Shownnodes sn;
+  const bool cls[6] = {e.l3, e.l2, e.l1, e.q3, e.q2, e.q1};
+  std::copy(cls, cls + 6, sn.classes);
+  sn.rec6 = p.rec6;
+  sn.end3 = p.e1, sn.end2 = p.e2, sn.end1 = p.e3;
+  const Viewstate& v = viewstate;
+  const std::int64_t* table = c.table;
+  auto col = [&](Nodecol k) { return Realarr(table + nodecolpos(c.n, k, 1) - 1); };
+  Zrange zr;
+  if (c.nproj > 0 && p.rec6 != nullptr) {
+    if (exploded)
+      zrxplelems1(sn, col(Nodecol::x), col(Nodecol::y), col(Nodecol::z), d.explode, v.angle, v.zoom, Scrwin{}, zr);
+    else
+      zrelems1(sn, pp, Scrwin{}, zr);
+  }
+  hl::Elemscene s;
+  s.rec6 = p.rec6;
+  s.F = p.e1, s.S = p.e2, s.B = p.e3;
+  s.l3 = e.l3, s.l2 = e.l2, s.l1 = e.l1;
+  s.shown = shownelem;
+  if (zr.empty()) zr.lo = zr.hi = 0.0;
+  hl::depthscale(zr.lo, zr.hi, s.zoff, s.zscale);
+  r.setlimit((depthset.cut - s.zoff) * s.zscale);
+  s.backplane = grafpar.backplane;
+  s.linewidth = picout.linethick;
+  const hl::Xplpoint xpl = [&](hxint node, hxint mat, hxint part, double& x, double& y, double& z) {
+    const Xpt q = hx::exploded(c, node, mat, part, d.explode);
+    x = q.x, y = q.y, z = q.d;
+  };
+  // The fill sweep, then the draw sweep.
+  if (c.nproj > 0) {
+    if (exploded) hl::hlfillxpl1(r, s, xpl);
+    else hl::hlfillelems1(r, s, pp);
+  }
+  picopen();
+  hl::Drawsink out;
+  pencolor(itemcolor(1));
+  if (c.nproj > 0) {
+    if (exploded) hl::hldrawxpl1(r, s, xpl, out);
+    else hl::hldrawelems1(r, s, pp, p.facelists, p.c1, out);
+  }
+  picclose();
+  leftout(p, d, exploded);
+}
 void disppart() {}
 void viewmerge(hxint) {}
 void viewpart() {}

@@ -1,8 +1,10 @@
-// The hidden-line engine, the hidden-line pictures and the shaded pictures,
-// first form: the visibility raster and the "display" and "view" pictures
-// are not built, so their passes store no segment (and never overflow) and
-// their pictures draw nothing; the octagon mark of the hidden-line pictures
-// is built.
+// The hidden-line engine's pictures and the shaded pictures: the merge
+// phase's "display" picture in its first form (the raster cleared and sized,
+// the depth scale and limit, the first-order elements filled and then
+// drawn with hidden lines removed); the part windows' hidden-line passes,
+// the part phase's "display" and the "view" pictures are not built, so
+// their passes store no segment (and never overflow) and their pictures
+// draw nothing; the octagon mark of the hidden-line pictures is built.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +12,23 @@
 
 #include "core/types.h"
 #include "graphics/hiddenline/hilitehl.h"
+#include "graphics/hiddenline/visraster.h"
 
 namespace hx {
+
+// The raster of the "display" pictures, kept after a picture for the
+// tools that read its depths, and its size (" resolution:", 512 at start).
+struct Hldisp {
+  hl::Visraster raster;
+  hxint res = 512;
+};
+namespace graphics {
+inline Hldisp hldisp;  // the mutable instance: graphics/ only
+}
+inline const Hldisp& hldisp = graphics::hldisp;
+// The cells per side of the next "display" picture's raster (at least 10).
+void setdispres(hxint res);
+void hldispreset();
 
 // The hidden-line passes of the physical window (the part's mesh, its
 // flagged index lines) and of the computational window (its edges, its
@@ -44,7 +61,10 @@ void axislabel(double x, double y, double dx, double dy, const std::string& labe
 // passes store none.
 bool hlpiecesof(bool physical, Hlpieces& pc);
 
-// The "display" and "view" pictures of the merge and part phases.
+// The "display" and "view" pictures of the merge and part phases. The
+// merge picture draws its first-order elements (normal or exploded) and
+// says what it does not draw yet: the second-order elements, the index-line
+// display and the entries of the display list.
 void dispmerge();
 void disppart();
 void viewmerge(hxint value);

@@ -91,6 +91,7 @@ void reso() {
   Mrgdisp& d = merge::mrgdisp;
   d.rastres = std::max(r, hxint{10});
   d.rastcells = d.rastres * d.rastres;
+  setdispres(d.rastres);
   if (rasterwords(d.rastcells) <= d.rastcap) return;
   d.rastcap = d.rastcells / 4 + 3 * (std::max(d.rastcells, hxint{262144}) / 64) + 5;
   if (picturesoff()) return;
@@ -145,7 +146,7 @@ void picture(Wordview word, bool generated) {
   }
   if (picturesoff()) return;
   hxint kind = d.pickind;
-  if (kind == 4 || kind == 6) {
+  if (kind == 6) {
     if (!generated)
       return putmsgtext(" error - merge picture " + std::string(trimmed(word.data(), 8)) + " is not built yet");
     // A redraw in a picture that is not built repeats the picture drawn

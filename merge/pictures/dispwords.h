@@ -17,7 +17,7 @@ namespace hx {
 struct Mrgdisp {
   char dispmode[8] = {'d', 'i', 's', 'p', ' ', ' ', ' ', ' '};  // the word an automatic redraw runs
   hxint pickind = 0;    // the picture last asked for: 1 "poor", 4 "disp", 5 "draw", 6 "view"
-  hxint drawnkind = 0;  // the picture last drawn: 1 or 5, 0 none
+  hxint drawnkind = 0;  // the picture last drawn: 1, 4 or 5, 0 none
   hxint rastres = 512;  // cells per side of the hidden-line raster
   hxint rastcells = 512 * 512;
   hxint rastcap = 77829;  // words reserved for the raster

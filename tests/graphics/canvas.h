@@ -22,6 +22,7 @@ namespace hxtest {
 struct Drawnseg {
   double x1, y1, x2, y2;
   hx::hxint pen;
+  hx::hxint width = 1;  // the X layer's line width it was drawn in
 };
 struct Drawntext {
   double x, y;
@@ -59,12 +60,12 @@ struct Canvas {
     x.displayopen = [] { return true; };
     x.polyline = [](const double* px, const double* py, hx::hxint n) {
       for (hx::hxint k = 0; k + 1 < n; ++k)
-        current()->segs.push_back({px[k], py[k], px[k + 1], py[k + 1], current()->pen});
+        current()->segs.push_back({px[k], py[k], px[k + 1], py[k + 1], current()->pen, current()->width});
     };
     if (batched)
       x.segments = [](const double* xy, hx::hxint n) {
         for (hx::hxint k = 0; k < n; ++k, xy += 4)
-          current()->segs.push_back({xy[0], xy[1], xy[2], xy[3], current()->pen});
+          current()->segs.push_back({xy[0], xy[1], xy[2], xy[3], current()->pen, current()->width});
       };
     x.penindex = [](hx::hxint n) { current()->pen = n; };
     x.picwinready = [](hx::hxint) -> hx::hxint { return 1; };

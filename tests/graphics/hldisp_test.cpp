@@ -1,0 +1,374 @@
+// The merge phase's "display" picture on a recording canvas: a cube seen
+// from several views at several raster sizes shows exactly its visible
+// edges, each whole, with back faces removed or kept; and the first-order
+// element passes by themselves: back faces of 3D elements only, the depth
+// limit and the window test, 1D elements, the four-node special polygons
+// dashed at twice the width, the class switches and the exploded display.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/matrec.h"
+#include "core/nodetable.h"
+#include "core/settings.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "graphics/devices/picout.h"
+#include "graphics/display/grafpar.h"
+#include "graphics/hiddenline/hiddenline.h"
+#include "graphics/hiddenline/mrgelems1.h"
+#include "graphics/wireframe/drawset.h"
+#include "part/meshcounts.h"
+#include "part/parttable.h"
+#include "tests/graphics/canvas.h"
+#include "tests/support/session.h"
+
+namespace hldisptest {
+
+using namespace hx;
+
+struct P3 {
+  double x, y, z;
+};
+
+// (x, y, z) turned by rx about x, then ry about y (degrees), scaled by 0.4
+// about the window centre; depth grows toward the viewer.
+P3 view(P3 p, double rx, double ry) {
+  const double a = rx * M_PI / 180.0, b = ry * M_PI / 180.0;
+  const double y1 = p.y * std::cos(a) - p.z * std::sin(a), z1 = p.y * std::sin(a) + p.z * std::cos(a);
+  const double x2 = p.x * std::cos(b) + z1 * std::sin(b), z2 = -p.x * std::sin(b) + z1 * std::cos(b);
+  return {0.5 + 0.4 * x2, 0.5 + 0.4 * y1, 0.4 * z2};
+}
+
+// The unit cube about the origin: node 1 + i + 2j + 4k at (i, j, k) - 0.5;
+// its six faces with the corners counter-clockwise seen from outside.
+struct Cube {
+  std::array<P3, 8> node;
+  std::array<std::array<std::int64_t, 4>, 6> face;
+  Cube() {
+    for (int k = 0; k < 8; ++k) node[k] = {(k & 1) - 0.5, ((k >> 1) & 1) - 0.5, ((k >> 2) & 1) - 0.5};
+    const int f[6][4] = {{1, 3, 4, 2}, {5, 6, 8, 7}, {1, 2, 6, 5}, {3, 7, 8, 4}, {1, 5, 7, 3}, {2, 4, 8, 6}};
+    for (int a = 0; a < 6; ++a) {
+      for (int c = 0; c < 4; ++c) face[a][c] = f[a][c];
+      const P3 &p = node[f[a][0] - 1], &q = node[f[a][1] - 1], &r = node[f[a][2] - 1];
+      const P3 u{q.x - p.x, q.y - p.y, q.z - p.z}, v{r.x - p.x, r.y - p.y, r.z - p.z};
+      const P3 n{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+      const P3 m{(p.x + r.x) / 2, (p.y + r.y) / 2, (p.z + r.z) / 2};
+      if (n.x * m.x + n.y * m.y + n.z * m.z < 0) std::swap(face[a][1], face[a][3]);
+    }
+  }
+  // The twelve edges, each once.
+  std::vector<std::pair<int, int>> edges() const {
+    std::vector<std::pair<int, int>> e;
+    for (const auto& f : face)
+      for (int c = 0; c < 4; ++c) {
+        const int a = static_cast<int>(std::min(f[c], f[(c + 1) % 4])), b = static_cast<int>(std::max(f[c], f[(c + 1) % 4]));
+        if (std::find(e.begin(), e.end(), std::make_pair(a, b)) == e.end()) e.emplace_back(a, b);
+      }
+    return e;
+  }
+};
+
+// The merged mesh of the picture: nodes in the merged node table with
+// their projection in work array 8, first-order records of part 1 and
+// material 1 (3D faces, then shells, then beams).
+void scene(const std::vector<P3>& model, const std::vector<P3>& win, const std::vector<std::array<std::int64_t, 4>>& recs,
+           hxint faces3d, hxint shells) {
+  const hxint n = static_cast<hxint>(model.size());
+  parmset(parm::nodesize, n);
+  parmset(parm::nparts, 1);
+  part::mesh.nnode = n;
+  waensure(wa::work7, nodecols * n);
+  waensure(wa::work8, 3 * n);
+  for (hxint r = 1; r <= n; ++r) {
+    const P3 &m = model[static_cast<std::size_t>(r - 1)], &w = win[static_cast<std::size_t>(r - 1)];
+    wasetreal(wa::work7, nodecolpos(n, Nodecol::x, r), m.x);
+    wasetreal(wa::work7, nodecolpos(n, Nodecol::y, r), m.y);
+    wasetreal(wa::work7, nodecolpos(n, Nodecol::z, r), m.z);
+    wasetint(wa::work7, nodecolpos(n, Nodecol::merged, r), r);
+    wasetint(wa::work7, nodecolpos(n, Nodecol::code, r), 0);
+    wasetreal(wa::work8, r, w.x);
+    wasetreal(wa::work8, n + r, w.y);
+    wasetreal(wa::work8, 2 * n + r, w.z);
+  }
+  waensure(wa::parttab44, 44);
+  setpartint(1, Partint::firstnode, 1);
+  setpartint(1, Partint::lastnode, n);
+  setpartint(1, Partint::display, 1);
+  waensure(wa::matheader, 11);
+  setmatint(1, Matint::display, 1);
+  const std::int64_t packed = 1 | std::int64_t{1} << 28;
+  const hxint nrec = static_cast<hxint>(recs.size());
+  waensure(wa::extpoly, 6 * nrec);
+  for (hxint r = 0; r < nrec; ++r) {
+    for (int k = 0; k < 4; ++k) wasetint(wa::extpoly, 6 * r + k + 1, recs[static_cast<std::size_t>(r)][k]);
+    wasetint(wa::extpoly, 6 * r + 5, packed);
+    wasetint(wa::extpoly, 6 * r + 6, r + 1);
+  }
+  setdrawpolys(faces3d, faces3d + shells, nrec, 0, 0, 0);
+  displistclear();
+}
+
+// The length of segment a-b that the drawn pieces lying along it cover
+// (a piece lies along it when both its ends are within tol of its line).
+double covered(const std::vector<hxtest::Drawnseg>& segs, P3 a, P3 b, double tol) {
+  const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+  std::vector<std::pair<double, double>> iv;
+  for (const auto& s : segs) {
+    auto along = [&](double x, double y, double& t) {
+      t = ((x - a.x) * dx + (y - a.y) * dy) / (len * len);
+      return std::fabs((x - a.x) * dy - (y - a.y) * dx) / len <= tol;
+    };
+    double t1 = 0.0, t2 = 0.0;
+    if (!along(s.x1, s.y1, t1) || !along(s.x2, s.y2, t2)) continue;
+    t1 = std::clamp(t1, 0.0, 1.0), t2 = std::clamp(t2, 0.0, 1.0);
+    iv.emplace_back(std::min(t1, t2), std::max(t1, t2));
+  }
+  std::sort(iv.begin(), iv.end());
+  double sum = 0.0, lo = -1.0, hi = -1.0;
+  for (const auto& [s, e] : iv) {
+    if (s > hi) {
+      sum += hi - lo;
+      lo = s, hi = e;
+    } else {
+      hi = std::max(hi, e);
+    }
+  }
+  sum += hi - lo;
+  return sum * len;
+}
+
+struct Cubecase {
+  double rx, ry;
+  hxint res;
+  hxint backplane;
+};
+
+struct Hldisp : ::testing::TestWithParam<Cubecase> {
+  hxtest::Session s;
+  hxtest::Canvas c;
+};
+
+TEST_P(Hldisp, ACubeShowsExactlyItsVisibleEdgesEachWhole) {
+  const Cubecase k = GetParam();
+  const Cube cube;
+  std::vector<P3> model(cube.node.begin(), cube.node.end()), win;
+  for (const P3& p : model) win.push_back(view(p, k.rx, k.ry));
+  scene(model, win, {cube.face.begin(), cube.face.end()}, 6, 0);
+  setdispres(k.res);
+  graphics::grafpar.backplane = k.backplane;
+  dispmerge();
+  ASSERT_FALSE(c.segs.empty());
+  for (const auto& sg : c.segs) EXPECT_EQ(sg.pen, itemcolor(1));
+  // A face is in front when its turned normal points to the viewer.
+  std::vector<bool> front(6);
+  for (int f = 0; f < 6; ++f) {
+    const P3 &p = win[cube.face[f][0] - 1], &q = win[cube.face[f][1] - 1], &r = win[cube.face[f][2] - 1];
+    front[f] = (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x) > 0;
+  }
+  const double cell = 1.0 / static_cast<double>(k.res);
+  int visible = 0;
+  for (const auto& [a, b] : cube.edges()) {
+    bool seen = false;
+    for (int f = 0; f < 6; ++f)
+      for (int q = 0; q < 4; ++q) {
+        const auto u = cube.face[f][q], v = cube.face[f][(q + 1) % 4];
+        if (front[f] && ((u == a && v == b) || (u == b && v == a))) seen = true;
+      }
+    const P3 pa = win[a - 1], pb = win[b - 1];
+    const double len = std::hypot(pb.x - pa.x, pb.y - pa.y);
+    const double cov = covered(c.segs, pa, pb, 1.5 * cell);
+    if (seen) {
+      ++visible;
+      EXPECT_GE(cov, len - 3.0 * cell) << "edge " << a << "-" << b << " not whole";
+    } else {
+      EXPECT_LE(cov, 2.5 * cell) << "edge " << a << "-" << b << " hidden but drawn";
+    }
+  }
+  EXPECT_EQ(visible, 9);
+  EXPECT_EQ(hldisp.raster.w, std::max<hxint>(k.res, 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, Hldisp,
+                         ::testing::Values(Cubecase{30, 30, 512, 0}, Cubecase{30, 30, 512, 1},
+                                           Cubecase{-25, 110, 64, 0}, Cubecase{-25, 110, 64, 1},
+                                           Cubecase{60, -35, 1500, 0}, Cubecase{15, 160, 256, 1}));
+
+// The passes by themselves on a 64 x 64 raster, the window the unit square.
+struct Passes : ::testing::Test {
+  hxtest::Session s;
+  hxtest::Canvas c;
+  hl::Visraster r{64, 64};
+  std::vector<double> x, y, z;
+  std::vector<std::int64_t> recs;
+  hl::Elemscene sc;
+  // A node at window (wx, wy), raster depth d (zoff 0, zscale 1).
+  std::int64_t node(double wx, double wy, double d) {
+    x.push_back(wx), y.push_back(wy), z.push_back(d);
+    return static_cast<std::int64_t>(x.size());
+  }
+  void rec(std::int64_t a, std::int64_t b, std::int64_t cc, std::int64_t d) {
+    recs.insert(recs.end(), {a, b, cc, d, 0, 0});
+  }
+  Projpts pts() const { return Projpts{Realarr(x.data()), Realarr(y.data()), Realarr(z.data()), nullptr, 0}; }
+  // Fills then draws the records: F faces of 3D elements, S - F shells,
+  // the rest beams.
+  void picture(hxint F, hxint S, const std::vector<std::int64_t>& spec = {}) {
+    sc.rec6 = recs.data();
+    sc.F = F, sc.S = S, sc.B = static_cast<hxint>(recs.size() / 6);
+    const Projpts p = pts();
+    hl::hlfillelems1(r, sc, p);
+    hl::Drawsink out;
+    hl::hldrawelems1(r, sc, p, spec.empty() ? nullptr : spec.data(), static_cast<hxint>(spec.size() / 4), out);
+  }
+};
+
+// A square of raster depth d from (a, b) to (a + e, b + e) in the window,
+// its corners counter-clockwise (ccw) or clockwise with y upwards.
+std::array<std::int64_t, 4> square(Passes& t, double a, double b, double e, double d, bool ccw) {
+  const std::int64_t p = t.node(a, b, d), q = t.node(a + e, b, d), r = t.node(a + e, b + e, d), u = t.node(a, b + e, d);
+  return ccw ? std::array<std::int64_t, 4>{p, q, r, u} : std::array<std::int64_t, 4>{p, u, r, q};
+}
+
+struct Facecase {
+  bool solid, ccw;
+  hxint backplane;
+  bool drawn;
+};
+
+TEST_F(Passes, BackFacesAreRemovedForSolidsOnlyWhileTheFlagIsZero) {
+  const Facecase cases[] = {{true, false, 0, false}, {true, false, 1, true}, {true, true, 0, true},
+                            {false, false, 0, true}, {false, false, 1, true}};
+  for (const Facecase& k : cases) {
+    x.clear(), y.clear(), z.clear(), recs.clear(), c.segs.clear();
+    hl::rasterclear(r);
+    const auto q = square(*this, 0.3, 0.3, 0.4, 1000, k.ccw);
+    rec(q[0], q[1], q[2], q[3]);
+    sc.backplane = k.backplane;
+    picture(k.solid ? 1 : 0, 1);
+    // Drawn: every side whole.
+    const P3 a{0.3, 0.3, 0}, b{0.7, 0.3, 0}, cc{0.7, 0.7, 0}, d{0.3, 0.7, 0};
+    const double sides = covered(c.segs, a, b, 0.02) + covered(c.segs, b, cc, 0.02) + covered(c.segs, cc, d, 0.02) +
+                         covered(c.segs, d, a, 0.02);
+    if (k.drawn) EXPECT_GT(sides, 1.6 - 4 * 3.0 / 64) << k.solid << k.ccw << k.backplane;
+    else EXPECT_TRUE(c.segs.empty()) << k.solid << k.ccw << k.backplane;
+  }
+}
+
+TEST_F(Passes, ACornerAtTheDepthLimitPassesOneAboveItRemovesTheElement) {
+  r.setlimit(1000);
+  for (const double d : {1000.0, 1000.5}) {
+    x.clear(), y.clear(), z.clear(), recs.clear(), c.segs.clear();
+    hl::rasterclear(r);
+    const auto q = square(*this, 0.3, 0.3, 0.4, 900, true);
+    z[static_cast<std::size_t>(q[2] - 1)] = d;
+    rec(q[0], q[1], q[2], q[3]);
+    picture(1, 1);
+    EXPECT_EQ(c.segs.empty(), d > 1000.0) << d;
+  }
+}
+
+TEST_F(Passes, OneDElementsGoInPenFiveWhateverTheirDepth) {
+  r.setlimit(1000);
+  const std::int64_t a = node(0.2, 0.5, 500), b = node(0.8, 0.5, 40000);
+  rec(a, b, b, a);
+  picture(0, 0);
+  ASSERT_FALSE(c.segs.empty());
+  for (const auto& sg : c.segs) EXPECT_EQ(sg.pen, 5);
+  // Drawn up to where its depth passes the raster's greatest depth.
+  EXPECT_GT(covered(c.segs, {0.2, 0.5, 0}, {0.8, 0.5, 0}, 0.02), 0.45);
+}
+
+TEST_F(Passes, TheClassSwitchesChooseTheRecords) {
+  const auto solid = square(*this, 0.1, 0.3, 0.3, 1000, true), shell = square(*this, 0.6, 0.3, 0.3, 1000, true);
+  rec(solid[0], solid[1], solid[2], solid[3]);
+  rec(shell[0], shell[1], shell[2], shell[3]);
+  sc.l3 = false;
+  picture(1, 2);
+  ASSERT_FALSE(c.segs.empty());
+  for (const auto& sg : c.segs) EXPECT_GE(std::min(sg.x1, sg.x2), 0.55);
+}
+
+// A shell in front hides the middle of a special polygon behind it: the
+// polygon is drawn in pen 2 at twice the element width, its hidden
+// stretches dashed; the element lines take the rounded width and the width
+// found is given back.
+TEST_F(Passes, SpecialPolygonsAreDashedBehindFacesAtTwiceTheWidth) {
+  for (const auto& [setting, elem] : {std::pair{0.4, hxint{1}}, std::pair{2.5, hxint{3}}}) {
+    x.clear(), y.clear(), z.clear(), recs.clear(), c.segs.clear();
+    hl::rasterclear(r);
+    pencolor(1);
+    const auto front = square(*this, 0.35, 0.2, 0.3, 3000, true);
+    rec(front[0], front[1], front[2], front[3]);
+    const auto back = square(*this, 0.2, 0.3, 0.6, 1000, true);
+    sc.linewidth = setting;
+    picture(0, 1, {back.begin(), back.end()});
+    std::vector<hxtest::Drawnseg> spec;
+    for (const auto& sg : c.segs) {
+      if (sg.pen == 2) {
+        EXPECT_EQ(sg.width, 2 * elem);
+        spec.push_back(sg);
+      } else {
+        EXPECT_EQ(sg.width, elem);
+      }
+    }
+    EXPECT_EQ(c.width, 1);
+    // The lower side y = 0.3 runs behind the shell from x 0.35 to 0.65:
+    // solid outside, dashes (about half) inside.
+    const double outside = covered(spec, {0.2, 0.3, 0}, {0.33, 0.3, 0}, 0.01);
+    const double inside = covered(spec, {0.37, 0.3, 0}, {0.63, 0.3, 0}, 0.01);
+    EXPECT_GT(outside, 0.13 - 3.0 / 64);
+    EXPECT_GT(inside, 0.05);
+    EXPECT_LT(inside, 0.21);
+  }
+}
+
+// Two overlapping shells of parts 1 and 2: at their place part 2's is
+// partly hidden; the exploded display moves it clear of part 1's, and
+// then every side of both is whole.
+TEST_F(Passes, TheExplodedDisplayDrawsTheMovedElements) {
+  const auto a = square(*this, 0.1, 0.2, 0.35, 2000, true), b = square(*this, 0.3, 0.35, 0.35, 1000, true);
+  rec(a[0], a[1], a[2], a[3]);
+  rec(b[0], b[1], b[2], b[3]);
+  recs[4] = 1 | std::int64_t{1} << 28;
+  recs[10] = 1 | std::int64_t{2} << 28;
+  sc.rec6 = recs.data();
+  sc.F = 0, sc.S = 2, sc.B = 2;
+  auto sides = [&] {
+    double s0 = 0.0;
+    for (const auto& q : {a, b})
+      for (int k = 0; k < 4; ++k) {
+        const auto u = static_cast<std::size_t>(q[k] - 1), v = static_cast<std::size_t>(q[(k + 1) % 4] - 1);
+        s0 += covered(c.segs, {x[u] + (q == b ? 0.25 : 0.0), y[u], 0}, {x[v] + (q == b ? 0.25 : 0.0), y[v], 0}, 0.02);
+      }
+    return s0;
+  };
+  for (const double shift : {0.0, 0.25}) {
+    c.segs.clear();
+    hl::rasterclear(r);
+    const hl::Xplpoint moved = [&](hxint n, hxint, hxint part, double& px, double& py, double& pd) {
+      px = x[static_cast<std::size_t>(n - 1)] + (part == 2 ? shift : 0.0);
+      py = y[static_cast<std::size_t>(n - 1)];
+      pd = z[static_cast<std::size_t>(n - 1)];
+    };
+    hl::hlfillxpl1(r, sc, moved);
+    hl::Drawsink out;
+    hl::hldrawxpl1(r, sc, moved, out);
+    if (shift > 0.0) EXPECT_GT(sides(), 2.8 - 8 * 3.0 / 64);
+    else EXPECT_FALSE(c.segs.empty());
+  }
+  // Unmoved, part 2's square is partly behind part 1's.
+  c.segs.clear();
+  hl::rasterclear(r);
+  picture(0, 2);
+  const double hidden = covered(c.segs, {0.32, 0.35, 0}, {0.43, 0.35, 0}, 0.01);
+  EXPECT_LT(hidden, 0.03);
+}
+
+}  // namespace hldisptest
