@@ -111,12 +111,21 @@ void dispmerge() {
   const Elemshow e = elemshow();
   const Drawset& d = drawset;
   const bool exploded = !d.kinds.empty() && d.kinds.front() == displistexplode;
-  // Record node -> the projected row of its merged group.
-  std::vector<std::int64_t> rows(static_cast<std::size_t>(std::max<hxint>(c.n, 0)));
-  for (hxint k = 1; k <= c.n; ++k) {
-    const hxint lead = c.lead(k);
-    rows[static_cast<std::size_t>(k - 1)] = lead >= 1 && lead <= c.nproj ? lead : 0;
-  }
+  // Record node -> the projected row of its merged group, found for the
+  // nodes of the records and special polygons only (-1 not looked up yet).
+  std::vector<std::int64_t>& rows = hd.rows;
+  rows.assign(static_cast<std::size_t>(std::max<hxint>(c.n, 0)), -1);
+  auto look = [&](const std::int64_t* nodes, hxint count) {
+    for (hxint k = 0; k < count; ++k) {
+      const hxint node = nodes[k];
+      if (node < 1 || node > c.n || rows[static_cast<std::size_t>(node - 1)] >= 0) continue;
+      const hxint lead = c.lead(node);
+      rows[static_cast<std::size_t>(node - 1)] = lead >= 1 && lead <= c.nproj ? lead : 0;
+    }
+  };
+  if (p.rec6 != nullptr)
+    for (hxint k = 0; k < p.e3; ++k) look(p.rec6 + 6 * k, 4);
+  if (p.facelists != nullptr) look(p.facelists, 4 * p.c1);
   Projpts pp{Realarr(c.proj), Realarr(c.proj + c.nproj), Realarr(c.proj + 2 * c.nproj), rows.data(), c.n};
   Shownnodes sn;
   const bool cls[6] = {e.l3, e.l2, e.l1, e.q3, e.q2, e.q1};

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/types.h"
 #include "graphics/hiddenline/hilitehl.h"
@@ -21,6 +22,7 @@ namespace hx {
 struct Hldisp {
   hl::Visraster raster;
   hxint res = 512;
+  std::vector<std::int64_t> rows;  // the picture's node renumbering, kept for its storage
 };
 namespace graphics {
 inline Hldisp hldisp;  // the mutable instance: graphics/ only
