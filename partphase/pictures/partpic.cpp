@@ -2,6 +2,7 @@
 #include "partphase/pictures/partpic.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/runmode.h"
@@ -348,9 +349,13 @@ bool partdisplay(const char* word) {
     return true;
   }
   // A picture word, or any other word of the picture path: a picture of
-  // its kind (none for a word that names none) at once.
-  if (pictureson()) return partpicture(picturekind(word), partloop.redrawmode, true);
-  return true;
+  // its kind (none for a word that names none) at once. The hidden-line
+  // and shaded pictures of the part are not built: their words say so and
+  // show the windows as before.
+  if (!pictureson()) return true;
+  const hxint kind = picturekind(word);
+  if (kind == 4 || kind == 6) putmsgtext(" error - part picture " + std::string(trimmed(word, 8)) + " is not built yet");
+  return partpicture(kind, partloop.redrawmode, true);
 }
 
 void partcentre(bool phys, bool comp) {

@@ -165,6 +165,27 @@ TEST(Partpic, PictureWordsEndTheLoopWhenThePhysicalWindowCannotOpen) {
   partpicreset();
 }
 
+TEST(Partpic, HiddenLineAndShadedWordsSayTheyAreNotBuilt) {
+  // Under a display the part's "disp", "display" and "tvv" say that their
+  // picture is not built yet, and the windows are shown as before; "draw"
+  // and "poor" say nothing; with pictures off no word says anything.
+  struct Case {
+    const char* word;
+    bool pictures, message;
+  } cases[] = {{"disp", true, true},  {"display", true, true}, {"tvv", true, true},
+               {"draw", true, false}, {"poor", true, false},   {"disp", false, false}};
+  for (const Case& c : cases) {
+    hxtest::Partrun r;
+    r.run(std::string(hxtest::cube3) + c.word + "\nendpart\nmerge\n", [&c] {
+      parmset(parm::noplot, c.pictures ? 0 : 1);
+      sethlpasses(fakepasses());
+    });
+    const std::string text = " error - part picture " + std::string(c.word) + " is not built yet";
+    EXPECT_EQ(r.out.find(text) != std::string::npos, c.message) << c.word << r.out;
+  }
+  partpicreset();
+}
+
 TEST(Partpic, PictureDataHoldsTheRasterImage) {
   // An image of b 32-bit words at d bits a pixel: the window's stored
   // picture data hold at least b + 16 b / d + 8210 words before the
