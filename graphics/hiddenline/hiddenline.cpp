@@ -13,7 +13,7 @@
 #include "graphics/devices/winsvc.h"
 #include "graphics/display/grafpar.h"
 #include "graphics/display/redraw.h"
-#include "graphics/hiddenline/mrgelems1.h"
+#include "graphics/hiddenline/mrgelems.h"
 #include "graphics/view/projscene.h"
 #include "graphics/view/viewstate.h"
 #include "graphics/view/zrange.h"
@@ -80,10 +80,9 @@ namespace {
 bool shownelem(hxint mat, hxint part) { return matshown(mat) && partshown(part); }
 
 // What the merge picture does not draw yet, named once a picture.
-void leftout(const Polylists& p, const Drawset& d, bool exploded) {
+void leftout(const Drawset& d, bool exploded) {
   std::string what;
   auto add = [&what](const char* t) { what.append(what.empty() ? "" : ", ").append(t); };
-  if (p.f3 > 0) add("second-order elements");
   if (d.kinds.size() > (exploded ? 1U : 0U)) add("display list entries");
   hxint surfaces = 0;
   for (hxint n = 1; n <= nsurf; ++n)
@@ -125,41 +124,64 @@ void dispmerge() {
   };
   if (p.rec6 != nullptr)
     for (hxint k = 0; k < p.e3; ++k) look(p.rec6 + 6 * k, 4);
-  if (p.facelists != nullptr) look(p.facelists, 4 * p.c1);
+  if (p.rec11 != nullptr)
+    for (hxint k = 0; k < p.f3; ++k) look(p.rec11 + 11 * k, 9);
+  if (p.facelists != nullptr) look(p.facelists, 4 * p.c1 + 8 * p.c2 + 12 * p.c3);
   Projpts pp{Realarr(c.proj), Realarr(c.proj + c.nproj), Realarr(c.proj + 2 * c.nproj), rows.data(), c.n};
   Shownnodes sn;
   const bool cls[6] = {e.l3, e.l2, e.l1, e.q3, e.q2, e.q1};
   std::copy(cls, cls + 6, sn.classes);
   sn.rec6 = p.rec6;
   sn.end3 = p.e1, sn.end2 = p.e2, sn.end1 = p.e3;
+  sn.rec11 = p.rec11;
+  sn.qend3 = p.f1, sn.qend2 = p.f2, sn.qend1 = p.f3;
   const Viewstate& v = viewstate;
   const std::int64_t* table = c.table;
   auto col = [&](Nodecol k) { return Realarr(table + nodecolpos(c.n, k, 1) - 1); };
   Zrange zr;
-  if (c.nproj > 0 && p.rec6 != nullptr) {
-    if (exploded)
-      zrxplelems1(sn, col(Nodecol::x), col(Nodecol::y), col(Nodecol::z), d.explode, v.angle, v.zoom, Scrwin{}, zr);
-    else
-      zrelems1(sn, pp, Scrwin{}, zr);
+  if (c.nproj > 0 && exploded) {
+    zrxplelems1(sn, col(Nodecol::x), col(Nodecol::y), col(Nodecol::z), d.explode, v.angle, v.zoom, Scrwin{}, zr);
+    zrxplelems2(sn, col(Nodecol::x), col(Nodecol::y), col(Nodecol::z), d.explode, v.angle, v.zoom, Scrwin{}, zr);
+  } else if (c.nproj > 0) {
+    zrelems1(sn, pp, Scrwin{}, zr);
+    zrelems2(sn, pp, Scrwin{}, zr);
+    if (p.facelists != nullptr)
+      zrfacelists(p.facelists, p.c1, p.c2, p.c3, col(Nodecol::x), col(Nodecol::y), col(Nodecol::z), v.angle, v.zoom,
+                  Scrwin{}, zr);
   }
   hl::Elemscene s;
   s.rec6 = p.rec6;
   s.F = p.e1, s.S = p.e2, s.B = p.e3;
   s.l3 = e.l3, s.l2 = e.l2, s.l1 = e.l1;
+  s.rec11 = p.rec11;
+  s.Q = p.f1, s.R = p.f2, s.T = p.f3;
+  s.q3 = e.q3, s.q2 = e.q2, s.q1 = e.q1;
   s.shown = shownelem;
+  s.cut = depthset.cut;
   if (zr.empty()) zr.lo = zr.hi = 0.0;
   hl::depthscale(zr.lo, zr.hi, s.zoff, s.zscale);
   r.setlimit((depthset.cut - s.zoff) * s.zscale);
   s.backplane = grafpar.backplane;
   s.linewidth = picout.linethick;
-  const hl::Xplpoint xpl = [&](hxint node, hxint mat, hxint part, double& x, double& y, double& z) {
-    const Xpt q = hx::exploded(c, node, mat, part, d.explode);
-    x = q.x, y = q.y, z = q.d;
+  hl::Xplview xpl;
+  xpl.model = [&c](hxint node, double& x, double& y, double& z) {
+    x = c.rowcoord(node, 0), y = c.rowcoord(node, 1), z = c.rowcoord(node, 2);
   };
-  // The fill sweep, then the draw sweep.
+  xpl.project = [&](double x, double y, double z, hxint mat, hxint part, double& wx, double& wy, double& wd) {
+    double o[3];
+    explodeoffset(mat, part, o);
+    projpoint(wx, wy, wd, x + d.explode * o[0], y + d.explode * o[1], z + d.explode * o[2], v.angle, v.zoom);
+  };
+  // The fill sweep, then the draw sweep: first order, then second order.
+  const bool second = p.f3 > 0;
   if (c.nproj > 0) {
-    if (exploded) hl::hlfillxpl1(r, s, xpl);
-    else hl::hlfillelems1(r, s, pp);
+    if (exploded) {
+      hl::hlfillxpl1(r, s, xpl);
+      if (second) hl::hlfillxpl2(r, s, xpl);
+    } else {
+      hl::hlfillelems1(r, s, pp);
+      if (second) hl::hlfillelems2(r, s, pp);
+    }
   }
   picopen();
   hl::Drawsink out;
@@ -167,9 +189,14 @@ void dispmerge() {
   if (c.nproj > 0) {
     if (exploded) hl::hldrawxpl1(r, s, xpl, out);
     else hl::hldrawelems1(r, s, pp, p.facelists, p.c1, out);
+    if (second) {
+      pencolor(itemcolor(1));
+      if (exploded) hl::hldrawxpl2(r, s, xpl, out);
+      else hl::hldrawelems2(r, s, pp, p.facelists == nullptr ? nullptr : p.facelists + 4 * p.c1, p.c2, p.c3, out);
+    }
   }
   picclose();
-  leftout(p, d, exploded);
+  leftout(d, exploded);
 }
 void disppart() {}
 void viewmerge(hxint) {}

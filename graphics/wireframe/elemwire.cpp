@@ -44,6 +44,20 @@ bool facing(double x1, double y1, double x2, double y2, double x3, double y3) {
   return (y3 - y2) * (x1 - x2) < (y1 - y2) * (x3 - x2);
 }
 
+// A moved and projected node of the exploded display.
+struct Xpt {
+  double x = 0.0, y = 0.0, d = 0.0;
+};
+Xpt exploded(const Mrgctx& c, hxint node, hxint mat, hxint part, double f) {
+  double o[3];
+  explodeoffset(mat, part, o);
+  Xpt p;
+  const Viewstate& v = viewstate;
+  projpoint(p.x, p.y, p.d, c.rowcoord(node, 0) + f * o[0], c.rowcoord(node, 1) + f * o[1],
+            c.rowcoord(node, 2) + f * o[2], v.angle, v.zoom);
+  return p;
+}
+
 void xline(const Xpt& a, const Xpt& b) { drawseg(a.x, a.y, b.x, b.y); }
 
 // The solid faces' outlines of a picture, kept from picture to picture (a
@@ -100,8 +114,8 @@ hxint outlines(const Mrgctx& c, const Polylists& p, hxint from, hxint to, hxint 
 
 }  // namespace
 
-Xpt exploded(const Mrgctx& c, hxint node, hxint mat, hxint part, double f) {
-  double o[3] = {0.0, 0.0, 0.0};
+void explodeoffset(hxint mat, hxint part, double o[3]) {
+  o[0] = o[1] = o[2] = 0.0;
   if (mat >= 1 && matrealpos(mat, Matreal::explodez) <= walen(wa::matparams)) {
     o[0] += matreal(mat, Matreal::explodex);
     o[1] += matreal(mat, Matreal::explodey);
@@ -112,11 +126,6 @@ Xpt exploded(const Mrgctx& c, hxint node, hxint mat, hxint part, double f) {
     o[1] += partreal(part, Partreal::explodey);
     o[2] += partreal(part, Partreal::explodez);
   }
-  Xpt p;
-  const Viewstate& v = viewstate;
-  projpoint(p.x, p.y, p.d, c.rowcoord(node, 0) + f * o[0], c.rowcoord(node, 1) + f * o[1],
-            c.rowcoord(node, 2) + f * o[2], v.angle, v.zoom);
-  return p;
 }
 
 Polylists polylists() {

@@ -37,13 +37,9 @@ void drwelems2(const Mrgctx& c, const Polylists& p, const Elemshow& s);
 void drwxplelems1(const Mrgctx& c, const Polylists& p, const Elemshow& s, hxint backplane, double factor);
 void drwxplelems2(const Mrgctx& c, const Polylists& p, const Elemshow& s, double factor);
 
-// A node of the exploded display: its row's model point moved by factor f
-// times the explode offsets of material mat and part p, projected in the
-// view (window x, y and depth).
-struct Xpt {
-  double x = 0.0, y = 0.0, d = 0.0;
-};
-Xpt exploded(const Mrgctx& c, hxint node, hxint mat, hxint part, double f);
+// The explode offset of an element: its material's plus its part's (0 for
+// a number outside their tables).
+void explodeoffset(hxint mat, hxint part, double o[3]);
 
 // The polygon lists and the shown classes as the work space and the
 // picture settings hold them.

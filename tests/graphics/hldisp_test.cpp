@@ -22,7 +22,7 @@
 #include "graphics/devices/picout.h"
 #include "graphics/display/grafpar.h"
 #include "graphics/hiddenline/hiddenline.h"
-#include "graphics/hiddenline/mrgelems1.h"
+#include "graphics/hiddenline/mrgelems.h"
 #include "graphics/wireframe/drawset.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
@@ -352,10 +352,13 @@ TEST_F(Passes, TheExplodedDisplayDrawsTheMovedElements) {
   for (const double shift : {0.0, 0.25}) {
     c.segs.clear();
     hl::rasterclear(r);
-    const hl::Xplpoint moved = [&](hxint n, hxint, hxint part, double& px, double& py, double& pd) {
-      px = x[static_cast<std::size_t>(n - 1)] + (part == 2 ? shift : 0.0);
-      py = y[static_cast<std::size_t>(n - 1)];
+    hl::Xplview moved;
+    moved.model = [&](hxint n, double& px, double& py, double& pd) {
+      px = x[static_cast<std::size_t>(n - 1)], py = y[static_cast<std::size_t>(n - 1)];
       pd = z[static_cast<std::size_t>(n - 1)];
+    };
+    moved.project = [&](double px, double py, double pd, hxint, hxint part, double& wx, double& wy, double& wd) {
+      wx = px + (part == 2 ? shift : 0.0), wy = py, wd = pd;
     };
     hl::hlfillxpl1(r, sc, moved);
     hl::Drawsink out;
@@ -369,6 +372,103 @@ TEST_F(Passes, TheExplodedDisplayDrawsTheMovedElements) {
   picture(0, 2);
   const double hidden = covered(c.segs, {0.32, 0.35, 0}, {0.43, 0.35, 0}, 0.01);
   EXPECT_LT(hidden, 0.03);
+}
+
+// Second order: a shell of 8 nodes (corners and mid-sides, no centre
+// node) in front of a line; moving its mid-side node 2 outwards bulges the
+// filled area on side 1 over the line, which is then hidden there.
+struct Second : Passes {
+  std::vector<std::int64_t> recs2;
+  // The 8 nodes of a square from (a, b) of side e at depth d, counter-
+  // clockwise from its lower left corner; side 1 the lower one.
+  std::array<std::int64_t, 8> face(double a, double b, double e, double d) {
+    const double h = e / 2;
+    const double px[8] = {a, a + h, a + e, a + e, a + e, a + h, a, a};
+    const double py[8] = {b, b, b, b + h, b + e, b + e, b + e, b + h};
+    std::array<std::int64_t, 8> n{};
+    for (int k = 0; k < 8; ++k) n[k] = node(px[k], py[k], d);
+    return n;
+  }
+  void rec2(const std::int64_t* n, int count, std::int64_t centre = 0) {
+    std::int64_t w[11] = {0, 0, 0, 0, 0, 0, 0, 0, centre, 0, 0};
+    for (int k = 0; k < count; ++k) w[k] = n[k];
+    recs2.insert(recs2.end(), w, w + 11);
+  }
+  void picture2(hxint Q, hxint R, const std::vector<std::int64_t>& spec = {}, hxint n8 = 0, hxint n9 = 0) {
+    sc.rec6 = recs.empty() ? nullptr : recs.data();
+    sc.F = 0, sc.S = 0, sc.B = static_cast<hxint>(recs.size() / 6);
+    sc.rec11 = recs2.empty() ? nullptr : recs2.data();
+    sc.Q = Q, sc.R = R, sc.T = static_cast<hxint>(recs2.size() / 11);
+    sc.cut = 1.0e9;
+    const Projpts p = pts();
+    hl::hlfillelems1(r, sc, p);
+    hl::hlfillelems2(r, sc, p);
+    hl::Drawsink out;
+    hl::hldrawelems1(r, sc, p, nullptr, 0, out);
+    hl::hldrawelems2(r, sc, p, spec.empty() ? nullptr : spec.data(), n8, n9, out);
+  }
+};
+
+TEST_F(Second, AFaceIsFilledThroughItsMidSideNodes) {
+  for (const double bulge : {0.0, 0.1}) {
+    x.clear(), y.clear(), z.clear(), recs.clear(), recs2.clear(), c.segs.clear();
+    hl::rasterclear(r);
+    const auto f = face(0.3, 0.3, 0.4, 2000);
+    y[static_cast<std::size_t>(f[1] - 1)] -= bulge;
+    rec2(f.data(), 8);
+    // A line 0.05 below side 1, behind the face.
+    const std::int64_t a = node(0.1, 0.25, 1000), b = node(0.9, 0.25, 1000);
+    rec(a, b, b, a);
+    picture2(0, 1);
+    const double seen = covered(c.segs, {0.1, 0.25, 0}, {0.9, 0.25, 0}, 0.01);
+    if (bulge == 0.0) EXPECT_GT(seen, 0.8 - 6.0 / 64);
+    else EXPECT_LT(seen, 0.7);
+  }
+}
+
+TEST_F(Second, AGridNodeAtTheDepthLimitRemovesTheFace) {
+  r.setlimit(3000);
+  for (const double d : {2999.0, 3000.0}) {
+    x.clear(), y.clear(), z.clear(), recs.clear(), recs2.clear(), c.segs.clear();
+    hl::rasterclear(r);
+    const auto f = face(0.3, 0.3, 0.4, 2000);
+    z[static_cast<std::size_t>(f[3] - 1)] = d;
+    rec2(f.data(), 8);
+    const std::int64_t a = node(0.1, 0.5, 1000), b = node(0.9, 0.5, 1000);
+    rec(a, b, b, a);
+    picture2(0, 1);
+    const double seen = covered(c.segs, {0.1, 0.5, 0}, {0.9, 0.5, 0}, 0.01);
+    if (d < 3000.0) EXPECT_LT(seen, 0.5) << d;
+    else EXPECT_GT(seen, 0.8 - 6.0 / 64) << d;
+  }
+}
+
+TEST_F(Second, NinePointPolygonsHaveSpokesAndOneDElementsTwoHalvesInPenFive) {
+  const auto f8 = face(0.1, 0.1, 0.3, 1000), f9 = face(0.55, 0.55, 0.3, 1000);
+  const std::int64_t centre = node(0.7, 0.7, 1000);
+  std::vector<std::int64_t> spec(f8.begin(), f8.end());
+  spec.insert(spec.end(), f9.begin(), f9.end());
+  spec.insert(spec.end(), {centre, 0, 0, 0});
+  const std::int64_t e1 = node(0.1, 0.8, 1000), mid = node(0.25, 0.85, 1000), e2 = node(0.4, 0.8, 1000);
+  const std::int64_t beam[3] = {e1, mid, e2};
+  rec2(beam, 3);
+  picture2(0, 0, spec, 1, 1);
+  std::vector<hxtest::Drawnseg> pen2, pen5;
+  for (const auto& sg : c.segs) (sg.pen == 2 ? pen2 : pen5).push_back(sg);
+  // The spokes of the 9-point entry, none in the 8-point one.
+  EXPECT_GT(covered(pen2, {0.7, 0.7, 0}, {0.7, 0.55, 0}, 0.01), 0.1);
+  EXPECT_GT(covered(pen2, {0.7, 0.7, 0}, {0.85, 0.7, 0}, 0.01), 0.1);
+  EXPECT_LT(covered(pen2, {0.25, 0.25, 0}, {0.25, 0.1, 0}, 0.01), 0.02);
+  EXPECT_GT(covered(pen2, {0.1, 0.1, 0}, {0.4, 0.1, 0}, 0.01), 0.25);
+  for (const auto& sg : pen5) EXPECT_EQ(sg.pen, 5);
+  EXPECT_GT(covered(pen5, {0.1, 0.8, 0}, {0.25, 0.85, 0}, 0.01), 0.1);
+  EXPECT_GT(covered(pen5, {0.25, 0.85, 0}, {0.4, 0.8, 0}, 0.01), 0.1);
+  // "1dq" off: no 1D element.
+  c.segs.clear();
+  hl::rasterclear(r);
+  sc.q1 = false;
+  picture2(0, 0);
+  EXPECT_TRUE(c.segs.empty());
 }
 
 }  // namespace hldisptest

@@ -1,0 +1,395 @@
+// The element passes of the "display" picture: see mrgelems.h.
+#include "graphics/hiddenline/mrgelems.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "graphics/devices/picout.h"
+#include "graphics/display/redraw.h"
+#include "graphics/hiddenline/cellfill.h"
+#include "graphics/hiddenline/quadfill.h"
+#include "graphics/hiddenline/segscan.h"
+#include "graphics/view/projscene.h"
+
+namespace hx::hl {
+
+namespace {
+
+// Up to nine points of one record in raster units (X, Y, Z), with their
+// window positions and depths; id the point's node (after renumbering when
+// there is one) for the degenerate test.
+struct Pts {
+  double X[9], Y[9], Z[9], x[9], y[9], d[9];
+  hxint id[9];
+  Hlend end(int k) const { return {X[k], Y[k], Z[k], x[k], y[k]}; }
+};
+
+void toraster(const Visraster& r, const Elemscene& s, Pts& c, int k, double x, double y, double d) {
+  c.x[k] = x, c.y[k] = y, c.d[k] = d;
+  c.X[k] = x * static_cast<double>(r.w);
+  c.Y[k] = (1.0 - y) * static_cast<double>(r.h);
+  c.Z[k] = (d - s.zoff) * s.zscale;
+}
+
+// Any of the first n points beyond the depth limit (one at the limit passes).
+bool beyondlimit(const Visraster& r, const Pts& c, int n) {
+  for (int k = 0; k < n; ++k)
+    if (!(c.Z[k] <= r.limit)) return true;
+  return false;
+}
+
+// The first n points all left of column 1, right of column w, ...
+bool outside(const Visraster& r, const Pts& c, int n) {
+  const auto [x0, x1] = std::minmax_element(c.X, c.X + n);
+  const auto [y0, y1] = std::minmax_element(c.Y, c.Y + n);
+  return *x1 <= 1.0 || *x0 >= static_cast<double>(r.w) || *y1 <= 1.0 || *y0 >= static_cast<double>(r.h);
+}
+
+// Raster rows run downwards: a face turned towards the viewer runs
+// counter-clockwise with y upwards, and then at least two of its corners
+// give a - b > 0 (with a tolerance for corners nearly straight).
+bool facesviewer(const Pts& c) {
+  int pass = 0;
+  for (int k = 0; k < 4; ++k) {
+    const int p = (k + 3) % 4, n = (k + 1) % 4;
+    const double a = (c.X[p] - c.X[k]) * (c.Y[n] - c.Y[k]);
+    const double b = (c.X[n] - c.X[k]) * (c.Y[p] - c.Y[k]);
+    if (a - b > -0.001 * (std::fabs(a) + std::fabs(b))) ++pass;
+  }
+  return pass >= 2;
+}
+
+bool selected1(const Elemscene& s, const std::int64_t* rec) {
+  return s.shown == nullptr || s.shown(rec6mat(rec[4]), rec6part(rec[4]));
+}
+bool selected2(const Elemscene& s, const std::int64_t* rec) {
+  return s.shown == nullptr || s.shown(rec11mat(rec[9]), rec11part(rec[9]));
+}
+
+// Points k0.. of a record at the mesh's place from its nodes; false when a
+// node has no projected point.
+bool placed(const Visraster& r, const Elemscene& s, const Projpts& p, const std::int64_t* nodes, int n, Pts& c,
+            int k0 = 0) {
+  for (int k = 0; k < n; ++k) {
+    double x = 0.0, y = 0.0, d = 0.0;
+    if (!p.at(nodes[k], x, y, d)) return false;
+    c.id[k0 + k] = p.renumber != nullptr ? p.renumber[nodes[k] - 1] : nodes[k];
+    toraster(r, s, c, k0 + k, x, y, d);
+  }
+  return true;
+}
+
+// The same in the exploded display.
+void movedpoint(const Visraster& r, const Elemscene& s, const Xplview& p, double mx, double my, double mz, hxint mat,
+                hxint part, Pts& c, int k) {
+  double x = 0.0, y = 0.0, d = 0.0;
+  p.project(mx, my, mz, mat, part, x, y, d);
+  toraster(r, s, c, k, x, y, d);
+}
+bool moved(const Visraster& r, const Elemscene& s, const Xplview& p, const std::int64_t* nodes, int n, hxint mat,
+           hxint part, Pts& c, int k0 = 0) {
+  for (int k = 0; k < n; ++k) {
+    double mx = 0.0, my = 0.0, mz = 0.0;
+    p.model(nodes[k], mx, my, mz);
+    c.id[k0 + k] = nodes[k];
+    movedpoint(r, s, p, mx, my, mz, mat, part, c, k0 + k);
+  }
+  return true;
+}
+
+// The line width of a draw pass while it lives, and back to the width it
+// found on every way out.
+struct Width {
+  hxint saved;
+  explicit Width(hxint w) : saved(xlinewidthnow()) { xsetlinewidth(w); }
+  ~Width() { xsetlinewidth(saved); }
+  Width(const Width&) = delete;
+  Width& operator=(const Width&) = delete;
+};
+
+// Records 1..F (with the back-face test while the flag is 0) and F+1..S of
+// the switched-on classes whose corners are found and pass the depth and
+// window tests: f(points).
+template <class Get, class F>
+void forfaces(const Visraster& r, const Elemscene& s, Get&& get, F&& f) {
+  if (s.rec6 == nullptr) return;
+  const hxint ends[3] = {0, s.F, s.S};
+  const bool on[2] = {s.l3, s.l2};
+  for (int cl = 0; cl < 2; ++cl) {
+    if (!on[cl]) continue;
+    for (hxint k = ends[cl]; k < ends[cl + 1]; ++k) {
+      const std::int64_t* rec = s.rec6 + 6 * k;
+      if (!selected1(s, rec)) continue;
+      Pts c;
+      if (!get(rec, 4, c) || beyondlimit(r, c, 4) || outside(r, c, 4)) continue;
+      if (cl == 0 && s.backplane == 0 && !facesviewer(c)) continue;
+      f(c);
+    }
+  }
+}
+
+void writeseg(Visraster& r, const Pts& c, int k, int n) {
+  SegEnd a{c.X[k], c.Y[k], c.Z[k], 0, 0}, b{c.X[n], c.Y[n], c.Z[n], 0, 0};
+  const Scanrec sc = segsetup(a, b);
+  rastersegwrite(r, a.a, b.X, b.Y, b.a, sc);
+}
+
+// The fill of one face and the writing of its edges (all four, or only
+// those whose ends both lie below the depth limit).
+void fillface(Visraster& r, const Pts& c, bool alledges) {
+  Quad q;
+  for (int k = 0; k < 4; ++k) q.X[k] = c.X[k], q.Y[k] = c.Y[k], q.Z[k] = c.Z[k];
+  hxint flag = 0;
+  for (int k = 0; k < 4; ++k)
+    if (c.id[k] == c.id[(k + 1) % 4]) flag = -1;
+  const auto [ymin, ymax] = std::minmax({c.Y[0], c.Y[1], c.Y[2], c.Y[3]});
+  quadfill(r, q, flag, ymin, ymax);
+  for (int k = 0; k < 4; ++k) {
+    const int n = (k + 1) % 4;
+    if (alledges || (c.Z[k] < r.limit && c.Z[n] < r.limit)) writeseg(r, c, k, n);
+  }
+}
+
+void drawedges(const Visraster& r, const Pts& c, Hlsink& out) {
+  for (int k = 0; k < 4; ++k) {
+    Hlend a = c.end(k), b = c.end((k + 1) % 4);
+    hlsegline(r, a, b, out);
+  }
+}
+
+// The 1D elements: corners 1 and 2, no depth test, a two-cell margin.
+template <class Get>
+void drawbeams(Visraster& r, const Elemscene& s, Get&& get, Hlsink& out) {
+  if (!s.l1 || s.rec6 == nullptr || s.B <= s.S) return;
+  pencolor(5);
+  const double w = static_cast<double>(r.w), h = static_cast<double>(r.h);
+  for (hxint k = s.S; k < s.B; ++k) {
+    const std::int64_t* rec = s.rec6 + 6 * k;
+    if (!selected1(s, rec)) continue;
+    Pts c;
+    if (!get(rec, 2, c)) continue;
+    if (std::max(c.X[0], c.X[1]) < 2.0 || std::min(c.X[0], c.X[1]) > w - 2.0 || std::max(c.Y[0], c.Y[1]) < 2.0 ||
+        std::min(c.Y[0], c.Y[1]) > h - 2.0)
+      continue;
+    Hlend a = c.end(0), b = c.end(1);
+    hlsegmark(r, a, b, out);
+  }
+}
+
+// The dash tolerance of a special polygon of n points: from the first point
+// of least and the first of greatest depth, the depth change per cell along
+// the longer screen extent, at least 5, plus 20.
+hxint dashtol(const Pts& c, int n) {
+  int lo = 0, hi = 0;
+  for (int k = 1; k < n; ++k) {
+    if (c.Z[k] < c.Z[lo]) lo = k;
+    if (c.Z[k] > c.Z[hi]) hi = k;
+  }
+  const double dz = c.Z[hi] - c.Z[lo], dx = c.X[hi] - c.X[lo], dy = c.Y[hi] - c.Y[lo];
+  const double D = std::fabs(dx) > std::fabs(dy) ? std::fabs(dx) : std::fabs(dy);
+  const double v = std::trunc(dz / std::max(D - 1.0, 1.0));
+  return 20 + static_cast<hxint>(std::max(std::min(v, 1.0e9), 5.0));
+}
+
+void dashseg(const Visraster& r, const Pts& c, int k, int n, hxint t, Hlsink& out) {
+  Hlend a = c.end(k), b = c.end(n);
+  double za = c.d[k], zb = c.d[n];
+  hlsegdash(r, a, za, b, zb, t, out);
+}
+
+// A special polygon of n points (4, 8 or 9, the ninth its centre), its
+// points looked up: written into the raster at its points and drawn with
+// hidden pieces dashed, a 9-point one with its spokes first.
+void drawspecial(Visraster& r, Pts& c, int n, Hlsink& out) {
+  if (beyondlimit(r, c, n) || outside(r, c, n)) return;
+  for (int k = 0; k < n; ++k) rastercellwrite(r, c.X[k], c.Y[k], c.Z[k]);
+  const hxint t = dashtol(c, n);
+  if (n == 9)
+    for (int k = 1; k < 8; k += 2) dashseg(r, c, 8, k, t, out);
+  const int m = n == 9 ? 8 : n;
+  for (int k = 0; k < m; ++k) dashseg(r, c, k, (k + 1) % m, t, out);
+}
+
+// The second-order face grid: node (row, column) of the 3 x 3 grid, 8 the
+// centre, and the border nodes in order.
+constexpr int gridnode[3][3] = {{0, 1, 2}, {7, 8, 3}, {6, 5, 4}};
+
+// The centre of a second-order face from its eight points: 0.5 the sum of
+// the mid-side ones less 0.25 the sum of the corners.
+double centreof(const double* v) { return 0.5 * (v[1] + v[3] + v[5] + v[7]) - 0.25 * (v[0] + v[2] + v[4] + v[6]); }
+
+// Records 1..R of the switched-on classes that are shown: f(record).
+template <class F>
+void forfaces2(const Elemscene& s, F&& f) {
+  if (s.rec11 == nullptr) return;
+  for (hxint i = 1; i <= s.R; ++i) {
+    if (!(i <= s.Q ? s.q3 : s.q2)) continue;
+    const std::int64_t* rec = s.rec11 + 11 * (i - 1);
+    if (selected2(s, rec)) f(rec);
+  }
+}
+
+// The 2 x 2 cells of a face whose nine grid points are ready, filled, and
+// its border written.
+void fillgrid(Visraster& r, const Pts& c) {
+  if (outside(r, c, 9)) return;
+  Gridcell cells[4];
+  for (int rr = 0; rr < 2; ++rr)
+    for (int cc = 0; cc < 2; ++cc) {
+      Gridcell& g = cells[2 * rr + cc];
+      const int at[4] = {gridnode[rr][cc], gridnode[rr][cc + 1], gridnode[rr + 1][cc + 1], gridnode[rr + 1][cc]};
+      for (int k = 0; k < 4; ++k) g.q.X[k] = c.X[at[k]], g.q.Y[k] = c.Y[at[k]], g.q.Z[k] = c.Z[at[k]];
+      g.ef[0] = rr == 0 ? edgeoutline : 0;
+      g.ef[1] = cc == 1 ? edgeoutline : 0;
+      g.ef[2] = rr == 1 ? edgeoutline : 0;
+      g.ef[3] = cc == 0 ? edgeoutline : 0;
+      cellrows(g);
+    }
+  cellfill(r, cells, 2, 2);
+  for (int k = 0; k < 8; ++k) writeseg(r, c, k, (k + 1) % 8);
+}
+
+// A border segment or a half of a 1D element drawn only within the raster
+// by one cell and with both ends below the depth limit.
+bool drawable(const Visraster& r, const Pts& c, int k, int n) {
+  return std::max(c.X[k], c.X[n]) > 1.0 && std::min(c.X[k], c.X[n]) < static_cast<double>(r.w) &&
+         std::max(c.Y[k], c.Y[n]) > 1.0 && std::min(c.Y[k], c.Y[n]) < static_cast<double>(r.h) &&
+         c.Z[k] < r.limit && c.Z[n] < r.limit;
+}
+
+template <class Get>
+void drawgrids(const Visraster& r, const Elemscene& s, Get&& get, Hlsink& out) {
+  forfaces2(s, [&](const std::int64_t* rec) {
+    Pts c;
+    if (!get(rec, 8, c)) return;
+    for (int k = 0; k < 8; ++k) {
+      const int n = (k + 1) % 8;
+      if (!drawable(r, c, k, n)) continue;
+      Hlend a = c.end(k), b = c.end(n);
+      hlsegline(r, a, b, out);
+    }
+  });
+}
+
+template <class Get>
+void drawbeams2(Visraster& r, const Elemscene& s, Get&& get, Hlsink& out) {
+  if (!s.q1 || s.rec11 == nullptr || s.T <= s.R) return;
+  pencolor(5);
+  for (hxint i = s.R + 1; i <= s.T; ++i) {
+    const std::int64_t* rec = s.rec11 + 11 * (i - 1);
+    if (!selected2(s, rec)) continue;
+    Pts c;
+    if (!get(rec, 3, c)) continue;
+    for (int k = 0; k < 2; ++k) {
+      if (!drawable(r, c, k, k + 1)) continue;
+      Hlend a = c.end(k), b = c.end(k + 1);
+      hlsegmark(r, a, b, out);
+    }
+  }
+}
+
+}  // namespace
+
+void hlfillelems1(Visraster& r, const Elemscene& s, const Projpts& p) {
+  auto get = [&](const std::int64_t* rec, int n, Pts& c) { return placed(r, s, p, rec, n, c); };
+  forfaces(r, s, get, [&](const Pts& c) { fillface(r, c, false); });
+}
+
+void hldrawelems1(Visraster& r, const Elemscene& s, const Projpts& p, const std::int64_t* spec4, hxint n4,
+                  Hlsink& out) {
+  auto get = [&](const std::int64_t* rec, int n, Pts& c) { return placed(r, s, p, rec, n, c); };
+  {
+    const Width width(redrawwidth(s.linewidth));
+    forfaces(r, s, get, [&](const Pts& c) { drawedges(r, c, out); });
+    drawbeams(r, s, get, out);
+  }
+  if (spec4 == nullptr || n4 < 1) return;
+  pencolor(2);
+  const Width width(2 * redrawwidth(s.linewidth));
+  for (hxint e = 0; e < n4; ++e) {
+    Pts c;
+    if (placed(r, s, p, spec4 + 4 * e, 4, c)) drawspecial(r, c, 4, out);
+  }
+}
+
+void hlfillxpl1(Visraster& r, const Elemscene& s, const Xplview& p) {
+  auto get = [&](const std::int64_t* rec, int n, Pts& c) {
+    return moved(r, s, p, rec, n, rec6mat(rec[4]), rec6part(rec[4]), c);
+  };
+  forfaces(r, s, get, [&](const Pts& c) { fillface(r, c, true); });
+}
+
+void hldrawxpl1(Visraster& r, const Elemscene& s, const Xplview& p, Hlsink& out) {
+  auto get = [&](const std::int64_t* rec, int n, Pts& c) {
+    return moved(r, s, p, rec, n, rec6mat(rec[4]), rec6part(rec[4]), c);
+  };
+  const Width width(redrawwidth(s.linewidth));
+  forfaces(r, s, get, [&](const Pts& c) { drawedges(r, c, out); });
+  drawbeams(r, s, get, out);
+}
+
+void hlfillelems2(Visraster& r, const Elemscene& s, const Projpts& p) {
+  forfaces2(s, [&](const std::int64_t* rec) {
+    Pts c;
+    if (!placed(r, s, p, rec, 8, c)) return;
+    // The centre: its node, or computed from the eight; at or beyond the
+    // cut depth the face is not filled.
+    if (rec[8] != 0) {
+      if (!placed(r, s, p, rec + 8, 1, c, 8) || !(c.d[8] < s.cut)) return;
+    } else {
+      const double d = centreof(c.d);
+      if (!(d < s.cut)) return;
+      toraster(r, s, c, 8, centreof(c.x), centreof(c.y), d);
+    }
+    const int nodes = rec[8] != 0 ? 9 : 8;
+    for (int k = 0; k < nodes; ++k)
+      if (!(c.Z[k] < r.limit)) return;
+    fillgrid(r, c);
+  });
+}
+
+void hldrawelems2(Visraster& r, const Elemscene& s, const Projpts& p, const std::int64_t* spec89, hxint n8, hxint n9,
+                  Hlsink& out) {
+  const Width width(redrawwidth(s.linewidth));
+  auto get = [&](const std::int64_t* rec, int n, Pts& c) { return placed(r, s, p, rec, n, c); };
+  drawgrids(r, s, get, out);
+  if (spec89 != nullptr && n8 + n9 > 0) {
+    pencolor(2);
+    for (hxint e = 0; e < n8 + n9; ++e) {
+      const int n = e < n8 ? 8 : 9;
+      const std::int64_t* w = e < n8 ? spec89 + 8 * e : spec89 + 8 * n8 + 12 * (e - n8);
+      Pts c;
+      if (placed(r, s, p, w, n, c)) drawspecial(r, c, n, out);
+    }
+  }
+  drawbeams2(r, s, get, out);
+}
+
+void hlfillxpl2(Visraster& r, const Elemscene& s, const Xplview& p) {
+  forfaces2(s, [&](const std::int64_t* rec) {
+    const hxint mat = rec11mat(rec[9]), part = rec11part(rec[9]);
+    Pts c;
+    double m[3][9];
+    for (int k = 0; k < 8; ++k) p.model(rec[k], m[0][k], m[1][k], m[2][k]);
+    if (rec[8] != 0) p.model(rec[8], m[0][8], m[1][8], m[2][8]);
+    else
+      for (int a = 0; a < 3; ++a) m[a][8] = centreof(m[a]);
+    for (int k = 0; k < 9; ++k) {
+      c.id[k] = k < 8 ? rec[k] : rec[8];
+      movedpoint(r, s, p, m[0][k], m[1][k], m[2][k], mat, part, c, k);
+      if (!(c.Z[k] < r.limit)) return;
+    }
+    fillgrid(r, c);
+  });
+}
+
+void hldrawxpl2(Visraster& r, const Elemscene& s, const Xplview& p, Hlsink& out) {
+  const Width width(redrawwidth(s.linewidth));
+  auto get = [&](const std::int64_t* rec, int n, Pts& c) {
+    return moved(r, s, p, rec, n, rec11mat(rec[9]), rec11part(rec[9]), c);
+  };
+  drawgrids(r, s, get, out);
+  drawbeams2(r, s, get, out);
+}
+
+}  // namespace hx::hl

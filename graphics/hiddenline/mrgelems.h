@@ -1,0 +1,74 @@
+// The merged mesh's elements in the "display" picture: the fill sweep
+// writes the faces of 3D elements and the 2D elements (and their borders)
+// into the visibility raster, the draw sweep walks every edge of them, the
+// 1D elements and the special polygons across it and draws the visible
+// pieces. A second-order face is filled as a block of 2 x 2 cells through
+// its mid-side nodes and its centre. The mesh at its place takes the nodes the
+// picture projected; the exploded display moves every element by its
+// material's and part's explode offsets and projects its corners itself.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "core/types.h"
+#include "graphics/hiddenline/hlwalk.h"
+#include "graphics/hiddenline/visraster.h"
+#include "graphics/view/zrange.h"
+
+namespace hx::hl {
+
+// The element records of the picture. First order, 6 words each (corners
+// 1-4, the packed word: material bits 0-27, part 28-55; the element
+// number): records 1..F faces of 3D elements, F+1..S 2D elements, S+1..B 1D
+// elements (corners a, b, b, a). Second order, 11 words each (the eight
+// nodes around, corner first; the centre node or 0; the packed word:
+// material bits 0-11, part 12-23): records 1..Q faces of 3D elements,
+// Q+1..R 2D elements, R+1..T 1D elements (end, middle, end). The class
+// switches ("3dl", "2dl", "1dl", "3dq", "2dq", "1dq"); the selection by
+// material and part (nullptr: every record); the depth mapping Z = (d -
+// zoff) zscale and the cut depth (unscaled); the back-plane flag (0: faces
+// of first-order 3D elements turned away are removed); the line-width
+// setting of the pictures.
+struct Elemscene {
+  const std::int64_t* rec6 = nullptr;
+  hxint F = 0, S = 0, B = 0;
+  bool l3 = true, l2 = true, l1 = true;
+  const std::int64_t* rec11 = nullptr;
+  hxint Q = 0, R = 0, T = 0;
+  bool q3 = true, q2 = true, q1 = true;
+  bool (*shown)(hxint mat, hxint part) = nullptr;
+  double zoff = 0.0, zscale = 1.0, cut = 1.5;
+  hxint backplane = 0;
+  double linewidth = 0.0;
+};
+// The exploded display: a node's model point, and a model point moved by
+// the explode offsets of an element's material and part and projected to
+// window x, y and depth.
+struct Xplview {
+  std::function<void(hxint node, double& x, double& y, double& z)> model;
+  std::function<void(double x, double y, double z, hxint mat, hxint part, double& wx, double& wy, double& wd)> project;
+};
+
+// The mesh at its place: p gives a record node's window x, y and depth.
+void hlfillelems1(Visraster& r, const Elemscene& s, const Projpts& p);
+// The 1D elements in pen 5; then, when n4 >= 1, the four-node entries of
+// spec4 (4 node numbers each, no selection) in pen 2 at twice the width,
+// hidden pieces dashed.
+void hldrawelems1(Visraster& r, const Elemscene& s, const Projpts& p, const std::int64_t* spec4, hxint n4,
+                  Hlsink& out);
+// The exploded display.
+void hlfillxpl1(Visraster& r, const Elemscene& s, const Xplview& p);
+void hldrawxpl1(Visraster& r, const Elemscene& s, const Xplview& p, Hlsink& out);
+
+// Second order. The draw pass draws the 8-point (n8 entries of 8 words)
+// and then the 9-point entries (n9 of 12 words, the centre the ninth) of
+// spec89 in pen 2, hidden pieces dashed, 9-point entries with spokes from
+// the centre to the mid-side points; then the 1D elements in pen 5.
+void hlfillelems2(Visraster& r, const Elemscene& s, const Projpts& p);
+void hldrawelems2(Visraster& r, const Elemscene& s, const Projpts& p, const std::int64_t* spec89, hxint n8, hxint n9,
+                  Hlsink& out);
+void hlfillxpl2(Visraster& r, const Elemscene& s, const Xplview& p);
+void hldrawxpl2(Visraster& r, const Elemscene& s, const Xplview& p, Hlsink& out);
+
+}  // namespace hx::hl
