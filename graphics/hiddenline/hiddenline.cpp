@@ -22,6 +22,8 @@
 #include "graphics/wireframe/labelmap.h"
 #include "graphics/wireframe/mrgctx.h"
 #include "input/message.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
 #include "part/bbstore.h"
 
 namespace hx {
@@ -79,11 +81,16 @@ namespace {
 
 bool shownelem(hxint mat, hxint part) { return matshown(mat) && partshown(part); }
 
+// The display-list kinds of the index-line display ("ijk1", "ijk2", "ijk4").
+bool idxdisplay(hxint kind) { return kind == 28 || kind == 29 || kind == 31; }
+
 // What the merge picture does not draw yet, named once a picture.
 void leftout(const Drawset& d, bool exploded) {
   std::string what;
   auto add = [&what](const char* t) { what.append(what.empty() ? "" : ", ").append(t); };
-  if (d.kinds.size() > (exploded ? 1U : 0U)) add("display list entries");
+  hxint entries = 0;
+  for (std::size_t k = exploded ? 1 : 0; k < d.kinds.size(); ++k) entries += idxdisplay(d.kinds[k]) ? 0 : 1;
+  if (entries > 0) add("display list entries");
   hxint surfaces = 0;
   for (hxint n = 1; n <= nsurf; ++n)
     surfaces += srftype(n) >= 1 && srfentryword(n, srfword::display) == 1 && srfentryword(n, srfword::offset) >= 0;
@@ -183,8 +190,30 @@ void dispmerge() {
       if (second) hl::hlfillelems2(r, s, pp);
     }
   }
-  picopen();
   hl::Drawsink out;
+  // The index-line display draws the first-order elements by itself, once
+  // for each of its entries, in place of the element passes.
+  hxint idx = 0;
+  if (!exploded)
+    for (const hxint k : d.kinds) idx += idxdisplay(k) ? 1 : 0;
+  if (idx > 0) {
+    picopen();
+    hl::Idxnodes nodes;
+    if (walen(wa::redidxnodes) >= 1) {
+      nodes.count = std::clamp<hxint>(waint(wa::redidxnodes, 1), 0, (walen(wa::redidxnodes) - 1) / 5);
+      nodes.ijk = wordptr(wabase(wa::redidxnodes)) + 1;
+    }
+    nodes.partshown = partshown;
+    hl::rasterclear(r);
+    for (hxint k = 0; k < idx && c.nproj > 0; ++k) {
+      pencolor(itemcolor(1));
+      hl::hlelemsfd(r, s, pp, d.tokenscale, d.idxlabels[2] == 1, d.idxlabels[0] == 1, nodes, hd.labels, out);
+    }
+    picclose();
+    leftout(d, exploded);
+    return;
+  }
+  picopen();
   pencolor(itemcolor(1));
   if (c.nproj > 0) {
     if (exploded) hl::hldrawxpl1(r, s, xpl, out);

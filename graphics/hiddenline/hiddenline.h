@@ -13,6 +13,7 @@
 
 #include "core/types.h"
 #include "graphics/hiddenline/hilitehl.h"
+#include "graphics/hiddenline/mrgelems.h"
 #include "graphics/hiddenline/visraster.h"
 
 namespace hx {
@@ -23,6 +24,7 @@ struct Hldisp {
   hl::Visraster raster;
   hxint res = 512;
   std::vector<std::int64_t> rows;  // the picture's node renumbering, kept for its storage
+  hl::Labelbits labels;            // the label cells of the index-line display
 };
 namespace graphics {
 inline Hldisp hldisp;  // the mutable instance: graphics/ only

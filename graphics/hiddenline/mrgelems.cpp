@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "graphics/devices/picout.h"
+#include "graphics/devices/winsvc.h"
 #include "graphics/display/redraw.h"
 #include "graphics/hiddenline/cellfill.h"
 #include "graphics/hiddenline/quadfill.h"
@@ -390,6 +392,157 @@ void hldrawxpl2(Visraster& r, const Elemscene& s, const Xplview& p, Hlsink& out)
   };
   drawgrids(r, s, get, out);
   drawbeams2(r, s, get, out);
+}
+
+void Labelbits::clear(hxint cols, hxint rows) {
+  w = std::max<hxint>(cols, 0), h = std::max<hxint>(rows, 0);
+  bits.assign(static_cast<std::size_t>((w * h + 63) / 64), 0);
+}
+bool Labelbits::at(hxint c, hxint r) const {
+  const hxint n = c + w * r;
+  return ((bits[static_cast<std::size_t>(n >> 6)] >> (63 - (n & 63))) & 1U) != 0;
+}
+void Labelbits::set(hxint c, hxint r) {
+  const hxint n = c + w * r;
+  bits[static_cast<std::size_t>(n >> 6)] |= std::uint64_t{1} << (63 - (n & 63));
+}
+
+hxint labelfreez(const Visraster& r, hxint c, hxint row, Labelbits& lb, double cw, hxint ch, hxint n) {
+  const hxint w = std::min(r.w, lb.w), h = std::min(r.h, lb.h);
+  const double span = static_cast<double>(n) * cw;
+  if (c < 0 || row >= h || row - ch <= 2 || c + static_cast<hxint>(std::trunc(span)) > w - 5) return 1;
+  const hxint r0 = std::max<hxint>(row - ch - 2, 0);
+  const hxint c1 = std::min<hxint>(c + 1 + static_cast<hxint>(std::trunc(3.0 + span)), w - 1);
+  for (hxint j = r0; j <= row - 1; ++j)
+    for (hxint i = c + 1; i <= c1; ++i)
+      if (lb.at(i, j) || r.at(r.cell(i, j)) > r.ilimit) return 1;
+  for (hxint j = r0; j <= row - 1; ++j)
+    for (hxint i = c + 1; i <= c1; ++i) lb.set(i, j);
+  return 0;
+}
+
+void idxedgepens(hxint code, hxint& first, hxint& second) {
+  static constexpr hxint pens[8][2] = {{7, 3}, {7, 2}, {2, 7}, {3, 2}, {2, 3}, {3, 7}, {7, 3}, {7, 3}};
+  const auto k = static_cast<std::size_t>(code & 7);
+  first = pens[k][0], second = pens[k][1];
+}
+
+Idxlabel idxlabel(bool partnumber, hxint part, hxint i, hxint j, hxint k) {
+  constexpr std::size_t room = 16;
+  Idxlabel l;
+  for (std::string& t : l.text) t.assign(room, ' ');
+  std::size_t n = 0;
+  auto put = [&](int t, hxint v, bool blank) {
+    const std::string d = std::to_string(v);
+    for (std::size_t q = 0; q < d.size() && n + q < room; ++q) l.text[t][n + q] = d[q];
+    n = std::min(room, n + d.size() + (blank ? 1 : 0));
+  };
+  if (partnumber) put(0, part, true);
+  put(1, i, true);
+  put(2, j, true);
+  put(3, k, false);
+  l.n = static_cast<hxint>(n);
+  return l;
+}
+
+void hlijklabels(const Visraster& r, const Elemscene& s, const Projpts& p, bool partnumber, const Idxnodes& nodes,
+                 Labelbits& lb) {
+  if (nodes.ijk == nullptr) return;
+  double cw = 0.0, chw = 0.0;
+  piccharsize(cw, chw);
+  // Label cells of the raster: the character's width and height in cells.
+  const double cwc = cw * static_cast<double>(r.w);
+  const hxint ch = static_cast<hxint>(std::trunc(chw * static_cast<double>(r.h))) + 1;
+  const double w = static_cast<double>(r.w), h = static_cast<double>(r.h);
+  for (hxint e = 0; e < nodes.count; ++e) {
+    const std::int64_t* q = nodes.ijk + 5 * e;
+    if (nodes.partshown != nullptr && !nodes.partshown(q[0])) continue;
+    double x = 0.0, y = 0.0, d = 0.0;
+    if (!p.at(q[4], x, y, d)) continue;
+    const double X = x * w, Y = (1.0 - y) * h;
+    if (!(X > -1.0 && X < w && Y > -1.0 && Y < h)) continue;
+    const hxint c = static_cast<hxint>(std::trunc(X + 1.0)) - 1, row = static_cast<hxint>(std::trunc(Y + 1.0)) - 1;
+    if (c < 0 || row < 0) continue;
+    const double zt = std::trunc((d - s.zoff) * s.zscale + 1.0) - 1.0;
+    if (!(zt >= 0.0 && zt <= static_cast<double>(r.ilimit))) continue;
+    if (r.at(r.cell(c, row)) != static_cast<hxint>(zt)) continue;
+    const Idxlabel l = idxlabel(partnumber, q[0], q[1], q[2], q[3]);
+    // The row first, then moved by the down step and twice the up step,
+    // the steps growing by 2 until the up step reaches 8.
+    hxint at = row;
+    bool placed = labelfreez(r, c, at, lb, cwc, ch, l.n) == 0;
+    for (hxint down = -2, up = 2; !placed && up <= 8; down -= 2, up += 2) {
+      at += down;
+      placed = labelfreez(r, c, at, lb, cwc, ch, l.n) == 0;
+      if (placed) break;
+      at += 2 * up;
+      placed = labelfreez(r, c, at, lb, cwc, ch, l.n) == 0;
+    }
+    if (!placed) continue;
+    static constexpr hxint pens[4] = {1, 3, 7, 2};
+    const double ty = 1.0 - static_cast<double>(at) / h;
+    for (int t = 0; t < 4; ++t) {
+      pencolor(pens[t]);
+      picdrawtext(x, ty, l.text[t].substr(0, static_cast<std::size_t>(l.n)), 0);
+    }
+  }
+}
+
+void hlelemsfd(Visraster& r, const Elemscene& s, const Projpts& p, double symsize, bool labels, bool partnumber,
+               const Idxnodes& nodes, Labelbits& lb, Hlsink& out) {
+  lb.clear(r.w, r.h);
+  if (s.rec6 != nullptr) {
+    // The fill sweep: the faces of 3D elements and the 2D elements.
+    for (hxint k = 0; k < s.S; ++k) {
+      const std::int64_t* rec = s.rec6 + 6 * k;
+      Pts c;
+      if (!selected1(s, rec) || !placed(r, s, p, rec, 4, c) || beyondlimit(r, c, 4)) continue;
+      if (k < s.F && s.backplane != 1 && !facesviewer(c)) continue;
+      Quad q;
+      for (int a = 0; a < 4; ++a) q.X[a] = c.X[a], q.Y[a] = c.Y[a], q.Z[a] = c.Z[a];
+      bool degenerate = false;
+      for (int a = 0; a < 4; ++a) degenerate = degenerate || c.id[a] == c.id[(a + 1) % 4];
+      const auto [ymin, ymax] = std::minmax({c.Y[0], c.Y[1], c.Y[2], c.Y[3]});
+      quadfillidx(r, q, degenerate, ymin, ymax);
+      for (int a = 0; a < 4; ++a) writeseg(r, c, a, (a + 1) % 4);
+    }
+    // The draw sweep: edges 1 and 3 in the first colour of the face code,
+    // 2 and 4 in the second; flagged edges solid, the others dashed.
+    for (hxint k = 0; k < s.S; ++k) {
+      const std::int64_t* rec = s.rec6 + 6 * k;
+      Pts c;
+      if (!selected1(s, rec) || !placed(r, s, p, rec, 4, c) || outside(r, c, 4)) continue;
+      bool far = false;
+      for (int a = 0; a < 4; ++a) far = far || !(c.Z[a] < r.limit);
+      if (far || (k < s.F && s.backplane != 1 && !facesviewer(c))) continue;
+      const std::uint64_t packed = static_cast<std::uint64_t>(rec[4]);
+      hxint pen[2];
+      idxedgepens(static_cast<hxint>((packed >> 56) & 7), pen[0], pen[1]);
+      for (int a : {0, 2, 1, 3}) {
+        if (a == 0 || a == 1) pencolor(pen[a]);
+        const int n = (a + 1) % 4;
+        Hlend e1 = c.end(a), e2 = c.end(n);
+        if (((packed >> (59 + a)) & 1U) != 0) hlsegline(r, e1, e2, out);
+        else hlseglinedash(r, e1, c.d[a], e2, c.d[n], symsize, out);
+      }
+    }
+    // The 1D elements in pen 1.
+    pencolor(1);
+    const double w = static_cast<double>(r.w), h = static_cast<double>(r.h);
+    for (hxint k = s.S; k < s.B; ++k) {
+      const std::int64_t* rec = s.rec6 + 6 * k;
+      Pts c;
+      if (!selected1(s, rec) || !placed(r, s, p, rec, 2, c)) continue;
+      if (std::max(c.X[0], c.X[1]) < 2.0 || std::min(c.X[0], c.X[1]) > w - 2.0 || std::max(c.Y[0], c.Y[1]) < 2.0 ||
+          std::min(c.Y[0], c.Y[1]) > h - 2.0 || !(c.Z[0] < r.limit && c.Z[1] < r.limit))
+        continue;
+      Hlend a = c.end(0), b = c.end(1);
+      hlsegmark(r, a, b, out);
+    }
+  }
+  if (!labels) return;
+  lb.clear(r.w, r.h);
+  hlijklabels(r, s, p, partnumber, nodes, lb);
 }
 
 }  // namespace hx::hl

@@ -3,13 +3,20 @@
 // into the visibility raster, the draw sweep walks every edge of them, the
 // 1D elements and the special polygons across it and draws the visible
 // pieces. A second-order face is filled as a block of 2 x 2 cells through
-// its mid-side nodes and its centre. The mesh at its place takes the nodes the
+// its mid-side nodes and its centre. The index-line display ("ijk1",
+// "ijk2", "ijk4") colours every first-order edge by the index direction it
+// runs along (i-lines pen 3, j-lines 7, k-lines 2), draws flagged edges
+// solid and the others dashed, and labels the visible partition nodes with
+// their reduced indices I, J, K (after the part number on request) where no
+// other label and no reserved area lies. The mesh at its place takes the nodes the
 // picture projected; the exploded display moves every element by its
 // material's and part's explode offsets and projects its corners itself.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/types.h"
 #include "graphics/hiddenline/hlwalk.h"
@@ -70,5 +77,53 @@ void hldrawelems2(Visraster& r, const Elemscene& s, const Projpts& p, const std:
                   Hlsink& out);
 void hlfillxpl2(Visraster& r, const Elemscene& s, const Xplview& p);
 void hldrawxpl2(Visraster& r, const Elemscene& s, const Xplview& p, Hlsink& out);
+
+
+// The label cells: one bit a raster cell (w x h, rows of w bits, bit n is
+// bit 63 - n mod 64 of word n / 64).
+struct Labelbits {
+  hxint w = 0, h = 0;
+  std::vector<std::uint64_t> bits;
+  void clear(hxint cols, hxint rows);
+  bool at(hxint c, hxint r) const;
+  void set(hxint c, hxint r);
+};
+
+// A label of n characters at cell (c, r), cells cw wide and ch high: 1
+// (no room) when it would leave the raster (c < 0, r >= h, r - ch <= 2, c +
+// trunc(n cw) > w - 5) or its rectangle (rows max(r - ch - 2, 0) .. r - 1,
+// columns c + 1 .. min(c + 1 + trunc(3 + n cw), w - 1)) holds a label cell
+// or a depth above the depth limit; else its cells are marked and 0.
+hxint labelfreez(const Visraster& r, hxint c, hxint row, Labelbits& lb, double cw, hxint ch, hxint n);
+
+// The pen colours of the edges of a face of code 0..7: edges 1 and 3,
+// edges 2 and 4.
+void idxedgepens(hxint code, hxint& first, hxint& second);
+
+// The label texts of a partition node: four texts (part number, I, J, K),
+// each number at the place it takes in the one line they make, and their
+// length n (at most 16 characters; a longer line keeps its start).
+struct Idxlabel {
+  std::string text[4];
+  hxint n = 0;
+};
+Idxlabel idxlabel(bool partnumber, hxint part, hxint i, hxint j, hxint k);
+
+// The partition nodes (ijk: a count, then part, I, J, K, node a node) of
+// shown parts (partshown; nullptr: all) to label.
+struct Idxnodes {
+  const std::int64_t* ijk = nullptr;
+  hxint count = 0;
+  bool (*partshown)(hxint part) = nullptr;
+};
+
+// The index-line display of the first-order elements of s (all classes;
+// the material and part selection of s), the 1D elements in pen 1; then,
+// with labels, the labels of the nodes that are the nearest thing at their
+// cell, text by text in pens 1, 3, 7 and 2. symsize sizes the dashes.
+void hlelemsfd(Visraster& r, const Elemscene& s, const Projpts& p, double symsize, bool labels, bool partnumber,
+               const Idxnodes& nodes, Labelbits& lb, Hlsink& out);
+void hlijklabels(const Visraster& r, const Elemscene& s, const Projpts& p, bool partnumber, const Idxnodes& nodes,
+                 Labelbits& lb);
 
 }  // namespace hx::hl

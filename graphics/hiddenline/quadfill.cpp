@@ -107,11 +107,16 @@ Quadkind quadclass(const Quad& q, hxint& code) {
   return Quadkind::convex;
 }
 
-void quadfill(Visraster& r, Quad& q, hxint& flag, double ymin, double ymax) {
+namespace {
+
+// The fill of a face: with sizetest a face with an edge of almost no size
+// is degenerate (flag -1, planar depth); without classify a face is taken
+// as convex.
+void fillquad(Visraster& r, Quad& q, hxint& flag, double ymin, double ymax, bool planar, bool sizetest,
+              bool classify) {
   quadnormalise(q);
   const double *X = q.X, *Y = q.Y, *Z = q.Z;
-  bool planar = (flag & 1) != 0;
-  if (!planar) {
+  if (!planar && sizetest) {
     double lo = bigreal, hi = 0.0;
     for (int k = 0; k < 4; ++k) {
       const int e = (k + 1) % 4;
@@ -122,7 +127,7 @@ void quadfill(Visraster& r, Quad& q, hxint& flag, double ymin, double ymax) {
   }
   const hxint first = std::max<hxint>(itrunc(ymin + 1.0), 0);
   const hxint last = std::min(itrunc(ymax) - 1, r.h - 1);
-  if (!planar) {
+  if (!planar && classify) {
     hxint code = 0;
     switch (quadclass(q, code)) {
       case Quadkind::convex: break;
@@ -183,6 +188,17 @@ void quadfill(Visraster& r, Quad& q, hxint& flag, double ymin, double ymax) {
     spanparams(e.cross(L, y, xl), e.cross(R, y, xr), cl, sl, tl, sr, tr, s, t, ds, dt);
     for (hxint n = cl; n <= cr; ++n, s += ds, t += dt) facewrite(r, n, row, bilindepth(q, s, t));
   }
+}
+
+}  // namespace
+
+void quadfill(Visraster& r, Quad& q, hxint& flag, double ymin, double ymax) {
+  fillquad(r, q, flag, ymin, ymax, (flag & 1) != 0, true, true);
+}
+
+void quadfillidx(Visraster& r, Quad& q, bool degenerate, double ymin, double ymax) {
+  hxint flag = 0;
+  fillquad(r, q, flag, ymin, ymax, false, false, !degenerate);
 }
 
 }  // namespace hx::hl

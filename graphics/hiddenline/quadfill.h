@@ -38,6 +38,10 @@ Quadkind quadclass(const Quad& q, hxint& code);
 // concavity tests; set: planar depth. flag becomes -1 for a degenerate face
 // (filled with planar depth). Rows int(ymin + 1) .. int(ymax) - 1.
 void quadfill(Visraster& r, Quad& q, hxint& flag, double ymin, double ymax);
+// The fill of the index-line display: bilinear depth without the
+// degenerate test by edge sizes; a degenerate face (two corners the same
+// node) is filled by the convex path without the classification.
+void quadfillidx(Visraster& r, Quad& q, bool degenerate, double ymin, double ymax);
 // 1 when segment a-b crosses segment c-d, else 0.
 hxint segcross(double xa, double ya, double xb, double yb, double xc, double yc, double xd, double yd);
 

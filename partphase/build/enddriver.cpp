@@ -27,6 +27,7 @@
 #include "partphase/build/buildstate.h"
 #include "part/datafiles.h"
 #include "part/delflags.h"
+#include "part/facerecs.h"
 #include "partphase/build/finishsteps.h"
 #include "partphase/build/genstages.h"
 #include "partphase/holes/holemark.h"
@@ -259,6 +260,9 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
   meshwatch(false);
   faceloop(grid());
   finishsteps(grid());
+  // The part's partition nodes with their reduced indices, for the index
+  // labels of the merge phase's "display" picture.
+  partnodelist(wordptr(wabase(wa::nodenum)), ni, nj, st.partno);
   // The hole commands whose holes were not made are told.
   if (st.holerecs != 0) holereport();
   // A part can come out empty (a default material below 1, a numbering rule

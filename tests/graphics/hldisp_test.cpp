@@ -471,4 +471,90 @@ TEST_F(Second, NinePointPolygonsHaveSpokesAndOneDElementsTwoHalvesInPenFive) {
   EXPECT_TRUE(c.segs.empty());
 }
 
+// The index-line display: a shell of face code 3 with edges 1 and 3
+// flagged: edges 1 and 3 solid in pen 3, edges 2 and 4 dashed in pen 2;
+// code 6 draws as code 0 (7 and 3).
+TEST_F(Passes, IndexLinesAreColouredByTheFaceCodeAndDashedUnlessFlagged) {
+  hxint a = 0, b = 0;
+  hl::idxedgepens(6, a, b);
+  EXPECT_EQ(a, 7);
+  EXPECT_EQ(b, 3);
+  hl::idxedgepens(0, a, b);
+  EXPECT_EQ(a, 7);
+  EXPECT_EQ(b, 3);
+  const auto q = square(*this, 0.3, 0.3, 0.4, 1000, true);
+  rec(q[0], q[1], q[2], q[3]);
+  recs[4] = 1 | std::int64_t{1} << 28 | std::int64_t{3} << 56 | std::int64_t{1} << 59 | std::int64_t{1} << 61;
+  sc.rec6 = recs.data();
+  sc.F = 0, sc.S = 1, sc.B = 1;
+  hl::Labelbits lb;
+  hl::Drawsink out;
+  hl::hlelemsfd(r, sc, pts(), 1.0, false, false, hl::Idxnodes{}, lb, out);
+  // Edge 1 runs along y = 0.3, edge 2 along x = 0.7.
+  std::vector<hxtest::Drawnseg> e1, e2;
+  for (const auto& sg : c.segs) {
+    const bool flat = std::fabs(sg.y1 - sg.y2) < 1e-6, steep = std::fabs(sg.x1 - sg.x2) < 1e-6;
+    if (flat && std::fabs(sg.y1 - 0.3) < 0.02) e1.push_back(sg);
+    if (steep && std::fabs(sg.x1 - 0.7) < 0.02) e2.push_back(sg);
+  }
+  ASSERT_FALSE(e1.empty());
+  ASSERT_FALSE(e2.empty());
+  for (const auto& sg : e1) EXPECT_EQ(sg.pen, 3);
+  for (const auto& sg : e2) EXPECT_EQ(sg.pen, 2);
+  EXPECT_GT(covered(e1, {0.3, 0.3, 0}, {0.7, 0.3, 0}, 0.01), 0.4 - 6.0 / 64);
+  const double dashed = covered(e2, {0.7, 0.3, 0}, {0.7, 0.7, 0}, 0.01);
+  EXPECT_GT(dashed, 0.1);
+  EXPECT_LT(dashed, 0.3);
+  EXPECT_GT(e2.size(), 4U);
+}
+
+TEST(Idxlabel, EachNumberSitsInItsOwnTextAtItsPlaceInTheLine) {
+  const hl::Idxlabel a = hl::idxlabel(true, 12, 3, 45, 6);
+  EXPECT_EQ(a.n, 9);
+  EXPECT_EQ(a.text[0].substr(0, 9), "12       ");
+  EXPECT_EQ(a.text[1].substr(0, 9), "   3     ");
+  EXPECT_EQ(a.text[2].substr(0, 9), "     45  ");
+  EXPECT_EQ(a.text[3].substr(0, 9), "        6");
+  const hl::Idxlabel b = hl::idxlabel(false, 12, 3, 45, 6);
+  EXPECT_EQ(b.n, 6);
+  EXPECT_EQ(b.text[0].substr(0, 6), "      ");
+  EXPECT_EQ(b.text[1].substr(0, 6), "3     ");
+  // A line longer than 16 characters keeps its start.
+  const hl::Idxlabel c = hl::idxlabel(true, 123456, 123456, 123456, 123456);
+  EXPECT_EQ(c.n, 16);
+  EXPECT_EQ(c.text[0].substr(0, 7), "123456 ");
+  EXPECT_EQ(c.text[3].substr(14, 2), "  ");
+}
+
+// Labels on a 64 x 64 raster (the label cells are the raster's, not a
+// fixed 512 x 512): a label within 5 cells of the right side has no room;
+// a node hidden behind a face gets no label; two labels at one place are
+// drawn apart.
+TEST_F(Passes, LabelsGoWhereTheyFitAtVisibleNodesOnly) {
+  hl::Labelbits lb;
+  lb.clear(64, 64);
+  EXPECT_EQ(hl::labelfreez(r, 60, 30, lb, 0.64, 2, 1), 1);
+  EXPECT_EQ(hl::labelfreez(r, 20, 70, lb, 0.64, 2, 1), 1);
+  EXPECT_EQ(hl::labelfreez(r, 20, 30, lb, 0.64, 2, 3), 0);
+  EXPECT_EQ(hl::labelfreez(r, 20, 30, lb, 0.64, 2, 3), 1);
+  const auto front = square(*this, 0.2, 0.2, 0.4, 3000, true);
+  rec(front[0], front[1], front[2], front[3]);
+  const auto back = square(*this, 0.4, 0.4, 0.4, 1000, true);
+  rec(back[0], back[1], back[2], back[3]);
+  sc.rec6 = recs.data();
+  sc.F = 0, sc.S = 2, sc.B = 2;
+  // Node entries: part, I, J, K, node: the front square's corner 1
+  // twice, the back square's corner 1 (hidden) once.
+  const std::int64_t ijk[15] = {1, 1, 1, 1, front[0], 1, 2, 1, 1, front[0], 1, 3, 1, 1, back[0]};
+  hl::Idxnodes nodes{ijk, 3, nullptr};
+  hl::Drawsink out;
+  hl::hlelemsfd(r, sc, pts(), 1.0, true, false, nodes, lb, out);
+  std::vector<double> rows;
+  for (const auto& t : c.texts)
+    if (t.pen == 3) rows.push_back(t.y);
+  ASSERT_EQ(rows.size(), 2U);
+  EXPECT_GE(std::fabs(rows[0] - rows[1]), 2.0 / 64);
+  for (const auto& t : c.texts) EXPECT_EQ(t.text.find('3'), std::string::npos);
+}
+
 }  // namespace hldisptest
