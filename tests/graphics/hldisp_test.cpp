@@ -163,6 +163,7 @@ TEST_P(Hldisp, ACubeShowsExactlyItsVisibleEdgesEachWhole) {
   scene(model, win, {cube.face.begin(), cube.face.end()}, 6, 0);
   setdispres(k.res);
   graphics::grafpar.backplane = k.backplane;
+  graphics::grafpar.triad = 0;
   dispmerge();
   ASSERT_FALSE(c.segs.empty());
   for (const auto& sg : c.segs) EXPECT_EQ(sg.pen, itemcolor(1));
@@ -199,6 +200,30 @@ INSTANTIATE_TEST_SUITE_P(Views, Hldisp,
                          ::testing::Values(Cubecase{30, 30, 512, 0}, Cubecase{30, 30, 512, 1},
                                            Cubecase{-25, 110, 64, 0}, Cubecase{-25, 110, 64, 1},
                                            Cubecase{60, -35, 1500, 0}, Cubecase{15, 160, 256, 1}));
+
+// With the triad on, the lower right corner of the raster is reserved
+// (depth 32766) before the lines are drawn, and the triad's labels drawn.
+TEST(Hldisptriad, TheTriadReservesItsCorner) {
+  hxtest::Session s;
+  hxtest::Canvas c;
+  const Cube cube;
+  std::vector<P3> model(cube.node.begin(), cube.node.end()), win;
+  for (const P3& p : model) win.push_back(view(p, 30, 30));
+  scene(model, win, {cube.face.begin(), cube.face.end()}, 6, 0);
+  setdispres(128);
+  for (const hxint on : {0, 1}) {
+    graphics::grafpar.triad = on;
+    c.texts.clear();
+    dispmerge();
+    const hl::Visraster& r = hldisp.raster;
+    EXPECT_EQ(r.at(r.cell(127, 127)) == hl::depthreserved, on == 1);
+    EXPECT_EQ(r.at(r.cell(120, 120)) == hl::depthreserved, on == 1);
+    EXPECT_NE(r.at(r.cell(64, 64)), hl::depthreserved);
+    int labels = 0;
+    for (const auto& t : c.texts) labels += t.text == "X" || t.text == "Y" || t.text == "Z";
+    EXPECT_EQ(labels, on == 1 ? 3 : 0);
+  }
+}
 
 // The passes by themselves on a 64 x 64 raster, the window the unit square.
 struct Passes : ::testing::Test {
