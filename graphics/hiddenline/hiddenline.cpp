@@ -17,7 +17,7 @@
 #include "graphics/view/projscene.h"
 #include "graphics/view/viewstate.h"
 #include "graphics/view/zrange.h"
-#include "graphics/wireframe/annotate.h"
+#include "graphics/hiddenline/hlaxes.h"
 #include "graphics/wireframe/drawset.h"
 #include "graphics/wireframe/elemwire.h"
 #include "graphics/wireframe/labelmap.h"
@@ -102,18 +102,6 @@ void leftout(const Drawset& d, bool exploded) {
 }
 
 }  // namespace
-
-void dsptriad(hl::Visraster& r, const char* xname, const char* yname, const char* zname) {
-  double cw = 0.0, ch = 0.0;
-  piccharsize(cw, ch);
-  // The lower right corner is reserved, so that no hidden line is drawn
-  // over the triad.
-  const auto from = [](double f, hxint n) {
-    return static_cast<hxint>(std::trunc(std::clamp(f, -1.0, 1.0) * static_cast<double>(n - 1)));
-  };
-  hl::rasterfillrect(r, hl::depthreserved, from(0.88 - 2.0 * cw, r.w), r.w - 1, from(0.88 - 2.0 * ch, r.h), r.h - 1);
-  drwtriad(xname, yname, zname);
-}
 
 void dispmerge() {
   if (vpselect(1) == 0) {
@@ -211,7 +199,7 @@ void dispmerge() {
     for (const hxint k : d.kinds) idx += idxdisplay(k) ? 1 : 0;
   if (idx > 0) {
     picopen();
-    if (grafpar.triad == 1) dsptriad(r, "X", "Y", "Z");
+    if (grafpar.triad == 1) hl::dsptriad(r, "X", "Y", "Z");
     hl::Idxnodes nodes;
     if (walen(wa::redidxnodes) >= 1) {
       nodes.count = std::clamp<hxint>(waint(wa::redidxnodes, 1), 0, (walen(wa::redidxnodes) - 1) / 5);
@@ -228,7 +216,7 @@ void dispmerge() {
     return;
   }
   picopen();
-  if (grafpar.triad == 1) dsptriad(r, "X", "Y", "Z");
+  if (grafpar.triad == 1) hl::dsptriad(r, "X", "Y", "Z");
   pencolor(itemcolor(1));
   if (c.nproj > 0) {
     if (exploded) hl::hldrawxpl1(r, s, xpl, out);
@@ -238,6 +226,10 @@ void dispmerge() {
       if (exploded) hl::hldrawxpl2(r, s, xpl, out);
       else hl::hldrawelems2(r, s, pp, p.facelists == nullptr ? nullptr : p.facelists + 4 * p.c1, p.c2, p.c3, out);
     }
+  }
+  if (grafpar.grid > 0) {
+    pencolor(itemcolor(2));
+    hl::dspaxisticks(r, v.axis, s.zoff, s.zscale, 1.0, v.scenemin, v.scenemax, out);
   }
   picclose();
   leftout(d, exploded);

@@ -65,11 +65,6 @@ void axislabel(double x, double y, double dx, double dy, const std::string& labe
 // passes store none.
 bool hlpiecesof(bool physical, Hlpieces& pc);
 
-// The triad of a "display" picture: the lower right corner of the raster
-// reserved (depth 32766, bit clear) and the triad drawn there with the
-// three labels.
-void dsptriad(hl::Visraster& r, const char* xname, const char* yname, const char* zname);
-
 // The "display" and "view" pictures of the merge and part phases. The
 // merge picture draws its first-order elements (normal or exploded) and
 // says what it does not draw yet: the second-order elements, the index-line

@@ -22,7 +22,9 @@
 #include "graphics/devices/picout.h"
 #include "graphics/display/grafpar.h"
 #include "graphics/hiddenline/hiddenline.h"
+#include "graphics/hiddenline/hlaxes.h"
 #include "graphics/hiddenline/mrgelems.h"
+#include "graphics/hiddenline/quadfill.h"
 #include "graphics/wireframe/drawset.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
@@ -580,6 +582,80 @@ TEST_F(Passes, LabelsGoWhereTheyFitAtVisibleNodesOnly) {
   ASSERT_EQ(rows.size(), 2U);
   EXPECT_GE(std::fabs(rows[0] - rows[1]), 2.0 / 64);
   for (const auto& t : c.texts) EXPECT_EQ(t.text.find('3'), std::string::npos);
+}
+
+TEST(Hlaxes, TheTextLinesAreTwentyThreeCharacters) {
+  EXPECT_EQ(hl::axisrange('x', 1.0, -250.0), "x  1.000E+00 -2.500E+02");
+  EXPECT_EQ(hl::axisscale(3.0), "reference scale 1.0E+03");
+  const std::string s = hl::axisscale(-3.0);
+  EXPECT_EQ(s, "reference scale 1.0E-03");
+  EXPECT_EQ(s.size(), 23U);
+}
+
+// The box of the unit cube about the origin turned 30, 30 with one tick at
+// x = 0: on an empty raster every box edge is drawn and the tick has its
+// value; behind a face over the whole window nothing of the box and no
+// value shows, the four text lines stay.
+TEST(Hlaxes, TheBoxAndTheTickValuesAreHiddenBehindFaces) {
+  hxtest::Session s;
+  hxtest::Canvas c;
+  Axisgeom a;
+  const double lo = -0.5, hi = 0.5;
+  const P3 corner[8] = {{hi, lo, lo}, {hi, hi, lo}, {hi, hi, hi}, {hi, lo, hi},
+                        {lo, lo, lo}, {lo, hi, lo}, {lo, hi, hi}, {lo, lo, hi}};
+  auto put = [&](int k, P3 p) {
+    const P3 w = view(p, 30, 30);
+    a.x[k] = w.x, a.y[k] = w.y, a.z[k] = w.z;
+  };
+  for (int k = 0; k < 8; ++k) put(k + 1, corner[k]);
+  // The x axis's edges 1-5, 2-6, 4-8, 3-7: y and z of each, and strokes of
+  // 0.05 from outside onto the edge along y, then along z.
+  const double yz[4][2] = {{lo, lo}, {hi, lo}, {lo, hi}, {hi, hi}};
+  for (int e = 0; e < 4; ++e) {
+    const double y = yz[e][0], z = yz[e][1], oy = y < 0 ? -0.05 : 0.05, oz = z < 0 ? -0.05 : 0.05;
+    put(9 + 4 * e, {0, y + oy, z});
+    put(10 + 4 * e, {0, y, z});
+    put(11 + 4 * e, {0, y, z + oz});
+    put(12 + 4 * e, {0, y, z});
+  }
+  a.total = 1;
+  a.ticks.count[0] = 1;
+  a.ticks.ticks[0][0] = 0;
+  hl::Visraster r(128, 128);
+  const double zmin = -1.0, sc = 1000.0;
+  const double bmin[3] = {lo, lo, lo}, bmax[3] = {hi, hi, hi};
+  auto run = [&] {
+    c.segs.clear(), c.texts.clear();
+    hl::Drawsink out;
+    hl::dspaxisticks(r, a, zmin, sc, 1.0, bmin, bmax, out);
+  };
+  run();
+  for (const auto& e : std::vector<std::pair<int, int>>{{1, 2}, {3, 7}, {5, 8}}) {
+    const P3 p{a.x[e.first], a.y[e.first], 0}, q{a.x[e.second], a.y[e.second], 0};
+    EXPECT_GT(covered(c.segs, p, q, 0.01), std::hypot(q.x - p.x, q.y - p.y) - 6.0 / 128);
+  }
+  int values = 0, lines = 0;
+  for (const auto& t : c.texts) {
+    values += t.text == "0";
+    lines += t.text.size() == 23;
+  }
+  EXPECT_EQ(values, 1);
+  EXPECT_EQ(lines, 4);
+  // A face in front of the whole box.
+  hl::Quad q;
+  const double X[4] = {1, 127, 127, 1}, Y[4] = {1, 1, 127, 127};
+  for (int k = 0; k < 4; ++k) q.X[k] = X[k], q.Y[k] = Y[k], q.Z[k] = 5000;
+  hxint flag = 0;
+  hl::quadfill(r, q, flag, 1, 127);
+  run();
+  EXPECT_LT(c.segs.size(), 3U);
+  values = lines = 0;
+  for (const auto& t : c.texts) {
+    values += t.text == "0";
+    lines += t.text.size() == 23;
+  }
+  EXPECT_EQ(values, 0);
+  EXPECT_EQ(lines, 4);
 }
 
 }  // namespace hldisptest
