@@ -29,6 +29,7 @@
 #include "part/meshcounts.h"
 #include "part/parttable.h"
 #include "tests/graphics/canvas.h"
+#include "tests/support/mrgscene.h"
 #include "tests/support/session.h"
 
 namespace hldisptest {
@@ -82,29 +83,10 @@ struct Cube {
 // material 1 (3D faces, then shells, then beams).
 void scene(const std::vector<P3>& model, const std::vector<P3>& win, const std::vector<std::array<std::int64_t, 4>>& recs,
            hxint faces3d, hxint shells) {
-  const hxint n = static_cast<hxint>(model.size());
-  parmset(parm::nodesize, n);
-  parmset(parm::nparts, 1);
-  part::mesh.nnode = n;
-  waensure(wa::work7, nodecols * n);
-  waensure(wa::work8, 3 * n);
-  for (hxint r = 1; r <= n; ++r) {
-    const P3 &m = model[static_cast<std::size_t>(r - 1)], &w = win[static_cast<std::size_t>(r - 1)];
-    wasetreal(wa::work7, nodecolpos(n, Nodecol::x, r), m.x);
-    wasetreal(wa::work7, nodecolpos(n, Nodecol::y, r), m.y);
-    wasetreal(wa::work7, nodecolpos(n, Nodecol::z, r), m.z);
-    wasetint(wa::work7, nodecolpos(n, Nodecol::merged, r), r);
-    wasetint(wa::work7, nodecolpos(n, Nodecol::code, r), 0);
-    wasetreal(wa::work8, r, w.x);
-    wasetreal(wa::work8, n + r, w.y);
-    wasetreal(wa::work8, 2 * n + r, w.z);
-  }
-  waensure(wa::parttab44, 44);
-  setpartint(1, Partint::firstnode, 1);
-  setpartint(1, Partint::lastnode, n);
-  setpartint(1, Partint::display, 1);
-  waensure(wa::matheader, 11);
-  setmatint(1, Matint::display, 1);
+  std::vector<hxtest::Scenenode> nodes;
+  for (std::size_t r = 0; r < model.size(); ++r)
+    nodes.push_back({model[r].x, model[r].y, model[r].z, static_cast<hxint>(r + 1), win[r].x, win[r].y, win[r].z});
+  hxtest::mergedscene(nodes);
   const std::int64_t packed = 1 | std::int64_t{1} << 28;
   const hxint nrec = static_cast<hxint>(recs.size());
   waensure(wa::extpoly, 6 * nrec);

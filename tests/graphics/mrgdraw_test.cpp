@@ -31,6 +31,7 @@
 #include "part/meshcounts.h"
 #include "part/parttable.h"
 #include "tests/graphics/canvas.h"
+#include "tests/support/mrgscene.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -47,27 +48,9 @@ struct Mesh {
   const double y[n] = {0.2, 0.2, 0.4, 0.4, 0.4, 0.2};
   const hxint merged[n] = {1, 2, 3, 4, 3, 5};
   Mesh() {
-    parmset(parm::nodesize, n);
-    parmset(parm::nparts, 1);
-    part::mesh.nnode = n;
-    waensure(wa::work7, nodecols * n);
-    waensure(wa::work8, 3 * n);
-    for (hxint r = 1; r <= n; ++r) {
-      wasetreal(wa::work7, nodecolpos(n, Nodecol::x, r), x[r - 1]);
-      wasetreal(wa::work7, nodecolpos(n, Nodecol::y, r), y[r - 1]);
-      wasetreal(wa::work7, nodecolpos(n, Nodecol::z, r), 0.0);
-      wasetint(wa::work7, nodecolpos(n, Nodecol::merged, r), merged[r - 1]);
-      wasetint(wa::work7, nodecolpos(n, Nodecol::code, r), 0);
-      wasetreal(wa::work8, r, x[r - 1]);
-      wasetreal(wa::work8, n + r, y[r - 1]);
-      wasetreal(wa::work8, 2 * n + r, 0.0);
-    }
-    waensure(wa::parttab44, 44);
-    setpartint(1, Partint::firstnode, 1);
-    setpartint(1, Partint::lastnode, n);
-    setpartint(1, Partint::display, 1);
-    waensure(wa::matheader, 11);
-    setmatint(1, Matint::display, 1);
+    std::vector<hxtest::Scenenode> nodes;
+    for (hxint r = 0; r < n; ++r) nodes.push_back({x[r], y[r], 0.0, merged[r], x[r], y[r], 0.0});
+    hxtest::mergedscene(nodes);
     // Two shells (first order), element numbers 7 and 8: the first
     // counter-clockwise in the window, the second clockwise.
     const std::int64_t packed = 1 | std::int64_t{1} << 28;
