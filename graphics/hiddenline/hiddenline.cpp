@@ -180,9 +180,15 @@ void dispmerge() {
     explodeoffset(mat, part, o);
     projpoint(wx, wy, wd, x + d.explode * o[0], y + d.explode * o[1], z + d.explode * o[2], v.angle, v.zoom);
   };
-  // The fill sweep, then the draw sweep: first order, then second order.
+  // The index-line display draws the first-order elements by itself, once
+  // for each of its entries, in place of the element passes.
+  hxint idx = 0;
+  if (!exploded)
+    for (const hxint k : d.kinds) idx += idxdisplay(k) ? 1 : 0;
+  // The fill sweep, then the triad's corner, then the draw sweep: first
+  // order, then second order.
   const bool second = p.f3 > 0;
-  if (c.nproj > 0) {
+  if (c.nproj > 0 && idx == 0) {
     if (exploded) {
       hl::hlfillxpl1(r, s, xpl);
       if (second) hl::hlfillxpl2(r, s, xpl);
@@ -191,34 +197,22 @@ void dispmerge() {
       if (second) hl::hlfillelems2(r, s, pp);
     }
   }
+  picopen();
+  if (grafpar.triad == 1) hl::dsptriad(r, "X", "Y", "Z");
   hl::Drawsink out;
-  // The index-line display draws the first-order elements by itself, once
-  // for each of its entries, in place of the element passes.
-  hxint idx = 0;
-  if (!exploded)
-    for (const hxint k : d.kinds) idx += idxdisplay(k) ? 1 : 0;
   if (idx > 0) {
-    picopen();
-    if (grafpar.triad == 1) hl::dsptriad(r, "X", "Y", "Z");
     hl::Idxnodes nodes;
     if (walen(wa::redidxnodes) >= 1) {
       nodes.count = std::clamp<hxint>(waint(wa::redidxnodes, 1), 0, (walen(wa::redidxnodes) - 1) / 5);
       nodes.ijk = wordptr(wabase(wa::redidxnodes)) + 1;
     }
     nodes.partshown = partshown;
-    hl::rasterclear(r);
     for (hxint k = 0; k < idx && c.nproj > 0; ++k) {
       pencolor(itemcolor(1));
       hl::hlelemsfd(r, s, pp, d.tokenscale, d.idxlabels[2] == 1, d.idxlabels[0] == 1, nodes, hd.labels, out);
     }
-    picclose();
-    leftout(d, exploded);
-    return;
-  }
-  picopen();
-  if (grafpar.triad == 1) hl::dsptriad(r, "X", "Y", "Z");
-  pencolor(itemcolor(1));
-  if (c.nproj > 0) {
+  } else if (c.nproj > 0) {
+    pencolor(itemcolor(1));
     if (exploded) hl::hldrawxpl1(r, s, xpl, out);
     else hl::hldrawelems1(r, s, pp, p.facelists, p.c1, out);
     if (second) {
