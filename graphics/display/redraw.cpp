@@ -289,10 +289,12 @@ void redrawpart(std::string_view window) {
   } else if (s.compkind == 4) {
     compframe();
     if (s.comptriad == 1) drwtriad("I", "J", "K");
+    // The window's store: the edge and node ranges (8 words a node), then
+    // the stored pieces.
     Redrawstate t = redrawstate;
     const hxint base = wabase(wa::hidline37);
-    if (walen(wa::hidline37) >= 5 * t.segcount)
-      segredraw(t.segmap, t.segcount, t.segcount, reinterpret_cast<double*>(wordptr(base)));
+    if (walen(wa::hidline37) >= 8 * n + 5 * t.segcount)
+      segredraw(t.segmap, t.segcount, t.segcount, reinterpret_cast<double*>(wordptr(base) + 8 * n));
     setredrawstate(t);
     compend();
   } else if (s.compkind == 2) {

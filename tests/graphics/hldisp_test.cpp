@@ -338,6 +338,21 @@ TEST_F(Passes, SpecialPolygonsAreDashedBehindFacesAtTwiceTheWidth) {
   }
 }
 
+// A special polygon naming a node outside 1..count (or 0) is left out; the
+// others are drawn.
+TEST_F(Passes, SpecialPolygonsWithNodesOutsideTheMeshAreLeftOut) {
+  const auto a = square(*this, 0.1, 0.3, 0.3, 1000, true), b = square(*this, 0.6, 0.3, 0.3, 1000, true);
+  std::vector<std::int64_t> ids(x.size());
+  for (std::size_t k = 0; k < ids.size(); ++k) ids[k] = static_cast<std::int64_t>(k + 1);
+  const Projpts p{Realarr(x.data()), Realarr(y.data()), Realarr(z.data()), ids.data(), static_cast<hxint>(ids.size())};
+  const std::vector<std::int64_t> spec = {a[0], a[1], a[2], a[3], b[0], b[1], 999, b[3], 0, b[1], b[2], b[3]};
+  sc.rec6 = nullptr;
+  hl::Drawsink out;
+  hl::hldrawelems1(r, sc, p, spec.data(), 3, out);
+  ASSERT_FALSE(c.segs.empty());
+  for (const auto& sg : c.segs) EXPECT_LT(std::max(sg.x1, sg.x2), 0.5);
+}
+
 // Two overlapping shells of parts 1 and 2: at their place part 2's is
 // partly hidden; the exploded display moves it clear of part 1's, and
 // then every side of both is whole.

@@ -20,6 +20,8 @@
 #include "graphics/wireframe/labelmap.h"
 #include "part/bitfield.h"
 #include "part/delflags.h"
+#include "graphics/devices/picout.h"
+#include "tests/graphics/canvas.h"
 #include "tests/support/partfixture.h"
 #include "tests/support/session.h"
 
@@ -294,6 +296,28 @@ TEST(Redraw, WidthsCapacityAndStoredSegments) {
   redrawmerge();
   redrawpart("p");
   redrawpart("c");
+}
+
+// The quick redraw of the computational hidden-line picture draws the
+// pieces stored after the window's range words (8 a node), by class.
+TEST(Redraw, TheStoredPiecesFollowTheRangeWords) {
+  hxtest::Session s;
+  hxtest::Canvas c;
+  const hxint n = 4;
+  waensure(wa::hidline37, 8 * n + 10);
+  for (hxint k = 1; k <= 8 * n; ++k) wasetreal(wa::hidline37, k, 0.9);  // ranges: not pieces
+  const double pieces[10] = {0.1, 0.2, 0.3, 0.4, 1.0, 0.5, 0.6, 0.7, 0.8, 2.0};
+  for (int k = 0; k < 10; ++k) wasetreal(wa::hidline37, 8 * n + 1 + k, pieces[k]);
+  Redrawstate t = redrawstate;
+  t.compkind = 4, t.idxrefresh = 0, t.comptriad = 0, t.partnodes = n, t.segcount = 2;
+  graphics::redrawstate = t;
+  redrawpart("c");
+  ASSERT_EQ(c.segs.size(), 2U);
+  EXPECT_EQ(c.count(0.1, 0.2, 0.3, 0.4), 1);
+  EXPECT_EQ(c.count(0.5, 0.6, 0.7, 0.8), 1);
+  EXPECT_EQ(c.segs[0].pen, itemcolor(1));
+  EXPECT_EQ(c.segs[1].pen, itemcolor(2));
+  redrawstatereset();
 }
 
 }  // namespace
