@@ -84,13 +84,16 @@ bool shownelem(hxint mat, hxint part) { return matshown(mat) && partshown(part);
 
 // The display-list kinds of the index-line display ("ijk1", "ijk2", "ijk4").
 bool idxdisplay(hxint kind) { return kind == 28 || kind == 29 || kind == 31; }
+// The kinds the picture draws: the index-line display and the faces
+// painted by material or part.
+bool drawnkind(hxint kind) { return idxdisplay(kind) || kind == 34 || kind == 35; }
 
 // What the merge picture does not draw yet, named once a picture.
 void leftout(const Drawset& d, bool exploded) {
   std::string what;
   auto add = [&what](const char* t) { what.append(what.empty() ? "" : ", ").append(t); };
   hxint entries = 0;
-  for (std::size_t k = exploded ? 1 : 0; k < d.kinds.size(); ++k) entries += idxdisplay(d.kinds[k]) ? 0 : 1;
+  for (std::size_t k = exploded ? 1 : 0; k < d.kinds.size(); ++k) entries += drawnkind(d.kinds[k]) ? 0 : 1;
   if (entries > 0) add("display list entries");
   hxint surfaces = 0;
   for (hxint n = 1; n <= nsurf; ++n)
@@ -221,6 +224,9 @@ void dispmerge() {
       else hl::hldrawelems2(r, s, pp, p.facelists == nullptr ? nullptr : p.facelists + 4 * p.c1, p.c2, p.c3, out);
     }
   }
+  // The faces painted by material (kind 34) or by part (kind 35).
+  for (const hxint k : d.kinds)
+    if ((k == 34 || k == 35) && c.nproj > 0) hl::hlpaintelems(r, s, pp, k - 33, (redrawstate.titleflag & 1) != 0, out);
   if (grafpar.grid > 0) {
     pencolor(itemcolor(2));
     hl::dspaxisticks(r, v.axis, s.zoff, s.zscale, 1.0, v.scenemin, v.scenemax, out);

@@ -9,6 +9,8 @@
 #include "graphics/devices/winsvc.h"
 #include "graphics/display/redraw.h"
 #include "graphics/hiddenline/cellfill.h"
+#include "graphics/hiddenline/facefill.h"
+#include "graphics/hiddenline/quadfold.h"
 #include "graphics/hiddenline/quadfill.h"
 #include "graphics/hiddenline/segscan.h"
 #include "graphics/view/projscene.h"
@@ -543,6 +545,142 @@ void hlelemsfd(Visraster& r, const Elemscene& s, const Projpts& p, double symsiz
   if (!labels) return;
   lb.clear(r.w, r.h);
   hlijklabels(r, s, p, partnumber, nodes, lb);
+}
+
+void stepvec2d(double& dx, double& dy, double x1, double y1, double x2, double y2, double d, hxint& flag) {
+  const double ex = x2 - x1, ey = y2 - y1, l2 = ex * ex + ey * ey;
+  if (!(l2 > 4.0 * d * d)) {
+    flag = 1;
+    return;
+  }
+  const double f = d / std::sqrt(l2);
+  dx = ex * f, dy = ey * f;
+  flag = 0;
+}
+
+hxint paintpen(hxint m) { return 2 + ((m - 1) % 6 + 6) % 6; }
+
+namespace {
+
+hxint rowof(double v) {
+  if (!(v > -4.0e15)) return -4000000000000000;
+  return static_cast<hxint>(std::trunc(std::min(v, 4.0e15)));
+}
+
+// The convex path of the fill, painting instead of writing: each maximal
+// run of cells where the face is the nearest thing and no line owns the
+// cell, drawn as one line a third of a cell below the row's top.
+void paintface(const Visraster& r, const Quad& q, double ymin, double ymax) {
+  const hxint first = std::max<hxint>(rowof(ymin + 1.0), 0);
+  const hxint last = std::min(rowof(ymax) - 1, r.h - 1);
+  const Faceedges e(q);
+  Facespan span(q, e, static_cast<double>(first), false);
+  const double w = static_cast<double>(r.w), h = static_cast<double>(r.h);
+  for (hxint row = first; row <= last; ++row) {
+    const double y = static_cast<double>(row);
+    hxint cl = 0, cr = 0;
+    double xl = 0.0, xr = 0.0;
+    span.ends(row, cl, xl, cr, xr);
+    if (xr < xl) xl = xr = 0.5 * (xl + xr);
+    double sl = 0, tl = 0, sr = 0, tr = 0;
+    const int L = span.L, R = span.R;
+    edgeparams(q, e, L, y, sl, tl);
+    edgeparams(q, e, R, y, sr, tr);
+    span.advance(row, cl, cr);
+    if (row < 0) continue;
+    const hxint c0 = cl, c1 = cr;
+    cl = std::max<hxint>(cl, 0), cr = std::min(cr, r.w - 1);
+    if (cl > cr) continue;
+    double s = 0, t = 0, ds = 0, dt = 0;
+    spanparams(e.cross(L, y, xl), e.cross(R, y, xr), cl, sl, tl, sr, tr, s, t, ds, dt);
+    const double ly = 1.0 - (y + 0.33333) / h;
+    hxint run = -1;
+    auto close = [&](hxint n, bool end) {
+      const double a = run == c0 ? xl : static_cast<double>(run);
+      const double b = end ? (cr == c1 ? xr : static_cast<double>(cr)) : static_cast<double>(n);
+      drawline(a / w, ly, b / w, ly);
+      run = -1;
+    };
+    for (hxint n = cl; n <= cr; ++n, s += ds, t += dt) {
+      const double z = std::trunc(bilindepth(q, s, t) + 1.0) - 1.0;
+      const hxint c = r.cell(n, row);
+      const bool paint = z >= 0.0 && z <= static_cast<double>(r.ilimit) && static_cast<double>(r.at(c)) == z && !r.bit(c);
+      if (paint && run < 0) run = n;
+      if (!paint && run >= 0) close(n, false);
+    }
+    if (run >= 0) close(cr, true);
+  }
+}
+
+}  // namespace
+
+void hlpaintelems(Visraster& r, const Elemscene& s, const Projpts& p, hxint mode, bool titles, Hlsink& out) {
+  double cw = 0.0, ch = 0.0;
+  piccharsize(cw, ch);
+  pencolor(1);
+  if (titles) picdrawtext(0.01, 1.0 - 2.0 * ch, mode == 1 ? "Hexmaker display materials" : "Hexmaker display parts", 0);
+  if (s.rec6 == nullptr) return;
+  const double d = 0.5 / static_cast<double>(r.h);
+  hxint pen = -1;
+  for (hxint k = 0; k < s.S; ++k) {
+    const std::int64_t* rec = s.rec6 + 6 * k;
+    Pts c;
+    if (!selected1(s, rec) || !placed(r, s, p, rec, 4, c) || beyondlimit(r, c, 4)) continue;
+    if (k < s.F && s.backplane != 1 && !facesviewer(c)) continue;
+    bool degenerate = false;
+    for (int a = 0; a < 4; ++a) degenerate = degenerate || c.id[a] == c.id[(a + 1) % 4];
+    // The corners normalised as the fill orders them, the window points with
+    // them: the order is read from a face whose depths are the corners'
+    // numbers.
+    Quad order;
+    for (int a = 0; a < 4; ++a) order.X[a] = c.X[a], order.Y[a] = c.Y[a], order.Z[a] = a;
+    quadnormalise(order);
+    Quad q;
+    int at[4];
+    for (int a = 0; a < 4; ++a) {
+      at[a] = static_cast<int>(order.Z[a]);
+      q.X[a] = c.X[at[a]], q.Y[a] = c.Y[at[a]], q.Z[a] = c.Z[at[a]];
+    }
+    if (outside(r, c, 4)) continue;
+    const auto [ymin, ymax] = std::minmax({q.Y[0], q.Y[1], q.Y[2], q.Y[3]});
+    if (!degenerate) {
+      hxint code = 0;
+      const hxint first = std::max<hxint>(rowof(ymin + 1.0), 0), last = std::min(rowof(ymax) - 1, r.h - 1);
+      const Quadkind kind = quadclass(q, code);
+      if (kind == Quadkind::nothing) continue;
+      if (kind != Quadkind::convex) {
+        if (kind == Quadkind::twist) quadtwistfill(r, q, code, first, last);
+        else if (kind == Quadkind::foldlow) quadfoldlow(r, q, first, last);
+        else if (kind == Quadkind::foldfill) quadfoldfill(r, q, code, first, last);
+        else quadfoldside(r, q, first, last);
+        continue;
+      }
+    }
+    const hxint m = mode == 1 ? rec6mat(rec[4]) : rec6part(rec[4]);
+    if (paintpen(m) != pen) pencolor(pen = paintpen(m));
+    paintface(r, q, ymin, ymax);
+    // The edges half a cell inside the face.
+    double o[4][2] = {};
+    hxint bad[4];
+    for (int a = 0; a < 4; ++a) {
+      const int b = (a + 1) % 4;
+      stepvec2d(o[a][0], o[a][1], c.x[at[a]], c.y[at[a]], c.x[at[b]], c.y[at[b]], d, bad[a]);
+    }
+    auto edge = [&](int a, int b, double ax, double ay, double bx, double by) {
+      Hlend e1{q.X[a], q.Y[a], q.Z[a], ax, ay}, e2{q.X[b], q.Y[b], q.Z[b], bx, by};
+      hlsegown(r, e1, e2, out);
+    };
+    const auto X = [&](int a) { return c.x[at[a]]; };
+    const auto Y = [&](int a) { return c.y[at[a]]; };
+    if (bad[1] == 0 && bad[3] == 0) {
+      edge(0, 1, X(0) - o[3][0], Y(0) - o[3][1], X(1) + o[1][0], Y(1) + o[1][1]);
+      edge(2, 3, X(2) - o[1][0], Y(2) - o[1][1], X(3) + o[3][0], Y(3) + o[3][1]);
+    }
+    if (bad[0] == 0 && bad[2] == 0) {
+      edge(1, 2, X(1) - o[0][0], Y(1) - o[0][1], X(2) + o[2][0], Y(2) + o[2][1]);
+      edge(3, 0, X(3) - o[2][0], Y(3) - o[2][1], X(0) + o[0][0], Y(0) + o[0][1]);
+    }
+  }
 }
 
 }  // namespace hx::hl

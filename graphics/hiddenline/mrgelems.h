@@ -126,4 +126,18 @@ void hlelemsfd(Visraster& r, const Elemscene& s, const Projpts& p, double symsiz
 void hlijklabels(const Visraster& r, const Elemscene& s, const Projpts& p, bool partnumber, const Idxnodes& nodes,
                  Labelbits& lb);
 
+// The offset of length d along the line from (x1, y1) to (x2, y2): flag 0
+// and (dx, dy) when the two points are more than 2d apart, else flag 1 and
+// (dx, dy) left as they are.
+void stepvec2d(double& dx, double& dy, double x1, double y1, double x2, double y2, double d, hxint& flag);
+// The colour of a face painted by material or part number m: 2 + ((m - 1)
+// mod 6), cycling through 2 .. 7.
+hxint paintpen(hxint m);
+// The faces of records 1..S (all classes) painted where they are the
+// nearest thing in the raster, in the colour of their material (mode 1) or
+// part (mode 2), and their edges drawn half a cell inside them in the same
+// colour; with titles, the mode's title first. A face that folds is filled
+// by its fold-aware variant instead and neither painted nor outlined.
+void hlpaintelems(Visraster& r, const Elemscene& s, const Projpts& p, hxint mode, bool titles, Hlsink& out);
+
 }  // namespace hx::hl

@@ -532,6 +532,63 @@ TEST_F(Passes, IndexLinesAreColouredByTheFaceCodeAndDashedUnlessFlagged) {
   EXPECT_GT(e2.size(), 4U);
 }
 
+TEST(Hlpaint, ColoursCycleThroughTwoToSeven) {
+  EXPECT_EQ(hl::paintpen(1), 2);
+  EXPECT_EQ(hl::paintpen(7), 2);
+  EXPECT_EQ(hl::paintpen(6), 7);
+  EXPECT_EQ(hl::paintpen(0), 7);
+}
+
+// Painting by material: a square of material 3 in front of one of
+// material 1 that it half covers. The front one is painted on every row in
+// pen 4, its edges inside it; the back one only where it is not covered;
+// a twisted face gets neither paint nor edges. Mode 2 titles itself.
+TEST_F(Passes, FacesArePaintedWhereTheyAreTheNearestThing) {
+  const auto front = square(*this, 0.2, 0.2, 0.3, 3000, true), back = square(*this, 0.35, 0.35, 0.3, 1000, true);
+  rec(front[0], front[1], front[2], front[3]);
+  rec(back[0], back[1], back[2], back[3]);
+  recs[4] = 3 | std::int64_t{1} << 28;
+  recs[10] = 1 | std::int64_t{2} << 28;
+  sc.rec6 = recs.data();
+  sc.F = 0, sc.S = 2, sc.B = 2;
+  hl::hlfillelems1(r, sc, pts());
+  hl::Drawsink out;
+  hl::hlpaintelems(r, sc, pts(), 1, false, out);
+  EXPECT_TRUE(c.texts.empty());
+  double lo4 = 1.0, hi4 = 0.0;
+  int rows2 = 0;
+  for (const auto& sg : c.segs) {
+    if (sg.pen == 4 && std::fabs(sg.y1 - sg.y2) < 1e-12) lo4 = std::min(lo4, sg.y1), hi4 = std::max(hi4, sg.y1);
+    if (sg.pen == 2) {
+      // The back square shows right of the front one or above it only.
+      EXPECT_TRUE(std::min(sg.x1, sg.x2) >= 0.5 - 1.5 / 64 || std::min(sg.y1, sg.y2) >= 0.5 - 1.5 / 64)
+          << sg.x1 << " " << sg.y1 << " " << sg.x2 << " " << sg.y2;
+      ++rows2;
+    }
+  }
+  EXPECT_LT(lo4, 0.2 + 2.0 / 64);
+  EXPECT_GT(hi4, 0.5 - 2.0 / 64);
+  EXPECT_GT(rows2, 5);
+  // The edges of the front face run half a cell inside it.
+  bool inset = false;
+  for (const auto& sg : c.segs)
+    inset = inset || (sg.pen == 4 && std::fabs(sg.y1 - sg.y2) < 1e-12 && std::fabs(sg.y1 - (0.2 + 0.5 / 64)) < 1e-9);
+  EXPECT_TRUE(inset);
+  // A twisted face: nothing painted or drawn.
+  c.segs.clear();
+  x.clear(), y.clear(), z.clear(), recs.clear();
+  hl::rasterclear(r);
+  const std::int64_t a = node(0.2, 0.2, 1000), b = node(0.6, 0.6, 1000), cc = node(0.6, 0.2, 1000), dd = node(0.2, 0.6, 1000);
+  rec(a, b, cc, dd);
+  sc.rec6 = recs.data();
+  sc.F = 0, sc.S = 1, sc.B = 1;
+  hl::hlfillelems1(r, sc, pts());
+  hl::hlpaintelems(r, sc, pts(), 2, true, out);
+  EXPECT_TRUE(c.segs.empty());
+  ASSERT_EQ(c.texts.size(), 1U);
+  EXPECT_EQ(c.texts[0].text, "Hexmaker display parts");
+}
+
 TEST(Idxlabel, EachNumberSitsInItsOwnTextAtItsPlaceInTheLine) {
   const hl::Idxlabel a = hl::idxlabel(true, 12, 3, 45, 6);
   EXPECT_EQ(a.n, 9);
