@@ -25,6 +25,8 @@
 #include "graphics/hiddenline/hlaxes.h"
 #include "graphics/hiddenline/mrgelems.h"
 #include "graphics/hiddenline/quadfill.h"
+#include "graphics/hiddenline/hlsymbols.h"
+#include "graphics/view/viewstate.h"
 #include "graphics/wireframe/drawset.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
@@ -587,6 +589,60 @@ TEST_F(Passes, FacesArePaintedWhereTheyAreTheNearestThing) {
   EXPECT_TRUE(c.segs.empty());
   ASSERT_EQ(c.texts.size(), 1U);
   EXPECT_EQ(c.texts[0].text, "Hexmaker display parts");
+}
+
+// The symbols in a parallel view on an empty 256 x 256 raster (depth
+// (z + 1) 1000): an arrow of equal ends draws nothing, one along the line
+// of sight draws its barbs 0.005 size left and right of the tip; a link
+// shorter than 0.05 size is all zigzag, a longer one has end pieces of
+// 0.025 size; the curl symbol's path stops at a vertex outside the window.
+TEST(Hlsymbols, ArrowsLinksAndCurls) {
+  hxtest::Session s;
+  hxtest::Canvas c;
+  graphics::viewstate.angle = 0.0;
+  hl::Visraster r(256, 256);
+  hl::Recsink out;
+  hl::hlarrow(r, {0.1, 0.1, 0.2}, {0.1, 0.1, 0.2}, -1.0, 1000.0, 1.0, 1.0, out);
+  EXPECT_EQ(out.count(), 0);
+  hl::hlarrow(r, {0.0, 0.0, 0.3}, {0.0, 0.0, 0.1}, -1.0, 1000.0, 1.0, 2.0, out);
+  double right = 0.0, left = 1.0;
+  for (hxint k = 0; k < out.count(); ++k)
+    for (int e = 0; e < 2; ++e) {
+      const double px = out.seg[static_cast<std::size_t>(4 * k + 2 * e)];
+      right = std::max(right, px), left = std::min(left, px);
+    }
+  EXPECT_NEAR(right, 0.51, 1.0 / 256);
+  EXPECT_NEAR(left, 0.49, 1.0 / 256);
+  auto length = [](const hl::Recsink& o) {
+    double l = 0.0;
+    for (hxint k = 0; k < o.count(); ++k) {
+      const double* q = o.seg.data() + 4 * k;
+      l += std::hypot(q[2] - q[0], q[3] - q[1]);
+    }
+    return l;
+  };
+  hl::Recsink shortlink, longlink;
+  hl::hllinkglyph(r, {-0.02, 0.0, 0.0}, {0.02, 0.0, 0.0}, -1.0, 1000.0, 1.0, 1.0, shortlink);
+  hl::hllinkglyph(r, {-0.05, 0.0, 0.0}, {0.05, 0.0, 0.0}, -1.0, 1000.0, 1.0, 1.0, longlink);
+  // A zigzag over a distance D has strokes D/4 sqrt(5), D/2 sqrt(5), D/4
+  // sqrt(5): over 0.04 for the short link; over 0.05 with two straight
+  // ends of 0.025 for the long one.
+  EXPECT_EQ(shortlink.count(), 3);
+  EXPECT_NEAR(length(shortlink), 0.04 * std::sqrt(5.0), 1e-3);
+  EXPECT_EQ(longlink.count(), 5);
+  EXPECT_NEAR(length(longlink), 0.05 * std::sqrt(5.0) + 0.05, 1e-3);
+  c.segs.clear();
+  hl::dspcurlmark(0.001, 0.5, 1.0, 0);
+  ASSERT_EQ(c.segs.size(), 2U);
+  EXPECT_NEAR(c.segs[0].x1, 0.003, 1e-12);
+  c.segs.clear();
+  hl::dspcurlmark(0.5, 0.5, 1.0, 1);
+  EXPECT_EQ(c.segs.size(), 7U);
+  c.segs.clear();
+  hl::drawsqmark(0.5, 0.5, 1.0);
+  EXPECT_EQ(c.segs.size(), 4U);
+  EXPECT_EQ(c.count(0.51, 0.51, 0.49, 0.51), 1);
+  viewstatereset();
 }
 
 TEST(Idxlabel, EachNumberSitsInItsOwnTextAtItsPlaceInTheLine) {
