@@ -56,6 +56,40 @@ struct Facespan {
 void spanparams(double xl, double xr, hxint c, double sl, double tl, double sr, double tr, double& s, double& t,
                 double& ds, double& dt);
 
+// The spans of a convex face on rows first..last: f(row, cl, cr, c0, c1,
+// xl, xr, s, t, ds, dt) with the span's columns cl..cr clipped to 0..w - 1
+// (c0, c1 as the edges gave them), its exact ends xl, xr, and the patch
+// parameters at column cl with their steps a column. (s, t) are stepped
+// between the points where the edges meet the row line (on a corner's row
+// the span end lies at the corner, off the line), so that the depth is
+// evaluated at every column: stepping the depth itself would drift on a
+// twisted face by 2 Kst ds dt a column. Rows above the raster and empty
+// spans are passed over.
+template <class F>
+void forconvexspans(const Quad& q, hxint w, hxint first, hxint last, F&& f) {
+  const Faceedges e(q);
+  Facespan span(q, e, static_cast<double>(first), false);
+  for (hxint row = first; row <= last; ++row) {
+    const double y = static_cast<double>(row);
+    hxint cl = 0, cr = 0;
+    double xl = 0.0, xr = 0.0;
+    span.ends(row, cl, xl, cr, xr);
+    if (xr < xl) xl = xr = 0.5 * (xl + xr);
+    double sl = 0, tl = 0, sr = 0, tr = 0;
+    const int L = span.L, R = span.R;
+    edgeparams(q, e, L, y, sl, tl);
+    edgeparams(q, e, R, y, sr, tr);
+    span.advance(row, cl, cr);
+    if (row < 0) continue;
+    const hxint c0 = cl, c1 = cr;
+    cl = cl < 0 ? 0 : cl, cr = cr > w - 1 ? w - 1 : cr;
+    if (cl > cr) continue;
+    double s = 0, t = 0, ds = 0, dt = 0;
+    spanparams(e.cross(L, y, xl), e.cross(R, y, xr), cl, sl, tl, sr, tr, s, t, ds, dt);
+    f(row, cl, cr, c0, c1, xl, xr, s, t, ds, dt);
+  }
+}
+
 // The bilinear depth of the face at (s, t).
 inline double bilindepth(const Quad& q, double s, double t) {
   return (q.Z[2] * t + q.Z[1] * (1 - t)) * s + (q.Z[3] * t + q.Z[0] * (1 - t)) * (1 - s);

@@ -562,54 +562,34 @@ hxint paintpen(hxint m) { return 2 + ((m - 1) % 6 + 6) % 6; }
 
 namespace {
 
-hxint rowof(double v) {
-  if (!(v > -4.0e15)) return -4000000000000000;
-  return static_cast<hxint>(std::trunc(std::min(v, 4.0e15)));
-}
-
 // The convex path of the fill, painting instead of writing: each maximal
 // run of cells where the face is the nearest thing and no line owns the
 // cell, drawn as one line a third of a cell below the row's top.
 void paintface(const Visraster& r, const Quad& q, double ymin, double ymax) {
-  const hxint first = std::max<hxint>(rowof(ymin + 1.0), 0);
-  const hxint last = std::min(rowof(ymax) - 1, r.h - 1);
-  const Faceedges e(q);
-  Facespan span(q, e, static_cast<double>(first), false);
+  hxint first = 0, last = 0;
+  quadrows(r, ymin, ymax, first, last);
   const double w = static_cast<double>(r.w), h = static_cast<double>(r.h);
-  for (hxint row = first; row <= last; ++row) {
-    const double y = static_cast<double>(row);
-    hxint cl = 0, cr = 0;
-    double xl = 0.0, xr = 0.0;
-    span.ends(row, cl, xl, cr, xr);
-    if (xr < xl) xl = xr = 0.5 * (xl + xr);
-    double sl = 0, tl = 0, sr = 0, tr = 0;
-    const int L = span.L, R = span.R;
-    edgeparams(q, e, L, y, sl, tl);
-    edgeparams(q, e, R, y, sr, tr);
-    span.advance(row, cl, cr);
-    if (row < 0) continue;
-    const hxint c0 = cl, c1 = cr;
-    cl = std::max<hxint>(cl, 0), cr = std::min(cr, r.w - 1);
-    if (cl > cr) continue;
-    double s = 0, t = 0, ds = 0, dt = 0;
-    spanparams(e.cross(L, y, xl), e.cross(R, y, xr), cl, sl, tl, sr, tr, s, t, ds, dt);
-    const double ly = 1.0 - (y + 0.33333) / h;
-    hxint run = -1;
-    auto close = [&](hxint n, bool end) {
-      const double a = run == c0 ? xl : static_cast<double>(run);
-      const double b = end ? (cr == c1 ? xr : static_cast<double>(cr)) : static_cast<double>(n);
-      drawline(a / w, ly, b / w, ly);
-      run = -1;
-    };
-    for (hxint n = cl; n <= cr; ++n, s += ds, t += dt) {
-      const double z = std::trunc(bilindepth(q, s, t) + 1.0) - 1.0;
-      const hxint c = r.cell(n, row);
-      const bool paint = z >= 0.0 && z <= static_cast<double>(r.ilimit) && static_cast<double>(r.at(c)) == z && !r.bit(c);
-      if (paint && run < 0) run = n;
-      if (!paint && run >= 0) close(n, false);
-    }
-    if (run >= 0) close(cr, true);
-  }
+  forconvexspans(q, r.w, first, last,
+                 [&](hxint row, hxint cl, hxint cr, hxint c0, hxint c1, double xl, double xr, double s, double t,
+                     double ds, double dt) {
+                   const double ly = 1.0 - (static_cast<double>(row) + 0.33333) / h;
+                   hxint run = -1;
+                   auto close = [&](hxint n, bool end) {
+                     const double a = run == c0 ? xl : static_cast<double>(run);
+                     const double b = end ? (cr == c1 ? xr : static_cast<double>(cr)) : static_cast<double>(n);
+                     drawline(a / w, ly, b / w, ly);
+                     run = -1;
+                   };
+                   for (hxint n = cl; n <= cr; ++n, s += ds, t += dt) {
+                     const double z = std::trunc(bilindepth(q, s, t) + 1.0) - 1.0;
+                     const hxint c = r.cell(n, row);
+                     const bool paint = z >= 0.0 && z <= static_cast<double>(r.ilimit) &&
+                                        static_cast<double>(r.at(c)) == z && !r.bit(c);
+                     if (paint && run < 0) run = n;
+                     if (!paint && run >= 0) close(n, false);
+                   }
+                   if (run >= 0) close(cr, true);
+                 });
 }
 
 }  // namespace
@@ -645,7 +625,8 @@ void hlpaintelems(Visraster& r, const Elemscene& s, const Projpts& p, hxint mode
     const auto [ymin, ymax] = std::minmax({q.Y[0], q.Y[1], q.Y[2], q.Y[3]});
     if (!degenerate) {
       hxint code = 0;
-      const hxint first = std::max<hxint>(rowof(ymin + 1.0), 0), last = std::min(rowof(ymax) - 1, r.h - 1);
+      hxint first = 0, last = 0;
+      quadrows(r, ymin, ymax, first, last);
       const Quadkind kind = quadclass(q, code);
       if (kind == Quadkind::nothing) continue;
       if (kind != Quadkind::convex) {

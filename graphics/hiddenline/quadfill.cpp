@@ -41,6 +41,11 @@ void facewrite(Visraster& r, hxint n, hxint row, double z) {
 
 }  // namespace
 
+void quadrows(const Visraster& r, double ymin, double ymax, hxint& first, hxint& last) {
+  first = std::max<hxint>(itrunc(ymin + 1.0), 0);
+  last = std::min(itrunc(ymax) - 1, r.h - 1);
+}
+
 void quadnormalise(Quad& q) {
   int best = 0;
   for (int c = 1; c < 4; ++c)
@@ -125,8 +130,8 @@ void fillquad(Visraster& r, Quad& q, hxint& flag, double ymin, double ymax, bool
     }
     if (lo < 0.05 && lo < 0.001 * hi) flag = -1, planar = true;
   }
-  const hxint first = std::max<hxint>(itrunc(ymin + 1.0), 0);
-  const hxint last = std::min(itrunc(ymax) - 1, r.h - 1);
+  hxint first = 0, last = 0;
+  quadrows(r, ymin, ymax, first, last);
   if (!planar && classify) {
     hxint code = 0;
     switch (quadclass(q, code)) {
@@ -138,7 +143,6 @@ void fillquad(Visraster& r, Quad& q, hxint& flag, double ymin, double ymax, bool
       case Quadkind::foldside: quadfoldside(r, q, first, last); return;
     }
   }
-  const Faceedges e(q);
   // Depth models: bilinear Z(s, t), or the plane through corner 1 and two more.
   double nx = 0.0, ny = 0.0, nz = 1.0;
   if (planar) {
@@ -160,34 +164,17 @@ void fillquad(Visraster& r, Quad& q, hxint& flag, double ymin, double ymax, bool
     nx /= l, ny /= l, nz /= l;
     if (std::fabs(nz) <= smallreal * std::fabs(nx) || std::fabs(nz) <= smallreal * std::fabs(ny)) return;
   }
-  Facespan span(q, e, static_cast<double>(first), false);
-  for (hxint row = first; row <= last; ++row) {
-    const double y = static_cast<double>(row);
-    hxint cl = 0, cr = 0;
-    double xl = 0.0, xr = 0.0;
-    span.ends(row, cl, xl, cr, xr);
-    if (xr < xl) xl = xr = 0.5 * (xl + xr);
-    double sl = 0, tl = 0, sr = 0, tr = 0;
-    const int L = span.L, R = span.R;
-    edgeparams(q, e, L, y, sl, tl);
-    edgeparams(q, e, R, y, sr, tr);
-    span.advance(row, cl, cr);
-    if (row < 0) continue;
-    cl = std::max<hxint>(cl, 0), cr = std::min(cr, r.w - 1);
-    if (cl > cr) continue;
-    if (planar) {
-      for (hxint n = cl; n <= cr; ++n)
-        facewrite(r, n, row, Z[0] - ((static_cast<double>(n) - X[0]) * nx + (y - Y[0]) * ny) / nz);
-      continue;
-    }
-    // (s, t) are stepped between the points where the edges meet the row
-    // line (on a corner's row the span end lies at the corner, off the
-    // line), and the depth is evaluated at every column: stepping it would
-    // drift on a twisted face by 2 Kst ds dt a column.
-    double s = 0, t = 0, ds = 0, dt = 0;
-    spanparams(e.cross(L, y, xl), e.cross(R, y, xr), cl, sl, tl, sr, tr, s, t, ds, dt);
-    for (hxint n = cl; n <= cr; ++n, s += ds, t += dt) facewrite(r, n, row, bilindepth(q, s, t));
-  }
+  forconvexspans(q, r.w, first, last,
+                 [&](hxint row, hxint cl, hxint cr, hxint, hxint, double, double, double s, double t, double ds,
+                     double dt) {
+                   const double y = static_cast<double>(row);
+                   if (planar) {
+                     for (hxint n = cl; n <= cr; ++n)
+                       facewrite(r, n, row, Z[0] - ((static_cast<double>(n) - X[0]) * nx + (y - Y[0]) * ny) / nz);
+                     return;
+                   }
+                   for (hxint n = cl; n <= cr; ++n, s += ds, t += dt) facewrite(r, n, row, bilindepth(q, s, t));
+                 });
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ enum class Quadkind {
 // Corner 1 the least row (ties: least column), then corners 2 and 4
 // exchanged when Y2 > Y4 (or equal with X2 > X4).
 void quadnormalise(Quad& q);
+// The rows a face from ymin to ymax fills: int(ymin + 1) (at least 0) to
+// int(ymax) - 1 (at most h - 1).
+void quadrows(const Visraster& r, double ymin, double ymax, hxint& first, hxint& last);
 // The class of a normalised face; code is the start code (1-4) of a
 // twisted face or the configuration (1-4) of a fold.
 Quadkind quadclass(const Quad& q, hxint& code);

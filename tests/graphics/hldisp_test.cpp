@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -227,6 +228,16 @@ struct Passes : ::testing::Test {
   void rec(std::int64_t a, std::int64_t b, std::int64_t cc, std::int64_t d) {
     recs.insert(recs.end(), {a, b, cc, d, 0, 0});
   }
+  // Two shells of the given material and part each, the scene's records.
+  void shellpair(const std::array<std::int64_t, 4>& a, hxint mata, hxint parta, const std::array<std::int64_t, 4>& b,
+                 hxint matb, hxint partb) {
+    for (const auto& [q, m, pt] : {std::tuple{a, mata, parta}, std::tuple{b, matb, partb}}) {
+      rec(q[0], q[1], q[2], q[3]);
+      recs[recs.size() - 2] = m | std::int64_t{pt} << 28;
+    }
+    sc.rec6 = recs.data();
+    sc.F = 0, sc.S = 2, sc.B = 2;
+  }
   Projpts pts() const { return Projpts{Realarr(x.data()), Realarr(y.data()), Realarr(z.data()), nullptr, 0}; }
   // Fills then draws the records: F faces of 3D elements, S - F shells,
   // the rest beams.
@@ -360,12 +371,7 @@ TEST_F(Passes, SpecialPolygonsWithNodesOutsideTheMeshAreLeftOut) {
 // then every side of both is whole.
 TEST_F(Passes, TheExplodedDisplayDrawsTheMovedElements) {
   const auto a = square(*this, 0.1, 0.2, 0.35, 2000, true), b = square(*this, 0.3, 0.35, 0.35, 1000, true);
-  rec(a[0], a[1], a[2], a[3]);
-  rec(b[0], b[1], b[2], b[3]);
-  recs[4] = 1 | std::int64_t{1} << 28;
-  recs[10] = 1 | std::int64_t{2} << 28;
-  sc.rec6 = recs.data();
-  sc.F = 0, sc.S = 2, sc.B = 2;
+  shellpair(a, 1, 1, b, 1, 2);
   auto sides = [&] {
     double s0 = 0.0;
     for (const auto& q : {a, b})
@@ -547,12 +553,7 @@ TEST(Hlpaint, ColoursCycleThroughTwoToSeven) {
 // a twisted face gets neither paint nor edges. Mode 2 titles itself.
 TEST_F(Passes, FacesArePaintedWhereTheyAreTheNearestThing) {
   const auto front = square(*this, 0.2, 0.2, 0.3, 3000, true), back = square(*this, 0.35, 0.35, 0.3, 1000, true);
-  rec(front[0], front[1], front[2], front[3]);
-  rec(back[0], back[1], back[2], back[3]);
-  recs[4] = 3 | std::int64_t{1} << 28;
-  recs[10] = 1 | std::int64_t{2} << 28;
-  sc.rec6 = recs.data();
-  sc.F = 0, sc.S = 2, sc.B = 2;
+  shellpair(front, 3, 1, back, 1, 2);
   hl::hlfillelems1(r, sc, pts());
   hl::Drawsink out;
   hl::hlpaintelems(r, sc, pts(), 1, false, out);
