@@ -18,6 +18,8 @@
 #include "graphics/view/viewstate.h"
 #include "graphics/view/zrange.h"
 #include "graphics/hiddenline/hlaxes.h"
+#include "graphics/hiddenline/hlgrids.h"
+#include "graphics/wireframe/srfproj.h"
 #include "graphics/wireframe/drawset.h"
 #include "graphics/wireframe/elemwire.h"
 #include "graphics/wireframe/labelmap.h"
@@ -88,6 +90,33 @@ bool idxdisplay(hxint kind) { return kind == 28 || kind == 29 || kind == 31; }
 // painted by material or part.
 bool drawnkind(hxint kind) { return idxdisplay(kind) || kind == 34 || kind == 35; }
 
+// A shown surface that the plain grid passes draw: a type without passes
+// of its own (facets 24, 61; masked patches 15, 27, 28, 62; the index
+// windows of 60; composites have no grid).
+bool gridsurface(hxint n) {
+  const hxint t = srftype(n);
+  if (t < 1 || srfentryword(n, srfword::display) != 1 || srfentryword(n, srfword::offset) < 0) return false;
+  return t != 24 && t != 61 && t != 15 && t != 27 && t != 28 && t != 62 && t != 60 && t != stype::composite;
+}
+bool shownsurface(hxint n) {
+  return srftype(n) >= 1 && srfentryword(n, srfword::display) == 1 && srfentryword(n, srfword::offset) >= 0;
+}
+// The display grid of surface n: its point counts, or false without one.
+bool gridsize(hxint n, hxint& m, hxint& k) {
+  const Srfdata d = srfdata(n);
+  if (d.p < 0) return false;
+  m = d.i(1), k = d.i(2);
+  return m >= 1 && k >= 1 && d.has(40 + 3 * m * k);
+}
+// f(projected points, m, k) with the display grid of surface n projected.
+template <class F>
+void withgrid(hxint n, F&& f) {
+  hxint m = 0, k = 0;
+  if (!gridsize(n, m, k)) return;
+  Srfscratch sc(m * k);
+  if (srfproject(sc, srfdata(n).p + 41, m * k)) f(sc, m, k);
+}
+
 // What the merge picture does not draw yet, named once a picture.
 void leftout(const Drawset& d, bool exploded) {
   std::string what;
@@ -96,9 +125,8 @@ void leftout(const Drawset& d, bool exploded) {
   for (std::size_t k = exploded ? 1 : 0; k < d.kinds.size(); ++k) entries += drawnkind(d.kinds[k]) ? 0 : 1;
   if (entries > 0) add("display list entries");
   hxint surfaces = 0;
-  for (hxint n = 1; n <= nsurf; ++n)
-    surfaces += srftype(n) >= 1 && srfentryword(n, srfword::display) == 1 && srfentryword(n, srfword::offset) >= 0;
-  if (surfaces > 0) add("surfaces");
+  for (hxint n = 1; n <= nsurf; ++n) surfaces += shownsurface(n) && !gridsurface(n) ? 1 : 0;
+  if (surfaces > 0) add("facet, masked patch and type-60 surfaces");
   if (crv3dtab.crv3dcount > 0) add("3D curves");
   if (bbstorage.highest > 0) add("block boundaries");
   if (!what.empty()) putmsgtext(" warning - the display picture's " + what + " are not built yet: left out");
@@ -112,6 +140,14 @@ void dispmerge() {
     return;
   }
   picklabelstart();
+  // The projection scratch of the surfaces sized once for the largest grid,
+  // so that no later projection moves the work space under the views below.
+  hxint most = 0;
+  for (hxint n = 1; n <= nsurf; ++n) {
+    hxint m = 0, k = 0;
+    if (gridsurface(n) && gridsize(n, m, k)) most = std::max(most, m * k);
+  }
+  if (most > 0) const Srfscratch room(most);
   Hldisp& hd = graphics::hldisp;
   hl::Visraster& r = hd.raster;
   if (r.w != hd.res || r.h != hd.res) r.resize(hd.res, hd.res);
@@ -160,6 +196,9 @@ void dispmerge() {
       zrfacelists(p.facelists, p.c1, p.c2, p.c3, col(Nodecol::x), col(Nodecol::y), col(Nodecol::z), v.angle, v.zoom,
                   Scrwin{}, zr);
   }
+  for (hxint n = 1; n <= nsurf; ++n)
+    if (gridsurface(n))
+      withgrid(n, [&zr](const Srfscratch& g, hxint m, hxint k) { zrgrid(m, k, g.wx, g.wy, g.depth, 0, Scrwin{}, zr); });
   hl::Elemscene s;
   s.rec6 = p.rec6;
   s.F = p.e1, s.S = p.e2, s.B = p.e3;
@@ -200,6 +239,11 @@ void dispmerge() {
       if (second) hl::hlfillelems2(r, s, pp);
     }
   }
+  for (hxint n = 1; n <= nsurf; ++n)
+    if (gridsurface(n))
+      withgrid(n, [&](const Srfscratch& g, hxint m, hxint k) {
+        hl::rasterfillgrid(r, g.points(), m, k, s.zoff, s.zscale);
+      });
   picopen();
   if (grafpar.triad == 1) hl::dsptriad(r, "X", "Y", "Z");
   hl::Drawsink out;
@@ -224,6 +268,12 @@ void dispmerge() {
       else hl::hldrawelems2(r, s, pp, p.facelists == nullptr ? nullptr : p.facelists + 4 * p.c1, p.c2, p.c3, out);
     }
   }
+  pencolor(itemcolor(3));
+  for (hxint n = 1; n <= nsurf; ++n)
+    if (gridsurface(n))
+      withgrid(n, [&](const Srfscratch& g, hxint m, hxint k) {
+        hl::rasterdrawgrid(r, g.points(), m, k, s.zoff, s.zscale, (d.sdintoff & 1) != 0, out);
+      });
   // The faces painted by material (kind 34) or by part (kind 35).
   for (const hxint k : d.kinds)
     if ((k == 34 || k == 35) && c.nproj > 0) hl::hlpaintelems(r, s, pp, k - 33, (redrawstate.titleflag & 1) != 0, out);

@@ -24,6 +24,7 @@
 #include "graphics/display/grafpar.h"
 #include "graphics/hiddenline/hiddenline.h"
 #include "graphics/hiddenline/hlaxes.h"
+#include "graphics/hiddenline/hlgrids.h"
 #include "graphics/hiddenline/mrgelems.h"
 #include "graphics/hiddenline/quadfill.h"
 #include "graphics/hiddenline/hlsymbols.h"
@@ -129,6 +130,17 @@ double covered(const std::vector<hxtest::Drawnseg>& segs, P3 a, P3 b, double tol
   }
   sum += hi - lo;
   return sum * len;
+}
+
+// The length of the line y = 0.5 from x0 to x1 that the recorded pieces
+// cover.
+double covered2(const hl::Recsink& o, double x0, double x1) {
+  std::vector<hxtest::Drawnseg> segs;
+  for (hxint k = 0; k < o.count(); ++k) {
+    const double* e = o.seg.data() + 4 * k;
+    segs.push_back({e[0], e[1], e[2], e[3], 0});
+  }
+  return covered(segs, {x0, 0.5, 0}, {x1, 0.5, 0}, 0.01);
 }
 
 struct Cubecase {
@@ -644,6 +656,67 @@ TEST(Hlsymbols, ArrowsLinksAndCurls) {
   EXPECT_EQ(c.segs.size(), 4U);
   EXPECT_EQ(c.count(0.51, 0.51, 0.49, 0.51), 1);
   viewstatereset();
+}
+
+TEST(Hlgrids, TheBlockEdgeGrowsToTen) {
+  const std::pair<hxint, hxint> table[] = {{1, 1},  {19, 1},  {20, 2},  {38, 2},  {39, 3},
+                                          {62, 3}, {63, 4},  {289, 9}, {290, 10}, {5000, 10}};
+  for (const auto& [n, b] : table) EXPECT_EQ(hl::gridblock(n), b) << n;
+}
+
+// A flat 25 x 25 grid (blocks of 2 x 2 cells) over the middle of a 128 x
+// 128 raster in front of a line: the line is hidden behind it; the drawn
+// lines are those on the block boundaries, or the border alone while the
+// interiors are off; a grid with a point at the depth limit leaves its
+// block unfilled.
+TEST(Hlgrids, GridsHideWhatIsBehindThemAndDrawTheirBlockLines) {
+  hxtest::Session s;
+  hxtest::Canvas c;
+  constexpr hxint n = 25;
+  std::vector<double> wx(n * n), wy(n * n), dp(n * n, 3000.0);
+  for (hxint l = 1; l <= n; ++l)
+    for (hxint k = 1; k <= n; ++k) {
+      wx[static_cast<std::size_t>(k - 1 + n * (l - 1))] = 0.3 + 0.4 * static_cast<double>(k - 1) / (n - 1);
+      wy[static_cast<std::size_t>(k - 1 + n * (l - 1))] = 0.3 + 0.4 * static_cast<double>(l - 1) / (n - 1);
+    }
+  Projpoints p;
+  p.wy = Realarr(wy.data()), p.wx = Realarr(wx.data()), p.depth = Realarr(dp.data()), p.n = n * n;
+  hl::Visraster r(128, 128);
+  hl::rasterfillgrid(r, p, n, n, 0.0, 1.0);
+  // A line behind the grid across the middle.
+  hl::Recsink behind;
+  hl::Hlend a{0.1 * 128, 0.5 * 128, 1000, 0.1, 0.5}, b{0.9 * 128, 0.5 * 128, 1000, 0.9, 0.5};
+  hl::hlseg(r, a, b, behind);
+  EXPECT_LT(covered2(behind, 0.1, 0.9), 0.45);
+  EXPECT_GT(covered2(behind, 0.1, 0.9), 0.3);
+  for (const bool off : {false, true}) {
+    hl::Recsink lines;
+    hl::rasterdrawgrid(r, p, n, n, 0.0, 1.0, off, lines);
+    // The grid's columns at x = 0.3 + 0.4 (k - 1) / 24: drawn at k = 1, 3,
+    // 5, ... 25 (every second one), or at 1 and 25 only.
+    std::vector<int> cols(n + 1, 0);
+    for (hxint q = 0; q < lines.count(); ++q) {
+      const double* e = lines.seg.data() + 4 * q;
+      if (std::fabs(e[0] - e[2]) > 1e-9) continue;
+      const double k = (e[0] - 0.3) / 0.4 * (n - 1) + 1;
+      if (std::fabs(k - std::round(k)) < 1e-6) cols[static_cast<std::size_t>(std::lround(k))] = 1;
+    }
+    for (hxint k = 1; k <= n; ++k) {
+      const bool want = off ? (k == 1 || k == n) : (k % 2 == 1);
+      EXPECT_EQ(cols[static_cast<std::size_t>(k)] == 1, want) << "column " << k << (off ? " outline" : "");
+    }
+  }
+  // A point at the depth limit: its block is not filled, the line shows
+  // through it.
+  r.setlimit(3000);
+  hl::rasterclear(r);
+  for (auto& v : dp) v = 2999.0;
+  dp[static_cast<std::size_t>(12 + n * 12)] = 3000.0;
+  hl::rasterfillgrid(r, p, n, n, 0.0, 1.0);
+  hl::Recsink through;
+  a = {0.1 * 128, 0.5 * 128, 1000, 0.1, 0.5}, b = {0.9 * 128, 0.5 * 128, 1000, 0.9, 0.5};
+  hl::hlseg(r, a, b, through);
+  EXPECT_GT(covered2(through, 0.1, 0.9), covered2(behind, 0.1, 0.9) + 0.02);
 }
 
 TEST(Idxlabel, EachNumberSitsInItsOwnTextAtItsPlaceInTheLine) {

@@ -1,0 +1,120 @@
+// The grid passes of the "display" pictures: see hlgrids.h.
+#include "graphics/hiddenline/hlgrids.h"
+
+#include <algorithm>
+
+#include "graphics/hiddenline/cellfill.h"
+#include "graphics/hiddenline/segscan.h"
+
+namespace hx::hl {
+
+namespace {
+
+struct Gpt {
+  double X = 0.0, Y = 0.0, D = 0.0, x = 0.0, y = 0.0;
+};
+
+struct Grid {
+  const Visraster& r;
+  const Projpoints& p;
+  hxint nu, nv;
+  double zmin, s;
+  Gpt at(hxint k, hxint l) const {
+    const hxint n = k + nu * (l - 1);
+    const double x = p.wx(n), y = p.wy(n);
+    return {x * static_cast<double>(r.w), (1.0 - y) * static_cast<double>(r.h), (p.depth(n) - zmin) * s, x, y};
+  }
+  // A point at or beyond the depth limit is rejected.
+  bool rejected(const Gpt& a) const { return !(a.D < r.limit); }
+  bool outbox(double x0, double x1, double y0, double y1) const {
+    return x1 <= 1.0 || x0 >= static_cast<double>(r.w) || y1 <= 1.0 || y0 >= static_cast<double>(r.h);
+  }
+  // The segment between two points, or false when the common tests skip it.
+  bool segment(hxint k1, hxint l1, hxint k2, hxint l2, Gpt& a, Gpt& b) const {
+    a = at(k1, l1), b = at(k2, l2);
+    if (rejected(a) || rejected(b)) return false;
+    return !outbox(std::min(a.X, b.X), std::max(a.X, b.X), std::min(a.Y, b.Y), std::max(a.Y, b.Y));
+  }
+};
+
+// The lines of the grid on the rows 1, 1 + bv, ... and nv and the columns
+// 1, 1 + bu, ... and nu (every row and column for a step of 1; only the
+// border while outline), each segment given to f.
+template <class F>
+void gridlines(hxint nu, hxint nv, hxint bu, hxint bv, bool outline, F&& f) {
+  auto rows = [&](hxint l) {
+    for (hxint k = 1; k < nu; ++k) f(k, l, k + 1, l);
+  };
+  auto cols = [&](hxint k) {
+    for (hxint l = 1; l < nv; ++l) f(k, l, k, l + 1);
+  };
+  if (outline) {
+    rows(1);
+    if (nv > 1) rows(nv);
+    cols(1);
+    if (nu > 1) cols(nu);
+    return;
+  }
+  hxint l = 1;
+  for (; l <= nv; l += bv) rows(l);
+  if (l - bv != nv) rows(nv);
+  hxint k = 1;
+  for (; k <= nu; k += bu) cols(k);
+  if (k - bu != nu) cols(nu);
+}
+
+}  // namespace
+
+hxint gridblock(hxint n) { return std::min<hxint>(thinstep(n), cellblockmax); }
+
+void rasterfillgrid(Visraster& r, const Projpoints& p, hxint nu, hxint nv, double zmin, double s) {
+  if (nu < 1 || nv < 1 || nu * nv > p.n) return;
+  const Grid g{r, p, nu, nv, zmin, s};
+  const hxint bu = gridblock(nu), bv = gridblock(nv);
+  Gridcell cells[cellblockmax * cellblockmax];
+  for (hxint l0 = 1; l0 < nv; l0 += bv)
+    for (hxint k0 = 1; k0 < nu; k0 += bu) {
+      const hxint k1 = std::min(k0 + bu - 1, nu - 1), l1 = std::min(l0 + bv - 1, nv - 1);
+      const hxint ni = k1 - k0 + 1, nj = l1 - l0 + 1;
+      bool dropped = false;
+      double x0 = 3.16e18, x1 = -3.16e18, y0 = 3.16e18, y1 = -3.16e18;
+      for (hxint l = l0; l <= l1 && !dropped; ++l)
+        for (hxint k = k0; k <= k1 && !dropped; ++k) {
+          Gridcell& c = cells[(l - l0) * ni + (k - k0)];
+          const Gpt q[4] = {g.at(k, l), g.at(k + 1, l), g.at(k + 1, l + 1), g.at(k, l + 1)};
+          for (int e = 0; e < 4; ++e) {
+            if (g.rejected(q[e])) dropped = true;
+            c.q.X[e] = q[e].X, c.q.Y[e] = q[e].Y, c.q.Z[e] = q[e].D;
+            x0 = std::min(x0, q[e].X), x1 = std::max(x1, q[e].X), y0 = std::min(y0, q[e].Y), y1 = std::max(y1, q[e].Y);
+          }
+          c.ef[0] = l == l0 ? edgeoutline : 0;
+          c.ef[1] = k == k1 ? edgeoutline : 0;
+          c.ef[2] = l == l1 ? edgeoutline : 0;
+          c.ef[3] = k == k0 ? edgeoutline : 0;
+          cellrows(c);
+        }
+      if (dropped || g.outbox(x0, x1, y0, y1)) continue;
+      cellfill(r, cells, ni, nj);
+    }
+  gridlines(nu, nv, bu, bv, false, [&](hxint ka, hxint la, hxint kb, hxint lb) {
+    Gpt a, b;
+    if (!g.segment(ka, la, kb, lb, a, b)) return;
+    SegEnd e1{a.X, a.Y, a.D, 0, 0}, e2{b.X, b.Y, b.D, 0, 0};
+    const Scanrec sc = segsetup(e1, e2);
+    rastersegwrite(r, e1.a, e2.X, e2.Y, e2.a, sc);
+  });
+}
+
+void rasterdrawgrid(const Visraster& r, const Projpoints& p, hxint nu, hxint nv, double zmin, double s,
+                    bool interiorsoff, Hlsink& out) {
+  if (nu < 1 || nv < 1 || nu * nv > p.n) return;
+  const Grid g{r, p, nu, nv, zmin, s};
+  gridlines(nu, nv, gridblock(nu), gridblock(nv), interiorsoff, [&](hxint ka, hxint la, hxint kb, hxint lb) {
+    Gpt a, b;
+    if (!g.segment(ka, la, kb, lb, a, b)) return;
+    Hlend e1{a.X, a.Y, a.D, a.x, a.y}, e2{b.X, b.Y, b.D, b.x, b.y};
+    hlsegline(r, e1, e2, out);
+  });
+}
+
+}  // namespace hx::hl

@@ -1,0 +1,25 @@
+// The structured grids of the "display" pictures (the display grids of the
+// defined surfaces): the fill sweep fills the grid's cells in blocks of up
+// to 10 x 10 and writes the lines on the block boundaries (and the last row
+// and column) into the visibility raster; the draw sweep draws those lines,
+// or only the grid's border while the interiors are off, against it.
+#pragma once
+
+#include "core/types.h"
+#include "graphics/hiddenline/hlwalk.h"
+#include "graphics/hiddenline/visraster.h"
+#include "graphics/wireframe/grids.h"
+
+namespace hx::hl {
+
+// The block edge of an index of n points: trunc(n / (3 n^0.4)) within
+// 2..10, 1 below 2.
+hxint gridblock(hxint n);
+
+// An nu x nv grid of projected points (point (k, l) at k + nu (l - 1));
+// zmin, s the picture's depth mapping.
+void rasterfillgrid(Visraster& r, const Projpoints& p, hxint nu, hxint nv, double zmin, double s);
+void rasterdrawgrid(const Visraster& r, const Projpoints& p, hxint nu, hxint nv, double zmin, double s,
+                    bool interiorsoff, Hlsink& out);
+
+}  // namespace hx::hl
