@@ -98,6 +98,22 @@ bool gridsurface(hxint n) {
   if (t < 1 || srfentryword(n, srfword::display) != 1 || srfentryword(n, srfword::offset) < 0) return false;
   return t != 24 && t != 61 && t != 15 && t != 27 && t != 28 && t != 62 && t != 60 && t != stype::composite;
 }
+bool facetsurface(hxint n) {
+  const hxint t = srftype(n);
+  return (t == 24 || t == 61) && srfentryword(n, srfword::display) == 1 && srfentryword(n, srfword::offset) >= 0;
+}
+// f(projected points, facets, count) with the points of facet surface n
+// projected.
+template <class F>
+void withfacets(hxint n, F&& f) {
+  Srfdata d;
+  hxint nq = 0, np = 0, xb = 0;
+  if (!srffacets(n, d, nq, np, xb)) return;
+  Srfscratch sc(np);
+  if (!srfproject(sc, xb, np)) return;
+  const std::vector<std::int64_t> quads = srfquads(d, nq);
+  f(sc, quads.data(), nq);
+}
 bool shownsurface(hxint n) {
   return srftype(n) >= 1 && srfentryword(n, srfword::display) == 1 && srfentryword(n, srfword::offset) >= 0;
 }
@@ -125,8 +141,8 @@ void leftout(const Drawset& d, bool exploded) {
   for (std::size_t k = exploded ? 1 : 0; k < d.kinds.size(); ++k) entries += drawnkind(d.kinds[k]) ? 0 : 1;
   if (entries > 0) add("display list entries");
   hxint surfaces = 0;
-  for (hxint n = 1; n <= nsurf; ++n) surfaces += shownsurface(n) && !gridsurface(n) ? 1 : 0;
-  if (surfaces > 0) add("facet, masked patch and type-60 surfaces");
+  for (hxint n = 1; n <= nsurf; ++n) surfaces += shownsurface(n) && !gridsurface(n) && !facetsurface(n) ? 1 : 0;
+  if (surfaces > 0) add("masked patch and type-60 surfaces");
   if (crv3dtab.crv3dcount > 0) add("3D curves");
   if (bbstorage.highest > 0) add("block boundaries");
   if (!what.empty()) putmsgtext(" warning - the display picture's " + what + " are not built yet: left out");
@@ -146,6 +162,9 @@ void dispmerge() {
   for (hxint n = 1; n <= nsurf; ++n) {
     hxint m = 0, k = 0;
     if (gridsurface(n) && gridsize(n, m, k)) most = std::max(most, m * k);
+    Srfdata sd;
+    hxint nq = 0, np = 0, xb = 0;
+    if (facetsurface(n) && srffacets(n, sd, nq, np, xb)) most = std::max(most, np);
   }
   if (most > 0) const Srfscratch room(most);
   Hldisp& hd = graphics::hldisp;
@@ -199,6 +218,10 @@ void dispmerge() {
   for (hxint n = 1; n <= nsurf; ++n)
     if (gridsurface(n))
       withgrid(n, [&zr](const Srfscratch& g, hxint m, hxint k) { zrgrid(m, k, g.wx, g.wy, g.depth, 0, Scrwin{}, zr); });
+    else if (facetsurface(n))
+      withfacets(n, [&zr](const Srfscratch& g, const std::int64_t* f, hxint nf) {
+        zrfacets(f, nf, g.n, g.wx, g.wy, g.depth, Scrwin{}, zr);
+      });
   hl::Elemscene s;
   s.rec6 = p.rec6;
   s.F = p.e1, s.S = p.e2, s.B = p.e3;
@@ -244,6 +267,10 @@ void dispmerge() {
       withgrid(n, [&](const Srfscratch& g, hxint m, hxint k) {
         hl::rasterfillgrid(r, g.points(), m, k, s.zoff, s.zscale);
       });
+    else if (facetsurface(n))
+      withfacets(n, [&](const Srfscratch& g, const std::int64_t* f, hxint nf) {
+        hl::hlfillfacets(r, g.points(), f, nf, s.zoff, s.zscale);
+      });
   picopen();
   if (grafpar.triad == 1) hl::dsptriad(r, "X", "Y", "Z");
   hl::Drawsink out;
@@ -273,6 +300,10 @@ void dispmerge() {
     if (gridsurface(n))
       withgrid(n, [&](const Srfscratch& g, hxint m, hxint k) {
         hl::rasterdrawgrid(r, g.points(), m, k, s.zoff, s.zscale, (d.sdintoff & 1) != 0, out);
+      });
+    else if (facetsurface(n))
+      withfacets(n, [&](const Srfscratch& g, const std::int64_t* f, hxint nf) {
+        hl::hldrawfacets(r, g.points(), f, nf, s.zoff, s.zscale, out);
       });
   // The faces painted by material (kind 34) or by part (kind 35).
   for (const hxint k : d.kinds)

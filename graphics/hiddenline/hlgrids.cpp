@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "graphics/hiddenline/cellfill.h"
+#include "graphics/hiddenline/quadfill.h"
 #include "graphics/hiddenline/segscan.h"
 
 namespace hx::hl {
@@ -115,6 +116,58 @@ void rasterdrawgrid(const Visraster& r, const Projpoints& p, hxint nu, hxint nv,
     Hlend e1{a.X, a.Y, a.D, a.x, a.y}, e2{b.X, b.Y, b.D, b.x, b.y};
     hlsegline(r, e1, e2, out);
   });
+}
+
+namespace {
+
+// The corners of facet f, or false when it names a point outside 1..p.n
+// or a corner lies above the depth limit or the facet outside the raster.
+bool facet(const Grid& g, const std::int64_t* f, Gpt c[4]) {
+  for (int k = 0; k < 4; ++k) {
+    if (f[k] < 1 || f[k] > g.p.n) return false;
+    c[k] = g.at(f[k], 1);
+    if (c[k].D > g.r.limit) return false;
+  }
+  const auto [x0, x1] = std::minmax({c[0].X, c[1].X, c[2].X, c[3].X});
+  const auto [y0, y1] = std::minmax({c[0].Y, c[1].Y, c[2].Y, c[3].Y});
+  return !g.outbox(x0, x1, y0, y1);
+}
+
+}  // namespace
+
+void hlfillfacets(Visraster& r, const Projpoints& p, const std::int64_t* facets, hxint nf, double zmin, double s) {
+  const Grid g{r, p, p.n, 1, zmin, s};
+  for (hxint k = 0; k < nf; ++k) {
+    const std::int64_t* f = facets + 4 * k;
+    Gpt c[4];
+    if (!facet(g, f, c)) continue;
+    Quad q;
+    for (int e = 0; e < 4; ++e) q.X[e] = c[e].X, q.Y[e] = c[e].Y, q.Z[e] = c[e].D;
+    hxint flag = f[2] == f[3] ? -1 : 0;
+    const auto [y0, y1] = std::minmax({c[0].Y, c[1].Y, c[2].Y, c[3].Y});
+    quadfill(r, q, flag, y0, y1);
+    for (int e = 0; e < 4; ++e) {
+      const Gpt &a = c[e], &b = c[(e + 1) % 4];
+      if (!(a.D < r.limit && b.D < r.limit)) continue;
+      SegEnd e1{a.X, a.Y, a.D, 0, 0}, e2{b.X, b.Y, b.D, 0, 0};
+      const Scanrec sc = segsetup(e1, e2);
+      rastersegwrite(r, e1.a, e2.X, e2.Y, e2.a, sc);
+    }
+  }
+}
+
+void hldrawfacets(const Visraster& r, const Projpoints& p, const std::int64_t* facets, hxint nf, double zmin,
+                  double s, Hlsink& out) {
+  const Grid g{r, p, p.n, 1, zmin, s};
+  for (hxint k = 0; k < nf; ++k) {
+    Gpt c[4];
+    if (!facet(g, facets + 4 * k, c)) continue;
+    for (int e = 0; e < 4; ++e) {
+      const Gpt &a = c[e], &b = c[(e + 1) % 4];
+      Hlend e1{a.X, a.Y, a.D, a.x, a.y}, e2{b.X, b.Y, b.D, b.x, b.y};
+      hlsegline(r, e1, e2, out);
+    }
+  }
 }
 
 }  // namespace hx::hl

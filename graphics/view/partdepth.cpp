@@ -102,8 +102,8 @@ void shownitems(double angle, Sink& sink) {
 struct Depthsink {
   const Scrwin& w;
   Zrange& r;
-  void facets(const std::int64_t* quads, hxint nq, hxint, const Srfscratch& sc) {
-    zrfacets(quads, nq, sc.wx, sc.wy, sc.depth, w, r);
+  void facets(const std::int64_t* quads, hxint nq, hxint np, const Srfscratch& sc) {
+    zrfacets(quads, nq, np, sc.wx, sc.wy, sc.depth, w, r);
   }
   void patch(hxint m, hxint n, const Srfscratch& sc, const std::int64_t* mask, const std::int64_t* tris,
              hxint ntri) {

@@ -369,15 +369,17 @@ void zrgrid(hxint m, hxint n, const double* x, const double* y, const double* z,
     }
 }
 
-void zrfacets(const std::int64_t* facets, hxint n, const double* x, const double* y,
+void zrfacets(const std::int64_t* facets, hxint n, hxint npoints, const double* x, const double* y,
               const double* z, const Scrwin& w, Zrange& r) {
   for (hxint k = 0; k < n; ++k) {
     Entpts e;
     for (int q = 0; q < 4; ++q) {
       const hxint i = facets[4 * k + q] - 1;
+      if (i < 0 || i >= npoints) break;
       e.add(x[i], y[i], z[i]);
     }
-    zrtake(e, w, Wtest::strict, Zkeep::all, r);
+    // A facet naming a point the surface does not have is left out.
+    if (e.n == 4) zrtake(e, w, Wtest::strict, Zkeep::all, r);
   }
 }
 

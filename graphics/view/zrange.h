@@ -168,8 +168,9 @@ void zrvalues(const double* z, hxint n, Zrange& r);
 // every depth.
 void zrgrid(hxint m, hxint n, const double* x, const double* y, const double* z, hxint tile,
             const Scrwin& w, Zrange& r);
-// Facets of 4 point numbers (from 1): strict, every depth.
-void zrfacets(const std::int64_t* facets, hxint n, const double* x, const double* y,
+// Facets of 4 point numbers (from 1) of npoints points (a facet naming
+// another point is left out): strict, every depth.
+void zrfacets(const std::int64_t* facets, hxint n, hxint npoints, const double* x, const double* y,
               const double* z, const Scrwin& w, Zrange& r);
 // The cells of an nu by nv patch (point (a, b) at b + a nv) whose bit a +
 // b (nu - 1) is set, then the extra triangles (9-word records, words 1-3

@@ -719,6 +719,41 @@ TEST(Hlgrids, GridsHideWhatIsBehindThemAndDrawTheirBlockLines) {
   EXPECT_GT(covered2(through, 0.1, 0.9), covered2(behind, 0.1, 0.9) + 0.02);
 }
 
+// Facets: a square facet hides the line behind it, a facet naming a point
+// the surface does not have is neither filled nor drawn nor counted in the
+// depth range; a triangle (last two corners equal) draws three sides.
+TEST(Hlgrids, FacetsNamingAPointOutsideTheSurfaceAreLeftOut) {
+  std::vector<double> wx = {0.3, 0.7, 0.7, 0.3, 0.8}, wy = {0.3, 0.3, 0.7, 0.7, 0.8}, dp = {3000, 3000, 3000, 3000, 9000};
+  Projpoints p;
+  p.wy = Realarr(wy.data()), p.wx = Realarr(wx.data()), p.depth = Realarr(dp.data()), p.n = 4;
+  const std::int64_t good[4] = {1, 2, 3, 4}, bad[8] = {1, 2, 3, 5, 0, 1, 2, 3};
+  hl::Visraster r(128, 128);
+  Zrange zr;
+  zrfacets(bad, 2, 4, wx.data(), wy.data(), dp.data(), Scrwin{}, zr);
+  EXPECT_TRUE(zr.empty());
+  zrfacets(good, 1, 4, wx.data(), wy.data(), dp.data(), Scrwin{}, zr);
+  EXPECT_EQ(zr.hi, 3000.0);
+  hl::hlfillfacets(r, p, bad, 2, 0.0, 1.0);
+  hl::Recsink none;
+  hl::hldrawfacets(r, p, bad, 2, 0.0, 1.0, none);
+  EXPECT_EQ(none.count(), 0);
+  hl::Recsink behind;
+  hl::Hlend a{0.1 * 128, 0.5 * 128, 1000, 0.1, 0.5}, b{0.9 * 128, 0.5 * 128, 1000, 0.9, 0.5};
+  hl::hlseg(r, a, b, behind);
+  EXPECT_GT(covered2(behind, 0.1, 0.9), 0.75);
+  hl::hlfillfacets(r, p, good, 1, 0.0, 1.0);
+  hl::Recsink hidden;
+  a = {0.1 * 128, 0.5 * 128, 1000, 0.1, 0.5}, b = {0.9 * 128, 0.5 * 128, 1000, 0.9, 0.5};
+  hl::hlseg(r, a, b, hidden);
+  EXPECT_LT(covered2(hidden, 0.1, 0.9), 0.45);
+  const std::int64_t tri[4] = {1, 2, 3, 3};
+  hl::Visraster t(128, 128);
+  hl::hlfillfacets(t, p, tri, 1, 0.0, 1.0);
+  hl::Recsink sides;
+  hl::hldrawfacets(t, p, tri, 1, 0.0, 1.0, sides);
+  EXPECT_GE(sides.count(), 3);
+}
+
 TEST(Idxlabel, EachNumberSitsInItsOwnTextAtItsPlaceInTheLine) {
   const hl::Idxlabel a = hl::idxlabel(true, 12, 3, 45, 6);
   EXPECT_EQ(a.n, 9);
