@@ -102,18 +102,6 @@ bool facetsurface(hxint n) {
   const hxint t = srftype(n);
   return (t == 24 || t == 61) && srfentryword(n, srfword::display) == 1 && srfentryword(n, srfword::offset) >= 0;
 }
-// f(projected points, facets, count) with the points of facet surface n
-// projected.
-template <class F>
-void withfacets(hxint n, F&& f) {
-  Srfdata d;
-  hxint nq = 0, np = 0, xb = 0;
-  if (!srffacets(n, d, nq, np, xb)) return;
-  Srfscratch sc(np);
-  if (!srfproject(sc, xb, np)) return;
-  const std::vector<std::int64_t> quads = srfquads(d, nq);
-  f(sc, quads.data(), nq);
-}
 bool shownsurface(hxint n) {
   return srftype(n) >= 1 && srfentryword(n, srfword::display) == 1 && srfentryword(n, srfword::offset) >= 0;
 }
@@ -219,7 +207,7 @@ void dispmerge() {
     if (gridsurface(n))
       withgrid(n, [&zr](const Srfscratch& g, hxint m, hxint k) { zrgrid(m, k, g.wx, g.wy, g.depth, 0, Scrwin{}, zr); });
     else if (facetsurface(n))
-      withfacets(n, [&zr](const Srfscratch& g, const std::int64_t* f, hxint nf) {
+      forsrffacets(n, [&zr](const Srfscratch& g, const std::int64_t* f, hxint nf) {
         zrfacets(f, nf, g.n, g.wx, g.wy, g.depth, Scrwin{}, zr);
       });
   hl::Elemscene s;
@@ -268,7 +256,7 @@ void dispmerge() {
         hl::rasterfillgrid(r, g.points(), m, k, s.zoff, s.zscale);
       });
     else if (facetsurface(n))
-      withfacets(n, [&](const Srfscratch& g, const std::int64_t* f, hxint nf) {
+      forsrffacets(n, [&](const Srfscratch& g, const std::int64_t* f, hxint nf) {
         hl::hlfillfacets(r, g.points(), f, nf, s.zoff, s.zscale);
       });
   picopen();
@@ -302,7 +290,7 @@ void dispmerge() {
         hl::rasterdrawgrid(r, g.points(), m, k, s.zoff, s.zscale, (d.sdintoff & 1) != 0, out);
       });
     else if (facetsurface(n))
-      withfacets(n, [&](const Srfscratch& g, const std::int64_t* f, hxint nf) {
+      forsrffacets(n, [&](const Srfscratch& g, const std::int64_t* f, hxint nf) {
         hl::hldrawfacets(r, g.points(), f, nf, s.zoff, s.zscale, out);
       });
   // The faces painted by material (kind 34) or by part (kind 35).

@@ -272,13 +272,7 @@ void drwgridthin(hxint s, hxint outline) {
 }
 
 void drwquads(hxint s) {
-  Srfdata d;
-  hxint nq = 0, np = 0, xb = 0;
-  if (!srffacets(s, d, nq, np, xb)) return;
-  Srfscratch sc(np);
-  if (!srfproject(sc, xb, np)) return;
-  const std::vector<std::int64_t> quads = srfquads(d, nq);
-  drwquads(sc.points(), quads.data(), nq);
+  forsrffacets(s, [](const Srfscratch& sc, const std::int64_t* quads, hxint nq) { drwquads(sc.points(), quads, nq); });
 }
 
 void drwpolys(hxint s) {

@@ -57,4 +57,18 @@ const std::int64_t* srfmask(const Srfdata& d, hxint t);
 // Word k (1..9) of triangle e (from 1) of a masked grid, rounded.
 hxint srftriangle(const Srfdata& d, hxint m, hxint n, hxint t, hxint e, hxint k);
 
+// f(projected points, quadrilaterals, count) of faceted surface s, its
+// points projected; false without them.
+template <class F>
+bool forsrffacets(hxint s, F&& f) {
+  Srfdata d;
+  hxint nq = 0, np = 0, xb = 0;
+  if (!srffacets(s, d, nq, np, xb)) return false;
+  Srfscratch sc(np);
+  if (!srfproject(sc, xb, np)) return false;
+  const std::vector<std::int64_t> quads = srfquads(d, nq);
+  f(sc, quads.data(), nq);
+  return true;
+}
+
 }  // namespace hx
