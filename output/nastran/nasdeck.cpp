@@ -18,6 +18,7 @@
 #include "output/cardtext.h"
 #include "output/nastran/nasloads.h"
 #include "output/nastran/nasdiscrete.h"
+#include "output/nastran/nasdyncards.h"
 #include "output/nastran/nasmats.h"
 #include "output/nastran/nasmpc.h"
 #include "output/nastran/nastherm.h"
@@ -78,9 +79,6 @@ void unwritten(const Mergedmesh& mesh) {
   }
   notbuilt("load and initial-condition", conds, "nodal conditions");
   notbuilt("coordinate-system", mesh.nsystems + symmdircount(), "local systems");
-  hxint cards = 0;
-  for (int k = 0; k < nastcardkinds; ++k) cards += nastcards.first[k] >= 0 ? 1 : 0;
-  notbuilt("analysis", cards, "option lists");
 }
 
 // The slot list: the first node index of every output node, in the order of
@@ -274,6 +272,7 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   nastemp(d);
   naspload4(d);
   nastspc(d);
+  nastdyncards();
   deckput("ENDDATA");
   mesh.check();
 }

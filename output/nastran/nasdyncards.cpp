@@ -1,0 +1,132 @@
+// The NASTRAN analysis cards: see nasdyncards.h.
+#include "output/nastran/nasdyncards.h"
+
+#include <bit>
+#include <cstring>
+#include <string>
+
+#include "analysis/nastran/nastopts.h"
+#include "core/numfield.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "output/cardtext.h"
+#include "output/nastran/nasdeck.h"
+
+namespace hx {
+
+namespace {
+
+// Word w of the record at offset o.
+hxint word(hxint o, hxint w) { return waint(wa::lcint, o + w); }
+double real(hxint o, hxint w) { return std::bit_cast<double>(static_cast<std::int64_t>(word(o, w))); }
+
+using F16 = std::string;
+
+F16 blank() { return F16(16, ' '); }
+// An integer as it stands; a count or option blank at 0 or less.
+F16 i16(hxint v) {
+  char f[16];
+  nasint(f, v, 16);
+  return F16(f, 16);
+}
+F16 pos16(hxint v) { return v > 0 ? i16(v) : blank(); }
+F16 r16(double v) {
+  if (v == unsetreal) return blank();
+  char f[16];
+  realfmt16(f, v);
+  return F16(f, 16);
+}
+F16 always16(double v) {
+  char f[16];
+  realfmt16(f, v);
+  return F16(f, 16);
+}
+// A text placed to end in column 15 of its field.
+F16 at15(const char* t) {
+  F16 f = blank();
+  const std::size_t n = std::strlen(t);
+  f.replace(15 - n, n, t);
+  return f;
+}
+F16 conv(hxint v) {
+  F16 f = blank();
+  std::size_t at = 12;
+  if ((v & 1) != 0) f[at++] = 'U';
+  if ((v & 2) != 0) f[at++] = 'P';
+  if ((v & 4) != 0) f[at++] = 'W';
+  return f;
+}
+F16 kmethod(hxint v) { return v == 1 ? at15("AUTO") : v == 2 ? at15("ITER") : v == 3 ? at15("SEMI") : blank(); }
+F16 method(hxint v) { return v == 1 ? at15("AUTO") : v == 2 ? at15("TSTEP") : v == 3 ? at15("ADAPT") : blank(); }
+F16 intout(hxint v) {
+  if (v == 2) {
+    F16 f = blank();
+    f.replace(12, 2, "NO");
+    return f;
+  }
+  return v == 1 ? at15("YES") : v == 3 ? at15("ALL") : blank();
+}
+
+void line(const char* head, std::initializer_list<F16> fields) {
+  std::string l(head);
+  for (const F16& f : fields) l += f;
+  deckput(l);
+}
+
+template <typename Fn>
+void eachrecord(Nastcard kind, Fn fn) {
+  for (hxint o = nastcards.first[static_cast<int>(kind)]; o >= 0;) {
+    fn(o);
+    const hxint next = word(o, nastcw::next);
+    if (next <= o) break;
+    o = next;
+  }
+}
+
+}  // namespace
+
+void nastdyncards() {
+  const char* more = "*       ";
+  eachrecord(Nastcard::grav, [&](hxint o) {
+    line("GRAV*   ", {i16(word(o, 2)), i16(word(o, 3)), always16(real(o, 4)), always16(real(o, 5))});
+    line(more, {always16(real(o, 6)), always16(real(o, 7))});
+  });
+  eachrecord(Nastcard::nlparm, [&](hxint o) {
+    auto p = [&](hxint w) { return pos16(word(o, w)); };
+    auto r = [&](hxint w) { return r16(real(o, w)); };
+    line("NLPARM* ", {i16(word(o, 2)), i16(word(o, 3)), r(20), kmethod(word(o, 4))});
+    line(more, {p(5), p(6), conv(word(o, 7)), intout(word(o, 8))});
+    line(more, {r(13), r(14), r(15), p(9)});
+    line(more, {p(11), p(12), r(16), r(18)});
+    line(more, {p(10), blank(), blank(), blank()});
+    line(more, {r(19), blank(), r(17), blank()});
+  });
+  eachrecord(Nastcard::randps, [&](hxint o) {
+    line("RANDPS* ", {i16(word(o, 2)), i16(word(o, 3)), i16(word(o, 4)), always16(real(o, 6))});
+    line(more, {always16(real(o, 7)), i16(word(o, 5))});
+  });
+  eachrecord(Nastcard::randt1, [&](hxint o) {
+    line("RANDT1* ", {i16(word(o, 2)), i16(word(o, 3)), always16(real(o, 4)), always16(real(o, 5))});
+  });
+  eachrecord(Nastcard::tstep, [&](hxint o) {
+    if (word(o, nastcw::id) <= 0) return;
+    const hxint m = word(o, 3);
+    for (hxint t = 0; t < m; ++t) {
+      const hxint at = 4 + 3 * t;
+      if (t == 0) line("TSTEP*  ", {i16(word(o, 2)), i16(word(o, at)), always16(real(o, at + 1)), i16(word(o, at + 2))});
+      else line("*                       ", {i16(word(o, at)), always16(real(o, at + 1)), i16(word(o, at + 2))});
+    }
+  });
+  eachrecord(Nastcard::tstepnl, [&](hxint o) {
+    auto p = [&](hxint w) { return pos16(word(o, w)); };
+    auto r = [&](hxint w) { return r16(real(o, w)); };
+    line("TSTEPNL*", {i16(word(o, 2)), i16(word(o, 3)), r(23), p(4)});
+    line(more, {method(word(o, 5)), p(6), p(8), conv(word(o, 9))});
+    line(more, {r(16), r(17), r(18), p(11)});
+    line(more, {p(13), p(14), r(19), blank()});
+    line(more, {p(12), p(7), p(15), r(24)});
+    line(more, {r(22), r(21), r(20), blank()});
+  });
+}
+
+}  // namespace hx
