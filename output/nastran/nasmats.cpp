@@ -1,12 +1,14 @@
 // The material cards of the NASTRAN deck: see nasmats.h.
 #include "output/nastran/nasmats.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 #include "analysis/nastran/nastmats.h"
 #include "core/numfield.h"
+#include "core/textfmt.h"
 #include "input/message.h"
 #include "output/cardtext.h"
 #include "output/nastran/nasdeck.h"
@@ -56,6 +58,54 @@ Nasfield16 text16(std::string_view t) {
   f.fill(' ');
   std::memcpy(f.data() + 16 - t.size(), t.data(), t.size());
   return f;
+}
+
+// The temperature-table card of a material: its properties' table numbers
+// (words 61 on) in the layout of its kind, each table checked to be a
+// defined material table; nothing when no property has a table.
+void mattcard(hxint m, hxint kind, hxint mid, hxint& warnings) {
+  struct Layout {
+    hxint kind;
+    const char* name;
+    std::vector<hxint> words;  // 0: a field always blank
+    bool closed;               // a line holding only "*" follows
+  };
+  static const Layout layouts[] = {
+      {1, "MATT1*  ", {61, 62, 63, 64, 65, 0, 67, 68, 69, 70}, false},
+      {2, "MATT2*  ", {61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 0, 72, 73, 74, 75}, false},
+      {3, "MATT3*  ", {81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95}, false},
+      {4, "MATT4*  ", {61, 62, 63, 64, 65, 66}, false},
+      {5, "MATT5*  ", {61, 62, 63, 64, 65, 66, 67, 68, 69}, true},
+      {8, "MATT8*  ", {61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77}, true},
+      {9, "MATT9*  ", {61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84,
+                       85, 86, 87, 88, 0, 90},
+       false}};
+  const Layout* l = nullptr;
+  for (const Layout& x : layouts)
+    if (x.kind == kind) l = &x;
+  if (l == nullptr) return;
+  const Mergedmesh& mesh = deckmesh();
+  std::vector<Nasfield16> f = {nasint16(mid)};
+  bool any = false;
+  for (std::size_t k = 0; k < l->words.size(); ++k) {
+    const double v = l->words[k] != 0 ? mesh.mats.paramword(m, l->words[k]) : unsetreal;
+    if (!isset(v)) {
+      f.push_back(nasblank16());
+      continue;
+    }
+    any = true;
+    const hxint t = static_cast<hxint>(std::trunc(v + 0.5));
+    f.push_back(nasint16(t));
+    const char* fault = nullptr;
+    if (!mesh.curves.defined(t)) fault = ") not defined";
+    else if (const std::int64_t dk = mesh.curves.word(t, Lcw::dattyp); dk < 7 || dk > 10) fault = ") wrong type";
+    if (fault != nullptr && ++warnings <= 10)
+      putmsgtext(" warning - table " + fmti(t, 6) + " for parameter " + fmti(static_cast<hxint>(k) + 1, 2) +
+                 " material " + fmti(mid, 6) + " (type " + fmti(kind, 2) + fault);
+  }
+  if (!any) return;
+  naslargecard(l->name, f, 4, f.size());
+  if (l->closed) deckput("*");
 }
 
 // A text in a 16-column field as the PCOMP codes stand.
@@ -187,7 +237,7 @@ void nastmatcards(Nasdeck& d) {
   const Mergedmats& mats = deckmesh().mats;
   d.psolid.assign(static_cast<std::size_t>(mats.count + 1), 0);
   Badvalues bad;
-  hxint tables = 0;
+  hxint matwarnings = 0;
   for (hxint m = 1; m <= mats.count && deckstate.failed == 0; ++m) {
     if (mats.owner(m) != Outcode::nastran) {
       // A slot of another command's layout would be read with the wrong
@@ -239,8 +289,7 @@ void nastmatcards(Nasdeck& d) {
     const std::size_t capacity = n <= 7 ? 7 : n <= 15 ? 15 : n <= 23 ? 23 : 31;
     const std::string name = "MAT" + std::to_string(kind) + (kind == 10 ? "*  " : "*   ");
     naslargecard(name.c_str(), f, 4, capacity + 1);
-    // The temperature-table words, apart from the MATS3 words 61-63.
-    for (hxint j = kind == 3 ? 64 : 61; j <= 95 && kind != 10; ++j) tables += isset(w(j)) ? 1 : 0;
+    mattcard(m, kind, mid, matwarnings);
     // 4: the element property.
     const double prop = w(nastw::propkind);
     if (prop == nastprop::solid) {
@@ -287,9 +336,8 @@ void nastmatcards(Nasdeck& d) {
     }
   }
   bad.report("NASTRAN material cards");
-  if (tables > 0)
-    putmsgtext(" warning - the NASTRAN material temperature-table cards are not built yet: " +
-               std::to_string(tables) + " tables left out");
+  if (matwarnings > 10)
+    putmsgtext(" warning - there were " + fmti(matwarnings, 6) + " warnings when writing material models ");
 }
 
 }  // namespace hx
