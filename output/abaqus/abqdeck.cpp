@@ -17,6 +17,7 @@
 #include "output/abaqus/abqamplitude.h"
 #include "output/abaqus/abqbeams.h"
 #include "output/abaqus/abqequations.h"
+#include "output/abaqus/abqinter.h"
 #include "output/abaqus/abqinitial.h"
 #include "output/abaqus/abqmasses.h"
 #include "output/abaqus/abqmaterial.h"
@@ -104,7 +105,15 @@ namespace {
 // once when the model holds data for it.
 void unbuiltsections(const Abqdeck& d) {
   const Mergedmesh& m = d.mesh;
-  if (m.interfaces > 0) abqnotbuilt("interface elements and contact pairs");
+  // The contact types (200 to 203, and 3 and 5 written as 203 and 202) go
+  // to the contact pairs; the interface elements have their own writer.
+  for (hxint k = 1; k <= m.interfaces; ++k) {
+    const long t = std::lround(m.interfaceword(k, 1));
+    if ((t >= 200 && t <= 203) || t == 3 || t == 5) {
+      abqnotbuilt("contact pairs");
+      break;
+    }
+  }
   // The symmetry planes along the axes are fixed freedoms of *BOUNDARY; an
   // oblique remainder at a node needs the symmetry node sets.
   if (symmplane(1) != 0) {
@@ -274,6 +283,7 @@ void abqdeck(const Mergedmesh& mesh, Deck& deck) {
   }
   abqlsys(d);
   d.running = d.highest;
+  abqinterfaces(d);
   abqmpcjoint(d);
   abqmpce(d);
   abqmasses(d);

@@ -10,6 +10,7 @@
 
 #include "core/mergedmesh.h"
 #include "output/abaqus/abqdeck.h"
+#include "output/abaqus/abqinter.h"
 #include "output/abaqus/abqmaterial.h"
 #include "output/abaqus/abqsets.h"
 #include "output/abaqus/abqsolids.h"
@@ -35,6 +36,13 @@ TEST(Abqdeck, SetNamesKeepFourDigitsAndWidenPastThem) {
   const Case cases[] = {{'C', 1, "C0001"},     {'P', 12, "P0012"},     {'C', 9999, "C9999"},
                         {'C', 10000, "C10000"}, {'P', 123456, "P123456"}};
   for (const Case& c : cases) EXPECT_EQ(hx::abqsetname(c.letter, c.n), c.name) << c.n;
+}
+
+TEST(Abqdeck, InterfaceSetNamesKeepFiveDigitsAndWidenPastThem) {
+  EXPECT_EQ(hx::abqifname(5), "IF00005");
+  EXPECT_EQ(hx::abqifname(42), "IF00042");
+  EXPECT_EQ(hx::abqifname(99999), "IF99999");
+  EXPECT_EQ(hx::abqifname(100000), "IF100000");
 }
 
 TEST(Abqdeck, ElementNumbersFollowTheRecordsOfEachKind) {

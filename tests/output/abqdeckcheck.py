@@ -1,13 +1,16 @@
 #!/usr/bin/python3
 """Reads an ABAQUS deck that hx wrote with independent readers.
 
-  abqdeckcheck.py DECK [--nodes N] [--elements TYPE:COUNT ...]
+  abqdeckcheck.py DECK [--nodes N] [--elements TYPE:COUNT ...] [--inter4 COUNT]
                        [--ccx [--general-as-shell]] [--disp STEP NODE DOF VALUE ...]
                        [--react STEP DOF AXIS AT VALUE ...]
 
 meshio (Debian's python3-meshio) reads the deck (a copy: see solids_only);
 its nodes, elements and element sets must equal
-those of the deck's own lines and the counts given.
+those of the deck's own lines and the counts given. The interface
+elements (INTER4), which meshio does not read, are read from the deck's
+own lines: --inter4 is their count; each joins eight distinct nodes of the
+node lines, and its number is no other element's.
 With --ccx, CalculiX runs the deck in a temporary directory: it must end
 with status 0 and print no "*ERROR" and no "cannot be interpreted"; each
 --disp is a displacement of a node's freedom at the end of a step, each
@@ -91,15 +94,16 @@ def own_read(path):
 
 
 def solids_only(path, work):
-    """A copy of the deck for meshio: without its point masses, which meshio
-    does not read, and with the node cards of the parts, one after another,
+    """A copy of the deck for meshio: without its point masses and interface
+    elements, which meshio does not read, and with the node cards of the parts, one after another,
     as one (meshio keeps the nodes of its last node card only)."""
     keep, out, last = True, [], ""
     with open(path) as f:
         for line in f:
             if line.startswith("*") and not line.startswith("**"):
                 key = line.upper().replace(" ", "")
-                keep = not (key.startswith("*MASS") or "TYPE=MASS" in key)
+                keep = not (key.startswith("*MASS") or "TYPE=MASS" in key or key.startswith("*FRICTION")
+                            or "TYPE=INTER4" in key)
                 word = key.split(",")[0].strip()
                 if word == "*NODE" and last == "*NODE":
                     continue
@@ -165,6 +169,19 @@ def check_solids(path, want_nodes, want_elements):
         if sorted(flat) != sorted(members):
             fail("element set %s: meshio reads %s, the deck %s" % (name, sorted(flat), sorted(members)))
     return nodes
+
+
+def check_inter4(path, want):
+    nodes, elements, _ = own_read(path)
+    inter = [(num, conn) for t, num, conn in elements if t == "INTER4"]
+    if len(inter) != want:
+        fail("the deck holds %d INTER4 elements, not %d" % (len(inter), want))
+    numbers = [num for _, num, _ in elements]
+    if len(set(numbers)) != len(numbers):
+        fail("two elements of the deck share a number")
+    for num, conn in inter:
+        if len(conn) != 8 or len(set(conn)) != 8 or any(n not in nodes for n in conn):
+            fail("INTER4 element %d joins %s, not eight distinct nodes of the deck" % (num, conn))
 
 
 def dat_tables(path):
@@ -236,8 +253,11 @@ def main():
     ap.add_argument("--disp", nargs=4, action="append", default=[])
     ap.add_argument("--react", nargs=5, action="append", default=[])
     ap.add_argument("--general-as-shell", action="store_true")
+    ap.add_argument("--inter4", type=int)
     a = ap.parse_args()
     nodes = check_meshio(a.deck, a.nodes, a.elements)
+    if a.inter4 is not None:
+        check_inter4(a.deck, a.inter4)
     if a.ccx:
         run_ccx(a.deck, nodes, a.disp, a.react, a.general_as_shell)
     print("abqdeckcheck: %s read" % os.path.basename(a.deck))
