@@ -16,6 +16,7 @@
 #include "input/picstate.h"
 #include "output/abaqus/abqamplitude.h"
 #include "output/abaqus/abqbeams.h"
+#include "output/abaqus/abqcontact.h"
 #include "output/abaqus/abqequations.h"
 #include "output/abaqus/abqinter.h"
 #include "output/abaqus/abqinitial.h"
@@ -104,16 +105,6 @@ namespace {
 // The sections whose writers the deck does not have yet, each reported
 // once when the model holds data for it.
 void unbuiltsections(const Abqdeck& d) {
-  const Mergedmesh& m = d.mesh;
-  // The contact types (200 to 203, and 3 and 5 written as 203 and 202) go
-  // to the contact pairs; the interface elements have their own writer.
-  for (hxint k = 1; k <= m.interfaces; ++k) {
-    const long t = std::lround(m.interfaceword(k, 1));
-    if ((t >= 200 && t <= 203) || t == 3 || t == 5) {
-      abqnotbuilt("contact pairs");
-      break;
-    }
-  }
   // The symmetry planes along the axes are fixed freedoms of *BOUNDARY; an
   // oblique remainder at a node needs the symmetry node sets.
   if (symmplane(1) != 0) {
@@ -165,11 +156,13 @@ void abqcard(std::string_view assembled) {
   deckput(out);
 }
 
-std::string abqsetname(char letter, hxint n) {
-  std::string digits = std::to_string(n);
-  if (n >= 0 && digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
-  return letter + digits;
+std::string abqnumname(std::string_view prefix, hxint n, int digits) {
+  std::string t = std::to_string(n);
+  if (n >= 0 && t.size() < static_cast<std::size_t>(digits)) t.insert(0, static_cast<std::size_t>(digits) - t.size(), '0');
+  return std::string(prefix) + t;
 }
+
+std::string abqsetname(char letter, hxint n) { return abqnumname(std::string_view(&letter, 1), n, 4); }
 
 namespace {
 // A field of one of the number-field routines.
@@ -284,6 +277,7 @@ void abqdeck(const Mergedmesh& mesh, Deck& deck) {
   abqlsys(d);
   d.running = d.highest;
   abqinterfaces(d);
+  abqcontact(d);
   abqmpcjoint(d);
   abqmpce(d);
   abqmasses(d);

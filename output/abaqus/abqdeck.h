@@ -69,6 +69,10 @@ void abqcard(std::string_view assembled);
 // A set name: the letter and n in four digits with leading zeros; a number
 // of five digits or more keeps all its digits (no two sets share a name).
 std::string abqsetname(char letter, hxint n);
+// A name of a prefix and n in at least digits digits with leading zeros (a
+// longer number keeps all its digits): the one form of abqsetname and of
+// the interface and contact names.
+std::string abqnumname(std::string_view prefix, hxint n, int digits);
 // The fields of the number-field routines, as strings of their width.
 std::string abqreal9(double v);
 std::string abqreal10(double v);

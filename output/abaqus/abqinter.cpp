@@ -22,11 +22,7 @@ std::string frictionfield(double v) { return abqgiven(v) ? abqreal9(v) : std::st
 
 }  // namespace
 
-std::string abqifname(hxint k) {
-  std::string digits = std::to_string(k);
-  if (k >= 0 && digits.size() < 5) digits.insert(0, 5 - digits.size(), '0');
-  return "IF" + digits;
-}
+std::string abqifname(hxint k) { return abqnumname("IF", k, 5); }
 
 void abqinter4(Abqdeck& d, std::span<const Ifacepair> pairs, const std::string& set, double fric, double fric2,
                double decay, double limit) {

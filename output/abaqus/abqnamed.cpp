@@ -19,11 +19,12 @@ namespace {
 constexpr Abqkind memberkinds[] = {Abqkind::shell4, Abqkind::brick8,  Abqkind::shell8,
                                  Abqkind::brick20, Abqkind::beam2, Abqkind::beam3};
 
-// The ABAQUS label of face f of brick record b of the 8-node (quadratic
-// false) or 20-node file, given its corner nodes; false for a face the
-// deck leaves out (edge set for one collapsed onto an edge).
-bool solidface(const Abqdeck& d, bool quadratic, hxint b, hxint f, const hxint corners[4], hxint& label,
-               bool& edge) {
+}  // namespace
+
+std::string abqnamedset(const char name8[8]) { return std::string(name8, 8); }
+
+bool abqsolidface(const Abqdeck& d, bool quadratic, hxint b, hxint f, const hxint corners[4], hxint& label,
+                  bool& edge) {
   edge = false;
   hxint stored[20] = {}, shape[20] = {}, flipped = 0;
   if (quadratic) {
@@ -49,9 +50,6 @@ bool solidface(const Abqdeck& d, bool quadratic, hxint b, hxint f, const hxint c
   return label != 0;
 }
 
-}  // namespace
-
-std::string abqnamedset(const char name8[8]) { return std::string(name8, 8); }
 
 void abqnamednodes(const Abqdeck& d) {
   char name[8];
@@ -113,7 +111,7 @@ void abqfsets(const Abqdeck& d) {
         for (int q = 0; q < 4; ++q) corners[q] = fsetentryword(e, 5 + q);
         hxint label = 0;
         bool edge = false;
-        if (!solidface(d, k == 4, b, f, corners, label, edge)) {
+        if (!abqsolidface(d, k == 4, b, f, corners, label, edge)) {
           edges += edge ? 1 : 0;
           continue;
         }

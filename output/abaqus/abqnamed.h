@@ -16,6 +16,14 @@ namespace hx {
 // card that refers to it.
 std::string abqnamedset(const char name8[8]);
 
+// The ABAQUS label of face f (1 to 6) of brick record b of the 8-node
+// (quadratic false) or 20-node file, given its corner nodes (node indices),
+// by the shape the brick collapsed to; false for a face the deck leaves out
+// (edge set for one collapsed onto an edge). A pyramid or ill-conditioned
+// 8-node brick keeps the label of its brick face.
+bool abqsolidface(const Abqdeck& d, bool quadratic, hxint b, hxint f, const hxint corners[4], hxint& label,
+                  bool& edge);
+
 // "*NSET" cards: the named node sets, each deck node once, in member order.
 void abqnamednodes(const Abqdeck& d);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/mergedmesh.h"
+#include "output/abaqus/abqcontact.h"
 #include "output/abaqus/abqdeck.h"
 #include "output/abaqus/abqinter.h"
 #include "output/abaqus/abqmaterial.h"
@@ -43,6 +44,22 @@ TEST(Abqdeck, InterfaceSetNamesKeepFiveDigitsAndWidenPastThem) {
   EXPECT_EQ(hx::abqifname(42), "IF00042");
   EXPECT_EQ(hx::abqifname(99999), "IF99999");
   EXPECT_EQ(hx::abqifname(100000), "IF100000");
+}
+
+TEST(Abqdeck, ContactNamesKeepTheirDigitsAndWidenPastThem) {
+  const hx::Abqcontactnames a = hx::abqcontactnames(7);
+  EXPECT_EQ(a.slavenodes, "CPRN0007");
+  EXPECT_EQ(a.slave, "CPRS0007");
+  EXPECT_EQ(a.master, "CPRM0007");
+  EXPECT_EQ(a.pair, "CPR00007");
+  EXPECT_EQ(a.set, "CPS00007");
+  // Past the template's digits the prefixes stay: no two interfaces share
+  // a surface name.
+  const hx::Abqcontactnames b = hx::abqcontactnames(12345);
+  EXPECT_EQ(b.slave, "CPRS12345");
+  EXPECT_EQ(b.master, "CPRM12345");
+  EXPECT_EQ(b.pair, "CPR12345");
+  EXPECT_EQ(hx::abqcontactnames(123456).pair, "CPR123456");
 }
 
 TEST(Abqdeck, ElementNumbersFollowTheRecordsOfEachKind) {

@@ -10,7 +10,12 @@ its nodes, elements and element sets must equal
 those of the deck's own lines and the counts given. The interface
 elements (INTER4), which meshio does not read, are read from the deck's
 own lines: --inter4 is their count; each joins eight distinct nodes of the
-node lines, and its number is no other element's.
+node lines, and its number is no other element's. With --surfaces every
+"*SURFACE" card's lines are checked against the deck's own elements and
+nodes: an element surface names an element of the deck and one of its
+faces (S1 to S6 of a solid, SPOS or SNEG of a shell), a node surface a
+node of the deck, each once; and every surface that a "*CONTACT PAIR"
+names is defined.
 With --ccx, CalculiX runs the deck in a temporary directory: it must end
 with status 0 and print no "*ERROR" and no "cannot be interpreted"; each
 --disp is a displacement of a node's freedom at the end of a step, each
@@ -184,6 +189,44 @@ def check_inter4(path, want):
             fail("INTER4 element %d joins %s, not eight distinct nodes of the deck" % (num, conn))
 
 
+SOLID_FACES = {"C3D8": 6, "C3D20": 6, "C3D27": 6, "C3D6": 5, "C3D15": 5, "C3D4": 4, "C3D10": 4}
+
+
+def check_surfaces(path):
+    nodes, elements, _ = own_read(path)
+    types = {num: t for t, num, _ in elements}
+    defined = set()
+    for key, lines in cards(path):
+        word = key.split(",")[0].upper()
+        p = params(key)
+        if word == "*SURFACE":
+            name = p["NAME"].upper()
+            if name in defined:
+                fail("surface %s defined twice" % name)
+            defined.add(name)
+            seen = set()
+            for line in lines:
+                f = [v.strip() for v in line.split(",") if v.strip()]
+                if p.get("TYPE", "ELEMENT").upper() == "NODE":
+                    for v in f:
+                        if int(v) not in nodes or int(v) in seen:
+                            fail("surface %s: node %s is no node of the deck or comes twice" % (name, v))
+                        seen.add(int(v))
+                    continue
+                num, face = int(f[0]), f[1].upper()
+                t = types.get(num, "")
+                ok = (face in ("SPOS", "SNEG") and t.startswith("S")) or (
+                    face[:1] == "S" and face[1:].isdigit() and 1 <= int(face[1:]) <= SOLID_FACES.get(t, 0))
+                if not ok or (num, face) in seen:
+                    fail("surface %s: %s is no face of a %s element of the deck or comes twice" % (name, line, t))
+                seen.add((num, face))
+        elif word == "*CONTACT PAIR":
+            for line in lines:
+                for v in line.split(",")[:2]:
+                    if v.strip() and v.strip().upper() not in defined:
+                        fail("the contact pair names the surface %s, which the deck does not define" % v)
+
+
 def dat_tables(path):
     """The displacement and force tables of the .dat file, in order: (kind,
     {node: values}). The decks ask for a frequency past their increments:
@@ -254,8 +297,11 @@ def main():
     ap.add_argument("--react", nargs=5, action="append", default=[])
     ap.add_argument("--general-as-shell", action="store_true")
     ap.add_argument("--inter4", type=int)
+    ap.add_argument("--surfaces", action="store_true")
     a = ap.parse_args()
     nodes = check_meshio(a.deck, a.nodes, a.elements)
+    if a.surfaces:
+        check_surfaces(a.deck)
     if a.inter4 is not None:
         check_inter4(a.deck, a.inter4)
     if a.ccx:
