@@ -26,6 +26,7 @@
 #include "output/abaqus/abqsets.h"
 #include "output/abaqus/abqshells.h"
 #include "output/abaqus/abqsolids.h"
+#include "output/abaqus/abqsymm.h"
 #include "output/abaqus/abqsteps.h"
 #include "output/cardtext.h"
 #include "output/symmtab.h"
@@ -100,27 +101,6 @@ void abqlsys(const Abqdeck& d) {
   }
 }
 
-namespace {
-
-// The sections whose writers the deck does not have yet, each reported
-// once when the model holds data for it.
-void unbuiltsections(const Abqdeck& d) {
-  // The symmetry planes along the axes are fixed freedoms of *BOUNDARY; an
-  // oblique remainder at a node needs the symmetry node sets.
-  if (symmplane(1) != 0) {
-    for (hxint k = 1; k <= d.ndeck; ++k) {
-      const std::size_t i = static_cast<std::size_t>(d.inverse[static_cast<std::size_t>(k - 1)] - 1);
-      hxint list[symmlistmax], n = 0, flags[6] = {};
-      symmonplanes(d.x[i], d.y[i], d.z[i], list, n);
-      if (n > 0 && symmcombine(d.x[i], d.y[i], d.z[i], list, n, flags) != 0) {
-        abqnotbuilt("symmetry node sets of oblique planes");
-        break;
-      }
-    }
-  }
-}
-
-}  // namespace
 
 hxint Abqdeck::index(hxint i) const {
   const hxint m = mesh.nodes.merged(i);
@@ -262,7 +242,6 @@ void abqdeck(const Mergedmesh& mesh, Deck& deck) {
   decktext();
   nodecards(d);
   boundarycards(d);
-  unbuiltsections(d);
   std::vector<Abqbeamsig> beamsecs;
   abqbeamsecs(d, beamsecs);
   abqshellsecs(d);
@@ -284,7 +263,7 @@ void abqdeck(const Mergedmesh& mesh, Deck& deck) {
   abqinitvel(d);
   abqinittemp(d);
   abqnamednodes(d);
-  abqnsets(d);
+  abqsymmsets(d, abqnsets(d));
   abqpsets(d);
   abqesets(d);
   abqfsets(d);

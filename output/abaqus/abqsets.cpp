@@ -149,9 +149,9 @@ std::vector<Abqpressure> abqpressuretable(const Abqdeck& d) {
   return table;
 }
 
-void abqnsets(const Abqdeck& d) {
+hxint abqnsets(const Abqdeck& d) {
   const std::vector<Abqnodal> table = abqnodaltable(d);
-  if (table.empty()) return;
+  if (table.empty()) return 0;
   // The members of every set in one read: set k's deck indices.
   std::vector<std::vector<hxint>> members(table.size());
   hxint unwritten = 0;
@@ -184,6 +184,7 @@ void abqnsets(const Abqdeck& d) {
   if (unwritten > 0)
     putmsgtext(" warning - " + std::to_string(unwritten) +
                " nodal conditions on nodes the deck does not write are left out");
+  return static_cast<hxint>(table.size());
 }
 
 void abqpsets(const Abqdeck& d) {

@@ -61,8 +61,9 @@ int abqfacelabel(hxint count, const hxint shape[20], hxint corners[4], hxint fac
 // occurrence: set n is P and n plus the element-set offset.
 std::vector<Abqpressure> abqpressuretable(const Abqdeck& d);
 
-// "*NSET" cards: the nodal-condition sets.
-void abqnsets(const Abqdeck& d);
+// "*NSET" cards: the nodal-condition sets; their count, after which the
+// symmetry node sets are numbered.
+hxint abqnsets(const Abqdeck& d);
 // "*ELSET" cards: the pressure sets.
 void abqpsets(const Abqdeck& d);
 
