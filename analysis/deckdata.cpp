@@ -48,6 +48,8 @@ std::vector<double> matangles(hxint p) {
   return a;
 }
 
+double matangleword(hxint k) { return k >= 1 && k <= walen(wa::shmatang) ? wareal(wa::shmatang, k) : 0.0; }
+
 double matlamvalue(hxint p, hxint k, hxint j) {
   // p is checked against the array before it is added to (a word of any
   // size may hold it).

@@ -20,6 +20,9 @@ std::vector<std::string> verbatimlines();
 // material angles (a count, then the angles); empty when p names no whole
 // list.
 std::vector<double> matangles(hxint p);
+// Word k (from 1) of the shell material angles, where the user-defined
+// models also keep their constants; 0 outside the array.
+double matangleword(hxint k);
 
 // The temperature tables of a model-23 material: 13 tables of 48 values
 // in its block of the lamination array, which starts after word p. Value

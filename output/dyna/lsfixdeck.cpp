@@ -11,6 +11,7 @@
 #include "output/cardtext.h"
 #include "output/dyna/d3cards.h"
 #include "output/dyna/d3deck.h"
+#include "output/dyna/lsfmats.h"
 #include "output/dyna/notbuilt.h"
 #include "output/lsdyna/kwmatcards.h"
 
@@ -50,9 +51,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   Bodygroup body = d3baseaccel(mesh, Deckkind::lsfixed);
   Cardgroup brode = d3brode(Deckkind::lsfixed);
   Notbuilt absent = d3notbuilt(mesh);
-  // The material cards of this deck are the other writers' share: until
-  // they exist the deck announces none.
-  if (mesh.mats.count > 0) absent.groups.insert(absent.groups.begin(), "material");
+  Cardgroup materials = lsfmatcards(mesh);
   const bool thermal = c.ianprc > 0;
   if (thermal) absent.groups.emplace_back("thermal");
   Texts t;
@@ -79,7 +78,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
               "defined material subroutines[7]',' shell "
               "parts tied to solid parts[8]',/,'$ tracer particles[9]')",
               "(7i10,2i5)",
-              {hxint{0}, mg.num.total(), mg.solids.cards, mg.beams.cards, mg.shells.cards, mg.tshells.cards, hxint{0},
+              {materials.cards, mg.num.total(), mg.solids.cards, mg.beams.cards, mg.shells.cards, mg.tshells.cards, hxint{0},
                hxint{0}, hxint{0}});
   controlcard(deck, Deckkind::lsfixed, 2,
               "('$ single point constraints[1] coordinate systems[2]',/,'$ "
@@ -347,6 +346,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
                 "(2i5,5x,2a10)", {c.ptype, c.mxmrts, t(c.ctolt), t(c.divcp)});
   }
 
+  deck.add(std::move(materials));
   addmeshcards(deck, mesh, mg, Deckkind::lsfixed);
   deck.add(std::move(brode));
   addloadcards(deck, std::move(lg));

@@ -34,6 +34,15 @@ bool kwhascards(hxint model);
 // the cards of its model. Models without a branch write none.
 void kwmatdata(hxint model, hxint l, bool variant, hxint cls);
 
+// The checks that both LS-DYNA decks make of material l: the load curves
+// its model and equation of state name (" warning - load curve ... does
+// not exist"), the shell or beam integration rule its quadrature word
+// names, a discrete beam's local coordinate system.
+void kwmatlccheck(hxint model, hxint eos, hxint l);
+void kwshellrulecheck(hxint l);
+void kwbeamrulecheck(hxint l);
+void kwbeamlsyscheck(hxint l, hxint model);
+
 // The section block of material l; the section id it wrote (l), or 0.
 hxint kwsection(hxint l, hxint model, bool imported);
 

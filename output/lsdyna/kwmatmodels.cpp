@@ -226,6 +226,8 @@ void mooneyrivlin(hxint l) {
 
 }  // namespace
 
+void kwmatlccheck(hxint model, hxint eos, hxint l) { matlccheck(model, eos, l); }
+
 bool kwhascards(hxint model) {
   if (model < 1 || model > 126) return false;
   for (hxint m : {56, 58, 74, 82, 84, 85, 89, 101, 102})

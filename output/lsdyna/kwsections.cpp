@@ -221,6 +221,10 @@ hxint beam(hxint l, hxint model, hxint e, bool imported) {
 
 }  // namespace
 
+void kwshellrulecheck(hxint l) { rulecheck(l); }
+void kwbeamrulecheck(hxint l) { beamrulecheck(l); }
+void kwbeamlsyscheck(hxint l, hxint model) { beamlsyscheck(l, model); }
+
 hxint kwsection(hxint l, hxint model, bool imported) {
   const hxint h3 = kwh(l, 3);
   const double f = kww(l, 120);

@@ -108,8 +108,9 @@ void same(const Pair& p) {
     EXPECT_EQ(a, b) << id;
     EXPECT_GT(hexsign(p.d3, s.nodes), 0.0) << id;
   }
+  // The material count: DYNA3D's on card #2, LS-DYNA's on card #1.
   const bool d3 = p.d3.control.count(2) > 0 && p.d3.control.count(1) == 0;
-  EXPECT_EQ(p.d3.mats.size(), d3 ? static_cast<std::size_t>(std::stol(p.d3.control.at(2)[0])) : 0u);
+  EXPECT_EQ(p.d3.mats.size(), static_cast<std::size_t>(std::stol(p.d3.control.at(d3 ? 2 : 1)[0])));
 }
 
 TEST(D3deck, BlockOfEightBricksAgainstTheKeywordDeck) {

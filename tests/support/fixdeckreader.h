@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -27,6 +28,9 @@ struct Material {
   long model = 0, eos = 0, hourglass = 0, cls = 0, formulation = 0;
   double density = 0;
   std::string title;
+  // The fixed-format LS-DYNA deck: the values of its property cards, card
+  // by card (a blank field 0, "NULL" a NaN).
+  std::vector<std::vector<double>> props;
 };
 
 struct Load {
@@ -220,13 +224,79 @@ class Reader {
     if (num(6, 9) == 1) d_.control[10] = card({5, 10, 5, 10, 10}, "control");
   }
 
+  // The LS-DYNA material section: per material its control card (the
+  // columns of the 930 layout), its title card, its property cards by the
+  // type's layout, its section cards by the element code and formulation
+  // (the title lines read as they stand), its equation-of-state cards.
+  std::vector<double> lsreals(std::size_t n, const char* what) {
+    const auto f = card(std::vector<int>(n, 10), what);
+    std::vector<double> v;
+    for (const std::string& s : f) v.push_back(s.empty() ? 0.0 : s == "NULL" ? std::nan("") : real(s));
+    return v;
+  }
+  std::string titleline() {
+    while (at_ < lines_.size() && iscomment(lines_[at_])) ++at_;
+    return raw();
+  }
+  void lsmaterials(long count) {
+    for (long m = 1; m <= count; ++m) {
+      const auto f = card({5, 5, 10, 5, 5, 10, 5, 10, 10, 5, 5, 1, 4}, "material control");
+      Material mat{integer(f[1]), integer(f[3]), integer(f[4]), integer(f[9]), integer(f[12]), 0.0, "", {}};
+      mat.density = f[2] == "NULL" ? std::nan("") : real(f[2]);
+      if (integer(f[0]) != m) d_.errors.push_back("material " + f[0] + " where " + std::to_string(m) + " was due");
+      mat.title = raw();
+      const long t = mat.model;
+      if (t == 11) {
+        for (std::size_t n : {5, 5, 5, 6, 5, 5}) mat.props.push_back(lsreals(n, "property"));
+      } else if (t == 42) {
+        for (int k = 0; k < 3; ++k) mat.props.push_back(lsreals(8, "property"));
+      } else if ((t >= 41 && t <= 50 && t != 42 && t != 48)) {
+        d_.errors.push_back("material " + std::to_string(m) + ": user-defined constants not read");
+      } else {
+        for (int k = 0; k < 6; ++k) mat.props.push_back(lsreals(8, "property"));
+      }
+      const long e = mat.formulation;
+      if (mat.cls == 0 && (e == 5 || e == 6 || e == 7 || e == 11)) {
+        if (titleline().find("Smoothing Properties") == std::string::npos)
+          d_.errors.push_back("material " + std::to_string(m) + ": no smoothing title");
+        lsreals(4, "smoothing");
+        lsreals(3, "smoothing");
+      } else if (mat.cls == 2) {
+        if (e <= 11 || e == 16) titleline();
+        lsreals(4, "shell rule");
+        lsreals(5, "shell thickness");
+      } else if (mat.cls == 3) {
+        if (e <= 2) titleline();
+        lsreals(4, "thick shell rule");
+        if (raw() != "  ") d_.errors.push_back("material " + std::to_string(m) + ": no blank thick shell card");
+      } else if (mat.cls == 1) {
+        const std::size_t words[] = {6, 6, 5, 5, 4, 4, 8, 0, 0, 6};
+        if (e >= 0 && e <= 9 && words[e] > 0) {
+          if (titleline().find("Beam Section Properties") == std::string::npos)
+            d_.errors.push_back("material " + std::to_string(m) + ": no beam section title");
+          if (e == 2) raw();
+          else lsreals(3, "beam rule");
+          lsreals(words[e], "beam section");
+        }
+      }
+      if (mat.eos > 0) {
+        raw();  // its title
+        const std::map<long, std::vector<std::size_t>> eos = {
+            {1, {8, 1}}, {2, {7}}, {3, {7}}, {4, {8}}, {6, {8, 2}}, {12, {}}};
+        const auto it = eos.find(mat.eos);
+        if (it == eos.end()) d_.errors.push_back("material " + std::to_string(m) + ": equation of state not read");
+        else for (std::size_t n : it->second) lsreals(n, "equation of state");
+      }
+      d_.mats[m] = mat;
+    }
+  }
+
   void materials() {
     const long count = comment_ == '*' ? num(2, 1) : num(1, 1);
-    if (comment_ != '*' && count > 0) d_.errors.push_back("LS-DYNA material cards not read");
-    if (comment_ != '*') return;
+    if (comment_ != '*') return lsmaterials(count);
     for (long m = 1; m <= count; ++m) {
       const auto f = card({5, 5, 10, 5, 5, 10, 5, 10, 10, 5, 5, 5}, "material control");
-      Material mat{integer(f[1]), integer(f[3]), integer(f[4]), integer(f[9]), integer(f[11]), real(f[2]), ""};
+      Material mat{integer(f[1]), integer(f[3]), integer(f[4]), integer(f[9]), integer(f[11]), real(f[2]), "", {}};
       if (integer(f[0]) != m) d_.errors.push_back("material " + f[0] + " where " + std::to_string(m) + " was due");
       mat.title = raw();
       // Property cards: six of eight reals (the models read here).

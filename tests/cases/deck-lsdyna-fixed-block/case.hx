@@ -1,6 +1,7 @@
 c Two blocks of 2 x 2 x 2 bricks merged on their shared face, written as a
 c fixed-format LS-DYNA deck: title card, banner, control cards #1 to #26,
-c 45 node cards and 16 solid cards; its material cards are not built yet
+c its material section (material 1 from its zero records), 45 node cards
+c and 16 solid cards
 lsdyna fixed
 mof blocks.dyn
 title two blocks

@@ -1,0 +1,137 @@
+// The material section of the fixed-format LS-DYNA deck: the codes of the
+// control card derived from the material records, and whole runs whose
+// deck the tests' own column reader reads back against the keyword deck of
+// the same model (the materials, their densities and moduli, their element
+// codes and formulations).
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/matrec.h"
+#include "core/mergedmesh.h"
+#include "output/dyna/lsfmats.h"
+#include "tests/support/deckreader.h"
+#include "tests/support/fixdeckreader.h"
+#include "tests/support/session.h"
+
+namespace lsfmatstest {
+
+using hx::hxint;
+
+// One material's records: its header words and parameter words by number.
+struct Matrec {
+  std::vector<hxint> headers = std::vector<hxint>(hx::matheaderwords, 0);
+  std::vector<std::int64_t> params = std::vector<std::int64_t>(hx::matparamwords, 0);
+  void header(hx::Matint w, hxint v) { headers[static_cast<std::size_t>(w) - 1] = v; }
+  void param(hxint k, double v) { params[static_cast<std::size_t>(k - 1)] = std::bit_cast<std::int64_t>(v); }
+  hx::Lsfmatcodes codes() const {
+    hx::Mergedmats mats;
+    mats.count = 1;
+    mats.headers = headers;
+    mats.params = params;
+    return hx::lsfmatcodes(mats, 1);
+  }
+};
+
+TEST(Lsfmats, ControlCodesFromTheRecords) {
+  struct Case {
+    hxint model, cls;
+    double formulation, ambient;
+    hxint type, element, form, amb;
+  };
+  const Case cases[] = {
+      {1, hx::matclass::brick, 0.0, 0.0, 1, 0, 1, 0},     // a solid's formulation 0 becomes 1
+      {1001, hx::matclass::brick, 0.0, 0.0, 1, 0, 1, 0},  // the elastic fluid as type 1
+      {3, hx::matclass::shell, 0.0, 3.0, 3, 2, 2, 3},     // a shell's formulation 0 becomes 2
+      {3, hx::matclass::shell, 150.0, 12.0, 3, 2, 2, 0},  // out of range: 0, then the shell's 2
+      {1, hx::matclass::beam, 3.0, 0.0, 1, 1, 3, 0},
+      {1, hx::matclass::tshell, 0.0, 0.0, 1, 3, 1, 0},
+      {1, 7, 6.4, 10.0, 1, 0, 6, 10},                     // an unknown class is a solid
+  };
+  for (const Case& c : cases) {
+    Matrec r;
+    r.header(hx::Matint::model, c.model);
+    r.header(hx::Matint::elclass, c.cls);
+    r.param(120, c.formulation);
+    r.param(20, c.ambient);
+    const hx::Lsfmatcodes got = r.codes();
+    EXPECT_EQ(got.type, c.type) << c.model;
+    EXPECT_EQ(got.element, c.element) << c.model << " class " << c.cls;
+    EXPECT_EQ(got.formulation, c.form) << c.formulation;
+    EXPECT_EQ(got.ambient, c.amb) << c.ambient;
+  }
+}
+
+// The fixed-format deck and the keyword deck of one model.
+struct Decks {
+  fixdeck::Deck fixed;
+  hxtest::Deck kw;
+  std::string out, text;
+};
+Decks writeboth(const std::string& model) {
+  Decks d;
+  for (const bool fixed : {true, false}) {
+    hxtest::Hxrun r;
+    r.put("case.hx", std::string(fixed ? "lsdyna fixed\nmof m.dyn\n" : "lsdyna keyword\nmof m.k\n") + model +
+                         "write\nend\n");
+    r.run({"-nogui", "i=case.hx"});
+    EXPECT_EQ(r.status, 0) << r.out;
+    if (fixed) {
+      d.out = r.out;
+      d.text = r.file("m.dyn");
+      d.fixed = fixdeck::read(d.text, '$');
+    } else {
+      d.kw = hxtest::readdeck(r.file("m.k"));
+    }
+  }
+  for (const std::string& e : d.fixed.errors) ADD_FAILURE() << "fixed deck: " << e;
+  for (const std::string& e : d.kw.errors) ADD_FAILURE() << "keyword deck: " << e;
+  return d;
+}
+
+TEST(Lsfmats, MaterialsAgainstTheKeywordDeck) {
+  const Decks d = writeboth(
+      "lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n"
+      "lsdymats 2 1 struct shell e 7e10 pr 0.33 rho 2700 ;\n"
+      "lsdymats 3 1 struct beam elfom truss carea 0.02 e 2e11 pr 0.29 rho 7850 ;\n"
+      "block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\nendpart\nmerge\n");
+  EXPECT_EQ(d.out.find("not built yet"), std::string::npos) << d.out;
+  // Control card #1 announces the materials the section holds.
+  ASSERT_EQ(d.fixed.control.at(1)[0], "3");
+  ASSERT_EQ(d.fixed.mats.size(), 3u);
+  ASSERT_EQ(d.kw.mats.size(), 3u);
+  for (long m = 1; m <= 3; ++m) {
+    const fixdeck::Material& f = d.fixed.mats.at(m);
+    const std::vector<std::string>& k = d.kw.matblocks.at(m).cards.at(0);
+    EXPECT_EQ(f.model, 1) << m;
+    EXPECT_EQ(d.kw.matblocks.at(m).key, "ELASTIC") << m;
+    EXPECT_DOUBLE_EQ(f.density, std::stod(k.at(1))) << m;
+    ASSERT_GE(f.props.size(), 2u);
+    EXPECT_DOUBLE_EQ(f.props[0][0], std::stod(k.at(2))) << m;  // Young's modulus
+    EXPECT_DOUBLE_EQ(f.props[1][0], std::stod(k.at(3))) << m;  // Poisson's ratio
+    EXPECT_NE(f.title.find("Elastic"), std::string::npos) << f.title;
+  }
+  EXPECT_EQ(d.fixed.mats.at(1).cls, 0);
+  EXPECT_EQ(d.fixed.mats.at(1).formulation, 1);
+  EXPECT_EQ(d.fixed.mats.at(2).cls, 2);
+  EXPECT_EQ(d.fixed.mats.at(2).formulation, 2);
+  EXPECT_EQ(d.fixed.mats.at(3).cls, 1);
+  EXPECT_EQ(d.fixed.mats.at(3).formulation, 3);
+  EXPECT_EQ(d.fixed.solids.size(), 1u);
+  EXPECT_EQ(d.fixed.solids.at(1).mat, 1);
+}
+
+TEST(Lsfmats, MissingLoadCurveOfAMaterialIsWarnedOf) {
+  // Model 24's yield curve names curve 7, which is not defined.
+  const Decks d = writeboth(
+      "lsdymats 1 24 e 2e5 pr 0.3 sigy 250 et 10 rho 7.8e-9 lcss 7 ;\n"
+      "block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\nendpart\nmerge\n");
+  EXPECT_NE(d.out.find(" warning - load curve        7 does not exist"), std::string::npos) << d.out;
+  ASSERT_EQ(d.fixed.mats.size(), 1u);
+  EXPECT_EQ(d.fixed.mats.at(1).model, 24);
+}
+
+}  // namespace lsfmatstest
