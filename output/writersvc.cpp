@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/numfield.h"
+#include "core/parchunks.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -180,14 +181,17 @@ void tolcoords(const Mergednodes& nodes, double zerotol, std::vector<double>& x,
   x.resize(n);
   y.resize(n);
   z.resize(n);
-  for (std::size_t k = 0; k < n; ++k) {
-    const hxint i = static_cast<hxint>(k) + 1;
-    double* out[3] = {&x[k], &y[k], &z[k]};
-    for (int a = 0; a < 3; ++a) {
-      const double c = nodes.coord(i, a);
-      *out[a] = std::fabs(c) <= zerotol ? 0.0 : c;
+  // In spans on the work threads: each node's three words its own.
+  spanchunks(static_cast<hxint>(n), 65536, workthreads(), [&](hxint from, hxint to) {
+    for (std::size_t k = static_cast<std::size_t>(from); k < static_cast<std::size_t>(to); ++k) {
+      const hxint i = static_cast<hxint>(k) + 1;
+      double* out[3] = {&x[k], &y[k], &z[k]};
+      for (int a = 0; a < 3; ++a) {
+        const double c = nodes.coord(i, a);
+        *out[a] = std::fabs(c) <= zerotol ? 0.0 : c;
+      }
     }
-  }
+  });
 }
 
 void writersvcreset() { checks = Contactchecks{}; }

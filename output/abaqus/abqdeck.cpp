@@ -3,12 +3,14 @@
 #include "output/abaqus/abqdeck.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/gensettings.h"
 #include "core/numfield.h"
+#include "core/parchunks.h"
 #include "core/textfmt.h"
 #include "core/wordops.h"
 #include "input/coordsys.h"
@@ -39,6 +41,26 @@ namespace {
 // The sections already reported as not built in this deck.
 std::vector<std::string> notbuilt;
 
+// The node lines of deck indices from to to, made in chunks on the work
+// threads and written in order.
+void nodelines(const Abqdeck& d, hxint from, hxint to) {
+  constexpr hxint batch = 8192;
+  const hxint chunks = (to - from + batch) / batch;
+  orderedchunks<std::string>(
+      chunks, slotthreads(chunks, workthreads()),
+      [&](hxint q, std::string& text) {
+        text.clear();
+        for (hxint k = from + q * batch; k <= std::min(to, from + q * batch + batch - 1); ++k) {
+          const std::size_t i = static_cast<std::size_t>(d.inverse[static_cast<std::size_t>(k - 1)] - 1);
+          Abqnumline line;
+          line.num(k + idoffsets.nodes).realw(d, d.x[i]).realw(d, d.y[i]).realw(d, d.z[i]);
+          text.append(line.text());
+          text += '\n';
+        }
+      },
+      [](hxint, std::string& text) { decktextput(text); });
+}
+
 // Nodes: each merged number once, at its first node in part order, under
 // "*NODE,NSET=PART" and the part number for the nodes first written with
 // that part.
@@ -46,20 +68,16 @@ void nodecards(Abqdeck& d) {
   const Mergednodes& nodes = d.mesh.nodes;
   for (hxint p = 1; p <= d.mesh.nparts(); ++p) {
     const Mergedpart& part = d.mesh.part(p);
-    bool carded = false;
+    const hxint before = d.ndeck;
     for (hxint i = std::max<hxint>(part.firstnode, 1); i <= std::min(part.lastnode, nodes.n); ++i) {
       const hxint m = nodes.mergedin(i);
       if (m < 1 || m > static_cast<hxint>(d.deckindex.size()) || d.deckindex[static_cast<std::size_t>(m - 1)] != 0) continue;
-      if (!carded) {
-        abqcard("*NODE,NSET=PART" + abqint(p + idoffsets.parts, 8));
-        carded = true;
-      }
       d.deckindex[static_cast<std::size_t>(m - 1)] = ++d.ndeck;
       d.inverse.push_back(i);
-      const std::size_t k = static_cast<std::size_t>(i - 1);
-      abqcard(abqint(d.ndeck + idoffsets.nodes, 9) + ',' + abqrealw(d, d.x[k]) + ',' + abqrealw(d, d.y[k]) + ',' +
-              abqrealw(d, d.z[k]));
     }
+    if (d.ndeck == before) continue;
+    abqcard("*NODE,NSET=PART" + abqint(p + idoffsets.parts, 8));
+    nodelines(d, before + 1, d.ndeck);
   }
 }
 
@@ -127,6 +145,27 @@ void Abqxyz::at(hxint k, double p[3]) const {
   p[1] = i > 0 ? deck.y[q] : 0.0;
   p[2] = i > 0 ? deck.z[q] : 0.0;
 }
+
+Abqnumline& Abqnumline::num(hxint v) {
+  // Room for a comma and 20 digits is kept below the end; a longer line is
+  // a fault of the caller.
+  if (n_ + 22 > sizeof buf_) return *this;
+  comma();
+  n_ = static_cast<std::size_t>(std::to_chars(buf_ + n_, buf_ + sizeof buf_, v).ptr - buf_);
+  return *this;
+}
+
+Abqnumline& Abqnumline::realw(const Abqdeck& d, double v) {
+  char f[20];
+  realfmtw(d.realwidth, f, v);
+  if (n_ + 22 > sizeof buf_) return *this;
+  comma();
+  for (const char c : f)
+    if (c != ' ') buf_[n_++] = c;
+  return *this;
+}
+
+void Abqnumline::put() const { deckput(text()); }
 
 void abqcard(std::string_view assembled) {
   std::string out(assembled.size(), ' ');

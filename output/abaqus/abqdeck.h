@@ -63,6 +63,25 @@ struct Abqxyz final : Nodexyz {
   const Abqdeck& deck;
 };
 
+// A data line of numbers made in place, each after a comma but the first:
+// integers, and the deck's general real fields with their blanks dropped,
+// the line abqcard writes for the same fields (the hot lines of the node
+// and brick cards, made without a string a field).
+class Abqnumline {
+ public:
+  Abqnumline& num(hxint v);
+  Abqnumline& realw(const Abqdeck& d, double v);
+  std::string_view text() const { return {buf_, n_}; }
+  void put() const;
+
+ private:
+  void comma() {
+    if (n_ > 0) buf_[n_++] = ',';
+  }
+  char buf_[1024];
+  std::size_t n_ = 0;
+};
+
 // A card assembled with blanks and underscores: every blank dropped, every
 // underscore made a blank, then written as exactly those characters.
 void abqcard(std::string_view assembled);

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/brickshape.h"
 #include "core/numfield.h"
+#include "core/parchunks.h"
 #include "input/message.h"
 #include "output/abaqus/abqmaterial.h"
 #include "output/cardtext.h"
@@ -124,43 +126,118 @@ std::vector<hxint> pick(const hxint* nodes, std::initializer_list<int> positions
   return v;
 }
 
-// The 8-node bricks of the material.
+// Whether the eight corners of a brick are eight different nodes.
+bool distinct8(const hxint nd[8]) {
+  bool repeated = false;
+  for (int q = 1; q < 8; ++q)
+    for (int r = 0; r < q; ++r) repeated |= nd[q] == nd[r];
+  return !repeated;
+}
+
+// A chunk of 8-node brick records of one part: the records, and for each
+// brick of the material its shape's node count (-1: another material or no
+// element) and its data line (the stored nodes for an ill-conditioned one).
+struct Brickchunk {
+  std::vector<Brick8> recs;
+  std::vector<hxint> counts;
+  std::string text;
+  std::vector<std::size_t> ends;  // the end of each record's line in text
+};
+
+// The shapes and data lines of the chunk's bricks of material m, made on a
+// work thread: read-only on the deck.
+void brickshapes(const Abqdeck& d, const Abqxyz& xyz, hxint m, hxint r0, Brickchunk& c) {
+  c.text.clear();
+  c.ends.clear();
+  c.counts.assign(c.recs.size(), -1);
+  for (std::size_t q = 0; q < c.recs.size(); ++q) {
+    const Brick8& b = c.recs[q];
+    if (b.mat < 1 || b.nodes[0] == 0 || b.mat != m) {
+      c.ends.push_back(c.text.size());
+      continue;
+    }
+    const hxint number = d.elemnum(Abqkind::brick8, r0 + static_cast<hxint>(q));
+    hxint stored[8], shape[20], flipped = 0;
+    for (int k = 0; k < 8; ++k) stored[k] = d.index(b.nodes[k]);
+    // Eight distinct corners, as nearly always: the reduction keeps the
+    // brick as it stands and only turns it over when its centre Jacobian
+    // is negative; its own search is needed for the others (and for a
+    // brick without volume, which it finds ill-conditioned).
+    hxint count = 0;
+    const double jac = distinct8(stored) ? nodejac(xyz, stored) : 0.0;
+    if (jac != 0.0) {
+      count = 8;
+      for (int k = 0; k < 8; ++k) shape[k] = stored[jac < 0.0 ? (k + 4) % 8 : k];
+    } else {
+      count = brickdegen(xyz, stored, 1, shape, flipped);
+    }
+    c.counts[q] = count;
+    if (count == 8 || count == 6 || count == 4 || count == 0) {
+      const hxint* nodes = count == 0 ? stored : shape;
+      Abqnumline line;
+      line.num(number);
+      for (hxint k = 0; k < (count == 0 ? 8 : count); ++k) line.num(nodes[k] + idoffsets.nodes);
+      c.text.append(line.text());
+      c.text += '\n';
+    }
+    c.ends.push_back(c.text.size());
+  }
+}
+
+// The 8-node bricks of the material: their shapes and lines made in chunks
+// of records on the work threads, then written in record order with the
+// cards, the material and the warnings between them.
 void brick8pass(Solidpass& s) {
   Abqdeck& d = s.d;
   const Mergedmesh& mesh = d.mesh;
   const Abqxyz xyz(d);
-  std::vector<Brick8> recs;
+  constexpr hxint batch = 4096;
   for (hxint p = 1; p <= mesh.nparts(); ++p) {
     const Mergedpart& part = mesh.part(p);
     const hxint first = std::max<hxint>(part.firstbrick8, 1);
     const hxint last = std::min(part.lastbrick8, mesh.counts.brick8recs);
     if (last < first) continue;
-    recs.resize(static_cast<std::size_t>(last - first + 1));
-    mesh.bricks8(first, last - first + 1, recs.data());
-    for (hxint r = first; r <= last; ++r) {
-      const Brick8& b = recs[static_cast<std::size_t>(r - first)];
-      if (b.mat < 1 || b.nodes[0] == 0) continue;
-      const hxint number = d.elemnum(Abqkind::brick8, r);
-      d.highest = std::max(d.highest, number - idoffsets.bricks);
-      if (b.mat != s.m) continue;
-      hxint stored[8], shape[20], flipped = 0;
-      for (int k = 0; k < 8; ++k) stored[k] = d.index(b.nodes[k]);
-      const hxint count = brickdegen(xyz, stored, 1, shape, flipped);
-      ++d.matelems;
-      if (count != 5 && !d.matwritten) firstelement(s);
-      if (count == 8 || count == 6 || count == 4) {
-        elementcard(s, count, number);
-        std::vector<hxint> v;
-        for (hxint k = 0; k < count; ++k) v.push_back(shape[k] + idoffsets.nodes);
-        abqcard(fields({number}, v, false));
-      } else if (count == 0) {
-        s.illcard(number, "C3D8");
-        abqcard(fields({number}, pick(stored, {1, 2, 3, 4, 5, 6, 7, 8}), false));
-      } else {
-        s.pyramid(number);
-      }
-      s.lastcount = count;
-    }
+    const hxint chunks = (last - first + batch) / batch;
+    orderedchunks<Brickchunk>(
+        chunks, slotthreads(chunks, workthreads()),
+        [&](hxint q, Brickchunk& c) {
+          const hxint r0 = first + q * batch, k = std::min(batch, last - r0 + 1);
+          c.recs.resize(static_cast<std::size_t>(k));
+          mesh.bricks8(r0, k, c.recs.data());
+          brickshapes(d, xyz, s.m, r0, c);
+        },
+        [&](hxint q, Brickchunk& c) {
+          const hxint r0 = first + q * batch;
+          // The lines of the chunk go out in runs between the cards and
+          // warnings that the records call for.
+          std::size_t from = 0, run = 0;
+          auto flush = [&] {
+            if (from > run) decktextput(std::string_view(c.text.data() + run, from - run));
+            run = from;
+          };
+          for (std::size_t j = 0; j < c.recs.size(); ++j) {
+            const Brick8& b = c.recs[j];
+            const std::size_t end = c.ends[j];
+            if (b.mat < 1 || b.nodes[0] == 0) continue;
+            const hxint number = d.elemnum(Abqkind::brick8, r0 + static_cast<hxint>(j));
+            d.highest = std::max(d.highest, number - idoffsets.bricks);
+            if (b.mat != s.m) continue;
+            const hxint count = c.counts[j];
+            ++d.matelems;
+            const bool regular = count == 8 || count == 6 || count == 4;
+            if ((count != 5 && !d.matwritten) || count == 0 || count == 5 ||
+                (regular && (s.code() != s.lastcode || count != s.lastcount))) {
+              flush();
+              if (count != 5 && !d.matwritten) firstelement(s);
+              if (regular) elementcard(s, count, number);
+              else if (count == 0) s.illcard(number, "C3D8");
+              else s.pyramid(number);
+            }
+            from = end;
+            s.lastcount = count;
+          }
+          flush();
+        });
   }
 }
 
