@@ -115,15 +115,26 @@ std::vector<Ifacepair> ifacepair(Realarr x, Realarr y, Realarr z, hxint n, std::
     int bestorder = 0;
     double bestsum = 0.0;
     bool any = false;
+    const Vec3 sc = 0.25 * (sp[0] + sp[1] + sp[2] + sp[3]);
     for (hxint f : cand) {
       Vec3 mp[4];
       for (int c = 0; c < 4; ++c) mp[c] = at(master[static_cast<std::size_t>(f)][static_cast<std::size_t>(c)]);
+      // No order's sum is below four times the distance of the centroids
+      // (the triangle inequality): a face that cannot be strictly nearer
+      // than the best so far is passed over (the margin covers rounding).
+      if (any && 4.0 * std::sqrt(norm2(0.25 * (mp[0] + mp[1] + mp[2] + mp[3]) - sc)) * (1.0 - 1e-9) >= bestsum)
+        continue;
+      // The sixteen corner distances once; each order adds four of them in
+      // the same order as one by one.
+      double dist[4][4];
+      for (int k = 0; k < 4; ++k)
+        for (int j = 0; j < 4; ++j) {
+          const double d2 = norm2(mp[k] - sp[j]);
+          dist[k][j] = d2 > 0.0 ? std::sqrt(d2) : 0.0;
+        }
       for (int o = 0; o < 8; ++o) {
         double sum = 0.0;
-        for (int k = 0; k < 4; ++k) {
-          const double d2 = norm2(mp[k] - sp[orders[o][k]]);
-          if (d2 > 0.0) sum += std::sqrt(d2);
-        }
+        for (int k = 0; k < 4; ++k) sum += dist[k][orders[o][k]];
         if (!any || sum < bestsum) any = true, bestsum = sum, bestface = f, bestorder = o;
       }
     }
