@@ -2,7 +2,6 @@
 #include "output/dyna/lsfixdeck.h"
 
 #include <cmath>
-#include <deque>
 #include <span>
 
 #include "analysis/options/dynaopts.h"
@@ -19,19 +18,7 @@ namespace hx {
 
 namespace {
 
-// The 10-character text fields of the reals of a deck, kept for the cards
-// that show them.
-class Texts {
- public:
-  std::string_view operator()(double v) {
-    char f[11] = {};
-    realfmt10(f, v);
-    return held_.emplace_back(f, 10);
-  }
-
- private:
-  std::deque<std::string> held_;
-};
+using Texts = Lsfreals;
 
 hxint truncint(double v) {
   if (!(v > -9.0e18 && v < 9.0e18)) return 0;

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -19,18 +18,7 @@ namespace hx {
 
 namespace {
 
-// The 10-column texts of the reals of one material's cards.
-class Fields {
- public:
-  std::string_view operator()(double v) {
-    char f[11] = {};
-    realfmt10(f, v);
-    return held_.emplace_back(f, 10);
-  }
-
- private:
-  std::deque<std::string> held_;
-};
+using Fields = Lsfreals;
 
 const std::string blank10(10, ' ');
 

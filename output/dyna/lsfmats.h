@@ -4,10 +4,29 @@
 // tables and its equation-of-state cards.
 #pragma once
 
+#include <deque>
+#include <string>
+#include <string_view>
+
 #include "core/mergedmesh.h"
+#include "core/numfield.h"
 #include "output/dyna/d3cards.h"
 
 namespace hx {
+
+// The 10-character realfmt10 texts of the reals of a group of cards, kept
+// for as long as the cards that show them.
+class Lsfreals {
+ public:
+  std::string_view operator()(double v) {
+    char f[11] = {};
+    realfmt10(f, v);
+    return held_.emplace_back(f, 10);
+  }
+
+ private:
+  std::deque<std::string> held_;
+};
 
 // The section of materials 1 to the material count (an undefined number
 // from its all-zero records); nothing when there is none. Its card count
