@@ -10,6 +10,7 @@
 #include "output/cardtext.h"
 #include "output/dyna/d3cards.h"
 #include "output/dyna/d3deck.h"
+#include "output/dyna/lsfdiscrete.h"
 #include "output/dyna/lsfmats.h"
 #include "output/dyna/notbuilt.h"
 #include "output/lsdyna/kwmatcards.h"
@@ -39,6 +40,9 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   Cardgroup brode = d3brode(Deckkind::lsfixed);
   Notbuilt absent = d3notbuilt(mesh);
   Cardgroup materials = lsfmatcards(mesh);
+  // The discrete groups of this deck are built (not yet those of DYNA3D).
+  Lsfdiscrete discrete = lsfdiscrete(mesh);
+  std::erase(absent.groups, std::string("discrete spring, damper and mass"));
   const bool thermal = c.ianprc > 0;
   if (thermal) absent.groups.emplace_back("thermal");
   Texts t;
@@ -109,7 +113,8 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
       "retractors[8] sensors[9] pretensioners[10]',' "
       "accelerometers[11]')",
       "(11i5)",
-      {hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}});
+      {discrete.materials, discrete.vectors, discrete.elements, discrete.masses, hxint{0}, hxint{0}, hxint{0}, hxint{0},
+       hxint{0}, hxint{0}, hxint{0}});
   controlcard(deck, Deckkind::lsfixed, 7,
               "('$ force cross sections[1]',' nodal resultant force output "
               "groups[2]',/,'$ output interfaces[3] max. # "
@@ -340,6 +345,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   deck.add(std::move(constraints));
   deck.add(std::move(initial));
   deck.add(std::move(body.cards));
+  deck.add(std::move(discrete.cards));
   absent.report("fixed-format LS-DYNA");
   return std::move(deck.lines);
 }

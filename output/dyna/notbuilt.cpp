@@ -41,8 +41,8 @@ Notbuilt d3notbuilt(const Mergedmesh& mesh) {
     if (k == nckind::failnode)
       ties = true;
     else if (k != nckind::force && k != nckind::moment && k != nckind::followforce && k != nckind::followmoment &&
-             k != nodevelocity)
-      nodeconds = true;
+             k != nodevelocity && k != nckind::spdfirst && k != nckind::spdsecond)
+      nodeconds = true;  // the ends of the springs go with the discrete group
   }
   add(nodeconds, "nodal condition (prescribed motions, constraints, time histories)");
   add(ties, "tied node set with failure");

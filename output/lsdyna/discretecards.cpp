@@ -78,25 +78,6 @@ hxint orientid(const std::vector<Sdorient>& list, hxint o, const double v[3]) {
   return 0;
 }
 
-// The warnings of the element group: one counter for bad degrees of
-// freedom and springs without properties; the first ten printed.
-struct Springwarn {
-  hxint count = 0;
-  void say(const std::string& text) {
-    if (++count <= 10) putmsgtext(text);
-  }
-  // A spring end whose flags are neither all free nor all fixed.
-  void dofs(hxint e, hxint code) {
-    hxint f[6];
-    octunpack6(f, code);
-    hxint set = 0;
-    for (hxint v : f) set += v != 0 ? 1 : 0;
-    if (set != 0 && set != 6)
-      say(" warning - spring " + fmti(e, 6) + ", ignored incorrect degrees of freedom for LS-DYNA");
-  }
-  void noproperties(hxint e) { say(" warning - spring " + fmti(e, 6) + " has no properties"); }
-};
-
 void elementcard(hxint e, hxint part, hxint a, hxint b, hxint vid, double scale, hxint print, double offset) {
   Cardline()
       .i(e)
@@ -173,6 +154,37 @@ void sectionpart(const Mergedmesh& mesh, hxint d, hxint id, hxint title) {
 }
 
 }  // namespace
+
+void Springwarn::say(const std::string& text) {
+  if (++count <= 10) putmsgtext(text);
+}
+void Springwarn::dofs(hxint e, hxint code) {
+  if (sdpartialdofs(code)) say(" warning - spring " + fmti(e, 6) + ", ignored incorrect degrees of freedom for LS-DYNA");
+}
+void Springwarn::noproperties(hxint e) { say(" warning - spring " + fmti(e, 6) + " has no properties"); }
+void Springwarn::summary() const {
+  if (count > 10) putmsgtext(" warning - there were " + fmti(count, 6) + " warnings for springs");
+}
+
+hxint sdpointmasses(const Mergedmesh& mesh, const std::function<void(hxint, double)>& fn) {
+  hxint lost = 0;
+  for (const std::span<const std::int64_t> list : {mesh.masses, mesh.masspoints})
+    for (std::size_t r = 0; r + Mergedmesh::masswords <= list.size(); r += Mergedmesh::masswords) {
+      if (list[r] <= 0) continue;
+      const hxint node = mesh.nodes.merged(list[r]);
+      if (node <= 0) ++lost;
+      else fn(node, std::bit_cast<double>(list[r + 1]));
+    }
+  return lost;
+}
+
+bool sdpartialdofs(hxint code) {
+  hxint f[6];
+  octunpack6(f, code);
+  hxint set = 0;
+  for (hxint v : f) set += v != 0 ? 1 : 0;
+  return set != 0 && set != 6;
+}
 
 Discretecounts discretecount(const Mergedmesh& mesh) {
   Discretecounts c;
@@ -332,25 +344,17 @@ void discretecards() {
       dofs();
       if (part == 0) warn.noproperties(e);
     }
-    if (warn.count > 10) putmsgtext(" warning - there were " + fmti(warn.count, 6) + " warnings for springs");
+    warn.summary();
   }
   // Group 4: the point masses.
-  hxint m = 0, lost = 0;
-  for (const std::span<const std::int64_t> list : {mesh.masses, mesh.masspoints}) {
-    for (std::size_t r = 0; r + Mergedmesh::masswords <= list.size(); r += Mergedmesh::masswords) {
-      if (list[r] <= 0) continue;
-      const hxint node = mesh.nodes.merged(list[r]);
-      if (node <= 0) {
-        ++lost;
-        continue;
-      }
-      if (m++ == 0) {
-        kwheading("DISCRETE LUMPED MASSES");
-        deckput("*ELEMENT_MASS");
-      }
-      Cardline().i(m).i(deckid(Idkind::node, node)).r(std::bit_cast<double>(list[r + 1])).put();
+  hxint m = 0;
+  const hxint lost = sdpointmasses(mesh, [&](hxint node, double mass) {
+    if (m++ == 0) {
+      kwheading("DISCRETE LUMPED MASSES");
+      deckput("*ELEMENT_MASS");
     }
-  }
+    Cardline().i(m).i(deckid(Idkind::node, node)).r(mass).put();
+  });
   if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " point masses on nodes not in the deck are not written");
 }
 

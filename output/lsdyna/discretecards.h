@@ -4,6 +4,8 @@
 // point masses (*ELEMENT_MASS).
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/mergedmesh.h"
@@ -30,6 +32,26 @@ struct Sdorient {
   double v[3] = {};
 };
 std::vector<Sdorient> sdorientbuild(const Mergedmesh& mesh);
+
+// Whether the freedom code of a spring's end has some but not all of its
+// six flags set (LS-DYNA takes all or none; both decks warn of the rest).
+bool sdpartialdofs(hxint code);
+
+// Each point mass of "pm" and then of "npm" on a node of the deck, in
+// order: fn(merged number, mass); the count of those on nodes that the
+// deck does not write.
+hxint sdpointmasses(const Mergedmesh& mesh, const std::function<void(hxint, double)>& fn);
+
+// The warnings of the discrete elements of both LS-DYNA decks: one counter
+// for bad freedoms and springs without properties, the first ten printed,
+// then the total.
+struct Springwarn {
+  hxint count = 0;
+  void say(const std::string& text);
+  void dofs(hxint e, hxint code);  // an end whose flags are neither all free nor all fixed
+  void noproperties(hxint e);
+  void summary() const;
+};
 
 // The discrete group, after the beams and the other element groups; the
 // parts it makes continue the deck's running part identifier.

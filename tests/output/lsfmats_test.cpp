@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <set>
+#include <utility>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -135,3 +137,49 @@ TEST(Lsfmats, MissingLoadCurveOfAMaterialIsWarnedOf) {
 }
 
 }  // namespace lsfmatstest
+
+namespace lsfdiscretetest {
+
+constexpr const char* springmodel =
+    "lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n"
+    "spd 1 le 250\nspd 2 dhpt 100 5\nspd 3 iep 10 20 30\n"
+    "block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\n"
+    "spdp 1 1 1 1 1 1 1 m 1 dx dy dz ;\nspdp 2 2 1 2 2 1 1 s dx dy dz ;\n"
+    "spdp 2 1 1 2 1 1 2 m 1 dx ;\nspdp 2 1 2 2 1 2 2 s dx ;\n"
+    "spdp 1 2 1 1 2 1 3 m 1 ;\nspdp 1 2 2 1 2 2 3 s ;\n"
+    "endpart\nmerge\n"
+    "npm 1 2 0 0 5.0 ;\npm 2 2.5 ;\npm 3 2.5 ;\npm 4 3.5 ;\n"
+    "spring 1 n1 1 n2 8 dx1 dx2 dy1 dy2 dz1 dz2 sddn 1 ;\n"
+    "spring 2 n1 2 pm2 1 sddn 2 ;\n"
+    "spring 3 n1 3 n2 6 orop 1 xco 1 prflg 1 sddn 3 ;\n";
+
+// The spring and damper definitions, the springs of both phases and the
+// point masses: control card #6 announces what the groups hold, the
+// elements join the nodes the keyword deck's do, a spring and damper
+// definition gives two materials and two elements of each spring.
+TEST(Lsfdiscrete, SpringsAndMassesAgainstTheKeywordDeck) {
+  const lsfmatstest::Decks d = lsfmatstest::writeboth(springmodel);
+  EXPECT_EQ(d.out.find("discrete spring, damper and mass cards are not built yet"), std::string::npos) << d.out;
+  const fixdeck::Deck& f = d.fixed;
+  // Definitions 1 (linear), 2 (spring and damper: two) and 3 (elastoplastic).
+  ASSERT_EQ(f.discretemats.size(), 4u);
+  EXPECT_EQ(f.discretemats.at(1), 1);
+  EXPECT_EQ(f.discretemats.at(2), 1);
+  EXPECT_EQ(f.discretemats.at(3), 2);
+  EXPECT_EQ(f.discretemats.at(4), 3);
+  EXPECT_EQ(f.sdvectors.size(), 1u);
+  ASSERT_EQ(f.discretes.size(), d.kw.discretes.size());
+  std::multiset<std::pair<long, long>> fixedends, kwends;
+  for (const auto& [id, e] : f.discretes) fixedends.insert({e.n1, e.n2});
+  for (const auto& [id, e] : d.kw.discretes) kwends.insert({e[2], e[3]});
+  EXPECT_EQ(fixedends, kwends);
+  // The second spring stands on a mass point: its damper, then its spring.
+  EXPECT_EQ(f.discretes.at(6).mat, 3);
+  EXPECT_EQ(f.discretes.at(7).mat, 2);
+  EXPECT_EQ(f.discretes.at(8).vector, 1);
+  ASSERT_EQ(f.lumped.size(), 4u);
+  EXPECT_DOUBLE_EQ(f.lumped[3].mass, 5.0);
+  EXPECT_EQ(f.lumped[3].node, f.discretes.at(6).n2);
+}
+
+}  // namespace lsfdiscretetest

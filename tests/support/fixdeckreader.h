@@ -62,6 +62,17 @@ struct Bodyload {
   std::array<double, 3> centre{};
 };
 
+// A discrete element of the LS-DYNA deck: its nodes, material, scale
+// factor and orientation vector; a lumped mass: its node and mass.
+struct Discrete {
+  long n1 = 0, n2 = 0, mat = 0, vector = 0;
+  double scale = 0;
+};
+struct Lumped {
+  long node = 0;
+  double mass = 0;
+};
+
 struct Deck {
   std::string title;                                // columns 1-72 of the title card
   std::string titletag;                             // columns 73-80
@@ -76,6 +87,12 @@ struct Deck {
   std::vector<Bodyload> bodyloads;
   std::map<long, std::array<double, 3>> velocities;  // the initial velocity of each node
   std::vector<double> brode;  // the nine reals of the Brode function (none without it)
+  // The LS-DYNA discrete groups: the discrete materials (number: deck
+  // kind), the orientation vectors' kinds, the elements and the masses.
+  std::map<long, long> discretemats;
+  std::vector<long> sdvectors;
+  std::map<long, Discrete> discretes;
+  std::vector<Lumped> lumped;
   std::array<long, 2> brodecurves{};
   std::vector<std::string> errors;
 };
@@ -154,6 +171,7 @@ class Reader {
       }
     }
     bodyloads();
+    if (comment_ != '*') discretegroups();
     // Nothing but comments after the groups this reader knows.
     for (; at_ < lines_.size(); ++at_)
       if (!iscomment(lines_[at_])) d_.errors.push_back("card left over: " + lines_[at_]);
@@ -204,6 +222,7 @@ class Reader {
                              : n == 3 ? std::vector<int>(9, 5)
                              : n == 4 ? std::vector<int>(10, 5)
                              : n == 10 ? std::vector<int>(8, 5)
+                             : n == 6 ? std::vector<int>(11, 5)
                                       : std::vector<int>{80},
                              "control");
       if (d_.control[11][3] != "E20.0") d_.errors.push_back("card #11 field 4 is '" + d_.control[11][3] + "'");
@@ -288,6 +307,29 @@ class Reader {
         else for (std::size_t n : it->second) lsreals(n, "equation of state");
       }
       d_.mats[m] = mat;
+    }
+  }
+
+  // The four discrete groups that control card #6 announces: two cards a
+  // material, a card a vector, an element and a mass.
+  void discretegroups() {
+    for (long k = 0; k < num(6, 1); ++k) {
+      const auto f = card({5, 5, 5, 10, 10, 10, 10, 10, 10}, "discrete material");
+      card(std::vector<int>(6, 10), "discrete material");
+      if (!d_.discretemats.emplace(integer(f[0]), integer(f[1])).second)
+        d_.errors.push_back("discrete material " + f[0] + " twice");
+    }
+    for (long k = 0; k < num(6, 2); ++k) d_.sdvectors.push_back(integer(card({5, 10, 10, 10}, "orientation vector")[0]));
+    for (long k = 0; k < num(6, 3); ++k) {
+      const auto f = card({8, 8, 8, 8, 10, 5, 5, 10, 10}, "discrete element");
+      Discrete e{integer(f[1]), integer(f[2]), integer(f[3]), integer(f[5]), real(f[4])};
+      if (integer(f[0]) != k + 1) d_.errors.push_back("discrete element " + f[0] + " out of order");
+      d_.discretes[integer(f[0])] = e;
+    }
+    for (long k = 0; k < num(6, 4); ++k) {
+      const auto f = card({8, 10, 8}, "lumped mass");
+      if (integer(f[2]) != k + 1) d_.errors.push_back("lumped mass " + f[2] + " out of order");
+      d_.lumped.push_back({integer(f[0]), real(f[1])});
     }
   }
 
