@@ -12,6 +12,7 @@
 #include "output/dyna/d3deck.h"
 #include "output/dyna/lsfdiscrete.h"
 #include "output/dyna/lsfmats.h"
+#include "output/dyna/lsftemps.h"
 #include "output/dyna/notbuilt.h"
 #include "output/lsdyna/kwmatcards.h"
 
@@ -43,6 +44,10 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   // The discrete groups of this deck are built (not yet those of DYNA3D).
   Lsfdiscrete discrete = lsfdiscrete(mesh);
   std::erase(absent.groups, std::string("discrete spring, damper and mass"));
+  // The temperatures of the option written on card #13 (that of the
+  // profiles not built yet).
+  Lsftemps temps = lsftemps(mesh, mg.num, o.teo);
+  if (temps.built) std::erase(absent.groups, std::string("temperature"));
   const bool thermal = c.ianprc > 0;
   if (thermal) absent.groups.emplace_back("thermal");
   Texts t;
@@ -161,8 +166,8 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
               {t(c.wrpang), c.miter, hxint{0}, c.irnxx, c.istupd, c.theory, hxint{0}, hxint{0}, hxint{0}, hxint{0},
                c.bwc, hxint{0}});
   // The bulk viscosity type and the parallel accuracy print 0 (the options
-  // keep their values); the thermal effects option as given, its
-  // temperature groups not being in the deck.
+  // keep their values); the thermal effects option of the temperatures
+  // written.
   controlcard(deck, Deckkind::lsfixed, 13,
               "('$ hourglass viscosity[1] hourglass coefficient[2]',' bulk "
               "viscosity[3]',/,'$ quadratic viscosity "
@@ -170,7 +175,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
               "damping[6] rigid/deformable "
               "material[7]',' thermal effects[8]',/,'$ superplasticity analysis[9]')",
               "(i5,a10,i5,2a10,4i5)",
-              {c.ihq, t(c.qh), hxint{0}, t(c.q1), t(c.q2), hxint{0}, hxint{0}, o.teo, hxint{0}});
+              {c.ihq, t(c.qh), hxint{0}, t(c.q1), t(c.q2), hxint{0}, hxint{0}, temps.option, hxint{0}});
   controlcard(
       deck, Deckkind::lsfixed, 14,
       "('$ damping constant load curve[1]',' mass proportional damping "
@@ -346,6 +351,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   deck.add(std::move(initial));
   deck.add(std::move(body.cards));
   deck.add(std::move(discrete.cards));
+  deck.add(std::move(temps.cards));
   absent.report("fixed-format LS-DYNA");
   return std::move(deck.lines);
 }

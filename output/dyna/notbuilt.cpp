@@ -41,8 +41,9 @@ Notbuilt d3notbuilt(const Mergedmesh& mesh) {
     if (k == nckind::failnode)
       ties = true;
     else if (k != nckind::force && k != nckind::moment && k != nckind::followforce && k != nckind::followmoment &&
-             k != nodevelocity && k != nckind::spdfirst && k != nckind::spdsecond)
-      nodeconds = true;  // the ends of the springs go with the discrete group
+             k != nodevelocity && k != nckind::spdfirst && k != nckind::spdsecond && k != nckind::tempnode &&
+             k != nckind::tempprofile)
+      nodeconds = true;  // the springs' ends go with the discrete group, the temperatures with theirs
   }
   add(nodeconds, "nodal condition (prescribed motions, constraints, time histories)");
   add(ties, "tied node set with failure");

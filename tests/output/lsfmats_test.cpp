@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <map>
 #include <set>
 #include <utility>
 #include <cmath>
@@ -71,7 +72,7 @@ TEST(Lsfmats, ControlCodesFromTheRecords) {
 struct Decks {
   fixdeck::Deck fixed;
   hxtest::Deck kw;
-  std::string out, text;
+  std::string out, text, kwtext;
 };
 Decks writeboth(const std::string& model) {
   Decks d;
@@ -86,7 +87,8 @@ Decks writeboth(const std::string& model) {
       d.text = r.file("m.dyn");
       d.fixed = fixdeck::read(d.text, '$');
     } else {
-      d.kw = hxtest::readdeck(r.file("m.k"));
+      d.kwtext = r.file("m.k");
+      d.kw = hxtest::readdeck(d.kwtext);
     }
   }
   for (const std::string& e : d.fixed.errors) ADD_FAILURE() << "fixed deck: " << e;
@@ -183,3 +185,30 @@ TEST(Lsfdiscrete, SpringsAndMassesAgainstTheKeywordDeck) {
 }
 
 }  // namespace lsfdiscretetest
+
+namespace lsftempstest {
+
+// Nodal temperatures ("te", the last on a node kept): option -2 on control
+// card #13 and a card of every node, the temperatures those of the keyword
+// deck's *LOAD_THERMAL_CONSTANT_NODE cards and 0 elsewhere.
+TEST(Lsftemps, NodalTemperaturesAgainstTheKeywordDeck) {
+  const lsfmatstest::Decks d = lsfmatstest::writeboth(
+      "lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n"
+      "block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\nendpart\nmerge\n"
+      "te n 8 300\nte n 1 250\nte n 1 275\n");
+  EXPECT_EQ(d.out.find("not built yet"), std::string::npos) << d.out;
+  EXPECT_EQ(d.fixed.control.at(13).at(7), "-2");
+  std::map<long, double> kw;
+  const std::string key = "*LOAD_THERMAL_CONSTANT_NODE\n";
+  for (std::size_t at = d.kwtext.find(key); at != std::string::npos; at = d.kwtext.find(key, at + 1)) {
+    const std::size_t line = at + key.size();
+    const std::string card = d.kwtext.substr(line, d.kwtext.find('\n', line) - line);
+    kw[std::stol(card.substr(0, card.find(',')))] = std::stod(card.substr(card.find(',') + 1));
+  }
+  ASSERT_EQ(kw.size(), 2u);
+  ASSERT_EQ(d.fixed.temperatures.size(), d.fixed.nodes.size());
+  for (const auto& [node, t] : d.fixed.temperatures) EXPECT_DOUBLE_EQ(t, kw.count(node) ? kw.at(node) : 0.0) << node;
+  EXPECT_DOUBLE_EQ(d.fixed.temperatures.at(1), 275.0);
+}
+
+}  // namespace lsftempstest

@@ -93,6 +93,9 @@ struct Deck {
   std::vector<long> sdvectors;
   std::map<long, Discrete> discretes;
   std::vector<Lumped> lumped;
+  // The temperatures of option II (control card #13 field 8 -2): a card of
+  // every node.
+  std::map<long, double> temperatures;
   std::array<long, 2> brodecurves{};
   std::vector<std::string> errors;
 };
@@ -172,6 +175,12 @@ class Reader {
     }
     bodyloads();
     if (comment_ != '*') discretegroups();
+    if (comment_ != '*' && num(13, 8) == -2)
+      for (long k = 0; k < nodes; ++k) {
+        const auto f = card({8, 10}, "temperature");
+        if (!d_.temperatures.emplace(integer(f[0]), real(f[1])).second)
+          d_.errors.push_back("temperature of node " + f[0] + " twice");
+      }
     // Nothing but comments after the groups this reader knows.
     for (; at_ < lines_.size(); ++at_)
       if (!iscomment(lines_[at_])) d_.errors.push_back("card left over: " + lines_[at_]);
@@ -223,6 +232,7 @@ class Reader {
                              : n == 4 ? std::vector<int>(10, 5)
                              : n == 10 ? std::vector<int>(8, 5)
                              : n == 6 ? std::vector<int>(11, 5)
+                             : n == 13 ? std::vector<int>{5, 10, 5, 10, 10, 5, 5, 5, 5}
                                       : std::vector<int>{80},
                              "control");
       if (d_.control[11][3] != "E20.0") d_.errors.push_back("card #11 field 4 is '" + d_.control[11][3] + "'");

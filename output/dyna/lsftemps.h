@@ -1,0 +1,24 @@
+// The temperatures of the fixed-format LS-DYNA deck: the section of the
+// temperature option that the deck's control card #13 announces.
+#pragma once
+
+#include "core/mergedmesh.h"
+#include "output/dyna/d3cards.h"
+
+namespace hx {
+
+// The temperature option written (thermal effects, control card #13): the
+// one given, or when none was given -9999 for temperature profiles and -2
+// for nodal temperatures, as the keyword deck takes them; and its section:
+// for -2 "TEMPERATURE DATA OPTION II", a card of every deck node with its
+// temperature ("te", 0 where none is given), the failure copies with their
+// parents' and the orientation nodes at 0. Option -9999's section is not
+// built yet: built is false when it would hold data.
+struct Lsftemps {
+  Cardgroup cards;
+  hxint option = 0;
+  bool built = true;
+};
+Lsftemps lsftemps(const Mergedmesh& mesh, const Decknodes& num, hxint given);
+
+}  // namespace hx
