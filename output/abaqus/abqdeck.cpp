@@ -66,6 +66,7 @@ void nodelines(const Abqdeck& d, hxint from, hxint to) {
 // that part.
 void nodecards(Abqdeck& d) {
   const Mergednodes& nodes = d.mesh.nodes;
+  d.inverse.reserve(static_cast<std::size_t>(std::max<hxint>(nodes.nmerged, 0)));
   for (hxint p = 1; p <= d.mesh.nparts(); ++p) {
     const Mergedpart& part = d.mesh.part(p);
     const hxint before = d.ndeck;
@@ -87,8 +88,10 @@ void boundarycards(const Abqdeck& d) {
   bool carded = false;
   for (hxint k = 1; k <= d.ndeck; ++k) {
     const hxint i = d.inverse[static_cast<std::size_t>(k - 1)];
+    const hxint code = d.mesh.nodes.code(d.mesh.nodes.mergedin(i));
+    if (code == 0) continue;  // as nearly every node: no digit to unpack
     hxint f[6];
-    octunpack6(f, d.mesh.nodes.code(d.mesh.nodes.mergedin(i)));
+    octunpack6(f, code);
     for (int j = 0; j < 6; ++j) {
       if (f[j] == 0) continue;
       if (!carded) deckput("*BOUNDARY");
