@@ -12,6 +12,7 @@
 #include "output/dyna/d3deck.h"
 #include "output/dyna/lsfdiscrete.h"
 #include "output/dyna/lsfmats.h"
+#include "output/dyna/lsfrules.h"
 #include "output/dyna/lsftemps.h"
 #include "output/dyna/notbuilt.h"
 #include "output/lsdyna/kwmatcards.h"
@@ -48,6 +49,8 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   // profiles not built yet).
   Lsftemps temps = lsftemps(mesh, mg.num, o.teo);
   if (temps.built) std::erase(absent.groups, std::string("temperature"));
+  Lsfrules rules = lsfintrules(mesh);
+  std::erase(absent.groups, std::string("integration rule"));
   const bool thermal = c.ianprc > 0;
   if (thermal) absent.groups.emplace_back("thermal");
   Texts t;
@@ -163,7 +166,8 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
               "warping stiffness[11] airbag reference "
               "geometry[12]')",
               "(a10,11i5)",
-              {t(c.wrpang), c.miter, hxint{0}, c.irnxx, c.istupd, c.theory, hxint{0}, hxint{0}, hxint{0}, hxint{0},
+              {t(c.wrpang), c.miter, hxint{0}, c.irnxx, c.istupd, c.theory, rules.beams, rules.beampoints, rules.shells,
+               rules.shellpoints,
                c.bwc, hxint{0}});
   // The bulk viscosity type and the parallel accuracy print 0 (the options
   // keep their values); the thermal effects option of the temperatures
@@ -344,6 +348,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   }
 
   deck.add(std::move(materials));
+  deck.add(std::move(rules.cards));
   addmeshcards(deck, mesh, mg, Deckkind::lsfixed);
   deck.add(std::move(brode));
   addloadcards(deck, std::move(lg));

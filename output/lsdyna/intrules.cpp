@@ -23,78 +23,77 @@ namespace {
 
 bool given(double v) { return v != unsetreal; }
 
-// A rule of a chain: its number, its point count, its third word (the
-// relative area of a beam rule, the spacing flag of a shell rule) and the
-// word before its first point.
-struct Rule {
-  hxint number = 0, points = 0;
-  double third = 0.0;
-  hxint at = 0;
-};
+// The keyword card of a standard section: its area and type, then its
+// dimensions and, when given, its reference locations.
+void standardsection(const Mergedmesh& mesh, hxint k, hxint c) {
+  const Stdsection v = stdsection(mesh, k);
+  deckput("*INTEGRATION_BEAM");
+  Cardline().i(k).i(0).r(v.area).i(c).put();
+  Cardline card;
+  card.r(v.dims[0]).r(v.dims[1]).r(v.dims[2]).r(v.dims[3]);
+  if (v.refs) card.r(v.sref).r(v.tref);
+  card.put();
+}
 
-// The rules of a chain in chain order; a redefined rule's old entry has an
-// unset number and is left out.
-std::vector<Rule> chain(std::span<const std::int64_t> words, bool shell) {
-  std::vector<Rule> rules;
+}  // namespace
+
+std::vector<Intrule> intrulechain(std::span<const std::int64_t> words, bool shell) {
+  std::vector<Intrule> rules;
   for (const Ruleentry& e : ruleentries(words, shell))
     if (given(e.number)) rules.push_back({std::lround(e.number), e.points, e.third, e.before});
   return rules;
 }
 
-const Rule* findrule(const std::vector<Rule>& rules, hxint k) {
-  for (const Rule& r : rules)
+const Intrule* intrulefind(const std::vector<Intrule>& rules, hxint k) {
+  for (const Intrule& r : rules)
     if (r.number == k) return &r;
   return nullptr;
 }
 
-hxint highest(const std::vector<Rule>& rules) {
+hxint intrulehighest(const std::vector<Intrule>& rules) {
   hxint m = 0;
-  for (const Rule& r : rules) m = std::max(m, r.number);
+  for (const Intrule& r : rules) m = std::max(m, r.number);
   return m;
 }
 
-// The standard shape of section definition d: 1 to 7, 0 for none.
-hxint shapeof(const Mergedmesh& mesh, hxint d) {
+hxint sectionshape(const Mergedmesh& mesh, hxint d) {
   const double type = mesh.beamsection(d, 57);
   if (!given(type) || !(std::fabs(type) < 1e9)) return 0;
   const hxint c = static_cast<hxint>(type + 0.5) - 23;
   return c >= 1 && c <= 7 ? c : 0;
 }
 
-void standardsection(const Mergedmesh& mesh, hxint k, hxint c) {
+Stdsection stdsection(const Mergedmesh& mesh, hxint k) {
   auto w = [&](hxint q) { return mesh.beamsection(k, q); };
   auto pairmean = [&](hxint a, hxint b) { return given(w(a)) && given(w(b)) ? 0.5 * (w(a) + w(b)) : 0.0; };
   auto single = [&](hxint a) { return given(w(a)) ? w(a) : 0.0; };
-  const double area = pairmean(32, 33), d1 = pairmean(80, 81), d2 = pairmean(82, 83), d3 = single(75), d4 = single(84);
+  Stdsection v;
+  v.area = pairmean(32, 33);
+  v.dims[0] = pairmean(80, 81), v.dims[1] = pairmean(82, 83), v.dims[2] = single(75), v.dims[3] = single(84);
   const bool sgiven = given(w(52)) && given(w(54)), tgiven = given(w(53)) && given(w(55));
-  const double sref = sgiven ? 0.5 * (w(52) + w(54)) : 1.0, tref = tgiven ? 0.5 * (w(53) + w(55)) : 0.0;
-  deckput("*INTEGRATION_BEAM");
-  Cardline().i(k).i(0).r(area).i(c).put();
-  Cardline card;
-  card.r(d1).r(d2).r(d3).r(d4);
-  if (sgiven || tgiven) card.r(sref).r(tref);
-  card.put();
+  v.sref = sgiven ? 0.5 * (w(52) + w(54)) : 1.0;
+  v.tref = tgiven ? 0.5 * (w(53) + w(55)) : 0.0;
+  v.refs = sgiven || tgiven;
+  return v;
 }
-
-}  // namespace
 
 void integrationcards() {
   const Mergedmesh& mesh = deckmesh();
-  const std::vector<Rule> beams = chain(mesh.beamrules, false), shells = chain(mesh.shellrules, true);
-  const hxint rb = highest(beams);
+  const std::vector<Intrule> beams = intrulechain(mesh.beamrules, false), shells = intrulechain(mesh.shellrules, true);
+  const hxint rb = intrulehighest(beams);
   hxint s = 0;
   for (hxint d = 1; d <= mesh.nbeamsections; ++d)
-    if (shapeof(mesh, d) != 0) s = d;
+    if (sectionshape(mesh, d) != 0) s = d;
   const hxint nbeam = std::max(rb, s);
   if (nbeam >= 1) {
     kwheading("BEAM USER DEFINED INTEGRATION RULES ");
     for (hxint k = 1; k <= nbeam; ++k) {
-      if (k <= s && shapeof(mesh, k) != 0) {
-        standardsection(mesh, k, shapeof(mesh, k));
+      if (k <= s && sectionshape(mesh, k) != 0) {
+        standardsection(mesh, k, sectionshape(mesh, k));
       } else if (k > rb) {
         deckput("*INTEGRATION_BEAM");
         Cardline().i(k).i(0).g(1.0).i(0).put();
-      } else if (const Rule* r = findrule(beams, k)) {
+      } else if (const Intrule* r = intrulefind(beams, k)) {
         deckput("*INTEGRATION_BEAM");
         Cardline().i(k).i(r->points).r(r->third).i(0).put();
         for (hxint q = 0; q < r->points; ++q) {
@@ -105,12 +104,12 @@ void integrationcards() {
       }
     }
   }
-  const hxint rs = highest(shells);
+  const hxint rs = intrulehighest(shells);
   if (rs < 1) return;
   kwheading("SHELL USER DEFINED INTEGRATION RULES ");
   for (hxint k = 1; k <= rs; ++k) {
     deckput("*INTEGRATION_SHELL");
-    const Rule* r = findrule(shells, k);
+    const Intrule* r = intrulefind(shells, k);
     if (r == nullptr) {
       Cardline().i(k).i(0).i(1).put();
       continue;

@@ -96,6 +96,13 @@ Decks writeboth(const std::string& model) {
   return d;
 }
 
+// One steel block of a brick with the commands before the block and at
+// the merge prompt.
+Decks steelblock(const std::string& before, const std::string& merged) {
+  return writeboth("lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n" + before +
+                   "block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\nendpart\nmerge\n" + merged);
+}
+
 TEST(Lsfmats, MaterialsAgainstTheKeywordDeck) {
   const Decks d = writeboth(
       "lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n"
@@ -192,10 +199,7 @@ namespace lsftempstest {
 // card #13 and a card of every node, the temperatures those of the keyword
 // deck's *LOAD_THERMAL_CONSTANT_NODE cards and 0 elsewhere.
 TEST(Lsftemps, NodalTemperaturesAgainstTheKeywordDeck) {
-  const lsfmatstest::Decks d = lsfmatstest::writeboth(
-      "lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n"
-      "block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\nendpart\nmerge\n"
-      "te n 8 300\nte n 1 250\nte n 1 275\n");
+  const lsfmatstest::Decks d = lsfmatstest::steelblock("", "te n 8 300\nte n 1 250\nte n 1 275\n");
   EXPECT_EQ(d.out.find("not built yet"), std::string::npos) << d.out;
   EXPECT_EQ(d.fixed.control.at(13).at(7), "-2");
   std::map<long, double> kw;
@@ -212,3 +216,25 @@ TEST(Lsftemps, NodalTemperaturesAgainstTheKeywordDeck) {
 }
 
 }  // namespace lsftempstest
+
+namespace lsfrulestest {
+
+// The user integration rules after the materials: beam rule 2 of two
+// points (rule 1 not given: the default card), shell rules 3 (equal
+// spacing) and 4 (two points) after the defaults of 1 and 2; card #12
+// announces their counts and the most points of each kind.
+TEST(Lsfrules, RulesAnnouncedOnControlCard12) {
+  const lsfmatstest::Decks d =
+      lsfmatstest::steelblock("bind 2 0.5 0 0 1 0.5 0.5 1 ;\nsind 3 y 5\nsind 4 n 0 0 1 0 0.5 1 ;\n", "");
+  EXPECT_EQ(d.out.find("not built yet"), std::string::npos) << d.out;
+  const std::vector<std::string>& c12 = d.fixed.control.at(12);
+  EXPECT_EQ(c12.at(6), "2");
+  EXPECT_EQ(c12.at(7), "2");
+  EXPECT_EQ(c12.at(8), "4");
+  EXPECT_EQ(c12.at(9), "5");
+  EXPECT_EQ(d.fixed.beamrules, (std::vector<long>{0, 2}));
+  EXPECT_EQ(d.fixed.shellrules, (std::vector<long>{-1, -1, 5, 2}));
+  EXPECT_EQ(d.fixed.nodes.size(), 8u);
+}
+
+}  // namespace lsfrulestest

@@ -96,6 +96,10 @@ struct Deck {
   // The temperatures of option II (control card #13 field 8 -2): a card of
   // every node.
   std::map<long, double> temperatures;
+  // The LS-DYNA user integration rules that card #12 announces: each
+  // beam rule's point count (-1 a standard section) and each shell rule's
+  // (-1 the default card).
+  std::vector<long> beamrules, shellrules;
   std::array<long, 2> brodecurves{};
   std::vector<std::string> errors;
 };
@@ -131,6 +135,7 @@ class Reader {
     d_.titletag = t.size() > 72 ? t.substr(72) : "";
     control();
     materials();
+    if (comment_ != '*') rules();
     // The sizes stand on card #2 of the DYNA3D deck, #1 of the LS-DYNA deck.
     const int z = comment_ == '*' ? 2 : 1;
     const long nodes = num(z, 2);
@@ -233,6 +238,7 @@ class Reader {
                              : n == 10 ? std::vector<int>(8, 5)
                              : n == 6 ? std::vector<int>(11, 5)
                              : n == 13 ? std::vector<int>{5, 10, 5, 10, 10, 5, 5, 5, 5}
+                             : n == 12 ? std::vector<int>{10, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}
                                       : std::vector<int>{80},
                              "control");
       if (d_.control[11][3] != "E20.0") d_.errors.push_back("card #11 field 4 is '" + d_.control[11][3] + "'");
@@ -340,6 +346,31 @@ class Reader {
       const auto f = card({8, 10, 8}, "lumped mass");
       if (integer(f[2]) != k + 1) d_.errors.push_back("lumped mass " + f[2] + " out of order");
       d_.lumped.push_back({integer(f[0]), real(f[1])});
+    }
+  }
+
+  void rules() {
+    for (long k = 0; k < num(12, 7); ++k) {
+      const auto f = card({5, 10, 5}, "beam rule");
+      const long n = integer(f[0]);
+      if (n == 0 && f[2] != "0") {
+        d_.beamrules.push_back(-1);  // a standard section: its dimensions follow
+        card(std::vector<int>(6, 10), "beam section rule");
+        continue;
+      }
+      d_.beamrules.push_back(n);
+      for (long q = 0; q < n; ++q) card({10, 10, 10}, "beam rule point");
+    }
+    for (long k = 0; k < num(12, 9); ++k) {
+      const auto f = card({5, 5, 5}, "shell rule");
+      const long n = integer(f[0]);
+      if (f[1].empty()) {
+        d_.shellrules.push_back(-1);
+        continue;
+      }
+      d_.shellrules.push_back(n);
+      if (f[1] == "0")
+        for (long q = 0; q < n; ++q) card({10, 10, 5}, "shell rule point");
     }
   }
 
