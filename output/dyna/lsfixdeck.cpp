@@ -11,6 +11,7 @@
 #include "output/dyna/d3cards.h"
 #include "output/dyna/d3deck.h"
 #include "output/dyna/lsfdiscrete.h"
+#include "output/dyna/lsfgravity.h"
 #include "output/dyna/lsfmats.h"
 #include "output/dyna/lsfrules.h"
 #include "output/dyna/lsftemps.h"
@@ -51,6 +52,8 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   if (temps.built) std::erase(absent.groups, std::string("temperature"));
   Lsfrules rules = lsfintrules(mesh);
   std::erase(absent.groups, std::string("integration rule"));
+  Cardgroup gravity = lsfgravinit(mesh);
+  std::erase(absent.groups, std::string("gravity stress initialization"));
   const bool thermal = c.ianprc > 0;
   if (thermal) absent.groups.emplace_back("thermal");
   Texts t;
@@ -94,7 +97,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
               "deposition[7]',/,'$ density vs depth curve[8] outflow boundary "
               "segments[9]')",
               "(9i5)",
-              {lg.curves.cards, lg.loads.cards, lg.pressures.cards, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0},
+              {lg.curves.cards, lg.loads.cards, lg.pressures.cards, hxint{0}, hxint{0}, hxint{0}, hxint{0}, gravity.cards,
                hxint{0}});
   controlcard(deck, Deckkind::lsfixed, 4,
               "('$ rigid walls[1] sliding interfaces[2]',' shell-solid "
@@ -350,6 +353,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   deck.add(std::move(materials));
   deck.add(std::move(rules.cards));
   addmeshcards(deck, mesh, mg, Deckkind::lsfixed);
+  deck.add(std::move(gravity));
   deck.add(std::move(brode));
   addloadcards(deck, std::move(lg));
   deck.add(std::move(constraints));

@@ -238,3 +238,25 @@ TEST(Lsfrules, RulesAnnouncedOnControlCard12) {
 }
 
 }  // namespace lsfrulestest
+
+namespace lsfgravitytest {
+
+// The gravity stress initialization of two materials and two density-depth
+// pairs, announced on card #3; of thirteen materials the card keeps twelve
+// and the thirteenth is warned of.
+TEST(Lsfgravity, DensityDepthPairsAndTheMaterialsTheCardHolds) {
+  const lsfmatstest::Decks d = lsfmatstest::steelblock("gvst 9.81 z 1 2 ; 1000 0 1000 10 ;\n", "");
+  EXPECT_EQ(d.out.find("not built yet"), std::string::npos) << d.out;
+  EXPECT_EQ(d.fixed.control.at(3).at(7), "2");
+  EXPECT_EQ(d.fixed.gravity, (std::vector<double>{9.81, 3, 2, 1, 2}));
+  ASSERT_EQ(d.fixed.densitydepth.size(), 2u);
+  EXPECT_DOUBLE_EQ(d.fixed.densitydepth[1][1], 10.0);
+  const lsfmatstest::Decks many =
+      lsfmatstest::steelblock("gvst 9.81 z 1 2 3 4 5 6 7 8 9 10 11 12 13 ; 1000 0 ;\n", "");
+  EXPECT_NE(many.out.find(" warning - gravity stress initialization: material     13 left out"), std::string::npos)
+      << many.out;
+  ASSERT_EQ(many.fixed.gravity.size(), 15u);
+  EXPECT_EQ(many.fixed.gravity[2], 12.0);
+}
+
+}  // namespace lsfgravitytest

@@ -100,6 +100,10 @@ struct Deck {
   // beam rule's point count (-1 a standard section) and each shell rule's
   // (-1 the default card).
   std::vector<long> beamrules, shellrules;
+  // The LS-DYNA gravity stress initialization: the acceleration, the
+  // direction, the material count and the materials; the pairs.
+  std::vector<double> gravity;
+  std::vector<std::array<double, 2>> densitydepth;
   std::array<long, 2> brodecurves{};
   std::vector<std::string> errors;
 };
@@ -148,6 +152,17 @@ class Reader {
     elements(d_.beams, num(z, 4), {8, 5, 8, 8, 8, 8, 8, 8, 8, 8}, 3, "beam");
     shells(num(z, 5));
     elements(d_.tshells, num(z, 6), {8, 5, 8, 8, 8, 8, 8, 8, 8, 8}, 8, "thick shell");
+    // The LS-DYNA gravity stress initialization: its card, then as many
+    // density-depth pairs as card #3 field 8 says.
+    if (comment_ != '*' && num(3, 8) > 0) {
+      const auto f = card(std::vector<int>{10, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, "gravity");
+      d_.gravity = {real(f[0]), static_cast<double>(integer(f[1])), static_cast<double>(integer(f[2]))};
+      for (long k = 0; k < integer(f[2]); ++k) d_.gravity.push_back(static_cast<double>(integer(f[3 + static_cast<std::size_t>(k)])));
+      for (long k = 0; k < num(3, 8); ++k) {
+        const auto p = card({10, 10}, "density and depth");
+        d_.densitydepth.push_back({real(p[0]), real(p[1])});
+      }
+    }
     // The Brode function: DYNA3D card #4 field 4, LS-DYNA card #11 field 6.
     if ((comment_ == '*' ? num(4, 5) : num(11, 6)) == 1) {
       const auto a = card({10, 10, 10, 10, 10, 10, 5, 5}, "Brode");
