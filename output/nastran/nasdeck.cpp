@@ -21,6 +21,7 @@
 #include "output/nastran/nasdyncards.h"
 #include "output/nastran/nasmats.h"
 #include "output/nastran/nasmpc.h"
+#include "output/nastran/nassets.h"
 #include "output/nastran/nastherm.h"
 #include "output/nastran/nasshells.h"
 #include "output/nastran/nasspc.h"
@@ -119,6 +120,34 @@ void subcase(hxint n, const char* kind, hxint s) {
 }
 
 }  // namespace
+
+Elemnums::Elemnums(const Mergedmesh& mesh) {
+  const Mergedcounts& c = mesh.counts;
+  brick8.assign(static_cast<std::size_t>(std::max<hxint>(c.brick8recs, 0)) + 1, 0);
+  brick20.assign(static_cast<std::size_t>(std::max<hxint>(c.brick20recs, 0)) + 1, 0);
+  hxint n = 0;
+  if (c.nbrick8 > 0)
+    for (hxint r = 1; r <= c.brick8recs; ++r) {
+      Brick8 b{};
+      mesh.bricks8(r, 1, &b);
+      if (b.mat > 0 && b.nodes[0] != 0) brick8[static_cast<std::size_t>(r)] = idoffsets.bricks + ++n;
+    }
+  if (c.nbrick20 > 0)
+    for (hxint r = 1; r <= c.brick20recs; ++r) {
+      hxint rec[29] = {};
+      mesh.brick20(r, rec);
+      if (rec[Br20w::mat] > 0) brick20[static_cast<std::size_t>(r)] = idoffsets.bricks + ++n;
+    }
+  shellbase = n;
+  nshells = c.nshell4;
+}
+
+hxint Elemnums::brick(hxint r, bool twenty) const {
+  const std::vector<hxint>& v = twenty ? brick20 : brick8;
+  return r >= 1 && r < static_cast<hxint>(v.size()) ? v[static_cast<std::size_t>(r)] : 0;
+}
+
+hxint Elemnums::shell(hxint s) const { return s >= 1 && s <= nshells ? idoffsets.bricks + shellbase + s : 0; }
 
 void Slotxyz::at(hxint m, double p[3]) const {
   const Mergednodes& nodes = deckmesh().nodes;
@@ -245,6 +274,7 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   deckput("TITLE=" + nasplaintext(std::string_view(titles.output, 80)));
   decktext();
   nascase(mesh);
+  nastsets(d);
   deckput("BEGIN BULK");
   unwritten(mesh);
   d.systems = mesh.nsystems;

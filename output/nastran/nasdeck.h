@@ -32,6 +32,18 @@ struct Slotxyz final : Nodexyz {
   const Nasdeck& deck;
 };
 
+// The deck numbers the element cards were written with, in their order:
+// the counted 8-node and 20-node bricks, then the 4-node shells.
+struct Elemnums {
+  std::vector<hxint> brick8, brick20;
+  hxint shellbase = 0, nshells = 0;
+  explicit Elemnums(const Mergedmesh& mesh);
+  // Brick r of the 8-node or the 20-node file; 4-node shell s (0: not
+  // written).
+  hxint brick(hxint r, bool twenty) const;
+  hxint shell(hxint s) const;
+};
+
 // The property number of the elements of material slot m: the identifier
 // that the slot's "nastmats" command gave its property cards, the slot
 // number for any other slot.

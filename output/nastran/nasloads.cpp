@@ -101,39 +101,6 @@ struct Pgroup {
   std::vector<char> marks;
 };
 
-// The deck numbers the element cards were written with, in their order:
-// the counted 8-node and 20-node bricks, then the 4-node shells.
-struct Elemnums {
-  std::vector<hxint> brick8, brick20;
-  hxint shellbase = 0, nshells = 0;
-  explicit Elemnums(const Mergedmesh& mesh) {
-    const Mergedcounts& c = mesh.counts;
-    brick8.assign(static_cast<std::size_t>(std::max<hxint>(c.brick8recs, 0)) + 1, 0);
-    brick20.assign(static_cast<std::size_t>(std::max<hxint>(c.brick20recs, 0)) + 1, 0);
-    hxint n = 0;
-    if (c.nbrick8 > 0)
-      for (hxint r = 1; r <= c.brick8recs; ++r) {
-        Brick8 b{};
-        mesh.bricks8(r, 1, &b);
-        if (b.mat > 0 && b.nodes[0] != 0) brick8[static_cast<std::size_t>(r)] = idoffsets.bricks + ++n;
-      }
-    if (c.nbrick20 > 0)
-      for (hxint r = 1; r <= c.brick20recs; ++r) {
-        hxint rec[29] = {};
-        mesh.brick20(r, rec);
-        if (rec[Br20w::mat] > 0) brick20[static_cast<std::size_t>(r)] = idoffsets.bricks + ++n;
-      }
-    shellbase = n;
-    nshells = c.nshell4;
-  }
-  // Brick r of the 8-node or the 20-node file; 4-node shell s.
-  hxint brick(hxint r, bool twenty) const {
-    const std::vector<hxint>& v = twenty ? brick20 : brick8;
-    return r >= 1 && r < static_cast<hxint>(v.size()) ? v[static_cast<std::size_t>(r)] : 0;
-  }
-  hxint shell(hxint s) const { return s >= 1 && s <= nshells ? idoffsets.bricks + shellbase + s : 0; }
-};
-
 // The output numbers of brick r's nodes and its true shape (brickdegen's
 // count) with its reduced nodes.
 hxint brickshape(const Mergedmesh& mesh, const Slotxyz& xyz, hxint r, bool twenty, hxint out[20]) {
