@@ -9,11 +9,12 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "gui/dialogues/cmdkinds.h"
+#include "gui/dialogues/cmdwrite.h"
 #include "gui/dialogues/dlgstore.h"
 #include "gui/dialogues/dlgtext.h"
 #include "gui/windows/guiloop.h"
 #include "gui/x11/xselect.h"
-#include "part/histtext.h"
 #include "part/precstore.h"
 
 namespace hx {
@@ -22,47 +23,24 @@ namespace {
 
 std::string hline;
 
-// Runs of blanks made one, none at either end.
-std::string squeezed(std::string_view t) {
-  std::string out;
-  bool blank = false;
-  for (char c : t) {
-    if (c == ' ') {
-      blank = !out.empty();
-      continue;
-    }
-    if (blank) out += ' ';
-    blank = false;
-    out += c;
-  }
-  return out;
-}
-
-void addint(std::string& t, hxint v) {
-  t += ' ';
-  t += std::to_string(v);
-}
-
-// The region of command seq as typed: the box of form 1, the three lists
-// of form 2 each followed by ";"; the form (0 none), -1 when the region
+// The region of command seq as the region store keeps it; false when the
 // store holds no record of that number (never the next command's region).
-hxint regiontext(hxint seq, std::string& t) {
+bool regionof(hxint seq, Cmdregion& r) {
   const hxint q = precregionpos(seq);
-  if (q == 0) return -1;
+  if (q == 0) return false;
   auto word = [q](hxint w) { return waint(wa::histtable, q + w); };
-  const hxint form = word(Regw::form);
-  if (form == 1) {
-    for (hxint w = 0; w < 6; ++w) addint(t, word(Regw::box + w));
-  } else if (form == 2) {
+  r.form = word(Regw::form);
+  if (r.form == 1) {
+    for (hxint w = 0; w < 6; ++w) r.box[w] = word(Regw::box + w);
+  } else if (r.form == 2) {
     hxint at = Regw::lists;
     for (hxint d = 0; d < 3; ++d) {
       const hxint n = word(Regw::counts + d);
-      for (hxint e = 0; e < n; ++e) addint(t, word(at + e));
+      for (hxint e = 0; e < n; ++e) r.lists[d].push_back(word(at + e));
       at += n;
-      t += " ;";
     }
   }
-  return form;
+  return true;
 }
 
 }  // namespace
@@ -81,18 +59,16 @@ void rebuildcmd(hxint seq, hxint& state, hxint& err) {
       if (std::abs(num) != seq) continue;
       std::vector<std::int64_t> rec(static_cast<std::size_t>(std::max<hxint>(n, 0)));
       for (hxint w = 0; w < n; ++w) rec[static_cast<std::size_t>(w)] = waint(wa::command, r.pos + w);
-      Histout o(rec.data(), n);
+      const Cmdrec cr{rec.data(), n};
       // A surface projection's patch records belong to the command's first.
-      if (k == Plist::surfproj && o.i(Sfw::patch) != 0) continue;
-      if (!histtextrules(k, o)) continue;
-      std::string region;
-      const hxint form = regiontext(seq, region);
-      if (form < 0) return;
-      std::string t = squeezed(o.word) + (form == 2 ? "i" : "") + region;
-      const hxint last = std::clamp<hxint>(o.pos - 1, 0, static_cast<hxint>(o.line.size()));
-      const std::string args = squeezed(std::string_view(o.line).substr(0, static_cast<std::size_t>(last)));
-      if (!args.empty()) t += " " + args;
-      if (static_cast<hxint>(t.size()) > histlinecap) t.resize(static_cast<std::size_t>(histlinecap));
+      if (k == Plist::surfproj && cr.i(Sfw::patch) != 0) continue;
+      Cmdregion region;
+      if (!regionof(seq, region)) return;
+      std::string t;
+      // A text that cannot be written whole, or that does not fit the
+      // line, is no command: nothing is handed on.
+      if (cmdkindtext(k, cr, region, t) == Cmdkindtext::broken) return;
+      if (static_cast<hxint>(t.size()) > histlinecap) return;
       hline = t;
       state = std::abs(num) <= pr.previewseq ? -1 : num > 0 ? 0 : 1;
       err = 0;

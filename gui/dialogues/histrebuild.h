@@ -1,10 +1,9 @@
 // The text of a recorded part command rebuilt as command text, and the
-// Dialogue window opened on it (first form of the menus, dialogues and
-// history subsystem, which replaces this file and keeps these names). The
-// text is the command's word (with "i" for an index progression), its
-// region as typed (the six indices of a box; the three lists of a
-// progression, each followed by ";") and the arguments that the history
-// table's rules write for the record's list.
+// Dialogue window opened on it. The text is the command's word (with "i"
+// for an index progression), its region as typed (the six indices of a
+// box; the three lists of a progression, each followed by ";") and the
+// words that the table of command kinds (gui/dialogues/cmdkinds) writes for
+// the record's list.
 #pragma once
 
 #include <string>
@@ -20,7 +19,10 @@ inline constexpr hxint histlinecap = 10000;
 // Rebuilds the text of command number seq into the history line: err 0
 // when a list holds the command (state -1 inactive, 0 active, 1
 // deactivated); err 1 (the line untouched) for a number below 2 or past
-// the command counter, or one that no list holds.
+// the command counter, one that no list holds, one without its own region
+// record, and one whose text cannot be written whole or would pass
+// histlinecap characters. A kind without a text is found with an empty
+// line.
 void rebuildcmd(hxint seq, hxint& state, hxint& err);
 // The history line.
 const std::string& histline();
