@@ -61,6 +61,11 @@ void sethistcursor(hxint selrow, hxint selcol, hxint firstrow) {
   part::histwin.firstrow = firstrow;
 }
 
+void sethistside(hxint firstcol, const hxint (&hscroll)[6]) {
+  part::histwin.firstcol = firstcol;
+  for (int c = 0; c < 6; ++c) part::histwin.hscroll[c] = hscroll[c];
+}
+
 namespace {
 
 constexpr hxint argfield = 300;

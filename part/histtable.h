@@ -81,6 +81,8 @@ void sethistpartkind(hxint kind);
 // it is open); its selected row and column and its first row shown.
 void sethistopen(bool open);
 void sethistcursor(hxint selrow, hxint selcol, hxint firstrow);
+// The window's first drawn column and the sideways scroll of each column.
+void sethistside(hxint firstcol, const hxint (&hscroll)[6]);
 
 // The services of the history window that the builds call; the window
 // (gui/dialogues/histwin) registers them at start-up.

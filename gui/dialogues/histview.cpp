@@ -2,13 +2,18 @@
 #include "gui/dialogues/histview.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <vector>
 
+#include "gui/dialogues/histgeom.h"
 #include "gui/dialogues/histrebuild.h"
 #include "gui/dialogues/histwin.h"
 #include "gui/pictures/compwin.h"
 #include "gui/pictures/pictext.h"
 #include "gui/pictures/picwins.h"
 #include "gui/tools/regionmark.h"
+#include "gui/widgets/btnbox.h"
 #include "gui/windows/builttext.h"
 #include "gui/windows/nextwin.h"
 #include "gui/windows/textwin.h"
@@ -18,6 +23,7 @@
 #include "gui/x11/xcolour.h"
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xdraw.h"
+#include "input/message.h"
 #include "part/histtable.h"
 
 namespace hx {
@@ -45,6 +51,7 @@ std::string trimmed(const char* f, std::size_t n) {
 
 struct Rows {
   hxint width = 0, height = 0, rowh = 1, charw = 1, descent = 0, rows = 1;
+  Histlayout lay;
 };
 
 bool current(Rows& g) {
@@ -53,11 +60,49 @@ bool current(Rows& g) {
   g.rowh = std::max<hxint>(1, xfontheight() + 2);
   g.charw = std::max<hxint>(1, xcharwidth("M"));
   g.descent = xfontdescent();
-  g.rows = std::max<hxint>(1, (g.height - 4) / g.rowh - 1);  // the headings take a row
+  // Picture units are the window's pixels, y upwards.
+  g.lay = histlayout(static_cast<double>(g.width), static_cast<double>(g.height), static_cast<double>(g.charw),
+                     static_cast<double>(g.rowh));
+  g.rows = std::max<hxint>(1, g.lay.nvisible);
   return true;
 }
 
 hxint nrows() { return histtable.nrows; }
+
+std::string field(const Histrow& row, hxint c);
+
+// The shown columns' widths over the table's rows and their edges from
+// the first drawn column.
+Histcolumns columns(const Rows& g) {
+  Histcolumns c;
+  c.cw = static_cast<double>(g.charw);
+  std::vector<std::array<hxint, histncols>> lens;
+  lens.reserve(static_cast<std::size_t>(nrows()));
+  for (hxint r = 1; r <= nrows(); ++r) {
+    const Histrow& row = histtable.rows[static_cast<std::size_t>(r - 1)];
+    std::array<hxint, histncols> l{};
+    for (hxint k = 1; k <= histncols; ++k) l[static_cast<std::size_t>(k - 1)] = static_cast<hxint>(field(row, k).size());
+    lens.push_back(l);
+  }
+  histwidths(c, lens);
+  std::array<hxint, histncols> hs{};
+  std::copy(std::begin(histwin.hscroll), std::end(histwin.hscroll), hs.begin());
+  histedges(c, hs, std::clamp<hxint>(histwin.firstcol, 1, histncols));
+  return c;
+}
+
+Histside side() {
+  Histside s;
+  s.firstcol = std::clamp<hxint>(histwin.firstcol, 1, histncols);
+  std::copy(std::begin(histwin.hscroll), std::end(histwin.hscroll), s.hscroll.begin());
+  return s;
+}
+
+void setside(const Histside& s) {
+  hxint hs[histncols];
+  std::copy(s.hscroll.begin(), s.hscroll.end(), hs);
+  sethistside(s.firstcol, hs);
+}
 
 // The rows shown follow the selected row.
 void follow(hxint rows) {
@@ -68,38 +113,88 @@ void follow(hxint rows) {
   cursor(sel, histwin.selcol, std::max<hxint>(1, first));
 }
 
+// Text of a column drawn from its sideways scroll, cut at the right limit.
+void celltext(const Rows& g, const Histcolumns& c, hxint col, std::string t, double y) {
+  const hxint hs = std::max<hxint>(histwin.hscroll[col - 1], 1);
+  t.erase(0, std::min(t.size(), static_cast<std::size_t>(hs - 1)));
+  const double x = c.x[static_cast<std::size_t>(col - 1)];
+  const auto room = static_cast<hxint>((g.lay.textright - x) / c.cw);
+  const hxint n = std::min<hxint>({static_cast<hxint>(t.size()), histcolmax, std::max<hxint>(room, 0)});
+  if (n <= 0) return;
+  xtextpixel(static_cast<hxint>(x), static_cast<hxint>(y));
+  xstring(std::string_view(t).substr(0, static_cast<std::size_t>(n)));
+}
+
 void draw() {
   Rows g;
   if (!current(g)) return;
+  const Histlayout& L = g.lay;
   follow(g.rows);
   xcolour(hcol::back);
   xfillpixels(0, 0, g.width - 1, g.height - 1);
-  auto base = [&g](hxint r) { return g.height - 2 - (r + 1) * g.rowh + 2 + g.descent; };
-  static const char* const heads[histcols + 1] = {"", "Act/Deact", "CMD#", "Cmd", "Description",
-                                                  "Region/Progression", "Arguments"};
+  // The header and action bars.
+  for (const Histbutton& b : L.buttons) drawflatbtn(b.x, b.y, b.w, b.h, b.label, 0);
+  const auto sep = static_cast<hxint>(L.H - 2 * L.rh);
   xcolour(hcol::text);
-  for (hxint c = 1; c <= histcols; ++c) {
-    xtextpixel(margin + colstart[c] * g.charw, base(0));
-    xstring(heads[c]);
-  }
-  xfillpixels(0, base(0) - g.descent - 1, g.width - 1, base(0) - g.descent - 1);
+  xfillpixels(0, sep + 2, g.width - 1, sep + 2);
+  xcolour(7);
+  xfillpixels(0, sep, g.width - 1, sep);
+  const Histcolumns c = columns(g);
+  const hxint fc = std::clamp<hxint>(histwin.firstcol, 1, histncols);
+  xcolour(8);
+  for (hxint k = fc; k <= histncols; ++k)
+    if (c.shown[static_cast<std::size_t>(k - 1)]) celltext(g, c, k, std::string(histheading(k)), L.headbase);
   const hxint selcol = std::clamp<hxint>(histwin.selcol, 1, histcols);
-  for (hxint k = 1; k <= g.rows; ++k) {
+  if (nrows() == 0) {
+    xcolour(hcol::text);
+    xtextpixel(static_cast<hxint>(c.x[0]), static_cast<hxint>(L.rowbase(1)));
+    xstring(" No command found for the selected region ");
+  }
+  for (hxint k = 1; k <= L.nvisible; ++k) {
     const hxint r = histwin.firstrow + k - 1;
     if (r > nrows()) break;
-    const std::string t = histrowtext(r);
-    const hxint y = base(k);
-    if (r == histwin.selrow) {
-      // The selected cell marked.
-      const hxint a = margin + colstart[selcol] * g.charw;
-      const hxint b = selcol == histcols ? g.width - 1 : margin + colstart[selcol + 1] * g.charw - 1;
-      xcolour(hcol::mark);
-      xfillpixels(a, y - g.descent, b, y - g.descent + g.rowh - 3);
+    const Histrow& row = histtable.rows[static_cast<std::size_t>(r - 1)];
+    const double y = L.rowbase(k);
+    for (hxint col = fc; col <= histncols; ++col) {
+      if (!c.shown[static_cast<std::size_t>(col - 1)]) continue;
+      std::string t = field(row, col);
+      if (col == 5) t = t.substr(0, t.find('&'));
+      if (r == histwin.selrow && col == selcol) {
+        // The selected cell marked.
+        const double a = c.x[static_cast<std::size_t>(col - 1)];
+        const double w = static_cast<double>(c.width[static_cast<std::size_t>(col - 1)] + 2) * c.cw;
+        xcolour(hcol::mark);
+        xfillpixels(static_cast<hxint>(a), static_cast<hxint>(y) - g.descent,
+                    static_cast<hxint>(std::min(a + w, L.textright)) - 1, static_cast<hxint>(y) - g.descent + g.rowh - 3);
+      }
+      xcolour(hcol::text);
+      celltext(g, c, col, t, y);
     }
-    xcolour(hcol::text);
-    xtextpixel(margin, y);
-    xstring(t);
   }
+  // The marker around the selected row.
+  if (nrows() > 0) {
+    Histrows hr{histwin.selrow, histwin.firstrow, nrows(), L.nvisible};
+    const double y = L.rowbase(histmarkerrow(hr));
+    const auto x0 = static_cast<hxint>(L.cw), x1 = static_cast<hxint>(L.W - 2 - 3.5 * L.cw);
+    const auto y0 = static_cast<hxint>(y - 0.25 * L.rh), y1 = static_cast<hxint>(y + 0.75 * L.rh);
+    xcolour(1);
+    xlinewidth(2);
+    xpixelline({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}});
+    xlinewidth(1);
+  }
+  // The scroll bars: sunk troughs, raised thumbs and arrow boxes.
+  const Vthumb v = histvthumb(L, nrows(), histwin.firstrow);
+  bevelbox(L.vx0, L.vbot, L.vx1, L.vtop, true);
+  bevelbox(L.vx0, v.top - v.len, L.vx1, v.top, false);
+  bevelbox(L.vx0, L.vtop, L.vx1, L.vtop + 12, false);
+  bevelbox(L.vx0, L.vbot - 12, L.vx1, L.vbot, false);
+  std::array<hxint, histncols> hs{};
+  std::copy(std::begin(histwin.hscroll), std::end(histwin.hscroll), hs.begin());
+  const Hthumb h = hisththumb(L, c, hs, fc);
+  bevelbox(L.hx0, L.hy0, L.hx1, L.hy1, true);
+  bevelbox(h.left, L.hy0, h.left + h.width, L.hy1, false);
+  bevelbox(L.hx0 - 12, L.hy0, L.hx0, L.hy1, false);
+  bevelbox(L.hx1, L.hy0, L.hx1 + 12, L.hy1, false);
   xflush();
 }
 
@@ -228,6 +323,33 @@ void histact(hxint which) {
   if (status != 0) beep();
 }
 
+namespace {
+
+// A button of the header or action bar: "Close" closes the window, "Next"
+// and "Previous" move the selection, "Act/Deactivate" switches the
+// selected command, "Do/Undo_Highlight" marks its region, "Dialog" opens
+// it in the Dialogue window; the menus say that they are not built yet.
+void histbar(int b) {
+  switch (b) {
+    case histbtn::close:
+      if (const hxint w = winsel(histwinslot); w != 0) winclose(w);
+      histclosed();
+      return;
+    case histbtn::next: histrow(1, 0); return;
+    case histbtn::previous: histrow(-1, 0); return;
+    case histbtn::actdeact: histact(1); return;
+    case histbtn::highlight: histact(5); return;
+    case histbtn::dialog: histact(6); return;
+    default: {
+      static const char* const menus[5] = {"", "View", "List", "Draw", "Help"};
+      putmsgtext(" The History Table's " + std::string(menus[b]) + " menu is not built yet");
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 void histevent(hxint kind, hxint value, hxint x, hxint y) {
   Rows g;
   if (!current(g)) return;
@@ -236,10 +358,50 @@ void histevent(hxint kind, hxint value, hxint x, hxint y) {
     return;
   }
   if ((kind != evcode::left && kind != evcode::middle) || value != 1) return;
-  const hxint k = (g.height - 1 - y) / g.rowh;  // 0 the headings
-  const hxint r = histwin.firstrow + k - 1;
-  if (k < 1 || r > nrows()) return;
-  cursor(r, histcolat(std::max<hxint>(0, x - margin) / g.charw), histwin.firstrow);
+  const Histlayout& L = g.lay;
+  const auto px = static_cast<double>(x), py = static_cast<double>(y);
+  if (const int b = histbuttonat(L, px, py); b >= 0) {
+    histbar(b);
+    return;
+  }
+  Histrows r{histwin.selrow, histwin.firstrow, nrows(), L.nvisible};
+  if (px >= L.vx0 && px <= L.vx1 && py >= L.vbot - 12 && py <= L.vtop + 12) {
+    // The vertical bar: the arrows a row, the trough a page.
+    const Vthumb v = histvthumb(L, nrows(), histwin.firstrow);
+    if (py > L.vtop) histscroll(r, 1, 1);
+    else if (py < L.vbot) histscroll(r, -1, 1);
+    else if (py > v.top) histscroll(r, 1, L.nvisible);
+    else if (py < v.top - v.len) histscroll(r, -1, L.nvisible);
+    cursor(r.selrow, histwin.selcol, r.firstrow);
+    draw();
+    return;
+  }
+  if (py >= L.hy0 && py <= L.hy1 && px >= L.hx0 - 12 && px <= L.hx1 + 12) {
+    // The horizontal bar: the arrows a character, the trough a column.
+    const Histcolumns c = columns(g);
+    std::array<hxint, histncols> hs{};
+    std::copy(std::begin(histwin.hscroll), std::end(histwin.hscroll), hs.begin());
+    const Hthumb h = hisththumb(L, c, hs, std::clamp<hxint>(histwin.firstcol, 1, histncols));
+    if (h.range <= 0) return;  // the whole table fits
+    Histside s = side();
+    const double hvisible = L.textright - L.textleft;
+    const hxint n = px < L.hx0 ? -1 : px > L.hx1 ? 1 : px < h.left ? -20 : px > h.left + h.width ? 20 : 0;
+    if (n != 0 && histhscroll(s, c, hvisible, n)) {
+      setside(s);
+      draw();
+    }
+    return;
+  }
+  if (py < 52 || py >= L.T || px >= L.vx0) return;
+  // A press beside every row changes nothing.
+  bool onrow = false;
+  for (hxint k = 1; k <= L.nvisible && histwin.firstrow + k - 1 <= nrows(); ++k)
+    onrow = onrow || (L.rowbase(k) - 0.5 * L.rh <= py && py < L.rowbase(k) + 0.5 * L.rh);
+  if (!onrow) return;
+  const Histcolumns c = columns(g);
+  hxint col = histwin.selcol;
+  histpick(L, c, side(), r, col, px, py);
+  cursor(r.selrow, col, histwin.firstrow);
   draw();
   if (kind == evcode::middle) histact(-1);
 }

@@ -1,14 +1,16 @@
-// The "History Table" window of slot 14 (first form of the menus, dialogues
-// and history subsystem, which replaces this file and keeps these names):
-// the rows of the history table under a line of column headings, the
-// selected row marked, scrolled by rows and pages, its column chosen, and
-// the actions on a cell: on the state of an active or deactivated command
-// "decmd" or "actcmd" with its number and then "history" as built command
-// text, on the region or progression its marking in the computational
-// window, on any other column of a command's first row the Dialogue window
-// opened on the command's rebuilt text. The header and action buttons, the
-// scroll bars, the menus and the history windows of surfaces, curves, edges
-// and block boundaries (slots 16 to 19) are not built.
+// The "History Table" window of slot 14: its header bar ("Close" and the
+// menus), the column headings and the rows of the history table, the
+// selected cell and row marked, the two scroll bars and the action bar
+// ("Next", "Previous", "Act/Deactivate", "Do/Undo_Highlight", "Dialog"),
+// laid out by gui/dialogues/histgeom; the rows scrolled by rows and pages,
+// its column chosen, and the actions on a cell: on the state of an active
+// or deactivated command "decmd" or "actcmd" with its number and then
+// "history" as built command text, on the region or progression its
+// marking in the computational window, on any other column of a command's
+// first row the Dialogue window opened on the command's rebuilt text. The
+// menus say that they are not built yet; the thumbs are not dragged; the
+// history windows of surfaces, curves, edges and block boundaries (slots 16
+// to 19) are not built.
 #pragma once
 
 #include <string>
@@ -43,8 +45,10 @@ void histpage(hxint n);
 void histact(hxint which);
 
 // The handler of the window's events (window pixels, y upwards): a redraw
-// draws it, button 1 selects the row and column under the pointer, button
-// 2 selects them and acts on the cell.
+// draws it; a press on a button of the bars runs it, on a scroll bar's
+// arrow or trough scrolls a row, a page, a character or a column; button 1
+// selects the row and column under the pointer, button 2 selects them and
+// acts on the cell.
 void histevent(hxint kind, hxint value, hxint x, hxint y);
 // The window was closed by the window manager: its open flag cleared, its
 // view back to the first row.
