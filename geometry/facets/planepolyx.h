@@ -2,6 +2,8 @@
 // plane, on the forward side given by a second point.
 #pragma once
 
+#include <vector>
+
 #include "core/types.h"
 #include "core/vec3.h"
 
@@ -14,5 +16,21 @@ namespace hx {
 // (X - x0).(t - x0) > 0 the one nearest x0 (the first of equal ones)
 // replaces t with status 0; with none, t is left as it is and status is 1.
 void planepolyx(Vec3 x0, Vec3 nrm, Vec3& t, const double* pts, hxint n, hxint& status);
+
+// A polyline kept for many crossings: its points and, for each run of
+// polychunk segments, a sphere holding them, so that a plane that passes
+// beside the sphere skips the run. The crossing found is the one of the
+// plain search.
+inline constexpr hxint polychunk = 32;
+struct Polyindex {
+  std::vector<double> pts;  // x, y, z interleaved
+  struct Chunk {
+    Vec3 centre;
+    double radius = 0.0;
+  };
+  std::vector<Chunk> chunks;
+};
+Polyindex polyindex(const double* pts, hxint n);
+void planepolyx(Vec3 x0, Vec3 nrm, Vec3& t, const Polyindex& poly, hxint& status);
 
 }  // namespace hx

@@ -31,6 +31,7 @@ struct Quadgrow {
   std::unordered_map<hxint, hxint> cells;  // row * n + column -> node
   std::vector<Vec3> rowanchor, colanchor;
   std::vector<double> bnd;  // the closed boundary, x, y, z interleaved
+  Polyindex bidx;            // the same for the many crossings of the growth
   Vec3 n0, m0, nc;
   double h = 0.0, tau = 0.0;
 
@@ -61,7 +62,7 @@ struct Quadgrow {
   // normal nrm; q itself when there is none.
   Vec3 nearcross(Vec3 a, Vec3 nrm, Vec3 q) const {
     hxint st = 0;
-    planepolyx(a, nrm, q, bnd.data(), static_cast<hxint>(bnd.size() / 3), st);
+    planepolyx(a, nrm, q, bidx, st);
     return q;
   }
   // True, with x, when the boundary lies between a and q.
@@ -108,6 +109,7 @@ bool Quadgrow::setup() {
     r = std::fmax(r, norm(b - p.centre));
     bnd.insert(bnd.end(), {b.x, b.y, b.z});
   }
+  bidx = polyindex(bnd.data(), static_cast<hxint>(bnd.size() / 3));
   n = static_cast<hxint>(r * 20.0 / l);
   if (n % 2 == 0) ++n;
   c = n / 2;

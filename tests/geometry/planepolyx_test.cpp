@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -75,6 +76,50 @@ TEST(Planepolyx, NearestCrossingInFront) {
     EXPECT_DOUBLE_EQ(t.x, c.crossing.x) << c.what;
     EXPECT_DOUBLE_EQ(t.y, c.crossing.y) << c.what;
     EXPECT_DOUBLE_EQ(t.z, c.crossing.z) << c.what;
+    // The same through the polyline's index.
+    Vec3 u = c.t;
+    hxint ustatus = -1;
+    planepolyx(c.x0, {1, 0, 0}, u, polyindex(c.pts.data(), n), ustatus);
+    EXPECT_EQ(ustatus, c.status) << c.what;
+    EXPECT_EQ(u.x, t.x) << c.what;
+    EXPECT_EQ(u.y, t.y) << c.what;
+    EXPECT_EQ(u.z, t.z) << c.what;
+  }
+}
+
+// The index finds what the plain search finds, to the last bit, on a
+// closed circle of many points (planes through its vertices among them)
+// and on a polyline whose runs of segments lie in the plane.
+TEST(Planepolyx, IndexFindsThePlainCrossing) {
+  std::vector<double> circle;
+  const int m = 2000;
+  for (int k = 0; k <= m; ++k) {
+    const double a = 2.0 * 3.141592653589793 * (k % m) / m;
+    circle.insert(circle.end(), {3.0 * std::cos(a), 3.0 * std::sin(a), 0.5});
+  }
+  std::vector<double> flat;
+  for (int k = 0; k < 200; ++k) flat.insert(flat.end(), {k % 50 < 25 ? 0.0 : 0.1 * (k % 7), 0.01 * k, 0.0});
+  for (const std::vector<double>* pts : {&circle, &flat}) {
+    const auto n = static_cast<hxint>(pts->size() / 3);
+    const Polyindex idx = polyindex(pts->data(), n);
+    int found = 0;
+    for (int q = 0; q < 3000; ++q) {
+      // Points and normals on a lattice, some planes through vertices.
+      const Vec3 x0{-3.0 + 0.002 * q, 0.001 * (q % 97), 0.5};
+      const double a = 0.37 * q;
+      const Vec3 nrm = q % 5 == 0 ? Vec3{1, 0, 0} : Vec3{std::cos(a), std::sin(a), 0.1 * (q % 3)};
+      const Vec3 t0 = x0 + Vec3{-nrm.y, nrm.x, 0.0};
+      Vec3 t = t0, u = t0;
+      hxint st = -1, su = -1;
+      planepolyx(x0, nrm, t, pts->data(), n, st);
+      planepolyx(x0, nrm, u, idx, su);
+      ASSERT_EQ(st, su) << q;
+      ASSERT_EQ(t.x, u.x) << q;
+      ASSERT_EQ(t.y, u.y) << q;
+      ASSERT_EQ(t.z, u.z) << q;
+      found += st == 0 ? 1 : 0;
+    }
+    EXPECT_GT(found, 100);  // the planes do cross the polylines
   }
 }
 
