@@ -61,6 +61,19 @@ void sethistcursor(hxint selrow, hxint selcol, hxint firstrow) {
   part::histwin.firstrow = firstrow;
 }
 
+void sethistview(const bool (&colshown)[6], hxint idxopt, hxint sortset, hxint showopt) {
+  Histwin& w = part::histwin;
+  for (int c = 0; c < 6; ++c) w.colshown[c] = colshown[c];
+  w.idxopt = idxopt;
+  w.sortset = sortset;
+  w.showopt = showopt;
+}
+
+void sethistchosen(bool menu, bool show) {
+  part::histwin.menuchoice = menu;
+  part::histwin.showchoice = show;
+}
+
 void sethistside(hxint firstcol, const hxint (&hscroll)[6]) {
   part::histwin.firstcol = firstcol;
   for (int c = 0; c < 6; ++c) part::histwin.hscroll[c] = hscroll[c];

@@ -54,7 +54,8 @@ struct Histwin {
   hxint sortset = 0;          // 1: rows shown sorted by kind
   std::vector<hxint> order;   // row numbers in the order the window shows them
   hxint idxopt = 0;           // 0 shows the reduced region text, 1 the full one
-  hxint showopt = 0;          // 0 all commands, 1 related commands only
+  hxint showopt = 1;          // 0 all commands, 1 related commands only
+  bool colshown[6] = {true, true, true, false, true, true};  // the columns the window shows
   bool menuchoice = false;    // a menu choice was just made in the window
   bool showchoice = false;    // that choice was of the show option
   hxint firstrow = 1;         // first row shown
@@ -83,6 +84,12 @@ void sethistopen(bool open);
 void sethistcursor(hxint selrow, hxint selcol, hxint firstrow);
 // The window's first drawn column and the sideways scroll of each column.
 void sethistside(hxint firstcol, const hxint (&hscroll)[6]);
+// A choice of the window's View menu: the columns shown, the index form,
+// the order and the commands shown; menu marks the next build as asked by
+// the menu, show that the choice was of the commands shown. Both are
+// cleared by sethistchosen(false, false) once the build has taken them.
+void sethistview(const bool (&colshown)[6], hxint idxopt, hxint sortset, hxint showopt);
+void sethistchosen(bool menu, bool show);
 
 // The services of the history window that the builds call; the window
 // (gui/dialogues/histwin) registers them at start-up.

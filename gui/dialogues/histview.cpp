@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gui/dialogues/histgeom.h"
+#include "gui/dialogues/histmenu.h"
 #include "gui/dialogues/histrebuild.h"
 #include "gui/dialogues/histwin.h"
 #include "gui/pictures/compwin.h"
@@ -35,6 +36,14 @@ constexpr hxint back = 5, text = 4, mark = 3;
 }
 
 constexpr hxint margin = 4;
+
+// The open pull-down of the header bar (a histbtn:: button, -1 none) and
+// the View item whose submenu is shown (0 none).
+struct Menustate {
+  int open = -1;
+  hxint pull = 0;
+};
+Menustate menu;
 // The first character of each column and the characters it shows.
 constexpr hxint colstart[histcols + 1] = {0, 0, 13, 20, 28, 55, 86};
 constexpr hxint colwidth[histcols + 1] = {0, 12, 6, 7, 26, 30, 300};
@@ -76,6 +85,7 @@ std::string field(const Histrow& row, hxint c);
 Histcolumns columns(const Rows& g) {
   Histcolumns c;
   c.cw = static_cast<double>(g.charw);
+  std::copy(std::begin(histwin.colshown), std::end(histwin.colshown), c.shown.begin());
   std::vector<std::array<hxint, histncols>> lens;
   lens.reserve(static_cast<std::size_t>(nrows()));
   for (hxint r = 1; r <= nrows(); ++r) {
@@ -104,6 +114,16 @@ void setside(const Histside& s) {
   sethistside(s.firstcol, hs);
 }
 
+// The view settings as the window's state holds them.
+Histviewset viewset() {
+  Histviewset v;
+  std::copy(std::begin(histwin.colshown), std::end(histwin.colshown), v.shown.begin());
+  v.fullidx = histwin.idxopt == 1;
+  v.hiersort = histwin.sortset == 1;
+  v.relonly = histwin.showopt == 1;
+  return v;
+}
+
 // The rows shown follow the selected row.
 void follow(hxint rows) {
   hxint first = histwin.firstrow;
@@ -111,6 +131,47 @@ void follow(hxint rows) {
   if (sel < first) first = sel;
   if (sel >= first + rows) first = sel - rows + 1;
   cursor(sel, histwin.selcol, std::max<hxint>(1, first));
+}
+
+// The table row at list position i: by command hierarchy when the view
+// sorts so.
+hxint listrow(hxint i) {
+  const std::vector<hxint>& order = histwin.order;
+  if (histwin.sortset == 1 && static_cast<hxint>(order.size()) == nrows() && i >= 1 && i <= nrows())
+    return std::clamp<hxint>(order[static_cast<std::size_t>(i - 1)], 1, nrows());
+  return i;
+}
+
+// A menu box filled and framed, its items' labels, the hovered one lit.
+void drawbox(const Histlayout& L, const Histbox& b, hxint count, auto label, auto marked) {
+  xcolour(hcol::back);
+  xfillpixels(static_cast<hxint>(b.left), static_cast<hxint>(b.bottom(std::max<hxint>(count, 1))),
+              static_cast<hxint>(b.right), static_cast<hxint>(b.top));
+  bevelbox(b.left, b.bottom(std::max<hxint>(count, 1)), b.right, b.top, false);
+  for (hxint k = 1; k <= count; ++k) {
+    const auto y = static_cast<hxint>(b.bottom(k) + 0.5 * L.rh);
+    if (marked(k)) {
+      // The check mark, two characters in.
+      const double x = b.left + 2 * L.cw, yb = b.bottom(k);
+      xcolour(hcol::text);
+      xpixelline({{static_cast<hxint>(x - 0.25 * L.cw), static_cast<hxint>(yb + L.cw)},
+                  {static_cast<hxint>(x), static_cast<hxint>(yb + 0.75 * L.cw)},
+                  {static_cast<hxint>(x + 0.25 * L.cw), static_cast<hxint>(yb + 1.75 * L.cw)}});
+    }
+    xcolour(hcol::text);
+    xtextpixel(static_cast<hxint>(b.left + (marked(0) ? 4 : 1) * L.cw), y);
+    xstring(label(k));
+  }
+}
+
+void drawmenu(const Histlayout& L) {
+  if (menu.open < 0) return;
+  drawbox(L, histmenubox(L, menu.open), histmenuitems(menu.open),
+          [](hxint k) { return histmenulabel(menu.open, k); }, [](hxint) { return false; });
+  if (menu.open != histbtn::view || menu.pull < 1) return;
+  const Histviewset v = viewset();
+  drawbox(L, histsubbox(L, menu.pull), histsubitems(menu.pull), [](hxint k) { return histsublabel(menu.pull, k); },
+          [&v](hxint k) { return k == 0 || histviewmarked(v, menu.pull, k); });
 }
 
 // Text of a column drawn from its sideways scroll, cut at the right limit.
@@ -153,7 +214,7 @@ void draw() {
   for (hxint k = 1; k <= L.nvisible; ++k) {
     const hxint r = histwin.firstrow + k - 1;
     if (r > nrows()) break;
-    const Histrow& row = histtable.rows[static_cast<std::size_t>(r - 1)];
+    const Histrow& row = histtable.rows[static_cast<std::size_t>(listrow(r) - 1)];
     const double y = L.rowbase(k);
     for (hxint col = fc; col <= histncols; ++col) {
       if (!c.shown[static_cast<std::size_t>(col - 1)]) continue;
@@ -195,6 +256,7 @@ void draw() {
   bevelbox(h.left, L.hy0, h.left + h.width, L.hy1, false);
   bevelbox(L.hx0 - 12, L.hy0, L.hx0, L.hy1, false);
   bevelbox(L.hx1, L.hy0, L.hx1 + 12, L.hy1, false);
+  drawmenu(L);
   xflush();
 }
 
@@ -340,12 +402,60 @@ void histbar(int b) {
     case histbtn::actdeact: histact(1); return;
     case histbtn::highlight: histact(5); return;
     case histbtn::dialog: histact(6); return;
+    case histbtn::view:
+    case histbtn::list:
+      menu = {b, 0};
+      draw();
+      return;
     default: {
       static const char* const menus[5] = {"", "View", "List", "Draw", "Help"};
       putmsgtext(" The History Table's " + std::string(menus[b]) + " menu is not built yet");
       return;
     }
   }
+}
+
+// A choice of a View submenu: the view settings changed and the table
+// described again by the command "history".
+void viewchoice(hxint sub, hxint item) {
+  Histviewset v = viewset();
+  const Histviewchange c = histviewchoose(v, sub, item);
+  if (!c.changed) return;
+  bool shown[histncols];
+  std::copy(v.shown.begin(), v.shown.end(), shown);
+  sethistview(shown, v.fullidx ? 1 : 0, v.hiersort ? 1 : 0, v.relonly ? 1 : 0);
+  sethistchosen(true, c.show);
+  if (c.show && !v.relonly) clearhistregion();  // every command
+  (void)cmdappend("history", true, true, false);
+}
+
+// A press while a pull-down is open: true when the menu took it.
+bool menupress(const Histlayout& L, double x, double y) {
+  if (menu.open < 0) return false;
+  const Menustate was = menu;
+  if (was.open == histbtn::view && was.pull > 0) {
+    const hxint k = histsubbox(L, was.pull).itemat(x, y);
+    if (k >= 0) {
+      menu = {};
+      draw();
+      if (k > 0) viewchoice(was.pull, k);
+      return true;
+    }
+  }
+  const hxint k = histmenubox(L, was.open).itemat(x, y);
+  if (k > 0 && was.open == histbtn::view) {
+    menu.pull = k;  // its submenu opens
+    draw();
+    return true;
+  }
+  menu = {};
+  draw();
+  if (k > 0 && was.open == histbtn::list) {
+    std::string what(histmenulabel(histbtn::list, k));
+    what.resize(what.find('.'));
+    putmsgtext(" The " + what + " history window is not built yet");
+  }
+  return true;
 }
 
 }  // namespace
@@ -360,6 +470,7 @@ void histevent(hxint kind, hxint value, hxint x, hxint y) {
   if ((kind != evcode::left && kind != evcode::middle) || value != 1) return;
   const Histlayout& L = g.lay;
   const auto px = static_cast<double>(x), py = static_cast<double>(y);
+  if (kind == evcode::left && menupress(L, px, py)) return;
   if (const int b = histbuttonat(L, px, py); b >= 0) {
     histbar(b);
     return;
@@ -421,10 +532,13 @@ void histshow() {
     sethistopen(true);
   }
   cursor(std::clamp<hxint>(histwin.selrow, 1, std::max<hxint>(1, nrows())), histwin.selcol, histwin.firstrow);
+  // The build has taken the menu's choice.
+  sethistchosen(false, false);
   draw();
 }
 
 void histclosed() {
+  menu = {};
   sethistopen(false);
   histreset();
 }

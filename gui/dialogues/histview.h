@@ -8,9 +8,10 @@
 // "history" as built command text, on the region or progression its
 // marking in the computational window, on any other column of a command's
 // first row the Dialogue window opened on the command's rebuilt text. The
-// menus say that they are not built yet; the thumbs are not dragged; the
-// history windows of surfaces, curves, edges and block boundaries (slots 16
-// to 19) are not built.
+// View menu chooses the view settings and describes the table again; the
+// List menu's history windows of surfaces, curves, edges and block
+// boundaries (slots 16 to 19), "Draw" and "Help" say that they are not
+// built yet; the thumbs are not dragged.
 #pragma once
 
 #include <string>
