@@ -9,6 +9,7 @@
 #include "gui/dialogues/histgeom.h"
 #include "gui/dialogues/histmenu.h"
 #include "gui/dialogues/histrebuild.h"
+#include "gui/dialogues/panelact.h"
 #include "gui/dialogues/histwin.h"
 #include "gui/pictures/compwin.h"
 #include "gui/pictures/pictext.h"
@@ -407,8 +408,9 @@ void histbar(int b) {
       menu = {b, 0};
       draw();
       return;
+    case histbtn::draw: pickaction(1); return;  // the Environment window's "Draw"
     default: {
-      static const char* const menus[5] = {"", "View", "List", "Draw", "Help"};
+      static const char* const menus[5] = {"", "View", "List", "Draw", "Help"};  // Help alone comes here
       putmsgtext(" The History Table's " + std::string(menus[b]) + " menu is not built yet");
       return;
     }
