@@ -20,12 +20,8 @@
 #include "bench/benchcheck.h"
 #include "bench/besttime.h"
 #include "bench/hxrun.h"
-#include "core/endrun.h"
 #include "core/numfield.h"
 #include "core/units.h"
-#include "main/phaseloop.h"
-#include "main/runstate.h"
-#include "main/startup.h"
 #include "part/histtable.h"
 #include "part/precstore.h"
 
@@ -119,18 +115,9 @@ int main(int argc, char** argv) {
   // The part ends with the file: its records and region store stay.
   const hxbench::Rundir run("histlist", text);
   if (!run.ok()) return 2;
-  {
-    hxbench::Quiet quiet;
-    try {
-      hx::runstart();
-      hx::controlphase(hx::runstate.cmdword);
-    } catch (const hx::RunEnd& e) {
-      if (e.status != 0) {
-        quiet.end();
-        std::fprintf(stderr, "the run ended with status %d\n", e.status);
-        return 3;
-      }
-    }
+  if (const int st = hxbench::controlrun(); st != 0) {
+    std::fprintf(stderr, "the run ended with status %d\n", st);
+    return 3;
   }
   hx::Fopen how;
   how.status = hx::Fstatus::replace;

@@ -14,7 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "core/endrun.h"
 #include "core/ossvc.h"
+#include "core/units.h"
+#include "main/phaseloop.h"
+#include "main/runstate.h"
+#include "main/startup.h"
 
 namespace hxbench {
 
@@ -102,5 +107,20 @@ class Quiet {
  private:
   int out_, saved_;
 };
+
+// The control phase of the run's command file (a Rundir's), its terminal
+// lines kept out: -1 when it reached "merge", else the status the run
+// ended with.
+inline int controlrun() {
+  Quiet quiet;
+  try {
+    hx::runstart();
+    hx::controlphase(hx::runstate.cmdword);
+  } catch (const hx::RunEnd& e) {
+    return e.status;
+  }
+  (void)hx::unitflush(hx::termout);
+  return -1;
+}
 
 }  // namespace hxbench

@@ -24,11 +24,6 @@
 #include "bench/benchcheck.h"
 #include "bench/besttime.h"
 #include "bench/hxrun.h"
-#include "core/endrun.h"
-#include "core/units.h"
-#include "main/phaseloop.h"
-#include "main/runstate.h"
-#include "main/startup.h"
 #include "partphase/build/latgen.h"
 
 namespace {
@@ -98,17 +93,9 @@ int main(int argc, char** argv) {
   // The surface, defined by a run of the control phase that stops at "merge".
   const hxbench::Rundir run("latgen", "sd 1 plan 0 0 0 0 0 1\nmerge\n");
   if (!run.ok()) return 2;
-  {
-    hxbench::Quiet quiet;
-    try {
-      hx::runstart();
-      hx::controlphase(hx::runstate.cmdword);
-    } catch (const hx::RunEnd& e) {
-      quiet.end();
-      std::fprintf(stderr, "the run ended with status %d\n", e.status);
-      return 3;
-    }
-    (void)hx::unitflush(hx::termout);
+  if (const int st = hxbench::controlrun(); st != -1) {
+    std::fprintf(stderr, "the run ended with status %d\n", st);
+    return 3;
   }
   const std::vector<Vec3> b = circle();
   std::printf("Quadrilateral lattice on a plane inside a circle of %d points; best of three, seconds.\n",
