@@ -17,6 +17,7 @@
 #include "gui/tools/regionmark.h"
 #include "gui/widgets/btnbox.h"
 #include "gui/windows/builttext.h"
+#include "gui/windows/helpwin.h"
 #include "gui/windows/nextwin.h"
 #include "gui/windows/textwin.h"
 #include "gui/windows/winlayout.h"
@@ -45,6 +46,7 @@ struct Menustate {
   hxint pull = 0;
 };
 Menustate menu;
+bool helpon = false;  // the history help text is shown
 // The first character of each column and the characters it shows.
 constexpr hxint colstart[histcols + 1] = {0, 0, 13, 20, 28, 55, 86};
 constexpr hxint colwidth[histcols + 1] = {0, 12, 6, 7, 26, 30, 300};
@@ -388,10 +390,28 @@ void histact(hxint which) {
 
 namespace {
 
+// The history help text shown in the Help window at its saved frame, or
+// the Help window closed.
+void histhelp(bool on) {
+  helpon = on;
+  if (!on) {
+    if (const hxint w = winsel(helpwinslot); w != 0) winclose(w);
+    helpwinclosed();
+    return;
+  }
+  sethelpkey(1, "HISTORY");
+  if (winsel(helpwinslot) == 0) {
+    const Frame& f = winlayoutnow().frames[wframe::help];
+    helpwinopen(f.x1 + 1, f.x2, f.y1 + 1, f.y2, 1);
+  }
+  hxint empty = 0;
+  helpshow(1, empty);
+}
+
 // A button of the header or action bar: "Close" closes the window, "Next"
 // and "Previous" move the selection, "Act/Deactivate" switches the
 // selected command, "Do/Undo_Highlight" marks its region, "Dialog" opens
-// it in the Dialogue window; the menus say that they are not built yet.
+// it in the Dialogue window, "Help" shows or removes the history help.
 void histbar(int b) {
   switch (b) {
     case histbtn::close:
@@ -409,11 +429,11 @@ void histbar(int b) {
       draw();
       return;
     case histbtn::draw: pickaction(1); return;  // the Environment window's "Draw"
-    default: {
-      static const char* const menus[5] = {"", "View", "List", "Draw", "Help"};  // Help alone comes here
-      putmsgtext(" The History Table's " + std::string(menus[b]) + " menu is not built yet");
+    case histbtn::help:
+      // A Help window closed meanwhile counts as no help shown.
+      histhelp(!(helpon && winsel(helpwinslot) != 0));
       return;
-    }
+    default: return;
   }
 }
 
@@ -541,6 +561,7 @@ void histshow() {
 
 void histclosed() {
   menu = {};
+  helpon = false;
   sethistopen(false);
   histreset();
 }

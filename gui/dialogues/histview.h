@@ -10,8 +10,9 @@
 // first row the Dialogue window opened on the command's rebuilt text. The
 // View menu chooses the view settings and describes the table again; the
 // List menu's history windows of surfaces, curves, edges and block
-// boundaries (slots 16 to 19) and "Help" say that they are not built yet;
-// "Draw" draws as the Environment window's; the thumbs are not dragged.
+// boundaries (slots 16 to 19) say that they are not built yet; "Draw"
+// draws as the Environment window's, "Help" shows the history help; the
+// thumbs are not dragged.
 #pragma once
 
 #include <string>
