@@ -241,6 +241,23 @@ void histhdrag(Histside& s, const Histcolumns& c, double hvisible, double f) {
   s.firstcol = std::max<hxint>(s.firstcol, 1);
 }
 
+double histvclamp(const Histlayout& g, double y) { return std::clamp(y, g.vbot + 1, std::max(g.vbot + 1, g.vtop - 1)); }
+double histhclamp(const Histlayout& g, double x) { return std::clamp(x, g.hx0 + 1, std::max(g.hx0 + 1, g.hx1 - 1)); }
+
+hxint histvdragrow(const Histlayout& g, hxint nlist, double len, double y, double offset) {
+  const double div = g.vtop - 2 - g.vbot - len;
+  double f = std::fabs(div) <= 1.110223e-16 ? 1.0 : ((y - 1 - g.vbot - len) + offset) / div;
+  f = std::clamp(f, 0.0, 1.0);
+  const auto row = static_cast<hxint>(static_cast<double>(nlist) - f * static_cast<double>(nlist - 1));
+  return std::clamp<hxint>(row, 1, std::max<hxint>(nlist, 1));
+}
+
+double histhdragf(const Histlayout& g, double width, double x, double offset) {
+  const double div = (g.hx1 - 2) + 1 - width - g.hx0;
+  const double h = std::fabs(div) <= 1.110223e-16 ? 1.0 : ((g.hx1 - 2) - width + offset - x) / div;
+  return std::clamp(h, 0.0, 1.0);
+}
+
 void histpick(const Histlayout& g, const Histcolumns& c, const Histside& s, Histrows& r, hxint& selcol,
               double x, double y) {
   for (hxint k = std::max<hxint>(s.firstcol, 1); k <= histncols; ++k) {

@@ -114,6 +114,19 @@ bool histhscroll(Histside& s, const Histcolumns& c, double hvisible, hxint n);
 // 0 at the right end).
 void histhdrag(Histside& s, const Histcolumns& c, double hvisible, double f);
 
+// The thumb drags. Vertical: the first shown row for the pointer at y,
+// with offset (the thumb's top at the press less the y of the first
+// motion) and the thumb's length len; the fraction of the trough the
+// thumb has left below it picks the row. Horizontal: the thumb position f
+// for histhdrag (1 at the left end) for the pointer at x, with offset
+// (the x of the first motion less the thumb's left edge) and the thumb's
+// width.
+hxint histvdragrow(const Histlayout& g, hxint nlist, double len, double y, double offset);
+double histhdragf(const Histlayout& g, double width, double x, double offset);
+// The pointer clamped to one unit inside the vertical and horizontal troughs.
+double histvclamp(const Histlayout& g, double y);
+double histhclamp(const Histlayout& g, double x);
+
 // The cell at a point of the table area: selcol and selrow (list
 // positions) where a shown column and a visible row hold the point, else
 // left as they are.

@@ -17,6 +17,7 @@
 #include "gui/tools/regionmark.h"
 #include "gui/widgets/btnbox.h"
 #include "gui/windows/builttext.h"
+#include "gui/windows/dragloop.h"
 #include "gui/windows/helpwin.h"
 #include "gui/windows/nextwin.h"
 #include "gui/windows/textwin.h"
@@ -437,6 +438,43 @@ void histbar(int b) {
   }
 }
 
+// The vertical thumb held: the first shown row follows the pointer, the
+// selection moving with it.
+void vdrag(const Histlayout& L, const Vthumb& v) {
+  const hxint w = winsel(histwinslot);
+  bool first = true;
+  double offset = 0.0;
+  (void)dragloop(leftbutton, [&](hxint x, hxint y) {
+    winlocal(w, x, y);
+    const double yy = histvclamp(L, static_cast<double>(y));
+    if (first) offset = v.top - yy;
+    first = false;
+    const hxint row = histvdragrow(L, nrows(), v.len, yy, offset);
+    const hxint sel = std::clamp<hxint>(histwin.selrow + row - histwin.firstrow, 1, std::max<hxint>(nrows(), 1));
+    cursor(sel, histwin.selcol, row);
+    draw();
+  });
+}
+
+// The horizontal thumb held: the table follows it sideways.
+void hdrag(const Histlayout& L, const Hthumb& h) {
+  const hxint w = winsel(histwinslot);
+  bool first = true;
+  double offset = 0.0;
+  (void)dragloop(leftbutton, [&](hxint x, hxint y) {
+    winlocal(w, x, y);
+    const double xx = histhclamp(L, static_cast<double>(x));
+    if (first) offset = xx - h.left;
+    first = false;
+    Rows g;
+    if (!current(g)) return;
+    Histside s = side();
+    histhdrag(s, columns(g), L.textright - L.textleft, histhdragf(L, h.width, xx, offset));
+    setside(s);
+    draw();
+  });
+}
+
 // A choice of a View submenu: the view settings changed and the table
 // described again by the command "history".
 void viewchoice(hxint sub, hxint item) {
@@ -501,6 +539,10 @@ void histevent(hxint kind, hxint value, hxint x, hxint y) {
   if (px >= L.vx0 && px <= L.vx1 && py >= L.vbot - 12 && py <= L.vtop + 12) {
     // The vertical bar: the arrows a row, the trough a page.
     const Vthumb v = histvthumb(L, nrows(), histwin.firstrow);
+    if (kind == evcode::left && py <= v.top && py >= v.top - v.len && py >= L.vbot && py <= L.vtop) {
+      vdrag(L, v);
+      return;
+    }
     if (py > L.vtop) histscroll(r, 1, 1);
     else if (py < L.vbot) histscroll(r, -1, 1);
     else if (py > v.top) histscroll(r, 1, L.nvisible);
@@ -518,6 +560,10 @@ void histevent(hxint kind, hxint value, hxint x, hxint y) {
     if (h.range <= 0) return;  // the whole table fits
     Histside s = side();
     const double hvisible = L.textright - L.textleft;
+    if (kind == evcode::left && px >= h.left && px <= h.left + h.width) {
+      hdrag(L, h);
+      return;
+    }
     const hxint n = px < L.hx0 ? -1 : px > L.hx1 ? 1 : px < h.left ? -20 : px > h.left + h.width ? 20 : 0;
     if (n != 0 && histhscroll(s, c, hvisible, n)) {
       setside(s);

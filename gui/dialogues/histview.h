@@ -11,8 +11,7 @@
 // View menu chooses the view settings and describes the table again; the
 // List menu's history windows of surfaces, curves, edges and block
 // boundaries (slots 16 to 19) say that they are not built yet; "Draw"
-// draws as the Environment window's, "Help" shows the history help; the
-// thumbs are not dragged.
+// draws as the Environment window's, "Help" shows the history help.
 #pragma once
 
 #include <string>
@@ -48,7 +47,8 @@ void histact(hxint which);
 
 // The handler of the window's events (window pixels, y upwards): a redraw
 // draws it; a press on a button of the bars runs it, on a scroll bar's
-// arrow or trough scrolls a row, a page, a character or a column; button 1
+// arrow or trough scrolls a row, a page, a character or a column, on its
+// thumb drags the table with it; button 1
 // selects the row and column under the pointer, button 2 selects them and
 // acts on the cell.
 void histevent(hxint kind, hxint value, hxint x, hxint y);

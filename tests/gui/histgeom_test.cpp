@@ -171,6 +171,32 @@ TEST(Histgeom, SidewaysMoves) {
   EXPECT_EQ(s.firstcol, 6);
 }
 
+TEST(Histgeom, ThumbDrags) {
+  const Histlayout g = histlayout(600, 400, 8, 12);
+  const hxint nlist = 101;
+  const Vthumb t = histvthumb(g, nlist, 1);
+  // The thumb's top followed by the pointer: at the trough's top the first
+  // row, at its bottom the last, half way the middle one.
+  const double offset = 0.0;
+  EXPECT_EQ(histvdragrow(g, nlist, t.len, g.vtop - 1, offset), 1);
+  EXPECT_EQ(histvdragrow(g, nlist, t.len, g.vbot + 1 + t.len, offset), nlist);
+  const double mid = g.vbot + 1 + t.len + 0.5 * (g.vtop - 2 - g.vbot - t.len);
+  EXPECT_EQ(histvdragrow(g, nlist, t.len, mid, offset), 51);
+  // A press low in the thumb: the offset keeps the thumb under the pointer.
+  EXPECT_EQ(histvdragrow(g, nlist, t.len, g.vtop - 1 - 5, 5.0), 1);
+  EXPECT_EQ(histvdragrow(g, nlist, t.len, 0.0, 0.0), nlist);  // below the trough
+  EXPECT_DOUBLE_EQ(histvclamp(g, 1e9), g.vtop - 1);
+  EXPECT_DOUBLE_EQ(histvclamp(g, -1e9), g.vbot + 1);
+  // Sideways: the thumb's left edge at the trough's left end is f = 1 but
+  // for the unit the pointer keeps inside it, at its right end 0.
+  const double w = 100;
+  EXPECT_DOUBLE_EQ(histhdragf(g, w, g.hx0 + 1, 0.0), 1.0 - 2.0 / ((g.hx1 - 2) + 1 - w - g.hx0));
+  EXPECT_DOUBLE_EQ(histhdragf(g, w, g.hx0 - 5, 0.0), 1.0);
+  EXPECT_DOUBLE_EQ(histhdragf(g, w, g.hx1 - 1 - w, 0.0), 0.0);
+  EXPECT_DOUBLE_EQ(histhdragf(g, w, g.hx1 - 1, 0.0), 0.0);  // clamped
+  EXPECT_DOUBLE_EQ(histhclamp(g, -5), g.hx0 + 1);
+}
+
 TEST(Histgeom, CellUnderAPoint) {
   const Histlayout g = histlayout(600, 400, 8, 12);
   Histcolumns c;
