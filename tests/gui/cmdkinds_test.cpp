@@ -11,7 +11,10 @@
 #include "gui/dialogues/cmdkinds.h"
 #include "gui/dialogues/cmdwrite.h"
 #include "gui/dialogues/histrebuild.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
 #include "input/formula.h"
+#include "part/precstore.h"
 #include "tests/support/partrecs.h"
 
 namespace cmdkindstest {
@@ -101,6 +104,29 @@ TEST(Cmdkinds, ARowForEveryKindWithAText) {
     rows += cmdkindknown(k) ? 1 : 0;
   }
   EXPECT_EQ(rows, 53);
+}
+
+// A record whose expression lies outside the expression store, or has no
+// text, is not rebuilt: no part of the command reaches a dialogue.
+TEST(Cmdkinds, ABrokenExpressionIsNoCommand) {
+  for (const hxint count : {hxint{1000000}, hxint{-1}}) {
+    hxtest::Partrun run;
+    run.run(std::string(hxtest::cube3) + "x= x*2+1\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const Precitem r = *precrecords(Plist::exprs).begin();
+    if (count > 0) {
+      precsetword(r.pos, Exprw::expr, count);
+    } else {
+      // The first token made an operator without operands.
+      const hxint at = precword(r.pos, Exprw::expr + 1);
+      wasetint(wa::expressions, at + 1, op_add);
+    }
+    histrebuildreset();
+    hxint state = 9, err = -1;
+    rebuildcmd(2, state, err);
+    EXPECT_EQ(err, 1) << count;
+    EXPECT_EQ(histline(), "") << count;
+  }
 }
 
 TEST(Cmdkinds, StateOfADeactivatedCommand) {
