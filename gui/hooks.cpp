@@ -14,6 +14,7 @@
 #include "gui/dialogues/dlgstore.h"
 #include "gui/dialogues/dlgwin.h"
 #include "gui/dialogues/histrebuild.h"
+#include "gui/dialogues/subhistwin.h"
 #include "gui/dialogues/histview.h"
 #include "gui/pictures/epsiprev.h"
 #include "gui/windows/events.h"
@@ -135,6 +136,7 @@ void guihooks() {
   runreset(dlgstorereset);
   runreset(dlgwinreset);
   runreset(histrebuildreset);
+  runreset(subhistreset);
   runreset(toolwinevreset);
   runreset(picmodereset);
   Uihooks h;

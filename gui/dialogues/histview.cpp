@@ -11,6 +11,7 @@
 #include "gui/dialogues/histrebuild.h"
 #include "gui/dialogues/panelact.h"
 #include "gui/dialogues/histwin.h"
+#include "gui/dialogues/subhistwin.h"
 #include "gui/pictures/compwin.h"
 #include "gui/pictures/pictext.h"
 #include "gui/pictures/picwins.h"
@@ -27,7 +28,6 @@
 #include "gui/x11/xcolour.h"
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xdraw.h"
-#include "input/message.h"
 #include "part/histtable.h"
 
 namespace hx {
@@ -137,14 +137,7 @@ void follow(hxint rows) {
   cursor(sel, histwin.selcol, std::max<hxint>(1, first));
 }
 
-// The table row at list position i: by command hierarchy when the view
-// sorts so.
-hxint listrow(hxint i) {
-  const std::vector<hxint>& order = histwin.order;
-  if (histwin.sortset == 1 && static_cast<hxint>(order.size()) == nrows() && i >= 1 && i <= nrows())
-    return std::clamp<hxint>(order[static_cast<std::size_t>(i - 1)], 1, nrows());
-  return i;
-}
+hxint listrow(hxint i) { return histlistrow(i); }
 
 // A menu box filled and framed, its items' labels, the hovered one lit.
 void drawbox(const Histlayout& L, const Histbox& b, hxint count, auto label, auto marked) {
@@ -317,6 +310,13 @@ std::string histrowtext(hxint r) {
   }
   while (!t.empty() && t.back() == ' ') t.pop_back();
   return t;
+}
+
+hxint histlistrow(hxint i) {
+  const std::vector<hxint>& order = histwin.order;
+  if (histwin.sortset == 1 && static_cast<hxint>(order.size()) == nrows() && i >= 1 && i <= nrows())
+    return std::clamp<hxint>(order[static_cast<std::size_t>(i - 1)], 1, nrows());
+  return i;
 }
 
 hxint histselrow() { return histwin.selrow; }
@@ -510,11 +510,7 @@ bool menupress(const Histlayout& L, double x, double y) {
   }
   menu = {};
   draw();
-  if (k > 0 && was.open == histbtn::list) {
-    std::string what(histmenulabel(histbtn::list, k));
-    what.resize(what.find('.'));
-    putmsgtext(" The " + what + " history window is not built yet");
-  }
+  if (k > 0 && was.open == histbtn::list) subhistopen(1, k);
   return true;
 }
 
@@ -603,6 +599,8 @@ void histshow() {
   // The build has taken the menu's choice.
   sethistchosen(false, false);
   draw();
+  // The history windows list the rows built again.
+  subhistrefresh();
 }
 
 void histclosed() {

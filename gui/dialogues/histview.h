@@ -9,8 +9,8 @@
 // marking in the computational window, on any other column of a command's
 // first row the Dialogue window opened on the command's rebuilt text. The
 // View menu chooses the view settings and describes the table again; the
-// List menu's history windows of surfaces, curves, edges and block
-// boundaries (slots 16 to 19) say that they are not built yet; "Draw"
+// List menu opens the history windows of surfaces, curves, edges and
+// block boundaries (gui/dialogues/subhistwin); "Draw"
 // draws as the Environment window's, "Help" shows the history help.
 #pragma once
 
@@ -31,6 +31,10 @@ hxint histcolat(hxint pos);
 // The text of table row r as the window shows it (the region in reduced
 // indices, or full ones when the view option asks).
 std::string histrowtext(hxint r);
+
+// The table row shown at list position i (from 1): in the order of
+// command hierarchy when the view sorts so.
+hxint histlistrow(hxint i);
 
 // The selected row and column.
 hxint histselrow();

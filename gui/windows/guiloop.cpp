@@ -20,6 +20,7 @@
 #include "gui/x11/evqueue.h"
 #include "gui/windows/helpwin.h"
 #include "gui/dialogues/histview.h"
+#include "gui/dialogues/subhistwin.h"
 #include "gui/windows/ifqueue.h"
 #include "gui/windows/ifwords.h"
 #include "gui/pictures/labelstore.h"
@@ -149,6 +150,7 @@ void redrawloop(hxint w) {
     else if (s == helpwinslot) helpevent(evcode::redraw, 0, 0, 0, 0);
     else if (s == dlgslot) dlgwinevent(evcode::redraw, 1);
     else if (s == histwinslot) histevent(evcode::redraw, 1, 0, 0);
+    else if (const hxint k = subhistkind(s); k != 0) subhistevent(evcode::redraw, 1, 0, 0, k);
     else if (s == envwinslot) (void)envevent(evcode::redraw, 1, 0, 0);
     else if (s == 8) picredraw(w);
     else if (s == 9) physredraw(w);
@@ -507,6 +509,11 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         histevent(kind, value, x, y);
         return;
       }
+      if (const hxint k = subhistkind(eventslot()); k != 0) {
+        winlocal(winsel(eventslot()), x, y);
+        subhistevent(kind, value, x, y, k);
+        return;
+      }
       if (eventslot() == dlgslot) {
         winlocal(winsel(dlgslot), x, y);
         hxint r = 0;
@@ -528,6 +535,7 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
       if (value == 1 && eventslot() == helpwinslot) helpline(kind == evcode::up ? 1 : -1);
       if (value == 1 && eventslot() == dlgslot) dlgscroll(kind == evcode::up ? 1 : -1);
       if (value == 1 && eventslot() == histwinslot) histrow(kind == evcode::up ? -1 : 1, 0);
+      if (const hxint k = subhistkind(eventslot()); value == 1 && k != 0) subhistscroll(kind == evcode::up ? 1 : -1, 1, k);
       return;
     case evcode::pageup:
     case evcode::pagedown:
@@ -535,6 +543,7 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
       if (value == 1 && eventslot() == helpwinslot) helpscroll(kind == evcode::pageup ? 1 : -1);
       if (value == 1 && eventslot() == dlgslot) dlgpage(kind == evcode::pageup ? 1 : -1);
       if (value == 1 && eventslot() == histwinslot) histpage(kind == evcode::pageup ? 1 : -1);
+      if (const hxint k = subhistkind(eventslot()); value == 1 && k != 0) subhistpage(kind == evcode::pageup ? 1 : -1, k);
       return;
     case evcode::leftarrow:
     case evcode::rightarrow:
@@ -574,6 +583,11 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
       if (under == helpwinslot) {
         winlocal(winsel(helpwinslot), x, y);
         helpevent(kind, 0, x, y, 0);
+        return;
+      }
+      if (const hxint k = subhistkind(under); k != 0) {
+        winlocal(winsel(under), x, y);
+        subhistevent(kind, 0, x, y, k);
         return;
       }
       // Button 1 held over the scroll bar drags its thumb.
@@ -630,6 +644,7 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         histclosed();
         textwinstatus(2);
       }
+      if (const hxint k = subhistkind(s); k != 0) subhistclosed(k);
       if ((s == 0 || s > 20) && picwinof(value) == 0) (void)toolwinevent(value, kind, value, x, y);
       return;
     }
