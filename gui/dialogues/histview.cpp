@@ -28,6 +28,7 @@
 #include "gui/x11/xcolour.h"
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xdraw.h"
+#include "input/message.h"
 #include "part/histtable.h"
 
 namespace hx {
@@ -581,8 +582,17 @@ void histevent(hxint kind, hxint value, hxint x, hxint y) {
   if (kind == evcode::middle) histact(-1);
 }
 
+bool histlimit(hxint n) {
+  if (n < histmaxrows) return false;
+  beep();
+  for (const std::string& l : histlimitlines()) putmsgtext(l);
+  return true;
+}
+
 void histshow() {
   if (!xdisplayopen()) return;
+  // A table at its capacity may have left commands out.
+  (void)histlimit(nrows());
   if (winsel(histwinslot) == 0) {
     const Frame& f = winlayoutnow().frames[wframe::history];
     nwreset();

@@ -36,6 +36,10 @@ std::string histrowtext(hxint r);
 // command hierarchy when the view sorts so.
 hxint histlistrow(hxint i);
 
+// A table of n rows at its capacity of histmaxrows: the bell, and the
+// warning that further commands are not shown (true).
+bool histlimit(hxint n);
+
 // The selected row and column.
 hxint histselrow();
 hxint histselcol();

@@ -10,7 +10,9 @@
 #include "part/histtable.h"
 #include "part/idxsel.h"
 #include "part/precstore.h"
+#include "input/message.h"
 #include "tests/support/partfixture.h"
+#include "tests/support/textwinfix.h"
 
 namespace {
 
@@ -69,6 +71,25 @@ TEST(Histview, RowsAndCursor) {
   EXPECT_EQ(histwin.firstcol, 1);
   EXPECT_FALSE(histwin.open);
   hxtest::emptystore();
+}
+
+// The table at its capacity says so in the command text window, even with
+// no row left out; a row fewer says nothing.
+TEST(Histview, LimitWarning) {
+  struct Case {
+    hxint rows;
+    bool said;
+  } cases[] = {{histmaxrows - 1, false}, {histmaxrows, true}};
+  for (const Case& c : cases) {
+    hxtest::Textwinfix fix(5, 70);
+    const bool said = histlimit(c.rows);
+    std::string out;
+    for (hxint p = 0; p < textring.charpos; ++p) out += ringchar(p);
+    EXPECT_EQ(said, c.said) << c.rows;
+    EXPECT_EQ(out.find(" Warning : Number of commands reached the maximum of 10000:") != std::string::npos, c.said)
+        << out;
+    EXPECT_EQ(out.find("           displayed on the thistory window.") != std::string::npos, c.said) << out;
+  }
 }
 
 }  // namespace
