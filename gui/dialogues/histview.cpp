@@ -49,6 +49,7 @@ struct Menustate {
 };
 Menustate menu;
 bool helpon = false;  // the history help text is shown
+int hover = -1;       // the button under the pointer (a histbtn:: button, -1 none)
 // The first character of each column and the characters it shows.
 constexpr hxint colstart[histcols + 1] = {0, 0, 13, 20, 28, 55, 86};
 constexpr hxint colwidth[histcols + 1] = {0, 12, 6, 7, 26, 30, 300};
@@ -184,6 +185,14 @@ void celltext(const Rows& g, const Histcolumns& c, hxint col, std::string t, dou
   xstring(std::string_view(t).substr(0, static_cast<std::size_t>(n)));
 }
 
+// The buttons of both bars, the one under the pointer lit.
+void drawbuttons(const Histlayout& L) {
+  for (std::size_t k = 0; k < L.buttons.size(); ++k) {
+    const Histbutton& b = L.buttons[k];
+    drawflatbtn(b.x, b.y, b.w, b.h, b.label, static_cast<int>(k) == hover ? 1 : 0);
+  }
+}
+
 void draw() {
   Rows g;
   if (!current(g)) return;
@@ -192,7 +201,7 @@ void draw() {
   xcolour(hcol::back);
   xfillpixels(0, 0, g.width - 1, g.height - 1);
   // The header and action bars.
-  for (const Histbutton& b : L.buttons) drawflatbtn(b.x, b.y, b.w, b.h, b.label, 0);
+  drawbuttons(L);
   const auto sep = static_cast<hxint>(L.H - 2 * L.rh);
   xcolour(hcol::text);
   xfillpixels(0, sep + 2, g.width - 1, sep + 2);
@@ -524,6 +533,17 @@ void histevent(hxint kind, hxint value, hxint x, hxint y) {
     draw();
     return;
   }
+  if (kind == evcode::motionx || kind == evcode::motiony) {
+    // The button under the pointer lit when it changes.
+    const int b = histbuttonat(g.lay, static_cast<double>(x), static_cast<double>(y));
+    if (b != hover) {
+      hover = b;
+      drawbuttons(g.lay);
+      drawmenu(g.lay);
+      xflush();
+    }
+    return;
+  }
   if ((kind != evcode::left && kind != evcode::middle) || value != 1) return;
   const Histlayout& L = g.lay;
   const auto px = static_cast<double>(x), py = static_cast<double>(y);
@@ -615,6 +635,7 @@ void histshow() {
 
 void histclosed() {
   menu = {};
+  hover = -1;
   helpon = false;
   sethistopen(false);
   histreset();

@@ -58,7 +58,7 @@ void histact(hxint which);
 // arrow or trough scrolls a row, a page, a character or a column, on its
 // thumb drags the table with it; button 1
 // selects the row and column under the pointer, button 2 selects them and
-// acts on the cell.
+// acts on the cell; a motion lights the button under the pointer.
 void histevent(hxint kind, hxint value, hxint x, hxint y);
 // The window was closed by the window manager: its open flag cleared, its
 // view back to the first row.

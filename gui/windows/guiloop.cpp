@@ -585,6 +585,11 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         helpevent(kind, 0, x, y, 0);
         return;
       }
+      if (under == histwinslot) {
+        winlocal(winsel(histwinslot), x, y);
+        histevent(kind, 0, x, y);
+        return;
+      }
       if (const hxint k = subhistkind(under); k != 0) {
         winlocal(winsel(under), x, y);
         subhistevent(kind, 0, x, y, k);
