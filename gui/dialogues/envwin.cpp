@@ -24,6 +24,7 @@
 #include "gui/x11/evqueue.h"
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xdraw.h"
+#include "part/partopts.h"
 
 namespace hx {
 
@@ -435,13 +436,14 @@ void drawpanel() {
   xflush();
 }
 
-// The coordinate buttons of both pages: "Local" only for a part in
-// cylindrical coordinates, which no part phase has yet.
+// The coordinate buttons of both pages: a part in cylindrical coordinates
+// has "Local" on, any other "Local" greyed out and "Global" on.
 void coordbuttons() {
-  grey(ec::plocal, true);
-  grey(ec::mlocal, true);
-  seton(ec::pglobal, true);
-  seton(ec::mglobal, true);
+  const bool cylindrical = partcoordkind() == 2;
+  grey(ec::plocal, !cylindrical);
+  grey(ec::mlocal, !cylindrical);
+  seton(cylindrical ? ec::plocal : ec::pglobal, true);
+  seton(cylindrical ? ec::mlocal : ec::mglobal, true);
 }
 
 void initialise() {

@@ -24,6 +24,7 @@
 #include "gui/x11/evqueue.h"
 #include "gui/x11/xevents.h"
 #include "gui/x11/xdisplay.h"
+#include "part/partopts.h"
 #include "tests/support/session.h"
 
 namespace envwintest {
@@ -170,6 +171,28 @@ TEST_F(Envwin, TabsShowTheirPages) {
   EXPECT_FALSE(hidden(24));
   EXPECT_TRUE(greyed(49));
   EXPECT_TRUE(hidden(52));
+}
+
+// "Local" on both pages: on for a part in cylindrical coordinates, else
+// greyed out with "Global" on; greyed out in the merge phase.
+TEST_F(Envwin, LocalCoordinatesForACylindricalPart) {
+  struct Case {
+    hxint csys, phase;
+    bool local;
+  } cases[] = {{2, ifcode::part, true}, {0, ifcode::part, false}, {3, ifcode::part, false}, {2, ifcode::part, true},
+               {2, ifcode::merge, false}};
+  for (const Case& c : cases) {
+    setpartcsys(c.csys);
+    phase(c.phase);
+    for (hxint local : {103, 105}) {
+      EXPECT_EQ(greyed(local), !c.local) << c.csys << " " << local;
+      if (c.phase == ifcode::part) {
+        EXPECT_EQ(on(local), c.local) << c.csys << " " << local;
+        EXPECT_EQ(on(local - 1), !c.local) << c.csys << " " << local;  // "Global"
+      }
+    }
+  }
+  setpartcsys(0);
 }
 
 TEST_F(Envwin, TheMergePhaseGreysThePartButtons) {
