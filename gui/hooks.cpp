@@ -33,6 +33,8 @@
 #include "gui/tools/polysrf.h"
 #include "gui/tools/ptedundo.h"
 #include "gui/tools/snapstep.h"
+#include "gui/tools/ptstore.h"
+#include "gui/tools/setedit.h"
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/toolstate.h"
 #include "gui/pictures/picmode.h"
@@ -108,6 +110,9 @@ void guihooks() {
   runreset(wscrollreset);
   runreset(toolwinsreset);
   runreset(snapstepreset);
+  runreset(seteditreset);
+  runreset(ptstorereset);
+  runreset(ptcachereset);
   runreset(wlisteventreset);
   runreset(pickingreset);
   runreset(selreset);
