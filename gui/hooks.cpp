@@ -35,6 +35,7 @@
 #include "gui/tools/snapstep.h"
 #include "gui/tools/ptstore.h"
 #include "gui/tools/setedit.h"
+#include "gui/tools/seteditor.h"
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/toolstate.h"
 #include "gui/pictures/picmode.h"
@@ -120,6 +121,7 @@ void guihooks() {
   runreset(polysrfreset);
   runreset(ptedundoreset);
   runreset(toolstatereset);
+  runreset(setedsavereset);  // after toolstatereset, which drops the actions
   runreset(winreset);
   runreset(winlayoutreset);
   runreset(textwinreset);

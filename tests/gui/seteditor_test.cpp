@@ -1,0 +1,123 @@
+// The set editor with a merged mesh: a set of nodes saved as command text
+// that the program runs, whose deck then holds the set; the names and the
+// second save refused; named sets of the store loaded by kind.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/mergedmesh.h"
+#include "gui/tools/seteditor.h"
+#include "gui/tools/setedit.h"
+#include "gui/tools/toolstate.h"
+#include "gui/windows/builttext.h"
+#include "merge/mesh/gather.h"
+#include "merge/mesh/tolerance.h"
+#include "partphase/sets/namedsets.h"
+#include "tests/support/capture.h"
+#include "tests/support/deckreader.h"
+#include "tests/support/meshfixture.h"
+#include "tests/support/partrun.h"
+#include "tests/support/session.h"
+
+namespace seteditortest {
+
+using namespace hx;
+
+// Two blocks of one brick side by side: the second part's nodes on x = 1
+// merge with the first's, so that its rows and merged numbers differ.
+const std::string parts =
+    "lsdyna keyword\nmof set.k\nlsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n"
+    "block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1;\nendpart\n"
+    "block 1 2; 1 2; 1 2; 1 2; 0 1; 0 1;\nendpart\nmerge\n";
+
+// The nodes within tol merged, as "t" does.
+void tolerance(double tol) {
+  char word[8];
+  std::memset(word, ' ', 8);
+  word[0] = 't';
+  int st = 0;
+  (void)hxtest::capturefd(1, [&] { tolapply(word, tol, false); }, st);
+}
+
+// The built text of a save, its idle turns run until it asks no more.
+std::string savedtext() {
+  for (int turn = 0; turn < 100 && (toolrequests() & toolreq::setwrite) != 0; ++turn) (void)tooldeferred();
+  return builttextnow();
+}
+
+TEST(Seteditor, SavedNodesRunAndAreWritten) {
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run(parts), -1) << r.out;
+  hxtest::Meshfixture::load();
+  tolerance(1e-6);
+  const Mergednodes& nodes = mrgview().nodes;
+  ASSERT_EQ(nodes.n, 16);
+  ASSERT_EQ(nodes.nmerged, 12);
+  seteditkind(setkind::nodes, setedcountsnow());
+  // The second part's nodes: their merged numbers are what the set names.
+  std::set<long> numbers;
+  for (hxint i = 9; i <= 16; ++i) {
+    ASSERT_TRUE(seteditput(i, 1));
+    numbers.insert(nodes.merged(i));
+  }
+  ASSERT_NE(*numbers.rbegin(), 16);
+  builttextreset();
+
+  // A name the set commands cannot take, a blank one: no text.
+  int st = 0;
+  const auto save = [&](const char* name, Setsaved want) {
+    Setsaved got = Setsaved::blank;
+    std::string said;
+    for (const std::string& l : hxtest::capturefd(1, [&] { got = setedsave(name); }, st)) said += l + "|";
+    EXPECT_EQ(got, want) << name;
+    return said;
+  };
+  EXPECT_NE(save("a;write", Setsaved::badname).find(" error - a set name"), std::string::npos);
+  EXPECT_EQ(save("a b", Setsaved::badname).find(" Saving Set"), std::string::npos);
+  EXPECT_EQ(save("        ", Setsaved::blank), "");
+  EXPECT_FALSE(builtwaiting());
+
+  EXPECT_EQ(save("back", Setsaved::started), " Saving Set back|");
+  const std::string header = builttextnow();
+  EXPECT_EQ(header, "NSET back = L \n");
+  // A second save while this one goes on is refused; a change of the set
+  // meanwhile does not reach the save.
+  EXPECT_EQ(save("other", Setsaved::busy), "");
+  ASSERT_TRUE(seteditput(1, 1));
+  const std::string text = savedtext();
+  EXPECT_FALSE(setedsaving());
+  EXPECT_EQ(text.rfind(header, 0), 0u);
+  EXPECT_EQ(text.back(), '\n');
+  ASSERT_TRUE(seteditput(1, 0));
+
+  // Loading the set the command makes (its nodes by their first rows)
+  // gives back the members by merged number.
+  hxint set = 0, status = 0;
+  nsetfind("loaded  ", set, status);
+  for (const long m : numbers) nsetaddtail(set, mrgfirstrow(m));
+  EXPECT_EQ(setedopen("loaded"), set);
+  std::set<long> reopened;
+  for (hxint i = 1; i <= nodes.n; ++i)
+    if (seteditget(i)) reopened.insert(nodes.merged(i));
+  EXPECT_EQ(reopened, numbers);
+  EXPECT_EQ(setedopen("missing"), 0);
+  EXPECT_EQ(setedit().kind, setkind::nodes);
+
+  // The text run by the program: the deck holds the set.
+  hxtest::Hxrun h;
+  h.put("case.hx", parts + "t 1e-6\n" + text + "write\nend\n");
+  h.run({"-nogui", "i=case.hx"});
+  const hxtest::Deck d = hxtest::readdeck(h.file("set.k"));
+  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
+  ASSERT_EQ(d.nodesets.size(), 1u) << h.out;
+  const std::vector<long>& members = d.nodesets.begin()->second;
+  EXPECT_EQ(std::set<long>(members.begin(), members.end()), numbers) << text;
+  EXPECT_EQ(members.size(), numbers.size());
+  seteditreset();
+  builttextreset();
+}
+
+}  // namespace seteditortest
