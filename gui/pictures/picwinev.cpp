@@ -23,6 +23,8 @@
 #include "gui/tools/picknode.h"
 #include "gui/tools/polysrf.h"
 #include "gui/tools/selbitmap.h"
+#include "gui/tools/setedit.h"
+#include "gui/tools/setlasso.h"
 #include "gui/tools/toolwins.h"
 #include "gui/tools/viewdrag.h"
 #include "gui/windows/guiloop.h"
@@ -229,7 +231,10 @@ void button1(hxint x, hxint y, char* text, hxint slot) {
   switch (action) {
     case pwopt::sets:
       if (!target(9)) return;
-      picknotbuilt("The set editor's lasso");
+      // The lasso selects the merged mesh's nodes; its other kinds are not
+      // built yet.
+      if (guiphasecode() == 4 && setedit().kind == setkind::nodes) (void)seteditlasso(x, y);
+      else picknotbuilt("The set editor's lasso outside the nodes of the merge phase");
       break;
     case pwopt::zbuffer: pickhlpoint(x, y); break;
     case pwopt::projection: picknotbuilt("Projecting the pointer onto a surface"); break;

@@ -12,11 +12,12 @@
 // command, the "Region" pick and F6 drag and extend index boxes in either
 // window, F5 picks a mesh or index point; the Surface, Curve and BB picks
 // select in a box dragged with button 1, F5 with "Poly Surface" picks a
-// polygon-surface node and "Move Pts." drags it to a "PVPN" command, and
-// button 2 rotates, moves, zooms or frames the view. Not built yet, each
-// saying so when asked for: the selection of surface edges in a box, the
-// depth-raster and surface projections, the set editor's lasso and the
-// lighting menu; the point tools are never open.
+// polygon-surface node and "Move Pts." drags it to a "PVPN" command,
+// button 2 rotates, moves, zooms or frames the view, and the "Sets" pick
+// draws the set editor's lasso round nodes of the merge picture. Not built
+// yet, each saying so when asked for: the selection of surface edges in a
+// box, the depth-raster and surface projections, the set editor's lasso of
+// its other kinds and the lighting menu; the point tools are never open.
 #pragma once
 
 #include "core/types.h"
