@@ -3,6 +3,8 @@
 // second save refused; named sets of the store loaded by kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -118,6 +120,70 @@ TEST(Seteditor, SavedNodesRunAndAreWritten) {
   EXPECT_EQ(members.size(), numbers.size());
   seteditreset();
   builttextreset();
+}
+
+// The *SET_SEGMENT cards of a deck: per set, its faces as sorted node
+// quadruples.
+std::vector<std::set<std::vector<long>>> segmentsets(const std::string& deck) {
+  std::vector<std::set<std::vector<long>>> sets;
+  std::size_t at = 0;
+  while ((at = deck.find("*SET_SEGMENT\n", at)) != std::string::npos) {
+    at = deck.find('\n', deck.find('\n', at) + 1) + 1;  // past the keyword and the set's card
+    std::set<std::vector<long>> faces;
+    while (at < deck.size() && deck[at] != '*' && deck[at] != '$') {
+      const std::size_t end = deck.find('\n', at);
+      std::vector<long> q;
+      std::size_t p = at;
+      for (int k = 0; k < 4; ++k) {
+        q.push_back(std::strtol(deck.c_str() + p, nullptr, 10));
+        p = deck.find(',', p) + 1;
+      }
+      std::sort(q.begin(), q.end());
+      faces.insert(q);
+      at = end + 1;
+    }
+    sets.push_back(faces);
+  }
+  return sets;
+}
+
+TEST(Seteditor, FaceAndElementSetsOpenedAndSavedAgain) {
+  // The top faces of a block of 2 x 2 x 2 bricks as a face set, and the
+  // bricks of its lower layer as an element set.
+  const std::string block =
+      "lsdyna keyword\nmof faces.k\nlsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n"
+      "block 1 2 3; 1 2 3; 1 2 3; 0 1 2; 0 1 2; 0 1 2\n"
+      "fset 1 1 3 3 3 3 or top\nendpart\nmerge\n";
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run(block), -1) << r.out;
+  hxtest::Meshfixture::load();
+  seteditreset();
+  seteditkind(setkind::faces, setedcountsnow());
+  EXPECT_EQ(setedopen("top"), 4);
+  EXPECT_EQ(setedopen("none"), 0);
+  // Four brick faces of one face number: one group of runs.
+  int st = 0;
+  builttextreset();
+  (void)hxtest::capturefd(1, [&] { EXPECT_EQ(setedsave("again"), Setsaved::started); }, st);
+  const std::string text = savedtext();
+  EXPECT_EQ(text.rfind("FSET again = LB", 0), 0u) << text;
+  EXPECT_NE(text.find("C Linear Bricks - Face #"), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 3), ";;\n");
+  // Element sets by the kind: none of the shells' kind here.
+  seteditkind(setkind::shells, setedcountsnow());
+  EXPECT_EQ(setedopen("top"), 0);
+  seteditreset();
+  builttextreset();
+
+  // The program runs the text: the deck's second face set has the first's
+  // faces.
+  hxtest::Hxrun h;
+  h.put("case.hx", block + text + "write\nend\n");
+  h.run({"-nogui", "i=case.hx"});
+  const std::vector<std::set<std::vector<long>>> sets = segmentsets(h.file("faces.k"));
+  ASSERT_EQ(sets.size(), 2u) << h.out << text;
+  EXPECT_EQ(sets[0].size(), 4u);
+  EXPECT_EQ(sets[1], sets[0]);
 }
 
 }  // namespace seteditortest
