@@ -5,6 +5,7 @@
 #include <list>
 
 #include "gui/tools/snapstep.h"
+#include "gui/tools/toolwins.h"
 #include "part/bitfield.h"
 
 namespace hx {
@@ -242,6 +243,11 @@ hxint Ptstore::addhold(hxint v) {
 
 Ptstore& ptstore() { return points; }
 void ptstorereset() { points = Ptstore{}; }
+
+hxint ptedget(hxint n, hxint cur, Ptinfo& out) { return ptedpanel() == 0 ? 1 : points.get(n, cur, out); }
+hxint ptedsetxyz(hxint n, double x, double y, double z) {
+  return ptedpanel() == 0 ? 1 : points.setxyz(n, x, y, z);
+}
 
 void ptcachestore(hxint key, hxint n, hxint flag1, hxint flag2, const double* t1, const double* t2, hxint d,
                   hxint e, const double* pts) {

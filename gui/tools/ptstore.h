@@ -118,6 +118,11 @@ class Ptstore {
 // The editor's points, and their per-run reset.
 Ptstore& ptstore();
 void ptstorereset();
+// Point n of the editor's points read or moved: status 1 (nothing written)
+// while the point-set editor's window is not open, else as Ptstore::get
+// and Ptstore::setxyz (the current point cur, 0 none).
+hxint ptedget(hxint n, hxint cur, Ptinfo& out);
+hxint ptedsetxyz(hxint n, double x, double y, double z);
 
 // The point-list tool's saved lists, keyed by curve number (newest first,
 // the first match wins): the list's points with its end tangents and two

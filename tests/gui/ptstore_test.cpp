@@ -38,6 +38,18 @@ TEST(Ptstore, CommitBeforeTheFullStoreTakesMore) {
   EXPECT_EQ(p.flags, 1 | 2 | 4);
 }
 
+TEST(Ptstore, TheEditorsPointsWantItsWindow) {
+  ptstorereset();
+  ptstore().add(1, 2, 3, 0, 0);
+  Ptinfo p{9, 9, 9, 9, 9};
+  EXPECT_EQ(ptedget(1, 0, p), 1);  // no point-set editor window
+  EXPECT_EQ(p.x, 9);
+  EXPECT_EQ(ptedsetxyz(1, 0, 0, 0), 1);
+  ASSERT_EQ(ptstore().get(1, 0, p), 0);
+  EXPECT_EQ(p.x, 1);
+  ptstorereset();
+}
+
 TEST(Ptstore, DropCountAndShow) {
   Ptstore s;
   EXPECT_EQ(s.drop(3), 3);  // nothing to drop
