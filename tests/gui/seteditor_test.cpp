@@ -16,7 +16,9 @@
 #include "gui/tools/toolstate.h"
 #include "gui/windows/builttext.h"
 #include "merge/mesh/gather.h"
+#include "merge/conditions/setwords.h"
 #include "merge/mesh/tolerance.h"
+#include "input/tokens.h"
 #include "partphase/sets/namedsets.h"
 #include "tests/support/capture.h"
 #include "tests/support/deckreader.h"
@@ -184,6 +186,67 @@ TEST(Seteditor, FaceAndElementSetsOpenedAndSavedAgain) {
   ASSERT_EQ(sets.size(), 2u) << h.out << text;
   EXPECT_EQ(sets[0].size(), 4u);
   EXPECT_EQ(sets[1], sets[0]);
+}
+
+// The member bits of the editor's set.
+std::vector<std::int64_t> bits() { return setedit().members; }
+
+// Command text run at the merge prompt by the set words, in the test's
+// process: the store as the commands leave it.
+void runsetwords(const hxtest::Tempdir& dir, const std::string& text) {
+  hxtest::writefile(dir.path("in"), text);
+  (void)hxtest::runterminal(dir.path("in"), dir.path("out"), [] {
+    for (int k = 0; k < 100; ++k) {
+      char w[8];
+      if (readword(" merge>", w) != Status::ok) return;
+      setword(w);
+    }
+  });
+}
+
+TEST(Seteditor, EveryKindSavedAndOpenedAgain) {
+  // A block of 2 x 2 x 2 bricks and a sheet of 2 x 2 shells above it.
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run("lsdyna keyword\nlsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n"
+                  "block 1 2 3; 1 2 3; 1 2 3; 0 1 2; 0 1 2; 0 1 2\nendpart\n"
+                  "block 1 2 3; 1 2 3; -1; 0 1 2; 0 1 2; 5\nendpart\nmerge\n"),
+            -1)
+      << r.out;
+  hxtest::Meshfixture::load();
+  const Setedcounts c = setedcountsnow();
+  ASSERT_EQ(c.nb, 8);
+  ASSERT_EQ(c.ns, 4);
+  struct Row {
+    hxint kind;
+    std::vector<hxint> members;  // the bits set before the save
+  };
+  const Row rows[] = {
+      {setkind::nodes, {1, 2, 3, 9, 10, 27, 30}},
+      {setkind::bricks, {1, 2, 3, 5, 8}},
+      {setkind::shells, {2, 3, 4}},
+      // Faces 1 and 3 (slots 6 and 1) of brick 2, face 6 (slot 5) of
+      // bricks 7 and 8, shell 1.
+      {setkind::faces, {6 + 6, 6 + 1, 36 + 5, 42 + 5, 48 + 1}},
+  };
+  int st = 0;
+  hxint n = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.kind);
+    seteditreset();
+    seteditkind(row.kind, c);
+    for (const hxint k : row.members) ASSERT_TRUE(seteditput(k, 1));
+    const std::vector<std::int64_t> saved = bits();
+    builttextreset();
+    const std::string name = "k" + std::to_string(++n);
+    (void)hxtest::capturefd(1, [&] { EXPECT_EQ(setedsave(name), Setsaved::started); }, st);
+    const std::string text = savedtext();
+    runsetwords(r, text);
+    seteditkind(row.kind, c);
+    EXPECT_GT(setedopen(name), 0) << text;
+    EXPECT_EQ(bits(), saved) << text;
+  }
+  seteditreset();
+  builttextreset();
 }
 
 }  // namespace seteditortest
