@@ -36,6 +36,7 @@
 #include "gui/tools/ptstore.h"
 #include "gui/tools/setedit.h"
 #include "gui/tools/seteditor.h"
+#include "gui/tools/seteditpanel.h"
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/toolstate.h"
 #include "gui/pictures/picmode.h"
@@ -145,6 +146,7 @@ void guihooks() {
   runreset(histrebuildreset);
   runreset(subhistreset);
   runreset(toolwinevreset);
+  runreset(seteditpanelreset);  // after toolwinevreset, which drops the targets
   runreset(picmodereset);
   Uihooks h;
   h.postevent = [](hxint code) { (void)postevent(code); };

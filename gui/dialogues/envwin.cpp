@@ -15,6 +15,7 @@
 #include "gui/dialogues/panelact.h"
 #include "gui/pictures/picmode.h"
 #include "gui/tools/picking.h"
+#include "gui/tools/seteditpanel.h"
 #include "gui/widgets/wdraw.h"
 #include "gui/widgets/wevent.h"
 #include "gui/widgets/witems.h"
@@ -491,7 +492,7 @@ void pickkind(hxint code) {
     wshow(it(box::pick), it(kf[1]), true, true);
     wshow(it(box::pick), it(ec::show), true, true);
   }
-  if (code == ec::pksets) picknotbuilt("The set editor");
+  if (code == ec::pksets) (void)seteditpanel(1);
   if (code == ec::pkproj) pickaction(ec::pkproj);
 }
 
@@ -644,7 +645,7 @@ void panelenable(hxint phase) {
     grey(ec::cnrotate, false);
     wshow(it(box::move), it(ec::f5caption), false, false);
     grey(ec::anode, true);
-    if (sets) seton(ec::pklabel, true);  // the set editor is not built: nothing to close
+    if (sets) seton(ec::pklabel, true);  // the set editor edits the merged mesh only
   } else if (phase == 4 || phase == 6) {
     for (hxint c : {ec::del, ec::project, ec::undo, ec::history, ec::both, ec::comp}) grey(c, true);
     seton(ec::phys, true);

@@ -1,10 +1,15 @@
 // The set editor's work with the model: see seteditor.h.
 #include "gui/tools/seteditor.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/mergedmesh.h"
+#include "core/nodetable.h"
+#include "core/settings.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
 #include "gui/tools/setedsave.h"
 #include "gui/tools/toolstate.h"
 #include "gui/windows/builttext.h"
@@ -35,14 +40,17 @@ Setsnap snapshot(std::string_view name) {
   s.name = std::string(name);
   switch (st.kind) {
     case setkind::nodes: {
-      // Node index i is saved as its merged number.
-      s.limit = m.nodes.nmerged;
+      // Node index i is saved as its merged number (the merged node
+      // table's, which the pictures read too).
+      const hxint n = parmget(parm::nodesize);
+      if (n < 1 || walen(wa::work7) < nodecols * n) return s;
+      std::vector<hxint> numbers;
+      for (hxint i = 1; i <= n; ++i)
+        if (seteditget(i)) numbers.push_back(waint(wa::work7, nodecolpos(n, Nodecol::merged, i)));
+      for (const hxint v : numbers) s.limit = std::max(s.limit, v);
       s.bits.assign(static_cast<std::size_t>(s.limit / 64 + 1), 0);
-      for (hxint i = 1; i <= m.nodes.n; ++i) {
-        if (!seteditget(i)) continue;
-        const hxint v = m.nodes.merged(i);
-        if (v >= 1 && v <= s.limit) bfput1(s.bits.data(), v, 1);
-      }
+      for (const hxint v : numbers)
+        if (v >= 1) bfput1(s.bits.data(), v, 1);
       return s;
     }
     case setkind::shells: s.limit = c.nshell4; break;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/nodetable.h"
@@ -20,6 +21,8 @@
 #include "gui/pictures/physwin.h"
 #include "gui/pictures/picwinev.h"
 #include "gui/tools/setedit.h"
+#include "gui/tools/seteditpanel.h"
+#include "gui/tools/toolstate.h"
 #include "gui/tools/setlasso.h"
 #include "gui/windows/builttext.h"
 #include "gui/windows/guiloop.h"
@@ -171,6 +174,41 @@ TEST_F(Setlasso, CircledNodesAreMarkedAndTheMarksGoAgain) {
   EXPECT_EQ(members(), (std::vector<hxint>{2, 3, 5, 6, 8, 9}));
   seteditshow();
   EXPECT_EQ(hxtest::windowpixels(phys), before);
+}
+
+// A click of button 1 on item k of the editor's window: the release
+// waits in the queue for the press that follows the button.
+void click(hxint k) {
+  hxint x = 0, y = 0;
+  ASSERT_TRUE(seteditpoint(k, x, y));
+  hxtest::screenpixel(seteditpanel(0), x, y);
+  xqueueevent(evcode::left, 0, x, y);
+  seteditevent(evcode::left, 1, x, y);
+  if (xpeekevent() == evcode::left) seteditevent(evcode::left, 0, x, y);
+}
+
+TEST_F(Setlasso, TheSetIsSavedFromThePanel) {
+  ASSERT_NE(phys, 0);
+  lasso(1, 7);
+  const hxint w = seteditpanel(1);
+  ASSERT_NE(w, 0);
+  EXPECT_EQ(seteditpanel(0), w);
+  // A name typed into " Save As ", then "Save".
+  click(5);
+  for (const char ch : std::string("left")) seteditevent(evcode::key, ch, 0, 0);
+  builttextreset();
+  click(3);
+  EXPECT_EQ(builttextnow().rfind("NSET left = L \n", 0), 0u) << builttextnow();
+  for (int turn = 0; turn < 10 && (toolrequests() & toolreq::setwrite) != 0; ++turn) (void)tooldeferred();
+  EXPECT_EQ(builttextnow(), "NSET left = L \n 1 4 7;\n");
+  // A kind button: the count buttons follow, the set is emptied.
+  click(10 + setkind::bricks);
+  EXPECT_EQ(setedit().kind, setkind::bricks);
+  EXPECT_FALSE(seteditget(1));
+  // "Quit" closes the window.
+  click(1);
+  EXPECT_EQ(seteditpanel(0), 0);
+  builttextreset();
 }
 
 }  // namespace setlassotest
