@@ -106,7 +106,8 @@ struct Setlasso : ::testing::Test {
   // A lasso round the box of nodes a and b (corners), 8 pixels out, its
   // path through the box's corners and the middles of its sides, ended by
   // the release or by Escape.
-  void lasso(hxint a, hxint b, bool escape = false) {
+  // end: 0 the release, 1 Escape, 2 the window closed.
+  void lasso(hxint a, hxint b, int end = 0) {
     hxint ax = 0, ay = 0, bx = 0, by = 0;
     nodepixel(a, ax, ay);
     nodepixel(b, bx, by);
@@ -121,7 +122,8 @@ struct Setlasso : ::testing::Test {
     }
     hxint x = x0, y = y0;
     screen(x, y);
-    if (escape) xqueueevent(evcode::key, 27, 0, 0);
+    if (end == 1) xqueueevent(evcode::key, 27, 0, 0);
+    else if (end == 2) xqueueevent(evcode::closed, phys, 0, 0);
     else xqueueevent(evcode::left, 0, x, y);
     hxint result = -1;
     char text[26];
@@ -164,7 +166,7 @@ TEST_F(Setlasso, CircledNodesAreMarkedAndTheMarksGoAgain) {
   EXPECT_EQ(hxtest::windowpixels(phys), marked);
   seteditshow();
   // Escape: nothing selected, nothing left on the window.
-  lasso(2, 9, true);
+  lasso(2, 9, 1);
   EXPECT_EQ(members(), (std::vector<hxint>{1, 4, 7}));
   EXPECT_EQ(hxtest::windowpixels(phys), before);
   seteditshow();
@@ -174,6 +176,16 @@ TEST_F(Setlasso, CircledNodesAreMarkedAndTheMarksGoAgain) {
   EXPECT_EQ(members(), (std::vector<hxint>{2, 3, 5, 6, 8, 9}));
   seteditshow();
   EXPECT_EQ(hxtest::windowpixels(phys), before);
+}
+
+TEST_F(Setlasso, AClosedWindowEndsTheLasso) {
+  ASSERT_NE(phys, 0);
+  lasso(1, 9, 2);
+  EXPECT_TRUE(members().empty());
+  // (Without the close the lasso would wait for its release.) The next
+  // lasso works as before.
+  lasso(1, 3);
+  EXPECT_EQ(members(), (std::vector<hxint>{1, 2, 3}));
 }
 
 // A click of button 1 on item k of the editor's window: the release
