@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "gui/dialogues/menudata.h"
+#include "gui/pictures/picwinev.h"
 #include "gui/tools/seteditor.h"
 #include "gui/tools/setedit.h"
 #include "gui/tools/setlasso.h"
@@ -180,6 +182,8 @@ void flashoff(hxint item) {
 void opennamed(const std::string& name) {
   seteditshow();
   if (setedopen(name) == 0) {
+    // A name that loads nothing empties the set.
+    setedclear(setedcountsnow());
     textwinnl();
     textwinputv(" Empty set !!! ", -1, 1);
     xbell();
@@ -286,6 +290,8 @@ void seteditclose() {
   const hxint w = pn.win;
   pn.win = 0;
   winclose(w);
+  // The pick action goes back to "Label": no lasso without the window.
+  setpanelopt(pwopt::label, true);
 }
 
 bool seteditpoint(hxint item, hxint& x, hxint& y) {

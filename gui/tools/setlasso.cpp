@@ -14,6 +14,7 @@
 #include "gui/tools/drawstate.h"
 #include "gui/tools/picknode.h"
 #include "gui/tools/seteditor.h"
+#include "gui/tools/seteditpanel.h"
 #include "gui/tools/setedit.h"
 #include "gui/windows/dragloop.h"
 #include "gui/windows/winslots.h"
@@ -105,7 +106,7 @@ void nodemarker(hxint px, hxint py) {
 
 void seteditshow() {
   const hxint win = winsel(9);
-  if (win == 0 || !xdisplayopen() || setedit().kind != setkind::nodes) return;
+  if (win == 0 || !xdisplayopen() || seteditpanel(0) == 0 || setedit().kind != setkind::nodes) return;
   winset(win);
   const Nodepixels nodes = mrgnodepixels();
   const Xorscope xor_;
@@ -120,6 +121,10 @@ bool seteditlasso(hxint x, hxint y) {
   hxint w = 0, h = 0;
   winsize(w, h);
   if (w < 1 || h < 1) return false;
+  // The members are marked while the editor's window is open: it opens
+  // with the lasso.
+  if (seteditpanel(0) == 0 && seteditpanel(1) == 0) return false;
+  winset(win);
   setedgrow(setedcountsnow());
   Lasso l;
   hxint px = x, py = y;

@@ -29,11 +29,13 @@ hxint selnodes(const Lassomap& map, const Nodepixels& nodes, hxint mode, std::ve
 // in the current drawing mode.
 void nodemarker(hxint px, hxint py);
 // The markers of the editor's node members drawn in XOR over the physical
-// window (twice: the picture as it was).
+// window (twice: the picture as it was); nothing while the editor's window
+// is closed.
 void seteditshow();
 
-// The lasso from the button press at screen pixel (x, y); true when it
-// was closed and its nodes selected.
+// The lasso from the button press at screen pixel (x, y), the editor's
+// window opened first when it is closed; true when the lasso was closed
+// and its nodes selected.
 bool seteditlasso(hxint x, hxint y);
 
 }  // namespace hx

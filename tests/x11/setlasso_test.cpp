@@ -213,6 +213,12 @@ TEST_F(Setlasso, TheSetIsSavedFromThePanel) {
   EXPECT_EQ(builttextnow().rfind("NSET left = L \n", 0), 0u) << builttextnow();
   for (int turn = 0; turn < 10 && (toolrequests() & toolreq::setwrite) != 0; ++turn) (void)tooldeferred();
   EXPECT_EQ(builttextnow(), "NSET left = L \n 1 4 7;\n");
+  // "Open" of a name that loads nothing empties the set.
+  click(6);
+  for (const char ch : std::string("nope")) seteditevent(evcode::key, ch, 0, 0);
+  click(2);
+  EXPECT_TRUE(members().empty());
+  lasso(1, 3);
   // A kind button: the count buttons follow, the set is emptied.
   click(10 + setkind::bricks);
   EXPECT_EQ(setedit().kind, setkind::bricks);
@@ -220,6 +226,13 @@ TEST_F(Setlasso, TheSetIsSavedFromThePanel) {
   // "Quit" closes the window.
   click(1);
   EXPECT_EQ(seteditpanel(0), 0);
+  EXPECT_EQ(panelopt(pwopt::sets), pwopt::label);
+  // With the window closed no marker is drawn.
+  const std::vector<unsigned long> closed = hxtest::windowpixels(phys);
+  seteditkind(setkind::nodes, Setedcounts{nn});
+  ASSERT_TRUE(seteditput(5, 1));
+  seteditshow();
+  EXPECT_EQ(hxtest::windowpixels(phys), closed);
   builttextreset();
 }
 
