@@ -25,6 +25,7 @@
 #include "gui/tools/hilite.h"
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/selvis.h"
+#include "gui/tools/seteditpanel.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/toolwins.h"
 #include "gui/windows/builttext.h"
@@ -161,6 +162,7 @@ void picklabelnew() {
     // The open list tools draw their marks again after the picture.
     for (hxint t = listtool::points; t <= listtool::surfaces; ++t)
       if (listtoolwin(t) != 0) toolrequest(toolreq::overlay);
+    (void)seteditoverlay();
     if (textoff) {
       if (edgelistwin() == 0) toolrequest(toolreq::redrawpick);
       return;

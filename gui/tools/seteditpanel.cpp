@@ -11,6 +11,7 @@
 #include "gui/tools/seteditor.h"
 #include "gui/tools/setedit.h"
 #include "gui/tools/setlasso.h"
+#include "gui/tools/toolstate.h"
 #include "gui/tools/toolwinev.h"
 #include "gui/widgets/wdraw.h"
 #include "gui/widgets/wevent.h"
@@ -316,9 +317,15 @@ bool seteditpoint(hxint item, hxint& x, hxint& y) {
   return true;
 }
 
+hxint seteditoverlay() {
+  if (pn.win != 0) toolrequest(toolreq::setedit);
+  return pn.win;
+}
+
 void seteditpanelreset() {
   pn = Panel{};
   settooltarget(tooltype::setedit, Tooltarget{seteditevent, window});
+  settoolaction(toolreq::setedit, seteditshow);
 }
 
 }  // namespace hx

@@ -24,7 +24,13 @@ void seteditclose();
 // mode button m. False when the window is closed or there is no such item.
 bool seteditpoint(hxint item, hxint& x, hxint& y);
 
-// The per-run reset: the panel forgotten, the tool's events registered.
+// A new picture of the physical window begins: while the editor's window
+// is open the idle dispatcher marks the members again once it is drawn
+// (toolreq::setedit). Returns the editor's window number.
+hxint seteditoverlay();
+
+// The per-run reset: the panel forgotten, the tool's events and its idle
+// action registered.
 void seteditpanelreset();
 
 }  // namespace hx

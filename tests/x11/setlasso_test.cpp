@@ -20,6 +20,8 @@
 #include "gui/dialogues/menudata.h"
 #include "gui/pictures/physwin.h"
 #include "gui/pictures/picwinev.h"
+#include "gui/tools/drawstate.h"
+#include "gui/tools/picking.h"
 #include "gui/tools/setedit.h"
 #include "gui/tools/seteditpanel.h"
 #include "gui/tools/toolstate.h"
@@ -176,6 +178,19 @@ TEST_F(Setlasso, CircledNodesAreMarkedAndTheMarksGoAgain) {
   EXPECT_EQ(members(), (std::vector<hxint>{2, 3, 5, 6, 8, 9}));
   seteditshow();
   EXPECT_EQ(hxtest::windowpixels(phys), before);
+  seteditshow();
+  // A new picture: the members are marked again once it is drawn.
+  winset(phys);
+  fillwindow();
+  const std::vector<unsigned long> blank = hxtest::windowpixels(phys);
+  picklabelnew();
+  ASSERT_NE(toolrequests() & toolreq::setedit, 0);
+  fillwindow();
+  (void)tooldeferred();
+  const std::vector<unsigned long> again = hxtest::windowpixels(phys);
+  EXPECT_NE(again, blank);
+  seteditshow();
+  EXPECT_EQ(hxtest::windowpixels(phys), blank);
 }
 
 TEST_F(Setlasso, AClosedWindowEndsTheLasso) {
