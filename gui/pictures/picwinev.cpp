@@ -214,6 +214,14 @@ void movepoints(hxint x, hxint y) {
   }
 }
 
+// The set editor's lasso from screen pixel (x, y): by a drag, or by the
+// pointer's path after the key T. It selects the merged mesh's nodes; its
+// other kinds are not built yet.
+void lasso(hxint x, hxint y, bool bykey) {
+  if (guiphasecode() == 4 && setedit().kind == setkind::nodes) (void)seteditlasso(x, y, bykey);
+  else picknotbuilt("The set editor's lasso outside the nodes of the merge phase");
+}
+
 void button1(hxint x, hxint y, char* text, hxint slot) {
   if (slot == compwinslot) {
     hxint cx = x, cy = y;
@@ -231,10 +239,7 @@ void button1(hxint x, hxint y, char* text, hxint slot) {
   switch (action) {
     case pwopt::sets:
       if (!target(9)) return;
-      // The lasso selects the merged mesh's nodes; its other kinds are not
-      // built yet.
-      if (guiphasecode() == 4 && setedit().kind == setkind::nodes) (void)seteditlasso(x, y);
-      else picknotbuilt("The set editor's lasso outside the nodes of the merge phase");
+      lasso(x, y, false);
       break;
     case pwopt::zbuffer: pickhlpoint(x, y); break;
     case pwopt::projection: picknotbuilt("Projecting the pointer onto a surface"); break;
@@ -325,6 +330,9 @@ void picwinevent(hxint code, hxint state, hxint x, hxint y, hxint& result, char*
       return;
     case pwcode::button1:
       if (state == 1) button1(x, y, text, slot);
+      return;
+    case pwcode::key:
+      if (slot == 9 && (state == 'T' || state == 't') && target(9)) lasso(x, y, true);
       return;
     case pwcode::button2:
     case pwcode::shiftbutton2:

@@ -14,10 +14,11 @@
 // select in a box dragged with button 1, F5 with "Poly Surface" picks a
 // polygon-surface node and "Move Pts." drags it to a "PVPN" command,
 // button 2 rotates, moves, zooms or frames the view, and the "Sets" pick
-// draws the set editor's lasso round nodes of the merge picture. Not built
-// yet, each saying so when asked for: the selection of surface edges in a
-// box, the depth-raster and surface projections, the set editor's lasso of
-// its other kinds and the lighting menu; the point tools are never open.
+// and the key T in the physical window draw the set editor's lasso round
+// the nodes, shells and beams of the merge picture. Not built yet, each
+// saying so when asked for: the selection of surface edges in a box, the
+// depth-raster and surface projections, the set editor's lasso of its
+// other kinds and the lighting menu; the point tools are never open.
 #pragma once
 
 #include "core/types.h"
@@ -29,6 +30,7 @@ namespace pwcode {
 inline constexpr hxint button1 = 1, button2 = 2, button3 = 4, shiftbutton2 = 21;
 inline constexpr hxint crossing = 16, motionx = 32, motiony = 64;
 inline constexpr hxint f5 = 2048, f6 = 4096;
+inline constexpr hxint key = 8;  // a typed character in state: T starts the set editor's lasso
 inline constexpr hxint setup = 0x200000;
 }  // namespace pwcode
 

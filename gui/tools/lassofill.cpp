@@ -98,7 +98,10 @@ void lassopress(Lasso& l, hxint x, hxint y, hxint ox, hxint oy, hxint w, hxint h
   l.oy = oy;
   l.w = w;
   l.h = h;
-  l.pts.assign({static_cast<double>(x - ox), static_cast<double>(y - oy)});
+  // Held to the window as every later point is: the key T may come with
+  // the pointer just outside it.
+  l.pts.assign({static_cast<double>(std::clamp<hxint>(x - ox, 0, std::max<hxint>(w - 1, 0))),
+                static_cast<double>(std::clamp<hxint>(y - oy, 0, std::max<hxint>(h - 1, 0)))});
 }
 
 bool lassomove(Lasso& l, hxint x, hxint y) {

@@ -45,7 +45,8 @@ struct Lasso {
   std::vector<double> pts;  // x, y of each point
   hxint count() const { return static_cast<hxint>(pts.size() / 2); }
 };
-// The press at (x, y) of a window at (ox, oy) of w x h pixels: point 1.
+// The press at (x, y) of a window at (ox, oy) of w x h pixels: point 1,
+// held to the window.
 void lassopress(Lasso& l, hxint x, hxint y, hxint ox, hxint oy, hxint w, hxint h);
 // A pointer move to (x, y): the point clamped to the window is added when
 // it lies more than a pixel from the last one (true: the segment from the

@@ -48,6 +48,11 @@ void pathdraw(const Lasso& l, hxint n) {
   }
 }
 
+// A press or release of any mouse button, with or without Control or Shift.
+bool anybutton(hxint code) {
+  return code == evcode::left || code == evcode::middle || code == evcode::right || (code >= 17 && code <= 22);
+}
+
 // XOR drawing in the highlight colour for the scope of a guard.
 struct Xorscope {
   Xorscope() {
@@ -114,7 +119,7 @@ void seteditshow() {
     if (seteditget(nodes.rows[k])) nodemarker(nodes.px[k], nodes.py[k]);
 }
 
-bool seteditlasso(hxint x, hxint y) {
+bool seteditlasso(hxint x, hxint y, bool bykey) {
   const hxint win = winsel(9);
   if (win == 0 || !xdisplayopen()) return false;
   winset(win);
@@ -135,7 +140,7 @@ bool seteditlasso(hxint x, hxint y) {
     hxint d = 0, ex = 0, ey = 0;
     const hxint code = xnextevent(d, ex, ey);
     if (!xdisplayopen()) return false;
-    if (leftbutton(code) && d == 0) {
+    if (bykey ? anybutton(code) && d == 1 : leftbutton(code) && d == 0) {
       closed = true;
       break;
     }

@@ -1,6 +1,7 @@
 // The set editor's lasso in the physical window of the merge phase: a
-// button-1 drag with the pick action "Sets" draws the path in XOR; the
-// release closes and fills it, the shown nodes inside it are added,
+// button-1 drag with the pick action "Sets", or the pointer's path after
+// the key T, draws the path in XOR; the release (after T the next button
+// press) closes and fills it, the shown nodes inside it are added,
 // removed or toggled by the editor's mode, each change marked in XOR; the
 // fill stays 0.8 s and is erased. Escape, or the window unmapped or
 // closed, ends the lasso selecting nothing.
@@ -33,9 +34,11 @@ void nodemarker(hxint px, hxint py);
 // is closed.
 void seteditshow();
 
-// The lasso from the button press at screen pixel (x, y), the editor's
-// window opened first when it is closed; true when the lasso was closed
-// and its nodes selected.
-bool seteditlasso(hxint x, hxint y);
+// The lasso from screen pixel (x, y), the editor's window opened first
+// when it is closed; true when the lasso was closed and its nodes
+// selected. Started by a button-1 press it follows the drag and closes at
+// the release; started by the key T (bykey) it follows the pointer and
+// closes at the next press of any button.
+bool seteditlasso(hxint x, hxint y, bool bykey = false);
 
 }  // namespace hx

@@ -441,6 +441,11 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         return;
       }
       if (value == 26) ls.histpaste = false;  // the Dialogue window's Control-Z
+      // T in the physical window starts the set editor's lasso at the pointer.
+      if ((value == 'T' || value == 't') && eventslot() == 9 && !dlgkeys()) {
+        picevent(pwcode::key, value, xpointerpos(evcode::motionx), xpointerpos(evcode::motiony), 9);
+        return;
+      }
       if (toolwinevent(eventslot(), kind, value, x, y) != 0) return;
       if (dlgkeys()) {
         hxint r = 0;

@@ -84,6 +84,12 @@ TEST(Lasso, Points) {
   EXPECT_EQ(l.pts[6], 10);
   EXPECT_FALSE(l.tracking);
   EXPECT_FALSE(lassomove(l, 120, 120));
+  // A start outside the window (the key T with the pointer just beyond
+  // it) is held to the window's edge.
+  Lasso out;
+  lassopress(out, 90, 150, 100, 100, 50, 40);
+  EXPECT_EQ(out.pts[0], 0);
+  EXPECT_EQ(out.pts[1], 39);
   // A press alone closes into two points: no fill.
   Lasso one;
   lassopress(one, 5, 5, 0, 0, 20, 20);

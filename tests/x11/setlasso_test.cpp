@@ -33,6 +33,7 @@
 #include "gui/x11/evqueue.h"
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xevents.h"
+#include "gui/x11/xlib.h"
 #include "part/bitfield.h"
 #include "tests/support/session.h"
 #include "tests/support/xwinpixels.h"
@@ -109,6 +110,8 @@ struct Setlasso : ::testing::Test {
   // path through the box's corners and the middles of its sides, ended by
   // the release or by Escape.
   // end: 0 the release, 1 Escape, 2 the window closed.
+  // end 3: the path followed after the key T typed with the pointer in the
+  // physical window, closed by a press of button 2.
   void lasso(hxint a, hxint b, int end = 0) {
     hxint ax = 0, ay = 0, bx = 0, by = 0;
     nodepixel(a, ax, ay);
@@ -117,6 +120,16 @@ struct Setlasso : ::testing::Test {
     const hxint y0 = std::min(ay, by) - 8, y1 = std::max(ay, by) + 8;
     const hxint xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
     const hxint path[][2] = {{xm, y0}, {x1, y0}, {x1, ym}, {x1, y1}, {xm, y1}, {x0, y1}, {x0, ym}, {x0, y0}};
+    if (end == 3) {
+      hxint x = x0, y = y0;
+      screen(x, y);
+      xwarppointer(evcode::motionx, x);
+      xwarppointer(evcode::motiony, y);
+      // The warp's own motion is no part of the path.
+      xwaitserver();
+      hxint d = 0, ex = 0, ey = 0;
+      while (xpeekevent() != 0) (void)xnextevent(d, ex, ey);
+    }
     for (const auto& p : path) {
       hxint x = p[0], y = p[1];
       screen(x, y);
@@ -124,6 +137,14 @@ struct Setlasso : ::testing::Test {
     }
     hxint x = x0, y = y0;
     screen(x, y);
+    if (end == 3) {
+      xqueueevent(evcode::middle, 1, x, y);
+      (void)enterwin(phys);
+      hxint done = 0, length = 0;
+      char line[257];
+      guievent(done, line, length, evcode::key, 't', 0, 0);
+      return;
+    }
     if (end == 1) xqueueevent(evcode::key, 27, 0, 0);
     else if (end == 2) xqueueevent(evcode::closed, phys, 0, 0);
     else xqueueevent(evcode::left, 0, x, y);
@@ -191,6 +212,21 @@ TEST_F(Setlasso, CircledNodesAreMarkedAndTheMarksGoAgain) {
   EXPECT_NE(again, blank);
   seteditshow();
   EXPECT_EQ(hxtest::windowpixels(phys), blank);
+}
+
+TEST_F(Setlasso, TheKeyTDrawsTheLassoToTheNextButton) {
+  ASSERT_NE(phys, 0);
+  const std::vector<unsigned long> before = hxtest::windowpixels(phys);
+  lasso(1, 3, 3);
+  EXPECT_EQ(members(), (std::vector<hxint>{1, 2, 3}));
+  EXPECT_NE(seteditpanel(0), 0);
+  seteditshow();
+  EXPECT_EQ(hxtest::windowpixels(phys), before);
+  seteditshow();
+  // A second lasso by T toggles the middle column.
+  seteditmode(setmode::toggle);
+  lasso(2, 8, 3);
+  EXPECT_EQ(members(), (std::vector<hxint>{1, 3, 5, 8}));
 }
 
 TEST_F(Setlasso, AClosedWindowEndsTheLasso) {

@@ -30,6 +30,11 @@
 //                             button 1 pressed at X1, Y1 of the window NAME
 //                             (as for click), moved to X2, Y2 and released
 //                             there
+//   xpeer move NAME X1 Y1 [X2 Y2 ...]
+//                             the pointer warped to each place of the window
+//                             NAME in turn (from its upper-left corner), no
+//                             button held: the server's own crossing and
+//                             motion events
 //   xpeer cover NAME          a window of its own over the window NAME for a
 //                             moment: NAME must draw itself again
 //   xpeer popup ROW [ROW2]    waits for the window "Popup", moves the pointer
@@ -362,6 +367,16 @@ int main(int argc, char** argv) {
       send(ButtonRelease, x2, y2, button);
     }
     XSync(dpy, False);
+    return 0;
+  }
+  if (cmd == "move" && argc >= 5 && argc % 2 == 1) {
+    const Window w = target(argv[2]);
+    const timespec pause{0, 20000000};
+    for (int k = 3; k + 1 < argc; k += 2) {
+      XWarpPointer(dpy, None, w, 0, 0, 0, 0, std::atoi(argv[k]), std::atoi(argv[k + 1]));
+      XSync(dpy, False);
+      nanosleep(&pause, nullptr);  // separate motion events, not one compressed jump
+    }
     return 0;
   }
   if (cmd == "cover") {
