@@ -215,11 +215,13 @@ void movepoints(hxint x, hxint y) {
 }
 
 // The set editor's lasso from screen pixel (x, y): by a drag, or by the
-// pointer's path after the key T. It selects the merged mesh's nodes; its
-// other kinds are not built yet.
+// pointer's path after the key T. It selects the merged mesh's nodes,
+// shells and beams; its other kinds are not built yet.
 void lasso(hxint x, hxint y, bool bykey) {
-  if (guiphasecode() == 4 && setedit().kind == setkind::nodes) (void)seteditlasso(x, y, bykey);
-  else picknotbuilt("The set editor's lasso outside the nodes of the merge phase");
+  const hxint k = setedit().kind;
+  if (guiphasecode() == 4 && (k == setkind::nodes || k == setkind::shells || k == setkind::beams))
+    (void)seteditlasso(x, y, bykey);
+  else picknotbuilt("The set editor's lasso outside the nodes, shells and beams of the merge phase");
 }
 
 void button1(hxint x, hxint y, char* text, hxint slot) {

@@ -141,6 +141,8 @@ void build() {
 // The buttons that show the state: the kind, the count (the kind's
 // buttons sensitive, the others not) and the mode.
 void showstate() {
+  // The highlight drawn just before leaves the picture window the target.
+  if (pn.win != 0) winset(pn.win);
   const Seteditstate& s = setedit();
   for (hxint k = 1; k <= 9; ++k) wseton(pn.box, pn.kinds[static_cast<std::size_t>(k)], k == s.kind);
   for (hxint b = 1; b <= 9; ++b) {
@@ -171,11 +173,13 @@ std::string fieldtext(hxint f) {
 
 // A push of a button, lit for a moment.
 void flashon(hxint item) {
+  if (pn.win != 0) winset(pn.win);
   wseton(pn.box, item, true);
   xflush();
 }
 void flashoff(hxint item) {
   timerwait(100000);
+  if (pn.win != 0) winset(pn.win);
   wseton(pn.box, item, false);
   xflush();
 }

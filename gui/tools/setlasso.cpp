@@ -13,6 +13,7 @@
 #include "core/workspace.h"
 #include "gui/tools/drawstate.h"
 #include "gui/tools/picknode.h"
+#include "gui/tools/setelems.h"
 #include "gui/tools/seteditor.h"
 #include "gui/tools/seteditpanel.h"
 #include "gui/tools/setedit.h"
@@ -111,8 +112,17 @@ void nodemarker(hxint px, hxint py) {
 
 void seteditshow() {
   const hxint win = winsel(9);
-  if (win == 0 || !xdisplayopen() || seteditpanel(0) == 0 || setedit().kind != setkind::nodes) return;
+  const hxint kind = setedit().kind;
+  if (win == 0 || !xdisplayopen() || seteditpanel(0) == 0) return;
+  if (kind != setkind::nodes && kind != setkind::shells && kind != setkind::beams) return;
   winset(win);
+  if (kind != setkind::nodes) {
+    const std::vector<Elempixel> elems = mrgelempixels(kind);
+    const Xorscope xor_;
+    for (const Elempixel& e : elems)
+      if (seteditget(e.number)) elemmarker(e);
+    return;
+  }
   const Nodepixels nodes = mrgnodepixels();
   const Xorscope xor_;
   for (std::size_t k = 0; k < nodes.rows.size(); ++k)
@@ -183,8 +193,15 @@ bool seteditlasso(hxint x, hxint y, bool bykey) {
     const Xorscope xor_;
     bitmapdraw(map);
   }
+  if (setedit().kind == setkind::shells || setedit().kind == setkind::beams) {
+    const std::vector<Elempixel> elems = mrgelempixels(setedit().kind);
+    std::vector<std::size_t> hit;
+    (void)selelems(map, elems, setedit().required, setedit().mode, hit);
+    const Xorscope xor_;
+    for (const std::size_t k : hit) elemmarker(elems[k]);
+  }
   std::vector<hxint> changed;
-  const Nodepixels nodes = mrgnodepixels();
+  const Nodepixels nodes = setedit().kind == setkind::nodes ? mrgnodepixels() : Nodepixels{};
   (void)selnodes(map, nodes, setedit().mode, changed);
   {
     const Xorscope xor_;

@@ -1,0 +1,106 @@
+// The set editor's element kinds in the merge picture: see setelems.h.
+#include "gui/tools/setelems.h"
+
+#include "core/settings.h"
+#include "core/realarr.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "graphics/view/projscene.h"
+#include "graphics/wireframe/drawset.h"
+#include "gui/tools/picknode.h"
+#include "gui/tools/setedit.h"
+#include "gui/x11/xdraw.h"
+#include "merge/mesh/gather.h"
+
+namespace hx {
+
+std::vector<Elempixel> mrgelempixels(hxint kind) {
+  std::vector<Elempixel> r;
+  if (kind != setkind::shells && kind != setkind::beams) return r;
+  // Classes 1D, 2D linear: drawset.classes 0 and 1.
+  if (drawset.classes[kind == setkind::shells ? 1 : 0] == 0) return r;
+  const hxint n = parmget(parm::nodesize);
+  const Shownnodes s = mrgshown();
+  if (n < 1 || s.rec6 == nullptr || walen(wa::work8) < 3 * n || walen(wa::extpoly) < 6 * s.end1) return r;
+  const hxint first = kind == setkind::shells ? s.end3 : s.end2, last = kind == setkind::shells ? s.end2 : s.end1;
+  const hxint corners = kind == setkind::shells ? 4 : 2;
+  const Realarr wx(wordptr(wabase(wa::work8))), wy(wordptr(wabase(wa::work8)) + n);
+  for (hxint k = first; k < last; ++k) {
+    const std::int64_t* rec = wordptr(wabase(wa::extpoly)) + 6 * k;
+    if (matflag(rec6mat(rec[4])) == 0 || partflag(rec6part(rec[4])) == 0) continue;
+    Elempixel e;
+    e.number = rec[5];
+    e.nodes = corners;
+    bool ok = e.number >= 1;
+    for (hxint c = 0; c < corners && ok; ++c) {
+      e.row[c] = rec[c];
+      ok = e.row[c] >= 1 && e.row[c] <= n;  // a node outside the table: no picture node
+      if (ok) fractionpixel(wx(e.row[c]), wy(e.row[c]), e.px[c], e.py[c]);
+    }
+    if (ok) r.push_back(e);
+  }
+  return r;
+}
+
+hxint elemcount(const Lassomap& map, const Elempixel& e, hxint required) {
+  if (required == setedmid && e.nodes == 4) {
+    const hxint cx = (e.px[0] + e.px[1] + e.px[2] + e.px[3]) / 4, cy = (e.py[0] + e.py[1] + e.py[2] + e.py[3]) / 4;
+    return map.get(cx, cy) ? setedmid : 0;
+  }
+  hxint c = 0;
+  for (hxint k = 0; k < e.nodes; ++k) c += map.get(e.px[k], e.py[k]) ? 1 : 0;
+  return c;
+}
+
+hxint selelems(const Lassomap& map, const std::vector<Elempixel>& elems, hxint required, hxint mode,
+               std::vector<std::size_t>& changed) {
+  changed.clear();
+  for (std::size_t k = 0; k < elems.size(); ++k) {
+    if (elemcount(map, elems[k], required) < required) continue;
+    const hxint q = elems[k].number;
+    const bool member = seteditget(q);
+    const bool want = mode == setmode::add ? true : mode == setmode::remove ? false : !member;
+    if (want == member || !seteditput(q, want ? 1 : 0)) continue;
+    changed.push_back(k);
+  }
+  return static_cast<hxint>(changed.size());
+}
+
+std::vector<hxint> facestarlines(const hxint px[4], const hxint py[4], const hxint nodes[4]) {
+  // The first three corners stand for a face with one repeated corner.
+  const bool three = nodes[0] == nodes[1] || nodes[1] == nodes[2] || nodes[2] == nodes[3] || nodes[3] == nodes[0];
+  hxint sx = 0, sy = 0, m = 0;
+  if (three) {
+    // The distinct corners of a degenerate face: each corner not equal to
+    // the next one.
+    for (int k = 0; k < 4; ++k)
+      if (nodes[k] != nodes[(k + 1) % 4]) {
+        sx += px[k];
+        sy += py[k];
+        ++m;
+      }
+  } else {
+    for (int k = 0; k < 4; ++k) {
+      sx += px[k];
+      sy += py[k];
+    }
+    m = 4;
+  }
+  std::vector<hxint> lines;
+  if (m == 0) return lines;
+  const hxint cx = sx / m, cy = sy / m;
+  for (int k = 0; k < 4; ++k)
+    if (nodes[k] != nodes[(k + 1) % 4]) lines.insert(lines.end(), {cx, cy, px[k], py[k]});
+  return lines;
+}
+
+void elemmarker(const Elempixel& e) {
+  if (e.nodes == 2) {
+    xpixelline({{e.px[0], e.py[0]}, {e.px[1], e.py[1]}});
+    return;
+  }
+  const std::vector<hxint> l = facestarlines(e.px, e.py, e.row);
+  for (std::size_t k = 0; k + 3 < l.size(); k += 4) xpixelline({{l[k], l[k + 1]}, {l[k + 2], l[k + 3]}});
+}
+
+}  // namespace hx

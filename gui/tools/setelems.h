@@ -1,0 +1,49 @@
+// The set editor's element kinds in the merge picture: the shown shells
+// and beams of the first-order display list by their corners' window
+// pixels, the editor's mode applied to those the filled lasso holds by the
+// "Nodes Required" count (shells: the corners inside, repeated corners
+// each time, or with "Mid" the centre), and their highlights in XOR
+// (`facestar` over a shell, the line of a beam).
+#pragma once
+
+#include <vector>
+
+#include "core/types.h"
+#include "gui/tools/lassofill.h"
+
+namespace hx {
+
+// One shown element: its number in its kind, its 4 corners (2 for a beam)
+// as node rows and window pixels (y upwards).
+struct Elempixel {
+  hxint number = 0, nodes = 0;
+  hxint row[4] = {0, 0, 0, 0};
+  hxint px[4] = {0, 0, 0, 0}, py[4] = {0, 0, 0, 0};
+};
+// The shown elements of a kind (shells or beams) of the merge picture:
+// their class switched on, their material and part shown; none for the
+// other kinds.
+std::vector<Elempixel> mrgelempixels(hxint kind);
+
+// How many of the element's nodes the map holds; with the count "Mid"
+// (setedmid) on an element of 4 corners: setedmid when the centre pixel
+// (the mean of the corners' pixels) is in the map, else 0.
+hxint elemcount(const Lassomap& map, const Elempixel& e, hxint required);
+// The editor's mode applied to the elements whose count reaches the
+// required one: Add sets the members not yet in, Remove clears the
+// members, Toggle flips; the positions in elems of those changed are
+// listed. Returns their count.
+hxint selelems(const Lassomap& map, const std::vector<Elempixel>& elems, hxint required, hxint mode,
+               std::vector<std::size_t>& changed);
+
+// The lines of `facestar` over 4 corners (pixels and node numbers): from
+// the centre of the distinct corners (all four; the three others when a
+// corner's node is the next corner's) to each corner whose node differs
+// from the next corner's (corner 4's next is corner 1); x1, y1, x2, y2 a
+// line.
+std::vector<hxint> facestarlines(const hxint px[4], const hxint py[4], const hxint nodes[4]);
+// The highlight of an element in the current drawing mode: `facestar`
+// over a shell, the line of a beam.
+void elemmarker(const Elempixel& e);
+
+}  // namespace hx
