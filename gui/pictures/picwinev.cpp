@@ -24,6 +24,7 @@
 #include "gui/tools/polysrf.h"
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/setedit.h"
+#include "gui/tools/setelems.h"
 #include "gui/tools/setlasso.h"
 #include "gui/tools/toolwins.h"
 #include "gui/tools/viewdrag.h"
@@ -216,10 +217,10 @@ void movepoints(hxint x, hxint y) {
 
 // The set editor's lasso from screen pixel (x, y): by a drag, or by the
 // pointer's path after the key T. It selects the merged mesh's nodes,
-// shells and beams; its other kinds are not built yet.
+// shells and beams and their quadratic kinds; the others are not built yet.
 void lasso(hxint x, hxint y, bool bykey) {
   const hxint k = setedit().kind;
-  if (guiphasecode() == 4 && (k == setkind::nodes || k == setkind::shells || k == setkind::beams))
+  if (guiphasecode() == 4 && (k == setkind::nodes || setedelemkind(k)))
     (void)seteditlasso(x, y, bykey);
   else picknotbuilt("The set editor's lasso outside the nodes, shells and beams of the merge phase");
 }

@@ -14,26 +14,57 @@
 
 namespace hx {
 
+namespace {
+
+// Where a kind's entries lie: the display list (first order 6 words an
+// entry, second order 11), the class switch (drawset.classes: 1D, 2D
+// linear, then 1D, 2D quadratic at 3 and 4), the node words taken and the
+// words of the packed part and material and of the element number.
+struct Kindlist {
+  bool second = false;
+  int cls = 0;
+  hxint first = 0, last = 0, nodes = 0;
+  hxint word[4] = {0, 0, 0, 0};
+};
+
+bool kindlist(hxint kind, const Shownnodes& s, Kindlist& l) {
+  switch (kind) {
+    case setkind::shells: l = {false, 1, s.end3, s.end2, 4, {0, 1, 2, 3}}; return true;
+    case setkind::beams: l = {false, 0, s.end2, s.end1, 2, {0, 1, 0, 0}}; return true;
+    case setkind::qshells: l = {true, 4, s.qend3, s.qend2, 4, {0, 2, 4, 6}}; return true;  // the corners
+    case setkind::qbeams: l = {true, 3, s.qend2, s.qend1, 3, {0, 1, 2, 0}}; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool setedelemkind(hxint kind) {
+  return kind == setkind::shells || kind == setkind::beams || kind == setkind::qshells || kind == setkind::qbeams;
+}
+
 std::vector<Elempixel> mrgelempixels(hxint kind) {
   std::vector<Elempixel> r;
-  if (kind != setkind::shells && kind != setkind::beams) return r;
-  // Classes 1D, 2D linear: drawset.classes 0 and 1.
-  if (drawset.classes[kind == setkind::shells ? 1 : 0] == 0) return r;
-  const hxint n = parmget(parm::nodesize);
   const Shownnodes s = mrgshown();
-  if (n < 1 || s.rec6 == nullptr || walen(wa::work8) < 3 * n || walen(wa::extpoly) < 6 * s.end1) return r;
-  const hxint first = kind == setkind::shells ? s.end3 : s.end2, last = kind == setkind::shells ? s.end2 : s.end1;
-  const hxint corners = kind == setkind::shells ? 4 : 2;
+  Kindlist l;
+  if (!kindlist(kind, s, l) || drawset.classes[l.cls] == 0) return r;
+  const hxint n = parmget(parm::nodesize);
+  const hxint stride = l.second ? 11 : 6, array = l.second ? wa::poly2ord : wa::extpoly;
+  if (n < 1 || l.first < 0 || (l.second ? s.rec11 : s.rec6) == nullptr || walen(wa::work8) < 3 * n ||
+      l.last > walen(array) / stride)
+    return r;
   const Realarr wx(wordptr(wabase(wa::work8))), wy(wordptr(wabase(wa::work8)) + n);
-  for (hxint k = first; k < last; ++k) {
-    const std::int64_t* rec = wordptr(wabase(wa::extpoly)) + 6 * k;
-    if (matflag(rec6mat(rec[4])) == 0 || partflag(rec6part(rec[4])) == 0) continue;
+  for (hxint k = l.first; k < l.last; ++k) {
+    const std::int64_t* rec = wordptr(wabase(array)) + stride * k;
+    const std::int64_t packed = rec[l.second ? 9 : 4];
+    const hxint mat = l.second ? rec11mat(packed) : rec6mat(packed), part = l.second ? rec11part(packed) : rec6part(packed);
+    if (matflag(mat) == 0 || partflag(part) == 0) continue;
     Elempixel e;
-    e.number = rec[5];
-    e.nodes = corners;
+    e.number = rec[l.second ? 10 : 5];
+    e.nodes = l.nodes;
     bool ok = e.number >= 1;
-    for (hxint c = 0; c < corners && ok; ++c) {
-      e.row[c] = rec[c];
+    for (hxint c = 0; c < l.nodes && ok; ++c) {
+      e.row[c] = rec[l.word[c]];
       ok = e.row[c] >= 1 && e.row[c] <= n;  // a node outside the table: no picture node
       if (ok) fractionpixel(wx(e.row[c]), wy(e.row[c]), e.px[c], e.py[c]);
     }
@@ -97,6 +128,10 @@ std::vector<hxint> facestarlines(const hxint px[4], const hxint py[4], const hxi
 void elemmarker(const Elempixel& e) {
   if (e.nodes == 2) {
     xpixelline({{e.px[0], e.py[0]}, {e.px[1], e.py[1]}});
+    return;
+  }
+  if (e.nodes == 3) {
+    xpixelline({{e.px[0], e.py[0]}, {e.px[1], e.py[1]}, {e.px[2], e.py[2]}});
     return;
   }
   const std::vector<hxint> l = facestarlines(e.px, e.py, e.row);

@@ -1,9 +1,9 @@
 // The set editor's element kinds in the merge picture: the shown shells
-// and beams of the first-order display list by their corners' window
+// and beams of the display lists (first and second order) by their corners' window
 // pixels, the editor's mode applied to those the filled lasso holds by the
 // "Nodes Required" count (shells: the corners inside, repeated corners
 // each time, or with "Mid" the centre), and their highlights in XOR
-// (`facestar` over a shell, the line of a beam).
+// (`facestar` over a shell, the line or two lines of a beam).
 #pragma once
 
 #include <vector>
@@ -13,14 +13,19 @@
 
 namespace hx {
 
-// One shown element: its number in its kind, its 4 corners (2 for a beam)
-// as node rows and window pixels (y upwards).
+// Whether the lasso takes a kind through these routines: shells, beams,
+// quadratic shells and quadratic beams.
+bool setedelemkind(hxint kind);
+
+// One shown element: its number in its kind, its 4 corners (2 nodes for a
+// beam, 3 for a quadratic beam) as node rows and window pixels (y upwards).
 struct Elempixel {
   hxint number = 0, nodes = 0;
   hxint row[4] = {0, 0, 0, 0};
   hxint px[4] = {0, 0, 0, 0}, py[4] = {0, 0, 0, 0};
 };
-// The shown elements of a kind (shells or beams) of the merge picture:
+// The shown elements of a kind (shells, beams and their quadratic kinds)
+// of the merge picture:
 // their class switched on, their material and part shown; none for the
 // other kinds.
 std::vector<Elempixel> mrgelempixels(hxint kind);
@@ -43,7 +48,7 @@ hxint selelems(const Lassomap& map, const std::vector<Elempixel>& elems, hxint r
 // line.
 std::vector<hxint> facestarlines(const hxint px[4], const hxint py[4], const hxint nodes[4]);
 // The highlight of an element in the current drawing mode: `facestar`
-// over a shell, the line of a beam.
+// over a shell, the line of a beam, the two lines of a quadratic beam.
 void elemmarker(const Elempixel& e);
 
 }  // namespace hx

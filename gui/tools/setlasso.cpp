@@ -114,7 +114,7 @@ void seteditshow() {
   const hxint win = winsel(9);
   const hxint kind = setedit().kind;
   if (win == 0 || !xdisplayopen() || seteditpanel(0) == 0) return;
-  if (kind != setkind::nodes && kind != setkind::shells && kind != setkind::beams) return;
+  if (kind != setkind::nodes && !setedelemkind(kind)) return;
   winset(win);
   if (kind != setkind::nodes) {
     const std::vector<Elempixel> elems = mrgelempixels(kind);
@@ -193,7 +193,7 @@ bool seteditlasso(hxint x, hxint y, bool bykey) {
     const Xorscope xor_;
     bitmapdraw(map);
   }
-  if (setedit().kind == setkind::shells || setedit().kind == setkind::beams) {
+  if (setedelemkind(setedit().kind)) {
     const std::vector<Elempixel> elems = mrgelempixels(setedit().kind);
     std::vector<std::size_t> hit;
     (void)selelems(map, elems, setedit().required, setedit().mode, hit);

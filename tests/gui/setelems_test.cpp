@@ -55,6 +55,12 @@ TEST(Setelems, CountByCornersAndCentre) {
   beam.px[0] = beam.py[0] = 12;
   beam.px[1] = beam.py[1] = 38;
   EXPECT_EQ(elemcount(m, beam, 2), 1);
+  // A quadratic beam: its three nodes, "Mid" no centre.
+  Elempixel qbeam = beam;
+  qbeam.nodes = 3;
+  qbeam.px[2] = qbeam.py[2] = 20;
+  EXPECT_EQ(elemcount(m, qbeam, 3), 2);
+  EXPECT_EQ(elemcount(m, qbeam, setedmid), 2);
 }
 
 TEST(Setelems, ModesByRequiredCount) {
