@@ -38,6 +38,8 @@
 #include "gui/tools/seteditor.h"
 #include "gui/tools/seteditpanel.h"
 #include "gui/tools/selbitmap.h"
+#include "gui/tools/ptlist.h"
+#include "gui/tools/ptlistsave.h"
 #include "gui/tools/toolstate.h"
 #include "gui/pictures/picmode.h"
 #include "gui/pictures/pictext.h"
@@ -123,6 +125,9 @@ void guihooks() {
   runreset(ptedundoreset);
   runreset(toolstatereset);
   runreset(setedsavereset);  // after toolstatereset, which drops the actions
+  // After the tools' shared state: the point list registers its calls there.
+  runreset(ptlistreset);
+  runreset(ptlistsavereset);
   runreset(winreset);
   runreset(winlayoutreset);
   runreset(textwinreset);

@@ -30,6 +30,8 @@ struct Built {
   hxint comp = -1, phys = -1;         // the view targets of the last option code
 };
 Built bt;
+bool portionheld = false;  // a portioned save holds the text
+bool appendtext(std::string_view text, bool reset, bool endline, bool silent);
 
 // The next line of the text into start and stop; false when none is left.
 bool builtnext() {
@@ -91,6 +93,24 @@ void echo() {
 }  // namespace
 
 bool cmdappend(std::string_view text, bool reset, bool endline, bool silent) {
+  if (portionheld) {
+    xbell();
+    return false;
+  }
+  return appendtext(text, reset, endline, silent);
+}
+
+void cmdportionhold(bool on) { portionheld = on; }
+bool cmdportionheld() { return portionheld; }
+
+bool cmdappendportion(std::string_view text, bool reset, bool endline, bool silent) {
+  // A portion never empties text the reader has not taken yet.
+  return appendtext(text, reset && !builtwaiting(), endline, silent);
+}
+
+namespace {
+
+bool appendtext(std::string_view text, bool reset, bool endline, bool silent) {
   if (reset) {
     const hxint comp = bt.comp, phys = bt.phys;
     bt = Built{};
@@ -109,6 +129,8 @@ bool cmdappend(std::string_view text, bool reset, bool endline, bool silent) {
   setguiresume(resume::built);
   return true;
 }
+
+}  // namespace
 
 void cmdappendreg(bool reset, bool endline, bool silent) {
   const std::string t = selregtext(2);
@@ -183,6 +205,9 @@ void setbuiltviewtarget(hxint comp, hxint phys) {
   bt.phys = phys;
 }
 
-void builttextreset() { bt = Built{}; }
+void builttextreset() {
+  bt = Built{};
+  portionheld = false;
+}
 
 }  // namespace hx

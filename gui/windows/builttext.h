@@ -26,6 +26,15 @@ inline constexpr std::size_t builtmax = 10240;  // characters the built text hol
 // characters is refused with the bell (false), the text kept as it was.
 bool cmdappend(std::string_view text, bool reset, bool endline, bool silent);
 
+// One writer at a time: while a tool's save is written in portions over
+// several idle turns (cmdportionhold true until it ends), only the save's
+// own appends (cmdappendportion) are taken; every other cmdappend rings
+// the bell and appends nothing (false), so that no other command lands
+// inside the definition being written.
+void cmdportionhold(bool on);
+bool cmdportionheld();
+bool cmdappendportion(std::string_view text, bool reset, bool endline, bool silent);
+
 // Appends the text of the region selected on the computational window's
 // scales, as a progression (nothing when the selection gives none): the
 // picking actions that project onto the picked region use it.
