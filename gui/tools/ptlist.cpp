@@ -344,17 +344,14 @@ std::string cellformat(double v, hxint D) {
 }
 
 // One real from the text, free format: the first field (blank or comma
-// ended), with an exponent letter E or D.
+// ended); the number forms of the command reader, exponent letters E and D.
 bool readone(const char* text, hxint len, double& v) {
   std::string s(text, static_cast<std::size_t>(std::clamp<hxint>(len, 0, 32)));
   const std::size_t a = s.find_first_not_of(' ');
   if (a == std::string::npos) return false;
   std::size_t b = s.find_first_of(" ,", a);
   if (b == std::string::npos) b = s.size();
-  std::string tok = s.substr(a, b - a);
-  for (char& ch : tok)
-    if (ch == 'd' || ch == 'D') ch = 'E';
-  return numtoreal(tok, v) && std::isfinite(v);
+  return numtoreal(std::string_view(s).substr(a, b - a), v) && std::isfinite(v);
 }
 
 // Cell n takes value v (unsetval clears it): the marks it changes are
