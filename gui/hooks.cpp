@@ -40,6 +40,7 @@
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/ptlist.h"
 #include "gui/tools/ptlistsave.h"
+#include "gui/tools/ptlistwin.h"
 #include "gui/tools/toolstate.h"
 #include "gui/pictures/picmode.h"
 #include "gui/pictures/pictext.h"
@@ -152,6 +153,8 @@ void guihooks() {
   runreset(subhistreset);
   runreset(toolwinevreset);
   runreset(seteditpanelreset);  // after toolwinevreset, which drops the targets
+  // After the tool windows' dispatcher: the point list registers its window there.
+  runreset(ptlistwinreset);
   runreset(picmodereset);
   Uihooks h;
   h.postevent = [](hxint code) { (void)postevent(code); };

@@ -19,7 +19,10 @@ constexpr Menutool tools[] = {
     {"SPOTWELD", 2, 3, mergeonly, "Spotweld List"}, {"FIT", 2, 0, notnow, "Point Set Editor"},
     {"SLICE", 2, 3, mergeonly, "Slicing Plane"},    {"HISTORY", 2, 4, partonly, ""},
 };
+Menutoolopen opener = nullptr;
 }  // namespace
+
+void setmenutoolopen(Menutoolopen f) { opener = f; }
 
 const Menutool* menutool(std::string_view name) {
   std::string up(name);
@@ -38,6 +41,7 @@ std::string menutoolanswer(const Menutool& t, hxint phase) {
 bool menutoolrun(std::string_view name, hxint phase) {
   const Menutool* t = menutool(name);
   if (t == nullptr) return false;
+  if (phase != t->refuse1 && phase != t->refuse2 && opener != nullptr && opener(t->word)) return true;
   const std::string answer = menutoolanswer(*t, phase);
   if (answer.empty()) precdescribe(Histmode::asked);  // fills the history table and shows it
   else textwinputv(answer, 1, 1);

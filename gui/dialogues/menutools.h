@@ -24,6 +24,11 @@ const Menutool* menutool(std::string_view name);
 // What a tool item answers in a phase: its refusal, or that its window is
 // not built yet; empty when it runs (the history table in a part phase).
 std::string menutoolanswer(const Menutool& t, hxint phase);
+// The tools' opener of a tool item's window (registered by the tools at
+// start-up): true when it opened the item's window.
+using Menutoolopen = bool (*)(std::string_view word);
+void setmenutoolopen(Menutoolopen f);
+
 // Runs the item when it is a tool item: its answer in the command text
 // window, or the history table shown. False for any other name.
 bool menutoolrun(std::string_view name, hxint phase);

@@ -6,6 +6,7 @@
 #include "core/textfmt.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/dialogues/panelact.h"
+#include "gui/tools/crvcache.h"
 #include "gui/tools/ptlist.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/toolwins.h"
@@ -60,6 +61,26 @@ bool pointlines(hxint last) {
   return true;
 }
 
+// The points a..b kept in the retrieval cache under the save's number
+// (the complete ones: an incomplete point has no place to give back).
+void cachesave(hxint a, hxint b, hxint f1, hxint fn, const double* d1, const double* dn) {
+  Crvcached c;
+  for (hxint k = a; k <= b; ++k) {
+    double p[3];
+    if (ptlistpoint(k, p)) c.points.insert(c.points.end(), p, p + 3);
+  }
+  c.count = static_cast<hxint>(c.points.size() / 3);
+  c.flag1 = f1;
+  c.flagn = fn;
+  for (int i = 0; i < 3; ++i) {
+    c.d1[i] = d1[i];
+    c.dn[i] = dn[i];
+  }
+  c.surf1 = sv.surf1;
+  c.surf2 = sv.surf2;
+  crvcachesave(sv.curve, c);
+}
+
 // Writes spline pieces from the one found (s..e) on.
 void splinepieces(hxint np) {
   for (;;) {
@@ -75,10 +96,22 @@ void splinepieces(hxint np) {
     }
     if (!pointlines(sv.e)) return;
     sv.surf1 = sv.surf2 = 0;
+    {
+      double d1[3] = {0, 0, 0}, dn[3] = {0, 0, 0};
+      const bool f1 = sv.s == 1 && ptlistderiv(1, d1);
+      const bool fn = sv.e == np && ptlistderiv(2, dn);
+      cachesave(sv.s, sv.e, f1 ? 1 : 0, fn ? 1 : 0, d1, dn);
+    }
     sv.r = sv.e + 1;
     if (!ptlistpiece(sv.r, sv.s, sv.e)) break;
     sv.r = sv.s;
   }
+  finish();
+}
+
+void polydone(hxint np) {
+  const double none[3] = {0, 0, 0};
+  cachesave(1, np, 0, 0, none, none);
   finish();
 }
 
@@ -122,7 +155,7 @@ void ptlistcmd() {
   sv.first = true;
   if (sv.r != 0) {
     if (mode == 1) splinepieces(np);
-    else if (pointlines(np)) finish();
+    else if (pointlines(np)) polydone(np);
     return;
   }
   if (!savable(mode, np)) {
@@ -148,7 +181,7 @@ void ptlistcmd() {
       line(mode == 2 ? std::string("lp3")
                      : "twsurf " + std::to_string(sv.surf1) + " " + std::to_string(sv.surf2));
       sv.r = 1;
-      if (pointlines(np)) finish();
+      if (pointlines(np)) polydone(np);
       return;
     default: break;
   }
@@ -173,6 +206,7 @@ void ptlistsurfaces(hxint& a, hxint& b) {
 
 void ptlistsavereset() {
   sv = Save{};
+  crvcachereset();
   ptlistsavecalls();
 }
 

@@ -3,6 +3,7 @@
 
 #include "gui/tools/drawstate.h"
 #include "gui/tools/picking.h"
+#include "gui/tools/ptlistwin.h"
 #include "gui/tools/toolwins.h"
 #include "gui/windows/winslots.h"
 #include "gui/x11/xdisplay.h"
@@ -126,9 +127,9 @@ void markpoint(hxint& mode, double& x, double& y, double& z) {
   }
 }
 
-// The point list and the point-set editor are the only takers; their
-// windows never open yet (ptlistpanel and ptedpanel answer 0).
-void addpickpoint(double, double, double, hxint) {}
+// The point list takes the point while its window is open; the point-set
+// editor, the other taker, is not built.
+void addpickpoint(double x, double y, double z, hxint force) { (void)ptlistpick(x, y, z, force); }
 
 void toolstatereset() {
   marks = Marks{};

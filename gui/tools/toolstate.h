@@ -15,8 +15,8 @@ namespace hx {
 // coordinates; -2: the same of the previous one; other modes nothing.
 void markpoint(hxint& mode, double& x, double& y, double& z);
 // A picked point handed to the active point list: the point-list tool
-// when its window is open, else the point-set editor's when its window is;
-// neither window can be open yet, so the point goes nowhere.
+// when its window is open (ptlistpick), else the point-set editor's, which
+// is not built: the point then goes nowhere.
 void addpickpoint(double x, double y, double z, hxint force);
 
 // The requests the tools leave to the interface main loop's idle moments

@@ -1,0 +1,48 @@
+// The "Point List" window: the user's side of the point-list tool. Its
+// scrolled list shows the store's points (x, y, z a row), "Confirm Point"
+// with "Accept" takes the marked point, "Save" asks for a curve number and
+// saves the list as a 3D curve, "Retrieve" loads a saved curve back; by the
+// list mode the end derivatives of a spline (mode 1) or the two surfaces
+// of an intersection curve (mode 3) are typed below the list. While it is
+// open, picked points go into the list and the tool's marks are drawn in
+// the physical window.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// Request 0: the window's slot when it is open, else 0. Any other request
+// opens it when it is closed (the panel built on first use, laid out for
+// the list mode) and returns minus the new slot, or the slot when it was
+// open already (0 when it cannot open).
+hxint ptlistpanel(hxint request);
+// The window's events (registered with the tool windows' dispatcher).
+void ptlistevent(hxint code, hxint value, hxint x, hxint y);
+// The menu items "SPLINE", "LP3" and "TWSURF": the list mode 1, 2 or 3 set
+// and the window opened.
+void ptlistopen(hxint mode);
+// A picked point handed to the list (addpickpoint's point-list branch):
+// marked, then, unless "Confirm Point" holds it (force's lowest bit clear)
+// or a dialog is shown, stored into the current point (in insert mode
+// after it, when it is complete). False when the window is not open.
+bool ptlistpick(double x, double y, double z, hxint force);
+// The listed point nearest to the pointer's ray in the physical window
+// made current; its number (0 none).
+hxint pickptlist(hxint x, hxint y);
+
+// The window's items by their part (0 before the panel is built) and the
+// window's place on the screen, for the callers that press them.
+namespace ptlistitem {
+inline constexpr hxint confirm = 1, accept = 2, retrieve = 3, quit = 4, save = 5, saveas = 6, number = 7,
+                       saveok = 8, append = 9, cancel = 10, insmode = 11, firstcell = 12, retr = 13, retrnum = 14,
+                       retrok = 15;
+}
+hxint ptlistwinitem(hxint part);
+void ptlistorigin(hxint& x, hxint& y);
+
+// The per-run reset, which registers the window with the tool windows'
+// dispatcher and its menu items with the menus.
+void ptlistwinreset();
+
+}  // namespace hx
