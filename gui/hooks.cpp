@@ -41,6 +41,7 @@
 #include "gui/tools/ptlist.h"
 #include "gui/tools/ptlistsave.h"
 #include "gui/tools/ptlistwin.h"
+#include "gui/tools/slicetext.h"
 #include "gui/tools/toolstate.h"
 #include "gui/pictures/picmode.h"
 #include "gui/pictures/pictext.h"
@@ -129,6 +130,7 @@ void guihooks() {
   // After the tools' shared state: the point list registers its calls there.
   runreset(ptlistreset);
   runreset(ptlistsavereset);
+  runreset(slicetextreset);
   runreset(winreset);
   runreset(winlayoutreset);
   runreset(textwinreset);
