@@ -42,6 +42,7 @@
 #include "gui/tools/ptlistsave.h"
 #include "gui/tools/ptlistwin.h"
 #include "gui/tools/slicetext.h"
+#include "gui/tools/swlist.h"
 #include "gui/tools/toolstate.h"
 #include "gui/pictures/picmode.h"
 #include "gui/pictures/pictext.h"
@@ -131,6 +132,7 @@ void guihooks() {
   runreset(ptlistreset);
   runreset(ptlistsavereset);
   runreset(slicetextreset);
+  runreset(swlistreset);
   runreset(winreset);
   runreset(winlayoutreset);
   runreset(textwinreset);
