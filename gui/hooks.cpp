@@ -42,6 +42,7 @@
 #include "gui/tools/ptlistsave.h"
 #include "gui/tools/ptlistwin.h"
 #include "gui/tools/slicetext.h"
+#include "gui/tools/srflist.h"
 #include "gui/tools/swlist.h"
 #include "gui/tools/toolstate.h"
 #include "gui/pictures/picmode.h"
@@ -133,6 +134,7 @@ void guihooks() {
   runreset(ptlistsavereset);
   runreset(slicetextreset);
   runreset(swlistreset);
+  runreset(srflistreset);
   runreset(winreset);
   runreset(winlayoutreset);
   runreset(textwinreset);

@@ -12,16 +12,10 @@
 
 namespace hx {
 
-inline constexpr hxint swlistrows = 2500;      // the rows the list announces
 inline constexpr hxint swlistweldmax = 1000000;  // the highest weld number taken
 
-// The row provider of the tool's list (rows 1 to N): op 1 the row's node
-// number as text (false when unset), 4 a typed node number stored (N
-// extended to it; blank text or no integer refused), 5 the row unset, 6
-// whether it is set, 7 and 8 insert and delete len rows at row n, 9 the
-// current row := n, 10 n := it, 11 n := 1, 12 n := 2500, 13 n := N; -1
-// the current row := n (false when there is none), -11 len := row n's
-// node (false when unset or outside 1..N). Other ops do nothing (true).
+// The row provider of the tool's list: the operations of Introws over the
+// node numbers.
 bool swlistcell(hxint& n, char* text, hxint& len, hxint op, hxint textlen);
 // Whether node is listed.
 bool swlisthas(hxint node);
