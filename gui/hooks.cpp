@@ -38,6 +38,8 @@
 #include "gui/tools/seteditor.h"
 #include "gui/tools/seteditpanel.h"
 #include "gui/tools/selbitmap.h"
+#include "gui/tools/leditcmd.h"
+#include "gui/tools/leditnum.h"
 #include "gui/tools/ptlist.h"
 #include "gui/tools/ptlistsave.h"
 #include "gui/tools/ptlistwin.h"
@@ -135,6 +137,8 @@ void guihooks() {
   runreset(slicetextreset);
   runreset(swlistreset);
   runreset(srflistreset);
+  runreset(leditcmdreset);
+  runreset(leditnumreset);
   runreset(winreset);
   runreset(winlayoutreset);
   runreset(textwinreset);

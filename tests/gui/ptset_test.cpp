@@ -138,7 +138,9 @@ TEST_F(Ptset, WrittenFilesHoldTheSurfaceMembersAndReadBack) {
   EXPECT_EQ(ptedfileline(1, 2, 3, 1),
             "   1.00000000E+00   2.00000000E+00   3.00000000E+00          1");
   const std::string p = (dir / "out.pts").string();
-  file("out.pts", std::string(500, 'x') + "\n");
+  std::string old(500, 'x');  // a longer file the save replaces whole
+  old.push_back('\n');
+  file("out.pts", old);
   ASSERT_EQ(ptedresize(3), 3);
   ptedsetpoint(1, 1, 2, 3);
   ptedsetpoint(2, -4, 5, 6);
