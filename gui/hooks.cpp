@@ -40,6 +40,7 @@
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/leditcmd.h"
 #include "gui/tools/leditnum.h"
+#include "gui/tools/ptedsave.h"
 #include "gui/tools/ptlist.h"
 #include "gui/tools/ptlistsave.h"
 #include "gui/tools/ptlistwin.h"
@@ -138,6 +139,7 @@ void guihooks() {
   runreset(swlistreset);
   runreset(srflistreset);
   runreset(leditcmdreset);
+  runreset(ptedsavereset);
   runreset(leditnumreset);
   runreset(winreset);
   runreset(winlayoutreset);

@@ -166,6 +166,9 @@ hxint ptedtrailer() {
   return waint(arr, 1);
 }
 
+hxint ptedtrailerint(hxint j) { return waint(arr, ptedsize(ptedcount()) + j); }
+double ptedtrailerreal(hxint j) { return wareal(arr, ptedsize(ptedcount()) + j); }
+
 std::string ptedfileline(double x, double y, double z, hxint flags) {
   return " " + fmtpe(x, 16, 8) + " " + fmtpe(y, 16, 8) + " " + fmtpe(z, 16, 8) + " " + fmti(flags, 10);
 }

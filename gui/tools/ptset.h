@@ -32,6 +32,9 @@ void ptedsetpoint(hxint i, double x, double y, double z);
 bool ptedbit(hxint map, hxint i);
 void ptedsetbit(hxint map, hxint i, bool on);
 hxint ptedtrailer();
+// Trailer word j (1 to the trailer's length) as an integer or a real.
+hxint ptedtrailerint(hxint j);
+double ptedtrailerreal(hxint j);
 
 // A point file's line: x, y and z each a blank and 1PE16.8, then a blank
 // and the flag word (1, 2, 4, 8 for boundaries 1 to 4) in 10 columns.

@@ -1,0 +1,2 @@
+s/^c      User: .*$/c      User: (user)     Machine: (host)/
+s/^c      Run Date: .*$/c      Run Date: (date)     Run Time: (time)/
