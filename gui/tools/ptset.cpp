@@ -2,6 +2,7 @@
 #include "gui/tools/ptset.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -91,8 +92,8 @@ std::string filename(std::string_view name) {
   return s;
 }
 
-std::vector<std::string_view> fields(std::string_view line) {
-  std::vector<std::string_view> out;
+void fields(std::string_view line, std::vector<std::string_view>& out) {
+  out.clear();
   std::size_t i = 0;
   while (i < line.size()) {
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == ',')) ++i;
@@ -100,7 +101,14 @@ std::vector<std::string_view> fields(std::string_view line) {
     while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != ',') ++i;
     if (i > a) out.push_back(line.substr(a, i - a));
   }
-  return out;
+}
+
+// A number field: the plain decimal forms at once, the others (a leading
+// "+", a "D" exponent, a bare ".") through the reader's own conversion.
+bool readreal(std::string_view t, double& v) {
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (r.ec == std::errc() && r.ptr == t.data() + t.size()) return std::isfinite(v);
+  return numtoreal(t, v) && std::isfinite(v);
 }
 
 bool readline(hxint unit, std::string& text, hxint& status) {
@@ -198,7 +206,8 @@ hxint ptedfileread(std::string_view name, hxint oldn, hxint lines) {
   hxint status = 0;
   if (!readline(f.unit(), text, status)) return 0;
   // The first line's fields decide the form of every line.
-  const std::vector<std::string_view> first = fields(text);
+  std::vector<std::string_view> first;
+  fields(text, first);
   const std::size_t nf = first.empty() ? 3 : first.size();
   if (nf < 3 || nf > 5) {
     xbell();
@@ -207,43 +216,58 @@ hxint ptedfileread(std::string_view name, hxint oldn, hxint lines) {
   const bool flags4 = nf == 4 && first[3].find('.') == std::string_view::npos;
   const hxint flagat = nf == 5 ? 4 : flags4 ? 3 : -1;
   const hxint room = std::min(lines, ptedcount() - oldn);
-  std::vector<double> v(3);
-  hxint got = 0;
+  // The points read are written into the set at the end, in one pass.
+  std::vector<double> xs, ys, zs;
+  std::vector<hxint> flags;
+  std::vector<std::string_view> fl;
+  double v[3];
   // The first line is the first point's too.
-  for (hxint m = 0; m < lines && got < room; ++m) {
+  for (hxint m = 0; m < lines && static_cast<hxint>(xs.size()) < room; ++m) {
     if (m > 0 && !readline(f.unit(), text, status)) {
       if (status == iostat_eof) break;
       xbell();
       return 0;
     }
-    const std::vector<std::string_view> fl = fields(text);
+    fields(text, fl);
     if (fl.empty()) continue;  // a blank line gives no point
     if (fl.size() < nf) {
       xbell();
       return 0;
     }
     for (int c = 0; c < 3; ++c)
-      if (!numtoreal(fl[static_cast<std::size_t>(c)], v[static_cast<std::size_t>(c)]) ||
-          !std::isfinite(v[static_cast<std::size_t>(c)])) {
+      if (!readreal(fl[static_cast<std::size_t>(c)], v[c])) {
         xbell();
         return 0;
       }
     hxint bits = 0;
     if (flagat >= 0) {
       double fv = 0.0;
-      if (!numtoreal(fl[static_cast<std::size_t>(flagat)], fv) || !std::isfinite(fv)) {
+      if (!readreal(fl[static_cast<std::size_t>(flagat)], fv)) {
         xbell();
         return 0;
       }
       bits = std::fabs(fv) < 16.0 ? static_cast<hxint>(fv) : 0;
     }
-    const hxint i = oldn + got + 1;
-    ptedsetpoint(i, v[0], v[1], v[2]);
-    for (hxint b = 1; b <= 4; ++b) ptedsetbit(ptedmap::boundary1 + b - 1, i, (bits & (hxint{1} << (b - 1))) != 0);
-    ptedsetbit(ptedmap::surface, i, false);
-    ++got;
+    xs.push_back(v[0]);
+    ys.push_back(v[1]);
+    zs.push_back(v[2]);
+    flags.push_back(bits);
   }
-  return got;
+  Setcopy set = readset();
+  for (std::size_t k = 0; k < xs.size(); ++k) {
+    const hxint i = oldn + static_cast<hxint>(k) + 1;
+    set.x[static_cast<std::size_t>(i - 1)] = xs[k];
+    set.y[static_cast<std::size_t>(i - 1)] = ys[k];
+    set.z[static_cast<std::size_t>(i - 1)] = zs[k];
+    auto& w0 = set.maps[ptedmap::surface][static_cast<std::size_t>((i - 1) / 64)];
+    w0 &= ~bitmask(i);
+    for (hxint b = 1; b <= 4; ++b) {
+      auto& w = set.maps[ptedmap::boundary1 + b - 1][static_cast<std::size_t>((i - 1) / 64)];
+      w = (flags[k] & (hxint{1} << (b - 1))) != 0 ? w | bitmask(i) : w & ~bitmask(i);
+    }
+  }
+  writeset(set);
+  return static_cast<hxint>(xs.size());
 }
 
 void ptedfilewrite(std::string_view name, hxint& status) {
