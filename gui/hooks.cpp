@@ -44,6 +44,7 @@
 #include "gui/tools/ptlist.h"
 #include "gui/tools/ptlistsave.h"
 #include "gui/tools/ptlistwin.h"
+#include "gui/tools/swlistwin.h"
 #include "gui/tools/slicetext.h"
 #include "gui/tools/srflist.h"
 #include "gui/tools/swlist.h"
@@ -167,6 +168,7 @@ void guihooks() {
   runreset(seteditpanelreset);  // after toolwinevreset, which drops the targets
   // After the tool windows' dispatcher: the point list registers its window there.
   runreset(ptlistwinreset);
+  runreset(swlistwinreset);
   runreset(picmodereset);
   Uihooks h;
   h.postevent = [](hxint code) { (void)postevent(code); };

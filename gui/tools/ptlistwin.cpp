@@ -14,6 +14,7 @@
 #include "gui/tools/picknode.h"
 #include "gui/tools/ptlist.h"
 #include "gui/tools/ptlistsave.h"
+#include "gui/tools/swlistwin.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/toolwinev.h"
 #include "gui/tools/toolwins.h"
@@ -565,6 +566,7 @@ void ptlistwinreset() {
   pw = Window{};
   settooltarget(tooltype::points, {.event = ptlistevent, .window = windownumber});
   setmenutoolopen([](std::string_view word) {
+    if (word == "SPOTWELD") return swlistpanel(1) != 0;
     const hxint mode = word == "SPLINE" ? 1 : word == "LP3" ? 2 : word == "TWSURF" ? 3 : 0;
     if (mode == 0) return false;
     ptlistopen(mode);

@@ -42,7 +42,8 @@ hxint ptlistwinitem(hxint part);
 void ptlistorigin(hxint& x, hxint& y);
 
 // The per-run reset, which registers the window with the tool windows'
-// dispatcher and its menu items with the menus.
+// dispatcher and the tool windows' menu items ("SPLINE", "LP3", "TWSURF",
+// and "SPOTWELD" for the spot-weld node list) with the menus.
 void ptlistwinreset();
 
 }  // namespace hx

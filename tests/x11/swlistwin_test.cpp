@@ -1,0 +1,93 @@
+// The "Spotweld Node List" window on a real server (run by tests/x11/run-x11
+// under Xvfb): opened by the menu item "SPOTWELD" at " merge>" on weld 1,
+// picked nodes saved by "Save" as the weld's "spw" command, "Next" and
+// "Previous" stepping through the welds (weld 1 the first), "Quit".
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gui/dialogues/menutools.h"
+#include "gui/tools/ptlistwin.h"
+#include "gui/tools/swlist.h"
+#include "gui/tools/swlistwin.h"
+#include "gui/tools/toolstate.h"
+#include "gui/tools/toolwinev.h"
+#include "gui/tools/toolwins.h"
+#include "gui/widgets/wfield.h"
+#include "gui/widgets/witems.h"
+#include "gui/windows/builttext.h"
+#include "gui/windows/guiloop.h"
+#include "gui/x11/evqueue.h"
+#include "gui/x11/xdisplay.h"
+#include "gui/x11/xevents.h"
+#include "tests/support/session.h"
+#include "tests/support/xwinpixels.h"
+
+namespace swlistwintest {
+
+using namespace hx;
+
+struct Swlistwin : ::testing::Test {
+  hxtest::Session s;
+  hxint phys = 0;
+  void SetUp() override {
+    phys = hxtest::openphysical(100, 499, 200, 499);
+    witemsreset();
+    builttextreset();
+    toolstatereset();
+    toolwinsreset();
+    toolwinevreset();
+    swlistreset();
+    ptlistwinreset();
+    swlistwinreset();
+    wgbtnmargins(2, 1);
+  }
+  void TearDown() override {
+    swlistwinreset();
+    swlistreset();
+    witemsreset();
+    builttextreset();
+    guiloopreset();
+    xcloseall();
+  }
+  static void press(hxint part) {
+    const hxint item = swlistwinitem(part);
+    ASSERT_NE(item, 0);
+    hxint x = 0, y = 0, w = 0, h = 0;
+    wgetxy(item, x, y);
+    wgetsize(item, w, h);
+    hxint ox = 0, oy = 0;
+    swlistorigin(ox, oy);
+    const hxint px = x + w / 2, py = y + h / 2;
+    xqueueevent(evcode::left, 0, px + ox, py + oy);
+    swlistevent(evcode::left, 1, px, py);
+  }
+  static std::string weld() { return std::string(wfieldchars(swlistwinitem(swlistitem::weld))); }
+};
+
+TEST_F(Swlistwin, SaveNextPreviousQuit) {
+  ASSERT_NE(phys, 0);
+  ASSERT_TRUE(menutoolrun("SPOTWELD", 4));
+  ASSERT_NE(swlistpanel(0), 0);
+  EXPECT_EQ(listtoolwin(listtool::spotwelds), swlistpanel(0));
+  EXPECT_EQ(weld(), "1");
+  EXPECT_TRUE(spwlistadd(101, true, true));
+  EXPECT_TRUE(spwlistadd(205, true, true));
+  EXPECT_FALSE(spwlistadd(101, true, true));
+  press(swlistitem::save);
+  ASSERT_TRUE(tooldeferred());
+  std::string t = builttextnow();
+  EXPECT_EQ(t, "spw 1 spwd 1 node 101 node 205 ;;\n");
+  builttextreset();
+  press(swlistitem::next);
+  EXPECT_EQ(weld(), "2");
+  EXPECT_TRUE(swlistnodes().empty());  // weld 2 has no nodes yet
+  press(swlistitem::previous);
+  press(swlistitem::previous);
+  EXPECT_EQ(weld(), "1");  // "Previous" on weld 1 stays there
+  press(swlistitem::quit);
+  EXPECT_EQ(swlistpanel(0), 0);
+  EXPECT_EQ(listtoolwin(listtool::spotwelds), 0);
+}
+
+}  // namespace swlistwintest
