@@ -8,6 +8,7 @@
 #include "gui/dialogues/panelact.h"
 #include "gui/tools/crvcache.h"
 #include "gui/tools/ptlist.h"
+#include "gui/tools/ptlistwin.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/toolwins.h"
 #include "gui/windows/builttext.h"
@@ -96,6 +97,7 @@ void splinepieces(hxint np) {
     }
     if (!pointlines(sv.e)) return;
     sv.surf1 = sv.surf2 = 0;
+    ptlistsaved(false);
     {
       double d1[3] = {0, 0, 0}, dn[3] = {0, 0, 0};
       const bool f1 = sv.s == 1 && ptlistderiv(1, d1);
@@ -110,6 +112,7 @@ void splinepieces(hxint np) {
 }
 
 void polydone(hxint np) {
+  ptlistsaved(true);
   const double none[3] = {0, 0, 0};
   cachesave(1, np, 0, 0, none, none);
   finish();

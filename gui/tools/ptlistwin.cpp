@@ -496,6 +496,23 @@ bool ptlistpick(double x, double y, double z, hxint force) {
   return true;
 }
 
+void ptlistsaved(bool derivatives) {
+  if (pw.slot == 0 || winsel(-pw.slot) == 0) return;
+  const Items& it = pw.it;
+  if (derivatives) {
+    for (int i = 0; i < 3; ++i) {
+      wputtext(it.deriv, it.firstf[i], std::string(8, ' '));
+      wputtext(it.deriv, it.lastf[i], std::string(8, ' '));
+    }
+    wseton(it.deriv, it.first, false);
+    wseton(it.deriv, it.last, false);
+  } else {
+    pw.surf1 = pw.surf2 = 0;
+    wputtext(it.isect, it.surf1, std::string(8, ' '));
+    wputtext(it.isect, it.surf2, std::string(8, ' '));
+  }
+}
+
 hxint pickptlist(hxint x, hxint y) {
   if (pw.dialog || pw.slot == 0 || winsel(pw.slot) == 0 || winsel(9) == 0) return 0;
   double u = 0, v = 0;

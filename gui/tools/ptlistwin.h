@@ -27,6 +27,11 @@ void ptlistopen(hxint mode);
 // or a dialog is shown, stored into the current point (in insert mode
 // after it, when it is complete). False when the window is not open.
 bool ptlistpick(double x, double y, double z, hxint force);
+// What a save did to the window's fields: a polyline or intersection curve
+// written blanks the derivative fields and switches "First End" and "Last
+// End" off (derivatives true); a spline piece blanks the two surface
+// fields (derivatives false). Nothing while the window is not open.
+void ptlistsaved(bool derivatives);
 // The listed point nearest to the pointer's ray in the physical window
 // made current; its number (0 none).
 hxint pickptlist(hxint x, hxint y);
