@@ -15,6 +15,7 @@
 #include "gui/tools/ptlist.h"
 #include "gui/tools/ptlistsave.h"
 #include "gui/tools/swlistwin.h"
+#include "gui/tools/toolframe.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/toolwinev.h"
 #include "gui/tools/toolwins.h"
@@ -49,8 +50,7 @@ struct Items {
 struct Window {
   bool built = false;
   Items it;
-  hxint slot = 0;
-  hxint ox = 0, oy = 0;  // the window's place on the screen
+  Toolframe fr;
   hxint surf1 = 0, surf2 = 0;
   bool dialog = false;
   double firstv[3], lastv[3];  // the derivative values last typed
@@ -66,11 +66,7 @@ hxint size(hxint item, bool height) {
   return height ? h : w;
 }
 
-hxint button(const char* label) {
-  const hxint b = wnew(wkind::button);
-  wsetlabel(b, label, 0);
-  return b;
-}
+hxint button(const char* label) { return toolbutton(label); }
 hxint field(const char* label, hxint width, hxint maxlen) {
   const hxint f = wnew(wkind::field);
   wsetfield(f, label, 0, width, "", maxlen);
@@ -194,9 +190,7 @@ void build() {
 
 hxint firstcell() { return pw.it.cell; }
 
-void recordorigin() {
-  if (winsel(-pw.slot) != 0) winorigin(pw.ox, pw.oy);
-}
+void recordorigin() { toolframeorigin(pw.fr); }
 
 // Every box stays in the panel's chain (attached once, when built); a
 // hidden one takes no events.
@@ -206,23 +200,19 @@ void closedialogs() {
   showdialog(pw.it.saveas, false);
   showdialog(pw.it.retr, false);
   pw.dialog = false;
-  if (winsel(-pw.slot) != 0) wdrawall(pw.it.main);
+  if (winsel(-pw.fr.slot) != 0) wdrawall(pw.it.main);
 }
 
 void close() {
-  if (pw.slot == 0) return;
+  if (pw.fr.slot == 0) return;
   ptlistshow(-1);
   // A save under way is finished before its tool goes.
   ptlistsaveclose();
-  const hxint w = winsel(pw.slot);
-  if (w != 0) windestroy(w);
-  hxint s = pw.slot;
-  winslotset(s, 0);
-  pw.slot = 0;
+  toolframeclose(pw.fr, listtool::points);
   pw.dialog = false;
-  setlisttoolwin(listtool::points, 0);
-  (void)toolbusy(0);
 }
+
+void redraw() { wdrawall(pw.it.main); }
 
 bool readint(hxint f, hxint& v) {
   double r = 0.0;
@@ -290,7 +280,7 @@ void retrieve() {
     double x = 0, y = 0, z = 0;
     if (crvcachepoint(curve, k, x, y, z)) (void)ptlistpick(x, y, z, -1);
   }
-  if (winsel(-pw.slot) != 0) wdrawall(pw.it.main);
+  if (winsel(-pw.fr.slot) != 0) wdrawall(pw.it.main);
 }
 
 void derivfield(bool firstend, int i) {
@@ -378,13 +368,13 @@ void entered(hxint item) {
   }
 }
 
-hxint windownumber() { return pw.slot != 0 ? winsel(pw.slot) : 0; }
+hxint windownumber() { return pw.fr.slot != 0 ? winsel(pw.fr.slot) : 0; }
 
 }  // namespace
 
 hxint ptlistpanel(hxint request) {
-  if (request == 0) return pw.slot != 0 && winsel(pw.slot) != 0 ? pw.slot : 0;
-  if (pw.slot != 0 && winsel(pw.slot) != 0) return pw.slot;
+  if (request == 0) return pw.fr.slot != 0 && winsel(pw.fr.slot) != 0 ? pw.fr.slot : 0;
+  if (toolframeup(pw.fr)) return pw.fr.slot;
   if (!xdisplayopen()) return 0;
   if (!pw.built) build();
   hxint mode = -1;
@@ -394,49 +384,23 @@ hxint ptlistpanel(hxint request) {
   showdialog(pw.it.saveas, false);
   showdialog(pw.it.retr, false);
   pw.surf1 = pw.surf2 = 0;
-  nwreset();
-  nwsize(pw.it.width, pw.it.height);
-  nwminsize(pw.it.width, pw.it.height);
-  nwmaxsize(pw.it.width, pw.it.height);
-  nwpos(std::max<hxint>(0, xinquire(3) - pw.it.width - 10), std::max<hxint>(0, xinquire(4) - pw.it.height - 25));
-  nwtitle("Point List", 10);
-  nwiconname("Pick", 4);
-  hxint s = 0;
-  if (nwcreate(s) == 0 || s == 0) return 0;
-  pw.slot = s;
-  setlisttoolwin(listtool::points, s);
-  (void)winsel(-s);
+  if (!toolframeopen(pw.fr, listtool::points, pw.it.width, pw.it.height, "Point List")) return 0;
   wdrawall(pw.it.main);
   wlistinit(firstcell(), supplier);
-  (void)toolbusy(1);
-  return -s;
+  return -pw.fr.slot;
 }
 
 void ptlistevent(hxint code, hxint value, hxint x, hxint y) {
-  if (pw.slot == 0 || winsel(pw.slot) == 0) {
+  if (!toolframeup(pw.fr)) {
     if (code == evcode::closed) return;
     if (ptlistpanel(1) < 0) ptlistshow(1);
     recordorigin();
     pw.dialog = false;
     return;
   }
-  if (code == evcode::moved) {
-    recordorigin();
-    return;
-  }
-  if (code == evcode::change || code == evcode::motionx || code == evcode::motiony) return;
-  if (code == evcode::closed) {
-    close();
-    return;
-  }
-  if (code == evcode::redraw) {
-    recordorigin();
-    if (winsel(-pw.slot) != 0) wdrawall(pw.it.main);
-    return;
-  }
-  (void)winsel(-pw.slot);
+  if (toolframeevent(pw.fr, code, redraw, close)) return;
   hxint owner = 0, item = 0, flags = 0;
-  wevent(pw.it.main, code, value, x + pw.ox, y + pw.oy, pw.ox, pw.oy, owner, item, flags);
+  wevent(pw.it.main, code, value, x + pw.fr.ox, y + pw.fr.oy, pw.fr.ox, pw.fr.oy, owner, item, flags);
   if ((flags & weflag::table) != 0) {
     if (!pw.dialog) wlistevent(owner, supplier);
     return;
@@ -460,7 +424,7 @@ void ptlistopen(hxint mode) {
 }
 
 bool ptlistpick(double x, double y, double z, hxint force) {
-  if (pw.slot == 0 || winsel(-pw.slot) == 0) return false;
+  if (pw.fr.slot == 0 || winsel(-pw.fr.slot) == 0) return false;
   hxint one = 1;
   markpoint(one, x, y, z);
   if ((force & 1) == 0 && wison(pw.it.confirm) != 0) return true;
@@ -497,7 +461,7 @@ bool ptlistpick(double x, double y, double z, hxint force) {
 }
 
 void ptlistsaved(bool derivatives) {
-  if (pw.slot == 0 || winsel(-pw.slot) == 0) return;
+  if (pw.fr.slot == 0 || winsel(-pw.fr.slot) == 0) return;
   const Items& it = pw.it;
   if (derivatives) {
     for (int i = 0; i < 3; ++i) {
@@ -514,7 +478,7 @@ void ptlistsaved(bool derivatives) {
 }
 
 hxint pickptlist(hxint x, hxint y) {
-  if (pw.dialog || pw.slot == 0 || winsel(pw.slot) == 0 || winsel(9) == 0) return 0;
+  if (pw.dialog || pw.fr.slot == 0 || winsel(pw.fr.slot) == 0 || winsel(9) == 0) return 0;
   double u = 0, v = 0;
   if (!pointerfractions(x, y, u, v)) return 0;
   Ray r;
@@ -542,7 +506,7 @@ hxint pickptlist(hxint x, hxint y) {
   }
   hxint n = best, len = 0;
   (void)ptlistcell(n, nullptr, len, 9, 0);
-  (void)winsel(-pw.slot);
+  (void)winsel(-pw.fr.slot);
   wlistshow(firstcell(), supplier, best);
   double p[3];
   (void)ptlistpoint(best, p);
@@ -575,8 +539,8 @@ hxint ptlistwinitem(hxint part) {
 
 void ptlistorigin(hxint& x, hxint& y) {
   recordorigin();
-  x = pw.ox;
-  y = pw.oy;
+  x = pw.fr.ox;
+  y = pw.fr.oy;
 }
 
 void ptlistwinreset() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "gui/tools/swlist.h"
+#include "gui/tools/toolframe.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/toolwinev.h"
 #include "gui/tools/toolwins.h"
@@ -30,7 +31,7 @@ struct Window {
   hxint main = 0, list = 0, cell = 0;
   hxint savenext = 0, next = 0, previous = 0, save = 0, quit = 0;
   hxint width = 0, height = 0;
-  hxint slot = 0, ox = 0, oy = 0;
+  Toolframe fr;
   hxint weld = 1, def = 1;  // the weld and definition the save writes
 };
 Window sw;
@@ -40,11 +41,7 @@ bool supplier(hxint& value, char* buf, hxint& n, hxint op) { return swlistcell(v
 hxint table() { return wlisttable(sw.cell); }
 hxint field(hxint word) { return sw.cell != 0 ? wword(table(), word) : 0; }
 
-hxint button(const char* label) {
-  const hxint b = wnew(wkind::button);
-  wsetlabel(b, label, 0);
-  return b;
-}
+hxint button(const char* label) { return toolbutton(label); }
 
 void build() {
   sw.main = wnew(wkind::box);
@@ -82,9 +79,7 @@ void build() {
   sw.built = true;
 }
 
-void recordorigin() {
-  if (winsel(-sw.slot) != 0) winorigin(sw.ox, sw.oy);
-}
+void recordorigin() { toolframeorigin(sw.fr); }
 
 // The weld and definition of the header fields; false (the bell) when
 // either is no number.
@@ -118,48 +113,28 @@ void showweld(hxint w) {
 
 void save() { (void)swlistcmd(sw.weld, sw.def); }
 
-void close() {
-  if (sw.slot == 0) return;
-  const hxint w = winsel(sw.slot);
-  if (w != 0) windestroy(w);
-  hxint s = sw.slot;
-  winslotset(s, 0);
-  sw.slot = 0;
-  setlisttoolwin(listtool::spotwelds, 0);
-  (void)toolbusy(0);
-}
+void close() { toolframeclose(sw.fr, listtool::spotwelds); }
+void redraw() { wdrawall(sw.main); }
 
-hxint windownumber() { return sw.slot != 0 ? winsel(sw.slot) : 0; }
+hxint windownumber() { return sw.fr.slot != 0 ? winsel(sw.fr.slot) : 0; }
 
 }  // namespace
 
 hxint swlistpanel(hxint request) {
-  if (request == 0) return sw.slot != 0 && winsel(sw.slot) != 0 ? sw.slot : 0;
-  if (sw.slot != 0 && winsel(sw.slot) != 0) return sw.slot;
+  if (request == 0) return sw.fr.slot != 0 && winsel(sw.fr.slot) != 0 ? sw.fr.slot : 0;
+  if (toolframeup(sw.fr)) return sw.fr.slot;
   if (!xdisplayopen()) return 0;
   if (!sw.built) build();
-  nwreset();
-  nwsize(sw.width, sw.height);
-  nwminsize(sw.width, sw.height);
-  nwmaxsize(sw.width, sw.height);
-  nwpos(std::max<hxint>(0, xinquire(3) - sw.width - 10), std::max<hxint>(0, xinquire(4) - sw.height - 25));
-  nwtitle("Spotweld Node List", 18);
-  nwiconname("Pick", 4);
-  hxint s = 0;
-  if (nwcreate(s) == 0 || s == 0) return 0;
-  sw.slot = s;
-  setlisttoolwin(listtool::spotwelds, s);
-  (void)winsel(-s);
+  if (!toolframeopen(sw.fr, listtool::spotwelds, sw.width, sw.height, "Spotweld Node List")) return 0;
   wdrawall(sw.main);
   // The list opens on weld 1 (its initialisation shows it through swlistgoto).
   wlistinit(sw.cell, supplier);
-  (void)toolbusy(1);
-  return -s;
+  return -sw.fr.slot;
 }
 
 void swlistgotoact(hxint action) {
   if (swlistpanel(0) == 0) return;
-  (void)winsel(-sw.slot);
+  (void)winsel(-sw.fr.slot);
   hxint w = 0, p = 1;
   if (!readheader(w, p)) {
     xbell();
@@ -182,29 +157,15 @@ void swlistgotoact(hxint action) {
 }
 
 void swlistevent(hxint code, hxint value, hxint x, hxint y) {
-  if (sw.slot == 0 || winsel(sw.slot) == 0) {
+  if (!toolframeup(sw.fr)) {
     if (code == evcode::closed) return;
     (void)swlistpanel(1);
     recordorigin();
     return;
   }
-  if (code == evcode::moved) {
-    recordorigin();
-    return;
-  }
-  if (code == evcode::change || code == evcode::motionx || code == evcode::motiony) return;
-  if (code == evcode::closed) {
-    close();
-    return;
-  }
-  if (code == evcode::redraw) {
-    recordorigin();
-    if (winsel(-sw.slot) != 0) wdrawall(sw.main);
-    return;
-  }
-  (void)winsel(-sw.slot);
+  if (toolframeevent(sw.fr, code, redraw, close)) return;
   hxint owner = 0, item = 0, flags = 0;
-  wevent(sw.main, code, value, x + sw.ox, y + sw.oy, sw.ox, sw.oy, owner, item, flags);
+  wevent(sw.main, code, value, x + sw.fr.ox, y + sw.fr.oy, sw.fr.ox, sw.fr.oy, owner, item, flags);
   if ((flags & weflag::table) != 0) {
     wlistevent(owner, supplier);
     return;
@@ -233,8 +194,8 @@ hxint swlistwinitem(hxint part) {
 
 void swlistorigin(hxint& x, hxint& y) {
   recordorigin();
-  x = sw.ox;
-  y = sw.oy;
+  x = sw.fr.ox;
+  y = sw.fr.oy;
 }
 
 void swlistwinreset() {

@@ -30,6 +30,7 @@
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xevents.h"
 #include "tests/support/session.h"
+#include "tests/support/toolpress.h"
 #include "tests/support/xwinpixels.h"
 
 namespace ptlistwintest {
@@ -66,20 +67,9 @@ struct Ptlistwin : ::testing::Test {
     graphics::viewstate = Viewstate{};
     xcloseall();
   }
-  // A press and release on the middle of an item, as the main loop hands
-  // them over: the press at window position, the release queued behind it
-  // at screen position.
   static void press(hxint part) {
-    const hxint item = ptlistwinitem(part);
-    ASSERT_NE(item, 0);
-    hxint x = 0, y = 0, w = 0, h = 0;
-    wgetxy(item, x, y);
-    wgetsize(item, w, h);
-    hxint ox = 0, oy = 0;
-    ptlistorigin(ox, oy);
-    const hxint px = x + std::max<hxint>(w / 2, 6), py = y + h / 2;
-    xqueueevent(evcode::left, 0, px + ox, py + oy);
-    ptlistevent(evcode::left, 1, px, py);
+    ASSERT_NE(ptlistwinitem(part), 0);
+    hxtest::toolpress(ptlistwinitem(part), ptlistorigin, ptlistevent);
   }
   static std::vector<std::string> built() {
     std::vector<std::string> out(1);

@@ -21,6 +21,7 @@
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xevents.h"
 #include "tests/support/session.h"
+#include "tests/support/toolpress.h"
 #include "tests/support/xwinpixels.h"
 
 namespace swlistwintest {
@@ -51,16 +52,8 @@ struct Swlistwin : ::testing::Test {
     xcloseall();
   }
   static void press(hxint part) {
-    const hxint item = swlistwinitem(part);
-    ASSERT_NE(item, 0);
-    hxint x = 0, y = 0, w = 0, h = 0;
-    wgetxy(item, x, y);
-    wgetsize(item, w, h);
-    hxint ox = 0, oy = 0;
-    swlistorigin(ox, oy);
-    const hxint px = x + w / 2, py = y + h / 2;
-    xqueueevent(evcode::left, 0, px + ox, py + oy);
-    swlistevent(evcode::left, 1, px, py);
+    ASSERT_NE(swlistwinitem(part), 0);
+    hxtest::toolpress(swlistwinitem(part), swlistorigin, swlistevent);
   }
   static std::string weld() { return std::string(wfieldchars(swlistwinitem(swlistitem::weld))); }
 };

@@ -1,0 +1,73 @@
+// The list tools' windows: see toolframe.h.
+#include "gui/tools/toolframe.h"
+
+#include <algorithm>
+#include <string>
+
+#include "gui/tools/toolstate.h"
+#include "gui/tools/toolwins.h"
+#include "gui/widgets/witems.h"
+#include "gui/windows/nextwin.h"
+#include "gui/windows/winslots.h"
+#include "gui/x11/evqueue.h"
+#include "gui/x11/xdisplay.h"
+
+namespace hx {
+
+bool toolframeup(const Toolframe& f) { return f.slot != 0 && winsel(f.slot) != 0; }
+
+bool toolframeopen(Toolframe& f, hxint tool, hxint w, hxint h, std::string_view title) {
+  nwreset();
+  nwsize(w, h);
+  nwminsize(w, h);
+  nwmaxsize(w, h);
+  // Near the bottom right of the screen.
+  nwpos(std::max<hxint>(0, xinquire(3) - w - 10), std::max<hxint>(0, xinquire(4) - h - 25));
+  const std::string t(title);
+  nwtitle(t.c_str(), static_cast<hxint>(t.size()));
+  nwiconname("Pick", 4);
+  hxint s = 0;
+  if (nwcreate(s) == 0 || s == 0) return false;
+  f.slot = s;
+  setlisttoolwin(tool, s);
+  (void)winsel(-s);
+  (void)toolbusy(1);
+  return true;
+}
+
+void toolframeclose(Toolframe& f, hxint tool) {
+  if (f.slot == 0) return;
+  if (const hxint w = winsel(f.slot); w != 0) windestroy(w);
+  hxint s = f.slot;
+  winslotset(s, 0);
+  f.slot = 0;
+  setlisttoolwin(tool, 0);
+  (void)toolbusy(0);
+}
+
+void toolframeorigin(Toolframe& f) {
+  if (winsel(-f.slot) != 0) winorigin(f.ox, f.oy);
+}
+
+bool toolframeevent(Toolframe& f, hxint code, void (*redraw)(), void (*close)()) {
+  switch (code) {
+    case evcode::moved: toolframeorigin(f); return true;
+    case evcode::change:
+    case evcode::motionx:
+    case evcode::motiony: return true;
+    case evcode::closed: close(); return true;
+    case evcode::redraw:
+      toolframeorigin(f);
+      if (winsel(-f.slot) != 0) redraw();
+      return true;
+    default: (void)winsel(-f.slot); return false;
+  }
+}
+
+hxint toolbutton(const char* label) {
+  const hxint b = wnew(wkind::button);
+  wsetlabel(b, label, 0);
+  return b;
+}
+
+}  // namespace hx

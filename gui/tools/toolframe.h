@@ -1,0 +1,37 @@
+// What the list tools' windows share: the window of a tool in a dynamic
+// slot (opened at the bottom right of the screen with a fixed size, the
+// icon name "Pick", the tool's window word set and one more busy tool;
+// closed the other way round), its place on the screen, the events every
+// such window treats alike, and the push buttons of their panels.
+#pragma once
+
+#include <string_view>
+
+#include "core/types.h"
+
+namespace hx {
+
+struct Toolframe {
+  hxint slot = 0;        // 0 while the window is not open
+  hxint ox = 0, oy = 0;  // the window's place on the screen
+};
+
+// Whether the window is open.
+bool toolframeup(const Toolframe& f);
+// Opens the window of list tool tool (listtool::) of w x h pixels with its
+// title, makes it the drawing target: false when it cannot open.
+bool toolframeopen(Toolframe& f, hxint tool, hxint w, hxint h, std::string_view title);
+// Destroys the window and frees its slot.
+void toolframeclose(Toolframe& f, hxint tool);
+// The window's place recorded.
+void toolframeorigin(Toolframe& f);
+// The events every tool window treats alike: moved (its place), the
+// pointer's crossings and motions (nothing), the close request (close),
+// an expose (its place, then redraw). True when the event was one of them;
+// otherwise the window is the drawing target and the event goes to its
+// panel.
+bool toolframeevent(Toolframe& f, hxint code, void (*redraw)(), void (*close)());
+// A push button of the current box with its label.
+hxint toolbutton(const char* label);
+
+}  // namespace hx
