@@ -388,9 +388,10 @@ bool parsecell(hxint n, const char* text, hxint len) {
   return true;
 }
 
-void insertcells(hxint n, hxint len) {
+bool insertcells(hxint n, hxint len) {
   const hxint pts = len / 3;
-  if (pts <= 0 || st.np + pts > ptlistcap::points) return;
+  // Past the capacity nothing is inserted.
+  if (pts <= 0 || st.np + pts > ptlistcap::points || n > 3 * st.np + 1) return false;
   const hxint end = 3 * st.np;
   for (hxint i = end; i >= n; --i) {
     st.c[i - 1 + len] = st.c[i - 1];
@@ -409,6 +410,7 @@ void insertcells(hxint n, hxint len) {
   bracketopen();
   ptlistcurmark(st.cur, false);
   bracketclose();
+  return true;
 }
 
 void deletecells(hxint n, hxint len) {
@@ -509,8 +511,7 @@ bool ptlistcell(hxint& n, char* text, hxint& len, hxint op, hxint textlen) {
     case 6: return cellok(n) && !isunset(st.c[n - 1]);
     case 7:
       if (!cellok(n) || len % 3 != 0) return false;
-      insertcells(n, len);
-      return true;
+      return insertcells(n, len);
     case 8:
       if (!cellok(n) || len % 3 != 0) return false;
       deletecells(n, len);

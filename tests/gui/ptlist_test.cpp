@@ -139,6 +139,7 @@ TEST_F(Ptlist, InsertAndDeleteWholePoints) {
   EXPECT_EQ(n, 3);
   EXPECT_FALSE(op(6, 4));
   EXPECT_EQ(celltext(7), "2.0000");
+  EXPECT_FALSE(op(7, 100, 3));  // past the last point
   ASSERT_TRUE(op(8, 1, 9));  // everything
   ASSERT_TRUE(opr(13, n, len));
   EXPECT_EQ(n, 0);
