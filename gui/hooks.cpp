@@ -44,6 +44,7 @@
 #include "gui/tools/ptlist.h"
 #include "gui/tools/ptlistsave.h"
 #include "gui/tools/ptlistwin.h"
+#include "gui/tools/edgelist.h"
 #include "gui/tools/swlistwin.h"
 #include "gui/tools/slicetext.h"
 #include "gui/tools/srflist.h"
@@ -169,6 +170,7 @@ void guihooks() {
   // After the tool windows' dispatcher: the point list registers its window there.
   runreset(ptlistwinreset);
   runreset(swlistwinreset);
+  runreset(edgelistreset);
   runreset(picmodereset);
   Uihooks h;
   h.postevent = [](hxint code) { (void)postevent(code); };
