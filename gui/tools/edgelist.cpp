@@ -260,12 +260,9 @@ void edgelistcmd() {
     first = false;
   };
   if (el.resume == 0) {
-    if (edgelistrows().empty()) {
-      // An empty table gives no command: "rcd" would delete the curve.
-      xbell();
-      return;
-    }
-    if (cmdportionheld()) {
+    // An empty table gives no command ("rcd" would delete the curve), nor
+    // does a save while another tool's save holds the command text.
+    if (edgelistrows().empty() || cmdportionheld()) {
       xbell();
       return;
     }

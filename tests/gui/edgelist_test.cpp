@@ -35,10 +35,12 @@ std::string mesh(int n, double x0, double y0, int nu, int nv) {
 struct Edgelisttest : ::testing::Test, hxtest::Crvsession {
   void SetUp() override {
     geometry::nsurf = 0;
-    const std::string out = file(mesh(1, 0, 0, 3, 2) + mesh(2, 2, 0, 3, 2) + mesh(3, 2, -1, 2, 2));
-    ASSERT_EQ(nsurf, 3) << out;
-    for (hxint s = 1; s <= 3; ++s) ASSERT_EQ(srfedgecount(s), 4) << s;
-    for (hxint s = 1; s <= 3; ++s) srfsetword(s, srfword::display, 1);  // shown
+    // Surface 4 far from the others: x 10..11, y 10..11.
+    const std::string out =
+        file(mesh(1, 0, 0, 3, 2) + mesh(2, 2, 0, 3, 2) + mesh(3, 2, -1, 2, 2) + mesh(4, 10, 10, 2, 2));
+    ASSERT_EQ(nsurf, 4) << out;
+    for (hxint s = 1; s <= 4; ++s) ASSERT_EQ(srfedgecount(s), 4) << s;
+    for (hxint s = 1; s <= 4; ++s) srfsetword(s, srfword::display, 1);  // shown
     edgelistreset();
     builttextreset();
     selreset();
@@ -48,6 +50,8 @@ struct Edgelisttest : ::testing::Test, hxtest::Crvsession {
     setlisttoolwin(listtool::edges, 0);
     edgelistreset();
     builttextreset();
+    for (hxint k = 1; k <= nsurf; ++k) surfclear(k);
+    setnsurf(0);
   }
   static Pair pending() {
     bool v = false;
@@ -127,6 +131,24 @@ TEST_F(Edgelisttest, AListedEdgeIsNeverProposedAndAPickTwiceListsItOnce) {
   setlisttoolwin(listtool::edges, 0);
   EXPECT_EQ(edgelistadd(3, 4, 1), 1);
   EXPECT_EQ(edgelistrows().size(), 2u);
+}
+
+TEST_F(Edgelisttest, ANewPickThatNothingContinuesClearsTheSuggestion) {
+  ASSERT_EQ(edgelistadd(1, 1, 1), 0);
+  ASSERT_EQ(pending(), Pair(2, 1));
+  // Surface 4's other edges listed: nothing continues its edge 1.
+  for (hxint r = 2; r <= 4; ++r) {
+    hxint n = r, len = 0, s = 4, q = r;
+    ASSERT_TRUE(edgelistcell(n, nullptr, len, 9, 0));
+    ASSERT_TRUE(edgelistcell(s, nullptr, len, -1, 0));
+    ASSERT_TRUE(edgelistcell(q, nullptr, len, -2, 0));
+  }
+  edgelistmark();
+  ASSERT_EQ(edgelistadd(4, 1, 1), 0);
+  // Not the edge suggested before, which does not continue this pick.
+  EXPECT_EQ(pending(), Pair(4, 1));
+  EXPECT_TRUE(edgeshown().exhausted);
+  EXPECT_EQ(edgeshown().count, 1);
 }
 
 TEST_F(Edgelisttest, DeletingEveryRowKeepsOneAndStartsANewChain) {
