@@ -45,6 +45,7 @@
 #include "gui/tools/ptlistsave.h"
 #include "gui/tools/ptlistwin.h"
 #include "gui/tools/edgelist.h"
+#include "gui/tools/edgelistwin.h"
 #include "gui/tools/swlistwin.h"
 #include "gui/tools/slicetext.h"
 #include "gui/tools/srflist.h"
@@ -171,6 +172,7 @@ void guihooks() {
   runreset(ptlistwinreset);
   runreset(swlistwinreset);
   runreset(edgelistreset);
+  runreset(edgelistwinreset);
   runreset(picmodereset);
   Uihooks h;
   h.postevent = [](hxint code) { (void)postevent(code); };

@@ -60,12 +60,6 @@ Window pw;
 
 bool supplier(hxint& value, char* buf, hxint& n, hxint op) { return ptlistcell(value, buf, n, op, n); }
 
-hxint size(hxint item, bool height) {
-  hxint w = 0, h = 0;
-  wgetsize(item, w, h);
-  return height ? h : w;
-}
-
 hxint button(const char* label) { return toolbutton(label); }
 hxint field(const char* label, hxint width, hxint maxlen) {
   const hxint f = wnew(wkind::field);
@@ -78,22 +72,6 @@ hxint check(const char* caption) {
   wsetcaption(c, caption, 1);
   return c;
 }
-hxint caption(const char* text) {
-  const hxint t = wnew(wkind::text);
-  wsetcaption(t, text, 0);
-  return t;
-}
-
-// A row of items from x at height y; its width.
-hxint row(hxint x, hxint y, std::initializer_list<hxint> items) {
-  const hxint x0 = x;
-  for (hxint item : items) {
-    wsetpos(item, x, y);
-    x += size(item, false) + gap;
-  }
-  return x - gap - x0;
-}
-
 // A child box of the main panel holding the rows given, from the bottom.
 hxint childbox() {
   const hxint b = wnew(wkind::box);
@@ -116,15 +94,15 @@ void build() {
   it.number = field("Save As Curve Number ", 8, 8);
   it.saveok = button("Accept");
   it.append = button("Append");
-  const hxint to = caption(" to Current Curve");
+  const hxint to = toolcaption(" to Current Curve");
   it.cancel = button("Cancel");
-  const hxint sw = row(0, 0, {it.number, it.saveok, it.append, to, it.cancel});
+  const hxint sw = toolrow(0, 0, gap, {it.number, it.saveok, it.append, to, it.cancel});
   closebox(it.saveas, sw, rh);
   it.retr = childbox();
   it.retrnum = field("Retrieve Points From Curve ", 8, 8);
   it.retrok = button("Accept");
   it.retrcancel = button("Cancel");
-  const hxint rw = row(0, 0, {it.retrnum, it.retrok, it.retrcancel});
+  const hxint rw = toolrow(0, 0, gap, {it.retrnum, it.retrok, it.retrcancel});
   closebox(it.retr, rw, rh);
 
   // The main buttons.
@@ -133,17 +111,17 @@ void build() {
   it.retrieve = button("Retrieve");
   it.quit = button("Quit");
   it.save = button("Save");
-  const hxint bw = row(0, 0, {it.confirm, it.accept, it.retrieve, it.quit, it.save});
+  const hxint bw = toolrow(0, 0, gap, {it.confirm, it.accept, it.retrieve, it.quit, it.save});
 
   // The intersection row and the derivative box.
   it.isect = childbox();
   it.surf1 = field("Surfaces to intersect: ", 8, 8);
   it.surf2 = field("", 8, 8);
   wlinkfields(it.surf1, it.surf2);
-  const hxint iw = row(0, 0, {it.surf1, it.surf2});
+  const hxint iw = toolrow(0, 0, gap, {it.surf1, it.surf2});
   closebox(it.isect, iw, rh);
   it.deriv = childbox();
-  const hxint head = caption("Option to Specify Derivatives");
+  const hxint head = toolcaption("Option to Specify Derivatives");
   it.first = check("First End");
   it.last = check("Last End");
   for (int i = 0; i < 3; ++i) it.firstf[i] = field(i == 0 ? " " : "", 10, 16);
@@ -152,17 +130,17 @@ void build() {
     wlinkfields(it.firstf[0], it.firstf[i]);
     wlinkfields(it.lastf[0], it.lastf[i]);
   }
-  const hxint d1 = row(0, 0, {it.last, it.lastf[0], it.lastf[1], it.lastf[2]});
-  const hxint d2 = row(0, rh, {it.first, it.firstf[0], it.firstf[1], it.firstf[2]});
+  const hxint d1 = toolrow(0, 0, gap, {it.last, it.lastf[0], it.lastf[1], it.lastf[2]});
+  const hxint d2 = toolrow(0, rh, gap, {it.first, it.firstf[0], it.firstf[1], it.firstf[2]});
   wsetpos(head, 0, 2 * rh + 2);
-  const hxint dw = std::max({d1, d2, size(head, false)});
+  const hxint dw = std::max({d1, d2, toolitemsize(head, false)});
   closebox(it.deriv, dw, 3 * rh + 2);
 
   // The list at the top: three cells (x, y, z) a point, 13 wide.
   const hxint first = wleditfull(9, 0, 3, 8, 0, 13, 32);
   it.cell = first;
   it.list = wword(wlisttable(first), wtword::box);
-  const hxint lw = size(it.list, false), lh = size(it.list, true);
+  const hxint lw = toolitemsize(it.list, false), lh = toolitemsize(it.list, true);
 
   it.width = std::max({lw, bw, sw, rw, iw, dw}) + 2 * margin;
   hxint y = margin;

@@ -70,4 +70,25 @@ hxint toolbutton(const char* label) {
   return b;
 }
 
+hxint toolcaption(const char* text) {
+  const hxint t = wnew(wkind::text);
+  wsetcaption(t, text, 0);
+  return t;
+}
+
+hxint toolitemsize(hxint item, bool height) {
+  hxint w = 0, h = 0;
+  wgetsize(item, w, h);
+  return height ? h : w;
+}
+
+hxint toolrow(hxint x, hxint y, hxint gap, std::initializer_list<hxint> items) {
+  const hxint x0 = x;
+  for (hxint item : items) {
+    wsetpos(item, x, y);
+    x += toolitemsize(item, false) + gap;
+  }
+  return x - gap - x0;
+}
+
 }  // namespace hx

@@ -5,6 +5,7 @@
 // such window treats alike, and the push buttons of their panels.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include "core/types.h"
@@ -31,7 +32,13 @@ void toolframeorigin(Toolframe& f);
 // otherwise the window is the drawing target and the event goes to its
 // panel.
 bool toolframeevent(Toolframe& f, hxint code, void (*redraw)(), void (*close)());
-// A push button of the current box with its label.
+// A push button of the current box with its label; a caption (a text
+// item) of the current box.
 hxint toolbutton(const char* label);
+hxint toolcaption(const char* text);
+// An item's width, or its height.
+hxint toolitemsize(hxint item, bool height);
+// A row of items placed from x at height y, gap pixels apart; its width.
+hxint toolrow(hxint x, hxint y, hxint gap, std::initializer_list<hxint> items);
 
 }  // namespace hx
