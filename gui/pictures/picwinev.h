@@ -19,8 +19,6 @@
 // saying so when asked for: the selection of surface edges in a box, the
 // depth-raster and surface projections, the set editor's lasso of its
 // other kinds and the lighting menu; the point tools are never open.
-// depth-raster and surface projections, the set editor's lasso of its
-// other kinds and the lighting menu; the point tools are never open.
 #pragma once
 
 #include "core/types.h"
