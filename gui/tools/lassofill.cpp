@@ -92,7 +92,7 @@ void scanfill(Lassomap& map, const std::vector<double>& pts) {
   }
 }
 
-void lassopress(Lasso& l, hxint x, hxint y, hxint ox, hxint oy, hxint w, hxint h) {
+void setlassopress(Setlasso& l, hxint x, hxint y, hxint ox, hxint oy, hxint w, hxint h) {
   l.tracking = true;
   l.ox = ox;
   l.oy = oy;
@@ -104,8 +104,8 @@ void lassopress(Lasso& l, hxint x, hxint y, hxint ox, hxint oy, hxint w, hxint h
                 static_cast<double>(std::clamp<hxint>(y - oy, 0, std::max<hxint>(h - 1, 0)))});
 }
 
-bool lassomove(Lasso& l, hxint x, hxint y) {
-  if (!l.tracking || l.pts.empty() || lassofull(l)) return false;
+bool setlassomove(Setlasso& l, hxint x, hxint y) {
+  if (!l.tracking || l.pts.empty() || setlassofull(l)) return false;
   const double px = static_cast<double>(std::clamp<hxint>(x - l.ox, 0, std::max<hxint>(l.w - 1, 0)));
   const double py = static_cast<double>(std::clamp<hxint>(y - l.oy, 0, std::max<hxint>(l.h - 1, 0)));
   const double lx = l.pts[l.pts.size() - 2], ly = l.pts.back();
@@ -115,7 +115,7 @@ bool lassomove(Lasso& l, hxint x, hxint y) {
   return true;
 }
 
-bool lassorelease(Lasso& l) {
+bool lassorelease(Setlasso& l) {
   if (!l.tracking || l.pts.empty()) return false;
   l.tracking = false;
   l.pts.push_back(l.pts[0]);
@@ -123,7 +123,7 @@ bool lassorelease(Lasso& l) {
   return l.count() >= 3;
 }
 
-void lassocancel(Lasso& l) {
+void lassocancel(Setlasso& l) {
   l.tracking = false;
   l.pts.clear();
 }

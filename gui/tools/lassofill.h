@@ -1,6 +1,6 @@
 // The set editor's lasso: the pointer's path recorded as a polygon in the
 // window's pixels (clamped to the window, points closer than a pixel
-// dropped, at most lassomax points), and the closed polygon filled by the
+// dropped, at most setlassomax points), and the closed polygon filled by the
 // even-odd rule into a pixel bit map of the window.
 #pragma once
 
@@ -35,11 +35,11 @@ Lassomap lassomap(hxint w, hxint h);
 void scanfill(Lassomap& map, const std::vector<double>& pts);
 
 // The most points a lasso records: a longer drag closes the polygon there.
-inline constexpr hxint lassomax = 100000;
+inline constexpr hxint setlassomax = 100000;
 
 // A lasso being drawn: the window's origin and size at the press, the
 // points in window pixels.
-struct Lasso {
+struct Setlasso {
   bool tracking = false;
   hxint ox = 0, oy = 0, w = 0, h = 0;
   std::vector<double> pts;  // x, y of each point
@@ -47,20 +47,20 @@ struct Lasso {
 };
 // The press at (x, y) of a window at (ox, oy) of w x h pixels: point 1,
 // held to the window.
-void lassopress(Lasso& l, hxint x, hxint y, hxint ox, hxint oy, hxint w, hxint h);
+void setlassopress(Setlasso& l, hxint x, hxint y, hxint ox, hxint oy, hxint w, hxint h);
 // A pointer move to (x, y): the point clamped to the window is added when
 // it lies more than a pixel from the last one (true: the segment from the
-// point before it to it is to be drawn). At lassomax points nothing more
+// point before it to it is to be drawn). At setlassomax points nothing more
 // is added.
-bool lassomove(Lasso& l, hxint x, hxint y);
+bool setlassomove(Setlasso& l, hxint x, hxint y);
 // Whether the lasso is full (it then ends as at a release).
-inline bool lassofull(const Lasso& l) { return l.count() >= lassomax; }
+inline bool setlassofull(const Setlasso& l) { return l.count() >= setlassomax; }
 // The release: tracking off, the polygon closed by point 1 again. True
 // when it has 3 points or more (two recorded points and the closing one),
 // so that it is filled; fewer select nothing.
-bool lassorelease(Lasso& l);
+bool lassorelease(Setlasso& l);
 // The lasso ended without a selection (Escape, the window gone): tracking
 // off, the points dropped.
-void lassocancel(Lasso& l);
+void lassocancel(Setlasso& l);
 
 }  // namespace hx

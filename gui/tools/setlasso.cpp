@@ -41,7 +41,7 @@ void bitmapdraw(const Lassomap& m) {
 }
 
 // The segments of the path from point 1 to point n.
-void pathdraw(const Lasso& l, hxint n) {
+void pathdraw(const Setlasso& l, hxint n) {
   for (hxint k = 1; k < n; ++k) {
     const auto a = static_cast<std::size_t>(2 * (k - 1));
     xpixelline({{static_cast<hxint>(l.pts[a]), static_cast<hxint>(l.pts[a + 1])},
@@ -141,10 +141,10 @@ bool seteditlasso(hxint x, hxint y, bool bykey) {
   if (seteditpanel(0) == 0 && seteditpanel(1) == 0) return false;
   winset(win);
   setedgrow(setedcountsnow());
-  Lasso l;
+  Setlasso l;
   hxint px = x, py = y;
   winlocal(win, px, py);
-  lassopress(l, px, py, 0, 0, w, h);
+  setlassopress(l, px, py, 0, 0, w, h);
   bool closed = false;
   while (xdisplayopen()) {
     hxint d = 0, ex = 0, ey = 0;
@@ -156,14 +156,14 @@ bool seteditlasso(hxint x, hxint y, bool bykey) {
     }
     if (code == evcode::motionx || code == evcode::motiony) {
       winlocal(win, ex, ey);
-      if (lassomove(l, ex, ey)) {
+      if (setlassomove(l, ex, ey)) {
         winset(win);
         const Xorscope xor_;
         const auto a = l.pts.size() - 4;
         xpixelline({{static_cast<hxint>(l.pts[a]), static_cast<hxint>(l.pts[a + 1])},
                     {static_cast<hxint>(l.pts[a + 2]), static_cast<hxint>(l.pts[a + 3])}});
       }
-      if (lassofull(l)) {
+      if (setlassofull(l)) {
         closed = true;
         break;
       }

@@ -69,48 +69,48 @@ TEST(Lassofill, EvenOdd) {
   EXPECT_TRUE(wide.get(9, 3));
 }
 
-TEST(Lasso, Points) {
-  Lasso l;
-  lassopress(l, 110, 120, 100, 100, 50, 40);
+TEST(Setlasso, Points) {
+  Setlasso l;
+  setlassopress(l, 110, 120, 100, 100, 50, 40);
   EXPECT_EQ(l.count(), 1);
-  EXPECT_FALSE(lassomove(l, 111, 121));  // within a pixel
-  EXPECT_TRUE(lassomove(l, 300, 300));   // clamped to the window
+  EXPECT_FALSE(setlassomove(l, 111, 121));  // within a pixel
+  EXPECT_TRUE(setlassomove(l, 300, 300));   // clamped to the window
   EXPECT_EQ(l.pts[2], 49);
   EXPECT_EQ(l.pts[3], 39);
-  EXPECT_TRUE(lassomove(l, 50, 130));
+  EXPECT_TRUE(setlassomove(l, 50, 130));
   EXPECT_EQ(l.pts[4], 0);
   EXPECT_TRUE(lassorelease(l));
   EXPECT_EQ(l.count(), 4);
   EXPECT_EQ(l.pts[6], 10);
   EXPECT_FALSE(l.tracking);
-  EXPECT_FALSE(lassomove(l, 120, 120));
+  EXPECT_FALSE(setlassomove(l, 120, 120));
   // A start outside the window (the key T with the pointer just beyond
   // it) is held to the window's edge.
-  Lasso out;
-  lassopress(out, 90, 150, 100, 100, 50, 40);
+  Setlasso out;
+  setlassopress(out, 90, 150, 100, 100, 50, 40);
   EXPECT_EQ(out.pts[0], 0);
   EXPECT_EQ(out.pts[1], 39);
   // A press alone closes into two points: no fill.
-  Lasso one;
-  lassopress(one, 5, 5, 0, 0, 20, 20);
+  Setlasso one;
+  setlassopress(one, 5, 5, 0, 0, 20, 20);
   EXPECT_FALSE(lassorelease(one));
   // A cancelled lasso keeps nothing.
-  Lasso c;
-  lassopress(c, 5, 5, 0, 0, 20, 20);
-  lassomove(c, 9, 9);
+  Setlasso c;
+  setlassopress(c, 5, 5, 0, 0, 20, 20);
+  setlassomove(c, 9, 9);
   lassocancel(c);
   EXPECT_FALSE(c.tracking);
   EXPECT_EQ(c.count(), 0);
 }
 
-TEST(Lasso, Capped) {
-  Lasso l;
-  lassopress(l, 0, 0, 0, 0, 4000, 4000);
+TEST(Setlasso, Capped) {
+  Setlasso l;
+  setlassopress(l, 0, 0, 0, 0, 4000, 4000);
   hxint added = 0;
-  for (hxint k = 1; k <= lassomax + 50; ++k) added += lassomove(l, (k % 2) * 3, (k % 1000) * 3) ? 1 : 0;
-  EXPECT_EQ(l.count(), lassomax);
-  EXPECT_EQ(added, lassomax - 1);
-  EXPECT_TRUE(lassofull(l));
+  for (hxint k = 1; k <= setlassomax + 50; ++k) added += setlassomove(l, (k % 2) * 3, (k % 1000) * 3) ? 1 : 0;
+  EXPECT_EQ(l.count(), setlassomax);
+  EXPECT_EQ(added, setlassomax - 1);
+  EXPECT_TRUE(setlassofull(l));
 }
 
 }  // namespace lassofilltest
