@@ -26,6 +26,7 @@
 #include "gui/dialogues/envwin.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/dialogues/panelact.h"
+#include "gui/dialogues/menuarea.h"
 #include "gui/dialogues/phasegui.h"
 #include "gui/x11/menustore.h"
 #include "gui/windows/nextwin.h"
@@ -153,6 +154,7 @@ void guihooks() {
   runreset(envstatusreset);
   runreset(envwinreset);
   runreset(phaseguireset);
+  runreset(menuareareset);
   runreset(builttextreset);
   runreset(clipreset);
   runreset(nwreset);

@@ -13,6 +13,7 @@
 #include "core/runmode.h"
 #include "core/units.h"
 #include "gui/dialogues/ctlpanel.h"
+#include "gui/dialogues/menuarea.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/dialogues/phasegui.h"
 #include "gui/pictures/picwins.h"
@@ -237,6 +238,21 @@ void textwininit() {
   t.close = ']';
 }
 
+namespace {
+
+// The menu area along the bottom of the main window, inside its outline,
+// and the command text laid out above it.
+void menuareaopen() {
+  constexpr hxint outline = 2;  // the main window's outline, in pixels
+  if (winsel(-1) == 0) return;
+  hxint w = 0, h = 0;
+  winsize(w, h);
+  (void)menuwinopen(outline, w - 1 - outline, outline, guistate.borderwidth);
+  textwinexpose();
+}
+
+}  // namespace
+
 void guistart() {
   if (runmode.guiflag == 0) return;
   panelbtnlock(0);
@@ -259,6 +275,8 @@ void guistart() {
   textwininit();
   textwinopen();
   phaseguistart();
+  guicolours();
+  menuareaopen();
   guiwindows();
   pointertowin(1);
   guistate.redrawdelay = hxdelayvalue(std::getenv("HXDELAY"), guistate.redrawdelay);

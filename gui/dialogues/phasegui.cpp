@@ -3,8 +3,10 @@
 
 #include <string>
 
+#include "gui/dialogues/menuarea.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/dialogues/stowfiles.h"
+#include "gui/windows/textwin.h"
 #include "gui/windows/winslots.h"
 #include "gui/x11/xdisplay.h"
 
@@ -74,6 +76,11 @@ void phasegui(hxint code) {
   (void)menudescload(p.descdigit);
   stowopen(code);
   mainwintitle(p.title, true);
+  // The new phase's top menu, and the command text above it laid out again.
+  if (menuwinisopen()) {
+    menuphase();
+    textwinexpose();
+  }
 }
 
 void phaseguireset() { pg = Phaseguistate{}; }

@@ -24,6 +24,7 @@
 #include "gui/windows/ifqueue.h"
 #include "gui/windows/ifwords.h"
 #include "gui/pictures/labelstore.h"
+#include "gui/dialogues/menuarea.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/dialogues/panelact.h"
 #include "gui/dialogues/phasegui.h"
@@ -125,6 +126,49 @@ void dlgact(hxint r, hxint& done, char* line, hxint& length) {
 
 bool dlgkeys() { return dlgisopen() && dlginput(); }
 
+// The Help window closed by the menus.
+void helpclose() {
+  if (const hxint w = winsel(helpwinslot); w != 0) winclose(w);
+}
+
+// What the interface does with an action of the menu area.
+void menuaction(hxint act, const std::string& label, hxint& done, char* line, hxint& length) {
+  switch (act) {
+    case menuact::tophelp:
+    case menuact::subhelp:
+    case menuact::tophelpnew:
+    case menuact::subhelpnew: helpask(label); break;
+    case menuact::helpclose: helpclose(); break;
+    case menuact::start: dialstart(label); break;
+    case menuact::exit: handend(done, line, length); break;
+    case menuact::mainhelpclose:
+      helpclose();
+      textwinexpose();
+      break;
+    case menuact::textredraw: textwinexpose(); break;
+    case menuact::direct:
+      handover(line, length, label);
+      done = 1;
+      ls.resume = resume::restore;
+      break;
+    default: break;
+  }
+}
+
+// An event of the main window that belongs to its menu area: the pointer
+// in it, or (for a motion) a highlight there to remove. True when the
+// menu area took it.
+bool menuevent(hxint kind, hxint value, hxint x, hxint y, hxint& done, char* line, hxint& length) {
+  if (!menuwinisopen() || !ismain(eventwin())) return false;
+  winlocal(winsel(1), x, y);
+  const bool in = inmenuarea(x, y);
+  const bool motion = kind == evcode::motionx || kind == evcode::motiony;
+  if (!in && !(motion && menuwinstate().hover.level != 0)) return false;
+  std::string label;
+  menuaction(dlgcontrol(kind, value, x, y, label), label, done, line, length);
+  return in;
+}
+
 // The physical window (slot 9) drawn again, its labels painted back from
 // the store when it keeps them for this size.
 void physredraw(hxint w) {
@@ -146,8 +190,11 @@ void redrawloop(hxint w) {
     const hxint s = winslotof(w);
     winsetnum(w);
     winresized();
-    if (s == 1 || s == 2) textwinexpose();
-    else if (s == helpwinslot) helpevent(evcode::redraw, 0, 0, 0, 0);
+    if (s == 1 || s == 2) {
+      std::string label;
+      (void)dlgcontrol(evcode::redraw, 0, 0, 0, label);
+      textwinexpose();
+    } else if (s == helpwinslot) helpevent(evcode::redraw, 0, 0, 0, 0);
     else if (s == dlgslot) dlgwinevent(evcode::redraw, 1);
     else if (s == histwinslot) histevent(evcode::redraw, 1, 0, 0);
     else if (const hxint k = subhistkind(s); k != 0) subhistevent(evcode::redraw, 1, 0, 0, k);
@@ -251,6 +298,7 @@ void askpaste(hxint w, hxint selection) {
 void guimoved(hxint w) {
   const hxint s = winslotof(w);
   if (s == 1 || s == 2) {
+    menuresize();
     textwinexpose();
     return;
   }
@@ -526,6 +574,7 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         if (kind != evcode::right) dlgact(r, done, line, length);
         return;
       }
+      if (menuevent(kind, value, x, y, done, line, length)) return;
       if (value == 1 && intext()) {
         winlocal(winsel(1), x, y);
         const hxint r = textwinbutton(kind, x, y);
@@ -570,6 +619,11 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
           textwinstatus(2);
         }
       }
+      // The pointer left the main window: the menu area's highlight goes.
+      if (!ismain(value) && menuwinstate().hover.level != 0) {
+        std::string label;
+        (void)dlgcontrol(evcode::change, 0, 0, 0, label);
+      }
       const hxint left = enterwin(value);
       if (left == helpwinslot) helpevent(evcode::change, 0, 0, 0, 0);
       if (left == compwinslot) picevent(evcode::change, 0, 0, 0, compwinslot);
@@ -600,6 +654,7 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         subhistevent(kind, 0, x, y, k);
         return;
       }
+      if (menuevent(kind, value, x, y, done, line, length)) return;
       // Button 1 held over the scroll bar drags its thumb.
       if (intext() && textwinlayout() == 1 && xbuttonstate(1) != 0) {
         winlocal(winsel(1), x, y);

@@ -31,9 +31,12 @@
 // the lines of the selection. The "History Table" window (gui/dialogues/histview)
 // gets its buttons, arrows and page keys. A phase other than the control
 // phase opens the Environment window (gui/dialogues/envwin), which gets its
-// buttons and redraws.
+// buttons and redraws. The menu area of the main window
+// (gui/dialogues/menuarea) gets the pointer's motions and presses in it,
+// and its actions are carried out: help shown or closed, an item started
+// as "dial" starts it, a direct item's name handed over, EXIT.
 //
-// Not built yet: the menu area, the history windows
+// Not built yet: the history windows
 // of slots 16 to 19, the tool windows' keys and buttons and the redraws of
 // a phase that begins again.
 #pragma once

@@ -166,42 +166,49 @@ void histtoggle(hxint p) {
   }
 }
 
+void dialstart(std::string_view name) {
+  if (menutoolrun(name, guiphasecode())) return;
+  hxint redrawafter = 1, notfound = 0;
+  dlgopensaved(name, guiphasecode(), redrawafter, notfound);
+  if (notfound != 0) {
+    textwinputv("* COMMAND NAME NOT FOUND - CHECK SPELLING", 1, 1);
+  } else {
+    textwinputv(" The dialogue's entries are not built yet: type the operands into it, then EXEC", 1, 1);
+  }
+  // Typing stays here until the pointer enters the Dialogue window.
+  setdlginput(false);
+}
+
+void helpask(std::string_view name) {
+  hxint topic = 0;
+  const std::string key = helplookup(name, &topic);
+  if (key.empty()) {
+    textwinputv("* COMMAND/CATEGORY NOT FOUND", 1, 1);
+    return;
+  }
+  sethelpkey(topic, key);
+  if (winsel(helpwinslot) == 0) {
+    // The saved Help frame, its origin moved by half the interface's
+    // border width (3 pixels).
+    constexpr hxint half = 3 / 2;
+    const Frame& f = winlayoutnow().frames[wframe::help];
+    helpwinopen(f.x1 + half, f.x2, f.y1 + half, f.y2, 1);
+  }
+  hxint empty = 0;
+  helpshow(topic, empty);
+}
+
 void typedcheck() {
   const Ifword w = ifwordof(typedrest());
   switch (w.word) {
     case 1: {
       settypedrest(w.rest);
-      if (w.name.empty()) break;
-      if (menutoolrun(w.name, guiphasecode())) break;
-      hxint redrawafter = 1, notfound = 0;
-      dlgopensaved(w.name, guiphasecode(), redrawafter, notfound);
-      if (notfound != 0) {
-        textwinputv("* COMMAND NAME NOT FOUND - CHECK SPELLING", 1, 1);
-      } else {
-        textwinputv(" The dialogue's entries are not built yet: type the operands into it, then EXEC", 1, 1);
-      }
-      // Typing stays here until the pointer enters the Dialogue window.
-      setdlginput(false);
+      if (!w.name.empty()) dialstart(w.name);
       break;
     }
     case 2: {
       settypedrest(w.rest);
-      hxint topic = 0;
-      const std::string key = helplookup(w.name, &topic);
-      if (key.empty()) {
-        textwinputv("* COMMAND/CATEGORY NOT FOUND", 1, 1);
-        break;
-      }
-      sethelpkey(topic, key);
-      if (winsel(helpwinslot) == 0) {
-        // The saved Help frame, its origin moved by half the interface's
-        // border width (3 pixels).
-        constexpr hxint half = 3 / 2;
-        const Frame& f = winlayoutnow().frames[wframe::help];
-        helpwinopen(f.x1 + half, f.x2, f.y1 + half, f.y2, 1);
-      }
-      hxint empty = 0;
-      helpshow(topic, empty);
+      helpask(w.name);
       break;
     }
     case 3:

@@ -53,6 +53,14 @@ Histclick histclickof(std::string_view line, hxint col);
 // A button-2 click on the transcript at ring position p (the part phase).
 void histtoggle(hxint p);
 
+// Starts a command's item as "dial" and the menus do: a tool item runs,
+// else the Dialogue window opens on its description ("* COMMAND NAME NOT
+// FOUND - CHECK SPELLING" when there is none).
+void dialstart(std::string_view name);
+// Shows the help of a command or menu item in the Help window as "help"
+// does ("* COMMAND/CATEGORY NOT FOUND" when there is none).
+void helpask(std::string_view name);
+
 // Runs after every typed line is complete, on the typed range of the
 // command text window: carries out an interface word and leaves the rest
 // of the line in the range.

@@ -8,6 +8,7 @@
 #include "core/signals.h"
 #include "core/textfmt.h"
 #include "core/units.h"
+#include "gui/dialogues/menuarea.h"
 #include "gui/windows/dragloop.h"
 #include "gui/windows/linepiece.h"
 #include "gui/windows/winlayout.h"
@@ -177,9 +178,11 @@ void textwinexpose() {
   g.descent = xfontdescent();
   g.border = areaborder;
   g.left = areaborder;
-  g.bottom = areaborder;
+  // The menu area takes the bottom of the window.
+  g.base = std::clamp<hxint>(menuareatop() > 0 ? menuareatop() + 1 : 0, 0, std::max<hxint>(h - 1, 0));
+  g.bottom = g.base + areaborder;
   g.width = std::max<hxint>(0, w - 2 * areaborder - 3 * g.charw - areaborder);
-  g.height = std::max<hxint>(0, h - 2 * areaborder);
+  g.height = std::max<hxint>(0, h - g.base - 2 * areaborder);
   g.rows = g.lineh > 0 ? g.height / g.lineh : 0;
   g.top = g.bottom + g.height - 1 - (g.height - g.rows * g.lineh) / 2;
   tw.g = g;
@@ -274,8 +277,8 @@ void textwinrepaint() {
   hxint w = 0, h = 0;
   winsize(w, h);
   xcolour(tcol::background);
-  xfillpixels(0, 0, w - 1, h - 1);
   const Textgeom& g = tw.g;
+  xfillpixels(0, g.base, w - 1, h - 1);
   if (g.charw <= 0 || g.lineh <= 0) return;
   // The strip at the right of the area and the area's outline.
   const hxint right = g.left + g.width - 1;
@@ -283,11 +286,11 @@ void textwinrepaint() {
   xcolour(tcol::strip);
   xfillpixels(st.x0, g.bottom, st.x1, g.bottom + g.height - 1);
   xcolour(tcol::frame);
-  xfillpixels(0, 0, w - 1, areaborder - 1);
+  xfillpixels(0, g.base, w - 1, g.base + areaborder - 1);
   xfillpixels(0, h - areaborder, w - 1, h - 1);
-  xfillpixels(0, 0, areaborder - 1, h - 1);
-  xfillpixels(w - areaborder, 0, w - 1, h - 1);
-  xfillpixels(right + 1, 0, right + areaborder, h - 1);
+  xfillpixels(0, g.base, areaborder - 1, h - 1);
+  xfillpixels(w - areaborder, g.base, w - 1, h - 1);
+  xfillpixels(right + 1, g.base, right + areaborder, h - 1);
   const hxint half = std::max<hxint>(1, g.charw / 2);
   if (tw.review == 0) {
     triangle((st.x0 + st.x1) / 2, g.bottom + g.height / 2, half, 0);

@@ -22,8 +22,8 @@
 //
 // Button 1 dragged over the text selects it (shown inverted); on release
 // the selected text is offered as the primary selection: the lines joined
-// by line ends, without their prompts. Not built yet: the menu area beside
-// the text area.
+// by line ends, without their prompts. The menu area (gui/dialogues/
+// menuarea) takes the bottom of the window; the text area lies above it.
 #pragma once
 
 #include <string>
@@ -40,6 +40,7 @@ struct Textgeom {
   hxint charw = 0, lineh = 0, descent = 0, border = 0;
   hxint rows = 0;  // visible rows
   hxint top = 0;   // the top pixel row of the first text row
+  hxint base = 0;  // the lowest pixel row of the text part, above the menu area
 };
 
 // One visible row: characters [from, from + count) of logical line line

@@ -140,8 +140,8 @@ hxint enterwin(hxint w) {
 }
 
 hxint pointerslot(hxint& left) {
-  // The menu area of the menu window is not built: the whole window is the
-  // command text area (1).
+  // The menu window's events reach its menu area through the command text
+  // window's routing (1), which tells them by the pointer's place.
   hxint r = eventslot();
   if (r == 2 && slot[1] == slot[2]) r = 1;
   left = ptrslot > 0 && ptrslot != r && ptrslot != 3 ? ptrslot : 0;

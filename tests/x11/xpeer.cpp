@@ -26,6 +26,8 @@
 //                             from the right or lower edge)
 //   xpeer press NAME BUTTON [X Y]
 //                             the press alone (the button left held)
+//   xpeer move NAME X Y       the pointer moved to X, Y of the window NAME (as
+//                             for click), no button held
 //   xpeer drag NAME X1 Y1 X2 Y2
 //                             button 1 pressed at X1, Y1 of the window NAME
 //                             (as for click), moved to X2, Y2 and released
@@ -310,7 +312,7 @@ int main(int argc, char** argv) {
     XSync(dpy, False);
     return 0;
   }
-  if (((cmd == "click" || cmd == "press") && (argc == 4 || argc == 6)) ||
+  if (((cmd == "click" || cmd == "press") && (argc == 4 || argc == 6)) || (cmd == "move" && argc == 5) ||
       (cmd == "drag" && (argc == 7 || argc == 8))) {
     const Window w = target(argv[2]);
     XWindowAttributes a;
@@ -344,7 +346,7 @@ int main(int argc, char** argv) {
       b.x_root = rx;
       b.y_root = ry;
       if (type == MotionNotify) {
-        e.xmotion.state = Button1Mask;
+        e.xmotion.state = button != 0 ? Button1Mask : 0;
         XSendEvent(dpy, w, True, PointerMotionMask, &e);
         return;
       }
@@ -352,7 +354,10 @@ int main(int argc, char** argv) {
       XSendEvent(dpy, w, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &e);
     };
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (cmd == "click" || cmd == "press") {
+    if (cmd == "move") {
+      place(3, x1, y1);
+      send(MotionNotify, x1, y1, 0);
+    } else if (cmd == "click" || cmd == "press") {
       place(4, x1, y1);
       const unsigned button = static_cast<unsigned>(std::atoi(argv[3]));
       send(ButtonPress, x1, y1, button);
@@ -363,7 +368,7 @@ int main(int argc, char** argv) {
       place(3, x1, y1);
       place(5, x2, y2);
       send(ButtonPress, x1, y1, button);
-      send(MotionNotify, x2, y2, 0);
+      send(MotionNotify, x2, y2, button);
       send(ButtonRelease, x2, y2, button);
     }
     XSync(dpy, False);
