@@ -8,12 +8,11 @@ namespace hx {
 namespace {
 constexpr hxint listids = 800;  // list identifiers: kind x 800 + list number
 
-// A value code's presence class is odd when the value is there.
-bool present(hxint code) { return (std::abs(code) / dvalue::intext) % 2 == 1; }
-
 bool needschoice(hxint kind) { return kind == dlistkind::exclone || kind == dlistkind::nonexclone; }
 bool nonexclusive(hxint kind) { return kind == dlistkind::nonexclnone || kind == dlistkind::nonexclone; }
 }  // namespace
+
+bool dlggiven(hxint code) { return (std::abs(code) / dvalue::intext) % 2 == 1; }
 
 bool dlgcheck(Dialogue& g, hxint& field, hxint& group) {
   const hxint nf = static_cast<hxint>(g.fields.size());
@@ -39,7 +38,7 @@ bool dlgcheck(Dialogue& g, hxint& field, hxint& group) {
         continue;
       }
       prevlist = 0;
-      if (d.value != 0 && !present(d.value)) {
+      if (d.value != 0 && !dlggiven(d.value)) {
         g.markfld = f;
         field = f;
         group = k;

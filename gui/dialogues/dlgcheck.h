@@ -10,6 +10,10 @@
 
 namespace hx {
 
+// Whether a prompt's value code holds a value (the odd multiples of
+// 125,000 in its magnitude).
+bool dlggiven(hxint code);
+
 // The first field of the shown groups, in order, that is missing: the
 // first item of a list that needs a choice and has none (marklist becomes
 // its kind x 800 + list number), or an entry without a value (markfld
