@@ -26,6 +26,7 @@
 #include "gui/dialogues/envwin.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/dialogues/panelact.h"
+#include "gui/dialogues/dlgpage.h"
 #include "gui/dialogues/menuarea.h"
 #include "gui/dialogues/phasegui.h"
 #include "gui/x11/menustore.h"
@@ -165,6 +166,7 @@ void guihooks() {
   runreset(labelstorereset);
   runreset(helpwinreset);
   runreset(dlgstorereset);
+  runreset(dlgpagereset);
   runreset(dlgwinreset);
   runreset(histrebuildreset);
   runreset(subhistreset);

@@ -17,18 +17,6 @@ hxint codeof(const Dialogue& g, const Dlgeditor& ed) { return g.field(ed.e.entry
 // The cursor's position in the value.
 hxint cursorpos(const Dlgeditor& ed) { return ed.e.winstart + ed.e.cursor - 1; }
 
-// The whole value as it stands: a short value is its line, a long one its
-// records with the edit line in place of the part it was loaded from.
-std::string valuenow(const Dialogue& g, const Dlgeditor& ed) {
-  const Dfield& f = g.field(ed.e.entry);
-  if (f.value >= 0) return ed.e.line;
-  const hxint r = dlgfirstrec(f.value);
-  const std::string old = r > 0 ? dlgchaintext(g, dlgchain(g, r)) : std::string();
-  const std::size_t a = std::min(old.size(), static_cast<std::size_t>(std::max<hxint>(ed.e.winstart - 1, 0)));
-  const std::size_t b = std::min(old.size(), static_cast<std::size_t>(std::max<hxint>(ed.e.winend, 0)));
-  return old.substr(0, a) + ed.e.line + (b > a ? old.substr(b) : old.substr(a));
-}
-
 void numreset(Fieldcheck& c) {
   hxint st = 0;
   numfieldkey(c, 0, st, 0);
@@ -72,6 +60,16 @@ hxint groupof(const Dialogue& g, hxint f) {
 
 }  // namespace
 
+std::string dlgvaluenow(const Dialogue& g, const Dlgeditor& ed) {
+  const Dfield& f = g.field(ed.e.entry);
+  if (f.value >= 0) return ed.e.line;
+  const hxint r = dlgfirstrec(f.value);
+  const std::string old = r > 0 ? dlgchaintext(g, dlgchain(g, r)) : std::string();
+  const std::size_t a = std::min(old.size(), static_cast<std::size_t>(std::max<hxint>(ed.e.winstart - 1, 0)));
+  const std::size_t b = std::min(old.size(), static_cast<std::size_t>(std::max<hxint>(ed.e.winend, 0)));
+  return old.substr(0, a) + ed.e.line + (b > a ? old.substr(b) : old.substr(a));
+}
+
 bool dlgisstring(hxint code) { return code <= -500000; }
 bool dlgislist(hxint code) { return code < 0 && code > -250000; }
 
@@ -81,7 +79,7 @@ void dlgeditfield(Dialogue& g, Dlgeditor& ed) {
   const hxint code = codeof(g, ed);
   ed.c.oneitem = dlgoneitem(code);
   if (dlgisstring(code)) return;
-  const std::string v = valuenow(g, ed);
+  const std::string v = dlgvaluenow(g, ed);
   const hxint p = std::clamp<hxint>(cursorpos(ed), 1, static_cast<hxint>(v.size()) + 1);
   const std::string before = v.substr(0, static_cast<std::size_t>(p - 1));
   const bool bracket = !v.empty() && (v[0] == '[' || v[0] == '%');
@@ -127,7 +125,7 @@ hxint dlgkey(Dialogue& g, Dlgeditor& ed, int key, bool& bell) {
     if (atend && f.value < -250000) return dkey::leave;
     if (dlgoneitem(f.value)) return dkey::none;
     if (ed.editing != 0) dlgeditfield(g, ed);
-    const std::string v = valuenow(g, ed);
+    const std::string v = dlgvaluenow(g, ed);
     const hxint p = cursorpos(ed);
     if (!numcomplete(ed.c) || p <= 1 || p - 2 >= static_cast<hxint>(v.size()) ||
         v[static_cast<std::size_t>(p - 2)] == ' ')
@@ -188,7 +186,7 @@ hxint dlgfieldcheck(Dialogue& g, Dlgeditor& ed) {
   const Dfield& f = g.field(ed.e.entry);
   if (dlgisstring(f.value) || f.len <= 0) return 0;
   if (ed.editing == 1) dlgeditfield(g, ed);
-  const std::string v = valuenow(g, ed);
+  const std::string v = dlgvaluenow(g, ed);
   const std::size_t from = static_cast<std::size_t>(std::clamp<hxint>(cursorpos(ed), 1, static_cast<hxint>(v.size()) + 1) - 1);
   std::size_t end = dlgislist(f.value) ? v.find(' ', from) : std::string::npos;
   if (end == std::string::npos) end = v.size();

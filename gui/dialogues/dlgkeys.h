@@ -5,6 +5,8 @@
 // the entry is left.
 #pragma once
 
+#include <string>
+
 #include "core/types.h"
 #include "gui/dialogues/dlgbuild.h"
 #include "gui/dialogues/dlgline.h"
@@ -34,6 +36,11 @@ inline constexpr hxint leave = 2;
 // The value classes of a prompt's value code.
 bool dlgisstring(hxint code);
 bool dlgislist(hxint code);
+
+// The focused entry's whole value as it stands: a short value is its
+// line, a long one its records with the edit line in place of the part it
+// was loaded from.
+std::string dlgvaluenow(const Dialogue& g, const Dlgeditor& ed);
 
 // One key for the focused entry; bell when the edit line could not act.
 hxint dlgkey(Dialogue& g, Dlgeditor& ed, int key, bool& bell);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hx {
 
@@ -20,6 +21,11 @@ struct Rowwalk {
   Dlgrowat at;
   hxint probe = -1;  // the position asked for by a press
   Dlgpress hit{};
+  std::vector<Dlgpiece>* pieces = nullptr;  // what the walk puts on the rows, when asked for
+
+  void put(hxint pos, hxint field, hxint kind, std::string_view text) const {
+    if (pieces != nullptr) pieces->push_back(Dlgpiece{pos, field, kind, std::string(text)});
+  }
 
   Rowwalk(const Dialogue& dg, hxint c, hxint field, hxint more) : g(dg), cols(c), n(field), extra(more) {}
 
@@ -37,13 +43,18 @@ struct Rowwalk {
     return t;
   }
 
-  hxint wrap(hxint pos, std::string_view rest) const {
+  hxint wrap(hxint pos, std::string_view rest, hxint field) const {
     while (!rest.empty()) {
       const hxint room = cols - pos % cols;
-      if (static_cast<hxint>(rest.size()) <= room) return pos + static_cast<hxint>(rest.size());
+      if (static_cast<hxint>(rest.size()) <= room) {
+        put(pos, field, dpiece::text, rest);
+        return pos + static_cast<hxint>(rest.size());
+      }
       const std::string_view piece = rest.substr(0, static_cast<std::size_t>(room));
       const std::size_t b = piece.rfind(' ');
-      rest.remove_prefix(b == std::string_view::npos ? piece.size() : b + 1);
+      const std::size_t n = b == std::string_view::npos ? piece.size() : b + 1;
+      put(pos, field, dpiece::text, rest.substr(0, n));
+      rest.remove_prefix(n);
       pos = (pos / cols + 1) * cols;
     }
     return pos;
@@ -67,10 +78,11 @@ struct Rowwalk {
         }
         const hxint from = pos;
         std::string_view t = shown(d, buf);
-        if (!buf.empty() && buf[0] == g.open) ++pos;  // an item's marker
-        pos = wrap(pos, t);
+        if (!buf.empty() && buf[0] == g.open) put(pos++, f, dpiece::marker, {});  // an item's marker
+        pos = wrap(pos, t, f);
         const hxint value = pos;
         if (f == n) at.value = pos;
+        if (d.value != 0) put(pos, f, dpiece::value, {});
         if (d.value != 0) pos += std::max<hxint>(d.len, 0) + (f == n ? extra : 0);
         if (f == n) at.after = pos;
         if (probe >= from && probe < value) {
@@ -102,6 +114,15 @@ Dlgrowat dlgrow(const Dialogue& g, hxint n, hxint d) {
     at.moves = end1 / cols != end0 / cols;
   }
   return at;
+}
+
+std::vector<Dlgpiece> dlgpieces(const Dialogue& g) {
+  std::vector<Dlgpiece> out;
+  Rowwalk w(g, std::max<hxint>(g.cols, 1), 0, 0);
+  w.pieces = &out;
+  hxint end = 0;
+  (void)w.run(end);
+  return out;
 }
 
 Dlgpress dlgpressat(const Dialogue& g, hxint p) {

@@ -4,6 +4,9 @@
 // row after row (row r, column c is r x cols + c, both from 0).
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/types.h"
 #include "gui/dialogues/dlgbuild.h"
 
@@ -24,6 +27,17 @@ Dlgrowat dlgrow(const Dialogue& g, hxint n, hxint d);
 // times cols.
 hxint dlgrowsend(const Dialogue& g);
 
+// What the layout puts on the rows, in order: an item's marker, a piece of
+// a field's text (a row's part of it), the place where a field's value
+// begins (its length is the field's).
+namespace dpiece {
+inline constexpr hxint marker = 1, text = 2, value = 3;
+}
+struct Dlgpiece {
+  hxint pos = 0, field = 0, kind = 0;
+  std::string text;
+};
+std::vector<Dlgpiece> dlgpieces(const Dialogue& g);
 // What lies at layout position p: kind 0 nothing that takes a press, 1 a
 // list item's text, 2 the prompt of an entry (the cursor after its value,
 // ch its length + 1), 3 its value (ch the character pressed, from 1).

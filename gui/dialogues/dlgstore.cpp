@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/units.h"
+#include "gui/dialogues/dlgpage.h"
 #include "gui/dialogues/dlgparse.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/windows/nextwin.h"
@@ -190,6 +191,9 @@ void dlgopencmd(std::string_view name, hxint phase, hxint x1, hxint x2, hxint y1
   const std::string header = dlgheader(all.str(), cmd);
   if (header.empty()) return;
   notfound = 0;
+  // The page of entries when the description reads, else the header with
+  // an input line for the operands; a dialogue refused opens nothing.
+  if (dlgpagebuild(all.str(), cmd, dlgcolsfor(x2 - x1 + 1)) == dpage::refused) return;
   dlgclear();
   (void)dlgaddline(header);
   dlgfield(true);
@@ -214,6 +218,7 @@ void dlgopensaved(std::string_view name, hxint phase, hxint& redrawafter, hxint&
 }
 
 void dlgclosed() {
+  dlgpageoff();
   ds.open = false;
   ds.input = false;
   ds.field = false;

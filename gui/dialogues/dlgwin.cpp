@@ -2,7 +2,10 @@
 #include "gui/dialogues/dlgwin.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "gui/dialogues/dlgpage.h"
+#include "gui/dialogues/dlgrows.h"
 #include "gui/dialogues/dlgstore.h"
 #include "gui/dialogues/dlgtext.h"
 #include "gui/pictures/pictext.h"
@@ -26,6 +29,10 @@ namespace {
 // The colours, by the X layer's colour numbers.
 namespace dcol {
 constexpr hxint back = 5, text = 4, cursor = 3;
+// The page of entries: markers, chosen items, texts without input, the
+// mark of what EXEC found missing, the value boxes (the focused one), the
+// cursor on a bad character.
+constexpr hxint marker = 1, chosen = 6, noinput = 7, mark = 3, box = 8, focusbox = 7, error = 2;
 }
 
 constexpr hxint margin = 4;    // pixels left of the first column
@@ -39,7 +46,10 @@ struct Dlgwinstate {
 };
 Dlgwinstate dw;
 
-hxint linecount() { return static_cast<hxint>(dlgview().lines.size()) + (dlgview().editline != 0 ? 1 : 0); }
+hxint linecount() {
+  if (dlgpagenow().on) return dlgpagerows();
+  return static_cast<hxint>(dlgview().lines.size()) + (dlgview().editline != 0 ? 1 : 0);
+}
 
 bool current(Dlglayout& g) {
   if (winsel(-dlgslot) == 0) return false;
@@ -91,8 +101,90 @@ hxint exec(hxint result) {
     beep();
     return 0;
   }
+  if (dlgpagenow().on) {
+    // A dialogue of entries hands over its command only when complete.
+    std::string cmd;
+    bool bell = false;
+    const bool done = dlgpageexec(cmd, bell);
+    if (bell) beep();
+    if (!done) {
+      dlgdraw();
+      return 0;
+    }
+    dw.exec = cmd;
+    return result;
+  }
   dw.exec = dlgcommand();
   return result;
+}
+
+// A key for the focused entry of the page of entries.
+void pagekey(hxint key) {
+  bool bell = false;
+  if (dlgpagekey(static_cast<int>(key), bell)) dlgdraw();
+  if (bell) beep();
+}
+
+// The layout position of a pixel of the page of entries.
+hxint pagepos(const Dlglayout& g, hxint x, hxint y) {
+  hxint line = 0, col = 0;
+  dlgposat(g, dw.top, x, y, line, col);
+  return (line - 1) * std::max<hxint>(dlgpagenow().g.cols, 1) + col - 1;
+}
+
+// The page of entries: each piece of the layout on its cells, the values
+// in their boxes, the cursor.
+void drawentries(const Dlglayout& g) {
+  Dlgpage const& p = dlgpagenow();
+  const Dialogue& d = p.g;
+  const hxint cols = std::max<hxint>(d.cols, 1);
+  const auto cellxy = [&](hxint pos, hxint& x, hxint& y) {
+    const hxint row = pos / cols - dw.top;
+    if (row < 0 || row >= g.rows) return false;
+    x = margin + (pos % cols) * g.charw;
+    y = rowbase(g, row + 1);
+    return true;
+  };
+  const auto fillcell = [&](hxint pos, hxint colour) {
+    hxint x = 0, y = 0;
+    if (!cellxy(pos, x, y)) return;
+    xcolour(colour);
+    xfillpixels(x, y - g.descent, x + g.charw - 1, y - g.descent + g.rowh - 3);
+  };
+  const auto text = [&](hxint pos, std::string_view t, hxint colour) {
+    for (std::size_t k = 0; k < t.size(); ++k) {
+      hxint x = 0, y = 0;
+      if (!cellxy(pos + static_cast<hxint>(k), x, y)) continue;
+      xcolour(colour);
+      xtextpixel(x, y);
+      xstring(t.substr(k, 1));
+    }
+  };
+  const std::vector<Dlgpiece> pieces = dlgpieces(d);
+  // The value boxes and the cursor first, the characters over them.
+  for (const Dlgpiece& pc : pieces) {
+    if (pc.kind != dpiece::value) continue;
+    const bool focused = pc.field == p.ed.e.entry;
+    for (hxint k = 0; k < std::max<hxint>(d.field(pc.field).len, 0); ++k)
+      fillcell(pc.pos + k, focused ? dcol::focusbox : dcol::box);
+  }
+  bool error = false;
+  if (const hxint c = dlgpagecursor(error); c >= 0) fillcell(c, error ? dcol::error : dcol::cursor);
+  for (const Dlgpiece& pc : pieces) {
+    const Dfield& f = d.field(pc.field);
+    if (pc.kind == dpiece::marker) {
+      const bool excl = f.kind == dlistkind::exclone || f.kind == dlistkind::exclnone;
+      text(pc.pos, excl ? ">" : "0", d.marklist == f.kind * 800 + f.list ? dcol::mark : dcol::marker);
+    } else if (pc.kind == dpiece::text) {
+      hxint c = dcol::text;
+      if (f.kind != 0 && f.len >= 1) c = dcol::chosen;
+      else if (f.kind == 0 && f.value == 0) c = dcol::noinput;
+      if (pc.field == d.markfld) c = dcol::mark;
+      text(pc.pos, pc.text, c);
+    } else {
+      text(pc.pos, dlgpagevalue(pc.field), dcol::text);
+    }
+  }
 }
 
 // Button 1 held: the selection follows the pointer, and is copied once the
@@ -201,7 +293,8 @@ void dlgdraw() {
   xcolour(dcol::back);
   xfillpixels(0, 0, g.width - 1, g.height - 1);
   const Dlgview v = dlgview();
-  const hxint total = linecount();
+  const hxint total = dlgpagenow().on ? 0 : linecount();
+  if (dlgpagenow().on) drawentries(g);
   for (hxint r = 1; r <= g.rows && dw.top + r <= total; ++r) {
     const hxint n = dw.top + r;
     hxint from = 1;
@@ -298,6 +391,12 @@ void dlgevent(hxint kind, hxint value, hxint x, hxint y, hxint& result) {
     case evcode::redraw: dlgdraw(); return;
     case evcode::left:
       if (value != 1) return;
+      if (dlghit(g, x, y) == dlgband::page && dlgpagenow().on) {
+        bool bell = false;
+        if (dlgpagepress(pagepos(g, x, y), bell)) dlgdraw();
+        if (bell) beep();
+        return;
+      }
       if (dlghit(g, x, y) == dlgband::page) {
         dlganchor(x, y);
         xflush();
@@ -338,6 +437,10 @@ void dlgevent(hxint kind, hxint value, hxint x, hxint y, hxint& result) {
       switch (value) {
         case 1: {  // Control-A: the computational window's selection typed
           const std::string t = selregtext(0, dlgcommand());
+          if (dlgpagenow().on) {
+            for (const char ch : t) pagekey(static_cast<unsigned char>(ch));
+            return;
+          }
           dlgtype(t.data(), static_cast<hxint>(t.size()));
           return;
         }
@@ -348,11 +451,20 @@ void dlgevent(hxint kind, hxint value, hxint x, hxint y, hxint& result) {
         case 17: result = 3; return;     // Control-Q
         case 26: result = exec(2); return;  // Control-Z
         default:
+          if (dlgpagenow().on) {
+            pagekey(value);
+            return;
+          }
           dlgkey(value);
           return;
       }
     default: return;
   }
+}
+
+hxint dlgcolsfor(hxint width) {
+  const hxint cw = std::max<hxint>(1, xcharwidth("M"));
+  return std::max<hxint>(1, (width - 2 * margin) / cw - 1);
 }
 
 void dlgwinreset() { dw = Dlgwinstate{}; }

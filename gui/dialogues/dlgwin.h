@@ -82,6 +82,9 @@ void dlgcmdecho();
 // for an operand rings the bell and gives nothing.
 void dlgevent(hxint kind, hxint value, hxint x, hxint y, hxint& result);
 
+// The characters a row of the page of entries holds in a window of width
+// pixels.
+hxint dlgcolsfor(hxint width);
 // The per-run reset (registered at start-up by gui/hooks).
 void dlgwinreset();
 

@@ -10,6 +10,7 @@
 #include "gui/pictures/compwin.h"
 #include "gui/windows/helpwin.h"
 #include "gui/dialogues/histrebuild.h"
+#include "gui/dialogues/dlgpage.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/dialogues/menutools.h"
 #include "gui/pictures/pictext.h"
@@ -172,8 +173,8 @@ void dialstart(std::string_view name) {
   dlgopensaved(name, guiphasecode(), redrawafter, notfound);
   if (notfound != 0) {
     textwinputv("* COMMAND NAME NOT FOUND - CHECK SPELLING", 1, 1);
-  } else {
-    textwinputv(" The dialogue's entries are not built yet: type the operands into it, then EXEC", 1, 1);
+  } else if (dlgisopen() && !dlgpagenow().on) {
+    textwinputv(" The command's description does not read: type the operands into the dialogue, then EXEC", 1, 1);
   }
   // Typing stays here until the pointer enters the Dialogue window.
   setdlginput(false);

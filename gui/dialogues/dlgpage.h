@@ -1,0 +1,60 @@
+// The dialogue the Dialogue window shows as a page of entries: built from
+// a command's description in its dialogue data file, its list items chosen
+// and dropped and its entries focused by the pointer, the keys given to the
+// entry editor, and the command EXEC hands over once the dialogue is
+// complete.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/types.h"
+#include "gui/dialogues/dlgbuild.h"
+#include "gui/dialogues/dlgkeys.h"
+
+namespace hx {
+
+struct Dlgpage {
+  bool on = false;  // a built dialogue is shown
+  Dialogue g;
+  Dlgeditor ed;
+};
+const Dlgpage& dlgpagenow();
+
+// Statuses of a build.
+namespace dpage {
+inline constexpr hxint built = 0;
+inline constexpr hxint nodesc = 1;   // the description does not read: the window takes typed operands
+inline constexpr hxint refused = 2;  // the dialogue does not fit its text or fields: no window
+}  // namespace dpage
+
+// Builds the dialogue of command name from the description section of a
+// dialogue data file's text for rows of cols characters, the focus on its
+// first entry; text is the command text it is matched against (the name
+// alone for a fresh dialogue). A refused dialogue says so in the command
+// text window; the run goes on.
+hxint dlgpagebuild(std::string_view filetext, std::string_view text, hxint cols);
+void dlgpageoff();
+// The rows the dialogue takes.
+hxint dlgpagerows();
+// The value of an entry as shown: the focused one's edit line in place.
+std::string dlgpagevalue(hxint field);
+// The cursor's layout position (the focused entry's value start plus its
+// cursor), -1 without a focused entry; error when it stands on a bad
+// character.
+hxint dlgpagecursor(bool& error);
+
+// A press on layout position p (row x cols + column): a list item chosen
+// or dropped, an entry's prompt or value focused. True when the page
+// changed; bell when the press was refused.
+bool dlgpagepress(hxint p, bool& bell);
+// A key for the focused entry; true when the page changed.
+bool dlgpagekey(int key, bool& bell);
+// EXEC: the focused entry checked and stored, then the whole dialogue; the
+// command text when it is complete, else false with the bell, the missing
+// entry or list marked and the focus on a missing entry.
+bool dlgpageexec(std::string& cmd, bool& bell);
+
+void dlgpagereset();
+
+}  // namespace hx

@@ -1,0 +1,85 @@
+// The page of entries of the Dialogue window without a window: built from
+// a description, filled key by key and by presses, and EXEC handing over
+// the command only when the dialogue is complete.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gui/dialogues/dlgpage.h"
+#include "gui/dialogues/dlgrows.h"
+
+namespace dlgpagetest {
+
+using namespace hx;
+
+void type(const std::string& keys) {
+  bool bell = false;
+  for (char ch : keys) (void)dlgpagekey(static_cast<unsigned char>(ch), bell);
+}
+
+TEST(Dlgpage, FilledAndExecuted) {
+  dlgpagereset();
+  ASSERT_EQ(dlgpagebuild("BLOCK l\nl ##i|j|k|x|y|z|\n", "BLOCK", 60), dpage::built);
+  EXPECT_TRUE(dlgpagenow().on);
+  EXPECT_EQ(dlgpagenow().g.firstin, 1);
+  std::string cmd;
+  bool bell = false;
+  // Nothing is handed over while an entry is empty; the focus goes there.
+  type("1 2\r");
+  EXPECT_FALSE(dlgpageexec(cmd, bell));
+  EXPECT_TRUE(bell);
+  EXPECT_TRUE(cmd.empty());
+  EXPECT_EQ(dlgpagenow().g.firstin, 2);
+  // Keys the list refuses are dropped: a letter, a second blank.
+  type("1x  2\r1 2\r0 1\r0 1\r0 1");
+  EXPECT_EQ(dlgpagevalue(2), "1 2");
+  ASSERT_TRUE(dlgpageexec(cmd, bell));
+  EXPECT_FALSE(bell);
+  EXPECT_EQ(cmd, "BLOCK 1 2;1 2;1 2;0 1;0 1;0 1;");
+  dlgpageoff();
+  EXPECT_FALSE(dlgpagenow().on);
+}
+
+TEST(Dlgpage, BadValueAndPresses) {
+  dlgpagereset();
+  ASSERT_EQ(dlgpagebuild("CMD p s\np #x|y|\ns $[a]first[b]second\n", "cmd", 60), dpage::built);
+  std::string cmd;
+  bool bell = false;
+  type("1e");
+  // The entry's value is bad: no command, the cursor on the bad place.
+  EXPECT_FALSE(dlgpageexec(cmd, bell));
+  EXPECT_TRUE(bell);
+  bool error = false;
+  EXPECT_GE(dlgpagecursor(error), 0);
+  EXPECT_TRUE(error);
+  type("3");
+  // A press on y's prompt moves the focus there.
+  hxint ypos = -1, bpos = -1;
+  for (const Dlgpiece& p : dlgpieces(dlgpagenow().g)) {
+    if (p.kind == dpiece::text && p.field == 2) ypos = p.pos;
+    if (p.kind == dpiece::text && p.field == 4) bpos = p.pos;
+  }
+  ASSERT_GE(ypos, 0);
+  ASSERT_GE(bpos, 0);
+  EXPECT_TRUE(dlgpagepress(ypos, bell));
+  EXPECT_EQ(dlgpagenow().g.firstin, 2);
+  EXPECT_EQ(dlgpagevalue(1), "1e3");
+  type("4");
+  // The exclusive list needs a choice: refused until b is pressed.
+  EXPECT_FALSE(dlgpageexec(cmd, bell));
+  EXPECT_TRUE(dlgpagepress(bpos, bell));
+  ASSERT_TRUE(dlgpageexec(cmd, bell));
+  EXPECT_EQ(cmd, "CMD 1e3 4 b ");
+  dlgpagereset();
+}
+
+TEST(Dlgpage, DescriptionThatDoesNotRead) {
+  dlgpagereset();
+  EXPECT_EQ(dlgpagebuild("TITLE text\n", "TITLE", 60), dpage::nodesc);
+  EXPECT_FALSE(dlgpagenow().on);
+  std::string cmd;
+  bool bell = false;
+  EXPECT_FALSE(dlgpageexec(cmd, bell));
+}
+
+}  // namespace dlgpagetest
