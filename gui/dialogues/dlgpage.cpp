@@ -8,6 +8,8 @@
 #include "gui/dialogues/dlgmatch.h"
 #include "gui/dialogues/dlgparse.h"
 #include "gui/dialogues/dlgrows.h"
+#include "gui/windows/builttext.h"
+#include "gui/windows/linepiece.h"
 #include "gui/windows/textwin.h"
 
 namespace hx {
@@ -50,6 +52,7 @@ hxint dlgpagebuild(std::string_view filetext, std::string_view text, hxint cols)
     if (desc.status != dparse::complete) return dpage::nodesc;
   } else {
     Dmatched m = dlgmatch(lines, text);
+    if (m.status == dmatch::nofit || m.status == dmatch::noword) return dpage::nofit;
     if (m.status != dparse::complete) return dpage::nodesc;
     desc = std::move(m.desc);
   }
@@ -165,7 +168,19 @@ bool dlgpageexec(std::string& cmd, bool& bell) {
     }
     return false;
   }
-  cmd = dlgcmdtext(pg.g, 0, "", "");
+  std::string text = dlgcmdtext(pg.g, 0, "", "");
+  // A text the command buffer cannot hold whole, or a word longer than a
+  // command line, would reach the reader cut: nothing is handed over.
+  std::size_t word = 0, longest = 0;
+  for (const char ch : text) {
+    word = ch == ' ' || ch == '\n' ? 0 : word + 1;
+    longest = std::max(longest, word);
+  }
+  if (text.size() > builtmax || longest > piecemax) {
+    bell = true;
+    return false;
+  }
+  cmd = std::move(text);
   return true;
 }
 

@@ -26,6 +26,7 @@ namespace dpage {
 inline constexpr hxint built = 0;
 inline constexpr hxint nodesc = 1;   // the description does not read: the window takes typed operands
 inline constexpr hxint refused = 2;  // the dialogue does not fit its text or fields: no window
+inline constexpr hxint nofit = 3;    // the command text does not fit its description: no window
 }  // namespace dpage
 
 // Builds the dialogue of command name from the description section of a
@@ -52,7 +53,9 @@ bool dlgpagepress(hxint p, bool& bell);
 bool dlgpagekey(int key, bool& bell);
 // EXEC: the focused entry checked and stored, then the whole dialogue; the
 // command text when it is complete, else false with the bell, the missing
-// entry or list marked and the focus on a missing entry.
+// entry or list marked and the focus on a missing entry. A command longer
+// than the command buffer holds, or with a word longer than a command
+// line, is refused the same way: it would reach the reader cut.
 bool dlgpageexec(std::string& cmd, bool& bell);
 
 void dlgpagereset();

@@ -9,7 +9,9 @@
 #include "core/units.h"
 #include "gui/dialogues/dlgpage.h"
 #include "gui/dialogues/dlgparse.h"
+#include "gui/dialogues/dlgtext.h"
 #include "gui/dialogues/menudata.h"
+#include "gui/windows/guiloop.h"
 #include "gui/windows/nextwin.h"
 #include "gui/dialogues/dlgwin.h"
 #include "gui/pictures/pictext.h"
@@ -179,21 +181,23 @@ Dlgview dlgview() {
 
 const std::string& dlgeditbuf() { return ds.edit; }
 
-void dlgopencmd(std::string_view name, hxint phase, hxint x1, hxint x2, hxint y1, hxint y2, hxint& redrawafter,
-                hxint& notfound) {
-  (void)redrawafter;
-  notfound = 1;
+namespace {
+
+// The Dialogue window opened on the description of command name for a
+// command text (the name alone for a fresh dialogue): -1 no description,
+// else the page's build status.
+hxint opentext(std::string_view name, std::string_view text, hxint phase, hxint x1, hxint x2, hxint y1, hxint y2) {
   const std::string cmd = dlgupper(name);
   std::ifstream f(datafilepath(dlgdatafile(cmd, phase)), std::ios::binary);
-  if (!f) return;
+  if (!f) return -1;
   std::ostringstream all;
   all << f.rdbuf();
   const std::string header = dlgheader(all.str(), cmd);
-  if (header.empty()) return;
-  notfound = 0;
+  if (header.empty()) return -1;
   // The page of entries when the description reads, else the header with
   // an input line for the operands; a dialogue refused opens nothing.
-  if (dlgpagebuild(all.str(), cmd, dlgcolsfor(x2 - x1 + 1)) == dpage::refused) return;
+  const hxint st = dlgpagebuild(all.str(), text == name ? std::string_view(cmd) : text, dlgcolsfor(x2 - x1 + 1));
+  if (st == dpage::refused || st == dpage::nofit) return st;
   dlgclear();
   (void)dlgaddline(header);
   dlgfield(true);
@@ -209,10 +213,43 @@ void dlgopencmd(std::string_view name, hxint phase, hxint x1, hxint x2, hxint y1
   }
   dlgwinreset();
   dlgdraw();
+  return st;
+}
+
+constexpr hxint half = 3 / 2;  // half the border width of 3 pixels
+
+}  // namespace
+
+void dlgopencmd(std::string_view name, hxint phase, hxint x1, hxint x2, hxint y1, hxint y2, hxint& redrawafter,
+                hxint& notfound) {
+  (void)redrawafter;
+  notfound = opentext(name, name, phase, x1, x2, y1, y2) == -1 ? 1 : 0;
+}
+
+void cmddialog(std::string_view text, hxint& status) {
+  const std::size_t a = text.find_first_not_of(" \n");
+  if (a == std::string_view::npos) {
+    status = 101;
+    return;
+  }
+  const std::size_t b = text.find_first_of(" \n", a);
+  const std::string_view name = text.substr(a, b == std::string_view::npos ? std::string_view::npos : b - a);
+  const Frame& fr = winlayoutnow().frames[wframe::dialogue];
+  const hxint st = opentext(name, text, guiphasecode(), fr.x1 + half, fr.x2, fr.y1 + half, fr.y2);
+  status = st == -1 ? -1 : st == dpage::nofit ? 102 : st == dpage::refused ? 1 : 0;
+  if (status != 0) return;
+  // A description that does not read takes the operands typed into its
+  // input line; nothing runs before EXEC.
+  if (!dlgpagenow().on && b != std::string_view::npos) {
+    const std::string_view rest = text.substr(b + 1);
+    dlgtype(rest.data(), static_cast<hxint>(rest.size()));
+  }
+  // Typing stays in the command text window until the pointer enters the
+  // Dialogue window.
+  setdlginput(false);
 }
 
 void dlgopensaved(std::string_view name, hxint phase, hxint& redrawafter, hxint& notfound) {
-  constexpr hxint half = 3 / 2;  // half the border width of 3 pixels
   const Frame& f = winlayoutnow().frames[wframe::dialogue];
   dlgopencmd(name, phase, f.x1 + half, f.x2, f.y1 + half, f.y2, redrawafter, notfound);
 }

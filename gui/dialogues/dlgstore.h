@@ -99,6 +99,14 @@ void dlgopencmd(std::string_view name, hxint phase, hxint x1, hxint x2, hxint y1
 // The same on the saved Dialogue frame of the layout, its origin moved by
 // half the interface's border width.
 void dlgopensaved(std::string_view name, hxint phase, hxint& redrawafter, hxint& notfound);
+// Opens the Dialogue window on a command text (a history line, a selected
+// text) on the saved frame: its description's entries filled from the text,
+// or, for a description that does not read, the text after the name typed
+// into the input line. Nothing runs before EXEC. status: 0 open, -1 no
+// description, 101 no first word, 102 a text that does not fit its
+// description, 1 a dialogue refused (its message given); callers ring the
+// bell for any other than 0.
+void cmddialog(std::string_view text, hxint& status);
 // The window was closed: the dialogue-open and dialogue-input flags cleared.
 void dlgclosed();
 bool dlgisopen();

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "core/ioerr.h"
+#include "gui/dialogues/dlgpage.h"
+#include "gui/dialogues/dlgwin.h"
+#include "gui/pictures/pictext.h"
 #include "gui/windows/winslots.h"
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xselect.h"
@@ -97,6 +100,19 @@ void dlgpaste() {
 
 void dlgtype(const char* text, hxint n) {
   if (n <= 0) return;
+  if (dlgpagenow().on) {
+    // A page of entries: the characters for its entry editor.
+    bool bell = false, any = false;
+    for (hxint i = 0; i < n; ++i) {
+      const unsigned char c = static_cast<unsigned char>(text[i]);
+      bool b = false;
+      any = dlgpagekey(c == 10 ? 13 : c, b) || any;
+      bell = bell || b;
+    }
+    if (any) dlgdraw();
+    if (bell) beep();
+    return;
+  }
   for (hxint i = 0; i < n && dlgaccepts(); ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     dlgkey(c == 10 ? 13 : c);

@@ -13,7 +13,6 @@
 #include "gui/dialogues/cmdwrite.h"
 #include "gui/dialogues/dlgstore.h"
 #include "gui/dialogues/dlgtext.h"
-#include "gui/windows/guiloop.h"
 #include "gui/x11/xselect.h"
 #include "part/precstore.h"
 
@@ -80,20 +79,8 @@ void rebuildcmd(hxint seq, hxint& state, hxint& err) {
 const std::string& histline() { return hline; }
 
 void histdialog(hxint& status) {
-  status = 1;
-  const std::size_t blank = hline.find(' ');
-  const std::string name = hline.substr(0, blank);
-  if (name.empty()) return;
-  hxint redrawafter = 1, notfound = 0;
-  dlgopensaved(name, guiphasecode(), redrawafter, notfound);
-  if (notfound != 0) return;
-  status = 0;
-  if (blank == std::string::npos) return;
-  const std::string rest = hline.substr(blank + 1);
-  dlgtype(rest.data(), static_cast<hxint>(rest.size()));
-  // Typing stays in the command text window until the pointer enters the
-  // Dialogue window.
-  setdlginput(false);
+  cmddialog(hline, status);
+  if (status != 0) status = 1;
 }
 
 std::string sdnamefix(std::string text, hxint limit) {

@@ -73,6 +73,53 @@ TEST(Dlgpage, BadValueAndPresses) {
   dlgpagereset();
 }
 
+TEST(Dlgpage, OpenedForAText) {
+  // A command's text fills the entries; EXEC gives it back.
+  dlgpagereset();
+  const char* file = "BLOCK l\nl ##i|j|k|x|y|z|\n";
+  ASSERT_EQ(dlgpagebuild(file, "block 1 2;1 3;1 4;0 1;0 2;0 3;", 60), dpage::built);
+  EXPECT_EQ(dlgpagevalue(2), "1 3");
+  std::string cmd;
+  bool bell = false;
+  ASSERT_TRUE(dlgpageexec(cmd, bell));
+  EXPECT_EQ(cmd, "BLOCK 1 2;1 3;1 4;0 1;0 2;0 3;");
+  // A text that does not fit opens nothing.
+  EXPECT_EQ(dlgpagebuild(file, "block 1 2;x;", 60), dpage::nofit);
+  EXPECT_FALSE(dlgpagenow().on);
+  dlgpagereset();
+}
+
+TEST(Dlgpage, OverLongCommandsAreRefused) {
+  const struct {
+    const char* file;
+    std::string keys;
+  } cases[] = {
+      // A string word longer than a command line.
+      {"CMD s\ns #%w|\n", std::string(300, 'a')},
+      // A number list longer than the command buffer.
+      {"CMD l\nl ##z|\n", [] {
+         std::string k;
+         for (int i = 0; i < 5200; ++i) k += "1 ";
+         return k + "1";
+       }()},
+  };
+  for (const auto& c : cases) {
+    dlgpagereset();
+    ASSERT_EQ(dlgpagebuild(c.file, "cmd", 60), dpage::built);
+    type(c.keys);
+    std::string cmd;
+    bool bell = false;
+    EXPECT_FALSE(dlgpageexec(cmd, bell)) << c.file;
+    EXPECT_TRUE(bell);
+    EXPECT_TRUE(cmd.empty());
+    // Shortened, it goes.
+    bool b = false;
+    for (int k = 0; k < 400; ++k) (void)dlgpagekey(8, b);
+    EXPECT_TRUE(dlgpageexec(cmd, bell)) << c.file;
+  }
+  dlgpagereset();
+}
+
 TEST(Dlgpage, DescriptionThatDoesNotRead) {
   dlgpagereset();
   EXPECT_EQ(dlgpagebuild("TITLE text\n", "TITLE", 60), dpage::nodesc);
