@@ -8,6 +8,7 @@
 #include "gui/dialogues/dlgmatch.h"
 #include "gui/dialogues/dlgparse.h"
 #include "gui/dialogues/dlgrows.h"
+#include "gui/dialogues/dlgsubopt.h"
 #include "gui/windows/builttext.h"
 #include "gui/windows/linepiece.h"
 #include "gui/windows/textwin.h"
@@ -67,6 +68,7 @@ hxint dlgpagebuild(std::string_view filetext, std::string_view text, hxint cols)
     return dpage::refused;
   }
   pg.g = std::move(g);
+  pg.filetext = std::string(filetext);
   pg.on = true;
   firstfocus();
   return dpage::built;
@@ -100,7 +102,10 @@ bool dlgpagepress(hxint p, bool& bell) {
     const Dfield& f = pg.g.field(at.field);
     const bool excl = exclusive(f.kind);
     const hxint mode = f.len >= 1 ? (excl ? 3 : 2) : (excl ? 1 : 0);
-    if (!dlgoption(pg.g, at.field, at.group, mode)) bell = true;
+    if (!dlgoption(pg.g, at.field, at.group, mode)) {
+      // The item's suboptions are brought in, then shown.
+      if (!dlgsubopts(pg.g, pg.filetext, at.field, at.group) || !dlgoption(pg.g, at.field, at.group, mode)) bell = true;
+    }
     // The focused entry may lie in a group that was hidden.
     if (pg.ed.e.entry != 0 && dlgrow(pg.g, pg.ed.e.entry, 0).group == 0) {
       (void)dlgstore(pg.g, pg.ed.c, pg.ed.e, true);

@@ -18,6 +18,7 @@ struct Dlgpage {
   bool on = false;  // a built dialogue is shown
   Dialogue g;
   Dlgeditor ed;
+  std::string filetext;  // the dialogue data file it was built from, for its suboptions
 };
 const Dlgpage& dlgpagenow();
 
@@ -46,7 +47,8 @@ std::string dlgpagevalue(hxint field);
 hxint dlgpagecursor(bool& error);
 
 // A press on layout position p (row x cols + column): a list item chosen
-// or dropped, an entry's prompt or value focused. True when the page
+// (its suboptions brought in the first time) or dropped, an entry's prompt
+// or value focused. True when the page
 // changed; bell when the press was refused.
 bool dlgpagepress(hxint p, bool& bell);
 // A key for the focused entry; true when the page changed.

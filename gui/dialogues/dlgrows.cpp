@@ -178,21 +178,29 @@ bool dlgoption(Dialogue& g, hxint k, hxint e, hxint mode) {
     }
     return true;
   }
-  // A chosen item whose suboptions were never brought in: its reference
-  // "@number names@" stands among those behind the list's last item.
-  hxint first = k, last = k;
+  // A chosen item whose suboptions were never brought in.
+  return dlgsubref(g, k) == 0;
+}
+
+hxint dlgsubref(const Dialogue& g, hxint k) {
   const hxint nf = static_cast<hxint>(g.fields.size());
+  if (k < 1 || k > nf || g.field(k).kind == 0) return 0;
+  const hxint list = g.field(k).list;
+  // The reference "@number names@" stands among those behind the list's
+  // last item.
+  hxint first = k, last = k;
   while (first > 1 && g.field(first - 1).kind != 0 && g.field(first - 1).list == list) --first;
   while (last < nf && g.field(last + 1).kind != 0 && g.field(last + 1).list == list) ++last;
   const hxint number = k - first + 1;
+  const auto digit = [&g](hxint q) { return g.at(q, q)[0] >= '0' && g.at(q, q)[0] <= '9'; };
   for (hxint p = g.field(last).end + 1; p < g.textend && g.at(p, p) == "@";) {
     hxint q = p + 1, m = 0;
-    for (; q < g.textend && g.at(q, q)[0] >= '0' && g.at(q, q)[0] <= '9' && m < 1000; ++q) m = m * 10 + (g.at(q, q)[0] - '0');
-    if (m == number) return false;
+    for (; q < g.textend && digit(q) && m < 1000; ++q) m = m * 10 + (g.at(q, q)[0] - '0');
+    if (m == number) return q < g.textend && g.at(q, q) == " " ? q + 1 : q;
     while (q < g.textend && g.at(q, q) != "@") ++q;
     p = q + 1;
   }
-  return true;
+  return 0;
 }
 
 hxint dlgrowsend(const Dialogue& g) {

@@ -54,5 +54,8 @@ Dlgpress dlgpressat(const Dialogue& g, hxint p);
 // chosen). False when a choice would have to bring in suboption groups
 // that the dialogue does not hold yet.
 [[nodiscard]] bool dlgoption(Dialogue& g, hxint k, hxint e, hxint mode);
+// Where the names of item field k's suboption reference begin in the text
+// (behind "@", its number and a blank); 0 when the item has none.
+hxint dlgsubref(const Dialogue& g, hxint k);
 
 }  // namespace hx

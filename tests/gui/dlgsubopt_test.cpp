@@ -1,0 +1,86 @@
+// The suboptions of a chosen item brought into the dialogue after its row.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gui/dialogues/dlgcheck.h"
+#include "gui/dialogues/dlgpage.h"
+#include "gui/dialogues/dlgparse.h"
+#include "gui/dialogues/dlgrows.h"
+#include "gui/dialogues/dlgsubopt.h"
+
+namespace dlgsubopttest {
+
+using namespace hx;
+
+const char* file =
+    "CMD l m\nl $[a]plain[b]thick\nl.2 thick\nm $$[c]x[d]y\nm.1 pos\n"
+    "thick #(Thickness)t|\npos #(Corner)#x|y|#%label|\n";
+
+Dialogue built() {
+  Dialogue g;
+  EXPECT_EQ(dlgbuild(dlgparse(dlgsection(file, 52), "cmd"), 60, g), dbuild::built);
+  return g;
+}
+
+TEST(Dlgsubopt, BroughtInAfterTheItemsRow) {
+  Dialogue g = built();
+  const hxint groups = static_cast<hxint>(g.groups.size());
+  const hxint b = 2, e = dlgrow(g, b, 0).group;
+  ASSERT_EQ(g.at(g.field(b).start, g.field(b).end), "[b]thick");
+  EXPECT_FALSE(dlgoption(g, b, e, 1));
+  ASSERT_TRUE(dlgsubopts(g, file, b, e));
+  EXPECT_TRUE(dlgoption(g, b, e, 1));
+  // A title group and a prompt group of one number, one level deeper,
+  // right after the item's group; the groups after it moved down.
+  ASSERT_EQ(static_cast<hxint>(g.groups.size()), groups + 2);
+  const Dgroup& title = g.groups[static_cast<std::size_t>(e)];
+  const Dgroup& prompt = g.groups[static_cast<std::size_t>(e + 1)];
+  EXPECT_EQ(title.depth, g.groups[static_cast<std::size_t>(e - 1)].depth + 1);
+  EXPECT_EQ(g.at(g.field(title.first).start, g.field(title.first).end), "Thickness");
+  EXPECT_EQ(g.at(g.field(prompt.first).start, g.field(prompt.first).end), "t");
+  EXPECT_EQ(g.field(prompt.first).value, dvalue::emptynumber);
+  EXPECT_EQ(g.at(g.field(g.groups[static_cast<std::size_t>(e + 2)].first).start,
+                 g.field(g.groups[static_cast<std::size_t>(e + 2)].first).end), "[c]x");
+  // The new entry must be given before EXEC.
+  hxint field = 0, group = 0;
+  EXPECT_TRUE(dlgcheck(g, field, group));
+  EXPECT_EQ(field, prompt.first);
+  // An item without suboptions has nothing to bring in.
+  EXPECT_FALSE(dlgsubopts(g, file, 1, dlgrow(g, 1, 0).group));
+}
+
+TEST(Dlgsubopt, ChosenOnThePage) {
+  dlgpagereset();
+  ASSERT_EQ(dlgpagebuild(file, "CMD", 60), dpage::built);
+  // Choosing c brings in the corner's title, two numbers and a label.
+  hxint cpos = -1;
+  for (const Dlgpiece& p : dlgpieces(dlgpagenow().g))
+    if (p.kind == dpiece::text && dlgpagenow().g.at(dlgpagenow().g.field(p.field).start, dlgpagenow().g.field(p.field).start + 2) == "[c]")
+      cpos = p.pos;
+  ASSERT_GE(cpos, 0);
+  bool bell = false;
+  EXPECT_TRUE(dlgpagepress(cpos, bell));
+  EXPECT_FALSE(bell);
+  std::string cmd;
+  EXPECT_FALSE(dlgpageexec(cmd, bell));  // a of the first list, and the corner
+  hxint apos = -1;
+  for (const Dlgpiece& p : dlgpieces(dlgpagenow().g))
+    if (p.kind == dpiece::text && dlgpagenow().g.at(dlgpagenow().g.field(p.field).start, dlgpagenow().g.field(p.field).start + 2) == "[a]")
+      apos = p.pos;
+  ASSERT_GE(apos, 0);
+  EXPECT_TRUE(dlgpagepress(apos, bell));
+  bool b = false;
+  hxint group = 0;
+  const hxint x = dlgnextfield(dlgpagenow().g, group);
+  ASSERT_NE(x, 0);
+  // A press on its prompt focuses it.
+  EXPECT_TRUE(dlgpagepress(dlgrow(dlgpagenow().g, x, 0).start, b));
+  EXPECT_EQ(dlgpagenow().g.firstin, x);
+  for (const char ch : std::string("1\r2\rtop\r")) (void)dlgpagekey(ch, b);
+  ASSERT_TRUE(dlgpageexec(cmd, bell));
+  EXPECT_EQ(cmd, "CMD a c 1 2 top ");
+  dlgpagereset();
+}
+
+}  // namespace dlgsubopttest
