@@ -40,7 +40,7 @@ bool exclusive(hxint kind) { return kind == dlistkind::exclone || kind == dlistk
 
 const Dlgpage& dlgpagenow() { return pg; }
 
-hxint dlgpagebuild(std::string_view filetext, std::string_view text, hxint cols) {
+hxint dlgpagebuild(std::string_view filetext, std::string_view text, hxint cols, hxint outcode) {
   pg = Dlgpage{};
   const std::vector<std::string> lines = dlgsection(filetext, descrecord);
   // The name alone: the description as it stands; a command's text: the
@@ -49,7 +49,7 @@ hxint dlgpagebuild(std::string_view filetext, std::string_view text, hxint cols)
   const bool fresh = a == std::string_view::npos || text.substr(a, b - a + 1).find_first_of(" \n") == std::string_view::npos;
   Ddesc desc;
   if (fresh) {
-    desc = dlgparse(lines, dlgupper(a == std::string_view::npos ? text : text.substr(a, b - a + 1)));
+    desc = dlgparse(lines, dlgupper(a == std::string_view::npos ? text : text.substr(a, b - a + 1)), outcode);
     if (desc.status != dparse::complete) return dpage::nodesc;
   } else {
     Dmatched m = dlgmatch(lines, text);

@@ -33,9 +33,10 @@ inline constexpr hxint nofit = 3;    // the command text does not fit its descri
 // Builds the dialogue of command name from the description section of a
 // dialogue data file's text for rows of cols characters, the focus on its
 // first entry; text is the command text it is matched against (the name
-// alone for a fresh dialogue). A refused dialogue says so in the command
-// text window; the run goes on.
-hxint dlgpagebuild(std::string_view filetext, std::string_view text, hxint cols);
+// alone for a fresh dialogue; its switches take the alternative of the
+// output code). A refused dialogue says so in the command text window; the
+// run goes on.
+hxint dlgpagebuild(std::string_view filetext, std::string_view text, hxint cols, hxint outcode = 0);
 void dlgpageoff();
 // The rows the dialogue takes.
 hxint dlgpagerows();

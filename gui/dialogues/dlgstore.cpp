@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/settings.h"
 #include "core/units.h"
 #include "gui/dialogues/dlgpage.h"
 #include "gui/dialogues/dlgparse.h"
@@ -196,7 +197,8 @@ hxint opentext(std::string_view name, std::string_view text, hxint phase, hxint 
   if (header.empty()) return -1;
   // The page of entries when the description reads, else the header with
   // an input line for the operands; a dialogue refused opens nothing.
-  const hxint st = dlgpagebuild(all.str(), text == name ? std::string_view(cmd) : text, dlgcolsfor(x2 - x1 + 1));
+  const hxint st = dlgpagebuild(all.str(), text == name ? std::string_view(cmd) : text, dlgcolsfor(x2 - x1 + 1),
+                                static_cast<hxint>(parmget(parm::outcode)));
   if (st == dpage::refused || st == dpage::nofit) return st;
   dlgclear();
   (void)dlgaddline(header);

@@ -120,6 +120,24 @@ TEST(Dlgpage, OverLongCommandsAreRefused) {
   dlgpagereset();
 }
 
+TEST(Dlgpage, SwitchByOutputCode) {
+  // With LS-DYNA chosen the switch gives its shell and solid entries; with
+  // no code it is a list of the alternatives.
+  const char* file =
+      "ELEM 1 type\n1 #Number|\ntype ~(Element type)\n  [1] AUTODYN\n  [2] LS-DYNA\n  [3] NASTRAN\n"
+      "type.2 shell solid\ntype.3 beam\nshell #%Shell|\nsolid #%Solid|\nbeam #%Beam|\n";
+  const struct {
+    hxint outcode;
+    hxint fields;
+  } cases[] = {{9, 3}, {0, 5}};
+  for (const auto& c : cases) {
+    dlgpagereset();
+    ASSERT_EQ(dlgpagebuild(file, "elem", 60, c.outcode), dpage::built);
+    EXPECT_EQ(static_cast<hxint>(dlgpagenow().g.fields.size()), c.fields) << c.outcode;
+  }
+  dlgpagereset();
+}
+
 TEST(Dlgpage, DescriptionThatDoesNotRead) {
   dlgpagereset();
   EXPECT_EQ(dlgpagebuild("TITLE text\n", "TITLE", 60), dpage::nodesc);
