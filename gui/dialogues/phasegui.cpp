@@ -3,9 +3,12 @@
 
 #include <string>
 
+#include "gui/dialogues/dlgstore.h"
+#include "gui/dialogues/histview.h"
 #include "gui/dialogues/menuarea.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/dialogues/stowfiles.h"
+#include "gui/windows/helpwin.h"
 #include "gui/windows/textwin.h"
 #include "gui/windows/winslots.h"
 #include "gui/x11/xdisplay.h"
@@ -69,9 +72,30 @@ void phaseguistart() {
   mainwintitle("|Hexmaker| by Corvanta, Inc.", false);
 }
 
+namespace {
+
+// The windows a phase does not keep from the one before: the Dialogue and
+// Help windows always, the History window in the control and merge phases.
+void phasecloses(hxint code) {
+  if (const hxint w = winsel(dlgslot); w != 0) {
+    winclose(w);
+    textwinstatus(2);
+  }
+  if (const hxint w = winsel(helpwinslot); w != 0) winclose(w);
+  if (code == 2 || code == 4) {
+    if (const hxint w = winsel(histwinslot); w != 0) {
+      winclose(w);
+      histclosed();
+    }
+  }
+}
+
+}  // namespace
+
 void phasegui(hxint code) {
   const Phasefiles p = phasefiles(code);
   if (p.menufile == nullptr) return;
+  phasecloses(code);
   setmenufile(p.menufile);
   (void)menudescload(p.descdigit);
   stowopen(code);

@@ -37,8 +37,10 @@ void settitle(std::string_view text);
 // The interface's start: the marks of the menu files, the control phase's
 // descriptions and stow file, and the banner as the first title.
 void phaseguistart();
-// A phase begins: its menu data file, descriptions and stow file, and its
-// name as the main window's title. Nothing for an unknown code.
+// A phase begins: the Dialogue and Help windows closed (the History
+// window too in the control and merge phases), its menu data file,
+// descriptions and stow file, its name as the main window's title and its
+// top menu in the menu area. Nothing for an unknown code.
 void phasegui(hxint code);
 void phaseguireset();
 
