@@ -130,7 +130,8 @@ bool dlgpagepress(hxint p, bool& bell) {
 
 bool dlgpagekey(int key, bool& bell) {
   bell = false;
-  if (!pg.on || pg.ed.e.entry == 0 || pg.g.refocus) return false;
+  // Keys go to an entry with the focus whose group is shown.
+  if (!pg.on || pg.ed.e.entry == 0 || pg.g.refocus || dlgrow(pg.g, pg.ed.e.entry, 0).group == 0) return false;
   const hxint r = dlgkey(pg.g, pg.ed, key, bell);
   if (r == dkey::leave) {
     bool b = false;

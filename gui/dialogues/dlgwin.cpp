@@ -96,6 +96,17 @@ void button(const Dlglayout& g, hxint b, std::string_view label) {
 
 hxint rowbase(const Dlglayout& g, hxint r) { return g.height - r * g.rowh + g.descent; }
 
+// The page's top row moved so that the focused entry's cursor is on it.
+void showfocus() {
+  Dlglayout g;
+  bool error = false;
+  const hxint c = dlgpagecursor(error);
+  if (c < 0 || !current(g)) return;
+  const hxint row = c / std::max<hxint>(dlgpagenow().g.cols, 1);
+  if (row < dw.top) dw.top = row;
+  else if (row >= dw.top + g.rows) dw.top = row - g.rows + 1;
+}
+
 hxint exec(hxint result) {
   if (guiopprompt()) {
     beep();
@@ -108,6 +119,8 @@ hxint exec(hxint result) {
     const bool done = dlgpageexec(cmd, bell);
     if (bell) beep();
     if (!done) {
+      // The page moved to the entry that still wants a value.
+      showfocus();
       dlgdraw();
       return 0;
     }
@@ -118,10 +131,14 @@ hxint exec(hxint result) {
   return result;
 }
 
-// A key for the focused entry of the page of entries.
+// A key for the focused entry of the page of entries, the page kept on
+// its cursor.
 void pagekey(hxint key) {
   bool bell = false;
-  if (dlgpagekey(static_cast<int>(key), bell)) dlgdraw();
+  if (dlgpagekey(static_cast<int>(key), bell)) {
+    showfocus();
+    dlgdraw();
+  }
   if (bell) beep();
 }
 
