@@ -97,6 +97,7 @@ hxint dlgpagecursor(bool& error) {
 bool dlgpagepress(hxint p, bool& bell) {
   bell = false;
   if (!pg.on) return false;
+  pg.sel = Dlgpagesel{};
   const Dlgpress at = dlgpressat(pg.g, p);
   if (at.kind == 1) {
     const Dfield& f = pg.g.field(at.field);
@@ -118,11 +119,13 @@ bool dlgpagepress(hxint p, bool& bell) {
     if (pg.ed.e.entry == 0) {
       if (!dlgfocus(pg.g, pg.ed, at.field, at.ch)) bell = true;
       pg.g.refocus = false;
-      return true;
+    } else {
+      bool b = false;
+      (void)dlgleave(pg.g, pg.ed, at.group, at.field, at.ch, b);
+      bell = b;
     }
-    bool b = false;
-    (void)dlgleave(pg.g, pg.ed, at.group, at.field, at.ch, b);
-    bell = b;
+    // A selection begins where the entry took the focus.
+    if (pg.ed.e.entry == at.field) dlgpageanchor(pg.ed.e.winstart + pg.ed.e.cursor - 1);
     return true;
   }
   return false;
@@ -187,6 +190,135 @@ bool dlgpageexec(std::string& cmd, bool& bell) {
     return false;
   }
   cmd = std::move(text);
+  return true;
+}
+
+void dlgpageanchor(hxint ch) {
+  pg.sel = Dlgpagesel{};
+  const hxint f = pg.ed.e.entry;
+  if (!pg.on || f == 0) return;
+  const Dlgrowat at = dlgrow(pg.g, f, 0);
+  if (at.group == 0) return;
+  pg.sel = Dlgpagesel{at.group, f, std::max<hxint>(ch, 1), at.value, at.group, f, std::max<hxint>(ch, 1)};
+}
+
+bool dlgpageselect(hxint p) {
+  Dlgpagesel& s = pg.sel;
+  if (!pg.on || s.grp == 0 || p < s.base) return false;
+  const Dlgpagesel was = s;
+  const hxint len = pg.g.field(s.fld).len;
+  if (p <= s.base + len) {
+    s.endgrp = s.grp;
+    s.endfld = s.fld;
+    s.endchr = std::clamp<hxint>(p - s.base + 1, s.chr, len + 1);
+  } else {
+    // The first field after the anchor, in layout order, whose value (or,
+    // without one, its text) reaches the pointer; the last one when none.
+    bool after = false;
+    hxint end = s.fld;
+    for (const Dlgpiece& pc : dlgpieces(pg.g)) {
+      const Dfield& f = pg.g.field(pc.field);
+      if (pc.kind == dpiece::value && pc.field == s.fld) {
+        after = true;
+        continue;
+      }
+      if (!after) continue;
+      if (pc.kind == dpiece::value) {
+        end = pc.field;
+        if (pc.pos + f.len > p) break;
+      } else if (pc.kind == dpiece::text && f.value == 0 && pc.pos + static_cast<hxint>(pc.text.size()) > p) {
+        break;
+      }
+    }
+    s.endfld = end;
+    s.endgrp = dlgrow(pg.g, end, 0).group;
+    s.endchr = end == s.fld ? len + 1 : pg.g.field(end).len;
+  }
+  return s.endfld != was.endfld || s.endchr != was.endchr;
+}
+
+void dlgpageunselect() { pg.sel = Dlgpagesel{}; }
+
+namespace {
+
+// The fields with values the selection takes whole, in layout order.
+std::vector<hxint> selwhole() {
+  std::vector<hxint> out;
+  const Dlgpagesel& s = pg.sel;
+  if (s.grp == 0 || s.endfld == s.fld) return out;
+  bool after = false;
+  for (const Dlgpiece& pc : dlgpieces(pg.g)) {
+    if (pc.kind != dpiece::value) continue;
+    if (pc.field == s.fld) {
+      after = true;
+      continue;
+    }
+    if (!after) continue;
+    out.push_back(pc.field);
+    if (pc.field == s.endfld) break;
+  }
+  return out;
+}
+
+// The anchor field's selected characters: from the anchor up to before to.
+hxint selto() {
+  const Dlgpagesel& s = pg.sel;
+  return s.endfld == s.fld ? s.endchr : pg.g.field(s.fld).len + 1;
+}
+
+}  // namespace
+
+bool dlgpageselected(hxint field, hxint ch) {
+  const Dlgpagesel& s = pg.sel;
+  if (!pg.on || s.grp == 0) return false;
+  if (field == s.fld) return ch >= s.chr && ch < selto();
+  if (ch < 1 || ch > pg.g.field(field).len) return false;
+  const std::vector<hxint> whole = selwhole();
+  return std::find(whole.begin(), whole.end(), field) != whole.end();
+}
+
+std::string dlgpageseltext() {
+  const Dlgpagesel& s = pg.sel;
+  if (!pg.on || s.grp == 0) return {};
+  const std::string v = dlgpagevalue(s.fld);
+  const std::size_t a = static_cast<std::size_t>(std::max<hxint>(s.chr - 1, 0));
+  const std::size_t b = static_cast<std::size_t>(std::max<hxint>(selto() - 1, 0));
+  std::string out = a < b && a < v.size() ? v.substr(a, b - a) : std::string();
+  for (const hxint f : selwhole()) {
+    if (pg.g.field(f).len <= 0) continue;
+    if (!out.empty()) out += ' ';
+    out += dlgpagevalue(f);
+  }
+  return out;
+}
+
+void dlgclearvalue(Dialogue& g, hxint field) {
+  Dfield& f = g.field(field);
+  if (f.value == 0 || f.len == 0) return;
+  if (const hxint r = dlgfirstrec(f.value); r >= 1 && r <= static_cast<hxint>(g.vrecs.size()))
+    g.vrecs[static_cast<std::size_t>(r - 1)].used = 0;
+  if (dlggiven(f.value)) f.value += f.value > 0 ? -dvalue::intext : dvalue::intext;
+  f.len = 0;
+}
+
+bool dlgpagecut(bool& bell) {
+  bell = false;
+  const Dlgpagesel s = pg.sel;
+  if (!pg.on || s.grp == 0) return false;
+  const hxint n = selto() - s.chr;
+  const std::vector<hxint> whole = selwhole();
+  pg.sel = Dlgpagesel{};
+  if (n > 0 && pg.ed.e.entry == s.fld) {
+    // The characters taken out one by one under the cursor, as Control-X.
+    if (!dlgfocus(pg.g, pg.ed, s.fld, s.chr)) bell = true;
+    for (hxint k = 0; k < n; ++k) {
+      bool b = false;
+      (void)dlgkey(pg.g, pg.ed, 24, b);
+      bell = bell || b;
+    }
+  }
+  for (const hxint f : whole)
+    if (f != pg.ed.e.entry) dlgclearvalue(pg.g, f);
   return true;
 }
 

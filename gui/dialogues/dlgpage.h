@@ -14,11 +14,21 @@
 
 namespace hx {
 
+// A selection dragged from a character of the focused entry's value: its
+// anchor (group 0: none), the layout position where the anchor's value
+// begins, and where it ends. In the anchor field it takes the characters
+// from the anchor up to the one before its end; a later field's whole
+// value is taken.
+struct Dlgpagesel {
+  hxint grp = 0, fld = 0, chr = 0, base = 0;
+  hxint endgrp = 0, endfld = 0, endchr = 0;
+};
 struct Dlgpage {
   bool on = false;  // a built dialogue is shown
   Dialogue g;
   Dlgeditor ed;
   std::string filetext;  // the dialogue data file it was built from, for its suboptions
+  Dlgpagesel sel;
 };
 const Dlgpage& dlgpagenow();
 
@@ -52,6 +62,22 @@ hxint dlgpagecursor(bool& error);
 // or value focused. True when the page
 // changed; bell when the press was refused.
 bool dlgpagepress(hxint p, bool& bell);
+// The selection: anchored on the focused entry's character ch (after a
+// press on its value), its end moved to layout position p (true when it
+// changed; a place before the anchor's value changes nothing), ended; a
+// character of a field's value (from 1) selected or not; the selected
+// text, the values joined by blanks; deleted (the anchor field's selected
+// characters removed through the entry editor, the other values emptied).
+void dlgpageanchor(hxint ch);
+bool dlgpageselect(hxint p);
+void dlgpageunselect();
+bool dlgpageselected(hxint field, hxint ch);
+std::string dlgpageseltext();
+bool dlgpagecut(bool& bell);
+// Empties the stored value of a field: its code keeps its class, slot or
+// first record, the mark of a value taken out; its length 0.
+void dlgclearvalue(Dialogue& g, hxint field);
+
 // A key for the focused entry; true when the page changed.
 bool dlgpagekey(int key, bool& bell);
 // EXEC: the focused entry checked and stored, then the whole dialogue; the

@@ -170,7 +170,10 @@ void dlgkey(hxint k) {
 }
 
 void dlgselect(hxint x, hxint y, hxint mode) {
-  if (mode == 1 && x == 0 && y == 0) ds.sel = Dlgsel{};
+  if (mode == 1 && x == 0 && y == 0) {
+    ds.sel = Dlgsel{};
+    dlgpageunselect();
+  }
 }
 
 void dlgsetsel(const Dlgsel& s) { ds.sel = s; }

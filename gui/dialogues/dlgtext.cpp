@@ -66,7 +66,7 @@ void textwincopy() {
   xcutwin(w);
   (void)xselown(primary);
   bool ok = true;
-  const std::string t = dlgseltext(dlgview(), dlglinetext, ok);
+  const std::string t = dlgpagenow().on ? dlgpageseltext() : dlgseltext(dlgview(), dlglinetext, ok);
   if (!ok) ioerrread(dlgunit, 5, false);  // EIO
   xselput(t.data(), static_cast<hxint>(t.size()));
 }
@@ -79,6 +79,13 @@ void dlgpastefrom(const Dlglinesource& next, const std::function<void()>& flush)
     hxint len = 0;
     const int r = next(buf.data(), pastecap, len);
     if (r == 0 && len == 0) return;
+    if (dlgpagenow().on) {
+      // A page of entries: the characters for its entry editor.
+      dlgtype(buf.data(), len);
+      if (r == 1) dlgtype("\r", 1);
+      flush();
+      continue;
+    }
     for (hxint i = 0; i < len; ++i) {
       if (!dlgaccepts()) return;
       dlgkey(static_cast<unsigned char>(buf[static_cast<std::size_t>(i)]));

@@ -142,6 +142,20 @@ void pagekey(hxint key) {
   if (bell) beep();
 }
 
+hxint pagepos(const Dlglayout& g, hxint x, hxint y);
+
+// Button 1 held after a press on an entry: the selection follows the
+// pointer, and is offered to other programs on the release.
+void pagedrag(hxint w, const Dlglayout& g) {
+  xflush();
+  if (!dragloop(leftbutton, [w, &g](hxint x, hxint y) {
+        winlocal(w, x, y);
+        if (dlgpageselect(pagepos(g, x, y))) dlgdraw();
+      }))
+    return;
+  if (!dlgpageseltext().empty()) textwincopy();
+}
+
 // The layout position of a pixel of the page of entries.
 hxint pagepos(const Dlglayout& g, hxint x, hxint y) {
   hxint line = 0, col = 0;
@@ -199,7 +213,14 @@ void drawentries(const Dlglayout& g) {
       if (pc.field == d.markfld) c = dcol::mark;
       text(pc.pos, pc.text, c);
     } else {
-      text(pc.pos, dlgpagevalue(pc.field), dcol::text);
+      const std::string v = dlgpagevalue(pc.field);
+      text(pc.pos, v, dcol::text);
+      // The selected characters inverted.
+      for (std::size_t k = 0; k < v.size(); ++k) {
+        if (!dlgpageselected(pc.field, static_cast<hxint>(k) + 1)) continue;
+        fillcell(pc.pos + static_cast<hxint>(k), dcol::text);
+        text(pc.pos + static_cast<hxint>(k), std::string_view(v).substr(k, 1), dcol::back);
+      }
     }
   }
 }
@@ -412,6 +433,7 @@ void dlgevent(hxint kind, hxint value, hxint x, hxint y, hxint& result) {
         bool bell = false;
         if (dlgpagepress(pagepos(g, x, y), bell)) dlgdraw();
         if (bell) beep();
+        if (dlgpagenow().sel.grp != 0) pagedrag(winsel(dlgslot), g);
         return;
       }
       if (dlghit(g, x, y) == dlgband::page) {
@@ -469,6 +491,18 @@ void dlgevent(hxint kind, hxint value, hxint x, hxint y, hxint& result) {
         case 26: result = exec(2); return;  // Control-Z
         default:
           if (dlgpagenow().on) {
+            // Delete takes a selection out; any other key ends it first.
+            if (value == 127 && dlgpagenow().sel.grp != 0) {
+              bool bell = false;
+              (void)dlgpagecut(bell);
+              if (bell) beep();
+              dlgdraw();
+              return;
+            }
+            if (dlgpagenow().sel.grp != 0) {
+              dlgpageunselect();
+              dlgdraw();
+            }
             pagekey(value);
             return;
           }

@@ -138,6 +138,65 @@ TEST(Dlgpage, SwitchByOutputCode) {
   dlgpagereset();
 }
 
+// The layout position where field f's value begins.
+hxint valueat(hxint f) { return dlgrow(dlgpagenow().g, f, 0).value; }
+
+TEST(Dlgpage, SelectionDraggedAndDeleted) {
+  dlgpagereset();
+  ASSERT_EQ(dlgpagebuild("CMD p l\np #x|y|\nl ##z|\n", "cmd", 60), dpage::built);
+  type("1234\r56\r7 8\r");
+  bool bell = false;
+  // A press on x's third character anchors a selection there.
+  ASSERT_TRUE(dlgpagepress(valueat(1) + 2, bell));
+  EXPECT_EQ(dlgpagenow().g.firstin, 1);
+  EXPECT_EQ(dlgpagenow().sel.chr, 3);
+  EXPECT_TRUE(dlgpageseltext().empty());
+  // Before the value nothing changes; within it the characters up to the
+  // pointer; on into y's value: the rest of x and all of y.
+  EXPECT_FALSE(dlgpageselect(valueat(1) - 1));
+  EXPECT_TRUE(dlgpageselect(valueat(1) + 3));
+  EXPECT_EQ(dlgpageseltext(), "3");
+  EXPECT_TRUE(dlgpageselected(1, 3));
+  EXPECT_FALSE(dlgpageselected(1, 4));
+  EXPECT_TRUE(dlgpageselect(valueat(2) + 1));
+  EXPECT_EQ(dlgpageseltext(), "34 56");
+  EXPECT_TRUE(dlgpageselected(2, 1));
+  EXPECT_FALSE(dlgpageselected(3, 1));
+  // Back onto the anchor: nothing selected.
+  EXPECT_TRUE(dlgpageselect(valueat(1) + 2));
+  EXPECT_TRUE(dlgpageseltext().empty());
+  EXPECT_FALSE(dlgpageselected(2, 1));
+  // Deleted: x keeps "12", y is emptied, z stays.
+  EXPECT_TRUE(dlgpageselect(valueat(2) + 1));
+  EXPECT_TRUE(dlgpagecut(bell));
+  EXPECT_FALSE(bell);
+  EXPECT_EQ(dlgpagenow().sel.grp, 0);
+  EXPECT_EQ(dlgpagevalue(1), "12");
+  EXPECT_EQ(dlgpagevalue(2), "");
+  EXPECT_EQ(dlgpagevalue(3), "7 8");
+  // The emptied entry is wanted again by EXEC.
+  std::string cmd;
+  EXPECT_FALSE(dlgpageexec(cmd, bell));
+  EXPECT_EQ(dlgpagenow().g.firstin, 2);
+  dlgpagereset();
+}
+
+TEST(Dlgpage, ClearValueKeepsTheClass) {
+  Dialogue g;
+  g.fields.resize(3);
+  g.vrecs.resize(2);
+  g.vrecs[1].used = 9;
+  g.field(1) = Dfield{0, 0, 0, 0, 40 + dvalue::intext, 3};  // a number in its slot
+  g.field(2) = Dfield{0, 0, 0, 0, -dvalue::intext - 2 - 1, 9};  // a list from record 2
+  g.field(3) = Dfield{0, 0, 0, 0, dvalue::emptystring, 0};
+  for (hxint f = 1; f <= 3; ++f) dlgclearvalue(g, f);
+  EXPECT_EQ(g.field(1).value, 40);
+  EXPECT_EQ(g.field(2).value, -3);
+  EXPECT_EQ(g.vrecs[1].used, 0);
+  EXPECT_EQ(g.field(3).value, dvalue::emptystring);
+  for (hxint f = 1; f <= 3; ++f) EXPECT_EQ(g.field(f).len, 0);
+}
+
 TEST(Dlgpage, DescriptionThatDoesNotRead) {
   dlgpagereset();
   EXPECT_EQ(dlgpagebuild("TITLE text\n", "TITLE", 60), dpage::nodesc);
