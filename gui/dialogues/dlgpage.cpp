@@ -9,6 +9,7 @@
 #include "gui/dialogues/dlgparse.h"
 #include "gui/dialogues/dlgrows.h"
 #include "gui/dialogues/dlgsubopt.h"
+#include "gui/tools/compsel.h"
 #include "gui/windows/builttext.h"
 #include "gui/windows/linepiece.h"
 #include "gui/windows/textwin.h"
@@ -320,6 +321,85 @@ bool dlgpagecut(bool& bell) {
   for (const hxint f : whole)
     if (f != pg.ed.e.entry) dlgclearvalue(pg.g, f);
   return true;
+}
+
+bool dlgsetvalue(Dialogue& g, Dlgeditor& ed, std::string_view text, hxint field) {
+  if (field < 1 || field > static_cast<hxint>(g.fields.size()) || g.field(field).value == 0) return false;
+  const bool focused = ed.e.entry == field;
+  // The whole value replaced through the edit line's own write-back.
+  Fieldcheck c;
+  Dlgedit e;
+  (void)dlgload(g, c, e, field, 1, true);
+  e.line = std::string(text);
+  e.winstart = 1;
+  e.winend = g.field(field).len;
+  e.cursor = static_cast<hxint>(e.line.size()) + 1;
+  c.num.text = e.line;
+  if (dlgstore(g, c, e, true) != dstore::stored) return false;
+  g.field(field).len = static_cast<hxint>(text.size());
+  if (focused) {
+    (void)dlgload(g, ed.c, ed.e, field, g.field(field).len + 1, true);
+    ed.editing = 1;
+  }
+  return true;
+}
+
+namespace {
+
+// A direction's progression text: its runs and lines, groups separated by
+// "0"; one blank for a direction of one index line, nothing for one with
+// nothing selected.
+std::string progtext(int d) {
+  const hxint n = compsel.n[d];
+  if (n <= 1) return " ";
+  bool any = false;
+  for (hxint p = 1; p <= n; ++p) any = any || compsel.line[d][p] != 0 || (p < n && compsel.span[d][p] != 0);
+  if (!any) return {};
+  std::string t;
+  for (const hxint v : progencode(n, compsel.line[d], compsel.span[d])) {
+    if (!t.empty()) t += ' ';
+    t += std::to_string(v);
+  }
+  return t;
+}
+
+}  // namespace
+
+hxint dlgfillindex(hxint phase) {
+  Dialogue& g = pg.g;
+  if (!pg.on || (g.fld1 == 0 && g.fld2 == 0) || phase == 2 || phase == 4) return 1;
+  bool ok = true;
+  if (g.fld2 > 0) {
+    const std::string region = selregion(false);
+    std::vector<std::string> bounds;
+    for (std::size_t a = region.find_first_not_of(' '); a != std::string::npos; a = region.find_first_not_of(' ', a)) {
+      const std::size_t b = std::min(region.find(' ', a), region.size());
+      bounds.push_back(region.substr(a, b - a));
+      a = b;
+    }
+    if (bounds.size() != 6) return 1;
+    hxint f = g.fld2;
+    const hxint nf = static_cast<hxint>(g.fields.size()), ng = static_cast<hxint>(g.groups.size());
+    // A further region of a "2a" entity once the one before is given and
+    // its item chosen: the first fields of groups 6, 10, 14 ...
+    for (hxint grp = 6; g.fld2a && grp <= ng && f + 6 <= nf; grp += 4) {
+      bool given = true;
+      for (hxint q = f; q < f + 6; ++q) given = given && g.field(q).value > 1 && dlggiven(g.field(q).value);
+      if (!given || g.field(f + 6).kind == 0 || g.field(f + 6).len != 1) break;
+      f = g.groups[static_cast<std::size_t>(grp - 1)].first;
+    }
+    if (f + 5 > nf) return 1;
+    for (hxint q = 0; q < 6; ++q) ok = dlgsetvalue(g, pg.ed, bounds[static_cast<std::size_t>(q)], f + q) && ok;
+  } else {
+    if (g.fld1 + 2 > static_cast<hxint>(g.fields.size())) return 1;
+    for (int d = 0; d < 3; ++d) ok = dlgsetvalue(g, pg.ed, progtext(d), g.fld1 + d) && ok;
+  }
+  // The focus on to the next entry that wants a value.
+  if (pg.ed.e.entry != 0 && dlggiven(g.field(pg.ed.e.entry).value)) {
+    bool b = false;
+    (void)dlgleave(g, pg.ed, 0, 0, 0, b);
+  }
+  return ok ? 0 : 1;
 }
 
 void dlgpagereset() { pg = Dlgpage{}; }

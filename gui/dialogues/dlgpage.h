@@ -74,6 +74,17 @@ void dlgpageunselect();
 bool dlgpageselected(hxint field, hxint ch);
 std::string dlgpageseltext();
 bool dlgpagecut(bool& bell);
+// Stores text as the value of field (its slot or chain given when it has
+// none); the focused entry's edit line takes it, the cursor after it.
+// False (the bell) when the dialogue has no room for it.
+[[nodiscard]] bool dlgsetvalue(Dialogue& g, Dlgeditor& ed, std::string_view text, hxint field);
+// Fills the index fields of the page's dialogue from the computational
+// window's selection: the six region fields (the entity "2" or "2a", on
+// to the next region while the one before holds values and its item is
+// chosen), else the three progression fields (the entity "1"). Status 0
+// done, 1 refused (the bell): no index fields, the control or merge
+// phase, a selection that is no region.
+hxint dlgfillindex(hxint phase);
 // Empties the stored value of a field: its code keeps its class, slot or
 // first record, the mark of a value taken out; its length 0.
 void dlgclearvalue(Dialogue& g, hxint field);

@@ -475,11 +475,14 @@ void dlgevent(hxint kind, hxint value, hxint x, hxint y, hxint& result) {
       }
       switch (value) {
         case 1: {  // Control-A: the computational window's selection typed
-          const std::string t = selregtext(0, dlgcommand());
           if (dlgpagenow().on) {
-            for (const char ch : t) pagekey(static_cast<unsigned char>(ch));
+            // The index fields filled from the selection.
+            if (dlgfillindex(guiphasecode()) != 0) beep();
+            showfocus();
+            dlgdraw();
             return;
           }
+          const std::string t = selregtext(0, dlgcommand());
           dlgtype(t.data(), static_cast<hxint>(t.size()));
           return;
         }

@@ -7,6 +7,7 @@
 
 #include "gui/dialogues/dlgpage.h"
 #include "gui/dialogues/dlgrows.h"
+#include "gui/tools/compsel.h"
 
 namespace dlgpagetest {
 
@@ -195,6 +196,46 @@ TEST(Dlgpage, ClearValueKeepsTheClass) {
   EXPECT_EQ(g.vrecs[1].used, 0);
   EXPECT_EQ(g.field(3).value, dvalue::emptystring);
   for (hxint f = 1; f <= 3; ++f) EXPECT_EQ(g.field(f).len, 0);
+}
+
+TEST(Dlgpage, IndexFieldsFromTheSelection) {
+  // The region fields from marked intervals 2 and 3 of five index lines.
+  dlgpagereset();
+  ASSERT_EQ(dlgpagebuild("CMD 2 s\n2 #(Region)i1|j1|k1|i2|j2|k2|\ns #%name|\n", "cmd", 60), dpage::built);
+  compselreset(5, 3, 3);
+  compselspan(0, 2);
+  compselspan(0, 3);
+  EXPECT_EQ(dlgfillindex(2), 1);  // not in the control phase
+  EXPECT_EQ(dlgpagevalue(2), "");
+  EXPECT_EQ(dlgfillindex(3), 0);
+  std::string got;
+  for (hxint f = 2; f <= 7; ++f) got += dlgpagevalue(f) + " ";
+  EXPECT_EQ(got, "2 1 1 4 3 3 ");
+  // The focus moved on to the name.
+  EXPECT_EQ(dlgpagenow().g.firstin, 8);
+  // Intervals 1 and 3 with 2 unmarked are no region.
+  compselreset(5, 3, 3);
+  compselspan(0, 1);
+  compselspan(0, 3);
+  EXPECT_EQ(dlgfillindex(3), 1);
+  // The progression fields: intervals 1 and 2 of four lines in i, line 2
+  // alone in j, nothing in k.
+  dlgpagereset();
+  ASSERT_EQ(dlgpagebuild("CMD 1\n1 ##(Progression)i|j|k|\n", "cmd", 60), dpage::built);
+  compselreset(4, 4, 4);
+  compselspan(0, 1);
+  compselspan(0, 2);
+  compselline(1, 2);
+  EXPECT_EQ(dlgfillindex(3), 0);
+  EXPECT_EQ(dlgpagevalue(2), "1 3");
+  EXPECT_EQ(dlgpagevalue(3), "-2");
+  EXPECT_EQ(dlgpagevalue(4), "");
+  // No index fields: refused.
+  dlgpagereset();
+  ASSERT_EQ(dlgpagebuild("CMD s\ns #%name|\n", "cmd", 60), dpage::built);
+  EXPECT_EQ(dlgfillindex(3), 1);
+  compselreset(1, 1, 1);
+  dlgpagereset();
 }
 
 TEST(Dlgpage, DescriptionThatDoesNotRead) {
