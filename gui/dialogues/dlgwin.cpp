@@ -47,7 +47,7 @@ struct Dlgwinstate {
 Dlgwinstate dw;
 
 hxint linecount() {
-  if (dlgpagenow().on) return dlgpagerows();
+  if (dlgpagenow().on) return dlgpagerows() + 1;  // the header row above the entries
   return static_cast<hxint>(dlgview().lines.size()) + (dlgview().editline != 0 ? 1 : 0);
 }
 
@@ -104,7 +104,7 @@ void showfocus() {
   if (c < 0 || !current(g)) return;
   const hxint row = c / std::max<hxint>(dlgpagenow().g.cols, 1);
   if (row < dw.top) dw.top = row;
-  else if (row >= dw.top + g.rows) dw.top = row - g.rows + 1;
+  else if (row >= dw.top + g.rows - 1) dw.top = row - g.rows + 2;  // below the header row
 }
 
 hxint exec(hxint result) {
@@ -156,11 +156,26 @@ void pagedrag(hxint w, const Dlglayout& g) {
   if (!dlgpageseltext().empty()) textwincopy();
 }
 
+hxint pagerow(const Dlglayout& g, hxint y);
+
+// A press on an arrow of the page of entries' header row: button 1 pages
+// up or down, button 2 scrolls a row. False for any other place.
+bool headerarrow(const Dlglayout& g, hxint x, hxint y, hxint button) {
+  if (!dlgpagenow().on || dlghit(g, x, y) != dlgband::page || pagerow(g, y) != 0) return false;
+  const hxint reach = 5 * g.charw;
+  const hxint dir = x < reach ? 1 : x >= g.width - reach ? -1 : 0;
+  if (dir == 0) return true;
+  if (button == 1) dlgpage(dir);
+  else dlgscroll(dir);
+  return true;
+}
+
 // The layout position of a pixel of the page of entries.
 hxint pagepos(const Dlglayout& g, hxint x, hxint y) {
   hxint line = 0, col = 0;
   dlgposat(g, dw.top, x, y, line, col);
-  return (line - 1) * std::max<hxint>(dlgpagenow().g.cols, 1) + col - 1;
+  // The header row takes the page's first row.
+  return (line - 2) * std::max<hxint>(dlgpagenow().g.cols, 1) + col - 1;
 }
 
 // The page of entries: each piece of the layout on its cells, the values
@@ -171,11 +186,24 @@ void drawentries(const Dlglayout& g) {
   const hxint cols = std::max<hxint>(d.cols, 1);
   const auto cellxy = [&](hxint pos, hxint& x, hxint& y) {
     const hxint row = pos / cols - dw.top;
-    if (row < 0 || row >= g.rows) return false;
+    if (row < 0 || row >= g.rows - 1) return false;
     x = margin + (pos % cols) * g.charw;
-    y = rowbase(g, row + 1);
+    y = rowbase(g, row + 2);
     return true;
   };
+  // The header row: the command's name and " DIALOGUE" between the arrows
+  // that page up and down.
+  const hxint hy = rowbase(g, 1);
+  xcolour(dcol::mark);
+  xfillpixels(0, hy - g.descent, g.width - 1, hy - g.descent + g.rowh - 3);
+  const std::string title = d.cmd.substr(0, d.cmd.find(' ')) + " DIALOGUE";
+  xcolour(dcol::noinput);
+  xtextpixel(std::max<hxint>(margin, (g.width - static_cast<hxint>(title.size()) * g.charw) / 2), hy);
+  xstring(title);
+  xtextpixel(margin, hy);
+  xstring("^^");
+  xtextpixel(g.width - margin - 2 * g.charw, hy);
+  xstring("vv");
   const auto fillcell = [&](hxint pos, hxint colour) {
     hxint x = 0, y = 0;
     if (!cellxy(pos, x, y)) return;
@@ -429,6 +457,7 @@ void dlgevent(hxint kind, hxint value, hxint x, hxint y, hxint& result) {
     case evcode::redraw: dlgdraw(); return;
     case evcode::left:
       if (value != 1) return;
+      if (headerarrow(g, x, y, 1)) return;
       if (dlghit(g, x, y) == dlgband::page && dlgpagenow().on) {
         bool bell = false;
         if (dlgpagepress(pagepos(g, x, y), bell)) dlgdraw();
@@ -449,6 +478,7 @@ void dlgevent(hxint kind, hxint value, hxint x, hxint y, hxint& result) {
         default: return;
       }
     case evcode::middle:
+      if (value == 1 && headerarrow(g, x, y, 2)) return;
       if (value == 1 && dlghit(g, x, y) == dlgband::page) {
         dlgsetsel(Dlgsel{});
         xpastewin(winsel(dlgslot));
