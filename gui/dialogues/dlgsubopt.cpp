@@ -59,6 +59,13 @@ bool dlgsubopts(Dialogue& g, std::string_view filetext, hxint k, hxint e) {
     g.fields.push_back(f);
   }
   g.nlist += sub.nlist;
+  // The index fields that the brought-in entities hold ("1", "2", "2a"),
+  // when the dialogue has none yet.
+  if (g.fld1 == 0 && sub.fld1 != 0) g.fld1 = sub.fld1 + nf;
+  if (g.fld2 == 0 && sub.fld2 != 0) {
+    g.fld2 = sub.fld2 + nf;
+    g.fld2a = sub.fld2a;
+  }
   const hxint depth = g.groups[static_cast<std::size_t>(e - 1)].depth + 1;
   std::vector<Dgroup> add;
   for (Dgroup gr : sub.groups) {

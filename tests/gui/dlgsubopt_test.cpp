@@ -50,6 +50,20 @@ TEST(Dlgsubopt, BroughtInAfterTheItemsRow) {
   EXPECT_FALSE(dlgsubopts(g, file, 1, dlgrow(g, 1, 0).group));
 }
 
+TEST(Dlgsubopt, IndexFieldsOfTheSuboptions) {
+  // The region entity "2" of a chosen item becomes the dialogue's region
+  // fields.
+  const char* f = "CMD l\nl $[a]whole[b]part\nl.2 2\n2 #i1|j1|k1|i2|j2|k2|\n";
+  Dialogue g;
+  ASSERT_EQ(dlgbuild(dlgparse(dlgsection(f, 52), "cmd"), 60, g), dbuild::built);
+  EXPECT_EQ(g.fld2, 0);
+  const hxint e = dlgrow(g, 2, 0).group;
+  EXPECT_FALSE(dlgoption(g, 2, e, 1));
+  ASSERT_TRUE(dlgsubopts(g, f, 2, e));
+  ASSERT_GT(g.fld2, 2);
+  EXPECT_EQ(g.at(g.field(g.fld2).start, g.field(g.fld2).end), "i1");
+}
+
 TEST(Dlgsubopt, ChosenOnThePage) {
   dlgpagereset();
   ASSERT_EQ(dlgpagebuild(file, "CMD", 60), dpage::built);
