@@ -12,11 +12,13 @@ namespace hx {
 namespace {
 
 bool isshort(hxint code) { return code >= 0; }
-// k of a long value's code: its class (number list, string, bracketed).
+// k of a long value's code written with a value: its class (number list,
+// one item, string), whatever the code held before (empty, emptied, or a
+// number that became one item).
 hxint codeclass(hxint code) {
-  if (code == dvalue::emptylist) return dvalue::list;
-  if (code == dvalue::emptystring) return dvalue::string;
-  return (code + 1) / dvalue::intext;
+  if (code <= -500000) return dvalue::string;
+  if (dlgoneitem(code)) return dvalue::bracketed;
+  return dvalue::list;
 }
 
 // The value written over the chain recs (reused in their order, new
@@ -150,6 +152,8 @@ hxint dlgstore(Dialogue& g, Fieldcheck& c, Dlgedit& e, bool changed) {
   const std::string v = old.substr(0, a) + e.line + old.substr(b);
   if (!writechain(g, recs, v)) return dstore::refused;
   f.len = static_cast<hxint>(v.size());
+  // A chain that was emptied holds a value again.
+  if (!v.empty()) f.value = codeclass(f.value) * dvalue::intext - r - 1;
   return dstore::stored;
 }
 

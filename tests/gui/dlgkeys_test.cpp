@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "gui/dialogues/dlgcheck.h"
 #include "gui/dialogues/dlgkeys.h"
 #include "gui/dialogues/dlgmatch.h"
+#include "gui/dialogues/dlgpage.h"
 
 namespace dlgkeystest {
 
@@ -127,6 +129,31 @@ TEST(Dlgkeys, ABadValueKeepsTheFocus) {
   EXPECT_EQ(dlgleave(d.g, d.ed, 2, 3, 1, bell), 0);
   EXPECT_EQ(d.g.firstin, 3);
   EXPECT_EQ(dlgvalue(d.g, 1), "1e5");
+}
+
+TEST(Dlgkeys, EmptiedValuesAreGivenAgainWhenTyped) {
+  // A list, a string and a one-item expression: stored, emptied as a cut
+  // does, typed again: each holds a value of its class again.
+  const struct {
+    hxint entry;
+    const char* keys;
+  } cases[] = {{3, "1 2"}, {4, "ab"}, {1, "[3]"}};
+  for (const auto& c : cases) {
+    Entries d(c.entry);
+    bool bell = false;
+    (void)d.type(c.keys);
+    ASSERT_TRUE(dlgfocus(d.g, d.ed, 2, 1));
+    ASSERT_TRUE(dlggiven(d.g.field(c.entry).value)) << c.keys << " " << d.g.field(c.entry).value << " " << d.g.field(c.entry).len;
+    const hxint cls = d.g.field(c.entry).value / 250000;
+    dlgclearvalue(d.g, c.entry);
+    EXPECT_FALSE(dlggiven(d.g.field(c.entry).value)) << c.keys;
+    ASSERT_TRUE(dlgfocus(d.g, d.ed, c.entry, 1));
+    (void)d.type(c.keys);
+    EXPECT_EQ(dlgleave(d.g, d.ed, 0, 0, 0, bell), 0) << c.keys;
+    EXPECT_TRUE(dlggiven(d.g.field(c.entry).value)) << c.keys;
+    EXPECT_EQ(d.g.field(c.entry).value / 250000, cls) << c.keys;
+    EXPECT_EQ(dlgvalue(d.g, c.entry), c.keys);
+  }
 }
 
 TEST(Dlgkeys, NextFieldWrapsOnce) {

@@ -238,6 +238,21 @@ TEST(Dlgpage, IndexFieldsFromTheSelection) {
   dlgpagereset();
 }
 
+TEST(Dlgpage, ExpressionsKeepTheirClass) {
+  // An expression typed into a number entry is stored as a value of its
+  // own class: EXEC sees it as given.
+  dlgpagereset();
+  ASSERT_EQ(dlgpagebuild("CMD p l s\np #x|\nl ##z|\ns #%w|\n", "cmd", 60), dpage::built);
+  type("[1+2]");
+  EXPECT_EQ(dlgpagenow().g.firstin, 2);
+  type("1 [2] 3\rab\r");
+  std::string cmd;
+  bool bell = false;
+  ASSERT_TRUE(dlgpageexec(cmd, bell));
+  EXPECT_EQ(cmd, "CMD [1+2] 1 [2] 3;ab ");
+  dlgpagereset();
+}
+
 TEST(Dlgpage, DescriptionThatDoesNotRead) {
   dlgpagereset();
   EXPECT_EQ(dlgpagebuild("TITLE text\n", "TITLE", 60), dpage::nodesc);
