@@ -493,7 +493,8 @@ void dlgevent(hxint kind, hxint value, hxint x, hxint y, hxint& result) {
       return;
     case evcode::leftarrow:
     case evcode::rightarrow:
-      if (dlgview().sel.l1 >= 1) {
+      // The arrows end a selection; the entry editor takes no action on them.
+      if (dlgview().sel.l1 >= 1 || dlgpagenow().sel.grp != 0) {
         dlgselect(0, 0, 1);
         dlgdraw();
       }
