@@ -253,6 +253,18 @@ TEST(Dlgpage, ExpressionsKeepTheirClass) {
   dlgpagereset();
 }
 
+TEST(Dlgpage, OverflowRefusesTheDialogueOnly) {
+  // A description whose text passes the dialogue's room: no dialogue, and
+  // the run goes on (the next one builds).
+  std::string file = "BIG s\ns %[a0]" + std::string(40, 'x') + "\n";
+  for (int k = 1; k < 2700; ++k) file += "  [a" + std::to_string(k) + "]" + std::string(40, 'x') + "\n";
+  dlgpagereset();
+  EXPECT_EQ(dlgpagebuild(file, "big", 60), dpage::refused);
+  EXPECT_FALSE(dlgpagenow().on);
+  EXPECT_EQ(dlgpagebuild("CMD s\ns #%w|\n", "cmd", 60), dpage::built);
+  dlgpagereset();
+}
+
 TEST(Dlgpage, DescriptionThatDoesNotRead) {
   dlgpagereset();
   EXPECT_EQ(dlgpagebuild("TITLE text\n", "TITLE", 60), dpage::nodesc);
