@@ -12,6 +12,7 @@
 #include "gui/dialogues/dlgparse.h"
 #include "gui/dialogues/dlgtext.h"
 #include "gui/dialogues/menudata.h"
+#include "gui/dialogues/menuload.h"
 #include "gui/windows/guiloop.h"
 #include "gui/windows/nextwin.h"
 #include "gui/dialogues/dlgwin.h"
@@ -190,7 +191,8 @@ namespace {
 // The Dialogue window opened on the description of command name for a
 // command text (the name alone for a fresh dialogue): -1 no description,
 // else the page's build status.
-hxint opentext(std::string_view name, std::string_view text, hxint phase, hxint x1, hxint x2, hxint y1, hxint y2) {
+hxint opentext(std::string_view name, std::string_view text, std::string_view title, hxint phase, hxint x1, hxint x2,
+               hxint y1, hxint y2) {
   const std::string cmd = dlgupper(name);
   std::ifstream f(datafilepath(dlgdatafile(cmd, phase)), std::ios::binary);
   if (!f) return -1;
@@ -216,6 +218,14 @@ hxint opentext(std::string_view name, std::string_view text, hxint phase, hxint 
     hxint s = dlgslot;
     (void)nwcreate(s);
   }
+  // The title names the dialogue (its class stays "Dialogue"), the icon
+  // the item.
+  if (const hxint w = winsel(-dlgslot); w != 0) {
+    const std::string t = (dlgupper(title) + " Dialogue").substr(0, dlgtitlemax);
+    winsetname(t.data(), static_cast<hxint>(t.size()));
+    const std::string icon = dlgupper(title).substr(0, menulabelmax);
+    winiconname(icon.data(), static_cast<hxint>(icon.size()));
+  }
   dlgwinreset();
   dlgdraw();
   return st;
@@ -228,7 +238,10 @@ constexpr hxint half = 3 / 2;  // half the border width of 3 pixels
 void dlgopencmd(std::string_view name, hxint phase, hxint x1, hxint x2, hxint y1, hxint y2, hxint& redrawafter,
                 hxint& notfound) {
   (void)redrawafter;
-  notfound = opentext(name, name, phase, x1, x2, y1, y2) == -1 ? 1 : 0;
+  notfound = opentext(name, name, name.substr(0, std::min<std::size_t>(name.size(), menulabelmax)), phase, x1, x2,
+                      y1, y2) == -1
+                 ? 1
+                 : 0;
 }
 
 void cmddialog(std::string_view text, hxint& status) {
@@ -240,7 +253,7 @@ void cmddialog(std::string_view text, hxint& status) {
   const std::size_t b = text.find_first_of(" \n", a);
   const std::string_view name = text.substr(a, b == std::string_view::npos ? std::string_view::npos : b - a);
   const Frame& fr = winlayoutnow().frames[wframe::dialogue];
-  const hxint st = opentext(name, text, guiphasecode(), fr.x1 + half, fr.x2, fr.y1 + half, fr.y2);
+  const hxint st = opentext(name, text, "EDIT", guiphasecode(), fr.x1 + half, fr.x2, fr.y1 + half, fr.y2);
   status = st == -1 ? -1 : st == dpage::nofit ? 102 : st == dpage::refused ? 1 : 0;
   if (status != 0) return;
   // A description that does not read takes the operands typed into its

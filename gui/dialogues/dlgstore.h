@@ -89,6 +89,10 @@ void dlgsetsel(const Dlgsel& s);
 Dlgview dlgview();
 const std::string& dlgeditbuf();
 
+// Characters of the Dialogue window's title: the item's name and
+// " Dialogue" ("EDIT Dialogue" for a command's text).
+inline constexpr std::size_t dlgtitlemax = 25;
+
 // Opens the dialogue of the command name in the phase: its description's
 // header found in the dialogue data file of the data-file directory, the
 // Dialogue window made on the frame (y upwards) when it is not open, the
