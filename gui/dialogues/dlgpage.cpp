@@ -146,7 +146,7 @@ bool dlgpagekey(int key, bool& bell) {
   return r == dkey::changed || bell;
 }
 
-bool dlgpageexec(std::string& cmd, bool& bell) {
+bool dlgpageexec(std::string& cmd, bool& bell, std::string_view redraw) {
   bell = false;
   cmd.clear();
   if (!pg.on) return false;
@@ -178,7 +178,7 @@ bool dlgpageexec(std::string& cmd, bool& bell) {
     }
     return false;
   }
-  std::string text = dlgcmdtext(pg.g, 0, "", "");
+  std::string text = dlgcmdtext(pg.g, 0, "", redraw);
   // A text the command buffer cannot hold whole, or a word longer than a
   // command line, would reach the reader cut: nothing is handed over.
   std::size_t word = 0, longest = 0;

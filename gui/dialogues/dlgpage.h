@@ -95,8 +95,9 @@ bool dlgpagekey(int key, bool& bell);
 // command text when it is complete, else false with the bell, the missing
 // entry or list marked and the focus on a missing entry. A command longer
 // than the command buffer holds, or with a word longer than a command
-// line, is refused the same way: it would reach the reader cut.
-bool dlgpageexec(std::string& cmd, bool& bell);
+// line, is refused the same way: it would reach the reader cut. A redraw
+// word, when given, follows on a line of its own.
+bool dlgpageexec(std::string& cmd, bool& bell, std::string_view redraw = {});
 
 void dlgpagereset();
 

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "gui/dialogues/dlgcheck.h"
 #include "gui/dialogues/dlgpage.h"
 #include "gui/dialogues/dlgrows.h"
 #include "gui/dialogues/dlgstore.h"
 #include "gui/dialogues/dlgtext.h"
+#include "gui/dialogues/menudata.h"
 #include "gui/pictures/pictext.h"
 #include "gui/tools/compsel.h"
 #include "gui/widgets/btnbox.h"
@@ -107,16 +109,21 @@ void showfocus() {
   else if (row >= dw.top + g.rows - 1) dw.top = row - g.rows + 2;  // below the header row
 }
 
-hxint exec(hxint result) {
+hxint exec(hxint result, bool redraw = false) {
   if (guiopprompt()) {
     beep();
     return 0;
   }
   if (dlgpagenow().on) {
-    // A dialogue of entries hands over its command only when complete.
+    // A dialogue of entries hands over its command only when complete;
+    // with button 2 the picture is drawn again after it in the phases
+    // with pictures.
+    const hxint phase = guiphasecode();
+    const std::string word =
+        redraw && phase >= 3 && phase <= 6 ? dlgredrawword(panelopt(7), panelopt(10) != 0) : std::string();
     std::string cmd;
     bool bell = false;
-    const bool done = dlgpageexec(cmd, bell);
+    const bool done = dlgpageexec(cmd, bell, word);
     if (bell) beep();
     if (!done) {
       // The page moved to the entry that still wants a value.
@@ -479,6 +486,12 @@ void dlgevent(hxint kind, hxint value, hxint x, hxint y, hxint& result) {
       }
     case evcode::middle:
       if (value == 1 && headerarrow(g, x, y, 2)) return;
+      if (value == 1 && dlgpagenow().on && dlghit(g, x, y) == dlgband::buttons) {
+        const hxint b = dlgbuttonat(g, x, y);
+        if (b == dlgbutton::exec) result = exec(1, true);
+        if (b == dlgbutton::execquit) result = exec(2, true);
+        return;
+      }
       if (value == 1 && dlghit(g, x, y) == dlgband::page) {
         dlgsetsel(Dlgsel{});
         xpastewin(winsel(dlgslot));

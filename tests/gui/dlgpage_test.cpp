@@ -37,6 +37,9 @@ TEST(Dlgpage, FilledAndExecuted) {
   ASSERT_TRUE(dlgpageexec(cmd, bell));
   EXPECT_FALSE(bell);
   EXPECT_EQ(cmd, "BLOCK 1 2;1 2;1 2;0 1;0 1;0 1;");
+  // With a redraw word, on a line of its own.
+  ASSERT_TRUE(dlgpageexec(cmd, bell, "disp"));
+  EXPECT_EQ(cmd, "BLOCK 1 2;1 2;1 2;0 1;0 1;0 1;\ndisp");
   dlgpageoff();
   EXPECT_FALSE(dlgpagenow().on);
 }
