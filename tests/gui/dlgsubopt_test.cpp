@@ -50,6 +50,20 @@ TEST(Dlgsubopt, BroughtInAfterTheItemsRow) {
   EXPECT_FALSE(dlgsubopts(g, file, 1, dlgrow(g, 1, 0).group));
 }
 
+TEST(Dlgsubopt, NoRoomLeavesTheDialogue) {
+  // The entities' text would reach the number slots: refused, nothing
+  // changed.
+  Dialogue g = built();
+  g.nextslot = g.textend + 4;
+  const Dialogue before = g;
+  const hxint e = dlgrow(g, 2, 0).group;
+  EXPECT_FALSE(dlgsubopts(g, file, 2, e));
+  EXPECT_EQ(g.fields.size(), before.fields.size());
+  EXPECT_EQ(g.groups.size(), before.groups.size());
+  EXPECT_EQ(g.textend, before.textend);
+  EXPECT_EQ(g.text, before.text);
+}
+
 TEST(Dlgsubopt, IndexFieldsOfTheSuboptions) {
   // The region entity "2" of a chosen item becomes the dialogue's region
   // fields.
