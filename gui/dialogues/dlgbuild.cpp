@@ -41,6 +41,22 @@ const char* marker(hxint kind) {
   }
 }
 
+// The vertex fields an entity's first prompt field f stands for: "spr4"
+// takes the first vertex place, or the second once fld2 is the first;
+// "9" and "pa1" (filled only while focused) and "171" (or the last group's
+// fields) when no index field is set yet.
+void dlgvertexword(Dialogue& g, std::string_view name, hxint f) {
+  if (f == 0) return;
+  if (name == "spr4" && (g.fld2 == 0 || g.fld2 == g.vtxword)) {
+    g.vtxplace[g.fld2 == 0 ? 0 : 1] = f;
+    g.fld2 = g.vtxword = f;
+    g.fldmode = 3;
+  } else if (g.fld2 == 0 && (name == "9" || name == "pa1" || name == "171")) {
+    g.fld2 = f;
+    g.fldmode = name == "171" ? 2 : 1;
+  }
+}
+
 // The fields a node registered.
 struct Nodefields {
   hxint title = 0;
@@ -163,6 +179,7 @@ class Builder {
           g_.fld2 = f.firstprompt;
           g_.fld2a = n.name == "2a";
         }
+        dlgvertexword(g_, n.name, f.firstprompt);
       }
       return;
     }

@@ -73,6 +73,13 @@ struct Dialogue {
   bool editing = false;
   hxint fld1 = 0, fld2 = 0;  // the first prompt fields of the entities "1" and "2"/"2a"
   bool fld2a = false;
+  // How the index fields at fld2 are filled: 0 a region; a vertex in the
+  // modes 1 ("9", "pa1": only while the focus is on them), 2 ("171": the
+  // last group's fields when the focus lies after them) and 3 ("spr4": the
+  // one of the two vertex places that holds the focus).
+  hxint fldmode = 0;
+  hxint vtxplace[2] = {0, 0};
+  hxint vtxword = 0;  // the vertex place fld2 was last set to
   hxint top = 0, cols = 0;
   bool shownames = false;
   hxint marklist = 0, markfld = 0;

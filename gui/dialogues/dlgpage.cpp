@@ -13,6 +13,7 @@
 #include "gui/windows/builttext.h"
 #include "gui/windows/linepiece.h"
 #include "gui/windows/textwin.h"
+#include "input/message.h"
 
 namespace hx {
 
@@ -378,8 +379,23 @@ hxint dlgfillindex(hxint phase) {
       a = b;
     }
     if (bounds.size() != 6) return 1;
+    const bool vertex = g.fldmode != 0;
+    if (vertex && !std::equal(bounds.begin(), bounds.begin() + 3, bounds.begin() + 3)) {
+      putmsgtext(" warning - not a vertex. Select a vertex first.");
+      textwinsetln(" ");
+      return 2;
+    }
     hxint f = g.fld2;
     const hxint nf = static_cast<hxint>(g.fields.size()), ng = static_cast<hxint>(g.groups.size());
+    const hxint focus = pg.ed.e.entry;
+    auto holds = [focus](hxint place) { return place != 0 && focus >= place && focus <= place + 2; };
+    if (g.fldmode == 1 && !holds(f)) return 0;
+    if (g.fldmode == 2 && focus > f + 2 && ng > 0) f = g.groups.back().first;
+    if (g.fldmode == 3) {
+      if (holds(g.vtxplace[0])) f = g.vtxplace[0];
+      else if (holds(g.vtxplace[1])) f = g.vtxplace[1];
+      else return 0;
+    }
     // A further region of a "2a" entity once the one before is given and
     // its item chosen: the first fields of groups 6, 10, 14 ...
     for (hxint grp = 6; g.fld2a && grp <= ng && f + 6 <= nf; grp += 4) {
@@ -388,8 +404,9 @@ hxint dlgfillindex(hxint phase) {
       if (!given || g.field(f + 6).kind == 0 || g.field(f + 6).len != 1) break;
       f = g.groups[static_cast<std::size_t>(grp - 1)].first;
     }
-    if (f + 5 > nf) return 1;
-    for (hxint q = 0; q < 6; ++q) ok = dlgsetvalue(g, pg.ed, bounds[static_cast<std::size_t>(q)], f + q) && ok;
+    const hxint count = vertex ? 3 : 6;
+    if (f < 1 || f + count - 1 > nf) return 1;
+    for (hxint q = 0; q < count; ++q) ok = dlgsetvalue(g, pg.ed, bounds[static_cast<std::size_t>(q)], f + q) && ok;
   } else {
     if (g.fld1 + 2 > static_cast<hxint>(g.fields.size())) return 1;
     for (int d = 0; d < 3; ++d) ok = dlgsetvalue(g, pg.ed, progtext(d), g.fld1 + d) && ok;

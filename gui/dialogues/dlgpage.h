@@ -81,9 +81,13 @@ bool dlgpagecut(bool& bell);
 // Fills the index fields of the page's dialogue from the computational
 // window's selection: the six region fields (the entity "2" or "2a", on
 // to the next region while the one before holds values and its item is
-// chosen), else the three progression fields (the entity "1"). Status 0
-// done, 1 refused (the bell): no index fields, the control or merge
-// phase, a selection that is no region.
+// chosen), or the three fields of a vertex (by the dialogue's fldmode: the
+// focused one of its vertex places; nothing while the focus is elsewhere),
+// else the three progression fields (the entity "1"). Status 0 done (also
+// when nothing was filled), 1 refused (the bell): no index fields, the
+// control or merge phase, a selection that is no region; 2 a region where
+// a vertex is asked for: the warning printed and the current line of the
+// command text window started again, the bell to ring.
 hxint dlgfillindex(hxint phase);
 // Empties the stored value of a field: its code keeps its class, slot or
 // first record, the mark of a value taken out; its length 0.

@@ -65,6 +65,13 @@ bool dlgsubopts(Dialogue& g, std::string_view filetext, hxint k, hxint e) {
   if (g.fld2 == 0 && sub.fld2 != 0) {
     g.fld2 = sub.fld2 + nf;
     g.fld2a = sub.fld2a;
+    g.fldmode = sub.fldmode;
+    for (int v = 0; v < 2; ++v) g.vtxplace[v] = sub.vtxplace[v] == 0 ? 0 : sub.vtxplace[v] + nf;
+    g.vtxword = sub.vtxword == 0 ? 0 : sub.vtxword + nf;
+  } else if (sub.fldmode == 3 && g.fld2 != 0 && g.fld2 == g.vtxword) {
+    // A further vertex: its fields the second vertex place.
+    g.fld2 = g.vtxword = g.vtxplace[1] = sub.vtxplace[0] + nf;
+    g.fldmode = 3;
   }
   const hxint depth = g.groups[static_cast<std::size_t>(e - 1)].depth + 1;
   std::vector<Dgroup> add;

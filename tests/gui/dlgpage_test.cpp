@@ -241,6 +241,75 @@ TEST(Dlgpage, IndexFieldsFromTheSelection) {
   dlgpagereset();
 }
 
+// The values of fields a to b, each followed by a blank.
+std::string values(hxint a, hxint b) {
+  std::string got;
+  for (hxint f = a; f <= b; ++f) got += dlgpagevalue(f) + " ";
+  return got;
+}
+// Selects index lines (i, j, k) of a part of 4 x 4 x 4.
+void vertexsel(hxint i, hxint j, hxint k) {
+  compselreset(4, 4, 4);
+  compselline(0, i);
+  compselline(1, j);
+  compselline(2, k);
+}
+
+TEST(Dlgpage, VertexFieldsByTheirMode) {
+  // The vertex entities set the mode word; a region entity first keeps
+  // the region mode.
+  const std::pair<const char*, hxint> modes[] = {
+      {"CMD 9\n9 #i|j|k|\n", 1},        {"CMD pa1\npa1 #i|j|k|\n", 1},
+      {"CMD 171\n171 #i|j|k|\n", 2},    {"CMD spr4\nspr4 #i|j|k|\n", 3},
+      {"CMD 2 spr4\n2 #a|b|c|d|e|f|\nspr4 #i|j|k|\n", 0},
+  };
+  for (const auto& [file, mode] : modes) {
+    dlgpagereset();
+    ASSERT_EQ(dlgpagebuild(file, "cmd", 60), dpage::built) << file;
+    EXPECT_EQ(dlgpagenow().g.fldmode, mode) << file;
+    EXPECT_EQ(dlgpagenow().g.fld2, 1) << file;
+  }
+  // Mode 1: a vertex fills the three fields that hold the focus.
+  dlgpagereset();
+  ASSERT_EQ(dlgpagebuild("CMD 9 s\n9 #i|j|k|\ns #%name|\n", "cmd", 60), dpage::built);
+  vertexsel(2, 3, 1);
+  EXPECT_EQ(dlgfillindex(3), 0);
+  EXPECT_EQ(values(1, 3), "2 3 1 ");
+  EXPECT_EQ(dlgpagenow().g.firstin, 4);
+  // With the focus on the name nothing is filled.
+  vertexsel(4, 4, 4);
+  EXPECT_EQ(dlgfillindex(3), 0);
+  EXPECT_EQ(values(1, 3), "2 3 1 ");
+  // An edge is no vertex: the warning, nothing filled.
+  dlgpagereset();
+  ASSERT_EQ(dlgpagebuild("CMD 9 s\n9 #i|j|k|\ns #%name|\n", "cmd", 60), dpage::built);
+  vertexsel(2, 3, 1);
+  compselline(0, 2);
+  compselspan(0, 2);
+  EXPECT_EQ(dlgfillindex(3), 2);
+  EXPECT_EQ(values(1, 3), "   ");
+  // Mode 2: with the focus after the fields, the last group's fields.
+  dlgpagereset();
+  ASSERT_EQ(dlgpagebuild("CMD 171 s t\n171 #i|j|k|\ns #%name|\nt #x|y|z|\n", "cmd", 60), dpage::built);
+  vertexsel(1, 2, 3);
+  EXPECT_EQ(dlgfillindex(3), 0);
+  vertexsel(4, 3, 2);
+  EXPECT_EQ(dlgfillindex(3), 0);
+  EXPECT_EQ(values(1, 7), "1 2 3  4 3 2 ");
+  // Mode 3: two vertices, each filled while the focus is on it.
+  dlgpagereset();
+  ASSERT_EQ(dlgpagebuild("CMD spr4 spr4\nspr4 #i|j|k|\n", "cmd", 60), dpage::built);
+  EXPECT_EQ(dlgpagenow().g.vtxplace[0], 1);
+  EXPECT_EQ(dlgpagenow().g.vtxplace[1], 4);
+  vertexsel(1, 1, 1);
+  EXPECT_EQ(dlgfillindex(3), 0);
+  vertexsel(2, 2, 2);
+  EXPECT_EQ(dlgfillindex(3), 0);
+  EXPECT_EQ(values(1, 6), "1 1 1 2 2 2 ");
+  compselreset(1, 1, 1);
+  dlgpagereset();
+}
+
 TEST(Dlgpage, ExpressionsKeepTheirClass) {
   // An expression typed into a number entry is stored as a value of its
   // own class: EXEC sees it as given.

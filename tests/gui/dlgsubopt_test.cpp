@@ -50,6 +50,24 @@ TEST(Dlgsubopt, BroughtInAfterTheItemsRow) {
   EXPECT_FALSE(dlgsubopts(g, file, 1, dlgrow(g, 1, 0).group));
 }
 
+TEST(Dlgsubopt, SecondVertexBroughtIn) {
+  // A vertex entity brought in after the dialogue's own vertex becomes the
+  // second vertex place, which the index filling then follows.
+  const char* spring = "SPRING spr4 l\nspr4 #i|j|k|\nl $[a]one[b]two\nl.2 spr4\n";
+  Dialogue g;
+  ASSERT_EQ(dlgbuild(dlgparse(dlgsection(spring, 52), "spring"), 60, g), dbuild::built);
+  EXPECT_EQ(g.fldmode, 3);
+  EXPECT_EQ(g.vtxplace[0], 1);
+  EXPECT_EQ(g.vtxplace[1], 0);
+  const hxint nf = static_cast<hxint>(g.fields.size());
+  const hxint b = 5;
+  ASSERT_EQ(g.at(g.field(b).start, g.field(b).end), "[b]two");
+  ASSERT_TRUE(dlgsubopts(g, spring, b, dlgrow(g, b, 0).group));
+  EXPECT_EQ(g.vtxplace[1], nf + 1);
+  EXPECT_EQ(g.fld2, nf + 1);
+  EXPECT_EQ(g.at(g.field(nf + 1).start, g.field(nf + 1).end), "i");
+}
+
 TEST(Dlgsubopt, NoRoomLeavesTheDialogue) {
   // The entities' text would reach the number slots: refused, nothing
   // changed.
