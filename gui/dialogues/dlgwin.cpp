@@ -45,6 +45,8 @@ struct Dlgwinstate {
   bool anchored = false;
   hxint al = 0, ac = 0;        // the selection's anchor
   std::string exec;            // the command EXEC assembled last
+  hxint hilite = dlgbutton::none;  // the button under the pointer
+  char arrow = ' ';                // the header arrow under the pointer or held: 'u', 'd'
 };
 Dlgwinstate dw;
 
@@ -97,6 +99,75 @@ void button(const Dlglayout& g, hxint b, std::string_view label) {
 }
 
 hxint rowbase(const Dlglayout& g, hxint r) { return g.height - r * g.rowh + g.descent; }
+
+// The highlight of a button: a frame inside its bevel in the highlight
+// colour; drawing the button again takes it away.
+void hiliteframe(const Dlglayout& g, hxint b) {
+  if (b < dlgbutton::quit || b > dlgbutton::execquit) return;
+  const hxint x1 = g.centre[b] - g.half[b] + 4, x2 = g.centre[b] + g.half[b] - 4;
+  const hxint y1 = g.bandtop / 2 - g.rowh + 4, y2 = g.bandtop / 2 + g.rowh - 4;
+  if (x2 - x1 < 4 || y2 - y1 < 4) return;
+  xcolour(dcol::mark);
+  xfillpixels(x1, y1, x2, y1 + 1);
+  xfillpixels(x1, y2 - 1, x2, y2);
+  xfillpixels(x1, y1, x1 + 1, y2);
+  xfillpixels(x2 - 1, y1, x2, y2);
+}
+
+const char* const buttonlabel[] = {"", "QUIT", "EXEC", "EXEC/QUIT"};
+
+void drawbutton(const Dlglayout& g, hxint b) {
+  if (b < dlgbutton::quit || b > dlgbutton::execquit) return;
+  button(g, b, buttonlabel[b]);
+  if (b == dw.hilite) hiliteframe(g, b);
+}
+
+// The header row's arrows: the one under the pointer or held pressed
+// (colour 2), the other released (colour 1), on the header band.
+void drawarrows(const Dlglayout& g) {
+  if (!dlgpagenow().on || g.rows < 1) return;
+  const hxint hy = rowbase(g, 1);
+  const hxint xs[2] = {margin, g.width - margin - 2 * g.charw};
+  const char which[2] = {'u', 'd'};
+  for (int k = 0; k < 2; ++k) {
+    xcolour(dcol::mark);
+    xfillpixels(xs[k], hy - g.descent, xs[k] + 2 * g.charw - 1, hy - g.descent + g.rowh - 3);
+    xcolour(dw.arrow == which[k] ? dcol::error : dcol::marker);
+    xtextpixel(xs[k], hy);
+    xstring(k == 0 ? "^^" : "vv");
+  }
+}
+
+// The header arrow at a pixel: 'u' within five characters of the left
+// edge, 'd' of the right, ' ' elsewhere and off the header row.
+hxint pagerow(const Dlglayout& g, hxint y);
+char arrowat(const Dlglayout& g, hxint x, hxint y) {
+  if (!dlgpagenow().on || dlghit(g, x, y) != dlgband::page || pagerow(g, y) != 0) return ' ';
+  const hxint reach = 5 * g.charw;
+  return x < reach ? 'u' : x >= g.width - reach ? 'd' : ' ';
+}
+
+// The pointer over the window (outside it: x below 0): the button under
+// it highlighted, the one before restored; the arrow under it pressed.
+void hover(const Dlglayout& g, hxint x, hxint y) {
+  const bool in = x >= 0;
+  const hxint b = in ? dlgbuttonat(g, x, y) : dlgbutton::none;
+  const char a = in ? arrowat(g, x, y) : ' ';
+  bool drawn = false;
+  if (b != dw.hilite) {
+    const hxint old = dw.hilite;
+    dw.hilite = b;
+    drawbutton(g, old);
+    drawbutton(g, b);
+    drawn = true;
+  }
+  if (a != dw.arrow) {
+    dw.arrow = a;
+    drawarrows(g);
+    drawn = true;
+  }
+  if (drawn) xflush();
+}
 
 // The page's top row moved so that the focused entry's cursor is on it.
 void showfocus() {
@@ -163,17 +234,20 @@ void pagedrag(hxint w, const Dlglayout& g) {
   if (!dlgpageseltext().empty()) textwincopy();
 }
 
-hxint pagerow(const Dlglayout& g, hxint y);
-
 // A press on an arrow of the page of entries' header row: button 1 pages
-// up or down, button 2 scrolls a row. False for any other place.
+// up or down, again every tenth of a second while it stays down; button 2
+// scrolls a row. False for any other place.
 bool headerarrow(const Dlglayout& g, hxint x, hxint y, hxint button) {
   if (!dlgpagenow().on || dlghit(g, x, y) != dlgband::page || pagerow(g, y) != 0) return false;
-  const hxint reach = 5 * g.charw;
-  const hxint dir = x < reach ? 1 : x >= g.width - reach ? -1 : 0;
-  if (dir == 0) return true;
-  if (button == 1) dlgpage(dir);
-  else dlgscroll(dir);
+  const char a = arrowat(g, x, y);
+  if (a == ' ') return true;
+  const hxint dir = a == 'u' ? 1 : -1;
+  dw.arrow = a;
+  if (button != 1) {
+    dlgscroll(dir);
+    return true;
+  }
+  (void)dlgrepeat([dir] { dlgpage(dir); xflush(); }, [] { return xbuttonstate(1) != 0; }, dlgrepeatwait);
   return true;
 }
 
@@ -207,10 +281,7 @@ void drawentries(const Dlglayout& g) {
   xcolour(dcol::noinput);
   xtextpixel(std::max<hxint>(margin, (g.width - static_cast<hxint>(title.size()) * g.charw) / 2), hy);
   xstring(title);
-  xtextpixel(margin, hy);
-  xstring("^^");
-  xtextpixel(g.width - margin - 2 * g.charw, hy);
-  xstring("vv");
+  drawarrows(g);
   const auto fillcell = [&](hxint pos, hxint colour) {
     hxint x = 0, y = 0;
     if (!cellxy(pos, x, y)) return;
@@ -389,9 +460,7 @@ void dlgdraw() {
   }
   xcolour(dcol::text);
   xfillpixels(0, g.bandtop, g.width - 1, g.bandtop);
-  button(g, dlgbutton::quit, "QUIT");
-  button(g, dlgbutton::exec, "EXEC");
-  button(g, dlgbutton::execquit, "EXEC/QUIT");
+  for (hxint b = dlgbutton::quit; b <= dlgbutton::execquit; ++b) drawbutton(g, b);
   xflush();
 }
 
@@ -462,6 +531,11 @@ void dlgevent(hxint kind, hxint value, hxint x, hxint y, hxint& result) {
   if (!current(g)) return;
   switch (kind) {
     case evcode::redraw: dlgdraw(); return;
+    case evcode::motionx:
+    case evcode::motiony: hover(g, x, y); return;
+    case evcode::change:
+      if (value == 0) hover(g, -1, -1);  // the pointer left the window
+      return;
     case evcode::left:
       if (value != 1) return;
       if (headerarrow(g, x, y, 1)) return;
@@ -559,6 +633,9 @@ void dlgevent(hxint kind, hxint value, hxint x, hxint y, hxint& result) {
     default: return;
   }
 }
+
+hxint dlghilite() { return dw.hilite; }
+char dlgarrow() { return dw.arrow; }
 
 hxint dlgcolsfor(hxint width) {
   const hxint cw = std::max<hxint>(1, xcharwidth("M"));

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "core/signals.h"
 #include "core/types.h"
 
 namespace hx {
@@ -82,6 +83,28 @@ void dlgcmdecho();
 // for an operand rings the bell and gives nothing.
 void dlgevent(hxint kind, hxint value, hxint x, hxint y, hxint& result);
 
+// The button the pointer highlights (dlgbutton::) and the header arrow it
+// shows pressed ('u', 'd', ' ' for none), as the pointer's motions over
+// the window and its leaving set them.
+hxint dlghilite();
+char dlgarrow();
+// A held press repeated: step at once, then after each wait of that many
+// microseconds again while held() says the press goes on (at most
+// dlgrepeatmax steps); the steps taken.
+inline constexpr hxint dlgrepeatwait = 100000;
+inline constexpr hxint dlgrepeatmax = 100000;
+template <class Step, class Held>
+hxint dlgrepeat(Step step, Held held, hxint wait) {
+  step();
+  hxint n = 1;
+  while (n < dlgrepeatmax) {
+    timerwait(wait);
+    if (!held()) break;
+    step();
+    ++n;
+  }
+  return n;
+}
 // The characters a row of the page of entries holds in a window of width
 // pixels.
 hxint dlgcolsfor(hxint width);

@@ -627,6 +627,7 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
       const hxint left = enterwin(value);
       if (left == helpwinslot) helpevent(evcode::change, 0, 0, 0, 0);
       if (left == compwinslot) picevent(evcode::change, 0, 0, 0, compwinslot);
+      if (left == dlgslot) dlgwinevent(evcode::change, 0);
       return;
     }
     case evcode::motionx:
@@ -635,6 +636,14 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
       const hxint under = pointerslot(left);
       if (left == helpwinslot) helpevent(evcode::change, 0, 0, 0, 0);
       if (left == compwinslot) picevent(evcode::change, 0, 0, 0, compwinslot);
+      if (left == dlgslot) dlgwinevent(evcode::change, 0);
+      if (under == dlgslot) {
+        // The Dialogue window's buttons and arrows follow the pointer.
+        winlocal(winsel(dlgslot), x, y);
+        hxint r = 0;
+        dlgevent(kind, 0, x, y, r);
+        return;
+      }
       if (picslot(under)) {
         picevent(kind, 0, x, y, under);
         return;

@@ -133,3 +133,22 @@ TEST(Dlgwin, F7TypesTheCoordinatesIntoAnOpenDialogue) {
 }
 
 }  // namespace
+
+namespace dlgrepeattest {
+
+using namespace hx;
+
+TEST(Dlgrepeat, StepsWhileHeld) {
+  // A press: one step; held over three waits: four; never past the most.
+  const std::pair<int, hx::hxint> table[] = {{0, 1}, {3, 4}};
+  for (const auto& [holds, steps] : table) {
+    int left = holds, done = 0;
+    EXPECT_EQ(dlgrepeat([&] { ++done; }, [&] { return left-- > 0; }, 1000), steps);
+    EXPECT_EQ(done, steps);
+  }
+  int done = 0;
+  EXPECT_EQ(dlgrepeat([&] { ++done; }, [] { return true; }, 0), dlgrepeatmax);
+  EXPECT_EQ(done, dlgrepeatmax);
+}
+
+}  // namespace dlgrepeattest
