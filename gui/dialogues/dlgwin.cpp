@@ -242,12 +242,19 @@ bool headerarrow(const Dlglayout& g, hxint x, hxint y, hxint button) {
   const char a = arrowat(g, x, y);
   if (a == ' ') return true;
   const hxint dir = a == 'u' ? 1 : -1;
-  dw.arrow = a;
   if (button != 1) {
     dlgscroll(dir);
     return true;
   }
+  // Shown pressed while held; afterwards as the pointer's motions left it.
+  const char before = dw.arrow;
+  dw.arrow = a;
   (void)dlgrepeat([dir] { dlgpage(dir); xflush(); }, [] { return xbuttonstate(1) != 0; }, dlgrepeatwait);
+  dw.arrow = before;
+  if (before != a) {
+    drawarrows(g);
+    xflush();
+  }
   return true;
 }
 

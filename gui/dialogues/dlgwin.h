@@ -79,7 +79,9 @@ void dlgcmdecho();
 // progression selected in the computational window (in the form the
 // command wants), Control-E EXEC, Control-Z EXEC and close, Control-Q
 // close, Control-B and Control-F a row on and back, every other key to the
-// input line. EXEC while the command reader waits
+// input line; the pointer's motions highlight the button and press the
+// header arrow under it, its leaving (a change to 0) restores them.
+// EXEC while the command reader waits
 // for an operand rings the bell and gives nothing.
 void dlgevent(hxint kind, hxint value, hxint x, hxint y, hxint& result);
 

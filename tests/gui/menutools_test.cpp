@@ -74,7 +74,7 @@ TEST(Menutools, BusyListTools) {
             " Close current \"Edge List\" window first\n"
             " Close current \"Surface List\" window first\n"
             "*Command not available in this phase\n");
-  toolwinsreset();
+  for (hxint n = listtool::points; n <= listtool::surfaces; ++n) setlisttoolwin(n, 0);
 }
 
 }  // namespace menutoolstest
