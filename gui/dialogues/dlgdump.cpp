@@ -1,6 +1,7 @@
 // The listings of a parsed description: see dlgdump.h.
 #include "gui/dialogues/dlgdump.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,17 @@ void dlgdumptree(std::ostream& out, const Ddesc& d) {
         out << lead(levelof[static_cast<std::size_t>(i)]) << " [" << it.name << ']' << it.text << '\n';
         return true;
       });
+}
+
+void dlgdumprefs(std::ostream& out, const Ddesc& d) {
+  std::vector<std::size_t> order;
+  for (std::size_t k = 0; k < d.pending.size(); ++k)
+    if (validnode(d, d.pending[k])) order.push_back(k);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return d.node(d.pending[a]).name < d.node(d.pending[b]).name;
+  });
+  for (std::size_t r = 0; r < order.size(); ++r)
+    out << r + 1 << ' ' << order[r] + 1 << ' ' << d.pending[order[r]] << ' ' << d.node(d.pending[order[r]]).name << '\n';
 }
 
 void dlgdumpsel(std::ostream& out, Ddesc& d) {

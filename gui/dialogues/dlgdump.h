@@ -29,4 +29,9 @@ void dlgdumptree(std::ostream& out, const Ddesc& d);
 // earlier (1, 2).
 void dlgdumpsel(std::ostream& out, Ddesc& d);
 
+// The references a parse left waiting (none after a complete one), in
+// name order, equal names in the order queued: per line the rank, the
+// entry's place in the queue, its node's handle and the name.
+void dlgdumprefs(std::ostream& out, const Ddesc& d);
+
 }  // namespace hx

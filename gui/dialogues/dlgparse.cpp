@@ -81,6 +81,14 @@ class Parser {
   Parser(const std::vector<std::string>& lines, Ddesc& d, hxint outcode)
       : lines_(lines), d_(d), outcode_(outcode) {}
 
+  // The nodes of the references still waiting, in the order queued.
+  std::vector<hxint> pendingnodes() const {
+    std::vector<hxint> v;
+    for (const Pending& p : pend_)
+      if (!p.removed && !p.done) v.push_back(p.node);
+    return v;
+  }
+
   void run() {
     d_.status = running;
     std::size_t h = 0;
@@ -582,7 +590,9 @@ class Parser {
 Ddesc dlgparse(const std::vector<std::string>& lines, std::string_view cmd, hxint outcode) {
   Ddesc d;
   d.cmd = dlgupper(cmd);
-  Parser(lines, d, outcode).run();
+  Parser p(lines, d, outcode);
+  p.run();
+  d.pending = p.pendingnodes();
   return d;
 }
 

@@ -77,6 +77,7 @@ struct Ddesc {
   hxint status = dparse::notfound;
   hxint line = 0;    // the line of a syntax error
   std::string name;  // the unresolved entity's name; the command's when not found
+  std::vector<hxint> pending;  // the references still waiting when the parse ended, in queue order
   Dnode& node(hxint h) { return nodes[static_cast<std::size_t>(h - 1)]; }
   const Dnode& node(hxint h) const { return nodes[static_cast<std::size_t>(h - 1)]; }
   Ditem& item(hxint h) { return items[static_cast<std::size_t>(h - 1)]; }

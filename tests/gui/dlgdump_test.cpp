@@ -98,4 +98,17 @@ TEST(Dlgdump, SelectionOfAMatch) {
   EXPECT_TRUE(earlier);
 }
 
+TEST(Dlgdump, ReferencesLeftWaiting) {
+  // Two entities never defined: the parse fails on the last queued, and
+  // both are listed in name order.
+  const Ddesc d = dlgparse({"CMD zeta alpha ok", "ok #x|"}, "cmd");
+  ASSERT_EQ(d.status, dparse::unresolved);
+  std::ostringstream o;
+  dlgdumprefs(o, d);
+  EXPECT_EQ(o.str(), "1 2 2 alpha\n2 1 1 zeta\n");
+  std::ostringstream none;
+  dlgdumprefs(none, dlgparse(lines, "block"));
+  EXPECT_EQ(none.str(), "");
+}
+
 }  // namespace dlgdumptest
