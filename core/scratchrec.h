@@ -135,6 +135,9 @@ inline constexpr hxint fc4pressure = -1;
 // Word 5 of a segment of a sliding interface (its interface and side in
 // Fc4w::siface and Fc4w::siside).
 inline constexpr hxint fc4slideseg = -2;
+// Word 5 of a non-reflecting boundary face and of an interface save
+// segment ("iss").
+inline constexpr hxint fc4nonrefl = -12, fc4saveseg = -16;
 // Word 5 of a shell-to-solid face: its nodes in words 1-4 and 7-11.
 inline constexpr hxint fc4shtoso = -35;
 // The range of every word of an 8-node brick record.

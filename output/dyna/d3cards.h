@@ -62,11 +62,28 @@ Decknodes decknumbering(const Mergedmesh& mesh);
 // and y, 5 y and z, 6 z and x, 7 all.
 hxint nodecode(hxint word, int first);
 
+// The sliding boundary planes, made before the node cards that name them by
+// the number of their card: the symmetry planes in a general direction or
+// along a line (DYNA3D: those that constrain nodes alone; LS-DYNA: all, one
+// not through the origin warned of), then (DYNA3D) the combinations of
+// planes that leave a line or a plane through the origin; each plane's and
+// combination's card number, 0 without a card (cards counts them).
+struct Slideplanes {
+  Cardgroup cards;
+  std::vector<hxint> planecard;  // by plane number
+  std::vector<hxint> combcard;   // by entry of the combination table
+};
+Slideplanes d3slideplanes(Deckkind kind);
+// The translational code of a node at (x, y, z) given its table code: 7 +
+// the card of the sliding boundary plane it lies on, else the code given.
+hxint slidecode(const Slideplanes& s, Deckkind kind, double x, double y, double z, hxint code);
+
 // The node cards of the distinct nodes, by deck number, then those of the
-// failure copies; the orientation nodes of the beams (their count in
-// num.orient) after them.
-Cardgroup d3nodecards(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind);
-Cardgroup d3dupnodes(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind);
+// failure copies (the DYNA3D deck warning of a copy's displacement
+// constraints given up to a sliding plane); the orientation nodes of the
+// beams (their count in num.orient) after them.
+Cardgroup d3nodecards(const Mergedmesh& mesh, const Decknodes& num, const Slideplanes& s, Deckkind kind);
+Cardgroup d3dupnodes(const Mergedmesh& mesh, const Decknodes& num, const Slideplanes& s, Deckkind kind);
 Cardgroup d3orientnodes(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind);
 // The beams oriented by a point, in file order.
 hxint orientcount(const Mergedmesh& mesh);
@@ -100,9 +117,85 @@ Cardgroup d3nodeloads(const Mergedmesh& mesh, Deckkind kind);
 // repeated node is last); the DYNA3D deck checks their load curves.
 Cardgroup d3pressure(const Mergedmesh& mesh, Deckkind kind);
 
+// The prescribed motions, load curve by load curve in ascending number:
+// (DYNA3D) the velocities and accelerations along global and local
+// directions, each held in its node's slots of the curve (a repeat dropped,
+// a node over-prescribed warned of), then the motions of the rigid
+// materials; (fixed LS-DYNA) the global ones, a node's first of a curve.
+Cardgroup d3prescribed(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind);
+
+// The rigid walls: a wall for every stone-wall plane, its limited and
+// moving cards, its slave nodes each deck node once (cards counts the
+// walls).
+Cardgroup d3rigidwalls(const Mergedmesh& mesh, Deckkind kind);
+
+// The sliding interfaces: a header card for each interface (DYNA3D: each
+// of a known type with a side to list; fixed LS-DYNA: every one, those of
+// no type it knows as empty headers), then the slave and master sides of
+// those with headers, as segments or nodes (cards counts the headers).
+Cardgroup d3slidings(const Mergedmesh& mesh, Deckkind kind);
+
+// The tied node sets with failure: a card for each size of set (cards
+// counts them), then the sets of each size with their failure strains.
+Cardgroup d3tiedfail(const Mergedmesh& mesh, Deckkind kind);
+// The detonation points of "detp" (cards counts them).
+Cardgroup d3detpoints(const Mergedmesh& mesh, Deckkind kind);
+
+// The user-defined integration rules of the DYNA3D deck: the beam rules,
+// then the shell rules, each from 1 to the highest number given (a number
+// not given written with no points), their counts and largest point counts
+// for control card #8.
+struct Intrulegroup {
+  Cardgroup cards;
+  hxint beams = 0, beampoints = 0, shells = 0, shellpoints = 0;
+};
+Intrulegroup d3intrules(const Mergedmesh& mesh);
+
+// The interface save segments and the nonreflecting boundary segments of
+// the DYNA3D deck: a card per face condition of the kind (cards counts
+// them), a collapsed face turned so that its repeated node is last, or
+// warned of.
+Cardgroup d3savesegs(const Mergedmesh& mesh);
+Cardgroup d3nonrefl(const Mergedmesh& mesh);
+
+// The thermal effects option the DYNA3D deck announces: the one given, or
+// when 0, -9999 once temperature profiles were given, else -2 once nodal
+// temperatures were (the option itself is left as it is).
+hxint d3thermaloption(const Mergedmesh& mesh, hxint given);
+// The temperature group of that option: option I (-9999) or option II (-2),
+// a card for every deck node, the failure copies with their parents'
+// values, the orientation nodes with none (cards counts them).
+Cardgroup d3temperatures(const Mergedmesh& mesh, const Decknodes& num, hxint option);
+
+// The gravity stress initialization of the DYNA3D deck: its card (at most
+// twelve materials, the rest warned of), then the density-versus-depth
+// points (cards counts them).
+Cardgroup d3gravity(const Mergedmesh& mesh);
+
 // The material section of the DYNA3D deck: a card set for every material
 // number 1..count.
 Cardgroup d3matcards(const Mergedmesh& mesh);
+
+// The nodal single point constraints and the local coordinate systems: a
+// card for each node constrained in a local system and for each new copy
+// the failure definitions made of it, then a card (two in the LS-DYNA deck)
+// for every local system, one not defined as the identity; the constraints
+// naming a system beyond the last or one not defined warned of (cards
+// counts both; constraints and systems their control-card counts).
+struct Spcgroup {
+  Cardgroup cards;
+  hxint constraints = 0, systems = 0;
+};
+Spcgroup d3spc(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind);
+
+// The rigid body merges (cards counts the pairs), the extra nodes of the
+// rigid materials (cards counts the bodies: the nodes the keyword deck
+// gathers, each once) and the rigid body joints of types 1 to 6 (cards
+// counts them), each group absent when it counts 0.
+struct Rigidgroups {
+  Cardgroup merges, extras, joints;
+};
+Rigidgroups d3rigidbodies(const Mergedmesh& mesh, Deckkind kind);
 
 // The nodal constraint section: the shared-constraint joints and the
 // multiple point constraints of node sets, a set of deck numbers and its
@@ -142,6 +235,7 @@ void controlcard(Cardgroup& g, Deckkind kind, int n, std::string_view legend, st
 // which announce their sizes; then written after the material cards.
 struct Meshgroups {
   Decknodes num;
+  Slideplanes slides;
   Cardgroup solids, tshells, beams, shells;
 };
 Meshgroups meshgroups(const Mergedmesh& mesh, Deckkind kind);

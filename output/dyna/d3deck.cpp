@@ -15,6 +15,7 @@
 #include "output/dyna/d3cards.h"
 #include "output/dyna/notbuilt.h"
 #include "output/lsdyna/loadcards.h"
+#include "output/symmtab.h"
 
 namespace hx {
 
@@ -73,6 +74,7 @@ void controlcard(Cardgroup& g, Deckkind kind, int n, std::string_view legend, st
 Meshgroups meshgroups(const Mergedmesh& mesh, Deckkind kind) {
   Meshgroups g;
   g.num = decknumbering(mesh);
+  g.slides = d3slideplanes(kind);
   g.solids = d3solids(mesh, 0, kind);
   g.tshells = d3solids(mesh, 1, kind);
   g.beams = d3beams(mesh, g.num, kind);
@@ -81,8 +83,8 @@ Meshgroups meshgroups(const Mergedmesh& mesh, Deckkind kind) {
 }
 
 void addmeshcards(Cardgroup& deck, const Mergedmesh& mesh, const Meshgroups& g, Deckkind kind) {
-  deck.add(d3nodecards(mesh, g.num, kind));
-  deck.add(d3dupnodes(mesh, g.num, kind));
+  deck.add(d3nodecards(mesh, g.num, g.slides, kind));
+  deck.add(d3dupnodes(mesh, g.num, g.slides, kind));
   deck.add(d3orientnodes(mesh, g.num, kind));
   deck.add(g.solids);
   deck.add(g.beams);
@@ -130,11 +132,27 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
   const Cmdstate& v = cmdstate();
   const Meshgroups mg = meshgroups(mesh, Deckkind::dyna3d);
   Loadgroups lg = loadgroups(mesh, Deckkind::dyna3d);
+  Cardgroup motions = d3prescribed(mesh, mg.num, Deckkind::dyna3d);
+  Cardgroup walls = d3rigidwalls(mesh, Deckkind::dyna3d);
+  Cardgroup slides = d3slidings(mesh, Deckkind::dyna3d);
+  Cardgroup tied = d3tiedfail(mesh, Deckkind::dyna3d);
+  Cardgroup detonation = d3detpoints(mesh, Deckkind::dyna3d);
+  Intrulegroup rules = d3intrules(mesh);
+  Cardgroup savesegs = d3savesegs(mesh);
+  Spcgroup spc = d3spc(mesh, mg.num, Deckkind::dyna3d);
+  Rigidgroups rigid = d3rigidbodies(mesh, Deckkind::dyna3d);
+  Cardgroup nonrefl = d3nonrefl(mesh);
+  const hxint teo = d3thermaloption(mesh, o.teo);
+  Cardgroup temps = d3temperatures(mesh, mg.num, teo);
+  Cardgroup gravity = d3gravity(mesh);
   Cardgroup constraints = d3constraints(mesh, Deckkind::dyna3d);
   Cardgroup initial = d3initvel(mesh, mg.num, Deckkind::dyna3d);
   Bodygroup body = d3baseaccel(mesh, Deckkind::dyna3d);
   Cardgroup brode = d3brode(Deckkind::dyna3d);
-  const Notbuilt absent = d3notbuilt(mesh);
+  Notbuilt absent = d3notbuilt(mesh);
+  // The nodes on symmetry planes whose combined constraint is a direction no
+  // sliding boundary plane holds go to the single point constraints.
+  if (symmdircount() > 0) absent.groups.emplace_back("symmetry single point constraint");
 
   Cardgroup deck;
   titlecard(deck, "88 large");
@@ -161,7 +179,7 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
               "interval[8] min. ','shell time step[9]')",
               "(1p,i5,6i10,e10.3,a5)",
               {mesh.mats.count, mg.num.total(), mg.solids.cards, mg.beams.cards, mg.shells.cards, mg.tshells.cards,
-               hxint{0}, o.iif, std::string_view(stsm, 5)});
+               savesegs.cards, o.iif, std::string_view(stsm, 5)});
   controlcard(deck, Deckkind::dyna3d, 3,
               "('* number of time history blocks for nodes[1] hexahedron "
               "','elements[2] beam',/,'* elements[3] shell "
@@ -177,7 +195,8 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
               "body ','merge cards[5] ',/,'* "
               "nodal coordinate format[6] force cross sections[7] ',/,'* cross section "
               "forces interval[8]')",
-              "(1p,5x,5i5,'e20.0',i5,e10.3)", {hxint{0}, hxint{0}, hxint{0}, brode.cards, hxint{0}, hxint{0}, o.ticsf});
+              "(1p,5x,5i5,'e20.0',i5,e10.3)",
+              {mg.slides.cards.cards, hxint{0}, gravity.cards, brode.cards, rigid.merges.cards, hxint{0}, o.ticsf});
   controlcard(deck, Deckkind::dyna3d, 5,
               "('* number of load curves[1] concentrated nodal loads[2] "
               "','element sides having',/,'* pressure loads "
@@ -191,12 +210,13 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
               "momentum deposit[15] ','detonation "
               "points[16]')",
               "(16i5)",
-              {lg.curves.cards, lg.loads.cards, lg.pressures.cards, hxint{0}, hxint{0}, constraints.cards, initial.cards,
-               hxint{0},
+              {lg.curves.cards, lg.loads.cards, lg.pressures.cards, motions.cards, walls.cards, constraints.cards,
+               initial.cards,
+               slides.cards,
                body.flags[0], body.flags[1], body.flags[2], body.flags[3], body.flags[4], body.flags[5], hxint{0},
-               hxint{0}});
-  // The thermal effects option as given: the temperature groups it would
-  // select are not in the deck.
+               detonation.cards});
+  // The thermal effects option, -9999 or -2 for a deck of temperature
+  // profiles or temperatures (the option itself left as given).
   controlcard(deck, Deckkind::dyna3d, 6,
               "('* termination time[1] time history dump interval[2] "
               "','complete dump interval[3]',/,'* time steps "
@@ -206,7 +226,7 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
               "option[8] default viscosity flag[9] "
               "computed ','time step factor[10]')",
               "(1p,3e10.3,2i5,2e10.3,2i5,e10.3)",
-              {o.term, o.prti, o.plti, o.nrest, o.nrunr, o.itss, o.pnlt, o.teo, v.hgflag, o.tssf});
+              {o.term, o.prti, o.plti, o.nrest, o.nrunr, o.itss, o.pnlt, teo, v.hgflag, o.tssf});
   controlcard(deck, Deckkind::dyna3d, 7,
               "('* number of joint definitions[1] rigid bodies with extra',' "
               "nodes[2] shell-',/,'* solid "
@@ -222,8 +242,8 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
               "of ','nonreflecting boundary',/,'* "
               "segments[15]')",
               "(15i5)",
-              {hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, o.lcmax, hxint{0}, hxint{0}, o.ssdm, hxint{0},
-               hxint{0}, o.snrs, o.stup, o.sfor, hxint{0}});
+              {rigid.joints.cards, rigid.extras.cards, hxint{0}, hxint{0}, tied.cards, o.lcmax, hxint{0}, hxint{0}, o.ssdm, hxint{0},
+               hxint{0}, o.snrs, o.stup, o.sfor, nonrefl.cards});
   if (o.lcmax != 0) {
     hxint reported = 0;
     lcdcheck("DYNA MAXLC", o.lcmax, reported);
@@ -240,7 +260,8 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
               "dynamic',/,'* relaxation time step factor[11] 4-node shell time "
               "','step option[12]')",
               "(1p,2i5,e10.3,5i5,3e10.3,i5)",
-              {hxint{0}, hxint{0}, o.tsmin, hxint{0}, hxint{0}, hxint{0}, hxint{0}, o.itrx, o.tolrx, o.facrx, o.scftrx,
+              {spc.constraints, spc.systems, o.tsmin, rules.beams, rules.beampoints, rules.shells, rules.shellpoints, o.itrx,
+               o.tolrx, o.facrx, o.scftrx,
                o.stss});
   controlcard(deck, Deckkind::dyna3d, 9,
               "('* plane stress plasticity[1] printout flag[2] ','number of 1D "
@@ -259,12 +280,27 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
   }
 
   deck.add(d3matcards(mesh));
+  deck.add(std::move(rules.cards));
   addmeshcards(deck, mesh, mg, Deckkind::dyna3d);
+  deck.add(std::move(savesegs));
+  deck.add(std::move(spc.cards));
+  deck.add(mg.slides.cards);
+  deck.add(std::move(gravity));
   deck.add(std::move(brode));
   addloadcards(deck, std::move(lg));
+  deck.add(std::move(motions));
+  deck.add(std::move(walls));
   deck.add(std::move(constraints));
   deck.add(std::move(initial));
+  deck.add(std::move(slides));
+  deck.add(std::move(tied));
+  deck.add(std::move(rigid.merges));
+  deck.add(std::move(rigid.extras));
+  deck.add(std::move(rigid.joints));
   deck.add(std::move(body.cards));
+  deck.add(std::move(detonation));
+  deck.add(std::move(nonrefl));
+  deck.add(std::move(temps));
   absent.report("DYNA3D");
   return std::move(deck.lines);
 }

@@ -134,7 +134,7 @@ Decknodes decknumbering(const Mergedmesh& mesh) {
   return num;
 }
 
-Cardgroup d3nodecards(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
+Cardgroup d3nodecards(const Mergedmesh& mesh, const Decknodes& num, const Slideplanes& s, Deckkind kind) {
   Cardgroup g;
   g.add(headingfor(kind,
                    "('*',/,'*--------------------------',' NODE "
@@ -145,18 +145,26 @@ Cardgroup d3nodecards(const Mergedmesh& mesh, const Decknodes& num, Deckkind kin
   // Card m for deck number m, from the node that stands for it.
   for (hxint m = 1; m <= num.distinct; ++m) {
     const hxint w = nd.code(m);
-    nodecard(g, kind, m, nodecode(w, 0), at(nd, m, 0), at(nd, m, 1), at(nd, m, 2), nodecode(w, 3));
+    const double x = at(nd, m, 0), y = at(nd, m, 1), z = at(nd, m, 2);
+    nodecard(g, kind, m, slidecode(s, kind, x, y, z, nodecode(w, 0)), x, y, z, nodecode(w, 3));
   }
   return g;
 }
 
-Cardgroup d3dupnodes(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
+Cardgroup d3dupnodes(const Mergedmesh& mesh, const Decknodes& num, const Slideplanes& s, Deckkind kind) {
   Cardgroup g;
   const Mergednodes& nd = mesh.nodes;
+  Capped lost;
   for (const auto& [number, parent] : num.copies) {
     const hxint w = nd.code(parent);
-    nodecard(g, kind, number, nodecode(w, 0), at(nd, parent, 0), at(nd, parent, 1), at(nd, parent, 2), nodecode(w, 3));
+    const double x = at(nd, parent, 0), y = at(nd, parent, 1), z = at(nd, parent, 2);
+    const hxint tc = nodecode(w, 0), code = slidecode(s, kind, x, y, z, tc);
+    if (kind == Deckkind::dyna3d && code > 7 && tc != 0)
+      lost.warn(" warning - displacement constrainst for node " + fmti(nd.first(parent), 6) +
+                " lost to symmetry plane");
+    nodecard(g, kind, number, code, x, y, z, nodecode(w, 3));
   }
+  lost.summary("displacement constraints of copied nodes lost to symmetry planes");
   return g;
 }
 

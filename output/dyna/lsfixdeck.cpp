@@ -6,6 +6,7 @@
 
 #include "analysis/options/dynaopts.h"
 #include "core/numfield.h"
+#include "core/scratchrec.h"
 #include "input/message.h"
 #include "output/cardtext.h"
 #include "output/dyna/d3cards.h"
@@ -37,7 +38,14 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   const Dynadb& db = dynadb();
   const Meshgroups mg = meshgroups(mesh, Deckkind::lsfixed);
   Loadgroups lg = loadgroups(mesh, Deckkind::lsfixed);
+  Cardgroup motions = d3prescribed(mesh, mg.num, Deckkind::lsfixed);
+  Cardgroup walls = d3rigidwalls(mesh, Deckkind::lsfixed);
+  Cardgroup slides = d3slidings(mesh, Deckkind::lsfixed);
+  Cardgroup tied = d3tiedfail(mesh, Deckkind::lsfixed);
+  Cardgroup detonation = d3detpoints(mesh, Deckkind::lsfixed);
   Cardgroup constraints = d3constraints(mesh, Deckkind::lsfixed);
+  Spcgroup spc = d3spc(mesh, mg.num, Deckkind::lsfixed);
+  Rigidgroups rigid = d3rigidbodies(mesh, Deckkind::lsfixed);
   Cardgroup initial = d3initvel(mesh, mg.num, Deckkind::lsfixed);
   Bodygroup body = d3baseaccel(mesh, Deckkind::lsfixed);
   Cardgroup brode = d3brode(Deckkind::lsfixed);
@@ -50,10 +58,32 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   // profiles not built yet).
   Lsftemps temps = lsftemps(mesh, mg.num, o.teo);
   if (temps.built) std::erase(absent.groups, std::string("temperature"));
+  else if ((mesh.temperatures || mesh.tempprofiles) &&
+           std::find(absent.groups.begin(), absent.groups.end(), "temperature") == absent.groups.end())
+    absent.groups.emplace_back("temperature");
   Lsfrules rules = lsfintrules(mesh);
   std::erase(absent.groups, std::string("integration rule"));
   Cardgroup gravity = lsfgravinit(mesh);
   std::erase(absent.groups, std::string("gravity stress initialization"));
+  // The tracer particles, the nonreflecting boundary segments and the
+  // prescribed motions of rigid materials are not written yet.
+  for (hxint p = 1; p <= mesh.npoints(); ++p)
+    if (mesh.pointword(p, 1) == 2.0) {
+      absent.groups.emplace_back("tracer particle");
+      break;
+    }
+  hxint face[17];
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, face);
+    if (face[Fc4w::mat] != fc4nonrefl) continue;
+    absent.groups.emplace_back("nonreflecting boundary segment");
+    break;
+  }
+  for (hxint m = 1; m <= mesh.mats.count; ++m)
+    if (mesh.mats.headerword(m, 7) == 20 && mesh.mats.paramword(m, 122) != 0.0) {
+      absent.groups.emplace_back("rigid material prescribed motion");
+      break;
+    }
   const bool thermal = c.ianprc > 0;
   if (thermal) absent.groups.emplace_back("thermal");
   Texts t;
@@ -88,7 +118,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
               "' nonreflecting boundary[4]',/,'$ sliding boundary planes[5] "
               "symmetry planes ','w/ failure[6]',/,'$ nodes "
               "in LSDYNA-JOY[7] nodes in cyclic interfaces[8]')",
-              "(8i5)", {hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}});
+              "(8i5)", {spc.constraints, spc.systems, motions.cards, hxint{0}, mg.slides.cards.cards, hxint{0}, hxint{0}, hxint{0}});
   controlcard(deck, Deckkind::lsfixed, 3,
               "('$ number of load curves[1] concentrated nodal loads[2]',/,'$ "
               "element sides having pressure loads "
@@ -97,8 +127,8 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
               "deposition[7]',/,'$ density vs depth curve[8] outflow boundary "
               "segments[9]')",
               "(9i5)",
-              {lg.curves.cards, lg.loads.cards, lg.pressures.cards, hxint{0}, hxint{0}, hxint{0}, hxint{0}, gravity.cards,
-               hxint{0}});
+              {lg.curves.cards, lg.loads.cards, lg.pressures.cards, hxint{0}, hxint{0}, detonation.cards, hxint{0},
+               gravity.cards, hxint{0}});
   controlcard(deck, Deckkind::lsfixed, 4,
               "('$ rigid walls[1] sliding interfaces[2]',' shell-solid "
               "interface[3]',/,'$ tie-breaking shell "
@@ -107,7 +137,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
               "cards[7]',/,'$ linear constraint equations[8] 1D slide "
               "lines[9]',/,'$ ALE smoothing constraints[10]')",
               "(10i5)",
-              {hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, constraints.cards, hxint{0}, hxint{0},
+              {walls.cards, slides.cards, hxint{0}, hxint{0}, tied.cards, hxint{0}, constraints.cards, hxint{0}, hxint{0},
                hxint{0}});
   controlcard(deck, Deckkind::lsfixed, 5,
               "('$ nodal rigid body constraint sets[1]',' rigid body merge[2] "
@@ -115,7 +145,8 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
               "nodes[4]',' rigid bodies w/ inertial prop.[5]',/,'$ rigid body "
               "geometric contact[6] joint stiffness[7]',' "
               "rigid body stoppers[8]')",
-              "(8i5)", {hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}});
+              "(8i5)", {hxint{0}, rigid.merges.cards, rigid.joints.cards, rigid.extras.cards, hxint{0}, hxint{0}, hxint{0},
+                        hxint{0}});
   controlcard(
       deck, Deckkind::lsfixed, 6,
       "('$ discrete materials[1] orientation vectors[2]',' springs & "
@@ -354,13 +385,23 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   deck.add(std::move(rules.cards));
   addmeshcards(deck, mesh, mg, Deckkind::lsfixed);
   deck.add(std::move(gravity));
+  deck.add(std::move(spc.cards));
+  deck.add(mg.slides.cards);
   deck.add(std::move(brode));
   addloadcards(deck, std::move(lg));
+  deck.add(std::move(motions));
+  deck.add(std::move(walls));
   deck.add(std::move(constraints));
   deck.add(std::move(initial));
+  deck.add(std::move(slides));
+  deck.add(std::move(tied));
+  deck.add(std::move(rigid.merges));
+  deck.add(std::move(rigid.extras));
+  deck.add(std::move(rigid.joints));
   deck.add(std::move(body.cards));
   deck.add(std::move(discrete.cards));
   deck.add(std::move(temps.cards));
+  deck.add(std::move(detonation));
   absent.report("fixed-format LS-DYNA");
   return std::move(deck.lines);
 }

@@ -22,7 +22,7 @@ namespace hx {
 namespace {
 
 constexpr hxint momentum = 42;   // nodal condition: momentum deposited in a solid
-constexpr hxint nonrefl = -12;   // face condition: a non-reflecting boundary face
+constexpr hxint nonrefl = fc4nonrefl;  // face condition: a non-reflecting boundary face
 
 double real(const hxint* rec, int w) { return std::bit_cast<double>(rec[w]); }
 

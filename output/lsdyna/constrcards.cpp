@@ -20,14 +20,10 @@
 
 namespace hx {
 
-namespace {
-
-double penalty(const Mergedmesh& mesh, hxint j) {
+double jointpenalty(const Mergedmesh& mesh, hxint j) {
   const auto at = static_cast<std::size_t>(j - 1);
-  return at < mesh.jointpenalties.size() ? std::bit_cast<double>(mesh.jointpenalties[at]) : 0.0;
+  return j >= 1 && at < mesh.jointpenalties.size() ? std::bit_cast<double>(mesh.jointpenalties[at]) : 0.0;
 }
-
-}  // namespace
 
 hxint meshjointword(const Mergedmesh& mesh, hxint j, hxint k) {
   const auto at = static_cast<std::size_t>(Mergedmesh::jointwords * (j - 1) + k - 1);
@@ -163,7 +159,7 @@ void jointcards() {
       const hxint m = mesh.nodes.merged(meshjointword(mesh, j, q));
       card += meshjointword(mesh, j, q) > 0 && m > 0 ? fmti(deckid(Idkind::node, m), 10) : std::string(10, ' ');
     }
-    realfield10(card, penalty(mesh, j));
+    realfield10(card, jointpenalty(mesh, j));
     deckput(card);
   }
 }
@@ -189,6 +185,28 @@ void shelltosolidcards() {
 
 namespace hx {
 
+std::vector<std::pair<hxint, std::vector<hxint>>> rigidextranodes(const Mergedmesh& mesh) {
+  std::vector<std::pair<hxint, hxint>> extras;
+  hxint rec[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    if (rec[Ncw::kind] == 6) extras.emplace_back(rec[Ncw::node], rec[1]);
+  }
+  std::vector<std::pair<hxint, std::vector<hxint>>> out;
+  const Mergedmats& mats = mesh.mats;
+  for (hxint m = 1; m <= mats.count && !extras.empty(); ++m) {
+    if (!mats.has(m) || mats.header(m, Matint::model) != 20) continue;
+    std::vector<hxint> nodes;
+    for (const auto& [node, mat] : extras) {
+      const hxint merged = mesh.nodes.merged(node);
+      if (mat == m && merged > 0 && std::find(nodes.begin(), nodes.end(), merged) == nodes.end())
+        nodes.push_back(merged);
+    }
+    if (!nodes.empty()) out.emplace_back(m, std::move(nodes));
+  }
+  return out;
+}
+
 void extranodecards() {
   const Mergedmesh& mesh = deckmesh();
   Kwdeck& k = output::kwstate;
@@ -213,15 +231,7 @@ void extranodecards() {
     putmsgtext("           node not included in CONSTRAINED EXTRA NODES list");
   }
   std::vector<hxint> names;
-  for (hxint m = 1; m <= mats.count; ++m) {
-    if (!rigid(m)) continue;
-    std::vector<hxint> nodes;
-    for (const auto& [node, mat] : extras) {
-      const hxint merged = mesh.nodes.merged(node);
-      if (mat == m && merged > 0 && std::find(nodes.begin(), nodes.end(), merged) == nodes.end())
-        nodes.push_back(merged);
-    }
-    if (nodes.empty()) continue;
+  for (const auto& [m, nodes] : rigidextranodes(mesh)) {
     if (names.empty()) names = nsetnumnames();
     ++k.nodesets;
     const hxint s = nsetid(0, names);

@@ -6,6 +6,7 @@
 // shell-to-solid groups of part sets, which no card of the deck takes.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "core/mergedmesh.h"
@@ -16,6 +17,12 @@ namespace hx {
 // Word k (1..20) of joint j (0 out of range) and the number of joints.
 hxint meshjointword(const Mergedmesh& mesh, hxint j, hxint k);
 hxint meshjointcount(const Mergedmesh& mesh);
+// The penalty of joint j (0 when none was given).
+double jointpenalty(const Mergedmesh& mesh, hxint j);
+// The extra nodes of the rigid materials: for each rigid material in
+// ascending number that has any, its number and the merged numbers of its
+// extra-node conditions, each once in order of first appearance.
+std::vector<std::pair<hxint, std::vector<hxint>>> rigidextranodes(const Mergedmesh& mesh);
 // The merged numbers of joint j's nodes (words 2 to 17), each once, in
 // order of first appearance.
 std::vector<hxint> jointmergednodes(const Mergedmesh& mesh, hxint j);

@@ -109,23 +109,6 @@ bool offsettype(hxint t) { return t == 2 || t == 6 || t == 7 || t == 32 || t == 
 // Rounding to the nearest integer, halves away from zero.
 hxint nint(double v) { return std::isfinite(v) && std::fabs(v) < 9e18 ? static_cast<hxint>(std::llround(v)) : 0; }
 
-// The part list of interface n's side (1 slave, 2 master): the first record
-// of the chain that matches; empty when there is none.
-std::vector<hxint> partlist(hxint n, hxint side) {
-  const std::span<const std::int64_t> w = deckmesh().interfaceparts;
-  const auto size = static_cast<hxint>(w.size());
-  auto word = [&](hxint c) { return c >= 1 && c <= size ? nint(std::bit_cast<double>(w[static_cast<std::size_t>(c - 1)])) : 0; };
-  // Each step moves on to a record; more steps than words means a cycle.
-  for (hxint c = 1, steps = 0; c >= 1 && c + 3 <= size && steps <= size; c = word(c), ++steps) {
-    if (word(c + 1) != n || word(c + 2) != side) continue;
-    const hxint count = std::clamp<hxint>(word(c + 3), 0, size - (c + 3));
-    std::vector<hxint> parts;
-    for (hxint q = 1; q <= count; ++q) parts.push_back(word(c + 3 + q));
-    return parts;
-  }
-  return {};
-}
-
 struct Contactdeck {
   std::vector<hxint> nnames, fnames;
   hxint degenerate = 0;  // degenerate segments of the deck
@@ -133,15 +116,7 @@ struct Contactdeck {
   std::vector<std::int64_t> marks;
 };
 
-// The marked slave nodes of interface n (merged numbers).
-std::vector<hxint> slavenodes(hxint n, Contactdeck& d) {
-  contactnodes(n, d.marks);
-  std::vector<hxint> nodes;
-  const hxint count = deckmesh().nodes.nmerged;
-  for (hxint m = 1; m <= count; ++m)
-    if (bfget1(d.marks.data(), m - 1) != 0) nodes.push_back(m);
-  return nodes;
-}
+std::vector<hxint> slavenodes(hxint n, Contactdeck& d) { return interfaceslaves(n, d.marks); }
 
 // Writes one side; ssid and sstyp receive its set's identifier and type.
 void writeside(hxint n, hxint t, Side kind, const std::vector<hxint>& parts, int pass, Contactdeck& d, hxint& id,
@@ -315,6 +290,30 @@ void contactkeyword(hxint n, hxint t, hxint ssid, hxint msid, hxint sstyp, hxint
 
 }  // namespace
 
+std::vector<hxint> interfaceslaves(hxint n, std::vector<std::int64_t>& marks) {
+  contactnodes(n, marks);
+  std::vector<hxint> nodes;
+  const hxint count = deckmesh().nodes.nmerged;
+  for (hxint m = 1; m <= count; ++m)
+    if (bfget1(marks.data(), m - 1) != 0) nodes.push_back(m);
+  return nodes;
+}
+
+std::vector<hxint> sidepartlist(const Mergedmesh& mesh, hxint n, hxint side) {
+  const std::span<const std::int64_t> w = mesh.interfaceparts;
+  const auto size = static_cast<hxint>(w.size());
+  auto word = [&](hxint c) { return c >= 1 && c <= size ? nint(std::bit_cast<double>(w[static_cast<std::size_t>(c - 1)])) : 0; };
+  // Each step moves on to a record; more steps than words means a cycle.
+  for (hxint c = 1, steps = 0; c >= 1 && c + 3 <= size && steps <= size; c = word(c), ++steps) {
+    if (word(c + 1) != n || word(c + 2) != side) continue;
+    const hxint count = std::clamp<hxint>(word(c + 3), 0, size - (c + 3));
+    std::vector<hxint> parts;
+    for (hxint q = 1; q <= count; ++q) parts.push_back(word(c + 3 + q));
+    return parts;
+  }
+  return {};
+}
+
 bool contactwritten(hxint n, bool segments) {
   return contacttype(n) != 0 || (!segments && nint(deckmesh().interfaceword(n, 1)) == rebar);
 }
@@ -409,8 +408,8 @@ void contactcards() {
     // A part list overrides the segments of its side; a list position with
     // no list record leaves the side as its type makes it.
     std::vector<hxint> slaveparts, masterparts;
-    if (mesh.interfaceword(n, 27) >= 0.0) slaveparts = partlist(n, 1);
-    if (mesh.interfaceword(n, 37) >= 0.0) masterparts = partlist(n, 2);
+    if (mesh.interfaceword(n, 27) >= 0.0) slaveparts = sidepartlist(mesh, n, 1);
+    if (mesh.interfaceword(n, 37) >= 0.0) masterparts = sidepartlist(mesh, n, 2);
     auto automatic = [&](const char* side) {
       putmsgtext(std::string(" warning - ") + side + " side of contact surface " + fmti(n, 6) + " is automatic");
       putmsgtext("           and also contains segments that are ignored");

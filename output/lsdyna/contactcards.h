@@ -4,8 +4,10 @@
 // *CONTACT_..._ID card group with its standard and optional cards.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
+#include "core/mergedmesh.h"
 #include "core/types.h"
 
 namespace hx {
@@ -26,5 +28,12 @@ void tiebreakcards(const std::vector<hxint>& ids);
 // Whether the segments (segments true) or the slave and master nodes of
 // interface n are written with its contact.
 bool contactwritten(hxint n, bool segments);
+// The marked slave nodes of interface n (contactnodes, its marks kept in
+// marks), merged numbers ascending.
+std::vector<hxint> interfaceslaves(hxint n, std::vector<std::int64_t>& marks);
+// The part (material) list of interface n's side (1 slave, 2 master): the
+// first record of the chain of the interfaces' part lists that matches;
+// empty when there is none.
+std::vector<hxint> sidepartlist(const Mergedmesh& mesh, hxint n, hxint side);
 
 }  // namespace hx

@@ -106,34 +106,43 @@ std::vector<hxint> failplanenodes(hxint ord) {
   return out;
 }
 
+std::vector<Tiedset> tiedsets(const Mergedfail& f, hxint nmerged, hxint& oversize) {
+  std::vector<Tiedset> sets;
+  oversize = 0;
+  for (hxint g = 1; g <= f.ngroups(); ++g) {
+    const hxint n = f.word(g, 2), s = f.word(g, 3);
+    const bool leads = n > 0 && f.listed(s) > nmerged;
+    const hxint z = n + (leads ? 1 : 0);
+    if (z > tiedmax) ++oversize;
+    if (z < 2 || z > tiedmax) continue;
+    Tiedset t{g, {}};
+    if (leads) t.members.push_back(f.word(g, 1));
+    for (hxint j = s; j <= s + n - 1; ++j) t.members.push_back(f.listed(j));
+    sets.push_back(std::move(t));
+  }
+  std::stable_sort(sets.begin(), sets.end(),
+                   [](const Tiedset& a, const Tiedset& b) { return a.members.size() < b.members.size(); });
+  return sets;
+}
+
 void tiedfailcards() {
   const Mergedfail& f = deckmesh().fail;
   if (f.count <= 0) return;
   Kwdeck& k = output::kwstate;
-  std::vector<hxint> names;
-  bool first = true;
+  hxint oversize = 0;
+  const std::vector<Tiedset> sets = tiedsets(f, k.nmerged, oversize);
+  if (sets.empty()) return;
+  kwheading("TIED NODE SETS WITH FAILURE ");
+  kwcomment(tiedcomment, -1);
+  const std::vector<hxint> names = nsetnumnames();
   // The sets by their size, the smallest first; within a size in table order.
-  for (hxint z = 2; z <= tiedmax; ++z) {
-    for (hxint g = 1; g <= f.ngroups(); ++g) {
-      const hxint n = f.word(g, 2), s = f.word(g, 3);
-      const bool leads = n > 0 && f.listed(s) > k.nmerged;
-      if (n + (leads ? 1 : 0) != z) continue;
-      if (first) {
-        kwheading("TIED NODE SETS WITH FAILURE ");
-        kwcomment(tiedcomment, -1);
-        names = nsetnumnames();
-        first = false;
-      }
-      std::vector<hxint> members;
-      if (leads) members.push_back(f.word(g, 1));
-      for (hxint j = s; j <= s + n - 1; ++j) members.push_back(f.listed(j));
-      ++k.nodesets;
-      const hxint id = nsetid(0, names);
-      setlistcard(0, id, "NODE", members.data(), 1);
-      setlistcard(0, -1, "NODE", members.data() + 1, static_cast<hxint>(members.size()) - 1);
-      deckput("*CONSTRAINED_TIED_NODES_FAILURE");
-      Cardline().i(id).r(f.strain(g)).i(f.word(g, 4) - 1).put();
-    }
+  for (const Tiedset& t : sets) {
+    ++k.nodesets;
+    const hxint id = nsetid(0, names);
+    setlistcard(0, id, "NODE", t.members.data(), 1);
+    setlistcard(0, -1, "NODE", t.members.data() + 1, static_cast<hxint>(t.members.size()) - 1);
+    deckput("*CONSTRAINED_TIED_NODES_FAILURE");
+    Cardline().i(id).r(f.strain(t.group)).i(f.word(t.group, 4) - 1).put();
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "core/mergedmesh.h"
 #include "core/types.h"
 
 namespace hx {
@@ -27,5 +28,15 @@ struct Faildups {
   bool parentlisted = false;
 };
 Faildups faildups(hxint g, hxint nmerged);
+
+// The tied sets of the failure tables, which every deck that ties them
+// gathers the same way: each group's parent (where it leads its list) and
+// duplicates, 2 to 26 nodes, by size, the smallest first, within a size in
+// table order; oversize counts the groups of more than 26 nodes.
+struct Tiedset {
+  hxint group = 0;
+  std::vector<hxint> members;
+};
+std::vector<Tiedset> tiedsets(const Mergedfail& f, hxint nmerged, hxint& oversize);
 
 }  // namespace hx

@@ -22,13 +22,6 @@ double real(const hxint* rec, int w) { return std::bit_cast<double>(rec[w]); }
 bool translationkind(hxint k) { return k == 1 || k == 2 || k == 20; }
 bool axiskind(hxint k) { return k >= 60 && k <= 62; }
 bool dofkind(hxint k) { return k >= 63 && k <= 65; }
-hxint vadof(hxint k) {
-  switch (k) {
-    case 1: case 62: case 65: return 2;
-    case 20: case 61: case 64: return 1;
-    default: return 0;
-  }
-}
 
 // A nodal motion as the records give it (a rotation with its companion's
 // offsets).
@@ -42,18 +35,12 @@ struct Motion {
   bool rotational() const { return dofkind(kind) || (axiskind(kind) && nonzero() >= 2); }
 };
 
-// A condition held in a node slot: code (0 empty), VAD, scale factor, direction.
-struct Cond {
-  hxint code = 0, vad = 0;
-  double sf = 0.0, d[3] = {};
-};
-
 bool near(double a, double b) { return std::fabs(a - b) <= 0.001 * std::max(std::fabs(a), std::fabs(b)); }
-bool same(const Cond& a, const Cond& b) {
+bool same(const Motionslot& a, const Motionslot& b) {
   return a.code == b.code && a.vad == b.vad && near(a.sf, b.sf) && near(a.d[0], b.d[0]) && near(a.d[1], b.d[1]) &&
          near(a.d[2], b.d[2]);
 }
-Cond withcode(Cond c, hxint code) {
+Motionslot withcode(Motionslot c, hxint code) {
   c.code = code;
   return c;
 }
@@ -68,14 +55,24 @@ bool compat(hxint a, const double* u, hxint b, const double* v) {
   return dot * dot <= 1e-6 * uu * vv;
 }
 
+}  // namespace
+
+hxint vadof(hxint k) {
+  switch (k) {
+    case 1: case 62: case 65: return 2;
+    case 20: case 61: case 64: return 1;
+    default: return 0;
+  }
+}
+
 // The slot rules: true when the new condition n is written (after a
 // warning or not); warn is set for an over-constrained node.
-bool slotrules(Cond s[3], const Cond& n, bool& warn) {
+bool slotrules(Motionslot s[3], const Motionslot& n, bool& warn) {
   warn = false;
   const hxint c = n.code, a = std::abs(c);
-  Cond& s1 = s[0];
-  Cond& s2 = s[1];
-  Cond& s3 = s[2];
+  Motionslot& s1 = s[0];
+  Motionslot& s2 = s[1];
+  Motionslot& s3 = s[2];
   if (s1.code == 0) {
     s1 = n;
     return true;
@@ -124,7 +121,7 @@ bool slotrules(Cond s[3], const Cond& n, bool& warn) {
     }
     return true;
   }
-  const Cond na = withcode(n, a);
+  const Motionslot na = withcode(n, a);
   if (std::abs(s1.code) + std::abs(s2.code) <= 2) {
     if (s3.code == 0) {
       if (compat(a, n.d, std::abs(s1.code), s1.d) && compat(a, n.d, std::abs(s2.code), s2.d)) s3 = n;
@@ -149,6 +146,8 @@ bool slotrules(Cond s[3], const Cond& n, bool& warn) {
   warn = true;
   return true;
 }
+
+namespace {
 
 // The vectors of one group: a new one only when the direction differs from
 // the last written.
@@ -190,10 +189,10 @@ void writepass(const std::vector<Motion>& ms, hxint c, bool rot, Vectors& vec, b
   if (nodes.empty()) return;
   std::sort(nodes.begin(), nodes.end());
   nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
-  std::vector<Cond> slots(3 * nodes.size());
+  std::vector<Motionslot> slots(3 * nodes.size());
   for (const Motion& m : ms) {
     if (m.rotational() != rot) continue;
-    Cond n;
+    Motionslot n;
     n.vad = vadof(m.kind);
     n.sf = m.sf;
     std::copy(m.dir, m.dir + 3, n.d);

@@ -4,8 +4,30 @@
 // name it.
 #pragma once
 
+#include <vector>
+
+#include "core/mergedmesh.h"
+#include "core/types.h"
+
 namespace hx {
 
 void rigidwallcards();
+
+// The stone walls of the plane table and their nodes, which every deck
+// that writes rigid walls gathers the same way: each stone-wall plane up to
+// the last, in table order, with the distinct merged numbers of the nodes
+// whose stone-wall conditions name it, ascending; the plane numbers of the
+// conditions naming a plane beyond the last stone wall, in file order; the
+// count of those on nodes not in the deck.
+struct Stonewall {
+  hxint plane = 0;
+  std::vector<hxint> nodes;
+};
+struct Stonewalls {
+  std::vector<Stonewall> walls;
+  std::vector<hxint> invalid;
+  hxint lost = 0;
+};
+Stonewalls stonewalls(const Mergedmesh& mesh);
 
 }  // namespace hx

@@ -22,7 +22,7 @@ namespace hx {
 namespace {
 
 constexpr hxint failureface = -15;  // face condition "syf": field 6 the plane, 7 the failure stress
-constexpr hxint saveseg = -16;      // face condition "iss"
+constexpr hxint saveseg = fc4saveseg;  // face condition "iss"
 
 bool syfplane(hxint p) {
   if (p < 1 || p > planetable.count) return false;

@@ -37,15 +37,27 @@ void localsyscard(const Mergedmesh& mesh, hxint s, hxint id) {
   Cardline().r(w(1) + w(5)).r(w(2) + w(8)).r(w(3) + w(11)).put();
 }
 
+std::vector<Localspc> localspcs(const Mergedmesh& mesh, hxint& lost) {
+  std::vector<Localspc> v;
+  hxint rec[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    if (rec[Ncw::kind] != localspc) continue;
+    const hxint m = mesh.nodes.merged(rec[Ncw::node]);
+    if (m <= 0) {
+      ++lost;
+      continue;
+    }
+    v.push_back({m, rec[1], {rec[2], rec[3], rec[4], rec[5], rec[7], rec[8]}});
+  }
+  return v;
+}
+
 void spclocalcards() {
   const Mergedmesh& mesh = deckmesh();
-  hxint rec[10];
-  bool any = false;
-  for (hxint r = 1; r <= mesh.counts.nodecondrecs && !any; ++r) {
-    mesh.nodecond(r, rec);
-    any = rec[Ncw::kind] == localspc;
-  }
-  if (!any) return;
+  hxint lost = 0;
+  const std::vector<Localspc> spcs = localspcs(mesh, lost);
+  if (spcs.empty() && lost == 0) return;
   Kwdeck& k = output::kwstate;
   const hxint n = mesh.nsystems;
   std::vector<hxint> uses(static_cast<std::size_t>(n + 1), 0);
@@ -57,19 +69,14 @@ void spclocalcards() {
     if (defined(s)) localsyscard(mesh, s, id);
   }
   kwheading("NODAL SINGLE POINT CONSTRAINTS");
-  hxint invalid = 0, lost = 0;
-  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
-    mesh.nodecond(r, rec);
-    if (rec[Ncw::kind] != localspc) continue;
-    const hxint m = mesh.nodes.merged(rec[Ncw::node]);
-    if (m <= 0) {
-      ++lost;
-      continue;
-    }
-    const hxint s = rec[1];
+  hxint invalid = 0;
+  for (const Localspc& c : spcs) {
+    const hxint s = c.sys;
     deckput("*BOUNDARY_SPC_NODE");
-    Cardline().i(deckid(Idkind::node, m)).i(idoffsets.lsys + s, 5).i(rec[2], 1).i(rec[3], 1).i(rec[4], 1)
-        .i(rec[5], 1).i(rec[7], 1).i(rec[8], 1).put();
+    Cardline card;
+    card.i(deckid(Idkind::node, c.node)).i(idoffsets.lsys + s, 5);
+    for (const hxint f : c.flags) card.i(f, 1);
+    card.put();
     if (s < 1 || s > n) ++invalid;
     else ++uses[static_cast<std::size_t>(s)];
     // No failure node copies the constraint: failure nodes are not defined.

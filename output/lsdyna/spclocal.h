@@ -5,9 +5,21 @@
 // plane or along a line (a node set of one node and *BOUNDARY_SLIDING_PLANE).
 #pragma once
 
+#include <vector>
+
 #include "core/mergedmesh.h"
 
 namespace hx {
+
+// A node constrained in a local system: its merged number, the system's
+// number and the six flags x, y, z, rx, ry, rz (0 or 1).
+struct Localspc {
+  hxint node = 0, sys = 0;
+  hxint flags[6] = {};
+};
+// The local-system constraints of the nodal conditions in file order; lost
+// counts those on nodes not in the deck, which are left out.
+std::vector<Localspc> localspcs(const Mergedmesh& mesh, hxint& lost);
 
 void spclocalcards();
 void slideplanecards();

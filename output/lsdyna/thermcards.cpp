@@ -184,19 +184,13 @@ void thermconstcards() {
   // failure node is defined.
 }
 
-void thermvarcards() {
-  const Mergedmesh& mesh = deckmesh();
-  kwheading("VARIABLE-TEMPERATURE LOADING");
+Tempprofiles tempprofiles(const Mergedmesh& mesh) {
+  Tempprofiles p;
   const auto n = static_cast<std::size_t>(std::max<hxint>(mesh.nodes.nmerged, 0));
-  std::vector<double> ts(n, 0.0), tb(n, 0.0);
-  std::vector<hxint> curve(n, 0);
+  p.ts.assign(n, 0.0);
+  p.tb.assign(n, 0.0);
+  p.curve.assign(n, 0);
   std::vector<char> given(n, 0);
-  hxint warned = 0;
-  auto warn = [&](const std::string& text) {
-    if (warned < 10) putmsgtext(text);
-    ++warned;
-  };
-  auto missing = [&](hxint c) { warn(" warning - temperature load curve " + fmti(c, 8) + " does not exist"); };
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
@@ -205,25 +199,43 @@ void thermvarcards() {
     if (m <= 0 || m > static_cast<hxint>(n)) continue;
     const auto q = static_cast<std::size_t>(m - 1);
     const hxint c = rec[1];
-    if (c < 0 || c > mesh.curves.count) missing(c);
-    if (given[q] != 0 && curve[q] != c)
-      warn(" warning - node " + fmti(m, 6) + " temp. load curve reset from " + fmti(curve[q], 6) + " to " + fmti(c, 6));
+    if (c < 0 || c > mesh.curves.count || (c > 0 && !mesh.curves.defined(c))) p.events.push_back({0, m, c, c});
+    if (given[q] != 0 && p.curve[q] != c) p.events.push_back({1, m, p.curve[q], c});
     given[q] = 1;
-    ts[q] = real(rec, 2);
-    tb[q] = real(rec, 3);
-    curve[q] = c;
+    p.ts[q] = real(rec, 2);
+    p.tb[q] = real(rec, 3);
+    p.curve[q] = c;
+  }
+  return p;
+}
+
+void thermvarcards() {
+  const Mergedmesh& mesh = deckmesh();
+  kwheading("VARIABLE-TEMPERATURE LOADING");
+  Tempprofiles p = tempprofiles(mesh);
+  const std::size_t n = p.ts.size();
+  hxint warned = 0;
+  auto warn = [&](const std::string& text) {
+    if (warned < 10) putmsgtext(text);
+    ++warned;
+  };
+  auto missing = [&](hxint c) { warn(" warning - temperature load curve " + fmti(c, 8) + " does not exist"); };
+  for (const Tempprofiles::Event& e : p.events) {
+    if (e.reset) warn(" warning - node " + fmti(e.node, 6) + " temp. load curve reset from " + fmti(e.from, 6) + " to " +
+                      fmti(e.to, 6));
+    else if (e.to < 0 || e.to > mesh.curves.count) missing(e.to);
   }
   bool toldone = false;
   for (std::size_t q = 0; q < n; ++q) {
-    if (ts[q] == 0.0 && tb[q] == 0.0) continue;
-    if (curve[q] == 0) {
-      curve[q] = 1;
+    if (p.ts[q] == 0.0 && p.tb[q] == 0.0) continue;
+    if (p.curve[q] == 0) {
+      p.curve[q] = 1;
       if (!toldone) putmsgtext(" warning - temperature load curve set to 1");
       toldone = true;
     }
-    if (!mesh.curves.defined(curve[q])) missing(curve[q]);
+    if (!mesh.curves.defined(p.curve[q])) missing(p.curve[q]);
     deckput("*LOAD_THERMAL_VARIABLE_NODE");
-    Cardline().i(deckid(Idkind::node, static_cast<hxint>(q) + 1)).r(ts[q]).r(tb[q]).i(curve[q]).put();
+    Cardline().i(deckid(Idkind::node, static_cast<hxint>(q) + 1)).r(p.ts[q]).r(p.tb[q]).i(p.curve[q]).put();
   }
   if (warned > 0) putmsgtext(" warning - there were " + fmti(warned, 6) + " warnings for *LOAD_THERMAL_VARIABLE_NODE");
 }

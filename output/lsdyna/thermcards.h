@@ -9,6 +9,11 @@
 // temperature profiles (*LOAD_THERMAL_VARIABLE_NODE).
 #pragma once
 
+#include <vector>
+
+#include "core/mergedmesh.h"
+#include "core/types.h"
+
 namespace hx {
 
 void fluxbccards();
@@ -19,5 +24,22 @@ void bndtempcards();
 void heatgencards();
 void thermconstcards();
 void thermvarcards();
+
+// The temperature profiles of "tepro" (nodal conditions of kind 48), which
+// every deck that writes them gathers the same way: by merged number (entry
+// m - 1) the two values and the load curve of the last record of the node;
+// the records' events in file order: a curve below 0, above the count or
+// without points (reset false), a node's curve changed by a later record
+// (reset true, from and to).
+struct Tempprofiles {
+  std::vector<double> ts, tb;
+  std::vector<hxint> curve;
+  struct Event {
+    bool reset;
+    hxint node, from, to;
+  };
+  std::vector<Event> events;
+};
+Tempprofiles tempprofiles(const Mergedmesh& mesh);
 
 }  // namespace hx

@@ -10,10 +10,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/textfmt.h"
 #include "output/dyna/d3cards.h"
 #include "tests/support/deckreader.h"
 #include "tests/support/fixdeckreader.h"
@@ -86,7 +88,9 @@ double hexsign(const fixdeck::Deck& d, const std::vector<long>& n) {
 
 // Both decks hold the same nodes at the same places and the same solids
 // on the same nodes and materials; every DYNA3D solid is the right way out.
-void same(const Pair& p) {
+// slides: node codes above 7 (the sliding boundary planes, which the
+// keyword deck writes as constraints of their own) not compared.
+void same(const Pair& p, bool slides = false) {
   ASSERT_EQ(p.d3.nodes.size(), p.kw.nodes.size());
   for (const auto& [id, n] : p.kw.nodes) {
     ASSERT_TRUE(p.d3.nodes.count(id)) << id;
@@ -94,7 +98,9 @@ void same(const Pair& p) {
     EXPECT_NEAR(m.x, n.x, 1e-12) << id;
     EXPECT_NEAR(m.y, n.y, 1e-12) << id;
     EXPECT_NEAR(m.z, n.z, 1e-12) << id;
-    EXPECT_EQ(m.tc, n.tc) << id;
+    if (!slides || m.tc <= 7) {
+      EXPECT_EQ(m.tc, n.tc) << id;
+    }
     EXPECT_EQ(m.rc, n.rc) << id;
   }
   ASSERT_EQ(p.d3.solids.size(), p.kw.solids.size());
@@ -199,15 +205,17 @@ TEST(D3deck, EveryMaterialNumberGetsItsCards) {
 TEST(D3deck, GroupsNotBuiltSayItOnceAndCountNothing) {
   hxtest::Hxrun r;
   r.put("case.hx",
-        "dyna3d\nmof slide.d3\nsid 1 sl ;\nblock 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\nmerge\nwrite\nend\n");
+        "dyna3d\nmof mass.d3\nblock 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\nmerge\npm 8 2.5 ;\nwrite\nend\n");
   r.run({"-nogui", "i=case.hx"});
   EXPECT_EQ(r.status, 0) << r.out;
-  const std::string text = " warning - the DYNA3D sliding interface cards are not built yet: the deck leaves them out";
+  const std::string text =
+      " warning - the DYNA3D discrete spring, damper and mass cards are not built yet: the deck leaves them out";
   EXPECT_EQ(occurrences(r.out, text), 1u) << r.out;
-  const fixdeck::Deck d = fixdeck::read(r.file("slide.d3"));
+  const fixdeck::Deck d = fixdeck::read(r.file("mass.d3"));
   for (const std::string& e : d.errors) ADD_FAILURE() << e;
-  // The sliding interface count announces no group the deck does not hold.
-  EXPECT_EQ(d.control.at(5)[7], "0");
+  // The springs, dampers and masses flag announces no group the deck does
+  // not hold.
+  EXPECT_EQ(d.control.at(7)[6], "0");
 }
 
 // The Brode function: its two cards and its flag once a Brode option is
@@ -353,6 +361,62 @@ TEST(D3deck, ExpectedDecksOfTheCasesRead) {
     ASSERT_EQ(c.brode.size(), 9u) << file;
     EXPECT_EQ(c.brodecurves[1], 3) << file;
   }
+  // The prescribed motions: 24 nodal cards and the rigid material's in the
+  // DYNA3D deck, a node's first of a curve (12) in the LS-DYNA deck.
+  const std::string motion = std::string(src) + "/tests/cases/deck-fixed-prescribed-motion/expected/motion";
+  for (const auto& [file, comment] : {std::pair{".d3", '*'}, std::pair{".dyn", '$'}}) {
+    const fixdeck::Deck c = fixdeck::read(hxtest::readfile(motion + file), comment);
+    for (const std::string& e : c.errors) ADD_FAILURE() << file << ": " << e;
+    ASSERT_EQ(c.motions.size(), comment == '*' ? 25u : 12u) << file;
+    EXPECT_EQ(c.motions.back().node, comment == '*' ? -2 : 8) << file;
+    EXPECT_EQ(c.motions.back().curve, comment == '*' ? 1 : 5) << file;
+  }
+  // The rigid walls: 4 and 8 slaves, the second wall limited and moving.
+  const std::string walls = std::string(src) + "/tests/cases/deck-fixed-rigid-walls/expected/walls";
+  for (const auto& [file, comment] : {std::pair{".d3", '*'}, std::pair{".dyn", '$'}}) {
+    const fixdeck::Deck c = fixdeck::read(hxtest::readfile(walls + file), comment);
+    for (const std::string& e : c.errors) ADD_FAILURE() << file << ": " << e;
+    ASSERT_EQ(c.walls.size(), 2u) << file;
+    EXPECT_EQ(c.walls[0].nodes, (std::vector<long>{1, 2, 3, 4})) << file;
+    EXPECT_EQ(c.walls[1].nodes.size(), 8u) << file;
+    EXPECT_EQ(c.walls[1].move.size(), 2u) << file;
+  }
+  // The sliding interfaces: two headers, 4 slave and 4 master segments.
+  const std::string slide = std::string(src) + "/tests/cases/deck-fixed-sliding-interface/expected/slide";
+  for (const auto& [file, comment] : {std::pair{".d3", '*'}, std::pair{".dyn", '$'}}) {
+    const fixdeck::Deck c = fixdeck::read(hxtest::readfile(slide + file), comment);
+    for (const std::string& e : c.errors) ADD_FAILURE() << file << ": " << e;
+    ASSERT_EQ(c.slides.size(), 2u) << file;
+    EXPECT_EQ(c.slides[0].slaveitems.size(), 4u) << file;
+    EXPECT_EQ(c.slides[0].masteritems.size(), 4u) << file;
+  }
+  // The tied sets (2, 2 and 4 nodes) and the two detonation points.
+  const std::string tied = std::string(src) + "/tests/cases/deck-fixed-tied-detonation/expected/tied";
+  for (const auto& [file, comment] : {std::pair{".d3", '*'}, std::pair{".dyn", '$'}}) {
+    const fixdeck::Deck c = fixdeck::read(hxtest::readfile(tied + file), comment);
+    for (const std::string& e : c.errors) ADD_FAILURE() << file << ": " << e;
+    ASSERT_EQ(c.tied.size(), 3u) << file;
+    EXPECT_EQ(c.tied[2].nodes, (std::vector<long>{8, 17, 18, 19})) << file;
+    EXPECT_EQ(c.detonations.size(), 2u) << file;
+  }
+  // The integration rules: three beam rules, three shell rules.
+  const fixdeck::Deck rules = fixdeck::read(
+      hxtest::readfile(std::string(src) + "/tests/cases/deck-dyna3d-integration-rules/expected/rules.d3"));
+  for (const std::string& e : rules.errors) ADD_FAILURE() << "rules.d3: " << e;
+  EXPECT_EQ(rules.beamrules.size(), 3u);
+  EXPECT_EQ(rules.shellrules.size(), 3u);
+  EXPECT_EQ(rules.nodes.size(), 27u);
+  // The save and nonreflecting segments of the block's face x = 2.
+  const fixdeck::Deck segs =
+      fixdeck::read(hxtest::readfile(std::string(src) + "/tests/cases/deck-dyna3d-face-segments/expected/segs.d3"));
+  for (const std::string& e : segs.errors) ADD_FAILURE() << "segs.d3: " << e;
+  EXPECT_EQ(segs.savesegs.size(), 4u);
+  EXPECT_EQ(segs.nonrefl.size(), 4u);
+  // The temperatures of option I: a card for each of the 19 nodes.
+  const fixdeck::Deck temps =
+      fixdeck::read(hxtest::readfile(std::string(src) + "/tests/cases/deck-dyna3d-temperatures/expected/temps.d3"));
+  for (const std::string& e : temps.errors) ADD_FAILURE() << "temps.d3: " << e;
+  EXPECT_EQ(temps.temperatures.size(), 19u);
   // The initial velocities of two merged blocks: a card for each node.
   const std::string vel = std::string(src) + "/tests/cases/deck-fixed-initial-velocity/expected/vel";
   for (const auto& [file, comment] : {std::pair{".d3", '*'}, std::pair{".dyn", '$'}}) {
@@ -361,6 +425,31 @@ TEST(D3deck, ExpectedDecksOfTheCasesRead) {
     ASSERT_EQ(c.velocities.size(), 12u) << file;
     EXPECT_DOUBLE_EQ(c.velocities.at(1)[1], 0.0) << file;
     EXPECT_DOUBLE_EQ(c.velocities.at(5)[0], 4.0) << file;
+  }
+  // The sliding boundary planes of a block on four symmetry planes: one
+  // card in the DYNA3D deck, three in the LS-DYNA deck.
+  const std::string planes = std::string(src) + "/tests/cases/deck-fixed-sliding-planes/expected/planes";
+  for (const auto& [file, comment] : {std::pair{".d3", '*'}, std::pair{".dyn", '$'}}) {
+    const fixdeck::Deck c = fixdeck::read(hxtest::readfile(planes + file), comment);
+    for (const std::string& e : c.errors) ADD_FAILURE() << file << ": " << e;
+    EXPECT_EQ(c.slideplanes.size(), comment == '*' ? 1u : 3u) << file;
+    EXPECT_EQ(c.nodes.at(14).tc, 8) << file;
+  }
+  // The local-system constraints of a block: ten cards, one system.
+  const std::string local = std::string(src) + "/tests/cases/deck-fixed-local-constraints/expected/local";
+  for (const auto& [file, comment] : {std::pair{".d3", '*'}, std::pair{".dyn", '$'}}) {
+    const fixdeck::Deck c = fixdeck::read(hxtest::readfile(local + file), comment);
+    for (const std::string& e : c.errors) ADD_FAILURE() << file << ": " << e;
+    EXPECT_EQ(c.spcs.size(), 10u) << file;
+    EXPECT_EQ(c.systems.size(), 1u) << file;
+  }
+  // The rigid body merges and joints of a block: two of each.
+  const std::string rigid = std::string(src) + "/tests/cases/deck-fixed-rigid-bodies/expected/rigid";
+  for (const auto& [file, comment] : {std::pair{".d3", '*'}, std::pair{".dyn", '$'}}) {
+    const fixdeck::Deck c = fixdeck::read(hxtest::readfile(rigid + file), comment);
+    for (const std::string& e : c.errors) ADD_FAILURE() << file << ": " << e;
+    EXPECT_EQ(c.rbmerges.size(), 2u) << file;
+    EXPECT_EQ(c.joints.size(), 2u) << file;
   }
 }
 
@@ -556,8 +645,8 @@ namespace d3decktest {
 
 // Failure nodes on the edge where two flat blocks of shells meet: the
 // copies numbered after the 15 merged nodes (16 to 20) at their parents'
-// places, the shells on their own copies, as in the keyword deck; the ties
-// of the copies are not built yet and say so.
+// places, the shells on their own copies, as in the keyword deck, the
+// copies tied to their parents.
 TEST(D3deck, FailureCopiesFollowTheMergedNodes) {
   for (const char* code : {"dyna3d", "lsdyna fixed"}) {
     const Pair p = writeboth(
@@ -569,7 +658,38 @@ TEST(D3deck, FailureCopiesFollowTheMergedNodes) {
     for (long n = 16; n <= 20; ++n) EXPECT_DOUBLE_EQ(p.d3.nodes.at(n).x, 2.0) << n;
     same(p);
     sameelements(p.kw.shells, p.d3.shells, 4, "shell");
-    EXPECT_EQ(occurrences(p.out, "tied node set with failure cards are not built yet"), 1u) << p.out;
+    // The copies are tied to their parents (the sets themselves are checked
+    // against the keyword deck's below); nothing of the model is left out.
+    EXPECT_EQ(occurrences(p.out, "not built yet"), 0u) << p.out;
+    EXPECT_EQ(p.d3.tied.size(), 3u) << code;
+  }
+}
+
+// The copies of the failure nodes on the edge x = 0 of two shell blocks
+// take the code of their parents on the oblique symmetry plane through
+// that edge and the origin: card 1 of the sliding boundary planes. Their
+// parents' x constraint gives way to the plane: the DYNA3D deck warns of
+// each copy.
+TEST(D3deck, FailureCopiesOnASymmetryPlaneTakeItsCode) {
+  for (const char* code : {"dyna3d", "lsdyna fixed"}) {
+    const bool d3 = std::string(code) == "dyna3d";
+    const Pair p = writeboth(
+        "plane 1 0 0 0 1 0 1 0.001 symm ;\n"
+        "block 1 2 3; 1 2 3; 1; -2 -1 0; 0 1 2; 0\nfn 3 1 1 3 3 1 0.25\nb 3 1 1 3 3 1 dx 1 ;\nendpart\n"
+        "block 1 2 3; 1 2 3; 1; 0 1 2; 0 1 2; 0\nfn 1 1 1 1 3 1 0.25\nendpart\nmerge\nstp 1e-6\n",
+        "dynamats 1 1 e 2.1e11 pr 0.3 rho 7800 shell shth 0.1 ;\n",
+        "lsdymats 1 1 struct shel e 2.1e11 pr 0.3 rho 7800 ;\n", code);
+    ASSERT_EQ(p.d3.nodes.size(), 20u) << code;
+    same(p, true);
+    ASSERT_EQ(p.d3.slideplanes.size(), 1u) << code;
+    long copies = 0;
+    for (long n = 1; n <= 20; ++n) {
+      const fixdeck::Node& a = p.d3.nodes.at(n);
+      EXPECT_EQ(a.tc == 8, a.x == 0.0) << code << " " << n;
+      copies += n > 15 && a.tc == 8 ? 1 : 0;
+    }
+    EXPECT_EQ(copies, 5) << code;
+    EXPECT_EQ(occurrences(p.out, " lost to symmetry plane"), d3 ? 5u : 0u) << p.out;
   }
 }
 
@@ -794,7 +914,7 @@ TEST(D3deck, InitialVelocitiesAgainstTheKeywordDeck) {
         "", kwsteel, code);
     same(p);
     EXPECT_EQ(p.out.find("initial condition cards are not built yet"), std::string::npos) << p.out;
-    EXPECT_EQ(p.out.find("nodal condition (prescribed"), std::string::npos) << p.out;
+    EXPECT_EQ(p.out.find("nodal condition ("), std::string::npos) << p.out;
     ASSERT_EQ(p.d3.velocities.size(), 12u) << code;
     const std::map<long, std::array<double, 3>> kw = kwvelocities(p.kwtext);
     EXPECT_FALSE(kw.empty());
@@ -832,6 +952,600 @@ TEST(D3deck, FailureCopiesMoveWithTheirParents) {
       ASSERT_TRUE(kw.count(n)) << n;
       EXPECT_DOUBLE_EQ(kw.at(n)[0], 1.5) << n;
     }
+  }
+}
+
+}  // namespace d3decktest
+
+namespace d3decktest {
+
+// The prescribed motions of a block of 1 x 1 x 1 bricks: a velocity along
+// x on the face i = 1 (curve 1), an acceleration along (1, 1, 0) and a
+// displacement along z on the face i = 2 (curves 2 and 1): in both decks a
+// card for each motion and node, counted on the control card, the cards of
+// curve 1 before those of curve 2, as the keyword deck holds them.
+TEST(D3deck, PrescribedMotionsAgainstTheKeywordDeck) {
+  const std::string model =
+      "lcd 1 0 0 1 1 ;\nlcd 2 0 0 1 2 ;\nblock 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\nfv 1 1 1 1 2 2 1 1.5 1 0 0\n"
+      "acc 2 1 1 2 2 2 2 3.0 1 1 0\nfd 2 1 1 2 2 2 1 0.25 0 0 1\nendpart\nmerge\n";
+  for (const char* code : {"dyna3d", "lsdyna fixed"}) {
+    const bool d3 = std::string(code) == "dyna3d";
+    const Pair p = writeboth(model, "", kwsteel, code);
+    same(p);
+    EXPECT_EQ(p.out.find("nodal condition ("), std::string::npos) << p.out;
+    ASSERT_EQ(p.d3.motions.size(), 12u) << code;
+    ASSERT_EQ(p.kw.motions.size(), 12u) << p.kwtext;
+    // (node, curve, type) and (DYNA3D) the freedom and the value.
+    std::multiset<std::array<double, 5>> ours, theirs;
+    for (const fixdeck::Motion& m : p.d3.motions)
+      ours.insert({double(m.node), double(m.curve), double(m.type), d3 ? double(m.dof) : 0.0, d3 ? m.value : 0.0});
+    for (const std::array<double, 5>& m : p.kw.motions) theirs.insert({m[0], m[3], m[2], d3 ? m[1] : 0.0, d3 ? m[4] : 0.0});
+    EXPECT_EQ(ours, theirs) << code;
+    for (std::size_t k = 1; k < p.d3.motions.size(); ++k)
+      EXPECT_LE(p.d3.motions[k - 1].curve, p.d3.motions[k].curve) << code;
+    // The fixed LS-DYNA deck writes the amplitude and the direction apart.
+    if (!d3) {
+      EXPECT_DOUBLE_EQ(p.d3.motions[0].value, 1.5);
+      EXPECT_EQ(p.d3.motions[0].d, (std::array<double, 3>{1, 0, 0}));
+    }
+  }
+}
+
+// The motions given one node (the corner of the face region 1 1 1 1 1 1)
+// on one curve: a repeat dropped, a second independent direction taken, a
+// motion the node cannot take besides those it holds warned of (once a
+// deck, not once a pass) and written all the same.
+TEST(D3deck, PrescribedMotionsHeldInTheSlotsOfTheirNode) {
+  struct Row {
+    std::string motions;
+    std::vector<std::array<double, 3>> cards;  // freedom, value, type
+    std::size_t over;
+    std::array<double, 3> last;  // the three reals of the last card
+  };
+  const std::string at = "fv 1 1 1 1 1 1 1 ";
+  const std::vector<Row> rows = {
+      {at + "1.0 1 0 0\n" + at + "1.0 1 0 0\n", {{1, 1.0, 0}}, 0, {1, 0, 0}},
+      {at + "1.0 1 0 0\n" + at + "1.0 1 0 0\n" + at + "2.0 1 0 0\n", {{1, 1.0, 0}, {1, 2.0, 0}}, 1, {1, 0, 0}},
+      {at + "1.0 1 0 0\n" + at + "1.0 0 1 0\n", {{1, 1.0, 0}, {2, 1.0, 0}}, 0, {0, 1, 0}},
+      {at + "1.0 1 0 0\n" + at + "1.0 0 1 0\n" + at + "1.0 1 1 0\n", {{1, 1.0, 0}, {2, 1.0, 0}, {4, 1.0, 0}}, 1,
+       {1, 1, 0}},
+      {at + "2.0 0 0.5 0.5\n", {{4, 2.0, 0}}, 0, {0, 0.5, 0.5}},
+      {"fd 1 1 1 1 1 1 1 0.5 0 0 2\n", {{3, 1.0, 2}}, 0, {0, 0, 2}},
+      // About z: the component written as 1; along the local x axis: the
+      // companion's offsets around the 0 of the axis.
+      {"frb 1 1 1 1 1 1 1 2.0 dofv z\n", {{7, 2.0, 0}}, 0, {0, 0, 1}},
+      {"frb 1 1 1 1 1 1 1 2.0 offset 0.5 0.25 a x\n", {{9, 2.0, 1}}, 0, {0, 0.5, 0.25}},
+  };
+  for (const Row& row : rows) {
+    hxtest::Hxrun r;
+    r.put("case.hx", "dyna3d\nmof model.d3\nlcd 1 0 0 1 1 ;\nblock 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\n" + row.motions +
+                         "endpart\nmerge\nwrite\nend\n");
+    r.run({"-nogui", "i=case.hx"});
+    EXPECT_EQ(r.status, 0) << r.out;
+    const fixdeck::Deck d = fixdeck::read(r.file("model.d3"));
+    for (const std::string& e : d.errors) ADD_FAILURE() << row.motions << e;
+    ASSERT_EQ(d.motions.size(), row.cards.size()) << row.motions << r.file("model.d3");
+    for (std::size_t k = 0; k < row.cards.size(); ++k) {
+      EXPECT_EQ(d.motions[k].node, 1) << row.motions;
+      EXPECT_EQ(d.motions[k].dof, long(row.cards[k][0])) << row.motions;
+      EXPECT_DOUBLE_EQ(d.motions[k].value, row.cards[k][1]) << row.motions;
+      EXPECT_EQ(d.motions[k].type, long(row.cards[k][2])) << row.motions;
+    }
+    EXPECT_EQ(d.motions.back().d, row.last) << row.motions;
+    EXPECT_EQ(occurrences(r.out, " warning - node      1 has over prescribed translational DOF"), row.over) << r.out;
+  }
+}
+
+// The over-prescribed warnings stop at ten; the fixed LS-DYNA deck's
+// warnings of a load curve not defined at ten, then their total; each
+// printed once a deck.
+TEST(D3deck, PrescribedMotionWarningsStopAtTen) {
+  for (const int nodes : {10, 11}) {
+    const std::string block = "block 1 " + std::to_string(nodes) + "; 1 2; 1 2; 0 1; 0 1; 0 1\n";
+    const std::string line = "fv 1 1 1 2 1 1 1 ";
+    hxtest::Hxrun r;
+    r.put("case.hx", "dyna3d\nmof model.d3\nlcd 1 0 0 1 1 ;\n" + block + line + "1.0 1 0 0\n" + line +
+                         "2.0 1 0 0\nendpart\nmerge\nwrite\nlsdyna fixed\nmof model.dyn\nwrite\nend\n");
+    r.run({"-nogui", "i=case.hx"});
+    EXPECT_EQ(r.status, 0) << r.out;
+    const fixdeck::Deck d = fixdeck::read(r.file("model.d3"));
+    for (const std::string& e : d.errors) ADD_FAILURE() << e;
+    EXPECT_EQ(d.motions.size(), 2u * nodes);
+    EXPECT_EQ(occurrences(r.out, "has over prescribed translational DOF"), 10u) << r.out;
+    // The fixed deck: a node's first motion of a curve, the second reported.
+    const fixdeck::Deck f = fixdeck::read(r.file("model.dyn"), '$');
+    for (const std::string& e : f.errors) ADD_FAILURE() << e;
+    EXPECT_EQ(f.motions.size(), static_cast<std::size_t>(nodes));
+    EXPECT_EQ(occurrences(r.out, "appears more than once in nodal lode curve      1"), 10u) << r.out;
+    EXPECT_EQ(occurrences(r.out, " " + hx::fmti(nodes, 10) + " prescribed velocity/acceleration/displacement warnings"),
+              1u)
+        << r.out;
+  }
+  for (const int nodes : {10, 11}) {
+    hxtest::Hxrun r;
+    r.put("case.hx", "lsdyna fixed\nmof model.dyn\nblock 1 " + std::to_string(nodes) +
+                         "; 1 2; 1 2; 0 1; 0 1; 0 1\nfv 1 1 1 2 1 1 3 1.0 1 0 0\nendpart\nmerge\nwrite\nend\n");
+    r.run({"-nogui", "i=case.hx"});
+    EXPECT_EQ(r.status, 0) << r.out;
+    const fixdeck::Deck f = fixdeck::read(r.file("model.dyn"), '$');
+    for (const std::string& e : f.errors) ADD_FAILURE() << e;
+    EXPECT_EQ(f.motions.size(), static_cast<std::size_t>(nodes));
+    EXPECT_EQ(occurrences(r.out, " warning   load curve          3 not defined"), 10u) << r.out;
+    EXPECT_EQ(occurrences(r.out, "prescribed velocity/acceleration/displacement warnings"), nodes == 11 ? 1u : 0u)
+        << r.out;
+  }
+}
+
+// The motions of a rigid material: a freedom code above 200 a
+// displacement of freedom code - 200, written as the material's minus
+// number and counted with the nodes' motions.
+TEST(D3deck, RigidMaterialMotionsAreCounted) {
+  hxtest::Hxrun r;
+  const fixdeck::Deck d = fixdeck::read(
+      d3run("lcd 1 0 0 1 1 ;\ndynamats 2 20 e 1 pr 0.3 bpm dof 203 lcid 1 sf 2.0 v 0 0 1 ; rbv 1 1.5 1 0 0 ;\n",
+            "", r));
+  for (const std::string& e : d.errors) ADD_FAILURE() << e;
+  ASSERT_EQ(d.motions.size(), 2u) << r.out;
+  EXPECT_EQ(d.motions[0].node, -2);
+  EXPECT_EQ(d.motions[0].dof, 3);
+  EXPECT_EQ(d.motions[0].type, 2);
+  EXPECT_DOUBLE_EQ(d.motions[0].value, 2.0);
+  EXPECT_EQ(d.motions[1].dof, 4);
+  EXPECT_EQ(d.motions[1].type, 0);
+  EXPECT_DOUBLE_EQ(d.motions[1].value, 1.5);
+}
+
+}  // namespace d3decktest
+
+namespace d3decktest {
+
+// The rigid walls of two merged blocks: a stone wall under the faces x = 0
+// and a finite moving one with friction over the faces x = 2, a symmetry
+// plane between them in the table; the nodes of the shared face named by
+// both blocks are a wall's slaves once. Both decks: a wall card, its
+// limited and moving cards, its slaves, the walls counted on the control
+// card, the same walls and nodes as the keyword deck's; a condition
+// naming a plane beyond the last stone wall warned of once.
+TEST(D3deck, RigidWallsAgainstTheKeywordDeck) {
+  const std::string model =
+      "plane 1 0 0 0 1 0 0 0.01 ston ;\nplane 2 0 0 0 0 1 0 0.01 symm ;\n"
+      "plane 3 2 0 0 -1 0 0 0.01 ston cfric 0.3 move 10 2 limit 1 0 0 1 1 ;\n"
+      "block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\nsw 1 1 1 1 2 2 1\nsw 2 1 1 2 2 2 3\nendpart\n"
+      "block 1 2; 1 2; 1 2; 1 2; 0 1; 0 1\nsw 1 1 1 1 2 2 3\nsw 2 1 1 2 2 2 3\nsw 2 1 1 2 1 1 9\nendpart\nmerge\nstp 1e-6\n";
+  for (const char* code : {"dyna3d", "lsdyna fixed"}) {
+    const bool d3 = std::string(code) == "dyna3d";
+    const Pair p = writeboth(model, "", kwsteel, code);
+    same(p);
+    ASSERT_EQ(p.d3.walls.size(), 2u) << code;
+    ASSERT_EQ(p.kw.walls.size(), 2u) << p.kwtext;
+    const fixdeck::Wall& a = p.d3.walls[0];
+    const fixdeck::Wall& b = p.d3.walls[1];
+    EXPECT_EQ(a.points, (std::array<double, 6>{0, 0, 0, 1, 0, 0})) << code;
+    EXPECT_EQ(b.points, (std::array<double, 6>{2, 0, 0, 1, 0, 0})) << code;
+    EXPECT_EQ(a.moving + a.limited, 0) << code;
+    EXPECT_EQ(b.moving, 1) << code;
+    EXPECT_EQ(b.limited, 1) << code;
+    // The friction: the nearest integer code in the DYNA3D deck, the value
+    // in the LS-DYNA deck.
+    EXPECT_DOUBLE_EQ(b.slide, d3 ? 0.0 : 0.3) << code;
+    EXPECT_EQ(b.limit, (std::vector<double>{1, 0, 0, 1, 1})) << code;
+    EXPECT_EQ(b.move, (std::vector<double>{10, 2})) << code;
+    for (std::size_t w = 0; w < 2; ++w)
+      for (std::size_t q = 0; q < 6; ++q) EXPECT_DOUBLE_EQ(p.d3.walls[w].points[q], p.kw.walls[w][q]) << code;
+    // The slaves: the keyword deck's node sets of the walls.
+    std::set<std::vector<long>> sets;
+    for (const auto& [id, nodes] : p.kw.nodesets) sets.insert(nodes);
+    EXPECT_EQ(a.nodes.size(), 4u) << code;
+    EXPECT_EQ(b.nodes.size(), 8u) << code;
+    for (const fixdeck::Wall& w : p.d3.walls) EXPECT_TRUE(sets.count(w.nodes)) << code;
+    for (const long n : b.nodes) EXPECT_GE(p.d3.nodes.at(n).x, 1.0) << code;
+    EXPECT_EQ(occurrences(p.out, " warning - invalid rigid wall      9"), 1u) << p.out;
+    EXPECT_EQ(occurrences(p.out, " warning - there were      1 nodes with invalid rigid walls"), 1u) << p.out;
+  }
+}
+
+}  // namespace d3decktest
+
+namespace d3decktest {
+
+// A sliding interface between two blocks of 2 x 2 faces, the slave side on
+// the first block's face x = 1, the master side on the second's, and an
+// automatic interface of no segments: the DYNA3D deck writes both headers
+// (type 12 is written without segments), the fixed LS-DYNA deck a header
+// for each (the automatic one not defined there); both list the 4 slave and
+// 4 master segments of the keyword deck's segment sets, each count the size
+// of its list.
+TEST(D3deck, SlidingInterfacesAgainstTheKeywordDeck) {
+  const std::string model =
+      "sid 1 sl ;\nsid 2 auto ;\nblock 1 2 3; 1 2 3; 1 2 3; 0 0.5 1; 0 0.5 1; 0 0.5 1\nsi 3 1 1 3 3 3 1 s ;\nendpart\n"
+      "block 1 2 3; 1 2 3; 1 2 3; 1 1.5 2; 0 0.5 1; 0 0.5 1\nsi 1 1 1 1 3 3 1 m ;\nendpart\nmerge\nstp 1e-6\n";
+  for (const char* code : {"dyna3d", "lsdyna fixed"}) {
+    const bool d3 = std::string(code) == "dyna3d";
+    const Pair p = writeboth(model, "", kwsteel, code);
+    same(p);
+    EXPECT_EQ(p.out.find("sliding interface cards are not built"), std::string::npos) << p.out;
+    ASSERT_EQ(p.d3.slides.size(), 2u) << code;
+    const fixdeck::Slide& s = p.d3.slides[0];
+    EXPECT_EQ(s.type, 1) << code;
+    EXPECT_EQ(s.slaves, 4) << code;
+    EXPECT_EQ(s.masters, 4) << code;
+    // The automatic interface: type 12 in the DYNA3D deck, not defined (an
+    // empty header of type 3) in the LS-DYNA deck.
+    EXPECT_EQ(p.d3.slides[1].type, d3 ? 12 : 3) << code;
+    EXPECT_EQ(p.d3.slides[1].slaves + p.d3.slides[1].masters, 0) << code;
+    EXPECT_EQ(occurrences(p.out, " warning - slide surface   2 not defined"), d3 ? 0u : 1u) << p.out;
+    // The sides: the segments of the keyword deck's two segment sets.
+    auto sorted = [](std::vector<long> v) {
+      std::sort(v.begin(), v.end());
+      return v;
+    };
+    std::multiset<std::vector<long>> ours, theirs;
+    for (const auto& items : {s.slaveitems, s.masteritems})
+      for (const std::vector<long>& seg : items) ours.insert(sorted(seg));
+    for (const auto& [id, segs] : p.kw.segments)
+      for (const std::array<long, 4>& seg : segs) theirs.insert(sorted({seg.begin(), seg.end()}));
+    EXPECT_EQ(ours.size(), 8u) << code;
+    EXPECT_EQ(ours, theirs) << code;
+    for (const std::vector<long>& seg : s.slaveitems)
+      for (const long n : seg) EXPECT_DOUBLE_EQ(p.d3.nodes.at(n).x, 1.0) << code;
+  }
+}
+
+}  // namespace d3decktest
+
+namespace d3decktest {
+
+// The tied node sets with failure of two flat blocks of shells split along
+// their shared edge, and two detonation points: in both decks the size
+// cards (two sets of 2 nodes, one of 4), each size led by its zero card,
+// the sets those the keyword deck ties, the sizes counted on the control
+// card; the points in order with their materials.
+TEST(D3deck, TiedSetsAndDetonationPointsAgainstTheKeywordDeck) {
+  const std::string model =
+      "detp 1 point 0 0 0 ;\ndetp 2 point 1 0 0 ;\n"
+      "block 1 2 3; 1 2 3; 1; 0 1 2; 0 1 2; 0\nfn 3 1 1 3 3 1 0.25\nendpart\n"
+      "block 1 2 3; 1 2 3; 1; 2 3 4; 0 1 2; 0\nfn 1 1 1 1 3 1 0.25\nendpart\nmerge\nstp 1e-6\n";
+  for (const char* code : {"dyna3d", "lsdyna fixed"}) {
+    const Pair p = writeboth(model, "dynamats 1 1 e 2.1e11 pr 0.3 rho 7800 shell shth 0.1 ;\n",
+                             "lsdymats 1 1 struct shel e 2.1e11 pr 0.3 rho 7800 ;\n", code);
+    EXPECT_EQ(p.out.find("tied node set with failure cards are not built"), std::string::npos) << p.out;
+    EXPECT_EQ(p.out.find("detonation point cards are not built"), std::string::npos) << p.out;
+    ASSERT_EQ(p.d3.tied.size(), 3u) << code;
+    EXPECT_EQ(p.d3.tied[0].nodes.size(), 2u) << code;
+    EXPECT_EQ(p.d3.tied[2].nodes.size(), 4u) << code;
+    std::set<std::vector<long>> kwsets;
+    for (const auto& [id, nodes] : p.kw.nodesets) kwsets.insert(nodes);
+    for (const fixdeck::Tiedset& t : p.d3.tied) {
+      EXPECT_DOUBLE_EQ(t.strain, 0.25) << code;
+      EXPECT_TRUE(kwsets.count(t.nodes)) << code;
+      // The nodes of a set coincide.
+      for (const long n : t.nodes) {
+        EXPECT_DOUBLE_EQ(p.d3.nodes.at(n).x, p.d3.nodes.at(t.nodes[0]).x) << code;
+        EXPECT_DOUBLE_EQ(p.d3.nodes.at(n).y, p.d3.nodes.at(t.nodes[0]).y) << code;
+      }
+    }
+    ASSERT_EQ(p.d3.detonations.size(), 2u) << code;
+    EXPECT_EQ(p.d3.detonations[1].mat, 2) << code;
+    EXPECT_EQ(p.d3.detonations[1].x, (std::array<double, 3>{1, 0, 0})) << code;
+  }
+}
+
+// The card of a tied set: the strain and six nodes, then ten a line; a set
+// that fills its line is followed by an empty line, as its FORMAT writes it.
+TEST(D3deck, TiedSetCardsEndWithTheirFormat) {
+  for (const hxint nodes : {5, 6, 7, 16, 26}) {
+    std::vector<hx::Fmtval> items{0.5};
+    for (hxint n = 1; n <= nodes; ++n) items.emplace_back(n);
+    const std::vector<std::string> lines = hx::fmtlines("(1p,e10.3,6x,6i8,/,10i8,/,10i8)", items);
+    const std::size_t want = nodes < 6 ? 1 : nodes == 6 ? 2 : nodes < 16 ? 2 : 3;
+    ASSERT_EQ(lines.size(), want) << nodes;
+    EXPECT_EQ(lines[0].size(), 16 + 8 * static_cast<std::size_t>(std::min<hxint>(nodes, 6))) << nodes;
+    EXPECT_EQ(lines.back().empty(), nodes == 6 || nodes == 16) << nodes;
+  }
+}
+
+}  // namespace d3decktest
+
+namespace d3decktest {
+
+// The integration rules of the DYNA3D deck after the materials: beam rules
+// 1 and 3 given (2 the filler 0 and 1.0), shell rule 2 of equal spacing and
+// 3 of listed points (a point of part 0 writes no part), shell rule 1 not
+// given: written in the layout of a shell rule with no points, warned of;
+// the counts and the largest point counts on control card #8.
+TEST(D3deck, IntegrationRulesEveryNumberToTheHighest) {
+  hxtest::Hxrun r;
+  const fixdeck::Deck d = fixdeck::read(d3run(
+      "bind 1 1.0 0 0 1 0.5 0.5 1 ;\nbind 3 0.5 0 0 2 ;\nsind 2 y 5\nsind 3 n -0.5 1 0 0.5 1 2 ;\n", "", r));
+  for (const std::string& e : d.errors) ADD_FAILURE() << e;
+  ASSERT_EQ(d.beamrules.size(), 3u) << r.file("model.d3");
+  EXPECT_EQ(d.beamrules[0].points, 2);
+  EXPECT_EQ(d.beamrules[0].at[1], (std::array<double, 3>{0.5, 0.5, 1}));
+  EXPECT_EQ(d.beamrules[1].points, 0);
+  EXPECT_DOUBLE_EQ(d.beamrules[1].third, 1.0);
+  EXPECT_DOUBLE_EQ(d.beamrules[2].third, 0.5);
+  ASSERT_EQ(d.shellrules.size(), 3u);
+  EXPECT_EQ(d.shellrules[0].points, 0);
+  EXPECT_DOUBLE_EQ(d.shellrules[0].third, 1.0);
+  EXPECT_EQ(d.shellrules[1].points, 5);
+  EXPECT_TRUE(d.shellrules[1].at.empty());
+  ASSERT_EQ(d.shellrules[2].at.size(), 2u);
+  EXPECT_EQ(d.shellrules[2].at[0], (std::array<double, 3>{-0.5, 1, 0}));
+  EXPECT_EQ(d.shellrules[2].at[1], (std::array<double, 3>{0.5, 1, 2}));
+  EXPECT_EQ(d.control.at(8)[4], "2");
+  EXPECT_EQ(d.control.at(8)[6], "5");
+  EXPECT_EQ(occurrences(r.out, " warning - shell integration rule     1 is not defined: it is written with no points"),
+            1u)
+      << r.out;
+  EXPECT_EQ(r.out.find("integration rule cards are not built"), std::string::npos) << r.out;
+}
+
+}  // namespace d3decktest
+
+namespace d3decktest {
+
+// The four faces x = 2 of a block of 2 x 2 x 2 bricks as nonreflecting
+// boundary segments and as interface save segments: a card each in the
+// DYNA3D deck, counted on control cards #7 and #2, on the faces of the
+// keyword deck's segment sets (4 distinct faces).
+TEST(D3deck, FaceSegmentsAgainstTheKeywordDeck) {
+  const Pair p = writeboth(
+      "block 1 2 3; 1 2 3; 1 2 3; 0 1 2; 0 1 2; 0 1 2\nfset 3 1 1 3 3 3 or right\nendpart\nmerge\n"
+      "nr fset right\niss fset right\n");
+  same(p);
+  EXPECT_EQ(p.out.find("not built yet"), std::string::npos) << p.out;
+  ASSERT_EQ(p.d3.nonrefl.size(), 4u);
+  ASSERT_EQ(p.d3.savesegs.size(), 4u);
+  auto sorted = [](std::array<long, 4> a) {
+    std::sort(a.begin(), a.end());
+    return a;
+  };
+  // The keyword deck writes the named face set too: the distinct faces.
+  std::set<std::array<long, 4>> ours, theirs;
+  for (const auto& segs : {p.d3.nonrefl, p.d3.savesegs})
+    for (const std::array<long, 4>& s : segs) ours.insert(sorted(s));
+  for (const auto& [id, segs] : p.kw.segments)
+    for (const std::array<long, 4>& s : segs) theirs.insert(sorted(s));
+  EXPECT_EQ(ours.size(), 4u);
+  EXPECT_EQ(ours, theirs);
+  for (const std::array<long, 4>& s : p.d3.nonrefl)
+    for (const long n : s) EXPECT_DOUBLE_EQ(p.d3.nodes.at(n).x, 2.0);
+}
+
+}  // namespace d3decktest
+
+namespace d3decktest {
+
+// The nodal temperatures of two flat blocks of shells, the first split by
+// failure nodes along the shared edge: option II for "te" (a temperature a
+// node), option I for "tepro" (two values and a curve a node, a node
+// without a curve taking curve 1 with one warning), chosen by the thermal
+// effects option the deck announces (-2, -9999) while the option given
+// stays 0; in both the failure copies take their parents' values.
+TEST(D3deck, TemperaturesOfEveryNodeAndItsCopies) {
+  struct Row {
+    std::string condition;
+    long option;
+    std::array<double, 3> atcopy;
+  };
+  for (const Row& row : {Row{"te 1 1 1 3 3 1 300\n", -2, {300, 0, 0}},
+                         Row{"tepro 1 1 1 3 3 1 0 x+100 ; 50 ;\n", -9999, {102, 50, 1}}}) {
+    hxtest::Hxrun r;
+    r.put("case.hx",
+          "dyna3d\nmof model.d3\nlcd 1 0 0 1 1 ;\nblock 1 2 3; 1 2 3; 1; 0 1 2; 0 1 2; 0\nfn 3 1 1 3 3 1 0.25\n" +
+              row.condition +
+              "endpart\nblock 1 2 3; 1 2 3; 1; 2 3 4; 0 1 2; 0\nendpart\nmerge\nstp 1e-6\nwrite\nwrite\nend\n");
+    r.run({"-nogui", "i=case.hx"});
+    EXPECT_EQ(r.status, 0) << r.out;
+    const fixdeck::Deck d = fixdeck::read(r.file("model.d3"));
+    for (const std::string& e : d.errors) ADD_FAILURE() << row.condition << e;
+    EXPECT_EQ(d.control.at(6)[7], std::to_string(row.option)) << row.condition;
+    ASSERT_EQ(d.temperatures.size(), d.nodes.size()) << row.condition;
+    ASSERT_EQ(d.nodes.size(), 19u);
+    // The copies 16 to 19 stand at x = 2 with their parents.
+    for (long n = 16; n <= 19; ++n) EXPECT_EQ(d.temperatures.at(n), row.atcopy) << row.condition << n;
+    EXPECT_EQ(d.temperatures.at(10), (std::array<double, 3>{})) << row.condition;
+    EXPECT_EQ(r.out.find("temperature cards are not built"), std::string::npos) << r.out;
+    // Written twice: the same option both times (the one given stays 0), a
+    // warning of curve 1 once a deck.
+    EXPECT_EQ(occurrences(r.file("model.d3"), "TEMPERATURE"), 1u);
+    EXPECT_EQ(occurrences(r.out, " warning - temperature load curve set to 1"), row.option == -9999 ? 2u : 0u) << r.out;
+  }
+}
+
+}  // namespace d3decktest
+
+namespace d3decktest {
+
+// The gravity stress initialization: its card with the acceleration, the
+// direction and the materials, the two density points counted on control
+// card #4; a thirteenth material, which would fall on a real field, left
+// out with a warning.
+TEST(D3deck, GravityStressInitializationHoldsTwelveMaterials) {
+  for (const int mats : {12, 13}) {
+    std::string list;
+    for (int m = 1; m <= mats; ++m) list += std::to_string(m) + " ";
+    hxtest::Hxrun r;
+    const fixdeck::Deck d =
+        fixdeck::read(d3run("lsdyopts\ngvst 9.81 z " + list + "; 1000 0 2000 5 ;\n", "", r));
+    for (const std::string& e : d.errors) ADD_FAILURE() << e;
+    EXPECT_DOUBLE_EQ(d.gravity, 9.81);
+    EXPECT_EQ(d.gravitydir, 3);
+    EXPECT_EQ(d.gravitymats.size(), 12u) << mats;
+    EXPECT_EQ(d.gravitymats.back(), 12) << mats;
+    ASSERT_EQ(d.densitypoints.size(), 2u);
+    EXPECT_EQ(d.densitypoints[1], (std::array<double, 2>{2000, 5}));
+    EXPECT_EQ(occurrences(r.out, "materials after the twelfth are left out"), mats == 13 ? 1u : 0u) << r.out;
+    EXPECT_EQ(r.out.find("not built yet"), std::string::npos) << r.out;
+  }
+}
+
+}  // namespace d3decktest
+
+namespace d3decktest {
+
+// The symmetry planes of a block of 2 x 2 x 2 bricks: plane 1 across the
+// diagonal x = y through the origin, plane 2 the axis plane y = 2 beyond
+// the block (no node, no card), plane 3 a general plane through (0, 0, 5)
+// that only the edge x = y = 0 lies on (with plane 1). The DYNA3D deck writes a card for
+// plane 1 alone (plane 3 constrains no node alone), the LS-DYNA deck one
+// for planes 1 and 3 and warns that plane 3 is placed through the origin;
+// each deck counts its cards, and every node coded 7 + k lies on a plane
+// whose normal card k holds.
+TEST(D3deck, SymmetryPlanesAreSlidingBoundaryPlaneCards) {
+  struct Plane {
+    std::array<double, 3> at, normal;
+  };
+  const double r = std::sqrt(0.5);
+  const std::vector<Plane> planes = {{{0, 0, 0}, {r, -r, 0}}, {{0, 2, 0}, {0, 1, 0}}, {{0, 0, 5}, {0.6, -0.8, 0}}};
+  const std::string model =
+      "plane 1 0 0 0 1 -1 0 0.001 symm ;\nplane 2 0 2 0 0 1 0 0.001 symm ;\nplane 3 0 0 5 0.6 -0.8 0 0.001 symm ;\n"
+      "block 1 3; 1 3; 1 3; 0 1; 0 1; 0 1\nendpart\nmerge\n";
+  for (const char* code : {"dyna3d", "lsdyna fixed"}) {
+    const bool d3 = std::string(code) == "dyna3d";
+    const Pair p = writeboth(model, "", kwsteel, code);
+    same(p, true);
+    EXPECT_TRUE(p.d3.errors.empty()) << p.d3.errors.front();
+    EXPECT_EQ(p.out.find("symmetry plane cards are not built"), std::string::npos) << p.out;
+    ASSERT_EQ(p.d3.slideplanes.size(), d3 ? 1u : 2u) << code;
+    EXPECT_NEAR(p.d3.slideplanes[0][0], r, 1e-3) << code;
+    EXPECT_NEAR(p.d3.slideplanes[0][1], -r, 1e-3) << code;
+    EXPECT_EQ(p.d3.slideplanes[0][3], 0.0) << code;
+    if (!d3) {
+      EXPECT_EQ(p.d3.slideplanes[1], (std::array<double, 4>{0.6, -0.8, 0, 0})) << code;
+    }
+    EXPECT_EQ(occurrences(p.out, " warning - placing symmetry plane    3 through origin"), d3 ? 0u : 1u) << p.out;
+    long coded = 0;
+    for (const auto& [id, n] : p.d3.nodes) {
+      // On plane 1 only, off the plane z = 0: card 1 in both decks.
+      if (n.x == n.y && n.x != 0.0) {
+        EXPECT_EQ(n.tc, 8) << code << " " << id;
+      }
+      if (n.tc <= 7) continue;
+      ++coded;
+      ASSERT_LE(n.tc - 7, static_cast<long>(p.d3.slideplanes.size())) << code << " " << id;
+      const std::array<double, 4>& c = p.d3.slideplanes[static_cast<std::size_t>(n.tc - 8)];
+      bool on = false;
+      for (const Plane& q : planes) {
+        const double d = (n.x - q.at[0]) * q.normal[0] + (n.y - q.at[1]) * q.normal[1] + (n.z - q.at[2]) * q.normal[2];
+        const double along = c[0] * q.normal[0] + c[1] * q.normal[1] + c[2] * q.normal[2];
+        on = on || (std::fabs(d) <= 1e-3 && std::fabs(std::fabs(along) - 1.0) < 1e-3);
+      }
+      EXPECT_TRUE(on) << code << " node " << id << " code " << n.tc;
+    }
+    EXPECT_GE(coded, 4) << code;
+  }
+}
+
+// A symmetry line along x through the origin and a brick 1000 units along
+// it, half of its nodes 1 unit off the line: the fixed LS-DYNA deck codes
+// only the nodes on the line (within the tolerance 0.001 of their
+// distance from it) by its card.
+TEST(D3deck, FixedDeckSymmetryLineTakesTheDistanceFromTheLine) {
+  const Pair p = writeboth(
+      "plane 1 0 0 0 1 0 0 0.001 symm vector ;\nblock 1 2; 1 2; 1 2; 1000 1001; 0 1; 0 1\nendpart\nmerge\n", "",
+      kwsteel, "lsdyna fixed");
+  same(p, true);
+  ASSERT_EQ(p.d3.slideplanes.size(), 1u);
+  EXPECT_EQ(p.d3.slideplanes[0], (std::array<double, 4>{1, 0, 0, 1}));
+  for (const auto& [id, n] : p.d3.nodes) EXPECT_EQ(n.tc == 8, n.y == 0.0 && n.z == 0.0) << id << " " << n.tc;
+}
+
+}  // namespace d3decktest
+
+namespace d3decktest {
+
+// The nodes constrained in local systems: the face x = 0 in system 1
+// (defined by "lsys" at (1, 2, 3) with the global axes), a node of the
+// face x = 2 in it with other flags. Both decks write a card per node, the
+// nodes of the keyword deck's constraints, then a card for system 1 (the
+// LS-DYNA deck as its three points about the origin, type 2), each counted
+// on the control card; no constraint names a system not defined.
+TEST(D3deck, LocalSystemConstraintsAgainstTheKeywordDeck) {
+  const std::string model =
+      "lsys 1 mx 1 my 2 mz 3 ;\nblock 1 2 3; 1 2 3; 1 2 3; 0 1 2; 0 1 2; 0 1 2\n"
+      "lb 1 1 1 1 3 3 1 dx 1 rz 1 ;\nlb 3 1 1 3 1 1 1 dy 1 ;\nendpart\nmerge\n";
+  for (const char* code : {"dyna3d", "lsdyna fixed"}) {
+    const bool d3 = std::string(code) == "dyna3d";
+    const Pair p = writeboth(model, "", kwsteel, code);
+    same(p);
+    for (const std::string& e : p.d3.errors) ADD_FAILURE() << code << ": " << e;
+    EXPECT_EQ(p.out.find("nodal condition (constraints"), std::string::npos) << p.out;
+    ASSERT_EQ(p.d3.spcs.size(), 10u) << code;
+    std::vector<long> nodes, kwnodes = p.kw.noderefs;
+    for (const auto& s : p.d3.spcs) {
+      nodes.push_back(s.node);
+      EXPECT_EQ(s.sys, 1) << code;
+      EXPECT_EQ(s.flags, p.d3.nodes.at(s.node).x == 0.0 ? "100001" : "010000") << code << " " << s.node;
+    }
+    EXPECT_EQ(nodes, kwnodes) << code;
+    ASSERT_EQ(p.d3.systems.size(), 1u) << code;
+    const auto& [type, v] = p.d3.systems.at(1);
+    if (d3) {
+      EXPECT_EQ(v, (std::vector<double>{1, 0, 0, 0, 1, 0})) << code;
+    } else {
+      EXPECT_EQ(type, 2) << code;
+      EXPECT_EQ(v, (std::vector<double>{2, 2, 3, 1, 3, 3, 1, 2, 4})) << code;
+    }
+    EXPECT_EQ(p.out.find("invalid systems"), std::string::npos) << p.out;
+  }
+}
+
+// A local-system constraint on the failure edge x = 2 of the first of two
+// shell blocks: each of its nodes and each new copy the failure
+// definitions made of them carries the card.
+TEST(D3deck, LocalSystemConstraintsFollowTheFailureCopies) {
+  for (const char* code : {"dyna3d", "lsdyna fixed"}) {
+    const Pair p = writeboth(
+        "lsys 1 mx 0 my 0 mz 0 ;\n"
+        "block 1 2 3; 1 2 3; 1; 0 1 2; 0 1 2; 0\nfn 3 1 1 3 3 1 0.25\nlb 3 1 1 3 3 1 1 dz 1 ;\nendpart\n"
+        "block 1 2 3; 1 2 3; 1; 2 3 4; 0 1 2; 0\nfn 1 1 1 1 3 1 0.25\nendpart\nmerge\nstp 1e-6\n",
+        "dynamats 1 1 e 2.1e11 pr 0.3 rho 7800 shell shth 0.1 ;\n",
+        "lsdymats 1 1 struct shel e 2.1e11 pr 0.3 rho 7800 ;\n", code);
+    ASSERT_EQ(p.d3.nodes.size(), 20u) << code;
+    for (const std::string& e : p.d3.errors) ADD_FAILURE() << code << ": " << e;
+    std::set<long> nodes;
+    for (const auto& s : p.d3.spcs) {
+      EXPECT_TRUE(nodes.insert(s.node).second) << code << " " << s.node;
+      EXPECT_DOUBLE_EQ(p.d3.nodes.at(s.node).x, 2.0) << code << " " << s.node;
+    }
+    // The three nodes of the edge and the five copies.
+    EXPECT_EQ(nodes.size(), 8u) << code;
+    EXPECT_EQ(std::count_if(nodes.begin(), nodes.end(), [](long n) { return n > 15; }), 5) << code;
+  }
+}
+
+}  // namespace d3decktest
+
+namespace d3decktest {
+
+// Two rigid body merges of "rigbm" and two joints of "jd" (a spherical one
+// with its penalty, a revolute one), their nodes given at the merge prompt:
+// both decks write the merges in the order given and a joint card for each
+// with its penalty, type and the keyword deck's joint nodes, each group
+// counted on the control cards.
+TEST(D3deck, RigidBodyMergesAndJointsAgainstTheKeywordDeck) {
+  const std::string model =
+      "jd 1 sj pnlt 2.5 ;\njd 2 rj ;\nrigbm 2 3\nrigbm 4 5\nblock 1 2 3; 1 2 3; 1 2 3; 0 1 2; 0 1 2; 0 1 2\n"
+      "endpart\nmerge\njt 1 1 n 1 ;\njt 1 2 n 27 ;\njt 2 1 n 3 ;\njt 2 2 n 25 ;\njt 2 3 n 7 ;\njt 2 4 n 9 ;\n";
+  for (const char* code : {"dyna3d", "lsdyna fixed"}) {
+    const Pair p = writeboth(model, "", kwsteel, code);
+    same(p);
+    for (const std::string& e : p.d3.errors) ADD_FAILURE() << code << ": " << e;
+    EXPECT_EQ(p.d3.rbmerges, (std::vector<std::array<long, 2>>{{2, 3}, {4, 5}})) << code;
+    ASSERT_EQ(p.d3.joints.size(), 2u) << code;
+    ASSERT_EQ(p.kw.joints.size(), 2u) << p.kwtext;
+    EXPECT_DOUBLE_EQ(p.d3.joints[0].penalty, 2.5) << code;
+    EXPECT_EQ(p.d3.joints[0].type, 1) << code;
+    EXPECT_EQ(p.d3.joints[1].type, 2) << code;
+    for (std::size_t j = 0; j < 2; ++j) {
+      std::vector<long> nodes;
+      for (const long n : p.d3.joints[j].nodes)
+        if (n != 0) nodes.push_back(n);
+      EXPECT_EQ(nodes, p.kw.joints[j].second) << code << " joint " << j + 1;
+    }
+    EXPECT_EQ(p.out.find("joint cards are not built"), std::string::npos) << p.out;
+    EXPECT_EQ(p.out.find("rigid body cards are not built"), std::string::npos) << p.out;
   }
 }
 

@@ -210,9 +210,9 @@ TEST(Lsftemps, NodalTemperaturesAgainstTheKeywordDeck) {
     kw[std::stol(card.substr(0, card.find(',')))] = std::stod(card.substr(card.find(',') + 1));
   }
   ASSERT_EQ(kw.size(), 2u);
-  ASSERT_EQ(d.fixed.temperatures.size(), d.fixed.nodes.size());
-  for (const auto& [node, t] : d.fixed.temperatures) EXPECT_DOUBLE_EQ(t, kw.count(node) ? kw.at(node) : 0.0) << node;
-  EXPECT_DOUBLE_EQ(d.fixed.temperatures.at(1), 275.0);
+  ASSERT_EQ(d.fixed.lstemperatures.size(), d.fixed.nodes.size());
+  for (const auto& [node, t] : d.fixed.lstemperatures) EXPECT_DOUBLE_EQ(t, kw.count(node) ? kw.at(node) : 0.0) << node;
+  EXPECT_DOUBLE_EQ(d.fixed.lstemperatures.at(1), 275.0);
 }
 
 }  // namespace lsftempstest
@@ -232,8 +232,8 @@ TEST(Lsfrules, RulesAnnouncedOnControlCard12) {
   EXPECT_EQ(c12.at(7), "2");
   EXPECT_EQ(c12.at(8), "4");
   EXPECT_EQ(c12.at(9), "5");
-  EXPECT_EQ(d.fixed.beamrules, (std::vector<long>{0, 2}));
-  EXPECT_EQ(d.fixed.shellrules, (std::vector<long>{-1, -1, 5, 2}));
+  EXPECT_EQ(d.fixed.lsbeamrules, (std::vector<long>{0, 2}));
+  EXPECT_EQ(d.fixed.lsshellrules, (std::vector<long>{-1, -1, 5, 2}));
   EXPECT_EQ(d.fixed.nodes.size(), 8u);
 }
 
@@ -248,15 +248,15 @@ TEST(Lsfgravity, DensityDepthPairsAndTheMaterialsTheCardHolds) {
   const lsfmatstest::Decks d = lsfmatstest::steelblock("gvst 9.81 z 1 2 ; 1000 0 1000 10 ;\n", "");
   EXPECT_EQ(d.out.find("not built yet"), std::string::npos) << d.out;
   EXPECT_EQ(d.fixed.control.at(3).at(7), "2");
-  EXPECT_EQ(d.fixed.gravity, (std::vector<double>{9.81, 3, 2, 1, 2}));
+  EXPECT_EQ(d.fixed.lsgravity, (std::vector<double>{9.81, 3, 2, 1, 2}));
   ASSERT_EQ(d.fixed.densitydepth.size(), 2u);
   EXPECT_DOUBLE_EQ(d.fixed.densitydepth[1][1], 10.0);
   const lsfmatstest::Decks many =
       lsfmatstest::steelblock("gvst 9.81 z 1 2 3 4 5 6 7 8 9 10 11 12 13 ; 1000 0 ;\n", "");
   EXPECT_NE(many.out.find(" warning - gravity stress initialization: material     13 left out"), std::string::npos)
       << many.out;
-  ASSERT_EQ(many.fixed.gravity.size(), 15u);
-  EXPECT_EQ(many.fixed.gravity[2], 12.0);
+  ASSERT_EQ(many.fixed.lsgravity.size(), 15u);
+  EXPECT_EQ(many.fixed.lsgravity[2], 12.0);
 }
 
 }  // namespace lsfgravitytest

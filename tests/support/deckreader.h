@@ -38,6 +38,7 @@ struct Deck {
   std::set<long> csys;                                         // *DEFINE_COORDINATE_SYSTEM identifiers
   std::vector<long> csysrefs, noderefs;                        // systems and nodes the SPC and load cards name
   std::set<long> curves, segsets;                              // *DEFINE_CURVE and *SET_SEGMENT identifiers
+  std::map<long, std::vector<std::array<long, 4>>> segments;  // *SET_SEGMENT: id, the segments' nodes
   std::map<long, std::vector<std::array<double, 2>>> curvepoints;  // *DEFINE_CURVE: id, (abscissa, value) pairs
   std::vector<long> curverefs, segsetrefs;                     // curves and segment sets the load cards name
   std::set<long> vectors;                                      // *DEFINE_VECTOR identifiers
@@ -49,6 +50,8 @@ struct Deck {
   std::set<long> sdorients;                                    // *DEFINE_SD_ORIENTATION identifiers
   std::map<long, std::vector<double>> inertias;                // *PART_INERTIA: part, the values of its cards
   std::vector<std::array<long, 4>> rigidmotions;               // *BOUNDARY_PRESCRIBED_MOTION_RIGID: part, dof, vad, curve
+  // *BOUNDARY_PRESCRIBED_MOTION_NODE: node, freedom, kind, curve, scale factor.
+  std::vector<std::array<double, 5>> motions;
   std::vector<std::pair<std::string, std::vector<long>>> joints;  // *CONSTRAINED_JOINT_...: kind, nodes
   std::vector<std::vector<double>> walls;                      // *RIGIDWALL_PLANAR...: the values after card 1
   // *CONSTRAINED_SPOTWELD (_FILTERED_FORCE): the two nodes, not checked (a
@@ -245,7 +248,7 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
   if (!dynain && (lines.empty() || lines.back() != "*END")) d.errors.push_back("no *END last");
   if (dynain && !lines.empty() && (lines.front() == "*KEYWORD" || lines.back() == "*END"))
     d.errors.push_back("a dynain deck with *KEYWORD or *END");
-  long setid = 0, curveid = 0, inertiaid = 0, matblockid = 0, sectionid = 0;
+  long setid = 0, curveid = 0, inertiaid = 0, matblockid = 0, sectionid = 0, segsetid = 0;
   std::size_t partline = 0;
   std::vector<long> pending;  // a 20-node element being read
   long pendid = 0, pendpart = 0;
@@ -469,6 +472,7 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       // The identifier card (after the title of a titled set), then data.
       const std::size_t idline = key == "*SET_SEGMENT_TITLE" ? 2 : 1;
       if (++partline == idline) (key == "*DEFINE_CURVE" ? d.curves : d.segsets).insert(num(f[0], d.errors));
+      if (partline == idline && key != "*DEFINE_CURVE") segsetid = num(f[0], d.errors);
       if (key == "*DEFINE_CURVE" && partline == 1) {
         curveid = num(f[0], d.errors);
         if (d.curvepoints.count(curveid) != 0) d.errors.push_back("curve " + f[0] + " twice");
@@ -477,8 +481,11 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
         if (f.size() != 2) d.errors.push_back("bad *DEFINE_CURVE point card");
         else d.curvepoints[curveid].push_back({real(f[0], d.errors), real(f[1], d.errors)});
       }
-      else if (partline > idline && key == "*SET_SEGMENT")
-        for (std::size_t q = 0; q < 4 && q < f.size(); ++q) d.noderefs.push_back(num(f[q], d.errors));
+      else if (partline > idline && key == "*SET_SEGMENT") {
+        std::array<long, 4> seg{};
+        for (std::size_t q = 0; q < 4 && q < f.size(); ++q) d.noderefs.push_back(seg[q] = num(f[q], d.errors));
+        d.segments[segsetid].push_back(seg);
+      }
       continue;
     }
     if (key == "*LOAD_NODE_POINT") {
@@ -507,6 +514,9 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       if (key == "*BOUNDARY_PRESCRIBED_MOTION_NODE" && f.size() >= 6) {
         d.curverefs.push_back(num(f[3], d.errors));
         if (const long v = num(f[5], d.errors); v != 0) d.vectorrefs.push_back(v);
+        d.motions.push_back({static_cast<double>(num(f[0], d.errors)), static_cast<double>(num(f[1], d.errors)),
+                             static_cast<double>(num(f[2], d.errors)), static_cast<double>(num(f[3], d.errors)),
+                             real(f[4], d.errors)});
       }
       continue;
     }

@@ -72,6 +72,52 @@ struct Lumped {
   long node = 0;
   double mass = 0;
 };
+// A prescribed motion: node (minus a rigid material), curve, freedom,
+// value, the three reals and the type (0 velocity, 1 acceleration, 2
+// displacement).
+struct Motion {
+  long node = 0, curve = 0, dof = 0;
+  double value = 0;
+  std::array<double, 3> d{};
+  long type = 0;
+};
+
+// A rigid wall: its tail and head, its flags and slide code, the values of
+// its limited and moving cards, its slave nodes.
+struct Wall {
+  std::array<double, 6> points{};
+  long moving = 0, limited = 0;
+  double slide = 0;
+  std::vector<double> limit, move;
+  std::vector<long> nodes;
+};
+
+// A sliding interface: its header's counts and type, and its slave and
+// master lists (the nodes of a segment, or one node).
+struct Slide {
+  long slaves = 0, masters = 0, type = 0;
+  std::vector<std::vector<long>> slaveitems, masteritems;
+};
+
+// A tied node set with failure: its strain and its nodes; a detonation
+// point: its time, material and place.
+struct Tiedset {
+  double strain = 0;
+  std::vector<long> nodes;
+};
+struct Detonation {
+  double time = 0;
+  long mat = 0;
+  std::array<double, 3> x{};
+};
+
+// A user-defined integration rule: its points (s, t, weight of a beam
+// rule; s, weight, part of a shell rule), its area or spacing flag.
+struct Intrule {
+  long points = 0;
+  double third = 0;
+  std::vector<std::array<double, 3>> at;
+};
 
 struct Deck {
   std::string title;                                // columns 1-72 of the title card
@@ -83,6 +129,43 @@ struct Deck {
   std::map<long, std::vector<std::array<double, 2>>> curves;
   std::vector<Load> loads;
   std::vector<Pressure> pressures;  // load curve: its (abscissa, ordinate) points
+  std::vector<Motion> motions;
+  std::vector<Wall> walls;
+  std::vector<Slide> slides;
+  std::vector<Intrule> beamrules, shellrules;
+  std::vector<std::array<long, 4>> savesegs, nonrefl;  // the segments' nodes
+  // The single point constraints: node, system and the six flags; the
+  // local systems: number, type (LS-DYNA; DYNA3D 0) and their six or nine
+  // reals.
+  struct Spc {
+    long node = 0, sys = 0;
+    std::string flags;
+  };
+  std::vector<Spc> spcs;
+  std::map<long, std::pair<long, std::vector<double>>> systems;
+  // The rigid body merges (master, slave), the extra nodes of each rigid
+  // material and the joints (penalty, type, six nodes).
+  std::vector<std::array<long, 2>> rbmerges;
+  std::map<long, std::vector<long>> rbextras;
+  struct Joint {
+    double penalty = 0;
+    long type = 0;
+    std::vector<long> nodes;
+  };
+  std::vector<Joint> joints;
+  // The sliding boundary planes: the direction and the line flag.
+  std::vector<std::array<double, 4>> slideplanes;
+  // The nodal temperatures of the DYNA3D deck by node: option I's two
+  // values and curve, or option II's temperature (the curve 0).
+  std::map<long, std::array<double, 3>> temperatures;
+  // The gravity stress initialization: acceleration, direction, materials
+  // and the (density, depth) points.
+  double gravity = 0;
+  long gravitydir = 0;
+  std::vector<long> gravitymats;
+  std::vector<std::array<double, 2>> densitypoints;
+  std::vector<Tiedset> tied;
+  std::vector<Detonation> detonations;
   std::vector<Constraint> constraints;
   std::vector<Bodyload> bodyloads;
   std::map<long, std::array<double, 3>> velocities;  // the initial velocity of each node
@@ -95,14 +178,14 @@ struct Deck {
   std::vector<Lumped> lumped;
   // The temperatures of option II (control card #13 field 8 -2): a card of
   // every node.
-  std::map<long, double> temperatures;
+  std::map<long, double> lstemperatures;
   // The LS-DYNA user integration rules that card #12 announces: each
   // beam rule's point count (-1 a standard section) and each shell rule's
   // (-1 the default card).
-  std::vector<long> beamrules, shellrules;
+  std::vector<long> lsbeamrules, lsshellrules;
   // The LS-DYNA gravity stress initialization: the acceleration, the
   // direction, the material count and the materials; the pairs.
-  std::vector<double> gravity;
+  std::vector<double> lsgravity;
   std::vector<std::array<double, 2>> densitydepth;
   std::array<long, 2> brodecurves{};
   std::vector<std::string> errors;
@@ -140,6 +223,7 @@ class Reader {
     control();
     materials();
     if (comment_ != '*') rules();
+    if (comment_ == '*') intrules();
     // The sizes stand on card #2 of the DYNA3D deck, #1 of the LS-DYNA deck.
     const int z = comment_ == '*' ? 2 : 1;
     const long nodes = num(z, 2);
@@ -156,11 +240,56 @@ class Reader {
     // density-depth pairs as card #3 field 8 says.
     if (comment_ != '*' && num(3, 8) > 0) {
       const auto f = card(std::vector<int>{10, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, "gravity");
-      d_.gravity = {real(f[0]), static_cast<double>(integer(f[1])), static_cast<double>(integer(f[2]))};
-      for (long k = 0; k < integer(f[2]); ++k) d_.gravity.push_back(static_cast<double>(integer(f[3 + static_cast<std::size_t>(k)])));
+      d_.lsgravity = {real(f[0]), static_cast<double>(integer(f[1])), static_cast<double>(integer(f[2]))};
+      for (long k = 0; k < integer(f[2]); ++k) d_.lsgravity.push_back(static_cast<double>(integer(f[3 + static_cast<std::size_t>(k)])));
       for (long k = 0; k < num(3, 8); ++k) {
         const auto p = card({10, 10}, "density and depth");
         d_.densitydepth.push_back({real(p[0]), real(p[1])});
+      }
+    }
+    // The interface save segments of the DYNA3D deck: card #2 field 7.
+    if (comment_ == '*') segments(d_.savesegs, num(2, 7), "interface save segment");
+    // The single point constraints and the local systems: DYNA3D card #8
+    // fields 1 and 2, LS-DYNA card #2 fields 1 and 2.
+    for (long k = 0, n = comment_ == '*' ? num(8, 1) : num(2, 1); k < n; ++k) {
+      const auto f = card({8, 5, 4, 6, 16}, "single point constraint");
+      if (!f[2].empty() || f[3].size() != 6 || f[3].find_first_not_of("01") != std::string::npos ||
+          f[4] != "0       0")
+        d_.errors.push_back("single point constraint card of node " + f[0]);
+      d_.spcs.push_back({integer(f[0]), integer(f[1]), f[3]});
+    }
+    for (long k = 0, n = comment_ == '*' ? num(8, 2) : num(2, 2); k < n; ++k) {
+      const auto f = comment_ == '*' ? card({5, 10, 10, 10, 10, 10, 10}, "local system")
+                                     : card({1, 4, 10, 10, 10, 10, 10, 10}, "local system");
+      const std::size_t o = comment_ == '*' ? 1 : 2;
+      const long type = comment_ == '*' ? 0 : integer(f[0]);
+      std::vector<double> v;
+      for (std::size_t q = 0; q < 6; ++q) v.push_back(real(f[o + q]));
+      if (type == 2)
+        for (const std::string& x : card({10, 10, 10}, "local system")) v.push_back(real(x));
+      if (!d_.systems.emplace(integer(f[o - 1]), std::pair{type, v}).second)
+        d_.errors.push_back("local system " + f[o - 1] + " twice");
+    }
+    // The sliding boundary planes: DYNA3D card #4 field 1 (after the blank
+    // columns), LS-DYNA card #2 field 5.
+    for (long k = 0, n = comment_ == '*' ? num(4, 2) : num(2, 5); k < n; ++k) {
+      const auto f = card({10, 10, 10, 10}, "sliding boundary plane");
+      d_.slideplanes.push_back({real(f[0]), real(f[1]), real(f[2]), real(f[3])});
+    }
+    // The gravity stress initialization of the DYNA3D deck: card #4 field
+    // 3 the points (the fourth columns of five, after the blank ones).
+    if (comment_ == '*' && num(4, 4) > 0) {
+      std::vector<int> w{10, 1};
+      for (int k = 0; k < 13; ++k) w.push_back(5);
+      const auto f = card(w, "gravity");
+      d_.gravity = real(f[0]);
+      d_.gravitydir = integer(f[1]);
+      const long n = integer(f[2]);
+      if (n < 0 || n > 12) d_.errors.push_back("gravity card of " + f[2] + " materials");
+      for (long k = 0; k < n && k < 12; ++k) d_.gravitymats.push_back(integer(f[3 + static_cast<std::size_t>(k)]));
+      for (long k = 0; k < num(4, 4); ++k) {
+        const auto p = card({10, 10}, "density point");
+        d_.densitypoints.push_back({real(p[0]), real(p[1])});
       }
     }
     // The Brode function: DYNA3D card #4 field 4, LS-DYNA card #11 field 6.
@@ -183,6 +312,16 @@ class Reader {
       }
       d_.pressures.push_back(pr);
     }
+    // The prescribed motions: DYNA3D card #5 field 4, LS-DYNA card #2
+    // field 3; the LS-DYNA card's freedom the literal 4.
+    const long motions = comment_ == '*' ? num(5, 4) : num(2, 3);
+    for (long k = 0; k < motions; ++k) {
+      const auto f = card({8, 5, 5, 10, 10, 10, 10, 5}, "prescribed motion");
+      d_.motions.push_back({integer(f[0]), integer(f[1]), integer(f[2]), real(f[3]),
+                            {real(f[4]), real(f[5]), real(f[6])}, integer(f[7])});
+      if (comment_ != '*' && f[2] != "4") d_.errors.push_back("prescribed motion freedom '" + f[2] + "'");
+    }
+    walls(comment_ == '*' ? num(5, 5) : num(4, 1));
     constraints(comment_ == '*' ? num(5, 6) : num(4, 7));
     // The initial conditions: DYNA3D card #5 field 7, LS-DYNA card #11
     // field 1; a card for every node.
@@ -193,14 +332,58 @@ class Reader {
           d_.errors.push_back("initial velocity of node " + f[0] + " twice");
       }
     }
+    slides(comment_ == '*' ? num(5, 8) : num(4, 2));
+    tied(comment_ == '*' ? num(7, 5) : num(4, 5));
+    // The rigid bodies: merges DYNA3D card #4 field 5, LS-DYNA #5 field 2;
+    // bodies with extra nodes #7 field 2, #5 field 4; joints #7 field 1,
+    // #5 field 3.
+    for (long k = 0, n = comment_ == '*' ? num(4, 6) : num(5, 2); k < n; ++k) {
+      const auto f = card({5, 5}, "rigid body merge");
+      d_.rbmerges.push_back({integer(f[0]), integer(f[1])});
+    }
+    for (long k = 0, n = comment_ == '*' ? num(7, 2) : num(5, 4); k < n; ++k) {
+      const auto f = card({5, 5}, "rigid body extra nodes");
+      std::vector<long>& nodes = d_.rbextras[integer(f[0])];
+      const long count = integer(f[1]);
+      for (long q = 0; q < count; q += 10) {
+        const auto l = card(std::vector<int>(10, 8), "rigid body extra nodes");
+        for (long r = 0; r < 10 && q + r < count; ++r) nodes.push_back(integer(l[static_cast<std::size_t>(r)]));
+      }
+    }
+    for (long k = 0, n = comment_ == '*' ? num(7, 1) : num(5, 3); k < n; ++k) {
+      const auto f = card({10, 5, 8, 8, 8, 8, 8, 8}, "rigid body joint");
+      Deck::Joint j{real(f[0]), integer(f[1]), {}};
+      for (std::size_t q = 2; q < 8; ++q) j.nodes.push_back(integer(f[q]));
+      d_.joints.push_back(j);
+    }
     bodyloads();
     if (comment_ != '*') discretegroups();
     if (comment_ != '*' && num(13, 8) == -2)
       for (long k = 0; k < nodes; ++k) {
         const auto f = card({8, 10}, "temperature");
-        if (!d_.temperatures.emplace(integer(f[0]), real(f[1])).second)
+        if (!d_.lstemperatures.emplace(integer(f[0]), real(f[1])).second)
           d_.errors.push_back("temperature of node " + f[0] + " twice");
       }
+    // The detonation points: DYNA3D card #5 field 16, LS-DYNA card #3
+    // field 6.
+    for (long k = 0, n = comment_ == '*' ? num(5, 16) : num(3, 6); k < n; ++k) {
+      const auto f = card({10, 5, 10, 10, 10}, "detonation point");
+      d_.detonations.push_back({real(f[0]), integer(f[1]), {real(f[2]), real(f[3]), real(f[4])}});
+    }
+    // The nonreflecting boundary segments of the DYNA3D deck: card #7
+    // field 15.
+    if (comment_ == '*') segments(d_.nonrefl, num(7, 15), "nonreflecting segment");
+    // The temperatures: card #6 field 8 -9999 (option I) or -2 (option
+    // II), a card for every node.
+    const long teo = comment_ == '*' ? num(6, 8) : 0;
+    if (teo == -9999 || teo == -2) {
+      for (long k = 0; k < nodes; ++k) {
+        const auto f = card(teo == -2 ? std::vector<int>{8, 10} : std::vector<int>{8, 10, 10, 8}, "temperature");
+        const std::array<double, 3> t = teo == -2 ? std::array<double, 3>{real(f[1]), 0, 0}
+                                                  : std::array<double, 3>{real(f[1]), real(f[2]), double(integer(f[3]))};
+        if (!d_.temperatures.emplace(integer(f[0]), t).second) d_.errors.push_back("temperature of node " + f[0] + " twice");
+      }
+    }
     // Nothing but comments after the groups this reader knows.
     for (; at_ < lines_.size(); ++at_)
       if (!iscomment(lines_[at_])) d_.errors.push_back("card left over: " + lines_[at_]);
@@ -243,13 +426,15 @@ class Reader {
     const bool d3 = comment_ == '*';
     if (!d3) {
       // Cards #1 to #26 (no thermal analysis); the sizes of card #1 and the
-      // literal of card #11 and the counts of cards #3, #4 and #10 read, the others taken
-      // as cards.
+      // literal of card #11 and the counts of cards #2, #3, #4 and #10 read,
+      // the others taken as cards.
       d_.control[1] = card({10, 10, 10, 10, 10, 10, 10, 5, 5}, "control");
       for (int n = 2; n <= 26; ++n)
         d_.control[n] = card(n == 11  ? std::vector<int>{5, 5, 5, 5, 5, 5}
+                             : n == 2 ? std::vector<int>(8, 5)
                              : n == 3 ? std::vector<int>(9, 5)
                              : n == 4 ? std::vector<int>(10, 5)
+                             : n == 5 ? std::vector<int>(8, 5)
                              : n == 10 ? std::vector<int>(8, 5)
                              : n == 6 ? std::vector<int>(11, 5)
                              : n == 13 ? std::vector<int>{5, 10, 5, 10, 10, 5, 5, 5, 5}
@@ -369,21 +554,21 @@ class Reader {
       const auto f = card({5, 10, 5}, "beam rule");
       const long n = integer(f[0]);
       if (n == 0 && f[2] != "0") {
-        d_.beamrules.push_back(-1);  // a standard section: its dimensions follow
+        d_.lsbeamrules.push_back(-1);  // a standard section: its dimensions follow
         card(std::vector<int>(6, 10), "beam section rule");
         continue;
       }
-      d_.beamrules.push_back(n);
+      d_.lsbeamrules.push_back(n);
       for (long q = 0; q < n; ++q) card({10, 10, 10}, "beam rule point");
     }
     for (long k = 0; k < num(12, 9); ++k) {
       const auto f = card({5, 5, 5}, "shell rule");
       const long n = integer(f[0]);
       if (f[1].empty()) {
-        d_.shellrules.push_back(-1);
+        d_.lsshellrules.push_back(-1);
         continue;
       }
-      d_.shellrules.push_back(n);
+      d_.lsshellrules.push_back(n);
       if (f[1] == "0")
         for (long q = 0; q < n; ++q) card({10, 10, 5}, "shell rule point");
     }
@@ -471,6 +656,146 @@ class Reader {
       if (l.dir == 4)
         for (int q = 4; q < 7; ++q) l.followers.push_back(integer(f[static_cast<std::size_t>(q)]));
       d_.loads.push_back(l);
+    }
+  }
+  // The rigid walls: a wall card (slave count, tail, head, flags), the
+  // limited and the moving card where flagged, the slave cards numbered
+  // from 1.
+  void walls(long count) {
+    for (long k = 0; k < count; ++k) {
+      const auto f = card({8, 10, 10, 10, 10, 10, 10, 5, 5, 2}, "rigid wall");
+      Wall w;
+      const long slaves = integer(f[0]);
+      for (std::size_t q = 0; q < 6; ++q) w.points[q] = real(f[1 + q]);
+      w.moving = integer(f[7]);
+      w.slide = real(f[8]);
+      w.limited = integer(f[9]);
+      if (w.limited == 1)
+        for (const std::string& x : card(std::vector<int>(5, 10), "limited wall")) w.limit.push_back(real(x));
+      if (w.moving == 1) {
+        const auto m = card(std::vector<int>(5, 10), "moving wall");
+        for (std::size_t q = 0; q < 2; ++q) w.move.push_back(real(m[q]));
+        if (!m[2].empty()) d_.errors.push_back("moving wall card past its two values");
+      }
+      if (slaves < 0 || slaves > 1000000) {
+        d_.errors.push_back("rigid wall of " + f[0] + " slaves");
+        return;
+      }
+      for (long q = 1; q <= slaves; ++q) {
+        const auto n = card({8, 8}, "rigid wall slave");
+        if (integer(n[0]) != q) d_.errors.push_back("rigid wall slave " + n[0] + " where " + std::to_string(q) + " was due");
+        w.nodes.push_back(integer(n[1]));
+      }
+      d_.walls.push_back(w);
+    }
+  }
+  // The sliding interfaces: every header (DYNA3D: a SAND type's material
+  // cards; LS-DYNA: its optional cards by their number and the cards of
+  // types 27 to 29 and 31, no material sets), then each one's slave and
+  // master lists, numbered from 1.
+  void slides(long count) {
+    const bool d3 = comment_ == '*';
+    for (long k = 0; k < count; ++k) {
+      Slide s;
+      if (d3) {
+        const auto f = card({8, 8, 5, 10, 10, 10, 5, 5, 5, 7, 7}, "sliding interface");
+        s = Slide{integer(f[0]), integer(f[1]), integer(f[2]), {}, {}};
+        if (s.type == 11) {
+          const auto m = card({5, 5}, "SAND materials");
+          for (long q = 0; q < integer(m[0]) + integer(m[1]); ++q) integer(card({5}, "SAND material")[0]);
+        }
+      } else {
+        const auto f = card({8, 8, 2, 3, 10, 10, 10, 4, 1, 5, 5, 7, 7}, "sliding interface");
+        const std::map<std::string, long> named = {{"p 1", 16}, {"a 3", 17}, {"a 5", 18},
+                                                   {"a10", 19}, {"13", 20},  {"a13", 21}};
+        const auto it = named.find(f[3]);
+        const long v = it != named.end() ? it->second : integer(f[3]);
+        s = Slide{integer(f[0]), integer(f[1]), it != named.end() || v <= 10 ? v : v + 8, {}, {}};
+        const long opt = integer(f[2]);
+        for (long q = 0; q < opt; ++q) card({80}, "sliding interface option");
+        if ((s.type >= 27 && s.type <= 29) || s.type == 31) card({80}, "sliding interface type card");
+      }
+      d_.slides.push_back(s);
+    }
+    for (Slide& s : d_.slides) {
+      const bool nodes = (s.type > 4 && s.type < 9) || (!d3 && (s.type == 18 || s.type == 24 || s.type == 26));
+      for (int side = 0; side < 2; ++side) {
+        const long n = side == 0 ? s.slaves : s.masters;
+        if (n < 0 || n > 1000000) {
+          d_.errors.push_back("interface side of " + std::to_string(n) + " entries");
+          return;
+        }
+        for (long q = 1; q <= n; ++q) {
+          const bool node = side == 0 && nodes;
+          const auto f = card(node ? std::vector<int>{8, 8, 10, 10, 10, 10} : std::vector<int>{8, 8, 8, 8, 8, 10, 10},
+                              "interface side");
+          if (integer(f[0]) != q) d_.errors.push_back("interface entry " + f[0] + " where " + std::to_string(q) + " was due");
+          std::vector<long> item;
+          for (int j = 1; j <= (node ? 1 : 4); ++j) item.push_back(integer(f[static_cast<std::size_t>(j)]));
+          (side == 0 ? s.slaveitems : s.masteritems).push_back(item);
+        }
+      }
+    }
+  }
+  // The tied node sets with failure: the size cards (sets, nodes), then
+  // for each size a zero card and its sets: the strain and six nodes, then
+  // ten a line; a set that fills its line (6 or 16 nodes) followed by an
+  // empty line.
+  void tied(long count) {
+    std::vector<std::array<long, 2>> sizes;
+    for (long k = 0; k < count; ++k) {
+      const auto f = card({5, 5}, "tied set size");
+      sizes.push_back({integer(f[0]), integer(f[1])});
+      if (sizes.back()[1] < 2 || sizes.back()[1] > 26 || sizes.back()[0] < 1 || sizes.back()[0] > 1000000) {
+        d_.errors.push_back("tied set size card " + f[0] + " " + f[1]);
+        return;
+      }
+    }
+    for (const auto& [sets, size] : sizes) {
+      if (real(card({10}, "tied set zero")[0]) != 0.0) d_.errors.push_back("tied set size not led by 0.0");
+      for (long k = 0; k < sets; ++k) {
+        const auto f = card({10, 6, 8, 8, 8, 8, 8, 8}, "tied set");
+        Tiedset t{real(f[0]), {}};
+        if (!f[1].empty()) d_.errors.push_back("tied set columns 11-16 not blank");
+        for (long q = 0; q < size && q < 6; ++q) t.nodes.push_back(integer(f[2 + static_cast<std::size_t>(q)]));
+        for (long q = 6; q < size || (q == size && (size == 6 || size == 16)); q += 10) {
+          const auto l = card(std::vector<int>(10, 8), "tied set nodes");
+          for (long r = q; r < size && r < q + 10; ++r) t.nodes.push_back(integer(l[static_cast<std::size_t>(r - q)]));
+          if (q == size && !l[0].empty()) d_.errors.push_back("tied set's full line not followed by an empty line");
+        }
+        d_.tied.push_back(t);
+      }
+    }
+  }
+  // The integration rules of the DYNA3D deck: control card #8 fields 4 and
+  // 6 the beam and shell rule counts; a rule card, then its point cards (a
+  // shell rule of equal spacing has none).
+  void intrules() {
+    for (long k = 0, n = num(8, 4); k < n; ++k) {
+      const auto f = card({5, 10}, "beam rule");
+      Intrule r{integer(f[0]), real(f[1]), {}};
+      for (long q = 0; q < r.points && q < 10000; ++q) {
+        const auto p = card({10, 10, 10}, "beam rule point");
+        r.at.push_back({real(p[0]), real(p[1]), real(p[2])});
+      }
+      d_.beamrules.push_back(r);
+    }
+    for (long k = 0, n = num(8, 6); k < n; ++k) {
+      const auto f = card({5, 5}, "shell rule");
+      Intrule r{integer(f[0]), static_cast<double>(integer(f[1])), {}};
+      for (long q = 0; q < r.points && r.third == 0.0 && q < 10000; ++q) {
+        const auto p = card({10, 10, 5}, "shell rule point");
+        r.at.push_back({real(p[0]), real(p[1]), p[2].empty() ? 0.0 : static_cast<double>(integer(p[2]))});
+      }
+      d_.shellrules.push_back(r);
+    }
+  }
+  // Segments numbered from 1, four nodes each.
+  void segments(std::vector<std::array<long, 4>>& out, long count, const char* what) {
+    for (long k = 1; k <= count; ++k) {
+      const auto f = card({8, 8, 8, 8, 8}, what);
+      if (integer(f[0]) != k) d_.errors.push_back(std::string(what) + " " + f[0] + " where " + std::to_string(k) + " was due");
+      out.push_back({integer(f[1]), integer(f[2]), integer(f[3]), integer(f[4])});
     }
   }
   // The nodal constraint sets: a count card (count, code), then the nodes

@@ -1,0 +1,298 @@
+// The prescribed motion group of the fixed-column decks: the velocities,
+// accelerations and (fixed LS-DYNA) displacements prescribed on nodes, load
+// curve by load curve in ascending number, and (DYNA3D) the motions of the
+// rigid materials. The cards are made once; their number is the count that
+// the control cards announce.
+#include <algorithm>
+#include <bit>
+#include <string>
+#include <vector>
+
+#include "core/numfield.h"
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "output/dyna/d3cards.h"
+#include "output/lsdyna/kwmatcards.h"
+#include "output/lsdyna/motioncards.h"
+
+namespace hx {
+
+namespace {
+
+// A prescribed motion as its record gives it: the deck node, the curve,
+// the kind, the three components, the amplitude and (kinds 60 to 65) the
+// two values of its companion record.
+struct Pmotion {
+  hxint node = 0, curve = 0, kind = 0;
+  double w[3] = {}, amp = 0.0, c[2] = {};
+  int nonzero() const { return (w[0] != 0.0) + (w[1] != 0.0) + (w[2] != 0.0); }
+  // The rotational pass takes the rotations and the motions along a local
+  // direction of more than one component.
+  bool rotational() const { return (kind >= 63 && kind <= 65) || (kind >= 60 && kind <= 62 && nonzero() >= 2); }
+};
+
+bool globalkind(hxint k) { return k == 1 || k == 2 || k == 20; }
+bool localkind(hxint k) { return k >= 60 && k <= 65; }
+
+// The motions the deck takes, in file order, each local one read with its
+// companion; lost counts those on nodes not in the deck, local the local
+// ones of the fixed LS-DYNA deck, which has no card for them.
+std::vector<Pmotion> gathermotions(const Mergedmesh& mesh, bool d3, hxint& lost, hxint& local) {
+  std::vector<Pmotion> ms;
+  hxint rec[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    const hxint k = rec[Ncw::kind];
+    if (!globalkind(k) && !localkind(k)) continue;
+    Pmotion m;
+    m.kind = k;
+    m.curve = rec[1];
+    for (int q = 0; q < 3; ++q) m.w[q] = std::bit_cast<double>(rec[2 + q]);
+    m.amp = std::bit_cast<double>(rec[5]);
+    // The companion record of a local motion is read with it, never alone.
+    if (localkind(k) && r < mesh.counts.nodecondrecs) {
+      hxint comp[10];
+      mesh.nodecond(++r, comp);
+      m.c[0] = std::bit_cast<double>(comp[0]);
+      m.c[1] = std::bit_cast<double>(comp[1]);
+    }
+    if (d3 && rec[7] != 0) continue;
+    if (!d3 && localkind(k)) {
+      ++local;
+      continue;
+    }
+    m.node = mesh.nodes.merged(rec[Ncw::node]);
+    if (m.node <= 0) {
+      if (m.curve > 0) ++lost;
+      continue;
+    }
+    ms.push_back(m);
+  }
+  return ms;
+}
+
+// The motions of positive curves in ascending curve order, file order
+// within a curve.
+std::vector<Pmotion> bycurve(std::vector<Pmotion> ms) {
+  std::erase_if(ms, [](const Pmotion& m) { return m.curve <= 0; });
+  std::stable_sort(ms.begin(), ms.end(), [](const Pmotion& a, const Pmotion& b) { return a.curve < b.curve; });
+  return ms;
+}
+
+constexpr const char* d3card = "(1p,i8,2i5,e10.3,3e10.3,i5)";
+
+// The group of the cards under its heading and saved comments (nothing
+// without a card), the motions on nodes not in the deck warned of.
+Cardgroup headed(Cardgroup&& cards, hxint lost, std::string_view heading, Deckkind kind) {
+  if (lost > 0)
+    putmsgtext(" warning - " + fmti(lost, 8) + " prescribed motions on nodes not in the deck are not written");
+  Cardgroup g;
+  if (cards.cards == 0) return g;
+  g.add(heading, {});
+  commentlines(g, 17, 0, kind);
+  g.add(std::move(cards));
+  return g;
+}
+
+// The entry of a translational motion in its node's slots; false for a
+// motion along a local direction with no component (no entry, no card).
+bool translational(const Pmotion& m, Motionslot& e) {
+  e.vad = vadof(m.kind);
+  e.sf = m.amp;
+  if (globalkind(m.kind)) {
+    e.code = 1;
+    std::copy(m.w, m.w + 3, e.d);
+    return true;
+  }
+  const int axis = m.w[0] != 0.0 ? 0 : m.w[1] != 0.0 ? 1 : m.w[2] != 0.0 ? 2 : -1;
+  if (axis < 0) return false;
+  e.code = 2 + axis;
+  // The companion's values around a 0 on the axis.
+  int o = 0;
+  for (int q = 0; q < 3; ++q) e.d[q] = q == axis ? 0.0 : m.c[o++];
+  return true;
+}
+
+// The card of a translational motion (none for a displacement along a
+// local axis, which the deck cannot take).
+void transcard(Cardgroup& g, const Pmotion& m, const Motionslot& e, hxint& localdisp) {
+  hxint dof = 0;
+  double value = m.amp;
+  if (globalkind(m.kind)) {
+    const int nz = m.nonzero();
+    if (nz >= 2) {
+      dof = 4;
+    } else {
+      const int q = m.w[1] != 0.0 ? 1 : m.w[2] != 0.0 ? 2 : 0;
+      dof = 1 + q;
+      if (nz == 1) value = m.amp * m.w[q];
+    }
+  } else if (m.kind == 62) {
+    ++localdisp;
+    return;
+  } else {
+    dof = 9 + (e.code - 2);
+    value = m.amp * m.w[e.code - 2];
+  }
+  g.add(d3card, {m.node, m.curve, dof, value, e.d[0], e.d[1], e.d[2], e.vad});
+  ++g.cards;
+}
+
+// The card of a rotational motion: about an axis (freedom 5, 6, 7, the
+// component written as 1) or about a general direction (8).
+void rotcard(Cardgroup& g, const Pmotion& m) {
+  double d[3] = {m.w[0], m.w[1], m.w[2]};
+  hxint dof = 8;
+  double value = m.amp;
+  if (m.kind >= 63 && m.nonzero() <= 1) {
+    const int q = m.w[1] != 0.0 ? 1 : m.w[2] != 0.0 ? 2 : 0;
+    dof = 5 + q;
+    if (m.nonzero() == 1) {
+      value = m.amp * m.w[q];
+      d[q] = 1.0;
+    }
+  }
+  g.add(d3card, {m.node, m.curve, dof, value, d[0], d[1], d[2], vadof(m.kind)});
+  ++g.cards;
+}
+
+// One pass of a curve's motions (translational or rotational): each held
+// in its node's slots, a repeat dropped, a motion the node cannot take
+// besides those it holds warned of and written.
+void d3pass(Cardgroup& g, const Pmotion* first, const Pmotion* last, bool rot, std::vector<hxint>& nodes,
+            std::vector<Motionslot>& slots, Capped& over, hxint& localdisp) {
+  nodes.clear();
+  for (const Pmotion* m = first; m != last; ++m)
+    if (m->rotational() == rot) nodes.push_back(m->node);
+  if (nodes.empty()) return;
+  std::sort(nodes.begin(), nodes.end());
+  nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
+  slots.assign(3 * nodes.size(), Motionslot{});
+  for (const Pmotion* m = first; m != last; ++m) {
+    if (m->rotational() != rot) continue;
+    Motionslot e;
+    if (rot) {
+      e.code = 1;
+      e.vad = vadof(m->kind);
+      e.sf = m->amp;
+      std::copy(m->w, m->w + 3, e.d);
+    } else if (!translational(*m, e)) {
+      continue;
+    }
+    const auto at = static_cast<std::size_t>(std::lower_bound(nodes.begin(), nodes.end(), m->node) - nodes.begin());
+    bool warn = false;
+    const bool write = slotrules(&slots[3 * at], e, warn);
+    if (warn)
+      over.warn(" warning - node " + fmti(m->node, 6) +
+                (rot ? " has over prescribed rotational DOF" : " has over prescribed translational DOF"));
+    if (!write) continue;
+    if (rot) rotcard(g, *m);
+    else transcard(g, *m, e, localdisp);
+  }
+}
+
+// The six motions a rigid material of the DYNA3D deck keeps: their count in
+// parameter 70, entry k in parameters 6k + 65 to 6k + 70.
+constexpr hxint rigidentries = 6;
+
+Cardgroup d3motions(const Mergedmesh& mesh) {
+  hxint lost = 0, local = 0;
+  const std::vector<Pmotion> ms = bycurve(gathermotions(mesh, true, lost, local));
+  Cardgroup cards;
+  // A curve above the last defined number, once a record.
+  Capped curves;
+  for (const Pmotion& m : ms)
+    if (m.curve > mesh.curves.count)
+      curves.warn(" warning - prescribed vel. and accel. load curve " + fmti(m.curve, 10) + " not defined");
+  Capped trans, rot;
+  hxint localdisp = 0;
+  std::vector<hxint> nodes;
+  std::vector<Motionslot> slots;
+  for (std::size_t i = 0; i < ms.size();) {
+    std::size_t j = i;
+    while (j < ms.size() && ms[j].curve == ms[i].curve) ++j;
+    d3pass(cards, &ms[i], ms.data() + j, false, nodes, slots, trans, localdisp);
+    d3pass(cards, &ms[i], ms.data() + j, true, nodes, slots, rot, localdisp);
+    i = j;
+  }
+  // The rigid materials' motions: a freedom code above 200 is a
+  // displacement of freedom code - 200.
+  for (hxint i = 1; i <= mesh.mats.count; ++i) {
+    if (mesh.mats.headerword(i, 7) != 20) continue;
+    const hxint c = std::min(kwnearest(mesh.mats.paramword(i, 70)), rigidentries);
+    for (hxint k = 1; k <= c; ++k) {
+      auto p = [&](hxint w) { return mesh.mats.paramword(i, 6 * k + 64 + w); };
+      hxint d = kwnearest(p(1));
+      const hxint type = d > 200 ? 2 : 0;
+      if (d > 200) d -= 200;
+      cards.add(d3card, {-i, kwnearest(p(2)), d, p(3), p(4), p(5), p(6), type});
+      ++cards.cards;
+    }
+  }
+  if (curves.count > 0)
+    putmsgtext(" warning - there were " + fmti(curves.count, 6) + " prescribed vel. points with invalid systems");
+  if (localdisp > 0)
+    putmsgtext(" warning - " + fmti(localdisp, 8) +
+               " prescribed displacements along a local axis are left out: the DYNA3D deck has no card for them");
+  return headed(std::move(cards), lost,
+                "('*',/,'*--------------',' PRESCRIBED VELOCITIES AND ACCELERATIONS ','---------------*',/,'*')",
+                Deckkind::dyna3d);
+}
+
+Cardgroup lsmotions(const Mergedmesh& mesh, const Decknodes& num) {
+  hxint lost = 0, local = 0;
+  const std::vector<Pmotion> ms = bycurve(gathermotions(mesh, false, lost, local));
+  Cardgroup cards;
+  Capped curves, twice;
+  // The nodes written for the current curve.
+  std::vector<char> seen(static_cast<std::size_t>(std::max<hxint>(num.distinct, 0)) + 1, 0);
+  std::vector<hxint> marked;
+  auto text = [](double v) {
+    char t[11] = {};
+    realfmt10(t, v);
+    return std::string(t, 10);
+  };
+  for (std::size_t i = 0; i < ms.size(); ++i) {
+    const Pmotion& m = ms[i];
+    if (i > 0 && m.curve != ms[i - 1].curve) {
+      for (const hxint n : marked) seen[static_cast<std::size_t>(n)] = 0;
+      marked.clear();
+    }
+    const auto at = static_cast<std::size_t>(std::min(m.node, num.distinct));
+    if (seen[at] != 0) {
+      twice.warn(" warning - node " + fmti(m.node, 6) + " appears more than once in nodal lode curve " +
+                 fmti(m.curve, 6));
+      continue;
+    }
+    seen[at] = 1;
+    marked.push_back(static_cast<hxint>(at));
+    if (m.curve > mesh.curves.count || mesh.curves.word(m.curve, Lcw::points) < 2) {
+      if (curves.count < 10) putmsgtext(" warning - prescribed velocity/acceleration/displacement");
+      curves.warn(" warning   load curve " + fmti(m.curve, 10) + " not defined");
+    }
+    const std::string amp = text(m.amp), x = text(m.w[0]), y = text(m.w[1]), z = text(m.w[2]);
+    cards.add("(i8,i5,'    4',4a10,i5)", {m.node, m.curve, amp, x, y, z, vadof(m.kind)});
+    ++cards.cards;
+  }
+  auto total = [](hxint n) {
+    putmsgtext(" " + fmti(n, 10) + " prescribed velocity/acceleration/displacement warnings");
+  };
+  if (curves.count > 10) total(curves.count);
+  if (twice.count > 0) total(twice.count);
+  if (local > 0)
+    putmsgtext(" warning - " + fmti(local, 8) +
+               " prescribed motions along local directions are left out: the fixed-format LS-DYNA deck has no card "
+               "for them");
+  return headed(std::move(cards), lost,
+                "('$',/,'$-----------',' PRESCRIBED VELOCITY/ACCELERATION/DISPLACEMENT ','------------$',/,'$')",
+                Deckkind::lsfixed);
+}
+
+}  // namespace
+
+Cardgroup d3prescribed(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
+  return kind == Deckkind::dyna3d ? d3motions(mesh) : lsmotions(mesh, num);
+}
+
+}  // namespace hx

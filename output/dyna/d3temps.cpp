@@ -1,0 +1,80 @@
+// The nodal temperature groups of the DYNA3D deck: option I (two values
+// and a load curve a node, from the temperature profiles) or option II (a
+// temperature a node, from the nodal temperatures); a card for every deck
+// node in number order, the failure copies with their parents' values, the
+// orientation nodes with none.
+#include <string>
+#include <vector>
+
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "output/dyna/d3cards.h"
+#include "output/lsdyna/thermcards.h"
+#include "output/writersvc.h"
+
+namespace hx {
+
+hxint d3thermaloption(const Mergedmesh& mesh, hxint given) {
+  if (given != 0) return given;
+  return mesh.tempprofiles ? -9999 : mesh.temperatures ? -2 : 0;
+}
+
+Cardgroup d3temperatures(const Mergedmesh& mesh, const Decknodes& num, hxint option) {
+  Cardgroup g;
+  if (option != -9999 && option != -2) return g;
+  const hxint orientbase = num.distinct + static_cast<hxint>(num.copies.size());
+  // The parent (merged number) of every deck node: itself, or a copy's.
+  auto parent = [&](hxint n) { return n <= num.distinct ? n : num.copies[static_cast<std::size_t>(n - num.distinct - 1)].second; };
+  const hxint written = orientbase;
+  if (option == -9999) {
+    g.add("('*',/,'*---------------------',' TEMPERATURE INPUT OPTION I ','---------------------*',/,'*')", {});
+    Tempprofiles p = tempprofiles(mesh);
+    hxint invalid = 0, resets = 0;
+    for (const Tempprofiles::Event& e : p.events) {
+      if (e.reset) {
+        if (resets++ < 10)
+          putmsgtext(" warning - node " + fmti(e.node, 6) + " temp. load curve reset from " + fmti(e.from, 6) + " to " +
+                     fmti(e.to, 6));
+      } else if (invalid++ < 10) {
+        putmsgtext(" warning - temperature load curve " + fmti(e.to, 8) + " does not exist");
+      }
+    }
+    bool toldone = false;
+    for (hxint n = 1; n <= written; ++n) {
+      const hxint m = parent(n);
+      const bool in = m >= 1 && m <= static_cast<hxint>(p.ts.size());
+      const auto q = static_cast<std::size_t>(in ? m - 1 : 0);
+      const double a = in ? p.ts[q] : 0.0, b = in ? p.tb[q] : 0.0;
+      hxint c = in ? p.curve[q] : 0;
+      if (c == 0 && (a != 0.0 || b != 0.0)) {
+        c = 1;
+        if (!toldone) putmsgtext(" warning - temperature load curve set to 1");
+        toldone = true;
+      }
+      g.add("(1p,i8,2e10.3,i8)", {n, a, b, c});
+      ++g.cards;
+    }
+    for (hxint k = 1; k <= num.orient; ++k) {
+      g.add("(1p,i8,2e10.3,i8)", {orientbase + k, 0.0, 0.0, hxint{0}});
+      ++g.cards;
+    }
+    if (invalid > 0) putmsgtext(" warning - there were " + fmti(invalid, 6) + " nodes with invalid load curve IDs");
+    if (resets > 0) putmsgtext(" warning - " + fmti(resets, 6) + " nodes with reset load curves");
+    return g;
+  }
+  g.add("('*',/,'*-------------------',' TEMPERATURE DATA OPTION II ','--------------------*',/,'*')", {});
+  std::vector<double> t;
+  nodetemps(t);
+  for (hxint n = 1; n <= written; ++n) {
+    const hxint m = parent(n);
+    g.add("(1p,i8,e10.3)", {n, m >= 1 && m <= static_cast<hxint>(t.size()) ? t[static_cast<std::size_t>(m - 1)] : 0.0});
+    ++g.cards;
+  }
+  for (hxint k = 1; k <= num.orient; ++k) {
+    g.add("(1p,i8,e10.3)", {orientbase + k, 0.0});
+    ++g.cards;
+  }
+  return g;
+}
+
+}  // namespace hx
