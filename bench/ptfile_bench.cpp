@@ -21,7 +21,7 @@
 #include "bench/besttime.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "gui/tools/ptset.h"
+#include "gui/listtools/ptset.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "gui/tools/drawstate.h"
 #include "gui/tools/picking.h"
-#include "gui/tools/ptlistwin.h"
+#include "gui/listtools/ptlistwin.h"
 #include "gui/tools/toolwins.h"
 #include "gui/windows/winslots.h"
 #include "gui/x11/xdisplay.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "graphics/wireframe/xyedit.h"
-#include "gui/tools/leditcmd.h"
-#include "gui/tools/leditnum.h"
+#include "gui/listtools/leditcmd.h"
+#include "gui/listtools/leditnum.h"
 #include "gui/windows/guiloop.h"
 
 namespace ledittest {

@@ -10,8 +10,8 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "gui/tools/ptedsave.h"
-#include "gui/tools/ptset.h"
+#include "gui/listtools/ptedsave.h"
+#include "gui/listtools/ptset.h"
 #include "gui/tools/toolstate.h"
 #include "gui/windows/builttext.h"
 

@@ -10,8 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include "gui/tools/ptlist.h"
-#include "gui/tools/ptlistsave.h"
+#include "gui/listtools/ptlist.h"
+#include "gui/listtools/ptlistsave.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/toolwins.h"
 #include "gui/windows/builttext.h"

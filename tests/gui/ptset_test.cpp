@@ -12,7 +12,7 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "gui/tools/ptset.h"
+#include "gui/listtools/ptset.h"
 
 namespace ptsettest {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "geometry/surfaces/surftable.h"
-#include "gui/tools/slicetext.h"
+#include "gui/listtools/slicetext.h"
 #include "gui/windows/builttext.h"
 #include "tests/support/session.h"
 

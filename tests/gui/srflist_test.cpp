@@ -11,7 +11,7 @@
 #include "core/workspace.h"
 #include "geometry/surfaces/surftable.h"
 #include "gui/tools/selbitmap.h"
-#include "gui/tools/srflist.h"
+#include "gui/listtools/srflist.h"
 #include "gui/windows/builttext.h"
 #include "tests/support/session.h"
 

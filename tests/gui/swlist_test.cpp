@@ -7,7 +7,7 @@
 #include <string>
 
 #include "analysis/features/spotwelds.h"
-#include "gui/tools/swlist.h"
+#include "gui/listtools/swlist.h"
 #include "gui/windows/builttext.h"
 #include "tests/support/session.h"
 

@@ -9,8 +9,8 @@
 
 #include "geometry/curves/curves3d.h"
 #include "geometry/surfaces/surftable.h"
-#include "gui/tools/edgelist.h"
-#include "gui/tools/edgelistwin.h"
+#include "gui/listtools/edgelist.h"
+#include "gui/listtools/edgelistwin.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/toolwinev.h"
 #include "gui/tools/toolwins.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "gui/dialogues/menutools.h"
-#include "gui/tools/ptlistwin.h"
-#include "gui/tools/swlist.h"
-#include "gui/tools/swlistwin.h"
+#include "gui/listtools/ptlistwin.h"
+#include "gui/listtools/swlist.h"
+#include "gui/listtools/swlistwin.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/toolwinev.h"
 #include "gui/tools/toolwins.h"

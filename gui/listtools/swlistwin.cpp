@@ -1,10 +1,10 @@
 // The "Spotweld Node List" window: see swlistwin.h.
-#include "gui/tools/swlistwin.h"
+#include "gui/listtools/swlistwin.h"
 
 #include <algorithm>
 
-#include "gui/tools/swlist.h"
-#include "gui/tools/toolframe.h"
+#include "gui/listtools/swlist.h"
+#include "gui/listtools/toolframe.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/toolwinev.h"
 #include "gui/tools/toolwins.h"

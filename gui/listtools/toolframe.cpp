@@ -1,5 +1,5 @@
 // The list tools' windows: see toolframe.h.
-#include "gui/tools/toolframe.h"
+#include "gui/listtools/toolframe.h"
 
 #include <algorithm>
 #include <string>

@@ -1,13 +1,13 @@
 // The "Edge List" window: see edgelistwin.h.
-#include "gui/tools/edgelistwin.h"
+#include "gui/listtools/edgelistwin.h"
 
 #include <algorithm>
 #include <initializer_list>
 
 #include "core/signals.h"
 #include "geometry/curves/curves3d.h"
-#include "gui/tools/edgelist.h"
-#include "gui/tools/toolframe.h"
+#include "gui/listtools/edgelist.h"
+#include "gui/listtools/toolframe.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/toolwinev.h"
 #include "gui/tools/toolwins.h"

@@ -1,5 +1,5 @@
 // The point-set editor's point set and point files: see ptset.h.
-#include "gui/tools/ptset.h"
+#include "gui/listtools/ptset.h"
 
 #include <algorithm>
 #include <charconv>

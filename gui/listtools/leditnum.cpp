@@ -1,5 +1,5 @@
 // The line-editing window's number entry: see leditnum.h.
-#include "gui/tools/leditnum.h"
+#include "gui/listtools/leditnum.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,5 +1,5 @@
 // The edge-list tool's table and save: see edgelist.h.
-#include "gui/tools/edgelist.h"
+#include "gui/listtools/edgelist.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,9 +11,9 @@
 #include "geometry/surfaces/surftable.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/dialogues/panelact.h"
-#include "gui/tools/edgesugg.h"
+#include "gui/listtools/edgesugg.h"
 #include "gui/tools/idxtext.h"
-#include "gui/tools/introws.h"
+#include "gui/listtools/introws.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/toolwins.h"
 #include "gui/windows/builttext.h"

@@ -1,5 +1,5 @@
 // The point-list tool's store and its XOR overlay: see ptlist.h.
-#include "gui/tools/ptlist.h"
+#include "gui/listtools/ptlist.h"
 
 #include <algorithm>
 #include <array>

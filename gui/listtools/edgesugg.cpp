@@ -1,5 +1,5 @@
 // The edge list's next-edge suggestion: see edgesugg.h.
-#include "gui/tools/edgesugg.h"
+#include "gui/listtools/edgesugg.h"
 
 #include <cmath>
 

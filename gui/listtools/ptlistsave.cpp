@@ -1,5 +1,5 @@
 // The point list's save as command text: see ptlistsave.h.
-#include "gui/tools/ptlistsave.h"
+#include "gui/listtools/ptlistsave.h"
 
 #include <string>
 
@@ -7,8 +7,8 @@
 #include "gui/dialogues/menudata.h"
 #include "gui/dialogues/panelact.h"
 #include "gui/tools/crvcache.h"
-#include "gui/tools/ptlist.h"
-#include "gui/tools/ptlistwin.h"
+#include "gui/listtools/ptlist.h"
+#include "gui/listtools/ptlistwin.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/toolwins.h"
 #include "gui/windows/builttext.h"

@@ -1,5 +1,5 @@
 // The slicing-plane tool's command text: see slicetext.h.
-#include "gui/tools/slicetext.h"
+#include "gui/listtools/slicetext.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 // The save-surfaces list tool's store and text: see srflist.h.
-#include "gui/tools/srflist.h"
+#include "gui/listtools/srflist.h"
 
 #include <algorithm>
 
 #include "geometry/surfaces/surftable.h"
-#include "gui/tools/introws.h"
+#include "gui/listtools/introws.h"
 #include "gui/tools/selbitmap.h"
 #include "gui/windows/builttext.h"
 #include "gui/x11/xdisplay.h"

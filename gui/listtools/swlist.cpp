@@ -1,5 +1,5 @@
 // The spot-weld node-list tool's store and text: see swlist.h.
-#include "gui/tools/swlist.h"
+#include "gui/listtools/swlist.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 
 #include "analysis/features/spotwelds.h"
 #include "core/textfmt.h"
-#include "gui/tools/introws.h"
+#include "gui/listtools/introws.h"
 #include "gui/windows/builttext.h"
 #include "gui/x11/xdisplay.h"
 #include "input/message.h"

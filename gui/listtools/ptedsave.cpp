@@ -1,10 +1,10 @@
 // The point-set editor's fitted geometry as command text: see ptedsave.h.
-#include "gui/tools/ptedsave.h"
+#include "gui/listtools/ptedsave.h"
 
 #include <string>
 
 #include "core/textfmt.h"
-#include "gui/tools/ptset.h"
+#include "gui/listtools/ptset.h"
 #include "gui/tools/toolstate.h"
 #include "gui/windows/builttext.h"
 #include "gui/x11/xdisplay.h"

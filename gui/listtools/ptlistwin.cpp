@@ -1,5 +1,5 @@
 // The "Point List" window: see ptlistwin.h.
-#include "gui/tools/ptlistwin.h"
+#include "gui/listtools/ptlistwin.h"
 
 #include <algorithm>
 #include <bit>
@@ -12,10 +12,10 @@
 #include "gui/dialogues/menutools.h"
 #include "gui/tools/crvcache.h"
 #include "gui/tools/picknode.h"
-#include "gui/tools/ptlist.h"
-#include "gui/tools/ptlistsave.h"
-#include "gui/tools/swlistwin.h"
-#include "gui/tools/toolframe.h"
+#include "gui/listtools/ptlist.h"
+#include "gui/listtools/ptlistsave.h"
+#include "gui/listtools/swlistwin.h"
+#include "gui/listtools/toolframe.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/toolwinev.h"
 #include "gui/tools/toolwins.h"

@@ -1,5 +1,5 @@
 // The integer rows of the list tools: see introws.h.
-#include "gui/tools/introws.h"
+#include "gui/listtools/introws.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,5 +1,5 @@
 // The line-editing tool's command text: see leditcmd.h.
-#include "gui/tools/leditcmd.h"
+#include "gui/listtools/leditcmd.h"
 
 #include <algorithm>
 #include <cstring>
