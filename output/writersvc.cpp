@@ -196,4 +196,16 @@ void tolcoords(const Mergednodes& nodes, double zerotol, std::vector<double>& x,
 
 void writersvcreset() { checks = Contactchecks{}; }
 
+bool cardnameok(std::string_view name, std::string_view what) {
+  for (const char ch : name) {
+    const auto u = static_cast<unsigned char>(ch);
+    if (ch == ',' || ch == '$' || ch == '!' || ch == '\'' || u < 32 || u == 127) {
+      putmsgtext(" warning - " + std::string(what) + " " + std::string(name.substr(0, 16)) +
+                 " not written: it contains a separator");
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace hx

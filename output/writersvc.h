@@ -75,5 +75,8 @@ void tolcoords(const Mergednodes& nodes, double zerotol, std::vector<double>& x,
 
 // The per-run reset of contactnodes's checks.
 void writersvcreset();
+// Whether a name may stand in a card field: one holding ",", "$", "!", "'"
+// or a control character is refused with a warning naming what it is.
+[[nodiscard]] bool cardnameok(std::string_view name, std::string_view what);
 
 }  // namespace hx

@@ -229,17 +229,7 @@ void ansselect(std::string_view cmd, std::string_view what, const std::vector<ch
   }
 }
 
-bool ansnameok(std::string_view name, std::string_view what) {
-  for (const char ch : name) {
-    const auto u = static_cast<unsigned char>(ch);
-    if (ch == ',' || ch == '$' || ch == '!' || ch == '\'' || u < 32 || u == 127) {
-      putmsgtext(" warning - " + std::string(what) + " " + std::string(name.substr(0, 16)) +
-                 " not written: it contains a separator");
-      return false;
-    }
-  }
-  return true;
-}
+bool ansnameok(std::string_view name, std::string_view what) { return cardnameok(name, what); }
 
 void ansnotbuilt(std::string_view section) {
   if (std::find(notbuilt.begin(), notbuilt.end(), section) != notbuilt.end()) return;

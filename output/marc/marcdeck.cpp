@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "analysis/options/marcopts.h"
@@ -16,6 +17,9 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/cardtext.h"
+#include "output/marc/marcdiscrete.h"
+#include "output/marc/marcsets.h"
+#include "output/marc/marcshells.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
 
@@ -30,6 +34,8 @@ constexpr hxint widest5 = 99999;
 struct Marcdeck {
   std::vector<double> x, y, z;
   std::vector<hxint> types;   // the ELEMENTS list
+  std::vector<hxint> elemmats;  // the material of each element, in the order of its deck number
+  Marcnumbers numbers;          // the deck number of each written element
   std::vector<hxint> matelems;  // the material element buffer
   bool matdone = false;
   bool blocksnotbuilt = false;
@@ -79,12 +85,18 @@ hxint distinct(const hxint nd[8], hxint d[8], hxint mult[8]) {
 
 bool writtenbrick(const Brick8& b) { return b.mat > 0 && b.nodes[0] > 0; }
 
+// Calls f(brick) for each written 8-node brick, f(brick, record) where f
+// takes the record number too.
 template <class F>
 void eachbrick8(const Mergedmesh& mesh, F&& f) {
   Brick8 b{};
   for (hxint r = 1; r <= mesh.counts.brick8recs && deckstate.failed == 0; ++r) {
     mesh.bricks8(r, 1, &b);
-    if (writtenbrick(b)) f(b);
+    if (!writtenbrick(b)) continue;
+    if constexpr (std::is_invocable_v<F, const Brick8&, hxint>)
+      f(b, r);
+    else
+      f(b);
   }
 }
 
@@ -116,8 +128,11 @@ void marcbrick8(const Mergedmesh& mesh, Marcdeck& d, hxint& elemcount) {
   static constexpr int faces[6][4] = {{0, 1, 2, 3}, {0, 3, 7, 4}, {4, 7, 6, 5}, {1, 5, 6, 2}, {7, 3, 2, 6}, {0, 4, 5, 1}};
   const hxint off = idoffsets.nodes;
   hxint warnings = 0;
-  eachbrick8(mesh, [&](const Brick8& b) {
+  d.numbers.brick8.assign(static_cast<std::size_t>(std::max<hxint>(mesh.counts.brick8recs, 0)), 0);
+  eachbrick8(mesh, [&](const Brick8& b, hxint r) {
     const hxint e = idoffsets.bricks + ++elemcount;
+    d.numbers.brick8[static_cast<std::size_t>(r - 1)] = e;
+    d.elemmats.push_back(b.mat);
     hxint nd[8], dd[8], mult[8];
     finals(mesh, b, nd);
     const hxint k = distinct(nd, dd, mult);
@@ -186,17 +201,16 @@ void addmatelem(const Mergedmesh& mesh, Marcdeck& d, hxint m, hxint e) {
   d.matelems.push_back(e);
 }
 
+// The material element lists: for each material number, the deck numbers
+// of its elements in deck order, over all element groups.
 void materials(const Mergedmesh& mesh, Marcdeck& d) {
   hxint top = 0;
-  eachbrick8(mesh, [&](const Brick8& b) { top = std::max(top, b.mat); });
+  for (const hxint m : d.elemmats) top = std::max(top, m);
   for (hxint m = 1; m <= top && deckstate.failed == 0; ++m) {
     d.matdone = false;
     d.matelems.clear();
-    hxint i = 0;
-    eachbrick8(mesh, [&](const Brick8& b) {
-      ++i;
-      if (b.mat == m) addmatelem(mesh, d, m, idoffsets.bricks + i);
-    });
+    for (std::size_t i = 0; i < d.elemmats.size() && deckstate.failed == 0; ++i)
+      if (d.elemmats[i] == m) addmatelem(mesh, d, m, idoffsets.bricks + static_cast<hxint>(i) + 1);
     if (!d.matelems.empty()) {
       if (!d.matdone && mesh.mats.has(m)) d.blocksnotbuilt = true;
       deckput(ints5(d.matelems.data(), d.matelems.size()));
@@ -277,6 +291,17 @@ void parametercards(hxint elements, hxint nnodes, const Marcdeck& d) {
   if (o.pore == 1) card("PORE      ", {o.soiltype, o.soilstress});
 }
 
+// The shells of a group in the deck: their connectivity, their numbers for
+// the sets and their materials in deck order.
+void shellgroup(const std::vector<Marcshell>& shells, bool eightnode, Marcdeck& d, hxint& elemcount) {
+  std::vector<hxint>& nums = eightnode ? d.numbers.shell8 : d.numbers.shell4;
+  for (std::size_t i = 0; i < shells.size(); ++i) {
+    nums.push_back(idoffsets.bricks + elemcount + static_cast<hxint>(i) + 1);
+    d.elemmats.push_back(shells[i].mat);
+  }
+  marcshellconn(shells, eightnode, elemcount);
+}
+
 }  // namespace marcdeckimpl
 
 void marcdeck(const Mergedmesh& mesh, Deck& deck) {
@@ -285,7 +310,9 @@ void marcdeck(const Mergedmesh& mesh, Deck& deck) {
   Marcdeck d;
   hxint bricks = 0;
   eachbrick8(mesh, [&](const Brick8&) { ++bricks; });
-  const hxint topnode = idoffsets.nodes + mesh.nodes.nmerged, topelem = idoffsets.bricks + bricks;
+  const std::vector<Marcshell> shells4 = marcshellsof(mesh, false), shells8 = marcshellsof(mesh, true);
+  const hxint elements = bricks + static_cast<hxint>(shells4.size() + shells8.size());
+  const hxint topnode = idoffsets.nodes + mesh.nodes.nmerged, topelem = idoffsets.bricks + elements;
   if (topnode > widest5 || topelem > widest5) {
     putmsgtext(" error - node number " + std::to_string(topnode) + " or element number " + std::to_string(topelem) +
                " does not fit the 5 columns of the MARC cards: no deck is written");
@@ -307,23 +334,36 @@ void marcdeck(const Mergedmesh& mesh, Deck& deck) {
   deckput("TITLE     ");
   deckput("TITLE     " + title);
   tolcoords(mesh.nodes, coordtol.zerotol, d.x, d.y, d.z);
+  if (!shells4.empty()) d.types.push_back(75);
+  if (!shells8.empty()) d.types.push_back(22);
   if (mesh.counts.nbrick8 > 0) brick8types(mesh, d);
-  parametercards(bricks, mesh.nodes.nmerged, d);
+  parametercards(elements, mesh.nodes.nmerged, d);
   deckput("CONNECTIVITY");
-  deckput(fmti(bricks, 5));
+  deckput(fmti(elements, 5));
   hxint elemcount = 0;
+  const hxint start4 = elemcount;
+  shellgroup(shells4, false, d, elemcount);
   if (mesh.counts.nbrick8 > 0) marcbrick8(mesh, d, elemcount);
+  const hxint start8 = elemcount;
+  shellgroup(shells8, true, d, elemcount);
+  const hxint sets = marcshellsets(shells4) + marcshellsets(shells8);
+  if (sets > 0 && deckstate.failed == 0) {
+    deckput("GEOMETRY");
+    deckput(fmti(sets, 5));
+    marcshellgeom(shells4, start4);
+    marcshellgeom(shells8, start8);
+  }
   materials(mesh, d);
+  if (deckstate.failed == 0) marcmasses(mesh);
   coordinates(mesh, d);
+  if (deckstate.failed == 0) marcnodesets(mesh);
+  if (deckstate.failed == 0) marcelemsets(d.numbers);
   fixeddisp(mesh);
+  if (deckstate.failed == 0) marcsprings(mesh);
   deckput("END POSITION");
   if (d.blocksnotbuilt) putmsgtext(" warning - the MARC material blocks are not built yet");
   notbuilt("beam writer", mesh.counts.nbeam2 + mesh.counts.nbeam3);
-  notbuilt("4-node shell writer", mesh.counts.nshell4);
-  notbuilt("8-node shell writer", mesh.counts.nshell8);
   notbuilt("20-node brick writer", mesh.counts.nbrick20);
-  notbuilt("point-mass writer", static_cast<hxint>((mesh.masses.size() + mesh.masspoints.size()) / Mergedmesh::masswords));
-  notbuilt("spring writer", static_cast<hxint>(mesh.springs.size() / Mergedmesh::springwords));
 }
 
 }  // namespace hx

@@ -13,7 +13,10 @@ order where none repeats) are the ABAQUS cell k's and its corners enclose a
 positive volume; the material element lists (a line ending in " c" goes on
 on the next) name each element once, and the elements of one list are the
 elements of one material of the ABAQUS deck, in rising material order; the
-FIXED DISP lists name written nodes.
+FIXED DISP lists name written nodes. Shells (types 75 and 22) are
+compared with the reference's shells; the shell GEOMETRY block lists each
+shell once under its thickness lines; MASSES, the set blocks and SPRINGS
+name written nodes and elements and freedoms 1 to 6.
 """
 import os
 import sys
@@ -41,6 +44,7 @@ def readdeck(path):
     with open(path) as f:
         lines = [ln.rstrip("\n") for ln in f]
     problems, nodes, elements, lists, fixed = [], {}, [], [], []
+    named, members = [], []  # the deck nodes named by masses, sets, springs; the element-set members
     sizing = None
     i = 0
     while i < len(lines):
@@ -54,9 +58,22 @@ def readdeck(path):
                 v = ints(lines[i], 5)
                 elements.append((v[0], v[1], v[2:]))
                 i += 1
-            # The material lists, up to COORDINATES.
+            if lines[i] == "GEOMETRY":
+                sets, thick = int(lines[i + 1][:5]), 0
+                shells = sorted(e[0] for e in elements if e[1] in (75, 22))
+                listed = []
+                i += 2
+                while thick < sets or len(listed) < len(shells):
+                    if "." in lines[i]:
+                        thick += 1
+                    else:
+                        listed.extend(ints(lines[i], 5))
+                    i += 1
+                if sorted(listed) != shells:
+                    problems.append("the shell GEOMETRY lists do not name every shell once")
+            # The material lists, up to the point masses or COORDINATES.
             cur = []
-            while not lines[i].startswith("COORDINATES"):
+            while not lines[i].startswith("COORDINATES") and lines[i] != "MASSES":
                 cur.extend(ints(lines[i], 5))
                 if not lines[i].endswith(" c"):
                     lists.append(cur)
@@ -73,6 +90,31 @@ def readdeck(path):
                 nodes[num] = tuple(float(lines[i][5 + 10 * a:15 + 10 * a]) for a in range(3))
                 i += 1
             continue
+        elif ln == "MASSES":
+            k = int(lines[i + 2][:5])
+            if lines[i + 1] != " " or not 1 <= k <= 6 or float(lines[i + 2][5:15]) <= 0.0 or not lines[i + 3].rstrip().endswith(","):
+                problems.append(f"a MASSES block at line {i + 1} is malformed")
+            named.append(int(lines[i + 3].rstrip()[:-1]))
+            i += 4
+            continue
+        elif ln.startswith("DEFINE NDSQ SET ") or ln.startswith("DEFINE ELEMENT SET "):
+            into = named if ln.startswith("DEFINE NDSQ") else members
+            i += 1
+            while i < len(lines) and lines[i][:1].isdigit():
+                if lines[i].startswith(",") or (i + 1 < len(lines) and lines[i + 1][:1].isdigit()) != lines[i].endswith(","):
+                    problems.append(f"set line {i + 1} is not joined by commas as it should be")
+                into.extend(int(x) for x in lines[i].split(",") if x)
+                i += 1
+            continue
+        elif ln == "SPRINGS":
+            i += 1
+            while i < len(lines) and lines[i] != "END POSITION":
+                a, fa, b, fb = ints(lines[i], 5, 4)
+                if not (1 <= fa <= 6 and 1 <= fb <= 6):
+                    problems.append(f"spring line {i + 1} names freedoms {fa} and {fb}")
+                named.extend((a, b))
+                i += 1
+            continue
         elif ln == "FIXED DISP":
             i += 4
             while i < len(lines) and lines[i][:1] == " " and lines[i].strip() and lines[i].strip()[0].isdigit():
@@ -87,6 +129,13 @@ def readdeck(path):
     for n in fixed:
         if n not in nodes:
             problems.append(f"FIXED DISP names node {n} that has no coordinates")
+    for n in named:
+        if n not in nodes:
+            problems.append(f"a mass, node set or spring names node {n} that has no coordinates")
+    numbers = {e[0] for e in elements}
+    for e in members:
+        if e not in numbers:
+            problems.append(f"an element set names element {e} that is not in the deck")
     return nodes, elements, lists, problems
 
 
@@ -98,7 +147,7 @@ def check(args):
     setof, at = {}, 0
     for name, count in elementsets(args.reference):
         up = name.upper()
-        m = int(up[2:]) if up.startswith("PM") else None
+        m = int(up[2:]) if up.startswith("PM") else int(up.rsplit("M", 1)[1]) if up.startswith("SS") else None
         for k in range(count):
             setof[at + k] = m
         at += count
@@ -112,20 +161,32 @@ def check(args):
     pyramids = sum(1 for _, _, conn in elements if pyramid(conn))
     if len(elements) - pyramids != len(cells):
         problems.append(f"{len(elements) - pyramids} elements other than pyramids against the reference's {len(cells)}")
-    index, k = {}, -1
+    # The reference's cells by their set of corner points: the ABAQUS deck
+    # writes its solids before its shells.
+    bypoints = {}
+    for c, cell in enumerate(cells):
+        bypoints.setdefault(frozenset(tuple(points[i]) for i in cell), []).append(c)
+    index = {}
     for num, typ, conn in elements:
         if num != (elements[0][0] + len(index)):
             problems.append(f"element {num} out of sequence")
-        k += 0 if pyramid(conn) else 1
-        index[num] = None if pyramid(conn) else k
-        if typ not in (7, 134) or len(conn) != (8 if typ == 7 else 4):
+        if typ == 22:
+            conn = [n for n in conn[:4]] + [n for n in conn[4:] if n != 0]
+        k = None
+        if not pyramid(conn) and all(n in nodes for n in conn):
+            found = bypoints.get(frozenset(nodes[n] for n in conn), [])
+            k = found.pop(0) if found else -1
+        index[num] = k
+        if len(conn) != {7: 8, 134: 4, 75: 4, 22: len(conn)}.get(typ, -1) or (typ == 22 and len(conn) < 4):
             problems.append(f"element {num}: type {typ} with {len(conn)} nodes")
         if any(n not in nodes for n in conn):
             problems.append(f"element {num}: a node without coordinates")
             continue
         if typ == 7 and hexvolume([nodes[n] for n in conn]) <= 0.0:
             problems.append(f"element {num}: its corners enclose no positive volume")
-        if index[num] is not None and k < len(cells):
+        if k == -1:
+            problems.append(f"element {num}: nodes {conn} match no cell of the reference")
+        elif k is not None:
             mine = [nodes[n] for n in conn]
             theirs = [tuple(points[i]) for i in cells[k]]
             distinct = list(dict.fromkeys(mine))
