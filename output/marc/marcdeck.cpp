@@ -17,6 +17,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/cardtext.h"
+#include "output/marc/marcbeams.h"
 #include "output/marc/marcdiscrete.h"
 #include "output/marc/marcsets.h"
 #include "output/marc/marcshells.h"
@@ -260,11 +261,12 @@ void fixeddisp(const Mergedmesh& mesh) {
   }
 }
 
-void parametercards(hxint elements, hxint nnodes, const Marcdeck& d) {
+void parametercards(const Mergedmesh& mesh, hxint elements, hxint nnodes, const Marcdeck& d, std::vector<hxint>& sectnums) {
   const Marcopt& o = marcopt();
   deckput("SIZING    " + fmti(o.maxall, 10) + fmti(elements, 5) + fmti(nnodes, 5) + fmti(0, 5) + fmti(0, 5));
   decktext();
   deckput(d.types.empty() ? std::string("ELEMENTS  ") : "ELEMENTS  " + ints5(d.types.data(), d.types.size()));
+  sectnums = marcbeamsect(mesh);
   deckput("PROCESSOR " + fmti(o.ncpu, 5) + fmti(o.vlength, 5) + fmti(o.bmpar, 5));
   if (o.nolist == 1) deckput("$NO LIST");
   deckput("END       ");
@@ -310,8 +312,9 @@ void marcdeck(const Mergedmesh& mesh, Deck& deck) {
   Marcdeck d;
   hxint bricks = 0;
   eachbrick8(mesh, [&](const Brick8&) { ++bricks; });
+  const std::vector<Marcbeam> beams = marcbeamsof(mesh);
   const std::vector<Marcshell> shells4 = marcshellsof(mesh, false), shells8 = marcshellsof(mesh, true);
-  const hxint elements = bricks + static_cast<hxint>(shells4.size() + shells8.size());
+  const hxint elements = bricks + static_cast<hxint>(beams.size() + shells4.size() + shells8.size());
   const hxint topnode = idoffsets.nodes + mesh.nodes.nmerged, topelem = idoffsets.bricks + elements;
   if (topnode > widest5 || topelem > widest5) {
     putmsgtext(" error - node number " + std::to_string(topnode) + " or element number " + std::to_string(topelem) +
@@ -337,10 +340,21 @@ void marcdeck(const Mergedmesh& mesh, Deck& deck) {
   if (!shells4.empty()) d.types.push_back(75);
   if (!shells8.empty()) d.types.push_back(22);
   if (mesh.counts.nbrick8 > 0) brick8types(mesh, d);
-  parametercards(elements, mesh.nodes.nmerged, d);
+  for (hxint i = 1; mesh.counts.nbeam2 > 0 && i <= mesh.nbeamsections; ++i) {
+    const hxint t = marcbeamtype(marcsectcode(mesh, i));
+    if (t > 0 && std::find(d.types.begin(), d.types.end(), t) == d.types.end()) d.types.push_back(t);
+  }
+  std::vector<hxint> sectnums;
+  parametercards(mesh, elements, mesh.nodes.nmerged, d, sectnums);
   deckput("CONNECTIVITY");
   deckput(fmti(elements, 5));
   hxint elemcount = 0;
+  d.numbers.beam2.assign(static_cast<std::size_t>(std::max<hxint>(mesh.counts.nbeam2, 0)), 0);
+  for (std::size_t i = 0; i < beams.size(); ++i) {
+    d.numbers.beam2[static_cast<std::size_t>(beams[i].rec - 1)] = idoffsets.bricks + static_cast<hxint>(i) + 1;
+    d.elemmats.push_back(beams[i].mat);
+  }
+  marcbeamconn(mesh, beams, sectnums, elemcount);
   const hxint start4 = elemcount;
   shellgroup(shells4, false, d, elemcount);
   if (mesh.counts.nbrick8 > 0) marcbrick8(mesh, d, elemcount);
@@ -356,13 +370,15 @@ void marcdeck(const Mergedmesh& mesh, Deck& deck) {
   materials(mesh, d);
   if (deckstate.failed == 0) marcmasses(mesh);
   coordinates(mesh, d);
+  if (deckstate.failed == 0) marcbeamgeom(mesh, beams, sectnums, d.x, d.y, d.z, 0);
   if (deckstate.failed == 0) marcnodesets(mesh);
   if (deckstate.failed == 0) marcelemsets(d.numbers);
   fixeddisp(mesh);
   if (deckstate.failed == 0) marcsprings(mesh);
   deckput("END POSITION");
   if (d.blocksnotbuilt) putmsgtext(" warning - the MARC material blocks are not built yet");
-  notbuilt("beam writer", mesh.counts.nbeam2 + mesh.counts.nbeam3);
+  if (mesh.counts.nbeam3 > 0)
+    putmsgtext(" warning - the MARC deck has no 3-node beams: " + std::to_string(mesh.counts.nbeam3) + " left out");
   notbuilt("20-node brick writer", mesh.counts.nbrick20);
 }
 

@@ -96,6 +96,7 @@ void marcelemsets(const Marcnumbers& numbers) {
         const hxint number = k == ekind::brick8   ? numberof(numbers.brick8, member)
                              : k == ekind::shell4 ? numberof(numbers.shell4, member)
                              : k == ekind::shell8 ? numberof(numbers.shell8, member)
+                             : k == ekind::beam2  ? numberof(numbers.beam2, member)
                                                   : 0;
         if (number <= 0) {
           ++(k == ekind::beam3 ? beams3 : missing);

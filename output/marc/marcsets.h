@@ -10,14 +10,14 @@
 namespace hx {
 
 // The deck numbers the element writers gave, 0 where an element was not
-// written: 8-node bricks by record, 4-node and 8-node shells by their
-// number among the shells of their kind (all from 0).
+// written: 2-node beams and 8-node bricks by record, 4-node and 8-node
+// shells by their number among the shells of their kind (all from 0).
 struct Marcnumbers {
-  std::vector<hxint> brick8, shell4, shell8;
+  std::vector<hxint> beam2, brick8, shell4, shell8;
 };
 
 void marcnodesets(const Mergedmesh& mesh);
-// Members the deck has no element for (beams, 20-node bricks, elements
+// Members the deck has no element for (3-node beams, 20-node bricks, elements
 // left out) are skipped, with one warning per set and their count.
 void marcelemsets(const Marcnumbers& numbers);
 

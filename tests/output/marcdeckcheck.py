@@ -33,6 +33,7 @@ def ints(line, width, count=None):
     return [int(line[k * width:(k + 1) * width]) for k in range(n) if line[k * width:(k + 1) * width].strip()]
 
 
+BEAMTYPES = (13, 14, 25, 31, 52, 76, 79, 98)
 HEXEDGES = ((0, 1), (1, 2), (2, 3), (3, 0), (4, 5), (5, 6), (6, 7), (7, 4), (0, 4), (1, 5), (2, 6), (3, 7))
 
 
@@ -44,6 +45,7 @@ def readdeck(path):
     with open(path) as f:
         lines = [ln.rstrip("\n") for ln in f]
     problems, nodes, elements, lists, fixed = [], {}, [], [], []
+    beamlisted = []
     named, members = [], []  # the deck nodes named by masses, sets, springs; the element-set members
     sizing = None
     i = 0
@@ -90,6 +92,21 @@ def readdeck(path):
                 nodes[num] = tuple(float(lines[i][5 + 10 * a:15 + 10 * a]) for a in range(3))
                 i += 1
             continue
+        elif ln == "GEOMETRY":
+            # The beams' property sets: a values line, then the negated
+            # member count and the members, blank-separated.
+            sets = int(lines[i + 1][:5])
+            i += 2
+            for _ in range(sets):
+                i += 1
+                nums = []
+                while i < len(lines) and lines[i][:1] in "-0123456789" and lines[i].endswith(" "):
+                    nums.extend(int(x) for x in lines[i].split())
+                    i += 1
+                if not nums or -nums[0] != len(nums) - 1:
+                    problems.append(f"a beam property set before line {i + 1} lists {nums[:3]}...")
+                beamlisted.extend(nums[1:])
+            continue
         elif ln == "MASSES":
             k = int(lines[i + 2][:5])
             if lines[i + 1] != " " or not 1 <= k <= 6 or float(lines[i + 2][5:15]) <= 0.0 or not lines[i + 3].rstrip().endswith(","):
@@ -133,6 +150,8 @@ def readdeck(path):
         if n not in nodes:
             problems.append(f"a mass, node set or spring names node {n} that has no coordinates")
     numbers = {e[0] for e in elements}
+    if sorted(beamlisted) != sorted(e[0] for e in elements if e[1] in BEAMTYPES):
+        problems.append("the beam GEOMETRY sets do not name every beam once")
     for e in members:
         if e not in numbers:
             problems.append(f"an element set names element {e} that is not in the deck")
@@ -147,7 +166,8 @@ def check(args):
     setof, at = {}, 0
     for name, count in elementsets(args.reference):
         up = name.upper()
-        m = int(up[2:]) if up.startswith("PM") else int(up.rsplit("M", 1)[1]) if up.startswith("SS") else None
+        # The beams' sets are named by their sections, not their materials.
+        m = "beam" if up.startswith("BM") else int(up[2:]) if up.startswith("PM") else int(up.rsplit("M", 1)[1]) if up.startswith("SS") else None
         for k in range(count):
             setof[at + k] = m
         at += count
@@ -177,7 +197,7 @@ def check(args):
             found = bypoints.get(frozenset(nodes[n] for n in conn), [])
             k = found.pop(0) if found else -1
         index[num] = k
-        if len(conn) != {7: 8, 134: 4, 75: 4, 22: len(conn)}.get(typ, -1) or (typ == 22 and len(conn) < 4):
+        if len(conn) != {7: 8, 134: 4, 75: 4, 22: len(conn), **{t: 2 for t in BEAMTYPES}}.get(typ, -1) or (typ == 22 and len(conn) < 4):
             problems.append(f"element {num}: type {typ} with {len(conn)} nodes")
         if any(n not in nodes for n in conn):
             problems.append(f"element {num}: a node without coordinates")
@@ -201,7 +221,10 @@ def check(args):
                 problems.append(f"element {num}: nodes {conn} do not match the reference's cell {k + 1}")
     seen, last = set(), 0
     for lst in lists:
-        mats = {setof.get(index.get(e)) for e in lst if index.get(e) is not None}
+        mats = {setof.get(index.get(e)) for e in lst if index.get(e) is not None} - {"beam"}
+        if not mats and all(e in index and e not in seen for e in lst):
+            seen.update(lst)
+            continue
         if any(e not in index or e in seen for e in lst) or len(mats) != 1 or None in mats or min(mats) <= last:
             problems.append(f"a material list {lst[:4]}... holds materials {mats}")
             continue
