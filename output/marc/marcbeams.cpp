@@ -1,7 +1,8 @@
 // The MARC beams: see marcbeams.h.
 #include "output/marc/marcbeams.h"
 
-#include <cstring>
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/numfield.h"
@@ -9,6 +10,7 @@
 #include "input/message.h"
 #include "output/beamrecs.h"
 #include "output/cardtext.h"
+#include "output/marc/marcdeck.h"
 #include "output/realint.h"
 #include "output/writers.h"
 
@@ -59,8 +61,7 @@ void eachbeam(const Mergedmesh& mesh, F&& f) {
 // The numbers written 16 to a line, each line followed by another ending " c".
 void lines16(const std::vector<hxint>& v) {
   for (std::size_t k = 0; k < v.size() && deckstate.failed == 0; k += 16) {
-    std::string line;
-    for (std::size_t j = k; j < v.size() && j < k + 16; ++j) line += fmti(v[j], 5);
+    const std::string line = marcints5(v.data() + k, std::min<std::size_t>(16, v.size() - k));
     deckput(k + 16 < v.size() ? line + " c" : line);
   }
 }
@@ -203,7 +204,7 @@ void marcbeamconn(const Mergedmesh& mesh, const std::vector<Marcbeam>&, const st
       if (none) ++r;
     }
     const hxint line[4] = {idoffsets.bricks + ++elemcount, marcbeamtype(c), a, bb};
-    deckput(fmti(line[0], 5) + fmti(line[1], 5) + fmti(line[2], 5) + fmti(line[3], 5));
+    deckput(marcints5(line, 4));
   });
   if (r > 0) putmsgtext("  " + fmti(r, 8) + " beams do not reference a cross section");
   if (n > 0) putmsgtext(" found a total of " + fmti(n, 8) + " beams without specified nodes");

@@ -56,11 +56,7 @@ std::string titletext() {
   return t;
 }
 
-std::string ints5(const hxint* v, std::size_t n) {
-  std::string s;
-  for (std::size_t k = 0; k < n; ++k) s += fmti(v[k], 5);
-  return s;
-}
+std::string ints5(const hxint* v, std::size_t n) { return marcints5(v, n); }
 
 void notbuilt(std::string_view what, hxint count) {
   if (count <= 0) return;
@@ -380,6 +376,12 @@ void marcdeck(const Mergedmesh& mesh, Deck& deck) {
   if (mesh.counts.nbeam3 > 0)
     putmsgtext(" warning - the MARC deck has no 3-node beams: " + std::to_string(mesh.counts.nbeam3) + " left out");
   notbuilt("20-node brick writer", mesh.counts.nbrick20);
+}
+
+std::string marcints5(const hxint* v, std::size_t n) {
+  std::string s;
+  for (std::size_t k = 0; k < n; ++k) s += fmti(v[k], 5);
+  return s;
 }
 
 }  // namespace hx

@@ -9,17 +9,12 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "output/marc/marcdeck.h"
 #include "output/writers.h"
 
 namespace hx {
 
 namespace {
-
-std::string ints5(const hxint* v, std::size_t n) {
-  std::string s;
-  for (std::size_t k = 0; k < n; ++k) s += fmti(v[k], 5);
-  return s;
-}
 
 bool samethick(const double a[4], const double b[4]) {
   for (int k = 0; k < 4; ++k)
@@ -85,13 +80,13 @@ void marcshellconn(const std::vector<Marcshell>& shells, bool eightnode, hxint& 
     if (!eightnode) {
       if (c[0] == c[2] || c[1] == c[3] || (c[0] == c[1] && c[2] == c[3]) || (c[1] == c[2] && c[3] == c[0])) warn();
       for (int k = 0; k < 4; ++k) line[2 + k] = off + c[k];
-      deckput(ints5(line, 6));
+      deckput(marcints5(line, 6));
       continue;
     }
     // An absent mid-side node stays 0, MARC's mark of a missing node,
     // whatever the node offset.
     for (int k = 0; k < 8; ++k) line[2 + k] = k >= 4 && c[k] == 0 ? 0 : off + c[k];
-    deckput(ints5(line, 10));
+    deckput(marcints5(line, 10));
     hxint distinct = 1;
     for (int k = 1; k < 4; ++k) {
       bool seen = false;
@@ -114,7 +109,7 @@ void marcshellgeom(const std::vector<Marcshell>& shells, hxint start) {
     if (deckstate.failed != 0) return;
     const hxint e = idoffsets.bricks + start + static_cast<hxint>(i) + 1;
     if (starts) {
-      if (!list.empty()) deckput(ints5(list.data(), list.size()));
+      if (!list.empty()) deckput(marcints5(list.data(), list.size()));
       list.clear();
       std::string t;
       char f[10];
@@ -124,12 +119,12 @@ void marcshellgeom(const std::vector<Marcshell>& shells, hxint start) {
       }
       deckput(t);
     } else if (list.size() == 16) {
-      deckput(ints5(list.data(), 16) + " c");
+      deckput(marcints5(list.data(), 16) + " c");
       list.clear();
     }
     list.push_back(e);
   });
-  if (!list.empty() && deckstate.failed == 0) deckput(ints5(list.data(), list.size()));
+  if (!list.empty() && deckstate.failed == 0) deckput(marcints5(list.data(), list.size()));
 }
 
 }  // namespace hx
