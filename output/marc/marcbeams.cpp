@@ -145,10 +145,12 @@ std::vector<hxint> marcbeamsect(const Mergedmesh& mesh) {
     if (thinwalled(c) && w(21) >= 0.0) {
       head(i);
       deckput(name);
-      const hxint at = realtoint(w(21)).value_or(0);
+      // A position past the point data reads unset values (and cannot
+      // overflow the word number).
+      const hxint at = std::min<hxint>(realtoint(w(21)).value_or(0), static_cast<hxint>(mesh.beamsectiondata.size()));
       auto pt = [&](hxint off, hxint k) { return mesh.beamsectiondatum(at + off + k); };
-      // At most 25 points: the layout's room.
-      const hxint n = std::min<hxint>(bad.take(w(20)).value_or(0), 25) - 1;
+      // 1 to 25 points (the layout's room), so 0 to 24 segments.
+      const hxint n = std::clamp<hxint>(bad.take(w(20)).value_or(0), 1, 25) - 1;
       std::vector<hxint> counts{n};
       for (hxint k = 1; k <= n; ++k) {
         const std::optional<hxint> dv = bad.take(pt(275, k));
