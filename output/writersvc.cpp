@@ -13,6 +13,7 @@
 #include "input/message.h"
 #include "output/cardtext.h"
 #include "part/bitfield.h"
+#include "partphase/sets/namedsets.h"
 
 namespace hx {
 
@@ -195,6 +196,19 @@ void tolcoords(const Mergednodes& nodes, double zerotol, std::vector<double>& x,
 }
 
 void writersvcreset() { checks = Contactchecks{}; }
+
+std::vector<Nodesetref> decknodesets() {
+  std::vector<Nodesetref> out;
+  for (hxint n = 2; n <= setcounts.nnsets; ++n) {
+    Nodesetref r{n, {}};
+    nsetname(n, r.name);
+    if (r.name[0] == ' ') continue;
+    hxint count = 0;
+    nsetcount(n, count);
+    if (count > 0) out.push_back(r);
+  }
+  return out;
+}
 
 bool cardnameok(std::string_view name, std::string_view what) {
   for (const char ch : name) {

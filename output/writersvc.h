@@ -78,5 +78,13 @@ void writersvcreset();
 // Whether a name may stand in a card field: one holding ",", "$", "!", "'"
 // or a control character is refused with a warning naming what it is.
 [[nodiscard]] bool cardnameok(std::string_view name, std::string_view what);
+// The node sets a deck writes, in order: from the second on, those whose
+// name does not begin with a blank (a temporary set) and that have members;
+// the first 8 characters of each name.
+struct Nodesetref {
+  hxint n;
+  char name[8];
+};
+std::vector<Nodesetref> decknodesets();
 
 }  // namespace hx

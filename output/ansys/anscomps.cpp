@@ -7,6 +7,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "output/writersvc.h"
 #include "partphase/sets/namedsets.h"
 
 namespace hx {
@@ -66,13 +67,9 @@ void anselemcomp(const Ansdeck& d) {
 }
 
 void ansnodecomp(const Ansdeck& d) {
-  for (hxint n = 2; n <= setcounts.nnsets; ++n) {
-    char raw[8];
-    nsetname(n, raw);
-    if (raw[0] == ' ') continue;
-    hxint count = 0;
-    nsetcount(n, count);
-    if (count <= 0) continue;
+  for (const Nodesetref& set : decknodesets()) {
+    const hxint n = set.n;
+    const char* raw = set.name;
     const std::string name = compname(raw);
     if (name.empty()) continue;
     std::vector<char> marks(static_cast<std::size_t>(d.ndeck) + 1, 0);

@@ -57,14 +57,10 @@ hxint numberof(const std::vector<hxint>& table, hxint k) {
 }  // namespace
 
 void marcnodesets(const Mergedmesh& mesh) {
-  for (hxint n = 2; n <= setcounts.nnsets && deckstate.failed == 0; ++n) {
-    char raw[8];
-    nsetname(n, raw);
-    if (raw[0] == ' ') continue;
-    hxint count = 0;
-    nsetcount(n, count);
-    if (count <= 0) continue;
-    const std::string name = setname(raw, "node set");
+  for (const Nodesetref& set : decknodesets()) {
+    if (deckstate.failed != 0) return;
+    const hxint n = set.n;
+    const std::string name = setname(set.name, "node set");
     if (name.empty()) continue;
     deckput("DEFINE NDSQ SET " + name);
     Memberlines lines;
