@@ -19,6 +19,9 @@
 #include "graphics/view/zrange.h"
 #include "graphics/hiddenline/hlaxes.h"
 #include "graphics/hiddenline/hlgrids.h"
+#include "graphics/hiddenline/partdisp.h"
+#include "graphics/view/partdepth.h"
+#include "part/partidx.h"
 #include "graphics/wireframe/srfproj.h"
 #include "graphics/wireframe/drawset.h"
 #include "graphics/wireframe/elemwire.h"
@@ -93,10 +96,11 @@ bool drawnkind(hxint kind) { return idxdisplay(kind) || kind == 34 || kind == 35
 // A shown surface that the plain grid passes draw: a type without passes
 // of its own (facets 24, 61; masked patches 15, 27, 28, 62; the index
 // windows of 60; composites have no grid).
-bool gridsurface(hxint n) {
+// The part picture takes the plain grid passes for type 60 as well.
+bool gridsurface(hxint n, bool part = false) {
   const hxint t = srftype(n);
   if (t < 1 || srfentryword(n, srfword::display) != 1 || srfentryword(n, srfword::offset) < 0) return false;
-  return t != 24 && t != 61 && t != 15 && t != 27 && t != 28 && t != 62 && t != 60 && t != stype::composite;
+  return t != 24 && t != 61 && t != 15 && t != 27 && t != 28 && t != 62 && (part || t != 60) && t != stype::composite;
 }
 bool facetsurface(hxint n) {
   const hxint t = srftype(n);
@@ -121,6 +125,46 @@ void withgrid(hxint n, F&& f) {
   if (srfproject(sc, srfdata(n).p + 41, m * k)) f(sc, m, k);
 }
 
+// The projection scratch of the surfaces sized once for the largest grid,
+// so that no later projection moves the work space under the views the
+// picture holds.
+void surfaceroom(bool part) {
+  hxint most = 0;
+  for (hxint n = 1; n <= nsurf; ++n) {
+    hxint m = 0, k = 0;
+    if (gridsurface(n, part) && gridsize(n, m, k)) most = std::max(most, m * k);
+    Srfdata sd;
+    hxint nq = 0, np = 0, xb = 0;
+    if (facetsurface(n) && srffacets(n, sd, nq, np, xb)) most = std::max(most, np);
+  }
+  if (most > 0) const Srfscratch room(most);
+}
+
+// The fill and the draw sweeps of the shown grid and facet surfaces (the
+// draw in the surface pen, the interiors off by the display list's switch).
+void fillsurfaces(hl::Visraster& r, double zoff, double zscale, bool part) {
+  for (hxint n = 1; n <= nsurf; ++n)
+    if (gridsurface(n, part))
+      withgrid(n, [&](const Srfscratch& g, hxint m, hxint k) { hl::rasterfillgrid(r, g.points(), m, k, zoff, zscale); });
+    else if (facetsurface(n))
+      forsrffacets(n, [&](const Srfscratch& g, const std::int64_t* f, hxint nf) {
+        hl::hlfillfacets(r, g.points(), f, nf, zoff, zscale);
+      });
+}
+void drawsurfaces(const hl::Visraster& r, double zoff, double zscale, bool part, hl::Hlsink& out) {
+  pencolor(itemcolor(3));
+  const bool nointerior = (drawset.sdintoff & 1) != 0;
+  for (hxint n = 1; n <= nsurf; ++n)
+    if (gridsurface(n, part))
+      withgrid(n, [&](const Srfscratch& g, hxint m, hxint k) {
+        hl::rasterdrawgrid(r, g.points(), m, k, zoff, zscale, nointerior, out);
+      });
+    else if (facetsurface(n))
+      forsrffacets(n, [&](const Srfscratch& g, const std::int64_t* f, hxint nf) {
+        hl::hldrawfacets(r, g.points(), f, nf, zoff, zscale, out);
+      });
+}
+
 // What the merge picture does not draw yet, named once a picture.
 void leftout(const Drawset& d, bool exploded) {
   std::string what;
@@ -136,6 +180,20 @@ void leftout(const Drawset& d, bool exploded) {
   if (!what.empty()) putmsgtext(" warning - the display picture's " + what + " are not built yet: left out");
 }
 
+// What the part picture does not draw yet, named once a picture.
+void partleftout(bool plate) {
+  std::string what;
+  auto add = [&what](const char* t) { what.append(what.empty() ? "" : ", ").append(t); };
+  if (plate) add("plate and disk meshes");
+  hxint surfaces = 0;
+  for (hxint n = 1; n <= nsurf; ++n) surfaces += shownsurface(n) && !gridsurface(n, true) && !facetsurface(n) ? 1 : 0;
+  if (surfaces > 0) add("masked patch surfaces");
+  if (crv3dtab.crv3dcount > 0) add("3D curves");
+  if (bbstorage.highest > 0) add("block boundaries");
+  if (walen(wa::wirecoord) >= 1 && waint(wa::wirecoord, 1) > 0) add("outlines of finished parts");
+  if (!what.empty()) putmsgtext(" warning - the display picture's " + what + " are not built yet: left out");
+}
+
 }  // namespace
 
 void dispmerge() {
@@ -144,17 +202,7 @@ void dispmerge() {
     return;
   }
   picklabelstart();
-  // The projection scratch of the surfaces sized once for the largest grid,
-  // so that no later projection moves the work space under the views below.
-  hxint most = 0;
-  for (hxint n = 1; n <= nsurf; ++n) {
-    hxint m = 0, k = 0;
-    if (gridsurface(n) && gridsize(n, m, k)) most = std::max(most, m * k);
-    Srfdata sd;
-    hxint nq = 0, np = 0, xb = 0;
-    if (facetsurface(n) && srffacets(n, sd, nq, np, xb)) most = std::max(most, np);
-  }
-  if (most > 0) const Srfscratch room(most);
+  surfaceroom(false);
   Hldisp& hd = graphics::hldisp;
   hl::Visraster& r = hd.raster;
   if (r.w != hd.res || r.h != hd.res) r.resize(hd.res, hd.res);
@@ -250,15 +298,7 @@ void dispmerge() {
       if (second) hl::hlfillelems2(r, s, pp);
     }
   }
-  for (hxint n = 1; n <= nsurf; ++n)
-    if (gridsurface(n))
-      withgrid(n, [&](const Srfscratch& g, hxint m, hxint k) {
-        hl::rasterfillgrid(r, g.points(), m, k, s.zoff, s.zscale);
-      });
-    else if (facetsurface(n))
-      forsrffacets(n, [&](const Srfscratch& g, const std::int64_t* f, hxint nf) {
-        hl::hlfillfacets(r, g.points(), f, nf, s.zoff, s.zscale);
-      });
+  fillsurfaces(r, s.zoff, s.zscale, false);
   picopen();
   if (grafpar.triad == 1) hl::dsptriad(r, "X", "Y", "Z");
   hl::Drawsink out;
@@ -283,16 +323,7 @@ void dispmerge() {
       else hl::hldrawelems2(r, s, pp, p.facelists == nullptr ? nullptr : p.facelists + 4 * p.c1, p.c2, p.c3, out);
     }
   }
-  pencolor(itemcolor(3));
-  for (hxint n = 1; n <= nsurf; ++n)
-    if (gridsurface(n))
-      withgrid(n, [&](const Srfscratch& g, hxint m, hxint k) {
-        hl::rasterdrawgrid(r, g.points(), m, k, s.zoff, s.zscale, (d.sdintoff & 1) != 0, out);
-      });
-    else if (facetsurface(n))
-      forsrffacets(n, [&](const Srfscratch& g, const std::int64_t* f, hxint nf) {
-        hl::hldrawfacets(r, g.points(), f, nf, s.zoff, s.zscale, out);
-      });
+  drawsurfaces(r, s.zoff, s.zscale, false, out);
   // The faces painted by material (kind 34) or by part (kind 35).
   for (const hxint k : d.kinds)
     if ((k == 34 || k == 35) && c.nproj > 0) hl::hlpaintelems(r, s, pp, k - 33, (redrawstate.titleflag & 1) != 0, out);
@@ -303,7 +334,48 @@ void dispmerge() {
   picclose();
   leftout(d, exploded);
 }
-void disppart() {}
+void disppart() {
+  // The callers have made the window ready and said so when they could not.
+  if (vpselect(1) == 0) return;
+  picklabelstart();
+  surfaceroom(true);
+  Hldisp& hd = graphics::hldisp;
+  hl::Visraster& r = hd.raster;
+  if (r.w != hd.res || r.h != hd.res) r.resize(hd.res, hd.res);
+  else hl::rasterclear(r);
+  // The depth scale over everything the part picture shows.
+  partdepthrange();
+  hl::Partscene s;
+  s.zoff = partraster.depthbase, s.zscale = partraster.depthscale;
+  r.setlimit((depthset.cut - s.zoff) * s.zscale);
+  s.step = idxtab.nodestep;
+  s.centre = elemorder.kind == 3;
+  s.linewidth = picout.linethick;
+  const Redrawstate& rs = redrawstate;
+  // A plate or disk part has no depths: its mesh is left to the wire frame.
+  const bool mesh = rs.meshflag == 1 && rs.plate != 1 && partwiregather(s.p, false);
+  if (mesh) hl::hlfillpart(r, s);
+  fillsurfaces(r, s.zoff, s.zscale, true);
+  picopen();
+  if (grafpar.triad == 1) hl::dsptriad(r, "X", "Y", "Z");
+  hl::Drawsink out;
+  pencolor(itemcolor(1));
+  if (mesh) {
+    hl::hldrawpart(r, s, out);
+    const hxint* f = rs.facelists;
+    const hxint need = 4 * f[0] + 8 * f[1] + 12 * f[2];
+    if (f[0] >= 0 && f[1] >= 0 && f[2] >= 0 && need >= 1 && walen(wa::specpoly) >= need)
+      hl::hldashfaces(r, s, wordptr(wabase(wa::specpoly)), f[0], f[1], f[2], out);
+  }
+  drawsurfaces(r, s.zoff, s.zscale, true, out);
+  if (grafpar.grid > 0) {
+    pencolor(itemcolor(2));
+    const Viewstate& v = viewstate;
+    hl::dspaxisticks(r, v.axis, s.zoff, s.zscale, 1.0, v.scenemin, v.scenemax, out);
+  }
+  picclose();
+  partleftout(rs.meshflag == 1 && rs.plate == 1);
+}
 void viewmerge(hxint) {}
 void viewpart() {}
 

@@ -10,6 +10,7 @@
 #include "graphics/display/redraw.h"
 #include "graphics/hiddenline/cellfill.h"
 #include "graphics/hiddenline/facefill.h"
+#include "graphics/hiddenline/hlface.h"
 #include "graphics/hiddenline/quadfold.h"
 #include "graphics/hiddenline/quadfill.h"
 #include "graphics/hiddenline/segscan.h"
@@ -19,20 +20,8 @@ namespace hx::hl {
 
 namespace {
 
-// Up to nine points of one record in raster units (X, Y, Z), with their
-// window positions and depths; id the point's node (after renumbering when
-// there is one) for the degenerate test.
-struct Pts {
-  double X[9], Y[9], Z[9], x[9], y[9], d[9];
-  hxint id[9];
-  Hlend end(int k) const { return {X[k], Y[k], Z[k], x[k], y[k]}; }
-};
-
 void toraster(const Visraster& r, const Elemscene& s, Pts& c, int k, double x, double y, double d) {
-  c.x[k] = x, c.y[k] = y, c.d[k] = d;
-  c.X[k] = x * static_cast<double>(r.w);
-  c.Y[k] = (1.0 - y) * static_cast<double>(r.h);
-  c.Z[k] = (d - s.zoff) * s.zscale;
+  c.set(r, s.zoff, s.zscale, k, x, y, d);
 }
 
 // Any of the first n points beyond the depth limit (one at the limit passes).
@@ -40,13 +29,6 @@ bool beyondlimit(const Visraster& r, const Pts& c, int n) {
   for (int k = 0; k < n; ++k)
     if (!(c.Z[k] <= r.limit)) return true;
   return false;
-}
-
-// The first n points all left of column 1, right of column w, ...
-bool outside(const Visraster& r, const Pts& c, int n) {
-  const auto [x0, x1] = std::minmax_element(c.X, c.X + n);
-  const auto [y0, y1] = std::minmax_element(c.Y, c.Y + n);
-  return *x1 <= 1.0 || *x0 >= static_cast<double>(r.w) || *y1 <= 1.0 || *y0 >= static_cast<double>(r.h);
 }
 
 // Raster rows run downwards: a face turned towards the viewer runs
@@ -101,16 +83,6 @@ bool moved(const Visraster& r, const Elemscene& s, const Xplview& p, const std::
   return true;
 }
 
-// The line width of a draw pass while it lives, and back to the width it
-// found on every way out.
-struct Width {
-  hxint saved;
-  explicit Width(hxint w) : saved(xlinewidthnow()) { xsetlinewidth(w); }
-  ~Width() { xsetlinewidth(saved); }
-  Width(const Width&) = delete;
-  Width& operator=(const Width&) = delete;
-};
-
 // Records 1..F (with the back-face test while the flag is 0) and F+1..S of
 // the switched-on classes whose corners are found and pass the depth and
 // window tests: f(points).
@@ -129,35 +101,6 @@ void forfaces(const Visraster& r, const Elemscene& s, Get&& get, F&& f) {
       if (cl == 0 && s.backplane == 0 && !facesviewer(c)) continue;
       f(c);
     }
-  }
-}
-
-void writeseg(Visraster& r, const Pts& c, int k, int n) {
-  SegEnd a{c.X[k], c.Y[k], c.Z[k], 0, 0}, b{c.X[n], c.Y[n], c.Z[n], 0, 0};
-  const Scanrec sc = segsetup(a, b);
-  rastersegwrite(r, a.a, b.X, b.Y, b.a, sc);
-}
-
-// The fill of one face and the writing of its edges (all four, or only
-// those whose ends both lie below the depth limit).
-void fillface(Visraster& r, const Pts& c, bool alledges) {
-  Quad q;
-  for (int k = 0; k < 4; ++k) q.X[k] = c.X[k], q.Y[k] = c.Y[k], q.Z[k] = c.Z[k];
-  hxint flag = 0;
-  for (int k = 0; k < 4; ++k)
-    if (c.id[k] == c.id[(k + 1) % 4]) flag = -1;
-  const auto [ymin, ymax] = std::minmax({c.Y[0], c.Y[1], c.Y[2], c.Y[3]});
-  quadfill(r, q, flag, ymin, ymax);
-  for (int k = 0; k < 4; ++k) {
-    const int n = (k + 1) % 4;
-    if (alledges || (c.Z[k] < r.limit && c.Z[n] < r.limit)) writeseg(r, c, k, n);
-  }
-}
-
-void drawedges(const Visraster& r, const Pts& c, Hlsink& out) {
-  for (int k = 0; k < 4; ++k) {
-    Hlend a = c.end(k), b = c.end((k + 1) % 4);
-    hlsegline(r, a, b, out);
   }
 }
 
@@ -180,27 +123,6 @@ void drawbeams(Visraster& r, const Elemscene& s, Get&& get, Hlsink& out) {
   }
 }
 
-// The dash tolerance of a special polygon of n points: from the first point
-// of least and the first of greatest depth, the depth change per cell along
-// the longer screen extent, at least 5, plus 20.
-hxint dashtol(const Pts& c, int n) {
-  int lo = 0, hi = 0;
-  for (int k = 1; k < n; ++k) {
-    if (c.Z[k] < c.Z[lo]) lo = k;
-    if (c.Z[k] > c.Z[hi]) hi = k;
-  }
-  const double dz = c.Z[hi] - c.Z[lo], dx = c.X[hi] - c.X[lo], dy = c.Y[hi] - c.Y[lo];
-  const double D = std::fabs(dx) > std::fabs(dy) ? std::fabs(dx) : std::fabs(dy);
-  const double v = std::trunc(dz / std::max(D - 1.0, 1.0));
-  return 20 + static_cast<hxint>(std::max(std::min(v, 1.0e9), 5.0));
-}
-
-void dashseg(const Visraster& r, const Pts& c, int k, int n, hxint t, Hlsink& out) {
-  Hlend a = c.end(k), b = c.end(n);
-  double za = c.d[k], zb = c.d[n];
-  hlsegdash(r, a, za, b, zb, t, out);
-}
-
 // A special polygon of n points (4, 8 or 9, the ninth its centre), its
 // points looked up: written into the raster at its points and drawn with
 // hidden pieces dashed, a 9-point one with its spokes first.
@@ -214,14 +136,6 @@ void drawspecial(Visraster& r, Pts& c, int n, Hlsink& out) {
   for (int k = 0; k < m; ++k) dashseg(r, c, k, (k + 1) % m, t, out);
 }
 
-// The second-order face grid: node (row, column) of the 3 x 3 grid, 8 the
-// centre, and the border nodes in order.
-constexpr int gridnode[3][3] = {{0, 1, 2}, {7, 8, 3}, {6, 5, 4}};
-
-// The centre of a second-order face from its eight points: 0.5 the sum of
-// the mid-side ones less 0.25 the sum of the corners.
-double centreof(const double* v) { return 0.5 * (v[1] + v[3] + v[5] + v[7]) - 0.25 * (v[0] + v[2] + v[4] + v[6]); }
-
 // Records 1..R of the switched-on classes that are shown: f(record).
 template <class F>
 void forfaces2(const Elemscene& s, F&& f) {
@@ -231,26 +145,6 @@ void forfaces2(const Elemscene& s, F&& f) {
     const std::int64_t* rec = s.rec11 + 11 * (i - 1);
     if (selected2(s, rec)) f(rec);
   }
-}
-
-// The 2 x 2 cells of a face whose nine grid points are ready, filled, and
-// its border written.
-void fillgrid(Visraster& r, const Pts& c) {
-  if (outside(r, c, 9)) return;
-  Gridcell cells[4];
-  for (int rr = 0; rr < 2; ++rr)
-    for (int cc = 0; cc < 2; ++cc) {
-      Gridcell& g = cells[2 * rr + cc];
-      const int at[4] = {gridnode[rr][cc], gridnode[rr][cc + 1], gridnode[rr + 1][cc + 1], gridnode[rr + 1][cc]};
-      for (int k = 0; k < 4; ++k) g.q.X[k] = c.X[at[k]], g.q.Y[k] = c.Y[at[k]], g.q.Z[k] = c.Z[at[k]];
-      g.ef[0] = rr == 0 ? edgeoutline : 0;
-      g.ef[1] = cc == 1 ? edgeoutline : 0;
-      g.ef[2] = rr == 1 ? edgeoutline : 0;
-      g.ef[3] = cc == 0 ? edgeoutline : 0;
-      cellrows(g);
-    }
-  cellfill(r, cells, 2, 2);
-  for (int k = 0; k < 8; ++k) writeseg(r, c, k, (k + 1) % 8);
 }
 
 // A border segment or a half of a 1D element drawn only within the raster

@@ -349,12 +349,12 @@ bool partdisplay(const char* word) {
     return true;
   }
   // A picture word, or any other word of the picture path: a picture of
-  // its kind (none for a word that names none) at once. The hidden-line
-  // and shaded pictures of the part are not built: their words say so and
-  // show the windows as before.
+  // its kind (none for a word that names none) at once. The shaded
+  // picture of the part is not built: its word says so and shows the
+  // windows as before.
   if (!pictureson()) return true;
   const hxint kind = picturekind(word);
-  if (kind == 4 || kind == 6) putmsgtext(" error - part picture " + std::string(trimmed(word, 8)) + " is not built yet");
+  if (kind == 6) putmsgtext(" error - part picture " + std::string(trimmed(word, 8)) + " is not built yet");
   return partpicture(kind, partloop.redrawmode, true);
 }
 

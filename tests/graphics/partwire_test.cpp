@@ -27,18 +27,7 @@ namespace {
 
 using namespace hx;
 
-// A part of the given reduced index lists made of one volume block, its
-// picture maps laid out after the deletion flags, every face shown.
-void blockpart(const std::vector<hxint>& i, const std::vector<hxint>& j, const std::vector<hxint>& k) {
-  hxtest::setpartlists(i, j, k);
-  hxtest::emptystore();
-  waensure(wa::delflags, bflayout());
-  for (hxint w = 1; w <= walen(wa::delflags); ++w) wasetint(wa::delflags, w, 0);
-  hxtest::recordbox(2, 8, {1, 1, 1, static_cast<hxint>(i.size()), static_cast<hxint>(j.size()),
-                           static_cast<hxint>(k.size())});
-  bfbuild(0);
-  regionedgemaps();
-}
+using hxtest::blockpart;
 
 // The drawer's view of full nodes at window positions x, y and depth d, n a
 // direction, and of the part's maps.

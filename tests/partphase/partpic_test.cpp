@@ -165,14 +165,14 @@ TEST(Partpic, PictureWordsEndTheLoopWhenThePhysicalWindowCannotOpen) {
   partpicreset();
 }
 
-TEST(Partpic, HiddenLineAndShadedWordsSayTheyAreNotBuilt) {
-  // Under a display the part's "disp", "display" and "tvv" say that their
-  // picture is not built yet, and the windows are shown as before; "draw"
+TEST(Partpic, ShadedWordSaysItIsNotBuilt) {
+  // Under a display the part's "tvv" says that its picture is not built
+  // yet, and the windows are shown as before; "disp", "display", "draw"
   // and "poor" say nothing; with pictures off no word says anything.
   struct Case {
     const char* word;
     bool pictures, message;
-  } cases[] = {{"disp", true, true},  {"display", true, true}, {"tvv", true, true},
+  } cases[] = {{"disp", true, false}, {"display", true, false}, {"tvv", true, true},
                {"draw", true, false}, {"poor", true, false},   {"disp", false, false}};
   for (const Case& c : cases) {
     hxtest::Partrun r;

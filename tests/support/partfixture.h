@@ -13,9 +13,13 @@
 #include "core/types.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "part/bitfield.h"
+#include "part/delflags.h"
+#include "part/dispmaps.h"
 #include "part/partidx.h"
 #include "part/progression.h"
 #include "part/precstore.h"
+#include "partphase/commands/idxedit.h"
 
 namespace hxtest {
 
@@ -68,6 +72,20 @@ inline void setprogressions(const std::array<std::vector<hx::hxint>, 3>& dirs) {
     hx::part::progtab.n[d] = static_cast<hx::hxint>(dirs[d].size());
     for (std::size_t e = 0; e < dirs[d].size(); ++e) hx::part::progtab.list[d][e] = dirs[d][e];
   }
+}
+
+// A part of the given reduced index lists made of one volume block, its
+// picture maps laid out after the deletion flags, every face shown.
+inline void blockpart(const std::vector<hx::hxint>& i, const std::vector<hx::hxint>& j,
+                      const std::vector<hx::hxint>& k) {
+  setpartlists(i, j, k);
+  emptystore();
+  hx::waensure(hx::wa::delflags, hx::bflayout());
+  for (hx::hxint w = 1; w <= hx::walen(hx::wa::delflags); ++w) hx::wasetint(hx::wa::delflags, w, 0);
+  recordbox(2, 8, {1, 1, 1, static_cast<hx::hxint>(i.size()), static_cast<hx::hxint>(j.size()),
+                   static_cast<hx::hxint>(k.size())});
+  hx::bfbuild(0);
+  hx::regionedgemaps();
 }
 
 }  // namespace hxtest
