@@ -1,8 +1,9 @@
 // The hidden-line engine's pictures and the shaded pictures: the merge
 // phase's "display" picture in its first form (the raster cleared and sized,
 // the depth scale and limit, the first-order elements filled and then
-// drawn with hidden lines removed); the part windows' hidden-line passes,
-// the part phase's "display" and the "view" pictures are not built, so
+// drawn with hidden lines removed); the part phase's "display" picture
+// (the current part, its special polygons, the surfaces); the part
+// windows' hidden-line passes and the "view" pictures are not built, so
 // their passes store no segment (and never overflow) and their pictures
 // draw nothing; the octagon mark of the hidden-line pictures is built.
 #pragma once
@@ -66,7 +67,9 @@ void axislabel(double x, double y, double dx, double dy, const std::string& labe
 bool hlpiecesof(bool physical, Hlpieces& pc);
 
 // The "display" and "view" pictures of the merge and part phases. The
-// merge picture draws its first-order elements (normal or exploded) and
+// part picture draws the current part with hidden lines removed and names
+// what it leaves out (block boundaries, outlines of finished parts, ...).
+// The merge picture draws its first-order elements (normal or exploded) and
 // says what it does not draw yet: the second-order elements, the index-line
 // display and the entries of the display list.
 void dispmerge();
