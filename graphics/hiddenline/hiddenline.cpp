@@ -140,6 +140,18 @@ void surfaceroom(bool part) {
   if (most > 0) const Srfscratch room(most);
 }
 
+// The start of a "display" picture: the pick labels started, the surfaces'
+// scratch sized, the raster of the resolution cleared.
+hl::Visraster& dispstart(bool part) {
+  picklabelstart();
+  surfaceroom(part);
+  Hldisp& hd = graphics::hldisp;
+  hl::Visraster& r = hd.raster;
+  if (r.w != hd.res || r.h != hd.res) r.resize(hd.res, hd.res);
+  else hl::rasterclear(r);
+  return r;
+}
+
 // The fill and the draw sweeps of the shown grid and facet surfaces (the
 // draw in the surface pen, the interiors off by the display list's switch).
 void fillsurfaces(hl::Visraster& r, double zoff, double zscale, bool part) {
@@ -201,12 +213,8 @@ void dispmerge() {
     putmsgtext(" error - cannot open physical window for graphics");
     return;
   }
-  picklabelstart();
-  surfaceroom(false);
+  hl::Visraster& r = dispstart(false);
   Hldisp& hd = graphics::hldisp;
-  hl::Visraster& r = hd.raster;
-  if (r.w != hd.res || r.h != hd.res) r.resize(hd.res, hd.res);
-  else hl::rasterclear(r);
   const Mrgctx c = mrgctx();
   const Polylists p = polylists();
   const Elemshow e = elemshow();
@@ -337,12 +345,7 @@ void dispmerge() {
 void disppart() {
   // The callers have made the window ready and said so when they could not.
   if (vpselect(1) == 0) return;
-  picklabelstart();
-  surfaceroom(true);
-  Hldisp& hd = graphics::hldisp;
-  hl::Visraster& r = hd.raster;
-  if (r.w != hd.res || r.h != hd.res) r.resize(hd.res, hd.res);
-  else hl::rasterclear(r);
+  hl::Visraster& r = dispstart(true);
   // The depth scale over everything the part picture shows.
   partdepthrange();
   hl::Partscene s;

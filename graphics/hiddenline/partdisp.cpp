@@ -37,32 +37,28 @@ constexpr int ring[9][2] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 
 template <class F>
 void forfaces(const Visraster& r, const Partscene& s, F&& f) {
   const hxint step = s.step == 1 ? 1 : 2;
-  presentfaces([&](int d, const hxint* red, const hxint* lo, const hxint* hi) {
+  presentcells(step, [&](int d, const hxint* red, int a, int b, hxint u, hxint v, hxint plane) {
     if (s.p.facemaps != nullptr && bfget1(s.p.facemaps + d * s.p.wf, facebit(d, red[0], red[1], red[2])) != 0) return;
-    const int a = d == 0 ? 1 : 0, b = d == 2 ? 1 : 2;
     hxint at[3];
-    at[d] = lo[d];
-    for (hxint v = lo[b]; v + step <= hi[b]; v += step)
-      for (hxint u = lo[a]; u + step <= hi[a]; u += step) {
-        Pts c;
-        auto node = [&](int k, hxint du, hxint dv) {
-          at[a] = u + du;
-          at[b] = v + dv;
-          nodept(r, s, c, k, fullpos(s.p, at));
-        };
-        if (step == 1) {
-          const hxint du[4] = {0, 1, 1, 0}, dv[4] = {0, 0, 1, 1};
-          for (int k = 0; k < 4; ++k) node(k, du[k], dv[k]);
-          f(c, 4);
-        } else {
-          for (int k = 0; k < (s.centre ? 9 : 8); ++k) node(k, ring[k][0], ring[k][1]);
-          if (!s.centre) {
-            c.set(r, s.zoff, s.zscale, 8, centreof(c.x), centreof(c.y), centreof(c.d));
-            c.id[8] = 0;
-          }
-          f(c, 9);
-        }
-      }
+    at[d] = plane;
+    Pts c;
+    auto node = [&](int k, hxint du, hxint dv) {
+      at[a] = u + du;
+      at[b] = v + dv;
+      nodept(r, s, c, k, fullpos(s.p, at));
+    };
+    if (step == 1) {
+      const hxint du[4] = {0, 1, 1, 0}, dv[4] = {0, 0, 1, 1};
+      for (int k = 0; k < 4; ++k) node(k, du[k], dv[k]);
+      f(c, 4);
+      return;
+    }
+    for (int k = 0; k < (s.centre ? 9 : 8); ++k) node(k, ring[k][0], ring[k][1]);
+    if (!s.centre) {
+      c.set(r, s.zoff, s.zscale, 8, centreof(c.x), centreof(c.y), centreof(c.d));
+      c.id[8] = 0;
+    }
+    f(c, 9);
   });
 }
 

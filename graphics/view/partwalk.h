@@ -152,6 +152,20 @@ void presentfaces(F&& face) {
   }
 }
 
+// The cells of the present faces, step full indices a side:
+// cell(d, r, a, c, u, v, plane) with d, r as for faces, a and c the face's
+// in-plane directions (a the faster), (u, v) the full indices of the cell's
+// low corner along them and plane the face's full index along d; c
+// outermost, then a.
+template <class F>
+void presentcells(hxint step, F&& cell) {
+  presentfaces([&](int d, const hxint* r, const hxint* lo, const hxint* hi) {
+    const int a = d == 0 ? 1 : 0, c = d == 2 ? 1 : 2;
+    for (hxint v = lo[c]; v + step <= hi[c]; v += step)
+      for (hxint u = lo[a]; u + step <= hi[a]; u += step) cell(d, r, a, c, u, v, lo[d]);
+  });
+}
+
 // The present edges between consecutive reduced positions whose list
 // entries are non-zero: edge(d, r, lo, hi) as for faces, the edge running
 // along d from lo[d] to hi[d].

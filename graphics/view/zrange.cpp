@@ -240,52 +240,48 @@ void zrpartfaces(const Partgrid& g, Realarr px, Realarr py, Realarr pz, const Sc
     const hxint q = fullpos(g, p[0], p[1], p[2]);
     e.add(px(q), py(q), pz(q));
   };
-  presentfaces([&](int d, const hxint*, const hxint* lo, const hxint* hi) {
-    const int a = d == 0 ? 1 : 0, c = d == 2 ? 1 : 2;
+  // The inner loop along a, the direction of the smaller stride.
+  presentcells(s, [&](int d, const hxint*, int a, int c, hxint u, hxint v, hxint plane) {
     hxint p[3];
-    p[d] = lo[d];
-    // The inner loop along a, the direction of the smaller stride.
-    for (hxint v = lo[c]; v + s <= hi[c]; v += s)
-      for (hxint u = lo[a]; u + s <= hi[a]; u += s) {
-        Entpts e;
-        if (s == 1) {
-          // The four corners straight from the arrays: the inner loop of the
-          // larger pictures.
-          p[a] = u;
-          p[c] = v;
-          const hxint q0 = fullpos(g, p[0], p[1], p[2]);
-          const hxint q[4] = {q0, q0 + stride[a], q0 + stride[a] + stride[c], q0 + stride[c]};
-          double xs[4], ys[4];
-          for (int k = 0; k < 4; ++k) {
-            xs[k] = px(q[k]);
-            ys[k] = py(q[k]);
-          }
-          const double xlo = std::min(std::min(xs[0], xs[1]), std::min(xs[2], xs[3]));
-          const double xhi = std::max(std::max(xs[0], xs[1]), std::max(xs[2], xs[3]));
-          const double ylo = std::min(std::min(ys[0], ys[1]), std::min(ys[2], ys[3]));
-          const double yhi = std::max(std::max(ys[0], ys[1]), std::max(ys[2], ys[3]));
-          if (!(xhi >= w.x0 && xlo <= w.x1 && yhi >= w.y0 && ylo <= w.y1)) continue;
-          for (int k = 0; k < 4; ++k) {
-            const double z = pz(q[k]);
-            if (z < slice) {
-              zlo = std::min(zlo, z);
-              zhi = std::max(zhi, z);
-            }
-          }
-          continue;
-        }
-        static constexpr int du[8] = {0, 1, 2, 2, 2, 1, 0, 0}, dv[8] = {0, 0, 0, 1, 2, 2, 2, 1};
-        for (int q = 0; q < 8; ++q) {
-          p[a] = u + du[q];
-          p[c] = v + dv[q];
-          add(e, p);
-        }
-        p[a] = u + 1;
-        p[c] = v + 1;
-        add(e, p);
-        // The face centre must lie in the window as well.
-        if (inwin(e.x[8], e.y[8], w)) zrtake(e, w, Wtest::overlap, Zkeep::belowslice, r);
+    p[d] = plane;
+    Entpts e;
+    if (s == 1) {
+      // The four corners straight from the arrays: the inner loop of the
+      // larger pictures.
+      p[a] = u;
+      p[c] = v;
+      const hxint q0 = fullpos(g, p[0], p[1], p[2]);
+      const hxint q[4] = {q0, q0 + stride[a], q0 + stride[a] + stride[c], q0 + stride[c]};
+      double xs[4], ys[4];
+      for (int k = 0; k < 4; ++k) {
+        xs[k] = px(q[k]);
+        ys[k] = py(q[k]);
       }
+      const double xlo = std::min(std::min(xs[0], xs[1]), std::min(xs[2], xs[3]));
+      const double xhi = std::max(std::max(xs[0], xs[1]), std::max(xs[2], xs[3]));
+      const double ylo = std::min(std::min(ys[0], ys[1]), std::min(ys[2], ys[3]));
+      const double yhi = std::max(std::max(ys[0], ys[1]), std::max(ys[2], ys[3]));
+      if (!(xhi >= w.x0 && xlo <= w.x1 && yhi >= w.y0 && ylo <= w.y1)) return;
+      for (int k = 0; k < 4; ++k) {
+        const double z = pz(q[k]);
+        if (z < slice) {
+          zlo = std::min(zlo, z);
+          zhi = std::max(zhi, z);
+        }
+      }
+      return;
+    }
+    static constexpr int du[8] = {0, 1, 2, 2, 2, 1, 0, 0}, dv[8] = {0, 0, 0, 1, 2, 2, 2, 1};
+    for (int q = 0; q < 8; ++q) {
+      p[a] = u + du[q];
+      p[c] = v + dv[q];
+      add(e, p);
+    }
+    p[a] = u + 1;
+    p[c] = v + 1;
+    add(e, p);
+    // The face centre must lie in the window as well.
+    if (inwin(e.x[8], e.y[8], w)) zrtake(e, w, Wtest::overlap, Zkeep::belowslice, r);
   });
   if (zlo < r.lo) r.lo = zlo;
   if (zhi > r.hi) r.hi = zhi;
