@@ -202,7 +202,6 @@ void partleftout(bool plate) {
   if (surfaces > 0) add("masked patch surfaces");
   if (crv3dtab.crv3dcount > 0) add("3D curves");
   if (bbstorage.highest > 0) add("block boundaries");
-  if (walen(wa::wirecoord) >= 1 && waint(wa::wirecoord, 1) > 0) add("outlines of finished parts");
   if (!what.empty()) putmsgtext(" warning - the display picture's " + what + " are not built yet: left out");
 }
 
@@ -371,9 +370,13 @@ void disppart() {
       hl::hldashfaces(r, s, wordptr(wabase(wa::specpoly)), f[0], f[1], f[2], out);
   }
   drawsurfaces(r, s.zoff, s.zscale, true, out);
+  const Viewstate& v = viewstate;
+  hxint items = 0;
+  withoutlines([&](const std::int64_t* list, Realarr x, Realarr y, Realarr z, hxint rows) {
+    hl::hloutlines(r, list, x, y, z, rows, s, v.angle, v.zoom, items, out);
+  });
   if (grafpar.grid > 0) {
     pencolor(itemcolor(2));
-    const Viewstate& v = viewstate;
     hl::dspaxisticks(r, v.axis, s.zoff, s.zscale, 1.0, v.scenemin, v.scenemax, out);
   }
   picclose();

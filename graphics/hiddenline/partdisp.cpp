@@ -7,6 +7,8 @@
 #include "graphics/display/redraw.h"
 #include "graphics/hiddenline/hlface.h"
 #include "graphics/view/partwalk.h"
+#include "graphics/view/viewstate.h"
+#include "graphics/view/zrange.h"
 #include "part/bitfield.h"
 
 namespace hx::hl {
@@ -149,6 +151,34 @@ void hldashfaces(Visraster& r, const Partscene& s, const std::int64_t* list, hxi
   for (hxint k = 0; k < n4; ++k) entry(list + 4 * k, 4);
   for (hxint k = 0; k < n8; ++k) entry(list + 4 * n4 + 8 * k, 8);
   for (hxint k = 0; k < n9; ++k) entry(list + 4 * n4 + 8 * n8 + 12 * k, 9);
+}
+
+void hloutlines(Visraster& r, const std::int64_t* list, Realarr x, Realarr y, Realarr z, hxint nodes,
+                const Partscene& s, double angle, double zoom, hxint& items, Hlsink& out) {
+  if (list == nullptr) return;
+  const Width width(redrawwidth(s.linewidth));
+  pencolor(6);
+  foroutlines(list, [&](const std::int64_t* chain, hxint len) {
+    ++items;
+    for (hxint k = 0; k + 1 < len; ++k) {
+      Pts c;
+      bool ok = true;
+      for (int e = 0; e < 2; ++e) {
+        const std::int64_t q = chain[k + e];
+        if (q < 1 || q > nodes) {
+          ok = false;
+          break;
+        }
+        double wx = 0.0, wy = 0.0, wd = 0.0;
+        projpoint(wx, wy, wd, x(q), y(q), z(q), angle, zoom);
+        c.set(r, s.zoff, s.zscale, e, wx, wy, wd);
+      }
+      if (!ok || !(c.Z[0] <= r.limit && c.Z[1] <= r.limit) || outside(r, c, 2)) continue;
+      writeseg(r, c, 0, 1);
+      Hlend e1 = c.end(0), e2 = c.end(1);
+      hlsegline(r, e1, e2, out);
+    }
+  });
 }
 
 }  // namespace hx::hl

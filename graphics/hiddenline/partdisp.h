@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "core/realarr.h"
 #include "core/types.h"
 #include "graphics/hiddenline/hlwalk.h"
 #include "graphics/hiddenline/visraster.h"
@@ -36,5 +37,14 @@ void hldrawpart(const Visraster& r, const Partscene& s, Hlsink& out);
 // outside the part is left out.
 void hldashfaces(Visraster& r, const Partscene& s, const std::int64_t* list, hxint n4, hxint n8, hxint n9,
                  Hlsink& out);
+
+// The outline chains of the parts made before whose display flag is set
+// (list: the outline list of the parts, nodes of the model coordinates x, y,
+// z), projected with the view's angle and zoom: each segment below the
+// depth limit and reaching into the raster written into it and then drawn
+// against it, in pen 6; a segment naming a node outside 1..nodes is left
+// out. items counts the chains of the shown parts.
+void hloutlines(Visraster& r, const std::int64_t* list, Realarr x, Realarr y, Realarr z, hxint nodes,
+                const Partscene& s, double angle, double zoom, hxint& items, Hlsink& out);
 
 }  // namespace hx::hl

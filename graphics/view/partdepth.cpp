@@ -128,17 +128,6 @@ struct Extentsink {
   void polyline(const double* t, hxint n) { scrextent3(n, t, e); }
 };
 
-// The outline chains of the parts already built (work array 102 over the
-// merged node table), when both are there.
-template <class F>
-void withoutlines(F&& f) {
-  const hxint rows = parmget(parm::nodesize);
-  if (rows < 1 || walen(wa::work7) < nodecols * rows || walen(wa::wirecoord) < 1) return;
-  const std::int64_t* t = wordptr(wabase(wa::work7));
-  auto col = [&](Nodecol c) { return Realarr(t + nodecolpos(rows, c, 1) - 1); };
-  f(wordptr(wabase(wa::wirecoord)), col(Nodecol::x), col(Nodecol::y), col(Nodecol::z));
-}
-
 }  // namespace
 
 Partraster partrasterof(const Zrange& r, double cut) {
@@ -176,7 +165,7 @@ hxint partdepthrange() {
       if (bfregionok(reg[0], reg[1], reg[2], reg[3], reg[4], reg[5])) zrregion(g, reg, m, t, v.angle, v.zoom, w, r);
     });
   }
-  withoutlines([&](const std::int64_t* list, Realarr x, Realarr y, Realarr z) {
+  withoutlines([&](const std::int64_t* list, Realarr x, Realarr y, Realarr z, hxint) {
     zroutlines(list, x, y, z, v.angle, v.zoom, w, r);
   });
   Depthsink sink{w, r};
@@ -212,7 +201,7 @@ bool partscreenext(Scrext& e) {
       if (bfregionok(reg[0], reg[1], reg[2], reg[3], reg[4], reg[5])) scrextregion(g, reg, m, t, v.zoom, e);
     });
   }
-  withoutlines([&](const std::int64_t* list, Realarr x, Realarr y, Realarr z) {
+  withoutlines([&](const std::int64_t* list, Realarr x, Realarr y, Realarr z, hxint) {
     scrextoutlines(list, x, y, z, v.zoom, e);
   });
   Extentsink sink{e};

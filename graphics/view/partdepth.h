@@ -9,7 +9,14 @@
 // part picture shows, for its fit.
 #pragma once
 
+#include <cstdint>
+
+#include "core/nodetable.h"
+#include "core/realarr.h"
+#include "core/settings.h"
 #include "core/types.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
 #include "graphics/view/scrext.h"
 #include "graphics/view/zrange.h"
 
@@ -34,5 +41,16 @@ hxint partdepthrange();
 // projected without perspective, for the fit of "center": false when
 // nothing is shown.
 bool partscreenext(Scrext& e);
+
+// The outline chains of the parts already built (work array 102 over the
+// merged node table), when both are there: f(list, x, y, z, rows).
+template <class F>
+void withoutlines(F&& f) {
+  const hxint rows = parmget(parm::nodesize);
+  if (rows < 1 || walen(wa::work7) < nodecols * rows || walen(wa::wirecoord) < 1) return;
+  const std::int64_t* t = wordptr(wabase(wa::work7));
+  auto col = [&](Nodecol c) { return Realarr(t + nodecolpos(rows, c, 1) - 1); };
+  f(wordptr(wabase(wa::wirecoord)), col(Nodecol::x), col(Nodecol::y), col(Nodecol::z), rows);
+}
 
 }  // namespace hx
