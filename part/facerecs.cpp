@@ -440,6 +440,11 @@ void elemfacelist2(Realarr x, Realarr y, Realarr z, std::int64_t* recs, hxint ro
   qrec = n;
 }
 
+void partnodelistroom() {
+  const hxint before = walen(wa::redidxnodes) >= 1 ? waint(wa::redidxnodes, 1) : 0;
+  waensuremin(wa::redidxnodes, 5 * (before + part::idxtab.nred[0] * part::idxtab.nred[1] * part::idxtab.nred[2]) + 5);
+}
+
 void partnodelist(const std::int64_t* nodes, hxint ni, hxint nj, hxint part) {
   hxint count = waint(wa::redidxnodes, 1);
   for (hxint i = 1; i <= part::idxtab.nred[0]; ++i)

@@ -45,6 +45,11 @@ hxint br20orient(const std::int64_t* rec, Realarr x, Realarr y, Realarr z);
 // Appends the nodes of the part with the node numbers nodes (full index
 // space, first dimensions ni, nj) by reduced index to work array 73.
 void partnodelist(const std::int64_t* nodes, hxint ni, hxint nj, hxint part);
+// Room in the list for the reduced points of the present part, whatever
+// sized it before (a block part sizes it, other parts do not): called
+// before the pointer to the node numbers is taken, since it may move the
+// work space.
+void partnodelistroom();
 
 // The per-run reset of the state of this file (registered at start-up by
 // part/hooks).

@@ -262,6 +262,7 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
   finishsteps(grid());
   // The part's partition nodes with their reduced indices, for the index
   // labels of the merge phase's "display" picture.
+  partnodelistroom();
   partnodelist(wordptr(wabase(wa::nodenum)), ni, nj, st.partno);
   // The hole commands whose holes were not made are told.
   if (st.holerecs != 0) holereport();
