@@ -64,7 +64,6 @@ void notbuilt(std::string_view what, hxint count, std::string_view noun) {
 // The writers not built yet, each named once when the mesh holds its data.
 void unwritten(const Mergedmesh& mesh) {
   notbuilt("1D element", mesh.counts.nbeam2 + mesh.counts.nbeam3, "elements");
-  notbuilt("8-node shell element", mesh.counts.nshell8, "elements");
   notbuilt("rigid-element", static_cast<hxint>(mesh.spotwelds.size() / Mergedmesh::spotweldwords), "spot welds");
   hxint conds = 0;
   hxint nc[10];
@@ -101,7 +100,7 @@ void fillslots(const Mergedmesh& mesh, Nasdeck& d) {
 
 // The elements of the deck: the bricks and the 4-node shells.
 hxint solidcount(const Mergedmesh& mesh) {
-  return mesh.counts.nbrick8 + mesh.counts.nbrick20 + mesh.counts.nshell4;
+  return mesh.counts.nbrick8 + mesh.counts.nbrick20 + mesh.counts.nshell4 + mesh.counts.nshell8;
 }
 
 // One line of the case control: text and a set number in 8 columns.

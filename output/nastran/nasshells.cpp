@@ -144,6 +144,78 @@ void nasshells(Nasdeck& d) {
       }
     }
   }
+  // The 8-node shells: CQUAD8, or CTRIA6 where two adjacent corners
+  // coincide.
+  for (hxint r = 1; mesh.counts.nshell8 > 0 && r <= mesh.counts.face8recs && deckstate.failed == 0; ++r) {
+    hxint q8[26] = {};
+    mesh.face8(r, q8);
+    const hxint mat = q8[Fc8w::mat];
+    if (q8[Fc8w::kind] != 0 || mat <= 0) continue;
+    hxint g[8];
+    for (int k = 0; k < 8; ++k) g[k] = q8[Fc8w::nodes + k] != 0 ? mesh.nodes.merged(q8[Fc8w::nodes + k]) : 0;
+    if (q8[25] > 0) ++nodal;
+    double t[4];
+    for (int k = 0; k < 4; ++k) t[k] = given(std::bit_cast<double>(q8[Fc8w::thick + k]));
+    int k = 0;
+    for (int q = 0; q < 4; ++q) {
+      bool seen = false;
+      for (int p = 0; p < q; ++p) seen |= g[p] == g[q];
+      k += seen ? 0 : 1;
+    }
+    const hxint eid = idoffsets.bricks + ++d.elements;
+    const double zoffs = given(std::bit_cast<double>(q8[22]));
+    const Field8 thetaf = real8(0.0), zoffsf = zoffs != 0.0 ? real8(zoffs) : blank8();
+    const hxint pid = naspid(mesh, mat);
+    if (!std::binary_search(propids.begin(), propids.end(), pid)) ++noprop;
+    // The shell form of the property the element names: the property slot
+    // of its identifier, else its own slot's.
+    double form = mesh.mats.owner(mat) == Outcode::nastran ? mesh.mats.paramword(mat, nastw::propkind) : 0.0;
+    for (hxint m = 1; m <= mesh.mats.count; ++m) {
+      const hxint model = mesh.mats.header(m, Matint::model);
+      if (mesh.mats.owner(m) == Outcode::nastran && (model == nastpshellcode || model == nastpcompcode) &&
+          mesh.mats.header(m, Matint::nastid) == pid) {
+        form = mesh.mats.paramword(m, nastw::propkind);
+        break;
+      }
+    }
+    const bool plain = form == 2.0 || form == 6.0;
+    // The six nodes and the corners' thicknesses of a triangle, by the
+    // first coincident pair of neighbours.
+    static constexpr int tri[4][6] = {{0, 2, 3, 5, 6, 7}, {0, 1, 3, 4, 6, 7}, {0, 1, 2, 4, 5, 7}, {0, 1, 2, 4, 5, 6}};
+    static constexpr int trit[4][3] = {{0, 2, 3}, {0, 2, 3}, {0, 1, 3}, {0, 1, 2}};
+    int pair = -1;
+    if (g[0] == g[1]) pair = 0;
+    else if (g[1] == g[2]) pair = 1;
+    else if (g[2] == g[3]) pair = 2;
+    else if (g[3] == g[0]) pair = 3;
+    auto card = [&](const char* name, const hxint* nodes6, std::initializer_list<hxint> more, std::initializer_list<Field8> fields) {
+      std::string line(name, 8);
+      char buf[8 * 10];
+      char* p = nasint(buf, eid, 8);
+      p = nasint(p, pid, 8);
+      for (int q = 0; q < 6; ++q) p = nasint(p, nodes6[q] != 0 ? nodes6[q] + idoffsets.nodes : 0, 8);
+      line.append(buf, static_cast<std::size_t>(p - buf));
+      deckput(line);
+      std::string l2 = "+       ";
+      p = buf;
+      for (const hxint v : more) p = nasint(p, v != 0 ? v + idoffsets.nodes : 0, 8);
+      l2.append(buf, static_cast<std::size_t>(p - buf));
+      for (const Field8& f : fields) l2.append(f.data(), 8);
+      while (l2.size() > 1 && l2.back() == ' ') l2.pop_back();
+      deckput(l2);
+    };
+    if (plain && k == 3 && pair >= 0) {
+      hxint six[6];
+      for (int q = 0; q < 6; ++q) six[q] = g[tri[pair][q]];
+      card("CTRIA6  ", six, {}, {thetaf, zoffsf, real8(t[trit[pair][0]]), real8(t[trit[pair][1]]), real8(t[trit[pair][2]])});
+      continue;
+    }
+    if (!(plain && k == 4)) {
+      if (warnings < 10) putmsgtext(" warning - element number " + fmti(eid, 8) + " is bad");
+      ++warnings;
+    }
+    card("CQUAD8  ", g, {g[6], g[7]}, {real8(t[0]), real8(t[1]), real8(t[2]), real8(t[3]), thetaf, zoffsf});
+  }
   if (warnings > 10) putmsgtext("There were " + fmti(warnings, 8) + " shell element warnings");
   if (nodal > 0)
     putmsgtext(" warning - the nodal shell thicknesses are not built yet for the NASTRAN deck: " +
