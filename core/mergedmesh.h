@@ -456,6 +456,13 @@ struct Mergedmesh {
   static constexpr hxint jointwords = 20;
   std::span<const hxint> joints;
   std::span<const std::int64_t> jointpenalties;
+  // The rigid elements of "rbe": two words an element number (its type, 1
+  // RROD, 2 RBAR, 3 RTRPLT, 4 RBE2, 5 RBE3, 0 for a number not defined, and
+  // the word of its data before its first word), and the data (node ends
+  // of five words: the kind, 1 a node index and 2 the node nearest a point,
+  // the index and the point's reals by bit pattern; packed freedom codes;
+  // counts; an RBE3 group's weight a real by bit pattern).
+  std::span<const hxint> rigidelems, rigiddata;
   // The rigid body merges of "rigbm": pairs of master and slave materials
   // (a pair of zeros: none).
   std::span<const hxint> rigidmerges;

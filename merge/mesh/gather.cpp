@@ -603,6 +603,10 @@ const Mergedmesh& mrgview() {
   m.abqtables = records(wa::abaqmat, 1);
   m.ansytables = records(wa::ansystemp, 1);
   m.matlists = records(wa::shmatang, 1);
+  if (const hxint w = walen(wa::rigidelem) / 2 * 2; w > 0)
+    m.rigidelems = std::span<const hxint>(wordptr(wabase(wa::rigidelem)), static_cast<std::size_t>(w));
+  if (const hxint w = walen(wa::rigidparm); w > 0)
+    m.rigiddata = std::span<const hxint>(wordptr(wabase(wa::rigidparm)), static_cast<std::size_t>(w));
   m.abqstepptr = records(wa::abaqstepptr, 1);
   m.abqstepdata = records(wa::abaqstepdata, 1);
   m.abqrequests = records(wa::abaqoutreq, 1);

@@ -21,6 +21,7 @@
 #include "output/nastran/nasdyncards.h"
 #include "output/nastran/nasmats.h"
 #include "output/nastran/nasmpc.h"
+#include "output/nastran/nasrigid.h"
 #include "output/nastran/nassets.h"
 #include "output/nastran/nastherm.h"
 #include "output/nastran/nasshells.h"
@@ -64,7 +65,7 @@ void notbuilt(std::string_view what, hxint count, std::string_view noun) {
 // The writers not built yet, each named once when the mesh holds its data.
 void unwritten(const Mergedmesh& mesh) {
   notbuilt("1D element", mesh.counts.nbeam2 + mesh.counts.nbeam3, "elements");
-  notbuilt("rigid-element", static_cast<hxint>(mesh.spotwelds.size() / Mergedmesh::spotweldwords), "spot welds");
+  notbuilt("generated spot weld", static_cast<hxint>(mesh.spotwelds.size() / Mergedmesh::spotweldwords), "spot welds");
   hxint conds = 0;
   hxint nc[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
@@ -285,6 +286,7 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   nasshells(d);
   nastmass(d);
   nastsprings(d);
+  nastrigid(d);
   naspload4set(d);
   std::vector<hxint> sids;
   hxint setcount = 0;

@@ -1,0 +1,199 @@
+// The NASTRAN rigid elements: see nasrigid.h.
+#include "output/nastran/nasrigid.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "core/numfield.h"
+#include "core/textfmt.h"
+#include "core/wordops.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+
+namespace hx {
+
+namespace {
+
+constexpr hxint rrod = 1, rbar = 2, rtrplt = 3, rbe2 = 4, rbe3 = 5;
+
+std::string i8(hxint v) {
+  char f[8];
+  nasint(f, v, 8);
+  return std::string(f, 8);
+}
+
+// A card of nine 8-column fields a line: the name, then data fields; a
+// full line written and "+       " for the lines that follow.
+struct Card9 {
+  std::string line;
+  int fields = 0;
+  explicit Card9(const char* name) : line(name) { line.resize(8, ' '); }
+  void add(const std::string& f) {
+    line += f;
+    if (++fields == 8) {
+      deckput(line);
+      line = "+       ";
+      fields = 0;
+    }
+  }
+  void end() {
+    if (fields > 0) deckput(line);
+  }
+};
+
+}  // namespace
+
+void rigidnode(hxint kind, hxint value, const double p[3], hxint& node) {
+  if (kind == 1) {
+    node = value;
+    return;
+  }
+  if (kind != 2) return;
+  const Mergednodes& nodes = deckmesh().nodes;
+  double best = bigreal;
+  for (hxint k = 1; k <= nodes.n; ++k) {
+    const double dx = nodes.x(k) - p[0], dy = nodes.y(k) - p[1], dz = nodes.z(k) - p[2];
+    const double d2 = dx * dx + dy * dy + dz * dz;
+    if (d2 < best) {
+      best = d2;
+      node = k;
+    }
+  }
+}
+
+std::string dofdigits(hxint code) {
+  hxint f[6] = {};
+  octunpack6(f, code);
+  std::string s;
+  for (int k = 5; k >= 0; --k)
+    if (f[k] != 0) s += static_cast<char>('1' + k);
+  return std::string(8 - s.size(), ' ') + s;
+}
+
+void nastrigid(Nasdeck& d) {
+  const Mergedmesh& mesh = deckmesh();
+  auto number = [&](hxint slot) { return slot > 0 ? mesh.nodes.merged(slot) + idoffsets.nodes : 0; };
+  // The spot welds of "spw".
+  hxint badprops = 0;
+  std::vector<hxint> refs;
+  for (hxint b = 1; b <= mesh.nwelds(); ++b) {
+    const hxint prop = mesh.weldnodes(b, refs);
+    if (refs.size() < 2) continue;
+    std::string cm = "  123456";
+    const std::size_t at = static_cast<std::size_t>(Mergedmesh::weldpropwords) * static_cast<std::size_t>(prop - 1);
+    if (prop < 1 || at + 4 > mesh.weldprops.size()) {
+      if (++badprops <= 10)
+        putmsgtext(" warning - RBE2 " + fmti(b, 8) + " uses SWD " + fmti(prop, 8) + " which is not defined");
+    } else {
+      const double w = std::bit_cast<double>(mesh.weldprops[at + 3]);
+      const hxint code = w == unsetreal || !(std::fabs(w) < 1e9) ? 0 : static_cast<hxint>(std::lround(w));
+      if (code != 0) cm = dofdigits(code);
+    }
+    std::vector<hxint> n;
+    for (const hxint r : refs) n.push_back(r > 0 ? number(r) : -r + idoffsets.nodes);
+    std::string line = "RBE2    " + i8(++d.elements) + i8(n[0]) + cm;
+    std::size_t k = 1;
+    for (; k < n.size() && k <= 5; ++k) line += i8(n[k]);
+    deckput(line);
+    while (k < n.size()) {
+      line = "+       ";
+      for (int q = 0; q < 8 && k < n.size(); ++q, ++k) line += i8(n[k]);
+      deckput(line);
+    }
+  }
+  if (badprops > 10) putmsgtext(" warning - there were " + fmti(badprops, 8) + " spotwelds with bad properties");
+  // The elements of "rbe".
+  const std::span<const hxint> data = mesh.rigiddata;
+  auto word = [&](hxint k) { return k >= 1 && k <= static_cast<hxint>(data.size()) ? data[static_cast<std::size_t>(k - 1)] : 0; };
+  auto real = [&](hxint k) { return std::bit_cast<double>(static_cast<std::int64_t>(word(k))); };
+  // The node number of the end whose five words start at word k.
+  auto end = [&](hxint k) {
+    hxint slot = 0;
+    const double p[3] = {real(k + 2), real(k + 3), real(k + 4)};
+    rigidnode(word(k), word(k + 1), p, slot);
+    return number(slot);
+  };
+  hxint warnings = 0;
+  auto warn = [&](const std::string& t) {
+    if (++warnings <= 10) putmsgtext(t);
+  };
+  const hxint count = static_cast<hxint>(mesh.rigidelems.size()) / 2;
+  for (hxint e = 1; e <= count; ++e) {
+    const hxint type = mesh.rigidelems[static_cast<std::size_t>(2 * e - 2)];
+    const hxint p = mesh.rigidelems[static_cast<std::size_t>(2 * e - 1)];
+    if (type < rrod || type > rbe3) continue;
+    const hxint eid = ++d.elements;
+    if (type == rrod) {
+      const hxint ga = end(p + 1), gb = end(p + 7);
+      std::string cma = dofdigits(word(p + 6)), cmb = dofdigits(word(p + 12));
+      if (cma.find_first_not_of(' ') != std::string::npos && cmb.find_first_not_of(' ') != std::string::npos) {
+        warn(" warning - RROD with too many DOFs: some ignored");
+        cmb = std::string(8, ' ');
+      }
+      if (ga == gb) warn(" warning - identical nodes forming RROD " + fmti(eid, 6));
+      deckput("RROD    " + i8(eid) + i8(ga) + i8(gb) + cma + cmb);
+    } else if (type == rbar || type == rtrplt) {
+      // Each end: its five words, the dependent and then the independent
+      // freedoms.
+      const int ends = type == rbar ? 2 : 3;
+      hxint g[3] = {};
+      std::string cm[3], cn[3];
+      for (int k = 0; k < ends; ++k) {
+        const hxint at = p + 1 + 7 * k;
+        g[k] = end(at);
+        cm[k] = dofdigits(word(at + 5));
+        cn[k] = dofdigits(word(at + 6));
+      }
+      if (type == rbar) {
+        if (g[0] == g[1]) warn(" warning - identical nodes forming RBAR " + fmti(eid, 6));
+        deckput("RBAR    " + i8(eid) + i8(g[0]) + i8(g[1]) + cn[0] + cn[1] + cm[0] + cm[1]);
+      } else {
+        if (g[0] == g[1] || g[1] == g[2] || g[0] == g[2]) warn(" warning - identical nodes forming RTRPLT " + fmti(eid, 6));
+        deckput("RTRPLT  " + i8(eid) + i8(g[0]) + i8(g[1]) + i8(g[2]) + cn[0] + cn[1] + cn[2]);
+        deckput("+       " + cm[0] + cm[1] + cm[2]);
+      }
+    } else if (type == rbe2) {
+      const hxint n = std::clamp<hxint>(word(p + 1), 0, static_cast<hxint>(data.size()) / 5);
+      const hxint gn = end(p + 2);
+      std::vector<hxint> dep;
+      for (hxint k = 0; k < n; ++k) dep.push_back(end(p + 8 + 5 * k));
+      std::vector<hxint> all = dep;
+      all.push_back(gn);
+      std::sort(all.begin(), all.end());
+      if (std::adjacent_find(all.begin(), all.end()) != all.end())
+        warn(" warning - identical nodes forming RBE2 " + fmti(eid, 6));
+      std::string line = "RBE2    " + i8(eid) + i8(gn) + dofdigits(word(p + 7));
+      std::size_t k = 0;
+      for (; k < dep.size() && k < 5; ++k) line += i8(dep[k]);
+      deckput(line);
+      while (k < dep.size()) {
+        line = "+       ";
+        for (int q = 0; q < 8 && k < dep.size(); ++q, ++k) line += i8(dep[k]);
+        deckput(line);
+      }
+    } else {
+      const hxint groups = std::clamp<hxint>(word(p + 1), 0, static_cast<hxint>(data.size()));
+      Card9 c("RBE3    ");
+      c.add(i8(eid));
+      c.add(std::string(8, ' '));
+      c.add(i8(end(p + 2)));
+      c.add(dofdigits(word(p + 7)));
+      hxint at = p + 8;
+      for (hxint g = 0; g < groups && at <= static_cast<hxint>(data.size()); ++g) {
+        const hxint m = std::clamp<hxint>(word(at), 0, static_cast<hxint>(data.size()) / 5);
+        char w[8];
+        realfmt8(w, real(at + 1));
+        c.add(std::string(w, 8));
+        c.add(dofdigits(word(at + 2)));
+        for (hxint k = 0; k < m; ++k) c.add(i8(end(at + 3 + 5 * k)));
+        at += 3 + 5 * m;
+      }
+      c.end();
+    }
+  }
+}
+
+}  // namespace hx
