@@ -11,6 +11,7 @@
 #include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
+#include "output/ansys/ansshells.h"
 #include "input/message.h"
 #include "output/cardtext.h"
 #include "output/writersvc.h"
@@ -144,18 +145,10 @@ struct Presblock {
       n = distinct(f, c);
       if (n < 3) return;
       if (n == 3) {
-        int shift = -1;
-        if (f[2] == f[3]) shift = 0;
-        else if (f[3] == f[0]) shift = 1;
-        else if (f[0] == f[1]) shift = 2;
-        else if (f[1] == f[2]) shift = 3;
-        if (shift < 0) {
-          putmsgtext(" warning - a pressure load segment is degenerate");
-        } else {
-          hxint r[4];
-          for (int i = 0; i < 4; ++i) r[i] = f[(i + shift) % 4];
-          std::copy(r, r + 4, f);
-        }
+        // The shell's turn of its corners; a pair across a diagonal stays.
+        double t[4] = {};
+        anscollapse(f, t, nullptr);
+        if (f[2] != f[3]) putmsgtext(" warning - a pressure load segment is degenerate");
       }
     }
     // Each distinct corner takes the pressure of the record's corner on

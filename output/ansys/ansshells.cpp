@@ -18,34 +18,6 @@ namespace {
 constexpr hxint wdefthick = 227;  // the material's default shell thickness
 constexpr hxint hdrfamily = 3, hdrorigin = 9, igesorigin = 100, shellfamily = 3;
 
-// The corners turned so that a repeated pair of neighbours takes places 3
-// and 4 (a triangle: I, J, K, K); the mid-side nodes (when given) follow
-// their corners, and the thicknesses turn with them (with mid-side nodes
-// only when the second thickness is positive). A pair across a diagonal,
-// or fewer than three distinct corners, is left.
-void collapse(hxint c[4], double t[4], hxint* mid) {
-  int distinct = 0;
-  for (int i = 0; i < 4; ++i) {
-    bool seen = false;
-    for (int j = 0; j < i; ++j) seen |= c[j] == c[i];
-    distinct += seen ? 0 : 1;
-  }
-  if (distinct != 3) return;
-  int shift = 0;  // the place that becomes place 1
-  if (c[3] == c[0]) shift = 1;
-  else if (c[1] == c[2]) shift = 3;
-  else if (c[0] == c[1]) shift = 2;
-  if (shift == 0) return;
-  auto turn = [shift](auto* v) {
-    std::remove_reference_t<decltype(*v)> n[4];
-    for (int i = 0; i < 4; ++i) n[i] = v[(i + shift) % 4];
-    std::copy(n, n + 4, v);
-  };
-  turn(c);
-  if (mid != nullptr) turn(mid);
-  if (mid == nullptr || t[1] > 0.0) turn(t);
-}
-
 // One shell element: its corners (and mid-side nodes) as deck indices,
 // thicknesses, further real and material; MAT, TYPE, R and REAL where they
 // change, then EN.
@@ -58,7 +30,7 @@ struct Shellpass {
     // No thickness given: the material's default.
     if (std::all_of(t, t + 4, [](double x) { return x == 0.0 || ansunset(x); }))
       std::fill(t, t + 4, mesh.mats.paramword(f, wdefthick));
-    collapse(c, t, count == 8 ? c + 4 : nullptr);
+    anscollapse(c, t, count == 8 ? c + 4 : nullptr);
     const hxint v = d.typeof(f);
     hxint type = v;
     if (mesh.mats.headerword(f, hdrorigin) == igesorigin && mesh.mats.headerword(f, hdrfamily) == shellfamily) {
@@ -100,6 +72,29 @@ struct Shellpass {
 };
 
 }  // namespace
+
+void anscollapse(hxint c[4], double t[4], hxint* mid) {
+  int distinct = 0;
+  for (int i = 0; i < 4; ++i) {
+    bool seen = false;
+    for (int j = 0; j < i; ++j) seen |= c[j] == c[i];
+    distinct += seen ? 0 : 1;
+  }
+  if (distinct != 3) return;
+  int shift = 0;  // the place that becomes place 1
+  if (c[3] == c[0]) shift = 1;
+  else if (c[1] == c[2]) shift = 3;
+  else if (c[0] == c[1]) shift = 2;
+  if (shift == 0) return;
+  auto turn = [shift](auto* v) {
+    std::remove_reference_t<decltype(*v)> n[4];
+    for (int i = 0; i < 4; ++i) n[i] = v[(i + shift) % 4];
+    std::copy(n, n + 4, v);
+  };
+  turn(c);
+  if (mid != nullptr) turn(mid);
+  if (mid == nullptr || t[1] > 0.0) turn(t);
+}
 
 void ansshells(Ansdeck& d) {
   const Mergedmesh& mesh = d.mesh;

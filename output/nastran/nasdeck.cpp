@@ -258,6 +258,7 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   mesh.check();
   Nasdeck d;
   fillslots(mesh, d);
+  d.nums = Elemnums(mesh);
   // Every number must fit its field before the first line: a deck with a
   // number cut or starred would be read as another model.
   const hxint topnode = idoffsets.nodes + d.nout, topelem = idoffsets.bricks + solidcount(mesh);

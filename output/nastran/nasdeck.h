@@ -14,6 +14,19 @@
 
 namespace hx {
 
+// The deck numbers the element cards were written with, in their order:
+// the counted 8-node and 20-node bricks, then the 4-node shells.
+struct Elemnums {
+  std::vector<hxint> brick8, brick20;
+  hxint shellbase = 0, nshells = 0;
+  Elemnums() = default;
+  explicit Elemnums(const Mergedmesh& mesh);
+  // Brick r of the 8-node or the 20-node file; 4-node shell s (0: not
+  // written).
+  hxint brick(hxint r, bool twenty) const;
+  hxint shell(hxint s) const;
+};
+
 // What the card writers of one deck share besides the merged mesh
 // (deckmesh(), output/cardtext).
 struct Nasdeck {
@@ -23,6 +36,7 @@ struct Nasdeck {
   hxint systems = 0;          // the CORD2R cards so far: the last system number
   std::vector<char> psolid;   // by material slot: it got a PSOLID card
   hxint nopsolid = 0;         // solids whose material got no PSOLID card
+  Elemnums nums;              // the element numbers, made once for the deck
 };
 
 // Coordinates of an output node: those of its first node index.
@@ -32,17 +46,6 @@ struct Slotxyz final : Nodexyz {
   const Nasdeck& deck;
 };
 
-// The deck numbers the element cards were written with, in their order:
-// the counted 8-node and 20-node bricks, then the 4-node shells.
-struct Elemnums {
-  std::vector<hxint> brick8, brick20;
-  hxint shellbase = 0, nshells = 0;
-  explicit Elemnums(const Mergedmesh& mesh);
-  // Brick r of the 8-node or the 20-node file; 4-node shell s (0: not
-  // written).
-  hxint brick(hxint r, bool twenty) const;
-  hxint shell(hxint s) const;
-};
 
 // The property number of the elements of material slot m: the identifier
 // that the slot's "nastmats" command gave its property cards, the slot

@@ -123,7 +123,7 @@ hxint brickshape(const Mergedmesh& mesh, const Slotxyz& xyz, hxint r, bool twent
 void naspload4(const Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
   const Mergedcounts& c = mesh.counts;
-  const Elemnums nums(mesh);
+  const Elemnums& nums = d.nums;
   const hxint shellbase = nums.shellbase;
   const hxint nshells = nums.nshells;
   const Slotxyz xyz(d);
@@ -230,7 +230,7 @@ void naspload4(const Nasdeck& d) {
 
 void naspload4set(const Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
-  const Elemnums nums(mesh);
+  const Elemnums& nums = d.nums;
   const Slotxyz xyz(d);
   hxint lost = 0;
   auto i16 = [](char* p, hxint v) { return nasint(p, v, 16); };

@@ -70,7 +70,7 @@ void nastsets(const Nasdeck& d) {
     putmsgtext(" warning - node set " + n8 + " written as set number " + fmti(number, 8));
     setlines(number, marks, idoffsets.nodes);
   }
-  const Elemnums nums(mesh);
+  const Elemnums& nums = d.nums;
   const hxint elements = nums.shellbase + nums.nshells;
   for (hxint s = 2; s <= setcounts.nesets; ++s) {
     char name[8];

@@ -71,12 +71,15 @@ void nasshells(Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
   hxint warnings = 0, nodal = 0, noprop = 0;
   // The identifiers of the shell and composite properties, which have
-  // their cards.
+  // their cards, and the shell form of the first property of each.
   std::vector<hxint> propids;
+  std::vector<std::pair<hxint, double>> propforms;
   for (hxint m = 1; m <= mesh.mats.count; ++m) {
     const hxint model = mesh.mats.header(m, Matint::model);
-    if (mesh.mats.owner(m) == Outcode::nastran && (model == nastpshellcode || model == nastpcompcode))
+    if (mesh.mats.owner(m) == Outcode::nastran && (model == nastpshellcode || model == nastpcompcode)) {
       propids.push_back(mesh.mats.header(m, Matint::nastid));
+      propforms.emplace_back(propids.back(), mesh.mats.paramword(m, nastw::propkind));
+    }
   }
   std::sort(propids.begin(), propids.end());
   hxint rec[17];
@@ -170,14 +173,11 @@ void nasshells(Nasdeck& d) {
     // The shell form of the property the element names: the property slot
     // of its identifier, else its own slot's.
     double form = mesh.mats.owner(mat) == Outcode::nastran ? mesh.mats.paramword(mat, nastw::propkind) : 0.0;
-    for (hxint m = 1; m <= mesh.mats.count; ++m) {
-      const hxint model = mesh.mats.header(m, Matint::model);
-      if (mesh.mats.owner(m) == Outcode::nastran && (model == nastpshellcode || model == nastpcompcode) &&
-          mesh.mats.header(m, Matint::nastid) == pid) {
-        form = mesh.mats.paramword(m, nastw::propkind);
+    for (const auto& [id, f] : propforms)
+      if (id == pid) {
+        form = f;
         break;
       }
-    }
     const bool plain = form == 2.0 || form == 6.0;
     // The six nodes and the corners' thicknesses of a triangle, by the
     // first coincident pair of neighbours.
