@@ -19,6 +19,7 @@
 #include "output/cardtext.h"
 #include "output/marc/marcbeams.h"
 #include "output/marc/marcdiscrete.h"
+#include "output/marc/marcmatwrite.h"
 #include "output/marc/marcsets.h"
 #include "output/marc/marcshells.h"
 #include "output/writers.h"
@@ -37,9 +38,6 @@ struct Marcdeck {
   std::vector<hxint> types;   // the ELEMENTS list
   std::vector<hxint> elemmats;  // the material of each element, in the order of its deck number
   Marcnumbers numbers;          // the deck number of each written element
-  std::vector<hxint> matelems;  // the material element buffer
-  bool matdone = false;
-  bool blocksnotbuilt = false;
 };
 
 std::string bannerversion;
@@ -186,33 +184,29 @@ void marcbrick8(const Mergedmesh& mesh, Marcdeck& d, hxint& elemcount) {
     putmsgtext(" There were a total of " + fmti(warnings, 8) + " linear brick element warnings");
 }
 
-// Adds deck number e of material m to the buffer; a full buffer is written
-// first, after the material's blocks.
-void addmatelem(const Mergedmesh& mesh, Marcdeck& d, hxint m, hxint e) {
-  if (d.matelems.size() == 16) {
-    if (!d.matdone && mesh.mats.has(m)) d.blocksnotbuilt = true;
-    d.matdone = true;
-    deckput(ints5(d.matelems.data(), 16) + " c");
-    d.matelems.clear();
-  }
-  d.matelems.push_back(e);
-}
-
-// The material element lists: for each material number, the deck numbers
-// of its elements in deck order, over all element groups.
-void materials(const Mergedmesh& mesh, Marcdeck& d) {
-  hxint top = 0;
-  for (const hxint m : d.elemmats) top = std::max(top, m);
-  for (hxint m = 1; m <= top && deckstate.failed == 0; ++m) {
-    d.matdone = false;
-    d.matelems.clear();
-    for (std::size_t i = 0; i < d.elemmats.size() && deckstate.failed == 0; ++i)
-      if (d.elemmats[i] == m) addmatelem(mesh, d, m, idoffsets.bricks + static_cast<hxint>(i) + 1);
-    if (!d.matelems.empty()) {
-      if (!d.matdone && mesh.mats.has(m)) d.blocksnotbuilt = true;
-      deckput(ints5(d.matelems.data(), d.matelems.size()));
+// The material element lists: for each material number that an element
+// uses, the material's description, then the deck numbers of its elements
+// in deck order over all element groups, sixteen to a line (" c" where the
+// list goes on).
+void materials(const Mergedmesh& mesh, const Marcdeck& d) {
+  std::vector<std::pair<hxint, hxint>> bymat;  // (material, deck number)
+  bymat.reserve(d.elemmats.size());
+  for (std::size_t i = 0; i < d.elemmats.size(); ++i)
+    if (d.elemmats[i] >= 1) bymat.emplace_back(d.elemmats[i], idoffsets.bricks + static_cast<hxint>(i) + 1);
+  std::stable_sort(bymat.begin(), bymat.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  Marcmatwarn warn;
+  std::vector<hxint> line;
+  for (std::size_t i = 0; i < bymat.size() && deckstate.failed == 0;) {
+    const hxint m = bymat[i].first;
+    marcmatwrite(mesh, m, warn);
+    for (; i < bymat.size() && bymat[i].first == m && deckstate.failed == 0;) {
+      line.clear();
+      for (; line.size() < 16 && i < bymat.size() && bymat[i].first == m; ++i) line.push_back(bymat[i].second);
+      const bool more = i < bymat.size() && bymat[i].first == m;
+      deckput(ints5(line.data(), line.size()) + (more ? " c" : ""));
     }
   }
+  warn.report();
 }
 
 void coordinates(const Mergedmesh& mesh, const Marcdeck& d) {
@@ -372,7 +366,6 @@ void marcdeck(const Mergedmesh& mesh, Deck& deck) {
   fixeddisp(mesh);
   if (deckstate.failed == 0) marcsprings(mesh);
   deckput("END POSITION");
-  if (d.blocksnotbuilt) putmsgtext(" warning - the MARC material blocks are not built yet");
   if (mesh.counts.nbeam3 > 0)
     putmsgtext(" warning - the MARC deck has no 3-node beams: " + std::to_string(mesh.counts.nbeam3) + " left out");
   notbuilt("20-node brick writer", mesh.counts.nbrick20);

@@ -76,6 +76,9 @@ def readdeck(path):
             # The material lists, up to the point masses or COORDINATES.
             cur = []
             while not lines[i].startswith("COORDINATES") and lines[i] != "MASSES":
+                if lines[i].startswith("$"):  # a material of no MARC model
+                    i += 1
+                    continue
                 cur.extend(ints(lines[i], 5))
                 if not lines[i].endswith(" c"):
                     lists.append(cur)
