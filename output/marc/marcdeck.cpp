@@ -16,6 +16,7 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "input/picstate.h"
+#include "core/scratchrec.h"
 #include "output/cardtext.h"
 #include "output/marc/marcbeams.h"
 #include "output/marc/marcdiscrete.h"
@@ -56,11 +57,6 @@ std::string titletext() {
 
 std::string ints5(const hxint* v, std::size_t n) { return marcints5(v, n); }
 
-void notbuilt(std::string_view what, hxint count) {
-  if (count <= 0) return;
-  putmsgtext(" warning - the MARC " + std::string(what) + " is not built yet: " + std::to_string(count) + " left out");
-}
-
 // The distinct corners of a brick (final numbers) in corner order, and the
 // multiplicity of each.
 hxint distinct(const hxint nd[8], hxint d[8], hxint mult[8]) {
@@ -78,25 +74,45 @@ hxint distinct(const hxint nd[8], hxint d[8], hxint mult[8]) {
   return k;
 }
 
-bool writtenbrick(const Brick8& b) { return b.mat > 0 && b.nodes[0] > 0; }
+// A brick of either kind as its writers read it: the final numbers of its
+// corners, those of its twelve mid-side nodes (20-node bricks) on the edges
+// 1-2, 2-3, 3-4, 4-1, 5-6, 6-7, 7-8, 8-5, 1-5, 2-6, 3-7, 4-8, and its material.
+struct Marcbrick {
+  hxint nd[20];
+  hxint mat;
+};
 
-// Calls f(brick) for each written 8-node brick, f(brick, record) where f
-// takes the record number too.
+// The two brick kinds: their record files, their MARC types and texts.
+struct Brickkind {
+  bool quadratic;
+  hxint type, tettype;
+  const char* total;  // the kind's word in the warnings' total
+};
+constexpr Brickkind linear{false, 7, 134, "linear"};
+constexpr Brickkind quadratic{true, 21, 127, "quadratic"};
+
+// Calls f(brick, record) for each written brick of the kind (a positive
+// material and a first node), its nodes as final numbers.
 template <class F>
-void eachbrick8(const Mergedmesh& mesh, F&& f) {
-  Brick8 b{};
-  for (hxint r = 1; r <= mesh.counts.brick8recs && deckstate.failed == 0; ++r) {
-    mesh.bricks8(r, 1, &b);
-    if (!writtenbrick(b)) continue;
-    if constexpr (std::is_invocable_v<F, const Brick8&, hxint>)
-      f(b, r);
-    else
-      f(b);
+void eachbrick(const Mergedmesh& mesh, const Brickkind& kind, F&& f) {
+  Marcbrick b{};
+  const hxint n = kind.quadratic ? 20 : 8;
+  const hxint recs = kind.quadratic ? mesh.counts.brick20recs : mesh.counts.brick8recs;
+  for (hxint r = 1; r <= recs && deckstate.failed == 0; ++r) {
+    hxint rec[29] = {};
+    if (kind.quadratic) {
+      mesh.brick20(r, rec);
+      b.mat = rec[Br20w::mat];
+    } else {
+      Brick8 b8{};
+      mesh.bricks8(r, 1, &b8);
+      std::copy(b8.nodes, b8.nodes + 8, rec);
+      b.mat = b8.mat;
+    }
+    if (b.mat <= 0 || rec[0] <= 0) continue;
+    for (hxint c = 0; c < n; ++c) b.nd[c] = mesh.nodes.merged(rec[c]);
+    f(b, r);
   }
-}
-
-void finals(const Mergedmesh& mesh, const Brick8& b, hxint nd[8]) {
-  for (int c = 0; c < 8; ++c) nd[c] = mesh.nodes.merged(b.nodes[c]);
 }
 
 void point(const Mergedmesh& mesh, const Marcdeck& d, hxint f, double p[3]) {
@@ -106,56 +122,109 @@ void point(const Mergedmesh& mesh, const Marcdeck& d, hxint f, double p[3]) {
   p[2] = i < d.z.size() ? d.z[i] : 0.0;
 }
 
-void brick8types(const Mergedmesh& mesh, Marcdeck& d) {
+// The nodes of the tetrahedron of a brick collapsed to the four distinct
+// corners dd: the corners, then (20-node bricks) the mid-side nodes of its
+// edges D1-D2, D2-D3, D1-D3, D1-D4, D2-D4, D3-D4, each taken from the last
+// brick edge that joins the same two corners. False when an edge of the
+// tetrahedron has no such brick edge (no mid-side node to write).
+bool tetnodes(const Brickkind& kind, const Marcbrick& b, const hxint dd[4], hxint t[10]) {
+  std::fill(t, t + 10, 0);
+  std::copy(dd, dd + 4, t);
+  if (!kind.quadratic) return true;
+  static constexpr int edges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
+                                       {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+  static constexpr int tetedges[6][2] = {{0, 1}, {1, 2}, {0, 2}, {0, 3}, {1, 3}, {2, 3}};
+  for (int k = 0; k < 12; ++k) {
+    const hxint u = b.nd[edges[k][0]], w = b.nd[edges[k][1]];
+    if (u == w) continue;
+    for (int q = 0; q < 6; ++q) {
+      const hxint du = dd[tetedges[q][0]], dw = dd[tetedges[q][1]];
+      if ((u == du && w == dw) || (u == dw && w == du)) t[4 + q] = b.nd[8 + k];
+    }
+  }
+  return std::find(t + 4, t + 10, 0) == t + 10;
+}
+
+// The line of the tetrahedron (of type tettype, n nodes t) with the corners
+// turned so that the fourth lies on the positive side of the first three;
+// the count of its numbers.
+hxint tetline(const Mergedmesh& mesh, const Marcdeck& d, hxint tettype, hxint n, const hxint t[10], hxint e,
+              hxint line[12]) {
+  double p[4][3];
+  for (int j = 0; j < 4; ++j) point(mesh, d, t[j], p[j]);
+  double a[3], c[3], v[3];
+  for (int q = 0; q < 3; ++q) {
+    a[q] = p[2][q] - p[1][q];
+    c[q] = p[0][q] - p[1][q];
+  }
+  v[0] = a[1] * c[2] - a[2] * c[1];
+  v[1] = a[2] * c[0] - a[0] * c[2];
+  v[2] = a[0] * c[1] - a[1] * c[0];
+  double s = 0.0;
+  for (int q = 0; q < 3; ++q) s += (p[3][q] - p[1][q]) * v[q];
+  static constexpr int turned[10] = {0, 2, 1, 3, 6, 5, 4, 7, 9, 8};
+  line[0] = e;
+  line[1] = tettype;
+  for (hxint k = 0; k < n; ++k) line[2 + k] = idoffsets.nodes + t[s >= 0 ? k : turned[k]];
+  return 2 + n;
+}
+
+// The types of the kind's bricks in the order of their first appearance: the
+// tetrahedron for a brick of four distinct corners, else the brick.
+void bricktypes(const Mergedmesh& mesh, const Brickkind& kind, Marcdeck& d) {
   bool tet = false, hex = false;
-  eachbrick8(mesh, [&](const Brick8& b) {
-    hxint nd[8], dd[8], mult[8];
-    finals(mesh, b, nd);
-    const bool t = distinct(nd, dd, mult) == 4;
-    if (t && !tet) d.types.push_back(134);
-    if (!t && !hex) d.types.push_back(7);
+  eachbrick(mesh, kind, [&](const Marcbrick& b, hxint) {
+    hxint dd[8], mult[8], t10[10];
+    const bool t = distinct(b.nd, dd, mult) == 4;
+    if (t && !tetnodes(kind, b, dd, t10)) {
+      if (std::find(d.types.begin(), d.types.end(), linear.tettype) == d.types.end()) d.types.push_back(linear.tettype);
+      return;
+    }
+    if (t && !tet) d.types.push_back(kind.tettype);
+    if (!t && !hex) d.types.push_back(kind.type);
     (t ? tet : hex) = true;
   });
 }
 
-// The CONNECTIVITY lines of the 8-node bricks, with their degenerate warnings.
-void marcbrick8(const Mergedmesh& mesh, Marcdeck& d, hxint& elemcount) {
+// The CONNECTIVITY lines of the kind's bricks, with their degenerate
+// warnings; each written brick's deck number kept by record.
+void marcbricks(const Mergedmesh& mesh, const Brickkind& kind, Marcdeck& d, std::vector<hxint>& numbers,
+                hxint& elemcount) {
   static constexpr int faces[6][4] = {{0, 1, 2, 3}, {0, 3, 7, 4}, {4, 7, 6, 5}, {1, 5, 6, 2}, {7, 3, 2, 6}, {0, 4, 5, 1}};
+  static constexpr int flip[20] = {0, 3, 2, 1, 4, 7, 6, 5, 11, 10, 9, 8, 15, 14, 13, 12, 16, 19, 18, 17};
   const hxint off = idoffsets.nodes;
-  hxint warnings = 0;
-  d.numbers.brick8.assign(static_cast<std::size_t>(std::max<hxint>(mesh.counts.brick8recs, 0)), 0);
-  eachbrick8(mesh, [&](const Brick8& b, hxint r) {
+  hxint warnings = 0, linearised = 0;
+  numbers.assign(static_cast<std::size_t>(std::max<hxint>(kind.quadratic ? mesh.counts.brick20recs
+                                                                         : mesh.counts.brick8recs, 0)), 0);
+  // Sixteen numbers and " c" on the first line, the rest on the second.
+  auto put = [](const hxint* line, hxint n) {
+    if (n <= 16) return deckput(ints5(line, static_cast<std::size_t>(n)));
+    deckput(ints5(line, 16) + " c");
+    deckput(ints5(line + 16, static_cast<std::size_t>(n - 16)));
+  };
+  eachbrick(mesh, kind, [&](const Marcbrick& b, hxint r) {
     const hxint e = idoffsets.bricks + ++elemcount;
-    d.numbers.brick8[static_cast<std::size_t>(r - 1)] = e;
+    numbers[static_cast<std::size_t>(r - 1)] = e;
     d.elemmats.push_back(b.mat);
-    hxint nd[8], dd[8], mult[8];
-    finals(mesh, b, nd);
-    const hxint k = distinct(nd, dd, mult);
+    hxint dd[8], mult[8], line[22];
+    const hxint k = distinct(b.nd, dd, mult);
     auto warn = [&] {
-      if (++warnings <= 10) putmsgtext(" warning -  element type " + fmti(7, 3) + " number " + fmti(e, 8) + " is degenerate");
+      if (++warnings <= 10)
+        putmsgtext(" warning -  element type " + fmti(kind.type, 3) + " number " + fmti(e, 8) + " is degenerate");
     };
     if (k == 4) {
-      double p[4][3];
-      for (int j = 0; j < 4; ++j) point(mesh, d, dd[j], p[j]);
-      double a[3], c[3], v[3];
-      for (int q = 0; q < 3; ++q) {
-        a[q] = p[2][q] - p[1][q];
-        c[q] = p[0][q] - p[1][q];
-      }
-      v[0] = a[1] * c[2] - a[2] * c[1];
-      v[1] = a[2] * c[0] - a[0] * c[2];
-      v[2] = a[0] * c[1] - a[1] * c[0];
-      double s = 0.0;
-      for (int q = 0; q < 3; ++q) s += (p[3][q] - p[1][q]) * v[q];
-      const hxint line[6] = {e, 134, off + dd[0], off + (s >= 0 ? dd[1] : dd[2]), off + (s >= 0 ? dd[2] : dd[1]),
-                             off + dd[3]};
-      deckput(ints5(line, 6));
-      return;
+      hxint t[10];
+      if (tetnodes(kind, b, dd, t)) return put(line, tetline(mesh, d, kind.tettype, kind.quadratic ? 10 : 4, t, e, line));
+      // A mid-side node without a source: the corners alone, as the linear
+      // tetrahedron, rather than a node 0.
+      if (++linearised <= 10)
+        putmsgtext(" warning - 20-node brick " + fmti(e, 8) + " of four corners is written as a 4-node tetrahedron");
+      return put(line, tetline(mesh, d, linear.tettype, 4, t, e, line));
     }
     double x[8], y[8], z[8];
     for (int c = 0; c < 8; ++c) {
       double p[3];
-      point(mesh, d, nd[c], p);
+      point(mesh, d, b.nd[c], p);
       x[c] = p[0];
       y[c] = p[1];
       z[c] = p[2];
@@ -163,7 +232,7 @@ void marcbrick8(const Mergedmesh& mesh, Marcdeck& d, hxint& elemcount) {
     const double orient = hexcentrejac(x, y, z);
     bool decided = false;
     for (const auto& f : faces) {
-      const hxint a = nd[f[0]], bb = nd[f[1]], c = nd[f[2]], g = nd[f[3]];
+      const hxint a = b.nd[f[0]], bb = b.nd[f[1]], c = b.nd[f[2]], g = b.nd[f[3]];
       if (a == bb || a == c || a == g || bb == c || bb == g || c == g) continue;
       decided = true;
       if (k == 6) {
@@ -175,13 +244,16 @@ void marcbrick8(const Mergedmesh& mesh, Marcdeck& d, hxint& elemcount) {
       break;
     }
     if (!decided) warn();
-    static constexpr int flip[8] = {0, 3, 2, 1, 4, 7, 6, 5};
-    hxint line[10] = {e, 7};
-    for (int c = 0; c < 8; ++c) line[2 + c] = off + nd[orient >= 0 ? c : flip[c]];
-    deckput(ints5(line, 10));
+    const hxint n = kind.quadratic ? 20 : 8;
+    line[0] = e;
+    line[1] = kind.type;
+    for (hxint c = 0; c < n; ++c) line[2 + c] = off + b.nd[orient >= 0 ? c : flip[c]];
+    put(line, 2 + n);
   });
   if (warnings > 10)
-    putmsgtext(" There were a total of " + fmti(warnings, 8) + " linear brick element warnings");
+    putmsgtext(" There were a total of " + fmti(warnings, 8) + " " + kind.total + " brick element warnings");
+  if (linearised > 10)
+    putmsgtext(" There were a total of " + fmti(linearised, 8) + " 20-node bricks written as 4-node tetrahedra");
 }
 
 // The material element lists: for each material number that an element
@@ -301,7 +373,7 @@ void marcdeck(const Mergedmesh& mesh, Deck& deck) {
   const Deckscope scope(deck, mesh);
   Marcdeck d;
   hxint bricks = 0;
-  eachbrick8(mesh, [&](const Brick8&) { ++bricks; });
+  for (const Brickkind& kind : {linear, quadratic}) eachbrick(mesh, kind, [&](const Marcbrick&, hxint) { ++bricks; });
   const std::vector<Marcbeam> beams = marcbeamsof(mesh);
   const std::vector<Marcshell> shells4 = marcshellsof(mesh, false), shells8 = marcshellsof(mesh, true);
   const hxint elements = bricks + static_cast<hxint>(beams.size() + shells4.size() + shells8.size());
@@ -329,7 +401,8 @@ void marcdeck(const Mergedmesh& mesh, Deck& deck) {
   tolcoords(mesh.nodes, coordtol.zerotol, d.x, d.y, d.z);
   if (!shells4.empty()) d.types.push_back(75);
   if (!shells8.empty()) d.types.push_back(22);
-  if (mesh.counts.nbrick8 > 0) brick8types(mesh, d);
+  if (mesh.counts.nbrick8 > 0) bricktypes(mesh, linear, d);
+  if (mesh.counts.nbrick20 > 0) bricktypes(mesh, quadratic, d);
   for (hxint i = 1; mesh.counts.nbeam2 > 0 && i <= mesh.nbeamsections; ++i) {
     const hxint t = marcbeamtype(marcsectcode(mesh, i));
     if (t > 0 && std::find(d.types.begin(), d.types.end(), t) == d.types.end()) d.types.push_back(t);
@@ -347,9 +420,10 @@ void marcdeck(const Mergedmesh& mesh, Deck& deck) {
   marcbeamconn(mesh, beams, sectnums, elemcount);
   const hxint start4 = elemcount;
   shellgroup(shells4, false, d, elemcount);
-  if (mesh.counts.nbrick8 > 0) marcbrick8(mesh, d, elemcount);
+  if (mesh.counts.nbrick8 > 0) marcbricks(mesh, linear, d, d.numbers.brick8, elemcount);
   const hxint start8 = elemcount;
   shellgroup(shells8, true, d, elemcount);
+  if (mesh.counts.nbrick20 > 0) marcbricks(mesh, quadratic, d, d.numbers.brick20, elemcount);
   const hxint sets = marcshellsets(shells4) + marcshellsets(shells8);
   if (sets > 0 && deckstate.failed == 0) {
     deckput("GEOMETRY");
@@ -368,7 +442,6 @@ void marcdeck(const Mergedmesh& mesh, Deck& deck) {
   deckput("END POSITION");
   if (mesh.counts.nbeam3 > 0)
     putmsgtext(" warning - the MARC deck has no 3-node beams: " + std::to_string(mesh.counts.nbeam3) + " left out");
-  notbuilt("20-node brick writer", mesh.counts.nbrick20);
 }
 
 std::string marcints5(const hxint* v, std::size_t n) {

@@ -93,6 +93,7 @@ void marcelemsets(const Marcnumbers& numbers) {
                              : k == ekind::shell4 ? numberof(numbers.shell4, member)
                              : k == ekind::shell8 ? numberof(numbers.shell8, member)
                              : k == ekind::beam2  ? numberof(numbers.beam2, member)
+                             : k == ekind::brick20 ? numberof(numbers.brick20, member)
                                                   : 0;
         if (number <= 0) {
           ++(k == ekind::beam3 ? beams3 : missing);

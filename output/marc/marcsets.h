@@ -13,12 +13,11 @@ namespace hx {
 // written: 2-node beams and 8-node bricks by record, 4-node and 8-node
 // shells by their number among the shells of their kind (all from 0).
 struct Marcnumbers {
-  std::vector<hxint> beam2, brick8, shell4, shell8;
+  std::vector<hxint> beam2, brick8, shell4, shell8, brick20;
 };
 
 void marcnodesets(const Mergedmesh& mesh);
-// Members the deck has no element for (3-node beams, 20-node bricks, elements
-// left out) are skipped, with one warning per set and their count.
+// Members the deck has no element for (3-node beams, elements left out) are skipped, with one warning per set and their count.
 void marcelemsets(const Marcnumbers& numbers);
 
 }  // namespace hx

@@ -1,6 +1,7 @@
 c What a MARC deck leaves out, each counted in one warning: a quadratic
-c block's 20-node bricks and 3-node beams (MARC has no 3-node beam), the
-c beams' members of an element set (one warning for the set), and twelve
+c block's 3-node beams (MARC has no 3-node beam; its 20-node bricks are
+c written), the beams' members of an element set (one warning for the
+c set), and twelve
 c springs whose ends name freedoms (1, 2) and (1, 3): no card, ten single
 c warnings and the total.
 marc

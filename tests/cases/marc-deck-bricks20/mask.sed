@@ -1,0 +1,1 @@
+s#^TITLE     version .* on .*#TITLE     version (version) on (date)#
