@@ -532,6 +532,18 @@ struct Mergedmesh {
     return k >= 1 && k <= static_cast<hxint>(ansytables.size()) ? std::bit_cast<double>(ansytables[static_cast<std::size_t>(k - 1)])
                                                                 : 0.0;
   }
+  // The shell thicknesses measured at the merged nodes between the surface
+  // pairs of "ssf" and "ssfi" (work array nodethick, one real per merged
+  // number from 1; -1 where no such shell uses the number), and whether a
+  // part built such shells: then a shell naming a surface pair takes its
+  // corner thicknesses from here. Reals by bit pattern.
+  std::span<const std::int64_t> nodethicks;
+  bool pernodethick = false;
+  // The measured thickness at merged number m; -1 out of range.
+  double nodethickness(hxint m) const {
+    return m >= 1 && m <= static_cast<hxint>(nodethicks.size()) ? std::bit_cast<double>(nodethicks[static_cast<std::size_t>(m - 1)])
+                                                                 : -1.0;
+  }
   // The material side lists (work array shmatang: the record at position s
   // holds in word s the position of the next one, in word s + 1 its count n
   // and from word s + 2 the n values; a composite's plies among them). Reals by bit pattern; word k (from 1), 0

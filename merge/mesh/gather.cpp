@@ -603,6 +603,8 @@ const Mergedmesh& mrgview() {
   m.abqtables = records(wa::abaqmat, 1);
   m.ansytables = records(wa::ansystemp, 1);
   m.matlists = records(wa::shmatang, 1);
+  m.nodethicks = records(wa::nodethick, 1);
+  m.pernodethick = runflags.shellproj == 1;
   if (const hxint w = walen(wa::rigidelem) / 2 * 2; w > 0)
     m.rigidelems = std::span<const hxint>(wordptr(wabase(wa::rigidelem)), static_cast<std::size_t>(w));
   if (const hxint w = walen(wa::rigidparm); w > 0)

@@ -16,6 +16,18 @@ namespace hx {
 namespace {
 
 constexpr hxint wdefthick = 227;  // the material's default shell thickness
+
+// The corner thicknesses of a shell record: those measured at its corners'
+// merged numbers for a shell built between a surface pair while a part
+// built such shells, else the record's own.
+void thicknesses(const Mergedmesh& mesh, const hxint* rec, int nodes, int thick, int srfpair, double t[4]) {
+  const bool measured = mesh.pernodethick && rec[srfpair] > 0;
+  for (int i = 0; i < 4; ++i) {
+    // A triangle's fourth corner is its third.
+    const hxint node = i == 3 && rec[nodes + 3] == 0 ? rec[nodes + 2] : rec[nodes + i];
+    t[i] = measured ? mesh.nodethickness(mesh.nodes.merged(node)) : std::bit_cast<double>(rec[thick + i]);
+  }
+}
 constexpr hxint hdrfamily = 3, hdrorigin = 9, igesorigin = 100, shellfamily = 3;
 
 // One shell element: its corners (and mid-side nodes) as deck indices,
@@ -100,7 +112,6 @@ void ansshells(Ansdeck& d) {
   const Mergedmesh& mesh = d.mesh;
   if (mesh.counts.nshell4 + mesh.counts.nshell8 <= 0) return;
   Shellpass p{d};
-  bool pernode = false;
   d.written[static_cast<int>(Anskind::shell4)].assign(static_cast<std::size_t>(std::max<hxint>(mesh.counts.face4recs, 0)), 0);
   d.written[static_cast<int>(Anskind::shell8)].assign(static_cast<std::size_t>(std::max<hxint>(mesh.counts.face8recs, 0)), 0);
   for (hxint r = 1; mesh.counts.nshell4 > 0 && r <= mesh.counts.face4recs; ++r) {
@@ -113,8 +124,7 @@ void ansshells(Ansdeck& d) {
     for (int i = 0; i < 4; ++i) c[i] = d.index(rec[Fc4w::nodes + i]);
     if (rec[Fc4w::nodes + 3] == 0) c[3] = c[2];
     double t[4];
-    for (int i = 0; i < 4; ++i) t[i] = std::bit_cast<double>(rec[Fc4w::thick + i]);
-    pernode |= rec[16] > 0;
+    thicknesses(mesh, rec, Fc4w::nodes, Fc4w::thick, Fc4w::srfpair, t);
     p.element(Anskind::shell4, r, c, 4, t, std::bit_cast<double>(rec[Fc4w::beta]), f);
   }
   for (hxint r = 1; mesh.counts.nshell8 > 0 && r <= mesh.counts.face8recs; ++r) {
@@ -126,12 +136,11 @@ void ansshells(Ansdeck& d) {
     hxint c[8];
     for (int i = 0; i < 8; ++i) c[i] = d.index(rec[Fc8w::nodes + i]);
     double t[4];
-    for (int i = 0; i < 4; ++i) t[i] = std::bit_cast<double>(rec[Fc8w::thick + i]);
+    thicknesses(mesh, rec, Fc8w::nodes, Fc8w::thick, Fc8w::srfpair, t);
     double further = std::bit_cast<double>(rec[Fc8w::thick + 4]);
     if (ansunset(further)) further = 0.0;
     p.element(Anskind::shell8, r, c, 8, t, further, f);
   }
-  if (pernode) ansnotbuilt("shell thicknesses given at the nodes (the corner thicknesses are written)");
   if (p.warnings >= 1) putmsgtext(" There are " + fmti(p.warnings, 8) + " 2D element warning conditions");
   if (p.untyped > 10) putmsgtext(" There were " + fmti(p.untyped, 8) + " shell elements without an element type");
 }

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstring>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "core/nodescratch.h"
@@ -21,7 +23,12 @@
 #include "part/meshcounts.h"
 #include "part/partopts.h"
 #include "partphase/commands/runflags.h"
+#include "core/deck.h"
+#include "core/units.h"
+#include "output/ansys/ansdeck.h"
+#include "tests/support/capture.h"
 #include "tests/support/meshfixture.h"
+#include "tests/support/session.h"
 
 namespace {
 
@@ -145,6 +152,41 @@ TEST_F(Nodethick, TheMergePhaseMeasuresOnceAStayWhenAPartAskedForIt) {
   mrgshellthick();
   part::mesh.nnode = n;
   EXPECT_EQ(runflags.shellproj, 0);
+}
+
+// The ANSYS deck gives a surface-pair shell the thicknesses measured at its
+// corners, a shell of no pair its own; the measured ones only while a part
+// built surface-pair shells.
+TEST_F(Nodethick, AnsysShellsTakeTheThicknessesMeasuredAtTheirCorners) {
+  part({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {6, 0, 0}, {7, 0, 0}, {7, 1, 0}},
+       {{{1, 2, 3, 4}, 1, 3}, {{5, 6, 7, 0}, 1, 0}});
+  Meshfixture::load();
+  tolerance(1e-6);
+  auto deck = [] {
+    hxtest::Tempdir dir("hxansthick");
+    EXPECT_EQ(unitopen(deckunit, dir.path("deck"), {.status = Fstatus::replace}), 0);
+    int status = 0;
+    (void)hxtest::capturefd(1, [] {
+      Deck d(deckunit);
+      ansdeck(mrgview(), d);
+      d.flush();
+    }, status);
+    EXPECT_EQ(unitclose(deckunit), 0);
+    std::string rcards;
+    std::istringstream in(hxtest::readfile(dir.path("deck")));
+    for (std::string l; std::getline(in, l);)
+      if (l.find("R,") != std::string::npos && l.find("EN,") == std::string::npos) rcards += l + "\n";
+    return rcards;
+  };
+  const std::string own = deck();
+  setrunflag(&Runflags::shellproj, 1);
+  mrgshellthick();
+  const std::string measured = deck();
+  setrunflag(&Runflags::shellproj, 0);
+  // Corners at x = 0, 1, 1, 0 measure 2, 2.5, 2.5, 2; the triangle of no
+  // pair keeps its zeros (the material's default).
+  EXPECT_EQ(own.find("2.500000E+00"), std::string::npos) << own;
+  EXPECT_NE(measured.find("2.000000E+00, 2.500000E+00, 2.500000E+00, 2.000000E+00"), std::string::npos) << measured;
 }
 
 TEST_F(Nodethick, NoMergedTableNoChange) {
