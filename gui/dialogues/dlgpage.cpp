@@ -9,6 +9,7 @@
 #include "gui/dialogues/dlgparse.h"
 #include "gui/dialogues/dlgrows.h"
 #include "gui/dialogues/dlgsubopt.h"
+#include "gui/dialogues/stowfiles.h"
 #include "gui/tools/compsel.h"
 #include "gui/windows/builttext.h"
 #include "gui/windows/linepiece.h"
@@ -94,6 +95,30 @@ hxint dlgpagecursor(bool& error) {
   if (!pg.on || pg.ed.e.entry == 0) return -1;
   error = pg.ed.editing == 2;
   return dlgrow(pg.g, pg.ed.e.entry, 0).value + pg.ed.e.winstart + pg.ed.e.cursor - 2;
+}
+
+void dlgpagestow(std::string& label, hxint& status) {
+  if (!pg.on) {
+    status = stowed::unfit;
+    return;
+  }
+  // The editor's ten words in the order the stow block keeps them: line
+  // length, the page place of the focused value, cursor, window start and
+  // end, its first and last record, a reserved word, numeric mode, the
+  // start of the item being typed.
+  const Dlgedit& e = pg.ed.e;
+  const hxint place = e.entry != 0 ? dlgrow(pg.g, e.entry, 0).value : 0;
+  Stowedit w;
+  w.words = {static_cast<hxint>(e.line.size()), place, e.cursor, e.winstart, e.winend, e.winrec, e.winlast, 0,
+             pg.ed.c.nummode ? 1 : 0, pg.ed.itemstart};
+  w.line = e.line;
+  dlgstow(pg.g, pg.ed.c, w, label, status);
+}
+
+std::string dlgpagecmdname() {
+  if (!pg.on) return {};
+  const std::string& c = pg.g.cmd;
+  return c.substr(0, c.find(' '));
 }
 
 bool dlgpagepress(hxint p, bool& bell) {

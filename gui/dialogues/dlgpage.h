@@ -103,6 +103,13 @@ bool dlgpagekey(int key, bool& bell);
 // word, when given, follows on a line of its own.
 bool dlgpageexec(std::string& cmd, bool& bell, std::string_view redraw = {});
 
+// The page's dialogue put aside under label in the phase's stow file, the
+// entry editor's state with it; status as the stow gives it (no dialogue
+// shown: stowed::unfit).
+void dlgpagestow(std::string& label, hxint& status);
+// The command name of the page's dialogue (empty when none is shown).
+std::string dlgpagecmdname();
+
 void dlgpagereset();
 
 }  // namespace hx

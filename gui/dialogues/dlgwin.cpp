@@ -10,6 +10,8 @@
 #include "gui/dialogues/dlgstore.h"
 #include "gui/dialogues/dlgtext.h"
 #include "gui/dialogues/menudata.h"
+#include "gui/dialogues/smallbox.h"
+#include "gui/dialogues/stowfiles.h"
 #include "gui/pictures/pictext.h"
 #include "gui/tools/compsel.h"
 #include "gui/widgets/btnbox.h"
@@ -23,6 +25,7 @@
 #include "gui/x11/xdraw.h"
 #include "gui/x11/xevents.h"
 #include "gui/x11/xselect.h"
+#include "input/message.h"
 
 namespace hx {
 
@@ -47,6 +50,7 @@ struct Dlgwinstate {
   std::string exec;            // the command EXEC assembled last
   hxint hilite = dlgbutton::none;  // the button under the pointer
   char arrow = ' ';                // the header arrow under the pointer or held: 'u', 'd'
+  Smallbox box;                    // the quit or label box over the page
 };
 Dlgwinstate dw;
 
@@ -532,10 +536,88 @@ void dlgcmdecho() {
   (void)textwinkey(13);
 }
 
+namespace {
+
+Boxgeom boxat(const Dlglayout& g) { return dlgboxat(g); }
+
+void showbox(const Dlglayout& g) {
+  smallboxdraw(dw.box, boxat(g));
+  xflush();
+}
+
+// The quit confirmation shown, the pointer moved onto its "YES".
+void askquit(const Dlglayout& g) {
+  if (!smallboxquit(dw.box)) return;
+  showbox(g);
+  const Boxgeom b = boxat(g);
+  hxint ox = 0, oy = 0;
+  winorigin(ox, oy);
+  xwarppointer(evcode::motionx, ox + b.yesx);
+  xwarppointer(evcode::motiony, oy + b.buttony);
+}
+
+// A press while a box is shown: "YES" closes the window (3), "NO" takes
+// the box away.
+hxint boxpress(const Dlglayout& g, hxint x, hxint y) {
+  bool relit = false;
+  switch (smallboxpointer(dw.box, boxat(g), x, y, true, relit)) {
+    case Boxpress::quit: return 3;
+    case Boxpress::closed: dlgdraw(); return 0;
+    default: return 0;
+  }
+}
+
+// A key while the label box is shown: Return stows the dialogue under the
+// label (4: the window closes). A stow that fails leaves the dialogue open,
+// with the reason, so that nothing typed is lost.
+hxint boxkey(const Dlglayout& g, hxint code) {
+  std::string label;
+  bool bell = false;
+  const Labelkey k = smallboxkey(dw.box, code, dlgpagecmdname(), stowstate().dir.count, label, bell);
+  if (bell) beep();
+  if (k == Labelkey::typed || k == Labelkey::erased) showbox(g);
+  if (k != Labelkey::done) return 0;
+  hxint status = stowed::done;
+  dlgpagestow(label, status);
+  if (status == stowed::done) return 4;
+  switch (status) {
+    case stowed::full: putmsgtext(" warning - the stow file holds twenty dialogues: this one is not stowed"); break;
+    case stowed::foreign: putmsgtext(" warning - the stow file is no stow file: the dialogue is not stowed"); break;
+    case stowed::unfit: putmsgtext(" warning - the dialogue does not fit the stow file: it is not stowed"); break;
+    default: putmsgtext(" warning - the dialogue is not stowed"); break;
+  }
+  dlgdraw();
+  return 0;
+}
+
+// An event while a box is shown: true when the box took it.
+bool boxevent(const Dlglayout& g, hxint kind, hxint value, hxint x, hxint y, hxint& result) {
+  switch (kind) {
+    case evcode::left:
+    case evcode::middle:
+      if (value == 1) result = boxpress(g, x, y);
+      return true;
+    case evcode::key: result = boxkey(g, value); return true;
+    case evcode::motionx:
+    case evcode::motiony: {
+      if (dw.box.state != boxstate::quit) return false;
+      bool relit = false;
+      (void)smallboxpointer(dw.box, boxat(g), x, y, false, relit);
+      if (relit) showbox(g);
+      return true;
+    }
+    case evcode::redraw: smallboxreset(dw.box); return false;
+    default: return true;
+  }
+}
+
+}  // namespace
+
 void dlgevent(hxint kind, hxint value, hxint x, hxint y, hxint& result) {
   result = 0;
   Dlglayout g;
   if (!current(g)) return;
+  if (dw.box.state != boxstate::none && boxevent(g, kind, value, x, y, result)) return;
   switch (kind) {
     case evcode::redraw: dlgdraw(); return;
     case evcode::motionx:
@@ -567,6 +649,11 @@ void dlgevent(hxint kind, hxint value, hxint x, hxint y, hxint& result) {
       }
     case evcode::middle:
       if (value == 1 && headerarrow(g, x, y, 2)) return;
+      // QUIT with the second button asks first.
+      if (value == 1 && dlghit(g, x, y) == dlgband::buttons && dlgbuttonat(g, x, y) == dlgbutton::quit) {
+        askquit(g);
+        return;
+      }
       if (value == 1 && dlgpagenow().on && dlghit(g, x, y) == dlgband::buttons) {
         const hxint b = dlgbuttonat(g, x, y);
         if (b == dlgbutton::exec) result = exec(1, true);
@@ -616,6 +703,14 @@ void dlgevent(hxint kind, hxint value, hxint x, hxint y, hxint& result) {
         case 5: result = exec(1); return;  // Control-E
         case 6: dlgscroll(1); return;    // Control-F
         case 17: result = 3; return;     // Control-Q
+        case 19:                         // Control-S: the label of a stow asked for
+          if (!dlgpagenow().on) {
+            beep();  // only a dialogue of entries can be stowed
+            return;
+          }
+          smallboxlabel(dw.box);
+          showbox(g);
+          return;
         case 26: result = exec(2); return;  // Control-Z
         default:
           if (dlgpagenow().on) {
@@ -642,6 +737,11 @@ void dlgevent(hxint kind, hxint value, hxint x, hxint y, hxint& result) {
 }
 
 hxint dlghilite() { return dw.hilite; }
+const Smallbox& dlgbox() { return dw.box; }
+// The box lies over the middle of the page.
+Boxgeom dlgboxat(const Dlglayout& g) {
+  return smallboxgeom(g.width, (g.bandtop + g.height) / 2, g.charw, g.rowh, margin);
+}
 char dlgarrow() { return dw.arrow; }
 
 hxint dlgcolsfor(hxint width) {

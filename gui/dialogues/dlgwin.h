@@ -12,6 +12,7 @@
 
 #include "core/signals.h"
 #include "core/types.h"
+#include "gui/dialogues/smallbox.h"
 
 namespace hx {
 
@@ -78,8 +79,13 @@ void dlgcmdecho();
 // and down; keys: Control-A types the region or
 // progression selected in the computational window (in the form the
 // command wants), Control-E EXEC, Control-Z EXEC and close, Control-Q
-// close, Control-B and Control-F a row on and back, every other key to the
-// input line; the pointer's motions highlight the button and press the
+// close, Control-S a stow (the label box), Control-B and Control-F a row
+// on and back, every other key to the input line; QUIT with the second
+// button asks first (the quit box, the pointer on its "YES"). While a box
+// is shown it takes the presses and keys: "YES" closes the window, "NO"
+// takes the box away, Return in the label box stows the dialogue (result
+// 4, the window closes; a stow that fails says why and the dialogue stays);
+// a redraw takes the box away; the pointer's motions highlight the button and press the
 // header arrow under it, its leaving (a change to 0) restores them.
 // EXEC while the command reader waits
 // for an operand rings the bell and gives nothing.
@@ -90,6 +96,9 @@ void dlgevent(hxint kind, hxint value, hxint x, hxint y, hxint& result);
 // the window and its leaving set them.
 hxint dlghilite();
 char dlgarrow();
+// The box over the page (its state and what was typed) and where it lies.
+const Smallbox& dlgbox();
+Boxgeom dlgboxat(const Dlglayout& g);
 // A held press repeated: step at once, then after each wait of that many
 // microseconds again while held() says the press goes on (at most
 // dlgrepeatmax steps); the steps taken.
