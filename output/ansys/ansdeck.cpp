@@ -10,6 +10,7 @@
 
 #include "analysis/options/ansysopts.h"
 #include "core/ossvc.h"
+#include "core/parchunks.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/coordsys.h"
@@ -99,24 +100,37 @@ void title() {
 
 // The node cards: every merged number once, at its first node index, in
 // index order; node numbers are the node offset plus the written position.
+// The lines are made in chunks on the work threads and written in order.
 void nodecards(Ansdeck& d) {
   const Mergednodes& nodes = d.mesh.nodes;
+  d.inverse.reserve(static_cast<std::size_t>(std::max<hxint>(nodes.nmerged, 0)));
   for (hxint i = 1; i <= nodes.n; ++i) {
     const hxint m = nodes.mergedin(i);
     if (m < 1 || m > static_cast<hxint>(d.deckindex.size()) || d.deckindex[static_cast<std::size_t>(m - 1)] != 0) continue;
     d.deckindex[static_cast<std::size_t>(m - 1)] = ++d.ndeck;
     d.inverse.push_back(i);
-    const std::size_t k = static_cast<std::size_t>(i - 1);
-    // "    N," and the number and the coordinates, each after a comma.
-    char line[64];
-    std::memcpy(line, "    N,", 6);
-    char* p = putiw(line + 6, d.ndeck + idoffsets.nodes, 8);
-    for (const double v : {d.x[k], d.y[k], d.z[k]}) {
-      *p++ = ',';
-      p = putpe(p, v, 13, 6);
-    }
-    deckput(std::string_view(line, static_cast<std::size_t>(p - line)));
   }
+  constexpr hxint batch = 8192;
+  const hxint chunks = (d.ndeck + batch - 1) / batch;
+  orderedchunks<std::string>(
+      chunks, slotthreads(chunks, workthreads()),
+      [&](hxint q, std::string& text) {
+        text.clear();
+        for (hxint k = q * batch + 1; k <= std::min(d.ndeck, q * batch + batch); ++k) {
+          const std::size_t i = static_cast<std::size_t>(d.inverse[static_cast<std::size_t>(k - 1)] - 1);
+          // "    N," and the number and the coordinates, each after a comma.
+          char line[64];
+          std::memcpy(line, "    N,", 6);
+          char* p = putiw(line + 6, k + idoffsets.nodes, 8);
+          for (const double v : {d.x[i], d.y[i], d.z[i]}) {
+            *p++ = ',';
+            p = putpe(p, v, 13, 6);
+          }
+          *p++ = '\n';
+          text.append(line, static_cast<std::size_t>(p - line));
+        }
+      },
+      [](hxint, std::string& text) { decktextput(text); });
 }
 
 // The closing block: the partial solutions of the labels stored, then the
