@@ -253,7 +253,7 @@ bool headerarrow(const Dlglayout& g, hxint x, hxint y, hxint button) {
   // Shown pressed while held; afterwards as the pointer's motions left it.
   const char before = dw.arrow;
   dw.arrow = a;
-  (void)dlgrepeat([dir] { dlgpage(dir); xflush(); }, [] { return xbuttonstate(1) != 0; }, dlgrepeatwait);
+  dlgheld([dir] { dlgpage(dir); }, dlgrepeatwait);
   dw.arrow = before;
   if (before != a) {
     drawarrows(g);
@@ -743,6 +743,10 @@ Boxgeom dlgboxat(const Dlglayout& g) {
   return smallboxgeom(g.width, (g.bandtop + g.height) / 2, g.charw, g.rowh, margin);
 }
 char dlgarrow() { return dw.arrow; }
+
+void dlgheld(const std::function<void()>& step, hxint wait) {
+  (void)dlgrepeat([&] { step(); xflush(); }, [] { return xbuttonstate(1) != 0; }, wait);
+}
 
 hxint dlgcolsfor(hxint width) {
   const hxint cw = std::max<hxint>(1, xcharwidth("M"));

@@ -8,6 +8,7 @@
 // description and their checks are not built: the operands are typed).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/signals.h"
@@ -116,6 +117,9 @@ hxint dlgrepeat(Step step, Held held, hxint wait) {
   }
   return n;
 }
+// A press of button 1 held: step at once, output flushed, then again after
+// each pause of wait microseconds while the server holds the button down.
+void dlgheld(const std::function<void()>& step, hxint wait);
 // The characters a row of the page of entries holds in a window of width
 // pixels.
 hxint dlgcolsfor(hxint width);

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "gui/dialogues/dlgwin.h"
 #include "gui/dialogues/histgeom.h"
 #include "gui/dialogues/histmenu.h"
 #include "gui/dialogues/histrebuild.h"
@@ -40,6 +41,7 @@ constexpr hxint back = 5, text = 4, mark = 3;
 }
 
 constexpr hxint margin = 4;
+constexpr hxint histrepeatwait = 200000;  // between the steps of a held "Next" or "Previous"
 
 // The open pull-down of the header bar (a histbtn:: button, -1 none) and
 // the View item whose submenu is shown (0 none).
@@ -429,8 +431,9 @@ void histbar(int b) {
       if (const hxint w = winsel(histwinslot); w != 0) winclose(w);
       histclosed();
       return;
-    case histbtn::next: histrow(1, 0); return;
-    case histbtn::previous: histrow(-1, 0); return;
+    // Held, they step again every fifth of a second.
+    case histbtn::next: dlgheld([] { histrow(1, 0); }, histrepeatwait); return;
+    case histbtn::previous: dlgheld([] { histrow(-1, 0); }, histrepeatwait); return;
     case histbtn::actdeact: histact(1); return;
     case histbtn::highlight: histact(5); return;
     case histbtn::dialog: histact(6); return;

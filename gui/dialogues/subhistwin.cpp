@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/dialogues/dlgwin.h"
 #include "gui/dialogues/histview.h"
 #include "gui/dialogues/subhist.h"
 #include "gui/widgets/btnbox.h"
@@ -22,6 +23,9 @@
 namespace hx {
 
 namespace {
+
+// The pause between the steps of a held arrow or track, in microseconds.
+constexpr hxint subrepeatwait = 200000;
 
 struct Subwin {
   Sublist list;
@@ -239,10 +243,12 @@ void subhistevent(hxint code, hxint value, hxint x, hxint y, hxint kind) {
       return;
     }
     case subpart::close: closewin(kind); return;
-    case subpart::up: subhistscroll(1, 1, kind); return;
-    case subpart::down: subhistscroll(-1, 1, kind); return;
-    case subpart::pageup: subhistpage(1, kind); return;
-    case subpart::pagedown: subhistpage(-1, kind); return;
+    // The arrows and the track step again after each pause while the
+    // button stays down.
+    case subpart::up: dlgheld([kind] { subhistscroll(1, 1, kind); }, subrepeatwait); return;
+    case subpart::down: dlgheld([kind] { subhistscroll(-1, 1, kind); }, subrepeatwait); return;
+    case subpart::pageup: dlgheld([kind] { subhistpage(1, kind); }, subrepeatwait); return;
+    case subpart::pagedown: dlgheld([kind] { subhistpage(-1, kind); }, subrepeatwait); return;
     case subpart::thumb: thumbdrag(g, kind); return;
     default: return;
   }
