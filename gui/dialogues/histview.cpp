@@ -48,6 +48,7 @@ constexpr hxint histrepeatwait = 200000;  // between the steps of a held "Next" 
 struct Menustate {
   int open = -1;
   hxint pull = 0;
+  hxint hoveritem = 0, hoversub = 0;  // the pull-down and submenu items under the pointer (0 none)
 };
 Menustate menu;
 bool helpon = false;  // the history help text is shown
@@ -143,8 +144,9 @@ void follow(hxint rows) {
 
 hxint listrow(hxint i) { return histlistrow(i); }
 
-// A menu box filled and framed, its items' labels, the hovered one lit.
-void drawbox(const Histlayout& L, const Histbox& b, hxint count, auto label, auto marked) {
+// A menu box filled and framed, its items' labels, the hovered one (lit) in
+// the highlight colour.
+void drawbox(const Histlayout& L, const Histbox& b, hxint count, hxint lit, auto label, auto marked) {
   xcolour(hcol::back);
   xfillpixels(static_cast<hxint>(b.left), static_cast<hxint>(b.bottom(std::max<hxint>(count, 1))),
               static_cast<hxint>(b.right), static_cast<hxint>(b.top));
@@ -159,7 +161,7 @@ void drawbox(const Histlayout& L, const Histbox& b, hxint count, auto label, aut
                   {static_cast<hxint>(x), static_cast<hxint>(yb + 0.75 * L.cw)},
                   {static_cast<hxint>(x + 0.25 * L.cw), static_cast<hxint>(yb + 1.75 * L.cw)}});
     }
-    xcolour(hcol::text);
+    xcolour(k == lit ? hcol::mark : hcol::text);
     xtextpixel(static_cast<hxint>(b.left + (marked(0) ? 4 : 1) * L.cw), y);
     xstring(label(k));
   }
@@ -167,11 +169,12 @@ void drawbox(const Histlayout& L, const Histbox& b, hxint count, auto label, aut
 
 void drawmenu(const Histlayout& L) {
   if (menu.open < 0) return;
-  drawbox(L, histmenubox(L, menu.open), histmenuitems(menu.open),
+  drawbox(L, histmenubox(L, menu.open), histmenuitems(menu.open), menu.hoveritem,
           [](hxint k) { return histmenulabel(menu.open, k); }, [](hxint) { return false; });
   if (menu.open != histbtn::view || menu.pull < 1) return;
   const Histviewset v = viewset();
-  drawbox(L, histsubbox(L, menu.pull), histsubitems(menu.pull), [](hxint k) { return histsublabel(menu.pull, k); },
+  drawbox(L, histsubbox(L, menu.pull), histsubitems(menu.pull), menu.hoversub,
+          [](hxint k) { return histsublabel(menu.pull, k); },
           [&v](hxint k) { return k == 0 || histviewmarked(v, menu.pull, k); });
 }
 
@@ -518,6 +521,7 @@ bool menupress(const Histlayout& L, double x, double y) {
   const hxint k = histmenubox(L, was.open).itemat(x, y);
   if (k > 0 && was.open == histbtn::view) {
     menu.pull = k;  // its submenu opens
+    menu.hoversub = 0;
     draw();
     return true;
   }
@@ -537,11 +541,28 @@ void histevent(hxint kind, hxint value, hxint x, hxint y) {
     return;
   }
   if (kind == evcode::motionx || kind == evcode::motiony) {
-    // The button under the pointer lit when it changes.
-    const int b = histbuttonat(g.lay, static_cast<double>(x), static_cast<double>(y));
+    // The button under the pointer lit when it changes, and the item of
+    // the open pull-down or of its submenu.
+    const auto px = static_cast<double>(x), py = static_cast<double>(y);
+    const int b = histbuttonat(g.lay, px, py);
+    bool redraw = false;
     if (b != hover) {
       hover = b;
       drawbuttons(g.lay);
+      redraw = true;
+    }
+    if (menu.open >= 0) {
+      if (menu.open == histbtn::view && menu.pull > 0) {
+        const hxint k = std::max<hxint>(histsubbox(g.lay, menu.pull).itemat(px, py), 0);
+        redraw |= k != menu.hoversub;
+        menu.hoversub = k;
+      } else {
+        const hxint k = std::max<hxint>(histmenubox(g.lay, menu.open).itemat(px, py), 0);
+        redraw |= k != menu.hoveritem;
+        menu.hoveritem = k;
+      }
+    }
+    if (redraw) {
       drawmenu(g.lay);
       xflush();
     }
