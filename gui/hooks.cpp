@@ -9,6 +9,7 @@
 #include "graphics/devices/winsvc.h"
 #include "gui/windows/builttext.h"
 #include "gui/tools/clipbuf.h"
+#include "gui/tools/envselect.h"
 #include "gui/pictures/compwin.h"
 #include "gui/dialogues/ctlpanel.h"
 #include "gui/dialogues/dlgstore.h"
@@ -132,6 +133,7 @@ void guihooks() {
   runreset(wlisteventreset);
   runreset(pickingreset);
   runreset(selreset);
+  runreset(envselectreset);
   runreset(viewdragreset);
   runreset(polysrfreset);
   runreset(ptedundoreset);

@@ -6,6 +6,7 @@
 #include "core/textfmt.h"
 #include "geometry/surfaces/srfdata.h"
 #include "geometry/surfaces/surftable.h"
+#include "gui/tools/envselect.h"
 
 namespace hx {
 
@@ -95,7 +96,7 @@ Cand edgecandscan(hxint mode, hxint s, hxint q, bool flag, hxint rows) {
                             ? std::sqrt((hi[0] - lo[0]) * (hi[0] - lo[0]) + (hi[1] - lo[1]) * (hi[1] - lo[1]) +
                                         (hi[2] - lo[2]) * (hi[2] - lo[2]))
                             : 0.0;
-    const hxint ne = srfedgecount(t);
+    const hxint ne = srfpatchcount(t);
     for (hxint e = 1; e <= ne; ++e) {
       if (flag && t == s && e == q) continue;
       std::vector<Vec3> p;
@@ -172,18 +173,6 @@ bool edgechoose(const Cand& best, hxint chain, hxint rows) {
 
 }  // namespace
 
-hxint srfedgecount(hxint s) {
-  const Srfdata d = srfdataof(s);
-  if (!d.hasdata) return 0;
-  if (d.kind == Srfkind::grid) return 4;
-  if (d.kind != Srfkind::masked && d.kind != Srfkind::facet) return 0;
-  std::vector<hxint> pts;
-  hxint n = 0;
-  // Each list takes at least one word of array 46: the count stays bounded.
-  while (n < selitems && srfboundary(d, n + 1, pts)) ++n;
-  return n;
-}
-
 bool srfedgepoints(hxint s, hxint q, std::vector<Vec3>& pts) {
   pts.clear();
   const Srfdata d = srfdataof(s);
@@ -200,18 +189,6 @@ bool srfedgepoints(hxint s, hxint q, std::vector<Vec3>& pts) {
   for (hxint k : list)
     if (k >= 1 && k <= d.npts) pts.push_back(d.point(k));
   return !pts.empty();
-}
-
-void srfpatchbase(hxint s, hxint q, hxint& g, hxint& status) {
-  g = 0;
-  status = 1;
-  if (!shownsrf(s) || q < 1 || q > srfedgecount(s)) return;
-  hxint base = 0;
-  for (hxint t = 1; t < s; ++t)
-    if (shownsrf(t)) base += srfedgecount(t);
-  if (base + q >= selitems) return;
-  g = base + q;
-  status = 0;
 }
 
 const Selbitmap& edgemarks() { return st.marks; }

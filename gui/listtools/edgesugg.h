@@ -15,23 +15,15 @@
 
 namespace hx {
 
-// The edges of surface s that the tools name: 4 for a grid, the boundary
-// lists of a masked patch or facet surface, 0 for a surface without edges
-// (the analytic types, an undefined one, one without data).
-hxint srfedgecount(hxint s);
 // The points of edge q of surface s from its first to its last; false
 // (pts empty) for an edge it does not have.
 bool srfedgepoints(hxint s, hxint q, std::vector<Vec3>& pts);
-// The global surface-edge number g of edge q of surface s: the edges of the
-// shown surfaces before s, plus q. status 0, else 1 (g 0): s not shown or
-// without edge q, or g past the items a selection bitmap holds.
-void srfpatchbase(hxint s, hxint q, hxint& g, hxint& status);
 
 // The mark set of the listed edges (a bitmap of the tool's own, so that
 // the user's selection is kept).
 const Selbitmap& edgemarks();
 // Rebuilds it from the rows (surface, edge) given; a pair that
-// srfpatchbase refuses has no mark.
+// srfpatchbase (gui/tools/envselect) refuses has no mark.
 void edgemarkset(const std::vector<std::pair<hxint, hxint>>& rows);
 
 // The suggestion for the pick of (s, q) with rows listed rows (the pick

@@ -13,6 +13,7 @@
 #include "geometry/surfaces/surftable.h"
 #include "gui/listtools/edgelist.h"
 #include "gui/listtools/edgesugg.h"
+#include "gui/tools/envselect.h"
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/toolwins.h"
@@ -39,7 +40,7 @@ struct Edgelisttest : ::testing::Test, hxtest::Crvsession {
     const std::string out =
         file(mesh(1, 0, 0, 3, 2) + mesh(2, 2, 0, 3, 2) + mesh(3, 2, -1, 2, 2) + mesh(4, 10, 10, 2, 2));
     ASSERT_EQ(nsurf, 4) << out;
-    for (hxint s = 1; s <= 4; ++s) ASSERT_EQ(srfedgecount(s), 4) << s;
+    for (hxint s = 1; s <= 4; ++s) ASSERT_EQ(srfpatchcount(s), 4) << s;
     for (hxint s = 1; s <= 4; ++s) srfsetword(s, srfword::display, 1);  // shown
     edgelistreset();
     builttextreset();
