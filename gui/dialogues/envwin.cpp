@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +15,15 @@
 #include "gui/dialogues/envstatus.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/dialogues/panelact.h"
+#include "gui/pictures/compwin.h"
 #include "gui/pictures/picmode.h"
+#include "gui/pictures/picwins.h"
+#include "gui/tools/compsel.h"
+#include "gui/tools/envselect.h"
+#include "gui/tools/idxtext.h"
+#include "gui/tools/pickbynum.h"
 #include "gui/tools/picking.h"
+#include "gui/tools/selbitmap.h"
 #include "gui/tools/seteditpanel.h"
 #include "gui/widgets/wdraw.h"
 #include "gui/widgets/wevent.h"
@@ -579,6 +588,89 @@ void envwinopen(hxint x, hxint& x2, hxint y, hxint& y2) {
   if (winsel(envwinslot) != 0) panelenable(guiphasecode());
 }
 
+namespace {
+
+// The text of the Pick page's field of code.
+std::string fieldtext(hxint code) {
+  char buf[128] = {};
+  const hxint n = wfieldtext(it(code), buf, static_cast<hxint>(sizeof buf) - 1);
+  if (n < 0) return {};
+  return std::string(buf, std::min<std::size_t>(static_cast<std::size_t>(n), std::strlen(buf)));
+}
+
+// Integers separated by blanks: false when an item is none, or there are
+// more than max.
+bool integers(std::string_view t, std::vector<hxint>& v, std::size_t max) {
+  v.clear();
+  std::size_t p = 0;
+  while (p < t.size()) {
+    while (p < t.size() && t[p] == ' ') ++p;
+    if (p == t.size()) break;
+    std::size_t e = t.find(' ', p);
+    if (e == std::string_view::npos) e = t.size();
+    hxint k = 0;
+    const auto [end, ec] = std::from_chars(t.data() + p, t.data() + e, k);
+    if (ec != std::errc() || end != t.data() + e || v.size() == max) return false;
+    v.push_back(k);
+    p = e;
+  }
+  return true;
+}
+
+// The object of the shown pick field selected or picked: "Show" (entered
+// false) shows a region as the computational window's selected box, the
+// text entered picks its index point. parsed false when the text does not
+// give what the field needs; the result is whether the object was valid.
+bool typedpick(bool entered, bool& parsed) {
+  parsed = false;
+  const std::string t = fieldtext(ew.shownfield);
+  std::vector<hxint> v;
+  hxint a = 0, b = 0, c = 0, isname = 0, status = 1;
+  switch (ew.shownfield) {
+    case 69:  // Surf.
+      if (parseidxtext(t, a, b, c, isname) != 1 || a < 1) return false;
+      parsed = true;
+      selectobj(selobj::surface, a, 0, status);
+      return status == 0;
+    case 73:  // Edge: surface and patch
+      if (parseidxtext(t, a, b, c, isname) != 2 || a < 1) return false;
+      parsed = true;
+      selectobj(selobj::edge, a, b, status);
+      return status == 0;
+    case 71:   // Curve
+    case 101:  // BB
+      if (!integers(t, v, 1) || v.size() != 1) return false;
+      parsed = true;
+      selectobj(ew.shownfield == 71 ? selobj::curve : selobj::bb, v[0], 0, status);
+      return status == 0;
+    case 75:  // Rg: a box to show, an index point to pick
+      if (!integers(t, v, 6) || v.size() != (entered ? 3u : 6u)) return false;
+      parsed = true;
+      if (entered) {
+        comppick(v[0], v[1], v[2], status);
+        return status == 0;
+      }
+      selindexbox(v[0], v[1], v[2], v[3], v[4], v[5]);
+      if (const hxint w = winsel(compwinslot); w != 0) {
+        compwinredraw(1, 0);
+        picredraw(w);
+      }
+      return true;
+    case 77: {  // Node
+      hxint p = 0, q = 0, r = 0;
+      if (t.find_first_not_of(' ') == std::string::npos || pickidparse(t, p, q, r) != 0) return false;
+      parsed = true;
+      physpick(p, q, r, status);
+      return status == 0;
+    }
+    default:  // "Label" is not read here
+      parsed = true;
+      return true;
+  }
+}
+
+}  // namespace
+
 bool envevent(hxint code, hxint key, hxint x, hxint y) {
   if (ew.state != 2 || winsel(envwinslot) == 0) return false;
   if (!ew.origin) recordorigin();
@@ -599,8 +691,9 @@ bool envevent(hxint code, hxint key, hxint x, hxint y) {
   const hxint c = envcodeof(item);
   if ((flags & weflag::click) != 0) {
     if (c == ec::show) {
-      picknotbuilt("Showing an object by its number");
-      xbell();
+      bool parsed = false;
+      const bool valid = typedpick(false, parsed);
+      if (winsel(envwinslot) != 0 && (!parsed || !valid)) xbell();
       xflush();
     } else if (c != 0) {
       pickaction(c);
@@ -614,9 +707,14 @@ bool envevent(hxint code, hxint key, hxint x, hxint y) {
   }
   if ((flags & (weflag::cbon | weflag::cboff)) != 0 && c >= 87 && c <= 89) setpanelopt(c, (flags & weflag::cbon) != 0);
   if ((flags & weflag::entered) != 0 && boxofcode(c) == it(box::pick)) {
-    // The fields' objects cannot be selected by number yet.
-    xbell();
-    picknotbuilt("Picking an object by its number");
+    bool parsed = false;
+    const bool valid = typedpick(true, parsed);
+    if (!parsed) {
+      xbell();
+    } else {
+      xflush();
+      if (winsel(envwinslot) != 0 && !valid) xbell();
+    }
   }
   return true;
 }

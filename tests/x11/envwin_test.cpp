@@ -14,6 +14,8 @@
 #include "gui/dialogues/menudata.h"
 #include "gui/pictures/picmode.h"
 #include "gui/tools/picking.h"
+#include "gui/tools/selbitmap.h"
+#include "geometry/surfaces/surftable.h"
 #include "graphics/devices/winsvc.h"
 #include "gui/widgets/witems.h"
 #include "gui/windows/builttext.h"
@@ -267,6 +269,38 @@ TEST_F(Envwin, RemoveAndShowOnlyNameAPickedLabelWhenItIsPlain) {
     EXPECT_EQ(built(), c.text) << c.label;
     unhilitelabel();
   }
+}
+
+// "Show" on the Pick page selects the object the shown field names: a
+// surface that is displayed; one that is not empties the selection; a text
+// that names none changes nothing.
+TEST_F(Envwin, ShowSelectsTheObjectOfTheShownField) {
+  phase(ifcode::part);
+  ASSERT_NE(winsel(envwinslot), 0);
+  geometry::nsurf = 0;
+  srfgrow(2);
+  srfsetplane(1, {0, 0, 0}, {0, 0, 1});
+  srfsetplane(2, {0, 0, 1}, {0, 0, 1});
+  srfsetword(1, srfword::display, 1);
+  srfsetword(2, srfword::display, 0);
+  selreset();
+  ASSERT_TRUE(press(65));  // the Pick tab
+  ASSERT_TRUE(press(68));  // "Surf."
+  struct Case {
+    const char* text;
+    hxint count;  // selected objects afterwards
+  } cases[] = {{"1", 1}, {"x", 1}, {"2", 0}, {"1", 1}, {"", 1}, {"3", 0}};
+  for (const Case& c : cases) {
+    wsetfield(envitem(69), "Surf.", 1, 10, c.text, 15);
+    ASSERT_TRUE(press(80));  // "Show"
+    EXPECT_EQ(selcount(), c.count) << c.text;
+    if (c.count == 1) {
+      EXPECT_EQ(selkind(), selobj::surface);
+      EXPECT_TRUE(selget(selection(), 1));
+    }
+  }
+  geometry::nsurf = 0;
+  selreset();
 }
 
 TEST_F(Envwin, TheStatusTextOnBothStatusLines) {
