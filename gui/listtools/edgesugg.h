@@ -15,9 +15,6 @@
 
 namespace hx {
 
-// The points of edge q of surface s from its first to its last; false
-// (pts empty) for an edge it does not have.
-bool srfedgepoints(hxint s, hxint q, std::vector<Vec3>& pts);
 
 // The mark set of the listed edges (a bitmap of the tool's own, so that
 // the user's selection is kept).

@@ -9,6 +9,7 @@
 #include "gui/dialogues/menudata.h"
 #include "gui/tools/attachtext.h"
 #include "gui/tools/compsel.h"
+#include "gui/tools/envselect.h"
 #include "gui/tools/idxtext.h"
 #include "gui/tools/meshdrag.h"
 #include "gui/tools/nodemove.h"
@@ -146,12 +147,22 @@ void attachsel() {
       case selobj::curve: kind = attachkind::curve; break;
       case selobj::surface: kind = attachkind::surface; break;
       case selobj::bb: kind = attachkind::bb; break;
-      case selobj::edge:
-        picknotbuilt("Attaching to a selected surface edge");
-        return;
+      case selobj::edge: {
+        // The surface and its edge of the global edge number, "3.2".
+        hxint srf = 0, q = 0;
+        srfpatchnext(0, srf, q);
+        srfpatchnext(item, srf, q);
+        if (srf == 0) {
+          refuse({" Error : Invalid initialization."});
+          return;
+        }
+        kind = attachkind::edge;
+        target = std::to_string(srf) + "." + std::to_string(q);
+        break;
+      }
       default: refuse({" Error : Invalid initialization."}); return;
     }
-    target = attachnumber(kind, item);
+    if (kind != attachkind::edge) target = attachnumber(kind, item);
   }
   bool on[3];
   for (int d = 0; d < 3; ++d) on[d] = panelopt(togglex + d) == togglex + d;

@@ -13,6 +13,7 @@
 #include "graphics/devices/winsvc.h"
 #include "gui/pictures/physwin.h"
 #include "gui/tools/drawstate.h"
+#include "gui/tools/envselect.h"
 #include "gui/tools/picking.h"
 #include "gui/tools/toolwins.h"
 #include "gui/tools/transforms.h"
@@ -224,6 +225,26 @@ hxint boxselsurfs(const Selbox& b, Selbitmap& s) {
   return n;
 }
 
+hxint boxseledges(const Selbox& b, Selbitmap& s) {
+  selwipe(s);
+  hxint n = 0, srf = 0, q = 0;
+  srfpatchnext(0, srf, q);
+  std::vector<Vec3> pts;
+  for (hxint g = 1; g < selitems; ++g) {
+    srfpatchnext(g, srf, q);
+    if (srf == 0) break;
+    if (!srfedgepoints(srf, q, pts)) continue;
+    Projected p;
+    for (const Vec3& v : pts) p.add(v);
+    for (hxint k = 0; k + 1 < static_cast<hxint>(p.ok.size()); ++k)
+      if (p.touches(b, k, k + 1)) {
+        take(s, g, n);
+        break;
+      }
+  }
+  return n;
+}
+
 hxint boxselparts(const Selbox&, Selbitmap& s) {
   selwipe(s);
   return 0;
@@ -310,6 +331,7 @@ hxint boxselect(hxint button, hxint x, hxint y, hxint endcode, hxint kind) {
   switch (kind) {
     case selobj::curve: n = boxselcurves(f, found); break;
     case selobj::surface: n = boxselsurfs(f, found); break;
+    case selobj::edge: n = boxseledges(f, found); break;
     case selobj::part: n = boxselparts(f, found); break;
     case selobj::bb: n = boxselbb(f, found); break;
     default: return -1;

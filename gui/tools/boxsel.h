@@ -23,6 +23,8 @@ bool boxtouch(const double* x, const double* y, hxint n, const Selbox& b);
 // touch the box set; their number.
 hxint boxselcurves(const Selbox& b, Selbitmap& s);
 hxint boxselsurfs(const Selbox& b, Selbitmap& s);
+// The surface edges by their global numbers (gui/tools/envselect).
+hxint boxseledges(const Selbox& b, Selbitmap& s);
 hxint boxselparts(const Selbox& b, Selbitmap& s);
 hxint boxselbb(const Selbox& b, Selbitmap& s);
 

@@ -48,6 +48,24 @@ hxint srfpatchcount(hxint s) {
   return n;
 }
 
+bool srfedgepoints(hxint s, hxint q, std::vector<Vec3>& pts) {
+  pts.clear();
+  const Srfdata d = srfdataof(s);
+  if (!d.hasdata || q < 1) return false;
+  if (d.kind == Srfkind::grid) {
+    if (q > 4) return false;
+    const std::vector<double> side = srfgridside(d, q);
+    for (std::size_t k = 0; k + 2 < side.size(); k += 3) pts.push_back({side[k], side[k + 1], side[k + 2]});
+    return !pts.empty();
+  }
+  if (d.kind != Srfkind::masked && d.kind != Srfkind::facet) return false;
+  std::vector<hxint> list;
+  if (!srfboundary(d, q, list)) return false;
+  for (hxint k : list)
+    if (k >= 1 && k <= d.npts) pts.push_back(d.point(k));
+  return !pts.empty();
+}
+
 void srfpatchbase(hxint s, hxint q, hxint& g, hxint& status) {
   g = 0;
   status = objstatus::undefined;

@@ -5,7 +5,10 @@
 // surface edges).
 #pragma once
 
+#include <vector>
+
 #include "core/types.h"
+#include "core/vec3.h"
 
 namespace hx {
 
@@ -18,6 +21,10 @@ inline constexpr hxint valid = 0, undefined = 1, hidden = 2;
 // The patches of surface s: one per boundary list of a masked patch or a
 // facet surface, 4 for any other surface.
 hxint srfpatchcount(hxint s);
+// The points of patch (edge) q of surface s from its first to its last: a
+// grid's side q (1 to 4), a masked patch's or facet surface's boundary list
+// q; false (pts empty) for an edge it does not have.
+bool srfedgepoints(hxint s, hxint q, std::vector<Vec3>& pts);
 // The global number g of patch q of surface s: the patches of the defined
 // and displayed surfaces before s (those with data in array 46, and the
 // composites), plus q. Status 0 with g; 1 (g 0) for a surface out of range,

@@ -16,6 +16,7 @@
 #include "geometry/surfaces/surftable.h"
 #include "gui/tools/clipbuf.h"
 #include "gui/tools/drawstate.h"
+#include "gui/tools/envselect.h"
 #include "gui/tools/fastdraw.h"
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/transforms.h"
@@ -203,6 +204,35 @@ void hilitepart(hxint p) {
   }
 }
 
+void hilitesrfedge(hxint s, hxint q) {
+  Fastarea a;
+  if (s < 1 || s > nsurf || srftype(s) < 1 || srfentryword(s, srfword::display) != 1 ||
+      srfentryword(s, srfword::offset) < 0 || !frame(a))
+    return;
+  std::vector<Vec3> p;
+  if (!srfedgepoints(s, q, p)) return;
+  Arealine l(a);
+  for (const Vec3& v : p) l.add(v.x, v.y, v.z);
+}
+
+void hiliteedge(hxint s, hxint q) {
+  xdashwidth(3);
+  hilitesrfedge(s, q);
+  xlinewidth(1);
+}
+
+void hiliteedgeset(const Selbitmap& set) {
+  xlinewidth(1);
+  Selbitmap walk = set;
+  hxint s = 0, q = 0;
+  srfpatchnext(0, s, q);
+  for (hxint g = selnext(walk, 0); g != 0; g = selnext(walk, 1)) {
+    srfpatchnext(g, s, q);
+    if (s == 0) break;
+    hilitesrfedge(s, q);
+  }
+}
+
 void selhilite(hxint sign) {
   if (!selhas(selkind()) || !xdisplayopen() || winsel(-9) == 0) return;
   const hxint s = sign < 0 ? -1 : 1;
@@ -232,6 +262,7 @@ void selhilite(hxint sign) {
       default: break;
     }
   }
+  if (kind == selobj::edge) hiliteedgeset(walk);
   xormode(0);
 }
 

@@ -5,11 +5,12 @@
 // interface's grid and a part's wire frame, projected with the live view
 // and drawn through the clipping buffer in whatever mode and colour the
 // caller set. The selection's highlight (selhilite) draws them in XOR, so
-// the same call erases what it drew. The surface edges and the
-// part-phase block-boundary regions are not highlighted yet.
+// the same call erases what it drew. The part-phase block-boundary regions
+// are not highlighted yet.
 #pragma once
 
 #include "core/types.h"
+#include "gui/tools/selbitmap.h"
 
 namespace hx {
 
@@ -22,6 +23,11 @@ void hilitecurve(hxint c);
 void hilitesurf(hxint s);
 void hilitebb(hxint v);
 void hilitepart(hxint p);
+// Edge q of surface s in the current line style; hiliteedge dashed at
+// width 3; every surface edge whose global number the bitmap holds.
+void hilitesrfedge(hxint s, hxint q);
+void hiliteedge(hxint s, hxint q);
+void hiliteedgeset(const Selbitmap& set);
 
 // The highlight of every selected object in XOR, in the colour of the
 // selection's kind; sign -1 erases what sign 1 drew (the colour is the

@@ -357,7 +357,7 @@ hxint pickednode(hxint n) {
 
 void pickselshow(hxint code) {
   if (code != 61 && code != 62) return;
-  if (!selhas(selkind()) || selkind() == selobj::edge) {
+  if (!selhas(selkind())) {
     putmsgtext(code == 61 ? "Error : No highlighted objects to remove" : "Error : No highlighted object to isolate");
     return;
   }

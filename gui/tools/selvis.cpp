@@ -1,12 +1,15 @@
 // Removing and isolating the selected objects: see selvis.h.
 #include "gui/tools/selvis.h"
 
+#include <vector>
+
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/curves/curves3d.h"
 #include "geometry/surfaces/surfextent.h"
 #include "geometry/surfaces/surftable.h"
+#include "gui/tools/envselect.h"
 #include "gui/tools/selbitmap.h"
 #include "part/bbstore.h"
 #include "part/parttable.h"
@@ -64,6 +67,40 @@ hxint selvisibility(hxint mode) {
       });
       if (isolate) surfextentshown();
       return count;
+    case selobj::edge: {
+      // The surfaces of the selected edges, taken before any flag changes
+      // (the numbering follows the shown surfaces); an edge of no surface
+      // ends the walk.
+      std::vector<hxint> owners;
+      hxint srf = 0, q = 0;
+      srfpatchnext(0, srf, q);
+      each([&](hxint g) {
+        if (!owners.empty() && owners.back() < 0) return;
+        srfpatchnext(g, srf, q);
+        if (srf == 0) owners.push_back(-1);
+        else if (owners.empty() || owners.back() != srf) owners.push_back(srf);
+      });
+      if (!isolate) {
+        for (const hxint k : owners) {
+          if (k < 0 || srftype(k) == stype::composite) break;
+          if (srftype(k) <= 0) continue;
+          srfsetword(k, srfword::display, 0);
+          ++count;
+        }
+        return count;
+      }
+      std::vector<char> keep(static_cast<std::size_t>(nsurf + 1), 0);
+      for (const hxint k : owners)
+        if (k >= 1 && k <= nsurf) keep[static_cast<std::size_t>(k)] = 1;
+      for (hxint k = 1; k <= nsurf; ++k) {
+        if (srftype(k) <= 0) continue;
+        const bool kept = keep[static_cast<std::size_t>(k)] != 0;
+        srfsetword(k, srfword::display, kept ? 2 : 0);
+        if (kept) ++count;
+      }
+      surfextentshown();
+      return count;
+    }
     case selobj::part: {
       const hxint np = parmget(parm::nparts);
       if (isolate)

@@ -9,8 +9,9 @@ namespace hx {
 
 // Mode 0 hides every selected object, mode 1 shows only the selected
 // objects of the selection's kind (isolated surfaces take the display flag
-// 2, which places them anew). The number of objects changed (parts count
-// 0); 0 for an empty selection, another mode or the surface-edge kind.
+// 2, which places them anew); selected surface edges stand for their
+// surfaces (a composite among them ends a removal). The number of objects
+// changed (parts count 0); 0 for an empty selection or another mode.
 hxint selvisibility(hxint mode);
 
 }  // namespace hx

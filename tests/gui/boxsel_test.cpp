@@ -120,6 +120,14 @@ TEST_F(Boxsel, TheObjectsABoxTouches) {
   EXPECT_EQ(boxselcurves(around(0.0, 0.0, 0.001), found), 1);
   crv3dsetword(1, crv3dword::display, 0);
   EXPECT_EQ(boxselcurves(around(0.0, 0.0, 0.001), found), 0);
+  // Edges by their global numbers: a box on surface 1's side x = 1 (its
+  // second) and one over the gap's middle, which no edge reaches; surface 3
+  // hidden takes no numbers, so surface 2's edges are 5 to 8.
+  EXPECT_EQ(boxseledges(around(1.0, 0.5, 0.001), found), 1);
+  EXPECT_TRUE(selget(found, 2));
+  EXPECT_EQ(boxseledges(around(2.0, 0.5, 0.001), found), 0);
+  EXPECT_EQ(boxseledges(around(3.0, 0.5, 0.001), found), 1);
+  EXPECT_TRUE(selget(found, 8));
   // Parts: nothing.
   EXPECT_EQ(boxselparts(Selbox{0.0, 1.0, 0.0, 1.0}, found), 0);
   EXPECT_FALSE(selget(found, 1));
@@ -158,6 +166,24 @@ TEST_F(Boxsel, RemovingAndIsolatingSetTheDisplayFlags) {
   EXPECT_NE(srfentryword(2, srfword::display), 0);
   EXPECT_EQ(selvisibility(0), 1);
   EXPECT_EQ(srfentryword(2, srfword::display), 0);
+
+  // Surface edges stand for their surfaces: with the three shown, edges 3
+  // (surface 1) and 9, 12 (surface 3) removed hide surfaces 1 and 3 once
+  // each; isolating edge 6 (surface 2) leaves surface 2 alone, at flag 2.
+  for (hxint k = 1; k <= 3; ++k) srfsetword(k, srfword::display, 1);
+  selforget();
+  selsetkind(selobj::edge);
+  for (const hxint g : {3, 9, 12}) ASSERT_TRUE(seladd(g));
+  EXPECT_EQ(selvisibility(0), 2);
+  for (hxint k = 1; k <= 3; ++k) EXPECT_EQ(srfentryword(k, srfword::display), k == 2 ? 1 : 0) << k;
+  for (hxint k = 1; k <= 3; ++k) srfsetword(k, srfword::display, 1);
+  selforget();
+  selsetkind(selobj::edge);
+  ASSERT_TRUE(seladd(6));
+  EXPECT_EQ(selvisibility(1), 1);
+  EXPECT_EQ(srfentryword(1, srfword::display), 0);
+  EXPECT_NE(srfentryword(2, srfword::display), 0);
+  EXPECT_EQ(srfentryword(3, srfword::display), 0);
 
   // Parts count 0 although their flags change.
   parmset(parm::nparts, 3);

@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/surfaces/surftable.h"
 #include "graphics/devices/winsvc.h"
 #include "graphics/display/redraw.h"
 #include "graphics/view/projpart.h"
@@ -569,6 +570,21 @@ TEST_F(Meshdrag, AttachAndProjectWriteTheirCommands) {
   lines = handovers();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], "patch" + selregtext(1) + "    3") << lines[0];
+  // "Attach" of an edge of the index box to a selected surface edge: the
+  // surface and its edge of the global number, surface 2's third here.
+  const hxint keepsurf = nsurf;
+  geometry::nsurf = 0;
+  hxtest::gridsurface(1, 100, 2, 2, {0, 1, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0});
+  hxtest::gridsurface(2, 200, 2, 2, {3, 4, 3, 4, 0, 0, 1, 1, 0, 0, 0, 0});
+  selindexbox(1, 1, 2, 2, 1, 2);
+  selclear();
+  selsetkind(selobj::edge);
+  ASSERT_TRUE(seladd(7));
+  attachsel();
+  lines = handovers();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "edge" + selregtext(1) + "2.3") << lines[0];
+  geometry::nsurf = keepsurf;
   selclear();
   // The "pb" line moves the face's nodes in z alone when the part reads it.
   hxtest::Partrun run;
