@@ -1,0 +1,42 @@
+// The element face table of a deck and the lookup of a face in it: the
+// exterior faces of the 8-node bricks, each with the corner order that
+// runs round its outward normal, so that a face condition given without an
+// orientation of its own takes the orientation of the element it lies on.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "core/mergedmesh.h"
+#include "core/types.h"
+
+namespace hx {
+
+// A table of faces: facewords words an entry, words 1 to 4 the corners
+// (merged numbers, the smallest first, the order round the outward normal
+// kept), word 5 the value of the face (the brick's material, 28 bits),
+// word 6 the brick's record.
+struct Facetable {
+  static constexpr hxint facewords = 6;
+  std::vector<hxint> entries;
+  // The entry (from 0) of each pair of first and third corners.
+  std::unordered_map<std::uint64_t, hxint> index;
+  hxint count() const { return static_cast<hxint>(entries.size()) / facewords; }
+  static std::uint64_t key(hxint first, hxint third) {
+    return static_cast<std::uint64_t>(first) << 32 ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(third));
+  }
+};
+
+// The faces of the 8-node bricks of the view that no second brick shares.
+Facetable brickfacetable(const Mergedmesh& mesh);
+
+// Puts the four corners of a face in canonical order (the smallest first,
+// the cyclic order kept) and finds the first entry whose words 1 and 3 are
+// its first and third corner. Found: with orientation 0 corners 2 and 4
+// are exchanged unless corner 2 already is the entry's word 2, and value
+// takes the entry's value. Returns false (corners canonical, value left as
+// it is) when no entry matches.
+[[nodiscard]] bool facelookup(const Facetable& table, hxint nodes[4], hxint orientation, hxint& value);
+
+}  // namespace hx
