@@ -138,6 +138,12 @@ inline constexpr hxint fc4slideseg = -2;
 // Word 5 of a non-reflecting boundary face and of an interface save
 // segment ("iss").
 inline constexpr hxint fc4nonrefl = -12, fc4saveseg = -16;
+// Word 5 of the thermal boundary faces: a flux (word 6 its load curve, 7
+// its multiplier; the nodal form's multipliers of corners 2-4 in 8-10), a
+// convection and a radiation (6 and 7 the coefficient's curve and
+// multiplier, 8 and 9 the ambient temperature's); word 11 0 when the
+// face's orientation is to come from its element.
+inline constexpr hxint fc4flux = -3, fc4fluxcounted = -7, fc4fluxnodal = -23, fc4convect = -4, fc4radiate = -5;
 // Word 5 of a shell-to-solid face: its nodes in words 1-4 and 7-11.
 inline constexpr hxint fc4shtoso = -35;
 // The range of every word of an 8-node brick record.
@@ -221,6 +227,7 @@ namespace nckind {
 // amplitude, reals), a follower force or moment (words 3-5 three nodes, 6
 // its magnitude); word 2 the load curve.
 inline constexpr hxint force = 0, moment = 25, followforce = 50, followmoment = 51;
+inline constexpr hxint bndtemp = 3;        // a boundary temperature ("ft"): word 2 its curve, 6 the multiplier
 inline constexpr hxint nodetemp = 4;       // a node's temperature ("tm"): word 6 the value
 inline constexpr hxint nodehist = 11;      // a node's time history
 inline constexpr hxint beamhist = 12;      // a beam element's time history

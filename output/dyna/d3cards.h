@@ -151,12 +151,12 @@ struct Intrulegroup {
 };
 Intrulegroup d3intrules(const Mergedmesh& mesh);
 
-// The interface save segments and the nonreflecting boundary segments of
-// the DYNA3D deck: a card per face condition of the kind (cards counts
-// them), a collapsed face turned so that its repeated node is last, or
-// warned of.
+// The interface save segments of the DYNA3D deck and the nonreflecting
+// boundary segments of either deck: a card per face condition of the kind
+// (cards counts them), a collapsed face turned so that its repeated node
+// is last, or warned of.
 Cardgroup d3savesegs(const Mergedmesh& mesh);
-Cardgroup d3nonrefl(const Mergedmesh& mesh);
+Cardgroup d3nonrefl(const Mergedmesh& mesh, Deckkind kind = Deckkind::dyna3d);
 
 // The thermal effects option the DYNA3D deck announces: the one given, or
 // when 0, -9999 once temperature profiles were given, else -2 once nodal
@@ -164,8 +164,10 @@ Cardgroup d3nonrefl(const Mergedmesh& mesh);
 hxint d3thermaloption(const Mergedmesh& mesh, hxint given);
 // The temperature group of that option: option I (-9999) or option II (-2),
 // a card for every deck node, the failure copies with their parents'
-// values, the orientation nodes with none (cards counts them).
-Cardgroup d3temperatures(const Mergedmesh& mesh, const Decknodes& num, hxint option);
+// values, the orientation nodes with none (cards counts them), in the
+// layout of either deck.
+Cardgroup d3temperatures(const Mergedmesh& mesh, const Decknodes& num, hxint option,
+                         Deckkind kind = Deckkind::dyna3d);
 
 // The gravity stress initialization of the DYNA3D deck: its card (at most
 // twelve materials, the rest warned of), then the density-versus-depth

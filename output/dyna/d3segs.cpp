@@ -1,7 +1,7 @@
-// The segment groups of the DYNA3D deck taken from face conditions: the
-// interface save segments and the nonreflecting boundary segments, each a
-// card per face on the deck's nodes (failure copies in their place), a
-// collapsed face turned or warned of.
+// The segment groups of the fixed-column decks taken from face conditions:
+// the interface save segments (DYNA3D) and the nonreflecting boundary
+// segments (both decks), each a card per face on the deck's nodes (failure
+// copies in their place), a collapsed face turned or warned of.
 #include <string>
 
 #include "core/scratchrec.h"
@@ -16,7 +16,7 @@ namespace {
 
 // The faces of one kind: the heading, then the cards (cards counts them).
 Cardgroup facesegs(const Mergedmesh& mesh, hxint kind, std::string_view heading, const std::string& label,
-                   const std::string& summary, const std::string& lostwhat) {
+                   const std::string& summary, const std::string& lostwhat, Deckkind deck) {
   Cardgroup cards;
   hxint warned = 0, lost = 0;
   hxint f[17];
@@ -36,8 +36,8 @@ Cardgroup facesegs(const Mergedmesh& mesh, hxint kind, std::string_view heading,
   if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " " + lostwhat + " on nodes not in the deck are not written");
   Cardgroup g;
   if (cards.cards == 0) return g;
-  g.add(heading, {});
-  commentlines(g, 33, -1, Deckkind::dyna3d);
+  g.add(headingfor(deck, heading), {});
+  commentlines(g, 33, -1, deck);
   g.add(std::move(cards));
   return g;
 }
@@ -46,14 +46,15 @@ Cardgroup facesegs(const Mergedmesh& mesh, hxint kind, std::string_view heading,
 
 Cardgroup d3savesegs(const Mergedmesh& mesh) {
   return facesegs(mesh, fc4saveseg, "('*',/,'*--------------------',' INTERFACE SAVE SEGMENTS ','--------------------*',/,'*')",
-                  "degenerate interface save segment", "interface save segment", "interface save segments");
+                  "degenerate interface save segment", "interface save segment", "interface save segments",
+                  Deckkind::dyna3d);
 }
 
-Cardgroup d3nonrefl(const Mergedmesh& mesh) {
+Cardgroup d3nonrefl(const Mergedmesh& mesh, Deckkind kind) {
   return facesegs(mesh, fc4nonrefl,
                   "('*',/,'*--------------------',' NONREFLECTING BOUNDARY SEGMENTS ','--------------------*',/,'*')",
                   "non-relecting boundary on degenerate face", "non-relecting boundary",
-                  "nonreflecting boundary segments");
+                  "nonreflecting boundary segments", kind);
 }
 
 }  // namespace hx

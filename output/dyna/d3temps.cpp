@@ -1,14 +1,16 @@
-// The nodal temperature groups of the DYNA3D deck: option I (two values
-// and a load curve a node, from the temperature profiles) or option II (a
-// temperature a node, from the nodal temperatures); a card for every deck
-// node in number order, the failure copies with their parents' values, the
-// orientation nodes with none.
+// The nodal temperature groups of the fixed-column decks: option I (two
+// values and a load curve a node, from the temperature profiles) or option
+// II (a temperature a node, from the nodal temperatures); a card for every
+// deck node in number order, the failure copies with their parents'
+// values, the orientation nodes with none; the reals of the DYNA3D deck in
+// E10.3, those of the fixed LS-DYNA deck as realfmt10 texts.
 #include <string>
 #include <vector>
 
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/dyna/d3cards.h"
+#include "output/dyna/lsfmats.h"
 #include "output/lsdyna/thermcards.h"
 #include "output/writersvc.h"
 
@@ -19,15 +21,27 @@ hxint d3thermaloption(const Mergedmesh& mesh, hxint given) {
   return mesh.tempprofiles ? -9999 : mesh.temperatures ? -2 : 0;
 }
 
-Cardgroup d3temperatures(const Mergedmesh& mesh, const Decknodes& num, hxint option) {
+Cardgroup d3temperatures(const Mergedmesh& mesh, const Decknodes& num, hxint option, Deckkind kind) {
   Cardgroup g;
+  const bool d3 = kind == Deckkind::dyna3d;
+  Lsfreals t;
+  auto one = [&](hxint n, double a) {
+    if (d3) g.add("(1p,i8,e10.3)", {n, a});
+    else g.add("(i8,a10)", {n, t(a)});
+    ++g.cards;
+  };
+  auto two = [&](hxint n, double a, double b, hxint c) {
+    if (d3) g.add("(1p,i8,2e10.3,i8)", {n, a, b, c});
+    else g.add("(i8,2a10,i8)", {n, t(a), t(b), c});
+    ++g.cards;
+  };
   if (option != -9999 && option != -2) return g;
   const hxint orientbase = num.distinct + static_cast<hxint>(num.copies.size());
   // The parent (merged number) of every deck node: itself, or a copy's.
   auto parent = [&](hxint n) { return n <= num.distinct ? n : num.copies[static_cast<std::size_t>(n - num.distinct - 1)].second; };
   const hxint written = orientbase;
   if (option == -9999) {
-    g.add("('*',/,'*---------------------',' TEMPERATURE INPUT OPTION I ','---------------------*',/,'*')", {});
+    g.add(headingfor(kind, "('*',/,'*---------------------',' TEMPERATURE INPUT OPTION I ','---------------------*',/,'*')"), {});
     Tempprofiles p = tempprofiles(mesh);
     hxint invalid = 0, resets = 0;
     for (const Tempprofiles::Event& e : p.events) {
@@ -51,29 +65,21 @@ Cardgroup d3temperatures(const Mergedmesh& mesh, const Decknodes& num, hxint opt
         if (!toldone) putmsgtext(" warning - temperature load curve set to 1");
         toldone = true;
       }
-      g.add("(1p,i8,2e10.3,i8)", {n, a, b, c});
-      ++g.cards;
+      two(n, a, b, c);
     }
-    for (hxint k = 1; k <= num.orient; ++k) {
-      g.add("(1p,i8,2e10.3,i8)", {orientbase + k, 0.0, 0.0, hxint{0}});
-      ++g.cards;
-    }
+    for (hxint k = 1; k <= num.orient; ++k) two(orientbase + k, 0.0, 0.0, 0);
     if (invalid > 0) putmsgtext(" warning - there were " + fmti(invalid, 6) + " nodes with invalid load curve IDs");
     if (resets > 0) putmsgtext(" warning - " + fmti(resets, 6) + " nodes with reset load curves");
     return g;
   }
-  g.add("('*',/,'*-------------------',' TEMPERATURE DATA OPTION II ','--------------------*',/,'*')", {});
-  std::vector<double> t;
-  nodetemps(t);
+  g.add(headingfor(kind, "('*',/,'*-------------------',' TEMPERATURE DATA OPTION II ','--------------------*',/,'*')"), {});
+  std::vector<double> temps;
+  nodetemps(temps);
   for (hxint n = 1; n <= written; ++n) {
     const hxint m = parent(n);
-    g.add("(1p,i8,e10.3)", {n, m >= 1 && m <= static_cast<hxint>(t.size()) ? t[static_cast<std::size_t>(m - 1)] : 0.0});
-    ++g.cards;
+    one(n, m >= 1 && m <= static_cast<hxint>(temps.size()) ? temps[static_cast<std::size_t>(m - 1)] : 0.0);
   }
-  for (hxint k = 1; k <= num.orient; ++k) {
-    g.add("(1p,i8,e10.3)", {orientbase + k, 0.0});
-    ++g.cards;
-  }
+  for (hxint k = 1; k <= num.orient; ++k) one(orientbase + k, 0.0);
   return g;
 }
 

@@ -1,6 +1,7 @@
 // The fixed-format LS-DYNA deck: see lsfixdeck.h.
 #include "output/dyna/lsfixdeck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -13,9 +14,12 @@
 #include "output/dyna/d3deck.h"
 #include "output/dyna/lsfdiscrete.h"
 #include "output/dyna/lsfgravity.h"
+#include "output/dyna/lsfgroups.h"
 #include "output/dyna/lsfmats.h"
 #include "output/dyna/lsfrules.h"
 #include "output/dyna/lsftemps.h"
+#include "output/dyna/lsftherm.h"
+#include "output/dyna/lsfthblocks.h"
 #include "output/dyna/notbuilt.h"
 #include "output/lsdyna/kwmatcards.h"
 
@@ -24,6 +28,21 @@ namespace hx {
 namespace {
 
 using Texts = Lsfreals;
+
+// Whether the mesh holds a nodal condition of one of kinds or a face
+// condition of one of faces.
+bool thermalconds(const Mergedmesh& mesh, const std::vector<hxint>& kinds, const std::vector<hxint>& faces) {
+  hxint rec[17];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    if (std::find(kinds.begin(), kinds.end(), rec[Ncw::kind]) != kinds.end()) return true;
+  }
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, rec);
+    if (std::find(faces.begin(), faces.end(), rec[Fc4w::mat]) != faces.end()) return true;
+  }
+  return false;
+}
 
 hxint truncint(double v) {
   if (!(v > -9.0e18 && v < 9.0e18)) return 0;
@@ -49,43 +68,46 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   Cardgroup initial = d3initvel(mesh, mg.num, Deckkind::lsfixed);
   Bodygroup body = d3baseaccel(mesh, Deckkind::lsfixed);
   Cardgroup brode = d3brode(Deckkind::lsfixed);
-  Notbuilt absent = d3notbuilt(mesh);
+  const bool thermal = c.ianprc > 0;
+  // The nodal and face conditions this deck writes beyond those of the
+  // DYNA3D deck: the time histories, the momentum depositions, the ALE
+  // smoothing constraints, and for a thermal analysis the boundary and
+  // initial temperatures, the heat generations and the thermal faces, which
+  // without one are warned of.
+  const std::vector<hxint> thermalkinds{nckind::bndtemp, nckind::nodetemp, nckind::heatgen};
+  const std::vector<hxint> facekinds{fc4flux, fc4fluxcounted, fc4fluxnodal, fc4convect, fc4radiate};
+  std::vector<hxint> nodekinds{nckind::nodehist, nckind::beamhist, nckind::shellhist, nckind::solidhist,
+                               nckind::momentum, nckind::alesmooth};
+  nodekinds.insert(nodekinds.end(), thermalkinds.begin(), thermalkinds.end());
+  Notbuilt absent = d3notbuilt(mesh, nodekinds, facekinds);
+  if (!thermal && thermalconds(mesh, thermalkinds, facekinds))
+    putmsgtext(" warning - the thermal conditions are written for a thermal analysis only (lsdyopts ianprc)");
   Cardgroup materials = lsfmatcards(mesh);
   // The discrete groups of this deck are built (not yet those of DYNA3D).
   Lsfdiscrete discrete = lsfdiscrete(mesh);
   std::erase(absent.groups, std::string("discrete spring, damper and mass"));
-  // The temperatures of the option written on card #13 (that of the
-  // profiles not built yet).
+  // The temperatures of the option written on card #13.
   Lsftemps temps = lsftemps(mesh, mg.num, o.teo);
-  if (temps.built) std::erase(absent.groups, std::string("temperature"));
-  else if ((mesh.temperatures || mesh.tempprofiles) &&
-           std::find(absent.groups.begin(), absent.groups.end(), "temperature") == absent.groups.end())
-    absent.groups.emplace_back("temperature");
   Lsfrules rules = lsfintrules(mesh);
   std::erase(absent.groups, std::string("integration rule"));
   Cardgroup gravity = lsfgravinit(mesh);
   std::erase(absent.groups, std::string("gravity stress initialization"));
-  // The tracer particles, the nonreflecting boundary segments and the
-  // prescribed motions of rigid materials are not written yet.
-  for (hxint p = 1; p <= mesh.npoints(); ++p)
-    if (mesh.pointword(p, 1) == 2.0) {
-      absent.groups.emplace_back("tracer particle");
-      break;
-    }
-  hxint face[17];
-  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-    mesh.face4(r, face);
-    if (face[Fc4w::mat] != fc4nonrefl) continue;
-    absent.groups.emplace_back("nonreflecting boundary segment");
-    break;
-  }
+  const std::vector<hxint> solidnums = lsfsolidnumbers(mesh, 0), tshellnums = lsfsolidnumbers(mesh, 1);
+  Lsfthblocks histories = lsfthblocks(mesh, solidnums, tshellnums);
+  Cardgroup momentum = lsfmomentum(mesh, solidnums);
+  Cardgroup nonrefl = d3nonrefl(mesh, Deckkind::lsfixed);
+  Cardgroup tracers = lsftracers(mesh);
+  Cardgroup alesmooth = lsfalesmooth(mesh);
+  const hxint tiegroups = tiegroupcount(mesh.shelltosolid);
+  Cardgroup ties = lsfshelltied(mesh.shelltosolid);
+  Lsftherm therm;
+  if (thermal) therm = lsfthermal(mesh, mg.num, solidnums);
+  // The prescribed motions of rigid materials are not written yet.
   for (hxint m = 1; m <= mesh.mats.count; ++m)
     if (mesh.mats.headerword(m, 7) == 20 && mesh.mats.paramword(m, 122) != 0.0) {
       absent.groups.emplace_back("rigid material prescribed motion");
       break;
     }
-  const bool thermal = c.ianprc > 0;
-  if (thermal) absent.groups.emplace_back("thermal");
   Texts t;
 
   Cardgroup deck;
@@ -111,14 +133,14 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
               "parts tied to solid parts[8]',/,'$ tracer particles[9]')",
               "(7i10,2i5)",
               {materials.cards, mg.num.total(), mg.solids.cards, mg.beams.cards, mg.shells.cards, mg.tshells.cards, hxint{0},
-               hxint{0}, hxint{0}});
+               tiegroups, tracers.cards});
   controlcard(deck, Deckkind::lsfixed, 2,
               "('$ single point constraints[1] coordinate systems[2]',/,'$ "
               "boundary velocity/acceleration/displacement[3]',"
               "' nonreflecting boundary[4]',/,'$ sliding boundary planes[5] "
               "symmetry planes ','w/ failure[6]',/,'$ nodes "
               "in LSDYNA-JOY[7] nodes in cyclic interfaces[8]')",
-              "(8i5)", {spc.constraints, spc.systems, motions.cards, hxint{0}, mg.slides.cards.cards, hxint{0}, hxint{0}, hxint{0}});
+              "(8i5)", {spc.constraints, spc.systems, motions.cards, nonrefl.cards, mg.slides.cards.cards, hxint{0}, hxint{0}, hxint{0}});
   controlcard(deck, Deckkind::lsfixed, 3,
               "('$ number of load curves[1] concentrated nodal loads[2]',/,'$ "
               "element sides having pressure loads "
@@ -127,8 +149,8 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
               "deposition[7]',/,'$ density vs depth curve[8] outflow boundary "
               "segments[9]')",
               "(9i5)",
-              {lg.curves.cards, lg.loads.cards, lg.pressures.cards, hxint{0}, hxint{0}, detonation.cards, hxint{0},
-               gravity.cards, hxint{0}});
+              {lg.curves.cards, lg.loads.cards, lg.pressures.cards, hxint{0}, hxint{0}, detonation.cards,
+               momentum.cards, gravity.cards, hxint{0}});
   controlcard(deck, Deckkind::lsfixed, 4,
               "('$ rigid walls[1] sliding interfaces[2]',' shell-solid "
               "interface[3]',/,'$ tie-breaking shell "
@@ -138,7 +160,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
               "lines[9]',/,'$ ALE smoothing constraints[10]')",
               "(10i5)",
               {walls.cards, slides.cards, hxint{0}, hxint{0}, tied.cards, hxint{0}, constraints.cards, hxint{0}, hxint{0},
-               hxint{0}});
+               alesmooth.cards});
   controlcard(deck, Deckkind::lsfixed, 5,
               "('$ nodal rigid body constraint sets[1]',' rigid body merge[2] "
               "joints[3]',/,'$ rigid bodies w/ extra "
@@ -285,8 +307,8 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
               "interface force data base load curve[10]',/,'$ "
               "time history data base load curve[11] user output[12]')",
               "(3a10,9i5)",
-              {t(db.binset[5][0]), t(db.binset[8][0]), t(db.binset[6][0]), hxint{0}, hxint{0}, hxint{0}, hxint{0},
-               hxint{0}, truncint(db.binset[5][1]), truncint(db.binset[8][1]), truncint(db.binset[6][1]), hxint{1}});
+              {t(db.binset[5][0]), t(db.binset[8][0]), t(db.binset[6][0]), histories.nodes, histories.solids,
+               histories.beams, histories.shells, histories.tshells, truncint(db.binset[5][1]), truncint(db.binset[8][1]), truncint(db.binset[6][1]), hxint{1}});
   controlcard(deck, Deckkind::lsfixed, 21,
               "('$ output TAURUS data during dynamic relaxation[1]',/,'$ "
               "output additional brick integration point',' "
@@ -362,7 +384,8 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
         "wavelength curves[9]',' radiation calculation type[10]',/,'$ "
         "bulk fluid flow elements[11]')",
         "(i10,10i5)",
-        {hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{1}, hxint{0}});
+        {therm.inittemps, therm.heatgens, therm.bndtemps, therm.fluxes, therm.convections, therm.radiations, hxint{0},
+         hxint{0}, hxint{0}, hxint{1}, hxint{0}});
     controlcard(deck, Deckkind::lsfixed, 28,
                 "('$ solver type[1] CG convergence tolerance[2]',/,'$ ascii "
                 "print file output interval[3]',' element "
@@ -384,9 +407,10 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   deck.add(std::move(materials));
   deck.add(std::move(rules.cards));
   addmeshcards(deck, mesh, mg, Deckkind::lsfixed);
-  deck.add(std::move(gravity));
   deck.add(std::move(spc.cards));
   deck.add(mg.slides.cards);
+  deck.add(std::move(histories.cards));
+  deck.add(std::move(gravity));
   deck.add(std::move(brode));
   addloadcards(deck, std::move(lg));
   deck.add(std::move(motions));
@@ -399,9 +423,15 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   deck.add(std::move(rigid.extras));
   deck.add(std::move(rigid.joints));
   deck.add(std::move(body.cards));
-  deck.add(std::move(discrete.cards));
-  deck.add(std::move(temps.cards));
+  deck.add(std::move(momentum));
   deck.add(std::move(detonation));
+  deck.add(std::move(discrete.cards));
+  deck.add(std::move(nonrefl));
+  deck.add(std::move(temps.cards));
+  deck.add(std::move(alesmooth));
+  deck.add(std::move(tracers));
+  deck.add(std::move(ties));
+  deck.add(std::move(therm.cards));
   absent.report("fixed-format LS-DYNA");
   return std::move(deck.lines);
 }

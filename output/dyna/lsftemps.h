@@ -10,14 +10,15 @@ namespace hx {
 // The temperature option written (thermal effects, control card #13): the
 // one given, or when none was given -9999 for temperature profiles and -2
 // for nodal temperatures, as the keyword deck takes them; and its section:
-// for -2 "TEMPERATURE DATA OPTION II", a card of every deck node with its
-// temperature ("te", 0 where none is given), the failure copies with their
-// parents' and the orientation nodes at 0. Option -9999's section is not
-// built yet: built is false when it would hold data.
+// for -9999 "TEMPERATURE INPUT OPTION I", a card of every deck node with
+// the two values and the load curve of its profile ("tepro", zeros where
+// none is given, a curve 0 with a value written as curve 1); for -2
+// "TEMPERATURE DATA OPTION II", a card of every deck node with its
+// temperature ("te", 0 where none is given); in both the failure copies
+// with their parents' and the orientation nodes at 0.
 struct Lsftemps {
   Cardgroup cards;
   hxint option = 0;
-  bool built = true;
 };
 Lsftemps lsftemps(const Mergedmesh& mesh, const Decknodes& num, hxint given);
 

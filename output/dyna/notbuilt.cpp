@@ -22,7 +22,8 @@ bool anyset(std::span<const std::int64_t> v, bool) {
 
 }  // namespace
 
-Notbuilt d3notbuilt(const Mergedmesh& mesh) {
+Notbuilt d3notbuilt(const Mergedmesh& mesh, std::span<const hxint> nodekinds, std::span<const hxint> facekinds) {
+  auto among = [](std::span<const hxint> kinds, hxint k) { return std::find(kinds.begin(), kinds.end(), k) != kinds.end(); };
   Notbuilt n;
   auto add = [&](bool present, const char* group) {
     if (present) n.groups.emplace_back(group);
@@ -38,11 +39,14 @@ Notbuilt d3notbuilt(const Mergedmesh& mesh) {
     mesh.nodecond(r, nc);
     const hxint k = nc[Ncw::kind];
     if (k >= 60 && k <= 65) ++r;
+    // A record switched off (replaced by a later one, or "rml") is written
+    // by no group.
+    if (nckind::isswitchedoff(k) || k == nckind::switchedoff) continue;
     const bool built = k == 1 || k == 2 || k == 5 || k == 6 || k == 20 || k == 26 || k == 30 || k == 43 || k == 48 || (k >= 60 && k <= 65) ||
                        k == nckind::failnode || k == nckind::force || k == nckind::moment ||
                        k == nckind::followforce || k == nckind::followmoment || k == nodevelocity ||
                        k == nckind::spdfirst || k == nckind::spdsecond || k == nckind::tempnode ||
-                       k == nckind::tempprofile;
+                       k == nckind::tempprofile || among(nodekinds, k);
     nodeconds = !built;
   }
   add(nodeconds, "nodal condition (constraints, time histories)");
@@ -51,7 +55,7 @@ Notbuilt d3notbuilt(const Mergedmesh& mesh) {
   for (hxint r = 1; r <= mesh.counts.face4recs && !faceconds; ++r) {
     mesh.face4(r, rec);
     const hxint k = rec[Fc4w::mat];
-    faceconds = k <= 0 && k != fc4pressure && k != fc4slideseg && k != fc4nonrefl && k != fc4saveseg;
+    faceconds = k <= 0 && k != fc4pressure && k != fc4slideseg && k != fc4nonrefl && k != fc4saveseg && !among(facekinds, k);
   }
   add(faceconds, "face condition");
   // The shared constraints among the joints are the nodal constraint

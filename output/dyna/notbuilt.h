@@ -4,6 +4,7 @@
 // holds); a group without data writes what a count of 0 writes.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,9 @@ struct Notbuilt {
 };
 
 // The groups of the DYNA3D deck whose data is present and that the deck
-// cannot write yet.
-Notbuilt d3notbuilt(const Mergedmesh& mesh);
+// cannot write yet; a deck that writes more passes the kinds of the nodal
+// and of the face conditions it writes beside them.
+Notbuilt d3notbuilt(const Mergedmesh& mesh, std::span<const hxint> nodekinds = {},
+                    std::span<const hxint> facekinds = {});
 
 }  // namespace hx

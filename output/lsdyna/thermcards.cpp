@@ -24,12 +24,12 @@ double real(const hxint* rec, int w) { return std::bit_cast<double>(rec[w]); }
 
 }  // namespace
 
-void inittempcards() {
-  const Mergedmesh& mesh = deckmesh();
+Inittemps inittemps(const Mergedmesh& mesh) {
+  Inittemps out;
   const hxint n = mesh.nodes.n;
-  if (n <= 0) return;
+  if (n <= 0) return out;
   // The node's own temperatures, and whether any temperature is not 0: a
-  // mesh without one writes no card and needs no table by node.
+  // mesh without one needs no table by node.
   std::vector<std::pair<hxint, double>> own;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
@@ -40,7 +40,7 @@ void inittempcards() {
   }
   bool any = std::any_of(own.begin(), own.end(), [](const auto& e) { return e.second != 0.0; });
   for (const Mergedpart& p : mesh.parts) any = any || p.temperature != 0.0;
-  if (!any) return;
+  if (!any) return out;
   // By node index: the part's temperature, then the node's own.
   std::vector<double> t(static_cast<std::size_t>(n), 0.0);
   for (const Mergedpart& p : mesh.parts)
@@ -49,24 +49,30 @@ void inittempcards() {
   for (const auto& [j, v] : own) t[static_cast<std::size_t>(j - 1)] = v;
   // A merged number takes its first node's temperature, or, when that is 0,
   // the first nonzero one of its later nodes.
-  std::vector<double> tm(static_cast<std::size_t>(std::max<hxint>(mesh.nodes.nmerged, 0)), 0.0);
+  std::vector<double>& tm = out.t;
+  tm.assign(static_cast<std::size_t>(std::max<hxint>(mesh.nodes.nmerged, 0)), 0.0);
   std::vector<char> seen(tm.size(), 0);
-  std::vector<hxint> order;
   for (hxint j = 1; j <= n; ++j) {
     const hxint m = mesh.nodes.merged(j);
     if (m <= 0 || m > static_cast<hxint>(tm.size())) continue;
     const auto q = static_cast<std::size_t>(m - 1);
     if (seen[q] == 0) {
       seen[q] = 1;
-      order.push_back(m);
+      out.order.push_back(m);
       tm[q] = t[static_cast<std::size_t>(j - 1)];
     } else if (tm[q] == 0.0) {
       tm[q] = t[static_cast<std::size_t>(j - 1)];
     }
   }
+  return out;
+}
+
+void inittempcards() {
+  const Mergedmesh& mesh = deckmesh();
+  const Inittemps it = inittemps(mesh);
   bool first = true;
-  for (const hxint m : order) {
-    const double v = tm[static_cast<std::size_t>(m - 1)];
+  for (const hxint m : it.order) {
+    const double v = it.t[static_cast<std::size_t>(m - 1)];
     if (v == 0.0) continue;
     if (first) {
       kwheading("INITIAL TEMPERATURES");
@@ -77,40 +83,34 @@ void inittempcards() {
   }
 }
 
-void bndtempcards() {
-  const Mergedmesh& mesh = deckmesh();
-  struct Bt {
-    hxint node, curve;
-    double value;
-  };
-  std::vector<Bt> recs;
+std::vector<Bndtemp> bndtemps(const Mergedmesh& mesh) {
+  std::vector<Bndtemp> recs, out;
   hxint rec[10], lost = 0;
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
     if (rec[Ncw::kind] != bndtemp) continue;
     recs.push_back({mesh.nodes.merged(rec[Ncw::node]), rec[1], real(rec, 5)});
   }
-  if (recs.empty()) return;
+  if (recs.empty()) return out;
   // The curves above the load curves are warned of once each record, and
   // still written, after those of the defined curves.
   hxint invalid = 0, twice = 0;
-  for (const Bt& b : recs) {
+  for (const Bndtemp& b : recs) {
     if (b.curve <= mesh.curves.count) continue;
     if (invalid < 10) putmsgtext(" warning - boundary temperature curve " + fmti(b.curve, 10) + " not defined");
     ++invalid;
   }
   std::vector<hxint> curves;
-  for (const Bt& b : recs)
+  for (const Bndtemp& b : recs)
     if (b.curve >= 1) curves.push_back(b.curve);
   std::sort(curves.begin(), curves.end());
   curves.erase(std::unique(curves.begin(), curves.end()), curves.end());
-  bool first = true;
   std::vector<char> marks(static_cast<std::size_t>(std::max<hxint>(mesh.nodes.nmerged, 0) + 1), 0);
   std::vector<hxint> marked;
   for (const hxint c : curves) {
     for (const hxint m : marked) marks[static_cast<std::size_t>(m)] = 0;
     marked.clear();
-    for (const Bt& b : recs) {
+    for (const Bndtemp& b : recs) {
       if (b.curve != c) continue;
       if (b.node <= 0 || b.node >= static_cast<hxint>(marks.size())) {
         ++lost;
@@ -125,18 +125,27 @@ void bndtempcards() {
       }
       marks[static_cast<std::size_t>(b.node)] = 1;
       marked.push_back(b.node);
-      if (first) {
-        kwheading("BOUNDARY TEMPERATURE CONDITIONS");
-        deckput("*BOUNDARY_TEMPERATURE_NODE");
-        first = false;
-      }
-      Cardline().i(deckid(Idkind::node, b.node)).i(c).r(b.value).put();
+      out.push_back(b);
     }
   }
   if (invalid > 0) putmsgtext(" warning - " + fmti(invalid, 6) + " invalid boundary temperature curves");
   if (twice > 0) putmsgtext(" warning - " + fmti(twice, 6) + " duplicate nodes in boundary temperatures");
   if (lost > 0)
     putmsgtext(" warning - " + fmti(lost, 8) + " boundary temperatures on nodes not in the deck are not written");
+  return out;
+}
+
+void bndtempcards() {
+  const Mergedmesh& mesh = deckmesh();
+  bool first = true;
+  for (const Bndtemp& b : bndtemps(mesh)) {
+    if (first) {
+      kwheading("BOUNDARY TEMPERATURE CONDITIONS");
+      deckput("*BOUNDARY_TEMPERATURE_NODE");
+      first = false;
+    }
+    Cardline().i(deckid(Idkind::node, b.node)).i(b.curve).r(b.value).put();
+  }
 }
 
 void heatgencards() {

@@ -42,4 +42,26 @@ struct Tempprofiles {
 };
 Tempprofiles tempprofiles(const Mergedmesh& mesh);
 
+// The initial temperatures that every deck gathers the same way: the part's
+// temperature on its nodes, then the nodes' own (nodal conditions of kind
+// 4); by merged number (entry m - 1) its first node's, or when that is 0
+// the first nonzero one of its later nodes; the merged numbers in the order
+// of their first nodes. Both empty when no temperature is nonzero.
+struct Inittemps {
+  std::vector<double> t;
+  std::vector<hxint> order;
+};
+Inittemps inittemps(const Mergedmesh& mesh);
+
+// The boundary temperatures (nodal conditions of kind 3) as every deck
+// writes them: by load curve from 1 up (a curve below 1 never), a node
+// once a curve (a second record warned of and left out), a curve above the
+// load curves warned of and still written; merged numbers, the records on
+// nodes not in the deck left out with a count.
+struct Bndtemp {
+  hxint node, curve;
+  double value;
+};
+std::vector<Bndtemp> bndtemps(const Mergedmesh& mesh);
+
 }  // namespace hx

@@ -2,12 +2,18 @@
 // control card derived from the material records, and whole runs whose
 // deck the tests' own column reader reads back against the keyword deck of
 // the same model (the materials, their densities and moduli, their element
-// codes and formulations).
+// codes and formulations; the discrete groups, the temperatures, the
+// integration rules, the gravity initialization, the thermal groups, the
+// time-history blocks and the small groups); the block runs and the
+// shell-solid tie groups on their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <map>
 #include <set>
+#include <sstream>
 #include <utility>
 #include <cmath>
 #include <string>
@@ -15,7 +21,10 @@
 
 #include "core/matrec.h"
 #include "core/mergedmesh.h"
+#include "output/dyna/lsfgroups.h"
 #include "output/dyna/lsfmats.h"
+#include "output/dyna/lsfthblocks.h"
+#include "tests/support/capture.h"
 #include "tests/support/deckreader.h"
 #include "tests/support/fixdeckreader.h"
 #include "tests/support/session.h"
@@ -260,3 +269,235 @@ TEST(Lsfgravity, DensityDepthPairsAndTheMaterialsTheCardHolds) {
 }
 
 }  // namespace lsfgravitytest
+
+namespace lsfcardstest {
+
+using hx::hxint;
+
+std::size_t occurrences(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// The two decks of a model of one elastic material.
+using lsfmatstest::Decks;
+Decks writeboth(const std::string& model) {
+  return lsfmatstest::writeboth("lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n" + model);
+}
+
+// The data cards after every line keyword of the keyword deck, each split
+// at its commas.
+std::vector<std::vector<std::string>> kwcards(const std::string& text, const std::string& keyword) {
+  std::vector<std::vector<std::string>> out;
+  std::istringstream in(text);
+  bool on = false;
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && (l[0] == '*' || l[0] == '$')) {
+      on = l == keyword;
+      continue;
+    }
+    if (!on) continue;
+    std::vector<std::string> f;
+    std::stringstream s(l);
+    for (std::string x; std::getline(s, x, ',');) f.push_back(x);
+    out.push_back(f);
+  }
+  return out;
+}
+long il(const std::string& s) { return std::stol(s); }
+double rl(const std::string& s) { return std::stod(s); }
+
+// A face's corners turned so that the smallest stands first: the same face
+// in the same sense whatever corner a deck starts from.
+std::array<long, 4> cycled(std::array<long, 4> c) {
+  std::rotate(c.begin(), std::min_element(c.begin(), c.end()), c.end());
+  return c;
+}
+
+// A thermal analysis of two merged blocks, the first at 20 and the second
+// at 30, a node of the first at 100; heat generations in the first
+// block's bricks; boundary temperatures on curves 2 and 1 (a node given
+// again on curve 2 replacing its first); flux, convection and radiation
+// faces. Each group holds what the keyword deck holds, its count on
+// control card #27 its cards; every deck node once.
+TEST(Lsftherm, ThermalGroupsAgainstTheKeywordDeck) {
+  const Decks d = writeboth(
+      "lcd 1 0 0 1 1 ;\nlcd 2 0 0 1 1 ;\nlsdyopts\nianprc 1\n"
+      "block 1 2 3;1 2;1 2;0 1 2;0 1;0 1\ntemp 20\nfl 1 1 1 3 2 1 1 2.0\ncv 1 1 2 3 2 2 2 10.0 1 300.0 1.0\n"
+      "rb 1 1 1 1 2 2 2 0.5 0 300.0\nvhg 1 1 1 3 2 2 1 1.5\nendpart\n"
+      "block 1 2;1 2;1 2;2 3;0 1;0 1\ntemp 30\nendpart\nmerge\nstp 1e-6\n"
+      "tm n 1 100\nft n 2 2 1.5\nft n 3 1 3.0\nft n 2 2 1.0\nft n 5 1 2.0\n");
+  EXPECT_EQ(d.out.find("not built yet"), std::string::npos) << d.out;
+  const fixdeck::Deck& f = d.fixed;
+  ASSERT_TRUE(f.thermal);
+  std::map<long, double> init;
+  for (const auto& c : kwcards(d.kwtext, "*INITIAL_TEMPERATURE_NODE")) init[il(c[0])] = rl(c[1]);
+  EXPECT_EQ(f.inittemps, init);
+  EXPECT_EQ(f.inittemps.size(), 16u);
+  EXPECT_DOUBLE_EQ(f.inittemps.at(1), 100.0);
+  std::vector<std::pair<std::array<long, 2>, double>> heat, bnd;
+  for (const auto& c : kwcards(d.kwtext, "*LOAD_HEAT_GENERATION_SOLID")) heat.push_back({{il(c[0]), il(c[1])}, rl(c[2])});
+  for (const auto& c : kwcards(d.kwtext, "*BOUNDARY_TEMPERATURE_NODE")) bnd.push_back({{il(c[0]), il(c[1])}, rl(c[2])});
+  EXPECT_EQ(f.heatgens, heat);
+  EXPECT_EQ(f.heatgens.size(), 2u);
+  EXPECT_EQ(f.bndtemps, bnd);
+  ASSERT_EQ(f.bndtemps.size(), 3u);
+  EXPECT_EQ(f.bndtemps[2].first, (std::array<long, 2>{2, 2}));  // curve 1 first, node 2 with its later value
+  EXPECT_DOUBLE_EQ(f.bndtemps[2].second, 1.0);
+  struct Group {
+    const char* keyword;
+    const std::vector<fixdeck::Deck::Face>* faces;
+  };
+  for (const Group& g : {Group{"*BOUNDARY_FLUX_SEGMENT", &f.fluxes}, Group{"*BOUNDARY_CONVECTION_SEGMENT", &f.convections},
+                         Group{"*BOUNDARY_RADIATION_SEGMENT", &f.radiations}}) {
+    const auto kw = kwcards(d.kwtext, g.keyword);
+    ASSERT_EQ(kw.size(), 2 * g.faces->size()) << g.keyword;
+    ASSERT_FALSE(g.faces->empty()) << g.keyword;
+    for (std::size_t q = 0; q < g.faces->size(); ++q) {
+      const fixdeck::Deck::Face& face = (*g.faces)[q];
+      const auto& n = kw[2 * q];
+      EXPECT_EQ(face.nodes, cycled({il(n[0]), il(n[1]), il(n[2]), il(n[3])})) << g.keyword << q;
+      const auto& v = kw[2 * q + 1];
+      EXPECT_EQ(face.curves.front(), il(v[0])) << g.keyword;
+      EXPECT_DOUBLE_EQ(face.values.front(), rl(v[1])) << g.keyword;
+    }
+  }
+  EXPECT_EQ(f.control.at(27)[3], "2");
+}
+
+// Without a thermal analysis the deck has no thermal group and says that
+// its thermal conditions wait for one.
+TEST(Lsftherm, ThermalConditionsNeedAThermalAnalysis) {
+  const Decks d = writeboth("block 1 2;1 2;1 2;0 1;0 1;0 1\nfl 1 1 1 2 2 1 1 2.0\nendpart\nmerge\nft n 2 1 1.5\n");
+  EXPECT_FALSE(d.fixed.thermal);
+  EXPECT_EQ(d.text.find("FLUX BOUNDARY"), std::string::npos);
+  EXPECT_EQ(occurrences(d.out, " warning - the thermal conditions are written for a thermal analysis only"), 1u) << d.out;
+  EXPECT_EQ(d.out.find("not built yet"), std::string::npos) << d.out;
+}
+
+// Temperature profiles: option -9999 on card #13 and a card of every node
+// with the two values and the curve of the keyword deck's
+// *LOAD_THERMAL_VARIABLE_NODE cards (zeros elsewhere).
+TEST(Lsftemps, TemperatureProfilesAgainstTheKeywordDeck) {
+  const Decks d = writeboth("lcd 1 0 0 1 1 ;\nblock 1 2;1 2;1 2;0 1;0 1;0 1\nendpart\nmerge\ntepro n 8 1 x+100 ; 50 ;\n");
+  EXPECT_EQ(d.out.find("not built yet"), std::string::npos) << d.out;
+  EXPECT_EQ(d.fixed.control.at(13).at(7), "-9999");
+  std::map<long, std::array<double, 3>> kw;
+  for (const auto& c : kwcards(d.kwtext, "*LOAD_THERMAL_VARIABLE_NODE"))
+    kw[il(c[0])] = {rl(c[1]), rl(c[2]), static_cast<double>(il(c[3]))};
+  ASSERT_EQ(kw.size(), 1u);
+  ASSERT_EQ(d.fixed.temperatures.size(), 8u);
+  for (const auto& [node, t] : d.fixed.temperatures)
+    EXPECT_EQ(t, kw.count(node) ? kw.at(node) : (std::array<double, 3>{})) << node;
+}
+
+// The time-history nodes and solids, the momentum deposition, the
+// nonreflecting segments, the ALE smoothing constraints and the tracer
+// particles of a block of 2 x 2 x 2 bricks: each group what the keyword
+// deck holds, announced on its control card.
+TEST(Lsfgroups, GroupsAgainstTheKeywordDeck) {
+  const Decks d = writeboth(
+      "trp fixed point 1 1 1 ;\ntrp fixed point 2 0 1 ;\nblock 1 2 3; 1 2 3; 1 2 3; 0 1 2; 0 1 2; 0 1 2\n"
+      "npb 1 1 3 3 2 3\nsc 2 1 1 2 3 3 k\nmdep 1 1 1 2 2 2 1.0 2.0 3.0 0.5\nnr 1 1 1 3 3 1\nendpart\nmerge\n"
+      "eset top = lb 8 ;\neset top u lb 4 ;\neset top u lb 3 ;\nepb s top\n");
+  EXPECT_EQ(d.out.find("not built yet"), std::string::npos) << d.out;
+  const fixdeck::Deck& f = d.fixed;
+  auto expand = [](const std::vector<std::array<long, 2>>& blocks) {
+    std::vector<long> v;
+    for (const auto& b : blocks)
+      for (long k = b[0]; k <= b[1]; ++k) v.push_back(k);
+    return v;
+  };
+  auto kwids = [&](const char* keyword) {
+    std::vector<long> v;
+    for (const auto& c : kwcards(d.kwtext, keyword))
+      for (const std::string& x : c) v.push_back(il(x));
+    return v;
+  };
+  ASSERT_TRUE(f.thblocks.count(0) && f.thblocks.count(1));
+  EXPECT_EQ(expand(f.thblocks.at(0)), kwids("*DATABASE_HISTORY_NODE"));
+  EXPECT_EQ(f.thblocks.at(0), (std::vector<std::array<long, 2>>{{9, 12}, {23, 24}}));
+  EXPECT_EQ(expand(f.thblocks.at(1)), kwids("*DATABASE_HISTORY_SOLID"));
+  EXPECT_EQ(f.thblocks.at(1).size(), 2u);
+  std::vector<std::array<long, 3>> ale;
+  for (const auto& c : kwcards(d.kwtext, "*ALE_SMOOTHING")) ale.push_back({il(c[0]), il(c[1]), il(c[2])});
+  EXPECT_EQ(f.alesmooth, ale);
+  EXPECT_EQ(f.alesmooth.size(), 3u);
+  const auto tr = kwcards(d.kwtext, "*DATABASE_TRACER");
+  ASSERT_EQ(f.tracers.size(), tr.size());
+  for (std::size_t q = 0; q < tr.size(); ++q) {
+    EXPECT_EQ(f.tracers[q].mat, il(tr[q][1]));  // the tracking option
+    EXPECT_EQ(f.tracers[q].x, (std::array<double, 3>{rl(tr[q][2]), rl(tr[q][3]), rl(tr[q][4])}));
+  }
+  const auto mom = kwcards(d.kwtext, "*INITIAL_MOMENTUM");
+  ASSERT_EQ(f.momentum.size(), mom.size());
+  ASSERT_EQ(f.momentum.size(), 1u);
+  EXPECT_EQ(f.momentum[0].first, il(mom[0][0]));
+  EXPECT_EQ(f.momentum[0].second, (std::array<double, 4>{1.0, 2.0, 3.0, 0.5}));
+  // The four bottom faces, each once.
+  EXPECT_EQ(f.nonrefl.size(), 4u);
+  EXPECT_EQ(f.control.at(2)[3], "4");
+}
+
+// A second momentum deposition on a solid: warned of once, left out, the
+// count on control card #3 the one card written.
+TEST(Lsfgroups, MomentumDepositedOnceASolid) {
+  const Decks d = writeboth(
+      "block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\nmdep 1 1 1 2 2 2 1.0 2.0 3.0 0.5\nmdep 1 1 1 2 2 2 4.0 5.0 6.0 0.5\n"
+      "endpart\nmerge\n");
+  ASSERT_EQ(d.fixed.momentum.size(), 1u);
+  EXPECT_EQ(d.fixed.control.at(3)[6], "1");
+  EXPECT_EQ(d.fixed.momentum[0].second[0], 1.0);
+  EXPECT_EQ(occurrences(d.out, " appears more than once in momentum deposition"), 1u) << d.out;
+  EXPECT_EQ(occurrences(d.out, " warning -      1 duplicate nodes in momentum deposition"), 1u) << d.out;
+}
+
+// The runs of marked entries: a run closes at the last entry; beyond the
+// most kept the rest are counted.
+TEST(Lsfthblocks, RunsOfConsecutiveEntries) {
+  struct Case {
+    std::vector<char> marks;
+    std::size_t most;
+    std::vector<std::pair<hxint, hxint>> runs;
+    hxint dropped;
+  } cases[] = {
+      {{0, 0, 1, 1, 1, 0, 0, 0, 1}, 10, {{3, 5}, {9, 9}}, 0},
+      {{1, 0, 1, 1}, 10, {{1, 1}, {3, 4}}, 0},
+      {{1, 0, 1, 0, 1, 0, 1}, 2, {{1, 1}, {3, 3}}, 2},
+      {{0, 0}, 10, {}, 0},
+  };
+  for (const Case& c : cases) {
+    hxint dropped = -1;
+    EXPECT_EQ(hx::thruns(c.marks, c.most, dropped), c.runs) << c.marks.size();
+    EXPECT_EQ(dropped, c.dropped) << c.marks.size();
+  }
+}
+
+// The shell-solid tie list: two groups counted and written, three shell
+// parts on two cards, a side of no parts an empty card; a list of one word
+// the heading alone; a group running past the list ends it with a warning.
+TEST(Lsfgroups, ShellPartsTiedToSolidParts) {
+  const std::vector<hxint> list{1, 1, 2, 3, 3, 0, 4, 5, 6};
+  EXPECT_EQ(hx::tiegroupcount(list), 2);
+  const hx::Cardgroup g = hx::lsfshelltied(list);
+  EXPECT_EQ(g.cards, 2);
+  const std::vector<std::string> want{
+      "$", "$----------------- SHELL PARTS TIED TO SOLID PARTS -----------------$", "$",
+      "    1    1", "    2", "    3", "    3    0", "    4    5", "    6", ""};
+  EXPECT_EQ(g.lines, want);
+  const std::vector<hxint> one{7};
+  EXPECT_EQ(hx::tiegroupcount(one), 0);
+  EXPECT_EQ(hx::lsfshelltied(one).lines.size(), 3u);
+  const std::vector<hxint> past{1, 1, 2, 3, 9, 9, 1};
+  int st = 0;
+  std::vector<std::string> printed;
+  hx::Cardgroup cut;
+  printed = hxtest::capturefd(1, [&] { cut = hx::lsfshelltied(past); }, st);
+  EXPECT_EQ(cut.cards, 1);
+  EXPECT_EQ(hx::tiegroupcount(past), 1);
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_NE(printed[0].find("runs past their list"), std::string::npos);
+}
+
+}  // namespace lsfcardstest

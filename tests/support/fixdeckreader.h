@@ -188,6 +188,30 @@ struct Deck {
   std::vector<double> lsgravity;
   std::vector<std::array<double, 2>> densitydepth;
   std::array<long, 2> brodecurves{};
+  // The LS-DYNA time-history blocks of card #20 fields 4 to 8 (0 nodes, 1
+  // solids, 2 beams, 3 shells, 4 solid shells): their (first, last) pairs.
+  std::map<int, std::vector<std::array<long, 2>>> thblocks;
+  // The LS-DYNA momentum depositions (element: three components and the
+  // time), ALE smoothing constraints, tracer particles (time, option,
+  // point) and shell parts tied to solid parts (shells, solids).
+  std::vector<std::pair<long, std::array<double, 4>>> momentum;
+  std::vector<std::array<long, 3>> alesmooth;
+  std::vector<Detonation> tracers;
+  std::vector<std::pair<std::vector<long>, std::vector<long>>> ties;
+  // The LS-DYNA thermal groups of card #27: the initial temperatures by
+  // node, the heat generations and the boundary temperatures (number,
+  // curve, multiplier), the flux faces (four nodes, curve, four
+  // multipliers) and the convection and radiation faces (four nodes, two
+  // curves and their multipliers).
+  bool thermal = false;
+  std::map<long, double> inittemps;
+  std::vector<std::pair<std::array<long, 2>, double>> heatgens, bndtemps;
+  struct Face {
+    std::array<long, 4> nodes{};
+    std::vector<long> curves;
+    std::vector<double> values;
+  };
+  std::vector<Face> fluxes, convections, radiations;
   std::vector<std::string> errors;
 };
 
@@ -236,17 +260,6 @@ class Reader {
     elements(d_.beams, num(z, 4), {8, 5, 8, 8, 8, 8, 8, 8, 8, 8}, 3, "beam");
     shells(num(z, 5));
     elements(d_.tshells, num(z, 6), {8, 5, 8, 8, 8, 8, 8, 8, 8, 8}, 8, "thick shell");
-    // The LS-DYNA gravity stress initialization: its card, then as many
-    // density-depth pairs as card #3 field 8 says.
-    if (comment_ != '*' && num(3, 8) > 0) {
-      const auto f = card(std::vector<int>{10, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, "gravity");
-      d_.lsgravity = {real(f[0]), static_cast<double>(integer(f[1])), static_cast<double>(integer(f[2]))};
-      for (long k = 0; k < integer(f[2]); ++k) d_.lsgravity.push_back(static_cast<double>(integer(f[3 + static_cast<std::size_t>(k)])));
-      for (long k = 0; k < num(3, 8); ++k) {
-        const auto p = card({10, 10}, "density and depth");
-        d_.densitydepth.push_back({real(p[0]), real(p[1])});
-      }
-    }
     // The interface save segments of the DYNA3D deck: card #2 field 7.
     if (comment_ == '*') segments(d_.savesegs, num(2, 7), "interface save segment");
     // The single point constraints and the local systems: DYNA3D card #8
@@ -275,6 +288,26 @@ class Reader {
     for (long k = 0, n = comment_ == '*' ? num(4, 2) : num(2, 5); k < n; ++k) {
       const auto f = card({10, 10, 10, 10}, "sliding boundary plane");
       d_.slideplanes.push_back({real(f[0]), real(f[1]), real(f[2]), real(f[3])});
+    }
+    if (comment_ != '*') {
+      // The LS-DYNA time-history blocks, five pairs a card, then the
+      // gravity stress initialization: its card, then as many density-depth
+      // pairs as card #3 field 8 says.
+      for (int kind = 0; kind < 5; ++kind)
+        for (long k = 0, n = num(20, 4 + kind); k < n; k += 5) {
+          const auto f = card(std::vector<int>(10, 8), "time history block");
+          for (long q = 0; q < 5 && k + q < n; ++q)
+            d_.thblocks[kind].push_back({integer(f[static_cast<std::size_t>(2 * q)]), integer(f[static_cast<std::size_t>(2 * q + 1)])});
+        }
+      if (num(3, 8) > 0) {
+        const auto f = card(std::vector<int>{10, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, "gravity");
+        d_.lsgravity = {real(f[0]), static_cast<double>(integer(f[1])), static_cast<double>(integer(f[2]))};
+        for (long k = 0; k < integer(f[2]); ++k) d_.lsgravity.push_back(static_cast<double>(integer(f[3 + static_cast<std::size_t>(k)])));
+        for (long k = 0; k < num(3, 8); ++k) {
+          const auto p = card({10, 10}, "density and depth");
+          d_.densitydepth.push_back({real(p[0]), real(p[1])});
+        }
+      }
     }
     // The gravity stress initialization of the DYNA3D deck: card #4 field
     // 3 the points (the fourth columns of five, after the blank ones).
@@ -357,19 +390,28 @@ class Reader {
       d_.joints.push_back(j);
     }
     bodyloads();
-    if (comment_ != '*') discretegroups();
-    if (comment_ != '*' && num(13, 8) == -2)
-      for (long k = 0; k < nodes; ++k) {
-        const auto f = card({8, 10}, "temperature");
-        if (!d_.lstemperatures.emplace(integer(f[0]), real(f[1])).second)
-          d_.errors.push_back("temperature of node " + f[0] + " twice");
-      }
-    // The detonation points: DYNA3D card #5 field 16, LS-DYNA card #3
-    // field 6.
-    for (long k = 0, n = comment_ == '*' ? num(5, 16) : num(3, 6); k < n; ++k) {
-      const auto f = card({10, 5, 10, 10, 10}, "detonation point");
-      d_.detonations.push_back({real(f[0]), integer(f[1]), {real(f[2]), real(f[3]), real(f[4])}});
+    if (comment_ != '*') {
+      lsmomentum();
+      detonations(num(3, 6));
+      discretegroups();
+      segments(d_.nonrefl, num(2, 4), "nonreflecting segment");
+      if (num(13, 8) == -2)
+        for (long k = 0; k < nodes; ++k) {
+          const auto f = card({8, 10}, "temperature");
+          if (!d_.lstemperatures.emplace(integer(f[0]), real(f[1])).second)
+            d_.errors.push_back("temperature of node " + f[0] + " twice");
+        }
+      if (num(13, 8) == -9999)
+        for (long k = 0; k < nodes; ++k) {
+          const auto f = card({8, 10, 10, 8}, "temperature");
+          if (!d_.temperatures.emplace(integer(f[0]), std::array<double, 3>{real(f[1]), real(f[2]), double(integer(f[3]))}).second)
+            d_.errors.push_back("temperature of node " + f[0] + " twice");
+        }
+      lsgroups();
+      if (d_.thermal) lsthermal();
     }
+    // The detonation points: DYNA3D card #5 field 16.
+    if (comment_ == '*') detonations(num(5, 16));
     // The nonreflecting boundary segments of the DYNA3D deck: card #7
     // field 15.
     if (comment_ == '*') segments(d_.nonrefl, num(7, 15), "nonreflecting segment");
@@ -439,9 +481,18 @@ class Reader {
                              : n == 6 ? std::vector<int>(11, 5)
                              : n == 13 ? std::vector<int>{5, 10, 5, 10, 10, 5, 5, 5, 5}
                              : n == 12 ? std::vector<int>{10, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}
+                             : n == 20 ? std::vector<int>{10, 10, 10, 5, 5, 5, 5, 5, 5, 5, 5, 5}
                                       : std::vector<int>{80},
                              "control");
       if (d_.control[11][3] != "E20.0") d_.errors.push_back("card #11 field 4 is '" + d_.control[11][3] + "'");
+      // Cards #27 to #30 of a thermal analysis, known by the heading of
+      // card #27 among the comments that follow.
+      for (std::size_t l = at_; l < lines_.size() && iscomment(lines_[l]); ++l)
+        if (lines_[l].find("CONTROL CARD #27") != std::string::npos) d_.thermal = true;
+      if (d_.thermal) {
+        d_.control[27] = card({10, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, "control");
+        for (int n = 28; n <= 30; ++n) d_.control[n] = card({80}, "control");
+      }
       return;
     }
     const std::map<int, std::vector<int>> widths = {
@@ -528,6 +579,75 @@ class Reader {
 
   // The four discrete groups that control card #6 announces: two cards a
   // material, a card a vector, an element and a mass.
+  void detonations(long n) {
+    for (long k = 0; k < n; ++k) {
+      const auto f = card({10, 5, 10, 10, 10}, "detonation point");
+      d_.detonations.push_back({real(f[0]), integer(f[1]), {real(f[2]), real(f[3]), real(f[4])}});
+    }
+  }
+  // The LS-DYNA momentum depositions: card #3 field 7.
+  void lsmomentum() {
+    for (long k = 0; k < num(3, 7); ++k) {
+      const auto f = card({8, 10, 10, 10, 10}, "momentum deposition");
+      d_.momentum.push_back({integer(f[0]), {real(f[1]), real(f[2]), real(f[3]), real(f[4])}});
+    }
+  }
+  // The LS-DYNA ALE smoothing constraints (card #4 field 10), tracer
+  // particles (card #1 field 9) and shell parts tied to solid parts (card
+  // #1 field 8 groups: the counts, then each side's parts two a card, a
+  // side of none an empty card).
+  void lsgroups() {
+    for (long k = 0; k < num(4, 10); ++k) {
+      const auto f = card({8, 8, 8}, "ALE smoothing constraint");
+      d_.alesmooth.push_back({integer(f[0]), integer(f[1]), integer(f[2])});
+    }
+    for (long k = 0; k < num(1, 9); ++k) {
+      const auto f = card({10, 5, 10, 10, 10}, "tracer particle");
+      d_.tracers.push_back({real(f[0]), integer(f[1]), {real(f[2]), real(f[3]), real(f[4])}});
+    }
+    for (long k = 0; k < num(1, 8); ++k) {
+      const auto f = card({5, 5}, "shell-solid tie");
+      std::pair<std::vector<long>, std::vector<long>> t;
+      for (auto* side : {&t.first, &t.second}) {
+        const long n = integer(f[side == &t.first ? 0 : 1]);
+        if (n == 0) {
+          if (!card({5, 5}, "shell-solid tie parts")[0].empty()) d_.errors.push_back("a side of no parts not empty");
+        }
+        for (long q = 0; q < n; q += 2) {
+          const auto p = card({5, 5}, "shell-solid tie parts");
+          side->push_back(integer(p[0]));
+          if (q + 1 < n) side->push_back(integer(p[1]));
+          else if (!p[1].empty()) d_.errors.push_back("shell-solid tie part past its count");
+        }
+      }
+      d_.ties.push_back(t);
+    }
+  }
+  // The LS-DYNA thermal groups that card #27 counts.
+  void lsthermal() {
+    for (long k = 0; k < num(27, 1); ++k) {
+      const auto f = card({8, 10}, "initial temperature");
+      if (!d_.inittemps.emplace(integer(f[0]), real(f[1])).second) d_.errors.push_back("initial temperature of " + f[0] + " twice");
+    }
+    for (auto* g : {&d_.heatgens, &d_.bndtemps})
+      for (long k = 0, n = num(27, g == &d_.heatgens ? 2 : 3); k < n; ++k) {
+        const auto f = card({8, 5, 10}, g == &d_.heatgens ? "heat generation" : "boundary temperature");
+        g->push_back({{integer(f[0]), integer(f[1])}, real(f[2])});
+      }
+    for (long k = 0; k < num(27, 4); ++k) {
+      const auto f = card({8, 8, 8, 8, 5, 10, 10, 10, 10}, "flux");
+      Deck::Face face{{integer(f[0]), integer(f[1]), integer(f[2]), integer(f[3])}, {integer(f[4])}, {}};
+      for (std::size_t q = 5; q < 9; ++q) face.values.push_back(real(f[q]));
+      d_.fluxes.push_back(face);
+    }
+    for (auto* g : {&d_.convections, &d_.radiations})
+      for (long k = 0, n = num(27, g == &d_.convections ? 5 : 6); k < n; ++k) {
+        const auto f = card({8, 8, 8, 8, 5, 10, 5, 10}, g == &d_.convections ? "convection" : "radiation");
+        g->push_back({{integer(f[0]), integer(f[1]), integer(f[2]), integer(f[3])},
+                      {integer(f[4]), integer(f[6])},
+                      {real(f[5]), real(f[7])}});
+      }
+  }
   void discretegroups() {
     for (long k = 0; k < num(6, 1); ++k) {
       const auto f = card({5, 5, 5, 10, 10, 10, 10, 10, 10}, "discrete material");
