@@ -244,6 +244,10 @@ inline constexpr hxint momentum = 42;      // a momentum deposition on a brick
 inline constexpr hxint beamdeform = 53;
 inline constexpr hxint subdomain = 55;     // a brick (word 1) of a flow subdomain (word 2 its region entry)
 inline constexpr hxint alesmooth = 45;     // an ALE smoothing constraint
+// A node sliding on a plane (z fixed: words 3-5 its normal) or along a line
+// (x and y fixed: its direction), and a node constrained in a local vector
+// system (words 3-5 and 8-10 its two vectors); word 6 the freedom code.
+inline constexpr hxint slideplane = 46, vectorspc = 47;
 inline constexpr hxint stageremove = 67;   // a part removed in construction stages
 inline constexpr hxint stagegravity = 68;  // a part's gravity load in construction stages
 inline constexpr hxint kivavalue = 68;     // ... and for the KIVA deck a brick's boundary value

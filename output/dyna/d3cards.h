@@ -72,8 +72,12 @@ struct Slideplanes {
   Cardgroup cards;
   std::vector<hxint> planecard;  // by plane number
   std::vector<hxint> combcard;   // by entry of the combination table
+  std::vector<hxint> nodecard;   // by deck number from 0: the card a node's own sliding constraint names (0: none)
 };
 Slideplanes d3slideplanes(Deckkind kind);
+// Appends a card (its heading before the first, its saved comment before
+// it): the direction and the line flag (0 a plane, 1 a line).
+void slidecard(Slideplanes& s, Deckkind kind, const double d[3], double line);
 // The translational code of a node at (x, y, z) given its table code: 7 +
 // the card of the sliding boundary plane it lies on, else the code given.
 hxint slidecode(const Slideplanes& s, Deckkind kind, double x, double y, double z, hxint code);
@@ -188,7 +192,11 @@ struct Spcgroup {
   Cardgroup cards;
   hxint constraints = 0, systems = 0;
 };
-Spcgroup d3spc(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind);
+// The constrained nodes of a local vector system (kind 47 of the
+// constraint table) follow the constraints of the nodal conditions, their
+// systems numbered after the local systems.
+struct Constrtable;
+Spcgroup d3spc(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind, const Constrtable* local = nullptr);
 
 // The rigid body merges (cards counts the pairs), the extra nodes of the
 // rigid materials (cards counts the bodies: the nodes the keyword deck

@@ -146,7 +146,10 @@ Cardgroup d3nodecards(const Mergedmesh& mesh, const Decknodes& num, const Slidep
   for (hxint m = 1; m <= num.distinct; ++m) {
     const hxint w = nd.code(m);
     const double x = at(nd, m, 0), y = at(nd, m, 1), z = at(nd, m, 2);
-    nodecard(g, kind, m, slidecode(s, kind, x, y, z, nodecode(w, 0)), x, y, z, nodecode(w, 3));
+    // A node's own sliding constraint names its card; any other the
+    // symmetry plane it lies on.
+    const hxint own = m <= static_cast<hxint>(s.nodecard.size()) ? s.nodecard[static_cast<std::size_t>(m - 1)] : 0;
+    nodecard(g, kind, m, own > 0 ? 7 + own : slidecode(s, kind, x, y, z, nodecode(w, 0)), x, y, z, nodecode(w, 3));
   }
   return g;
 }

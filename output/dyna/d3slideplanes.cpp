@@ -19,7 +19,15 @@ bool oblique(hxint plane) {
   return o == 0 || o == 4;
 }
 
-// One card: its comment, the direction and the line flag.
+// The perpendicular distance of p - p0 from the line along the unit d.
+double linedistance(const double v[3], const double d[3]) {
+  const double vv = v[0] * v[0] + v[1] * v[1] + v[2] * v[2];
+  const double vd = v[0] * d[0] + v[1] * d[1] + v[2] * d[2];
+  return std::sqrt(std::max(0.0, vv - vd * vd));
+}
+
+}  // namespace
+
 void slidecard(Slideplanes& s, Deckkind kind, const double d[3], double line) {
   if (s.cards.cards == 0) {
     s.cards.add(headingfor(kind,
@@ -40,15 +48,6 @@ void slidecard(Slideplanes& s, Deckkind kind, const double d[3], double line) {
                            std::string_view(f[3], 10)});
   }
 }
-
-// The perpendicular distance of p - p0 from the line along the unit d.
-double linedistance(const double v[3], const double d[3]) {
-  const double vv = v[0] * v[0] + v[1] * v[1] + v[2] * v[2];
-  const double vd = v[0] * d[0] + v[1] * d[1] + v[2] * d[2];
-  return std::sqrt(std::max(0.0, vv - vd * vd));
-}
-
-}  // namespace
 
 Slideplanes d3slideplanes(Deckkind kind) {
   Slideplanes s;

@@ -8,6 +8,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/dyna/d3cards.h"
+#include "output/dyna/lsfconstr.h"
 #include "output/lsdyna/spclocal.h"
 
 namespace hx {
@@ -24,12 +25,13 @@ void lssyscard(Cardgroup& g, hxint type, hxint s, const double v[6]) {
 
 }  // namespace
 
-Spcgroup d3spc(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
+Spcgroup d3spc(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind, const Constrtable* local) {
   Spcgroup g;
   hxint lost = 0;
   const std::vector<Localspc> spcs = localspcs(mesh, lost);
   const hxint n = mesh.nsystems;
-  if (spcs.empty() && n <= 0) return g;
+  const bool vectors = local != nullptr && local->systementries > 0;
+  if (spcs.empty() && n <= 0 && !vectors) return g;
   std::vector<hxint> uses(static_cast<std::size_t>(n + 1), 0);
   hxint invalid = 0;
   Cardgroup& c = g.cards;
@@ -49,6 +51,15 @@ Spcgroup d3spc(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
     for (const auto& [number, parent] : num.copies)
       if (parent == s.node) card(number, s);
   }
+  // The nodes constrained in a local vector system: in the system of its
+  // entry, numbered after the local systems.
+  if (vectors)
+    for (const Constrtable::Item& i : local->items) {
+      if (!local->system(i)) continue;
+      const auto& f = i.flags;
+      c.add("(i8,i5,4x,6i1,'       0       0')", {i.node, n + i.number, f[0], f[1], f[2], f[3], f[4], f[5]});
+      ++g.constraints;
+    }
   c.add(headingfor(kind, "('*',/,'*----------------------',' LOCAL COORDINATE SYSTEMS ','----------------------*',/,'*')"),
         {});
   for (hxint s = 1; s <= n; ++s) {
@@ -71,6 +82,17 @@ Spcgroup d3spc(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
       lssyscard(c, 0, s, a);
     }
     ++g.systems;
+  }
+  // The systems of the vector entries, in table order: the vector and the
+  // cross product of the entry.
+  if (vectors) {
+    hxint k = 0;
+    for (const auto& e : local->entries) {
+      if (e[0] != 2.0) continue;
+      if (kind == Deckkind::dyna3d) c.add("(1p,i5,6e10.3)", {n + ++k, e[1], e[2], e[3], e[4], e[5], e[6]});
+      else lssyscard(c, 0, n + ++k, e.data() + 1);
+      ++g.systems;
+    }
   }
   if (invalid > 0) putmsgtext(" warning - " + fmti(invalid, 6) + " single point constraints with invalid systems");
   if (lost > 0)

@@ -12,6 +12,7 @@
 #include "output/cardtext.h"
 #include "output/dyna/d3cards.h"
 #include "output/dyna/d3deck.h"
+#include "output/dyna/lsfconstr.h"
 #include "output/dyna/lsfdiscrete.h"
 #include "output/dyna/lsfgravity.h"
 #include "output/dyna/lsfgroups.h"
@@ -55,7 +56,13 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   const Dynactl& c = dynactl();
   const Dynaopt& o = dynaopt();
   const Dynadb& db = dynadb();
-  const Meshgroups mg = meshgroups(mesh, Deckkind::lsfixed);
+  Meshgroups mg = meshgroups(mesh, Deckkind::lsfixed);
+  // The sliding planes and lines and the local vector systems of the nodal
+  // conditions: their sliding boundary plane cards after the symmetry
+  // planes', named by their nodes' codes; their constraints and systems
+  // after the local systems'.
+  const Constrtable local = nodecongather(mesh, mg.num.distinct);
+  lsfslideentries(mg.slides, local);
   Loadgroups lg = loadgroups(mesh, Deckkind::lsfixed);
   Cardgroup motions = d3prescribed(mesh, mg.num, Deckkind::lsfixed);
   Cardgroup walls = d3rigidwalls(mesh, Deckkind::lsfixed);
@@ -63,7 +70,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   Cardgroup tied = d3tiedfail(mesh, Deckkind::lsfixed);
   Cardgroup detonation = d3detpoints(mesh, Deckkind::lsfixed);
   Cardgroup constraints = d3constraints(mesh, Deckkind::lsfixed);
-  Spcgroup spc = d3spc(mesh, mg.num, Deckkind::lsfixed);
+  Spcgroup spc = d3spc(mesh, mg.num, Deckkind::lsfixed, &local);
   Rigidgroups rigid = d3rigidbodies(mesh, Deckkind::lsfixed);
   Cardgroup initial = d3initvel(mesh, mg.num, Deckkind::lsfixed);
   Bodygroup body = d3baseaccel(mesh, Deckkind::lsfixed);
@@ -77,7 +84,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   const std::vector<hxint> thermalkinds{nckind::bndtemp, nckind::nodetemp, nckind::heatgen};
   const std::vector<hxint> facekinds{fc4flux, fc4fluxcounted, fc4fluxnodal, fc4convect, fc4radiate};
   std::vector<hxint> nodekinds{nckind::nodehist, nckind::beamhist, nckind::shellhist, nckind::solidhist,
-                               nckind::momentum, nckind::alesmooth};
+                               nckind::momentum, nckind::alesmooth, nckind::slideplane, nckind::vectorspc};
   nodekinds.insert(nodekinds.end(), thermalkinds.begin(), thermalkinds.end());
   Notbuilt absent = d3notbuilt(mesh, nodekinds, facekinds);
   if (!thermal && thermalconds(mesh, thermalkinds, facekinds))

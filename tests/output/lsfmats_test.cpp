@@ -501,3 +501,55 @@ TEST(Lsfgroups, ShellPartsTiedToSolidParts) {
 }
 
 }  // namespace lsfcardstest
+
+namespace lsfconstrtest {
+
+using lsfcardstest::il;
+using lsfcardstest::kwcards;
+using lsfcardstest::rl;
+
+// Nodes sliding on the top face (a plane), along the normal of the face
+// x = 0 (a line; its nodes on the top face slide along it, the later
+// condition) and constrained in x of a local vector system on the face
+// y = 0: two sliding boundary plane cards and the nodes' codes naming
+// them, the plane or line the keyword deck gives each node last; nine
+// single point constraints in one system after the local systems, on the
+// nodes and with the flags of the keyword deck's; each counted on card #2.
+TEST(Lsfconstr, SlidingPlanesAndVectorSystemsAgainstTheKeywordDeck) {
+  const lsfcardstest::Decks d = lsfcardstest::writeboth(
+      "block 1 2 3; 1 2 3; 1 2 3; 0 1 2; 0 1 2; 0 1 2\nsfb 1 1 3 3 3 3 m n n\nsfb 1 1 1 1 3 3 m n t\n"
+      "sfb 1 1 1 3 1 3 m i dx 1 ;\nendpart\nmerge\n");
+  EXPECT_EQ(d.out.find("not built yet"), std::string::npos) << d.out;
+  const fixdeck::Deck& f = d.fixed;
+  ASSERT_EQ(f.slideplanes.size(), 2u);
+  EXPECT_EQ(f.slideplanes[0], (std::array<double, 4>{0, 0, 1, 0}));
+  EXPECT_EQ(f.slideplanes[1], (std::array<double, 4>{1, 0, 0, 1}));
+  // The keyword deck: each sliding plane's node set, the last for a node.
+  const hxtest::Deck kw = hxtest::readdeck(d.kwtext);
+  std::map<long, std::array<double, 4>> last;
+  for (const auto& c : kwcards(d.kwtext, "*BOUNDARY_SLIDING_PLANE"))
+    for (const long n : kw.nodesets.at(il(c[0]))) last[n] = {rl(c[1]), rl(c[2]), rl(c[3]), rl(c[4])};
+  ASSERT_EQ(last.size(), 15u);
+  for (const auto& [id, n] : f.nodes) {
+    if (n.tc <= 7) {
+      EXPECT_EQ(last.count(id), 0u) << id;
+      continue;
+    }
+    ASSERT_EQ(last.count(id), 1u) << id;
+    EXPECT_EQ(f.slideplanes.at(static_cast<std::size_t>(n.tc - 8)), last.at(id)) << id;
+  }
+  std::map<long, std::string> spc;
+  for (const auto& c : kwcards(d.kwtext, "*BOUNDARY_SPC_NODE"))
+    spc[il(c[0])] = c[2] + c[3] + c[4] + c[5] + c[6] + c[7];
+  ASSERT_EQ(f.spcs.size(), spc.size());
+  ASSERT_EQ(f.spcs.size(), 9u);
+  for (const fixdeck::Deck::Spc& s : f.spcs) {
+    EXPECT_EQ(s.sys, 1);
+    ASSERT_EQ(spc.count(s.node), 1u) << s.node;
+    EXPECT_EQ(s.flags, spc.at(s.node)) << s.node;
+  }
+  ASSERT_EQ(f.systems.size(), 1u);
+  EXPECT_EQ(f.systems.at(1).first, 0);
+}
+
+}  // namespace lsfconstrtest
