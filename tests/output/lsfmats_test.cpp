@@ -553,3 +553,35 @@ TEST(Lsfconstr, SlidingPlanesAndVectorSystemsAgainstTheKeywordDeck) {
 }
 
 }  // namespace lsfconstrtest
+
+namespace lsfcardstest {
+
+// Eleven single nodes of a row of bricks: eleven blocks, two full cards of
+// five and a third of one, the nodes of the keyword deck's.
+TEST(Lsfthblocks, ElevenBlocksOnThreeCards) {
+  std::string idx, xs, npb;
+  for (int i = 1; i <= 22; ++i) idx += std::to_string(i) + " ", xs += std::to_string(i - 1) + " ";
+  for (int i = 1; i <= 21; i += 2) npb += "npb " + std::to_string(i) + " 1 1 " + std::to_string(i) + " 1 1\n";
+  const Decks d = writeboth("block " + idx + "; 1 2; 1 2; " + xs + "; 0 1; 0 1\n" + npb + "endpart\nmerge\n");
+  ASSERT_EQ(d.fixed.thblocks.count(0), 1u);
+  const std::vector<std::array<long, 2>>& b = d.fixed.thblocks.at(0);
+  ASSERT_EQ(b.size(), 11u);
+  EXPECT_EQ(d.fixed.control.at(20)[3], "11");
+  std::vector<long> kw;
+  for (const auto& c : kwcards(d.kwtext, "*DATABASE_HISTORY_NODE"))
+    for (const std::string& x : c) kw.push_back(il(x));
+  ASSERT_EQ(kw.size(), 11u);
+  for (std::size_t q = 0; q < 11; ++q) EXPECT_EQ(b[q], (std::array<long, 2>{kw[q], kw[q]})) << q;
+  // The cards after the heading's line.
+  const std::size_t heading = d.text.find("NODAL TIME HISTORY BLOCKS");
+  const std::string text = d.text.substr(d.text.find('\n', heading) + 1);
+  std::istringstream in(text);
+  std::vector<std::string> cards;
+  for (std::string l; std::getline(in, l) && cards.size() < 4;)
+    if (!l.empty() && l[0] != '$') cards.push_back(l);
+  EXPECT_EQ(cards[0].size(), 80u);
+  EXPECT_EQ(cards[1].size(), 80u);
+  EXPECT_EQ(cards[2].size(), 16u);
+}
+
+}  // namespace lsfcardstest
