@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/vec3.h"
 #include "geometry/projection/bingrid.h"
@@ -104,26 +105,52 @@ std::vector<Ifacepair> ifacepair(Realarr x, Realarr y, Realarr z, hxint n, std::
 
   pairs.reserve(slave.size());
   std::vector<hxint> cand;
+  std::vector<double> bounds;
+  // The corners and the centroid of every master face.
+  std::vector<Vec3> corner(4 * master.size()), centre(master.size());
+  for (std::size_t f = 0; f < master.size(); ++f) {
+    for (std::size_t c = 0; c < 4; ++c) corner[4 * f + c] = at(master[f][c]);
+    centre[f] = 0.25 * (corner[4 * f] + corner[4 * f + 1] + corner[4 * f + 2] + corner[4 * f + 3]);
+  }
+  // The nearest master node of each slave node, found once: a slave node
+  // is a corner of up to four faces (0: not looked for yet).
+  std::vector<hxint> near(static_cast<std::size_t>(n) + 1, 0);
+  auto nearof = [&](hxint v, Vec3 p) {
+    hxint& m = near[slot(v)];
+    if (m == 0 || slot(v) == 0) m = nearest(p);
+    return m;
+  };
   for (const Iface4& s : slave) {
     Vec3 sp[4];
     for (int c = 0; c < 4; ++c) sp[c] = at(s[static_cast<std::size_t>(c)]);
     cand.clear();
     for (int c = 0; c < 4; ++c)
-      for (hxint f : facesat(nearest(sp[c])))
+      for (hxint f : facesat(nearof(s[static_cast<std::size_t>(c)], sp[c])))
         if (cand.size() < maxcandidates && std::find(cand.begin(), cand.end(), f) == cand.end()) cand.push_back(f);
     hxint bestface = cand.empty() ? 0 : cand.front();
     int bestorder = 0;
     double bestsum = 0.0;
     bool any = false;
     const Vec3 sc = 0.25 * (sp[0] + sp[1] + sp[2] + sp[3]);
-    for (hxint f : cand) {
-      Vec3 mp[4];
-      for (int c = 0; c < 4; ++c) mp[c] = at(master[static_cast<std::size_t>(f)][static_cast<std::size_t>(c)]);
+    // The candidate nearest by centroid first, so that the bound below
+    // passes over most of the others; the face chosen is that of the least
+    // sum, and of equal sums the earlier candidate, then the earlier
+    // order, as taking the candidates in their own order chooses.
+    bounds.clear();
+    std::size_t first = 0;
+    for (std::size_t q = 0; q < cand.size(); ++q) {
+      bounds.push_back(std::sqrt(norm2(centre[static_cast<std::size_t>(cand[q])] - sc)));
+      if (bounds[q] < bounds[first]) first = q;
+    }
+    std::size_t bestq = 0;
+    for (std::size_t r = 0; r < cand.size(); ++r) {
+      const std::size_t q = r == 0 ? first : r <= first ? r - 1 : r;
+      const hxint f = cand[q];
       // No order's sum is below four times the distance of the centroids
-      // (the triangle inequality): a face that cannot be strictly nearer
-      // than the best so far is passed over (the margin covers rounding).
-      if (any && 4.0 * std::sqrt(norm2(0.25 * (mp[0] + mp[1] + mp[2] + mp[3]) - sc)) * (1.0 - 1e-9) >= bestsum)
-        continue;
+      // (the triangle inequality): a face that cannot be nearer than the
+      // best so far is passed over (the margin covers rounding).
+      if (any && 4.0 * bounds[q] * (1.0 - 1e-9) >= bestsum) continue;
+      const Vec3* mp = corner.data() + 4 * static_cast<std::size_t>(f);
       // The sixteen corner distances once; each order adds four of them in
       // the same order as one by one.
       double dist[4][4];
@@ -135,7 +162,8 @@ std::vector<Ifacepair> ifacepair(Realarr x, Realarr y, Realarr z, hxint n, std::
       for (int o = 0; o < 8; ++o) {
         double sum = 0.0;
         for (int k = 0; k < 4; ++k) sum += dist[k][orders[o][k]];
-        if (!any || sum < bestsum) any = true, bestsum = sum, bestface = f, bestorder = o;
+        if (!any || sum < bestsum || (sum == bestsum && q < bestq))
+          any = true, bestsum = sum, bestface = f, bestorder = o, bestq = q;
       }
     }
     Ifacepair p{};
