@@ -149,11 +149,11 @@ void outwardface(const Mergedmesh& mesh, const hxint* f, hxint c[4]) {
   if (n[0] * d[0] + n[1] * d[1] + n[2] * d[2] < 0.0) std::swap(c[1], c[3]);
 }
 
-void degenfacewarn(hxint nodes[4], hxint& counter, std::string_view text) {
+bool faceturnlast(hxint nodes[4]) {
   hxint distinct = 1;
   for (int q = 1; q < 4; ++q)
     if (std::find(nodes, nodes + q, nodes[q]) == nodes + q) ++distinct;
-  if (distinct == 4) return;
+  if (distinct == 4) return true;
   if (distinct == 3) {
     // The pair of neighbouring corners that coincide goes to corners 3, 4.
     for (int q = 0; q < 4; ++q) {
@@ -161,9 +161,14 @@ void degenfacewarn(hxint nodes[4], hxint& counter, std::string_view text) {
       const hxint old[4] = {nodes[0], nodes[1], nodes[2], nodes[3]};
       const int shift = (q + 2) % 4;  // old corner q becomes corner 3
       for (int c = 0; c < 4; ++c) nodes[c] = old[(c + shift) % 4];
-      return;
+      return true;
     }
   }
+  return false;
+}
+
+void degenfacewarn(hxint nodes[4], hxint& counter, std::string_view text) {
+  if (faceturnlast(nodes)) return;
   ++counter;
   if (counter > 10) return;
   std::string msg = " warning - ";

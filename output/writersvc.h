@@ -52,6 +52,10 @@ void dropdegenseg(hxint n, bool master, hxint& slaves, hxint& masters);
 // counter and, while the counter is at most 10, reported with the text and
 // its corners as given.
 void degenfacewarn(hxint nodes[4], hxint& counter, std::string_view text);
+// The turning of degenfacewarn alone: a face of four distinct corners or
+// of one pair of coinciding neighbours (then turned) is true; a face
+// collapsed otherwise is false and left as it is.
+bool faceturnlast(hxint nodes[4]);
 
 // The corners of face record f as merged numbers, a face on the nodes of a
 // shell at failure nodes naming that shell's copies (facenodesub); false

@@ -178,6 +178,55 @@ Cardgroup d3temperatures(const Mergedmesh& mesh, const Decknodes& num, hxint opt
 // points (cards counts them).
 Cardgroup d3gravity(const Mergedmesh& mesh);
 
+// The symmetry planes with failure: for each "syf" plane of the plane
+// table that holds segments (face conditions "syf" on nodes of the deck),
+// its card and a card per segment, a collapsed segment turned so that its
+// repeated node is last or warned of (ten warnings and a summary); cards
+// counts the planes.
+Cardgroup d3failplanes(const Mergedmesh& mesh, Deckkind kind);
+
+// The time-history blocks of the DYNA3D deck: for the nodes, hexahedra,
+// beams, shells and solid shells requested (those the keyword deck
+// gathers), a heading and the runs of consecutive deck numbers, five pairs
+// a card, at most 2000 pairs a group (the rest warned of); blocks the pairs
+// of each group, in that order, for control card #3.
+struct Historygroup {
+  Cardgroup cards;
+  std::array<hxint, 5> blocks{};
+};
+Historygroup d3thblocks(const Mergedmesh& mesh);
+// By 8-node brick record (from 0): its number in the deck among the solids
+// (elclass matclass::brick) or the thick shells (matclass::tshell), as the
+// solid cards number them; 0 for a brick the section does not write.
+std::vector<hxint> d3solidranks(const Mergedmesh& mesh, hxint elclass);
+// The cross sections for forces of the DYNA3D deck: those the keyword deck
+// writes, each a card of its node and element counts, then its nodes and
+// its elements eight a line (cards counts the sections).
+Cardgroup d3xsect(const Mergedmesh& mesh);
+
+// The momentum deposition in solid elements of the DYNA3D deck: a card for
+// each deposition on a brick of the solid section (by its number there),
+// the others warned of (cards counts them).
+Cardgroup d3momentum(const Mergedmesh& mesh);
+// The one-dimensional slidelines of the DYNA3D deck: a card for each
+// interface of type 15 with nodes in the deck (its distinct slave and
+// master counts and values), then the slave and master nodes of each,
+// numbered from 1; the records naming no interface warned of (cards counts
+// the slidelines).
+Cardgroup d3slide1d(const Mergedmesh& mesh);
+
+// The discrete springs, dampers and masses of the DYNA3D deck: the
+// heading, a card of the three counts, the material cards of the spring
+// and damper definitions (kinds 1 to 7, a spring and damper two), the
+// discrete elements whose two ends are nodes of the deck and the point
+// masses; nothing without an element or a mass (cards 1 then: the flag of
+// control card #7).
+struct Springgroup {
+  Cardgroup cards;
+  hxint materials = 0, elements = 0, masses = 0;
+};
+Springgroup d3springs(const Mergedmesh& mesh);
+
 // The material section of the DYNA3D deck: a card set for every material
 // number 1..count.
 Cardgroup d3matcards(const Mergedmesh& mesh);
@@ -202,10 +251,15 @@ Spcgroup d3spc(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind, cons
 // rigid materials (cards counts the bodies: the nodes the keyword deck
 // gathers, each once) and the rigid body joints of types 1 to 6 (cards
 // counts them), each group absent when it counts 0.
+// The fixed LS-DYNA deck also writes the rigid bodies on node sets (nodal
+// counts them) and the inertial properties of those given any (inertia
+// counts them); DYNA3D has no card for them.
 struct Rigidgroups {
-  Cardgroup merges, extras, joints;
+  Cardgroup merges, extras, joints, nodal, inertia;
 };
 Rigidgroups d3rigidbodies(const Mergedmesh& mesh, Deckkind kind);
+// The rigid bodies on node sets with members.
+hxint d3nodalrigidcount(const Mergedmesh& mesh);
 
 // The nodal constraint section: the shared-constraint joints and the
 // multiple point constraints of node sets, a set of deck numbers and its

@@ -15,7 +15,6 @@
 #include "output/dyna/d3cards.h"
 #include "output/dyna/notbuilt.h"
 #include "output/lsdyna/loadcards.h"
-#include "output/symmtab.h"
 
 namespace hx {
 
@@ -149,10 +148,17 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
   Cardgroup initial = d3initvel(mesh, mg.num, Deckkind::dyna3d);
   Bodygroup body = d3baseaccel(mesh, Deckkind::dyna3d);
   Cardgroup brode = d3brode(Deckkind::dyna3d);
+  Springgroup springs = d3springs(mesh);
+  Cardgroup failplanes = d3failplanes(mesh, Deckkind::dyna3d);
+  Historygroup history = d3thblocks(mesh);
+  Cardgroup xsect = d3xsect(mesh);
+  Cardgroup momentum = d3momentum(mesh);
+  Cardgroup slide1d = d3slide1d(mesh);
   Notbuilt absent = d3notbuilt(mesh);
-  // The nodes on symmetry planes whose combined constraint is a direction no
-  // sliding boundary plane holds go to the single point constraints.
-  if (symmdircount() > 0) absent.groups.emplace_back("symmetry single point constraint");
+  // The rigid bodies on node sets, which DYNA3D has no card for.
+  std::erase(absent.groups, std::string("rigid body"));
+  if (const hxint nodal = d3nodalrigidcount(mesh); nodal > 0)
+    putmsgtext(" warning - " + fmti(nodal, 8) + " nodal rigid bodies are left out: the DYNA3D deck has no card for them");
 
   Cardgroup deck;
   titlecard(deck, "88 large");
@@ -187,7 +193,8 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
               "interval[6]',/,'* reaction forces print flag[7] "
               "discrete element forces',' print flag[8]',/,'* element "
               "deletion/SAND database flag[9]')",
-              "(9i5)", {hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, o.stat, o.rfpf, o.defpf, o.edsdf});
+              "(9i5)", {history.blocks[0], history.blocks[1], history.blocks[2], history.blocks[3], history.blocks[4], o.stat,
+                        o.rfpf, o.defpf, o.edsdf});
   controlcard(deck, Deckkind::dyna3d, 4,
               "('* number of sliding boundary planes[1]',/,'* sliding boundary planes "
               "w/ failure[2] ','points in "
@@ -196,7 +203,7 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
               "nodal coordinate format[6] force cross sections[7] ',/,'* cross section "
               "forces interval[8]')",
               "(1p,5x,5i5,'e20.0',i5,e10.3)",
-              {mg.slides.cards.cards, hxint{0}, gravity.cards, brode.cards, rigid.merges.cards, hxint{0}, o.ticsf});
+              {mg.slides.cards.cards, failplanes.cards, gravity.cards, brode.cards, rigid.merges.cards, xsect.cards, o.ticsf});
   controlcard(deck, Deckkind::dyna3d, 5,
               "('* number of load curves[1] concentrated nodal loads[2] "
               "','element sides having',/,'* pressure loads "
@@ -213,7 +220,7 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
               {lg.curves.cards, lg.loads.cards, lg.pressures.cards, motions.cards, walls.cards, constraints.cards,
                initial.cards,
                slides.cards,
-               body.flags[0], body.flags[1], body.flags[2], body.flags[3], body.flags[4], body.flags[5], hxint{0},
+               body.flags[0], body.flags[1], body.flags[2], body.flags[3], body.flags[4], body.flags[5], momentum.cards,
                detonation.cards});
   // The thermal effects option, -9999 or -2 for a deck of temperature
   // profiles or temperatures (the option itself left as given).
@@ -242,7 +249,7 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
               "of ','nonreflecting boundary',/,'* "
               "segments[15]')",
               "(15i5)",
-              {rigid.joints.cards, rigid.extras.cards, hxint{0}, hxint{0}, tied.cards, o.lcmax, hxint{0}, hxint{0}, o.ssdm, hxint{0},
+              {rigid.joints.cards, rigid.extras.cards, hxint{0}, hxint{0}, tied.cards, o.lcmax, springs.cards.cards, hxint{0}, o.ssdm, hxint{0},
                hxint{0}, o.snrs, o.stup, o.sfor, nonrefl.cards});
   if (o.lcmax != 0) {
     hxint reported = 0;
@@ -269,7 +276,7 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
               "database[4] Rayleigh coefficient[5]',/,'* materials w/Rayleigh "
               "damping[6] ','materials for initial "
               "rotation[7]',/,'* materials w/ body force loads[8]')",
-              "(1p,4i5,e10.3,3i5)", {o.plas, o.prtflg, hxint{0}, o.drdb, o.rayl, hxint{0}, hxint{0}, hxint{0}});
+              "(1p,4i5,e10.3,3i5)", {o.plas, o.prtflg, slide1d.cards, o.drdb, o.rayl, hxint{0}, hxint{0}, hxint{0}});
   if (v.hgflag == 1) {
     const hxint ihq = v.ihq == 13 ? 6 : v.ihq < 0 || v.ihq > 5 ? 0 : v.ihq;
     controlcard(deck, Deckkind::dyna3d, 10,
@@ -285,8 +292,11 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
   deck.add(std::move(savesegs));
   deck.add(std::move(spc.cards));
   deck.add(mg.slides.cards);
+  deck.add(std::move(failplanes));
+  deck.add(std::move(history.cards));
   deck.add(std::move(gravity));
   deck.add(std::move(brode));
+  deck.add(std::move(xsect));
   addloadcards(deck, std::move(lg));
   deck.add(std::move(motions));
   deck.add(std::move(walls));
@@ -298,9 +308,12 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
   deck.add(std::move(rigid.extras));
   deck.add(std::move(rigid.joints));
   deck.add(std::move(body.cards));
+  deck.add(std::move(momentum));
   deck.add(std::move(detonation));
+  deck.add(std::move(springs.cards));
   deck.add(std::move(nonrefl));
   deck.add(std::move(temps));
+  deck.add(std::move(slide1d));
   absent.report("DYNA3D");
   return std::move(deck.lines);
 }

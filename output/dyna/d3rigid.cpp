@@ -5,7 +5,9 @@
 
 #include "core/numfield.h"
 #include "output/dyna/d3cards.h"
+#include "output/dyna/lsfmats.h"
 #include "output/lsdyna/constrcards.h"
+#include "output/lsdyna/spclocal.h"
 
 namespace hx {
 
@@ -65,7 +67,42 @@ Rigidgroups d3rigidbodies(const Mergedmesh& mesh, Deckkind kind) {
     }
     ++g.joints.cards;
   }
+  if (d3) return g;
+  // The rigid bodies on node sets (fixed LS-DYNA): the nodes the keyword
+  // deck gathers, then, numbered by their place among them, the inertial
+  // properties of those given any. Their headings hold 80 columns, as
+  // every line of the deck does.
+  Lsfreals t;
+  hxint n = 0;
+  for (const Nodalrigid& b : nodalrigids(mesh)) {
+    ++n;
+    if (g.nodal.cards++ == 0)
+      g.nodal.add("('$',/,'$------------------------',' NODAL RIGID BODY CONSTRAINTS ',"
+                  "'------------------------$',/,'$')",
+                  {});
+    g.nodal.add("(i15,3i5,e10.3,2i5)", {static_cast<hxint>(b.nodes.size()), Nodalrigid::rounded(b.v[0]), hxint{0},
+                                          hxint{0}, 0.0, hxint{0}, hxint{0}});
+    std::vector<Fmtval> items(b.nodes.begin(), b.nodes.end());
+    g.nodal.add("(10i8)", items);
+    if (b.plain()) continue;
+    if (g.inertia.cards++ == 0)
+      g.inertia.add("('$',/,'$-----------------------',' RIGID BODY INERTIAL PROPERTIES ',"
+                    "'-----------------------$',/,'$')",
+                    {});
+    const hxint k = Nodalrigid::rounded(b.v[5]);
+    const bool axes = k >= 1 && k <= mesh.nsystems && localsysdefined(mesh, k);
+    const double* v = b.v;
+    g.inertia.add("(1p,a2,3x,4e10.3,i10,i5)", {"CS", v[1], v[2], v[3], v[4], n, hxint{axes ? 1 : 0}});
+    g.inertia.add("(1p,6e10.3)", {v[6], v[7], v[8], v[9], v[10], v[11]});
+    g.inertia.add("(1p,6e10.3)", {v[12], v[13], v[14], v[15], v[16], v[17]});
+    if (axes) {
+      auto w = [&](hxint q) { return mesh.sysword(k, q); };
+      g.inertia.add("(1p,6e10.3)", {w(4), w(7), w(10), w(5), w(8), w(11)});
+    }
+  }
   return g;
 }
+
+hxint d3nodalrigidcount(const Mergedmesh& mesh) { return static_cast<hxint>(nodalrigids(mesh).size()); }
 
 }  // namespace hx

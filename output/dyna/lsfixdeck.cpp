@@ -89,8 +89,11 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   Notbuilt absent = d3notbuilt(mesh, nodekinds, facekinds);
   if (!thermal && thermalconds(mesh, thermalkinds, facekinds))
     putmsgtext(" warning - the thermal conditions are written for a thermal analysis only (lsdyopts ianprc)");
+  Cardgroup failplanes = d3failplanes(mesh, Deckkind::lsfixed);
+  // The rigid bodies on node sets.
+  std::erase(absent.groups, std::string("rigid body"));
   Cardgroup materials = lsfmatcards(mesh);
-  // The discrete groups of this deck are built (not yet those of DYNA3D).
+  // The discrete groups of this deck.
   Lsfdiscrete discrete = lsfdiscrete(mesh);
   std::erase(absent.groups, std::string("discrete spring, damper and mass"));
   // The temperatures of the option written on card #13.
@@ -110,6 +113,18 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   Lsftherm therm;
   if (thermal) therm = lsfthermal(mesh, mg.num, solidnums);
   // The prescribed motions of rigid materials are not written yet.
+  // Nor the cross sections and the master nodes of slidelines, which the
+  // DYNA3D deck writes.
+  bool masters = false;
+  hxint nc[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs && !masters; ++r) {
+    mesh.nodecond(r, nc);
+    masters = nc[Ncw::kind] == nckind::simaster;
+  }
+  const std::string others = "nodal condition (constraints, time histories)";
+  if (masters && std::find(absent.groups.begin(), absent.groups.end(), others) == absent.groups.end())
+    absent.groups.push_back(others);
+  if (mesh.nsections > 0) absent.groups.emplace_back("cross section");
   for (hxint m = 1; m <= mesh.mats.count; ++m)
     if (mesh.mats.headerword(m, 7) == 20 && mesh.mats.paramword(m, 122) != 0.0) {
       absent.groups.emplace_back("rigid material prescribed motion");
@@ -147,7 +162,8 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
               "' nonreflecting boundary[4]',/,'$ sliding boundary planes[5] "
               "symmetry planes ','w/ failure[6]',/,'$ nodes "
               "in LSDYNA-JOY[7] nodes in cyclic interfaces[8]')",
-              "(8i5)", {spc.constraints, spc.systems, motions.cards, nonrefl.cards, mg.slides.cards.cards, hxint{0}, hxint{0}, hxint{0}});
+              "(8i5)", {spc.constraints, spc.systems, motions.cards, nonrefl.cards, mg.slides.cards.cards, failplanes.cards,
+                        hxint{0}, hxint{0}});
   controlcard(deck, Deckkind::lsfixed, 3,
               "('$ number of load curves[1] concentrated nodal loads[2]',/,'$ "
               "element sides having pressure loads "
@@ -174,8 +190,8 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
               "nodes[4]',' rigid bodies w/ inertial prop.[5]',/,'$ rigid body "
               "geometric contact[6] joint stiffness[7]',' "
               "rigid body stoppers[8]')",
-              "(8i5)", {hxint{0}, rigid.merges.cards, rigid.joints.cards, rigid.extras.cards, hxint{0}, hxint{0}, hxint{0},
-                        hxint{0}});
+              "(8i5)", {rigid.nodal.cards, rigid.merges.cards, rigid.joints.cards, rigid.extras.cards, rigid.inertia.cards,
+                        hxint{0}, hxint{0}, hxint{0}});
   controlcard(
       deck, Deckkind::lsfixed, 6,
       "('$ discrete materials[1] orientation vectors[2]',' springs & "
@@ -416,6 +432,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   addmeshcards(deck, mesh, mg, Deckkind::lsfixed);
   deck.add(std::move(spc.cards));
   deck.add(mg.slides.cards);
+  deck.add(std::move(failplanes));
   deck.add(std::move(histories.cards));
   deck.add(std::move(gravity));
   deck.add(std::move(brode));
@@ -427,12 +444,14 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   deck.add(std::move(slides));
   deck.add(std::move(tied));
   deck.add(std::move(rigid.merges));
+  deck.add(std::move(rigid.nodal));
   deck.add(std::move(rigid.extras));
   deck.add(std::move(rigid.joints));
   deck.add(std::move(body.cards));
   deck.add(std::move(momentum));
   deck.add(std::move(detonation));
   deck.add(std::move(discrete.cards));
+  deck.add(std::move(rigid.inertia));
   deck.add(std::move(nonrefl));
   deck.add(std::move(temps.cards));
   deck.add(std::move(alesmooth));

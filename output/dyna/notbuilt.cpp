@@ -14,14 +14,6 @@ void Notbuilt::report(std::string_view deck) const {
     putmsgtext(" warning - the " + std::string(deck) + " " + g + " cards are not built yet: the deck leaves them out");
 }
 
-namespace {
-
-bool anyset(std::span<const std::int64_t> v, bool) {
-  return std::any_of(v.begin(), v.end(), [](std::int64_t w) { return w != 0; });
-}
-
-}  // namespace
-
 Notbuilt d3notbuilt(const Mergedmesh& mesh, std::span<const hxint> nodekinds, std::span<const hxint> facekinds) {
   auto among = [](std::span<const hxint> kinds, hxint k) { return std::find(kinds.begin(), kinds.end(), k) != kinds.end(); };
   Notbuilt n;
@@ -30,8 +22,10 @@ Notbuilt d3notbuilt(const Mergedmesh& mesh, std::span<const hxint> nodekinds, st
   };
   // The nodal loads, the prescribed motions, the stone-wall and interface
   // nodes, the initial velocities, the temperatures and temperature
-  // profiles and the failure nodes (their copies and ties) are built; the
-  // other nodal conditions not yet. A local motion's
+  // profiles, the failure nodes (their copies and ties), the time-history
+  // requests, the cross sections (39, 40), the momentum depositions and
+  // the master nodes of the slidelines are built; the other nodal
+  // conditions not yet. A local motion's
   // companion record goes with it.
   bool nodeconds = false;
   hxint nc[10];
@@ -43,6 +37,8 @@ Notbuilt d3notbuilt(const Mergedmesh& mesh, std::span<const hxint> nodekinds, st
     // by no group.
     if (nckind::isswitchedoff(k) || k == nckind::switchedoff) continue;
     const bool built = k == 1 || k == 2 || k == 5 || k == 6 || k == 20 || k == 26 || k == 30 || k == 43 || k == 48 || (k >= 60 && k <= 65) ||
+                       (k >= nckind::nodehist && k <= nckind::solidhist) || k == 39 || k == 40 || k == nckind::momentum ||
+                       k == nckind::simaster ||
                        k == nckind::failnode || k == nckind::force || k == nckind::moment ||
                        k == nckind::followforce || k == nckind::followmoment || k == nodevelocity ||
                        k == nckind::spdfirst || k == nckind::spdsecond || k == nckind::tempnode ||
@@ -55,7 +51,9 @@ Notbuilt d3notbuilt(const Mergedmesh& mesh, std::span<const hxint> nodekinds, st
   for (hxint r = 1; r <= mesh.counts.face4recs && !faceconds; ++r) {
     mesh.face4(r, rec);
     const hxint k = rec[Fc4w::mat];
-    faceconds = k <= 0 && k != fc4pressure && k != fc4slideseg && k != fc4nonrefl && k != fc4saveseg && !among(facekinds, k);
+    // -15: a segment of a symmetry plane with failure.
+    faceconds = k <= 0 && k != fc4pressure && k != fc4slideseg && k != fc4nonrefl && k != fc4saveseg && k != -15 &&
+                !among(facekinds, k);
   }
   add(faceconds, "face condition");
   // The shared constraints among the joints are the nodal constraint
@@ -68,9 +66,6 @@ Notbuilt d3notbuilt(const Mergedmesh& mesh, std::span<const hxint> nodekinds, st
   bool rigid = false;
   for (std::size_t at = 0; at + 10 <= mesh.constraints.size() && !rigid; at += 10) rigid = mesh.constraints[at] != 30;
   add(rigid, "rigid body");
-  add(anyset(mesh.masses, true) || anyset(mesh.springs, true) || anyset(mesh.springelems, true),
-      "discrete spring, damper and mass");
-  add(mesh.nsections > 0, "cross section");
   add(!mesh.tiebreaks.empty(), "tie-breaking node set");
   return n;
 }

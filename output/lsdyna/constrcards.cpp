@@ -248,31 +248,22 @@ void extranodecards() {
 
 namespace hx {
 
-void nodalrigidcards() {
-  const Mergedmesh& mesh = deckmesh();
-  Kwdeck& k = output::kwstate;
+std::vector<Nodalrigid> nodalrigids(const Mergedmesh& mesh) {
+  std::vector<Nodalrigid> out;
   const std::span<const std::int64_t> list = mesh.constraints;
   const hxint records = static_cast<hxint>(list.size()) / 10;
   auto word = [&](hxint r, hxint w) { return list[static_cast<std::size_t>(10 * (r - 1) + w - 1)]; };
   std::vector<char> taken(static_cast<std::size_t>(mesh.nodes.nmerged + 1), 0);
-  std::vector<hxint> names;
-  bool headed = false;
   for (hxint r = 1; r + 2 <= records; ++r) {
     if (word(r, 1) != 31) continue;
+    Nodalrigid b;
     // The option values, in the order of the rigid body's three records.
-    double v[26];
-    for (hxint q = 0; q < 8; ++q) v[q] = std::bit_cast<double>(word(r, 3 + q));
+    for (hxint q = 0; q < 8; ++q) b.v[q] = std::bit_cast<double>(word(r, 3 + q));
     for (hxint q = 0; q < 9; ++q) {
-      v[8 + q] = std::bit_cast<double>(word(r + 1, 2 + q));
-      v[17 + q] = std::bit_cast<double>(word(r + 2, 2 + q));
+      b.v[8 + q] = std::bit_cast<double>(word(r + 1, 2 + q));
+      b.v[17 + q] = std::bit_cast<double>(word(r + 2, 2 + q));
     }
-    const double *com = v + 1, *inertia = v + 6, *trv = v + 12, *rtv = v + 15;
-    const double trm = v[4];
-    auto round = [](double x) { return std::isfinite(x) && std::fabs(x) < 9e18 ? static_cast<hxint>(std::lround(x)) : 0; };
-    hxint cid = round(v[0]), lcid = round(v[5]);
-    const hxint rgm = round(v[18]);
     // The members not taken by an earlier rigid body.
-    std::vector<hxint> nodes;
     const hxint set = static_cast<hxint>(word(r, 2));
     if (set >= 1) {
       nsetrewind(set);
@@ -281,10 +272,36 @@ void nodalrigidcards() {
         const hxint m = mesh.nodes.merged(node);
         if (m <= 0 || taken[static_cast<std::size_t>(m)] != 0) continue;
         taken[static_cast<std::size_t>(m)] = 1;
-        nodes.push_back(m);
+        b.nodes.push_back(m);
       }
     }
-    if (nodes.empty()) continue;
+    if (!b.nodes.empty()) out.push_back(std::move(b));
+  }
+  return out;
+}
+
+bool Nodalrigid::plain() const {
+  for (hxint q = 1; q <= 17; ++q)
+    if (v[q] != 0.0) return false;
+  return true;
+}
+
+hxint Nodalrigid::rounded(double x) {
+  return std::isfinite(x) && std::fabs(x) < 9e18 ? static_cast<hxint>(std::lround(x)) : 0;
+}
+
+void nodalrigidcards() {
+  const Mergedmesh& mesh = deckmesh();
+  Kwdeck& k = output::kwstate;
+  std::vector<hxint> names;
+  bool headed = false;
+  for (const Nodalrigid& b : nodalrigids(mesh)) {
+    const double* v = b.v;
+    const double *com = v + 1, *inertia = v + 6, *trv = v + 12, *rtv = v + 15;
+    const double trm = v[4];
+    hxint cid = Nodalrigid::rounded(v[0]), lcid = Nodalrigid::rounded(v[5]);
+    const hxint rgm = Nodalrigid::rounded(v[18]);
+    const std::vector<hxint>& nodes = b.nodes;
     if (!headed) kwheading("NODAL RIGID BODIES");
     headed = true;
     if (names.empty()) names = nsetnumnames();
@@ -292,9 +309,7 @@ void nodalrigidcards() {
     const hxint s = nsetid(0, names);
     setlistcard(0, s, "NODE", nodes.data(), 1);
     setlistcard(0, -1, "NODE", nodes.data() + 1, static_cast<hxint>(nodes.size()) - 1);
-    bool plain = true;
-    for (hxint q = 1; q <= 17; ++q) plain = plain && v[q] == 0.0;
-    if (plain) {
+    if (b.plain()) {
       deckput("*CONSTRAINED_NODAL_RIGID_BODY");
       Cardline().i(rgm).i(0).i(s).put();
       continue;

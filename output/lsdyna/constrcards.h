@@ -41,6 +41,22 @@ void shelltosolidcards();
 // The extra nodes of rigid materials (nodal conditions), a node set and
 // *CONSTRAINED_EXTRA_NODES_SET for each rigid material that has any.
 void extranodecards();
+// A rigid body on a node set (the constraint list's kind 31 and its two
+// companions) as the decks write it: the merged numbers of its set's
+// members that no earlier one took, in the set's order, and its values:
+// v[0] the output system, v[1..3] the centre of mass, v[4] the mass, v[5]
+// the inertia system, v[6..11] the inertia tensor (xx, xy, xz, yy, yz,
+// zz), v[12..14] the translational and v[15..17] the rotational velocity,
+// v[18] the rigid material. Those without members are left out.
+struct Nodalrigid {
+  std::vector<hxint> nodes;
+  double v[26] = {};
+  // No mass, inertia or velocity given.
+  bool plain() const;
+  // A value as the integer it stands for, 0 for one no integer is.
+  static hxint rounded(double x);
+};
+std::vector<Nodalrigid> nodalrigids(const Mergedmesh& mesh);
 // The rigid bodies on node sets: a node set of the nodes no earlier rigid
 // body took and *CONSTRAINED_NODAL_RIGID_BODY, or its _INERTIA form with
 // its coordinate system.

@@ -50,19 +50,6 @@ bool haspart(hxint kind) { return (kind >= 1 && kind <= 9) || kind == 11; }
 // The merged number of node index i in the deck; 0 for none.
 hxint endnode(const Mergedmesh& mesh, hxint i) { return i >= 1 ? mesh.nodes.merged(i) : 0; }
 
-// The two ends of spring s as merged numbers (0: no end): an end of kind 2
-// stands on the node of its mass point.
-void springends(const Mergedmesh& mesh, hxint s, hxint ends[2]) {
-  for (int e = 0; e < 2; ++e) {
-    const hxint kind = word(mesh.springs, sw, s, 1 + 3 * e);
-    hxint number = word(mesh.springs, sw, s, 2 + 3 * e);
-    ends[e] = 0;
-    if (kind < 1 || number < 1) continue;
-    if (kind == 2) number = word(mesh.masspoints, Mergedmesh::masswords, number, 1);
-    ends[e] = endnode(mesh, number);
-  }
-}
-
 // Whether the orientation entry a holds what an element of option o holds
 // (three components, or the two nodes of option 3).
 bool sameorient(const Sdorient& a, hxint o, const double v[3]) {
@@ -155,6 +142,17 @@ void sectionpart(const Mergedmesh& mesh, hxint d, hxint id, hxint title) {
 
 }  // namespace
 
+void sdspringends(const Mergedmesh& mesh, hxint s, hxint ends[2]) {
+  for (int e = 0; e < 2; ++e) {
+    const hxint kind = word(mesh.springs, sw, s, 1 + 3 * e);
+    hxint number = word(mesh.springs, sw, s, 2 + 3 * e);
+    ends[e] = 0;
+    if (kind < 1 || number < 1) continue;
+    if (kind == 2) number = word(mesh.masspoints, Mergedmesh::masswords, number, 1);
+    ends[e] = endnode(mesh, number);
+  }
+}
+
 void Springwarn::say(const std::string& text) {
   if (++count <= 10) putmsgtext(text);
 }
@@ -201,7 +199,7 @@ Discretecounts discretecount(const Mergedmesh& mesh) {
   }
   for (hxint s = 1; s <= records(mesh.springs, sw); ++s) {
     hxint ends[2];
-    springends(mesh, s, ends);
+    sdspringends(mesh, s, ends);
     if (ends[0] == 0 && ends[1] == 0) continue;
     const hxint d = word(mesh.springs, sw, s, 7);
     c.elements += d >= 1 && d <= defs && defkind(mesh, d) == 7 ? 2 : 1;
@@ -320,7 +318,7 @@ void discretecards() {
     }
     for (hxint s = 1; s <= records(mesh.springs, sw); ++s) {
       hxint ends[2];
-      springends(mesh, s, ends);
+      sdspringends(mesh, s, ends);
       if (ends[0] == 0 && ends[1] == 0) continue;
       const hxint d = word(mesh.springs, sw, s, 7);
       const hxint part = d >= 1 && d <= defs ? partof[static_cast<std::size_t>(d)] : 0;

@@ -33,6 +33,11 @@ struct Sdorient {
 };
 std::vector<Sdorient> sdorientbuild(const Mergedmesh& mesh);
 
+// The two ends of spring s of "spring" (from 1) as merged numbers, 0 for
+// no end: an end of kind 2 stands on the node of its mass point, and an
+// end on a node not in the deck is none.
+void sdspringends(const Mergedmesh& mesh, hxint s, hxint ends[2]);
+
 // Whether the freedom code of a spring's end has some but not all of its
 // six flags set (LS-DYNA takes all or none; both decks warn of the rest).
 bool sdpartialdofs(hxint code);

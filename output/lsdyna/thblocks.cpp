@@ -36,28 +36,33 @@ bool tshellbit(const std::vector<std::int64_t>& marks, hxint k) {
 
 }  // namespace
 
-hxint thblocks(hxint which) {
-  if (which < 1 || which > 5) return 0;
-  const Thblock& b = thtable[which - 1];
-  const Mergedmesh& mesh = deckmesh();
-  const hxint items = b.kind == nckind::nodehist    ? mesh.nodes.nmerged
-                      : b.kind == nckind::beamhist  ? mesh.counts.nbeam2
-                      : b.kind == nckind::shellhist ? mesh.counts.nshell4
-                                                    : mesh.counts.nbrick8;
-  // The marks: each requested item once.
+std::vector<char> thmarks(const Mergedmesh& mesh, hxint kind, hxint elclass) {
+  const hxint items = kind == nckind::nodehist    ? mesh.nodes.nmerged
+                      : kind == nckind::beamhist  ? mesh.counts.nbeam2
+                      : kind == nckind::shellhist ? mesh.counts.nshell4
+                                                  : mesh.counts.nbrick8;
   std::vector<char> marked;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
-    if (rec[Ncw::kind] != b.kind) continue;
+    if (rec[Ncw::kind] != kind) continue;
     hxint item = rec[Ncw::node];
-    if (b.kind == nckind::nodehist) item = mesh.nodes.merged(item);
-    if (b.kind == nckind::solidhist && mesh.mats.elclass(rec[Ncthw::mat]) != b.elclass) continue;
+    if (kind == nckind::nodehist) item = mesh.nodes.merged(item);
+    if (kind == nckind::solidhist && mesh.mats.elclass(rec[Ncthw::mat]) != elclass) continue;
     if (item < 1 || item > items) continue;
     if (marked.empty()) marked.assign(static_cast<std::size_t>(items), 0);
     marked[static_cast<std::size_t>(item - 1)] = 1;
   }
+  return marked;
+}
+
+hxint thblocks(hxint which) {
+  if (which < 1 || which > 5) return 0;
+  const Thblock& b = thtable[which - 1];
+  const Mergedmesh& mesh = deckmesh();
+  const std::vector<char> marked = thmarks(mesh, b.kind, b.elclass);
   if (marked.empty()) return 0;
+  const auto items = static_cast<hxint>(marked.size());
   const std::vector<std::int64_t>& tshells = output::kwstate.tshellmarks;
   hxint written = 0, scan = 0, rank = 0;
   std::vector<hxint> pending;

@@ -21,22 +21,18 @@ constexpr hxint sectionelem = 40;  // an element of cross section word 2
 
 }  // namespace
 
-void xsectioncards() {
-  const Mergedmesh& mesh = deckmesh();
+hxint xsectionwalk(const Mergedmesh& mesh, const Xsectionfn& fn) {
   const hxint sections = mesh.nsections;
-  if (sections <= 0) return;
+  if (sections <= 0) return 0;
   auto defined = [&](hxint c) { return c >= 1 && c <= sections && mesh.section(c, 0) > 0 && mesh.section(c, 1) > 0; };
   hxint c = 1;
   while (c <= sections && !defined(c)) ++c;
-  if (c > sections) return;
-  Kwdeck& k = output::kwstate;
-  const std::vector<hxint> nnames = nsetnumnames(), enames = esetnumnames(1);
   std::vector<char> marks(static_cast<std::size_t>(std::max<hxint>(mesh.nodes.nmerged, 0) + 1), 0);
   std::vector<hxint> nodes, elems;
   hxint warned = 0, written = 0;
   hxint rec[10];
   while (c <= sections) {
-    if (++written == 1) kwheading("CROSS SECTIONS FOR FORCES ");
+    ++written;
     hxint next = sections + 1;
     for (const hxint m : nodes) marks[static_cast<std::size_t>(m)] = 0;
     nodes.clear();
@@ -67,6 +63,20 @@ void xsectioncards() {
         }
       }
     }
+    fn(c, nodes, elems);
+    c = next;
+  }
+  if (warned > 0) putmsgtext(" warning - there were " + fmti(warned, 6) + " warnings for undefined cross sections");
+  return written;
+}
+
+void xsectioncards() {
+  const Mergedmesh& mesh = deckmesh();
+  Kwdeck& k = output::kwstate;
+  const std::vector<hxint> nnames = nsetnumnames(), enames = esetnumnames(1);
+  hxint put = 0;
+  xsectionwalk(mesh, [&](hxint, const std::vector<hxint>& nodes, const std::vector<hxint>& elems) {
+    if (put++ == 0) kwheading("CROSS SECTIONS FOR FORCES ");
     hxint nsid = 0;
     if (!nodes.empty()) {
       ++k.nodesets;
@@ -81,9 +91,7 @@ void xsectioncards() {
     setlistcard(0, -1, "SHELL", elems.data(), static_cast<hxint>(elems.size()));
     deckput("*DATABASE_CROSS_SECTION_SET");
     Cardline().i(nsid).i(0).i(0).i(ssid).i(0).i(0).put();
-    c = next;
-  }
-  if (warned > 0) putmsgtext(" warning - there were " + fmti(warned, 6) + " warnings for undefined cross sections");
+  });
 }
 
 }  // namespace hx

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -205,17 +206,17 @@ TEST(D3deck, EveryMaterialNumberGetsItsCards) {
 TEST(D3deck, GroupsNotBuiltSayItOnceAndCountNothing) {
   hxtest::Hxrun r;
   r.put("case.hx",
-        "dyna3d\nmof mass.d3\nblock 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\nmerge\npm 8 2.5 ;\nwrite\nend\n");
+        "dyna3d\nmof mass.d3\nblock 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nnset 1 1 1 1 1 1 or a\n"
+        "nset 2 2 2 2 2 2 or b\nendpart\nmerge\ntibrk a b 0.25\nwrite\nend\n");
   r.run({"-nogui", "i=case.hx"});
   EXPECT_EQ(r.status, 0) << r.out;
   const std::string text =
-      " warning - the DYNA3D discrete spring, damper and mass cards are not built yet: the deck leaves them out";
+      " warning - the DYNA3D tie-breaking node set cards are not built yet: the deck leaves them out";
   EXPECT_EQ(occurrences(r.out, text), 1u) << r.out;
   const fixdeck::Deck d = fixdeck::read(r.file("mass.d3"));
   for (const std::string& e : d.errors) ADD_FAILURE() << e;
-  // The springs, dampers and masses flag announces no group the deck does
-  // not hold.
-  EXPECT_EQ(d.control.at(7)[6], "0");
+  // The tie-breaking slidelines announce no group the deck does not hold.
+  EXPECT_EQ(d.control.at(7)[3], "0");
 }
 
 // The Brode function: its two cards and its flag once a Brode option is
@@ -434,6 +435,8 @@ TEST(D3deck, ExpectedDecksOfTheCasesRead) {
     for (const std::string& e : c.errors) ADD_FAILURE() << file << ": " << e;
     EXPECT_EQ(c.slideplanes.size(), comment == '*' ? 1u : 3u) << file;
     EXPECT_EQ(c.nodes.at(14).tc, 8) << file;
+    // The DYNA3D deck's nodes on the line x = y, z = 0 that no card holds.
+    EXPECT_EQ(c.spcs.size(), comment == '*' ? 2u : 0u) << file;
   }
   // The local-system constraints of a block: ten cards, one system.
   const std::string local = std::string(src) + "/tests/cases/deck-fixed-local-constraints/expected/local";
@@ -451,6 +454,48 @@ TEST(D3deck, ExpectedDecksOfTheCasesRead) {
     EXPECT_EQ(c.rbmerges.size(), 2u) << file;
     EXPECT_EQ(c.joints.size(), 2u) << file;
   }
+  // The symmetry planes with failure: two planes, of 1 and 2 segments.
+  const std::string syf = std::string(src) + "/tests/cases/deck-fixed-symmetry-failure/expected/syf";
+  for (const auto& [file, comment] : {std::pair{".d3", '*'}, std::pair{".dyn", '$'}}) {
+    const fixdeck::Deck c = fixdeck::read(hxtest::readfile(syf + file), comment);
+    for (const std::string& e : c.errors) ADD_FAILURE() << file << ": " << e;
+    ASSERT_EQ(c.failplanes.size(), 2u) << file;
+    EXPECT_EQ(c.failplanes[1].segments.size(), 2u) << file;
+  }
+  // The time-history blocks of nodes, bricks and shells; two cross
+  // sections of three nodes and two shells.
+  const fixdeck::Deck hist =
+      fixdeck::read(hxtest::readfile(std::string(src) + "/tests/cases/deck-dyna3d-history/expected/hist.d3"));
+  for (const std::string& e : hist.errors) ADD_FAILURE() << "hist.d3: " << e;
+  EXPECT_EQ(hist.thblocksof(0).size(), 3u);
+  EXPECT_EQ(hist.thblocksof(1).size(), 2u);
+  EXPECT_EQ(hist.thblocksof(3).size(), 2u);
+  ASSERT_EQ(hist.xsections.size(), 2u);
+  EXPECT_EQ(hist.xsections[1].nodes.size(), 3u);
+  EXPECT_EQ(hist.xsections[1].elems.size(), 2u);
+  // Two momentum depositions and a slideline of three slave nodes.
+  const fixdeck::Deck further =
+      fixdeck::read(hxtest::readfile(std::string(src) + "/tests/cases/deck-dyna3d-further/expected/further.d3"));
+  for (const std::string& e : further.errors) ADD_FAILURE() << "further.d3: " << e;
+  EXPECT_EQ(further.momenta.size(), 2u);
+  ASSERT_EQ(further.slidelines.size(), 1u);
+  EXPECT_EQ(further.slidelines[0].slaves, (std::vector<long>{5, 1, 19}));
+  // Two rigid bodies on node sets, the second with inertial properties
+  // (the DYNA3D deck holds neither).
+  const std::string nodal = std::string(src) + "/tests/cases/deck-fixed-nodal-rigid/expected/rigid";
+  for (const auto& [file, comment] : {std::pair{".d3", '*'}, std::pair{".dyn", '$'}}) {
+    const fixdeck::Deck c = fixdeck::read(hxtest::readfile(nodal + file), comment);
+    for (const std::string& e : c.errors) ADD_FAILURE() << file << ": " << e;
+    EXPECT_EQ(c.nodalrigids.size(), comment == '$' ? 2u : 0u) << file;
+    EXPECT_EQ(c.inertias.size(), comment == '$' ? 1u : 0u) << file;
+  }
+  // The discrete group: 4 materials, 8 elements, 4 masses.
+  const fixdeck::Deck springs =
+      fixdeck::read(hxtest::readfile(std::string(src) + "/tests/cases/deck-dyna3d-springs/expected/sp.d3"));
+  for (const std::string& e : springs.errors) ADD_FAILURE() << "sp.d3: " << e;
+  EXPECT_EQ(springs.discretemats.size(), 4u);
+  EXPECT_EQ(springs.discretes.size(), 8u);
+  EXPECT_EQ(springs.lumped.size(), 4u);
 }
 
 }  // namespace d3decktest
@@ -1547,6 +1592,380 @@ TEST(D3deck, RigidBodyMergesAndJointsAgainstTheKeywordDeck) {
     EXPECT_EQ(p.out.find("joint cards are not built"), std::string::npos) << p.out;
     EXPECT_EQ(p.out.find("rigid body cards are not built"), std::string::npos) << p.out;
   }
+}
+
+}  // namespace d3decktest
+
+namespace d3decktest {
+
+// The cards that follow a keyword of the keyword deck up to the next
+// keyword or comment, each split at its commas.
+std::vector<std::vector<std::string>> kwcards(const std::string& text, const std::string& key) {
+  std::vector<std::vector<std::string>> cards;
+  std::size_t at = text.find("\n" + key + "\n");
+  if (at == std::string::npos) return cards;
+  at += key.size() + 2;
+  while (at < text.size() && text[at] != '*' && text[at] != '$') {
+    const std::size_t end = text.find('\n', at);
+    cards.push_back(commafields(text.substr(at, end - at)));
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  return cards;
+}
+
+// Three spring and damper definitions (linear, spring and damper,
+// elastoplastic: materials 1, 2 and 3 its damper, 4), their part-phase
+// elements, springs of "spring" between nodes and to a mass point, one with
+// a single end, point masses of "pm" and a mass point of "npm": the DYNA3D
+// group holds the keyword deck's elements that have two ends, in its order
+// and on its parts, and its masses; its counts card and the flag of card
+// #7 say what it holds, and the spring with one end is warned of.
+TEST(D3deck, SpringsDampersAndMassesAgainstTheKeywordDeck) {
+  const std::string model =
+      "spd 1 le 250\nspd 2 dhpt 100 5\nspd 3 iep 10 20 30\nblock 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\n"
+      "spdp 1 1 1 1 1 1 1 m 1 dx dy dz ;\nspdp 2 2 1 2 2 1 1 s dx dy dz ;\nspdp 2 1 1 2 1 1 2 m 1 dx ;\n"
+      "spdp 2 1 2 2 1 2 2 s dx ;\nspdp 1 2 1 1 2 1 3 m 1 ;\nspdp 1 2 2 1 2 2 3 s ;\nendpart\nmerge\n"
+      "npm 1 2 0 0 5.0 ;\npm 2 2.5 ;\npm 3 2.5 ;\npm 4 3.5 ;\n"
+      "spring 1 n1 1 n2 8 dx1 dx2 dy1 dy2 dz1 dz2 sddn 1 ;\nspring 2 n1 2 pm2 1 sddn 2 ;\n"
+      "spring 3 n1 3 n2 6 sddn 3 ;\nspring 4 n1 5 sddn 1 ;\n";
+  const Pair p = writeboth(model, "dynamats 1 1 e 2.1e11 pr 0.3 rho 7800 ;\n");
+  same(p);
+  EXPECT_EQ(p.d3.control.at(7)[6], "1");
+  EXPECT_EQ(p.d3.discretemats, (std::map<long, long>{{1, 1}, {2, 1}, {3, 2}, {4, 3}}));
+  EXPECT_EQ(occurrences(p.out, " warning - numbered spring      4 incomplete"), 1u) << p.out;
+  EXPECT_EQ(p.out.find("discrete spring, damper and mass cards are not built"), std::string::npos) << p.out;
+  // The keyword deck's elements with both ends, in order; its parts and
+  // the DYNA3D materials in one to one correspondence.
+  std::vector<std::array<long, 3>> kw;
+  for (const auto& [id, e] : p.kw.discretes)
+    if (e[2] != 0 && e[3] != 0) kw.push_back({e[2], e[3], e[1]});
+  ASSERT_EQ(p.d3.discretes.size(), kw.size());
+  ASSERT_EQ(kw.size(), 8u);
+  std::map<long, long> part2mat, mat2part;
+  std::size_t k = 0;
+  for (const auto& [id, e] : p.d3.discretes) {
+    EXPECT_EQ(e.n1, kw[k][0]) << id;
+    EXPECT_EQ(e.n2, kw[k][1]) << id;
+    EXPECT_EQ(part2mat.emplace(kw[k][2], e.mat).first->second, e.mat) << id;
+    EXPECT_EQ(mat2part.emplace(e.mat, kw[k][2]).first->second, kw[k][2]) << id;
+    EXPECT_DOUBLE_EQ(e.scale, 1.0) << id;
+    ++k;
+  }
+  const auto masses = kwcards(p.kwtext, "*ELEMENT_MASS");
+  ASSERT_EQ(p.d3.lumped.size(), masses.size()) << p.kwtext;
+  ASSERT_EQ(masses.size(), 4u);
+  for (std::size_t m = 0; m < masses.size(); ++m) {
+    EXPECT_EQ(p.d3.lumped[m].node, std::stol(masses[m][1])) << m;
+    EXPECT_DOUBLE_EQ(p.d3.lumped[m].mass, std::stod(masses[m][2])) << m;
+  }
+}
+
+// The spring warnings share one count: ten print, the eleventh only in the
+// summary.
+TEST(D3deck, SpringWarningsStopAtTenWithASummary) {
+  for (const int n : {10, 11}) {
+    std::string after;
+    for (int s = 1; s <= n; ++s) after += "spring " + std::to_string(s) + " n1 1 n2 8 dx1 sddn 1 ;\n";
+    hxtest::Hxrun r;
+    const fixdeck::Deck d = fixdeck::read(d3run("spd 1 le 250\n", after, r));
+    for (const std::string& e : d.errors) ADD_FAILURE() << e;
+    EXPECT_EQ(d.discretes.size(), static_cast<std::size_t>(n));
+    EXPECT_EQ(occurrences(r.out, "ignored incorrect degrees of freedom for DYNA3D"), 10u) << r.out;
+    EXPECT_EQ(occurrences(r.out, " warning - there were     11 warnings for springs"), n == 11 ? 1u : 0u) << r.out;
+  }
+}
+
+}  // namespace d3decktest
+
+namespace d3decktest {
+
+// The symmetry planes with failure of a row of two bricks with a collapsed
+// edge (a triangle turned, a face of two nodes warned of), a "syf" plane
+// without segments left out: both decks hold the keyword deck's segment
+// sets in plane order, each plane's card its point and the end of its
+// normal, its segments their failure stress.
+TEST(D3deck, SymmetryPlanesWithFailureAgainstTheKeywordDeck) {
+  const std::string model =
+      "plane 1 0 0 0 1 0 0 0.001 syf ;\nplane 2 0 0 0 0 0 1 0.001 syf ;\nplane 3 0 0 0 0 1 0 0.001 syf ;\n"
+      "block 1 2 3; 1 2; 1 2; 0 1 2; 0 1; 0 1\npb 1 1 2 2 1 2 z 0\nfset 1 1 1 1 2 2 or left\n"
+      "fset 1 1 1 3 1 2 or front\nendpart\nmerge\nstp 0.0001\nsyf fset left 1 100.0\nsyf fset front 3 200.0\n";
+  for (const char* code : {"dyna3d", "lsdyna fixed"}) {
+    const Pair p = writeboth(model, "", kwsteel, code);
+    ASSERT_EQ(p.d3.failplanes.size(), 2u) << code;
+    // The segment sets that the keyword deck's planes name, in order.
+    std::vector<long> sets;
+    const std::string key = "\n*BOUNDARY_SYMMETRY_FAILURE\n";
+    for (std::size_t at = p.kwtext.find(key); at != std::string::npos; at = p.kwtext.find(key, at + 1))
+      sets.push_back(std::stol(p.kwtext.substr(at + key.size(), p.kwtext.find(',', at + key.size()) - at - key.size())));
+    ASSERT_EQ(sets.size(), 2u) << p.kwtext;
+    for (std::size_t q = 0; q < 2; ++q) EXPECT_EQ(p.d3.failplanes[q].segments, p.kw.segments.at(sets[q])) << code;
+    EXPECT_EQ(p.d3.failplanes[0].points, (std::array<double, 6>{0, 0, 0, 1, 0, 0})) << code;
+    EXPECT_EQ(p.d3.failplanes[1].points, (std::array<double, 6>{0, 0, 0, 0, 1, 0})) << code;
+    EXPECT_EQ(p.d3.failplanes[0].stresses, (std::vector<double>{100.0})) << code;
+    EXPECT_EQ(p.d3.failplanes[1].stresses, (std::vector<double>{200.0, 200.0})) << code;
+    EXPECT_EQ(p.d3.failplanes[0].segments[0][2], p.d3.failplanes[0].segments[0][3]) << code;
+    EXPECT_EQ(occurrences(p.out, " warning - symmetry plane with failure   3 segment      1 is degenerate"), 1u) << p.out;
+    EXPECT_EQ(p.out.find("face condition cards are not built"), std::string::npos) << p.out;
+  }
+}
+
+// Degenerate segments of symmetry planes with failure: ten warnings at
+// most in either deck, the eleventh only in the summary.
+TEST(D3deck, SymmetryPlaneWithFailureWarningsStopAtTen) {
+  for (const int n : {10, 11}) {
+    std::string is, xs;
+    for (int q = 1; q <= n + 1; ++q) is += " " + std::to_string(q);
+    for (int q = 0; q <= n; ++q) xs += " " + std::to_string(q);
+    const std::string last = std::to_string(n + 1);
+    const std::string model = "plane 1 0 0 0 0 1 0 0.001 syf ;\nblock" + is + "; 1 2; 1 2;" + xs + "; 0 1; 0 1\npb 1 1 2 " +
+                              last + " 1 2 z 0\nfset 1 1 1 " + last + " 1 2 or front\nendpart\nmerge\nstp 0.0001\n" +
+                              "syf fset front 1 5.0\n";
+    for (const char* code : {"dyna3d", "lsdyna fixed"}) {
+      hxtest::Hxrun r;
+      r.put("case.hx", std::string(code) + "\nmof m.d\n" + (code[0] == 'd' ? "dynamats 1 1 e 1 pr 0.3 rho 1 ;\n" : kwsteel) +
+                           model + "write\nend\n");
+      r.run({"-nogui", "i=case.hx"});
+      const fixdeck::Deck d = fixdeck::read(r.file("m.d"), code[0] == 'd' ? '*' : '$');
+      for (const std::string& e : d.errors) ADD_FAILURE() << code << ": " << e;
+      ASSERT_EQ(d.failplanes.size(), 1u) << code;
+      EXPECT_EQ(d.failplanes[0].segments.size(), static_cast<std::size_t>(n)) << code;
+      EXPECT_EQ(occurrences(r.out, " is degenerate"), 10u) << r.out;
+      EXPECT_EQ(occurrences(r.out, " There were        11 symmetry plane with failure conditions"), n == 11 ? 1u : 0u)
+          << r.out;
+    }
+  }
+}
+
+}  // namespace d3decktest
+
+namespace d3decktest {
+
+// The numbers of the keyword deck's cards after key (eight a card).
+std::vector<long> kwnumbers(const std::string& text, const std::string& key) {
+  std::vector<long> v;
+  for (const std::vector<std::string>& c : kwcards(text, key))
+    for (const std::string& f : c)
+      if (!f.empty()) v.push_back(std::stol(f));
+  return v;
+}
+
+// The items of blocks of consecutive numbers.
+std::vector<long> blockitems(const std::vector<std::array<long, 2>>& blocks) {
+  std::vector<long> v;
+  for (const auto& [a, b] : blocks)
+    for (long q = a; q <= b; ++q) v.push_back(q);
+  return v;
+}
+
+// The cross sections of the keyword deck: each *DATABASE_CROSS_SECTION_SET
+// with the members of the node and shell list sets before it.
+std::vector<fixdeck::Deck::Xsection> kwxsections(const std::string& text) {
+  std::vector<fixdeck::Deck::Xsection> out;
+  std::istringstream in(text.substr(text.find("$ CROSS SECTIONS FOR FORCES")));
+  fixdeck::Deck::Xsection x;
+  std::vector<long>* list = nullptr;
+  bool header = false;
+  for (std::string l; std::getline(in, l);) {
+    if (l == "*SET_NODE_LIST" || l == "*SET_SHELL_LIST") {
+      list = l == "*SET_NODE_LIST" ? &x.nodes : &x.elems;
+      header = true;
+    } else if (l == "*DATABASE_CROSS_SECTION_SET") {
+      out.push_back(x);
+      x = {};
+      list = nullptr;
+    } else if (!l.empty() && l[0] == '$' && out.size() + (list != nullptr ? 1 : 0) > 0 && l.size() > 2) {
+      break;
+    } else if (list != nullptr && !l.empty() && l[0] != '$' && l[0] != '*') {
+      if (header) header = false;
+      else
+        for (const std::string& f : commafields(l))
+          if (!f.empty()) list->push_back(std::stol(f));
+    }
+  }
+  return out;
+}
+
+// A shell plate with two cross sections, node time histories of its
+// corners and edges, shell and brick time histories of element sets: the
+// DYNA3D deck's blocks cover the keyword deck's items of each group, its
+// cross sections the keyword deck's node and shell sets; the control
+// cards count the blocks and sections written.
+TEST(D3deck, TimeHistoriesAndCrossSectionsAgainstTheKeywordDeck) {
+  const std::string model =
+      "block 1 2 3; 1 2 3; 1; 0 1 2; 0 1 2; 0\nmate 1\ncsf 2 1 1 2 3 1 1 2\ncsf 1 1 1 1 3 1 3 3\n"
+      "npb 1 1 1 2 1 1\nnpb 3 3 1 3 3 1\nendpart\nblock 1 2 3 4; 1 2; 1 2; 5 6 7 8; 0 1; 0 1\nmate 2\nendpart\n"
+      "merge\neset es = ls 1 3 4 ;\nepb s es\neset bs = lb 1 3 ;\nepb s bs\n";
+  const Pair p = writeboth(model,
+                           "dynamats 1 1 shell e 2.1e11 pr 0.3 rho 7800 shth 0.1 ;\n"
+                           "dynamats 2 1 e 2.1e11 pr 0.3 rho 7800 ;\n",
+                           "lsdymats 1 1 struct shell e 2.1e11 pr 0.3 rho 7800 ;\n"
+                           "lsdymats 2 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n");
+  same(p);
+  EXPECT_EQ(blockitems(p.d3.thblocksof(0)), kwnumbers(p.kwtext, "*DATABASE_HISTORY_NODE"));
+  EXPECT_EQ(blockitems(p.d3.thblocksof(1)), kwnumbers(p.kwtext, "*DATABASE_HISTORY_SOLID"));
+  EXPECT_EQ(blockitems(p.d3.thblocksof(3)), kwnumbers(p.kwtext, "*DATABASE_HISTORY_SHELL"));
+  EXPECT_EQ(p.d3.thblocksof(1), (std::vector<std::array<long, 2>>{{1, 1}, {3, 3}}));
+  EXPECT_EQ(p.d3.thblocksof(3), (std::vector<std::array<long, 2>>{{1, 1}, {3, 4}}));
+  EXPECT_TRUE(p.d3.thblocksof(2).empty());
+  EXPECT_TRUE(p.d3.thblocksof(4).empty());
+  const std::vector<fixdeck::Deck::Xsection> kw = kwxsections(p.kwtext);
+  ASSERT_EQ(p.d3.xsections.size(), 2u);
+  ASSERT_EQ(kw.size(), 2u) << p.kwtext;
+  for (std::size_t q = 0; q < 2; ++q) {
+    EXPECT_EQ(p.d3.xsections[q].nodes, kw[q].nodes) << q;
+    EXPECT_EQ(p.d3.xsections[q].elems, kw[q].elems) << q;
+    EXPECT_FALSE(p.d3.xsections[q].elems.empty()) << q;
+  }
+  EXPECT_EQ(p.out.find("not built yet"), std::string::npos) << p.out;
+  // The fixed LS-DYNA deck writes the time histories; it has no card for
+  // the cross sections yet and says so once.
+  const std::string lsmats =
+      "lsdymats 1 1 struct shell e 2.1e11 pr 0.3 rho 7800 ;\nlsdymats 2 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n";
+  const Pair ls = writeboth(model, lsmats, lsmats, "lsdyna fixed");
+  auto leftout = [&](const char* g) {
+    return occurrences(ls.out, std::string(" warning - the fixed-format LS-DYNA ") + g +
+                                   " cards are not built yet: the deck leaves them out");
+  };
+  EXPECT_EQ(leftout("cross section"), 1u) << ls.out;
+  EXPECT_EQ(leftout("time history block"), 0u) << ls.out;
+}
+
+// A group holds 2000 blocks at most: the 2001st is counted in a warning,
+// and control card #3 announces what the group holds.
+TEST(D3deck, TimeHistoryBlocksStopAt2000) {
+  for (const int n : {2000, 2001}) {
+    hxtest::Hxrun r;
+    r.put("case.hx", "dyna3d\nmof m.d3\ndynamats 1 1 e 1 pr 0.3 rho 1 ;\nblock 1 " + std::to_string(n) + "; 1 2; 1 2; 0 " +
+                         std::to_string(n - 1) + "; 0 1; 0 1\nnpb 1 1 1 2 1 1\nendpart\nmerge\nwrite\nend\n");
+    r.run({"-nogui", "i=case.hx"});
+    const fixdeck::Deck d = fixdeck::read(r.file("m.d3"));
+    for (const std::string& e : d.errors) ADD_FAILURE() << e;
+    EXPECT_EQ(d.thblocksof(0).size(), 2000u) << n;
+    EXPECT_EQ(d.control.at(3)[0], "2000") << n;
+    EXPECT_EQ(occurrences(r.out, " warning -        1 nodal time history blocks after the 2000th are left out"),
+              n == 2001 ? 1u : 0u)
+        << r.out;
+  }
+}
+
+}  // namespace d3decktest
+
+namespace d3decktest {
+
+// Momentum depositions on two bricks and a one-dimensional slideline with
+// a line of slave nodes given twice: the DYNA3D deck holds the keyword
+// deck's *INITIAL_MOMENTUM cards and the slideline's slave nodes once
+// each, its values those of "sid", counted on control cards #5 and #9.
+TEST(D3deck, MomentumAndSlidelinesAgainstTheKeywordDeck) {
+  const std::string model =
+      "sid 1 rebar rbrad 0.01 rbstr 2e7 rbshr 1e6 ;\nblock 1 2 3; 1 2 3; 1 2 3; 0 1 2; 0 1 2; 0 1 2\n"
+      "mdep 1 1 1 2 2 2 1.5 0 -2 0.001\nmdep 2 2 2 3 3 3 0 3 0 0.002\nsi 1 1 1 3 1 1 1 s\nsi 1 1 1 3 1 1 1 s\n"
+      "endpart\nmerge\n";
+  const Pair p = writeboth(model, "dynamats 1 1 e 2.1e11 pr 0.3 rho 7800 ;\n");
+  same(p);
+  ASSERT_EQ(p.d3.momenta.size(), 2u);
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < 2; ++k) {
+    at = p.kwtext.find("*INITIAL_MOMENTUM\n", at) + 18;
+    const auto f = commafields(p.kwtext.substr(at, p.kwtext.find('\n', at) - at));
+    EXPECT_EQ(p.d3.momenta[k].first, std::stol(f[0])) << k;
+    for (std::size_t q = 0; q < 4; ++q) EXPECT_DOUBLE_EQ(p.d3.momenta[k].second[q], std::stod(f[1 + q])) << k;
+  }
+  ASSERT_EQ(p.d3.slidelines.size(), 1u);
+  std::vector<long> slaves = p.d3.slidelines[0].slaves;
+  std::sort(slaves.begin(), slaves.end());
+  ASSERT_EQ(p.kw.nodesets.count(1), 1u) << p.kwtext;
+  EXPECT_EQ(slaves, p.kw.nodesets.at(1));
+  EXPECT_EQ(slaves.size(), 3u);
+  EXPECT_TRUE(p.d3.slidelines[0].masters.empty());
+  EXPECT_EQ(p.out.find("not built yet"), std::string::npos) << p.out;
+}
+
+}  // namespace d3decktest
+
+namespace d3decktest {
+
+// Nodes on the diagonal plane x = y and on the axis plane z = 0: the line
+// they leave off the origin is no sliding boundary plane card, so the
+// DYNA3D deck gives each a single point constraint free along the line
+// only, in a system of the line's direction (the node at the origin takes
+// the line's card that its combination records). The keyword deck holds
+// the same nodes on the diagonal plane's constraint set and fixed in z: its
+// free direction, the one perpendicular to the set's normal and to z, is
+// the DYNA3D system's first axis.
+TEST(D3deck, SymmetryLinesNoCardHoldsAreSinglePointConstraints) {
+  const Pair p = writeboth(
+      "plane 1 0 0 0 1 -1 0 0.001 symm ;\nplane 2 0 0 0 0 0 1 0.001 symm ;\n"
+      "block 1 3; 1 3; 1 3; 0 1; 0 1; 0 1\nendpart\nmerge\n",
+      "dynamats 1 1 e 2.1e11 pr 0.3 rho 7800 ;\n");
+  EXPECT_EQ(p.d3.nodes.size(), p.kw.nodes.size());
+  EXPECT_EQ(p.out.find("not built yet"), std::string::npos) << p.out;
+  ASSERT_EQ(p.d3.spcs.size(), 2u);
+  EXPECT_EQ(p.d3.nodes.at(1).tc, 9);
+  EXPECT_EQ(p.d3.control.at(8)[0], "2");
+  EXPECT_EQ(p.d3.control.at(8)[1], "1");
+  const auto kwsys = kwcards(p.kwtext, "*DEFINE_COORDINATE_SYSTEM");
+  ASSERT_EQ(kwsys.size(), 2u) << p.kwtext;
+  const double normal[3] = {std::stod(kwsys[0][4]), std::stod(kwsys[0][5]), std::stod(kwsys[0][6])};
+  const std::vector<long> kwset = p.kw.nodesets.at(1);
+  for (const fixdeck::Deck::Spc& s : p.d3.spcs) {
+    EXPECT_EQ(s.flags, "011111") << s.node;
+    EXPECT_EQ(p.d3.nodes.at(s.node).tc, 0) << s.node;
+    EXPECT_EQ(p.kw.nodes.at(s.node).tc, 3) << s.node;
+    EXPECT_NE(std::find(kwset.begin(), kwset.end(), s.node), kwset.end()) << s.node;
+    const std::vector<double>& axes = p.d3.systems.at(s.sys).second;
+    EXPECT_NEAR(axes[0] * normal[0] + axes[1] * normal[1] + axes[2] * normal[2], 0.0, 1e-3) << s.node;
+    EXPECT_NEAR(axes[2], 0.0, 1e-12) << s.node;
+    EXPECT_NEAR(axes[0] * axes[0] + axes[1] * axes[1], 1.0, 1e-3) << s.node;
+  }
+}
+
+}  // namespace d3decktest
+
+namespace d3decktest {
+
+// Rigid bodies on node sets, one plain and one with mass, inertia in a
+// local system and velocities: the fixed LS-DYNA deck holds the keyword
+// deck's nodes of each and the values of its inertia cards, numbered by
+// the body; the DYNA3D deck leaves them out with a warning.
+TEST(D3deck, NodalRigidBodiesAgainstTheKeywordDeck) {
+  const std::string model =
+      "lsys 1 mx 1 my 2 mz 3 ;\nblock 1 2 3; 1 2 3; 1 2 3; 0 1 2; 0 1 2; 0 1 2\nnset 1 1 3 3 3 3 or top\n"
+      "nset 1 1 1 3 3 1 or bot\nendpart\nmerge\nrigid top ;\n"
+      "rigid bot com 1 1 0 trm 5.0 lcid 1 ixx 1 ixy 0.1 ixz 0.2 iyy 2 iyz 0.3 izz 3 trv 1 2 3 rtv 4 5 6 ;\n";
+  const Pair p = writeboth(model, kwsteel, kwsteel, "lsdyna fixed");
+  same(p);
+  ASSERT_EQ(p.d3.nodalrigids.size(), 2u);
+  // The keyword deck's set of each body: the set its card names.
+  for (const auto& [key, k] : {std::pair{"*CONSTRAINED_NODAL_RIGID_BODY", 0u},
+                               std::pair{"*CONSTRAINED_NODAL_RIGID_BODY_INERTIA", 1u}}) {
+    const auto c = kwcards(p.kwtext, key);
+    ASSERT_FALSE(c.empty()) << key;
+    EXPECT_EQ(p.d3.nodalrigids[k], p.kw.nodesets.at(std::stol(c[0][2]))) << key;
+  }
+  ASSERT_EQ(p.d3.inertias.size(), 1u);
+  EXPECT_EQ(p.d3.inertias[0].body, 2);
+  EXPECT_EQ(p.d3.inertias[0].flag, 1);
+  std::vector<double> kw;
+  for (const auto& c : kwcards(p.kwtext, "*CONSTRAINED_NODAL_RIGID_BODY_INERTIA"))
+    for (const std::string& f : c) kw.push_back(std::stod(f));
+  // After the first card (material, system, set): the centre, the mass,
+  // the flag, the tensor, the velocities, the axes.
+  ASSERT_EQ(kw.size(), 3u + 5u + 18u) << p.kwtext;
+  std::vector<double> expect(kw.begin() + 3, kw.begin() + 7);
+  expect.insert(expect.end(), kw.begin() + 8, kw.end());
+  EXPECT_EQ(p.d3.inertias[0].values, expect);
+  EXPECT_EQ(p.out.find("rigid body cards are not built"), std::string::npos) << p.out;
+  hxtest::Hxrun r;
+  r.put("case.hx", "dyna3d\nmof m.d3\nblock 1 3; 1 3; 1 3; 0 1; 0 1; 0 1\nnset 1 1 1 2 2 1 or bot\nendpart\nmerge\n"
+                   "rigid bot ;\nwrite\nend\n");
+  r.run({"-nogui", "i=case.hx"});
+  const fixdeck::Deck d = fixdeck::read(r.file("m.d3"));
+  for (const std::string& e : d.errors) ADD_FAILURE() << e;
+  EXPECT_EQ(occurrences(r.out, " warning -        1 nodal rigid bodies are left out: the DYNA3D deck has no card for them"), 1u)
+      << r.out;
+  EXPECT_EQ(r.out.find("not built yet"), std::string::npos) << r.out;
 }
 
 }  // namespace d3decktest

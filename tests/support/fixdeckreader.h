@@ -119,6 +119,14 @@ struct Intrule {
   std::vector<std::array<double, 3>> at;
 };
 
+// A symmetry plane with failure: its point and the end of its normal, its
+// segments' nodes and failure stresses.
+struct Failplane {
+  std::array<double, 6> points{};
+  std::vector<std::array<long, 4>> segments;
+  std::vector<double> stresses;
+};
+
 struct Deck {
   std::string title;                                // columns 1-72 of the title card
   std::string titletag;                             // columns 73-80
@@ -155,6 +163,27 @@ struct Deck {
   std::vector<Joint> joints;
   // The sliding boundary planes: the direction and the line flag.
   std::vector<std::array<double, 4>> slideplanes;
+  std::vector<Failplane> failplanes;
+  // The cross sections for forces: their nodes and elements.
+  struct Xsection {
+    std::vector<long> nodes, elems;
+  };
+  std::vector<Xsection> xsections;
+  // The DYNA3D momentum depositions: solid, three components and time; the
+  // one-dimensional slidelines: their slave and master nodes.
+  std::vector<std::pair<long, std::array<double, 4>>> momenta;
+  struct Slideline {
+    std::vector<long> slaves, masters;
+  };
+  std::vector<Slideline> slidelines;
+  // The LS-DYNA rigid bodies on node sets: their nodes; the inertial
+  // properties: the body's number, the flag and the reals of the cards.
+  std::vector<std::vector<long>> nodalrigids;
+  struct Rigidinertia {
+    long body = 0, flag = 0;
+    std::vector<double> values;
+  };
+  std::vector<Rigidinertia> inertias;
   // The nodal temperatures of the DYNA3D deck by node: option I's two
   // values and curve, or option II's temperature (the curve 0).
   std::map<long, std::array<double, 3>> temperatures;
@@ -188,9 +217,16 @@ struct Deck {
   std::vector<double> lsgravity;
   std::vector<std::array<double, 2>> densitydepth;
   std::array<long, 2> brodecurves{};
-  // The LS-DYNA time-history blocks of card #20 fields 4 to 8 (0 nodes, 1
-  // solids, 2 beams, 3 shells, 4 solid shells): their (first, last) pairs.
+  // The time-history blocks (0 nodes, 1 hexahedra or solids, 2 beams, 3
+  // shells, 4 solid shells; LS-DYNA card #20 fields 4 to 8, DYNA3D card #3
+  // fields 1 to 5): their (first, last) pairs.
   std::map<int, std::vector<std::array<long, 2>>> thblocks;
+  // The blocks of kind k (none when the deck has none).
+  const std::vector<std::array<long, 2>>& thblocksof(int k) const {
+    static const std::vector<std::array<long, 2>> none;
+    const auto i = thblocks.find(k);
+    return i == thblocks.end() ? none : i->second;
+  }
   // The LS-DYNA momentum depositions (element: three components and the
   // time), ALE smoothing constraints, tracer particles (time, option,
   // point) and shell parts tied to solid parts (shells, solids).
@@ -289,6 +325,27 @@ class Reader {
       const auto f = card({10, 10, 10, 10}, "sliding boundary plane");
       d_.slideplanes.push_back({real(f[0]), real(f[1]), real(f[2]), real(f[3])});
     }
+    // The symmetry planes with failure: DYNA3D card #4 field 2 (after the
+    // blank columns), LS-DYNA card #2 field 6; a plane card of its segment
+    // count, then the segments numbered from 1.
+    for (long k = 0, n = comment_ == '*' ? num(4, 3) : num(2, 6); k < n; ++k) {
+      const auto f = card({5, 10, 10, 10, 10, 10, 10}, "symmetry plane with failure");
+      Failplane p;
+      for (std::size_t q = 0; q < 6; ++q) p.points[q] = real(f[1 + q]);
+      const long segs = integer(f[0]);
+      if (segs < 1 || segs > 1000000) {
+        d_.errors.push_back("symmetry plane with failure of " + f[0] + " segments");
+        break;
+      }
+      for (long q = 1; q <= segs; ++q) {
+        const auto g = comment_ == '*' ? card({8, 8, 8, 8, 8, 10}, "failure segment")
+                                       : card({5, 5, 5, 5, 5, 10}, "failure segment");
+        if (integer(g[0]) != q) d_.errors.push_back("failure segment " + g[0] + " where " + std::to_string(q) + " was due");
+        p.segments.push_back({integer(g[1]), integer(g[2]), integer(g[3]), integer(g[4])});
+        p.stresses.push_back(real(g[5]));
+      }
+      d_.failplanes.push_back(p);
+    }
     if (comment_ != '*') {
       // The LS-DYNA time-history blocks, five pairs a card, then the
       // gravity stress initialization: its card, then as many density-depth
@@ -307,6 +364,20 @@ class Reader {
           const auto p = card({10, 10}, "density and depth");
           d_.densitydepth.push_back({real(p[0]), real(p[1])});
         }
+      }
+    }
+    // The DYNA3D time-history blocks: card #3 fields 1 to 5, five pairs a
+    // card.
+    for (std::size_t q = 0; q < 5 && comment_ == '*'; ++q) {
+      const long n = num(3, static_cast<int>(q) + 1);
+      for (long k = 0; k < n; k += 5) {
+        const auto f = card(std::vector<int>(10, 8), "time history blocks");
+        for (long b = k; b < n && b < k + 5; ++b) {
+          const std::size_t at = static_cast<std::size_t>(2 * (b - k));
+          d_.thblocks[static_cast<int>(q)].push_back({integer(f[at]), integer(f[at + 1])});
+        }
+        for (std::size_t at = static_cast<std::size_t>(2 * std::min<long>(n - k, 5)); at < 10; ++at)
+          if (!f[at].empty()) d_.errors.push_back("time history card past its blocks");
       }
     }
     // The gravity stress initialization of the DYNA3D deck: card #4 field
@@ -332,6 +403,23 @@ class Reader {
       for (int k = 0; k < 6; ++k) d_.brode.push_back(real(a[static_cast<std::size_t>(k)]));
       for (int k = 0; k < 3; ++k) d_.brode.push_back(real(b[static_cast<std::size_t>(k)]));
       d_.brodecurves = {integer(a[6]), integer(a[7])};
+    }
+    // The DYNA3D cross sections for forces: card #4 field 7 (after the
+    // blank columns); a count card, the nodes and the elements eight a line.
+    for (long k = 0, n = comment_ == '*' ? num(4, 8) : 0; k < n; ++k) {
+      const auto f = card({5, 5, 5}, "cross section");
+      Deck::Xsection x;
+      const long nodes = integer(f[0]), elems = integer(f[2]);
+      if (nodes < 0 || elems < 0 || nodes + elems > 1000000 || f[1] != "0") {
+        d_.errors.push_back("cross section card " + f[0] + " " + f[1] + " " + f[2]);
+        break;
+      }
+      for (auto [count, list] : {std::pair{nodes, &x.nodes}, std::pair{elems, &x.elems}})
+        for (long q = 0; q < count; q += 8) {
+          const auto l = card(std::vector<int>(8, 10), "cross section list");
+          for (long r = q; r < count && r < q + 8; ++r) list->push_back(integer(l[static_cast<std::size_t>(r - q)]));
+        }
+      d_.xsections.push_back(x);
     }
     curves(comment_ == '*' ? num(5, 1) : num(3, 1));
     loads(comment_ == '*' ? num(5, 2) : num(3, 2));
@@ -374,6 +462,18 @@ class Reader {
       const auto f = card({5, 5}, "rigid body merge");
       d_.rbmerges.push_back({integer(f[0]), integer(f[1])});
     }
+    // The LS-DYNA rigid bodies on node sets: card #5 field 1; a card of the
+    // node count, then the nodes ten a line.
+    for (long k = 0, n = comment_ == '*' ? 0 : num(5, 1); k < n; ++k) {
+      const auto f = card({15, 5, 5, 5, 10, 5, 5}, "nodal rigid body");
+      const long count = integer(f[0]);
+      std::vector<long> nodes;
+      for (long q = 0; q < count && q < 1000000; q += 10) {
+        const auto l = card(std::vector<int>(10, 8), "nodal rigid body nodes");
+        for (long r = q; r < count && r < q + 10; ++r) nodes.push_back(integer(l[static_cast<std::size_t>(r - q)]));
+      }
+      d_.nodalrigids.push_back(nodes);
+    }
     for (long k = 0, n = comment_ == '*' ? num(7, 2) : num(5, 4); k < n; ++k) {
       const auto f = card({5, 5}, "rigid body extra nodes");
       std::vector<long>& nodes = d_.rbextras[integer(f[0])];
@@ -394,6 +494,17 @@ class Reader {
       lsmomentum();
       detonations(num(3, 6));
       discretegroups();
+      // The LS-DYNA inertial properties: card #5 field 5; three cards, a
+      // fourth of the axes when flagged.
+      for (long k = 0, n = num(5, 5); k < n; ++k) {
+        const auto f = card({2, 3, 10, 10, 10, 10, 10, 5}, "rigid body inertia");
+        if (f[0] != "CS" || !f[1].empty()) d_.errors.push_back("rigid body inertia card without CS");
+        Deck::Rigidinertia r{integer(f[6]), integer(f[7]), {}};
+        for (std::size_t q = 2; q < 6; ++q) r.values.push_back(real(f[q]));
+        for (int c = 0; c < (r.flag == 1 ? 3 : 2); ++c)
+          for (const std::string& x : card(std::vector<int>(6, 10), "rigid body inertia")) r.values.push_back(real(x));
+        d_.inertias.push_back(r);
+      }
       segments(d_.nonrefl, num(2, 4), "nonreflecting segment");
       if (num(13, 8) == -2)
         for (long k = 0; k < nodes; ++k) {
@@ -410,8 +521,17 @@ class Reader {
       lsgroups();
       if (d_.thermal) lsthermal();
     }
+    // The DYNA3D momentum depositions: card #5 field 15.
+    for (long k = 0, n = comment_ == '*' ? num(5, 15) : 0; k < n; ++k) {
+      const auto f = card({8, 10, 10, 10, 10}, "momentum deposition");
+      d_.momenta.push_back({integer(f[0]), {real(f[1]), real(f[2]), real(f[3]), real(f[4])}});
+    }
     // The detonation points: DYNA3D card #5 field 16.
     if (comment_ == '*') detonations(num(5, 16));
+    // The discrete springs, dampers and masses of the DYNA3D deck: card #7
+    // field 7 the flag, then a card of their three counts.
+    if (comment_ == '*' && num(7, 7) == 1) d3discrete();
+    else if (comment_ == '*' && num(7, 7) != 0) d_.errors.push_back("springs-dampers-masses flag " + std::to_string(num(7, 7)));
     // The nonreflecting boundary segments of the DYNA3D deck: card #7
     // field 15.
     if (comment_ == '*') segments(d_.nonrefl, num(7, 15), "nonreflecting segment");
@@ -424,6 +544,27 @@ class Reader {
         const std::array<double, 3> t = teo == -2 ? std::array<double, 3>{real(f[1]), 0, 0}
                                                   : std::array<double, 3>{real(f[1]), real(f[2]), double(integer(f[3]))};
         if (!d_.temperatures.emplace(integer(f[0]), t).second) d_.errors.push_back("temperature of node " + f[0] + " twice");
+      }
+    }
+    // The DYNA3D one-dimensional slidelines: card #9 field 3; the header
+    // cards (slave and master counts, six reals), then each one's slaves
+    // and masters numbered from 1.
+    if (comment_ == '*' && num(9, 3) > 0) {
+      std::vector<std::array<long, 2>> counts;
+      for (long k = 0; k < num(9, 3); ++k) {
+        const auto f = card({5, 5, 10, 10, 10, 10, 10, 10}, "slideline");
+        for (std::size_t q = 2; q < 8; ++q) real(f[q]);
+        counts.push_back({integer(f[0]), integer(f[1])});
+      }
+      for (const auto& [slaves, masters] : counts) {
+        Deck::Slideline l;
+        for (auto [n, list] : {std::pair{slaves, &l.slaves}, std::pair{masters, &l.masters}})
+          for (long q = 1; q <= n && q <= 1000000; ++q) {
+            const auto f = card({8, 8}, "slideline node");
+            if (integer(f[0]) != q) d_.errors.push_back("slideline node " + f[0] + " where " + std::to_string(q) + " was due");
+            list->push_back(integer(f[1]));
+          }
+        d_.slidelines.push_back(l);
       }
     }
     // Nothing but comments after the groups this reader knows.
@@ -665,6 +806,32 @@ class Reader {
     for (long k = 0; k < num(6, 4); ++k) {
       const auto f = card({8, 10, 8}, "lumped mass");
       if (integer(f[2]) != k + 1) d_.errors.push_back("lumped mass " + f[2] + " out of order");
+      d_.lumped.push_back({integer(f[0]), real(f[1])});
+    }
+  }
+
+  // The DYNA3D discrete group: the counts card, two cards a material, a
+  // card an element and a mass.
+  void d3discrete() {
+    const auto n = card({5, 5, 5}, "discrete counts");
+    const long mats = integer(n[0]), elems = integer(n[1]), masses = integer(n[2]);
+    if (mats < 0 || elems < 0 || masses < 0 || mats + elems + masses > 1000000) {
+      d_.errors.push_back("discrete counts " + n[0] + " " + n[1] + " " + n[2]);
+      return;
+    }
+    for (long k = 0; k < mats; ++k) {
+      const auto f = card({5, 5}, "discrete material");
+      reals(card(std::vector<int>(5, 10), "discrete material values"), 1);
+      if (!d_.discretemats.emplace(integer(f[0]), integer(f[1])).second)
+        d_.errors.push_back("discrete material " + f[0] + " twice");
+    }
+    for (long k = 0; k < elems; ++k) {
+      const auto f = card({8, 8, 8, 8, 10}, "discrete element");
+      if (integer(f[0]) != k + 1) d_.errors.push_back("discrete element " + f[0] + " out of order");
+      d_.discretes[integer(f[0])] = Discrete{integer(f[1]), integer(f[2]), integer(f[3]), 0, real(f[4])};
+    }
+    for (long k = 0; k < masses; ++k) {
+      const auto f = card({8, 10}, "point mass");
       d_.lumped.push_back({integer(f[0]), real(f[1])});
     }
   }

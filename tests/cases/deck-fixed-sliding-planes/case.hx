@@ -5,7 +5,10 @@ c plane 3 a general plane through (0, 0, 5) that only the nodes of the
 c edge x = y = 0 lie on, plane 4 a line along x through (0, 1, 0). The
 c sliding boundary planes are counted on control card #4 field 1 (DYNA3D)
 c and #2 field 5 (LS-DYNA); a node on one of them carries 7 + the number
-c of its card.
+c of its card. The DYNA3D deck gives the nodes of the diagonal x = y of
+c the face z = 0 (planes 1 and 2: a line that no card holds) single point
+c constraints free along the line only, in a local system of its
+c direction after the local systems, counted on control card #8.
 dyna3d
 mof planes.d3
 dynamats 1 1 e 2.1e11 pr 0.3 rho 7800 ;
