@@ -16,11 +16,13 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/cardtext.h"
+#include "output/nastran/nasbeams.h"
 #include "output/nastran/nasloads.h"
 #include "output/nastran/nasdiscrete.h"
 #include "output/nastran/nasdyncards.h"
 #include "output/nastran/nasmats.h"
 #include "output/nastran/nasmpc.h"
+#include "output/nastran/nasprop1d.h"
 #include "output/nastran/nasrigid.h"
 #include "output/nastran/nassets.h"
 #include "output/nastran/nastherm.h"
@@ -64,7 +66,6 @@ void notbuilt(std::string_view what, hxint count, std::string_view noun) {
 
 // The writers not built yet, each named once when the mesh holds its data.
 void unwritten(const Mergedmesh& mesh) {
-  notbuilt("1D element", mesh.counts.nbeam2 + mesh.counts.nbeam3, "elements");
   notbuilt("generated spot weld", static_cast<hxint>(mesh.spotwelds.size() / Mergedmesh::spotweldwords), "spot welds");
   hxint conds = 0;
   hxint nc[10];
@@ -104,6 +105,16 @@ hxint solidcount(const Mergedmesh& mesh) {
   return mesh.counts.nbrick8 + mesh.counts.nbrick20 + mesh.counts.nshell4 + mesh.counts.nshell8;
 }
 
+// The property counter's start: the number of material slots, or the
+// highest identifier of a "nastmats" slot above it, so that no property
+// number the deck counts names a material's or a property's card again.
+hxint propstart(const Mergedmesh& mesh) {
+  hxint top = mesh.mats.count;
+  for (hxint m = 1; m <= mesh.mats.count; ++m)
+    if (mesh.mats.owner(m) == Outcode::nastran) top = std::max(top, mesh.mats.header(m, Matint::nastid));
+  return top;
+}
+
 // One line of the case control: text and a set number in 8 columns.
 void caseline(const char* text, hxint n, int w) {
   char buf[64];
@@ -126,6 +137,21 @@ Elemnums::Elemnums(const Mergedmesh& mesh) {
   brick8.assign(static_cast<std::size_t>(std::max<hxint>(c.brick8recs, 0)) + 1, 0);
   brick20.assign(static_cast<std::size_t>(std::max<hxint>(c.brick20recs, 0)) + 1, 0);
   hxint n = 0;
+  // The beams come first, by the numbers their card writer uses.
+  const int file = nasbeamfile(mesh);
+  const hxint records = file == 2 ? c.nbeam2 : file == 3 ? c.nbeam3 : 0;
+  std::vector<hxint>& firsts = file == 3 ? beam3 : beam2;
+  firsts.assign(static_cast<std::size_t>(records) + 1, 0);
+  if (file == 3) beam3half.assign(static_cast<std::size_t>(records) + 1, 0);
+  for (hxint r = 1; r <= records; ++r) {
+    const hxint uses = nasbeamuses(mesh, file, r);
+    if (uses > 0 && nasbeamwritten(mesh, file, r)) {
+      firsts[static_cast<std::size_t>(r)] = idoffsets.bricks + n + 1;
+      if (uses == 2) beam3half[static_cast<std::size_t>(r)] = idoffsets.bricks + n + 2;
+    }
+    n += uses;
+  }
+  beams = n;
   if (c.nbrick8 > 0)
     for (hxint r = 1; r <= c.brick8recs; ++r) {
       Brick8 b{};
@@ -144,6 +170,12 @@ Elemnums::Elemnums(const Mergedmesh& mesh) {
 
 hxint Elemnums::brick(hxint r, bool twenty) const {
   const std::vector<hxint>& v = twenty ? brick20 : brick8;
+  return r >= 1 && r < static_cast<hxint>(v.size()) ? v[static_cast<std::size_t>(r)] : 0;
+}
+
+hxint Elemnums::beam(hxint r, bool three, bool half) const {
+  if (half && !three) return 0;
+  const std::vector<hxint>& v = three ? (half ? beam3half : beam3) : beam2;
   return r >= 1 && r < static_cast<hxint>(v.size()) ? v[static_cast<std::size_t>(r)] : 0;
 }
 
@@ -261,7 +293,7 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   d.nums = Elemnums(mesh);
   // Every number must fit its field before the first line: a deck with a
   // number cut or starred would be read as another model.
-  const hxint topnode = idoffsets.nodes + d.nout, topelem = idoffsets.bricks + solidcount(mesh);
+  const hxint topnode = idoffsets.nodes + d.nout, topelem = idoffsets.bricks + d.nums.beams + solidcount(mesh);
   if (topnode > widest8 || topelem > widest8) {
     putmsgtext(" error - node number " + std::to_string(topnode) + " or element number " + std::to_string(topelem) +
                " does not fit the 8 columns of the NASTRAN cards: no deck is written");
@@ -280,6 +312,10 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   unwritten(mesh);
   d.systems = mesh.nsystems;
   nastmatcards(d);
+  d.props = propstart(mesh);
+  Nas1dlists lists;
+  nastprop1d(d, lists);
+  nastelem1d(d, lists);
   nassolids(d);
   if (d.nopsolid > 0)
     putmsgtext(" warning - " + std::to_string(d.nopsolid) +

@@ -15,9 +15,13 @@
 namespace hx {
 
 // The deck numbers the element cards were written with, in their order:
-// the counted 8-node and 20-node bricks, then the 4-node shells.
+// the beams, the counted 8-node and 20-node bricks, then the 4-node shells.
 struct Elemnums {
   std::vector<hxint> brick8, brick20;
+  // By beam record from 1: the first number of its card or cards (0 when
+  // it has none), and the number of the second half of a 3-node beam.
+  std::vector<hxint> beam2, beam3, beam3half;
+  hxint beams = 0;  // the numbers the beams use, written or not
   hxint shellbase = 0, nshells = 0;
   Elemnums() = default;
   explicit Elemnums(const Mergedmesh& mesh);
@@ -25,6 +29,8 @@ struct Elemnums {
   // written).
   hxint brick(hxint r, bool twenty) const;
   hxint shell(hxint s) const;
+  // The numbers of beam record r of the 2-node or the 3-node file (0: none).
+  hxint beam(hxint r, bool three, bool half) const;
 };
 
 // What the card writers of one deck share besides the merged mesh
@@ -34,6 +40,7 @@ struct Nasdeck {
   hxint nout = 0;             // output nodes: the distinct merged numbers
   std::vector<hxint> slots;   // from 1: the first node index of each output node
   hxint systems = 0;          // the CORD2R cards so far: the last system number
+  hxint props = 0;            // the property counter: the last property number used
   std::vector<char> psolid;   // by material slot: it got a PSOLID card
   hxint nopsolid = 0;         // solids whose material got no PSOLID card
   Elemnums nums;              // the element numbers, made once for the deck

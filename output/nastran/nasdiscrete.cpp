@@ -119,7 +119,7 @@ void nastmass(Nasdeck& d) {
 
 void nastsprings(Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
-  const hxint propbase = mesh.mats.count;
+  const hxint propbase = d.props;
   const hxint ndefs = listrecords(mesh.springdefs, Mergedmesh::springdefwords);
   Warnings w;
   auto defword = [&](hxint j, hxint k) { return listword(mesh.springdefs, Mergedmesh::springdefwords, j, k); };

@@ -72,6 +72,12 @@ void nastsets(const Nasdeck& d) {
   }
   const Elemnums& nums = d.nums;
   const hxint elements = nums.shellbase + nums.nshells;
+  auto mark = [&](hxint number, std::vector<char>& marks) {
+    const hxint at = number - idoffsets.bricks;
+    if (number == 0 || at < 1 || at > elements) return false;
+    marks[static_cast<std::size_t>(at)] = 1;
+    return true;
+  };
   for (hxint s = 2; s <= setcounts.nesets; ++s) {
     char name[8];
     esetname(s, name);
@@ -81,15 +87,16 @@ void nastsets(const Nasdeck& d) {
     for (hxint k = 1; k <= esetkinds; ++k) {
       for (const hxint e : esetentries(s, k)) {
         const hxint member = static_cast<hxint>(setkey(esetentryword(e, 1)));
-        // The kinds the deck writes: bricks and 4-node shells.
+        // The kinds the deck writes: beams (a 3-node one as its two
+        // halves), bricks and 4-node shells.
         const hxint number = k == ekind::brick8    ? nums.brick(member, false)
                              : k == ekind::brick20 ? nums.brick(member, true)
                              : k == ekind::shell4  ? nums.shell(member)
+                             : k == ekind::beam2   ? nums.beam(member, false, false)
+                             : k == ekind::beam3   ? nums.beam(member, true, false)
                                                    : 0;
-        const hxint at = number - idoffsets.bricks;
-        if (number == 0 || at < 1 || at > elements) continue;
-        marks[static_cast<std::size_t>(at)] = 1;
-        any = true;
+        any = mark(number, marks) || any;
+        if (k == ekind::beam3) any = mark(nums.beam(member, true, true), marks) || any;
       }
     }
     if (!any) continue;

@@ -11,10 +11,11 @@ GMSHTYPES = {4: "tetra", 5: "hexahedron", 6: "wedge", 7: "pyramid", 11: "tetra10
              3: "quad", 2: "triangle", 1: "line"}
 SHAPES = {4: "tetra", 5: "pyramid", 6: "wedge", 8: "hexahedron"}
 SHELLS = {3: "triangle", 4: "quad"}
+LINES = {2: "line"}
 
 
 def keyword(path):
-    nodes, solids, shells, block = {}, {}, {}, None
+    nodes, solids, shells, beams, orients, block = {}, {}, {}, {}, set(), None
     for line in open(path):
         if line.startswith("$"):
             continue
@@ -30,7 +31,17 @@ def keyword(path):
             # The element line (thickness and offset lines follow it in
             # the _THICKNESS_OFFSET form).
             shells[int(f[0])] = [int(v) for v in f[2:6]]
-    return nodes, solids, shells
+        elif block.startswith("*ELEMENT_BEAM") and len(f) >= 4 and all(v.lstrip("-").isdigit() for v in f):
+            # The element line (a thickness line follows it in the
+            # _THICKNESS form).
+            beams[int(f[0])] = [int(v) for v in f[2:4]]
+            orients.add(int(f[4]))
+    # The orientation nodes the keyword deck makes for its beams are its
+    # own: the NASTRAN deck gives the vector on the card.
+    used = {n for conn in list(solids.values()) + list(shells.values()) + list(beams.values()) for n in conn}
+    for n in orients - used:
+        nodes.pop(n, None)
+    return nodes, solids, shells, beams
 
 
 def gmshread(path):
@@ -88,7 +99,7 @@ def meshiocopy(deck):
 
 
 def check(deck):
-    kwnodes, kwsolids, kwshells = keyword(os.path.splitext(deck)[0] + ".k")
+    kwnodes, kwsolids, kwshells, kwbeams = keyword(os.path.splitext(deck)[0] + ".k")
     # Both readers number the nodes anew, 1, 2, 3 ... in the order of the
     # GRID cards, which the deck writes by rising number, as the keyword deck
     # its *NODE lines: the k-th node of a reader is the mesh's k-th number.
@@ -116,8 +127,9 @@ def check(deck):
             if q is None or max(abs(p[a] - q[a]) for a in range(3)) > 1e-6 * max(1.0, max(map(abs, p))):
                 bad.append(f"{name}: node {n} at {q}, the mesh has {p}")
                 break
-    # The deck numbers the solids, then the shells.
-    elements = [(kwsolids[e], SHAPES) for e in sorted(kwsolids)] + [(kwshells[e], SHELLS) for e in sorted(kwshells)]
+    # The deck numbers the beams, the solids, then the shells.
+    elements = ([(kwbeams[e], LINES) for e in sorted(kwbeams)] + [(kwsolids[e], SHAPES) for e in sorted(kwsolids)] +
+                [(kwshells[e], SHELLS) for e in sorted(kwshells)])
     if len(mcells) != len(elements) or len(gcells) != len(elements):
         bad.append(f"elements: meshio {len(mcells)}, gmsh {len(gcells)}, the mesh {len(elements)}")
     # gmsh numbers its elements anew, a type after another: its cells are
@@ -131,7 +143,7 @@ def check(deck):
                                   ("gmsh", gbyset.get(frozenset(distinct), ("-", [])))):
             if typ != shape or sorted(conn) != sorted(distinct):
                 bad.append(f"{name}: element {e} is {typ} {conn}, the mesh has {shape} {distinct}")
-            elif shape in ("hexahedron", "quad") and conn != want:
+            elif shape in ("hexahedron", "quad", "line") and conn != want:
                 bad.append(f"{name}: element {e} has {conn}, the mesh has {want}")
             elif shapes is SHAPES and orientation(pts, conn) <= 0:
                 bad.append(f"{name}: element {e} {typ} {conn} is inside out")

@@ -1,0 +1,220 @@
+// The NASTRAN 1D cards' fields and station cards: the pin flags of a
+// release code, the whole-number fields of the property cards, the CBARAO
+// points over their lines, the property numbers of the section-material
+// lists, the PBEAM stations in their order with the warnings of missing
+// ends, and the PBEAM3 fields of the three stations.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/deck.h"
+#include "core/mergedmesh.h"
+#include "core/numfield.h"
+#include "core/workspace.h"
+#include "output/cardtext.h"
+#include "output/nastran/nasbeams.h"
+#include "output/nastran/nasprop1d.h"
+#include "tests/support/session.h"
+
+namespace nasbeamstest {
+
+using namespace hx;
+
+// What the calls write to a deck of the view, and what they print.
+std::string written(const Mergedmesh& view, const std::function<void()>& calls, std::string* said = nullptr) {
+  hxtest::Session session;
+  const std::string path = session.path("deck");
+  session.run("", [&] {
+    EXPECT_EQ(unitopen(deckunit, path, {.status = Fstatus::replace}), 0);
+    {
+      hx::Deck deck(deckunit);
+      const Deckscope scope(deck, view);
+      calls();
+      deck.flush();
+    }
+    EXPECT_EQ(unitclose(deckunit), 0);
+  });
+  if (said != nullptr) *said = session.out;
+  return hxtest::readfile(path);
+}
+
+std::string line80(std::string s) {
+  s.resize(80, ' ');
+  return s + "\n";
+}
+
+std::string field(const std::array<char, 8>& f) { return std::string(f.data(), 8); }
+
+TEST(Nasbeams, PinFlags) {
+  struct Row {
+    hxint code;
+    const char* text;
+  };
+  // The digits of the packed code, the first lowest; a digit above 1
+  // releases its freedom too.
+  const Row rows[] = {{0, "        "},
+                      {1 + 8 * 8 * 8 * 8, "      51"},
+                      {1 + 8 + 64 + 512 + 4096 + 32768, "  654321"},
+                      {7 * 8 * 8, "       3"}};
+  for (const Row& r : rows) {
+    std::array<char, 8> f;
+    f.fill('x');
+    nastpinflags(f, r.code);
+    EXPECT_EQ(field(f), r.text) << r.code;
+  }
+}
+
+TEST(Nasbeams, WholeFields) {
+  struct Row {
+    double v;
+    const char* text;
+    hxint bad;
+  };
+  const Row rows[] = {{unsetreal, "        ", 0},
+                      {2.5, "       3", 0},
+                      {-2.7, "      -3", 0},
+                      {std::numeric_limits<double>::quiet_NaN(), "        ", 1},
+                      {1e9, "        ", 1}};
+  for (const Row& r : rows) {
+    std::array<char, 8> f;
+    Badvalues bad;
+    naswholefield(f, r.v, bad);
+    EXPECT_EQ(field(f), r.text) << r.v;
+    EXPECT_EQ(bad.count, r.bad) << r.v;
+  }
+}
+
+TEST(Nasbeams, Cbarao) {
+  const Mergedmesh view;
+  // No points: the one line of the name, the element and the kind.
+  EXPECT_EQ(written(view, [] { nascbarao(12, 1.0, {}); }), line80("CBARAO        12   LE"));
+  // Six points fill the first line; a seventh starts a continuation that
+  // keeps the element number in field 2.
+  const std::vector<double> seven{0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7};
+  EXPECT_EQ(written(view, [&] { nascbarao(12, 2.0, seven); }),
+            line80("CBARAO        12   FR    0.10000 0.20000 0.30000 0.40000 0.50000 0.60000") +
+                line80("              12 0.70000"));
+}
+
+TEST(Nasbeams, PropertyNumbers) {
+  Nas1dlists l;
+  l.base = 10;
+  l.secs = {2, 5};
+  // Section 2 with materials 3 and 5, section 5 with material 5.
+  l.heads = {1, 3, 4};
+  l.mats = {0, 3, 5, 5};
+  EXPECT_EQ(l.pid(2, 3), 11);
+  EXPECT_EQ(l.pid(2, 5), 12);
+  EXPECT_EQ(l.pid(5, 5), 13);
+  EXPECT_EQ(l.pid(5, 3), -1);
+  EXPECT_EQ(l.pid(4, 3), -1);
+}
+
+// A view of one section of 110 words (all unset but those given) and its
+// station data.
+struct Onesection {
+  std::vector<std::int64_t> words = std::vector<std::int64_t>(110, std::bit_cast<std::int64_t>(unsetreal));
+  std::vector<std::int64_t> data;
+  Mergedmesh view;
+  void set(hxint w, double v) { words[static_cast<std::size_t>(w - 1)] = std::bit_cast<std::int64_t>(v); }
+  void datum(hxint k, double v) {
+    if (static_cast<hxint>(data.size()) < k) data.resize(static_cast<std::size_t>(k), std::bit_cast<std::int64_t>(unsetreal));
+    data[static_cast<std::size_t>(k - 1)] = std::bit_cast<std::int64_t>(v);
+  }
+  const Mergedmesh& mesh() {
+    view.nbeamsections = 1;
+    view.beamsections = words;
+    view.beamsectiondata = data;
+    return view;
+  }
+};
+
+Nasfields pidmid() {
+  Nasfields f;
+  for (auto& x : f) x.fill(' ');
+  (void)nasintfield(f[1], 8);
+  (void)nasintfield(f[2], 7);
+  return f;
+}
+
+TEST(Nasbeams, PbeamStations) {
+  // Stations given as 1.0 then 0.0: end A is still written first.
+  Onesection s;
+  s.set(22, 2.0);
+  s.set(23, 0.0);
+  s.datum(1, 1.0);
+  s.datum(2, 5.0);
+  s.datum(16, 0.0);
+  s.datum(17, 6.0);
+  s.set(40, 0.5);
+  const Mergedmesh& mesh = s.mesh();
+  std::string said;
+  const std::string deck = written(mesh, [&] {
+    Nascard c;
+    Nasfields f = pidmid();
+    pbeamcard(mesh, 1, 8, c, f);
+  }, &said);
+  EXPECT_EQ(deck, line80("PBEAM          8       7 6.00000") + line80("") + line80("           YES     1.0   5.00000") +
+                      line80("") + line80("         0.50000"));
+  EXPECT_EQ(said.find("warning"), std::string::npos) << said;
+}
+
+TEST(Nasbeams, PbeamMissingEnds) {
+  // The only station at 0.3: an intermediate one, both ends warned about.
+  Onesection s;
+  s.set(22, 1.0);
+  s.set(23, 0.0);
+  s.datum(1, 0.3);
+  s.datum(2, 2.0);
+  const Mergedmesh& mesh = s.mesh();
+  std::string said;
+  const std::string deck = written(mesh, [&] {
+    Nascard c;
+    Nasfields f = pidmid();
+    pbeamcard(mesh, 1, 8, c, f);
+  }, &said);
+  EXPECT_EQ(deck, line80("PBEAM          8       7") + line80("") + line80("           YES   0.30000 2.00000"));
+  EXPECT_NE(said.find(" warning - missing first Stress Point of BSD      8\n"), std::string::npos) << said;
+  EXPECT_NE(said.find(" warning - missing last Stress Point of BSD      8\n"), std::string::npos) << said;
+  // No stations at all: the warning of the missing data, the card's
+  // closing lines only where they carry data.
+  Onesection none;
+  none.set(22, 0.0);
+  none.set(48, 1.5);
+  const Mergedmesh& bare = none.mesh();
+  const std::string deck2 = written(bare, [&] {
+    Nascard c;
+    Nasfields f = pidmid();
+    pbeamcard(bare, 1, 8, c, f);
+  }, &said);
+  EXPECT_EQ(deck2, line80("PBEAM          8       7") + line80("") + line80("") + line80("         1.50000"));
+  EXPECT_NE(said.find(" warning - BSD      8 missing stress point data\n"), std::string::npos) << said;
+  EXPECT_EQ(said.find("Stress Point"), std::string::npos) << said;
+}
+
+TEST(Nasbeams, Pbeam3Fields) {
+  Onesection s;
+  s.set(23, 0.0);
+  s.set(43, 1.0);  // SO at B: YES
+  s.set(44, 2.0);  // SO at C: YESA
+  s.set(45, 3.0);  // A at A
+  s.set(42, 1.0);  // STRESS: GRID
+  s.datum(60 + 14, 0.25);  // NZ of station C only
+  const Mergedmesh& mesh = s.mesh();
+  const std::string deck = written(mesh, [&] {
+    Nascard c;
+    Nasfields f = pidmid();
+    pbeam3card(mesh, 1, c, f);
+  });
+  // Lines 1 to 10; the warping lines are blank and dropped.
+  EXPECT_EQ(deck, line80("PBEAM3         8       7 3.00000") + line80("") + line80("          YES") + line80("") +
+                      line80("          YESA") + line80("") + line80(std::string(65, ' ') + "0.25000") +
+                      line80("") + line80("") + line80("                          GRID"));
+}
+
+}  // namespace nasbeamstest
