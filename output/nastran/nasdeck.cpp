@@ -17,6 +17,7 @@
 #include "input/picstate.h"
 #include "output/cardtext.h"
 #include "output/nastran/nasbeams.h"
+#include "output/nastran/nascords.h"
 #include "output/nastran/nasloads.h"
 #include "output/nastran/nasdiscrete.h"
 #include "output/nastran/nasdyncards.h"
@@ -71,16 +72,16 @@ void unwritten(const Mergedmesh& mesh) {
   hxint nc[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, nc);
-    // The SPC, SPC1, FORCE, MOMENT, TEMP and TIC cards are built; the ends
-    // of the part springs go into their CELAS1 cards.
+    // The SPC, SPC1, FORCE, MOMENT, TEMP and TIC cards are built, and the
+    // local constraints of the GRID cards; the ends of the part springs go
+    // into their CELAS1 cards.
     const hxint k = nc[Ncw::kind];
     conds += k == 0 || k == 1 || k == 25 || k == 54 || k == nckind::spdfirst || k == nckind::spdsecond || k == 30 ||
-                     k == 73 || k == 27 || k == 56 || k == 57 || k == 58
+                     k == 73 || k == 27 || k == 56 || k == 57 || k == 58 || k == 26 || k == 46 || k == 47
                  ? 0
                  : 1;
   }
   notbuilt("load and initial-condition", conds, "nodal conditions");
-  notbuilt("coordinate-system", mesh.nsystems + symmdircount(), "local systems");
 }
 
 // The slot list: the first node index of every output node, in the order of
@@ -271,8 +272,11 @@ void nasgrid(const Mergedmesh& mesh, const Nasdeck& d) {
           line += 81;
           std::memcpy(line, "*       ", 8);
           realfmt16(line + 8, nodes.z(k));
-          std::memset(line + 24, ' ', 16);  // CD: no displacement system
-          const hxint ps = nasps(nodes.code(c));
+          const bool local = !d.cd.empty();
+          const hxint cd = local ? d.cd[static_cast<std::size_t>(c)] : 0;
+          if (cd != 0) nasint(line + 24, cd, 16);
+          else std::memset(line + 24, ' ', 16);  // CD: the global system
+          const hxint ps = nasps(local ? d.codes[static_cast<std::size_t>(c)] : nodes.code(c));
           if (ps != 0) nasint(line + 40, ps, 16);
           else std::memset(line + 40, ' ', 16);
           line[56] = '\n';
@@ -311,6 +315,7 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   deckput("BEGIN BULK");
   unwritten(mesh);
   d.systems = mesh.nsystems;
+  if (mesh.nsystems > 0 || symmplane(1) != 0) nastcord(d);
   nastmatcards(d);
   d.props = propstart(mesh);
   Nas1dlists lists;
@@ -336,6 +341,8 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   nastic(d);
   nasforce(d);
   nasmoment(d);
+  nastlocalbc(d);
+  nastnodecord(d);
   nasgrid(mesh, d);
   nastemp(d);
   naspload4(d);

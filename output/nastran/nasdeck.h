@@ -41,6 +41,10 @@ struct Nasdeck {
   std::vector<hxint> slots;   // from 1: the first node index of each output node
   hxint systems = 0;          // the CORD2R cards so far: the last system number
   hxint props = 0;            // the property counter: the last property number used
+  // By output node from 1, once a local constraint names a node: the
+  // displacement system of its GRID card (0 global) and its constraint
+  // code (the mesh's until a local constraint replaces it); empty: none.
+  std::vector<hxint> cd, codes;
   std::vector<char> psolid;   // by material slot: it got a PSOLID card
   hxint nopsolid = 0;         // solids whose material got no PSOLID card
   Elemnums nums;              // the element numbers, made once for the deck

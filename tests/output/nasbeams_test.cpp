@@ -2,7 +2,8 @@
 // release code, the whole-number fields of the property cards, the CBARAO
 // points over their lines, the property numbers of the section-material
 // lists, the PBEAM stations in their order with the warnings of missing
-// ends, and the PBEAM3 fields of the three stations.
+// ends, and the PBEAM3 fields of the three stations; the CORD2R card of
+// the coordinate systems with its derived third point.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -18,6 +19,7 @@
 #include "core/workspace.h"
 #include "output/cardtext.h"
 #include "output/nastran/nasbeams.h"
+#include "output/nastran/nascords.h"
 #include "output/nastran/nasprop1d.h"
 #include "tests/support/session.h"
 
@@ -218,3 +220,43 @@ TEST(Nasbeams, Pbeam3Fields) {
 }
 
 }  // namespace nasbeamstest
+
+namespace nascordstest {
+
+using namespace hx;
+
+std::string real8(double v) {
+  char f[8];
+  realfmt8(f, v);
+  return std::string(f, 8);
+}
+
+TEST(Nascords, DerivedThirdPoint) {
+  struct Row {
+    double pa[3], pb[3], pc[3];
+  };
+  const double r2 = std::sqrt(2.0), r3 = std::sqrt(3.0);
+  // The global axis of the smallest component of PB - PA (x before y
+  // before z among equal ones), its part across the axis at the axis's
+  // length.
+  const Row rows[] = {{{0, 0, 0}, {0, 0, 5}, {5, 0, 0}},
+                      {{0, 0, 0}, {1, 1, 0}, {0, 0, r2}},
+                      {{1, 1, 1}, {3, 3, 3}, {1 + 4.0 / r3, 1 - 2.0 / r3, 1 - 2.0 / r3}},
+                      {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}};
+  for (const Row& r : rows) {
+    const Mergedmesh view;
+    const double unused[3] = {9, 9, 9};
+    const std::string deck = nasbeamstest::written(view, [&] { cord2rcard(1, r.pb, unused, r.pa, 4); });
+    std::string first = "CORD2R         4       0";
+    for (double v : r.pa) first += real8(v);
+    for (double v : r.pb) first += real8(v);
+    EXPECT_EQ(deck, first + "\n+       " + real8(r.pc[0]) + real8(r.pc[1]) + real8(r.pc[2]) + "\n") << r.pb[0];
+  }
+  // Mode 0 writes the third point as given.
+  const Mergedmesh view;
+  const double a[3] = {10, 0, 0}, b[3] = {10, 0, 1}, c[3] = {11, 0, 0};
+  EXPECT_EQ(nasbeamstest::written(view, [&] { cord2rcard(0, b, c, a, 1); }),
+            "CORD2R         1       0    10.0     0.0     0.0    10.0     0.0     1.0\n+           11.0     0.0     0.0\n");
+}
+
+}  // namespace nascordstest

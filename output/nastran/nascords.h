@@ -1,0 +1,34 @@
+// The coordinate systems of the NASTRAN bulk data: a CORD2R card for each
+// local system of "lsys" and for each constraint direction of the symmetry
+// planes, and the displacement system and constraint code of each node
+// that a local boundary constraint or a local constraint direction names,
+// from which its GRID card takes CD and PS.
+#pragma once
+
+#include "core/types.h"
+#include "output/nastran/nasdeck.h"
+
+namespace hx {
+
+// One CORD2R card of system cid (reference system 0) through PA, a point
+// PB on the local z-axis and PC in the local x-z plane, every coordinate in
+// eight columns. With mode 1, PC is derived: PA plus the part of the
+// global axis of the smallest component of PB - PA perpendicular to it,
+// scaled to its length.
+void cord2rcard(hxint mode, const double pb[3], const double pc[3], const double pa[3], hxint cid);
+
+// The systems of "lsys" (each one under its own number; those other
+// commands appended none) and then those of the symmetry directions, on
+// from d.systems.
+void nastcord(Nasdeck& d);
+
+// The nodes of the local boundary constraints: each one's system and the
+// code of its six flags into d.cd and d.codes.
+void nastlocalbc(Nasdeck& d);
+
+// The nodes of the local constraint directions: a CORD2R card each, on
+// from d.systems, the node's system and code that of its record; the last
+// record of a node decides.
+void nastnodecord(Nasdeck& d);
+
+}  // namespace hx
