@@ -205,6 +205,14 @@ struct Mergedcurves {
   double real(hxint n, hxint w) const { return std::bit_cast<double>(word(n, w)); }
   // Whether curve n has points.
   bool defined(hxint n) const { return word(n, Lcw::points) > 0; }
+  // The coefficients of the "series" curves (Lcw::seriesat words before a
+  // curve's first), reals by bit pattern; word k (from 1), 0 out of range.
+  std::span<const std::int64_t> coefficients;
+  double coefficient(hxint k) const {
+    return k >= 1 && k <= static_cast<hxint>(coefficients.size())
+               ? std::bit_cast<double>(coefficients[static_cast<std::size_t>(k - 1)])
+               : 0.0;
+  }
   // Word k (from 1) of the points as a real; 0 out of range.
   double point(hxint k) const {
     return k >= 1 && k <= static_cast<hxint>(points.size()) ? std::bit_cast<double>(points[static_cast<std::size_t>(k - 1)])

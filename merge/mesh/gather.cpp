@@ -575,6 +575,9 @@ const Mergedmesh& mrgview() {
                                                      static_cast<std::size_t>(curves * Mergedcurves::curvewords));
     if (walen(wa::lcdata) > 0)
       m.curves.points = std::span<const std::int64_t>(wordptr(wabase(wa::lcdata)), static_cast<std::size_t>(walen(wa::lcdata)));
+    if (walen(wa::lcreal) > 0)
+      m.curves.coefficients =
+          std::span<const std::int64_t>(wordptr(wabase(wa::lcreal)), static_cast<std::size_t>(walen(wa::lcreal)));
   }
   m.interfaces = featcounts.sid;
   m.fibrenodes = mesh.nshtosoedge;

@@ -29,6 +29,7 @@
 #include "output/nastran/nastherm.h"
 #include "output/nastran/nasshells.h"
 #include "output/nastran/nasspc.h"
+#include "output/nastran/nastables.h"
 #include "output/nastran/nassolids.h"
 #include "output/symmtab.h"
 #include "output/writers.h"
@@ -72,12 +73,13 @@ void unwritten(const Mergedmesh& mesh) {
   hxint nc[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, nc);
-    // The SPC, SPC1, FORCE, MOMENT, TEMP and TIC cards are built, and the
-    // local constraints of the GRID cards; the ends of the part springs go
-    // into their CELAS1 cards.
+    // The SPC, SPC1, FORCE, MOMENT, TEMP, TIC and DEFORM cards are built,
+    // and the local constraints of the GRID cards; the ends of the part
+    // springs go into their CELAS1 cards.
     const hxint k = nc[Ncw::kind];
     conds += k == 0 || k == 1 || k == 25 || k == 54 || k == nckind::spdfirst || k == nckind::spdsecond || k == 30 ||
-                     k == 73 || k == 27 || k == 56 || k == 57 || k == 58 || k == 26 || k == 46 || k == 47
+                     k == 73 || k == 27 || k == 56 || k == 57 || k == 58 || k == 26 || k == 46 || k == 47 ||
+                     k == nckind::beamdeform
                  ? 0
                  : 1;
   }
@@ -340,6 +342,7 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   nastspc1(d, sidbase);
   nastic(d);
   nasforce(d);
+  nastdeform(d);
   nasmoment(d);
   nastlocalbc(d);
   nastnodecord(d);
@@ -347,6 +350,7 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   nastemp(d);
   naspload4(d);
   nastspc(d);
+  nasttables();
   nastdyncards();
   deckput("ENDDATA");
   mesh.check();

@@ -3,7 +3,8 @@
 // points over their lines, the property numbers of the section-material
 // lists, the PBEAM stations in their order with the warnings of missing
 // ends, and the PBEAM3 fields of the three stations; the CORD2R card of
-// the coordinate systems with its derived third point.
+// the coordinate systems with its derived third point; the table cards'
+// warnings and their count.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -20,6 +21,7 @@
 #include "output/cardtext.h"
 #include "output/nastran/nasbeams.h"
 #include "output/nastran/nascords.h"
+#include "output/nastran/nastables.h"
 #include "output/nastran/nasprop1d.h"
 #include "tests/support/session.h"
 
@@ -260,3 +262,65 @@ TEST(Nascords, DerivedThirdPoint) {
 }
 
 }  // namespace nascordstest
+
+namespace nastablestest {
+
+using namespace hx;
+
+// Curves of 16 header words each: the type, the damping type, the
+// abscissa scale and one point (1, 2).
+struct Curves {
+  std::vector<std::int64_t> headers, points{std::bit_cast<std::int64_t>(1.0), std::bit_cast<std::int64_t>(2.0)};
+  Mergedmesh view;
+  void add(hxint type, hxint damping, double scale) {
+    std::vector<std::int64_t> h(16, 0);
+    h[Lcw::points - 1] = 1;
+    h[Lcw::start - 1] = 1;
+    h[Lcw::dattyp - 1] = type;
+    h[Lcw::damping - 1] = damping;
+    h[Lcw::sfa - 1] = std::bit_cast<std::int64_t>(scale);
+    headers.insert(headers.end(), h.begin(), h.end());
+  }
+  const Mergedmesh& mesh() {
+    view.curves.count = static_cast<hxint>(headers.size() / 16);
+    view.curves.headers = headers;
+    view.curves.points = points;
+    return view;
+  }
+};
+
+TEST(Nastables, DampingTypeAndWarningCount) {
+  // A damping table of type 5: warned of, nothing of it written; the
+  // curve after it as usual.
+  Curves c;
+  c.add(2, 5, 1.0);
+  c.add(3, 0, 1.0);
+  const Mergedmesh& mesh = c.mesh();
+  std::string said;
+  EXPECT_EQ(nasbeamstest::written(mesh, [] { nasttables(); }, &said),
+            "TABLED1*               2\n*                     1.              2.           ENDT \n");
+  EXPECT_NE(said.find(" warning - Modal damping table      1 type not recognized\n"), std::string::npos) << said;
+  // Twelve zero rescale factors: ten warnings, then the count.
+  Curves z;
+  for (int k = 0; k < 12; ++k) z.add(5, 0, 0.0);
+  const Mergedmesh& zero = z.mesh();
+  (void)nasbeamstest::written(zero, [] { nasttables(); }, &said);
+  EXPECT_NE(said.find("table     10 is zero\n"), std::string::npos) << said;
+  EXPECT_EQ(said.find("table     11 is zero"), std::string::npos) << said;
+  EXPECT_NE(said.find(" There were       12 warnings writing tables"), std::string::npos) << said;
+}
+
+TEST(Nastables, PolynomialWithoutCoefficients) {
+  // A TABLED4 of points has no coefficients to write: its ENDT alone and
+  // a warning, no other curve's coefficients.
+  Curves c;
+  c.add(6, 0, 1.0);
+  const Mergedmesh& mesh = c.mesh();
+  std::string said;
+  const std::string deck = nasbeamstest::written(mesh, [] { nasttables(); }, &said);
+  EXPECT_NE(deck.find("TABLED4*"), std::string::npos);
+  EXPECT_NE(deck.find("\n*                  ENDT \n"), std::string::npos) << deck;
+  EXPECT_NE(said.find(" warning - polynomial table      1 has no coefficients"), std::string::npos) << said;
+}
+
+}  // namespace nastablestest
