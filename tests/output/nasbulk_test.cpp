@@ -146,6 +146,15 @@ Nasfields pidmid() {
   return f;
 }
 
+// The PBEAM card of the one section (PID 8, MID 7) and what it prints.
+std::string pbeamof(const Mergedmesh& mesh, std::string& said) {
+  return written(mesh, [&] {
+    Nascard c;
+    Nasfields f = pidmid();
+    pbeamcard(mesh, 1, 8, c, f);
+  }, &said);
+}
+
 TEST(Nasbeams, PbeamStations) {
   // Stations given as 1.0 then 0.0: end A is still written first.
   Onesection s;
@@ -158,11 +167,7 @@ TEST(Nasbeams, PbeamStations) {
   s.set(40, 0.5);
   const Mergedmesh& mesh = s.mesh();
   std::string said;
-  const std::string deck = written(mesh, [&] {
-    Nascard c;
-    Nasfields f = pidmid();
-    pbeamcard(mesh, 1, 8, c, f);
-  }, &said);
+  const std::string deck = pbeamof(mesh, said);
   EXPECT_EQ(deck, line80("PBEAM          8       7 6.00000") + line80("") + line80("           YES     1.0   5.00000") +
                       line80("") + line80("         0.50000"));
   EXPECT_EQ(said.find("warning"), std::string::npos) << said;
@@ -177,11 +182,7 @@ TEST(Nasbeams, PbeamMissingEnds) {
   s.datum(2, 2.0);
   const Mergedmesh& mesh = s.mesh();
   std::string said;
-  const std::string deck = written(mesh, [&] {
-    Nascard c;
-    Nasfields f = pidmid();
-    pbeamcard(mesh, 1, 8, c, f);
-  }, &said);
+  const std::string deck = pbeamof(mesh, said);
   EXPECT_EQ(deck, line80("PBEAM          8       7") + line80("") + line80("           YES   0.30000 2.00000"));
   EXPECT_NE(said.find(" warning - missing first Stress Point of BSD      8\n"), std::string::npos) << said;
   EXPECT_NE(said.find(" warning - missing last Stress Point of BSD      8\n"), std::string::npos) << said;
@@ -191,11 +192,7 @@ TEST(Nasbeams, PbeamMissingEnds) {
   none.set(22, 0.0);
   none.set(48, 1.5);
   const Mergedmesh& bare = none.mesh();
-  const std::string deck2 = written(bare, [&] {
-    Nascard c;
-    Nasfields f = pidmid();
-    pbeamcard(bare, 1, 8, c, f);
-  }, &said);
+  const std::string deck2 = pbeamof(bare, said);
   EXPECT_EQ(deck2, line80("PBEAM          8       7") + line80("") + line80("") + line80("         1.50000"));
   EXPECT_NE(said.find(" warning - BSD      8 missing stress point data\n"), std::string::npos) << said;
   EXPECT_EQ(said.find("Stress Point"), std::string::npos) << said;
