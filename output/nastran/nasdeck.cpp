@@ -155,12 +155,12 @@ Elemnums::Elemnums(const Mergedmesh& mesh) {
     n += uses;
   }
   beams = n;
+  // The records are read in batches: one read each would cost more than
+  // the whole brick section of the deck.
   if (c.nbrick8 > 0)
-    for (hxint r = 1; r <= c.brick8recs; ++r) {
-      Brick8 b{};
-      mesh.bricks8(r, 1, &b);
-      if (b.mat > 0 && b.nodes[0] != 0) brick8[static_cast<std::size_t>(r)] = idoffsets.bricks + ++n;
-    }
+    mesh.forbricks8([&](hxint r, const Brick8& b) {
+      if (r <= c.brick8recs && b.mat > 0 && b.nodes[0] != 0) brick8[static_cast<std::size_t>(r)] = idoffsets.bricks + ++n;
+    });
   if (c.nbrick20 > 0)
     for (hxint r = 1; r <= c.brick20recs; ++r) {
       hxint rec[29] = {};
@@ -190,7 +190,7 @@ void Slotxyz::at(hxint m, double p[3]) const {
   for (int a = 0; a < 3; ++a) p[a] = i > 0 ? nodes.coord(i, a) : 0.0;
 }
 
-char* nasint(char* p, hxint v, int w) {
+char* nasintany(char* p, hxint v, int w) {
   char digits[24];
   const auto r = std::to_chars(digits, digits + sizeof digits, v);
   const int n = static_cast<int>(r.ptr - digits);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "core/deck.h"
 #include "core/mergedmesh.h"
 #include "core/types.h"
+#include "output/cardtext.h"
 
 namespace hx {
 
@@ -80,8 +82,22 @@ void nasgrid(const Mergedmesh& mesh, const Nasdeck& d);
 hxint nasps(hxint code);
 
 // An integer right-aligned in w columns at p (the caller has checked that it
-// fits); the end is returned.
-char* nasint(char* p, hxint v, int w);
+// fits); the end is returned. The usual field, a number of at most eight
+// digits in 8 (or 16) columns, is written as one word of its digits with
+// the leading zeros turned blank.
+char* nasintany(char* p, hxint v, int w);
+inline char* nasint(char* p, hxint v, int w) {
+  if (!wordtext || (w != 8 && w != 16) || v < 0 || v >= 100000000) return nasintany(p, v, w);
+  if (w == 16) {
+    std::memset(p, ' ', 8);
+    p += 8;
+  }
+  const int nd = digits10(static_cast<std::uint64_t>(v));
+  const std::uint64_t lead = (std::uint64_t{1} << (8 * (8 - nd))) - 1;
+  const std::uint64_t word = (digits8(static_cast<std::uint32_t>(v)) & ~lead) | (0x2020202020202020ull & lead);
+  std::memcpy(p, &word, 8);
+  return p + 8;
+}
 
 // The text of the title and of user lines as a card field may carry it:
 // control characters as blanks.

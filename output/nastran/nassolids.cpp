@@ -21,31 +21,35 @@ namespace hx {
 
 namespace {
 
-// Appends the card of name (8 columns) with eid, pid and the n nodes to
-// text: eight fields on the first line, eight on each continuation line
-// ("+" and seven blanks), the blanks after the last field not written.
-void solidcard(std::string& text, const char* name, hxint eid, hxint pid, const hxint* nodes, int n) {
+// Writes the card of name (8 columns) with eid, pid and the n nodes at p:
+// eight fields on the first line, eight on each continuation line ("+" and
+// seven blanks), the blanks after the last field not written; the end is
+// returned. A card takes at most cardroom(n) bytes.
+constexpr std::size_t cardroom(int n) { return static_cast<std::size_t>((n + 2 + 7) / 8) * 73; }
+char* solidcard(char* p, const char* name, hxint eid, hxint pid, const hxint* nodes, int n) {
   const hxint offset = idoffsets.nodes;
-  char line[80];
-  std::memcpy(line, name, 8);
-  char* p = nasint(line + 8, eid, 8);
+  std::memcpy(p, name, 8);
+  p = nasint(p + 8, eid, 8);
   p = nasint(p, pid, 8);
   int onthisline = 2;
-  auto end = [&] {
-    *p++ = '\n';
-    text.append(line, static_cast<std::size_t>(p - line));
-  };
   for (int k = 0; k < n; ++k) {
     if (onthisline == 8) {
-      end();
-      std::memcpy(line, "+       ", 8);
-      p = line + 8;
+      std::memcpy(p, "\n+       ", 9);
+      p += 9;
       onthisline = 0;
     }
     p = nasint(p, offset + nodes[k], 8);
     ++onthisline;
   }
-  end();
+  *p++ = '\n';
+  return p;
+}
+// The card appended to text.
+void solidcard(std::string& text, const char* name, hxint eid, hxint pid, const hxint* nodes, int n) {
+  const std::size_t at = text.size();
+  text.resize(at + cardroom(n));
+  char* end = solidcard(text.data() + at, name, eid, pid, nodes, n);
+  text.resize(static_cast<std::size_t>(end - text.data()));
 }
 
 // Whether the eight corners of a brick are eight different nodes.
@@ -126,6 +130,9 @@ void nassolids(Nasdeck& d) {
           s.recs.resize(static_cast<std::size_t>(batch));
           const hxint r0 = q * batch + 1, k = std::min(batch, total - r0 + 1);
           mesh.bricks8(r0, k, s.recs.data());
+          // Room for a card of eight nodes a record, cut to what was written.
+          s.text.resize(static_cast<std::size_t>(k) * cardroom(8));
+          char* p = s.text.data();
           hxint eid = idoffsets.bricks + first + before[static_cast<std::size_t>(q)];
           for (hxint j = 0; j < k; ++j) {
             const Brick8& b = s.recs[static_cast<std::size_t>(j)];
@@ -141,18 +148,19 @@ void nassolids(Nasdeck& d) {
               // negative (the reduction's own answer, without its search).
               if (nodejac(xyz, nd) < 0.0)
                 for (int c = 0; c < 4; ++c) std::swap(nd[c], nd[c + 4]);
-              solidcard(s.text, "CHEXA   ", eid, pid, nd, 8);
+              p = solidcard(p, "CHEXA   ", eid, pid, nd, 8);
               continue;
             }
             hxint out[20], flipped = 0;
             const hxint count = brickdegen(xyz, nd, 1, out, flipped);
             if (count == 4 || count == 5 || count == 6 || count == 8) {
-              solidcard(s.text, linearname(count), eid, pid, out, static_cast<int>(count));
+              p = solidcard(p, linearname(count), eid, pid, out, static_cast<int>(count));
             } else {
               s.ill.push_back(eid);
-              solidcard(s.text, "CHEXA   ", eid, pid, nd, 8);
+              p = solidcard(p, "CHEXA   ", eid, pid, nd, 8);
             }
           }
+          s.text.resize(static_cast<std::size_t>(p - s.text.data()));
         },
         [&](hxint, Solidchunk& s) {
           d.nopsolid += s.nopsolid;
