@@ -145,8 +145,12 @@ void nassolids(Nasdeck& d) {
             if (distinct8(nd)) {
               // Eight distinct corners, as nearly always: the brick keeps its
               // shape and is only turned over when its centre Jacobian is
-              // negative (the reduction's own answer, without its search).
-              if (nodejac(xyz, nd) < 0.0)
+              // negative (the reduction's own answer, without its search),
+              // which the gathering measured already where the brick's nodes
+              // stand for their output numbers.
+              bool known = false, flat = false;
+              const bool turned = mesh.turned(r0 + j, b.nodes, false, known, flat);
+              if (known ? turned : nodejac(xyz, nd) < 0.0)
                 for (int c = 0; c < 4; ++c) std::swap(nd[c], nd[c + 4]);
               p = solidcard(p, "CHEXA   ", eid, pid, nd, 8);
               continue;
