@@ -1,0 +1,50 @@
+"""Reads a NASTRAN deck with meshio and gmsh and checks the counts each
+reads: nodes, the cells of each type meshio knows, and gmsh's elements of
+every type (gmsh reads some cards meshio passes over, CBEND, CTUBE and
+CBEAM3 among them) and its nodes, which are those its elements use
+(gmshnodes:COUNT where that is not every node: gmsh takes the corners of a
+20-node CHEXA alone).
+
+    nascount.py DECK NODES MESHIO-TYPE:COUNT... gmsh:COUNT [gmshnodes:COUNT]
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+import meshio
+
+
+def main():
+    deck, nodes = sys.argv[1], int(sys.argv[2])
+    want = dict(a.split(":") for a in sys.argv[3:])
+    bad = []
+    m = meshio.read(deck, file_format="nastran")
+    if len(m.points) != nodes:
+        bad.append(f"meshio: {len(m.points)} nodes, not {nodes}")
+    got = {}
+    for block in m.cells:
+        got[block.type] = got.get(block.type, 0) + len(block.data)
+    for typ, count in want.items():
+        if typ not in ("gmsh", "gmshnodes") and got.get(typ, 0) != int(count):
+            bad.append(f"meshio: {got.get(typ, 0)} {typ} cells, not {count}")
+    for typ in got:
+        if typ not in want:
+            bad.append(f"meshio: {got[typ]} {typ} cells not expected")
+    with tempfile.TemporaryDirectory() as work:
+        out = os.path.join(work, "deck.msh")
+        subprocess.run(["gmsh", "-0", deck, "-o", out, "-format", "msh2"], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        lines = open(out).read().split("\n")
+    n = int(lines[lines.index("$Nodes") + 1])
+    e = int(lines[lines.index("$Elements") + 1])
+    if n != int(want.get("gmshnodes", nodes)):
+        bad.append(f"gmsh: {n} nodes, not {want.get('gmshnodes', nodes)}")
+    if e != int(want.get("gmsh", -1)):
+        bad.append(f"gmsh: {e} elements, not {want.get('gmsh')}")
+    for b in bad:
+        print(f"{deck}: {b}")
+    return 1 if bad else 0
+
+
+sys.exit(main())
