@@ -4,7 +4,9 @@ c then their elements first, from 101: CBEAM with its orientation vector
 c from its first end, CBAR with its orientation node, CROD, and then the
 c two CHEXA cards. The same mesh as a keyword deck beside it, for the
 c readers' check (material 2 of the LS-DYNA command is not one of this
-c deck's materials: its property cards name it by its number).
+c deck's materials: its property cards name it by its number). The
+c element set of the part holds its beams and its bricks: the case
+c control's set lists them by the numbers their cards carry.
 nastran
 mof mesh.bdf
 offset nodes 1000 bricks 100 ;
@@ -17,6 +19,7 @@ block 1 3 ; 1 2 ; 1 2 ; 0 2 ; 0 1 ; 0 1 ;
 ibm 1 1 1 2 1 1 1 1 2 v 0 0 1 csarea 0.01 1
 ibm 1 2 1 2 2 1 1 1 2 k csarea 0.01 2
 ibm 1 1 2 2 1 2 1 1 2 none csarea 0.01 3
+eset 1 1 1 2 2 2 or withbeams
 endpart
 merge
 write
