@@ -33,6 +33,7 @@
 #include "output/nastran/nassolids.h"
 #include "output/symmtab.h"
 #include "output/writers.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -306,6 +307,16 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
     setdeckfailed(1);
     return;
   }
+  // The property numbers count on from the materials' identifiers, the
+  // beams' cards and then the springs' definitions.
+  const Nas1dlists lists = nas1dlists(mesh, propstart(mesh));
+  const hxint topprop = lists.top() + listrecords(mesh.springdefs, Mergedmesh::springdefwords);
+  if (topprop > widest8) {
+    putmsgtext(" error - property number " + std::to_string(topprop) +
+               " does not fit the 8 columns of the NASTRAN cards: no deck is written");
+    setdeckfailed(1);
+    return;
+  }
   putmsgtext("creating NASTRAN input deck");
   deckput(bannerline());
   caseline("SOL ", nastcards.sol, 5);
@@ -319,8 +330,6 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   d.systems = mesh.nsystems;
   if (mesh.nsystems > 0 || symmplane(1) != 0) nastcord(d);
   nastmatcards(d);
-  d.props = propstart(mesh);
-  Nas1dlists lists;
   nastprop1d(d, lists);
   nastelem1d(d, lists);
   nassolids(d);

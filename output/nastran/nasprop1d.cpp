@@ -200,14 +200,19 @@ void nastbeammats(const Mergedmesh& mesh, Nas1dlists& l) {
   }
 }
 
-void nastprop1d(Nasdeck& d, Nas1dlists& l) {
-  const Mergedmesh& mesh = deckmesh();
-  l = Nas1dlists{};
-  l.base = d.props;
+Nas1dlists nas1dlists(const Mergedmesh& mesh, hxint base) {
+  Nas1dlists l;
+  l.base = base;
   for (hxint k = 1; k <= mesh.nbeamsections; ++k)
     if (nastkind(nassecttype(mesh, k))) l.secs.push_back(k);
+  if (!l.secs.empty()) nastbeammats(mesh, l);
+  return l;
+}
+
+void nastprop1d(Nasdeck& d, const Nas1dlists& l) {
+  const Mergedmesh& mesh = deckmesh();
+  d.props = l.base;
   if (l.secs.empty()) return;
-  nastbeammats(mesh, l);
   Nascard c;
   Nasfields f{};
   Badvalues bad;

@@ -32,6 +32,8 @@ struct Nas1dlists {
   std::vector<hxint> mats{0};
   hxint base = 0;
   hxint count() const { return static_cast<hxint>(secs.size()); }
+  // The highest property number of the lists.
+  hxint top() const { return base + static_cast<hxint>(mats.size()) - 1; }
   // The property number of the beams of section sect and material mat; -1
   // when no card was made for the pair.
   hxint pid(hxint sect, hxint mat) const;
@@ -47,10 +49,13 @@ bool nastkind(hxint t);
 // more), else the 3-node beams (all nodes and the material above 0).
 void nastbeammats(const Mergedmesh& mesh, Nas1dlists& l);
 
-// Writes the property cards through the card assembler; d.props, the last
-// property number used, is raised by one a card; the lists are left for
-// the element cards.
-void nastprop1d(Nasdeck& d, Nas1dlists& l);
+// The lists of the NASTRAN sections the beams use, their property numbers
+// counted on from base (nastbeammats).
+Nas1dlists nas1dlists(const Mergedmesh& mesh, hxint base);
+// Writes the property cards of the lists through the card assembler;
+// d.props, the last property number used, starts at the lists' base and is
+// raised by one a card.
+void nastprop1d(Nasdeck& d, const Nas1dlists& l);
 
 // The station cards of section s with PID and MID in fields 2 and 3 of f
 // (the writers behind nastprop1d for its beams of stations).
