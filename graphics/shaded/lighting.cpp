@@ -1,20 +1,171 @@
 // The lighting of the shaded pictures: see lighting.h.
 #include "graphics/shaded/lighting.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "graphics/devices/picout.h"
+#include "graphics/shaded/vwraster.h"
+
 namespace hx {
+
+namespace {
+
+Colorinfohook colorinfo = nullptr;
+
+constexpr double greyweight[3] = {0.3, 0.59, 0.11};
+
+// The luminance of the current colour, 0..1.
+double luminance(const Lighting& l) {
+  double y = 0.0;
+  for (int c = 0; c < 3; ++c)
+    if (l.levels[c] > 1) y += greyweight[c] * l.scaled[c] / static_cast<double>(l.levels[c] - 1);
+  return y;
+}
+
+// The nine colour terms and the specular terms of the current colour.
+void lightterms() {
+  Lighting& l = graphics::lighting;
+  const double y = luminance(l);
+  for (int c = 0; c < 3; ++c) {
+    const double top = static_cast<double>(std::max<hxint>(l.levels[c] - 1, 0));
+    const double s = l.greysw != 0 ? y * top : l.scaled[c];
+    l.ambterm[c] = l.ambient * s;
+    l.l1term[c] = l.color[0][c] * l.diffuse * s;
+    l.l2term[c] = l.color[1][c] * l.diffuse * s;
+    l.specterm[c] = l.specular[c] * l.specconst * top;
+  }
+}
+
+// The dither tables of the colour cube, sized by the levels: steps
+// 0..9 (levels - 1), each with its 3 x 3 cells.
+void dithertables() {
+  Lighting& l = graphics::lighting;
+  for (int c = 0; c < 3; ++c) {
+    l.dithtab[c].clear();
+    if (l.visual != vwvisual::cube) continue;
+    const hxint top = std::max<hxint>(l.levels[c] - 1, 0);
+    const hxint steps = 9 * top + 1;
+    l.dithtab[c].resize(static_cast<std::size_t>(9 * steps));
+    for (hxint i = 0; i < steps; ++i)
+      for (hxint m = 0; m < 9; ++m)
+        l.dithtab[c][static_cast<std::size_t>(9 * i + m)] =
+            std::min((i % 9) < l.dithmat[c][m] ? i / 9 : i / 9 + 1, top);
+  }
+}
+
+// The largest level the X layer may report for a channel.
+constexpr hxint maxlevels = 65536;
+
+// The display's colours for the screen; keep: the lighting switch as it was.
+void readdisplay(bool keep) {
+  Lighting& l = graphics::lighting;
+  Colorinfo ci;
+  if (colorinfo != nullptr) colorinfo(ci);
+  const hxint was = l.lighton;
+  for (int c = 0; c < 3; ++c) {
+    l.levels[c] = std::clamp<hxint>(ci.levels[c], 0, maxlevels);
+    l.mult[c] = ci.mult[c];
+    l.maxima[c] = 0;
+    l.chantab[c] = std::move(ci.chantab[c]);
+  }
+  l.cube = std::move(ci.cube);
+  if (ci.ncolors <= 0) {
+    l.visual = vwvisual::none;
+  } else if (l.levels[0] != 0 && l.levels[1] != 0 && l.levels[2] != 0) {
+    l.lighton = 2;
+    const bool shifted = ci.shift[0] != 0 || ci.shift[1] != 0 || ci.shift[2] != 0;
+    l.visual = shifted && ci.ncolors > 256 ? vwvisual::direct : vwvisual::cube;
+    if (l.visual == vwvisual::cube)
+      for (int c = 0; c < 3; ++c) l.maxima[c] = l.levels[c] - 1;
+  } else {
+    l.lighton = 2;
+    l.levels[1] = l.levels[2] = l.levels[0];
+    l.visual = vwvisual::greyramp;
+    l.maxima[0] = std::max<hxint>(l.levels[0] - 1, 0);
+    l.mult[0] = l.mult[1] = l.mult[2] = 1;
+  }
+  if (keep) l.lighton = was;
+  dithertables();
+}
+
+// The values of an image mode: 256 levels; grey (3) or colour (4).
+void imagecolors(hxint visual) {
+  Lighting& l = graphics::lighting;
+  l.visual = visual;
+  const bool colour = visual == vwvisual::colourimage;
+  const hxint mult[3] = {1, colour ? 256 : 1, colour ? 65536 : 1};
+  for (int c = 0; c < 3; ++c) {
+    l.levels[c] = 256;
+    l.mult[c] = mult[c];
+    l.maxima[c] = colour ? 255 : 0;
+    l.dithtab[c].clear();
+  }
+}
+
+// The defaults of a set-up: the current colour black, one-sided lighting,
+// the viewer along +z. The lighting constants stay as the commands set
+// them (their start values until then).
+void lightdefaults() {
+  Lighting& l = graphics::lighting;
+  if (l.visual == vwvisual::none) return;
+  std::fill(std::begin(l.scaled), std::end(l.scaled), 0.0);
+  l.twoside = 0;
+  l.eye[0] = l.eye[1] = 0.0;
+  l.eye[2] = 1.0;
+  lightterms();
+}
+
+hxint nearestin(double v, hxint top) { return std::clamp<hxint>(vwnearest(v), 0, std::max<hxint>(top, 0)); }
+
+template <class T>
+T entry(const std::vector<T>& t, hxint i) {
+  if (t.empty()) return T{};
+  return t[static_cast<std::size_t>(std::clamp<hxint>(i, 0, static_cast<hxint>(t.size()) - 1))];
+}
+
+double dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+}  // namespace
+
+void setcolorinfohook(Colorinfohook hook) { colorinfo = hook; }
 
 void lightmode(hxint code) {
   Lighting& l = graphics::lighting;
   if (code >= 0) {
     if (l.imagemode != 0) return;
-    l.setup = 1;
-    if (code == 1) l.tablesready = 1;
+    if (l.setup == 0) {
+      l.setup = 1;
+      l.greysw = 0;
+      readdisplay(false);
+      lightdefaults();
+    }
+    if (code == 1 && l.tablesready == 0) {
+      l.tablesready = 1;
+      const hxint bits = rasterdepth();
+      if (l.visual == vwvisual::direct && (bits == 8 || bits == 16))
+        for (auto& t : l.chantab)
+          for (auto& v : t) v = vwreplicate(static_cast<std::uint32_t>(v), bits);
+    }
   } else if (code == -1) {
     l.imagemode = 0;
+    if (l.setup != 0) {
+      readdisplay(true);
+      l.tablesready = 0;
+      std::fill(std::begin(l.scaled), std::end(l.scaled), 0.0);
+      lightterms();
+    }
   } else if (code == -2 || code == -3) {
     l.imagemode = -code;
+    imagecolors(code == -2 ? vwvisual::greyimage : vwvisual::colourimage);
+    if (l.setup != 0) {
+      std::fill(std::begin(l.scaled), std::end(l.scaled), 0.0);
+      lightterms();
+    } else {
+      // The image offers its levels: shaded until the screen's set-up says.
+      l.lighton = 2;
+      lightdefaults();
+    }
     l.tablesready = 0;
   }
 }
@@ -35,6 +186,7 @@ void lightcolor(double r, double g, double b, hxint k) {
   c[0] = r;
   c[1] = g;
   c[2] = b;
+  lightterms();
 }
 
 void specularcolor(double r, double g, double b) {
@@ -42,16 +194,141 @@ void specularcolor(double r, double g, double b) {
   c[0] = r;
   c[1] = g;
   c[2] = b;
+  lightterms();
 }
 
-void specularconst(double v) { graphics::lighting.specconst = v; }
-void ambientconst(double v) { graphics::lighting.ambient = v; }
-void diffuseconst(double v) { graphics::lighting.diffuse = v; }
+void specularconst(double v) {
+  graphics::lighting.specconst = v;
+  lightterms();
+}
+void ambientconst(double v) {
+  graphics::lighting.ambient = v;
+  lightterms();
+}
+void diffuseconst(double v) {
+  graphics::lighting.diffuse = v;
+  lightterms();
+}
 
 void specularpower(hxint n) {
   graphics::lighting.power = n;
   // A power of 0 has no highlight.
   graphics::lighting.cutoff = n != 0 ? std::exp(-40.295959646294 / static_cast<double>(n)) : 0.0;
+}
+
+void twosided(hxint flag) { graphics::lighting.twoside = flag & 1; }
+void setgreyscale(hxint on) {
+  graphics::lighting.greysw = on != 0 ? 1 : 0;
+  lightterms();
+}
+void setlighton(hxint on) { graphics::lighting.lighton = on; }
+void setrotating(hxint k) { graphics::lighting.rotating = k; }
+
+void setnormalframe(double sizefactor, double orient) {
+  graphics::lighting.sizefactor = sizefactor;
+  graphics::lighting.orient = orient;
+}
+
+void surfcolor(double r, double g, double b) {
+  Lighting& l = graphics::lighting;
+  const double c[3] = {r, g, b};
+  for (int k = 0; k < 3; ++k) l.scaled[k] = c[k] * static_cast<double>(std::max<hxint>(l.levels[k] - 1, 0));
+  lightterms();
+}
+
+double ipow(double x, hxint n) {
+  double p = 1.0;
+  while (n > 0) {
+    if ((n & 1) != 0) p *= x;
+    x *= x;
+    n >>= 1;
+  }
+  return p;
+}
+
+void lightlevels(const double n[3], double lv[3]) {
+  const Lighting& l = lighting;
+  const double side = l.twoside != 0 && dot(n, l.eye) < 0.0 ? -1.0 : 1.0;
+  double f[2] = {0.0, 0.0}, h = 0.0;
+  for (int k = 0; k < 2; ++k) {
+    const double nl = dot(n, l.dir[k]);
+    const double c = side * nl;
+    f[k] = std::max(c, 0.0);
+    if (c > 0.0) {
+      double r[3];
+      for (int a = 0; a < 3; ++a) r[a] = 2.0 * nl * n[a] - l.dir[k][a];
+      const double e = dot(r, l.eye);
+      if (e > l.cutoff) h += ipow(std::max(e, 0.0), l.power);
+    }
+  }
+  for (int c = 0; c < 3; ++c) {
+    const double v = l.ambterm[c] + l.l1term[c] * f[0] + l.l2term[c] * f[1] + l.specterm[c] * h;
+    lv[c] = std::max(std::min(v, static_cast<double>(l.levels[c] - 1)), 0.0);
+    if (l.visual == vwvisual::cube) lv[c] *= 9.0;
+  }
+}
+
+void pixelvalue(const Vwraster& r, double red, double green, double blue, std::uint32_t out[8]) {
+  surfcolor(red, green, blue);
+  const Lighting& l = lighting;
+  const double y = luminance(l);
+  hxint idx[3];
+  for (int c = 0; c < 3; ++c) {
+    const double top = static_cast<double>(l.levels[c] - 1);
+    idx[c] = nearestin(l.greysw != 0 ? top * y : l.scaled[c], l.levels[c] - 1);
+  }
+  std::uint32_t value = 0;
+  switch (l.visual) {
+    case vwvisual::direct: {
+      std::uint64_t v = 0;
+      for (int c = 0; c < 3; ++c)
+        v += static_cast<std::uint64_t>(idx[c]) * static_cast<std::uint64_t>(std::max<hxint>(l.mult[c], 0));
+      value = static_cast<std::uint32_t>(v);
+      break;
+    }
+    case vwvisual::cube: {
+      for (int c = 0; c < 3; ++c) idx[c] = std::min(idx[c], l.maxima[c]);
+      const hxint n0 = l.maxima[0] + 1, n1 = l.maxima[1] + 1;
+      value = static_cast<std::uint32_t>(entry(l.cube, idx[0] + idx[1] * n0 + idx[2] * n0 * n1) & 0xffu);
+      break;
+    }
+    case vwvisual::greyramp: {
+      const double g = greyweight[0] * l.scaled[0] + greyweight[1] * l.scaled[1] + greyweight[2] * l.scaled[2];
+      value = static_cast<std::uint32_t>(entry(l.chantab[0], nearestin(g, l.levels[0] - 1)) & 0xffu);
+      break;
+    }
+    case vwvisual::greyimage:
+      value = static_cast<std::uint32_t>(nearestin(255.0 * y, 255));
+      break;
+    case vwvisual::colourimage:
+      value = static_cast<std::uint32_t>(nearestin(l.scaled[0], 255) + 256 * nearestin(l.scaled[1], 255) +
+                                         65536 * nearestin(l.scaled[2], 255));
+      break;
+    default:
+      break;
+  }
+  vwcolortable(r, value, out);
+}
+
+void idrgb(hxint a, double rgb[3]) {
+  // a < 0 stands for 8096633 - a; the residues are taken without overflow.
+  const std::uint64_t u = a < 0 ? 8096633u + (std::uint64_t{0} - static_cast<std::uint64_t>(a))
+                                : static_cast<std::uint64_t>(a);
+  rgb[0] = static_cast<double>((137 * (u % 255) + 70) % 255 + 1) / 255.0;
+  rgb[1] = static_cast<double>((57 * (u % 253)) % 253 + 2) / 255.0;
+  rgb[2] = static_cast<double>((65 * (u % 251) + 60) % 251 + 5) / 255.0;
+}
+
+void idcolor(const Vwraster& r, hxint a, std::uint32_t out[8]) {
+  double c[3];
+  idrgb(a, c);
+  pixelvalue(r, c[0], c[1], c[2], out);
+}
+
+hxint viewgridflag(hxint v) {
+  const hxint was = graphics::lighting.gridlines;
+  if (v == 0 || v == 1) graphics::lighting.gridlines = v;
+  return was == 1 ? -1 : 0;
 }
 
 void lightingreset() {

@@ -36,8 +36,7 @@ void vwrasterclear(Vwraster& r, std::uint32_t background) {
 }
 
 void vwcolortable(const Vwraster& r, std::uint32_t pixel, std::uint32_t t[8]) {
-  if (r.nbits == 8) pixel = (pixel & 0xffu) * 0x01010101u;
-  else if (r.nbits == 16) pixel = (pixel & 0xffffu) * 0x00010001u;
+  pixel = vwreplicate(pixel, r.nbits);
   for (int k = 0; k < 8; ++k) t[k] = pixel & r.fieldmask[k];
 }
 

@@ -79,6 +79,12 @@ inline constexpr hxint vwmaxside = 16384;
                                 const std::uint32_t* fieldmask);
 // The cleared state: every depth 0, every word the background word.
 void vwrasterclear(Vwraster& r, std::uint32_t background);
+// A pixel value repeated over its 32-bit word for 8- and 16-bit pixels.
+inline std::uint32_t vwreplicate(std::uint32_t pixel, hxint nbits) {
+  if (nbits == 8) return (pixel & 0xffu) * 0x01010101u;
+  if (nbits == 16) return (pixel & 0xffffu) * 0x00010001u;
+  return pixel;
+}
 // A colour table of r from a pixel value: repeated over the word (8- and
 // 16-bit pixels) and masked with each field mask.
 void vwcolortable(const Vwraster& r, std::uint32_t pixel, std::uint32_t t[8]);
