@@ -158,30 +158,16 @@ void cornercolours(const double i[4], const double j[4], const double z[4], doub
   }
 }
 
-// Corner 1 the one of smallest column (then row, then first); corners 2
-// and 4 exchanged when 4 comes first in the column scan.
+// The corners and their colours in the fill's order.
 void reorder(double i[4], double j[4], double z[4], double col[4][4]) {
-  int m = 0;
-  for (int k = 1; k < 4; ++k)
-    if (j[k] < j[m] || (j[k] == j[m] && i[k] < i[m])) m = k;
-  if (m != 0) {
-    double t[4][7];
-    for (int k = 0; k < 4; ++k) {
-      const int from = (k + m) % 4;
-      t[k][0] = i[from], t[k][1] = j[from], t[k][2] = z[from];
-      for (int c = 0; c < 4; ++c) t[k][3 + c] = col[from][c];
-    }
-    for (int k = 0; k < 4; ++k) {
-      i[k] = t[k][0], j[k] = t[k][1], z[k] = t[k][2];
-      for (int c = 0; c < 4; ++c) col[k][c] = t[k][3 + c];
-    }
-  }
-  if (j[1] > j[3] || (j[1] == j[3] && i[1] > i[3])) {
-    std::swap(i[1], i[3]);
-    std::swap(j[1], j[3]);
-    std::swap(z[1], z[3]);
-    std::swap(col[1], col[3]);
-  }
+  int perm[4];
+  vwquadorder(i, j, perm);
+  vwpermute(i, perm);
+  vwpermute(j, perm);
+  vwpermute(z, perm);
+  double c[4][4];
+  for (int k = 0; k < 4; ++k) std::copy(col[perm[k]], col[perm[k]] + 4, c[k]);
+  for (int k = 0; k < 4; ++k) std::copy(c[k], c[k] + 4, col[k]);
 }
 
 // v(s, t) = a0 + a1 s + t (a2 s + a3) over the unit square of the corners.
@@ -426,6 +412,20 @@ void quadfill(Vwraster& r, double i[4], double j[4], double z[4], double jmin, d
 }
 
 }  // namespace
+
+void vwquadorder(const double i[4], const double j[4], int perm[4]) {
+  int m = 0;
+  for (int k = 1; k < 4; ++k)
+    if (j[k] < j[m] || (j[k] == j[m] && i[k] < i[m])) m = k;
+  for (int k = 0; k < 4; ++k) perm[k] = (m + k) % 4;
+  const int b = perm[1], d = perm[3];
+  if (j[b] > j[d] || (j[b] == j[d] && i[b] > i[d])) std::swap(perm[1], perm[3]);
+}
+
+void vwpermute(double a[4], const int perm[4]) {
+  const double t[4] = {a[0], a[1], a[2], a[3]};
+  for (int k = 0; k < 4; ++k) a[k] = t[perm[k]];
+}
 
 void vwquadfill(Vwraster& r, double i[4], double j[4], double z[4], double jmin, double jmax, hxint& mode,
                 Vwquadedges& e) {

@@ -18,6 +18,14 @@ struct Vwquadedges {
   double slope[4] = {0, 0, 0, 0}, intercept[4] = {0, 0, 0, 0}, invslope[4] = {0, 0, 0, 0};
 };
 
+// The corner order of the quadrilateral fills: corner 1 the one of
+// smallest column (then row, then the first), rotated there; corners 2 and
+// 4 then exchanged when 4 comes first in the column scan (smaller column,
+// then row). perm[k] is the given corner that becomes corner k; vwpermute
+// reorders one corner array so.
+void vwquadorder(const double i[4], const double j[4], int perm[4]);
+void vwpermute(double a[4], const int perm[4]);
+
 // Fills the quadrilateral of rows i, columns j and depths z (raster units)
 // into r: the corners lit by the lighting (while it is on), then reordered
 // in place so that corner 1 has the smallest column (then row) and corner 2
