@@ -248,23 +248,25 @@ double ipow(double x, hxint n) {
 
 void lightlevels(const double n[3], double lv[3]) {
   const Lighting& l = lighting;
-  const double side = l.twoside != 0 && dot(n, l.eye) < 0.0 ? -1.0 : 1.0;
-  double f[2] = {0.0, 0.0}, h = 0.0;
+  const double ne = dot(n, l.eye);
+  const double side = l.twoside != 0 && ne < 0.0 ? -1.0 : 1.0;
+  double f[2], h = 0.0;
   for (int k = 0; k < 2; ++k) {
     const double nl = dot(n, l.dir[k]);
     const double c = side * nl;
     f[k] = std::max(c, 0.0);
     if (c > 0.0) {
-      double r[3];
-      for (int a = 0; a < 3; ++a) r[a] = 2.0 * nl * n[a] - l.dir[k][a];
-      const double e = dot(r, l.eye);
+      // The mirror direction R = 2 (n.L) n - L seen from the eye: R.E.
+      const double e = 2.0 * nl * ne - dot(l.dir[k], l.eye);
       if (e > l.cutoff) h += ipow(std::max(e, 0.0), l.power);
     }
   }
+  const bool cube = l.visual == vwvisual::cube;
   for (int c = 0; c < 3; ++c) {
     const double v = l.ambterm[c] + l.l1term[c] * f[0] + l.l2term[c] * f[1] + l.specterm[c] * h;
-    lv[c] = std::max(std::min(v, static_cast<double>(l.levels[c] - 1)), 0.0);
-    if (l.visual == vwvisual::cube) lv[c] *= 9.0;
+    const double top = static_cast<double>(l.levels[c] - 1);
+    const double held = std::max(std::min(v, top), 0.0);
+    lv[c] = cube ? 9.0 * held : held;
   }
 }
 

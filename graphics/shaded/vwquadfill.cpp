@@ -138,8 +138,8 @@ void cornercolours(const double i[4], const double j[4], const double z[4], doub
     const double n2 = dot3(N[k], N[k]);
     marked[k] = !(n2 > 0.0);
     if (!marked[k]) {
-      const double n = std::sqrt(n2);
-      for (double& c : N[k]) c /= n;
+      const double inv = 1.0 / std::sqrt(n2);
+      for (double& c : N[k]) c *= inv;
     } else {
       N[k][0] = N[k][1] = N[k][2] = 0.0;
     }
@@ -172,14 +172,15 @@ void reorder(double i[4], double j[4], double z[4], double col[4][4]) {
 
 // v(s, t) = a0 + a1 s + t (a2 s + a3) over the unit square of the corners.
 struct Bilinear {
-  double a0 = 0, a1 = 0, a2 = 0, a3 = 0;
+  double a0, a1, a2, a3;
   Bilinear() = default;
   Bilinear(double v1, double v2, double v3, double v4) : a0(v1), a1(v2 - v1), a2(v1 - v2 + v3 - v4), a3(v4 - v1) {}
   double at(double s, double t) const { return a0 + a1 * s + t * (a2 * s + a3); }
 };
 
 struct Quadscan {
-  Quadscan(Vwraster& ras, const double* ii, const double* jj, const Vwedge* ee) : r(ras), i(ii), j(jj), e(ee) {}
+  Quadscan(Vwraster& ras, const double* ii, const double* jj, const Vwedge* ee, const Vwpalette& p)
+      : r(ras), i(ii), j(jj), e(ee), pal(p) {}
   Vwraster& r;
   const double* i;
   const double* j;
@@ -335,13 +336,13 @@ void quadfill(Vwraster& r, double i[4], double j[4], double z[4], double jmin, d
   const Lighting& l = lighting;
   const hxint V = l.visual;
   const bool lit = l.lighton != 0 && V != vwvisual::none;
-  double col[4][4] = {};
+  double col[4][4];
   if (lit) cornercolours(i, j, z, col);
+  else std::fill(&col[0][0], &col[0][0] + 16, 0.0);
   reorder(i, j, z, col);
-  Vwedge e[4];
+  const Vwedge e[4] = {vwedgesetup(i[0], j[0], i[1], j[1]), vwedgesetup(i[1], j[1], i[2], j[2]),
+                       vwedgesetup(i[2], j[2], i[3], j[3]), vwedgesetup(i[3], j[3], i[0], j[0])};
   for (int k = 0; k < 4; ++k) {
-    const int n = (k + 1) % 4;
-    e[k] = vwedgesetup(i[k], j[k], i[n], j[n]);
     out.kind[k] = e[k].kind;
     out.slope[k] = e[k].p;
     out.intercept[k] = e[k].c;
@@ -362,7 +363,7 @@ void quadfill(Vwraster& r, double i[4], double j[4], double z[4], double jmin, d
   if (jlast >= r.ncol - 1) jlast = r.ncol - 1;
   if (jfirst > jlast) return;
 
-  Quadscan q(r, i, j, e);
+  Quadscan q(r, i, j, e, vwpalette(l));
   q.planar = (mode & 1) != 0;
   if (q.planar) {
     double len[4];
@@ -384,11 +385,10 @@ void quadfill(Vwraster& r, double i[4], double j[4], double z[4], double jmin, d
     // depths.
     if (!(q.ni * q.ni + q.nj * q.nj + q.nz * q.nz > 0.0)) return;
     if (smallreal * std::fabs(q.ni) >= std::fabs(q.nz) || smallreal * std::fabs(q.nj) >= std::fabs(q.nz)) return;
-    q.depth.a0 = z[0];
+    q.depth = Bilinear(z[0], z[0], z[0], z[0]);
   } else {
     q.depth = Bilinear(z[0], z[1], z[2], z[3]);
   }
-  q.pal = vwpalette(l);
   if (lit) {
     q.varying = !q.planar;
     for (int c = 0; c < 4; ++c) {

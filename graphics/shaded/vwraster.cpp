@@ -60,47 +60,6 @@ void vwdepthunits(double zmin, double zmax, double cut, double& zorigin, double&
   zlim = static_cast<double>(vwtrunc(std::min(vwdepthtop, (cut - zorigin) * scale)));
 }
 
-Vwedge vwedgesetup(double i1, double j1, double i2, double j2) {
-  Vwedge e;
-  const double di = i2 - i1, dj = j2 - j1;
-  const double adi = std::fabs(di), adj = std::fabs(dj);
-  e.p = adi <= smallreal * adj ? 0.0 : dj / di;
-  bool byj = false;
-  if (vwtrunc(j1) == vwtrunc(j2) || adj <= smallreal) {
-    e.kind = vwkind::column;
-    e.h = adj > smallreal ? 1.0 / dj : 0.0;
-    if (adj <= smallreal * adi) e.q = di >= 0.0 ? bigreal : -bigreal;
-    else e.q = di / dj;
-  } else {
-    e.h = 1.0 / dj;
-    if (adi > adj) {
-      e.kind = vwkind::alongrow;
-      e.q = di * e.h;
-      e.c = j1 - e.p * i1;
-    } else if (adi >= smallreal * adj) {
-      e.kind = vwkind::alongcol;
-      e.q = di * e.h;
-      e.c = i1 - e.q * j1;
-      byj = true;
-    } else {
-      e.kind = vwkind::row;
-      e.q = 0.0;
-      byj = true;
-    }
-  }
-  // The start end: the smaller key, the first end on equal keys.
-  const bool second = byj ? j2 < j1 : i2 < i1;
-  const double sa = second ? i2 : i1, sb = second ? i1 : i2;
-  const double ta = second ? j2 : j1, tb = second ? j1 : j2;
-  e.ra = sa;
-  e.ia = vwtrunc(sa);
-  e.ja = vwtrunc(ta);
-  e.rb = sb;
-  e.ib = vwtrunc(sb);
-  e.jb = vwtrunc(tb);
-  return e;
-}
-
 namespace {
 
 // One stroke: Write stores the depths it draws, Cut keeps to the kept side

@@ -31,7 +31,12 @@ inline hxint vwtrunc(double v) {
 inline hxint vwnearest(double v) {
   if (!(v > -4.0e15)) return -4'000'000'000'000'000;
   if (v > 4.0e15) return 4'000'000'000'000'000;
-  return static_cast<hxint>(std::round(v));
+  // v - trunc(v) is exact, so the half decides exactly.
+  hxint t = static_cast<hxint>(v);
+  const double f = v - static_cast<double>(t);
+  if (f >= 0.5) ++t;
+  else if (f <= -0.5) --t;
+  return t;
 }
 
 // The raster. Pixel (i, j) lies in word i nwrow + j / npw at position
@@ -128,8 +133,48 @@ struct Vwedge {
 // Classifies the segment (i1, j1) - (i2, j2): kind 1 in one column, 2
 // walked along the rows, 3 along the columns, 4 in one row; the start end
 // is the one of smaller i (kinds 1, 2) or smaller j (3, 4), the first on
-// equal keys.
-Vwedge vwedgesetup(double i1, double j1, double i2, double j2);
+// equal keys. (Inline: the fills set up four edges a polygon.)
+inline Vwedge vwedgesetup(double i1, double j1, double i2, double j2) {
+  Vwedge e;
+  const double di = i2 - i1, dj = j2 - j1;
+  const double adi = std::fabs(di), adj = std::fabs(dj);
+  e.p = adi <= smallreal * adj ? 0.0 : dj / di;
+  bool byj = false;
+  if (vwtrunc(j1) == vwtrunc(j2) || adj <= smallreal) {
+    e.kind = vwkind::column;
+    e.h = adj > smallreal ? 1.0 / dj : 0.0;
+    if (adj <= smallreal * adi) e.q = di >= 0.0 ? bigreal : -bigreal;
+    else e.q = di / dj;
+  } else {
+    e.h = 1.0 / dj;
+    if (adi > adj) {
+      e.kind = vwkind::alongrow;
+      e.q = di * e.h;
+      e.c = j1 - e.p * i1;
+    } else if (adi >= smallreal * adj) {
+      e.kind = vwkind::alongcol;
+      e.q = di * e.h;
+      e.c = i1 - e.q * j1;
+      byj = true;
+    } else {
+      e.kind = vwkind::row;
+      e.q = 0.0;
+      byj = true;
+    }
+  }
+  // The start end: the smaller key, the first end on equal keys.
+  const bool second = byj ? j2 < j1 : i2 < i1;
+  const double sa = second ? i2 : i1, sb = second ? i1 : i2;
+  const double ta = second ? j2 : j1, tb = second ? j1 : j2;
+  e.ra = sa;
+  e.ia = vwtrunc(sa);
+  e.ja = vwtrunc(ta);
+  e.rb = sb;
+  e.ib = vwtrunc(sb);
+  e.jb = vwtrunc(tb);
+  return e;
+}
+
 
 // The depth-tested strokes in the line colour: one segment with its depth
 // interpolated linearly, kind, slope, intercept and inverse slope from

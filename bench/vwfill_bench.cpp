@@ -1,0 +1,238 @@
+// The shaded fills against a plain loop: the surface of a block of n x n x n
+// cells (6 n^2 element faces), turned 30 degrees about x and y, projected
+// into a 1024 x 1024 colour image (one word a pixel) and filled through
+// vwquadfill (corners lit by the two lights, bilinear depth and colour) and
+// with the outlines stroked over it as the view pictures draw them, and
+// through rasterpoly (corner normals from the edges, the smooth-shaded
+// quadrilateral fill); against a plain C++ loop filling the same faces as
+// two Gouraud triangles each (edge functions over the bounding box, depth
+// and three colours interpolated, the corners lit by the same lights) into
+// a 32-bit image and a 16-bit depth buffer. Sizes 50, 100, 150 by default
+// (or those named), in one run.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "bench/benchcheck.h"
+#include "bench/besttime.h"
+#include "graphics/shaded/lighting.h"
+#include "graphics/shaded/rasterpoly.h"
+#include "graphics/shaded/vwquadfill.h"
+#include "graphics/shaded/vwraster.h"
+
+namespace {
+
+using namespace hx;
+
+constexpr int side = 1024;
+
+struct Face {
+  double i[4], j[4], z[4];
+};
+
+// The projected faces of the block's surface, in raster rows, columns and
+// depths (0..32762), corners counter-clockwise seen from outside.
+std::vector<Face> blockfaces(int n, double& kappa) {
+  const double a = M_PI / 6.0, ca = std::cos(a), sa = std::sin(a);
+  auto project = [&](double x, double y, double z, double p[3]) {
+    // About x, then about y; the block's centre at the origin.
+    x -= 0.5, y -= 0.5, z -= 0.5;
+    const double y1 = ca * y - sa * z, z1 = sa * y + ca * z;
+    const double x2 = ca * x + sa * z1, z2 = -sa * x + ca * z1;
+    p[0] = x2, p[1] = y1, p[2] = z2;
+  };
+  std::vector<Face> faces;
+  faces.reserve(static_cast<std::size_t>(6 * n * n));
+  const double h = 1.0 / n;
+  // Face k of the unit cube: a fixed axis at 0 or 1, two running axes.
+  for (int axis = 0; axis < 3; ++axis)
+    for (int end = 0; end < 2; ++end)
+      for (int v = 0; v < n; ++v)
+        for (int u = 0; u < n; ++u) {
+          const double uu[4] = {u * h, (u + 1) * h, (u + 1) * h, u * h};
+          const double vv[4] = {v * h, v * h, (v + 1) * h, (v + 1) * h};
+          Face f;
+          for (int k = 0; k < 4; ++k) {
+            const int c = end == 0 ? 3 - k : k;  // outward order on both ends
+            double m[3];
+            m[axis] = end;
+            m[(axis + 1) % 3] = uu[c];
+            m[(axis + 2) % 3] = vv[c];
+            double p[3];
+            project(m[0], m[1], m[2], p);
+            f.j[k] = p[0], f.i[k] = p[1], f.z[k] = p[2];
+          }
+          faces.push_back(f);
+        }
+  // Into the image: 0.9 of the side across the projected extent of the
+  // unit cube's diagonal, depths over their range.
+  const double scale = 0.9 * side / std::sqrt(3.0);
+  double zlo = 1e300, zhi = -1e300;
+  for (const Face& f : faces)
+    for (const double z : f.z) zlo = std::min(zlo, z), zhi = std::max(zhi, z);
+  double zorigin = 0.0, zscale = 0.0, zlim = 0.0;
+  vwdepthunits(zlo, zhi, 1e6, zorigin, zscale, zlim);
+  for (Face& f : faces)
+    for (int k = 0; k < 4; ++k) {
+      f.i[k] = side / 2.0 + scale * f.i[k];
+      f.j[k] = side / 2.0 + scale * f.j[k];
+      f.z[k] = (f.z[k] - zorigin) * zscale;
+    }
+  kappa = scale / zscale;
+  return faces;
+}
+
+// The plain loop's lights: the corner levels of a face from its normal in
+// the picture frame, ambient and two diffuse terms, 0..255.
+void plainlevels(const Face& f, double kappa, double lv[3]) {
+  const double a[3] = {f.j[1] - f.j[0], f.i[1] - f.i[0], kappa * (f.z[1] - f.z[0])};
+  const double b[3] = {f.j[3] - f.j[0], f.i[3] - f.i[0], kappa * (f.z[3] - f.z[0])};
+  double n[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+  const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+  for (double& c : n) c /= len;
+  const Lighting& l = lighting;
+  const double d1 = std::max(0.0, n[0] * l.dir[0][0] + n[1] * l.dir[0][1] + n[2] * l.dir[0][2]);
+  const double d2 = std::max(0.0, n[0] * l.dir[1][0] + n[1] * l.dir[1][1] + n[2] * l.dir[1][2]);
+  for (int c = 0; c < 3; ++c) lv[c] = std::clamp(l.ambterm[c] + l.l1term[c] * d1 + l.l2term[c] * d2, 0.0, 255.0);
+}
+
+// One Gouraud triangle into the plain image and depth buffer.
+void plaintri(std::vector<std::uint32_t>& img, std::vector<std::int16_t>& dep, const double* x, const double* y,
+              const double* z, const double (*c)[3]) {
+  const double area = (x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]);
+  if (std::fabs(area) < 1e-12) return;
+  const int x0 = std::max(0, static_cast<int>(std::floor(std::min({x[0], x[1], x[2]}))));
+  const int x1 = std::min(side - 1, static_cast<int>(std::ceil(std::max({x[0], x[1], x[2]}))));
+  const int y0 = std::max(0, static_cast<int>(std::floor(std::min({y[0], y[1], y[2]}))));
+  const int y1 = std::min(side - 1, static_cast<int>(std::ceil(std::max({y[0], y[1], y[2]}))));
+  const double inv = 1.0 / area;
+  for (int py = y0; py <= y1; ++py) {
+    const double cy = py + 0.5;
+    for (int px = x0; px <= x1; ++px) {
+      const double cx = px + 0.5;
+      const double w0 = ((x[1] - cx) * (y[2] - cy) - (x[2] - cx) * (y[1] - cy)) * inv;
+      const double w1 = ((x[2] - cx) * (y[0] - cy) - (x[0] - cx) * (y[2] - cy)) * inv;
+      const double w2 = 1.0 - w0 - w1;
+      if (w0 < 0.0 || w1 < 0.0 || w2 < 0.0) continue;
+      const double d = w0 * z[0] + w1 * z[1] + w2 * z[2];
+      const std::size_t at = static_cast<std::size_t>(py) * side + static_cast<std::size_t>(px);
+      if (!(d >= dep[at])) continue;
+      dep[at] = static_cast<std::int16_t>(d);
+      std::uint32_t v = 0;
+      for (int k = 0; k < 3; ++k)
+        v |= static_cast<std::uint32_t>(w0 * c[0][k] + w1 * c[1][k] + w2 * c[2][k] + 0.5) << (8 * k);
+      img[at] = v;
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace hx;
+  lightingreset();
+  lightmode(-3);  // the colour image: 256 levels a channel
+  surfcolor(0.7, 0.75, 0.8);
+  const std::uint32_t whole[1] = {0xffffffffu};
+  std::printf("%6s %8s | %10s %10s %10s %10s | %7s %7s %7s | %9s %9s\n", "n", "faces", "vwquadfill", "+outlines",
+              "rasterpoly", "plain", "q/plain", "o/plain", "r/plain", "q ns/face", "p ns/face");
+  for (const int n : hxbench::blocksizes(argc, argv, {50, 100, 150})) {
+    double kappa = 0.0;
+    const std::vector<Face> faces = blockfaces(n, kappa);
+    setnormalframe(kappa, 1.0);
+    Vwraster r;
+    if (!vwrastermake(r, side, side, 32, whole)) return 1;
+    std::vector<Face> work(faces);
+    auto fillquads = [&] {
+      vwrasterclear(r, 0);
+      for (std::size_t f = 0; f < faces.size(); ++f) {
+        Face& w = work[f];
+        w = faces[f];
+        const double jmin = std::min({w.j[0], w.j[1], w.j[2], w.j[3]});
+        const double jmax = std::max({w.j[0], w.j[1], w.j[2], w.j[3]});
+        hxint mode = 0;
+        Vwquadedges e;
+        vwquadfill(r, w.i, w.j, w.z, jmin, jmax, mode, e);
+      }
+    };
+    const double tq = hxbench::seconds(fillquads);
+    // The view pictures outline their faces over the fill with the edge
+    // results it leaves behind: the seams between faces, which a fill of
+    // the pixels wholly inside leaves open, are closed so.
+    vwcolortable(r, 0x202020u, r.linepix);
+    auto outlined = [&] {
+      vwrasterclear(r, 0);
+      for (std::size_t f = 0; f < faces.size(); ++f) {
+        Face& w = work[f];
+        w = faces[f];
+        const double jmin = std::min({w.j[0], w.j[1], w.j[2], w.j[3]});
+        const double jmax = std::max({w.j[0], w.j[1], w.j[2], w.j[3]});
+        hxint mode = 0;
+        Vwquadedges e;
+        vwquadfill(r, w.i, w.j, w.z, jmin, jmax, mode, e);
+        for (int k = 0; k < 4; ++k) {
+          const int m = (k + 1) % 4;
+          vwline(r, w.i[k], w.j[k], w.z[k], w.i[m], w.j[m], w.z[m], e.kind[k], e.slope[k], e.intercept[k],
+                 e.invslope[k]);
+        }
+      }
+    };
+    const double to = hxbench::seconds(outlined);
+    std::vector<std::int16_t> qdepth = r.depth;
+    auto fillpolys = [&] {
+      vwrasterclear(r, 0);
+      for (std::size_t f = 0; f < faces.size(); ++f) {
+        Face& w = work[f];
+        w = faces[f];
+        const double jmin = std::min({w.j[0], w.j[1], w.j[2], w.j[3]});
+        const double jmax = std::max({w.j[0], w.j[1], w.j[2], w.j[3]});
+        rasterpoly(r, w.i, w.j, w.z, jmin, jmax);
+      }
+    };
+    const double tr = hxbench::seconds(fillpolys);
+
+    std::vector<std::uint32_t> img(static_cast<std::size_t>(side) * side);
+    std::vector<std::int16_t> dep(img.size());
+    auto plain = [&] {
+      std::fill(img.begin(), img.end(), 0u);
+      std::fill(dep.begin(), dep.end(), std::int16_t{0});
+      for (const Face& f : faces) {
+        double lv[3];
+        plainlevels(f, kappa, lv);
+        const double c[4][3] = {{lv[0], lv[1], lv[2]}, {lv[0], lv[1], lv[2]}, {lv[0], lv[1], lv[2]}, {lv[0], lv[1], lv[2]}};
+        const double xa[3] = {f.j[0], f.j[1], f.j[2]}, ya[3] = {f.i[0], f.i[1], f.i[2]}, za[3] = {f.z[0], f.z[1], f.z[2]};
+        const double xb[3] = {f.j[0], f.j[2], f.j[3]}, yb[3] = {f.i[0], f.i[2], f.i[3]}, zb[3] = {f.z[0], f.z[2], f.z[3]};
+        const double ca[3][3] = {{c[0][0], c[0][1], c[0][2]}, {c[1][0], c[1][1], c[1][2]}, {c[2][0], c[2][1], c[2][2]}};
+        plaintri(img, dep, xa, ya, za, ca);
+        plaintri(img, dep, xb, yb, zb, ca);
+      }
+    };
+    const double tp = hxbench::seconds(plain);
+
+    // The same surface both ways: covered pixels and their depths agree
+    // but for the rim of each face, which the two fills' rules draw
+    // differently.
+    std::size_t qn = 0, pn = 0, both = 0;
+    double dsum = 0.0;
+    for (std::size_t k = 0; k < img.size(); ++k) {
+      const std::size_t row = k / side, col = k % side;
+      const std::int16_t q = qdepth[r.at(static_cast<hxint>(row), static_cast<hxint>(col))];
+      const std::int16_t p = dep[k];
+      qn += q != 0;
+      pn += p != 0;
+      if (q != 0 && p != 0) ++both, dsum += std::fabs(static_cast<double>(q) - p);
+    }
+    const double nf = static_cast<double>(faces.size());
+    std::printf("%6d %8zu | %9.4fs %9.4fs %9.4fs %9.4fs | %7.2f %7.2f %7.2f | %9.1f %9.1f\n", n, faces.size(), tq,
+                to, tr, tp, tq / tp, to / tp, tr / tp, 1e9 * tq / nf, 1e9 * tp / nf);
+    std::printf("       covered pixels: outlined fill %zu, plain %zu, both %zu, mean depth difference %.2f\n", qn,
+                pn, both, both > 0 ? dsum / static_cast<double>(both) : 0.0);
+    hxbench::check(qn > 0 && pn > 0 && std::fabs(static_cast<double>(qn) - static_cast<double>(pn)) < 0.05 * pn,
+                   "n %d: the fills cover %zu and %zu pixels", n, qn, pn);
+    hxbench::check(both > 0 && dsum / static_cast<double>(both) < 40.0, "n %d: depths differ by %g on average", n,
+                   both > 0 ? dsum / static_cast<double>(both) : 0.0);
+  }
+  return hxbench::answerstatus();
+}
