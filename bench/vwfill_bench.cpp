@@ -144,54 +144,38 @@ int main(int argc, char** argv) {
     setnormalframe(kappa, 1.0);
     Vwraster r;
     if (!vwrastermake(r, side, side, 32, whole)) return 1;
-    std::vector<Face> work(faces);
-    auto fillquads = [&] {
-      vwrasterclear(r, 0);
-      for (std::size_t f = 0; f < faces.size(); ++f) {
-        Face& w = work[f];
-        w = faces[f];
-        const double jmin = std::min({w.j[0], w.j[1], w.j[2], w.j[3]});
-        const double jmax = std::max({w.j[0], w.j[1], w.j[2], w.j[3]});
-        hxint mode = 0;
-        Vwquadedges e;
-        vwquadfill(r, w.i, w.j, w.z, jmin, jmax, mode, e);
-      }
+    // Every face through one fill, on a copy of its corners (the fills
+    // reorder them in place).
+    auto each = [&](auto&& draw) {
+      return hxbench::seconds([&] {
+        vwrasterclear(r, 0);
+        for (const Face& f : faces) {
+          Face w = f;
+          draw(w, std::min({w.j[0], w.j[1], w.j[2], w.j[3]}), std::max({w.j[0], w.j[1], w.j[2], w.j[3]}));
+        }
+      });
     };
-    const double tq = hxbench::seconds(fillquads);
+    const double tq = each([&](Face& w, double jmin, double jmax) {
+      hxint mode = 0;
+      Vwquadedges e;
+      vwquadfill(r, w.i, w.j, w.z, jmin, jmax, mode, e);
+    });
     // The view pictures outline their faces over the fill with the edge
     // results it leaves behind: the seams between faces, which a fill of
     // the pixels wholly inside leaves open, are closed so.
     vwcolortable(r, 0x202020u, r.linepix);
-    auto outlined = [&] {
-      vwrasterclear(r, 0);
-      for (std::size_t f = 0; f < faces.size(); ++f) {
-        Face& w = work[f];
-        w = faces[f];
-        const double jmin = std::min({w.j[0], w.j[1], w.j[2], w.j[3]});
-        const double jmax = std::max({w.j[0], w.j[1], w.j[2], w.j[3]});
-        hxint mode = 0;
-        Vwquadedges e;
-        vwquadfill(r, w.i, w.j, w.z, jmin, jmax, mode, e);
-        for (int k = 0; k < 4; ++k) {
-          const int m = (k + 1) % 4;
-          vwline(r, w.i[k], w.j[k], w.z[k], w.i[m], w.j[m], w.z[m], e.kind[k], e.slope[k], e.intercept[k],
-                 e.invslope[k]);
-        }
+    const double to = each([&](Face& w, double jmin, double jmax) {
+      hxint mode = 0;
+      Vwquadedges e;
+      vwquadfill(r, w.i, w.j, w.z, jmin, jmax, mode, e);
+      for (int k = 0; k < 4; ++k) {
+        const int m = (k + 1) % 4;
+        vwline(r, w.i[k], w.j[k], w.z[k], w.i[m], w.j[m], w.z[m], e.kind[k], e.slope[k], e.intercept[k],
+               e.invslope[k]);
       }
-    };
-    const double to = hxbench::seconds(outlined);
+    });
     std::vector<std::int16_t> qdepth = r.depth;
-    auto fillpolys = [&] {
-      vwrasterclear(r, 0);
-      for (std::size_t f = 0; f < faces.size(); ++f) {
-        Face& w = work[f];
-        w = faces[f];
-        const double jmin = std::min({w.j[0], w.j[1], w.j[2], w.j[3]});
-        const double jmax = std::max({w.j[0], w.j[1], w.j[2], w.j[3]});
-        rasterpoly(r, w.i, w.j, w.z, jmin, jmax);
-      }
-    };
-    const double tr = hxbench::seconds(fillpolys);
+    const double tr = each([&](Face& w, double jmin, double jmax) { rasterpoly(r, w.i, w.j, w.z, jmin, jmax); });
 
     std::vector<std::uint32_t> img(static_cast<std::size_t>(side) * side);
     std::vector<std::int16_t> dep(img.size());

@@ -246,27 +246,40 @@ double ipow(double x, hxint n) {
   return p;
 }
 
-void lightlevels(const double n[3], double lv[3]) {
+void lightlevels(const double* n, hxint count, double* lv) {
+  // The lighting's values held in locals: the levels written may not be
+  // taken to alias them.
   const Lighting& l = lighting;
-  const double ne = dot(n, l.eye);
-  const double side = l.twoside != 0 && ne < 0.0 ? -1.0 : 1.0;
-  double f[2], h = 0.0;
-  for (int k = 0; k < 2; ++k) {
-    const double nl = dot(n, l.dir[k]);
-    const double c = side * nl;
-    f[k] = std::max(c, 0.0);
-    if (c > 0.0) {
-      // The mirror direction R = 2 (n.L) n - L seen from the eye: R.E.
-      const double e = 2.0 * nl * ne - dot(l.dir[k], l.eye);
-      if (e > l.cutoff) h += ipow(std::max(e, 0.0), l.power);
-    }
-  }
-  const bool cube = l.visual == vwvisual::cube;
+  const double e0 = l.eye[0], e1 = l.eye[1], e2 = l.eye[2];
+  const double L[2][3] = {{l.dir[0][0], l.dir[0][1], l.dir[0][2]}, {l.dir[1][0], l.dir[1][1], l.dir[1][2]}};
+  const double le[2] = {dot(L[0], l.eye), dot(L[1], l.eye)};
+  const bool two = l.twoside != 0, cube = l.visual == vwvisual::cube;
+  const double cutoff = l.cutoff;
+  const hxint power = l.power;
+  double amb[3], t1[3], t2[3], sp[3], top[3];
   for (int c = 0; c < 3; ++c) {
-    const double v = l.ambterm[c] + l.l1term[c] * f[0] + l.l2term[c] * f[1] + l.specterm[c] * h;
-    const double top = static_cast<double>(l.levels[c] - 1);
-    const double held = std::max(std::min(v, top), 0.0);
-    lv[c] = cube ? 9.0 * held : held;
+    amb[c] = l.ambterm[c], t1[c] = l.l1term[c], t2[c] = l.l2term[c], sp[c] = l.specterm[c];
+    top[c] = static_cast<double>(l.levels[c] - 1);
+  }
+  for (hxint q = 0; q < count; ++q, n += 3, lv += 3) {
+    const double ne = n[0] * e0 + n[1] * e1 + n[2] * e2;
+    const double side = two && ne < 0.0 ? -1.0 : 1.0;
+    double f[2], h = 0.0;
+    for (int k = 0; k < 2; ++k) {
+      const double nl = dot(n, L[k]);
+      const double c = side * nl;
+      f[k] = std::max(c, 0.0);
+      if (c > 0.0) {
+        // The mirror direction R = 2 (n.L) n - L seen from the eye: R.E.
+        const double e = 2.0 * nl * ne - le[k];
+        if (e > cutoff) h += ipow(std::max(e, 0.0), power);
+      }
+    }
+    for (int c = 0; c < 3; ++c) {
+      const double v = amb[c] + t1[c] * f[0] + t2[c] * f[1] + sp[c] * h;
+      const double held = std::max(std::min(v, top[c]), 0.0);
+      lv[c] = cube ? 9.0 * held : held;
+    }
   }
 }
 

@@ -124,13 +124,14 @@ void setnormalframe(double sizefactor, double orient);
 // The current colour (red, green, blue in 0..1) and its terms.
 void surfcolor(double r, double g, double b);
 
-// The lit levels of a unit normal n (x along the columns, y along the
-// rows times the row sign, z along the depth): ambient, the two sources'
-// diffuse terms and their highlights above the cut-off; with two-sided
-// lighting a normal facing away from the viewer is turned over first. Each
-// channel is held to 0..levels - 1; for the colour cube the three are then
-// multiplied by 9 (intensity steps of the dither tables).
-void lightlevels(const double n[3], double lv[3]);
+// The lit levels of count unit normals n (three values each: x along the
+// columns, y along the rows times the row sign, z along the depth) into lv
+// (three each): ambient, the two sources' diffuse terms and their
+// highlights above the cut-off; with two-sided lighting a normal facing
+// away from the viewer is turned over first. Each channel is held to
+// 0..levels - 1; for the colour cube the three are then multiplied by 9
+// (intensity steps of the dither tables).
+void lightlevels(const double* n, hxint count, double* lv);
 
 // The pixel value of (red, green, blue) in 0..1 for r's format, after
 // surfcolor, in r's colour-table form (one word per pixel position).

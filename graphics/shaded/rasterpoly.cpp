@@ -1,6 +1,7 @@
 // The smooth-shaded polygon: see rasterpoly.h.
 #include "graphics/shaded/rasterpoly.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "graphics/shaded/lighting.h"
@@ -30,15 +31,16 @@ void polygon(Vwraster& r, double i[4], double j[4], double z[4], double jmin, do
     ++n;
   }
   if (n < 3) return;
-  double nx[4], ny[4], nz[4];
+  double nx[4], ny[4], nz[4], len[4];
   for (int k = 0; k < n; ++k) {
     const double* a = E[(k + n - 1) % n];
     const double* b = E[k];
-    double x = a[1] * b[2] - a[2] * b[1], y = a[2] * b[0] - a[0] * b[2], w = a[0] * b[1] - a[1] * b[0];
-    const double len = std::sqrt(x * x + y * y + w * w);
-    if (len != 0.0) x /= len, y /= len, w /= len;
-    nx[k] = x, ny[k] = y, nz[k] = w;
+    nx[k] = a[1] * b[2] - a[2] * b[1], ny[k] = a[2] * b[0] - a[0] * b[2], nz[k] = a[0] * b[1] - a[1] * b[0];
+    len[k] = std::sqrt(nx[k] * nx[k] + ny[k] * ny[k] + nz[k] * nz[k]);
   }
+  // A zero normal stays zero.
+  for (int k = 0; k < n; ++k)
+    if (len[k] != 0.0) nx[k] /= len[k], ny[k] /= len[k], nz[k] /= len[k];
   double red[4] = {0, 0, 0, 0}, green[4] = {0, 0, 0, 0}, blue[4] = {0, 0, 0, 0};
   lightvertex(nx, ny, nz, n, red, green, blue);
   if (n == 3) {
@@ -62,11 +64,12 @@ void rasterpolycut(Vwraster& r, double i[4], double j[4], double z[4], double jm
 void lightvertex(const double* nx, const double* ny, const double* nz, hxint n, double* red, double* green,
                  double* blue) {
   if (lighting.visual == vwvisual::none || lighting.lighton == 0) return;
-  for (hxint k = 0; k < n; ++k) {
-    const double v[3] = {nx[k], ny[k], nz[k]};
-    double lv[3];
-    lightlevels(v, lv);
-    red[k] = lv[0], green[k] = lv[1], blue[k] = lv[2];
+  double v[4 * 3], lv[4 * 3];
+  for (hxint s = 0; s < n; s += 4) {
+    const hxint m = std::min<hxint>(4, n - s);
+    for (hxint k = 0; k < m; ++k) v[3 * k] = nx[s + k], v[3 * k + 1] = ny[s + k], v[3 * k + 2] = nz[s + k];
+    lightlevels(v, m, lv);
+    for (hxint k = 0; k < m; ++k) red[s + k] = lv[3 * k], green[s + k] = lv[3 * k + 1], blue[s + k] = lv[3 * k + 2];
   }
 }
 

@@ -128,6 +128,7 @@ void cornercolours(const double i[4], const double j[4], const double z[4], doub
     P[k][1] = j[k];
     P[k][2] = l.sizefactor * z[k];
   }
+  double n2[4], inv[4];
   for (int k = 0; k < 4; ++k) {
     const int pv = (k + 3) % 4, nx = (k + 1) % 4;
     double a[3], b[3];
@@ -135,26 +136,26 @@ void cornercolours(const double i[4], const double j[4], const double z[4], doub
     N[k][0] = a[1] * b[2] - a[2] * b[1];
     N[k][1] = a[2] * b[0] - a[0] * b[2];
     N[k][2] = a[0] * b[1] - a[1] * b[0];
-    const double n2 = dot3(N[k], N[k]);
-    marked[k] = !(n2 > 0.0);
-    if (!marked[k]) {
-      const double inv = 1.0 / std::sqrt(n2);
-      for (double& c : N[k]) c *= inv;
-    } else {
-      N[k][0] = N[k][1] = N[k][2] = 0.0;
-    }
+    n2[k] = dot3(N[k], N[k]);
+    marked[k] = !(n2[k] > 0.0);
   }
+  // The four lengths apart from the products, so that their roots overlap.
+  for (int k = 0; k < 4; ++k) inv[k] = marked[k] ? 0.0 : 1.0 / std::sqrt(n2[k]);
+  for (int k = 0; k < 4; ++k)
+    for (double& c : N[k]) c *= inv[k];
   if (marked[0] || marked[1] || marked[2] || marked[3]) {
     int u = 0;
     while (u < 4 && marked[u]) ++u;
     for (int k = 0; k < 4; ++k)
       for (int c = 0; c < 3; ++c) N[k][c] = u < 4 ? N[u][c] : 0.0;
   }
+  // x along the columns, y along the rows, z along the depth.
+  double n[4][3], lv[4][3];
+  for (int k = 0; k < 4; ++k) n[k][0] = N[k][1], n[k][1] = N[k][0], n[k][2] = N[k][2];
+  lightlevels(&n[0][0], 4, &lv[0][0]);
   for (int k = 0; k < 4; ++k) {
-    // x along the columns, y along the rows, z along the depth.
-    const double n[3] = {N[k][1], N[k][0], N[k][2]};
-    lightlevels(n, col[k]);
-    col[k][3] = 0.3 * col[k][0] + 0.59 * col[k][1] + 0.11 * col[k][2];
+    for (int c = 0; c < 3; ++c) col[k][c] = lv[k][c];
+    col[k][3] = 0.3 * lv[k][0] + 0.59 * lv[k][1] + 0.11 * lv[k][2];
   }
 }
 
@@ -439,31 +440,28 @@ void vwquadfillcut(Vwraster& r, double i[4], double j[4], double z[4], double jm
 
 hxint vwspanhi(hxint kind, double p, hxint j, double c, double q, double cornerrow, hxint ia, hxint ja, hxint ib,
                hxint jb) {
+  hxint m = 0;
+  double row = 0.0;
   if (kind != vwkind::alongrow) {
-    const Vwedge e = edgeof(kind, p, c, q, ia, ja, ib, jb);
-    hxint m = 0;
-    double row = 0.0;
-    edgehi(e, cornerrow, j, m, row);
+    edgehi(edgeof(kind, p, c, q, ia, ja, ib, jb), cornerrow, j, m, row);
     return m;
   }
   const double x = static_cast<double>(j);
   if (j == ja) return ia - 1;
-  hxint m = ib - 1;
+  m = ib - 1;
   if (j != jb) m = p > 0.0 ? vwtrunc((x - c) * q) : vwtrunc((x + 1.0 - c) * q);
   return pasthi(std::max(m, ia - 1), j, p, c, ia);
 }
 
 hxint vwspanlo(hxint kind, double p, hxint j, double c, double q, double cornerrow, hxint ia, hxint ja, hxint ib,
                hxint jb) {
+  hxint n = 0;
+  double row = 0.0;
   if (kind != vwkind::alongrow) {
-    const Vwedge e = edgeof(kind, p, c, q, ia, ja, ib, jb);
-    hxint n = 0;
-    double row = 0.0;
-    edgelo(e, cornerrow, j, n, row);
+    edgelo(edgeof(kind, p, c, q, ia, ja, ib, jb), cornerrow, j, n, row);
     return n;
   }
   const double x = static_cast<double>(j);
-  hxint n = 0;
   if (j == jb) n = ib + 1;
   else if (j == ja) n = ia + 1;
   else n = p > 0.0 ? vwtrunc((x + 1.0 - c) * q) : vwtrunc((x - c) * q);

@@ -198,22 +198,22 @@ TEST(Lightstate, ShadingFormula) {
   lightdir(0.6, 0.0, 0.8, 2);
   const double away[3] = {0.0, 0.0, -1.0};
   double lv[3];
-  lightlevels(away, lv);
+  lightlevels(away, 1, lv);
   EXPECT_DOUBLE_EQ(lv[0], 0.15 * 127.5);
   // Two-sided: turned over first, so lit as (0, 0, 1): both lights, the
   // highlight of light 1 straight back to the eye (1 to the 8th).
   twosided(1);
-  lightlevels(away, lv);
+  lightlevels(away, 1, lv);
   EXPECT_DOUBLE_EQ(lv[0], 255.0);  // held at the top level
   // Light 2 reflects to (-0.6, 0, 0.8): 0.8^8 = 0.1678 above the cut-off.
   surfcolor(0.0, 0.0, 0.0);
   specularcolor(0.1, 0.1, 0.1);
-  lightlevels(away, lv);
+  lightlevels(away, 1, lv);
   EXPECT_NEAR(lv[1], 0.1 * 255.0 * (1.0 + std::pow(0.8, 8)), 1e-12);
   // Below the cut-off no highlight: at power 256 the cut-off exp(-40.3 / 256)
   // = 0.854 is above 0.8, and light 1 keeps 1^256.
   specularpower(256);
-  lightlevels(away, lv);
+  lightlevels(away, 1, lv);
   EXPECT_NEAR(lv[1], 0.1 * 255.0, 1e-12);
   EXPECT_DOUBLE_EQ(ipow(0.5, 10), std::pow(0.5, 10));
   EXPECT_EQ(ipow(3.0, 0), 1.0);

@@ -13,6 +13,7 @@
 #include "graphics/shaded/lighting.h"
 #include "graphics/shaded/vwquadfill.h"
 #include "graphics/shaded/vwraster.h"
+#include "tests/graphics/vwtest.h"
 
 namespace vwquadfilltest {
 
@@ -20,25 +21,8 @@ using namespace hx;
 
 // An 8 x 8 colour image (one word a pixel), the lighting in the colour
 // image mode, shading off unless asked.
-Vwraster image8(bool lit = false) {
-  lightingreset();
-  lightmode(-3);
-  setlighton(lit ? 2 : 0);
-  setnormalframe(1.0, 1.0);
-  Vwraster r;
-  const std::uint32_t whole[1] = {0xffffffffu};
-  EXPECT_TRUE(vwrastermake(r, 8, 8, 32, whole));
-  return r;
-}
-
-std::string picture(const Vwraster& r) {
-  std::string s;
-  for (hxint i = 0; i < r.nrow; ++i) {
-    for (hxint j = 0; j < r.ncol; ++j) s += r.depth[r.at(i, j)] != 0 ? '#' : '.';
-    s += '\n';
-  }
-  return s;
-}
+Vwraster image8(bool lit = false) { return hxtest::vwimage8(lit); }
+std::string picture(const Vwraster& r) { return hxtest::vwpicture(r, true); }
 
 struct Quad {
   double i[4], j[4], z[4];
@@ -169,7 +153,7 @@ TEST(Vwquadfill, CornerLighting) {
   const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
   const double xyz[3] = {n[1] / len, n[0] / len, n[2] / len};
   double lv[3];
-  lightlevels(xyz, lv);
+  lightlevels(xyz, 1, lv);
   const std::uint32_t want = static_cast<std::uint32_t>(std::lround(lv[0]) | std::lround(lv[1]) << 8 |
                                                         std::lround(lv[2]) << 16);
   hxint drawn = 0;

@@ -8,28 +8,19 @@
 #include <string>
 
 #include "graphics/shaded/vwraster.h"
+#include "tests/graphics/vwtest.h"
 
 namespace vwrastertest {
 
 using namespace hx;
 
-// An 8 x 8 raster of 32-bit pixels, line colour 1, cleared to 0.
-Vwraster raster8() {
-  Vwraster r;
-  const std::uint32_t whole[1] = {0xffffffffu};
-  EXPECT_TRUE(vwrastermake(r, 8, 8, 32, whole));
-  vwcolortable(r, 1, r.linepix);
+Vwraster raster8() { return hxtest::vwraster8(); }
+std::string picture(const Vwraster& r) { return hxtest::vwpicture(r, false); }
+// raster8 with the slicing plane (0, b, c, d).
+Vwraster cut8(double b, double c, double d) {
+  Vwraster r = raster8();
+  r.plane[1] = b, r.plane[2] = c, r.plane[3] = d;
   return r;
-}
-
-// The set pixels, row by row ("#" set, "." not).
-std::string picture(const Vwraster& r) {
-  std::string s;
-  for (hxint i = 0; i < r.nrow; ++i) {
-    for (hxint j = 0; j < r.ncol; ++j) s += r.pixels[r.word(i, j)] != 0 ? '#' : '.';
-    s += '\n';
-  }
-  return s;
 }
 
 void stroke(Vwraster& r, double i1, double j1, double z1, double i2, double j2, double z2,
@@ -223,24 +214,18 @@ TEST(Vwraster, OverAndCutStrokes) {
   EXPECT_EQ(picture(r).substr(3 * 9, 8), "##.#####");
 
   // The plane j + 1 - 4.5 >= 0 keeps columns 4 to 7.
-  r = raster8();
-  r.plane[1] = 1.0;
-  r.plane[3] = -4.5;
+  r = cut8(1.0, 0.0, -4.5);
   stroke(r, 3.5, 0.5, 100.0, 3.5, 7.5, 100.0, vwlinecut);
   EXPECT_EQ(picture(r).substr(3 * 9, 8), "....####");
   EXPECT_EQ(r.depth[r.at(3, 3)], 0);
   EXPECT_EQ(r.depth[r.at(3, 4)], 100);
-  r = raster8();
-  r.plane[1] = 1.0;
-  r.plane[3] = -4.5;
+  r = cut8(1.0, 0.0, -4.5);
   stroke(r, 3.5, 0.5, 100.0, 3.5, 7.5, 100.0, vwlineovercut);
   EXPECT_EQ(picture(r).substr(3 * 9, 8), "....####");
   EXPECT_EQ(r.depth[r.at(3, 4)], 0);
   // A plane on depth: c z + d >= 0 keeps depths of 50 and more; the single
   // pixel is tested at its capped integer depth.
-  r = raster8();
-  r.plane[2] = 1.0;
-  r.plane[3] = -50.0;
+  r = cut8(0.0, 1.0, -50.0);
   stroke(r, 1.5, 1.5, 49.0, 1.5, 6.5, 51.4, vwlinecut);
   EXPECT_EQ(picture(r).substr(1 * 9, 8), "....###.");
   stroke(r, 5.2, 5.2, 50.7, 5.3, 5.3, 49.0, vwlinecut);
@@ -250,10 +235,8 @@ TEST(Vwraster, OverAndCutStrokes) {
   EXPECT_EQ(r.pixels[r.word(6, 5)], 0u);
   // The kind 2 gap pixel is set whatever the plane says: the plane
   // -(i + 1) + 3 (j + 1) - 1.5 >= 0 removes pixel (1, 0) alone of the line.
-  r = raster8();
+  r = cut8(3.0, 0.0, -1.5);
   r.plane[0] = -1.0;
-  r.plane[1] = 3.0;
-  r.plane[3] = -1.5;
   stroke(r, 0.5, 0.5, 100.0, 6.5, 3.5, 100.0, vwlinecut);
   EXPECT_EQ(picture(r), "#.......\n#.......\n.#......\n.#......\n..#.....\n..#.....\n...#....\n........\n");
   EXPECT_EQ(r.depth[r.at(1, 0)], 0);

@@ -14,30 +14,14 @@
 #include "graphics/shaded/rasterpoly.h"
 #include "graphics/shaded/vwraster.h"
 #include "graphics/shaded/vwshade.h"
+#include "tests/graphics/vwtest.h"
 
 namespace vwshadetest {
 
 using namespace hx;
 
-Vwraster image8(bool lit) {
-  lightingreset();
-  lightmode(-3);
-  setlighton(lit ? 2 : 0);
-  setnormalframe(1.0, 1.0);
-  Vwraster r;
-  const std::uint32_t whole[1] = {0xffffffffu};
-  EXPECT_TRUE(vwrastermake(r, 8, 8, 32, whole));
-  return r;
-}
-
-std::string picture(const Vwraster& r) {
-  std::string s;
-  for (hxint i = 0; i < r.nrow; ++i) {
-    for (hxint j = 0; j < r.ncol; ++j) s += r.depth[r.at(i, j)] != 0 ? '#' : '.';
-    s += '\n';
-  }
-  return s;
-}
+Vwraster image8(bool lit) { return hxtest::vwimage8(lit); }
+std::string picture(const Vwraster& r) { return hxtest::vwpicture(r, true); }
 
 const char* const tri =
     "........\n........\n........\n...##...\n...###..\n...##...\n........\n........\n";
