@@ -76,8 +76,12 @@ void readdisplay(bool keep) {
     l.lighton = 2;
     const bool shifted = ci.shift[0] != 0 || ci.shift[1] != 0 || ci.shift[2] != 0;
     l.visual = shifted && ci.ncolors > 256 ? vwvisual::direct : vwvisual::cube;
+    // A cube holds at most 256 colours, so no channel has more levels.
     if (l.visual == vwvisual::cube)
-      for (int c = 0; c < 3; ++c) l.maxima[c] = l.levels[c] - 1;
+      for (int c = 0; c < 3; ++c) {
+        l.levels[c] = std::min<hxint>(l.levels[c], 256);
+        l.maxima[c] = l.levels[c] - 1;
+      }
   } else {
     l.lighton = 2;
     l.levels[1] = l.levels[2] = l.levels[0];

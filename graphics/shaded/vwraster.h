@@ -71,8 +71,9 @@ struct Vwraster {
   }
 };
 
-// The largest side a raster may have.
-inline constexpr hxint vwmaxside = 16384;
+// The largest side a raster may have (a picture window or an image of
+// 8192 x 8192 pixels, 384 MB with its depths).
+inline constexpr hxint vwmaxside = 8192;
 
 // Makes r nrow x ncol at nbits (8, 16 or 32) bits per pixel, with the
 // field masks of the npw word positions (the off-screen grey image:

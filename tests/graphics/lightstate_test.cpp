@@ -88,6 +88,14 @@ TEST(Lightstate, SetUpOfTheScreen) {
   EXPECT_EQ(lighting.dithtab[0][9 * 10 + 0], 2);
   EXPECT_EQ(lighting.dithtab[0][9 * 10 + 1], 1);
 
+  // A cube display that claims more levels than a cube can hold: held to
+  // 256, and its tables sized so.
+  Colorinfo wide = cube();
+  wide.levels[0] = 100000;
+  screen(wide);
+  EXPECT_EQ(lighting.levels[0], 256);
+  EXPECT_EQ(lighting.dithtab[0].size(), 9u * (9 * 255 + 1));
+
   screen(grey());
   EXPECT_EQ(lighting.visual, vwvisual::greyramp);
   EXPECT_EQ(lighting.levels[2], 64);
