@@ -6,8 +6,10 @@
 // bounds of an edge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 
 #include "graphics/shaded/lighting.h"
@@ -179,6 +181,38 @@ TEST(Vwquadfill, CornerLighting) {
     EXPECT_EQ(f.pixels == b2.pixels, two == 1) << two;
   }
   twosided(0);
+}
+
+TEST(Vwquadfill, ConvexQuadrilateralsLeaveNoHoles) {
+  // Random convex quadrilaterals on 24 x 24, both depth models: every pixel
+  // whose cell lies 1 pixel inside is filled, and no filled cell reaches
+  // more than a pixel outside.
+  std::mt19937 g(7);
+  hxint shapes = 0;
+  for (int t = 0; t < 400; ++t) {
+    double i[4], j[4], z[4] = {100, 110, 120, 110};
+    if (!hxtest::vwconvex(g, 4, i, j)) continue;
+    const double gi[4] = {i[0], i[1], i[2], i[3]}, gj[4] = {j[0], j[1], j[2], j[3]};
+    lightingreset();
+    lightmode(-3);
+    Vwraster r;
+    const std::uint32_t whole[1] = {0xffffffffu};
+    ASSERT_TRUE(vwrastermake(r, 24, 24, 32, whole));
+    hxint mode = t % 2;
+    Vwquadedges e;
+    vwquadfill(r, i, j, z, *std::min_element(j, j + 4), *std::max_element(j, j + 4), mode, e);
+    ++shapes;
+    for (hxint I = 0; I < 24; ++I)
+      for (hxint J = 0; J < 24; ++J) {
+        double d = 1e300;
+        for (int c = 0; c < 4; ++c)
+          d = std::min(d, hxtest::vwinside(gi, gj, 4, static_cast<double>(I + c / 2), static_cast<double>(J + c % 2)));
+        const bool filled = r.depth[r.at(I, J)] != 0;
+        ASSERT_FALSE(!filled && d > 1.0) << "shape " << t << " pixel " << I << "," << J;
+        ASSERT_FALSE(filled && d < -1.0) << "shape " << t << " pixel " << I << "," << J;
+      }
+  }
+  EXPECT_GT(shapes, 150);
 }
 
 TEST(Vwquadfill, SpanBounds) {

@@ -6,8 +6,10 @@
 // its triangle and its unshaded quadrilateral, and the corner lighting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 
 #include "graphics/shaded/lighting.h"
@@ -119,6 +121,38 @@ TEST(Vwshade, LevelsWordsAndFillColour) {
   double fi[4] = {2.5, 7.5, 7.5, 2.5}, fj[4] = {2.5, 2.5, 7.5, 7.5}, fz[4] = {10, 10, 10, 10};
   quad(f, fi, fj, fz, red, green, blue);
   EXPECT_EQ(f.pixels[f.word(4, 4)], 0x1234u);
+}
+
+TEST(Vwshade, ConvexPolygonsFillTheirInsidePoints) {
+  // Random convex triangles and quadrilaterals on 24 x 24: a pixel is
+  // filled exactly when its point (I, J) lies inside (a quadrilateral
+  // within one column, one span from its lowest to its highest corner, is
+  // left out of the count).
+  std::mt19937 g(5);
+  hxint shapes = 0;
+  for (int t = 0; t < 600; ++t) {
+    const int n = 3 + t % 2;
+    double i[4], j[4], z[4] = {100, 100, 100, 100};
+    if (!hxtest::vwconvex(g, n, i, j)) continue;
+    const double jmin = *std::min_element(j, j + n), jmax = *std::max_element(j, j + n);
+    if (n == 4 && vwnearest(jmin + 0.49999) == vwnearest(jmax - 0.49999)) continue;
+    const double gi[4] = {i[0], i[1], i[2], i[3]}, gj[4] = {j[0], j[1], j[2], j[3]};
+    lightingreset();
+    lightmode(-3);
+    Vwraster r;
+    const std::uint32_t whole[1] = {0xffffffffu};
+    ASSERT_TRUE(vwrastermake(r, 24, 24, 32, whole));
+    if (n == 3) vwtrishade(r, i, j, z, nullptr, nullptr, nullptr);
+    else vwquadshade(r, i, j, z, jmin, jmax, nullptr, nullptr, nullptr);
+    ++shapes;
+    for (hxint I = 0; I < 24; ++I)
+      for (hxint J = 0; J < 24; ++J) {
+        const double d = hxtest::vwinside(gi, gj, n, static_cast<double>(I), static_cast<double>(J));
+        if (std::fabs(d) < 1e-6) continue;
+        ASSERT_EQ(r.depth[r.at(I, J)] != 0, d > 0.0) << "shape " << t << " pixel " << I << "," << J;
+      }
+  }
+  EXPECT_GT(shapes, 200);
 }
 
 TEST(Rasterpoly, CornersDroppedAndUnshaded) {

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 
 #include "graphics/shaded/lighting.h"
@@ -41,6 +44,40 @@ inline std::string vwpicture(const hx::Vwraster& r, bool depths) {
     s += '\n';
   }
   return s;
+}
+
+// The signed distance of point (pi, pj) from the boundary of the convex
+// polygon of n corners (rows i, columns j): positive inside.
+inline double vwinside(const double* i, const double* j, int n, double pi, double pj) {
+  double area = 0.0;
+  for (int k = 0; k < n; ++k) area += i[k] * j[(k + 1) % n] - i[(k + 1) % n] * j[k];
+  double d = 1e300;
+  for (int k = 0; k < n; ++k) {
+    const int m = (k + 1) % n;
+    const double ei = i[m] - i[k], ej = j[m] - j[k], len = std::hypot(ei, ej);
+    if (len > 0.0) d = std::min(d, (ei * (pj - j[k]) - ej * (pi - i[k])) / len * (area > 0.0 ? 1.0 : -1.0));
+  }
+  return d;
+}
+
+// A random convex polygon of n corners (3 or 4) about (12, 12) of radius 3
+// to 11, in cyclic order; false when the draw is not convex.
+inline bool vwconvex(std::mt19937& g, int n, double* i, double* j) {
+  std::uniform_real_distribution<double> u(0.0, 1.0);
+  double a[4];
+  for (int k = 0; k < n; ++k) a[k] = 2.0 * M_PI * u(g);
+  for (int k = 1; k < n; ++k)  // in order of angle
+    for (int m = k; m > 0 && a[m] < a[m - 1]; --m) std::swap(a[m], a[m - 1]);
+  for (int k = 0; k < n; ++k) {
+    const double r = 3.0 + 8.0 * u(g);
+    i[k] = 12.0 + r * std::sin(a[k]);
+    j[k] = 12.0 + r * std::cos(a[k]);
+  }
+  for (int k = 0; k < n; ++k) {
+    const int m = (k + 1) % n, q = (k + 2) % n;
+    if ((i[m] - i[k]) * (j[q] - j[m]) - (j[m] - j[k]) * (i[q] - i[m]) > 0.0) return false;
+  }
+  return true;
 }
 
 }  // namespace hxtest
