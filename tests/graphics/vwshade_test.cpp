@@ -112,6 +112,13 @@ TEST(Vwshade, LevelsWordsAndFillColour) {
   vwtrishade(g, ti, tj, tz, tr, tg, tb);
   // Column 4: levels 100 + 100 (4 - 0.5) / 7 = 150 on both edges.
   EXPECT_EQ(g.pixels[g.word(6, 4)] & 0xffu, 150u);
+  // A grey level above 255 stays in its own byte: 255, its neighbours 0.
+  Vwraster h;
+  ASSERT_TRUE(vwrastermake(h, 8, 8, 8, bytes));
+  const double big[3] = {400, 400, 400};
+  vwtrishade(h, ti, tj, tz, big, big, big);
+  EXPECT_EQ(h.pixels[h.word(6, 4)], 0x00ffffffu);  // columns 4 to 6 of row 6
+  EXPECT_EQ(h.pixels[h.word(2, 0)], 0x00ffff00u);  // columns 1 and 2 of row 2 only
   // No visual to shade: the fill colour the pass set.
   lightingreset();
   Vwraster f;
