@@ -193,11 +193,7 @@ TEST(Vwquadfill, ConvexQuadrilateralsLeaveNoHoles) {
     double i[4], j[4], z[4] = {100, 110, 120, 110};
     if (!hxtest::vwconvex(g, 4, i, j)) continue;
     const double gi[4] = {i[0], i[1], i[2], i[3]}, gj[4] = {j[0], j[1], j[2], j[3]};
-    lightingreset();
-    lightmode(-3);
-    Vwraster r;
-    const std::uint32_t whole[1] = {0xffffffffu};
-    ASSERT_TRUE(vwrastermake(r, 24, 24, 32, whole));
+    Vwraster r = hxtest::vwimage8(false, 24);
     hxint mode = t % 2;
     Vwquadedges e;
     vwquadfill(r, i, j, z, *std::min_element(j, j + 4), *std::max_element(j, j + 4), mode, e);

@@ -144,11 +144,7 @@ TEST(Vwshade, ConvexPolygonsFillTheirInsidePoints) {
     const double jmin = *std::min_element(j, j + n), jmax = *std::max_element(j, j + n);
     if (n == 4 && vwnearest(jmin + 0.49999) == vwnearest(jmax - 0.49999)) continue;
     const double gi[4] = {i[0], i[1], i[2], i[3]}, gj[4] = {j[0], j[1], j[2], j[3]};
-    lightingreset();
-    lightmode(-3);
-    Vwraster r;
-    const std::uint32_t whole[1] = {0xffffffffu};
-    ASSERT_TRUE(vwrastermake(r, 24, 24, 32, whole));
+    Vwraster r = hxtest::vwimage8(false, 24);
     if (n == 3) vwtrishade(r, i, j, z, nullptr, nullptr, nullptr);
     else vwquadshade(r, i, j, z, jmin, jmax, nullptr, nullptr, nullptr);
     ++shapes;

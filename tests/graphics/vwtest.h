@@ -16,23 +16,24 @@
 
 namespace hxtest {
 
-// An 8 x 8 raster of 32-bit pixels, cleared to 0, the line colour 1.
-inline hx::Vwraster vwraster8() {
+// A square raster of 32-bit pixels (8 x 8 unless said), cleared to 0, the
+// line colour 1.
+inline hx::Vwraster vwraster8(hx::hxint side = 8) {
   hx::Vwraster r;
   const std::uint32_t whole[1] = {0xffffffffu};
-  EXPECT_TRUE(hx::vwrastermake(r, 8, 8, 32, whole));
+  EXPECT_TRUE(hx::vwrastermake(r, side, side, 32, whole));
   hx::vwcolortable(r, 1, r.linepix);
   return r;
 }
 
 // The same with the lighting reset into the colour image mode, shading on
 // or off, the normals' frame 1, 1.
-inline hx::Vwraster vwimage8(bool lit) {
+inline hx::Vwraster vwimage8(bool lit, hx::hxint side = 8) {
   hx::lightingreset();
   hx::lightmode(-3);
   hx::setlighton(lit ? 2 : 0);
   hx::setnormalframe(1.0, 1.0);
-  return vwraster8();
+  return vwraster8(side);
 }
 
 // "#" where a pixel word is not 0 (pixels) or a depth was written (depths).
