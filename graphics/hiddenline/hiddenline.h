@@ -14,6 +14,7 @@
 
 #include "core/types.h"
 #include "graphics/hiddenline/hilitehl.h"
+#include "graphics/hiddenline/labelgrid.h"
 #include "graphics/hiddenline/mrgelems.h"
 #include "graphics/hiddenline/visraster.h"
 
@@ -25,7 +26,7 @@ struct Hldisp {
   hl::Visraster raster;
   hxint res = 512;
   std::vector<std::int64_t> rows;  // the picture's node renumbering, kept for its storage
-  hl::Labelbits labels;            // the label cells of the index-line display
+  Labelgrid labels;                // the label grid of the picture's items
 };
 namespace graphics {
 inline Hldisp hldisp;  // the mutable instance: graphics/ only
@@ -50,15 +51,9 @@ void dsptriad();
 // A small octagon (radius 0.006 scale) about window point (x, y), eight
 // segments in the current pen.
 void drawoctmark(double x, double y, double scale);
-// The helpers the draw pictures share with the hidden-line pictures: the
-// characters of an integer written without blanks; the wider-margin twin
-// of labelclash (graphics/wireframe/labelmap.h); whether a face's corners a, c, b, d
-// repeat an edge; an axis label beside the tip (x, y) of an axis whose
-// direction from the tip is (dx, dy).
-hxint intwidth(hxint n);
-hxint labelfree(hxint column, hxint row, std::int64_t* map, double w, hxint h, hxint n);
+// Whether a face's corners a, c, b, d repeat an edge (the draw pictures
+// share it; the label helpers are in labelgrid.h).
 hxint edgesame(hxint a, hxint c, hxint b, hxint d);
-void axislabel(double x, double y, double dx, double dy, const std::string& label);
 
 // The visible pieces that the hidden-line pass stored for the open part's
 // picture in the physical (true) or the computational window, for the

@@ -290,33 +290,6 @@ void hldrawxpl2(Visraster& r, const Elemscene& s, const Xplview& p, Hlsink& out)
   drawbeams2(r, s, get, out);
 }
 
-void Labelbits::clear(hxint cols, hxint rows) {
-  w = std::max<hxint>(cols, 0), h = std::max<hxint>(rows, 0);
-  bits.assign(static_cast<std::size_t>((w * h + 63) / 64), 0);
-}
-bool Labelbits::at(hxint c, hxint r) const {
-  const hxint n = c + w * r;
-  return ((bits[static_cast<std::size_t>(n >> 6)] >> (63 - (n & 63))) & 1U) != 0;
-}
-void Labelbits::set(hxint c, hxint r) {
-  const hxint n = c + w * r;
-  bits[static_cast<std::size_t>(n >> 6)] |= std::uint64_t{1} << (63 - (n & 63));
-}
-
-hxint labelfreez(const Visraster& r, hxint c, hxint row, Labelbits& lb, double cw, hxint ch, hxint n) {
-  const hxint w = std::min(r.w, lb.w), h = std::min(r.h, lb.h);
-  const double span = static_cast<double>(n) * cw;
-  if (c < 0 || row >= h || row - ch <= 2 || c + static_cast<hxint>(std::trunc(span)) > w - 5) return 1;
-  const hxint r0 = std::max<hxint>(row - ch - 2, 0);
-  const hxint c1 = std::min<hxint>(c + 1 + static_cast<hxint>(std::trunc(3.0 + span)), w - 1);
-  for (hxint j = r0; j <= row - 1; ++j)
-    for (hxint i = c + 1; i <= c1; ++i)
-      if (lb.at(i, j) || r.at(r.cell(i, j)) > r.ilimit) return 1;
-  for (hxint j = r0; j <= row - 1; ++j)
-    for (hxint i = c + 1; i <= c1; ++i) lb.set(i, j);
-  return 0;
-}
-
 void idxedgepens(hxint code, hxint& first, hxint& second) {
   static constexpr hxint pens[8][2] = {{7, 3}, {7, 2}, {2, 7}, {3, 2}, {2, 3}, {3, 7}, {7, 3}, {7, 3}};
   const auto k = static_cast<std::size_t>(code & 7);
@@ -342,13 +315,14 @@ Idxlabel idxlabel(bool partnumber, hxint part, hxint i, hxint j, hxint k) {
 }
 
 void hlijklabels(const Visraster& r, const Elemscene& s, const Projpts& p, bool partnumber, const Idxnodes& nodes,
-                 Labelbits& lb) {
+                 Labelgrid& lb) {
   if (nodes.ijk == nullptr) return;
   double cw = 0.0, chw = 0.0;
   piccharsize(cw, chw);
-  // Label cells of the raster: the character's width and height in cells.
-  const double cwc = cw * static_cast<double>(r.w);
-  const hxint ch = static_cast<hxint>(std::trunc(chw * static_cast<double>(r.h))) + 1;
+  // The character's width and height in grid cells.
+  double cwc = 0.0;
+  hxint ch = 0;
+  gridchars(cw, chw, cwc, ch);
   const double w = static_cast<double>(r.w), h = static_cast<double>(r.h);
   for (hxint e = 0; e < nodes.count; ++e) {
     const std::int64_t* q = nodes.ijk + 5 * e;
@@ -364,19 +338,20 @@ void hlijklabels(const Visraster& r, const Elemscene& s, const Projpts& p, bool 
     if (r.at(r.cell(c, row)) != static_cast<hxint>(zt)) continue;
     const Idxlabel l = idxlabel(partnumber, q[0], q[1], q[2], q[3]);
     // The row first, then moved by the down step and twice the up step,
-    // the steps growing by 2 until the up step reaches 8.
-    hxint at = row;
-    bool placed = labelfreez(r, c, at, lb, cwc, ch, l.n) == 0;
+    // the steps growing by 2 until the up step reaches 8; in grid cells.
+    const hxint gc = gridcell(x);
+    hxint at = gridcell(1.0 - y);
+    bool placed = labelfreez(r, gc, at, lb, cwc, ch, l.n) == 0;
     for (hxint down = -2, up = 2; !placed && up <= 8; down -= 2, up += 2) {
       at += down;
-      placed = labelfreez(r, c, at, lb, cwc, ch, l.n) == 0;
+      placed = labelfreez(r, gc, at, lb, cwc, ch, l.n) == 0;
       if (placed) break;
       at += 2 * up;
-      placed = labelfreez(r, c, at, lb, cwc, ch, l.n) == 0;
+      placed = labelfreez(r, gc, at, lb, cwc, ch, l.n) == 0;
     }
     if (!placed) continue;
     static constexpr hxint pens[4] = {1, 3, 7, 2};
-    const double ty = 1.0 - static_cast<double>(at) / h;
+    const double ty = 1.0 - static_cast<double>(at) / static_cast<double>(labelmapcells);
     for (int t = 0; t < 4; ++t) {
       pencolor(pens[t]);
       picdrawtext(x, ty, l.text[t].substr(0, static_cast<std::size_t>(l.n)), 0);
@@ -385,8 +360,8 @@ void hlijklabels(const Visraster& r, const Elemscene& s, const Projpts& p, bool 
 }
 
 void hlelemsfd(Visraster& r, const Elemscene& s, const Projpts& p, double symsize, bool labels, bool partnumber,
-               const Idxnodes& nodes, Labelbits& lb, Hlsink& out) {
-  lb.clear(r.w, r.h);
+               const Idxnodes& nodes, Labelgrid& lb, Hlsink& out) {
+  lb.clear();
   if (s.rec6 != nullptr) {
     // The fill sweep: the faces of 3D elements and the 2D elements.
     for (hxint k = 0; k < s.S; ++k) {
@@ -437,7 +412,7 @@ void hlelemsfd(Visraster& r, const Elemscene& s, const Projpts& p, double symsiz
     }
   }
   if (!labels) return;
-  lb.clear(r.w, r.h);
+  lb.clear();
   hlijklabels(r, s, p, partnumber, nodes, lb);
 }
 

@@ -20,6 +20,7 @@
 
 #include "core/types.h"
 #include "graphics/hiddenline/hlwalk.h"
+#include "graphics/hiddenline/labelgrid.h"
 #include "graphics/hiddenline/visraster.h"
 #include "graphics/view/zrange.h"
 
@@ -79,23 +80,6 @@ void hlfillxpl2(Visraster& r, const Elemscene& s, const Xplview& p);
 void hldrawxpl2(Visraster& r, const Elemscene& s, const Xplview& p, Hlsink& out);
 
 
-// The label cells: one bit a raster cell (w x h, rows of w bits, bit n is
-// bit 63 - n mod 64 of word n / 64).
-struct Labelbits {
-  hxint w = 0, h = 0;
-  std::vector<std::uint64_t> bits;
-  void clear(hxint cols, hxint rows);
-  bool at(hxint c, hxint r) const;
-  void set(hxint c, hxint r);
-};
-
-// A label of n characters at cell (c, r), cells cw wide and ch high: 1
-// (no room) when it would leave the raster (c < 0, r >= h, r - ch <= 2, c +
-// trunc(n cw) > w - 5) or its rectangle (rows max(r - ch - 2, 0) .. r - 1,
-// columns c + 1 .. min(c + 1 + trunc(3 + n cw), w - 1)) holds a label cell
-// or a depth above the depth limit; else its cells are marked and 0.
-hxint labelfreez(const Visraster& r, hxint c, hxint row, Labelbits& lb, double cw, hxint ch, hxint n);
-
 // The pen colours of the edges of a face of code 0..7: edges 1 and 3,
 // edges 2 and 4.
 void idxedgepens(hxint code, hxint& first, hxint& second);
@@ -122,9 +106,9 @@ struct Idxnodes {
 // with labels, the labels of the nodes that are the nearest thing at their
 // cell, text by text in pens 1, 3, 7 and 2. symsize sizes the dashes.
 void hlelemsfd(Visraster& r, const Elemscene& s, const Projpts& p, double symsize, bool labels, bool partnumber,
-               const Idxnodes& nodes, Labelbits& lb, Hlsink& out);
+               const Idxnodes& nodes, Labelgrid& lb, Hlsink& out);
 void hlijklabels(const Visraster& r, const Elemscene& s, const Projpts& p, bool partnumber, const Idxnodes& nodes,
-                 Labelbits& lb);
+                 Labelgrid& lb);
 
 // The offset of length d along the line from (x1, y1) to (x2, y2): flag 0
 // and (dx, dy) when the two points are more than 2d apart, else flag 1 and

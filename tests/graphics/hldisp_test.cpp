@@ -531,7 +531,7 @@ TEST_F(Passes, IndexLinesAreColouredByTheFaceCodeAndDashedUnlessFlagged) {
   recs[4] = 1 | std::int64_t{1} << 28 | std::int64_t{3} << 56 | std::int64_t{1} << 59 | std::int64_t{1} << 61;
   sc.rec6 = recs.data();
   sc.F = 0, sc.S = 1, sc.B = 1;
-  hl::Labelbits lb;
+  Labelgrid lb;
   hl::Drawsink out;
   hl::hlelemsfd(r, sc, pts(), 1.0, false, false, hl::Idxnodes{}, lb, out);
   // Edge 1 runs along y = 0.3, edge 2 along x = 0.7.
@@ -772,17 +772,17 @@ TEST(Idxlabel, EachNumberSitsInItsOwnTextAtItsPlaceInTheLine) {
   EXPECT_EQ(c.text[3].substr(14, 2), "  ");
 }
 
-// Labels on a 64 x 64 raster (the label cells are the raster's, not a
-// fixed 512 x 512): a label within 5 cells of the right side has no room;
-// a node hidden behind a face gets no label; two labels at one place are
-// drawn apart.
+// Labels on a 64 x 64 raster go into the picture's own 512 x 512 label
+// grid: a label within 5 grid cells of the right side has no room, nor one
+// below the grid; a node hidden behind a face gets no label; two labels at
+// one place are drawn apart, clear of each other.
 TEST_F(Passes, LabelsGoWhereTheyFitAtVisibleNodesOnly) {
-  hl::Labelbits lb;
-  lb.clear(64, 64);
-  EXPECT_EQ(hl::labelfreez(r, 60, 30, lb, 0.64, 2, 1), 1);
-  EXPECT_EQ(hl::labelfreez(r, 20, 70, lb, 0.64, 2, 1), 1);
-  EXPECT_EQ(hl::labelfreez(r, 20, 30, lb, 0.64, 2, 3), 0);
-  EXPECT_EQ(hl::labelfreez(r, 20, 30, lb, 0.64, 2, 3), 1);
+  Labelgrid lb;
+  EXPECT_EQ(labelfreez(r, 506, 300, lb, 1.0, 2, 2), 1);
+  EXPECT_EQ(labelfreez(r, 505, 300, lb, 1.0, 2, 2), 0);
+  EXPECT_EQ(labelfreez(r, 20, 512, lb, 0.64, 2, 1), 1);
+  EXPECT_EQ(labelfreez(r, 20, 300, lb, 0.64, 2, 3), 0);
+  EXPECT_EQ(labelfreez(r, 20, 300, lb, 0.64, 2, 3), 1);
   const auto front = square(*this, 0.2, 0.2, 0.4, 3000, true);
   rec(front[0], front[1], front[2], front[3]);
   const auto back = square(*this, 0.4, 0.4, 0.4, 1000, true);
@@ -799,7 +799,9 @@ TEST_F(Passes, LabelsGoWhereTheyFitAtVisibleNodesOnly) {
   for (const auto& t : c.texts)
     if (t.pen == 3) rows.push_back(t.y);
   ASSERT_EQ(rows.size(), 2U);
-  EXPECT_GE(std::fabs(rows[0] - rows[1]), 2.0 / 64);
+  double cw = 0.0, ch = 0.0;
+  piccharsize(cw, ch);
+  EXPECT_GE(std::fabs(rows[0] - rows[1]), ch);
   for (const auto& t : c.texts) EXPECT_EQ(t.text.find('3'), std::string::npos);
 }
 
