@@ -34,6 +34,14 @@
 
 namespace hx {
 
+// The label kinds of the part picture: the shared display list, unless it
+// holds the exploded display.
+std::vector<hxint> partlabels() {
+  const std::vector<hxint>& k = drawset.kinds;
+  if (k.empty() || k.front() == displistexplode) return {};
+  return k;
+}
+
 namespace {
 
 void setredrawstate(const Redrawstate& s) { graphics::redrawstate = s; }
@@ -56,14 +64,6 @@ void hlpass(hxint capacity, Pass&& pass, Room&& room) {
     capacity = static_cast<hxint>(static_cast<double>(capacity) * 6.25);
     room(capacity);
   }
-}
-
-// The label kinds of the part picture: the shared display list, unless it
-// holds the exploded display.
-std::vector<hxint> partlabels() {
-  const std::vector<hxint>& k = drawset.kinds;
-  if (k.empty() || k.front() == displistexplode) return {};
-  return k;
 }
 
 // The part table's node coordinates of the parts already built (the merged

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/hookcheck.h"
 #include "core/types.h"
@@ -60,6 +61,9 @@ void redrawmergedrawn(hxint state);
 // draw: 4-word, 8-word and 12-word ones.
 void setfacelists(hxint n4, hxint n8, hxint n12);
 void redrawstatereset();
+// The label kinds of the part picture: the shared display list, unless it
+// holds the exploded display.
+std::vector<hxint> partlabels();
 
 // The calls up of the redraw, registered at start-up: the part picture's
 // set-up (the part phase), a new picture of the pick-label registry and the

@@ -2,6 +2,7 @@
 #include "graphics/hiddenline/hiddenline.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -19,6 +20,7 @@
 #include "graphics/view/zrange.h"
 #include "graphics/hiddenline/hlaxes.h"
 #include "graphics/hiddenline/hlgrids.h"
+#include "graphics/hiddenline/hlitems.h"
 #include "graphics/hiddenline/partdisp.h"
 #include "graphics/view/partdepth.h"
 #include "part/partidx.h"
@@ -28,6 +30,9 @@
 #include "graphics/wireframe/labelmap.h"
 #include "graphics/wireframe/mrgctx.h"
 #include "input/message.h"
+#include "input/picstate.h"
+#include "core/settings.h"
+#include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "part/bbstore.h"
@@ -64,9 +69,63 @@ bool shownelem(hxint mat, hxint part) { return matshown(mat) && partshown(part);
 
 // The display-list kinds of the index-line display ("ijk1", "ijk2", "ijk4").
 bool idxdisplay(hxint kind) { return kind == 28 || kind == 29 || kind == 31; }
-// The kinds the picture draws: the index-line display and the faces
-// painted by material or part.
-bool drawnkind(hxint kind) { return idxdisplay(kind) || kind == 34 || kind == 35; }
+// The faces painted by material (kind 34) or by part (kind 35), drawn with
+// the mesh.
+bool paintkind(hxint kind) { return kind == 34 || kind == 35; }
+
+// The routines of the display list's kinds in the merge phase's picture:
+// the item routine, and what the kind adds to the depth pass (nullptr:
+// nothing). A kind with neither that the picture names is not built yet.
+struct Kindroutines {
+  hl::Itemroutine draw = nullptr;
+  hl::Itemdepth depth = nullptr;
+};
+Kindroutines kindroutines(hxint kind) {
+  switch (kind) {
+    case 28: case 29: case 31: return {[](const hl::Itemctx& x, const hl::Item&) {
+      hl::itemheading(x, "Hexmaker display reduced indices");
+    }};
+    default: return {};
+  }
+}
+// The kinds the picture draws an item for: every kind from 1 to 98 but
+// 20, 36, 37 and 75, which it passes over with the unknown kinds.
+bool namedkind(hxint kind) { return kind >= 1 && kind <= 98 && kind != 20 && kind != 36 && kind != 37 && kind != 75; }
+bool builtkind(hxint kind) { return paintkind(kind) || kindroutines(kind).draw != nullptr; }
+
+// The characters of the heading that an entry of the kind writes (0: none),
+// which its band of the raster keeps free.
+hxint headingwidth(hxint kind, std::int64_t w1) {
+  if (!builtkind(kind)) return 0;
+  switch (kind) {
+    case 1: case 5: case 41: case 43: case 44: case 96: return 42;
+    case 2: return 45;
+    case 3: return w1 == 0 || w1 == 1 ? 40 : 33;
+    case 4: case 39: return 30;
+    case 6: return 40;
+    case 7: case 12: return 47;
+    case 8: return 35;
+    case 9: case 11: case 42: return 36;
+    case 10: return 21;
+    case 13: case 14: case 53: return 37;
+    case 15: return 51;
+    case 16: return 44;
+    case 17: return 39;
+    case 21: return 59;
+    case 22: case 46: return 40;
+    case 24: case 25: case 26: return 28;
+    case 27: return 46;
+    case 28: case 29: case 31: case 48: return 32;
+    case 40: case 52: return 52;
+    case 47: return 33;
+    case 49: return 38;
+    case 50: return 43;
+    case 51: return 31;
+    case 54: return 50;
+    case 61: return 49;
+    default: return 0;
+  }
+}
 
 // A shown surface that the plain grid passes draw: a type without passes
 // of its own (facets 24, 61; masked patches 15, 27, 28, 62; the index
@@ -152,13 +211,22 @@ void drawsurfaces(const hl::Visraster& r, double zoff, double zscale, bool part,
       });
 }
 
-// What the merge picture does not draw yet, named once a picture.
+// What the merge picture does not draw yet, named once a picture: the
+// kinds of the display list without their routine, each once, and the
+// scene's other things.
 void leftout(const Drawset& d, bool exploded) {
   std::string what;
-  auto add = [&what](const char* t) { what.append(what.empty() ? "" : ", ").append(t); };
-  hxint entries = 0;
-  for (std::size_t k = exploded ? 1 : 0; k < d.kinds.size(); ++k) entries += drawnkind(d.kinds[k]) ? 0 : 1;
-  if (entries > 0) add("display list entries");
+  auto add = [&what](const std::string& t) { what.append(what.empty() ? "" : ", ").append(t); };
+  std::vector<hxint> kinds;
+  if (!exploded)
+    for (const hxint k : d.kinds)
+      if (namedkind(k) && !builtkind(k) && std::find(kinds.begin(), kinds.end(), k) == kinds.end()) kinds.push_back(k);
+  std::sort(kinds.begin(), kinds.end());
+  if (!kinds.empty()) {
+    std::string list;
+    for (const hxint k : kinds) list.append(list.empty() ? "" : " ").append(std::to_string(k));
+    add(std::string(kinds.size() == 1 ? "display list kind " : "display list kinds ") + list);
+  }
   hxint surfaces = 0;
   for (hxint n = 1; n <= nsurf; ++n) surfaces += shownsurface(n) && !gridsurface(n) && !facetsurface(n) ? 1 : 0;
   if (surfaces > 0) add("masked patch and type-60 surfaces");
@@ -167,10 +235,64 @@ void leftout(const Drawset& d, bool exploded) {
   if (!what.empty()) putmsgtext(" warning - the display picture's " + what + " are not built yet: left out");
 }
 
+// The bands of the raster kept free of lines (depth 32766) for the title
+// (L characters) and the heading (H characters), then, with axes, the
+// corner of the axes' text lines.
+void reservebands(hl::Visraster& r, bool titleon, hxint L, hxint H, bool axes) {
+  double cw = 0.0, ch = 0.0;
+  piccharsize(cw, ch);
+  const double w = static_cast<double>(r.w), h = static_cast<double>(r.h);
+  auto cells = [](double v) { return static_cast<hxint>(std::floor(v)); };
+  if (titleon) {
+    const double t = std::min(1.0, static_cast<double>(L) * cw + 0.01), g = std::min(1.0, static_cast<double>(H) * cw + 0.01);
+    hl::rasterfillrect(r, hl::depthreserved, 0, cells(w * t), 0, cells(h * ch));
+    hl::rasterfillrect(r, hl::depthreserved, 0, cells(w * g), cells(h * ch), cells(2.0 * h * ch + 2.0));
+  }
+  if (axes) hl::rasterfillrect(r, hl::depthreserved, 0, cells(w * (23.0 * cw + 0.01)), cells(h * (0.99 - 4.0 * ch)), r.h - 1);
+}
+
+// The item routines of the part phase's list (labels of surfaces, curves,
+// parts and block boundaries; nullptr: not built yet).
+hl::Itemroutine partkindroutine(hxint kind) {
+  switch (kind) {
+    default: return nullptr;
+  }
+}
+bool partnamedkind(hxint kind) {
+  return kind == 47 || kind == 48 || kind == 49 || kind == 51 || kind == 53 || kind == 57 || kind == 77;
+}
+// The characters of the heading of a part-phase entry's routine.
+hxint partheadingwidth(hxint kind) {
+  if (partkindroutine(kind) == nullptr) return 0;
+  switch (kind) {
+    case 47: return 33;
+    case 48: return 32;
+    case 49: return 38;
+    case 51: return 31;
+    case 53: return 37;
+    case 57: return 22;
+    default: return 0;
+  }
+}
+hxint partheadingof(const std::vector<hxint>& kinds) {
+  if (kinds.empty()) return 16;
+  return kinds.size() >= 2 ? 24 : partheadingwidth(kinds.front());
+}
+
 // What the part picture does not draw yet, named once a picture.
-void partleftout(bool plate) {
+void partleftout(bool plate, const std::vector<hxint>& kinds) {
   std::string what;
-  auto add = [&what](const char* t) { what.append(what.empty() ? "" : ", ").append(t); };
+  auto add = [&what](const std::string& t) { what.append(what.empty() ? "" : ", ").append(t); };
+  std::vector<hxint> missing;
+  for (const hxint k : kinds)
+    if (partnamedkind(k) && partkindroutine(k) == nullptr && std::find(missing.begin(), missing.end(), k) == missing.end())
+      missing.push_back(k);
+  std::sort(missing.begin(), missing.end());
+  if (!missing.empty()) {
+    std::string list;
+    for (const hxint k : missing) list.append(list.empty() ? "" : " ").append(std::to_string(k));
+    add(std::string(missing.size() == 1 ? "display list kind " : "display list kinds ") + list);
+  }
   if (plate) add("plate and disk meshes");
   hxint surfaces = 0;
   for (hxint n = 1; n <= nsurf; ++n) surfaces += shownsurface(n) && !gridsurface(n, true) && !facetsurface(n) ? 1 : 0;
@@ -178,6 +300,57 @@ void partleftout(bool plate) {
   if (crv3dtab.crv3dcount > 0) add("3D curves");
   if (bbstorage.highest > 0) add("block boundaries");
   if (!what.empty()) putmsgtext(" warning - the display picture's " + what + " are not built yet: left out");
+}
+
+// The arrays the entries' routines grow, grown once before the depth pass
+// so that no pass holds a view of an array that moves: the node table's
+// room for the face sets' reverse map.
+void itemroom(const Drawset& d, bool exploded) {
+  if (exploded) return;
+  if (std::find_if(d.kinds.begin(), d.kinds.end(), [](hxint k) { return k == 73 || k == 74; }) == d.kinds.end()) return;
+  const hxint n = parmget(parm::nodesize);
+  if (n >= 1 && walen(wa::work7) < nodecols * n) waensure(wa::work7, nodecols * n);
+}
+
+double realword(std::int64_t w) { return std::bit_cast<double>(w); }
+
+// The entries' part of the depth range: each kind that adds to it, with
+// the state kinds applied for the entries after them (the saved values are
+// the picture's again afterwards).
+void itemdepths(const Drawset& d, hl::Itemctx x, Zrange& zr) {
+  x.tokenscale = d.tokenscale, x.coneangle = d.coneangle;
+  forentries(d, [&](hxint kind, const std::int64_t* w, hxint n) {
+    if (kind == -2) x.coneangle = realword(w[0]);
+    else if (kind == -1) x.tokenscale = realword(w[0]);
+    else if (const hl::Itemdepth f = kindroutines(kind).depth) f(x, hl::Item{kind, w, n}, zr);
+  });
+}
+
+// The item pass: every entry to its routine; the state kinds set the cone
+// angle and the token scale, which stay in effect after the picture.
+void itempass(const Drawset& d, hl::Itemctx& x) {
+  x.tokenscale = d.tokenscale, x.coneangle = d.coneangle;
+  forentries(d, [&](hxint kind, const std::int64_t* w, hxint n) {
+    if (kind == -2) {
+      setconeangle(realword(w[0]));
+      x.coneangle = d.coneangle;
+    } else if (kind == -1) {
+      settokenscale(realword(w[0]));
+      x.tokenscale = d.tokenscale;
+    } else if (const hl::Itemroutine f = kindroutines(kind).draw) {
+      f(x, hl::Item{kind, w, n});
+    }
+  });
+}
+
+// The characters of the heading the picture writes under the title: its
+// own for an empty list or the exploded display, the one shared heading of
+// two or more entries, else the one entry's.
+hxint headingof(const Drawset& d, bool exploded) {
+  if (d.kinds.empty()) return 16;
+  if (exploded) return 25;
+  if (d.kinds.size() >= 2) return 24;
+  return headingwidth(d.kinds.front(), d.words.empty() ? 0 : d.words.front());
 }
 
 }  // namespace
@@ -194,6 +367,7 @@ void dispmerge() {
   const Elemshow e = elemshow();
   const Drawset& d = drawset;
   const bool exploded = !d.kinds.empty() && d.kinds.front() == displistexplode;
+  itemroom(d, exploded);
   // Record node -> the projected row of its merged group, found for the
   // nodes of the records and special polygons only (-1 not looked up yet).
   std::vector<std::int64_t>& rows = hd.rows;
@@ -240,6 +414,12 @@ void dispmerge() {
       forsrffacets(n, [&zr](const Srfscratch& g, const std::int64_t* f, hxint nf) {
         zrfacets(f, nf, g.n, g.wx, g.wy, g.depth, Scrwin{}, zr);
       });
+  // The entries' part of the depth range, the cone angle and the token
+  // scale of the state kinds applied for the entries after them only.
+  hl::Itemctx ix;
+  ix.c = &c;
+  if (!exploded) itemdepths(d, ix, zr);
+  if (grafpar.grid > 0) zrvalues(v.axis.z + 1, std::clamp<hxint>(16 * v.axis.total + 8, 0, axispoints - 1), zr);
   hl::Elemscene s;
   s.rec6 = p.rec6;
   s.F = p.e1, s.S = p.e2, s.B = p.e3;
@@ -252,6 +432,9 @@ void dispmerge() {
   if (zr.empty()) zr.lo = zr.hi = 0.0;
   hl::depthscale(zr.lo, zr.hi, s.zoff, s.zscale);
   r.setlimit((depthset.cut - s.zoff) * s.zscale);
+  const bool titleon = (grafpar.captionsw & 1) != 0;
+  const auto entries = static_cast<hxint>(d.kinds.size());
+  reservebands(r, titleon, titles.piclen, headingof(d, exploded), grafpar.grid > 0);
   s.backplane = grafpar.backplane;
   s.linewidth = picout.linethick;
   hl::Xplview xpl;
@@ -308,16 +491,35 @@ void dispmerge() {
   drawsurfaces(r, s.zoff, s.zscale, false, out);
   // The faces painted by material (kind 34) or by part (kind 35).
   for (const hxint k : d.kinds)
-    if ((k == 34 || k == 35) && c.nproj > 0) hl::hlpaintelems(r, s, pp, k - 33, (redrawstate.titleflag & 1) != 0, out);
+    if (paintkind(k) && !exploded && c.nproj > 0) hl::hlpaintelems(r, s, pp, k - 33, hl::itemtitles(titleon, entries), out);
   if (grafpar.grid > 0) {
     pencolor(itemcolor(2));
     hl::dspaxisticks(r, v.axis, s.zoff, s.zscale, 1.0, v.scenemin, v.scenemax, out);
   }
+  // The title and the picture's heading, then the entries.
+  double cw = 0.0, ch = 0.0;
+  piccharsize(cw, ch);
+  pencolor(1);
+  if (titleon && titles.piclen >= 1) picdrawtext(0.01, 1.0 - ch, trimmed(titles.picture, 80), 0);
+  if (titleon && (entries == 0 || exploded))
+    picdrawtext(0.01, 1.0 - 2.0 * ch, exploded ? "Hexmaker exploded display" : "Hexmaker display", 0);
+  if (entries > 0 && !exploded) {
+    ix.r = &r;
+    ix.grid = &hd.labels;
+    ix.zoff = s.zoff, ix.zscale = s.zscale;
+    ix.title = hl::itemtitles(titleon, entries);
+    itempass(d, ix);
+    hl::multipleheading(titleon, entries);
+  }
+  piclabels();
   picclose();
+  parmset(parm::mergeadded, 0);
   leftout(d, exploded);
 }
 void disppart() {
-  // The callers have made the window ready and said so when they could not.
+  // The raster is cleared even when the window is not ready; the callers
+  // have made it ready and said so when they could not.
+  hl::rasterclear(graphics::hldisp.raster);
   if (vpselect(1) == 0) return;
   hl::Visraster& r = dispstart(true);
   // The depth scale over everything the part picture shows.
@@ -325,6 +527,9 @@ void disppart() {
   hl::Partscene s;
   s.zoff = partraster.depthbase, s.zscale = partraster.depthscale;
   r.setlimit((depthset.cut - s.zoff) * s.zscale);
+  const std::vector<hxint> kinds = partlabels();
+  const bool titleon = (redrawstate.titleflag & 1) != 0;
+  reservebands(r, titleon, titles.piclen, partheadingof(kinds), grafpar.grid > 0);
   s.step = idxtab.nodestep;
   s.centre = elemorder.kind == 3;
   s.linewidth = picout.linethick;
@@ -350,12 +555,30 @@ void disppart() {
   withoutlines([&](const std::int64_t* list, Realarr x, Realarr y, Realarr z, hxint rows) {
     hl::hloutlines(r, list, x, y, z, rows, s, v.angle, v.zoom, items, out);
   });
+  const auto entries = static_cast<hxint>(kinds.size());
+  if (entries > 0) {
+    hl::Itemctx ix;
+    ix.r = &r;
+    ix.grid = &graphics::hldisp.labels;
+    ix.zoff = s.zoff, ix.zscale = s.zscale;
+    ix.title = hl::itemtitles(titleon, entries);
+    ix.tokenscale = drawset.tokenscale, ix.coneangle = drawset.coneangle;
+    for (const hxint k : kinds)
+      if (const hl::Itemroutine f = partkindroutine(k)) f(ix, hl::Item{k, nullptr, 0});
+    hl::multipleheading(titleon, entries);
+  }
   if (grafpar.grid > 0) {
     pencolor(itemcolor(2));
     hl::dspaxisticks(r, v.axis, s.zoff, s.zscale, 1.0, v.scenemin, v.scenemax, out);
   }
+  double cw = 0.0, ch = 0.0;
+  piccharsize(cw, ch);
+  pencolor(1);
+  if (titleon && titles.piclen >= 1) picdrawtext(0.01, 1.0 - ch, trimmed(titles.picture, 80), 0);
+  if (titleon && entries == 0) picdrawtext(0.01, 1.0 - 2.0 * ch, "Hexmaker display", 0);
+  piclabels();
   picclose();
-  partleftout(rs.meshflag == 1 && rs.plate == 1);
+  partleftout(rs.meshflag == 1 && rs.plate == 1, kinds);
 }
 void viewmerge(hxint) {}
 void viewpart() {}

@@ -33,11 +33,15 @@ Itemframe::Itemframe(const Itemctx& ctx) : x(ctx) {
   if (x.grid != nullptr) x.grid->clear();
 }
 
-void Itemframe::heading(std::string_view text) const {
+void itemheading(const Itemctx& x, std::string_view text) {
   if (!x.title || text.empty()) return;
+  double cw = 0.0, ch = 0.0;
+  piccharsize(cw, ch);
   pencolor(1);
   picdrawtext(0.01, 1.0 - 2.0 * ch, text, 0);
 }
+
+void Itemframe::heading(std::string_view text) const { itemheading(x, text); }
 
 bool Itemframe::place(double x0, double y0, const std::string& text, hxint kind) const {
   if (x.grid == nullptr) return false;

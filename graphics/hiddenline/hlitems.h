@@ -15,6 +15,7 @@
 #include "core/types.h"
 #include "graphics/hiddenline/labelgrid.h"
 #include "graphics/hiddenline/visraster.h"
+#include "graphics/view/zrange.h"
 #include "graphics/wireframe/mrgctx.h"
 
 namespace hx::hl {
@@ -41,13 +42,17 @@ struct Item {
   // Word k (from 1) of the entry, 0 past its words.
   std::int64_t word(hxint k) const { return k >= 1 && k <= nwords ? words[k - 1] : 0; }
 };
-// The routine of a kind: draws the entry into the picture.
+// The routine of a kind: draws the entry into the picture; and what the
+// kind adds to the picture's depth range (x has no raster yet).
 using Itemroutine = void (*)(const Itemctx& x, const Item& it);
+using Itemdepth = void (*)(const Itemctx& x, const Item& it, Zrange& r);
 
 // The item pass's headings: with two or more entries no routine writes
 // its own and "Hexmaker Multiple Labels" is written once after them.
 bool itemtitles(bool titleon, hxint entries);
 void multipleheading(bool titleon, hxint entries);
+// An entry's heading at (0.01, 1 - 2 ch) in pen 1 when its title switch is on.
+void itemheading(const Itemctx& x, std::string_view text);
 
 // The frame of one label routine: the character size read, pen 1, the
 // label grid cleared (every routine starts a grid of its own).

@@ -86,11 +86,13 @@ hxint depth16(double v) {
 }
 
 void depthscale(double zlo, double zhi, double& zmin, double& s) {
-  double len = zhi - zlo;
+  const double len = zhi - zlo;
   if (!(len > smallreal)) {
-    // A single depth: a range of length 1 about it.
-    zlo = 0.5 * (zlo + zhi) - 0.5;
-    len = 1.0;
+    // A single depth: 0.125 below it at four times the full scale, so the
+    // scene lies at the middle depth 16381.
+    zmin = zlo - flatdepthoffset;
+    s = flatdepthscale;
+    return;
   }
   zmin = zlo - 0.005 * len;
   s = static_cast<double>(depthtop) / (1.01 * len);

@@ -54,7 +54,10 @@ hxint depth16(double v);
 
 // The depth scale of a picture: the range zlo..zhi widened by 0.5 % of its
 // length at both ends maps onto 0..depthtop as d = (z - zmin) s; a range of
-// at most smallreal in length takes a small fixed range about its middle.
+// at most smallreal in length (a flat scene; the caller passes 0 for an
+// empty one) takes zmin = zlo - flatdepthoffset and s = flatdepthscale.
+inline constexpr double flatdepthscale = 131048.0;
+inline constexpr double flatdepthoffset = 0.125;
 void depthscale(double zlo, double zhi, double& zmin, double& s);
 
 // Every bit and depth zeroed.

@@ -53,6 +53,19 @@ inline const Drawset& drawset = graphics::drawset;
 
 // The number of parameter words of an entry of a kind (0, 1, 2 or 4).
 hxint displistwordsof(hxint kind);
+// The entries of the list in order, f(kind, words, count) with the words
+// of each entry's kind; an entry whose words the list does not hold ends
+// the walk.
+template <class F>
+void forentries(const Drawset& d, F&& f) {
+  std::size_t at = 0;
+  for (const hxint kind : d.kinds) {
+    const auto n = static_cast<std::size_t>(displistwordsof(kind));
+    if (at + n > d.words.size()) return;
+    f(kind, d.words.data() + at, static_cast<hxint>(n));
+    at += n;
+  }
+}
 // Appends an entry with its words (as many as the kind takes, the rest 0);
 // false when the list is full.
 bool displistadd(hxint kind, const std::int64_t* words);

@@ -180,15 +180,11 @@ void drawmerge(hxint backplane) {
     // Several entries: no drawer writes a title of its own.
     const hxint count = static_cast<hxint>(d.kinds.size());
     c.title = captionon && count == 1;
-    std::size_t k = 0;
-    for (const hxint kind : d.kinds) {
-      const hxint words = displistwordsof(kind);
-      if (k + static_cast<std::size_t>(words) > d.words.size()) break;
+    forentries(d, [&](hxint kind, const std::int64_t* words, hxint n) {
       std::int64_t w[4] = {0, 0, 0, 0};
-      for (hxint i = 0; i < words; ++i) w[i] = d.words[k + static_cast<std::size_t>(i)];
+      for (hxint i = 0; i < n; ++i) w[i] = words[i];
       if (!(suppressed && labelkind(kind))) drawentry(c, kind, w, backplane);
-      k += static_cast<std::size_t>(words);
-    }
+    });
     if (count > 1 && captionon) {
       pencolor(1);
       picdrawtext(0.01, 1.0 - 2.0 * c.ch, "Hexmaker Multiple Labels", 0);

@@ -222,6 +222,11 @@ TEST(Hlraster, DepthScale) {
   depthscale(3.0, 3.0, zmin, s);
   EXPECT_TRUE(std::isfinite(s));
   EXPECT_NEAR((3.0 - zmin) * s, 16381.0, 1e-6);
+  // A flat scene: 0.125 below it at scale 131048.
+  EXPECT_DOUBLE_EQ(zmin, 2.875);
+  EXPECT_DOUBLE_EQ(s, 131048.0);
+  depthscale(0.0, 0.0, zmin, s);
+  EXPECT_DOUBLE_EQ(zmin, -0.125);
   Visraster r(16, 16);
   r.setlimit(50000.0);
   EXPECT_EQ(r.ilimit, depthtop);

@@ -1,0 +1,166 @@
+// The merge phase's "display" driver over its display list, on a recording
+// canvas with one shell: the headings of an empty list, the exploded
+// display, one entry and several; the bands of the raster the title and the
+// heading keep free; the walk over every kind (each passed, drawn or named
+// once as not built, none read past the list's words); the state kinds;
+// setting 47 after the picture.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/settings.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "graphics/display/grafpar.h"
+#include "graphics/hiddenline/hiddenline.h"
+#include "graphics/wireframe/drawset.h"
+#include "input/picstate.h"
+#include "tests/graphics/canvas.h"
+#include "tests/support/mrgscene.h"
+#include "tests/support/session.h"
+
+namespace dispwalktest {
+
+using namespace hx;
+
+struct Walk : ::testing::Test {
+  hxtest::Session s;
+  hxtest::Canvas c;
+  Walk() {
+    hxtest::mergedscene({{0, 0, 0, 1, 0.3, 0.3, 1.0},
+                         {1, 0, 0, 2, 0.7, 0.3, 1.0},
+                         {1, 1, 0, 3, 0.7, 0.7, 2.0},
+                         {0, 1, 0, 4, 0.3, 0.7, 2.0}});
+    waensure(wa::extpoly, 6);
+    const std::int64_t rec[6] = {1, 2, 3, 4, 1 | std::int64_t{1} << 28, 1};
+    for (int k = 0; k < 6; ++k) wasetint(wa::extpoly, k + 1, rec[k]);
+    setdrawpolys(0, 1, 1, 0, 0, 0);
+    displistclear();
+    setdispres(512);
+    graphics::grafpar.triad = 0;
+    graphics::grafpar.captionsw = -1;
+  }
+  std::vector<std::string> headings() const {
+    std::vector<std::string> t;
+    for (const auto& x : c.texts)
+      if (x.text.rfind("Hexmaker", 0) == 0) t.push_back(x.text);
+    return t;
+  }
+  std::string run() {
+    c.texts.clear();
+    s.run("", [] { dispmerge(); });
+    return s.out;
+  }
+};
+
+std::int64_t realword(double v) { return std::bit_cast<std::int64_t>(v); }
+
+TEST_F(Walk, HeadingsOfTheEmptyTheExplodedOneAndSeveralEntries) {
+  struct Case {
+    std::vector<hxint> kinds;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {{}, {"Hexmaker display"}},
+      {{36, 28}, {"Hexmaker exploded display"}},
+      {{28}, {"Hexmaker display reduced indices"}},
+      {{28, 29}, {"Hexmaker Multiple Labels"}},
+      {{-1, 28}, {"Hexmaker Multiple Labels"}},
+  };
+  for (const Case& k : cases) {
+    displistclear();
+    for (const hxint kind : k.kinds) {
+      const std::int64_t w[4] = {realword(1.5), 0, 0, 0};
+      ASSERT_TRUE(displistadd(kind, w));
+    }
+    run();
+    EXPECT_EQ(headings(), k.want) << k.kinds.size();
+  }
+  // The title switch off: no heading at all.
+  graphics::grafpar.captionsw = 0;
+  run();
+  EXPECT_TRUE(headings().empty());
+}
+
+// The title band (the title's length) and the heading band (the heading's
+// length) are kept free of lines, each length x cw + 0.01 wide.
+TEST_F(Walk, TheTitleAndHeadingBandsFollowTheirTexts) {
+  char title[80];
+  const std::string t = "a title of twenty-six chrs";
+  std::fill(title, title + 80, ' ');
+  std::copy(t.begin(), t.end(), title);
+  setpicturetitle(title);
+  setpicturelen(26);
+  const hl::Visraster& r = hldisp.raster;
+  auto reserved = [&](hxint i, hxint j) { return r.at(r.cell(i, j)) == hl::depthreserved; };
+  // cw 0.01, ch 0.02 on the canvas: the title rows 0..10, the heading rows
+  // 10..22.
+  struct Case {
+    std::vector<hxint> kinds;
+    hxint heading;  // characters
+  };
+  for (const Case& k : {Case{{}, 16}, Case{{28, 29}, 24}, Case{{28}, 32}, Case{{36}, 25}}) {
+    displistclear();
+    for (const hxint kind : k.kinds) ASSERT_TRUE(displistadd(kind, nullptr));
+    run();
+    const hxint title = static_cast<hxint>(512 * (26 * 0.01 + 0.01)), head = static_cast<hxint>(512 * (k.heading * 0.01 + 0.01));
+    EXPECT_TRUE(reserved(title, 5));
+    EXPECT_FALSE(reserved(title + 1, 5));
+    EXPECT_TRUE(reserved(head, 20));
+    EXPECT_FALSE(reserved(head + 1, 20)) << k.heading;
+    EXPECT_FALSE(reserved(0, 30));
+  }
+  setpicturelen(0);
+}
+
+// Every kind once (with its words): passed over, drawn or named once in the
+// warning of what is not built; a list whose words end early is walked to
+// its last whole entry only.
+TEST_F(Walk, EveryKindIsPassedDrawnOrNamedOnce) {
+  for (hxint kind = -2; kind <= 99; ++kind) {
+    displistclear();
+    const std::int64_t w[4] = {realword(1.0), 0, 0, 0};
+    ASSERT_TRUE(displistadd(kind, w));
+    ASSERT_TRUE(displistadd(kind, w));
+    const std::string out = run();
+    const bool named = kind >= 1 && kind <= 98 && kind != 20 && kind != 36 && kind != 37 && kind != 75;
+    const bool built = kind == 28 || kind == 29 || kind == 31 || kind == 34 || kind == 35;
+    const bool warned = out.find("display list kind " + std::to_string(kind)) != std::string::npos;
+    EXPECT_EQ(warned, named && !built) << kind << ": " << out;
+    if (kind != 36) {
+      EXPECT_EQ(headings(), std::vector<std::string>{"Hexmaker Multiple Labels"}) << kind;
+    }
+  }
+  // Kind 3 takes two words: with both a later state kind reads the third;
+  // with only two the later entry has no word and the walk ends there.
+  settokenscale(1.0);
+  graphics::drawset.kinds = {3, -1};
+  graphics::drawset.words = {0, 0};
+  run();
+  EXPECT_EQ(drawset.tokenscale, 1.0);
+  graphics::drawset.words = {0, 0, realword(4.0)};
+  run();
+  EXPECT_EQ(drawset.tokenscale, 4.0);
+}
+
+// The state kinds: the item pass leaves the last token scale and cone angle
+// in effect; setting 47 is 0 after every picture.
+TEST_F(Walk, StateKindsStayAndSettingFortySevenIsReset) {
+  settokenscale(1.0);
+  setconeangle(0.0);
+  const std::int64_t a[1] = {realword(2.5)}, b[1] = {realword(20.0)};
+  ASSERT_TRUE(displistadd(-1, a));
+  ASSERT_TRUE(displistadd(-2, b));
+  ASSERT_TRUE(displistadd(28, nullptr));
+  parmset(parm::mergeadded, 1);
+  run();
+  EXPECT_EQ(drawset.tokenscale, 2.5);
+  EXPECT_EQ(drawset.coneangle, 20.0);
+  EXPECT_EQ(parmget(parm::mergeadded), 0);
+}
+
+}  // namespace dispwalktest
