@@ -59,6 +59,9 @@ struct Winservices {
   // registry).
   hxint (*picklabeladd)(double x, double y, std::string_view text, hxint anchor, hxint kind) = nullptr;
 };
+// Kind codes of the registered labels: a node number, an element number.
+inline constexpr hxint picknodelabel = 6;
+inline constexpr hxint pickelemlabel = 11;
 void setwinservices(const Winservices& w);
 void textmetrics(hxint kind);
 bool textswitch(hxint v);

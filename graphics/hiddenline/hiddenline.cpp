@@ -21,6 +21,7 @@
 #include "graphics/hiddenline/hlaxes.h"
 #include "graphics/hiddenline/hlgrids.h"
 #include "graphics/hiddenline/hlitems.h"
+#include "graphics/hiddenline/hllabels.h"
 #include "graphics/hiddenline/partdisp.h"
 #include "graphics/view/partdepth.h"
 #include "part/partidx.h"
@@ -76,27 +77,46 @@ bool paintkind(hxint kind) { return kind == 34 || kind == 35; }
 // The routines of the display list's kinds in the merge phase's picture:
 // the item routine, and what the kind adds to the depth pass (nullptr:
 // nothing). A kind with neither that the picture names is not built yet.
+// Kind 33: the merged nodes of the entry's pair of parts, the pair kept in
+// order in the list.
+void mergenodesitem(const hl::Itemctx& x, const hl::Item& it) {
+  if (x.c == nullptr) return;
+  hxint p = it.word(1), q = it.word(2);
+  drwmergenodes(p, q, *x.c, 2, &x, x.tokenscale);
+  if (it.nwords == 2 && (p != it.word(1) || q != it.word(2))) {
+    displistsetword(it.at, p);
+    displistsetword(it.at + 1, q);
+  }
+}
+
 struct Kindroutines {
   hl::Itemroutine draw = nullptr;
   hl::Itemdepth depth = nullptr;
 };
 Kindroutines kindroutines(hxint kind) {
   switch (kind) {
+    case 23: return {hl::dspnodelabels};
+    case 24: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspelemlabels(x, 3); }};
+    case 25: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspelemlabels(x, 2); }};
+    case 26: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspelemlabels(x, 1); }};
     case 28: case 29: case 31: return {[](const hl::Itemctx& x, const hl::Item&) {
       hl::itemheading(x, "Hexmaker display reduced indices");
     }};
+    case 30: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspelemlabels2(x, 1); }};
+    case 32: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspelemlabels2(x, 2); }};
+    case 33: return {mergenodesitem};
+    case 95: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspelemlabels2(x, 3); }};
     default: return {};
   }
 }
 // The kinds the picture draws an item for: every kind from 1 to 98 but
 // 20, 36, 37 and 75, which it passes over with the unknown kinds.
 bool namedkind(hxint kind) { return kind >= 1 && kind <= 98 && kind != 20 && kind != 36 && kind != 37 && kind != 75; }
-bool builtkind(hxint kind) { return paintkind(kind) || kindroutines(kind).draw != nullptr; }
 
 // The characters of the heading that an entry of the kind writes (0: none),
 // which its band of the raster keeps free.
 hxint headingwidth(hxint kind, std::int64_t w1) {
-  if (!builtkind(kind)) return 0;
+  if (!dispkindbuilt(kind)) return 0;
   switch (kind) {
     case 1: case 5: case 41: case 43: case 44: case 96: return 42;
     case 2: return 45;
@@ -113,7 +133,10 @@ hxint headingwidth(hxint kind, std::int64_t w1) {
     case 17: return 39;
     case 21: return 59;
     case 22: case 46: return 40;
+    case 23: return static_cast<hxint>(hl::nodelabelheading.size());
     case 24: case 25: case 26: return 28;
+    case 30: case 32: case 95: return 38;
+    case 33: return static_cast<hxint>(mergenodesheading(0, 0).size());
     case 27: return 46;
     case 28: case 29: case 31: case 48: return 32;
     case 40: case 52: return 52;
@@ -220,7 +243,7 @@ void leftout(const Drawset& d, bool exploded) {
   std::vector<hxint> kinds;
   if (!exploded)
     for (const hxint k : d.kinds)
-      if (namedkind(k) && !builtkind(k) && std::find(kinds.begin(), kinds.end(), k) == kinds.end()) kinds.push_back(k);
+      if (namedkind(k) && !dispkindbuilt(k) && std::find(kinds.begin(), kinds.end(), k) == kinds.end()) kinds.push_back(k);
   std::sort(kinds.begin(), kinds.end());
   if (!kinds.empty()) {
     std::string list;
@@ -338,7 +361,7 @@ void itempass(const Drawset& d, hl::Itemctx& x) {
       settokenscale(realword(w[0]));
       x.tokenscale = d.tokenscale;
     } else if (const hl::Itemroutine f = kindroutines(kind).draw) {
-      f(x, hl::Item{kind, w, n});
+      f(x, hl::Item{kind, w, n, static_cast<hxint>(w - d.words.data())});
     }
   });
 }
@@ -354,6 +377,8 @@ hxint headingof(const Drawset& d, bool exploded) {
 }
 
 }  // namespace
+
+bool dispkindbuilt(hxint kind) { return paintkind(kind) || kindroutines(kind).draw != nullptr; }
 
 void dispmerge() {
   if (vpselect(1) == 0) {

@@ -68,6 +68,9 @@ bool hlpiecesof(bool physical, Hlpieces& pc);
 // says what it does not draw yet: the second-order elements, the index-line
 // display and the entries of the display list.
 void dispmerge();
+// Whether the merge picture draws the entries of a display-list kind
+// (else it names the kind once as not built yet).
+bool dispkindbuilt(hxint kind);
 void disppart();
 void viewmerge(hxint value);
 void viewpart();

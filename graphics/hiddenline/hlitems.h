@@ -39,6 +39,7 @@ struct Item {
   hxint kind = 0;
   const std::int64_t* words = nullptr;
   hxint nwords = 0;
+  hxint at = 0;  // the place of its first word among the list's words (from 0)
   // Word k (from 1) of the entry, 0 past its words.
   std::int64_t word(hxint k) const { return k >= 1 && k <= nwords ? words[k - 1] : 0; }
 };

@@ -32,6 +32,11 @@ bool displistadd(hxint kind, const std::int64_t* words) {
   return true;
 }
 
+void displistsetword(hxint k, std::int64_t v) {
+  std::vector<std::int64_t>& w = graphics::drawset.words;
+  if (k >= 0 && k < static_cast<hxint>(w.size())) w[static_cast<std::size_t>(k)] = v;
+}
+
 void displistclear() {
   graphics::drawset.kinds.clear();
   graphics::drawset.words.clear();

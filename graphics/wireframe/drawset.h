@@ -69,6 +69,9 @@ void forentries(const Drawset& d, F&& f) {
 // Appends an entry with its words (as many as the kind takes, the rest 0);
 // false when the list is full.
 bool displistadd(hxint kind, const std::int64_t* words);
+// Word k (from 0) of the list's words set to v, as a picture puts an
+// entry's words in order (a k outside the words changes nothing).
+void displistsetword(hxint k, std::int64_t v);
 // Empties the list ("expoff").
 void displistclear();
 // The settings other than the list.

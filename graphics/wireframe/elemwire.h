@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/types.h"
+#include "graphics/view/projscene.h"
 #include "graphics/wireframe/mrgctx.h"
 
 namespace hx {
@@ -45,5 +46,26 @@ void explodeoffset(hxint mat, hxint part, double o[3]);
 // picture settings hold them.
 Polylists polylists();
 Elemshow elemshow();
+
+// The element records of class cls (1 3D, 2 2D, 3 1D) of the first order
+// (6-word records) or the second (11 words) whose material and part are
+// shown, in list order, while the class is switched on: f(record).
+template <class F>
+void forclassrecs(const Polylists& p, const Elemshow& s, bool second, hxint cls, F&& f) {
+  if (cls < 1 || cls > 3) return;
+  const bool on[2][3] = {{s.l3, s.l2, s.l1}, {s.q3, s.q2, s.q1}};
+  if (!on[second ? 1 : 0][cls - 1]) return;
+  const std::int64_t* recs = second ? p.rec11 : p.rec6;
+  if (recs == nullptr) return;
+  const hxint ends[3] = {second ? p.f1 : p.e1, second ? p.f2 : p.e2, second ? p.f3 : p.e3};
+  const hxint lo = cls == 1 ? 0 : ends[cls - 2], hi = ends[cls - 1];
+  const int words = second ? 11 : 6;
+  for (hxint r = lo; r < hi; ++r) {
+    const std::int64_t* w = recs + words * r;
+    const std::int64_t packed = w[second ? 9 : 4];
+    const hxint mat = second ? rec11mat(packed) : rec6mat(packed), part = second ? rec11part(packed) : rec6part(packed);
+    if (matflag(mat) != 0 && partflag(part) != 0) f(w);
+  }
+}
 
 }  // namespace hx

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "graphics/devices/picout.h"
 #include "graphics/devices/winsvc.h"
 #include "graphics/hiddenline/hiddenline.h"
+#include "graphics/hiddenline/hllabels.h"
 #include "graphics/view/projscene.h"
 #include "graphics/view/viewstate.h"
 #include "graphics/wireframe/drawset.h"
@@ -62,13 +64,8 @@ void centred(Labelframe& f, double x, double y, hxint number) {
 void drwelemlabels(const Mrgctx& c, hxint cls) {
   if (cls < 1 || cls > 3 || !classon(cls, false)) return;
   Labelframe f(c.title, elemtitle(cls, false));
-  const Polylists p = polylists();
-  if (p.rec6 == nullptr) return;
-  const hxint lo = cls == 1 ? 0 : cls == 2 ? p.e1 : p.e2, hi = cls == 1 ? p.e1 : cls == 2 ? p.e2 : p.e3;
   const int nodes = cls == 3 ? 2 : 4;
-  for (hxint r = lo; r < hi; ++r) {
-    const std::int64_t* w = p.rec6 + 6 * r;
-    if (matflag(rec6mat(w[4])) == 0 || partflag(rec6part(w[4])) == 0) continue;
+  forclassrecs(polylists(), elemshow(), false, cls, [&](const std::int64_t* w) {
     double x = 0.0, y = 0.0;
     bool ok = true;
     for (int k = 0; k < nodes && ok; ++k) {
@@ -77,27 +74,22 @@ void drwelemlabels(const Mrgctx& c, hxint cls) {
       y += c.wy(w[k]) / nodes;
     }
     if (ok) centred(f, x, y, w[5]);
-  }
+  });
 }
 
 void drwelemlabels2(const Mrgctx& c, hxint cls) {
   if (cls < 1 || cls > 3 || !classon(cls, true)) return;
   Labelframe f(c.title, elemtitle(cls, true));
-  const Polylists p = polylists();
-  if (p.rec11 == nullptr) return;
-  const hxint lo = cls == 1 ? 0 : cls == 2 ? p.f1 : p.f2, hi = cls == 1 ? p.f1 : cls == 2 ? p.f2 : p.f3;
-  for (hxint r = lo; r < hi; ++r) {
-    const std::int64_t* w = p.rec11 + 11 * r;
-    if (matflag(rec11mat(w[9])) == 0 || partflag(rec11part(w[9])) == 0) continue;
+  forclassrecs(polylists(), elemshow(), true, cls, [&](const std::int64_t* w) {
     double x = 0.0, y = 0.0;
     if (cls == 3) {
-      if (!c.front(w[1])) continue;
+      if (!c.front(w[1])) return;
       x = c.wx(w[1]);
       y = c.wy(w[1]);
     } else {
       bool ok = true;
       for (int k = 0; k < 8 && ok; ++k) ok = c.front(w[k]);
-      if (!ok) continue;
+      if (!ok) return;
       for (int k = 0; k < 8; ++k) {
         const double f8 = k % 2 == 1 ? 0.5 : -0.25;
         x += f8 * c.wx(w[k]);
@@ -105,7 +97,7 @@ void drwelemlabels2(const Mrgctx& c, hxint cls) {
       }
     }
     centred(f, x, y, w[10]);
-  }
+  });
 }
 
 bool localaxes(const std::string& word, bool& r, bool& s, bool& t) {
@@ -342,40 +334,32 @@ void drwresnum(const Mrgctx& c) {
   degenwarning(ndegen, " degenerate shell elements in radiation enclosure surface no.");
 }
 
-void drwnodenums(const Mrgctx& c) {
-  Labelframe f(c.title, "Hexmaker draw of node numbers");
-  if (f.map == nullptr) return;
-  auto label = [&](hxint g) {
-    if (g >= 1 && c.merged(g) != 0) numlabel(c.merged(g), c.wx(g), c.wy(g), c.depth(g), f.map, f.w, f.h);
-  };
+void fornodenums(const Mrgctx& c, const std::function<void(hxint, Nodenum)>& f) {
   const Polylists p = polylists();
   const Elemshow s = elemshow();
-  auto first = [&](bool on, hxint lo, hxint hi, int nodes) {
-    for (hxint r = lo; on && p.rec6 != nullptr && r < hi; ++r) {
-      const std::int64_t* w = p.rec6 + 6 * r;
-      if (matflag(rec6mat(w[4])) == 0 || partflag(rec6part(w[4])) == 0) continue;
-      for (int k = 0; k < nodes; ++k) label(w[k]);
-    }
+  auto faces = [&](bool second, hxint cls) {
+    forclassrecs(p, s, second, cls, [&](const std::int64_t* w) {
+      for (int k = 0; k < (second ? 8 : 4); ++k) f(w[k], Nodenum::face);
+      if (second && w[8] >= 1) f(w[8], Nodenum::face);
+    });
   };
-  auto second = [&](bool on, hxint lo, hxint hi, int nodes) {
-    for (hxint r = lo; on && p.rec11 != nullptr && r < hi; ++r) {
-      const std::int64_t* w = p.rec11 + 11 * r;
-      if (matflag(rec11mat(w[9])) == 0 || partflag(rec11part(w[9])) == 0) continue;
-      for (int k = 0; k < nodes; ++k) label(w[k]);
-      if (nodes == 8 && w[8] >= 1) label(w[8]);
-    }
-  };
-  first(s.l3, 0, p.e1, 4);
-  first(s.l2, p.e1, p.e2, 4);
-  first(s.l1, p.e2, p.e3, 2);
-  second(s.q3, 0, p.f1, 8);
-  second(s.q2, p.f1, p.f2, 8);
-  second(s.q1, p.f2, p.f3, 3);
+  faces(false, 1);
+  faces(false, 2);
+  // A first-order 1D record stores its ends a, b as a, b, b, a.
+  forclassrecs(p, s, false, 3, [&](const std::int64_t* w) {
+    f(w[0], Nodenum::end);
+    f(w[2], Nodenum::end);
+  });
+  faces(true, 1);
+  faces(true, 2);
+  forclassrecs(p, s, true, 3, [&](const std::int64_t* w) {
+    for (int k = 0; k < 3; ++k) f(w[k], Nodenum::face);
+  });
   if (p.facelists != nullptr) {
     const hxint slots = 4 * (p.c1 + 2 * p.c2);
-    for (hxint k = 0; k < slots; ++k) label(p.facelists[k]);
+    for (hxint k = 0; k < slots; ++k) f(p.facelists[k], Nodenum::face);
     for (hxint e = 0; e < p.c3; ++e)
-      for (int k = 0; k < 9; ++k) label(p.facelists[slots + 12 * e + k]);
+      for (int k = 0; k < 9; ++k) f(p.facelists[slots + 12 * e + k], Nodenum::face);
   }
   auto shownpart = [&](hxint g) {
     for (hxint i = 1; i <= c.nparts; ++i)
@@ -386,17 +370,11 @@ void drwnodenums(const Mrgctx& c) {
   const hxint n116 = walen(wa::ptmass116) / 8, n117 = walen(wa::ptmass117) / 8;
   for (hxint j = 1; j <= n116; ++j) {
     const hxint g = waint(wa::ptmass116, 8 * (j - 1) + 1);
-    if (g >= 1 && shownpart(g)) label(g);
+    if (g >= 1 && shownpart(g)) f(g, Nodenum::mass);
   }
-  const double g5 = 0.005 * drawset.tokenscale;
   for (hxint j = 1; j <= n117; ++j) {
     const hxint g = waint(wa::ptmass117, 8 * (j - 1) + 1);
-    if (g < 1 || !shownpart(g)) continue;
-    pencolor(1);
-    const double x = c.wx(g), y = c.wy(g);
-    drawseg(x - g5, y, x + g5, y);
-    drawseg(x, y - g5, x, y + g5);
-    label(g);
+    if (g >= 1 && shownpart(g)) f(g, Nodenum::masscross);
   }
   bool ended = false;
   auto particles = [&](hxint kind) {
@@ -409,14 +387,31 @@ void drwnodenums(const Mrgctx& c) {
         ended = true;
         return;
       }
-      if (partint(ptr, Partint::display) != 0 && c.merged(g) != 0) label(g);
+      if (partint(ptr, Partint::display) != 0 && c.merged(g) != 0) f(g, Nodenum::particle);
     });
   };
   if (drawset.sphpresent == 1 && drawset.sph == 1) particles(70);
   if (!ended && drawset.dempresent == 1 && drawset.dem == 1) particles(72);
 }
 
-void drwnodelabels(const Mrgctx&, hxint, hxint) {}
+void drwnodenums(const Mrgctx& c) {
+  Labelframe f(c.title, "Hexmaker draw of node numbers");
+  if (f.map == nullptr) return;
+  const double g5 = 0.005 * drawset.tokenscale;
+  fornodenums(c, [&](hxint g, Nodenum why) {
+    if (why == Nodenum::masscross) {
+      pencolor(1);
+      const double x = c.wx(g), y = c.wy(g);
+      drawseg(x - g5, y, x + g5, y);
+      drawseg(x, y - g5, x, y + g5);
+    }
+    if (g >= 1 && c.merged(g) != 0) numlabel(c.merged(g), c.wx(g), c.wy(g), c.depth(g), f.map, f.w, f.h);
+  });
+}
+
+void drwnodelabels(const Mrgctx& c, hxint first, hxint second) {
+  drwmergenodes(first, second, c, 0, nullptr, drawset.tokenscale);
+}
 void drwlocated(const Mrgctx&, hxint, hxint, hxint) {}
 void drwcomments(const Mrgctx&, hxint, hxint) {}
 void drawfitsurf(hxint) {}

@@ -8,6 +8,7 @@
 // exist they draw nothing.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/types.h"
@@ -29,10 +30,19 @@ void drwlocaxes(const Mrgctx& c, const std::string& word);
 void drwnormals(const Mrgctx& c);
 void drwresnum(const Mrgctx& c);
 void drwnodenums(const Mrgctx& c);
+// The nodes whose numbers the node-number pictures show, in their order,
+// f(node, why): the nodes of the shown faces of 3D and 2D elements and of
+// the special polygons, the ends of 1D elements, the point masses of the
+// shown parts (those of the second table marked by a cross), the SPH and
+// discrete-element nodes while they are shown.
+enum class Nodenum { face, end, mass, masscross, particle };
+void fornodenums(const Mrgctx& c, const std::function<void(hxint, Nodenum)>& f);
 
+// The hexagons at the nodes where the parts first and second were merged
+// (the display picture's drwmergenodes in its draw mode).
+void drwnodelabels(const Mrgctx& c, hxint first, hxint second);
 // The drawers of the hidden-line pictures and of the point editor that the
 // draw picture calls (nothing drawn while those are not built).
-void drwnodelabels(const Mrgctx& c, hxint first, hxint second);
 void drwlocated(const Mrgctx& c, hxint points, hxint cls, hxint number);
 void drwcomments(const Mrgctx& c, hxint w1, hxint w2);
 void drawfitsurf(hxint mode);

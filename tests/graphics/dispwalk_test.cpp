@@ -128,13 +128,17 @@ TEST_F(Walk, EveryKindIsPassedDrawnOrNamedOnce) {
     ASSERT_TRUE(displistadd(kind, w));
     const std::string out = run();
     const bool named = kind >= 1 && kind <= 98 && kind != 20 && kind != 36 && kind != 37 && kind != 75;
-    const bool built = kind == 28 || kind == 29 || kind == 31 || kind == 34 || kind == 35;
+    const bool built = dispkindbuilt(kind);
     const bool warned = out.find("display list kind " + std::to_string(kind)) != std::string::npos;
     EXPECT_EQ(warned, named && !built) << kind << ": " << out;
     if (kind != 36) {
       EXPECT_EQ(headings(), std::vector<std::string>{"Hexmaker Multiple Labels"}) << kind;
     }
   }
+  // The labels, the merged nodes, the index-line display and the painted
+  // faces are drawn.
+  for (const hxint kind : {23, 24, 25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 95}) EXPECT_TRUE(dispkindbuilt(kind)) << kind;
+  for (const hxint kind : {-2, -1, 0, 20, 36, 37, 75, 99}) EXPECT_FALSE(dispkindbuilt(kind)) << kind;
   // Kind 3 takes two words: with both a later state kind reads the third;
   // with only two the later entry has no word and the walk ends there.
   settokenscale(1.0);
