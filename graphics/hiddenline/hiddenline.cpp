@@ -20,6 +20,7 @@
 #include "graphics/view/zrange.h"
 #include "graphics/hiddenline/hlaxes.h"
 #include "graphics/hiddenline/hlgrids.h"
+#include "graphics/hiddenline/hlbound.h"
 #include "graphics/hiddenline/hlitems.h"
 #include "graphics/hiddenline/hllabels.h"
 #include "graphics/hiddenline/partdisp.h"
@@ -106,6 +107,12 @@ Kindroutines kindroutines(hxint kind) {
     case 32: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspelemlabels2(x, 2); }};
     case 33: return {mergenodesitem};
     case 95: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspelemlabels2(x, 3); }};
+    case 38: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::dspcfxbc(x, it.word(1)); }};
+    case 55: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspinoutlets(x, 1); }};
+    case 62: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspinoutlets(x, 2); }};
+    case 91: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::dspfluentbc(x, it.word(1)); }};
+    case 92: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::dspstarbc(x, it.word(1)); }};
+    case 93: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::dspkivabc(x, it.word(1)); }};
     default: return {};
   }
 }
@@ -137,6 +144,7 @@ hxint headingwidth(hxint kind, std::int64_t w1) {
     case 24: case 25: case 26: return 28;
     case 30: case 32: case 95: return 38;
     case 33: return static_cast<hxint>(mergenodesheading(0, 0).size());
+    case 38: case 55: case 62: case 91: case 92: case 93: return static_cast<hxint>(hl::boundheading(kind, w1).size());
     case 27: return 46;
     case 28: case 29: case 31: case 48: return 32;
     case 40: case 52: return 52;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "core/scratchrec.h"
@@ -30,16 +31,7 @@ double real(hxint w) { return std::bit_cast<double>(w); }
 bool counting() { return degencounting(); }
 bool degenerate(const Mrgctx& c, const hxint* r) { return degenface(c, r); }
 
-// Every 4-node face record in file order.
-template <class F>
-void facerecords(F&& f) {
-  scrfc4rew();
-  hxint rec[17];
-  for (hxint r = 1; r <= mesh.nface4rec; ++r) {
-    scrfc4get(rec);
-    f(rec);
-  }
-}
+void facerecords(const std::function<void(const hxint*)>& f) { forface4records(f); }
 
 // The records part by part: f(rec, shown) with shown whether the record's
 // part is shown.
@@ -180,18 +172,41 @@ void drwfluentbc(const Mrgctx& c, hxint zone) {
 }
 
 void drwstarbc(const Mrgctx& c, hxint region) {
-  static const char* const types[17] = {"INLE", "OUTL", "SYMP", "WALL", "CYCL", "STAG", "PRES", "BAFF", "FREE",
-                                        "TRAN", "ATTA", "RADI", "DEGA", "RIEM", "INTE", "NPRE", "NRST"};
   // The type name is that of the first record of the region.
   std::string type = "    ";
   facerecords([&](const hxint* r) {
-    if (r[4] == -36 && r[6] == region && type == "    " && r[5] >= 1 && r[5] <= 17) type = types[r[5] - 1];
+    if (r[4] == -36 && r[6] == region && type == "    ") type = starcdtype(r[5]);
   });
   bcfaces(c, -36, 7, region,
           "Hexmaker draw STARCD Boundary Condition Region Id " + fmti(region, 6) + ", " + type, false, "", false);
 }
 
 void drwkivabc(const Mrgctx& c, hxint code) {
+  // A code outside the table has no title and no warning name.
+  std::string what, warning;
+  const bool known = kivaboundary(code, what, warning);
+  const std::string title = known ? "Hexmaker draw Kiva boundary " + what : "";
+  Mrgctx quiet = c;
+  if (!known) quiet.title = false;
+  bcfaces(quiet, -37, 6, code, title, false, warning, known);
+}
+
+void forface4records(const std::function<void(const hxint*)>& f) {
+  scrfc4rew();
+  hxint rec[17];
+  for (hxint r = 1; r <= mesh.nface4rec; ++r) {
+    scrfc4get(rec);
+    f(rec);
+  }
+}
+
+std::string starcdtype(hxint t) {
+  static const char* const types[17] = {"INLE", "OUTL", "SYMP", "WALL", "CYCL", "STAG", "PRES", "BAFF", "FREE",
+                                        "TRAN", "ATTA", "RADI", "DEGA", "RIEM", "INTE", "NPRE", "NRST"};
+  return t >= 1 && t <= 17 ? types[t - 1] : "    ";
+}
+
+bool kivaboundary(hxint code, std::string& what, std::string& warning) {
   static const char* const titles[19] = {
       "moving piston", "moving bottom face of 1st piston", "moving top face of 1st piston",
       "moving bottom face of 2nd piston", "moving top face of 2nd piston", "moving bottom face of 3rd piston",
@@ -205,12 +220,12 @@ void drwkivabc(const Mrgctx& c, hxint code) {
       " Kiva boundary solid", " Kiva boundary solid cylinder head", " Kiva boundary axis", " Kiva boundary fluid",
       " Kiva boundary front periodic", " Kiva boundary derrierre periodic", " Kiva boundary inflow",
       " Kiva boundary outflow", " Kiva boundary pressure inflow", " Kiva boundary pressure outflow"};
-  // A code outside the table has no title and no warning name.
-  const bool known = code >= 1 && code <= 19;
-  const std::string title = known ? std::string("Hexmaker draw Kiva boundary ") + titles[code - 1] : "";
-  Mrgctx quiet = c;
-  if (!known) quiet.title = false;
-  bcfaces(quiet, -37, 6, code, title, false, known ? warnings[code - 1] : "", known);
+  what.clear();
+  warning.clear();
+  if (code < 1 || code > 19) return false;
+  what = titles[code - 1];
+  warning = warnings[code - 1];
+  return true;
 }
 
 void drwcfxbc(const Mrgctx& c, hxint region) {

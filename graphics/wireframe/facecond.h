@@ -6,6 +6,9 @@
 // (setting 47), and reported after the drawer.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "core/types.h"
 #include "graphics/wireframe/mrgctx.h"
 
@@ -21,6 +24,13 @@ void drwfluentbc(const Mrgctx& c, hxint zone);
 void drwstarbc(const Mrgctx& c, hxint region);
 void drwkivabc(const Mrgctx& c, hxint code);
 void drwcfxbc(const Mrgctx& c, hxint region);
+// What both pictures' markers of those boundaries share: every 4-node face
+// record in file order; the 4-letter name of a STAR-CD boundary type
+// ("    " outside 1..17); a Kiva boundary type's words after "Kiva
+// boundary " in a heading and its warning suffix (false outside 1..19).
+void forface4records(const std::function<void(const hxint*)>& f);
+std::string starcdtype(hxint t);
+bool kivaboundary(hxint code, std::string& what, std::string& warning);
 // Boundary velocities of the faces, initial velocities of the nodes.
 void drwbvel(const Mrgctx& c);
 void drwinitvel(const Mrgctx& c);

@@ -18,6 +18,7 @@
 #include "graphics/devices/picout.h"
 #include "graphics/devices/winsvc.h"
 #include "graphics/hiddenline/hiddenline.h"
+#include "graphics/hiddenline/hlbound.h"
 #include "graphics/hiddenline/hllabels.h"
 #include "graphics/view/projscene.h"
 #include "graphics/view/viewstate.h"
@@ -361,12 +362,7 @@ void fornodenums(const Mrgctx& c, const std::function<void(hxint, Nodenum)>& f) 
     for (hxint e = 0; e < p.c3; ++e)
       for (int k = 0; k < 9; ++k) f(p.facelists[slots + 12 * e + k], Nodenum::face);
   }
-  auto shownpart = [&](hxint g) {
-    for (hxint i = 1; i <= c.nparts; ++i)
-      if (partint(i, Partint::firstnode) <= g && g <= partint(i, Partint::lastnode))
-        return partint(i, Partint::display) != 0;
-    return false;
-  };
+  auto shownpart = [](hxint g) { return nodepartshown(g) != 0; };
   const hxint n116 = walen(wa::ptmass116) / 8, n117 = walen(wa::ptmass117) / 8;
   for (hxint j = 1; j <= n116; ++j) {
     const hxint g = waint(wa::ptmass116, 8 * (j - 1) + 1);
