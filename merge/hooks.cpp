@@ -1,6 +1,9 @@
 // What the merge phase registers at start-up: see hooks.h.
 #include "merge/hooks.h"
 
+#include <string_view>
+#include <vector>
+
 #include "core/elemgeom.h"
 #include "core/runreset.h"
 #include "geometry/surfaces/fsetsurf.h"
@@ -25,6 +28,22 @@
 
 namespace hx {
 
+namespace {
+
+// The pictures' views of the named sets: a name that no set has gives
+// nothing, and no set is made for it.
+std::vector<hxint> picnsetmembers(std::string_view name8) {
+  return nsetlookup(name8) == 0 ? std::vector<hxint>{} : nsetmembers(name8);
+}
+std::vector<hxint> picfsetmembers(std::string_view name8, hxint k) {
+  return fsetlookup(name8) == 0 ? std::vector<hxint>{} : fsetmembers(name8, k);
+}
+void picfsetnodes(std::string_view name8, std::vector<hxint>& nodes, std::vector<hxint>& sizes) {
+  if (fsetlookup(name8) != 0) fsetnodelist(name8, nodes, sizes);
+}
+
+}  // namespace
+
 void mergehooks() {
   runreset(savedviewsreset);
   runreset(viewanimreset);
@@ -42,8 +61,8 @@ void mergehooks() {
   sethexmeasures({.hex8 = hexgauss, .hex20 = hex20gauss});
   setqualkernels(qualkernelset());
   builtinreal("mass", [] { return merge::qualstate.lastmass; });
-  setfsetnodeshook(fsetnodelist);
-  setsetviews({.nsetmembers = nsetmembers, .fsetmembers = fsetmembers});
+  setfsetnodeshook(picfsetnodes);
+  setsetviews({.nsetmembers = picnsetmembers, .fsetmembers = picfsetmembers});
 }
 
 }  // namespace hx

@@ -42,7 +42,7 @@ hxint fsetfacets(hxint& offset, Srfentry& e) {
   char w[8];
   if (readword(" name of the face set:", w) != Status::ok) return 2;
   std::vector<hxint> words, sizes;
-  fsetfaces(std::string_view(w, 8), words, sizes);  // a name not known makes an empty set
+  fsetfaces(std::string_view(w, 8), words, sizes);  // a name not known has no faces
   if (sizes.empty()) return sdfail(1, " error - face set " + std::string(w, 8) + " is empty");
   const hxint N = mesh.nnode;
   auto merged = [&](hxint n) { return waint(wa::work7, nodecolpos(N, Nodecol::merged, n)); };

@@ -21,7 +21,7 @@
 namespace hx {
 
 // The call up to the merge phase: the nodes of every member face of the
-// face set of that name (the set made when missing), kind by kind, and the
+// face set of that name (none, and no set made, for a name no set has), kind by kind, and the
 // number of each face's nodes (4; 8; 9 when a quadratic face has its
 // centre node).
 using Fsetnodeshook = void (*)(std::string_view name8, std::vector<hxint>& nodes,
