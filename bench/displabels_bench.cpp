@@ -10,18 +10,16 @@
 
 #include "bench/benchcheck.h"
 #include "bench/besttime.h"
+#include "bench/mergeblock.h"
 #include "graphics/devices/picout.h"
 #include "graphics/devices/winsvc.h"
 #include "graphics/hiddenline/hiddenline.h"
-#include "graphics/view/viewedit.h"
 #include "graphics/wireframe/drawset.h"
 #include "main/hooks.h"
-#include "merge/mesh/gather.h"
-#include "tests/support/meshfixture.h"
 
 namespace {
 
-long long drawn = 0, texts = 0, picks = 0;
+long long texts = 0, picks = 0;
 
 }  // namespace
 
@@ -30,13 +28,7 @@ int main() {
   hookinit();
   constexpr int n = 50, res = 512;
   hxtest::Meshfixture m;
-  m.block(n, n, n, {0.0, 0.0, 0.0}, 1.0 / n, 1);
-  hxtest::Meshfixture::load();
-  Xpicture x;
-  x.displayopen = [] { return true; };
-  x.picwinready = [](hxint) -> hxint { return 1; };
-  x.polyline = [](const double*, const double*, hxint k) { drawn += k - 1; };
-  setxpicture(x);
+  hxbench::mergeblock(m, n);
   setdrawtexthook([](double, double, std::string_view, hxint) { ++texts; });
   // A character of 7 x 13 pixels in a window of 800 pixels.
   setcharsizehook([](double& cw, double& ch) {
@@ -49,20 +41,16 @@ int main() {
     return 0;
   };
   setwinservices(w);
-  vpdefine(0.0, 1.0, 0.0, 1.0, 1, 9);
-  viewrotate(1, 30.0);
-  viewrotate(2, 30.0);
-  mrgproject();
   setdispres(res);
   displistclear();
   const double plain = hxbench::seconds([] {
-    drawn = texts = 0;
+    hxbench::picsegments = texts = 0;
     dispmerge();
   });
-  const long long plaintexts = texts, pieces = drawn;
+  const long long plaintexts = texts, pieces = hxbench::picsegments;
   (void)displistadd(23, nullptr);
   const double labelled = hxbench::seconds([] {
-    drawn = texts = picks = 0;
+    hxbench::picsegments = texts = picks = 0;
     dispmerge();
   });
   const long long labels = texts - plaintexts;  // the same title, heading and axes

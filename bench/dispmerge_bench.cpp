@@ -15,6 +15,7 @@
 
 #include "bench/benchcheck.h"
 #include "bench/besttime.h"
+#include "bench/mergeblock.h"
 #include "graphics/devices/picout.h"
 #include "graphics/hiddenline/hiddenline.h"
 #include "graphics/view/viewedit.h"
@@ -28,8 +29,6 @@
 namespace {
 
 constexpr int res = 512;
-
-long long drawn = 0;
 
 // A projected face in raster units (column, row downwards, depth toward the
 // viewer).
@@ -129,28 +128,17 @@ int main() {
   int at = 0;
   for (const int n : {50, 100, 150}) {
     hxtest::Meshfixture m;
-    m.block(n, n, n, {0.0, 0.0, 0.0}, 1.0 / n, 1);
-    hxtest::Meshfixture::load();
-    // The picture window: the unit square of viewport 1, the X layer's
-    // calls empty but for a count of the segments.
-    Xpicture x;
-    x.displayopen = [] { return true; };
-    x.picwinready = [](hxint) -> hxint { return 1; };
-    x.polyline = [](const double*, const double*, hxint k) { drawn += k - 1; };
-    setxpicture(x);
-    vpdefine(0.0, 1.0, 0.0, 1.0, 1, 9);
-    viewrotate(1, 30.0);
-    viewrotate(2, 30.0);
-    mrgproject();
+    hxbench::mergeblock(m, n);
     setdispres(res);
     const std::vector<Rquad> quads = frontquads();
     std::vector<float> zb(static_cast<std::size_t>(res) * res);
     long long runs = 0;
     const double tz = hxbench::seconds([&] { runs = plainzbuffer(quads, zb); });
     const double td = hxbench::seconds([&] {
-      drawn = 0;
+      hxbench::picsegments = 0;
       dispmerge();
     });
+    const long long drawn = hxbench::picsegments;
     const long long faces = polylists().e1;
     std::printf("%5d %9lld %9zu %10.4f %10.4f %7.2f %10lld %10lld\n", n, faces, quads.size(), td, tz, td / tz, drawn,
                 runs);

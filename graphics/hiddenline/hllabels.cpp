@@ -85,50 +85,50 @@ std::string elemlabelheading(hxint cls, bool second) {
   return std::string(second ? "Hexmaker Display 2nd Order " : "Hexmaker Display ") + dims[cls - 1] + " elements";
 }
 
-void dspelemlabels(const Itemctx& x, hxint cls) {
+namespace {
+
+// Both orders: the frame, the class's switch, the heading, then the label
+// of each shown record whose label point visible() finds.
+template <class V>
+void elemlabels(const Itemctx& x, hxint cls, bool second, V&& visible) {
   const Itemframe f(x);
-  if (x.c == nullptr || x.r == nullptr || cls < 1 || cls > 3) return;
   const Elemshow s = elemshow();
-  if (!(cls == 1 ? s.l3 : cls == 2 ? s.l2 : s.l1)) return;
-  f.heading(elemlabelheading(cls, false));
-  forclassrecs(polylists(), s, false, cls, [&](const std::int64_t* w) {
+  if (x.c == nullptr || x.r == nullptr || !classshown(s, second, cls)) return;
+  f.heading(elemlabelheading(cls, second));
+  forclassrecs(polylists(), s, second, cls, [&](const std::int64_t* w) {
     double xc = 0.0, yc = 0.0;
-    if (cls == 3) {
-      const Nodeat a = nodeat(x, w[0]), b = nodeat(x, w[1]);
-      if (!a.uncovered() || !b.uncovered()) return;
-      xc = 0.5 * (a.x + b.x), yc = 0.5 * (a.y + b.y);
-    } else if (!faceseen(x, w, xc, yc)) {
-      return;
-    }
-    elemlabel(f, xc, yc, w[5]);
+    if (visible(w, xc, yc)) elemlabel(f, xc, yc, w[second ? 10 : 5]);
+  });
+}
+
+}  // namespace
+
+void dspelemlabels(const Itemctx& x, hxint cls) {
+  elemlabels(x, cls, false, [&](const std::int64_t* w, double& xc, double& yc) {
+    if (cls != 3) return faceseen(x, w, xc, yc);
+    const Nodeat a = nodeat(x, w[0]), b = nodeat(x, w[1]);
+    xc = 0.5 * (a.x + b.x), yc = 0.5 * (a.y + b.y);
+    return a.uncovered() && b.uncovered();
   });
 }
 
 void dspelemlabels2(const Itemctx& x, hxint cls) {
-  const Itemframe f(x);
-  if (x.c == nullptr || x.r == nullptr || cls < 1 || cls > 3) return;
-  const Elemshow s = elemshow();
-  if (!(cls == 1 ? s.q3 : cls == 2 ? s.q2 : s.q1)) return;
-  f.heading(elemlabelheading(cls, true));
-  forclassrecs(polylists(), s, true, cls, [&](const std::int64_t* w) {
-    double xc = 0.0, yc = 0.0;
+  elemlabels(x, cls, true, [&](const std::int64_t* w, double& xc, double& yc) {
     if (cls == 3) {
       const Nodeat a = nodeat(x, w[1]);
-      if (!a.seen()) return;
       xc = a.x, yc = a.y;
-    } else {
-      hxint hits = 0;
-      for (int k = 0; k < 8; ++k) {
-        const Nodeat a = nodeat(x, w[k]);
-        if (!a.inside) return;
-        hits += a.seen() ? 1 : 0;
-        // The centre of the eight-node face.
-        const double f8 = k % 2 == 1 ? 0.5 : -0.25;
-        xc += f8 * a.x, yc += f8 * a.y;
-      }
-      if (hits < 6) return;
+      return a.seen();
     }
-    elemlabel(f, xc, yc, w[10]);
+    hxint hits = 0;
+    for (int k = 0; k < 8; ++k) {
+      const Nodeat a = nodeat(x, w[k]);
+      if (!a.inside) return false;
+      hits += a.seen() ? 1 : 0;
+      // The centre of the eight-node face.
+      const double f8 = k % 2 == 1 ? 0.5 : -0.25;
+      xc += f8 * a.x, yc += f8 * a.y;
+    }
+    return hits >= 6;
   });
 }
 

@@ -47,14 +47,18 @@ void explodeoffset(hxint mat, hxint part, double o[3]);
 Polylists polylists();
 Elemshow elemshow();
 
-// The element records of class cls (1 3D, 2 2D, 3 1D) of the first order
+// Whether element class cls (1 3D, 2 2D, 3 1D) of the first or the second
+// order is switched on; the records of the class of the first order
 // (6-word records) or the second (11 words) whose material and part are
 // shown, in list order, while the class is switched on: f(record).
+inline bool classshown(const Elemshow& s, bool second, hxint cls) {
+  if (cls < 1 || cls > 3) return false;
+  const bool on[2][3] = {{s.l3, s.l2, s.l1}, {s.q3, s.q2, s.q1}};
+  return on[second ? 1 : 0][cls - 1];
+}
 template <class F>
 void forclassrecs(const Polylists& p, const Elemshow& s, bool second, hxint cls, F&& f) {
-  if (cls < 1 || cls > 3) return;
-  const bool on[2][3] = {{s.l3, s.l2, s.l1}, {s.q3, s.q2, s.q1}};
-  if (!on[second ? 1 : 0][cls - 1]) return;
+  if (!classshown(s, second, cls)) return;
   const std::int64_t* recs = second ? p.rec11 : p.rec6;
   if (recs == nullptr) return;
   const hxint ends[3] = {second ? p.f1 : p.e1, second ? p.f2 : p.e2, second ? p.f3 : p.e3};

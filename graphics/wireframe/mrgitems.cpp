@@ -37,11 +37,7 @@ namespace hx {
 
 namespace {
 
-bool classon(hxint cls, bool second) {
-  const hxint* k = drawset.classes;  // 1D, 2D, 3D linear, then quadratic
-  const int base = second ? 3 : 0;
-  return cls == 1 ? k[base + 2] != 0 : cls == 2 ? k[base + 1] != 0 : k[base] != 0;
-}
+bool classon(hxint cls, bool second) { return classshown(elemshow(), second, cls); }
 
 const char* elemtitle(hxint cls, bool second) {
   static const char* const first[3] = {"Hexmaker draw 3D elements", "Hexmaker draw 2D elements",
