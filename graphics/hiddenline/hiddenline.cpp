@@ -23,6 +23,7 @@
 #include "graphics/hiddenline/hlbound.h"
 #include "graphics/hiddenline/hlitems.h"
 #include "graphics/hiddenline/hllabels.h"
+#include "graphics/hiddenline/hlregions.h"
 #include "graphics/hiddenline/partdisp.h"
 #include "graphics/view/partdepth.h"
 #include "part/partidx.h"
@@ -571,6 +572,11 @@ void disppart() {
   const bool mesh = rs.meshflag == 1 && rs.plate != 1 && partwiregather(s.p, false);
   if (mesh) hl::hlfillpart(r, s);
   fillsurfaces(r, s.zoff, s.zscale, true);
+  // The regions of the part's interfaces, classed by the extents of their
+  // index ranges.
+  const hl::Regionmap zmap{s.zoff, s.zscale};
+  const Partgrid grid = openpartgrid();
+  if (mesh) hl::hlfillregions(r, grid, zmap);
   picopen();
   if (grafpar.triad == 1) hl::dsptriad(r, "X", "Y", "Z");
   hl::Drawsink out;
@@ -583,6 +589,7 @@ void disppart() {
       hl::hldashfaces(r, s, wordptr(wabase(wa::specpoly)), f[0], f[1], f[2], out);
   }
   drawsurfaces(r, s.zoff, s.zscale, true, out);
+  if (mesh) hl::hldrawregions(r, grid, zmap, drawset.bbintoff, drawset.tokenscale, out);
   const Viewstate& v = viewstate;
   hxint items = 0;
   withoutlines([&](const std::int64_t* list, Realarr x, Realarr y, Realarr z, hxint rows) {

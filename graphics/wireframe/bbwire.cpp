@@ -17,20 +17,18 @@ namespace hx {
 
 namespace {
 
-// A full node moved and projected; false behind the depth cut.
-struct Winpt {
-  double x = 0.0, y = 0.0;
-};
-bool mapped(const Partgrid& g, const Bbxform& f, const hxint full[3], Winpt& w) {
+// A full node moved and projected.
+Regionpt mapped(const Partgrid& g, const Bbxform& f, const hxint full[3]) {
   double o[3];
   regionpoint(g, full[0], full[1], full[2], f.m, f.t, o);
-  double z = 0.0;
+  Regionpt w;
   const Viewstate& v = viewstate;
-  projpoint(w.x, w.y, z, o[0], o[1], o[2], v.angle, v.zoom);
-  return z < depthset.cut;
+  projpoint(w.x, w.y, w.z, o[0], o[1], o[2], v.angle, v.zoom);
+  w.front = w.z < depthset.cut;
+  return w;
 }
 
-void seg(const Winpt& a, const Winpt& b) { drawseg(a.x, a.y, b.x, b.y); }
+void seg(const Regionpt& a, const Regionpt& b) { drawseg(a.x, a.y, b.x, b.y); }
 
 // The region low corner first, whichever order the record gave.
 struct Ordered {
@@ -51,7 +49,8 @@ hxint bbregiondim(const hxint reg[6]) {
   return dim;
 }
 
-void drwbbface(const Partgrid& g, const Bbxform& f, const hxint given[6], hxint interiors) {
+void forregioncells(const Partgrid& g, const Bbxform& f, const hxint given[6],
+                    const std::function<void(const Regionpt q[4], const bool border[4])>& cell) {
   const Ordered o(given);
   const hxint* reg = o.r;
   const int d = reg[0] == reg[3] ? 0 : reg[1] == reg[4] ? 1 : 2;
@@ -67,32 +66,24 @@ void drwbbface(const Partgrid& g, const Bbxform& f, const hxint given[6], hxint 
   const hxint alo = redfull(a, reg[a]), ahi = redfull(a, reg[a + 3]);
   const hxint blo = redfull(b, reg[b]), bhi = redfull(b, reg[b + 3]);
   if (fixed == 0 || alo == 0 || ahi == 0 || blo == 0 || bhi == 0) return;
-  const Picwidth w;
   hxint p[3];
   p[d] = fixed;
   for (hxint cb = blo; cb <= bhi - 1; ++cb)
     for (hxint ca = alo; ca <= ahi - 1; ++ca) {
-      Winpt q[4];
+      Regionpt q[4];
       const hxint da[4] = {0, 1, 1, 0}, db[4] = {0, 0, 1, 1};
-      bool front = true;
-      for (int c = 0; c < 4 && front; ++c) {
+      for (int c = 0; c < 4; ++c) {
         p[a] = ca + da[c];
         p[b] = cb + db[c];
-        front = mapped(g, f, p, q[c]);
+        q[c] = mapped(g, f, p);
       }
-      if (!front) continue;
-      if (interiors != 1) {
-        for (int c = 0; c < 4; ++c) seg(q[c], q[(c + 1) % 4]);
-        continue;
-      }
-      if (cb == blo) seg(q[0], q[1]);
-      if (ca == ahi - 1) seg(q[1], q[2]);
-      if (cb == bhi - 1) seg(q[2], q[3]);
-      if (ca == alo) seg(q[3], q[0]);
+      const bool border[4] = {cb == blo, ca == ahi - 1, cb == bhi - 1, ca == alo};
+      cell(q, border);
     }
 }
 
-void drwbbedge(const Partgrid& g, const Bbxform& f, const hxint given[6]) {
+void forregionsegs(const Partgrid& g, const Bbxform& f, const hxint given[6],
+                   const std::function<void(const Regionpt& a, const Regionpt& b)>& segment) {
   const Ordered o(given);
   const hxint* reg = o.r;
   const int d = reg[2] != reg[5] ? 2 : reg[1] != reg[4] ? 1 : 0;
@@ -105,27 +96,48 @@ void drwbbedge(const Partgrid& g, const Bbxform& f, const hxint given[6]) {
   for (int e = 0; e < 3; ++e) p[e] = redfull(e, reg[e]);
   const hxint hi = redfull(d, reg[d + 3]);
   if (p[0] == 0 || p[1] == 0 || p[2] == 0 || hi == 0) return;
-  const Picwidth w;
   const hxint lo = p[d];
   for (hxint u = lo; u <= hi - 1; ++u) {
-    Winpt s, t;
     p[d] = u;
-    const bool a = mapped(g, f, p, s);
+    const Regionpt s = mapped(g, f, p);
     p[d] = u + 1;
-    if (a && mapped(g, f, p, t)) seg(s, t);
+    segment(s, mapped(g, f, p));
   }
 }
 
-void drwbbnode(const Partgrid& g, const Bbxform& f, const hxint given[6]) {
+bool regionnode(const Partgrid& g, const Bbxform& f, const hxint given[6], Regionpt& q) {
   const Ordered o(given);
   const hxint* reg = o.r;
   hxint v = 0;
-  if (!bfgetnode(reg[0], reg[1], reg[2], v)) return;
+  if (!bfgetnode(reg[0], reg[1], reg[2], v)) return false;
   const hxint p[3] = {redfull(0, reg[0]), redfull(1, reg[1]), redfull(2, reg[2])};
-  if (p[0] == 0 || p[1] == 0 || p[2] == 0) return;
+  if (p[0] == 0 || p[1] == 0 || p[2] == 0) return false;
+  q = mapped(g, f, p);
+  return true;
+}
+
+void drwbbface(const Partgrid& g, const Bbxform& f, const hxint given[6], hxint interiors) {
   const Picwidth w;
-  Winpt q;
-  if (mapped(g, f, p, q)) drawhexmark(q.x, q.y, drawset.tokenscale);
+  forregioncells(g, f, given, [&](const Regionpt q[4], const bool border[4]) {
+    for (int c = 0; c < 4; ++c)
+      if (!q[c].front) return;
+    for (int c = 0; c < 4; ++c)
+      if (interiors != 1 || border[c]) seg(q[c], q[(c + 1) % 4]);
+  });
+}
+
+void drwbbedge(const Partgrid& g, const Bbxform& f, const hxint given[6]) {
+  const Picwidth w;
+  forregionsegs(g, f, given, [](const Regionpt& a, const Regionpt& b) {
+    if (a.front && b.front) seg(a, b);
+  });
+}
+
+void drwbbnode(const Partgrid& g, const Bbxform& f, const hxint given[6]) {
+  Regionpt q;
+  if (!regionnode(g, f, given, q)) return;
+  const Picwidth w;
+  if (q.front) drawhexmark(q.x, q.y, drawset.tokenscale);
 }
 
 void drwbbregions(const Partgrid& g) {

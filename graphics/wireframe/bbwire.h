@@ -9,6 +9,8 @@
 // drawn at all.
 #pragma once
 
+#include <functional>
+
 #include "core/types.h"
 #include "graphics/view/scenebox.h"
 
@@ -24,6 +26,21 @@ struct Bbxform {
 void drwbbface(const Partgrid& g, const Bbxform& f, const hxint reg[6], hxint interiors);
 void drwbbedge(const Partgrid& g, const Bbxform& f, const hxint reg[6]);
 void drwbbnode(const Partgrid& g, const Bbxform& f, const hxint reg[6]);
+// The walks both pictures draw a region by: a region's point moved,
+// projected (window x, y, view depth) and whether it lies before the depth
+// cut; the cells of a face region (f(corners, border), border[k] whether
+// side k to k + 1 lies on the region's outline), the segments of a line
+// region, the point of a node region (false when it is not drawn). A region
+// with an entity that is not present gives nothing.
+struct Regionpt {
+  double x = 0.0, y = 0.0, z = 0.0;
+  bool front = false;
+};
+void forregioncells(const Partgrid& g, const Bbxform& f, const hxint reg[6],
+                    const std::function<void(const Regionpt q[4], const bool border[4])>& cell);
+void forregionsegs(const Partgrid& g, const Bbxform& f, const hxint reg[6],
+                   const std::function<void(const Regionpt& a, const Regionpt& b)>& segment);
+bool regionnode(const Partgrid& g, const Bbxform& f, const hxint reg[6], Regionpt& q);
 // The dimension of a region: its directions with an extent (0 a node, 1 a
 // line, 2 a face, 3 a volume), whichever order its corners come in.
 hxint bbregiondim(const hxint reg[6]);

@@ -4,10 +4,13 @@
 // the record.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "graphics/hiddenline/hlregions.h"
+#include "graphics/hiddenline/visraster.h"
 #include "graphics/view/viewstate.h"
 #include "graphics/wireframe/bbwire.h"
 #include "part/bitfield.h"
@@ -134,6 +137,56 @@ TEST(Bbwire, LinesAndNodes) {
   const hxint node[6] = {2, 2, 2, 2, 2, 2};
   drwbbnode(p.g, Bbxform{}, node);
   EXPECT_EQ(c.segs.size(), 6u);  // a hexagon
+}
+
+// The display picture's regions: a face region filled, then drawn by
+// ownership (all cell sides, or the outline); a line region given high end
+// first is still a line; a node region's octagon where nothing is nearer.
+TEST(Bbwire, HiddenLineRegionsByTheirExtents) {
+  hxtest::Session s;
+  Bbpart p;
+  hl::Visraster r(512, 512);
+  const hl::Regionmap z{-10.0, 1000.0};
+  const hxint face[6] = {3, 1, 1, 1, 3, 1};
+  hl::hlfillregion(r, p.g, Bbxform{}, face, z);
+  hxint filled = 0;
+  for (const std::int16_t d : r.depth) filled += d > 0 ? 1 : 0;
+  EXPECT_GT(filled, 1000);
+  std::size_t all = 0;
+  {
+    hxtest::Canvas c;
+    hl::Drawsink out;
+    hl::hldrawregface(r, p.g, Bbxform{}, face, z, 0, out);
+    all = c.segs.size();
+    EXPECT_GT(all, 0u);
+  }
+  {
+    hxtest::Canvas c;
+    hl::Drawsink out;
+    hl::hldrawregface(r, p.g, Bbxform{}, face, z, 1, out);
+    EXPECT_GT(c.segs.size(), 0u);
+    EXPECT_LT(c.segs.size(), all);
+  }
+  {
+    // i from 3 down to 1: a line of 4 full segments.
+    hxtest::Canvas c;
+    hl::Drawsink out;
+    const hxint line[6] = {3, 1, 1, 1, 1, 1};
+    EXPECT_EQ(bbregiondim(line), 1);
+    hl::hldrawregedge(r, p.g, Bbxform{}, line, z, out);
+    EXPECT_GT(c.segs.size(), 0u);
+  }
+  {
+    hxtest::Canvas c;
+    const hxint node[6] = {2, 2, 2, 2, 2, 2};
+    hl::Visraster empty(512, 512);
+    hl::hldrawregnode(empty, p.g, Bbxform{}, node, z, 1.0);
+    EXPECT_EQ(c.segs.size(), 8u);  // an octagon
+    c.segs.clear();
+    hl::rasterfillrect(empty, hl::depthtop, 0, 511, 0, 511);
+    hl::hldrawregnode(empty, p.g, Bbxform{}, node, z, 1.0);
+    EXPECT_TRUE(c.segs.empty());
+  }
 }
 
 }  // namespace
