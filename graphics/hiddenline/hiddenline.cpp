@@ -32,6 +32,7 @@
 #include "graphics/wireframe/elemwire.h"
 #include "graphics/wireframe/labelmap.h"
 #include "graphics/wireframe/mrgctx.h"
+#include "graphics/wireframe/pointitems.h"
 #include "input/message.h"
 #include "input/picstate.h"
 #include "core/settings.h"
@@ -91,6 +92,16 @@ void mergenodesitem(const hl::Itemctx& x, const hl::Item& it) {
   }
 }
 
+// What kinds 59 (the point masses of the second table) and 73, 74 (the
+// faces of the named face set) add to the depth range.
+void massdepth(const hl::Itemctx& x, const hl::Item&, Zrange& zr) {
+  const hxint n = walen(wa::ptmass117) / 8;
+  if (x.pts != nullptr && n >= 1) zrnodelist(wordptr(wabase(wa::ptmass117)), n, *x.pts, Scrwin{}, zr);
+}
+void facesetdepth(const hl::Itemctx& x, const hl::Item& it, Zrange& zr) {
+  if (x.pts != nullptr) zrnamedset(packedname(it.word(1), it.word(2)), *x.pts, Scrwin{}, zr);
+}
+
 struct Kindroutines {
   hl::Itemroutine draw = nullptr;
   hl::Itemdepth depth = nullptr;
@@ -108,6 +119,8 @@ Kindroutines kindroutines(hxint kind) {
     case 32: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspelemlabels2(x, 2); }};
     case 33: return {mergenodesitem};
     case 95: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspelemlabels2(x, 3); }};
+    case 59: return {nullptr, massdepth};
+    case 73: case 74: return {nullptr, facesetdepth};
     case 38: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::dspcfxbc(x, it.word(1)); }};
     case 55: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspinoutlets(x, 1); }};
     case 62: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspinoutlets(x, 2); }};
@@ -351,6 +364,16 @@ double realword(std::int64_t w) { return std::bit_cast<double>(w); }
 // the picture's again afterwards).
 void itemdepths(const Drawset& d, hl::Itemctx x, Zrange& zr) {
   x.tokenscale = d.tokenscale, x.coneangle = d.coneangle;
+  // Every stored node's place, made only for a list with a kind that adds.
+  if (std::none_of(d.kinds.begin(), d.kinds.end(), [](hxint k) { return kindroutines(k).depth != nullptr; })) return;
+  const Mrgctx& c = *x.c;
+  std::vector<std::int64_t> rows(static_cast<std::size_t>(std::max<hxint>(c.n, 0)), 0);
+  for (hxint n = 1; n <= c.n; ++n) {
+    const hxint lead = c.lead(n);
+    rows[static_cast<std::size_t>(n - 1)] = lead >= 1 && lead <= c.nproj ? lead : 0;
+  }
+  const Projpts all{Realarr(c.proj), Realarr(c.proj + c.nproj), Realarr(c.proj + 2 * c.nproj), rows.data(), c.n};
+  x.pts = &all;
   forentries(d, [&](hxint kind, const std::int64_t* w, hxint n) {
     if (kind == -2) x.coneangle = realword(w[0]);
     else if (kind == -1) x.tokenscale = realword(w[0]);

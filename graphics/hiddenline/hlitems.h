@@ -30,6 +30,7 @@ struct Itemctx {
   bool title = false;               // the routine writes its own heading
   double tokenscale = 1.0;          // s, the size of symbols and labels
   double coneangle = 0.0;           // the cone angle of the condition symbols
+  const Projpts* pts = nullptr;     // the depth pass: every stored node's projected place
   // c0: a face whose unit normal's depth component exceeds it is head-on.
   double conecos() const;
 };

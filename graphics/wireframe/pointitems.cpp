@@ -91,6 +91,7 @@ std::string packedname(std::int64_t w1, std::int64_t w2) {
   return name;
 }
 
+
 void drwpartlbl(const Mrgctx& c) {
   Labelframe f(c.title, "Hexmaker DRAW Parts");
   if (f.map == nullptr) return;

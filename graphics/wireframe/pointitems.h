@@ -31,7 +31,8 @@ void drwsprings(const Mrgctx& c, hxint selector);
 void drwptmass(const Mrgctx& c);
 // type 1 detonation points, 2 tracer particles.
 void drwdetpts(const Mrgctx& c, hxint type);
-// The set name packed in two words (unpacktext).
+// The set name packed in two words (unpacktext), blank-padded to 8.
+std::string packedname(std::int64_t w1, std::int64_t w2);
 void drwnodeset(const Mrgctx& c, std::int64_t w1, std::int64_t w2);
 void drwonodeset(const Mrgctx& c, std::int64_t w1, std::int64_t w2, hxint first, hxint last);
 void drwvhg(const Mrgctx& c, hxint count, hxint number, hxint backplane);

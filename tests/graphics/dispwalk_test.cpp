@@ -17,6 +17,7 @@
 #include "core/workspace.h"
 #include "graphics/display/grafpar.h"
 #include "graphics/hiddenline/hiddenline.h"
+#include "graphics/hiddenline/visraster.h"
 #include "graphics/wireframe/drawset.h"
 #include "input/picstate.h"
 #include "tests/graphics/canvas.h"
@@ -149,6 +150,36 @@ TEST_F(Walk, EveryKindIsPassedDrawnOrNamedOnce) {
   graphics::drawset.words = {0, 0, realword(4.0)};
   run();
   EXPECT_EQ(drawset.tokenscale, 4.0);
+}
+
+// Kind 59 adds its point masses to the depth range (the picture draws
+// none yet): a mass far in front leaves the shell a smaller share of the
+// raster's depths.
+TEST_F(Walk, PointMassesWidenTheDepthRange) {
+  // Depths within the depth cut (1.5).
+  hxtest::mergedscene({{0, 0, 0, 1, 0.3, 0.3, 0.2},
+                       {1, 0, 0, 2, 0.7, 0.3, 0.2},
+                       {1, 1, 0, 3, 0.7, 0.7, 0.6},
+                       {0, 1, 0, 4, 0.3, 0.7, 0.6},
+                       {0, 0, 0, 5, 0.5, 0.5, 0.3}});
+  waensure(wa::ptmass117, 8);
+  wasetint(wa::ptmass117, 1, 5);
+  const hl::Visraster& r = hldisp.raster;
+  auto middle = [&] { return r.at(r.cell(256, 256)); };
+  run();
+  const hxint plain = middle();
+  ASSERT_GT(plain, 0);
+  ASSERT_TRUE(displistadd(59, nullptr));
+  // Within the shell's range 0.2 .. 0.6 nothing changes; a mass at 1.4
+  // widens it.
+  run();
+  EXPECT_EQ(middle(), plain);
+  wasetreal(wa::work8, 2 * 5 + 5, 1.4);
+  run();
+  EXPECT_LT(middle(), plain / 2);
+  displistclear();
+  run();
+  EXPECT_EQ(middle(), plain);
 }
 
 // The state kinds: the item pass leaves the last token scale and cone angle
