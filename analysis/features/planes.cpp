@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/textfmt.h"
+#include "graphics/wireframe/featview.h"
 #include "input/message.h"
 #include "input/tokens.h"
 
@@ -64,9 +65,23 @@ void stonewalloptions(Planerec& p) {
   }
 }
 
-}  // namespace
+// The planes as the pictures read them (their type, point, normal and
+// tolerance), after each definition.
+void publishplanes() {
+  Featview f = featview;
+  f.planes.assign(static_cast<std::size_t>(planetable.count), Featview::Plane{});
+  for (hxint n = 1; n <= planetable.count; ++n) {
+    const Planerec& p = planetable.plane[n];
+    Featview::Plane& q = f.planes[static_cast<std::size_t>(n - 1)];
+    std::copy_n(p.type, 8, q.type);
+    std::copy_n(p.v, 3, q.p0);
+    std::copy_n(p.v + 3, 3, q.normal);
+    q.tol = p.tol;
+  }
+  setfeatview(f);
+}
 
-void planecmd() {
+void planeread() {
   hxint n = 0;
   if (!readintin(" boundary plane number:", n, 1, planemax, " error - boundary plane number must be positive",
                  " error - boundary plane number must not exceed " + fmti(planemax, 3)))
@@ -102,6 +117,13 @@ void planecmd() {
   // A refused type is not kept: no reader takes the plane for defined.
   putfield(p.type, sizeof p.type, "");
   inputerrtext(" error - illegal plane option");
+}
+
+}  // namespace
+
+void planecmd() {
+  planeread();
+  publishplanes();
 }
 
 void planelist() {

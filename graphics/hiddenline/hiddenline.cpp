@@ -20,9 +20,14 @@
 #include "graphics/view/zrange.h"
 #include "graphics/hiddenline/hlaxes.h"
 #include "graphics/hiddenline/hlgrids.h"
+#include "graphics/hiddenline/hlarrows.h"
+#include "graphics/hiddenline/hlaxesitems.h"
 #include "graphics/hiddenline/hlbound.h"
+#include "graphics/hiddenline/hlfacecond.h"
 #include "graphics/hiddenline/hlitems.h"
 #include "graphics/hiddenline/hllabels.h"
+#include "graphics/hiddenline/hllocated.h"
+#include "graphics/hiddenline/hlnodecond.h"
 #include "graphics/hiddenline/hlregions.h"
 #include "graphics/hiddenline/partdisp.h"
 #include "graphics/view/partdepth.h"
@@ -127,6 +132,58 @@ Kindroutines kindroutines(hxint kind) {
     case 91: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::dspfluentbc(x, it.word(1)); }};
     case 92: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::dspstarbc(x, it.word(1)); }};
     case 93: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::dspkivabc(x, it.word(1)); }};
+    case 1: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::dspconstraints(x, it.word(1)); }};
+    case 2: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::dspsymmnodes(x, it.word(1)); }};
+    case 4: case 8: case 9: case 10: case 11: case 63:
+      return {[](const hl::Itemctx& x, const hl::Item& it) {
+        hl::Drawsink o;
+        hl::dspfacesyms(x, it.kind, o);
+      }};
+    case 5: case 76:
+      return {[](const hl::Itemctx& x, const hl::Item& it) {
+        hl::Drawsink o;
+        hl::dsppressure(x, it.kind, it.word(1), o);
+      }};
+    case 6: case 7: case 15: case 27: case 56: case 80: case 81: case 82: case 83: case 84: case 85: case 86: case 87:
+      return {[](const hl::Itemctx& x, const hl::Item& it) {
+        hl::Drawsink o;
+        hl::dspnodeloads(x, it.kind, it.word(1), o);
+      }};
+    case 12: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::dspjoint(x, it.word(1)); }};
+    case 13: case 14: case 16:
+      return {[](const hl::Itemctx& x, const hl::Item& it) {
+        hl::dspnodeconds(x, it.kind, it.word(1));
+      }};
+    case 21:
+      return {[](const hl::Itemctx& x, const hl::Item& it) {
+        hl::Drawsink o;
+        hl::dspfailplane(x, it.word(1), o);
+      }};
+    case 22: case 46: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::dspfacemarks(x, it.kind); }};
+    case 39:
+      return {[](const hl::Itemctx& x, const hl::Item&) {
+        hl::Drawsink o;
+        hl::dspshellnormals(x, polylists(), o);
+      }};
+    case 40: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspenclnums(x); }};
+    case 42: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::dsplocatednode(x, it.word(1)); }};
+    case 41: case 43: case 44: case 45: case 52: case 96:
+      return {[](const hl::Itemctx& x, const hl::Item& it) {
+        hl::Drawsink o;
+        hl::dsplocatedelem(x, hl::loctype(it.kind), it.word(1), o);
+      }};
+    case 69: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::dsplocalaxes(x, it.word(1)); }};
+    case 17:
+      return {[](const hl::Itemctx& x, const hl::Item& it) {
+        hl::Drawsink o;
+        hl::dspelemaxes(x, it.word(1), polylists(), o);
+      }};
+    case 50:
+      return {[](const hl::Itemctx& x, const hl::Item& it) {
+        hl::Drawsink o;
+        hl::dsploadarrows(x, it.word(1), it.word(2), o);
+      }};
+    case 54: return {[](const hl::Itemctx& x, const hl::Item&) { hl::Drawsink o; hl::dspbndvel(x, o); }};
     default: return {};
   }
 }

@@ -1,6 +1,7 @@
 // The symbols of the "display" pictures: see hlsymbols.h.
 #include "graphics/hiddenline/hlsymbols.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "graphics/devices/picout.h"
@@ -97,6 +98,56 @@ void drawsqmark(double x, double y, double size) {
   static constexpr double c[5][2] = {{0.01, 0.01}, {-0.01, 0.01}, {-0.01, -0.01}, {0.01, -0.01}, {0.01, 0.01}};
   for (int k = 0; k < 4; ++k)
     drawseg(x + size * c[k][0], y + size * c[k][1], x + size * c[k + 1][0], y + size * c[k + 1][1]);
+}
+
+void dspoctmark(double x, double y, double size, hxint flag) {
+  static constexpr double v[9][2] = {{0.002, 0.006},   {0.006, 0.002},   {0.006, -0.002}, {0.002, -0.006}, {-0.002, -0.006},
+                                     {-0.006, -0.002}, {-0.006, 0.002},  {-0.002, 0.006}, {0.002, 0.006}};
+  for (int k = 0; k < 8; ++k)
+    drawseg(x + size * v[k][0], y + size * v[k][1], x + size * v[k + 1][0], y + size * v[k + 1][1]);
+  if (flag != 1) return;
+  drawseg(x - 0.004 * size, y - 0.004 * size, x + 0.004 * size, y + 0.004 * size);
+  drawseg(x - 0.004 * size, y + 0.004 * size, x + 0.004 * size, y - 0.004 * size);
+}
+
+void halfhexmark(double x, double y, double size, hxint half) {
+  if (half < -1 || half > 1) return;
+  static constexpr double q[7][2] = {{0.0, 1.0}, {-1.0, 0.5}, {-1.0, -0.5}, {0.0, -1.0},
+                                     {1.0, -0.5}, {1.0, 0.5},  {0.0, 1.0}};
+  const double r = 0.01 * size;
+  // Side j joins vertices j - 1 and j; half 0 keeps the odd sides, 1 the even.
+  for (int j = 1; j <= 6; ++j)
+    if (half == -1 || (j % 2 == 1) == (half == 0))
+      drawline(x + r * q[j - 1][0], y + r * q[j - 1][1], x + r * q[j][0], y + r * q[j][1]);
+}
+
+void hlarrow2(const Visraster& r, Vpoint a, Vpoint b, double zmin, double scale, double size, double spread,
+              Hlsink& out) {
+  const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+  const double l2 = dx * dx + dy * dy + dz * dz;
+  if (!(l2 > 0.0)) return;
+  const double h = 0.005 * size, L = std::sqrt(l2);
+  const double u = dx * h / L, v = dy * h / L;
+  const double zs = a.z + 1.25 * std::max(dz, 0.0);
+  Vpoint A{a.x + h * spread, a.y, zs}, B{a.x - h * spread, a.y, zs};
+  if (u * u + v * v > 0.0) {
+    const double o = h / std::sqrt(u * u + v * v);
+    A = {a.x + spread * (u - o * v), a.y + spread * (v + o * u), zs};
+    B = {a.x + spread * (u + o * v), a.y + spread * (v - o * u), zs};
+  }
+  const double W = static_cast<double>(r.w), H = static_cast<double>(r.h);
+  auto end = [&](const Vpoint& p, double lift) {
+    const Wpt w = project(p);
+    const double d = std::clamp((w.d - zmin) * scale + lift, 0.0, r.limit);
+    return Hlend{w.x * W, (1.0 - w.y) * H, d, w.x, w.y};
+  };
+  const Hlend head = end(a, 0.0), tail = end(b, 0.0), pa = end(A, 50.0), pb = end(B, 50.0);
+  Hlend e1 = head, e2 = tail;
+  hlseg(r, e1, e2, out);
+  e1 = head, e2 = pa;
+  hlseg(r, e1, e2, out);
+  e1 = head, e2 = pb;
+  hlseg(r, e1, e2, out);
 }
 
 }  // namespace hx::hl

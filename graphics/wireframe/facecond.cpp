@@ -31,8 +31,6 @@ double real(hxint w) { return std::bit_cast<double>(w); }
 bool counting() { return degencounting(); }
 bool degenerate(const Mrgctx& c, const hxint* r) { return degenface(c, r); }
 
-void facerecords(const std::function<void(const hxint*)>& f) { forface4records(f); }
-
 // The records part by part: f(rec, shown) with shown whether the record's
 // part is shown.
 template <class F>
@@ -55,25 +53,18 @@ void cross(const Mrgctx& c, const hxint* r) {
   drawseg(c.wx(r[1]), c.wy(r[1]), c.wx(r[3]), c.wy(r[3]));
 }
 
-struct Facerow {
-  hxint kind, record;
-  bool keyed;
-  const char* title;
-  const char* warning;
-};
-constexpr Facerow facerows[] = {
-    {4, -7, false, "Hexmaker draw electric flux", " degenerate shell elements in electric flux"},
-    {5, -1, true, "Hexmaker draw pressure ", " degenerate faces in pressure load"},
-    {8, -5, false, "Hexmaker draw radiation boundary", " degenerate shell elements in radiation boundary"},
-    {9, -6, false, "Hexmaker draw radiation enclosure", " degenerate shell elements in radiation enclosure"},
-    {10, -3, false, "Hexmaker draw flux", " degenerate faces in flux boundary"},
-    {11, -4, false, "Hexmaker draw convection boundary", " degenerate shell elements in convection boundary"},
+constexpr Facecondrow facerows[] = {
+    {4, -7, false, "electric flux", " degenerate shell elements in electric flux"},
+    {5, -1, true, "pressure ", " degenerate faces in pressure load"},
+    {8, -5, false, "radiation boundary", " degenerate shell elements in radiation boundary"},
+    {9, -6, false, "radiation enclosure", " degenerate shell elements in radiation enclosure"},
+    {10, -3, false, "flux", " degenerate faces in flux boundary"},
+    {11, -4, false, "convection boundary", " degenerate shell elements in convection boundary"},
     {21, -15, true, "symmetry plane w/failure ", " degenerate shell elements in symmetry plane w/failure"},
-    {22, -12, false, "Hexmaker draw nonreflecting boundary", " degenerate faces in nonreflecting boundary"},
-    {46, -16, false, "Hexmaker draw interface segments", " degenerate faces in interface segments"},
-    {63, -17, false, "Hexmaker draw thermal boundary convection",
-     " degenerate shell elements in thermal boundary convection"},
-    {76, -8, true, "Hexmaker draw bulk fluid (node) ", " degenerate shell elements in bulk fluids "},
+    {22, -12, false, "nonreflecting boundary", " degenerate faces in nonreflecting boundary"},
+    {46, -16, false, "interface segments", " degenerate faces in interface segments"},
+    {63, -17, false, "thermal boundary convection", " degenerate shell elements in thermal boundary convection"},
+    {76, -8, true, "bulk fluid (node) ", " degenerate shell elements in bulk fluids "},
 };
 
 // The flow-solver boundary faces of one kind and key.
@@ -84,7 +75,7 @@ void bcfaces(const Mrgctx& c, hxint kind, int keyword, hxint key, const std::str
   pencolor(itemcolor(3));
   bool titled = titlefirst;
   hxint ndegen = 0;
-  facerecords([&](const hxint* r) {
+  forface4records([&](const hxint* r) {
     if (r[4] != kind || (keyword > 0 && r[keyword - 1] != key)) return;
     if (!titled) {
       drawtitle(c, title);
@@ -99,10 +90,23 @@ void bcfaces(const Mrgctx& c, hxint kind, int keyword, hxint key, const std::str
 
 }  // namespace
 
+const Facecondrow* facecondrow(hxint kind) {
+  for (const Facecondrow& f : facerows)
+    if (f.kind == kind) return &f;
+  return nullptr;
+}
+
+double failminstress(hxint plane) {
+  double s = 3.16e18;
+  forface4records([&](const hxint* r) {
+    const double v = real(r[6]);
+    if (r[4] == -15 && r[5] == plane && v > 0.0) s = std::min(s, v);
+  });
+  return s == 3.16e18 ? 0.0 : s;
+}
+
 void drwfacecond(const Mrgctx& c, hxint number, hxint kind) {
-  const Facerow* row = nullptr;
-  for (const Facerow& f : facerows)
-    if (f.kind == kind) row = &f;
+  const Facecondrow* row = facecondrow(kind);
   if (row == nullptr) return;
   const bool degen = counting();
   const double token = drawset.tokenscale;
@@ -112,17 +116,12 @@ void drwfacecond(const Mrgctx& c, hxint number, hxint kind) {
       putmsgtext(" warning - pressure load surface " + fmti(number, 8) + " does not exist");
       return;
     }
-    std::string t = row->title;
+    std::string t = kind == 21 ? row->subject : std::string("Hexmaker draw ") + row->subject;
     if (kind == 5) t += fmti(number, 8);
     if (kind == 76) t += fmti(number, 3);
     if (kind == 21) {
       // The least failure stress of this plane's records, each picture.
-      double s = 3.16e18;
-      facerecords([&](const hxint* r) {
-        const double v = real(r[6]);
-        if (r[4] == -15 && r[5] == number && v > 0.0) s = std::min(s, v);
-      });
-      if (s == 3.16e18) s = 0.0;
+      const double s = failminstress(number);
       char b[32];
       std::snprintf(b, sizeof b, "%12.4f", s);
       t += fmti(number, 8) + ", min. stress " + b;
@@ -174,7 +173,7 @@ void drwfluentbc(const Mrgctx& c, hxint zone) {
 void drwstarbc(const Mrgctx& c, hxint region) {
   // The type name is that of the first record of the region.
   std::string type = "    ";
-  facerecords([&](const hxint* r) {
+  forface4records([&](const hxint* r) {
     if (r[4] == -36 && r[6] == region && type == "    ") type = starcdtype(r[5]);
   });
   bcfaces(c, -36, 7, region,
@@ -237,24 +236,7 @@ namespace {
 // The arrows of a velocity field: vmax, the title, then each arrow.
 template <class Pass, class Arrow>
 void velocities(const Mrgctx& c, const char* none, const char* title, Pass&& pass, Arrow&& arrow) {
-  double vmax = 0.0;
-  hxint found = 0;
-  pass([&](const double v[3], const hxint*) {
-    const double s = v[0] * v[0] + v[1] * v[1] + v[2] * v[2];
-    vmax = std::max(vmax, s > 0.0 ? std::sqrt(s) : 0.0);
-    ++found;
-  });
-  if (found == 0) {
-    putmsgtext(none);
-    return;
-  }
-  if (vmax <= 3.16e-18) vmax = 1.0;
-  drawtitle(c, title + sci(vmax));
-  pencolor(itemcolor(3));
-  const Viewstate& v = viewstate;
-  const double norm = v.zoom * v.scale;
-  const double g = 0.02 / vmax * drawset.tokenscale / (norm != 0.0 ? norm : 1.0);
-  pass([&](const double vel[3], const hxint* rec) { arrow(vel, rec, g); });
+  velocityfield(none, drawset.tokenscale, pass, [&](double vmax) { drawtitle(c, title + sci(vmax)); }, arrow);
 }
 
 }  // namespace
@@ -266,11 +248,7 @@ void drwbvel(const Mrgctx& c) {
   velocities(
       c, " warning - no boundary velocities found", "Hexmaker draw boundary velocities at ",
       [&](auto&& f) {
-        facerecords([&](const hxint* r) {
-          if (r[4] != -18) return;
-          const double vel[3] = {real(r[6]), real(r[7]), real(r[8])};
-          f(vel, r);
-        });
+        bvelrecords(f);
         second = true;
       },
       [&](const double vel[3], const hxint* r, double g) {

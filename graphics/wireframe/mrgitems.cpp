@@ -20,6 +20,7 @@
 #include "graphics/hiddenline/hiddenline.h"
 #include "graphics/hiddenline/hlbound.h"
 #include "graphics/hiddenline/hllabels.h"
+#include "graphics/hiddenline/hllocated.h"
 #include "graphics/view/projscene.h"
 #include "graphics/view/viewstate.h"
 #include "graphics/wireframe/drawset.h"
@@ -166,34 +167,19 @@ void drwlocaxes(const Mrgctx& c, const std::string& word) {
     drawseg(from.x, from.y, to.x, to.y);
   };
   auto win = [&](hxint g) { return P3{c.wx(g), c.wy(g), c.depth(g) * viewstate.zoom}; };
-  if (mesh.nbrick8 > 0 && drawset.classes[2] != 0 && c.table != nullptr) {
-    const Realarr x(c.table + nodecolpos(c.n, Nodecol::x, 1) - 1), y(c.table + nodecolpos(c.n, Nodecol::y, 1) - 1),
-        z(c.table + nodecolpos(c.n, Nodecol::z, 1) - 1);
-    scrbr8rew();
-    hxint rec[10], number = 0, read = 0;
-    for (hxint i = 1; i <= c.nparts; ++i) {
-      const hxint first = partint(i, Partint::firstbrick8), last = partint(i, Partint::lastbrick8);
-      while (number < last && read < scrstate.br8.count) {
-        hxint reordered = 0;
-        scrbr8get(rec, reordered, x, y, z);
-        ++read;
-        if (rec[Br8w::mat] <= 0) continue;
-        ++number;
-        if (number < first || partflag(i) == 0 || matflag(rec[Br8w::mat]) == 0) continue;
-        bool ok = true;
-        P3 p[8];
-        for (int k = 0; k < 8 && ok; ++k) {
-          ok = c.front(rec[k]);
-          p[k] = win(rec[k]);
-        }
-        if (!ok) continue;
-        const P3 g = mean(p, {0, 1, 2, 3, 4, 5, 6, 7});
-        axis(2, g, mean(p, {4, 5, 6, 7}));
-        axis(0, g, mean(p, {1, 2, 5, 6}));
-        axis(1, g, mean(p, {2, 3, 6, 7}));
+  if (mesh.nbrick8 > 0 && drawset.classes[2] != 0 && c.table != nullptr)
+    forpartbricks(c, [&](const hxint* rec, hxint i) {
+      if (partflag(i) == 0 || matflag(rec[Br8w::mat]) == 0) return;
+      P3 p[8];
+      for (int k = 0; k < 8; ++k) {
+        if (!c.front(rec[k])) return;
+        p[k] = win(rec[k]);
       }
-    }
-  }
+      const P3 g = mean(p, {0, 1, 2, 3, 4, 5, 6, 7});
+      axis(2, g, mean(p, {4, 5, 6, 7}));
+      axis(0, g, mean(p, {1, 2, 5, 6}));
+      axis(1, g, mean(p, {2, 3, 6, 7}));
+    });
   if (mesh.nshell4 > 0 && drawset.classes[1] != 0) {
     forpartshells(c, [&](const hxint* rec, hxint i) {
       if (partflag(i) == 0 || rec[Fc4w::mat] <= 0 || matflag(rec[Fc4w::mat]) == 0) return;
@@ -207,40 +193,73 @@ void drwlocaxes(const Mrgctx& c, const std::string& word) {
       axis(1, g, mean(p, {2, 3}));
     });
   }
-  if (mesh.nbeam2 > 0 && drawset.classes[0] != 0) {
-    scrbm2rew();
-    hxint rec[27], grp[3], number = 0, read = 0;
-    for (hxint i = 1; i <= c.nparts; ++i) {
-      const hxint first = partint(i, Partint::firstbeam2), last = partint(i, Partint::lastbeam2);
-      while (number < last && read < scrstate.bm2.count) {
-        scrbm2get(rec, grp);
-        ++read;
-        if (rec[Bm2w::mat] <= 0) continue;
-        ++number;
-        if (number < first || partflag(i) == 0) continue;
-        const hxint a = rec[0], b = rec[1], o = rec[Bm2w::orient];
-        const double px = std::bit_cast<double>(rec[17]);
-        if (a == 0 || b == 0 || (o == 0 && px <= -3.16e18) || matflag(rec[Bm2w::mat]) == 0) continue;
-        if (!c.front(a) || !c.front(b)) continue;
-        const P3 e1 = win(a), e2 = win(b);
-        P3 q;
-        if (o != 0) {
-          q = win(o);
-        } else {
-          projpoint(q.x, q.y, q.z, px, std::bit_cast<double>(rec[18]), std::bit_cast<double>(rec[19]),
-                    viewstate.angle, viewstate.zoom);
-          q.z *= viewstate.zoom;
-        }
-        double u[3], v[3], w[3];
-        hxint flag = 0;
-        linefoot(e1.x, e1.y, e1.z, e2.x, e2.y, e2.z, q.x, q.y, q.z, u, v, w, flag);
-        if (flag != 0) continue;
-        const P3 m{0.5 * (e1.x + e2.x), 0.5 * (e1.y + e2.y), 0.0};
-        axis(1, m, P3{m.x + 0.03 * v[0], m.y + 0.03 * v[1], 0.0});
-        axis(2, m, P3{m.x + 0.03 * w[0], m.y + 0.03 * w[1], 0.0});
-      }
+  if (mesh.nbeam2 > 0 && drawset.classes[0] != 0)
+    forpartbeams(c, [&](const hxint* rec, hxint i) {
+      if (partflag(i) == 0 || matflag(rec[Bm2w::mat]) == 0) return;
+      if (!c.front(rec[0]) || !c.front(rec[1])) return;
+      double e1[3], e2[3], u[3], v[3], w[3];
+      if (!beamaxes(c, rec, e1, e2, u, v, w)) return;
+      const P3 m{0.5 * (e1[0] + e2[0]), 0.5 * (e1[1] + e2[1]), 0.0};
+      axis(1, m, P3{m.x + 0.03 * v[0], m.y + 0.03 * v[1], 0.0});
+      axis(2, m, P3{m.x + 0.03 * w[0], m.y + 0.03 * w[1], 0.0});
+    });
+}
+
+void forpartbricks(const Mrgctx& c, const std::function<void(const hxint*, hxint)>& f) {
+  if (c.table == nullptr) return;
+  const Realarr x(c.table + nodecolpos(c.n, Nodecol::x, 1) - 1), y(c.table + nodecolpos(c.n, Nodecol::y, 1) - 1),
+      z(c.table + nodecolpos(c.n, Nodecol::z, 1) - 1);
+  scrbr8rew();
+  hxint rec[10], number = 0, read = 0;
+  for (hxint i = 1; i <= c.nparts; ++i) {
+    const hxint first = partint(i, Partint::firstbrick8), last = partint(i, Partint::lastbrick8);
+    while (number < last && read < scrstate.br8.count) {
+      hxint reordered = 0;
+      scrbr8get(rec, reordered, x, y, z);
+      ++read;
+      if (rec[Br8w::mat] <= 0) continue;
+      ++number;
+      if (number >= first) f(rec, i);
     }
   }
+}
+
+void forpartbeams(const Mrgctx& c, const std::function<void(const hxint*, hxint)>& f) {
+  scrbm2rew();
+  hxint rec[27], grp[3], number = 0, read = 0;
+  for (hxint i = 1; i <= c.nparts; ++i) {
+    const hxint first = partint(i, Partint::firstbeam2), last = partint(i, Partint::lastbeam2);
+    while (number < last && read < scrstate.bm2.count) {
+      scrbm2get(rec, grp);
+      ++read;
+      if (rec[Bm2w::mat] <= 0) continue;
+      ++number;
+      if (number >= first) f(rec, i);
+    }
+  }
+}
+
+bool beamaxes(const Mrgctx& c, const hxint* rec, double e1[3], double e2[3], double u[3], double v[3], double w[3]) {
+  const hxint a = rec[0], b = rec[1], o = rec[Bm2w::orient];
+  const double px = std::bit_cast<double>(rec[17]);
+  if (a <= 0 || b <= 0 || !c.has(a) || !c.has(b) || (o <= 0 && px <= -3.16e18)) return false;
+  const double zoom = viewstate.zoom;
+  auto win = [&](hxint g, double q[3]) { q[0] = c.wx(g), q[1] = c.wy(g), q[2] = c.depth(g) * zoom; };
+  win(a, e1);
+  win(b, e2);
+  double q[3];
+  if (o > 0 && c.has(o)) {
+    win(o, q);
+  } else if (o > 0) {
+    return false;
+  } else {
+    projpoint(q[0], q[1], q[2], px, std::bit_cast<double>(rec[18]), std::bit_cast<double>(rec[19]), viewstate.angle,
+              zoom);
+    q[2] *= zoom;
+  }
+  hxint flag = 0;
+  linefoot(e1[0], e1[1], e1[2], e2[0], e2[1], e2[2], q[0], q[1], q[2], u, v, w, flag);
+  return flag == 0;
 }
 
 void drwnormals(const Mrgctx& c) {
@@ -404,7 +423,19 @@ void drwnodenums(const Mrgctx& c) {
 void drwnodelabels(const Mrgctx& c, hxint first, hxint second) {
   drwmergenodes(first, second, c, 0, nullptr, drawset.tokenscale);
 }
-void drwlocated(const Mrgctx&, hxint, hxint, hxint) {}
+void drwlocated(const Mrgctx& c, hxint, hxint cls, hxint number) {
+  if (cls == 0) {
+    const hxint row = c.rowof(number);
+    const Mrgctx::Wpoint w = c.rowpoint(row);
+    const double pt[3] = {w.x, w.y, row >= 1 ? c.depth(row) : farmark};
+    hl::drwlistmark42(nullptr, 0.0, 1.0, hl::locdraw, c.title, number, pt);
+    return;
+  }
+  // The merge phase finds the element before it makes the entry.
+  std::vector<double> p;
+  hl::Drawsink out;
+  if (hl::locatedpoints(c, cls, number, p)) hl::drwlistmarks(nullptr, 0.0, 1.0, hl::locdraw, cls, c.title, number, p.data(), out);
+}
 void drwcomments(const Mrgctx&, hxint, hxint) {}
 void drawfitsurf(hxint) {}
 

@@ -27,6 +27,18 @@ bool localaxes(const std::string& word, bool& r, bool& s, bool& t);
 // 5 "st", 6 "tr", 7 "rst"; blanks otherwise).
 std::string axisword(hxint which);
 void drwlocaxes(const Mrgctx& c, const std::string& word);
+// The 8-node bricks of the parts' brick ranges, part by part, as the brick
+// reader hands them back (its layers perhaps exchanged): f(record, part)
+// for each record of a material above 0.
+void forpartbricks(const Mrgctx& c, const std::function<void(const hxint*, hxint)>& f);
+// The 2-node beams of the parts' beam ranges likewise.
+void forpartbeams(const Mrgctx& c, const std::function<void(const hxint*, hxint)>& f);
+// A beam's axes: its ends e1, e2 and its third point (its orientation
+// node's, or its orientation point projected) at window x, y and depth
+// times the zoom; the unit vectors along the beam (u), toward the third
+// point across it (v) and u x v (w). False for an end 0 or less, no third
+// point, or a third point on the beam's line.
+bool beamaxes(const Mrgctx& c, const hxint* rec, double e1[3], double e2[3], double u[3], double v[3], double w[3]);
 void drwnormals(const Mrgctx& c);
 void drwresnum(const Mrgctx& c);
 void drwnodenums(const Mrgctx& c);

@@ -65,6 +65,64 @@ bool activenode(hxint n) {
   return bfget1(wordptr(wabase(wa::bitarrays)), n - 1) != 0;
 }
 
+bool groupactive(const Mrgctx& c, hxint n) { return activenode(n) || activenode(c.lead(n)); }
+
+hxint Groupwalk::owner(const Mrgctx& c, hxint j, bool& opens) {
+  opens = opened < c.merged(j);
+  if (opens) ++opened;
+  return opens ? j : c.lead(j);
+}
+
+bool consqualifies(const Mrgctx& c, Groupwalk& g, hxint j, hxint dof) {
+  bool opens = false;
+  const hxint k = g.owner(c, j, opens);
+  if (opens) return activenode(j) && constrained(c, j, dof);
+  return (activenode(j) || activenode(k)) && (constrained(c, j, dof) || constrained(c, k, dof));
+}
+
+hxint nodecondrecord(hxint kind, bool& keyed) {
+  for (const Condrow& r : condrows)
+    if (r.kind == kind) {
+      keyed = r.keyed;
+      return r.record;
+    }
+  keyed = false;
+  return -1;
+}
+
+bool jointnodes(hxint n, Jointnodes& j) {
+  constexpr hxint maxjoints = 300;
+  if (n < 0 || n > maxjoints) {
+    putmsgtext(" error - joint number must be between 0 and " + fmti(maxjoints, 3));
+    return false;
+  }
+  static const char* const names[7] = {"Spherical Joint", "Revolute Joint", "Cylindrical Joint", "Planar Joint",
+                                       "Universal Joint", "Translational Joint", "Constraints"};
+  j = Jointnodes{};
+  if (n >= 1 && n <= static_cast<hxint>(featview.joints.size())) j.jt = featview.joints[static_cast<std::size_t>(n - 1)];
+  const hxint type = j.jt[0];
+  if (type >= 1 && type <= 6) {
+    j.name = names[type - 1];
+    j.count = type == 1 ? 2 : type == 6 ? 6 : 4;
+    return true;
+  }
+  if (type != 10) {
+    putmsgtext(" warning - joint " + fmti(n, 3) + " is not defined");
+    return false;
+  }
+  // The shared constraint's nodes gathered into words 2 onward.
+  std::array<hxint, 20> packed{};
+  packed[0] = 10;
+  hxint k = 1;
+  for (int p = 1; p <= 16; ++p)
+    if (j.jt[static_cast<std::size_t>(p)] > 0) packed[static_cast<std::size_t>(k++)] = j.jt[static_cast<std::size_t>(p)];
+  packed[19] = k - 1;
+  j.jt = packed;
+  j.name = names[6];
+  j.count = packed[19];
+  return true;
+}
+
 void drwconsnodes(const Mrgctx& c, hxint dof) {
   static const char* const titles[6] = {
       "Hexmaker x-displacement constraint", "Hexmaker y-displacement constraint",
@@ -75,19 +133,9 @@ void drwconsnodes(const Mrgctx& c, hxint dof) {
   t.resize(34, ' ');
   drawtitle(c, t);
   markerpen();
-  hxint count = 0;
-  // A node merged into an earlier one is judged with its group's first node.
+  Groupwalk g;
   auto judge = [&](hxint j) {
-    const hxint m = c.merged(j);
-    bool mark = false;
-    if (count < m) {
-      ++count;
-      mark = activenode(j) && constrained(c, j, dof);
-    } else {
-      const hxint k = c.lead(j);
-      mark = (activenode(j) || activenode(k)) && (constrained(c, j, dof) || constrained(c, k, dof));
-    }
-    if (mark && c.front(j)) marker(c, j);
+    if (consqualifies(c, g, j, dof) && c.front(j)) marker(c, j);
   };
   for (hxint j = 1; j <= c.n; ++j) judge(j);
   for (const auto& jt : featview.joints) {
@@ -129,15 +177,9 @@ void drwmoment(const Mrgctx& c, hxint kind, hxint curve, hxint axis) {
 void drwsymnodes(const Mrgctx& c, hxint n) {
   drawtitle(c, "Hexmaker draw nodes of symmetry plane " + fmti(n, 8));
   markerpen();
-  if (n < 1 || n > static_cast<hxint>(featview.planes.size())) {
-    putmsgtext(" warning - symmetry plane " + fmti(n, 8) + " does not exist");
-    return;
-  }
-  const Featview::Plane& p = featview.planes[static_cast<std::size_t>(n - 1)];
-  if (std::memcmp(p.type, "symm", 4) != 0) {
-    putmsgtext(" warning - plane " + fmti(n, 8) + " is not a symmetry plane");
-    return;
-  }
+  const Featview::Plane* sp = symmplaneof(n);
+  if (sp == nullptr) return;
+  const Featview::Plane& p = *sp;
   for (hxint i = 1; i <= c.nparts && partintpos(i, Partint::display) <= walen(wa::parttab44); ++i) {
     if (partint(i, Partint::display) <= 0) continue;
     for (hxint j = partint(i, Partint::firstnode); j <= partint(i, Partint::lastnode); ++j) {
@@ -147,6 +189,27 @@ void drwsymnodes(const Mrgctx& c, hxint n) {
       if (std::fabs(d) <= p.tol && c.front(j)) marker(c, j);
     }
   }
+}
+
+const Featview::Plane* symmplaneof(hxint n) {
+  if (n < 1 || n > static_cast<hxint>(featview.planes.size())) {
+    putmsgtext(" warning - symmetry plane " + fmti(n, 8) + " does not exist");
+    return nullptr;
+  }
+  const Featview::Plane& p = featview.planes[static_cast<std::size_t>(n - 1)];
+  if (std::memcmp(p.type, "symm", 4) != 0) {
+    putmsgtext(" warning - plane " + fmti(n, 8) + " is not a symmetry plane");
+    return nullptr;
+  }
+  return &p;
+}
+
+bool stonewall(hxint n) {
+  if (n >= 1 && n <= static_cast<hxint>(featview.planes.size()) &&
+      std::memcmp(featview.planes[static_cast<std::size_t>(n - 1)].type, "ston", 4) == 0)
+    return true;
+  putmsgtext(" warning - stone wall " + fmti(n, 8) + " does not exist");
+  return false;
 }
 
 bool sisidehas(hxint node, hxint n, char side) {
@@ -205,35 +268,11 @@ void drwsinodes(const Mrgctx& c, hxint n, const std::string& side) {
 }
 
 void drwjoint(const Mrgctx& c, hxint n) {
-  constexpr hxint maxjoints = 300;
-  if (n < 0 || n > maxjoints) {
-    putmsgtext(" error - joint number must be between 0 and " + fmti(maxjoints, 3));
-    return;
-  }
-  std::array<hxint, 20> jt{};
-  if (n >= 1 && n <= static_cast<hxint>(featview.joints.size())) jt = featview.joints[static_cast<std::size_t>(n - 1)];
-  static const char* const names[7] = {"Spherical Joint", "Revolute Joint", "Cylindrical Joint", "Planar Joint",
-                                       "Universal Joint", "Translational Joint", "Constraints"};
-  hxint count = 0;
-  const char* name = nullptr;
-  if (jt[0] >= 1 && jt[0] <= 6) {
-    name = names[jt[0] - 1];
-    count = jt[0] == 1 ? 2 : jt[0] == 6 ? 6 : 4;
-  } else if (jt[0] == 10) {
-    // The shared constraint's nodes gathered into words 2 onward.
-    std::array<hxint, 20> packed{};
-    packed[0] = 10;
-    hxint k = 1;
-    for (int p = 1; p <= 16; ++p)
-      if (jt[static_cast<std::size_t>(p)] > 0) packed[static_cast<std::size_t>(k++)] = jt[static_cast<std::size_t>(p)];
-    packed[19] = k - 1;
-    jt = packed;
-    name = names[6];
-    count = jt[19];
-  } else {
-    putmsgtext(" warning - joint " + fmti(n, 3) + " is not defined");
-    return;
-  }
+  Jointnodes jn;
+  if (!jointnodes(n, jn)) return;
+  const std::array<hxint, 20>& jt = jn.jt;
+  const hxint count = jn.count;
+  const char* name = jn.name;
   std::string nm = name;
   nm.resize(24, ' ');
   drawtitle(c, "Hexmaker display " + nm + " " + fmti(n, 3));
@@ -245,7 +284,7 @@ void drwjoint(const Mrgctx& c, hxint n) {
     if (jt[0] != 10) {
       slot[p] = g;
       marker(c, g);
-    } else if ((activenode(g) || activenode(c.lead(g))) && c.front(g)) {
+    } else if (groupactive(c, g) && c.front(g)) {
       slot[p] = g;
       marker(c, g);
     }
@@ -264,31 +303,37 @@ void drwloccon(const Mrgctx& c, hxint dof) {
                                         "Hexmaker Local z-rotation constraint"};
   if (dof < 1 || dof > 6) return;
   drawtitle(c, titles[dof - 1]);
-  const Viewstate& v = viewstate;
-  const double norm = v.scale * v.zoom;
-  const double f = norm != 0.0 ? 0.02 * drawset.tokenscale / norm : 0.0;
   noderecords([&](const hxint* rec) {
     if (rec[6] != 46 && rec[6] != 47) return;
     markerpen();
     // The node's own bit, else one of its merged group's (the generated
     // number decides, as for the joints).
     const hxint node = rec[0];
-    if (!c.has(node) || !(activenode(node) || activenode(c.lead(node)))) return;
+    if (!c.has(node) || !groupactive(c, node)) return;
     if (((rec[5] >> (3 * (dof - 1))) & 7) == 0) return;
-    const double p[3] = {c.rowcoord(node, 0), c.rowcoord(node, 1), c.rowcoord(node, 2)};
-    const double a[3] = {real(rec[2]), real(rec[3]), real(rec[4])};
-    auto arrow = [&](const double d[3]) {
-      drawarrow(p[0], p[1], p[2], p[0] + f * d[0], p[1] + f * d[1], p[2] + f * d[2], 1.0, drawset.tokenscale);
-    };
-    arrow(a);
-    if (rec[6] != 47) return;
-    const double b[3] = {real(rec[7]), real(rec[8]), real(rec[9])};
-    pencolor(itemcolor(1));
-    arrow(b);
-    const double x[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-    pencolor(itemcolor(2));
-    arrow(x);
+    locconarrows(c, rec);
   });
+}
+
+void locconarrows(const Mrgctx& c, const hxint* rec) {
+  const Viewstate& v = viewstate;
+  const double norm = v.scale * v.zoom;
+  const double f = norm != 0.0 ? 0.02 * drawset.tokenscale / norm : 0.0;
+  const hxint node = rec[0];
+  const double p[3] = {c.rowcoord(node, 0), c.rowcoord(node, 1), c.rowcoord(node, 2)};
+  const double a[3] = {real(rec[2]), real(rec[3]), real(rec[4])};
+  auto arrow = [&](const double d[3]) {
+    drawarrow(p[0], p[1], p[2], p[0] + f * d[0], p[1] + f * d[1], p[2] + f * d[2], 1.0, drawset.tokenscale);
+  };
+  markerpen();
+  arrow(a);
+  if (rec[6] != 47) return;
+  const double b[3] = {real(rec[7]), real(rec[8]), real(rec[9])};
+  pencolor(itemcolor(1));
+  arrow(b);
+  const double x[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+  pencolor(itemcolor(2));
+  arrow(x);
 }
 
 }  // namespace hx

@@ -22,40 +22,6 @@
 
 namespace hx {
 
-bool nthbeam(bool quadratic, hxint n, hxint nodes[3]) {
-  if (n < 1 || n > (quadratic ? mesh.nbeam3 : mesh.nbeam2)) return false;
-  const hxint records = quadratic ? scrstate.bm3.count : scrstate.bm2.count;
-  const int mat = quadratic ? Bm3w::mat : Bm2w::mat;
-  hxint rec[28] = {}, grp[3] = {};
-  hxint read = 0;
-  // The next record of the file; false at its end.
-  auto next = [&] {
-    if (read >= records) return false;
-    ++read;
-    if (quadratic) scrbm3get(rec, grp);
-    else scrbm2get(rec, grp);
-    return true;
-  };
-  if (quadratic) scrbm3rew();
-  else scrbm2rew();
-  hxint seen = 0;
-  const hxint parts = parmget(parm::nparts);
-  for (hxint p = 1; p <= parts; ++p) {
-    const hxint first = partint(p, quadratic ? Partint::firstbeam3 : Partint::firstbeam2);
-    const hxint last = partint(p, quadratic ? Partint::lastbeam3 : Partint::lastbeam2);
-    for (hxint place = first; place <= last; ++place) {
-      do {
-        if (!next()) return false;
-      } while (rec[mat] <= 0);
-      if (rec[0] <= 0) break;
-      if (++seen != n) continue;
-      for (int q = 0; q < (quadratic ? 3 : 2); ++q) nodes[q] = rec[q];
-      return true;
-    }
-  }
-  return false;
-}
-
 std::vector<hxint> shapecoornodes(const hxint rec[29]) {
   const hxint* rows = rec + Br20w::nodes;
   // The shape by merged node: each node as its merged number's first row.

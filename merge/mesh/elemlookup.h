@@ -1,6 +1,6 @@
 // The element lookups of the label options over the element record files:
-// the n-th 2-node or 3-node beam of the part ranges, and the node
-// coordinates of the n-th 20-node brick written to the file "shape.coor".
+// the node coordinates of the n-th 20-node brick written to the file
+// "shape.coor" (the n-th beam and the other kinds: part/elemfind.h).
 // Elements are numbered per kind in the order of their record files.
 #pragma once
 
@@ -9,13 +9,6 @@
 #include "core/types.h"
 
 namespace hx {
-
-// The nodes of the n-th beam (2 nodes, or 3 when quadratic), walking the
-// beam ranges of the parts in order: a record of no material is passed
-// over without using up a place of the range, and one whose first node is
-// 0 or less ends the part's range. False for n outside 1..count or a beam
-// that the ranges do not reach.
-bool nthbeam(bool quadratic, hxint n, hxint nodes[3]);
 
 // The nodes of a 20-node brick record that "shape.coor" lists: a brick
 // whose corners coincide as its true shape's nodes in that shape's order

@@ -142,62 +142,20 @@ bool locatepoint(Lockind kind, hxint n, double c[3]) {
     for (int a = 0; a < 3; ++a) c[a] = nodes.coord(i, a);
     return true;
   }
-  if (n < 1) return false;
-  if (kind == Lockind::beam2 || kind == Lockind::beam3) {
-    const bool quadratic = kind == Lockind::beam3;
-    hxint rec[3] = {};
-    if (!nthbeam(quadratic, n, rec)) return false;
-    for (int q = 0; q < (quadratic ? 3 : 2); ++q)
-      if (rec[q] < 1 || rec[q] > nodes.n) return false;
-    if (quadratic) mean(rec, {0, 1, 2});
-    else mean(rec, {0, 1});
-    return true;
-  }
-  // The n-th live record of a file of records of W words: the mean of the
-  // nodes at its corner places.
-  auto nth = [&]<int W>(hxint count, hxint records, void (*get)(hxint, hxint*),
-                        auto live, std::initializer_list<int> corners) {
-    if (n > count) return false;
-    hxint rec[W];
-    hxint seen = 0;
-    for (hxint r = 1; r <= records; ++r) {
-      get(r, rec);
-      if (!live(rec) || ++seen != n) continue;
-      for (int q : corners)
-        if (rec[q] < 1 || rec[q] > nodes.n) return false;
-      mean(rec, corners);
-      return true;
-    }
-    return false;
-  };
-  switch (kind) {
-    case Lockind::shell4:
-      return nth.template operator()<17>(mesh.nshell4, mesh.nface4rec, scrfc4getn,
-                                         [](const hxint* r) { return r[Fc4w::mat] > 0; },
-                                         {0, 1, 2, 3});
-    case Lockind::shell8:
-      // The record holds the four corners first, then the mid-side nodes.
-      return nth.template operator()<26>(
-          mesh.nshell8, mesh.nface8rec, scrfc8getn,
-          [](const hxint* r) { return r[Fc8w::kind] == 0 && r[Fc8w::mat] > 0; }, {0, 1, 2, 3});
-    case Lockind::brick8:
-      return nth.template operator()<10>(mesh.nbrick8, mesh.nbrick8, scrbr8getn,
-                                         [](const hxint* r) {
-                                           if (r[Br8w::mat] <= 0) return false;
-                                           for (int q = 0; q < 8; ++q)
-                                             if (r[q] <= 0) return false;
-                                           return true;
-                                         },
-                                         {0, 1, 2, 3, 4, 5, 6, 7});
-    case Lockind::brick20:
-      return nth.template operator()<29>(mesh.nbrick20, mesh.nbrick20, scrbr20getn,
-                                         [](const hxint* r) { return r[Br20w::mat] > 0; },
-                                         {0, 1, 2, 3, 4, 5, 6, 7});
-    case Lockind::node:
-    case Lockind::beam2:
-    case Lockind::beam3: break;
-  }
-  return false;
+  // The mean of the element's corners (all the nodes of a beam).
+  hxint rec[20] = {};
+  const hxint count = locatednodes(kind, n, rec);
+  if (count == 0) return false;
+  const std::initializer_list<int> beam2 = {0, 1}, beam3 = {0, 1, 2}, four = {0, 1, 2, 3},
+                                   eight = {0, 1, 2, 3, 4, 5, 6, 7};
+  const std::initializer_list<int>& corners = kind == Lockind::beam2   ? beam2
+                                              : kind == Lockind::beam3 ? beam3
+                                              : kind == Lockind::shell4 || kind == Lockind::shell8 ? four
+                                                                                                  : eight;
+  for (int q : corners)
+    if (rec[q] < 1 || rec[q] > nodes.n) return false;
+  mean(rec, corners);
+  return true;
 }
 
 bool labelopt(Wordview option, hxint& error) {

@@ -8,6 +8,7 @@
 
 #include "core/textfmt.h"
 #include "core/types.h"
+#include "part/elemfind.h"
 
 namespace hx {
 
@@ -23,7 +24,6 @@ bool labelopt(Wordview option, hxint& error);
 
 // The coordinates of the merged node numbered n, or of the n-th element of
 // a kind (the mean of its corners); false when there is none.
-enum class Lockind { node, beam2, beam3, shell4, shell8, brick8, brick20 };
 bool locatepoint(Lockind kind, hxint n, double c[3]);
 
 }  // namespace hx

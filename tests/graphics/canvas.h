@@ -112,6 +112,12 @@ struct Canvas {
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
+  // The texts drawn, in order.
+  std::vector<std::string> textlist() const {
+    std::vector<std::string> t;
+    for (const Drawntext& x : texts) t.push_back(x.text);
+    return t;
+  }
   // Segments drawn between the two points, either way round.
   int count(double ax, double ay, double bx, double by, double tol = 1e-9) const {
     int n = 0;

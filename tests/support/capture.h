@@ -52,5 +52,10 @@ inline std::vector<std::string> capturefd(int fd, const std::function<void()>& f
 inline std::vector<std::string> capturestdout(const std::function<void()>& f, int& status) {
   return capturefd(1, f, status);
 }
+// The terminal output's lines of f, whatever its status.
+inline std::vector<std::string> stdoutlines(const std::function<void()>& f) {
+  int status = 0;
+  return capturefd(1, f, status);
+}
 
 }  // namespace hxtest
