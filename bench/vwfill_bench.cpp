@@ -17,6 +17,7 @@
 
 #include "bench/benchcheck.h"
 #include "bench/besttime.h"
+#include "bench/gouraud.h"
 #include "graphics/shaded/lighting.h"
 #include "graphics/shaded/rasterpoly.h"
 #include "graphics/shaded/vwquadfill.h"
@@ -28,9 +29,7 @@ using namespace hx;
 
 constexpr int side = 1024;
 
-struct Face {
-  double i[4], j[4], z[4];
-};
+using Face = hxbench::Gface;
 
 // The projected faces of the block's surface, in raster rows, columns and
 // depths (0..32762), corners counter-clockwise seen from outside.
@@ -82,50 +81,6 @@ std::vector<Face> blockfaces(int n, double& kappa) {
     }
   kappa = scale / zscale;
   return faces;
-}
-
-// The plain loop's lights: the corner levels of a face from its normal in
-// the picture frame, ambient and two diffuse terms, 0..255.
-void plainlevels(const Face& f, double kappa, double lv[3]) {
-  const double a[3] = {f.j[1] - f.j[0], f.i[1] - f.i[0], kappa * (f.z[1] - f.z[0])};
-  const double b[3] = {f.j[3] - f.j[0], f.i[3] - f.i[0], kappa * (f.z[3] - f.z[0])};
-  double n[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-  const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-  for (double& c : n) c /= len;
-  const Lighting& l = lighting;
-  const double d1 = std::max(0.0, n[0] * l.dir[0][0] + n[1] * l.dir[0][1] + n[2] * l.dir[0][2]);
-  const double d2 = std::max(0.0, n[0] * l.dir[1][0] + n[1] * l.dir[1][1] + n[2] * l.dir[1][2]);
-  for (int c = 0; c < 3; ++c) lv[c] = std::clamp(l.ambterm[c] + l.l1term[c] * d1 + l.l2term[c] * d2, 0.0, 255.0);
-}
-
-// One Gouraud triangle into the plain image and depth buffer.
-void plaintri(std::vector<std::uint32_t>& img, std::vector<std::int16_t>& dep, const double* x, const double* y,
-              const double* z, const double (*c)[3]) {
-  const double area = (x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]);
-  if (std::fabs(area) < 1e-12) return;
-  const int x0 = std::max(0, static_cast<int>(std::floor(std::min({x[0], x[1], x[2]}))));
-  const int x1 = std::min(side - 1, static_cast<int>(std::ceil(std::max({x[0], x[1], x[2]}))));
-  const int y0 = std::max(0, static_cast<int>(std::floor(std::min({y[0], y[1], y[2]}))));
-  const int y1 = std::min(side - 1, static_cast<int>(std::ceil(std::max({y[0], y[1], y[2]}))));
-  const double inv = 1.0 / area;
-  for (int py = y0; py <= y1; ++py) {
-    const double cy = py + 0.5;
-    for (int px = x0; px <= x1; ++px) {
-      const double cx = px + 0.5;
-      const double w0 = ((x[1] - cx) * (y[2] - cy) - (x[2] - cx) * (y[1] - cy)) * inv;
-      const double w1 = ((x[2] - cx) * (y[0] - cy) - (x[0] - cx) * (y[2] - cy)) * inv;
-      const double w2 = 1.0 - w0 - w1;
-      if (w0 < 0.0 || w1 < 0.0 || w2 < 0.0) continue;
-      const double d = w0 * z[0] + w1 * z[1] + w2 * z[2];
-      const std::size_t at = static_cast<std::size_t>(py) * side + static_cast<std::size_t>(px);
-      if (!(d >= dep[at])) continue;
-      dep[at] = static_cast<std::int16_t>(d);
-      std::uint32_t v = 0;
-      for (int k = 0; k < 3; ++k)
-        v |= static_cast<std::uint32_t>(w0 * c[0][k] + w1 * c[1][k] + w2 * c[2][k] + 0.5) << (8 * k);
-      img[at] = v;
-    }
-  }
 }
 
 }  // namespace
@@ -184,13 +139,13 @@ int main(int argc, char** argv) {
       std::fill(dep.begin(), dep.end(), std::int16_t{0});
       for (const Face& f : faces) {
         double lv[3];
-        plainlevels(f, kappa, lv);
+        hxbench::gouraudlevels(f, kappa, lv);
         const double c[4][3] = {{lv[0], lv[1], lv[2]}, {lv[0], lv[1], lv[2]}, {lv[0], lv[1], lv[2]}, {lv[0], lv[1], lv[2]}};
         const double xa[3] = {f.j[0], f.j[1], f.j[2]}, ya[3] = {f.i[0], f.i[1], f.i[2]}, za[3] = {f.z[0], f.z[1], f.z[2]};
         const double xb[3] = {f.j[0], f.j[2], f.j[3]}, yb[3] = {f.i[0], f.i[2], f.i[3]}, zb[3] = {f.z[0], f.z[2], f.z[3]};
         const double ca[3][3] = {{c[0][0], c[0][1], c[0][2]}, {c[1][0], c[1][1], c[1][2]}, {c[2][0], c[2][1], c[2][2]}};
-        plaintri(img, dep, xa, ya, za, ca);
-        plaintri(img, dep, xb, yb, zb, ca);
+        hxbench::gouraudtri(img, dep, side, xa, ya, za, ca);
+        hxbench::gouraudtri(img, dep, side, xb, yb, zb, ca);
       }
     };
     const double tp = hxbench::seconds(plain);

@@ -15,6 +15,7 @@
 #include "graphics/view/projpart.h"
 #include "graphics/devices/preview.h"
 #include "graphics/shaded/psimage.h"
+#include "graphics/shaded/viewpic.h"
 #include "graphics/display/qualstate.h"
 #include "graphics/display/redraw.h"
 #include "graphics/shaded/lighting.h"
@@ -40,6 +41,7 @@ void graphicshooks() {
   runreset(redrawstatereset);
   runreset(viewstatereset);
   runreset(lightingreset);
+  runreset(viewpicreset);
   runreset(xyeditreset);
   runreset(zbufsegreset);
   runreset(winsvcreset);

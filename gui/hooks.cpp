@@ -72,6 +72,8 @@
 #include "gui/widgets/wlistevent.h"
 #include "gui/widgets/wscroll.h"
 #include "gui/widgets/wtrack.h"
+#include "graphics/shaded/lighting.h"
+#include "gui/pictures/lightmenu.h"
 #include "gui/x11/xcolour.h"
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xdraw.h"
@@ -103,7 +105,15 @@ Xpicture guixpicture() {
           .winsize = picwinsize,
           .charwidth = piccharwidth,
           .rasterext = picrasterext,
-          .getlinewidth = picgetlinewidth};
+          .getlinewidth = picgetlinewidth,
+          .imgwidth = imgwidth,
+          .imgheight = imgheight,
+          .imgclear = imgclear,
+          .imgmasks = imgmasks,
+          .imgrgb = imgrgb,
+          .imgpack24 = imgpack24,
+          .imgunpack24 = imgunpack24,
+          .imgput = imgput};
 }
 
 void guihooks() {
@@ -122,6 +132,7 @@ void guihooks() {
   runreset(popupreset);
   runreset(guipicreset);
   runreset(menureset);
+  runreset(lightmenureset);
   runreset(witemsreset);
   runreset(wtrackreset);
   runreset(wscrollreset);
@@ -200,6 +211,7 @@ void guihooks() {
   setdrawtexthook(drawtext);
   setcharsizehook(charsize);
   setxpicture(guixpicture());
+  setcolorinfohook(piccolorinfo);
   setwinservices({.textmetrics = wintextmetrics,
                   .textswitch = wintextswitch,
                   .picklabeladd = picklabeladd});

@@ -7,6 +7,7 @@
 #include "core/elemgeom.h"
 #include "core/runreset.h"
 #include "geometry/surfaces/fsetsurf.h"
+#include "graphics/shaded/viewmerge.h"
 #include "graphics/view/scenebox.h"
 #include "graphics/wireframe/setviews.h"
 #include "input/builtins.h"
@@ -62,6 +63,7 @@ void mergehooks() {
   setqualkernels(qualkernelset());
   builtinreal("mass", [] { return merge::qualstate.lastmass; });
   setfsetnodeshook(picfsetnodes);
+  setviewslicehook(slicesection);
   setsetviews({.nsetmembers = picnsetmembers, .fsetmembers = picfsetmembers});
 }
 

@@ -230,6 +230,27 @@ void rasterextent(double e[4]) {
   if (xpic.rasterext != nullptr) xpic.rasterext(e);
 }
 
+hxint imagewidth() { return xpic.imgwidth != nullptr ? xpic.imgwidth() : 0; }
+hxint imageheight() { return xpic.imgheight != nullptr ? xpic.imgheight() : 0; }
+void rasterbackground(std::uint32_t* buffer, hxint a, hxint b) {
+  if (xpic.imgclear != nullptr) xpic.imgclear(buffer, a, b);
+}
+void rastermasks(std::uint32_t masks[4]) {
+  for (int k = 0; k < 4; ++k) masks[k] = 0;
+  if (xpic.imgmasks != nullptr) xpic.imgmasks(masks);
+}
+bool rastercolour(hxint c, const std::uint32_t masks[4], std::uint32_t out[4]) {
+  for (int k = 0; k < 4; ++k) out[k] = 0;
+  return xpic.imgrgb != nullptr && xpic.imgrgb(c, masks, out);
+}
+void rasterpack24(std::uint32_t* buffer) {
+  if (xpic.imgpack24 != nullptr) xpic.imgpack24(buffer);
+}
+void rasterunpack24(std::uint32_t* buffer) {
+  if (xpic.imgunpack24 != nullptr) xpic.imgunpack24(buffer);
+}
+hxint rasterput(std::uint32_t* buffer) { return xon() && xpic.imgput != nullptr ? xpic.imgput(buffer) : 0; }
+
 void picouthooksmissing(Hooknames& m) {
   hookneed(m, "drawtexthook", drawtexthook);
   hookneed(m, "charsizehook", charsizehook);
@@ -250,6 +271,14 @@ void picouthooksmissing(Hooknames& m) {
   hookneed(m, "xpicture.charwidth", xpic.charwidth);
   hookneed(m, "xpicture.rasterext", xpic.rasterext);
   hookneed(m, "xpicture.getlinewidth", xpic.getlinewidth);
+  hookneed(m, "xpicture.imgwidth", xpic.imgwidth);
+  hookneed(m, "xpicture.imgheight", xpic.imgheight);
+  hookneed(m, "xpicture.imgclear", xpic.imgclear);
+  hookneed(m, "xpicture.imgmasks", xpic.imgmasks);
+  hookneed(m, "xpicture.imgrgb", xpic.imgrgb);
+  hookneed(m, "xpicture.imgpack24", xpic.imgpack24);
+  hookneed(m, "xpicture.imgunpack24", xpic.imgunpack24);
+  hookneed(m, "xpicture.imgput", xpic.imgput);
 }
 
 void picopen() {

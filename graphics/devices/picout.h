@@ -127,6 +127,20 @@ struct Xpicture {
   void (*rasterext)(double e[4]) = nullptr;
   // The remembered line width of the X drawing.
   hxint (*getlinewidth)() = nullptr;
+  // The raster image made by imgcreate: pixels per row (rows padded to
+  // whole words) and rows; the background into a buffer of imgwords words
+  // (the colour-blind and background-colour switches); the pixel-position
+  // masks of a 32-bit word; palette colour c in those positions (true when
+  // it is not the background); the 24-bit packing and back; the put into
+  // the window (1 when done).
+  hxint (*imgwidth)() = nullptr;
+  hxint (*imgheight)() = nullptr;
+  void (*imgclear)(std::uint32_t* buffer, hxint a, hxint b) = nullptr;
+  void (*imgmasks)(std::uint32_t masks[4]) = nullptr;
+  bool (*imgrgb)(hxint c, const std::uint32_t masks[4], std::uint32_t out[4]) = nullptr;
+  void (*imgpack24)(std::uint32_t* buffer) = nullptr;
+  void (*imgunpack24)(std::uint32_t* buffer) = nullptr;
+  hxint (*imgput)(std::uint32_t* buffer) = nullptr;
 };
 void setxpicture(const Xpicture& x);
 // True when the X layer has a display to draw on.
@@ -145,6 +159,16 @@ hxint rasterdepth();
 double fontwidthratio();
 // The raster extent of the X layer (all 0 without one).
 void rasterextent(double e[4]);
+// The raster image's other calls through the X layer; without one: widths
+// 0, nothing filled or put (0), no colour (false, all words 0), masks 0.
+hxint imagewidth();
+hxint imageheight();
+void rasterbackground(std::uint32_t* buffer, hxint a, hxint b);
+void rastermasks(std::uint32_t masks[4]);
+bool rastercolour(hxint c, const std::uint32_t masks[4], std::uint32_t out[4]);
+void rasterpack24(std::uint32_t* buffer);
+void rasterunpack24(std::uint32_t* buffer);
+hxint rasterput(std::uint32_t* buffer);
 // The text primitive of the window layer (anchor mode 0: the text starts at
 // the point); registered at start-up.
 using Drawtexthook = void (*)(double x, double y, std::string_view text, hxint anchor);

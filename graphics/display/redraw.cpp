@@ -19,6 +19,8 @@
 #include "graphics/wireframe/geomlabels.h"
 #include "graphics/display/grafpar.h"
 #include "graphics/hiddenline/hiddenline.h"
+#include "graphics/shaded/viewmerge.h"
+#include "graphics/shaded/viewpart.h"
 #include "graphics/wireframe/partwire.h"
 #include "graphics/devices/picout.h"
 #include "graphics/wireframe/pointitems.h"

@@ -485,28 +485,9 @@ void dispmerge() {
   // Record node -> the projected row of its merged group, found for the
   // nodes of the records and special polygons only (-1 not looked up yet).
   std::vector<std::int64_t>& rows = hd.rows;
-  rows.assign(static_cast<std::size_t>(std::max<hxint>(c.n, 0)), -1);
-  auto look = [&](const std::int64_t* nodes, hxint count) {
-    for (hxint k = 0; k < count; ++k) {
-      const hxint node = nodes[k];
-      if (node < 1 || node > c.n || rows[static_cast<std::size_t>(node - 1)] >= 0) continue;
-      const hxint lead = c.lead(node);
-      rows[static_cast<std::size_t>(node - 1)] = lead >= 1 && lead <= c.nproj ? lead : 0;
-    }
-  };
-  if (p.rec6 != nullptr)
-    for (hxint k = 0; k < p.e3; ++k) look(p.rec6 + 6 * k, 4);
-  if (p.rec11 != nullptr)
-    for (hxint k = 0; k < p.f3; ++k) look(p.rec11 + 11 * k, 9);
-  if (p.facelists != nullptr) look(p.facelists, 4 * p.c1 + 8 * p.c2 + 12 * p.c3);
+  polyrows(c, p, rows);
   Projpts pp{Realarr(c.proj), Realarr(c.proj + c.nproj), Realarr(c.proj + 2 * c.nproj), rows.data(), c.n};
-  Shownnodes sn;
-  const bool cls[6] = {e.l3, e.l2, e.l1, e.q3, e.q2, e.q1};
-  std::copy(cls, cls + 6, sn.classes);
-  sn.rec6 = p.rec6;
-  sn.end3 = p.e1, sn.end2 = p.e2, sn.end1 = p.e3;
-  sn.rec11 = p.rec11;
-  sn.qend3 = p.f1, sn.qend2 = p.f2, sn.qend1 = p.f3;
+  const Shownnodes sn = polyshown(p, e);
   const Viewstate& v = viewstate;
   const std::int64_t* table = c.table;
   auto col = [&](Nodecol k) { return Realarr(table + nodecolpos(c.n, k, 1) - 1); };
@@ -700,7 +681,5 @@ void disppart() {
   picclose();
   partleftout(rs.meshflag == 1 && rs.plate == 1, kinds);
 }
-void viewmerge(hxint) {}
-void viewpart() {}
 
 }  // namespace hx

@@ -1,11 +1,10 @@
-// The hidden-line engine's pictures and the shaded pictures: the merge
+// The hidden-line engine's pictures: the merge
 // phase's "display" picture in its first form (the raster cleared and sized,
 // the depth scale and limit, the first-order elements filled and then
 // drawn with hidden lines removed); the part phase's "display" picture
 // (the current part, its special polygons, the surfaces); the part
-// windows' hidden-line passes and the "view" pictures are not built, so
-// their passes store no segment (and never overflow) and their pictures
-// draw nothing; the octagon mark of the hidden-line pictures is built.
+// windows' hidden-line passes are not built, so they store no segment (and
+// never overflow); the octagon mark of the hidden-line pictures is built.
 #pragma once
 
 #include <cstdint>
@@ -61,7 +60,7 @@ hxint edgesame(hxint a, hxint c, hxint b, hxint d);
 // passes store none.
 bool hlpiecesof(bool physical, Hlpieces& pc);
 
-// The "display" and "view" pictures of the merge and part phases. The
+// The "display" pictures of the merge and part phases. The
 // part picture draws the current part with hidden lines removed and names
 // what it leaves out (block boundaries, outlines of finished parts, ...).
 // The merge picture draws its first-order elements (normal or exploded) and
@@ -72,7 +71,5 @@ void dispmerge();
 // (else it names the kind once as not built yet).
 bool dispkindbuilt(hxint kind);
 void disppart();
-void viewmerge(hxint value);
-void viewpart();
 
 }  // namespace hx

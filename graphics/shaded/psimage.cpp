@@ -141,7 +141,9 @@ void psimagebegin(const std::uint32_t* raster, std::string_view name) {
   const hxint words = mode == 1 ? (8 * w * h + 31) / 32 : w * h;
   const double x0 = 18.0 - 0.5 / static_cast<double>(w);
   const double fs = fontwidthratio() * 576.0 / 0.6;
-  if (unitopen(imageunit, image.name, {.status = Fstatus::replace, .action = Faction::write}) != 0) {
+  // A fixed name in the working directory: a link put there is refused,
+  // never followed.
+  if (unitopen(imageunit, image.name, {.status = Fstatus::replace, .action = Faction::write, .nofollow = true}) != 0) {
     putmsgtext("I/O Error - Cannot open postscript file :");
     putmsgtext(image.name);
     return;

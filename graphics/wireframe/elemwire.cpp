@@ -114,6 +114,29 @@ hxint outlines(const Mrgctx& c, const Polylists& p, hxint from, hxint to, hxint 
 
 }  // namespace
 
+void polyrows(const Mrgctx& c, const Polylists& p, std::vector<std::int64_t>& rows) {
+  rows.assign(static_cast<std::size_t>(std::max<hxint>(c.n, 0)), -1);
+  forpolynodes(p, [&](const std::int64_t* nodes, hxint count) {
+    for (hxint k = 0; k < count; ++k) {
+      const std::int64_t node = nodes[k];
+      if (node < 1 || node > c.n || rows[static_cast<std::size_t>(node - 1)] >= 0) continue;
+      const hxint lead = c.lead(node);
+      rows[static_cast<std::size_t>(node - 1)] = lead >= 1 && lead <= c.nproj ? lead : 0;
+    }
+  });
+}
+
+Shownnodes polyshown(const Polylists& p, const Elemshow& e) {
+  Shownnodes sn;
+  const bool cls[6] = {e.l3, e.l2, e.l1, e.q3, e.q2, e.q1};
+  std::copy(cls, cls + 6, sn.classes);
+  sn.rec6 = p.rec6;
+  sn.end3 = p.e1, sn.end2 = p.e2, sn.end1 = p.e3;
+  sn.rec11 = p.rec11;
+  sn.qend3 = p.f1, sn.qend2 = p.f2, sn.qend1 = p.f3;
+  return sn;
+}
+
 void explodeoffset(hxint mat, hxint part, double o[3]) {
   o[0] = o[1] = o[2] = 0.0;
   if (mat >= 1 && matrealpos(mat, Matreal::explodez) <= walen(wa::matparams)) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/types.h"
 #include "graphics/view/projscene.h"
@@ -31,6 +32,23 @@ struct Polylists {
 struct Elemshow {
   bool l1 = true, l2 = true, l3 = true, q1 = true, q2 = true, q3 = true;
 };
+
+// The lists and classes as the depth ranges read them.
+Shownnodes polyshown(const Polylists& p, const Elemshow& e);
+// rows[node - 1] for each node of the records and special polygons: the
+// projected row of its merged group (0 none); -1 for the nodes they do not
+// name. rows holds c.n entries.
+void polyrows(const Mrgctx& c, const Polylists& p, std::vector<std::int64_t>& rows);
+// f(nodes, count) for the node words of the first-order records (4 a
+// record), the second-order records (9) and the special polygons.
+template <class F>
+void forpolynodes(const Polylists& p, F&& f) {
+  if (p.rec6 != nullptr)
+    for (hxint k = 0; k < p.e3; ++k) f(p.rec6 + 6 * k, hxint{4});
+  if (p.rec11 != nullptr)
+    for (hxint k = 0; k < p.f3; ++k) f(p.rec11 + 11 * k, hxint{9});
+  if (p.facelists != nullptr) f(p.facelists, 4 * p.c1 + 8 * p.c2 + 12 * p.c3);
+}
 
 // backplane 0: solid faces that turn their back to the viewer are left out.
 void drwelems1(const Mrgctx& c, const Polylists& p, const Elemshow& s, hxint backplane);

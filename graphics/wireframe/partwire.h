@@ -30,6 +30,8 @@ struct Partwire {
   const std::int64_t* edgemaps = nullptr;  // three maps of we words
   hxint we = 1;
   const std::int64_t* nodemap = nullptr;   // the computational window
+  // The position of full node (a, b, c), i fastest.
+  hxint at(hxint a, hxint b, hxint c) const { return a + n[0] * ((b - 1) + n[1] * (c - 1)); }
 };
 
 // The physical window: node step 1 and 2 of block-type parts, of plate and

@@ -7,6 +7,7 @@
 #include "graphics/wireframe/wireframe.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/pictures/compwin.h"
+#include "gui/pictures/lightmenu.h"
 #include "gui/pictures/physwin.h"
 #include "gui/pictures/picmode.h"
 #include "gui/tools/boxsel.h"
@@ -32,6 +33,7 @@
 #include "gui/windows/winslots.h"
 #include "gui/x11/evqueue.h"
 #include "gui/x11/xdisplay.h"
+#include "gui/x11/xevents.h"
 
 namespace hx {
 
@@ -237,6 +239,12 @@ void button1(hxint x, hxint y, char* text, hxint slot) {
     tail(slot);
     return;
   }
+  // A view picture whose light the pointer aims takes the press for it.
+  if (panelopt(picchoice::wire) == picchoice::fill && lightpickon()) {
+    lightpointer(winsel(slot), x, y);
+    tail(slot);
+    return;
+  }
   winlinkpend();
   const hxint action = moving() ? panelopt(pwopt::screenplane) : panelopt(pwopt::label);
   switch (action) {
@@ -285,7 +293,8 @@ void button3(hxint slot) {
     if (phase == 3 || phase == 4) {
       if (fastgraphics() == 0) {
         if (panelopt(picchoice::wire) == picchoice::fill) {
-          if (target(9)) picknotbuilt("The lighting menu");
+          // A press another client sent opens no menu.
+          if (!xeventsent() && target(9)) (void)lightmenu();
         } else {
           winpopup();
         }

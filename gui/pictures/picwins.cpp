@@ -158,6 +158,20 @@ void picwinsize(hxint& w, hxint& h) { winsize(w, h); }
 hxint piccharwidth(std::string_view text) { return xcharwidth(text); }
 
 void picrasterext(double e[4]) { rasterext(e); }
+void piccolorinfo(Colorinfo& c) {
+  int levels[3] = {0, 0, 0}, shift[3] = {0, 0, 0};
+  unsigned long mult[3] = {0, 0, 0};
+  std::vector<std::uint32_t> cube, tables[3];
+  c = Colorinfo{};
+  c.ncolors = xcolorinfo(levels, mult, shift, cube, tables);
+  for (int k = 0; k < 3; ++k) {
+    c.levels[k] = levels[k];
+    c.mult[k] = static_cast<hxint>(mult[k]);
+    c.shift[k] = shift[k];
+    c.chantab[k].assign(tables[k].begin(), tables[k].end());
+  }
+  c.cube.assign(cube.begin(), cube.end());
+}
 
 void wintextmetrics(hxint kind) {
   if (!xdisplayopen()) return;

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/types.h"
+#include "graphics/shaded/lighting.h"
 
 namespace hx {
 
@@ -43,6 +44,8 @@ void picimgsize(hxint& w, hxint& h);
 void picwinsize(hxint& w, hxint& h);
 hxint piccharwidth(std::string_view text);
 void picrasterext(double e[4]);
+// The display's colours for shading (gui/x11/xcolour's xcolorinfo).
+void piccolorinfo(Colorinfo& c);
 
 // The window services of the pictures (graphics/devices/winsvc.h).
 void wintextmetrics(hxint kind);

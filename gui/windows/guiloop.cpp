@@ -310,11 +310,8 @@ void guimoved(hxint w) {
     if (const hxint n = picwinof(w); n != 0) (void)clonewinevent(evcode::moved, w, 0, 0, n);
     return;
   }
-  const hxint keep = wincurrent();
-  winset(w);
   hxint wd = 0, ht = 0;
-  winsize(wd, ht);
-  winset(keep);
+  winsizeof(w, wd, ht);
   picresized(w, wd, ht);
 }
 

@@ -96,6 +96,7 @@ Evqentry evtake(Evqueue& q) {
   if (q.empty || q.rd >= q.wr) return e;
   e = slot(q, q.rd);
   if (e.time != 0) q.lasttime = e.time;
+  q.lastsent = e.sent;
   ++q.rd;
   if (q.rd == q.wr) {
     q.empty = true;
@@ -182,7 +183,7 @@ void evkey(Evqueue& q, unsigned long sym, bool control, hxint time) {
 }
 
 void evbutton(Evqueue& q, hxint win, bool press, int button, bool control, bool shift, hxint x,
-              hxint y, hxint time) {
+              hxint y, hxint time, bool sent) {
   if (button < 1 || button > 3 || win < 1) return;
   windowcheck(q, win, time);
   int& held = q.held[button - 1];
@@ -191,7 +192,7 @@ void evbutton(Evqueue& q, hxint win, bool press, int button, bool control, bool 
     else if ((held & 2) != 0) evappend(q, {buttoncode(button, 2), 0, x, y, time});
     held = 0;
     const int kind = control ? 4 : shift ? 2 : 1;
-    evappend(q, {buttoncode(button, kind), 1, x, y, time});
+    evappend(q, {buttoncode(button, kind), 1, x, y, time, sent});
     held = kind;
   } else {
     const int kind = (held & 4) != 0 ? 4 : (held & 2) != 0 ? 2 : 1;

@@ -34,6 +34,7 @@ struct Evqentry {
   std::int16_t detail = 0;
   hxint x = 0, y = 0;
   hxint time = 0;
+  bool sent = false;  // a button press that another client sent (not from the server's input)
 };
 
 inline constexpr hxint evqsize = 500;
@@ -46,6 +47,7 @@ struct Evqueue {
   hxint lastx = -1, lasty = -1;
   int held[3] = {0, 0, 0};     // per button: 4 pressed with Control, 2 with Shift, 1 plain
   hxint lasttime = 0;          // of the last entry taken that had a time
+  bool lastsent = false;       // the last entry taken was sent by another client
   hxint pointerwin = 1;        // the window under the pointer
   // The interest mask of a window (the window under the pointer decides
   // what is accepted); set by the X layer.
@@ -71,8 +73,9 @@ bool xkeymap(unsigned long sym, bool control, hxint& code, hxint& detail);
 // none. Buttons 1 to 3; x and y are screen coordinates (y from the bottom,
 // bottom row 1).
 void evkey(Evqueue& q, unsigned long sym, bool control, hxint time);
+// sent marks a press that another client sent (XSendEvent).
 void evbutton(Evqueue& q, hxint win, bool press, int button, bool control, bool shift, hxint x,
-              hxint y, hxint time);
+              hxint y, hxint time, bool sent = false);
 void evmotion(Evqueue& q, hxint win, hxint x, hxint y, hxint time);
 void eventer(Evqueue& q, hxint win, hxint time);
 void evleave(Evqueue& q, hxint time);

@@ -190,6 +190,10 @@ void menuset(hxint slot, hxint item, hxint mode) {
   if (l.mark >= 0) store.b[at + 1] = static_cast<unsigned char>(l.mark);
 }
 
+void menufind(hxint slot, hxint position, hxint mode) {
+  if (mode == 0 || mode == 1 || mode == 2 || mode == 4) menuset(slot, position, mode);
+}
+
 std::vector<Menuentry> menuentries(hxint slot) {
   std::vector<Menuentry> out;
   if (!inuse(slot)) return out;

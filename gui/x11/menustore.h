@@ -59,6 +59,10 @@ void menuadd(hxint slot, std::string_view description, hxint submenu);
 // 1 grey and not selectable, 2 an empty check box, 4 a ticked one, 5 to 10
 // the colours 7, 4, 1, 2, 3 and 6; 3 and other modes change nothing.
 void menuset(hxint slot, hxint item, hxint mode);
+// The mark of the entry at that position among the selectable entries
+// (titles not counted: the item number): 0 plain, 1 greyed, 2 an empty and
+// 4 a ticked check box; other modes change nothing.
+void menufind(hxint slot, hxint position, hxint mode);
 // The last entry's item number and position; 0 and the start for an empty
 // menu (0 and 0 for a slot outside 1-32 or free).
 void menulast(hxint slot, hxint& item, hxint& position);

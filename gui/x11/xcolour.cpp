@@ -365,7 +365,7 @@ void creserve(hxint r) { reservesetting = reserveclamp(r); }
 void crequestclass(hxint cls) { requested = cls; }
 const Colourctx& colourctx() { return ctx; }
 
-hxint ccubeinfo(int levels[3], unsigned long imult[3], int ishift[3], std::vector<std::uint32_t>& combined,
+hxint xcolorinfo(int levels[3], unsigned long imult[3], int ishift[3], std::vector<std::uint32_t>& combined,
                 std::vector<std::uint32_t> tables[3]) {
   return cubeinfo(ctx, levels, imult, ishift, combined, tables);
 }

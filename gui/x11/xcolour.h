@@ -35,7 +35,7 @@ void creserve(hxint r);
 void crequestclass(hxint cls);
 // The strategy of the run (invalid without one).
 const Colourctx& colourctx();
-hxint ccubeinfo(int levels[3], unsigned long imult[3], int ishift[3], std::vector<std::uint32_t>& combined,
+hxint xcolorinfo(int levels[3], unsigned long imult[3], int ishift[3], std::vector<std::uint32_t>& combined,
                 std::vector<std::uint32_t> tables[3]);
 
 // The per-run reset (registered at start-up by gui/hooks).

@@ -534,6 +534,13 @@ void winsize(hxint& w, hxint& h) {
   h = r->h;
 }
 
+void winsizeof(hxint n, hxint& w, hxint& h) {
+  const hxint keep = wincurrent();
+  winset(n);
+  winsize(w, h);
+  winset(keep);
+}
+
 void wintitleborder(hxint& border, hxint& title) {
   hxint h, v;
   frames(h, v, title, border);

@@ -72,6 +72,8 @@ hxint wincurrent();
 // the bottom of the screen; its inside size; the frame sizes.
 void winorigin(hxint& x, hxint& y);
 void winsize(hxint& w, hxint& h);
+// The size of window n, the current window kept.
+void winsizeof(hxint n, hxint& w, hxint& h);
 void wintitleborder(hxint& border, hxint& title);
 void winscreenpos(hxint& x, hxint& y);
 void winrootoffset(hxint& x, hxint& y);

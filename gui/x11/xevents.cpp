@@ -299,7 +299,7 @@ void xtranslate(XEvent& e) {
       if (n < 1 || e.xbutton.button < 1 || e.xbutton.button > 3) break;
       evbutton(queue, n, e.type == ButtonPress, static_cast<int>(e.xbutton.button),
                (e.xbutton.state & ControlMask) != 0, (e.xbutton.state & ShiftMask) != 0, e.xbutton.x_root,
-               s.scrh - e.xbutton.y_root, static_cast<hxint>(e.xbutton.time));
+               s.scrh - e.xbutton.y_root, static_cast<hxint>(e.xbutton.time), e.xbutton.send_event != 0);
       s.pointerwin = static_cast<int>(queue.pointerwin);
       break;
     }
@@ -369,6 +369,8 @@ hxint xnextevent(hxint& detail, hxint& x, hxint& y) {
   y = t.y;
   return t.code;
 }
+
+bool xeventsent() { return queue.lastsent; }
 
 hxint xpeekevent() {
   if (queue.empty) xpendingevents();

@@ -20,6 +20,9 @@ hxint xnextevent(hxint& detail, hxint& x, hxint& y);
 // The next entry's code without taking it; 0 when the queue stays empty
 // after the pending X events; 0xefffffff for an entry of code 0.
 hxint xpeekevent();
+// The event that xnextevent took last was a button press that another
+// client sent: an action that acts on the pointer's place ignores it.
+bool xeventsent();
 // A program entry, after the pending X events.
 void xqueueevent(hxint code, hxint detail, hxint x, hxint y);
 void evflush();

@@ -211,7 +211,7 @@ void imgclear(std::uint32_t* buffer, hxint a, hxint b) {
   std::fill(buffer, buffer + imgbytes(), v);
 }
 
-void imgslotmasks(std::uint32_t masks[4]) {
+void imgmasks(std::uint32_t masks[4]) {
   if (st.mode == imgkind::grey) {
     masks[0] = 0xff;
     masks[1] = 0xff00;

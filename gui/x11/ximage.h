@@ -33,7 +33,7 @@ hxint imgbytes();
 // Fills a buffer of imgbytes words with the background (window mode: white
 // when either flag is 1, else black).
 void imgclear(std::uint32_t* buffer, hxint a, hxint b);
-void imgslotmasks(std::uint32_t masks[4]);
+void imgmasks(std::uint32_t masks[4]);
 // The value of palette index c (0..70, or -1..-66 through the table of the
 // shaded colours) in every slot: word i holds it in slot i. True when it is
 // not the background.

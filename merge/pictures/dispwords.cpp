@@ -145,15 +145,7 @@ void picture(Wordview word, bool generated) {
     setscenefit(0);
   }
   if (picturesoff()) return;
-  hxint kind = d.pickind;
-  if (kind == 6) {
-    if (!generated)
-      return putmsgtext(" error - merge picture " + std::string(trimmed(word.data(), 8)) + " is not built yet");
-    // A redraw in a picture that is not built repeats the picture drawn
-    // last, so that the window follows the view.
-    if (d.drawnkind == 0) return;
-    kind = d.drawnkind;
-  }
+  const hxint kind = d.pickind;
   mrgproject();
   redrawmergedrawn(kind);
   redrawmerge();

@@ -75,6 +75,22 @@ void slicepoint(hxint p, double c[3]) {
   for (int a = 0; a < 3; ++a) c[a] = wgetr(p0 + a * s.npt + p - 1);
 }
 
+bool slicesection(const std::int64_t*& recs, hxint& npoly, std::vector<double>& x, std::vector<double>& y,
+                  std::vector<double>& z) {
+  const Slicestate& s = merge::slicestate;
+  npoly = 0;
+  x.clear(), y.clear(), z.clear();
+  if (grafpar.sliceon != 1 || s.npoly < 1 || walen(wa::slicepoly) < 10 * s.room + 3 * s.npt) return false;
+  recs = wordptr(wabase(wa::slicepoly));
+  npoly = s.npoly;
+  for (hxint p = 1; p <= s.npt; ++p) {
+    double c[3];
+    slicepoint(p, c);
+    x.push_back(c[0]), y.push_back(c[1]), z.push_back(c[2]);
+  }
+  return true;
+}
+
 void slicereset() { merge::slicestate = Slicestate{}; }
 
 }  // namespace hx

@@ -9,6 +9,9 @@
 // from the start of the second section once the cut is made.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "core/types.h"
 
 namespace hx {
@@ -27,6 +30,10 @@ inline Slicestate slicestate;
 void mrgslice();
 // The section point p (from 1) of the last cut.
 void slicepoint(hxint p, double c[3]);
+// The last cut for the view picture: its polygon records and count, its
+// points' coordinates; false when the slicing is off or nothing was cut.
+bool slicesection(const std::int64_t*& recs, hxint& npoly, std::vector<double>& x, std::vector<double>& y,
+                  std::vector<double>& z);
 void slicereset();
 
 }  // namespace hx

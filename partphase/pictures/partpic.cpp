@@ -15,6 +15,8 @@
 #include "graphics/devices/zbufseg.h"
 #include "graphics/display/redraw.h"
 #include "graphics/hiddenline/hiddenline.h"
+#include "graphics/shaded/viewmerge.h"
+#include "graphics/shaded/viewpart.h"
 #include "graphics/shaded/lighting.h"
 #include "graphics/view/partdepth.h"
 #include "graphics/view/projpart.h"
@@ -349,12 +351,9 @@ bool partdisplay(const char* word) {
     return true;
   }
   // A picture word, or any other word of the picture path: a picture of
-  // its kind (none for a word that names none) at once. The shaded
-  // picture of the part is not built: its word says so and shows the
-  // windows as before.
+  // its kind (none for a word that names none) at once.
   if (!pictureson()) return true;
   const hxint kind = picturekind(word);
-  if (kind == 6) putmsgtext(" error - part picture " + std::string(trimmed(word, 8)) + " is not built yet");
   return partpicture(kind, partloop.redrawmode, true);
 }
 

@@ -37,7 +37,7 @@ TEST(Ximage, OffScreenFormats) {
   EXPECT_EQ(imgbytes(), 307200);
   ASSERT_EQ(imgcreate(), 1);
   std::uint32_t masks[4];
-  imgslotmasks(masks);
+  imgmasks(masks);
   EXPECT_EQ(masks[0], 0xffffffffu);
   EXPECT_EQ(masks[1], 0u);
   double e[4];
@@ -58,7 +58,7 @@ TEST(Ximage, OffScreenFormats) {
   EXPECT_EQ(imgdepth(), 8);
   EXPECT_EQ(imgbytes(), 76800);
   ASSERT_EQ(imgcreate(), 1);
-  imgslotmasks(masks);
+  imgmasks(masks);
   EXPECT_EQ(masks[0], 0xffu);
   EXPECT_EQ(masks[3], 0xff000000u);
   std::uint32_t out[4];

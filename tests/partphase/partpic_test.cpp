@@ -165,15 +165,15 @@ TEST(Partpic, PictureWordsEndTheLoopWhenThePhysicalWindowCannotOpen) {
   partpicreset();
 }
 
-TEST(Partpic, ShadedWordSaysItIsNotBuilt) {
-  // Under a display the part's "tvv" says that its picture is not built
-  // yet, and the windows are shown as before; "disp", "display", "draw"
-  // and "poor" say nothing; with pictures off no word says anything.
+TEST(Partpic, PictureWordsSayNothingNotBuilt) {
+  // Under a display no picture word of the part, the shaded "tvv" among
+  // them, says that its picture is not built; with pictures off no word
+  // says anything.
   struct Case {
     const char* word;
     bool pictures, message;
-  } cases[] = {{"disp", true, false}, {"display", true, false}, {"tvv", true, true},
-               {"draw", true, false}, {"poor", true, false},   {"disp", false, false}};
+  } cases[] = {{"disp", true, false}, {"display", true, false}, {"tvv", true, false},
+               {"draw", true, false}, {"poor", true, false},   {"tvv", false, false}};
   for (const Case& c : cases) {
     hxtest::Partrun r;
     r.run(std::string(hxtest::cube3) + c.word + "\nendpart\nmerge\n", [&c] {

@@ -388,7 +388,7 @@ TEST_F(Xlayer, Depth8Colours) {
   EXPECT_EQ(imgwidth(), 104);
   ASSERT_EQ(imgcreate(), 1);
   std::uint32_t masks[4], green[4];
-  imgslotmasks(masks);
+  imgmasks(masks);
   EXPECT_EQ(masks[0] | masks[1] | masks[2] | masks[3], 0xffffffffu);
   EXPECT_EQ(masks[0] & masks[1], 0u);
   EXPECT_TRUE(imgrgb(21, masks, green));
@@ -412,7 +412,7 @@ TEST_F(Xlayer, RasterImagesInTheWindow) {
   EXPECT_EQ(imgheight(), 60);
   ASSERT_EQ(imgcreate(), 1);
   std::uint32_t masks[4], green[4], black[4];
-  imgslotmasks(masks);
+  imgmasks(masks);
   EXPECT_EQ(masks[0], 0xffffffffu);
   EXPECT_TRUE(imgrgb(21, masks, green));  // Green
   EXPECT_EQ(green[0] & 0xffffff, 0x00ff00u);
@@ -450,7 +450,7 @@ TEST_F(Xlayer, RasterImagesInTheWindow) {
   mode = imgkind::rgb;
   imgmode(mode);
   ASSERT_EQ(imgcreate(), 1);
-  imgslotmasks(masks);
+  imgmasks(masks);
   std::uint32_t v[4];
   EXPECT_TRUE(imgrgb(63, masks, v));  // White
   EXPECT_EQ(v[0], 0xffffffu);
@@ -459,7 +459,7 @@ TEST_F(Xlayer, RasterImagesInTheWindow) {
   mode = imgkind::grey;
   imgmode(mode);
   ASSERT_EQ(imgcreate(), 1);
-  imgslotmasks(masks);
+  imgmasks(masks);
   EXPECT_TRUE(imgrgb(21, masks, v));
   EXPECT_EQ(v[0], 151u);  // 0.59 x 65535 / 256
   EXPECT_EQ(v[2], 151u << 16);
@@ -475,7 +475,7 @@ TEST_F(Xlayer, RasterImageOfAWindowPartlyOffTheScreen) {
   imgmode(mode);
   ASSERT_EQ(imgcreate(), 1);
   std::uint32_t masks[4], green[4];
-  imgslotmasks(masks);
+  imgmasks(masks);
   (void)imgrgb(21, masks, green);
   std::vector<std::uint32_t> buf(static_cast<std::size_t>(imgbytes()), green[0]);
   EXPECT_EQ(imgput(buf.data()), 1);

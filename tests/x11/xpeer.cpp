@@ -422,13 +422,14 @@ int main(int argc, char** argv) {
       Window child = 0;
       XGetWindowAttributes(dpy, w, &a);
       XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), 0, 0, &x, &y, &child);
+      const int left = x;
       // The first pane's middle; a submenu's entries just right of its edge.
       x += k == 2 ? a.width / 2 : 6;
       y += std::atoi(argv[k]);
       pointer(w, MotionNotify, x, y);
       if (k + 1 < argc) {
         // On to the submenu arrow at the right edge of the same row.
-        pointer(w, MotionNotify, x - a.width / 2 + a.width - 3, y);
+        pointer(w, MotionNotify, left + a.width - 3, y);
       }
     }
     pointer(w, ButtonRelease, x, y);

@@ -1,0 +1,305 @@
+// The merge phase's "view" picture: see viewmerge.h.
+#include "graphics/shaded/viewmerge.h"
+
+#include <algorithm>
+#include <bit>
+#include <string>
+#include <vector>
+
+#include "core/nodetable.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/curves/curves3d.h"
+#include "geometry/surfaces/surftable.h"
+#include "graphics/devices/picout.h"
+#include "graphics/display/grafpar.h"
+#include "graphics/display/redraw.h"
+#include "graphics/shaded/lighting.h"
+#include "graphics/shaded/viewpic.h"
+#include "graphics/shaded/vwfaces.h"
+#include "graphics/view/projscene.h"
+#include "graphics/view/viewstate.h"
+#include "graphics/view/viewutil.h"
+#include "graphics/view/zrange.h"
+#include "graphics/wireframe/drawset.h"
+#include "graphics/wireframe/elemwire.h"
+#include "graphics/wireframe/mrgctx.h"
+#include "input/message.h"
+#include "input/picstate.h"
+#include "part/bbstore.h"
+
+namespace hx {
+
+namespace {
+
+Viewslicehook slicehook = nullptr;
+
+std::string num(std::int64_t v, int w) { return fmti(v, w); }
+
+// The element titles of kinds 41, 43, 45 and 52.
+const char* elemtitle(hxint kind) {
+  switch (kind) {
+    case 41: return "Hexmaker View of Brick Element ";
+    case 43: return "Hexmaker View of Shell Element ";
+    case 45: return "Hexmaker View of Quadratic Shell Element ";
+    default: return "Hexmaker View of Quadratic Brick Element ";
+  }
+}
+
+void project(double x, double y, double z, double& wx, double& wy, double& wd) {
+  projpoint(wx, wy, wd, x, y, z, viewstate.angle, viewstate.zoom);
+}
+
+// The shown 3D curves' points projected: f(window x, y, depth triples, n)
+// for each curve of at least one point whose shown word is 1.
+template <class F>
+void forcurves(F&& f) {
+  for (hxint c = 1; c <= crv3dtab.crv3dcount; ++c) {
+    if (!crv3ddefined(c) || crv3dgetword(c, crv3dword::display) != 1) continue;
+    std::vector<double> t = crv3dpoints(c);
+    const hxint n = static_cast<hxint>(t.size() / 3);
+    for (hxint k = 0; k < n; ++k) {
+      double* q = t.data() + 3 * k;
+      double wx = 0.0, wy = 0.0, wd = 0.0;
+      project(q[0], q[1], q[2], wx, wy, wd);
+      q[0] = wx, q[1] = wy, q[2] = wd;
+    }
+    f(t.data(), n);
+  }
+}
+
+// The map of the records' node rows to the projected row of their merged
+// group.
+struct Rasterpts {
+  std::vector<std::int64_t> map;
+};
+
+}  // namespace
+
+Viewkind viewkind(hxint kind, const std::int64_t* w, bool part) {
+  // Kinds the part picture neither draws nor titles.
+  if (part && (kind == 38 || kind == 51 || kind == 53 || kind == 57 || (kind >= 91 && kind <= 94) || kind == 98))
+    return {"Hexmaker", 0};
+  switch (kind) {
+    case 1: {
+      static constexpr const char* dof[6] = {"x-displacement", "y-displacement", "z-displacement",
+                                             "x-rotation",     "y-rotation",     "z-rotation"};
+      const std::int64_t d = w[0] >= 1 && w[0] <= 5 ? w[0] : 6;
+      return {std::string("Hexmaker view ") + dof[d - 1] + " constraint", w[0] < 4 ? 39 : 35};
+    }
+    case 12:
+      // The joint's type is not read here: the general title.
+      return {"Hexmaker view of Joint " + num(w[0], 4), 22};
+    case 23: return {"Hexmaker view of node numbers", 29};
+    case 24: return {"Hexmaker View 1D elements", 25};
+    case 25: return {"Hexmaker View 2D elements", 25};
+    case 26: return {"Hexmaker View 3D elements", 25};
+    case 33: return {"Hexmaker View merged parts " + num(w[0], 4) + num(w[1], 4), 35};
+    case 36: return {"Hexmaker exploded view", 22};
+    case 38: return {"Hexmaker View CFX region", 24};
+    case 39: return {"Hexmaker shell surface normals", 30};
+    case 41: return {elemtitle(kind) + num(w[0], 10), 42};
+    case 43: return {elemtitle(kind) + num(w[0], 10), 42};
+    case 45: return {elemtitle(kind) + num(w[0], 10), 0};
+    case 52: return {elemtitle(kind) + num(w[0], 10), 51};
+    case 47: return {"Hexmaker view Defined Surfaces", 30};
+    case 48: return {"Hexmaker Defined Surfaces Points", 32};
+    case 49: return {"Hexmaker View Of Defined Surface Edges", 38};
+    case 51: return {"Hexmaker View Of Defined 3D Curves", 34};
+    case 53: return {"Hexmaker View Of Defined 3D Curve Points", 37};
+    case 54: return {"Hexmaker View of Boundary Velocities", 36};
+    case 61: return {"Hexmaker View Volumetric Heat Generators", 40};
+    case 64: return {"Hexmaker View Shell Free Edges", 0};
+    case 66: return {"Hexmaker View Brick Free Faces", 30};
+    case 88: return {"Hexmaker View Brick Free Faces Formining Cracks", 47};
+    case 73: return {"Hexmaker View A Face Set", 24};
+    case 74: return {"Hexmaker View A Labeled Face Set", 32};
+    case 77: return {"Hexmaker View Block Boundary Interfaces", 39};
+    case 91: return {"Hexmaker View Fluent zone " + num(w[0], 6) + " Boundary Conditions", 52};
+    case 92: return {"Hexmaker View STARCD Region Id " + num(w[0], 6) + " Boundary Conditions", 57};
+    case 93: return {"Hexmaker View KIVA Boundary Conditions", 38};
+    case 94: return {"Hexmaker View SPH Element Numbers", 38};
+    case 98: return {"Hexmaker View Discrete Element Numbers", 38};
+    default: return {"Hexmaker", 0};
+  }
+}
+
+std::string viewtitle(const std::vector<hxint>& kinds, const std::vector<std::int64_t>& words, bool grid,
+                      hxint& width, bool part) {
+  if (!grid || kinds.empty()) {
+    width = 13;
+    return "Hexmaker view";
+  }
+  if (kinds.front() == displistexplode) {
+    width = 22;
+    return "Hexmaker exploded view";
+  }
+  if (kinds.size() >= 2) {
+    width = 24;
+    return "Hexmaker Multiple Labels";
+  }
+  std::int64_t w[4] = {0, 0, 0, 0};
+  const auto n = static_cast<std::size_t>(displistwordsof(kinds.front()));
+  for (std::size_t i = 0; i < n && i < words.size(); ++i) w[i] = words[i];
+  const Viewkind k = viewkind(kinds.front(), w, part);
+  // The band kept free follows the title drawn.
+  width = static_cast<hxint>(k.title.size());
+  return k.title;
+}
+
+void setviewslicehook(Viewslicehook f) { slicehook = f; }
+
+void viewmerge(hxint) {
+  Viewpic& vp = graphics::viewpic;
+  if (!viewbegin(vp)) return;
+  const Mrgctx c = mrgctx();
+  const Polylists p = polylists();
+  const Elemshow e = elemshow();
+  const Drawset& d = drawset;
+  const Viewstate& v = viewstate;
+  const bool exploded = !d.kinds.empty() && d.kinds.front() == displistexplode;
+  const bool grid = lighting.gridlines == 1;
+
+  // The nodes of the records and special polygons to the projected row of
+  // their merged group (0: none).
+  Rasterpts rp;
+  polyrows(c, p, rp.map);
+  const Projpts pp{Realarr(c.proj), Realarr(c.proj + c.nproj), Realarr(c.proj + 2 * c.nproj), rp.map.data(), c.n};
+  const Shownnodes sn = polyshown(p, e);
+  const std::int64_t* table = c.table;
+  auto col = [&](Nodecol k) { return Realarr(table + nodecolpos(c.n, k, 1) - 1); };
+
+  // The depth range of what the picture draws.
+  Zrange zr;
+  if (c.nproj > 0 && exploded) {
+    zrxplelems1(sn, col(Nodecol::x), col(Nodecol::y), col(Nodecol::z), d.explode, v.angle, v.zoom, Scrwin{}, zr);
+    if (p.f3 > 0)
+      zrxplelems2(sn, col(Nodecol::x), col(Nodecol::y), col(Nodecol::z), d.explode, v.angle, v.zoom, Scrwin{}, zr);
+  } else if (c.nproj > 0) {
+    zrelems1(sn, pp, Scrwin{}, zr);
+    if (p.f3 > 0) zrelems2(sn, pp, Scrwin{}, zr);
+    if (p.facelists != nullptr)
+      zrfacelists(p.facelists, p.c1, p.c2, p.c3, col(Nodecol::x), col(Nodecol::y), col(Nodecol::z), v.angle, v.zoom,
+                  Scrwin{}, zr);
+  }
+  // The slice points.
+  hxint npoly = 0, npt = 0;
+  const std::int64_t* slicerecs = nullptr;
+  std::vector<double> sx, sy, sz;
+  if (grafpar.sliceon == 1 && slicehook != nullptr && slicehook(slicerecs, npoly, sx, sy, sz) && npoly > 0) {
+    npt = static_cast<hxint>(sx.size());
+    for (hxint k = 0; k < npt; ++k) {
+      double wx = 0.0, wy = 0.0, wd = 0.0;
+      const auto q = static_cast<std::size_t>(k);
+      project(sx[q], sy[q], sz[q], wx, wy, wd);
+      if (wx >= 0.0 && wx <= 1.0 && wy >= 0.0 && wy <= 1.0 && wd < depthset.cut) zr.widen(wd);
+    }
+  }
+  forcurves([&](const double* t, hxint n) {
+    for (hxint k = 0; k < n; ++k) {
+      const double* q = t + 3 * k;
+      if (q[0] >= 0.0 && q[0] <= 1.0 && q[1] >= 0.0 && q[1] <= 1.0 && q[2] < depthset.cut) zr.widen(q[2]);
+    }
+  });
+  viewdepth(vp, zr.lo, zr.hi);
+
+  // The reserved rectangles.
+  const bool withtitles = c.title;
+  const std::string user = withtitles && titles.piclen > 0 ? std::string(trimmed(titles.picture, 80)) : "";
+  hxint width = 0;
+  const std::string title = viewtitle(d.kinds, d.words, grid, width);
+  viewreserve(vp, withtitles, static_cast<hxint>(user.size()), width, grafpar.grid > 0, grafpar.triad == 1);
+
+  // The passes.
+  if (grafpar.sliceon == 1) (void)viewlinfn(2);
+  Vwraster& r = vp.r;
+  for (int k = 0; k < 4; ++k) r.plane[k] = grafpar.linfn[k];
+  Vwswitches sw;
+  sw.d3 = e.l3, sw.d2 = e.l2, sw.d1 = e.l1;
+  sw.backplane = grafpar.backplane;
+  sw.orient = vp.orient;
+  sw.slicing = grafpar.sliceon == 1;
+  Vwlists l;
+  l.extpoly = p.rec6;
+  l.nbrick = p.e1, l.nface = p.e2, l.ntotal = p.e3;
+  l.specpoly = p.facelists;
+  l.cnt4 = p.c1, l.cnt8 = p.c2, l.cnt9 = p.c3;
+  Vwexplode xp;
+  xp.x = col(Nodecol::x), xp.y = col(Nodecol::y), xp.z = col(Nodecol::z);
+  xp.n = c.n;
+  xp.factor = d.explode;
+  xp.project = project;
+  xp.colorig = vp.colorig, xp.roworig = vp.roworig, xp.zorig = vp.zorig;
+  xp.colscale = vp.colscale, xp.rowscale = vp.rowscale, xp.zscale = vp.zscale;
+  if (c.nproj > 0 && p.rec6 != nullptr) {
+    if (exploded) {
+      if (grid) vwfacegridx(r, xp, l, sw);
+      else vwmeshsmoothx(r, xp, l, sw);
+    } else {
+      Vwpoints pts;
+      pts.wx = Realarr(c.proj), pts.wy = Realarr(c.proj + c.nproj), pts.wd = Realarr(c.proj + 2 * c.nproj);
+      pts.npts = c.nproj, pts.map = rp.map.data(), pts.nmap = c.n;
+      pts.colorig = vp.colorig, pts.roworig = vp.roworig, pts.zorig = vp.zorig;
+      pts.colscale = vp.colscale, pts.rowscale = vp.rowscale, pts.zscale = vp.zscale;
+      if (grid) vwfacegrid(r, pts, l, sw, 0);
+      else vwmeshsmooth(r, pts, l, sw);
+    }
+  }
+  if (npoly > 0 && npt > 0) {
+    // The slice records name their points from 1.
+    const std::int64_t* recs = slicerecs;
+    if (exploded) {
+      Vwexplode sp = xp;
+      sp.x = Realarr(sx.data()), sp.y = Realarr(sy.data()), sp.z = Realarr(sz.data()), sp.n = npt;
+      vwslicesx(r, grid ? 0 : 1, sp, recs, npoly, sw);
+    } else {
+      std::vector<double> si(sx.size()), sj(sx.size()), sd(sx.size());
+      for (std::size_t k = 0; k < sx.size(); ++k) project(sx[k], sy[k], sz[k], sj[k], si[k], sd[k]);
+      picnormpts(si.data(), sj.data(), sd.data(), vp.colorig, vp.roworig, vp.zorig, vp.colscale, vp.rowscale,
+                 vp.zscale, npt);
+      vwslices(r, grid ? 0 : 1, si.data(), sj.data(), sd.data(), npt, recs, npoly, sw);
+    }
+  }
+  // The shown 3D curves in raster units, with the depth test.
+  forcurves([&](const double* t, hxint n) {
+    std::vector<double> u(t, t + 3 * n);
+    scalepts3(u.data(), vp.colorig, vp.roworig, vp.zorig, vp.colscale, vp.rowscale, vp.zscale, n);
+    viewpolyline(r, u.data(), n);
+  });
+  viewlabelgrid(vp);
+  // The item state of the list's -2 and -1 entries stays for the redraw.
+  if (grid && !exploded)
+    forentries(d, [](hxint kind, const std::int64_t* w, hxint n) {
+      if (n < 1) return;
+      if (kind == -2) setconeangle(std::bit_cast<double>(w[0]));
+      else if (kind == -1) settokenscale(std::bit_cast<double>(w[0]));
+    });
+
+  viewshow(vp);
+  if (withtitles) viewtitles(vp, user, title);
+  viewlabelgrid(vp);
+  viewend(vp, true);
+  viewleftout(exploded, grid);
+}
+
+void viewleftout(bool exploded, bool grid) {
+  const Drawset& d = drawset;
+  std::string what;
+  auto add = [&what](const char* t) { what.append(what.empty() ? "" : ", ").append(t); };
+  if (d.f3 > 0) add("second-order elements");
+  hxint items = 0;
+  if (grid && !exploded)
+    for (const hxint k : d.kinds) items += k == -2 || k == -1 ? 0 : 1;
+  if (items > 0) add("display list entries");
+  hxint surfaces = 0;
+  for (hxint n = 1; n <= nsurf; ++n)
+    surfaces += srftype(n) >= 1 && srfentryword(n, srfword::display) == 1 ? 1 : 0;
+  if (surfaces > 0) add("surfaces");
+  if (bbstorage.highest > 0) add("block boundaries");
+  if (grafpar.grid > 0) add("coordinate axes");
+  if (grafpar.triad == 1) add("triad");
+  if (!what.empty()) putmsgtext(" warning - the view picture's " + what + " are not built yet: left out");
+}
+
+}  // namespace hx

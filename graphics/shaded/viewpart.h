@@ -1,0 +1,20 @@
+// The part phase's "view" picture: the current part's picture as the merge
+// phase's view picture draws its mesh (its raster, reserved rectangles,
+// titles, the window or the "hximage.ps" raster image), over the depth
+// range of the part's present faces. What it does not draw yet it names
+// in one warning.
+#pragma once
+
+#include "core/types.h"
+#include "graphics/shaded/viewpic.h"
+#include "graphics/wireframe/partwire.h"
+
+namespace hx {
+
+// The current part's present faces (p: its window points and face maps),
+// cell by cell at node step 1, quadratic faces as four cells round their
+// centre: filled in the colour of the part's identity and, with grid, outlined.
+void vwpartmesh(Viewpic& vp, const Partwire& p, hxint step, bool grid);
+void viewpart();
+
+}  // namespace hx
