@@ -33,12 +33,6 @@ namespace {
 
 // The pictures' views of the named sets: a name that no set has gives
 // nothing, and no set is made for it.
-std::vector<hxint> picnsetmembers(std::string_view name8) {
-  return nsetlookup(name8) == 0 ? std::vector<hxint>{} : nsetmembers(name8);
-}
-std::vector<hxint> picfsetmembers(std::string_view name8, hxint k) {
-  return fsetlookup(name8) == 0 ? std::vector<hxint>{} : fsetmembers(name8, k);
-}
 void picfsetnodes(std::string_view name8, std::vector<hxint>& nodes, std::vector<hxint>& sizes) {
   if (fsetlookup(name8) != 0) fsetnodelist(name8, nodes, sizes);
 }
@@ -64,7 +58,7 @@ void mergehooks() {
   builtinreal("mass", [] { return merge::qualstate.lastmass; });
   setfsetnodeshook(picfsetnodes);
   setviewslicehook(slicesection);
-  setsetviews({.nsetmembers = picnsetmembers, .fsetmembers = picfsetmembers});
+  setsetviews({.nsetmembers = nsetmembersfound, .fsetmembers = fsetmembersfound});
 }
 
 }  // namespace hx

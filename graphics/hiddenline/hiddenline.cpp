@@ -19,6 +19,13 @@
 #include "graphics/view/viewstate.h"
 #include "graphics/view/zrange.h"
 #include "graphics/hiddenline/hlaxes.h"
+#include "graphics/hiddenline/hlcondfaces.h"
+#include "graphics/hiddenline/hlgeomlabels.h"
+#include "graphics/hiddenline/hlnodemarks.h"
+#include "graphics/hiddenline/hlparticles.h"
+#include "graphics/hiddenline/hlpointitems.h"
+#include "graphics/hiddenline/hlsets.h"
+#include "graphics/hiddenline/hlthick.h"
 #include "graphics/hiddenline/hlgrids.h"
 #include "graphics/hiddenline/hlarrows.h"
 #include "graphics/hiddenline/hlaxesitems.h"
@@ -124,8 +131,8 @@ Kindroutines kindroutines(hxint kind) {
     case 32: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspelemlabels2(x, 2); }};
     case 33: return {mergenodesitem};
     case 95: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspelemlabels2(x, 3); }};
-    case 59: return {nullptr, massdepth};
-    case 73: case 74: return {nullptr, facesetdepth};
+    case 59: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspmasses(x); }, massdepth};
+    case 73: return {nullptr, facesetdepth};
     case 38: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::dspcfxbc(x, it.word(1)); }};
     case 55: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspinoutlets(x, 1); }};
     case 62: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspinoutlets(x, 2); }};
@@ -184,6 +191,48 @@ Kindroutines kindroutines(hxint kind) {
         hl::dsploadarrows(x, it.word(1), it.word(2), o);
       }};
     case 54: return {[](const hl::Itemctx& x, const hl::Item&) { hl::Drawsink o; hl::dspbndvel(x, o); }};
+    case 18: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspnodeprint(x); }};
+    case 19: return {[](const hl::Itemctx& x, const hl::Item& it) {
+      hl::Drawsink o;
+      hl::dspprintblk(x, it.word(2), it.word(3), it.word(4), grafpar.backplane, o);
+    }};
+    case 67: return {[](const hl::Itemctx& x, const hl::Item& it) {
+      hl::Drawsink o;
+      hl::dspprintblk(x, 0, 0, it.word(1), grafpar.backplane, o);
+    }};
+    case 61: return {[](const hl::Itemctx& x, const hl::Item& it) {
+      hl::Drawsink o;
+      hl::dspheatgen(x, it.word(2), it.word(1), grafpar.backplane, o);
+    }};
+    case 47: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspsurfaces(x); }};
+    case 48: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspsurfpts(x); }};
+    case 49: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspsurfedges(x); }};
+    case 51: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspcurves(x); }};
+    case 53: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspcurvepts(x); }};
+    case 57: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dsppartnums(x); }};
+    case 58: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::Drawsink o; hl::dspsprings(x, it.word(1), o); },
+                     [](const hl::Itemctx& x, const hl::Item&, Zrange& r) { hl::zrsprings(x, r); }};
+    case 60: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::dspnodeset(x, it.word(1), it.word(2)); }};
+    case 64: return {[](const hl::Itemctx& x, const hl::Item&) { hl::Drawsink o; hl::dspfreeedges(x, o); }};
+    case 65: return {[](const hl::Itemctx& x, const hl::Item&) { hl::Drawsink o; hl::dspshellthick(x, o); },
+                     [](const hl::Itemctx& x, const hl::Item&, Zrange& r) { hl::zrshellthick(x, r); }};
+    case 66: case 88: return {[](const hl::Itemctx& x, const hl::Item&) { hl::Drawsink o; hl::dspfreefaces(x, o); }};
+    case 68: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::Drawsink o; hl::dsponodeset(x, it.word(1), it.word(2), o); }};
+    case 70: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::dsptempprof(x, it.word(1)); }};
+    case 71: return {[](const hl::Itemctx& x, const hl::Item&) { hl::Drawsink o; hl::dspalesmooth(x, o); }};
+    case 72: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::drwgluings(x, it.word(1), it.word(2), 2); }};
+    case 74: return {[](const hl::Itemctx& x, const hl::Item& it) {
+      hl::Drawsink o;
+      hl::dspfaceset(x, it.word(1), it.word(2), 1, o);
+    }, facesetdepth};
+    case 77: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspbblabels(x); }};
+    case 78: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::dspspotfaces(x, it.word(1)); }};
+    case 79: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::dspspotnodes(x, it.word(1)); }};
+    case 89: case 90: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::dsppoints(x, it.kind - 88); }};
+    case 94: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspsphdem(x, "sph     "); }};
+    case 98: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspsphdem(x, "dem     "); }};
+    case 97: return {[](const hl::Itemctx& x, const hl::Item&) { hl::Drawsink o; hl::dspmpce(x, o); },
+                     [](const hl::Itemctx& x, const hl::Item&, Zrange& r) { hl::zrmpce(x, r); }};
     default: return {};
   }
 }
@@ -224,7 +273,29 @@ hxint headingwidth(hxint kind, std::int64_t w1) {
     case 50: return 43;
     case 51: return 31;
     case 54: return 50;
-    case 61: return 49;
+    case 61: return w1 >= 1 ? 51 : 43;
+    case 18: return 35;
+    case 19: return 37;
+    case 67: return 42;
+    case 57: return 22;
+    case 70: return 45;
+    case 71: return 41;
+    case 58: return w1 == -1 ? 36 : 41;
+    case 59: return 29;
+    case 60: return 34;
+    case 64: case 66: return 30;
+    case 65: return 29;
+    case 68: case 88: return 45;
+    case 72: return 51;
+    case 74: return 34;
+    case 77: return 33;
+    case 78: return 43;
+    case 79: return 35;
+    case 89: return 34;
+    case 90: return 33;
+    case 94: return 39;
+    case 97: return 31;
+    case 98: return 44;
     default: return 0;
   }
 }
@@ -357,6 +428,15 @@ void reservebands(hl::Visraster& r, bool titleon, hxint L, hxint H, bool axes) {
 // parts and block boundaries; nullptr: not built yet).
 hl::Itemroutine partkindroutine(hxint kind) {
   switch (kind) {
+    case 47: return [](const hl::Itemctx& x, const hl::Item&) { hl::dspsurfaces(x); };
+    case 48: return [](const hl::Itemctx& x, const hl::Item&) { hl::dspsurfpts(x); };
+    case 49: return [](const hl::Itemctx& x, const hl::Item&) { hl::dspsurfedges(x); };
+    case 51: return [](const hl::Itemctx& x, const hl::Item&) { hl::dspcurves(x); };
+    case 53: return [](const hl::Itemctx& x, const hl::Item&) { hl::dspcurvepts(x); };
+    case 77: return [](const hl::Itemctx& x, const hl::Item&) {
+      hl::dspbblabels(x);
+      hl::dsppartlabels(x, openpartgrid(), 2);
+    };
     default: return nullptr;
   }
 }
@@ -514,6 +594,7 @@ void dispmerge() {
   hl::Itemctx ix;
   ix.c = &c;
   if (!exploded) itemdepths(d, ix, zr);
+  if (!exploded) hl::zrparticles(ix, zr);
   if (grafpar.grid > 0) zrvalues(v.axis.z + 1, std::clamp<hxint>(16 * v.axis.total + 8, 0, axispoints - 1), zr);
   hl::Elemscene s;
   s.rec6 = p.rec6;
@@ -587,6 +668,11 @@ void dispmerge() {
   // The faces painted by material (kind 34) or by part (kind 35).
   for (const hxint k : d.kinds)
     if (paintkind(k) && !exploded && c.nproj > 0) hl::hlpaintelems(r, s, pp, k - 33, hl::itemtitles(titleon, entries), out);
+  if (!exploded) {
+    hl::Itemctx px = ix;
+    px.r = &r, px.zoff = s.zoff, px.zscale = s.zscale, px.tokenscale = d.tokenscale;
+    hl::dspparticles(r, px, out);
+  }
   if (grafpar.grid > 0) {
     pencolor(itemcolor(2));
     hl::dspaxisticks(r, v.axis, s.zoff, s.zscale, 1.0, v.scenemin, v.scenemax, out);

@@ -237,6 +237,10 @@ Box xplscenebox(Realarr x, Realarr y, Realarr z, const std::int64_t* rec6, hxint
 }
 
 void forbbregions(const std::function<void(const hxint reg[6], const double t[3], const double m[9])>& f) {
+  forbbregionsof([&](hxint, const hxint* reg, const double* t, const double* m) { f(reg, t, m); });
+}
+
+void forbbregionsof(const std::function<void(hxint b, const hxint reg[6], const double t[3], const double m[9])>& f) {
   for ([[maybe_unused]] const Precitem item : precwalk(Plist::bb)) {
     if (pb(Bbw::side) != 1) continue;
     const hxint vb = pb(Bbw::iface);
@@ -246,7 +250,7 @@ void forbbregions(const std::function<void(const hxint reg[6], const double t[3]
     double t[3], m[9];
     for (int w = 0; w < 3; ++w) t[w] = pb(Bbw::shift + w);
     for (int w = 0; w < 9; ++w) m[w] = pb(Bbw::matrix + w);
-    f(r, t, m);
+    f(vb, r, t, m);
   }
 }
 

@@ -55,6 +55,8 @@ Box partscenebox(const Partgrid& g);
 // region in reduced indices and the record's transformation M p + t (M by
 // rows).
 void forbbregions(const std::function<void(const hxint reg[6], const double t[3], const double m[9])>& f);
+// The same with the record's block-boundary interface number b.
+void forbbregionsof(const std::function<void(hxint b, const hxint reg[6], const double t[3], const double m[9])>& f);
 // The open part's model coordinates (work arrays 1 to 3 from their first
 // word) and its counts, node step and coordinate system.
 Partgrid openpartgrid();

@@ -49,19 +49,40 @@ hxint bbregiondim(const hxint reg[6]) {
   return dim;
 }
 
+bool bbregionpresent(const hxint given[6]) {
+  const Ordered o(given);
+  const hxint* reg = o.r;
+  hxint v = 0;
+  switch (bbregiondim(given)) {
+    case 0: return bfgetnode(reg[0], reg[1], reg[2], v);
+    case 1: {
+      const int d = reg[2] != reg[5] ? 2 : reg[1] != reg[4] ? 1 : 0;
+      hxint r[3] = {reg[0], reg[1], reg[2]};
+      for (r[d] = reg[d]; r[d] < reg[d + 3]; ++r[d])
+        if (!bfgetedge(d + 1, r[0], r[1], r[2], v)) return false;
+      return true;
+    }
+    case 2: {
+      const int d = reg[0] == reg[3] ? 0 : reg[1] == reg[4] ? 1 : 2;
+      const int a = d == 0 ? 1 : 0, b = d == 2 ? 1 : 2;
+      hxint r[3];
+      r[d] = reg[d];
+      for (r[b] = reg[b]; r[b] < reg[b + 3]; ++r[b])
+        for (r[a] = reg[a]; r[a] < reg[a + 3]; ++r[a])
+          if (!bfgetface(d + 1, r[0], r[1], r[2], v)) return false;
+      return true;
+    }
+    default: return false;
+  }
+}
+
 void forregioncells(const Partgrid& g, const Bbxform& f, const hxint given[6],
                     const std::function<void(const Regionpt q[4], const bool border[4])>& cell) {
   const Ordered o(given);
   const hxint* reg = o.r;
   const int d = reg[0] == reg[3] ? 0 : reg[1] == reg[4] ? 1 : 2;
   const int a = d == 0 ? 1 : 0, b = d == 2 ? 1 : 2;  // the varying directions, a before b
-  hxint r[3];
-  r[d] = reg[d];
-  for (r[b] = reg[b]; r[b] < reg[b + 3]; ++r[b])
-    for (r[a] = reg[a]; r[a] < reg[a + 3]; ++r[a]) {
-      hxint v = 0;
-      if (!bfgetface(d + 1, r[0], r[1], r[2], v)) return;
-    }
+  if (!bbregionpresent(given)) return;
   const hxint fixed = redfull(d, reg[d]);
   const hxint alo = redfull(a, reg[a]), ahi = redfull(a, reg[a + 3]);
   const hxint blo = redfull(b, reg[b]), bhi = redfull(b, reg[b + 3]);
@@ -87,11 +108,7 @@ void forregionsegs(const Partgrid& g, const Bbxform& f, const hxint given[6],
   const Ordered o(given);
   const hxint* reg = o.r;
   const int d = reg[2] != reg[5] ? 2 : reg[1] != reg[4] ? 1 : 0;
-  hxint r[3] = {reg[0], reg[1], reg[2]};
-  for (r[d] = reg[d]; r[d] < reg[d + 3]; ++r[d]) {
-    hxint v = 0;
-    if (!bfgetedge(d + 1, r[0], r[1], r[2], v)) return;
-  }
+  if (!bbregionpresent(given)) return;
   hxint p[3];
   for (int e = 0; e < 3; ++e) p[e] = redfull(e, reg[e]);
   const hxint hi = redfull(d, reg[d + 3]);
@@ -108,8 +125,7 @@ void forregionsegs(const Partgrid& g, const Bbxform& f, const hxint given[6],
 bool regionnode(const Partgrid& g, const Bbxform& f, const hxint given[6], Regionpt& q) {
   const Ordered o(given);
   const hxint* reg = o.r;
-  hxint v = 0;
-  if (!bfgetnode(reg[0], reg[1], reg[2], v)) return false;
+  if (!bbregionpresent(given)) return false;
   const hxint p[3] = {redfull(0, reg[0]), redfull(1, reg[1]), redfull(2, reg[2])};
   if (p[0] == 0 || p[1] == 0 || p[2] == 0) return false;
   q = mapped(g, f, p);

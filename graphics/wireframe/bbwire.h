@@ -44,6 +44,9 @@ bool regionnode(const Partgrid& g, const Bbxform& f, const hxint reg[6], Regionp
 // The dimension of a region: its directions with an extent (0 a node, 1 a
 // line, 2 a face, 3 a volume), whichever order its corners come in.
 hxint bbregiondim(const hxint reg[6]);
+// Every entity of a node, line or face region present in the part (a
+// volume region: false).
+bool bbregionpresent(const hxint reg[6]);
 // The first sides of the part's interfaces whose interface is shown, each
 // by its dimension in pen colour 5; pen colour 7 after them.
 void drwbbregions(const Partgrid& g);

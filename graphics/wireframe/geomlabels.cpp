@@ -1,6 +1,7 @@
 // The labels of the geometry in the draw pictures: see geomlabels.h.
 #include "graphics/wireframe/geomlabels.h"
 
+#include <functional>
 #include <vector>
 
 #include "core/numfield.h"
@@ -20,58 +21,43 @@ namespace hx {
 
 namespace {
 
-bool faceted(hxint t) { return t == 24 || t == 61; }
-bool masked(hxint t) { return t == 15 || t == 27 || t == 28 || t == 62; }
+bool front(double depth) { return depth < depthset.cut; }
+bool inclosed(double x, double y) { return x >= 0.05 && x <= 0.95 && y >= 0.05 && y <= 0.95; }
 
-// A shown surface with display data (composites have none).
-bool shownsurface(hxint s) {
+}  // namespace
+
+bool srffaceted(hxint t) { return t == 24 || t == 61; }
+bool srfmaskedtype(hxint t) { return t == 15 || t == 27 || t == 28 || t == 62; }
+
+bool srflabelled(hxint s) {
   const hxint t = srftype(s);
   return t >= 1 && t != stype::composite && srfentryword(s, srfword::display) == 1 &&
          srfentryword(s, srfword::offset) >= 0;
 }
 
-bool front(double depth) { return depth < depthset.cut; }
-bool inclosed(double x, double y) { return x >= 0.05 && x <= 0.95 && y >= 0.05 && y <= 0.95; }
-
-// The middle-out order 0, +1, -1, +2, -2, ... about c within 0..n-1: the
-// k-th index, or n when the walk is over (an index below 0 gives -1).
 hxint middleout(hxint c, hxint n, hxint k) {
   const hxint i = k % 2 == 1 ? c + (k + 1) / 2 : c - k / 2;
   return i >= n ? n : i;
 }
 
-// The projected points of surface s and what the labels need of its data.
-struct Shape {
-  hxint type = 0;
-  Srfdata d;
-  hxint m = 0, n = 0;    // grid size (faceted: nq, np)
-  hxint t = 0;           // points projected
-  hxint ntri = 0;        // masked grids: the extra triangles
-  const std::int64_t* mask = nullptr;
-  std::vector<double> x, y, z;  // window x, y, depth of point 1.. at 0..
-  bool ok = false;
+bool Srfshape::touched(hxint i, hxint j) const {
+  auto on = [&](hxint a, hxint b) {
+    return a >= 0 && b >= 0 && a <= m - 2 && b <= n - 2 && bfget1(mask, a * (n - 1) + b) != 0;
+  };
+  return on(i, j) || on(i, j - 1) || on(i - 1, j) || on(i - 1, j - 1);
+}
 
-  bool has(hxint p) const { return p >= 1 && p <= t; }
-  // Whether one of the cells touching grid point (i, j) (0-based) is on.
-  bool touched(hxint i, hxint j) const {
-    auto on = [&](hxint a, hxint b) {
-      return a >= 0 && b >= 0 && a <= m - 2 && b <= n - 2 && bfget1(mask, a * (n - 1) + b) != 0;
-    };
-    return on(i, j) || on(i, j - 1) || on(i - 1, j) || on(i - 1, j - 1);
-  }
-};
-
-Shape shapeof(hxint s) {
-  Shape h;
+Srfshape srfshape(hxint s) {
+  Srfshape h;
   h.type = srftype(s);
   h.d = srfdata(s);
   hxint first = 0;
-  if (faceted(h.type)) {
+  if (srffaceted(h.type)) {
     hxint xb = 0;
     if (!srffacets(s, h.d, h.m, h.n, xb)) return h;
     h.t = h.n;
     first = xb;
-  } else if (masked(h.type)) {
+  } else if (srfmaskedtype(h.type)) {
     if (!srfmasked(h.d, h.m, h.n, h.t, h.ntri)) return h;
     h.mask = srfmask(h.d, h.t);
     first = h.d.p + 41;
@@ -85,7 +71,7 @@ Shape shapeof(hxint s) {
   Srfscratch sc(h.t);
   if (!srfproject(sc, first, h.t)) return h;
   // The mask lies in work array 46, which the projection does not move.
-  if (masked(h.type)) h.mask = srfmask(h.d, h.t);
+  if (srfmaskedtype(h.type)) h.mask = srfmask(h.d, h.t);
   h.x.assign(sc.wx, sc.wx + h.t);
   h.y.assign(sc.wy, sc.wy + h.t);
   h.z.assign(sc.depth, sc.depth + h.t);
@@ -93,9 +79,7 @@ Shape shapeof(hxint s) {
   return h;
 }
 
-// The mean of points (window x, y, depth) of a shape; false when one is
-// outside it.
-bool centre(const Shape& h, const hxint* pts, int k, double& x, double& y, double& z) {
+bool srfcentre(const Srfshape& h, const hxint* pts, int k, double& x, double& y, double& z) {
   x = y = z = 0.0;
   for (int a = 0; a < k; ++a) {
     if (!h.has(pts[a])) return false;
@@ -106,10 +90,7 @@ bool centre(const Shape& h, const hxint* pts, int k, double& x, double& y, doubl
   return true;
 }
 
-// The grid search of a label point from the middle outwards: (i, j) 0-based
-// for which ok answers true first; false when none does.
-template <class F>
-bool gridsearch(hxint m, hxint n, F ok) {
+bool middlesearch(hxint m, hxint n, const std::function<bool(hxint i, hxint j)>& ok) {
   const hxint i0 = (m - 1) / 2, j0 = (n - 1) / 2;
   for (hxint a = 0;; ++a) {
     const hxint j = middleout(j0, n, a);
@@ -124,39 +105,13 @@ bool gridsearch(hxint m, hxint n, F ok) {
   }
 }
 
-// The first pass of drawsrf for one surface.
-void labelsurface(Labelframe& f, hxint s) {
-  const Shape h = shapeof(s);
-  if (!h.ok) return;
-  const std::string text = srflabel(s);
-  auto centretry = [&](const hxint* p, int k) {
-    double x = 0.0, y = 0.0, z = 0.0;
-    return centre(h, p, k, x, y, z) && front(z) && inclosed(x, y) && f.place(x, y, text, 1);
-  };
-  if (faceted(h.type)) {
-    for (hxint q = 1; q <= h.m; ++q) {
-      hxint p[4];
-      for (int k = 0; k < 4; ++k) p[k] = h.d.i(41 + 4 * (q - 1) + k);
-      if (centretry(p, p[3] == p[2] ? 3 : 4)) return;
-    }
-    return;
-  }
-  const bool mk = masked(h.type);
-  const bool done = gridsearch(h.m, h.n, [&](hxint i, hxint j) {
-    const std::size_t k = static_cast<std::size_t>(i + h.m * j);
-    if (!front(h.z[k])) return false;
-    if (mk && !h.touched(i, j)) return false;
-    return labelbox(h.x[k], h.y[k]) && f.place(h.x[k], h.y[k], text, 1);
-  });
-  if (done || !mk) return;
-  for (hxint e = 1; e <= h.ntri; ++e) {
-    hxint p[3];
-    for (int k = 0; k < 3; ++k) p[k] = h.m * h.n + srftriangle(h.d, h.m, h.n, h.t, e, k + 1);
-    if (centretry(p, 3)) return;
-  }
+void srffacetpoints(const Srfshape& h, hxint q, hxint p[4], int& k) {
+  for (int a = 0; a < 4; ++a) p[a] = h.d.i(41 + 4 * (q - 1) + a);
+  k = p[3] == p[2] ? 3 : 4;
 }
 
-// Every member of composite s is defined and shown.
+hxint srftripoint(const Srfshape& h, hxint e, hxint v) { return h.m * h.n + srftriangle(h.d, h.m, h.n, h.t, e, v); }
+
 bool membersshown(hxint s) {
   const Srfentry e = srfentryof(s);
   const hxint count = srfmembercount(e);
@@ -165,6 +120,111 @@ bool membersshown(hxint s) {
     if (srftype(a) < 1 || srfentryword(a, srfword::display) != 1) return false;
   }
   return true;
+}
+
+void forsrfedgelists(const Srfshape& h, const std::function<void(hxint edge, const std::vector<hxint>& points)>& f) {
+  hxint start = 0, base = 0;
+  if (srffaceted(h.type)) {
+    start = h.n + 4 * h.m + 45 + h.d.i(h.n + 4 * h.m + 41);
+  } else {
+    start = h.d.i(23) - h.d.p;
+    base = h.m * h.n;
+  }
+  const std::vector<std::int64_t> runs = srfruns(h.d, start);
+  std::size_t k = 0;
+  std::vector<hxint> pts;
+  for (hxint c = 1; k < runs.size(); ++c) {
+    const hxint len = runs[k];
+    if (len <= 0 || k + static_cast<std::size_t>(len) >= runs.size() + 1) break;
+    pts.clear();
+    for (hxint e = 1; e <= len; ++e) pts.push_back(base + runs[k + static_cast<std::size_t>(e)]);
+    f(c, pts);
+    k += static_cast<std::size_t>(len) + 1;
+  }
+}
+
+hxint srfsidepoint(const Srfshape& h, hxint edge, hxint a) {
+  switch (edge) {
+    case 1: return a;
+    case 2: return h.m + h.m * (a - 1);
+    case 3: return a + h.m * (h.n - 1);
+    default: return 1 + h.m * (a - 1);
+  }
+}
+
+void forsrfpoints(bool cells15,
+                  const std::function<void(const Srfshape& h, const std::string& head, hxint p, hxint a, hxint b)>& f) {
+  for (int pass = 1; pass <= 3; ++pass)
+    for (hxint s = 1; s <= nsurf; ++s) {
+      if (!srflabelled(s)) continue;
+      const Srfshape h = srfshape(s);
+      if (!h.ok) continue;
+      const std::string head = srflabel(s) + ".";
+      if (srfmaskedtype(h.type))
+        for (hxint e = 1; e <= h.ntri; ++e)
+          for (hxint v = 1; v <= 3; ++v) f(h, head, srftripoint(h, e, v), h.m + e, v);
+      if (srffaceted(h.type)) {
+        if (pass != 3) continue;
+        for (hxint q = 1; q <= h.m; ++q) {
+          hxint pts[4];
+          int k = 0;
+          srffacetpoints(h, q, pts, k);
+          for (int v = 0; v < k; ++v) f(h, head, pts[v], q, v + 1);
+        }
+        continue;
+      }
+      const bool cells = h.type == 27 || h.type == 28 || h.type == 62 || (cells15 && h.type == 15);
+      for (hxint j = 1; j <= h.n; ++j)
+        for (hxint i = 1; i <= h.m; ++i) {
+          const int ends = (i == 1 || i == h.m ? 1 : 0) + (j == 1 || j == h.n ? 1 : 0);
+          if (ends != (pass == 1 ? 2 : pass == 2 ? 1 : 0)) continue;
+          if (cells && !h.touched(i - 1, j - 1)) continue;
+          f(h, head, i + h.m * (j - 1), i, j);
+        }
+    }
+}
+
+bool srflabelsearch(const Srfshape& h, const std::function<bool(hxint i, hxint j)>& gridpoint,
+                    const std::function<bool(const hxint* pts, int k)>& centroid) {
+  if (srffaceted(h.type)) {
+    for (hxint q = 1; q <= h.m; ++q) {
+      hxint p[4];
+      int k = 0;
+      srffacetpoints(h, q, p, k);
+      if (centroid(p, k)) return true;
+    }
+    return false;
+  }
+  const bool mk = srfmaskedtype(h.type);
+  if (middlesearch(h.m, h.n, [&](hxint i, hxint j) { return (!mk || h.touched(i, j)) && gridpoint(i, j); }))
+    return true;
+  if (!mk) return false;
+  for (hxint e = 1; e <= h.ntri; ++e) {
+    hxint p[3];
+    for (int k = 0; k < 3; ++k) p[k] = srftripoint(h, e, k + 1);
+    if (centroid(p, 3)) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// The first pass of drawsrf for one surface.
+void labelsurface(Labelframe& f, hxint s) {
+  const Srfshape h = srfshape(s);
+  if (!h.ok) return;
+  const std::string text = srflabel(s);
+  srflabelsearch(
+      h,
+      [&](hxint i, hxint j) {
+        const std::size_t k = static_cast<std::size_t>(i + h.m * j);
+        if (!front(h.z[k])) return false;
+        return labelbox(h.x[k], h.y[k]) && f.place(h.x[k], h.y[k], text, 1);
+      },
+      [&](const hxint* p, int k) {
+        double x = 0.0, y = 0.0, z = 0.0;
+        return srfcentre(h, p, k, x, y, z) && front(z) && inclosed(x, y) && f.place(x, y, text, 1);
+      });
 }
 
 }  // namespace
@@ -187,7 +247,7 @@ void drawsrf(bool title) {
   Labelframe f(title, "Hexmaker DRAW Defined Surfaces");
   if (f.map == nullptr) return;
   for (hxint s = 1; s <= nsurf; ++s)
-    if (shownsurface(s)) labelsurface(f, s);
+    if (srflabelled(s)) labelsurface(f, s);
   hxint col = 50, row = 50;
   for (hxint s = 1; s <= nsurf; ++s) {
     if (srftype(s) != stype::composite || !membersshown(s)) continue;
@@ -209,7 +269,7 @@ void drawsrf(bool title) {
 void drawsrfpts(bool title) {
   Labelframe f(title, "Hexmaker Defined Surfaces Points");
   if (f.map == nullptr) return;
-  auto labelpoint = [&](const Shape& h, const std::string& head, hxint p, hxint a, hxint b) {
+  auto labelpoint = [&](const Srfshape& h, const std::string& head, hxint p, hxint a, hxint b) {
     if (!h.has(p)) return;
     const std::size_t k = static_cast<std::size_t>(p - 1);
     const double x = h.x[k], y = h.y[k];
@@ -227,102 +287,52 @@ void drawsrfpts(bool title) {
     pencolor(7);
     picdrawtext(x, y, std::string(head.size() + first.size(), ' ') + second, 0);
   };
-  for (int pass = 1; pass <= 3; ++pass)
-    for (hxint s = 1; s <= nsurf; ++s) {
-      if (!shownsurface(s)) continue;
-      const Shape h = shapeof(s);
-      if (!h.ok) continue;
-      const std::string head = srflabel(s) + ".";
-      if (masked(h.type))
-        for (hxint e = 1; e <= h.ntri; ++e)
-          for (hxint v = 1; v <= 3; ++v)
-            labelpoint(h, head, h.m * h.n + srftriangle(h.d, h.m, h.n, h.t, e, v), h.m + e, v);
-      if (faceted(h.type)) {
-        if (pass != 3) continue;
-        for (hxint q = 1; q <= h.m; ++q)
-          for (hxint v = 1; v <= 4; ++v) {
-            const hxint p = h.d.i(41 + 4 * (q - 1) + (v - 1));
-            if (v == 4 && p == h.d.i(41 + 4 * (q - 1) + 2)) continue;
-            labelpoint(h, head, p, q, v);
-          }
-        continue;
-      }
-      const bool cells = h.type == 27 || h.type == 28 || h.type == 62;
-      for (hxint j = 1; j <= h.n; ++j)
-        for (hxint i = 1; i <= h.m; ++i) {
-          const int ends = (i == 1 || i == h.m ? 1 : 0) + (j == 1 || j == h.n ? 1 : 0);
-          if ((pass == 1 && ends != 2) || (pass == 2 && ends != 1) || (pass == 3 && ends != 0)) continue;
-          if (cells && !h.touched(i - 1, j - 1)) continue;
-          labelpoint(h, head, i + h.m * (j - 1), i, j);
-        }
-    }
+  forsrfpoints(false, labelpoint);
 }
 
 void drawsrfedge(bool title) {
   Labelframe f(title, "Hexmaker DRAW Defined Surface edges");
   if (f.map == nullptr) return;
   for (hxint s = 1; s <= nsurf; ++s) {
-    if (!shownsurface(s)) continue;
-    const Shape h = shapeof(s);
+    if (!srflabelled(s)) continue;
+    const Srfshape h = srfshape(s);
     if (!h.ok) continue;
     const std::string head = srflabel(s) + ".";
     auto tryat = [&](double x, double y, double z, const std::string& text) {
       return front(z) && labelbox(x, y) && f.place(x, y, text, 3);
     };
-    if (faceted(h.type) || masked(h.type)) {
-      hxint start = 0, base = 0;
-      if (faceted(h.type)) {
-        start = h.n + 4 * h.m + 45 + h.d.i(h.n + 4 * h.m + 41);
-      } else {
-        start = h.d.i(23) - h.d.p;
-        base = h.m * h.n;
-      }
-      const std::vector<std::int64_t> runs = srfruns(h.d, start);
-      std::size_t k = 0;
-      for (hxint c = 1; k < runs.size(); ++c) {
-        const hxint len = runs[k];
-        if (len <= 0 || k + static_cast<std::size_t>(len) >= runs.size() + 1) break;
+    if (srffaceted(h.type) || srfmaskedtype(h.type)) {
+      forsrfedgelists(h, [&](hxint c, const std::vector<hxint>& pts) {
         const std::string text = head + std::to_string(c);
-        const hxint mid = (len - 1) / 2 + 1;
+        const hxint len = static_cast<hxint>(pts.size()), mid = (len - 1) / 2 + 1;
         for (hxint a = 0;; ++a) {
           const hxint e = a % 2 == 1 ? mid + (a + 1) / 2 : mid - a / 2;
           if (e < 1 || e > len) break;
-          const hxint p = base + runs[k + static_cast<std::size_t>(e)];
+          const hxint p = pts[static_cast<std::size_t>(e - 1)];
           if (!h.has(p)) continue;
           const std::size_t q = static_cast<std::size_t>(p - 1);
           if (tryat(h.x[q], h.y[q], h.z[q], text)) break;
         }
-        k += static_cast<std::size_t>(len) + 1;
-      }
+      });
       continue;
     }
     for (hxint edge = 1; edge <= 4; ++edge) {
       const bool isrow = edge % 2 == 1;
       const hxint len = isrow ? h.m : h.n;
-      auto point = [&](hxint a) {  // point a (1..len) along the edge
-        switch (edge) {
-          case 1: return a;
-          case 2: return h.m + h.m * (a - 1);
-          case 3: return a + h.m * (h.n - 1);
-          default: return 1 + h.m * (a - 1);
-        }
-      };
+      auto point = [&](hxint a) { return srfsidepoint(h, edge, a); };
       double x = 0.0, y = 0.0, z = 0.0;
       if (len == 2) {
         const hxint p[2] = {point(1), point(2)};
-        if (!centre(h, p, 2, x, y, z)) continue;
+        if (!srfcentre(h, p, 2, x, y, z)) continue;
       } else {
         const hxint p[1] = {point((len - 1) / 2 + 1)};
-        if (!centre(h, p, 1, x, y, z)) continue;
+        if (!srfcentre(h, p, 1, x, y, z)) continue;
       }
       tryat(x, y, z, head + std::to_string(edge));
     }
   }
 }
 
-namespace {
-
-// The projected points of a shown 3D curve (x, y, depth triples).
 std::vector<double> curvepoints(hxint k) {
   if (13 * k > walen(wa::c3dptr) || waint(wa::c3dptr, 13 * (k - 1) + crv3dword::display) != 1) return {};
   const std::vector<double> pts = crv3dpoints(k);
@@ -332,8 +342,6 @@ std::vector<double> curvepoints(hxint k) {
   if (n > 0) projtriples(n, out.data(), pts.data(), v.axscale, v.zoom, v.angle);
   return out;
 }
-
-}  // namespace
 
 void drawcrv3d(bool title) {
   Labelframe f(title, "Hexmaker DRAW Defined Curves");
@@ -386,9 +394,7 @@ void drawcrvpts(bool title) {
     }
 }
 
-void drawbb(bool title) {
-  Labelframe f(title, "Hexmaker DRAW Block Boundaries");
-  if (f.map == nullptr) return;
+void forbbgrids(const std::function<void(hxint b, const Srfscratch& sc, hxint m, hxint n)>& f) {
   for (hxint v = 1; v <= bbstorage.highest && 12 * v <= walen(wa::bbifint); ++v) {
     const hxint base = 12 * (v - 1);
     if (waint(wa::bbifint, base + 1) != 1 || waint(wa::bbifint, base + 2) % 10 != 1) continue;
@@ -396,16 +402,23 @@ void drawbb(bool title) {
     const hxint h = waint(wa::bbifint, base + 5);
     if (m < 1 || n < 1 || h < 0) continue;
     Srfscratch sc(m * n);
-    if (!srfproject(sc, h + 1, m * n)) continue;
+    if (srfproject(sc, h + 1, m * n)) f(v, sc, m, n);
+  }
+}
+
+void drawbb(bool title) {
+  Labelframe f(title, "Hexmaker DRAW Block Boundaries");
+  if (f.map == nullptr) return;
+  forbbgrids([&](hxint v, const Srfscratch& sc, hxint m, hxint n) {
     const std::string text = std::to_string(v);
-    gridsearch(m, n, [&](hxint i, hxint j) {
+    middlesearch(m, n, [&](hxint i, hxint j) {
       const std::size_t k = static_cast<std::size_t>(i + m * j);
       if (!front(sc.depth[k]) || !labelbox(sc.wx[k], sc.wy[k])) return false;
       if (f.take(sc.wx[k], sc.wy[k], static_cast<hxint>(text.size())) != 0) return false;
       if (labelregister(sc.wx[k], sc.wy[k], text, 13)) picdrawtext(sc.wx[k], sc.wy[k], text, 0);
       return true;
     });
-  }
+  });
 }
 
 }  // namespace hx

@@ -164,10 +164,11 @@ Mrgctx mrgctx() {
   return c;
 }
 
-void drawtitle(const Mrgctx& c, const std::string& text) {
-  if (!c.title) return;
+void drawtitle(const Mrgctx& c, const std::string& text) { drawtitle(c.title, c.ch, text); }
+void drawtitle(bool on, double ch, const std::string& text) {
+  if (!on) return;
   pencolor(1);
-  picdrawtext(0.01, 1.0 - 2.0 * c.ch, text, 0);
+  picdrawtext(0.01, 1.0 - 2.0 * ch, text, 0);
 }
 
 std::string fieldint(hxint v, int w) { return fmti(v, w); }

@@ -114,6 +114,8 @@ void forpartshells(const Mrgctx& c, F&& f) {
 
 // The title line of a drawer: pen 1, at (0.01, 1 - 2h), anchor mode 0.
 void drawtitle(const Mrgctx& c, const std::string& text);
+// The same with the switch and the character height ch given.
+void drawtitle(bool on, double ch, const std::string& text);
 // A number right-aligned in w characters (asterisks when it does not fit).
 std::string fieldint(hxint v, int w);
 // Whether degenerate faces are counted: a condition entry was added since

@@ -21,6 +21,7 @@
 #include "graphics/hiddenline/hlbound.h"
 #include "graphics/hiddenline/hllabels.h"
 #include "graphics/hiddenline/hllocated.h"
+#include "graphics/hiddenline/hlsets.h"
 #include "graphics/view/projscene.h"
 #include "graphics/view/viewstate.h"
 #include "graphics/wireframe/drawset.h"
@@ -436,7 +437,12 @@ void drwlocated(const Mrgctx& c, hxint, hxint cls, hxint number) {
   hl::Drawsink out;
   if (hl::locatedpoints(c, cls, number, p)) hl::drwlistmarks(nullptr, 0.0, 1.0, hl::locdraw, cls, c.title, number, p.data(), out);
 }
-void drwcomments(const Mrgctx&, hxint, hxint) {}
+void drwcomments(const Mrgctx& c, hxint w1, hxint w2) {
+  hl::Itemctx x;
+  x.c = &c;
+  x.tokenscale = drawset.tokenscale;
+  hl::drwgluings(x, w1, w2, 0);
+}
 void drawfitsurf(hxint) {}
 
 }  // namespace hx

@@ -1,7 +1,7 @@
 // What the draw pictures read of the named sets and of the element shapes,
 // which belong to the merge phase and the output support above this folder:
-// the members of a node set by name (the set made when missing, as the
-// sets' own search does), the member entries of a face set kind by kind, and
+// the members of a node set by name (none, and no set made, for a name no
+// set has), the member entries of a face set kind by kind (likewise), and
 // the face number of a brick face on the brick's true shape. The merge
 // phase and the output support register them at start-up.
 #pragma once

@@ -1780,13 +1780,22 @@ void fsetnodelist(std::string_view name8, std::vector<hxint>& nodes, std::vector
 }
 hxint fsetentryword(hxint e, hxint w) { return eget(wa::facesetlist, e, w); }
 hxint fsetentrysize(hxint k) { return fentry[k]; }
-std::vector<hxint> fsetmembers(std::string_view name8, hxint k) {
-  hxint n = 0;
-  fsetfind(name8, n);
+namespace {
+std::vector<hxint> fmembers(hxint n, hxint k) {
   std::vector<hxint> out;
   for (const hxint e : fsetentries(n, k))
     for (hxint w = 1; w <= 13; ++w) out.push_back(w <= fentry[k] ? fsetentryword(e, w) : 0);
   return out;
+}
+}  // namespace
+std::vector<hxint> fsetmembers(std::string_view name8, hxint k) {
+  hxint n = 0;
+  fsetfind(name8, n);
+  return fmembers(n, k);
+}
+std::vector<hxint> fsetmembersfound(std::string_view name8, hxint k) {
+  const hxint n = fsetlookup(name8);
+  return n >= 1 ? fmembers(n, k) : std::vector<hxint>{};
 }
 
 // ---- Node sets ----
@@ -1924,9 +1933,8 @@ void nsetnext(hxint n, hxint& node, hxint& status) {
   else setncursor(n, nnext(i));
   status = 0;
 }
-std::vector<hxint> nsetmembers(std::string_view name8) {
-  hxint n = 0, status = 0;
-  nsetfind(name8, n, status);
+namespace {
+std::vector<hxint> nmembers(hxint n) {
   std::vector<hxint> out;
   const std::int64_t* word = wordptr(wabase(wa::nodeset119));
   if (const Packed p = npacked(n); p.b >= 0) {
@@ -1936,6 +1944,16 @@ std::vector<hxint> nsetmembers(std::string_view name8) {
   }
   setncursor(n, -1);
   return out;
+}
+}  // namespace
+std::vector<hxint> nsetmembers(std::string_view name8) {
+  hxint n = 0, status = 0;
+  nsetfind(name8, n, status);
+  return nmembers(n);
+}
+std::vector<hxint> nsetmembersfound(std::string_view name8) {
+  const hxint n = nsetlookup(name8);
+  return n >= 1 ? nmembers(n) : std::vector<hxint>{};
 }
 void nsetclear(hxint n) {
   if (const Packed p = npacked(n); p.b >= 0) {

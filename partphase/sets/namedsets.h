@@ -195,6 +195,9 @@ hxint fsetentrysize(hxint k);
 // The entries of kind k of the face set of that name in walk order, words
 // 1 to 13 of each (the pictures' copy; the set made when missing).
 std::vector<hxint> fsetmembers(std::string_view name8, hxint k);
+// The same for the pictures: a name no set has gives no entries and makes
+// no set.
+std::vector<hxint> fsetmembersfound(std::string_view name8, hxint k);
 
 // Node sets.
 void nsetfind(std::string_view name, hxint& n, hxint& status);
@@ -247,6 +250,9 @@ void nsetreplace(hxint n, const std::vector<hxint>& nodes);
 // The nodes of the node set of that name in its order (the set made when
 // missing); the set's cursor is left at its end.
 std::vector<hxint> nsetmembers(std::string_view name8);
+// The same for the pictures: a name no set has gives no members and makes
+// no set.
+std::vector<hxint> nsetmembersfound(std::string_view name8);
 void nsetbits(std::int64_t* map, hxint n, hxint v);
 void nsetkeepbits(hxint n, const std::int64_t* map, hxint v);
 void nsettmpclr();

@@ -17,44 +17,16 @@
 #include "part/bbstore.h"
 #include "tests/graphics/canvas.h"
 #include "tests/support/session.h"
+#include "tests/support/srfscene.h"
 
 namespace {
 
 using namespace hx;
 
-// A parallel view that maps model x and y onto the window unchanged.
-void plainview() {
-  graphics::viewstate = Viewstate{};
-  graphics::depthset = Depthset{};
-  graphics::viewstate.angle = 0.0;
-  graphics::viewstate.scale = 1.0;
-  graphics::viewstate.centre[0] = graphics::viewstate.centre[1] = 0.5;
-  viewrefresh(graphics::viewstate);
-}
-
-// Surface s of the type with display data of D(1..) words at the end of
-// work array 46.
-hxint putsurface(hxint s, hxint type, const std::vector<double>& data) {
-  if (nsurf < s) srfgrow(s);
-  const hxint p = walen(wa::surfaces);
-  waensure(wa::surfaces, p + static_cast<hxint>(data.size()));
-  for (std::size_t k = 0; k < data.size(); ++k) wasetreal(wa::surfaces, p + 1 + static_cast<hxint>(k), data[k]);
-  srfsetword(s, srfword::type, type);
-  srfsetword(s, srfword::display, 1);
-  srfsetword(s, srfword::offset, p);
-  return p;
-}
-
-// An m x n grid from (x0, y0) with steps dx, dy at depth z.
+using hxtest::plainview;
+using hxtest::putsurface;
 std::vector<double> grid(hxint m, hxint n, double x0, double y0, double dx, double dy, double z = 0.0) {
-  std::vector<double> d(40, 0.0);
-  d[0] = static_cast<double>(m);
-  d[1] = static_cast<double>(n);
-  for (int a = 0; a < 3; ++a)
-    for (hxint j = 0; j < n; ++j)
-      for (hxint i = 0; i < m; ++i)
-        d.push_back(a == 0 ? x0 + dx * static_cast<double>(i) : a == 1 ? y0 + dy * static_cast<double>(j) : z);
-  return d;
+  return hxtest::gridpoints(m, n, x0, y0, dx, dy, z);
 }
 
 struct Geomlabels : ::testing::Test {

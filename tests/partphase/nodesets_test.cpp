@@ -90,3 +90,24 @@ TEST(Nodesets, AProgressionTakesEachNodeOnceAndActsOnce) {
 }
 
 }  // namespace nodesettest
+
+namespace nodesettest {
+
+// The pictures' look-ups find a set without making one: a name no set has
+// gives nothing and leaves no set behind, for node and face sets alike; a
+// set that exists gives its members as the sets' own look-up does.
+TEST(Nodesets, ThePicturesLookUpsMakeNoSet) {
+  hxtest::Session s;
+  namedsetsreset();
+  EXPECT_TRUE(nsetmembersfound("nosuch  ").empty());
+  EXPECT_EQ(nsetlookup("nosuch  "), 0);
+  for (hxint k = 1; k <= 4; ++k) EXPECT_TRUE(fsetmembersfound("nofaces ", k).empty());
+  EXPECT_EQ(fsetlookup("nofaces "), 0);
+  hxint n = 0, status = 0;
+  nsetfind("some    ", n, status);
+  nsetreplace(n, {7, 3});
+  EXPECT_EQ(nsetmembersfound("some    "), nsetmembers("some    "));
+  EXPECT_FALSE(nsetmembersfound("some    ").empty());
+}
+
+}  // namespace nodesettest
