@@ -334,7 +334,7 @@ void drawsrfedge(bool title) {
 }
 
 std::vector<double> curvepoints(hxint k) {
-  if (13 * k > walen(wa::c3dptr) || waint(wa::c3dptr, 13 * (k - 1) + crv3dword::display) != 1) return {};
+  if (k < 1 || k > walen(wa::c3dptr) / 13 || waint(wa::c3dptr, 13 * (k - 1) + crv3dword::display) != 1) return {};
   const std::vector<double> pts = crv3dpoints(k);
   const hxint n = static_cast<hxint>(pts.size() / 3);
   std::vector<double> out(static_cast<std::size_t>(3 * n));

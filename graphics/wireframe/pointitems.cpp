@@ -437,7 +437,7 @@ namespace {
 // The surface-pair thickness at merged number m, and the ratio of the
 // record r of work array 12.
 double thickat(hxint m) { return m >= 1 && m <= walen(wa::nodethick) ? wareal(wa::nodethick, m) : 0.0; }
-double refratio(hxint r) { return 20 * r <= walen(wa::surf) ? wareal(wa::surf, 20 * (r - 1) + 8) : 0.5; }
+double refratio(hxint r) { return r >= 1 && r <= walen(wa::surf) / 20 ? wareal(wa::surf, 20 * (r - 1) + 8) : 0.5; }
 
 struct Pt {
   double x, y;
@@ -753,12 +753,12 @@ void forspotfaces(hxint weld, const std::function<void(hxint node)>& f) {
 
 bool forspotchain(hxint weld, const std::function<void(hxint i, hxint node)>& f) {
   const Words welds(wa::spotweldptr), chain(wa::spotweldnodes);
-  if (weld < 1 || 3 * weld > welds.len || welds.at(3 * (weld - 1) + 2) <= 0) return false;
+  if (weld < 1 || weld > welds.len / 3 || welds.at(3 * (weld - 1) + 2) <= 0) return false;
   // The links count from 1, each 3 words: the node, its kind (1 a row)
   // and the next link (-1 after the last).
   hxint e = welds.at(3 * (weld - 1) + 1);
   const hxint bound = chain.len / 3;
-  for (hxint i = 1; e >= 1 && i <= bound && 3 * e <= chain.len && chain.at(3 * e - 1) == 1; ++i) {
+  for (hxint i = 1; e >= 1 && i <= bound && e <= bound && chain.at(3 * e - 1) == 1; ++i) {
     f(i, chain.at(3 * e - 2));
     e = chain.at(3 * e);
   }
