@@ -245,21 +245,30 @@ bool namedkind(hxint kind) { return kind >= 1 && kind <= 98 && kind != 20 && kin
 hxint headingwidth(hxint kind, std::int64_t w1) {
   if (!dispkindbuilt(kind)) return 0;
   switch (kind) {
-    case 1: case 5: case 41: case 43: case 44: case 96: return 42;
-    case 2: return 45;
+    case 1: case 41: case 43: case 44: return 42;
+    case 45: case 96: return 52;
+    case 2: return 49;
+    case 5: return 48;
+    case 76: return 50;
     case 3: return w1 == 0 || w1 == 1 ? 40 : 33;
     case 4: case 39: return 30;
     case 6: return 40;
-    case 7: case 12: return 47;
+    case 7: return 47;
+    case 12: return 45;
     case 8: return 35;
     case 9: case 11: case 42: return 36;
     case 10: return 21;
     case 13: case 14: case 53: return 37;
     case 15: return 51;
-    case 16: return 44;
+    case 16: return 36;
     case 17: return 39;
     case 21: return 59;
-    case 22: case 46: return 40;
+    case 22: return 39;
+    case 46: return 40;
+    case 34: return 26;
+    case 35: return 22;
+    case 63: return 44;
+    case 69: return 55;
     case 23: return static_cast<hxint>(hl::nodelabelheading.size());
     case 24: case 25: case 26: return 28;
     case 30: case 32: case 95: return 38;

@@ -75,7 +75,7 @@ void family(const Itemctx& x, const Member& m) {
   forface4records([&](const hxint* rec) {
     if (rec[4] != m.code || (m.keyword > 0 && rec[m.keyword - 1] != m.selector)) return;
     // Counted before any visibility test: faces out of view count too.
-    if (nodepartshown(rec[0]) == 1) degen.face(*x.c, rec);
+    degen.face(*x.c, rec);
     if (!headed) {
       itemheading(x, m.heading);
       pencolor(itemcolor(3));

@@ -3,17 +3,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "graphics/devices/picout.h"
+#include "graphics/hiddenline/hlbound.h"
 #include "graphics/wireframe/labelframe.h"
 #include "input/message.h"
 
 namespace hx::hl {
 
 double Itemctx::conecos() const {
-  // 0.9848 is cos 10 degrees, the cone of an angle never given.
-  return coneangle > 0.0 ? std::cos(coneangle * std::numbers::pi / 180.0) : 0.9848;
+  // The angle is kept in radians (the "angle" option converts the degrees
+  // typed); 0.9848 is cos 10 degrees, the cone of an angle never given.
+  return coneangle > 0.0 ? std::cos(coneangle) : 0.9848;
 }
 
 bool itemtitles(bool titleon, hxint entries) { return titleon && entries < 2; }
@@ -90,7 +91,8 @@ hxint shownnode(const Itemctx& x, hxint n) { return x.c == nullptr ? 0 : x.c->me
 Degencount::Degencount() : armed(degencounting()) {}
 
 void Degencount::face(const Mrgctx& c, const hxint* corners) {
-  if (armed && degenface(c, corners)) ++count;
+  // Only the faces of shown parts: the part that holds the first corner.
+  if (armed && nodepartshown(corners[0]) == 1 && degenface(c, corners)) ++count;
 }
 
 void Degencount::warn(const std::string& text) const {

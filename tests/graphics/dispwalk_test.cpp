@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -104,7 +105,9 @@ TEST_F(Walk, TheTitleAndHeadingBandsFollowTheirTexts) {
     std::vector<hxint> kinds;
     hxint heading;  // characters
   };
-  for (const Case& k : {Case{{}, 16}, Case{{28, 29}, 24}, Case{{28}, 32}, Case{{36}, 25}}) {
+  for (const Case& k : {Case{{}, 16}, Case{{28, 29}, 24}, Case{{28}, 32}, Case{{36}, 25},
+                       // symmetry plane, pressure, bulk fluid, joint: their headings' lengths
+                       Case{{2}, 49}, Case{{5}, 48}, Case{{76}, 50}, Case{{12}, 45}}) {
     displistclear();
     for (const hxint kind : k.kinds) ASSERT_TRUE(displistadd(kind, nullptr));
     run();
@@ -116,6 +119,33 @@ TEST_F(Walk, TheTitleAndHeadingBandsFollowTheirTexts) {
     EXPECT_FALSE(reserved(0, 30));
   }
   setpicturelen(0);
+}
+
+// Every built kind alone: the heading band is as wide as the heading its
+// routine draws at (0.01, 1 - 2 ch), whatever the kind.
+TEST_F(Walk, EachKindsHeadingBandFollowsTheHeadingItDraws) {
+  const hl::Visraster& r = hldisp.raster;
+  auto reserved = [&](hxint i, hxint j) { return r.at(r.cell(i, j)) == hl::depthreserved; };
+  hxint seen = 0;
+  for (hxint kind = 1; kind <= 98; ++kind) {
+    if (!dispkindbuilt(kind) || kind == 36) continue;
+    displistclear();
+    const std::int64_t w[4] = {1, 0, 0, 0};
+    ASSERT_TRUE(displistadd(kind, w));
+    run();
+    const hxtest::Drawntext* head = nullptr;
+    for (const auto& t : c.texts)
+      if (std::abs(t.x - 0.01) < 1e-9 && std::abs(t.y - 0.96) < 1e-9) head = &t;
+    if (head == nullptr) continue;
+    ++seen;
+    const auto n = static_cast<double>(head->text.size());
+    const hxint edge = static_cast<hxint>(512 * std::min(1.0, n * 0.01 + 0.01));
+    EXPECT_TRUE(reserved(edge, 20)) << kind << " \"" << head->text << "\"";
+    if (edge + 1 < 512) {
+      EXPECT_FALSE(reserved(edge + 1, 20)) << kind << " \"" << head->text << "\"";
+    }
+  }
+  EXPECT_GT(seen, 20);
 }
 
 // Every kind once (with its words): passed over, drawn or named once in the

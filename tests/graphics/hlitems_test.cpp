@@ -6,6 +6,8 @@
 // armed setting 47 makes.
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include <string>
 #include <vector>
 
@@ -134,13 +136,22 @@ TEST_F(Items, DegenerateFacesCountOnlyWhileTheSettingIsArmed) {
     on.warn(" degenerate shell elements in x");
   });
   EXPECT_EQ(s.out, " warning -    2 degenerate shell elements in x\n");
+  // A face of a part not shown is not counted.
+  setpartint(1, Partint::display, 0);
+  hl::Degencount hidden;
+  hidden.face(m, bad);
+  EXPECT_EQ(hidden.count, 0);
+  setpartint(1, Partint::display, 1);
 }
 
 TEST(Itemctx, TheConeAngleGivesTheHeadOnCosine) {
   hl::Itemctx x;
   EXPECT_DOUBLE_EQ(x.conecos(), 0.9848);
-  x.coneangle = 60.0;
+  // The cone angle arrives in radians, as the "angle" option stores it.
+  x.coneangle = std::numbers::pi / 3.0;
   EXPECT_NEAR(x.conecos(), 0.5, 1e-12);
+  x.coneangle = 80.0 * std::numbers::pi / 180.0;
+  EXPECT_NEAR(x.conecos(), 0.173648, 1e-6);
   const std::int64_t w[2] = {7, 9};
   const hl::Item it{3, w, 2};
   EXPECT_EQ(it.word(1), 7);
