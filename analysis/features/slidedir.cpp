@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "analysis/features/featdefs.h"
 #include "analysis/features/slideifs.h"
@@ -13,6 +14,7 @@
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "graphics/wireframe/featview.h"
 #include "input/message.h"
 #include "part/bitfield.h"
 #include "part/meshcounts.h"
@@ -158,6 +160,27 @@ bool directory() {
          walen(wa::slideif9) >= slidedir.silistoff;
 }
 
+// The interfaces as the pictures read them: each one's type and the nodes
+// of its two sides from the directory (none while it is stale).
+void publishslides() {
+  Featview f = featview;
+  f.slides.assign(static_cast<std::size_t>(std::max<hxint>(featcounts.sid, 0)), Featview::Slide{});
+  const bool lists = directory();
+  for (hxint n = 1; n <= featcounts.sid; ++n) {
+    Featview::Slide& v = f.slides[static_cast<std::size_t>(n - 1)];
+    v.type = sidtype(n);
+    v.defined = v.type != 0;
+    if (!lists) continue;
+    for (int s = 0; s < 2; ++s) {
+      std::vector<hxint>& l = s == 0 ? v.slaves : v.masters;
+      const hxint count = rec(n, s == 0 ? Sirw::snodes : Sirw::mnodes);
+      const hxint at = areaword(s, rec(n, s == 0 ? Sirw::sstart : Sirw::mstart));
+      for (hxint q = 0; q < count; ++q) l.push_back(waint(wa::slideif9, at + q));
+    }
+  }
+  setfeatview(f);
+}
+
 }  // namespace
 
 void sidirclear() { analysis::slidedir.sidirok = false; }
@@ -167,7 +190,10 @@ void slideindex() {
   const hxint ns = featcounts.sid;
   Slidedir& d = analysis::slidedir;
   const bool same = d.fc4 == scrstate.fc4.count && d.fc8 == scrstate.fc8.count && d.nc == scrstate.nc.count;
-  if (ns == 0 || (d.sidirok && same && d.built == ns)) return;
+  if (ns == 0 || (d.sidirok && same && d.built == ns)) {
+    publishslides();
+    return;
+  }
   waensure(wa::slideif9, Sirw::words * ns + Sirw::words);
   d.sitaboff = 0;
   d.silistoff = Sirw::words * ns + Sirw::words;
@@ -177,6 +203,7 @@ void slideindex() {
   d.fc4 = scrstate.fc4.count;
   d.fc8 = scrstate.fc8.count;
   d.nc = scrstate.nc.count;
+  publishslides();
 }
 
 void sidirbuild(hxint tab, hxint list) {

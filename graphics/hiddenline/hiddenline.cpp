@@ -134,6 +134,13 @@ Kindroutines kindroutines(hxint kind) {
     case 59: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspmasses(x); }, massdepth};
     case 73: return {nullptr, facesetdepth};
     case 38: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::dspcfxbc(x, it.word(1)); }};
+    case 3: return {[](const hl::Itemctx& x, const hl::Item& it) {
+      // The side letter of word 2 as an 8-character word.
+      std::string side(1, static_cast<char>(it.word(2) & 0xff));
+      side.resize(8, ' ');
+      hl::Drawsink o;
+      hl::dspslide(x, it.word(1), side, o);
+    }};
     case 55: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspinoutlets(x, 1); }};
     case 62: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspinoutlets(x, 2); }};
     case 91: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::dspfluentbc(x, it.word(1)); }};
@@ -242,7 +249,7 @@ bool namedkind(hxint kind) { return kind >= 1 && kind <= 98 && kind != 20 && kin
 
 // The characters of the heading that an entry of the kind writes (0: none),
 // which its band of the raster keeps free.
-hxint headingwidth(hxint kind, std::int64_t w1) {
+hxint headingwidth(hxint kind, std::int64_t w1, std::int64_t w2) {
   if (!dispkindbuilt(kind)) return 0;
   switch (kind) {
     case 1: case 41: case 43: case 44: return 42;
@@ -250,7 +257,7 @@ hxint headingwidth(hxint kind, std::int64_t w1) {
     case 2: return 49;
     case 5: return 48;
     case 76: return 50;
-    case 3: return w1 == 0 || w1 == 1 ? 40 : 33;
+    case 3: return (w2 & 0xff) == 'b' ? 39 : 46;
     case 4: case 39: return 30;
     case 6: return 40;
     case 7: return 47;
@@ -551,7 +558,7 @@ hxint headingof(const Drawset& d, bool exploded) {
   if (d.kinds.empty()) return 16;
   if (exploded) return 25;
   if (d.kinds.size() >= 2) return 24;
-  return headingwidth(d.kinds.front(), d.words.empty() ? 0 : d.words.front());
+  return headingwidth(d.kinds.front(), d.words.empty() ? 0 : d.words[0], d.words.size() < 2 ? 0 : d.words[1]);
 }
 
 }  // namespace

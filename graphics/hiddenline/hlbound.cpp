@@ -15,10 +15,15 @@
 
 namespace hx {
 
-hxint nodepartshown(hxint n) {
+hxint nodepart(hxint n) {
   for (hxint i = 1; i <= parmget(parm::nparts); ++i)
-    if (partint(i, Partint::firstnode) <= n && n <= partint(i, Partint::lastnode)) return partint(i, Partint::display);
+    if (partint(i, Partint::firstnode) <= n && n <= partint(i, Partint::lastnode)) return i;
   return 0;
+}
+
+hxint nodepartshown(hxint n) {
+  const hxint i = nodepart(n);
+  return i == 0 ? 0 : partint(i, Partint::display);
 }
 
 }  // namespace hx

@@ -13,8 +13,10 @@
 
 namespace hx {
 
-// The display flag of the first part (in table order) whose node range
-// holds node n; 0 when none does.
+// The first part (in table order) whose node range holds node n; 0 when
+// none does.
+hxint nodepart(hxint n);
+// The display flag of that part; 0 when no part holds n.
 hxint nodepartshown(hxint n);
 
 }  // namespace hx

@@ -8,17 +8,25 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/elemgeom.h"
+#include "core/scratchrec.h"
+#include "core/settings.h"
 #include "core/textfmt.h"
+#include "core/vecops.h"
 #include "graphics/devices/picout.h"
 #include "graphics/hiddenline/hiddenline.h"
+#include "graphics/hiddenline/hlbound.h"
 #include "graphics/hiddenline/hlsymbols.h"
 #include "graphics/hiddenline/labelgrid.h"
 #include "graphics/view/projscene.h"
 #include "graphics/view/viewstate.h"
 #include "graphics/wireframe/facecond.h"
+#include "graphics/wireframe/featview.h"
+#include "graphics/wireframe/hexmark.h"
 #include "graphics/wireframe/nodecond.h"
+#include "part/parttable.h"
 
 namespace hx::hl {
 
@@ -49,11 +57,13 @@ Corners corners(const Itemctx& x, const hxint* nodes) {
 
 // The depth tests of a corner: near (within 2 of the raster), not under
 // (the raster at most 1 above it), the nearest thing at its cell.
-enum class Cornertest { near, notunder, seen };
+// A slide segment's corners only need to lie within 25 of the raster.
+enum class Cornertest { near, notunder, seen, slide };
 bool visible(const Itemctx& x, const Nodeat& p, Cornertest t) {
   if (t == Cornertest::seen) return p.seen();
   if (!p.inside || !(p.d < x.r->limit)) return false;
   const auto d = static_cast<hxint>(std::trunc(p.d));
+  if (t == Cornertest::slide) return std::abs(p.value - d) <= 25;
   return t == Cornertest::near ? std::abs(p.value - d) <= 2 : p.value <= d + 1;
 }
 bool allvisible(const Itemctx& x, const Corners& q, Cornertest t) {
@@ -382,6 +392,117 @@ void dspshellnormals(const Itemctx& x, const Polylists& p, Hlsink& out) {
         for (double& w : n) w /= l;
       facesymbol(x, ct, n, s, out);
     }
+}
+
+namespace {
+
+// The side a slide display asks for: 1 master, 0 slave, 2 both.
+int slideside(std::string_view w) {
+  while (!w.empty() && w.back() == ' ') w.remove_suffix(1);
+  if (w == "m" || w == "msr" || w == "mast" || w == "master") return 1;
+  if (w == "b" || w == "both") return 2;
+  return 0;
+}
+
+// The centre of an 8-node segment (0.5 the mid-side nodes less 0.25 the
+// corners, in window place and raster depth alike) and its normal
+// (P4 - P8) x (P6 - P2) of the ring corner, mid-side, corner ...; false
+// when a node or the centre is cut, off the raster or hidden.
+bool quadsegment(const Itemctx& x, const hxint* f8, Centre& ct, double n[3]) {
+  const Visraster& r = *x.r;
+  Nodeat p[8];
+  for (int k = 0; k < 8; ++k) {
+    if (!x.c->has(f8[Fc8w::nodes + k])) return false;
+    p[k] = nodeat(x, f8[Fc8w::nodes + k]);
+    if (!(p[k].d < r.limit)) return false;
+  }
+  double wx = 0.0, wy = 0.0, d = 0.0;
+  for (int k = 0; k < 8; ++k) {
+    const double f = k < 4 ? -0.25 : 0.5;
+    wx += f * p[k].x, wy += f * p[k].y, d += f * p[k].d;
+  }
+  const double X = std::trunc(wx * static_cast<double>(r.w)), Y = std::trunc((1.0 - wy) * static_cast<double>(r.h));
+  if (!(X >= 0.0 && X < static_cast<double>(r.w) && Y >= 0.0 && Y < static_cast<double>(r.h)) || !(d < r.limit))
+    return false;
+  const hxint v = r.at(r.cell(static_cast<hxint>(X), static_cast<hxint>(Y)));
+  if (std::abs(static_cast<double>(v) - std::trunc(d)) > 25.0) return false;
+  ct.wx = wx, ct.wy = wy;
+  unproject(wx, wy, d / x.zscale + x.zoff, ct.v.x, ct.v.y, ct.v.z);
+  // The mid-side nodes are the ring's even places: P2 = 5th, P4 = 6th,
+  // P6 = 7th, P8 = 8th of the record.
+  const Vpoint m2 = viewof(p[4]), m4 = viewof(p[5]), m6 = viewof(p[6]), m8 = viewof(p[7]);
+  const double a[3] = {m4.x - m8.x, m4.y - m8.y, (m4.z - m8.z) * kz()};
+  const double b[3] = {m6.x - m2.x, m6.y - m2.y, (m6.z - m2.z) * kz()};
+  unitcross(a, b, n);
+  return true;
+}
+
+}  // namespace
+
+void dspslide(const Itemctx& x, hxint n, std::string_view sideword, Hlsink& out) {
+  const Mrgctx& c = *x.c;
+  const int side = slideside(sideword);
+  heading(x, std::string(side == 1   ? "Hexmaker display master slide surface "
+                         : side == 2 ? "Hexmaker display slide surface "
+                                     : "Hexmaker display  slave slide surface ") +
+                 fmti(n, 8));
+  const Featview::Slide* si =
+      n >= 1 && n <= static_cast<hxint>(featview.slides.size()) ? &featview.slides[static_cast<std::size_t>(n - 1)] : nullptr;
+  if (si == nullptr || !si->defined)
+    itemwarning(" warning - sliding interface " + fmti(n, 8) + " does not exist (SID)");
+  const hxint type = si == nullptr ? 0 : si->type;
+  const bool nodetype = type >= 5 && type <= 8;
+  // A segment of the interface and the side asked for; the slave segments
+  // of a node-to-surface interface are its nodes instead.
+  auto takes = [&](hxint iface, hxint s) {
+    return iface == n && (side == 2 || s == side) && (s == 1 || !nodetype);
+  };
+  hxint counted = 0;
+  forface4records([&](const hxint* r) {
+    if (r[Fc4w::mat] != fc4slideseg || !takes(r[Fc4w::siface], r[Fc4w::siside])) return;
+    ++counted;
+    if (nodepartshown(r[0]) == 0) return;
+    const Corners q = corners(x, r);
+    if (!allvisible(x, q, Cornertest::slide)) return;
+    const Centre ct = centreof(x, q, collapsed(c, r));
+    double nv[3];
+    normalof(q, nv);
+    pencolor(r[Fc4w::siside] == 1 ? 7 : 2);
+    facesymbol(x, ct, nv, x.tokenscale, out);
+  });
+  hxint f8[26];
+  scrfc8rew();
+  for (hxint k = 1; k <= scrstate.fc8.count; ++k) {
+    scrfc8get(f8);
+    if (f8[Fc8w::kind] != fc4slideseg || !takes(f8[Fc8w::siface], f8[Fc8w::siside])) continue;
+    ++counted;
+    // Only a part not shown hides it: a node in no part does not.
+    const hxint part = nodepart(f8[0]);
+    if (part != 0 && partint(part, Partint::display) == 0) continue;
+    Centre ct;
+    double nv[3];
+    if (!quadsegment(x, f8, ct, nv)) continue;
+    pencolor(f8[Fc8w::siside] == 1 ? 7 : 2);
+    facesymbol(x, ct, nv, x.tokenscale, out);
+  }
+  // The slave nodes of a node-to-surface interface, hidden only by the cut.
+  if (side != 1 && si != nullptr && si->defined && nodetype) {
+    std::vector<char> onslave(static_cast<std::size_t>(std::max<hxint>(c.n, 0) + 1), 0);
+    for (const hxint v : si->slaves)
+      if (c.has(v)) onslave[static_cast<std::size_t>(v)] = 1;
+    pencolor(2);
+    for (hxint i = 1; i <= parmget(parm::nparts); ++i) {
+      if (partint(i, Partint::display) != 1) continue;
+      const hxint last = std::min(partint(i, Partint::lastnode), c.n);
+      for (hxint j = std::max<hxint>(partint(i, Partint::firstnode), 1); j <= last; ++j) {
+        if (onslave[static_cast<std::size_t>(j)] == 0) continue;
+        ++counted;
+        const Nodeat p = nodeat(x, j);
+        if (p.d < x.r->limit) drawhexmark(p.x, p.y, x.tokenscale);
+      }
+    }
+  }
+  if (counted == 0) itemwarning(" warning - no sliding segments");
 }
 
 }  // namespace hx::hl

@@ -9,6 +9,8 @@
 // 47 is armed and warned of once.
 #pragma once
 
+#include <string_view>
+
 #include "core/types.h"
 #include "graphics/hiddenline/hlitems.h"
 #include "graphics/hiddenline/hlwalk.h"
@@ -31,6 +33,11 @@ void dspenclnums(const Itemctx& x);
 // through each visible face's centre, against its normal for a positive
 // load, relative to the largest.
 void dsppressure(const Itemctx& x, hxint kind, hxint n, Hlsink& out);
+// Kind 3: the segments of sliding interface n's side ("m", "msr",
+// "mast", "master"; "b", "both"; else the slave side) as face symbols in
+// pen 7 (master) or 2 (slave), and the slave nodes of a node-to-surface
+// interface as hexagons.
+void dspslide(const Itemctx& x, hxint n, std::string_view sideword, Hlsink& out);
 // Kind 39: the facing of the shown shells of both element orders.
 void dspshellnormals(const Itemctx& x, const Polylists& p, Hlsink& out);
 

@@ -21,6 +21,7 @@ struct Featview {
   };
   struct Slide {
     bool defined = false;
+    hxint type = 0;                      // the interface's type code (0: not defined)
     std::vector<hxint> slaves, masters;  // generated node numbers
   };
   std::vector<Plane> planes;                // plane n at n - 1

@@ -14,6 +14,7 @@
 #include "core/types.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "graphics/wireframe/featview.h"
 #include "part/meshcounts.h"
 #include "tests/main/everyrun.h"
 #include "tests/support/meshfixture.h"
@@ -251,6 +252,16 @@ TEST(Slidedir, ListsFromSegmentsAndNodes) {
   // Current: no second summary.
   s.run("", [] { slideindex(); });
   EXPECT_EQ(s.out, "");
+  // The pictures read the same lists and each interface's type.
+  ASSERT_EQ(featview.slides.size(), 5U);
+  EXPECT_EQ(featview.slides[0].slaves, list(1, 0));
+  EXPECT_EQ(featview.slides[0].masters, list(1, 1));
+  EXPECT_EQ(featview.slides[1].slaves, (std::vector<hxint>{20, 30}));
+  EXPECT_EQ(featview.slides[2].masters, (std::vector<hxint>{40}));
+  for (hxint n = 1; n <= 5; ++n) {
+    EXPECT_TRUE(featview.slides[static_cast<std::size_t>(n - 1)].defined) << n;
+    EXPECT_EQ(featview.slides[static_cast<std::size_t>(n - 1)].type, sidtype(n)) << n;
+  }
   // The pair tests.
   EXPECT_TRUE(sioppside(2, 12));
   EXPECT_TRUE(sioppside(12, 2));

@@ -24,6 +24,7 @@
 #include "graphics/hiddenline/hlaxesitems.h"
 #include "graphics/hiddenline/hlfacecond.h"
 #include "graphics/view/viewstate.h"
+#include "graphics/wireframe/featview.h"
 #include "graphics/wireframe/mrgctx.h"
 #include "part/bitfield.h"
 #include "part/meshcounts.h"
@@ -131,6 +132,66 @@ TEST_F(Faces, ConditionSymbolsFollowTheFacing) {
   EXPECT_EQ(segsnear(0.5, 0.4), 10);
   EXPECT_EQ(c.segs.size(), 18U);
   EXPECT_EQ(out.count(), 0);
+}
+
+// Sliding interface 1: a master segment facing the viewer, a slave one
+// seen from behind; the side asked for chooses them, the pens tell them
+// apart; a node-to-surface interface shows its slave nodes as hexagons,
+// also where they are hidden, and none of its slave segments.
+TEST_F(Faces, SlideSurfacesOfTheSideAskedFor) {
+  const hxint a = face(0.1, false), b = face(0.4, false), t = face(0.7, false);
+  done();
+  auto segment = [](hxint first, bool reversed, hxint side) {
+    hxint rec[17] = {first, reversed ? first + 3 : first + 1, first + 2, reversed ? first + 1 : first + 3, fc4slideseg};
+    rec[Fc4w::siface] = 1, rec[Fc4w::siside] = side;
+    scrfc4put(rec);
+    meshadd(&Meshcounts::nface4rec, 1);
+  };
+  segment(a, false, 1);
+  segment(b, true, 0);
+  Featview fv;
+  fv.slides.resize(1);
+  fv.slides[0].defined = true, fv.slides[0].type = 3;
+  fv.slides[0].slaves = {t, t + 1};
+  setfeatview(fv);
+  auto pens = [&](double x, double y) {
+    std::set<hxint> p;
+    for (const auto& g : c.segs)
+      if (std::hypot(0.5 * (g.x1 + g.x2) - x, 0.5 * (g.y1 + g.y2) - y) < 0.015) p.insert(g.pen);
+    return p;
+  };
+  struct Case {
+    const char* side;
+    std::string heading;
+    int ata, atb;  // segments about each segment's centre
+  };
+  for (const Case& k : {Case{"master  ", "Hexmaker display master slide surface        1", 8, 0},
+                        Case{"s       ", "Hexmaker display  slave slide surface        1", 0, 10},
+                        Case{"both    ", "Hexmaker display slide surface        1", 8, 10}}) {
+    c.segs.clear(), c.texts.clear();
+    hl::Recsink out;
+    EXPECT_TRUE(run([&] { hl::dspslide(ctx(), 1, k.side, out); }).empty()) << k.side;
+    EXPECT_EQ(texts(), std::vector<std::string>{k.heading});
+    EXPECT_EQ(segsnear(0.2, 0.4), k.ata) << k.side;
+    EXPECT_EQ(segsnear(0.5, 0.4), k.atb) << k.side;
+    EXPECT_EQ(c.segs.size(), static_cast<std::size_t>(k.ata + k.atb)) << k.side;
+  }
+  EXPECT_NE(pens(0.2, 0.4), pens(0.5, 0.4));
+  // A node-to-surface interface: its slave segments are its nodes.
+  fv.slides[0].type = 5;
+  setfeatview(fv);
+  hl::rasterfillrect(r, 5000, 0, 127, 0, 127);  // everything hidden but the cut
+  c.segs.clear(), c.texts.clear();
+  hl::Recsink out;
+  EXPECT_TRUE(run([&] { hl::dspslide(ctx(), 1, "b       ", out); }).empty());
+  EXPECT_EQ(segsnear(0.5, 0.4), 0);
+  EXPECT_EQ(c.segs.size(), 12U);  // two hexagons, the master segment hidden
+  // An interface not defined: both warnings.
+  c.segs.clear(), c.texts.clear();
+  EXPECT_EQ(run([&] { hl::dspslide(ctx(), 2, "m       ", out); }),
+            (std::vector<std::string>{" warning - sliding interface        2 does not exist (SID)",
+                                      " warning - no sliding segments"}));
+  EXPECT_TRUE(c.segs.empty());
 }
 
 TEST_F(Faces, AFaceSeenAtASlantGetsAnArrowAlongItsNormal) {
