@@ -132,7 +132,10 @@ Kindroutines kindroutines(hxint kind) {
     case 33: return {mergenodesitem};
     case 95: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspelemlabels2(x, 3); }};
     case 59: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspmasses(x); }, massdepth};
-    case 73: return {nullptr, facesetdepth};
+    case 73: return {[](const hl::Itemctx& x, const hl::Item& it) {
+      hl::Drawsink o;
+      hl::dspfacenorm(x, it.word(1), it.word(2), o);
+    }, facesetdepth};
     case 38: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::dspcfxbc(x, it.word(1)); }};
     case 3: return {[](const hl::Itemctx& x, const hl::Item& it) {
       // The side letter of word 2 as an 8-character word.
@@ -303,7 +306,7 @@ hxint headingwidth(hxint kind, std::int64_t w1, std::int64_t w2) {
     case 65: return 29;
     case 68: case 88: return 45;
     case 72: return 51;
-    case 74: return 34;
+    case 73: case 74: return 34;
     case 77: return 33;
     case 78: return 43;
     case 79: return 35;

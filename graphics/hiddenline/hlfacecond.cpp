@@ -26,6 +26,7 @@
 #include "graphics/wireframe/featview.h"
 #include "graphics/wireframe/hexmark.h"
 #include "graphics/wireframe/nodecond.h"
+#include "graphics/wireframe/pointitems.h"
 #include "part/parttable.h"
 
 namespace hx::hl {
@@ -404,21 +405,23 @@ int slideside(std::string_view w) {
   return 0;
 }
 
-// The centre of an 8-node segment (0.5 the mid-side nodes less 0.25 the
-// corners, in window place and raster depth alike) and its normal
-// (P4 - P8) x (P6 - P2) of the ring corner, mid-side, corner ...; false
-// when a node or the centre is cut, off the raster or hidden.
-bool quadsegment(const Itemctx& x, const hxint* f8, Centre& ct, double n[3]) {
+// The centre of an 8-node face given as its ring P1 .. P8 (corner,
+// mid-side, corner ...): 0.5 the mid-side nodes less 0.25 the corners, in
+// window place and raster depth alike; and its normal (P4 - P8) x
+// (P6 - P2), the diagonals between mid-side nodes. False when the centre
+// is cut, off the raster or more than 25 from it, or (everynode) a node
+// is cut.
+bool quadcentre(const Itemctx& x, const hxint ring[8], bool everynode, Centre& ct, double n[3]) {
   const Visraster& r = *x.r;
   Nodeat p[8];
   for (int k = 0; k < 8; ++k) {
-    if (!x.c->has(f8[Fc8w::nodes + k])) return false;
-    p[k] = nodeat(x, f8[Fc8w::nodes + k]);
-    if (!(p[k].d < r.limit)) return false;
+    if (!x.c->has(ring[k])) return false;
+    p[k] = nodeat(x, ring[k]);
+    if (everynode && !(p[k].d < r.limit)) return false;
   }
   double wx = 0.0, wy = 0.0, d = 0.0;
   for (int k = 0; k < 8; ++k) {
-    const double f = k < 4 ? -0.25 : 0.5;
+    const double f = k % 2 == 0 ? -0.25 : 0.5;
     wx += f * p[k].x, wy += f * p[k].y, d += f * p[k].d;
   }
   const double X = std::trunc(wx * static_cast<double>(r.w)), Y = std::trunc((1.0 - wy) * static_cast<double>(r.h));
@@ -428,13 +431,30 @@ bool quadsegment(const Itemctx& x, const hxint* f8, Centre& ct, double n[3]) {
   if (std::abs(static_cast<double>(v) - std::trunc(d)) > 25.0) return false;
   ct.wx = wx, ct.wy = wy;
   unproject(wx, wy, d / x.zscale + x.zoff, ct.v.x, ct.v.y, ct.v.z);
-  // The mid-side nodes are the ring's even places: P2 = 5th, P4 = 6th,
-  // P6 = 7th, P8 = 8th of the record.
-  const Vpoint m2 = viewof(p[4]), m4 = viewof(p[5]), m6 = viewof(p[6]), m8 = viewof(p[7]);
+  const Vpoint m2 = viewof(p[1]), m4 = viewof(p[3]), m6 = viewof(p[5]), m8 = viewof(p[7]);
   const double a[3] = {m4.x - m8.x, m4.y - m8.y, (m4.z - m8.z) * kz()};
   const double b[3] = {m6.x - m2.x, m6.y - m2.y, (m6.z - m2.z) * kz()};
   unitcross(a, b, n);
   return true;
+}
+
+// The symbol of a 4-node face: each corner in front of the cut, on the
+// raster and within 25 of it; the centre by facemidcell (a collapsed face
+// as a triangle), the normal of the corners. False when it gets none.
+bool linearsymbol(const Itemctx& x, const hxint* nodes, Hlsink& out) {
+  const Corners q = corners(x, nodes);
+  if (!allvisible(x, q, Cornertest::slide)) return false;
+  const Centre ct = centreof(x, q, collapsed(*x.c, nodes));
+  double nv[3];
+  normalof(q, nv);
+  facesymbol(x, ct, nv, x.tokenscale, out);
+  return true;
+}
+// The same of an 8-node face given as its ring.
+void quadsymbol(const Itemctx& x, const hxint ring[8], bool everynode, Hlsink& out) {
+  Centre ct;
+  double nv[3];
+  if (quadcentre(x, ring, everynode, ct, nv)) facesymbol(x, ct, nv, x.tokenscale, out);
 }
 
 }  // namespace
@@ -462,13 +482,8 @@ void dspslide(const Itemctx& x, hxint n, std::string_view sideword, Hlsink& out)
     if (r[Fc4w::mat] != fc4slideseg || !takes(r[Fc4w::siface], r[Fc4w::siside])) return;
     ++counted;
     if (nodepartshown(r[0]) == 0) return;
-    const Corners q = corners(x, r);
-    if (!allvisible(x, q, Cornertest::slide)) return;
-    const Centre ct = centreof(x, q, collapsed(c, r));
-    double nv[3];
-    normalof(q, nv);
     pencolor(r[Fc4w::siside] == 1 ? 7 : 2);
-    facesymbol(x, ct, nv, x.tokenscale, out);
+    linearsymbol(x, r, out);
   });
   hxint f8[26];
   scrfc8rew();
@@ -479,11 +494,10 @@ void dspslide(const Itemctx& x, hxint n, std::string_view sideword, Hlsink& out)
     // Only a part not shown hides it: a node in no part does not.
     const hxint part = nodepart(f8[0]);
     if (part != 0 && partint(part, Partint::display) == 0) continue;
-    Centre ct;
-    double nv[3];
-    if (!quadsegment(x, f8, ct, nv)) continue;
+    const hxint* v = f8 + Fc8w::nodes;
+    const hxint ring[8] = {v[0], v[4], v[1], v[5], v[2], v[6], v[3], v[7]};
     pencolor(f8[Fc8w::siside] == 1 ? 7 : 2);
-    facesymbol(x, ct, nv, x.tokenscale, out);
+    quadsymbol(x, ring, true, out);
   }
   // The slave nodes of a node-to-surface interface, hidden only by the cut.
   if (side != 1 && si != nullptr && si->defined && nodetype) {
@@ -503,6 +517,19 @@ void dspslide(const Itemctx& x, hxint n, std::string_view sideword, Hlsink& out)
     }
   }
   if (counted == 0) itemwarning(" warning - no sliding segments");
+}
+
+void dspfacenorm(const Itemctx& x, std::int64_t w1, std::int64_t w2, Hlsink& out) {
+  const std::string name = packedname(w1, w2);
+  heading(x, "Hexmaker display face set " + name);
+  pencolor(2);
+  const hxint count = forfsetentries(name, [&](hxint k, const hxint* w) {
+    hxint nodes[8];
+    const int n = fsetoutline(k, w, nodes);
+    if (n == 4) linearsymbol(x, nodes, out);
+    else if (n == 8) quadsymbol(x, nodes, false, out);
+  });
+  if (count == 0) itemwarning(" warning - no faces in face set " + name);
 }
 
 }  // namespace hx::hl

@@ -9,6 +9,7 @@
 // 47 is armed and warned of once.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "core/types.h"
@@ -38,6 +39,10 @@ void dsppressure(const Itemctx& x, hxint kind, hxint n, Hlsink& out);
 // pen 7 (master) or 2 (slave), and the slave nodes of a node-to-surface
 // interface as hexagons.
 void dspslide(const Itemctx& x, hxint n, std::string_view sideword, Hlsink& out);
+// Kind 73: which way each face of the face set (name packed in two words)
+// points, an octagon head-on (its strokes from behind), else an arrow
+// along its normal.
+void dspfacenorm(const Itemctx& x, std::int64_t w1, std::int64_t w2, Hlsink& out);
 // Kind 39: the facing of the shown shells of both element orders.
 void dspshellnormals(const Itemctx& x, const Polylists& p, Hlsink& out);
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <bit>
@@ -22,6 +23,7 @@
 #include "core/workspace.h"
 #include "graphics/display/redraw.h"
 #include "graphics/hiddenline/hlcondfaces.h"
+#include "graphics/hiddenline/hlfacecond.h"
 #include "graphics/hiddenline/hlitems.h"
 #include "graphics/hiddenline/labelgrid.h"
 #include "graphics/hiddenline/hlnodemarks.h"
@@ -706,6 +708,22 @@ TEST_F(Pointitems, FaceSetFacesAreOutlinedAndLabelledWhereAllCornersAreSeen) {
   // Both outlined: the second's hidden corner dashed.
   EXPECT_GT(out.count(), 8);
   s.run("", [&] { hl::dspfaceset(v, blankword(), blankword(), 1, out); });
+  EXPECT_EQ(s.out, " warning - no faces in face set\n");
+  // The normals: the first face, on the surface and facing the viewer, an
+  // octagon; the second, a corner 100 nearer than the raster, none.
+  c.segs.clear(), c.texts.clear();
+  hl::Recsink arrows;
+  s.run("", [&] { hl::dspfacenorm(v, ringword(), blankword(), arrows); });
+  EXPECT_EQ(s.out, "");
+  EXPECT_EQ(texts("Hexmaker display face set ring    "), 1);
+  EXPECT_EQ(c.segs.size(), 8U);
+  EXPECT_EQ(arrows.count(), 0);
+  // Seen from behind (its corners reversed): the octagon's two strokes too.
+  for (std::size_t e = 0; e < ringfaces().size(); e += 13) std::swap(ringfaces()[e + 4], ringfaces()[e + 6]);
+  c.segs.clear();
+  hl::dspfacenorm(v, ringword(), blankword(), arrows);
+  EXPECT_EQ(c.segs.size(), 10U);
+  s.run("", [&] { hl::dspfacenorm(v, blankword(), blankword(), arrows); });
   EXPECT_EQ(s.out, " warning - no faces in face set\n");
   sv.fsetmembers = nullptr;
   setsetviews(sv);
