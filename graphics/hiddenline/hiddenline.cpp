@@ -452,6 +452,16 @@ hl::Itemroutine partkindroutine(hxint kind) {
     case 49: return [](const hl::Itemctx& x, const hl::Item&) { hl::dspsurfedges(x); };
     case 51: return [](const hl::Itemctx& x, const hl::Item&) { hl::dspcurves(x); };
     case 53: return [](const hl::Itemctx& x, const hl::Item&) { hl::dspcurvepts(x); };
+    case 57: return [](const hl::Itemctx& x, const hl::Item&) {
+      bool drawn = false;
+      withbuiltnodes([&](Realarr mx, Realarr my, Realarr mz, hxint rows) {
+        hl::dsppartnumsp(x, mx, my, mz, rows);
+        drawn = true;
+      });
+      // No part built before: the heading and a cleared grid all the same.
+      static constexpr double none = 0.0;
+      if (!drawn) hl::dsppartnumsp(x, &none, &none, &none, 0);
+    };
     case 77: return [](const hl::Itemctx& x, const hl::Item&) {
       hl::dspbblabels(x);
       hl::dsppartlabels(x, openpartgrid(), 2);

@@ -64,7 +64,7 @@ void dsppartnums(const Itemctx& x) {
   }
 }
 
-void dsppartnumsp(const Itemctx& x, const double* mx, const double* my, const double* mz, hxint n) {
+void dsppartnumsp(const Itemctx& x, Realarr mx, Realarr my, Realarr mz, hxint n) {
   const Itemframe f(x);
   f.heading("Hexmaker display parts");
   const Viewstate& v = viewstate;
@@ -75,7 +75,7 @@ void dsppartnumsp(const Itemctx& x, const double* mx, const double* my, const do
     const hxint lo = std::max<hxint>(partint(i, Partint::firstnode), 1), hi = std::min(partint(i, Partint::lastnode), n);
     for (hxint g = lo; g <= hi; ++g) {
       double wx = 0.0, wy = 0.0, wz = 0.0;
-      projpoint(wx, wy, wz, mx[g - 1], my[g - 1], mz[g - 1], v.angle, v.zoom);
+      projpoint(wx, wy, wz, mx(g), my(g), mz(g), v.angle, v.zoom);
       if (partlabel(f, pointat(x, wx, wy, wz), text)) break;
     }
   }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "core/realarr.h"
 #include "core/types.h"
 #include "graphics/hiddenline/hlitems.h"
 #include "graphics/hiddenline/hlwalk.h"
@@ -18,8 +19,9 @@
 namespace hx::hl {
 
 void dsppartnums(const Itemctx& x);
-// The part phase: the nodes' model coordinates by node number (n nodes).
-void dsppartnumsp(const Itemctx& x, const double* mx, const double* my, const double* mz, hxint n);
+// The part phase: the parts built before the open one, their nodes' model
+// coordinates by node number from 1 (n nodes) projected here.
+void dsppartnumsp(const Itemctx& x, Realarr mx, Realarr my, Realarr mz, hxint n);
 // The set's name packed in two words.
 void dspnodeset(const Itemctx& x, std::int64_t w1, std::int64_t w2);
 void dsponodeset(const Itemctx& x, std::int64_t w1, std::int64_t w2, Hlsink& out);

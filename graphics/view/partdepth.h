@@ -42,15 +42,23 @@ hxint partdepthrange();
 // nothing is shown.
 bool partscreenext(Scrext& e);
 
+// The model coordinates of the parts already built (the merged node
+// table), when it is there: f(x, y, z, rows), by node number from 1.
+template <class F>
+void withbuiltnodes(F&& f) {
+  const hxint rows = parmget(parm::nodesize);
+  if (rows < 1 || walen(wa::work7) < nodecols * rows) return;
+  const std::int64_t* t = wordptr(wabase(wa::work7));
+  auto col = [&](Nodecol c) { return Realarr(t + nodecolpos(rows, c, 1) - 1); };
+  f(col(Nodecol::x), col(Nodecol::y), col(Nodecol::z), rows);
+}
+
 // The outline chains of the parts already built (work array 102 over the
 // merged node table), when both are there: f(list, x, y, z, rows).
 template <class F>
 void withoutlines(F&& f) {
-  const hxint rows = parmget(parm::nodesize);
-  if (rows < 1 || walen(wa::work7) < nodecols * rows || walen(wa::wirecoord) < 1) return;
-  const std::int64_t* t = wordptr(wabase(wa::work7));
-  auto col = [&](Nodecol c) { return Realarr(t + nodecolpos(rows, c, 1) - 1); };
-  f(wordptr(wabase(wa::wirecoord)), col(Nodecol::x), col(Nodecol::y), col(Nodecol::z), rows);
+  if (walen(wa::wirecoord) < 1) return;
+  withbuiltnodes([&](Realarr x, Realarr y, Realarr z, hxint rows) { f(wordptr(wabase(wa::wirecoord)), x, y, z, rows); });
 }
 
 }  // namespace hx
