@@ -37,6 +37,7 @@
 #include "graphics/hiddenline/hlnodecond.h"
 #include "graphics/hiddenline/hlregions.h"
 #include "graphics/hiddenline/partdisp.h"
+#include "graphics/hiddenline/partwin.h"
 #include "graphics/view/partdepth.h"
 #include "part/partidx.h"
 #include "graphics/wireframe/srfproj.h"
@@ -55,13 +56,102 @@
 
 namespace hx {
 
-void hlphysmesh(hxint, bool& overflow) { overflow = false; }
-void hlphyslines(hxint, bool& overflow) { overflow = false; }
-void hlcompedges(hxint, bool& overflow) { overflow = false; }
-void hlcomplines(hxint, bool& overflow) { overflow = false; }
-void hlcompfill() {}
-bool hlpiecesof(bool, Hlpieces&) { return false; }
-void rasterclear() {}
+namespace {
+
+// The hidden-line store of a part window: its scene, the range words and
+// the list of its passes, and both packed as the highlight reads them
+// (range words, then five words a piece) for the reduced counts n.
+struct Hlwinstore {
+  hl::Partscene s;
+  std::vector<std::int64_t> ranges;
+  hl::Linelist list;
+  std::vector<std::int64_t> packed;
+  hxint n[3] = {0, 0, 0};
+};
+Hlwinstore physstore, compstore;
+// The computational window's raster (its picture is always 512 x 512).
+hl::Visraster compraster(512, 512);
+
+Hlwinstore& storeof(bool physical) { return physical ? physstore : compstore; }
+
+void pack(Hlwinstore& w) {
+  w.packed = w.ranges;
+  const hxint c = w.list.count;
+  for (hxint k = 1; k <= c; ++k) {
+    const double* e = w.list.entry(k);
+    for (int q = 0; q < 5; ++q) w.packed.push_back(std::bit_cast<std::int64_t>(e[q]));
+  }
+  for (int d = 0; d < 3; ++d) w.n[d] = std::max<hxint>(idxtab.nred[d], 1);
+}
+
+// The open part's scene of a window for its list passes; false without
+// room for its arrays.
+bool gatherscene(bool physical, hl::Partscene& s) {
+  if (redrawstate.plate == 1 || !partwiregather(s.p, !physical)) return false;
+  s.step = physical ? idxtab.nodestep : 1;
+  s.linewidth = picout.linethick;
+  if (physical) {
+    s.zoff = partraster.depthbase, s.zscale = partraster.depthscale;
+    return true;
+  }
+  // The reduced nodes' depths follow their window y and x, normalised
+  // to 0..1 by the projection.
+  hxint nr = 1;
+  for (int d = 0; d < 3; ++d) nr *= s.p.n[d] = std::max<hxint>(idxtab.nred[d], 1);
+  if (walen(wa::piccoord) < 3 * nr) return false;
+  s.p.depth = Realarr(wordptr(wabase(wa::piccoord)) + 2 * nr);
+  hl::depthscale(0.0, 1.0, s.zoff, s.zscale);
+  return true;
+}
+
+// One list pass of a window into a list of the given capacity.
+template <class Pass>
+void listpass(bool physical, bool first, hxint capacity, bool& overflow, Pass pass) {
+  Hlwinstore& w = storeof(physical);
+  overflow = false;
+  if (first && !gatherscene(physical, w.s)) {
+    w.list.count = 0;
+    w.ranges.clear();
+    w.packed.clear();
+    return;
+  }
+  if (w.ranges.empty() && !first) return;
+  w.list.reserve(std::max<hxint>(capacity, 2));
+  const hl::Visraster& r = physical ? graphics::hldisp.raster : compraster;
+  pass(r, w.s, w.ranges, w.list, hl::currentvpmap());
+  overflow = w.list.full == 1;
+  pack(w);
+}
+
+}  // namespace
+
+void hlphysmesh(hxint capacity, bool& overflow) { listpass(true, true, capacity, overflow, hl::hlphysmesh); }
+void hlphyslines(hxint capacity, bool& overflow) { listpass(true, false, capacity, overflow, hl::hlphyslines); }
+void hlcompedges(hxint capacity, bool& overflow) { listpass(false, true, capacity, overflow, hl::hlcompedges); }
+void hlcomplines(hxint capacity, bool& overflow) { listpass(false, false, capacity, overflow, hl::hlcomplines); }
+
+void hlcompfill() {
+  hl::Partscene s;
+  if (!gatherscene(false, s)) return;
+  hl::Drawsink out;
+  hl::hlcompfill(compraster, s, out);
+}
+
+bool hlpiecesof(bool physical, Hlpieces& pc) {
+  const Hlwinstore& w = storeof(physical);
+  if (w.packed.empty()) return false;
+  // Pieces of another part (or of the part before its counts changed)
+  // are not this part's.
+  for (int d = 0; d < 3; ++d)
+    if (w.n[d] != std::max<hxint>(idxtab.nred[d], 1)) return false;
+  pc.w = w.packed.data();
+  for (int d = 0; d < 3; ++d) pc.n[d] = w.n[d];
+  pc.faces = physical;
+  pc.pieces = w.list.count;
+  return true;
+}
+
+void rasterclear() { hl::rasterclear(compraster); }
 void dsptriad() {}
 
 void drawoctmark(double x, double y, double scale) {
@@ -77,7 +167,12 @@ hxint edgesame(hxint a, hxint c, hxint b, hxint d) {
 }
 
 void setdispres(hxint res) { graphics::hldisp.res = std::max<hxint>(res, 10); }
-void hldispreset() { graphics::hldisp = Hldisp{}; }
+void hldispreset() {
+  graphics::hldisp = Hldisp{};
+  physstore = Hlwinstore{};
+  compstore = Hlwinstore{};
+  hl::rasterclear(compraster);
+}
 
 namespace {
 

@@ -3,8 +3,9 @@
 // the depth scale and limit, the first-order elements filled and then
 // drawn with hidden lines removed); the part phase's "display" picture
 // (the current part, its special polygons, the surfaces); the part
-// windows' hidden-line passes are not built, so they store no segment (and
-// never overflow); the octagon mark of the hidden-line pictures is built.
+// windows' hidden-line passes, which keep the visible pieces of the part's
+// lines for redraws and the highlight; the octagon mark of the hidden-line
+// pictures.
 #pragma once
 
 #include <cstdint>
@@ -56,8 +57,8 @@ hxint edgesame(hxint a, hxint c, hxint b, hxint d);
 
 // The visible pieces that the hidden-line pass stored for the open part's
 // picture in the physical (true) or the computational window, for the
-// highlight to draw again; false when none are stored, as the first-form
-// passes store none.
+// highlight to draw again; false when none are stored or they were stored
+// for other reduced counts.
 bool hlpiecesof(bool physical, Hlpieces& pc);
 
 // The "display" pictures of the merge and part phases. The
