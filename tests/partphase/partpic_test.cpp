@@ -2,6 +2,7 @@
 // resumed after their stores grew, and the fit of "center" in both windows.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "graphics/view/viewstate.h"
 #include "partphase/loops/partloops.h"
 #include "partphase/pictures/partpic.h"
+#include "graphics/hiddenline/hiddenline.h"
+#include "tests/graphics/canvas.h"
 #include "tests/support/partrecs.h"
 
 namespace {
@@ -277,3 +280,53 @@ TEST(Partpic, CenterFitsAPlateFlat) {
 }
 
 }  // namespace
+
+namespace partpicwin {
+
+// The part's "display" picture in both windows on a recording canvas: the
+// physical and the computational window keep the visible pieces of their
+// lines, and each stored piece lies on a line the picture drew, so that the
+// highlight drawn from them keeps hidden lines hidden.
+TEST(Partpic, DisplayKeepsTheVisiblePiecesForTheHighlight) {
+  hxtest::Partrun r;
+  r.run(std::string(hxtest::cube3) + "end\n");
+  parmset(parm::noplot, 0);
+  hxtest::Canvas canvas;
+  Hlpasses p;
+  p.vpselect = [](hxint) -> hxint { return 1; };
+  p.imgcreate = []() -> hxint { return 1; };
+  p.imgwords = []() -> hxint { return 1000; };
+  p.imgdepth = []() -> hxint { return 8; };
+  sethlpasses(p);
+  Hlpieces none;
+  EXPECT_FALSE(hlpiecesof(true, none));
+  ASSERT_TRUE(partpicture(4, 0, false));
+  for (const bool physical : {true, false}) {
+    Hlpieces pc;
+    ASSERT_TRUE(hlpiecesof(physical, pc)) << physical;
+    EXPECT_EQ(pc.faces, physical);
+    EXPECT_EQ(pc.nodes(), 27);
+    ASSERT_GT(pc.pieces, 0) << physical;
+    if (!physical) continue;
+    // Each mesh piece lies along a segment the picture drew.
+    for (hxint k = 1; k <= pc.pieces; ++k) {
+      const std::int64_t* q = pc.w + hlrangewords(pc) + 5 * (k - 1);
+      double v[5];
+      for (int e = 0; e < 5; ++e) v[e] = std::bit_cast<double>(q[e]);
+      if (v[4] != 1.0) continue;
+      const double mx = 0.5 * (v[0] + v[2]), my = 0.5 * (v[1] + v[3]);
+      bool on = false;
+      for (const auto& g : canvas.segs) {
+        const double dx = g.x2 - g.x1, dy = g.y2 - g.y1, len = std::hypot(dx, dy);
+        if (len == 0.0) continue;
+        const double t = ((mx - g.x1) * dx + (my - g.y1) * dy) / (len * len);
+        on = on || (t >= -0.01 && t <= 1.01 && std::fabs((mx - g.x1) * dy - (my - g.y1) * dx) / len < 1e-3);
+      }
+      EXPECT_TRUE(on) << k;
+    }
+  }
+  sethlpasses(Hlpasses{});
+  partpicreset();
+}
+
+}  // namespace partpicwin
