@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "graphics/devices/picout.h"
+#include "graphics/display/redraw.h"
 #include "graphics/hiddenline/hiddenline.h"
 #include "graphics/hiddenline/hlface.h"
 #include "graphics/view/scenebox.h"
@@ -57,26 +58,32 @@ void hldrawregface(const Visraster& r, const Partgrid& g, const Bbxform& f, cons
   });
 }
 
-void hldrawregedge(const Visraster& r, const Partgrid& g, const Bbxform& f, const hxint reg[6], const Regionmap& z,
+void hldrawregedge(Visraster& r, const Partgrid& g, const Bbxform& f, const hxint reg[6], const Regionmap& z,
                    Hlsink& out) {
   forregionsegs(g, f, reg, [&](const Regionpt& a, const Regionpt& b) {
     if (!a.front || !b.front) return;
     const Regionpt q[2] = {a, b};
     const Pts c = cellpts(r, z, q, 2);
+    if (outside(r, c, 2)) return;
+    // Both ends marked into the raster, so that the line's own cells hold it.
     Hlend e1 = c.end(0), e2 = c.end(1);
-    hlseg(r, e1, e2, out);
+    hlsegmark(r, e1, e2, out);
   });
 }
 
-void hldrawregnode(const Visraster& r, const Partgrid& g, const Bbxform& f, const hxint reg[6], const Regionmap& z,
+void hldrawregnode(Visraster& r, const Partgrid& g, const Bbxform& f, const hxint reg[6], const Regionmap& z,
                    double scale) {
   Regionpt q;
   if (!regionnode(g, f, reg, q) || !q.front) return;
   const Pts c = cellpts(r, z, &q, 1);
+  if (!(std::trunc(c.Z[0]) < static_cast<double>(r.ilimit))) return;
   const hxint i = rastercell(c.X[0]), j = rastercell(c.Y[0]);
   if (i < 0 || i >= r.w || j < 0 || j >= r.h) return;
   // Nothing nearer than the node at its cell.
   if (static_cast<double>(r.at(r.cell(i, j))) > std::trunc(c.Z[0]) + 1.0) return;
+  // The cell takes the node's depth (never lowered), so that a second
+  // marker at the same place is still drawn and what lies behind is not.
+  rastercellmax(r, c.X[0], c.Y[0], c.Z[0]);
   drawoctmark(q.x, q.y, scale);
 }
 
@@ -86,8 +93,9 @@ void hlfillregions(Visraster& r, const Partgrid& g, const Regionmap& z) {
   });
 }
 
-void hldrawregions(const Visraster& r, const Partgrid& g, const Regionmap& z, hxint interiors, double scale,
+void hldrawregions(Visraster& r, const Partgrid& g, const Regionmap& z, hxint interiors, double scale,
                    Hlsink& out) {
+  const Width width(redrawwidth(picout.linethick));
   eachregion([&](const hxint* reg, const Bbxform& f) {
     pencolor(5);
     switch (bbregiondim(reg)) {

@@ -2,8 +2,9 @@
 // the part phase's "display" picture: a face region's cells filled into the
 // visibility raster with their sides as lines and then drawn by ownership
 // (only the outline with the block-boundary-interiors switch 1), a line
-// region's segments drawn by depth, a node region's octagon where nothing
-// is nearer. A region is classed by the extents of its index ranges,
+// region's segments drawn by depth with their ends marked into the raster,
+// a node region's octagon where nothing is nearer (its cell then takes the
+// node's depth); the draw passes in the pictures' line width. A region is classed by the extents of its index ranges,
 // whichever order its corners come in; a cell or segment with a point
 // behind the depth cut is left out.
 #pragma once
@@ -23,14 +24,14 @@ struct Regionmap {
 void hlfillregion(Visraster& r, const Partgrid& g, const Bbxform& f, const hxint reg[6], const Regionmap& z);
 void hldrawregface(const Visraster& r, const Partgrid& g, const Bbxform& f, const hxint reg[6], const Regionmap& z,
                    hxint interiors, Hlsink& out);
-void hldrawregedge(const Visraster& r, const Partgrid& g, const Bbxform& f, const hxint reg[6], const Regionmap& z,
+void hldrawregedge(Visraster& r, const Partgrid& g, const Bbxform& f, const hxint reg[6], const Regionmap& z,
                    Hlsink& out);
-void hldrawregnode(const Visraster& r, const Partgrid& g, const Bbxform& f, const hxint reg[6], const Regionmap& z,
+void hldrawregnode(Visraster& r, const Partgrid& g, const Bbxform& f, const hxint reg[6], const Regionmap& z,
                    double scale);
 // Every region of the part's interfaces: the face regions filled; then each
 // drawn by its dimension in pen colour 5.
 void hlfillregions(Visraster& r, const Partgrid& g, const Regionmap& z);
-void hldrawregions(const Visraster& r, const Partgrid& g, const Regionmap& z, hxint interiors, double scale,
+void hldrawregions(Visraster& r, const Partgrid& g, const Regionmap& z, hxint interiors, double scale,
                    Hlsink& out);
 
 }  // namespace hx::hl

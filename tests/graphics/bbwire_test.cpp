@@ -189,4 +189,43 @@ TEST(Bbwire, HiddenLineRegionsByTheirExtents) {
   }
 }
 
+// A line region's ends and a node region's cell take their depths in the
+// raster; a node at the depth limit draws no marker.
+TEST(Bbwire, HiddenLineRegionsWriteTheirDepths) {
+  hxtest::Session s;
+  Bbpart p;
+  const hl::Regionmap z{-10.0, 1000.0};
+  auto filled = [](const hl::Visraster& r) {
+    hxint n = 0;
+    for (const std::int16_t d : r.depth) n += d > 0 ? 1 : 0;
+    return n;
+  };
+  {
+    hxtest::Canvas c;
+    hl::Visraster r(512, 512);
+    hl::Drawsink out;
+    const hxint line[6] = {1, 1, 1, 3, 1, 1};
+    hl::hldrawregedge(r, p.g, Bbxform{}, line, z, out);
+    EXPECT_GT(filled(r), 0);
+  }
+  const hxint node[6] = {2, 2, 2, 2, 2, 2};
+  {
+    hxtest::Canvas c;
+    hl::Visraster r(512, 512);
+    hl::hldrawregnode(r, p.g, Bbxform{}, node, z, 1.0);
+    EXPECT_EQ(c.segs.size(), 8u);
+    EXPECT_EQ(filled(r), 1);
+    // A second marker at the same place is still drawn.
+    hl::hldrawregnode(r, p.g, Bbxform{}, node, z, 1.0);
+    EXPECT_EQ(c.segs.size(), 16u);
+  }
+  {
+    hxtest::Canvas c;
+    hl::Visraster r(512, 512);
+    r.setlimit(0.0);
+    hl::hldrawregnode(r, p.g, Bbxform{}, node, z, 1.0);
+    EXPECT_TRUE(c.segs.empty());
+  }
+}
+
 }  // namespace
