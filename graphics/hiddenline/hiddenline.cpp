@@ -430,6 +430,9 @@ bool facetsurface(hxint n) {
 bool shownsurface(hxint n) {
   return srftype(n) >= 1 && srfentryword(n, srfword::display) == 1 && srfentryword(n, srfword::offset) >= 0;
 }
+// A type-60 surface of the merge picture, drawn over its index window
+// (the whole grid: the stored window belongs to the saved views).
+bool grid60surface(hxint n, bool part) { return !part && srftype(n) == 60 && shownsurface(n); }
 // The display grid of surface n: its point counts, or false without one.
 bool gridsize(hxint n, hxint& m, hxint& k) {
   const Srfdata d = srfdata(n);
@@ -453,7 +456,7 @@ void surfaceroom(bool part) {
   hxint most = 0;
   for (hxint n = 1; n <= nsurf; ++n) {
     hxint m = 0, k = 0;
-    if (gridsurface(n, part) && gridsize(n, m, k)) most = std::max(most, m * k);
+    if ((gridsurface(n, part) || grid60surface(n, part)) && gridsize(n, m, k)) most = std::max(most, m * k);
     Srfdata sd;
     hxint nq = 0, np = 0, xb = 0;
     if (facetsurface(n) && srffacets(n, sd, nq, np, xb)) most = std::max(most, np);
@@ -479,6 +482,10 @@ void fillsurfaces(hl::Visraster& r, double zoff, double zscale, bool part) {
   for (hxint n = 1; n <= nsurf; ++n)
     if (gridsurface(n, part))
       withgrid(n, [&](const Srfscratch& g, hxint m, hxint k) { hl::rasterfillgrid(r, g.points(), m, k, zoff, zscale); });
+    else if (grid60surface(n, part))
+      withgrid(n, [&](const Srfscratch& g, hxint m, hxint k) {
+        hl::hlfillgrid60(r, g.points(), m, k, hl::Gridwindow{1, 1, m, k}, zoff, zscale);
+      });
     else if (facetsurface(n))
       forsrffacets(n, [&](const Srfscratch& g, const std::int64_t* f, hxint nf) {
         hl::hlfillfacets(r, g.points(), f, nf, zoff, zscale);
@@ -491,6 +498,10 @@ void drawsurfaces(const hl::Visraster& r, double zoff, double zscale, bool part,
     if (gridsurface(n, part))
       withgrid(n, [&](const Srfscratch& g, hxint m, hxint k) {
         hl::rasterdrawgrid(r, g.points(), m, k, zoff, zscale, nointerior, out);
+      });
+    else if (grid60surface(n, part))
+      withgrid(n, [&](const Srfscratch& g, hxint m, hxint k) {
+        hl::hldrawgrid60(r, g.points(), m, k, hl::Gridwindow{1, 1, m, k}, zoff, zscale, nointerior, out);
       });
     else if (facetsurface(n))
       forsrffacets(n, [&](const Srfscratch& g, const std::int64_t* f, hxint nf) {
@@ -515,8 +526,9 @@ void leftout(const Drawset& d, bool exploded) {
     add(std::string(kinds.size() == 1 ? "display list kind " : "display list kinds ") + list);
   }
   hxint surfaces = 0;
-  for (hxint n = 1; n <= nsurf; ++n) surfaces += shownsurface(n) && !gridsurface(n) && !facetsurface(n) ? 1 : 0;
-  if (surfaces > 0) add("masked patch and type-60 surfaces");
+  for (hxint n = 1; n <= nsurf; ++n)
+    surfaces += shownsurface(n) && !gridsurface(n) && !grid60surface(n, false) && !facetsurface(n) ? 1 : 0;
+  if (surfaces > 0) add("masked patch surfaces");
   if (crv3dtab.crv3dcount > 0) add("3D curves");
   if (bbstorage.highest > 0) add("block boundaries");
   if (!what.empty()) putmsgtext(" warning - the display picture's " + what + " are not built yet: left out");

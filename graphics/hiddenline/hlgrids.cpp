@@ -20,8 +20,9 @@ struct Grid {
   const Projpoints& p;
   hxint nu, nv;
   double zmin, s;
+  // Rows past nv go on with row 1 (a type-60 window).
   Gpt at(hxint k, hxint l) const {
-    const hxint n = k + nu * (l - 1);
+    const hxint n = k + nu * ((l - 1) % nv);
     const double x = p.wx(n), y = p.wy(n);
     return {x * static_cast<double>(r.w), (1.0 - y) * static_cast<double>(r.h), (p.depth(n) - zmin) * s, x, y};
   }
@@ -38,44 +39,40 @@ struct Grid {
   }
 };
 
-// The lines of the grid on the rows 1, 1 + bv, ... and nv and the columns
-// 1, 1 + bu, ... and nu (every row and column for a step of 1; only the
-// border while outline), each segment given to f.
+// The lines of the grid window k1..k2 x l1..l2 on the rows l1, l1 + bv,
+// ... and l2 and the columns k1, k1 + bu, ... and k2 (every row and column
+// for a step of 1; only the border while outline), each segment given to f.
 template <class F>
-void gridlines(hxint nu, hxint nv, hxint bu, hxint bv, bool outline, F&& f) {
+void gridlines(hxint k1, hxint k2, hxint l1, hxint l2, hxint bu, hxint bv, bool outline, F&& f) {
   auto rows = [&](hxint l) {
-    for (hxint k = 1; k < nu; ++k) f(k, l, k + 1, l);
+    for (hxint k = k1; k < k2; ++k) f(k, l, k + 1, l);
   };
   auto cols = [&](hxint k) {
-    for (hxint l = 1; l < nv; ++l) f(k, l, k, l + 1);
+    for (hxint l = l1; l < l2; ++l) f(k, l, k, l + 1);
   };
   if (outline) {
-    rows(1);
-    if (nv > 1) rows(nv);
-    cols(1);
-    if (nu > 1) cols(nu);
+    rows(l1);
+    if (l2 > l1) rows(l2);
+    cols(k1);
+    if (k2 > k1) cols(k2);
     return;
   }
-  hxint l = 1;
-  for (; l <= nv; l += bv) rows(l);
-  if (l - bv != nv) rows(nv);
-  hxint k = 1;
-  for (; k <= nu; k += bu) cols(k);
-  if (k - bu != nu) cols(nu);
+  hxint l = l1;
+  for (; l <= l2; l += bv) rows(l);
+  if (l - bv != l2) rows(l2);
+  hxint k = k1;
+  for (; k <= k2; k += bu) cols(k);
+  if (k - bu != k2) cols(k2);
 }
 
-}  // namespace
-
-hxint gridblock(hxint n) { return std::min<hxint>(thinstep(n), cellblockmax); }
-
-void rasterfillgrid(Visraster& r, const Projpoints& p, hxint nu, hxint nv, double zmin, double s) {
-  if (nu < 1 || nv < 1 || nu * nv > p.n) return;
-  const Grid g{r, p, nu, nv, zmin, s};
-  const hxint bu = gridblock(nu), bv = gridblock(nv);
+// The cells of the window k1..k2 x l1..l2 filled in blocks of bu x bv
+// cells from (k1, l1), a block with a point at or beyond the depth limit
+// dropped whole; then the block-boundary lines written.
+void fillwindow(Visraster& r, const Grid& g, hxint k1w, hxint k2w, hxint l1w, hxint l2w, hxint bu, hxint bv) {
   Gridcell cells[cellblockmax * cellblockmax];
-  for (hxint l0 = 1; l0 < nv; l0 += bv)
-    for (hxint k0 = 1; k0 < nu; k0 += bu) {
-      const hxint k1 = std::min(k0 + bu - 1, nu - 1), l1 = std::min(l0 + bv - 1, nv - 1);
+  for (hxint l0 = l1w; l0 < l2w; l0 += bv)
+    for (hxint k0 = k1w; k0 < k2w; k0 += bu) {
+      const hxint k1 = std::min(k0 + bu - 1, k2w - 1), l1 = std::min(l0 + bv - 1, l2w - 1);
       const hxint ni = k1 - k0 + 1, nj = l1 - l0 + 1;
       bool dropped = false;
       double x0 = 3.16e18, x1 = -3.16e18, y0 = 3.16e18, y1 = -3.16e18;
@@ -97,7 +94,7 @@ void rasterfillgrid(Visraster& r, const Projpoints& p, hxint nu, hxint nv, doubl
       if (dropped || g.outbox(x0, x1, y0, y1)) continue;
       cellfill(r, cells, ni, nj);
     }
-  gridlines(nu, nv, bu, bv, false, [&](hxint ka, hxint la, hxint kb, hxint lb) {
+  gridlines(k1w, k2w, l1w, l2w, bu, bv, false, [&](hxint ka, hxint la, hxint kb, hxint lb) {
     Gpt a, b;
     if (!g.segment(ka, la, kb, lb, a, b)) return;
     SegEnd e1{a.X, a.Y, a.D, 0, 0}, e2{b.X, b.Y, b.D, 0, 0};
@@ -106,16 +103,58 @@ void rasterfillgrid(Visraster& r, const Projpoints& p, hxint nu, hxint nv, doubl
   });
 }
 
-void rasterdrawgrid(const Visraster& r, const Projpoints& p, hxint nu, hxint nv, double zmin, double s,
-                    bool interiorsoff, Hlsink& out) {
-  if (nu < 1 || nv < 1 || nu * nv > p.n) return;
-  const Grid g{r, p, nu, nv, zmin, s};
-  gridlines(nu, nv, gridblock(nu), gridblock(nv), interiorsoff, [&](hxint ka, hxint la, hxint kb, hxint lb) {
+// The window's lines drawn against the raster.
+void drawwindow(const Visraster& r, const Grid& g, hxint k1, hxint k2, hxint l1, hxint l2, hxint bu, hxint bv,
+                bool outline, Hlsink& out) {
+  gridlines(k1, k2, l1, l2, bu, bv, outline, [&](hxint ka, hxint la, hxint kb, hxint lb) {
     Gpt a, b;
     if (!g.segment(ka, la, kb, lb, a, b)) return;
     Hlend e1{a.X, a.Y, a.D, a.x, a.y}, e2{b.X, b.Y, b.D, b.x, b.y};
     hlsegline(r, e1, e2, out);
   });
+}
+
+// A type-60 index window within the grid: the first index in 1..nu, the
+// second from 1, at most one turn past nv.
+bool window60(hxint nu, hxint nv, const Gridwindow& w) {
+  return w.i1 >= 1 && w.i2 <= nu && w.i1 < w.i2 && w.j1 >= 1 && w.j1 < w.j2 && w.j1 <= nv && w.j2 <= 2 * nv;
+}
+
+}  // namespace
+
+hxint gridblock(hxint n) { return std::min<hxint>(thinstep(n), cellblockmax); }
+
+void rasterfillgrid(Visraster& r, const Projpoints& p, hxint nu, hxint nv, double zmin, double s) {
+  if (nu < 1 || nv < 1 || nu * nv > p.n) return;
+  fillwindow(r, Grid{r, p, nu, nv, zmin, s}, 1, nu, 1, nv, gridblock(nu), gridblock(nv));
+}
+
+void rasterdrawgrid(const Visraster& r, const Projpoints& p, hxint nu, hxint nv, double zmin, double s,
+                    bool interiorsoff, Hlsink& out) {
+  if (nu < 1 || nv < 1 || nu * nv > p.n) return;
+  drawwindow(r, Grid{r, p, nu, nv, zmin, s}, 1, nu, 1, nv, gridblock(nu), gridblock(nv), interiorsoff, out);
+}
+
+void hlfillgrid60(Visraster& r, const Projpoints& p, hxint nu, hxint nv, const Gridwindow& w, double zmin,
+                  double s) {
+  if (nu < 1 || nv < 1 || nu * nv > p.n || !window60(nu, nv, w)) return;
+  const Grid g{r, p, nu, nv, zmin, s};
+  const hxint bu = gridblock(w.i2 - w.i1 + 1);
+  // No cell joins row nv to row 1.
+  if (w.j2 > nv) {
+    fillwindow(r, g, w.i1, w.i2, w.j1, nv, bu, gridblock(nv - w.j1 + 1));
+    fillwindow(r, g, w.i1, w.i2, 1, w.j2 - nv, bu, gridblock(w.j2 - nv));
+  } else {
+    fillwindow(r, g, w.i1, w.i2, w.j1, w.j2, bu, gridblock(w.j2 - w.j1 + 1));
+  }
+}
+
+void hldrawgrid60(const Visraster& r, const Projpoints& p, hxint nu, hxint nv, const Gridwindow& w, double zmin,
+                  double s, bool interiorsoff, Hlsink& out) {
+  if (nu < 1 || nv < 1 || nu * nv > p.n || !window60(nu, nv, w)) return;
+  // Window rows past nv are grid rows from 1: the lines run on through.
+  drawwindow(r, Grid{r, p, nu, nv, zmin, s}, w.i1, w.i2, w.j1, w.j2, gridblock(w.i2 - w.i1 + 1),
+             gridblock(w.j2 - w.j1 + 1), interiorsoff, out);
 }
 
 namespace {

@@ -25,6 +25,20 @@ void rasterfillgrid(Visraster& r, const Projpoints& p, hxint nu, hxint nv, doubl
 void rasterdrawgrid(const Visraster& r, const Projpoints& p, hxint nu, hxint nv, double zmin, double s,
                     bool interiorsoff, Hlsink& out);
 
+// The index window of a type-60 surface's grid: the first index i1..i2
+// within 1..nu, the second j1..j2 from 1, running past nv on from row 1
+// (at most to 2 nv). A window outside the grid draws nothing.
+struct Gridwindow {
+  hxint i1 = 1, j1 = 1, i2 = 1, j2 = 1;
+};
+// The plain passes over the window; the rows before and after the turn
+// past nv are filled as two ranges, no cell joining row nv to row 1, while
+// the draw pass's lines run on through.
+void hlfillgrid60(Visraster& r, const Projpoints& p, hxint nu, hxint nv, const Gridwindow& w, double zmin,
+                  double s);
+void hldrawgrid60(const Visraster& r, const Projpoints& p, hxint nu, hxint nv, const Gridwindow& w, double zmin,
+                  double s, bool interiorsoff, Hlsink& out);
+
 // The facets of a facet surface: nf facets of 4 point numbers (a triangle
 // when the last two agree) of p's points; a facet naming a point outside
 // 1..p.n is left out. The fill writes an edge only when both its ends lie

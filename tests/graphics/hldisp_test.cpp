@@ -25,6 +25,7 @@
 #include "graphics/hiddenline/hiddenline.h"
 #include "graphics/hiddenline/hlaxes.h"
 #include "graphics/hiddenline/hlgrids.h"
+#include "graphics/hiddenline/segscan.h"
 #include "graphics/hiddenline/mrgelems.h"
 #include "graphics/hiddenline/quadfill.h"
 #include "graphics/hiddenline/hlsymbols.h"
@@ -717,6 +718,63 @@ TEST(Hlgrids, GridsHideWhatIsBehindThemAndDrawTheirBlockLines) {
   a = {0.1 * 128, 0.5 * 128, 1000, 0.1, 0.5}, b = {0.9 * 128, 0.5 * 128, 1000, 0.9, 0.5};
   hl::hlseg(r, a, b, through);
   EXPECT_GT(covered2(through, 0.1, 0.9), covered2(behind, 0.1, 0.9) + 0.02);
+}
+
+// A type-60 index window of a flat 5 x 6 grid (row l at y = 0.1 + 0.1 l)
+// running past the last row: rows 5..6 and 1..2 are filled as two ranges,
+// nothing between row 6 and row 1, while the draw pass's columns run on
+// from row 6 to row 1; only the window's columns are drawn, and a window
+// outside the grid draws nothing.
+TEST(Hlgrids, TypeSixtyWindowsRunOnPastTheLastRow) {
+  hxtest::Session s;
+  hxtest::Canvas c;
+  constexpr hxint nu = 5, nv = 6;
+  std::vector<double> wx(nu * nv), wy(nu * nv), dp(nu * nv, 3000.0);
+  for (hxint l = 1; l <= nv; ++l)
+    for (hxint k = 1; k <= nu; ++k) {
+      wx[static_cast<std::size_t>(k - 1 + nu * (l - 1))] = 0.1 + 0.1 * static_cast<double>(k);
+      wy[static_cast<std::size_t>(k - 1 + nu * (l - 1))] = 0.1 + 0.1 * static_cast<double>(l);
+    }
+  Projpoints p;
+  p.wy = Realarr(wy.data()), p.wx = Realarr(wx.data()), p.depth = Realarr(dp.data()), p.n = nu * nv;
+  hl::Visraster r(100, 100);
+  const hl::Gridwindow w{2, 5, 4, 8};
+  hl::hlfillgrid60(r, p, nu, nv, w, 0.0, 1.0);
+  auto depthat = [&](double x, double y) {
+    return r.at(r.cell(static_cast<hxint>(x * 100), static_cast<hxint>((1.0 - y) * 100)));
+  };
+  EXPECT_GT(depthat(0.35, 0.65), 0);  // between rows 5 and 6
+  EXPECT_GT(depthat(0.35, 0.25), 0);  // between rows 1 and 2
+  EXPECT_EQ(depthat(0.35, 0.45), 0);  // no cell joins row 6 to row 1
+  EXPECT_EQ(depthat(0.15 + 0.5 * 0.1, 0.65), 0);  // column 1 outside the window
+  // The segment from row 6 to row 1 of column 2 written as a closed
+  // surface's seam would be: the draw pass shows it.
+  hl::SegEnd s1{0.3 * 100, (1.0 - 0.7) * 100, 3000, 0, 0}, s2{0.3 * 100, (1.0 - 0.2) * 100, 3000, 0, 0};
+  const hl::Scanrec sc = hl::segsetup(s1, s2);
+  hl::rastersegwrite(r, s1.a, s2.X, s2.Y, s2.a, sc);
+  hl::Recsink lines;
+  hl::hldrawgrid60(r, p, nu, nv, w, 0.0, 1.0, true, lines);
+  bool runon = false;
+  for (hxint q = 0; q < lines.count(); ++q) {
+    const double* e = lines.seg.data() + 4 * q;
+    EXPECT_GE(std::min(e[0], e[2]), 0.3 - 1e-9);
+    EXPECT_LE(std::max(e[0], e[2]), 0.5 + 1e-9);
+    // A column piece between y 0.2 and 0.7 lies on the segment from row 6
+    // to row 1.
+    if (std::fabs(e[0] - e[2]) < 1e-9 && std::min(e[1], e[3]) < 0.45 && std::max(e[1], e[3]) > 0.45) runon = true;
+  }
+  EXPECT_TRUE(runon);
+  for (const hl::Gridwindow bad : {hl::Gridwindow{2, 1, 6, 3}, hl::Gridwindow{0, 1, 3, 3}, hl::Gridwindow{1, 1, 3, 13},
+                                   hl::Gridwindow{3, 1, 3, 3}}) {
+    hl::Visraster e(100, 100);
+    hl::hlfillgrid60(e, p, nu, nv, bad, 0.0, 1.0);
+    hl::Recsink none;
+    hl::hldrawgrid60(e, p, nu, nv, bad, 0.0, 1.0, false, none);
+    EXPECT_EQ(none.count(), 0);
+    hxint filled = 0;
+    for (const std::int16_t d : e.depth) filled += d > 0 ? 1 : 0;
+    EXPECT_EQ(filled, 0);
+  }
 }
 
 // Facets: a square facet hides the line behind it, a facet naming a point
