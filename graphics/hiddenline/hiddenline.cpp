@@ -40,6 +40,7 @@
 #include "graphics/hiddenline/partwin.h"
 #include "graphics/view/partdepth.h"
 #include "part/partidx.h"
+#include "graphics/wireframe/grids.h"
 #include "graphics/wireframe/srfproj.h"
 #include "graphics/wireframe/drawset.h"
 #include "graphics/wireframe/elemwire.h"
@@ -430,9 +431,13 @@ bool facetsurface(hxint n) {
 bool shownsurface(hxint n) {
   return srftype(n) >= 1 && srfentryword(n, srfword::display) == 1 && srfentryword(n, srfword::offset) >= 0;
 }
-// A type-60 surface of the merge picture, drawn over its index window
-// (the whole grid: the stored window belongs to the saved views).
+// A type-60 surface of the merge picture, drawn over its index window.
 bool grid60surface(hxint n, bool part) { return !part && srftype(n) == 60 && shownsurface(n); }
+hl::Gridwindow window60(hxint n, hxint m, hxint k) {
+  hl::Gridwindow w;
+  grid60window(n, m, k, w.i1, w.j1, w.i2, w.j2);
+  return w;
+}
 // The display grid of surface n: its point counts, or false without one.
 bool gridsize(hxint n, hxint& m, hxint& k) {
   const Srfdata d = srfdata(n);
@@ -484,7 +489,7 @@ void fillsurfaces(hl::Visraster& r, double zoff, double zscale, bool part) {
       withgrid(n, [&](const Srfscratch& g, hxint m, hxint k) { hl::rasterfillgrid(r, g.points(), m, k, zoff, zscale); });
     else if (grid60surface(n, part))
       withgrid(n, [&](const Srfscratch& g, hxint m, hxint k) {
-        hl::hlfillgrid60(r, g.points(), m, k, hl::Gridwindow{1, 1, m, k}, zoff, zscale);
+        hl::hlfillgrid60(r, g.points(), m, k, window60(n, m, k), zoff, zscale);
       });
     else if (facetsurface(n))
       forsrffacets(n, [&](const Srfscratch& g, const std::int64_t* f, hxint nf) {
@@ -501,7 +506,7 @@ void drawsurfaces(const hl::Visraster& r, double zoff, double zscale, bool part,
       });
     else if (grid60surface(n, part))
       withgrid(n, [&](const Srfscratch& g, hxint m, hxint k) {
-        hl::hldrawgrid60(r, g.points(), m, k, hl::Gridwindow{1, 1, m, k}, zoff, zscale, nointerior, out);
+        hl::hldrawgrid60(r, g.points(), m, k, window60(n, m, k), zoff, zscale, nointerior, out);
       });
     else if (facetsurface(n))
       forsrffacets(n, [&](const Srfscratch& g, const std::int64_t* f, hxint nf) {

@@ -52,6 +52,15 @@ hxint thinstep(hxint c) {
   return k < 2 ? 1 : k;
 }
 
+void grid60window(hxint surface, hxint m, hxint n, hxint& i1, hxint& j1, hxint& i2, hxint& j2) {
+  i1 = 1, j1 = 1, i2 = m, j2 = n;
+  if (!savedview()) return;
+  i1 = srfround(srfparm(surface, 6));
+  j1 = srfround(srfparm(surface, 7));
+  i2 = srfround(srfparm(surface, 8));
+  j2 = srfround(srfparm(surface, 9));
+}
+
 void drwgrid(const Projpoints& p, hxint m, hxint n, hxint interiors, hxint tag) {
   if (m < 1 || n < 1 || m * n > p.n) return;
   std::optional<Picwidth> width;
@@ -84,12 +93,7 @@ void drwgrid(const Projpoints& p, hxint m, hxint n, hxint interiors, hxint tag) 
 void drwgrid60(const Projpoints& p, hxint m, hxint n, hxint interiors, hxint surface) {
   if (m < 1 || n < 1 || m * n > p.n) return;
   hxint a1 = 1, b1 = m, a2 = 1, b2 = n;
-  if (savedview()) {
-    a1 = srfround(srfparm(surface, 6));
-    a2 = srfround(srfparm(surface, 7));
-    b1 = srfround(srfparm(surface, 8));
-    b2 = srfround(srfparm(surface, 9));
-  }
+  grid60window(surface, m, n, a1, a2, b1, b2);
   // The first index lies within the grid; the second wraps.
   a1 = std::clamp<hxint>(a1, 1, m);
   b1 = std::clamp<hxint>(b1, 1, m);

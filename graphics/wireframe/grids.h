@@ -33,6 +33,9 @@ hxint thinstep(hxint c);
 // else the surface type (rows and columns thinned). Depth cut on every
 // segment.
 void drwgrid(const Projpoints& p, hxint m, hxint n, hxint interiors, hxint tag);
+// The index window of type-60 surface s's m x n grid: the whole grid, or
+// in a saved-view window the one its record stores (words 6-9, rounded).
+void grid60window(hxint surface, hxint m, hxint n, hxint& i1, hxint& j1, hxint& i2, hxint& j2);
 // A type-60 grid, its second index wrapping; the sub-range of its record
 // (work array 12) in a saved-view window.
 void drwgrid60(const Projpoints& p, hxint m, hxint n, hxint interiors, hxint surface);
