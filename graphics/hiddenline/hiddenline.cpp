@@ -40,6 +40,7 @@
 #include "graphics/hiddenline/partwin.h"
 #include "graphics/view/partdepth.h"
 #include "part/partidx.h"
+#include "graphics/wireframe/geomlabels.h"
 #include "graphics/wireframe/grids.h"
 #include "graphics/wireframe/srfproj.h"
 #include "graphics/wireframe/drawset.h"
@@ -535,7 +536,6 @@ void leftout(const Drawset& d, bool exploded) {
     surfaces += shownsurface(n) && !gridsurface(n) && !grid60surface(n, false) && !facetsurface(n) ? 1 : 0;
   if (surfaces > 0) add("masked patch surfaces");
   if (crv3dtab.crv3dcount > 0) add("3D curves");
-  if (bbstorage.highest > 0) add("block boundaries");
   if (!what.empty()) putmsgtext(" warning - the display picture's " + what + " are not built yet: left out");
 }
 
@@ -621,7 +621,6 @@ void partleftout(bool plate, const std::vector<hxint>& kinds) {
   for (hxint n = 1; n <= nsurf; ++n) surfaces += shownsurface(n) && !gridsurface(n, true) && !facetsurface(n) ? 1 : 0;
   if (surfaces > 0) add("masked patch surfaces");
   if (crv3dtab.crv3dcount > 0) add("3D curves");
-  if (bbstorage.highest > 0) add("block boundaries");
   if (!what.empty()) putmsgtext(" warning - the display picture's " + what + " are not built yet: left out");
 }
 
@@ -781,6 +780,7 @@ void dispmerge() {
     }
   }
   fillsurfaces(r, s.zoff, s.zscale, false);
+  forbbgrids([&](hxint, const Srfscratch& g, hxint m, hxint n) { hl::hlfilldefgrid(r, g.points(), m, n, s.zoff, s.zscale); });
   picopen();
   if (grafpar.triad == 1) hl::dsptriad(r, "X", "Y", "Z");
   hl::Drawsink out;
@@ -806,6 +806,12 @@ void dispmerge() {
     }
   }
   drawsurfaces(r, s.zoff, s.zscale, false, out);
+  // The block-boundary interfaces' grids in pen 5, every line.
+  pencolor(5);
+  forbbgrids([&](hxint, const Srfscratch& g, hxint m, hxint n) {
+    hl::hldrawdefgrid(r, g.points(), m, n, s.zoff, s.zscale, picout.linethick, (d.bbintoff & 1) != 0, d.tokenscale,
+                      out);
+  });
   // The faces painted by material (kind 34) or by part (kind 35).
   for (const hxint k : d.kinds)
     if (paintkind(k) && !exploded && c.nproj > 0) hl::hlpaintelems(r, s, pp, k - 33, hl::itemtitles(titleon, entries), out);

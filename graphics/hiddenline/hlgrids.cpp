@@ -2,8 +2,10 @@
 #include "graphics/hiddenline/hlgrids.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "graphics/hiddenline/cellfill.h"
+#include "graphics/hiddenline/hlface.h"
 #include "graphics/hiddenline/quadfill.h"
 #include "graphics/hiddenline/segscan.h"
 
@@ -155,6 +157,42 @@ void hldrawgrid60(const Visraster& r, const Projpoints& p, hxint nu, hxint nv, c
   // Window rows past nv are grid rows from 1: the lines run on through.
   drawwindow(r, Grid{r, p, nu, nv, zmin, s}, w.i1, w.i2, w.j1, w.j2, gridblock(w.i2 - w.i1 + 1),
              gridblock(w.j2 - w.j1 + 1), interiorsoff, out);
+}
+
+void hlfilldefgrid(Visraster& r, const Projpoints& p, hxint nu, hxint nv, double zmin, double s) {
+  if (nu < 1 || nv < 1 || nu * nv > p.n) return;
+  // Every cell its own block, every line written.
+  fillwindow(r, Grid{r, p, nu, nv, zmin, s}, 1, nu, 1, nv, 1, 1);
+}
+
+void hldrawdefgrid(Visraster& r, const Projpoints& p, hxint nu, hxint nv, double zmin, double s, double thick,
+                   bool interiorsoff, double symsize, Hlsink& out) {
+  if (nu < 1 || nv < 1 || nu * nv > p.n) return;
+  const Grid g{r, p, nu, nv, zmin, s};
+  const hxint w = static_cast<hxint>(std::llround(thick));
+  const Width width(w < 1 ? 1 : w);
+  if (nu == 1 && nv == 1) {
+    const Gpt a = g.at(1, 1);
+    hlhexmark(r, a.D, a.x, a.y, symsize, out);
+    return;
+  }
+  drawwindow(r, g, 1, nu, 1, nv, 1, 1, interiorsoff, out);
+}
+
+void hlhexmark(Visraster& r, double D, double x, double y, double symsize, Hlsink& out) {
+  if (!(D < r.limit)) return;
+  const double rad = 0.01 * symsize;
+  constexpr double off[7][2] = {{1, 0}, {0.5, -1}, {-0.5, -1}, {-1, 0}, {-0.5, 1}, {0.5, 1}, {1, 0}};
+  const double W = static_cast<double>(r.w), H = static_cast<double>(r.h);
+  for (int k = 0; k < 6; ++k) {
+    const double x1 = x + rad * off[k][0], y1 = y + rad * off[k][1];
+    const double x2 = x + rad * off[k + 1][0], y2 = y + rad * off[k + 1][1];
+    Hlend e1{x1 * W, (1.0 - y1) * H, D, x1, y1}, e2{x2 * W, (1.0 - y2) * H, D, x2, y2};
+    if (std::max(e1.X, e2.X) <= 1.0 || std::min(e1.X, e2.X) >= W || std::max(e1.Y, e2.Y) <= 1.0 ||
+        std::min(e1.Y, e2.Y) >= H)
+      continue;
+    hlsegmark(r, e1, e2, out);
+  }
 }
 
 namespace {

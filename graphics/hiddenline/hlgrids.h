@@ -39,6 +39,17 @@ void hlfillgrid60(Visraster& r, const Projpoints& p, hxint nu, hxint nv, const G
 void hldrawgrid60(const Visraster& r, const Projpoints& p, hxint nu, hxint nv, const Gridwindow& w, double zmin,
                   double s, bool interiorsoff, Hlsink& out);
 
+// A block-boundary interface's grid: every cell filled and every line
+// written; drawn (every line, or the border while the interiors are off; a
+// single point as a hexagon) at the thick-line width rounded, at least 1.
+void hlfilldefgrid(Visraster& r, const Projpoints& p, hxint nu, hxint nv, double zmin, double s);
+void hldrawdefgrid(Visraster& r, const Projpoints& p, hxint nu, hxint nv, double zmin, double s, double thick,
+                   bool interiorsoff, double symsize, Hlsink& out);
+// A hexagon of radius 0.01 symsize about window point (x, y) at raster
+// depth D, its sides drawn by depth with their ends marked into the raster;
+// nothing at or beyond the depth limit.
+void hlhexmark(Visraster& r, double D, double x, double y, double symsize, Hlsink& out);
+
 // The facets of a facet surface: nf facets of 4 point numbers (a triangle
 // when the last two agree) of p's points; a facet naming a point outside
 // 1..p.n is left out. The fill writes an edge only when both its ends lie

@@ -777,6 +777,57 @@ TEST(Hlgrids, TypeSixtyWindowsRunOnPastTheLastRow) {
   }
 }
 
+// A block-boundary interface's grid: every line written and drawn (a 5 x
+// 5 grid's 5 columns, the border alone while interiors are off) at the
+// thick-line width; one point a hexagon, drawn only where not hidden.
+TEST(Hlgrids, InterfaceGridsDrawEveryLine) {
+  hxtest::Session s;
+  hxtest::Canvas c;
+  constexpr hxint n = 5;
+  std::vector<double> wx(n * n), wy(n * n), dp(n * n, 3000.0);
+  for (hxint l = 1; l <= n; ++l)
+    for (hxint k = 1; k <= n; ++k) {
+      wx[static_cast<std::size_t>(k - 1 + n * (l - 1))] = 0.3 + 0.1 * static_cast<double>(k - 1);
+      wy[static_cast<std::size_t>(k - 1 + n * (l - 1))] = 0.3 + 0.1 * static_cast<double>(l - 1);
+    }
+  Projpoints p;
+  p.wy = Realarr(wy.data()), p.wx = Realarr(wx.data()), p.depth = Realarr(dp.data()), p.n = n * n;
+  for (const bool off : {false, true}) {
+    hl::Visraster r(128, 128);
+    hl::hlfilldefgrid(r, p, n, n, 0.0, 1.0);
+    hl::Recsink lines;
+    c.width = 1;
+    hl::hldrawdefgrid(r, p, n, n, 0.0, 1.0, 2.5, off, 1.0, lines);
+    EXPECT_EQ(c.width, 1);  // put back
+    std::vector<int> cols(n + 1, 0);
+    for (hxint q = 0; q < lines.count(); ++q) {
+      const double* e = lines.seg.data() + 4 * q;
+      if (std::fabs(e[0] - e[2]) > 1e-9) continue;
+      const double k = (e[0] - 0.3) / 0.1 + 1;
+      if (std::fabs(k - std::round(k)) < 1e-6) cols[static_cast<std::size_t>(std::lround(k))] = 1;
+    }
+    for (hxint k = 1; k <= n; ++k) EXPECT_EQ(cols[static_cast<std::size_t>(k)] == 1, !off || k == 1 || k == n) << k;
+  }
+  {
+    hl::Visraster r(128, 128);
+    hl::Recsink hex;
+    hl::hldrawdefgrid(r, p, 1, 1, 0.0, 1.0, 1.0, false, 2.0, hex);
+    double len = 0.0;
+    for (hxint q = 0; q < hex.count(); ++q) {
+      const double* e = hex.seg.data() + 4 * q;
+      len += std::hypot(e[2] - e[0], e[3] - e[1]);
+      EXPECT_LE(std::hypot(e[0] - 0.3, e[1] - 0.3), 0.02 * std::sqrt(1.25) + 1e-9);
+    }
+    EXPECT_GT(len, 0.1);
+    // Behind a nearer face: nothing.
+    hl::Visraster front(128, 128);
+    hl::rasterfillrect(front, hl::depthtop, 0, 127, 0, 127);
+    hl::Recsink hidden;
+    hl::hlhexmark(front, 3000.0, 0.3, 0.3, 2.0, hidden);
+    EXPECT_EQ(hidden.count(), 0);
+  }
+}
+
 // Facets: a square facet hides the line behind it, a facet naming a point
 // the surface does not have is neither filled nor drawn nor counted in the
 // depth range; a triangle (last two corners equal) draws three sides.
