@@ -52,6 +52,7 @@
 #include "gui/listtools/swlistwin.h"
 #include "gui/listtools/slicetext.h"
 #include "gui/listtools/srflist.h"
+#include "gui/listtools/srflistwin.h"
 #include "gui/listtools/swlist.h"
 #include "gui/tools/toolstate.h"
 #include "gui/pictures/picmode.h"
@@ -190,6 +191,7 @@ void guihooks() {
   runreset(swlistwinreset);
   runreset(edgelistreset);
   runreset(edgelistwinreset);
+  runreset(srflistwinreset);
   runreset(picmodereset);
   Uihooks h;
   h.postevent = [](hxint code) { (void)postevent(code); };
