@@ -51,6 +51,7 @@
 #include "gui/listtools/edgelistwin.h"
 #include "gui/listtools/swlistwin.h"
 #include "gui/listtools/slicetext.h"
+#include "gui/listtools/slicewin.h"
 #include "gui/listtools/srflist.h"
 #include "gui/listtools/srflistwin.h"
 #include "gui/listtools/swlist.h"
@@ -192,6 +193,7 @@ void guihooks() {
   runreset(edgelistreset);
   runreset(edgelistwinreset);
   runreset(srflistwinreset);
+  runreset(slicewinreset);
   runreset(picmodereset);
   Uihooks h;
   h.postevent = [](hxint code) { (void)postevent(code); };

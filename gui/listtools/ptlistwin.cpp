@@ -14,6 +14,7 @@
 #include "gui/tools/picknode.h"
 #include "gui/listtools/ptlist.h"
 #include "gui/listtools/ptlistsave.h"
+#include "gui/listtools/slicewin.h"
 #include "gui/listtools/swlistwin.h"
 #include "gui/listtools/toolframe.h"
 #include "gui/tools/toolstate.h"
@@ -526,6 +527,10 @@ void ptlistwinreset() {
   settooltarget(tooltype::points, {.event = ptlistevent, .window = windownumber});
   setmenutoolopen([](std::string_view word) {
     if (word == "SPOTWELD") return swlistpanel(1) != 0;
+    if (word == "SLICE") {
+      slicetool(evcode::redraw, 0, 0, 0);
+      return sliceopen();
+    }
     const hxint mode = word == "SPLINE" ? 1 : word == "LP3" ? 2 : word == "TWSURF" ? 3 : 0;
     if (mode == 0) return false;
     ptlistopen(mode);

@@ -48,7 +48,8 @@ void ptlistorigin(hxint& x, hxint& y);
 
 // The per-run reset, which registers the window with the tool windows'
 // dispatcher and the tool windows' menu items ("SPLINE", "LP3", "TWSURF",
-// and "SPOTWELD" for the spot-weld node list) with the menus.
+// "SPOTWELD" for the spot-weld node list and "SLICE" for the slicing
+// tool) with the menus.
 void ptlistwinreset();
 
 }  // namespace hx

@@ -11,7 +11,7 @@ namespace {
 
 Tooltarget targets[tooltype::count];
 
-constexpr hxint firstdynamic = 21, lastdynamic = 32;
+constexpr hxint sliceslot = 20, firstdynamic = 21, lastdynamic = 32;
 
 bool windowcode(hxint code) {
   return code == 3 || code == 7 || code == 9 || code == 0x80000 || code == 0x200000;
@@ -37,7 +37,7 @@ hxint toolwinevent(hxint a, hxint code, hxint value, hxint x, hxint y) {
   hxint slot = 0, w = 0;
   if (windowcode(code)) {
     w = a;
-    for (hxint s = firstdynamic; s <= lastdynamic && w != 0; ++s) {
+    for (hxint s = sliceslot; s <= lastdynamic && w != 0; ++s) {
       if (winsel(s) == w) {
         slot = s;
         break;
@@ -48,6 +48,7 @@ hxint toolwinevent(hxint a, hxint code, hxint value, hxint x, hxint y) {
     slot = a;
     w = a >= 1 && a <= lastdynamic ? winsel(a) : 0;
   }
+  if (slot == sliceslot) return w != 0 && give(tooltype::slice, w, code, value, x, y) ? -1 : 0;
   if (slot >= firstdynamic && slot <= lastdynamic) {
     if (w == 0) return 0;
     for (int t : {tooltype::points, tooltype::edges, tooltype::spotwelds, tooltype::setedit, tooltype::pointedit})

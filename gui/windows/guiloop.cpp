@@ -716,7 +716,7 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         textwinstatus(2);
       }
       if (const hxint k = subhistkind(s); k != 0) subhistclosed(k);
-      if ((s == 0 || s > 20) && picwinof(value) == 0) (void)toolwinevent(value, kind, value, x, y);
+      if ((s == 0 || s >= 20) && picwinof(value) == 0) (void)toolwinevent(value, kind, value, x, y);
       return;
     }
     default: return;
