@@ -55,6 +55,7 @@
 #include "gui/listtools/srflist.h"
 #include "gui/listtools/srflistwin.h"
 #include "gui/listtools/swlist.h"
+#include "gui/listtools/swmarks.h"
 #include "gui/tools/toolstate.h"
 #include "gui/pictures/picmode.h"
 #include "gui/pictures/pictext.h"
@@ -190,6 +191,7 @@ void guihooks() {
   // After the tool windows' dispatcher: the point list registers its window there.
   runreset(ptlistwinreset);
   runreset(swlistwinreset);
+  runreset(swmarksreset);
   runreset(edgelistreset);
   runreset(edgelistwinreset);
   runreset(srflistwinreset);

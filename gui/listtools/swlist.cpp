@@ -9,6 +9,7 @@
 #include "analysis/features/spotwelds.h"
 #include "core/textfmt.h"
 #include "gui/listtools/introws.h"
+#include "gui/listtools/swmarks.h"
 #include "gui/windows/builttext.h"
 #include "gui/x11/xdisplay.h"
 #include "input/message.h"
@@ -20,7 +21,14 @@ Introws tb;
 }  // namespace
 
 bool swlistcell(hxint& n, char* text, hxint& len, hxint op, hxint textlen) {
-  return tb.cell(n, text, len, op, textlen);
+  if (op == -4) {
+    swlistmarks(0);
+    return true;
+  }
+  const bool ok = tb.cell(n, text, len, op, textlen);
+  // A changed row or current row moves the marks.
+  if (ok && (op == 4 || op == 8 || op == 9 || op == -1)) swlistmarks(1);
+  return ok;
 }
 
 bool swlisthas(hxint node) { return tb.has(node); }
@@ -31,7 +39,9 @@ bool spwlistadd(hxint node, bool check, bool insert) {
     putmsgtext(" warning - node " + fmti(node, 10) + " already used in this spotweld");
     return false;
   }
-  return tb.put(node, insert);
+  const bool put = tb.put(node, insert);
+  if (put && check) swlistmarks(1);
+  return put;
 }
 
 bool swlistload(hxint w, hxint& p) {
@@ -49,7 +59,7 @@ bool swlistload(hxint w, hxint& p) {
     first = false;
   }
   hxint one = 1, len = 0;
-  (void)tb.cell(one, nullptr, len, 9, 0);
+  (void)swlistcell(one, nullptr, len, 9, 0);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "gui/listtools/swlist.h"
+#include "gui/listtools/swmarks.h"
 #include "gui/listtools/toolframe.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/toolwinev.h"
@@ -113,7 +114,10 @@ void showweld(hxint w) {
 
 void save() { (void)swlistcmd(sw.weld, sw.def); }
 
-void close() { toolframeclose(sw.fr, listtool::spotwelds); }
+void close() {
+  swlistmarks(-1);
+  toolframeclose(sw.fr, listtool::spotwelds);
+}
 void redraw() { wdrawall(sw.main); }
 
 hxint windownumber() { return sw.fr.slot != 0 ? winsel(sw.fr.slot) : 0; }
@@ -202,7 +206,7 @@ void swlistwinreset() {
   sw = Window{};
   settooltarget(tooltype::spotwelds, {.event = swlistevent, .window = windownumber});
   setswlistgoto(swlistgotoact);
-  setlisttoolcalls(listtool::spotwelds, {.overlay = nullptr, .save = save});
+  setlisttoolcalls(listtool::spotwelds, {.overlay = [] { swlistmarks(0); }, .save = save});
 }
 
 }  // namespace hx

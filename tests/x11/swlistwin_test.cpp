@@ -10,6 +10,7 @@
 #include "gui/listtools/ptlistwin.h"
 #include "gui/listtools/swlist.h"
 #include "gui/listtools/swlistwin.h"
+#include "gui/listtools/swmarks.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/toolwinev.h"
 #include "gui/tools/toolwins.h"
@@ -20,6 +21,8 @@
 #include "gui/x11/evqueue.h"
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xevents.h"
+#include "tests/support/mrgscene.h"
+#include "tests/support/picfixture.h"
 #include "tests/support/session.h"
 #include "tests/support/toolpress.h"
 #include "tests/support/xwinpixels.h"
@@ -41,6 +44,7 @@ struct Swlistwin : ::testing::Test {
     swlistreset();
     ptlistwinreset();
     swlistwinreset();
+    swmarksreset();
     wgbtnmargins(2, 1);
   }
   void TearDown() override {
@@ -81,6 +85,34 @@ TEST_F(Swlistwin, SaveNextPreviousQuit) {
   press(swlistitem::quit);
   EXPECT_EQ(swlistpanel(0), 0);
   EXPECT_EQ(listtoolwin(listtool::spotwelds), 0);
+}
+
+// The listed nodes marked in the physical window, the current row's with
+// an outline more; the marks move with the current row and leave no pixel
+// behind when the window closes.
+TEST_F(Swlistwin, NodeMarks) {
+  ASSERT_NE(phys, 0);
+  hxtest::mergedscene({{.x = 0, .y = 0, .z = 0, .merged = 1}, {.x = 2, .y = 0, .z = 0, .merged = 2},
+                       {.x = 0, .y = 2, .z = 2, .merged = 3}});
+  hxtest::cubeview();
+  ASSERT_TRUE(menutoolrun("SPOTWELD", 4));
+  const std::vector<unsigned long> before = hxtest::windowpixels(phys);
+  ASSERT_TRUE(spwlistadd(1, true, true));
+  EXPECT_EQ(swmarkcount(), 1);
+  const std::vector<unsigned long> one = hxtest::windowpixels(phys);
+  EXPECT_NE(one, before);
+  ASSERT_TRUE(spwlistadd(3, true, true));
+  EXPECT_EQ(swmarkcount(), 2);
+  const std::vector<unsigned long> two = hxtest::windowpixels(phys);
+  EXPECT_NE(two, one);
+  // Row 1 current: the outline leaves node 3 for node 1.
+  hxint row = 1, len = 0;
+  ASSERT_TRUE(swlistcell(row, nullptr, len, 9, 0));
+  const std::vector<unsigned long> moved = hxtest::windowpixels(phys);
+  EXPECT_NE(moved, two);
+  EXPECT_EQ(swmarkcount(), 2);
+  press(swlistitem::quit);
+  EXPECT_EQ(hxtest::windowpixels(phys), before);
 }
 
 }  // namespace swlistwintest
