@@ -87,9 +87,7 @@ void recordorigin() { toolframeorigin(ew.fr); }
 // The save controls in place of the list controls' buttons, or back.
 void showsave(bool on) {
   ew.saving = on;
-  wshow(ew.savebox, ew.savebox, on, false);
-  for (hxint b : {ew.save, ew.quit, ew.yes}) wshow(ew.main, b, !on, false);
-  if (winsel(-ew.fr.slot) != 0) wdrawall(ew.main);
+  toolsavecontrols(ew.fr, ew.main, ew.savebox, {ew.save, ew.quit, ew.yes}, on);
 }
 
 void close() {
@@ -186,15 +184,8 @@ bool edgelistpick(hxint s, hxint q, hxint mode) {
 }
 
 void edgelistevent(hxint code, hxint value, hxint x, hxint y) {
-  if (!toolframeup(ew.fr)) {
-    if (code == evcode::closed) return;
-    (void)edgelistpanel(1);
-    recordorigin();
-    return;
-  }
-  if (toolframeevent(ew.fr, code, redraw, close)) return;
   hxint owner = 0, item = 0, flags = 0;
-  wevent(ew.main, code, value, x + ew.fr.ox, y + ew.fr.oy, ew.fr.ox, ew.fr.oy, owner, item, flags);
+  if (!toolframewidgets(ew.fr, ew.main, code, value, x, y, edgelistpanel, redraw, close, owner, item, flags)) return;
   if ((flags & weflag::table) != 0) {
     if (!ew.saving) wlistevent(owner, supplier);
     return;

@@ -81,9 +81,7 @@ void recordorigin() { toolframeorigin(sw.fr); }
 // The save controls in place of the list controls' buttons, or back.
 void showsave(bool on) {
   sw.saving = on;
-  wshow(sw.savebox, sw.savebox, on, false);
-  for (hxint b : {sw.save, sw.quit, sw.yes}) wshow(sw.main, b, !on, false);
-  if (winsel(-sw.fr.slot) != 0) wdrawall(sw.main);
+  toolsavecontrols(sw.fr, sw.main, sw.savebox, {sw.save, sw.quit, sw.yes}, on);
 }
 
 // The list's rows shown anew, scrolled to the current row.
@@ -177,15 +175,8 @@ bool srflistpick(hxint s) {
 }
 
 void srflistevent(hxint code, hxint value, hxint x, hxint y) {
-  if (!toolframeup(sw.fr)) {
-    if (code == evcode::closed) return;
-    (void)srflistpanel(1);
-    recordorigin();
-    return;
-  }
-  if (toolframeevent(sw.fr, code, redraw, close)) return;
   hxint owner = 0, item = 0, flags = 0;
-  wevent(sw.main, code, value, x + sw.fr.ox, y + sw.fr.oy, sw.fr.ox, sw.fr.oy, owner, item, flags);
+  if (!toolframewidgets(sw.fr, sw.main, code, value, x, y, srflistpanel, redraw, close, owner, item, flags)) return;
   if ((flags & weflag::table) != 0) {
     if (!sw.saving) wlistevent(owner, supplier);
     return;

@@ -161,15 +161,8 @@ void swlistgotoact(hxint action) {
 }
 
 void swlistevent(hxint code, hxint value, hxint x, hxint y) {
-  if (!toolframeup(sw.fr)) {
-    if (code == evcode::closed) return;
-    (void)swlistpanel(1);
-    recordorigin();
-    return;
-  }
-  if (toolframeevent(sw.fr, code, redraw, close)) return;
   hxint owner = 0, item = 0, flags = 0;
-  wevent(sw.main, code, value, x + sw.fr.ox, y + sw.fr.oy, sw.fr.ox, sw.fr.oy, owner, item, flags);
+  if (!toolframewidgets(sw.fr, sw.main, code, value, x, y, swlistpanel, redraw, close, owner, item, flags)) return;
   if ((flags & weflag::table) != 0) {
     wlistevent(owner, supplier);
     return;

@@ -6,6 +6,8 @@
 
 #include "gui/tools/toolstate.h"
 #include "gui/tools/toolwins.h"
+#include "gui/widgets/wdraw.h"
+#include "gui/widgets/wevent.h"
 #include "gui/widgets/witems.h"
 #include "gui/windows/nextwin.h"
 #include "gui/windows/winslots.h"
@@ -62,6 +64,26 @@ bool toolframeevent(Toolframe& f, hxint code, void (*redraw)(), void (*close)())
       return true;
     default: (void)winsel(-f.slot); return false;
   }
+}
+
+bool toolframewidgets(Toolframe& f, hxint main, hxint code, hxint value, hxint x, hxint y, hxint (*open)(hxint),
+                      void (*redraw)(), void (*close)(), hxint& owner, hxint& item, hxint& flags) {
+  owner = item = flags = 0;
+  if (!toolframeup(f)) {
+    if (code == evcode::closed) return false;
+    (void)open(1);
+    toolframeorigin(f);
+    return false;
+  }
+  if (toolframeevent(f, code, redraw, close)) return false;
+  wevent(main, code, value, x + f.ox, y + f.oy, f.ox, f.oy, owner, item, flags);
+  return true;
+}
+
+void toolsavecontrols(const Toolframe& f, hxint main, hxint savebox, std::initializer_list<hxint> buttons, bool on) {
+  wshow(savebox, savebox, on, false);
+  for (hxint b : buttons) wshow(main, b, !on, false);
+  if (winsel(-f.slot) != 0) wdrawall(main);
 }
 
 hxint toolbutton(const char* label) {

@@ -32,6 +32,16 @@ void toolframeorigin(Toolframe& f);
 // otherwise the window is the drawing target and the event goes to its
 // panel.
 bool toolframeevent(Toolframe& f, hxint code, void (*redraw)(), void (*close)());
+// The start of a tool window's event: while the window is closed any event
+// but the close request opens it (open with request 1) and records its
+// place; then the events every tool window treats alike (toolframeevent);
+// the rest goes to the widgets of the panel main. True, with the widget
+// event's owner, item and flags, when the tool has that event to act on.
+bool toolframewidgets(Toolframe& f, hxint main, hxint code, hxint value, hxint x, hxint y, hxint (*open)(hxint),
+                      void (*redraw)(), void (*close)(), hxint& owner, hxint& item, hxint& flags);
+// The save controls (the box savebox) shown in place of the list controls'
+// buttons of the panel main, or (on false) back; the panel drawn again.
+void toolsavecontrols(const Toolframe& f, hxint main, hxint savebox, std::initializer_list<hxint> buttons, bool on);
 // A push button of the current box with its label; a caption (a text
 // item) of the current box.
 hxint toolbutton(const char* label);
