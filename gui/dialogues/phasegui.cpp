@@ -74,6 +74,9 @@ void phaseguistart() {
 
 namespace {
 
+constexpr hxint sliceslot = 20;
+void (*sliceclose)() = nullptr;
+
 // The windows a phase does not keep from the one before: the Dialogue and
 // Help windows always, the History window in the control and merge phases.
 void phasecloses(hxint code) {
@@ -88,6 +91,7 @@ void phasecloses(hxint code) {
       histclosed();
     }
   }
+  if ((code == 2 || code == 3 || code == 5) && sliceclose != nullptr && winsel(sliceslot) != 0) sliceclose();
 }
 
 }  // namespace
@@ -108,5 +112,7 @@ void phasegui(hxint code) {
 }
 
 void phaseguireset() { pg = Phaseguistate{}; }
+
+void setphaseslice(void (*close)()) { sliceclose = close; }
 
 }  // namespace hx

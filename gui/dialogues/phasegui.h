@@ -38,10 +38,15 @@ void settitle(std::string_view text);
 // descriptions and stow file, and the banner as the first title.
 void phaseguistart();
 // A phase begins: the Dialogue and Help windows closed (the History
-// window too in the control and merge phases), its menu data file,
+// window too in the control and merge phases, the slicing-plane tool in
+// the control and part phases), its menu data file,
 // descriptions and stow file, its name as the main window's title and its
 // top menu in the menu area. Nothing for an unknown code.
 void phasegui(hxint code);
 void phaseguireset();
+// The slicing-plane tool's close, which a change to the control or a part
+// phase runs while the tool's slot 20 holds a window; registered by that
+// tool at start-up (none: nothing is closed).
+void setphaseslice(void (*close)());
 
 }  // namespace hx

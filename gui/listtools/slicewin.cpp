@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "gui/dialogues/phasegui.h"
 #include "gui/listtools/slicetext.h"
 #include "gui/listtools/toolframe.h"
 #include "gui/tools/toolwinev.h"
@@ -341,6 +342,7 @@ void sliceorigin(hxint& x, hxint& y) {
 void slicewinreset() {
   sw = Window{};
   settooltarget(tooltype::slice, {.event = slicetool, .window = windownumber});
+  setphaseslice([] { slicetool(evcode::closed, 0, 0, 0); });
 }
 
 }  // namespace hx

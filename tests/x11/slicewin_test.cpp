@@ -10,6 +10,7 @@
 
 #include "geometry/surfaces/surftable.h"
 #include "gui/dialogues/menutools.h"
+#include "gui/dialogues/phasegui.h"
 #include "gui/listtools/ptlistwin.h"
 #include "gui/listtools/slicetext.h"
 #include "gui/listtools/slicewin.h"
@@ -142,6 +143,18 @@ TEST_F(Slicewin, OptionsAndDelete) {
   slicetool(evcode::closed, 0, 0, 0);
   EXPECT_FALSE(sliceopen());
   EXPECT_EQ(sliceshown(), 0);
+}
+
+// The merge phase keeps the tool open; a part phase closes it.
+TEST_F(Slicewin, PartPhaseCloses) {
+  ASSERT_NE(phys, 0);
+  slicetool(evcode::redraw, 0, 0, 0);
+  ASSERT_TRUE(sliceopen());
+  phasegui(4);
+  EXPECT_TRUE(sliceopen());
+  phasegui(3);
+  EXPECT_FALSE(sliceopen());
+  EXPECT_EQ(winsel(20), 0);
 }
 
 }  // namespace slicewintest
