@@ -14,6 +14,7 @@
 #include "graphics/shaded/lighting.h"
 #include "graphics/shaded/rasterpoly.h"
 #include "graphics/shaded/viewpic.h"
+#include "graphics/shaded/vwpass.h"
 #include "graphics/shaded/vwquadfill.h"
 #include "graphics/view/projscene.h"
 #include "graphics/wireframe/drawset.h"
@@ -26,15 +27,7 @@ namespace {
 
 constexpr hxint outlinecolour = 15, specialcolour = 23;
 
-// A palette colour into a colour table of the raster; false when its pixel
-// is the background's.
-bool palette(Vwraster& r, hxint c, std::uint32_t t[8]) {
-  std::uint32_t masks[4], out[4];
-  for (int k = 0; k < 4; ++k) masks[k] = r.fieldmask[k];
-  const bool shown = rastercolour(c, masks, out);
-  for (int k = 0; k < 8; ++k) t[k] = k < 4 ? out[k] : 0;
-  return shown;
-}
+bool palette(Vwraster& r, hxint c, std::uint32_t t[8]) { return vwindexcolour(r, c, t); }
 
 hxint stampof(hxint p, hxint m, bool part) {
   if (part) return p >= 1 && p <= parmget(parm::nparts) ? partint(p, Partint::colour) : 0;
@@ -52,11 +45,7 @@ struct Quad {
   hxint q[4];  // point indices (node numbers for the exploded passes)
 };
 
-bool outside(const Vwraster& r, const Quad& f) {
-  const double imax = std::max({f.i[0], f.i[1], f.i[2], f.i[3]}), imin = std::min({f.i[0], f.i[1], f.i[2], f.i[3]});
-  const double jmax = std::max({f.j[0], f.j[1], f.j[2], f.j[3]}), jmin = std::min({f.j[0], f.j[1], f.j[2], f.j[3]});
-  return imax <= 0.0 || imin >= static_cast<double>(r.nrow) || jmax <= 0.0 || jmin >= static_cast<double>(r.ncol);
-}
+bool outside(const Vwraster& r, const Quad& f) { return vwculled(r, f.i, f.j, 4); }
 
 // At least two of the four corners turn toward the viewer (the tolerance
 // -0.001 of the terms' size; a corner of zero terms does not count).
@@ -74,9 +63,7 @@ bool facing(const Quad& f, hxint orient) {
 
 // The slicing plane's class of n points: 0 none removed, 1 some, 2 all.
 int sliceclass(const Vwraster& r, const double* i, const double* j, const double* z, int n) {
-  int removed = 0;
-  for (int k = 0; k < n; ++k)
-    if (r.plane[0] * i[k] + r.plane[1] * j[k] + r.plane[2] * z[k] + r.plane[3] < 0.0) ++removed;
+  const int removed = vwslicecut(r, i, j, z, n);
   return removed == 0 ? 0 : removed == n ? 2 : 1;
 }
 
