@@ -416,19 +416,6 @@ hxint headingwidth(hxint kind, std::int64_t w1, std::int64_t w2) {
   }
 }
 
-// A shown surface that the plain grid passes draw: a type without passes
-// of its own (facets 24, 61; masked patches 15, 27, 28, 62; the index
-// windows of 60; composites have no grid).
-// The part picture takes the plain grid passes for type 60 as well.
-bool gridsurface(hxint n, bool part = false) {
-  const hxint t = srftype(n);
-  if (t < 1 || srfentryword(n, srfword::display) != 1 || srfentryword(n, srfword::offset) < 0) return false;
-  return t != 24 && t != 61 && t != 15 && t != 27 && t != 28 && t != 62 && (part || t != 60) && t != stype::composite;
-}
-bool facetsurface(hxint n) {
-  const hxint t = srftype(n);
-  return (t == 24 || t == 61) && srfentryword(n, srfword::display) == 1 && srfentryword(n, srfword::offset) >= 0;
-}
 bool shownsurface(hxint n) {
   return srftype(n) >= 1 && srfentryword(n, srfword::display) == 1 && srfentryword(n, srfword::offset) >= 0;
 }
@@ -439,22 +426,6 @@ hl::Gridwindow window60(hxint n, hxint m, hxint k) {
   grid60window(n, m, k, w.i1, w.j1, w.i2, w.j2);
   return w;
 }
-// The display grid of surface n: its point counts, or false without one.
-bool gridsize(hxint n, hxint& m, hxint& k) {
-  const Srfdata d = srfdata(n);
-  if (d.p < 0) return false;
-  m = d.i(1), k = d.i(2);
-  return m >= 1 && k >= 1 && d.has(40 + 3 * m * k);
-}
-// f(projected points, m, k) with the display grid of surface n projected.
-template <class F>
-void withgrid(hxint n, F&& f) {
-  hxint m = 0, k = 0;
-  if (!gridsize(n, m, k)) return;
-  Srfscratch sc(m * k);
-  if (srfproject(sc, srfdata(n).p + 41, m * k)) f(sc, m, k);
-}
-
 // The projection scratch of the surfaces sized once for the largest grid,
 // so that no later projection moves the work space under the views the
 // picture holds.

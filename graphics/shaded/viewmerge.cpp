@@ -18,6 +18,7 @@
 #include "graphics/shaded/lighting.h"
 #include "graphics/shaded/viewpic.h"
 #include "graphics/shaded/vwfaces.h"
+#include "graphics/shaded/vwsurf.h"
 #include "graphics/view/projscene.h"
 #include "graphics/view/viewstate.h"
 #include "graphics/view/viewutil.h"
@@ -202,6 +203,7 @@ void viewmerge(hxint) {
       if (q[0] >= 0.0 && q[0] <= 1.0 && q[1] >= 0.0 && q[1] <= 1.0 && q[2] < depthset.cut) zr.widen(q[2]);
     }
   });
+  vwsurfrange(zr, false);
   viewdepth(vp, zr.lo, zr.hi);
 
   // The reserved rectangles.
@@ -261,6 +263,7 @@ void viewmerge(hxint) {
       vwslices(r, grid ? 0 : 1, si.data(), sj.data(), sd.data(), npt, recs, npoly, sw);
     }
   }
+  vwsurfaces(vp, false);
   // The shown 3D curves in raster units, with the depth test.
   forcurves([&](const double* t, hxint n) {
     std::vector<double> u(t, t + 3 * n);
@@ -292,11 +295,12 @@ void viewleftout(bool exploded, bool grid) {
   if (grid && !exploded)
     for (const hxint k : d.kinds) items += k == -2 || k == -1 ? 0 : 1;
   if (items > 0) add("display list entries");
-  hxint surfaces = 0;
-  for (hxint n = 1; n <= nsurf; ++n)
-    surfaces += srftype(n) >= 1 && srfentryword(n, srfword::display) == 1 ? 1 : 0;
-  if (surfaces > 0) add("surfaces");
-  if (bbstorage.highest > 0) add("block boundaries");
+  hxint masked = 0;
+  for (hxint n = 1; n <= nsurf; ++n) {
+    const hxint t = srftype(n);
+    masked += (t == 15 || t == 27 || t == 28 || t == 62) && srfentryword(n, srfword::display) == 1 ? 1 : 0;
+  }
+  if (masked > 0) add("masked surfaces");
   if (grafpar.grid > 0) add("coordinate axes");
   if (grafpar.triad == 1) add("triad");
   if (!what.empty()) putmsgtext(" warning - the view picture's " + what + " are not built yet: left out");

@@ -11,6 +11,7 @@
 #include "graphics/shaded/viewmerge.h"
 #include "graphics/shaded/viewpic.h"
 #include "graphics/shaded/vwfaces.h"
+#include "graphics/shaded/vwsurf.h"
 #include "graphics/view/partwalk.h"
 #include "graphics/view/scenebox.h"
 #include "graphics/view/zrange.h"
@@ -87,6 +88,7 @@ void viewpart() {
   Partwire pw;
   const Redrawstate& rs = redrawstate;
   if (rs.plate != 1 && partwiregather(pw, false)) zrpartfaces(openpartgrid(), pw.wx, pw.wy, pw.depth, Scrwin{}, zr);
+  vwsurfrange(zr, true);
   viewdepth(vp, zr.lo, zr.hi);
   const bool withtitles = (rs.titleflag & 1) != 0;
   const std::string user = withtitles && titles.piclen > 0 ? std::string(trimmed(titles.picture, 80)) : "";
@@ -95,13 +97,14 @@ void viewpart() {
   viewreserve(vp, withtitles, static_cast<hxint>(user.size()), width, grafpar.grid > 0, grafpar.triad == 1);
   const bool mesh = rs.meshflag == 1 && rs.plate != 1 && pw.facemaps != nullptr;
   if (mesh) vwpartmesh(vp, pw, idxtab.nodestep, grid);
+  vwsurfaces(vp, true);
   viewlabelgrid(vp);
   viewshow(vp);
   if (withtitles) viewtitles(vp, user, title);
   viewlabelgrid(vp);
   viewend(vp, false);
   putmsgtext(std::string(" warning - the view picture's ") + (mesh ? "" : "part mesh, ") +
-             "merged mesh, special polygons, surfaces, block boundaries, curves, axes, triad and display list "
+             "merged mesh, special polygons, masked surfaces, block boundaries, curves, axes, triad and display list "
              "entries are not built yet: left out");
 }
 

@@ -95,4 +95,20 @@ std::vector<std::int64_t> srfquads(const Srfdata& d, hxint nq) {
   return quads;
 }
 
+bool gridsurface(hxint n, bool part) {
+  const hxint t = srftype(n);
+  if (t < 1 || srfentryword(n, srfword::display) != 1 || srfentryword(n, srfword::offset) < 0) return false;
+  return t != 24 && t != 61 && t != 15 && t != 27 && t != 28 && t != 62 && (part || t != 60) && t != stype::composite;
+}
+bool facetsurface(hxint n) {
+  const hxint t = srftype(n);
+  return (t == 24 || t == 61) && srfentryword(n, srfword::display) == 1 && srfentryword(n, srfword::offset) >= 0;
+}
+bool gridsize(hxint n, hxint& m, hxint& k) {
+  const Srfdata d = srfdata(n);
+  if (d.p < 0) return false;
+  m = d.i(1), k = d.i(2);
+  return m >= 1 && k >= 1 && d.has(40 + 3 * m * k);
+}
+
 }  // namespace hx

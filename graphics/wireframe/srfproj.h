@@ -57,6 +57,23 @@ const std::int64_t* srfmask(const Srfdata& d, hxint t);
 // Word k (1..9) of triangle e (from 1) of a masked grid, rounded.
 hxint srftriangle(const Srfdata& d, hxint m, hxint n, hxint t, hxint e, hxint k);
 
+// A shown surface that the plain grid passes draw: a type without passes
+// of its own (facets 24, 61; masked patches 15, 27, 28, 62; the index
+// windows of 60, which the part pictures take as plain grids; composites
+// have no grid). A shown facet surface (types 24, 61).
+bool gridsurface(hxint n, bool part = false);
+bool facetsurface(hxint n);
+// The display grid of surface n: its point counts, or false without one.
+bool gridsize(hxint n, hxint& m, hxint& k);
+// f(projected points, m, k) with the display grid of surface n projected.
+template <class F>
+void withgrid(hxint n, F&& f) {
+  hxint m = 0, k = 0;
+  if (!gridsize(n, m, k)) return;
+  Srfscratch sc(m * k);
+  if (srfproject(sc, srfdata(n).p + 41, m * k)) f(sc, m, k);
+}
+
 // f(projected points, quadrilaterals, count) of faceted surface s, its
 // points projected; false without them.
 template <class F>
