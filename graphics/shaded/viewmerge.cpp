@@ -19,6 +19,7 @@
 #include "graphics/shaded/viewpic.h"
 #include "graphics/shaded/vwfaces.h"
 #include "graphics/shaded/vwsurf.h"
+#include "graphics/shaded/vwtriad.h"
 #include "graphics/view/projscene.h"
 #include "graphics/view/viewstate.h"
 #include "graphics/view/viewutil.h"
@@ -270,6 +271,7 @@ void viewmerge(hxint) {
     scalepts3(u.data(), vp.colorig, vp.roworig, vp.zorig, vp.colscale, vp.rowscale, vp.zscale, n);
     viewpolyline(r, u.data(), n);
   });
+  if (grafpar.triad == 1) vwtriad(vp, viewstate.rot, vp.cw, vp.ch);
   viewlabelgrid(vp);
   // The item state of the list's -2 and -1 entries stays for the redraw.
   if (grid && !exploded)
@@ -281,6 +283,7 @@ void viewmerge(hxint) {
 
   viewshow(vp);
   if (withtitles) viewtitles(vp, user, title);
+  if (grafpar.triad == 1) vwtriadlabels();
   viewlabelgrid(vp);
   viewend(vp, true);
   viewleftout(exploded, grid);
@@ -302,7 +305,6 @@ void viewleftout(bool exploded, bool grid) {
   }
   if (masked > 0) add("masked surfaces");
   if (grafpar.grid > 0) add("coordinate axes");
-  if (grafpar.triad == 1) add("triad");
   if (!what.empty()) putmsgtext(" warning - the view picture's " + what + " are not built yet: left out");
 }
 

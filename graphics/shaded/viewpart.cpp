@@ -12,8 +12,10 @@
 #include "graphics/shaded/viewpic.h"
 #include "graphics/shaded/vwfaces.h"
 #include "graphics/shaded/vwsurf.h"
+#include "graphics/shaded/vwtriad.h"
 #include "graphics/view/partwalk.h"
 #include "graphics/view/scenebox.h"
+#include "graphics/view/viewstate.h"
 #include "graphics/view/zrange.h"
 #include "graphics/wireframe/drawset.h"
 #include "graphics/wireframe/partwire.h"
@@ -98,13 +100,15 @@ void viewpart() {
   const bool mesh = rs.meshflag == 1 && rs.plate != 1 && pw.facemaps != nullptr;
   if (mesh) vwpartmesh(vp, pw, idxtab.nodestep, grid);
   vwsurfaces(vp, true);
+  if (grafpar.triad == 1) vwtriad(vp, viewstate.rot, vp.cw, vp.ch);
   viewlabelgrid(vp);
   viewshow(vp);
   if (withtitles) viewtitles(vp, user, title);
+  if (grafpar.triad == 1) vwtriadlabels();
   viewlabelgrid(vp);
   viewend(vp, false);
   putmsgtext(std::string(" warning - the view picture's ") + (mesh ? "" : "part mesh, ") +
-             "merged mesh, special polygons, masked surfaces, block boundaries, curves, axes, triad and display list "
+             "merged mesh, special polygons, masked surfaces, block boundaries, curves, axes and display list "
              "entries are not built yet: left out");
 }
 

@@ -64,13 +64,17 @@ namespace {
 
 // One stroke: Write stores the depths it draws, Cut keeps to the kept side
 // of the slicing plane.
-template <bool Write, bool Cut>
+template <bool Write, bool Cut, bool Test = true>
 struct Stroke {
   Vwraster& r;
 
   // The depth test (and the plane) at real depth z; a pixel that passes
   // has its depth stored (Write) and is set in the line colour.
   bool plot(hxint i, hxint j, double z) {
+    if (!Test) {
+      r.setpix(i, j, r.linepix);
+      return true;
+    }
     if (Cut && !r.kept(i, j, z)) return false;
     const std::size_t at = r.at(i, j);
     if (!vwdepthok(r, at, z)) return false;
@@ -84,6 +88,10 @@ struct Stroke {
 
   // Both ends in one pixel: at the larger end depth, held below the limit.
   void single(hxint i, hxint j, double za, double zb) {
+    if (!Test) {
+      r.setpix(i, j, r.linepix);
+      return;
+    }
     if (za >= r.zlim && zb >= r.zlim) return;
     const double t = std::trunc(std::min(r.zlim - 1.0, std::max(za, zb)));
     if (Cut && !r.kept(i, j, t)) return;
@@ -183,6 +191,11 @@ struct Stroke {
 void vwline(Vwraster& r, double i1, double j1, double z1, double i2, double j2, double z2,
             hxint kind, double slope, double intercept, double invslope) {
   Stroke<true, false>{r}.draw(i1, j1, z1, i2, j2, z2, kind, slope, intercept, invslope);
+}
+
+void vwsegnodepth(Vwraster& r, double i1, double j1, double i2, double j2, hxint kind, double slope,
+                  double intercept, double invslope) {
+  Stroke<false, false, false>{r}.draw(i1, j1, 0.0, i2, j2, 0.0, kind, slope, intercept, invslope);
 }
 
 void vwlinecut(Vwraster& r, double i1, double j1, double z1, double i2, double j2, double z2,

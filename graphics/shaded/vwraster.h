@@ -184,6 +184,10 @@ inline Vwedge vwedgesetup(double i1, double j1, double i2, double j2) {
 // the kept side of the slicing plane.
 void vwline(Vwraster& r, double i1, double j1, double z1, double i2, double j2, double z2,
             hxint kind, double slope, double intercept, double invslope);
+// The same walk in the line colour without any depth test or depth write
+// (what must never be hidden: the axis triad, label crosses).
+void vwsegnodepth(Vwraster& r, double i1, double j1, double i2, double j2, hxint kind, double slope,
+                  double intercept, double invslope);
 void vwlinecut(Vwraster& r, double i1, double j1, double z1, double i2, double j2, double z2,
                hxint kind, double slope, double intercept, double invslope);
 void vwlineover(Vwraster& r, double i1, double j1, double z1, double i2, double j2, double z2,

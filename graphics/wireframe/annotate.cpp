@@ -137,25 +137,44 @@ void drwrectticks() {
   for (hxint p = 5; p + 1 <= 4 * s + 4 && p + 1 < axispoints; p += 2) drawseg(a.x[p], a.y[p], a.x[p + 1], a.y[p + 1]);
 }
 
-void drwtriad(const char* xname, const char* yname, const char* zname) {
-  const double* r = vptab.current == 2 ? compview.rot : viewstate.rot;
-  double cw = 0.0, ch = 0.0;
-  piccharsize(cw, ch);
-  double tx[3], ty[3];
+void triadplace(const double* rot, double cw, double ch, double& ox, double& oy, double ex[3], double ey[3]) {
   for (int i = 0; i < 3; ++i) {
-    tx[i] = 0.9 + 0.08 * r[i];
-    ty[i] = 0.1 + 0.08 * r[3 + i];
+    ex[i] = 0.9 + 0.08 * rot[i];
+    ey[i] = 0.1 + 0.08 * rot[3 + i];
   }
-  const double sx = 0.998 - cw - std::max({0.9, tx[0], tx[1], tx[2]});
-  const double sy = 0.002 + ch - std::min({0.1, ty[0], ty[1], ty[2]});
+  // The rightmost point at 0.998 - cw, the lowest at 0.002 + ch: room for
+  // a letter beside every end.
+  const double sx = 0.998 - cw - std::max({0.9, ex[0], ex[1], ex[2]});
+  const double sy = 0.002 + ch - std::min({0.1, ey[0], ey[1], ey[2]});
+  for (int i = 0; i < 3; ++i) ex[i] += sx, ey[i] += sy;
+  ox = 0.9 + sx, oy = 0.1 + sy;
+}
+
+namespace {
+
+const double* triadrot() { return vptab.current == 2 ? compview.rot : viewstate.rot; }
+
+}  // namespace
+
+void drwtriadletters(const char* xname, const char* yname, const char* zname) {
+  const double* r = triadrot();
+  double cw = 0.0, ch = 0.0, ox = 0.0, oy = 0.0, ex[3], ey[3];
+  piccharsize(cw, ch);
+  triadplace(r, cw, ch, ox, oy, ex, ey);
   const char* names[3] = {xname, yname, zname};
   pencolor(1);
-  for (int i = 2; i >= 0; --i)
-    axislabel(tx[i] + sx, ty[i] + sy, -0.08 * r[i], -0.08 * r[3 + i], std::string(names[i], 1));
+  for (int i = 2; i >= 0; --i) axislabel(ex[i], ey[i], -0.08 * r[i], -0.08 * r[3 + i], std::string(names[i], 1));
+}
+
+void drwtriad(const char* xname, const char* yname, const char* zname) {
+  drwtriadletters(xname, yname, zname);
+  double cw = 0.0, ch = 0.0, ox = 0.0, oy = 0.0, ex[3], ey[3];
+  piccharsize(cw, ch);
+  triadplace(triadrot(), cw, ch, ox, oy, ex, ey);
   static constexpr hxint pens[3] = {2, 3, 4};
   for (int i = 2; i >= 0; --i) {
     pencolor(pens[i]);
-    drawline(0.9 + sx, 0.1 + sy, tx[i] + sx, ty[i] + sy);
+    drawline(ox, oy, ex[i], ey[i]);
   }
 }
 

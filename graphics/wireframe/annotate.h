@@ -20,6 +20,12 @@ void drwrectticks();
 // The triad in the lower right corner: the physical view, or the
 // computational view while viewport 2 is current.
 void drwtriad(const char* xname, const char* yname, const char* zname);
+// The triad's letters alone in pen 1, each beside its axis end.
+void drwtriadletters(const char* xname, const char* yname, const char* zname);
+// The triad's place in window units for the view's rotation rot (the
+// projected unit axes' horizontal components, then their vertical ones)
+// and the character size: its origin and the three axis ends.
+void triadplace(const double* rot, double cw, double ch, double& ox, double& oy, double ex[3], double ey[3]);
 // The index numbers of the computational window; leaves viewport 2 set to
 // the area of the index-space picture.
 void drwijklabels();
