@@ -12,6 +12,7 @@
 #include "graphics/display/redraw.h"
 #include "graphics/shaded/lighting.h"
 #include "graphics/shaded/psimage.h"
+#include "graphics/shaded/vwpass.h"
 #include "graphics/view/viewstate.h"
 #include "graphics/view/viewutil.h"
 #include "graphics/wireframe/labelmap.h"
@@ -170,11 +171,22 @@ void vwrectclear(Vwraster& r, std::uint32_t background, std::int16_t z, hxint c0
 }
 
 void viewpolyline(Vwraster& r, const double* t, hxint n) {
+  // Drawn 5 depth units nearer, so that a line on a surface shows over it;
+  // the slicing plane judges the ends where they are.
+  constexpr double bias = 5.0;
+  const double H = static_cast<double>(r.nrow), W = static_cast<double>(r.ncol);
   for (hxint k = 0; k + 1 < n; ++k) {
     const double* a = t + 3 * k;
     const double* b = a + 3;
+    if ((a[1] < 0.0 && b[1] < 0.0) || (a[1] > H && b[1] > H) || (a[0] < 0.0 && b[0] < 0.0) ||
+        (a[0] > W && b[0] > W))
+      continue;
+    const double i[2] = {a[1], b[1]}, j[2] = {a[0], b[0]}, z[2] = {a[2], b[2]};
+    const int cut = grafpar.sliceon == 1 ? vwslicecut(r, i, j, z, 2) : 0;
+    if (cut == 2) continue;
     const Vwedge e = vwedgesetup(a[1], a[0], b[1], b[0]);
-    vwlineover(r, a[1], a[0], a[2], b[1], b[0], b[2], e.kind, e.p, e.c, e.q);
+    if (cut == 1) vwlineovercut(r, a[1], a[0], a[2] + bias, b[1], b[0], b[2] + bias, e.kind, e.p, e.c, e.q);
+    else vwlineover(r, a[1], a[0], a[2] + bias, b[1], b[0], b[2] + bias, e.kind, e.p, e.c, e.q);
   }
 }
 

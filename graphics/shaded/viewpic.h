@@ -91,7 +91,10 @@ void viewend(Viewpic& vp, bool merge);
 void vwrectclear(Vwraster& r, std::uint32_t background, std::int16_t z, hxint c0, hxint c1, hxint r0,
                  hxint r1);
 // A polyline of n points (column, row, depth triples in raster units) in
-// the line colour with the depth test, writing no depths.
+// the line colour with the depth test, 5 depth units nearer, writing no
+// depths; a segment wholly beyond a border (strictly) is passed over, and
+// while the slicing plane is on one with both ends cut away, one with a
+// single end cut drawn on the kept side.
 void viewpolyline(Vwraster& r, const double* t, hxint n);
 // When two cyclically adjacent vertex indices are equal, the four vertices
 // (all four arrays) turned so that the equal pair comes third and fourth:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "graphics/shaded/viewmerge.h"
+#include "graphics/display/grafpar.h"
 #include "graphics/shaded/viewpic.h"
 #include "graphics/wireframe/drawset.h"
 
@@ -93,6 +94,38 @@ TEST(Viewpic, PolylineTestsDepthsAndWritesNone) {
   vwcolortable(q, 7, q.linepix);
   viewpolyline(q, t, 1);
   for (const std::uint32_t w : q.pixels) EXPECT_EQ(w, 0u);
+}
+
+TEST(Viewpic, PolylineDrawsNearerAndKeepsToTheSlicingPlane) {
+  struct Case {
+    std::int16_t stored;  // the surface's depth under the line at depth 100
+    bool slicing;
+    double d;             // the plane row - d (rows below d cut away)
+    bool drawn;
+  };
+  const Case cases[] = {
+      {104, false, 0, true},   // 5 nearer: over a surface a little in front
+      {106, false, 0, false},  // but not over one further in front
+      {104, true, 4.0, false},  // both ends in row 2.5 cut away
+      {104, true, 1.0, true},
+  };
+  for (const Case& c : cases) {
+    Vwraster r = raster8();
+    vwcolortable(r, 7, r.linepix);
+    for (auto& d : r.depth) d = c.stored;
+    graphics::grafpar.sliceon = c.slicing ? 1 : 0;
+    r.plane[0] = 1.0, r.plane[3] = -c.d;
+    const double t[6] = {0.5, 2.5, 100.0, 7.5, 2.5, 100.0};
+    viewpolyline(r, t, 2);
+    EXPECT_EQ(r.pixels[r.word(2, 4)] == 7u, c.drawn) << c.stored << " " << c.d;
+  }
+  graphics::grafpar.sliceon = 0;
+  // Both ends beyond the last column (strictly): nothing.
+  Vwraster r = raster8();
+  vwcolortable(r, 7, r.linepix);
+  const double u[6] = {8.5, 2.5, 100.0, 9.5, 6.5, 100.0};
+  viewpolyline(r, u, 2);
+  for (const std::uint32_t w : r.pixels) EXPECT_EQ(w, 0u);
 }
 
 std::int64_t real(double v) { return std::bit_cast<std::int64_t>(v); }
