@@ -450,6 +450,8 @@ hl::Visraster& dispstart(bool part) {
   hl::Visraster& r = hd.raster;
   if (r.w != hd.res || r.h != hd.res) r.resize(hd.res, hd.res);
   else hl::rasterclear(r);
+  hd.merge = !part;
+  hd.zoff = hd.zscale = 0.0;
   return r;
 }
 
@@ -719,6 +721,7 @@ void dispmerge() {
   if (zr.empty()) zr.lo = zr.hi = 0.0;
   hl::depthscale(zr.lo, zr.hi, s.zoff, s.zscale);
   r.setlimit((depthset.cut - s.zoff) * s.zscale);
+  hd.zoff = s.zoff, hd.zscale = s.zscale;
   const bool titleon = (grafpar.captionsw & 1) != 0;
   const auto entries = static_cast<hxint>(d.kinds.size());
   reservebands(r, titleon, titles.piclen, headingof(d, exploded), grafpar.grid > 0);

@@ -27,6 +27,10 @@ struct Hldisp {
   hxint res = 512;
   std::vector<std::int64_t> rows;  // the picture's node renumbering, kept for its storage
   Labelgrid labels;                // the label grid of the picture's items
+  // The depth scale of the raster's picture (d = (depth - zoff) zscale) and
+  // whether it was the merge phase's.
+  double zoff = 0.0, zscale = 0.0;
+  bool merge = false;
 };
 namespace graphics {
 inline Hldisp hldisp;  // the mutable instance: graphics/ only

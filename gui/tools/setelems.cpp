@@ -9,6 +9,7 @@
 #include "graphics/wireframe/drawset.h"
 #include "gui/tools/picknode.h"
 #include "gui/tools/setedit.h"
+#include "gui/tools/setvis.h"
 #include "gui/x11/xdraw.h"
 #include "merge/mesh/gather.h"
 
@@ -53,7 +54,9 @@ std::vector<Elempixel> mrgelempixels(hxint kind) {
   if (n < 1 || l.first < 0 || (l.second ? s.rec11 : s.rec6) == nullptr || walen(wa::work8) < 3 * n ||
       l.last > walen(array) / stride)
     return r;
-  const Realarr wx(wordptr(wabase(wa::work8))), wy(wordptr(wabase(wa::work8)) + n);
+  const Realarr wx(wordptr(wabase(wa::work8))), wy(wordptr(wabase(wa::work8)) + n),
+      wz(wordptr(wabase(wa::work8)) + 2 * n);
+  const Depthraster raster = setedraster();
   for (hxint k = l.first; k < l.last; ++k) {
     const std::int64_t* rec = wordptr(wabase(array)) + stride * k;
     const std::int64_t packed = rec[l.second ? 9 : 4];
@@ -66,7 +69,14 @@ std::vector<Elempixel> mrgelempixels(hxint kind) {
     for (hxint c = 0; c < l.nodes && ok; ++c) {
       e.row[c] = rec[l.word[c]];
       ok = e.row[c] >= 1 && e.row[c] <= n;  // a node outside the table: no picture node
-      if (ok) fractionpixel(wx(e.row[c]), wy(e.row[c]), e.px[c], e.py[c]);
+      if (!ok) break;
+      fractionpixel(wx(e.row[c]), wy(e.row[c]), e.px[c], e.py[c]);
+      e.seen[c] = rastvisible(wx(e.row[c]), wy(e.row[c]), wz(e.row[c]), raster);
+    }
+    if (ok && l.nodes == 4) {
+      double u[4], v[4], z[4];
+      for (int c = 0; c < 4; ++c) u[c] = wx(e.row[c]), v[c] = wy(e.row[c]), z[c] = wz(e.row[c]);
+      e.midseen = rastvisquad(u, v, z, raster);
     }
     if (ok) r.push_back(e);
   }
@@ -76,10 +86,10 @@ std::vector<Elempixel> mrgelempixels(hxint kind) {
 hxint elemcount(const Lassomap& map, const Elempixel& e, hxint required) {
   if (required == setedmid && e.nodes == 4) {
     const hxint cx = (e.px[0] + e.px[1] + e.px[2] + e.px[3]) / 4, cy = (e.py[0] + e.py[1] + e.py[2] + e.py[3]) / 4;
-    return map.get(cx, cy) ? setedmid : 0;
+    return e.midseen && map.get(cx, cy) ? setedmid : 0;
   }
   hxint c = 0;
-  for (hxint k = 0; k < e.nodes; ++k) c += map.get(e.px[k], e.py[k]) ? 1 : 0;
+  for (hxint k = 0; k < e.nodes; ++k) c += e.seen[k] && map.get(e.px[k], e.py[k]) ? 1 : 0;
   return c;
 }
 

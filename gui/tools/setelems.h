@@ -18,21 +18,27 @@ namespace hx {
 bool setedelemkind(hxint kind);
 
 // One shown element: its number in its kind, its 4 corners (2 nodes for a
-// beam, 3 for a quadratic beam) as node rows and window pixels (y upwards).
+// beam, 3 for a quadratic beam) as node rows and window pixels (y upwards),
+// whether each corner and the centre of 4 corners are visible in the
+// picture's raster (always without one).
 struct Elempixel {
   hxint number = 0, nodes = 0;
   hxint row[4] = {0, 0, 0, 0};
   hxint px[4] = {0, 0, 0, 0}, py[4] = {0, 0, 0, 0};
+  bool seen[4] = {true, true, true, true};
+  bool midseen = true;
 };
 // The shown elements of a kind (shells, beams and their quadratic kinds)
 // of the merge picture:
-// their class switched on, their material and part shown; none for the
-// other kinds.
+// their class switched on, their material and part shown, with their
+// visibility in the raster of a "display" picture; none for the other
+// kinds.
 std::vector<Elempixel> mrgelempixels(hxint kind);
 
-// How many of the element's nodes the map holds; with the count "Mid"
-// (setedmid) on an element of 4 corners: setedmid when the centre pixel
-// (the mean of the corners' pixels) is in the map, else 0.
+// How many of the element's visible nodes the map holds; with the count
+// "Mid" (setedmid) on an element of 4 corners: setedmid when the centre
+// pixel (the mean of the corners' pixels) is in the map and the centre
+// visible, else 0.
 hxint elemcount(const Lassomap& map, const Elempixel& e, hxint required);
 // The editor's mode applied to the elements whose count reaches the
 // required one: Add sets the members not yet in, Remove clears the

@@ -17,6 +17,7 @@
 #include "gui/tools/seteditor.h"
 #include "gui/tools/seteditpanel.h"
 #include "gui/tools/setedit.h"
+#include "gui/tools/setvis.h"
 #include "gui/windows/dragloop.h"
 #include "gui/windows/winslots.h"
 #include "gui/x11/xdisplay.h"
@@ -76,13 +77,16 @@ Nodepixels mrgnodepixels() {
   if (n < 1 || walen(wa::work8) < 3 * n || walen(wa::bitarrays) < (n - 1) / 64 + 1) return r;
   const bool numbered = walen(wa::work7) >= nodecols * n;
   const std::int64_t* shown = wordptr(wabase(wa::bitarrays));
-  const Realarr wx(wordptr(wabase(wa::work8))), wy(wordptr(wabase(wa::work8)) + n);
+  const Realarr wx(wordptr(wabase(wa::work8))), wy(wordptr(wabase(wa::work8)) + n),
+      wz(wordptr(wabase(wa::work8)) + 2 * n);
+  const Depthraster raster = setedraster();
   std::unordered_set<hxint> seen;
   for (hxint q = 1; q <= n; ++q) {
     if (bfget1(shown, q - 1) == 0) continue;
     // Nodes merged into one are drawn and selected once.
     const hxint m = numbered ? waint(wa::work7, nodecolpos(n, Nodecol::merged, q)) : q;
     if (!seen.insert(m).second) continue;
+    if (!rastvisible(wx(q), wy(q), wz(q), raster)) continue;
     hxint px = 0, py = 0;
     fractionpixel(wx(q), wy(q), px, py);
     r.rows.push_back(q);

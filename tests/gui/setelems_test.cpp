@@ -63,6 +63,22 @@ TEST(Setelems, CountByCornersAndCentre) {
   EXPECT_EQ(elemcount(m, qbeam, setedmid), 2);
 }
 
+TEST(Setelems, HiddenCornersAndCentresDoNotCount) {
+  const Lassomap m = box();
+  // All four corners inside; one hidden behind the picture's raster.
+  Elempixel e = shell(1, {15, 15, 25, 15, 25, 25, 15, 25}, {1, 2, 3, 4});
+  EXPECT_EQ(elemcount(m, e, 4), 4);
+  e.seen[2] = false;
+  EXPECT_EQ(elemcount(m, e, 4), 3);
+  EXPECT_EQ(elemcount(m, e, setedmid), setedmid);
+  e.midseen = false;
+  EXPECT_EQ(elemcount(m, e, setedmid), 0);
+  // A degenerate shell's repeated hidden corner is lost twice.
+  Elempixel d = shell(2, {15, 15, 25, 15, 20, 25, 20, 25}, {1, 2, 3, 3});
+  d.seen[2] = d.seen[3] = false;
+  EXPECT_EQ(elemcount(m, d, 4), 2);
+}
+
 TEST(Setelems, ModesByRequiredCount) {
   seteditreset();
   seteditkind(setkind::shells, Setedcounts{16, 8, 0, 0, 0, 0, 0, 0, 0});

@@ -15,6 +15,8 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "graphics/devices/winsvc.h"
+#include "graphics/display/redraw.h"
+#include "graphics/hiddenline/hiddenline.h"
 #include "graphics/view/projscene.h"
 #include "graphics/view/viewstate.h"
 #include "gui/dialogues/menudata.h"
@@ -231,6 +233,47 @@ TEST_F(Setlasso, DISABLED_TheKeyTDrawsTheLassoToTheNextButton) {
   seteditmode(setmode::toggle);
   lasso(2, 8, 3);
   EXPECT_EQ(members(), (std::vector<hxint>{1, 3, 5, 8}));
+}
+
+// The merge picture a "display" picture whose raster has a face in front
+// of node 5: the lasso round the whole grid leaves node 5 out, and the
+// markers, none at node 5, go again when drawn twice.
+TEST_F(Setlasso, ANodeHiddenInTheDisplayRasterIsNotSelected) {
+  ASSERT_NE(phys, 0);
+  const std::vector<unsigned long> before = hxtest::windowpixels(phys);
+  const Realarr wx(wordptr(wabase(wa::work8))), wy(wordptr(wabase(wa::work8)) + nn),
+      wz(wordptr(wabase(wa::work8)) + 2 * nn);
+  Hldisp& hd = graphics::hldisp;
+  hd.raster.resize(64, 64);
+  hd.zoff = wz(1) - 10.0, hd.zscale = 1.0, hd.merge = true;
+  const auto cell = [&](hxint q) {
+    const hxint c = static_cast<hxint>(64.0 * wx(q)), r = static_cast<hxint>(64.0 - 64.0 * wy(q));
+    return static_cast<std::size_t>(r * 64 + c);
+  };
+  for (hxint q = 1; q <= nn; ++q) hd.raster.depth[cell(q)] = 10;
+  hd.raster.depth[cell(5)] = 15;
+  redrawmergedrawn(4);
+  lasso(1, 9);
+  EXPECT_EQ(members(), (std::vector<hxint>{1, 2, 3, 4, 6, 7, 8, 9}));
+  seteditshow();
+  EXPECT_EQ(hxtest::windowpixels(phys), before);
+  // Node 5 a member all the same: hidden, it gets no marker.
+  ASSERT_TRUE(seteditput(5, 1));
+  seteditshow();
+  const std::vector<unsigned long> marked = hxtest::windowpixels(phys);
+  ASSERT_TRUE(seteditput(5, 0));
+  seteditshow();
+  seteditshow();
+  EXPECT_EQ(hxtest::windowpixels(phys), marked);
+  seteditshow();
+  // Another picture in the window: every node counts again.
+  redrawmergedrawn(5);
+  seteditkind(setkind::nodes, Setedcounts{nn});
+  lasso(1, 9);
+  EXPECT_EQ(members().size(), 9u);
+  seteditshow();
+  hldispreset();
+  redrawmergedrawn(0);
 }
 
 TEST_F(Setlasso, AClosedWindowEndsTheLasso) {
