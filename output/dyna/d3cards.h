@@ -21,13 +21,24 @@ namespace hx {
 
 // The lines of a card group and the number of cards (elements, nodes ...)
 // that its control-card count announces.
+// A large group (the node and solid cards) holds its cards as blocks of
+// text, each with its line ends, made in chunks on the work threads; a
+// block stands before line at of the lines.
 struct Cardgroup {
+  struct Block {
+    std::size_t at = 0;
+    std::string text;
+  };
   std::vector<std::string> lines;
+  std::vector<Block> blocks;
   hxint cards = 0;
   void add(std::string_view format, std::initializer_list<Fmtval> items);
   void add(std::string_view format, std::span<const Fmtval> items);
   void add(const Cardgroup& g);
   void add(Cardgroup&& g);
+  // The block at the end of the group, begun when the last line is not in
+  // one: cards written as text after the lines so far.
+  std::string& tail();
 };
 
 // Warnings of a section: each printed while the count is at most ten;
@@ -305,7 +316,7 @@ struct Meshgroups {
 Meshgroups meshgroups(const Mergedmesh& mesh, Deckkind kind);
 // The node definitions, the failure copies, the orientation nodes, the
 // solids, beams, shells and thick shells, in that order.
-void addmeshcards(Cardgroup& deck, const Mergedmesh& mesh, const Meshgroups& g, Deckkind kind);
+void addmeshcards(Cardgroup& deck, const Mergedmesh& mesh, Meshgroups& g, Deckkind kind);
 // The load groups of a deck: load curves, nodal loads, pressures.
 struct Loadgroups {
   Cardgroup curves, loads, pressures;
@@ -313,8 +324,8 @@ struct Loadgroups {
 Loadgroups loadgroups(const Mergedmesh& mesh, Deckkind kind);
 void addloadcards(Cardgroup& deck, Loadgroups&& g);
 // Writes a deck's lines through the deck of the layer: the message, then
-// the lines that lines makes with the time of now.
+// the lines and blocks that lines makes with the time of now.
 void putdeck(const Mergedmesh& mesh, Deck& deck, std::string_view message,
-             std::vector<std::string> (*lines)(const Mergedmesh&, const std::string&));
+             Cardgroup (*lines)(const Mergedmesh&, const std::string&));
 
 }  // namespace hx

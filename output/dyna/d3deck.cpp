@@ -81,14 +81,14 @@ Meshgroups meshgroups(const Mergedmesh& mesh, Deckkind kind) {
   return g;
 }
 
-void addmeshcards(Cardgroup& deck, const Mergedmesh& mesh, const Meshgroups& g, Deckkind kind) {
+void addmeshcards(Cardgroup& deck, const Mergedmesh& mesh, Meshgroups& g, Deckkind kind) {
   deck.add(d3nodecards(mesh, g.num, g.slides, kind));
   deck.add(d3dupnodes(mesh, g.num, g.slides, kind));
   deck.add(d3orientnodes(mesh, g.num, kind));
-  deck.add(g.solids);
-  deck.add(g.beams);
-  deck.add(g.shells);
-  deck.add(g.tshells);
+  deck.add(std::move(g.solids));
+  deck.add(std::move(g.beams));
+  deck.add(std::move(g.shells));
+  deck.add(std::move(g.tshells));
 }
 
 Loadgroups loadgroups(const Mergedmesh& mesh, Deckkind kind) {
@@ -102,10 +102,15 @@ void addloadcards(Cardgroup& deck, Loadgroups&& g) {
 }
 
 void putdeck(const Mergedmesh& mesh, Deck& deck, std::string_view message,
-             std::vector<std::string> (*lines)(const Mergedmesh&, const std::string&)) {
+             Cardgroup (*lines)(const Mergedmesh&, const std::string&)) {
   const Deckscope scope(deck, mesh);
   putmsgtext(std::string(message));
-  for (const std::string& l : lines(mesh, decknow())) deckput(l);
+  const Cardgroup g = lines(mesh, decknow());
+  auto b = g.blocks.begin();
+  for (std::size_t k = 0; k <= g.lines.size(); ++k) {
+    for (; b != g.blocks.end() && b->at == k; ++b) decktextput(b->text);
+    if (k < g.lines.size()) deckput(g.lines[k]);
+  }
 }
 
 std::vector<std::string> d3bannerdate(const std::string& now, char marker) {
@@ -126,10 +131,10 @@ std::string decktitle72() {
   return t;
 }
 
-std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& now) {
+Cardgroup d3decklines(const Mergedmesh& mesh, const std::string& now) {
   const Dynaopt& o = dynaopt();
   const Cmdstate& v = cmdstate();
-  const Meshgroups mg = meshgroups(mesh, Deckkind::dyna3d);
+  Meshgroups mg = meshgroups(mesh, Deckkind::dyna3d);
   Loadgroups lg = loadgroups(mesh, Deckkind::dyna3d);
   Cardgroup motions = d3prescribed(mesh, mg.num, Deckkind::dyna3d);
   Cardgroup walls = d3rigidwalls(mesh, Deckkind::dyna3d);
@@ -315,7 +320,7 @@ std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& 
   deck.add(std::move(temps));
   deck.add(std::move(slide1d));
   absent.report("DYNA3D");
-  return std::move(deck.lines);
+  return deck;
 }
 
 void d3deck(const Mergedmesh& mesh, Deck& deck) { putdeck(mesh, deck, " creating dyna3d input deck", d3decklines); }

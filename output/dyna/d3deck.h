@@ -8,15 +8,16 @@
 
 #include "core/deck.h"
 #include "core/mergedmesh.h"
+#include "output/dyna/d3cards.h"
 
 namespace hx {
 
 // The writer of code 5.
 void d3deck(const Mergedmesh& mesh, Deck& deck);
 
-// The lines of the DYNA3D deck of the mesh, with the date of its banner as
+// The lines and blocks of the DYNA3D deck of the mesh, with the date of its banner as
 // given (a "Www Mmm dd hh:mm:ss yyyy" text): what d3deck writes.
-std::vector<std::string> d3decklines(const Mergedmesh& mesh, const std::string& now);
+Cardgroup d3decklines(const Mergedmesh& mesh, const std::string& now);
 
 // The current local date and time as a "Www Mmm dd hh:mm:ss yyyy" text.
 std::string decknow();

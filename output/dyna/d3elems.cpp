@@ -9,6 +9,7 @@
 
 #include "core/elemgeom.h"
 #include "core/numfield.h"
+#include "core/parchunks.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/coordsys.h"
@@ -16,6 +17,7 @@
 #include "output/cardtext.h"
 #include "output/dyna/d3cards.h"
 #include "output/lsdyna/kwmatcards.h"
+#include "output/symmtab.h"
 
 namespace hx {
 
@@ -26,6 +28,7 @@ void Cardgroup::add(std::string_view format, std::span<const Fmtval> items) {
   fmtlinesto(lines, format, items);
 }
 void Cardgroup::add(Cardgroup&& g) {
+  for (Block& b : g.blocks) blocks.push_back(Block{lines.size() + b.at, std::move(b.text)});
   if (lines.empty()) {
     lines = std::move(g.lines);
   } else {
@@ -34,8 +37,14 @@ void Cardgroup::add(Cardgroup&& g) {
   cards += g.cards;
 }
 void Cardgroup::add(const Cardgroup& g) {
+  for (const Block& b : g.blocks) blocks.push_back(Block{lines.size() + b.at, b.text});
   lines.insert(lines.end(), g.lines.begin(), g.lines.end());
   cards += g.cards;
+}
+
+std::string& Cardgroup::tail() {
+  if (blocks.empty() || blocks.back().at != lines.size()) blocks.push_back(Block{lines.size(), {}});
+  return blocks.back().text;
 }
 
 std::string headingfor(Deckkind k, std::string_view format) {
@@ -82,20 +91,36 @@ double at(const Mergednodes& nd, hxint m, int a) {
   return i >= 1 && i <= nd.n ? nd.coord(i, a) : 0.0;
 }
 
-// One node card of each deck.
-void nodecard(Cardgroup& g, Deckkind kind, hxint number, hxint tc, double x, double y, double z, hxint rc) {
+// The node card lists of each deck.
+const Fmtplan& nodeplan(Deckkind kind) {
+  return fmtplan(kind == Deckkind::dyna3d ? "(1p,i8,i5,3e20.13,i5)" : "(i8,i5,3a20,i5)");
+}
+
+// One node card of each deck, appended to text.
+void nodecard(std::string& text, const Fmtplan& plan, Deckkind kind, hxint number, hxint tc, double x, double y,
+              double z, hxint rc) {
   if (kind == Deckkind::dyna3d) {
-    g.add("(1p,i8,i5,3e20.13,i5)", {number, tc, coord(x), coord(y), coord(z), rc});
+    const Fmtval items[] = {number, tc, coord(x), coord(y), coord(z), rc};
+    fmttextto(text, plan, items);
   } else {
     char f[3][21] = {};
     realfmt20(f[0], coord(x));
     realfmt20(f[1], coord(y));
     realfmt20(f[2], coord(z));
-    g.add("(i8,i5,3a20,i5)",
-          {number, tc, std::string_view(f[0], 20), std::string_view(f[1], 20), std::string_view(f[2], 20), rc});
+    const Fmtval items[] = {number, tc, std::string_view(f[0], 20), std::string_view(f[1], 20),
+                            std::string_view(f[2], 20), rc};
+    fmttextto(text, plan, items);
   }
+}
+void nodecard(Cardgroup& g, Deckkind kind, hxint number, hxint tc, double x, double y, double z, hxint rc) {
+  nodecard(g.tail(), nodeplan(kind), kind, number, tc, x, y, z, rc);
   ++g.cards;
 }
+
+// The cards of a large group in chunks of this many items: each chunk's
+// text (about half a megabyte) is made on a work thread and goes to the
+// deck as it stands.
+constexpr hxint cardchunk = 8192;
 
 }  // namespace
 
@@ -142,15 +167,30 @@ Cardgroup d3nodecards(const Mergedmesh& mesh, const Decknodes& num, const Slidep
         {});
   commentlines(g, 2, 0, kind);
   const Mergednodes& nd = mesh.nodes;
-  // Card m for deck number m, from the node that stands for it.
-  for (hxint m = 1; m <= num.distinct; ++m) {
-    const hxint w = nd.code(m);
-    const double x = at(nd, m, 0), y = at(nd, m, 1), z = at(nd, m, 2);
-    // A node's own sliding constraint names its card; any other the
-    // symmetry plane it lies on.
-    const hxint own = m <= static_cast<hxint>(s.nodecard.size()) ? s.nodecard[static_cast<std::size_t>(m - 1)] : 0;
-    nodecard(g, kind, m, own > 0 ? 7 + own : slidecode(s, kind, x, y, z, nodecode(w, 0)), x, y, z, nodecode(w, 3));
-  }
+  const Fmtplan& plan = nodeplan(kind);
+  // Card m for deck number m, from the node that stands for it; the
+  // chunks on the work threads unless symmetry planes may code the nodes.
+  const hxint chunks = (num.distinct + cardchunk - 1) / cardchunk;
+  const hxint threads = symmplane(1) == 0 ? slotthreads(chunks, workthreads()) : 1;
+  orderedchunks<std::string>(
+      chunks, threads,
+      [&](hxint q, std::string& text) {
+        text.clear();
+        text.reserve(static_cast<std::size_t>(cardchunk) * 80);
+        const hxint from = q * cardchunk + 1, to = std::min(num.distinct, from + cardchunk - 1);
+        for (hxint m = from; m <= to; ++m) {
+          const hxint w = nd.code(m);
+          const double x = at(nd, m, 0), y = at(nd, m, 1), z = at(nd, m, 2);
+          // A node's own sliding constraint names its card; any other the
+          // symmetry plane it lies on.
+          const hxint own =
+              m <= static_cast<hxint>(s.nodecard.size()) ? s.nodecard[static_cast<std::size_t>(m - 1)] : 0;
+          nodecard(text, plan, kind, m, own > 0 ? 7 + own : slidecode(s, kind, x, y, z, nodecode(w, 0)), x, y, z,
+                   nodecode(w, 3));
+        }
+      },
+      [&](hxint, std::string& text) { g.blocks.push_back(Cardgroup::Block{g.lines.size(), std::move(text)}); });
+  g.cards += std::max<hxint>(num.distinct, 0);
   return g;
 }
 
@@ -263,37 +303,87 @@ int d3solidshape(int mode, const hxint nodes[8], const double x[8], const double
   return 0;
 }
 
+namespace {
+
+// A chunk of the solid section: its records' cards as text and, in order,
+// the warnings they raise.
+struct Solidchunk {
+  std::vector<Brick8> recs;
+  std::string text;
+  std::vector<std::string> warnings;
+};
+
+// Whether a brick record has a card in the section of mode.
+bool insection(const Mergedmesh& mesh, const Brick8& b, int mode) {
+  if (b.mat <= 0 || b.nodes[0] == 0) return false;
+  return (mesh.mats.elclass(b.mat) == matclass::tshell ? 1 : 0) == mode;
+}
+
+}  // namespace
+
 Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind) {
   Cardgroup cards;
   Capped bad;
   const Mergednodes& nd = mesh.nodes;
-  mesh.forbricks8([&](hxint, const Brick8& b) {
-    if (b.mat <= 0 || b.nodes[0] == 0) return;
-    const hxint c = mesh.mats.elclass(b.mat);
-    const hxint section = c == matclass::tshell ? 1 : 0;
-    if (section != mode) return;
-    const hxint number = ++cards.cards;
-    hxint deck[8];
-    double x[8], y[8], z[8];
-    for (int s = 0; s < 8; ++s) {
-      deck[s] = nd.merged(b.nodes[s]);
-      x[s] = at(nd, deck[s], 0);
-      y[s] = at(nd, deck[s], 1);
-      z[s] = at(nd, deck[s], 2);
-    }
-    int perm[8];
-    const int code = d3solidshape(mode, deck, x, y, z, perm, kind);
-    if (mode == 0 && code == 0) bad.warn(" warning - solid element number " + fmti(number, 8) + " is degenerate");
-    if (mode == 1 && code == 0)
-      bad.warn(" warning - 8-node shell  element number " + fmti(number, 8) + " is degenerate");
-    if (c != mode)
-      bad.warn(
-          std::string(mode == 0 ? " warning - solid element number " : " warning - thick shell element number ") +
-          fmti(number, 8) + " has incorrect material");
-    hxint out[8];
-    for (int s = 0; s < 8; ++s) out[s] = deck[code > 0 ? perm[s] : s];
-    cards.add("(i8,i5,8i8)", {number, b.mat, out[0], out[1], out[2], out[3], out[4], out[5], out[6], out[7]});
+  const Fmtplan& plan = fmtplan("(i8,i5,8i8)");
+  // The cards of chunk q of the records number on from those of the
+  // chunks before it: the records counted first, chunk by chunk.
+  const hxint total = mesh.counts.brick8recs;
+  const hxint chunks = (total + cardchunk - 1) / cardchunk;
+  const hxint threads = slotthreads(chunks, workthreads());
+  std::vector<hxint> before(static_cast<std::size_t>(chunks) + 1, 0);
+  spanchunks(chunks, 1, threads, [&](hxint q, hxint) {
+    const hxint r0 = q * cardchunk + 1, n = std::min(cardchunk, total - r0 + 1);
+    std::vector<Brick8> recs(static_cast<std::size_t>(n));
+    mesh.bricks8(r0, n, recs.data());
+    hxint c = 0;
+    for (const Brick8& b : recs) c += insection(mesh, b, mode) ? 1 : 0;
+    before[static_cast<std::size_t>(q) + 1] = c;
   });
+  for (std::size_t q = 1; q < before.size(); ++q) before[q] += before[q - 1];
+  orderedchunks<Solidchunk>(
+      before.back() > 0 ? chunks : 0, threads,
+      [&](hxint q, Solidchunk& k) {
+        const hxint r0 = q * cardchunk + 1, n = std::min(cardchunk, total - r0 + 1);
+        k.recs.resize(static_cast<std::size_t>(n));
+        mesh.bricks8(r0, n, k.recs.data());
+        k.text.clear();
+        k.text.reserve(static_cast<std::size_t>(n) * 78);
+        k.warnings.clear();
+        hxint number = before[static_cast<std::size_t>(q)];
+        for (const Brick8& b : k.recs) {
+          if (!insection(mesh, b, mode)) continue;
+          const hxint c = mesh.mats.elclass(b.mat);
+          ++number;
+          hxint deck[8];
+          double x[8], y[8], z[8];
+          for (int s = 0; s < 8; ++s) {
+            deck[s] = nd.merged(b.nodes[s]);
+            x[s] = at(nd, deck[s], 0);
+            y[s] = at(nd, deck[s], 1);
+            z[s] = at(nd, deck[s], 2);
+          }
+          int perm[8];
+          const int code = d3solidshape(mode, deck, x, y, z, perm, kind);
+          if (mode == 0 && code == 0)
+            k.warnings.push_back(" warning - solid element number " + fmti(number, 8) + " is degenerate");
+          if (mode == 1 && code == 0)
+            k.warnings.push_back(" warning - 8-node shell  element number " + fmti(number, 8) + " is degenerate");
+          if (c != mode)
+            k.warnings.push_back(std::string(mode == 0 ? " warning - solid element number "
+                                                       : " warning - thick shell element number ") +
+                                 fmti(number, 8) + " has incorrect material");
+          hxint out[8];
+          for (int s = 0; s < 8; ++s) out[s] = deck[code > 0 ? perm[s] : s];
+          const Fmtval items[] = {number, b.mat, out[0], out[1], out[2], out[3], out[4], out[5], out[6], out[7]};
+          fmttextto(k.text, plan, items);
+        }
+      },
+      [&](hxint, Solidchunk& k) {
+        for (const std::string& w : k.warnings) bad.warn(w);
+        if (!k.text.empty()) cards.blocks.push_back(Cardgroup::Block{0, std::move(k.text)});
+      });
+  cards.cards = before.back();
   Cardgroup g;
   if (cards.cards > 0) {
     g.add(headingfor(kind, mode == 0 ? "('*',/,'*------------------',' ELEMENT CARDS FOR "

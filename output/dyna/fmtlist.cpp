@@ -1,9 +1,11 @@
 // The interpreter of the decks' edit-descriptor lists: see fmtlist.h.
 #include "output/dyna/fmtlist.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -12,16 +14,6 @@
 namespace hx {
 
 namespace {
-
-struct Fmtnode {
-  enum class Kind { group, edit, literal, slash, colon, scale, blanks };
-  Kind kind = Kind::edit;
-  int repeat = 1;
-  char letter = 0;  // I, E, F or A
-  int w = 0, d = -1;
-  std::string text;
-  std::vector<Fmtnode> kids;
-};
 
 [[noreturn]] void bad(std::string_view format, const char* what) {
   throw std::invalid_argument(std::string("edit-descriptor list ") + std::string(format) + ": " + what);
@@ -181,9 +173,11 @@ std::string intdigits(hxint v, int w, int m) {
 
 class Writer {
  public:
+  // Lines into lines when given (buf holds the line being made), else into
+  // buf as text, each line ended by its line end.
   Writer(std::string_view f, std::span<const Fmtval> items, std::vector<std::size_t>* over,
-         std::vector<std::string>& out)
-      : lines(out), f_(f), items_(items), over_(over) {}
+         std::vector<std::string>* lines, std::string& buf)
+      : lines_(lines), buf_(buf), f_(f), items_(items), over_(over) {}
 
   // Runs the nodes; false when the list stopped for want of items.
   bool run(const std::vector<Fmtnode>& nodes, std::size_t from) {
@@ -195,14 +189,16 @@ class Writer {
     return true;
   }
   void endline() {
-    lines.push_back(line_);
-    line_.clear();
+    if (lines_ != nullptr) {
+      lines_->push_back(buf_);
+      buf_.clear();
+    } else {
+      buf_.push_back('\n');
+    }
     pending_ = 0;
   }
   std::size_t used() const { return next_; }
   bool left() const { return next_ < items_.size(); }
-
-  std::vector<std::string>& lines;
 
  private:
   bool one(const Fmtnode& n) {
@@ -234,31 +230,23 @@ class Writer {
         if (v.kind != Fmtval::Kind::integer) bad(f_, "an item that is no integer for an I field");
         if (n.d < 0) {
           // The plain integer field straight into the line.
-          char t[32];
-          const auto r = std::to_chars(t, t + sizeof t, v.i);
-          const auto len = static_cast<std::size_t>(r.ptr - t);
-          const auto w = static_cast<std::size_t>(n.w);
-          line_.append(pending_, ' ');
-          pending_ = 0;
-          if (len > w) {
-            line_.append(w, '*');
-            if (over_ != nullptr) over_->push_back(next_);
-          } else {
-            line_.append(w - len, ' ');
-            line_.append(t, len);
-          }
+          char* p = field(n.w);
+          putiw(p, v.i, n.w);
+          overflow(p, n.w);
           return true;
         }
         s = intdigits(v.i, n.w, n.d);
         break;
       case 'E':
         if (v.kind != Fmtval::Kind::real) bad(f_, "an item that is no real for an E field");
-        if (scale_ == 0)
-          s = fmte(v.r, n.w, n.d);
-        else if (scale_ == 1)
-          s = fmtpe(v.r, n.w, n.d);
-        else
-          bad(f_, "a scale factor other than 0 or 1 before an E field");
+        if (scale_ == 1) {
+          char* p = field(n.w);
+          putpe(p, v.r, n.w, n.d);
+          overflow(p, n.w);
+          return true;
+        }
+        if (scale_ != 0) bad(f_, "a scale factor other than 0 or 1 before an E field");
+        s = fmte(v.r, n.w, n.d);
         break;
       case 'F':
         if (v.kind != Fmtval::Kind::real) bad(f_, "an item that is no real for an F field");
@@ -267,29 +255,45 @@ class Writer {
         break;
       default:  // 'A'
         if (v.kind != Fmtval::Kind::text) bad(f_, "an item that is no text for an A field");
-        if (n.w == 0)
-          s = std::string(v.t);
-        else if (static_cast<int>(v.t.size()) >= n.w)
-          s = std::string(v.t.substr(0, static_cast<std::size_t>(n.w)));
-        else
-          s = std::string(static_cast<std::size_t>(n.w) - v.t.size(), ' ') + std::string(v.t);
-        break;
+        if (n.w == 0) {
+          put(v.t);
+        } else if (static_cast<int>(v.t.size()) >= n.w) {
+          put(v.t.substr(0, static_cast<std::size_t>(n.w)));
+        } else {
+          put({});
+          buf_.append(static_cast<std::size_t>(n.w) - v.t.size(), ' ');
+          buf_.append(v.t);
+        }
+        return true;
     }
-    if (n.letter != 'A' && stars(s) && over_ != nullptr) over_->push_back(next_);
+    if (stars(s) && over_ != nullptr) over_->push_back(next_);
     put(s);
     return true;
   }
-  void put(std::string_view s) {
-    line_.append(pending_, ' ');
+  // w columns at the end of the line (after the blanks of X fields) for a
+  // field written in place.
+  char* field(int w) {
+    const std::size_t at = buf_.size() + pending_;
+    buf_.resize(at + static_cast<std::size_t>(w), ' ');
     pending_ = 0;
-    line_.append(s);
+    return buf_.data() + at;
+  }
+  // A field written in place that did not fit its columns.
+  void overflow(const char* p, int w) {
+    if (over_ != nullptr && std::all_of(p, p + w, [](char c) { return c == '*'; })) over_->push_back(next_);
+  }
+  void put(std::string_view s) {
+    buf_.append(pending_, ' ');
+    pending_ = 0;
+    buf_.append(s);
   }
 
+  std::vector<std::string>* lines_;
+  std::string& buf_;
   std::string_view f_;
   std::span<const Fmtval> items_;
   std::vector<std::size_t>* over_;
   std::size_t next_ = 0;
-  std::string line_;
   std::size_t pending_ = 0;  // blanks of X fields, written only before more text
   int scale_ = 0;
 };
@@ -300,42 +304,56 @@ struct Texthash {
   std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-}  // namespace
-
-void fmtlinesto(std::vector<std::string>& out, std::string_view format, std::span<const Fmtval> items,
-                std::vector<std::size_t>* overflowed) {
-  // A deck writes the same few lists for thousands of cards: each is parsed
-  // once into its plan (one thread writes a deck), the last one used
-  // looked at first.
-  struct Plan {
-    std::vector<Fmtnode> nodes;
-    std::size_t back = 0;  // the reversion point: the last group of the outer level, or the whole list
-  };
-  static std::unordered_map<std::string, Plan, Texthash, std::equal_to<>> parsed;
-  static const std::pair<const std::string, Plan>* last = nullptr;
-  if (last == nullptr || last->first != format) {
-    auto it = parsed.find(format);
-    if (it == parsed.end()) {
-      Plan p{Parser(format).whole(), 0};
-      for (std::size_t k = 0; k < p.nodes.size(); ++k)
-        if (p.nodes[k].kind == Fmtnode::Kind::group) p.back = k;
-      it = parsed.emplace(std::string(format), std::move(p)).first;
-    }
-    last = &*it;
-  }
-  const std::vector<Fmtnode>& nodes = last->second.nodes;
-  const std::size_t back = last->second.back;
-  Writer w(format, items, overflowed, out);
+// Runs a plan over the items, into lines or text as Writer takes them.
+void runplan(const Fmtplan& plan, std::span<const Fmtval> items, std::vector<std::size_t>* overflowed,
+             std::vector<std::string>* lines, std::string& buf) {
+  Writer w(plan.format, items, overflowed, lines, buf);
   std::size_t from = 0;
   for (;;) {
     const std::size_t before = w.used();
-    if (!w.run(nodes, from) || !w.left()) break;
+    if (!w.run(plan.nodes, from) || !w.left()) break;
     // Items left at the end of the list: a new line from the reversion point.
-    if (w.used() == before) bad(format, "items left for a list without fields");
+    if (w.used() == before) bad(plan.format, "items left for a list without fields");
     w.endline();
-    from = back;
+    from = plan.back;
   }
   w.endline();
+}
+
+}  // namespace
+
+const Fmtplan& fmtplan(std::string_view format) {
+  // A deck writes the same few lists for thousands of cards: each is parsed
+  // once into its plan, kept for the process (a plan never moves: the map
+  // keeps its entries in place). Threads that write a group's chunks share
+  // the plans; each looks first at the one it used last.
+  static std::unordered_map<std::string, Fmtplan, Texthash, std::equal_to<>> parsed;
+  static std::mutex mu;
+  thread_local const Fmtplan* last = nullptr;
+  if (last != nullptr && last->format == format) return *last;
+  const std::lock_guard<std::mutex> lock(mu);
+  auto it = parsed.find(format);
+  if (it == parsed.end()) {
+    Fmtplan p;
+    p.nodes = Parser(format).whole();
+    for (std::size_t k = 0; k < p.nodes.size(); ++k)
+      if (p.nodes[k].kind == Fmtnode::Kind::group) p.back = k;
+    it = parsed.emplace(std::string(format), std::move(p)).first;
+    it->second.format = it->first;
+  }
+  last = &it->second;
+  return *last;
+}
+
+void fmtlinesto(std::vector<std::string>& out, std::string_view format, std::span<const Fmtval> items,
+                std::vector<std::size_t>* overflowed) {
+  std::string line;
+  runplan(fmtplan(format), items, overflowed, &out, line);
+}
+
+void fmttextto(std::string& text, const Fmtplan& plan, std::span<const Fmtval> items,
+               std::vector<std::size_t>* overflowed) {
+  runplan(plan, items, overflowed, nullptr, text);
 }
 
 std::vector<std::string> fmtlines(std::string_view format, std::span<const Fmtval> items,

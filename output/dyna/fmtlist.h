@@ -40,6 +40,26 @@ struct Fmtval {
   Fmtval(const std::string& v) : kind(Kind::text), t(v) {}  // NOLINT
 };
 
+// A list parsed into its plan: its items (groups hold their own), and the
+// reversion point (the last group of the outer level, or the whole list).
+struct Fmtnode {
+  enum class Kind { group, edit, literal, slash, colon, scale, blanks };
+  Kind kind = Kind::edit;
+  int repeat = 1;
+  char letter = 0;  // I, E, F or A
+  int w = 0, d = -1;
+  std::string text;
+  std::vector<Fmtnode> kids;
+};
+struct Fmtplan {
+  std::string_view format;
+  std::vector<Fmtnode> nodes;
+  std::size_t back = 0;
+};
+// The plan of a list, parsed at its first use and kept for the process;
+// any thread may ask (the threads that make a group's chunks share them).
+const Fmtplan& fmtplan(std::string_view format);
+
 // The lines that the list writes for the items. overflowed, when given,
 // receives the positions (from 1) of the items whose field was filled with
 // asterisks.
@@ -48,6 +68,10 @@ std::vector<std::string> fmtlines(std::string_view format, std::span<const Fmtva
 // The same lines appended to out.
 void fmtlinesto(std::vector<std::string>& out, std::string_view format, std::span<const Fmtval> items,
                 std::vector<std::size_t>* overflowed = nullptr);
+// The same lines appended to text, each with its line end: the cards of a
+// large group written straight into the text of its chunk.
+void fmttextto(std::string& text, const Fmtplan& plan, std::span<const Fmtval> items,
+               std::vector<std::size_t>* overflowed = nullptr);
 inline std::vector<std::string> fmtlines(std::string_view format, std::initializer_list<Fmtval> items,
                                          std::vector<std::size_t>* overflowed = nullptr) {
   return fmtlines(format, std::span<const Fmtval>(items.begin(), items.size()), overflowed);

@@ -52,7 +52,7 @@ hxint truncint(double v) {
 
 }  // namespace
 
-std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::string& now) {
+Cardgroup lsfixdecklines(const Mergedmesh& mesh, const std::string& now) {
   const Dynactl& c = dynactl();
   const Dynaopt& o = dynaopt();
   const Dynadb& db = dynadb();
@@ -459,7 +459,7 @@ std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::strin
   deck.add(std::move(ties));
   deck.add(std::move(therm.cards));
   absent.report("fixed-format LS-DYNA");
-  return std::move(deck.lines);
+  return deck;
 }
 
 void lsfixdeck(const Mergedmesh& mesh, Deck& deck) {

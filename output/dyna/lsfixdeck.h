@@ -8,14 +8,15 @@
 
 #include "core/deck.h"
 #include "core/mergedmesh.h"
+#include "output/dyna/d3cards.h"
 
 namespace hx {
 
 // The writer of code 8.
 void lsfixdeck(const Mergedmesh& mesh, Deck& deck);
 
-// The lines of the deck, with the date of its banner as given (a "Www Mmm
+// The lines and blocks of the deck, with the date of its banner as given (a "Www Mmm
 // dd hh:mm:ss yyyy" text): what lsfixdeck writes.
-std::vector<std::string> lsfixdecklines(const Mergedmesh& mesh, const std::string& now);
+Cardgroup lsfixdecklines(const Mergedmesh& mesh, const std::string& now);
 
 }  // namespace hx
