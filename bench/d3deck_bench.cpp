@@ -1,7 +1,7 @@
-// The DYNA3D deck of a merged block of 50^3, 100^3 and 150^3 cells against
-// the keyword deck of the same mesh written in the same run: the time of
-// each (best of three), their ratio, and the node and solid cards of each
-// deck counted.
+// The DYNA3D and the fixed-format LS-DYNA decks of a merged block of 50^3,
+// 100^3 and 150^3 cells against the keyword deck of the same mesh written
+// in the same run: the time of each (best of three), their ratios to the
+// keyword deck's, and the node and solid cards of each deck counted.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +14,7 @@
 #include "core/units.h"
 #include "main/hooks.h"
 #include "output/dyna/d3deck.h"
+#include "output/dyna/lsfixdeck.h"
 #include "output/lsdyna/kwdeck.h"
 #include "output/writers.h"
 #include "part/meshcounts.h"
@@ -33,6 +34,7 @@ int main() {
   hookinit();  // the layers' calls up, as the program has them
   const char* d3 = "/tmp/hx_bench_d3deck.d3";
   const char* kw = "/tmp/hx_bench_d3deck.k";
+  const char* lf = "/tmp/hx_bench_d3deck.lsf";
   for (int n : {50, 100, 150}) {
     hxtest::Meshfixture m;
     hxbench::elasticmaterial();
@@ -41,18 +43,24 @@ int main() {
     tol(1e-6);
     const double tk = hxbench::seconds([&] { writedeck(kw, kwdeck); });
     const double td = hxbench::seconds([&] { writedeck(d3, d3deck); });
+    const double tf = hxbench::seconds([&] { writedeck(lf, lsfixdeck); });
     const long e = n + 1;
-    long kn = 0, ks = 0, dn = 0, ds = 0;
+    long kn = 0, ks = 0, dn = 0, ds = 0, fn = 0, fs = 0;
     deckcounts(kw, true, kn, ks);
     deckcounts(d3, false, dn, ds);
-    hxbench::check(kn == e * e * e && dn == e * e * e && ks == long(n) * n * n && ds == long(n) * n * n,
-                   "block %d^3: keyword deck %ld nodes %ld solids, DYNA3D deck %ld nodes %ld solids", n, kn, ks,
-                   dn, ds);
-    const double ratio = td / tk;
-    std::printf("block %d^3: keyword deck %.3f s, DYNA3D deck %.3f s, ratio %.2f (%s the bar of 1.5)\n", n, tk,
-                td, ratio, ratio <= 1.5 ? "within" : "over");
+    deckcounts(lf, false, fn, fs, '$');
+    const long nodes = e * e * e, solids = long(n) * n * n;
+    hxbench::check(kn == nodes && dn == nodes && fn == nodes && ks == solids && ds == solids && fs == solids,
+                   "block %d^3: keyword deck %ld nodes %ld solids, DYNA3D deck %ld nodes %ld solids, fixed LS-DYNA"
+                   " deck %ld nodes %ld solids",
+                   n, kn, ks, dn, ds, fn, fs);
+    const double rd = td / tk, rf = tf / tk;
+    std::printf("block %d^3: keyword deck %.3f s, DYNA3D deck %.3f s (ratio %.2f, %s the bar of 1.5), fixed LS-DYNA"
+                " deck %.3f s (ratio %.2f, %s)\n",
+                n, tk, td, rd, rd <= 1.5 ? "within" : "over", tf, rf, rf <= 1.5 ? "within" : "over");
   }
   std::remove(d3);
+  std::remove(lf);
   std::remove(kw);
   return hxbench::answerstatus();
 }

@@ -38,8 +38,9 @@ inline void writedeck(const char* name, void (*writer)(const Mergedmesh&, Deck&)
 // The card lines of the node and solid groups of a deck: in the keyword
 // deck those after "*NODE" and "*ELEMENT_SOLID" up to the next keyword; in
 // the DYNA3D deck those after the "NODE DEFINITIONS" and "ELEMENT CARDS
-// FOR SOLID ELEMENTS" headings up to the next heading ("*" comment lines).
-inline void deckcounts(const char* name, bool keyword, long& nodes, long& solids) {
+// FOR SOLID ELEMENTS" headings up to the next heading ("*" comment lines;
+// mark '$' those of the fixed-format LS-DYNA deck).
+inline void deckcounts(const char* name, bool keyword, long& nodes, long& solids, char mark = '*') {
   nodes = solids = 0;
   FILE* f = std::fopen(name, "r");
   if (f == nullptr) return;
@@ -50,14 +51,14 @@ inline void deckcounts(const char* name, bool keyword, long& nodes, long& solids
       group = std::strncmp(line, "*NODE", 5) == 0            ? &nodes
               : std::strncmp(line, "*ELEMENT_SOLID", 14) == 0 ? &solids
                                                               : nullptr;
-    } else if (!keyword && line[0] == '*') {
+    } else if (!keyword && line[0] == mark) {
       if (std::strstr(line, "NODE DEFINITIONS") != nullptr)
         group = &nodes;
       else if (std::strstr(line, "ELEMENT CARDS FOR SOLID ELEMENTS") != nullptr)
         group = &solids;
-      else if (std::strncmp(line, "*---", 4) == 0)
+      else if (std::strncmp(line + 1, "---", 3) == 0)
         group = nullptr;
-    } else if (line[0] != '$' && group != nullptr) {
+    } else if (line[0] != '$' && line[0] != mark && group != nullptr) {
       ++*group;
     }
   }

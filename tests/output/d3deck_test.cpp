@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/parchunks.h"
 #include "core/textfmt.h"
 #include "output/dyna/d3cards.h"
 #include "tests/support/deckreader.h"
@@ -131,6 +132,46 @@ TEST(D3deck, BlockOfEightBricksAgainstTheKeywordDeck) {
   EXPECT_EQ(p.d3.nodes.size(), 27u);
   EXPECT_EQ(p.d3.solids.size(), 8u);
   same(p);
+}
+
+// The deck text without its banner's date line, which two runs may differ in.
+std::string undated(const std::string& text) {
+  std::istringstream in(text);
+  std::string out, line;
+  while (std::getline(in, line))
+    if (line.find("generated on") == std::string::npos) out += line + "\n";
+  return out;
+}
+
+// A block of 51^3 cells: enough node and solid cards for the chunks of
+// each group to be shared by two threads. With four work threads the deck
+// is the one that a single thread writes, byte for byte, in both layouts,
+// and it holds the keyword deck's mesh.
+TEST(D3deck, LargeBlockOnSeveralThreadsIsTheSerialDeck) {
+  const std::string model = "block 1 52 ; 1 52 ; 1 52 ; 0 51 ; 0 51 ; 0 51 ;\nendpart\nmerge\n";
+  auto deck = [&](const std::string& code, hxint threads, const char* name) {
+    hx::setworkthreads(threads);
+    hxtest::Hxrun r;
+    r.put("case.hx", code + "\nmof " + name + "\n" + model + "write\nend\n");
+    r.run({"-nogui", "i=case.hx"});
+    hx::setworkthreads(0);
+    EXPECT_EQ(r.status, 0) << r.out;
+    return r.file(name);
+  };
+  Pair p;
+  p.kwtext = deck("lsdyna keyword\n" + std::string(kwsteel), 4, "model.k");
+  p.kw = hxtest::readdeck(p.kwtext);
+  for (const std::string& e : p.kw.errors) ADD_FAILURE() << "keyword deck: " << e;
+  for (const std::string code : {"dyna3d", "lsdyna fixed"}) {
+    const std::string serial = deck(code, 1, "model.d3"), parallel = deck(code, 4, "model.d3");
+    EXPECT_GT(serial.size(), std::size_t{20000000}) << code;
+    EXPECT_TRUE(undated(serial) == undated(parallel)) << code;
+    p.d3 = fixdeck::read(parallel, code == "dyna3d" ? '*' : '$');
+    for (const std::string& e : p.d3.errors) ADD_FAILURE() << code << " deck: " << e;
+    EXPECT_EQ(p.d3.nodes.size(), std::size_t{52 * 52 * 52}) << code;
+    EXPECT_EQ(p.d3.solids.size(), std::size_t{51 * 51 * 51}) << code;
+    same(p);
+  }
 }
 
 TEST(D3deck, TwoMergedBlocksShareTheirFaceNodes) {
