@@ -230,9 +230,16 @@ class Writer {
         if (v.kind != Fmtval::Kind::integer) bad(f_, "an item that is no integer for an I field");
         if (n.d < 0) {
           // The plain integer field straight into the line.
+          char t[24];
+          const auto r = std::to_chars(t, t + sizeof t, v.i);
+          const auto len = static_cast<std::size_t>(r.ptr - t), w = static_cast<std::size_t>(n.w);
           char* p = field(n.w);
-          putiw(p, v.i, n.w);
-          overflow(p, n.w);
+          if (len > w) {
+            std::fill(p, p + w, '*');
+            if (over_ != nullptr) over_->push_back(next_);
+          } else {
+            std::copy(t, r.ptr, p + (w - len));
+          }
           return true;
         }
         s = intdigits(v.i, n.w, n.d);
