@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,11 +24,15 @@ namespace hx {
 // that its control-card count announces.
 // A large group (the node and solid cards) holds its cards as blocks of
 // text, each with its line ends, made in chunks on the work threads; a
-// block stands before line at of the lines.
+// block stands before line at of the lines. A block with write is made as
+// the deck is written: write puts its chunks into the deck as each is
+// taken (a group that prints nothing, so that deferring it moves no
+// message).
 struct Cardgroup {
   struct Block {
     std::size_t at = 0;
     std::string text;
+    std::function<void()> write;
   };
   std::vector<std::string> lines;
   std::vector<Block> blocks;

@@ -108,7 +108,12 @@ void putdeck(const Mergedmesh& mesh, Deck& deck, std::string_view message,
   const Cardgroup g = lines(mesh, decknow());
   auto b = g.blocks.begin();
   for (std::size_t k = 0; k <= g.lines.size(); ++k) {
-    for (; b != g.blocks.end() && b->at == k; ++b) decktextput(b->text);
+    for (; b != g.blocks.end() && b->at == k; ++b) {
+      if (b->write)
+        b->write();
+      else
+        decktextput(b->text);
+    }
     if (k < g.lines.size()) deckput(g.lines[k]);
   }
 }

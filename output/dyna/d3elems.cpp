@@ -28,7 +28,7 @@ void Cardgroup::add(std::string_view format, std::span<const Fmtval> items) {
   fmtlinesto(lines, format, items);
 }
 void Cardgroup::add(Cardgroup&& g) {
-  for (Block& b : g.blocks) blocks.push_back(Block{lines.size() + b.at, std::move(b.text)});
+  for (Block& b : g.blocks) blocks.push_back(Block{lines.size() + b.at, std::move(b.text), std::move(b.write)});
   if (lines.empty()) {
     lines = std::move(g.lines);
   } else {
@@ -37,13 +37,13 @@ void Cardgroup::add(Cardgroup&& g) {
   cards += g.cards;
 }
 void Cardgroup::add(const Cardgroup& g) {
-  for (const Block& b : g.blocks) blocks.push_back(Block{lines.size() + b.at, b.text});
+  for (const Block& b : g.blocks) blocks.push_back(Block{lines.size() + b.at, b.text, b.write});
   lines.insert(lines.end(), g.lines.begin(), g.lines.end());
   cards += g.cards;
 }
 
 std::string& Cardgroup::tail() {
-  if (blocks.empty() || blocks.back().at != lines.size()) blocks.push_back(Block{lines.size(), {}});
+  if (blocks.empty() || blocks.back().at != lines.size()) blocks.push_back(Block{lines.size(), {}, {}});
   return blocks.back().text;
 }
 
@@ -166,30 +166,33 @@ Cardgroup d3nodecards(const Mergedmesh& mesh, const Decknodes& num, const Slidep
                    "DEFINITIONS ','--------------------------*',/,'*')"),
         {});
   commentlines(g, 2, 0, kind);
-  const Mergednodes& nd = mesh.nodes;
-  const Fmtplan& plan = nodeplan(kind);
-  // Card m for deck number m, from the node that stands for it; the
-  // chunks on the work threads unless symmetry planes may code the nodes.
-  const hxint chunks = (num.distinct + cardchunk - 1) / cardchunk;
-  const hxint threads = symmplane(1) == 0 ? slotthreads(chunks, workthreads()) : 1;
-  orderedchunks<std::string>(
-      chunks, threads,
-      [&](hxint q, std::string& text) {
-        text.clear();
-        text.reserve(static_cast<std::size_t>(cardchunk) * 80);
-        const hxint from = q * cardchunk + 1, to = std::min(num.distinct, from + cardchunk - 1);
-        for (hxint m = from; m <= to; ++m) {
-          const hxint w = nd.code(m);
-          const double x = at(nd, m, 0), y = at(nd, m, 1), z = at(nd, m, 2);
-          // A node's own sliding constraint names its card; any other the
-          // symmetry plane it lies on.
-          const hxint own =
-              m <= static_cast<hxint>(s.nodecard.size()) ? s.nodecard[static_cast<std::size_t>(m - 1)] : 0;
-          nodecard(text, plan, kind, m, own > 0 ? 7 + own : slidecode(s, kind, x, y, z, nodecode(w, 0)), x, y, z,
-                   nodecode(w, 3));
-        }
-      },
-      [&](hxint, std::string& text) { g.blocks.push_back(Cardgroup::Block{g.lines.size(), std::move(text)}); });
+  // Card m for deck number m, from the node that stands for it, made as
+  // the deck is written; the chunks on the work threads unless symmetry
+  // planes may code the nodes.
+  g.blocks.push_back(Cardgroup::Block{g.lines.size(), {}, [&mesh, num, s, kind] {
+    const Mergednodes& nd = mesh.nodes;
+    const Fmtplan& plan = nodeplan(kind);
+    const hxint chunks = (num.distinct + cardchunk - 1) / cardchunk;
+    const hxint threads = symmplane(1) == 0 ? slotthreads(chunks, workthreads()) : 1;
+    orderedchunks<std::string>(
+        chunks, threads,
+        [&](hxint q, std::string& text) {
+          text.clear();
+          text.reserve(static_cast<std::size_t>(cardchunk) * 80);
+          const hxint from = q * cardchunk + 1, to = std::min(num.distinct, from + cardchunk - 1);
+          for (hxint m = from; m <= to; ++m) {
+            const hxint w = nd.code(m);
+            const double x = at(nd, m, 0), y = at(nd, m, 1), z = at(nd, m, 2);
+            // A node's own sliding constraint names its card; any other the
+            // symmetry plane it lies on.
+            const hxint own =
+                m <= static_cast<hxint>(s.nodecard.size()) ? s.nodecard[static_cast<std::size_t>(m - 1)] : 0;
+            nodecard(text, plan, kind, m, own > 0 ? 7 + own : slidecode(s, kind, x, y, z, nodecode(w, 0)), x, y,
+                     z, nodecode(w, 3));
+          }
+        },
+        [](hxint, std::string& text) { decktextput(text); });
+  }});
   g.cards += std::max<hxint>(num.distinct, 0);
   return g;
 }
@@ -381,7 +384,7 @@ Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind) {
       },
       [&](hxint, Solidchunk& k) {
         for (const std::string& w : k.warnings) bad.warn(w);
-        if (!k.text.empty()) cards.blocks.push_back(Cardgroup::Block{0, std::move(k.text)});
+        if (!k.text.empty()) cards.blocks.push_back(Cardgroup::Block{0, std::move(k.text), {}});
       });
   cards.cards = before.back();
   Cardgroup g;
