@@ -50,6 +50,22 @@ void hldrawdefgrid(Visraster& r, const Projpoints& p, hxint nu, hxint nv, double
 // nothing at or beyond the depth limit.
 void hlhexmark(Visraster& r, double D, double x, double y, double symsize, Hlsink& out);
 
+// A masked patch: an nu x nv grid whose cell (k, l) is shown while bit
+// (k - 1)(nv - 1) + (l - 1) of mask is set, with nt extra triangles (9
+// words each, the first three extra-point numbers: 1 the first point after
+// the grid's) and outline runs (a count, that many extra-point numbers, at
+// most outwords words). The fill fills a block whose cells are all shown
+// whole with its perimeter written, the shown cells of a mixed block one by
+// one, and the triangles; the draw draws the triangles and the grid's
+// block-boundary lines next to a shown cell, or only the outline runs while
+// the interiors are off. A triangle or outline point the patch lacks is
+// left out.
+void hlfillpatch(Visraster& r, const Projpoints& p, hxint nu, hxint nv, const std::int64_t* mask,
+                 const std::int64_t* tri, hxint nt, double zmin, double s);
+void hldrawpatch(const Visraster& r, const Projpoints& p, hxint nu, hxint nv, const std::int64_t* mask,
+                 const std::int64_t* tri, hxint nt, const std::int64_t* outline, hxint outwords, double zmin,
+                 double s, bool interiorsoff, Hlsink& out);
+
 // The facets of a facet surface: nf facets of 4 point numbers (a triangle
 // when the last two agree) of p's points; a facet naming a point outside
 // 1..p.n is left out. The fill writes an edge only when both its ends lie

@@ -26,6 +26,7 @@
 #include "graphics/hiddenline/hlaxes.h"
 #include "graphics/hiddenline/hlgrids.h"
 #include "graphics/hiddenline/segscan.h"
+#include "part/bitfield.h"
 #include "graphics/hiddenline/mrgelems.h"
 #include "graphics/hiddenline/quadfill.h"
 #include "graphics/hiddenline/hlsymbols.h"
@@ -826,6 +827,57 @@ TEST(Hlgrids, InterfaceGridsDrawEveryLine) {
     hl::hlhexmark(front, 3000.0, 0.3, 0.3, 2.0, hidden);
     EXPECT_EQ(hidden.count(), 0);
   }
+}
+
+// A masked 5 x 5 patch with one cell shown and two extra points and a
+// triangle over them: only that cell and the triangle are filled; the draw
+// pass draws the cell's four sides and the triangle's three, or only the
+// outline run while interiors are off; a triangle or outline point the
+// patch lacks is left out.
+TEST(Hlgrids, MaskedPatchesShowTheirCellsTrianglesAndOutline) {
+  hxtest::Session s;
+  hxtest::Canvas c;
+  constexpr hxint n = 5;
+  std::vector<double> wx(n * n + 3), wy(n * n + 3), dp(n * n + 3, 3000.0);
+  for (hxint l = 1; l <= n; ++l)
+    for (hxint k = 1; k <= n; ++k) {
+      wx[static_cast<std::size_t>(k - 1 + n * (l - 1))] = 0.1 + 0.1 * static_cast<double>(k - 1);
+      wy[static_cast<std::size_t>(k - 1 + n * (l - 1))] = 0.1 + 0.1 * static_cast<double>(l - 1);
+    }
+  const double ex[3] = {0.7, 0.9, 0.8}, ey[3] = {0.7, 0.7, 0.9};
+  for (int e = 0; e < 3; ++e) wx[n * n + e] = ex[e], wy[n * n + e] = ey[e];
+  Projpoints p;
+  p.wy = Realarr(wy.data()), p.wx = Realarr(wx.data()), p.depth = Realarr(dp.data()), p.n = n * n + 3;
+  std::int64_t mask[1] = {0};
+  bfput1(mask, (2 - 1) * (n - 1) + (1 - 1), 1);  // cell (2, 1)
+  const std::int64_t tri[18] = {1, 2, 3, 0, 0, 0, 0, 0, 0, 1, 2, 9, 0, 0, 0, 0, 0, 0};
+  const std::int64_t outline[8] = {3, 1, 2, 3, 2, 1, 7, 0};
+  hl::Visraster r(100, 100);
+  hl::hlfillpatch(r, p, n, n, mask, tri, 2, 0.0, 1.0);
+  auto depthat = [&](double x, double y) {
+    return r.at(r.cell(static_cast<hxint>(x * 100), static_cast<hxint>((1.0 - y) * 100)));
+  };
+  EXPECT_GT(depthat(0.25, 0.15), 0);  // cell (2, 1)
+  EXPECT_EQ(depthat(0.15, 0.15), 0);  // cell (1, 1)
+  EXPECT_EQ(depthat(0.35, 0.35), 0);
+  EXPECT_GT(depthat(0.8, 0.75), 0);  // the triangle
+  hl::Recsink lines;
+  hl::hldrawpatch(r, p, n, n, mask, tri, 2, outline, 8, 0.0, 1.0, false, lines);
+  double len = 0.0;
+  for (hxint q = 0; q < lines.count(); ++q) {
+    const double* e = lines.seg.data() + 4 * q;
+    len += std::hypot(e[2] - e[0], e[3] - e[1]);
+  }
+  EXPECT_NEAR(len, 0.4 + 0.2 + 2.0 * std::hypot(0.1, 0.2), 4.0 / 100.0);
+  hl::Recsink edge;
+  hl::hldrawpatch(r, p, n, n, mask, tri, 2, outline, 8, 0.0, 1.0, true, edge);
+  double elen = 0.0;
+  for (hxint q = 0; q < edge.count(); ++q) {
+    const double* e = edge.seg.data() + 4 * q;
+    elen += std::hypot(e[2] - e[0], e[3] - e[1]);
+  }
+  // The run 1-2-3; the run 1-7 names a point the patch lacks.
+  EXPECT_NEAR(elen, 0.2 + std::hypot(0.1, 0.2), 3.0 / 100.0);
 }
 
 // Facets: a square facet hides the line behind it, a facet naming a point
