@@ -46,29 +46,34 @@ hxint checksides(const Cube& c, const std::vector<double>& seg, std::size_t stri
 
 double length(const double* e) { return std::hypot(e[2] - e[0], e[3] - e[1]); }
 
-TEST(Hlpartwin, CompFillDrawsTheReducedCubesVisibleEdgesWhole) {
+// The reduced 2 x 2 x 2 cube of a part of 4 full nodes a direction,
+// filled into the computational window's raster (its drawn pieces in out).
+struct Compcube {
   hxtest::Session session;
-  const std::vector<hxint> l = {1, 4};
-  hxtest::blockpart(l, l, l);
-  const Cube c(2);  // the reduced nodes
-  hl::Visraster r(512, 512);
-  hl::Recsink out;
   hxtest::Canvas canvas;
-  hl::hlcompfill(r, c.scene(), out);
+  const Cube c{2};
+  hl::Partscene s;
+  hl::Visraster r{512, 512};
+  hl::Recsink out;
+  Compcube() {
+    const std::vector<hxint> l = {1, 4};
+    hxtest::blockpart(l, l, l);
+    s = c.scene();
+    hl::hlcompfill(r, s, out);
+  }
+};
+
+TEST(Hlpartwin, CompFillDrawsTheReducedCubesVisibleEdgesWhole) {
+  const Compcube cube;
   // Nine edges seen, each on two faces.
-  EXPECT_EQ(checksides(c, out.seg, 4, 1.0 / 512.0), 18);
+  EXPECT_EQ(checksides(cube.c, cube.out.seg, 4, 1.0 / 512.0), 18);
 }
 
 TEST(Hlpartwin, CompListsKeepTheVisibleEdgesAndTheNodeStubs) {
-  hxtest::Session session;
-  const std::vector<hxint> l = {1, 4};
-  hxtest::blockpart(l, l, l);
-  const Cube c(2);
-  const hl::Partscene s = c.scene();
-  hl::Visraster r(512, 512);
-  hl::Recsink out;
-  hxtest::Canvas canvas;
-  hl::hlcompfill(r, s, out);
+  Compcube cube;
+  const Cube& c = cube.c;
+  const hl::Partscene& s = cube.s;
+  const hl::Visraster& r = cube.r;
   hl::Linelist list;
   list.reserve(4096);
   list.count = 99;  // the edge pass starts the list
@@ -103,15 +108,9 @@ TEST(Hlpartwin, CompListsKeepTheVisibleEdgesAndTheNodeStubs) {
 }
 
 TEST(Hlpartwin, AFullListGrowsAndThePassRunsAgain) {
-  hxtest::Session session;
-  const std::vector<hxint> l = {1, 4};
-  hxtest::blockpart(l, l, l);
-  const Cube c(2);
-  const hl::Partscene s = c.scene();
-  hl::Visraster r(512, 512);
-  hl::Recsink out;
-  hxtest::Canvas canvas;
-  hl::hlcompfill(r, s, out);
+  const Compcube cube;
+  const hl::Partscene& s = cube.s;
+  const hl::Visraster& r = cube.r;
   std::vector<std::int64_t> want, got;
   hl::Linelist big, small;
   big.reserve(4096);
