@@ -63,6 +63,21 @@ struct Compcube {
   }
 };
 
+// The same part's 4 x 4 x 4 full nodes filled into the raster of its
+// "display" picture.
+struct Physcube {
+  hxtest::Session session;
+  const Cube c{4};
+  hl::Partscene s;
+  hl::Visraster r{256, 256};
+  Physcube() {
+    const std::vector<hxint> l = {1, 4};
+    hxtest::blockpart(l, l, l);
+    s = c.scene();
+    hl::hlfillpart(r, s);
+  }
+};
+
 TEST(Hlpartwin, CompFillDrawsTheReducedCubesVisibleEdgesWhole) {
   const Compcube cube;
   // Nine edges seen, each on two faces.
@@ -127,13 +142,10 @@ TEST(Hlpartwin, AFullListGrowsAndThePassRunsAgain) {
 }
 
 TEST(Hlpartwin, PhysPassesKeepTheVisibleMeshLinesAndStubs) {
-  hxtest::Session session;
-  const std::vector<hxint> l = {1, 4};
-  hxtest::blockpart(l, l, l);
-  const Cube c(4);
-  const hl::Partscene s = c.scene();
-  hl::Visraster r(256, 256);
-  hl::hlfillpart(r, s);
+  Physcube cube;
+  const Cube& c = cube.c;
+  const hl::Partscene& s = cube.s;
+  hl::Visraster& r = cube.r;
   hl::Linelist list;
   list.reserve(4096);
   std::vector<std::int64_t> ranges;
@@ -164,13 +176,10 @@ TEST(Hlpartwin, PhysPassesKeepTheVisibleMeshLinesAndStubs) {
 }
 
 TEST(Hlpartwin, PhysMeshDropsSegmentsAtTheDepthLimit) {
-  hxtest::Session session;
-  const std::vector<hxint> l = {1, 4};
-  hxtest::blockpart(l, l, l);
-  const Cube c(4);
-  const hl::Partscene s = c.scene();
-  hl::Visraster r(256, 256);
-  hl::hlfillpart(r, s);
+  Physcube cube;
+  const Cube& c = cube.c;
+  const hl::Partscene& s = cube.s;
+  hl::Visraster& r = cube.r;
   // The limit just below the nearest node: no segment of that node is kept.
   hxint nearest = 1;
   for (hxint q = 1; q <= 64; ++q)
