@@ -18,6 +18,7 @@
 #include "graphics/shaded/lighting.h"
 #include "graphics/shaded/viewpic.h"
 #include "graphics/shaded/vwfaces.h"
+#include "graphics/shaded/vwnodemarks.h"
 #include "graphics/shaded/vwsurf.h"
 #include "graphics/shaded/vwtriad.h"
 #include "graphics/view/projscene.h"
@@ -235,16 +236,16 @@ void viewmerge(hxint) {
   xp.project = project;
   xp.colorig = vp.colorig, xp.roworig = vp.roworig, xp.zorig = vp.zorig;
   xp.colscale = vp.colscale, xp.rowscale = vp.rowscale, xp.zscale = vp.zscale;
+  Vwpoints pts;
+  pts.wx = Realarr(c.proj), pts.wy = Realarr(c.proj + c.nproj), pts.wd = Realarr(c.proj + 2 * c.nproj);
+  pts.npts = c.nproj, pts.map = rp.map.data(), pts.nmap = c.n;
+  pts.colorig = vp.colorig, pts.roworig = vp.roworig, pts.zorig = vp.zorig;
+  pts.colscale = vp.colscale, pts.rowscale = vp.rowscale, pts.zscale = vp.zscale;
   if (c.nproj > 0 && p.rec6 != nullptr) {
     if (exploded) {
       if (grid) vwfacegridx(r, xp, l, sw);
       else vwmeshsmoothx(r, xp, l, sw);
     } else {
-      Vwpoints pts;
-      pts.wx = Realarr(c.proj), pts.wy = Realarr(c.proj + c.nproj), pts.wd = Realarr(c.proj + 2 * c.nproj);
-      pts.npts = c.nproj, pts.map = rp.map.data(), pts.nmap = c.n;
-      pts.colorig = vp.colorig, pts.roworig = vp.roworig, pts.zorig = vp.zorig;
-      pts.colscale = vp.colscale, pts.rowscale = vp.rowscale, pts.zscale = vp.zscale;
       if (grid) vwfacegrid(r, pts, l, sw, 0);
       else vwmeshsmooth(r, pts, l, sw);
     }
@@ -273,13 +274,26 @@ void viewmerge(hxint) {
   });
   if (grafpar.triad == 1) vwtriad(vp, viewstate.rot, vp.cw, vp.ch);
   viewlabelgrid(vp);
-  // The item state of the list's -2 and -1 entries stays for the redraw.
-  if (grid && !exploded)
-    forentries(d, [](hxint kind, const std::int64_t* w, hxint n) {
-      if (n < 1) return;
-      if (kind == -2) setconeangle(std::bit_cast<double>(w[0]));
-      else if (kind == -1) settokenscale(std::bit_cast<double>(w[0]));
+  // The display-list items over the filled scene, each with the token
+  // scale of the -1 entries before it; the item state of the list's -2 and
+  // -1 entries stays for the redraw.
+  if (grid && !exploded) {
+    Vwitemctx x;
+    x.r = &r, x.c = &c, x.pts = &pts, x.labels = vp.labels.data();
+    x.t = Vwxform{vp.colorig, vp.roworig, vp.zorig, vp.colscale, vp.rowscale, vp.zscale};
+    if (vp.width > 0 && vp.height > 0) {
+      x.cw = 9.0 / static_cast<double>(vp.width) * 512.0;
+      x.ch = static_cast<hxint>(16.0 / static_cast<double>(vp.height) * 512.0) + 1;
+    }
+    x.tokenscale = drawset.tokenscale;
+    forentries(d, [&x](hxint kind, const std::int64_t* w, hxint n) {
+      if (n >= 1 && kind == -2) setconeangle(std::bit_cast<double>(w[0]));
+      else if (n >= 1 && kind == -1) {
+        settokenscale(std::bit_cast<double>(w[0]));
+        x.tokenscale = std::bit_cast<double>(w[0]);
+      } else (void)vwitempass(x, kind, w, n);
     });
+  }
 
   viewshow(vp);
   if (withtitles) viewtitles(vp, user, title);
@@ -296,7 +310,7 @@ void viewleftout(bool exploded, bool grid) {
   if (d.f3 > 0) add("second-order elements");
   hxint items = 0;
   if (grid && !exploded)
-    for (const hxint k : d.kinds) items += k == -2 || k == -1 ? 0 : 1;
+    for (const hxint k : d.kinds) items += k == -2 || k == -1 || vwitembuilt(k) ? 0 : 1;
   if (items > 0) add("display list entries");
   hxint masked = 0;
   for (hxint n = 1; n <= nsurf; ++n) {
