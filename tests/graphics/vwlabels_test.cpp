@@ -19,17 +19,11 @@ namespace vwlabelstest {
 
 using namespace hx;
 
-// The fake X layer's colours: palette colour c is pixel value c.
-bool indexrgb(hxint c, const std::uint32_t[4], std::uint32_t out[4]) {
-  out[0] = static_cast<std::uint32_t>(c);
-  return true;
-}
-
 struct Picture {
   hxtest::Canvas canvas;
   Vwraster r;
   explicit Picture(hxint side) {
-    canvas.xp.imgrgb = indexrgb;
+    canvas.xp.imgrgb = hxtest::vwindexrgb;
     setxpicture(canvas.xp);
     r = hxtest::vwraster8(side);
   }

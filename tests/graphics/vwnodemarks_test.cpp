@@ -26,11 +26,6 @@ namespace vwnodemarkstest {
 
 using namespace hx;
 
-bool indexrgb(hxint c, const std::uint32_t[4], std::uint32_t out[4]) {
-  out[0] = static_cast<std::uint32_t>(c);
-  return true;
-}
-
 struct Node {
   double wx, wy, wd;
   hxint merged, code;
@@ -46,7 +41,7 @@ struct Vwnodes : ::testing::Test {
   std::array<std::int64_t, labelmapwords> labels{};
   void SetUp() override {
     Xpicture x;
-    x.imgrgb = indexrgb;
+    x.imgrgb = hxtest::vwindexrgb;
     setxpicture(x);
     r = hxtest::vwraster8(64);
     // The scene's surface at raster depth 100 everywhere.

@@ -16,6 +16,12 @@
 
 namespace hxtest {
 
+// A fake X layer colour: palette colour c is pixel value c.
+inline bool vwindexrgb(hx::hxint c, const std::uint32_t[4], std::uint32_t out[4]) {
+  out[0] = static_cast<std::uint32_t>(c);
+  return true;
+}
+
 // A square raster of 32-bit pixels (8 x 8 unless said), cleared to 0, the
 // line colour 1.
 inline hx::Vwraster vwraster8(hx::hxint side = 8) {
