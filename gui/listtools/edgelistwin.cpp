@@ -61,24 +61,16 @@ void build() {
   const hxint w2 = toolrow(0, rh + gap, gap, {as, ew.append, to, ew.cancel});
   wsetsize(ew.savebox, std::max(w1, w2), 2 * rh + gap);
   (void)wnew(-1);
-  // The list controls.
-  ew.save = toolbutton("Save");
-  ew.quit = toolbutton("Quit");
-  const hxint ask = toolcaption("Accept next edge?");
-  ew.yes = toolbutton("Yes");
-  const hxint bw = toolrow(margin, margin, gap, {ew.save, ew.quit, ask, ew.yes});
+  // The list controls over the list.
+  Toollistpanel p = toollistcontrols("Accept next edge?", margin, gap);
+  ew.save = p.save;
+  ew.quit = p.quit;
+  ew.yes = p.yes;
   ew.cell = wleditfull(9, 0, 2, 8, 0, 8, 12);
   ew.list = wword(wlisttable(ew.cell), wtword::box);
-  const hxint y = margin + 2 * rh + 2 * gap;
-  wsetpos(ew.savebox, margin, margin);
-  wsetpos(ew.list, margin, y);
-  ew.width = std::max({bw, toolitemsize(ew.savebox, false), toolitemsize(ew.list, false)}) + 2 * margin;
-  ew.height = y + toolitemsize(ew.list, true) + margin;
-  wsetsize(ew.main, ew.width, ew.height);
-  wsetpos(ew.main, 0, 0);
-  wattach(ew.main, ew.list);
-  wattach(ew.main, ew.savebox);
-  (void)wnew(-1);
+  toollistplace(p, ew.main, ew.savebox, ew.list, margin + 2 * rh + 2 * gap, margin);
+  ew.width = p.width;
+  ew.height = p.height;
   ew.built = true;
 }
 

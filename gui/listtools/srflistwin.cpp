@@ -55,24 +55,16 @@ void build() {
   const hxint w1 = toolrow(0, 0, gap, {sw.number, sw.accept, sw.cancel});
   wsetsize(sw.savebox, w1, rh);
   (void)wnew(-1);
-  // The list controls.
-  sw.save = toolbutton("Save");
-  sw.quit = toolbutton("Quit");
-  const hxint ask = toolcaption("List all surfaces displayed?");
-  sw.yes = toolbutton("Yes");
-  const hxint bw = toolrow(margin, margin, gap, {sw.save, sw.quit, ask, sw.yes});
+  // The list controls over the list.
+  Toollistpanel p = toollistcontrols("List all surfaces displayed?", margin, gap);
+  sw.save = p.save;
+  sw.quit = p.quit;
+  sw.yes = p.yes;
   sw.cell = wleditdelete(9, 0, 1, 8, 0, 8, 12);
   sw.list = wword(wlisttable(sw.cell), wtword::box);
-  const hxint y = margin + rh + gap;
-  wsetpos(sw.savebox, margin, margin);
-  wsetpos(sw.list, margin, y);
-  sw.width = std::max({bw, toolitemsize(sw.savebox, false), toolitemsize(sw.list, false)}) + 2 * margin;
-  sw.height = y + toolitemsize(sw.list, true) + margin;
-  wsetsize(sw.main, sw.width, sw.height);
-  wsetpos(sw.main, 0, 0);
-  wattach(sw.main, sw.list);
-  wattach(sw.main, sw.savebox);
-  (void)wnew(-1);
+  toollistplace(p, sw.main, sw.savebox, sw.list, margin + rh + gap, margin);
+  sw.width = p.width;
+  sw.height = p.height;
   sw.built = true;
 }
 

@@ -104,6 +104,28 @@ hxint toolitemsize(hxint item, bool height) {
   return height ? h : w;
 }
 
+Toollistpanel toollistcontrols(const char* question, hxint margin, hxint gap) {
+  Toollistpanel p;
+  p.save = toolbutton("Save");
+  p.quit = toolbutton("Quit");
+  const hxint ask = toolcaption(question);
+  p.yes = toolbutton("Yes");
+  p.width = toolrow(margin, margin, gap, {p.save, p.quit, ask, p.yes});
+  return p;
+}
+
+void toollistplace(Toollistpanel& p, hxint main, hxint savebox, hxint list, hxint listy, hxint margin) {
+  wsetpos(savebox, margin, margin);
+  wsetpos(list, margin, listy);
+  p.width = std::max({p.width, toolitemsize(savebox, false), toolitemsize(list, false)}) + 2 * margin;
+  p.height = listy + toolitemsize(list, true) + margin;
+  wsetsize(main, p.width, p.height);
+  wsetpos(main, 0, 0);
+  wattach(main, list);
+  wattach(main, savebox);
+  (void)wnew(-1);
+}
+
 hxint toolrow(hxint x, hxint y, hxint gap, std::initializer_list<hxint> items) {
   const hxint x0 = x;
   for (hxint item : items) {

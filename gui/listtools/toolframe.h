@@ -51,4 +51,16 @@ hxint toolitemsize(hxint item, bool height);
 // A row of items placed from x at height y, gap pixels apart; its width.
 hxint toolrow(hxint x, hxint y, hxint gap, std::initializer_list<hxint> items);
 
+// The panel of a list window: its list controls ("Save", "Quit", the
+// question, "Yes") in a row at the top (their row's width in width), then,
+// once the caller has made its list table, the save box (built before) over
+// them, the list from height listy and the panel main sized to hold them
+// all with margin pixels round (width and height); the current box closed.
+struct Toollistpanel {
+  hxint save = 0, quit = 0, yes = 0;
+  hxint width = 0, height = 0;
+};
+Toollistpanel toollistcontrols(const char* question, hxint margin, hxint gap);
+void toollistplace(Toollistpanel& p, hxint main, hxint savebox, hxint list, hxint listy, hxint margin);
+
 }  // namespace hx
