@@ -12,6 +12,7 @@
 #include "gui/dialogues/menutools.h"
 #include "gui/tools/crvcache.h"
 #include "gui/tools/picknode.h"
+#include "gui/listtools/edgelistwin.h"
 #include "gui/listtools/ptlist.h"
 #include "gui/listtools/ptlistsave.h"
 #include "gui/listtools/slicewin.h"
@@ -527,6 +528,7 @@ void ptlistwinreset() {
   settooltarget(tooltype::points, {.event = ptlistevent, .window = windownumber});
   setmenutoolopen([](std::string_view word) {
     if (word == "SPOTWELD") return swlistpanel(1) != 0;
+    if (word == "COEDG") return edgelistpanel(1) != 0;
     if (word == "SLICE") {
       slicetool(evcode::redraw, 0, 0, 0);
       return sliceopen();

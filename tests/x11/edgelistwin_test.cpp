@@ -9,6 +9,7 @@
 
 #include "geometry/curves/curves3d.h"
 #include "geometry/surfaces/surftable.h"
+#include "gui/dialogues/menutools.h"
 #include "gui/listtools/edgelist.h"
 #include "gui/listtools/edgelistwin.h"
 #include "gui/tools/toolstate.h"
@@ -68,6 +69,19 @@ struct Edgelistwin : ::testing::Test, hxtest::Crvsession {
     hxtest::toolpress(edgelistwinitem(part), edgelistorigin, edgelistevent);
   }
 };
+
+// The menu item "COEDG" opens the window in a part or merge phase; in
+// the control phase it is refused and opens nothing.
+TEST_F(Edgelistwin, TheMenuItemOpensTheWindow) {
+  ASSERT_NE(phys, 0);
+  ASSERT_TRUE(menutoolrun("COEDG", 2));
+  EXPECT_EQ(edgelistpanel(0), 0);
+  ASSERT_TRUE(menutoolrun("coedg", 3));
+  ASSERT_NE(edgelistpanel(0), 0);
+  EXPECT_EQ(listtoolwin(listtool::edges), edgelistpanel(0));
+  press(edgelistitem::quit);
+  EXPECT_EQ(edgelistpanel(0), 0);
+}
 
 TEST_F(Edgelistwin, PickAcceptSaveQuit) {
   ASSERT_NE(phys, 0);
