@@ -662,6 +662,26 @@ hxint headingof(const Drawset& d, bool exploded) {
 
 bool dispkindbuilt(hxint kind) { return paintkind(kind) || kindroutines(kind).draw != nullptr; }
 
+namespace {
+
+// The coordinate axes when they are asked for, then the picture's title
+// and, when one is given, the heading under it.
+void axesandtitle(const hl::Visraster& r, double zoff, double zscale, bool titleon, std::string_view heading,
+                  hl::Drawsink& out) {
+  const Viewstate& v = viewstate;
+  if (grafpar.grid > 0) {
+    pencolor(itemcolor(2));
+    hl::dspaxisticks(r, v.axis, zoff, zscale, 1.0, v.scenemin, v.scenemax, out);
+  }
+  double cw = 0.0, ch = 0.0;
+  piccharsize(cw, ch);
+  pencolor(1);
+  if (titleon && titles.piclen >= 1) picdrawtext(0.01, 1.0 - ch, trimmed(titles.picture, 80), 0);
+  if (titleon && !heading.empty()) picdrawtext(0.01, 1.0 - 2.0 * ch, heading, 0);
+}
+
+}  // namespace
+
 void dispmerge() {
   if (vpselect(1) == 0) {
     putmsgtext(" error - cannot open physical window for graphics");
@@ -794,17 +814,9 @@ void dispmerge() {
     px.r = &r, px.zoff = s.zoff, px.zscale = s.zscale, px.tokenscale = d.tokenscale;
     hl::dspparticles(r, px, out);
   }
-  if (grafpar.grid > 0) {
-    pencolor(itemcolor(2));
-    hl::dspaxisticks(r, v.axis, s.zoff, s.zscale, 1.0, v.scenemin, v.scenemax, out);
-  }
-  // The title and the picture's heading, then the entries.
-  double cw = 0.0, ch = 0.0;
-  piccharsize(cw, ch);
-  pencolor(1);
-  if (titleon && titles.piclen >= 1) picdrawtext(0.01, 1.0 - ch, trimmed(titles.picture, 80), 0);
-  if (titleon && (entries == 0 || exploded))
-    picdrawtext(0.01, 1.0 - 2.0 * ch, exploded ? "Hexmaker exploded display" : "Hexmaker display", 0);
+  // The axes, the title and the picture's heading, then the entries.
+  axesandtitle(r, s.zoff, s.zscale, titleon,
+               exploded ? "Hexmaker exploded display" : entries == 0 ? "Hexmaker display" : "", out);
   if (entries > 0 && !exploded) {
     ix.r = &r;
     ix.grid = &hd.labels;
@@ -875,15 +887,7 @@ void disppart() {
       if (const hl::Itemroutine f = partkindroutine(k)) f(ix, hl::Item{k, nullptr, 0});
     hl::multipleheading(titleon, entries);
   }
-  if (grafpar.grid > 0) {
-    pencolor(itemcolor(2));
-    hl::dspaxisticks(r, v.axis, s.zoff, s.zscale, 1.0, v.scenemin, v.scenemax, out);
-  }
-  double cw = 0.0, ch = 0.0;
-  piccharsize(cw, ch);
-  pencolor(1);
-  if (titleon && titles.piclen >= 1) picdrawtext(0.01, 1.0 - ch, trimmed(titles.picture, 80), 0);
-  if (titleon && entries == 0) picdrawtext(0.01, 1.0 - 2.0 * ch, "Hexmaker display", 0);
+  axesandtitle(r, s.zoff, s.zscale, titleon, entries == 0 ? "Hexmaker display" : "", out);
   piclabels();
   picclose();
   partleftout(rs.meshflag == 1 && rs.plate == 1, kinds);
