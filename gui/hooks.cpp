@@ -55,6 +55,7 @@
 #include "gui/listtools/srflist.h"
 #include "gui/listtools/srflistwin.h"
 #include "gui/listtools/swlist.h"
+#include "gui/listtools/srfmarks.h"
 #include "gui/listtools/swmarks.h"
 #include "gui/tools/toolstate.h"
 #include "gui/pictures/picmode.h"
@@ -192,6 +193,7 @@ void guihooks() {
   runreset(ptlistwinreset);
   runreset(swlistwinreset);
   runreset(swmarksreset);
+  runreset(srfmarksreset);
   runreset(edgelistreset);
   runreset(edgelistwinreset);
   runreset(srflistwinreset);

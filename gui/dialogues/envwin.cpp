@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/signals.h"
 #include "gui/dialogues/ctlpanel.h"
 #include "gui/dialogues/envstatus.h"
 #include "gui/dialogues/menudata.h"
@@ -621,31 +622,36 @@ bool integers(std::string_view t, std::vector<hxint>& v, std::size_t max) {
 // false) shows a region as the computational window's selected box, the
 // text entered picks its index point. parsed false when the text does not
 // give what the field needs; the result is whether the object was valid.
+// An entered text that reads lights "Show" before the object is shown.
 bool typedpick(bool entered, bool& parsed) {
   parsed = false;
+  const auto readok = [&] {
+    parsed = true;
+    if (entered) seton(ec::show, true);
+  };
   const std::string t = fieldtext(ew.shownfield);
   std::vector<hxint> v;
   hxint a = 0, b = 0, c = 0, isname = 0, status = 1;
   switch (ew.shownfield) {
     case 69:  // Surf.
       if (parseidxtext(t, a, b, c, isname) != 1 || a < 1) return false;
-      parsed = true;
+      readok();
       selectobj(selobj::surface, a, 0, status);
       return status == 0;
     case 73:  // Edge: surface and patch
       if (parseidxtext(t, a, b, c, isname) != 2 || a < 1) return false;
-      parsed = true;
+      readok();
       selectobj(selobj::edge, a, b, status);
       return status == 0;
     case 71:   // Curve
     case 101:  // BB
       if (!integers(t, v, 1) || v.size() != 1) return false;
-      parsed = true;
+      readok();
       selectobj(ew.shownfield == 71 ? selobj::curve : selobj::bb, v[0], 0, status);
       return status == 0;
     case 75:  // Rg: a box to show, an index point to pick
       if (!integers(t, v, 6) || v.size() != (entered ? 3u : 6u)) return false;
-      parsed = true;
+      readok();
       if (entered) {
         comppick(v[0], v[1], v[2], status);
         return status == 0;
@@ -659,12 +665,12 @@ bool typedpick(bool entered, bool& parsed) {
     case 77: {  // Node
       hxint p = 0, q = 0, r = 0;
       if (t.find_first_not_of(' ') == std::string::npos || pickidparse(t, p, q, r) != 0) return false;
-      parsed = true;
+      readok();
       physpick(p, q, r, status);
       return status == 0;
     }
     default:  // "Label" is not read here
-      parsed = true;
+      readok();
       return true;
   }
 }
@@ -713,7 +719,13 @@ bool envevent(hxint code, hxint key, hxint x, hxint y) {
       xbell();
     } else {
       xflush();
-      if (winsel(envwinslot) != 0 && !valid) xbell();
+      if (winsel(envwinslot) != 0) {
+        timerwait(100000);
+        (void)winsel(-envwinslot);
+        seton(ec::show, false);
+        xflush();
+        if (!valid) xbell();
+      }
     }
   }
   return true;

@@ -11,6 +11,7 @@
 #include "geometry/curves/curves3d.h"
 #include "gui/dialogues/menutools.h"
 #include "gui/tools/crvcache.h"
+#include "gui/tools/envselect.h"
 #include "gui/tools/picknode.h"
 #include "gui/listtools/edgelistwin.h"
 #include "gui/listtools/ptlist.h"
@@ -440,6 +441,21 @@ bool ptlistpick(double x, double y, double z, hxint force) {
   return true;
 }
 
+bool ptlistintshown() { return ptlistpanel(0) != 0 && wisshown(pw.it.isect) != 0; }
+
+bool setintsurf(hxint s) {
+  if (!ptlistintshown()) return false;
+  hxint status = 0;
+  if (!srfvalid(s, status)) return true;
+  hxint box = 0;
+  const bool second = wactive(pw.it.isect, box) == pw.it.surf2;
+  (void)winsel(-pw.fr.slot);
+  wputnum(pw.it.isect, second ? pw.it.surf2 : pw.it.surf1, s, 0.0, wnum::integer);
+  (second ? pw.surf2 : pw.surf1) = s;
+  xflush();
+  return true;
+}
+
 void ptlistsaved(bool derivatives) {
   if (pw.fr.slot == 0 || winsel(-pw.fr.slot) == 0) return;
   const Items& it = pw.it;
@@ -513,6 +529,8 @@ hxint ptlistwinitem(hxint part) {
     case ptlistitem::retr: return it.retr;
     case ptlistitem::retrnum: return it.retrnum;
     case ptlistitem::retrok: return it.retrok;
+    case ptlistitem::surf1: return it.surf1;
+    case ptlistitem::surf2: return it.surf2;
     default: return 0;
   }
 }

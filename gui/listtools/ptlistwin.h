@@ -27,6 +27,14 @@ void ptlistopen(hxint mode);
 // or a dialog is shown, stored into the current point (in insert mode
 // after it, when it is complete). False when the window is not open.
 bool ptlistpick(double x, double y, double z, hxint force);
+// Whether the window is open with its "Surfaces to intersect" fields
+// shown (list mode 3).
+bool ptlistintshown();
+// Surface s, picked or typed, put into the focused "Surfaces to intersect"
+// field (the first when the second is not focused) and remembered, unless
+// it is not a surface that can be selected. False when the fields are not
+// shown, so that the pick goes to the other tools.
+bool setintsurf(hxint s);
 // What a save did to the window's fields: a polyline or intersection curve
 // written blanks the derivative fields and switches "First End" and "Last
 // End" off (derivatives true); a spline piece blanks the two surface
@@ -41,7 +49,7 @@ hxint pickptlist(hxint x, hxint y);
 namespace ptlistitem {
 inline constexpr hxint confirm = 1, accept = 2, retrieve = 3, quit = 4, save = 5, saveas = 6, number = 7,
                        saveok = 8, append = 9, cancel = 10, insmode = 11, firstcell = 12, retr = 13, retrnum = 14,
-                       retrok = 15;
+                       retrok = 15, surf1 = 16, surf2 = 17;
 }
 hxint ptlistwinitem(hxint part);
 void ptlistorigin(hxint& x, hxint& y);

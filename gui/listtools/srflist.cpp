@@ -5,6 +5,7 @@
 
 #include "geometry/surfaces/surftable.h"
 #include "gui/listtools/introws.h"
+#include "gui/listtools/srfmarks.h"
 #include "gui/tools/selbitmap.h"
 #include "gui/windows/builttext.h"
 #include "gui/x11/xdisplay.h"
@@ -44,7 +45,10 @@ bool srflistcell(hxint& n, char* text, hxint& len, hxint op, hxint textlen) {
     return true;
   }
   if (op == -1) ++sl.inserted;
-  return sl.rows.cell(n, text, len, op, textlen);
+  const bool ok = sl.rows.cell(n, text, len, op, textlen);
+  // A change of the rows or of the current row moves the marks.
+  if (ok && (op == 4 || op == 5 || op == 7 || op == 8 || op == 9 || op == -1)) srflistshow(1);
+  return ok;
 }
 
 hxint srflistinsert(hxint s) {

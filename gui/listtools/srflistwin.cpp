@@ -4,8 +4,11 @@
 #include <algorithm>
 
 #include "core/signals.h"
+#include "gui/listtools/ptlistwin.h"
 #include "gui/listtools/srflist.h"
+#include "gui/listtools/srfmarks.h"
 #include "gui/listtools/toolframe.h"
+#include "gui/tools/idxtext.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/toolwinev.h"
 #include "gui/tools/toolwins.h"
@@ -87,6 +90,7 @@ void showrows() {
 }
 
 void close() {
+  srflistshow(-1);
   toolframeclose(sw.fr, listtool::surfaces);
   sw.saving = false;
 }
@@ -156,6 +160,7 @@ hxint srflistpanel(hxint request) {
   if (!toolframeopen(sw.fr, listtool::surfaces, sw.width, sw.height, "Surface List")) return 0;
   wdrawall(sw.main);
   wlistinit(sw.cell, supplier);
+  srflistshow(1);
   return -sw.fr.slot;
 }
 
@@ -164,6 +169,17 @@ bool srflistpick(hxint s) {
   srflistaddsurf(s);
   showrows();
   return true;
+}
+
+void srfpicktext(std::string_view text) {
+  if (ptlistintshown()) {
+    hxint a = 0, b = 0, c = 0, isname = 0;
+    if (parseidxtext(text, a, b, c, isname) == 1) (void)setintsurf(a);
+    return;
+  }
+  if (srflistpanel(0) == 0 || sw.saving) return;
+  srflistfromsel(1);
+  showrows();
 }
 
 void srflistevent(hxint code, hxint value, hxint x, hxint y) {
@@ -200,7 +216,7 @@ void srflistorigin(hxint& x, hxint& y) {
 void srflistwinreset() {
   sw = Window{};
   settooltarget(tooltype::surfaces, {.event = srflistevent, .window = windownumber});
-  setlisttoolcalls(listtool::surfaces, {.overlay = nullptr, .save = save});
+  setlisttoolcalls(listtool::surfaces, {.overlay = [] { srflistshow(0); }, .save = save});
 }
 
 }  // namespace hx

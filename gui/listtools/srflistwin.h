@@ -4,6 +4,8 @@
 // "Cancel"), "Quit".
 #pragma once
 
+#include <string_view>
+
 #include "core/types.h"
 
 namespace hx {
@@ -16,6 +18,10 @@ void srflistevent(hxint code, hxint value, hxint x, hxint y);
 // A picked surface listed (a composite by its members) and shown: false
 // while the window is not open or its save controls are shown.
 bool srflistpick(hxint s);
+// A text shown in the surface or edge pick field: with the point list's
+// "Surfaces to intersect" fields shown, the surface it names goes there;
+// else, while this window is open, the selected surfaces are listed.
+void srfpicktext(std::string_view text);
 
 // The window's items for the callers that press them.
 namespace srflistitem {

@@ -94,18 +94,23 @@ bool readheader(hxint& w, hxint& p) {
   return true;
 }
 
+// The list's rows anew from row first (not wlistinit, which would show
+// weld 1 again).
+void showrows(hxint first) {
+  hxint n = 0, len = 0;
+  (void)swlistcell(n, nullptr, len, 13, 0);
+  const hxint t = table();
+  wsetword(t, wtword::rows, n);
+  wsetword(t, wtword::first, std::clamp<hxint>(first, 1, std::max<hxint>(n, 1)));
+  wlistfill(sw.cell, supplier, 1, 2, 1, wword(t, wtword::visible));
+}
+
 void showweld(hxint w) {
   hxint p = 1;
   if (!swlistload(w, p)) return;
   sw.weld = w;
   sw.def = p;
-  // The list's rows anew (not wlistinit, which would show weld 1 again).
-  hxint n = 0, len = 0;
-  (void)swlistcell(n, nullptr, len, 13, 0);
-  const hxint t = table();
-  wsetword(t, wtword::rows, n);
-  wsetword(t, wtword::first, 1);
-  wlistfill(sw.cell, supplier, 1, 2, 1, wword(t, wtword::visible));
+  showrows(1);
   const hxint box = wword(table(), wtword::box);
   wputnum(box, field(wtword::spotweld), w, 0.0, wnum::integer);
   wputnum(box, field(wtword::definition), p, 0.0, wnum::integer);
@@ -134,6 +139,19 @@ hxint swlistpanel(hxint request) {
   // The list opens on weld 1 (its initialisation shows it through swlistgoto).
   wlistinit(sw.cell, supplier);
   return -sw.fr.slot;
+}
+
+bool swlistpick(hxint node) {
+  if (swlistpanel(0) == 0) return false;
+  (void)winsel(-sw.fr.slot);
+  if (spwlistadd(node, true, wlistinsmode(sw.cell) != 0)) {
+    hxint cur = 0, len = 0;
+    (void)swlistcell(cur, nullptr, len, 10, 0);
+    showrows(1);
+    wlistshow(sw.cell, supplier, cur);
+  }
+  xflush();
+  return true;
 }
 
 void swlistgotoact(hxint action) {

@@ -17,6 +17,10 @@ void swlistevent(hxint code, hxint value, hxint x, hxint y);
 // next weld, 2 steps to the next, 3 to the previous (weld 1 stays), 4
 // asks for the save, 5 (Return in a header field) shows the weld typed.
 void swlistgotoact(hxint action);
+// A node picked in a pick field listed (the duplicate check on: a listed
+// node rings the bell) and the list shown anew; false when the window is
+// not open.
+bool swlistpick(hxint node);
 
 // The window's items for the callers that press them.
 namespace swlistitem {

@@ -225,26 +225,29 @@ struct Planes {
 
 }  // namespace
 
-void fastsurfaces(const Fastarea& a) {
-  areaclip(a);
-  for (hxint s = 1; s <= nsurf; ++s) {
-    if (srftype(s) < 1 || srfentryword(s, srfword::display) != 1 || srfentryword(s, srfword::offset) < 0) continue;
-    const Srfdata d = srfdataof(s);
-    if (!d.hasdata) continue;
-    if (d.kind == Srfkind::grid) {
-      const Planes p(d.xbase, d.npts);
-      drawgridedge(a, d.nu, d.nv, p.x.data(), p.y.data(), p.z.data());
-      continue;
-    }
-    std::vector<hxint> pts;
-    for (hxint e = 1; srfboundary(d, e, pts); ++e) {
-      Arealine l(a);
-      for (const hxint q : pts) {
-        const Vec3 v = d.point(q);
-        l.add(v.x, v.y, v.z);
-      }
+void fastsurfoutline(const Fastarea& a, hxint s) {
+  if (s < 1 || s > nsurf || srftype(s) < 1 || srfentryword(s, srfword::offset) < 0) return;
+  const Srfdata d = srfdataof(s);
+  if (!d.hasdata) return;
+  if (d.kind == Srfkind::grid) {
+    const Planes p(d.xbase, d.npts);
+    drawgridedge(a, d.nu, d.nv, p.x.data(), p.y.data(), p.z.data());
+    return;
+  }
+  std::vector<hxint> pts;
+  for (hxint e = 1; srfboundary(d, e, pts); ++e) {
+    Arealine l(a);
+    for (const hxint q : pts) {
+      const Vec3 v = d.point(q);
+      l.add(v.x, v.y, v.z);
     }
   }
+}
+
+void fastsurfaces(const Fastarea& a) {
+  areaclip(a);
+  for (hxint s = 1; s <= nsurf; ++s)
+    if (srfentryword(s, srfword::display) == 1) fastsurfoutline(a, s);
 }
 
 void fastcurves(const Fastarea& a) {

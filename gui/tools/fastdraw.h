@@ -71,6 +71,9 @@ void drawgridborder(const Fastarea& a, hxint nu, hxint nv, const double* x, cons
 // The shown surfaces: masked and polygon surfaces by their boundary
 // polylines, the others by their display grid's border.
 void fastsurfaces(const Fastarea& a);
+// One surface's outline as fastsurfaces draws it (nothing for a surface
+// without data); the clipping buffer set by the caller.
+void fastsurfoutline(const Fastarea& a, hxint s);
 // The shown 3D curves (nothing with fast graphics on).
 void fastcurves(const Fastarea& a);
 // The shown block-boundary interfaces of a stored grid by its border.

@@ -18,6 +18,9 @@
 #include "graphics/view/viewstate.h"
 #include "graphics/view/zrange.h"
 
+#include "gui/listtools/ptlistwin.h"
+#include "gui/listtools/srflistwin.h"
+#include "gui/listtools/swlistwin.h"
 #include "gui/pictures/labelstore.h"
 #include "gui/pictures/physwin.h"
 #include "gui/pictures/picwins.h"
@@ -286,22 +289,40 @@ void picknodeshow(double x, double y, std::string_view text) {
   pick.node = true;
 }
 
-void picktext(hxint field, std::string_view text) {
+namespace {
+void setfield(hxint field, std::string_view text) {
   if (field >= 1 && field <= pickfield::bb) fields[field] = text;
 }
+}  // namespace
 
-void pickinfo(hxint field, hxint n) { picktext(field, std::to_string(n)); }
+void picktext(hxint field, std::string_view text) {
+  setfield(field, text);
+  if (field == pickfield::surface || (field == pickfield::edge && !text.starts_with("Many"))) srfpicktext(text);
+}
+
+void pickinfo(hxint field, hxint n) {
+  setfield(field, std::to_string(n));
+  if (field != pickfield::surface) return;
+  // A picked surface goes to the point list's intersection fields and to
+  // the save-surfaces list, whichever is open.
+  (void)setintsurf(n);
+  (void)srflistpick(n);
+}
 
 void pickinfo(hxint field, hxint a, hxint b, hxint c) {
   const std::string sa = std::to_string(a), sb = std::to_string(b), sc = std::to_string(c);
   if (field == pickfield::edge) {
-    picktext(field, sa + "." + sb);
+    setfield(field, sa + "." + sb);
+    (void)srflistpick(a);
   } else if (field == pickfield::node && b != 0) {
-    if (c == 0) picktext(field, sa + "." + sb);
-    else if (c == -1) picktext(field, "BB" + sa + "." + sb);
-    else picktext(field, sa + " " + sb + " " + sc);
+    if (c == 0) setfield(field, sa + "." + sb);
+    else if (c == -1) setfield(field, "BB" + sa + "." + sb);
+    else setfield(field, sa + " " + sb + " " + sc);
+  } else if (field == pickfield::node) {
+    setfield(field, sa);
+    (void)swlistpick(a);  // a merged node goes to the spot-weld node list
   } else if (field == pickfield::region) {
-    picktext(field, sa + " " + sb + " " + sc);
+    setfield(field, sa + " " + sb + " " + sc);
   } else {
     pickinfo(field, a);
   }

@@ -492,6 +492,11 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         return;
       }
       if (toolwinevent(eventslot(), kind, value, x, y) != 0) return;
+      // Keys in the Environment window go to its Pick page's fields.
+      if (eventslot() == envwinslot && !dlgkeys()) {
+        winlocal(winsel(envwinslot), x, y);
+        if (envevent(kind, value, x, y)) return;
+      }
       if (dlgkeys()) {
         hxint r = 0;
         dlgevent(kind, value, 0, 0, r);

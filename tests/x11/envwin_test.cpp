@@ -5,6 +5,7 @@
 // "Add" usable only for the Region target, and the items a phase greys out.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "core/runmode.h"
@@ -17,6 +18,7 @@
 #include "gui/tools/selbitmap.h"
 #include "geometry/surfaces/surftable.h"
 #include "graphics/devices/winsvc.h"
+#include "gui/widgets/wfield.h"
 #include "gui/widgets/witems.h"
 #include "gui/windows/builttext.h"
 #include "gui/windows/guiloop.h"
@@ -86,6 +88,21 @@ struct Envwin : ::testing::Test {
     for (char c : builttextnow()) s += c == '\0' ? '^' : c == '\1' ? '~' : c == '\n' ? '|' : c;
     builttextreset();
     return s;
+  }
+  // The part phase's window on its Pick page with "Surf." chosen; planes 1
+  // and 2 defined, 1 shown, 2 shown when second.
+  static void surfacepage(bool second) {
+    phase(ifcode::part);
+    ASSERT_NE(winsel(envwinslot), 0);
+    geometry::nsurf = 0;
+    srfgrow(2);
+    srfsetplane(1, {0, 0, 0}, {0, 0, 1});
+    srfsetplane(2, {0, 0, 1}, {0, 0, 1});
+    srfsetword(1, srfword::display, 1);
+    srfsetword(2, srfword::display, second ? 1 : 0);
+    selreset();
+    ASSERT_TRUE(press(65));  // the Pick tab
+    ASSERT_TRUE(press(68));  // "Surf."
   }
   static bool greyed(hxint code) { return (panelbtnstate(code) & 2) != 0; }
   static bool on(hxint code) { return (panelbtnstate(code) & 1) != 0; }
@@ -275,17 +292,7 @@ TEST_F(Envwin, RemoveAndShowOnlyNameAPickedLabelWhenItIsPlain) {
 // surface that is displayed; one that is not empties the selection; a text
 // that names none changes nothing.
 TEST_F(Envwin, ShowSelectsTheObjectOfTheShownField) {
-  phase(ifcode::part);
-  ASSERT_NE(winsel(envwinslot), 0);
-  geometry::nsurf = 0;
-  srfgrow(2);
-  srfsetplane(1, {0, 0, 0}, {0, 0, 1});
-  srfsetplane(2, {0, 0, 1}, {0, 0, 1});
-  srfsetword(1, srfword::display, 1);
-  srfsetword(2, srfword::display, 0);
-  selreset();
-  ASSERT_TRUE(press(65));  // the Pick tab
-  ASSERT_TRUE(press(68));  // "Surf."
+  ASSERT_NO_FATAL_FAILURE(surfacepage(false));
   struct Case {
     const char* text;
     hxint count;  // selected objects afterwards
@@ -298,6 +305,38 @@ TEST_F(Envwin, ShowSelectsTheObjectOfTheShownField) {
       EXPECT_EQ(selkind(), selobj::surface);
       EXPECT_TRUE(selget(selection(), 1));
     }
+  }
+  geometry::nsurf = 0;
+  selreset();
+}
+
+// Keys typed in the Environment window reach the Pick page's focused field
+// through the main loop; Return on a text that reads lights "Show" while
+// the object is shown and puts it out a tenth of a second later; a text
+// that does not read only rings the bell, at once.
+TEST_F(Envwin, KeysOfThePickPageAndShowLitAfterAnEnteredText) {
+  ASSERT_NO_FATAL_FAILURE(surfacepage(true));
+  struct Case {
+    const char* keys;
+    hxint selected;  // the surface selected afterwards (0 none)
+    bool paused;     // "Show" was lit for a tenth of a second
+  } cases[] = {{"2", 2, true}, {"x", 2, false}, {"1", 1, true}};
+  for (const Case& c : cases) {
+    wsetfield(envitem(69), "Surf.", 1, 10, "", 15);
+    wfocus(envitem(69), true);
+    (void)enterwin(winsel(envwinslot));
+    hxint done = 0, length = 0;
+    char line[257];
+    for (const char* k = c.keys; *k != 0; ++k) guievent(done, line, length, evcode::key, *k, 0, 0);
+    const auto t0 = std::chrono::steady_clock::now();
+    guievent(done, line, length, evcode::key, 13, 0, 0);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_EQ(done, 0) << c.keys;  // nothing went to the text window
+    EXPECT_EQ(selcount(), 1) << c.keys;
+    EXPECT_TRUE(selget(selection(), c.selected)) << c.keys;
+    EXPECT_FALSE(on(80)) << c.keys;  // "Show" is out again
+    if (c.paused) EXPECT_GE(took, 0.099) << c.keys;
+    else EXPECT_LT(took, 0.05) << c.keys;
   }
   geometry::nsurf = 0;
   selreset();

@@ -11,6 +11,7 @@
 #include "gui/listtools/swlist.h"
 #include "gui/listtools/swlistwin.h"
 #include "gui/listtools/swmarks.h"
+#include "gui/tools/picking.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/toolwinev.h"
 #include "gui/tools/toolwins.h"
@@ -71,10 +72,14 @@ TEST_F(Swlistwin, SaveNextPreviousQuit) {
   EXPECT_TRUE(spwlistadd(101, true, true));
   EXPECT_TRUE(spwlistadd(205, true, true));
   EXPECT_FALSE(spwlistadd(101, true, true));
+  pickinfo(pickfield::node, 300, 0, 0);  // a picked merged node is listed
+  pickinfo(pickfield::node, 300, 0, 0);  // once
+  pickinfo(pickfield::node, 4, 5, 6);    // a part's node is no weld's
+  EXPECT_EQ(pickfieldtext(pickfield::node), "4 5 6");
   press(swlistitem::save);
   ASSERT_TRUE(tooldeferred());
   std::string t = builttextnow();
-  EXPECT_EQ(t, "spw 1 spwd 1 node 101 node 205 ;;\n");
+  EXPECT_EQ(t, "spw 1 spwd 1 node 101 node 205 node 300 ;;\n");
   builttextreset();
   press(swlistitem::next);
   EXPECT_EQ(weld(), "2");
