@@ -3,16 +3,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "core/nodetable.h"
+#include "core/realarr.h"
+#include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/curves/curves3d.h"
 #include "geometry/surfaces/srfdata.h"
 #include "geometry/surfaces/surftable.h"
 #include "graphics/display/grafpar.h"
+#include "graphics/wireframe/elemwire.h"
 #include "graphics/view/partwalk.h"
+#include "graphics/view/projscene.h"
 #include "graphics/view/projpart.h"
 #include "graphics/view/scenebox.h"
 #include "graphics/view/viewstate.h"
@@ -22,7 +30,12 @@
 #include "gui/pictures/picwins.h"
 #include "gui/tools/clipbuf.h"
 #include "gui/tools/drawstate.h"
+#include "gui/listtools/ptlist.h"
+#include "gui/listtools/srfmarks.h"
 #include "gui/tools/picking.h"
+#include "gui/tools/setlasso.h"
+#include "gui/tools/toolstate.h"
+#include "gui/tools/toolwins.h"
 #include "gui/tools/transforms.h"
 #include "gui/windows/guiloop.h"
 #include "gui/windows/winslots.h"
@@ -178,9 +191,13 @@ void fastmesh(hxint t, const Fastarea& a) {
     } else if (fastgraphics() == 0) {
       fastpartlines(a);
       drawoutlines(a.x0, a.y0, a.w, a.h);
+      xcolour(1);
+      fastfaces(a, false);
     }
   } else if (phase == 4 && t == pictarget::phys) {
     drawoutlines(a.x0, a.y0, a.w, a.h);
+    xcolour(1);
+    fastfaces(a, true);
   }
 }
 
@@ -314,6 +331,85 @@ void axistriad(hxint t, const Fastarea& a) {
   }
 }
 
+void fastfaces(const Fastarea& a, bool merged) {
+  const Polylists p = polylists();
+  if (p.facelists == nullptr || p.c1 + p.c2 + p.c3 == 0) return;
+  std::function<bool(hxint, Vec3&)> at;
+  const Partgrid g = openpartgrid();
+  const hxint rows = parmget(parm::nodesize);
+  if (!merged) {
+    if (!g.open) return;
+    at = [&](hxint n, Vec3& v) {
+      // A node number of the part: i fastest, then j, then k.
+      if (n < 1 || g.n1 < 1 || g.n2 < 1 || n > g.n1 * g.n2 * std::max<hxint>(g.n3, 1)) return false;
+      const hxint q = n - 1;
+      partnodexyz(g, q % g.n1 + 1, q / g.n1 % g.n2 + 1, q / (g.n1 * g.n2) + 1, v.x, v.y, v.z);
+      return true;
+    };
+  } else {
+    if (rows < 1 || walen(wa::work7) < nodecols * rows) return;
+    const std::int64_t* t = wordptr(wabase(wa::work7));
+    const auto col = [&](Nodecol c) { return Realarr(t + nodecolpos(rows, c, 1) - 1); };
+    at = [x = col(Nodecol::x), y = col(Nodecol::y), z = col(Nodecol::z), rows](hxint n, Vec3& v) {
+      if (n < 1 || n > rows) return false;
+      v.x = x(n);
+      v.y = y(n);
+      v.z = z(n);
+      return true;
+    };
+  }
+  areaclip(a);
+  // A polyline through nodes e[k] for k in order; nothing when a node is
+  // not one of the mesh's.
+  const auto poly = [&](const std::int64_t* e, std::initializer_list<int> ks) {
+    std::vector<Vec3> pts;
+    for (const int k : ks) {
+      Vec3 v;
+      if (!at(e[k], v)) return;
+      pts.push_back(v);
+    }
+    Arealine l(a);
+    for (const Vec3& v : pts) l.add(v.x, v.y, v.z);
+  };
+  const std::int64_t* f = p.facelists;
+  for (hxint q = 0; q < p.c1; ++q, f += 4) poly(f, {0, 1, 2, 3, 0});
+  for (hxint q = 0; q < p.c2; ++q, f += 8) poly(f, {0, 1, 2, 3, 4, 5, 6, 7, 0});
+  for (hxint q = 0; q < p.c3; ++q, f += 12) {
+    poly(f, {0, 1, 2, 3, 4, 5, 6, 7, 0});
+    poly(f, {1, 8, 5});
+    poly(f, {3, 8, 7});
+  }
+}
+
+void fastlinelist(const Fastarea& a) {
+  const Polylists p = polylists();
+  const hxint rows = parmget(parm::nodesize);
+  if (p.rec6 == nullptr || p.e3 <= p.e2 || rows < 1 || walen(wa::work7) < nodecols * rows) return;
+  const std::int64_t* t = wordptr(wabase(wa::work7));
+  const auto col = [&](Nodecol c) { return Realarr(t + nodecolpos(rows, c, 1) - 1); };
+  const Realarr x = col(Nodecol::x), y = col(Nodecol::y), z = col(Nodecol::z);
+  areaclip(a);
+  for (hxint r = p.e2; r < p.e3; ++r) {
+    const std::int64_t* w = p.rec6 + 6 * r;
+    if (!matshown(rec6mat(w[4])) || !partshown(rec6part(w[4]))) continue;
+    if (w[0] < 1 || w[0] > rows || w[1] < 1 || w[1] > rows) continue;
+    Arealine l(a);
+    l.add(x(w[0]), y(w[0]), z(w[0]));
+    l.add(x(w[1]), y(w[1]), z(w[1]));
+  }
+}
+
+void fasttools() {
+  if (listtoolwin(listtool::points) != 0) {
+    ptlistshow(0);
+  } else if (listtoolwin(listtool::edges) != 0) {
+    // the edge list draws no overlay of its own
+  } else if (listtoolwin(listtool::spotwelds) == 0 && listtoolwin(listtool::surfaces) != 0) {
+    srflistdraw(1);
+  }
+  seteditshow();
+}
+
 void fastredraw(hxint t, const Fastarea& a) {
   if (!xdisplayopen()) return;
   xbusycursor();
@@ -322,12 +418,18 @@ void fastredraw(hxint t, const Fastarea& a) {
   xcolour(2);
   fastmesh(t, a);
   if (t == pictarget::phys) {
+    xcolour(3);
+    if (guiphasecode() == 4) fastlinelist(a);
     xcolour(1);
     fastsurfaces(a);
     xcolour(5);
     fastbbs(a);
     xcolour(6);
     fastcurves(a);
+    if (fastgraphics() == 0) {
+      xcolour(7);
+      fasttools();
+    }
   }
   if (grafpar.triad != 0) axistriad(t, a);
   xflush();

@@ -3,9 +3,9 @@
 // the computational window), the outlines of the parts already built, the
 // borders of the surfaces and of the block-boundary grids, the 3D curves
 // and the axis triad, projected with the live view straight into the
-// window through the clipping buffer. The "pm" faces, the merged segments,
-// the part phase's block-boundary regions and the tools' overlays are not
-// part of the sketch yet.
+// window through the clipping buffer, with the "pm" faces, the merged
+// two-node segments and the overlays of the open tools. The part phase's
+// block-boundary regions are not part of the sketch yet.
 #pragma once
 
 #include "core/types.h"
@@ -56,6 +56,17 @@ void fastmesh(hxint t, const Fastarea& a);
 // Every present reduced edge of the open part drawn along its full-index
 // nodes (cylindrical nodes converted), directions k, j and i in turn.
 void fastpartlines(const Fastarea& a);
+// The "pm" faces of the pictures' polygon lists: 4- and 8-node faces as
+// closed loops, 9-node faces as the loop of their first eight and the two
+// lines through node 9; their nodes the open part's (i fastest) or, merged,
+// the merged mesh's. A face naming a node outside the mesh is left out.
+void fastfaces(const Fastarea& a, bool merged);
+// The merged mesh's two-node segments of a shown material and part.
+void fastlinelist(const Fastarea& a);
+// The overlays of the open tools in the current colour: the point list's,
+// else (no edge list open) the Surface List's highlights while the spot-weld
+// list is closed; then the set editor's markers.
+void fasttools();
 // Every present reduced edge as one straight segment in index space.
 void fastcompgrid(const Fastarea& a);
 // Reduced index point (i, j, k) in fractions of the computational window's

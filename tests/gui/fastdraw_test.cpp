@@ -3,6 +3,7 @@
 // index lattice, surface borders, curves, block-boundary grids, the pan).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -12,7 +13,11 @@
 #include "gui/tools/clipbuf.h"
 #include "gui/tools/fastdraw.h"
 #include "graphics/view/viewedit.h"
+#include "graphics/display/redraw.h"
+#include "graphics/wireframe/drawset.h"
 #include "part/bbstore.h"
+#include "part/parttable.h"
+#include "tests/support/mrgscene.h"
 #include "tests/support/picfixture.h"
 #include "tests/support/session.h"
 
@@ -125,6 +130,41 @@ TEST_F(Fastdraw, ThePartsLinesAndItsIndexLattice) {
   setcompview(c);
   fastcompgrid(a);
   EXPECT_EQ(counts(), std::vector<std::size_t>(12, 2));
+}
+
+// The "pm" faces: a 4-node face a closed loop, a 9-node face the loop of
+// its first eight and the two lines through its centre, a face naming a
+// node outside the part left out; nodes by their part numbers (i fastest).
+TEST_F(Fastdraw, ThePmFacesOfThePartAndTheMergedSegments) {
+  hxtest::cubepart();
+  waensure(wa::specpoly, 4 * 2 + 12);
+  const std::vector<hxint> words = {1, 2, 5, 4,  1, 2, 99, 4,  // the second names node 99
+                                    1, 2, 3, 6, 9, 8, 7, 4, 5, 0, 0, 0};
+  for (std::size_t k = 0; k < words.size(); ++k) wasetint(wa::specpoly, static_cast<hxint>(k) + 1, words[k]);
+  setfacelists(2, 0, 1);
+  fastfaces(a, false);
+  EXPECT_EQ(counts(), (std::vector<std::size_t>{5, 9, 3, 3}));
+  ASSERT_EQ(drawn.size(), 4u);
+  EXPECT_EQ(drawn[0][2], Pt(60.0, 60.0));  // node 5 at (1, 1, 0)
+  EXPECT_EQ(drawn[1][4], Pt(70.0, 70.0));  // node 9 at (2, 2, 0)
+  EXPECT_EQ(drawn[2], (std::vector<Pt>{{60.0, 50.0}, {60.0, 60.0}, {60.0, 70.0}}));  // 2, 5, 8
+  setfacelists(0, 0, 0);
+  // The merged two-node segments whose material and part are shown.
+  drawn.clear();
+  hxtest::mergedscene({{.x = 0, .y = 0, .z = 0, .merged = 1}, {.x = 1, .y = 0, .z = 0, .merged = 2},
+                       {.x = 0, .y = 2, .z = 0, .merged = 3}});
+  waensure(wa::matheader, 22);
+  setmatint(2, Matint::display, 0);
+  const std::int64_t one = (std::int64_t{1} << 28) + 1, hidden = (std::int64_t{1} << 28) + 2;
+  const std::vector<std::int64_t> recs = {1, 1, 1, 1, one, 0,  // a face record, before the range
+                                          1, 2, 0, 0, one, 0,  1, 3, 0, 0, hidden, 0,  2, 3, 0, 0, one, 0};
+  waensure(wa::extpoly, static_cast<hxint>(recs.size()));
+  for (std::size_t k = 0; k < recs.size(); ++k) wasetint(wa::extpoly, static_cast<hxint>(k) + 1, recs[k]);
+  graphics::drawset.e1 = graphics::drawset.e2 = 1;
+  graphics::drawset.e3 = 4;
+  fastlinelist(a);
+  EXPECT_EQ(drawn, (std::vector<std::vector<Pt>>{{{50.0, 50.0}, {60.0, 50.0}}, {{60.0, 50.0}, {50.0, 70.0}}}));
+  graphics::drawset = Drawset{};
 }
 
 }  // namespace fastdrawtest
