@@ -6,6 +6,8 @@
 
 #include "graphics/wireframe/wireframe.h"
 #include "gui/dialogues/menudata.h"
+#include "gui/listtools/edgelistwin.h"
+#include "gui/listtools/swlistwin.h"
 #include "gui/pictures/compwin.h"
 #include "gui/pictures/lightmenu.h"
 #include "gui/pictures/physwin.h"
@@ -27,6 +29,7 @@
 #include "gui/tools/setedit.h"
 #include "gui/tools/setelems.h"
 #include "gui/tools/setlasso.h"
+#include "gui/tools/toolstate.h"
 #include "gui/tools/toolwins.h"
 #include "gui/tools/viewdrag.h"
 #include "gui/windows/guiloop.h"
@@ -160,19 +163,24 @@ void picklabel(hxint x, hxint y, char* text) {
     case 1: picktext(pickfield::surface, isname != 0 ? std::string(s) : std::to_string(a)); return;
     case 3:
       picktext(pickfield::edge, isname != 0 ? std::string(s) : std::to_string(a) + "." + std::to_string(b));
-      return;  // the edge-list tool is never open to take it
+      (void)edgelistpick(a, b, 1);  // the first edge of a chain
+      return;
     case 4: pickinfo(pickfield::curve, a); return;
     case 9: return;
     case 2: found = nodecoords(a, b, c, ptkind::surface, px3, py3, pz3); break;
     case 5: found = nodecoords(a, b, c, ptkind::curve, px3, py3, pz3); break;
-    case 6: found = nodecoords(a, b, c, ptkind::merged, px3, py3, pz3); break;
+    case 6:
+      (void)swlistpick(a);
+      found = nodecoords(a, b, c, ptkind::merged, px3, py3, pz3);
+      break;
     case 7: found = nodecoords(a, b, c, ptkind::none, px3, py3, pz3); break;
     case 12: found = nodecoords(b, 0, 0, ptkind::merged, px3, py3, pz3); break;
     default: break;
   }
-  // Found: shown in the coordinate field (no point list is open to take
-  // it); otherwise the field is cleared.
+  // Found: shown in the coordinate field and added to the open point
+  // list; otherwise the field is cleared.
   (void)pickcoordshow(px3, py3, pz3, found != 0 ? 1 : 0);
+  if (found != 0) addpickpoint(px3, py3, pz3, 0);
 }
 
 // The objects of the pick action's kind (Surface, Curve, Edge, BB) in a

@@ -20,6 +20,12 @@
 #include "graphics/devices/psfile.h"
 #include "graphics/devices/winsvc.h"
 #include "gui/dialogues/menudata.h"
+#include "gui/listtools/edgelist.h"
+#include "gui/listtools/edgelistwin.h"
+#include "gui/listtools/ptlist.h"
+#include "gui/listtools/ptlistwin.h"
+#include "gui/listtools/swlist.h"
+#include "gui/listtools/swlistwin.h"
 #include "gui/pictures/compwin.h"
 #include "gui/pictures/labelstore.h"
 #include "gui/pictures/physwin.h"
@@ -28,6 +34,9 @@
 #include "gui/tools/compsel.h"
 #include "gui/tools/pickbynum.h"
 #include "gui/tools/picking.h"
+#include "gui/tools/toolstate.h"
+#include "gui/tools/toolwinev.h"
+#include "gui/tools/toolwins.h"
 #include "gui/windows/guiloop.h"
 #include "gui/windows/ifqueue.h"
 #include "gui/windows/textwin.h"
@@ -149,6 +158,54 @@ TEST_F(Picwinev, LabelsPickedByThePointer) {
     unhilitelabel();
     EXPECT_EQ(picklabeltext(t, 8), 0);
   }
+}
+
+// A picked label feeds the list tool that is open: a 3D-curve point the
+// Point List, a surface edge the Edge List (the first edge of a chain), a
+// merged node's number the spot-weld node list.
+TEST_F(Picwinev, PickedLabelsFeedTheOpenListTools) {
+  ASSERT_NE(phys, 0);
+  const std::vector<double> pts = {0, 0, 0, 1, 2, 3, 4, 5, 6};
+  crv3ddefine(2);
+  crv3daddseg(2, pts, Crvseg{}, ptsbox3(pts.data(), 3));
+  setpanelopt(pwopt::pick, true);
+  setpanelopt(pwopt::label, true);
+  hxint px = 0, py = 0;
+  labelpixel(px, py);
+  const auto pick = [&](hxint kind, const char* text) {
+    winset(phys);
+    picklabelnew();
+    ASSERT_EQ(picklabeladd(0.4, 0.5, text, 1, kind), 0);
+    (void)event(pwcode::button1, 1, px, py);
+    unhilitelabel();
+  };
+  toolstatereset();
+  toolwinsreset();
+  toolwinevreset();
+  ptlistreset();
+  ptlistwinreset();
+  ptlistopen(2);
+  ASSERT_NE(ptlistpanel(0), 0);
+  pick(5, "2.2");  // the curve's second point
+  EXPECT_EQ(ptlistcount(), 1);
+  ptlistevent(evcode::closed, 0, 0, 0);
+  pick(5, "2.3");  // no list open: the point goes nowhere
+  EXPECT_EQ(ptlistcount(), 1);
+  edgelistreset();
+  edgelistwinreset();
+  ASSERT_LT(edgelistpanel(1), 0);
+  pick(3, "3.4");
+  EXPECT_TRUE(edgelistfind(3, 4));
+  edgelistevent(evcode::closed, 0, 0, 0);
+  swlistreset();
+  swlistwinreset();
+  ASSERT_LT(swlistpanel(1), 0);
+  pick(6, "17");
+  EXPECT_TRUE(swlisthas(17));
+  swlistevent(evcode::closed, 0, 0, 0);
+  ptlistwinreset();
+  edgelistwinreset();
+  swlistwinreset();
 }
 
 TEST_F(Picwinev, EventsLeftAloneAndTheLastWindow) {
