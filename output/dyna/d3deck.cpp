@@ -8,11 +8,13 @@
 #include "analysis/options/dynaopts.h"
 #include "core/numfield.h"
 #include "core/ossvc.h"
+#include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/cardtext.h"
 #include "output/dyna/d3cards.h"
+#include "output/dyna/lsfconstr.h"
 #include "output/dyna/notbuilt.h"
 #include "output/lsdyna/loadcards.h"
 
@@ -140,6 +142,12 @@ Cardgroup d3decklines(const Mergedmesh& mesh, const std::string& now) {
   const Dynaopt& o = dynaopt();
   const Cmdstate& v = cmdstate();
   Meshgroups mg = meshgroups(mesh, Deckkind::dyna3d);
+  // The sliding planes and lines and the local vector systems of the nodal
+  // conditions: their sliding boundary plane cards after the symmetry
+  // planes' and combinations', named by their nodes' codes; their
+  // constraints and systems after the local systems'.
+  const Constrtable local = nodecongather(mesh, mg.num.distinct);
+  localslideentries(mg.slides, local, Deckkind::dyna3d);
   Loadgroups lg = loadgroups(mesh, Deckkind::dyna3d);
   Cardgroup motions = d3prescribed(mesh, mg.num, Deckkind::dyna3d);
   Cardgroup walls = d3rigidwalls(mesh, Deckkind::dyna3d);
@@ -148,7 +156,7 @@ Cardgroup d3decklines(const Mergedmesh& mesh, const std::string& now) {
   Cardgroup detonation = d3detpoints(mesh, Deckkind::dyna3d);
   Intrulegroup rules = d3intrules(mesh);
   Cardgroup savesegs = d3savesegs(mesh);
-  Spcgroup spc = d3spc(mesh, mg.num, Deckkind::dyna3d);
+  Spcgroup spc = d3spc(mesh, mg.num, Deckkind::dyna3d, &local);
   Rigidgroups rigid = d3rigidbodies(mesh, Deckkind::dyna3d);
   Cardgroup nonrefl = d3nonrefl(mesh);
   const hxint teo = d3thermaloption(mesh, o.teo);
@@ -164,7 +172,8 @@ Cardgroup d3decklines(const Mergedmesh& mesh, const std::string& now) {
   Cardgroup xsect = d3xsect(mesh);
   Cardgroup momentum = d3momentum(mesh);
   Cardgroup slide1d = d3slide1d(mesh);
-  Notbuilt absent = d3notbuilt(mesh);
+  const hxint localkinds[] = {nckind::slideplane, nckind::vectorspc};
+  Notbuilt absent = d3notbuilt(mesh, localkinds);
   // The rigid bodies on node sets, which DYNA3D has no card for.
   std::erase(absent.groups, std::string("rigid body"));
   if (const hxint nodal = d3nodalrigidcount(mesh); nodal > 0)

@@ -79,11 +79,11 @@ Constrtable nodecongather(const Mergedmesh& mesh, hxint decknodes) {
   return t;
 }
 
-void lsfslideentries(Slideplanes& s, const Constrtable& t) {
+void localslideentries(Slideplanes& s, const Constrtable& t, Deckkind kind) {
   // The planes and lines are numbered in table order after the cards there.
   const hxint before = s.cards.cards;
   for (const auto& e : t.entries)
-    if (e[0] != 2.0) slidecard(s, Deckkind::lsfixed, e.data() + 1, e[0]);
+    if (e[0] != 2.0) slidecard(s, kind, e.data() + 1, e[0]);
   s.nodecard.assign(t.nodeplane.size(), 0);
   for (std::size_t m = 0; m < t.nodeplane.size(); ++m)
     if (t.nodeplane[m] > 0) s.nodecard[m] = before + t.nodeplane[m];

@@ -1,4 +1,4 @@
-// The constraint tables of the fixed-format LS-DYNA deck: the nodes that
+// The constraint tables of both fixed-column decks: the nodes that
 // slide on a plane or along a line and the nodes constrained in a local
 // vector system (nodal conditions of kinds 46 and 47, "sfb"), gathered
 // into a table of distinct constraints and a list of constrained nodes; the
@@ -41,7 +41,8 @@ Constrtable nodecongather(const Mergedmesh& mesh, hxint decknodes);
 // The planes and lines of the table as sliding boundary plane cards after
 // those of s (the heading first when s has none), a card's own saved
 // comment before it; each node's code card set (s.nodecard) to the card of
-// its plane or line.
-void lsfslideentries(Slideplanes& s, const Constrtable& t);
+// its plane or line. Both fixed-column decks: the DYNA3D deck's come after
+// its symmetry planes' and their combinations'.
+void localslideentries(Slideplanes& s, const Constrtable& t, Deckkind kind);
 
 }  // namespace hx

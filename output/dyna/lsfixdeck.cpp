@@ -62,7 +62,7 @@ Cardgroup lsfixdecklines(const Mergedmesh& mesh, const std::string& now) {
   // planes', named by their nodes' codes; their constraints and systems
   // after the local systems'.
   const Constrtable local = nodecongather(mesh, mg.num.distinct);
-  lsfslideentries(mg.slides, local);
+  localslideentries(mg.slides, local, Deckkind::lsfixed);
   Loadgroups lg = loadgroups(mesh, Deckkind::lsfixed);
   Cardgroup motions = d3prescribed(mesh, mg.num, Deckkind::lsfixed);
   Cardgroup walls = d3rigidwalls(mesh, Deckkind::lsfixed);
