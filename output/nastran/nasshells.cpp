@@ -69,7 +69,7 @@ void shellcard(const char* name, hxint eid, hxint pid, const hxint* g, int n, st
 
 void nasshells(Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
-  hxint warnings = 0, nodal = 0, noprop = 0;
+  hxint warnings = 0, noprop = 0;
   // The identifiers of the shell and composite properties, which have
   // their cards, and the shell form of the first property of each.
   std::vector<hxint> propids;
@@ -90,9 +90,12 @@ void nasshells(Nasdeck& d) {
     hxint c[4];
     for (int k = 0; k < 4; ++k) c[k] = rec[Fc4w::nodes + k] != 0 ? mesh.nodes.merged(rec[Fc4w::nodes + k]) : 0;
     const hxint eid = idoffsets.bricks + ++d.elements;
+    // A shell built between a surface pair takes the thicknesses measured
+    // at its corners while a part built such shells.
+    const bool measured = mesh.pernodethick && rec[Fc4w::srfpair] > 0;
     double t[4];
-    for (int k = 0; k < 4; ++k) t[k] = given(std::bit_cast<double>(rec[Fc4w::thick + k]));
-    if (rec[Fc4w::srfpair] > 0) ++nodal;  // nodal thicknesses: the element's own are written
+    for (int k = 0; k < 4; ++k)
+      t[k] = measured ? mesh.nodethickness(c[k]) : given(std::bit_cast<double>(rec[Fc4w::thick + k]));
     hxint k = 1;
     for (int q = 1; q < 4; ++q) {
       bool seen = false;
@@ -156,9 +159,10 @@ void nasshells(Nasdeck& d) {
     if (q8[Fc8w::kind] != 0 || mat <= 0) continue;
     hxint g[8];
     for (int k = 0; k < 8; ++k) g[k] = q8[Fc8w::nodes + k] != 0 ? mesh.nodes.merged(q8[Fc8w::nodes + k]) : 0;
-    if (q8[25] > 0) ++nodal;
+    const bool measured = mesh.pernodethick && q8[25] > 0;
     double t[4];
-    for (int k = 0; k < 4; ++k) t[k] = given(std::bit_cast<double>(q8[Fc8w::thick + k]));
+    for (int k = 0; k < 4; ++k)
+      t[k] = measured ? mesh.nodethickness(g[k]) : given(std::bit_cast<double>(q8[Fc8w::thick + k]));
     int k = 0;
     for (int q = 0; q < 4; ++q) {
       bool seen = false;
@@ -217,9 +221,6 @@ void nasshells(Nasdeck& d) {
     card("CQUAD8  ", g, {g[6], g[7]}, {real8(t[0]), real8(t[1]), real8(t[2]), real8(t[3]), thetaf, zoffsf});
   }
   if (warnings > 10) putmsgtext("There were " + fmti(warnings, 8) + " shell element warnings");
-  if (nodal > 0)
-    putmsgtext(" warning - the nodal shell thicknesses are not built yet for the NASTRAN deck: " +
-               std::to_string(nodal) + " shells written with their own thicknesses");
   if (noprop > 0)
     putmsgtext(" warning - " + std::to_string(noprop) +
                " shell elements name a material that has no NASTRAN PSHELL or PCOMP card");

@@ -26,6 +26,7 @@
 #include "core/deck.h"
 #include "core/units.h"
 #include "output/ansys/ansdeck.h"
+#include "output/nastran/nasdeck.h"
 #include "tests/support/capture.h"
 #include "tests/support/meshfixture.h"
 #include "tests/support/session.h"
@@ -154,39 +155,56 @@ TEST_F(Nodethick, TheMergePhaseMeasuresOnceAStayWhenAPartAskedForIt) {
   EXPECT_EQ(runflags.shellproj, 0);
 }
 
-// The ANSYS deck gives a surface-pair shell the thicknesses measured at its
-// corners, a shell of no pair its own; the measured ones only while a part
-// built surface-pair shells.
-TEST_F(Nodethick, AnsysShellsTakeTheThicknessesMeasuredAtTheirCorners) {
+// The deck a writer makes of the merged mesh, its lines that keep says so.
+template <class Writer, class Keep>
+std::string decklines(Writer writer, Keep keep) {
+  hxtest::Tempdir dir("hxdeckthick");
+  EXPECT_EQ(unitopen(deckunit, dir.path("deck"), {.status = Fstatus::replace}), 0);
+  int status = 0;
+  (void)hxtest::capturefd(1, [&] {
+    Deck d(deckunit);
+    writer(mrgview(), d);
+    d.flush();
+  }, status);
+  EXPECT_EQ(unitclose(deckunit), 0);
+  std::string kept;
+  std::istringstream in(hxtest::readfile(dir.path("deck")));
+  for (std::string l; std::getline(in, l);)
+    if (keep(l)) kept += l + "\n";
+  return kept;
+}
+
+// The ANSYS and NASTRAN decks give a surface-pair shell the thicknesses
+// measured at its corners, a shell of no pair its own; the measured ones
+// only while a part built surface-pair shells.
+TEST_F(Nodethick, ShellsTakeTheThicknessesMeasuredAtTheirCorners) {
   part({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {6, 0, 0}, {7, 0, 0}, {7, 1, 0}},
        {{{1, 2, 3, 4}, 1, 3}, {{5, 6, 7, 0}, 1, 0}});
   Meshfixture::load();
   tolerance(1e-6);
-  auto deck = [] {
-    hxtest::Tempdir dir("hxansthick");
-    EXPECT_EQ(unitopen(deckunit, dir.path("deck"), {.status = Fstatus::replace}), 0);
-    int status = 0;
-    (void)hxtest::capturefd(1, [] {
-      Deck d(deckunit);
-      ansdeck(mrgview(), d);
-      d.flush();
-    }, status);
-    EXPECT_EQ(unitclose(deckunit), 0);
-    std::string rcards;
-    std::istringstream in(hxtest::readfile(dir.path("deck")));
-    for (std::string l; std::getline(in, l);)
-      if (l.find("R,") != std::string::npos && l.find("EN,") == std::string::npos) rcards += l + "\n";
-    return rcards;
+  const auto rcards = [](const std::string& l) { return l.find("R,") != std::string::npos && l.find("EN,") == std::string::npos; };
+  // The NASTRAN shell cards and their continuation lines.
+  bool shell = false;
+  const auto shells = [&shell](const std::string& l) {
+    const bool keep = l.starts_with("CQUAD4") || l.starts_with("CTRIA3") || (shell && l.starts_with("+"));
+    shell = l.starts_with("CQUAD4") || l.starts_with("CTRIA3");
+    return keep;
   };
-  const std::string own = deck();
+  const std::string own = decklines(ansdeck, rcards), ownnas = decklines(nasdeck, shells);
   setrunflag(&Runflags::shellproj, 1);
   mrgshellthick();
-  const std::string measured = deck();
+  const std::string measured = decklines(ansdeck, rcards), measurednas = decklines(nasdeck, shells);
   setrunflag(&Runflags::shellproj, 0);
   // Corners at x = 0, 1, 1, 0 measure 2, 2.5, 2.5, 2; the triangle of no
   // pair keeps its zeros (the material's default).
   EXPECT_EQ(own.find("2.500000E+00"), std::string::npos) << own;
   EXPECT_NE(measured.find("2.000000E+00, 2.500000E+00, 2.500000E+00, 2.000000E+00"), std::string::npos) << measured;
+  EXPECT_EQ(ownnas.find("2.5"), std::string::npos) << ownnas;
+  EXPECT_NE(measurednas.find("\n+                            2.0     2.5     2.5     2.0\n"), std::string::npos)
+      << measurednas;
+  const std::size_t second = measurednas.find("CQUAD4         2");
+  ASSERT_NE(second, std::string::npos) << measurednas;
+  EXPECT_EQ(measurednas.find('+', second), std::string::npos) << measurednas;
 }
 
 TEST_F(Nodethick, NoMergedTableNoChange) {
