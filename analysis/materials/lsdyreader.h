@@ -269,6 +269,23 @@ std::span<const Lsdymodel> lsdyhydro();
 std::span<const Lsdymodel> lsdysoil();
 std::span<const Lsdymodel> lsdyortho();
 std::span<const Lsdymodel> lsdyrigid();
+
+// The prescribed motions of the rigid material (type 20): their count in
+// parameter 121, motion s (1 to 5) in fourteen parameters, field f (1 to
+// 14): the freedom code, the type, the load curve, the scale factor, the
+// vector (5 to 7), the activation and deactivation times, the two axis
+// offsets, the master rigid body and the two nodes. Slots 4 and 5 lie on
+// the mass and inertia words: a fourth motion only without inertia data.
+namespace rigidslot {
+inline constexpr hxint countword = 121, slots = 5;
+inline constexpr hxint words[slots][14] = {
+    {122, 123, 124, 125, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80},
+    {81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94},
+    {95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108},
+    {109, 110, 111, 112, 113, 114, 115, 116, 117, 129, 130, 131, 132, 133},
+    {134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147},
+};
+}  // namespace rigidslot
 std::span<const Lsdymodel> lsdymodels29();
 std::span<const Lsdymodel> lsdymodels41();
 std::span<const Lsdymodel> lsdymodels60();

@@ -21,24 +21,16 @@ namespace {
 
 namespace R = lsdyrow;
 
-constexpr hxint motioncount = 121;  // prescribed motions completed
+constexpr hxint motioncount = rigidslot::countword;  // prescribed motions completed
 constexpr hxint inertiaflag = 154;  // 1.0 once a mass or inertia word was given
 constexpr hxint aliasword = 126;    // 126 to 128: the VDA surface name, packed
 
-// The words of the 14 fields of each prescribed-motion slot. Slots 4 and 5
-// lie on the mass and inertia words (129 to 153); the record's sixth slot
-// would put its vector z on the inertia flag, so five motions at most are
-// taken, a fourth only without inertia data and inertia data only with at
-// most three motions.
-constexpr hxint maxmotions = 5;
+// The record's sixth slot would put its vector z on the inertia flag, so
+// five motions at most are taken, a fourth only without inertia data and
+// inertia data only with at most three motions.
+constexpr hxint maxmotions = rigidslot::slots;
 constexpr hxint sharedslot = 4;
-constexpr hxint slotwords[maxmotions][14] = {
-    {122, 123, 124, 125, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80},
-    {81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94},
-    {95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108},
-    {109, 110, 111, 112, 113, 114, 115, 116, 117, 129, 130, 131, 132, 133},
-    {134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147},
-};
+constexpr const hxint (&slotwords)[maxmotions][14] = rigidslot::words;
 
 hxint whole(double v) { return static_cast<hxint>(std::trunc(v + 0.5)); }
 

@@ -5,6 +5,7 @@
 // the control cards announce.
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,37 @@ Cardgroup lsmotions(const Mergedmesh& mesh, const Decknodes& num) {
     cards.add("(i8,i5,'    4',4a10,i5)", {m.node, m.curve, amp, x, y, z, vadof(m.kind)});
     ++cards.cards;
   }
+  // The rigid materials' prescribed motions: the deck holds one card a
+  // material, of its first motion; a velocity (type 1) or a displacement
+  // (3) by its type code.
+  hxint extra = 0, dyna3d = 0;
+  for (hxint i = 1; i <= mesh.mats.count; ++i) {
+    const hxint count = rigidmotions(mesh, i);
+    // The motions of a DYNA3D rigid material are entries of its own
+    // layout, which this deck has no card for.
+    if (count <= 0 && mesh.mats.headerword(i, 7) == 20 && kwnearest(mesh.mats.paramword(i, 70)) > 0) ++dyna3d;
+    if (count <= 0) continue;
+    extra += count - 1;
+    const Rigidmotion r = rigidmotion(mesh, i, 0);
+    const double lc = rigidmotionword(mesh, i, 0, 3);
+    const hxint curve = lc >= 0.0 && lc <= static_cast<double>(mesh.curves.count + 1)
+                            ? static_cast<hxint>(std::trunc(lc + 0.5))
+                            : 0;
+    if (curve <= 0 || curve > mesh.curves.count || mesh.curves.word(curve, Lcw::points) < 2) {
+      if (curves.count < 10) putmsgtext(" warning - prescribed velocity/acceleration/displacement");
+      curves.warn(" warning   load curve " + fmti(curve, 10) + " not defined");
+    }
+    cards.add("(i8,i5,'    4',4a10,i5)",
+              {-i, curve, text(r.sf), text(r.v[0]), text(r.v[1]), text(r.v[2]), r.vad == 3 ? 2 : 0});
+    ++cards.cards;
+  }
+  if (extra > 0)
+    putmsgtext(" warning - " + fmti(extra, 8) +
+               " further prescribed motions of rigid materials are left out: the fixed-format LS-DYNA deck holds "
+               "one a material");
+  if (dyna3d > 0)
+    putmsgtext(" warning - the prescribed motions of " + fmti(dyna3d, 8) +
+               " DYNA3D rigid materials are left out: the fixed-format LS-DYNA deck reads those of lsdymats");
   auto total = [](hxint n) {
     putmsgtext(" " + fmti(n, 10) + " prescribed velocity/acceleration/displacement warnings");
   };

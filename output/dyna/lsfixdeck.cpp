@@ -112,9 +112,8 @@ Cardgroup lsfixdecklines(const Mergedmesh& mesh, const std::string& now) {
   Cardgroup ties = lsfshelltied(mesh.shelltosolid);
   Lsftherm therm;
   if (thermal) therm = lsfthermal(mesh, mg.num, solidnums);
-  // The prescribed motions of rigid materials are not written yet.
-  // Nor the cross sections and the master nodes of slidelines, which the
-  // DYNA3D deck writes.
+  // The cross sections and the master nodes of slidelines, which the
+  // DYNA3D deck writes, are not written yet.
   bool masters = false;
   hxint nc[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs && !masters; ++r) {
@@ -125,11 +124,6 @@ Cardgroup lsfixdecklines(const Mergedmesh& mesh, const std::string& now) {
   if (masters && std::find(absent.groups.begin(), absent.groups.end(), others) == absent.groups.end())
     absent.groups.push_back(others);
   if (mesh.nsections > 0) absent.groups.emplace_back("cross section");
-  for (hxint m = 1; m <= mesh.mats.count; ++m)
-    if (mesh.mats.headerword(m, 7) == 20 && mesh.mats.paramword(m, 122) != 0.0) {
-      absent.groups.emplace_back("rigid material prescribed motion");
-      break;
-    }
   Texts t;
 
   Cardgroup deck;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/materials/lsdyreader.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -332,33 +333,39 @@ void motioncards() {
   // The rigid materials' motions.
   Vectors vec;
   for (hxint m = 1; m <= mesh.mats.count; ++m) {
-    if (mesh.mats.headerword(m, 7) != 20) continue;
-    const hxint count = rounded(mesh.mats.paramword(m, 121));
+    const hxint count = rigidmotions(mesh, m);
     if (count <= 0) continue;
     heading(headed);
-    static constexpr int base[6] = {122, 81, 95, 109, 134, 148};
-    static constexpr int xyz[6] = {71, 85, 99, 113, 138, 152};
-    static constexpr int f7[6] = {75, 89, 103, 117, 142, 156};
-    static constexpr int f8[6] = {74, 88, 102, 116, 141, 155};
-    static constexpr int offs[6] = {76, 90, 104, 129, 143, 157};
-    static constexpr int lrb[6] = {78, 92, 106, 131, 145, 159};
-    for (hxint k = 0; k < std::min<hxint>(count, 6); ++k) {
-      auto w = [&](int word) { return mesh.mats.paramword(m, word); };
-      const hxint dof = rounded(w(base[k])), vad = rounded(w(base[k] + 1)), lcid = rounded(w(base[k] + 2));
-      const double d[3] = {w(xyz[k]), w(xyz[k] + 1), w(xyz[k] + 2)};
+    for (hxint k = 0; k < count; ++k) {
+      const Rigidmotion r = rigidmotion(mesh, m, k);
+      auto w = [&](hxint f) { return rigidmotionword(mesh, m, k, f); };
       hxint vid = 0;
-      if (std::abs(dof) == 4 || std::abs(dof) == 8) (void)vec.get(d, vid);
+      if (std::abs(r.dof) == 4 || std::abs(r.dof) == 8) (void)vec.get(r.v, vid);
       deckput("*BOUNDARY_PRESCRIBED_MOTION_RIGID");
-      Cardline().i(m).i(dof, 3).i(vad, 1).i(lcid, 5).r(w(base[k] + 3)).i(vid, 5).r(w(f7[k])).r(w(f8[k])).put();
-      if ((std::abs(dof) > 8 && std::abs(dof) < 12) || vad == 4)
-        Cardline().r(w(offs[k])).r(w(offs[k] + 1)).i(rounded(w(lrb[k]))).i(rounded(w(lrb[k] + 1)))
-            .i(rounded(w(lrb[k] + 2))).put();
+      Cardline().i(m).i(r.dof, 3).i(r.vad, 1).i(r.lcid, 5).r(r.sf).i(vid, 5).r(w(9)).r(w(8)).put();
+      if ((std::abs(r.dof) > 8 && std::abs(r.dof) < 12) || r.vad == 4)
+        Cardline().r(w(10)).r(w(11)).i(rounded(w(12))).i(rounded(w(13))).i(rounded(w(14))).put();
     }
   }
   if (curvewarn > 10)
     putmsgtext(" " + fmti(curvewarn, 10) + " prescribed velocity/acceleration/displacement warnings");
   if (lost > 0)
     putmsgtext(" warning - " + fmti(lost, 8) + " prescribed motions on nodes not in the deck are not written");
+}
+
+hxint rigidmotions(const Mergedmesh& mesh, hxint m) {
+  if (m < 1 || m > mesh.mats.count || mesh.mats.headerword(m, 7) != 20) return 0;
+  return std::clamp<hxint>(rounded(mesh.mats.paramword(m, rigidslot::countword)), 0, rigidslot::slots);
+}
+
+double rigidmotionword(const Mergedmesh& mesh, hxint m, hxint k, hxint f) {
+  if (k < 0 || k >= rigidslot::slots || f < 1 || f > 14) return 0.0;
+  return mesh.mats.paramword(m, rigidslot::words[k][f - 1]);
+}
+
+Rigidmotion rigidmotion(const Mergedmesh& mesh, hxint m, hxint k) {
+  auto w = [&](hxint f) { return rigidmotionword(mesh, m, k, f); };
+  return {.dof = rounded(w(1)), .vad = rounded(w(2)), .lcid = rounded(w(3)), .sf = w(4), .v = {w(5), w(6), w(7)}};
 }
 
 }  // namespace hx

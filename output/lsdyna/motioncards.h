@@ -7,6 +7,7 @@
 // (*BOUNDARY_PRESCRIBED_MOTION_RIGID).
 #pragma once
 
+#include "core/mergedmesh.h"
 #include "core/types.h"
 
 namespace hx {
@@ -29,5 +30,18 @@ hxint vadof(hxint kind);
 // written (a repeat of a held motion is not); warn set for a motion the
 // node cannot take besides those it holds (its card written all the same).
 bool slotrules(Motionslot s[3], const Motionslot& n, bool& warn);
+
+// The prescribed motions a rigid material (type 20) of the LS-DYNA
+// material command keeps: their count (0 for another type, at most six),
+// and motion k's (from 0) freedom code, type, load curve, scale factor and
+// vector as its slot's words hold them (the further words by wordof: field
+// f of the slot's fourteen, from 1).
+hxint rigidmotions(const Mergedmesh& mesh, hxint m);
+struct Rigidmotion {
+  hxint dof = 0, vad = 0, lcid = 0;
+  double sf = 0.0, v[3] = {};
+};
+Rigidmotion rigidmotion(const Mergedmesh& mesh, hxint m, hxint k);
+double rigidmotionword(const Mergedmesh& mesh, hxint m, hxint k, hxint f);
 
 }  // namespace hx

@@ -8,7 +8,7 @@ c with a displacement of freedom code 203. The DYNA3D deck: curve 1's
 c cards, then curve 5's, then the rigid material's (-2, freedom 3, type
 c 2), counted on card #5 field 4; the LS-DYNA deck: a node's first motion
 c of a curve, the repeats warned of, no rotations, counted on card #2
-c field 3, the rigid material's motion not built
+c field 3, the DYNA3D rigid material's motion warned of as left out
 dyna3d
 mof motion.d3
 dynamats 1 1 e 2.1e11 pr 0.3 rho 7800 ;

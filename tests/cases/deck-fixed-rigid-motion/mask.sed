@@ -1,0 +1,1 @@
+s/^\([*$]\)    generated on .*$/\1    generated on (date) at (time)/
