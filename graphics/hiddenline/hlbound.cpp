@@ -154,6 +154,7 @@ Member member(hxint kind, hxint selector) {
 }  // namespace
 
 std::string boundheading(hxint kind, hxint selector) { return member(kind, selector).heading; }
+std::string boundwarning(hxint kind, hxint selector) { return member(kind, selector).warning; }
 
 void dspinoutlets(const Itemctx& x, hxint selector) { family(x, member(selector == 1 ? 55 : 62, 0)); }
 void dspfluentbc(const Itemctx& x, hxint zone) { family(x, member(91, zone)); }

@@ -34,5 +34,8 @@ void dspcfxbc(const Itemctx& x, hxint region);
 // The heading of the routine of a kind (55, 62, 91, 92, 93 or 38) for its
 // selector ("" for none).
 std::string boundheading(hxint kind, hxint selector);
+// The region's text of that routine's degenerate-face warning ("" for
+// none: a Kiva type outside the table).
+std::string boundwarning(hxint kind, hxint selector);
 
 }  // namespace hx::hl

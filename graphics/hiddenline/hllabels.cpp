@@ -158,9 +158,13 @@ std::string mergenodesheading(hxint p, hxint q) {
   return "Hexmaker display merged nodes parts " + fmti(p, 8) + " and " + fmti(q, 8);
 }
 
-void drwmergenodes(hxint& p, hxint& q, const Mrgctx& c, hxint mode, const hl::Itemctx* x, double scale) {
+void mergedpair(hxint& p, hxint& q) {
   if (p == 0) std::swap(p, q);
   else if (q >= 1 && q < p) std::swap(p, q);
+}
+
+void formergednodes(hxint& p, hxint& q, const Mrgctx& c, const std::function<void(hxint m, hxint node)>& f) {
+  mergedpair(p, q);
   const hxint n = c.n, nparts = c.nparts;
   auto part = [&](hxint i, Partint w) { return i >= 1 && i <= nparts ? partint(i, w) : 0; };
   // The nodes scanned and the owners' range.
@@ -171,18 +175,6 @@ void drwmergenodes(hxint& p, hxint& q, const Mrgctx& c, hxint mode, const hl::It
     own0 = part(p, Partint::firstnode), own1 = part(p, Partint::lastnode);
   }
   from = std::max<hxint>(from, 1), to = std::min(to, n);
-  const bool display = mode == 2 && x != nullptr && x->r != nullptr;
-  if (display) hl::itemheading(*x, mergenodesheading(p, q));
-  pencolor(itemcolor(3));
-  auto mark = [&](hxint m) {
-    const Mrgctx::Wpoint w = c.rowpoint(c.rowof(m));
-    if (display) {
-      const hl::Nodeat a = hl::pointat(*x, w.x, w.y, 0.0);
-      if (a.inside) drawoctmark(w.x, w.y, scale);
-    } else {
-      drawhexmark(w.x, w.y, scale);
-    }
-  };
   auto scan = [&](hxint a, hxint b, hxint lo, hxint hi) {
     if (a > b) return;
     // The merged numbers opened before the first scanned node.
@@ -197,12 +189,29 @@ void drwmergenodes(hxint& p, hxint& q, const Mrgctx& c, hxint mode, const hl::It
       }
       // Merged into node m: its owner is the first row of that number.
       const hxint owner = c.rowof(m);
-      if (m >= 1 && owner >= lo && owner <= hi) mark(m);
+      if (m >= 1 && owner >= lo && owner <= hi) f(m, node);
     }
   };
   scan(from, to, own0, own1);
-  // One part: the nodes of later parts merged into it as well.
-  if (p != 0 && q == 0) scan(part(p, Partint::lastnode) + 1, n, own0, own1);
+  // One part: the nodes of later parts merged into one of its nodes.
+  if (p != 0 && q == 0) scan(part(p, Partint::lastnode) + 1, n, part(p, Partint::firstnode), own1);
+}
+
+void drwmergenodes(hxint& p, hxint& q, const Mrgctx& c, hxint mode, const hl::Itemctx* x, double scale) {
+  const bool display = mode == 2 && x != nullptr && x->r != nullptr;
+  auto mark = [&](hxint m, hxint) {
+    const Mrgctx::Wpoint w = c.rowpoint(c.rowof(m));
+    if (display) {
+      const hl::Nodeat a = hl::pointat(*x, w.x, w.y, 0.0);
+      if (a.inside) drawoctmark(w.x, w.y, scale);
+    } else {
+      drawhexmark(w.x, w.y, scale);
+    }
+  };
+  mergedpair(p, q);
+  if (display) hl::itemheading(*x, mergenodesheading(p, q));
+  pencolor(itemcolor(3));
+  formergednodes(p, q, c, mark);
 }
 
 }  // namespace hx

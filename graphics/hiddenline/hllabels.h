@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/types.h"
@@ -37,5 +38,12 @@ namespace hx {
 // title switch is on; draw mode (0): hexagons. scale: the token scale.
 void drwmergenodes(hxint& p, hxint& q, const Mrgctx& c, hxint mode, const hl::Itemctx* x, double scale);
 std::string mergenodesheading(hxint p, hxint q);
+// The pair put in order in place: p 0 takes q's value (q then 0); 0 < q <
+// p exchanges them.
+void mergedpair(hxint& p, hxint& q);
+// The walk of drwmergenodes: the pair put in order in place, then f(m,
+// node) for each scanned node merged into an earlier node that lies in the
+// owners' range, m its merged number.
+void formergednodes(hxint& p, hxint& q, const Mrgctx& c, const std::function<void(hxint m, hxint node)>& f);
 
 }  // namespace hx

@@ -16,12 +16,7 @@
 
 namespace hx::hl {
 
-namespace {
-
-// Each shown shell's solid: f(points, n, record) with its n model points
-// (8: the box; 26: the two rings with the record's ring, then the two outer
-// faces' centres).
-void forslabs(const Mrgctx& c, const std::function<void(const double (*p)[3], int n, const hxint* rec)>& f) {
+void forthickslabs(const Mrgctx& c, const std::function<void(const double (*p)[3], int n, const hxint* rec)>& f) {
   auto shown = [](hxint part, hxint mat) { return partint(part, Partint::display) == 1 && mat >= 1 && matflag(mat) == 1; };
   if (mesh.nshell4 > 0)
     forpartshells(c, [&](const hxint* rec, hxint part) {
@@ -53,6 +48,8 @@ void forslabs(const Mrgctx& c, const std::function<void(const double (*p)[3], in
     });
 }
 
+namespace {
+
 void project(const double (*p)[3], int n, Nodeat* q, const Itemctx& x) {
   const Viewstate& v = viewstate;
   for (int k = 0; k < n; ++k) {
@@ -65,8 +62,11 @@ void project(const double (*p)[3], int n, Nodeat* q, const Itemctx& x) {
 }  // namespace
 
 void zrshellthick(const Itemctx& x, Zrange& r) {
-  if (x.c == nullptr) return;
-  forslabs(*x.c, [&](const double (*p)[3], int n, const hxint*) {
+  if (x.c != nullptr) zrshellthick(*x.c, r);
+}
+
+void zrshellthick(const Mrgctx& c, Zrange& r) {
+  forthickslabs(c, [&](const double (*p)[3], int n, const hxint*) {
     const Viewstate& v = viewstate;
     for (int k = 0; k < n; ++k) {
       double wx = 0.0, wy = 0.0, wz = 0.0;
@@ -89,7 +89,7 @@ void dspshellthick(const Itemctx& x, Hlsink& out) {
   static constexpr int rings[24][2] = {{17, 18}, {18, 19}, {19, 20}, {20, 21}, {21, 22}, {22, 23}, {23, 24}, {24, 17},
                                        {9, 10},  {10, 11}, {11, 12}, {12, 13}, {13, 14}, {14, 15}, {15, 16}, {16, 9},
                                        {17, 1},  {1, 9},   {19, 3},  {3, 11},  {21, 5},  {5, 13},  {23, 7},  {7, 15}};
-  forslabs(*x.c, [&](const double (*p)[3], int n, const hxint* rec) {
+  forthickslabs(*x.c, [&](const double (*p)[3], int n, const hxint* rec) {
     degen.face(*x.c, rec);
     Nodeat q[26];
     project(p, n, q, x);

@@ -6,6 +6,8 @@
 // (graphics/wireframe/pointitems.h).
 #pragma once
 
+#include <functional>
+
 #include "core/types.h"
 #include "graphics/hiddenline/hlitems.h"
 #include "graphics/hiddenline/hlwalk.h"
@@ -19,5 +21,12 @@ void dspshellthick(const Itemctx& x, Hlsink& out);
 // The depth pass: every point of every solid widens r, without window or
 // cut test.
 void zrshellthick(const Itemctx& x, Zrange& r);
+void zrshellthick(const Mrgctx& c, Zrange& r);
+// Each shown shell's solid (a shown part, a positive material shown, no
+// negative thickness of its own): f(points, n, record) with its n model
+// points, 8 (upper corners 1-4, lower 5-8) or 26 (the shell's ring in
+// outline order, the upper ring, the lower ring, the lower and the upper
+// face's centres).
+void forthickslabs(const Mrgctx& c, const std::function<void(const double (*p)[3], int n, const hxint* rec)>& f);
 
 }  // namespace hx::hl

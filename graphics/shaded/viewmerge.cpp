@@ -19,7 +19,9 @@
 #include "graphics/shaded/viewpic.h"
 #include "graphics/shaded/vwfaces.h"
 #include "graphics/shaded/vwnodemarks.h"
+#include "graphics/shaded/vwparticles.h"
 #include "graphics/shaded/vwsurf.h"
+#include "graphics/shaded/vwthick.h"
 #include "graphics/shaded/vwtriad.h"
 #include "graphics/view/projscene.h"
 #include "graphics/view/viewstate.h"
@@ -206,6 +208,7 @@ void viewmerge(hxint) {
     }
   });
   vwsurfrange(zr, false);
+  if (std::find(d.kinds.begin(), d.kinds.end(), hxint{65}) != d.kinds.end()) vwshellthickrange(c, zr);
   viewdepth(vp, zr.lo, zr.hi);
 
   // The reserved rectangles.
@@ -277,15 +280,19 @@ void viewmerge(hxint) {
   // The display-list items over the filled scene, each with the token
   // scale of the -1 entries before it; the item state of the list's -2 and
   // -1 entries stays for the redraw.
+  Vwitemctx x;
+  x.r = &r, x.c = &c, x.pts = &pts, x.labels = vp.labels.data();
+  x.t = Vwxform{vp.colorig, vp.roworig, vp.zorig, vp.colscale, vp.rowscale, vp.zscale};
+  if (vp.width > 0 && vp.height > 0) {
+    x.cw = 9.0 / static_cast<double>(vp.width) * 512.0;
+    x.ch = static_cast<hxint>(16.0 / static_cast<double>(vp.height) * 512.0) + 1;
+  }
+  x.tokenscale = drawset.tokenscale;
+  if (!exploded) vwparticles(x);
+  // Without grid lines the list is not walked: only a first "thic" entry
+  // draws, its slabs filled alone.
+  if (!grid && !exploded && !d.kinds.empty() && d.kinds.front() == 65) vwshellthick(x, 1);
   if (grid && !exploded) {
-    Vwitemctx x;
-    x.r = &r, x.c = &c, x.pts = &pts, x.labels = vp.labels.data();
-    x.t = Vwxform{vp.colorig, vp.roworig, vp.zorig, vp.colscale, vp.rowscale, vp.zscale};
-    if (vp.width > 0 && vp.height > 0) {
-      x.cw = 9.0 / static_cast<double>(vp.width) * 512.0;
-      x.ch = static_cast<hxint>(16.0 / static_cast<double>(vp.height) * 512.0) + 1;
-    }
-    x.tokenscale = drawset.tokenscale;
     forentries(d, [&x](hxint kind, const std::int64_t* w, hxint n) {
       if (n >= 1 && kind == -2) setconeangle(std::bit_cast<double>(w[0]));
       else if (n >= 1 && kind == -1) {

@@ -8,6 +8,7 @@
 
 #include "graphics/devices/picout.h"
 #include "graphics/shaded/vwpass.h"
+#include "graphics/shaded/vwsmallitems.h"
 #include "graphics/view/viewutil.h"
 #include "graphics/wireframe/labelmap.h"
 #include "graphics/wireframe/nodecond.h"
@@ -90,6 +91,7 @@ void vwjoint(const Vwitemctx& x, hxint n) {
 }
 
 bool vwitempass(const Vwitemctx& x, hxint kind, const std::int64_t* w, hxint n) {
+  if (vwfaceitempass(x, kind, w, n)) return true;
   const hxint w1 = n >= 1 ? w[0] : 0;
   switch (kind) {
     case 1: vwdofmarks(x, w1); return true;
@@ -98,6 +100,6 @@ bool vwitempass(const Vwitemctx& x, hxint kind, const std::int64_t* w, hxint n) 
   }
 }
 
-bool vwitembuilt(hxint kind) { return kind == 1 || kind == 12; }
+bool vwitembuilt(hxint kind) { return kind == 1 || kind == 12 || vwfaceitembuilt(kind); }
 
 }  // namespace hx

@@ -671,7 +671,9 @@ std::string fsetlabel(hxint k, const hxint* w, const hxint corners[4]) {
   std::string text = prefix[k];
   if (k == 2 || k == 4) {
     const hxint face = brickface(k, v / 8, v % 8, corners);
-    text += std::to_string(v / 8) + "." + std::to_string(face).substr(0, face < 0 ? 2 : 1);
+    // A face the brick's true shape lacks (0) or a collapsed edge (below 0)
+    // has no digit of its own.
+    text += std::to_string(v / 8) + "." + (face >= 0 && face <= 9 ? static_cast<char>('0' + face) : '?');
   } else {
     text += std::to_string(v / 2);
   }

@@ -118,7 +118,8 @@ int fsetoutline(hxint k, const hxint* w, hxint nodes[8]);
 // The face-centre node of a quadratic brick face's entry (0: none).
 hxint fsetcentre(hxint k, const hxint* w);
 // An entry's label: "S-" and its shell, "B-", its brick, "." and its face
-// on the brick's true shape (corners: the merged corners), "QS-", "QB-".
+// on the brick's true shape (corners: the merged corners; "?" for a face
+// number outside 0..9), "QS-", "QB-".
 std::string fsetlabel(hxint k, const hxint* w, const hxint corners[4]);
 // The numbered face records of work array 122 (5 words: the number, then
 // four nodes), at most count of them: f(r, words) for record r.

@@ -211,7 +211,9 @@ TEST_F(Hllabels, MergedNodesOfPartPairs) {
   EXPECT_EQ(c.texts.back().text, "Hexmaker display merged nodes parts        2 and        3");
   EXPECT_EQ(octagons(0, 0), 3U);  // rows 4, 6 and 8
   EXPECT_EQ(octagons(1, 2), 1U);  // row 4 into 3
-  EXPECT_EQ(octagons(2, 0), 3U);  // rows 4 into 3 and 6 into 5; row 8 into 2, an owner up to part 2's end
+  // Rows 4 into 3 and 6 into 5; row 8 of part 3 went into row 2 of part 1,
+  // not into part 2.
+  EXPECT_EQ(octagons(2, 0), 2U);
   EXPECT_EQ(octagons(1, 0), 2U);  // rows 4 and 8 into part 1
   EXPECT_EQ(octagons(2, 3), 0U);
   // The draw picture: hexagons, no heading.
