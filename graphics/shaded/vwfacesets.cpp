@@ -166,8 +166,9 @@ void vwfaceset(const Vwitemctx& x, std::int64_t w1, std::int64_t w2, hxint label
     putmsgtext(" warning: no faces in face set " + name);
     return;
   }
+  // The label map keeps what the picture reserved before (the titles'
+  // bands, the triad, other labels): the labels go round them.
   if (labels != 1 || x.labels == nullptr) return;
-  std::fill(x.labels, x.labels + labelmapwords, std::int64_t{0});
   (void)forfsetentries(name, [&](hxint k, const hxint* w) {
     Member m;
     double ai = 0.0, aj = 0.0, az = 0.0;

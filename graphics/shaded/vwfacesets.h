@@ -39,7 +39,7 @@ bool vwquadlines(Vwraster& r, const double i[4], const double j[4], const double
 // face drawn: " warning: no faces in face set " and the name. With labels
 // 1, each drawn member whose corners all show in the depth buffer gets
 // "S-", "B-", "QS-" or "QB-" and its element (and face) in colour 63 where
-// the label map has room.
+// the label map has room (the cells reserved before it stay reserved).
 void vwfaceset(const Vwitemctx& x, std::int64_t w1, std::int64_t w2, hxint labels);
 
 }  // namespace hx

@@ -189,14 +189,7 @@ TEST_F(Hllabels, MergedNodesOfPartPairs) {
   const hxint merged[8] = {1, 2, 3, 3, 4, 4, 5, 2};
   for (int k = 0; k < 8; ++k) node(0.1 + 0.1 * k, 0.5, 100, merged[k]);
   hxtest::mergedscene(nodes);
-  parmset(parm::nparts, 3);
-  waensure(wa::parttab44, 3 * 44);
-  const hxint ranges[3][2] = {{1, 3}, {4, 6}, {7, 8}};
-  for (hxint p = 1; p <= 3; ++p) {
-    setpartint(p, Partint::firstnode, ranges[p - 1][0]);
-    setpartint(p, Partint::lastnode, ranges[p - 1][1]);
-    setpartint(p, Partint::display, 1);
-  }
+  hxtest::partranges({{1, 3}, {4, 6}, {7, 8}});
   m = mrgctx();
   auto octagons = [&](hxint p, hxint q) {
     c.segs.clear();

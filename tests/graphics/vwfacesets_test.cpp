@@ -244,6 +244,12 @@ TEST_F(Facesets, AFaceWithACornerBehindANearerSurfaceGetsNoLabel) {
   mesh();
   EXPECT_EQ(run(1), "");
   EXPECT_EQ(where(r, 63), textat(18.0, 24.0, "S-7"));
+  // A place reserved before the pass (a title's band) stays reserved.
+  clear();
+  mesh();
+  labels.fill(~std::int64_t{0});
+  EXPECT_EQ(run(1), "");
+  EXPECT_TRUE(where(r, 63).empty());
 }
 
 TEST_F(Facesets, ATriangleIsLabelledAtTheMeanOfItsThreeCorners) {

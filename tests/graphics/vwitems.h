@@ -94,6 +94,7 @@ struct Vwitems : ::testing::Test {
   void clear() {
     std::fill(r.pixels.begin(), r.pixels.end(), 0u);
     std::fill(r.depth.begin(), r.depth.end(), std::int16_t{0});
+    labels.fill(0);
   }
 };
 

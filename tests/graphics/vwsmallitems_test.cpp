@@ -124,18 +124,10 @@ TEST_F(Smallitems, MergedNodesOfPartPairsAreRingedWhereTheSceneShowsThem) {
   // Part 1: rows 1-3; part 2: rows 4-6, row 4 merged into 3, row 6 into 5;
   // part 3: rows 7-8, row 8 into 2. Owners spread over the raster.
   const hxint merged[8] = {1, 2, 3, 3, 4, 4, 5, 2};
-  const hxint lead[8] = {1, 2, 3, 3, 5, 5, 7, 2};
-  for (int k = 0; k < 8; ++k) node(0.15 + 0.2 * (k % 4), k < 4 ? 0.25 : 0.75, 0.1, lead[k] == k + 1 ? 0 : lead[k]);
+  for (int k = 0; k < 8; ++k) node(0.15 + 0.2 * (k % 4), k < 4 ? 0.25 : 0.75, 0.1);
   for (int k = 0; k < 8; ++k) nodes[static_cast<std::size_t>(k)].merged = merged[k];
   Vwitemctx x = scene();
-  parmset(parm::nparts, 3);
-  waensure(wa::parttab44, 3 * 44);
-  const hxint ranges[3][2] = {{1, 3}, {4, 6}, {7, 8}};
-  for (hxint p = 1; p <= 3; ++p) {
-    setpartint(p, Partint::firstnode, ranges[p - 1][0]);
-    setpartint(p, Partint::lastnode, ranges[p - 1][1]);
-    setpartint(p, Partint::display, 1);
-  }
+  hxtest::partranges({{1, 3}, {4, 6}, {7, 8}});
   mc = mrgctx();
   auto rings = [&](hxint p, hxint q) {
     clear();

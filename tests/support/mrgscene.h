@@ -4,6 +4,8 @@
 // leaves them, one part and one material, both shown.
 #pragma once
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "core/matrec.h"
@@ -47,6 +49,20 @@ inline void mergedscene(const std::vector<Scenenode>& nodes) {
   setpartint(1, Partint::display, 1);
   waensure(wa::matheader, 11);
   setmatint(1, Matint::display, 1);
+}
+
+// Parts of the merged mesh by their node rows (first, last), all shown.
+inline void partranges(std::initializer_list<std::pair<hx::hxint, hx::hxint>> ranges) {
+  using namespace hx;
+  const auto n = static_cast<hxint>(ranges.size());
+  parmset(parm::nparts, n);
+  waensure(wa::parttab44, 44 * n);
+  hxint p = 0;
+  for (const auto& [first, last] : ranges) {
+    setpartint(++p, Partint::firstnode, first);
+    setpartint(p, Partint::lastnode, last);
+    setpartint(p, Partint::display, 1);
+  }
 }
 
 }  // namespace hxtest
