@@ -671,8 +671,8 @@ std::string fsetlabel(hxint k, const hxint* w, const hxint corners[4]) {
   std::string text = prefix[k];
   if (k == 2 || k == 4) {
     const hxint face = brickface(k, v / 8, v % 8, corners);
-    // A face the brick's true shape lacks (0) or a collapsed edge (below 0)
-    // has no digit of its own.
+    // A face number below 0 (a collapsed edge) or past 9 has no digit of
+    // its own.
     text += std::to_string(v / 8) + "." + (face >= 0 && face <= 9 ? static_cast<char>('0' + face) : '?');
   } else {
     text += std::to_string(v / 2);
