@@ -488,6 +488,24 @@ void drawsurfaces(const hl::Visraster& r, double zoff, double zscale, bool part,
       });
 }
 
+// The block-boundary interfaces' grids, every line in pen 5 (set again for
+// each), the interiors off by the display list's switch.
+void drawbbgrids(hl::Visraster& r, double zoff, double zscale, hl::Hlsink& out) {
+  const Drawset& d = drawset;
+  forbbgrids([&](hxint, const Srfscratch& g, hxint m, hxint n) {
+    pencolor(5);
+    hl::hldrawdefgrid(r, g.points(), m, n, zoff, zscale, picout.linethick, (d.bbintoff & 1) != 0, d.tokenscale, out);
+  });
+}
+// The shown 3D curves in pen 7, each a polyline against the raster.
+void drawcurves(const hl::Visraster& r, double zoff, double zscale, hl::Hlsink& out) {
+  pencolor(7);
+  for (hxint k = 1; k <= crv3dtab.crv3dcount; ++k) {
+    const std::vector<double> p = curvepoints(k);
+    if (p.size() >= 3) hl::rasterpolyline(p.data(), static_cast<hxint>(p.size() / 3), r, zoff, zscale, out);
+  }
+}
+
 // What the merge picture does not draw yet, named once a picture: the
 // kinds of the display list without their routine, each once, and the
 // scene's other things.
@@ -593,7 +611,6 @@ void partleftout(bool plate, const std::vector<hxint>& kinds) {
   hxint surfaces = 0;
   for (hxint n = 1; n <= nsurf; ++n) surfaces += shownsurface(n) && !gridsurface(n, true) && !facetsurface(n) ? 1 : 0;
   if (surfaces > 0) add("masked patch surfaces");
-  if (crv3dtab.crv3dcount > 0) add("3D curves");
   if (!what.empty()) putmsgtext(" warning - the display picture's " + what + " are not built yet: left out");
 }
 
@@ -800,12 +817,7 @@ void dispmerge() {
     }
   }
   drawsurfaces(r, s.zoff, s.zscale, false, out);
-  // The block-boundary interfaces' grids in pen 5, every line.
-  pencolor(5);
-  forbbgrids([&](hxint, const Srfscratch& g, hxint m, hxint n) {
-    hl::hldrawdefgrid(r, g.points(), m, n, s.zoff, s.zscale, picout.linethick, (d.bbintoff & 1) != 0, d.tokenscale,
-                      out);
-  });
+  drawbbgrids(r, s.zoff, s.zscale, out);
   // The faces painted by material (kind 34) or by part (kind 35).
   for (const hxint k : d.kinds)
     if (paintkind(k) && !exploded && c.nproj > 0) hl::hlpaintelems(r, s, pp, k - 33, hl::itemtitles(titleon, entries), out);
@@ -852,11 +864,13 @@ void disppart() {
   const bool mesh = rs.meshflag == 1 && rs.plate != 1 && partwiregather(s.p, false);
   if (mesh) hl::hlfillpart(r, s);
   fillsurfaces(r, s.zoff, s.zscale, true);
+  forbbgrids([&](hxint, const Srfscratch& g, hxint m, hxint n) { hl::hlfilldefgrid(r, g.points(), m, n, s.zoff, s.zscale); });
   // The regions of the part's interfaces, classed by the extents of their
-  // index ranges.
+  // index ranges, whether the part's mesh is shown or not.
   const hl::Regionmap zmap{s.zoff, s.zscale};
   const Partgrid grid = openpartgrid();
-  if (mesh) hl::hlfillregions(r, grid, zmap);
+  const bool regions = grid.open && rs.plate != 1;
+  if (regions) hl::hlfillregions(r, grid, zmap);
   picopen();
   if (grafpar.triad == 1) hl::dsptriad(r, "X", "Y", "Z");
   hl::Drawsink out;
@@ -869,7 +883,9 @@ void disppart() {
       hl::hldashfaces(r, s, wordptr(wabase(wa::specpoly)), f[0], f[1], f[2], out);
   }
   drawsurfaces(r, s.zoff, s.zscale, true, out);
-  if (mesh) hl::hldrawregions(r, grid, zmap, drawset.bbintoff, drawset.tokenscale, out);
+  drawbbgrids(r, s.zoff, s.zscale, out);
+  if (regions) hl::hldrawregions(r, grid, zmap, drawset.bbintoff, drawset.tokenscale, out);
+  drawcurves(r, s.zoff, s.zscale, out);
   const Viewstate& v = viewstate;
   hxint items = 0;
   withoutlines([&](const std::int64_t* list, Realarr x, Realarr y, Realarr z, hxint rows) {
