@@ -27,10 +27,7 @@ Pts cellpts(const Visraster& r, const Regionmap& z, const Regionpt* q, int n) {
 template <class F>
 void eachregion(F&& f) {
   forbbregions([&](const hxint* reg, const double* t, const double* m) {
-    Bbxform x;
-    for (int k = 0; k < 3; ++k) x.t[k] = t[k];
-    for (int k = 0; k < 9; ++k) x.m[k] = m[k];
-    f(reg, x);
+    f(reg, bbxformof(t, m));
   });
 }
 

@@ -43,6 +43,13 @@ struct Ordered {
 
 }  // namespace
 
+Bbxform bbxformof(const double t[3], const double m[9]) {
+  Bbxform f;
+  for (int k = 0; k < 3; ++k) f.t[k] = t[k];
+  for (int k = 0; k < 9; ++k) f.m[k] = m[k];
+  return f;
+}
+
 hxint bbregiondim(const hxint reg[6]) {
   hxint dim = 0;
   for (int d = 0; d < 3; ++d) dim += std::min<hxint>(1, std::llabs(reg[d + 3] - reg[d]));
@@ -158,9 +165,7 @@ void drwbbnode(const Partgrid& g, const Bbxform& f, const hxint given[6]) {
 
 void drwbbregions(const Partgrid& g) {
   forbbregions([&](const hxint* reg, const double* t, const double* m) {
-    Bbxform f;
-    for (int k = 0; k < 3; ++k) f.t[k] = t[k];
-    for (int k = 0; k < 9; ++k) f.m[k] = m[k];
+    const Bbxform f = bbxformof(t, m);
     const hxint dim = bbregiondim(reg);
     pencolor(5);
     if (dim == 0) drwbbnode(g, f, reg);

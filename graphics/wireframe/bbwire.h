@@ -22,6 +22,9 @@ struct Bbxform {
   double m[9] = {1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0};
 };
 
+// The transformation of a record's translation and matrix words.
+Bbxform bbxformof(const double t[3], const double m[9]);
+
 // reg: i1, j1, k1, i2, j2, k2 in reduced indices, in either order.
 void drwbbface(const Partgrid& g, const Bbxform& f, const hxint reg[6], hxint interiors);
 void drwbbedge(const Partgrid& g, const Bbxform& f, const hxint reg[6]);

@@ -14,6 +14,7 @@
 #include "gui/pictures/physwin.h"
 #include "gui/tools/drawstate.h"
 #include "gui/tools/envselect.h"
+#include "gui/tools/hilite.h"
 #include "gui/tools/picking.h"
 #include "gui/tools/toolwins.h"
 #include "gui/tools/transforms.h"
@@ -263,7 +264,33 @@ hxint boxselbb(const Selbox& b, Selbitmap& s) {
       p.add({wareal(wa::surfaces, o + k), wareal(wa::surfaces, o + np + k), wareal(wa::surfaces, o + 2 * np + k)});
     if (gridtouches(p, nu, nv, b)) take(s, v, n);
   }
+  // The part phase: the interfaces the open part's regions name.
+  forpartbbregions([&](hxint v, const Partgrid& g, const Bbxform& f, const hxint* reg) {
+    if (v >= 1 && v < selitems && !selget(s, v) && boxbbregion(g, f, reg, b)) take(s, v, n);
+    return false;
+  });
   return n;
+}
+
+bool boxbbregion(const Partgrid& g, const Bbxform& f, const hxint reg[6], const Selbox& b) {
+  bool hit = false;
+  const hxint dim = bbregiondim(reg);
+  if (dim == 2) {
+    // Each cell as the triangles (1, 2, 3) and (3, 4, 1).
+    forregioncells(g, f, reg, [&](const Regionpt q[4], const bool*) {
+      const int tri[2][3] = {{0, 1, 2}, {2, 3, 0}};
+      for (const auto& t : tri) {
+        const double x[3] = {q[t[0]].x, q[t[1]].x, q[t[2]].x}, y[3] = {q[t[0]].y, q[t[1]].y, q[t[2]].y};
+        hit = hit || boxtouch(x, y, 3, b);
+      }
+    });
+  } else if (dim == 1) {
+    forregionsegs(g, f, reg, [&](const Regionpt& p, const Regionpt& q) {
+      const double x[2] = {p.x, q.x}, y[2] = {p.y, q.y};
+      hit = hit || boxtouch(x, y, 2, b);
+    });
+  }
+  return hit;
 }
 
 hxint boxselect(hxint button, hxint x, hxint y, hxint endcode, hxint kind) {

@@ -1,11 +1,13 @@
 // Box selection in the physical window: a rectangle dragged with button 1
 // in XOR, and every shown object of the kind asked for (3D curves,
-// surfaces, block-boundary interfaces) whose projected picture touches it
+// surfaces, block-boundary interfaces, by their stored grids or the part
+// phase's regions) whose projected picture touches it
 // becomes the selection. A box over parts selects nothing; surface edges
 // cannot be selected so yet, which says so.
 #pragma once
 
 #include "core/types.h"
+#include "graphics/wireframe/bbwire.h"
 #include "gui/tools/selbitmap.h"
 
 namespace hx {
@@ -26,7 +28,14 @@ hxint boxselsurfs(const Selbox& b, Selbitmap& s);
 // The surface edges by their global numbers (gui/tools/envselect).
 hxint boxseledges(const Selbox& b, Selbitmap& s);
 hxint boxselparts(const Selbox& b, Selbitmap& s);
+// The interfaces of a stored grid, and in the part phase those that the
+// open part's regions name.
 hxint boxselbb(const Selbox& b, Selbitmap& s);
+// A face region (each present cell as two triangles) or a line region (its
+// segments) of the open part touches the box, the points projected without
+// the offsets of a fixed picture; a region with an entity not present does
+// not.
+bool boxbbregion(const Partgrid& g, const Bbxform& f, const hxint reg[6], const Selbox& b);
 
 // The drag of button 1 from screen pixel (x, y) until the event endcode
 // is released, and the selection of kind (selobj::) it makes: the number

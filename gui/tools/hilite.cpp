@@ -14,12 +14,14 @@
 #include "geometry/curves/curves3d.h"
 #include "geometry/surfaces/srfdata.h"
 #include "geometry/surfaces/surftable.h"
+#include "graphics/view/scenebox.h"
 #include "gui/tools/clipbuf.h"
 #include "gui/tools/drawstate.h"
 #include "gui/tools/envselect.h"
 #include "gui/tools/fastdraw.h"
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/transforms.h"
+#include "gui/windows/guiloop.h"
 #include "gui/windows/winslots.h"
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xdraw.h"
@@ -164,14 +166,57 @@ void hilitesurf(hxint s) {
 void hilitebb(hxint v) {
   Fastarea a;
   if (v < 1 || v > bbstorage.highest || bbrec::words * v > walen(wa::bbifint) || !frame(a)) return;
-  if (bbrecword(v, bbrec::form) % 10 != 1 || bbrecword(v, bbrec::kind) != 1) return;
   const hxint nu = bbrecword(v, bbrec::m), nv = bbrecword(v, bbrec::n), o = bbrecword(v, bbrec::offset);
-  if (nu < 1 || nv < 1 || o < 0 || o + 3 * nu * nv > walen(wa::surfaces)) return;
-  const hxint np = nu * nv;
-  gridlines(a, nu, nv, [&](hxint i, hxint j) {
-    const hxint k = o + i + nu * (j - 1);
-    return Vec3{wareal(wa::surfaces, k), wareal(wa::surfaces, k + np), wareal(wa::surfaces, k + 2 * np)};
+  if (bbrecword(v, bbrec::form) % 10 == 1 && bbrecword(v, bbrec::kind) == 1 && nu >= 1 && nv >= 1) {
+    if (o < 0 || o + 3 * nu * nv > walen(wa::surfaces)) return;
+    xlinewidth(1);
+    const hxint np = nu * nv;
+    gridlines(a, nu, nv, [&](hxint i, hxint j) {
+      const hxint k = o + i + nu * (j - 1);
+      return Vec3{wareal(wa::surfaces, k), wareal(wa::surfaces, k + np), wareal(wa::surfaces, k + 2 * np)};
+    });
+    return;
+  }
+  // An interface without a stored grid: in the part phase, the first face
+  // or line region of the open part's records that names it.
+  forpartbbregions([&](hxint b, const Partgrid& g, const Bbxform& f, const hxint* reg) {
+    const hxint dim = bbregiondim(reg);
+    if (b != v || (dim != 1 && dim != 2)) return false;
+    xlinewidth(1);
+    hilibbregion(a, g, f, reg);
+    return true;
   });
+}
+
+void forpartbbregions(const std::function<bool(hxint b, const Partgrid& g, const Bbxform& f, const hxint reg[6])>& f) {
+  if (guiphasecode() != 3) return;
+  const Partgrid g = openpartgrid();
+  if (!g.open) return;
+  bool done = false;
+  forbbregionsof([&](hxint b, const hxint* reg, const double* t, const double* m) {
+    if (!done) done = f(b, g, bbxformof(t, m), reg);
+  });
+}
+
+void hilibbregion(const Fastarea& a, const Partgrid& g, const Bbxform& f, const hxint reg[6]) {
+  // The projected points in the area's pixels, without the offsets of a
+  // fixed picture; a cell or segment with a point behind the depth cut is
+  // left out.
+  auto line = [&a](const Regionpt* q, int n) {
+    for (int c = 0; c < n; ++c)
+      if (!q[c].front) return;
+    // A quadrilateral closed by its first corner again.
+    const int points = n == 4 ? 5 : n;
+    clipstart();
+    for (int c = 0; c < points; ++c) areaadd(a, q[c % n].x, q[c % n].y);
+    clipflush();
+  };
+  if (bbregiondim(reg) == 2) forregioncells(g, f, reg, [&](const Regionpt q[4], const bool*) { line(q, 4); });
+  else if (bbregiondim(reg) == 1)
+    forregionsegs(g, f, reg, [&](const Regionpt& p, const Regionpt& q) {
+      const Regionpt s[2] = {p, q};
+      line(s, 2);
+    });
 }
 
 void hilitepart(hxint p) {

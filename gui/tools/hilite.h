@@ -5,11 +5,15 @@
 // interface's grid and a part's wire frame, projected with the live view
 // and drawn through the clipping buffer in whatever mode and colour the
 // caller set. The selection's highlight (selhilite) draws them in XOR, so
-// the same call erases what it drew. The part-phase block-boundary regions
-// are not highlighted yet.
+// the same call erases what it drew. In the part phase an interface without
+// a stored grid is highlighted by the open part's region that names it.
 #pragma once
 
+#include <functional>
+
 #include "core/types.h"
+#include "graphics/wireframe/bbwire.h"
+#include "gui/tools/fastdraw.h"
 #include "gui/tools/selbitmap.h"
 
 namespace hx {
@@ -21,7 +25,16 @@ hxint hilitestride(hxint n);
 // object that is not shown or has no data.
 void hilitecurve(hxint c);
 void hilitesurf(hxint s);
+// Interface v: its stored grid by the thinned lines, else (part phase) the
+// first face or line region of the open part's records that names it.
 void hilitebb(hxint v);
+// In the part phase, f(interface, the open part's grid, the record's
+// transformation, region) for the open part's first-side records whose
+// interface is shown, in record order, until f answers true.
+void forpartbbregions(const std::function<bool(hxint b, const Partgrid& g, const Bbxform& f, const hxint reg[6])>& f);
+// A face region's cells as closed quadrilaterals, a line region's segments,
+// in the area's pixels; a region with an entity not present draws nothing.
+void hilibbregion(const Fastarea& a, const Partgrid& g, const Bbxform& f, const hxint reg[6]);
 void hilitepart(hxint p);
 // Edge q of surface s in the current line style; hiliteedge dashed at
 // width 3; every surface edge whose global number the bitmap holds.

@@ -1,6 +1,7 @@
 // Box selection, highlights and the remove and isolate of a selection
 // without a window: the segment and triangle tests against a box, the
-// projected objects a box touches, the grid stride of the highlights, and
+// projected objects a box touches, the grid stride of the highlights, the
+// part phase's block-boundary regions highlighted and touched by a box, and
 // the display flags that removing and isolating leave.
 #include <gtest/gtest.h>
 
@@ -14,12 +15,14 @@
 #include "geometry/surfaces/surftable.h"
 #include "graphics/view/viewstate.h"
 #include "gui/tools/boxsel.h"
+#include "gui/tools/clipbuf.h"
 #include "gui/tools/hilite.h"
 #include "gui/tools/polysrf.h"
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/selvis.h"
 #include "part/bbstore.h"
 #include "part/parttable.h"
+#include "tests/support/bbpart.h"
 #include "tests/support/picfixture.h"
 #include "tests/support/session.h"
 
@@ -208,6 +211,117 @@ TEST_F(Boxsel, RemovingAndIsolatingSetTheDisplayFlags) {
   EXPECT_EQ(selvisibility(0), 1);
   EXPECT_EQ(bbrecword(1, bbrec::kind), 0);
   EXPECT_EQ(bbrecword(2, bbrec::kind), 1);
+}
+
+// The polylines the clipping buffer is handed.
+std::vector<std::vector<std::pair<double, double>>> drawn;
+void start() { drawn.emplace_back(); }
+void point(double x, double y) { drawn.back().emplace_back(x, y); }
+void draw() {}
+
+struct Bbregions : ::testing::Test {
+  hxtest::Session s;
+  const Fastarea a{0.0, 0.0, 100.0, 100.0, 1.0, 1.0};
+  void SetUp() override {
+    clipreset();
+    drawn.clear();
+    setclipsink({start, point, draw});
+    areaclip(a);
+  }
+  void TearDown() override {
+    clipreset();
+    graphics::viewstate = Viewstate{};
+    graphics::depthset = Depthset{};
+  }
+  // Model point (x, y, z) in window fractions.
+  static std::pair<double, double> at(double x, double y, double z) {
+    double u = 0.0, v = 0.0, d = 0.0;
+    projpoint(u, v, d, x, y, z, graphics::viewstate.angle, graphics::viewstate.zoom);
+    return {u, v};
+  }
+  // The polyline point counts drawn.
+  static std::vector<std::size_t> counts() {
+    std::vector<std::size_t> out;
+    for (const auto& l : drawn) out.push_back(l.size());
+    return out;
+  }
+};
+
+TEST_F(Bbregions, AFaceRegionByItsCellsALineRegionByItsSegments) {
+  hxtest::Bbpart p;
+  const Bbxform f;
+  const struct {
+    hxint reg[6];
+    std::size_t lines, points;
+  } cases[] = {
+      {{1, 1, 1, 3, 3, 1}, 16, 5},  // normal to k, 4 x 4 full cells, each closed
+      {{3, 1, 1, 1, 3, 1}, 16, 5},  // the corners given high first
+      {{1, 1, 1, 3, 1, 1}, 4, 2},   // a line along i, 4 full segments
+      {{2, 2, 2, 2, 2, 2}, 0, 0},   // a node: nothing
+      {{1, 1, 1, 3, 3, 3}, 0, 0},   // a volume: nothing
+  };
+  for (const auto& c : cases) {
+    drawn.clear();
+    hilibbregion(a, p.g, f, c.reg);
+    EXPECT_EQ(counts(), std::vector<std::size_t>(c.lines, c.points)) << c.reg[0] << c.reg[3];
+  }
+  // The first cell of the face: full nodes (1, 1), (2, 1), (2, 2), (1, 2) at
+  // k 1, in the area's pixels, and its first corner again.
+  drawn.clear();
+  const hxint face[6] = {1, 1, 1, 3, 3, 1};
+  hilibbregion(a, p.g, f, face);
+  ASSERT_FALSE(drawn.empty());
+  const double cx[5] = {0.1, 0.2, 0.2, 0.1, 0.1}, cy[5] = {0.1, 0.1, 0.2, 0.2, 0.1};
+  for (int k = 0; k < 5; ++k) {
+    const auto [u, v] = at(cx[k], cy[k], 0.1);
+    EXPECT_NEAR(drawn[0][static_cast<std::size_t>(k)].first, 100.0 * u, 1e-9) << k;
+    EXPECT_NEAR(drawn[0][static_cast<std::size_t>(k)].second, 100.0 * v, 1e-9) << k;
+  }
+  // Behind the depth cut: nothing.
+  drawn.clear();
+  graphics::depthset.cut = -10.0;
+  hilibbregion(a, p.g, f, face);
+  EXPECT_TRUE(counts().empty());
+}
+
+TEST_F(Bbregions, ARegionWithAnAbsentFaceIsNeitherHighlightedNorTouched) {
+  hxtest::Bbpart p([](hxint i, hxint j, hxint k) { return !(i == 2 && j == 2 && k == 1); });
+  const hxint face[6] = {1, 1, 1, 3, 3, 1}, quarter[6] = {1, 1, 1, 2, 2, 1};
+  hilibbregion(a, p.g, Bbxform{}, face);
+  EXPECT_TRUE(counts().empty());
+  const auto [u, v] = at(0.15, 0.15, 0.1);
+  const Selbox inside{u - 0.001, u + 0.001, v - 0.001, v + 0.001};
+  EXPECT_FALSE(boxbbregion(p.g, Bbxform{}, face, inside));
+  // The quarter of present faces is both.
+  hilibbregion(a, p.g, Bbxform{}, quarter);
+  EXPECT_EQ(counts().size(), 4u);
+  EXPECT_TRUE(boxbbregion(p.g, Bbxform{}, quarter, inside));
+}
+
+TEST_F(Bbregions, TheBoxTestOfARegion) {
+  hxtest::Bbpart p;
+  const hxint face[6] = {1, 1, 1, 3, 3, 1}, line[6] = {1, 1, 1, 3, 1, 1};
+  auto around = [](double x, double y, double z, double h) {
+    const auto [u, v] = at(x, y, z);
+    return Selbox{u - h, u + h, v - h, v + h};
+  };
+  const struct {
+    const hxint* reg;
+    Selbox box;
+    bool touch;
+    const char* what;
+  } cases[] = {
+      {face, around(0.15, 0.15, 0.1, 0.001), true, "a box inside one cell, no corner in it"},
+      {face, around(0.7, 0.7, 0.1, 0.001), false, "a box beside the face"},
+      {line, around(0.25, 0.1, 0.1, 0.001), true, "a box on a segment's middle"},
+      {line, around(0.25, 0.2, 0.1, 0.001), false, "a box a row above the line"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(boxbbregion(p.g, Bbxform{}, c.reg, c.box), c.touch) << c.what;
+  // The record's translation moves the region off the box.
+  Bbxform moved;
+  moved.t[0] = 1.0;
+  EXPECT_FALSE(boxbbregion(p.g, moved, face, around(0.15, 0.15, 0.1, 0.001)));
+  EXPECT_TRUE(boxbbregion(p.g, moved, face, around(1.15, 0.15, 0.1, 0.001)));
 }
 
 }  // namespace boxseltest

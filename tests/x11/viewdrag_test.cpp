@@ -3,7 +3,8 @@
 // the view moved, zoomed, turned and framed by dragging with the middle
 // button, the command text each drag hands over, and the view after the
 // part phase's view words read it; surfaces selected in a box dragged with
-// button 1, their highlight, and their removal.
+// button 1, their highlight, and their removal; a block-boundary interface
+// selected by the open part's region that names it, and highlighted there.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -43,7 +44,11 @@
 #include "gui/x11/xevents.h"
 #include "input/tokens.h"
 #include "main/globalcmds.h"
+#include "part/bbstore.h"
+#include "part/precstore.h"
+#include "part/precwords.h"
 #include "partphase/pictures/partview.h"
+#include "tests/support/partfixture.h"
 #include "tests/support/picfixture.h"
 #include "tests/support/session.h"
 #include "tests/support/xwinpixels.h"
@@ -376,6 +381,50 @@ TEST_F(Boxselx, AReleaseOutsideTheAreaKeepsTheSelection) {
   drag1(cx, cy, cx + 2, cy - 2);
   EXPECT_EQ(selcount(), 0);
   EXPECT_EQ(pickfieldtext(pickfield::surface), "None");
+}
+
+// The open part's region of interface 1 on its near face (k 2, z 2): a
+// box inside it selects the interface, whose highlight is the region's
+// cells; the interface hidden, it selects nothing.
+TEST_F(Boxselx, ABoxOverAPartRegionSelectsItsInterface) {
+  ASSERT_NE(phys, 0);
+  setpanelopt(pwopt::bb, true);
+  for (int w = 0; w < 41; ++w) part::precbuf[w] = 0;
+  const hxint face[6] = {1, 1, 2, 2, 2, 2};
+  pbsetregion(face);
+  hxtest::setword(7, 1);  // the interface
+  hxtest::setword(8, 1);  // the first side
+  for (const int w : {12, 16, 20}) hxtest::setreal(w, 1.0);
+  precregion(Regform::box);
+  precadd(Plist::bb, Bbw::words);
+  bbraisehighest(1);
+  waensure(wa::bbifint, bbrec::words);
+  bbsetrecword(1, bbrec::kind, 1);
+  const std::vector<unsigned long> before = hxtest::windowpixels(phys);
+  hxint mx = 0, my = 0;
+  pixel(1.0, 1.0, 2.0, mx, my);
+  drag1(mx - 2, my - 2, mx + 2, my + 2);
+  EXPECT_TRUE(selhas(selobj::bb));
+  EXPECT_EQ(selcount(), 1);
+  EXPECT_EQ(selnext(0), 1);
+  EXPECT_EQ(pickfieldtext(pickfield::bb), "1");
+  EXPECT_NE(hxtest::windowpixels(phys), before);
+  selclear();
+  EXPECT_EQ(hxtest::windowpixels(phys), before);
+  // The interface hidden: nothing.
+  bbsetrecword(1, bbrec::kind, 0);
+  drag1(mx - 2, my - 2, mx + 2, my + 2);
+  EXPECT_EQ(selcount(), 0);
+  EXPECT_EQ(pickfieldtext(pickfield::bb), "None");
+  // Shown again, a box beside the face: nothing; over it again: 1.
+  bbsetrecword(1, bbrec::kind, 1);
+  drag1(mx - 2, my - 2, mx + 2, my + 2);
+  EXPECT_EQ(pickfieldtext(pickfield::bb), "1");
+  hxint fx = 0, fy = 0;
+  pixel(2.6, 1.0, 2.0, fx, fy);
+  drag1(fx - 2, fy - 2, fx + 2, fy + 2);
+  EXPECT_EQ(selcount(), 0);
+  EXPECT_EQ(pickfieldtext(pickfield::bb), "None");
 }
 
 TEST_F(Viewdragx, AClickGivesItsPointInFractionsOfTheArea) {
