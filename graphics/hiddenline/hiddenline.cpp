@@ -585,6 +585,7 @@ hxint partheadingwidth(hxint kind) {
     case 51: return 31;
     case 53: return 37;
     case 57: return 22;
+    case 77: return 33;  // the block boundaries' heading; the regions' labels write none
     default: return 0;
   }
 }
