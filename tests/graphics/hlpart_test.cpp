@@ -2,7 +2,8 @@
 // sink: a turned cube's hidden cell sides removed and its visible ones drawn
 // whole, a face left out by the face maps neither filled nor outlined, the
 // quadratic faces, the selected edges, and the special polygons drawn with
-// their hidden pieces dashed.
+// their hidden pieces dashed; the surfaces each picture's plain grid passes
+// take (type 60 in the part picture only).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,9 +11,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "geometry/surfaces/surftable.h"
 #include "graphics/devices/picout.h"
 #include "graphics/hiddenline/partdisp.h"
 #include "graphics/view/partwalk.h"
+#include "graphics/wireframe/srfproj.h"
 #include "part/bitfield.h"
 #include "part/dispmaps.h"
 #include "tests/graphics/canvas.h"
@@ -155,6 +158,28 @@ TEST(Hlpart, SpecialPolygonsDashTheirHiddenPieces) {
       hl::hldashfaces(u, s, list.data(), 2, 0, 0, two);
       EXPECT_EQ(out.seg, two.seg);
     }
+  }
+}
+
+TEST(Hlpart, ThePlainGridPassesTakeType60InThePartPictureOnly) {
+  hxtest::Session session;
+  const struct {
+    hxint type;
+    bool part, merge;
+  } cases[] = {
+      {stype::mesh, true, true}, {60, true, false},  {24, false, false}, {61, false, false},
+      {15, false, false},        {27, false, false}, {28, false, false}, {62, false, false},
+      {stype::composite, false, false},
+  };
+  for (const auto& c : cases) {
+    srfgrow(1);
+    srfsetword(1, srfword::type, c.type);
+    srfsetword(1, srfword::display, 1);
+    srfsetword(1, srfword::offset, 0);
+    EXPECT_EQ(gridsurface(1, true), c.part) << c.type;
+    EXPECT_EQ(gridsurface(1, false), c.merge) << c.type;
+    srfsetword(1, srfword::display, 0);
+    EXPECT_FALSE(gridsurface(1, true)) << c.type << " hidden";
   }
 }
 
