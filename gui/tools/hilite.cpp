@@ -22,6 +22,7 @@
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/transforms.h"
 #include "gui/windows/guiloop.h"
+#include "gui/windows/ifqueue.h"
 #include "gui/windows/winslots.h"
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xdraw.h"
@@ -189,7 +190,7 @@ void hilitebb(hxint v) {
 }
 
 void forpartbbregions(const std::function<bool(hxint b, const Partgrid& g, const Bbxform& f, const hxint reg[6])>& f) {
-  if (guiphasecode() != 3) return;
+  if (guiphasecode() != ifcode::part) return;
   const Partgrid g = openpartgrid();
   if (!g.open) return;
   bool done = false;
