@@ -59,9 +59,13 @@ struct Winservices {
   // registry).
   hxint (*picklabeladd)(double x, double y, std::string_view text, hxint anchor, hxint kind) = nullptr;
 };
-// Kind codes of the registered labels: a node number, an element number.
+// Kind codes of the registered labels: a node number, an element number;
+// a surface, a surface point, a surface edge, a 3D curve, a curve point, a
+// part, a block-boundary interface.
 inline constexpr hxint picknodelabel = 6;
 inline constexpr hxint pickelemlabel = 11;
+inline constexpr hxint picksurflabel = 1, picksurfptlabel = 2, picksurfedgelabel = 3, pickcurvelabel = 4,
+                       pickcurveptlabel = 5, pickpartlabel = 9, pickbblabel = 13;
 void setwinservices(const Winservices& w);
 void textmetrics(hxint kind);
 bool textswitch(hxint v);

@@ -141,7 +141,7 @@ void dspnodelabels(const Itemctx& x, const Item&) {
   fornodenums(c, [&](hxint g, Nodenum why) {
     const Nodeat a = nodeat(x, g);
     const hxint k = shownnode(x, g);
-    if (k == 0 || !(why == Nodenum::face ? a.seen() : a.uncovered())) return;
+    if (k == 0 || !(nodenumface(why) ? a.seen() : a.uncovered())) return;
     if (why == Nodenum::masscross) {
       drawseg(a.x - s5, a.y, a.x + s5, a.y);
       drawseg(a.x, a.y - s5, a.x, a.y + s5);

@@ -101,13 +101,13 @@ void drawsqmark(double x, double y, double size) {
 }
 
 void dspoctmark(double x, double y, double size, hxint flag) {
-  static constexpr double v[9][2] = {{0.002, 0.006},   {0.006, 0.002},   {0.006, -0.002}, {0.002, -0.006}, {-0.002, -0.006},
-                                     {-0.006, -0.002}, {-0.006, 0.002},  {-0.002, 0.006}, {0.002, 0.006}};
+  const auto& v = octmarkpts;
   for (int k = 0; k < 8; ++k)
     drawseg(x + size * v[k][0], y + size * v[k][1], x + size * v[k + 1][0], y + size * v[k + 1][1]);
   if (flag != 1) return;
-  drawseg(x - 0.004 * size, y - 0.004 * size, x + 0.004 * size, y + 0.004 * size);
-  drawseg(x - 0.004 * size, y + 0.004 * size, x + 0.004 * size, y - 0.004 * size);
+  const double h = octmarkcross * size;
+  drawseg(x - h, y - h, x + h, y + h);
+  drawseg(x - h, y + h, x + h, y - h);
 }
 
 void halfhexmark(double x, double y, double size, hxint half) {

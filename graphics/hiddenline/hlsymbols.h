@@ -40,6 +40,13 @@ void drawsqmark(double x, double y, double size);
 // window; flag 1 adds the two diagonal strokes between the midpoints of its
 // slanted sides (a face seen from its back).
 void dspoctmark(double x, double y, double size, hxint flag);
+// The condition octagon's vertices (closed: the first repeated) and the
+// half-span of its diagonal strokes, in multiples of the size; the shaded
+// pictures' octagon draws the same figure.
+inline constexpr double octmarkpts[9][2] = {{0.002, 0.006},   {0.006, 0.002},   {0.006, -0.002},
+                                            {0.002, -0.006},  {-0.002, -0.006}, {-0.006, -0.002},
+                                            {-0.006, 0.002},  {-0.002, 0.006},  {0.002, 0.006}};
+inline constexpr double octmarkcross = 0.004;
 // The hexagon of radius 0.01 size about window point (x, y), pointed at
 // top and bottom, not clipped. Its sides, counted from the top vertex
 // toward the left: half -1 draws all six, 0 the first, third and fifth, 1

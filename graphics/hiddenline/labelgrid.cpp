@@ -48,13 +48,18 @@ hxint labelfree(hxint c, hxint r, std::int64_t* map, double w, hxint h, hxint n)
 }
 
 hxint labelfreez(const hl::Visraster& r, hxint c, hxint row, Labelgrid& g, double w, hxint h, hxint n) {
+  return labelfreez(c, row, g.data(), w, h, n, r.ilimit, [&r](hxint k, hxint j) { return depthunder(r, k, j); });
+}
+
+hxint labelfreez(hxint c, hxint row, std::int64_t* map, double w, hxint h, hxint n, hxint ilimit,
+                 const std::function<hxint(hxint k, hxint j)>& under) {
   if (c < 0 || row > gridlast || row - h < 3 || c + spanof(n, w) > 507) return 1;
   const hxint r0 = std::max<hxint>(row - h - 2, 0);
   const hxint c1 = std::min<hxint>(c + 1 + static_cast<hxint>(std::trunc(static_cast<double>(n) * w + 3.0)), gridlast);
   for (hxint j = r0; j <= row - 1; ++j)
     for (hxint k = c + 1; k <= c1; ++k)
-      if (g.at(k, j) || depthunder(r, k, j) > r.ilimit) return 1;
-  labelmark(g.data(), c + 1, r0, c1, row - 1);
+      if (labelcell(map, k, j) || under(k, j) > ilimit) return 1;
+  labelmark(map, c + 1, r0, c1, row - 1);
   return 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/types.h"
@@ -48,6 +49,11 @@ hxint labelfree(hxint c, hxint r, std::int64_t* map, double w, hxint h, hxint n)
 // truncated, so the two coincide on a 512 x 512 raster; a cell the raster
 // does not have counts as empty.
 hxint labelfreez(const hl::Visraster& r, hxint c, hxint row, Labelgrid& g, double w, hxint h, hxint n);
+// The same test over any depth buffer and label map: under(k, j) the depth
+// under grid cell (k, j) (0 where the buffer has none), ilimit the
+// buffer's integer depth limit.
+hxint labelfreez(hxint c, hxint row, std::int64_t* map, double w, hxint h, hxint n, hxint ilimit,
+                 const std::function<hxint(hxint k, hxint j)>& under);
 
 // The cell in the middle of a projected face and the face's depth there,
 // each as a real and as an integer (depth -1 beyond the depth limit).

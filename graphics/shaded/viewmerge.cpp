@@ -20,6 +20,7 @@
 #include "graphics/shaded/vwfaces.h"
 #include "graphics/shaded/vwnodemarks.h"
 #include "graphics/shaded/vwparticles.h"
+#include "graphics/shaded/vwshellnorm.h"
 #include "graphics/shaded/vwsurf.h"
 #include "graphics/shaded/vwthick.h"
 #include "graphics/shaded/vwtriad.h"
@@ -82,10 +83,12 @@ struct Rasterpts {
 
 }  // namespace
 
+bool viewpartskips(hxint kind) {
+  return kind == 38 || kind == 51 || kind == 53 || kind == 57 || (kind >= 91 && kind <= 94) || kind == 98;
+}
+
 Viewkind viewkind(hxint kind, const std::int64_t* w, bool part) {
-  // Kinds the part picture neither draws nor titles.
-  if (part && (kind == 38 || kind == 51 || kind == 53 || kind == 57 || (kind >= 91 && kind <= 94) || kind == 98))
-    return {"Hexmaker", 0};
+  if (part && viewpartskips(kind)) return {"Hexmaker", 0};
   switch (kind) {
     case 1: {
       static constexpr const char* dof[6] = {"x-displacement", "y-displacement", "z-displacement",
@@ -227,11 +230,7 @@ void viewmerge(hxint) {
   sw.backplane = grafpar.backplane;
   sw.orient = vp.orient;
   sw.slicing = grafpar.sliceon == 1;
-  Vwlists l;
-  l.extpoly = p.rec6;
-  l.nbrick = p.e1, l.nface = p.e2, l.ntotal = p.e3;
-  l.specpoly = p.facelists;
-  l.cnt4 = p.c1, l.cnt8 = p.c2, l.cnt9 = p.c3;
+  const Vwlists l = vwfacelist(p);
   Vwexplode xp;
   xp.x = col(Nodecol::x), xp.y = col(Nodecol::y), xp.z = col(Nodecol::z);
   xp.n = c.n;
@@ -280,14 +279,9 @@ void viewmerge(hxint) {
   // The display-list items over the filled scene, each with the token
   // scale of the -1 entries before it; the item state of the list's -2 and
   // -1 entries stays for the redraw.
-  Vwitemctx x;
-  x.r = &r, x.c = &c, x.pts = &pts, x.labels = vp.labels.data();
-  x.t = Vwxform{vp.colorig, vp.roworig, vp.zorig, vp.colscale, vp.rowscale, vp.zscale};
-  if (vp.width > 0 && vp.height > 0) {
-    x.cw = 9.0 / static_cast<double>(vp.width) * 512.0;
-    x.ch = static_cast<hxint>(16.0 / static_cast<double>(vp.height) * 512.0) + 1;
-  }
-  x.tokenscale = drawset.tokenscale;
+  Vwitemctx x = vwitemframe(vp);
+  x.c = &c, x.pts = &pts;
+  x.faces = &l;
   if (!exploded) vwparticles(x);
   // Without grid lines the list is not walked: only a first "thic" entry
   // draws, its slabs filled alone.

@@ -23,6 +23,8 @@ struct Viewkind {
   hxint width = 0;
 };
 Viewkind viewkind(hxint kind, const std::int64_t* w, bool part = false);
+// The kinds the part picture neither draws nor titles.
+bool viewpartskips(hxint kind);
 // The picture title of a view picture of the display list (kinds and their
 // words) and the width of its reserved band (the title drawn): "Hexmaker
 // view" without grid lines or with an empty list, "Hexmaker exploded view",

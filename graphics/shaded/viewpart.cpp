@@ -1,6 +1,8 @@
 // The part phase's "view" picture: see viewpart.h.
 #include "graphics/shaded/viewpart.h"
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "core/settings.h"
@@ -11,6 +13,7 @@
 #include "graphics/shaded/viewmerge.h"
 #include "graphics/shaded/viewpic.h"
 #include "graphics/shaded/vwfaces.h"
+#include "graphics/shaded/vwnodemarks.h"
 #include "graphics/shaded/vwsurf.h"
 #include "graphics/shaded/vwtriad.h"
 #include "graphics/view/partwalk.h"
@@ -102,14 +105,25 @@ void viewpart() {
   vwsurfaces(vp, true);
   if (grafpar.triad == 1) vwtriad(vp, viewstate.rot, vp.cw, vp.ch);
   viewlabelgrid(vp);
+  // The display-list items that have a pass here, over the filled scene,
+  // each with the token scale of the -1 entries before it.
+  bool itemsleft = false;
+  if (grid) {
+    Vwitemctx x = vwitemframe(vp);
+    forentries(d, [&](hxint kind, const std::int64_t* w, hxint n) {
+      if (n >= 1 && kind == -1) x.tokenscale = std::bit_cast<double>(w[0]);
+      else if (vwpartitembuilt(kind)) (void)vwitempass(x, kind, w, n);
+      else if (kind != -2 && !viewpartskips(kind)) itemsleft = true;
+    });
+  }
   viewshow(vp);
   if (withtitles) viewtitles(vp, user, title);
   if (grafpar.triad == 1) vwtriadlabels();
   viewlabelgrid(vp);
   viewend(vp, false);
   putmsgtext(std::string(" warning - the view picture's ") + (mesh ? "" : "part mesh, ") +
-             "merged mesh, special polygons, masked surfaces, block boundaries, curves, axes and display list "
-             "entries are not built yet: left out");
+             "merged mesh, special polygons, masked surfaces, block boundaries, curves" +
+             (itemsleft ? ", axes and display list entries" : " and axes") + " are not built yet: left out");
 }
 
 }  // namespace hx

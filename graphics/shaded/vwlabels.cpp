@@ -142,6 +142,12 @@ void vwnodemark(Vwraster& r, hxint row, hxint col, double tokenscale) {
   for (std::size_t k = first; k < last; ++k) vwput(r, row + vwrings[k][0], col + vwrings[k][1]);
 }
 
+std::string vwnumtext(hxint value) {
+  const std::string text = fmti(value, 10);
+  const auto n = static_cast<std::size_t>(std::min<hxint>(intwidth(value), static_cast<hxint>(text.size())));
+  return text.substr(text.size() - n);
+}
+
 hxint vwnumlabel(Vwraster& r, hxint value, double v, double u, double z, std::int64_t* labelmap, double cw,
                  hxint ch, const Vwxform& t, double depthlimit, hxint kind) {
   if (!(z < depthlimit) || labelmap == nullptr) return 1;
@@ -150,8 +156,7 @@ hxint vwnumlabel(Vwraster& r, hxint value, double v, double u, double z, std::in
   const auto c = static_cast<hxint>(std::floor(uu * 512.0)), rw = static_cast<hxint>(std::floor(vv * 512.0));
   const hxint n = intwidth(value);
   if (labelclash(c, rw, labelmap, cw, ch, n) != 0) return 1;
-  std::string text = fmti(value, 10);
-  text = text.substr(text.size() - static_cast<std::size_t>(std::min<hxint>(n, static_cast<hxint>(text.size()))));
+  const std::string text = vwnumtext(value);
   if (piclabeladd(uu, vv, text, 1, kind) != 0) return 1;
   vwlineindex(r, 63);
   const double col = (uu - t.x0) * t.sx, row = (vv - t.y0) * t.sy;

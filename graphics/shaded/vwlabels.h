@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/types.h"
@@ -54,6 +55,9 @@ extern const std::array<std::array<std::int8_t, 2>, 80> vwrings;
 // the place claimed in the label map (labelclash, cw cells a character, ch
 // high), registered for picking with kind, then drawn in palette colour 63.
 // 0 when drawn, 1 when not.
+// The text of a number label: the last intwidth(value) characters of
+// value written in 10 columns.
+std::string vwnumtext(hxint value);
 [[nodiscard]] hxint vwnumlabel(Vwraster& r, hxint value, double v, double u, double z, std::int64_t* labelmap,
                                double cw, hxint ch, const Vwxform& t, double depthlimit, hxint kind);
 

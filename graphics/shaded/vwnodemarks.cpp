@@ -7,9 +7,14 @@
 #include <string>
 
 #include "graphics/devices/picout.h"
+#include "graphics/shaded/vwmodellabels.h"
+#include "graphics/shaded/vwnumlabels.h"
+#include "graphics/shaded/vwsrflabels.h"
 #include "graphics/shaded/vwpass.h"
+#include "graphics/shaded/vwshellnorm.h"
 #include "graphics/shaded/vwsmallitems.h"
 #include "graphics/view/viewutil.h"
+#include "graphics/wireframe/drawset.h"
 #include "graphics/wireframe/labelmap.h"
 #include "graphics/wireframe/nodecond.h"
 
@@ -90,16 +95,51 @@ void vwjoint(const Vwitemctx& x, hxint n) {
   }
 }
 
+Vwitemctx vwitemframe(Viewpic& vp) {
+  Vwitemctx x;
+  x.r = &vp.r, x.labels = vp.labels.data();
+  x.t = Vwxform{vp.colorig, vp.roworig, vp.zorig, vp.colscale, vp.rowscale, vp.zscale};
+  if (vp.width > 0 && vp.height > 0) {
+    x.cw = 9.0 / static_cast<double>(vp.width) * 512.0;
+    x.ch = static_cast<hxint>(16.0 / static_cast<double>(vp.height) * 512.0) + 1;
+    x.wcw = 9.0 / static_cast<double>(vp.width), x.wch = 16.0 / static_cast<double>(vp.height);
+  }
+  x.tokenscale = drawset.tokenscale;
+  return x;
+}
+
 bool vwitempass(const Vwitemctx& x, hxint kind, const std::int64_t* w, hxint n) {
   if (vwfaceitempass(x, kind, w, n)) return true;
   const hxint w1 = n >= 1 ? w[0] : 0;
   switch (kind) {
     case 1: vwdofmarks(x, w1); return true;
     case 12: vwjoint(x, w1); return true;
+    case 39:
+      if (x.faces != nullptr) vwnormals(x, *x.faces, drawset.coneangle);
+      return true;
+    case 23: vwnodelabels(x); return true;
+    case 24: vwelemlabels(x, 3); return true;
+    case 25: vwelemlabels(x, 2); return true;
+    case 26: vwelemlabels(x, 1); return true;
+    case 47: vwsdlabels(x); return true;
+    case 48: vwsdptlabels(x); return true;
+    case 49: vwsdedgelabels(x); return true;
+    case 51: vwcurvelabels(x); return true;
+    case 53: vwcrvptlabels(x); return true;
+    case 57: vwpartlabels(x); return true;
+    case 77: vwbblabels(x); return true;
     default: return false;
   }
 }
 
-bool vwitembuilt(hxint kind) { return kind == 1 || kind == 12 || vwfaceitembuilt(kind); }
+bool vwitembuilt(hxint kind) {
+  switch (kind) {
+    case 1: case 12: case 23: case 24: case 25: case 26: case 39:
+    case 47: case 48: case 49: case 51: case 53: case 57: case 77: return true;
+    default: return vwfaceitembuilt(kind);
+  }
+}
+
+bool vwpartitembuilt(hxint kind) { return kind == 47 || kind == 48 || kind == 49; }
 
 }  // namespace hx

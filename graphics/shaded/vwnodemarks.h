@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/types.h"
+#include "graphics/shaded/viewpic.h"
 #include "graphics/shaded/vwfaces.h"
 #include "graphics/shaded/vwlabels.h"
 #include "graphics/shaded/vwraster.h"
@@ -17,15 +18,18 @@ namespace hx {
 // What a display-list item's pass draws with: the filled raster, the
 // merged mesh and its nodes' points in raster units, the picture
 // transform, the label map of the picture, the character size in label
-// map cells and the token scale.
+// map cells and in window units (9 and 16 pixels over the window's width
+// and height) and the token scale; the driver's list of element faces.
 struct Vwitemctx {
   Vwraster* r = nullptr;
   const Mrgctx* c = nullptr;
   const Vwpoints* pts = nullptr;
+  const Vwlists* faces = nullptr;  // the driver's element faces (vwfacelist)
   Vwxform t;
   std::int64_t* labels = nullptr;
   double cw = 0.0;
   hxint ch = 0;
+  double wcw = 0.0, wch = 0.0;
   double tokenscale = 1.0;
 };
 
@@ -39,10 +43,17 @@ void vwdofmarks(const Vwitemctx& x, hxint dof);
 // has room; a number outside 0..300 or an undefined joint only reports.
 void vwjoint(const Vwitemctx& x, hxint n);
 
+// The context of a picture's items: its raster, label map, transform and
+// character sizes (from the picture's window size), the token scale in
+// force; the merged mesh, its points and the face list left to the caller.
+Vwitemctx vwitemframe(Viewpic& vp);
+
 // The pass of display-list kind kind with its words, when the shaded
 // pictures have one: true when it drew (or reported) the entry.
 bool vwitempass(const Vwitemctx& x, hxint kind, const std::int64_t* w, hxint n);
-// Whether a kind has a pass of its own.
+// Whether a kind has a pass of its own; in the part picture, which has
+// no merged mesh, only the surface labels have.
 bool vwitembuilt(hxint kind);
+bool vwpartitembuilt(hxint kind);
 
 }  // namespace hx

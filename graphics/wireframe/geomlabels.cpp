@@ -229,18 +229,20 @@ void labelsurface(Labelframe& f, hxint s) {
 
 }  // namespace
 
+std::string srfname(hxint s) {
+  if (s < 1 || s > nsurf || srfentryword(s, srfword::namestate) < 1) return {};
+  const hxint words[2] = {srfentryword(s, srfword::key1), srfentryword(s, srfword::key2)};
+  char text[17] = {};
+  hxint len = 16;
+  unpacktext(words, 2, text, len);
+  return std::string(text, static_cast<std::size_t>(len));
+}
+
 std::string srflabel(hxint s) {
-  if (s >= 1 && s <= nsurf && srfentryword(s, srfword::namestate) >= 1) {
-    const hxint words[2] = {srfentryword(s, srfword::key1), srfentryword(s, srfword::key2)};
-    char text[17] = {};
-    hxint len = 16;
-    unpacktext(words, 2, text, len);
-    std::string name(text, static_cast<std::size_t>(len));
-    const std::size_t b = name.find(' ');
-    if (b != std::string::npos) name.resize(b);
-    if (!name.empty()) return name;
-  }
-  return std::to_string(s);
+  std::string name = srfname(s);
+  const std::size_t b = name.find(' ');
+  if (b != std::string::npos) name.resize(b);
+  return name.empty() ? std::to_string(s) : name;
 }
 
 void drawsrf(bool title) {

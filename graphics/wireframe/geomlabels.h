@@ -20,6 +20,9 @@ namespace hx {
 // The label of surface s: its name up to the first blank when it has one,
 // else its number.
 std::string srflabel(hxint s);
+// The 16 characters of the name of surface s as stored (empty when it has
+// none).
+std::string srfname(hxint s);
 
 void drawsrf(bool title);
 void drawsrfpts(bool title);

@@ -370,13 +370,13 @@ void fornodenums(const Mrgctx& c, const std::function<void(hxint, Nodenum)>& f) 
   faces(true, 1);
   faces(true, 2);
   forclassrecs(p, s, true, 3, [&](const std::int64_t* w) {
-    for (int k = 0; k < 3; ++k) f(w[k], Nodenum::face);
+    for (int k = 0; k < 3; ++k) f(w[k], Nodenum::qend);
   });
   if (p.facelists != nullptr) {
     const hxint slots = 4 * (p.c1 + 2 * p.c2);
-    for (hxint k = 0; k < slots; ++k) f(p.facelists[k], Nodenum::face);
+    for (hxint k = 0; k < slots; ++k) f(p.facelists[k], Nodenum::special);
     for (hxint e = 0; e < p.c3; ++e)
-      for (int k = 0; k < 9; ++k) f(p.facelists[slots + 12 * e + k], Nodenum::face);
+      for (int k = 0; k < 9; ++k) f(p.facelists[slots + 12 * e + k], Nodenum::special);
   }
   auto shownpart = [](hxint g) { return nodepartshown(g) != 0; };
   const hxint n116 = walen(wa::ptmass116) / 8, n117 = walen(wa::ptmass117) / 8;

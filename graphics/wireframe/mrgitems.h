@@ -46,8 +46,11 @@ void drwnodenums(const Mrgctx& c);
 // f(node, why): the nodes of the shown faces of 3D and 2D elements and of
 // the special polygons, the ends of 1D elements, the point masses of the
 // shown parts (those of the second table marked by a cross), the SPH and
-// discrete-element nodes while they are shown.
-enum class Nodenum { face, end, mass, masscross, particle };
+// discrete-element nodes while they are shown. The nodes of second-order
+// 1D elements (qend) and of the special polygons (special) are faces'
+// nodes to the pictures that do not tell them apart (nodenumface).
+enum class Nodenum { face, end, mass, masscross, particle, qend, special };
+inline bool nodenumface(Nodenum why) { return why == Nodenum::face || why == Nodenum::qend || why == Nodenum::special; }
 void fornodenums(const Mrgctx& c, const std::function<void(hxint, Nodenum)>& f);
 
 // The hexagons at the nodes where the parts first and second were merged

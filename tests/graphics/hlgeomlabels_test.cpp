@@ -119,20 +119,9 @@ TEST_F(Hlgeom, SurfacePointsGoCornersThenBoundaryThenInnerInThreeColours) {
 
 TEST_F(Hlgeom, BlockBoundariesOfTypeCodesEndingInOneAreNumberedWhereSeen) {
   // Boundaries 1 to 5 on one 3 x 3 grid, type codes 11, 21, 10, 12, -9.
-  const hxint h = walen(wa::surfaces);
-  waensure(wa::surfaces, h + 27);
-  for (hxint j = 0; j < 3; ++j)
-    for (hxint i = 0; i < 3; ++i) {
-      wasetreal(wa::surfaces, h + 1 + i + 3 * j, 0.2 + 0.3 * static_cast<double>(i));
-      wasetreal(wa::surfaces, h + 10 + i + 3 * j, 0.2 + 0.3 * static_cast<double>(j));
-      wasetreal(wa::surfaces, h + 19 + i + 3 * j, 0.0);
-    }
-  waensure(wa::bbifint, 60);
+  const hxint h = hxtest::putgridblocks(3, 3, 0.2, 0.2, 0.3, 0.3);
   const hxint codes[5] = {11, 21, 10, 12, -9};
-  for (hxint b = 0; b < 5; ++b) {
-    const hxint rec[5] = {1, codes[b], 3, 3, h};
-    for (int k = 0; k < 5; ++k) wasetint(wa::bbifint, 12 * b + 1 + k, rec[k]);
-  }
+  for (hxint b = 0; b < 5; ++b) hxtest::putinterface(b + 1, codes[b], 3, 3, h);
   bbraisehighest(5);
   hl::rasterfillrect(r, 500, 0, 63, 0, 63);
   setcell(0.5, 0.5, 800);  // the middle point hidden

@@ -34,21 +34,7 @@ namespace viewsurftest {
 
 using namespace hx;
 
-// Palette colour c as red c, blue 0x80 (a colour image word: red lowest).
-std::uint32_t palettecolour(hxint c) { return 0x800000u | static_cast<std::uint32_t>(c & 0xff); }
-
-void layer() {
-  Xpicture x = hxtest::imagelayer(64, 2);
-  x.imgrgb = [](hxint c, const std::uint32_t m[4], std::uint32_t o[4]) {
-    for (int k = 0; k < 4; ++k) o[k] = palettecolour(c < 0 ? -c : c) & m[k];
-    return true;
-  };
-  setxpicture(x);
-  setcolorinfohook(hxtest::imagecolours);
-  setdrawtexthook([](double, double, std::string_view, hxint) {});
-  setcharsizehook([](double& w, double& h) { w = 0.01, h = 0.02; });
-  vpdefine(0.0, 1.0, 0.0, 1.0, 1, 9);
-}
+using hxtest::palettecolour;
 
 // Interface 1 as a 3 x 3 grid over the model square (-0.2..0.2)^2 at z 0.
 void interface() {
@@ -99,7 +85,7 @@ TEST(Viewsurf, AnInterfaceAndTheTriadAppearInTheRasterAndTheImage) {
   hxtest::Session s;
   const std::string here = std::filesystem::current_path();
   ASSERT_EQ(chdir(s.dir.c_str()), 0);
-  layer();
+  hxtest::palettelayer(64);
   hxtest::mergedscene({{0.9, 0.9, 0.0, 1, 0.9, 0.9, 0.1}});
   displistclear();
   interface();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "graphics/devices/picout.h"
 #include "graphics/shaded/lighting.h"
@@ -51,6 +52,26 @@ inline hx::Xpicture imagelayer(hx::hxint side, hx::hxint mode) {
 inline void imagecolours(hx::Colorinfo& c) {
   c.ncolors = 1 << 24;
   for (int k = 0; k < 3; ++k) c.levels[k] = 256, c.mult[k] = 1, c.shift[k] = 8 * k;
+}
+
+// Palette colour c as red c, blue 0x80 (a colour image word: red lowest).
+inline std::uint32_t palettecolour(hx::hxint c) { return 0x800000u | static_cast<std::uint32_t>(c & 0xff); }
+
+// The colour image layer of side x side pixels whose palette colours are
+// palettecolour's, with its colour report, no texts and the character
+// size 0.01 x 0.02, viewport 1 the whole window.
+inline void palettelayer(hx::hxint side) {
+  using namespace hx;
+  Xpicture x = imagelayer(side, 2);
+  x.imgrgb = [](hxint c, const std::uint32_t m[4], std::uint32_t o[4]) {
+    for (int k = 0; k < 4; ++k) o[k] = palettecolour(c < 0 ? -c : c) & m[k];
+    return true;
+  };
+  setxpicture(x);
+  setcolorinfohook(imagecolours);
+  setdrawtexthook([](double, double, std::string_view, hxint) {});
+  setcharsizehook([](double& w, double& h) { w = 0.01, h = 0.02; });
+  vpdefine(0.0, 1.0, 0.0, 1.0, 1, 9);
 }
 
 }  // namespace hxtest

@@ -51,4 +51,29 @@ inline std::vector<double> gridpoints(hx::hxint m, hx::hxint n, double x0, doubl
   return d;
 }
 
+// An m x n grid of points from (x0, y0) with steps dx, dy at depth 0 in
+// three blocks (x, y, z; i fastest) at the end of work array 46; the word
+// before its first.
+inline hx::hxint putgridblocks(hx::hxint m, hx::hxint n, double x0, double y0, double dx, double dy) {
+  using namespace hx;
+  const hxint h = walen(wa::surfaces), t = m * n;
+  waensure(wa::surfaces, h + 3 * t);
+  for (hxint j = 0; j < n; ++j)
+    for (hxint i = 0; i < m; ++i) {
+      wasetreal(wa::surfaces, h + 1 + i + m * j, x0 + dx * static_cast<double>(i));
+      wasetreal(wa::surfaces, h + 1 + t + i + m * j, y0 + dy * static_cast<double>(j));
+      wasetreal(wa::surfaces, h + 1 + 2 * t + i + m * j, 0.0);
+    }
+  return h;
+}
+
+// Block-boundary interface b drawn (flag 1) with the type code, an m x n
+// grid whose points follow word h of work array 46.
+inline void putinterface(hx::hxint b, hx::hxint code, hx::hxint m, hx::hxint n, hx::hxint h) {
+  using namespace hx;
+  if (walen(wa::bbifint) < 12 * b) waensure(wa::bbifint, 12 * b);
+  const hxint rec[5] = {1, code, m, n, h};
+  for (int k = 0; k < 5; ++k) wasetint(wa::bbifint, 12 * (b - 1) + 1 + k, rec[k]);
+}
+
 }  // namespace hxtest
