@@ -18,6 +18,7 @@
 #include "graphics/shaded/lighting.h"
 #include "graphics/shaded/viewpic.h"
 #include "graphics/shaded/vwfaces.h"
+#include "graphics/shaded/vwgridbox.h"
 #include "graphics/shaded/vwnodemarks.h"
 #include "graphics/shaded/vwparticles.h"
 #include "graphics/shaded/vwshellnorm.h"
@@ -212,6 +213,7 @@ void viewmerge(hxint) {
   });
   vwsurfrange(zr, false);
   if (std::find(d.kinds.begin(), d.kinds.end(), hxint{65}) != d.kinds.end()) vwshellthickrange(c, zr);
+  if (grafpar.grid > 0) zrvalues(v.axis.z + 1, 8 + 16 * std::clamp<hxint>(v.axis.total, 0, axisticksmax), zr);
   viewdepth(vp, zr.lo, zr.hi);
 
   // The reserved rectangles.
@@ -275,6 +277,7 @@ void viewmerge(hxint) {
     viewpolyline(r, u.data(), n);
   });
   if (grafpar.triad == 1) vwtriad(vp, viewstate.rot, vp.cw, vp.ch);
+  if (grafpar.grid > 0) (void)vwgridboxpic(vp, v.axis);
   viewlabelgrid(vp);
   // The display-list items over the filled scene, each with the token
   // scale of the -1 entries before it; the item state of the list's -2 and
@@ -299,6 +302,7 @@ void viewmerge(hxint) {
   viewshow(vp);
   if (withtitles) viewtitles(vp, user, title);
   if (grafpar.triad == 1) vwtriadlabels();
+  if (grafpar.grid > 0) vwgridlabels(vp, v.axis, v.scenemin, v.scenemax);
   viewlabelgrid(vp);
   viewend(vp, true);
   viewleftout(exploded, grid);
@@ -313,13 +317,6 @@ void viewleftout(bool exploded, bool grid) {
   if (grid && !exploded)
     for (const hxint k : d.kinds) items += k == -2 || k == -1 || vwitembuilt(k) ? 0 : 1;
   if (items > 0) add("display list entries");
-  hxint masked = 0;
-  for (hxint n = 1; n <= nsurf; ++n) {
-    const hxint t = srftype(n);
-    masked += (t == 15 || t == 27 || t == 28 || t == 62) && srfentryword(n, srfword::display) == 1 ? 1 : 0;
-  }
-  if (masked > 0) add("masked surfaces");
-  if (grafpar.grid > 0) add("coordinate axes");
   if (!what.empty()) putmsgtext(" warning - the view picture's " + what + " are not built yet: left out");
 }
 

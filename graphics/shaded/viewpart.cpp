@@ -1,6 +1,7 @@
 // The part phase's "view" picture: see viewpart.h.
 #include "graphics/shaded/viewpart.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -13,6 +14,7 @@
 #include "graphics/shaded/viewmerge.h"
 #include "graphics/shaded/viewpic.h"
 #include "graphics/shaded/vwfaces.h"
+#include "graphics/shaded/vwgridbox.h"
 #include "graphics/shaded/vwnodemarks.h"
 #include "graphics/shaded/vwsurf.h"
 #include "graphics/shaded/vwtriad.h"
@@ -94,6 +96,8 @@ void viewpart() {
   const Redrawstate& rs = redrawstate;
   if (rs.plate != 1 && partwiregather(pw, false)) zrpartfaces(openpartgrid(), pw.wx, pw.wy, pw.depth, Scrwin{}, zr);
   vwsurfrange(zr, true);
+  const Viewstate& v = viewstate;
+  if (grafpar.grid > 0) zrvalues(v.axis.z + 1, 8 + 16 * std::clamp<hxint>(v.axis.total, 0, axisticksmax), zr);
   viewdepth(vp, zr.lo, zr.hi);
   const bool withtitles = (rs.titleflag & 1) != 0;
   const std::string user = withtitles && titles.piclen > 0 ? std::string(trimmed(titles.picture, 80)) : "";
@@ -104,6 +108,7 @@ void viewpart() {
   if (mesh) vwpartmesh(vp, pw, idxtab.nodestep, grid);
   vwsurfaces(vp, true);
   if (grafpar.triad == 1) vwtriad(vp, viewstate.rot, vp.cw, vp.ch);
+  if (grafpar.grid > 0) (void)vwgridboxpic(vp, v.axis);
   viewlabelgrid(vp);
   // The display-list items that have a pass here, over the filled scene,
   // each with the token scale of the -1 entries before it.
@@ -119,11 +124,12 @@ void viewpart() {
   viewshow(vp);
   if (withtitles) viewtitles(vp, user, title);
   if (grafpar.triad == 1) vwtriadlabels();
+  if (grafpar.grid > 0) vwgridlabels(vp, v.axis, v.scenemin, v.scenemax);
   viewlabelgrid(vp);
   viewend(vp, false);
   putmsgtext(std::string(" warning - the view picture's ") + (mesh ? "" : "part mesh, ") +
-             "merged mesh, special polygons, masked surfaces, block boundaries, curves" +
-             (itemsleft ? ", axes and display list entries" : " and axes") + " are not built yet: left out");
+             "merged mesh, special polygons, block boundaries, curves" +
+             (itemsleft ? " and display list entries" : "") + " are not built yet: left out");
 }
 
 }  // namespace hx

@@ -1,22 +1,24 @@
 // The node marker passes of the shaded "view" pictures: constraint rings
 // and joint rings with their numbers.
-#include "graphics/shaded/vwnodemarks.h"
 
-#include <algorithm>
-#include <cmath>
-#include <string>
 
 #include "graphics/devices/picout.h"
+#include "graphics/shaded/vwarrows.h"
+#include "graphics/shaded/vwfreeface.h"
 #include "graphics/shaded/vwmodellabels.h"
+#include "graphics/shaded/vwnodemarks.h"
 #include "graphics/shaded/vwnumlabels.h"
-#include "graphics/shaded/vwsrflabels.h"
 #include "graphics/shaded/vwpass.h"
 #include "graphics/shaded/vwshellnorm.h"
 #include "graphics/shaded/vwsmallitems.h"
+#include "graphics/shaded/vwsrflabels.h"
 #include "graphics/view/viewutil.h"
 #include "graphics/wireframe/drawset.h"
 #include "graphics/wireframe/labelmap.h"
 #include "graphics/wireframe/nodecond.h"
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace hx {
 
@@ -128,13 +130,16 @@ bool vwitempass(const Vwitemctx& x, hxint kind, const std::int64_t* w, hxint n) 
     case 53: vwcrvptlabels(x); return true;
     case 57: vwpartlabels(x); return true;
     case 77: vwbblabels(x); return true;
+    case 54: (void)vwbvarrows(x); return true;
+    case 66:
+    case 88: vwfreefaces(x); return true;
     default: return false;
   }
 }
 
 bool vwitembuilt(hxint kind) {
   switch (kind) {
-    case 1: case 12: case 23: case 24: case 25: case 26: case 39:
+    case 1: case 12: case 23: case 24: case 25: case 26: case 39: case 54: case 66: case 88:
     case 47: case 48: case 49: case 51: case 53: case 57: case 77: return true;
     default: return vwfaceitembuilt(kind);
   }

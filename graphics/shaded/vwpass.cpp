@@ -60,14 +60,19 @@ void vwlineid(Vwraster& r, hxint id, hxint c) {
   else vwlineindex(r, c);
 }
 
+int vwpassclass(const Vwraster& r, const double* i, const double* j, const double* z, int n) {
+  if (vwculled(r, i, j, n)) return 2;
+  const int cut = grafpar.sliceon == 1 ? vwslicecut(r, i, j, z, n) : 0;
+  return cut == n ? 2 : cut > 0 ? 1 : 0;
+}
+
 int vwpassquad(Vwraster& r, double i[4], double j[4], double z[4], hxint mode, Vwquadedges& e) {
-  if (vwculled(r, i, j, 4)) return 2;
-  const int cut = grafpar.sliceon == 1 ? vwslicecut(r, i, j, z, 4) : 0;
-  if (cut == 4) return 2;
+  const int cls = vwpassclass(r, i, j, z, 4);
+  if (cls == 2) return 2;
   const double jmin = std::min({j[0], j[1], j[2], j[3]}), jmax = std::max({j[0], j[1], j[2], j[3]});
-  if (cut > 0) vwquadfillcut(r, i, j, z, jmin, jmax, mode, e);
+  if (cls == 1) vwquadfillcut(r, i, j, z, jmin, jmax, mode, e);
   else vwquadfill(r, i, j, z, jmin, jmax, mode, e);
-  return cut > 0 ? 1 : 0;
+  return cls;
 }
 
 int vwpassquad(Vwraster& r, double i[4], double j[4], double z[4], hxint mode) {
@@ -77,11 +82,10 @@ int vwpassquad(Vwraster& r, double i[4], double j[4], double z[4], hxint mode) {
 
 void vwpassseg(Vwraster& r, double i1, double j1, double z1, double i2, double j2, double z2) {
   const double i[2] = {i1, i2}, j[2] = {j1, j2}, z[2] = {z1, z2};
-  if (vwculled(r, i, j, 2)) return;
-  const int cut = grafpar.sliceon == 1 ? vwslicecut(r, i, j, z, 2) : 0;
-  if (cut == 2) return;
+  const int cls = vwpassclass(r, i, j, z, 2);
+  if (cls == 2) return;
   const Vwedge e = vwedgesetup(i1, j1, i2, j2);
-  if (cut == 1) vwlinecut(r, i1, j1, z1, i2, j2, z2, e.kind, e.p, e.c, e.q);
+  if (cls == 1) vwlinecut(r, i1, j1, z1, i2, j2, z2, e.kind, e.p, e.c, e.q);
   else vwline(r, i1, j1, z1, i2, j2, z2, e.kind, e.p, e.c, e.q);
 }
 

@@ -42,6 +42,11 @@ bool vwindexcolour(const Vwraster& r, hxint c, std::uint32_t t[8]);
 // Whether the pictures shade (any visual type but indexed colours).
 bool vwshading();
 
+// The class of n corners or ends for a fill or stroke: 2 culled by the
+// bounding box or, while the slicing plane is on, every point cut away
+// (nothing drawn); 1 some cut (the cut fill or stroke); 0 none.
+int vwpassclass(const Vwraster& r, const double* i, const double* j, const double* z, int n);
+
 // One quadrilateral (corners in order round it, reordered by the fill):
 // culled, classed against the slicing plane while it is on (all corners cut: nothing),
 // filled with the depth test; mode as for vwquadfill (0 unless said). The

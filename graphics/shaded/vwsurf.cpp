@@ -9,6 +9,8 @@
 #include "graphics/wireframe/drawset.h"
 #include "graphics/wireframe/geomlabels.h"
 #include "graphics/wireframe/srfproj.h"
+#include "graphics/shaded/vwlitsurf.h"
+#include "graphics/shaded/vwmasked.h"
 #include "graphics/shaded/vwpass.h"
 
 namespace hx {
@@ -17,18 +19,18 @@ namespace {
 
 constexpr hxint gridline = 63;
 
-void surfstart(Vwraster& r, hxint id, const Vwsurfcolours& sc) {
+}  // namespace
+
+void vwsurfstart(Vwraster& r, hxint id, const Vwsurfcolours& sc) {
   twosided(-1);
   vwidfill(r, id);
   vwsurfoverride(id, sc.rgb, sc.count);
 }
 
-}  // namespace
-
 void vwgridsurf(Vwraster& r, hxint id, const Vwsurfcolours& sc, const double* row, const double* col,
                 const double* z, hxint m, hxint n) {
   if (m < 1 || n < 1) return;
-  surfstart(r, id, sc);
+  vwsurfstart(r, id, sc);
   auto at = [m](hxint i, hxint k) { return static_cast<std::size_t>((k - 1) * m + i - 1); };
   for (hxint k = 1; k < n; ++k)
     for (hxint i = 1; i < m; ++i) {
@@ -48,7 +50,7 @@ void vwgridsurf(Vwraster& r, hxint id, const Vwsurfcolours& sc, const double* ro
       if ((i % 2 == 0 && i < m) == inner)
         for (hxint k = 1; k < n; ++k) seg(at(i, k), at(i, k + 1));
   };
-  vwlineid(r, id, (9 * id % 63 + 63) % 63 + 1);
+  vwlineid(r, id, vwgridlineindex(id));
   lines(true);
   vwlineindex(r, gridline);
   lines(false);
@@ -57,7 +59,7 @@ void vwgridsurf(Vwraster& r, hxint id, const Vwsurfcolours& sc, const double* ro
 
 void vwfacetsurf(Vwraster& r, hxint id, const Vwsurfcolours& sc, const double* row, const double* col,
                  const double* z, hxint nvert, const std::int64_t* facets, hxint nfacet) {
-  surfstart(r, id, sc);
+  vwsurfstart(r, id, sc);
   auto valid = [&](const std::int64_t* f) {
     for (int q = 0; q < 4; ++q)
       if (f[q] < 1 || f[q] > nvert) return false;
@@ -126,13 +128,17 @@ namespace {
 
 // f(surface or 0 for an interface, projected points, m, n) of every surface
 // and interface that vwsurfaces draws; facet surfaces come with their facets.
-template <class G, class F>
-void forshown(bool part, G&& grid, F&& facets) {
+template <class G, class F, class M>
+void forshown(bool part, G&& grid, F&& facets, M&& masked) {
   for (hxint s = 1; s <= nsurf; ++s)
     if (gridsurface(s, part))
       withgrid(s, [&](const Srfscratch& g, hxint m, hxint k) { grid(s, g, m, k); });
     else if (facetsurface(s))
       (void)forsrffacets(s, [&](const Srfscratch& g, const std::int64_t* f, hxint nf) { facets(s, g, f, nf); });
+    else if (maskedsurface(s)) {
+      const Srfshape h = srfshape(s);
+      if (h.ok) masked(s, h);
+    }
   if (part) return;
   forbbgrids([&](hxint, const Srfscratch& g, hxint m, hxint n) { grid(0, g, m, n); });
 }
@@ -140,30 +146,43 @@ void forshown(bool part, G&& grid, F&& facets) {
 }  // namespace
 
 void vwsurfrange(Zrange& zr, bool part) {
-  auto widen = [&](const Srfscratch& g) {
-    for (hxint k = 0; k < g.n; ++k)
-      if (g.wx[k] >= 0.0 && g.wx[k] <= 1.0 && g.wy[k] >= 0.0 && g.wy[k] <= 1.0 && g.depth[k] < depthset.cut)
-        zr.widen(g.depth[k]);
+  auto widen = [&](const double* wx, const double* wy, const double* depth, hxint n) {
+    for (hxint k = 0; k < n; ++k)
+      if (wx[k] >= 0.0 && wx[k] <= 1.0 && wy[k] >= 0.0 && wy[k] <= 1.0 && depth[k] < depthset.cut)
+        zr.widen(depth[k]);
   };
   forshown(
-      part, [&](hxint, const Srfscratch& g, hxint, hxint) { widen(g); },
-      [&](hxint, const Srfscratch& g, const std::int64_t*, hxint) { widen(g); });
+      part, [&](hxint, const Srfscratch& g, hxint, hxint) { widen(g.wx, g.wy, g.depth, g.n); },
+      [&](hxint, const Srfscratch& g, const std::int64_t*, hxint) { widen(g.wx, g.wy, g.depth, g.n); },
+      [&](hxint, const Srfshape& h) { widen(h.x.data(), h.y.data(), h.z.data(), h.t); });
 }
 
 void vwsurfaces(Viewpic& vp, bool part) {
   Vwraster& r = vp.r;
   const std::vector<double> table = vwsurfcolours();
   const Vwsurfcolours sc{table.data(), static_cast<hxint>(table.size() / 3)};
+  // The drawing settings of surfaces and of interfaces: 1 or more lights
+  // them without lines.
+  const bool smooth = drawset.sdintoff >= 1, bbsmooth = drawset.bbintoff >= 1;
   forshown(
       part,
       [&](hxint s, const Srfscratch& g, hxint m, hxint n) {
         const Rasterpts p(vp, g);
+        const hxint id = s == 0 ? vwbbid : s;
         if (s == 0 && m == 1 && n == 1) vwbbpoint(r, p.i[0], p.j[0], p.z[0], drawset.tokenscale);
-        else vwgridsurf(r, s == 0 ? vwbbid : s, sc, p.i.data(), p.j.data(), p.z.data(), m, n);
+        else if (s == 0 ? bbsmooth : smooth) vwgridsmooth(r, id, sc, p.i.data(), p.j.data(), p.z.data(), m, n);
+        else vwgridsurf(r, id, sc, p.i.data(), p.j.data(), p.z.data(), m, n);
       },
       [&](hxint s, const Srfscratch& g, const std::int64_t* f, hxint nf) {
         const Rasterpts p(vp, g);
-        vwfacetsurf(r, s, sc, p.i.data(), p.j.data(), p.z.data(), g.n, f, nf);
+        if (smooth) vwfacetfill(r, s, sc, p.i.data(), p.j.data(), p.z.data(), g.n, f, nf);
+        else vwfacetsurf(r, s, sc, p.i.data(), p.j.data(), p.z.data(), g.n, f, nf);
+      },
+      [&](hxint s, const Srfshape& h) {
+        Vwpatchpts p;
+        vwpatchmap(vp, h, p);
+        if (smooth) vwmaskedfill(r, s, sc, p.p);
+        else vwmaskedsurf(r, s, sc, p.p);
       });
 }
 

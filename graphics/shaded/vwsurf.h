@@ -24,6 +24,13 @@ struct Vwsurfcolours {
   hxint count = 0;
 };
 
+// The start of a surface pass: lit two-sided, the fill colour of id and
+// its surface colour table entry.
+void vwsurfstart(Vwraster& r, hxint id, const Vwsurfcolours& sc);
+// The palette colour of an identity's inner grid lines without shading:
+// 9 id mod 63 + 1 (in 1..63 for any id).
+inline hxint vwgridlineindex(hxint id) { return (9 * id % 63 + 63) % 63 + 1; }
+
 // The m x n grid (point (i, k) at (k - 1) m + i - 1 of the rows, columns
 // and depths) filled cell by cell in the colour of id, lit two-sided; the
 // even inner grid rows and columns in the identity's line colour (palette
@@ -43,11 +50,13 @@ void vwbbpoint(Vwraster& r, double row, double col, double z, double s);
 
 // The surface colour table as the work space holds it (a copy).
 std::vector<double> vwsurfcolours();
-// The shown grid and facet surfaces of the picture (the part phase's
-// pictures taking the index windows as plain grids), then, in the merge
-// phase, the shown block-boundary interfaces: a grid, or the hexagon of one
-// shrunk to a point. Every point is mapped from the window into vp's
-// raster.
+// The shown grid, facet and masked patch surfaces of the picture (the
+// part phase's pictures taking the index windows as plain grids), then, in
+// the merge phase, the shown block-boundary interfaces: a grid, or the
+// hexagon of one shrunk to a point. While the surface drawing setting
+// ("sdint" off) is 1 or more the surfaces are lit without lines, the
+// interfaces likewise by theirs ("bbint"). Every point is mapped from the
+// window into vp's raster.
 void vwsurfaces(Viewpic& vp, bool part);
 // The depths of those surfaces' and interfaces' points inside the window
 // and in front of the depth cut, into the picture's depth range.

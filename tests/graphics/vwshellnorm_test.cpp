@@ -14,8 +14,8 @@
 #include "graphics/devices/picout.h"
 #include "graphics/shaded/vwshellnorm.h"
 #include "graphics/wireframe/mrgctx.h"
+#include "tests/graphics/vwscene.h"
 #include "tests/graphics/vwtest.h"
-#include "tests/support/mrgscene.h"
 #include "tests/support/session.h"
 
 namespace vwshellnormtest {
@@ -28,9 +28,8 @@ constexpr std::int64_t owner = (std::int64_t{1} << 28) | 1;  // part 1, material
 struct Vwshellnorm : ::testing::Test {
   hxtest::Session s;
   Vwraster r;
-  Mrgctx mc;
-  std::vector<std::int64_t> map, recs;
-  Vwpoints pts;
+  hxtest::Vwscene sc;
+  std::vector<std::int64_t> recs;
   void SetUp() override {
     Xpicture x;
     x.imgrgb = hxtest::vwindexrgb;
@@ -45,21 +44,12 @@ struct Vwshellnorm : ::testing::Test {
     std::vector<hxtest::Scenenode> sn;
     hxint k = 0;
     for (const auto& n : ns) sn.push_back({n[0], n[1], n[2], ++k, n[0], n[1], n[2]});
-    hxtest::mergedscene(sn);
-    map.clear();
-    for (hxint q = 1; q <= k; ++q) map.push_back(q);
-    mc = mrgctx();
-    pts.wx = Realarr(mc.proj), pts.wy = Realarr(mc.proj + k), pts.wd = Realarr(mc.proj + 2 * k);
-    pts.npts = k, pts.map = map.data(), pts.nmap = k;
-    pts.colscale = 64.0, pts.rowscale = 64.0, pts.zscale = 1000.0;
+    sc.make(sn);
     recs.clear();
     for (const auto& s4 : shells) recs.insert(recs.end(), {s4[0], s4[1], s4[2], s4[3], owner, 1});
   }
   void draw(double cone, double token) {
-    Vwitemctx x;
-    x.r = &r, x.c = &mc, x.pts = &pts;
-    x.t = Vwxform{0.0, 0.0, 0.0, 64.0, 64.0, 1000.0};
-    x.tokenscale = token;
+    const Vwitemctx x = sc.ctx(r, token);
     Vwlists l;
     l.extpoly = recs.data();
     l.nbrick = 0, l.nface = static_cast<hxint>(recs.size() / 6), l.ntotal = l.nface;
