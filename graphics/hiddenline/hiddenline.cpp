@@ -437,6 +437,8 @@ void surfaceroom(bool part) {
     Srfdata sd;
     hxint nq = 0, np = 0, xb = 0;
     if (facetsurface(n) && srffacets(n, sd, nq, np, xb)) most = std::max(most, np);
+    Srfpatch patch;
+    if (patchsurface(n) && srfpatch(n, patch)) most = std::max(most, patch.t);
   }
   if (most > 0) const Srfscratch room(most);
 }
@@ -455,8 +457,9 @@ hl::Visraster& dispstart(bool part) {
   return r;
 }
 
-// The fill and the draw sweeps of the shown grid and facet surfaces (the
-// draw in the surface pen, the interiors off by the display list's switch).
+// The fill and the draw sweeps of the shown grid, facet and masked patch
+// surfaces (the draw in the surface pen, the interiors off by the display
+// list's switch: a masked patch then shows its outline runs alone).
 void fillsurfaces(hl::Visraster& r, double zoff, double zscale, bool part) {
   for (hxint n = 1; n <= nsurf; ++n)
     if (gridsurface(n, part))
@@ -468,6 +471,10 @@ void fillsurfaces(hl::Visraster& r, double zoff, double zscale, bool part) {
     else if (facetsurface(n))
       forsrffacets(n, [&](const Srfscratch& g, const std::int64_t* f, hxint nf) {
         hl::hlfillfacets(r, g.points(), f, nf, zoff, zscale);
+      });
+    else if (patchsurface(n))
+      forsrfpatch(n, viewstate.angle, [&](const Srfscratch& g, const Srfpatch& p) {
+        hl::hlfillpatch(r, g.points(), p.m, p.n, p.mask.data(), p.tris.data(), p.ntri, zoff, zscale);
       });
 }
 void drawsurfaces(const hl::Visraster& r, double zoff, double zscale, bool part, hl::Hlsink& out) {
@@ -485,6 +492,11 @@ void drawsurfaces(const hl::Visraster& r, double zoff, double zscale, bool part,
     else if (facetsurface(n))
       forsrffacets(n, [&](const Srfscratch& g, const std::int64_t* f, hxint nf) {
         hl::hldrawfacets(r, g.points(), f, nf, zoff, zscale, out);
+      });
+    else if (patchsurface(n))
+      forsrfpatch(n, viewstate.angle, [&](const Srfscratch& g, const Srfpatch& p) {
+        hl::hldrawpatch(r, g.points(), p.m, p.n, p.mask.data(), p.tris.data(), p.ntri, p.runs.data(),
+                        static_cast<hxint>(p.runs.size()), zoff, zscale, nointerior, out);
       });
 }
 
@@ -522,10 +534,6 @@ void leftout(const Drawset& d, bool exploded) {
     for (const hxint k : kinds) list.append(list.empty() ? "" : " ").append(std::to_string(k));
     add(std::string(kinds.size() == 1 ? "display list kind " : "display list kinds ") + list);
   }
-  hxint surfaces = 0;
-  for (hxint n = 1; n <= nsurf; ++n)
-    surfaces += shownsurface(n) && !gridsurface(n) && !grid60surface(n, false) && !facetsurface(n) ? 1 : 0;
-  if (surfaces > 0) add("masked patch surfaces");
   if (crv3dtab.crv3dcount > 0) add("3D curves");
   if (!what.empty()) putmsgtext(" warning - the display picture's " + what + " are not built yet: left out");
 }
@@ -609,9 +617,6 @@ void partleftout(bool plate, const std::vector<hxint>& kinds) {
     add(std::string(missing.size() == 1 ? "display list kind " : "display list kinds ") + list);
   }
   if (plate) add("plate and disk meshes");
-  hxint surfaces = 0;
-  for (hxint n = 1; n <= nsurf; ++n) surfaces += shownsurface(n) && !gridsurface(n, true) && !facetsurface(n) ? 1 : 0;
-  if (surfaces > 0) add("masked patch surfaces");
   if (!what.empty()) putmsgtext(" warning - the display picture's " + what + " are not built yet: left out");
 }
 
@@ -739,6 +744,11 @@ void dispmerge() {
     else if (facetsurface(n))
       forsrffacets(n, [&zr](const Srfscratch& g, const std::int64_t* f, hxint nf) {
         zrfacets(f, nf, g.n, g.wx, g.wy, g.depth, Scrwin{}, zr);
+      });
+    else if (patchsurface(n))
+      // The grid's points and the extra points alike.
+      forsrfpatch(n, viewstate.angle, [&zr](const Srfscratch& g, const Srfpatch&) {
+        zrgrid(g.n, 1, g.wx, g.wy, g.depth, 0, Scrwin{}, zr);
       });
   // The entries' part of the depth range, the cone angle and the token
   // scale of the state kinds applied for the entries after them only.

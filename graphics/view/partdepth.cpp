@@ -44,15 +44,9 @@ void surfaces(double angle, Sink& sink) {
       const std::vector<std::int64_t> quads = srfquads(d, nq);
       sink.facets(quads.data(), nq, np, sc);
     } else if (t == 15 || t == 27 || t == 28 || t == 62) {
-      const Srfdata d = srfdata(s);
-      hxint m = 0, n = 0, all = 0, ntri = 0;
-      if (!srfmasked(d, m, n, all, ntri)) continue;
-      std::vector<std::int64_t> tris(static_cast<std::size_t>(9 * ntri));
-      for (hxint e = 1; e <= ntri; ++e)
-        for (hxint k = 1; k <= 9; ++k) tris[static_cast<std::size_t>(9 * (e - 1) + k - 1)] = srftriangle(d, m, n, all, e, k);
-      Srfscratch sc(all);
-      if (!srfproject(sc, d.p + 41, all, angle)) continue;
-      sink.patch(m, n, sc, srfmask(d, all), tris.data(), ntri);
+      (void)forsrfpatch(s, angle, [&sink](const Srfscratch& sc, const Srfpatch& p) {
+        sink.patch(p.m, p.n, sc, p.mask.data(), p.tris.data(), p.ntri);
+      });
     } else if (t != stype::composite) {
       const Srfdata d = srfdata(s);
       const hxint m = d.i(1), n = d.i(2);

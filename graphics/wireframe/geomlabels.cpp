@@ -106,7 +106,7 @@ bool middlesearch(hxint m, hxint n, const std::function<bool(hxint i, hxint j)>&
 }
 
 void srffacetpoints(const Srfshape& h, hxint q, hxint p[4], int& k) {
-  for (int a = 0; a < 4; ++a) p[a] = h.d.i(41 + 4 * (q - 1) + a);
+  for (int a = 0; a < 4; ++a) p[a] = h.d.w(41 + 4 * (q - 1) + a);
   k = p[3] == p[2] ? 3 : 4;
 }
 
@@ -125,9 +125,10 @@ bool membersshown(hxint s) {
 void forsrfedgelists(const Srfshape& h, const std::function<void(hxint edge, const std::vector<hxint>& points)>& f) {
   hxint start = 0, base = 0;
   if (srffaceted(h.type)) {
-    start = h.n + 4 * h.m + 45 + h.d.i(h.n + 4 * h.m + 41);
+    start = h.n + 4 * h.m + 45 + h.d.w(h.n + 4 * h.m + 41);
   } else {
-    start = h.d.i(23) - h.d.p;
+    // Data word 23: the integer position just before the runs.
+    start = h.d.w(23) - h.d.p + 1;
     base = h.m * h.n;
   }
   const std::vector<std::int64_t> runs = srfruns(h.d, start);

@@ -252,27 +252,17 @@ void drwgrid(hxint s, hxint interiors) {
 }
 
 void drwgridthin(hxint s, hxint outline) {
-  const Srfdata d = srfdata(s);
-  if (d.p < 0) return;
-  const hxint m = d.i(1), n = d.i(2);
-  const hxint t = m * n + std::max<hxint>(d.i(21), 0);
-  if (m < 1 || n < 1 || !d.has(40 + 3 * t)) return;
-  Srfscratch sc(t);
-  if (!srfproject(sc, d.p + 41, t)) return;
-  if (outline == 1) {
-    const std::vector<std::int64_t> runs = srfruns(d, d.i(23) - d.p);
-    drwpolys(sc.points(), runs.data(), static_cast<hxint>(runs.size()));
-    return;
-  }
-  const hxint maskwords = (m * n - 1) / 64 + 1;
-  const hxint nextra = std::max<hxint>(d.i(22), 0);
-  if (!d.has(3 * t + 41 + maskwords - 1 + 9 * nextra)) return;
-  const std::int64_t* mask = wordptr(wabase(wa::surfaces) + d.p + 3 * t + 41 - 1);
-  const std::int64_t* extra = wordptr(wabase(wa::surfaces) + d.p + 3 * t + 42 + (m * n - 1) / 64 - 1);
-  // Masked grids keep their extra-cell point numbers as reals.
-  std::vector<std::int64_t> cells(static_cast<std::size_t>(9 * nextra));
-  for (hxint k = 0; k < 9 * nextra; ++k) cells[static_cast<std::size_t>(k)] = srfround(std::bit_cast<double>(extra[k]));
-  drwgridthin(sc.points(), m, n, mask, cells.data(), nextra);
+  (void)forsrfpatch(s, viewstate.angle, [outline](const Srfscratch& sc, const Srfpatch& p) {
+    if (outline == 1) {
+      // The runs name extra points: point m n + q.
+      std::vector<std::int64_t> runs = p.runs;
+      for (std::size_t k = 0; k < runs.size(); k += static_cast<std::size_t>(runs[k]) + 1)
+        for (std::int64_t q = 1; q <= runs[k]; ++q) runs[k + static_cast<std::size_t>(q)] += p.m * p.n;
+      drwpolys(sc.points(), runs.data(), static_cast<hxint>(runs.size()));
+      return;
+    }
+    drwgridthin(sc.points(), p.m, p.n, p.mask.data(), p.tris.data(), p.ntri);
+  });
 }
 
 void drwquads(hxint s) {
@@ -285,7 +275,7 @@ void drwpolys(hxint s) {
   Srfdata d;
   hxint nq = 0, np = 0, xb = 0;
   if (!srffacets(s, d, nq, np, xb)) return;
-  const hxint e = d.i(np + 4 * nq + 41);
+  const hxint e = d.w(np + 4 * nq + 41);
   const hxint start = np + 4 * nq + 45 + e;
   if (!d.has(start)) return;
   Srfscratch sc(np);

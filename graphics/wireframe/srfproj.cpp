@@ -59,7 +59,7 @@ bool srfproject(Srfscratch& sc, hxint first, hxint n, double angle) {
 
 std::vector<std::int64_t> srfruns(const Srfdata& d, hxint start) {
   std::vector<std::int64_t> runs;
-  for (hxint k = start; d.has(k); ++k) runs.push_back(d.i(k));
+  for (hxint k = start; d.has(k); ++k) runs.push_back(d.w(k));
   return runs;
 }
 
@@ -68,7 +68,8 @@ bool srffacets(hxint s, Srfdata& d, hxint& nq, hxint& np, hxint& xblock) {
   if (d.p < 0) return false;
   nq = d.i(1);
   np = d.i(9);
-  xblock = d.i(10);
+  // Data word 10 is the integer position just before the node block.
+  xblock = d.w(10) + 1;
   return nq >= 0 && np >= 1 && xblock >= 1 && xblock + 3 * np - 1 <= d.len && d.has(40 + 4 * nq);
 }
 
@@ -86,12 +87,35 @@ bool srfmasked(const Srfdata& d, hxint& m, hxint& n, hxint& t, hxint& ntri) {
 const std::int64_t* srfmask(const Srfdata& d, hxint t) { return wordptr(wabase(wa::surfaces) + d.p + 3 * t + 41 - 1); }
 
 hxint srftriangle(const Srfdata& d, hxint m, hxint n, hxint t, hxint e, hxint k) {
-  return d.i(3 * t + 41 + (m * n - 1) / 64 + 1 + 9 * (e - 1) + (k - 1));
+  return d.w(3 * t + 41 + (m * n - 1) / 64 + 1 + 9 * (e - 1) + (k - 1));
+}
+
+bool srfpatch(hxint s, Srfpatch& p) {
+  const hxint type = srftype(s);
+  if (type != 15 && type != 27 && type != 28 && type != 62) return false;
+  const Srfdata d = srfdata(s);
+  if (!srfmasked(d, p.m, p.n, p.t, p.ntri)) return false;
+  const hxint maskwords = (p.m * p.n - 1) / 64 + 1, mask = 3 * p.t + 41, tri = mask + maskwords;
+  p.mask.assign(static_cast<std::size_t>(maskwords), 0);
+  for (hxint k = 0; k < maskwords; ++k) p.mask[static_cast<std::size_t>(k)] = d.w(mask + k);
+  p.tris.assign(static_cast<std::size_t>(9 * p.ntri), 0);
+  for (hxint k = 0; k < 9 * p.ntri; ++k) p.tris[static_cast<std::size_t>(k)] = d.w(tri + k);
+  p.runs.clear();
+  // The runs lie where data word 23 says, after the data proper.
+  const hxint len = walen(wa::surfaces);
+  hxint at = d.w(23) + 1;
+  while (at >= 1 && at <= len) {
+    const hxint c = waint(wa::surfaces, at);
+    if (c < 1 || c > len - at) break;
+    for (hxint k = 0; k <= c; ++k) p.runs.push_back(waint(wa::surfaces, at + k));
+    at += c + 1;
+  }
+  return true;
 }
 
 std::vector<std::int64_t> srfquads(const Srfdata& d, hxint nq) {
   std::vector<std::int64_t> quads(static_cast<std::size_t>(4 * std::max<hxint>(nq, 0)));
-  for (std::size_t k = 0; k < quads.size(); ++k) quads[k] = d.i(41 + static_cast<hxint>(k));
+  for (std::size_t k = 0; k < quads.size(); ++k) quads[k] = d.w(41 + static_cast<hxint>(k));
   return quads;
 }
 
@@ -103,6 +127,11 @@ bool gridsurface(hxint n, bool part) {
 bool facetsurface(hxint n) {
   const hxint t = srftype(n);
   return (t == 24 || t == 61) && srfentryword(n, srfword::display) == 1 && srfentryword(n, srfword::offset) >= 0;
+}
+bool patchsurface(hxint n) {
+  const hxint t = srftype(n);
+  return (t == 15 || t == 27 || t == 28 || t == 62) && srfentryword(n, srfword::display) == 1 &&
+         srfentryword(n, srfword::offset) >= 0;
 }
 bool gridsize(hxint n, hxint& m, hxint& k) {
   const Srfdata d = srfdata(n);

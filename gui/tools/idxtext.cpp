@@ -169,7 +169,7 @@ bool surfpoint(hxint s, hxint j, hxint k, double xyz[3]) {
     if (!srffacets(s, d, nq, count, first)) return false;
     const hxint f = j == 0 ? nq : j, c = k == 0 ? 4 : k;
     if (f < 1 || f > nq || c < 1 || c > 4) return false;
-    point = d.i(40 + 4 * (f - 1) + c);
+    point = d.w(40 + 4 * (f - 1) + c);
   } else {
     d = srfdata(s);
     const hxint m = d.i(1), n = d.i(2);

@@ -159,10 +159,12 @@ TEST_F(Idxtext, PointsOfPartsSurfacesAndInterfaces) {
   std::vector<double> head(48, 0.0);
   head[0] = 2;     // facets
   head[8] = 5;     // points
-  head[9] = 400;   // their x block (the word of the array)
-  const double quads[8] = {1, 2, 3, 4, 2, 5, 3, 1};
-  for (int k = 0; k < 8; ++k) head[40 + k] = quads[k];
   reals46(300, head);
+  // As the facet record keeps them: the integer word before the x block,
+  // the facets' point numbers as integers.
+  wasetint(wa::surfaces, 310, 399);
+  const hxint quads[8] = {1, 2, 3, 4, 2, 5, 3, 1};
+  for (int k = 0; k < 8; ++k) wasetint(wa::surfaces, 341 + k, quads[k]);
   reals46(399, {0.5, 1.5, 2.5, 3.5, 4.5, 0, 0, 0, 0, 0, 9, 9, 9, 9, 9});
   // Interface 3 of the point-list kind, 2 x 2 points at word 600, its node
   // numbers 11 to 14; interface 2 not of that kind.
