@@ -85,15 +85,29 @@ void walk(hxint n, F visit) {
 
 }  // namespace
 
-hxint psetfind(std::string_view name) {
+namespace {
+// A set's name word: its first 8 characters, blank-padded, packed.
+hxint nameword(std::string_view name) {
   char t[8];
   std::memset(t, ' ', 8);
   std::memcpy(t, name.data(), std::min<std::size_t>(name.size(), 8));
   hxint w = 0;
   packtext(t, 8, &w, 1);
-  slot1();
-  for (hxint n = 2; n <= npsets; ++n)
+  return w;
+}
+}  // namespace
+
+hxint psetlookup(std::string_view name) {
+  const hxint w = nameword(name);
+  for (hxint n = 2; n <= npsets && hdrwords * n <= walen(wa::polysetdata); ++n)
     if (hdr(n, 1) == w && hdr(n, 2) == 0) return n;
+  return 0;
+}
+
+hxint psetfind(std::string_view name) {
+  slot1();
+  if (const hxint n = psetlookup(name); n != 0) return n;
+  const hxint w = nameword(name);
   ++geometry::npsets;
   waensure(wa::polysetdata, hdrwords * npsets);
   sethdr(npsets, 1, w);

@@ -31,6 +31,8 @@ inline const hxint& npsets = geometry::npsets;
 // The number of the set of that name (its first 8 characters), a set of
 // that name made empty when there is none.
 hxint psetfind(std::string_view name);
+// The number of the set of that name; 0 when there is none (nothing made).
+hxint psetlookup(std::string_view name);
 // Adds (f, s) to set n unless it holds it.
 void psetadd(hxint n, hxint s, hxint f);
 // Removes (f, s) from set n when it holds it.

@@ -26,8 +26,6 @@
 #include "gui/tools/picknode.h"
 #include "gui/tools/polysrf.h"
 #include "gui/tools/selbitmap.h"
-#include "gui/tools/setedit.h"
-#include "gui/tools/setelems.h"
 #include "gui/tools/setlasso.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/toolwins.h"
@@ -226,13 +224,10 @@ void movepoints(hxint x, hxint y) {
 }
 
 // The set editor's lasso from screen pixel (x, y): by a drag, or by the
-// pointer's path after the key T. It selects the merged mesh's nodes,
-// shells and beams and their quadratic kinds; the others are not built yet.
+// pointer's path after the key T, in the merge phase.
 void lasso(hxint x, hxint y, bool bykey) {
-  const hxint k = setedit().kind;
-  if (guiphasecode() == 4 && (k == setkind::nodes || setedelemkind(k)))
-    (void)seteditlasso(x, y, bykey);
-  else picknotbuilt("The set editor's lasso outside the nodes, shells and beams of the merge phase");
+  if (guiphasecode() == 4) (void)seteditlasso(x, y, bykey);
+  else picknotbuilt("The set editor's lasso outside the merge phase");
 }
 
 void button1(hxint x, hxint y, char* text, hxint slot) {

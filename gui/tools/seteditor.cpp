@@ -10,7 +10,9 @@
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/facets/polysets.h"
 #include "gui/tools/setedsave.h"
+#include "gui/tools/setfaces.h"
 #include "gui/tools/toolstate.h"
 #include "gui/windows/builttext.h"
 #include "gui/windows/textwin.h"
@@ -120,7 +122,9 @@ hxint facebitof(hxint k, hxint h, const Setedcounts& n) {
 Setedcounts setedcountsnow() {
   const Mergedmesh& m = mrgview();
   const Mergedcounts& c = m.counts;
-  return Setedcounts{m.nodes.n, c.nshell4, c.nbrick8, c.nbeam2, c.nshell8, c.nbrick20, c.nbeam3, 0, 0};
+  const std::vector<hxint> cum = polycounts();
+  return Setedcounts{m.nodes.n, c.nshell4, c.nbrick8, c.nbeam2, c.nshell8, c.nbrick20, c.nbeam3,
+                     static_cast<hxint>(cum.size()) - 1, cum.back()};
 }
 
 Setsaved setedsave(std::string_view field) {
@@ -203,6 +207,22 @@ hxint setedopen(std::string_view name) {
         const hxint bit = facebitof(k, setkey(fsetentryword(e, 1)), counts);
         if (bit >= 0 && !seteditget(bit)) loaded += seteditput(bit, 1) ? 1 : 0;
       }
+    return loaded;
+  }
+  if (kind == setkind::polygons) {
+    const hxint set = psetlookup(padded);
+    if (set < 2) return 0;
+    setedclear(counts);
+    std::vector<hxint> cum = polycounts();
+    hxint loaded = 0;
+    for (const auto& [s, f] : psetmembers(set)) {
+      // A member naming no facet of the surface table is skipped.
+      if (s < 1 || s >= static_cast<hxint>(cum.size())) continue;
+      const hxint first = cum[static_cast<std::size_t>(s - 1)];
+      if (f < 1 || f > cum[static_cast<std::size_t>(s)] - first) continue;
+      if (!seteditget(first + f - 1)) loaded += seteditput(first + f - 1, 1) ? 1 : 0;
+    }
+    seteditpolys(std::move(cum));
     return loaded;
   }
   return 0;

@@ -11,8 +11,8 @@
 
 namespace hx {
 
-// The counts of the merged mesh as the gathering left them (no polygon
-// surfaces: the editor's polygon kind is not offered yet).
+// The counts of the merged mesh as the gathering left them, with the
+// entries of the surface table and the facets of its polygon surfaces.
 Setedcounts setedcountsnow();
 
 // What a save did.
@@ -35,7 +35,8 @@ bool setedsaving();
 
 // The named set of the editor's kind loaded into it, the set emptied
 // first: node sets by their node rows, element sets by the element numbers
-// of the kind, face sets by their faces' bits. Returns the set's number
+// of the kind, face sets by their faces' bits, polygon sets by their
+// facets' bits (the polygon counts rebuilt). Returns the set's number
 // for a node set (also when it is empty), else the members loaded; 0 when
 // no set has the name (the set then unchanged), or, for the other kinds,
 // when it has no member of the kind.

@@ -1,6 +1,8 @@
 // The set editor's element kinds in the merge picture: see setelems.h.
 #include "gui/tools/setelems.h"
 
+#include <algorithm>
+
 #include "core/settings.h"
 #include "core/realarr.h"
 #include "core/wacatalog.h"
@@ -17,18 +19,9 @@ namespace hx {
 
 namespace {
 
-// Where a kind's entries lie: the display list (first order 6 words an
-// entry, second order 11), the class switch (drawset.classes: 1D, 2D
-// linear, then 1D, 2D quadratic at 3 and 4), the node words taken and the
-// words of the packed part and material and of the element number.
-struct Kindlist {
-  bool second = false;
-  int cls = 0;
-  hxint first = 0, last = 0, nodes = 0;
-  hxint word[4] = {0, 0, 0, 0};
-};
-
-bool kindlist(hxint kind, const Shownnodes& s, Kindlist& l) {
+// Where a kind's entries lie (drawset.classes: 1D, 2D linear at 0 and 1,
+// then 1D, 2D quadratic at 3 and 4).
+bool kindlist(hxint kind, const Shownnodes& s, Entryrange& l) {
   switch (kind) {
     case setkind::shells: l = {false, 1, s.end3, s.end2, 4, {0, 1, 2, 3}}; return true;
     case setkind::beams: l = {false, 0, s.end2, s.end1, 2, {0, 1, 0, 0}}; return true;
@@ -45,10 +38,15 @@ bool setedelemkind(hxint kind) {
 }
 
 std::vector<Elempixel> mrgelempixels(hxint kind) {
+  Entryrange l;
+  if (!kindlist(kind, mrgshown(), l)) return {};
+  return mrgentrypixels(l);
+}
+
+std::vector<Elempixel> mrgentrypixels(const Entryrange& l) {
   std::vector<Elempixel> r;
+  if (l.cls < 0 || l.cls > 5 || drawset.classes[l.cls] == 0) return r;
   const Shownnodes s = mrgshown();
-  Kindlist l;
-  if (!kindlist(kind, s, l) || drawset.classes[l.cls] == 0) return r;
   const hxint n = parmget(parm::nodesize);
   const hxint stride = l.second ? 11 : 6, array = l.second ? wa::poly2ord : wa::extpoly;
   if (n < 1 || l.first < 0 || (l.second ? s.rec11 : s.rec6) == nullptr || walen(wa::work8) < 3 * n ||
@@ -65,6 +63,7 @@ std::vector<Elempixel> mrgelempixels(hxint kind) {
     Elempixel e;
     e.number = rec[l.second ? 10 : 5];
     e.nodes = l.nodes;
+    e.entry = k;
     bool ok = e.number >= 1;
     for (hxint c = 0; c < l.nodes && ok; ++c) {
       e.row[c] = rec[l.word[c]];
@@ -89,22 +88,23 @@ hxint elemcount(const Lassomap& map, const Elempixel& e, hxint required) {
     return e.midseen && map.get(cx, cy) ? setedmid : 0;
   }
   hxint c = 0;
-  for (hxint k = 0; k < e.nodes; ++k) c += e.seen[k] && map.get(e.px[k], e.py[k]) ? 1 : 0;
+  const hxint counted = e.counted > 0 ? std::min(e.counted, e.nodes) : e.nodes;
+  for (hxint k = 0; k < counted; ++k) c += e.seen[k] && map.get(e.px[k], e.py[k]) ? 1 : 0;
   return c;
 }
 
 hxint selelems(const Lassomap& map, const std::vector<Elempixel>& elems, hxint required, hxint mode,
                std::vector<std::size_t>& changed) {
   changed.clear();
-  for (std::size_t k = 0; k < elems.size(); ++k) {
-    if (elemcount(map, elems[k], required) < required) continue;
-    const hxint q = elems[k].number;
-    const bool member = seteditget(q);
-    const bool want = mode == setmode::add ? true : mode == setmode::remove ? false : !member;
-    if (want == member || !seteditput(q, want ? 1 : 0)) continue;
-    changed.push_back(k);
-  }
+  for (std::size_t k = 0; k < elems.size(); ++k)
+    if (elemcount(map, elems[k], required) >= required && setedapply(elems[k].number, mode)) changed.push_back(k);
   return static_cast<hxint>(changed.size());
+}
+
+bool setedapply(hxint number, hxint mode) {
+  const bool member = seteditget(number);
+  const bool want = mode == setmode::add ? true : mode == setmode::remove ? false : !member;
+  return want != member && seteditput(number, want ? 1 : 0);
 }
 
 std::vector<hxint> facestarlines(const hxint px[4], const hxint py[4], const hxint nodes[4]) {

@@ -21,12 +21,15 @@ bool setedelemkind(hxint kind);
 // beam, 3 for a quadratic beam) as node rows and window pixels (y upwards),
 // whether each corner and the centre of 4 corners are visible in the
 // picture's raster (always without one).
+// The entry is the element's position in its display list; counted, when
+// not 0, the corners that the count reads (the first ones).
 struct Elempixel {
   hxint number = 0, nodes = 0;
   hxint row[4] = {0, 0, 0, 0};
   hxint px[4] = {0, 0, 0, 0}, py[4] = {0, 0, 0, 0};
   bool seen[4] = {true, true, true, true};
   bool midseen = true;
+  hxint entry = 0, counted = 0;
 };
 // The shown elements of a kind (shells, beams and their quadratic kinds)
 // of the merge picture:
@@ -34,8 +37,20 @@ struct Elempixel {
 // visibility in the raster of a "display" picture; none for the other
 // kinds.
 std::vector<Elempixel> mrgelempixels(hxint kind);
+// A range of entries of a display list (first order 6 words an entry,
+// second order 11), first to last - 1 from 0: the class switch it follows
+// (drawset.classes), the nodes taken and their words; the shown ones (their
+// material and part shown, every node in the node table) by their pixels,
+// their numbers the entries' element numbers; none with the class off.
+struct Entryrange {
+  bool second = false;
+  int cls = 0;
+  hxint first = 0, last = 0, nodes = 0;
+  hxint word[4] = {0, 0, 0, 0};
+};
+std::vector<Elempixel> mrgentrypixels(const Entryrange& l);
 
-// How many of the element's visible nodes the map holds; with the count
+// How many of the element's visible nodes (its first counted ones) the map holds; with the count
 // "Mid" (setedmid) on an element of 4 corners: setedmid when the centre
 // pixel (the mean of the corners' pixels) is in the map and the centre
 // visible, else 0.
@@ -46,6 +61,10 @@ hxint elemcount(const Lassomap& map, const Elempixel& e, hxint required);
 // listed. Returns their count.
 hxint selelems(const Lassomap& map, const std::vector<Elempixel>& elems, hxint required, hxint mode,
                std::vector<std::size_t>& changed);
+
+// The editor's mode applied to member number: Add sets it, Remove clears
+// it, Toggle flips it; true when it changed.
+bool setedapply(hxint number, hxint mode);
 
 // The lines of `facestar` over 4 corners (pixels and node numbers): from
 // the centre of the distinct corners (all four; the three others when a

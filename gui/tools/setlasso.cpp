@@ -14,6 +14,7 @@
 #include "gui/tools/drawstate.h"
 #include "gui/tools/picknode.h"
 #include "gui/tools/setelems.h"
+#include "gui/tools/setfaces.h"
 #include "gui/tools/seteditor.h"
 #include "gui/tools/seteditpanel.h"
 #include "gui/tools/setedit.h"
@@ -99,12 +100,7 @@ Nodepixels mrgnodepixels() {
 hxint selnodes(const Lassomap& map, const Nodepixels& nodes, hxint mode, std::vector<hxint>& changed) {
   changed.clear();
   for (std::size_t k = 0; k < nodes.rows.size(); ++k) {
-    if (!map.get(nodes.px[k], nodes.py[k])) continue;
-    const hxint q = nodes.rows[k];
-    const bool member = seteditget(q);
-    const bool want = mode == setmode::add ? true : mode == setmode::remove ? false : !member;
-    if (want == member || !seteditput(q, want ? 1 : 0)) continue;
-    changed.push_back(q);
+    if (map.get(nodes.px[k], nodes.py[k]) && setedapply(nodes.rows[k], mode)) changed.push_back(nodes.rows[k]);
   }
   return static_cast<hxint>(changed.size());
 }
@@ -118,8 +114,13 @@ void seteditshow() {
   const hxint win = winsel(9);
   const hxint kind = setedit().kind;
   if (win == 0 || !xdisplayopen() || seteditpanel(0) == 0) return;
-  if (kind != setkind::nodes && !setedelemkind(kind)) return;
+  if (kind != setkind::nodes && !setedelemkind(kind) && !setedfacekind(kind)) return;
   winset(win);
+  if (setedfacekind(kind)) {
+    const Xorscope xor_;
+    setfacesmarks();
+    return;
+  }
   if (kind != setkind::nodes) {
     const std::vector<Elempixel> elems = mrgelempixels(kind);
     const Xorscope xor_;
@@ -203,6 +204,10 @@ bool seteditlasso(hxint x, hxint y, bool bykey) {
     (void)selelems(map, elems, setedit().required, setedit().mode, hit);
     const Xorscope xor_;
     for (const std::size_t k : hit) elemmarker(elems[k]);
+  }
+  if (setedfacekind(setedit().kind)) {
+    const Xorscope xor_;
+    setfacesselect(map);
   }
   std::vector<hxint> changed;
   const Nodepixels nodes = setedit().kind == setkind::nodes ? mrgnodepixels() : Nodepixels{};

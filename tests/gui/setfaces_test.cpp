@@ -1,0 +1,203 @@
+// The set editor's bricks, faces and polygon facets: a brick face found as
+// its slot whichever corner it starts from and either way round; the face
+// bits of a display list's brick faces; the bricks a lasso selects by the
+// marked corners of their shown faces; a degenerate face counted by its
+// distinct corners; the facets of a polygon surface with their visibility
+// in a hand-made "display" raster, numbered by the cumulative counts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "graphics/display/redraw.h"
+#include "graphics/hiddenline/hiddenline.h"
+#include "graphics/wireframe/srfproj.h"
+#include "gui/tools/lassofill.h"
+#include "gui/tools/setedit.h"
+#include "gui/tools/setelems.h"
+#include "gui/tools/setfaces.h"
+#include "tests/support/session.h"
+#include "tests/support/srfscene.h"
+
+namespace setfacestest {
+
+using namespace hx;
+
+// The corners of a brick of nodes 11 .. 18.
+constexpr hxint brick[8] = {11, 12, 13, 14, 15, 16, 17, 18};
+
+TEST(Setfaces, BrickSlotsFromAnyCornerEitherWay) {
+  const int slots[6][4] = {{2, 3, 7, 6}, {4, 1, 5, 8}, {3, 4, 8, 7}, {1, 2, 6, 5}, {5, 6, 7, 8}, {4, 3, 2, 1}};
+  for (int s = 0; s < 6; ++s)
+    for (int start = 0; start < 4; ++start)
+      for (const int step : {1, 3}) {
+        hxint f[4];
+        for (int k = 0; k < 4; ++k) f[k] = brick[slots[s][(start + step * k) % 4] - 1];
+        EXPECT_EQ(brickslot(brick, f), s + 1) << s << " " << start << " " << step;
+      }
+  // The corners of slot 1 out of their cyclic order, and a face of another
+  // brick: no slot.
+  const hxint crossed[4] = {12, 17, 13, 16}, other[4] = {11, 12, 13, 19};
+  EXPECT_EQ(brickslot(brick, crossed), 0);
+  EXPECT_EQ(brickslot(brick, other), 0);
+}
+
+TEST(Setfaces, FaceBitsOfTheDisplayedBrickFaces) {
+  // Two bricks: 1 of nodes 11 .. 18, 2 of nodes 21 .. 28.
+  std::vector<hxint> corners(brick, brick + 8);
+  for (hxint k = 21; k <= 28; ++k) corners.push_back(k);
+  const std::vector<hxint> faces = {13, 14, 18, 17,   // brick 1 slot 3
+                                    21, 22, 23, 24,   // brick 2 slot 6 the other way round
+                                    15, 16, 17, 18,   // brick 3: not a brick of the list
+                                    11, 12, 13, 14};  // brick 2: not one of its faces
+  const std::vector<hxint> bricks = {1, 2, 3, 2};
+  EXPECT_EQ(facebits(faces, bricks, corners, 0), (std::vector<hxint>{3, 12, -1, -1}));
+  EXPECT_EQ(facebits(faces, bricks, corners, 100), (std::vector<hxint>{103, 112, -1, -1}));
+}
+
+// A 40 x 40 map with the box of columns and rows 10..29 filled.
+Lassomap box() {
+  Lassomap m = lassomap(40, 40);
+  scanfill(m, {10, 10, 29.5, 10, 29.5, 29.5, 10, 29.5, 10, 10});
+  return m;
+}
+
+// A shown face of brick b: its four corner nodes at pixels xy.
+Elempixel face(hxint b, std::vector<hxint> nodes, std::vector<hxint> xy) {
+  Elempixel e;
+  e.number = b;
+  e.nodes = 4;
+  for (int k = 0; k < 4; ++k) {
+    e.row[k] = nodes[static_cast<std::size_t>(k)];
+    e.px[k] = xy[static_cast<std::size_t>(2 * k)];
+    e.py[k] = xy[static_cast<std::size_t>(2 * k + 1)];
+  }
+  return e;
+}
+
+TEST(Setfaces, BricksByTheMarkedCornersOfTheirShownFaces) {
+  seteditreset();
+  seteditkind(setkind::bricks, Setedcounts{40, 0, 4, 0, 0, 0, 0, 0, 0});
+  // Brick 1 (nodes 1..8) shows its face 1 2 3 4 inside the lasso and its
+  // face 5 6 7 8 half inside; brick 2 (nodes 5..12) shows 9 10 11 12
+  // outside; brick 3 (nodes 1..8 too) shows no face; brick 4 is degenerate
+  // (nodes 1 2 3 4 each twice) with a face inside.
+  std::vector<hxint> corners;
+  for (hxint k = 1; k <= 8; ++k) corners.push_back(k);
+  for (hxint k = 5; k <= 12; ++k) corners.push_back(k);
+  for (hxint k = 1; k <= 8; ++k) corners.push_back(k);
+  for (const hxint k : {1, 2, 3, 4, 1, 2, 3, 4}) corners.push_back(k);
+  const std::vector<Elempixel> faces = {face(1, {1, 2, 3, 4}, {12, 12, 20, 12, 20, 20, 12, 20}),
+                                        face(1, {5, 6, 7, 8}, {15, 15, 35, 15, 35, 35, 15, 35}),
+                                        face(2, {9, 10, 11, 12}, {1, 1, 2, 1, 2, 2, 1, 2}),
+                                        face(4, {1, 2, 3, 4}, {12, 12, 20, 12, 20, 20, 12, 20})};
+  const Lassomap m = box();
+  std::vector<hxint> changed;
+  struct Row {
+    hxint required, mode;
+    std::vector<hxint> changed;
+  } rows[] = {
+      // Marked: 1 2 3 4 5 (the corners that count). Brick 1 has 5 of its
+      // 8, brick 2 one (node 5) through no shown face of its own with a
+      // marked corner, so it is not looked at; brick 4 its 4 distinct.
+      {6, setmode::add, {}},
+      {5, setmode::add, {1}},
+      {4, setmode::add, {4}},
+      {1, setmode::toggle, {1, 4}},
+      {1, setmode::toggle, {1, 4}},
+      {5, setmode::remove, {1}},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(selbricks(m, faces, corners, r.required, r.mode, changed), static_cast<hxint>(r.changed.size()));
+    EXPECT_EQ(changed, r.changed) << r.required << " " << r.mode;
+  }
+  EXPECT_FALSE(seteditget(1) || seteditget(2) || seteditget(3));
+  EXPECT_TRUE(seteditget(4));
+  // A corner hidden in the picture's raster does not count.
+  std::vector<Elempixel> hidden = faces;
+  hidden[1].seen[0] = false;  // node 5
+  EXPECT_EQ(selbricks(m, hidden, corners, 5, setmode::add, changed), 0);
+  hidden[1].seen[0] = true;
+  EXPECT_EQ(selbricks(m, hidden, corners, 5, setmode::add, changed), 1);
+  // A brick number outside the corner table is left alone.
+  const std::vector<Elempixel> stray = {face(9, {1, 2, 3, 4}, {12, 12, 20, 12, 20, 20, 12, 20})};
+  EXPECT_EQ(selbricks(m, stray, corners, 1, setmode::add, changed), 0);
+  seteditreset();
+}
+
+TEST(Setfaces, ADegenerateFaceCountsItsDistinctCorners) {
+  const Lassomap m = box();
+  // Corners 3 and 4 one node: as a shell it counts that node twice, as a
+  // face its first three corners.
+  Elempixel e = face(1, {1, 2, 3, 3}, {12, 12, 20, 12, 16, 20, 16, 20});
+  EXPECT_EQ(elemcount(m, e, 4), 4);
+  e.counted = 3;
+  EXPECT_EQ(elemcount(m, e, 4), 3);
+  e.seen[3] = false;  // not among the counted corners
+  EXPECT_EQ(elemcount(m, e, 3), 3);
+  e.seen[2] = false;
+  EXPECT_EQ(elemcount(m, e, 3), 2);
+}
+
+// Facet surface s in array 46 as the facet record keeps it: the counts as
+// reals, the integer position before the node block in data word 10, the
+// facets' point numbers as integers, the points after them.
+void facetsurface(hxint s, const std::vector<hxint>& facets, const std::vector<double>& xyz) {
+  const hxint nf = static_cast<hxint>(facets.size() / 4), np = static_cast<hxint>(xyz.size() / 3);
+  std::vector<double> d(static_cast<std::size_t>(40 + 4 * nf), 0.0);
+  d[0] = static_cast<double>(nf);
+  d[8] = static_cast<double>(np);
+  for (hxint a = 0; a < 3; ++a)
+    for (hxint k = 0; k < np; ++k) d.push_back(xyz[static_cast<std::size_t>(3 * k + a)]);
+  const hxint p = hxtest::putsurface(s, 24, d);
+  wasetint(wa::surfaces, p + 10, p + 40 + 4 * nf);
+  for (std::size_t k = 0; k < facets.size(); ++k)
+    wasetint(wa::surfaces, p + 41 + static_cast<hxint>(k), facets[k]);
+}
+
+TEST(Setfaces, PolygonFacetsAgainstTheDisplayRaster) {
+  hxtest::Session session;
+  hxtest::plainview();
+  // Surface 1 a plain grid (no facets), surfaces 2 and 3 facet surfaces:
+  // 2 with two facets, the second naming a point it lacks; 3 with one.
+  hxtest::putsurface(1, 9, hxtest::gridpoints(2, 2, 0.1, 0.1, 0.1, 0.1));
+  facetsurface(2, {1, 2, 3, 4, 1, 2, 3, 9}, {0.2, 0.2, 0, 0.4, 0.2, 0, 0.4, 0.4, 0, 0.2, 0.4, 0});
+  facetsurface(3, {1, 2, 3, 3}, {0.6, 0.6, 0, 0.8, 0.6, 0, 0.7, 0.8, 0});
+  const std::vector<hxint> cum = polycounts();
+  EXPECT_EQ(cum, (std::vector<hxint>{0, 0, 2, 3}));
+  // Without a raster every point counts.
+  std::vector<Elempixel> f = mrgpolypixels(cum);
+  ASSERT_EQ(f.size(), 2u);
+  EXPECT_EQ(f[0].number, 0);
+  EXPECT_EQ(f[1].number, 2);
+  EXPECT_EQ(f[1].row[3], 3);
+  for (const Elempixel& e : f)
+    for (const bool s : e.seen) EXPECT_TRUE(s);
+  // A raster at the points' depth, but 5 units in front of point 3 of
+  // surface 2: that point hidden, the others seen.
+  double depth = 0.0;
+  ASSERT_TRUE(forsrffacets(2, [&](const Srfscratch& g, const std::int64_t*, hxint) { depth = g.depth[0]; }));
+  Hldisp& hd = graphics::hldisp;
+  hd.raster.resize(64, 64);
+  hd.zoff = depth - 100.0, hd.zscale = 1.0, hd.merge = true;
+  for (auto& c : hd.raster.depth) c = 100;
+  const hxint col = static_cast<hxint>(64.0 * 0.4), row = static_cast<hxint>(64.0 - 64.0 * 0.4);
+  hd.raster.depth[static_cast<std::size_t>(row * 64 + col)] = 95;
+  redrawmergedrawn(4);
+  f = mrgpolypixels(cum);
+  ASSERT_EQ(f.size(), 2u);
+  EXPECT_TRUE(f[0].seen[0] && f[0].seen[1] && f[0].seen[3]);
+  EXPECT_FALSE(f[0].seen[2]);
+  EXPECT_TRUE(f[1].seen[0] && f[1].seen[1] && f[1].seen[2]);
+  // Another picture in the window: everything counts again.
+  redrawmergedrawn(5);
+  f = mrgpolypixels(cum);
+  EXPECT_TRUE(f[0].seen[2]);
+  hldispreset();
+  redrawmergedrawn(0);
+}
+
+}  // namespace setfacestest
