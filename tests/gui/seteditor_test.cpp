@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "core/mergedmesh.h"
+#include "geometry/facets/polysets.h"
 #include "gui/tools/seteditor.h"
+#include "gui/tools/setfaces.h"
 #include "gui/tools/setedit.h"
 #include "gui/tools/toolstate.h"
 #include "gui/windows/builttext.h"
@@ -245,6 +247,55 @@ TEST(Seteditor, EveryKindSavedAndOpenedAgain) {
     EXPECT_GT(setedopen(name), 0) << text;
     EXPECT_EQ(bits(), saved) << text;
   }
+  seteditreset();
+  builttextreset();
+}
+
+TEST(Seteditor, PolygonSetsSavedAndOpenedAgain) {
+  // A ViewPoint polygon surface of 4 x 3 nodes and 6 facets as surface 2,
+  // and a block.
+  hxtest::Partrun r;
+  std::string nodes, facets;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 4; ++i)
+      nodes += std::to_string(4 * j + i + 1) + " " + std::to_string(i) + ".0 " + std::to_string(j) + ".0 0.0\n";
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < 3; ++i) {
+      const int q = 4 * j + i + 1;
+      facets += "skin " + std::to_string(q) + " " + std::to_string(q + 1) + " " + std::to_string(q + 5) + " " +
+                std::to_string(q + 4) + "\n";
+    }
+  hxtest::writefile(r.path("grid.n"), nodes);
+  hxtest::writefile(r.path("grid.e"), facets);
+  ASSERT_EQ(r.run("lsdyna keyword\nlsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\nvpsd 2 grid.n grid.e ;\n"
+                  "block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1;\nendpart\nmerge\n"),
+            -1)
+      << r.out;
+  hxtest::Meshfixture::load();
+  const Setedcounts c = setedcountsnow();
+  ASSERT_EQ(c.t, 6);
+  seteditreset();
+  seteditkind(setkind::polygons, c);
+  seteditpolys(polycounts());
+  // Facets 1, 3 and 6 of surface 2 (bits from 0).
+  for (const hxint k : {0, 2, 5}) ASSERT_TRUE(seteditput(k, 1));
+  const std::vector<std::int64_t> saved = bits();
+  builttextreset();
+  int st = 0;
+  (void)hxtest::capturefd(1, [&] { EXPECT_EQ(setedsave("skin"), Setsaved::started); }, st);
+  const std::string text = savedtext();
+  EXPECT_EQ(text.rfind("PSET skin RPL l", 0), 0u) << text;
+  runsetwords(r, text);
+  // The set emptied by a kind change, then opened: the same facets.
+  seteditkind(setkind::nodes, c);
+  seteditkind(setkind::polygons, c);
+  EXPECT_EQ(setedopen("skin"), 3) << text;
+  EXPECT_EQ(bits(), saved) << text;
+  EXPECT_EQ(setedit().cum, polycounts());
+  // A name no polygon set has loads nothing and makes no set.
+  const hxint sets = npsets;
+  EXPECT_EQ(setedopen("nothere"), 0);
+  EXPECT_EQ(npsets, sets);
   seteditreset();
   builttextreset();
 }
