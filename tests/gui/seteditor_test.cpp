@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -298,6 +299,38 @@ TEST(Seteditor, PolygonSetsSavedAndOpenedAgain) {
   EXPECT_EQ(npsets, sets);
   seteditreset();
   builttextreset();
+}
+
+// The face map of a merged mesh's display lists: every displayed face of
+// two bricks side by side, linear or quadratic, matches its own slot of its
+// brick; the map has a bit for each.
+TEST(Seteditor, EveryDisplayedBrickFaceHasItsOwnSlot) {
+  for (const bool quadratic : {false, true}) {
+    SCOPED_TRACE(quadratic);
+    hxtest::Partrun r;
+    ASSERT_EQ(r.run(std::string(quadratic ? "ansys\nquadratic\nansymats 1 stif95 ex 1e9 ; ;\n"
+                                          : "lsdyna keyword\nlsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n") +
+                    "block 1 2 3; 1 2; 1 2; 0 1 2; 0 1; 0 1\nendpart\nmerge\n"),
+              -1)
+        << r.out;
+    hxtest::Meshfixture::load();
+    mrgpicgather();
+    const Setedcounts c = setedcountsnow();
+    ASSERT_EQ(quadratic ? c.nqb : c.nb, 2);
+    EXPECT_EQ(brickcorners(quadratic).size(), 16u);
+    const Facemap f = facemapbuild(c);
+    const std::vector<hxint>& bits = quadratic ? f.bits2 : f.bits1;
+    EXPECT_EQ(bits.size(), 10u);  // the shared face is not displayed
+    // Every slot but the shared one: slot 1 (corners 2 3 7 6, the side
+    // toward the next brick) of brick 1, slot 2 of brick 2.
+    const hxint o = quadratic ? 6 * c.nb + c.ns : 0;
+    const std::set<hxint> distinct(bits.begin(), bits.end());
+    EXPECT_EQ(distinct.size(), bits.size());
+    EXPECT_EQ(distinct, (std::set<hxint>{o + 2, o + 3, o + 4, o + 5, o + 6, o + 7, o + 9, o + 10, o + 11, o + 12}));
+    hxint set = 0;
+    for (const std::int64_t w : f.map) set += std::popcount(static_cast<std::uint64_t>(w));
+    EXPECT_EQ(set, 10);
+  }
 }
 
 }  // namespace seteditortest
