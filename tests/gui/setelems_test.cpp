@@ -1,6 +1,8 @@
 // The set editor's shells and beams: the count of an element's nodes in
 // the filled lasso (repeated corners each time, "Mid" by the centre), the
-// mode applied by the required count, and the lines of a face's star.
+// mode applied by the required count, and the lines of a face's star; the
+// bricks a lasso selects by the marked corners of their shown faces, and a
+// degenerate face counted by its distinct corners.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,6 +10,7 @@
 #include "gui/tools/lassofill.h"
 #include "gui/tools/setedit.h"
 #include "gui/tools/setelems.h"
+#include "gui/tools/setfaces.h"
 
 namespace setelemstest {
 
@@ -116,6 +119,70 @@ TEST(Setelems, FaceStar) {
   const hxint px3[4] = {0, 8, 4, 4}, py3[4] = {0, 0, 9, 9};
   const hxint tri[4] = {1, 2, 3, 3};
   EXPECT_EQ(facestarlines(px3, py3, tri), (std::vector<hxint>{4, 3, 0, 0, 4, 3, 8, 0, 4, 3, 4, 9}));
+}
+
+TEST(Setelems, BricksByTheMarkedCornersOfTheirShownFaces) {
+  seteditreset();
+  seteditkind(setkind::bricks, Setedcounts{40, 0, 4, 0, 0, 0, 0, 0, 0});
+  // Brick 1 (nodes 1..8) shows its face 1 2 3 4 inside the lasso and its
+  // face 5 6 7 8 half inside; brick 2 (nodes 5..12) shows 9 10 11 12
+  // outside; brick 3 (nodes 1..8 too) shows no face; brick 4 is degenerate
+  // (nodes 1 2 3 4 each twice) with a face inside.
+  std::vector<hxint> corners;
+  for (hxint k = 1; k <= 8; ++k) corners.push_back(k);
+  for (hxint k = 5; k <= 12; ++k) corners.push_back(k);
+  for (hxint k = 1; k <= 8; ++k) corners.push_back(k);
+  for (const hxint k : {1, 2, 3, 4, 1, 2, 3, 4}) corners.push_back(k);
+  const std::vector<Elempixel> faces = {shell(1, {12, 12, 20, 12, 20, 20, 12, 20}, {1, 2, 3, 4}),
+                                        shell(1, {15, 15, 35, 15, 35, 35, 15, 35}, {5, 6, 7, 8}),
+                                        shell(2, {1, 1, 2, 1, 2, 2, 1, 2}, {9, 10, 11, 12}),
+                                        shell(4, {12, 12, 20, 12, 20, 20, 12, 20}, {1, 2, 3, 4})};
+  const Lassomap m = box();
+  std::vector<hxint> changed;
+  struct Row {
+    hxint required, mode;
+    std::vector<hxint> changed;
+  } rows[] = {
+      // Marked: 1 2 3 4 5 (the corners that count). Brick 1 has 5 of its
+      // 8, brick 2 one (node 5) through no shown face of its own with a
+      // marked corner, so it is not looked at; brick 4 its 4 distinct.
+      {6, setmode::add, {}},
+      {5, setmode::add, {1}},
+      {4, setmode::add, {4}},
+      {1, setmode::toggle, {1, 4}},
+      {1, setmode::toggle, {1, 4}},
+      {5, setmode::remove, {1}},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(selbricks(m, faces, corners, r.required, r.mode, changed), static_cast<hxint>(r.changed.size()));
+    EXPECT_EQ(changed, r.changed) << r.required << " " << r.mode;
+  }
+  EXPECT_FALSE(seteditget(1) || seteditget(2) || seteditget(3));
+  EXPECT_TRUE(seteditget(4));
+  // A corner hidden in the picture's raster does not count.
+  std::vector<Elempixel> hidden = faces;
+  hidden[1].seen[0] = false;  // node 5
+  EXPECT_EQ(selbricks(m, hidden, corners, 5, setmode::add, changed), 0);
+  hidden[1].seen[0] = true;
+  EXPECT_EQ(selbricks(m, hidden, corners, 5, setmode::add, changed), 1);
+  // A brick number outside the corner table is left alone.
+  const std::vector<Elempixel> stray = {shell(9, {12, 12, 20, 12, 20, 20, 12, 20}, {1, 2, 3, 4})};
+  EXPECT_EQ(selbricks(m, stray, corners, 1, setmode::add, changed), 0);
+  seteditreset();
+}
+
+TEST(Setelems, ADegenerateFaceCountsItsDistinctCorners) {
+  const Lassomap m = box();
+  // Corners 3 and 4 one node: as a shell it counts that node twice, as a
+  // face its first three corners.
+  Elempixel e = shell(1, {12, 12, 20, 12, 16, 20, 16, 20}, {1, 2, 3, 3});
+  EXPECT_EQ(elemcount(m, e, 4), 4);
+  e.counted = 3;
+  EXPECT_EQ(elemcount(m, e, 4), 3);
+  e.seen[3] = false;  // not among the counted corners
+  EXPECT_EQ(elemcount(m, e, 3), 3);
+  e.seen[2] = false;
+  EXPECT_EQ(elemcount(m, e, 3), 2);
 }
 
 }  // namespace setelemstest

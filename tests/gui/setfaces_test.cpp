@@ -1,12 +1,10 @@
 // The set editor's bricks, faces and polygon facets: a brick face found as
 // its slot whichever corner it starts from and either way round; the face
-// bits of a display list's brick faces; the bricks a lasso selects by the
-// marked corners of their shown faces; a degenerate face counted by its
-// distinct corners; the facets of a polygon surface with their visibility
-// in a hand-made "display" raster, numbered by the cumulative counts.
+// bits of a display list's brick faces; the facets of a polygon surface
+// with their visibility in a hand-made "display" raster, numbered by the
+// cumulative counts.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -15,8 +13,6 @@
 #include "graphics/display/redraw.h"
 #include "graphics/hiddenline/hiddenline.h"
 #include "graphics/wireframe/srfproj.h"
-#include "gui/tools/lassofill.h"
-#include "gui/tools/setedit.h"
 #include "gui/tools/setelems.h"
 #include "gui/tools/setfaces.h"
 #include "tests/support/session.h"
@@ -56,90 +52,6 @@ TEST(Setfaces, FaceBitsOfTheDisplayedBrickFaces) {
   const std::vector<hxint> bricks = {1, 2, 3, 2};
   EXPECT_EQ(facebits(faces, bricks, corners, 0), (std::vector<hxint>{3, 12, -1, -1}));
   EXPECT_EQ(facebits(faces, bricks, corners, 100), (std::vector<hxint>{103, 112, -1, -1}));
-}
-
-// A 40 x 40 map with the box of columns and rows 10..29 filled.
-Lassomap box() {
-  Lassomap m = lassomap(40, 40);
-  scanfill(m, {10, 10, 29.5, 10, 29.5, 29.5, 10, 29.5, 10, 10});
-  return m;
-}
-
-// A shown face of brick b: its four corner nodes at pixels xy.
-Elempixel face(hxint b, std::vector<hxint> nodes, std::vector<hxint> xy) {
-  Elempixel e;
-  e.number = b;
-  e.nodes = 4;
-  for (int k = 0; k < 4; ++k) {
-    e.row[k] = nodes[static_cast<std::size_t>(k)];
-    e.px[k] = xy[static_cast<std::size_t>(2 * k)];
-    e.py[k] = xy[static_cast<std::size_t>(2 * k + 1)];
-  }
-  return e;
-}
-
-TEST(Setfaces, BricksByTheMarkedCornersOfTheirShownFaces) {
-  seteditreset();
-  seteditkind(setkind::bricks, Setedcounts{40, 0, 4, 0, 0, 0, 0, 0, 0});
-  // Brick 1 (nodes 1..8) shows its face 1 2 3 4 inside the lasso and its
-  // face 5 6 7 8 half inside; brick 2 (nodes 5..12) shows 9 10 11 12
-  // outside; brick 3 (nodes 1..8 too) shows no face; brick 4 is degenerate
-  // (nodes 1 2 3 4 each twice) with a face inside.
-  std::vector<hxint> corners;
-  for (hxint k = 1; k <= 8; ++k) corners.push_back(k);
-  for (hxint k = 5; k <= 12; ++k) corners.push_back(k);
-  for (hxint k = 1; k <= 8; ++k) corners.push_back(k);
-  for (const hxint k : {1, 2, 3, 4, 1, 2, 3, 4}) corners.push_back(k);
-  const std::vector<Elempixel> faces = {face(1, {1, 2, 3, 4}, {12, 12, 20, 12, 20, 20, 12, 20}),
-                                        face(1, {5, 6, 7, 8}, {15, 15, 35, 15, 35, 35, 15, 35}),
-                                        face(2, {9, 10, 11, 12}, {1, 1, 2, 1, 2, 2, 1, 2}),
-                                        face(4, {1, 2, 3, 4}, {12, 12, 20, 12, 20, 20, 12, 20})};
-  const Lassomap m = box();
-  std::vector<hxint> changed;
-  struct Row {
-    hxint required, mode;
-    std::vector<hxint> changed;
-  } rows[] = {
-      // Marked: 1 2 3 4 5 (the corners that count). Brick 1 has 5 of its
-      // 8, brick 2 one (node 5) through no shown face of its own with a
-      // marked corner, so it is not looked at; brick 4 its 4 distinct.
-      {6, setmode::add, {}},
-      {5, setmode::add, {1}},
-      {4, setmode::add, {4}},
-      {1, setmode::toggle, {1, 4}},
-      {1, setmode::toggle, {1, 4}},
-      {5, setmode::remove, {1}},
-  };
-  for (const Row& r : rows) {
-    EXPECT_EQ(selbricks(m, faces, corners, r.required, r.mode, changed), static_cast<hxint>(r.changed.size()));
-    EXPECT_EQ(changed, r.changed) << r.required << " " << r.mode;
-  }
-  EXPECT_FALSE(seteditget(1) || seteditget(2) || seteditget(3));
-  EXPECT_TRUE(seteditget(4));
-  // A corner hidden in the picture's raster does not count.
-  std::vector<Elempixel> hidden = faces;
-  hidden[1].seen[0] = false;  // node 5
-  EXPECT_EQ(selbricks(m, hidden, corners, 5, setmode::add, changed), 0);
-  hidden[1].seen[0] = true;
-  EXPECT_EQ(selbricks(m, hidden, corners, 5, setmode::add, changed), 1);
-  // A brick number outside the corner table is left alone.
-  const std::vector<Elempixel> stray = {face(9, {1, 2, 3, 4}, {12, 12, 20, 12, 20, 20, 12, 20})};
-  EXPECT_EQ(selbricks(m, stray, corners, 1, setmode::add, changed), 0);
-  seteditreset();
-}
-
-TEST(Setfaces, ADegenerateFaceCountsItsDistinctCorners) {
-  const Lassomap m = box();
-  // Corners 3 and 4 one node: as a shell it counts that node twice, as a
-  // face its first three corners.
-  Elempixel e = face(1, {1, 2, 3, 3}, {12, 12, 20, 12, 16, 20, 16, 20});
-  EXPECT_EQ(elemcount(m, e, 4), 4);
-  e.counted = 3;
-  EXPECT_EQ(elemcount(m, e, 4), 3);
-  e.seen[3] = false;  // not among the counted corners
-  EXPECT_EQ(elemcount(m, e, 3), 3);
-  e.seen[2] = false;
-  EXPECT_EQ(elemcount(m, e, 3), 2);
 }
 
 // Facet surface s in array 46 as the facet record keeps it: the counts as
