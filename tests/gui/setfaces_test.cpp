@@ -1,8 +1,8 @@
 // The set editor's bricks, faces and polygon facets: a brick face found as
 // its slot whichever corner it starts from and either way round; the face
-// bits of a display list's brick faces; the facets of a polygon surface
-// with their visibility in a hand-made "display" raster, numbered by the
-// cumulative counts.
+// bits of a display list's brick faces; the brick faces, faces and the
+// facets of a polygon surface with their visibility in a hand-made
+// "display" raster, the facets numbered by the cumulative counts.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,9 +12,12 @@
 #include "core/workspace.h"
 #include "graphics/display/redraw.h"
 #include "graphics/hiddenline/hiddenline.h"
+#include "graphics/wireframe/drawset.h"
 #include "graphics/wireframe/srfproj.h"
 #include "gui/tools/setelems.h"
 #include "gui/tools/setfaces.h"
+#include "merge/mesh/gather.h"
+#include "tests/support/mrgscene.h"
 #include "tests/support/session.h"
 #include "tests/support/srfscene.h"
 
@@ -52,6 +55,64 @@ TEST(Setfaces, FaceBitsOfTheDisplayedBrickFaces) {
   const std::vector<hxint> bricks = {1, 2, 3, 2};
   EXPECT_EQ(facebits(faces, bricks, corners, 0), (std::vector<hxint>{3, 12, -1, -1}));
   EXPECT_EQ(facebits(faces, bricks, corners, 100), (std::vector<hxint>{103, 112, -1, -1}));
+}
+
+// A merge picture of six nodes and a display list of three brick faces
+// and a shell, against a raster 5 depth units in front of node 3: the
+// faces' corners seen or hidden as the raster says; the faces kind takes a
+// brick face by the bit the face map gave it (none for a face that matched
+// no slot), a shell at 6NB + its number, and leaves out a face of fewer than
+// 3 distinct corners.
+TEST(Setfaces, BrickFacesAndFacesAgainstTheDisplayRaster) {
+  hxtest::Session session;
+  hxtest::mergedscene({{0, 0, 0, 1, 0.3, 0.3, 1.0},
+                       {1, 0, 0, 2, 0.7, 0.3, 1.0},
+                       {1, 1, 0, 3, 0.7, 0.7, 1.0},
+                       {0, 1, 0, 4, 0.3, 0.7, 1.0},
+                       {0, 0, 1, 5, 0.1, 0.1, 1.0},
+                       {1, 0, 1, 6, 0.9, 0.1, 1.0}});
+  const std::int64_t packed = 1 | std::int64_t{1} << 28;  // material 1, part 1
+  const std::int64_t recs[4][6] = {
+      {1, 2, 3, 4, packed, 1}, {1, 2, 3, 3, packed, 2}, {5, 5, 6, 6, packed, 2}, {1, 2, 3, 4, packed, 1}};
+  waensure(wa::extpoly, 24);
+  for (int e = 0; e < 4; ++e)
+    for (int w = 0; w < 6; ++w) wasetint(wa::extpoly, 6 * e + w + 1, recs[e][w]);
+  const Elemlists lists = elemlists;
+  merge::elemlists = Elemlists{3, 4, 4, 0, 0, 0};
+  Hldisp& hd = graphics::hldisp;
+  hd.raster.resize(64, 64);
+  hd.zoff = -99.0, hd.zscale = 1.0, hd.merge = true;
+  for (auto& c : hd.raster.depth) c = 100;
+  hd.raster.depth[static_cast<std::size_t>(static_cast<hxint>(64.0 - 64.0 * 0.7) * 64 + static_cast<hxint>(64.0 * 0.7))] = 95;
+  redrawmergedrawn(4);
+  const std::vector<Elempixel> bricks = mrgbrickfaces(false);
+  ASSERT_EQ(bricks.size(), 3u);
+  struct Row {
+    hxint number, entry;
+    bool seen[4];
+  } rows[] = {{1, 0, {true, true, false, true}}, {2, 1, {true, true, false, false}}, {2, 2, {true, true, true, true}}};
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(bricks[k].number, rows[k].number);
+    EXPECT_EQ(bricks[k].entry, rows[k].entry);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(bricks[k].seen[c], rows[k].seen[c]) << k << " " << c;
+  }
+  Facemap f;
+  f.bits1 = {5, -1, 9};
+  const std::vector<Elempixel> faces = mrgfacepixels(f, Setedcounts{6, 1, 2, 0, 0, 0, 0, 0, 0});
+  ASSERT_EQ(faces.size(), 2u);
+  EXPECT_EQ(faces[0].number, 5);
+  EXPECT_EQ(faces[0].counted, 4);
+  EXPECT_FALSE(faces[0].seen[2]);
+  EXPECT_EQ(faces[1].number, 6 * 2 + 1);
+  EXPECT_FALSE(faces[1].seen[2]);
+  // The brick class switched off: no brick face, the shell still.
+  graphics::drawset.classes[2] = 0;
+  EXPECT_TRUE(mrgbrickfaces(false).empty());
+  EXPECT_EQ(mrgfacepixels(f, Setedcounts{6, 1, 2, 0, 0, 0, 0, 0, 0}).size(), 1u);
+  graphics::drawset.classes[2] = 1;
+  merge::elemlists = lists;
+  hldispreset();
+  redrawmergedrawn(0);
 }
 
 // Facet surface s in array 46 as the facet record keeps it: the counts as
