@@ -185,13 +185,18 @@ TEST_F(Vwgeom, SurfaceTexts) {
 void facetsurface() {
   const hxint p = walen(wa::surfaces);
   std::vector<double> d(40, 0.0);
-  d[0] = 2, d[8] = 7, d[9] = static_cast<double>(p + 49);
-  for (double v : {1, 2, 3, 4, 5, 6, 7, 7}) d.push_back(v);
+  d[0] = 2, d[8] = 7;
+  for (int k = 0; k < 8; ++k) d.push_back(0.0);  // the facets, set below
   const double x[7] = {0.1, 0.3, 0.3, 0.1, 0.6, 0.9, 0.6}, y[7] = {0.2, 0.2, 0.4, 0.4, 0.2, 0.2, 0.5};
   for (double v : x) d.push_back(v);
   for (double v : y) d.push_back(v);
   for (int k = 0; k < 7; ++k) d.push_back(0.0);
   EXPECT_EQ(hxtest::putsurface(5, 24, d), p);
+  // As the facet record keeps them: the integer word before the x block,
+  // the facets' point numbers as integers.
+  wasetint(wa::surfaces, p + 10, p + 48);
+  const hxint quads[8] = {1, 2, 3, 4, 5, 6, 7, 7};
+  for (int k = 0; k < 8; ++k) wasetint(wa::surfaces, p + 41 + k, quads[k]);
   for (hxint k = 1; k < 5; ++k) srfsetword(k, srfword::type, 0);
 }
 
