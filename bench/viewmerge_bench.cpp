@@ -108,15 +108,7 @@ int main(int argc, char** argv) {
     const double tp = hxbench::seconds([&] {
       std::fill(img.begin(), img.end(), 0u);
       std::fill(dep.begin(), dep.end(), std::int16_t{0});
-      for (const hxbench::Gface& f : faces) {
-        double lv[3];
-        hxbench::gouraudlevels(f, kappa, lv);
-        const double c[3][3] = {{lv[0], lv[1], lv[2]}, {lv[0], lv[1], lv[2]}, {lv[0], lv[1], lv[2]}};
-        const double xa[3] = {f.j[0], f.j[1], f.j[2]}, ya[3] = {f.i[0], f.i[1], f.i[2]}, za[3] = {f.z[0], f.z[1], f.z[2]};
-        const double xb[3] = {f.j[0], f.j[2], f.j[3]}, yb[3] = {f.i[0], f.i[2], f.i[3]}, zb[3] = {f.z[0], f.z[2], f.z[3]};
-        hxbench::gouraudtri(img, dep, side, xa, ya, za, c);
-        hxbench::gouraudtri(img, dep, side, xb, yb, zb, c);
-      }
+      for (const hxbench::Gface& f : faces) hxbench::gouraudface(img, dep, side, side, f, kappa);
     });
     std::size_t plain = 0;
     for (const std::int16_t d : dep) plain += d != 0;

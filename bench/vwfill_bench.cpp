@@ -31,58 +31,6 @@ constexpr int side = 1024;
 
 using Face = hxbench::Gface;
 
-// The projected faces of the block's surface, in raster rows, columns and
-// depths (0..32762), corners counter-clockwise seen from outside.
-std::vector<Face> blockfaces(int n, double& kappa) {
-  const double a = M_PI / 6.0, ca = std::cos(a), sa = std::sin(a);
-  auto project = [&](double x, double y, double z, double p[3]) {
-    // About x, then about y; the block's centre at the origin.
-    x -= 0.5, y -= 0.5, z -= 0.5;
-    const double y1 = ca * y - sa * z, z1 = sa * y + ca * z;
-    const double x2 = ca * x + sa * z1, z2 = -sa * x + ca * z1;
-    p[0] = x2, p[1] = y1, p[2] = z2;
-  };
-  std::vector<Face> faces;
-  faces.reserve(static_cast<std::size_t>(6 * n * n));
-  const double h = 1.0 / n;
-  // Face k of the unit cube: a fixed axis at 0 or 1, two running axes.
-  for (int axis = 0; axis < 3; ++axis)
-    for (int end = 0; end < 2; ++end)
-      for (int v = 0; v < n; ++v)
-        for (int u = 0; u < n; ++u) {
-          const double uu[4] = {u * h, (u + 1) * h, (u + 1) * h, u * h};
-          const double vv[4] = {v * h, v * h, (v + 1) * h, (v + 1) * h};
-          Face f;
-          for (int k = 0; k < 4; ++k) {
-            const int c = end == 0 ? 3 - k : k;  // outward order on both ends
-            double m[3];
-            m[axis] = end;
-            m[(axis + 1) % 3] = uu[c];
-            m[(axis + 2) % 3] = vv[c];
-            double p[3];
-            project(m[0], m[1], m[2], p);
-            f.j[k] = p[0], f.i[k] = p[1], f.z[k] = p[2];
-          }
-          faces.push_back(f);
-        }
-  // Into the image: 0.9 of the side across the projected extent of the
-  // unit cube's diagonal, depths over their range.
-  const double scale = 0.9 * side / std::sqrt(3.0);
-  double zlo = 1e300, zhi = -1e300;
-  for (const Face& f : faces)
-    for (const double z : f.z) zlo = std::min(zlo, z), zhi = std::max(zhi, z);
-  double zorigin = 0.0, zscale = 0.0, zlim = 0.0;
-  vwdepthunits(zlo, zhi, 1e6, zorigin, zscale, zlim);
-  for (Face& f : faces)
-    for (int k = 0; k < 4; ++k) {
-      f.i[k] = side / 2.0 + scale * f.i[k];
-      f.j[k] = side / 2.0 + scale * f.j[k];
-      f.z[k] = (f.z[k] - zorigin) * zscale;
-    }
-  kappa = scale / zscale;
-  return faces;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,7 +43,7 @@ int main(int argc, char** argv) {
               "rasterpoly", "plain", "q/plain", "o/plain", "r/plain", "q ns/face", "p ns/face");
   for (const int n : hxbench::blocksizes(argc, argv, {50, 100, 150})) {
     double kappa = 0.0;
-    const std::vector<Face> faces = blockfaces(n, kappa);
+    const std::vector<Face> faces = hxbench::blockfaces(n, side, side, kappa);
     setnormalframe(kappa, 1.0);
     Vwraster r;
     if (!vwrastermake(r, side, side, 32, whole)) return 1;

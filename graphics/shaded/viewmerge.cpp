@@ -22,6 +22,7 @@
 #include "graphics/shaded/vwnodemarks.h"
 #include "graphics/shaded/vwparticles.h"
 #include "graphics/shaded/vwshellnorm.h"
+#include "graphics/shaded/vwquad8.h"
 #include "graphics/shaded/vwsurf.h"
 #include "graphics/shaded/vwthick.h"
 #include "graphics/shaded/vwtriad.h"
@@ -248,10 +249,25 @@ void viewmerge(hxint) {
   if (c.nproj > 0 && p.rec6 != nullptr) {
     if (exploded) {
       if (grid) vwfacegridx(r, xp, l, sw);
-      else vwmeshsmoothx(r, xp, l, sw);
+      else vwelemfacesx(r, xp, l, sw);
     } else {
       if (grid) vwfacegrid(r, pts, l, sw, 0);
-      else vwmeshsmooth(r, pts, l, sw);
+      else vwelemfaces(r, pts, l, sw);
+    }
+  }
+  if (c.nproj > 0 && (p.rec11 != nullptr || (p.facelists != nullptr && p.c2 + p.c3 > 0))) {
+    Vwqlists q;
+    q.rec11 = p.rec11;
+    q.nsolid = p.f1, q.nface = p.f2, q.ntotal = p.f3;
+    q.special = l;
+    Vwswitches qs = sw;
+    qs.d3 = e.q3, qs.d2 = e.q2, qs.d1 = e.q1;
+    if (exploded) {
+      if (grid) vwquadfacesx(r, xp, q, qs);
+      else vwqelemfacesx(r, xp, q, qs);
+    } else {
+      if (grid) vwquadfaces(r, pts, q, qs, 0);
+      else vwqelemfaces(r, pts, q, qs);
     }
   }
   if (npoly > 0 && npt > 0) {
@@ -312,7 +328,6 @@ void viewleftout(bool exploded, bool grid) {
   const Drawset& d = drawset;
   std::string what;
   auto add = [&what](const char* t) { what.append(what.empty() ? "" : ", ").append(t); };
-  if (d.f3 > 0) add("second-order elements");
   hxint items = 0;
   if (grid && !exploded)
     for (const hxint k : d.kinds) items += k == -2 || k == -1 || vwitembuilt(k) ? 0 : 1;

@@ -11,10 +11,6 @@
 
 namespace hx {
 
-// The current part's present faces (p: its window points and face maps),
-// cell by cell at node step 1, quadratic faces as four cells round their
-// centre: filled in the colour of the part's identity and, with grid, outlined.
-void vwpartmesh(Viewpic& vp, const Partwire& p, hxint step, bool grid);
 void viewpart();
 
 }  // namespace hx

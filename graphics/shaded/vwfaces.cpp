@@ -73,11 +73,22 @@ void stroke(Vwraster& r, double i1, double j1, double z1, double i2, double j2, 
   else vwline(r, i1, j1, z1, i2, j2, z2, e.kind, e.p, e.c, e.q);
 }
 
-// Fills f (its corners reordered by the fill) and, with outline, strokes
-// its four sides with the fill's edge results.
-void fillface(Vwraster& r, Quad& f, hxint mode, int cls, bool outline) {
+// How a face is filled: flat by the quadrilateral fill, the same with its
+// four sides stroked from the fill's edge results, or lit smooth at its
+// corners without lines.
+enum class Fill { flat, outlined, smooth };
+
+// Fills f (its corners reordered by the fill) as asked.
+void fillface(Vwraster& r, Quad& f, hxint mode, int cls, Fill how) {
   const double jmin = std::min({f.j[0], f.j[1], f.j[2], f.j[3]}), jmax = std::max({f.j[0], f.j[1], f.j[2], f.j[3]});
   Vwquadedges e;
+  const bool outline = how == Fill::outlined;
+  if (how == Fill::smooth) {
+    // Without grid lines the faces are lit smooth at their corners.
+    if (cls == 1) rasterpolycut(r, f.i, f.j, f.z, jmin, jmax);
+    else rasterpoly(r, f.i, f.j, f.z, jmin, jmax);
+    return;
+  }
   if (cls == 1) vwquadfillcut(r, f.i, f.j, f.z, jmin, jmax, mode, e);
   else vwquadfill(r, f.i, f.j, f.z, jmin, jmax, mode, e);
   if (!outline) return;
@@ -92,67 +103,10 @@ void fillface(Vwraster& r, Quad& f, hxint mode, int cls, bool outline) {
   }
 }
 
-// Where the plain and the exploded passes differ: how a record's corners
-// reach raster units.
-struct Placer {
-  const Vwpoints* p = nullptr;
-  const Vwexplode* x = nullptr;
-  // The corners of record rec (n of them) into f; false when one has no
-  // point.
-  bool place(const std::int64_t* rec, int n, hxint part, hxint mat, Quad& f) const {
-    if (p != nullptr) return p->at(rec, n, f.i, f.j, f.z, f.q);
-    double o[3] = {0.0, 0.0, 0.0};
-    explodeoffset(mat, part, o);
-    for (int k = 0; k < n; ++k) {
-      const std::int64_t node = rec[k];
-      if (node < 1 || node > x->n) return false;
-      double wx = 0.0, wy = 0.0, wd = 0.0;
-      x->project(x->x(node) + x->factor * o[0], x->y(node) + x->factor * o[1], x->z(node) + x->factor * o[2], wx,
-                 wy, wd);
-      f.j[k] = (wx - x->colorig) * x->colscale;
-      f.i[k] = (wy - x->roworig) * x->rowscale;
-      f.z[k] = (wd - x->zorig) * x->zscale;
-      f.q[k] = node;
-    }
-    return true;
-  }
-};
-
-// The exploded passes cut each item where the plane cut it before it
-// moved: the plane's constant follows the item's offset.
-struct Slicefollow {
-  bool on = false;
-  double d0 = 0.0;
-  double last[3] = {3.16e18, 3.16e18, 3.16e18};
-  void start(bool slicing) {
-    on = slicing;
-    if (on) d0 = grafpar.slice[3];
-  }
-  void item(Vwraster& r, const Vwexplode& x, hxint part, hxint mat) {
-    if (!on) return;
-    double o[3] = {0.0, 0.0, 0.0};
-    explodeoffset(mat, part, o);
-    const double e[3] = {x.factor * o[0], x.factor * o[1], x.factor * o[2]};
-    if (e[0] == last[0] && e[1] == last[1] && e[2] == last[2]) return;
-    const double* s = grafpar.slice;
-    graphics::grafpar.slice[3] = d0 - (s[0] * e[0] + s[1] * e[1] + s[2] * e[2]);
-    (void)viewlinfn(2);
-    for (int k = 0; k < 4; ++k) r.plane[k] = grafpar.linfn[k];
-    std::copy(e, e + 3, last);
-  }
-  // The plane back where the model has it, its raster form with it.
-  void end(Vwraster& r) {
-    if (!on) return;
-    graphics::grafpar.slice[3] = d0;
-    (void)viewlinfn(2);
-    for (int k = 0; k < 4; ++k) r.plane[k] = grafpar.linfn[k];
-  }
-};
-
-void facesandbeams(Vwraster& r, const Placer& pl, const Vwlists& l, const Vwswitches& s, bool outline) {
+void facesandbeams(Vwraster& r, const Vwplacer& pl, const Vwlists& l, const Vwswitches& s, bool outline) {
   if (l.extpoly == nullptr) return;
   palette(r, outlinecolour, r.linepix);
-  Slicefollow follow;
+  Vwslicefollow follow;
   if (pl.x != nullptr) follow.start(s.slicing);
   // The colour of the item before, kept while part and material stay.
   std::int64_t lastword = -1;
@@ -169,13 +123,13 @@ void facesandbeams(Vwraster& r, const Placer& pl, const Vwlists& l, const Vwswit
     }
     if (!lastshown) continue;
     Quad f;
-    if (!pl.place(rec, 4, part, mat, f) || outside(r, f)) continue;
+    if (!pl.place(rec, 4, part, mat, f.i, f.j, f.z, f.q) || outside(r, f)) continue;
     if (brick && s.backplane == 0 && !facing(f, s.orient)) continue;
     const hxint mode = f.q[2] == f.q[3] ? -1 : 0;
     if (pl.x != nullptr) follow.item(r, *pl.x, part, mat);
     const int cls = s.slicing ? sliceclass(r, f.i, f.j, f.z, 4) : 0;
     if (cls == 2) continue;
-    fillface(r, f, mode, cls, outline);
+    fillface(r, f, mode, cls, outline ? Fill::outlined : Fill::smooth);
   }
   twosided(0);
   palette(r, outlinecolour, r.linepix);
@@ -185,7 +139,7 @@ void facesandbeams(Vwraster& r, const Placer& pl, const Vwlists& l, const Vwswit
       const hxint part = rec6part(rec[4]), mat = rec6mat(rec[4]);
       if (partflag(part) == 0 || matflag(mat) == 0) continue;
       Quad f;
-      if (!pl.place(rec, 2, part, mat, f)) continue;
+      if (!pl.place(rec, 2, part, mat, f.i, f.j, f.z, f.q)) continue;
       if (pl.x != nullptr) follow.item(r, *pl.x, part, mat);
       const int cls = s.slicing ? sliceclass(r, f.i, f.j, f.z, 2) : 0;
       if (cls == 2) continue;
@@ -206,27 +160,43 @@ void wideline(Vwraster& r, const Quad& f, int a, int b) {
            false);
 }
 
-void specials(Vwraster& r, const Vwpoints& p, const Vwlists& l, const Vwswitches& s) {
+// The special polygons as the rule asks (see vwspecials in vwfaces.h).
+void specials(Vwraster& r, const Vwpoints& p, const Vwlists& l, const Vwswitches& s, Vwspecial rule) {
   if (l.specpoly == nullptr || l.cnt4 + l.cnt8 + l.cnt9 <= 0) return;
+  const bool smooth = rule == Vwspecial::smooth4 || rule == Vwspecial::smooth8;
   if (lighting.visual == vwvisual::none) (void)palette(r, specialcolour, r.fillpix);
   else fillcolour(r, 1.0, 0.0, 0.0);
-  palette(r, specialcolour, r.linepix);
+  if (rule == Vwspecial::grid) palette(r, specialcolour, r.linepix);
+  else if (rule == Vwspecial::part) std::copy(r.fillpix, r.fillpix + 8, r.linepix);
+  // The smooth passes share the list: the first-order one its 4-node
+  // items, the second-order one the others.
   const hxint groups = l.cnt4 + 2 * l.cnt8 + 3 * l.cnt9;
-  for (hxint g = 1; g <= groups;) {
+  hxint g = rule == Vwspecial::smooth8 ? l.cnt4 + 1 : 1;
+  const hxint last = rule == Vwspecial::smooth4 ? l.cnt4 : groups;
+  const bool slicing = s.slicing && rule != Vwspecial::part;
+  while (g <= last) {
     const int n = g <= l.cnt4 ? 4 : g <= l.cnt4 + 2 * l.cnt8 ? 8 : 9;
     const std::int64_t* e = l.specpoly + 4 * (g - 1);
     g += n == 4 ? 1 : n == 8 ? 2 : 3;
     double i[9], j[9], z[9];
     hxint q[9];
     bool in = true;
-    for (int k = 0; k < n && in; ++k)
-      in = p.at(e[k], i[k], j[k], z[k], q[k]) && i[k] > 0.0 && i[k] < static_cast<double>(r.nrow) && j[k] > 0.0 &&
-           j[k] < static_cast<double>(r.ncol);
+    for (int k = 0; k < n && in; ++k) {
+      in = p.at(e[k], i[k], j[k], z[k], q[k]);
+      // The lined passes draw an item only when all of it lies strictly
+      // inside the raster; the smooth ones cull each quadrilateral.
+      if (!smooth)
+        in = in && i[k] > 0.0 && i[k] < static_cast<double>(r.nrow) && j[k] > 0.0 &&
+             j[k] < static_cast<double>(r.ncol);
+    }
     if (!in) continue;
     auto corner = [&](Quad& f, int slot, int k) {
       f.i[slot] = i[k], f.j[slot] = j[k], f.z[slot] = z[k], f.q[slot] = q[k];
     };
-    if ((n == 4 && e[0] == e[3] && e[1] == e[2]) || (n > 4 && e[0] == e[4])) {
+    const bool line = rule == Vwspecial::grid   ? (n == 4 && e[0] == e[3] && e[1] == e[2]) || (n > 4 && e[0] == e[4])
+                      : rule == Vwspecial::part ? (n == 4 && e[2] == e[0]) || (n > 4 && e[4] == e[0])
+                                                : false;
+    if (line) {
       Quad f;
       for (int k = 0; k < 3; ++k) corner(f, k, k);
       wideline(r, f, 0, 1);
@@ -234,15 +204,21 @@ void specials(Vwraster& r, const Vwpoints& p, const Vwlists& l, const Vwswitches
       continue;
     }
     int cls = 0;
-    if (s.slicing) {
+    if (slicing) {
       cls = sliceclass(r, i, j, z, n);
       if (cls == 2) continue;
     }
     auto fill = [&](const int (&c)[4]) {
       Quad f;
       for (int k = 0; k < 4; ++k) corner(f, k, c[k]);
+      if (smooth) {
+        if (outside(r, f)) return;
+        const int cut = slicing ? sliceclass(r, f.i, f.j, f.z, 4) : 0;
+        if (cut != 2) fillface(r, f, 0, cut, Fill::smooth);
+        return;
+      }
       const hxint mode = vwquadnorm(f.q, f.i, f.j, f.z);
-      fillface(r, f, mode, cls, false);
+      fillface(r, f, mode, cls, Fill::flat);
     };
     if (n == 4) {
       fill({0, 1, 2, 3});
@@ -321,8 +297,8 @@ void slicerecords(Vwraster& r, hxint outline, const std::int64_t* recs, hxint n,
 
 bool Vwpoints::at(const std::int64_t* n, int k, double* i, double* j, double* d, hxint* q) const {
   for (int m = 0; m < k; ++m) {
-    if (n[m] < 1 || n[m] > nmap) return false;
-    q[m] = map[n[m] - 1];
+    if (map != nullptr && (n[m] < 1 || n[m] > nmap)) return false;
+    q[m] = map != nullptr ? map[n[m] - 1] : n[m];
     if (q[m] < 1 || q[m] > npts) return false;
     i[m] = wy(q[m]), j[m] = wx(q[m]), d[m] = wd(q[m]);
   }
@@ -334,11 +310,58 @@ bool Vwpoints::at(std::int64_t n, double& i, double& j, double& d, hxint& q) con
   return at(&n, 1, &i, &j, &d, &q);
 }
 
-void vwpartquad(Vwraster& r, double i[4], double j[4], double z[4], bool outline) {
+void Vwplacer::point(double mx, double my, double mz, hxint part, hxint mat, double& i, double& j, double& z) const {
+  double o[3] = {0.0, 0.0, 0.0};
+  explodeoffset(mat, part, o);
+  double wx = 0.0, wy = 0.0, wd = 0.0;
+  x->project(mx + x->factor * o[0], my + x->factor * o[1], mz + x->factor * o[2], wx, wy, wd);
+  j = (wx - x->colorig) * x->colscale;
+  i = (wy - x->roworig) * x->rowscale;
+  z = (wd - x->zorig) * x->zscale;
+}
+
+bool Vwplacer::place(const std::int64_t* rec, int n, hxint part, hxint mat, double* i, double* j, double* z,
+                     hxint* q) const {
+  if (p != nullptr) return p->at(rec, n, i, j, z, q);
+  for (int k = 0; k < n; ++k) {
+    const std::int64_t node = rec[k];
+    if (node < 1 || node > x->n) return false;
+    point(x->x(node), x->y(node), x->z(node), part, mat, i[k], j[k], z[k]);
+    q[k] = node;
+  }
+  return true;
+}
+
+void Vwslicefollow::start(bool slicing) {
+  on = slicing;
+  if (on) d0 = grafpar.slice[3];
+}
+
+void Vwslicefollow::item(Vwraster& r, const Vwexplode& x, hxint part, hxint mat) {
+  if (!on) return;
+  double o[3] = {0.0, 0.0, 0.0};
+  explodeoffset(mat, part, o);
+  const double e[3] = {x.factor * o[0], x.factor * o[1], x.factor * o[2]};
+  if (e[0] == last[0] && e[1] == last[1] && e[2] == last[2]) return;
+  const double* s = grafpar.slice;
+  graphics::grafpar.slice[3] = d0 - (s[0] * e[0] + s[1] * e[1] + s[2] * e[2]);
+  (void)viewlinfn(2);
+  for (int k = 0; k < 4; ++k) r.plane[k] = grafpar.linfn[k];
+  std::copy(e, e + 3, last);
+}
+
+void Vwslicefollow::end(Vwraster& r) {
+  if (!on) return;
+  graphics::grafpar.slice[3] = d0;
+  (void)viewlinfn(2);
+  for (int k = 0; k < 4; ++k) r.plane[k] = grafpar.linfn[k];
+}
+
+void vwpartquad(Vwraster& r, double i[4], double j[4], double z[4], hxint how) {
   Quad f;
   for (int k = 0; k < 4; ++k) f.i[k] = i[k], f.j[k] = j[k], f.z[k] = z[k], f.q[k] = k;
   if (outside(r, f)) return;
-  fillface(r, f, 0, 0, outline);
+  fillface(r, f, 0, 0, how == 1 ? Fill::outlined : how == 2 ? Fill::flat : Fill::smooth);
 }
 
 bool vwitemcolour(Vwraster& r, hxint p, hxint m) {
@@ -356,54 +379,73 @@ bool vwitemcolour(Vwraster& r, hxint p, hxint m) {
     else fillcolour(r, 1.0, 1.0, 1.0);
     return true;
   }
-  const hxint a = p + m * parmget(parm::nparts);
+  (void)vwitemid(r, p + m * parmget(parm::nparts));
+  return true;
+}
+
+hxint vwitemid(Vwraster& r, hxint a) {
   if (lighting.visual != vwvisual::none) {
     idcolor(r, a, r.fillpix);
-    return true;
+    return 0;
   }
   // Without shading the display's colour table, passing over the colours
   // whose pixel is the background's (all 63 such: the last one tried).
-  hxint c = a % 63 + 1;
-  for (int tries = 0; tries < 63 && !palette(r, -c, r.fillpix); ++tries) c = c % 63 + 1;
-  return true;
+  const hxint first = vwidindex(a);
+  hxint c = first;
+  for (int tries = 0; tries < 63; ++tries, c = c % 63 + 1)
+    if (palette(r, -c, r.fillpix)) return c;
+  (void)palette(r, -first, r.fillpix);
+  return first;
 }
+
+namespace {
+
+// The plain passes: the faces, then the special polygons of the rule
+// (none: special false), then the beams.
+void plainpass(Vwraster& r, const Vwpoints& p, const Vwlists& l, const Vwswitches& s, bool outline, bool special,
+               Vwspecial rule) {
+  Vwplacer pl;
+  pl.p = &p;
+  Vwlists faces = l;
+  faces.ntotal = std::min(l.ntotal, l.nface);
+  facesandbeams(r, pl, faces, s, outline);
+  if (special) specials(r, p, l, s, rule);
+  Vwlists beams = l;
+  beams.nbrick = beams.nface = l.nface;
+  Vwswitches bs = s;
+  bs.d2 = bs.d3 = false;
+  facesandbeams(r, pl, beams, bs, outline);
+}
+
+}  // namespace
 
 void vwfacegrid(Vwraster& r, const Vwpoints& p, const Vwlists& l, const Vwswitches& s, hxint special) {
   if (s.slicing) {
     (void)viewlinfn(2);
     for (int k = 0; k < 4; ++k) r.plane[k] = grafpar.linfn[k];
   }
-  Placer pl;
-  pl.p = &p;
-  // The faces, then the special polygons, then the beams: the beams after
-  // the special polygons as the pass orders them.
-  Vwlists faces = l;
-  faces.ntotal = std::min(l.ntotal, l.nface);
-  facesandbeams(r, pl, faces, s, true);
-  if (special == 0) specials(r, p, l, s);
-  Vwlists beams = l;
-  beams.nbrick = beams.nface = l.nface;
-  Vwswitches bs = s;
-  bs.d2 = bs.d3 = false;
-  facesandbeams(r, pl, beams, bs, true);
+  plainpass(r, p, l, s, true, special == 0, Vwspecial::grid);
 }
 
 void vwfacegridx(Vwraster& r, const Vwexplode& x, const Vwlists& l, const Vwswitches& s) {
-  Placer pl;
+  Vwplacer pl;
   pl.x = &x;
   facesandbeams(r, pl, l, s, true);
 }
 
-void vwmeshsmooth(Vwraster& r, const Vwpoints& p, const Vwlists& l, const Vwswitches& s) {
-  Placer pl;
-  pl.p = &p;
+void vwelemfaces(Vwraster& r, const Vwpoints& p, const Vwlists& l, const Vwswitches& s) {
+  // The plane stands in r in raster units as the driver put it there.
+  plainpass(r, p, l, s, false, true, Vwspecial::smooth4);
+}
+
+void vwelemfacesx(Vwraster& r, const Vwexplode& x, const Vwlists& l, const Vwswitches& s) {
+  Vwplacer pl;
+  pl.x = &x;
   facesandbeams(r, pl, l, s, false);
 }
 
-void vwmeshsmoothx(Vwraster& r, const Vwexplode& x, const Vwlists& l, const Vwswitches& s) {
-  Placer pl;
-  pl.x = &x;
-  facesandbeams(r, pl, l, s, false);
+void vwspecials(Vwraster& r, const Vwpoints& p, const Vwlists& l, const Vwswitches& s, Vwspecial rule) {
+  specials(r, p, l, s, rule);
 }
 
 void vwslices(Vwraster& r, hxint outline, const double* row, const double* col, const double* z, hxint npts,
@@ -418,12 +460,12 @@ void vwslices(Vwraster& r, hxint outline, const double* row, const double* col, 
 
 void vwslicesx(Vwraster& r, hxint outline, const Vwexplode& x, const std::int64_t* slicepoly, hxint n,
                const Vwswitches& s) {
-  const Placer pl{nullptr, &x};
+  const Vwplacer pl{nullptr, &x};
   slicerecords(r, outline, slicepoly, n, s, 25.0, 1.5, [&](std::int64_t v, hxint part, hxint mat, double& i,
                                                              double& j, double& d) {
     Quad f;
     const std::int64_t node[1] = {v};
-    if (!pl.place(node, 1, part, mat, f)) return false;
+    if (!pl.place(node, 1, part, mat, f.i, f.j, f.z, f.q)) return false;
     i = f.i[0], j = f.j[0], d = f.z[0];
     return true;
   });

@@ -13,7 +13,7 @@
 namespace hx {
 
 // The points of a plain pass: node n is projected row map[n - 1] (1 ..
-// npts; 0 or a node outside the map: no point), whose window x, y and
+// npts; 0 or a node outside the map: no point; without a map row n), whose window x, y and
 // depth map to raster column, row and depth (picnormpts) as it is read.
 struct Vwpoints {
   Realarr wx{static_cast<const double*>(nullptr)};
@@ -65,15 +65,56 @@ struct Vwexplode {
   double colorig = 0.0, roworig = 0.0, zorig = 0.0, colscale = 1.0, rowscale = 1.0, zscale = 1.0;
 };
 
+// Where the plain and the exploded passes differ: how a record's points
+// reach raster units (one of p and x set).
+struct Vwplacer {
+  const Vwpoints* p = nullptr;
+  const Vwexplode* x = nullptr;
+  // The points of the n nodes of rec (rows, columns, depths; their point
+  // rows, or node numbers when exploded into q); false when one has none.
+  bool place(const std::int64_t* rec, int n, hxint part, hxint mat, double* i, double* j, double* z,
+             hxint* q) const;
+  // Exploded only: a model point moved by part and material's offset.
+  void point(double mx, double my, double mz, hxint part, hxint mat, double& i, double& j, double& z) const;
+};
+
+// The exploded passes cut each item where the plane cut it before it
+// moved: the plane's constant follows the item's offset (its raster form
+// into r), and is put back at the end.
+struct Vwslicefollow {
+  bool on = false;
+  double d0 = 0.0;
+  double last[3] = {3.16e18, 3.16e18, 3.16e18};
+  void start(bool slicing);
+  void item(Vwraster& r, const Vwexplode& x, hxint part, hxint mat);
+  void end(Vwraster& r);
+};
+
 // One quadrilateral of the part picture in the current fill colour: the
-// bounds test, the fill and, with outline, its four sides (the part's
-// faces keep no one turning sense: the depth test alone hides them).
-void vwpartquad(Vwraster& r, double i[4], double j[4], double z[4], bool outline);
+// bounds test, then how 0 lights it smooth, 1 fills it flat and strokes
+// its four sides, 2 fills it flat alone (the part's faces keep no one
+// turning sense: the depth test alone hides them).
+void vwpartquad(Vwraster& r, double i[4], double j[4], double z[4], hxint how);
 
 // The item colour rule of part p and material m: false when either is
 // hidden; otherwise the fill colour of the raster set (the larger colour
 // stamp's colour, or the identity p + m P of equal stamps).
 bool vwitemcolour(Vwraster& r, hxint p, hxint m);
+// The fill colour of identity a as an item takes it: with shading the
+// identity colour of a itself (0 returned); without, palette colour -c
+// from c = vwidindex(a), passing over the background's (at most 63
+// tries, then the first); c is returned.
+hxint vwitemid(Vwraster& r, hxint a);
+
+// The special polygons as each pass draws them: grid (red faces, lines of
+// 4-node items 1 = 4, 2 = 3 or 8/9-node items 1 = 5 as wide strokes in
+// colour 23, cut by the slicing plane); part (the same, a 4-node line
+// item's node 3 equal to node 1, red lines, the plane not consulted);
+// smooth4 and smooth8 (the 4-node, or the 8- and 9-node, items lit smooth
+// and sliced, each quadrilateral culled, no line items). The lined rules
+// draw an item only when all its points lie strictly inside the raster.
+enum class Vwspecial { grid, part, smooth4, smooth8 };
+void vwspecials(Vwraster& r, const Vwpoints& p, const Vwlists& l, const Vwswitches& s, Vwspecial rule);
 
 // The faces of extpoly filled and outlined (in colour 15), then, when
 // special is 0, the special polygons (red, outlined in colour 23, lines as
@@ -82,9 +123,11 @@ void vwfacegrid(Vwraster& r, const Vwpoints& p, const Vwlists& l, const Vwswitch
 // The same faces and beams of an exploded picture (no special polygons).
 void vwfacegridx(Vwraster& r, const Vwexplode& x, const Vwlists& l, const Vwswitches& s);
 // The first-order faces and beams without grid lines: the faces of
-// vwfacegrid filled alone, the beams in colour 15; plain and exploded.
-void vwmeshsmooth(Vwraster& r, const Vwpoints& p, const Vwlists& l, const Vwswitches& s);
-void vwmeshsmoothx(Vwraster& r, const Vwexplode& x, const Vwlists& l, const Vwswitches& s);
+// vwfacegrid lit smooth at their corners (sliced by the plane), the 4-node
+// special polygons red, the beams in colour 15; the exploded twin draws no
+// special polygons.
+void vwelemfaces(Vwraster& r, const Vwpoints& p, const Vwlists& l, const Vwswitches& s);
+void vwelemfacesx(Vwraster& r, const Vwexplode& x, const Vwlists& l, const Vwswitches& s);
 // The slice polygons (10 words a record) over the slice points in raster
 // units, filled and, when outline is 0, outlined; the exploded twin moves
 // each record's points by its explode offset. A triangular first part

@@ -81,9 +81,15 @@ int vwpassquad(Vwraster& r, double i[4], double j[4], double z[4], hxint mode) {
 }
 
 void vwpassseg(Vwraster& r, double i1, double j1, double z1, double i2, double j2, double z2) {
+  vwpasssegcut(r, i1, j1, z1, i2, j2, z2, grafpar.sliceon == 1);
+}
+
+void vwpasssegcut(Vwraster& r, double i1, double j1, double z1, double i2, double j2, double z2, bool slicing) {
   const double i[2] = {i1, i2}, j[2] = {j1, j2}, z[2] = {z1, z2};
-  const int cls = vwpassclass(r, i, j, z, 2);
-  if (cls == 2) return;
+  if (vwculled(r, i, j, 2)) return;
+  const int cut = slicing ? vwslicecut(r, i, j, z, 2) : 0;
+  if (cut == 2) return;
+  const int cls = cut > 0 ? 1 : 0;
   const Vwedge e = vwedgesetup(i1, j1, i2, j2);
   if (cls == 1) vwlinecut(r, i1, j1, z1, i2, j2, z2, e.kind, e.p, e.c, e.q);
   else vwline(r, i1, j1, z1, i2, j2, z2, e.kind, e.p, e.c, e.q);

@@ -57,5 +57,8 @@ int vwpassquad(Vwraster& r, double i[4], double j[4], double z[4], hxint mode = 
 // One depth-tested segment in the line colour: culled, classed while the plane is on (both ends
 // cut: nothing; one: the cut stroke), then set up and drawn.
 void vwpassseg(Vwraster& r, double i1, double j1, double z1, double i2, double j2, double z2);
+// The same with the plane on while slicing is true, whatever the picture's
+// switch says.
+void vwpasssegcut(Vwraster& r, double i1, double j1, double z1, double i2, double j2, double z2, bool slicing);
 
 }  // namespace hx

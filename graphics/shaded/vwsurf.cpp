@@ -91,6 +91,11 @@ void vwfacetsurf(Vwraster& r, hxint id, const Vwsurfcolours& sc, const double* r
 void vwbbpoint(Vwraster& r, double row, double col, double z, double s) {
   twosided(-1);
   vwlineid(r, 180000, 10);
+  vwhexagon(r, row, col, z, s);
+  twosided(0);
+}
+
+void vwhexagon(Vwraster& r, double row, double col, double z, double s) {
   const double e = 5.0 * s;
   const double di[7] = {0, -e, -e, 0, e, e, 0};
   const double dj[7] = {e, 0.5 * e, -0.5 * e, -e, -0.5 * e, 0.5 * e, e};
@@ -100,7 +105,6 @@ void vwbbpoint(Vwraster& r, double row, double col, double z, double s) {
     const Vwedge g = vwedgesetup(i[0], j[0], i[1], j[1]);
     vwline(r, i[0], j[0], z, i[1], j[1], z, g.kind, g.p, g.c, g.q);
   }
-  twosided(0);
 }
 
 std::vector<double> vwsurfcolours() {

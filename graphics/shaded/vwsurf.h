@@ -47,6 +47,9 @@ void vwfacetsurf(Vwraster& r, hxint id, const Vwsurfcolours& sc, const double* r
 // column) at depth z, in the colour of identity -180000 (palette colour 10
 // without shading); the slicing plane is not consulted.
 void vwbbpoint(Vwraster& r, double row, double col, double z, double s);
+// The hexagon of half-width 5 s round (row, col) at depth z in the line
+// colour: its six sides culled and depth-tested.
+void vwhexagon(Vwraster& r, double row, double col, double z, double s);
 
 // The surface colour table as the work space holds it (a copy).
 std::vector<double> vwsurfcolours();

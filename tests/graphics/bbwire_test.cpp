@@ -15,8 +15,8 @@
 #include "graphics/wireframe/bbwire.h"
 #include "part/bitfield.h"
 #include "part/delflags.h"
-#include "tests/graphics/canvas.h"
 #include "tests/support/bbpart.h"
+#include "tests/graphics/canvas.h"
 #include "tests/support/session.h"
 
 namespace {

@@ -15,12 +15,6 @@ namespace vwsurftest {
 
 using namespace hx;
 
-// Palette colour c shows 1000 + c.
-bool palettergb(hxint c, const std::uint32_t[4], std::uint32_t out[4]) {
-  out[0] = static_cast<std::uint32_t>(1000 + c), out[1] = out[2] = out[3] = 0;
-  return true;
-}
-
 struct Grid {
   std::vector<double> i, j, z;
   // m x n points in rows 2.5 + 5 (k - 1), columns 2.5 + 5 (i - 1), depth 100.
@@ -38,7 +32,7 @@ class Vwsurf : public ::testing::Test {
  protected:
   void SetUp() override {
     Xpicture x;
-    x.imgrgb = palettergb;
+    x.imgrgb = hxtest::vwpalette1000;
     setxpicture(x);
   }
   void TearDown() override { setxpicture(Xpicture{}); }

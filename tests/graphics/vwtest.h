@@ -22,6 +22,13 @@ inline bool vwindexrgb(hx::hxint c, const std::uint32_t[4], std::uint32_t out[4]
   return true;
 }
 
+// A fake X layer colour for the passes' tests: palette colour c shows
+// 1000 + c.
+inline bool vwpalette1000(hx::hxint c, const std::uint32_t[4], std::uint32_t out[4]) {
+  out[0] = static_cast<std::uint32_t>(1000 + c), out[1] = out[2] = out[3] = 0;
+  return true;
+}
+
 // A square raster of 32-bit pixels (8 x 8 unless said), cleared to 0, the
 // line colour 1.
 inline hx::Vwraster vwraster8(hx::hxint side = 8) {
