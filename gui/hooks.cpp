@@ -47,6 +47,7 @@
 #include "gui/listtools/ptlist.h"
 #include "gui/listtools/ptlistsave.h"
 #include "gui/listtools/ptlistwin.h"
+#include "gui/listtools/ptedwin.h"
 #include "gui/listtools/edgelist.h"
 #include "gui/listtools/edgelistwin.h"
 #include "gui/listtools/swlistwin.h"
@@ -197,6 +198,7 @@ void guihooks() {
   runreset(edgelistreset);
   runreset(edgelistwinreset);
   runreset(srflistwinreset);
+  runreset(ptedwinreset);  // after the undo record's reset, which drops its operations
   runreset(slicewinreset);
   runreset(picmodereset);
   Uihooks h;

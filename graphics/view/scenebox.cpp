@@ -440,9 +440,16 @@ Box surfbox(hxint n) {
   return b;
 }
 
+namespace {
+Extenthook extenthook = nullptr;
+}  // namespace
+
+void setextenthook(Extenthook h) { extenthook = h; }
+
 void viewfit(Box b, bool partphase) {
   Viewstate& v = graphics::viewstate;
   surfextent(b.lo, b.hi);
+  if (extenthook != nullptr) extenthook(b.lo, b.hi);
   for (int a = 0; a < 3; ++a) {
     if (b.hi[a] < b.lo[a]) {
       b.lo[a] = -1.0;

@@ -98,6 +98,10 @@ Box surfbox(hxint n);
 // and 1 when it is 0: a single point away from the origin, whose +- 3.16e-18
 // rounds away).
 void viewfit(Box b, bool partphase);
+// What the interface adds to the scene a picture fits (the point-set
+// editor's points): the box widened, or left alone; none without it.
+using Extenthook = void (*)(double lo[3], double hi[3]);
+void setextenthook(Extenthook h);
 // The fit of a plate picture to its x-y box: an empty x range becomes -1 to
 // 1 (the scene marked empty), an empty y range too; the centre the middle,
 // the scale 1 / |(dx sx, dy sy)|; z 0.

@@ -27,6 +27,7 @@
 #include "graphics/wireframe/drawset.h"
 #include "graphics/wireframe/elemwire.h"
 #include "graphics/wireframe/facecond.h"
+#include "graphics/wireframe/grids.h"
 #include "graphics/wireframe/labelframe.h"
 #include "graphics/wireframe/labelmap.h"
 #include "graphics/wireframe/nodecond.h"
@@ -443,6 +444,44 @@ void drwcomments(const Mrgctx& c, hxint w1, hxint w2) {
   x.tokenscale = drawset.tokenscale;
   hl::drwgluings(x, w1, w2, 0);
 }
-void drawfitsurf(hxint) {}
+namespace {
+Fitdrawhook fitdraw = nullptr;
+
+// A polyline of model points projected with the view and drawn, segments
+// behind the depth cut left out.
+void fitpolyline(const std::vector<double>& pts) {
+  const hxint n = static_cast<hxint>(pts.size() / 3);
+  if (n < 2) return;
+  std::vector<double> t(pts.size());
+  const Viewstate& v = viewstate;
+  projtriples(n, t.data(), pts.data(), v.axscale, v.zoom, v.angle);
+  drwpolyz(t.data(), n);
+}
+}  // namespace
+
+void setfitdrawhook(Fitdrawhook h) { fitdraw = h; }
+
+void drawfitsurf(hxint mode) {
+  Fitdrawing d;
+  if (fitdraw == nullptr || !fitdraw(d)) return;
+  pencolor(5);
+  const auto at = [&](hxint i, hxint j) { return static_cast<std::size_t>(3 * (i + d.nu * j)); };
+  const auto line = [&](bool rows, hxint k) {
+    std::vector<double> p;
+    const hxint count = rows ? d.nu : d.nv;
+    for (hxint m = 0; m < count; ++m) {
+      const std::size_t a = rows ? at(m, k) : at(k, m);
+      p.insert(p.end(), d.grid.begin() + static_cast<std::ptrdiff_t>(a), d.grid.begin() + static_cast<std::ptrdiff_t>(a + 3));
+    }
+    fitpolyline(p);
+  };
+  if (d.nu >= 2 && d.nv >= 2 && static_cast<hxint>(d.grid.size()) == 3 * d.nu * d.nv) {
+    for (hxint j = 0; j < d.nv; ++j)
+      if (mode == 1 || j == 0 || j == d.nv - 1) line(true, j);
+    for (hxint i = 0; i < d.nu; ++i)
+      if (mode == 1 || i == 0 || i == d.nu - 1) line(false, i);
+  }
+  for (const std::vector<double>& c : d.curves) fitpolyline(c);
+}
 
 }  // namespace hx

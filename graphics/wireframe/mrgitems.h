@@ -60,6 +60,19 @@ void drwnodelabels(const Mrgctx& c, hxint first, hxint second);
 // draw picture calls (nothing drawn while those are not built).
 void drwlocated(const Mrgctx& c, hxint points, hxint cls, hxint number);
 void drwcomments(const Mrgctx& c, hxint w1, hxint w2);
+// The point-set editor's fitted geometry (mode 0 the border of the fitted
+// surface's grid, 1 every grid line, then its four boundaries) in colour
+// 5, as the hook hands it over; nothing without the hook or the geometry.
 void drawfitsurf(hxint mode);
+// The geometry: the fitted surface's nu x nv grid (x, y, z a point, the
+// first index fastest; nu 0 without a surface) and the boundaries as
+// polylines (x, y, z a point). False when the editor shows none.
+struct Fitdrawing {
+  hxint nu = 0, nv = 0;
+  std::vector<double> grid;
+  std::vector<std::vector<double>> curves;
+};
+using Fitdrawhook = bool (*)(Fitdrawing& out);
+void setfitdrawhook(Fitdrawhook h);
 
 }  // namespace hx

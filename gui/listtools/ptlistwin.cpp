@@ -14,6 +14,7 @@
 #include "gui/tools/envselect.h"
 #include "gui/tools/picknode.h"
 #include "gui/listtools/edgelistwin.h"
+#include "gui/listtools/ptedwin.h"
 #include "gui/listtools/ptlist.h"
 #include "gui/listtools/ptlistsave.h"
 #include "gui/listtools/slicewin.h"
@@ -64,12 +65,7 @@ Window pw;
 bool supplier(hxint& value, char* buf, hxint& n, hxint op) { return ptlistcell(value, buf, n, op, n); }
 
 hxint button(const char* label) { return toolbutton(label); }
-hxint field(const char* label, hxint width, hxint maxlen) {
-  const hxint f = wnew(wkind::field);
-  wsetfield(f, label, 0, width, "", maxlen);
-  wlinkfields(f, f);
-  return f;
-}
+hxint field(const char* label, hxint width, hxint maxlen) { return toolfield(label, width, maxlen); }
 hxint check(const char* caption) {
   const hxint c = wnew(wkind::checkbox);
   wsetcaption(c, caption, 1);
@@ -475,13 +471,8 @@ void ptlistsaved(bool derivatives) {
 
 hxint pickptlist(hxint x, hxint y) {
   if (pw.dialog || pw.fr.slot == 0 || winsel(pw.fr.slot) == 0 || winsel(9) == 0) return 0;
-  double u = 0, v = 0;
-  if (!pointerfractions(x, y, u, v)) return 0;
   Ray r;
-  if (!screenray(u, v, 0.9, r)) {
-    textwinputv(" Internal error", 1, 1);
-    return 0;
-  }
+  if (!toolpointerray(x, y, r)) return 0;
   double bound = 1e38;
   hxint best = 0;
   const hxint np = ptlistcount();
@@ -547,6 +538,10 @@ void ptlistwinreset() {
   setmenutoolopen([](std::string_view word) {
     if (word == "SPOTWELD") return swlistpanel(1) != 0;
     if (word == "COEDG") return edgelistpanel(1) != 0;
+    if (word == "FIT") {
+      ptedevent(evcode::redraw, 0, 0, 0);
+      return ptedpanel(0) != 0;
+    }
     if (word == "SLICE") {
       slicetool(evcode::redraw, 0, 0, 0);
       return sliceopen();

@@ -177,6 +177,13 @@ hxint ptedtrailer() {
 hxint ptedtrailerint(hxint j) { return waint(arr, ptedsize(ptedcount()) + j); }
 double ptedtrailerreal(hxint j) { return wareal(arr, ptedsize(ptedcount()) + j); }
 
+void ptedsettrailer(const std::vector<std::int64_t>& words) {
+  const hxint at = ptedsize(ptedcount()), t = static_cast<hxint>(words.size());
+  waensuremin(arr, at + t);
+  wasetint(arr, 1, t);
+  for (hxint j = 1; j <= t; ++j) wasetint(arr, at + j, words[static_cast<std::size_t>(j - 1)]);
+}
+
 std::string ptedfileline(double x, double y, double z, hxint flags) {
   return " " + fmtpe(x, 16, 8) + " " + fmtpe(y, 16, 8) + " " + fmtpe(z, 16, 8) + " " + fmti(flags, 10);
 }

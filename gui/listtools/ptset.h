@@ -7,8 +7,10 @@
 // the merging of coincident points.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/types.h"
 
@@ -35,6 +37,9 @@ hxint ptedtrailer();
 // Trailer word j (1 to the trailer's length) as an integer or a real.
 hxint ptedtrailerint(hxint j);
 double ptedtrailerreal(hxint j);
+// The trailer replaced by words (integers and reals by their bits; none:
+// no fitted data), the array grown for it.
+void ptedsettrailer(const std::vector<std::int64_t>& words);
 
 // A point file's line: x, y and z each a blank and 1PE16.8, then a blank
 // and the flag word (1, 2, 4, 8 for boundaries 1 to 4) in 10 columns.

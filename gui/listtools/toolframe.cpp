@@ -10,6 +10,7 @@
 #include "gui/widgets/wevent.h"
 #include "gui/widgets/witems.h"
 #include "gui/windows/nextwin.h"
+#include "gui/windows/textwin.h"
 #include "gui/windows/winslots.h"
 #include "gui/x11/evqueue.h"
 #include "gui/x11/xdisplay.h"
@@ -18,7 +19,7 @@ namespace hx {
 
 bool toolframeup(const Toolframe& f) { return f.slot != 0 && winsel(f.slot) != 0; }
 
-bool toolframeopen(Toolframe& f, hxint tool, hxint w, hxint h, std::string_view title) {
+bool toolframeopen(Toolframe& f, hxint tool, hxint w, hxint h, std::string_view title, std::string_view icon) {
   nwreset();
   nwsize(w, h);
   nwminsize(w, h);
@@ -27,7 +28,8 @@ bool toolframeopen(Toolframe& f, hxint tool, hxint w, hxint h, std::string_view 
   nwpos(std::max<hxint>(0, xinquire(3) - w - 10), std::max<hxint>(0, xinquire(4) - h - 25));
   const std::string t(title);
   nwtitle(t.c_str(), static_cast<hxint>(t.size()));
-  nwiconname("Pick", 4);
+  const std::string i(icon);
+  nwiconname(i.c_str(), static_cast<hxint>(i.size()));
   hxint s = 0;
   if (nwcreate(s) == 0 || s == 0) return false;
   f.slot = s;
@@ -90,6 +92,21 @@ hxint toolbutton(const char* label) {
   const hxint b = wnew(wkind::button);
   wsetlabel(b, label, 0);
   return b;
+}
+
+hxint toolfield(const char* label, hxint width, hxint maxlen) {
+  const hxint f = wnew(wkind::field);
+  wsetfield(f, label, 0, width, "", maxlen);
+  wlinkfields(f, f);
+  return f;
+}
+
+bool toolpointerray(hxint x, hxint y, Ray& r) {
+  double u = 0, v = 0;
+  if (!pointerfractions(x, y, u, v)) return false;
+  if (screenray(u, v, 0.9, r)) return true;
+  textwinputv(" Internal error", 1, 1);
+  return false;
 }
 
 hxint toolcaption(const char* text) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/types.h"
+#include "gui/tools/picknode.h"
 
 namespace hx {
 
@@ -19,9 +20,11 @@ struct Toolframe {
 
 // Whether the window is open.
 bool toolframeup(const Toolframe& f);
-// Opens the window of list tool tool (listtool::) of w x h pixels with its
-// title, makes it the drawing target: false when it cannot open.
-bool toolframeopen(Toolframe& f, hxint tool, hxint w, hxint h, std::string_view title);
+// Opens the window of list tool tool (listtool::; 0 another tool's) of w x
+// h pixels with its title and icon name, makes it the drawing target:
+// false when it cannot open.
+bool toolframeopen(Toolframe& f, hxint tool, hxint w, hxint h, std::string_view title,
+                   std::string_view icon = "Pick");
 // Destroys the window and frees its slot.
 void toolframeclose(Toolframe& f, hxint tool);
 // The window's place recorded.
@@ -45,7 +48,14 @@ void toolsavecontrols(const Toolframe& f, hxint main, hxint savebox, std::initia
 // A push button of the current box with its label; a caption (a text
 // item) of the current box.
 hxint toolbutton(const char* label);
+// A text field of the current box with its label, width and most
+// characters, Return in it moving nowhere else.
+hxint toolfield(const char* label, hxint width, hxint maxlen);
 hxint toolcaption(const char* text);
+// The viewing ray under screen pixel (x, y) of the physical window for the
+// tools' picks; false without one (a ray of no length says " Internal
+// error").
+bool toolpointerray(hxint x, hxint y, Ray& r);
 // An item's width, or its height.
 hxint toolitemsize(hxint item, bool height);
 // A row of items placed from x at height y, gap pixels apart; its width.

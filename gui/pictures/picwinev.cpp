@@ -12,6 +12,10 @@
 #include "gui/pictures/lightmenu.h"
 #include "gui/pictures/physwin.h"
 #include "gui/pictures/picmode.h"
+#include "gui/listtools/ptedpoints.h"
+#include "gui/listtools/ptedwin.h"
+#include "gui/listtools/ptlistdrag.h"
+#include "gui/listtools/ptlistwin.h"
 #include "gui/tools/boxsel.h"
 #include "gui/tools/compsel.h"
 #include "gui/tools/drawstate.h"
@@ -84,6 +88,11 @@ void showregion(bool progression) {
 bool moving() { return panelopt(pwopt::pick) == pwopt::movepts; }
 // The point-list tool or the point-set editor is open.
 bool pointtoolopen() { return ptedpanel() != 0 || ptlistpanel() != 0; }
+// The pick of the point tools: the point-set editor's first.
+void pointtoolpick(hxint x, hxint y) {
+  if (ptedpanel() != 0) (void)ptedpick(x, y);
+  else if (ptlistpanel() != 0) (void)pickptlist(x, y);
+}
 
 void f5(hxint x, hxint y, hxint slot) {
   if (slot == compwinslot) {
@@ -91,7 +100,7 @@ void f5(hxint x, hxint y, hxint slot) {
     return;  // no common tail
   }
   if (pointtoolopen() && !moving()) {
-    picknotbuilt("Picking a point of the point tools");
+    pointtoolpick(x, y);
   } else {
     switch (panelopt(pwopt::applyregion)) {
       case pwopt::polysurface: {
@@ -109,7 +118,7 @@ void f5(hxint x, hxint y, hxint slot) {
         unhilitelabel();
         pickmeshpt(x, y, 9);
         break;
-      case pwopt::pointlist: picknotbuilt("Picking a point of the point tools"); break;
+      case pwopt::pointlist: pointtoolpick(x, y); break;
       default: break;
     }
   }
@@ -208,7 +217,10 @@ void movepoints(hxint x, hxint y) {
       unhilitelabel();
       movevpnode(x, y, 9);
       return;
-    case pwopt::pointlist: picknotbuilt("Moving a point of the point tools"); return;
+    case pwopt::pointlist:
+      if (ptlistpanel() != 0) ptlistdrag(x, y);
+      else if (ptedpanel() != 0) ptedmovept(x, y);
+      return;
     case pwopt::applyregion:
       if (guiphasecode() != 3) return;
       unhilitelabel();
@@ -249,6 +261,13 @@ void button1(hxint x, hxint y, char* text, hxint slot) {
     return;
   }
   winlinkpend();
+  // The point-set editor's selection modes take the press for its lasso.
+  if (ptedpanel() != 0 && ptedselmode() == 1) {
+    if (!target(9)) return;
+    ptedlasso(x, y);
+    tail(slot);
+    return;
+  }
   const hxint action = moving() ? panelopt(pwopt::screenplane) : panelopt(pwopt::label);
   switch (action) {
     case pwopt::sets:

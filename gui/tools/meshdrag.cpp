@@ -517,7 +517,7 @@ bool dragpoints(const double c[3]) {
   return true;
 }
 
-bool dragnode(const double stored[3], bool cyl, double out[3]) {
+bool dragnode(const double stored[3], bool cyl, double out[3], const std::function<void(const double p[3])>& step) {
   Dragnode d;
   for (int c = 0; c < 3; ++c) d.stored[c] = stored[c];
   d.cyl = cyl;
@@ -545,6 +545,7 @@ bool dragnode(const double stored[3], bool cyl, double out[3]) {
     double shown[3];
     moved(d, tu, tv, shown);
     (void)pickcoordshow(shown[0], shown[1], shown[2], 1);
+    if (step) step(shown);
     if (winsel(9) != win) return;
     winset(win);
     marks(nx, ny, mx, my);  // the old marks away

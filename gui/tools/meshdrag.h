@@ -125,8 +125,10 @@ bool dragpoints(const double c[3]);
 // "Constrain to" locks ("Front View" in the screen plane: no picture keeps
 // a depth raster), its place shown in the coordinate field on the way:
 // true with its new stored coordinates in out when it moved. A point
-// beyond the clipping plane is refused with its message.
-bool dragnode(const double stored[3], bool cyl, double out[3]);
+// beyond the clipping plane is refused with its message. step, when
+// given, is told each new place on the way.
+bool dragnode(const double stored[3], bool cyl, double out[3],
+              const std::function<void(const double p[3])>& step = nullptr);
 // The drag of reduced node (i, j, k) until button 1 is released; true when
 // it wrote a "pb" command.
 bool dragpoint(hxint i, hxint j, hxint k);

@@ -28,6 +28,7 @@
 #include "gui/tools/hilite.h"
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/selvis.h"
+#include "gui/listtools/ptedwin.h"
 #include "gui/tools/seteditpanel.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/toolwins.h"
@@ -166,6 +167,7 @@ void picklabelnew() {
     for (hxint t = listtool::points; t <= listtool::surfaces; ++t)
       if (listtoolwin(t) != 0) toolrequest(toolreq::overlay);
     (void)seteditoverlay();
+    ptedoverlay();
     if (textoff) {
       if (edgelistwin() == 0) toolrequest(toolreq::redrawpick);
       return;

@@ -51,10 +51,6 @@ void pathdraw(const Setlasso& l, hxint n) {
   }
 }
 
-// A press or release of any mouse button, with or without Control or Shift.
-bool anybutton(hxint code) {
-  return code == evcode::left || code == evcode::middle || code == evcode::right || (code >= 17 && code <= 22);
-}
 
 // XOR drawing in the highlight colour for the scope of a guard.
 struct Xorscope {

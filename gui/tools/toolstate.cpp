@@ -3,6 +3,8 @@
 
 #include "gui/tools/drawstate.h"
 #include "gui/tools/picking.h"
+#include "gui/listtools/ptedpoints.h"
+#include "gui/listtools/ptedwin.h"
 #include "gui/listtools/ptlistwin.h"
 #include "gui/tools/toolwins.h"
 #include "gui/windows/winslots.h"
@@ -129,7 +131,11 @@ void markpoint(hxint& mode, double& x, double& y, double& z) {
 
 // The point list takes the point while its window is open; the point-set
 // editor, the other taker, is not built.
-void addpickpoint(double x, double y, double z, hxint force) { (void)ptlistpick(x, y, z, force); }
+void addpickpoint(double x, double y, double z, hxint force) {
+  if (ptlistpick(x, y, z, force)) return;
+  // Without the point list the point-set editor takes it.
+  if (ptedpanel() != 0) ptedaddpoint(x, y, z, ptedobject());
+}
 
 void toolstatereset() {
   marks = Marks{};

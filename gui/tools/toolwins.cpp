@@ -8,6 +8,7 @@ namespace hx {
 
 namespace {
 hxint wins[5] = {0, 0, 0, 0, 0};
+hxint ptedwin = 0;
 hxint digits = 5;
 constexpr hxint maxdigits = 15;  // a double's significant digits
 Ptlistendreset endreset = nullptr;
@@ -101,7 +102,11 @@ void setlisttoolwin(hxint tool, hxint win) {
   if (tool >= 1 && tool <= 4) wins[tool] = win;
 }
 
+hxint ptedpanel() { return ptedwin; }
+void setptedpanel(hxint win) { ptedwin = win; }
+
 void toolwinsreset() {
+  ptedwin = 0;
   wins[1] = wins[2] = wins[3] = 0;
   digits = 5;
   mem = Memlist{};

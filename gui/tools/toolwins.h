@@ -19,9 +19,10 @@ hxint listtoolwin(hxint tool);
 void setlisttoolwin(hxint tool, hxint win);
 inline hxint edgelistwin() { return listtoolwin(listtool::edges); }
 // The window of the point-list tool when it is open, else 0; the point-set
-// editor's (it is not built: always 0).
+// editor's, which the editor sets as it opens and closes.
 inline hxint ptlistpanel() { return listtoolwin(listtool::points); }
-inline hxint ptedpanel() { return 0; }
+hxint ptedpanel();
+void setptedpanel(hxint win);
 
 // The point-list tool's number of significant digits and the most digits
 // it allows, shared with its cell table.

@@ -45,4 +45,9 @@ inline bool leftbutton(hxint code) {
   return code == evcode::left || code == evcode::ctrlleft || code == evcode::shiftleft;
 }
 
+// A press or release of any mouse button, with or without Control or Shift.
+inline bool anybutton(hxint code) {
+  return code == evcode::left || code == evcode::middle || code == evcode::right || (code >= 17 && code <= 22);
+}
+
 }  // namespace hx

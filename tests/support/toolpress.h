@@ -1,12 +1,16 @@
 // A press and release on the middle of a tool window's item, as the main
-// loop hands them over: the press at window position to the window's
-// event handler, the release queued behind it at screen position.
+// loop hands them over (the press at window position to the window's
+// event handler, the release queued behind it at screen position), and the
+// lines of the command text the tools built.
 #pragma once
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/types.h"
 #include "gui/widgets/witems.h"
+#include "gui/windows/builttext.h"
 #include "gui/x11/evqueue.h"
 #include "gui/x11/xevents.h"
 
@@ -23,6 +27,17 @@ inline void toolpress(hx::hxint item, void (*origin)(hx::hxint&, hx::hxint&),
   const hx::hxint px = x + std::max<hx::hxint>(w / 2, 6), py = y + h / 2;
   hx::xqueueevent(hx::evcode::left, 0, px + ox, py + oy);
   event(hx::evcode::left, 1, px, py);
+}
+
+// The built command text's lines.
+inline std::vector<std::string> builtlines() {
+  std::vector<std::string> out(1);
+  for (char c : hx::builttextnow()) {
+    if (c == '\n') out.emplace_back();
+    else if (c != '\0') out.back() += c;
+  }
+  if (out.back().empty()) out.pop_back();
+  return out;
 }
 
 }  // namespace hxtest

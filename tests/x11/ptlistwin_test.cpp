@@ -71,15 +71,7 @@ struct Ptlistwin : ::testing::Test {
     ASSERT_NE(ptlistwinitem(part), 0);
     hxtest::toolpress(ptlistwinitem(part), ptlistorigin, ptlistevent);
   }
-  static std::vector<std::string> built() {
-    std::vector<std::string> out(1);
-    for (char c : builttextnow()) {
-      if (c == '\n') out.emplace_back();
-      else if (c != '\0') out.back() += c;
-    }
-    if (out.back().empty()) out.pop_back();
-    return out;
-  }
+  static std::vector<std::string> built() { return hxtest::builtlines(); }
 };
 
 TEST_F(Ptlistwin, LP3PicksSaveAndQuit) {
