@@ -43,6 +43,8 @@
 #include "gui/tools/selbitmap.h"
 #include "gui/listtools/leditcmd.h"
 #include "gui/listtools/leditnum.h"
+#include "gui/listtools/leditwin.h"
+#include "gui/listtools/crv2dwin.h"
 #include "gui/listtools/ptedsave.h"
 #include "gui/listtools/ptlist.h"
 #include "gui/listtools/ptlistsave.h"
@@ -200,6 +202,8 @@ void guihooks() {
   runreset(srflistwinreset);
   runreset(ptedwinreset);  // after the undo record's reset, which drops its operations
   runreset(slicewinreset);
+  runreset(leditwinreset);
+  runreset(crv2dwinreset);
   runreset(picmodereset);
   Uihooks h;
   h.postevent = [](hxint code) { (void)postevent(code); };

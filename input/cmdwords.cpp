@@ -18,7 +18,7 @@ namespace {
 Everyphase commands = nullptr;
 
 // The operands of a display command that run to the next ";", across lines.
-constexpr hxint tosemicolon = -3;
+constexpr hxint tosemicolon = ops::semicolon;
 
 // "<phase> <noun>", or the noun alone.
 std::string phased(std::string_view phase, std::string_view noun) {

@@ -45,6 +45,7 @@ using Cmdrun = void (*)(Wordview word);
 namespace ops {
 inline constexpr hxint line = -1;     // to the next ";" or the end of the line
 inline constexpr hxint display = -2;  // as the journal counts a display command's operands
+inline constexpr hxint semicolon = -3;  // to the next ";", across lines
 }  // namespace ops
 struct Cmdword {
   const char* word;

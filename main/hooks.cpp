@@ -22,6 +22,7 @@
 #include "graphics/view/scenebox.h"
 #include "graphics/wireframe/setviews.h"
 #include "gui/hooks.h"
+#include "gui/listtools/crv2dwin.h"
 #include "input/cmdwords.h"
 #include "input/expreval.h"
 #include "input/hooks.h"
@@ -33,6 +34,7 @@
 #include "main/ctlpicture.h"
 #include "main/defcmds.h"
 #include "main/globalcmds.h"
+#include "main/graphcmds.h"
 #include "main/guistart.h"
 #include "main/igescmds.h"
 #include "main/initconst.h"
@@ -84,6 +86,7 @@ void mainhooks() {
   setcoordreader(readcoord);
   setpointreader(readcoord);
   seteveryphase(globalcmds);
+  setcrv2dgraph(graphredraw);
 }
 
 }  // namespace

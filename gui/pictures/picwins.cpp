@@ -129,7 +129,17 @@ void picpolyline(const double* x, const double* y, hxint n) {
 
 void picsegments(const double* xy, hxint n) { xsegments(xy, n); }
 
+namespace {
+Picwinopener openers[winslots + 1] = {};
+}
+
+void setpicwinopener(hxint slot, Picwinopener f) {
+  if (slot >= 1 && slot <= winslots) openers[slot] = f;
+}
+
 hxint picwinready(hxint slot) {
+  if (slot >= 1 && slot <= winslots && winsel(slot) == 0 && xdisplayopen() && openers[slot] != nullptr)
+    openers[slot]();
   const hxint n = slot >= 1 && slot <= winslots ? winsel(slot) : 0;
   if (n == 0 || !xdisplayopen()) return 0;
   winset(n);

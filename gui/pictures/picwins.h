@@ -37,7 +37,12 @@ void picclear();
 void picpolyfill(const double* x, const double* y, hxint n);
 void picpolyline(const double* x, const double* y, hxint n);
 void picsegments(const double* xy, hxint n);
+// Whether slot's window can be drawn in (1) after making it the drawing
+// target; an empty slot with an opener registered (the line-editing and
+// 2D-curve windows) is opened first.
 hxint picwinready(hxint slot);
+using Picwinopener = void (*)();
+void setpicwinopener(hxint slot, Picwinopener f);
 void picflush(hxint mode);
 hxint picimgmode();
 void picimgsize(hxint& w, hxint& h);

@@ -37,7 +37,9 @@ hxint toolwinevent(hxint a, hxint code, hxint value, hxint x, hxint y) {
   hxint slot = 0, w = 0;
   if (windowcode(code)) {
     w = a;
-    for (hxint s = sliceslot; s <= lastdynamic && w != 0; ++s) {
+    for (hxint s : {lineeditslot, curves2dslot})
+      if (w != 0 && winsel(s) == w) slot = s;
+    for (hxint s = sliceslot; s <= lastdynamic && w != 0 && slot == 0; ++s) {
       if (winsel(s) == w) {
         slot = s;
         break;
@@ -48,6 +50,8 @@ hxint toolwinevent(hxint a, hxint code, hxint value, hxint x, hxint y) {
     slot = a;
     w = a >= 1 && a <= lastdynamic ? winsel(a) : 0;
   }
+  if (slot == lineeditslot) return w != 0 && give(tooltype::lineedit, w, code, value, x, y) ? -1 : 0;
+  if (slot == curves2dslot) return w != 0 && give(tooltype::curves2d, w, code, value, x, y) ? -1 : 0;
   if (slot == sliceslot) return w != 0 && give(tooltype::slice, w, code, value, x, y) ? -1 : 0;
   if (slot >= firstdynamic && slot <= lastdynamic) {
     if (w == 0) return 0;

@@ -13,7 +13,7 @@ namespace hx {
 
 namespace tooltype {
 inline constexpr int points = 0, edges = 1, spotwelds = 2, setedit = 3, pointedit = 4, surfaces = 5, slice = 6,
-                     count = 7;
+                     lineedit = 7, curves2d = 8, count = 9;
 }
 
 // A tool's event handler and the window number of its open window (0 while
@@ -24,8 +24,8 @@ struct Tooltarget {
 };
 void settooltarget(int tool, const Tooltarget& t);
 
-// Routes an event to the window of a dynamic slot or of the slicing tool's
-// slot 20, or an Up or Down key of the physical window to the list tools: -1 when it was taken, 0 when not.
+// Routes an event to the window of a dynamic slot, of the line-editing and
+// 2D-curve windows' slots 10 and 11 or of the slicing tool's slot 20, or an Up or Down key of the physical window to the list tools: -1 when it was taken, 0 when not.
 // For the codes that name a window (3 moved, 7 selection text, 9 selection
 // lost, 0x80000 closed, 0x200000 redraw) a is the window number, else a
 // slot number.

@@ -201,6 +201,7 @@ void redrawloop(hxint w) {
     else if (s == envwinslot) (void)envevent(evcode::redraw, 1, 0, 0);
     else if (s == 8) picredraw(w);
     else if (s == 9) physredraw(w);
+    else if (s == lineeditslot || s == curves2dslot) (void)toolwinevent(w, evcode::redraw, 1, 0, 0);
     else if (const hxint n = picwinof(w); n != 0) (void)clonewinevent(evcode::redraw, 1, 0, 0, n);
   }
   xnormcursor();
@@ -627,6 +628,7 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         (void)dlgcontrol(evcode::change, 0, 0, 0, label);
       }
       const hxint left = enterwin(value);
+      if (left == lineeditslot) (void)toolwinevent(left, evcode::change, 0, 0, 0);
       if (left == helpwinslot) helpevent(evcode::change, 0, 0, 0, 0);
       if (left == compwinslot) picevent(evcode::change, 0, 0, 0, compwinslot);
       if (left == dlgslot) dlgwinevent(evcode::change, 0);
@@ -636,6 +638,11 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
     case evcode::motiony: {
       hxint left = 0;
       const hxint under = pointerslot(left);
+      if (left == lineeditslot) (void)toolwinevent(left, evcode::change, 0, 0, 0);
+      if (under == lineeditslot) {
+        (void)toolwinevent(under, kind, 0, x, y);
+        return;
+      }
       if (left == helpwinslot) helpevent(evcode::change, 0, 0, 0, 0);
       if (left == compwinslot) picevent(evcode::change, 0, 0, 0, compwinslot);
       if (left == dlgslot) dlgwinevent(evcode::change, 0);
@@ -721,7 +728,7 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         textwinstatus(2);
       }
       if (const hxint k = subhistkind(s); k != 0) subhistclosed(k);
-      if ((s == 0 || s >= 20) && picwinof(value) == 0) (void)toolwinevent(value, kind, value, x, y);
+      if ((s == 0 || s >= 20 || s == lineeditslot || s == curves2dslot) && picwinof(value) == 0) (void)toolwinevent(value, kind, value, x, y);
       return;
     }
     default: return;

@@ -18,6 +18,8 @@
 namespace hx {
 
 inline constexpr hxint winslots = 32;
+// The fixed slots of the line-editing and 2D-curve windows.
+inline constexpr hxint lineeditslot = 10, curves2dslot = 11;
 
 // Empties the slot table and the pending redraws; the pointer slot and the
 // event window become 0, and no backing store is chosen for the picture

@@ -30,6 +30,7 @@ std::string fedline(const char* word, hxint operands) {
   }
   std::string line(word);
   if (n == ops::line) return line + " 1 2 ;\n";
+  if (n == ops::semicolon) return line + " 1 2\n3 4 ;\n";  // across lines
   for (hxint k = 0; k < n; ++k) line += " 1";
   return line + "\n";
 }
