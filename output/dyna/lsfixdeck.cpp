@@ -8,6 +8,7 @@
 #include "analysis/options/dynaopts.h"
 #include "core/numfield.h"
 #include "core/scratchrec.h"
+#include "core/textfmt.h"
 #include "input/message.h"
 #include "output/cardtext.h"
 #include "output/dyna/d3cards.h"
@@ -112,18 +113,23 @@ Cardgroup lsfixdecklines(const Mergedmesh& mesh, const std::string& now) {
   Cardgroup ties = lsfshelltied(mesh.shelltosolid);
   Lsftherm therm;
   if (thermal) therm = lsfthermal(mesh, mg.num, solidnums);
-  // The cross sections and the master nodes of slidelines, which the
-  // DYNA3D deck writes, are not written yet.
-  bool masters = false;
+  // The cross sections for forces and the one-dimensional slidelines
+  // (their master nodes), which the DYNA3D deck writes, have no group in
+  // this deck's layout.
+  hxint masters = 0;
   hxint nc[10];
-  for (hxint r = 1; r <= mesh.counts.nodecondrecs && !masters; ++r) {
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, nc);
-    masters = nc[Ncw::kind] == nckind::simaster;
+    masters += nc[Ncw::kind] == nckind::simaster ? 1 : 0;
   }
-  const std::string others = "nodal condition (constraints, time histories)";
-  if (masters && std::find(absent.groups.begin(), absent.groups.end(), others) == absent.groups.end())
-    absent.groups.push_back(others);
-  if (mesh.nsections > 0) absent.groups.emplace_back("cross section");
+  hxint sections = 0;
+  for (hxint k = 1; k <= mesh.nsections; ++k) sections += mesh.section(k, 0) > 0 && mesh.section(k, 1) > 0 ? 1 : 0;
+  if (sections > 0)
+    putmsgtext(" warning - " + fmti(sections, 8) +
+               " cross sections for forces are left out: the fixed-format LS-DYNA deck has no card for them");
+  if (masters > 0)
+    putmsgtext(" warning - " + fmti(masters, 8) +
+               " slideline master nodes are left out: the fixed-format LS-DYNA deck has no card for them");
   Texts t;
 
   Cardgroup deck;

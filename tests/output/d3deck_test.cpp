@@ -1859,8 +1859,8 @@ TEST(D3deck, TimeHistoriesAndCrossSectionsAgainstTheKeywordDeck) {
     EXPECT_FALSE(p.d3.xsections[q].elems.empty()) << q;
   }
   EXPECT_EQ(p.out.find("not built yet"), std::string::npos) << p.out;
-  // The fixed LS-DYNA deck writes the time histories; it has no card for
-  // the cross sections yet and says so once.
+  // The fixed LS-DYNA deck writes the time histories; its layout has no
+  // card for the cross sections, which it says once with their number.
   const std::string lsmats =
       "lsdymats 1 1 struct shell e 2.1e11 pr 0.3 rho 7800 ;\nlsdymats 2 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n";
   const Pair ls = writeboth(model, lsmats, lsmats, "lsdyna fixed");
@@ -1868,7 +1868,11 @@ TEST(D3deck, TimeHistoriesAndCrossSectionsAgainstTheKeywordDeck) {
     return occurrences(ls.out, std::string(" warning - the fixed-format LS-DYNA ") + g +
                                    " cards are not built yet: the deck leaves them out");
   };
-  EXPECT_EQ(leftout("cross section"), 1u) << ls.out;
+  EXPECT_EQ(leftout("cross section"), 0u) << ls.out;
+  EXPECT_EQ(occurrences(ls.out, "        2 cross sections for forces are left out: the fixed-format LS-DYNA deck has no "
+                                "card for them"),
+            1u)
+      << ls.out;
   EXPECT_EQ(leftout("time history block"), 0u) << ls.out;
 }
 
