@@ -12,6 +12,9 @@
 // keyword deck writers and the NIKE3D-family deck writers read them.
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "core/types.h"
 
 namespace hx {
@@ -269,6 +272,17 @@ struct Dynaopt {
   double term = 0.0, tsmin = 0.0, tolrx = 0.001, facrx = 0.995, scftrx = 0.0, iif = 0.0;
   double pnlt = 0.0, prti = 0.0, plti = 0.0, tssf = 0.0, itss = 0.0, stsm = 0.0;
   double ticsf = 0.0, rayl = 0.0;
+  // The DYNA3D option values that only a DYNA3D input deck read as a part
+  // sets: the generalized Rayleigh damping entries (the material number and
+  // three damping values), the rotational initialization (three values and
+  // its materials), the body force loads by material (six load curves with
+  // their scale factors, and the materials).
+  std::vector<std::array<double, 4>> rayleigh;
+  double rotinit[3] = {};
+  std::vector<hxint> rotmats;
+  hxint bodycurves[6] = {};
+  double bodyscales[6] = {};
+  std::vector<hxint> bodymats;
 
   // ASCII history files (index ascii::...): output interval, binary flag,
   // given flag. rbout's pair is written under "*DATABASE_RBDOUT".

@@ -230,6 +230,13 @@ Cardgroup d3momentum(const Mergedmesh& mesh);
 // numbered from 1; the records naming no interface warned of (cards counts
 // the slidelines).
 Cardgroup d3slide1d(const Mergedmesh& mesh);
+// The generalized Rayleigh damping (a card an entry), the material
+// initialization for rotational motion and the body force loads by
+// material of the DYNA3D option values, each absent without entries or
+// materials; cards counts the entries or materials (control card #9).
+Cardgroup d3rayleigh();
+Cardgroup d3rotinit();
+Cardgroup d3bodyforce();
 
 // The discrete springs, dampers and masses of the DYNA3D deck: the
 // heading, a card of the three counts, the material cards of the spring

@@ -172,6 +172,7 @@ Cardgroup d3decklines(const Mergedmesh& mesh, const std::string& now) {
   Cardgroup xsect = d3xsect(mesh);
   Cardgroup momentum = d3momentum(mesh);
   Cardgroup slide1d = d3slide1d(mesh);
+  Cardgroup rayleigh = d3rayleigh(), rotinit = d3rotinit(), bodyforce = d3bodyforce();
   const hxint localkinds[] = {nckind::slideplane, nckind::vectorspc};
   Notbuilt absent = d3notbuilt(mesh, localkinds);
   // The rigid bodies on node sets, which DYNA3D has no card for.
@@ -295,7 +296,7 @@ Cardgroup d3decklines(const Mergedmesh& mesh, const std::string& now) {
               "database[4] Rayleigh coefficient[5]',/,'* materials w/Rayleigh "
               "damping[6] ','materials for initial "
               "rotation[7]',/,'* materials w/ body force loads[8]')",
-              "(1p,4i5,e10.3,3i5)", {o.plas, o.prtflg, slide1d.cards, o.drdb, o.rayl, hxint{0}, hxint{0}, hxint{0}});
+              "(1p,4i5,e10.3,3i5)", {o.plas, o.prtflg, slide1d.cards, o.drdb, o.rayl, rayleigh.cards, rotinit.cards, bodyforce.cards});
   if (v.hgflag == 1) {
     const hxint ihq = v.ihq == 13 ? 6 : v.ihq < 0 || v.ihq > 5 ? 0 : v.ihq;
     controlcard(deck, Deckkind::dyna3d, 10,
@@ -333,6 +334,9 @@ Cardgroup d3decklines(const Mergedmesh& mesh, const std::string& now) {
   deck.add(std::move(nonrefl));
   deck.add(std::move(temps));
   deck.add(std::move(slide1d));
+  deck.add(std::move(rayleigh));
+  deck.add(std::move(rotinit));
+  deck.add(std::move(bodyforce));
   absent.report("DYNA3D");
   return deck;
 }

@@ -1,15 +1,21 @@
 // The further groups of the DYNA3D deck: the momentum deposition in solid
-// elements and the one-dimensional slidelines.
+// elements, the one-dimensional slidelines, and the generalized Rayleigh
+// damping, the rotational initialization and the body force loads by
+// material of the DYNA3D option values.
+#include <array>
 #include <bit>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "analysis/options/dynaopts.h"
 #include "core/matrec.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/dyna/d3cards.h"
+#include "output/lsdyna/kwmatcards.h"
+#include "output/lsdyna/loadcards.h"
 
 namespace hx {
 
@@ -18,6 +24,15 @@ namespace {
 constexpr hxint slideline = 15;  // the interface type of a one-dimensional slideline
 
 double realword(const hxint rec[10], int w) { return std::bit_cast<double>(rec[w]); }
+
+// Material numbers sixteen to a card.
+void materiallines(Cardgroup& g, const std::vector<hxint>& mats) {
+  for (std::size_t k = 0; k < mats.size(); k += 16) {
+    std::vector<Fmtval> line;
+    for (std::size_t q = k; q < mats.size() && q < k + 16; ++q) line.emplace_back(mats[q]);
+    g.add("(16i5)", line);
+  }
+}
 
 }  // namespace
 
@@ -102,6 +117,44 @@ Cardgroup d3slide1d(const Mergedmesh& mesh) {
   commentlines(g, 36, -1, Deckkind::dyna3d);
   g.add(std::move(heads));
   g.add(std::move(lists));
+  return g;
+}
+
+Cardgroup d3rayleigh() {
+  const Dynaopt& o = dynaopt();
+  Cardgroup g;
+  if (o.rayleigh.empty()) return g;
+  g.add("('*',/,'*--------------------',' GENERALIZE RAYLEIGH DAMPING ','---------------------*',/,'*')", {});
+  for (const std::array<double, 4>& e : o.rayleigh) {
+    g.add("(1p,i5,3e10.3)", {kwnearest(e[0]), e[1], e[2], e[3]});
+    ++g.cards;
+  }
+  return g;
+}
+
+Cardgroup d3rotinit() {
+  const Dynaopt& o = dynaopt();
+  Cardgroup g;
+  if (o.rotmats.empty()) return g;
+  g.add("('*',/,'*-----------',' MATERIAL INITIALIZATION FOR ROTATIONAL MOTION ','------------*',/,'*')", {});
+  g.add("(1p,3e10.3)", {o.rotinit[0], o.rotinit[1], o.rotinit[2]});
+  materiallines(g, o.rotmats);
+  g.cards = static_cast<hxint>(o.rotmats.size());
+  return g;
+}
+
+Cardgroup d3bodyforce() {
+  const Dynaopt& o = dynaopt();
+  Cardgroup g;
+  if (o.bodymats.empty()) return g;
+  g.add("('*',/,'*-------------------',' BODY FORCE LOADS BY MATERIAL ','-------------------*',/,'*')", {});
+  for (int k = 0; k < 6; ++k) g.add("(1p,i5,e10.3)", {o.bodycurves[k], o.bodyscales[k]});
+  materiallines(g, o.bodymats);
+  g.cards = static_cast<hxint>(o.bodymats.size());
+  // An undefined curve is reported and written all the same.
+  hxint reported = 0;
+  for (int k = 0; k < 6 && reported < 10; ++k)
+    if (o.bodycurves[k] != 0) lcdcheck("DYNA PRSLD", o.bodycurves[k], reported);
   return g;
 }
 

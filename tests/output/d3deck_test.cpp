@@ -16,9 +16,11 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/options/dynaopts.h"
 #include "core/parchunks.h"
 #include "core/textfmt.h"
 #include "output/dyna/d3cards.h"
+#include "tests/support/capture.h"
 #include "tests/support/deckreader.h"
 #include "tests/support/fixdeckreader.h"
 #include "tests/support/session.h"
@@ -263,6 +265,46 @@ TEST(D3deck, GroupsNotBuiltSayItOnceAndCountNothing) {
 // The Brode function: its two cards and its flag once a Brode option is
 // given, nothing without; a load curve not defined is warned of by the
 // DYNA3D deck only, with the deck's own text.
+// The DYNA3D option values of a deck read as a part: the generalized
+// Rayleigh damping a card an entry, the rotational initialization's values
+// and its materials sixteen to a card, the body force loads' six curves
+// with an undefined one warned of and written, each absent when empty.
+TEST(D3deck, RayleighRotationAndBodyForceGroups) {
+  using namespace hx;
+  hxtest::Session s;
+  EXPECT_TRUE(d3rayleigh().lines.empty());
+  EXPECT_TRUE(d3rotinit().lines.empty());
+  EXPECT_TRUE(d3bodyforce().lines.empty());
+  Dynaopt& o = dynaoptset();
+  o.rayleigh = {{2.4, 0.1, 0.2, 0.3}, {5.5, 1.0, 0.0, 0.0}};
+  o.rotinit[0] = 1.5, o.rotinit[2] = -2.0;
+  for (hxint m = 1; m <= 17; ++m) o.rotmats.push_back(m);
+  o.bodycurves[0] = 4, o.bodyscales[0] = 9.81;
+  o.bodymats = {3};
+  const Cardgroup r = d3rayleigh(), t = d3rotinit();
+  Cardgroup b;
+  int status = 0;
+  std::string said;
+  for (const std::string& l : hxtest::capturefd(1, [&] { b = d3bodyforce(); }, status)) said += l + "\n";
+  const auto tail = [](const Cardgroup& g, std::size_t n) {
+    return std::vector<std::string>(g.lines.end() - static_cast<std::ptrdiff_t>(n), g.lines.end());
+  };
+  EXPECT_EQ(r.cards, 2);
+  ASSERT_GE(r.lines.size(), 3u);
+  EXPECT_NE(r.lines[1].find(" GENERALIZE RAYLEIGH DAMPING "), std::string::npos) << r.lines[1];
+  EXPECT_EQ(tail(r, 2), (std::vector<std::string>{"    2 1.000E-01 2.000E-01 3.000E-01",
+                                                  "    6 1.000E+00 0.000E+00 0.000E+00"}));
+  EXPECT_EQ(t.cards, 17);
+  EXPECT_EQ(tail(t, 3), (std::vector<std::string>{" 1.500E+00 0.000E+00-2.000E+00",
+                                                  "    1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16",
+                                                  "   17"}));
+  EXPECT_EQ(b.cards, 1);
+  EXPECT_EQ(tail(b, 7).front(), "    4 9.810E+00");
+  EXPECT_EQ(tail(b, 1).front(), "    3");
+  EXPECT_EQ(occurrences(said, " warning - DYNA PRSLD load curve        4 not defined"), 1u) << said;
+  dynaoptset() = Dynaopt{};
+}
+
 TEST(D3deck, BrodeFunctionCards) {
   for (const char* code : {"dyna3d", "lsdyna fixed"}) {
     for (const bool given : {false, true}) {
