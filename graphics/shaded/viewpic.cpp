@@ -171,6 +171,10 @@ void vwrectclear(Vwraster& r, std::uint32_t background, std::int16_t z, hxint c0
 }
 
 void viewpolyline(Vwraster& r, const double* t, hxint n) {
+  // The line colour by the image output: index 1 in a grey image, 64 in
+  // the window and in a colour image.
+  if (const hxint m = imagemode(); m == 1) vwlineindex(r, 1);
+  else if (m == 0 || m == 2) vwlineindex(r, 64);
   // Drawn 5 depth units nearer, so that a line on a surface shows over it;
   // the slicing plane judges the ends where they are.
   constexpr double bias = 5.0;

@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "graphics/shaded/viewmerge.h"
+#include "graphics/devices/picout.h"
 #include "graphics/display/grafpar.h"
+#include "graphics/shaded/viewmerge.h"
+#include "graphics/shaded/vwpass.h"
 #include "graphics/shaded/viewpic.h"
 #include "graphics/wireframe/drawset.h"
+#include "tests/graphics/vwtest.h"
 
 namespace viewpictest {
 
@@ -72,7 +75,49 @@ TEST(Viewpic, RectclearClipsAndReserves) {
   EXPECT_GT(static_cast<double>(viewreserved), vwdepthtop);
 }
 
+// An image output mode other than the window, grey or colour image: the
+// polyline keeps the line colour it is given.
+struct Keptline {
+  Keptline() {
+    Xpicture x;
+    x.imgmode = [] { return hxint{-1}; };
+    setxpicture(x);
+  }
+  ~Keptline() { setxpicture(Xpicture{}); }
+  Keptline(const Keptline&) = delete;
+  Keptline& operator=(const Keptline&) = delete;
+};
+
+TEST(Viewpic, PolylineColourByTheImageMode) {
+  struct Case {
+    hxint mode;
+    hxint index;  // the colour index of the line, 0 the one given
+  } cases[] = {{0, 64}, {1, 1}, {2, 64}, {3, 0}};
+  static hxint mode = 0;
+  for (const Case& c : cases) {
+    mode = c.mode;
+    Xpicture x;
+    x.imgmode = [] { return mode; };
+    x.imgrgb = hxtest::vwindexrgb;  // each index a colour of its own
+    setxpicture(x);
+    Vwraster r = raster8();
+    vwcolortable(r, 7, r.linepix);
+    std::uint32_t want[8];
+    if (c.index != 0) (void)vwindexcolour(r, c.index, want);
+    else vwcolortable(r, 7, want);
+    if (c.index != 0) {
+      EXPECT_NE(want[0], r.linepix[0]) << c.mode;
+    }
+    const double t[6] = {0.5, 2.5, 50.0, 7.5, 2.5, 50.0};
+    viewpolyline(r, t, 2);
+    EXPECT_EQ(r.linepix[0], want[0]) << c.mode;
+    EXPECT_EQ(r.pixels[r.word(2, 3)], want[0]) << c.mode;
+  }
+  setxpicture(Xpicture{});
+}
+
 TEST(Viewpic, PolylineTestsDepthsAndWritesNone) {
+  const Keptline keep;
   Vwraster r = raster8();
   vwcolortable(r, 7, r.linepix);
   // A wall at depth 100 over columns 4 to 7.
@@ -109,6 +154,7 @@ TEST(Viewpic, PolylineDrawsNearerAndKeepsToTheSlicingPlane) {
       {104, true, 4.0, false},  // both ends in row 2.5 cut away
       {104, true, 1.0, true},
   };
+  const Keptline keep;
   for (const Case& c : cases) {
     Vwraster r = raster8();
     vwcolortable(r, 7, r.linepix);
