@@ -141,14 +141,6 @@ hxint Abqdeck::elemnum(Abqkind kind, hxint record) const {
   return idoffsets.bricks + before[static_cast<int>(kind)] + record;
 }
 
-void Abqxyz::at(hxint k, double p[3]) const {
-  const hxint i = k >= 1 && k <= deck.ndeck ? deck.inverse[static_cast<std::size_t>(k - 1)] : 0;
-  const std::size_t q = static_cast<std::size_t>(i - 1);
-  p[0] = i > 0 ? deck.x[q] : 0.0;
-  p[1] = i > 0 ? deck.y[q] : 0.0;
-  p[2] = i > 0 ? deck.z[q] : 0.0;
-}
-
 Abqnumline& Abqnumline::num(hxint v) {
   // Room for a comma and 20 digits is kept below the end; a longer line is
   // a fault of the caller.

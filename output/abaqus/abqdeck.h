@@ -59,7 +59,14 @@ struct Abqdeck {
 // elements, whose nodes are given as deck indices).
 struct Abqxyz final : Nodexyz {
   explicit Abqxyz(const Abqdeck& d) : deck(d) {}
-  void at(hxint k, double p[3]) const override;
+  // Inline: the shape analysis of every brick reads its corners here.
+  void at(hxint k, double p[3]) const override {
+    const hxint i = k >= 1 && k <= deck.ndeck ? deck.inverse[static_cast<std::size_t>(k - 1)] : 0;
+    const std::size_t q = static_cast<std::size_t>(i - 1);
+    p[0] = i > 0 ? deck.x[q] : 0.0;
+    p[1] = i > 0 ? deck.y[q] : 0.0;
+    p[2] = i > 0 ? deck.z[q] : 0.0;
+  }
   const Abqdeck& deck;
 };
 

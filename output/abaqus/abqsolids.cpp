@@ -134,28 +134,44 @@ bool distinct8(const hxint nd[8]) {
   return !repeated;
 }
 
-// A chunk of 8-node brick records of one part: the records, and for each
-// brick of the material its shape's node count (-1: another material or no
-// element) and its data line (the stored nodes for an ill-conditioned one).
+// A brick of the chunk that the pass in order must look at: its record
+// (from 0 in the chunk), its shape's node count and where its line starts
+// and ends in the chunk's text.
+struct Brickevent {
+  std::size_t q;
+  hxint count;
+  std::size_t start, end;
+};
+
+// A chunk of 8-node brick records of one part: the records, the data lines
+// of its bricks of the material (the stored nodes for an ill-conditioned
+// one), and what the pass in order needs of them: the bricks whose card,
+// material or warning may come before them (the first of the material in
+// the chunk, each whose node count differs from the one before it, each
+// ill-conditioned brick and pyramid), the bricks of the material and the
+// last record with an element.
 struct Brickchunk {
   std::vector<Brick8> recs;
-  std::vector<hxint> counts;
   std::string text;
-  std::vector<std::size_t> ends;  // the end of each record's line in text
+  std::vector<Brickevent> events;
+  hxint matbricks = 0;
+  hxint lastrec = -1;  // from 0 in the chunk; -1: none
 };
 
 // The shapes and data lines of the chunk's bricks of material m, made on a
 // work thread: read-only on the deck.
 void brickshapes(const Abqdeck& d, const Abqxyz& xyz, hxint m, hxint r0, Brickchunk& c) {
   c.text.clear();
-  c.ends.clear();
-  c.counts.assign(c.recs.size(), -1);
+  c.events.clear();
+  c.matbricks = 0;
+  c.lastrec = -1;
+  hxint before = -1;  // the node count of the chunk's brick of the material before
   for (std::size_t q = 0; q < c.recs.size(); ++q) {
     const Brick8& b = c.recs[q];
-    if (b.mat < 1 || b.nodes[0] == 0 || b.mat != m) {
-      c.ends.push_back(c.text.size());
-      continue;
-    }
+    if (b.mat < 1 || b.nodes[0] == 0) continue;
+    c.lastrec = static_cast<hxint>(q);
+    if (b.mat != m) continue;
+    ++c.matbricks;
     const hxint number = d.elemnum(Abqkind::brick8, r0 + static_cast<hxint>(q));
     hxint stored[8], shape[20], flipped = 0;
     for (int k = 0; k < 8; ++k) stored[k] = d.index(b.nodes[k]);
@@ -171,7 +187,7 @@ void brickshapes(const Abqdeck& d, const Abqxyz& xyz, hxint m, hxint r0, Brickch
     } else {
       count = brickdegen(xyz, stored, 1, shape, flipped);
     }
-    c.counts[q] = count;
+    const std::size_t start = c.text.size();
     if (count == 8 || count == 6 || count == 4 || count == 0) {
       const hxint* nodes = count == 0 ? stored : shape;
       Abqnumline line;
@@ -180,7 +196,8 @@ void brickshapes(const Abqdeck& d, const Abqxyz& xyz, hxint m, hxint r0, Brickch
       c.text.append(line.text());
       c.text += '\n';
     }
-    c.ends.push_back(c.text.size());
+    if (before < 0 || count != before || count == 0 || count == 5) c.events.push_back({q, count, start, c.text.size()});
+    before = count;
   }
 }
 
@@ -208,35 +225,29 @@ void brick8pass(Solidpass& s) {
         },
         [&](hxint q, Brickchunk& c) {
           const hxint r0 = first + q * batch;
+          if (c.lastrec >= 0) d.highest = std::max(d.highest, d.elemnum(Abqkind::brick8, r0 + c.lastrec) - idoffsets.bricks);
+          d.matelems += c.matbricks;
           // The lines of the chunk go out in runs between the cards and
-          // warnings that the records call for.
-          std::size_t from = 0, run = 0;
-          auto flush = [&] {
-            if (from > run) decktextput(std::string_view(c.text.data() + run, from - run));
-            run = from;
-          };
-          for (std::size_t j = 0; j < c.recs.size(); ++j) {
-            const Brick8& b = c.recs[j];
-            const std::size_t end = c.ends[j];
-            if (b.mat < 1 || b.nodes[0] == 0) continue;
-            const hxint number = d.elemnum(Abqkind::brick8, r0 + static_cast<hxint>(j));
-            d.highest = std::max(d.highest, number - idoffsets.bricks);
-            if (b.mat != s.m) continue;
-            const hxint count = c.counts[j];
-            ++d.matelems;
+          // warnings that the records call for. A brick of the material
+          // that is no event has the node count of the one before it, and
+          // that one's card is still in force: it calls for nothing.
+          std::size_t run = 0;
+          for (const Brickevent& e : c.events) {
+            const hxint count = e.count;
+            const hxint number = d.elemnum(Abqkind::brick8, r0 + static_cast<hxint>(e.q));
             const bool regular = count == 8 || count == 6 || count == 4;
             if ((count != 5 && !d.matwritten) || count == 0 || count == 5 ||
                 (regular && (s.code() != s.lastcode || count != s.lastcount))) {
-              flush();
+              if (e.start > run) decktextput(std::string_view(c.text.data() + run, e.start - run));
+              run = e.start;
               if (count != 5 && !d.matwritten) firstelement(s);
               if (regular) elementcard(s, count, number);
               else if (count == 0) s.illcard(number, "C3D8");
               else s.pyramid(number);
             }
-            from = end;
             s.lastcount = count;
           }
-          flush();
+          if (c.text.size() > run) decktextput(std::string_view(c.text.data() + run, c.text.size() - run));
         });
   }
 }
