@@ -34,12 +34,14 @@ std::vector<Ifacepair> ifacepair(Realarr x, Realarr y, Realarr z, hxint n, std::
   // The distinct master nodes in the order they first come.
   std::vector<hxint> order;
   for (const Iface4& f : master)
-    for (hxint v : f) {
+    for (hxint v : f)
       if (start[slot(v)]++ == 0) order.push_back(v);
-      const Vec3 p = at(v);
-      const double c[3] = {p.x, p.y, p.z};
-      for (int a = 0; a < 3; ++a) box[2 * a] = std::min(box[2 * a], c[a]), box[2 * a + 1] = std::max(box[2 * a + 1], c[a]);
-    }
+  // A node's later corners add nothing to the box.
+  for (hxint v : order) {
+    const Vec3 p = at(v);
+    const double c[3] = {p.x, p.y, p.z};
+    for (int a = 0; a < 3; ++a) box[2 * a] = std::min(box[2 * a], c[a]), box[2 * a + 1] = std::max(box[2 * a + 1], c[a]);
+  }
   for (std::size_t v = 1; v < start.size(); ++v) start[v] += start[v - 1];
   std::vector<hxint> faces(4 * master.size());
   for (std::size_t f = master.size(); f-- > 0;)
@@ -63,12 +65,13 @@ std::vector<Ifacepair> ifacepair(Realarr x, Realarr y, Realarr z, hxint n, std::
       ix[a] = t > -1e15 && t < 1e15 ? static_cast<hxint>(t) : 0;
     }
   };
-  for (hxint v : order) ++cellstart[cellno(v) + 1];
+  std::vector<std::size_t> cellat(order.size());  // the cell of each distinct node
+  for (std::size_t q = 0; q < order.size(); ++q) ++cellstart[(cellat[q] = cellno(order[q])) + 1];
   for (std::size_t c = 1; c < cellstart.size(); ++c) cellstart[c] += cellstart[c - 1];
   std::vector<hxint> members(order.size());
   {
     std::vector<hxint> fill(cellstart.begin(), cellstart.end() - 1);
-    for (hxint v : order) members[static_cast<std::size_t>(fill[cellno(v)]++)] = v;
+    for (std::size_t q = 0; q < order.size(); ++q) members[static_cast<std::size_t>(fill[cellat[q]]++)] = order[q];
   }
 
   // The nearest master node of a point: the cells within w of its own, w
@@ -105,13 +108,18 @@ std::vector<Ifacepair> ifacepair(Realarr x, Realarr y, Realarr z, hxint n, std::
 
   pairs.reserve(slave.size());
   std::vector<hxint> cand;
+  cand.reserve(maxcandidates);
   std::vector<double> bounds;
-  // The corners and the centroid of every master face.
-  std::vector<Vec3> corner(4 * master.size()), centre(master.size());
+  bounds.reserve(maxcandidates);
+  // The centroid of every master face; by master face, the slave face
+  // (from 1) whose candidates hold it already.
+  std::vector<Vec3> centre(master.size());
   for (std::size_t f = 0; f < master.size(); ++f) {
-    for (std::size_t c = 0; c < 4; ++c) corner[4 * f + c] = at(master[f][c]);
-    centre[f] = 0.25 * (corner[4 * f] + corner[4 * f + 1] + corner[4 * f + 2] + corner[4 * f + 3]);
+    const Iface4& m = master[f];
+    centre[f] = 0.25 * (at(m[0]) + at(m[1]) + at(m[2]) + at(m[3]));
   }
+  std::vector<std::size_t> listed(master.size(), 0);
+  std::size_t slavefaces = 0;
   // The nearest master node of each slave node, found once: a slave node
   // is a corner of up to four faces (0: not looked for yet).
   std::vector<hxint> near(static_cast<std::size_t>(n) + 1, 0);
@@ -124,23 +132,32 @@ std::vector<Ifacepair> ifacepair(Realarr x, Realarr y, Realarr z, hxint n, std::
     Vec3 sp[4];
     for (int c = 0; c < 4; ++c) sp[c] = at(s[static_cast<std::size_t>(c)]);
     cand.clear();
+    ++slavefaces;
     for (int c = 0; c < 4; ++c)
-      for (hxint f : facesat(nearof(s[static_cast<std::size_t>(c)], sp[c])))
-        if (cand.size() < maxcandidates && std::find(cand.begin(), cand.end(), f) == cand.end()) cand.push_back(f);
+      for (hxint f : facesat(nearof(s[static_cast<std::size_t>(c)], sp[c]))) {
+        std::size_t& mark = listed[static_cast<std::size_t>(f)];
+        if (cand.size() < maxcandidates && mark != slavefaces) cand.push_back(f), mark = slavefaces;
+      }
     hxint bestface = cand.empty() ? 0 : cand.front();
     int bestorder = 0;
     double bestsum = 0.0;
     bool any = false;
     const Vec3 sc = 0.25 * (sp[0] + sp[1] + sp[2] + sp[3]);
+    // The slave corners repeated for the sixteen corner pairs.
+    double sx[16], sy[16], sz[16];
+    for (int k = 0; k < 4; ++k)
+      for (int j = 0; j < 4; ++j) sx[4 * k + j] = sp[j].x, sy[4 * k + j] = sp[j].y, sz[4 * k + j] = sp[j].z;
     // The candidate nearest by centroid first, so that the bound below
     // passes over most of the others; the face chosen is that of the least
     // sum, and of equal sums the earlier candidate, then the earlier
     // order, as taking the candidates in their own order chooses.
+    // (The squares of the centroid distances, tried against the square of
+    // the least sum.)
     bounds.clear();
     std::size_t first = 0;
     for (std::size_t q = 0; q < cand.size(); ++q) {
-      bounds.push_back(std::sqrt(norm2(centre[static_cast<std::size_t>(cand[q])] - sc)));
-      if (bounds[q] < bounds[first]) first = q;
+      bounds.push_back(norm2(centre[static_cast<std::size_t>(cand[q])] - sc));
+      first = bounds[q] < bounds[first] ? q : first;
     }
     std::size_t bestq = 0;
     for (std::size_t r = 0; r < cand.size(); ++r) {
@@ -149,19 +166,26 @@ std::vector<Ifacepair> ifacepair(Realarr x, Realarr y, Realarr z, hxint n, std::
       // No order's sum is below four times the distance of the centroids
       // (the triangle inequality): a face that cannot be nearer than the
       // best so far is passed over (the margin covers rounding).
-      if (any && 4.0 * bounds[q] * (1.0 - 1e-9) >= bestsum) continue;
-      const Vec3* mp = corner.data() + 4 * static_cast<std::size_t>(f);
-      // The sixteen corner distances once; each order adds four of them in
-      // the same order as one by one.
-      double dist[4][4];
-      for (int k = 0; k < 4; ++k)
-        for (int j = 0; j < 4; ++j) {
-          const double d2 = norm2(mp[k] - sp[j]);
-          dist[k][j] = d2 > 0.0 ? std::sqrt(d2) : 0.0;
-        }
+      if (any && 16.0 * bounds[q] * ((1.0 - 1e-9) * (1.0 - 1e-9)) >= bestsum * bestsum) continue;
+      const Iface4& mf = master[static_cast<std::size_t>(f)];
+      double mx[16], my[16], mz[16];
+      for (int k = 0; k < 4; ++k) {
+        const Vec3 m = at(mf[static_cast<std::size_t>(k)]);
+        for (int j = 0; j < 4; ++j) mx[4 * k + j] = m.x, my[4 * k + j] = m.y, mz[4 * k + j] = m.z;
+      }
+      // The sixteen corner distances once (master corner k, slave corner j
+      // at 4k + j), in one sweep of the lanes; each order adds four of them
+      // in the same order as one by one.
+      double dist[16];
+#pragma omp simd
+      for (int i = 0; i < 16; ++i) {
+        const double dx = mx[i] - sx[i], dy = my[i] - sy[i], dz = mz[i] - sz[i];
+        const double d2 = dx * dx + dy * dy + dz * dz;
+        dist[i] = d2 > 0.0 ? std::sqrt(d2) : 0.0;
+      }
       for (int o = 0; o < 8; ++o) {
         double sum = 0.0;
-        for (int k = 0; k < 4; ++k) sum += dist[k][orders[o][k]];
+        for (int k = 0; k < 4; ++k) sum += dist[4 * k + orders[o][k]];
         if (!any || sum < bestsum || (sum == bestsum && q < bestq))
           any = true, bestsum = sum, bestface = f, bestorder = o, bestq = q;
       }
