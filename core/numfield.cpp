@@ -665,6 +665,38 @@ void realfmtw(hxint wide, char* f, double v) {
   }
 }
 
+int realwtext(hxint wide, char* text, double v) {
+  const int w = static_cast<int>(wide < 8 ? 8 : (wide > 99 ? 99 : wide));
+  const int dsig = w - 7;
+  if (v != unsetreal && v != 0.0 && std::isfinite(v) && dsig <= 18) {
+    // The rounding of realfmtw's fixed form to dsig - x - 1 decimals is
+    // that of its dsig significant digits: the digits serve both.
+    char dig[18];
+    int x = 0;
+    sigdigits(std::fabs(v), dsig, dig, x);
+    if (x >= -1 && x <= dsig - 1) {
+      char* p = text;
+      if (std::signbit(v)) *p++ = '-';
+      const int intd = x + 1;
+      if (intd == 0) *p++ = '0';
+      std::memcpy(p, dig, static_cast<std::size_t>(intd));
+      p += intd;
+      *p++ = '.';
+      int last = dsig;  // the decimals less their trailing zeros
+      while (last > intd && dig[last - 1] == '0') --last;
+      std::memcpy(p, dig + intd, static_cast<std::size_t>(last - intd));
+      return static_cast<int>(p - text) + last - intd;
+    }
+  }
+  char f[99];
+  std::memset(f, ' ', sizeof f);  // the unset real fills only 20 of a wider field
+  realfmtw(wide, f, v);
+  int n = 0;
+  for (int i = 0; i < (w > 20 ? w : 20); ++i)
+    if (f[i] != ' ') text[n++] = f[i];
+  return n;
+}
+
 void rjustify(char* f, hxint n) {
   for (hxint p = 2; p <= n; ++p) {
     if (f[p - 1] == ' ') {

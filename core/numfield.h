@@ -30,6 +30,10 @@ void realfmt20(char* field, double v);  // the unset real as "        NULL      
 // those) with trailing zeros removed. Always writes 20 characters and, when w
 // is above 20, w: the field must hold max(w, 20).
 void realfmtw(hxint w, char* field, double v);
+// The field of realfmtw(w) with its blanks dropped, written at text (room
+// for max(w, 20) characters); its length. The fixed forms are made from one
+// rounding to significant digits, the others through realfmtw.
+int realwtext(hxint w, char* text, double v);
 
 // The compact exponent form of exactly five characters ("123e1", "-4e-4").
 void expfmt5(char* field, double v);

@@ -151,12 +151,9 @@ Abqnumline& Abqnumline::num(hxint v) {
 }
 
 Abqnumline& Abqnumline::realw(const Abqdeck& d, double v) {
-  char f[20];
-  realfmtw(d.realwidth, f, v);
   if (n_ + 22 > sizeof buf_) return *this;
   comma();
-  for (const char c : f)
-    if (c != ' ') buf_[n_++] = c;
+  n_ += static_cast<std::size_t>(realwtext(d.realwidth, buf_ + n_, v));
   return *this;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/numfield.h"
 
@@ -121,6 +122,38 @@ TEST(Numfield, GeneralWidth) {
   EXPECT_EQ(wide.substr(100), std::string(102, '#')) << "at most 99 characters";
   // Wider than 20: the number may use all w characters.
   EXPECT_EQ(runw(30, -1.0 / 3.0), "-0.33333333333333331482962    ");
+}
+
+// realwtext is realfmtw's field with its blanks dropped, for every width
+// and every kind of value: fixed and exponent forms, the carries at their
+// edges, signs, the unset real, zeros, non-finite values, and values of
+// random magnitude and digits.
+TEST(Numfield, GeneralWidthText) {
+  std::vector<double> values = {1.5,        -1.5,      123456.0,   0.0625,     0.0,        -0.0,
+                                0.099999999, 99999.7,  -2.5e-3,    1.5e200,    1.0e-100,   0.1,
+                                -0.1,       9.9999995, 0.99999995, 99999995.0, 1e17,       -1e18,
+                                5e-324,     1e308,     unsetreal,  bigreal,    INFINITY,   -INFINITY,
+                                NAN,        2.0 / 3.0, -1.0 / 3.0, 12.0,       -2.25e-3,   1e-5};
+  std::mt19937_64 rng(67);
+  std::uniform_real_distribution<double> mant(-1.0, 1.0);
+  std::uniform_int_distribution<int> expo(-12, 22);
+  for (int i = 0; i < 20000; ++i) {
+    double v = mant(rng) * std::pow(10.0, expo(rng));
+    if (i % 3 == 0) v = std::round(v * 1e4) / 1e4;  // short decimals: trailing zeros
+    values.push_back(v);
+  }
+  for (hxint w = 6; w <= 26; ++w)
+    for (const double v : values) {
+      std::string want;
+      for (const char c : runw(w, v))  // (the unset real leaves a field wider than 20 past 20 as it was)
+        if (c != ' ' && c != '#') want += c;
+      std::string got(102, '#');
+      const int n = realwtext(w, got.data(), v);
+      ASSERT_GE(n, 0);
+      EXPECT_EQ(got.substr(static_cast<std::size_t>(n)), std::string(102 - static_cast<std::size_t>(n), '#'))
+          << "wrote past its text for " << w << " " << v;
+      ASSERT_EQ(got.substr(0, static_cast<std::size_t>(n)), want) << w << " " << v;
+    }
 }
 
 TEST(Numfield, UnsetValue) {
