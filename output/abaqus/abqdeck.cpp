@@ -266,8 +266,12 @@ void abqdeck(const Mergedmesh& mesh, Deck& deck) {
   Abqdeck d(mesh);
   d.realwidth = static_cast<int>(std::min<hxint>(gensettings().ndigits + 7, 20));
   const Mergednodes& nodes = mesh.nodes;
+  // The deck's tables are fresh memory the size of the mesh: their pages
+  // are brought in on the work threads, not faulted in one by one here.
+  const std::size_t n = static_cast<std::size_t>(std::max<hxint>(nodes.n, 0));
+  for (std::vector<double>* c : {&d.x, &d.y, &d.z}) spreadassign(*c, n, 0.0);
   tolcoords(nodes, coordtol.zerotol, d.x, d.y, d.z);
-  d.deckindex.assign(static_cast<std::size_t>(std::max<hxint>(nodes.nmerged, 0)), 0);
+  spreadassign(d.deckindex, static_cast<std::size_t>(std::max<hxint>(nodes.nmerged, 0)), hxint{0});
   deckput("*HEADING");
   deckput(std::string_view(titles.output, 80));
   decktext();

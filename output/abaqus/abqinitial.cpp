@@ -75,6 +75,17 @@ void abqinitvel(const Abqdeck& d) {
 void abqinittemp(const Abqdeck& d) {
   const Mergedmesh& mesh = d.mesh;
   const bool parts = mesh.temperatures;
+  // Without the model's temperatures and with no temperature condition
+  // there is nothing to write (and no table of the mesh's size to make).
+  if (!parts) {
+    bool any = false;
+    for (hxint r = 1; r <= mesh.counts.nodecondrecs && !any; ++r) {
+      hxint rec[10] = {};
+      mesh.nodecond(r, rec);
+      any = rec[Ncw::kind] == nckind::nodetemp && d.index(rec[Ncw::node]) != 0;
+    }
+    if (!any) return;
+  }
   // By deck index: the temperature and whether the node has one.
   std::vector<double> temp(static_cast<std::size_t>(d.ndeck) + 1, 0.0);
   std::vector<char> has(temp.size(), parts ? 1 : 0);
