@@ -93,33 +93,31 @@ std::vector<Ifacepair> ifacepair(Realarr x, Realarr y, Realarr z, hxint n, std::
       double d2 = 0.0;
       if (!empty)
         for (hxint k = lo[2]; k <= hi[2]; ++k)
-          for (hxint j = lo[1]; j <= hi[1]; ++j)
-            for (hxint i = lo[0]; i <= hi[0]; ++i) {
-              const auto c = static_cast<std::size_t>(i + nx * (j + ny * k));
-              for (hxint e = cellstart[c]; e < cellstart[c + 1]; ++e) {
-                const hxint v = members[static_cast<std::size_t>(e)];
-                const double d = norm2(at(v) - p);
-                if (!found || d < d2) found = true, best = v, d2 = d;
-              }
+          for (hxint j = lo[1]; j <= hi[1]; ++j) {
+            // The cells of a row hold their members one after the other.
+            const auto c = static_cast<std::size_t>(lo[0] + nx * (j + ny * k));
+            const auto end = static_cast<std::size_t>(cellstart[c + static_cast<std::size_t>(hi[0] - lo[0]) + 1]);
+            for (auto e = static_cast<std::size_t>(cellstart[c]); e < end; ++e) {
+              const hxint v = members[e];
+              const double d = norm2(at(v) - p);
+              if (!found || d < d2) found = true, best = v, d2 = d;
             }
+          }
       if (found || whole) return best;
     }
   };
 
   pairs.reserve(slave.size());
-  std::vector<hxint> cand;
-  cand.reserve(maxcandidates);
-  std::vector<double> bounds;
-  bounds.reserve(maxcandidates);
-  // The centroid of every master face; by master face, the slave face
-  // (from 1) whose candidates hold it already.
-  std::vector<Vec3> centre(master.size());
+  // The candidates of a slave face and their bounds, in place.
+  hxint cand[maxcandidates];
+  double bounds[maxcandidates];
+  std::size_t ncand = 0;
+  // The corners and the centroid of every master face.
+  std::vector<Vec3> corner(4 * master.size()), centre(master.size());
   for (std::size_t f = 0; f < master.size(); ++f) {
-    const Iface4& m = master[f];
-    centre[f] = 0.25 * (at(m[0]) + at(m[1]) + at(m[2]) + at(m[3]));
+    for (std::size_t c = 0; c < 4; ++c) corner[4 * f + c] = at(master[f][c]);
+    centre[f] = 0.25 * (corner[4 * f] + corner[4 * f + 1] + corner[4 * f + 2] + corner[4 * f + 3]);
   }
-  std::vector<std::size_t> listed(master.size(), 0);
-  std::size_t slavefaces = 0;
   // The nearest master node of each slave node, found once: a slave node
   // is a corner of up to four faces (0: not looked for yet).
   std::vector<hxint> near(static_cast<std::size_t>(n) + 1, 0);
@@ -131,61 +129,46 @@ std::vector<Ifacepair> ifacepair(Realarr x, Realarr y, Realarr z, hxint n, std::
   for (const Iface4& s : slave) {
     Vec3 sp[4];
     for (int c = 0; c < 4; ++c) sp[c] = at(s[static_cast<std::size_t>(c)]);
-    cand.clear();
-    ++slavefaces;
+    ncand = 0;
     for (int c = 0; c < 4; ++c)
-      for (hxint f : facesat(nearof(s[static_cast<std::size_t>(c)], sp[c]))) {
-        std::size_t& mark = listed[static_cast<std::size_t>(f)];
-        if (cand.size() < maxcandidates && mark != slavefaces) cand.push_back(f), mark = slavefaces;
-      }
-    hxint bestface = cand.empty() ? 0 : cand.front();
+      for (hxint f : facesat(nearof(s[static_cast<std::size_t>(c)], sp[c])))
+        if (ncand < maxcandidates && std::find(cand, cand + ncand, f) == cand + ncand) cand[ncand++] = f;
+    hxint bestface = ncand == 0 ? 0 : cand[0];
     int bestorder = 0;
     double bestsum = 0.0;
     bool any = false;
     const Vec3 sc = 0.25 * (sp[0] + sp[1] + sp[2] + sp[3]);
-    // The slave corners repeated for the sixteen corner pairs.
-    double sx[16], sy[16], sz[16];
-    for (int k = 0; k < 4; ++k)
-      for (int j = 0; j < 4; ++j) sx[4 * k + j] = sp[j].x, sy[4 * k + j] = sp[j].y, sz[4 * k + j] = sp[j].z;
     // The candidate nearest by centroid first, so that the bound below
     // passes over most of the others; the face chosen is that of the least
     // sum, and of equal sums the earlier candidate, then the earlier
-    // order, as taking the candidates in their own order chooses.
-    // (The squares of the centroid distances, tried against the square of
-    // the least sum.)
-    bounds.clear();
+    // order, as taking the candidates in their own order chooses. (The
+    // bounds are the squares of the centroid distances, tried against the
+    // square of the least sum.)
     std::size_t first = 0;
-    for (std::size_t q = 0; q < cand.size(); ++q) {
-      bounds.push_back(norm2(centre[static_cast<std::size_t>(cand[q])] - sc));
+    for (std::size_t q = 0; q < ncand; ++q) {
+      bounds[q] = norm2(centre[static_cast<std::size_t>(cand[q])] - sc);
       first = bounds[q] < bounds[first] ? q : first;
     }
     std::size_t bestq = 0;
-    for (std::size_t r = 0; r < cand.size(); ++r) {
+    for (std::size_t r = 0; r < ncand; ++r) {
       const std::size_t q = r == 0 ? first : r <= first ? r - 1 : r;
       const hxint f = cand[q];
       // No order's sum is below four times the distance of the centroids
       // (the triangle inequality): a face that cannot be nearer than the
       // best so far is passed over (the margin covers rounding).
       if (any && 16.0 * bounds[q] * ((1.0 - 1e-9) * (1.0 - 1e-9)) >= bestsum * bestsum) continue;
-      const Iface4& mf = master[static_cast<std::size_t>(f)];
-      double mx[16], my[16], mz[16];
-      for (int k = 0; k < 4; ++k) {
-        const Vec3 m = at(mf[static_cast<std::size_t>(k)]);
-        for (int j = 0; j < 4; ++j) mx[4 * k + j] = m.x, my[4 * k + j] = m.y, mz[4 * k + j] = m.z;
-      }
-      // The sixteen corner distances once (master corner k, slave corner j
-      // at 4k + j), in one sweep of the lanes; each order adds four of them
-      // in the same order as one by one.
-      double dist[16];
-#pragma omp simd
-      for (int i = 0; i < 16; ++i) {
-        const double dx = mx[i] - sx[i], dy = my[i] - sy[i], dz = mz[i] - sz[i];
-        const double d2 = dx * dx + dy * dy + dz * dz;
-        dist[i] = d2 > 0.0 ? std::sqrt(d2) : 0.0;
-      }
+      const Vec3* mp = corner.data() + 4 * static_cast<std::size_t>(f);
+      // The sixteen corner distances once; each order adds four of them in
+      // the same order as one by one.
+      double dist[4][4];
+      for (int k = 0; k < 4; ++k)
+        for (int j = 0; j < 4; ++j) {
+          const double d2 = norm2(mp[k] - sp[j]);
+          dist[k][j] = d2 > 0.0 ? std::sqrt(d2) : 0.0;
+        }
       for (int o = 0; o < 8; ++o) {
         double sum = 0.0;
-        for (int k = 0; k < 4; ++k) sum += dist[4 * k + orders[o][k]];
+        for (int k = 0; k < 4; ++k) sum += dist[k][orders[o][k]];
         if (!any || sum < bestsum || (sum == bestsum && q < bestq))
           any = true, bestsum = sum, bestface = f, bestorder = o, bestq = q;
       }
