@@ -166,7 +166,10 @@ void brickshapes(const Abqdeck& d, const Abqxyz& xyz, hxint m, hxint r0, Brickch
   c.matbricks = 0;
   c.lastrec = -1;
   hxint before = -1;  // the node count of the chunk's brick of the material before
+  constexpr std::size_t ahead = 8;  // records whose merged numbers are asked for early
   for (std::size_t q = 0; q < c.recs.size(); ++q) {
+    if (q + ahead < c.recs.size())
+      for (const hxint v : c.recs[q + ahead].nodes) d.mesh.nodes.prefetch(v);
     const Brick8& b = c.recs[q];
     if (b.mat < 1 || b.nodes[0] == 0) continue;
     c.lastrec = static_cast<hxint>(q);
