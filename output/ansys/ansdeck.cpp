@@ -168,12 +168,25 @@ hxint Ansdeck::index(hxint i) const {
 hxint Ansdeck::nodenum(hxint i) const { return index(i) + idoffsets.nodes; }
 
 hxint Ansdeck::addelement(Anskind kind, hxint record, hxint mat) {
-  elemmat.push_back(mat);
-  ++elemcount;
+  addelements(mat, 1);
   const hxint number = idoffsets.bricks + elemcount;
-  std::vector<hxint>& w = written[static_cast<int>(kind)];
-  if (record >= 1 && record <= static_cast<hxint>(w.size())) w[static_cast<std::size_t>(record - 1)] = number;
+  setwritten(kind, record, {number});
   return number;
+}
+
+void Ansdeck::addelements(hxint mat, hxint count) {
+  if (count <= 0) return;
+  elemmat.insert(elemmat.end(), static_cast<std::size_t>(count), mat);
+  elemcount += count;
+}
+
+void Ansdeck::setwritten(Anskind kind, hxint first, const std::vector<hxint>& numbers) {
+  std::vector<hxint>& w = written[static_cast<int>(kind)];
+  // Only the records the kind's table holds.
+  const hxint from = std::max<hxint>(first, 1);
+  const hxint to = std::min<hxint>(first + static_cast<hxint>(numbers.size()), static_cast<hxint>(w.size()) + 1);
+  if (from < to)
+    std::copy(numbers.begin() + (from - first), numbers.begin() + (to - first), w.begin() + (from - 1));
 }
 
 hxint Ansdeck::writtennum(Anskind kind, hxint r) const {

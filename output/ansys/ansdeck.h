@@ -76,6 +76,12 @@ struct Ansdeck {
   // The next element's number (the element offset included), after it is
   // counted with its material.
   hxint addelement(Anskind kind, hxint record, hxint mat);
+  // Counts count elements of material mat after those so far (their
+  // numbers and records are the caller's: a group written in chunks).
+  void addelements(hxint mat, hxint count);
+  // The deck numbers written for the records of a kind from record first
+  // on (0: not written).
+  void setwritten(Anskind kind, hxint first, const std::vector<hxint>& numbers);
   // The element-type number of material g: its number; -1 for a material
   // that asked for none (not an ANSYS material); 0 for one that asked and
   // found none (its elements are skipped).
