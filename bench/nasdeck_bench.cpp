@@ -3,7 +3,9 @@
 // the same run: each deck's best of three, its card counts checked, and its
 // time as a multiple of the keyword deck's.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "bench/benchcheck.h"
@@ -82,7 +84,12 @@ int main(int argc, char** argv) {
   using namespace nasbench;
   const std::string_view only = argc > 1 ? argv[1] : "";
   hookinit();  // the layers' calls up, as the program has them
-  const char* names[3] = {"/tmp/hx_nasbench.k", "/tmp/hx_nasbench.nas", "/tmp/hx_nasbench.ans"};
+  // The decks go to /tmp, or to the folder HXBENCH_DECKDIR names (a
+  // memory file system when the disk is short).
+  const char* dir = std::getenv("HXBENCH_DECKDIR");
+  const std::string base = std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/hx_nasbench";
+  const std::string paths[3] = {base + ".k", base + ".nas", base + ".ans"};
+  const char* names[3] = {paths[0].c_str(), paths[1].c_str(), paths[2].c_str()};
   const char* labels[3] = {"keyword", "NASTRAN", "ANSYS"};
   for (int n : {50, 100, 150}) {
     hxtest::Meshfixture m;
@@ -90,7 +97,7 @@ int main(int argc, char** argv) {
     m.block(n, n, n, {0, 0, 0}, 1.0 / n, 1);
     hxtest::Meshfixture::load();
     tol(1e-6);
-    double t[3] = {0, 0, 0};
+    double t[3] = {0, 0, 0}, size[3] = {0, 0, 0};
     for (int k = 0; k < 3; ++k) {
       const Kind kind = static_cast<Kind>(k);
       if (!only.empty() && !(k == 1 && only == "nastran") && !(k == 2 && only == "ansys")) continue;
@@ -101,12 +108,15 @@ int main(int argc, char** argv) {
       hxbench::check(nodes == e * e * e && solids == long(n) * n * n,
                      "block %d^3: the %s deck has %ld node and %ld solid cards, not %ld and %ld", n, labels[k],
                      nodes, solids, e * e * e, long(n) * n * n);
+      // Each deck goes once counted: the three of the largest block hold
+      // 1.7 GB of a shared disk.
+      size[k] = hxbench::filesize(names[k]) / 1e6;
+      std::remove(names[k]);
     }
     if (!only.empty()) continue;
     std::printf("block %d^3: keyword %.3f s (%.1f MB), NASTRAN %.3f s (%.1f MB, %.2fx), ANSYS %.3f s (%.1f MB, "
                 "%.2fx)\n",
-                n, t[0], hxbench::filesize(names[0]) / 1e6, t[1], hxbench::filesize(names[1]) / 1e6, t[1] / t[0],
-                t[2], hxbench::filesize(names[2]) / 1e6, t[2] / t[0]);
+                n, t[0], size[0], t[1], size[1], t[1] / t[0], t[2], size[2], t[2] / t[0]);
   }
   for (const char* name : names) std::remove(name);
   return hxbench::answerstatus();
