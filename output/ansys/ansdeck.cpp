@@ -275,10 +275,12 @@ void ansdeck(const Mergedmesh& mesh, Deck& deck) {
   Ansdeck d(mesh);
   const Mergednodes& nodes = mesh.nodes;
   tolcoords(nodes, coordtol.zerotol, d.x, d.y, d.z);
-  d.deckindex.assign(static_cast<std::size_t>(std::max<hxint>(nodes.nmerged, 0)), 0);
+  // The large tables are cleared on the work threads (fresh pages, faulted
+  // in by the caller alone, would cost as much as a card group).
+  spreadassign(d.deckindex, static_cast<std::size_t>(std::max<hxint>(nodes.nmerged, 0)), hxint{0});
   const Mergedcounts& c = mesh.counts;
-  d.written[static_cast<int>(Anskind::brick8)].assign(static_cast<std::size_t>(std::max<hxint>(c.brick8recs, 0)), 0);
-  d.written[static_cast<int>(Anskind::brick20)].assign(static_cast<std::size_t>(std::max<hxint>(c.brick20recs, 0)), 0);
+  spreadassign(d.written[static_cast<int>(Anskind::brick8)], static_cast<std::size_t>(std::max<hxint>(c.brick8recs, 0)), hxint{0});
+  spreadassign(d.written[static_cast<int>(Anskind::brick20)], static_cast<std::size_t>(std::max<hxint>(c.brick20recs, 0)), hxint{0});
   d.realcount = mesh.mats.count;
   ansetnum(d);
   putmsgtext(" creating ANSYS input deck");

@@ -92,6 +92,8 @@ void unwritten(const Mergedmesh& mesh) {
 void fillslots(const Mergedmesh& mesh, Nasdeck& d) {
   d.slots.assign(1, 0);
   const Mergednodes& nodes = mesh.nodes;
+  // Room for every merged number at once: the list grows by one a node.
+  d.slots.reserve(static_cast<std::size_t>(std::max<hxint>(nodes.nmerged, 0)) + 1);
   // The merged numbers rise by one in node order; should one be skipped,
   // its place stays 0 and gets no card, and every other node keeps its own.
   for (hxint k = 1; k <= nodes.n; ++k) {

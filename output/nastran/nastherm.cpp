@@ -88,6 +88,9 @@ void nastic(const Nasdeck& d) {
             conds[pass].push_back({rec[1], m, q == 1, {real(rec[2]), real(rec[3]), real(rec[4])}});
         }
   }
+  if (conds[0].empty() && conds[1].empty()) return;
+  // By output node: the values of one set and component, zero outside the
+  // nodes it touches (cleared again after its cards).
   std::vector<double> u0(static_cast<std::size_t>(d.nout) + 1), v0(u0.size());
   for (int pass = 0; pass < 2; ++pass) {
     std::set<hxint> sets;
@@ -97,8 +100,6 @@ void nastic(const Nasdeck& d) {
         bool any = false;
         for (const Cond& c : conds[pass]) any |= c.set == s && c.v[comp] != 0.0;
         if (!any) continue;
-        std::fill(u0.begin(), u0.end(), 0.0);
-        std::fill(v0.begin(), v0.end(), 0.0);
         std::vector<hxint> touched;
         for (const Cond& c : conds[pass]) {
           if (c.set != s || c.v[comp] == 0.0) continue;
@@ -118,6 +119,7 @@ void nastic(const Nasdeck& d) {
           std::memset(p + 16, ' ', 32);
           deckput(std::string_view(line, static_cast<std::size_t>(p + 48 - line)));
         }
+        for (const hxint j : touched) u0[static_cast<std::size_t>(j)] = v0[static_cast<std::size_t>(j)] = 0.0;
       }
     }
   }
