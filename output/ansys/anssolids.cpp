@@ -2,6 +2,7 @@
 #include "output/ansys/anssolids.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -21,14 +22,6 @@ struct Solidpass {
   hxint undefined = 0;  // 8-node bricks of a material without an ANSYS element type
   hxint untyped = 0;    // bricks skipped: their material found no element-type number
 
-  // The element type of material g: its number; 1 for a material that
-  // asked for none (counted when warn); 0 when it asked and found none.
-  hxint type(hxint g, bool warn) {
-    const hxint t = d.typeof(g);
-    if (t >= 0) return t;
-    if (warn) noteundefined(g, ++undefined);
-    return 1;
-  }
   void skipped(hxint g) { noteskipped(g, ++untyped); }
   // The warnings of the count-th brick of each kind: the first ten are said.
   static void noteundefined(hxint g, hxint count) {
@@ -42,8 +35,10 @@ struct Solidpass {
   void matcards(hxint g, hxint t) { d.matcards(g, t); }
 };
 
-// "    EN" or " EMORE" and the numbers, each after a comma in eight columns.
-void card(const char* key, std::initializer_list<hxint> lead, const hxint* nodes, std::initializer_list<int> at) {
+// "    EN" or " EMORE" and the numbers, each after a comma in eight columns,
+// appended to text.
+void cardto(std::string& text, const char* key, std::initializer_list<hxint> lead, const hxint* nodes,
+            std::initializer_list<int> at) {
   char line[128];
   const std::size_t n = std::strlen(key);
   std::memcpy(line, key, n);
@@ -52,19 +47,6 @@ void card(const char* key, std::initializer_list<hxint> lead, const hxint* nodes
     *p++ = ',';
     p = putiw(p, v, 8);
   }
-  for (const int q : at) {
-    *p++ = ',';
-    p = putiw(p, nodes[q - 1] + idoffsets.nodes, 8);
-  }
-  deckput(std::string_view(line, static_cast<std::size_t>(p - line)));
-}
-
-// "    EN," the element number and eight nodes (of the pattern at) of a
-// brick, appended to text.
-void encard(std::string& text, hxint number, const hxint* nodes, std::initializer_list<int> at) {
-  char line[128];
-  std::memcpy(line, "    EN,", 7);
-  char* p = putiw(line + 7, number, 8);
   for (const int q : at) {
     *p++ = ',';
     p = putiw(p, nodes[q - 1] + idoffsets.nodes, 8);
@@ -94,6 +76,47 @@ void chunkrecs(const Mergedmesh& mesh, hxint q, hxint total, std::vector<Brick8>
 // known or was never asked for.
 bool brickwritten(const Ansdeck& d, const Brick8& b) { return b.mat >= 1 && d.typeof(b.mat) != 0; }
 
+// A run of a chunk's elements of one material and element type: where
+// their lines begin in the chunk's text, and how many there are.
+struct Typerun {
+  std::size_t at;
+  hxint mat, type, count;
+};
+
+// The element of material g and type t is the next of the runs, its lines
+// to begin at the text's end.
+void addtorun(std::vector<Typerun>& runs, std::size_t at, hxint g, hxint t) {
+  if (runs.empty() || runs.back().mat != g || runs.back().type != t) runs.push_back({at, g, t, 0});
+  ++runs.back().count;
+}
+
+// A chunk's lines to the deck, each run after the MAT and TYPE cards it
+// calls for, and its elements counted.
+void putruns(Solidpass& s, const std::string& text, const std::vector<Typerun>& runs) {
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    const Typerun& r = runs[k];
+    s.matcards(r.mat, r.type);
+    const std::size_t to = k + 1 < runs.size() ? runs[k + 1].at : text.size();
+    decktextput(std::string_view(text.data() + r.at, to - r.at));
+    s.d.addelements(r.mat, r.count);
+  }
+}
+
+// The counts of the elements that chunks 0 .. n - 1 write, counted on the
+// work threads by count(q), as the count of elements written before each
+// chunk (entry n: before none past the last), from first on.
+template <class F>
+std::vector<hxint> chunkstarts(hxint n, hxint first, F count) {
+  std::vector<hxint> before(static_cast<std::size_t>(n) + 1, 0);
+  const hxint share = std::max<hxint>((n + workthreads() - 1) / workthreads(), 1);
+  spanchunks(n, share, workthreads(), [&](hxint from, hxint to) {
+    for (hxint q = from; q < to; ++q) before[static_cast<std::size_t>(q) + 1] = count(q);
+  });
+  before[0] = first;
+  for (std::size_t q = 1; q < before.size(); ++q) before[q] += before[q - 1];
+  return before;
+}
+
 // What a chunk of 8-node brick records leaves for the deck, made on a work
 // thread from the count of elements before it: the EN lines of the bricks
 // it writes, already numbered; the runs of one material and type among
@@ -102,17 +125,13 @@ bool brickwritten(const Ansdeck& d, const Brick8& b) { return b.mat >= 1 && d.ty
 // whose layers were exchanged; and the warnings, the first ten of each kind
 // in record order with the count of each.
 struct Brickchunk {
-  struct Run {
-    std::size_t at;  // where its lines begin in text
-    hxint mat, type, count;
-  };
   struct Warning {
     bool skipped;  // no element type (else: a material that asked for none)
     hxint mat;
   };
   std::vector<Brick8> recs;
   std::string text;
-  std::vector<Run> runs;
+  std::vector<Typerun> runs;
   std::vector<hxint> numbers;
   std::vector<hxint> flips;
   std::vector<Warning> warnings;
@@ -141,9 +160,7 @@ void brickshapes(const Ansdeck& d, const Ansxyz& xyz, hxint q, hxint total, hxin
       if (skipped) continue;
       t = 1;
     }
-    if (c.runs.empty() || c.runs.back().mat != b.mat || c.runs.back().type != t)
-      c.runs.push_back({c.text.size(), b.mat, t, 0});
-    ++c.runs.back().count;
+    addtorun(c.runs, c.text.size(), b.mat, t);
     const hxint number = idoffsets.bricks + ++count;
     c.numbers[j] = number;
     hxint stored[8], shape[20] = {}, flipped = 0;
@@ -162,10 +179,10 @@ void brickshapes(const Ansdeck& d, const Ansxyz& xyz, hxint q, hxint total, hxin
     } else {
       corners = brickdegen(xyz, stored, 1, shape, flipped);
     }
-    if (corners == 6) encard(c.text, number, shape, {1, 2, 3, 3, 4, 5, 6, 6});
-    else if (corners == 5) encard(c.text, number, shape, {1, 2, 3, 4, 5, 5, 5, 5});
-    else if (corners == 4) encard(c.text, number, shape, {1, 2, 3, 3, 4, 4, 4, 4});
-    else encard(c.text, number, stored, {1, 2, 3, 4, 5, 6, 7, 8});
+    if (corners == 6) cardto(c.text, "    EN", {number}, shape, {1, 2, 3, 3, 4, 5, 6, 6});
+    else if (corners == 5) cardto(c.text, "    EN", {number}, shape, {1, 2, 3, 4, 5, 5, 5, 5});
+    else if (corners == 4) cardto(c.text, "    EN", {number}, shape, {1, 2, 3, 3, 4, 4, 4, 4});
+    else cardto(c.text, "    EN", {number}, stored, {1, 2, 3, 4, 5, 6, 7, 8});
   }
 }
 
@@ -181,18 +198,11 @@ void brick8s(Solidpass& s) {
   const Ansxyz xyz(d);
   const hxint total = mesh.counts.brick8recs;
   const hxint chunks = (total + brickbatch - 1) / brickbatch;
-  std::vector<hxint> before(static_cast<std::size_t>(chunks) + 1, 0);
-  const hxint share = std::max<hxint>((chunks + workthreads() - 1) / workthreads(), 1);
-  spanchunks(chunks, share, workthreads(), [&](hxint from, hxint to) {
+  const std::vector<hxint> before = chunkstarts(chunks, d.elemcount, [&](hxint q) -> hxint {
     std::vector<Brick8> recs;
-    for (hxint q = from; q < to; ++q) {
-      chunkrecs(mesh, q, total, recs);
-      before[static_cast<std::size_t>(q) + 1] =
-          std::count_if(recs.begin(), recs.end(), [&](const Brick8& b) { return brickwritten(d, b); });
-    }
+    chunkrecs(mesh, q, total, recs);
+    return std::count_if(recs.begin(), recs.end(), [&](const Brick8& b) { return brickwritten(d, b); });
   });
-  before[0] = d.elemcount;
-  for (std::size_t q = 1; q < before.size(); ++q) before[q] += before[q - 1];
   orderedchunks<Brickchunk>(
       chunks, slotthreads(chunks, workthreads()),
       [&](hxint q, Brickchunk& c) { brickshapes(d, xyz, q, total, before[static_cast<std::size_t>(q)], c); },
@@ -202,64 +212,141 @@ void brick8s(Solidpass& s) {
           w.skipped ? Solidpass::noteskipped(w.mat, ++untyped) : Solidpass::noteundefined(w.mat, ++undefined);
         s.undefined += c.undefined;
         s.untyped += c.untyped;
-        for (std::size_t k = 0; k < c.runs.size(); ++k) {
-          const Brickchunk::Run& r = c.runs[k];
-          s.matcards(r.mat, r.type);
-          const std::size_t to = k + 1 < c.runs.size() ? c.runs[k + 1].at : c.text.size();
-          decktextput(std::string_view(c.text.data() + r.at, to - r.at));
-          d.addelements(r.mat, r.count);
-        }
+        putruns(s, c.text, c.runs);
         d.setwritten(Anskind::brick8, 1 + q * brickbatch, c.numbers);
         flipbits(d, c.flips);
       });
   if (s.undefined > 0) putmsgtext(" There were " + fmti(s.undefined, 8) + " warnings for 3D elements");
 }
 
+// The 20-node brick records read ahead by the caller (the work threads
+// read no file), in chunks of brick20batch.
+constexpr hxint brick20batch = 512;
+constexpr hxint brick20reads = 64 * brick20batch;
+constexpr int brick20words = 29;
+
+// The deck indices of a 20-node record's nodes; whether one has none (such
+// an element would name node 0: it is left out).
+bool brick20nodes(const Ansdeck& d, const hxint* rec, hxint stored[20]) {
+  bool holes = false;
+  for (int j = 0; j < 20; ++j) holes |= (stored[j] = d.index(rec[j])) == 0;
+  return holes;
+}
+
+// What a chunk of 20-node brick records leaves for the deck, made on a work
+// thread from the count of elements before it: the EN and EMORE lines of
+// the bricks it writes, numbered; the runs of one material and type; the
+// deck number of each record; and its warnings in record order.
+struct Brick20chunk {
+  struct Event {
+    enum Kind : char { skipped, hole, degenerate } kind;
+    hxint value;  // the material skipped, or the count of the element found degenerate
+  };
+  std::string text;
+  std::vector<Typerun> runs;
+  std::vector<hxint> numbers;
+  std::vector<Event> events;
+};
+
+// The lines of the records recs (n of them) of a chunk, its bricks
+// numbered on from before: read-only on the deck.
+void brick20shapes(const Ansdeck& d, const Ansxyz& xyz, const hxint* recs, hxint n, hxint before,
+                   Brick20chunk& c) {
+  c.text.clear();
+  c.runs.clear();
+  c.events.clear();
+  c.numbers.assign(static_cast<std::size_t>(n), 0);
+  hxint count = before;
+  for (hxint j = 0; j < n; ++j) {
+    const hxint* rec = recs + brick20words * j;
+    const hxint h = rec[20];
+    if (h < 1) continue;
+    hxint t = d.typeof(h);
+    if (t == 0) {
+      c.events.push_back({Brick20chunk::Event::skipped, h});
+      continue;
+    }
+    if (t < 0) t = 1;
+    hxint stored[20], shape[20] = {}, flipped = 0;
+    if (brick20nodes(d, rec, stored)) {
+      c.events.push_back({Brick20chunk::Event::hole, 0});
+      continue;
+    }
+    const hxint m = brickdegen(xyz, stored, 2, shape, flipped);
+    addtorun(c.runs, c.text.size(), h, t);
+    const hxint number = idoffsets.bricks + ++count;
+    c.numbers[static_cast<std::size_t>(j)] = number;
+    std::string& x = c.text;
+    if (m == 15) {
+      cardto(x, "    EN", {number}, shape, {1, 2, 3, 3, 4, 5, 6, 6});
+      cardto(x, " EMORE", {}, shape, {7, 8, 3, 9, 13, 14, 6, 15});
+      cardto(x, " EMORE", {}, shape, {10, 11, 12, 12});
+    } else if (m == 13) {
+      cardto(x, "    EN", {number}, shape, {1, 2, 3, 4, 5, 5, 5, 5});
+      cardto(x, " EMORE", {}, shape, {6, 7, 8, 9, 5, 5, 5, 5});
+      cardto(x, " EMORE", {}, shape, {10, 11, 12, 13});
+    } else if (m == 10) {
+      cardto(x, "    EN", {number}, shape, {1, 2, 3, 3, 4, 4, 4, 4});
+      cardto(x, " EMORE", {}, shape, {5, 6, 3, 7, 4, 4, 4, 4});
+      cardto(x, " EMORE", {}, shape, {8, 9, 10, 10});
+    } else {
+      cardto(x, "    EN", {number}, stored, {1, 2, 3, 4, 5, 6, 7, 8});
+      cardto(x, " EMORE", {}, stored, {9, 10, 11, 12, 13, 14, 15, 16});
+      cardto(x, " EMORE", {}, stored, {17, 18, 19, 20});
+      if (m == 0) c.events.push_back({Brick20chunk::Event::degenerate, count});
+    }
+  }
+}
+
+// The 20-node bricks: the records read by the caller a batch at a time;
+// each batch's chunks counted on the work threads, so that every chunk
+// knows the number its bricks start from, then their lines made on the
+// work threads and written in record order with the material and type
+// cards and the warnings between them.
 void brick20s(Solidpass& s) {
   Ansdeck& d = s.d;
   const Mergedmesh& mesh = d.mesh;
   const Ansxyz xyz(d);
-  hxint degenerate = 0;
-  for (hxint r = 1; r <= mesh.counts.brick20recs; ++r) {
-    hxint rec[29] = {};
-    mesh.brick20(r, rec);
-    const hxint h = rec[20];
-    if (h < 1) continue;
-    const hxint t = s.type(h, false);
-    if (t == 0) {
-      s.skipped(h);
-      continue;
-    }
-    hxint stored[20], shape[20] = {}, flipped = 0;
-    bool holes = false;
-    for (int j = 0; j < 20; ++j) holes |= (stored[j] = d.index(rec[j])) == 0;
-    const hxint m = holes ? 0 : brickdegen(xyz, stored, 2, shape, flipped);
-    // A node without a deck number would be written as node 0: such an
-    // element is left out, counted, and keeps no number.
-    if (holes) {
-      if (++degenerate <= 10) putmsgtext(" warning - a 20-node solid element with a node missing is not written");
-      continue;
-    }
-    const hxint number = d.addelement(Anskind::brick20, r, h);
-    s.matcards(h, t);
-    if (m == 15) {
-      card("    EN", {number}, shape, {1, 2, 3, 3, 4, 5, 6, 6});
-      card(" EMORE", {}, shape, {7, 8, 3, 9, 13, 14, 6, 15});
-      card(" EMORE", {}, shape, {10, 11, 12, 12});
-    } else if (m == 13) {
-      card("    EN", {number}, shape, {1, 2, 3, 4, 5, 5, 5, 5});
-      card(" EMORE", {}, shape, {6, 7, 8, 9, 5, 5, 5, 5});
-      card(" EMORE", {}, shape, {10, 11, 12, 13});
-    } else if (m == 10) {
-      card("    EN", {number}, shape, {1, 2, 3, 3, 4, 4, 4, 4});
-      card(" EMORE", {}, shape, {5, 6, 3, 7, 4, 4, 4, 4});
-      card(" EMORE", {}, shape, {8, 9, 10, 10});
-    } else {
-      card("    EN", {number}, stored, {1, 2, 3, 4, 5, 6, 7, 8});
-      card(" EMORE", {}, stored, {9, 10, 11, 12, 13, 14, 15, 16});
-      card(" EMORE", {}, stored, {17, 18, 19, 20});
-      if (m == 0) putmsgtext(" warning - 3D element " + fmti(d.elemcount, 8) + " is degenerate");
-    }
+  const hxint total = mesh.counts.brick20recs;
+  hxint holes = 0;
+  std::vector<hxint> recs;
+  for (hxint r0 = 1; r0 <= total; r0 += brick20reads) {
+    const hxint n = std::min(brick20reads, total - r0 + 1);
+    recs.assign(static_cast<std::size_t>(n * brick20words), 0);
+    for (hxint j = 0; j < n; ++j) mesh.brick20(r0 + j, recs.data() + brick20words * j);
+    const hxint chunks = (n + brick20batch - 1) / brick20batch;
+    auto span = [&](hxint q, hxint& first) {
+      first = q * brick20batch;
+      return std::min(brick20batch, n - first);
+    };
+    const std::vector<hxint> before = chunkstarts(chunks, d.elemcount, [&](hxint q) {
+      hxint first = 0, written = 0;
+      const hxint k = span(q, first);
+      for (hxint j = first; j < first + k; ++j) {
+        const hxint* rec = recs.data() + brick20words * j;
+        hxint stored[20];
+        written += rec[20] >= 1 && d.typeof(rec[20]) != 0 && !brick20nodes(d, rec, stored) ? 1 : 0;
+      }
+      return written;
+    });
+    orderedchunks<Brick20chunk>(
+        chunks, slotthreads(chunks, workthreads()),
+        [&](hxint q, Brick20chunk& c) {
+          hxint first = 0;
+          const hxint k = span(q, first);
+          brick20shapes(d, xyz, recs.data() + brick20words * first, k, before[static_cast<std::size_t>(q)], c);
+        },
+        [&](hxint q, Brick20chunk& c) {
+          for (const Brick20chunk::Event& e : c.events) {
+            if (e.kind == Brick20chunk::Event::skipped) s.skipped(e.value);
+            else if (e.kind == Brick20chunk::Event::degenerate)
+              putmsgtext(" warning - 3D element " + fmti(e.value, 8) + " is degenerate");
+            else if (++holes <= 10)
+              putmsgtext(" warning - a 20-node solid element with a node missing is not written");
+          }
+          putruns(s, c.text, c.runs);
+          d.setwritten(Anskind::brick20, r0 + q * brick20batch, c.numbers);
+        });
   }
 }
 
