@@ -12,6 +12,7 @@
 
 #include "output/ansys/ansdeck.h"
 #include "output/ansys/ansdiscrete.h"
+#include "core/parchunks.h"
 #include "output/realint.h"
 #include "tests/support/session.h"
 
@@ -200,6 +201,62 @@ TEST(Ansdeck, PointMassWithoutElementTypeIsSkippedAndCounted) {
   EXPECT_EQ(deck.find(",21\n"), std::string::npos) << deck;
   EXPECT_EQ(deck.find("    EN,       2,"), std::string::npos) << deck;
   EXPECT_TRUE(deck.ends_with("/SOLU\nSOLVE\nFINISH\n")) << deck;
+}
+
+// Solids of several materials across many chunks of records, 8-node and
+// 20-node: one of a material without ANSYS data (used with the first
+// type, its warnings counted), one whose material found no element type
+// (skipped, counted), one whose layers are the wrong way round. On four
+// work threads the deck and the terminal output are those of one thread,
+// byte for byte; the EN numbers run from 1 without a gap, under a MAT card
+// at each change of material, and the counts are the records'.
+TEST(Ansdeck, ChunkedSolidsOnSeveralThreadsAreTheSerialDeck) {
+  struct Case {
+    const char* order;  // "" or "quadratic"
+    const char* parts;
+    hxint written;
+    const char* counted;  // a count line of the terminal output
+  };
+  const Case cases[] = {
+      {"",
+       "block 1 21; 1 21; 1 21; 0 1; 0 1; 0 1\nendpart\n"
+       "block 1 11; 1 11; 1 31; 2 3; 0 1; 0 1\nmate 30\nendpart\n"
+       "block 1 11; 1 11; 1 21; 4 5; 0 1; 0 1\nmate 21\nendpart\n"
+       "block 1 21; 1 21; 1 11; 6 7; 0 1; 1 0\nmate 2\nendpart\n",
+       8000 + 3000 + 4000, " There were     3000 warnings for 3D elements"},
+      {"quadratic\n",
+       "block 1 19; 1 19; 1 101; 0 1; 0 1; 0 5\nendpart\n"
+       "block 1 6; 1 6; 1 21; 2 3; 0 1; 0 1\nmate 21\nendpart\n"
+       "block 1 11; 1 11; 1 11; 4 5; 0 1; 0 1\nmate 30\nendpart\n",
+       32400 + 1000, " There were      500 solid elements without an element type"},
+  };
+  for (const Case& c : cases) {
+    const std::string cmds = "ansys\nmof c.ans\n" + std::string(c.order) + typedmats(21) + c.parts + "merge\nwrite\nend\n";
+    std::string deck[2], out[2];
+    for (int k = 0; k < 2; ++k) {
+      hx::setworkthreads(k == 0 ? 1 : 4);
+      hxtest::Hxrun r;
+      r.put("c.hx", cmds);
+      EXPECT_NE(r.run({"-nogui", "i=c.hx"}), 0) << r.out;  // the twenty-first type is an error
+      hx::setworkthreads(0);
+      deck[k] = r.file("c.ans");
+      out[k] = r.out;
+    }
+    EXPECT_TRUE(deck[0] == deck[1]) << c.order << "the decks of one and of four threads differ";
+    EXPECT_EQ(out[0], out[1]);
+    EXPECT_NE(out[1].find(c.counted), std::string::npos) << out[1];
+    hxint next = 1, mats = 0;
+    std::size_t at = 0;
+    for (std::size_t end; (end = deck[1].find('\n', at)) != std::string::npos; at = end + 1) {
+      const std::string_view line(deck[1].data() + at, end - at);
+      mats += line.starts_with("   MAT,") ? 1 : 0;
+      if (!line.starts_with("    EN,")) continue;
+      ASSERT_EQ(std::stoll(std::string(line.substr(7, 8))), next) << line;
+      ++next;
+    }
+    EXPECT_EQ(next - 1, c.written) << c.order;
+    EXPECT_EQ(mats, c.order[0] == '\0' ? 3 : 2) << c.order;
+  }
 }
 
 }  // namespace anstest
