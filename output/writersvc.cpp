@@ -184,9 +184,10 @@ void degenfacewarn(hxint nodes[4], hxint& counter, std::string_view text) {
 void tolcoords(const Mergednodes& nodes, double zerotol, std::vector<double>& x, std::vector<double>& y,
                std::vector<double>& z) {
   const std::size_t n = static_cast<std::size_t>(std::max<hxint>(nodes.n, 0));
-  x.resize(n);
-  y.resize(n);
-  z.resize(n);
+  // The pages of the three tables brought in on the work threads first.
+  spreadassign(x, n, 0.0);
+  spreadassign(y, n, 0.0);
+  spreadassign(z, n, 0.0);
   // In spans on the work threads: each node's three words its own.
   spanchunks(static_cast<hxint>(n), 65536, workthreads(), [&](hxint from, hxint to) {
     for (std::size_t k = static_cast<std::size_t>(from); k < static_cast<std::size_t>(to); ++k) {
