@@ -140,7 +140,7 @@ void subcase(hxint n, const char* kind, hxint s) {
 
 Elemnums::Elemnums(const Mergedmesh& mesh) {
   const Mergedcounts& c = mesh.counts;
-  brick8.assign(static_cast<std::size_t>(std::max<hxint>(c.brick8recs, 0)) + 1, 0);
+  spreadassign(brick8, static_cast<std::size_t>(std::max<hxint>(c.brick8recs, 0)) + 1, hxint{0});
   brick20.assign(static_cast<std::size_t>(std::max<hxint>(c.brick20recs, 0)) + 1, 0);
   hxint n = 0;
   // The beams come first, by the numbers their card writer uses.
@@ -158,12 +158,38 @@ Elemnums::Elemnums(const Mergedmesh& mesh) {
     n += uses;
   }
   beams = n;
-  // The records are read in batches: one read each would cost more than
-  // the whole brick section of the deck.
-  if (c.nbrick8 > 0)
-    mesh.forbricks8([&](hxint r, const Brick8& b) {
-      if (r <= c.brick8recs && b.mat > 0 && b.nodes[0] != 0) brick8[static_cast<std::size_t>(r)] = idoffsets.bricks + ++n;
+  // The records are read in batches on the work threads: the bricks each
+  // batch numbers counted first, then each batch's numbered from the count
+  // before it.
+  if (c.nbrick8 > 0) {
+    constexpr hxint batch = 4096;
+    const hxint total = c.brick8recs, chunks = (total + batch - 1) / batch;
+    auto numbered = [](const Brick8& b) { return b.mat > 0 && b.nodes[0] != 0; };
+    auto each = [&](auto f) {
+      spanchunks(chunks, std::max<hxint>((chunks + workthreads() - 1) / workthreads(), 1), workthreads(),
+                 [&](hxint from, hxint to) {
+                   std::vector<Brick8> recs;
+                   for (hxint q = from; q < to; ++q) {
+                     const hxint r0 = q * batch + 1;
+                     recs.resize(static_cast<std::size_t>(std::min(batch, total - r0 + 1)));
+                     mesh.bricks8(r0, static_cast<hxint>(recs.size()), recs.data());
+                     f(q, r0, recs);
+                   }
+                 });
+    };
+    std::vector<hxint> before(static_cast<std::size_t>(chunks) + 1, 0);
+    each([&](hxint q, hxint, const std::vector<Brick8>& recs) {
+      before[static_cast<std::size_t>(q) + 1] = std::count_if(recs.begin(), recs.end(), numbered);
     });
+    before[0] = n;
+    for (std::size_t q = 1; q < before.size(); ++q) before[q] += before[q - 1];
+    each([&](hxint q, hxint r0, const std::vector<Brick8>& recs) {
+      hxint k = before[static_cast<std::size_t>(q)];
+      for (std::size_t j = 0; j < recs.size(); ++j)
+        if (numbered(recs[j])) brick8[static_cast<std::size_t>(r0) + j] = idoffsets.bricks + ++k;
+    });
+    n = before.back();
+  }
   if (c.nbrick20 > 0)
     for (hxint r = 1; r <= c.brick20recs; ++r) {
       hxint rec[29] = {};
