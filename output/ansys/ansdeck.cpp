@@ -110,27 +110,19 @@ void nodecards(Ansdeck& d) {
     d.deckindex[static_cast<std::size_t>(m - 1)] = ++d.ndeck;
     d.inverse.push_back(i);
   }
-  constexpr hxint batch = 8192;
-  const hxint chunks = (d.ndeck + batch - 1) / batch;
-  orderedchunks<std::string>(
-      chunks, slotthreads(chunks, workthreads()),
-      [&](hxint q, std::string& text) {
-        text.clear();
-        for (hxint k = q * batch + 1; k <= std::min(d.ndeck, q * batch + batch); ++k) {
-          const std::size_t i = static_cast<std::size_t>(d.inverse[static_cast<std::size_t>(k - 1)] - 1);
-          // "    N," and the number and the coordinates, each after a comma.
-          char line[64];
-          std::memcpy(line, "    N,", 6);
-          char* p = putiw(line + 6, k + idoffsets.nodes, 8);
-          for (const double v : {d.x[i], d.y[i], d.z[i]}) {
-            *p++ = ',';
-            p = putpe(p, v, 13, 6);
-          }
-          *p++ = '\n';
-          text.append(line, static_cast<std::size_t>(p - line));
-        }
-      },
-      [](hxint, std::string& text) { decktextput(text); });
+  ansnodetext(d, [&](hxint k, std::string& text) {
+    const std::size_t i = static_cast<std::size_t>(d.inverse[static_cast<std::size_t>(k - 1)] - 1);
+    // "    N," and the number and the coordinates, each after a comma.
+    char line[64];
+    std::memcpy(line, "    N,", 6);
+    char* p = putiw(line + 6, k + idoffsets.nodes, 8);
+    for (const double v : {d.x[i], d.y[i], d.z[i]}) {
+      *p++ = ',';
+      p = putpe(p, v, 13, 6);
+    }
+    *p++ = '\n';
+    text.append(line, static_cast<std::size_t>(p - line));
+  });
 }
 
 // The closing block: the partial solutions of the labels stored, then the

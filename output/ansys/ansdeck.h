@@ -7,6 +7,7 @@
 // deck number written for each element record).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,7 +16,9 @@
 #include "core/brickshape.h"
 #include "core/deck.h"
 #include "core/mergedmesh.h"
+#include "core/parchunks.h"
 #include "core/types.h"
+#include "output/cardtext.h"
 
 namespace hx {
 
@@ -108,6 +111,22 @@ struct Ansxyz final : Nodexyz {
 // Packed, the numbers lose their leading blanks.
 void ansselect(std::string_view cmd, std::string_view what, const std::vector<char>& marks, hxint offset,
                bool packed = false);
+
+// The lines of the deck nodes 1 .. ndeck, node k's appended to a chunk's
+// text by lines(k, text) (read-only on the deck), made in chunks of deck
+// indices on the work threads and written in node order.
+template <class F>
+void ansnodetext(const Ansdeck& d, F lines) {
+  constexpr hxint batch = 8192;
+  const hxint chunks = (d.ndeck + batch - 1) / batch;
+  orderedchunks<std::string>(
+      chunks, slotthreads(chunks, workthreads()),
+      [&](hxint q, std::string& text) {
+        text.clear();
+        for (hxint k = q * batch + 1; k <= std::min(d.ndeck, q * batch + batch); ++k) lines(k, text);
+      },
+      [](hxint, std::string& text) { decktextput(text); });
+}
 
 // The real word is the unset value.
 inline bool ansunset(double v) { return v == -3.16e18; }

@@ -5,7 +5,6 @@
 #include <bit>
 #include <string>
 
-#include "core/parchunks.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "core/wordops.h"
@@ -97,23 +96,14 @@ void ansrotnodes(Ansdeck& d) {
 
 void ansdisp(const Ansdeck& d) {
   static constexpr const char* labels[6] = {"UX", "UY", "UZ", "ROTX", "ROTY", "ROTZ"};
-  // The fixed freedoms of the nodes: every node looked at, the lines made
-  // in chunks of deck indices on the work threads and written in order.
-  constexpr hxint batch = 16384;
-  const hxint chunks = (d.ndeck + batch - 1) / batch;
-  orderedchunks<std::string>(
-      chunks, slotthreads(chunks, workthreads()),
-      [&](hxint q, std::string& text) {
-        text.clear();
-        for (hxint k = q * batch + 1; k <= std::min(d.ndeck, q * batch + batch); ++k) {
-          hxint f[6];
-          octunpack6(f, d.mesh.nodes.code(d.mesh.nodes.mergedin(d.inverse[static_cast<std::size_t>(k - 1)])));
-          const int last = rotation(d, k) ? 6 : 3;
-          for (int j = 0; j < last; ++j)
-            if (f[j] != 0) text += "    D," + fmti(k + idoffsets.nodes, 8) + "," + labels[j] + ",0.0\n";
-        }
-      },
-      [](hxint, std::string& text) { decktextput(text); });
+  // The fixed freedoms of every node.
+  ansnodetext(d, [&](hxint k, std::string& text) {
+    hxint f[6];
+    octunpack6(f, d.mesh.nodes.code(d.mesh.nodes.mergedin(d.inverse[static_cast<std::size_t>(k - 1)])));
+    const int last = rotation(d, k) ? 6 : 3;
+    for (int j = 0; j < last; ++j)
+      if (f[j] != 0) text += "    D," + fmti(k + idoffsets.nodes, 8) + "," + labels[j] + ",0.0\n";
+  });
   eachcondition(d, [&](hxint kind, hxint k, const double* v) {
     if (kind == kdisp) {
       for (int j = 0; j < 3; ++j)
