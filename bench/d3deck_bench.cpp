@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "bench/benchcheck.h"
 #include "bench/benchmat.h"
 #include "bench/besttime.h"
 #include "bench/deckwrite.h"
+#include "bench/hxrun.h"
 #include "core/settings.h"
 #include "core/units.h"
 #include "main/hooks.h"
@@ -32,9 +34,13 @@ using hxbench::writedeck;
 
 int main() {
   hookinit();  // the layers' calls up, as the program has them
-  const char* d3 = "/tmp/hx_bench_d3deck.d3";
-  const char* kw = "/tmp/hx_bench_d3deck.k";
-  const char* lf = "/tmp/hx_bench_d3deck.lsf";
+  // The decks in the temporary directory ($TMPDIR, else /tmp).
+  const std::string dir = hxbench::tmpdir();
+  const std::string d3name = dir + "/hx_bench_d3deck.d3", kwname = dir + "/hx_bench_d3deck.k",
+                    lfname = dir + "/hx_bench_d3deck.lsf";
+  const char* d3 = d3name.c_str();
+  const char* kw = kwname.c_str();
+  const char* lf = lfname.c_str();
   for (int n : {50, 100, 150}) {
     hxtest::Meshfixture m;
     hxbench::elasticmaterial();

@@ -249,18 +249,53 @@ double jacin(const int order[8], const double x[8], const double y[8], const dou
 
 }  // namespace
 
-int d3solidshape(int mode, const hxint nodes[8], const double x[8], const double y[8], const double z[8], int perm[8],
-                 Deckkind kind) {
-  for (int k = 0; k < 8; ++k) perm[k] = k;
-  // The slots where a new number first occurs.
+namespace {
+
+// The form of a brick of deck numbers nodes, from its numbers alone: the
+// slots where a new number first occurs (distinct of them), the row of
+// hexrows that places a wedge or a seven-node brick (-1 for none), and the
+// code d3solidshape gives it (0: no regular form).
+struct Solidform {
   int firsts[8];
   int distinct = 0;
+  int row = -1;
+  int code = 0;
+};
+Solidform solidform(int mode, const hxint nodes[8], Deckkind kind) {
+  Solidform f;
   for (int k = 0; k < 8; ++k) {
     bool seen = false;
     for (int j = 0; j < k; ++j) seen = seen || nodes[j] == nodes[k];
-    if (!seen) firsts[distinct++] = k;
+    if (!seen) f.firsts[f.distinct++] = k;
   }
-  if (mode == 1 && distinct < 8 && kind == Deckkind::lsfixed) return 0;
+  const int distinct = f.distinct;
+  if (mode == 1 && distinct < 8 && kind == Deckkind::lsfixed) return f;
+  if (distinct == 8 || (mode == 1 && distinct < 8) || distinct == 4) {
+    f.code = distinct;
+    return f;
+  }
+  if (distinct == 7 || distinct == 6) {
+    for (int r = 0; r < 24; ++r) {
+      const int* t = hexrows[r];
+      const bool match = distinct == 7 ? nodes[t[6] - 1] == nodes[t[7] - 1]
+                                       : nodes[t[2] - 1] == nodes[t[6] - 1] && nodes[t[3] - 1] == nodes[t[7] - 1];
+      if (!match) continue;
+      f.row = r;
+      f.code = distinct;
+      return f;
+    }
+  }
+  return f;
+}
+
+}  // namespace
+
+int d3solidshape(int mode, const hxint nodes[8], const double x[8], const double y[8], const double z[8], int perm[8],
+                 Deckkind kind) {
+  for (int k = 0; k < 8; ++k) perm[k] = k;
+  const Solidform form = solidform(mode, nodes, kind);
+  const int distinct = form.distinct;
+  if (form.code == 0) return 0;
   if (distinct == 8 || (mode == 1 && distinct < 8)) {
     if (jacin(perm, x, y, z) < 0.0) {
       constexpr int swapped[8] = {4, 5, 6, 7, 0, 1, 2, 3};
@@ -269,31 +304,25 @@ int d3solidshape(int mode, const hxint nodes[8], const double x[8], const double
     return distinct;
   }
   if (distinct == 7 || distinct == 6) {
-    for (const auto& row : hexrows) {
-      int t[8];
-      for (int k = 0; k < 8; ++k) t[k] = row[k] - 1;
-      const bool match =
-          distinct == 7 ? nodes[t[6]] == nodes[t[7]] : nodes[t[2]] == nodes[t[6]] && nodes[t[3]] == nodes[t[7]];
-      if (!match) continue;
-      const bool negative = jacin(t, x, y, z) < 0.0;
-      if (distinct == 7) {
-        const int pos[8] = {t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7]};
-        const int neg[8] = {t[1], t[0], t[3], t[2], t[5], t[4], t[6], t[7]};
-        std::copy(negative ? neg : pos, (negative ? neg : pos) + 8, perm);
-      } else {
-        const int pos[8] = {t[1], t[0], t[4], t[5], t[2], t[2], t[3], t[3]};
-        const int neg[8] = {t[0], t[1], t[5], t[4], t[3], t[3], t[2], t[2]};
-        const int lspos[8] = {t[5], t[1], t[0], t[4], t[2], t[2], t[3], t[3]};
-        const int lsneg[8] = {t[1], t[5], t[4], t[0], t[2], t[2], t[3], t[3]};
-        const int* p = kind == Deckkind::dyna3d ? (negative ? neg : pos) : (negative ? lsneg : lspos);
-        std::copy(p, p + 8, perm);
-      }
-      return distinct;
+    int t[8];
+    for (int k = 0; k < 8; ++k) t[k] = hexrows[form.row][k] - 1;
+    const bool negative = jacin(t, x, y, z) < 0.0;
+    if (distinct == 7) {
+      const int pos[8] = {t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7]};
+      const int neg[8] = {t[1], t[0], t[3], t[2], t[5], t[4], t[6], t[7]};
+      std::copy(negative ? neg : pos, (negative ? neg : pos) + 8, perm);
+    } else {
+      const int pos[8] = {t[1], t[0], t[4], t[5], t[2], t[2], t[3], t[3]};
+      const int neg[8] = {t[0], t[1], t[5], t[4], t[3], t[3], t[2], t[2]};
+      const int lspos[8] = {t[5], t[1], t[0], t[4], t[2], t[2], t[3], t[3]};
+      const int lsneg[8] = {t[1], t[5], t[4], t[0], t[2], t[2], t[3], t[3]};
+      const int* p = kind == Deckkind::dyna3d ? (negative ? neg : pos) : (negative ? lsneg : lspos);
+      std::copy(p, p + 8, perm);
     }
-    return 0;
+    return distinct;
   }
   if (distinct == 4) {
-    int d[4] = {firsts[0], firsts[1], firsts[2], firsts[3]};
+    int d[4] = {form.firsts[0], form.firsts[1], form.firsts[2], form.firsts[3]};
     const double a[3] = {x[d[2]] - x[d[1]], y[d[2]] - y[d[1]], z[d[2]] - z[d[1]]};
     const double b[3] = {x[d[0]] - x[d[1]], y[d[0]] - y[d[1]], z[d[0]] - z[d[1]]};
     const double n[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
@@ -308,12 +337,11 @@ int d3solidshape(int mode, const hxint nodes[8], const double x[8], const double
 
 namespace {
 
-// A chunk of the solid section: its records' cards as text and, in order,
-// the warnings they raise.
-struct Solidchunk {
-  std::vector<Brick8> recs;
-  std::string text;
-  std::vector<std::string> warnings;
+// What a chunk of the solid section's records holds: its cards, and the
+// warnings they raise (each by its card's place among the chunk's cards).
+struct Solidcount {
+  hxint cards = 0;
+  std::vector<std::pair<hxint, int>> warnings;  // (card from 1, kind: 0 degenerate, 1 incorrect material)
 };
 
 // Whether a brick record has a card in the section of mode.
@@ -322,71 +350,95 @@ bool insection(const Mergedmesh& mesh, const Brick8& b, int mode) {
   return (mesh.mats.elclass(b.mat) == matclass::tshell ? 1 : 0) == mode;
 }
 
+// The deck numbers of a brick's nodes.
+void decknodes(const Mergednodes& nd, const Brick8& b, hxint deck[8]) {
+  for (int s = 0; s < 8; ++s) deck[s] = nd.merged(b.nodes[s]);
+}
+
 }  // namespace
 
 Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind) {
   Cardgroup cards;
-  Capped bad;
   const Mergednodes& nd = mesh.nodes;
-  const Fmtplan& plan = fmtplan("(i8,i5,8i8)");
   // The cards of chunk q of the records number on from those of the
-  // chunks before it: the records counted first, chunk by chunk.
+  // chunks before it: the records counted first, chunk by chunk, with the
+  // warnings they raise (which depend on the node numbers alone), so that
+  // the warnings print here, in their place among the deck's messages,
+  // and the cards are made as the deck is written.
   const hxint total = mesh.counts.brick8recs;
   const hxint chunks = (total + cardchunk - 1) / cardchunk;
   const hxint threads = slotthreads(chunks, workthreads());
-  std::vector<hxint> before(static_cast<std::size_t>(chunks) + 1, 0);
+  std::vector<Solidcount> counted(static_cast<std::size_t>(chunks));
   spanchunks(chunks, 1, threads, [&](hxint q, hxint) {
     const hxint r0 = q * cardchunk + 1, n = std::min(cardchunk, total - r0 + 1);
     std::vector<Brick8> recs(static_cast<std::size_t>(n));
     mesh.bricks8(r0, n, recs.data());
-    hxint c = 0;
-    for (const Brick8& b : recs) c += insection(mesh, b, mode) ? 1 : 0;
-    before[static_cast<std::size_t>(q) + 1] = c;
+    Solidcount& c = counted[static_cast<std::size_t>(q)];
+    for (const Brick8& b : recs) {
+      if (!insection(mesh, b, mode)) continue;
+      ++c.cards;
+      hxint deck[8];
+      decknodes(nd, b, deck);
+      if (solidform(mode, deck, kind).code == 0) c.warnings.emplace_back(c.cards, 0);
+      if (mesh.mats.elclass(b.mat) != mode) c.warnings.emplace_back(c.cards, 1);
+    }
   });
-  for (std::size_t q = 1; q < before.size(); ++q) before[q] += before[q - 1];
-  orderedchunks<Solidchunk>(
-      before.back() > 0 ? chunks : 0, threads,
-      [&](hxint q, Solidchunk& k) {
-        const hxint r0 = q * cardchunk + 1, n = std::min(cardchunk, total - r0 + 1);
-        k.recs.resize(static_cast<std::size_t>(n));
-        mesh.bricks8(r0, n, k.recs.data());
-        k.text.clear();
-        k.text.reserve(static_cast<std::size_t>(n) * 78);
-        k.warnings.clear();
-        hxint number = before[static_cast<std::size_t>(q)];
-        for (const Brick8& b : k.recs) {
-          if (!insection(mesh, b, mode)) continue;
-          const hxint c = mesh.mats.elclass(b.mat);
-          ++number;
-          hxint deck[8];
-          double x[8], y[8], z[8];
-          for (int s = 0; s < 8; ++s) {
-            deck[s] = nd.merged(b.nodes[s]);
-            x[s] = at(nd, deck[s], 0);
-            y[s] = at(nd, deck[s], 1);
-            z[s] = at(nd, deck[s], 2);
-          }
-          int perm[8];
-          const int code = d3solidshape(mode, deck, x, y, z, perm, kind);
-          if (mode == 0 && code == 0)
-            k.warnings.push_back(" warning - solid element number " + fmti(number, 8) + " is degenerate");
-          if (mode == 1 && code == 0)
-            k.warnings.push_back(" warning - 8-node shell  element number " + fmti(number, 8) + " is degenerate");
-          if (c != mode)
-            k.warnings.push_back(std::string(mode == 0 ? " warning - solid element number "
-                                                       : " warning - thick shell element number ") +
-                                 fmti(number, 8) + " has incorrect material");
-          hxint out[8];
-          for (int s = 0; s < 8; ++s) out[s] = deck[code > 0 ? perm[s] : s];
-          const Fmtval items[] = {number, b.mat, out[0], out[1], out[2], out[3], out[4], out[5], out[6], out[7]};
-          fmttextto(k.text, plan, items);
-        }
-      },
-      [&](hxint, Solidchunk& k) {
-        for (const std::string& w : k.warnings) bad.warn(w);
-        if (!k.text.empty()) cards.blocks.push_back(Cardgroup::Block{0, std::move(k.text), {}});
-      });
+  std::vector<hxint> before(static_cast<std::size_t>(chunks) + 1, 0);
+  Capped bad;
+  for (std::size_t q = 0; q < counted.size(); ++q) {
+    for (const auto& [card, what] : counted[q].warnings) {
+      const std::string number = fmti(before[q] + card, 8);
+      if (what == 0)
+        bad.warn(mode == 0 ? " warning - solid element number " + number + " is degenerate"
+                           : " warning - 8-node shell  element number " + number + " is degenerate");
+      else
+        bad.warn(std::string(mode == 0 ? " warning - solid element number " : " warning - thick shell element number ") +
+                 number + " has incorrect material");
+    }
+    before[q + 1] = before[q] + counted[q].cards;
+  }
   cards.cards = before.back();
+  if (cards.cards > 0) {
+    // The cards of chunk q, made as the deck is written.
+    cards.blocks.push_back(Cardgroup::Block{0, {}, [&mesh, mode, kind, before = std::move(before), chunks, threads] {
+      const Mergednodes& nd = mesh.nodes;
+      const Fmtplan& plan = fmtplan("(i8,i5,8i8)");
+      const hxint total = mesh.counts.brick8recs;
+      struct Chunk {
+        std::vector<Brick8> recs;
+        std::string text;
+      };
+      orderedchunks<Chunk>(
+          chunks, threads,
+          [&](hxint q, Chunk& k) {
+            const hxint r0 = q * cardchunk + 1, n = std::min(cardchunk, total - r0 + 1);
+            k.recs.resize(static_cast<std::size_t>(n));
+            mesh.bricks8(r0, n, k.recs.data());
+            k.text.clear();
+            k.text.reserve(static_cast<std::size_t>(n) * 78);
+            hxint number = before[static_cast<std::size_t>(q)];
+            for (const Brick8& b : k.recs) {
+              if (!insection(mesh, b, mode)) continue;
+              ++number;
+              hxint deck[8];
+              double x[8], y[8], z[8];
+              decknodes(nd, b, deck);
+              for (int s = 0; s < 8; ++s) {
+                x[s] = at(nd, deck[s], 0);
+                y[s] = at(nd, deck[s], 1);
+                z[s] = at(nd, deck[s], 2);
+              }
+              int perm[8];
+              const int code = d3solidshape(mode, deck, x, y, z, perm, kind);
+              hxint out[8];
+              for (int s = 0; s < 8; ++s) out[s] = deck[code > 0 ? perm[s] : s];
+              const Fmtval items[] = {number, b.mat, out[0], out[1], out[2], out[3], out[4], out[5], out[6], out[7]};
+              fmttextto(k.text, plan, items);
+            }
+          },
+          [](hxint, Chunk& k) { decktextput(k.text); });
+    }});
+  }
   Cardgroup g;
   if (cards.cards > 0) {
     g.add(headingfor(kind, mode == 0 ? "('*',/,'*------------------',' ELEMENT CARDS FOR "

@@ -176,6 +176,37 @@ TEST(D3deck, LargeBlockOnSeveralThreadsIsTheSerialDeck) {
   }
 }
 
+// Bricks of a shell material: the solid cards' warnings, ten and then a
+// summary, print where the solid group is made, before those of the load
+// curves made after it, and the deck still holds every solid card.
+TEST(D3deck, SolidWarningsStopAtTenBeforeTheLaterGroups) {
+  for (const int n : {10, 11}) {
+    std::string is;
+    for (int q = 1; q <= n + 1; ++q) is += " " + std::to_string(q);
+    const std::string model = "lcd 3 0 0 1 2 ;\nblock" + is + "; 1 2; 1 2;" + is + "; 0 1; 0 1\nendpart\nmerge\n";
+    for (const std::string code : {"dyna3d", "lsdyna fixed"}) {
+      hxtest::Hxrun r;
+      r.put("case.hx", code + "\nmof m.d\n" +
+                           (code == "dyna3d" ? "dynamats 1 1 shell e 1 pr 0.3 rho 1 shth 0.1 ;\n"
+                                             : "lsdymats 1 1 struct shel e 2.1e11 pr 0.3 rho 7800 ;\n") +
+                           model + "write\nend\n");
+      r.run({"-nogui", "i=case.hx"});
+      const fixdeck::Deck d = fixdeck::read(r.file("m.d"), code == "dyna3d" ? '*' : '$');
+      for (const std::string& e : d.errors) ADD_FAILURE() << code << ": " << e;
+      EXPECT_EQ(d.solids.size(), static_cast<std::size_t>(n)) << code;
+      EXPECT_EQ(occurrences(r.out, " has incorrect material"), 10u) << r.out;
+      EXPECT_EQ(occurrences(r.out, " warning - solid element number       10 has incorrect material"), 1u) << r.out;
+      EXPECT_EQ(occurrences(r.out, " There are       11 bad solid element conditions"), n == 11 ? 1u : 0u) << r.out;
+      const std::size_t curve = r.out.find(" warning - load curve        1 is not defined");
+      ASSERT_NE(curve, std::string::npos) << r.out;
+      EXPECT_LT(r.out.rfind(" has incorrect material"), curve) << r.out;
+      if (n == 11) {
+        EXPECT_LT(r.out.find(" bad solid element conditions"), curve) << r.out;
+      }
+    }
+  }
+}
+
 TEST(D3deck, TwoMergedBlocksShareTheirFaceNodes) {
   const Pair p = writeboth(
       "block 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\n"
