@@ -327,6 +327,108 @@ void runplan(const Fmtplan& plan, std::span<const Fmtval> items, std::vector<std
   w.endline();
 }
 
+// Unrolls nodes into plan's steps under the scale factor scale; false for
+// a list the steps cannot run (another field, ":", too many steps).
+bool unroll(const std::vector<Fmtnode>& nodes, Fmtplan& plan, int& scale) {
+  constexpr std::size_t moststeps = 512;
+  for (const Fmtnode& n : nodes) {
+    for (int r = 0; r < n.repeat; ++r) {
+      if (plan.steps.size() >= moststeps) return false;
+      Fmtstep s;
+      s.kind = n.kind;
+      switch (n.kind) {
+        case Fmtnode::Kind::group:
+          if (!unroll(n.kids, plan, scale)) return false;
+          continue;
+        case Fmtnode::Kind::colon:
+          return false;
+        case Fmtnode::Kind::scale:
+          scale = n.w;
+          continue;
+        case Fmtnode::Kind::literal:
+          s.text = n.text;
+          plan.widest += n.text.size();
+          break;
+        case Fmtnode::Kind::slash:
+        case Fmtnode::Kind::blanks:
+          ++plan.widest;
+          break;
+        case Fmtnode::Kind::edit:
+          if (!((n.letter == 'I' && n.d < 0) || (n.letter == 'E' && scale == 1) || (n.letter == 'A' && n.w > 0)))
+            return false;
+          s.letter = n.letter;
+          s.w = n.w;
+          s.d = n.d;
+          plan.widest += static_cast<std::size_t>(n.w);
+          ++plan.fields;
+          break;
+      }
+      plan.steps.push_back(s);
+    }
+  }
+  return true;
+}
+
+// The steps of the plan over items, appended to text with the line end of
+// each line; false (text untouched) where the items outrun its fields or
+// it has no steps.
+bool runsteps(const Fmtplan& plan, std::span<const Fmtval> items, std::vector<std::size_t>* overflowed,
+              std::string& text) {
+  if (plan.steps.empty() || items.size() > plan.fields) return false;
+  const std::size_t start = text.size();
+  // Room for the widest card, blank: fields and texts are written in
+  // place, the blanks of X fields stepped over (and dropped at a line's end).
+  text.resize(start + plan.widest + 1, ' ');
+  char* const base = text.data();
+  char* p = base + start;
+  std::size_t next = 0, pending = 0;
+  // An item of the wrong kind leaves text as it was.
+  auto wrong = [&](const char* what) {
+    text.resize(start);
+    bad(plan.format, what);
+  };
+  for (const Fmtstep& s : plan.steps) {
+    if (s.kind == Fmtnode::Kind::blanks) {
+      ++pending;
+      continue;
+    }
+    if (s.kind == Fmtnode::Kind::slash) {
+      *p++ = '\n';
+      pending = 0;
+      continue;
+    }
+    if (s.kind == Fmtnode::Kind::edit && next >= items.size()) break;
+    p += pending;
+    pending = 0;
+    if (s.kind == Fmtnode::Kind::literal) {
+      std::copy(s.text.begin(), s.text.end(), p);
+      p += s.text.size();
+      continue;
+    }
+    const Fmtval& v = items[next++];
+    const auto w = static_cast<std::size_t>(s.w);
+    if (s.letter == 'A') {
+      if (v.kind != Fmtval::Kind::text) wrong("an item that is no text for an A field");
+      const std::string_view t = v.t.substr(0, w);
+      std::copy(t.begin(), t.end(), p + (w - t.size()));
+    } else {
+      if (s.letter == 'I') {
+        if (v.kind != Fmtval::Kind::integer) wrong("an item that is no integer for an I field");
+        putiw(p, v.i, s.w);
+      } else {
+        if (v.kind != Fmtval::Kind::real) wrong("an item that is no real for an E field");
+        putpe(p, v.r, s.w, s.d);
+      }
+      if (overflowed != nullptr && std::all_of(p, p + w, [](char c) { return c == '*'; }))
+        overflowed->push_back(next);
+    }
+    p += w;
+  }
+  *p++ = '\n';
+  text.resize(static_cast<std::size_t>(p - base));
+  return true;
+}
+
 }  // namespace
 
 const Fmtplan& fmtplan(std::string_view format) {
@@ -346,7 +448,11 @@ const Fmtplan& fmtplan(std::string_view format) {
     for (std::size_t k = 0; k < p.nodes.size(); ++k)
       if (p.nodes[k].kind == Fmtnode::Kind::group) p.back = k;
     it = parsed.emplace(std::string(format), std::move(p)).first;
-    it->second.format = it->first;
+    Fmtplan& plan = it->second;
+    plan.format = it->first;
+    // The steps point into the nodes' texts where they stay.
+    int scale = 0;
+    if (!unroll(plan.nodes, plan, scale)) plan.steps.clear();
   }
   last = &it->second;
   return *last;
@@ -360,7 +466,7 @@ void fmtlinesto(std::vector<std::string>& out, std::string_view format, std::spa
 
 void fmttextto(std::string& text, const Fmtplan& plan, std::span<const Fmtval> items,
                std::vector<std::size_t>* overflowed) {
-  runplan(plan, items, overflowed, nullptr, text);
+  if (!runsteps(plan, items, overflowed, text)) runplan(plan, items, overflowed, nullptr, text);
 }
 
 std::vector<std::string> fmtlines(std::string_view format, std::span<const Fmtval> items,

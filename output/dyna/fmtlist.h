@@ -51,10 +51,23 @@ struct Fmtnode {
   std::string text;
   std::vector<Fmtnode> kids;
 };
+// The cards of the large groups take a list whose fields are all Iw, Ew.d
+// under 1P and Aw, with no ":": such a list is also kept unrolled (repeats
+// expanded) as steps, which a card of no more items than fields runs
+// straight into its text, with room for its widest card made at once
+// (steps empty for any other list: the items run through the nodes).
+struct Fmtstep {
+  Fmtnode::Kind kind = Fmtnode::Kind::edit;  // edit, literal, slash or blanks
+  char letter = 0;
+  int w = 0, d = -1;
+  std::string_view text;  // a literal's, held by its node
+};
 struct Fmtplan {
   std::string_view format;
   std::vector<Fmtnode> nodes;
   std::size_t back = 0;
+  std::vector<Fmtstep> steps;
+  std::size_t fields = 0, widest = 0;
 };
 // The plan of a list, parsed at its first use and kept for the process;
 // any thread may ask (the threads that make a group's chunks share them).

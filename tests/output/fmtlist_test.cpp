@@ -19,8 +19,8 @@ struct Row {
   std::vector<std::string> lines;
 };
 
-TEST(Fmtlist, Table) {
-  const std::vector<Row> rows = {
+std::vector<Row> tablerows() {
+  return {
       {"(i5)", {hxint{42}}, {"   42"}},
       {"(i5.3)", {hxint{7}}, {"  007"}},
       {"(i5.3)", {hxint{-7}}, {" -007"}},
@@ -57,8 +57,18 @@ TEST(Fmtlist, Table) {
        {hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, 0.0},
        {"         0    0    0    0    0e20.0    0 0.000E+00"}},
       {"()", {}, {""}},
+      // The lists of the large card groups, with fewer items than fields.
+      {"(1p,i8,i5,4i8,/,4e10.3)", {hxint{1}, hxint{2}}, {"       1    2"}},
+      {"(1p,i8,i5,4i8,/,4e10.3)",
+       {hxint{1}, hxint{2}, hxint{3}, hxint{4}, hxint{5}, hxint{6}, 1.0},
+       {"       1    2       3       4       5       6", " 1.000E+00"}},
+      {"(i8,i5,3i8,5a8)", {hxint{1}, hxint{2}, hxint{3}, hxint{4}, hxint{5}, "0.5"},
+       {"       1    2       3       4       5     0.5"}},
   };
-  for (const Row& r : rows) {
+}
+
+TEST(Fmtlist, Table) {
+  for (const Row& r : tablerows()) {
     EXPECT_EQ(hx::fmtlines(r.format, std::span<const Fmtval>(r.items)), r.lines) << r.format;
   }
   // The title card: eighteen pieces of four, then the literal in columns 73-80.
@@ -67,6 +77,39 @@ TEST(Fmtlist, Table) {
   for (int k = 0; k < 18; ++k) title += "abcd";
   EXPECT_EQ(hx::fmtlines("(18a4,'88 large')", std::span<const Fmtval>(pieces)),
             (std::vector<std::string>{title + "88 large"}));
+}
+
+// A card's text is its lines, each with its line end, and names the same
+// fields that did not fit, whether the list runs unrolled (the lists of
+// the large groups, no more items than fields) or through its nodes; an
+// item of the wrong kind throws and leaves the text as it was.
+TEST(Fmtlist, TextIsTheLinesEachEnded) {
+  std::vector<Row> rows = tablerows();
+  rows.push_back({"(i8,i5,8i8)", {hxint{123456789}, hxint{1}, hxint{2}, hxint{3}, hxint{4}, hxint{5}, hxint{6},
+                                  hxint{7}, hxint{8}, hxint{-1234567}}, {}});
+  rows.push_back({"(1p,i8,i5,3e20.13,i5)", {hxint{7}, hxint{0}, -1.0e300, 0.5, 2.0, hxint{123456}}, {}});
+  const std::string longer(24, 'y');
+  rows.push_back({"(i8,i5,3a20,i5)", {hxint{7}, hxint{0}, "x", longer, "", hxint{1}}, {}});
+  rows.push_back({"(2x,i3,2x)", {hxint{5}}, {}});
+  for (const Row& r : rows) {
+    const std::span<const Fmtval> items(r.items);
+    std::vector<std::size_t> over, textover;
+    std::string lines;
+    for (const std::string& l : hx::fmtlines(r.format, items, &over)) lines += l + "\n";
+    std::string text = "before\n";
+    hx::fmttextto(text, hx::fmtplan(r.format), items, &textover);
+    EXPECT_EQ(text, "before\n" + lines) << r.format;
+    EXPECT_EQ(textover, over) << r.format;
+  }
+  std::string text = "kept";
+  const std::vector<Row> wrong = {{"(i8,i5)", {hxint{1}, 2.0}, {}},
+                                   {"(1p,i8,e10.3)", {hxint{1}, hxint{2}}, {}},
+                                   {"(i8,a8)", {hxint{1}, hxint{2}}, {}}};
+  for (const Row& r : wrong) {
+    EXPECT_THROW(hx::fmttextto(text, hx::fmtplan(r.format), std::span<const Fmtval>(r.items)), std::invalid_argument)
+        << r.format;
+    EXPECT_EQ(text, "kept") << r.format;
+  }
 }
 
 TEST(Fmtlist, OverflowedFieldsAreNamed) {
