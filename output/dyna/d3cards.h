@@ -88,7 +88,9 @@ struct Slideplanes {
   Cardgroup cards;
   std::vector<hxint> planecard;  // by plane number
   std::vector<hxint> combcard;   // by entry of the combination table
-  std::vector<hxint> nodecard;   // by deck number from 0: the card a node's own sliding constraint names (0: none)
+  // By deck number from 0: the card a node's own sliding constraint names
+  // (0: none; the table empty when no node names one).
+  std::vector<hxint> nodecard;
 };
 Slideplanes d3slideplanes(Deckkind kind);
 // Appends a card (its heading before the first, its saved comment before

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <unordered_map>
 
 #include "core/textfmt.h"
+#include "output/cardtext.h"
 
 namespace hx {
 
@@ -412,15 +414,25 @@ bool runsteps(const Fmtplan& plan, std::span<const Fmtval> items, std::vector<st
       const std::string_view t = v.t.substr(0, w);
       std::copy(t.begin(), t.end(), p + (w - t.size()));
     } else {
+      bool fits = true;
       if (s.letter == 'I') {
         if (v.kind != Fmtval::Kind::integer) wrong("an item that is no integer for an I field");
-        putiw(p, v.i, s.w);
+        // The digits right-aligned in the blank field (fmti's text).
+        const std::uint64_t u = v.i < 0 ? 0 - static_cast<std::uint64_t>(v.i) : static_cast<std::uint64_t>(v.i);
+        const auto n = static_cast<std::size_t>(digits10(u) + (v.i < 0 ? 1 : 0));
+        fits = n <= w;
+        if (!fits) {
+          std::fill(p, p + w, '*');
+        } else {
+          char* const first = putdigitsat(p + w, u);
+          if (v.i < 0) first[-1] = '-';
+        }
       } else {
         if (v.kind != Fmtval::Kind::real) wrong("an item that is no real for an E field");
         putpe(p, v.r, s.w, s.d);
+        fits = overflowed == nullptr || !std::all_of(p, p + w, [](char c) { return c == '*'; });
       }
-      if (overflowed != nullptr && std::all_of(p, p + w, [](char c) { return c == '*'; }))
-        overflowed->push_back(next);
+      if (!fits && overflowed != nullptr) overflowed->push_back(next);
     }
     p += w;
   }

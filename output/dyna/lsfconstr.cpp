@@ -84,9 +84,14 @@ void localslideentries(Slideplanes& s, const Constrtable& t, Deckkind kind) {
   const hxint before = s.cards.cards;
   for (const auto& e : t.entries)
     if (e[0] != 2.0) slidecard(s, kind, e.data() + 1, e[0]);
-  s.nodecard.assign(t.nodeplane.size(), 0);
-  for (std::size_t m = 0; m < t.nodeplane.size(); ++m)
-    if (t.nodeplane[m] > 0) s.nodecard[m] = before + t.nodeplane[m];
+  // Left empty (no node names a card) when none slides: the node cards
+  // keep a copy of the table.
+  s.nodecard.clear();
+  for (std::size_t m = 0; m < t.nodeplane.size(); ++m) {
+    if (t.nodeplane[m] <= 0) continue;
+    if (s.nodecard.empty()) s.nodecard.assign(t.nodeplane.size(), 0);
+    s.nodecard[m] = before + t.nodeplane[m];
+  }
 }
 
 }  // namespace hx
