@@ -455,6 +455,30 @@ Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind) {
   return g;
 }
 
+namespace {
+
+// A chunk of the shell section: its records (17 words each), its cards as
+// text and, in order, the warnings they raise (those that count towards
+// the section's cap marked so).
+struct Shellchunk {
+  std::vector<hxint> recs;
+  std::string text;
+  std::vector<std::pair<bool, std::string>> warnings;
+};
+constexpr hxint face4words = 17;
+
+// Records of chunk q of the 4-node face file into recs: their count.
+hxint face4chunk(const Mergedmesh& mesh, hxint q, std::vector<hxint>& recs) {
+  const hxint r0 = q * cardchunk + 1, n = std::min(cardchunk, mesh.counts.face4recs - r0 + 1);
+  recs.resize(static_cast<std::size_t>(n * face4words));
+  mesh.faces4(r0, n, recs.data());
+  return n;
+}
+// Whether a face record is a shell of the section.
+bool shellcard(const hxint* rec) { return rec[Fc4w::mat] > 0 && rec[Fc4w::kind] != -1; }
+
+}  // namespace
+
 Cardgroup d3shells(const Mergedmesh& mesh, Deckkind kind) {
   Cardgroup g;
   if (mesh.counts.nshell4 <= 0) return g;
@@ -463,55 +487,98 @@ Cardgroup d3shells(const Mergedmesh& mesh, Deckkind kind) {
                    "ELEMENTS ','-----------------*',/,'*')"),
         {});
   commentlines(g, 5, 0, kind);
+  // The cards of chunk q number on from those of the chunks before it:
+  // the records counted first, chunk by chunk; the chunks are then made on
+  // the work threads, their warnings printed as each is taken, in order.
+  const hxint chunks = (mesh.counts.face4recs + cardchunk - 1) / cardchunk;
+  const hxint threads = slotthreads(chunks, workthreads());
+  std::vector<hxint> before(static_cast<std::size_t>(chunks) + 1, 0);
+  spanchunks(chunks, 1, threads, [&](hxint q, hxint) {
+    std::vector<hxint> recs;
+    const hxint n = face4chunk(mesh, q, recs);
+    hxint c = 0;
+    for (hxint r = 0; r < n; ++r) c += shellcard(recs.data() + r * face4words) ? 1 : 0;
+    before[static_cast<std::size_t>(q) + 1] = c;
+  });
+  for (std::size_t q = 1; q < before.size(); ++q) before[q] += before[q - 1];
+  const Fmtplan& plan = fmtplan(kind == Deckkind::dyna3d ? "(1p,i8,i5,4i8,/,4e10.3)" : "(i8,i5,4i8,/,4a10)");
   Capped bad;
-  hxint rec[17];
-  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-    mesh.face4(r, rec);
-    if (rec[Fc4w::mat] <= 0 || rec[Fc4w::kind] == -1) continue;
-    const hxint number = ++g.cards;
-    hxint n[4];
-    double t[4];
-    for (int k = 0; k < 4; ++k) {
-      n[k] = mesh.nodes.merged(rec[Fc4w::nodes + k]);
-      t[k] = std::bit_cast<double>(rec[Fc4w::thick + k]);
-    }
-    mesh.fail.facenodesub(n);
-    hxint distinct = 1;
-    if (n[1] != n[0]) ++distinct;
-    if (n[2] != n[0] && n[2] != n[1]) ++distinct;
-    if (n[3] != n[0] && n[3] != n[1] && n[3] != n[2]) ++distinct;
-    if (distinct == 3) {
-      int s = -1;
-      if (n[0] == n[1]) s = 1;
-      if (n[1] == n[2]) s = 0;
-      if (n[3] == n[0]) s = 2;
-      if (s < 0 && n[2] != n[3]) {
-        putmsgtext(" warning - shell element " + fmti(number, 8) + " is degenerate");
-      } else if (s >= 0) {
-        // The value at position i goes to position ((s + i) mod 4) + 1.
-        hxint m[4];
-        double u[4];
-        for (int i = 1; i <= 4; ++i) {
-          m[(s + i) % 4] = n[i - 1];
-          u[(s + i) % 4] = t[i - 1];
+  orderedchunks<Shellchunk>(
+      chunks, threads,
+      [&](hxint q, Shellchunk& k) {
+        const hxint count = face4chunk(mesh, q, k.recs);
+        k.text.clear();
+        k.text.reserve(static_cast<std::size_t>(count) * 80);
+        k.warnings.clear();
+        hxint number = before[static_cast<std::size_t>(q)];
+        for (hxint r = 0; r < count; ++r) {
+          const hxint* const rec = k.recs.data() + r * face4words;
+          if (!shellcard(rec)) continue;
+          ++number;
+          hxint n[4];
+          double t[4];
+          for (int j = 0; j < 4; ++j) {
+            n[j] = mesh.nodes.merged(rec[Fc4w::nodes + j]);
+            t[j] = std::bit_cast<double>(rec[Fc4w::thick + j]);
+          }
+          mesh.fail.facenodesub(n);
+          hxint distinct = 1;
+          if (n[1] != n[0]) ++distinct;
+          if (n[2] != n[0] && n[2] != n[1]) ++distinct;
+          if (n[3] != n[0] && n[3] != n[1] && n[3] != n[2]) ++distinct;
+          if (distinct == 3) {
+            int s = -1;
+            if (n[0] == n[1]) s = 1;
+            if (n[1] == n[2]) s = 0;
+            if (n[3] == n[0]) s = 2;
+            if (s < 0 && n[2] != n[3]) {
+              k.warnings.emplace_back(false, " warning - shell element " + fmti(number, 8) + " is degenerate");
+            } else if (s >= 0) {
+              // The value at position i goes to position ((s + i) mod 4) + 1.
+              hxint m[4];
+              double u[4];
+              for (int i = 1; i <= 4; ++i) {
+                m[(s + i) % 4] = n[i - 1];
+                u[(s + i) % 4] = t[i - 1];
+              }
+              std::copy(m, m + 4, n);
+              std::copy(u, u + 4, t);
+            }
+          } else if (distinct < 3) {
+            k.warnings.emplace_back(true, " warning - shell element " + fmti(number, 8) + " is degenerate");
+          }
+          if (mesh.mats.elclass(rec[Fc4w::mat]) != matclass::shell)
+            k.warnings.emplace_back(true, " warning - shell element " + fmti(number, 8) + " has incorrect material");
+          if (kind == Deckkind::dyna3d) {
+            const Fmtval items[] = {number, rec[Fc4w::mat], n[0], n[1], n[2], n[3], t[0], t[1], t[2], t[3]};
+            fmttextto(k.text, plan, items);
+          } else {
+            char f[4][11] = {};
+            for (int j = 0; j < 4; ++j) realfmt10(f[j], t[j]);
+            const Fmtval items[] = {number,
+                                    rec[Fc4w::mat],
+                                    n[0],
+                                    n[1],
+                                    n[2],
+                                    n[3],
+                                    std::string_view(f[0], 10),
+                                    std::string_view(f[1], 10),
+                                    std::string_view(f[2], 10),
+                                    std::string_view(f[3], 10)};
+            fmttextto(k.text, plan, items);
+          }
         }
-        std::copy(m, m + 4, n);
-        std::copy(u, u + 4, t);
-      }
-    } else if (distinct < 3) {
-      bad.warn(" warning - shell element " + fmti(number, 8) + " is degenerate");
-    }
-    if (mesh.mats.elclass(rec[Fc4w::mat]) != matclass::shell)
-      bad.warn(" warning - shell element " + fmti(number, 8) + " has incorrect material");
-    if (kind == Deckkind::dyna3d) {
-      g.add("(1p,i8,i5,4i8,/,4e10.3)", {number, rec[Fc4w::mat], n[0], n[1], n[2], n[3], t[0], t[1], t[2], t[3]});
-    } else {
-      char f[4][11] = {};
-      for (int k = 0; k < 4; ++k) realfmt10(f[k], t[k]);
-      g.add("(i8,i5,4i8,/,4a10)", {number, rec[Fc4w::mat], n[0], n[1], n[2], n[3], std::string_view(f[0], 10),
-                                   std::string_view(f[1], 10), std::string_view(f[2], 10), std::string_view(f[3], 10)});
-    }
-  }
+      },
+      [&](hxint, Shellchunk& k) {
+        for (const auto& [capped, text] : k.warnings) {
+          if (capped)
+            bad.warn(text);
+          else
+            putmsgtext(text);
+        }
+        if (!k.text.empty()) g.blocks.push_back(Cardgroup::Block{g.lines.size(), std::move(k.text), {}});
+      });
+  g.cards += before.back();
   if (bad.count > 10) putmsgtext(" there are " + fmti(bad.count, 8) + " bad shell element conditions");
   return g;
 }
@@ -528,6 +595,7 @@ Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
   const hxint base = num.distinct + static_cast<hxint>(num.copies.size());
   hxint oriented = 0;
   const hxint sections = mesh.nbeamsections;
+  const Fmtplan& plan = fmtplan(kind == Deckkind::dyna3d ? "(1p,i8,i5,3i8,5a8)" : "(i8,i5,3i8,5a8)");
   eachbeam(mesh, [&](const Beamrec& b) {
     if (!live(b)) return;
     const hxint number = ++g.cards;
@@ -558,12 +626,14 @@ Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
       const double p = mesh.beamsection(d, w1), q = mesh.beamsection(d, w2);
       if (shear ? (given(p) && given(q)) : (p > 0.0 && q > 0.0 && given(p) && given(q))) out = 0.5 * (p + q);
     };
-    std::vector<double> vals;
+    // At most five reals after the five integers, no allocation a card.
+    double vals[5];
+    std::size_t nvals = 0;
     if (f == 1 || (kind == Deckkind::lsfixed && (f == 4 || f == 5 || f == 9))) {
       for (hxint k = 0; k < 4; ++k) {
         double t = b.r(5 + k);
         if (t <= 0.0 && d > 0) t = mesh.beamsection(d, 1 + k);
-        vals.push_back(t);
+        vals[nvals++] = t;
       }
     } else if (f == 2 || (kind == Deckkind::lsfixed && f == 6)) {
       double area = b.r(26), shear = b.r(27), iss = b.r(28), itt = b.r(29), irr = b.r(30);
@@ -572,22 +642,21 @@ Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
       if (iss <= 0.0) mean(24, 25, false, iss);
       if (itt <= 0.0) mean(26, 27, false, itt);
       if (irr <= 0.0) mean(28, 29, false, irr);
-      if (kind == Deckkind::dyna3d)
-        vals = {area, shear, iss, itt, irr};
-      else
-        vals = {area, iss, itt, irr, shear};
+      const double dyna[5] = {area, shear, iss, itt, irr}, ls[5] = {area, iss, itt, irr, shear};
+      std::copy(kind == Deckkind::dyna3d ? dyna : ls, (kind == Deckkind::dyna3d ? dyna : ls) + 5, vals);
+      nvals = 5;
     } else {
       double area = b.r(26);
       if (area <= 0.0) mean(32, 33, false, area);
-      vals = {area};
+      vals[nvals++] = area;
     }
-    std::vector<Fmtval> items = {number, m, n1, n2, n3};
-    std::vector<std::array<char, 9>> texts(vals.size());
-    for (std::size_t k = 0; k < vals.size(); ++k) {
-      realfmt8(texts[k].data(), vals[k] < 0.0 ? 0.0 : vals[k]);
-      items.emplace_back(std::string_view(texts[k].data(), 8));
+    char texts[5][9] = {};
+    Fmtval items[10] = {number, m, n1, n2, n3, 0, 0, 0, 0, 0};
+    for (std::size_t k = 0; k < nvals; ++k) {
+      realfmt8(texts[k], vals[k] < 0.0 ? 0.0 : vals[k]);
+      items[5 + k] = std::string_view(texts[k], 8);
     }
-    g.add(kind == Deckkind::dyna3d ? "(1p,i8,i5,3i8,5a8)" : "(i8,i5,3i8,5a8)", std::span<const Fmtval>(items));
+    fmttextto(g.tail(), plan, std::span<const Fmtval>(items, 5 + nvals));
   });
   if (bad.count > 10) putmsgtext(" there are " + fmti(bad.count, 8) + " bad beam element conditions");
   return g;

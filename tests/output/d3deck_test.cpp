@@ -176,6 +176,36 @@ TEST(D3deck, LargeBlockOnSeveralThreadsIsTheSerialDeck) {
   }
 }
 
+// A plate of 420 x 420 shells: enough shell cards for their chunks to be
+// shared by two threads. With four work threads the deck is the one that a
+// single thread writes, byte for byte, in both layouts, every shell read
+// back with its four nodes.
+TEST(D3deck, LargePlateOnSeveralThreadsIsTheSerialDeck) {
+  const std::string model = "block 1 421 ; 1 421 ; 1 ; 0 420 ; 0 420 ; 0 ;\nendpart\nmerge\n";
+  auto deck = [&](const std::string& code, hxint threads) {
+    hx::setworkthreads(threads);
+    hxtest::Hxrun r;
+    r.put("case.hx", code + "\nmof model.d3\n" +
+                         (code == "dyna3d" ? "dynamats 1 1 shell e 1 pr 0.3 rho 1 shth 0.1 ;\n"
+                                           : "lsdymats 1 1 struct shel e 2.1e11 pr 0.3 rho 7800 ;\n") +
+                         model + "write\nend\n");
+    r.run({"-nogui", "i=case.hx"});
+    hx::setworkthreads(0);
+    EXPECT_EQ(r.status, 0) << r.out;
+    return r.file("model.d3");
+  };
+  for (const std::string code : {"dyna3d", "lsdyna fixed"}) {
+    const std::string serial = deck(code, 1), parallel = deck(code, 4);
+    EXPECT_TRUE(undated(serial) == undated(parallel)) << code;
+    const fixdeck::Deck d = fixdeck::read(parallel, code == "dyna3d" ? '*' : '$');
+    for (const std::string& e : d.errors) ADD_FAILURE() << code << " deck: " << e;
+    ASSERT_EQ(d.shells.size(), std::size_t{420 * 420}) << code;
+    EXPECT_EQ(d.shells.rbegin()->first, 420 * 420) << code;
+    std::set<long> corners(d.shells.rbegin()->second.nodes.begin(), d.shells.rbegin()->second.nodes.end());
+    EXPECT_EQ(corners.size(), 4u) << code;
+  }
+}
+
 // Bricks of a shell material: the solid cards' warnings, ten and then a
 // summary, print where the solid group is made, before those of the load
 // curves made after it, and the deck still holds every solid card.
