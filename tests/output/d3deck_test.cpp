@@ -180,19 +180,26 @@ TEST(D3deck, LargeBlockOnSeveralThreadsIsTheSerialDeck) {
 // shared by two threads. With four work threads the deck is the one that a
 // single thread writes, byte for byte, in both layouts, every shell read
 // back with its four nodes.
+// The deck of a model whose material 1 is a shell material, in the
+// fixed-column deck of code ("dyna3d" or "lsdyna fixed").
+std::string shellmatdeck(const std::string& code, const std::string& model, hxtest::Hxrun& r) {
+  r.put("case.hx", code + "\nmof model.d3\n" +
+                       (code == "dyna3d" ? "dynamats 1 1 shell e 1 pr 0.3 rho 1 shth 0.1 ;\n"
+                                         : "lsdymats 1 1 struct shel e 2.1e11 pr 0.3 rho 7800 ;\n") +
+                       model + "write\nend\n");
+  r.run({"-nogui", "i=case.hx"});
+  return r.file("model.d3");
+}
+
 TEST(D3deck, LargePlateOnSeveralThreadsIsTheSerialDeck) {
   const std::string model = "block 1 421 ; 1 421 ; 1 ; 0 420 ; 0 420 ; 0 ;\nendpart\nmerge\n";
   auto deck = [&](const std::string& code, hxint threads) {
     hx::setworkthreads(threads);
     hxtest::Hxrun r;
-    r.put("case.hx", code + "\nmof model.d3\n" +
-                         (code == "dyna3d" ? "dynamats 1 1 shell e 1 pr 0.3 rho 1 shth 0.1 ;\n"
-                                           : "lsdymats 1 1 struct shel e 2.1e11 pr 0.3 rho 7800 ;\n") +
-                         model + "write\nend\n");
-    r.run({"-nogui", "i=case.hx"});
+    const std::string text = shellmatdeck(code, model, r);
     hx::setworkthreads(0);
     EXPECT_EQ(r.status, 0) << r.out;
-    return r.file("model.d3");
+    return text;
   };
   for (const std::string code : {"dyna3d", "lsdyna fixed"}) {
     const std::string serial = deck(code, 1), parallel = deck(code, 4);
@@ -216,12 +223,7 @@ TEST(D3deck, SolidWarningsStopAtTenBeforeTheLaterGroups) {
     const std::string model = "lcd 3 0 0 1 2 ;\nblock" + is + "; 1 2; 1 2;" + is + "; 0 1; 0 1\nendpart\nmerge\n";
     for (const std::string code : {"dyna3d", "lsdyna fixed"}) {
       hxtest::Hxrun r;
-      r.put("case.hx", code + "\nmof m.d\n" +
-                           (code == "dyna3d" ? "dynamats 1 1 shell e 1 pr 0.3 rho 1 shth 0.1 ;\n"
-                                             : "lsdymats 1 1 struct shel e 2.1e11 pr 0.3 rho 7800 ;\n") +
-                           model + "write\nend\n");
-      r.run({"-nogui", "i=case.hx"});
-      const fixdeck::Deck d = fixdeck::read(r.file("m.d"), code == "dyna3d" ? '*' : '$');
+      const fixdeck::Deck d = fixdeck::read(shellmatdeck(code, model, r), code == "dyna3d" ? '*' : '$');
       for (const std::string& e : d.errors) ADD_FAILURE() << code << ": " << e;
       EXPECT_EQ(d.solids.size(), static_cast<std::size_t>(n)) << code;
       EXPECT_EQ(occurrences(r.out, " has incorrect material"), 10u) << r.out;
