@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "core/numfield.h"
 
@@ -41,13 +42,38 @@ int petext(char* buf, double v, int d, char letter) {
     return n;
   }
   // std::to_chars with a precision gives the digits of printf's "%.*e".
+  // The shortest form that reads back as v is within half a unit of the
+  // last place of v, so for a normal number (or zero) with at most d + 1
+  // <= 15 digits it is the value rounded to d + 1 digits already: padded
+  // with zeros it is the same text, made much faster. A subnormal's last
+  // place is too coarse for that.
   char tmp[400];
-  const auto r = std::to_chars(tmp, tmp + sizeof tmp, v, std::chars_format::scientific, d < 0 ? 0 : d);
-  const char* e = static_cast<const char*>(std::memchr(tmp, 'e', static_cast<std::size_t>(r.ptr - tmp)));
+  int n = 0;
+  const char* e = nullptr;
+  std::to_chars_result r{};
+  if (d >= 0 && d <= 14 && (v == 0.0 || std::fabs(v) >= std::numeric_limits<double>::min())) {
+    r = std::to_chars(tmp, tmp + sizeof tmp, v, std::chars_format::scientific);
+    e = static_cast<const char*>(std::memchr(tmp, 'e', static_cast<std::size_t>(r.ptr - tmp)));
+    const int sign = tmp[0] == '-' ? 1 : 0;
+    const bool point = e - tmp > sign + 1;
+    const int digits = static_cast<int>(e - tmp) - sign - (point ? 1 : 0);
+    if (digits <= d + 1) {
+      n = static_cast<int>(e - tmp);
+      std::memcpy(buf, tmp, static_cast<std::size_t>(n));
+      if (d > 0 && !point) buf[n++] = '.';
+      for (int k = digits; k < d + 1; ++k) buf[n++] = '0';
+    } else {
+      e = nullptr;
+    }
+  }
+  if (e == nullptr) {
+    r = std::to_chars(tmp, tmp + sizeof tmp, v, std::chars_format::scientific, d < 0 ? 0 : d);
+    e = static_cast<const char*>(std::memchr(tmp, 'e', static_cast<std::size_t>(r.ptr - tmp)));
+    n = static_cast<int>(e - tmp);
+    std::memcpy(buf, tmp, static_cast<std::size_t>(n));
+  }
   int exp10 = 0;
   std::from_chars(e + (e[1] == '+' ? 2 : 1), r.ptr, exp10);
-  int n = static_cast<int>(e - tmp);
-  std::memcpy(buf, tmp, static_cast<std::size_t>(n));
   // The letter, sign and two digits; a three-digit exponent drops the letter.
   const int a = std::abs(exp10);
   if (a <= 99) buf[n++] = letter;

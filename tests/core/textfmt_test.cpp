@@ -1,7 +1,14 @@
 // Fixed-width edit fields, blank squeezing and word helpers.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "core/textfmt.h"
 
@@ -70,6 +77,43 @@ TEST(Textfmt, FieldsAndWords) {
   EXPECT_EQ(wordcode("kiva    ", table), 51);
   EXPECT_EQ(wordcode("kiva5   ", table), 52);
   EXPECT_EQ(wordcode("kiva3v  ", table), 0);
+}
+
+
+// The scaled exponent form against printf's "%.*e" digits, for values of
+// every kind (random bit patterns, decimals, integers, powers of ten, the
+// subnormals, signed zeros) and every count of decimals from 0 to 16.
+TEST(Textfmt, ScaledExponentFormHasPrintfsDigits) {
+  const auto reference = [](double v, int d) {
+    char b[512];
+    std::snprintf(b, sizeof b, "%.*e", d, v);
+    std::string t(b);
+    const std::size_t e = t.find('e');
+    const int x = std::atoi(t.c_str() + e + 1), a = std::abs(x);
+    std::string out = t.substr(0, e) + (a <= 99 ? "E" : "") + (x < 0 ? "-" : "+");
+    if (a > 99) out += static_cast<char>('0' + a / 100);
+    out += static_cast<char>('0' + a / 10 % 10);
+    out += static_cast<char>('0' + a % 10);
+    return out;
+  };
+  std::mt19937_64 rng(12345);
+  std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 0.1, 0.3, 0.1 + 0.2, 2.5, 1e-300, 5e-324, 1.7976931348623157e308,
+                                123456789012345.0, 9.9999999999999995e-1, 0.5, 1e22, 1e23};
+  for (int k = 0; k < 20000; ++k) {
+    const std::uint64_t bits = rng();
+    const double v = std::bit_cast<double>(bits);
+    if (std::isfinite(v)) values.push_back(v);
+    values.push_back(static_cast<double>(static_cast<std::int64_t>(rng() % 2000001) - 1000000) / 1000.0);
+    values.push_back(static_cast<double>(rng() % 100000) * std::pow(10.0, static_cast<int>(rng() % 40) - 20));
+  }
+  for (const double v : values)
+    for (int d = 0; d <= 16; ++d) {
+      char out[64];
+      const std::string want = reference(v, d);
+      const int w = static_cast<int>(want.size());
+      putpe(out, v, w, d);
+      ASSERT_EQ(std::string(out, static_cast<std::size_t>(w)), want) << std::hexfloat << v << " d " << d;
+    }
 }
 
 }  // namespace
