@@ -22,6 +22,7 @@ Regionpt mapped(const Partgrid& g, const Bbxform& f, const hxint full[3]) {
   double o[3];
   regionpoint(g, full[0], full[1], full[2], f.m, f.t, o);
   Regionpt w;
+  for (int d = 0; d < 3; ++d) w.model[d] = o[d];
   const Viewstate& v = viewstate;
   projpoint(w.x, w.y, w.z, o[0], o[1], o[2], v.angle, v.zoom);
   w.front = w.z < depthset.cut;

@@ -29,15 +29,16 @@ Bbxform bbxformof(const double t[3], const double m[9]);
 void drwbbface(const Partgrid& g, const Bbxform& f, const hxint reg[6], hxint interiors);
 void drwbbedge(const Partgrid& g, const Bbxform& f, const hxint reg[6]);
 void drwbbnode(const Partgrid& g, const Bbxform& f, const hxint reg[6]);
-// The walks both pictures draw a region by: a region's point moved,
-// projected (window x, y, view depth) and whether it lies before the depth
-// cut; the cells of a face region (f(corners, border), border[k] whether
+// The walks the pictures and the fast sketch draw a region by: a region's
+// point moved (model), projected (window x, y, view depth) and whether it
+// lies before the depth cut; the cells of a face region (f(corners, border), border[k] whether
 // side k to k + 1 lies on the region's outline), the segments of a line
 // region, the point of a node region (false when it is not drawn). A region
 // with an entity that is not present gives nothing.
 struct Regionpt {
   double x = 0.0, y = 0.0, z = 0.0;
   bool front = false;
+  double model[3] = {0.0, 0.0, 0.0};  // the moved point before its projection
 };
 void forregioncells(const Partgrid& g, const Bbxform& f, const hxint reg[6],
                     const std::function<void(const Regionpt q[4], const bool border[4])>& cell);

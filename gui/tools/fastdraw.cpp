@@ -30,6 +30,7 @@
 #include "gui/pictures/picwins.h"
 #include "gui/tools/clipbuf.h"
 #include "gui/tools/drawstate.h"
+#include "gui/tools/hilite.h"
 #include "gui/listtools/ptlist.h"
 #include "gui/listtools/srfmarks.h"
 #include "gui/tools/picking.h"
@@ -288,6 +289,44 @@ void fastbbs(const Fastarea& a) {
     if (nu < 1 || nv < 1 || o < 0 || o + 3 * nu * nv > walen(wa::surfaces)) continue;
     const Planes p(o, nu * nv);
     drawgridborder(a, nu, nv, p.x.data(), p.y.data(), p.z.data());
+  }
+  forpartbbregions([&](hxint, const Partgrid& g, const Bbxform& f, const hxint* reg) {
+    fastbbregion(a, g, f, reg);
+    return false;
+  });
+}
+
+void fastbbregion(const Fastarea& a, const Partgrid& g, const Bbxform& f, const hxint reg[6]) {
+  const auto segment = [&a](const Regionpt& p, const Regionpt& q) {
+    Arealine l(a);
+    l.add(p.model[0], p.model[1], p.model[2]);
+    l.add(q.model[0], q.model[1], q.model[2]);
+  };
+  switch (bbregiondim(reg)) {
+    case 0: {
+      Regionpt q;
+      double u = 0.0, v = 0.0;
+      if (!regionnode(g, f, reg, q) || !modelfraction(q.model[0], q.model[1], q.model[2], u, v)) return;
+      // Five window units to each side of the node, across and up.
+      const double x = a.x0 + u * a.w, y = a.y0 + v * a.h;
+      clipstart();
+      clipadd((x - 5.0) / a.fx, y / a.fy);
+      clipadd((x + 5.0) / a.fx, y / a.fy);
+      clipflush();
+      clipstart();
+      clipadd(x / a.fx, (y - 5.0) / a.fy);
+      clipadd(x / a.fx, (y + 5.0) / a.fy);
+      clipflush();
+      return;
+    }
+    case 1: forregionsegs(g, f, reg, segment); return;
+    case 2:
+      forregioncells(g, f, reg, [&](const Regionpt q[4], const bool border[4]) {
+        for (int c = 0; c < 4; ++c)
+          if (border[c]) segment(q[c], q[(c + 1) % 4]);
+      });
+      return;
+    default: return;
   }
 }
 

@@ -4,11 +4,13 @@
 // borders of the surfaces and of the block-boundary grids, the 3D curves
 // and the axis triad, projected with the live view straight into the
 // window through the clipping buffer, with the "pm" faces, the merged
-// two-node segments and the overlays of the open tools. The part phase's
-// block-boundary regions are not part of the sketch yet.
+// two-node segments, the part phase's block-boundary regions and the
+// overlays of the open tools.
 #pragma once
 
 #include "core/types.h"
+#include "graphics/view/scenebox.h"
+#include "graphics/wireframe/bbwire.h"
 
 namespace hx {
 
@@ -87,8 +89,15 @@ void fastsurfaces(const Fastarea& a);
 void fastsurfoutline(const Fastarea& a, hxint s);
 // The shown 3D curves (nothing with fast graphics on).
 void fastcurves(const Fastarea& a);
-// The shown block-boundary interfaces of a stored grid by its border.
+// The shown block-boundary interfaces of a stored grid by its border; then,
+// in the part phase, the regions of the open part's first-side records whose
+// interface is shown (fastbbregion).
 void fastbbs(const Fastarea& a);
+// One region of the open part through the record's transformation: a node
+// as a cross of 10 by 10 window units, a line region along its nodes, a
+// face region by its outline; nothing for a region with an entity that is
+// not present, nor for a volume.
+void fastbbregion(const Fastarea& a, const Partgrid& g, const Bbxform& f, const hxint reg[6]);
 // The axis triad at the lower right of the area: X, Y, Z (I, J, K for the
 // computational target) along the view's screen components of each axis.
 void axistriad(hxint t, const Fastarea& a);

@@ -1,22 +1,33 @@
 // The passes of the fast sketch without a window: the polylines they hand
 // the clipping buffer for small scenes (the part's partition lines, the
-// index lattice, surface borders, curves, block-boundary grids, the pan).
+// index lattice, surface borders, curves, block-boundary grids and the
+// part's block-boundary regions, the pan).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "core/runmode.h"
 #include "geometry/curves/curves3d.h"
 #include "graphics/view/projpart.h"
 #include "graphics/view/viewstate.h"
 #include "gui/tools/clipbuf.h"
 #include "gui/tools/fastdraw.h"
+#include "gui/tools/transforms.h"
+#include "gui/windows/guiloop.h"
+#include "gui/windows/ifqueue.h"
 #include "graphics/view/viewedit.h"
 #include "graphics/display/redraw.h"
 #include "graphics/wireframe/drawset.h"
 #include "part/bbstore.h"
 #include "part/parttable.h"
+#include "part/precstore.h"
+#include "part/precwords.h"
+#include "tests/support/bbpart.h"
 #include "tests/support/mrgscene.h"
 #include "tests/support/picfixture.h"
 #include "tests/support/session.h"
@@ -165,6 +176,150 @@ TEST_F(Fastdraw, ThePmFacesOfThePartAndTheMergedSegments) {
   fastlinelist(a);
   EXPECT_EQ(drawn, (std::vector<std::vector<Pt>>{{{50.0, 50.0}, {60.0, 50.0}}, {{60.0, 50.0}, {50.0, 70.0}}}));
   graphics::drawset = Drawset{};
+}
+
+// The loop's phase code set to the part phase's, as the window loop takes it.
+void partphasecode() {
+  const hxint keep = runmode.guiflag;
+  setguiflag(1);
+  eventreset();
+  guiloopreset();
+  (void)postevent(ifcode::part);
+  guidrain();
+  setguiflag(keep);
+}
+
+// The part's block-boundary regions: a node as a cross of 10 window units
+// each way, a face by its outline through the record's transformation, a
+// line along its nodes; a region with an absent entity, or a volume, not
+// drawn.
+struct Fastregions : Fastdraw {
+  void TearDown() override {
+    guiloopreset();
+    graphics::depthset = Depthset{};
+    Fastdraw::TearDown();
+  }
+  // Model point (x, y, z) in the pixels of area b, as the sketch maps it.
+  static Pt win(const Fastarea& b, double x, double y, double z) {
+    double u = 0.0, v = 0.0, d = 0.0;
+    hxint clipped = 0;
+    worldtoscreen(x, y, z, 0, u, v, d, clipped);
+    return {(b.x0 + u * b.w) / b.fx, (b.y0 + v * b.h) / b.fy};
+  }
+  // The two-point polylines drawn, each low end first, rounded and sorted.
+  using Seg = std::pair<std::pair<long long, long long>, std::pair<long long, long long>>;
+  static std::pair<long long, long long> key(const Pt& p) {
+    return {std::llround(p.first * 1e6), std::llround(p.second * 1e6)};
+  }
+  static Seg seg(const Pt& p, const Pt& q) { return std::minmax(key(p), key(q)); }
+  static std::vector<Seg> segments() {
+    std::vector<Seg> out;
+    for (const auto& l : drawn) {
+      if (l.empty()) continue;
+      EXPECT_EQ(l.size(), 2u);
+      if (l.size() == 2) out.push_back(seg(l[0], l[1]));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+};
+
+TEST_F(Fastregions, ANodeCrossAFaceOutlineALine) {
+  hxtest::Bbpart p;
+  // Two window units a pixel across and half a unit up: the cross is 5
+  // pixels wide and 20 high.
+  const Fastarea w{0.0, 0.0, 100.0, 100.0, 2.0, 0.5};
+  areaclip(w);
+  const hxint node[6] = {2, 2, 2, 2, 2, 2};  // full (3, 3, 3), at (0.3, 0.3, 0.3)
+  fastbbregion(w, p.g, Bbxform{}, node);
+  const Pt c = win(w, 0.3, 0.3, 0.3);
+  EXPECT_EQ(drawn, (std::vector<std::vector<Pt>>{{{c.first - 2.5, c.second}, {c.first + 2.5, c.second}},
+                                                 {{c.first, c.second - 10.0}, {c.first, c.second + 10.0}}}));
+  // A face of constant i (full i 3, j and k 1..5) through a matrix that
+  // swaps x and z and a shift of 0.1 along x: the lines along j at k 1 and
+  // 5 and along k at j 1 and 5, four segments each.
+  drawn.clear();
+  areaclip(a);
+  Bbxform f;
+  const double m[9] = {0, 0, 1, 0, 1, 0, 1, 0, 0};
+  std::copy(m, m + 9, f.m);
+  f.t[0] = 0.1;
+  const auto moved = [&](hxint j, hxint k) { return win(a, 0.1 * k + 0.1, 0.1 * j, 0.3); };
+  std::vector<Seg> want;
+  for (const hxint e : {1, 5})
+    for (hxint s = 1; s <= 4; ++s) {
+      want.push_back(seg(moved(s, e), moved(s + 1, e)));
+      want.push_back(seg(moved(e, s), moved(e, s + 1)));
+    }
+  std::sort(want.begin(), want.end());
+  const hxint face[6] = {2, 1, 1, 2, 3, 3};
+  fastbbregion(a, p.g, f, face);
+  EXPECT_EQ(segments(), want);
+  // The same face given high corner first.
+  drawn.clear();
+  const hxint swapped[6] = {2, 3, 3, 2, 1, 1};
+  fastbbregion(a, p.g, f, swapped);
+  EXPECT_EQ(segments(), want);
+  // A line along j at full i 3, k 5: its four segments.
+  drawn.clear();
+  const hxint line[6] = {2, 1, 3, 2, 3, 3};
+  fastbbregion(a, p.g, f, line);
+  want.clear();
+  for (hxint s = 1; s <= 4; ++s) want.push_back(seg(moved(s, 5), moved(s + 1, 5)));
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(segments(), want);
+  // A volume: nothing.
+  drawn.clear();
+  const hxint volume[6] = {1, 1, 1, 3, 3, 3};
+  fastbbregion(a, p.g, f, volume);
+  EXPECT_TRUE(counts().empty());
+}
+
+TEST_F(Fastregions, ARegionAbsentFromThePartIsNotDrawn) {
+  // Cell (2, 2, 1) left out: its k = 1 face and its volume are absent.
+  hxtest::Bbpart p([](hxint i, hxint j, hxint k) { return !(i == 2 && j == 2 && k == 1); });
+  areaclip(a);
+  const hxint face[6] = {1, 1, 1, 3, 3, 1}, quarter[6] = {1, 1, 1, 2, 2, 1};
+  fastbbregion(a, p.g, Bbxform{}, face);
+  EXPECT_TRUE(counts().empty());
+  // The quarter of present faces: its outline of 2 x 2 full cells.
+  fastbbregion(a, p.g, Bbxform{}, quarter);
+  EXPECT_EQ(counts(), std::vector<std::size_t>(8, 2));
+}
+
+// The sketch's walk of the part's records: a first-side record of a shown
+// interface is drawn in the part phase, not when the interface is hidden,
+// for a second side, or in another phase.
+TEST_F(Fastregions, TheSketchWalksThePartsFirstSidesOfShownInterfaces) {
+  hxtest::Bbpart p;
+  const auto record = [](hxint iface, hxint side) {
+    for (auto& w : part::precbuf) w = 0;
+    const hxint face[6] = {1, 1, 3, 3, 3, 3};
+    pbsetregion(face);
+    pbset(Bbw::iface, iface);
+    pbset(Bbw::side, side);
+    for (const hxint d : {0, 4, 8}) pbset(Bbw::matrix + d, 1.0);
+    precregion(Regform::box);
+    precadd(Plist::bb, Bbw::words);
+  };
+  record(1, 1);
+  record(2, 2);
+  bbraisehighest(2);
+  waensure(wa::bbifint, 2 * bbrec::words);
+  for (const hxint v : {1, 2}) bbsetrecword(v, bbrec::kind, 1);
+  // Not in the part phase: nothing.
+  fastbbs(a);
+  EXPECT_TRUE(counts().empty());
+  partphasecode();
+  ASSERT_EQ(guiphasecode(), ifcode::part);
+  fastbbs(a);
+  // Interface 1's face on k 5, its outline of 4 x 4 full cells; nothing of
+  // interface 2's second side.
+  EXPECT_EQ(counts(), std::vector<std::size_t>(16, 2));
+  drawn.clear();
+  bbsetrecword(1, bbrec::kind, 0);
+  fastbbs(a);
+  EXPECT_TRUE(counts().empty());
 }
 
 }  // namespace fastdrawtest
