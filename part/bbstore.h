@@ -29,7 +29,7 @@ void bbraisehighest(hxint v);
 // Words of an interface's record in array 160 (12 words an interface; the 27
 // real words of array 99 beside it).
 namespace bbrec {
-inline constexpr hxint kind = 1;    // 1: boxed in the scene box (0 as masters are written)
+inline constexpr hxint kind = 1;    // the shown word, 1: shown and boxed in the scene box (0 for a new master)
 inline constexpr hxint form = 2;    // 10 s - 9 for the node step s: modulo 10 equal to 1, a master
 inline constexpr hxint m = 3;       // the grid: m by n points
 inline constexpr hxint n = 4;

@@ -160,7 +160,12 @@ void bbmastersave(const Nodegrid& g0, hxint pass) {
       }
       largestmaster = std::max(largestmaster, ab);
       waensuremin(wa::surfpiccoord, 3 * largestmaster);
-      const hxint words[5] = {0, 10 * idxtab.nodestep - 9, a, b, old};
+      // A registration that replaces earlier master data keeps the
+      // interface's shown word: every picture builds the part again, and
+      // "abb" or "dabb" would otherwise last only until the next one. A new
+      // interface starts hidden.
+      const hxint shown = bbmasterdefined(n) ? bbrecword(n, bbrec::kind) : 0;
+      const hxint words[5] = {shown, 10 * idxtab.nodestep - 9, a, b, old};
       for (int w = 0; w < 5; ++w) wasetint(wa::bbifint, e160 + 1 + w, words[w]);
     }
     const hxint corner[4] = {1, a, ab, (b - 1) * a + 1};

@@ -7,7 +7,8 @@
 // master's node count, 0 while it has none; 2-13 its corners c1..c4 in the
 // common frame; 14, 15 its node counts along its first and second open
 // direction; 16-27 the corners of the second registration), work array 160
-// 12 integers at 12 (n - 1) + 1 (1 zero; 2 10 s - 9; 3, 4 the counts a, b;
+// 12 integers at 12 (n - 1) + 1 (1 the shown word: 0 for a new master, kept
+// when a rebuild registers it again; 2 10 s - 9; 3, 4 the counts a, b;
 // 5 the offset of its data in work array 46; 7 the master part; 8 the shape
 // code; 9-12 the running ranges), work array 46 four blocks of a b words
 // behind that offset: x, y, z in the common frame and the node numbers,

@@ -29,6 +29,7 @@
 #include "part/precwords.h"
 #include "tests/support/bbpart.h"
 #include "tests/support/mrgscene.h"
+#include "tests/support/partrun.h"
 #include "tests/support/picfixture.h"
 #include "tests/support/session.h"
 
@@ -320,6 +321,52 @@ TEST_F(Fastregions, TheSketchWalksThePartsFirstSidesOfShownInterfaces) {
   bbsetrecword(1, bbrec::kind, 0);
   fastbbs(a);
   EXPECT_TRUE(counts().empty());
+}
+
+// A shown interface stays shown when the part is built again: "dabb" and
+// two picture words in the part phase, the interface still shown, and the
+// sketch draws its region.
+TEST(Fastbbshown, AnInterfaceShownStaysShownOverTheRebuildsOfItsPart) {
+  const struct {
+    const char* words;
+    hxint shown;
+  } cases[] = {
+      {"dabb\ndisp\ndisplay\n", 1},
+      {"abb 1\ndisp\ndisp\n", 1},
+      {"disp\ndisp\n", 0},  // a new interface starts hidden
+      {"dabb\nrabb\ndisp\n", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words);
+    hxtest::Partrun r;
+    r.run(std::string("block 1 3 5; 1 3 5; 1 3 5; 0 1 2; 0 1 2; 0 1 2\nbb 1 1 3 3 3 3 1 ;\n") + c.words);
+    EXPECT_EQ(r.out.find(" error"), std::string::npos) << r.out;
+    ASSERT_GE(walen(wa::bbifint), bbrec::words);
+    EXPECT_EQ(bbrecword(1, bbrec::kind), c.shown);
+    // The sketch of the part when shown: the interface's stored grid by its
+    // four border lines of five nodes, then the part's region by its
+    // outline of 4 x 4 full cells.
+    clipreset();
+    drawn.clear();
+    setclipsink({start, point, draw});
+    Viewstate& v = graphics::viewstate;
+    v = Viewstate{};
+    v.angle = 0.0;
+    v.scale = 0.1;
+    viewrefresh(v);
+    partphasecode();
+    const Fastarea a{0.0, 0.0, 100.0, 100.0, 1.0, 1.0};
+    fastbbs(a);
+    std::vector<std::size_t> want;
+    if (c.shown == 1) {
+      want.assign(4, 5);
+      want.resize(20, 2);
+    }
+    EXPECT_EQ(Fastdraw::counts(), want);
+    guiloopreset();
+    clipreset();
+    graphics::viewstate = Viewstate{};
+  }
 }
 
 }  // namespace fastdrawtest
