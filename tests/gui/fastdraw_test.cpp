@@ -44,20 +44,23 @@ void start() { drawn.emplace_back(); }
 void point(double x, double y) { drawn.back().emplace_back(x, y); }
 void draw() {}
 
+// The recording sink and a parallel view without a turn: model (x, y) at
+// window (50 + 10 x, 50 + 10 y).
+void sketchsetup() {
+  clipreset();
+  drawn.clear();
+  setclipsink({start, point, draw});
+  Viewstate& v = graphics::viewstate;
+  v = Viewstate{};
+  v.angle = 0.0;
+  v.scale = 0.1;
+  viewrefresh(v);
+}
+
 struct Fastdraw : ::testing::Test {
   hxtest::Session s;
   Fastarea a{0.0, 0.0, 100.0, 100.0, 1.0, 1.0};
-  void SetUp() override {
-    clipreset();
-    drawn.clear();
-    setclipsink({start, point, draw});
-    // Parallel, no turn: model (x, y) at window (50 + 10 x, 50 + 10 y).
-    Viewstate& v = graphics::viewstate;
-    v = Viewstate{};
-    v.angle = 0.0;
-    v.scale = 0.1;
-    viewrefresh(v);
-  }
+  void SetUp() override { sketchsetup(); }
   void TearDown() override {
     clipreset();
     graphics::viewstate = Viewstate{};
@@ -346,14 +349,7 @@ TEST(Fastbbshown, AnInterfaceShownStaysShownOverTheRebuildsOfItsPart) {
     // The sketch of the part when shown: the interface's stored grid by its
     // four border lines of five nodes, then the part's region by its
     // outline of 4 x 4 full cells.
-    clipreset();
-    drawn.clear();
-    setclipsink({start, point, draw});
-    Viewstate& v = graphics::viewstate;
-    v = Viewstate{};
-    v.angle = 0.0;
-    v.scale = 0.1;
-    viewrefresh(v);
+    sketchsetup();
     partphasecode();
     const Fastarea a{0.0, 0.0, 100.0, 100.0, 1.0, 1.0};
     fastbbs(a);
