@@ -210,13 +210,9 @@ void regionnodes(const Partgrid& g, const hxint reg[6], const double m[9], const
 }
 
 void regionpoint(const Partgrid& g, hxint i, hxint j, hxint k, const double m[9], const double t[3], double o[3]) {
-  const hxint q = fullpos(g, i, j, k);
-  double p[3] = {g.x(q), g.y(q), g.z(q)};
-  if (g.coordsys == 2) {
-    const double rr = p[0], th = p[1] * std::acos(-1.0) / 180.0;
-    p[0] = rr * std::cos(th);
-    p[1] = rr * std::sin(th);
-  }
+  // Where the part's own lines put the node.
+  double p[3];
+  partnodexyz(g, i, j, k, p[0], p[1], p[2]);
   for (int a = 0; a < 3; ++a) o[a] = m[3 * a] * p[0] + m[3 * a + 1] * p[1] + m[3 * a + 2] * p[2] + t[a];
 }
 

@@ -103,12 +103,13 @@ void quadcentre(const std::int64_t* rec, Realarr x, Realarr y, Realarr z, double
 
 // Whether a region of reduced indices (low corner first) is present: a
 // vertex its node, a line every edge along it, a face region every face; a
-// volume needs no test. The full-index nodes of a present region, converted
-// from cylindrical coordinates in a cylindrical part and moved by x' = M x +
-// t (M row by row).
+// volume needs no test. The full-index nodes of a present region, each as
+// regionpoint gives it (M row by row).
 bool regionpresent(const hxint reg[6]);
-// Full node (i, j, k) of the part as a point of its region: converted from
-// cylindrical coordinates in a cylindrical part, then moved by M p + t.
+// Full node (i, j, k) of the part as a point of its region: in model
+// coordinates as partnodexyz gives them (a cylindrical part's through the
+// active local system, a spherical part's converted too), then moved by
+// M p + t.
 void regionpoint(const Partgrid& g, hxint i, hxint j, hxint k, const double m[9], const double t[3], double o[3]);
 void regionnodes(const Partgrid& g, const hxint reg[6], const double m[9], const double t[3],
                  const std::function<void(double, double, double)>& f);

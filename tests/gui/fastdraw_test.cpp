@@ -291,6 +291,28 @@ TEST_F(Fastregions, ARegionAbsentFromThePartIsNotDrawn) {
   EXPECT_EQ(counts(), std::vector<std::size_t>(8, 2));
 }
 
+// A node of a cylindrical or spherical part is drawn where the part's own
+// lines put it: converted to Cartesian coordinates before the record's
+// transformation.
+TEST_F(Fastregions, ARegionOfACylindricalOrSphericalPartLiesOnItsLines) {
+  hxtest::Bbpart p;
+  areaclip(a);
+  const hxint node[6] = {2, 2, 2, 2, 2, 2};  // full (3, 3, 3): stored (0.3, 0.3, 0.3)
+  for (const hxint system : {2, 3}) {
+    SCOPED_TRACE(system);
+    p.g.coordsys = system;
+    double x = 0.0, y = 0.0, z = 0.0;
+    partnodexyz(p.g, 3, 3, 3, x, y, z);
+    ASSERT_GT(std::abs(y - 0.3), 0.1);  // the conversion moves it
+    drawn.clear();
+    fastbbregion(a, p.g, Bbxform{}, node);
+    const Pt c = win(a, x, y, z);
+    ASSERT_EQ(counts(), (std::vector<std::size_t>{2, 2}));
+    EXPECT_NEAR(drawn[0][0].first + 5.0, c.first, 1e-9);
+    EXPECT_NEAR(drawn[0][0].second, c.second, 1e-9);
+  }
+}
+
 // The sketch's walk of the part's records: a first-side record of a shown
 // interface is drawn in the part phase, not when the interface is hidden,
 // for a second side, or in another phase.
