@@ -2,8 +2,8 @@
 // the part's wire frame: a face region as its cells (only its outline with
 // the block-boundary-interiors switch 1), a line region as its edge
 // segments, a node region as a hexagon marker of the token scale. Every
-// point is read from the part's model coordinates (a cylindrical part's
-// converted first), moved by the record's transformation M p + t and
+// point is read from the part's model coordinates (a cylindrical or
+// spherical part's converted first, as its own lines are), moved by the record's transformation M p + t and
 // projected on its own; a cell or segment with a point behind the depth cut
 // is left out, and a region with an entity that is not present is not
 // drawn at all.
