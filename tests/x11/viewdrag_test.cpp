@@ -4,7 +4,8 @@
 // button, the command text each drag hands over, and the view after the
 // part phase's view words read it; surfaces selected in a box dragged with
 // button 1, their highlight, and their removal; a block-boundary interface
-// selected by the open part's region that names it, and highlighted there.
+// selected by the open part's region that names it, and highlighted there,
+// and that region in the sketch of a drag.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -425,6 +426,56 @@ TEST_F(Boxselx, ABoxOverAPartRegionSelectsItsInterface) {
   drag1(fx - 2, fy - 2, fx + 2, fy + 2);
   EXPECT_EQ(selcount(), 0);
   EXPECT_EQ(pickfieldtext(pickfield::bb), "None");
+}
+
+// The sketch of a view drag draws the open part's region of a shown
+// interface through its record's shift: the near face (k 2, z 2) moved by
+// (0.6, 0.6, 0), its outline where the part has no line; hidden, nothing.
+TEST_F(Boxselx, TheSketchDrawsThePartsRegionOfAShownInterface) {
+  ASSERT_NE(phys, 0);
+  for (int w = 0; w < 41; ++w) part::precbuf[w] = 0;
+  const hxint face[6] = {1, 1, 2, 2, 2, 2};
+  pbsetregion(face);
+  hxtest::setword(7, 1);  // the interface
+  hxtest::setword(8, 1);  // the first side
+  hxtest::setreal(9, 0.6);
+  hxtest::setreal(10, 0.6);
+  for (const int w : {12, 16, 20}) hxtest::setreal(w, 1.0);
+  precregion(Regform::box);
+  precadd(Plist::bb, Bbw::words);
+  bbraisehighest(1);
+  waensure(wa::bbifint, bbrec::words);
+  Fastarea a;
+  ASSERT_TRUE(fastarea(pictarget::phys, a));
+  const auto sketch = [&](hxint shown) {
+    bbsetrecword(1, bbrec::kind, shown);
+    ASSERT_NE(winsel(-9), 0);
+    fastredraw(pictarget::phys, a);
+  };
+  sketch(0);
+  const std::vector<unsigned long> hidden = hxtest::windowpixels(phys);
+  sketch(1);
+  const std::vector<unsigned long> shown = hxtest::windowpixels(phys);
+  // The moved face's side at i 1 passes through (0.6, 1.6, 2): a pixel
+  // about it changed.
+  const hxint w = xrecof(static_cast<int>(phys))->w, h = xrecof(static_cast<int>(phys))->h;
+  hxint px = 0, py = 0;
+  pixel(0.6, 1.6, 2.0, px, py);
+  bool near = false;
+  for (hxint dy = -1; dy <= 1; ++dy)
+    for (hxint dx = -1; dx <= 1; ++dx) {
+      const hxint x = px + dx, row = h - 1 - (py + dy);
+      if (x < 0 || x >= w || row < 0 || row >= h) continue;
+      const auto at = static_cast<std::size_t>(row * w + x);
+      near = near || shown[at] != hidden[at];
+    }
+  EXPECT_TRUE(near);
+  hxint changed = 0;
+  for (std::size_t i = 0; i < shown.size(); ++i) changed += shown[i] != hidden[i] ? 1 : 0;
+  EXPECT_GT(changed, 50);
+  // Hidden again: the sketch as before.
+  sketch(0);
+  EXPECT_EQ(hxtest::windowpixels(phys), hidden);
 }
 
 TEST_F(Viewdragx, AClickGivesItsPointInFractionsOfTheArea) {
