@@ -2,6 +2,7 @@
 // plane, on the forward side given by a second point.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/types.h"
@@ -20,7 +21,9 @@ void planepolyx(Vec3 x0, Vec3 nrm, Vec3& t, const double* pts, hxint n, hxint& s
 // A polyline kept for many crossings: its points and, for each run of
 // polychunk segments, a sphere holding them, so that a plane that passes
 // beside the sphere skips the run. The crossing found is the one of the
-// plain search.
+// plain search. A grid of cells over the polyline's box marks the cells
+// that a segment's box (widened by a rounding margin) touches, so that a
+// point far from every segment is told so without a search.
 inline constexpr hxint polychunk = 32;
 struct Polyindex {
   std::vector<double> pts;  // x, y, z interleaved
@@ -29,8 +32,17 @@ struct Polyindex {
     double radius = 0.0;
   };
   std::vector<Chunk> chunks;
+  Vec3 lo;                       // the grid's corner
+  double cell = 0.0;             // the cells' edge; 0: no grid
+  std::array<hxint, 3> dims{};   // cells along x, y, z
+  std::vector<unsigned char> touched;  // by cell, x fastest
 };
 Polyindex polyindex(const double* pts, hxint n);
 void planepolyx(Vec3 x0, Vec3 nrm, Vec3& t, const Polyindex& poly, hxint& status);
+
+// False when no point of the polyline lies within distance r of x, so that
+// no crossing lies nearer x than r; true when one may (the cells of a wide
+// ball are not looked at one by one).
+bool polynear(const Polyindex& poly, Vec3 x, double r);
 
 }  // namespace hx

@@ -3,8 +3,8 @@
 #include "partphase/build/latgen.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "core/unitpool.h"
@@ -32,13 +32,18 @@ hxint endnumber(const Lattice& lat, hxint n, hxint kind) {
   return d.num[latslot(d, kind)];
 }
 
-std::string fmtf(double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%f", v);
-  return buf;
+// The three coordinates as printf's "%f" writes them (six decimals, which
+// std::to_chars gives digit for digit), blank-separated, appended to out.
+void putxyz(std::string& out, Vec3 p) {
+  char buf[1024];
+  char* e = buf;
+  for (const double v : {p.x, p.y, p.z}) {
+    if (e != buf) *e++ = ' ';
+    // 320 characters hold the widest double in fixed notation.
+    e = std::to_chars(e, e + 320, v, std::chars_format::fixed, 6).ptr;
+  }
+  out.append(buf, e);
 }
-
-std::string xyz(Vec3 p) { return fmtf(p.x) + " " + fmtf(p.y) + " " + fmtf(p.z); }
 
 // The corners of a face loop from its first corner on (a corner for each
 // edge: the end it leads to), the edge that leads to each.
@@ -309,11 +314,18 @@ hxint latnumber(Lattice& lat) {
 
 std::string latcurves(const Lattice& lat) {
   std::string out;
+  out.reserve(lat.edges.size() * 128);
   hxint k = 0;
   for (hxint i : lat.edgeorder()) {
     const Latedge& e = lat.edges[at(i)];
-    out += "curd " + std::to_string(++k) + " lp3 " + xyz(endpoint(lat, e.a, e.kind)) + " " +
-           xyz(endpoint(lat, e.b, e.kind)) + " ;;;\n";
+    char num[24];
+    out += "curd ";
+    out.append(num, std::to_chars(num, num + sizeof num, ++k).ptr);
+    out += " lp3 ";
+    putxyz(out, endpoint(lat, e.a, e.kind));
+    out += ' ';
+    putxyz(out, endpoint(lat, e.b, e.kind));
+    out += " ;;;\n";
   }
   return out;
 }
@@ -321,6 +333,7 @@ std::string latcurves(const Lattice& lat) {
 std::string latblocks(Lattice& lat) {
   static const char* const pa[4] = {"pa 1 1 1 xyz ", "pa 2 1 1 xyz ", "pa 2 2 1 xyz ", "pa 1 2 1 xyz "};
   std::string out;
+  out.reserve(static_cast<std::size_t>(lat.nfaces) * 192);
   for (hxint i : lat.edgeorder()) {
     for (int s = 0; s < 2; ++s) {
       const hxint f = lat.edges[at(i)].face[at(s)];
@@ -334,8 +347,11 @@ std::string latblocks(Lattice& lat) {
       const std::vector<Corner> c = loopcorners(lat, face);
       out += "block 1 2;1 2;-1;0 0 0 0 0\n";
       // A loop of three edges comes back to its first corner as the fourth.
-      for (std::size_t k = 0; k < 4 && k < c.size(); ++k)
-        out += pa[k] + xyz(endpoint(lat, c[k].node, lat.edges[at(c[k].edge)].kind)) + "\n";
+      for (std::size_t k = 0; k < 4 && k < c.size(); ++k) {
+        out += pa[k];
+        putxyz(out, endpoint(lat, c[k].node, lat.edges[at(c[k].edge)].kind));
+        out += '\n';
+      }
       out += "endpart\n";
     }
   }
@@ -522,7 +538,8 @@ bool domegen(const LatticeParams& p) {
     if (lat.dropped > 0)
       putmsgtext(" warning - " + std::to_string(lat.dropped) +
                  " lattice faces of five or more edges are left out");
-    text = latcurves(lat) + latblocks(lat);
+    text = latcurves(lat);
+    text += latblocks(lat);
   }
   Poolfile f;
   Fopen how;

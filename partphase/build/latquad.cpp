@@ -67,8 +67,14 @@ struct Quadgrow {
   }
   // True, with x, when the boundary lies between a and q.
   bool crossed(Vec3 a, Vec3 nrm, Vec3 q, Vec3& x) const {
+    const double r = norm(q - a);
+    // Most steps lie far from the boundary: its grid says so at once.
+    if (!polynear(bidx, a, r)) {
+      x = q;
+      return false;
+    }
     x = nearcross(a, nrm, q);
-    return norm(x - a) < norm(q - a);
+    return norm(x - a) < r;
   }
   void setcross(hxint id, bool row, Vec3 x) {
     Latnode& t = node(id);
@@ -113,6 +119,12 @@ bool Quadgrow::setup() {
   n = static_cast<hxint>(r * 20.0 / l);
   if (n % 2 == 0) ++n;
   c = n / 2;
+  // Room for the nodes of a flat disc of radius r and their edges, so that
+  // the growth does not move its records again and again (a hint only).
+  const double disc = std::min(4.0 * (r / l) * (r / l) + 64.0, 5e5);
+  lat.nodes.reserve(static_cast<std::size_t>(disc));
+  lat.edges.reserve(static_cast<std::size_t>(disc) * (p.shape == 1 ? 3 : 2));
+  cells.reserve(static_cast<std::size_t>(disc));
   rowanchor.assign(at(n), Vec3{});
   colanchor.assign(at(n), Vec3{});
   Vec3 pc;
@@ -325,8 +337,8 @@ hxint Quadgrow::quadspine(double hh, hxint k) {
     } else {
       sphplaneproj(pp, a, v, hh, p.surface, q);
     }
-    const Vec3 x = nearcross(pp, a, q);
-    if (!(norm(q - pp) <= norm(x - pp))) return;
+    // A probe beyond the boundary: a crossing nearer than its point.
+    if (polynear(bidx, pp, norm(q - pp)) && !(norm(q - pp) <= norm(nearcross(pp, a, q) - pp))) return;
     ++inside;
     if (p.mode != 1) sum += std::fabs(dot(q - pp, rowside ? m0 : n0));
   };

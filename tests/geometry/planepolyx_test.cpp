@@ -123,6 +123,60 @@ TEST(Planepolyx, IndexFindsThePlainCrossing) {
   }
 }
 
+// The index's grid says "nothing near" only where no segment comes within
+// r: then no crossing lies nearer than r either. On a flat circle, a
+// zig-zag in space and a polyline of two points; most far points are told
+// so without a search.
+TEST(Planepolyx, GridSaysNothingNearOnlyWhenNothingIs) {
+  std::vector<double> circle, zigzag;
+  const int m = 2000;
+  for (int k = 0; k <= m; ++k) {
+    const double a = 2.0 * 3.141592653589793 * (k % m) / m;
+    circle.insert(circle.end(), {std::cos(a), std::sin(a), 0.0});
+  }
+  for (int k = 0; k < 300; ++k) zigzag.insert(zigzag.end(), {0.01 * k, k % 2 == 0 ? 0.0 : 0.3, 0.002 * (k % 7)});
+  std::vector<double> two = {0, 0, 0, 1, 1, 1};
+  const auto segdist = [](const double* p, Vec3 x) {
+    const Vec3 a{p[0], p[1], p[2]}, d = Vec3{p[3], p[4], p[5]} - a;
+    const double l2 = dot(d, d);
+    const double t = l2 > 0.0 ? std::fmin(1.0, std::fmax(0.0, dot(x - a, d) / l2)) : 0.0;
+    return norm(a + t * d - x);
+  };
+  for (const std::vector<double>* pts : {&circle, &zigzag, &two}) {
+    const auto n = static_cast<hxint>(pts->size() / 3);
+    const Polyindex idx = polyindex(pts->data(), n);
+    int far = 0, near = 0;
+    for (int q = 0; q < 20000; ++q) {
+      const Vec3 x{-1.2 + 2.4 * ((q * 37) % 1000) / 1000.0, -1.2 + 2.4 * ((q * 91) % 997) / 997.0,
+                   0.01 * (q % 5) - 0.02};
+      const double r = 0.0005 * (1 + q % 40);
+      double dmin = 1e300;
+      for (hxint k = 0; k + 1 < n; ++k) dmin = std::fmin(dmin, segdist(pts->data() + 3 * k, x));
+      const bool said = polynear(idx, x, r);
+      if (dmin <= r) {
+        ASSERT_TRUE(said) << q;
+        ++near;
+      }
+      if (!said) ++far;
+      // A plane through x: a crossing nearer than r means the grid said so.
+      const double a = 0.37 * q;
+      const Vec3 nrm{std::cos(a), std::sin(a), 0.1 * (q % 3)};
+      Vec3 t = x + Vec3{-nrm.y, nrm.x, 0.0};
+      hxint st = -1;
+      planepolyx(x, nrm, t, pts->data(), n, st);
+      if (st == 0 && norm(t - x) < r) {
+        ASSERT_TRUE(said) << q;
+      }
+    }
+    EXPECT_GT(far, 10000);
+    EXPECT_GT(near, 0);
+  }
+  // An empty polyline or a bad radius: the caller searches.
+  const Polyindex none = polyindex(two.data(), 1);
+  EXPECT_TRUE(polynear(none, Vec3{5, 5, 5}, 0.1));
+  EXPECT_TRUE(polynear(polyindex(two.data(), 2), Vec3{0, 0, 0}, std::nan("")));
+}
+
 // A normal of any length names the same plane; a zero normal names none.
 TEST(Planepolyx, NormalLengthAndZeroNormal) {
   const std::vector<double> pts = {0, 0, 0, 0, 0, 4};
