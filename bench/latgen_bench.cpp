@@ -258,11 +258,16 @@ int main(int argc, char** argv) {
         hx::Lattice lat;
         if (!hx::quadlat(p, lat)) std::abort();
       });
-      file = hxbench::seconds([&] {
-        std::string t = hx::latcurves(hx::lattice());
-        t += hx::latblocks(hx::lattice());
-        if (t.empty()) std::abort();
-      });
+      // latblocks marks the faces it wrote: each run starts unmarked.
+      file = hxbench::bestprepared(
+          [] {
+            for (hx::Latedge& e : hx::lattice().edges) e.written = {false, false};
+          },
+          [] {
+            std::string t = hx::latcurves(hx::lattice());
+            t += hx::latblocks(hx::lattice());
+            if (t.empty()) std::abort();
+          });
       transfer = hxbench::once([&] {
         hx::Lattice& lat = hx::lattice();
         counts = hx::latcounts(lat);

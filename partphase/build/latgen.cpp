@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/numfield.h"
 #include "core/unitpool.h"
 #include "core/units.h"
 #include "input/message.h"
@@ -32,15 +33,25 @@ hxint endnumber(const Lattice& lat, hxint n, hxint kind) {
   return d.num[latslot(d, kind)];
 }
 
-// The three coordinates as printf's "%f" writes them (six decimals, which
-// std::to_chars gives digit for digit), blank-separated, appended to out.
+// The three coordinates as printf's "%f" writes them (six decimals),
+// blank-separated, appended to out. Below 10^15 the deck fields' fixed form
+// in 24 columns gives the same digits, its blanks dropped; std::to_chars
+// gives them for any other value ("nan" and "inf" as printf spells them).
 void putxyz(std::string& out, Vec3 p) {
   char buf[1024];
   char* e = buf;
   for (const double v : {p.x, p.y, p.z}) {
     if (e != buf) *e++ = ' ';
-    // 320 characters hold the widest double in fixed notation.
-    e = std::to_chars(e, e + 320, v, std::chars_format::fixed, 6).ptr;
+    if (std::isfinite(v) && std::fabs(v) < 1e15) {
+      char f[24];
+      fieldf(f, 24, v, 6);
+      const char* d = f;
+      while (*d == ' ') ++d;
+      e = std::copy(d, static_cast<const char*>(f) + 24, e);
+    } else {
+      // 320 characters hold the widest double in fixed notation.
+      e = std::to_chars(e, e + 320, v, std::chars_format::fixed, 6).ptr;
+    }
   }
   out.append(buf, e);
 }
