@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -379,6 +381,32 @@ TEST(Latgen, EdgeRows) {
   }
   EXPECT_EQ(full, 40);
   EXPECT_EQ(bare, 20);
+}
+
+// "dome.hx" writes coordinates as printf's "%f" does: six decimals, the
+// zero before the point, the sign of a negative that rounds to zero, ties
+// to even, and values too wide for a deck field.
+TEST(Latgen, CurveTextIsPrintfFixed) {
+  const double values[] = {0.0,    -0.0,      -1e-9,       5e-7,       0.0000025,  1.0000005, 2.5,
+                           -2.5,   123456.75, 999999.9999995, 1e14 + 0.5, -3e15,     1e300,     1.0 / 3.0};
+  Lattice lat;
+  for (const double v : values) {
+    const hxint a = lat.addnode(0, 0), b = lat.addnode(0, 1);
+    lat.nodes[static_cast<std::size_t>(a)].pt[interior] = Vec3{v, -v, 0.5};
+    lat.nodes[static_cast<std::size_t>(b)].pt[interior] = Vec3{1.0, v * 3.0, -v};
+    lat.nodes[static_cast<std::size_t>(a)].status = lat.nodes[static_cast<std::size_t>(b)].status = 1;
+    lat.addedge(a, b, 0);
+  }
+  std::string want;
+  const std::size_t n = std::size(values);
+  // The newest edge is written first.
+  for (std::size_t k = 0; k < n; ++k) {
+    const double v = values[n - 1 - k];
+    char line[2048];
+    std::snprintf(line, sizeof line, "curd %zu lp3 %f %f %f %f %f %f ;;;\n", k + 1, v, -v, 0.5, 1.0, v * 3.0, -v);
+    want += line;
+  }
+  EXPECT_EQ(latcurves(lat), want);
 }
 
 }  // namespace latgentest
