@@ -344,7 +344,7 @@ std::string latcurves(const Lattice& lat) {
 std::string latblocks(Lattice& lat) {
   static const char* const pa[4] = {"pa 1 1 1 xyz ", "pa 2 1 1 xyz ", "pa 2 2 1 xyz ", "pa 1 2 1 xyz "};
   std::string out;
-  out.reserve(static_cast<std::size_t>(lat.nfaces) * 192);
+  out.reserve(static_cast<std::size_t>(lat.nfaces) * 224);  // a block of about 210 characters a face
   for (hxint i : lat.edgeorder()) {
     for (int s = 0; s < 2; ++s) {
       const hxint f = lat.edges[at(i)].face[at(s)];
