@@ -17,6 +17,7 @@
 #include "graphics/wireframe/bbwire.h"
 #include "graphics/wireframe/drawset.h"
 #include "graphics/wireframe/geomlabels.h"
+#include "graphics/wireframe/mrgitems.h"
 #include "graphics/display/grafpar.h"
 #include "graphics/hiddenline/hiddenline.h"
 #include "graphics/shaded/viewmerge.h"
@@ -118,6 +119,8 @@ void partdraw(double ch) {
   pencolor(7);
   for (hxint c = 1; c <= crv3dtab.crv3dcount; ++c)
     if (!crv3dpoints(c).empty()) drwpolyz(c);
+  // The point-set editor's fitted grid, every line, and its boundaries.
+  drawfitsurf(1);
   if (!labels.empty()) {
     const hxint saved = redrawstate.titleflag;
     const bool title = labels.size() < 2 && (saved & 1) != 0;

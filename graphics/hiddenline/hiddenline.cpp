@@ -26,6 +26,7 @@
 #include "graphics/hiddenline/hlpointitems.h"
 #include "graphics/hiddenline/hlsets.h"
 #include "graphics/hiddenline/hlthick.h"
+#include "graphics/hiddenline/hlfit.h"
 #include "graphics/hiddenline/hlgrids.h"
 #include "graphics/hiddenline/hlarrows.h"
 #include "graphics/hiddenline/hlaxesitems.h"
@@ -750,6 +751,7 @@ void dispmerge() {
       forsrfpatch(n, viewstate.angle, [&zr](const Srfscratch& g, const Srfpatch&) {
         zrgrid(g.n, 1, g.wx, g.wy, g.depth, 0, Scrwin{}, zr);
       });
+  zrpted(zr);
   // The entries' part of the depth range, the cone angle and the token
   // scale of the state kinds applied for the entries after them only.
   hl::Itemctx ix;
@@ -802,6 +804,7 @@ void dispmerge() {
     }
   }
   fillsurfaces(r, s.zoff, s.zscale, false);
+  hidefitsurf(r, s.zoff, s.zscale);
   forbbgrids([&](hxint, const Srfscratch& g, hxint m, hxint n) { hl::hlfilldefgrid(r, g.points(), m, n, s.zoff, s.zscale); });
   picopen();
   if (grafpar.triad == 1) hl::dsptriad(r, "X", "Y", "Z");
@@ -829,6 +832,7 @@ void dispmerge() {
   }
   drawsurfaces(r, s.zoff, s.zscale, false, out);
   drawbbgrids(r, s.zoff, s.zscale, out);
+  hidedrawfit(r, s.zoff, s.zscale, out);
   // The faces painted by material (kind 34) or by part (kind 35).
   for (const hxint k : d.kinds)
     if (paintkind(k) && !exploded && c.nproj > 0) hl::hlpaintelems(r, s, pp, k - 33, hl::itemtitles(titleon, entries), out);
@@ -875,6 +879,7 @@ void disppart() {
   const bool mesh = rs.meshflag == 1 && rs.plate != 1 && partwiregather(s.p, false);
   if (mesh) hl::hlfillpart(r, s);
   fillsurfaces(r, s.zoff, s.zscale, true);
+  hidefitsurf(r, s.zoff, s.zscale);
   forbbgrids([&](hxint, const Srfscratch& g, hxint m, hxint n) { hl::hlfilldefgrid(r, g.points(), m, n, s.zoff, s.zscale); });
   // The regions of the part's interfaces, classed by the extents of their
   // index ranges, whether the part's mesh is shown or not.
@@ -897,6 +902,7 @@ void disppart() {
   drawbbgrids(r, s.zoff, s.zscale, out);
   if (regions) hl::hldrawregions(r, grid, zmap, drawset.bbintoff, drawset.tokenscale, out);
   drawcurves(r, s.zoff, s.zscale, out);
+  hidedrawfit(r, s.zoff, s.zscale, out);
   const Viewstate& v = viewstate;
   hxint items = 0;
   withoutlines([&](const std::int64_t* list, Realarr x, Realarr y, Realarr z, hxint rows) {

@@ -23,6 +23,7 @@
 #include "graphics/shaded/vwparticles.h"
 #include "graphics/shaded/vwshellnorm.h"
 #include "graphics/shaded/vwquad8.h"
+#include "graphics/shaded/vwfit.h"
 #include "graphics/shaded/vwsurf.h"
 #include "graphics/shaded/vwthick.h"
 #include "graphics/shaded/vwtriad.h"
@@ -213,6 +214,7 @@ void viewmerge(hxint) {
     }
   });
   vwsurfrange(zr, false);
+  zrpted(zr);
   if (std::find(d.kinds.begin(), d.kinds.end(), hxint{65}) != d.kinds.end()) vwshellthickrange(c, zr);
   if (grafpar.grid > 0) zrvalues(v.axis.z + 1, 8 + 16 * std::clamp<hxint>(v.axis.total, 0, axisticksmax), zr);
   viewdepth(vp, zr.lo, zr.hi);
@@ -286,6 +288,7 @@ void viewmerge(hxint) {
     }
   }
   vwsurfaces(vp, false);
+  shadefitsurf(vp);
   // The shown 3D curves in raster units, with the depth test.
   forcurves([&](const double* t, hxint n) {
     std::vector<double> u(t, t + 3 * n);

@@ -19,6 +19,7 @@
 #include "graphics/shaded/vwgridbox.h"
 #include "graphics/shaded/vwnodemarks.h"
 #include "graphics/shaded/vwpartpass.h"
+#include "graphics/shaded/vwfit.h"
 #include "graphics/shaded/vwsurf.h"
 #include "graphics/shaded/vwtriad.h"
 #include "graphics/view/partwalk.h"
@@ -61,6 +62,7 @@ void viewpart() {
   const Redrawstate& rs = redrawstate;
   if (rs.plate != 1 && partwiregather(pw, false)) zrpartfaces(openpartgrid(), pw.wx, pw.wy, pw.depth, Scrwin{}, zr);
   vwsurfrange(zr, true);
+  zrpted(zr);
   const Viewstate& v = viewstate;
   if (grafpar.grid > 0) zrvalues(v.axis.z + 1, 8 + 16 * std::clamp<hxint>(v.axis.total, 0, axisticksmax), zr);
   viewdepth(vp, zr.lo, zr.hi);
@@ -72,6 +74,7 @@ void viewpart() {
   const bool mesh = rs.meshflag == 1 && rs.plate != 1 && pw.facemaps != nullptr;
   vwpartmesh(vp, pw, idxtab.nodestep, grid ? 1 : 0, mesh, partspecials(), vwpartform());
   vwsurfaces(vp, true);
+  shadefitsurf(vp);
   if (const Partgrid g = openpartgrid(); g.open) vwpartbbregions(vp, g);
   if (grafpar.triad == 1) vwtriad(vp, viewstate.rot, vp.cw, vp.ch);
   if (grafpar.grid > 0) (void)vwgridboxpic(vp, v.axis);

@@ -15,6 +15,7 @@
 #include "graphics/view/projpart.h"
 #include "graphics/view/scenebox.h"
 #include "graphics/view/viewstate.h"
+#include "graphics/wireframe/fitview.h"
 #include "graphics/wireframe/partwire.h"
 #include "graphics/wireframe/srfproj.h"
 #include "part/bbstore.h"
@@ -164,6 +165,7 @@ hxint partdepthrange() {
   });
   Depthsink sink{w, r};
   shownitems(v.angle, sink);
+  zrpted(r);
   graphics::partraster = partrasterof(r, depthset.cut);
   return partraster.rastercut;
 }

@@ -2,7 +2,7 @@
 // depth over everything the part picture shows (the part's present faces,
 // its face lists, the outlines of the parts already built, the shown
 // surfaces, block-boundary interfaces and 3D curves, the regions of the
-// part's interface records), padded by half a percent, mapped onto the
+// part's interface records, the point-set editor's fitted geometry), padded by half a percent, mapped onto the
 // 16-bit depth raster (0 at the base, 32762 at the padded maximum; a flat
 // or empty range gets 2000 raster units a unit of depth), and the depth
 // cut in raster units. Nothing is drawn. The screen rectangle of what the

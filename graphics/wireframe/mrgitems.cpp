@@ -449,7 +449,7 @@ Fitdrawhook fitdraw = nullptr;
 
 // A polyline of model points projected with the view and drawn, segments
 // behind the depth cut left out.
-void fitpolyline(const std::vector<double>& pts) {
+void drawfitcurve(const std::vector<double>& pts) {
   const hxint n = static_cast<hxint>(pts.size() / 3);
   if (n < 2) return;
   std::vector<double> t(pts.size());
@@ -461,9 +461,14 @@ void fitpolyline(const std::vector<double>& pts) {
 
 void setfitdrawhook(Fitdrawhook h) { fitdraw = h; }
 
+bool fitdrawing(Fitdrawing& out) {
+  out = Fitdrawing{};
+  return fitdraw != nullptr && fitdraw(out);
+}
+
 void drawfitsurf(hxint mode) {
   Fitdrawing d;
-  if (fitdraw == nullptr || !fitdraw(d)) return;
+  if (!fitdrawing(d)) return;
   pencolor(5);
   const auto at = [&](hxint i, hxint j) { return static_cast<std::size_t>(3 * (i + d.nu * j)); };
   const auto line = [&](bool rows, hxint k) {
@@ -473,7 +478,7 @@ void drawfitsurf(hxint mode) {
       const std::size_t a = rows ? at(m, k) : at(k, m);
       p.insert(p.end(), d.grid.begin() + static_cast<std::ptrdiff_t>(a), d.grid.begin() + static_cast<std::ptrdiff_t>(a + 3));
     }
-    fitpolyline(p);
+    drawfitcurve(p);
   };
   if (d.nu >= 2 && d.nv >= 2 && static_cast<hxint>(d.grid.size()) == 3 * d.nu * d.nv) {
     for (hxint j = 0; j < d.nv; ++j)
@@ -481,7 +486,7 @@ void drawfitsurf(hxint mode) {
     for (hxint i = 0; i < d.nu; ++i)
       if (mode == 1 || i == 0 || i == d.nu - 1) line(false, i);
   }
-  for (const std::vector<double>& c : d.curves) fitpolyline(c);
+  for (const std::vector<double>& c : d.curves) drawfitcurve(c);
 }
 
 }  // namespace hx

@@ -74,5 +74,8 @@ struct Fitdrawing {
 };
 using Fitdrawhook = bool (*)(Fitdrawing& out);
 void setfitdrawhook(Fitdrawhook h);
+// The geometry as the hook hands it over: false without the hook or
+// without geometry to show.
+bool fitdrawing(Fitdrawing& out);
 
 }  // namespace hx

@@ -4,12 +4,27 @@
 #include <algorithm>
 
 #include "geometry/curves/bsplfit.h"
+#include "graphics/view/viewstate.h"
+#include "graphics/wireframe/fitview.h"
 #include "gui/listtools/ptedfit.h"
 #include "gui/listtools/ptedpoints.h"
 #include "gui/listtools/ptedwin.h"
 #include "gui/tools/toolwins.h"
 
 namespace hx {
+
+std::vector<double> evalfitcurve(const Bndcurve& b, hxint degree) {
+  Bspl s;
+  s.k = degree + 1;
+  s.t = b.knots;
+  s.p = b.pts;
+  std::vector<double> line;
+  for (hxint k = 0; k <= ptedcurvesteps; ++k) {
+    const Vec3 p = s.at(static_cast<double>(k) / static_cast<double>(ptedcurvesteps));
+    line.insert(line.end(), {p.x, p.y, p.z});
+  }
+  return line;
+}
 
 bool ptedfitdrawing(Fitdrawing& out) {
   out = Fitdrawing{};
@@ -18,18 +33,7 @@ bool ptedfitdrawing(Fitdrawing& out) {
   Bndcurve c[4];
   hxint degree = 0;
   if (!ptedcurves(w, c, degree)) return false;
-  for (const Bndcurve& b : c) {
-    Bspl s;
-    s.k = degree + 1;
-    s.t = b.knots;
-    s.p = b.pts;
-    std::vector<double> line;
-    for (hxint k = 0; k <= ptedcurvesteps; ++k) {
-      const Vec3 p = s.at(static_cast<double>(k) / static_cast<double>(ptedcurvesteps));
-      line.insert(line.end(), {p.x, p.y, p.z});
-    }
-    out.curves.push_back(std::move(line));
-  }
+  for (const Bndcurve& b : c) out.curves.push_back(evalfitcurve(b, degree));
   Pteddisplay d;
   if (ptedgrid(w, d)) {
     out.nu = d.nu;
@@ -39,7 +43,13 @@ bool ptedfitdrawing(Fitdrawing& out) {
   return true;
 }
 
-void ptedextents(double lo[3], double hi[3]) {
+namespace {
+
+// f(point) of the points that widen the scene while the editor is open:
+// every point while the surface is edited without the filter, else only
+// the points shown.
+template <class F>
+void forextentpoints(F&& f) {
   if (ptedpanel() == 0 || ptedtotal() == 0) return;
   const hxint k = std::max<hxint>(ptedobject(), 0);
   const bool all = k == 0 && !ptedfilter();
@@ -48,12 +58,32 @@ void ptedextents(double lo[3], double hi[3]) {
     if (!all && !ptedshown(n, k, k == 0, kind)) continue;
     Vec3 p;
     (void)ptedxyz(n, p);
+    f(p);
+  }
+}
+
+}  // namespace
+
+void ptedextents(double lo[3], double hi[3]) {
+  forextentpoints([&](const Vec3& p) {
     const double c[3] = {p.x, p.y, p.z};
     for (int a = 0; a < 3; ++a) {
       lo[a] = std::min(lo[a], c[a]);
       hi[a] = std::max(hi[a], c[a]);
     }
-  }
+  });
+}
+
+void ptedmergepic(Scrext& e) {
+  if (ptedpanel() == 0) return;
+  const Viewstate& v = viewstate;
+  forextentpoints([&](const Vec3& p) {
+    double x = 0.0, y = 0.0, d = 0.0;
+    projpoint(x, y, d, p.x, p.y, p.z, v.angle, v.zoom);
+    scrextent(1, &x, &y, &d, e);
+  });
+  Fitview f;
+  if (fitview(f) && f.hasgrid()) scrextent(f.nu * f.nv, f.wx.data(), f.wy.data(), f.depth.data(), e);
 }
 
 }  // namespace hx

@@ -9,6 +9,7 @@
 #include "gui/dialogues/menudata.h"
 #include "gui/dialogues/panelact.h"
 #include "graphics/view/scenebox.h"
+#include "merge/pictures/picfit.h"
 #include "gui/listtools/ptedfit.h"
 #include "gui/listtools/ptedpics.h"
 #include "gui/listtools/ptedpoints.h"
@@ -504,6 +505,7 @@ void ptedwinreset() {
   settoolaction(toolreq::ptedraw, overlayaction);
   setfitdrawhook(ptedfitdrawing);
   setextenthook(ptedextents);
+  setcenterhook(ptedmergepic);
 }
 
 }  // namespace hx

@@ -84,7 +84,11 @@ void meshextent(Scrext& e) {
   pin.check();
 }
 
+Centerhook centerhook = nullptr;
+
 }  // namespace
+
+void setcenterhook(Centerhook h) { centerhook = h; }
 
 void centercmd(Wordview) {
   uptoken();
@@ -92,6 +96,7 @@ void centercmd(Wordview) {
   Scrext e;
   meshextent(e);
   surfaces(e);
+  if (centerhook != nullptr) centerhook(e);
   if (e.empty()) return;
   fitrectangle(e.x.lo, e.x.hi, e.y.lo, e.y.hi);
   viewchanged();

@@ -7,10 +7,15 @@
 #pragma once
 
 #include "core/textfmt.h"
+#include "graphics/view/scrext.h"
 
 namespace hx {
 
 // "center".
 void centercmd(Wordview word);
+// What the interface adds to the rectangle (the point-set editor's points
+// and fitted grid), registered from gui/.
+using Centerhook = void (*)(Scrext& e);
+void setcenterhook(Centerhook h);
 
 }  // namespace hx

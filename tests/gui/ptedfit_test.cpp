@@ -4,13 +4,20 @@
 // that fail leaving the trailer as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "geometry/curves/bsplfit.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "graphics/hiddenline/hlfit.h"
+#include "graphics/hiddenline/visraster.h"
+#include "graphics/view/viewstate.h"
+#include "graphics/wireframe/fitview.h"
+#include "graphics/wireframe/mrgitems.h"
 #include "gui/listtools/ptedfit.h"
+#include "gui/listtools/ptedwin.h"
 #include "gui/listtools/ptedpics.h"
 #include "gui/listtools/ptset.h"
 #include "gui/tools/toolwins.h"
@@ -310,6 +317,92 @@ TEST_F(Ptedfit, TheSceneWidensByTheEditorsPoints) {
   EXPECT_EQ(lo[0], -3.0);
   EXPECT_EQ(hi[1], 5.0);
   EXPECT_EQ(hi[2], 7.0);
+  setptedpanel(0);
+  waensure(wa::surffit, 0);
+}
+
+// The default view at a view scale for one test; the view before put back.
+struct Plainview {
+  Viewstate kept = viewstate;
+  explicit Plainview(double scale) {
+    graphics::viewstate = Viewstate{};
+    graphics::viewstate.scale = scale;
+    viewrefresh(graphics::viewstate);
+  }
+  ~Plainview() { graphics::viewstate = kept; }
+};
+
+// Through the editor's hook the hidden-line and shaded pictures' entries
+// see the fit while the editor is open, and nothing after "Clear".
+TEST_F(Ptedfit, AfterClearThePicturesShowNoFittedGeometry) {
+  const Ptedcloud c = square([](double x, double y) { return 0.2 * x * y; }, 5, 3);
+  std::vector<std::int64_t> w;
+  double tol = 0.0;
+  ASSERT_EQ(fitboundwords(c, 3, tol, w), 0);
+  ASSERT_EQ(fitsurfwords(c, tol, w), 0);
+  waensure(wa::surffit, 0);
+  ptedsettrailer(w);
+  setfitdrawhook(ptedfitdrawing);
+  const Plainview view(0.5);
+  setptedpanel(21);
+  Fitview f;
+  ASSERT_TRUE(fitview(f));
+  EXPECT_TRUE(f.hasgrid());
+  EXPECT_EQ(f.curves.size(), 4u);
+  Zrange zr;
+  zrpted(zr);
+  ASSERT_FALSE(zr.empty());
+  hl::Visraster r(64, 64);
+  hidefitsurf(r, zr.lo - 1.0, 1000.0);
+  EXPECT_GT(std::count_if(r.depth.begin(), r.depth.end(), [](std::int16_t d) { return d != 0; }), 64);
+  ptedclear();
+  EXPECT_FALSE(fitview(f));
+  Zrange after;
+  zrpted(after);
+  EXPECT_TRUE(after.empty());
+  hl::rasterclear(r);
+  hidefitsurf(r, zr.lo - 1.0, 1000.0);
+  hl::Recsink out;
+  hidedrawfit(r, zr.lo - 1.0, 1000.0, out);
+  EXPECT_EQ(std::count_if(r.depth.begin(), r.depth.end(), [](std::int16_t d) { return d != 0; }), 0);
+  EXPECT_EQ(out.count(), 0);
+  setptedpanel(0);
+  waensure(wa::surffit, 0);
+}
+
+// The merge picture's "center" takes the editor's points, projected with
+// the view, and its fitted grid while the editor is open; nothing closed.
+TEST_F(Ptedfit, TheCentreRectangleTakesThePointsAndTheGrid) {
+  waensure(wa::surffit, 0);
+  (void)ptedresize(2);
+  ptedsetpoint(1, -3, 0, 0);
+  ptedsetpoint(2, 0, 5, 7);
+  const Plainview view(0.1);
+  setptedpanel(0);
+  Scrext e;
+  ptedmergepic(e);
+  EXPECT_TRUE(e.empty());
+  setptedpanel(21);
+  ptedmergepic(e);
+  double x[2], y[2], d[2];
+  projpoint(x[0], y[0], d[0], -3, 0, 0, viewstate.angle, viewstate.zoom);
+  projpoint(x[1], y[1], d[1], 0, 5, 7, viewstate.angle, viewstate.zoom);
+  EXPECT_DOUBLE_EQ(e.x.lo, std::min(x[0], x[1]));
+  EXPECT_DOUBLE_EQ(e.x.hi, std::max(x[0], x[1]));
+  EXPECT_DOUBLE_EQ(e.y.hi, std::max(y[0], y[1]));
+  // A fitted grid far off widens it further.
+  const Ptedcloud c = square([](double, double) { return 0.0; }, 4, 2);
+  std::vector<std::int64_t> w;
+  double tol = 0.0;
+  ASSERT_EQ(fitboundwords(c, 3, tol, w), 0);
+  ASSERT_EQ(fitsurfwords(c, tol, w), 0);
+  ptedsettrailer(w);
+  setfitdrawhook(ptedfitdrawing);
+  Scrext g;
+  ptedmergepic(g);
+  double gx = 0, gy = 0, gd = 0;
+  projpoint(gx, gy, gd, 1, 1, 0, viewstate.angle, viewstate.zoom);
+  EXPECT_NEAR(g.x.hi, std::max({x[0], x[1], gx}), 1e-9);
   setptedpanel(0);
   waensure(wa::surffit, 0);
 }

@@ -4,10 +4,13 @@
 // physical window (and the lasso undone and redone), the boundary and
 // surface fits, the surface saved as "sd 7 bsps 3 3" and the curves as
 // "curd 12" in portions, the bad numbers refused, "Clear", and the close
-// leaving the picture's pixels as they were.
+// leaving the picture's pixels as they were; the fitted surface in the
+// part's hidden-line and shaded pictures until "Clear".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +23,9 @@
 #include "core/workspace.h"
 #include "graphics/view/projpart.h"
 #include "graphics/view/viewstate.h"
+#include "graphics/hiddenline/hiddenline.h"
+#include "graphics/shaded/viewmerge.h"
+#include "graphics/shaded/viewpart.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/dialogues/menutools.h"
 #include "gui/listtools/ptedfit.h"
@@ -391,6 +397,71 @@ TEST_F(Ptedwin, ThePointListsFocusPointDragged) {
   EXPECT_EQ(mode, 1);
   EXPECT_NEAR(m[0], f[0], 1e-12);
   press0(ptlistitem::quit);
+}
+
+// The fitted surface in the "display" and "view" pictures: drawn in
+// the window while the editor holds it, gone after "Clear". The pixels
+// counted are those of the box round the points' pixels that differ from
+// the window's commonest pixel (its background).
+TEST_F(Ptedwin, TheFittedSurfaceShowsInTheDisplayAndViewPictures) {
+  ASSERT_NE(phys, 0);
+  ASSERT_TRUE(menutoolrun("FIT", 3));
+  wputtext(ptedmainbox(), item(pteditem::loadfield), file.string());
+  press(pteditem::loadapply);
+  lassoall();
+  press(pteditem::boundfit);
+  press(pteditem::surffit);
+  Pteddisplay d;
+  ASSERT_TRUE(ptedgrid(ptedtrailerwords(), d));
+  hxint x0 = 1 << 20, x1 = -(1 << 20), y0 = 1 << 20, y1 = -(1 << 20);
+  for (hxint n = 1; n <= ptedtotal(); ++n) {
+    hxint px = 0, py = 0;
+    pixel(n, px, py);
+    x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
+  }
+  ASSERT_GT(x1 - x0, 40);
+  ASSERT_GT(y1 - y0, 20);
+  const hxint w = xrecof(static_cast<int>(phys))->w, h = xrecof(static_cast<int>(phys))->h;
+  const auto count = [&] {
+    const std::vector<unsigned long> v = hxtest::windowpixels(phys);
+    std::map<unsigned long, hxint> n;
+    for (const unsigned long p : v) ++n[p];
+    const unsigned long bg = std::max_element(n.begin(), n.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    hxint c = 0;
+    for (hxint y = y0 + 3; y <= y1 - 3; ++y)
+      for (hxint x = x0 + 3; x <= x1 - 3; ++x) c += v[static_cast<std::size_t>((h - 1 - y) * w + x)] != bg ? 1 : 0;
+    return c;
+  };
+  const hxint box = (x1 - x0 - 5) * (y1 - y0 - 5);
+  ptedraw(-1, 0, 0);  // the markers off, so that the pictures alone count
+  disppart();
+  const hxint lines = count();
+  viewpart();
+  const hxint lit = count();
+  // "display": the grid's lines; "view": the cells filled (the grid seen
+  // aslant fills most of the box, not all of it).
+  EXPECT_GT(lines, (x1 - x0) + (y1 - y0));
+  EXPECT_LT(lines, box / 2);
+  EXPECT_GT(lit, 3 * box / 4);
+  EXPECT_GT(lit, 2 * lines);
+  // The merge phase's pictures alike.
+  dispmerge();
+  EXPECT_EQ(count(), lines);
+  viewmerge(0);
+  EXPECT_GT(count(), 3 * box / 4);
+  // "Clear" (its markers' erase balanced by drawing them first): nothing.
+  ptedraw(1, 0, 0);
+  press(pteditem::clear);
+  ASSERT_EQ(ptedtrailer(), 0);
+  disppart();
+  EXPECT_EQ(count(), 0);
+  viewpart();
+  EXPECT_EQ(count(), 0);
+  dispmerge();
+  EXPECT_EQ(count(), 0);
+  viewmerge(0);
+  EXPECT_EQ(count(), 0);
+  ptedevent(evcode::closed, winsel(ptedpanel(0)), 0, 0);
 }
 
 }  // namespace ptedwintest
