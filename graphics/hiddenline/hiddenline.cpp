@@ -212,6 +212,19 @@ void facesetdepth(const hl::Itemctx& x, const hl::Item& it, Zrange& zr) {
   if (x.pts != nullptr) zrnamedset(packedname(it.word(1), it.word(2)), *x.pts, Scrwin{}, zr);
 }
 
+// The located elements, and what those of kinds 41, 43, 45 and 52 add to
+// the depth range: their points inside the window and before the cut.
+void locatedelem(const hl::Itemctx& x, const hl::Item& it) {
+  hl::Drawsink o;
+  hl::dsplocatedelem(x, hl::loctype(it.kind), it.word(1), o);
+}
+void locateddepth(const hl::Itemctx& x, const hl::Item& it, Zrange& zr) {
+  std::vector<double> p;
+  if (x.c == nullptr || !hl::locatedpoints(*x.c, hl::loctype(it.kind), it.word(1), p)) return;
+  for (std::size_t k = 0; k + 2 < p.size(); k += 3)
+    if (p[k] >= 0.0 && p[k] <= 1.0 && p[k + 1] >= 0.0 && p[k + 1] <= 1.0 && p[k + 2] < depthset.cut) zr.widen(p[k + 2]);
+}
+
 struct Kindroutines {
   hl::Itemroutine draw = nullptr;
   hl::Itemdepth depth = nullptr;
@@ -282,11 +295,8 @@ Kindroutines kindroutines(hxint kind) {
       }};
     case 40: return {[](const hl::Itemctx& x, const hl::Item&) { hl::dspenclnums(x); }};
     case 42: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::dsplocatednode(x, it.word(1)); }};
-    case 41: case 43: case 44: case 45: case 52: case 96:
-      return {[](const hl::Itemctx& x, const hl::Item& it) {
-        hl::Drawsink o;
-        hl::dsplocatedelem(x, hl::loctype(it.kind), it.word(1), o);
-      }};
+    case 41: case 43: case 45: case 52: return {locatedelem, locateddepth};
+    case 44: case 96: return {locatedelem};
     case 69: return {[](const hl::Itemctx& x, const hl::Item& it) { hl::dsplocalaxes(x, it.word(1)); }};
     case 17:
       return {[](const hl::Itemctx& x, const hl::Item& it) {
@@ -510,6 +520,13 @@ void drawbbgrids(hl::Visraster& r, double zoff, double zscale, hl::Hlsink& out) 
     hl::hldrawdefgrid(r, g.points(), m, n, zoff, zscale, picout.linethick, (d.bbintoff & 1) != 0, d.tokenscale, out);
   });
 }
+// The depth range of the shown 3D curves' points inside the window.
+void curvedepths(Zrange& zr) {
+  for (hxint k = 1; k <= crv3dtab.crv3dcount; ++k) {
+    const std::vector<double> p = curvepoints(k);
+    if (p.size() >= 3) zrpolyline(p.data(), static_cast<hxint>(p.size() / 3), Scrwin{}, zr);
+  }
+}
 // The shown 3D curves in pen 7, each a polyline against the raster.
 void drawcurves(const hl::Visraster& r, double zoff, double zscale, hl::Hlsink& out) {
   pencolor(7);
@@ -535,7 +552,6 @@ void leftout(const Drawset& d, bool exploded) {
     for (const hxint k : kinds) list.append(list.empty() ? "" : " ").append(std::to_string(k));
     add(std::string(kinds.size() == 1 ? "display list kind " : "display list kinds ") + list);
   }
-  if (crv3dtab.crv3dcount > 0) add("3D curves");
   if (!what.empty()) putmsgtext(" warning - the display picture's " + what + " are not built yet: left out");
 }
 
@@ -686,6 +702,12 @@ hxint headingof(const Drawset& d, bool exploded) {
 
 bool dispkindbuilt(hxint kind) { return paintkind(kind) || kindroutines(kind).draw != nullptr; }
 
+void dispitemdepths(const Mrgctx& c, Zrange& zr) {
+  hl::Itemctx x;
+  x.c = &c;
+  itemdepths(drawset, x, zr);
+}
+
 namespace {
 
 // The coordinate axes when they are asked for, then the picture's title
@@ -752,6 +774,8 @@ void dispmerge() {
         zrgrid(g.n, 1, g.wx, g.wy, g.depth, 0, Scrwin{}, zr);
       });
   zrpted(zr);
+  curvedepths(zr);
+  forbbgrids([&zr](hxint, const Srfscratch& g, hxint m, hxint n) { zrgrid(m, n, g.wx, g.wy, g.depth, 0, Scrwin{}, zr); });
   // The entries' part of the depth range, the cone angle and the token
   // scale of the state kinds applied for the entries after them only.
   hl::Itemctx ix;
@@ -833,6 +857,8 @@ void dispmerge() {
   drawsurfaces(r, s.zoff, s.zscale, false, out);
   drawbbgrids(r, s.zoff, s.zscale, out);
   hidedrawfit(r, s.zoff, s.zscale, out);
+  // The index-line display leaves the curves out with the rest of the scene.
+  if (idx == 0) drawcurves(r, s.zoff, s.zscale, out);
   // The faces painted by material (kind 34) or by part (kind 35).
   for (const hxint k : d.kinds)
     if (paintkind(k) && !exploded && c.nproj > 0) hl::hlpaintelems(r, s, pp, k - 33, hl::itemtitles(titleon, entries), out);

@@ -17,6 +17,8 @@
 #include "graphics/hiddenline/labelgrid.h"
 #include "graphics/hiddenline/mrgelems.h"
 #include "graphics/hiddenline/visraster.h"
+#include "graphics/view/zrange.h"
+#include "graphics/wireframe/mrgctx.h"
 
 namespace hx {
 
@@ -75,6 +77,11 @@ void dispmerge();
 // Whether the merge picture draws the entries of a display-list kind
 // (else it names the kind once as not built yet).
 bool dispkindbuilt(hxint kind);
+// What the display list's entries add to a merge picture's depth range (the
+// located elements, springs, point masses, shell thickness, face sets,
+// constraint relations), the state kinds applied for the entries after
+// them only.
+void dispitemdepths(const Mrgctx& c, Zrange& zr);
 void disppart();
 
 }  // namespace hx

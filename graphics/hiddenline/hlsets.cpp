@@ -37,18 +37,18 @@ bool partlabel(const Itemframe& f, const Nodeat& p, const std::string& text) {
   return true;
 }
 
-// The parts 1..last whose records the part table holds.
-hxint partsheld(hxint last) {
-  hxint p = std::max<hxint>(last, 0);
-  while (p >= 1 && partintpos(p, Partint::display) > walen(wa::parttab44)) --p;
-  return p;
-}
 
 std::vector<hxint> setmembers(const std::string& name) {
   return setviews().nsetmembers == nullptr ? std::vector<hxint>{} : setviews().nsetmembers(name);
 }
 
 }  // namespace
+
+hxint partsheld(hxint last) {
+  hxint p = std::max<hxint>(last, 0);
+  while (p >= 1 && partintpos(p, Partint::display) > walen(wa::parttab44)) --p;
+  return p;
+}
 
 void dsppartnums(const Itemctx& x) {
   const Itemframe f(x);

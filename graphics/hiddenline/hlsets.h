@@ -22,6 +22,8 @@ void dsppartnums(const Itemctx& x);
 // The part phase: the parts built before the open one, their nodes' model
 // coordinates by node number from 1 (n nodes) projected here.
 void dsppartnumsp(const Itemctx& x, Realarr mx, Realarr my, Realarr mz, hxint n);
+// The parts 1..last whose records the part table holds: the last of them.
+hxint partsheld(hxint last);
 // The set's name packed in two words.
 void dspnodeset(const Itemctx& x, std::int64_t w1, std::int64_t w2);
 void dsponodeset(const Itemctx& x, std::int64_t w1, std::int64_t w2, Hlsink& out);

@@ -10,15 +10,17 @@
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
-#include "geometry/curves/curves3d.h"
 #include "geometry/surfaces/surftable.h"
 #include "graphics/devices/picout.h"
 #include "graphics/display/grafpar.h"
 #include "graphics/display/redraw.h"
+#include "graphics/hiddenline/hiddenline.h"
+#include "graphics/hiddenline/hlparticles.h"
 #include "graphics/shaded/lighting.h"
 #include "graphics/shaded/viewpic.h"
 #include "graphics/shaded/vwfaces.h"
 #include "graphics/shaded/vwgridbox.h"
+#include "graphics/shaded/vwlines.h"
 #include "graphics/shaded/vwnodemarks.h"
 #include "graphics/shaded/vwparticles.h"
 #include "graphics/shaded/vwshellnorm.h"
@@ -34,7 +36,6 @@
 #include "graphics/wireframe/drawset.h"
 #include "graphics/wireframe/elemwire.h"
 #include "graphics/wireframe/mrgctx.h"
-#include "input/message.h"
 #include "input/picstate.h"
 #include "part/bbstore.h"
 
@@ -58,24 +59,6 @@ const char* elemtitle(hxint kind) {
 
 void project(double x, double y, double z, double& wx, double& wy, double& wd) {
   projpoint(wx, wy, wd, x, y, z, viewstate.angle, viewstate.zoom);
-}
-
-// The shown 3D curves' points projected: f(window x, y, depth triples, n)
-// for each curve of at least one point whose shown word is 1.
-template <class F>
-void forcurves(F&& f) {
-  for (hxint c = 1; c <= crv3dtab.crv3dcount; ++c) {
-    if (!crv3ddefined(c) || crv3dgetword(c, crv3dword::display) != 1) continue;
-    std::vector<double> t = crv3dpoints(c);
-    const hxint n = static_cast<hxint>(t.size() / 3);
-    for (hxint k = 0; k < n; ++k) {
-      double* q = t.data() + 3 * k;
-      double wx = 0.0, wy = 0.0, wd = 0.0;
-      project(q[0], q[1], q[2], wx, wy, wd);
-      q[0] = wx, q[1] = wy, q[2] = wd;
-    }
-    f(t.data(), n);
-  }
 }
 
 // The map of the records' node rows to the projected row of their merged
@@ -207,15 +190,16 @@ void viewmerge(hxint) {
       if (wx >= 0.0 && wx <= 1.0 && wy >= 0.0 && wy <= 1.0 && wd < depthset.cut) zr.widen(wd);
     }
   }
-  forcurves([&](const double* t, hxint n) {
-    for (hxint k = 0; k < n; ++k) {
-      const double* q = t + 3 * k;
-      if (q[0] >= 0.0 && q[0] <= 1.0 && q[1] >= 0.0 && q[1] <= 1.0 && q[2] < depthset.cut) zr.widen(q[2]);
-    }
-  });
+  vwcurverange(zr);
   vwsurfrange(zr, false);
   zrpted(zr);
-  if (std::find(d.kinds.begin(), d.kinds.end(), hxint{65}) != d.kinds.end()) vwshellthickrange(c, zr);
+  // The entries' part of the range, then the SPH and DEM nodes shown.
+  if (!exploded) dispitemdepths(c, zr);
+  {
+    hl::Itemctx nodes;
+    nodes.c = &c;
+    hl::zrparticles(nodes, zr);
+  }
   if (grafpar.grid > 0) zrvalues(v.axis.z + 1, 8 + 16 * std::clamp<hxint>(v.axis.total, 0, axisticksmax), zr);
   viewdepth(vp, zr.lo, zr.hi);
 
@@ -289,12 +273,7 @@ void viewmerge(hxint) {
   }
   vwsurfaces(vp, false);
   shadefitsurf(vp);
-  // The shown 3D curves in raster units, with the depth test.
-  forcurves([&](const double* t, hxint n) {
-    std::vector<double> u(t, t + 3 * n);
-    scalepts3(u.data(), vp.colorig, vp.roworig, vp.zorig, vp.colscale, vp.rowscale, vp.zscale, n);
-    viewpolyline(r, u.data(), n);
-  });
+  vwcurves(vp);
   if (grafpar.triad == 1) vwtriad(vp, viewstate.rot, vp.cw, vp.ch);
   if (grafpar.grid > 0) (void)vwgridboxpic(vp, v.axis);
   viewlabelgrid(vp);
@@ -324,18 +303,6 @@ void viewmerge(hxint) {
   if (grafpar.grid > 0) vwgridlabels(vp, v.axis, v.scenemin, v.scenemax);
   viewlabelgrid(vp);
   viewend(vp, true);
-  viewleftout(exploded, grid);
-}
-
-void viewleftout(bool exploded, bool grid) {
-  const Drawset& d = drawset;
-  std::string what;
-  auto add = [&what](const char* t) { what.append(what.empty() ? "" : ", ").append(t); };
-  hxint items = 0;
-  if (grid && !exploded)
-    for (const hxint k : d.kinds) items += k == -2 || k == -1 || vwitembuilt(k) ? 0 : 1;
-  if (items > 0) add("display list entries");
-  if (!what.empty()) putmsgtext(" warning - the view picture's " + what + " are not built yet: left out");
 }
 
 }  // namespace hx

@@ -43,7 +43,5 @@ void setviewslicehook(Viewslicehook f);
 // The picture; mode 1 from the redraw (the axes made here), 0 from the
 // interpreter.
 void viewmerge(hxint mode);
-// The warning that names what the picture left out.
-void viewleftout(bool exploded, bool grid);
 
 }  // namespace hx

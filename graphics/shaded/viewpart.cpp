@@ -17,11 +17,14 @@
 #include "graphics/shaded/viewpic.h"
 #include "graphics/shaded/vwfaces.h"
 #include "graphics/shaded/vwgridbox.h"
+#include "graphics/shaded/vwmodellabels.h"
+#include "graphics/shaded/vwlines.h"
 #include "graphics/shaded/vwnodemarks.h"
 #include "graphics/shaded/vwpartpass.h"
 #include "graphics/shaded/vwfit.h"
 #include "graphics/shaded/vwsurf.h"
 #include "graphics/shaded/vwtriad.h"
+#include "graphics/view/partdepth.h"
 #include "graphics/view/partwalk.h"
 #include "graphics/view/scenebox.h"
 #include "graphics/view/viewstate.h"
@@ -49,6 +52,17 @@ Vwlists partspecials() {
   return l;
 }
 
+// The kinds the part picture has a pass for (the others consume their
+// words only).
+bool partpicturekind(hxint kind) {
+  switch (kind) {
+    case 1: case 12: case 23: case 24: case 25: case 26: case 33: case 39: case 41: case 43: case 45: case 52:
+    case 47: case 48: case 49: case 51: case 53: case 54: case 57: case 61: case 64: case 66: case 88: case 73:
+    case 74: case 77: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 void viewpart() {
@@ -61,8 +75,10 @@ void viewpart() {
   Partwire pw;
   const Redrawstate& rs = redrawstate;
   if (rs.plate != 1 && partwiregather(pw, false)) zrpartfaces(openpartgrid(), pw.wx, pw.wy, pw.depth, Scrwin{}, zr);
+  vwoutlinerange(zr);
   vwsurfrange(zr, true);
   zrpted(zr);
+  vwcurverange(zr);
   const Viewstate& v = viewstate;
   if (grafpar.grid > 0) zrvalues(v.axis.z + 1, 8 + 16 * std::clamp<hxint>(v.axis.total, 0, axisticksmax), zr);
   viewdepth(vp, zr.lo, zr.hi);
@@ -73,9 +89,12 @@ void viewpart() {
   viewreserve(vp, withtitles, static_cast<hxint>(user.size()), width, grafpar.grid > 0, grafpar.triad == 1);
   const bool mesh = rs.meshflag == 1 && rs.plate != 1 && pw.facemaps != nullptr;
   vwpartmesh(vp, pw, idxtab.nodestep, grid ? 1 : 0, mesh, partspecials(), vwpartform());
+  // The parts built before, as the outlines of the shown ones.
+  vwoutlines(vp);
   vwsurfaces(vp, true);
   shadefitsurf(vp);
   if (const Partgrid g = openpartgrid(); g.open) vwpartbbregions(vp, g);
+  vwcurves(vp);
   if (grafpar.triad == 1) vwtriad(vp, viewstate.rot, vp.cw, vp.ch);
   if (grafpar.grid > 0) (void)vwgridboxpic(vp, v.axis);
   viewlabelgrid(vp);
@@ -86,8 +105,11 @@ void viewpart() {
     Vwitemctx x = vwitemframe(vp);
     forentries(d, [&](hxint kind, const std::int64_t* w, hxint n) {
       if (n >= 1 && kind == -1) x.tokenscale = std::bit_cast<double>(w[0]);
+      else if (kind == 57)
+        // The numbers of the parts built before, over their model points.
+        withbuiltnodes([&x](Realarr mx, Realarr my, Realarr mz, hxint rows) { vwpartlabelsp(x, mx, my, mz, rows); });
       else if (vwpartitembuilt(kind)) (void)vwitempass(x, kind, w, n);
-      else if (kind != -2 && !viewpartskips(kind)) itemsleft = true;
+      else if (partpicturekind(kind)) itemsleft = true;
     });
   }
   viewshow(vp);
@@ -96,8 +118,7 @@ void viewpart() {
   if (grafpar.grid > 0) vwgridlabels(vp, v.axis, v.scenemin, v.scenemax);
   viewlabelgrid(vp);
   viewend(vp, false);
-  putmsgtext(std::string(" warning - the view picture's merged mesh") +
-             (itemsleft ? ", curves and display list entries" : " and curves") + " are not built yet: left out");
+  if (itemsleft) putmsgtext(" warning - the view picture's display list entries are not built yet: left out");
 }
 
 }  // namespace hx

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "geometry/curves/curves3d.h"
 #include "geometry/surfaces/surftable.h"
 #include "graphics/devices/winsvc.h"
+#include "graphics/hiddenline/hlsets.h"
 #include "graphics/hiddenline/labelgrid.h"
 #include "graphics/shaded/vwlabelpass.h"
 #include "graphics/shaded/vwpass.h"
@@ -158,22 +160,49 @@ void vwcrvptlabels(const Vwitemctx& x) {
     }
 }
 
-void vwpartlabels(const Vwitemctx& x) {
-  if (!usable(x) || x.c == nullptr || x.pts == nullptr) return;
+namespace {
+
+// Each shown part's number (1 to nparts) at its first node (of rows) that
+// at(node, p) gives a point for, at(node, p) judging it visible, where the
+// label has room.
+template <class At>
+void partnumbers(const Vwitemctx& x, hxint nparts, hxint rows, At&& at) {
   clearmap(x);
-  const Mrgctx& c = *x.c;
-  for (hxint part = 1; part <= c.nparts; ++part) {
+  for (hxint part = 1; part <= nparts; ++part) {
     if (partint(part, Partint::display) == 0) continue;
     const hxint first = std::max<hxint>(partint(part, Partint::firstnode), 1);
-    const hxint last = std::min(partint(part, Partint::lastnode), c.n);
+    const hxint last = std::min(partint(part, Partint::lastnode), rows);
     for (hxint g = first; g <= last; ++g) {
       Vwat p;
-      if (!vwnodepoint(x, g, p) || !p.inside || p.stored != p.depth) continue;
+      if (!at(g, p) || !p.inside) continue;
       double u = p.j, v = p.i, z = p.d;
       unscalept3(u, v, z, x.t.x0, x.t.y0, x.t.z0, x.t.sx, x.t.sy, x.t.sz);
       if (vwnumlabel(*x.r, part, v, u, z, x.labels, x.cw, x.ch, x.t, depthset.cut, pickpartlabel) == 0) break;
     }
   }
+}
+
+}  // namespace
+
+void vwpartlabels(const Vwitemctx& x) {
+  if (!usable(x) || x.c == nullptr || x.pts == nullptr) return;
+  // A node where the depth buffer holds its own depth.
+  partnumbers(x, x.c->nparts, x.c->n, [&](hxint g, Vwat& p) { return vwnodepoint(x, g, p) && p.stored == p.depth; });
+}
+
+void vwpartlabelsp(const Vwitemctx& x, Realarr mx, Realarr my, Realarr mz, hxint rows) {
+  if (!usable(x)) return;
+  const Viewstate& v = viewstate;
+  // Every part but the last, the one being made; their outlines write no
+  // depths, so a node counts where nothing nearer lies.
+  partnumbers(x, hl::partsheld(parmget(parm::nparts) - 1), rows, [&](hxint g, Vwat& p) {
+    double j = 0.0, i = 0.0, d = 0.0;
+    projpoint(j, i, d, mx(g), my(g), mz(g), v.angle, v.zoom);
+    const bool front = d < depthset.cut;
+    picnormpts(&i, &j, &d, x.t.x0, x.t.y0, x.t.z0, x.t.sx, x.t.sy, x.t.sz, 1);
+    p = vwat(*x.r, i, j, d);
+    return front && p.stored <= p.depth;
+  });
 }
 
 }  // namespace hx

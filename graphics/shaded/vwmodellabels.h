@@ -7,6 +7,7 @@
 // picking first; a label the registry refuses ends the entity's search.
 #pragma once
 
+#include "core/realarr.h"
 #include "core/types.h"
 #include "graphics/shaded/vwnodemarks.h"
 
@@ -33,5 +34,8 @@ void vwcrvptlabels(const Vwitemctx& x);
 // Item "parts": the label map cleared; each shown part at its first node
 // where the depth buffer holds the node's own depth and the label has room.
 void vwpartlabels(const Vwitemctx& x);
+// The same in the part phase over the model points of the parts built
+// before (rows of them), each projected and mapped into the raster.
+void vwpartlabelsp(const Vwitemctx& x, Realarr mx, Realarr my, Realarr mz, hxint rows);
 
 }  // namespace hx

@@ -52,7 +52,8 @@ Vwitemctx vwitemframe(Viewpic& vp);
 // pictures have one: true when it drew (or reported) the entry.
 bool vwitempass(const Vwitemctx& x, hxint kind, const std::int64_t* w, hxint n);
 // Whether a kind has a pass of its own; in the part picture, which has
-// no merged mesh, only the surface labels have.
+// no merged mesh of its own, the labels of surfaces, surface points and
+// edges, curves, curve points and block-boundary interfaces have.
 bool vwitembuilt(hxint kind);
 bool vwpartitembuilt(hxint kind);
 

@@ -143,7 +143,6 @@ void forshown(bool part, G&& grid, F&& facets, M&& masked) {
       const Srfshape h = srfshape(s);
       if (h.ok) masked(s, h);
     }
-  if (part) return;
   forbbgrids([&](hxint, const Srfscratch& g, hxint m, hxint n) { grid(0, g, m, n); });
 }
 

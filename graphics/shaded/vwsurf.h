@@ -54,8 +54,8 @@ void vwhexagon(Vwraster& r, double row, double col, double z, double s);
 // The surface colour table as the work space holds it (a copy).
 std::vector<double> vwsurfcolours();
 // The shown grid, facet and masked patch surfaces of the picture (the
-// part phase's pictures taking the index windows as plain grids), then, in
-// the merge phase, the shown block-boundary interfaces: a grid, or the
+// part phase's pictures taking the index windows as plain grids), then the
+// shown block-boundary interfaces: a grid, or the
 // hexagon of one shrunk to a point. While the surface drawing setting
 // ("sdint" off) is 1 or more the surfaces are lit without lines, the
 // interfaces likewise by theirs ("bbint"). Every point is mapped from the

@@ -13,10 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/curves/curves3d.h"
 #include "graphics/display/grafpar.h"
+#include "graphics/wireframe/geomlabels.h"
+#include "part/meshcounts.h"
 #include "graphics/hiddenline/hiddenline.h"
 #include "graphics/hiddenline/visraster.h"
 #include "graphics/wireframe/drawset.h"
@@ -24,6 +28,7 @@
 #include "tests/graphics/canvas.h"
 #include "tests/support/mrgscene.h"
 #include "tests/support/session.h"
+#include "tests/support/srfscene.h"
 
 namespace dispwalktest {
 
@@ -51,6 +56,15 @@ struct Walk : ::testing::Test {
     for (const auto& x : c.texts)
       if (x.text.rfind("Hexmaker", 0) == 0) t.push_back(x.text);
     return t;
+  }
+  // The shell at depths 0.2 to 0.6, within the depth cut (1.5), and node
+  // 5 apart from it at 0.3.
+  static void shellandnode() {
+    hxtest::mergedscene({{0, 0, 0, 1, 0.3, 0.3, 0.2},
+                         {1, 0, 0, 2, 0.7, 0.3, 0.2},
+                         {1, 1, 0, 3, 0.7, 0.7, 0.6},
+                         {0, 1, 0, 4, 0.3, 0.7, 0.6},
+                         {0, 0, 0, 5, 0.5, 0.5, 0.3}});
   }
   std::string run() {
     c.texts.clear();
@@ -186,12 +200,7 @@ TEST_F(Walk, EveryKindIsPassedDrawnOrNamedOnce) {
 // none yet): a mass far in front leaves the shell a smaller share of the
 // raster's depths.
 TEST_F(Walk, PointMassesWidenTheDepthRange) {
-  // Depths within the depth cut (1.5).
-  hxtest::mergedscene({{0, 0, 0, 1, 0.3, 0.3, 0.2},
-                       {1, 0, 0, 2, 0.7, 0.3, 0.2},
-                       {1, 1, 0, 3, 0.7, 0.7, 0.6},
-                       {0, 1, 0, 4, 0.3, 0.7, 0.6},
-                       {0, 0, 0, 5, 0.5, 0.5, 0.3}});
+  shellandnode();
   waensure(wa::ptmass117, 8);
   wasetint(wa::ptmass117, 1, 5);
   const hl::Visraster& r = hldisp.raster;
@@ -212,6 +221,39 @@ TEST_F(Walk, PointMassesWidenTheDepthRange) {
   EXPECT_EQ(middle(), plain);
 }
 
+// A located shell (kind 43) adds its points inside the window and before
+// the depth cut to the depth range: its corner far in front leaves the
+// mesh a smaller share of the raster's depths; outside the window it adds
+// nothing; located beams (kind 44) add nothing.
+TEST_F(Walk, LocatedElementsWidenTheDepthRange) {
+  shellandnode();
+  hxint rec[17] = {1, 2, 3, 5};
+  rec[Fc4w::mat] = 1;
+  scrfc4put(rec);
+  meshadd(&Meshcounts::nface4rec, 1);
+  meshadd(&Meshcounts::nshell4, 1);
+  const hl::Visraster& r = hldisp.raster;
+  auto middle = [&] { return r.at(r.cell(256, 256)); };
+  run();
+  const hxint plain = middle();
+  ASSERT_GT(plain, 0);
+  const std::int64_t one[1] = {1};
+  ASSERT_TRUE(displistadd(43, one));
+  run();
+  EXPECT_EQ(middle(), plain);
+  wasetreal(wa::work8, 2 * 5 + 5, 1.4);
+  run();
+  EXPECT_LT(middle(), plain / 2);
+  wasetreal(wa::work8, 5, 1.5);
+  run();
+  EXPECT_EQ(middle(), plain);
+  wasetreal(wa::work8, 5, 0.5);
+  displistclear();
+  ASSERT_TRUE(displistadd(44, one));
+  run();
+  EXPECT_EQ(middle(), plain);
+}
+
 // The state kinds: the item pass leaves the last token scale and cone angle
 // in effect; setting 47 is 0 after every picture.
 TEST_F(Walk, StateKindsStayAndSettingFortySevenIsReset) {
@@ -226,6 +268,49 @@ TEST_F(Walk, StateKindsStayAndSettingFortySevenIsReset) {
   EXPECT_EQ(drawset.tokenscale, 2.5);
   EXPECT_EQ(drawset.coneangle, 20.0);
   EXPECT_EQ(parmget(parm::mergeadded), 0);
+}
+
+// The shown 3D curves widen the depth range and are drawn in pen 7 against
+// the raster: a curve across the shell in front of it is drawn whole, one
+// behind it only where the shell does not hide it, a hidden curve not at
+// all; no warning names them.
+TEST_F(Walk, ThreeDCurvesWidenTheDepthRangeAndAreDrawnWhereSeen) {
+  hxtest::plainview();
+  shellandnode();
+  const hl::Visraster& r = hldisp.raster;
+  auto middle = [&] { return r.at(r.cell(256, 256)); };
+  run();
+  const hxint plain = middle();
+  ASSERT_GT(plain, 0);
+  auto drawn = [&] {
+    double len = 0.0;
+    for (const auto& g : c.segs)
+      if (g.pen == 7) len += std::hypot(g.x2 - g.x1, g.y2 - g.y1);
+    return len;
+  };
+  auto curve = [&](double z, hxint shown) {
+    const std::vector<double> pts = {0.1, 0.5, z, 0.9, 0.5, z};
+    crv3ddefine(1);
+    crv3daddseg(1, pts, Crvseg{}, ptsbox3(pts.data(), 2));
+    wasetint(wa::c3dptr, crv3dword::display, shown);
+    c.segs.clear();
+    return run();
+  };
+  // In front (nearer, a greater depth): drawn across the shell, the shell
+  // left a smaller share of the raster's depths.
+  const std::string out = curve(1.0, 1);
+  EXPECT_NEAR(drawn(), 0.8, 1e-9);
+  EXPECT_LT(middle(), plain);
+  EXPECT_EQ(out.find("curves"), std::string::npos) << out;
+  // Behind: the 0.4 the shell covers is hidden, within a raster cell.
+  curve(0.0, 1);
+  EXPECT_NEAR(drawn(), 0.4, 2.0 / 512);
+  EXPECT_GT(middle(), plain);
+  // Not shown: neither drawn nor in the range.
+  curve(1.0, 0);
+  EXPECT_EQ(drawn(), 0.0);
+  EXPECT_EQ(middle(), plain);
+  setcrv3dcount(0);
 }
 
 }  // namespace dispwalktest

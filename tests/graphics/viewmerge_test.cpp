@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/scratchrec.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "graphics/devices/picout.h"
@@ -22,6 +23,7 @@
 #include "graphics/shaded/viewmerge.h"
 #include "graphics/shaded/viewpic.h"
 #include "graphics/wireframe/drawset.h"
+#include "part/meshcounts.h"
 #include "tests/support/imagelayer.h"
 #include "tests/support/mrgscene.h"
 #include "tests/support/session.h"
@@ -120,6 +122,43 @@ TEST(Viewmerge, ALinkAtTheImageNameIsNotFollowed) {
   EXPECT_EQ(hxtest::readfile(s.path("kept")), "kept\n");
   EXPECT_NE(s.out.find("I/O Error - Cannot open postscript file :"), std::string::npos) << s.out;
   EXPECT_NE(s.out.find("hximage.ps"), std::string::npos) << s.out;
+  setxpicture(Xpicture{});
+  setcolorinfohook(nullptr);
+  ASSERT_EQ(chdir(here.c_str()), 0);
+}
+
+// The display list's entries add to the view picture's depth range as to
+// the display picture's: a located shell whose node lies far in front of
+// the face gives the depths a smaller scale; no warning names the entry.
+TEST(Viewmerge, ALocatedShellWidensTheDepthRange) {
+  hxtest::Session s;
+  const std::string here = std::filesystem::current_path();
+  ASSERT_EQ(chdir(s.dir.c_str()), 0);
+  imageonly();
+  (void)viewgridflag(1);
+  double scale[2] = {0.0, 0.0};
+  for (int k = 0; k < 2; ++k) {
+    square({1, 2, 3, 4});
+    // The face's depths 0.1 to 0.3; node 5 of the shell at 0.9.
+    std::vector<hxtest::Scenenode> nodes;
+    const double x[5] = {0.3, 0.7, 0.7, 0.3, 0.5}, y[5] = {0.3, 0.3, 0.7, 0.7, 0.5}, z[5] = {0.1, 0.1, 0.3, 0.3, 0.9};
+    for (int q = 0; q < 5; ++q) nodes.push_back({x[q], y[q], 0.0, q + 1, x[q], y[q], z[q]});
+    hxtest::mergedscene(nodes);
+    hxint rec[17] = {1, 2, 3, 5};
+    rec[Fc4w::mat] = 1;
+    scrfc4put(rec);
+    meshadd(&Meshcounts::nface4rec, 1);
+    meshadd(&Meshcounts::nshell4, 1);
+    const std::int64_t one[1] = {1};
+    if (k == 1) {
+      ASSERT_TRUE(displistadd(43, one));
+    }
+    s.run("", [] { viewmerge(1); });
+    scale[k] = viewpic.zscale;
+  }
+  EXPECT_NEAR(scale[0], 32762.0 / (1.01 * 0.2), 1.0);
+  EXPECT_NEAR(scale[1], 32762.0 / (1.01 * 0.8), 1.0);
+  EXPECT_EQ(s.out.find("not built"), std::string::npos) << s.out;
   setxpicture(Xpicture{});
   setcolorinfohook(nullptr);
   ASSERT_EQ(chdir(here.c_str()), 0);
