@@ -1,9 +1,10 @@
 // The merge phase's "display" picture of a merged block of n x n x n
-// bricks (n = 50, 100, 150) turned by 30 degrees about two window axes, on a
+// bricks (n = 50, 100, 150, or the sizes named on the command line) turned by 30 degrees about two window axes, on a
 // 512 x 512 raster (the fill sweep of the exterior faces and the draw sweep
 // of their edges, the X layer's calls made empty), against a plain C++
-// scan-line z-buffer in the same run: the same projected quadrilaterals
-// (the faces turned toward the viewer) filled row by row with planar depth,
+// scan-line z-buffer in the same run: the same face records, their projected
+// corners looked up and the faces turned toward the viewer kept (timed, as
+// the picture's own), filled row by row with planar depth,
 // then the same edges stepped cell by cell against the depths, the visible
 // runs counted. Both are checked: the picture draws the three visible sides
 // of the block, the z-buffer finds about as many visible runs.
@@ -37,12 +38,14 @@ struct Rquad {
 };
 
 // The faces of the picture's solids that turn toward the viewer, as the
-// picture projected them.
-std::vector<Rquad> frontquads() {
+// picture projected them: looked up from the face records' nodes, turned
+// into raster units and culled here, as the picture does, so that both
+// sides start from the same records and the same projected nodes.
+void frontquads(std::vector<Rquad>& q) {
   using namespace hx;
   const Mrgctx c = mrgctx();
   const Polylists p = polylists();
-  std::vector<Rquad> q;
+  q.clear();
   double zlo = 1e300, zhi = -1e300;
   for (hxint r = 0; r < p.e1; ++r) {
     const std::int64_t* w = p.rec6 + 6 * r;
@@ -61,7 +64,6 @@ std::vector<Rquad> frontquads() {
   const double s = 32762.0 / (1.01 * (zhi - zlo)), z0 = zlo - 0.005 * (zhi - zlo);
   for (Rquad& f : q)
     for (double& z : f.Z) z = (z - z0) * s;
-  return q;
 }
 
 // The plain z-buffer: fill every quadrilateral with the plane of its first
@@ -118,22 +120,25 @@ long long plainzbuffer(const std::vector<Rquad>& quads, std::vector<float>& zb) 
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   using namespace hx;
   hookinit();
   std::printf("display picture of a merged block, %d x %d raster\n", res, res);
   std::printf("%5s %9s %9s %10s %10s %7s %10s %10s\n", "n", "faces", "front", "display s", "zbuffer s", "ratio",
               "pieces", "runs");
-  double per[3] = {0, 0, 0};
-  int at = 0;
-  for (const int n : {50, 100, 150}) {
+  const std::vector<int> sizes = hxbench::blocksizes(argc, argv, {50, 100, 150});
+  std::vector<double> per;
+  for (const int n : sizes) {
     hxtest::Meshfixture m;
     hxbench::mergeblock(m, n);
     setdispres(res);
-    const std::vector<Rquad> quads = frontquads();
+    std::vector<Rquad> quads;
     std::vector<float> zb(static_cast<std::size_t>(res) * res);
     long long runs = 0;
-    const double tz = hxbench::seconds([&] { runs = plainzbuffer(quads, zb); });
+    const double tz = hxbench::seconds([&] {
+      frontquads(quads);
+      runs = plainzbuffer(quads, zb);
+    });
     const double td = hxbench::seconds([&] {
       hxbench::picsegments = 0;
       dispmerge();
@@ -142,7 +147,7 @@ int main() {
     const long long faces = polylists().e1;
     std::printf("%5d %9lld %9zu %10.4f %10.4f %7.2f %10lld %10lld\n", n, faces, quads.size(), td, tz, td / tz, drawn,
                 runs);
-    per[at++] = td / static_cast<double>(faces);
+    per.push_back(td / static_cast<double>(faces));
     // The three sides toward the viewer: half the exterior faces, and each
     // of their edges drawn in at least one piece.
     hxbench::check(quads.size() * 2 == static_cast<std::size_t>(faces), "front faces %zu of %lld", quads.size(), faces);
@@ -150,7 +155,8 @@ int main() {
     hxbench::check(runs >= static_cast<long long>(quads.size()), "the z-buffer found %lld runs", runs);
     setxpicture(Xpicture{});
   }
-  std::printf("seconds per exterior face x 1e6: n=50 %.3f, n=100 %.3f, n=150 %.3f\n", per[0] * 1e6, per[1] * 1e6,
-              per[2] * 1e6);
+  std::printf("seconds per exterior face x 1e6:");
+  for (std::size_t k = 0; k < sizes.size(); ++k) std::printf("%s n=%d %.3f", k == 0 ? "" : ",", sizes[k], per[k] * 1e6);
+  std::printf("\n");
   return hxbench::answerstatus();
 }

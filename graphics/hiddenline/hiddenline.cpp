@@ -818,12 +818,13 @@ void dispmerge() {
   // The fill sweep, then the triad's corner, then the draw sweep: first
   // order, then second order.
   const bool second = p.f3 > 0;
+  hd.faces.valid = false;
   if (c.nproj > 0 && idx == 0) {
     if (exploded) {
       hl::hlfillxpl1(r, s, xpl);
       if (second) hl::hlfillxpl2(r, s, xpl);
     } else {
-      hl::hlfillelems1(r, s, pp);
+      hl::hlfillelems1(r, s, pp, &hd.faces);
       if (second) hl::hlfillelems2(r, s, pp);
     }
   }
@@ -847,7 +848,7 @@ void dispmerge() {
   } else if (c.nproj > 0) {
     pencolor(itemcolor(1));
     if (exploded) hl::hldrawxpl1(r, s, xpl, out);
-    else hl::hldrawelems1(r, s, pp, p.facelists, p.c1, out);
+    else hl::hldrawelems1(r, s, pp, p.facelists, p.c1, out, &hd.faces);
     if (second) {
       pencolor(itemcolor(1));
       if (exploded) hl::hldrawxpl2(r, s, xpl, out);

@@ -28,6 +28,7 @@ struct Hldisp {
   hl::Visraster raster;
   hxint res = 512;
   std::vector<std::int64_t> rows;  // the picture's node renumbering, kept for its storage
+  hl::Keptfaces faces;             // the faces the fill sweep kept for the draw sweep, likewise
   Labelgrid labels;                // the label grid of the picture's items
   // The depth scale of the raster's picture (d = (depth - zoff) zscale) and
   // whether it was the merge phase's.

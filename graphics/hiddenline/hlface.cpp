@@ -40,8 +40,12 @@ void fillface(Visraster& r, const Pts& c, bool alledges) {
 }
 
 void drawedges(const Visraster& r, const Pts& c, Hlsink& out) {
+  const Hlend corners[4] = {c.end(0), c.end(1), c.end(2), c.end(3)};
+  drawedges(r, corners, out);
+}
+void drawedges(const Visraster& r, const Hlend* corners, Hlsink& out) {
   for (int k = 0; k < 4; ++k) {
-    Hlend a = c.end(k), b = c.end((k + 1) % 4);
+    Hlend a = corners[k], b = corners[(k + 1) % 4];
     hlsegline(r, a, b, out);
   }
 }

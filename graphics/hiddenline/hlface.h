@@ -45,8 +45,10 @@ void writeseg(Visraster& r, const Pts& c, int k, int n);
 // The fill of one face and the writing of its edges (all four, or only
 // those whose ends both lie below the depth limit).
 void fillface(Visraster& r, const Pts& c, bool alledges);
-// The four sides of a face drawn against the raster by ownership.
+// The four sides of a face drawn against the raster by ownership (its
+// corners as points, or as the four ends of its sides).
 void drawedges(const Visraster& r, const Pts& c, Hlsink& out);
+void drawedges(const Visraster& r, const Hlend* corners, Hlsink& out);
 // The dash tolerance of a special polygon of n points: from the first point
 // of least and the first of greatest depth, the depth change per cell along
 // the longer screen extent, at least 5, plus 20.

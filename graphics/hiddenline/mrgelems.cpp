@@ -65,6 +65,28 @@ bool placed(const Visraster& r, const Elemscene& s, const Projpts& p, const std:
   return true;
 }
 
+// The points of the first n nodes of records ahead of record k (from 0;
+// records before end only) asked for early, the nodes of a large mesh's
+// faces lying far apart in the projected arrays: the renumbering of the
+// record 16 places on, the projected points of the one 8 places on.
+void fetchahead(const Projpts& p, const std::int64_t* rec6, hxint k, hxint end, int n) {
+  constexpr hxint near = 8, far = 16;
+  if (p.renumber != nullptr && k + far < end)
+    for (int c = 0; c < n; ++c) {
+      const hxint q = rec6[6 * (k + far) + c];
+      if (q >= 1 && q <= p.nrenumber) __builtin_prefetch(p.renumber + (q - 1));
+    }
+  if (k + near >= end) return;
+  for (int c = 0; c < n; ++c) {
+    hxint q = rec6[6 * (k + near) + c];
+    if (p.renumber != nullptr) {
+      if (q < 1 || q > p.nrenumber) continue;
+      q = p.renumber[q - 1];
+    }
+    if (q >= 1) p.x.prefetch(q), p.y.prefetch(q), p.z.prefetch(q);
+  }
+}
+
 // The same in the exploded display.
 void movedpoint(const Visraster& r, const Elemscene& s, const Xplview& p, double mx, double my, double mz, hxint mat,
                 hxint part, Pts& c, int k) {
@@ -85,15 +107,17 @@ bool moved(const Visraster& r, const Elemscene& s, const Xplview& p, const std::
 
 // Records 1..F (with the back-face test while the flag is 0) and F+1..S of
 // the switched-on classes whose corners are found and pass the depth and
-// window tests: f(points).
-template <class Get, class F>
-void forfaces(const Visraster& r, const Elemscene& s, Get&& get, F&& f) {
+// window tests: f(points). ahead(k, end) is told of record k (from 0) of
+// the class before record end, for its points to be fetched early.
+template <class Get, class F, class Ahead = void (*)(hxint, hxint)>
+void forfaces(const Visraster& r, const Elemscene& s, Get&& get, F&& f, Ahead ahead = [](hxint, hxint) {}) {
   if (s.rec6 == nullptr) return;
   const hxint ends[3] = {0, s.F, s.S};
   const bool on[2] = {s.l3, s.l2};
   for (int cl = 0; cl < 2; ++cl) {
     if (!on[cl]) continue;
     for (hxint k = ends[cl]; k < ends[cl + 1]; ++k) {
+      ahead(k, ends[cl + 1]);
       const std::int64_t* rec = s.rec6 + 6 * k;
       if (!selected1(s, rec)) continue;
       Pts c;
@@ -188,17 +212,28 @@ void drawbeams2(Visraster& r, const Elemscene& s, Get&& get, Hlsink& out) {
 
 }  // namespace
 
-void hlfillelems1(Visraster& r, const Elemscene& s, const Projpts& p) {
+void hlfillelems1(Visraster& r, const Elemscene& s, const Projpts& p, Keptfaces* kept) {
   auto get = [&](const std::int64_t* rec, int n, Pts& c) { return placed(r, s, p, rec, n, c); };
-  forfaces(r, s, get, [&](const Pts& c) { fillface(r, c, false); });
+  if (kept != nullptr) kept->faces.clear();
+  forfaces(
+      r, s, get,
+      [&](const Pts& c) {
+        fillface(r, c, false);
+        if (kept != nullptr) kept->faces.push_back({c.end(0), c.end(1), c.end(2), c.end(3)});
+      },
+      [&](hxint k, hxint end) { fetchahead(p, s.rec6, k, end, 4); });
+  if (kept != nullptr) kept->valid = true;
 }
 
 void hldrawelems1(Visraster& r, const Elemscene& s, const Projpts& p, const std::int64_t* spec4, hxint n4,
-                  Hlsink& out) {
+                  Hlsink& out, const Keptfaces* kept) {
   auto get = [&](const std::int64_t* rec, int n, Pts& c) { return placed(r, s, p, rec, n, c); };
   {
     const Width width(redrawwidth(s.linewidth));
-    forfaces(r, s, get, [&](const Pts& c) { drawedges(r, c, out); });
+    if (kept != nullptr && kept->valid)
+      for (const std::array<Hlend, 4>& f : kept->faces) drawedges(r, f.data(), out);
+    else
+      forfaces(r, s, get, [&](const Pts& c) { drawedges(r, c, out); });
     drawbeams(r, s, get, out);
   }
   if (spec4 == nullptr || n4 < 1) return;

@@ -13,6 +13,7 @@
 // material's and part's explode offsets and projects its corners itself.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -58,13 +59,24 @@ struct Xplview {
   std::function<void(double x, double y, double z, hxint mat, hxint part, double& wx, double& wy, double& wd)> project;
 };
 
+// The first-order faces a fill sweep kept, in sweep order, as their four
+// corners in raster units with their window positions: the draw sweep of
+// the same picture walks them in place of looking up, placing and testing
+// every record again (the raster's size and depth limit unchanged between).
+struct Keptfaces {
+  std::vector<std::array<Hlend, 4>> faces;
+  bool valid = false;
+};
+
 // The mesh at its place: p gives a record node's window x, y and depth.
-void hlfillelems1(Visraster& r, const Elemscene& s, const Projpts& p);
+// With kept, the faces filled are kept there for the draw sweep.
+void hlfillelems1(Visraster& r, const Elemscene& s, const Projpts& p, Keptfaces* kept = nullptr);
 // The 1D elements in pen 5; then, when n4 >= 1, the four-node entries of
 // spec4 (4 node numbers each, no selection) in pen 2 at twice the width,
-// hidden pieces dashed.
+// hidden pieces dashed. With kept (valid), the faces' edges are those the
+// fill sweep kept.
 void hldrawelems1(Visraster& r, const Elemscene& s, const Projpts& p, const std::int64_t* spec4, hxint n4,
-                  Hlsink& out);
+                  Hlsink& out, const Keptfaces* kept = nullptr);
 // The exploded display.
 void hlfillxpl1(Visraster& r, const Elemscene& s, const Xplview& p);
 void hldrawxpl1(Visraster& r, const Elemscene& s, const Xplview& p, Hlsink& out);

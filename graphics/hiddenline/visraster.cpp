@@ -10,10 +10,6 @@ namespace hx::hl {
 
 namespace {
 
-// Far beyond any raster, and exactly representable: coordinates are
-// clamped to it before they become cell numbers.
-constexpr double farcell = 4.0e15;
-
 // The stored depth of cell (i, j), which lies in the raster.
 hxint stored(const Visraster& r, hxint i, hxint j) { return r.at(r.cell(i, j)); }
 
@@ -65,18 +61,6 @@ void Visraster::setlimit(double lim) {
   limit = std::isnan(lim) ? static_cast<double>(depthtop) : std::min(static_cast<double>(depthtop), lim);
   limit = std::trunc(std::max(limit, -farcell));
   ilimit = static_cast<hxint>(limit);
-}
-
-hxint rastercell(double v) {
-  if (std::isnan(v)) return -2;
-  const double c = std::clamp(v, -farcell, farcell);
-  return static_cast<hxint>(1.0 + c) - 1;
-}
-
-hxint segdepth(double d) {
-  const double t = std::trunc(d);
-  if (!(t <= static_cast<double>(depthtop))) return depthnone;
-  return static_cast<hxint>(std::max(t, -farcell));
 }
 
 hxint depth16(double v) {

@@ -4,6 +4,8 @@
 // of the window; a greater depth is nearer the viewer.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -42,12 +44,25 @@ struct Visraster {
   void setlimit(double lim);
 };
 
+// Far beyond any raster, and exactly representable: coordinates and depths
+// are clamped to it before they become cell numbers.
+inline constexpr double farcell = 4.0e15;
+
 // The cell of a raster coordinate: int(1 + v) - 1, so -1 < v < 0 is cell -1.
 // Coordinates far outside any raster give a cell far outside, never a wrap.
-hxint rastercell(double v);
+// (Inline: every fill and walk asks it at every step.)
+inline hxint rastercell(double v) {
+  if (std::isnan(v)) return -2;
+  const double c = std::clamp(v, -farcell, farcell);
+  return static_cast<hxint>(1.0 + c) - 1;
+}
 // trunc(d) of a segment depth, depthnone above depthtop (and for a depth
 // that is not a number); far below 0 it stays far below 0.
-hxint segdepth(double d);
+inline hxint segdepth(double d) {
+  const double t = std::trunc(d);
+  if (!(t <= static_cast<double>(depthtop))) return depthnone;
+  return static_cast<hxint>(std::max(t, -farcell));
+}
 // trunc(v) as a 16-bit depth; a value that does not fit 16 bits gives
 // depthnone rather than wrapping.
 hxint depth16(double v);

@@ -79,19 +79,6 @@ void quadcentre(const std::int64_t* rec, Realarr x, Realarr y, Realarr z, double
   }
 }
 
-bool Projpts::at(hxint node, double& px, double& py, double& pz) const {
-  hxint q = node;
-  if (renumber != nullptr) {
-    if (node < 1 || node > nrenumber) return false;
-    q = renumber[node - 1];
-  }
-  if (q < 1) return false;
-  px = x(q);
-  py = y(q);
-  pz = z(q);
-  return true;
-}
-
 bool zrtake(const Entpts& e, const Scrwin& w, Wtest t, Zkeep k, Zrange& r) {
   if (e.n == 0) return false;
   if (t == Wtest::inside) {

@@ -41,7 +41,17 @@ struct Projpts {
   Realarr x, y, z;
   const std::int64_t* renumber = nullptr;
   hxint nrenumber = 0;
-  bool at(hxint node, double& px, double& py, double& pz) const;
+  // Inline: the display passes ask it for every corner of every face.
+  bool at(hxint node, double& px, double& py, double& pz) const {
+    hxint q = node;
+    if (renumber != nullptr) {
+      if (node < 1 || node > nrenumber) return false;
+      q = renumber[node - 1];
+    }
+    if (q < 1) return false;
+    px = x(q), py = y(q), pz = z(q);
+    return true;
+  }
 };
 
 // The window tests and the depth limits of the members.

@@ -310,6 +310,49 @@ TEST_F(Passes, ACornerAtTheDepthLimitPassesOneAboveItRemovesTheElement) {
   }
 }
 
+// The draw sweep over the faces the fill sweep kept draws what the sweep
+// over every record draws: overlapping solids and shells, a back face, one
+// beyond the depth limit, one outside the window, a beam.
+TEST_F(Passes, TheFacesTheFillKeptDrawAsEveryRecordDoes) {
+  r.setlimit(3000);
+  const std::array<std::int64_t, 4> qs[] = {
+      square(*this, 0.2, 0.2, 0.4, 1000, true),  square(*this, 0.35, 0.3, 0.4, 2000, true),
+      square(*this, 0.1, 0.5, 0.3, 2500, false), square(*this, 0.5, 0.1, 0.3, 4000, true),
+      square(*this, 1.2, 0.2, 0.3, 1500, true),  square(*this, 0.25, 0.4, 0.5, 1800, true)};
+  for (const auto& q : qs) rec(q[0], q[1], q[2], q[3]);
+  const std::int64_t a = node(0.1, 0.9, 100), b = node(0.9, 0.1, 2900);
+  rec(a, b, b, a);
+  std::vector<hxtest::Drawnseg> segs[2];
+  std::vector<std::int16_t> depths[2];
+  std::vector<std::uint64_t> bits[2];
+  for (const bool keep : {false, true}) {
+    hl::rasterclear(r);
+    c.segs.clear();
+    sc.rec6 = recs.data();
+    sc.F = 4, sc.S = 6, sc.B = static_cast<hxint>(recs.size() / 6);
+    const Projpts p = pts();
+    hl::Keptfaces kept;
+    hl::hlfillelems1(r, sc, p, keep ? &kept : nullptr);
+    // The back face, the one beyond the limit and the one outside left out.
+    if (keep) {
+      EXPECT_EQ(kept.faces.size(), 3U);
+    }
+    hl::Drawsink out;
+    pencolor(1);
+    hl::hldrawelems1(r, sc, p, nullptr, 0, out, keep ? &kept : nullptr);
+    segs[keep] = c.segs, depths[keep] = r.depth, bits[keep] = r.bits;
+  }
+  ASSERT_FALSE(segs[0].empty());
+  ASSERT_EQ(segs[0].size(), segs[1].size());
+  for (std::size_t k = 0; k < segs[0].size(); ++k) {
+    const hxtest::Drawnseg &u = segs[0][k], &v = segs[1][k];
+    EXPECT_TRUE(u.x1 == v.x1 && u.y1 == v.y1 && u.x2 == v.x2 && u.y2 == v.y2 && u.pen == v.pen && u.width == v.width)
+        << k;
+  }
+  EXPECT_EQ(depths[0], depths[1]);
+  EXPECT_EQ(bits[0], bits[1]);
+}
+
 TEST_F(Passes, OneDElementsGoInPenFiveWhateverTheirDepth) {
   r.setlimit(1000);
   const std::int64_t a = node(0.2, 0.5, 500), b = node(0.8, 0.5, 40000);
