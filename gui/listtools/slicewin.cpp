@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
 
+#include "core/numfield.h"
 #include "gui/dialogues/phasegui.h"
 #include "gui/listtools/slicetext.h"
 #include "gui/listtools/toolframe.h"
@@ -276,6 +278,32 @@ void slicedelete() {
       xflush();
       return;
     }
+}
+
+void slicepickfill(double x, double y, double z) {
+  if (!sw.active || winsel(-slot) == 0) return;
+  hxint box = 0;
+  const hxint focused = wactive(sw.main, box);
+  if (focused == 0) return;
+  hxint group = -1;
+  for (hxint g = 0; g <= 3 && group < 0; ++g)
+    for (const hxint f : sw.fields[sw.option][g])
+      if (f != 0 && f == focused) group = g;
+  // Option 1 takes the point or the normal; options 2 and 3 a point.
+  if (group < 0 || (sw.option != 1 && group == 0) || (sw.option == 2 && group == 3)) return;
+  const double v[3] = {x, y, z};
+  for (int c = 0; c < 3; ++c) {
+    char t[10] = {};
+    realfmt9(t, v[c]);
+    wputtext(box, sw.fields[sw.option][group][c], std::string_view(t, 9));
+  }
+  if (sw.option != 1) {
+    // The focus moves on to the next point's x field.
+    const hxint next = group % (sw.option == 2 ? 2 : 3) + 1;
+    wfocus(focused, false);
+    wfocus(sw.fields[sw.option][next][0], true);
+  }
+  xflush();
 }
 
 void slicetool(hxint code, hxint value, hxint x, hxint y) {

@@ -20,6 +20,12 @@ hxint slicepanel();
 void slicefocus(hxint option);
 // "Delete": the group of the focused field blanked.
 void slicedelete();
+// A picked model point offered to the focused group's fields, each as a
+// 9-character real: option 1 fills the point or the normal and keeps the
+// focus; options 2 and 3 fill a point and move the focus to the next
+// point's x field (the third to the first). Nothing while the tool is
+// closed or the focus is in no group of the option.
+void slicepickfill(double x, double y, double z);
 // Whether the tool is open; its option (1 to 3).
 bool sliceopen();
 hxint sliceoption();

@@ -17,6 +17,7 @@
 #include "graphics/view/viewstate.h"
 #include "graphics/wireframe/partwire.h"
 #include "gui/dialogues/menudata.h"
+#include "gui/listtools/slicewin.h"
 #include "gui/pictures/physwin.h"
 #include "gui/tools/drawstate.h"
 #include "gui/tools/picking.h"
@@ -307,6 +308,8 @@ hxint picknode(hxint x, hxint y, double& d) {
   double sx = 0.0, sy = 0.0, depth = 0.0, cx = hit.x, cy = hit.y, cz = hit.z;
   hxint clipped = 0;
   worldtoscreen(cx, cy, cz, cylflag(), sx, sy, depth, clipped);
+  // A merged node offered to the slicing-plane tool when it is open.
+  if (merge) slicepickfill(hit.x, hit.y, hit.z);
   double mx = hit.x, my = hit.y, mz = hit.z;
   hxint mode = 1;
   markpoint(mode, mx, my, mz);

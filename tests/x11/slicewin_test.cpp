@@ -145,6 +145,42 @@ TEST_F(Slicewin, OptionsAndDelete) {
   EXPECT_EQ(sliceshown(), 0);
 }
 
+// A picked point fills the focused group: option 1 the point or the
+// normal, the focus kept; option 3 a point, the focus on to the next
+// point's x field, the third back to the first.
+TEST_F(Slicewin, PickedPointsFillTheFocusedGroup) {
+  ASSERT_NE(phys, 0);
+  slicepickfill(1.0, 2.0, 3.0);  // closed: nothing
+  slicetool(evcode::redraw, 0, 0, 0);
+  ASSERT_TRUE(sliceopen());
+  const auto text = [](hxint g, hxint c) {
+    const std::string t(wfieldchars(slicefield(g, c)));
+    const std::size_t a = t.find_first_not_of(' ');
+    return a == std::string::npos ? std::string() : t.substr(a, t.find_last_not_of(' ') - a + 1);
+  };
+  hxint box = 0;
+  const auto focus = [&] { return wactive(slicewinitem(sliceitem::panel), box); };
+  slicepickfill(1.0, 2.0, 3.0);  // option 1, the focus on the point
+  EXPECT_EQ(text(1, 0) + " " + text(1, 1) + " " + text(1, 2), "1.0 2.0 3.0");
+  EXPECT_EQ(focus(), slicefield(1, 0));
+  wfocus(slicefield(1, 0), false);
+  wfocus(slicefield(0, 2), true);
+  slicepickfill(0.0, 0.0, -1.5);
+  EXPECT_EQ(text(0, 0) + " " + text(0, 1) + " " + text(0, 2), "0.0 0.0 -1.5");
+  EXPECT_EQ(focus(), slicefield(0, 2));
+  press(sliceitem::option3);
+  ASSERT_EQ(sliceoption(), 3);
+  for (const hxint g : {1, 2, 3}) {
+    EXPECT_EQ(focus(), slicefield(g, 0)) << g;
+    slicepickfill(g == 1 ? 1.0 : 0.0, g == 2 ? 1.0 : 0.0, g == 3 ? 1.0 : 0.0);
+    EXPECT_EQ(text(g, g - 1), "1.0") << g;
+  }
+  EXPECT_EQ(focus(), slicefield(1, 0));  // the third back to the first
+  press(sliceitem::show);
+  EXPECT_EQ(built(), "sd 1 pl3 rt 1.0 0.0 0.0 rt 0.0 1.0 0.0 rt 0.0 0.0 1.0 ;\ntvv\n");
+  slicetool(evcode::closed, 0, 0, 0);
+}
+
 // The merge phase keeps the tool open; a part phase closes it.
 TEST_F(Slicewin, PartPhaseCloses) {
   ASSERT_NE(phys, 0);
