@@ -11,6 +11,7 @@
 #include "core/workspace.h"
 #include "graphics/devices/winsvc.h"
 #include "graphics/display/redraw.h"
+#include "graphics/hiddenline/hiddenline.h"
 #include "graphics/view/partwalk.h"
 #include "graphics/view/projpart.h"
 #include "graphics/view/scenebox.h"
@@ -129,9 +130,14 @@ void fractionpixel(double u, double v, hxint& px, hxint& py) {
   py = pixel((a.bottom + v * (a.top - a.bottom)) / g.ry);
 }
 
-bool rasterpicture() {
+// The kind of the current phase's last picture (4 hidden lines, 6 shaded).
+hxint picturekind() {
   const hxint phase = guiphasecode();
-  const hxint kind = phase == 3 || phase == 5 ? redrawstate.partpicstate : redrawstate.mrgpicstate;
+  return phase == 3 || phase == 5 ? redrawstate.partpicstate : redrawstate.mrgpicstate;
+}
+
+bool rasterpicture() {
+  const hxint kind = picturekind();
   return kind == 4 || kind == 6;
 }
 
@@ -178,15 +184,58 @@ double segraynear(const Ray& r, const double p1[3], const double p2[3], double q
   return s;
 }
 
-void pickhlpoint(hxint, hxint) {
-  if (!pickraster().map.valid) {
-    if (rasterpicture()) {
-      picknotbuilt("Picking a point of the depth raster");
+void pickhlpoint(hxint px, hxint py) {
+  const Depthraster raster = pickraster();
+  if (!raster.map.valid) {
+    if (picturekind() == 6) {
+      picknotbuilt("Picking a point of the shaded picture's raster");
       return;
     }
     putmsgtext(" Error : Only applies to Hidden Line Picture");
     xbell();
+    return;
   }
+  unhilitelabel();
+  selclear();
+  const hxint win = winsel(9);
+  if (win == 0 || !xdisplayopen()) return;
+  winset(win);
+  pickcursor(1);
+  struct Cursor {
+    ~Cursor() { pickcursor(0); }
+  } cursor;
+  double u = 0.0, v = 0.0;
+  if (!pointerfractions(px, py, u, v) || u < 0.0 || u > 1.0 || v < 0.0 || v > 1.0) {
+    putmsgtext(" Error : Coordinates out of range");
+    xbell();
+    return;
+  }
+  // The point the raster shows under the pointer.
+  const double depth = rasterdepth(u, v, raster);
+  double x = 0.0, y = 0.0, z = 0.0;
+  screentoworld(u, v, depth, x, y, z);
+  double sx = x, sy = y, sz = z;
+  (void)pickcoordshow(sx, sy, sz, 1);
+  if (hldisp.merge) slicepickfill(x, y, z);
+  double mx = x, my = y, mz = z;
+  hxint mode = 1;
+  markpoint(mode, mx, my, mz);
+  if (winsel(9) == 0) return;
+  double cx = x, cy = y, cz = z, su = 0.0, sv = 0.0, sd = 0.0;
+  hxint clipped = 0;
+  worldtoscreen(cx, cy, cz, 0, su, sv, sd, clipped);
+  if (clipped == 0) {
+    // The cross-hair in XOR at the point.
+    hxint cpx = 0, cpy = 0;
+    fractionpixel(su, sv, cpx, cpy);
+    xormode(2);
+    xorcolor(1, 4);
+    pickcross(cpx, cpy, 5, 5, 0);
+    xormode(0);
+    const Picarea& a = winareas.phys;
+    picknodeshow(a.left + su * (a.right - a.left) + 2.0, a.bottom + sv * (a.top - a.bottom) + 2.0, "");
+  }
+  addpickpoint(x, y, z, 0);
 }
 
 Rayhit raypartnode(const Ray& r, double& best, const Depthraster& raster) {
@@ -288,8 +337,10 @@ hxint picknode(hxint x, hxint y, double& d) {
   const hxint phase = guiphasecode();
   const bool merge = phase == 4;
   if (!merge && phase != 3 && phase != 5) return 0;
-  if (rasterpicture()) {
-    picknotbuilt("Picking a node in a hidden-line or shaded picture");
+  // A hidden-line picture's raster decides what its nodes show; a shaded
+  // picture keeps none for picking.
+  if (rasterpicture() && !pickraster().map.valid) {
+    picknotbuilt("Picking a node in a shaded picture");
     return 0;
   }
   Ray ray;

@@ -54,7 +54,7 @@ std::vector<Elempixel> mrgentrypixels(const Entryrange& l) {
     return r;
   const Realarr wx(wordptr(wabase(wa::work8))), wy(wordptr(wabase(wa::work8)) + n),
       wz(wordptr(wabase(wa::work8)) + 2 * n);
-  const Depthraster raster = setedraster();
+  const Depthraster raster = pickraster();
   for (hxint k = l.first; k < l.last; ++k) {
     const std::int64_t* rec = wordptr(wabase(array)) + stride * k;
     const std::int64_t packed = rec[l.second ? 9 : 4];

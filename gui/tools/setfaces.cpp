@@ -167,7 +167,7 @@ std::vector<hxint> polycounts() {
 
 std::vector<Elempixel> mrgpolypixels(const std::vector<hxint>& cum) {
   std::vector<Elempixel> r;
-  const Depthraster raster = setedraster();
+  const Depthraster raster = pickraster();
   for (hxint i = 1; i <= nsurf && i < static_cast<hxint>(cum.size()); ++i) {
     if (!facetsurface(i)) continue;
     const hxint first = cum[static_cast<std::size_t>(i - 1)], count = cum[static_cast<std::size_t>(i)] - first;

@@ -76,7 +76,7 @@ Nodepixels mrgnodepixels() {
   const std::int64_t* shown = wordptr(wabase(wa::bitarrays));
   const Realarr wx(wordptr(wabase(wa::work8))), wy(wordptr(wabase(wa::work8)) + n),
       wz(wordptr(wabase(wa::work8)) + 2 * n);
-  const Depthraster raster = setedraster();
+  const Depthraster raster = pickraster();
   std::unordered_set<hxint> seen;
   for (hxint q = 1; q <= n; ++q) {
     if (bfget1(shown, q - 1) == 0) continue;

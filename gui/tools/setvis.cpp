@@ -3,10 +3,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <span>
-
-#include "graphics/display/redraw.h"
-#include "graphics/hiddenline/hiddenline.h"
 
 namespace hx {
 
@@ -24,19 +20,6 @@ bool cellanddepth(double u, double v, double depth, const Depthraster& r, std::s
 }
 
 }  // namespace
-
-Depthraster setedraster() {
-  const Hldisp& hd = hldisp;
-  const hl::Visraster& v = hd.raster;
-  if (redrawstate.mrgpicstate != 4 || !hd.merge || v.w < 1 || v.h < 1 || hd.zscale <= 0.0 ||
-      v.depth.size() != static_cast<std::size_t>(v.w) * static_cast<std::size_t>(v.h))
-    return Depthraster{};
-  Depthraster r;
-  r.map = hlrastermap(v.w, v.h, hd.zoff, hd.zscale);
-  r.map.largest = v.limit;
-  r.cells = std::span<const std::int16_t>(v.depth);
-  return r;
-}
 
 bool rastvisible(double u, double v, double depth, const Depthraster& r) {
   if (!r.map.valid) return true;

@@ -1,17 +1,12 @@
-// What the set editor may select in a stored raster picture: the raster
-// the merge phase's "display" picture keeps, and the depth tests that tell
-// whether a point or a quadrilateral of the picture is visible in it.
+// What the set editor may select in a stored raster picture: the depth
+// tests that tell whether a point or a quadrilateral of the picture is
+// visible in the raster the "display" picture keeps (pickraster).
 #pragma once
 
 #include "core/types.h"
 #include "gui/tools/transforms.h"
 
 namespace hx {
-
-// The raster of the last merge picture with its map from window fractions
-// (u across, v up) and its depth scale; not valid when that picture was
-// not the merge phase's "display" picture, so that everything counts.
-Depthraster setedraster();
 
 // Whether window point (u, v) at depth is visible: true without a valid
 // raster; false outside the raster, for a scaled depth d below 0, above

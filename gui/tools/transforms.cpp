@@ -3,7 +3,10 @@
 
 #include <cmath>
 #include <numbers>
+#include <span>
 
+#include "graphics/display/redraw.h"
+#include "graphics/hiddenline/hiddenline.h"
 #include "graphics/view/viewstate.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/tools/drawstate.h"
@@ -138,7 +141,21 @@ Rastermap hlrastermap(hxint w, hxint h, double z0, double zscale) {
   return m;
 }
 
-Depthraster pickraster() { return Depthraster{}; }
+Depthraster pickraster() {
+  // The raster of the "display" picture, while that is still the last
+  // picture of the phase that drew it.
+  const Hldisp& hd = hldisp;
+  const hl::Visraster& v = hd.raster;
+  const hxint kind = hd.merge ? redrawstate.mrgpicstate : redrawstate.partpicstate;
+  if (kind != 4 || v.w < 1 || v.h < 1 || hd.zscale <= 0.0 ||
+      v.depth.size() != static_cast<std::size_t>(v.w) * static_cast<std::size_t>(v.h))
+    return Depthraster{};
+  Depthraster r;
+  r.map = hlrastermap(v.w, v.h, hd.zoff, hd.zscale);
+  r.map.largest = v.limit;
+  r.cells = std::span<const std::int16_t>(v.depth);
+  return r;
+}
 
 bool rastercell(const Rastermap& m, double u, double v, hxint& column, hxint& row) {
   column = cellof(m.c1 + m.c2 + m.a1 * u + m.a2 * v);

@@ -70,8 +70,10 @@ inline constexpr double rastermax = 32762.0;
 // The map of a hidden-line raster of w x h cells (rows from the top of the
 // picture down) with its depth origin and scale.
 Rastermap hlrastermap(hxint w, hxint h, double z0, double zscale);
-// The current picture's raster, found for picking: no picture keeps a depth
-// raster yet, so the raster is never valid.
+// The current picture's raster, found for picking: the "display" picture's
+// with its map from window fractions (u across, v up) and its depth scale,
+// while that picture is still the last of its phase; not valid otherwise
+// (a wire frame, a shaded picture, or a picture drawn since).
 Depthraster pickraster();
 
 // The cell of screen point (u, v): false outside the raster.

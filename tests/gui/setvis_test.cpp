@@ -83,16 +83,16 @@ TEST(Setvis, OnlyTheMergeDisplayPictureKeepsARaster) {
   graphics::hldisp.zoff = 0.0, graphics::hldisp.zscale = 2.0;
   graphics::hldisp.merge = true;
   redrawmergedrawn(4);
-  const Depthraster r = setedraster();
+  const Depthraster r = pickraster();
   EXPECT_TRUE(r.map.valid);
   EXPECT_EQ(r.map.w, 16);
   EXPECT_EQ(r.cells.size(), 256u);
   EXPECT_EQ(r.map.zscale, 2.0);
   redrawmergedrawn(5);
-  EXPECT_FALSE(setedraster().map.valid);
+  EXPECT_FALSE(pickraster().map.valid);
   redrawmergedrawn(4);
   graphics::hldisp.merge = false;  // the part phase's picture
-  EXPECT_FALSE(setedraster().map.valid);
+  EXPECT_FALSE(pickraster().map.valid);
   hldispreset();
   redrawmergedrawn(0);
 }

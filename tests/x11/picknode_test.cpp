@@ -15,6 +15,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/surfaces/surftable.h"
+#include "graphics/hiddenline/hiddenline.h"
 #include "graphics/devices/winsvc.h"
 #include "graphics/display/redraw.h"
 #include "graphics/view/projpart.h"
@@ -647,18 +648,46 @@ TEST_F(Meshdrag, F5PicksAMeshPointForTheScales) {
   EXPECT_EQ(m[0] + m[1] + m[2], 4.0);
 }
 
-TEST_F(Picknode, TheRasterPickWantsAHiddenLinePicture) {
+// The raster pick takes the point the hidden-line picture's raster shows
+// under the pointer: its coordinates shown, marked and offered to the point
+// list; without that raster it is refused, and a shaded picture's is not
+// built yet.
+TEST_F(Picknode, TheRasterPickTakesThePointTheHiddenLineRasterShows) {
   ASSERT_NE(phys, 0);
   setpanelopt(pwopt::zbuffer, true);
   hxint px = 0, py = 0;
   pixelof(1.0, 1.0, 1.0, px, py);
   EXPECT_NE(click(px, py).find(" Error : Only applies to Hidden Line Picture"), std::string::npos);
-  graphics::redrawstate.partpicstate = 4;
-  EXPECT_NE(click(px, py).find(" Picking a point of the depth raster is not built yet"), std::string::npos);
+  graphics::redrawstate.partpicstate = 4;  // no raster kept: the same
+  EXPECT_NE(click(px, py).find(" Error : Only applies to Hidden Line Picture"), std::string::npos);
+  // The part's "display" raster: every cell at depth value 12000.
+  graphics::hldisp.raster.resize(64, 64);
+  for (auto& d : graphics::hldisp.raster.depth) d = 12000;
+  graphics::hldisp.zoff = -2.0, graphics::hldisp.zscale = 8000.0;
+  graphics::hldisp.merge = false;
+  ASSERT_TRUE(pickraster().map.valid);
+  EXPECT_EQ(click(px, py).find("Error"), std::string::npos);
+  double u = 0.0, v = 0.0;
+  ASSERT_TRUE(pointerfractions(px, py, u, v));
+  double want[3];
+  screentoworld(u, v, -2.0 + 12000.0 / 8000.0, want[0], want[1], want[2]);
+  double x = 0.0, y = 0.0, z = 0.0;
+  ASSERT_TRUE(pickcoordshow(x, y, z, 2));
+  EXPECT_NEAR(x, want[0], 1e-9);
+  EXPECT_NEAR(y, want[1], 1e-9);
+  EXPECT_NEAR(z, want[2], 1e-9);
+  hxint mode = -1;
+  double m[3] = {0.0, 0.0, 0.0};
+  markpoint(mode, m[0], m[1], m[2]);
+  EXPECT_EQ(mode, 1);
+  EXPECT_NEAR(m[2], want[2], 1e-9);
+  // A shaded picture keeps no raster for picking.
+  graphics::redrawstate.partpicstate = 6;
+  EXPECT_NE(click(px, py).find(" Picking a point of the shaded picture's raster is not built yet"), std::string::npos);
   setpanelopt(pwopt::node, true);
-  EXPECT_NE(click(px, py).find(" Picking a node in a hidden-line or shaded picture is not built yet"),
-            std::string::npos);
+  EXPECT_NE(click(px, py).find(" Picking a node in a shaded picture is not built yet"), std::string::npos);
   graphics::redrawstate.partpicstate = 0;
+  hldispreset();
 }
 
 TEST_F(Picknode, APictureWithoutTextsKeepsTheLabelsAndThePick) {
