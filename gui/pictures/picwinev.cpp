@@ -275,7 +275,7 @@ void button1(hxint x, hxint y, char* text, hxint slot) {
       lasso(x, y, false);
       break;
     case pwopt::zbuffer: pickhlpoint(x, y); break;
-    case pwopt::projection: picknotbuilt("Projecting the pointer onto a surface"); break;
+    case pwopt::projection: pickonsurf(x, y); break;
     case pwopt::node: {
       double d = pickrange;
       (void)picknode(x, y, d);

@@ -3,12 +3,15 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/nodetable.h"
 #include "core/realarr.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/curves/curves3d.h"
+#include "geometry/projection/placeline.h"
 #include "graphics/devices/winsvc.h"
 #include "graphics/display/redraw.h"
 #include "graphics/hiddenline/hiddenline.h"
@@ -17,10 +20,13 @@
 #include "graphics/view/scenebox.h"
 #include "graphics/view/viewstate.h"
 #include "graphics/wireframe/partwire.h"
+#include "gui/dialogues/envstatus.h"
+#include "gui/dialogues/panelact.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/listtools/slicewin.h"
 #include "gui/pictures/physwin.h"
 #include "gui/tools/drawstate.h"
+#include "gui/tools/envselect.h"
 #include "gui/tools/picking.h"
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/toolstate.h"
@@ -236,6 +242,120 @@ void pickhlpoint(hxint px, hxint py) {
     picknodeshow(a.left + su * (a.right - a.left) + 2.0, a.bottom + sv * (a.top - a.bottom) + 2.0, "");
   }
   addpickpoint(x, y, z, 0);
+}
+
+void pickonsurf(hxint px, hxint py) {
+  const hxint win = winsel(9);
+  if (win == 0 || !xdisplayopen()) return;
+  hxint number = 0, patch = 0, kind = 0;
+  projtarget(number, patch, kind, -1);
+  if (kind != 1 && kind != 3 && kind != 4) {
+    putmsgtext(" Choose surface, curve, or edge first");
+    xbell();
+    return;
+  }
+  winset(win);
+  unhilitelabel();
+  selclear();
+  pickcursor(1);
+  struct Cursor {
+    ~Cursor() { pickcursor(0); }
+  } cursor;
+  double u = 0.0, v = 0.0;
+  if (!pointerfractions(px, py, u, v)) {
+    putmsgtext(" Warning : Draw the picture first");
+    xbell();
+    return;
+  }
+  const double d = 0.9;
+  double q0[3], a[3], b[3], f[3], g[3];
+  screentoworld(u, v, 0.0, q0[0], q0[1], q0[2]);
+  screentoworld(u, v, -d, a[0], a[1], a[2]);
+  screentoworld(u, v, d, b[0], b[1], b[2]);
+  screentoworld(u + 0.1, v + 0.1, d, f[0], f[1], f[2]);
+  screentoworld(u - 0.1, v + 0.1, d, g[0], g[1], g[2]);
+  const Vec3 A{a[0], a[1], a[2]}, B{b[0], b[1], b[2]}, F{f[0], f[1], f[2]}, G{g[0], g[1], g[2]};
+  const Vec3 D = B - A;
+  Vec3 point = B;
+  if (kind == 1) {
+    if (dot(D, D) <= 0.0) {
+      putmsgtext(" Internal error");
+      xbell();
+      return;
+    }
+    // The two planes through B that hold the ray.
+    const auto unit = [](Vec3 w) {
+      const double l = std::sqrt(dot(w, w));
+      return l > 0.0 ? (1.0 / l) * w : w;
+    };
+    const Vec3 n1 = unit(cross(D, F - B)), n2 = unit(cross(D, G - B));
+    const hxint status = projsurftol(point, -unit(D), number, B, n1, B, n2, 25);
+    if (status == 1) {
+      envstatus(" Projection failed", 18);
+      return;
+    }
+    if (status == 2) {
+      envstatus(" Bad surface number", 19);
+      putmsgtext(" Bad surface number");
+      xbell();
+      return;
+    }
+    if (status != 0) {
+      envstatus(" Internal error", 15);
+      putmsgtext(" Internal error");
+      xbell();
+      return;
+    }
+  } else {
+    Ray ray;
+    const double l = std::sqrt(dot(D, D));
+    if (l <= 0.0) {
+      envstatus(" Internal error", 15);
+      return;
+    }
+    for (int c = 0; c < 3; ++c) ray.p[c] = q0[c], ray.d[c] = (b[c] - a[c]) / l;
+    std::vector<double> pts;  // x, y, z triples along the target
+    if (kind == 4) {
+      if (number >= 1 && number <= crv3dtab.crv3dcount) pts = crv3dpoints(number);
+    } else {
+      std::vector<Vec3> e;
+      if (srfedgepoints(number, patch, e))
+        for (const Vec3& w : e) pts.insert(pts.end(), {w.x, w.y, w.z});
+    }
+    double best = raynone;
+    for (std::size_t k = 0; k + 5 < pts.size(); k += 3) {
+      double q[3];
+      const double dist = segraynear(ray, pts.data() + k, pts.data() + k + 3, q);
+      if (dist < best) {
+        best = dist;
+        point = Vec3{q[0], q[1], q[2]};
+      }
+    }
+    if (!(best < raynone)) {
+      envstatus(" Projection failed", 18);
+      return;
+    }
+  }
+  double cx = point.x, cy = point.y, cz = point.z, su = 0.0, sv = 0.0, sd = 0.0;
+  hxint clipped = 0;
+  worldtoscreen(cx, cy, cz, 0, su, sv, sd, clipped);
+  if (clipped == 0) {
+    hxint cpx = 0, cpy = 0;
+    fractionpixel(su, sv, cpx, cpy);
+    xormode(2);
+    xorcolor(1, 4);
+    pickcross(cpx, cpy, 5, 5, 0);
+    xormode(0);
+  } else if (kind != 1) {
+    envstatus(" Projection failed", 18);
+  }
+  double sx = point.x, sy = point.y, sz = point.z;
+  (void)pickcoordshow(sx, sy, sz, 1);
+  addpickpoint(point.x, point.y, point.z, 0);
+  if (guiphasecode() == 4) slicepickfill(point.x, point.y, point.z);
+  double mx = point.x, my = point.y, mz = point.z;
+  hxint mode = 1;
+  markpoint(mode, mx, my, mz);
 }
 
 Rayhit raypartnode(const Ray& r, double& best, const Depthraster& raster) {

@@ -65,11 +65,19 @@ bool screenray(double u, double v, double d, Ray& r);
 // distance from the ray, both measured across the ray's direction.
 double segraynear(const Ray& r, const double p1[3], const double p2[3], double q[3]);
 
-// The "Z-Buffer" pick: the point the picture's depth raster shows under
-// screen pixel (x, y). A picture without a raster says " Error : Only
-// applies to Hidden Line Picture"; with one, the pick is not built yet
-// (no picture keeps its raster for the picks).
+// The point the "display" picture's raster shows under screen pixel
+// (x, y): its coordinates shown, offered to the slicing tool, marked, its
+// cross-hair drawn and added to the point list. Without that raster
+// " Error : Only applies to Hidden Line Picture"; a shaded picture's raster
+// is not kept for picking, which it says.
 void pickhlpoint(hxint x, hxint y);
+// The point where the ray through screen pixel (x, y) meets the projection
+// target: a surface (the ray's end projected onto it within the two planes
+// through the ray), or the point of a 3D curve or surface edge nearest to
+// the ray; its cross-hair drawn, coordinates shown, added to the point
+// list, offered to the slicing tool and marked. " Choose surface, curve,
+// or edge first" without such a target.
+void pickonsurf(hxint x, hxint y);
 
 // The node of the open part nearest to the ray and strictly nearer than
 // best, among the nodes of the faces its picture draws and of the edges it

@@ -15,6 +15,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/surfaces/surftable.h"
+#include "geometry/curves/curves3d.h"
 #include "graphics/hiddenline/hiddenline.h"
 #include "graphics/devices/winsvc.h"
 #include "graphics/display/redraw.h"
@@ -30,6 +31,7 @@
 #include "gui/tools/compsel.h"
 #include "gui/tools/idxpick.h"
 #include "gui/tools/meshdrag.h"
+#include "gui/dialogues/panelact.h"
 #include "gui/tools/picknode.h"
 #include "gui/tools/attach.h"
 #include "gui/tools/nodemove.h"
@@ -688,6 +690,53 @@ TEST_F(Picknode, TheRasterPickTakesThePointTheHiddenLineRasterShows) {
   EXPECT_NE(click(px, py).find(" Picking a node in a shaded picture is not built yet"), std::string::npos);
   graphics::redrawstate.partpicstate = 0;
   hldispreset();
+}
+
+// The pick onto the projection target: without one it asks for it; a
+// plane surface takes the point where the ray meets it, a 3D curve its
+// point nearest to the ray; each is shown, marked and listed.
+TEST_F(Picknode, ThePickOntoTheProjectionTarget) {
+  ASSERT_NE(phys, 0);
+  setpanelopt(pwopt::projection, true);
+  hxint px = 0, py = 0;
+  pixelof(1.0, 1.0, 2.0, px, py);  // the middle of the cube's top
+  hxint none = 0, patch = 0, kind = 0;
+  projtarget(none, patch, kind, 0);
+  EXPECT_NE(click(px, py).find(" Choose surface, curve, or edge first"), std::string::npos);
+  const hxint keep = nsurf;
+  geometry::nsurf = 0;
+  srfgrow(1);
+  srfsetplane(1, {0, 0, 2}, {0, 0, 1});
+  srfsetword(1, srfword::display, 1);
+  hxint s = 1, q = 0, k = 1;
+  projtarget(s, q, k, 1);
+  EXPECT_EQ(click(px, py).find("rror"), std::string::npos);
+  double x = 0.0, y = 0.0, z = 0.0;
+  ASSERT_TRUE(pickcoordshow(x, y, z, 2));
+  EXPECT_NEAR(z, 2.0, 1e-6);
+  EXPECT_NEAR(x, 1.0, 0.05);
+  EXPECT_NEAR(y, 1.0, 0.05);
+  hxint mode = -1;
+  double m[3] = {0.0, 0.0, 0.0};
+  markpoint(mode, m[0], m[1], m[2]);
+  EXPECT_EQ(mode, 1);
+  EXPECT_NEAR(m[2], 2.0, 1e-6);
+  // Curve 1 along the top's edge y = 0: the pick at that edge's middle.
+  const std::vector<double> pts = {0, 0, 2, 2, 0, 2};
+  crv3ddefine(1);
+  crv3daddseg(1, pts, Crvseg{}, ptsbox3(pts.data(), 2));
+  hxint c = 1, cq = 0, ck = 4;
+  projtarget(c, cq, ck, 1);
+  pixelof(1.0, 0.0, 2.0, px, py);
+  EXPECT_EQ(click(px, py).find("rror"), std::string::npos);
+  ASSERT_TRUE(pickcoordshow(x, y, z, 2));
+  EXPECT_NEAR(x, 1.0, 0.05);
+  EXPECT_NEAR(y, 0.0, 1e-9);
+  EXPECT_NEAR(z, 2.0, 1e-9);
+  projtarget(none, patch, kind, 0);
+  setcrv3dcount(0);
+  surfclear(1);
+  geometry::nsurf = keep;
 }
 
 TEST_F(Picknode, APictureWithoutTextsKeepsTheLabelsAndThePick) {
