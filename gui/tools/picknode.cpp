@@ -402,13 +402,26 @@ Rayhit raypartnode(const Ray& r, double& best, const Depthraster& raster) {
   return hit;
 }
 
-Rayhit raymrgnode(double u, double v, const Ray& r, double& best) {
+Rayhit raymrgnode(double u, double v, const Ray& r, double& best, const Depthraster& raster) {
   Rayhit hit;
   const hxint n = parmget(parm::nodesize);
   if (n < 1 || walen(wa::work7) < nodecols * n || walen(wa::work8) < 3 * n) return hit;
   const std::int64_t* shown = walen(wa::bitarrays) >= (n - 1) / 64 + 1 ? wordptr(wabase(wa::bitarrays)) : nullptr;
   if (shown == nullptr) return hit;
-  const Realarr wx(wordptr(wabase(wa::work8))), wy(wordptr(wabase(wa::work8)) + n);
+  const Realarr wx(wordptr(wabase(wa::work8))), wy(wordptr(wabase(wa::work8)) + n),
+      wd(wordptr(wabase(wa::work8)) + 2 * n);
+  // On a hidden-line picture a node counts when nothing of the raster lies
+  // in front of it: its depth value, compared in double, at least the
+  // cell's, and within the picture's depth limit.
+  const auto visible = [&](hxint q) {
+    const Rastermap& m = raster.map;
+    if (!m.valid) return true;
+    hxint column = 0, row = 0;
+    if (!rastercell(m, wx(q), wy(q), column, row)) return false;
+    const double e = std::trunc((wd(q) - m.z0) * m.zscale);
+    const auto at = static_cast<std::size_t>(row * m.w + column);
+    return e <= m.largest && at < raster.cells.size() && e >= static_cast<double>(raster.cells[at]);
+  };
   // The screen-nearest shown entry, within the tolerance 0.6 each way.
   double screen = std::sqrt(0.6), screen2 = 0.6;
   hxint row = 0;
@@ -417,7 +430,7 @@ Rayhit raymrgnode(double u, double v, const Ray& r, double& best) {
     const double dx = std::fabs(u - wx(q)), dy = std::fabs(v - wy(q));
     if (!(dx < screen) || !(dy < screen)) continue;
     const double d2 = dx * dx + dy * dy;
-    if (!(d2 < screen2)) continue;
+    if (!(d2 < screen2) || !visible(q)) continue;
     screen2 = d2;
     screen = std::sqrt(d2);
     row = q;
@@ -470,7 +483,7 @@ hxint picknode(hxint x, hxint y, double& d) {
   }
   double best = raynone;
   const Depthraster raster = pickraster();
-  const Rayhit hit = merge ? raymrgnode(u, v, ray, best) : raypartnode(ray, best, raster);
+  const Rayhit hit = merge ? raymrgnode(u, v, ray, best, raster) : raypartnode(ray, best, raster);
   if (hit.n == 0) {
     putmsgtext(" No Node Found");
     return 0;

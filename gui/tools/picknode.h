@@ -87,10 +87,11 @@ Rayhit raypartnode(const Ray& r, double& best, const Depthraster& raster);
 
 // The merged node whose picture position (wire-frame merge picture) lies
 // nearest to the screen point (u, v), within 0.6 of it in either
-// direction, among the nodes the picture shows: its number and place, the
-// best distance set to its squared distance from the ray. Nothing when the
-// picture's projection is not there.
-Rayhit raymrgnode(double u, double v, const Ray& r, double& best);
+// direction, among the nodes the picture shows (with a hidden-line
+// picture's raster, those that nothing of it lies in front of): its number
+// and place, the best distance set to its squared distance from the ray.
+// Nothing when the picture's projection is not there.
+Rayhit raymrgnode(double u, double v, const Ray& r, double& best, const Depthraster& raster = {});
 
 // The label text of a picked node of the open part ("4,1,7").
 std::string partnodelabel(hxint i, hxint j, hxint k);

@@ -906,6 +906,48 @@ hxint mergecorners(hxint first) {
   return guiphasecode() == 4 ? phys : 0;
 }
 
+// On the merge phase's hidden-line picture a node counts only where
+// nothing of the picture's raster lies in front of it.
+TEST(Mrgpick, TheDisplayPicturesRasterHidesTheNodesBehindIt) {
+  hxtest::Session s;
+  const hxint phys = mergecorners(100);
+  ASSERT_NE(phys, 0);
+  const hxint n = 8;
+  setpanelopt(pwopt::pick, true);
+  setpanelopt(pwopt::node, true);
+  const Realarr wx(wordptr(wabase(wa::work8))), wy(wordptr(wabase(wa::work8)) + n);
+  const Picarea& a = winareas.phys;
+  const Physgeom& g = physgeomnow();
+  hxint px = static_cast<hxint>(std::lround((a.left + wx(1) * (a.right - a.left)) / g.rx));
+  hxint py = static_cast<hxint>(std::lround((a.bottom + wy(1) * (a.top - a.bottom)) / g.ry));
+  hxtest::screenpixel(phys, px, py);
+  const auto pick = [&] {
+    unhilitelabel();
+    hxint result = -1;
+    char text[26];
+    picwinevent(pwcode::button1, 1, px, py, result, text, 9);
+    char t[32];
+    return std::string(t, static_cast<std::size_t>(picklabeltext(t, 32)));
+  };
+  // A display picture's raster: every cell at the nearest depth value, or
+  // at 0 (nothing in front of any node).
+  graphics::hldisp.raster.resize(64, 64);
+  graphics::hldisp.zoff = -10.0, graphics::hldisp.zscale = 1000.0;
+  graphics::hldisp.merge = true;
+  redrawmergedrawn(4);
+  for (auto& d : graphics::hldisp.raster.depth) d = 32000;
+  EXPECT_EQ(pick(), "");
+  for (auto& d : graphics::hldisp.raster.depth) d = 0;
+  EXPECT_EQ(pick(), "101");
+  hldispreset();
+  redrawmergedrawn(0);
+  unhilitelabel();
+  graphics::viewstate = Viewstate{};
+  builttextreset();
+  guiloopreset();
+  xcloseall();
+}
+
 TEST(Mrgpick, TheShownMergedNodesArePickedAtTheirPlaces) {
   hxtest::Session s;
   const hxint phys = mergecorners(100);
