@@ -121,8 +121,8 @@ int main() {
                  "%zu pairs, %ld of %zu slave faces with the plain loop's master face", pairs.size(), same,
                  m.slave.size());
   const double ratio = tp / tl;
-  std::printf("interface of 2 x 100 x 100 faces: ifacepair %.4f s, plain nearest-centroid loop %.4f s, ratio %.2f "
+  std::printf("interface of 2 x 100 x 100 faces: ifacepair %.3f ms, plain nearest-centroid loop %.3f ms, ratio %.2f "
               "(%s the bar of 2)\n",
-              tp, tl, ratio, ratio <= 2.0 ? "within" : "over");
+              1e3 * tp, 1e3 * tl, ratio, ratio <= 2.0 ? "within" : "over");
   return hxbench::answerstatus();
 }

@@ -68,10 +68,16 @@ std::vector<Ifacepair> ifacepair(Realarr x, Realarr y, Realarr z, hxint n, std::
   std::vector<std::size_t> cellat(order.size());  // the cell of each distinct node
   for (std::size_t q = 0; q < order.size(); ++q) ++cellstart[(cellat[q] = cellno(order[q])) + 1];
   for (std::size_t c = 1; c < cellstart.size(); ++c) cellstart[c] += cellstart[c - 1];
+  // The members and their points side by side, so that the search reads
+  // the points of a row of cells in one run.
   std::vector<hxint> members(order.size());
+  std::vector<Vec3> memberat(order.size());
   {
     std::vector<hxint> fill(cellstart.begin(), cellstart.end() - 1);
-    for (std::size_t q = 0; q < order.size(); ++q) members[static_cast<std::size_t>(fill[cellat[q]]++)] = order[q];
+    for (std::size_t q = 0; q < order.size(); ++q) {
+      const auto e = static_cast<std::size_t>(fill[cellat[q]]++);
+      members[e] = order[q], memberat[e] = at(order[q]);
+    }
   }
 
   // The nearest master node of a point: the cells within w of its own, w
@@ -98,9 +104,8 @@ std::vector<Ifacepair> ifacepair(Realarr x, Realarr y, Realarr z, hxint n, std::
             const auto c = static_cast<std::size_t>(lo[0] + nx * (j + ny * k));
             const auto end = static_cast<std::size_t>(cellstart[c + static_cast<std::size_t>(hi[0] - lo[0]) + 1]);
             for (auto e = static_cast<std::size_t>(cellstart[c]); e < end; ++e) {
-              const hxint v = members[e];
-              const double d = norm2(at(v) - p);
-              if (!found || d < d2) found = true, best = v, d2 = d;
+              const double d = norm2(memberat[e] - p);
+              if (!found || d < d2) found = true, best = members[e], d2 = d;
             }
           }
       if (found || whole) return best;
@@ -113,10 +118,14 @@ std::vector<Ifacepair> ifacepair(Realarr x, Realarr y, Realarr z, hxint n, std::
   double bounds[maxcandidates];
   std::size_t ncand = 0;
   // The corners and the centroid of every master face.
-  std::vector<Vec3> corner(4 * master.size()), centre(master.size());
-  for (std::size_t f = 0; f < master.size(); ++f) {
-    for (std::size_t c = 0; c < 4; ++c) corner[4 * f + c] = at(master[f][c]);
-    centre[f] = 0.25 * (corner[4 * f] + corner[4 * f + 1] + corner[4 * f + 2] + corner[4 * f + 3]);
+  // (Appended, not cleared first and then written.)
+  std::vector<Vec3> corner, centre;
+  corner.reserve(4 * master.size());
+  centre.reserve(master.size());
+  for (const Iface4& f : master) {
+    const Vec3 c[4] = {at(f[0]), at(f[1]), at(f[2]), at(f[3])};
+    corner.insert(corner.end(), c, c + 4);
+    centre.push_back(0.25 * (c[0] + c[1] + c[2] + c[3]));
   }
   // The nearest master node of each slave node, found once: a slave node
   // is a corner of up to four faces (0: not looked for yet).
@@ -145,9 +154,11 @@ std::vector<Ifacepair> ifacepair(Realarr x, Realarr y, Realarr z, hxint n, std::
     // bounds are the squares of the centroid distances, tried against the
     // square of the least sum.)
     std::size_t first = 0;
+    double least = bigreal;
     for (std::size_t q = 0; q < ncand; ++q) {
-      bounds[q] = norm2(centre[static_cast<std::size_t>(cand[q])] - sc);
-      first = bounds[q] < bounds[first] ? q : first;
+      const double b = norm2(centre[static_cast<std::size_t>(cand[q])] - sc);
+      bounds[q] = b;
+      if (q == 0 || b < least) least = b, first = q;
     }
     std::size_t bestq = 0;
     for (std::size_t r = 0; r < ncand; ++r) {
