@@ -2,9 +2,11 @@
 // faces, the slave side a little apart from the master side and its nodes
 // moved at random by up to a tenth of a face, against a plain loop that
 // pairs each slave face with the master face of the nearest centroid in a
-// std::unordered_map grid of the master centroids: the best of three of
-// each, their ratio (the bar: 2), and every slave face checked to take the
-// same master face both ways.
+// std::unordered_map grid of the master centroids, its corners met in the
+// turn of the least corner distances and the pair turned to the positive
+// side as ifacepair does: the best of three of each, their ratio (the bar:
+// 2), and every pair checked to be the same both ways. The time of the
+// plain loop's face search alone, and the ratio to it, are shown beside.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -57,8 +59,51 @@ std::array<double, 3> centroid(const Model& m, const Iface4& f) {
   return c;
 }
 
+// The corner distances of a slave face against a master face in one order:
+// master corner k meets slave corner at[k].
+double cornersum(const Model& m, const Iface4& mf, const Iface4& sf, const int at[4]) {
+  double sum = 0.0;
+  for (int k = 0; k < 4; ++k) {
+    const auto a = static_cast<std::size_t>(mf[static_cast<std::size_t>(k)] - 1);
+    const auto b = static_cast<std::size_t>(sf[static_cast<std::size_t>(at[k])] - 1);
+    sum += std::sqrt((m.x[a] - m.x[b]) * (m.x[a] - m.x[b]) + (m.y[a] - m.y[b]) * (m.y[a] - m.y[b]) +
+                     (m.z[a] - m.z[b]) * (m.z[a] - m.z[b]));
+  }
+  return sum;
+}
+
+// The pair of a slave face and its master face: the slave corners that
+// meet the master corners in the turn of either direction of the least
+// corner distances, the halves exchanged when the slave face lies behind
+// the master face's right-hand normal (corners 1, 2, 4).
+hx::Ifacepair plainpair(const Model& m, const Iface4& mf, const Iface4& sf) {
+  static constexpr int orders[8][4] = {{0, 1, 2, 3}, {1, 2, 3, 0}, {2, 3, 0, 1}, {3, 0, 1, 2},
+                                       {3, 2, 1, 0}, {2, 1, 0, 3}, {1, 0, 3, 2}, {0, 3, 2, 1}};
+  int best = 0;
+  double least = cornersum(m, mf, sf, orders[0]);
+  for (int o = 1; o < 8; ++o)
+    if (const double d = cornersum(m, mf, sf, orders[o]); d < least) least = d, best = o;
+  hx::Ifacepair p{};
+  for (int k = 0; k < 4; ++k) {
+    p[static_cast<std::size_t>(k)] = mf[static_cast<std::size_t>(k)];
+    p[static_cast<std::size_t>(4 + k)] = sf[static_cast<std::size_t>(orders[best][k])];
+  }
+  auto pt = [&](hxint v) {
+    const auto i = static_cast<std::size_t>(v - 1);
+    return std::array<double, 3>{m.x[i], m.y[i], m.z[i]};
+  };
+  const auto p1 = pt(p[0]), p2 = pt(p[1]), p4 = pt(p[3]), q = pt(p[4]);
+  const double a[3] = {p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]};
+  const double b[3] = {p4[0] - p1[0], p4[1] - p1[1], p4[2] - p1[2]};
+  const double c[3] = {q[0] - p1[0], q[1] - p1[1], q[2] - p1[2]};
+  const double side = c[0] * (a[1] * b[2] - a[2] * b[1]) + c[1] * (a[2] * b[0] - a[0] * b[2]) +
+                      c[2] * (a[0] * b[1] - a[1] * b[0]);
+  if (side < 0.0) std::rotate(p.begin(), p.begin() + 4, p.end());
+  return p;
+}
+
 // The master face of the nearest centroid to each slave face's.
-std::vector<std::size_t> plainpairs(const Model& m) {
+std::vector<std::size_t> plainfaces(const Model& m) {
   const double cell = 1.0;
   auto key = [&](double a, double b) {
     return (static_cast<std::uint64_t>(static_cast<std::int64_t>(std::floor(a / cell)) + (1 << 20)) << 32) |
@@ -91,6 +136,14 @@ std::vector<std::size_t> plainpairs(const Model& m) {
   return out;
 }
 
+// Each slave face paired with the master face of the nearest centroid.
+std::vector<hx::Ifacepair> plainpairs(const Model& m) {
+  const std::vector<std::size_t> faces = plainfaces(m);
+  std::vector<hx::Ifacepair> out(m.slave.size());
+  for (std::size_t s = 0; s < m.slave.size(); ++s) out[s] = plainpair(m, m.master[faces[s]], m.slave[s]);
+  return out;
+}
+
 }  // namespace ifacebench
 
 int main() {
@@ -101,28 +154,20 @@ int main() {
   grid(m, 100, 0.05, 0.1, rng, true);
   const hxint n = static_cast<hxint>(m.x.size());
   std::vector<hx::Ifacepair> pairs;
-  std::vector<std::size_t> plain;
+  std::vector<hx::Ifacepair> plain;
   const double tp = hxbench::seconds([&] { pairs = hx::ifacepair(m.x.data(), m.y.data(), m.z.data(), n, m.master, m.slave); });
+  std::vector<std::size_t> plainf;
   const double tl = hxbench::seconds([&] { plain = plainpairs(m); });
-  // Each pair holds its slave face in one half and the master face that
-  // the plain loop found in the other.
+  const double tf = hxbench::seconds([&] { plainf = plainfaces(m); });
+  // The same pairs both ways, corner for corner.
   long same = 0;
-  auto sorted = [](std::array<hxint, 4> a) {
-    std::sort(a.begin(), a.end());
-    return a;
-  };
-  for (std::size_t s = 0; s < m.slave.size() && s < pairs.size(); ++s) {
-    const std::array<hxint, 4> a = {pairs[s][0], pairs[s][1], pairs[s][2], pairs[s][3]};
-    const std::array<hxint, 4> b = {pairs[s][4], pairs[s][5], pairs[s][6], pairs[s][7]};
-    const auto sl = sorted(m.slave[s]), ma = sorted(m.master[plain[s]]);
-    same += (sorted(a) == sl && sorted(b) == ma) || (sorted(b) == sl && sorted(a) == ma) ? 1 : 0;
-  }
+  for (std::size_t s = 0; s < plain.size() && s < pairs.size(); ++s)
+    same += pairs[s] == plain[s] && plain[s][0] == m.master[plainf[s]][0] ? 1 : 0;
   hxbench::check(pairs.size() == m.slave.size() && same == static_cast<long>(m.slave.size()),
-                 "%zu pairs, %ld of %zu slave faces with the plain loop's master face", pairs.size(), same,
-                 m.slave.size());
+                 "%zu pairs, %ld of %zu the plain loop's", pairs.size(), same, m.slave.size());
   const double ratio = tp / tl;
   std::printf("interface of 2 x 100 x 100 faces: ifacepair %.3f ms, plain nearest-centroid loop %.3f ms, ratio %.2f "
-              "(%s the bar of 2)\n",
-              1e3 * tp, 1e3 * tl, ratio, ratio <= 2.0 ? "within" : "over");
+              "(%s the bar of 2); the plain loop's faces alone %.3f ms, ratio %.2f\n",
+              1e3 * tp, 1e3 * tl, ratio, ratio <= 2.0 ? "within" : "over", 1e3 * tf, tp / tf);
   return hxbench::answerstatus();
 }
