@@ -189,9 +189,11 @@ std::vector<Ifacepair> ifacepair(Realarr x, Realarr y, Realarr z, hxint n, std::
       p[static_cast<std::size_t>(k)] = master[static_cast<std::size_t>(bestface)][static_cast<std::size_t>(k)];
       p[static_cast<std::size_t>(4 + k)] = s[static_cast<std::size_t>(orders[bestorder][k])];
     }
-    // The second face on the positive side of the first.
-    const Vec3 p1 = at(p[0]);
-    if (dot(at(p[4]) - p1, cross(at(p[1]) - p1, at(p[3]) - p1)) < 0.0)
+    // The second face on the positive side of the first (the points of
+    // the master corners and of the slave face's first, as read above).
+    const Vec3* mp = corner.data() + 4 * static_cast<std::size_t>(bestface);
+    const Vec3 p1 = mp[0];
+    if (dot(sp[orders[bestorder][0]] - p1, cross(mp[1] - p1, mp[3] - p1)) < 0.0)
       std::rotate(p.begin(), p.begin() + 4, p.end());
     pairs.push_back(p);
   }
