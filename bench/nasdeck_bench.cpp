@@ -1,7 +1,9 @@
 // The NASTRAN bulk-data deck and the ANSYS command deck of blocks of 50^3,
 // 100^3 and 150^3 cells against the keyword deck of the same merged mesh in
 // the same run: each deck's best of three, its card counts checked, and its
-// time as a multiple of the keyword deck's.
+// time as a multiple of the keyword deck's; then the time that writing each
+// deck's bytes alone takes, the floor that the file system sets for it.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +14,7 @@
 #include "bench/benchmat.h"
 #include "bench/besttime.h"
 #include "bench/hxrun.h"
+#include "core/deck.h"
 #include "core/settings.h"
 #include "core/units.h"
 #include "main/hooks.h"
@@ -44,6 +47,16 @@ void writedeck(Kind kind, const char* name) {
       case Kind::ansys: ansdeck(mrgview(), d); break;
     }
     d.flush();
+  }
+  if (unitclose(deckunit) != 0) std::abort();
+}
+
+// As many bytes as a deck holds written through the deck's unit in the
+// blocks of a deck, with nothing to make.
+void writebytes(const char* name, std::size_t bytes, std::string_view block) {
+  if (unitopen(deckunit, name, {.status = Fstatus::replace}) != 0) std::abort();
+  for (std::size_t at = 0; at < bytes; at += block.size()) {
+    if (unitwritetext(deckunit, block.substr(0, std::min(block.size(), bytes - at))) != 0) std::abort();
   }
   if (unitclose(deckunit) != 0) std::abort();
 }
@@ -97,7 +110,7 @@ int main(int argc, char** argv) {
     m.block(n, n, n, {0, 0, 0}, 1.0 / n, 1);
     hxtest::Meshfixture::load();
     tol(1e-6);
-    double t[3] = {0, 0, 0}, size[3] = {0, 0, 0};
+    double t[3] = {0, 0, 0}, size[3] = {0, 0, 0}, floor[3] = {0, 0, 0};
     for (int k = 0; k < 3; ++k) {
       const Kind kind = static_cast<Kind>(k);
       if (!only.empty() && !(k == 1 && only == "nastran") && !(k == 2 && only == "ansys")) continue;
@@ -112,11 +125,18 @@ int main(int argc, char** argv) {
       // 1.7 GB of a shared disk.
       size[k] = hxbench::filesize(names[k]) / 1e6;
       std::remove(names[k]);
+      const std::string block(hx::Deck::blockbytes, ' ');
+      const auto bytes = static_cast<std::size_t>(size[k] * 1e6);
+      floor[k] = hxbench::seconds([&] { writebytes(names[k], bytes, block); });
+      std::remove(names[k]);
     }
     if (!only.empty()) continue;
     std::printf("block %d^3: keyword %.3f s (%.1f MB), NASTRAN %.3f s (%.1f MB, %.2fx), ANSYS %.3f s (%.1f MB, "
                 "%.2fx)\n",
                 n, t[0], size[0], t[1], size[1], t[1] / t[0], t[2], size[2], t[2] / t[0]);
+    std::printf("block %d^3: the bytes alone: keyword %.3f s, NASTRAN %.3f s (%.2fx the keyword deck), ANSYS %.3f s "
+                "(%.2fx)\n",
+                n, floor[0], floor[1], floor[1] / t[0], floor[2], floor[2] / t[0]);
   }
   for (const char* name : names) std::remove(name);
   return hxbench::answerstatus();
