@@ -190,6 +190,28 @@ double segraynear(const Ray& r, const double p1[3], const double p2[3], double q
   return s;
 }
 
+namespace {
+
+// The pick cursor shown while a pick runs.
+struct Pickcursor {
+  Pickcursor() { pickcursor(1); }
+  ~Pickcursor() { pickcursor(0); }
+  Pickcursor(const Pickcursor&) = delete;
+  Pickcursor& operator=(const Pickcursor&) = delete;
+};
+
+// The picked point's cross-hair at screen point (u, v), in XOR.
+void crosshair(double u, double v) {
+  hxint px = 0, py = 0;
+  fractionpixel(u, v, px, py);
+  xormode(2);
+  xorcolor(1, 4);
+  pickcross(px, py, 5, 5, 0);
+  xormode(0);
+}
+
+}  // namespace
+
 void pickhlpoint(hxint px, hxint py) {
   const Depthraster raster = pickraster();
   if (!raster.map.valid) {
@@ -206,10 +228,7 @@ void pickhlpoint(hxint px, hxint py) {
   const hxint win = winsel(9);
   if (win == 0 || !xdisplayopen()) return;
   winset(win);
-  pickcursor(1);
-  struct Cursor {
-    ~Cursor() { pickcursor(0); }
-  } cursor;
+  const Pickcursor cursor;
   double u = 0.0, v = 0.0;
   if (!pointerfractions(px, py, u, v) || u < 0.0 || u > 1.0 || v < 0.0 || v > 1.0) {
     putmsgtext(" Error : Coordinates out of range");
@@ -231,13 +250,7 @@ void pickhlpoint(hxint px, hxint py) {
   hxint clipped = 0;
   worldtoscreen(cx, cy, cz, 0, su, sv, sd, clipped);
   if (clipped == 0) {
-    // The cross-hair in XOR at the point.
-    hxint cpx = 0, cpy = 0;
-    fractionpixel(su, sv, cpx, cpy);
-    xormode(2);
-    xorcolor(1, 4);
-    pickcross(cpx, cpy, 5, 5, 0);
-    xormode(0);
+    crosshair(su, sv);
     const Picarea& a = winareas.phys;
     picknodeshow(a.left + su * (a.right - a.left) + 2.0, a.bottom + sv * (a.top - a.bottom) + 2.0, "");
   }
@@ -257,10 +270,7 @@ void pickonsurf(hxint px, hxint py) {
   winset(win);
   unhilitelabel();
   selclear();
-  pickcursor(1);
-  struct Cursor {
-    ~Cursor() { pickcursor(0); }
-  } cursor;
+  const Pickcursor cursor;
   double u = 0.0, v = 0.0;
   if (!pointerfractions(px, py, u, v)) {
     putmsgtext(" Warning : Draw the picture first");
@@ -340,12 +350,7 @@ void pickonsurf(hxint px, hxint py) {
   hxint clipped = 0;
   worldtoscreen(cx, cy, cz, 0, su, sv, sd, clipped);
   if (clipped == 0) {
-    hxint cpx = 0, cpy = 0;
-    fractionpixel(su, sv, cpx, cpy);
-    xormode(2);
-    xorcolor(1, 4);
-    pickcross(cpx, cpy, 5, 5, 0);
-    xormode(0);
+    crosshair(su, sv);
   } else if (kind != 1) {
     envstatus(" Projection failed", 18);
   }
@@ -456,10 +461,7 @@ hxint picknode(hxint x, hxint y, double& d) {
   winset(win);
   unhilitelabel();
   selclear();
-  pickcursor(1);
-  struct Cursor {
-    ~Cursor() { pickcursor(0); }
-  } cursor;
+  const Pickcursor cursor;
   double u = 0.0, v = 0.0;
   if (!pointerfractions(x, y, u, v)) {
     putmsgtext(" Warning : Draw the picture first");
