@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <utility>
 
 #include "core/elemgeom.h"
@@ -17,6 +18,7 @@
 #include "output/cardtext.h"
 #include "output/dyna/d3cards.h"
 #include "output/lsdyna/kwmatcards.h"
+#include "output/lsdyna/nodetexts.h"
 #include "output/symmtab.h"
 
 namespace hx {
@@ -91,29 +93,48 @@ double at(const Mergednodes& nd, hxint m, int a) {
   return i >= 1 && i <= nd.n ? nd.coord(i, a) : 0.0;
 }
 
-// The node card lists of each deck.
-const Fmtplan& nodeplan(Deckkind kind) {
-  return fmtplan(kind == Deckkind::dyna3d ? "(1p,i8,i5,3e20.13,i5)" : "(i8,i5,3a20,i5)");
-}
-
-// One node card of each deck, appended to text.
-void nodecard(std::string& text, const Fmtplan& plan, Deckkind kind, hxint number, hxint tc, double x, double y,
-              double z, hxint rc) {
-  if (kind == Deckkind::dyna3d) {
-    const Fmtval items[] = {number, tc, coord(x), coord(y), coord(z), rc};
-    fmttextto(text, plan, items);
-  } else {
-    char f[3][21] = {};
-    realfmt20(f[0], coord(x));
-    realfmt20(f[1], coord(y));
-    realfmt20(f[2], coord(z));
-    const Fmtval items[] = {number, tc, std::string_view(f[0], 20), std::string_view(f[1], 20),
-                            std::string_view(f[2], 20), rc};
-    fmttextto(text, plan, items);
+// The coordinate fields of the node cards, each made once for the values
+// met lately on its axis (the nodes of a block share them row by row): the
+// text of the E20.13 field of the DYNA3D deck, or the realfmt20 field of the
+// fixed LS-DYNA deck, of the written coordinate.
+// A deck's single cards keep the last value of each axis only.
+struct Coordfield {
+  char text[20];
+};
+template <int entries = 1024>
+class Coordfields {
+ public:
+  explicit Coordfields(Deckkind kind) : kind_(kind) {}
+  std::string_view at(int a, double v) {
+    const Coordfield& f = memo_.at(a, v, [this](double x, Coordfield& out) {
+      if (kind_ == Deckkind::dyna3d) {
+        putpe(out.text, coord(x), 20, 13);
+      } else {
+        char t[21] = {};
+        realfmt20(t, coord(x));
+        std::copy(t, t + 20, out.text);
+      }
+    });
+    return {f.text, 20};
   }
+
+ private:
+  Deckkind kind_;
+  Axismemo<Coordfield, entries> memo_;
+};
+// The node card list of both decks, the coordinates given as their fields.
+const Fmtplan& nodeplan() { return fmtplan("(i8,i5,3a20,i5)"); }
+
+// One node card of either deck, appended to text.
+template <int entries>
+void nodecard(std::string& text, const Fmtplan& plan, Coordfields<entries>& fields, hxint number, hxint tc, double x,
+              double y, double z, hxint rc) {
+  const Fmtval items[] = {number, tc, fields.at(0, x), fields.at(1, y), fields.at(2, z), rc};
+  fmttextto(text, plan, items);
 }
 void nodecard(Cardgroup& g, Deckkind kind, hxint number, hxint tc, double x, double y, double z, hxint rc) {
-  nodecard(g.tail(), nodeplan(kind), kind, number, tc, x, y, z, rc);
+  Coordfields<1> fields(kind);
+  nodecard(g.tail(), nodeplan(), fields, number, tc, x, y, z, rc);
   ++g.cards;
 }
 
@@ -172,12 +193,19 @@ Cardgroup d3nodecards(const Mergedmesh& mesh, const Decknodes& num, const Slidep
   // planes may code the nodes.
   g.blocks.push_back(Cardgroup::Block{g.lines.size(), {}, [&mesh, num, s, kind] {
     const Mergednodes& nd = mesh.nodes;
-    const Fmtplan& plan = nodeplan(kind);
+    const Fmtplan& plan = nodeplan();
     const hxint chunks = (num.distinct + cardchunk - 1) / cardchunk;
     const hxint threads = symmplane(1) == 0 ? slotthreads(chunks, workthreads()) : 1;
-    orderedchunks<std::string>(
+    // A slot keeps its coordinate fields from chunk to chunk.
+    struct Nodeslot {
+      std::string text;
+      std::unique_ptr<Coordfields<>> fields;
+    };
+    orderedchunks<Nodeslot>(
         chunks, threads,
-        [&](hxint q, std::string& text) {
+        [&](hxint q, Nodeslot& slot) {
+          if (!slot.fields) slot.fields = std::make_unique<Coordfields<>>(kind);
+          std::string& text = slot.text;
           text.clear();
           text.reserve(static_cast<std::size_t>(cardchunk) * 80);
           const hxint from = q * cardchunk + 1, to = std::min(num.distinct, from + cardchunk - 1);
@@ -188,11 +216,11 @@ Cardgroup d3nodecards(const Mergedmesh& mesh, const Decknodes& num, const Slidep
             // symmetry plane it lies on.
             const hxint own =
                 m <= static_cast<hxint>(s.nodecard.size()) ? s.nodecard[static_cast<std::size_t>(m - 1)] : 0;
-            nodecard(text, plan, kind, m, own > 0 ? 7 + own : slidecode(s, kind, x, y, z, nodecode(w, 0)), x, y,
+            nodecard(text, plan, *slot.fields, m, own > 0 ? 7 + own : slidecode(s, kind, x, y, z, nodecode(w, 0)), x, y,
                      z, nodecode(w, 3));
           }
         },
-        [](hxint, std::string& text) { decktextput(text); });
+        [](hxint, Nodeslot& slot) { decktextput(slot.text); });
   }});
   g.cards += std::max<hxint>(num.distinct, 0);
   return g;
