@@ -326,7 +326,8 @@ int d3solidshape(int mode, const hxint nodes[8], const double x[8], const double
   const int distinct = form.distinct;
   if (form.code == 0) return 0;
   if (distinct == 8 || (mode == 1 && distinct < 8)) {
-    if (jacin(perm, x, y, z) < 0.0) {
+    // The brick in its own order: its Jacobian from the coordinates as they stand.
+    if (hexcentrejac(x, y, z) < 0.0) {
       constexpr int swapped[8] = {4, 5, 6, 7, 0, 1, 2, 3};
       std::copy(swapped, swapped + 8, perm);
     }
@@ -387,6 +388,13 @@ void decknodes(const Mergednodes& nd, const Brick8& b, hxint deck[8]) {
 }  // namespace
 
 Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind) {
+  // The thick-shell section holds the bricks of thick-shell materials only:
+  // with none among the materials its records are not read.
+  if (mode == 1) {
+    bool any = false;
+    for (hxint m = 1; m <= mesh.mats.count && !any; ++m) any = mesh.mats.elclass(m) == matclass::tshell;
+    if (!any) return {};
+  }
   Cardgroup cards;
   const Mergednodes& nd = mesh.nodes;
   // The cards of chunk q of the records number on from those of the
