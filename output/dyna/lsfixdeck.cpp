@@ -103,7 +103,18 @@ Cardgroup lsfixdecklines(const Mergedmesh& mesh, const std::string& now) {
   std::erase(absent.groups, std::string("integration rule"));
   Cardgroup gravity = lsfgravinit(mesh);
   std::erase(absent.groups, std::string("gravity stress initialization"));
-  const std::vector<hxint> solidnums = lsfsolidnumbers(mesh, 0), tshellnums = lsfsolidnumbers(mesh, 1);
+  // The deck numbers of the solids and thick shells serve the conditions on
+  // elements (time histories, momentum depositions, heat generations) only:
+  // a walk of every brick record made where such a condition is given.
+  bool onsolids = false;
+  hxint cond[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs && !onsolids; ++r) {
+    mesh.nodecond(r, cond);
+    const hxint kind = cond[Ncw::kind];
+    onsolids = kind == nckind::solidhist || kind == nckind::momentum || kind == nckind::heatgen;
+  }
+  const std::vector<hxint> solidnums = onsolids ? lsfsolidnumbers(mesh, 0) : std::vector<hxint>{},
+                           tshellnums = onsolids ? lsfsolidnumbers(mesh, 1) : std::vector<hxint>{};
   Lsfthblocks histories = lsfthblocks(mesh, solidnums, tshellnums);
   Cardgroup momentum = lsfmomentum(mesh, solidnums);
   Cardgroup nonrefl = d3nonrefl(mesh, Deckkind::lsfixed);
