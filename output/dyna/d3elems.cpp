@@ -292,6 +292,16 @@ struct Solidform {
 };
 Solidform solidform(int mode, const hxint nodes[8], Deckkind kind) {
   Solidform f;
+  // Most bricks have eight distinct nodes: every pair compared at once.
+  bool repeated = false;
+  for (int k = 1; k < 8; ++k)
+    for (int j = 0; j < k; ++j) repeated |= nodes[j] == nodes[k];
+  if (!repeated) {
+    for (int k = 0; k < 8; ++k) f.firsts[k] = k;
+    f.distinct = 8;
+    f.code = 8;
+    return f;
+  }
   for (int k = 0; k < 8; ++k) {
     bool seen = false;
     for (int j = 0; j < k; ++j) seen = seen || nodes[j] == nodes[k];
