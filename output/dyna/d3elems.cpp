@@ -195,7 +195,9 @@ Cardgroup d3nodecards(const Mergedmesh& mesh, const Decknodes& num, const Slidep
     const Mergednodes& nd = mesh.nodes;
     const Fmtplan& plan = nodeplan();
     const hxint chunks = (num.distinct + cardchunk - 1) / cardchunk;
-    const hxint threads = symmplane(1) == 0 ? slotthreads(chunks, workthreads()) : 1;
+    // With no symmetry plane a node's code is its own (slidecode's answer).
+    const bool planes = symmplane(1) != 0;
+    const hxint threads = planes ? 1 : slotthreads(chunks, workthreads());
     // A slot keeps its coordinate fields from chunk to chunk.
     struct Nodeslot {
       std::string text;
@@ -216,8 +218,8 @@ Cardgroup d3nodecards(const Mergedmesh& mesh, const Decknodes& num, const Slidep
             // symmetry plane it lies on.
             const hxint own =
                 m <= static_cast<hxint>(s.nodecard.size()) ? s.nodecard[static_cast<std::size_t>(m - 1)] : 0;
-            nodecard(text, plan, *slot.fields, m, own > 0 ? 7 + own : slidecode(s, kind, x, y, z, nodecode(w, 0)), x, y,
-                     z, nodecode(w, 3));
+            const hxint tc = own > 0 ? 7 + own : planes ? slidecode(s, kind, x, y, z, nodecode(w, 0)) : nodecode(w, 0);
+            nodecard(text, plan, *slot.fields, m, tc, x, y, z, nodecode(w, 3));
           }
         },
         [](hxint, Nodeslot& slot) { decktextput(slot.text); });
