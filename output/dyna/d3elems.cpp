@@ -139,10 +139,10 @@ void nodecard(Cardgroup& g, Deckkind kind, hxint number, hxint tc, double x, dou
 }
 
 // The cards of a large group in chunks of this many items: each chunk's
-// text (about a third of a megabyte) is made on a work thread and goes to
+// text (about a sixth of a megabyte) is made on a work thread and goes to
 // the deck as it stands. Small enough that a block of 50^3 cells gives
-// each group's chunks to four threads (core/parchunks' slotthreads).
-constexpr hxint cardchunk = 4096;
+// each group's chunks to seven threads (core/parchunks' slotthreads).
+constexpr hxint cardchunk = 2048;
 
 }  // namespace
 
