@@ -302,7 +302,7 @@ bool Vwpoints::at(const std::int64_t* n, int k, double* i, double* j, double* d,
     if (q[m] < 1 || q[m] > npts) return false;
     i[m] = wy(q[m]), j[m] = wx(q[m]), d[m] = wd(q[m]);
   }
-  picnormpts(i, j, d, colorig, roworig, zorig, colscale, rowscale, zscale, k);
+  picmappts(i, j, d, colorig, roworig, zorig, colscale, rowscale, zscale, k);
   return true;
 }
 

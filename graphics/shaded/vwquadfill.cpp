@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "graphics/shaded/lighting.h"
@@ -150,9 +151,23 @@ void cornercolours(const double i[4], const double j[4], const double z[4], doub
       for (int c = 0; c < 3; ++c) N[k][c] = u < 4 ? N[u][c] : 0.0;
   }
   // x along the columns, y along the rows, z along the depth.
+  // A corner whose normal equals an earlier one's (all four of a flat face)
+  // takes its levels: the lighting of a normal depends on it alone.
   double n[4][3], lv[4][3];
-  for (int k = 0; k < 4; ++k) n[k][0] = N[k][1], n[k][1] = N[k][0], n[k][2] = N[k][2];
-  lightlevels(&n[0][0], 4, &lv[0][0]);
+  int from[4], lit = 0;
+  for (int k = 0; k < 4; ++k) {
+    const double v[3] = {N[k][1], N[k][0], N[k][2]};
+    from[k] = -1;
+    for (int m = 0; m < lit && from[k] < 0; ++m)
+      if (std::memcmp(n[m], v, sizeof v) == 0) from[k] = m;
+    if (from[k] < 0) {
+      std::copy(v, v + 3, n[lit]);
+      from[k] = lit++;
+    }
+  }
+  double once[4][3];
+  lightlevels(&n[0][0], lit, &once[0][0]);
+  for (int k = 0; k < 4; ++k) std::copy(once[from[k]], once[from[k]] + 3, lv[k]);
   for (int k = 0; k < 4; ++k) {
     for (int c = 0; c < 3; ++c) col[k][c] = lv[k][c];
     col[k][3] = 0.3 * lv[k][0] + 0.59 * lv[k][1] + 0.11 * lv[k][2];

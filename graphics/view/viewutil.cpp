@@ -44,8 +44,8 @@ void mat3mul(const double a[9], const double b[9], double p[9]) {
     }
 }
 
-void picnormpts(double* y, double* x, double* d, double x0, double y0, double d0, double fx,
-                double fy, double fd, hxint n) {
+void picmappts(double* y, double* x, double* d, double x0, double y0, double d0, double fx, double fy, double fd,
+               hxint n) {
   for (hxint i = 0; i < n; ++i) {
     const double dx = x[i] - x0, dy = y[i] - y0;
     double dd = d[i] - d0;
@@ -54,6 +54,11 @@ void picnormpts(double* y, double* x, double* d, double x0, double y0, double d0
     y[i] = dy * fy;
     d[i] = dd * fd;
   }
+}
+
+void picnormpts(double* y, double* x, double* d, double x0, double y0, double d0, double fx,
+                double fy, double fd, hxint n) {
+  picmappts(y, x, d, x0, y0, d0, fx, fy, fd, n);
   const Viewstate& v = viewstate;
   double f = std::fabs(fx * v.zoom / fd);
   if (v.angle > 0.001) f *= 0.5 / std::tan(v.angle / 2.0);

@@ -21,6 +21,10 @@ void mat3mul(const double a[9], const double b[9], double p[9]);
 // (times 0.5 / tan(angle / 2) in perspective) even for n below 1.
 void picnormpts(double* y, double* x, double* d, double x0, double y0, double d0, double fx,
                 double fy, double fd, hxint n);
+// The same mapping alone, the size factor left as it stands (for the
+// pictures' many small point lists once the factor is set).
+void picmappts(double* y, double* x, double* d, double x0, double y0, double d0, double fx, double fy, double fd,
+               hxint n);
 // Triples (x, y, z) to ((x - x0) sx, (y - y0) sy, (z - z0) sz) in place; the
 // same for the first n points of a 1500-word buffer (x in words 1-500, y in
 // 501-1000, z in 1001-1500); and one point back.
