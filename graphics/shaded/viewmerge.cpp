@@ -61,10 +61,19 @@ void project(double x, double y, double z, double& wx, double& wy, double& wd) {
   projpoint(wx, wy, wd, x, y, z, viewstate.angle, viewstate.zoom);
 }
 
+std::vector<std::int64_t> sparemap;  // the row map of the picture before
+
 // The map of the records' node rows to the projected row of their merged
-// group.
+// group; its storage passes from picture to picture, so that a large mesh's
+// map is not allocated and faulted in afresh each time.
 struct Rasterpts {
   std::vector<std::int64_t> map;
+  Rasterpts() { map.swap(sparemap); }
+  ~Rasterpts() {
+    if (map.capacity() > sparemap.capacity()) sparemap.swap(map);
+  }
+  Rasterpts(const Rasterpts&) = delete;
+  Rasterpts& operator=(const Rasterpts&) = delete;
 };
 
 }  // namespace
