@@ -108,17 +108,18 @@ void facesandbeams(Vwraster& r, const Vwplacer& pl, const Vwlists& l, const Vwsw
   palette(r, outlinecolour, r.linepix);
   Vwslicefollow follow;
   if (pl.x != nullptr) follow.start(s.slicing);
-  // The colour of the item before, kept while part and material stay.
-  std::int64_t lastword = -1;
+  // The colour of the item before, kept while part and material stay (the
+  // record's word holds more than the two).
+  hxint lastpart = -1, lastmat = -1;
   bool lastshown = false;
   for (hxint k = 1; k <= l.nface && k <= l.ntotal; ++k) {
-    if (k == l.nbrick + 1) twosided(-1);
+    if (k == l.nbrick + 1) twosided(-1), lastpart = lastmat = -1;
     const bool brick = k <= l.nbrick;
     if (brick ? !s.d3 : !s.d2) continue;
     const std::int64_t* rec = l.extpoly + 6 * (k - 1);
     const hxint part = rec6part(rec[4]), mat = rec6mat(rec[4]);
-    if (rec[4] != lastword) {
-      lastword = rec[4];
+    if (part != lastpart || mat != lastmat) {
+      lastpart = part, lastmat = mat;
       lastshown = vwitemcolour(r, part, mat);
     }
     if (!lastshown) continue;
