@@ -65,6 +65,8 @@ void crv2dwinredraw(hxint code) {
 
 void setcrv2dgraph(Crv2dgraph f) { graph = f; }
 
+Crv2dgraph crv2dgraph() { return graph; }
+
 void crv2dwinreset() {
   cw = Crv2dwin{};
   settooltarget(tooltype::curves2d,

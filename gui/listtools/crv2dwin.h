@@ -28,6 +28,8 @@ void crv2dwinredraw(hxint code);
 // The last graph drawn again (the graph commands register it at start-up).
 using Crv2dgraph = void (*)();
 void setcrv2dgraph(Crv2dgraph f);
+// The one registered (null when none is).
+Crv2dgraph crv2dgraph();
 
 // The per-run reset, which registers the window with the tool windows'
 // dispatcher and the picture windows' opener of slot 11.

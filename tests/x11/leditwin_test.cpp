@@ -24,7 +24,6 @@
 #include "gui/x11/xevents.h"
 #include "input/cmdline.h"
 #include "input/tokens.h"
-#include "main/graphcmds.h"
 #include "tests/support/session.h"
 #include "tests/support/xwinpixels.h"
 
@@ -352,6 +351,7 @@ TEST_F(Leditwin, StripDragsAndPages) {
 TEST_F(Leditwin, CurvesWindowOpensAndRedrawsAtItsSize) {
   static int drawn = 0;
   drawn = 0;
+  const Crv2dgraph registered = crv2dgraph();
   setcrv2dgraph([] { ++drawn; });
   ASSERT_EQ(vpselect(4), 1);
   const hxint w = winsel(curves2dslot);
@@ -374,7 +374,7 @@ TEST_F(Leditwin, CurvesWindowOpensAndRedrawsAtItsSize) {
   EXPECT_GT(vptab.vp[3].w, 500.0);  // the graph fills the larger window
   EXPECT_EQ(toolwinevent(w, evcode::closed, 0, 0, 0), -1);
   EXPECT_EQ(winsel(curves2dslot), 0);
-  setcrv2dgraph(graphredraw);
+  setcrv2dgraph(registered);
 }
 
 }  // namespace leditwintest
