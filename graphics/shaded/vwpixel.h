@@ -73,14 +73,19 @@ inline std::uint32_t vwgreypix(const Vwpalette& p, double y) {
 // image's byte at its place, otherwise repeated over the word (8- and
 // 16-bit pixels, whether or not the display's tables come so) and masked
 // to the pixel's field.
+// vwstorepixat takes the word and the position k within it, for a caller
+// that walks one column (the division by the pixels a word made once).
 template <hxint V>
-inline void vwstorepix(Vwraster& r, hxint i, hxint j, std::uint32_t v) {
-  std::uint32_t& w = r.pixels[r.word(i, j)];
-  const auto k = static_cast<std::size_t>(j % r.npw);
+inline void vwstorepixat(Vwraster& r, std::size_t word, std::size_t k, std::uint32_t v) {
+  std::uint32_t& w = r.pixels[word];
   if constexpr (V == vwvisual::colourimage) w = v;
   else if constexpr (V == vwvisual::greyimage) w = (w & r.keepmask[k]) | (v << (8 * k));
   else if constexpr (V == vwvisual::none) w = (w & r.keepmask[k]) | r.fillpix[k];
   else w = (w & r.keepmask[k]) | (r.fieldmask[k] & vwreplicate(v, r.nbits));
+}
+template <hxint V>
+inline void vwstorepix(Vwraster& r, hxint i, hxint j, std::uint32_t v) {
+  vwstorepixat<V>(r, r.word(i, j), static_cast<std::size_t>(j % r.npw), v);
 }
 
 // Whether visual type V shades by grey levels (else by colours).

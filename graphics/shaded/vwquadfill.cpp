@@ -319,6 +319,9 @@ void scan(Quadscan& q, hxint jfirst, hxint jlast) {
         s = sG + (sF - sG) * u, ds = (sF - sG) * du;
         t = tG + (tF - tG) * u, dt = (tF - tG) * du;
       }
+      // Column col's word within each row and its place in the word.
+      const auto cw = static_cast<std::size_t>(col / r.npw), ck = static_cast<std::size_t>(col % r.npw);
+      const auto nwrow = static_cast<std::size_t>(r.nwrow);
       for (hxint row = N; row <= M; ++row) {
         if (q.planar) z += dz;
         else z = q.depth.at(s, t);
@@ -338,7 +341,7 @@ void scan(Quadscan& q, hxint jfirst, hxint jlast) {
             else v = vwcolourpix<V>(q.pal, row, col, q.form[0].at(ps, pt), q.form[1].at(ps, pt), q.form[2].at(ps, pt));
           }
         }
-        vwstorepix<V>(r, row, col, v);
+        vwstorepixat<V>(r, static_cast<std::size_t>(row) * nwrow + cw, ck, v);
       }
     }
     G = nG;

@@ -15,8 +15,10 @@ namespace {
 
 // A depth with its levels (red, green, blue; in grey mode the grey level
 // first) at a point of an edge or a corner.
+// (No member initializers: the fills set every value of each one they
+// make, and a polygon's corners are made by the hundred thousand.)
 struct Val {
-  double z = 0.0, c[3] = {0.0, 0.0, 0.0};
+  double z, c[3];
 };
 Val lerp(const Val& a, const Val& b, double f) {
   Val v;
@@ -56,6 +58,9 @@ struct Shader {
     if (last < first) return;
     const double k = constant ? 0.0 : 1.0 / (hi - lo);
     double f = (static_cast<double>(first) - lo) * k;
+    // Column J's word within each row and its place in the word.
+    const auto jw = static_cast<std::size_t>(J / r.npw), jk = static_cast<std::size_t>(J % r.npw);
+    const auto nwrow = static_cast<std::size_t>(r.nwrow);
     for (hxint I = first; I <= last; ++I, f += k) {
       const Val v = lerp(vlo, vhi, f);
       if (Cut && !r.kept(I, J, v.z)) continue;
@@ -71,7 +76,7 @@ struct Shader {
       } else if constexpr (V != vwvisual::none) {
         if (varying) p = vwcolourpix<V>(pal, I, J, v.c[0], v.c[1], v.c[2]);
       }
-      vwstorepix<V>(r, I, J, p);
+      vwstorepixat<V>(r, static_cast<std::size_t>(I) * nwrow + jw, jk, p);
     }
   }
 };
@@ -81,6 +86,7 @@ void cornervals(hxint visual, hxint n, const double* z, const double* red, const
                 const double* blue, Val* v) {
   for (hxint k = 0; k < n; ++k) {
     v[k].z = z[k];
+    v[k].c[0] = v[k].c[1] = v[k].c[2] = 0.0;
     if (red == nullptr) continue;
     if (vwgreyvisual(visual)) {
       v[k].c[0] = 0.3 * red[k] + 0.59 * green[k] + 0.11 * blue[k];
@@ -153,8 +159,6 @@ void quadshade(Vwraster& r, double i[4], double j[4], double z[4], double jmin, 
   if (first < 1) first = 0;
   const hxint last = std::min(r.ncol - 1, vwnearest(jmax - 0.49999));
   if (last < first) return;
-  Vwedge e[4];
-  for (int k = 0; k < 4; ++k) e[k] = vwedgesetup(i[k], j[k], i[(k + 1) % 4], j[(k + 1) % 4]);
   if (first == last) {
     // Within one column: one span from the lowest to the highest corner.
     int lo = 0, hi = 0;
@@ -165,6 +169,8 @@ void quadshade(Vwraster& r, double i[4], double j[4], double z[4], double jmin, 
     sh.span(first, i[lo], i[hi], v[lo], v[hi], i[hi] - i[lo] < 0.0001);
     return;
   }
+  const Vwedge e[4] = {vwedgesetup(i[0], j[0], i[1], j[1]), vwedgesetup(i[1], j[1], i[2], j[2]),
+                       vwedgesetup(i[2], j[2], i[3], j[3]), vwedgesetup(i[3], j[3], i[0], j[0])};
   // The active edges (0-based), a first.
   int a = 0, b = 3;
   const double x0 = static_cast<double>(first);
