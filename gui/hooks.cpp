@@ -35,6 +35,7 @@
 #include "gui/tools/picking.h"
 #include "gui/tools/polysrf.h"
 #include "gui/tools/ptedundo.h"
+#include "gui/tools/raysearch.h"
 #include "gui/tools/snapstep.h"
 #include "gui/tools/ptstore.h"
 #include "gui/tools/setedit.h"
@@ -145,6 +146,7 @@ void guihooks() {
   runreset(wscrollreset);
   runreset(toolwinsreset);
   runreset(snapstepreset);
+  runreset(raysearchreset);
   runreset(seteditreset);
   runreset(ptstorereset);
   runreset(ptcachereset);

@@ -28,6 +28,7 @@
 #include "gui/tools/drawstate.h"
 #include "gui/tools/envselect.h"
 #include "gui/tools/picking.h"
+#include "gui/tools/raysearch.h"
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/toolstate.h"
 #include "gui/windows/guiloop.h"
@@ -485,8 +486,23 @@ hxint picknode(hxint x, hxint y, double& d) {
   }
   double best = raynone;
   const Depthraster raster = pickraster();
-  const Rayhit hit = merge ? raymrgnode(u, v, ray, best, raster) : raypartnode(ray, best, raster);
-  if (hit.n == 0) {
+  // Each search finds only a point strictly nearer to the ray than the
+  // ones before it: the last that found one wins.
+  enum class Found { none, node, bbpoint, partpoint } found = Found::none;
+  Rayhit hit;
+  const auto take = [&](const Rayhit& h, Found kind) {
+    if (h.n == 0) return;
+    hit = h;
+    found = kind;
+  };
+  if (merge) {
+    take(raymrgnode(u, v, ray, best, raster), Found::node);
+  } else {
+    take(raypartnode(ray, best, raster), Found::node);
+    take(rayprevpart(ray, best, raster), Found::partpoint);
+  }
+  take(raybbnode(ray, best, raster), Found::bbpoint);
+  if (found == Found::none) {
     putmsgtext(" No Node Found");
     return 0;
   }
@@ -511,10 +527,17 @@ hxint picknode(hxint x, hxint y, double& d) {
   } else {
     // The label two picture units up and right of the node.
     const Picarea& a = winareas.phys;
-    picknodeshow(a.left + sx * (a.right - a.left) + 2.0, a.bottom + sy * (a.top - a.bottom) + 2.0,
-                 merge ? std::to_string(hit.n) : partnodelabel(hit.i, hit.j, hit.k));
+    const std::string label = found == Found::bbpoint     ? bbpointlabel(hit.i, hit.n)
+                              : found == Found::partpoint ? partpointlabel(hit.i, hit.n)
+                              : merge                     ? std::to_string(hit.n)
+                                                          : partnodelabel(hit.i, hit.j, hit.k);
+    picknodeshow(a.left + sx * (a.right - a.left) + 2.0, a.bottom + sy * (a.top - a.bottom) + 2.0, label);
   }
-  if (merge) {
+  if (found == Found::bbpoint) {
+    pickinfo(pickfield::node, hit.i, hit.n, -1);
+  } else if (found == Found::partpoint) {
+    pickinfo(pickfield::node, hit.i, hit.n, 0);
+  } else if (merge) {
     pickinfo(pickfield::node, hit.n, 0, 0);
     parmset(parm::pickednode, hit.n);
   } else {

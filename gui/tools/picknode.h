@@ -101,8 +101,9 @@ std::string partnodelabel(hxint i, hxint j, hxint k);
 // return the squared distance of the found node. The node's linear index,
 // 0 when nothing was picked; in the merge phase the merged node of the
 // picture nearest to the pointer (its number, also kept in settings slot
-// 25). Not built yet: the block boundaries' points, the earlier parts'
-// points and the special polygons' nodes.
+// 25). A point of a part built before or of a block-boundary interface
+// strictly nearer to the ray wins (raysearch.h): its number, labelled
+// "2,145" or "BB3.25". Not built yet: the special polygons' nodes.
 hxint picknode(hxint x, hxint y, double& d);
 
 }  // namespace hx
