@@ -19,6 +19,7 @@
 #include "gui/dialogues/menudata.h"
 #include "gui/dialogues/panelact.h"
 #include "gui/pictures/compwin.h"
+#include "gui/pictures/physwin.h"
 #include "gui/pictures/picwinev.h"
 #include "gui/tools/transforms.h"
 #include "gui/tools/picking.h"
@@ -29,6 +30,7 @@
 #include "gui/x11/xdisplay.h"
 #include "part/bbstore.h"
 #include "part/bitfield.h"
+#include "part/partopts.h"
 #include "part/parttable.h"
 #include "part/precstore.h"
 #include "part/precwords.h"
@@ -199,6 +201,26 @@ TEST_F(Raypick, AClickOnAPartBuiltBefore) {
   // The part hidden: the grid's point at the same place.
   setpartint(1, Partint::display, 0);
   EXPECT_EQ(click(-1.0, 2.0, 2.0), "BB6.25");
+  // An open part of cylindrical coordinates: the points come back as its
+  // own (r, theta, z), and are labelled where they lie.
+  setpartint(1, Partint::display, 1);
+  setpartcsys(2);
+  EXPECT_EQ(click(-1.0, 2.0, 0.0), "1,2");
+  shown(x, y, z);
+  double lx = 0.0, ly = 0.0, wx = 0.0, wy = 0.0;
+  std::string text;
+  hxint n = -1;
+  picklabelmem(lx, ly, text, n);
+  hxtest::modelpixel(-1.0, 2.0, 0.0, wx, wy);
+  EXPECT_NEAR(lx, wx * physgeomnow().rx + 2.0, 1e-6);
+  EXPECT_NEAR(ly, wy * physgeomnow().ry + 2.0, 1e-6);
+  setpartcsys(0);
+  EXPECT_NEAR(x, std::sqrt(5.0), 1e-12);
+  EXPECT_NEAR(y, 180.0 - std::atan(2.0) * 180.0 / std::acos(-1.0), 1e-9);
+  EXPECT_EQ(z, 0.0);
+  setpartcsys(2);
+  EXPECT_EQ(click(-1.0, 2.0, 2.0), "1,3");
+  setpartcsys(0);
 }
 
 
