@@ -154,11 +154,13 @@ Rayhit raybbcmd(hxint b, const Partgrid& g, const Bbxform& f, const hxint reg[6]
   Rayhit hit;
   const hxint dim = bbregiondim(reg);
   if (dim > 2 || !bbregionpresent(reg)) return hit;
+  // Full indices within the part's node arrays only.
+  const hxint dims[3] = {g.n1, g.n2, g.n3};
   hxint lo[3], hi[3];
   for (int d = 0; d < 3; ++d) {
     lo[d] = redfull(d, std::min(reg[d], reg[d + 3]));
     hi[d] = redfull(d, std::max(reg[d], reg[d + 3]));
-    if (lo[d] == 0 || hi[d] == 0) return hit;
+    if (lo[d] == 0 || hi[d] == 0 || hi[d] > dims[d]) return hit;
   }
   // A face region's two varying directions, for its quadratic centres.
   int a = -1, c = -1;

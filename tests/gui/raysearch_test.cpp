@@ -249,6 +249,11 @@ TEST_F(Raysearch, TheRegionsOfTheOpenPart) {
   setelemkind(3);
   best = raynone;
   EXPECT_EQ(raybbcmd(7, p.g, f, face, down(0.2, 0.2), best, Depthraster{}).n, 7);
+  // Index lists naming nodes beyond the part's node arrays: nothing read.
+  p.g.n2 = 4;
+  best = raynone;
+  EXPECT_EQ(raybbcmd(7, p.g, f, face, down(0.2, 0.2), best, Depthraster{}).n, 0);
+  EXPECT_EQ(best, raynone);
 }
 
 TEST_F(Raysearch, ARegionWithADeletedFaceIsPassedOver) {
