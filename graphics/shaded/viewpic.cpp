@@ -30,6 +30,7 @@ hxint gridcell(double v) { return vwtrunc(v * 511.0); }
 }  // namespace
 
 bool viewstart(Viewpic& vp) {
+  vp.kept = false;
   if (rasterimage() == 0) return false;
   vp.words = rasterwords();
   vp.bpp = rasterdepth();
@@ -152,6 +153,8 @@ void viewend(Viewpic& vp, bool merge) {
   picclose();
   psimageend();
   if (imagemode() != 0) vp.winw = vp.winh = 0;
+  vp.kept = imagemode() == 0;
+  vp.merge = merge;
   if (merge) parmset(parm::mergeadded, 0);
 }
 

@@ -46,6 +46,9 @@ struct Viewpic {
   Viewrect rects[4];
   bool rectson[4] = {false, false, false, false};
   double cw = 0.0, ch = 0.0;
+  // The raster kept for picking: a finished picture of the window (not of
+  // the image file), and whether the merge phase drew it.
+  bool kept = false, merge = false;
 };
 namespace graphics {
 inline Viewpic viewpic;  // the mutable instance: graphics/ only
@@ -82,8 +85,8 @@ void viewtitles(const Viewpic& vp, const std::string& user, const std::string& t
 // output is on.
 void viewshow(Viewpic& vp);
 // The end: the user's labels, the picture closed, the image file ended; the
-// window's size in the header 0 after an image; for the merge phase's
-// picture setting 47 back to 0.
+// window's size in the header 0 after an image (else the raster kept for
+// picking); for the merge phase's picture setting 47 back to 0.
 void viewend(Viewpic& vp, bool merge);
 
 // The rectangle fill of the view pictures: columns c0..c1 and rows r0..r1

@@ -15,6 +15,7 @@
 #include "graphics/devices/winsvc.h"
 #include "graphics/display/redraw.h"
 #include "graphics/hiddenline/hiddenline.h"
+#include "graphics/shaded/vwpass.h"
 #include "graphics/view/partwalk.h"
 #include "graphics/view/projpart.h"
 #include "graphics/view/scenebox.h"
@@ -216,10 +217,6 @@ void crosshair(double u, double v) {
 void pickhlpoint(hxint px, hxint py) {
   const Depthraster raster = pickraster();
   if (!raster.map.valid) {
-    if (picturekind() == 6) {
-      picknotbuilt("Picking a point of the shaded picture's raster");
-      return;
-    }
     putmsgtext(" Error : Only applies to Hidden Line Picture");
     xbell();
     return;
@@ -242,7 +239,7 @@ void pickhlpoint(hxint px, hxint py) {
   screentoworld(u, v, depth, x, y, z);
   double sx = x, sy = y, sz = z;
   (void)pickcoordshow(sx, sy, sz, 1);
-  if (hldisp.merge) slicepickfill(x, y, z);
+  if (raster.merge) slicepickfill(x, y, z);
   double mx = x, my = y, mz = z;
   hxint mode = 1;
   markpoint(mode, mx, my, mz);
@@ -416,24 +413,60 @@ Rayhit raymrgnode(double u, double v, const Ray& r, double& best, const Depthras
   if (shown == nullptr) return hit;
   const Realarr wx(wordptr(wabase(wa::work8))), wy(wordptr(wabase(wa::work8)) + n),
       wd(wordptr(wabase(wa::work8)) + 2 * n);
-  // On a hidden-line picture a node counts when nothing of the raster lies
-  // in front of it: its depth value, compared in double, at least the
-  // cell's, and within the picture's depth limit.
-  const auto visible = [&](hxint q) {
-    const Rastermap& m = raster.map;
-    if (!m.valid) return true;
+  const Rastermap& m = raster.map;
+  const bool shaded = m.valid && raster.view != nullptr;
+  // A node's cell and depth value, compared in double: false outside the
+  // raster.
+  const auto cellat = [&](hxint q, std::size_t& at, double& e) {
     hxint column = 0, row = 0;
     if (!rastercell(m, wx(q), wy(q), column, row)) return false;
-    const double e = std::trunc((wd(q) - m.z0) * m.zscale);
-    const auto at = static_cast<std::size_t>(row * m.w + column);
-    return e <= m.largest && at < raster.cells.size() && e >= static_cast<double>(raster.cells[at]);
+    at = static_cast<std::size_t>(row * m.w + column);
+    e = (wd(q) - m.z0) * m.zscale;
+    return at < raster.cells.size();
   };
-  // The screen-nearest shown entry, within the tolerance 0.6 each way.
-  double screen = std::sqrt(0.6), screen2 = 0.6;
+  // On a hidden-line picture a node counts when nothing of the raster lies
+  // in front of it: its depth value at least the cell's, and within the
+  // picture's depth limit. On a shaded picture likewise, after the nodes
+  // the slicing plane cuts away; each index of its cell is bounded by its
+  // own side of the raster (the pixel column by the width, the row by the
+  // height), whatever the picture's shape.
+  const auto visible = [&](hxint q) {
+    if (!m.valid) return true;
+    std::size_t at = 0;
+    double e = 0.0;
+    if (!cellat(q, at, e)) return false;
+    if (shaded && raster.clip) {
+      const double i = m.a1 * wx(q) + m.a2 * wy(q) + m.c1 + m.c2, j = m.b1 * wx(q) + m.b2 * wy(q) + m.d1 + m.d2;
+      if (vwslicecut(*raster.view, &i, &j, &e, 1) != 0) return false;
+    }
+    const double t = std::trunc(e);
+    return t <= m.largest && t >= static_cast<double>(raster.cells[at]);
+  };
+  // Where a node lies for the screen distance: the window fractions; on a
+  // shaded picture its raster position (pixel column, pixel row from the
+  // top), as the pointer's.
+  const auto place = [&](double x, double y, double& a, double& b) {
+    if (shaded) {
+      a = m.b1 * x + m.b2 * y + m.d1 + m.d2;
+      b = m.a1 * x + m.a2 * y + m.c1 + m.c2;
+    } else {
+      a = x;
+      b = y;
+    }
+  };
+  double pu = 0.0, pv = 0.0;
+  place(u, v, pu, pv);
+  // The screen-nearest shown entry, within the tolerance each way: 0.6 of
+  // the window, on a shaded picture the raster's half diagonal.
+  const double half = 0.5 * static_cast<double>(m.w), halfh = 0.5 * static_cast<double>(m.h);
+  double screen2 = shaded ? half * half + halfh * halfh : 0.6;
+  double screen = std::sqrt(screen2);
   hxint row = 0;
   for (hxint q = 1; q <= n; ++q) {
     if (bfget1(shown, q - 1) == 0) continue;
-    const double dx = std::fabs(u - wx(q)), dy = std::fabs(v - wy(q));
+    double a = 0.0, b = 0.0;
+    place(wx(q), wy(q), a, b);
+    const double dx = std::fabs(pu - a), dy = std::fabs(pv - b);
     if (!(dx < screen) || !(dy < screen)) continue;
     const double d2 = dx * dx + dy * dy;
     if (!(d2 < screen2) || !visible(q)) continue;
@@ -473,12 +506,6 @@ hxint picknode(hxint x, hxint y, double& d) {
   const hxint phase = guiphasecode();
   const bool merge = phase == 4;
   if (!merge && phase != 3 && phase != 5) return 0;
-  // A hidden-line picture's raster decides what its nodes show; a shaded
-  // picture keeps none for picking.
-  if (rasterpicture() && !pickraster().map.valid) {
-    picknotbuilt("Picking a node in a shaded picture");
-    return 0;
-  }
   Ray ray;
   if (!screenray(u, v, d, ray)) {
     putmsgtext(" Internal error");

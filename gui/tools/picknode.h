@@ -65,11 +65,10 @@ bool screenray(double u, double v, double d, Ray& r);
 // distance from the ray, both measured across the ray's direction.
 double segraynear(const Ray& r, const double p1[3], const double p2[3], double q[3]);
 
-// The point the "display" picture's raster shows under screen pixel
-// (x, y): its coordinates shown, offered to the slicing tool, marked, its
-// cross-hair drawn and added to the point list. Without that raster
-// " Error : Only applies to Hidden Line Picture"; a shaded picture's raster
-// is not kept for picking, which it says.
+// The point the "display" or "view" picture's raster shows under screen
+// pixel (x, y): its coordinates shown, offered to the slicing tool in the
+// merge phase, marked, its cross-hair drawn and added to the point list.
+// Without such a raster " Error : Only applies to Hidden Line Picture".
 void pickhlpoint(hxint x, hxint y);
 // The point where the ray through screen pixel (x, y) meets the projection
 // target: a surface (the ray's end projected onto it within the two planes
@@ -85,10 +84,11 @@ void pickonsurf(hxint x, hxint y);
 // and its coordinates as the node arrays hold them; best lowered.
 Rayhit raypartnode(const Ray& r, double& best, const Depthraster& raster);
 
-// The merged node whose picture position (wire-frame merge picture) lies
-// nearest to the screen point (u, v), within 0.6 of it in either
-// direction, among the nodes the picture shows (with a hidden-line
-// picture's raster, those that nothing of it lies in front of): its number
+// The merged node whose picture position lies nearest to the screen point
+// (u, v), within 0.6 of it in either direction (on a shaded picture's
+// raster measured in its pixels, within half its diagonal), among the nodes
+// the picture shows (with a raster, those that nothing of it lies in front
+// of and, on a shaded picture, that its slicing plane keeps): its number
 // and place, the best distance set to its squared distance from the ray.
 // Nothing when the picture's projection is not there.
 Rayhit raymrgnode(double u, double v, const Ray& r, double& best, const Depthraster& raster = {});

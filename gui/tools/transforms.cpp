@@ -9,7 +9,9 @@
 #include "graphics/hiddenline/hiddenline.h"
 #include "graphics/view/viewstate.h"
 #include "gui/dialogues/menudata.h"
+#include "graphics/display/grafpar.h"
 #include "gui/tools/drawstate.h"
+#include "gui/windows/guiloop.h"
 #include "gui/x11/xdraw.h"
 #include "input/coordsys.h"
 #include "part/partopts.h"
@@ -141,20 +143,61 @@ Rastermap hlrastermap(hxint w, hxint h, double z0, double zscale) {
   return m;
 }
 
+Depthraster viewdepthraster(const Viewpic& vp) {
+  const Vwraster& v = vp.r;
+  Depthraster r;
+  Rastermap& m = r.map;
+  // The raster's depths run down its pixel columns: a row of the map is a
+  // column of pixels (from u), its cells the pixels down it (from v).
+  m.w = v.nrow;
+  m.h = v.ncol;
+  m.a2 = vp.rowscale;
+  m.c2 = -vp.rowscale * vp.roworig;
+  m.b1 = vp.colscale;
+  m.d1 = -vp.colscale * vp.colorig;
+  m.z0 = vp.zorig;
+  m.zscale = vp.zscale;
+  m.zstep = vp.zscale != 0.0 ? 1.0 / vp.zscale : vp.zscale;
+  // Callers in raster pixels: the row the pixel column, the cell its row.
+  m.p2 = 1.0;
+  m.q1 = 1.0;
+  m.z0px = 0.0;
+  m.zscalepx = 1.0;
+  m.largest = v.zlim;
+  m.valid = v.nrow >= 1 && v.ncol >= 1 &&
+            v.depth.size() == static_cast<std::size_t>(v.nrow) * static_cast<std::size_t>(v.ncol);
+  if (!m.valid) return Depthraster{};
+  r.cells = std::span<const std::int16_t>(v.depth);
+  r.merge = vp.merge;
+  r.view = &v;
+  r.clip = grafpar.sliceon == 1;
+  return r;
+}
+
 Depthraster pickraster() {
-  // The raster of the "display" picture, while that is still the last
-  // picture of the phase that drew it.
+  // The phase whose picture counts: outside a picture phase either.
+  const hxint phase = guiphasecode();
+  const bool partphase = phase == 3 || phase == 5, mergephase = phase == 4 || phase == 6;
+  const auto last = [&](bool merge, hxint kind) {
+    if (merge ? partphase : mergephase) return false;
+    return (merge ? redrawstate.mrgpicstate : redrawstate.partpicstate) == kind;
+  };
+  // The "display" picture's raster.
   const Hldisp& hd = hldisp;
   const hl::Visraster& v = hd.raster;
-  const hxint kind = hd.merge ? redrawstate.mrgpicstate : redrawstate.partpicstate;
-  if (kind != 4 || v.w < 1 || v.h < 1 || hd.zscale <= 0.0 ||
-      v.depth.size() != static_cast<std::size_t>(v.w) * static_cast<std::size_t>(v.h))
-    return Depthraster{};
-  Depthraster r;
-  r.map = hlrastermap(v.w, v.h, hd.zoff, hd.zscale);
-  r.map.largest = v.limit;
-  r.cells = std::span<const std::int16_t>(v.depth);
-  return r;
+  if (last(hd.merge, 4) && v.w >= 1 && v.h >= 1 && hd.zscale > 0.0 &&
+      v.depth.size() == static_cast<std::size_t>(v.w) * static_cast<std::size_t>(v.h)) {
+    Depthraster r;
+    r.map = hlrastermap(v.w, v.h, hd.zoff, hd.zscale);
+    r.map.largest = v.limit;
+    r.cells = std::span<const std::int16_t>(v.depth);
+    r.merge = hd.merge;
+    return r;
+  }
+  // The "view" picture's, while it is the window's.
+  const Viewpic& vp = viewpic;
+  if (vp.kept && vp.winw > 0 && last(vp.merge, 6)) return viewdepthraster(vp);
+  return Depthraster{};
 }
 
 bool rastercell(const Rastermap& m, double u, double v, hxint& column, hxint& row) {

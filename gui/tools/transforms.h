@@ -10,6 +10,7 @@
 #include <span>
 
 #include "core/types.h"
+#include "graphics/shaded/viewpic.h"
 
 namespace hx {
 
@@ -58,10 +59,16 @@ struct Rastermap {
   double z0px = 0.0, zscalepx = 0.0;
   double largest = 32762.0;  // the picture's largest depth value
 };
-// A raster with its map; cells holds w h values, row after row.
+// A raster with its map; cells holds w h values, row after row. A shaded
+// picture's raster runs its rows across the picture (a row of cells is
+// one column of its pixels, w its pixel height): view names it, for its
+// slicing plane, clip whether that plane cuts the picture.
 struct Depthraster {
   Rastermap map;
   std::span<const std::int16_t> cells;
+  bool merge = false;  // the merge phase's picture
+  const Vwraster* view = nullptr;
+  bool clip = false;
 };
 
 // The maximum depth value of a raster.
@@ -70,10 +77,17 @@ inline constexpr double rastermax = 32762.0;
 // The map of a hidden-line raster of w x h cells (rows from the top of the
 // picture down) with its depth origin and scale.
 Rastermap hlrastermap(hxint w, hxint h, double z0, double zscale);
-// The current picture's raster, found for picking: the "display" picture's
-// with its map from window fractions (u across, v up) and its depth scale,
-// while that picture is still the last of its phase; not valid otherwise
-// (a wire frame, a shaded picture, or a picture drawn since).
+// The raster of a shaded "view" picture with its map from window fractions
+// (u across, v up): the row from u, the cell within it from v, both by the
+// picture's header; the depth limit as its largest value. It names vp.r:
+// vp must outlive it.
+Depthraster viewdepthraster(const Viewpic& vp);
+// The current picture's raster, found for picking: the "display" or the
+// "view" picture's with its map from window fractions (u across, v up) and
+// its depth scale, while that picture is still the last of its phase and,
+// in a picture phase, the current phase drew it (outside one, without the
+// interface's loop, either phase's); not valid otherwise (a wire frame, a
+// shaded picture written to the image file, or a picture drawn since).
 Depthraster pickraster();
 
 // The cell of screen point (u, v): false outside the raster.

@@ -19,6 +19,8 @@
 #include "graphics/hiddenline/hiddenline.h"
 #include "graphics/devices/winsvc.h"
 #include "graphics/display/redraw.h"
+#include "graphics/shaded/viewmerge.h"
+#include "graphics/shaded/viewpic.h"
 #include "graphics/view/projpart.h"
 #include "graphics/view/projscene.h"
 #include "graphics/view/viewstate.h"
@@ -652,8 +654,8 @@ TEST_F(Meshdrag, F5PicksAMeshPointForTheScales) {
 
 // The raster pick takes the point the hidden-line picture's raster shows
 // under the pointer: its coordinates shown, marked and offered to the point
-// list; without that raster it is refused, and a shaded picture's is not
-// built yet.
+// list; without that raster it is refused, as on a shaded picture that
+// keeps none.
 TEST_F(Picknode, TheRasterPickTakesThePointTheHiddenLineRasterShows) {
   ASSERT_NE(phys, 0);
   setpanelopt(pwopt::zbuffer, true);
@@ -683,11 +685,9 @@ TEST_F(Picknode, TheRasterPickTakesThePointTheHiddenLineRasterShows) {
   markpoint(mode, m[0], m[1], m[2]);
   EXPECT_EQ(mode, 1);
   EXPECT_NEAR(m[2], want[2], 1e-9);
-  // A shaded picture keeps no raster for picking.
+  // A shaded picture whose raster went to the image file keeps none.
   graphics::redrawstate.partpicstate = 6;
-  EXPECT_NE(click(px, py).find(" Picking a point of the shaded picture's raster is not built yet"), std::string::npos);
-  setpanelopt(pwopt::node, true);
-  EXPECT_NE(click(px, py).find(" Picking a node in a shaded picture is not built yet"), std::string::npos);
+  EXPECT_NE(click(px, py).find(" Error : Only applies to Hidden Line Picture"), std::string::npos);
   graphics::redrawstate.partpicstate = 0;
   hldispreset();
 }
@@ -980,6 +980,90 @@ TEST(Mrgpick, TheShownMergedNodesArePickedAtTheirPlaces) {
     EXPECT_EQ(x, static_cast<double>((q - 1) & 1) * 2.0);
   }
   unhilitelabel();
+  graphics::viewstate = Viewstate{};
+  builttextreset();
+  guiloopreset();
+  xcloseall();
+}
+
+// The merge phase's shaded "view" picture of the cube's corners drawn into
+// the physical window (400 x 300 pixels, wider than tall): a click on a
+// node shows its label and pick field, a face the raster holds in front of
+// it hides it, and the "Z-Buffer" pick shows the point the raster holds
+// under the pointer.
+TEST(Mrgpick, TheViewPicturesRasterPicksItsNodesAndItsPoints) {
+  hxtest::Session s;
+  const hxint phys = mergecorners(100);
+  ASSERT_NE(phys, 0);
+  const hxint n = 8;
+  setpanelopt(pwopt::pick, true);
+  setpanelopt(pwopt::node, true);
+  viewmerge(1);
+  redrawmergedrawn(6);
+  ASSERT_TRUE(viewpic.kept);
+  ASSERT_GT(viewpic.r.ncol, viewpic.r.nrow);
+  const Depthraster raster = pickraster();
+  ASSERT_TRUE(raster.map.valid);
+  const Realarr wx(wordptr(wabase(wa::work8))), wy(wordptr(wabase(wa::work8)) + n),
+      wd(wordptr(wabase(wa::work8)) + 2 * n);
+  const Picarea& a = winareas.phys;
+  const Physgeom& g = physgeomnow();
+  const auto pixel = [&](hxint q, hxint& px, hxint& py) {
+    px = static_cast<hxint>(std::lround((a.left + wx(q) * (a.right - a.left)) / g.rx));
+    py = static_cast<hxint>(std::lround((a.bottom + wy(q) * (a.top - a.bottom)) / g.ry));
+    hxtest::screenpixel(phys, px, py);
+  };
+  const auto pick = [&](hxint px, hxint py) {
+    unhilitelabel();
+    hxint result = -1;
+    char text[26];
+    const hxint from = textring.charpos;
+    picwinevent(pwcode::button1, 1, px, py, result, text, 9);
+    std::string out;
+    for (hxint p = from; p < textring.charpos; ++p) out += ringchar(p);
+    return out;
+  };
+  const auto label = [] {
+    char t[32];
+    return std::string(t, static_cast<std::size_t>(picklabeltext(t, 32)));
+  };
+  // The cell of window point (u, v) in the kept raster.
+  const auto cellat = [&](double u, double v) {
+    hxint column = 0, row = 0;
+    EXPECT_TRUE(rastercell(raster.map, u, v, column, row));
+    return static_cast<std::size_t>(row * raster.map.w + column);
+  };
+  const auto cell = [&](hxint q) { return cellat(wx(q), wy(q)); };
+  hxint px = 0, py = 0;
+  pixel(1, px, py);
+  EXPECT_EQ(pick(px, py).find("not built"), std::string::npos);
+  EXPECT_EQ(label(), "101");
+  EXPECT_EQ(pickfieldtext(pickfield::node), "101");
+  EXPECT_EQ(parmget(parm::pickednode), 101);
+  // A face in front of node 1 where the pointer is: another node.
+  std::vector<std::int16_t>& depth = graphics::viewpic.r.depth;
+  const std::int16_t kept = depth[cell(1)];
+  depth[cell(1)] = 32000;
+  (void)pick(px, py);
+  EXPECT_NE(label(), "101");
+  depth[cell(1)] = kept;
+  // "Z-Buffer" over node 2 with its own depth in the raster: the point
+  // shown is node 2's, to within a pixel and a depth unit.
+  setpanelopt(pwopt::zbuffer, true);
+  pixel(2, px, py);
+  double u = 0.0, v = 0.0;
+  ASSERT_TRUE(pointerfractions(px, py, u, v));
+  depth[cellat(u, v)] = static_cast<std::int16_t>(std::trunc((wd(2) - raster.map.z0) * raster.map.zscale));
+  EXPECT_EQ(pick(px, py).find("Error"), std::string::npos);
+  double x = 0.0, y = 0.0, z = 0.0;
+  ASSERT_TRUE(pickcoordshow(x, y, z, 2));
+  const double want[3] = {2.0, 0.0, 0.0};  // the corner of row 2
+  EXPECT_NEAR(x, want[0], 0.05);
+  EXPECT_NEAR(y, want[1], 0.05);
+  EXPECT_NEAR(z, want[2], 0.05);
+  unhilitelabel();
+  redrawmergedrawn(0);
+  viewpicreset();
   graphics::viewstate = Viewstate{};
   builttextreset();
   guiloopreset();
