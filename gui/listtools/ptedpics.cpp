@@ -2,25 +2,52 @@
 #include "gui/listtools/ptedpics.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "geometry/curves/bsplfit.h"
+#include "graphics/devices/winsvc.h"
 #include "graphics/view/viewstate.h"
 #include "graphics/wireframe/fitview.h"
 #include "gui/listtools/ptedfit.h"
 #include "gui/listtools/ptedpoints.h"
 #include "gui/listtools/ptedwin.h"
+#include "gui/pictures/physwin.h"
 #include "gui/tools/toolwins.h"
+#include "gui/windows/winslots.h"
 
 namespace hx {
 
-std::vector<double> evalfitcurve(const Bndcurve& b, hxint degree) {
+double fitsizescale() {
+  if (winsel(9) == 0) return 0.0;
+  const Viewstate& v = viewstate;
+  double extent = 0.0;
+  for (int a = 0; a < 3; ++a) extent = std::max(extent, v.scenemax[a] - v.scenemin[a]);
+  const Picarea& area = winareas.phys;
+  const Physgeom& g = physgeomnow();
+  if (!(g.rx > 0.0) || !(g.ry > 0.0)) return 0.0;
+  const double pixels = std::max((area.right - area.left) / g.rx, (area.top - area.bottom) / g.ry);
+  const double s = extent * v.scale * v.zoom * pixels;
+  return s > 0.0 && std::isfinite(s) ? s : 0.0;
+}
+
+hxint fitcurvepoints(double s) {
+  if (!(s > 0.0)) return ptedcurvesteps + 1;
+  // 1 / (0.2 / s) segments, compared in double before any conversion.
+  const double segments = std::ceil(s / 0.2);
+  if (!(segments < static_cast<double>(ptedcurvemax - 1))) return ptedcurvemax;
+  return std::max<hxint>(static_cast<hxint>(segments), 1) + 1;
+}
+
+std::vector<double> evalfitcurve(const Bndcurve& b, hxint degree, hxint n) {
   Bspl s;
   s.k = degree + 1;
   s.t = b.knots;
   s.p = b.pts;
+  const hxint segments = std::max<hxint>(n, 2) - 1;
   std::vector<double> line;
-  for (hxint k = 0; k <= ptedcurvesteps; ++k) {
-    const Vec3 p = s.at(static_cast<double>(k) / static_cast<double>(ptedcurvesteps));
+  line.reserve(static_cast<std::size_t>(3 * (segments + 1)));
+  for (hxint k = 0; k <= segments; ++k) {
+    const Vec3 p = s.at(static_cast<double>(k) / static_cast<double>(segments));
     line.insert(line.end(), {p.x, p.y, p.z});
   }
   return line;
@@ -33,7 +60,8 @@ bool ptedfitdrawing(Fitdrawing& out) {
   Bndcurve c[4];
   hxint degree = 0;
   if (!ptedcurves(w, c, degree)) return false;
-  for (const Bndcurve& b : c) out.curves.push_back(evalfitcurve(b, degree));
+  const hxint n = fitcurvepoints(fitsizescale());
+  for (const Bndcurve& b : c) out.curves.push_back(evalfitcurve(b, degree, n));
   Pteddisplay d;
   if (ptedgrid(w, d)) {
     out.nu = d.nu;

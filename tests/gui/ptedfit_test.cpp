@@ -301,6 +301,39 @@ TEST_F(Ptedfit, ThePicturesShowTheFitWhileTheEditorIsOpen) {
   waensure(wa::surffit, 0);
 }
 
+// The boundaries are evaluated with a step of 0.2 over the picture's size
+// scale: at least 2 points, at most ptedcurvemax, the fixed count while
+// the scale is not known; the points at two scales lie on one curve.
+TEST_F(Ptedfit, TheBoundariesStepByThePicturesSize) {
+  const struct {
+    double scale;
+    hxint points;
+  } cases[] = {
+      {0.0, ptedcurvesteps + 1}, {-3.0, ptedcurvesteps + 1}, {std::nan(""), ptedcurvesteps + 1},
+      {0.01, 2},  {0.2, 2},  {0.21, 3},  {1.0, 6},  {100.0, 501},  {818.0, 4091},
+      {819.2, ptedcurvemax}, {1e6, ptedcurvemax}, {1e300 * 1e300, ptedcurvemax},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fitcurvepoints(c.scale), c.points) << c.scale;
+  // No physical window: the size is not known.
+  EXPECT_EQ(fitsizescale(), 0.0);
+  const Ptedcloud cloud = square([](double x, double y) { return 0.5 * x - 0.25 * y; }, 5, 3);
+  std::vector<std::int64_t> w;
+  double tol = 0.0;
+  ASSERT_EQ(fitboundwords(cloud, 3, tol, w), 0);
+  Bndcurve b[4];
+  hxint degree = 0;
+  ASSERT_TRUE(ptedcurves(w, b, degree));
+  const std::vector<double> coarse = evalfitcurve(b[1], degree, fitcurvepoints(0.4));
+  const std::vector<double> fine = evalfitcurve(b[1], degree, fitcurvepoints(100.0));
+  ASSERT_EQ(coarse.size(), 3u * 3u);
+  ASSERT_EQ(fine.size(), 3u * 501u);
+  // Parameters 0, 0.5 and 1 in both.
+  for (std::size_t k = 0; k < 3; ++k)
+    for (int e = 0; e < 3; ++e)
+      EXPECT_NEAR(coarse[3 * k + static_cast<std::size_t>(e)], fine[3 * 250 * k + static_cast<std::size_t>(e)], 1e-12);
+  EXPECT_EQ(evalfitcurve(b[1], degree, 0).size(), 6u);  // never fewer than 2 points
+}
+
 TEST_F(Ptedfit, TheSceneWidensByTheEditorsPoints) {
   waensure(wa::surffit, 0);
   (void)ptedresize(2);

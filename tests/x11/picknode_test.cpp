@@ -664,6 +664,14 @@ TEST_F(Picknode, TheRasterPickTakesThePointTheHiddenLineRasterShows) {
   EXPECT_NE(click(px, py).find(" Error : Only applies to Hidden Line Picture"), std::string::npos);
   graphics::redrawstate.partpicstate = 4;  // no raster kept: the same
   EXPECT_NE(click(px, py).find(" Error : Only applies to Hidden Line Picture"), std::string::npos);
+  // The merge phase's "display" raster does not count in the part phase.
+  graphics::hldisp.raster.resize(64, 64);
+  graphics::hldisp.zoff = -2.0, graphics::hldisp.zscale = 8000.0;
+  graphics::hldisp.merge = true;
+  redrawmergedrawn(4);
+  EXPECT_FALSE(pickraster().map.valid);
+  EXPECT_NE(click(px, py).find(" Error : Only applies to Hidden Line Picture"), std::string::npos);
+  redrawmergedrawn(0);
   // The part's "display" raster: every cell at depth value 12000.
   graphics::hldisp.raster.resize(64, 64);
   for (auto& d : graphics::hldisp.raster.depth) d = 12000;

@@ -26,11 +26,13 @@
 #include "graphics/hiddenline/hiddenline.h"
 #include "graphics/shaded/viewmerge.h"
 #include "graphics/shaded/viewpart.h"
+#include "graphics/wireframe/mrgitems.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/dialogues/menutools.h"
 #include "gui/listtools/ptedfit.h"
 #include "gui/listtools/ptedpoints.h"
 #include "gui/listtools/ptedsave.h"
+#include "gui/listtools/ptedpics.h"
 #include "gui/listtools/ptedwin.h"
 #include "gui/listtools/ptlist.h"
 #include "gui/listtools/ptlistsave.h"
@@ -410,6 +412,23 @@ TEST_F(Ptedwin, TheFittedSurfaceShowsInTheDisplayAndViewPictures) {
   press(pteditem::loadapply);
   lassoall();
   press(pteditem::boundfit);
+  // The boundaries evaluated at the picture's size: none known before a
+  // fit of the scene gave its box; then twice the zoom, twice the size
+  // scale and the points of its step.
+  EXPECT_EQ(fitsizescale(), 0.0);
+  for (double& c : graphics::viewstate.scenemax) c = 2.0;
+  const double scale = fitsizescale();
+  ASSERT_GT(scale, 0.0);
+  Fitdrawing f;
+  ASSERT_TRUE(ptedfitdrawing(f));
+  ASSERT_EQ(f.curves.size(), 4u);
+  EXPECT_EQ(f.curves[0].size(), 3u * static_cast<std::size_t>(fitcurvepoints(scale)));
+  graphics::viewstate.zoom *= 2.0;
+  EXPECT_NEAR(fitsizescale(), 2.0 * scale, 1e-9 * scale);
+  ASSERT_TRUE(ptedfitdrawing(f));
+  EXPECT_EQ(f.curves[0].size(), 3u * static_cast<std::size_t>(fitcurvepoints(2.0 * scale)));
+  EXPECT_GT(fitcurvepoints(2.0 * scale), fitcurvepoints(scale));
+  graphics::viewstate.zoom /= 2.0;
   press(pteditem::surffit);
   Pteddisplay d;
   ASSERT_TRUE(ptedgrid(ptedtrailerwords(), d));
