@@ -14,7 +14,6 @@
 #include "geometry/projection/placeline.h"
 #include "graphics/devices/winsvc.h"
 #include "graphics/display/redraw.h"
-#include "graphics/hiddenline/hiddenline.h"
 #include "graphics/shaded/vwpass.h"
 #include "graphics/view/partwalk.h"
 #include "graphics/view/projpart.h"

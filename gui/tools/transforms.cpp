@@ -7,6 +7,7 @@
 
 #include "graphics/display/redraw.h"
 #include "graphics/hiddenline/hiddenline.h"
+#include "graphics/shaded/viewpic.h"
 #include "graphics/view/viewstate.h"
 #include "gui/dialogues/menudata.h"
 #include "graphics/display/grafpar.h"

@@ -10,9 +10,11 @@
 #include <span>
 
 #include "core/types.h"
-#include "graphics/shaded/viewpic.h"
 
 namespace hx {
+
+struct Viewpic;
+struct Vwraster;
 
 // A model point to the screen with the current view: (x, y, z) is
 // cylindrical (r, theta in degrees, z) when convert is 1 and the part being

@@ -4,6 +4,7 @@
 // shows: its label, the pick field, the coordinates and the marked point.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "graphics/devices/winsvc.h"
 #include "graphics/display/redraw.h"
 #include "graphics/shaded/viewmerge.h"
+#include "graphics/shaded/viewpart.h"
 #include "graphics/shaded/viewpic.h"
 #include "graphics/view/projpart.h"
 #include "graphics/view/projscene.h"
@@ -700,6 +702,42 @@ TEST_F(Picknode, TheRasterPickTakesThePointTheHiddenLineRasterShows) {
   hldispreset();
 }
 
+// The part's shaded "view" picture drawn into the window keeps its raster
+// for picking: a node shows where the raster holds its own depth, and is
+// passed over where a face lies in front of it.
+TEST_F(Picknode, TheViewPicturesRasterDecidesWhichNodesShow) {
+  ASSERT_NE(phys, 0);
+  viewpart();
+  redrawpartkinds(6, 0);
+  ASSERT_TRUE(viewpic.kept);
+  const Depthraster raster = pickraster();
+  ASSERT_TRUE(raster.map.valid);
+  EXPECT_FALSE(raster.merge);
+  std::vector<std::int16_t>& depth = graphics::viewpic.r.depth;
+  std::fill(depth.begin(), depth.end(), std::int16_t{0});
+  // Corner (3, 1, 3) of the cube: its cell and depth value.
+  double x = 2.0, y = 0.0, z = 2.0, sx = 0.0, sy = 0.0, d = 0.0;
+  hxint clipped = 0;
+  worldtoscreen(x, y, z, 0, sx, sy, d, clipped);
+  hxint column = 0, row = 0;
+  ASSERT_TRUE(rastercell(raster.map, sx, sy, column, row));
+  const auto at = static_cast<std::size_t>(row * raster.map.w + column);
+  hxint px = 0, py = 0;
+  pixelof(2.0, 0.0, 2.0, px, py);
+  const auto label = [&] {
+    EXPECT_EQ(click(px, py).find("not built"), std::string::npos);
+    char t[32];
+    return std::string(t, static_cast<std::size_t>(picklabeltext(t, 32)));
+  };
+  depth[at] = static_cast<std::int16_t>(std::trunc((d - raster.map.z0) * raster.map.zscale));
+  EXPECT_EQ(label(), "3,1,3");
+  EXPECT_EQ(pickfieldtext(pickfield::node), "3 1 3");
+  depth[at] = 32000;  // a face in front of it
+  EXPECT_NE(label(), "3,1,3");
+  graphics::redrawstate.partpicstate = 0;
+  viewpicreset();
+}
+
 // The pick onto the projection target: without one it asks for it; a
 // plane surface takes the point where the ray meets it, a 3D curve its
 // point nearest to the ray; each is shown, marked and listed.
@@ -914,29 +952,62 @@ hxint mergecorners(hxint first) {
   return guiphasecode() == 4 ? phys : 0;
 }
 
-// On the merge phase's hidden-line picture a node counts only where
-// nothing of the picture's raster lies in front of it.
-TEST(Mrgpick, TheDisplayPicturesRasterHidesTheNodesBehindIt) {
+// The merge phase's picture of the cube's corners numbered 101 to 108,
+// picked with "Pick" and "Node".
+struct Mrgpick : ::testing::Test {
   hxtest::Session s;
-  const hxint phys = mergecorners(100);
-  ASSERT_NE(phys, 0);
-  const hxint n = 8;
-  setpanelopt(pwopt::pick, true);
-  setpanelopt(pwopt::node, true);
-  const Realarr wx(wordptr(wabase(wa::work8))), wy(wordptr(wabase(wa::work8)) + n);
-  const Picarea& a = winareas.phys;
-  const Physgeom& g = physgeomnow();
-  hxint px = static_cast<hxint>(std::lround((a.left + wx(1) * (a.right - a.left)) / g.rx));
-  hxint py = static_cast<hxint>(std::lround((a.bottom + wy(1) * (a.top - a.bottom)) / g.ry));
-  hxtest::screenpixel(phys, px, py);
-  const auto pick = [&] {
+  hxint phys = 0;
+  static constexpr hxint n = 8;
+  void SetUp() override {
+    phys = mergecorners(100);
+    setpanelopt(pwopt::pick, true);
+    setpanelopt(pwopt::node, true);
+  }
+  void TearDown() override {
+    hldispreset();
+    viewpicreset();
+    redrawmergedrawn(0);
+    unhilitelabel();
+    graphics::viewstate = Viewstate{};
+    builttextreset();
+    guiloopreset();
+    xcloseall();
+  }
+  // Node row q's projection and the screen pixel (y upwards) of its place.
+  static double wx(hxint q) { return Realarr(wordptr(wabase(wa::work8)))(q); }
+  static double wy(hxint q) { return Realarr(wordptr(wabase(wa::work8)) + n)(q); }
+  static double wd(hxint q) { return Realarr(wordptr(wabase(wa::work8)) + 2 * n)(q); }
+  void pixel(hxint q, hxint& px, hxint& py) const {
+    const Picarea& a = winareas.phys;
+    const Physgeom& g = physgeomnow();
+    px = static_cast<hxint>(std::lround((a.left + wx(q) * (a.right - a.left)) / g.rx));
+    py = static_cast<hxint>(std::lround((a.bottom + wy(q) * (a.top - a.bottom)) / g.ry));
+    hxtest::screenpixel(phys, px, py);
+  }
+  // A click of button 1 there, the label erased first; what it wrote
+  // into the transcript.
+  static std::string pick(hxint px, hxint py) {
     unhilitelabel();
     hxint result = -1;
     char text[26];
+    const hxint from = textring.charpos;
     picwinevent(pwcode::button1, 1, px, py, result, text, 9);
+    std::string out;
+    for (hxint p = from; p < textring.charpos; ++p) out += ringchar(p);
+    return out;
+  }
+  static std::string label() {
     char t[32];
     return std::string(t, static_cast<std::size_t>(picklabeltext(t, 32)));
-  };
+  }
+};
+
+// On the merge phase's hidden-line picture a node counts only where
+// nothing of the picture's raster lies in front of it.
+TEST_F(Mrgpick, TheDisplayPicturesRasterHidesTheNodesBehindIt) {
+  ASSERT_NE(phys, 0);
+  hxint px = 0, py = 0;
+  pixel(1, px, py);
   // A display picture's raster: every cell at the nearest depth value, or
   // at 0 (nothing in front of any node).
   graphics::hldisp.raster.resize(64, 64);
@@ -944,38 +1015,23 @@ TEST(Mrgpick, TheDisplayPicturesRasterHidesTheNodesBehindIt) {
   graphics::hldisp.merge = true;
   redrawmergedrawn(4);
   for (auto& d : graphics::hldisp.raster.depth) d = 32000;
-  EXPECT_EQ(pick(), "");
+  (void)pick(px, py);
+  EXPECT_EQ(label(), "");
   for (auto& d : graphics::hldisp.raster.depth) d = 0;
-  EXPECT_EQ(pick(), "101");
-  hldispreset();
-  redrawmergedrawn(0);
-  unhilitelabel();
-  graphics::viewstate = Viewstate{};
-  builttextreset();
-  guiloopreset();
-  xcloseall();
+  (void)pick(px, py);
+  EXPECT_EQ(label(), "101");
 }
 
-TEST(Mrgpick, TheShownMergedNodesArePickedAtTheirPlaces) {
-  hxtest::Session s;
-  const hxint phys = mergecorners(100);
+TEST_F(Mrgpick, TheShownMergedNodesArePickedAtTheirPlaces) {
   ASSERT_NE(phys, 0);
-  const hxint n = 8;
-  setpanelopt(pwopt::pick, true);
-  setpanelopt(pwopt::node, true);
-  const Realarr wx(wordptr(wabase(wa::work8))), wy(wordptr(wabase(wa::work8)) + n);
-  const Picarea& a = winareas.phys;
-  const Physgeom& g = physgeomnow();
   for (hxint q = 1; q <= n; ++q) {
     SCOPED_TRACE(q);
-    hxint px = static_cast<hxint>(std::lround((a.left + wx(q) * (a.right - a.left)) / g.rx));
-    hxint py = static_cast<hxint>(std::lround((a.bottom + wy(q) * (a.top - a.bottom)) / g.ry));
-    hxtest::screenpixel(phys, px, py);
+    hxint px = 0, py = 0;
+    pixel(q, px, py);
     hxint result = -1;
     char text[26];
     picwinevent(pwcode::button1, 1, px, py, result, text, 9);
-    char t[32];
-    const std::string got(t, static_cast<std::size_t>(picklabeltext(t, 32)));
+    const std::string got = label();
     if (q == 8) {
       EXPECT_NE(got, "108");  // another shown node is nearer on the screen
       continue;
@@ -987,11 +1043,6 @@ TEST(Mrgpick, TheShownMergedNodesArePickedAtTheirPlaces) {
     ASSERT_TRUE(pickcoordshow(x, y, z, 2));
     EXPECT_EQ(x, static_cast<double>((q - 1) & 1) * 2.0);
   }
-  unhilitelabel();
-  graphics::viewstate = Viewstate{};
-  builttextreset();
-  guiloopreset();
-  xcloseall();
 }
 
 // The merge phase's shaded "view" picture of the cube's corners drawn into
@@ -999,49 +1050,20 @@ TEST(Mrgpick, TheShownMergedNodesArePickedAtTheirPlaces) {
 // node shows its label and pick field, a face the raster holds in front of
 // it hides it, and the "Z-Buffer" pick shows the point the raster holds
 // under the pointer.
-TEST(Mrgpick, TheViewPicturesRasterPicksItsNodesAndItsPoints) {
-  hxtest::Session s;
-  const hxint phys = mergecorners(100);
+TEST_F(Mrgpick, TheViewPicturesRasterPicksItsNodesAndItsPoints) {
   ASSERT_NE(phys, 0);
-  const hxint n = 8;
-  setpanelopt(pwopt::pick, true);
-  setpanelopt(pwopt::node, true);
   viewmerge(1);
   redrawmergedrawn(6);
   ASSERT_TRUE(viewpic.kept);
   ASSERT_GT(viewpic.r.ncol, viewpic.r.nrow);
   const Depthraster raster = pickraster();
   ASSERT_TRUE(raster.map.valid);
-  const Realarr wx(wordptr(wabase(wa::work8))), wy(wordptr(wabase(wa::work8)) + n),
-      wd(wordptr(wabase(wa::work8)) + 2 * n);
-  const Picarea& a = winareas.phys;
-  const Physgeom& g = physgeomnow();
-  const auto pixel = [&](hxint q, hxint& px, hxint& py) {
-    px = static_cast<hxint>(std::lround((a.left + wx(q) * (a.right - a.left)) / g.rx));
-    py = static_cast<hxint>(std::lround((a.bottom + wy(q) * (a.top - a.bottom)) / g.ry));
-    hxtest::screenpixel(phys, px, py);
-  };
-  const auto pick = [&](hxint px, hxint py) {
-    unhilitelabel();
-    hxint result = -1;
-    char text[26];
-    const hxint from = textring.charpos;
-    picwinevent(pwcode::button1, 1, px, py, result, text, 9);
-    std::string out;
-    for (hxint p = from; p < textring.charpos; ++p) out += ringchar(p);
-    return out;
-  };
-  const auto label = [] {
-    char t[32];
-    return std::string(t, static_cast<std::size_t>(picklabeltext(t, 32)));
-  };
   // The cell of window point (u, v) in the kept raster.
   const auto cellat = [&](double u, double v) {
     hxint column = 0, row = 0;
     EXPECT_TRUE(rastercell(raster.map, u, v, column, row));
     return static_cast<std::size_t>(row * raster.map.w + column);
   };
-  const auto cell = [&](hxint q) { return cellat(wx(q), wy(q)); };
   hxint px = 0, py = 0;
   pixel(1, px, py);
   EXPECT_EQ(pick(px, py).find("not built"), std::string::npos);
@@ -1050,11 +1072,12 @@ TEST(Mrgpick, TheViewPicturesRasterPicksItsNodesAndItsPoints) {
   EXPECT_EQ(parmget(parm::pickednode), 101);
   // A face in front of node 1 where the pointer is: another node.
   std::vector<std::int16_t>& depth = graphics::viewpic.r.depth;
-  const std::int16_t kept = depth[cell(1)];
-  depth[cell(1)] = 32000;
+  const std::size_t at1 = cellat(wx(1), wy(1));
+  const std::int16_t kept = depth[at1];
+  depth[at1] = 32000;
   (void)pick(px, py);
   EXPECT_NE(label(), "101");
-  depth[cell(1)] = kept;
+  depth[at1] = kept;
   // "Z-Buffer" over node 2 with its own depth in the raster: the point
   // shown is node 2's, to within a pixel and a depth unit.
   setpanelopt(pwopt::zbuffer, true);
@@ -1069,13 +1092,6 @@ TEST(Mrgpick, TheViewPicturesRasterPicksItsNodesAndItsPoints) {
   EXPECT_NEAR(x, want[0], 0.05);
   EXPECT_NEAR(y, want[1], 0.05);
   EXPECT_NEAR(z, want[2], 0.05);
-  unhilitelabel();
-  redrawmergedrawn(0);
-  viewpicreset();
-  graphics::viewstate = Viewstate{};
-  builttextreset();
-  guiloopreset();
-  xcloseall();
 }
 
 // The F5 node of the merge picture dragged with "Move Pts." applied to a
