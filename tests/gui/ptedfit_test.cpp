@@ -56,6 +56,14 @@ Ptedcloud square(const std::function<double(double, double)>& h, hxint n, hxint 
   return c;
 }
 
+// The cloud's boundaries fitted at order 3 with the default tolerance
+// into w, and read back.
+void fitcurves(const Ptedcloud& c, std::vector<std::int64_t>& w, double& tol, Bndcurve b[4], hxint& degree) {
+  tol = 0.0;
+  ASSERT_EQ(fitboundwords(c, 3, tol, w), 0);
+  ASSERT_TRUE(ptedcurves(w, b, degree));
+}
+
 struct Ptedfit : ::testing::Test {
   void SetUp() override { snapstepreset(); }
 };
@@ -192,10 +200,9 @@ TEST_F(Ptedfit, AThreeSidedPatchHasABoundaryOfOnePoint) {
   EXPECT_EQ(g.corners[0], g.corners[3]);
   std::vector<std::int64_t> w;
   double tol = 0.0;
-  ASSERT_EQ(fitboundwords(c, 3, tol, w), 0);
   Bndcurve bc[4];
   hxint deg = 0;
-  ASSERT_TRUE(ptedcurves(w, bc, deg));
+  ASSERT_NO_FATAL_FAILURE(fitcurves(c, w, tol, bc, deg));
   // The fourth side shrinks to its point.
   for (std::size_t k = 0; k < bc[3].pts.size(); k += 3) EXPECT_NEAR(std::abs(bc[3].pts[k]) + std::abs(bc[3].pts[k + 1]), 0.0, 1e-12);
   // The surface between them is fitted too: flat, as its points are.
@@ -319,10 +326,9 @@ TEST_F(Ptedfit, TheBoundariesStepByThePicturesSize) {
   const Ptedcloud cloud = square([](double x, double y) { return 0.5 * x - 0.25 * y; }, 5, 3);
   std::vector<std::int64_t> w;
   double tol = 0.0;
-  ASSERT_EQ(fitboundwords(cloud, 3, tol, w), 0);
   Bndcurve b[4];
   hxint degree = 0;
-  ASSERT_TRUE(ptedcurves(w, b, degree));
+  ASSERT_NO_FATAL_FAILURE(fitcurves(cloud, w, tol, b, degree));
   const std::vector<double> coarse = evalfitcurve(b[1], degree, fitcurvepoints(0.4));
   const std::vector<double> fine = evalfitcurve(b[1], degree, fitcurvepoints(100.0));
   ASSERT_EQ(coarse.size(), 3u * 3u);
