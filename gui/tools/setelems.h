@@ -34,7 +34,7 @@ struct Elempixel {
 // The shown elements of a kind (shells, beams and their quadratic kinds)
 // of the merge picture:
 // their class switched on, their material and part shown, with their
-// visibility in the raster of a "display" picture; none for the other
+// visibility in the raster of a "display" or "view" picture; none for the other
 // kinds.
 std::vector<Elempixel> mrgelempixels(hxint kind);
 // A range of entries of a display list (first order 6 words an entry,

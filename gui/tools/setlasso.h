@@ -16,7 +16,7 @@ namespace hx {
 
 // The shown nodes of the merge picture that stand for their merged numbers
 // (the first node of each), with their window pixels (y upwards); in the
-// raster of a "display" picture only the visible ones.
+// raster of a "display" or "view" picture only the visible ones.
 struct Nodepixels {
   std::vector<hxint> rows, px, py;
 };

@@ -1,6 +1,6 @@
 // What the set editor may select in a stored raster picture: the depth
 // tests that tell whether a point or a quadrilateral of the picture is
-// visible in the raster the "display" picture keeps (pickraster).
+// visible in the raster the "display" or "view" picture keeps (pickraster).
 #pragma once
 
 #include "core/types.h"
