@@ -14,6 +14,7 @@
 #include "graphics/view/partwalk.h"
 #include "graphics/view/projscene.h"
 #include "graphics/view/zrange.h"
+#include "graphics/wireframe/drawset.h"
 #include "gui/tools/hilite.h"
 #include "gui/tools/picking.h"
 #include "gui/tools/transforms.h"
@@ -110,9 +111,10 @@ Rayhit raywireframe(const Ray& r, double& best, const Depthraster& raster) {
 }
 
 Rayhit raypolyparts(const Ray&, double&, const Depthraster&) {
-  // The shaded part picture shows the parts built before by their outlines
-  // and keeps none of their polygons.
-  picknotbuilt("Picking a point of a part built before in a shaded picture");
+  // The merged model's polygons are not searched yet; without any there is
+  // nothing to search.
+  const Drawset& d = drawset;
+  if (d.e3 > 0 || d.f3 > 0) picknotbuilt("Picking a point of a part built before in a shaded picture");
   return {};
 }
 

@@ -17,6 +17,7 @@
 #include "core/workspace.h"
 #include "graphics/display/redraw.h"
 #include "graphics/view/viewstate.h"
+#include "graphics/wireframe/drawset.h"
 #include "gui/tools/raysearch.h"
 #include "gui/tools/transforms.h"
 #include "part/bbstore.h"
@@ -314,9 +315,11 @@ TEST_F(Raysearch, ThePointsOfThePartsBuiltBefore) {
   builtparts(8, {1, 1}, {5, 2, 1, 99, 0, 3, 40, 5});
   best = raynone;
   EXPECT_EQ(rayprevpart(down(5.0, 0.0), best, Depthraster{}).n, 1);
-  // In a shaded part picture the parts' polygons are not searched yet.
+  // In a shaded part picture the merged model's polygons are not searched
+  // yet.
   builtparts(8, {1}, {4, 2, 1, 2, 0, 0});
   graphics::redrawstate.partpicstate = 6;
+  graphics::drawset.e1 = graphics::drawset.e3 = 1;
   s.run("", [&] {
     best = raynone;
     EXPECT_EQ(rayprevpart(down(1.0, 0.0), best, Depthraster{}).n, 0);
@@ -325,6 +328,7 @@ TEST_F(Raysearch, ThePointsOfThePartsBuiltBefore) {
   EXPECT_NE(s.out.find(" Picking a point of a part built before in a shaded picture is not built yet"),
             std::string::npos)
       << s.out;
+  graphics::drawset.e1 = graphics::drawset.e3 = 0;
 }
 
 TEST_F(Raysearch, Labels) {
