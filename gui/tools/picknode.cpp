@@ -360,6 +360,27 @@ void pickonsurf(hxint px, hxint py) {
   markpoint(mode, mx, my, mz);
 }
 
+namespace {
+
+// The node words of the picture's special polygons (work array 86): the
+// 4-node entries, then the 8-node ones, then the first 9 words of each
+// 12-word 9-node entry; f(node) for each in turn. Nothing when the array
+// does not hold the counts' words.
+template <class F>
+void forspecialnodes(F&& f) {
+  const hxint* fl = redrawstate.facelists;
+  if (fl[0] < 0 || fl[1] < 0 || fl[2] < 0) return;
+  const hxint need = 4 * fl[0] + 8 * fl[1] + 12 * fl[2];
+  if (need <= 0 || walen(wa::specpoly) < need) return;
+  const std::int64_t* e = wordptr(wabase(wa::specpoly));
+  for (hxint w = 0; w < 4 * fl[0] + 8 * fl[1]; ++w) f(e[w]);
+  e += 4 * fl[0] + 8 * fl[1];
+  for (hxint q = 0; q < fl[2]; ++q, e += 12)
+    for (int w = 0; w < 9; ++w) f(e[w]);
+}
+
+}  // namespace
+
 Rayhit raypartnode(const Ray& r, double& best, const Depthraster& raster) {
   Rayhit hit;
   if (redrawstate.meshflag == 0) return hit;
@@ -401,8 +422,42 @@ Rayhit raypartnode(const Ray& r, double& best, const Depthraster& raster) {
     if (w.edgemaps == nullptr || bfget1(w.edgemaps + d * w.we, edgebit(d, red[0], red[1], red[2])) == 0) return;
     patch(lo, hi);
   });
+  // Then the nodes of the special polygons, linear indices of the part's
+  // full index space.
+  const std::int64_t nn = static_cast<std::int64_t>(g.n1) * g.n2 * g.n3;
+  forspecialnodes([&](std::int64_t q) {
+    if (q < 1 || q > nn) return;
+    const hxint i = (q - 1) % g.n1 + 1, j = ((q - 1) / g.n1) % g.n2 + 1, k = ((q - 1) / g.n1) / g.n2 + 1;
+    node(i, j, k);
+  });
   return hit;
 }
+
+namespace {
+
+// The special polygons' nodes of the merge picture (rows of the node
+// table): one nearer to the ray than best that shows replaces hit,
+// reported by its merged number as the screen-nearest node is.
+void raypolynode(const Ray& r, double& best, const Depthraster& raster, Rayhit& hit) {
+  const hxint n = parmget(parm::nodesize);
+  if (n < 1 || walen(wa::work7) < nodecols * n) return;
+  const std::int64_t* t = wordptr(wabase(wa::work7));
+  const Realarr tx(t + nodecolpos(n, Nodecol::x, 1) - 1), ty(t + nodecolpos(n, Nodecol::y, 1) - 1),
+      tz(t + nodecolpos(n, Nodecol::z, 1) - 1);
+  const std::int64_t* merged = t + nodecolpos(n, Nodecol::merged, 1) - 1;
+  forspecialnodes([&](std::int64_t node) {
+    if (node < 1 || node > n) return;
+    const hxint q = node;
+    double x = tx(q), y = ty(q), z = tz(q);
+    const double s2 = raydist2(r, x, y, z, 0);
+    if (!(s2 < best) || !rasterseen(x, y, z, 0, raster)) return;
+    best = s2;
+    hit = Rayhit{};
+    hit.n = merged[q - 1], hit.x = tx(q), hit.y = ty(q), hit.z = tz(q);
+  });
+}
+
+}  // namespace
 
 Rayhit raymrgnode(double u, double v, const Ray& r, double& best, const Depthraster& raster) {
   Rayhit hit;
@@ -473,14 +528,18 @@ Rayhit raymrgnode(double u, double v, const Ray& r, double& best, const Depthras
     screen = std::sqrt(d2);
     row = q;
   }
-  if (row == 0) return hit;
   const std::int64_t* t = wordptr(wabase(wa::work7));
   auto col = [&](Nodecol c) { return Realarr(t + nodecolpos(n, c, 1) - 1); };
-  hit.n = t[nodecolpos(n, Nodecol::merged, row) - 1];
-  hit.x = col(Nodecol::x)(row);
-  hit.y = col(Nodecol::y)(row);
-  hit.z = col(Nodecol::z)(row);
-  best = raydist2(r, hit.x, hit.y, hit.z, 0);
+  const Realarr tx = col(Nodecol::x), ty = col(Nodecol::y), tz = col(Nodecol::z);
+  const std::int64_t* merged = t + nodecolpos(n, Nodecol::merged, 1) - 1;
+  if (row != 0) {
+    hit.n = merged[row - 1];
+    hit.x = tx(row);
+    hit.y = ty(row);
+    hit.z = tz(row);
+    best = raydist2(r, hit.x, hit.y, hit.z, 0);
+  }
+  raypolynode(r, best, raster, hit);
   return hit;
 }
 

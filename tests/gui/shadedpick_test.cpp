@@ -3,9 +3,11 @@
 // the merged node nearest on the screen in raster pixels, hidden behind a
 // face, cut away by the slicing plane, on wide and tall pictures alike;
 // the raster found for picking only while its picture is the last of its
-// phase and was drawn into the window.
+// phase and was drawn into the window; the special polygons' nodes nearer
+// to the ray than the screen-nearest node.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -151,6 +153,44 @@ TEST(Shadedpick, TheMergedNodeNearestInRasterPixelsThatShows) {
       EXPECT_EQ(best, raynone);
     }
   }
+}
+
+// The special polygons' nodes of the merge picture: one strictly nearer to
+// the ray than the screen-nearest node wins, reported by its merged number.
+TEST(Shadedpick, TheSpecialPolygonsNodesNearerToTheRayWin) {
+  hxtest::Session s;
+  static Viewpic vp;
+  windowraster(vp, 4, 8);
+  const double a[2] = {1, 6}, b[2] = {3, 1};
+  twonodes(vp, a, 500, b, 500);  // node 11 at x = 1, node 22 at x = 2
+  double u = 0.0, v = 0.0;
+  fractions(vp, a[0], a[1], u, v);  // the pointer on node 11
+  Ray ray;
+  ray.p[0] = 2.0;  // the ray through node 22's model point
+  struct Case {
+    const char* what;
+    std::vector<std::int64_t> words;  // the special polygons' node words
+    hxint n4, n8, n9, picked;
+  } cases[] = {
+      {"no special polygons", {}, 0, 0, 0, 11},
+      {"a 4-node entry naming row 2", {1, 1, 2, 1}, 1, 0, 0, 22},
+      {"an 8-node entry naming row 1 only", {1, 1, 1, 1, 1, 1, 1, 1}, 0, 1, 0, 11},
+      // A 9-node entry's words past its ninth are no nodes.
+      {"a 9-node entry's ninth word", {1, 1, 1, 1, 1, 1, 1, 1, 2, 0, 0, 0}, 0, 0, 1, 22},
+      {"past the ninth word", {1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2}, 0, 0, 1, 11},
+      {"rows outside the table", {0, -1, 3, 99}, 1, 0, 0, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    waensure(wa::specpoly, std::max<hxint>(static_cast<hxint>(c.words.size()), 1));
+    std::int64_t* w = wordptr(wabase(wa::specpoly));
+    for (std::size_t k = 0; k < c.words.size(); ++k) w[k] = c.words[k];
+    setfacelists(c.n4, c.n8, c.n9);
+    double best = raynone;
+    EXPECT_EQ(raymrgnode(u, v, ray, best, Depthraster{}).n, c.picked);
+    EXPECT_EQ(best, c.picked == 22 ? 0.0 : 1.0);
+  }
+  setfacelists(0, 0, 0);
 }
 
 // The raster of the part's shaded picture decides what rasterseen shows.
