@@ -175,6 +175,12 @@ inline char* putint(char* p, hxint v) {
   putdigitsat(end, u);
   return end;
 }
+// The eight columns of a fixed field holding u below 10^8, right-aligned,
+// as one word: its digits with the leading zeros turned blank.
+inline std::uint64_t blankedword(std::uint64_t u) {
+  const std::uint64_t lead = (std::uint64_t{1} << (8 * (8 - digits10(u)))) - 1;
+  return (digits8(static_cast<std::uint32_t>(u)) & ~lead) | (0x2020202020202020ull & lead);
+}
 // putint, the text kept in w and its length in n where it is one word
 // (n 0 where not: a negative number, or one of more than eight digits).
 inline char* putintword(char* p, hxint v, std::uint64_t& w, int& n) {

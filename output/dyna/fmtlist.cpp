@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
@@ -371,24 +372,19 @@ bool unroll(const std::vector<Fmtnode>& nodes, Fmtplan& plan, int& scale) {
   return true;
 }
 
-// The steps of the plan over items, appended to text with the line end of
-// each line; false (text untouched) where the items outrun its fields or
-// it has no steps.
-bool runsteps(const Fmtplan& plan, std::span<const Fmtval> items, std::vector<std::size_t>* overflowed,
-              std::string& text) {
-  if (plan.steps.empty() || items.size() > plan.fields) return false;
-  const std::size_t start = text.size();
-  // Room for the widest card, blank: fields and texts are written in
-  // place, the blanks of X fields stepped over (and dropped at a line's end).
-  text.resize(start + plan.widest + 1, ' ');
-  char* const base = text.data();
-  char* p = base + start;
+// Whether the steps of the plan run the items: it has steps, and no more
+// items than fields.
+bool stepsrun(const Fmtplan& plan, std::span<const Fmtval> items) {
+  return !plan.steps.empty() && items.size() <= plan.fields;
+}
+
+// The steps of the plan over items written at p, which has room for the
+// widest card and its line end, blank (fields and texts are written in
+// place, the blanks of X fields stepped over and dropped at a line's end);
+// the end of the text is returned. An item of the wrong kind throws before
+// the text's end is known.
+char* stepsat(char* p, const Fmtplan& plan, std::span<const Fmtval> items, std::vector<std::size_t>* overflowed) {
   std::size_t next = 0, pending = 0;
-  // An item of the wrong kind leaves text as it was.
-  auto wrong = [&](const char* what) {
-    text.resize(start);
-    bad(plan.format, what);
-  };
   for (const Fmtstep& s : plan.steps) {
     if (s.kind == Fmtnode::Kind::blanks) {
       ++pending;
@@ -410,25 +406,35 @@ bool runsteps(const Fmtplan& plan, std::span<const Fmtval> items, std::vector<st
     const Fmtval& v = items[next++];
     const auto w = static_cast<std::size_t>(s.w);
     if (s.letter == 'A') {
-      if (v.kind != Fmtval::Kind::text) wrong("an item that is no text for an A field");
+      if (v.kind != Fmtval::Kind::text) bad(plan.format, "an item that is no text for an A field");
       const std::string_view t = v.t.substr(0, w);
       std::copy(t.begin(), t.end(), p + (w - t.size()));
     } else {
       bool fits = true;
       if (s.letter == 'I') {
-        if (v.kind != Fmtval::Kind::integer) wrong("an item that is no integer for an I field");
-        // The digits right-aligned in the blank field (fmti's text).
+        if (v.kind != Fmtval::Kind::integer) bad(plan.format, "an item that is no integer for an I field");
         const std::uint64_t u = v.i < 0 ? 0 - static_cast<std::uint64_t>(v.i) : static_cast<std::uint64_t>(v.i);
-        const auto n = static_cast<std::size_t>(digits10(u) + (v.i < 0 ? 1 : 0));
-        fits = n <= w;
-        if (!fits) {
-          std::fill(p, p + w, '*');
+        if (wordtext && v.i >= 0 && u < 100000000 && (w >= 8 || static_cast<std::size_t>(digits10(u)) <= w)) {
+          // The usual field: eight columns of the digits as one word, the
+          // field's last ones (the columns before them are blank).
+          const std::uint64_t word = blankedword(u);
+          if (w >= 8)
+            std::memcpy(p + (w - 8), &word, 8);
+          else
+            std::memcpy(p, reinterpret_cast<const char*>(&word) + (8 - w), w);
         } else {
-          char* const first = putdigitsat(p + w, u);
-          if (v.i < 0) first[-1] = '-';
+          // The digits right-aligned in the blank field (fmti's text).
+          const auto n = static_cast<std::size_t>(digits10(u) + (v.i < 0 ? 1 : 0));
+          fits = n <= w;
+          if (!fits) {
+            std::fill(p, p + w, '*');
+          } else {
+            char* const first = putdigitsat(p + w, u);
+            if (v.i < 0) first[-1] = '-';
+          }
         }
       } else {
-        if (v.kind != Fmtval::Kind::real) wrong("an item that is no real for an E field");
+        if (v.kind != Fmtval::Kind::real) bad(plan.format, "an item that is no real for an E field");
         putpe(p, v.r, s.w, s.d);
         fits = overflowed == nullptr || !std::all_of(p, p + w, [](char c) { return c == '*'; });
       }
@@ -437,7 +443,23 @@ bool runsteps(const Fmtplan& plan, std::span<const Fmtval> items, std::vector<st
     p += w;
   }
   *p++ = '\n';
-  text.resize(static_cast<std::size_t>(p - base));
+  return p;
+}
+
+// The steps of the plan over items, appended to text with the line end of
+// each line; false (text untouched) where they do not run the items. An
+// item of the wrong kind leaves text as it was.
+bool runsteps(const Fmtplan& plan, std::span<const Fmtval> items, std::vector<std::size_t>* overflowed,
+              std::string& text) {
+  if (!stepsrun(plan, items)) return false;
+  const std::size_t start = text.size();
+  text.resize(start + plan.widest + 1, ' ');
+  try {
+    text.resize(static_cast<std::size_t>(stepsat(text.data() + start, plan, items, overflowed) - text.data()));
+  } catch (...) {
+    text.resize(start);
+    throw;
+  }
   return true;
 }
 
@@ -479,6 +501,22 @@ void fmtlinesto(std::vector<std::string>& out, std::string_view format, std::spa
 void fmttextto(std::string& text, const Fmtplan& plan, std::span<const Fmtval> items,
                std::vector<std::size_t>* overflowed) {
   if (!runsteps(plan, items, overflowed, text)) runplan(plan, items, overflowed, nullptr, text);
+}
+
+void fmttextto(Textbuf& text, const Fmtplan& plan, std::span<const Fmtval> items,
+               std::vector<std::size_t>* overflowed) {
+  if (stepsrun(plan, items)) {
+    // The card in the room at the text's end, taken once it is whole.
+    char* const p = text.room(plan.widest + 1);
+    std::memset(p, ' ', plan.widest + 1);
+    text.done(stepsat(p, plan, items, overflowed));
+    return;
+  }
+  std::string lines;
+  runplan(plan, items, overflowed, nullptr, lines);
+  char* const p = text.room(lines.size());
+  std::copy(lines.begin(), lines.end(), p);
+  text.done(p + lines.size());
 }
 
 std::vector<std::string> fmtlines(std::string_view format, std::span<const Fmtval> items,

@@ -25,6 +25,8 @@
 
 namespace hx {
 
+struct Textbuf;  // output/cardtext
+
 // One value of a card: an integer, a real or a text.
 struct Fmtval {
   enum class Kind { integer, real, text };
@@ -84,6 +86,10 @@ void fmtlinesto(std::vector<std::string>& out, std::string_view format, std::spa
 // The same lines appended to text, each with its line end: the cards of a
 // large group written straight into the text of its chunk.
 void fmttextto(std::string& text, const Fmtplan& plan, std::span<const Fmtval> items,
+               std::vector<std::size_t>* overflowed = nullptr);
+// The same text appended to a chunk's text buffer, made in its room; a card
+// whose steps run its items makes no allocation.
+void fmttextto(Textbuf& text, const Fmtplan& plan, std::span<const Fmtval> items,
                std::vector<std::size_t>* overflowed = nullptr);
 inline std::vector<std::string> fmtlines(std::string_view format, std::initializer_list<Fmtval> items,
                                          std::vector<std::size_t>* overflowed = nullptr) {

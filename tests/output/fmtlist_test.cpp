@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "output/cardtext.h"
 
 namespace fmtlisttest {
 
@@ -91,24 +95,42 @@ TEST(Fmtlist, TextIsTheLinesEachEnded) {
   const std::string longer(24, 'y');
   rows.push_back({"(i8,i5,3a20,i5)", {hxint{7}, hxint{0}, "x", longer, "", hxint{1}}, {}});
   rows.push_back({"(2x,i3,2x)", {hxint{5}}, {}});
+  // Integer fields at the edges of their columns and of eight digits.
+  rows.push_back({"(i8,i5,8i8)", {hxint{99999999}, hxint{99999}, hxint{100000000}, hxint{0}, hxint{9}, hxint{10},
+                                  hxint{-9999999}, hxint{-99999999}, hxint{12345678}, hxint{1}}, {}});
+  rows.push_back({"(i5,i3,i1,i1,i10,i20)", {hxint{100000}, hxint{999}, hxint{0}, hxint{10}, hxint{123456789},
+                                            hxint{-9223372036854775807 - 1}}, {}});
   for (const Row& r : rows) {
     const std::span<const Fmtval> items(r.items);
-    std::vector<std::size_t> over, textover;
+    std::vector<std::size_t> over, textover, bufover;
     std::string lines;
     for (const std::string& l : hx::fmtlines(r.format, items, &over)) lines += l + "\n";
     std::string text = "before\n";
     hx::fmttextto(text, hx::fmtplan(r.format), items, &textover);
     EXPECT_EQ(text, "before\n" + lines) << r.format;
     EXPECT_EQ(textover, over) << r.format;
+    // The same text made in the room of a chunk's buffer.
+    hx::Textbuf buf;
+    std::copy_n("before\n", 7, buf.room(7));
+    buf.done(buf.buf.data() + 7);
+    hx::fmttextto(buf, hx::fmtplan(r.format), items, &bufover);
+    EXPECT_EQ(buf.text(), "before\n" + lines) << r.format;
+    EXPECT_EQ(bufover, over) << r.format;
   }
   std::string text = "kept";
   const std::vector<Row> wrong = {{"(i8,i5)", {hxint{1}, 2.0}, {}},
                                    {"(1p,i8,e10.3)", {hxint{1}, hxint{2}}, {}},
                                    {"(i8,a8)", {hxint{1}, hxint{2}}, {}}};
+  hx::Textbuf buf;
+  std::copy_n("kept", 4, buf.room(4));
+  buf.done(buf.buf.data() + 4);
   for (const Row& r : wrong) {
     EXPECT_THROW(hx::fmttextto(text, hx::fmtplan(r.format), std::span<const Fmtval>(r.items)), std::invalid_argument)
         << r.format;
     EXPECT_EQ(text, "kept") << r.format;
+    EXPECT_THROW(hx::fmttextto(buf, hx::fmtplan(r.format), std::span<const Fmtval>(r.items)), std::invalid_argument)
+        << r.format;
+    EXPECT_EQ(buf.text(), "kept") << r.format;
   }
 }
 
