@@ -386,15 +386,47 @@ struct Solidcount {
   std::vector<std::pair<hxint, int>> warnings;  // (card from 1, kind: 0 degenerate, 1 incorrect material)
 };
 
+// The element class of every material number (0 for one out of range, as
+// the view answers), read once for the records of a section.
+class Matclasses {
+ public:
+  explicit Matclasses(const Mergedmats& mats) {
+    cls_.resize(static_cast<std::size_t>(std::max<hxint>(mats.count, 0)) + 1, 0);
+    for (hxint m = 1; m <= mats.count; ++m) cls_[static_cast<std::size_t>(m)] = mats.elclass(m);
+  }
+  hxint of(hxint m) const {
+    return static_cast<std::uint64_t>(m) < cls_.size() ? cls_[static_cast<std::size_t>(m)] : 0;
+  }
+
+ private:
+  std::vector<hxint> cls_;
+};
+
 // Whether a brick record has a card in the section of mode.
-bool insection(const Mergedmesh& mesh, const Brick8& b, int mode) {
+bool insection(const Matclasses& cls, const Brick8& b, int mode) {
   if (b.mat <= 0 || b.nodes[0] == 0) return false;
-  return (mesh.mats.elclass(b.mat) == matclass::tshell ? 1 : 0) == mode;
+  return (cls.of(b.mat) == matclass::tshell ? 1 : 0) == mode;
 }
 
 // The deck numbers of a brick's nodes.
 void decknodes(const Mergednodes& nd, const Brick8& b, hxint deck[8]) {
   for (int s = 0; s < 8; ++s) deck[s] = nd.merged(b.nodes[s]);
+}
+
+// Records whose merged numbers are asked for early in a pass over a chunk
+// (the reads then do not wait on memory).
+constexpr std::size_t ahead = 8;
+void prefetchahead(const Mergednodes& nd, const std::vector<Brick8>& recs, std::size_t i) {
+  if (i + ahead >= recs.size()) return;
+  const hxint* const next = recs[i + ahead].nodes;
+  for (int v = 0; v < 8; ++v) nd.prefetch(next[v]);
+}
+
+// Records r0 on of chunk q of the brick file (of total) into recs.
+void chunkrecs(const Mergedmesh& mesh, hxint q, hxint total, std::vector<Brick8>& recs) {
+  const hxint r0 = q * cardchunk + 1, n = std::min(cardchunk, total - r0 + 1);
+  recs.resize(static_cast<std::size_t>(n));
+  mesh.bricks8(r0, n, recs.data());
 }
 
 }  // namespace
@@ -409,27 +441,33 @@ Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind) {
   }
   Cardgroup cards;
   const Mergednodes& nd = mesh.nodes;
+  const auto cls = std::make_shared<const Matclasses>(mesh.mats);
   // The cards of chunk q of the records number on from those of the
   // chunks before it: the records counted first, chunk by chunk, with the
   // warnings they raise (which depend on the node numbers alone), so that
   // the warnings print here, in their place among the deck's messages,
-  // and the cards are made as the deck is written.
+  // and the cards are made as the deck is written. Each thread counts a
+  // run of chunks in one buffer of records.
   const hxint total = mesh.counts.brick8recs;
   const hxint chunks = (total + cardchunk - 1) / cardchunk;
   const hxint threads = slotthreads(chunks, workthreads());
   std::vector<Solidcount> counted(static_cast<std::size_t>(chunks));
-  spanchunks(chunks, 1, threads, [&](hxint q, hxint) {
-    const hxint r0 = q * cardchunk + 1, n = std::min(cardchunk, total - r0 + 1);
-    std::vector<Brick8> recs(static_cast<std::size_t>(n));
-    mesh.bricks8(r0, n, recs.data());
-    Solidcount& c = counted[static_cast<std::size_t>(q)];
-    for (const Brick8& b : recs) {
-      if (!insection(mesh, b, mode)) continue;
-      ++c.cards;
-      hxint deck[8];
-      decknodes(nd, b, deck);
-      if (solidform(mode, deck, kind).code == 0) c.warnings.emplace_back(c.cards, 0);
-      if (mesh.mats.elclass(b.mat) != mode) c.warnings.emplace_back(c.cards, 1);
+  const hxint share = std::max<hxint>((chunks + 4 * threads - 1) / (4 * threads), 1);
+  spanchunks(chunks, share, threads, [&](hxint from, hxint to) {
+    std::vector<Brick8> recs;
+    for (hxint q = from; q < to; ++q) {
+      chunkrecs(mesh, q, total, recs);
+      Solidcount& c = counted[static_cast<std::size_t>(q)];
+      for (std::size_t i = 0; i < recs.size(); ++i) {
+        prefetchahead(nd, recs, i);
+        const Brick8& b = recs[i];
+        if (!insection(*cls, b, mode)) continue;
+        ++c.cards;
+        hxint deck[8];
+        decknodes(nd, b, deck);
+        if (solidform(mode, deck, kind).code == 0) c.warnings.emplace_back(c.cards, 0);
+        if (cls->of(b.mat) != mode) c.warnings.emplace_back(c.cards, 1);
+      }
     }
   });
   std::vector<hxint> before(static_cast<std::size_t>(chunks) + 1, 0);
@@ -448,26 +486,26 @@ Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind) {
   }
   cards.cards = before.back();
   if (cards.cards > 0) {
-    // The cards of chunk q, made as the deck is written.
-    cards.blocks.push_back(Cardgroup::Block{0, {}, [&mesh, mode, kind, before = std::move(before), chunks, threads] {
+    // The cards of chunk q, made as the deck is written, each in the room
+    // at the end of its chunk's text.
+    cards.blocks.push_back(Cardgroup::Block{0, {}, [&mesh, mode, kind, cls, before = std::move(before), chunks, threads] {
       const Mergednodes& nd = mesh.nodes;
       const Fmtplan& plan = fmtplan("(i8,i5,8i8)");
       const hxint total = mesh.counts.brick8recs;
       struct Chunk {
         std::vector<Brick8> recs;
-        std::string text;
+        Textbuf text;
       };
       orderedchunks<Chunk>(
           chunks, threads,
           [&](hxint q, Chunk& k) {
-            const hxint r0 = q * cardchunk + 1, n = std::min(cardchunk, total - r0 + 1);
-            k.recs.resize(static_cast<std::size_t>(n));
-            mesh.bricks8(r0, n, k.recs.data());
+            chunkrecs(mesh, q, total, k.recs);
             k.text.clear();
-            k.text.reserve(static_cast<std::size_t>(n) * 78);
             hxint number = before[static_cast<std::size_t>(q)];
-            for (const Brick8& b : k.recs) {
-              if (!insection(mesh, b, mode)) continue;
+            for (std::size_t i = 0; i < k.recs.size(); ++i) {
+              prefetchahead(nd, k.recs, i);
+              const Brick8& b = k.recs[i];
+              if (!insection(*cls, b, mode)) continue;
               ++number;
               hxint deck[8];
               double x[8], y[8], z[8];
@@ -485,7 +523,7 @@ Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind) {
               fmttextto(k.text, plan, items);
             }
           },
-          [](hxint, Chunk& k) { decktextput(k.text); });
+          [](hxint, Chunk& k) { decktextput(k.text.text()); });
     }});
   }
   Cardgroup g;
