@@ -125,9 +125,10 @@ class Coordfields {
 // The node card list of both decks, the coordinates given as their fields.
 const Fmtplan& nodeplan() { return fmtplan("(i8,i5,3a20,i5)"); }
 
-// One node card of either deck, appended to text.
-template <int entries>
-void nodecard(std::string& text, const Fmtplan& plan, Coordfields<entries>& fields, hxint number, hxint tc, double x,
+// One node card of either deck, appended to text (a group's lines, or the
+// buffer of a chunk).
+template <class Text, int entries>
+void nodecard(Text& text, const Fmtplan& plan, Coordfields<entries>& fields, hxint number, hxint tc, double x,
               double y, double z, hxint rc) {
   const Fmtval items[] = {number, tc, fields.at(0, x), fields.at(1, y), fields.at(2, z), rc};
   fmttextto(text, plan, items);
@@ -200,20 +201,21 @@ Cardgroup d3nodecards(const Mergedmesh& mesh, const Decknodes& num, const Slidep
     const hxint threads = planes ? 1 : slotthreads(chunks, workthreads());
     // A slot keeps its coordinate fields from chunk to chunk.
     struct Nodeslot {
-      std::string text;
+      Textbuf text;
       std::unique_ptr<Coordfields<>> fields;
     };
     orderedchunks<Nodeslot>(
         chunks, threads,
         [&](hxint q, Nodeslot& slot) {
           if (!slot.fields) slot.fields = std::make_unique<Coordfields<>>(kind);
-          std::string& text = slot.text;
+          Textbuf& text = slot.text;
           text.clear();
-          text.reserve(static_cast<std::size_t>(cardchunk) * 80);
           const hxint from = q * cardchunk + 1, to = std::min(num.distinct, from + cardchunk - 1);
           for (hxint m = from; m <= to; ++m) {
             const hxint w = nd.code(m);
-            const double x = at(nd, m, 0), y = at(nd, m, 1), z = at(nd, m, 2);
+            const hxint i = nd.first(m);
+            const bool held = i >= 1 && i <= nd.n;
+            const double x = held ? nd.x(i) : 0.0, y = held ? nd.y(i) : 0.0, z = held ? nd.z(i) : 0.0;
             // A node's own sliding constraint names its card; any other the
             // symmetry plane it lies on.
             const hxint own =
@@ -222,7 +224,7 @@ Cardgroup d3nodecards(const Mergedmesh& mesh, const Decknodes& num, const Slidep
             nodecard(text, plan, *slot.fields, m, tc, x, y, z, nodecode(w, 3));
           }
         },
-        [](hxint, Nodeslot& slot) { decktextput(slot.text); });
+        [](hxint, Nodeslot& slot) { decktextput(slot.text.text()); });
   }});
   g.cards += std::max<hxint>(num.distinct, 0);
   return g;
@@ -517,10 +519,9 @@ Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind) {
               }
               int perm[8];
               const int code = d3solidshape(mode, deck, x, y, z, perm, kind);
-              hxint out[8];
-              for (int s = 0; s < 8; ++s) out[s] = deck[code > 0 ? perm[s] : s];
-              const Fmtval items[] = {number, b.mat, out[0], out[1], out[2], out[3], out[4], out[5], out[6], out[7]};
-              fmttextto(k.text, plan, items);
+              hxint card[10] = {number, b.mat};
+              for (int s = 0; s < 8; ++s) card[2 + s] = deck[code > 0 ? perm[s] : s];
+              fmtintsto(k.text, plan, card);
             }
           },
           [](hxint, Chunk& k) { decktextput(k.text.text()); });

@@ -372,6 +372,33 @@ bool unroll(const std::vector<Fmtnode>& nodes, Fmtplan& plan, int& scale) {
   return true;
 }
 
+// The integer v right-aligned in the w columns at p (fmti's text): false,
+// and asterisks, where it does not fit them. Every column is written.
+inline bool intfield(char* p, hxint v, std::size_t w) {
+  const std::uint64_t u = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  if (wordtext && v >= 0 && u < 100000000 && (w >= 8 || static_cast<std::size_t>(digits10(u)) <= w)) {
+    // The usual field: eight columns of the digits as one word, the
+    // field's last ones.
+    const std::uint64_t word = blankedword(u);
+    if (w >= 8) {
+      std::memset(p, ' ', w - 8);
+      std::memcpy(p + (w - 8), &word, 8);
+    } else {
+      std::memcpy(p, reinterpret_cast<const char*>(&word) + (8 - w), w);
+    }
+    return true;
+  }
+  const auto n = static_cast<std::size_t>(digits10(u) + (v < 0 ? 1 : 0));
+  if (n > w) {
+    std::fill(p, p + w, '*');
+    return false;
+  }
+  std::memset(p, ' ', w - n);
+  char* const first = putdigitsat(p + w, u);
+  if (v < 0) first[-1] = '-';
+  return true;
+}
+
 // Whether the steps of the plan run the items: it has steps, and no more
 // items than fields.
 bool stepsrun(const Fmtplan& plan, std::span<const Fmtval> items) {
@@ -413,26 +440,7 @@ char* stepsat(char* p, const Fmtplan& plan, std::span<const Fmtval> items, std::
       bool fits = true;
       if (s.letter == 'I') {
         if (v.kind != Fmtval::Kind::integer) bad(plan.format, "an item that is no integer for an I field");
-        const std::uint64_t u = v.i < 0 ? 0 - static_cast<std::uint64_t>(v.i) : static_cast<std::uint64_t>(v.i);
-        if (wordtext && v.i >= 0 && u < 100000000 && (w >= 8 || static_cast<std::size_t>(digits10(u)) <= w)) {
-          // The usual field: eight columns of the digits as one word, the
-          // field's last ones (the columns before them are blank).
-          const std::uint64_t word = blankedword(u);
-          if (w >= 8)
-            std::memcpy(p + (w - 8), &word, 8);
-          else
-            std::memcpy(p, reinterpret_cast<const char*>(&word) + (8 - w), w);
-        } else {
-          // The digits right-aligned in the blank field (fmti's text).
-          const auto n = static_cast<std::size_t>(digits10(u) + (v.i < 0 ? 1 : 0));
-          fits = n <= w;
-          if (!fits) {
-            std::fill(p, p + w, '*');
-          } else {
-            char* const first = putdigitsat(p + w, u);
-            if (v.i < 0) first[-1] = '-';
-          }
-        }
+        fits = intfield(p, v.i, w);
       } else {
         if (v.kind != Fmtval::Kind::real) bad(plan.format, "an item that is no real for an E field");
         putpe(p, v.r, s.w, s.d);
@@ -487,6 +495,12 @@ const Fmtplan& fmtplan(std::string_view format) {
     // The steps point into the nodes' texts where they stay.
     int scale = 0;
     if (!unroll(plan.nodes, plan, scale)) plan.steps.clear();
+    // A list of plain I fields alone also keeps their widths.
+    const bool ints = !plan.steps.empty() && std::all_of(plan.steps.begin(), plan.steps.end(), [](const Fmtstep& t) {
+      return t.kind == Fmtnode::Kind::edit && t.letter == 'I';
+    });
+    if (ints)
+      for (const Fmtstep& t : plan.steps) plan.intwidths.push_back(t.w);
   }
   last = &it->second;
   return *last;
@@ -517,6 +531,23 @@ void fmttextto(Textbuf& text, const Fmtplan& plan, std::span<const Fmtval> items
   char* const p = text.room(lines.size());
   std::copy(lines.begin(), lines.end(), p);
   text.done(p + lines.size());
+}
+
+void fmtintsto(Textbuf& text, const Fmtplan& plan, std::span<const hxint> values,
+               std::vector<std::size_t>* overflowed) {
+  if (plan.intwidths.empty() || values.size() != plan.intwidths.size()) {
+    std::vector<Fmtval> items(values.begin(), values.end());
+    fmttextto(text, plan, items, overflowed);
+    return;
+  }
+  char* p = text.room(plan.widest + 1);
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    const auto w = static_cast<std::size_t>(plan.intwidths[k]);
+    if (!intfield(p, values[k], w) && overflowed != nullptr) overflowed->push_back(k + 1);
+    p += w;
+  }
+  *p++ = '\n';
+  text.done(p);
 }
 
 std::vector<std::string> fmtlines(std::string_view format, std::span<const Fmtval> items,

@@ -70,6 +70,9 @@ struct Fmtplan {
   std::size_t back = 0;
   std::vector<Fmtstep> steps;
   std::size_t fields = 0, widest = 0;
+  // A list of plain Iw fields alone (no other step): their widths, which a
+  // card of as many integers runs without the steps (empty for any other list).
+  std::vector<int> intwidths;
 };
 // The plan of a list, parsed at its first use and kept for the process;
 // any thread may ask (the threads that make a group's chunks share them).
@@ -90,6 +93,10 @@ void fmttextto(std::string& text, const Fmtplan& plan, std::span<const Fmtval> i
 // The same text appended to a chunk's text buffer, made in its room; a card
 // whose steps run its items makes no allocation.
 void fmttextto(Textbuf& text, const Fmtplan& plan, std::span<const Fmtval> items,
+               std::vector<std::size_t>* overflowed = nullptr);
+// The same text of a card of integers alone: through the widths of a list
+// of I fields alone where the card fills them, else as its items.
+void fmtintsto(Textbuf& text, const Fmtplan& plan, std::span<const hxint> values,
                std::vector<std::size_t>* overflowed = nullptr);
 inline std::vector<std::string> fmtlines(std::string_view format, std::initializer_list<Fmtval> items,
                                          std::vector<std::size_t>* overflowed = nullptr) {

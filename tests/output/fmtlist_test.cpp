@@ -116,7 +116,22 @@ TEST(Fmtlist, TextIsTheLinesEachEnded) {
     hx::fmttextto(buf, hx::fmtplan(r.format), items, &bufover);
     EXPECT_EQ(buf.text(), "before\n" + lines) << r.format;
     EXPECT_EQ(bufover, over) << r.format;
+    // A card of integers alone: the same text and fields named, through the
+    // widths of a list of I fields alone or through the items.
+    if (!r.items.empty() && std::all_of(r.items.begin(), r.items.end(),
+                                        [](const Fmtval& v) { return v.kind == Fmtval::Kind::integer; })) {
+      std::vector<hxint> values;
+      for (const Fmtval& v : r.items) values.push_back(v.i);
+      std::vector<std::size_t> intover;
+      hx::Textbuf ints;
+      hx::fmtintsto(ints, hx::fmtplan(r.format), values, &intover);
+      EXPECT_EQ(ints.text(), lines) << r.format;
+      EXPECT_EQ(intover, over) << r.format;
+    }
   }
+  EXPECT_EQ(hx::fmtplan("(i8,i5,8i8)").intwidths, (std::vector<int>{8, 5, 8, 8, 8, 8, 8, 8, 8, 8}));
+  EXPECT_TRUE(hx::fmtplan("(i8,i5,3a20,i5)").intwidths.empty());
+  EXPECT_TRUE(hx::fmtplan("(i2,' x',i2,' y')").intwidths.empty());
   std::string text = "kept";
   const std::vector<Row> wrong = {{"(i8,i5)", {hxint{1}, 2.0}, {}},
                                    {"(1p,i8,e10.3)", {hxint{1}, hxint{2}}, {}},
