@@ -1,11 +1,15 @@
 // The DYNA3D and the fixed-format LS-DYNA decks of a merged block of 50^3,
 // 100^3 and 150^3 cells against the keyword deck of the same mesh written
 // in the same run: the time of each (best of three), their ratios to the
-// keyword deck's, and the node and solid cards of each deck counted.
+// keyword deck's, and the node and solid cards of each deck counted; then
+// the time that writing each deck's bytes alone takes, in texts of the size
+// of a large group's chunk, the floor that the file system sets for it.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "bench/benchcheck.h"
 #include "bench/benchmat.h"
@@ -29,6 +33,24 @@ using namespace hx;
 using hxbench::deckcounts;
 using hxbench::tol;
 using hxbench::writedeck;
+
+// As many bytes as the deck name holds written to the file floor through
+// the deck's unit, in texts of about a chunk's size (2048 cards of 80
+// columns) with nothing to make: the best of three, in seconds.
+double bytesalone(const char* name, const char* floor) {
+  const auto bytes = static_cast<std::size_t>(hxbench::filesize(name));
+  const std::string piece(2048 * 80, ' ');
+  const double t = hxbench::seconds([&] {
+    if (unitopen(deckunit, floor, {.status = Fstatus::replace}) != 0) std::abort();
+    for (std::size_t at = 0; at < bytes; at += piece.size()) {
+      if (unitwritetext(deckunit, std::string_view(piece).substr(0, std::min(piece.size(), bytes - at))) != 0)
+        std::abort();
+    }
+    if (unitclose(deckunit) != 0) std::abort();
+  });
+  std::remove(floor);
+  return t;
+}
 
 }  // namespace
 
@@ -64,6 +86,13 @@ int main() {
     std::printf("block %d^3: keyword deck %.3f s, DYNA3D deck %.3f s (ratio %.2f, %s the bar of 1.5), fixed LS-DYNA"
                 " deck %.3f s (ratio %.2f, %s)\n",
                 n, tk, td, rd, rd <= 1.5 ? "within" : "over", tf, rf, rf <= 1.5 ? "within" : "over");
+    const std::string floorname = dir + "/hx_bench_d3deck.bytes";
+    const double bk = bytesalone(kw, floorname.c_str()), bd = bytesalone(d3, floorname.c_str()),
+                 bf = bytesalone(lf, floorname.c_str());
+    std::printf("block %d^3: the bytes alone: keyword %.3f s (%.1f MB), DYNA3D %.3f s (%.1f MB, %.2fx the keyword"
+                " deck), fixed LS-DYNA %.3f s (%.1f MB, %.2fx)\n",
+                n, bk, hxbench::filesize(kw) / 1e6, bd, hxbench::filesize(d3) / 1e6, bd / tk, bf,
+                hxbench::filesize(lf) / 1e6, bf / tk);
   }
   std::remove(d3);
   std::remove(lf);
