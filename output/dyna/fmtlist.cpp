@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -174,6 +173,27 @@ std::string intdigits(hxint v, int w, int m) {
   return std::string(static_cast<std::size_t>(w) - digits.size(), ' ') + digits;
 }
 
+// The I field of v in the w columns at p (fmti's text, putiw's): false,
+// and asterisks, where v does not fit them.
+inline bool ifield(char* p, hxint v, std::size_t w) {
+  const std::uint64_t u = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  const auto n = static_cast<std::size_t>(digits10(u) + (v < 0 ? 1 : 0));
+  if (wordtext && v >= 0 && u < 100000000 && (w >= 8 || n <= w)) {
+    // The usual field: eight columns of the digits as one word, the
+    // field's last ones.
+    const std::uint64_t word = blankedword(u);
+    if (w >= 8) {
+      std::memset(p, ' ', w - 8);
+      std::memcpy(p + (w - 8), &word, 8);
+    } else {
+      std::memcpy(p, reinterpret_cast<const char*>(&word) + (8 - w), w);
+    }
+    return true;
+  }
+  putiw(p, v, static_cast<int>(w));
+  return n <= w;
+}
+
 class Writer {
  public:
   // Lines into lines when given (buf holds the line being made), else into
@@ -233,16 +253,7 @@ class Writer {
         if (v.kind != Fmtval::Kind::integer) bad(f_, "an item that is no integer for an I field");
         if (n.d < 0) {
           // The plain integer field straight into the line.
-          char t[24];
-          const auto r = std::to_chars(t, t + sizeof t, v.i);
-          const auto len = static_cast<std::size_t>(r.ptr - t), w = static_cast<std::size_t>(n.w);
-          char* p = field(n.w);
-          if (len > w) {
-            std::fill(p, p + w, '*');
-            if (over_ != nullptr) over_->push_back(next_);
-          } else {
-            std::copy(t, r.ptr, p + (w - len));
-          }
+          if (!ifield(field(n.w), v.i, static_cast<std::size_t>(n.w)) && over_ != nullptr) over_->push_back(next_);
           return true;
         }
         s = intdigits(v.i, n.w, n.d);
@@ -372,33 +383,6 @@ bool unroll(const std::vector<Fmtnode>& nodes, Fmtplan& plan, int& scale) {
   return true;
 }
 
-// The integer v right-aligned in the w columns at p (fmti's text): false,
-// and asterisks, where it does not fit them. Every column is written.
-inline bool intfield(char* p, hxint v, std::size_t w) {
-  const std::uint64_t u = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-  if (wordtext && v >= 0 && u < 100000000 && (w >= 8 || static_cast<std::size_t>(digits10(u)) <= w)) {
-    // The usual field: eight columns of the digits as one word, the
-    // field's last ones.
-    const std::uint64_t word = blankedword(u);
-    if (w >= 8) {
-      std::memset(p, ' ', w - 8);
-      std::memcpy(p + (w - 8), &word, 8);
-    } else {
-      std::memcpy(p, reinterpret_cast<const char*>(&word) + (8 - w), w);
-    }
-    return true;
-  }
-  const auto n = static_cast<std::size_t>(digits10(u) + (v < 0 ? 1 : 0));
-  if (n > w) {
-    std::fill(p, p + w, '*');
-    return false;
-  }
-  std::memset(p, ' ', w - n);
-  char* const first = putdigitsat(p + w, u);
-  if (v < 0) first[-1] = '-';
-  return true;
-}
-
 // Whether the steps of the plan run the items: it has steps, and no more
 // items than fields.
 bool stepsrun(const Fmtplan& plan, std::span<const Fmtval> items) {
@@ -440,7 +424,7 @@ char* stepsat(char* p, const Fmtplan& plan, std::span<const Fmtval> items, std::
       bool fits = true;
       if (s.letter == 'I') {
         if (v.kind != Fmtval::Kind::integer) bad(plan.format, "an item that is no integer for an I field");
-        fits = intfield(p, v.i, w);
+        fits = ifield(p, v.i, w);
       } else {
         if (v.kind != Fmtval::Kind::real) bad(plan.format, "an item that is no real for an E field");
         putpe(p, v.r, s.w, s.d);
@@ -543,7 +527,7 @@ void fmtintsto(Textbuf& text, const Fmtplan& plan, std::span<const hxint> values
   char* p = text.room(plan.widest + 1);
   for (std::size_t k = 0; k < values.size(); ++k) {
     const auto w = static_cast<std::size_t>(plan.intwidths[k]);
-    if (!intfield(p, values[k], w) && overflowed != nullptr) overflowed->push_back(k + 1);
+    if (!ifield(p, values[k], w) && overflowed != nullptr) overflowed->push_back(k + 1);
     p += w;
   }
   *p++ = '\n';
