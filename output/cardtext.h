@@ -176,10 +176,13 @@ inline char* putint(char* p, hxint v) {
   return end;
 }
 // The eight columns of a fixed field holding u below 10^8, right-aligned,
-// as one word: its digits with the leading zeros turned blank.
+// as one word: its digits with the leading zeros turned blank (those
+// before the first digit that is not 0, the last always kept).
 inline std::uint64_t blankedword(std::uint64_t u) {
-  const std::uint64_t lead = (std::uint64_t{1} << (8 * (8 - digits10(u)))) - 1;
-  return (digits8(static_cast<std::uint32_t>(u)) & ~lead) | (0x2020202020202020ull & lead);
+  const std::uint64_t d = digits8(static_cast<std::uint32_t>(u));
+  const int first = std::countr_zero((d - 0x3030303030303030ull) | (std::uint64_t{1} << 56)) & ~7;
+  const std::uint64_t lead = (std::uint64_t{1} << first) - 1;
+  return (d & ~lead) | (0x2020202020202020ull & lead);
 }
 // putint, the text kept in w and its length in n where it is one word
 // (n 0 where not: a negative number, or one of more than eight digits).

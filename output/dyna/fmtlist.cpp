@@ -175,10 +175,10 @@ std::string intdigits(hxint v, int w, int m) {
 
 // The I field of v in the w columns at p (fmti's text, putiw's): false,
 // and asterisks, where v does not fit them.
-inline bool ifield(char* p, hxint v, std::size_t w) {
+[[gnu::always_inline]] inline bool ifield(char* p, hxint v, std::size_t w) {
+  static constexpr std::uint64_t below[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
   const std::uint64_t u = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-  const auto n = static_cast<std::size_t>(digits10(u) + (v < 0 ? 1 : 0));
-  if (wordtext && v >= 0 && u < 100000000 && (w >= 8 || n <= w)) {
+  if (wordtext && v >= 0 && u < 100000000 && (w >= 8 || u < below[w])) {
     // The usual field: eight columns of the digits as one word, the
     // field's last ones.
     const std::uint64_t word = blankedword(u);
@@ -191,7 +191,7 @@ inline bool ifield(char* p, hxint v, std::size_t w) {
     return true;
   }
   putiw(p, v, static_cast<int>(w));
-  return n <= w;
+  return static_cast<std::size_t>(digits10(u) + (v < 0 ? 1 : 0)) <= w;
 }
 
 class Writer {
