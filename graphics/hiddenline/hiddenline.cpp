@@ -742,9 +742,10 @@ void dispmerge() {
   const bool exploded = !d.kinds.empty() && d.kinds.front() == displistexplode;
   itemroom(d, exploded);
   // Record node -> the projected row of its merged group, found for the
-  // nodes of the records and special polygons only (-1 not looked up yet).
+  // nodes of the records and special polygons only (-1 not looked up yet),
+  // the table of the last picture reset where that picture wrote it.
   std::vector<std::int64_t>& rows = hd.rows;
-  polyrows(c, p, rows);
+  polyrows(c, p, rows, hd.written);
   Projpts pp{Realarr(c.proj), Realarr(c.proj + c.nproj), Realarr(c.proj + 2 * c.nproj), rows.data(), c.n};
   const Shownnodes sn = polyshown(p, e);
   const Viewstate& v = viewstate;

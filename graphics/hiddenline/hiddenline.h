@@ -27,7 +27,8 @@ namespace hx {
 struct Hldisp {
   hl::Visraster raster;
   hxint res = 512;
-  std::vector<std::int64_t> rows;  // the picture's node renumbering, kept for its storage
+  std::vector<std::int64_t> rows;     // the picture's node renumbering, kept for its storage
+  std::vector<std::int64_t> written;  // the slots of rows the last picture set
   hl::Keptfaces faces;             // the faces the fill sweep kept for the draw sweep, likewise
   Labelgrid labels;                // the label grid of the picture's items
   // The depth scale of the raster's picture (d = (depth - zoff) zscale) and
