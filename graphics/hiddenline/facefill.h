@@ -10,14 +10,17 @@
 #include "core/types.h"
 #include "graphics/hiddenline/quadfill.h"
 #include "graphics/hiddenline/segscan.h"
+#include "graphics/hiddenline/visraster.h"
 
 namespace hx::hl {
 
 // Edge k (0..3) runs from corner k to corner k + 1; its scan record, its
-// ends as segsetup ordered them, and whether it is an inner edge.
+// ends (and their depths) as segsetup ordered them, and whether it is an
+// inner edge.
 struct Faceedges {
   std::array<Scanrec, 4> rec;
   double x1[4] = {0, 0, 0, 0}, x2[4] = {0, 0, 0, 0}, y1[4] = {0, 0, 0, 0}, y2[4] = {0, 0, 0, 0};
+  double z1[4] = {0, 0, 0, 0}, z2[4] = {0, 0, 0, 0};
   bool inner[4] = {false, false, false, false};
   explicit Faceedges(const Quad& q);
   double g(int k) const { return rec[static_cast<std::size_t>(k)].mi; }  // dx/dy
@@ -28,6 +31,12 @@ struct Faceedges {
   // Where edge k's line meets the row line y; x for an edge of no height.
   double cross(int k, double y, double x) const;
 };
+
+// Edge k written into the raster as a scanned line. The cells and depths
+// of a line do not depend on the way round its ends are given, nor the
+// raster on the order in which lines are written, so the edges of a face's
+// fill write its sides.
+void edgewrite(Visraster& r, const Faceedges& e, int k);
 
 // The patch parameters (s, t) where edge k meets row y.
 void edgeparams(const Quad& q, const Faceedges& e, int k, double y, double& s, double& t);
@@ -65,9 +74,9 @@ void spanparams(double xl, double xr, hxint c, double sl, double tl, double sr, 
 // evaluated at every column: stepping the depth itself would drift on a
 // twisted face by 2 Kst ds dt a column. Rows above the raster and empty
 // spans are passed over.
+// The edges e are those of q.
 template <class F>
-void forconvexspans(const Quad& q, hxint w, hxint first, hxint last, F&& f) {
-  const Faceedges e(q);
+void forconvexspans(const Quad& q, const Faceedges& e, hxint w, hxint first, hxint last, F&& f) {
   Facespan span(q, e, static_cast<double>(first), false);
   for (hxint row = first; row <= last; ++row) {
     const double y = static_cast<double>(row);
@@ -88,6 +97,11 @@ void forconvexspans(const Quad& q, hxint w, hxint first, hxint last, F&& f) {
     spanparams(e.cross(L, y, xl), e.cross(R, y, xr), cl, sl, tl, sr, tr, s, t, ds, dt);
     f(row, cl, cr, c0, c1, xl, xr, s, t, ds, dt);
   }
+}
+
+template <class F>
+void forconvexspans(const Quad& q, hxint w, hxint first, hxint last, F&& f) {
+  forconvexspans(q, Faceedges(q), w, first, last, f);
 }
 
 // The bilinear depth of the face at (s, t).

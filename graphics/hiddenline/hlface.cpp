@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "graphics/hiddenline/cellfill.h"
+#include "graphics/hiddenline/facefill.h"
 #include "graphics/hiddenline/quadfill.h"
 #include "graphics/hiddenline/segscan.h"
 
@@ -32,10 +34,15 @@ void fillface(Visraster& r, const Pts& c, bool alledges) {
   for (int k = 0; k < 4; ++k)
     if (c.id[k] == c.id[(k + 1) % 4]) flag = -1;
   const auto [ymin, ymax] = std::minmax({c.Y[0], c.Y[1], c.Y[2], c.Y[3]});
-  quadfill(r, q, flag, ymin, ymax);
+  // The sides are written from the fill's own edge set-up: q's corners are
+  // normalised by then, each side one of the face's own, perhaps the other
+  // way round.
+  std::optional<Faceedges> e;
+  quadfill(r, q, flag, ymin, ymax, e);
+  if (!e) e.emplace(q);
   for (int k = 0; k < 4; ++k) {
     const int n = (k + 1) % 4;
-    if (alledges || (c.Z[k] < r.limit && c.Z[n] < r.limit)) writeseg(r, c, k, n);
+    if (alledges || (q.Z[k] < r.limit && q.Z[n] < r.limit)) edgewrite(r, *e, k);
   }
 }
 

@@ -116,9 +116,9 @@ namespace {
 
 // The fill of a face: with sizetest a face with an edge of almost no size
 // is degenerate (flag -1, planar depth); without classify a face is taken
-// as convex.
+// as convex. The convex path leaves its edge set-up in edges.
 void fillquad(Visraster& r, Quad& q, hxint& flag, double ymin, double ymax, bool planar, bool sizetest,
-              bool classify) {
+              bool classify, std::optional<Faceedges>& edges) {
   quadnormalise(q);
   const double *X = q.X, *Y = q.Y, *Z = q.Z;
   if (!planar && sizetest) {
@@ -164,7 +164,7 @@ void fillquad(Visraster& r, Quad& q, hxint& flag, double ymin, double ymax, bool
     nx /= l, ny /= l, nz /= l;
     if (std::fabs(nz) <= smallreal * std::fabs(nx) || std::fabs(nz) <= smallreal * std::fabs(ny)) return;
   }
-  forconvexspans(q, r.w, first, last,
+  forconvexspans(q, edges.emplace(q), r.w, first, last,
                  [&](hxint row, hxint cl, hxint cr, hxint, hxint, double, double, double s, double t, double ds,
                      double dt) {
                    const double y = static_cast<double>(row);
@@ -180,12 +180,18 @@ void fillquad(Visraster& r, Quad& q, hxint& flag, double ymin, double ymax, bool
 }  // namespace
 
 void quadfill(Visraster& r, Quad& q, hxint& flag, double ymin, double ymax) {
-  fillquad(r, q, flag, ymin, ymax, (flag & 1) != 0, true, true);
+  std::optional<Faceedges> edges;
+  quadfill(r, q, flag, ymin, ymax, edges);
+}
+
+void quadfill(Visraster& r, Quad& q, hxint& flag, double ymin, double ymax, std::optional<Faceedges>& edges) {
+  fillquad(r, q, flag, ymin, ymax, (flag & 1) != 0, true, true, edges);
 }
 
 void quadfillidx(Visraster& r, Quad& q, bool degenerate, double ymin, double ymax) {
   hxint flag = 0;
-  fillquad(r, q, flag, ymin, ymax, false, false, !degenerate);
+  std::optional<Faceedges> edges;
+  fillquad(r, q, flag, ymin, ymax, false, false, !degenerate, edges);
 }
 
 }  // namespace hx::hl

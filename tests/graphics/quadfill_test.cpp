@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
+#include "graphics/hiddenline/hlface.h"
 #include "graphics/hiddenline/quadfill.h"
+#include "graphics/hiddenline/segscan.h"
 #include "graphics/hiddenline/visraster.h"
 
 namespace quadfilltest {
@@ -254,6 +257,78 @@ TEST(Quadfill, FoldedFacesFillTheirInside) {
   checkfolded(quad({3, 3, 500, 29, 14, 500, 10, 8, 500, 14, 29, 500}), Quadkind::foldlow);
   checkfolded(quad({16, 3, 500, 12, 12, 500, 4, 10, 500, 28, 28, 500}), Quadkind::foldside);
   checkfolded(quad({16, 3, 200, 12, 12, 900, 4, 10, 400, 28, 28, 700}), Quadkind::foldside);
+}
+
+// A face's sides written from the fill's own edge set-up (normalised
+// corners, a side perhaps the other way round) leave the raster as writing
+// each side from the face's corners does: a table of faces (steep, flat,
+// one-cell and x- and y-major sides, concave, twisted, edge-on, partly
+// outside, corners beyond the depth limit) in every rotation and both
+// directions of their corners, and many small faces of corners on and off
+// the cell lines, all over a raster already holding a face.
+TEST(Quadfill, SidesFromTheFillsEdgesWriteAsSidesFromTheCorners) {
+  std::vector<Quad> faces = {
+      quad({2, 2, 100, 12, 2, 200, 12, 12, 300, 2, 12, 400}),
+      quad({3.5, 2.25, 50, 13.75, 5.5, 900, 11.25, 13.5, 400, 1.5, 10.75, 2000}),
+      quad({4.2, 4.7, 500, 4.6, 4.9, 600, 5.1, 5.3, 700, 4.4, 5.2, 800}),
+      quad({2, 3, 100, 14, 3.0000000001, 100, 14, 9, 300, 2, 9, 300}),
+      quad({3, 2, 100, 9, 8, 900, 14, 2, 500, 9, 13, 300}),
+      quad({2, 2, 300, 14, 14, 300, 14, 2, 300, 2, 14, 300}),
+      quad({2, 5, 100, 8, 5, 200, 14, 5, 300, 6, 5, 400}),
+      quad({-6, -3, 100, 10, 1, 33000, 22, 19, 400, 3, 12, 700}),
+      quad({5, 1, 200, 5, 15, 200, 11, 15, 32000, 11, 1, 32000}),
+  };
+  std::uint64_t seed = 12345;
+  auto next = [&] {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<double>(seed >> 40) / static_cast<double>(1ULL << 24);
+  };
+  for (int f = 0; f < 400; ++f) {
+    Quad q;
+    const double x0 = 2 + 12 * next(), y0 = 2 + 12 * next();
+    for (int k = 0; k < 4; ++k) {
+      // Half the corners on a quarter-cell lattice, so that sides run along
+      // rows and columns and end on cell lines.
+      double dx = 5 * next() - 2.5, dy = 5 * next() - 2.5;
+      if (f % 2 == 0) dx = std::round(4 * dx) / 4, dy = std::round(4 * dy) / 4;
+      q.X[k] = x0 + dx, q.Y[k] = y0 + dy, q.Z[k] = 100 + 3000 * next();
+    }
+    faces.push_back(q);
+  }
+  Visraster under(16, 16);
+  {
+    Quad q = quad({1, 1, 1500, 15, 1, 1500, 15, 15, 1500, 1, 15, 1500});
+    hxint flag = 0;
+    quadfill(under, q, flag, ymin(q), ymax(q));
+  }
+  under.setlimit(3000);
+  hxint checked = 0;
+  for (const Quad& face : faces)
+    for (int rot = 0; rot < 4; ++rot)
+      for (const bool back : {false, true})
+        for (const bool alledges : {false, true}) {
+          Pts c;
+          for (int k = 0; k < 4; ++k) {
+            const int from = back ? (rot + 4 - k) % 4 : (rot + k) % 4;
+            c.X[k] = face.X[from], c.Y[k] = face.Y[from], c.Z[k] = face.Z[from];
+            c.id[k] = from;
+          }
+          Visraster got = under, want = under;
+          fillface(got, c, alledges);
+          Quad q;
+          for (int k = 0; k < 4; ++k) q.X[k] = c.X[k], q.Y[k] = c.Y[k], q.Z[k] = c.Z[k];
+          hxint flag = 0;
+          quadfill(want, q, flag, ymin(q), ymax(q));
+          for (int k = 0; k < 4; ++k) {
+            const int n = (k + 1) % 4;
+            if (alledges || (c.Z[k] < want.limit && c.Z[n] < want.limit)) writeseg(want, c, k, n);
+          }
+          EXPECT_TRUE(got.depth == want.depth && got.bits == want.bits)
+              << "face " << (&face - faces.data()) << " rotation " << rot << (back ? " backwards" : "")
+              << (alledges ? " all edges" : "");
+          ++checked;
+        }
+  EXPECT_EQ(checked, 16 * static_cast<hxint>(faces.size()));
 }
 
 }  // namespace quadfilltest
