@@ -728,6 +728,39 @@ void axesandtitle(const hl::Visraster& r, double zoff, double zscale, bool title
 
 }  // namespace
 
+namespace {
+
+// The projected points of the rows the renumbering leads to, packed in the
+// order the records first name them (a merged group once), and the
+// renumbering turned to the packed places: the passes over the records then
+// read their points nearly in turn, not from three columns of the whole
+// mesh. A group keeps one place, so that corners of one group stay equal.
+// The table of packed places is kept and reset where it was set.
+void packpoints(const Mrgctx& c, Hldisp& hd) {
+  std::vector<std::int64_t>& at = hd.packedat;
+  const auto n = static_cast<std::size_t>(std::max<hxint>(c.nproj, 0));
+  if (at.size() != n) {
+    at.assign(n, 0);
+  } else {
+    for (const std::int64_t q : hd.packed) at[static_cast<std::size_t>(q - 1)] = 0;
+  }
+  hd.packed.clear(), hd.px.clear(), hd.py.clear(), hd.pz.clear();
+  const Realarr x(c.proj), y(c.proj + c.nproj), z(c.proj + 2 * c.nproj);
+  for (const std::int64_t s : hd.written) {
+    std::int64_t& row = hd.rows[static_cast<std::size_t>(s)];
+    if (row < 1) continue;
+    std::int64_t& k = at[static_cast<std::size_t>(row - 1)];
+    if (k == 0) {
+      hd.px.push_back(x(row)), hd.py.push_back(y(row)), hd.pz.push_back(z(row));
+      hd.packed.push_back(row);
+      k = static_cast<std::int64_t>(hd.packed.size());
+    }
+    row = k;
+  }
+}
+
+}  // namespace
+
 void dispmerge() {
   if (vpselect(1) == 0) {
     putmsgtext(" error - cannot open physical window for graphics");
@@ -746,7 +779,8 @@ void dispmerge() {
   // the table of the last picture reset where that picture wrote it.
   std::vector<std::int64_t>& rows = hd.rows;
   polyrows(c, p, rows, hd.written);
-  Projpts pp{Realarr(c.proj), Realarr(c.proj + c.nproj), Realarr(c.proj + 2 * c.nproj), rows.data(), c.n};
+  packpoints(c, hd);
+  const Projpts pp{hd.px.data(), hd.py.data(), hd.pz.data(), rows.data(), c.n};
   const Shownnodes sn = polyshown(p, e);
   const Viewstate& v = viewstate;
   const std::int64_t* table = c.table;

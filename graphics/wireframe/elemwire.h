@@ -42,7 +42,8 @@ void polyrows(const Mrgctx& c, const Polylists& p, std::vector<std::int64_t>& ro
 // The same into a table kept from the picture before, with written the
 // slots it set then: only those are reset (the whole table when its size is
 // not c.n), and written lists the slots set now. The table must have been
-// made this way alone.
+// made this way alone (its slots of written may be given other values of
+// at least 0 in between).
 void polyrows(const Mrgctx& c, const Polylists& p, std::vector<std::int64_t>& rows,
               std::vector<std::int64_t>& written);
 // f(nodes, count) for the node words of the first-order records (4 a

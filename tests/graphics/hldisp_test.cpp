@@ -85,13 +85,15 @@ struct Cube {
 };
 
 // The merged mesh of the picture: nodes in the merged node table with
-// their projection in work array 8, first-order records of part 1 and
-// material 1 (3D faces, then shells, then beams).
+// their projection in work array 8 (merged numbers 1, 2, ... unless given),
+// first-order records of part 1 and material 1 (3D faces, then shells, then
+// beams).
 void scene(const std::vector<P3>& model, const std::vector<P3>& win, const std::vector<std::array<std::int64_t, 4>>& recs,
-           hxint faces3d, hxint shells) {
+           hxint faces3d, hxint shells, const std::vector<hxint>& merged = {}) {
   std::vector<hxtest::Scenenode> nodes;
   for (std::size_t r = 0; r < model.size(); ++r)
-    nodes.push_back({model[r].x, model[r].y, model[r].z, static_cast<hxint>(r + 1), win[r].x, win[r].y, win[r].z});
+    nodes.push_back({model[r].x, model[r].y, model[r].z, merged.empty() ? static_cast<hxint>(r + 1) : merged[r],
+                     win[r].x, win[r].y, win[r].z});
   hxtest::mergedscene(nodes);
   const std::int64_t packed = 1 | std::int64_t{1} << 28;
   const hxint nrec = static_cast<hxint>(recs.size());
@@ -204,6 +206,61 @@ INSTANTIATE_TEST_SUITE_P(Views, Hldisp,
 
 // With the triad on, the lower right corner of the raster is reserved
 // (depth 32766) before the lines are drawn, and the triad's labels drawn.
+// The picture reads each merged group's projected point: records naming
+// merged duplicates (projected elsewhere) draw as the records naming their
+// groups' first rows; and a picture after a picture of other records draws
+// as it did before (the tables kept from picture to picture start afresh).
+TEST(Hldispgroups, DuplicatesDrawAtTheirGroupsPointAndKeptTablesStartAfresh) {
+  hxtest::Session s;
+  hxtest::Canvas c;
+  const Cube cube;
+  std::vector<P3> model(cube.node.begin(), cube.node.end()), win;
+  for (const P3& p : model) win.push_back(view(p, 30, 30));
+  // Rows 9 and 10 merged into rows 1 and 7, projected elsewhere.
+  model.push_back(model[0]), model.push_back(model[6]);
+  win.push_back({0.05, 0.95, -0.3}), win.push_back({0.9, 0.1, 0.3});
+  const std::vector<hxint> merged = {1, 2, 3, 4, 5, 6, 7, 8, 1, 7};
+  const std::vector<std::array<std::int64_t, 4>> plain(cube.face.begin(), cube.face.end());
+  std::vector<std::array<std::int64_t, 4>> dups = plain;
+  for (std::size_t f = 0; f < dups.size(); ++f)
+    for (auto& n : dups[f])
+      if ((n == 1 && f % 2 == 0) || (n == 7 && f % 2 == 1)) n = n == 1 ? 9 : 10;
+  const std::vector<std::array<std::int64_t, 4>> other = {plain[1], plain[4], {9, 10, 2, 3}};
+  graphics::grafpar.triad = 0;
+  setdispres(128);
+  struct Shot {
+    std::vector<hxtest::Drawnseg> segs;
+    std::vector<std::int16_t> depth;
+    std::vector<std::uint64_t> bits;
+  };
+  auto shot = [&](const std::vector<std::array<std::int64_t, 4>>& recs) {
+    scene(model, win, recs, 6, 0, merged);
+    c.segs.clear();
+    dispmerge();
+    return Shot{c.segs, hldisp.raster.depth, hldisp.raster.bits};
+  };
+  auto same = [](const Shot& a, const Shot& b) {
+    if (a.depth != b.depth || a.bits != b.bits || a.segs.size() != b.segs.size()) return false;
+    for (std::size_t k = 0; k < a.segs.size(); ++k) {
+      const hxtest::Drawnseg &u = a.segs[k], &v = b.segs[k];
+      if (!(u.x1 == v.x1 && u.y1 == v.y1 && u.x2 == v.x2 && u.y2 == v.y2 && u.pen == v.pen)) return false;
+    }
+    return true;
+  };
+  // Each first after a reset of the display state, then in turn.
+  hldispreset(), setdispres(128);
+  const Shot first = shot(plain);
+  hldispreset(), setdispres(128);
+  const Shot between = shot(other);
+  ASSERT_FALSE(first.segs.empty());
+  EXPECT_FALSE(same(between, first));
+  hldispreset(), setdispres(128);
+  EXPECT_TRUE(same(shot(other), between));
+  EXPECT_TRUE(same(shot(dups), first));
+  EXPECT_TRUE(same(shot(other), between));
+  EXPECT_TRUE(same(shot(plain), first));
+}
+
 TEST(Hldisptriad, TheTriadReservesItsCorner) {
   hxtest::Session s;
   hxtest::Canvas c;
