@@ -47,9 +47,6 @@ void slopecommon(bool flat, double X1, double Y1, double X2, double Y2, double& 
 
 }  // namespace
 
-hxint Scanrec::walkrow(hxint k) const { return rastercell(m * static_cast<double>(k) + c); }
-hxint Scanrec::walkcol(hxint k) const { return rastercell(mi * static_cast<double>(k) + c); }
-
 Scanrec segsetup(SegEnd& e1, SegEnd& e2) {
   Scanrec s;
   const double dX = e2.X - e1.X, dY = e2.Y - e1.Y;
@@ -64,28 +61,30 @@ Scanrec segsetup(SegEnd& e1, SegEnd& e2) {
     s.j1 = rastercell(e1.Y), s.j2 = rastercell(e2.Y);
   };
   cells();
+  // The ends' cells go with the ends when they are exchanged.
+  auto swapcells = [&] { std::swap(s.i1, s.i2), std::swap(s.j1, s.j2); };
   if (s.i1 == s.i2 && s.j1 == s.j2) {
     s.kase = scanone;
     s.c = 0.5 * (e1.X + e2.X);
     s.r = 0.0;
   } else if (1e-10 * std::fabs(dY) >= std::fabs(dX)) {
     s.kase = scansteep;
-    if (e1.Y > e2.Y) exchange(e1, e2), cells();
+    if (e1.Y > e2.Y) exchange(e1, e2), swapcells();
     s.r = 1.0 / (e2.Y - e1.Y);
     s.c = 0.5 * (e1.X + e2.X);
   } else if (1e-10 * std::fabs(dX) >= std::fabs(dY)) {
     s.kase = scanflat;
-    if (e1.X > e2.X) exchange(e1, e2), cells();
+    if (e1.X > e2.X) exchange(e1, e2), swapcells();
     s.r = 1.0 / (e2.X - e1.X);
     s.c = 0.5 * (e1.Y + e2.Y);
   } else if (std::fabs(dX) >= std::fabs(dY)) {
     s.kase = scanxmajor;
-    if (e1.X > e2.X) exchange(e1, e2), cells();
+    if (e1.X > e2.X) exchange(e1, e2), swapcells();
     s.c = e1.Y - s.m * e1.X;
     s.r = 1.0 / (e2.X - e1.X);
   } else {
     s.kase = scanymajor;
-    if (e1.Y > e2.Y) exchange(e1, e2), cells();
+    if (e1.Y > e2.Y) exchange(e1, e2), swapcells();
     s.c = e1.X - s.mi * e1.Y;
     s.r = 1.0 / (e2.Y - e1.Y);
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "graphics/hiddenline/visraster.h"
 
 namespace hx::hl {
 
@@ -29,9 +30,10 @@ struct Scanrec {
   double r = 0.0;     // 1 / (major extent), 0 in case 1
   double hinv = 0.0;  // 1 / (Y2 - Y1) as passed, 0 when |dY| <= smallreal
   bool rowmajor() const { return kase == scansteep || kase == scanymajor; }
-  // The walk row of column k (case 4) and the walk column of row k (case 5).
-  hxint walkrow(hxint k) const;
-  hxint walkcol(hxint k) const;
+  // The walk row of column k (case 4) and the walk column of row k (case 5);
+  // inline, as every walk step asks them.
+  hxint walkrow(hxint k) const { return rastercell(m * static_cast<double>(k) + c); }
+  hxint walkcol(hxint k) const { return rastercell(mi * static_cast<double>(k) + c); }
 };
 
 // The scan record of the segment e1-e2. The ends are exchanged IN THE

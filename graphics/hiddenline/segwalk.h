@@ -51,6 +51,43 @@ struct Segwalk {
   Wpoint finish() const { return klast == k2 ? end2() : after(klast); }
 };
 
+// Inline: the walkers ask them at every step.
+inline Segwalk::Step Segwalk::step(hxint k) const {
+  Step t;
+  const double dk = static_cast<double>(k);
+  switch (s.kase) {
+    case scansteep:
+      t.i = s.i1, t.j = k, t.X = e1.X, t.Y = dk;
+      break;
+    case scanflat:
+      t.i = k, t.j = s.j1, t.X = dk, t.Y = e1.Y;
+      break;
+    case scanxmajor:
+      t.i = k, t.j = k == k1 ? s.j1 : k == k2 ? s.j2 : s.walkrow(k);
+      t.X = dk, t.Y = s.m * dk + s.c;
+      break;
+    default:
+      t.j = k, t.i = k == k1 ? s.i1 : k == k2 ? s.i2 : s.walkcol(k);
+      t.X = s.mi * dk + s.c, t.Y = dk;
+      break;
+  }
+  if (k == k1) {
+    t.X = e1.X, t.Y = e1.Y, t.d = e1.a;
+  } else if (k == k2) {
+    t.X = e2.X, t.Y = e2.Y, t.d = e2.a;
+  } else {
+    const double u = ((s.rowmajor() ? e2.Y : e2.X) - dk) * s.r;
+    t.d = e1.a * u + e2.a * (1.0 - u);
+    t.interior = true;
+  }
+  return t;
+}
+
+inline Wpoint Segwalk::at(double u) const {
+  const double t = ((s.rowmajor() ? e2.Y : e2.X) - u) * s.r;
+  return {e1.b * t + e2.b * (1.0 - t), e1.c * t + e2.c * (1.0 - t), z1 * t + z2 * (1.0 - t)};
+}
+
 // The class of a step in the ownership walk.
 enum class Own { own, foreign, face };
 

@@ -59,9 +59,10 @@ inline hxint rastercell(double v) {
 // trunc(d) of a segment depth, depthnone above depthtop (and for a depth
 // that is not a number); far below 0 it stays far below 0.
 inline hxint segdepth(double d) {
-  const double t = std::trunc(d);
-  if (!(t <= static_cast<double>(depthtop))) return depthnone;
-  return static_cast<hxint>(std::max(t, -farcell));
+  // trunc(d) <= depthtop exactly when d < depthtop + 1; the conversion
+  // truncates as trunc does.
+  if (!(d < static_cast<double>(depthtop + 1))) return depthnone;
+  return d > -farcell ? static_cast<hxint>(d) : static_cast<hxint>(-farcell);
 }
 // trunc(v) as a 16-bit depth; a value that does not fit 16 bits gives
 // depthnone rather than wrapping.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "graphics/hiddenline/segscan.h"
 #include "graphics/hiddenline/visraster.h"
@@ -19,6 +20,21 @@ void segwrite(Visraster& r, double X1, double Y1, double d1, double X2, double Y
   SegEnd a{X1, Y1, d1, 0, 0}, b{X2, Y2, d2, 0, 0};
   const Scanrec s = segsetup(a, b);
   rastersegwrite(r, a.a, b.X, b.Y, b.a, s);
+}
+
+// A segment depth is trunc(d), depthnone above depthtop or for a depth
+// that is not a number, and far below 0 no lower than -farcell.
+TEST(Hlraster, SegmentDepthsTruncateAndStopAtTheTop) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double d;
+    hxint want;
+  } cases[] = {{0.0, 0},           {-0.0, 0},          {0.999, 0},          {-0.999, 0},
+               {-1.0, -1},         {-2.5, -2},         {1234.75, 1234},     {32761.999, 32761},
+               {32762.0, 32762},   {32762.999, 32762}, {32763.0, depthnone}, {1e300, depthnone},
+               {inf, depthnone},   {std::nan(""), depthnone},            {-3.9e15, -3900000000000000},
+               {-farcell, -4000000000000000}, {-1e300, -4000000000000000},   {-inf, -4000000000000000}};
+  for (const auto& k : cases) EXPECT_EQ(segdepth(k.d), k.want) << k.d;
 }
 
 TEST(Hlraster, CellRuleAndCellmaxAtMinusHalf) {
