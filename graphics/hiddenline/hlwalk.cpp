@@ -10,7 +10,7 @@
 namespace hx::hl {
 
 bool Segwalk::start(const Visraster& r, SegEnd& a, SegEnd& b) {
-  s = segsetup(a, b);
+  s = segsetup(a, b, Slopes::walk);
   e1 = a, e2 = b;
   if (std::min(s.i1, s.i2) > r.w - 2 || std::max(s.i1, s.i2) < 2 || std::min(s.j1, s.j2) > r.h - 2 ||
       std::max(s.j1, s.j2) < 2)

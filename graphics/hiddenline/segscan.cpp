@@ -47,15 +47,18 @@ void slopecommon(bool flat, double X1, double Y1, double X2, double Y2, double& 
 
 }  // namespace
 
-Scanrec segsetup(SegEnd& e1, SegEnd& e2) {
+Scanrec segsetup(SegEnd& e1, SegEnd& e2, Slopes slopes) {
   Scanrec s;
   const double dX = e2.X - e1.X, dY = e2.Y - e1.Y;
-  s.m = 1e-10 * std::fabs(dY) >= std::fabs(dX) ? 0.0 : dY / dX;
-  if (1e-10 * std::fabs(dX) >= std::fabs(dY))
-    s.mi = (dX >= 0.0) == (dY >= 0.0) ? bigreal : -bigreal;
-  else
-    s.mi = dX / dY;
-  s.hinv = std::fabs(dY) <= smallreal ? 0.0 : 1.0 / dY;
+  const bool all = slopes == Slopes::all;
+  if (all) {
+    s.m = 1e-10 * std::fabs(dY) >= std::fabs(dX) ? 0.0 : dY / dX;
+    if (1e-10 * std::fabs(dX) >= std::fabs(dY))
+      s.mi = (dX >= 0.0) == (dY >= 0.0) ? bigreal : -bigreal;
+    else
+      s.mi = dX / dY;
+    s.hinv = std::fabs(dY) <= smallreal ? 0.0 : 1.0 / dY;
+  }
   auto cells = [&] {
     s.i1 = rastercell(e1.X), s.i2 = rastercell(e2.X);
     s.j1 = rastercell(e1.Y), s.j2 = rastercell(e2.Y);
@@ -79,11 +82,13 @@ Scanrec segsetup(SegEnd& e1, SegEnd& e2) {
     s.c = 0.5 * (e1.Y + e2.Y);
   } else if (std::fabs(dX) >= std::fabs(dY)) {
     s.kase = scanxmajor;
+    if (!all) s.m = dY / dX;  // as above: this case has 1e-10 |dY| < |dX|
     if (e1.X > e2.X) exchange(e1, e2), swapcells();
     s.c = e1.Y - s.m * e1.X;
     s.r = 1.0 / (e2.X - e1.X);
   } else {
     s.kase = scanymajor;
+    if (!all) s.mi = dX / dY;  // and 1e-10 |dX| < |dY|
     if (e1.Y > e2.Y) exchange(e1, e2), swapcells();
     s.c = e1.X - s.mi * e1.Y;
     s.r = 1.0 / (e2.Y - e1.Y);

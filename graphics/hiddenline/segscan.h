@@ -39,7 +39,10 @@ struct Scanrec {
 // The scan record of the segment e1-e2. The ends are exchanged IN THE
 // CALLER'S STORAGE (position and companions) when the walk must run the
 // other way: afterwards the walk runs from e1 to e2 with the index rising.
-Scanrec segsetup(SegEnd& e1inout, SegEnd& e2inout);
+// With Slopes::walk only what a walk along the segment reads is set: m in
+// case 4, mi in case 5, no hinv (the others stay 0).
+enum class Slopes { all, walk };
+Scanrec segsetup(SegEnd& e1inout, SegEnd& e2inout, Slopes slopes = Slopes::all);
 
 // On row j of an edge with scan record s and ordered end abscissae X1, X2:
 // segrun1 gives the first column right of the edge's run of cells (the left

@@ -18,7 +18,7 @@ struct Wpoint {
 };
 
 struct Segwalk {
-  Scanrec s;
+  Scanrec s;              // set up for the walk alone (Slopes::walk)
   SegEnd e1, e2;          // ordered; companions a = depth, b, c = window x, y
   double z1 = 0.0, z2 = 0.0;  // third window coordinates, not exchanged
   hxint k1 = 0, k2 = 0, kfirst = 0, klast = -1;

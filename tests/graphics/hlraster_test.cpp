@@ -37,6 +37,31 @@ TEST(Hlraster, SegmentDepthsTruncateAndStopAtTheTop) {
   for (const auto& k : cases) EXPECT_EQ(segdepth(k.d), k.want) << k.d;
 }
 
+// The walk's set-up gives what a walk reads as the full set-up does, and
+// exchanges the ends alike: the five cases, both ways round.
+TEST(Hlraster, TheWalksSetUpMatchesTheFullOne) {
+  const double segs[][4] = {{3.2, 4.7, 3.9, 4.1},  {5.5, 2.2, 5.5, 9.8},   {2.1, 6.5, 11.7, 6.5},
+                            {2.3, 3.1, 12.8, 7.4}, {4.4, 2.6, 6.9, 13.3}, {12.8, 7.4, 2.3, 3.1},
+                            {6.9, 13.3, 4.4, 2.6}, {5.5, 9.8, 5.5, 2.2},  {11.7, 6.5, 2.1, 6.5}};
+  hxint kinds = 0;
+  for (const auto& g : segs) {
+    SegEnd a{g[0], g[1], 1, 2, 3}, b{g[2], g[3], 4, 5, 6}, c = a, d = b;
+    const Scanrec f = segsetup(a, b), w = segsetup(c, d, Slopes::walk);
+    EXPECT_TRUE(f.kase == w.kase && f.i1 == w.i1 && f.i2 == w.i2 && f.j1 == w.j1 && f.j2 == w.j2 && f.c == w.c &&
+                f.r == w.r)
+        << g[0] << " " << g[1];
+    EXPECT_TRUE(a.X == c.X && a.Y == c.Y && a.a == c.a && b.X == d.X && b.b == d.b) << g[0] << " " << g[1];
+    if (f.kase == scanxmajor) {
+      EXPECT_EQ(w.m, f.m);
+    }
+    if (f.kase == scanymajor) {
+      EXPECT_EQ(w.mi, f.mi);
+    }
+    kinds |= hxint{1} << f.kase;
+  }
+  EXPECT_EQ(kinds, 0b111110);
+}
+
 TEST(Hlraster, CellRuleAndCellmaxAtMinusHalf) {
   EXPECT_EQ(rastercell(-0.5), -1);
   EXPECT_EQ(rastercell(0.0), 0);
