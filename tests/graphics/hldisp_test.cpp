@@ -204,18 +204,25 @@ INSTANTIATE_TEST_SUITE_P(Views, Hldisp,
                                            Cubecase{-25, 110, 64, 0}, Cubecase{-25, 110, 64, 1},
                                            Cubecase{60, -35, 1500, 0}, Cubecase{15, 160, 256, 1}));
 
-// With the triad on, the lower right corner of the raster is reserved
-// (depth 32766) before the lines are drawn, and the triad's labels drawn.
+// The cube's nodes and their window places turned by 30 degrees about x
+// and y, on a recording canvas.
+struct Cube30 : ::testing::Test {
+  hxtest::Session s;
+  hxtest::Canvas c;
+  const Cube cube;
+  std::vector<P3> model{cube.node.begin(), cube.node.end()}, win;
+  Cube30() {
+    for (const P3& p : model) win.push_back(view(p, 30, 30));
+  }
+};
+using Hldispgroups = Cube30;
+using Hldisptriad = Cube30;
+
 // The picture reads each merged group's projected point: records naming
 // merged duplicates (projected elsewhere) draw as the records naming their
 // groups' first rows; and a picture after a picture of other records draws
 // as it did before (the tables kept from picture to picture start afresh).
-TEST(Hldispgroups, DuplicatesDrawAtTheirGroupsPointAndKeptTablesStartAfresh) {
-  hxtest::Session s;
-  hxtest::Canvas c;
-  const Cube cube;
-  std::vector<P3> model(cube.node.begin(), cube.node.end()), win;
-  for (const P3& p : model) win.push_back(view(p, 30, 30));
+TEST_F(Hldispgroups, DuplicatesDrawAtTheirGroupsPointAndKeptTablesStartAfresh) {
   // Rows 9 and 10 merged into rows 1 and 7, projected elsewhere.
   model.push_back(model[0]), model.push_back(model[6]);
   win.push_back({0.05, 0.95, -0.3}), win.push_back({0.9, 0.1, 0.3});
@@ -261,12 +268,9 @@ TEST(Hldispgroups, DuplicatesDrawAtTheirGroupsPointAndKeptTablesStartAfresh) {
   EXPECT_TRUE(same(shot(plain), first));
 }
 
-TEST(Hldisptriad, TheTriadReservesItsCorner) {
-  hxtest::Session s;
-  hxtest::Canvas c;
-  const Cube cube;
-  std::vector<P3> model(cube.node.begin(), cube.node.end()), win;
-  for (const P3& p : model) win.push_back(view(p, 30, 30));
+// With the triad on, the lower right corner of the raster is reserved
+// (depth 32766) before the lines are drawn, and the triad's labels drawn.
+TEST_F(Hldisptriad, TheTriadReservesItsCorner) {
   scene(model, win, {cube.face.begin(), cube.face.end()}, 6, 0);
   setdispres(128);
   for (const hxint on : {0, 1}) {
