@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/cardtext.h"
+#include "output/lsdyna/nodetexts.h"
 #include "output/nastran/nasbeams.h"
 #include "output/nastran/nascords.h"
 #include "output/nastran/nasloads.h"
@@ -277,33 +279,45 @@ void nasgrid(const Mergedmesh& mesh, const Nasdeck& d) {
   const Mergednodes& nodes = mesh.nodes;
   const hxint offset = idoffsets.nodes;
   // The cards are made in chunks of output nodes on several threads and
-  // written in node order: a chunk's text depends on its nodes alone.
+  // written in node order: a chunk's text depends on its nodes alone. The
+  // coordinate fields met lately on each axis are kept (the nodes of a
+  // block row share two coordinates, and its rows take the values of the
+  // row before on the third), so that a field is made once for many cards.
+  struct Coordfield {
+    char text[16];
+  };
   struct Gridchunk {
-    std::string text;
+    Textbuf text;
+    std::unique_ptr<Axismemo<Coordfield, 1024>> fields = std::make_unique<Axismemo<Coordfield, 1024>>();
   };
   constexpr hxint chunknodes = 8192;
   constexpr std::size_t cardbytes = 81 + 57;  // the two lines of a card and their ends
   const hxint chunks = (d.nout + chunknodes - 1) / chunknodes;
+  const bool local = !d.cd.empty();
   orderedchunks<Gridchunk>(
       chunks, slotthreads(chunks, workthreads()),
       [&](hxint q, Gridchunk& s) {
         const hxint from = q * chunknodes + 1, to = std::min(d.nout, from + chunknodes - 1);
-        s.text.resize(static_cast<std::size_t>(to - from + 1) * cardbytes);
-        char* line = s.text.data();
+        s.text.clear();
+        char* const start = s.text.room(static_cast<std::size_t>(to - from + 1) * cardbytes);
+        char* line = start;
+        auto field = [&](char* at, int a, double v) {
+          const Coordfield& f = s.fields->at(a, v, [](double x, Coordfield& c) { realfmt16(c.text, x); });
+          std::memcpy(at, f.text, 16);
+        };
         for (hxint c = from; c <= to; ++c) {
           const hxint k = d.slots[static_cast<std::size_t>(c)];
           if (k == 0) continue;
           std::memcpy(line, "GRID*   ", 8);
           nasint(line + 8, offset + c, 16);
           std::memset(line + 24, ' ', 16);
-          realfmt16(line + 40, nodes.x(k));
-          realfmt16(line + 56, nodes.y(k));
+          field(line + 40, 0, nodes.x(k));
+          field(line + 56, 1, nodes.y(k));
           std::memset(line + 72, ' ', 8);
           line[80] = '\n';
           line += 81;
           std::memcpy(line, "*       ", 8);
-          realfmt16(line + 8, nodes.z(k));
-          const bool local = !d.cd.empty();
+          field(line + 8, 2, nodes.z(k));
           const hxint cd = local ? d.cd[static_cast<std::size_t>(c)] : 0;
           if (cd != 0) nasint(line + 24, cd, 16);
           else std::memset(line + 24, ' ', 16);  // CD: the global system
@@ -313,10 +327,10 @@ void nasgrid(const Mergedmesh& mesh, const Nasdeck& d) {
           line[56] = '\n';
           line += 57;
         }
-        s.text.resize(static_cast<std::size_t>(line - s.text.data()));
+        s.text.done(line);
       },
       [&](hxint, Gridchunk& s) {
-        if (deckstate.failed == 0) decktextput(s.text);
+        if (deckstate.failed == 0) decktextput(s.text.text());
       });
 }
 

@@ -96,52 +96,50 @@ void nassolids(Nasdeck& d) {
   auto merged = [&](hxint i) { return mesh.nodes.merged(i); };
   if (mesh.counts.nbrick8 > 0) {
     // The cards are made in chunks of records on several threads and
-    // written in record order; the numbers of a chunk's elements start
-    // after those of the chunks before it, counted first, and its messages
-    // wait for its turn.
+    // written in record order; the number of a brick is the one the deck's
+    // element numbering gave its record, counted on from the elements
+    // written before the bricks, and a chunk's messages wait for its turn.
     constexpr hxint batch = 4096;
     const hxint total = mesh.counts.brick8recs;
     const hxint chunks = (total + batch - 1) / batch;
     auto counts = [](const Brick8& b) { return b.mat > 0 && b.nodes[0] != 0; };
-    std::vector<hxint> before(static_cast<std::size_t>(chunks) + 1, 0);
-    spanchunks(chunks, 1, workthreads(), [&](hxint from, hxint to) {
-      std::vector<Brick8> recs(static_cast<std::size_t>(batch));
-      for (hxint q = from; q < to; ++q) {
-        const hxint r0 = q * batch + 1, k = std::min(batch, total - r0 + 1);
-        mesh.bricks8(r0, k, recs.data());
-        before[static_cast<std::size_t>(q) + 1] =
-            std::count_if(recs.begin(), recs.begin() + k, counts);
-      }
-    });
-    for (std::size_t q = 1; q < before.size(); ++q) before[q] += before[q - 1];
     struct Solidchunk {
       std::vector<Brick8> recs;
-      std::string text;
+      Textbuf text;
       std::vector<hxint> ill;  // the ill-conditioned elements
       hxint nopsolid = 0;
+      hxint written = 0;  // the bricks numbered
     };
-    const hxint first = d.elements;
+    const hxint shift = d.elements - d.nums.beams;
     orderedchunks<Solidchunk>(
         chunks, slotthreads(chunks, workthreads()),
         [&](hxint q, Solidchunk& s) {
           s.text.clear();
           s.ill.clear();
           s.nopsolid = 0;
+          s.written = 0;
           s.recs.resize(static_cast<std::size_t>(batch));
           const hxint r0 = q * batch + 1, k = std::min(batch, total - r0 + 1);
           mesh.bricks8(r0, k, s.recs.data());
           // Room for a card of eight nodes a record, cut to what was written.
-          s.text.resize(static_cast<std::size_t>(k) * cardroom(8));
-          char* p = s.text.data();
-          hxint eid = idoffsets.bricks + first + before[static_cast<std::size_t>(q)];
+          char* p = s.text.room(static_cast<std::size_t>(k) * cardroom(8));
+          // The property of the material met last, found again only when
+          // the material changes (a part's bricks share one).
+          hxint lastmat = 0, pid = 0;
+          bool psolid = false;
           for (hxint j = 0; j < k; ++j) {
             const Brick8& b = s.recs[static_cast<std::size_t>(j)];
             if (!counts(b)) continue;
             hxint nd[8];
             for (int c = 0; c < 8; ++c) nd[c] = merged(b.nodes[c]);
-            ++eid;
-            if (!haspsolid(d, b.mat)) ++s.nopsolid;
-            const hxint pid = naspid(mesh, b.mat);
+            ++s.written;
+            const hxint eid = d.nums.brick(r0 + j, false) + shift;
+            if (b.mat != lastmat) {
+              lastmat = b.mat;
+              psolid = haspsolid(d, b.mat);
+              pid = naspid(mesh, b.mat);
+            }
+            if (!psolid) ++s.nopsolid;
             if (distinct8(nd)) {
               // Eight distinct corners, as nearly always: the brick keeps its
               // shape and is only turned over when its centre Jacobian is
@@ -164,15 +162,15 @@ void nassolids(Nasdeck& d) {
               p = solidcard(p, "CHEXA   ", eid, pid, nd, 8);
             }
           }
-          s.text.resize(static_cast<std::size_t>(p - s.text.data()));
+          s.text.done(p);
         },
         [&](hxint, Solidchunk& s) {
           d.nopsolid += s.nopsolid;
+          d.elements += s.written;
           if (deckstate.failed != 0) return;
           for (const hxint eid : s.ill) illwarn(warnings, eid);
-          decktextput(s.text);
+          decktextput(s.text.text());
         });
-    d.elements += before.back();
   }
   if (mesh.counts.nbrick20 > 0) {
     const bool triquadratic = mesh.elemkind == 3;
