@@ -2,9 +2,11 @@
 #include "output/writersvc.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/numfield.h"
 #include "core/parchunks.h"
@@ -147,6 +149,55 @@ void outwardface(const Mergedmesh& mesh, const hxint* f, hxint c[4]) {
   n[1] = u[2] * v[0] - u[0] * v[2];
   n[2] = u[0] * v[1] - u[1] * v[0];
   if (n[0] * d[0] + n[1] * d[1] + n[2] * d[2] < 0.0) std::swap(c[1], c[3]);
+}
+
+bool risingfirsts(const Mergednodes& nodes, hxint limit, std::vector<hxint>& first, std::size_t lead) {
+  first.clear();
+  const hxint n = nodes.n;
+  if (n < 1) {
+    first.assign(lead, 0);
+    return true;
+  }
+  const hxint threads = n >= (hxint{1} << 16) ? workthreads() : 1;
+  const hxint span = (n + threads - 1) / threads, spans = (n + span - 1) / span;
+  // The largest number of each span, and whether each lies in range; then
+  // the largest before each span.
+  std::vector<hxint> before(static_cast<std::size_t>(spans) + 1, 0);
+  std::vector<char> ok(static_cast<std::size_t>(spans), 1);
+  spanchunks(n, span, threads, [&](hxint from, hxint to) {
+    hxint most = 0;
+    bool inrange = true;
+    for (hxint i = from + 1; i <= to; ++i) {
+      const hxint m = nodes.mergedin(i);
+      inrange &= m >= 1 && m <= limit;
+      most = std::max(most, m);
+    }
+    before[static_cast<std::size_t>(from / span) + 1] = most;
+    ok[static_cast<std::size_t>(from / span)] = inrange ? 1 : 0;
+  });
+  if (std::find(ok.begin(), ok.end(), 0) != ok.end()) return false;
+  for (std::size_t q = 1; q < before.size(); ++q) before[q] = std::max(before[q], before[q - 1]);
+  // Each span walks on from the largest number before it: a node whose
+  // number passes the largest so far is the first of it, where it passes
+  // by one.
+  spreadassign(first, lead + static_cast<std::size_t>(before.back()), hxint{0});
+  std::atomic<bool> rising{true};
+  spanchunks(n, span, threads, [&](hxint from, hxint to) {
+    hxint most = before[static_cast<std::size_t>(from / span)];
+    for (hxint i = from + 1; i <= to; ++i) {
+      const hxint m = nodes.mergedin(i);
+      if (m <= most) continue;
+      if (m != most + 1) {
+        rising.store(false, std::memory_order_relaxed);
+        return;
+      }
+      most = m;
+      first[lead + static_cast<std::size_t>(m - 1)] = i;
+    }
+  });
+  if (rising.load()) return true;
+  first.clear();
+  return false;
 }
 
 bool faceturnlast(hxint nodes[4]) {

@@ -52,6 +52,13 @@ void dropdegenseg(hxint n, bool master, hxint& slaves, hxint& masters);
 // counter and, while the counter is at most 10, reported with the text and
 // its corners as given.
 void degenfacewarn(hxint nodes[4], hxint& counter, std::string_view text);
+// The first node index of each merged number, where the numbers first met
+// along the node indices rise by one from 1 (every node's number in 1 ..
+// limit, none more than one above the largest before it), as the merge
+// numbers them: first[lead + m - 1] for m = 1 .. the largest, after lead
+// zeros, found on the work threads. False, first left empty, where they do
+// not: the caller walks the nodes itself.
+bool risingfirsts(const Mergednodes& nodes, hxint limit, std::vector<hxint>& first, std::size_t lead = 0);
 // The turning of degenfacewarn alone: a face of four distinct corners or
 // of one pair of coinciding neighbours (then turned) is true; a face
 // collapsed otherwise is false and left as it is.

@@ -103,12 +103,22 @@ void title() {
 // The lines are made in chunks on the work threads and written in order.
 void nodecards(Ansdeck& d) {
   const Mergednodes& nodes = d.mesh.nodes;
-  d.inverse.reserve(static_cast<std::size_t>(std::max<hxint>(nodes.nmerged, 0)));
-  for (hxint i = 1; i <= nodes.n; ++i) {
-    const hxint m = nodes.mergedin(i);
-    if (m < 1 || m > static_cast<hxint>(d.deckindex.size()) || d.deckindex[static_cast<std::size_t>(m - 1)] != 0) continue;
-    d.deckindex[static_cast<std::size_t>(m - 1)] = ++d.ndeck;
-    d.inverse.push_back(i);
+  if (risingfirsts(nodes, static_cast<hxint>(d.deckindex.size()), d.inverse)) {
+    // As the merge numbers the nodes: each merged number is its own deck
+    // index.
+    d.ndeck = static_cast<hxint>(d.inverse.size());
+    spanchunks(d.ndeck, 1 << 16, workthreads(), [&](hxint from, hxint to) {
+      for (hxint m = from + 1; m <= to; ++m) d.deckindex[static_cast<std::size_t>(m - 1)] = m;
+    });
+  } else {
+    d.inverse.reserve(static_cast<std::size_t>(std::max<hxint>(nodes.nmerged, 0)));
+    for (hxint i = 1; i <= nodes.n; ++i) {
+      const hxint m = nodes.mergedin(i);
+      if (m < 1 || m > static_cast<hxint>(d.deckindex.size()) || d.deckindex[static_cast<std::size_t>(m - 1)] != 0)
+        continue;
+      d.deckindex[static_cast<std::size_t>(m - 1)] = ++d.ndeck;
+      d.inverse.push_back(i);
+    }
   }
   ansnodetext(d, [&](hxint k, std::string& text) {
     const std::size_t i = static_cast<std::size_t>(d.inverse[static_cast<std::size_t>(k - 1)] - 1);

@@ -92,12 +92,17 @@ void unwritten(const Mergedmesh& mesh) {
 // The slot list: the first node index of every output node, in the order of
 // the node indices.
 void fillslots(const Mergedmesh& mesh, Nasdeck& d) {
-  d.slots.assign(1, 0);
   const Mergednodes& nodes = mesh.nodes;
+  // As the merge numbers the nodes, found on the work threads.
+  if (risingfirsts(nodes, nodes.nmerged, d.slots, 1)) {
+    d.nout = static_cast<hxint>(d.slots.size()) - 1;
+    return;
+  }
+  d.slots.assign(1, 0);
   // Room for every merged number at once: the list grows by one a node.
   d.slots.reserve(static_cast<std::size_t>(std::max<hxint>(nodes.nmerged, 0)) + 1);
-  // The merged numbers rise by one in node order; should one be skipped,
-  // its place stays 0 and gets no card, and every other node keeps its own.
+  // Should a merged number be skipped, its place stays 0 and gets no card,
+  // and every other node keeps its own.
   for (hxint k = 1; k <= nodes.n; ++k) {
     const hxint m = nodes.mergedin(k);
     if (m > d.nout) {

@@ -1,8 +1,11 @@
 // The writers' shared services: the collapsed-face check, the nodal
-// temperatures and the slave nodes of a merged mesh, and a point's velocity.
+// temperatures and the slave nodes of a merged mesh, a point's velocity, and
+// the first node of each merged number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -167,3 +170,72 @@ TEST_F(Meshsvc, DegenerateSegments) {
 }
 
 }  // namespace
+
+namespace risingtest {
+
+using namespace hx;
+
+// The first node index of each merged number by a plain walk of the nodes.
+std::vector<hxint> walked(const std::vector<hxint>& mergeds) {
+  std::vector<hxint> first;
+  for (std::size_t i = 0; i < mergeds.size(); ++i) {
+    const auto m = static_cast<std::size_t>(mergeds[i]);
+    if (m > first.size()) first.resize(m, 0);
+    if (first[m - 1] == 0) first[m - 1] = static_cast<hxint>(i + 1);
+  }
+  return first;
+}
+
+// Nodes of a merge: n nodes, each third node a copy of the node two before
+// it, so that the numbers rise by one with repeats among them.
+std::vector<hxint> merged(hxint n) {
+  std::vector<hxint> m;
+  hxint top = 0;
+  for (hxint i = 1; i <= n; ++i) m.push_back(i % 3 == 0 ? m[static_cast<std::size_t>(i - 3)] : ++top);
+  return m;
+}
+
+Mergednodes nodesof(const std::vector<hxint>& mergeds, hxint nmerged) {
+  Mergednodes nodes;
+  nodes.n = static_cast<hxint>(mergeds.size());
+  nodes.nmerged = nmerged;
+  nodes.mergeds = std::span<const hxint>(mergeds);
+  return nodes;
+}
+
+}  // namespace risingtest
+
+// The first nodes of the merged numbers, found on the work threads where
+// the numbers rise by one along the nodes; refused (the caller walks) where
+// a number is skipped or out of range, in the first or in a later span.
+TEST(Risingfirsts, RisingNumbersAndRefusals) {
+  using namespace risingtest;
+  for (const hxint n : {hxint{10}, hxint{300000}}) {
+    const std::vector<hxint> m = merged(n);
+    const hxint top = *std::max_element(m.begin(), m.end());
+    std::vector<hxint> first;
+    ASSERT_TRUE(risingfirsts(nodesof(m, top), top, first)) << n;
+    EXPECT_EQ(first, walked(m)) << n;
+    ASSERT_TRUE(risingfirsts(nodesof(m, top), top, first, 1)) << n;
+    ASSERT_EQ(first.size(), static_cast<std::size_t>(top) + 1);
+    EXPECT_EQ(first[0], 0);
+    EXPECT_EQ(std::vector<hxint>(first.begin() + 1, first.end()), walked(m)) << n;
+    struct Change {
+      std::size_t at;
+      hxint by;  // added to the numbers from at on
+      hxint limit;
+    };
+    // A number skipped early, late (another span's), and numbers past the
+    // limit or below 1.
+    const Change changes[] = {{1, 1, top + 1}, {m.size() - 2, 1, top + 1}, {m.size() - 1, 0, top - 1},
+                              {m.size() / 2, -static_cast<hxint>(m.size()), top}};
+    for (const Change& c : changes) {
+      std::vector<hxint> bad = m;
+      for (std::size_t i = c.at; i < bad.size(); ++i) bad[i] += c.by;
+      if (c.by < 0) bad[c.at] = 0;
+      first.assign(3, 7);
+      EXPECT_FALSE(risingfirsts(nodesof(bad, c.limit), c.limit, first)) << n << " " << c.at;
+      EXPECT_TRUE(first.empty());
+    }
+  }
+}
