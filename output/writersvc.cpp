@@ -232,7 +232,7 @@ void degenfacewarn(hxint nodes[4], hxint& counter, std::string_view text) {
   putmsgtext(line);
 }
 
-void tolcoords(const Mergednodes& nodes, double zerotol, std::vector<double>& x, std::vector<double>& y,
+bool tolcoords(const Mergednodes& nodes, double zerotol, std::vector<double>& x, std::vector<double>& y,
                std::vector<double>& z) {
   const std::size_t n = static_cast<std::size_t>(std::max<hxint>(nodes.n, 0));
   // The pages of the three tables brought in on the work threads first.
@@ -240,16 +240,22 @@ void tolcoords(const Mergednodes& nodes, double zerotol, std::vector<double>& x,
   spreadassign(y, n, 0.0);
   spreadassign(z, n, 0.0);
   // In spans on the work threads: each node's three words its own.
+  std::atomic<bool> moved{false};
   spanchunks(static_cast<hxint>(n), 65536, workthreads(), [&](hxint from, hxint to) {
+    bool any = false;
     for (std::size_t k = static_cast<std::size_t>(from); k < static_cast<std::size_t>(to); ++k) {
       const hxint i = static_cast<hxint>(k) + 1;
       double* out[3] = {&x[k], &y[k], &z[k]};
       for (int a = 0; a < 3; ++a) {
         const double c = nodes.coord(i, a);
-        *out[a] = std::fabs(c) <= zerotol ? 0.0 : c;
+        const bool zero = std::fabs(c) <= zerotol;
+        any |= zero && c != 0.0;
+        *out[a] = zero ? 0.0 : c;
       }
     }
+    if (any) moved.store(true, std::memory_order_relaxed);
   });
+  return moved.load();
 }
 
 void writersvcreset() { checks = Contactchecks{}; }

@@ -80,8 +80,9 @@ void outwardface(const Mergedmesh& mesh, const hxint* f, hxint c[4]);
 // A deck's own coordinates by node index (from 0): within the zero
 // tolerance a coordinate is 0 (and -0.0 is 0 too), for the deck and every
 // later section of it, while the model keeps its own: a "write" changes
-// nothing of the model.
-void tolcoords(const Mergednodes& nodes, double zerotol, std::vector<double>& x, std::vector<double>& y,
+// nothing of the model. True when some coordinate other than a zero was
+// made 0 (the deck's coordinates are then not the model's).
+bool tolcoords(const Mergednodes& nodes, double zerotol, std::vector<double>& x, std::vector<double>& y,
                std::vector<double>& z);
 
 // The per-run reset of contactnodes's checks.

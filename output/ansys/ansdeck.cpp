@@ -31,6 +31,7 @@
 #include "output/ansys/ansthermal.h"
 #include "output/ansys/anstract.h"
 #include "output/cardtext.h"
+#include "output/lsdyna/nodetexts.h"
 #include "output/writersvc.h"
 #include "output/realint.h"
 #include "output/writers.h"
@@ -101,12 +102,16 @@ void title() {
 // The node cards: every merged number once, at its first node index, in
 // index order; node numbers are the node offset plus the written position.
 // The lines are made in chunks on the work threads and written in order.
-void nodecards(Ansdeck& d) {
+// The gathering's measures of the bricks hold for the deck (measured) where
+// its coordinates are the model's (unmoved) and each merged number is its
+// own deck index, written with the node that stands for it.
+void nodecards(Ansdeck& d, bool unmoved) {
   const Mergednodes& nodes = d.mesh.nodes;
   if (risingfirsts(nodes, static_cast<hxint>(d.deckindex.size()), d.inverse)) {
     // As the merge numbers the nodes: each merged number is its own deck
     // index.
     d.ndeck = static_cast<hxint>(d.inverse.size());
+    d.measured = unmoved && std::equal(d.inverse.begin(), d.inverse.end(), nodes.firsts.begin(), nodes.firsts.end());
     spanchunks(d.ndeck, 1 << 16, workthreads(), [&](hxint from, hxint to) {
       for (hxint m = from + 1; m <= to; ++m) d.deckindex[static_cast<std::size_t>(m - 1)] = m;
     });
@@ -120,15 +125,25 @@ void nodecards(Ansdeck& d) {
       d.inverse.push_back(i);
     }
   }
-  ansnodetext(d, [&](hxint k, std::string& text) {
+  // The coordinate fields met lately on each axis are kept: the nodes of a
+  // block row share two coordinates, and its rows take the values of the
+  // row before on the third.
+  struct Coordfield {
+    char text[13];
+  };
+  using Fields = Axismemo<Coordfield, 1024>;
+  ansnodetext<Fields>(d, [&](hxint k, std::string& text, Fields& fields) {
     const std::size_t i = static_cast<std::size_t>(d.inverse[static_cast<std::size_t>(k - 1)] - 1);
     // "    N," and the number and the coordinates, each after a comma.
     char line[64];
     std::memcpy(line, "    N,", 6);
-    char* p = putiw(line + 6, k + idoffsets.nodes, 8);
-    for (const double v : {d.x[i], d.y[i], d.z[i]}) {
+    char* p = ansint8(line + 6, k + idoffsets.nodes);
+    const double c[3] = {d.x[i], d.y[i], d.z[i]};
+    for (int a = 0; a < 3; ++a) {
       *p++ = ',';
-      p = putpe(p, v, 13, 6);
+      const Coordfield& f = fields.at(a, c[a], [](double v, Coordfield& t) { putpe(t.text, v, 13, 6); });
+      std::memcpy(p, f.text, 13);
+      p += 13;
     }
     *p++ = '\n';
     text.append(line, static_cast<std::size_t>(p - line));
@@ -276,7 +291,7 @@ void ansdeck(const Mergedmesh& mesh, Deck& deck) {
   }
   Ansdeck d(mesh);
   const Mergednodes& nodes = mesh.nodes;
-  tolcoords(nodes, coordtol.zerotol, d.x, d.y, d.z);
+  const bool moved = tolcoords(nodes, coordtol.zerotol, d.x, d.y, d.z);
   // The large tables are cleared on the work threads (fresh pages, faulted
   // in by the caller alone, would cost as much as a card group).
   spreadassign(d.deckindex, static_cast<std::size_t>(std::max<hxint>(nodes.nmerged, 0)), hxint{0});
@@ -299,7 +314,7 @@ void ansdeck(const Mergedmesh& mesh, Deck& deck) {
   decktext();
   ansmatwrite(d);
   anscontet(d);
-  nodecards(d);
+  nodecards(d, !moved);
   ansrotnodes(d);
   ansdisp(d);
   anscouple(d);

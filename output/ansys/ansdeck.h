@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "core/deck.h"
 #include "core/mergedmesh.h"
 #include "core/parchunks.h"
+#include "core/textfmt.h"
 #include "core/types.h"
 #include "output/cardtext.h"
 
@@ -36,6 +39,10 @@ struct Ansdeck {
   std::vector<hxint> deckindex;  // by merged number, from 0: the deck node index (0: not written)
   std::vector<hxint> inverse;    // by deck index, from 0: the node index first written with it
   hxint ndeck = 0;
+  // The orientations the gathering measured hold for the deck's bricks:
+  // the deck's coordinates are the model's, and each deck node is written
+  // with the node that stands for its merged number.
+  bool measured = false;
   hxint elemcount = 0;  // elements written so far
   hxint lastmat = 0, lasttype = 0;
   double lastreal[5] = {-1.0, -1.0, -1.0, -1.0, 0.0};
@@ -113,19 +120,34 @@ void ansselect(std::string_view cmd, std::string_view what, const std::vector<ch
                bool packed = false);
 
 // The lines of the deck nodes 1 .. ndeck, node k's appended to a chunk's
-// text by lines(k, text) (read-only on the deck), made in chunks of deck
-// indices on the work threads and written in node order.
-template <class F>
+// text by lines(k, text, memo) (read-only on the deck), made in chunks of
+// deck indices on the work threads and written in node order; memo is the
+// caller's store of what it made for earlier nodes, one a work thread (what
+// a line holds may not depend on it).
+template <class Memo = char, class F>
 void ansnodetext(const Ansdeck& d, F lines) {
   constexpr hxint batch = 8192;
+  struct Slot {
+    std::string text;
+    std::unique_ptr<Memo> memo = std::make_unique<Memo>();
+  };
   const hxint chunks = (d.ndeck + batch - 1) / batch;
-  orderedchunks<std::string>(
+  orderedchunks<Slot>(
       chunks, slotthreads(chunks, workthreads()),
-      [&](hxint q, std::string& text) {
-        text.clear();
-        for (hxint k = q * batch + 1; k <= std::min(d.ndeck, q * batch + batch); ++k) lines(k, text);
+      [&](hxint q, Slot& s) {
+        s.text.clear();
+        for (hxint k = q * batch + 1; k <= std::min(d.ndeck, q * batch + batch); ++k) lines(k, s.text, *s.memo);
       },
-      [](hxint, std::string& text) { decktextput(text); });
+      [](hxint, Slot& s) { decktextput(s.text); });
+}
+
+// v in eight columns, right-aligned (asterisks when it does not fit); the
+// end is returned.
+inline char* ansint8(char* p, hxint v) {
+  if (!wordtext || v < 0 || v >= 100000000) return putiw(p, v, 8);
+  const std::uint64_t w = rightword8(v);
+  std::memcpy(p, &w, 8);
+  return p + 8;
 }
 
 // The real word is the unset value.

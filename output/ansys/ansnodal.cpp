@@ -97,7 +97,7 @@ void ansrotnodes(Ansdeck& d) {
 void ansdisp(const Ansdeck& d) {
   static constexpr const char* labels[6] = {"UX", "UY", "UZ", "ROTX", "ROTY", "ROTZ"};
   // The fixed freedoms of every node.
-  ansnodetext(d, [&](hxint k, std::string& text) {
+  ansnodetext(d, [&](hxint k, std::string& text, char&) {
     hxint f[6];
     octunpack6(f, d.mesh.nodes.code(d.mesh.nodes.mergedin(d.inverse[static_cast<std::size_t>(k - 1)])));
     const int last = rotation(d, k) ? 6 : 3;

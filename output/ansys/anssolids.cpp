@@ -45,11 +45,11 @@ void cardto(std::string& text, const char* key, std::initializer_list<hxint> lea
   char* p = line + n;
   for (const hxint v : lead) {
     *p++ = ',';
-    p = putiw(p, v, 8);
+    p = ansint8(p, v);
   }
   for (const int q : at) {
     *p++ = ',';
-    p = putiw(p, nodes[q - 1] + idoffsets.nodes, 8);
+    p = ansint8(p, nodes[q - 1] + idoffsets.nodes);
   }
   *p++ = '\n';
   text.append(line, static_cast<std::size_t>(p - line));
@@ -142,6 +142,7 @@ struct Brickchunk {
 // before (the elements written ahead of it): read-only on the deck.
 void brickshapes(const Ansdeck& d, const Ansxyz& xyz, hxint q, hxint total, hxint before, Brickchunk& c) {
   chunkrecs(d.mesh, q, total, c.recs);
+  const hxint r0 = 1 + q * brickbatch;
   c.text.clear();
   c.runs.clear();
   c.flips.clear();
@@ -171,8 +172,12 @@ void brickshapes(const Ansdeck& d, const Ansxyz& xyz, hxint q, hxint total, hxin
     }
     hxint corners = 8;
     if (distinct) {
-      bool flat = false;
-      if (nodejac(xyz, stored, flat) < 0.0 && !flat) {
+      // Turned over where the centre Jacobian is negative and the brick
+      // not flat: the gathering's own measure where it holds for the
+      // deck's nodes.
+      bool known = false, flat = false;
+      const bool turned = d.measured && d.mesh.turned(r0 + static_cast<hxint>(j), b.nodes, false, known, flat);
+      if (known ? turned : nodejac(xyz, stored, flat) < 0.0 && !flat) {
         for (int i = 0; i < 4; ++i) std::swap(stored[i], stored[i + 4]);
         c.flips.push_back(count - 1);
       }

@@ -92,9 +92,7 @@ inline char* nasint(char* p, hxint v, int w) {
     std::memset(p, ' ', 8);
     p += 8;
   }
-  const int nd = digits10(static_cast<std::uint64_t>(v));
-  const std::uint64_t lead = (std::uint64_t{1} << (8 * (8 - nd))) - 1;
-  const std::uint64_t word = (digits8(static_cast<std::uint32_t>(v)) & ~lead) | (0x2020202020202020ull & lead);
+  const std::uint64_t word = rightword8(v);
   std::memcpy(p, &word, 8);
   return p + 8;
 }

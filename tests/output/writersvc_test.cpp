@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -239,3 +240,27 @@ TEST(Risingfirsts, RisingNumbersAndRefusals) {
     }
   }
 }
+
+namespace {
+
+// The deck's own coordinates within the zero tolerance, and whether any
+// coordinate other than a zero was made 0 by it.
+TEST_F(Meshsvc, ToleranceCoordinatesMoved) {
+  mesh.block(2, 1, 1, {-0.0, 1e-4, 1.0}, 1.0, 1);  // x 0, 1, 2 (the first -0.0); y 1e-4 and 1.0001
+  const Mergedmesh view = load();
+  struct Case {
+    double zerotol;
+    bool moved;
+    double y0;  // the written y of node 1
+  };
+  for (const Case& c : {Case{0.0, false, 1e-4}, Case{1e-5, false, 1e-4}, Case{1e-3, true, 0.0}}) {
+    std::vector<double> x, y, z;
+    EXPECT_EQ(tolcoords(view.nodes, c.zerotol, x, y, z), c.moved) << c.zerotol;
+    ASSERT_EQ(x.size(), static_cast<std::size_t>(view.nodes.n));
+    EXPECT_EQ(y[0], c.y0) << c.zerotol;
+    EXPECT_FALSE(std::signbit(x[0]));  // -0.0 is written as 0, which moves nothing
+    EXPECT_EQ(z[0], 1.0);
+  }
+}
+
+}  // namespace
