@@ -177,11 +177,6 @@ void closing() {
 
 }  // namespace
 
-hxint Ansdeck::index(hxint i) const {
-  const hxint m = mesh.nodes.merged(i);
-  return m >= 1 && m <= static_cast<hxint>(deckindex.size()) ? deckindex[static_cast<std::size_t>(m - 1)] : 0;
-}
-
 hxint Ansdeck::nodenum(hxint i) const { return index(i) + idoffsets.nodes; }
 
 hxint Ansdeck::addelement(Anskind kind, hxint record, hxint mat) {

@@ -73,7 +73,11 @@ struct Ansdeck {
 
   explicit Ansdeck(const Mergedmesh& m) : mesh(m) {}
   // The deck index of node index i (0 for a node the deck does not write).
-  hxint index(hxint i) const;
+  // (Inline: the element lines ask it of every corner.)
+  hxint index(hxint i) const {
+    const hxint m = mesh.nodes.merged(i);
+    return m >= 1 && m <= static_cast<hxint>(deckindex.size()) ? deckindex[static_cast<std::size_t>(m - 1)] : 0;
+  }
   // The deck node number of node index i: the node offset plus its index.
   hxint nodenum(hxint i) const;
   // The next number above the material slots for an element type or a

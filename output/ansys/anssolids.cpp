@@ -36,13 +36,12 @@ struct Solidpass {
 };
 
 // "    EN" or " EMORE" and the numbers, each after a comma in eight columns,
-// appended to text.
-void cardto(std::string& text, const char* key, std::initializer_list<hxint> lead, const hxint* nodes,
-            std::initializer_list<int> at) {
-  char line[128];
-  const std::size_t n = std::strlen(key);
-  std::memcpy(line, key, n);
-  char* p = line + n;
+// and the line end, written at p (room for cardroom bytes); the end.
+constexpr std::size_t cardroom = 6 + 9 * 9 + 1;
+char* cardat(char* p, std::string_view key, std::initializer_list<hxint> lead, const hxint* nodes,
+             std::initializer_list<int> at) {
+  std::memcpy(p, key.data(), key.size());
+  p += key.size();
   for (const hxint v : lead) {
     *p++ = ',';
     p = ansint8(p, v);
@@ -52,7 +51,13 @@ void cardto(std::string& text, const char* key, std::initializer_list<hxint> lea
     p = ansint8(p, nodes[q - 1] + idoffsets.nodes);
   }
   *p++ = '\n';
-  text.append(line, static_cast<std::size_t>(p - line));
+  return p;
+}
+// The line appended to text.
+void cardto(std::string& text, std::string_view key, std::initializer_list<hxint> lead, const hxint* nodes,
+            std::initializer_list<int> at) {
+  char line[cardroom];
+  text.append(line, static_cast<std::size_t>(cardat(line, key, lead, nodes, at) - line));
 }
 
 // The layer bits of the elements counted so far, those of the elements
@@ -92,7 +97,7 @@ void addtorun(std::vector<Typerun>& runs, std::size_t at, hxint g, hxint t) {
 
 // A chunk's lines to the deck, each run after the MAT and TYPE cards it
 // calls for, and its elements counted.
-void putruns(Solidpass& s, const std::string& text, const std::vector<Typerun>& runs) {
+void putruns(Solidpass& s, std::string_view text, const std::vector<Typerun>& runs) {
   for (std::size_t k = 0; k < runs.size(); ++k) {
     const Typerun& r = runs[k];
     s.matcards(r.mat, r.type);
@@ -130,7 +135,7 @@ struct Brickchunk {
     hxint mat;
   };
   std::vector<Brick8> recs;
-  std::string text;
+  Textbuf text;
   std::vector<Typerun> runs;
   std::vector<hxint> numbers;
   std::vector<hxint> flips;
@@ -149,11 +154,21 @@ void brickshapes(const Ansdeck& d, const Ansxyz& xyz, hxint q, hxint total, hxin
   c.warnings.clear();
   c.undefined = c.untyped = 0;
   c.numbers.assign(c.recs.size(), 0);
+  // A line a record at most, written in place.
+  char* const start = c.text.room(c.recs.size() * cardroom);
+  char* p = start;
   hxint count = before;
+  // The element type of the material met last, found again only when the
+  // material changes (a part's bricks share one).
+  hxint lastmat = 0, lasttype = 0;
   for (std::size_t j = 0; j < c.recs.size(); ++j) {
     const Brick8& b = c.recs[j];
     if (b.mat < 1) continue;
-    hxint t = d.typeof(b.mat);
+    if (b.mat != lastmat) {
+      lastmat = b.mat;
+      lasttype = d.typeof(b.mat);
+    }
+    hxint t = lasttype;
     if (t <= 0) {
       const bool skipped = t == 0;
       const hxint n = skipped ? ++c.untyped : ++c.undefined;
@@ -161,16 +176,15 @@ void brickshapes(const Ansdeck& d, const Ansxyz& xyz, hxint q, hxint total, hxin
       if (skipped) continue;
       t = 1;
     }
-    addtorun(c.runs, c.text.size(), b.mat, t);
+    addtorun(c.runs, static_cast<std::size_t>(p - start), b.mat, t);
     const hxint number = idoffsets.bricks + ++count;
     c.numbers[j] = number;
-    hxint stored[8], shape[20] = {}, flipped = 0;
+    hxint stored[8];
     bool distinct = true;
     for (int i = 0; i < 8; ++i) {
       stored[i] = d.index(b.nodes[i]);
       for (int k = 0; k < i; ++k) distinct &= stored[k] != stored[i];
     }
-    hxint corners = 8;
     if (distinct) {
       // Turned over where the centre Jacobian is negative and the brick
       // not flat: the gathering's own measure where it holds for the
@@ -181,14 +195,17 @@ void brickshapes(const Ansdeck& d, const Ansxyz& xyz, hxint q, hxint total, hxin
         for (int i = 0; i < 4; ++i) std::swap(stored[i], stored[i + 4]);
         c.flips.push_back(count - 1);
       }
-    } else {
-      corners = brickdegen(xyz, stored, 1, shape, flipped);
+      p = cardat(p, "    EN", {number}, stored, {1, 2, 3, 4, 5, 6, 7, 8});
+      continue;
     }
-    if (corners == 6) cardto(c.text, "    EN", {number}, shape, {1, 2, 3, 3, 4, 5, 6, 6});
-    else if (corners == 5) cardto(c.text, "    EN", {number}, shape, {1, 2, 3, 4, 5, 5, 5, 5});
-    else if (corners == 4) cardto(c.text, "    EN", {number}, shape, {1, 2, 3, 3, 4, 4, 4, 4});
-    else cardto(c.text, "    EN", {number}, stored, {1, 2, 3, 4, 5, 6, 7, 8});
+    hxint shape[20] = {}, flipped = 0;
+    const hxint corners = brickdegen(xyz, stored, 1, shape, flipped);
+    if (corners == 6) p = cardat(p, "    EN", {number}, shape, {1, 2, 3, 3, 4, 5, 6, 6});
+    else if (corners == 5) p = cardat(p, "    EN", {number}, shape, {1, 2, 3, 4, 5, 5, 5, 5});
+    else if (corners == 4) p = cardat(p, "    EN", {number}, shape, {1, 2, 3, 3, 4, 4, 4, 4});
+    else p = cardat(p, "    EN", {number}, stored, {1, 2, 3, 4, 5, 6, 7, 8});
   }
+  c.text.done(p);
 }
 
 // The 8-node bricks: the bricks each chunk of records writes counted
@@ -217,7 +234,7 @@ void brick8s(Solidpass& s) {
           w.skipped ? Solidpass::noteskipped(w.mat, ++untyped) : Solidpass::noteundefined(w.mat, ++undefined);
         s.undefined += c.undefined;
         s.untyped += c.untyped;
-        putruns(s, c.text, c.runs);
+        putruns(s, c.text.text(), c.runs);
         d.setwritten(Anskind::brick8, 1 + q * brickbatch, c.numbers);
         flipbits(d, c.flips);
       });
