@@ -26,8 +26,8 @@ namespace hx {
 void contactnodes(hxint n, std::vector<std::int64_t>& marks);
 // The temperature of each merged node (entry m - 1), 0 where no nodal
 // temperature (kind 30) is given; the record read last for a merged node
-// holds.
-void nodetemps(std::vector<double>& t);
+// holds. True when some record gave a merged node its temperature.
+bool nodetemps(std::vector<double>& t);
 // Word w (from 1) of record r (from 1) of a list of records of size words
 // (0 outside it), the same as a real, and the list's count of records.
 std::int64_t listword(std::span<const std::int64_t> list, hxint size, hxint r, hxint w);

@@ -37,8 +37,9 @@ struct Solidpass {
 
 // "    EN" or " EMORE" and the numbers, each after a comma in eight columns,
 // and the line end, written at p (room for cardroom bytes); the end.
+// (Inline: its loops, over lists the callers fix, unrolled.)
 constexpr std::size_t cardroom = 6 + 9 * 9 + 1;
-char* cardat(char* p, std::string_view key, std::initializer_list<hxint> lead, const hxint* nodes,
+[[gnu::always_inline]] inline char* cardat(char* p, std::string_view key, std::initializer_list<hxint> lead, const hxint* nodes,
              std::initializer_list<int> at) {
   std::memcpy(p, key.data(), key.size());
   p += key.size();
@@ -152,7 +153,6 @@ void brickshapes(const Ansdeck& d, const Ansxyz& xyz, hxint q, hxint total, hxin
   c.runs.clear();
   c.flips.clear();
   c.warnings.clear();
-  c.undefined = c.untyped = 0;
   c.numbers.assign(c.recs.size(), 0);
   // A line a record at most, written in place.
   char* const start = c.text.room(c.recs.size() * cardroom);
@@ -161,7 +161,11 @@ void brickshapes(const Ansdeck& d, const Ansxyz& xyz, hxint q, hxint total, hxin
   // The element type of the material met last, found again only when the
   // material changes (a part's bricks share one).
   hxint lastmat = 0, lasttype = 0;
-  for (std::size_t j = 0; j < c.recs.size(); ++j) {
+  // The counts and the table in words of their own while the loop runs.
+  hxint undefined = 0, untyped = 0;
+  hxint* const numbers = c.numbers.data();
+  const std::size_t records = c.recs.size();
+  for (std::size_t j = 0; j < records; ++j) {
     const Brick8& b = c.recs[j];
     if (b.mat < 1) continue;
     if (b.mat != lastmat) {
@@ -171,14 +175,14 @@ void brickshapes(const Ansdeck& d, const Ansxyz& xyz, hxint q, hxint total, hxin
     hxint t = lasttype;
     if (t <= 0) {
       const bool skipped = t == 0;
-      const hxint n = skipped ? ++c.untyped : ++c.undefined;
+      const hxint n = skipped ? ++untyped : ++undefined;
       if (n <= 10) c.warnings.push_back({skipped, b.mat});
       if (skipped) continue;
       t = 1;
     }
     addtorun(c.runs, static_cast<std::size_t>(p - start), b.mat, t);
     const hxint number = idoffsets.bricks + ++count;
-    c.numbers[j] = number;
+    numbers[j] = number;
     hxint stored[8];
     bool distinct = true;
     for (int i = 0; i < 8; ++i) {
@@ -205,6 +209,8 @@ void brickshapes(const Ansdeck& d, const Ansxyz& xyz, hxint q, hxint total, hxin
     else if (corners == 4) p = cardat(p, "    EN", {number}, shape, {1, 2, 3, 3, 4, 4, 4, 4});
     else p = cardat(p, "    EN", {number}, stored, {1, 2, 3, 4, 5, 6, 7, 8});
   }
+  c.undefined = undefined;
+  c.untyped = untyped;
   c.text.done(p);
 }
 

@@ -35,7 +35,8 @@ double real(hxint w) { return std::bit_cast<double>(w); }
 
 void anstemps(const Ansdeck& d) {
   std::vector<double> t;
-  nodetemps(t);
+  // No node has a temperature: no line, and no walk of the nodes.
+  if (!nodetemps(t)) return;
   Header h{"C***     Nodal Temperatures     ***"};
   // By deck index: the temperature of its merged node.
   for (hxint k = 1; k <= d.ndeck; ++k) {

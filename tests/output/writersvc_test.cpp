@@ -99,7 +99,7 @@ TEST_F(Meshsvc, TemperaturesAndSlaveNodes) {
   view.interfaces = 2;
   inview(view, [&] {
     std::vector<double> t;
-    nodetemps(t);
+    EXPECT_TRUE(nodetemps(t));
     ASSERT_EQ(t.size(), 8u);
     EXPECT_EQ(t, (std::vector<double>{200.0, 0.0, 0.0, 50.0, 0.0, 0.0, 0.0, 0.0}));
     std::vector<std::int64_t> marks;
@@ -244,7 +244,8 @@ TEST(Risingfirsts, RisingNumbersAndRefusals) {
 namespace {
 
 // The deck's own coordinates within the zero tolerance, and whether any
-// coordinate other than a zero was made 0 by it.
+// coordinate other than a zero was made 0 by it; a mesh without nodal
+// temperatures has a table of zeros, and says so.
 TEST_F(Meshsvc, ToleranceCoordinatesMoved) {
   mesh.block(2, 1, 1, {-0.0, 1e-4, 1.0}, 1.0, 1);  // x 0, 1, 2 (the first -0.0); y 1e-4 and 1.0001
   const Mergedmesh view = load();
@@ -253,6 +254,11 @@ TEST_F(Meshsvc, ToleranceCoordinatesMoved) {
     bool moved;
     double y0;  // the written y of node 1
   };
+  inview(view, [&] {
+    std::vector<double> t = {1.0};
+    EXPECT_FALSE(nodetemps(t));  // no node has a temperature
+    EXPECT_EQ(t, std::vector<double>(static_cast<std::size_t>(view.nodes.nmerged), 0.0));
+  });
   for (const Case& c : {Case{0.0, false, 1e-4}, Case{1e-5, false, 1e-4}, Case{1e-3, true, 0.0}}) {
     std::vector<double> x, y, z;
     EXPECT_EQ(tolcoords(view.nodes, c.zerotol, x, y, z), c.moved) << c.zerotol;
