@@ -24,9 +24,11 @@ namespace {
 // Writes the card of name (8 columns) with eid, pid and the n nodes at p:
 // eight fields on the first line, eight on each continuation line ("+" and
 // seven blanks), the blanks after the last field not written; the end is
-// returned. A card takes at most cardroom(n) bytes.
+// returned. A card takes at most cardroom(n) bytes. (Inline: with the
+// count of nodes fixed, as for every 8-node brick, its fields and line
+// breaks are laid out when it is compiled.)
 constexpr std::size_t cardroom(int n) { return static_cast<std::size_t>((n + 2 + 7) / 8) * 73; }
-char* solidcard(char* p, const char* name, hxint eid, hxint pid, const hxint* nodes, int n) {
+[[gnu::always_inline]] inline char* solidcard(char* p, const char* name, hxint eid, hxint pid, const hxint* nodes, int n) {
   const hxint offset = idoffsets.nodes;
   std::memcpy(p, name, 8);
   p = nasint(p + 8, eid, 8);
@@ -127,6 +129,9 @@ void nassolids(Nasdeck& d) {
           // the material changes (a part's bricks share one).
           hxint lastmat = 0, pid = 0;
           bool psolid = false;
+          // Nodes 1 to run stand for their merged numbers: a brick of
+          // them needs no look at its nodes' bits.
+          const hxint run = mesh.standingrun();
           for (hxint j = 0; j < k; ++j) {
             const Brick8& b = s.recs[static_cast<std::size_t>(j)];
             if (!counts(b)) continue;
@@ -146,8 +151,9 @@ void nassolids(Nasdeck& d) {
               // negative (the reduction's own answer, without its search),
               // which the gathering measured already where the brick's nodes
               // stand for their output numbers.
-              bool known = false, flat = false;
-              const bool turned = mesh.turned(r0 + j, b.nodes, false, known, flat);
+              bool known = false, flat = false, stand = true;
+              for (int c = 0; c < 8; ++c) stand &= b.nodes[c] >= 1 && b.nodes[c] <= run;
+              const bool turned = mesh.turned(r0 + j, b.nodes, false, known, flat, stand);
               if (known ? turned : nodejac(xyz, nd) < 0.0)
                 for (int c = 0; c < 4; ++c) std::swap(nd[c], nd[c + 4]);
               p = solidcard(p, "CHEXA   ", eid, pid, nd, 8);
