@@ -165,6 +165,9 @@ void brickshapes(const Ansdeck& d, const Ansxyz& xyz, hxint q, hxint total, hxin
   hxint undefined = 0, untyped = 0;
   hxint* const numbers = c.numbers.data();
   const std::size_t records = c.recs.size();
+  // Nodes 1 to run stand for their merged numbers: a brick of them needs
+  // no look at its nodes' bits.
+  const hxint run = d.measured ? d.mesh.standingrun() : 0;
   for (std::size_t j = 0; j < records; ++j) {
     const Brick8& b = c.recs[j];
     if (b.mat < 1) continue;
@@ -193,8 +196,9 @@ void brickshapes(const Ansdeck& d, const Ansxyz& xyz, hxint q, hxint total, hxin
       // Turned over where the centre Jacobian is negative and the brick
       // not flat: the gathering's own measure where it holds for the
       // deck's nodes.
-      bool known = false, flat = false;
-      const bool turned = d.measured && d.mesh.turned(r0 + static_cast<hxint>(j), b.nodes, false, known, flat);
+      bool known = false, flat = false, stand = true;
+      for (int i = 0; i < 8; ++i) stand &= b.nodes[i] >= 1 && b.nodes[i] <= run;
+      const bool turned = d.measured && d.mesh.turned(r0 + static_cast<hxint>(j), b.nodes, false, known, flat, stand);
       if (known ? turned : nodejac(xyz, stored, flat) < 0.0 && !flat) {
         for (int i = 0; i < 4; ++i) std::swap(stored[i], stored[i + 4]);
         c.flips.push_back(count - 1);
