@@ -34,8 +34,10 @@ double real(hxint w) { return std::bit_cast<double>(w); }
 }  // namespace
 
 void anstemps(const Ansdeck& d) {
+  // No node has a temperature: no line, and no walk of the nodes (nor a
+  // table of them where the mesh has no nodal conditions at all).
+  if (d.mesh.counts.nodecondrecs <= 0) return;
   std::vector<double> t;
-  // No node has a temperature: no line, and no walk of the nodes.
   if (!nodetemps(t)) return;
   Header h{"C***     Nodal Temperatures     ***"};
   // By deck index: the temperature of its merged node.
