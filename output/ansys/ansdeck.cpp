@@ -115,6 +115,7 @@ void nodecards(Ansdeck& d, bool unmoved) {
     spanchunks(d.ndeck, 1 << 16, workthreads(), [&](hxint from, hxint to) {
       for (hxint m = from + 1; m <= to; ++m) d.deckindex[static_cast<std::size_t>(m - 1)] = m;
     });
+    d.ownindex = true;
   } else {
     d.inverse.reserve(static_cast<std::size_t>(std::max<hxint>(nodes.nmerged, 0)));
     for (hxint i = 1; i <= nodes.n; ++i) {

@@ -39,6 +39,9 @@ struct Ansdeck {
   std::vector<hxint> deckindex;  // by merged number, from 0: the deck node index (0: not written)
   std::vector<hxint> inverse;    // by deck index, from 0: the node index first written with it
   hxint ndeck = 0;
+  // Each merged number 1 .. ndeck is its own deck index (deckindex holds
+  // just that: the table need not be read).
+  bool ownindex = false;
   // The orientations the gathering measured hold for the deck's bricks:
   // the deck's coordinates are the model's, and each deck node is written
   // with the node that stands for its merged number.
@@ -76,6 +79,7 @@ struct Ansdeck {
   // (Inline: the element lines ask it of every corner.)
   hxint index(hxint i) const {
     const hxint m = mesh.nodes.merged(i);
+    if (ownindex) return m >= 1 && m <= ndeck ? m : 0;
     return m >= 1 && m <= static_cast<hxint>(deckindex.size()) ? deckindex[static_cast<std::size_t>(m - 1)] : 0;
   }
   // The deck node number of node index i: the node offset plus its index.
