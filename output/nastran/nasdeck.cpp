@@ -165,35 +165,37 @@ Elemnums::Elemnums(const Mergedmesh& mesh) {
     n += uses;
   }
   beams = n;
-  // The records are read in batches on the work threads: the bricks each
-  // batch numbers counted first, then each batch's numbered from the count
-  // before it.
+  // The records are read once, in batches on the work threads: each batch
+  // numbers its bricks from 1 and counts them; then each batch's numbers
+  // are moved on by the count before it, in the table alone.
   if (c.nbrick8 > 0) {
     constexpr hxint batch = 4096;
     const hxint total = c.brick8recs, chunks = (total + batch - 1) / batch;
-    auto numbered = [](const Brick8& b) { return b.mat > 0 && b.nodes[0] != 0; };
-    auto each = [&](auto f) {
-      spanchunks(chunks, std::max<hxint>((chunks + workthreads() - 1) / workthreads(), 1), workthreads(),
-                 [&](hxint from, hxint to) {
-                   std::vector<Brick8> recs;
-                   for (hxint q = from; q < to; ++q) {
-                     const hxint r0 = q * batch + 1;
-                     recs.resize(static_cast<std::size_t>(std::min(batch, total - r0 + 1)));
-                     mesh.bricks8(r0, static_cast<hxint>(recs.size()), recs.data());
-                     f(q, r0, recs);
-                   }
-                 });
-    };
+    const hxint threads = workthreads();
+    const hxint share = std::max<hxint>((chunks + threads - 1) / threads, 1);
     std::vector<hxint> before(static_cast<std::size_t>(chunks) + 1, 0);
-    each([&](hxint q, hxint, const std::vector<Brick8>& recs) {
-      before[static_cast<std::size_t>(q) + 1] = std::count_if(recs.begin(), recs.end(), numbered);
+    spanchunks(chunks, share, threads, [&](hxint from, hxint to) {
+      std::vector<Brick8> recs;
+      for (hxint q = from; q < to; ++q) {
+        const hxint r0 = q * batch + 1;
+        recs.resize(static_cast<std::size_t>(std::min(batch, total - r0 + 1)));
+        mesh.bricks8(r0, static_cast<hxint>(recs.size()), recs.data());
+        hxint k = 0;
+        for (std::size_t j = 0; j < recs.size(); ++j)
+          if (recs[j].mat > 0 && recs[j].nodes[0] != 0) brick8[static_cast<std::size_t>(r0) + j] = ++k;
+        before[static_cast<std::size_t>(q) + 1] = k;
+      }
     });
     before[0] = n;
     for (std::size_t q = 1; q < before.size(); ++q) before[q] += before[q - 1];
-    each([&](hxint q, hxint r0, const std::vector<Brick8>& recs) {
-      hxint k = before[static_cast<std::size_t>(q)];
-      for (std::size_t j = 0; j < recs.size(); ++j)
-        if (numbered(recs[j])) brick8[static_cast<std::size_t>(r0) + j] = idoffsets.bricks + ++k;
+    spanchunks(chunks, share, threads, [&](hxint from, hxint to) {
+      for (hxint q = from; q < to; ++q) {
+        const hxint by = idoffsets.bricks + before[static_cast<std::size_t>(q)];
+        const auto r0 = static_cast<std::size_t>(q * batch + 1);
+        const auto r1 = static_cast<std::size_t>(std::min(total, (q + 1) * batch));
+        for (std::size_t r = r0; r <= r1; ++r)
+          if (brick8[r] != 0) brick8[r] += by;
+      }
     });
     n = before.back();
   }
