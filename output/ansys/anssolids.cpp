@@ -146,7 +146,11 @@ struct Brickchunk {
 
 // The chunk's lines and what goes with them, its bricks numbered on from
 // before (the elements written ahead of it): read-only on the deck.
-void brickshapes(const Ansdeck& d, const Ansxyz& xyz, hxint q, hxint total, hxint before, Brickchunk& c) {
+// Nodes 1 to run stand for their merged numbers (0 where the gathering's
+// measures do not hold for the deck): a brick of them needs no look at its
+// nodes' bits.
+void brickshapes(const Ansdeck& d, const Ansxyz& xyz, hxint q, hxint total, hxint before, hxint run,
+                 Brickchunk& c) {
   chunkrecs(d.mesh, q, total, c.recs);
   const hxint r0 = 1 + q * brickbatch;
   c.text.clear();
@@ -165,9 +169,6 @@ void brickshapes(const Ansdeck& d, const Ansxyz& xyz, hxint q, hxint total, hxin
   hxint undefined = 0, untyped = 0;
   hxint* const numbers = c.numbers.data();
   const std::size_t records = c.recs.size();
-  // Nodes 1 to run stand for their merged numbers: a brick of them needs
-  // no look at its nodes' bits.
-  const hxint run = d.measured ? d.mesh.standingrun() : 0;
   for (std::size_t j = 0; j < records; ++j) {
     const Brick8& b = c.recs[j];
     if (b.mat < 1) continue;
@@ -235,9 +236,10 @@ void brick8s(Solidpass& s) {
     chunkrecs(mesh, q, total, recs);
     return std::count_if(recs.begin(), recs.end(), [&](const Brick8& b) { return brickwritten(d, b); });
   });
+  const hxint run = d.measured ? mesh.standingrun() : 0;
   orderedchunks<Brickchunk>(
       chunks, slotthreads(chunks, workthreads()),
-      [&](hxint q, Brickchunk& c) { brickshapes(d, xyz, q, total, before[static_cast<std::size_t>(q)], c); },
+      [&](hxint q, Brickchunk& c) { brickshapes(d, xyz, q, total, before[static_cast<std::size_t>(q)], run, c); },
       [&](hxint q, Brickchunk& c) {
         hxint undefined = s.undefined, untyped = s.untyped;
         for (const Brickchunk::Warning& w : c.warnings)

@@ -113,6 +113,9 @@ void nassolids(Nasdeck& d) {
       hxint written = 0;  // the bricks numbered
     };
     const hxint shift = d.elements - d.nums.beams;
+    // Nodes 1 to run stand for their merged numbers: a brick of them needs
+    // no look at its nodes' bits.
+    const hxint run = mesh.standingrun();
     orderedchunks<Solidchunk>(
         chunks, slotthreads(chunks, workthreads()),
         [&](hxint q, Solidchunk& s) {
@@ -129,9 +132,6 @@ void nassolids(Nasdeck& d) {
           // the material changes (a part's bricks share one).
           hxint lastmat = 0, pid = 0;
           bool psolid = false;
-          // Nodes 1 to run stand for their merged numbers: a brick of
-          // them needs no look at its nodes' bits.
-          const hxint run = mesh.standingrun();
           for (hxint j = 0; j < k; ++j) {
             const Brick8& b = s.recs[static_cast<std::size_t>(j)];
             if (!counts(b)) continue;
