@@ -234,7 +234,17 @@ void brick8s(Solidpass& s) {
   const std::vector<hxint> before = chunkstarts(chunks, d.elemcount, [&](hxint q) -> hxint {
     std::vector<Brick8> recs;
     chunkrecs(mesh, q, total, recs);
-    return std::count_if(recs.begin(), recs.end(), [&](const Brick8& b) { return brickwritten(d, b); });
+    // Whether the material met last is written, found again only when the
+    // material changes.
+    hxint lastmat = 0;
+    bool written = false;
+    return std::count_if(recs.begin(), recs.end(), [&](const Brick8& b) {
+      if (b.mat != lastmat) {
+        lastmat = b.mat;
+        written = brickwritten(d, b);
+      }
+      return written;
+    });
   });
   const hxint run = d.measured ? mesh.standingrun() : 0;
   orderedchunks<Brickchunk>(
