@@ -152,13 +152,6 @@ inline std::uint64_t digits8(std::uint32_t n) {
   return (t | ((y - t * 10) << 8)) + 0x3030303030303030ull;
 }
 inline constexpr bool wordtext = std::endian::native == std::endian::little;
-// v (0 .. 10^8 - 1) right-aligned in eight columns as one word of its
-// digits, the leading zeros turned blank.
-inline std::uint64_t rightword8(hxint v) {
-  const int nd = digits10(static_cast<std::uint64_t>(v));
-  const std::uint64_t lead = (std::uint64_t{1} << (8 * (8 - nd))) - 1;
-  return (digits8(static_cast<std::uint32_t>(v)) & ~lead) | (0x2020202020202020ull & lead);
-}
 // The text of u below 10^8, of nd digits, as one word: its leading zeros
 // shifted out, the bytes past the digits zero.
 inline std::uint64_t intword(std::uint64_t u, int nd) {

@@ -153,7 +153,7 @@ void ansnodetext(const Ansdeck& d, F lines) {
 // end is returned.
 inline char* ansint8(char* p, hxint v) {
   if (!wordtext || v < 0 || v >= 100000000) return putiw(p, v, 8);
-  const std::uint64_t w = rightword8(v);
+  const std::uint64_t w = blankedword(static_cast<std::uint64_t>(v));
   std::memcpy(p, &w, 8);
   return p + 8;
 }

@@ -92,7 +92,7 @@ inline char* nasint(char* p, hxint v, int w) {
     std::memset(p, ' ', 8);
     p += 8;
   }
-  const std::uint64_t word = rightword8(v);
+  const std::uint64_t word = blankedword(static_cast<std::uint64_t>(v));
   std::memcpy(p, &word, 8);
   return p + 8;
 }
