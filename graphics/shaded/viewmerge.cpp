@@ -61,20 +61,12 @@ void project(double x, double y, double z, double& wx, double& wy, double& wd) {
   projpoint(wx, wy, wd, x, y, z, viewstate.angle, viewstate.zoom);
 }
 
-std::vector<std::int64_t> sparemap;  // the row map of the picture before
+// The row map of the picture before: its storage passes from picture to
+// picture, so that a large mesh's map is not allocated and faulted in
+// afresh each time.
+std::vector<std::int64_t> sparemap;
 
-// The map of the records' node rows to the projected row of their merged
-// group; its storage passes from picture to picture, so that a large mesh's
-// map is not allocated and faulted in afresh each time.
-struct Rasterpts {
-  std::vector<std::int64_t> map;
-  Rasterpts() { map.swap(sparemap); }
-  ~Rasterpts() {
-    if (map.capacity() > sparemap.capacity()) sparemap.swap(map);
-  }
-  Rasterpts(const Rasterpts&) = delete;
-  Rasterpts& operator=(const Rasterpts&) = delete;
-};
+const Realarr noreal{static_cast<const double*>(nullptr)};
 
 }  // namespace
 
@@ -153,6 +145,62 @@ std::string viewtitle(const std::vector<hxint>& kinds, const std::vector<std::in
 
 void setviewslicehook(Viewslicehook f) { slicehook = f; }
 
+Vwmerged::Vwmerged(const Mrgctx& mc, const Polylists& pl, const Elemshow& es)
+    : c(mc), p(pl), e(es), pp{noreal, noreal, noreal, nullptr, 0} {
+  map.swap(sparemap);
+  polyrows(c, p, map);
+  pp = Projpts{Realarr(c.proj), Realarr(c.proj + c.nproj), Realarr(c.proj + 2 * c.nproj), map.data(), c.n};
+  sn = polyshown(p, e);
+}
+
+Vwmerged::~Vwmerged() {
+  if (map.capacity() > sparemap.capacity()) sparemap.swap(map);
+}
+
+void Vwmerged::range(Zrange& zr) const {
+  if (c.nproj < 1) return;
+  zrelems1(sn, pp, Scrwin{}, zr);
+  if (p.f3 > 0) zrelems2(sn, pp, Scrwin{}, zr);
+}
+
+Vwpoints Vwmerged::points(const Viewpic& vp) const {
+  Vwpoints pts;
+  pts.wx = Realarr(c.proj), pts.wy = Realarr(c.proj + c.nproj), pts.wd = Realarr(c.proj + 2 * c.nproj);
+  pts.npts = c.nproj, pts.map = map.data(), pts.nmap = c.n;
+  pts.colorig = vp.colorig, pts.roworig = vp.roworig, pts.zorig = vp.zorig;
+  pts.colscale = vp.colscale, pts.rowscale = vp.rowscale, pts.zscale = vp.zscale;
+  return pts;
+}
+
+void Vwmerged::draw(Vwraster& r, const Vwpoints& pts, const Vwlists& l, const Vwswitches& s, bool grid,
+                    hxint special) const {
+  if (c.nproj < 1) return;
+  if (p.rec6 != nullptr) {
+    if (grid) vwfacegrid(r, pts, l, s, special);
+    else vwelemfaces(r, pts, l, s);
+  }
+  if (p.rec11 == nullptr && (l.specpoly == nullptr || l.cnt8 + l.cnt9 <= 0)) return;
+  Vwqlists q;
+  q.rec11 = p.rec11;
+  q.nsolid = p.f1, q.nface = p.f2, q.ntotal = p.f3;
+  q.special = l;
+  Vwswitches qs = s;
+  qs.d3 = e.q3, qs.d2 = e.q2, qs.d1 = e.q1;
+  if (grid) vwquadfaces(r, pts, q, qs, special);
+  else vwqelemfaces(r, pts, q, qs);
+}
+
+Vwswitches vwmeshswitches(Viewpic& vp, const Elemshow& e) {
+  if (grafpar.sliceon == 1) (void)viewlinfn(2);
+  for (int k = 0; k < 4; ++k) vp.r.plane[k] = grafpar.linfn[k];
+  Vwswitches sw;
+  sw.d3 = e.l3, sw.d2 = e.l2, sw.d1 = e.l1;
+  sw.backplane = grafpar.backplane;
+  sw.orient = vp.orient;
+  sw.slicing = grafpar.sliceon == 1;
+  return sw;
+}
+
 void viewmerge(hxint) {
   Viewpic& vp = graphics::viewpic;
   if (!viewbegin(vp)) return;
@@ -166,10 +214,8 @@ void viewmerge(hxint) {
 
   // The nodes of the records and special polygons to the projected row of
   // their merged group (0: none).
-  Rasterpts rp;
-  polyrows(c, p, rp.map);
-  const Projpts pp{Realarr(c.proj), Realarr(c.proj + c.nproj), Realarr(c.proj + 2 * c.nproj), rp.map.data(), c.n};
-  const Shownnodes sn = polyshown(p, e);
+  const Vwmerged m(c, p, e);
+  const Shownnodes& sn = m.shown();
   const std::int64_t* table = c.table;
   auto col = [&](Nodecol k) { return Realarr(table + nodecolpos(c.n, k, 1) - 1); };
 
@@ -180,8 +226,7 @@ void viewmerge(hxint) {
     if (p.f3 > 0)
       zrxplelems2(sn, col(Nodecol::x), col(Nodecol::y), col(Nodecol::z), d.explode, v.angle, v.zoom, Scrwin{}, zr);
   } else if (c.nproj > 0) {
-    zrelems1(sn, pp, Scrwin{}, zr);
-    if (p.f3 > 0) zrelems2(sn, pp, Scrwin{}, zr);
+    m.range(zr);
     if (p.facelists != nullptr)
       zrfacelists(p.facelists, p.c1, p.c2, p.c3, col(Nodecol::x), col(Nodecol::y), col(Nodecol::z), v.angle, v.zoom,
                   Scrwin{}, zr);
@@ -220,14 +265,8 @@ void viewmerge(hxint) {
   viewreserve(vp, withtitles, static_cast<hxint>(user.size()), width, grafpar.grid > 0, grafpar.triad == 1);
 
   // The passes.
-  if (grafpar.sliceon == 1) (void)viewlinfn(2);
   Vwraster& r = vp.r;
-  for (int k = 0; k < 4; ++k) r.plane[k] = grafpar.linfn[k];
-  Vwswitches sw;
-  sw.d3 = e.l3, sw.d2 = e.l2, sw.d1 = e.l1;
-  sw.backplane = grafpar.backplane;
-  sw.orient = vp.orient;
-  sw.slicing = grafpar.sliceon == 1;
+  const Vwswitches sw = vwmeshswitches(vp, e);
   const Vwlists l = vwfacelist(p);
   Vwexplode xp;
   xp.x = col(Nodecol::x), xp.y = col(Nodecol::y), xp.z = col(Nodecol::z);
@@ -236,34 +275,21 @@ void viewmerge(hxint) {
   xp.project = project;
   xp.colorig = vp.colorig, xp.roworig = vp.roworig, xp.zorig = vp.zorig;
   xp.colscale = vp.colscale, xp.rowscale = vp.rowscale, xp.zscale = vp.zscale;
-  Vwpoints pts;
-  pts.wx = Realarr(c.proj), pts.wy = Realarr(c.proj + c.nproj), pts.wd = Realarr(c.proj + 2 * c.nproj);
-  pts.npts = c.nproj, pts.map = rp.map.data(), pts.nmap = c.n;
-  pts.colorig = vp.colorig, pts.roworig = vp.roworig, pts.zorig = vp.zorig;
-  pts.colscale = vp.colscale, pts.rowscale = vp.rowscale, pts.zscale = vp.zscale;
-  if (c.nproj > 0 && p.rec6 != nullptr) {
-    if (exploded) {
-      if (grid) vwfacegridx(r, xp, l, sw);
-      else vwelemfacesx(r, xp, l, sw);
-    } else {
-      if (grid) vwfacegrid(r, pts, l, sw, 0);
-      else vwelemfaces(r, pts, l, sw);
-    }
+  const Vwpoints pts = m.points(vp);
+  if (!exploded) m.draw(r, pts, l, sw, grid, 0);
+  if (c.nproj > 0 && exploded && p.rec6 != nullptr) {
+    if (grid) vwfacegridx(r, xp, l, sw);
+    else vwelemfacesx(r, xp, l, sw);
   }
-  if (c.nproj > 0 && (p.rec11 != nullptr || (p.facelists != nullptr && p.c2 + p.c3 > 0))) {
+  if (c.nproj > 0 && exploded && p.rec11 != nullptr) {
     Vwqlists q;
     q.rec11 = p.rec11;
     q.nsolid = p.f1, q.nface = p.f2, q.ntotal = p.f3;
     q.special = l;
     Vwswitches qs = sw;
     qs.d3 = e.q3, qs.d2 = e.q2, qs.d1 = e.q1;
-    if (exploded) {
-      if (grid) vwquadfacesx(r, xp, q, qs);
-      else vwqelemfacesx(r, xp, q, qs);
-    } else {
-      if (grid) vwquadfaces(r, pts, q, qs, 0);
-      else vwqelemfaces(r, pts, q, qs);
-    }
+    if (grid) vwquadfacesx(r, xp, q, qs);
+    else vwqelemfacesx(r, xp, q, qs);
   }
   if (npoly > 0 && npt > 0) {
     // The slice records name their points from 1.

@@ -11,6 +11,12 @@
 #include <vector>
 
 #include "core/types.h"
+#include "graphics/shaded/viewpic.h"
+#include "graphics/shaded/vwfaces.h"
+#include "graphics/view/projscene.h"
+#include "graphics/view/zrange.h"
+#include "graphics/wireframe/elemwire.h"
+#include "graphics/wireframe/mrgctx.h"
 
 namespace hx {
 
@@ -39,6 +45,46 @@ std::string viewtitle(const std::vector<hxint>& kinds, const std::vector<std::in
 using Viewslicehook = bool (*)(const std::int64_t*& recs, hxint& npoly, std::vector<double>& x,
                                std::vector<double>& y, std::vector<double>& z);
 void setviewslicehook(Viewslicehook f);
+
+// The merged mesh of a view picture, not exploded, as both view pictures
+// draw it: the nodes its polygon records name, each mapped to the
+// projected row (of c.proj) of its merged group; c, p and e outlive it.
+class Vwmerged {
+ public:
+  Vwmerged(const Mrgctx& c, const Polylists& p, const Elemshow& e);
+  ~Vwmerged();
+  Vwmerged(const Vwmerged&) = delete;
+  Vwmerged& operator=(const Vwmerged&) = delete;
+  // The projected points by node and the lists as the depth ranges read
+  // them.
+  const Projpts& projected() const { return pp; }
+  const Shownnodes& shown() const { return sn; }
+  // The depth range of the first-order polygons, then of the second-order
+  // ones when there are any.
+  void range(Zrange& zr) const;
+  // The projected points in vp's raster units (its depth mapping made).
+  Vwpoints points(const Viewpic& vp) const;
+  // The first-order faces and beams, then the second-order faces and
+  // lines: with grid lines vwfacegrid and vwquadfaces (the special
+  // polygons of l when special is 0), without them lit smooth (vwelemfaces,
+  // vwqelemfaces, with the special polygons of l). s: the first-order
+  // classes; the second-order ones are e's.
+  void draw(Vwraster& r, const Vwpoints& pts, const Vwlists& l, const Vwswitches& s, bool grid,
+            hxint special) const;
+
+ private:
+  const Mrgctx& c;
+  const Polylists& p;
+  const Elemshow& e;
+  std::vector<std::int64_t> map;
+  Projpts pp;
+  Shownnodes sn;
+};
+
+// The switches of the merged-mesh passes of vp: e's first-order classes,
+// the back-plane removal flag, vp's orientation sign and the slicing plane,
+// whose raster form goes into vp's raster.
+Vwswitches vwmeshswitches(Viewpic& vp, const Elemshow& e);
 
 // The picture; mode 1 from the redraw (the axes made here), 0 from the
 // interpreter.

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/settings.h"
 #include "core/wacatalog.h"
@@ -21,6 +22,7 @@
 #include "graphics/shaded/vwlines.h"
 #include "graphics/shaded/vwnodemarks.h"
 #include "graphics/shaded/vwpartpass.h"
+#include "graphics/shaded/vwshellnorm.h"
 #include "graphics/shaded/vwfit.h"
 #include "graphics/shaded/vwsurf.h"
 #include "graphics/shaded/vwtriad.h"
@@ -30,10 +32,13 @@
 #include "graphics/view/viewstate.h"
 #include "graphics/view/zrange.h"
 #include "graphics/wireframe/drawset.h"
+#include "graphics/wireframe/elemwire.h"
+#include "graphics/wireframe/mrgctx.h"
 #include "graphics/wireframe/partwire.h"
 #include "input/message.h"
 #include "input/picstate.h"
 #include "part/bitfield.h"
+#include "part/meshcounts.h"
 #include "part/partidx.h"
 
 namespace hx {
@@ -50,6 +55,37 @@ Vwlists partspecials() {
   l.specpoly = wordptr(wabase(wa::specpoly));
   l.cnt4 = fl[0], l.cnt8 = fl[1], l.cnt9 = fl[2];
   return l;
+}
+
+// The merged model of the parts built before, projected with the current
+// view (the merge phase's projection is as old as its last picture) into
+// proj: window x, then y, then depth, a row each.
+Mrgctx builtmodel(std::vector<std::int64_t>& proj) {
+  Mrgctx c = mrgctx();
+  // Every row of the table, whatever the merge phase left projected.
+  c.nproj = std::min<hxint>(mesh.nnode, c.n);
+  proj.assign(static_cast<std::size_t>(3 * c.nproj), 0);
+  const Viewstate& v = viewstate;
+  const hxint n = c.nproj;
+  for (hxint q = 1; q <= n; ++q) {
+    double wx = 0.0, wy = 0.0, wd = 0.0;
+    projpoint(wx, wy, wd, c.rowcoord(q, 0), c.rowcoord(q, 1), c.rowcoord(q, 2), v.angle, v.zoom);
+    const auto at = static_cast<std::size_t>(q - 1);
+    proj[at] = std::bit_cast<std::int64_t>(wx);
+    proj[at + static_cast<std::size_t>(n)] = std::bit_cast<std::int64_t>(wy);
+    proj[at + static_cast<std::size_t>(2 * n)] = std::bit_cast<std::int64_t>(wd);
+  }
+  c.proj = n > 0 ? proj.data() : nullptr;
+  return c;
+}
+
+// The polygon lists of the merged model: the special polygons of the part
+// picture name the open part's nodes, and the part's own pass draws them.
+Polylists builtpolys() {
+  Polylists p = polylists();
+  p.facelists = nullptr;
+  p.c1 = p.c2 = p.c3 = 0;
+  return p;
 }
 
 // The kinds the part picture has a pass for (the others consume their
@@ -70,11 +106,19 @@ void viewpart() {
   if (!viewbegin(vp)) return;
   const Drawset& d = drawset;
   const bool grid = lighting.gridlines == 1;
-  // The depth range of the part's present faces.
+  // The merged model of the parts built before.
+  std::vector<std::int64_t> proj;
+  const Mrgctx c = builtmodel(proj);
+  const Polylists p = builtpolys();
+  const Elemshow e = elemshow();
+  const Vwmerged m(c, p, e);
+  // The depth range of the part's present faces, then of the merged
+  // model's polygons.
   Zrange zr;
   Partwire pw;
   const Redrawstate& rs = redrawstate;
   if (rs.plate != 1 && partwiregather(pw, false)) zrpartfaces(openpartgrid(), pw.wx, pw.wy, pw.depth, Scrwin{}, zr);
+  m.range(zr);
   vwoutlinerange(zr);
   vwsurfrange(zr, true);
   zrpted(zr);
@@ -89,6 +133,9 @@ void viewpart() {
   viewreserve(vp, withtitles, static_cast<hxint>(user.size()), width, grafpar.grid > 0, grafpar.triad == 1);
   const bool mesh = rs.meshflag == 1 && rs.plate != 1 && pw.facemaps != nullptr;
   vwpartmesh(vp, pw, idxtab.nodestep, grid ? 1 : 0, mesh, partspecials(), vwpartform());
+  // The merged model, never exploded and without slice polygons; the part's
+  // pass drew the special polygons.
+  m.draw(vp.r, m.points(vp), vwfacelist(p), vwmeshswitches(vp, e), grid, 1);
   // The parts built before, as the outlines of the shown ones.
   vwoutlines(vp);
   vwsurfaces(vp, true);

@@ -1,8 +1,10 @@
 // The part phase's "view" picture: the current part's picture as the merge
 // phase's view picture draws its mesh (its raster, reserved rectangles,
-// titles, the window or the "hximage.ps" raster image), over the depth
-// range of the part's present faces. What it does not draw yet it names
-// in one warning.
+// titles, the window or the "hximage.ps" raster image), with the merged
+// model of the parts built before (its first- and second-order polygons
+// as the merge picture draws them, and the outlines of the shown parts),
+// over the depth range of both. What it does not draw yet it names in one
+// warning.
 #pragma once
 
 #include "core/types.h"

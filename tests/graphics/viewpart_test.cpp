@@ -3,7 +3,10 @@
 // curves in pen 7, each with the depth test; a part not shown and a curve
 // not shown draw nothing; no warning names them. The block-boundary
 // interfaces are drawn, and the list's labels of curves and of the parts
-// built before.
+// built before. The merged model of the parts built before: its
+// first- and second-order faces drawn with and without grid lines from
+// the nodes projected with the picture's own view, inside its depth range,
+// none of a part not shown.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,12 +24,14 @@
 #include "core/workspace.h"
 #include "geometry/curves/curves3d.h"
 #include "graphics/devices/winsvc.h"
+#include "graphics/shaded/lighting.h"
 #include "graphics/display/grafpar.h"
 #include "graphics/shaded/viewpart.h"
 #include "graphics/shaded/viewpic.h"
 #include "graphics/shaded/vwlabels.h"
 #include "graphics/view/viewstate.h"
 #include "graphics/wireframe/drawset.h"
+#include "part/meshcounts.h"
 #include "part/bbstore.h"
 #include "part/parttable.h"
 #include "tests/support/imagelayer.h"
@@ -171,6 +176,71 @@ TEST_F(Viewpart, CurveAndPartNumberLabelsAreDrawn) {
   EXPECT_NE(s.out.find(" warning - the view picture's display list entries are not built yet: left out"),
             std::string::npos)
       << s.out;
+}
+
+// The merged model's square (0.3..0.7)^2 at z = 0.4 as one face: a
+// first-order record over its corners, or a second-order one over its
+// corners and mid-sides; the merge phase's projection left at 0, so that
+// only the picture's own projection places it. No outline chains.
+void mergedsquare(bool second) {
+  const double x[8] = {0.3, 0.7, 0.7, 0.3, 0.5, 0.7, 0.5, 0.3}, y[8] = {0.3, 0.3, 0.7, 0.7, 0.3, 0.5, 0.7, 0.5};
+  std::vector<hxtest::Scenenode> nodes;
+  for (int k = 0; k < 8; ++k) nodes.push_back({x[k], y[k], 0.4, k + 1, 0.0, 0.0, 0.0});
+  hxtest::mergedscene(nodes);
+  wasetlen(wa::wirecoord, 0);
+  if (second) {
+    // Corner, mid-side, ... round the face; no centre; part 1, material 1.
+    const std::int64_t rec[11] = {1, 5, 2, 6, 3, 7, 4, 8, 0, 1 * 4096 + 1, 0};
+    waensure(wa::poly2ord, 11);
+    for (hxint k = 0; k < 11; ++k) wasetint(wa::poly2ord, k + 1, rec[k]);
+    setdrawpolys(0, 0, 0, 1, 1, 1);
+  } else {
+    const std::int64_t rec[6] = {1, 2, 3, 4, 1 | std::int64_t{1} << 28, 1};
+    waensure(wa::extpoly, 6);
+    for (hxint k = 0; k < 6; ++k) wasetint(wa::extpoly, k + 1, rec[k]);
+    setdrawpolys(1, 1, 1, 0, 0, 0);
+  }
+}
+
+TEST_F(Viewpart, TheMergedModelIsDrawnInItsDepthRange) {
+  struct Case {
+    bool second;
+    hxint grid;
+  };
+  for (const Case k : {Case{false, 1}, Case{false, 0}, Case{true, 1}, Case{true, 0}}) {
+    SCOPED_TRACE(std::to_string(k.second) + " " + std::to_string(k.grid));
+    (void)viewgridflag(k.grid);
+    mergedsquare(k.second);
+    setdrawpolys(0, 0, 0, 0, 0, 0);
+    (void)run();
+    const std::vector<std::uint32_t> without = viewpic.r.pixels;
+    EXPECT_EQ(viewpic.zorig, -0.125);
+    mergedsquare(k.second);
+    (void)run();
+    // Every pixel of the square's middle differs from the picture without
+    // it.
+    hxint changed = 0;
+    for (hxint row = 24; row < 40; ++row)
+      for (hxint col = 24; col < 40; ++col) {
+        const auto at = static_cast<std::size_t>(viewpic.r.at(row, col));
+        changed += viewpic.r.pixels[at] != without[at] ? 1 : 0;
+      }
+    EXPECT_EQ(changed, 16 * 16);
+    // The square's one depth is the whole range, at the middle of the
+    // depth values.
+    double wx = 0.0, wy = 0.0, wd = 0.0;
+    projpoint(wx, wy, wd, 0.5, 0.5, 0.4, viewstate.angle, viewstate.zoom);
+    EXPECT_DOUBLE_EQ(viewpic.zorig, wd - 0.125);
+    EXPECT_EQ(s.out.find("not built"), std::string::npos) << s.out;
+    // Its part not shown: nothing of it.
+    setpartint(1, Partint::display, 0);
+    (void)run();
+    EXPECT_EQ(viewpic.r.pixels, without);
+    setpartint(1, Partint::display, 1);
+    wasetlen(wa::extpoly, 0);
+    wasetlen(wa::poly2ord, 0);
+    setdrawpolys(0, 0, 0, 0, 0, 0);
+  }
 }
 
 }  // namespace viewparttest
