@@ -14,7 +14,8 @@
 #include "graphics/view/partwalk.h"
 #include "graphics/view/projscene.h"
 #include "graphics/view/zrange.h"
-#include "graphics/wireframe/drawset.h"
+#include "graphics/wireframe/elemwire.h"
+#include "graphics/wireframe/mrgctx.h"
 #include "gui/tools/hilite.h"
 #include "gui/tools/picking.h"
 #include "gui/tools/transforms.h"
@@ -110,12 +111,30 @@ Rayhit raywireframe(const Ray& r, double& best, const Depthraster& raster) {
   return hit;
 }
 
-Rayhit raypolyparts(const Ray&, double&, const Depthraster&) {
-  // The merged model's polygons are not searched yet; without any there is
-  // nothing to search.
-  const Drawset& d = drawset;
-  if (d.e3 > 0 || d.f3 > 0) picknotbuilt("Picking a point of a part built before in a shaded picture");
-  return {};
+Rayhit raypolyparts(const Ray& r, double& best, const Depthraster& raster) {
+  Rayhit hit;
+  const Mrgctx c = mrgctx();
+  if (c.n < 1) return hit;
+  const Polylists p = polylists();
+  const Elemshow e = elemshow();
+  // The records the picture draws: their class switched on, their part and
+  // their material shown.
+  auto visit = [&](const std::int64_t* nodes, int count, hxint part) {
+    for (int k = 0; k < count; ++k) {
+      const hxint node = nodes[k];
+      if (!c.has(node)) continue;
+      const double q[3] = {c.rowcoord(node, 0), c.rowcoord(node, 1), c.rowcoord(node, 2)};
+      double o[3];
+      if (nearer(r, q, best, raster, o)) hit = hitat(node, part, o);
+    }
+  };
+  // The four corners of a face, the two ends of a beam.
+  for (hxint cls = 1; cls <= 3; ++cls)
+    forclassrecs(p, e, false, cls, [&](const std::int64_t* w) { visit(w, cls == 3 ? 2 : 4, rec6part(w[4])); });
+  // The eight nodes round a face, and its centre when it has one.
+  for (hxint cls = 1; cls <= 3; ++cls)
+    forclassrecs(p, e, true, cls, [&](const std::int64_t* w) { visit(w, w[8] != 0 ? 9 : 8, rec11part(w[9])); });
+  return hit;
 }
 
 Rayhit rayprevpart(const Ray& r, double& best, const Depthraster& raster) {

@@ -26,9 +26,11 @@ void setbbpickborder(bool on);
 // table, the number a typed pick names it by), i the part.
 // Unless the part phase's last picture was shaded: the points of the
 // outline chains of the shown parts (raywireframe), in list order. In a
-// shaded picture the parts' exterior and second-order polygons and beams
-// would be searched (raypolyparts); that picture keeps none of them, so
-// nothing is found there and the pick says so.
+// shaded picture (raypolyparts) the nodes of the merged model's polygons
+// that picture draws (class switched on, part and material shown): the
+// four corners of each exterior face, the two ends of each beam, then the
+// eight nodes (nine with a centre) of each second-order polygon, in list
+// order.
 Rayhit rayprevpart(const Ray& r, double& best, const Depthraster& raster);
 Rayhit raywireframe(const Ray& r, double& best, const Depthraster& raster);
 Rayhit raypolyparts(const Ray& r, double& best, const Depthraster& raster);

@@ -2,7 +2,8 @@
 // interfaces on small hand-made records: the nearest visible point
 // strictly nearer than the best distance, the first of equal ones, the
 // border option, the quadratic grids' centres, the regions of the open
-// part, the outline list walked within its words.
+// part, the outline list walked within its words; in a shaded part picture
+// the nodes of the merged model's drawn polygons.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/matrec.h"
 #include "core/nodetable.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
@@ -315,20 +317,63 @@ TEST_F(Raysearch, ThePointsOfThePartsBuiltBefore) {
   builtparts(8, {1, 1}, {5, 2, 1, 99, 0, 3, 40, 5});
   best = raynone;
   EXPECT_EQ(rayprevpart(down(5.0, 0.0), best, Depthraster{}).n, 1);
-  // In a shaded part picture the merged model's polygons are not searched
-  // yet.
-  builtparts(8, {1}, {4, 2, 1, 2, 0, 0});
+}
+
+// In a shaded part picture the nodes of the merged model's polygons that
+// the picture draws: nodes g at (g, 0, 0); first order a 3D face of part 1
+// over 1 2 3 4, a shell of the hidden part 3 over node 8, a beam of part 2
+// whose record names 5 6 7 7; second order a 3D face of part 2 over 9 to
+// 16 with centre 17.
+TEST_F(Raysearch, TheNodesOfThePolygonsInAShadedPicture) {
+  builtparts(18, {1, 1, 0}, {0});
+  waensure(wa::matheader, 11);
+  setmatint(1, Matint::display, 1);
+  const std::int64_t first[3][6] = {{1, 2, 3, 4, 1 | std::int64_t{1} << 28, 1},
+                                    {8, 8, 8, 8, 1 | std::int64_t{3} << 28, 1},
+                                    {5, 6, 7, 7, 1 | std::int64_t{2} << 28, 1}};
+  wasetlen(wa::extpoly, 18);
+  for (hxint r = 0; r < 3; ++r)
+    for (hxint w = 0; w < 6; ++w) wasetint(wa::extpoly, 6 * r + w + 1, first[r][w]);
+  const std::int64_t second[11] = {9, 10, 11, 12, 13, 14, 15, 16, 17, 2 * 4096 + 1, 0};
+  wasetlen(wa::poly2ord, 11);
+  for (hxint w = 0; w < 11; ++w) wasetint(wa::poly2ord, w + 1, second[w]);
+  setdrawpolys(1, 2, 3, 1, 1, 1);
   graphics::redrawstate.partpicstate = 6;
-  graphics::drawset.e1 = graphics::drawset.e3 = 1;
-  s.run("", [&] {
-    best = raynone;
-    EXPECT_EQ(rayprevpart(down(1.0, 0.0), best, Depthraster{}).n, 0);
-    EXPECT_EQ(best, raynone);
-  });
-  EXPECT_NE(s.out.find(" Picking a point of a part built before in a shaded picture is not built yet"),
-            std::string::npos)
-      << s.out;
-  graphics::drawset.e1 = graphics::drawset.e3 = 0;
+  const struct {
+    double x;  // the ray's place along x
+    hxint n, part;
+    const char* what;
+  } cases[] = {
+      {2.1, 2, 1, "a corner of part 1's face"},
+      {7.0, 6, 2, "of a beam its two ends only"},
+      {8.0, 9, 2, "part 3 hidden: the nearest shown node"},
+      {18.0, 17, 2, "the centre of a second-order face"},
+  };
+  for (const auto& c : cases) {
+    double best = raynone;
+    const Rayhit h = rayprevpart(down(c.x, 0.0), best, Depthraster{});
+    EXPECT_EQ(h.n, c.n) << c.what;
+    EXPECT_EQ(h.i, c.part) << c.what;
+    EXPECT_EQ(h.x, static_cast<double>(c.n)) << c.what;
+  }
+  // Strictly nearer only.
+  double best = 0.01;
+  EXPECT_EQ(rayprevpart(down(2.1, 0.0), best, Depthraster{}).n, 0);
+  // Without a centre, the eight round the face.
+  wasetint(wa::poly2ord, 9, 0);
+  best = raynone;
+  EXPECT_EQ(rayprevpart(down(18.0, 0.0), best, Depthraster{}).n, 16);
+  // The linear 3D class switched off: its face is not searched.
+  setelemclass(2, 0);
+  best = raynone;
+  EXPECT_EQ(rayprevpart(down(2.1, 0.0), best, Depthraster{}).n, 5);
+  setelemclass(2, 1);
+  // The material hidden: nothing drawn, nothing found.
+  setmatint(1, Matint::display, 0);
+  best = raynone;
+  EXPECT_EQ(rayprevpart(down(2.1, 0.0), best, Depthraster{}).n, 0);
+  EXPECT_EQ(best, raynone);
+  setdrawpolys(0, 0, 0, 0, 0, 0);
 }
 
 TEST_F(Raysearch, Labels) {
