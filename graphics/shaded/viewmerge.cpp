@@ -68,6 +68,21 @@ std::vector<std::int64_t> sparemap;
 
 const Realarr noreal{static_cast<const double*>(nullptr)};
 
+// The second-order lists of the passes, with l's special polygons, and
+// their switches: s with e's second-order classes.
+Vwqlists quadlists(const Polylists& p, const Vwlists& l) {
+  Vwqlists q;
+  q.rec11 = p.rec11;
+  q.nsolid = p.f1, q.nface = p.f2, q.ntotal = p.f3;
+  q.special = l;
+  return q;
+}
+Vwswitches quadswitches(const Vwswitches& s, const Elemshow& e) {
+  Vwswitches qs = s;
+  qs.d3 = e.q3, qs.d2 = e.q2, qs.d1 = e.q1;
+  return qs;
+}
+
 }  // namespace
 
 bool viewpartskips(hxint kind) {
@@ -180,12 +195,8 @@ void Vwmerged::draw(Vwraster& r, const Vwpoints& pts, const Vwlists& l, const Vw
     else vwelemfaces(r, pts, l, s);
   }
   if (p.rec11 == nullptr && (l.specpoly == nullptr || l.cnt8 + l.cnt9 <= 0)) return;
-  Vwqlists q;
-  q.rec11 = p.rec11;
-  q.nsolid = p.f1, q.nface = p.f2, q.ntotal = p.f3;
-  q.special = l;
-  Vwswitches qs = s;
-  qs.d3 = e.q3, qs.d2 = e.q2, qs.d1 = e.q1;
+  const Vwqlists q = quadlists(p, l);
+  const Vwswitches qs = quadswitches(s, e);
   if (grid) vwquadfaces(r, pts, q, qs, special);
   else vwqelemfaces(r, pts, q, qs);
 }
@@ -282,12 +293,8 @@ void viewmerge(hxint) {
     else vwelemfacesx(r, xp, l, sw);
   }
   if (c.nproj > 0 && exploded && p.rec11 != nullptr) {
-    Vwqlists q;
-    q.rec11 = p.rec11;
-    q.nsolid = p.f1, q.nface = p.f2, q.ntotal = p.f3;
-    q.special = l;
-    Vwswitches qs = sw;
-    qs.d3 = e.q3, qs.d2 = e.q2, qs.d1 = e.q1;
+    const Vwqlists q = quadlists(p, l);
+    const Vwswitches qs = quadswitches(sw, e);
     if (grid) vwquadfacesx(r, xp, q, qs);
     else vwqelemfacesx(r, xp, q, qs);
   }

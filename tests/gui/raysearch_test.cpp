@@ -286,28 +286,34 @@ void builtparts(hxint rows, const std::vector<hxint>& shown, const std::vector<s
   for (std::size_t k = 0; k < list.size(); ++k) wasetint(wa::wirecoord, static_cast<hxint>(k) + 1, list[k]);
 }
 
-TEST_F(Raysearch, ThePointsOfThePartsBuiltBefore) {
-  // Part 1 of the chains (1 2 3) and (3 4), part 2 hidden of (5 6), part 3
-  // of (6 7).
-  builtparts(8, {1, 0, 1}, {9, 3, 1, 2, 3, 2, 3, 4, 0, 4, 2, 5, 6, 0, 4, 2, 6, 7, 0, 0});
-  const struct {
-    double x;  // the ray's place along x
-    hxint n, part;
-    const char* what;
-  } cases[] = {
-      {2.1, 2, 1, "a node of part 1"},
-      {3.0, 3, 1, "a node of two chains: the first"},
-      {5.0, 4, 1, "part 2 hidden: the nearest shown node, of part 1"},
-      {6.9, 7, 3, "a node of part 3"},
-      {8.0, 7, 3, "node 8 on no chain"},
-  };
-  for (const auto& c : cases) {
+// The point of a part built before under a ray down through (x, 0): node
+// g at (g, 0, 0), found with its part.
+struct Prevcase {
+  double x;
+  hxint n, part;
+  const char* what;
+};
+void expectprev(const std::vector<Prevcase>& cases) {
+  for (const Prevcase& c : cases) {
     double best = raynone;
     const Rayhit h = rayprevpart(down(c.x, 0.0), best, Depthraster{});
     EXPECT_EQ(h.n, c.n) << c.what;
     EXPECT_EQ(h.i, c.part) << c.what;
     EXPECT_EQ(h.x, static_cast<double>(c.n)) << c.what;
   }
+}
+
+TEST_F(Raysearch, ThePointsOfThePartsBuiltBefore) {
+  // Part 1 of the chains (1 2 3) and (3 4), part 2 hidden of (5 6), part 3
+  // of (6 7).
+  builtparts(8, {1, 0, 1}, {9, 3, 1, 2, 3, 2, 3, 4, 0, 4, 2, 5, 6, 0, 4, 2, 6, 7, 0, 0});
+  expectprev({
+      {2.1, 2, 1, "a node of part 1"},
+      {3.0, 3, 1, "a node of two chains: the first"},
+      {5.0, 4, 1, "part 2 hidden: the nearest shown node, of part 1"},
+      {6.9, 7, 3, "a node of part 3"},
+      {8.0, 7, 3, "node 8 on no chain"},
+  });
   // Strictly nearer only.
   double best = 0.01;
   EXPECT_EQ(rayprevpart(down(2.1, 0.0), best, Depthraster{}).n, 0);
@@ -339,23 +345,12 @@ TEST_F(Raysearch, TheNodesOfThePolygonsInAShadedPicture) {
   for (hxint w = 0; w < 11; ++w) wasetint(wa::poly2ord, w + 1, second[w]);
   setdrawpolys(1, 2, 3, 1, 1, 1);
   graphics::redrawstate.partpicstate = 6;
-  const struct {
-    double x;  // the ray's place along x
-    hxint n, part;
-    const char* what;
-  } cases[] = {
+  expectprev({
       {2.1, 2, 1, "a corner of part 1's face"},
       {7.0, 6, 2, "of a beam its two ends only"},
       {8.0, 9, 2, "part 3 hidden: the nearest shown node"},
       {18.0, 17, 2, "the centre of a second-order face"},
-  };
-  for (const auto& c : cases) {
-    double best = raynone;
-    const Rayhit h = rayprevpart(down(c.x, 0.0), best, Depthraster{});
-    EXPECT_EQ(h.n, c.n) << c.what;
-    EXPECT_EQ(h.i, c.part) << c.what;
-    EXPECT_EQ(h.x, static_cast<double>(c.n)) << c.what;
-  }
+  });
   // Strictly nearer only.
   double best = 0.01;
   EXPECT_EQ(rayprevpart(down(2.1, 0.0), best, Depthraster{}).n, 0);
