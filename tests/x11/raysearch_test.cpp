@@ -295,8 +295,7 @@ TEST_F(Raypick, AClickOnTheMergedModelInTheShadedPicture) {
   graphics::grafpar.backplane = backplane;
   setdrawpolys(0, 0, 0, 0, 0, 0);
   graphics::redrawstate.partpicstate = 0;
-  if (said.find(" Picking a node in a shaded picture is not built yet") != std::string::npos)
-    GTEST_SKIP() << "the node pick does not take shaded pictures yet: the click is left to it";
+  EXPECT_EQ(said.find("not built"), std::string::npos) << said;
   EXPECT_EQ(label, "1,2") << said;
   EXPECT_EQ(pickfieldtext(pickfield::node), "1.2");
 }
