@@ -8,6 +8,7 @@
 #include "graphics/display/redraw.h"
 #include "graphics/devices/winsvc.h"
 #include "gui/windows/builttext.h"
+#include "gui/tools/attach.h"
 #include "gui/tools/clipbuf.h"
 #include "gui/tools/envselect.h"
 #include "gui/pictures/compwin.h"
@@ -245,6 +246,7 @@ void guihooks() {
                 .list = histlist});
   // The text Control-Z asks for opens the Dialogue window.
   sethistselread(histselread);
+  setpaneltools({.attach = attachsel, .project = projselsrf});
 }
 
 }  // namespace hx

@@ -37,6 +37,7 @@ struct Panelact {
   hxint autoredraw = 1;
 };
 Panelact pa;
+Paneltools tools;
 
 bool fastnow() { return panelopt(pc::fast) == pc::fast; }
 
@@ -245,8 +246,14 @@ void pickaction(hxint code) {
       cmdappendreg(false, true, false);
       viewline(1, 1, "", true);
       return;
-    case 17: picknotbuilt("The attach tool"); return;
-    case 18: picknotbuilt("The projection tool"); return;
+    case 17:
+      if (tools.attach != nullptr) tools.attach();
+      else picknotbuilt("The attach tool");
+      return;
+    case 18:
+      if (tools.project != nullptr) tools.project();
+      else picknotbuilt("The projection tool");
+      return;
     case 19:
       if (!cmdappend("UNDO ", false, true, true)) return;
       viewline(1, 1, "", true);
@@ -288,6 +295,8 @@ void pickaction(hxint code) {
     default: return;
   }
 }
+
+void setpaneltools(const Paneltools& t) { tools = t; }
 
 void panelactreset() { pa = Panelact{}; }
 

@@ -56,6 +56,15 @@ void autoredrawset(bool flag);
 // action do nothing).
 void pickaction(hxint code);
 
+// The tools that "Attach" (17) and "Project" (18) start, registered by the
+// interface's start-up (they live above this folder); until then the
+// actions say they are not built.
+struct Paneltools {
+  void (*attach)() = nullptr;
+  void (*project)() = nullptr;
+};
+void setpaneltools(const Paneltools& t);
+
 // The per-run reset.
 void panelactreset();
 

@@ -11,6 +11,7 @@
 #include "gui/dialogues/panelact.h"
 #include "gui/pictures/physwin.h"
 #include "gui/pictures/picmode.h"
+#include "gui/tools/attach.h"
 #include "gui/tools/compsel.h"
 #include "gui/tools/picking.h"
 #include "gui/windows/builttext.h"
@@ -252,6 +253,22 @@ TEST(Panelact, TheAutomaticRedrawOption) {
   autoredrawval(v);
   EXPECT_TRUE(autoredraw());
   EXPECT_EQ(intval(7), 7);
+}
+
+// "Attach" and "Project" start the tools the interface registered.
+int attached = 0, projected = 0;
+void fakeattach() { ++attached; }
+void fakeproject() { ++projected; }
+
+TEST(Panelact, AttachAndProjectStartTheirTools) {
+  Fresh f(ifcode::part);
+  setpaneltools({.attach = fakeattach, .project = fakeproject});
+  pickaction(17);
+  pickaction(18);
+  pickaction(18);
+  EXPECT_EQ(attached, 1);
+  EXPECT_EQ(projected, 2);
+  setpaneltools({.attach = attachsel, .project = projselsrf});
 }
 
 TEST(Envstatus, TheStatusLineCentredOrFromColumnOne) {
