@@ -8,6 +8,7 @@
 #include "core/endrun.h"
 #include "core/numfield.h"
 #include "core/units.h"
+#include "input/coordsys.h"
 #include "gui/dialogues/envstatus.h"
 #include "gui/windows/builttext.h"
 #include "gui/windows/guiloop.h"
@@ -20,15 +21,20 @@ std::string datadir;
 std::string menufile = "menu.data1";
 Menumarks marks;
 
-constexpr int panelgroups = 12;
+constexpr int panelgroups = 14;
 hxint chosen[panelgroups] = {};
 
-// The last picked point of the coordinate field.
+// The last picked point of the coordinate field with its kind (1 the
+// values are r, theta in degrees and z of the active local system, any other
+// kind Cartesian), and the point a pick kept, to which a reading returns
+// after the field showed something passing (a drag's place).
 struct Pickcoords {
   bool set = false;
   double x = 0.0, y = 0.0, z = 0.0;
+  hxint kind = 0;
 };
-Pickcoords coords;
+Pickcoords coords, previous;
+bool previousvalid = false;
 
 // The radio group of a member code; -1 for none.
 int panelgroup(hxint code) {
@@ -46,6 +52,8 @@ int panelgroup(hxint code) {
   if (code == 10) return 7;
   if (code >= 87 && code <= 89) return static_cast<int>(code - 79);  // 8, 9, 10
   if ((code >= 54 && code <= 56) || code == 58 || code == 99) return 11;
+  if (code == 102 || code == 103) return 12;
+  if (code == 104 || code == 105) return 13;
   return -1;
 }
 }  // namespace
@@ -215,29 +223,55 @@ void helpdelimsread() {
 
 const Menumarks& menumarks() { return marks; }
 
-bool pickcoordshow(double& x, double& y, double& z, hxint mode) {
-  if (mode == 0) {
-    coords.set = false;
-    envstatus("", 0);
-  } else if (mode == 1) {
-    coords = Pickcoords{true, x, y, z};
-    // Three 12-character fields, one blank apart.
-    char f[3][12];
-    realfmt12(f[0], x);
-    realfmt12(f[1], y);
-    realfmt12(f[2], z);
-    const std::string t = std::string(f[0], 12) + " " + std::string(f[1], 12) + " " + std::string(f[2], 12);
-    envstatus(t, static_cast<hxint>(t.size()));
-  } else if (mode == 2 && coords.set) {
-    x = coords.x;
-    y = coords.y;
-    z = coords.z;
+bool pickcoordshow(double& x, double& y, double& z, hxint mode, hxint kind) {
+  switch (mode) {
+    case 0:
+      coords = Pickcoords{};
+      envstatus("", 0);
+      break;
+    case 1: {
+      coords = Pickcoords{true, x, y, z, kind};
+      // Three 12-character fields, one blank apart.
+      char f[3][12];
+      realfmt12(f[0], x);
+      realfmt12(f[1], y);
+      realfmt12(f[2], z);
+      const std::string t = std::string(f[0], 12) + " " + std::string(f[1], 12) + " " + std::string(f[2], 12);
+      envstatus(t, static_cast<hxint>(t.size()));
+      break;
+    }
+    case 2:
+      coords.kind = kind;
+      previous = coords;
+      previousvalid = true;
+      x = coords.x;
+      y = coords.y;
+      z = coords.z;
+      break;
+    case -1:
+      if (previousvalid) {
+        coords = previous;
+        previousvalid = false;
+      }
+      x = coords.x;
+      y = coords.y;
+      z = coords.z;
+      // Global Cartesian asked for: a cylindrical point turned into x, y of
+      // the local system, then into the global one.
+      if (kind == 0 && coords.kind == 1) {
+        pol2cartip(x, y);
+        lcstoglobal(x, y, z);
+      }
+      break;
+    default: break;
   }
   return coords.set;
 }
 
 void menudatareset() {
   coords = Pickcoords{};
+  previous = Pickcoords{};
+  previousvalid = false;
   keys.clear();
   datadir.clear();
   menufile = "menu.data1";

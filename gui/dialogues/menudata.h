@@ -56,8 +56,10 @@ std::vector<std::string> helpentry(std::string_view key, hxint width, hxint& fou
 // 72, 100, 74, 76, 81, 82, 84), Constrain to (40-47, 91), Apply to
 // (48-51), Picture (7-9), Motion (11-14), the Display List page's target
 // (54-56, 58, 99), the window choice (4-6) and the
-// fast-graphics switch (10, a group of its own), and the x, y and z boxes of
-// the picked point's coordinates (87, 88, 89, each a group of its own).
+// fast-graphics switch (10, a group of its own), the x, y and z boxes of
+// the picked point's coordinates (87, 88, 89, each a group of its own), and
+// the coordinate options "Global" and "Local" of the modes "Pick" (102,
+// 103) and "Move Pts." (104, 105).
 // panelopt gives the chosen
 // member of the group of code (0 when none is chosen or code is in no
 // group); setpanelopt chooses code in its group (on) or, when code is the
@@ -82,10 +84,17 @@ bool panelwindows(hxint& comp, hxint& phys);
 std::string viewtoken(hxint comp, hxint phys, bool compgrey);
 bool cmdviewcode(hxint comp, hxint phys, bool reset, bool endline, bool silent);
 
-// The coordinate field of the environment window, kept in memory: mode 0
-// clears it, 1 sets it to the last picked point (x, y, z), 2 gives that
-// point back. False when the field is clear.
-bool pickcoordshow(double& x, double& y, double& z, hxint mode);
+// The coordinate field of the environment window: the last picked point
+// and its kind (1: r, theta in degrees and z of the active local system;
+// other kinds: Cartesian), and the point a pick keeps for the readers.
+// Mode 0 clears the point and the field; 1 stores x, y, z and kind and
+// shows them (three realfmt12 fields, one blank apart); 2 gives the stored
+// kind, keeps the point as the previous one and gives it back; -1 first
+// returns to the kept point when there is one, then gives the point back as
+// stored (kind 1) or in global Cartesian coordinates (kind 0: a point of
+// kind 1 turned into x, y, z and out of the local system). Other modes do
+// nothing. False when no point is stored.
+bool pickcoordshow(double& x, double& y, double& z, hxint mode, hxint kind);
 
 // The per-run reset.
 void menudatareset();

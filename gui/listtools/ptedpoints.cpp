@@ -298,7 +298,7 @@ hxint ptedpick(hxint x, hxint y) {
     return 0;
   }
   ptedselect(n);
-  (void)pickcoordshow(p.x, p.y, p.z, 1);
+  (void)pickcoordshow(p.x, p.y, p.z, 1, 0);
   // Offered to the point list, not added to the editor's own points again.
   Ptstore& s = ptstore();
   const hxint hold = s.addhold(1);

@@ -163,7 +163,7 @@ void picklabel(hxint x, hxint y, char* text) {
   double px3 = 0.0, py3 = 0.0, pz3 = 0.0;
   hxint found = 0;
   if (fields == 0) {
-    if (kind == 2 || kind == 5 || kind == 6 || kind == 7 || kind == 12) (void)pickcoordshow(px3, py3, pz3, 0);
+    if (kind == 2 || kind == 5 || kind == 6 || kind == 7 || kind == 12) (void)pickcoordshow(px3, py3, pz3, 0, 0);
     return;
   }
   switch (kind) {
@@ -186,7 +186,7 @@ void picklabel(hxint x, hxint y, char* text) {
   }
   // Found: shown in the coordinate field and added to the open point
   // list; otherwise the field is cleared.
-  (void)pickcoordshow(px3, py3, pz3, found != 0 ? 1 : 0);
+  (void)pickcoordshow(px3, py3, pz3, found != 0 ? 1 : 0, 0);
   if (found != 0) addpickpoint(px3, py3, pz3, 0);
 }
 

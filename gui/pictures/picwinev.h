@@ -47,6 +47,9 @@ inline constexpr hxint screenplane = 40, yz = 47, rotate = 91;
 inline constexpr hxint applyregion = 48, applynode = 49, polysurface = 50, pointlist = 51;
 // Motion.
 inline constexpr hxint mrotate = 11, mmove = 12, mzoom = 13, mframe = 14;
+// The coordinate options "Global" and "Local" of the modes "Pick" and
+// "Move Pts.".
+inline constexpr hxint pglobal = 102, plocal = 103, mglobal = 104, mlocal = 105;
 }  // namespace pwopt
 
 // One event of window slot 8 or 9: code, state (1 press, 0 release; the

@@ -55,11 +55,11 @@ bool partphase() {
   return phase == 3 || phase == 5;
 }
 
-// The point of a pick for "pb": the coordinate field's point, for a
-// cylindrical part as r, theta, z of the local system with theta next to
-// the selection's.
+// The point of a pick for "pb": the point the coordinate field keeps, in
+// global Cartesian coordinates, for a cylindrical part turned into r,
+// theta, z of the local system with theta next to the selection's.
 bool attachpoint(double c[3]) {
-  if (!pickcoordshow(c[0], c[1], c[2], 2)) return false;
+  if (!pickcoordshow(c[0], c[1], c[2], -1, 0)) return false;
   if (partcoordkind() != 2) return true;
   globaltolcs(c[0], c[1], c[2]);
   double r = 0.0, t = 0.0;
@@ -223,7 +223,7 @@ void pnfromlabel() {
   double p[3];
   const hxint kind = picklabelkind();
   if (kind == 0 || kind == attachkind::statuspoint) {
-    if (!pickcoordshow(p[0], p[1], p[2], 2)) return;
+    if (!pickcoordshow(p[0], p[1], p[2], -1, 0)) return;
   } else {
     // Node labels by their picture kinds: 2 a surface's point, 5 a curve's,
     // 6 a merged node (by its number), 7 none.

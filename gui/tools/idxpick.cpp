@@ -101,10 +101,10 @@ bool pickcomppt(hxint x, hxint y, hxint slot) {
   const bool found = idxunder(x, y, i, j, k);
   if (!found) {
     putmsgtext(" Error : No initialized points");
-    (void)pickcoordshow(cx, cy, cz, 0);
+    (void)pickcoordshow(cx, cy, cz, 0, 0);
   } else {
     selindexbox(i, j, k, i, j, k);
-    indexpicked(i, j, k, slot);
+    indexpicked(i, j, k, slot, false);
   }
   if (winsel(slot) != 0) winset(winsel(slot));
   pickcursor(0);

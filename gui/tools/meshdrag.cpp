@@ -274,16 +274,17 @@ void boxfromanchor(bool found, hxint i, hxint j, hxint k, hxint slot) {
   winflush(1);
 }
 
-void indexpicked(hxint i, hxint j, hxint k, hxint slot) {
+void indexpicked(hxint i, hxint j, hxint k, hxint slot, bool keep) {
   showscales(slot);
   pickinfo(pickfield::region, i, j, k);
   anchorstore(i, j, k);
   double cx = 0.0, cy = 0.0, cz = 0.0;
   if (nodecoords(i, j, k, ptkind::reduced, cx, cy, cz) == 0) {
-    (void)pickcoordshow(cx, cy, cz, 0);
+    (void)pickcoordshow(cx, cy, cz, 0, 0);
     return;
   }
-  (void)pickcoordshow(cx, cy, cz, 1);
+  if (keep) pickcoordkeep(cx, cy, cz, true);
+  else (void)pickcoordshow(cx, cy, cz, 1, partcoordkind() == 2 ? 1 : 0);
   if (partcoordkind() == 2) {
     pol2cartip(cx, cy);
     lcstoglobal(cx, cy, cz);
@@ -544,7 +545,7 @@ bool dragnode(const double stored[3], bool cyl, double out[3], const std::functi
     tv = v;
     double shown[3];
     moved(d, tu, tv, shown);
-    (void)pickcoordshow(shown[0], shown[1], shown[2], 1);
+    (void)pickcoordshow(shown[0], shown[1], shown[2], 1, d.cyl ? 1 : 0);
     if (step) step(shown);
     if (winsel(9) != win) return;
     winset(win);
@@ -609,16 +610,17 @@ namespace {
 
 // The mesh point under the pointer picked for the scales (pickmeshnear's
 // answer): marked, shown in the pick field, made the anchor, its
-// coordinates shown and handed to the tools.
-hxint meshpick(hxint x, hxint y, hxint slot) {
+// coordinates shown (kept for the field's readers with keep) and handed to
+// the tools.
+hxint meshpick(hxint x, hxint y, hxint slot, bool keep) {
   hxint i = 0, j = 0, k = 0;
   const hxint r = pickmeshnear(x, y, i, j, k);
   double cx = 0.0, cy = 0.0, cz = 0.0;
   if (r == 0) {
     putmsgtext(" Error : No initialized points");
-    (void)pickcoordshow(cx, cy, cz, 0);
+    (void)pickcoordshow(cx, cy, cz, 0, 0);
   }
-  if (r == 1) indexpicked(i, j, k, slot);
+  if (r == 1) indexpicked(i, j, k, slot, keep);
   return r;
 }
 
@@ -639,7 +641,7 @@ bool meshpickready(hxint slot) {
 void pickmeshpt(hxint x, hxint y, hxint slot) {
   if (!meshpickready(slot)) return;
   pickcursor(1);
-  (void)meshpick(x, y, slot);
+  (void)meshpick(x, y, slot, true);
   if (winsel(slot) != 0) winset(winsel(slot));
   pickcursor(0);
 }
@@ -648,7 +650,7 @@ void dragmeshbox(hxint x, hxint y, hxint slot) {
   if (!meshpickready(slot)) return;
   const hxint win = winsel(slot);
   pickcursor(1);
-  if (meshpick(x, y, slot) == 1) {
+  if (meshpick(x, y, slot, false) == 1) {
     if (winsel(slot) == win) {
       winset(win);
       // The box follows the pointer until the release.

@@ -74,8 +74,12 @@ void boxfromanchor(bool found, hxint i, hxint j, hxint k, hxint slot);
 // point shown in the region pick field and made the anchor of the boxes,
 // its node's coordinates shown and handed to the tools (the marked point
 // with "Move Pts.", else the active point list), or the coordinate field
-// cleared when the node has none.
-void indexpicked(hxint i, hxint j, hxint k, hxint slot);
+// cleared when the node has none. A pick in the physical window (keep)
+// shows the coordinates by the coordinate option and keeps them for the
+// readers of the field (pickcoordkeep); one on the scales only shows them,
+// a cylindrical part's as its own r, theta, z, so that the point picked
+// before stays the one they read.
+void indexpicked(hxint i, hxint j, hxint k, hxint slot, bool keep);
 // F5 with "Region": the mesh point under screen pixel (x, y) of window
 // slot 9 marked on the scales and made the anchor, its coordinates shown
 // and handed to the tools (the marked point with "Move Pts."); nothing

@@ -18,6 +18,7 @@
 #include "gui/windows/winslots.h"
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xdraw.h"
+#include "part/partopts.h"
 
 namespace hx {
 
@@ -68,8 +69,10 @@ void comppick(hxint i, hxint j, hxint k, hxint& status) {
   compwinredraw(2, 0);
   picredraw(w);
   double x = 0.0, y = 0.0, z = 0.0;
-  // No point list is open to take the point.
-  (void)pickcoordshow(x, y, z, nodecoords(i, j, k, ptkind::reduced, x, y, z) != 0 ? 1 : 0);
+  // No point list is open to take the point. A cylindrical part's node
+  // shows its own r, theta, z.
+  const hxint shown = nodecoords(i, j, k, ptkind::reduced, x, y, z) != 0 ? 1 : 0;
+  (void)pickcoordshow(x, y, z, shown, partcoordkind() == 2 ? 1 : 0);
   status = 0;
 }
 
@@ -85,7 +88,7 @@ void physpick(hxint p, hxint q, hxint r, hxint& status) {
   const hxint phase = guiphasecode();
   const bool part = phase == 3 || phase == 5;
   double x = 0.0, y = 0.0, z = 0.0;
-  hxint found = 0, kind = 9;
+  hxint found = 0, kind = 9, coordkind = 0;
   if (q == 0) {
     if (phase != 4) return;
     found = nodecoords(p, 0, 0, ptkind::merged, x, y, z);
@@ -98,11 +101,12 @@ void physpick(hxint p, hxint q, hxint r, hxint& status) {
   } else {
     if (!part) return;
     found = nodecoords(p, q, r, ptkind::full, x, y, z);
+    if (partcoordkind() == 2) coordkind = 1;  // the node's own r, theta, z
   }
   if (found == 0) return;
   if (q == 0) (void)pickednode(p);
   unhilitelabel();
-  (void)pickcoordshow(x, y, z, 1);
+  (void)pickcoordshow(x, y, z, 1, coordkind);
   const hxint w = winsel(9);
   if (w != 0 && xdisplayopen()) {
     winset(w);

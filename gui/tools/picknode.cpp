@@ -236,8 +236,7 @@ void pickhlpoint(hxint px, hxint py) {
   const double depth = rasterdepth(u, v, raster);
   double x = 0.0, y = 0.0, z = 0.0;
   screentoworld(u, v, depth, x, y, z);
-  double sx = x, sy = y, sz = z;
-  (void)pickcoordshow(sx, sy, sz, 1);
+  pickcoordkeep(x, y, z, false);
   if (raster.merge) slicepickfill(x, y, z);
   double mx = x, my = y, mz = z;
   hxint mode = 1;
@@ -351,8 +350,7 @@ void pickonsurf(hxint px, hxint py) {
   } else if (kind != 1) {
     envstatus(" Projection failed", 18);
   }
-  double sx = point.x, sy = point.y, sz = point.z;
-  (void)pickcoordshow(sx, sy, sz, 1);
+  pickcoordkeep(point.x, point.y, point.z, false);
   addpickpoint(point.x, point.y, point.z, 0);
   if (guiphasecode() == 4) slicepickfill(point.x, point.y, point.z);
   double mx = point.x, my = point.y, mz = point.z;
@@ -628,8 +626,8 @@ hxint picknode(hxint x, hxint y, double& d) {
   } else {
     pickinfo(pickfield::node, hit.i, hit.j, hit.k);
   }
-  double sxv = hit.x, syv = hit.y, szv = hit.z;
-  (void)pickcoordshow(sxv, syv, szv, 1);
+  // A part's point as the part holds it (a cylindrical part's r, theta, z).
+  pickcoordkeep(hit.x, hit.y, hit.z, !merge);
   return hit.n;
 }
 

@@ -170,7 +170,7 @@ void pickpolysrf(hxint x, hxint y, hxint slot, double d, hxint& s, hxint& p, hxi
                  reference(s, p, c));
   }
   double cx = q.x, cy = q.y, cz = q.z;
-  (void)pickcoordshow(cx, cy, cz, 1);
+  (void)pickcoordshow(cx, cy, cz, 1, 0);
 }
 
 std::string pvpnline(hxint s, hxint p, hxint c, const double old[3], const double moved[3]) {
@@ -229,7 +229,7 @@ void attachvpnode() {
   double t[3] = {0.0, 0.0, 0.0};
   const hxint kind = picklabelkind();
   if (kind == 0 || kind == attachkind::statuspoint) {
-    if (!pickcoordshow(t[0], t[1], t[2], 2)) {
+    if (!pickcoordshow(t[0], t[1], t[2], -1, 0)) {
       refuse(kind == 0 ? " Error : No point has been selected" : " Internal error : Bad label");
       return;
     }

@@ -185,7 +185,7 @@ void rotoutline(const Rotframe& f, bool cyl) {
   if (!any) return;
   // The displacement of the last node drawn, in Cartesian differences.
   double dx = moved[0] - last[0], dy = moved[1] - last[1], dz = moved[2] - last[2];
-  (void)pickcoordshow(dx, dy, dz, 1);
+  (void)pickcoordshow(dx, dy, dz, 1, 0);
 }
 
 bool rotdrag(hxint x, hxint y, double a0, const std::function<void(const Rotframe&)>& shape, Rotframe& f) {
@@ -341,7 +341,7 @@ void rotatemove(hxint what, hxint x, hxint y, hxint slot, const double* point) {
     double m[3], u = 0.0, v = 0.0, dd = 0.0;
     turned(g, m);
     double d[3] = {m[0] - p[0], m[1] - p[1], m[2] - p[2]};
-    (void)pickcoordshow(d[0], d[1], d[2], 1);
+    (void)pickcoordshow(d[0], d[1], d[2], 1, 0);
     hxint c = 0, cx = 0, cy = 0;
     worldtoscreen(m[0], m[1], m[2], 0, u, v, dd, c);
     if (c != 0) return;

@@ -1,15 +1,22 @@
 // The tools' shared state: see toolstate.h.
 #include "gui/tools/toolstate.h"
 
+#include "gui/dialogues/menudata.h"
+#include "gui/pictures/picwinev.h"
 #include "gui/tools/drawstate.h"
 #include "gui/tools/picking.h"
+#include "gui/tools/transforms.h"
 #include "gui/listtools/ptedpoints.h"
 #include "gui/listtools/ptedwin.h"
 #include "gui/listtools/ptlistwin.h"
 #include "gui/tools/toolwins.h"
+#include "gui/windows/guiloop.h"
+#include "gui/windows/ifqueue.h"
 #include "gui/windows/winslots.h"
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xdraw.h"
+#include "input/coordsys.h"
+#include "part/partopts.h"
 
 namespace hx {
 
@@ -44,6 +51,31 @@ int otherindex(hxint bit) {
 }
 
 }  // namespace
+
+bool picklocal() {
+  const hxint phase = guiphasecode();
+  if ((phase != ifcode::part && phase != ifcode::part2) || partcoordkind() != 2) return false;
+  const hxint local = panelopt(pwopt::movepts) == pwopt::movepts ? pwopt::mlocal : pwopt::plocal;
+  return panelopt(local) == local;
+}
+
+void pickcoordkeep(double x, double y, double z, bool own) {
+  const bool cylindrical = own && partcoordkind() == 2;
+  const bool local = picklocal();
+  hxint kind = 0;
+  if (local && !cylindrical) {
+    globaltolcs(x, y, z);
+    const double cx = x, cy = y;
+    cart2pol(cx, cy, x, y);
+  } else if (!local && cylindrical) {
+    const double r = x, t = y;
+    pol2cart(r, t, x, y);
+    lcstoglobal(x, y, z);
+  }
+  if (local) kind = 1;
+  (void)pickcoordshow(x, y, z, 1, kind);
+  (void)pickcoordshow(x, y, z, 2, kind);
+}
 
 hxint toolrequests() { return req.bits; }
 void toolrequest(hxint bits) { req.bits |= bits; }

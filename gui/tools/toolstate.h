@@ -1,6 +1,7 @@
 // What the tool windows share with one another and with the pickers: the
 // marked point (the last point picked or accepted, with the one before it),
-// the routing of a picked point to the active point list, the requests
+// the routing of a picked point to the active point list, the picked
+// point's coordinates in the status field by the coordinate option, the requests
 // they leave to the interface's idle moments, the XOR bracket of their
 // marks and the count of open tool windows.
 #pragma once
@@ -18,6 +19,18 @@ void markpoint(hxint& mode, double& x, double& y, double& z);
 // when its window is open (ptlistpick), else the point-set editor's, which
 // is not built: the point then goes nowhere.
 void addpickpoint(double x, double y, double z, hxint force);
+
+// Whether a pick shows a cylindrical part's own (r, theta, z): in the part
+// phases, for a part of cylindrical coordinates, when the active mode's
+// coordinate option is "Local" ("Move Pts." 105 in that mode, else "Pick"
+// 103).
+bool picklocal();
+// A picked point shown in the status field and kept for its readers
+// (pickcoordshow mode 1, then mode 2): with picklocal as the part's own
+// (r, theta, z) of kind 1, else in global Cartesian coordinates of kind 0.
+// own tells that x, y, z are the part's own values (for a cylindrical part
+// r, theta, z of its local system), else they are global Cartesian.
+void pickcoordkeep(double x, double y, double z, bool own);
 
 // The requests the tools leave to the interface main loop's idle moments
 // (toolrequests), by bit: their marks drawn again after a new picture, a

@@ -262,12 +262,12 @@ void typepick() {
 }
 
 // F7 and F9 outside the control phase: the coordinates of the last picked
-// point that the control panel's x, y and z boxes choose, typed after a
-// blank (into an open dialogue without it).
+// point that the control panel's x, y and z boxes choose, as the status
+// field showed them, typed after a blank (into an open dialogue without it).
 void typecoords() {
   if (ls.phase == 2) return;
   double xyz[3] = {0.0, 0.0, 0.0};
-  if (!pickcoordshow(xyz[0], xyz[1], xyz[2], 2)) return;
+  if (!pickcoordshow(xyz[0], xyz[1], xyz[2], -1, 1)) return;
   std::string t;
   for (int k = 0; k < 3; ++k)
     if (panelopt(coordbox[k]) == coordbox[k]) t += fmtpe(xyz[k], 15, 7);

@@ -119,7 +119,7 @@ TEST(Dlgwin, F7TypesTheCoordinatesIntoAnOpenDialogue) {
       ASSERT_EQ(notfound, 0);
     }
     double x = 1.25, y = 2.0, z = -3.0;
-    (void)pickcoordshow(x, y, z, 1);
+    (void)pickcoordshow(x, y, z, 1, 0);
     setpanelopt(87, true);
     setpanelopt(89, true);
     char line[linelen];

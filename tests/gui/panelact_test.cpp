@@ -3,8 +3,11 @@
 // labels that may enter command text, and the status line.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "core/numfield.h"
 
 #include "gui/dialogues/envstatus.h"
 #include "gui/dialogues/menudata.h"
@@ -17,6 +20,7 @@
 #include "gui/windows/builttext.h"
 #include "gui/windows/guiloop.h"
 #include "gui/windows/ifqueue.h"
+#include "input/coordsys.h"
 #include "tests/support/textwinfix.h"
 
 namespace panelacttest {
@@ -308,11 +312,86 @@ TEST(Envstatus, ThePickedPointShown) {
   envstatusreset();
   menudatareset();
   double x = 1.5, y = -2.0, z = 0.0;
-  ASSERT_TRUE(pickcoordshow(x, y, z, 1));
+  ASSERT_TRUE(pickcoordshow(x, y, z, 1, 0));
   EXPECT_EQ(envstatustext().size(), 38u);
   EXPECT_EQ(envstatustext().substr(26), "         0.0") << envstatustext();
-  (void)pickcoordshow(x, y, z, 0);
+  (void)pickcoordshow(x, y, z, 0, 0);
   EXPECT_EQ(envstatustext(), "");
+  envstatusreset();
+  menudatareset();
+}
+
+// The picked point's modes in turn, under a local system turned a quarter
+// turn about z and moved to (10, 20, 30): a pick (1, then 2) kept while a
+// drag's place (1) passes through the field, the kept point returned to
+// once (-1), as stored or in global Cartesian coordinates.
+TEST(Envstatus, ThePickedPointsModesAndKinds) {
+  envstatusreset();
+  menudatareset();
+  const double axes[9] = {0, -1, 0, 1, 0, 0, 0, 0, 1}, origin[3] = {10, 20, 30};
+  setlcsysframe(axes, origin);
+  setlcsysflag(1);
+  const auto field = [](double a, double b, double c) {
+    char f[3][12];
+    realfmt12(f[0], a);
+    realfmt12(f[1], b);
+    realfmt12(f[2], c);
+    std::string t(f[0], 12);
+    for (int k = 1; k < 3; ++k) t.append(" ").append(f[k], 12);
+    return t;
+  };
+  const struct Step {
+    hxint mode, kind;
+    double in[3];
+    bool set;          // what the call returns
+    double out[3];     // what x, y, z hold after it
+    const char* text;  // the status text after it: "" none, "=" as before
+  } steps[] = {
+      // A cylindrical point (r 2 at 90 degrees, z 5) shown.
+      {1, 1, {2, 90, 5}, true, {2, 90, 5}, "2 90 5"},
+      {-1, 1, {0, 0, 0}, true, {2, 90, 5}, "="},
+      // In global Cartesian: local (0, 2, 5), global (10 - 2, 20, 35).
+      {-1, 0, {0, 0, 0}, true, {8, 20, 35}, "="},
+      // Kept by the pick; a drag's place shown after it.
+      {2, 1, {0, 0, 0}, true, {2, 90, 5}, "="},
+      {1, 0, {0.5, 0.25, 0}, true, {0.5, 0.25, 0}, "0.5 0.25 0"},
+      // The reader returns to the kept point, once.
+      {-1, 0, {0, 0, 0}, true, {8, 20, 35}, "="},
+      {1, 0, {3, 4, 5}, true, {3, 4, 5}, "3 4 5"},
+      {-1, 0, {0, 0, 0}, true, {3, 4, 5}, "="},
+      {-1, 1, {0, 0, 0}, true, {3, 4, 5}, "="},
+      // Kept again, then cleared: the field is empty, the kept point stays.
+      {2, 0, {0, 0, 0}, true, {3, 4, 5}, "="},
+      {0, 0, {7, 7, 7}, false, {7, 7, 7}, ""},
+      {-1, 1, {0, 0, 0}, true, {3, 4, 5}, ""},
+      // Another mode does nothing.
+      {5, 1, {6, 6, 6}, true, {6, 6, 6}, ""},
+      // Cleared with nothing kept: a reader gets no point.
+      {0, 0, {0, 0, 0}, false, {0, 0, 0}, ""},
+      {-1, 0, {9, 9, 9}, false, {0, 0, 0}, ""},
+  };
+  std::string text;
+  for (const Step& c : steps) {
+    SCOPED_TRACE(std::to_string(&c - steps));
+    double x = c.in[0], y = c.in[1], z = c.in[2];
+    EXPECT_EQ(pickcoordshow(x, y, z, c.mode, c.kind), c.set);
+    EXPECT_NEAR(x, c.out[0], 1e-12);
+    EXPECT_NEAR(y, c.out[1], 1e-12);
+    EXPECT_NEAR(z, c.out[2], 1e-12);
+    const std::string t = c.text;
+    if (t.empty()) {
+      text.clear();
+    } else if (t != "=") {
+      double v[3];
+      ASSERT_EQ(std::sscanf(c.text, "%lf %lf %lf", &v[0], &v[1], &v[2]), 3);
+      text = field(v[0], v[1], v[2]);
+    }
+    EXPECT_EQ(envstatustext(), text);
+  }
+  EXPECT_EQ(field(2, 90, 5).size(), 38u);
+  const double identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, zero[3] = {0, 0, 0};
+  setlcsysframe(identity, zero);
+  lcsysoff();
   envstatusreset();
   menudatareset();
 }

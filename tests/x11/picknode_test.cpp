@@ -142,7 +142,7 @@ TEST_F(Picknode, EveryNodeIsPickedAtItsPlace) {
         EXPECT_EQ(pickfieldtext(pickfield::node),
                   std::to_string(i) + " " + std::to_string(j) + " " + std::to_string(k));
         double cx = 0.0, cy = 0.0, cz = 0.0;
-        ASSERT_TRUE(pickcoordshow(cx, cy, cz, 2));
+        ASSERT_TRUE(pickcoordshow(cx, cy, cz, 2, 0));
         EXPECT_EQ(cx, x);
         EXPECT_EQ(cy, y);
         EXPECT_EQ(cz, z);
@@ -552,7 +552,7 @@ TEST_F(Meshdrag, AttachAndProjectWriteTheirCommands) {
   EXPECT_TRUE(handovers().empty());
   // A picked point with only "Z" on: the face k = 3 to z = 2.5.
   double x = 9.0, y = 9.0, z = 2.5;
-  ASSERT_TRUE(pickcoordshow(x, y, z, 1));
+  ASSERT_TRUE(pickcoordshow(x, y, z, 1, 0));
   setpanelopt(89, true);
   attachsel();
   std::vector<std::string> lines = handovers();
@@ -561,7 +561,7 @@ TEST_F(Meshdrag, AttachAndProjectWriteTheirCommands) {
   const std::string pb = lines[0];
   // "Project" of a solid is refused; of a face onto the one selected
   // surface: "sfi", the region, "sd" and the surface in 5 columns.
-  (void)pickcoordshow(x, y, z, 0);
+  (void)pickcoordshow(x, y, z, 0, 0);
   selindexbox(1, 1, 1, 2, 2, 2);
   EXPECT_NE(said(projselsrf).find(" Error : Mesh selection contains a solid."), std::string::npos);
   selindexbox(1, 1, 2, 2, 2, 2);
@@ -617,7 +617,7 @@ TEST_F(Meshdrag, TheRegionPickDragsAnIndexBox) {
   ASSERT_TRUE(anchorfetch(i, j, k));
   EXPECT_EQ(i + 10 * j + 100 * k, 111);
   double x = -1.0, y = -1.0, z = -1.0;
-  ASSERT_TRUE(pickcoordshow(x, y, z, 2));
+  ASSERT_TRUE(pickcoordshow(x, y, z, 2, 0));
   EXPECT_EQ(x + y + z, 0.0);
   // F6 at node (3, 1, 3) extends the box from the anchor to it.
   hxint cx = 0, cy = 0;
@@ -686,7 +686,7 @@ TEST_F(Picknode, TheRasterPickTakesThePointTheHiddenLineRasterShows) {
   double want[3];
   screentoworld(u, v, -2.0 + 12000.0 / 8000.0, want[0], want[1], want[2]);
   double x = 0.0, y = 0.0, z = 0.0;
-  ASSERT_TRUE(pickcoordshow(x, y, z, 2));
+  ASSERT_TRUE(pickcoordshow(x, y, z, 2, 0));
   EXPECT_NEAR(x, want[0], 1e-9);
   EXPECT_NEAR(y, want[1], 1e-9);
   EXPECT_NEAR(z, want[2], 1e-9);
@@ -758,7 +758,7 @@ TEST_F(Picknode, ThePickOntoTheProjectionTarget) {
   projtarget(s, q, k, 1);
   EXPECT_EQ(click(px, py).find("rror"), std::string::npos);
   double x = 0.0, y = 0.0, z = 0.0;
-  ASSERT_TRUE(pickcoordshow(x, y, z, 2));
+  ASSERT_TRUE(pickcoordshow(x, y, z, 2, 0));
   EXPECT_NEAR(z, 2.0, 1e-6);
   EXPECT_NEAR(x, 1.0, 0.05);
   EXPECT_NEAR(y, 1.0, 0.05);
@@ -775,7 +775,7 @@ TEST_F(Picknode, ThePickOntoTheProjectionTarget) {
   projtarget(c, cq, ck, 1);
   pixelof(1.0, 0.0, 2.0, px, py);
   EXPECT_EQ(click(px, py).find("rror"), std::string::npos);
-  ASSERT_TRUE(pickcoordshow(x, y, z, 2));
+  ASSERT_TRUE(pickcoordshow(x, y, z, 2, 0));
   EXPECT_NEAR(x, 1.0, 0.05);
   EXPECT_NEAR(y, 0.0, 1e-9);
   EXPECT_NEAR(z, 2.0, 1e-9);
@@ -1040,7 +1040,7 @@ TEST_F(Mrgpick, TheShownMergedNodesArePickedAtTheirPlaces) {
     EXPECT_EQ(pickfieldtext(pickfield::node), std::to_string(100 + q));
     EXPECT_EQ(parmget(parm::pickednode), 100 + q);
     double x = 0.0, y = 0.0, z = 0.0;
-    ASSERT_TRUE(pickcoordshow(x, y, z, 2));
+    ASSERT_TRUE(pickcoordshow(x, y, z, 2, 0));
     EXPECT_EQ(x, static_cast<double>((q - 1) & 1) * 2.0);
   }
 }

@@ -131,7 +131,7 @@ TEST_F(Picwinev, LabelsPickedByThePointer) {
     picklabelnew();
     // A known point in the coordinate field first.
     double x = -5.0, y = -5.0, z = -5.0;
-    (void)pickcoordshow(x, y, z, 1);
+    (void)pickcoordshow(x, y, z, 1, 0);
     ASSERT_EQ(picklabeladd(0.4, 0.5, c.text, 1, c.kind), 0);
     // A press away from the label picks nothing and changes nothing.
     EXPECT_EQ(event(pwcode::button1, 1, px, py + 80), std::string(26, ' '));
@@ -145,7 +145,7 @@ TEST_F(Picwinev, LabelsPickedByThePointer) {
     if (c.field != 0) {
       EXPECT_EQ(pickfieldtext(c.field), c.shown);
     }
-    const bool set = pickcoordshow(x, y, z, 2);
+    const bool set = pickcoordshow(x, y, z, 2, 0);
     if (c.coords == 1) {
       EXPECT_TRUE(set);
       EXPECT_EQ(x, c.x);
@@ -407,7 +407,7 @@ TEST_F(Picwinev, F8AndF7TypeThePickAndItsCoordinates) {
   // The picked point's coordinates by the x, y and z boxes: none, z alone,
   // x and z.
   double x = 1.5, y = -2.0, z = 1e10;
-  (void)pickcoordshow(x, y, z, 1);
+  (void)pickcoordshow(x, y, z, 1, 0);
   EXPECT_EQ(key(0x2000), "");
   setpanelopt(89, true);
   EXPECT_EQ(key(0x8000), " 1.0000000E+10");
@@ -472,14 +472,14 @@ TEST_F(Picwinev, PicksByTypedNumbers) {
   picklabelnew();
   for (const Case& c : cases) {
     double x = -9.0, y = 0.0, z = 0.0;
-    (void)pickcoordshow(x, y, z, 1);
+    (void)pickcoordshow(x, y, z, 1, 0);
     hxint status = -1;
     physpick(c.p, c.q, c.r, status);
     // A point found is marked and labelled with its numbers.
     winset(phys);
     EXPECT_EQ(picklabelcount(), 1) << c.p;
     EXPECT_EQ(status, c.status) << c.p;
-    (void)pickcoordshow(x, y, z, 2);
+    (void)pickcoordshow(x, y, z, 2, 0);
     EXPECT_DOUBLE_EQ(x, c.x) << c.p;
   }
   // The index point (2, 1, 2) on the scales: its lines selected, its point
@@ -493,7 +493,7 @@ TEST_F(Picwinev, PicksByTypedNumbers) {
   EXPECT_EQ(compsel.line[1][1], 1);
   EXPECT_EQ(compsel.line[2][2], 1);
   double x = 0.0, y = 0.0, z = 0.0;
-  EXPECT_TRUE(pickcoordshow(x, y, z, 2));
+  EXPECT_TRUE(pickcoordshow(x, y, z, 2, 0));
   EXPECT_DOUBLE_EQ(x, 0.9);  // reduced (2, 1, 2) is full (3, 1, 2), word 9
   comppick(1, 1, 5, status);
   EXPECT_EQ(status, 0);

@@ -84,7 +84,7 @@ struct Raypickbase : ::testing::Test {
     return std::string(t, static_cast<std::size_t>(picklabeltext(t, 32)));
   }
   // The coordinates the pick shows.
-  static void shown(double& x, double& y, double& z) { ASSERT_TRUE(pickcoordshow(x, y, z, 2)); }
+  static void shown(double& x, double& y, double& z) { ASSERT_TRUE(pickcoordshow(x, y, z, 2, 0)); }
 };
 
 // The part phase with its open part: 3 x 3 x 3 nodes over [0, 2]^3, seen
@@ -211,9 +211,11 @@ TEST_F(Raypick, AClickOnAPartBuiltBefore) {
   setpartint(1, Partint::display, 0);
   EXPECT_EQ(click(-1.0, 2.0, 2.0), "BB6.25");
   // An open part of cylindrical coordinates: the points come back as its
-  // own (r, theta, z), and are labelled where they lie.
+  // own (r, theta, z), shown so with the coordinate option "Local" of the
+  // mode "Pick", and are labelled where they lie.
   setpartint(1, Partint::display, 1);
   setpartcsys(2);
+  setpanelopt(pwopt::plocal, true);
   EXPECT_EQ(click(-1.0, 2.0, 0.0), "1,2");
   shown(x, y, z);
   double lx = 0.0, ly = 0.0, wx = 0.0, wy = 0.0;
@@ -229,6 +231,13 @@ TEST_F(Raypick, AClickOnAPartBuiltBefore) {
   EXPECT_EQ(z, 0.0);
   setpartcsys(2);
   EXPECT_EQ(click(-1.0, 2.0, 2.0), "1,3");
+  // With "Global" the same point is shown where it lies.
+  setpanelopt(pwopt::pglobal, true);
+  EXPECT_EQ(click(-1.0, 2.0, 0.0), "1,2");
+  shown(x, y, z);
+  EXPECT_NEAR(x, -1.0, 1e-12);
+  EXPECT_NEAR(y, 2.0, 1e-12);
+  EXPECT_EQ(z, 0.0);
   setpartcsys(0);
 }
 
