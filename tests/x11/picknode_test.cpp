@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/nodetable.h"
+#include "core/numfield.h"
 #include "core/realarr.h"
 #include "core/runmode.h"
 #include "core/settings.h"
@@ -26,6 +27,7 @@
 #include "graphics/view/projpart.h"
 #include "graphics/view/projscene.h"
 #include "graphics/view/viewstate.h"
+#include "gui/dialogues/envstatus.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/pictures/compwin.h"
 #include "gui/pictures/physwin.h"
@@ -52,6 +54,7 @@
 #include "gui/x11/evqueue.h"
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xevents.h"
+#include "input/coordsys.h"
 #include "input/message.h"
 #include "part/bitfield.h"
 #include "part/delflags.h"
@@ -600,6 +603,91 @@ TEST_F(Meshdrag, AttachAndProjectWriteTheirCommands) {
   EXPECT_EQ(run.z[27], 2.5);  // node (3, 3, 3)
   EXPECT_EQ(run.x[27], 2.0);
   EXPECT_EQ(run.z[1], 0.0);
+}
+
+// A node of a part of cylindrical coordinates, its local system moved
+// by (0.5, 0.25, 0), picked with the mode "Pick": "Local" shows the node's
+// own (r, theta, z), "Global" where it lies; either way "Attach" writes the
+// node's own values for the selected point, read back from the field in
+// global Cartesian coordinates.
+TEST_F(Meshdrag, ACylindricalPartsPickedNodeShownLocalOrGlobalAndAttached) {
+  ASSERT_NE(phys, 0);
+  setpartcsys(2);
+  const double axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, origin[3] = {0.5, 0.25, 0.0};
+  setlcsysframe(axes, origin);
+  setlcsysflag(1);
+  // r 1 to 2, theta 0 to 90 degrees, z 0 to 2.
+  for (hxint k = 1; k <= 3; ++k)
+    for (hxint j = 1; j <= 3; ++j)
+      for (hxint i = 1; i <= 3; ++i) {
+        const hxint q = i + 3 * ((j - 1) + 3 * (k - 1));
+        wasetreal(wa::xcoord, q, 1.0 + 0.5 * static_cast<double>(i - 1));
+        wasetreal(wa::ycoord, q, 45.0 * static_cast<double>(j - 1));
+        wasetreal(wa::zcoord, q, static_cast<double>(k - 1));
+      }
+  setpanelopt(pwopt::pick, true);
+  setpanelopt(pwopt::node, true);
+  const auto field = [](const double v[3]) {
+    char f[3][12];
+    for (int d = 0; d < 3; ++d) realfmt12(f[d], v[d]);
+    std::string t(f[0], 12);
+    for (int d = 1; d < 3; ++d) t.append(" ").append(f[d], 12);
+    return t;
+  };
+  // Node (3, 3, 3): r 2 at 90 degrees, z 2, so at (0.5, 2.25, 2).
+  const double own[3] = {2.0, 90.0, 2.0}, global[3] = {0.5 + 2.0 * std::cos(std::acos(-1.0) / 2.0), 2.25, 2.0};
+  hxint nx = 0, ny = 0;
+  pixelof(global[0], global[1], global[2], nx, ny);
+  const struct {
+    hxint option;
+    const double* shown;
+  } cases[] = {{pwopt::plocal, own}, {pwopt::pglobal, global}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    setpanelopt(c.option, true);
+    EXPECT_EQ(click(nx, ny), "");
+    char t[32];
+    EXPECT_EQ(std::string(t, static_cast<std::size_t>(picklabeltext(t, 32))), "3,3,3");
+    EXPECT_EQ(envstatustext(), field(c.shown));
+    // A place shown while the point is selected on the scales leaves the
+    // picked point to "Attach".
+    double px = 9.0, py = 9.0, pz = 9.0;
+    (void)pickcoordshow(px, py, pz, 1, 0);
+    selindexbox(2, 2, 2, 2, 2, 2);
+    attachsel();
+    const std::vector<std::string> lines = handovers();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].substr(0, 19), "pb 2 2 2 2 2 2 xyz ") << lines[0];
+    double p[3];
+    coords(lines[0], p);
+    for (int d = 0; d < 3; ++d) EXPECT_NEAR(p[d], own[d], 1e-6) << d << " " << lines[0];
+    selclear();
+  }
+  // F5 with "Region" in the mode "Move Pts.": its own option decides what
+  // is shown; the marked point is where the node lies.
+  setpanelopt(pwopt::movepts, true);
+  setpanelopt(pwopt::applyregion, true);
+  const struct {
+    hxint option;
+    const double* shown;
+  } moves[] = {{pwopt::mlocal, own}, {pwopt::mglobal, global}};
+  for (const auto& c : moves) {
+    SCOPED_TRACE(c.option);
+    setpanelopt(c.option, true);
+    setpanelopt(c.option == pwopt::mlocal ? pwopt::pglobal : pwopt::plocal, true);  // the other mode's
+    compselreset(2, 2, 2);
+    hxint result = -1;
+    char text[26];
+    picwinevent(pwcode::f5, 1, nx, ny, result, text, 9);
+    EXPECT_EQ(envstatustext(), field(c.shown));
+    hxint mode = -1;
+    double m[3];
+    markpoint(mode, m[0], m[1], m[2]);
+    for (int d = 0; d < 3; ++d) EXPECT_NEAR(m[d], global[d], 1e-12) << d;
+  }
+  lcsysoff();
+  const double zero[3] = {0.0, 0.0, 0.0};
+  setlcsysframe(axes, zero);
 }
 
 TEST_F(Meshdrag, TheRegionPickDragsAnIndexBox) {
