@@ -24,6 +24,7 @@
 #include "gui/windows/winslots.h"
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xdraw.h"
+#include "input/coordsys.h"
 #include "input/message.h"
 #include "part/partopts.h"
 
@@ -183,7 +184,20 @@ void rotoutline(const Rotframe& f, bool cyl) {
     any = true;
   });
   if (!any) return;
-  // The displacement of the last node drawn, in Cartesian differences.
+  // The displacement of the last node drawn: Cartesian differences, for a
+  // cylindrical part with "Local" those of its r, theta, z in the local
+  // system, the angle's taken within half a turn.
+  if (cyl && picklocal()) {
+    for (double* p : {last, moved}) {
+      globaltolcs(p[0], p[1], p[2]);
+      const double x = p[0], y = p[1];
+      cart2pol(x, y, p[0], p[1]);
+    }
+    double t = moved[1] - last[1];
+    if (t > 180.0) t -= 360.0;
+    else if (t <= -180.0) t += 360.0;
+    moved[1] = last[1] + t;
+  }
   double dx = moved[0] - last[0], dy = moved[1] - last[1], dz = moved[2] - last[2];
   (void)pickcoordshow(dx, dy, dz, 1, 0);
 }

@@ -46,7 +46,8 @@ void rotframe(double pu, double pv, double dx, double dy, double a0, double& v, 
 std::string rottext(const Rotframe& f);
 
 // The outline of the selection turned by f, in XOR; the displacement of
-// its last node shown in the coordinate field.
+// its last node shown in the coordinate field (for a cylindrical part, cyl,
+// with the coordinate option "Local" in r, theta, z).
 void rotoutline(const Rotframe& f, bool cyl);
 
 // The drag of a turn pressed at screen pixel (x, y) of the physical window

@@ -225,6 +225,26 @@ struct Meshdrag : Picknode {
     setpartcsys(0);
     Picknode::TearDown();
   }
+  // The nodes as (r, theta, z) of a part of cylindrical coordinates: r 1
+  // to 2, theta 0 to 90 degrees, z 0 to 2.
+  static void cylindernodes() {
+    for (hxint k = 1; k <= 3; ++k)
+      for (hxint j = 1; j <= 3; ++j)
+        for (hxint i = 1; i <= 3; ++i) {
+          const hxint q = i + 3 * ((j - 1) + 3 * (k - 1));
+          wasetreal(wa::xcoord, q, 1.0 + 0.5 * static_cast<double>(i - 1));
+          wasetreal(wa::ycoord, q, 45.0 * static_cast<double>(j - 1));
+          wasetreal(wa::zcoord, q, static_cast<double>(k - 1));
+        }
+  }
+  // The status field's text of a point: three realfmt12 fields.
+  static std::string statusfield(const double v[3]) {
+    char f[3][12];
+    for (int d = 0; d < 3; ++d) realfmt12(f[d], v[d]);
+    std::string t(f[0], 12);
+    for (int d = 1; d < 3; ++d) t.append(" ").append(f[d], 12);
+    return t;
+  }
   // The three coordinates of a "pb" line.
   static void coords(const std::string& line, double c[3]) {
     const std::size_t at = line.find("xyz");
@@ -358,16 +378,8 @@ TEST_F(Meshdrag, SelectedPointsDraggedTogetherWriteAnMbiLine) {
 
 TEST_F(Meshdrag, ACylindricalPartKeepsItsLockedRadiusAndHeight) {
   ASSERT_NE(phys, 0);
-  // The nodes as (r, theta, z): r 1 to 2, theta 0 to 90 degrees, z 0 to 2.
   setpartcsys(2);
-  for (hxint k = 1; k <= 3; ++k)
-    for (hxint j = 1; j <= 3; ++j)
-      for (hxint i = 1; i <= 3; ++i) {
-        const hxint q = i + 3 * ((j - 1) + 3 * (k - 1));
-        wasetreal(wa::xcoord, q, 1.0 + 0.5 * static_cast<double>(i - 1));
-        wasetreal(wa::ycoord, q, 45.0 * static_cast<double>(j - 1));
-        wasetreal(wa::zcoord, q, static_cast<double>(k - 1));
-      }
+  cylindernodes();
   // Node (3, 3, 3): r 2 at 90 degrees, z 2, so at (0, 2, 2).
   hxint nx = 0, ny = 0;
   pixelof(0.0, 2.0, 2.0, nx, ny);
@@ -516,6 +528,44 @@ TEST_F(Regionrot, ATurnedRegionWritesItsTriLineAndTheNodesTurn) {
     }
 }
 
+// The shown displacement of a cylindrical part's turned point: with
+// "Local" of the mode "Move Pts." its r, theta, z differences, with
+// "Global" the Cartesian ones.
+TEST_F(Regionrot, ACylindricalPartsTurnShowsItsDisplacementLocalOrGlobal) {
+  ASSERT_NE(phys, 0);
+  setpartcsys(2);
+  cylindernodes();
+  const double axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, origin[3] = {0.5, 0.25, 0.0};
+  setlcsysframe(axes, origin);
+  setlcsysflag(1);
+  // Node (3, 1, 3), reduced (2, 1, 2): r 2 at 0 degrees, z 2, so at (2.5,
+  // 0.25, 2); a quarter turn about the z axis through the local origin
+  // takes it to (0.5, 2.25, 2), r 2 at 90 degrees.
+  selindexbox(2, 1, 2, 2, 1, 2);
+  Rotframe f;
+  const double r[3][3] = {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}};
+  for (int i = 0; i < 3; ++i) {
+    f.a[i] = origin[i];
+    for (int j = 0; j < 3; ++j) f.r[i][j] = r[i][j];
+  }
+  const std::vector<unsigned long> before = hxtest::windowpixels(phys);
+  const struct {
+    hxint option;
+    double shown[3];
+  } cases[] = {{pwopt::mlocal, {0.0, 90.0, 0.0}}, {pwopt::mglobal, {-2.0, 2.0, 0.0}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    setpanelopt(c.option, true);
+    rotoutline(f, true);
+    EXPECT_EQ(envstatustext(), statusfield(c.shown));
+    rotoutline(f, true);  // drawn again: erased
+    EXPECT_EQ(hxtest::windowpixels(phys), before);
+  }
+  lcsysoff();
+  const double zero[3] = {0.0, 0.0, 0.0};
+  setlcsysframe(axes, zero);
+}
+
 TEST_F(Regionrot, NothingIsWrittenWithoutATurnOrARegion) {
   ASSERT_NE(phys, 0);
   hxint px = 0, py = 0;
@@ -616,24 +666,9 @@ TEST_F(Meshdrag, ACylindricalPartsPickedNodeShownLocalOrGlobalAndAttached) {
   const double axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, origin[3] = {0.5, 0.25, 0.0};
   setlcsysframe(axes, origin);
   setlcsysflag(1);
-  // r 1 to 2, theta 0 to 90 degrees, z 0 to 2.
-  for (hxint k = 1; k <= 3; ++k)
-    for (hxint j = 1; j <= 3; ++j)
-      for (hxint i = 1; i <= 3; ++i) {
-        const hxint q = i + 3 * ((j - 1) + 3 * (k - 1));
-        wasetreal(wa::xcoord, q, 1.0 + 0.5 * static_cast<double>(i - 1));
-        wasetreal(wa::ycoord, q, 45.0 * static_cast<double>(j - 1));
-        wasetreal(wa::zcoord, q, static_cast<double>(k - 1));
-      }
+  cylindernodes();
   setpanelopt(pwopt::pick, true);
   setpanelopt(pwopt::node, true);
-  const auto field = [](const double v[3]) {
-    char f[3][12];
-    for (int d = 0; d < 3; ++d) realfmt12(f[d], v[d]);
-    std::string t(f[0], 12);
-    for (int d = 1; d < 3; ++d) t.append(" ").append(f[d], 12);
-    return t;
-  };
   // Node (3, 3, 3): r 2 at 90 degrees, z 2, so at (0.5, 2.25, 2).
   const double own[3] = {2.0, 90.0, 2.0}, global[3] = {0.5 + 2.0 * std::cos(std::acos(-1.0) / 2.0), 2.25, 2.0};
   hxint nx = 0, ny = 0;
@@ -648,7 +683,7 @@ TEST_F(Meshdrag, ACylindricalPartsPickedNodeShownLocalOrGlobalAndAttached) {
     EXPECT_EQ(click(nx, ny), "");
     char t[32];
     EXPECT_EQ(std::string(t, static_cast<std::size_t>(picklabeltext(t, 32))), "3,3,3");
-    EXPECT_EQ(envstatustext(), field(c.shown));
+    EXPECT_EQ(envstatustext(), statusfield(c.shown));
     // A place shown while the point is selected on the scales leaves the
     // picked point to "Attach".
     double px = 9.0, py = 9.0, pz = 9.0;
@@ -679,7 +714,7 @@ TEST_F(Meshdrag, ACylindricalPartsPickedNodeShownLocalOrGlobalAndAttached) {
     hxint result = -1;
     char text[26];
     picwinevent(pwcode::f5, 1, nx, ny, result, text, 9);
-    EXPECT_EQ(envstatustext(), field(c.shown));
+    EXPECT_EQ(envstatustext(), statusfield(c.shown));
     hxint mode = -1;
     double m[3];
     markpoint(mode, m[0], m[1], m[2]);
