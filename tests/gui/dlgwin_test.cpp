@@ -120,6 +120,10 @@ TEST(Dlgwin, F7TypesTheCoordinatesIntoAnOpenDialogue) {
     }
     double x = 1.25, y = 2.0, z = -3.0;
     (void)pickcoordshow(x, y, z, 1, 0);
+    (void)pickcoordshow(x, y, z, 2, 0);
+    // A drag's place shown after the pick: the keys type the picked point.
+    double px = 9.0, py = 9.0, pz = 9.0;
+    (void)pickcoordshow(px, py, pz, 1, 0);
     setpanelopt(87, true);
     setpanelopt(89, true);
     char line[linelen];
