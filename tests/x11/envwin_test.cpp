@@ -16,6 +16,7 @@
 #include "gui/pictures/picmode.h"
 #include "gui/tools/picking.h"
 #include "gui/tools/selbitmap.h"
+#include "gui/tools/toolstate.h"
 #include "geometry/surfaces/surftable.h"
 #include "graphics/devices/winsvc.h"
 #include "gui/widgets/wfield.h"
@@ -208,7 +209,12 @@ TEST_F(Envwin, LocalCoordinatesForACylindricalPart) {
       if (c.phase == ifcode::part) {
         EXPECT_EQ(on(local), c.local) << c.csys << " " << local;
         EXPECT_EQ(on(local - 1), !c.local) << c.csys << " " << local;  // "Global"
+        // The picks read the option the window chose.
+        EXPECT_EQ(panelopt(local), c.local ? local : local - 1) << c.csys << " " << local;
       }
+    }
+    if (c.phase == ifcode::part) {
+      EXPECT_EQ(picklocal(), c.local) << c.csys;
     }
   }
   setpartcsys(0);
