@@ -27,6 +27,7 @@
 #include "gui/pictures/physwin.h"
 #include "gui/tools/drawstate.h"
 #include "gui/tools/envselect.h"
+#include "gui/tools/meshdrag.h"
 #include "gui/tools/picking.h"
 #include "gui/tools/raysearch.h"
 #include "gui/tools/selbitmap.h"
@@ -595,14 +596,19 @@ hxint picknode(hxint x, hxint y, double& d) {
   worldtoscreen(cx, cy, cz, cylflag(), sx, sy, depth, clipped);
   // A merged node offered to the slicing-plane tool when it is open.
   if (merge) slicepickfill(hit.x, hit.y, hit.z);
-  double mx = hit.x, my = hit.y, mz = hit.z;
+  // The tools take the point where it lies: a cylindrical part's own r,
+  // theta, z turned into global Cartesian coordinates.
+  double g[3];
+  const double own[3] = {hit.x, hit.y, hit.z};
+  storedcart(own, !merge && partcoordkind() == 2, g);
+  double mx = g[0], my = g[1], mz = g[2];
   hxint mode = 1;
   markpoint(mode, mx, my, mz);
   if (panelopt(movepts) == movepts) {
     mode = 1;
     markpoint(mode, mx, my, mz);
   } else {
-    addpickpoint(hit.x, hit.y, hit.z, 0);
+    addpickpoint(g[0], g[1], g[2], 0);
   }
   if (winsel(9) == 0) return 0;
   if (clipped != 0) {

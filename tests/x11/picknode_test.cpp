@@ -684,6 +684,11 @@ TEST_F(Meshdrag, ACylindricalPartsPickedNodeShownLocalOrGlobalAndAttached) {
     char t[32];
     EXPECT_EQ(std::string(t, static_cast<std::size_t>(picklabeltext(t, 32))), "3,3,3");
     EXPECT_EQ(envstatustext(), statusfield(c.shown));
+    // The marked point is where the node lies.
+    hxint mode = -1;
+    double m[3];
+    markpoint(mode, m[0], m[1], m[2]);
+    for (int d = 0; d < 3; ++d) EXPECT_NEAR(m[d], global[d], 1e-12) << d;
     // A place shown while the point is selected on the scales leaves the
     // picked point to "Attach".
     double px = 9.0, py = 9.0, pz = 9.0;
