@@ -1215,7 +1215,7 @@ TEST_F(Mrgpick, TheViewPicturesRasterPicksItsNodesAndItsPoints) {
   depth[cellat(u, v)] = static_cast<std::int16_t>(std::trunc((wd(2) - raster.map.z0) * raster.map.zscale));
   EXPECT_EQ(pick(px, py).find("Error"), std::string::npos);
   double x = 0.0, y = 0.0, z = 0.0;
-  ASSERT_TRUE(pickcoordshow(x, y, z, 2));
+  ASSERT_TRUE(pickcoordshow(x, y, z, 2, 0));
   const double want[3] = {2.0, 0.0, 0.0};  // the corner of row 2
   EXPECT_NEAR(x, want[0], 0.05);
   EXPECT_NEAR(y, want[1], 0.05);
