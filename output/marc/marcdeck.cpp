@@ -96,21 +96,23 @@ constexpr Brickkind quadratic{true, 21, 127, "quadratic"};
 template <class F>
 void eachbrick(const Mergedmesh& mesh, const Brickkind& kind, F&& f) {
   Marcbrick b{};
-  const hxint n = kind.quadratic ? 20 : 8;
-  const hxint recs = kind.quadratic ? mesh.counts.brick20recs : mesh.counts.brick8recs;
+  if (!kind.quadratic) {
+    // The 8-node records read in batches.
+    mesh.forbricks8([&](hxint r, const Brick8& b8) {
+      if (deckstate.failed != 0 || b8.mat <= 0 || b8.nodes[0] <= 0) return;
+      b.mat = b8.mat;
+      for (hxint c = 0; c < 8; ++c) b.nd[c] = mesh.nodes.merged(b8.nodes[c]);
+      f(b, r);
+    });
+    return;
+  }
+  const hxint recs = mesh.counts.brick20recs;
   for (hxint r = 1; r <= recs && deckstate.failed == 0; ++r) {
     hxint rec[29] = {};
-    if (kind.quadratic) {
-      mesh.brick20(r, rec);
-      b.mat = rec[Br20w::mat];
-    } else {
-      Brick8 b8{};
-      mesh.bricks8(r, 1, &b8);
-      std::copy(b8.nodes, b8.nodes + 8, rec);
-      b.mat = b8.mat;
-    }
+    mesh.brick20(r, rec);
+    b.mat = rec[Br20w::mat];
     if (b.mat <= 0 || rec[0] <= 0) continue;
-    for (hxint c = 0; c < n; ++c) b.nd[c] = mesh.nodes.merged(rec[c]);
+    for (hxint c = 0; c < 20; ++c) b.nd[c] = mesh.nodes.merged(rec[c]);
     f(b, r);
   }
 }
