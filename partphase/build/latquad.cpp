@@ -11,6 +11,9 @@
 #include "core/vecops.h"
 #include "geometry/facets/planepolyx.h"
 #include "geometry/projection/placeline.h"
+#include "geometry/projection/projisect.h"
+#include "geometry/projection/projsurf.h"
+#include "geometry/surfaces/surftable.h"
 #include "input/message.h"
 #include "meshgen/attach/planedist.h"
 #include "meshgen/attach/projcurve.h"
@@ -34,6 +37,10 @@ struct Quadgrow {
   Polyindex bidx;            // the same for the many crossings of the growth
   Vec3 n0, m0, nc;
   double h = 0.0, tau = 0.0;
+  // A plane carries the lattice: its entry, and its normal, the same at
+  // every point.
+  bool planar = false;
+  Srfentry plane;
 
   Quadgrow(const LatticeParams& params, Lattice& l) : p(params), lat(l) {}
 
@@ -82,12 +89,24 @@ struct Quadgrow {
     (row ? t.hasrow : t.hascol) = true;
   }
   Vec3 normalat(Vec3 q) const {
+    if (planar) return nc;
     Vec3 f, nrm;
     srfprojnorm(q, p.surface, f, nrm);
     return nrm;
   }
   // The point of the lattice at cell (r, q), from the source's interior point.
+  // On a plane it is where the plane meets the row and column planes, found
+  // at once (the search only comes near it), then put on the surface as the
+  // search's last step does.
   Vec3 newpoint(hxint s, hxint r, hxint q) {
+    if (planar) {
+      Vec3 x, nrm;
+      hxint nwarn = 0;
+      if (plane3x(x, plane.origin(), Vec3{plane.p[3], plane.p[4], plane.p[5]}, rowanchor[at(r)], n0,
+                  colanchor[at(q)], m0) == 0 &&
+          projentry(x, nrm, plane, projquiet, nwarn) == 0)
+        return x;
+    }
     Vec3 x = node(s).pt[interior];
     (void)projsurftol(x, Vec3{}, p.surface, rowanchor[at(r)], n0, colanchor[at(q)], m0, 15);
     return x;
@@ -129,6 +148,8 @@ bool Quadgrow::setup() {
   colanchor.assign(at(n), Vec3{});
   Vec3 pc;
   srfprojnorm(p.centre, p.surface, pc, nc);
+  planar = norm(nc) > 0.0 && srftype(p.surface) == stype::plane;
+  if (planar) plane = srfentryof(p.surface);
   n0 = p.normal;
   const Vec3 d = l * cross(nc, n0);
   if (norm(nc) == 0.0) {

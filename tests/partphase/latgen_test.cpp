@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -154,6 +155,42 @@ TEST(Latgen, ShellsAreTheFaces) {
   // The shells cover the square once, but for the corner triangles beyond
   // the line between the two crossings of each corner (1/8 each).
   EXPECT_NEAR(area, 24.5, 1e-9);
+}
+
+// On a tilted plane far from the origin, with rows askew to its axes, every
+// interior node lies on the plane and on the planes of its row and column
+// to rounding: the point where the three planes meet, not a search's
+// approximation of it.
+TEST(Latgen, PlaneNodesMeetTheirRowAndColumnPlanes) {
+  // The row normal 0.6 u + 0.8 v, u = (1, 0, 0) and v = (0, 0.8, -0.6) the
+  // plane's axes.
+  const Vec3 o{100.0, 0.0, 0.0}, nplane{0.0, 0.6, 0.8}, n0{0.6, 0.64, -0.48}, m0 = cross(nplane, n0);
+  hxtest::Hxrun r;
+  runsession(r,
+             session("lattice 2 0 0 1 90 100 0 0 0.6 0.64 -0.48 1 0.7 0",
+                     "curd 1 lp3 97.5 -2 1.5 102.5 -2 1.5 102.5 2 -1.5 97.5 2 -1.5 97.5 -2 1.5 ;;\n",
+                     "sd 1 plan 100 0 0 0 0.6 0.8\n"));
+  ASSERT_EQ(r.status, 0) << r.out;
+  const Lattice& lat = lattice();
+  // The spread of the nodes' offsets along each plane normal, by row and
+  // by column.
+  std::map<hxint, std::pair<double, double>> rows, cols;
+  const auto widen = [](std::pair<double, double>& s, double x, bool first) {
+    s = first ? std::pair{x, x} : std::pair{std::fmin(s.first, x), std::fmax(s.second, x)};
+  };
+  hxint interior = 0;
+  for (hxint i : lat.nodeorder()) {
+    const Latnode& n = lat.nodes[static_cast<std::size_t>(i)];
+    if (n.status != 1) continue;
+    ++interior;
+    const Vec3 x = n.pt[hx::interior] - o;
+    EXPECT_NEAR(dot(x, nplane), 0.0, 1e-12);
+    widen(rows[n.row], dot(x, n0), !rows.contains(n.row));
+    widen(cols[n.col], dot(x, m0), !cols.contains(n.col));
+  }
+  EXPECT_GT(interior, 40);
+  for (const auto* side : {&rows, &cols})
+    for (const auto& [k, s] : *side) EXPECT_LT(s.second - s.first, 1e-12) << k;
 }
 
 // "dome.hx" is command text: "include" makes one block part a face.
