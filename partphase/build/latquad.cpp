@@ -111,6 +111,18 @@ struct Quadgrow {
     (void)projsurftol(x, Vec3{}, p.surface, rowanchor[at(r)], n0, colanchor[at(q)], m0, 15);
     return x;
   }
+  // On a plane, the point at distance d from p on the line where the plane
+  // through p with normal a meets the surface, on the side of v (the point
+  // the search from p + d unit(v) comes to); false when that line is
+  // undefined or runs across v.
+  bool planestep(Vec3 pt, Vec3 a, Vec3 v, double d, Vec3& q) const {
+    Vec3 t = cross(a, nc);
+    const double s = dot(t, v);
+    if (norm(t) == 0.0 || s == 0.0) return false;
+    t = unit(t);
+    q = pt + (s > 0.0 ? d : -d) * t;
+    return true;
+  }
   void setinterior(hxint id, Vec3 q) {
     Latnode& t = node(id);
     t.pt[interior] = q;
@@ -355,7 +367,7 @@ hxint Quadgrow::quadspine(double hh, hxint k) {
       const Vec3 across = rowside ? m0 : n0;
       const Vec3 s = pp + (static_cast<double>(sign) * hh) * across;
       twoplaneproj(pp, s, across, pp, a, p.surface, tau, q);
-    } else {
+    } else if (!(planar && planestep(pp, a, v, hh, q))) {
       sphplaneproj(pp, a, v, hh, p.surface, q);
     }
     // A probe beyond the boundary: a crossing nearer than its point.
