@@ -249,41 +249,98 @@ void latfaces(Lattice& lat, hxint o) {
   }
 }
 
-void latbndparam(Lattice& lat, hxint node, const std::vector<Vec3>& bnd) {
-  Latnode& nd = lat.nodes[at(node)];
+namespace {
+
+// The nearest position so far along the boundary: among the segments whose
+// window holds the point (the first of equal distances), and among all.
+struct Bndnear {
+  double best = 1e18, par = 0.0, vbest = std::numeric_limits<double>::infinity(), vpar = 0.0;
+  bool found = false;
+};
+
+// Segment i of the closed polyline b against x.
+void bndsegment(const Latboundary& b, std::size_t i, Vec3 x, Bndnear& r) {
+  const std::size_t n = b.pts.size();
+  const Vec3 d = b.pts[(i + 1) % n] - b.pts[i];
+  const double l2 = norm2(d);
+  if (l2 == 0.0) return;
+  const double t = dot(x - b.pts[i], d) / l2;
+  const double tc = std::clamp(t, 0.0, 1.0);
+  const double dist = norm(b.pts[i] + tc * d - x);
+  // The nearest vertex stands in when no segment's window holds x.
+  if (dist < r.vbest) {
+    r.vbest = dist;
+    r.vpar = b.before[i] + tc * std::sqrt(l2);
+  }
+  if (!(t > -0.01 && t < 1.01)) return;
+  if (dist < r.best) {
+    r.best = dist;
+    r.par = b.before[i] + tc * std::sqrt(l2);
+    r.found = true;
+  }
+}
+
+// The boundary parameter of x: the scan of every segment in order, with
+// the runs of segments that lie farther than a first candidate left out
+// (their points are all farther than the distance found, so they neither
+// win nor tie). Without a candidate in the nearest run, the whole scan.
+double bndparamof(const Latboundary& b, Vec3 x) {
+  const std::size_t n = b.pts.size();
+  const auto& runs = b.index.chunks;
+  const auto runsize = static_cast<std::size_t>(polychunk);
+  const auto scanrun = [&](std::size_t c, Bndnear& r) {
+    for (std::size_t i = c * runsize; i < std::min(n, (c + 1) * runsize); ++i) bndsegment(b, i, x, r);
+  };
+  if (!runs.empty() && (runs.size() - 1) * runsize < n && runs.size() * runsize >= n) {
+    std::vector<double> low(runs.size());
+    std::size_t nearest = 0;
+    // A margin over the rounding of the distances and of the runs' spheres.
+    const double scale = std::fabs(x.x) + std::fabs(x.y) + std::fabs(x.z);
+    for (std::size_t c = 0; c < runs.size(); ++c) {
+      const double dc = norm(x - runs[c].centre);
+      low[c] = dc - runs[c].radius - 1e-9 * (dc + runs[c].radius + scale);
+      if (low[c] < low[nearest]) nearest = c;
+    }
+    Bndnear first;
+    scanrun(nearest, first);
+    if (first.found) {
+      Bndnear r;
+      for (std::size_t c = 0; c < runs.size(); ++c)
+        if (c == nearest || !(low[c] > first.best)) scanrun(c, r);
+      return r.par;
+    }
+  }
+  Bndnear r;
+  for (std::size_t i = 0; i < n; ++i) bndsegment(b, i, x, r);
+  return r.found ? r.par : r.vpar;
+}
+
+}  // namespace
+
+Latboundary latboundary(const std::vector<Vec3>& bnd) {
+  Latboundary b;
+  b.pts = bnd;
   const std::size_t n = bnd.size();
-  std::vector<double> before(n + 1, 0.0);
-  for (std::size_t i = 0; i < n; ++i) before[i + 1] = before[i] + norm(bnd[(i + 1) % n] - bnd[i]);
-  const double perim = before[n];
+  b.before.assign(n + 1, 0.0);
+  for (std::size_t i = 0; i < n; ++i) b.before[i + 1] = b.before[i] + norm(bnd[(i + 1) % n] - bnd[i]);
+  std::vector<double> xyz;
+  for (std::size_t i = 0; i <= n && n > 0; ++i) xyz.insert(xyz.end(), {bnd[i % n].x, bnd[i % n].y, bnd[i % n].z});
+  b.index = polyindex(xyz.data(), static_cast<hxint>(xyz.size() / 3));
+  return b;
+}
+
+void latbndparam(Lattice& lat, hxint node, const std::vector<Vec3>& bnd) { latbndparam(lat, node, latboundary(bnd)); }
+
+void latbndparam(Lattice& lat, hxint node, const Latboundary& bnd) {
+  Latnode& nd = lat.nodes[at(node)];
+  const double perim = bnd.before.back();
   std::vector<int> held;
   if (nd.status == 1) held.push_back(interior);
   if (nd.hascol) held.push_back(colcross);
   if (nd.hasrow) held.push_back(rowcross);
   double hi = 0.0;
   for (int s : held) {
-    const Vec3 x = nd.pt[at(s)];
-    double best = 1e18, par = 0.0, vbest = std::numeric_limits<double>::infinity(), vpar = 0.0;
-    bool found = false;
-    for (std::size_t i = 0; i < n; ++i) {
-      const Vec3 d = bnd[(i + 1) % n] - bnd[i];
-      const double l2 = norm2(d);
-      if (l2 == 0.0) continue;
-      const double t = dot(x - bnd[i], d) / l2;
-      const double tc = std::clamp(t, 0.0, 1.0);
-      const double dist = norm(bnd[i] + tc * d - x);
-      // The nearest vertex stands in when no segment's window holds x.
-      if (dist < vbest) {
-        vbest = dist;
-        vpar = before[i] + tc * std::sqrt(l2);
-      }
-      if (!(t > -0.01 && t < 1.01)) continue;
-      if (dist < best) {
-        best = dist;
-        par = before[i] + tc * std::sqrt(l2);
-        found = true;
-      }
-    }
-    nd.bpar[at(s)] = found ? par : vpar;
+    nd.bpar[at(s)] = bndparamof(bnd, nd.pt[at(s)]);
     ++lat.nbpoints;
     hi = std::max(hi, nd.bpar[at(s)]);
   }
@@ -540,11 +597,12 @@ bool domegen(const LatticeParams& p) {
     const std::vector<hxint> order = lat.nodeorder();
     for (hxint i : order)
       if (lat.nodes[at(i)].status == 1) latsortedges(lat, i);
+    const Latboundary bnd = latboundary(p.boundary);
     for (hxint i : order) {
       if (lat.nodes[at(i)].status == 1)
         latfaces(lat, i);
       else
-        latbndparam(lat, i, p.boundary);
+        latbndparam(lat, i, bnd);
     }
     if (lat.dropped > 0)
       putmsgtext(" warning - " + std::to_string(lat.dropped) +

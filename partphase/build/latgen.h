@@ -12,6 +12,7 @@
 
 #include "core/types.h"
 #include "core/vec3.h"
+#include "geometry/facets/planepolyx.h"
 
 namespace hx {
 
@@ -103,6 +104,17 @@ bool domegen(const LatticeParams& p);
 // The steps after a generator (the driver runs them in this order).
 void latsortedges(Lattice& lat, hxint node);
 void latfaces(Lattice& lat, hxint node);
+// The boundary curve prepared for the many nodes of one lattice: its
+// points, the length of the polyline before each segment, and the index of
+// the closed polyline (the first point after the last), so that a point's
+// nearest segment is searched among the runs of segments near it.
+struct Latboundary {
+  std::vector<Vec3> pts;
+  std::vector<double> before;  // n + 1 entries, the last the perimeter
+  Polyindex index;
+};
+Latboundary latboundary(const std::vector<Vec3>& boundary);
+void latbndparam(Lattice& lat, hxint node, const Latboundary& boundary);
 void latbndparam(Lattice& lat, hxint node, const std::vector<Vec3>& boundary);
 hxint latnumber(Lattice& lat);
 std::string latcurves(const Lattice& lat);

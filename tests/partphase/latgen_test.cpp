@@ -394,6 +394,52 @@ TEST(Latgen, BoundaryOrderAndFaces) {
   EXPECT_EQ(f[0].edges[0], 3);
 }
 
+// The boundary parameter of a point of a boundary of many segments, as the
+// whole scan of the rule gives it: the nearest segment whose window holds
+// the point (the first of equal ones), else the nearest point of any.
+double scannedbpar(const std::vector<Vec3>& b, Vec3 x) {
+  double before = 0.0, best = 1e18, par = 0.0, vbest = 1e300, vpar = 0.0;
+  bool found = false;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    const Vec3 d = b[(i + 1) % b.size()] - b[i];
+    const double len = norm(d);
+    if (len == 0.0) continue;
+    const double t = dot(x - b[i], d) / (len * len), tc = std::fmin(std::fmax(t, 0.0), 1.0);
+    const double dist = norm(b[i] + tc * d - x);
+    if (dist < vbest) vbest = dist, vpar = before + tc * len;
+    if (t > -0.01 && t < 1.01 && dist < best) best = dist, par = before + tc * len, found = true;
+    before += len;
+  }
+  return found ? par : vpar;
+}
+
+TEST(Latgen, BoundaryParameterAmongManySegments) {
+  // The square of side 1 in sides of 37, 41, 43 and 47 segments, left open
+  // (the closing segment joins the last point to the first), and the same
+  // closed.
+  std::vector<Vec3> open;
+  const Vec3 corner[5] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}};
+  const int parts[4] = {37, 41, 43, 47};
+  for (int side = 0; side < 4; ++side)
+    for (int k = 0; k < parts[side] && !(side == 3 && k == parts[side] - 1); ++k)
+      open.push_back(corner[side] + (static_cast<double>(k) / parts[side]) * (corner[side + 1] - corner[side]));
+  std::vector<Vec3> closed = open;
+  closed.push_back(open.front());
+  // Points on the boundary, near it, at equal distances from sides, beyond
+  // the corners and far off: a grid over and around the square, and a few.
+  std::vector<Vec3> points = {{0.5, 0.5, 3}, {40, -7, 2}, {0.999, 0.002, 0}, {1e-9, 0.5, 0}, {0.3, 0, 0}};
+  for (int i = -3; i <= 11; ++i)
+    for (int j = -3; j <= 11; ++j) points.push_back({0.125 * i, 0.125 * j, 0.0});
+  for (const auto* b : {&open, &closed})
+    for (const Vec3& x : points) {
+      SCOPED_TRACE(testing::Message() << b->size() << " points, at " << x.x << " " << x.y << " " << x.z);
+      Handmade h;
+      const hxint n = h.node(x, true);
+      latbndparam(h.lat, n, *b);
+      EXPECT_NEAR(h.lat.nodes[static_cast<std::size_t>(n)].bpar[colcross], scannedbpar(*b, x), 1e-12);
+    }
+}
+
 // The edge rows: end A, the intermediate points, end B, then -1.
 TEST(Latgen, EdgeRows) {
   hxtest::Hxrun r;
