@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "core/numfield.h"
@@ -55,6 +56,34 @@ void putxyz(std::string& out, Vec3 p) {
   }
   out.append(buf, e);
 }
+
+// The text of the lattice's points as putxyz writes them, each point made
+// once, on its first use: a point is written at the ends of its edges and
+// at the corners of its faces, a few times each.
+class Pointtext {
+ public:
+  explicit Pointtext(const Lattice& l) : lat(l), from(l.nodes.size() * 3, unset), size(from.size(), 0) {}
+  // The point of node n seen from an edge of kind k, appended to out.
+  void put(std::string& out, hxint n, hxint kind) {
+    const Latnode& d = lat.nodes[at(n)];
+    const Latpt slot = latslot(d, kind);
+    const std::size_t k = at(n) * 3 + static_cast<std::size_t>(slot);
+    if (from[k] == unset) {
+      from[k] = text.size();
+      putxyz(text, d.pt[slot]);
+      // Three coordinates of at most 320 characters and two blanks.
+      size[k] = static_cast<std::uint16_t>(text.size() - from[k]);
+    }
+    out.append(text, from[k], size[k]);
+  }
+
+ private:
+  static constexpr std::size_t unset = std::numeric_limits<std::size_t>::max();
+  const Lattice& lat;
+  std::string text;
+  std::vector<std::size_t> from;
+  std::vector<std::uint16_t> size;
+};
 
 // The corners of a face loop from its first corner on (a corner for each
 // edge: the end it leads to), the edge that leads to each.
@@ -383,6 +412,7 @@ hxint latnumber(Lattice& lat) {
 std::string latcurves(const Lattice& lat) {
   std::string out;
   out.reserve(lat.edges.size() * 128);
+  Pointtext xyz(lat);
   hxint k = 0;
   for (hxint i : lat.edgeorder()) {
     const Latedge& e = lat.edges[at(i)];
@@ -390,9 +420,9 @@ std::string latcurves(const Lattice& lat) {
     out += "curd ";
     out.append(num, std::to_chars(num, num + sizeof num, ++k).ptr);
     out += " lp3 ";
-    putxyz(out, endpoint(lat, e.a, e.kind));
+    xyz.put(out, e.a, e.kind);
     out += ' ';
-    putxyz(out, endpoint(lat, e.b, e.kind));
+    xyz.put(out, e.b, e.kind);
     out += " ;;;\n";
   }
   return out;
@@ -402,6 +432,7 @@ std::string latblocks(Lattice& lat) {
   static const char* const pa[4] = {"pa 1 1 1 xyz ", "pa 2 1 1 xyz ", "pa 2 2 1 xyz ", "pa 1 2 1 xyz "};
   std::string out;
   out.reserve(static_cast<std::size_t>(lat.nfaces) * 224);  // a block of about 210 characters a face
+  Pointtext xyz(lat);
   for (hxint i : lat.edgeorder()) {
     for (int s = 0; s < 2; ++s) {
       const hxint f = lat.edges[at(i)].face[at(s)];
@@ -417,7 +448,7 @@ std::string latblocks(Lattice& lat) {
       // A loop of three edges comes back to its first corner as the fourth.
       for (std::size_t k = 0; k < 4 && k < c.size(); ++k) {
         out += pa[k];
-        putxyz(out, endpoint(lat, c[k].node, lat.edges[at(c[k].edge)].kind));
+        xyz.put(out, c[k].node, lat.edges[at(c[k].edge)].kind);
         out += '\n';
       }
       out += "endpart\n";
