@@ -94,6 +94,7 @@ std::vector<Corner> loopcorners(const Lattice& lat, const Latface& f) {
   std::vector<Corner> out;
   const auto& loop = f.loop;
   if (loop.size() < 2) return out;
+  out.reserve(loop.size() + 1);
   const Latedge& e0 = lat.edges[at(loop[0])];
   const Latedge& e1 = lat.edges[at(loop[1])];
   hxint c = (e0.a == e1.a || e0.a == e1.b) ? e0.b : e0.a;
@@ -216,14 +217,25 @@ void latsortedges(Lattice& lat, hxint node) {
   const Vec3 d0 = far(list[0]) - p;
   const Vec3 u = unit(d0 - dot(d0, nn) * nn);
   const Vec3 v = cross(nn, u);
-  std::vector<std::pair<double, hxint>> ang;
+  std::vector<double> ang;
+  ang.reserve(list.size());
   for (hxint e : list) {
     const Vec3 d = far(e) - p;
-    ang.push_back({std::atan2(dot(d, v), dot(d, u)), e});
+    ang.push_back(std::atan2(dot(d, v), dot(d, u)));
   }
-  // Ties keep the earlier edge first.
-  std::stable_sort(ang.begin(), ang.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-  for (std::size_t i = 0; i < ang.size(); ++i) list[i] = ang[i].second;
+  // A node holds a few edges: each is moved in front of the later ones of
+  // greater angle, so that ties keep the earlier edge first.
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    const double a = ang[i];
+    const hxint e = list[i];
+    std::size_t j = i;
+    for (; j > 0 && a < ang[j - 1]; --j) {
+      ang[j] = ang[j - 1];
+      list[j] = list[j - 1];
+    }
+    ang[j] = a;
+    list[j] = e;
+  }
 }
 
 void latfaces(Lattice& lat, hxint o) {
@@ -647,12 +659,8 @@ bool domegen(const LatticeParams& p) {
   how.action = Faction::write;
   how.atomic = true;
   bool ok = f.open("dome.hx", how);
-  std::size_t from = 0;
-  while (ok && from < text.size()) {
-    const std::size_t end = text.find('\n', from);
-    ok = unitwriteline(f.unit(), std::string_view(text).substr(from, end - from)) == 0;
-    from = end + 1;
-  }
+  // The text is whole lines, each ended by its line end.
+  if (ok && !text.empty()) ok = unitwritetext(f.unit(), text) == 0;
   if (!ok || f.close() != 0) putmsgtext(" error - lattice command file dome.hx cannot be written");
   if (refused) return false;
   latnumber(lat);
