@@ -58,31 +58,44 @@ void putxyz(std::string& out, Vec3 p) {
 }
 
 // The text of the lattice's points as putxyz writes them, each point made
-// once, on its first use: a point is written at the ends of its edges and
-// at the corners of its faces, a few times each.
+// once: a point is written at the ends of its edges and at the corners of
+// its faces, a few times each. The points a node holds are made in one pass
+// over the nodes; a slot that holds none is made when it is asked for.
 class Pointtext {
  public:
-  explicit Pointtext(const Lattice& l) : lat(l), from(l.nodes.size() * 3, unset), size(from.size(), 0) {}
-  // The point of node n seen from an edge of kind k, appended to out.
-  void put(std::string& out, hxint n, hxint kind) {
-    const Latnode& d = lat.nodes[at(n)];
-    const Latpt slot = latslot(d, kind);
-    const std::size_t k = at(n) * 3 + static_cast<std::size_t>(slot);
-    if (from[k] == unset) {
-      from[k] = text.size();
-      putxyz(text, d.pt[slot]);
-      // Three coordinates of at most 320 characters and two blanks.
-      size[k] = static_cast<std::uint16_t>(text.size() - from[k]);
+  explicit Pointtext(const Lattice& l) : lat(l), from(l.nodes.size() * 3, unset), size(from.size(), 0) {
+    inner.reserve(l.nodes.size());
+    for (std::size_t n = 0; n < l.nodes.size(); ++n) {
+      const Latnode& d = l.nodes[n];
+      inner.push_back(d.status == 1 ? 1 : 0);
+      if (d.status == 1) make(n, interior);
+      if (d.status != 1 && d.hascol) make(n, colcross);
+      if (d.status != 1 && d.hasrow) make(n, rowcross);
     }
+  }
+  // The point of node n seen from an edge of kind k (latslot's rule),
+  // appended to out.
+  void put(std::string& out, hxint n, hxint kind) {
+    const Latpt slot = inner[at(n)] != 0 ? interior : kind == 1 ? colcross : rowcross;
+    const std::size_t k = at(n) * 3 + static_cast<std::size_t>(slot);
+    if (from[k] == unset) make(at(n), slot);
     out.append(text, from[k], size[k]);
   }
 
  private:
+  void make(std::size_t n, Latpt slot) {
+    const std::size_t k = n * 3 + static_cast<std::size_t>(slot);
+    from[k] = text.size();
+    putxyz(text, lat.nodes[n].pt[slot]);
+    // Three coordinates of at most 320 characters and two blanks.
+    size[k] = static_cast<std::uint16_t>(text.size() - from[k]);
+  }
   static constexpr std::size_t unset = std::numeric_limits<std::size_t>::max();
   const Lattice& lat;
   std::string text;
   std::vector<std::size_t> from;
   std::vector<std::uint16_t> size;
+  std::vector<unsigned char> inner;  // by node, 1 for an interior node
 };
 
 // The corners of a face loop from its first corner on (a corner for each
