@@ -208,7 +208,10 @@ void Lattice::addedge(hxint a, hxint b, hxint kind) {
   const hxint id = static_cast<hxint>(edges.size());
   edges.push_back(std::move(e));
   for (hxint n : {a, b}) {
-    auto& list = nodes[at(n)].links[at(latslot(nodes[at(n)], kind))];
+    const Latpt slot = latslot(nodes[at(n)], kind);
+    auto& list = nodes[at(n)].links[at(slot)];
+    // An interior node of a quadrilateral lattice takes four edges.
+    if (slot == interior && list.capacity() == 0) list.reserve(4);
     list.insert(list.begin(), id);
   }
 }
@@ -648,7 +651,8 @@ bool domegen(const LatticeParams& p) {
   if (!refused && p.type == 1) refused = !trilat(p, lat);
   if (!refused && p.type == 2) refused = !quadlat(p, lat);
   if (refused) lat = Lattice{};
-  std::string text;
+  // The curves, then the blocks.
+  std::string text[2];
   if (!refused) {
     const std::vector<hxint> order = lat.nodeorder();
     for (hxint i : order)
@@ -663,8 +667,8 @@ bool domegen(const LatticeParams& p) {
     if (lat.dropped > 0)
       putmsgtext(" warning - " + std::to_string(lat.dropped) +
                  " lattice faces of five or more edges are left out");
-    text = latcurves(lat);
-    text += latblocks(lat);
+    text[0] = latcurves(lat);
+    text[1] = latblocks(lat);
   }
   Poolfile f;
   Fopen how;
@@ -673,7 +677,8 @@ bool domegen(const LatticeParams& p) {
   how.atomic = true;
   bool ok = f.open("dome.hx", how);
   // The text is whole lines, each ended by its line end.
-  if (ok && !text.empty()) ok = unitwritetext(f.unit(), text) == 0;
+  for (const std::string& t : text)
+    if (ok && !t.empty()) ok = unitwritetext(f.unit(), t) == 0;
   if (!ok || f.close() != 0) putmsgtext(" error - lattice command file dome.hx cannot be written");
   if (refused) return false;
   latnumber(lat);
