@@ -233,11 +233,13 @@ void latsortedges(Lattice& lat, hxint node) {
   const Vec3 d0 = far(list[0]) - p;
   const Vec3 u = unit(d0 - dot(d0, nn) * nn);
   const Vec3 v = cross(nn, u);
-  std::vector<double> ang;
-  ang.reserve(list.size());
-  for (hxint e : list) {
-    const Vec3 d = far(e) - p;
-    ang.push_back(std::atan2(dot(d, v), dot(d, u)));
+  // The angles, on the stack for the few edges a node has.
+  std::array<double, 8> few;
+  std::vector<double> many(list.size() > few.size() ? list.size() : 0);
+  double* const ang = list.size() > few.size() ? many.data() : few.data();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const Vec3 d = far(list[i]) - p;
+    ang[i] = std::atan2(dot(d, v), dot(d, u));
   }
   // A node holds a few edges: each is moved in front of the later ones of
   // greater angle, so that ties keep the earlier edge first.
@@ -258,13 +260,15 @@ void latfaces(Lattice& lat, hxint o) {
   const std::vector<hxint> list = lat.nodes[at(o)].links[interior];
   if (list.size() < 2) return;
   const hxint nedges = static_cast<hxint>(lat.edges.size());
+  // The walk's edges and nodes, kept from one start to the next.
+  std::vector<hxint> walkedges, walk;
   for (std::size_t i = 0; i < list.size(); ++i) {
     const hxint cur = list[i], prev = list[(i + list.size() - 1) % list.size()];
     if (sharesface(lat, lat.edges[at(prev)], lat.edges[at(cur)])) continue;
     const hxint b = farnode(lat.edges[at(prev)], o);
     if (lat.nodes[at(b)].status != 1) continue;
-    std::vector<hxint> walkedges{prev, cur};
-    std::vector<hxint> walk{o};
+    walkedges.assign({prev, cur});
+    walk.assign({o});
     hxint x = farnode(lat.edges[at(cur)], o), arrival = cur;
     if (lat.nodes[at(x)].status != 1) continue;
     bool closed = false, stop = false;
