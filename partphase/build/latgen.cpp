@@ -65,6 +65,7 @@ class Pointtext {
  public:
   explicit Pointtext(const Lattice& l) : lat(l), from(l.nodes.size() * 3, unset), size(from.size(), 0) {
     inner.reserve(l.nodes.size());
+    text.reserve(l.nodes.size() * 32);  // about 30 characters a point
     for (std::size_t n = 0; n < l.nodes.size(); ++n) {
       const Latnode& d = l.nodes[n];
       inner.push_back(d.status == 1 ? 1 : 0);
