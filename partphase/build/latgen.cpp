@@ -515,6 +515,7 @@ std::vector<Vec3> latcoords(const Lattice& lat) {
 
 std::vector<std::array<hxint, 2>> latbeams(Lattice& lat) {
   std::vector<std::array<hxint, 2>> out;
+  out.reserve(at(latcounts(lat).beams));
   hxint k = 0;
   for (hxint i : lat.edgeorder()) {
     Latedge& e = lat.edges[at(i)];
@@ -531,6 +532,8 @@ std::vector<std::array<hxint, 2>> latbeams(Lattice& lat) {
 
 std::vector<Latfacerec> latfacelists(Lattice& lat) {
   std::vector<Latfacerec> out;
+  // The inner faces and a boundary face a boundary point at most.
+  out.reserve(at(lat.nfaces) + lat.border.size() * 2);
   for (Latedge& e : lat.edges) e.written = {false, false};
   // Interior faces.
   for (hxint i : lat.nodeorder()) {
