@@ -19,6 +19,7 @@
 #include "gui/tools/boxsel.h"
 #include "gui/tools/compsel.h"
 #include "gui/tools/drawstate.h"
+#include "gui/tools/envselect.h"
 #include "gui/tools/fastdraw.h"
 #include "gui/tools/hilite.h"
 #include "gui/tools/framezoom.h"
@@ -192,23 +193,33 @@ void picklabel(hxint x, hxint y, char* text) {
 
 // The objects of the pick action's kind (Surface, Curve, Edge, BB) in a
 // box dragged from (x, y): selected, highlighted and named in their pick
-// field ("None", "Many" or the one number).
+// field ("None", "Many" or the one object: a surface edge as its surface
+// and its edge there, "3.2").
 void selectitem(hxint action, hxint x, hxint y) {
   unhilitelabel();
   const hxint kind = action == pwopt::surface ? selobj::surface
                      : action == pwopt::curve ? selobj::curve
                      : action == pwopt::bb    ? selobj::bb
                                               : selobj::edge;
-  if (kind == selobj::edge) {
-    picknotbuilt("Selecting surface edges in a box");
-    return;
-  }
   const hxint n = boxselect(1, x, y, evcode::left, kind);
   if (n < 0) return;
   selhilite(1);
-  const hxint field = kind == selobj::surface ? pickfield::surface : kind == selobj::curve ? pickfield::curve : pickfield::bb;
-  if (n == 1) pickinfo(field, selnext(0));
-  else picktext(field, n == 0 ? "None" : "Many");
+  const hxint field = kind == selobj::surface ? pickfield::surface
+                      : kind == selobj::curve ? pickfield::curve
+                      : kind == selobj::bb    ? pickfield::bb
+                                              : pickfield::edge;
+  if (n != 1) {
+    picktext(field, n == 0 ? "None" : "Many");
+    return;
+  }
+  if (kind != selobj::edge) {
+    pickinfo(field, selnext(0));
+    return;
+  }
+  hxint srf = 0, q = 0;
+  srfpatchnext(0, srf, q);
+  srfpatchnext(selnext(0), srf, q);
+  if (srf != 0) pickinfo(field, srf, q, 0);
 }
 
 void movepoints(hxint x, hxint y) {

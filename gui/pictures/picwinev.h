@@ -10,15 +10,14 @@
 // The Node pick (and F5 with "Node") picks the nearest node of the open
 // part, "Move Pts." with "Region" drags mesh points to a "pb" or "mbi"
 // command, the "Region" pick and F6 drag and extend index boxes in either
-// window, F5 picks a mesh or index point; the Surface, Curve and BB picks
-// select in a box dragged with button 1, F5 with "Poly Surface" picks a
+// window, F5 picks a mesh or index point; the Surface, Curve, Edge and BB
+// picks select in a box dragged with button 1, F5 with "Poly Surface" picks a
 // polygon-surface node and "Move Pts." drags it to a "PVPN" command,
 // button 2 rotates, moves, zooms or frames the view, and the "Sets" pick
 // and the key T in the physical window draw the set editor's lasso round
 // the nodes, shells and beams of the merge picture. Not built yet, each
-// saying so when asked for: the selection of surface edges in a box, the
-// depth-raster and surface projections, the set editor's lasso of its
-// other kinds and the lighting menu; the point tools are never open.
+// saying so when asked for: the depth-raster and surface projections, the
+// set editor's lasso of its other kinds and the lighting menu; the point tools are never open.
 #pragma once
 
 #include "core/types.h"

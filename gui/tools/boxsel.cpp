@@ -89,16 +89,19 @@ struct Projected {
   }
 };
 
+// The polyline through the projected points touches the box at one of its
+// segments: a 3D curve, a surface edge, a grid of one row or column.
+bool boxline(const Projected& p, const Selbox& b) {
+  for (hxint k = 0; k + 1 < static_cast<hxint>(p.ok.size()); ++k)
+    if (p.touches(b, k, k + 1)) return true;
+  return false;
+}
+
 // A grid of nu x nv projected points (first index fastest): a cell as two
 // triangles, a grid of one row or column as its polyline.
 bool gridtouches(const Projected& p, hxint nu, hxint nv, const Selbox& b) {
   auto at = [nu](hxint i, hxint j) { return (i - 1) + nu * (j - 1); };
-  if (nu == 1 || nv == 1) {
-    const hxint n = nu * nv;
-    for (hxint k = 0; k + 1 < n; ++k)
-      if (p.touches(b, k, k + 1)) return true;
-    return false;
-  }
+  if (nu == 1 || nv == 1) return boxline(p, b);
   for (hxint j = 1; j < nv; ++j)
     for (hxint i = 1; i < nu; ++i) {
       const hxint a = at(i, j), c = at(i + 1, j), d = at(i + 1, j + 1), e = at(i, j + 1);
@@ -205,11 +208,7 @@ hxint boxselcurves(const Selbox& b, Selbitmap& s) {
     const std::vector<double> pts = crv3dpoints(c);
     Projected p;
     for (std::size_t k = 0; k + 2 < pts.size(); k += 3) p.add({pts[k], pts[k + 1], pts[k + 2]});
-    for (hxint k = 0; k + 1 < static_cast<hxint>(p.ok.size()); ++k)
-      if (p.touches(b, k, k + 1)) {
-        take(s, c, n);
-        break;
-      }
+    if (boxline(p, b)) take(s, c, n);
   }
   return n;
 }
@@ -229,6 +228,9 @@ hxint boxselsurfs(const Selbox& b, Selbitmap& s) {
 hxint boxseledges(const Selbox& b, Selbitmap& s) {
   selwipe(s);
   hxint n = 0, srf = 0, q = 0;
+  // The global numbers in order, each to its surface and edge there: a
+  // grid's four sides, a masked or facet surface's boundary polylines (a
+  // composite's numbers have no points and are passed over).
   srfpatchnext(0, srf, q);
   std::vector<Vec3> pts;
   for (hxint g = 1; g < selitems; ++g) {
@@ -237,11 +239,7 @@ hxint boxseledges(const Selbox& b, Selbitmap& s) {
     if (!srfedgepoints(srf, q, pts)) continue;
     Projected p;
     for (const Vec3& v : pts) p.add(v);
-    for (hxint k = 0; k + 1 < static_cast<hxint>(p.ok.size()); ++k)
-      if (p.touches(b, k, k + 1)) {
-        take(s, g, n);
-        break;
-      }
+    if (boxline(p, b)) take(s, g, n);
   }
   return n;
 }

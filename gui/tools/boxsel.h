@@ -1,9 +1,9 @@
 // Box selection in the physical window: a rectangle dragged with button 1
 // in XOR, and every shown object of the kind asked for (3D curves,
-// surfaces, block-boundary interfaces, by their stored grids or the part
-// phase's regions) whose projected picture touches it
-// becomes the selection. A box over parts selects nothing; surface edges
-// cannot be selected so yet, which says so.
+// surfaces, surface edges by their global numbers, block-boundary
+// interfaces, by their stored grids or the part phase's regions) whose
+// projected picture touches it becomes the selection. A box over parts
+// selects nothing.
 #pragma once
 
 #include "core/types.h"
@@ -25,7 +25,9 @@ bool boxtouch(const double* x, const double* y, hxint n, const Selbox& b);
 // touch the box set; their number.
 hxint boxselcurves(const Selbox& b, Selbitmap& s);
 hxint boxselsurfs(const Selbox& b, Selbitmap& s);
-// The surface edges by their global numbers (gui/tools/envselect).
+// The surface edges by their global numbers (gui/tools/envselect): an
+// edge is taken when a segment of its polyline (a grid's side, a boundary
+// polyline of a masked or facet surface) touches the box.
 hxint boxseledges(const Selbox& b, Selbitmap& s);
 hxint boxselparts(const Selbox& b, Selbitmap& s);
 // The interfaces of a stored grid, and in the part phase those that the

@@ -288,6 +288,7 @@ void selhilite(hxint sign) {
   switch (kind) {
     case selobj::curve: xorcolor(3 * s, 6); break;
     case selobj::part: xorcolor(5 * s, 2); break;
+    case selobj::edge: xorcolor(1 * s, 1); break;
     default: xorcolor(2 * s, 1); break;
   }
   Selbitmap walk = selection();

@@ -94,6 +94,27 @@ struct Boxsel : ::testing::Test {
   static void gridsurf(hxint n, hxint at, double x0) {
     hxtest::gridsurface(n, at, 2, 2, {x0, x0 + 1, x0, x0 + 1, 0, 0, 1, 1, 0, 0, 0, 0});
   }
+  // Surface n a shown masked patch at word at: a grid of 2 x 2 points over
+  // [x0, x0 + 1] x [0, 1] at z 0 and its four corners again as extra points
+  // 1 to 4 (counter-clockwise from (x0, 0)), with two boundary polylines:
+  // 1 the lower and right sides (1, 2, 3), 2 the upper and left (3, 4, 1).
+  static void maskedsurf(hxint n, hxint at, double x0) {
+    const double cx[4] = {x0, x0 + 1, x0 + 1, x0}, cy[4] = {0, 0, 1, 1};
+    std::vector<double> xyz;
+    for (const double v : {x0, x0 + 1, x0, x0 + 1}) xyz.push_back(v);
+    for (const double v : cx) xyz.push_back(v);
+    for (const double v : {0.0, 0.0, 1.0, 1.0}) xyz.push_back(v);
+    for (const double v : cy) xyz.push_back(v);
+    for (int k = 0; k < 8; ++k) xyz.push_back(0.0);
+    hxtest::gridsurface(n, at, 2, 2, xyz);
+    srfsetword(n, srfword::type, 15);
+    wasetreal(wa::surfaces, at + 21, 4.0);  // the extra points
+    const hxint lists = at + 40 + static_cast<hxint>(xyz.size());
+    wasetint(wa::surfaces, at + 23, lists);
+    const hxint words[] = {3, 1, 2, 3, 3, 3, 4, 1, 0};
+    waensuremin(wa::surfaces, lists + 9);
+    for (hxint k = 0; k < 9; ++k) wasetint(wa::surfaces, lists + 1 + k, words[k]);
+  }
   // The box around model point (x, y, 0) of half size h (in fractions).
   static Selbox around(double x, double y, double h) {
     double u = 0.0, v = 0.0, d = 0.0;
@@ -134,6 +155,58 @@ TEST_F(Boxsel, TheObjectsABoxTouches) {
   // Parts: nothing.
   EXPECT_EQ(boxselparts(Selbox{0.0, 1.0, 0.0, 1.0}, found), 0);
   EXPECT_FALSE(selget(found, 1));
+}
+
+// The edges a box touches, by their global numbers: grid 1's four sides
+// (1 first row y 0, 2 last column x 1, 3 last row y 1, 4 first column x 0),
+// masked patch 2's two boundary polylines (5 lower and right, 6 upper and
+// left), grid 3's four (7 to 10).
+TEST_F(Boxsel, TheSurfaceEdgesABoxTouches) {
+  gridsurf(1, 100, 0.0);
+  maskedsurf(2, 200, 3.0);
+  gridsurf(3, 400, 6.0);
+  const struct {
+    double x, y;
+    std::vector<hxint> edges;
+    const char* what;
+  } cases[] = {
+      {0.5, 0.0, {1}, "the first row's middle"},
+      {1.0, 0.5, {2}, "the last column's"},
+      {0.5, 1.0, {3}, "the last row's"},
+      {0.0, 0.5, {4}, "the first column's"},
+      {0.0, 0.0, {1, 4}, "a corner: two edges"},
+      {1.0, 1.0, {2, 3}, "the far corner"},
+      {0.5, 0.5, {}, "inside the grid, off its sides: none"},
+      {2.0, 0.5, {}, "between the surfaces: none"},
+      {3.5, 0.0, {5}, "the masked patch's lower side"},
+      {4.0, 0.5, {5}, "its right side, the same polyline"},
+      {3.5, 1.0, {6}, "its upper side"},
+      {3.0, 0.5, {6}, "its left side"},
+      {4.0, 1.0, {5, 6}, "the point both polylines hold"},
+      {6.5, 0.0, {7}, "grid 3's first row, after the patch's two"},
+      {7.0, 1.0, {8, 9}, "grid 3's far corner"},
+  };
+  Selbitmap found;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(boxseledges(around(c.x, c.y, 0.001), found), static_cast<hxint>(c.edges.size()));
+    // The marker of a non-empty selection is boxselect's to set.
+    EXPECT_FALSE(selget(found, 0));
+    (void)selput(found, 0, 1);
+    std::vector<hxint> got;
+    for (hxint g = selnext(found, 0); g != 0; g = selnext(found, 1)) got.push_back(g);
+    EXPECT_EQ(got, c.edges);
+  }
+  // A box over everything takes all ten; the patch hidden, grid 3's four
+  // are numbered 5 to 8 and its polylines are never taken.
+  const Selbox lo = around(-0.5, -0.5, 0.0), hi = around(7.5, 1.5, 0.0);
+  const Selbox all{lo.xmin, hi.xmax, lo.ymin, hi.ymax};
+  EXPECT_EQ(boxseledges(all, found), 10);
+  srfsetword(2, srfword::display, 0);
+  EXPECT_EQ(boxseledges(around(3.5, 0.0, 0.001), found), 0);
+  EXPECT_EQ(boxseledges(around(6.5, 0.0, 0.001), found), 1);
+  EXPECT_TRUE(selget(found, 5));
+  EXPECT_EQ(boxseledges(all, found), 8);
 }
 
 TEST_F(Boxsel, RemovingAndIsolatingSetTheDisplayFlags) {

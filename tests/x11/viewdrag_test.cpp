@@ -8,6 +8,7 @@
 // and that region in the sketch of a drag.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -41,6 +42,7 @@
 #include "gui/windows/textwin.h"
 #include "gui/windows/winslots.h"
 #include "gui/x11/evqueue.h"
+#include "gui/x11/xcolour.h"
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xevents.h"
 #include "input/tokens.h"
@@ -311,6 +313,12 @@ struct Boxselx : Viewdragx {
     char text[26];
     picwinevent(pwcode::button1, 1, x0 + ox, y0 + oy, result, text, 9);
   }
+  // A box of 4 x 4 pixels about model point (x, y, z).
+  void boxover(double x, double y, double z) {
+    hxint px = 0, py = 0;
+    pixel(x, y, z, px, py);
+    drag1(px - 2, py - 2, px + 2, py + 2);
+  }
   void pixel(double x, double y, double z, hxint& px, hxint& py) const {
     double u = 0.0, v = 0.0;
     pixelof(x, y, z, u, v);
@@ -382,6 +390,58 @@ TEST_F(Boxselx, AReleaseOutsideTheAreaKeepsTheSelection) {
   drag1(cx, cy, cx + 2, cy - 2);
   EXPECT_EQ(selcount(), 0);
   EXPECT_EQ(pickfieldtext(pickfield::surface), "None");
+}
+
+// A box over the middle of surface 1's last column (x 2, z 0): that edge
+// alone, global number 2, highlighted along its own line in the edges' XOR
+// pen (yellow against white) and named "1.2" in the Edge field; a corner
+// holds two edges, "Many"; a box over nothing, "None".
+TEST_F(Boxselx, ABoxOverOneEdgeSelectsItAndNamesItsSurfaceAndEdge) {
+  ASSERT_NE(phys, 0);
+  setpanelopt(pwopt::edge, true);
+  const std::vector<unsigned long> before = hxtest::windowpixels(phys);
+  boxover(2.0, 1.0, 0.0);
+  EXPECT_TRUE(selhas(selobj::edge) && selcount() == 1 && selnext(0) == 2) << selcount();
+  EXPECT_EQ(pickfieldtext(pickfield::edge), "1.2");
+  // Every pixel the highlight changed lies on the edge's line, and there
+  // are about as many as the line is long.
+  const std::vector<unsigned long> lit = hxtest::windowpixels(phys);
+  hxint ax = 0, ay = 0, bx = 0, by = 0;
+  pixel(2.0, 0.0, 0.0, ax, ay);
+  pixel(2.0, 2.0, 0.0, bx, by);
+  const Xwinrec* r = xrecof(static_cast<int>(phys));
+  ASSERT_NE(r, nullptr);
+  const double dx = static_cast<double>(bx - ax), dy = static_cast<double>(by - ay);
+  const double len = std::hypot(dx, dy);
+  ASSERT_GT(len, 20.0);
+  // The edges' pen: yellow (7) against white (1).
+  const unsigned long pen = r->palette[xcolourpalette(7)] ^ r->palette[xcolourpalette(1)];
+  hxint changed = 0, off = 0, otherpen = 0;
+  for (std::size_t k = 0; k < lit.size(); ++k) {
+    if (lit[k] == before[k]) continue;
+    ++changed;
+    if ((lit[k] ^ before[k]) != pen) ++otherpen;
+    const double px = static_cast<double>(static_cast<hxint>(k) % r->w) - static_cast<double>(ax);
+    const double py = static_cast<double>(r->h - 1 - static_cast<hxint>(k) / r->w) - static_cast<double>(ay);
+    const double t = std::clamp((px * dx + py * dy) / (len * len), 0.0, 1.0);
+    if (std::hypot(px - t * dx, py - t * dy) > 3.0) ++off;
+  }
+  EXPECT_EQ(off, 0);
+  EXPECT_EQ(otherpen, 0);
+  EXPECT_GE(static_cast<double>(changed), 0.8 * len);
+  selclear();
+  EXPECT_EQ(hxtest::windowpixels(phys), before);
+  // The corner (2, 0, 0): the first row and the last column.
+  boxover(2.0, 0.0, 0.0);
+  EXPECT_EQ(selcount(), 2);
+  EXPECT_TRUE(selget(selection(), 1));
+  EXPECT_TRUE(selget(selection(), 2));
+  EXPECT_EQ(pickfieldtext(pickfield::edge), "Many");
+  // Inside surface 1, off its sides: nothing.
+  boxover(1.0, 1.0, 0.0);
+  EXPECT_EQ(selcount(), 0);
+  EXPECT_EQ(pickfieldtext(pickfield::edge), "None");
+  EXPECT_EQ(hxtest::windowpixels(phys), before);
 }
 
 // The open part's region of interface 1 on its near face (k 2, z 2): a
