@@ -20,11 +20,13 @@ namespace hx {
 
 namespace {
 
-// The walk of srfpatchnext: the current surface and the first global
-// number of its patches.
+// The walk of srfpatchnext: the current surface, the first global number
+// of its patches and their count (-1 until counted: a surface's boundary
+// lists are counted once a walk, not once a number).
 struct Patchwalk {
   hxint surface = 1;
   hxint first = 1;
+  hxint count = -1;
 };
 Patchwalk walk;
 
@@ -89,15 +91,15 @@ void srfpatchnext(hxint n, hxint& surface, hxint& patch) {
     walk = Patchwalk{};
     return;
   }
-  for (; walk.surface <= nsurf; ++walk.surface) {
+  for (; walk.surface <= nsurf; ++walk.surface, walk.count = -1) {
     if (!numbered(walk.surface)) continue;
-    const hxint count = srfpatchcount(walk.surface);
-    if (n >= walk.first && n < walk.first + count) {
+    if (walk.count < 0) walk.count = srfpatchcount(walk.surface);
+    if (n >= walk.first && n < walk.first + walk.count) {
       surface = walk.surface;
       patch = n - walk.first + 1;
       return;
     }
-    walk.first += count;
+    walk.first += walk.count;
   }
   walk.surface = nsurf + 1;
 }

@@ -5,6 +5,7 @@
 // the display flags that removing and isolating leave.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -94,26 +95,32 @@ struct Boxsel : ::testing::Test {
   static void gridsurf(hxint n, hxint at, double x0) {
     hxtest::gridsurface(n, at, 2, 2, {x0, x0 + 1, x0, x0 + 1, 0, 0, 1, 1, 0, 0, 0, 0});
   }
-  // Surface n a shown masked patch at word at: a grid of 2 x 2 points over
-  // [x0, x0 + 1] x [0, 1] at z 0 and its four corners again as extra points
-  // 1 to 4 (counter-clockwise from (x0, 0)), with two boundary polylines:
-  // 1 the lower and right sides (1, 2, 3), 2 the upper and left (3, 4, 1).
-  static void maskedsurf(hxint n, hxint at, double x0) {
-    const double cx[4] = {x0, x0 + 1, x0 + 1, x0}, cy[4] = {0, 0, 1, 1};
+  // Surface n a shown masked patch at word at: a grid of 2 x 2 points (g,
+  // first index fastest), the extra points e and its boundary polylines
+  // (a count and that many extra-point numbers each; the closing 0 added).
+  static void maskedsurf(hxint n, hxint at, const std::vector<Vec3>& g, const std::vector<Vec3>& e,
+                         std::vector<hxint> lists) {
+    std::vector<Vec3> pts = g;
+    pts.insert(pts.end(), e.begin(), e.end());
     std::vector<double> xyz;
-    for (const double v : {x0, x0 + 1, x0, x0 + 1}) xyz.push_back(v);
-    for (const double v : cx) xyz.push_back(v);
-    for (const double v : {0.0, 0.0, 1.0, 1.0}) xyz.push_back(v);
-    for (const double v : cy) xyz.push_back(v);
-    for (int k = 0; k < 8; ++k) xyz.push_back(0.0);
+    for (double Vec3::*c : {&Vec3::x, &Vec3::y, &Vec3::z})
+      for (const Vec3& p : pts) xyz.push_back(p.*c);
     hxtest::gridsurface(n, at, 2, 2, xyz);
     srfsetword(n, srfword::type, 15);
-    wasetreal(wa::surfaces, at + 21, 4.0);  // the extra points
-    const hxint lists = at + 40 + static_cast<hxint>(xyz.size());
-    wasetint(wa::surfaces, at + 23, lists);
-    const hxint words[] = {3, 1, 2, 3, 3, 3, 4, 1, 0};
-    waensuremin(wa::surfaces, lists + 9);
-    for (hxint k = 0; k < 9; ++k) wasetint(wa::surfaces, lists + 1 + k, words[k]);
+    wasetreal(wa::surfaces, at + 21, static_cast<double>(e.size()));
+    const hxint from = at + 40 + static_cast<hxint>(xyz.size());
+    wasetint(wa::surfaces, at + 23, from);
+    lists.push_back(0);
+    waensuremin(wa::surfaces, from + static_cast<hxint>(lists.size()));
+    for (std::size_t k = 0; k < lists.size(); ++k) wasetint(wa::surfaces, from + 1 + static_cast<hxint>(k), lists[k]);
+  }
+  // The masked patch over [x0, x0 + 1] x [0, 1] at z 0 whose extra points
+  // 1 to 4 are its corners counter-clockwise from (x0, 0), with two
+  // polylines: 1 the lower and right sides (1, 2, 3), 2 the upper and left
+  // (3, 4, 1).
+  static void squarepatch(hxint n, hxint at, double x0) {
+    maskedsurf(n, at, {{x0, 0, 0}, {x0 + 1, 0, 0}, {x0, 1, 0}, {x0 + 1, 1, 0}},
+               {{x0, 0, 0}, {x0 + 1, 0, 0}, {x0 + 1, 1, 0}, {x0, 1, 0}}, {3, 1, 2, 3, 3, 3, 4, 1});
   }
   // The box around model point (x, y, 0) of half size h (in fractions).
   static Selbox around(double x, double y, double h) {
@@ -163,7 +170,7 @@ TEST_F(Boxsel, TheObjectsABoxTouches) {
 // left), grid 3's four (7 to 10).
 TEST_F(Boxsel, TheSurfaceEdgesABoxTouches) {
   gridsurf(1, 100, 0.0);
-  maskedsurf(2, 200, 3.0);
+  squarepatch(2, 200, 3.0);
   gridsurf(3, 400, 6.0);
   const struct {
     double x, y;
@@ -207,6 +214,29 @@ TEST_F(Boxsel, TheSurfaceEdgesABoxTouches) {
   EXPECT_EQ(boxseledges(around(6.5, 0.0, 0.001), found), 1);
   EXPECT_TRUE(selget(found, 5));
   EXPECT_EQ(boxseledges(all, found), 8);
+}
+
+// A patch of 3000 boundary polylines: its lists are counted once for the
+// walk over its edge numbers, not once for each number (which took tens of
+// seconds, the picture frozen, for each box and each highlight).
+TEST_F(Boxsel, ASurfaceOfManyPolylinesIsWalkedOnce) {
+  const hxint lines = 3000;
+  std::vector<Vec3> e;
+  std::vector<hxint> lists;
+  for (hxint k = 0; k < lines; ++k) {
+    const double x = 0.001 * static_cast<double>(k);
+    e.push_back({x, 0.0, 0.0});
+    e.push_back({x, 1.0, 0.0});
+    lists.insert(lists.end(), {2, 2 * k + 1, 2 * k + 2});
+  }
+  maskedsurf(1, 100, {{0, 0, 0}, {3, 0, 0}, {0, 1, 0}, {3, 1, 0}}, e, lists);
+  Selbitmap found;
+  const auto t0 = std::chrono::steady_clock::now();
+  EXPECT_EQ(boxseledges(Selbox{-10.0, 10.0, -10.0, 10.0}, found), lines);
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 3.0);
+  (void)selput(found, 0, 1);
+  EXPECT_TRUE(selget(found, lines));
+  EXPECT_FALSE(selget(found, lines + 1));
 }
 
 TEST_F(Boxsel, RemovingAndIsolatingSetTheDisplayFlags) {
