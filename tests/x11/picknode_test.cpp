@@ -161,6 +161,25 @@ TEST_F(Picknode, EveryNodeIsPickedAtItsPlace) {
   EXPECT_EQ(picklabeltext(t, 8), 0);
 }
 
+// A node of the picture's special polygons is picked where it lies nearer
+// to the ray, though no face or edge the picture draws holds it: the middle
+// node, linear index 14, named by a 4-node entry.
+TEST_F(Picknode, TheSpecialPolygonsNodesArePicked) {
+  ASSERT_NE(phys, 0);
+  waensure(wa::specpoly, 4);
+  std::int64_t* w = wordptr(wabase(wa::specpoly));
+  for (int k = 0; k < 4; ++k) w[k] = 14;
+  setfacelists(1, 0, 0);
+  hxint px = 0, py = 0;
+  pixelof(1.0, 1.0, 1.0, px, py);
+  EXPECT_EQ(click(px, py), "");
+  char t[32];
+  const hxint n = picklabeltext(t, 32);
+  EXPECT_EQ(std::string(t, static_cast<std::size_t>(n)), "2,2,2");
+  EXPECT_EQ(pickfieldtext(pickfield::node), "2 2 2");
+  setfacelists(0, 0, 0);
+}
+
 TEST_F(Picknode, TheNearestNodeToTheRayWinsAndTheSelectionGoes) {
   ASSERT_NE(phys, 0);
   // A click a little beside node (3, 3, 3) still picks it; the selection
