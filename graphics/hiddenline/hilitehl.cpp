@@ -152,6 +152,10 @@ void hoverplane(int d, hxint p, hxint mode, const Hlpieces& pc, bool withfaces) 
 
 hxint hlrangewords(const Hlpieces& pc) { return (pc.faces ? 14 : 8) * pc.nodes(); }
 
+bool hlnodeshown(const Hlpieces& pc, hxint p) {
+  return pc.w != nullptr && p >= 0 && p < pc.nodes() && !noderange(pc, p).empty();
+}
+
 hxint hlfaceclass(hxint b, int d, hxint p, hxint s, hxint t) {
   int e = 0, f = 0;
   others(d, e, f);

@@ -30,6 +30,9 @@ struct Hlpieces {
 };
 // The words a layout takes before its pieces: 14n with faces, 8n without.
 hxint hlrangewords(const Hlpieces& pc);
+// Whether any visible piece was stored for node p (its stubs toward its
+// drawn edges); false for a p outside the layout.
+bool hlnodeshown(const Hlpieces& pc, hxint p);
 
 // The classes of buffer b (1 or 2): a face normal to d (0..2) in plane p
 // spanning interval s of the first and t of the second other direction;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "graphics/display/redraw.h"
+#include "graphics/hiddenline/hiddenline.h"
 #include "graphics/view/projpart.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/pictures/compwin.h"
@@ -61,10 +62,17 @@ void partprojinv(double x, double y, double depth, double p[3]) {
 bool idxraypick(const double a[3], const double b[3], hxint& i, hxint& j, hxint& k) {
   double l = 0.0;
   const Ray ray = raythrough(a, b, l);
-  // The index points of existing nodes on a mesh edge, at their indices.
-  auto place = [](hxint ri, hxint rj, hxint rk, double p[3]) {
+  // The index points of existing nodes, at their indices: in a
+  // hidden-line picture those that kept a visible piece of their lines,
+  // else those on a mesh edge.
+  Hlpieces pc;
+  const bool hidden = redrawstate.compkind == 4;
+  const bool stored = hidden && hlpiecesof(false, pc);
+  auto place = [&](hxint ri, hxint rj, hxint rk, double p[3]) {
     hxint v = 0;
-    if (!bfgetnode(ri, rj, rk, v) || !edgeatpoint(ri, rj, rk)) return false;
+    if (!bfgetnode(ri, rj, rk, v)) return false;
+    const hxint at = (ri - 1) + pc.n[0] * ((rj - 1) + pc.n[1] * (rk - 1));
+    if (hidden ? !stored || !hlnodeshown(pc, at) : !edgeatpoint(ri, rj, rk)) return false;
     p[0] = static_cast<double>(ri);
     p[1] = static_cast<double>(rj);
     p[2] = static_cast<double>(rk);
@@ -91,10 +99,6 @@ bool pickcomppt(hxint x, hxint y, hxint slot) {
   showscales(slot);
   const hxint win = winsel(slot);
   if (win == 0 || !xdisplayopen()) return false;
-  if (redrawstate.compkind == 4) {
-    picknotbuilt("Picking an index point in a hidden-line picture");
-    return false;
-  }
   pickcursor(1);
   hxint i = 0, j = 0, k = 0;
   double cx = 0.0, cy = 0.0, cz = 0.0;

@@ -12,8 +12,10 @@ namespace hx {
 // normalised as its picture has it) back to index-space coordinates.
 void partprojinv(double x, double y, double depth, double p[3]);
 // The index point of the open part nearest to the ray from a through b
-// (reduced indices): false when none qualifies. Equal distances: the first
-// met, k slowest.
+// (reduced indices): false when none qualifies. An existing node
+// qualifies on a mesh edge or, while the window shows a hidden-line
+// picture, when that picture kept a visible piece of its lines. Equal
+// distances: the first met, k slowest.
 bool idxraypick(const double a[3], const double b[3], hxint& i, hxint& j, hxint& k);
 // Screen pixel (x, y) as fractions of the computational window's index
 // picture; false when the window is not there.
