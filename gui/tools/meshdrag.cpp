@@ -83,13 +83,15 @@ void cylpair(const double node[3], const double target[3], bool negative, bool t
 }
 
 // A drag's fixed facts: the node stored and in global Cartesian form, the
-// locks, the part's kind.
+// locks, the part's kind, and the raster "Front View" slides over (none:
+// the node's depth).
 struct Dragnode {
   double stored[3] = {0.0, 0.0, 0.0};
   double cart[3] = {0.0, 0.0, 0.0};
   double depth = 0.0, u = 0.0, v = 0.0;
   bool lock[3] = {false, false, false};
   bool constrained = false, cyl = false, negative = false;
+  const Depthraster* front = nullptr;
 };
 
 // The target under screen point (u, v) at the node's depth, corrected by
@@ -116,11 +118,11 @@ void locktarget(const Dragnode& d, double& u, double& v) {
   worldtoscreen(m[0], m[1], m[2], 0, u, v, depth, clipped);
 }
 
-// The node's new stored coordinates for the target (u, v): a locked
-// coordinate, or one that did not change, keeps the stored value.
-void moved(const Dragnode& d, double u, double v, double out[3]) {
+// The node's new stored coordinates for the target (u, v) at depth: a
+// locked coordinate, or one that did not change, keeps the stored value.
+void moved(const Dragnode& d, double u, double v, double depth, double out[3]) {
   double m[3];
-  screentoworld(u, v, d.depth, m[0], m[1], m[2]);
+  screentoworld(u, v, depth, m[0], m[1], m[2]);
   double diff[3];
   if (d.cyl) {
     Polar n, p;
@@ -135,17 +137,21 @@ void moved(const Dragnode& d, double u, double v, double out[3]) {
 }
 
 // The target of a drag for the pointer at screen pixel (x, y): its screen
-// point within the locks; the node's own point outside the drawing area or
-// back on the node's pixel (nx, ny) of window win, so that a release there
-// moves nothing. False when the window's picture is gone.
-bool dragtarget(const Dragnode& d, hxint win, hxint nx, hxint ny, hxint x, hxint y, double& u, double& v) {
+// point within the locks at the node's depth, or at the depth the "Front
+// View" raster holds under it; the node's own point outside the drawing
+// area or back on the node's pixel (nx, ny) of window win, so that a
+// release there moves nothing. False when the window's picture is gone.
+bool dragtarget(const Dragnode& d, hxint win, hxint nx, hxint ny, hxint x, hxint y, double& u, double& v,
+                double& depth) {
   if (!pointerfractions(x, y, u, v)) return false;
   hxint px = x, py = y;
   winlocal(win, px, py);
   if (u < 0.0 || u > 1.0 || v < 0.0 || v > 1.0 || (px == nx && py == ny)) {
     u = d.u;
     v = d.v;
+    depth = d.depth;
   } else {
+    depth = d.front != nullptr ? rasterdepth(u, v, *d.front) : d.depth;
     locktarget(d, u, v);
   }
   return true;
@@ -452,8 +458,7 @@ namespace {
 // The drag's start on the screen from the model point (x, y, z), as
 // worldtoscreen takes it; false, with its message, for a point beyond the
 // clipping plane. The locks follow the "Constrain to" choice: "Front View"
-// moves over the picture's depth raster, which no picture keeps yet, so it
-// moves in the screen plane.
+// moves over the drag's depth raster, without one in the screen plane.
 bool dragstart(Dragnode& d, double& x, double& y, double& z, hxint convert) {
   hxint clipped = 0;
   worldtoscreen(x, y, z, convert, d.u, d.v, d.depth, clipped);
@@ -462,6 +467,7 @@ bool dragstart(Dragnode& d, double& x, double& y, double& z, hxint convert) {
     return false;
   }
   hxint code = constrainmode(1);
+  if (code != 7) d.front = nullptr;
   if (code == 7) code = 0;
   constrainlocks(code, d.lock);
   d.constrained = code != 0;
@@ -486,8 +492,8 @@ bool dragpoints(const double c[3]) {
   moveoutline(diff, d.cyl);
   winflush(1);
   const bool ended = dragloop(leftbutton, [&](hxint x, hxint y) {
-    double u = 0.0, v = 0.0;
-    if (!dragtarget(d, win, nx, ny, x, y, u, v) || (u == tu && v == tv)) return;
+    double u = 0.0, v = 0.0, depth = 0.0;
+    if (!dragtarget(d, win, nx, ny, x, y, u, v, depth) || (u == tu && v == tv)) return;
     if (winsel(9) != win) return;
     winset(win);
     marks(nx, ny, mx, my);
@@ -495,7 +501,7 @@ bool dragpoints(const double c[3]) {
     tu = u;
     tv = v;
     double out[3];
-    moved(d, tu, tv, out);
+    moved(d, tu, tv, depth, out);
     for (int e = 0; e < 3; ++e) diff[e] = out[e] - d.stored[e];
     fractionpixel(tu, tv, mx, my);
     marks(nx, ny, mx, my);
@@ -518,8 +524,10 @@ bool dragpoints(const double c[3]) {
   return true;
 }
 
-bool dragnode(const double stored[3], bool cyl, double out[3], const std::function<void(const double p[3])>& step) {
+bool dragnode(const double stored[3], bool cyl, double out[3], const std::function<void(const double p[3])>& step,
+              const Depthraster* front) {
   Dragnode d;
+  if (front != nullptr && front->map.valid) d.front = front;
   for (int c = 0; c < 3; ++c) d.stored[c] = stored[c];
   d.cyl = cyl;
   d.negative = d.cyl && d.stored[0] < 0.0;
@@ -533,18 +541,19 @@ bool dragnode(const double stored[3], bool cyl, double out[3], const std::functi
   hxint nx = 0, ny = 0;
   fractionpixel(d.u, d.v, nx, ny);
   hxint mx = nx, my = ny;
-  double tu = d.u, tv = d.v;
+  double tu = d.u, tv = d.v, td = d.depth;
   const hxint win = winsel(9);
   winset(win);
   marks(nx, ny, mx, my);
   winflush(1);
   const bool ended = dragloop(leftbutton, [&](hxint x, hxint y) {
-    double u = 0.0, v = 0.0;
-    if (!dragtarget(d, win, nx, ny, x, y, u, v) || (u == tu && v == tv)) return;
+    double u = 0.0, v = 0.0, depth = 0.0;
+    if (!dragtarget(d, win, nx, ny, x, y, u, v, depth) || (u == tu && v == tv && depth == td)) return;
     tu = u;
     tv = v;
+    td = depth;
     double shown[3];
-    moved(d, tu, tv, shown);
+    moved(d, tu, tv, td, shown);
     (void)pickcoordshow(shown[0], shown[1], shown[2], 1, d.cyl ? 1 : 0);
     if (step) step(shown);
     if (winsel(9) != win) return;
@@ -557,8 +566,8 @@ bool dragnode(const double stored[3], bool cyl, double out[3], const std::functi
   winset(win);
   marks(nx, ny, mx, my);
   winflush(1);
-  if (tu == d.u && tv == d.v) return false;
-  moved(d, tu, tv, out);
+  if (tu == d.u && tv == d.v && td == d.depth) return false;
+  moved(d, tu, tv, td, out);
   return true;
 }
 
@@ -574,8 +583,12 @@ bool dragpoint(hxint i, hxint j, hxint k) {
       return false;
     }
   }
+  // "Front View" slides the point over the part's "display" picture, the
+  // only picture whose raster it follows.
+  const Depthraster raster = pickraster();
+  const bool hidden = raster.map.valid && raster.view == nullptr && !raster.merge;
   double out[3];
-  if (!dragnode(stored, partcoordkind() == 2, out)) return false;
+  if (!dragnode(stored, partcoordkind() == 2, out, nullptr, hidden ? &raster : nullptr)) return false;
   if (!cmdappend(pbline(i, j, k, out[0], out[1], out[2]), true, true, false)) return false;
   hxint mode = 1;
   markpoint(mode, out[0], out[1], out[2]);
@@ -625,15 +638,10 @@ hxint meshpick(hxint x, hxint y, hxint slot, bool keep) {
 }
 
 // The window of slot ready for a mesh-point pick: false when it is not
-// there or its picture keeps a depth raster (which says so).
+// there.
 bool meshpickready(hxint slot) {
   showscales(slot);
-  if (winsel(slot) == 0 || !xdisplayopen()) return false;
-  if (rasterpicture()) {
-    picknotbuilt("Picking mesh points in a hidden-line or shaded picture");
-    return false;
-  }
-  return true;
+  return winsel(slot) != 0 && xdisplayopen();
 }
 
 }  // namespace
@@ -676,14 +684,6 @@ void planeplace(hxint x, hxint y, hxint slot) {
   winset(win);
   if (constrainmode(1) == 8) {
     regionrotate(x, y, slot);
-    return;
-  }
-  if (constrainmode(1) == 7) {
-    picknotbuilt("Moving a point over the visible surface");
-    return;
-  }
-  if (rasterpicture()) {
-    picknotbuilt("Moving mesh points in a hidden-line or shaded picture");
     return;
   }
   pickcursor(1);

@@ -81,7 +81,7 @@ void boxfromanchor(bool found, hxint i, hxint j, hxint k, hxint slot);
 // before stays the one they read.
 void indexpicked(hxint i, hxint j, hxint k, hxint slot, bool keep);
 // F5 with "Region": the mesh point under screen pixel (x, y) of window
-// slot 9 marked on the scales and made the anchor, its coordinates shown
+// slot 9 (a visible one in a picture with a depth raster) marked on the scales and made the anchor, its coordinates shown
 // and handed to the tools (the marked point with "Move Pts."); nothing
 // while the scales hold a selection.
 void pickmeshpt(hxint x, hxint y, hxint slot);
@@ -126,21 +126,23 @@ bool dragpoints(const double c[3]);
 
 // The drag of a point stored at stored (cyl: r, theta, z of a cylindrical
 // part) in the physical window until button 1 is released, within the
-// "Constrain to" locks ("Front View" in the screen plane: no picture keeps
-// a depth raster), its place shown in the coordinate field on the way:
-// true with its new stored coordinates in out when it moved. A point
+// "Constrain to" locks, its place shown in the coordinate field on the
+// way: true with its new stored coordinates in out when it moved. "Front
+// View" slides the point over the valid raster front, each place at the
+// depth the raster holds under the pointer, and without front moves it in
+// the screen plane; the other choices keep the point's depth. A point
 // beyond the clipping plane is refused with its message. step, when
 // given, is told each new place on the way.
 bool dragnode(const double stored[3], bool cyl, double out[3],
-              const std::function<void(const double p[3])>& step = nullptr);
-// The drag of reduced node (i, j, k) until button 1 is released; true when
-// it wrote a "pb" command.
+              const std::function<void(const double p[3])>& step = nullptr, const Depthraster* front = nullptr);
+// The drag of reduced node (i, j, k) until button 1 is released, "Front
+// View" over the raster of the part's "display" picture; true when it
+// wrote a "pb" command.
 bool dragpoint(hxint i, hxint j, hxint k);
 // A press of button 1 at screen pixel (x, y) of window slot 9 with "Move
-// Pts.": the point picked (or the one selected) dragged, or the selected
-// points together; with "Rotate" the selected region turned
-// (regionrotate). Not built yet, each saying so: "Front View" and the
-// pictures with a depth raster.
+// Pts.": the point picked (a visible one in a picture with a depth raster)
+// or the one selected dragged, or the selected points together; with
+// "Rotate" the selected region turned (regionrotate).
 void planeplace(hxint x, hxint y, hxint slot);
 
 }  // namespace hx

@@ -138,17 +138,6 @@ void fractionpixel(double u, double v, hxint& px, hxint& py) {
   py = pixel((a.bottom + v * (a.top - a.bottom)) / g.ry);
 }
 
-// The kind of the current phase's last picture (4 hidden lines, 6 shaded).
-hxint picturekind() {
-  const hxint phase = guiphasecode();
-  return phase == 3 || phase == 5 ? redrawstate.partpicstate : redrawstate.mrgpicstate;
-}
-
-bool rasterpicture() {
-  const hxint kind = picturekind();
-  return kind == 4 || kind == 6;
-}
-
 bool screenray(double u, double v, double d, Ray& r) {
   double a[3], b[3];
   screentoworld(u, v, 0.0, r.p[0], r.p[1], r.p[2]);

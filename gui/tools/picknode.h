@@ -53,9 +53,6 @@ bool pointerfractions(hxint x, hxint y, double& u, double& v);
 // Fractions (u, v) of the drawing area as a pixel of the physical window
 // (y upwards).
 void fractionpixel(double u, double v, hxint& px, hxint& py);
-// Whether the current phase's picture is a hidden-line or shaded one, whose
-// depth raster the picks would need.
-bool rasterpicture();
 
 // The ray through the screen point (u, v) and the points at depths -d and
 // +d about it; false when the two points coincide.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -799,6 +800,118 @@ TEST_F(Meshdrag, F5PicksAMeshPointForTheScales) {
   markpoint(mode, m[0], m[1], m[2]);
   EXPECT_EQ(mode, 1);
   EXPECT_EQ(m[0] + m[1] + m[2], 4.0);
+}
+
+// The part's "display" picture with a raster of 64 x 64 cells, every cell
+// at value fill (depth -2 + fill / 8000), and the cell and own value of
+// model point p in it.
+struct Meshraster : Meshdrag {
+  void TearDown() override {
+    graphics::redrawstate.partpicstate = 0;
+    hldispreset();
+    Meshdrag::TearDown();
+  }
+  static Depthraster display(std::int16_t fill) {
+    graphics::hldisp.raster.resize(64, 64);
+    for (auto& d : graphics::hldisp.raster.depth) d = fill;
+    graphics::hldisp.zoff = -2.0, graphics::hldisp.zscale = 8000.0;
+    graphics::hldisp.merge = false;
+    graphics::redrawstate.partpicstate = 4;
+    return pickraster();
+  }
+  // Model point p shown in its cell: the cell holds p's own value.
+  static void show(const Depthraster& r, const double p[3]) {
+    double x = p[0], y = p[1], z = p[2], sx = 0.0, sy = 0.0, d = 0.0;
+    hxint clipped = 0, column = 0, row = 0;
+    worldtoscreen(x, y, z, 0, sx, sy, d, clipped);
+    ASSERT_TRUE(rastercell(r.map, sx, sy, column, row));
+    graphics::hldisp.raster.depth[static_cast<std::size_t>(row * r.map.w + column)] =
+        static_cast<std::int16_t>(std::trunc((d - r.map.z0) * r.map.zscale));
+  }
+  // F5 at screen pixel (x, y): what it wrote into the transcript.
+  std::string f5(hxint x, hxint y) {
+    const hxint from = textring.charpos;
+    hxint result = -1;
+    char text[26];
+    picwinevent(pwcode::f5, 1, x, y, result, text, 9);
+    std::string out;
+    for (hxint q = from; q < textring.charpos; ++q) out += ringchar(q);
+    return out;
+  }
+};
+
+// In the part's "display" picture the region pick takes only a mesh point
+// the raster shows: one behind a face is passed over, the visible one is
+// marked on the scales and shown in the pick field.
+TEST_F(Meshraster, TheDisplayPicturesRasterDecidesWhichMeshPointIsPicked) {
+  ASSERT_NE(phys, 0);
+  const Depthraster r = display(32000);  // a face in front of every point
+  ASSERT_TRUE(r.map.valid);
+  const double p[3] = {2.0, 0.0, 2.0};  // reduced (2, 1, 2)
+  hxint px = 0, py = 0;
+  pixelof(p[0], p[1], p[2], px, py);
+  std::string said = f5(px, py);
+  EXPECT_NE(said.find(" Error : No initialized points"), std::string::npos) << said;
+  EXPECT_EQ(said.find("not built"), std::string::npos) << said;
+  hxint i = 0, j = 0, k = 0;
+  EXPECT_FALSE(selonepoint(i, j, k));
+  show(r, p);
+  said = f5(px, py);
+  EXPECT_EQ(said.find("Error"), std::string::npos) << said;
+  ASSERT_TRUE(selonepoint(i, j, k));
+  EXPECT_EQ(i + 10 * j + 100 * k, 212);
+  EXPECT_EQ(pickfieldtext(pickfield::region), "2 1 2");
+}
+
+// "Front View" in the part's "display" picture: the dragged point takes
+// the depth the raster holds under the release pixel, and its "pb" line
+// moves the node there; without a raster picture the point keeps its
+// depth, as in the screen plane.
+TEST_F(Meshraster, FrontViewSlidesThePointOverTheDisplayPicturesRaster) {
+  ASSERT_NE(phys, 0);
+  setpanelopt(41, true);  // "Constrain to" "Front View"
+  ASSERT_EQ(constrainmode(1), 7);
+  const double node[3] = {2.0, 2.0, 2.0};  // reduced (2, 2, 2)
+  hxint nx = 0, ny = 0;
+  pixelof(node[0], node[1], node[2], nx, ny);
+  double sx = 0, sy = 0, own = 0, x = node[0], y = node[1], z = node[2];
+  hxint clipped = 0;
+  worldtoscreen(x, y, z, 0, sx, sy, own, clipped);
+  const struct {
+    std::int16_t fill;  // the raster's value, -1 none
+    double depth;       // the new place's depth
+  } cases[] = {{12000, -2.0 + 12000.0 / 8000.0}, {9000, -2.0 + 9000.0 / 8000.0}, {-1, own}};
+  std::string line;
+  double place[3] = {0.0, 0.0, 0.0};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fill);
+    if (c.fill >= 0) show(display(c.fill), node);
+    else graphics::redrawstate.partpicstate = 0;
+    compselreset(2, 2, 2);
+    drag(nx, ny, nx + 10, ny + 5, nx + 30, ny - 20);
+    const std::vector<std::string> lines = handovers();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].substr(0, 19), "pb 2 2 2 2 2 2 xyz ") << lines[0];
+    double m[3];
+    coords(lines[0], m);
+    hxint px = 0, py = 0;
+    pixelof(m[0], m[1], m[2], px, py);
+    EXPECT_NEAR(static_cast<double>(px), static_cast<double>(nx + 30), 1.0);
+    EXPECT_NEAR(static_cast<double>(py), static_cast<double>(ny - 20), 1.0);
+    double d = 0.0;
+    worldtoscreen(m[0], m[1], m[2], 0, sx, sy, d, clipped);
+    EXPECT_NEAR(d, c.depth, 1e-5);
+    if (c.fill != 12000) continue;
+    line = lines[0];
+    for (int e = 0; e < 3; ++e) place[e] = m[e];
+  }
+  // The line moves the node when the part reads it.
+  hxtest::Partrun run;
+  ASSERT_EQ(run.run("block 1 3;1 3;1 3;0 2;0 2;0 2\n" + line + "\nendpart\nmerge\n"), -1) << run.out;
+  ASSERT_EQ(run.x.size(), 28u);
+  EXPECT_NEAR(run.x[27], place[0], 1e-6);
+  EXPECT_NEAR(run.y[27], place[1], 1e-6);
+  EXPECT_NEAR(run.z[27], place[2], 1e-6);
 }
 
 // The raster pick takes the point the hidden-line picture's raster shows
