@@ -136,6 +136,19 @@ void moved(const Dragnode& d, double u, double v, double depth, double out[3]) {
   for (int c = 0; c < 3; ++c) out[c] = d.lock[c] || diff[c] == 0.0 ? d.stored[c] : d.stored[c] + diff[c];
 }
 
+// The depth "Front View" gives the place at screen point (u, v): the one
+// the raster holds there, or the node's own over a cell whose value is no
+// depth (a reserved area such as the triad's, above the raster's largest
+// value) or outside the raster.
+double frontdepth(const Dragnode& d, double u, double v) {
+  hxint column = 0, row = 0;
+  const Depthraster& r = *d.front;
+  if (!rastercell(r.map, u, v, column, row)) return d.depth;
+  const auto at = static_cast<std::size_t>(row * r.map.w + column);
+  if (at >= r.cells.size() || static_cast<double>(r.cells[at]) > r.map.largest) return d.depth;
+  return rasterdepth(u, v, r);
+}
+
 // The target of a drag for the pointer at screen pixel (x, y): its screen
 // point within the locks at the node's depth, or at the depth the "Front
 // View" raster holds under it; the node's own point outside the drawing
@@ -151,7 +164,7 @@ bool dragtarget(const Dragnode& d, hxint win, hxint nx, hxint ny, hxint x, hxint
     v = d.v;
     depth = d.depth;
   } else {
-    depth = d.front != nullptr ? rasterdepth(u, v, *d.front) : d.depth;
+    depth = d.front != nullptr ? frontdepth(d, u, v) : d.depth;
     locktarget(d, u, v);
   }
   return true;

@@ -129,8 +129,8 @@ bool dragpoints(const double c[3]);
 // "Constrain to" locks, its place shown in the coordinate field on the
 // way: true with its new stored coordinates in out when it moved. "Front
 // View" slides the point over the valid raster front, each place at the
-// depth the raster holds under the pointer, and without front moves it in
-// the screen plane; the other choices keep the point's depth. A point
+// depth the raster holds under the pointer (the point's own over a cell
+// that holds no depth), and without front moves it in the screen plane; the other choices keep the point's depth. A point
 // beyond the clipping plane is refused with its message. step, when
 // given, is told each new place on the way.
 bool dragnode(const double stored[3], bool cyl, double out[3],

@@ -866,7 +866,8 @@ TEST_F(Meshraster, TheDisplayPicturesRasterDecidesWhichMeshPointIsPicked) {
 // "Front View" in the part's "display" picture: the dragged point takes
 // the depth the raster holds under the release pixel, and its "pb" line
 // moves the node there; without a raster picture the point keeps its
-// depth, as in the screen plane.
+// depth, as in the screen plane, and so it does over a reserved area of
+// the raster (a value above its largest), which holds no depth.
 TEST_F(Meshraster, FrontViewSlidesThePointOverTheDisplayPicturesRaster) {
   ASSERT_NE(phys, 0);
   setpanelopt(41, true);  // "Constrain to" "Front View"
@@ -880,7 +881,7 @@ TEST_F(Meshraster, FrontViewSlidesThePointOverTheDisplayPicturesRaster) {
   const struct {
     std::int16_t fill;  // the raster's value, -1 none
     double depth;       // the new place's depth
-  } cases[] = {{12000, -2.0 + 12000.0 / 8000.0}, {9000, -2.0 + 9000.0 / 8000.0}, {-1, own}};
+  } cases[] = {{12000, -2.0 + 12000.0 / 8000.0}, {9000, -2.0 + 9000.0 / 8000.0}, {32766, own}, {-1, own}};
   std::string line;
   double place[3] = {0.0, 0.0, 0.0};
   for (const auto& c : cases) {
