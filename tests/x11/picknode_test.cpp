@@ -915,6 +915,42 @@ TEST_F(Meshraster, FrontViewSlidesThePointOverTheDisplayPicturesRaster) {
   EXPECT_NEAR(run.z[27], place[2], 1e-6);
 }
 
+// The part's shaded "view" picture: the region pick takes a mesh point
+// only where the raster holds its own depth; "Front View" follows no
+// shaded raster, so a dragged point keeps its depth.
+TEST_F(Meshraster, TheViewPicturesRasterDecidesTooAndFrontViewKeepsTheDepth) {
+  ASSERT_NE(phys, 0);
+  viewpart();
+  redrawpartkinds(6, 0);
+  const Depthraster r = pickraster();
+  ASSERT_TRUE(r.map.valid);
+  std::vector<std::int16_t>& depth = graphics::viewpic.r.depth;
+  const double p[3] = {2.0, 0.0, 2.0};  // reduced (2, 1, 2)
+  double x = p[0], y = p[1], z = p[2], sx = 0.0, sy = 0.0, d = 0.0;
+  hxint clipped = 0, column = 0, row = 0;
+  worldtoscreen(x, y, z, 0, sx, sy, d, clipped);
+  ASSERT_TRUE(rastercell(r.map, sx, sy, column, row));
+  const auto at = static_cast<std::size_t>(row * r.map.w + column);
+  hxint px = 0, py = 0;
+  pixelof(p[0], p[1], p[2], px, py);
+  std::fill(depth.begin(), depth.end(), std::int16_t{32000});  // a face in front
+  EXPECT_NE(f5(px, py).find(" Error : No initialized points"), std::string::npos);
+  depth[at] = static_cast<std::int16_t>(std::trunc((d - r.map.z0) * r.map.zscale));
+  EXPECT_EQ(f5(px, py).find("Error"), std::string::npos);
+  EXPECT_EQ(pickfieldtext(pickfield::region), "2 1 2");
+  setpanelopt(41, true);  // "Front View"
+  compselreset(2, 2, 2);
+  drag(px, py, px + 10, py + 5, px + 30, py - 20);
+  const std::vector<std::string> lines = handovers();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].substr(0, 19), "pb 2 1 2 2 1 2 xyz ") << lines[0];
+  double m[3], e = 0.0;
+  coords(lines[0], m);
+  worldtoscreen(m[0], m[1], m[2], 0, sx, sy, e, clipped);
+  EXPECT_NEAR(e, d, 1e-5);
+  viewpicreset();
+}
+
 // The raster pick takes the point the hidden-line picture's raster shows
 // under the pointer: its coordinates shown, marked and offered to the point
 // list; without that raster it is refused, as on a shaded picture that
