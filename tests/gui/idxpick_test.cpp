@@ -13,6 +13,7 @@
 #include "gui/tools/idxpick.h"
 #include "partphase/pictures/partpic.h"
 #include "tests/graphics/canvas.h"
+#include "tests/support/hlimage.h"
 #include "tests/support/partrecs.h"
 #include "tests/support/partrun.h"
 
@@ -25,12 +26,7 @@ TEST(Idxpick, TheHiddenLinePicturePicksOnlyPointsItShows) {
   r.run(std::string(hxtest::cube3) + "end\n");
   parmset(parm::noplot, 0);
   hxtest::Canvas canvas;
-  Hlpasses p;
-  p.vpselect = [](hxint) -> hxint { return 1; };
-  p.imgcreate = []() -> hxint { return 1; };
-  p.imgwords = []() -> hxint { return 1000; };
-  p.imgdepth = []() -> hxint { return 8; };
-  sethlpasses(p);
+  sethlpasses(hxtest::hlimagepasses());
   ASSERT_TRUE(partpicture(4, 0, false));
   Hlpieces pc;
   ASSERT_TRUE(hlpiecesof(false, pc));

@@ -16,6 +16,7 @@
 #include "partphase/pictures/partpic.h"
 #include "graphics/hiddenline/hiddenline.h"
 #include "tests/graphics/canvas.h"
+#include "tests/support/hlimage.h"
 #include "tests/support/partrecs.h"
 
 namespace {
@@ -39,15 +40,11 @@ void logpass(int k, char c, hxint capacity, bool& overflow) {
 }
 
 Hlpasses fakepasses() {
-  Hlpasses p;
+  Hlpasses p = hxtest::hlimagepasses();
   p.physmesh = [](hxint c, bool& o) { logpass(0, 'm', c, o); };
   p.physlines = [](hxint c, bool& o) { logpass(1, 'l', c, o); };
   p.compedges = [](hxint c, bool& o) { logpass(2, 'e', c, o); };
   p.complines = [](hxint c, bool& o) { logpass(3, 'c', c, o); };
-  p.vpselect = [](hxint) -> hxint { return 1; };
-  p.imgcreate = []() -> hxint { return 1; };
-  p.imgwords = []() -> hxint { return 1000; };
-  p.imgdepth = []() -> hxint { return 8; };
   return p;
 }
 
@@ -292,12 +289,7 @@ TEST(Partpic, DisplayKeepsTheVisiblePiecesForTheHighlight) {
   r.run(std::string(hxtest::cube3) + "end\n");
   parmset(parm::noplot, 0);
   hxtest::Canvas canvas;
-  Hlpasses p;
-  p.vpselect = [](hxint) -> hxint { return 1; };
-  p.imgcreate = []() -> hxint { return 1; };
-  p.imgwords = []() -> hxint { return 1000; };
-  p.imgdepth = []() -> hxint { return 8; };
-  sethlpasses(p);
+  sethlpasses(hxtest::hlimagepasses());
   Hlpieces none;
   EXPECT_FALSE(hlpiecesof(true, none));
   ASSERT_TRUE(partpicture(4, 0, false));

@@ -104,18 +104,20 @@ struct Picknode : ::testing::Test {
     py = static_cast<hxint>(std::lround(wy));
     hxtest::screenpixel(phys, px, py);
   }
-  // A click of button 1 at screen pixel (x, y); what it wrote into the
-  // transcript.
-  std::string click(hxint x, hxint y) {
+  // Event code of the physical window at screen pixel (x, y); what it
+  // wrote into the transcript.
+  static std::string said(hxint code, hxint x, hxint y) {
     const hxint from = textring.charpos;
     hxint result = -1;
     char text[26];
-    picwinevent(pwcode::button1, 1, x, y, result, text, 9);
+    picwinevent(code, 1, x, y, result, text, 9);
     EXPECT_EQ(result, 0);
     std::string out;
     for (hxint p = from; p < textring.charpos; ++p) out += ringchar(p);
     return out;
   }
+  // A click of button 1 at screen pixel (x, y).
+  static std::string click(hxint x, hxint y) { return said(pwcode::button1, x, y); }
 };
 
 TEST_F(Picknode, EveryNodeIsPickedAtItsPlace) {
@@ -828,16 +830,7 @@ struct Meshraster : Meshdrag {
     graphics::hldisp.raster.depth[static_cast<std::size_t>(row * r.map.w + column)] =
         static_cast<std::int16_t>(std::trunc((d - r.map.z0) * r.map.zscale));
   }
-  // F5 at screen pixel (x, y): what it wrote into the transcript.
-  std::string f5(hxint x, hxint y) {
-    const hxint from = textring.charpos;
-    hxint result = -1;
-    char text[26];
-    picwinevent(pwcode::f5, 1, x, y, result, text, 9);
-    std::string out;
-    for (hxint q = from; q < textring.charpos; ++q) out += ringchar(q);
-    return out;
-  }
+  static std::string f5(hxint x, hxint y) { return said(pwcode::f5, x, y); }
 };
 
 // In the part's "display" picture the region pick takes only a mesh point
@@ -1423,15 +1416,7 @@ struct Nodemove : ::testing::Test {
     ASSERT_EQ(std::sscanf(line.c_str() + head.size(), "%lf %lf %lf", &c[0], &c[1], &c[2]), 3) << line;
   }
   // What a press alone writes into the transcript.
-  std::string press(hxint x, hxint y) {
-    const hxint from = textring.charpos;
-    hxint result = -1;
-    char text[26];
-    picwinevent(pwcode::button1, 1, x, y, result, text, 9);
-    std::string out;
-    for (hxint p = from; p < textring.charpos; ++p) out += ringchar(p);
-    return out;
-  }
+  static std::string press(hxint x, hxint y) { return Picknode::click(x, y); }
 };
 
 TEST_F(Nodemove, TheF5NodeDraggedWritesItsPnLineAndTheNodeMoves) {
