@@ -929,6 +929,8 @@ void disppart() {
   partdepthrange();
   hl::Partscene s;
   s.zoff = partraster.depthbase, s.zscale = partraster.depthscale;
+  // The raster's depth mapping, kept with it for the picks.
+  graphics::hldisp.zoff = s.zoff, graphics::hldisp.zscale = s.zscale;
   r.setlimit((depthset.cut - s.zoff) * s.zscale);
   const std::vector<hxint> kinds = partlabels();
   const bool titleon = (redrawstate.titleflag & 1) != 0;

@@ -1,16 +1,21 @@
 // The index pick of the computational window in its hidden-line picture:
 // only an index point whose lines kept a visible piece qualifies, so that
 // the cube's inner point, straight on the ray, is passed over there while
-// the line picture picks it.
+// the line picture picks it; the physical window's "display" picture keeps
+// its raster for the picks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/settings.h"
 #include "graphics/display/redraw.h"
 #include "graphics/hiddenline/hiddenline.h"
+#include "graphics/view/partdepth.h"
 #include "graphics/view/viewstate.h"
 #include "gui/tools/idxpick.h"
+#include "gui/tools/transforms.h"
 #include "partphase/pictures/partpic.h"
 #include "tests/graphics/canvas.h"
 #include "tests/support/hlimage.h"
@@ -60,6 +65,28 @@ TEST(Idxpick, TheHiddenLinePicturePicksOnlyPointsItShows) {
   EXPECT_GT(shown, 0);
   EXPECT_LT(shown, 27);
   graphics::redrawstate.compkind = 0;
+  sethlpasses(Hlpasses{});
+  partpicreset();
+}
+
+// The part's "display" picture keeps its raster's depth mapping, so that
+// the picks find the raster and read the depths its cells hold.
+TEST(Idxpick, ThePartsDisplayPictureKeepsItsRasterForThePicks) {
+  hxtest::Partrun r;
+  r.run(std::string(hxtest::cube3) + "end\n");
+  parmset(parm::noplot, 0);
+  hxtest::Canvas canvas;
+  sethlpasses(hxtest::hlimagepasses());
+  ASSERT_TRUE(partpicture(4, 0, false));
+  EXPECT_FALSE(hldisp.merge);
+  EXPECT_GT(hldisp.zscale, 0.0);
+  EXPECT_EQ(hldisp.zscale, partraster.depthscale);
+  EXPECT_EQ(hldisp.zoff, partraster.depthbase);
+  const Depthraster d = pickraster();
+  ASSERT_TRUE(d.map.valid);
+  EXPECT_EQ(d.map.zscale, hldisp.zscale);
+  // The cube fills cells of the raster.
+  EXPECT_NE(std::count_if(d.cells.begin(), d.cells.end(), [](std::int16_t v) { return v > 0; }), 0);
   sethlpasses(Hlpasses{});
   partpicreset();
 }
