@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/settings.h"
@@ -26,13 +27,26 @@ namespace idxpicktest {
 
 using namespace hx;
 
-TEST(Idxpick, TheHiddenLinePicturePicksOnlyPointsItShows) {
+// The cube part of 3 x 3 x 3 nodes with its "display" picture drawn in
+// both windows on a recording canvas.
+struct Idxpick : ::testing::Test {
   hxtest::Partrun r;
-  r.run(std::string(hxtest::cube3) + "end\n");
-  parmset(parm::noplot, 0);
-  hxtest::Canvas canvas;
-  sethlpasses(hxtest::hlimagepasses());
-  ASSERT_TRUE(partpicture(4, 0, false));
+  std::optional<hxtest::Canvas> canvas;
+  void SetUp() override {
+    r.run(std::string(hxtest::cube3) + "end\n");
+    parmset(parm::noplot, 0);
+    canvas.emplace();
+    sethlpasses(hxtest::hlimagepasses());
+    ASSERT_TRUE(partpicture(4, 0, false));
+  }
+  void TearDown() override {
+    graphics::redrawstate.compkind = 0;
+    sethlpasses(Hlpasses{});
+    partpicreset();
+  }
+};
+
+TEST_F(Idxpick, TheHiddenLinePicturePicksOnlyPointsItShows) {
   Hlpieces pc;
   ASSERT_TRUE(hlpiecesof(false, pc));
   ASSERT_EQ(pc.nodes(), 27);
@@ -64,20 +78,11 @@ TEST(Idxpick, TheHiddenLinePicturePicksOnlyPointsItShows) {
   // The points of the faces turned to the viewer show.
   EXPECT_GT(shown, 0);
   EXPECT_LT(shown, 27);
-  graphics::redrawstate.compkind = 0;
-  sethlpasses(Hlpasses{});
-  partpicreset();
 }
 
 // The part's "display" picture keeps its raster's depth mapping, so that
 // the picks find the raster and read the depths its cells hold.
-TEST(Idxpick, ThePartsDisplayPictureKeepsItsRasterForThePicks) {
-  hxtest::Partrun r;
-  r.run(std::string(hxtest::cube3) + "end\n");
-  parmset(parm::noplot, 0);
-  hxtest::Canvas canvas;
-  sethlpasses(hxtest::hlimagepasses());
-  ASSERT_TRUE(partpicture(4, 0, false));
+TEST_F(Idxpick, ThePartsDisplayPictureKeepsItsRasterForThePicks) {
   EXPECT_FALSE(hldisp.merge);
   EXPECT_GT(hldisp.zscale, 0.0);
   EXPECT_EQ(hldisp.zscale, partraster.depthscale);
@@ -87,8 +92,6 @@ TEST(Idxpick, ThePartsDisplayPictureKeepsItsRasterForThePicks) {
   EXPECT_EQ(d.map.zscale, hldisp.zscale);
   // The cube fills cells of the raster.
   EXPECT_NE(std::count_if(d.cells.begin(), d.cells.end(), [](std::int16_t v) { return v > 0; }), 0);
-  sethlpasses(Hlpasses{});
-  partpicreset();
 }
 
 }  // namespace idxpicktest
