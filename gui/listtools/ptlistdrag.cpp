@@ -80,13 +80,15 @@ void ptlistdrag(hxint x, hxint y) {
   // Each new place is the point's at once: the list, its marks and the
   // preview follow the pointer.
   double out[3] = {f[0], f[1], f[2]};
+  // "Front View" slides the point over the raster of the phase's picture.
+  const Depthraster raster = pickraster();
   (void)dragnode(f, false, out, [](const double p[3]) {
     if (!ptlistfocusset(p[0], p[1], p[2])) return;
     hxint one = 1;
     double m[3] = {p[0], p[1], p[2]};
     markpoint(one, m[0], m[1], m[2]);
     (void)winsel(-9);
-  });
+  }, raster.map.valid ? &raster : nullptr);
 }
 
 }  // namespace hx

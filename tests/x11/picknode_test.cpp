@@ -1466,6 +1466,38 @@ TEST_F(Nodemove, TheF5NodeDraggedWritesItsPnLineAndTheNodeMoves) {
   EXPECT_NE(run.out.find(shown), std::string::npos) << shown << "\n" << run.out;
 }
 
+// "Front View" over the merge phase's "display" picture: the F5 node takes
+// the depth the raster holds under the release pixel.
+TEST_F(Nodemove, FrontViewSlidesTheNodeOverTheDisplayPicturesRaster) {
+  ASSERT_NE(phys, 0);
+  const double node[3] = {0.0, 2.0, 0.0};  // node 3
+  hxint nx = 0, ny = 0;
+  pixelof(node, nx, ny);
+  (void)pickednode(3);
+  setpanelopt(41, true);  // "Constrain to" "Front View"
+  graphics::hldisp.raster.resize(64, 64);
+  for (auto& d : graphics::hldisp.raster.depth) d = 12000;
+  graphics::hldisp.zoff = -2.0, graphics::hldisp.zscale = 8000.0;
+  graphics::hldisp.merge = true;
+  redrawmergedrawn(4);
+  ASSERT_TRUE(pickraster().map.valid);
+  drag(nx, ny, nx + 10, ny + 5, nx + 30, ny - 20);
+  const std::vector<std::string> lines = handovers();
+  ASSERT_EQ(lines.size(), 1u);
+  double c[3];
+  coords(lines[0], 3, c);
+  double sx = 0.0, sy = 0.0, d = 0.0;
+  hxint clipped = 0;
+  worldtoscreen(c[0], c[1], c[2], 0, sx, sy, d, clipped);
+  EXPECT_NEAR(d, -2.0 + 12000.0 / 8000.0, 1e-5);
+  hxint px = 0, py = 0;
+  pixelof(c, px, py);
+  EXPECT_NEAR(static_cast<double>(px), static_cast<double>(nx + 30), 1.0);
+  EXPECT_NEAR(static_cast<double>(py), static_cast<double>(ny - 20), 1.0);
+  redrawmergedrawn(0);
+  hldispreset();
+}
+
 TEST_F(Nodemove, RotateTurnsTheNodeAboutThePressPoint) {
   ASSERT_NE(phys, 0);
   setpanelopt(pwopt::rotate, true);
