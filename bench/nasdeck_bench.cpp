@@ -106,10 +106,12 @@ void deckcounts(Kind kind, const char* name, long& nodes, long& solids) {
 
 }  // namespace nasbench
 
-// An argument "nastran", "ansys" or "marc" writes that deck alone (for a profile).
+// An argument "nastran", "ansys" or "marc" writes that deck alone (for a
+// profile); a second, a number of cells, builds that block alone.
 int main(int argc, char** argv) {
   using namespace nasbench;
   const std::string_view only = argc > 1 ? argv[1] : "";
+  const int onesize = argc > 2 ? std::atoi(argv[2]) : 0;
   hookinit();  // the layers' calls up, as the program has them
   // The decks go to /tmp, or to the folder HXBENCH_DECKDIR names (a
   // memory file system when the disk is short).
@@ -123,6 +125,7 @@ int main(int argc, char** argv) {
   // none), so its figure is taken at 45^3, the largest block it holds.
   const auto marcfits = [](int n) { return long(n + 1) * (n + 1) * (n + 1) <= 99999; };
   for (int n : {45, 50, 100, 150}) {
+    if (onesize > 0 && n != onesize) continue;
     hxtest::Meshfixture m;
     hxbench::elasticmaterial();
     m.block(n, n, n, {0, 0, 0}, 1.0 / n, 1);
