@@ -21,6 +21,7 @@
 
 #include "core/deck.h"
 #include "core/mergedmesh.h"
+#include "core/textfmt.h"
 #include "core/types.h"
 
 namespace hx {
@@ -183,6 +184,17 @@ inline std::uint64_t blankedword(std::uint64_t u) {
   const int first = std::countr_zero((d - 0x3030303030303030ull) | (std::uint64_t{1} << 56)) & ~7;
   const std::uint64_t lead = (std::uint64_t{1} << first) - 1;
   return (d & ~lead) | (0x2020202020202020ull & lead);
+}
+// v right-aligned in w columns (1 to 8) at p, fmti's text (asterisks
+// where it does not fit); a number of 0 to w digits is written as the last
+// w columns of blankedword's word, so p has room for 8 characters. The end
+// is returned.
+inline char* putcols(char* p, hxint v, int w) {
+  static constexpr hxint below[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+  if (!wordtext || w < 1 || w > 8 || v < 0 || v >= below[w]) return putiw(p, v, w);
+  const std::uint64_t word = blankedword(static_cast<std::uint64_t>(v)) >> (8 * (8 - w));
+  std::memcpy(p, &word, 8);
+  return p + w;
 }
 // putint, the text kept in w and its length in n where it is one word
 // (n 0 where not: a negative number, or one of more than eight digits).

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "core/elemgeom.h"
 #include "core/numfield.h"
 #include "core/ossvc.h"
+#include "core/parchunks.h"
 #include "core/textfmt.h"
 #include "core/wordops.h"
 #include "input/coordsys.h"
@@ -18,6 +21,7 @@
 #include "input/picstate.h"
 #include "core/scratchrec.h"
 #include "output/cardtext.h"
+#include "output/lsdyna/nodetexts.h"
 #include "output/marc/marcbeams.h"
 #include "output/marc/marcdiscrete.h"
 #include "output/marc/marcmatwrite.h"
@@ -36,6 +40,10 @@ constexpr hxint widest5 = 99999;
 // The deck's own coordinates (by node index from 0) and its running state.
 struct Marcdeck {
   std::vector<double> x, y, z;
+  // The orientations the gathering measured hold for the deck's bricks:
+  // its coordinates are the model's, every one finite (the measure and the
+  // deck's own rule then turn the same bricks).
+  bool measured = false;
   std::vector<hxint> types;   // the ELEMENTS list
   std::vector<hxint> elemmats;  // the material of each element, in the order of its deck number
   Marcnumbers numbers;          // the deck number of each written element
@@ -56,6 +64,29 @@ std::string titletext() {
 }
 
 std::string ints5(const hxint* v, std::size_t n) { return marcints5(v, n); }
+
+// The n numbers at p in fields of five columns (each taking room for 8
+// characters: see putcols); the end is returned.
+char* put5s(char* p, const hxint* v, hxint n) {
+  for (hxint k = 0; k < n; ++k) p = putcols(p, v[k], 5);
+  return p;
+}
+// An element's line or lines at p: sixteen numbers and " c" on the first,
+// the rest on the second; the end is returned. A line of n numbers takes at
+// most lineroom bytes.
+constexpr std::size_t lineroom = 22 * 5 + 2 + 2 + 8;
+char* putelement(char* p, const hxint* line, hxint n) {
+  if (n <= 16) {
+    p = put5s(p, line, n);
+    *p++ = '\n';
+    return p;
+  }
+  p = put5s(p, line, 16);
+  std::memcpy(p, " c\n", 3);
+  p = put5s(p + 3, line + 16, n - 16);
+  *p++ = '\n';
+  return p;
+}
 
 // The distinct corners of a brick (final numbers) in corner order, and the
 // multiplicity of each.
@@ -91,21 +122,15 @@ struct Brickkind {
 constexpr Brickkind linear{false, 7, 134, "linear"};
 constexpr Brickkind quadratic{true, 21, 127, "quadratic"};
 
-// Calls f(brick, record) for each written brick of the kind (a positive
+// Whether an 8-node record is a written brick: a positive material and a
+// first node.
+bool writes(const Brick8& b) { return b.mat > 0 && b.nodes[0] > 0; }
+
+// Calls f(brick, record) for each written 20-node brick (a positive
 // material and a first node), its nodes as final numbers.
 template <class F>
-void eachbrick(const Mergedmesh& mesh, const Brickkind& kind, F&& f) {
+void eachbrick20(const Mergedmesh& mesh, F&& f) {
   Marcbrick b{};
-  if (!kind.quadratic) {
-    // The 8-node records read in batches.
-    mesh.forbricks8([&](hxint r, const Brick8& b8) {
-      if (deckstate.failed != 0 || b8.mat <= 0 || b8.nodes[0] <= 0) return;
-      b.mat = b8.mat;
-      for (hxint c = 0; c < 8; ++c) b.nd[c] = mesh.nodes.merged(b8.nodes[c]);
-      f(b, r);
-    });
-    return;
-  }
   const hxint recs = mesh.counts.brick20recs;
   for (hxint r = 1; r <= recs && deckstate.failed == 0; ++r) {
     hxint rec[29] = {};
@@ -115,6 +140,72 @@ void eachbrick(const Mergedmesh& mesh, const Brickkind& kind, F&& f) {
     for (hxint c = 0; c < 20; ++c) b.nd[c] = mesh.nodes.merged(rec[c]);
     f(b, r);
   }
+}
+
+// The 8-node records read in chunks of brick8batch on the work threads.
+constexpr hxint brick8batch = 4096;
+hxint brick8chunks(const Mergedmesh& mesh) { return (mesh.counts.brick8recs + brick8batch - 1) / brick8batch; }
+// The records of chunk q into recs; its first record is returned.
+hxint chunkrecs(const Mergedmesh& mesh, hxint q, std::vector<Brick8>& recs) {
+  const hxint r0 = q * brick8batch + 1;
+  recs.resize(static_cast<std::size_t>(std::min(brick8batch, mesh.counts.brick8recs - r0 + 1)));
+  mesh.bricks8(r0, static_cast<hxint>(recs.size()), recs.data());
+  return r0;
+}
+
+// Whether the eight corners are eight different nodes.
+bool distinct8(const hxint nd[8]) {
+  bool repeated = false;
+  for (int q = 1; q < 8; ++q)
+    for (int r = 0; r < q; ++r) repeated |= nd[q] == nd[r];
+  return !repeated;
+}
+
+// What the sweep over the 8-node records finds before the first line: the
+// bricks written before each chunk, their count, and the first record of a
+// brick of four distinct corners (the tetrahedron) and of any other (0:
+// none), which order their types.
+struct Brick8scan {
+  std::vector<hxint> before;
+  hxint count = 0;
+  hxint firsttet = 0, firsthex = 0;
+};
+Brick8scan scanbricks8(const Mergedmesh& mesh) {
+  const hxint chunks = brick8chunks(mesh);
+  Brick8scan scan;
+  scan.before.assign(static_cast<std::size_t>(chunks) + 1, 0);
+  std::vector<hxint> tets(static_cast<std::size_t>(chunks), 0), hexes(static_cast<std::size_t>(chunks), 0);
+  const hxint threads = workthreads();
+  spanchunks(chunks, std::max<hxint>((chunks + threads - 1) / threads, 1), threads, [&](hxint from, hxint to) {
+    std::vector<Brick8> recs;
+    for (hxint q = from; q < to; ++q) {
+      const hxint r0 = chunkrecs(mesh, q, recs);
+      hxint k = 0, tet = 0, hex = 0;
+      for (std::size_t j = 0; j < recs.size(); ++j) {
+        const Brick8& b = recs[j];
+        if (!writes(b)) continue;
+        ++k;
+        if (tet != 0 && hex != 0) continue;
+        hxint nd[8], dd[8], mult[8];
+        for (int c = 0; c < 8; ++c) nd[c] = mesh.nodes.merged(b.nodes[c]);
+        hxint& first = !distinct8(nd) && distinct(nd, dd, mult) == 4 ? tet : hex;
+        if (first == 0) first = r0 + static_cast<hxint>(j);
+      }
+      const auto at = static_cast<std::size_t>(q);
+      scan.before[at + 1] = k;
+      tets[at] = tet;
+      hexes[at] = hex;
+    }
+  });
+  for (std::size_t q = 1; q < scan.before.size(); ++q) scan.before[q] += scan.before[q - 1];
+  scan.count = scan.before.back();
+  auto firstof = [](const std::vector<hxint>& v) {
+    const auto f = std::find_if(v.begin(), v.end(), [](hxint r) { return r != 0; });
+    return f == v.end() ? hxint{0} : *f;
+  };
+  scan.firsttet = firstof(tets);
+  scan.firsthex = firstof(hexes);
+  return scan;
 }
 
 void point(const Mergedmesh& mesh, const Marcdeck& d, hxint f, double p[3]) {
@@ -171,11 +262,22 @@ hxint tetline(const Mergedmesh& mesh, const Marcdeck& d, hxint tettype, hxint n,
   return 2 + n;
 }
 
-// The types of the kind's bricks in the order of their first appearance: the
-// tetrahedron for a brick of four distinct corners, else the brick.
-void bricktypes(const Mergedmesh& mesh, const Brickkind& kind, Marcdeck& d) {
+// The types of the 8-node bricks in the order of their first appearance:
+// the tetrahedron for a brick of four distinct corners, else the brick.
+void bricktypes8(const Brick8scan& scan, Marcdeck& d) {
+  const bool tetfirst = scan.firsttet != 0 && (scan.firsthex == 0 || scan.firsttet < scan.firsthex);
+  if (tetfirst) d.types.push_back(linear.tettype);
+  if (scan.firsthex != 0) d.types.push_back(linear.type);
+  if (scan.firsttet != 0 && !tetfirst) d.types.push_back(linear.tettype);
+}
+
+// The types of the 20-node bricks in the order of their first appearance:
+// the 10-node tetrahedron for a brick of four distinct corners (the 4-node
+// one where an edge has no mid-side node), else the brick.
+void bricktypes20(const Mergedmesh& mesh, Marcdeck& d) {
+  const Brickkind& kind = quadratic;
   bool tet = false, hex = false;
-  eachbrick(mesh, kind, [&](const Marcbrick& b, hxint) {
+  eachbrick20(mesh, [&](const Marcbrick& b, hxint) {
     hxint dd[8], mult[8], t10[10];
     const bool t = distinct(b.nd, dd, mult) == 4;
     if (t && !tetnodes(kind, b, dd, t10)) {
@@ -188,41 +290,58 @@ void bricktypes(const Mergedmesh& mesh, const Brickkind& kind, Marcdeck& d) {
   });
 }
 
-// The CONNECTIVITY lines of the kind's bricks, with their degenerate
-// warnings; each written brick's deck number kept by record.
-void marcbricks(const Mergedmesh& mesh, const Brickkind& kind, Marcdeck& d, std::vector<hxint>& numbers,
-                hxint& elemcount) {
+// A brick's warning: degenerate (once or more for one brick), or a 20-node
+// brick written as the 4-node tetrahedron (linearised).
+struct Brickwarn {
+  hxint e;
+  bool linearised;
+};
+
+// The warnings of a kind's bricks said in deck order, the first ten of
+// each and then the totals.
+struct Brickwarnings {
+  hxint degenerate = 0, linearised = 0;
+  void say(const Brickkind& kind, const std::vector<Brickwarn>& warns) {
+    for (const Brickwarn& w : warns) {
+      if (!w.linearised && ++degenerate <= 10)
+        putmsgtext(" warning -  element type " + fmti(kind.type, 3) + " number " + fmti(w.e, 8) + " is degenerate");
+      if (w.linearised && ++linearised <= 10)
+        putmsgtext(" warning - 20-node brick " + fmti(w.e, 8) + " of four corners is written as a 4-node tetrahedron");
+    }
+  }
+  void totals(const Brickkind& kind) const {
+    if (degenerate > 10)
+      putmsgtext(" There were a total of " + fmti(degenerate, 8) + " " + kind.total + " brick element warnings");
+    if (linearised > 10)
+      putmsgtext(" There were a total of " + fmti(linearised, 8) + " 20-node bricks written as 4-node tetrahedra");
+  }
+};
+
+// The CONNECTIVITY numbers of brick b of the kind, numbered e, into line
+// (their count returned), its warnings appended to warns: a brick of four
+// distinct corners as its tetrahedron, any other in the orientation of its
+// centre Jacobian (turned over where that is negative). turned: that
+// orientation where the caller knows it (1 turned over, 0 not), -1 where
+// the deck's coordinates tell it. Read-only on the deck: the work threads
+// make the lines of the 8-node bricks.
+hxint brickline(const Mergedmesh& mesh, const Brickkind& kind, const Marcdeck& d, const Marcbrick& b, hxint e,
+                int turned, hxint line[22], std::vector<Brickwarn>& warns) {
   static constexpr int faces[6][4] = {{0, 1, 2, 3}, {0, 3, 7, 4}, {4, 7, 6, 5}, {1, 5, 6, 2}, {7, 3, 2, 6}, {0, 4, 5, 1}};
   static constexpr int flip[20] = {0, 3, 2, 1, 4, 7, 6, 5, 11, 10, 9, 8, 15, 14, 13, 12, 16, 19, 18, 17};
   const hxint off = idoffsets.nodes;
-  hxint warnings = 0, linearised = 0;
-  numbers.assign(static_cast<std::size_t>(std::max<hxint>(kind.quadratic ? mesh.counts.brick20recs
-                                                                         : mesh.counts.brick8recs, 0)), 0);
-  // Sixteen numbers and " c" on the first line, the rest on the second.
-  auto put = [](const hxint* line, hxint n) {
-    if (n <= 16) return deckput(ints5(line, static_cast<std::size_t>(n)));
-    deckput(ints5(line, 16) + " c");
-    deckput(ints5(line + 16, static_cast<std::size_t>(n - 16)));
-  };
-  eachbrick(mesh, kind, [&](const Marcbrick& b, hxint r) {
-    const hxint e = idoffsets.bricks + ++elemcount;
-    numbers[static_cast<std::size_t>(r - 1)] = e;
-    d.elemmats.push_back(b.mat);
-    hxint dd[8], mult[8], line[22];
-    const hxint k = distinct(b.nd, dd, mult);
-    auto warn = [&] {
-      if (++warnings <= 10)
-        putmsgtext(" warning -  element type " + fmti(kind.type, 3) + " number " + fmti(e, 8) + " is degenerate");
-    };
-    if (k == 4) {
-      hxint t[10];
-      if (tetnodes(kind, b, dd, t)) return put(line, tetline(mesh, d, kind.tettype, kind.quadratic ? 10 : 4, t, e, line));
-      // A mid-side node without a source: the corners alone, as the linear
-      // tetrahedron, rather than a node 0.
-      if (++linearised <= 10)
-        putmsgtext(" warning - 20-node brick " + fmti(e, 8) + " of four corners is written as a 4-node tetrahedron");
-      return put(line, tetline(mesh, d, linear.tettype, 4, t, e, line));
-    }
+  hxint dd[8], mult[8];
+  // Eight distinct corners, as nearly always: no warning and no search.
+  const hxint k = distinct8(b.nd) ? 8 : distinct(b.nd, dd, mult);
+  auto warn = [&] { warns.push_back({e, false}); };
+  if (k == 4) {
+    hxint t[10];
+    if (tetnodes(kind, b, dd, t)) return tetline(mesh, d, kind.tettype, kind.quadratic ? 10 : 4, t, e, line);
+    // A mid-side node without a source: the corners alone, as the linear
+    // tetrahedron, rather than a node 0.
+    warns.push_back({e, true});
+    return tetline(mesh, d, linear.tettype, 4, t, e, line);
+  }
+  if (turned < 0) {
     double x[8], y[8], z[8];
     for (int c = 0; c < 8; ++c) {
       double p[3];
@@ -231,7 +350,9 @@ void marcbricks(const Mergedmesh& mesh, const Brickkind& kind, Marcdeck& d, std:
       y[c] = p[1];
       z[c] = p[2];
     }
-    const double orient = hexcentrejac(x, y, z);
+    turned = hexcentrejac(x, y, z) >= 0 ? 0 : 1;
+  }
+  if (k != 8) {
     bool decided = false;
     for (const auto& f : faces) {
       const hxint a = b.nd[f[0]], bb = b.nd[f[1]], c = b.nd[f[2]], g = b.nd[f[3]];
@@ -240,22 +361,108 @@ void marcbricks(const Mergedmesh& mesh, const Brickkind& kind, Marcdeck& d, std:
       if (k == 6) {
         for (hxint j = 0; j < k; ++j)
           if (mult[j] == 3) warn();
-      } else if (k != 8) {
+      } else {
         warn();
       }
       break;
     }
     if (!decided) warn();
-    const hxint n = kind.quadratic ? 20 : 8;
-    line[0] = e;
-    line[1] = kind.type;
-    for (hxint c = 0; c < n; ++c) line[2 + c] = off + b.nd[orient >= 0 ? c : flip[c]];
-    put(line, 2 + n);
+  }
+  const hxint n = kind.quadratic ? 20 : 8;
+  line[0] = e;
+  line[1] = kind.type;
+  for (hxint c = 0; c < n; ++c) line[2 + c] = off + b.nd[turned == 0 ? c : flip[c]];
+  return 2 + n;
+}
+
+// The CONNECTIVITY lines of the 8-node bricks, with their degenerate
+// warnings; each written brick's deck number kept by record. The lines are
+// made in chunks of records on the work threads, each numbering its bricks
+// on from the count the sweep found before it, and written in record order
+// with their warnings. A brick of eight distinct corners is turned over by
+// the gathering's measure where it holds for the deck and its nodes.
+void marcbricks8(const Mergedmesh& mesh, const Brick8scan& scan, Marcdeck& d, hxint& elemcount) {
+  std::vector<hxint>& numbers = d.numbers.brick8;
+  numbers.assign(static_cast<std::size_t>(std::max<hxint>(mesh.counts.brick8recs, 0)), 0);
+  const hxint start = elemcount;
+  const std::size_t firstmat = d.elemmats.size();
+  d.elemmats.resize(firstmat + static_cast<std::size_t>(scan.count), 0);
+  // Nodes 1 to run stand for their merged numbers: a brick of them needs
+  // no look at its nodes' bits.
+  const hxint run = d.measured ? mesh.standingrun() : 0;
+  struct Chunk {
+    std::vector<Brick8> recs;
+    Textbuf text;
+    std::vector<Brickwarn> warns;
+  };
+  Brickwarnings said;
+  const hxint chunks = brick8chunks(mesh);
+  const Marcdeck& deck = d;
+  orderedchunks<Chunk>(
+      chunks, slotthreads(chunks, workthreads()),
+      [&](hxint q, Chunk& c) {
+        c.text.clear();
+        c.warns.clear();
+        const hxint r0 = chunkrecs(mesh, q, c.recs);
+        hxint count = start + scan.before[static_cast<std::size_t>(q)];
+        char* p = c.text.room(c.recs.size() * lineroom);
+        for (std::size_t j = 0; j < c.recs.size(); ++j) {
+          const Brick8& b8 = c.recs[j];
+          if (!writes(b8)) continue;
+          const hxint e = idoffsets.bricks + ++count;
+          numbers[static_cast<std::size_t>(r0 - 1) + j] = e;
+          d.elemmats[firstmat + static_cast<std::size_t>(count - start - 1)] = b8.mat;
+          Marcbrick b;
+          b.mat = b8.mat;
+          for (int v = 0; v < 8; ++v) b.nd[v] = mesh.nodes.merged(b8.nodes[v]);
+          int turned = -1;
+          if (deck.measured) {
+            bool known = false, flat = false, stand = true;
+            for (int v = 0; v < 8; ++v) stand &= b8.nodes[v] >= 1 && b8.nodes[v] <= run;
+            const bool t = mesh.turned(r0 + static_cast<hxint>(j), b8.nodes, false, known, flat, stand);
+            // A flat brick's Jacobian is 0 to rounding: its sign is the
+            // deck's rule to find.
+            if (known && !flat) turned = t ? 1 : 0;
+          }
+          hxint line[22];
+          p = putelement(p, line, brickline(mesh, linear, deck, b, e, turned, line, c.warns));
+        }
+        c.text.done(p);
+      },
+      [&](hxint, Chunk& c) {
+        if (deckstate.failed != 0) return;
+        decktextput(c.text.text());
+        said.say(linear, c.warns);
+      });
+  elemcount = start + scan.count;
+  said.totals(linear);
+}
+
+// The CONNECTIVITY lines of the 20-node bricks, with their degenerate
+// warnings; each written brick's deck number kept by record.
+void marcbricks20(const Mergedmesh& mesh, Marcdeck& d, hxint& elemcount) {
+  std::vector<hxint>& numbers = d.numbers.brick20;
+  numbers.assign(static_cast<std::size_t>(std::max<hxint>(mesh.counts.brick20recs, 0)), 0);
+  Brickwarnings said;
+  std::vector<Brickwarn> warns;
+  Textbuf text;
+  auto flush = [&] {
+    if (deckstate.failed == 0) decktextput(text.text());
+    text.clear();
+  };
+  eachbrick20(mesh, [&](const Marcbrick& b, hxint r) {
+    const hxint e = idoffsets.bricks + ++elemcount;
+    numbers[static_cast<std::size_t>(r - 1)] = e;
+    d.elemmats.push_back(b.mat);
+    hxint line[22];
+    warns.clear();
+    const hxint n = brickline(mesh, quadratic, d, b, e, -1, line, warns);
+    text.done(putelement(text.room(lineroom), line, n));
+    said.say(quadratic, warns);
+    if (text.len >= (std::size_t{1} << 20)) flush();
   });
-  if (warnings > 10)
-    putmsgtext(" There were a total of " + fmti(warnings, 8) + " " + kind.total + " brick element warnings");
-  if (linearised > 10)
-    putmsgtext(" There were a total of " + fmti(linearised, 8) + " 20-node bricks written as 4-node tetrahedra");
+  flush();
+  said.totals(quadratic);
 }
 
 // The material element lists: for each material number that an element
@@ -263,65 +470,136 @@ void marcbricks(const Mergedmesh& mesh, const Brickkind& kind, Marcdeck& d, std:
 // in deck order over all element groups, sixteen to a line (" c" where the
 // list goes on).
 void materials(const Mergedmesh& mesh, const Marcdeck& d) {
-  std::vector<std::pair<hxint, hxint>> bymat;  // (material, deck number)
-  bymat.reserve(d.elemmats.size());
-  for (std::size_t i = 0; i < d.elemmats.size(); ++i)
-    if (d.elemmats[i] >= 1) bymat.emplace_back(d.elemmats[i], idoffsets.bricks + static_cast<hxint>(i) + 1);
-  std::stable_sort(bymat.begin(), bymat.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  Marcmatwarn warn;
-  std::vector<hxint> line;
-  for (std::size_t i = 0; i < bymat.size() && deckstate.failed == 0;) {
-    const hxint m = bymat[i].first;
-    marcmatwrite(mesh, m, warn);
-    for (; i < bymat.size() && bymat[i].first == m && deckstate.failed == 0;) {
-      line.clear();
-      for (; line.size() < 16 && i < bymat.size() && bymat[i].first == m; ++i) line.push_back(bymat[i].second);
-      const bool more = i < bymat.size() && bymat[i].first == m;
-      deckput(ints5(line.data(), line.size()) + (more ? " c" : ""));
+  // The elements of each material in deck order: the materials used, in
+  // rising order, then each element's place in its material's list (the
+  // elements of a part share one, so the last one found is tried first).
+  std::vector<hxint> used;
+  hxint last = 0;
+  for (const hxint m : d.elemmats)
+    if (m >= 1 && m != last) {
+      used.push_back(m);
+      last = m;
     }
+  std::sort(used.begin(), used.end());
+  used.erase(std::unique(used.begin(), used.end()), used.end());
+  std::vector<hxint> starts(used.size() + 1, 0);
+  std::vector<std::size_t> slot(d.elemmats.size(), 0);
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < d.elemmats.size(); ++i) {
+    const hxint m = d.elemmats[i];
+    if (m < 1) continue;
+    if (used[at] != m) at = static_cast<std::size_t>(std::lower_bound(used.begin(), used.end(), m) - used.begin());
+    slot[i] = at;
+    ++starts[at + 1];
+  }
+  for (std::size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
+  std::vector<hxint> bymat(static_cast<std::size_t>(starts.back())), fill(starts.begin(), starts.end() - 1);
+  for (std::size_t i = 0; i < d.elemmats.size(); ++i)
+    if (d.elemmats[i] >= 1)
+      bymat[static_cast<std::size_t>(fill[slot[i]]++)] = idoffsets.bricks + static_cast<hxint>(i) + 1;
+  Marcmatwarn warn;
+  Textbuf text;
+  for (std::size_t k = 0; k < used.size() && deckstate.failed == 0; ++k) {
+    marcmatwrite(mesh, used[k], warn);
+    const auto from = static_cast<std::size_t>(starts[k]), to = static_cast<std::size_t>(starts[k + 1]);
+    text.clear();
+    char* p = text.room((to - from + 15) / 16 * (16 * 5 + 3) + 8);
+    for (std::size_t i = from; i < to; i += 16) {
+      const std::size_t n = std::min<std::size_t>(16, to - i);
+      p = put5s(p, bymat.data() + i, static_cast<hxint>(n));
+      if (i + n < to) {
+        std::memcpy(p, " c", 2);
+        p += 2;
+      }
+      *p++ = '\n';
+    }
+    text.done(p);
+    decktextput(text.text());
   }
   warn.report();
 }
 
+// The COORDINATES block: every merged number with the deck's coordinates of
+// its node. The lines are made in chunks of nodes on the work threads and
+// written in node order; the fields met lately on each axis are kept (the
+// nodes of a block row share two coordinates, and its rows take the values
+// of the row before on the third), so that a field is made once for many
+// lines.
 void coordinates(const Mergedmesh& mesh, const Marcdeck& d) {
   const hxint nn = mesh.nodes.nmerged;
   deckput("COORDINATES");
   deckput(fmti(3, 5) + fmti(nn, 5));
-  char f[3][10];
-  for (hxint k = 1; k <= nn && deckstate.failed == 0; ++k) {
-    double p[3];
-    point(mesh, d, k, p);
-    for (int a = 0; a < 3; ++a) realfmt10(f[a], p[a]);
-    deckput(fmti(idoffsets.nodes + k, 5) + std::string(f[0], 10) + std::string(f[1], 10) + std::string(f[2], 10));
-  }
+  struct Field {
+    char text[10];
+  };
+  using Fields = Axismemo<Field, 1024>;
+  struct Chunk {
+    Textbuf text;
+    std::unique_ptr<Fields> fields = std::make_unique<Fields>();
+  };
+  constexpr hxint chunknodes = 8192;
+  constexpr std::size_t lineroom = 5 + 3 * 10 + 1 + 8;
+  const hxint chunks = (nn + chunknodes - 1) / chunknodes;
+  orderedchunks<Chunk>(
+      chunks, slotthreads(chunks, workthreads()),
+      [&](hxint q, Chunk& c) {
+        const hxint from = q * chunknodes + 1, to = std::min(nn, from + chunknodes - 1);
+        c.text.clear();
+        char* p = c.text.room(static_cast<std::size_t>(to - from + 1) * lineroom);
+        for (hxint k = from; k <= to; ++k) {
+          double xyz[3];
+          point(mesh, d, k, xyz);
+          p = putcols(p, idoffsets.nodes + k, 5);
+          for (int a = 0; a < 3; ++a) {
+            const Field& f = c.fields->at(a, xyz[a], [](double v, Field& t) { realfmt10(t.text, v); });
+            std::memcpy(p, f.text, 10);
+            p += 10;
+          }
+          *p++ = '\n';
+        }
+        c.text.done(p);
+      },
+      [&](hxint, Chunk& c) {
+        if (deckstate.failed == 0) decktextput(c.text.text());
+      });
 }
 
+// The FIXED DISP block of each freedom some node fixes: its nodes ten to a
+// line in eight columns (" c" where the list goes on).
 void fixeddisp(const Mergedmesh& mesh) {
   const hxint nn = mesh.nodes.nmerged;
+  // The freedoms fixed anywhere, in one sweep: bit dof - 1.
+  unsigned fixed = 0;
+  for (hxint k = 1; k <= nn; ++k) {
+    hxint digits[6];
+    octunpack6(digits, mesh.nodes.code(k));
+    for (int j = 0; j < 6; ++j) fixed |= digits[j] != 0 ? 1u << j : 0u;
+  }
+  Textbuf text;
   for (hxint dof = 1; dof <= 6 && deckstate.failed == 0; ++dof) {
-    std::string buf;
+    if ((fixed & (1u << (dof - 1))) == 0) continue;
+    deckput("FIXED DISP");
+    deckput(" ");
+    deckput("0.0       ");
+    deckput(fmti(dof, 5));
+    text.clear();
     int held = 0;
-    bool header = false;
+    char* p = text.room(static_cast<std::size_t>(nn) / 10 * (10 * 8 + 3) + 10 * 8 + 16);
     for (hxint k = 1; k <= nn; ++k) {
       hxint digits[6];
       octunpack6(digits, mesh.nodes.code(k));
       if (digits[dof - 1] == 0) continue;
-      if (!header) {
-        deckput("FIXED DISP");
-        deckput(" ");
-        deckput("0.0       ");
-        deckput(fmti(dof, 5));
-        header = true;
-      }
       if (held == 10) {
-        deckput(buf + " c");
-        buf.clear();
+        std::memcpy(p, " c\n", 3);
+        p += 3;
         held = 0;
       }
-      buf += fmti(idoffsets.nodes + k, 8);
+      p = putcols(p, idoffsets.nodes + k, 8);
       ++held;
     }
-    if (held > 0) deckput(buf);
+    *p++ = '\n';
+    text.done(p);
+    decktextput(text.text());
   }
 }
 
@@ -374,8 +652,9 @@ void marcdeck(const Mergedmesh& mesh, Deck& deck) {
   using namespace marcdeckimpl;
   const Deckscope scope(deck, mesh);
   Marcdeck d;
-  hxint bricks = 0;
-  for (const Brickkind& kind : {linear, quadratic}) eachbrick(mesh, kind, [&](const Marcbrick&, hxint) { ++bricks; });
+  const Brick8scan scan8 = scanbricks8(mesh);
+  hxint bricks = scan8.count;
+  eachbrick20(mesh, [&](const Marcbrick&, hxint) { ++bricks; });
   const std::vector<Marcbeam> beams = marcbeamsof(mesh);
   const std::vector<Marcshell> shells4 = marcshellsof(mesh, false), shells8 = marcshellsof(mesh, true);
   const hxint elements = bricks + static_cast<hxint>(beams.size() + shells4.size() + shells8.size());
@@ -400,11 +679,14 @@ void marcdeck(const Mergedmesh& mesh, Deck& deck) {
   deckput("TITLE     ");
   deckput("TITLE     ");
   deckput("TITLE     " + title);
-  tolcoords(mesh.nodes, coordtol.zerotol, d.x, d.y, d.z);
+  const bool moved = tolcoords(mesh.nodes, coordtol.zerotol, d.x, d.y, d.z);
+  d.measured = !moved && std::all_of(d.x.begin(), d.x.end(), [](double v) { return std::isfinite(v); }) &&
+               std::all_of(d.y.begin(), d.y.end(), [](double v) { return std::isfinite(v); }) &&
+               std::all_of(d.z.begin(), d.z.end(), [](double v) { return std::isfinite(v); });
   if (!shells4.empty()) d.types.push_back(75);
   if (!shells8.empty()) d.types.push_back(22);
-  if (mesh.counts.nbrick8 > 0) bricktypes(mesh, linear, d);
-  if (mesh.counts.nbrick20 > 0) bricktypes(mesh, quadratic, d);
+  if (mesh.counts.nbrick8 > 0) bricktypes8(scan8, d);
+  if (mesh.counts.nbrick20 > 0) bricktypes20(mesh, d);
   for (hxint i = 1; mesh.counts.nbeam2 > 0 && i <= mesh.nbeamsections; ++i) {
     const hxint t = marcbeamtype(marcsectcode(mesh, i));
     if (t > 0 && std::find(d.types.begin(), d.types.end(), t) == d.types.end()) d.types.push_back(t);
@@ -422,10 +704,10 @@ void marcdeck(const Mergedmesh& mesh, Deck& deck) {
   marcbeamconn(mesh, beams, sectnums, elemcount);
   const hxint start4 = elemcount;
   shellgroup(shells4, false, d, elemcount);
-  if (mesh.counts.nbrick8 > 0) marcbricks(mesh, linear, d, d.numbers.brick8, elemcount);
+  if (mesh.counts.nbrick8 > 0) marcbricks8(mesh, scan8, d, elemcount);
   const hxint start8 = elemcount;
   shellgroup(shells8, true, d, elemcount);
-  if (mesh.counts.nbrick20 > 0) marcbricks(mesh, quadratic, d, d.numbers.brick20, elemcount);
+  if (mesh.counts.nbrick20 > 0) marcbricks20(mesh, d, elemcount);
   const hxint sets = marcshellsets(shells4) + marcshellsets(shells8);
   if (sets > 0 && deckstate.failed == 0) {
     deckput("GEOMETRY");
@@ -447,8 +729,8 @@ void marcdeck(const Mergedmesh& mesh, Deck& deck) {
 }
 
 std::string marcints5(const hxint* v, std::size_t n) {
-  std::string s;
-  for (std::size_t k = 0; k < n; ++k) s += fmti(v[k], 5);
+  std::string s(5 * n + 8, ' ');
+  s.resize(static_cast<std::size_t>(marcdeckimpl::put5s(s.data(), v, static_cast<hxint>(n)) - s.data()));
   return s;
 }
 
