@@ -1,0 +1,63 @@
+// The MARC deck of a mesh whose 8-node bricks fill several chunks of
+// records: the deck made on several work threads is the deck of one, and
+// it reads back (tests/output/marcdeckcheck.py) as the ABAQUS deck of the
+// same model.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/parchunks.h"
+#include "tests/support/session.h"
+
+namespace marcdecktest {
+
+// Records 1-12 and 10013-10024: rows of 12 bricks with seven distinct
+// corners each (degenerate: ten warnings, then the total of 24), in the
+// first and the last chunk; between them a block of 8000, a block of 1000
+// whose nodes at x = 1 are merged into the first's (they stand for no
+// merged number of their own, so the deck's coordinates decide their
+// orientation), and a block of 1000 whose layers run down (every brick
+// turned over).
+std::string model() {
+  std::string rows[2];
+  for (int k = 0; k < 2; ++k) {
+    const std::string y = k == 0 ? "3" : "5";
+    rows[k] = "block 1 2 3 4 5 6 7 8 9 10 11 12 13;1 2;1 2;0 1 2 3 4 5 6 7 8 9 10 11 12;" + y + " " +
+              std::to_string(std::stoi(y) + 1) + ";0 1\n";
+    for (int i = 1; i <= 13; i += 2)
+      rows[k] += "pb " + std::to_string(i) + " 2 2 " + std::to_string(i) + " 2 2 y " + y + "\n";
+    rows[k] += "mate 3\nendpart\n";
+  }
+  return rows[0] +
+         "block 1 21; 1 21; 1 21; 0 1; 0 1; 0 1\nendpart\n"
+         "block 1 11; 1 11; 1 11; 1 1.5; 0 1; 0 1\nendpart\n"
+         "block 1 11; 1 11; 1 11; 2 3; 0 1; 1 0\nmate 2\nendpart\n" +
+         rows[1];
+}
+
+TEST(Marcdeck, ChunkedBricksOnSeveralThreadsAreTheSerialDeck) {
+  const std::string cmds = "marc\nmof c.dat\n" + model() + "merge\nstp 0.0001\nwrite\nabaqus\nmof c.inp\nwrite\nend\n";
+  std::string deck[2], out[2];
+  hxtest::Hxrun r;
+  for (int k = 0; k < 2; ++k) {
+    hx::setworkthreads(k == 0 ? 1 : 4);
+    r.put("c.hx", cmds);
+    EXPECT_EQ(r.run({"-nogui", "i=c.hx"}), 0) << r.out;
+    hx::setworkthreads(0);
+    deck[k] = r.file("c.dat");
+    out[k] = r.out;
+  }
+  EXPECT_TRUE(deck[0] == deck[1]) << "the decks of one and of four threads differ";
+  EXPECT_EQ(out[0], out[1]);
+  EXPECT_NE(out[1].find(" warning -  element type   7 number        1 is degenerate"), std::string::npos) << out[1];
+  EXPECT_EQ(out[1].find("number    10013 is degenerate"), std::string::npos) << out[1];
+  EXPECT_NE(out[1].find(" There were a total of       24 linear brick element warnings"), std::string::npos) << out[1];
+  const char* source = std::getenv("HX_SOURCE_DIR");
+  ASSERT_NE(source, nullptr) << "HX_SOURCE_DIR names the source tree";
+  const std::string check = std::string("/usr/bin/python3 ") + source + "/tests/output/marcdeckcheck.py " +
+                            r.path("c.dat") + " " + r.path("c.inp") + " --elements 10024 > /dev/null";
+  EXPECT_EQ(std::system(check.c_str()), 0) << check;
+}
+
+}  // namespace marcdecktest
