@@ -122,6 +122,32 @@ struct Brickkind {
 constexpr Brickkind linear{false, 7, 134, "linear"};
 constexpr Brickkind quadratic{true, 21, 127, "quadratic"};
 
+// Text of a long list to the deck in pieces through one buffer, used
+// again for each piece.
+class Deckpieces {
+ public:
+  void put(const char* t, std::size_t n) {
+    std::memcpy(room(), t, n);
+    len_ += n;
+  }
+  void put5(hxint v) { len_ = static_cast<std::size_t>(putcols(room(), v, 5) - buf_); }
+  void put8(hxint v) { len_ = static_cast<std::size_t>(putcols(room(), v, 8) - buf_); }
+  void flush() {
+    if (len_ > 0 && deckstate.failed == 0) decktextput(std::string_view(buf_, len_));
+    len_ = 0;
+  }
+
+ private:
+  // Room for one field or line end (of at most 8 characters, written as
+  // a word) after the piece so far; a full piece goes out first.
+  char* room() {
+    if (len_ > sizeof buf_ - 16) flush();
+    return buf_ + len_;
+  }
+  char buf_[1 << 16];
+  std::size_t len_ = 0;
+};
+
 // Whether an 8-node record is a written brick: a positive material and a
 // first node.
 bool writes(const Brick8& b) { return b.mat > 0 && b.nodes[0] > 0; }
@@ -143,7 +169,7 @@ void eachbrick20(const Mergedmesh& mesh, F&& f) {
 }
 
 // The 8-node records read in chunks of brick8batch on the work threads.
-constexpr hxint brick8batch = 4096;
+constexpr hxint brick8batch = 1024;
 hxint brick8chunks(const Mergedmesh& mesh) { return (mesh.counts.brick8recs + brick8batch - 1) / brick8batch; }
 // The records of chunk q into recs; its first record is returned.
 hxint chunkrecs(const Mergedmesh& mesh, hxint q, std::vector<Brick8>& recs) {
@@ -383,10 +409,18 @@ hxint brickline(const Mergedmesh& mesh, const Brickkind& kind, const Marcdeck& d
 // the gathering's measure where it holds for the deck and its nodes.
 void marcbricks8(const Mergedmesh& mesh, const Brick8scan& scan, Marcdeck& d, hxint& elemcount) {
   std::vector<hxint>& numbers = d.numbers.brick8;
-  numbers.assign(static_cast<std::size_t>(std::max<hxint>(mesh.counts.brick8recs, 0)), 0);
+  spreadassign(numbers, static_cast<std::size_t>(std::max<hxint>(mesh.counts.brick8recs, 0)), hxint{0});
   const hxint start = elemcount;
   const std::size_t firstmat = d.elemmats.size();
-  d.elemmats.resize(firstmat + static_cast<std::size_t>(scan.count), 0);
+  if (d.elemmats.capacity() < firstmat + static_cast<std::size_t>(scan.count)) {
+    // The table's pages brought in on the work threads.
+    std::vector<hxint> mats;
+    spreadassign(mats, firstmat + static_cast<std::size_t>(scan.count), hxint{0});
+    std::copy(d.elemmats.begin(), d.elemmats.end(), mats.begin());
+    d.elemmats.swap(mats);
+  } else {
+    d.elemmats.resize(firstmat + static_cast<std::size_t>(scan.count), 0);
+  }
   // Nodes 1 to run stand for their merged numbers: a brick of them needs
   // no look at its nodes' bits.
   const hxint run = d.measured ? mesh.standingrun() : 0;
@@ -470,9 +504,8 @@ void marcbricks20(const Mergedmesh& mesh, Marcdeck& d, hxint& elemcount) {
 // in deck order over all element groups, sixteen to a line (" c" where the
 // list goes on).
 void materials(const Mergedmesh& mesh, const Marcdeck& d) {
-  // The elements of each material in deck order: the materials used, in
-  // rising order, then each element's place in its material's list (the
-  // elements of a part share one, so the last one found is tried first).
+  // The materials used, in rising order (the elements of a part share one:
+  // each change is noted).
   std::vector<hxint> used;
   hxint last = 0;
   for (const hxint m : d.elemmats)
@@ -482,39 +515,40 @@ void materials(const Mergedmesh& mesh, const Marcdeck& d) {
     }
   std::sort(used.begin(), used.end());
   used.erase(std::unique(used.begin(), used.end()), used.end());
-  std::vector<hxint> starts(used.size() + 1, 0);
-  std::vector<std::size_t> slot(d.elemmats.size(), 0);
-  std::size_t at = 0;
-  for (std::size_t i = 0; i < d.elemmats.size(); ++i) {
-    const hxint m = d.elemmats[i];
-    if (m < 1) continue;
-    if (used[at] != m) at = static_cast<std::size_t>(std::lower_bound(used.begin(), used.end(), m) - used.begin());
-    slot[i] = at;
-    ++starts[at + 1];
+  // The numbers of a list go out through a piece of text used again, so
+  // that a large list takes no fresh memory of its size. With many
+  // materials the elements are sorted by material once (in deck order
+  // within each), else each material's are found in a sweep.
+  Deckpieces text;
+  std::vector<std::pair<hxint, hxint>> bymat;  // (material, deck number)
+  constexpr std::size_t sweeps = 16;
+  if (used.size() > sweeps) {
+    for (std::size_t i = 0; i < d.elemmats.size(); ++i)
+      if (d.elemmats[i] >= 1) bymat.emplace_back(d.elemmats[i], idoffsets.bricks + static_cast<hxint>(i) + 1);
+    std::stable_sort(bymat.begin(), bymat.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   }
-  for (std::size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
-  std::vector<hxint> bymat(static_cast<std::size_t>(starts.back())), fill(starts.begin(), starts.end() - 1);
-  for (std::size_t i = 0; i < d.elemmats.size(); ++i)
-    if (d.elemmats[i] >= 1)
-      bymat[static_cast<std::size_t>(fill[slot[i]]++)] = idoffsets.bricks + static_cast<hxint>(i) + 1;
   Marcmatwarn warn;
-  Textbuf text;
-  for (std::size_t k = 0; k < used.size() && deckstate.failed == 0; ++k) {
-    marcmatwrite(mesh, used[k], warn);
-    const auto from = static_cast<std::size_t>(starts[k]), to = static_cast<std::size_t>(starts[k + 1]);
-    text.clear();
-    char* p = text.room((to - from + 15) / 16 * (16 * 5 + 3) + 8);
-    for (std::size_t i = from; i < to; i += 16) {
-      const std::size_t n = std::min<std::size_t>(16, to - i);
-      p = put5s(p, bymat.data() + i, static_cast<hxint>(n));
-      if (i + n < to) {
-        std::memcpy(p, " c", 2);
-        p += 2;
+  std::size_t at = 0;  // in bymat
+  for (const hxint m : used) {
+    if (deckstate.failed != 0) break;
+    marcmatwrite(mesh, m, warn);
+    hxint held = 0;
+    auto put = [&](hxint e) {
+      if (held == 16) {
+        text.put(" c\n", 3);
+        held = 0;
       }
-      *p++ = '\n';
+      text.put5(e);
+      ++held;
+    };
+    if (bymat.empty()) {
+      for (std::size_t i = 0; i < d.elemmats.size(); ++i)
+        if (d.elemmats[i] == m) put(idoffsets.bricks + static_cast<hxint>(i) + 1);
+    } else {
+      for (; at < bymat.size() && bymat[at].first == m; ++at) put(bymat[at].second);
     }
-    text.done(p);
-    decktextput(text.text());
+    text.put("\n", 1);
+    text.flush();
   }
   warn.report();
 }
@@ -537,7 +571,7 @@ void coordinates(const Mergedmesh& mesh, const Marcdeck& d) {
     Textbuf text;
     std::unique_ptr<Fields> fields = std::make_unique<Fields>();
   };
-  constexpr hxint chunknodes = 8192;
+  constexpr hxint chunknodes = 2048;
   constexpr std::size_t lineroom = 5 + 3 * 10 + 1 + 8;
   const hxint chunks = (nn + chunknodes - 1) / chunknodes;
   orderedchunks<Chunk>(
@@ -568,38 +602,32 @@ void coordinates(const Mergedmesh& mesh, const Marcdeck& d) {
 // line in eight columns (" c" where the list goes on).
 void fixeddisp(const Mergedmesh& mesh) {
   const hxint nn = mesh.nodes.nmerged;
-  // The freedoms fixed anywhere, in one sweep: bit dof - 1.
-  unsigned fixed = 0;
-  for (hxint k = 1; k <= nn; ++k) {
-    hxint digits[6];
-    octunpack6(digits, mesh.nodes.code(k));
-    for (int j = 0; j < 6; ++j) fixed |= digits[j] != 0 ? 1u << j : 0u;
-  }
-  Textbuf text;
+  // The freedoms fixed anywhere: the digits of all codes at once.
+  hxint all = 0;
+  for (hxint k = 1; k <= nn; ++k) all |= mesh.nodes.code(k);
+  hxint fixed[6];
+  octunpack6(fixed, all);
+  Deckpieces text;
   for (hxint dof = 1; dof <= 6 && deckstate.failed == 0; ++dof) {
-    if ((fixed & (1u << (dof - 1))) == 0) continue;
+    if (fixed[dof - 1] == 0) continue;
     deckput("FIXED DISP");
     deckput(" ");
     deckput("0.0       ");
     deckput(fmti(dof, 5));
-    text.clear();
     int held = 0;
-    char* p = text.room(static_cast<std::size_t>(nn) / 10 * (10 * 8 + 3) + 10 * 8 + 16);
     for (hxint k = 1; k <= nn; ++k) {
       hxint digits[6];
       octunpack6(digits, mesh.nodes.code(k));
       if (digits[dof - 1] == 0) continue;
       if (held == 10) {
-        std::memcpy(p, " c\n", 3);
-        p += 3;
+        text.put(" c\n", 3);
         held = 0;
       }
-      p = putcols(p, idoffsets.nodes + k, 8);
+      text.put8(idoffsets.nodes + k);
       ++held;
     }
-    *p++ = '\n';
-    text.done(p);
-    decktextput(text.text());
+    text.put("\n", 1);
+    text.flush();
   }
 }
 
