@@ -60,4 +60,35 @@ TEST(Marcdeck, ChunkedBricksOnSeveralThreadsAreTheSerialDeck) {
   EXPECT_EQ(std::system(check.c_str()), 0) << check;
 }
 
+// Material lists past the count that a sweep a material serves: twenty
+// blocks of 2 x 2 x 2 bricks side by side (merged where they touch), of
+// materials 17 down to 1 and then 17 to 15 again. Each list holds its
+// material's elements in deck order (those of material 17 from the first
+// block and the eighteenth), and the reader finds them those of one
+// material of the ABAQUS deck, in rising order.
+TEST(Marcdeck, ManyMaterialListsInRisingOrder) {
+  std::string cmds = "marc\nmof m.dat\n";
+  for (int k = 0; k < 20; ++k) {
+    const std::string x0 = std::to_string(k), x1 = std::to_string(k + 1);
+    cmds += "block 1 2 3; 1 2 3; 1 2 3; " + x0 + " " + x0 + ".5 " + x1 + "; 0 1 2; 0 1 2\nmate " +
+            std::to_string(17 - k % 17) + "\nendpart\n";
+  }
+  cmds += "merge\nwrite\nabaqus\nmof m.inp\nwrite\nend\n";
+  hxtest::Hxrun r;
+  r.put("m.hx", cmds);
+  EXPECT_EQ(r.run({"-nogui", "i=m.hx"}), 0) << r.out;
+  const std::string deck = r.file("m.dat");
+  const std::size_t one = deck.find("\n  129  130  131  132  133  134  135  136\n");
+  const std::size_t seventeen =
+      deck.find("\n    1    2    3    4    5    6    7    8  137  138  139  140  141  142  143  144\n");
+  EXPECT_NE(one, std::string::npos) << deck;
+  EXPECT_NE(seventeen, std::string::npos) << deck;
+  EXPECT_LT(one, seventeen);
+  const char* source = std::getenv("HX_SOURCE_DIR");
+  ASSERT_NE(source, nullptr) << "HX_SOURCE_DIR names the source tree";
+  const std::string check = std::string("/usr/bin/python3 ") + source + "/tests/output/marcdeckcheck.py " +
+                            r.path("m.dat") + " " + r.path("m.inp") + " --elements 160 > /dev/null";
+  EXPECT_EQ(std::system(check.c_str()), 0) << check;
+}
+
 }  // namespace marcdecktest
