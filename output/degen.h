@@ -12,6 +12,16 @@
 
 namespace hx {
 
+// Whether the eight corners of a brick are eight different nodes, as
+// nearly always: such a brick needs no reduction. (Inline, without a
+// branch: the solid cards ask it of every brick.)
+inline bool eightdistinct(const hxint nd[8]) {
+  bool repeated = false;
+  for (int q = 1; q < 8; ++q)
+    for (int r = 0; r < q; ++r) repeated |= nd[q] == nd[r];
+  return !repeated;
+}
+
 // The 6 symmetries of a wedge and the 4 rotations of a pyramid: for
 // canonical position 1..15 (1..13) the position it takes.
 const std::array<std::array<int, 15>, 6>& wedsym();

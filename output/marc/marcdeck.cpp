@@ -6,7 +6,9 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "analysis/options/marcopts.h"
@@ -21,6 +23,7 @@
 #include "input/picstate.h"
 #include "core/scratchrec.h"
 #include "output/cardtext.h"
+#include "output/degen.h"
 #include "output/lsdyna/nodetexts.h"
 #include "output/marc/marcbeams.h"
 #include "output/marc/marcdiscrete.h"
@@ -179,14 +182,6 @@ hxint chunkrecs(const Mergedmesh& mesh, hxint q, std::vector<Brick8>& recs) {
   return r0;
 }
 
-// Whether the eight corners are eight different nodes.
-bool distinct8(const hxint nd[8]) {
-  bool repeated = false;
-  for (int q = 1; q < 8; ++q)
-    for (int r = 0; r < q; ++r) repeated |= nd[q] == nd[r];
-  return !repeated;
-}
-
 // What the sweep over the 8-node records finds before the first line: the
 // bricks written before each chunk, their count, and the first record of a
 // brick of four distinct corners (the tetrahedron) and of any other (0:
@@ -214,7 +209,7 @@ Brick8scan scanbricks8(const Mergedmesh& mesh) {
         if (tet != 0 && hex != 0) continue;
         hxint nd[8], dd[8], mult[8];
         for (int c = 0; c < 8; ++c) nd[c] = mesh.nodes.merged(b.nodes[c]);
-        hxint& first = !distinct8(nd) && distinct(nd, dd, mult) == 4 ? tet : hex;
+        hxint& first = !eightdistinct(nd) && distinct(nd, dd, mult) == 4 ? tet : hex;
         if (first == 0) first = r0 + static_cast<hxint>(j);
       }
       const auto at = static_cast<std::size_t>(q);
@@ -357,7 +352,7 @@ hxint brickline(const Mergedmesh& mesh, const Brickkind& kind, const Marcdeck& d
   const hxint off = idoffsets.nodes;
   hxint dd[8], mult[8];
   // Eight distinct corners, as nearly always: no warning and no search.
-  const hxint k = distinct8(b.nd) ? 8 : distinct(b.nd, dd, mult);
+  const hxint k = eightdistinct(b.nd) ? 8 : distinct(b.nd, dd, mult);
   auto warn = [&] { warns.push_back({e, false}); };
   if (k == 4) {
     hxint t[10];
