@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bench/benchcheck.h"
 #include "bench/benchmat.h"
@@ -107,7 +108,8 @@ void deckcounts(Kind kind, const char* name, long& nodes, long& solids) {
 }  // namespace nasbench
 
 // An argument "nastran", "ansys" or "marc" writes that deck alone (for a
-// profile); a second, a number of cells, builds that block alone.
+// profile); a second, a number of cells, builds that block alone (any
+// size: the growth of a deck's time with the block).
 int main(int argc, char** argv) {
   using namespace nasbench;
   const std::string_view only = argc > 1 ? argv[1] : "";
@@ -124,8 +126,9 @@ int main(int argc, char** argv) {
   // of more than 99999 nodes has no MARC deck (the deck says so and writes
   // none), so its figure is taken at 45^3, the largest block it holds.
   const auto marcfits = [](int n) { return long(n + 1) * (n + 1) * (n + 1) <= 99999; };
-  for (int n : {45, 50, 100, 150}) {
-    if (onesize > 0 && n != onesize) continue;
+  std::vector<int> sizes{45, 50, 100, 150};
+  if (onesize > 0) sizes.assign(1, onesize);
+  for (const int n : sizes) {
     hxtest::Meshfixture m;
     hxbench::elasticmaterial();
     m.block(n, n, n, {0, 0, 0}, 1.0 / n, 1);
