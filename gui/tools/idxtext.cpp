@@ -51,9 +51,10 @@ hxint numfields(std::string_view t, hxint* out[], hxint room) {
   }
 }
 
-// The first named surface whose stored name begins with name; 0 for none.
+}  // namespace
+
 hxint surfacenamed(std::string_view name) {
-  if (name.size() > namechars) return 0;
+  if (name.empty() || name.size() > namechars) return 0;
   for (hxint s = 1; s <= nsurf; ++s) {
     if (srfentryword(s, srfword::namestate) < 1) continue;
     const std::string stored = srfkeytext(srfkeyof(s));
@@ -61,8 +62,6 @@ hxint surfacenamed(std::string_view name) {
   }
   return 0;
 }
-
-}  // namespace
 
 hxint parseidxtext(std::string_view text, hxint& a, hxint& b, hxint& c, hxint& isname) {
   isname = 0;

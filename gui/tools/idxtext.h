@@ -23,6 +23,10 @@ namespace hx {
 // surface matches is not valid.
 hxint parseidxtext(std::string_view text, hxint& a, hxint& b, hxint& c, hxint& isname);
 
+// The first named surface whose stored name begins with name (at most 8
+// characters); 0 for none or for an empty name.
+hxint surfacenamed(std::string_view name);
+
 // The kinds of point of nodecoords.
 namespace ptkind {
 inline constexpr hxint reduced = 1;    // a, b, c: reduced indices of a node of the open part

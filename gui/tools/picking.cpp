@@ -26,12 +26,15 @@
 #include "gui/pictures/picwins.h"
 #include "gui/tools/drawstate.h"
 #include "gui/tools/hilite.h"
+#include "gui/tools/idxtext.h"
+#include "gui/tools/picknode.h"
 #include "gui/tools/selbitmap.h"
 #include "gui/tools/selvis.h"
 #include "gui/listtools/ptedwin.h"
 #include "gui/tools/seteditpanel.h"
 #include "gui/tools/toolstate.h"
 #include "gui/tools/toolwins.h"
+#include "gui/dialogues/menudata.h"
 #include "gui/windows/builttext.h"
 #include "gui/windows/winslots.h"
 #include "gui/x11/xdisplay.h"
@@ -62,13 +65,15 @@ struct Registry {
 Registry registries[34];
 
 // The current pick: the window and the label, with the box of its
-// highlight (window pixels, y upwards); or a picked node (node set), whose
-// remembered text is its highlight.
+// highlight (window pixels, y upwards); or a picked point (state -1 on a
+// surface, curve or edge; -2 a node or mesh point, whose remembered text
+// is drawn with it), marked by its cross-hair.
 struct Pick {
   hxint win = 0;
+  hxint state = 0;
   std::size_t label = 0;
   hxint x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  bool node = false;
+  double at[3] = {0.0, 0.0, 0.0};  // the picked point, global Cartesian
 };
 Pick pick;
 
@@ -105,13 +110,17 @@ void flipmemo(hxint n) {
   winset(keep);
 }
 
-// The highlight of the current pick drawn or erased (drawn again).
-void flippick() {
-  if (pick.win == 0 || !xdisplayopen() || winslotof(pick.win) < 1) return;
-  if (pick.node) {
+bool pickshown() { return pick.win != 0 && xdisplayopen() && winslotof(pick.win) >= 1; }
+
+// The inverted box over the picked label, or a picked node's remembered
+// text, in XOR: drawing it again erases it.
+void picklabelbox() {
+  if (!pickshown()) return;
+  if (pick.state == -2) {
     flipmemo(pick.win);
     return;
   }
+  if (pick.state != 0) return;
   const hxint keep = wincurrent();
   winset(pick.win);
   hxint w = 0, h = 0;
@@ -122,6 +131,79 @@ void flippick() {
   xrubberbox(pick.x1, pick.y1, pick.x2, pick.y2, 0, h - xinquire(4));
   xormode(0);
   winset(keep);
+}
+
+// The highlight, in XOR, of the object the picked label names, or the
+// cross-hair of a picked point; sign -1 erases what sign 1 drew (the
+// colours are the same). The save-surfaces tool marks its own surfaces:
+// while its window is open a picked surface is not highlighted.
+void picklabelobj(hxint sign) {
+  if (!pickshown()) return;
+  const hxint s = sign < 0 ? -1 : 1;
+  const hxint keep = wincurrent();
+  winset(pick.win);
+  if (pick.state < 0) {
+    double x = pick.at[0], y = pick.at[1], z = pick.at[2], u = 0.0, v = 0.0, d = 0.0;
+    hxint clipped = 0;
+    worldtoscreen(x, y, z, 0, u, v, d, clipped);
+    if (clipped == 0) {
+      hxint px = 0, py = 0;
+      fractionpixel(u, v, px, py);
+      xormode(2);
+      xorcolor(s, 4);
+      xlinewidth(1);
+      pickcross(px, py, 5, 5, 0);
+      xormode(0);
+    }
+    winset(keep);
+    return;
+  }
+  const Registry& r = registries[pick.win];
+  const Labelobj o = pick.label < r.labels.size() ? labelobject(r.labels[pick.label].kind, r.labels[pick.label].text)
+                                                  : Labelobj{};
+  if (o.kind == 0 || (o.kind == 1 && listtoolwin(listtool::surfaces) != 0)) {
+    winset(keep);
+    return;
+  }
+  xormode(2);
+  xlinewidth(1);
+  switch (o.kind) {
+    case 1:
+      xorcolor(2 * s, 1);
+      hilitesurf(o.n);
+      break;
+    case 3:
+      xorcolor(4 * s, 1);
+      hilitesrfedge(o.n, o.edge);
+      break;
+    case 4:
+      xorcolor(3 * s, 6);
+      hilitecurve(o.n);
+      break;
+    case 9:
+      xorcolor(5 * s, 2);  // lines 3 pixels wide
+      hilitepart(o.n);
+      xlinewidth(1);
+      break;
+    default:
+      xorcolor(2 * s, 1);
+      hilitebb(o.n);
+      break;
+  }
+  xormode(0);
+  winset(keep);
+}
+
+// The digits of t as a number; 0 when t is empty, holds another character
+// or has more than 18 digits.
+hxint labeldigits(std::string_view t) {
+  if (t.empty() || t.size() > 18) return 0;
+  hxint v = 0;
+  for (const char ch : t) {
+    if (ch < '0' || ch > '9') return 0;
+    v = 10 * v + (ch - '0');
+  }
+  return v;
 }
 
 }  // namespace
@@ -184,7 +266,28 @@ void picklabelnew() {
   if (pick.win == wincurrent()) pick = Pick{};
 }
 
-void redrawpick() { flippick(); }
+void redrawpick() {
+  if (pick.win != 0) {
+    picklabelobj(1);
+    picklabelbox();
+  } else {
+    selhilite(1);
+  }
+}
+
+Labelobj labelobject(hxint kind, std::string_view text) {
+  if (kind != 1 && kind != 3 && kind != 4 && kind != 9 && kind != 13) return Labelobj{};
+  const std::size_t dot = text.find('.');
+  const std::string_view head = text.substr(0, dot);
+  Labelobj o{kind, 0, 0};
+  if (dot != std::string_view::npos) {
+    const std::string_view rest = text.substr(dot + 1);
+    o.edge = labeldigits(rest.substr(0, rest.find('.')));
+  }
+  if (kind == 1 || kind == 3) o.n = surfacenamed(kind == 1 ? text : head);
+  if (o.n == 0) o.n = labeldigits(head);
+  return o;
+}
 
 hxint picklabeladd(double x, double y, std::string_view text, hxint anchor, hxint kind) {
   Registry* r = current();
@@ -229,10 +332,13 @@ hxint picklabelfind(hxint x, hxint y) {
     const double bottom = base - fd, top = base + fh - fd;
     const double px = static_cast<double>(x), py = static_cast<double>(y);
     if (px < left - 1.0 || px > right + 1.0 || py < bottom - 1.0 || py > top + 1.0) continue;
-    pick = Pick{n, k, static_cast<hxint>(left) - 1, static_cast<hxint>(bottom) - 1, static_cast<hxint>(right) + 1,
+    pick = Pick{n, 0, k, static_cast<hxint>(left) - 1, static_cast<hxint>(bottom) - 1, static_cast<hxint>(right) + 1,
                 static_cast<hxint>(top) + 1};
     winset(keep);
-    flippick();
+    // The object first, its label's box over it; the erase goes the other
+    // way round.
+    picklabelobj(1);
+    picklabelbox();
     return l.kind;
   }
   winset(keep);
@@ -242,9 +348,9 @@ hxint picklabelfind(hxint x, hxint y) {
 hxint picklabeltext(char* text, hxint room) {
   if (room < 1) return 0;
   std::fill(text, text + room, ' ');
-  if (pick.win == 0) return 0;
-  if (!pick.node && pick.label >= registries[pick.win].labels.size()) return 0;
-  const std::string& t = pick.node ? memo.text : registries[pick.win].labels[pick.label].text;
+  if (pick.win == 0 || pick.state == -1) return 0;
+  if (pick.state == 0 && pick.label >= registries[pick.win].labels.size()) return 0;
+  const std::string& t = pick.state == -2 ? memo.text : registries[pick.win].labels[pick.label].text;
   const std::size_t len = std::min<std::size_t>(t.size(), static_cast<std::size_t>(room));
   std::copy(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(len), text);
   return static_cast<hxint>(len);
@@ -252,13 +358,14 @@ hxint picklabeltext(char* text, hxint room) {
 
 
 void unhilitelabel() {
-  flippick();
+  picklabelbox();
+  picklabelobj(-1);
   pick = Pick{};
 }
 
 hxint picklabelkind() {
-  if (pick.win == 0) return 0;
-  if (pick.node) return 8;
+  if (pick.win == 0 || pick.state == -1) return 0;
+  if (pick.state == -2) return 8;
   const Registry& r = registries[pick.win];
   return pick.label < r.labels.size() ? r.labels[pick.label].kind : 0;
 }
@@ -278,17 +385,37 @@ void picklabelmem(double& x, double& y, std::string& text, hxint& n) {
 
 void picklabeldraw() { flipmemo(winsel(9)); }
 
-void picknodeshow(double x, double y, std::string_view text) {
+namespace {
+// A picked point becomes the current pick, its marks drawn.
+void pickpointset(hxint state, double px, double py, double pz) {
+  const hxint w = winsel(9);
+  if (w == 0) return;
+  pick = Pick{};
+  pick.win = w;
+  pick.state = state;
+  pick.at[0] = px, pick.at[1] = py, pick.at[2] = pz;
+  picklabelobj(1);
+  picklabelbox();
+}
+}  // namespace
+
+void picknodeshow(double x, double y, std::string_view text, double px, double py, double pz) {
   unhilitelabel();
   std::string t(text);
   hxint n = static_cast<hxint>(t.size());
   picklabelmem(x, y, t, n);
-  const hxint w = winsel(9);
-  if (w == 0 || memo.text.empty()) return;
-  picklabeldraw();
-  pick = Pick{};
-  pick.win = w;
-  pick.node = true;
+  pickpointset(-2, px, py, pz);
+}
+
+void picksurfpoint(double px, double py, double pz) {
+  unhilitelabel();
+  pickpointset(-1, px, py, pz);
+}
+
+bool pickpointshow(double& x, double& y, double& z) {
+  if (pick.win == 0 || pick.state != -1) return false;
+  (void)pickcoordshow(x, y, z, -1, 0);
+  return true;
 }
 
 namespace {

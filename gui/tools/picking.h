@@ -53,9 +53,31 @@ void picklabelmem(double& x, double& y, std::string& text, hxint& n);
 // The remembered pick text drawn (XOR) in the physical window, at its place
 // in the window's nominal pixels (y upwards).
 void picklabeldraw();
-// A picked node: its text remembered at (x, y) and drawn, and it becomes
-// the current pick (picklabeltext gives its text, unhilitelabel erases it).
-void picknodeshow(double x, double y, std::string_view text);
+// A picked node or mesh point at (px, py, pz), global Cartesian: its
+// text remembered at (x, y) and drawn with the point's cross-hair, and it
+// becomes the current pick (picklabeltext gives its text, unhilitelabel
+// erases both).
+void picknodeshow(double x, double y, std::string_view text, double px, double py, double pz);
+// A picked point on a surface, curve or edge at (px, py, pz), global
+// Cartesian: its cross-hair drawn, and it becomes the current pick.
+void picksurfpoint(double px, double py, double pz);
+// When the current pick is a point on a surface: the picked coordinates as
+// the coordinate field keeps them (global Cartesian) and true; else false.
+bool pickpointshow(double& x, double& y, double& z);
+
+// The object a pick label names by its text, for the kinds whose pick
+// highlights an object: 1 a surface, 3 a surface's edge, 4 a 3D curve, 9 a
+// part, 13 a block-boundary interface; kind 0 for any other label. A
+// surface's label (kind 3: up to its first ".") is first taken as the start
+// of a surface's stored name, the first such surface; else the digits
+// before the first "." give the number and those after it the edge, what
+// follows a second "." left aside; a field that is not digits gives 0.
+struct Labelobj {
+  hxint kind = 0;
+  hxint n = 0;
+  hxint edge = 0;
+};
+Labelobj labelobject(hxint kind, std::string_view text);
 
 // The pick fields of the environment window, each showing the last picked
 // item of its kind.

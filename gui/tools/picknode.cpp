@@ -191,16 +191,6 @@ struct Pickcursor {
   Pickcursor& operator=(const Pickcursor&) = delete;
 };
 
-// The picked point's cross-hair at screen point (u, v), in XOR.
-void crosshair(double u, double v) {
-  hxint px = 0, py = 0;
-  fractionpixel(u, v, px, py);
-  xormode(2);
-  xorcolor(1, 4);
-  pickcross(px, py, 5, 5, 0);
-  xormode(0);
-}
-
 }  // namespace
 
 void pickhlpoint(hxint px, hxint py) {
@@ -236,9 +226,8 @@ void pickhlpoint(hxint px, hxint py) {
   hxint clipped = 0;
   worldtoscreen(cx, cy, cz, 0, su, sv, sd, clipped);
   if (clipped == 0) {
-    crosshair(su, sv);
     const Picarea& a = winareas.phys;
-    picknodeshow(a.left + su * (a.right - a.left) + 2.0, a.bottom + sv * (a.top - a.bottom) + 2.0, "");
+    picknodeshow(a.left + su * (a.right - a.left) + 2.0, a.bottom + sv * (a.top - a.bottom) + 2.0, "", x, y, z);
   }
   addpickpoint(x, y, z, 0);
 }
@@ -336,7 +325,7 @@ void pickonsurf(hxint px, hxint py) {
   hxint clipped = 0;
   worldtoscreen(cx, cy, cz, 0, su, sv, sd, clipped);
   if (clipped == 0) {
-    crosshair(su, sv);
+    picksurfpoint(point.x, point.y, point.z);
   } else if (kind != 1) {
     envstatus(" Projection failed", 18);
   }
@@ -609,7 +598,8 @@ hxint picknode(hxint x, hxint y, double& d) {
                               : found == Found::partpoint ? partpointlabel(hit.i, hit.n)
                               : merge                     ? std::to_string(hit.n)
                                                           : partnodelabel(hit.i, hit.j, hit.k);
-    picknodeshow(a.left + sx * (a.right - a.left) + 2.0, a.bottom + sy * (a.top - a.bottom) + 2.0, label);
+    picknodeshow(a.left + sx * (a.right - a.left) + 2.0, a.bottom + sy * (a.top - a.bottom) + 2.0, label, g[0], g[1],
+                 g[2]);
   }
   if (found == Found::bbpoint) {
     pickinfo(pickfield::node, hit.i, hit.n, -1);

@@ -167,7 +167,7 @@ void pickpolysrf(hxint x, hxint y, hxint slot, double d, hxint& s, hxint& p, hxi
   if (clipped == 0) {
     const Picarea& a = winareas.phys;
     picknodeshow(a.left + sx * (a.right - a.left) + 2.0, a.bottom + sy * (a.top - a.bottom) + 2.0,
-                 reference(s, p, c));
+                 reference(s, p, c), q.x, q.y, q.z);
   }
   double cx = q.x, cy = q.y, cz = q.z;
   (void)pickcoordshow(cx, cy, cz, 1, 0);

@@ -55,6 +55,9 @@
 #include "gui/x11/evqueue.h"
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xevents.h"
+#include "gui/x11/xcolour.h"
+#include "gui/x11/xdraw.h"
+#include "gui/tools/toolwins.h"
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "part/bitfield.h"
@@ -216,6 +219,67 @@ TEST_F(Picknode, TheLabelLeavesNoPixelBehind) {
   click(px, py);
   unhilitelabel();
   EXPECT_EQ(hxtest::windowpixels(phys), before);
+}
+
+// A click on a surface's label in the drawn picture highlights the
+// surface in XOR over it, in the surface highlight's colour; a click away
+// from every label erases it and leaves the window as it was.
+TEST_F(Picknode, APickedSurfaceLabelHighlightsItsSurface) {
+  ASSERT_NE(phys, 0);
+  // Surface 1 the cube's top, a shown grid of 2 x 2 points.
+  const hxint keep = nsurf;
+  geometry::nsurf = 0;
+  hxtest::gridsurface(1, 100, 2, 2, {0, 2, 0, 2, 0, 0, 2, 2, 2, 2, 2, 2});
+  setpanelopt(pwopt::label, true);
+  viewpart();
+  winset(phys);
+  ASSERT_EQ(picklabeladd(0.1, 0.9, "1", 1, 1), 0);
+  const std::vector<unsigned long> before = hxtest::windowpixels(phys);
+  const Xwinrec* r = xrecof(static_cast<int>(phys));
+  const hxint w = r->w, h = r->h;
+  const unsigned long mask = r->palette[xcolourpalette(7)] ^ r->palette[xcolourpalette(1)];
+  const Picarea& a = winareas.phys;
+  const double fh = static_cast<double>(xfontheight()), fd = static_cast<double>(xfontdescent());
+  hxint lx = static_cast<hxint>(a.left + 0.1 * (a.right - a.left)) + 2;
+  hxint ly = static_cast<hxint>(a.bottom + 0.9 * (a.top - a.bottom) + 0.25 * fh - fd) + 2;
+  hxtest::screenpixel(phys, lx, ly);
+  (void)click(lx, ly);
+  EXPECT_EQ(picklabelkind(), 1);
+  const std::vector<unsigned long> shown = hxtest::windowpixels(phys);
+  // The top's border line y = 0 passes through (1, 0, 2): a pixel about it
+  // in the highlight's colour over what the picture showed.
+  double wx = 0.0, wy = 0.0;
+  hxtest::modelpixel(1.0, 0.0, 2.0, wx, wy);
+  bool lit = false;
+  for (hxint dy = -1; dy <= 1; ++dy)
+    for (hxint dx = -1; dx <= 1; ++dx) {
+      const hxint x = std::lround(wx) + dx, row = h - 1 - (std::lround(wy) + dy);
+      if (x < 0 || x >= w || row < 0 || row >= h) continue;
+      const auto at = static_cast<std::size_t>(row * w + x);
+      lit = lit || shown[at] == (before[at] ^ mask);
+    }
+  EXPECT_TRUE(lit);
+  hxint changed = 0;
+  for (std::size_t k = 0; k < shown.size(); ++k) changed += shown[k] != before[k] ? 1 : 0;
+  EXPECT_GT(changed, 100);  // the grid's four border lines and the label's box
+  // The save-surfaces tool's window open: only the label's box.
+  (void)click(lx, ly - 100);
+  EXPECT_EQ(hxtest::windowpixels(phys), before);
+  setlisttoolwin(listtool::surfaces, phys);
+  (void)click(lx, ly);
+  hxint boxonly = 0;
+  const std::vector<unsigned long> box = hxtest::windowpixels(phys);
+  for (std::size_t k = 0; k < box.size(); ++k) boxonly += box[k] != before[k] ? 1 : 0;
+  EXPECT_GT(boxonly, 0);
+  EXPECT_LT(boxonly, changed);
+  (void)click(lx, ly - 100);
+  setlisttoolwin(listtool::surfaces, 0);
+  EXPECT_EQ(picklabelkind(), 0);
+  EXPECT_EQ(hxtest::windowpixels(phys), before);
+  graphics::redrawstate.partpicstate = 0;
+  viewpicreset();
+  surfclear(1);
+  geometry::nsurf = keep;
 }
 
 using hxtest::handovers;
@@ -1046,12 +1110,24 @@ TEST_F(Picknode, ThePickOntoTheProjectionTarget) {
   srfsetword(1, srfword::display, 1);
   hxint s = 1, q = 0, k = 1;
   projtarget(s, q, k, 1);
+  const std::vector<unsigned long> before = hxtest::windowpixels(phys);
   EXPECT_EQ(click(px, py).find("rror"), std::string::npos);
   double x = 0.0, y = 0.0, z = 0.0;
   ASSERT_TRUE(pickcoordshow(x, y, z, 2, 0));
   EXPECT_NEAR(z, 2.0, 1e-6);
   EXPECT_NEAR(x, 1.0, 0.05);
   EXPECT_NEAR(y, 1.0, 0.05);
+  // The point on the surface is the pick, marked by its cross-hair, which
+  // the erase takes away.
+  double sx = 0.0, sy = 0.0, sz = 0.0;
+  ASSERT_TRUE(pickpointshow(sx, sy, sz));
+  EXPECT_EQ(sx, x);
+  EXPECT_EQ(sz, z);
+  EXPECT_EQ(picklabelkind(), 0);
+  EXPECT_NE(hxtest::windowpixels(phys), before);
+  unhilitelabel();
+  EXPECT_FALSE(pickpointshow(sx, sy, sz));
+  EXPECT_EQ(hxtest::windowpixels(phys), before);
   hxint mode = -1;
   double m[3] = {0.0, 0.0, 0.0};
   markpoint(mode, m[0], m[1], m[2]);
