@@ -276,6 +276,17 @@ TEST_F(Picknode, APickedSurfaceLabelHighlightsItsSurface) {
   setlisttoolwin(listtool::surfaces, 0);
   EXPECT_EQ(picklabelkind(), 0);
   EXPECT_EQ(hxtest::windowpixels(phys), before);
+  // With nothing picked, the selection's highlight is what a picture
+  // drawn again gets back; dropping the selection erases it.
+  selsetkind(selobj::surface);
+  ASSERT_TRUE(seladd(1));
+  redrawpick();
+  hxint selected = 0;
+  const std::vector<unsigned long> sel = hxtest::windowpixels(phys);
+  for (std::size_t k = 0; k < sel.size(); ++k) selected += sel[k] != before[k] ? 1 : 0;
+  EXPECT_GT(selected, 50);
+  selclear();
+  EXPECT_EQ(hxtest::windowpixels(phys), before);
   graphics::redrawstate.partpicstate = 0;
   viewpicreset();
   surfclear(1);
