@@ -1,12 +1,11 @@
 // Picking and selection, first form: what the pictures ask of it. The
 // pick-label registry keeps the number labels each picture window shows
 // (1024 labels and a text buffer of 4096 bytes a window), and a label under
-// the pointer can be picked from it; the pick fields of the environment
-// window keep their texts in memory (the window itself is not built); a
-// picked node (gui/tools/picknode) is remembered with its text. Not built
-// yet: picking items of the picture by the pointer, the drags of the view
-// and the clicks that give a point. The outlines of the parts already built
-// are drawn.
+// the pointer can be picked from it, the object it names highlighted in
+// XOR; the pick fields of the environment window keep their texts in
+// memory (the window itself is not built); a picked node or point
+// (gui/tools/picknode) is the pick too, marked by its cross-hair and its
+// text. The outlines of the parts already built are drawn.
 #pragma once
 
 #include <functional>
