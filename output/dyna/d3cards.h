@@ -46,6 +46,11 @@ struct Cardgroup {
   std::string& tail();
 };
 
+// The fields a deck's cards filled with asterisks (a value too wide for
+// its columns) are warned of once each, by the card's FORMAT and the
+// field's place in it; cardfieldsreset starts a deck afresh.
+void cardfieldsreset();
+
 // Warnings of a section: each printed while the count is at most ten;
 // summary prints " warning - there were <count> <what>" when more were
 // raised.

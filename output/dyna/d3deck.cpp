@@ -107,6 +107,7 @@ void putdeck(const Mergedmesh& mesh, Deck& deck, std::string_view message,
              Cardgroup (*lines)(const Mergedmesh&, const std::string&)) {
   const Deckscope scope(deck, mesh);
   putmsgtext(std::string(message));
+  cardfieldsreset();
   const Cardgroup g = lines(mesh, decknow());
   auto b = g.blocks.begin();
   for (std::size_t k = 0; k <= g.lines.size(); ++k) {

@@ -26,8 +26,23 @@ namespace hx {
 void Cardgroup::add(std::string_view format, std::initializer_list<Fmtval> items) {
   add(format, std::span<const Fmtval>(items.begin(), items.size()));
 }
+namespace {
+// The FORMATs and fields of this deck already warned of.
+std::vector<std::pair<std::string, std::size_t>> warnedfields;
+}  // namespace
+
+void cardfieldsreset() { warnedfields.clear(); }
+
 void Cardgroup::add(std::string_view format, std::span<const Fmtval> items) {
-  fmtlinesto(lines, format, items);
+  std::vector<std::size_t> over;
+  fmtlinesto(lines, format, items, &over);
+  for (const std::size_t k : over) {
+    std::pair<std::string, std::size_t> f{std::string(format), k};
+    if (std::find(warnedfields.begin(), warnedfields.end(), f) != warnedfields.end()) continue;
+    putmsgtext(" warning - a card of format " + f.first + " field " + std::to_string(k) +
+               " does not fit its columns");
+    warnedfields.push_back(std::move(f));
+  }
 }
 void Cardgroup::add(Cardgroup&& g) {
   for (Block& b : g.blocks) blocks.push_back(Block{lines.size() + b.at, std::move(b.text), std::move(b.write)});

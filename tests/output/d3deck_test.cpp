@@ -368,6 +368,36 @@ TEST(D3deck, RayleighRotationAndBodyForceGroups) {
   dynaoptset() = Dynaopt{};
 }
 
+// A value too wide for its field fills it with asterisks, and the deck
+// says so once for each card's FORMAT and field.
+TEST(D3deck, AFieldTooNarrowIsWarnedOfOnceACardAndField) {
+  using namespace hx;
+  hxtest::Session s;
+  cardfieldsreset();
+  Cardgroup g;
+  int status = 0;
+  std::string said;
+  const auto add = [&](hxint a, hxint b) {
+    for (const std::string& l : hxtest::capturefd(1, [&] { g.add("(2i5)", {Fmtval(a), Fmtval(b)}); }, status))
+      said += l + "\n";
+  };
+  add(100000, 3);
+  add(123456, 4);
+  add(7, 99999);
+  add(1, 100000);
+  ASSERT_EQ(g.lines.size(), 4u);
+  EXPECT_EQ(g.lines[0], "*****    3");
+  EXPECT_EQ(g.lines[2], "    799999");
+  EXPECT_EQ(g.lines[3], "    1*****");
+  EXPECT_EQ(occurrences(said, " warning - a card of format (2i5) field 1 does not fit its columns"), 1u) << said;
+  EXPECT_EQ(occurrences(said, " warning - a card of format (2i5) field 2 does not fit its columns"), 1u) << said;
+  // A new deck warns again.
+  cardfieldsreset();
+  said.clear();
+  add(100000, 0);
+  EXPECT_EQ(occurrences(said, "field 1 does not fit"), 1u) << said;
+}
+
 TEST(D3deck, BrodeFunctionCards) {
   for (const char* code : {"dyna3d", "lsdyna fixed"}) {
     for (const bool given : {false, true}) {
