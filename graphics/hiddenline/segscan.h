@@ -3,6 +3,9 @@
 // edge's run of cells on one raster row for the span rules of the fills.
 #pragma once
 
+#include <cmath>
+#include <utility>
+
 #include "core/types.h"
 #include "graphics/hiddenline/visraster.h"
 
@@ -60,5 +63,56 @@ void segslope(double X1, double Y1, double X2, double Y2, double& mi, double& hi
               double& m, double& c);
 void segslopeb(double X1, double Y1, double X2, double Y2, double& mi, double& hinv, hxint& kase,
                double& m, double& c);
+
+// Inline: every fill and walk sets up each edge it touches, and a
+// face's edges are a few cells long.
+inline Scanrec segsetup(SegEnd& e1, SegEnd& e2, Slopes slopes) {
+  Scanrec s;
+  const double dX = e2.X - e1.X, dY = e2.Y - e1.Y;
+  const bool all = slopes == Slopes::all;
+  if (all) {
+    s.m = 1e-10 * std::fabs(dY) >= std::fabs(dX) ? 0.0 : dY / dX;
+    if (1e-10 * std::fabs(dX) >= std::fabs(dY))
+      s.mi = (dX >= 0.0) == (dY >= 0.0) ? bigreal : -bigreal;
+    else
+      s.mi = dX / dY;
+    s.hinv = std::fabs(dY) <= smallreal ? 0.0 : 1.0 / dY;
+  }
+  auto cells = [&] {
+    s.i1 = rastercell(e1.X), s.i2 = rastercell(e2.X);
+    s.j1 = rastercell(e1.Y), s.j2 = rastercell(e2.Y);
+  };
+  cells();
+  // The ends' cells go with the ends when they are exchanged.
+  auto swapcells = [&] { std::swap(s.i1, s.i2), std::swap(s.j1, s.j2); };
+  if (s.i1 == s.i2 && s.j1 == s.j2) {
+    s.kase = scanone;
+    s.c = 0.5 * (e1.X + e2.X);
+    s.r = 0.0;
+  } else if (1e-10 * std::fabs(dY) >= std::fabs(dX)) {
+    s.kase = scansteep;
+    if (e1.Y > e2.Y) std::swap(e1, e2), swapcells();
+    s.r = 1.0 / (e2.Y - e1.Y);
+    s.c = 0.5 * (e1.X + e2.X);
+  } else if (1e-10 * std::fabs(dX) >= std::fabs(dY)) {
+    s.kase = scanflat;
+    if (e1.X > e2.X) std::swap(e1, e2), swapcells();
+    s.r = 1.0 / (e2.X - e1.X);
+    s.c = 0.5 * (e1.Y + e2.Y);
+  } else if (std::fabs(dX) >= std::fabs(dY)) {
+    s.kase = scanxmajor;
+    if (!all) s.m = dY / dX;  // as above: this case has 1e-10 |dY| < |dX|
+    if (e1.X > e2.X) std::swap(e1, e2), swapcells();
+    s.c = e1.Y - s.m * e1.X;
+    s.r = 1.0 / (e2.X - e1.X);
+  } else {
+    s.kase = scanymajor;
+    if (!all) s.mi = dX / dY;  // and 1e-10 |dX| < |dY|
+    if (e1.Y > e2.Y) std::swap(e1, e2), swapcells();
+    s.c = e1.X - s.mi * e1.Y;
+    s.r = 1.0 / (e2.Y - e1.Y);
+  }
+  return s;
+}
 
 }  // namespace hx::hl
