@@ -121,8 +121,10 @@ void forfaces(const Visraster& r, const Elemscene& s, Get&& get, F&& f, Ahead ah
       const std::int64_t* rec = s.rec6 + 6 * k;
       if (!selected1(s, rec)) continue;
       Pts c;
-      if (!get(rec, 4, c) || beyondlimit(r, c, 4) || outside(r, c, 4)) continue;
-      if (cl == 0 && s.backplane == 0 && !facesviewer(c)) continue;
+      // The back-face test first: it turns away half a closed surface's
+      // faces, and the tests are independent.
+      if (!get(rec, 4, c) || (cl == 0 && s.backplane == 0 && !facesviewer(c))) continue;
+      if (beyondlimit(r, c, 4) || outside(r, c, 4)) continue;
       f(c);
     }
   }

@@ -50,9 +50,15 @@ void quadnormalise(Quad& q) {
   int best = 0;
   for (int c = 1; c < 4; ++c)
     if (q.Y[c] < q.Y[best] || (q.Y[c] == q.Y[best] && q.X[c] < q.X[best])) best = c;
-  std::rotate(q.X, q.X + best, q.X + 4);
-  std::rotate(q.Y, q.Y + best, q.Y + 4);
-  std::rotate(q.Z, q.Z + best, q.Z + 4);
+  if (best != 0) {
+    // Corner best first, the others in turn (a rotation of four, written
+    // out: the fill of every face asks it).
+    const Quad o = q;
+    for (int c = 0; c < 4; ++c) {
+      const int f = (c + best) & 3;
+      q.X[c] = o.X[f], q.Y[c] = o.Y[f], q.Z[c] = o.Z[f];
+    }
+  }
   if (q.Y[1] > q.Y[3] || (q.Y[1] == q.Y[3] && q.X[1] > q.X[3])) {
     std::swap(q.X[1], q.X[3]);
     std::swap(q.Y[1], q.Y[3]);
