@@ -74,20 +74,6 @@ void Faceedges::right(int k, hxint r, hxint& c, double& x) const {
   }
 }
 
-double Faceedges::cross(int k, double y, double x) const {
-  const double dy = y2[k] - y1[k];
-  return std::fabs(dy) > smallreal ? x1[k] + (y - y1[k]) * (x2[k] - x1[k]) / dy : x;
-}
-
-void edgeparams(const Quad& q, const Faceedges& e, int k, double y, double& s, double& t) {
-  switch (k) {
-    case 0: s = (y - q.Y[0]) * e.hinv(0), t = 0.0; break;
-    case 1: s = 1.0, t = (y - q.Y[1]) * e.hinv(1); break;
-    case 2: s = (q.Y[3] - y) * e.hinv(2), t = 1.0; break;
-    default: s = 0.0, t = (q.Y[0] - y) * e.hinv(3); break;
-  }
-}
-
 Facespan::Facespan(const Quad& face, const Faceedges& edges, double y0, bool cellrule) : q(face), e(edges) {
   const double* Y = q.Y;
   if (y0 <= Y[1] && y0 <= Y[2] && y0 <= Y[3]) {
@@ -142,19 +128,6 @@ void Facespan::advance(hxint r, hxint& cl, hxint& cr) {
     } else if (yn > Y[2]) {
       phase = 3, replace(1, 2);
     }
-  }
-}
-
-void spanparams(double xl, double xr, hxint c, double sl, double tl, double sr, double tr, double& s, double& t,
-                double& ds, double& dt) {
-  s = sl, t = tl, ds = sr - sl, dt = tr - tl;
-  if (xr - xl > 0.5) {
-    // Not clamped: a column whose left line lies before the span's left
-    // end (an inner edge of a block) takes the parameters of its own line,
-    // or every later column would be sampled off by the difference.
-    const double f = (xr - static_cast<double>(c)) / (xr - xl);
-    s = f * sl + (1 - f) * sr, t = f * tl + (1 - f) * tr;
-    ds /= xr - xl, dt /= xr - xl;
   }
 }
 
