@@ -16,20 +16,23 @@
 #include "bench/benchcheck.h"
 #include "bench/besttime.h"
 #include "bench/gouraud.h"
+#include "core/hooks.h"
 #include "core/matrec.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "graphics/hooks.h"
 #include "graphics/shaded/lighting.h"
 #include "graphics/shaded/vwfaces.h"
 #include "graphics/shaded/vwraster.h"
-#include "main/hooks.h"
 #include "part/parttable.h"
 
 int main(int argc, char** argv) {
   using namespace hx;
   constexpr int width = 1024, height = 768;
-  hookinit();
+  // The layers' calls up that the pass makes.
+  corehooks();
+  graphicshooks();
   if (!wainit(20'000'000)) return 1;
   parmset(parm::nparts, 1);
   waensure(wa::parttab44, 44);
