@@ -327,7 +327,7 @@ void ptedmovept(hxint, hxint) {
   double out[3] = {old.x, old.y, old.z};
   // "Front View" slides the point over the raster of the phase's picture.
   const Depthraster raster = pickraster();
-  if (!dragnode(stored, false, out, nullptr, raster.map.valid ? &raster : nullptr)) return;
+  if (!dragnode(stored, false, out, nullptr, &raster)) return;
   const Vec3 now{out[0], out[1], out[2]};
   if (now.x == old.x && now.y == old.y && now.z == old.z) return;
   hxint uk = undokind::moved, un = n;

@@ -88,7 +88,7 @@ void ptlistdrag(hxint x, hxint y) {
     double m[3] = {p[0], p[1], p[2]};
     markpoint(one, m[0], m[1], m[2]);
     (void)winsel(-9);
-  }, raster.map.valid ? &raster : nullptr);
+  }, &raster);
 }
 
 }  // namespace hx

@@ -84,7 +84,7 @@ void movenode(hxint x, hxint y, hxint slot) {
   // "Front View" slides the node over the raster of the phase's picture.
   const Depthraster raster = pickraster();
   double out[3];
-  if (dragnode(p, false, out, nullptr, raster.map.valid ? &raster : nullptr)) (void)pnwrite(n, out);
+  if (dragnode(p, false, out, nullptr, &raster)) (void)pnwrite(n, out);
 }
 
 }  // namespace hx

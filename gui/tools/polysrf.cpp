@@ -220,7 +220,7 @@ void movevpnode(hxint x, hxint y, hxint slot) {
   // "Front View" slides the node over the raster of the phase's picture.
   const Depthraster raster = pickraster();
   double out[3];
-  if (dragnode(old, false, out, nullptr, raster.map.valid ? &raster : nullptr)) (void)pvpncmd(old, out, vp.s, vp.p, vp.c);
+  if (dragnode(old, false, out, nullptr, &raster)) (void)pvpncmd(old, out, vp.s, vp.p, vp.c);
 }
 
 void attachvpnode() {
