@@ -126,14 +126,6 @@ std::vector<hxint> pick(const hxint* nodes, std::initializer_list<int> positions
   return v;
 }
 
-// Whether the eight corners of a brick are eight different nodes.
-bool distinct8(const hxint nd[8]) {
-  bool repeated = false;
-  for (int q = 1; q < 8; ++q)
-    for (int r = 0; r < q; ++r) repeated |= nd[q] == nd[r];
-  return !repeated;
-}
-
 // A brick of the chunk that the pass in order must look at: its record
 // (from 0 in the chunk), its shape's node count and where its line starts
 // and ends in the chunk's text.
@@ -183,7 +175,7 @@ void brickshapes(const Abqdeck& d, const Abqxyz& xyz, hxint m, hxint r0, Brickch
     // is negative; its own search is needed for the others (and for a
     // brick without volume, which it finds ill-conditioned).
     hxint count = 0;
-    const double jac = distinct8(stored) ? nodejac(xyz, stored) : 0.0;
+    const double jac = eightdistinct(stored) ? nodejac(xyz, stored) : 0.0;
     if (jac != 0.0) {
       count = 8;
       for (int k = 0; k < 8; ++k) shape[k] = stored[jac < 0.0 ? (k + 4) % 8 : k];
