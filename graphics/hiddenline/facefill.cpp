@@ -9,16 +9,6 @@
 
 namespace hx::hl {
 
-Faceedges::Faceedges(const Quad& q) {
-  for (int k = 0; k < 4; ++k) {
-    const int f = (k + 1) % 4;
-    SegEnd a{q.X[k], q.Y[k], q.Z[k], 0, 0}, b{q.X[f], q.Y[f], q.Z[f], 0, 0};
-    rec[static_cast<std::size_t>(k)] = segsetup(a, b);
-    x1[k] = a.X, x2[k] = b.X, y1[k] = a.Y, y2[k] = b.Y;
-    z1[k] = a.a, z2[k] = b.a;
-  }
-}
-
 void edgewrite(Visraster& r, const Faceedges& e, int k) {
   rastersegwrite(r, e.z1[k], e.x2[k], e.y2[k], e.z2[k], e.rec[static_cast<std::size_t>(k)]);
 }

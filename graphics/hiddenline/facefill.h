@@ -19,11 +19,13 @@ namespace hx::hl {
 // ends (and their depths) as segsetup ordered them, and whether it is an
 // inner edge.
 struct Faceedges {
+  // Every record and end is set by the constructor (each face's fill makes
+  // one: nothing is set twice).
   std::array<Scanrec, 4> rec;
-  double x1[4] = {0, 0, 0, 0}, x2[4] = {0, 0, 0, 0}, y1[4] = {0, 0, 0, 0}, y2[4] = {0, 0, 0, 0};
-  double z1[4] = {0, 0, 0, 0}, z2[4] = {0, 0, 0, 0};
+  double x1[4], x2[4], y1[4], y2[4];
+  double z1[4], z2[4];
   bool inner[4] = {false, false, false, false};
-  explicit Faceedges(const Quad& q);
+  explicit Faceedges(const Quad& q) : rec{edge(q, 0), edge(q, 1), edge(q, 2), edge(q, 3)} {}
   double g(int k) const { return rec[static_cast<std::size_t>(k)].mi; }  // dx/dy
   double hinv(int k) const { return rec[static_cast<std::size_t>(k)].hinv; }
   // The left and right ends of a span bounded by edge k on row r.
@@ -31,6 +33,10 @@ struct Faceedges {
   void right(int k, hxint r, hxint& c, double& x) const;
   // Where edge k's line meets the row line y; x for an edge of no height.
   double cross(int k, double y, double x) const;
+
+ private:
+  // Edge k set up: its ends as ordered kept, its record returned.
+  Scanrec edge(const Quad& q, int k);
 };
 
 // Edge k written into the raster as a scanned line. The cells and depths
@@ -67,6 +73,15 @@ void spanparams(double xl, double xr, hxint c, double sl, double tl, double sr, 
                 double& ds, double& dt);
 
 // Inline, as every row of every fill asks them.
+inline Scanrec Faceedges::edge(const Quad& q, int k) {
+  const int f = (k + 1) & 3;
+  SegEnd a{q.X[k], q.Y[k], q.Z[k], 0, 0}, b{q.X[f], q.Y[f], q.Z[f], 0, 0};
+  const Scanrec s = segsetup(a, b);
+  x1[k] = a.X, x2[k] = b.X, y1[k] = a.Y, y2[k] = b.Y;
+  z1[k] = a.a, z2[k] = b.a;
+  return s;
+}
+
 inline double Faceedges::cross(int k, double y, double x) const {
   const double dy = y2[k] - y1[k];
   return std::fabs(dy) > smallreal ? x1[k] + (y - y1[k]) * (x2[k] - x1[k]) / dy : x;

@@ -9,20 +9,6 @@
 
 namespace hx::hl {
 
-bool Segwalk::start(const Visraster& r, SegEnd& a, SegEnd& b) {
-  s = segsetup(a, b, Slopes::walk);
-  e1 = a, e2 = b;
-  if (std::min(s.i1, s.i2) > r.w - 2 || std::max(s.i1, s.i2) < 2 || std::min(s.j1, s.j2) > r.h - 2 ||
-      std::max(s.j1, s.j2) < 2)
-    return false;
-  const bool rows = s.rowmajor();
-  k1 = rows ? s.j1 : s.i1;
-  k2 = rows ? s.j2 : s.i2;
-  kfirst = std::max<hxint>(k1, 2);
-  klast = std::min(k2, (rows ? r.h : r.w) - 2);
-  return true;
-}
-
 void Drawsink::line(double x1, double y1, double x2, double y2) { drawline(x1, y1, x2, y2); }
 
 namespace {
@@ -30,14 +16,14 @@ namespace {
 constexpr double dashown = 0.006, dashdepth = 0.009;
 
 // The walk of a line given as Hlends: the ends ordered in the caller's
-// storage; false when nothing of it can be walked.
-bool startwalk(Segwalk& w, const Visraster& r, Hlend& e1, Hlend& e2, double z1 = 0.0, double z2 = 0.0) {
+// storage; ok false when nothing of it can be walked.
+Segwalk startwalk(const Visraster& r, Hlend& e1, Hlend& e2, double z1 = 0.0, double z2 = 0.0) {
   SegEnd a{e1.X, e1.Y, e1.d, e1.x, e1.y}, b{e2.X, e2.Y, e2.d, e2.x, e2.y};
-  const bool ok = w.start(r, a, b);
+  Segwalk w(r, a, b);
   e1 = {a.X, a.Y, a.a, a.b, a.c};
   e2 = {b.X, b.Y, b.a, b.b, b.c};
   w.z1 = z1, w.z2 = z2;
-  return ok;
+  return w;
 }
 
 // The ownership class of a step: own where the line's bit and depth are
@@ -58,8 +44,8 @@ bool ownone(const Visraster& r, const Segwalk& w) {
 
 // The ownership walkers: runs drawn solid, or dashed when dash > 0.
 void ownwalker(const Visraster& r, Hlend& e1, double z1, Hlend& e2, double z2, bool bridge, double dash, Hlsink& out) {
-  Segwalk w;
-  if (!startwalk(w, r, e1, e2, z1, z2)) return;
+  const Segwalk w = startwalk(r, e1, e2, z1, z2);
+  if (!w.ok) return;
   if (w.s.kase == scanone) {
     if (ownone(r, w)) out.line(e1.x, e1.y, e2.x, e2.y);
     return;
@@ -102,7 +88,7 @@ void depthwalk(const Segwalk& w, Visible visible, Hlsink& out) {
   }
 }
 
-void depthwalker(const Visraster& r, Segwalk& w, Hlsink& out) {
+void depthwalker(const Visraster& r, const Segwalk& w, Hlsink& out) {
   if (w.s.kase == scanone) {
     const hxint dm = segdepth(0.5 * (w.e1.a + w.e2.a));
     if (dm < 0) return;
@@ -129,13 +115,13 @@ void hlseglinedash(const Visraster& r, Hlend& e1, double z1, Hlend& e2, double z
 }
 
 void hlseg(const Visraster& r, Hlend& e1, Hlend& e2, Hlsink& out) {
-  Segwalk w;
-  if (startwalk(w, r, e1, e2)) depthwalker(r, w, out);
+  const Segwalk w = startwalk(r, e1, e2);
+  if (w.ok) depthwalker(r, w, out);
 }
 
 void hlsegmark(Visraster& r, Hlend& e1, Hlend& e2, Hlsink& out) {
-  Segwalk w;
-  if (!startwalk(w, r, e1, e2)) return;
+  const Segwalk w = startwalk(r, e1, e2);
+  if (!w.ok) return;
   // rastercellwrite keeps to the margin itself.
   rastercellwrite(r, e1.X, e1.Y, e1.d);
   rastercellwrite(r, e2.X, e2.Y, e2.d);
@@ -176,8 +162,8 @@ void hlsegclamp(const Visraster& r, Hlend e1, Hlend e2, Hlsink& out) {
 }
 
 void hlsegdash(const Visraster& r, Hlend& e1, double& z1, Hlend& e2, double& z2, hxint tolerance, Hlsink& out) {
-  Segwalk w;
-  if (!startwalk(w, r, e1, e2)) return;
+  Segwalk w = startwalk(r, e1, e2);
+  if (!w.ok) return;
   if ((e1.d <= e2.d) != (z1 <= z2)) std::swap(z1, z2);
   w.z1 = z1, w.z2 = z2;
   if (w.s.kase == scanone) {

@@ -41,11 +41,10 @@ bool append(Linelist& list, const Wpoint& a, const Wpoint& b, hxint cls, const V
 hxint hlseglist(const Visraster& r, Hlend& e1, Hlend& e2, Linelist& list, hxint cls, const Vpmap& vp) {
   list.full = 0;
   SegEnd a{e1.X, e1.Y, e1.d, e1.x, e1.y}, b{e2.X, e2.Y, e2.d, e2.x, e2.y};
-  Segwalk w;
-  const bool ok = w.start(r, a, b);
+  const Segwalk w(r, a, b);
   e1 = {a.X, a.Y, a.a, a.b, a.c};
   e2 = {b.X, b.Y, b.a, b.b, b.c};
-  if (!ok) return 0;
+  if (!w.ok) return 0;
   if (w.s.kase == scanone) {
     const hxint n = r.cell(w.s.i1, w.s.j1);
     if (r.bit(n) && depth16(0.5 * (e1.d + e2.d)) >= r.at(n)) append(list, w.end1(), w.end2(), cls, vp);

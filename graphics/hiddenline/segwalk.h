@@ -22,6 +22,13 @@ struct Segwalk {
   SegEnd e1, e2;          // ordered; companions a = depth, b, c = window x, y
   double z1 = 0.0, z2 = 0.0;  // third window coordinates, not exchanged
   hxint k1 = 0, k2 = 0, kfirst = 0, klast = -1;
+  bool ok = false;        // whether anything of the segment can be walked
+
+  // The walk of segment a-b: orders the ends (in the caller's storage,
+  // through the SegEnds given); ok false when the segment lies in the
+  // margin or outside. Each member is set once (every walker makes one
+  // walk a line).
+  Segwalk(const Visraster& r, SegEnd& a, SegEnd& b);
 
   // One step: the cell (i, j), the sampling position (X, Y), and the
   // depth before truncation (the ends' own at k1 and k2, interior false).
@@ -31,9 +38,6 @@ struct Segwalk {
     bool interior = false;
   };
 
-  // Orders the ends (in the caller's storage, through the SegEnds given)
-  // and returns false when the segment lies in the margin or outside.
-  bool start(const Visraster& r, SegEnd& a, SegEnd& b);
   Step step(hxint k) const;
   // Whether a step of cases 4 and 5 left the margin across the minor axis.
   bool leaves(const Visraster& r, const Step& t) const {
@@ -50,6 +54,18 @@ struct Segwalk {
   // Where a run still open at the last step ends.
   Wpoint finish() const { return klast == k2 ? end2() : after(klast); }
 };
+
+inline Segwalk::Segwalk(const Visraster& r, SegEnd& a, SegEnd& b) : s(segsetup(a, b, Slopes::walk)), e1(a), e2(b) {
+  if (std::min(s.i1, s.i2) > r.w - 2 || std::max(s.i1, s.i2) < 2 || std::min(s.j1, s.j2) > r.h - 2 ||
+      std::max(s.j1, s.j2) < 2)
+    return;
+  const bool rows = s.rowmajor();
+  k1 = rows ? s.j1 : s.i1;
+  k2 = rows ? s.j2 : s.i2;
+  kfirst = std::max<hxint>(k1, 2);
+  klast = std::min(k2, (rows ? r.h : r.w) - 2);
+  ok = true;
+}
 
 // Inline: the walkers ask them at every step.
 inline Segwalk::Step Segwalk::step(hxint k) const {
