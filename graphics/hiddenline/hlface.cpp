@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "graphics/hiddenline/cellfill.h"
 #include "graphics/hiddenline/facefill.h"
@@ -34,15 +33,15 @@ void fillface(Visraster& r, const Pts& c, bool alledges) {
   for (int k = 0; k < 4; ++k)
     if (c.id[k] == c.id[(k + 1) % 4]) flag = -1;
   const auto [ymin, ymax] = std::minmax({c.Y[0], c.Y[1], c.Y[2], c.Y[3]});
-  // The sides are written from the fill's own edge set-up: q's corners are
-  // normalised by then, each side one of the face's own, perhaps the other
+  // The sides are written from the fill's own edge set-up of the
+  // normalised corners, each side one of the face's own, perhaps the other
   // way round.
-  std::optional<Faceedges> e;
+  quadnormalise(q);
+  const Faceedges e(q);
   quadfill(r, q, flag, ymin, ymax, e);
-  if (!e) e.emplace(q);
   for (int k = 0; k < 4; ++k) {
     const int n = (k + 1) % 4;
-    if (alledges || (q.Z[k] < r.limit && q.Z[n] < r.limit)) edgewrite(r, *e, k);
+    if (alledges || (q.Z[k] < r.limit && q.Z[n] < r.limit)) edgewrite(r, e, k);
   }
 }
 

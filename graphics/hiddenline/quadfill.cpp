@@ -120,12 +120,31 @@ Quadkind quadclass(const Quad& q, hxint& code) {
 
 namespace {
 
+// The spans of a convex face with edge set-up e written, with bilinear
+// depth or (planar) the plane of unit normal n through corner 1.
+void convexfill(Visraster& r, const Quad& q, const Faceedges& e, hxint first, hxint last, bool planar, double nx,
+                double ny, double nz) {
+  const double *X = q.X, *Y = q.Y, *Z = q.Z;
+  forconvexspans(q, e, r.w, first, last,
+                 [&](hxint row, hxint cl, hxint cr, hxint, hxint, double, double, double s, double t, double ds,
+                     double dt) {
+                   const double y = static_cast<double>(row);
+                   if (planar) {
+                     for (hxint n = cl; n <= cr; ++n)
+                       facewrite(r, n, row, Z[0] - ((static_cast<double>(n) - X[0]) * nx + (y - Y[0]) * ny) / nz);
+                     return;
+                   }
+                   for (hxint n = cl; n <= cr; ++n, s += ds, t += dt) facewrite(r, n, row, bilindepth(q, s, t));
+                 });
+}
+
 // The fill of a face: with sizetest a face with an edge of almost no size
 // is degenerate (flag -1, planar depth); without classify a face is taken
-// as convex. The convex path leaves its edge set-up in edges.
+// as convex. With edges, q is normalised already and they are its edge
+// set-up; without, the convex path sets them up.
 void fillquad(Visraster& r, Quad& q, hxint& flag, double ymin, double ymax, bool planar, bool sizetest,
-              bool classify, std::optional<Faceedges>& edges) {
-  quadnormalise(q);
+              bool classify, const Faceedges* edges) {
+  if (edges == nullptr) quadnormalise(q);
   const double *X = q.X, *Y = q.Y, *Z = q.Z;
   if (!planar && sizetest) {
     double lo = bigreal, hi = 0.0;
@@ -170,34 +189,27 @@ void fillquad(Visraster& r, Quad& q, hxint& flag, double ymin, double ymax, bool
     nx /= l, ny /= l, nz /= l;
     if (std::fabs(nz) <= smallreal * std::fabs(nx) || std::fabs(nz) <= smallreal * std::fabs(ny)) return;
   }
-  forconvexspans(q, edges.emplace(q), r.w, first, last,
-                 [&](hxint row, hxint cl, hxint cr, hxint, hxint, double, double, double s, double t, double ds,
-                     double dt) {
-                   const double y = static_cast<double>(row);
-                   if (planar) {
-                     for (hxint n = cl; n <= cr; ++n)
-                       facewrite(r, n, row, Z[0] - ((static_cast<double>(n) - X[0]) * nx + (y - Y[0]) * ny) / nz);
-                     return;
-                   }
-                   for (hxint n = cl; n <= cr; ++n, s += ds, t += dt) facewrite(r, n, row, bilindepth(q, s, t));
-                 });
+  if (edges != nullptr) {
+    convexfill(r, q, *edges, first, last, planar, nx, ny, nz);
+  } else {
+    const Faceedges e(q);
+    convexfill(r, q, e, first, last, planar, nx, ny, nz);
+  }
 }
 
 }  // namespace
 
 void quadfill(Visraster& r, Quad& q, hxint& flag, double ymin, double ymax) {
-  std::optional<Faceedges> edges;
-  quadfill(r, q, flag, ymin, ymax, edges);
+  fillquad(r, q, flag, ymin, ymax, (flag & 1) != 0, true, true, nullptr);
 }
 
-void quadfill(Visraster& r, Quad& q, hxint& flag, double ymin, double ymax, std::optional<Faceedges>& edges) {
-  fillquad(r, q, flag, ymin, ymax, (flag & 1) != 0, true, true, edges);
+void quadfill(Visraster& r, Quad& q, hxint& flag, double ymin, double ymax, const Faceedges& edges) {
+  fillquad(r, q, flag, ymin, ymax, (flag & 1) != 0, true, true, &edges);
 }
 
 void quadfillidx(Visraster& r, Quad& q, bool degenerate, double ymin, double ymax) {
   hxint flag = 0;
-  std::optional<Faceedges> edges;
-  fillquad(r, q, flag, ymin, ymax, false, false, !degenerate, edges);
+  fillquad(r, q, flag, ymin, ymax, false, false, !degenerate, nullptr);
 }
 
 }  // namespace hx::hl

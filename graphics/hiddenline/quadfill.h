@@ -6,8 +6,6 @@
 // edges and corner 3 above corner 2) are classified for the fold-aware fills.
 #pragma once
 
-#include <optional>
-
 #include "core/types.h"
 #include "graphics/hiddenline/visraster.h"
 
@@ -45,9 +43,9 @@ Quadkind quadclass(const Quad& q, hxint& code);
 // concavity tests; set: planar depth. flag becomes -1 for a degenerate face
 // (filled with planar depth). Rows int(ymin + 1) .. int(ymax) - 1.
 void quadfill(Visraster& r, Quad& q, hxint& flag, double ymin, double ymax);
-// The same, leaving in edges the normalised face's edge set-up when the
-// fill made one (the convex path), for the caller to write its sides.
-void quadfill(Visraster& r, Quad& q, hxint& flag, double ymin, double ymax, std::optional<Faceedges>& edges);
+// The same for a face q already normalised, edges its edge set-up, which
+// the convex path fills by and the caller writes its sides from.
+void quadfill(Visraster& r, Quad& q, hxint& flag, double ymin, double ymax, const Faceedges& edges);
 // The fill of the index-line display: bilinear depth without the
 // degenerate test by edge sizes; a degenerate face (two corners the same
 // node) is filled by the convex path without the classification.
