@@ -24,15 +24,12 @@ void writeseg(Visraster& r, const Pts& c, int k, int n) {
   rastersegwrite(r, a.a, b.X, b.Y, b.a, sc);
 }
 
-// The fill of one face and the writing of its edges (all four, or only
-// those whose ends both lie below the depth limit).
-void fillface(Visraster& r, const Pts& c, bool alledges) {
-  Quad q;
-  for (int k = 0; k < 4; ++k) q.X[k] = c.X[k], q.Y[k] = c.Y[k], q.Z[k] = c.Z[k];
-  hxint flag = 0;
-  for (int k = 0; k < 4; ++k)
-    if (c.id[k] == c.id[(k + 1) % 4]) flag = -1;
-  const auto [ymin, ymax] = std::minmax({c.Y[0], c.Y[1], c.Y[2], c.Y[3]});
+namespace {
+
+// The fill of face q (flag as quadfill takes it) and the writing of its
+// edges.
+void fillquadface(Visraster& r, Quad& q, hxint flag, bool alledges) {
+  const auto [ymin, ymax] = std::minmax({q.Y[0], q.Y[1], q.Y[2], q.Y[3]});
   // The sides are written from the fill's own edge set-up of the
   // normalised corners, each side one of the face's own, perhaps the other
   // way round.
@@ -43,6 +40,25 @@ void fillface(Visraster& r, const Pts& c, bool alledges) {
     const int n = (k + 1) % 4;
     if (alledges || (q.Z[k] < r.limit && q.Z[n] < r.limit)) edgewrite(r, e, k);
   }
+}
+
+}  // namespace
+
+// The fill of one face and the writing of its edges (all four, or only
+// those whose ends both lie below the depth limit).
+void fillface(Visraster& r, const Pts& c, bool alledges) {
+  Quad q;
+  for (int k = 0; k < 4; ++k) q.X[k] = c.X[k], q.Y[k] = c.Y[k], q.Z[k] = c.Z[k];
+  hxint flag = 0;
+  for (int k = 0; k < 4; ++k)
+    if (c.id[k] == c.id[(k + 1) % 4]) flag = -1;
+  fillquadface(r, q, flag, alledges);
+}
+
+void fillface(Visraster& r, const Hlend* corners, bool degenerate, bool alledges) {
+  Quad q;
+  for (int k = 0; k < 4; ++k) q.X[k] = corners[k].X, q.Y[k] = corners[k].Y, q.Z[k] = corners[k].d;
+  fillquadface(r, q, degenerate ? -1 : 0, alledges);
 }
 
 void drawedges(const Visraster& r, const Pts& c, Hlsink& out) {

@@ -45,6 +45,9 @@ void writeseg(Visraster& r, const Pts& c, int k, int n);
 // The fill of one face and the writing of its edges (all four, or only
 // those whose ends both lie below the depth limit).
 void fillface(Visraster& r, const Pts& c, bool alledges);
+// The same for a face given as its four corners (X, Y and depth d), filled
+// with planar depth when degenerate (two corners the same node).
+void fillface(Visraster& r, const Hlend* corners, bool degenerate, bool alledges);
 // The four sides of a face drawn against the raster by ownership (its
 // corners as points, or as the four ends of its sides).
 void drawedges(const Visraster& r, const Pts& c, Hlsink& out);

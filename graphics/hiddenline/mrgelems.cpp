@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/parchunks.h"
 #include "graphics/devices/picout.h"
 #include "graphics/devices/winsvc.h"
 #include "graphics/display/redraw.h"
@@ -214,17 +215,97 @@ void drawbeams2(Visraster& r, const Elemscene& s, Get&& get, Hlsink& out) {
 
 }  // namespace
 
+namespace {
+
+// The kept faces a chunk of a sweep on the work threads takes; fewer than
+// two chunks' worth stay on the calling thread.
+constexpr hxint keptchunk = 2048;
+
+// The kept faces filled. A cell's depth and line bit after a sweep do not
+// depend on the order of its writes (the greatest depth stays, with the
+// line bit when a line wrote it, or when the cell held it with the bit
+// before), so a large scene is filled on the work threads by bands of
+// raster rows: each face whose cells lie in one band's inner rows (its
+// rows widened by two: its sides' cells stray by at most one row) by that
+// band's thread, and the others, and faces of no finite rows, after them
+// on the calling thread. Rows of two bands' faces are three apart, and two
+// rows of at least 32 cells apart share no word of line bits.
+void fillkept(Visraster& r, const Keptfaces& kept) {
+  const auto n = static_cast<hxint>(kept.faces.size());
+  auto fill = [&](hxint i) {
+    fillface(r, kept.faces[static_cast<std::size_t>(i)].data(), kept.degenerate[static_cast<std::size_t>(i)] != 0,
+             false);
+  };
+  const hxint bands = std::min(workthreads(), r.h / 16);
+  if (n < 2 * keptchunk || bands < 2 || r.w < 32) {
+    for (hxint i = 0; i < n; ++i) fill(i);
+    return;
+  }
+  const hxint rows = (r.h + bands - 1) / bands;
+  std::vector<std::int32_t> band(static_cast<std::size_t>(n), -1);
+  for (hxint i = 0; i < n; ++i) {
+    const std::array<Hlend, 4>& f = kept.faces[static_cast<std::size_t>(i)];
+    const auto [y0, y1] = std::minmax({f[0].Y, f[1].Y, f[2].Y, f[3].Y});
+    if (!std::isfinite(y0) || !std::isfinite(y1)) continue;
+    const hxint lo = rastercell(y0) - 2, hi = rastercell(y1) + 2;
+    const hxint t = std::clamp<hxint>(lo, 0, r.h - 1) / rows;
+    if ((t == 0 || lo >= t * rows + 1) && (t == bands - 1 || hi <= (t + 1) * rows - 2))
+      band[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(t);
+  }
+  spanchunks(bands, 1, bands, [&](hxint from, hxint to) {
+    for (hxint t = from; t < to; ++t)
+      for (hxint i = 0; i < n; ++i)
+        if (band[static_cast<std::size_t>(i)] == t) fill(i);
+  });
+  for (hxint i = 0; i < n; ++i)
+    if (band[static_cast<std::size_t>(i)] < 0) fill(i);
+}
+
+// The sides of the kept faces drawn: a large scene's walked on the work
+// threads a chunk of faces at a time into a record of its pieces, the
+// records sent to out in the sweep's order.
+void drawkept(const Visraster& r, const Keptfaces& kept, Hlsink& out) {
+  const auto n = static_cast<hxint>(kept.faces.size());
+  const hxint chunks = (n + keptchunk - 1) / keptchunk;
+  if (chunks < 2 || workthreads() < 2) {
+    for (const std::array<Hlend, 4>& f : kept.faces) drawedges(r, f.data(), out);
+    return;
+  }
+  orderedchunks<Recsink>(
+      chunks, workthreads(),
+      [&](hxint k, Recsink& rec) {
+        rec.seg.clear();
+        for (hxint i = k * keptchunk; i < std::min(n, (k + 1) * keptchunk); ++i)
+          drawedges(r, kept.faces[static_cast<std::size_t>(i)].data(), rec);
+      },
+      [&](hxint, Recsink& rec) {
+        for (std::size_t i = 0; i + 3 < rec.seg.size(); i += 4)
+          out.line(rec.seg[i], rec.seg[i + 1], rec.seg[i + 2], rec.seg[i + 3]);
+      });
+}
+
+}  // namespace
+
 void hlfillelems1(Visraster& r, const Elemscene& s, const Projpts& p, Keptfaces* kept) {
   auto get = [&](const std::int64_t* rec, int n, Pts& c) { return placed(r, s, p, rec, n, c); };
-  if (kept != nullptr) kept->faces.clear();
+  auto ahead = [&](hxint k, hxint end) { fetchahead(p, s.rec6, k, end, 4); };
+  if (kept == nullptr) {
+    forfaces(r, s, get, [&](const Pts& c) { fillface(r, c, false); }, ahead);
+    return;
+  }
+  kept->faces.clear();
+  kept->degenerate.clear();
   forfaces(
       r, s, get,
       [&](const Pts& c) {
-        fillface(r, c, false);
-        if (kept != nullptr) kept->faces.push_back({c.end(0), c.end(1), c.end(2), c.end(3)});
+        kept->faces.push_back({c.end(0), c.end(1), c.end(2), c.end(3)});
+        bool degenerate = false;
+        for (int k = 0; k < 4; ++k) degenerate = degenerate || c.id[k] == c.id[(k + 1) % 4];
+        kept->degenerate.push_back(degenerate ? 1 : 0);
       },
-      [&](hxint k, hxint end) { fetchahead(p, s.rec6, k, end, 4); });
-  if (kept != nullptr) kept->valid = true;
+      ahead);
+  fillkept(r, *kept);
+  kept->valid = true;
 }
 
 void hldrawelems1(Visraster& r, const Elemscene& s, const Projpts& p, const std::int64_t* spec4, hxint n4,
@@ -233,7 +314,7 @@ void hldrawelems1(Visraster& r, const Elemscene& s, const Projpts& p, const std:
   {
     const Width width(redrawwidth(s.linewidth));
     if (kept != nullptr && kept->valid)
-      for (const std::array<Hlend, 4>& f : kept->faces) drawedges(r, f.data(), out);
+      drawkept(r, *kept, out);
     else
       forfaces(r, s, get, [&](const Pts& c) { drawedges(r, c, out); });
     drawbeams(r, s, get, out);

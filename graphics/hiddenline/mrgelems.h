@@ -60,11 +60,16 @@ struct Xplview {
 };
 
 // The first-order faces a fill sweep kept, in sweep order, as their four
-// corners in raster units with their window positions: the draw sweep of
-// the same picture walks them in place of looking up, placing and testing
-// every record again (the raster's size and depth limit unchanged between).
+// corners in raster units with their window positions, and whether each is
+// degenerate (two corners the same node): the sweep fills them, and the
+// draw sweep of the same picture walks them in place of looking up,
+// placing and testing every record again (the raster's size and depth
+// limit unchanged between). Both sweeps of a large scene work on the work
+// threads, with the same raster and the same lines in the same order as on
+// one.
 struct Keptfaces {
   std::vector<std::array<Hlend, 4>> faces;
+  std::vector<unsigned char> degenerate;
   bool valid = false;
 };
 
