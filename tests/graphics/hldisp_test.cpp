@@ -17,6 +17,7 @@
 
 #include "core/matrec.h"
 #include "core/nodetable.h"
+#include "core/parchunks.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -410,6 +411,64 @@ TEST_F(Passes, TheFacesTheFillKeptDrawAsEveryRecordDoes) {
     EXPECT_TRUE(u.x1 == v.x1 && u.y1 == v.y1 && u.x2 == v.x2 && u.y2 == v.y2 && u.pen == v.pen && u.width == v.width)
         << k;
   }
+  EXPECT_EQ(depths[0], depths[1]);
+  EXPECT_EQ(bits[0], bits[1]);
+}
+
+// A large scene's kept faces are filled by bands of raster rows and their
+// sides walked a chunk at a time on the work threads: the raster and the
+// lines, in their order, are those of the sweeps over every record on the
+// calling thread. Thousands of overlapping faces of every shape (convex,
+// concave, twisted, degenerate, sub-cell, partly outside, across the bands'
+// edges) on a raster whose rows share words of line bits.
+TEST_F(Passes, ALargeSceneOnTheWorkThreadsFillsAndDrawsAsOnOne) {
+  r = hl::Visraster{300, 300};
+  r.setlimit(30000);
+  std::uint64_t seed = 12345;
+  auto uniform = [&seed](double lo, double hi) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return lo + (hi - lo) * static_cast<double>(seed >> 11) / 9007199254740992.0;
+  };
+  for (int f = 0; f < 9000; ++f) {
+    const double cx = uniform(-0.05, 1.05), cy = uniform(-0.05, 1.05), e = uniform(0.001, 0.06);
+    std::array<std::int64_t, 4> q{};
+    for (int k = 0; k < 4; ++k) {
+      const double a = (k + uniform(-0.45, 0.45)) * M_PI / 2;
+      q[static_cast<std::size_t>(k)] = node(cx + e * std::cos(a), cy + e * std::sin(a), uniform(100, 32000));
+    }
+    if (f % 7 == 0) std::swap(q[1], q[2]);  // twisted
+    if (f % 11 == 0) q[3] = q[2];          // degenerate
+    rec(q[0], q[1], q[2], q[3]);
+  }
+  sc.rec6 = recs.data();
+  sc.F = 3000, sc.S = 9000, sc.B = 9000;
+  const Projpts p = pts();
+  std::vector<hxtest::Drawnseg> segs[2];
+  std::vector<std::int16_t> depths[2];
+  std::vector<std::uint64_t> bits[2];
+  for (const bool keep : {false, true}) {
+    setworkthreads(keep ? 4 : 1);
+    hl::rasterclear(r);
+    c.segs.clear();
+    hl::Keptfaces kept;
+    hl::hlfillelems1(r, sc, p, keep ? &kept : nullptr);
+    if (keep) {
+      EXPECT_GT(kept.faces.size(), 6000U);
+    }
+    hl::Drawsink out;
+    pencolor(1);
+    hl::hldrawelems1(r, sc, p, nullptr, 0, out, keep ? &kept : nullptr);
+    segs[keep] = c.segs, depths[keep] = r.depth, bits[keep] = r.bits;
+  }
+  setworkthreads(0);
+  ASSERT_GT(segs[0].size(), 5000U);
+  ASSERT_EQ(segs[0].size(), segs[1].size());
+  std::size_t differ = 0;
+  for (std::size_t k = 0; k < segs[0].size(); ++k) {
+    const hxtest::Drawnseg &u = segs[0][k], &v = segs[1][k];
+    differ += u.x1 == v.x1 && u.y1 == v.y1 && u.x2 == v.x2 && u.y2 == v.y2 && u.pen == v.pen ? 0 : 1;
+  }
+  EXPECT_EQ(differ, 0U);
   EXPECT_EQ(depths[0], depths[1]);
   EXPECT_EQ(bits[0], bits[1]);
 }
