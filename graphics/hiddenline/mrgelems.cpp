@@ -109,15 +109,17 @@ bool moved(const Visraster& r, const Elemscene& s, const Xplview& p, const std::
 // Records 1..F (with the back-face test while the flag is 0) and F+1..S of
 // the switched-on classes whose corners are found and pass the depth and
 // window tests: f(points). ahead(k, end) is told of record k (from 0) of
-// the class before record end, for its points to be fetched early.
+// the class before record end, for its points to be fetched early. With
+// from and to, only the records from + 1 .. to of those.
 template <class Get, class F, class Ahead = void (*)(hxint, hxint)>
-void forfaces(const Visraster& r, const Elemscene& s, Get&& get, F&& f, Ahead ahead = [](hxint, hxint) {}) {
+void forfaces(const Visraster& r, const Elemscene& s, Get&& get, F&& f, Ahead ahead = [](hxint, hxint) {},
+              hxint from = 0, hxint to = INT64_MAX) {
   if (s.rec6 == nullptr) return;
   const hxint ends[3] = {0, s.F, s.S};
   const bool on[2] = {s.l3, s.l2};
   for (int cl = 0; cl < 2; ++cl) {
     if (!on[cl]) continue;
-    for (hxint k = ends[cl]; k < ends[cl + 1]; ++k) {
+    for (hxint k = std::max(ends[cl], from); k < std::min(ends[cl + 1], to); ++k) {
       ahead(k, ends[cl + 1]);
       const std::int64_t* rec = s.rec6 + 6 * k;
       if (!selected1(s, rec)) continue;
@@ -243,15 +245,17 @@ void fillkept(Visraster& r, const Keptfaces& kept) {
   }
   const hxint rows = (r.h + bands - 1) / bands;
   std::vector<std::int32_t> band(static_cast<std::size_t>(n), -1);
-  for (hxint i = 0; i < n; ++i) {
-    const std::array<Hlend, 4>& f = kept.faces[static_cast<std::size_t>(i)];
-    const auto [y0, y1] = std::minmax({f[0].Y, f[1].Y, f[2].Y, f[3].Y});
-    if (!std::isfinite(y0) || !std::isfinite(y1)) continue;
-    const hxint lo = rastercell(y0) - 2, hi = rastercell(y1) + 2;
-    const hxint t = std::clamp<hxint>(lo, 0, r.h - 1) / rows;
-    if ((t == 0 || lo >= t * rows + 1) && (t == bands - 1 || hi <= (t + 1) * rows - 2))
-      band[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(t);
-  }
+  spanchunks(n, keptchunk, bands, [&](hxint from, hxint to) {
+    for (hxint i = from; i < to; ++i) {
+      const std::array<Hlend, 4>& f = kept.faces[static_cast<std::size_t>(i)];
+      const auto [y0, y1] = std::minmax({f[0].Y, f[1].Y, f[2].Y, f[3].Y});
+      if (!std::isfinite(y0) || !std::isfinite(y1)) continue;
+      const hxint lo = rastercell(y0) - 2, hi = rastercell(y1) + 2;
+      const hxint t = std::clamp<hxint>(lo, 0, r.h - 1) / rows;
+      if ((t == 0 || lo >= t * rows + 1) && (t == bands - 1 || hi <= (t + 1) * rows - 2))
+        band[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(t);
+    }
+  });
   spanchunks(bands, 1, bands, [&](hxint from, hxint to) {
     for (hxint t = from; t < to; ++t)
       for (hxint i = 0; i < n; ++i)
@@ -293,17 +297,34 @@ void hlfillelems1(Visraster& r, const Elemscene& s, const Projpts& p, Keptfaces*
     forfaces(r, s, get, [&](const Pts& c) { fillface(r, c, false); }, ahead);
     return;
   }
+  // The faces kept in the sweep's order: a large scene's records looked
+  // up, placed and tested a chunk at a time on the work threads.
   kept->faces.clear();
   kept->degenerate.clear();
-  forfaces(
-      r, s, get,
-      [&](const Pts& c) {
-        kept->faces.push_back({c.end(0), c.end(1), c.end(2), c.end(3)});
-        bool degenerate = false;
-        for (int k = 0; k < 4; ++k) degenerate = degenerate || c.id[k] == c.id[(k + 1) % 4];
-        kept->degenerate.push_back(degenerate ? 1 : 0);
+  struct Chunk {
+    std::vector<std::array<Hlend, 4>> faces;
+    std::vector<unsigned char> degenerate;
+  };
+  const hxint n = s.rec6 == nullptr ? 0 : std::max<hxint>({s.F, s.S, 0});
+  const hxint chunks = (n + keptchunk - 1) / keptchunk;
+  orderedchunks<Chunk>(
+      chunks, chunks < 2 ? 1 : workthreads(),
+      [&](hxint k, Chunk& ch) {
+        ch.faces.clear(), ch.degenerate.clear();
+        forfaces(
+            r, s, get,
+            [&](const Pts& c) {
+              ch.faces.push_back({c.end(0), c.end(1), c.end(2), c.end(3)});
+              bool degenerate = false;
+              for (int e = 0; e < 4; ++e) degenerate = degenerate || c.id[e] == c.id[(e + 1) % 4];
+              ch.degenerate.push_back(degenerate ? 1 : 0);
+            },
+            ahead, k * keptchunk, std::min(n, (k + 1) * keptchunk));
       },
-      ahead);
+      [&](hxint, Chunk& ch) {
+        kept->faces.insert(kept->faces.end(), ch.faces.begin(), ch.faces.end());
+        kept->degenerate.insert(kept->degenerate.end(), ch.degenerate.begin(), ch.degenerate.end());
+      });
   fillkept(r, *kept);
   kept->valid = true;
 }
