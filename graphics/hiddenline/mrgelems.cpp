@@ -219,68 +219,74 @@ void drawbeams2(Visraster& r, const Elemscene& s, Get&& get, Hlsink& out) {
 
 namespace {
 
-// The kept faces a chunk of a sweep on the work threads takes; fewer than
-// two chunks' worth stay on the calling thread.
+// The records a chunk of the kept faces comes from; a scene of fewer than
+// two chunks stays on the calling thread.
 constexpr hxint keptchunk = 2048;
+
+// The bands of raster rows the kept faces are filled by on the work
+// threads (0: none), and the rows of a band.
+struct Bands {
+  hxint n = 0, rows = 0;
+  Bands(const Visraster& r, hxint chunks) {
+    if (chunks < 2 || r.w < 32) return;
+    n = std::min(workthreads(), r.h / 16);
+    if (n < 2) n = 0;
+    else rows = (r.h + n - 1) / n;
+  }
+  // The band whose inner rows (all but its first and last) hold every cell
+  // of the face of points c, -1 none: its rows widened by two, as its
+  // sides' cells stray by at most one row.
+  std::int32_t of(const Pts& c) const {
+    if (n == 0) return -1;
+    const auto [y0, y1] = std::minmax({c.Y[0], c.Y[1], c.Y[2], c.Y[3]});
+    if (!std::isfinite(y0) || !std::isfinite(y1)) return -1;
+    const hxint lo = rastercell(y0) - 2, hi = rastercell(y1) + 2;
+    const hxint t = std::clamp<hxint>(lo, 0, n * rows - 1) / rows;
+    if ((t == 0 || lo >= t * rows + 1) && (t == n - 1 || hi <= (t + 1) * rows - 2)) return static_cast<std::int32_t>(t);
+    return -1;
+  }
+};
 
 // The kept faces filled. A cell's depth and line bit after a sweep do not
 // depend on the order of its writes (the greatest depth stays, with the
 // line bit when a line wrote it, or when the cell held it with the bit
 // before), so a large scene is filled on the work threads by bands of
-// raster rows: each face whose cells lie in one band's inner rows (its
-// rows widened by two: its sides' cells stray by at most one row) by that
-// band's thread, and the others, and faces of no finite rows, after them
-// on the calling thread. Rows of two bands' faces are three apart, and two
-// rows of at least 32 cells apart share no word of line bits.
-void fillkept(Visraster& r, const Keptfaces& kept) {
-  const auto n = static_cast<hxint>(kept.faces.size());
-  auto fill = [&](hxint i) {
-    fillface(r, kept.faces[static_cast<std::size_t>(i)].data(), kept.degenerate[static_cast<std::size_t>(i)] != 0,
-             false);
+// raster rows, each face in one band's inner rows by that band's thread,
+// and the others after them on the calling thread. Rows of two bands'
+// faces are three apart, and two rows of at least 32 cells apart share no
+// word of line bits.
+void fillkept(Visraster& r, const Keptfaces& kept, const Bands& bands) {
+  auto fill = [&](const Keptfaces::Chunk& ch, std::size_t i) {
+    fillface(r, ch.faces[i].data(), ch.degenerate[i] != 0, false);
   };
-  const hxint bands = std::min(workthreads(), r.h / 16);
-  if (n < 2 * keptchunk || bands < 2 || r.w < 32) {
-    for (hxint i = 0; i < n; ++i) fill(i);
-    return;
-  }
-  const hxint rows = (r.h + bands - 1) / bands;
-  std::vector<std::int32_t> band(static_cast<std::size_t>(n), -1);
-  spanchunks(n, keptchunk, bands, [&](hxint from, hxint to) {
-    for (hxint i = from; i < to; ++i) {
-      const std::array<Hlend, 4>& f = kept.faces[static_cast<std::size_t>(i)];
-      const auto [y0, y1] = std::minmax({f[0].Y, f[1].Y, f[2].Y, f[3].Y});
-      if (!std::isfinite(y0) || !std::isfinite(y1)) continue;
-      const hxint lo = rastercell(y0) - 2, hi = rastercell(y1) + 2;
-      const hxint t = std::clamp<hxint>(lo, 0, r.h - 1) / rows;
-      if ((t == 0 || lo >= t * rows + 1) && (t == bands - 1 || hi <= (t + 1) * rows - 2))
-        band[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(t);
-    }
-  });
-  spanchunks(bands, 1, bands, [&](hxint from, hxint to) {
-    for (hxint t = from; t < to; ++t)
-      for (hxint i = 0; i < n; ++i)
-        if (band[static_cast<std::size_t>(i)] == t) fill(i);
-  });
-  for (hxint i = 0; i < n; ++i)
-    if (band[static_cast<std::size_t>(i)] < 0) fill(i);
+  if (bands.n > 0)
+    spanchunks(bands.n, 1, bands.n, [&](hxint from, hxint to) {
+      for (hxint t = from; t < to; ++t)
+        for (const Keptfaces::Chunk& ch : kept.chunks)
+          for (std::size_t i = 0; i < ch.band.size(); ++i)
+            if (ch.band[i] == t) fill(ch, i);
+    });
+  for (const Keptfaces::Chunk& ch : kept.chunks)
+    for (std::size_t i = 0; i < ch.faces.size(); ++i)
+      if (ch.band[i] < 0) fill(ch, i);
 }
 
 // The sides of the kept faces drawn: a large scene's walked on the work
-// threads a chunk of faces at a time into a record of its pieces, the
-// records sent to out in the sweep's order.
+// threads a chunk at a time into a record of its pieces, the records sent
+// to out in the sweep's order.
 void drawkept(const Visraster& r, const Keptfaces& kept, Hlsink& out) {
-  const auto n = static_cast<hxint>(kept.faces.size());
-  const hxint chunks = (n + keptchunk - 1) / keptchunk;
+  const auto chunks = static_cast<hxint>(kept.chunks.size());
   if (chunks < 2 || workthreads() < 2) {
-    for (const std::array<Hlend, 4>& f : kept.faces) drawedges(r, f.data(), out);
+    for (const Keptfaces::Chunk& ch : kept.chunks)
+      for (const std::array<Hlend, 4>& f : ch.faces) drawedges(r, f.data(), out);
     return;
   }
   orderedchunks<Recsink>(
       chunks, workthreads(),
       [&](hxint k, Recsink& rec) {
         rec.seg.clear();
-        for (hxint i = k * keptchunk; i < std::min(n, (k + 1) * keptchunk); ++i)
-          drawedges(r, kept.faces[static_cast<std::size_t>(i)].data(), rec);
+        for (const std::array<Hlend, 4>& f : kept.chunks[static_cast<std::size_t>(k)].faces)
+          drawedges(r, f.data(), rec);
       },
       [&](hxint, Recsink& rec) {
         for (std::size_t i = 0; i + 3 < rec.seg.size(); i += 4)
@@ -290,6 +296,12 @@ void drawkept(const Visraster& r, const Keptfaces& kept, Hlsink& out) {
 
 }  // namespace
 
+std::size_t Keptfaces::size() const {
+  std::size_t n = 0;
+  for (const Chunk& c : chunks) n += c.faces.size();
+  return n;
+}
+
 void hlfillelems1(Visraster& r, const Elemscene& s, const Projpts& p, Keptfaces* kept) {
   auto get = [&](const std::int64_t* rec, int n, Pts& c) { return placed(r, s, p, rec, n, c); };
   auto ahead = [&](hxint k, hxint end) { fetchahead(p, s.rec6, k, end, 4); };
@@ -297,35 +309,29 @@ void hlfillelems1(Visraster& r, const Elemscene& s, const Projpts& p, Keptfaces*
     forfaces(r, s, get, [&](const Pts& c) { fillface(r, c, false); }, ahead);
     return;
   }
-  // The faces kept in the sweep's order: a large scene's records looked
-  // up, placed and tested a chunk at a time on the work threads.
-  kept->faces.clear();
-  kept->degenerate.clear();
-  struct Chunk {
-    std::vector<std::array<Hlend, 4>> faces;
-    std::vector<unsigned char> degenerate;
-  };
+  // The faces kept in the sweep's order, chunk k from records k keptchunk
+  // on: a large scene's records looked up, placed and tested on the work
+  // threads, each face's band found there. The chunks keep their room from
+  // picture to picture.
   const hxint n = s.rec6 == nullptr ? 0 : std::max<hxint>({s.F, s.S, 0});
   const hxint chunks = (n + keptchunk - 1) / keptchunk;
-  orderedchunks<Chunk>(
-      chunks, chunks < 2 ? 1 : workthreads(),
-      [&](hxint k, Chunk& ch) {
-        ch.faces.clear(), ch.degenerate.clear();
-        forfaces(
-            r, s, get,
-            [&](const Pts& c) {
-              ch.faces.push_back({c.end(0), c.end(1), c.end(2), c.end(3)});
-              bool degenerate = false;
-              for (int e = 0; e < 4; ++e) degenerate = degenerate || c.id[e] == c.id[(e + 1) % 4];
-              ch.degenerate.push_back(degenerate ? 1 : 0);
-            },
-            ahead, k * keptchunk, std::min(n, (k + 1) * keptchunk));
-      },
-      [&](hxint, Chunk& ch) {
-        kept->faces.insert(kept->faces.end(), ch.faces.begin(), ch.faces.end());
-        kept->degenerate.insert(kept->degenerate.end(), ch.degenerate.begin(), ch.degenerate.end());
-      });
-  fillkept(r, *kept);
+  const Bands bands(r, chunks);
+  kept->chunks.resize(static_cast<std::size_t>(chunks));
+  spanchunks(n, keptchunk, chunks < 2 ? 1 : workthreads(), [&](hxint from, hxint to) {
+    Keptfaces::Chunk& ch = kept->chunks[static_cast<std::size_t>(from / keptchunk)];
+    ch.faces.clear(), ch.degenerate.clear(), ch.band.clear();
+    forfaces(
+        r, s, get,
+        [&](const Pts& c) {
+          ch.faces.push_back({c.end(0), c.end(1), c.end(2), c.end(3)});
+          bool degenerate = false;
+          for (int e = 0; e < 4; ++e) degenerate = degenerate || c.id[e] == c.id[(e + 1) % 4];
+          ch.degenerate.push_back(degenerate ? 1 : 0);
+          ch.band.push_back(bands.of(c));
+        },
+        ahead, from, to);
+  });
+  fillkept(r, *kept, bands);
   kept->valid = true;
 }
 

@@ -61,16 +61,23 @@ struct Xplview {
 
 // The first-order faces a fill sweep kept, in sweep order, as their four
 // corners in raster units with their window positions, and whether each is
-// degenerate (two corners the same node): the sweep fills them, and the
-// draw sweep of the same picture walks them in place of looking up,
-// placing and testing every record again (the raster's size and depth
-// limit unchanged between). Both sweeps of a large scene work on the work
-// threads, with the same raster and the same lines in the same order as on
-// one.
+// degenerate (two corners the same node), in chunks of records: the sweep
+// fills them, and the draw sweep of the same picture walks them in place
+// of looking up, placing and testing every record again (the raster's size
+// and depth limit unchanged between). Both sweeps of a large scene work on
+// the work threads, with the same raster and the same lines in the same
+// order as on one.
 struct Keptfaces {
-  std::vector<std::array<Hlend, 4>> faces;
-  std::vector<unsigned char> degenerate;
+  // The faces of a chunk of records, whether each is degenerate, and the
+  // band of raster rows it is filled in on the work threads (-1 none).
+  struct Chunk {
+    std::vector<std::array<Hlend, 4>> faces;
+    std::vector<unsigned char> degenerate;
+    std::vector<std::int32_t> band;
+  };
+  std::vector<Chunk> chunks;
   bool valid = false;
+  std::size_t size() const;  // the faces kept
 };
 
 // The mesh at its place: p gives a record node's window x, y and depth.

@@ -397,7 +397,7 @@ TEST_F(Passes, TheFacesTheFillKeptDrawAsEveryRecordDoes) {
     hl::hlfillelems1(r, sc, p, keep ? &kept : nullptr);
     // The back face, the one beyond the limit and the one outside left out.
     if (keep) {
-      EXPECT_EQ(kept.faces.size(), 3U);
+      EXPECT_EQ(kept.size(), 3U);
     }
     hl::Drawsink out;
     pencolor(1);
@@ -453,7 +453,7 @@ TEST_F(Passes, ALargeSceneOnTheWorkThreadsFillsAndDrawsAsOnOne) {
     hl::Keptfaces kept;
     hl::hlfillelems1(r, sc, p, keep ? &kept : nullptr);
     if (keep) {
-      EXPECT_GT(kept.faces.size(), 6000U);
+      EXPECT_GT(kept.size(), 6000U);
     }
     hl::Drawsink out;
     pencolor(1);
