@@ -285,8 +285,9 @@ void drawkept(const Visraster& r, const Keptfaces& kept, Hlsink& out) {
       chunks, workthreads(),
       [&](hxint k, Recsink& rec) {
         rec.seg.clear();
-        for (const std::array<Hlend, 4>& f : kept.chunks[static_cast<std::size_t>(k)].faces)
-          drawedges(r, f.data(), rec);
+        const Keptfaces::Chunk& ch = kept.chunks[static_cast<std::size_t>(k)];
+        rec.seg.reserve(24 * ch.faces.size());
+        for (const std::array<Hlend, 4>& f : ch.faces) drawedges(r, f.data(), rec);
       },
       [&](hxint, Recsink& rec) {
         for (std::size_t i = 0; i + 3 < rec.seg.size(); i += 4)
