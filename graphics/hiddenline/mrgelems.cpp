@@ -224,7 +224,8 @@ namespace {
 constexpr hxint keptchunk = 2048;
 
 // The bands of raster rows the kept faces are filled by on the work
-// threads (0: none), and the rows of a band.
+// threads (0: none), and the rows of a band. The faces are filled in two
+// rounds: by bands from row 0, then by bands half a band further on.
 struct Bands {
   hxint n = 0, rows = 0;
   Bands(const Visraster& r, hxint chunks) {
@@ -234,15 +235,21 @@ struct Bands {
     else rows = (r.h + n - 1) / n;
   }
   // The band whose inner rows (all but its first and last) hold every cell
-  // of the face of points c, -1 none: its rows widened by two, as its
-  // sides' cells stray by at most one row.
+  // of the face of points c: t (0 .. n - 1) in the first round, n + t in
+  // the second, -1 none. Its rows are widened by two, as its sides' cells
+  // stray by at most one row; the first band of a round reaches down and
+  // its last band up without bound.
   std::int32_t of(const Pts& c) const {
     if (n == 0) return -1;
     const auto [y0, y1] = std::minmax({c.Y[0], c.Y[1], c.Y[2], c.Y[3]});
     if (!std::isfinite(y0) || !std::isfinite(y1)) return -1;
     const hxint lo = rastercell(y0) - 2, hi = rastercell(y1) + 2;
-    const hxint t = std::clamp<hxint>(lo, 0, n * rows - 1) / rows;
-    if ((t == 0 || lo >= t * rows + 1) && (t == n - 1 || hi <= (t + 1) * rows - 2)) return static_cast<std::int32_t>(t);
+    for (hxint round = 0; round < 2; ++round) {
+      const hxint o = round * (rows / 2);
+      const hxint t = std::clamp<hxint>(lo - o, 0, n * rows - 1) / rows;
+      if ((t == 0 || lo >= o + t * rows + 1) && (t == n - 1 || hi <= o + (t + 1) * rows - 2))
+        return static_cast<std::int32_t>(round * n + t);
+    }
     return -1;
   }
 };
@@ -252,16 +259,16 @@ struct Bands {
 // line bit when a line wrote it, or when the cell held it with the bit
 // before), so a large scene is filled on the work threads by bands of
 // raster rows, each face in one band's inner rows by that band's thread,
-// and the others after them on the calling thread. Rows of two bands'
-// faces are three apart, and two rows of at least 32 cells apart share no
-// word of line bits.
+// round by round, and the others after them on the calling thread. Rows of
+// two bands' faces of a round are three apart, and two rows of at least 32
+// cells apart share no word of line bits.
 void fillkept(Visraster& r, const Keptfaces& kept, const Bands& bands) {
   auto fill = [&](const Keptfaces::Chunk& ch, std::size_t i) {
     fillface(r, ch.faces[i].data(), ch.degenerate[i] != 0, false);
   };
-  if (bands.n > 0)
+  for (hxint round = 0; round < 2 && bands.n > 0; ++round)
     spanchunks(bands.n, 1, bands.n, [&](hxint from, hxint to) {
-      for (hxint t = from; t < to; ++t)
+      for (hxint t = round * bands.n + from; t < round * bands.n + to; ++t)
         for (const Keptfaces::Chunk& ch : kept.chunks)
           for (std::size_t i = 0; i < ch.band.size(); ++i)
             if (ch.band[i] == t) fill(ch, i);
