@@ -315,6 +315,39 @@ struct Passes : ::testing::Test {
     sc.F = 0, sc.S = 2, sc.B = 2;
   }
   Projpts pts() const { return Projpts{Realarr(x.data()), Realarr(y.data()), Realarr(z.data()), nullptr, 0}; }
+  // Both sweeps over the records (F faces of 3D elements, S - F shells, the
+  // rest beams) on the raster cleared, the draw sweep over the faces the
+  // fill kept (keep) or over every record: the lines drawn, the raster
+  // after, and the faces kept.
+  struct Sweeps {
+    std::vector<hxtest::Drawnseg> segs;
+    std::vector<std::int16_t> depth;
+    std::vector<std::uint64_t> bits;
+    std::size_t kept = 0;
+  };
+  Sweeps sweeps(hxint F, hxint S, bool keep) {
+    hl::rasterclear(r);
+    c.segs.clear();
+    sc.rec6 = recs.data();
+    sc.F = F, sc.S = S, sc.B = static_cast<hxint>(recs.size() / 6);
+    const Projpts p = pts();
+    hl::Keptfaces kept;
+    hl::hlfillelems1(r, sc, p, keep ? &kept : nullptr);
+    hl::Drawsink out;
+    pencolor(1);
+    hl::hldrawelems1(r, sc, p, nullptr, 0, out, keep ? &kept : nullptr);
+    return {c.segs, r.depth, r.bits, kept.size()};
+  }
+  // The same lines in the same order and the same raster.
+  static bool same(const Sweeps& a, const Sweeps& b) {
+    if (a.depth != b.depth || a.bits != b.bits || a.segs.size() != b.segs.size()) return false;
+    for (std::size_t k = 0; k < a.segs.size(); ++k) {
+      const hxtest::Drawnseg &u = a.segs[k], &v = b.segs[k];
+      if (!(u.x1 == v.x1 && u.y1 == v.y1 && u.x2 == v.x2 && u.y2 == v.y2 && u.pen == v.pen && u.width == v.width))
+        return false;
+    }
+    return true;
+  }
   // Fills then draws the records: F faces of 3D elements, S - F shells,
   // the rest beams.
   void picture(hxint F, hxint S, const std::vector<std::int64_t>& spec = {}) {
@@ -384,35 +417,11 @@ TEST_F(Passes, TheFacesTheFillKeptDrawAsEveryRecordDoes) {
   for (const auto& q : qs) rec(q[0], q[1], q[2], q[3]);
   const std::int64_t a = node(0.1, 0.9, 100), b = node(0.9, 0.1, 2900);
   rec(a, b, b, a);
-  std::vector<hxtest::Drawnseg> segs[2];
-  std::vector<std::int16_t> depths[2];
-  std::vector<std::uint64_t> bits[2];
-  for (const bool keep : {false, true}) {
-    hl::rasterclear(r);
-    c.segs.clear();
-    sc.rec6 = recs.data();
-    sc.F = 4, sc.S = 6, sc.B = static_cast<hxint>(recs.size() / 6);
-    const Projpts p = pts();
-    hl::Keptfaces kept;
-    hl::hlfillelems1(r, sc, p, keep ? &kept : nullptr);
-    // The back face, the one beyond the limit and the one outside left out.
-    if (keep) {
-      EXPECT_EQ(kept.size(), 3U);
-    }
-    hl::Drawsink out;
-    pencolor(1);
-    hl::hldrawelems1(r, sc, p, nullptr, 0, out, keep ? &kept : nullptr);
-    segs[keep] = c.segs, depths[keep] = r.depth, bits[keep] = r.bits;
-  }
-  ASSERT_FALSE(segs[0].empty());
-  ASSERT_EQ(segs[0].size(), segs[1].size());
-  for (std::size_t k = 0; k < segs[0].size(); ++k) {
-    const hxtest::Drawnseg &u = segs[0][k], &v = segs[1][k];
-    EXPECT_TRUE(u.x1 == v.x1 && u.y1 == v.y1 && u.x2 == v.x2 && u.y2 == v.y2 && u.pen == v.pen && u.width == v.width)
-        << k;
-  }
-  EXPECT_EQ(depths[0], depths[1]);
-  EXPECT_EQ(bits[0], bits[1]);
+  const Sweeps every = sweeps(4, 6, false), kept = sweeps(4, 6, true);
+  // The back face, the one beyond the limit and the one outside left out.
+  EXPECT_EQ(kept.kept, 3U);
+  ASSERT_FALSE(every.segs.empty());
+  EXPECT_TRUE(same(every, kept));
 }
 
 // A large scene's kept faces are filled by bands of raster rows and their
@@ -440,37 +449,14 @@ TEST_F(Passes, ALargeSceneOnTheWorkThreadsFillsAndDrawsAsOnOne) {
     if (f % 11 == 0) q[3] = q[2];          // degenerate
     rec(q[0], q[1], q[2], q[3]);
   }
-  sc.rec6 = recs.data();
-  sc.F = 3000, sc.S = 9000, sc.B = 9000;
-  const Projpts p = pts();
-  std::vector<hxtest::Drawnseg> segs[2];
-  std::vector<std::int16_t> depths[2];
-  std::vector<std::uint64_t> bits[2];
-  for (const bool keep : {false, true}) {
-    setworkthreads(keep ? 4 : 1);
-    hl::rasterclear(r);
-    c.segs.clear();
-    hl::Keptfaces kept;
-    hl::hlfillelems1(r, sc, p, keep ? &kept : nullptr);
-    if (keep) {
-      EXPECT_GT(kept.size(), 6000U);
-    }
-    hl::Drawsink out;
-    pencolor(1);
-    hl::hldrawelems1(r, sc, p, nullptr, 0, out, keep ? &kept : nullptr);
-    segs[keep] = c.segs, depths[keep] = r.depth, bits[keep] = r.bits;
-  }
+  setworkthreads(1);
+  const Sweeps one = sweeps(3000, 9000, false);
+  setworkthreads(4);
+  const Sweeps four = sweeps(3000, 9000, true);
   setworkthreads(0);
-  ASSERT_GT(segs[0].size(), 5000U);
-  ASSERT_EQ(segs[0].size(), segs[1].size());
-  std::size_t differ = 0;
-  for (std::size_t k = 0; k < segs[0].size(); ++k) {
-    const hxtest::Drawnseg &u = segs[0][k], &v = segs[1][k];
-    differ += u.x1 == v.x1 && u.y1 == v.y1 && u.x2 == v.x2 && u.y2 == v.y2 && u.pen == v.pen ? 0 : 1;
-  }
-  EXPECT_EQ(differ, 0U);
-  EXPECT_EQ(depths[0], depths[1]);
-  EXPECT_EQ(bits[0], bits[1]);
+  EXPECT_GT(four.kept, 6000U);
+  ASSERT_GT(one.segs.size(), 5000U);
+  EXPECT_TRUE(same(one, four));
 }
 
 TEST_F(Passes, OneDElementsGoInPenFiveWhateverTheirDepth) {
