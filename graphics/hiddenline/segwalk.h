@@ -59,6 +59,11 @@ inline Segwalk::Segwalk(const Visraster& r, SegEnd& a, SegEnd& b) : s(segsetup(a
   if (std::min(s.i1, s.i2) > r.w - 2 || std::max(s.i1, s.i2) < 2 || std::min(s.j1, s.j2) > r.h - 2 ||
       std::max(s.j1, s.j2) < 2)
     return;
+  // A steep walk keeps to end 1's column and a flat one to its row; the
+  // other end of so long a line may lie across the raster, but when that
+  // column or row is in the margin or outside, no step can be walked.
+  if ((s.kase == scansteep && (s.i1 < 2 || s.i1 > r.w - 2)) || (s.kase == scanflat && (s.j1 < 2 || s.j1 > r.h - 2)))
+    return;
   const bool rows = s.rowmajor();
   k1 = rows ? s.j1 : s.i1;
   k2 = rows ? s.j2 : s.i2;

@@ -170,6 +170,34 @@ TEST(Hlwalk, MarginAndTooNearDepths) {
   EXPECT_EQ(t.count(), 1);
 }
 
+// A line so long that it is walked along one row (or column) though its
+// far end lies rows (or columns) away: when that row or column is outside
+// the raster, every walker draws nothing and reads no cell outside.
+TEST(Hlwalk, AFarLineWalkedAlongARowOutsideDrawsNothing) {
+  Visraster r(16, 16);
+  write(r, end(2.5, 8.5, 100), end(13.5, 8.5, 100));
+  struct Far {
+    Hlend a, b;
+  };
+  // Flat: 1e-10 |dX| >= |dY|, end 1 (least X) a million rows up; steep:
+  // end 1 (least Y) a million columns left.
+  const Far lines[] = {{end(-1e17, -1e6, 100), end(8.5, 8.5, 100)}, {end(-1e6, -1e17, 100), end(8.5, 8.5, 100)}};
+  for (const Far& f : lines) {
+    for (Walker w : {hlsegline, hlsegown, hlseg}) {
+      Hlend a = f.a, b = f.b;
+      Recsink s;
+      w(r, a, b, s);
+      EXPECT_EQ(s.count(), 0);
+    }
+    Hlend a = f.a, b = f.b;
+    double za = 0.0, zb = 0.0;
+    Recsink s;
+    hlsegdash(r, a, za, b, zb, 20, s);
+    hlseglinedash(r, a, 0.0, b, 0.0, 1.0, s);
+    EXPECT_EQ(s.count(), 0);
+  }
+}
+
 TEST(Hlwalk, DashesAlongTheSegment) {
   Recsink s;
   drawdashed(0.0, 0.0, 0.0, 0.025, 0.0, 0.0, 0.009, s);
