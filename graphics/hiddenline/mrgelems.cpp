@@ -238,11 +238,15 @@ struct Bands {
   // of the face of points c: t (0 .. n - 1) in the first round, n + t in
   // the second, -1 none. Its rows are widened by two, as its sides' cells
   // stray by at most one row; the first band of a round reaches down and
-  // its last band up without bound.
+  // its last band up without bound. A face with a corner far outside the
+  // raster (or not a number) takes none: the rows of its sides' cells are
+  // found from intercepts too large to place them to within a row.
   std::int32_t of(const Pts& c) const {
+    constexpr double near = 1.0e6;
     if (n == 0) return -1;
+    for (int k = 0; k < 4; ++k)
+      if (!(std::fabs(c.X[k]) <= near && std::fabs(c.Y[k]) <= near)) return -1;
     const auto [y0, y1] = std::minmax({c.Y[0], c.Y[1], c.Y[2], c.Y[3]});
-    if (!std::isfinite(y0) || !std::isfinite(y1)) return -1;
     const hxint lo = rastercell(y0) - 2, hi = rastercell(y1) + 2;
     for (hxint round = 0; round < 2; ++round) {
       const hxint o = round * (rows / 2);

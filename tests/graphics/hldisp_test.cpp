@@ -428,8 +428,8 @@ TEST_F(Passes, TheFacesTheFillKeptDrawAsEveryRecordDoes) {
 // sides walked a chunk at a time on the work threads: the raster and the
 // lines, in their order, are those of the sweeps over every record on the
 // calling thread. Thousands of overlapping faces of every shape (convex,
-// concave, twisted, degenerate, sub-cell, partly outside, across the bands'
-// edges) on a raster whose rows share words of line bits.
+// concave, twisted, degenerate, sub-cell, partly or far outside, across the
+// bands' edges) on a raster whose rows share words of line bits.
 TEST_F(Passes, ALargeSceneOnTheWorkThreadsFillsAndDrawsAsOnOne) {
   r = hl::Visraster{300, 300};
   r.setlimit(30000);
@@ -447,6 +447,7 @@ TEST_F(Passes, ALargeSceneOnTheWorkThreadsFillsAndDrawsAsOnOne) {
     }
     if (f % 7 == 0) std::swap(q[1], q[2]);  // twisted
     if (f % 11 == 0) q[3] = q[2];          // degenerate
+    if (f % 997 == 0) x[static_cast<std::size_t>(q[0] - 1)] = -1.0e10;  // a corner far outside
     rec(q[0], q[1], q[2], q[3]);
   }
   setworkthreads(1);
