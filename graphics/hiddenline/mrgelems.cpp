@@ -215,10 +215,6 @@ void drawbeams2(Visraster& r, const Elemscene& s, Get&& get, Hlsink& out) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The records a chunk of the kept faces comes from; a scene of fewer than
 // two chunks stays on the calling thread.
 constexpr hxint keptchunk = 2048;
