@@ -25,7 +25,6 @@ double real(const hxint* rec, int w) { return std::bit_cast<double>(rec[w]); }
 
 Constrtable nodecongather(const Mergedmesh& mesh, hxint decknodes) {
   Constrtable t;
-  t.nodeplane.assign(static_cast<std::size_t>(std::max<hxint>(decknodes, 0)), 0);
   hxint lost = 0, over = 0;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
@@ -71,7 +70,12 @@ Constrtable nodecongather(const Mergedmesh& mesh, hxint decknodes) {
     ++items;
     const auto entry = std::find(t.entries.begin(), t.entries.end(), e) - t.entries.begin();
     t.items.push_back({node, f, number, static_cast<hxint>(entry)});
-    if (!system) t.nodeplane[static_cast<std::size_t>(node - 1)] = number;
+    if (!system) {
+      // The table of every deck node is made for the first node that slides:
+      // a deck with none makes no pass over its nodes for it.
+      if (t.nodeplane.empty()) t.nodeplane.assign(static_cast<std::size_t>(decknodes), 0);
+      t.nodeplane[static_cast<std::size_t>(node - 1)] = number;
+    }
   }
   if (lost > 0)
     putmsgtext(" warning - " + fmti(lost, 8) + " sliding and local-system constraints on nodes not in the deck are not written");

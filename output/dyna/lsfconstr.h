@@ -32,7 +32,7 @@ struct Constrtable {
   std::vector<Item> items;
   hxint planeitems = 0, systemitems = 0, planeentries = 0, systementries = 0;
   // By deck number (from 0): the number of the last plane or line of the
-  // node's items, 0 for none.
+  // node's items, 0 for none; empty when no node slides.
   std::vector<hxint> nodeplane;
   bool system(const Item& i) const { return entries[static_cast<std::size_t>(i.entry)][0] == 2.0; }
 };
