@@ -4,6 +4,11 @@
 // keyword deck's, and the node and solid cards of each deck counted; then
 // the time that writing each deck's bytes alone takes, in texts of the size
 // of a large group's chunk, the floor that the file system sets for it.
+// Every file is opened as the program's "write" opens a deck: one cut to
+// nothing in its open (the pages of the version before freed there) and, on
+// some file systems, written back within its close, would time the file
+// system's handling of a cut file rather than the deck; the times of the
+// decks written so follow, for comparison.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +36,7 @@ namespace {
 using namespace hx;
 
 using hxbench::deckcounts;
+using hxbench::Deckfile;
 using hxbench::tol;
 using hxbench::writedeck;
 
@@ -41,7 +47,7 @@ double bytesalone(const char* name, const char* floor) {
   const auto bytes = static_cast<std::size_t>(hxbench::filesize(name));
   const std::string piece(2048 * 80, ' ');
   const double t = hxbench::seconds([&] {
-    if (unitopen(deckunit, floor, {.status = Fstatus::replace}) != 0) std::abort();
+    if (unitopen(deckunit, floor, hxbench::deckopen(Deckfile::asprogram)) != 0) std::abort();
     for (std::size_t at = 0; at < bytes; at += piece.size()) {
       if (unitwritetext(deckunit, std::string_view(piece).substr(0, std::min(piece.size(), bytes - at))) != 0)
         std::abort();
@@ -56,8 +62,11 @@ double bytesalone(const char* name, const char* floor) {
 
 int main() {
   hookinit();  // the layers' calls up, as the program has them
-  // The decks in the temporary directory ($TMPDIR, else /tmp).
-  const std::string dir = hxbench::tmpdir();
+  // The decks in the folder HXBENCH_DECKDIR names (a memory file system
+  // when the disk is short), else in the temporary directory ($TMPDIR, else
+  // /tmp).
+  const char* deckdir = std::getenv("HXBENCH_DECKDIR");
+  const std::string dir = deckdir != nullptr && *deckdir != '\0' ? deckdir : hxbench::tmpdir();
   const std::string d3name = dir + "/hx_bench_d3deck.d3", kwname = dir + "/hx_bench_d3deck.k",
                     lfname = dir + "/hx_bench_d3deck.lsf";
   const char* d3 = d3name.c_str();
@@ -69,9 +78,9 @@ int main() {
     m.block(n, n, n, {0, 0, 0}, 1.0 / n, 1);
     hxtest::Meshfixture::load();
     tol(1e-6);
-    const double tk = hxbench::seconds([&] { writedeck(kw, kwdeck); });
-    const double td = hxbench::seconds([&] { writedeck(d3, d3deck); });
-    const double tf = hxbench::seconds([&] { writedeck(lf, lsfixdeck); });
+    const double tk = hxbench::seconds([&] { writedeck(kw, kwdeck, Deckfile::asprogram); });
+    const double td = hxbench::seconds([&] { writedeck(d3, d3deck, Deckfile::asprogram); });
+    const double tf = hxbench::seconds([&] { writedeck(lf, lsfixdeck, Deckfile::asprogram); });
     const long e = n + 1;
     long kn = 0, ks = 0, dn = 0, ds = 0, fn = 0, fs = 0;
     deckcounts(kw, true, kn, ks);
@@ -93,6 +102,14 @@ int main() {
                 " deck), fixed LS-DYNA %.3f s (%.1f MB, %.2fx)\n",
                 n, bk, hxbench::filesize(kw) / 1e6, bd, hxbench::filesize(d3) / 1e6, bd / tk, bf,
                 hxbench::filesize(lf) / 1e6, bf / tk);
+    // The same decks cut and written in place, for comparison: each open
+    // then frees the pages of the deck written before.
+    const double ik = hxbench::seconds([&] { writedeck(kw, kwdeck); });
+    const double id = hxbench::seconds([&] { writedeck(d3, d3deck); });
+    const double iff = hxbench::seconds([&] { writedeck(lf, lsfixdeck); });
+    std::printf("block %d^3: the decks cut and written in place: keyword %.3f s, DYNA3D %.3f s (ratio %.2f), fixed"
+                " LS-DYNA %.3f s (ratio %.2f)\n",
+                n, ik, id, id / ik, iff, iff / ik);
   }
   std::remove(d3);
   std::remove(lf);

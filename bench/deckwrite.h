@@ -24,8 +24,20 @@ inline void tol(double t) {
   tolapply(w, t, false);
 }
 
-inline void writedeck(const char* name, void (*writer)(const Mergedmesh&, Deck&)) {
-  if (unitopen(deckunit, name, {.status = Fstatus::replace}) != 0) std::abort();
+// How a deck's file is opened: cut to nothing and written in place, or as
+// the program's "write" opens it (written under a temporary name beside it
+// and renamed into place when complete; the version it replaces is freed
+// away from the run, never cut within the open).
+enum class Deckfile { inplace, asprogram };
+inline Fopen deckopen(Deckfile how) {
+  Fopen f;
+  f.status = how == Deckfile::asprogram ? Fstatus::unknown : Fstatus::replace;
+  f.atomic = how == Deckfile::asprogram;
+  return f;
+}
+
+inline void writedeck(const char* name, void (*writer)(const Mergedmesh&, Deck&), Deckfile how = Deckfile::inplace) {
+  if (unitopen(deckunit, name, deckopen(how)) != 0) std::abort();
   output::deckstate.failed = 0;
   {
     hx::Deck d(deckunit);
