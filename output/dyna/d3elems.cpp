@@ -512,6 +512,7 @@ Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind) {
       struct Chunk {
         std::vector<Brick8> recs;
         Textbuf text;
+        Intcard last;  // the card made last (a block's bricks step their numbers by one)
       };
       orderedchunks<Chunk>(
           chunks, threads,
@@ -536,7 +537,7 @@ Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind) {
               const int code = d3solidshape(mode, deck, x, y, z, perm, kind);
               hxint card[10] = {number, b.mat};
               for (int s = 0; s < 8; ++s) card[2 + s] = deck[code > 0 ? perm[s] : s];
-              fmtintsto(k.text, plan, card);
+              fmtintsto(k.text, plan, card, k.last);
             }
           },
           [](hxint, Chunk& k) { decktextput(k.text.text()); });

@@ -173,23 +173,56 @@ std::string intdigits(hxint v, int w, int m) {
   return std::string(static_cast<std::size_t>(w) - digits.size(), ' ') + digits;
 }
 
+// The last w columns of an eight-column field's word (blankedword's) at
+// p. Copies of a size known here: a field of a card is a few columns, and a
+// call to copy them would cost as much as making them.
+[[gnu::always_inline]] inline void putfieldword(char* p, std::uint64_t word, std::size_t w) {
+  if (w >= 8) {
+    if (w > 8) std::memset(p, ' ', w - 8);
+    std::memcpy(p + (w - 8), &word, 8);
+    return;
+  }
+  const char* const digits = reinterpret_cast<const char*>(&word) + (8 - w);
+  if (w >= 4) {
+    // Two copies of four that overlap where w is less than 8.
+    std::memcpy(p, digits, 4);
+    std::memcpy(p + (w - 4), digits + (w - 4), 4);
+  } else {
+    for (std::size_t k = 0; k < w; ++k) p[k] = digits[k];
+  }
+}
+
+// The characters of t at p: a text of 8 to 32 of them (a field of a card
+// made by the caller) in copies of a size known here.
+[[gnu::always_inline]] inline void puttext(char* p, std::string_view t) {
+  const std::size_t n = t.size();
+  if (n >= 16 && n <= 32) {
+    std::memcpy(p, t.data(), 16);
+    std::memcpy(p + (n - 16), t.data() + (n - 16), 16);
+  } else if (n >= 8 && n < 16) {
+    std::memcpy(p, t.data(), 8);
+    std::memcpy(p + (n - 8), t.data() + (n - 8), 8);
+  } else {
+    std::copy(t.begin(), t.end(), p);
+  }
+}
+
+// Whether v's field of w columns is the usual one, eight columns or fewer
+// of its digits as one word (blankedword's).
+[[gnu::always_inline]] inline bool wordfield(hxint v, std::size_t w) {
+  static constexpr std::uint64_t below[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+  const auto u = static_cast<std::uint64_t>(v);
+  return wordtext && v >= 0 && u < 100000000 && (w >= 8 || u < below[w]);
+}
+
 // The I field of v in the w columns at p (fmti's text, putiw's): false,
 // and asterisks, where v does not fit them.
 [[gnu::always_inline]] inline bool ifield(char* p, hxint v, std::size_t w) {
-  static constexpr std::uint64_t below[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
-  const std::uint64_t u = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-  if (wordtext && v >= 0 && u < 100000000 && (w >= 8 || u < below[w])) {
-    // The usual field: eight columns of the digits as one word, the
-    // field's last ones.
-    const std::uint64_t word = blankedword(u);
-    if (w >= 8) {
-      std::memset(p, ' ', w - 8);
-      std::memcpy(p + (w - 8), &word, 8);
-    } else {
-      std::memcpy(p, reinterpret_cast<const char*>(&word) + (8 - w), w);
-    }
+  if (wordfield(v, w)) {
+    putfieldword(p, blankedword(static_cast<std::uint64_t>(v)), w);
     return true;
   }
+  const std::uint64_t u = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
   putiw(p, v, static_cast<int>(w));
   return static_cast<std::size_t>(digits10(u) + (v < 0 ? 1 : 0)) <= w;
 }
@@ -419,7 +452,7 @@ char* stepsat(char* p, const Fmtplan& plan, std::span<const Fmtval> items, std::
     if (s.letter == 'A') {
       if (v.kind != Fmtval::Kind::text) bad(plan.format, "an item that is no text for an A field");
       const std::string_view t = v.t.substr(0, w);
-      std::copy(t.begin(), t.end(), p + (w - t.size()));
+      puttext(p + (w - t.size()), t);
     } else {
       bool fits = true;
       if (s.letter == 'I') {
@@ -530,6 +563,45 @@ void fmtintsto(Textbuf& text, const Fmtplan& plan, std::span<const hxint> values
     if (!ifield(p, values[k], w) && overflowed != nullptr) overflowed->push_back(k + 1);
     p += w;
   }
+  *p++ = '\n';
+  text.done(p);
+}
+
+void fmtintsto(Textbuf& text, const Fmtplan& plan, std::span<const hxint> values, Intcard& last,
+               std::vector<std::size_t>* overflowed) {
+  if (plan.intwidths.empty() || values.size() != plan.intwidths.size() || values.size() > Intcard::most) {
+    last.n = 0;
+    fmtintsto(text, plan, values, overflowed);
+    return;
+  }
+  if (last.plan != &plan) {
+    last.plan = &plan;
+    last.n = 0;
+  }
+  char* p = text.room(plan.widest + 1);
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    const auto w = static_cast<std::size_t>(plan.intwidths[k]);
+    const hxint v = values[k];
+    // The last card's word as it stands, or one more where its last digit
+    // is not 9 (the digits' count, and so the field's fit, unchanged);
+    // else the word made, for a value whose field is one (0 where not).
+    std::uint64_t word = 0;
+    if (k < last.n && last.word[k] != 0) {
+      if (v == last.v[k])
+        word = last.word[k];
+      else if (v == last.v[k] + 1 && (last.word[k] >> 56) != '9')
+        word = last.word[k] + (std::uint64_t{1} << 56);
+    }
+    if (word == 0 && wordfield(v, w)) word = blankedword(static_cast<std::uint64_t>(v));
+    if (word != 0)
+      putfieldword(p, word, w);
+    else if (!ifield(p, v, w) && overflowed != nullptr)
+      overflowed->push_back(k + 1);
+    last.v[k] = v;
+    last.word[k] = word;
+    p += w;
+  }
+  last.n = values.size();
   *p++ = '\n';
   text.done(p);
 }

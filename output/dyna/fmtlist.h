@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -97,6 +98,19 @@ void fmttextto(Textbuf& text, const Fmtplan& plan, std::span<const Fmtval> items
 // The same text of a card of integers alone: through the widths of a list
 // of I fields alone where the card fills them, else as its items.
 void fmtintsto(Textbuf& text, const Fmtplan& plan, std::span<const hxint> values,
+               std::vector<std::size_t>* overflowed = nullptr);
+// The fields of the card of integers alone that a writer of many cards of
+// one list wrote last (a group's chunk keeps one): a field whose value is
+// the last card's, or one more, takes the last card's text or steps it.
+struct Intcard {
+  static constexpr std::size_t most = 16;
+  const Fmtplan* plan = nullptr;  // the list of the card kept
+  std::size_t n = 0;              // its fields kept (none at first)
+  hxint v[most] = {};
+  std::uint64_t word[most] = {};  // each field's eight columns, 0 for none kept
+};
+// fmtintsto's text of the card, the card before it in last (then this one).
+void fmtintsto(Textbuf& text, const Fmtplan& plan, std::span<const hxint> values, Intcard& last,
                std::vector<std::size_t>* overflowed = nullptr);
 inline std::vector<std::string> fmtlines(std::string_view format, std::initializer_list<Fmtval> items,
                                          std::vector<std::size_t>* overflowed = nullptr) {

@@ -149,6 +149,52 @@ TEST(Fmtlist, TextIsTheLinesEachEnded) {
   }
 }
 
+// Cards of integers alone made one after another with the card before
+// kept: each the text, and the fields named, of the card made alone, as its
+// values repeat, step by one (across a 9, into a field too narrow, from
+// below 0), jump, and as the list changes under the kept card.
+TEST(Fmtlist, KeptCardGivesEachCardItsOwnText) {
+  struct Card {
+    const char* format;
+    std::vector<hxint> values;
+  };
+  const std::vector<Card> cards = {
+      {"(i8,i5,3i3)", {1, 7, 8, 98, 0}},
+      {"(i8,i5,3i3)", {2, 7, 9, 99, 1}},
+      {"(i8,i5,3i3)", {3, 7, 10, 100, 2}},
+      {"(i8,i5,3i3)", {4, 99998, 11, 999, -1}},
+      {"(i8,i5,3i3)", {5, 99999, 11, 1000, 0}},
+      {"(i8,i5,3i3)", {6, 100000, 12, 1001, 1}},
+      {"(i8,i5,3i3)", {99999998, 100001, -5, -99, 2}},
+      {"(i8,i5,3i3)", {99999999, 8, -4, -100, 3}},
+      {"(i8,i5,3i3)", {100000000, 9, 9, 7, 4}},
+      {"(i8,i5,3i3)", {100000001, 10, 10, 8, 4}},
+      {"(i8,i5)", {12345, 6}},
+      {"(i3,i8)", {12346, 6}},
+      {"(i3,i8)", {12346, 7}},
+      {"(i8,i5,3i3)", {7, 11, 11, 9, 5}},
+      {"(i8,i5)", {hxint{-9223372036854775807 - 1}, 9223372036854775807}},
+      {"(i8,i5)", {hxint{-9223372036854775807}, 0}},
+      {"(i12,i9)", {123456789, 99999999}},
+      {"(i12,i9)", {123456790, 100000000}},
+  };
+  hx::Intcard last;
+  hx::Textbuf kept;
+  std::string alone;
+  std::vector<std::size_t> keptover, aloneover;
+  for (const Card& c : cards) {
+    hx::Textbuf one;
+    hx::fmtintsto(one, hx::fmtplan(c.format), c.values, &aloneover);
+    alone += one.text();
+    hx::fmtintsto(kept, hx::fmtplan(c.format), c.values, last, &keptover);
+    EXPECT_EQ(keptover, aloneover) << c.format << " " << c.values[0];
+    EXPECT_EQ(kept.text(), alone) << c.format << " " << c.values[0];
+  }
+  EXPECT_NE(alone.find("    3    7 10100  2\n"), std::string::npos) << alone;
+  EXPECT_NE(alone.find("    6*****"), std::string::npos) << alone;
+  EXPECT_NE(alone.find("***       6\n"), std::string::npos) << alone;
+}
+
 TEST(Fmtlist, OverflowedFieldsAreNamed) {
   std::vector<std::size_t> over;
   const auto lines = hx::fmtlines("(3i3,e5.1)", {hxint{1}, hxint{1000}, hxint{2}, 1.0e10}, &over);
