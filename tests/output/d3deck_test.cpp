@@ -475,6 +475,15 @@ TEST(D3deck, DegenerateBricksTakeTheirShapes) {
     for (int k = 0; k < 8; ++k) card[k] = r.nodes[r.code > 0 ? perm[k] : k];
     EXPECT_TRUE(std::equal(card, card + 8, r.card)) << r.nodes[7] << " " << r.code;
   }
+  // Any two slots of one node make a brick of seven distinct nodes: never
+  // the regular brick of eight, whichever the pair.
+  for (int j = 0; j < 8; ++j)
+    for (int k = j + 1; k < 8; ++k) {
+      hxint pair[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+      pair[k] = pair[j];
+      int perm[8];
+      EXPECT_NE(hx::d3solidshape(0, pair, x, y, z, perm), 8) << j << " " << k;
+    }
   // A brick inside out: its layers exchanged.
   const double zz[8] = {1, 1, 1, 1, 0, 0, 0, 0};
   const hxint nodes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
