@@ -730,32 +730,73 @@ void axesandtitle(const hl::Visraster& r, double zoff, double zscale, bool title
 
 namespace {
 
-// The projected points of the rows the renumbering leads to, packed in the
-// order the records first name them (a merged group once), and the
-// renumbering turned to the packed places: the passes over the records then
-// read their points nearly in turn, not from three columns of the whole
-// mesh. A group keeps one place, so that corners of one group stay equal.
-// The table of packed places is kept and reset where it was set.
-void packpoints(const Mrgctx& c, Hldisp& hd) {
-  std::vector<std::int64_t>& at = hd.packedat;
-  const auto n = static_cast<std::size_t>(std::max<hxint>(c.nproj, 0));
-  if (at.size() != n) {
-    at.assign(n, 0);
+// The renumbering of the record nodes to their projected points, packed in
+// the order the records first name them (a merged group once): a node
+// takes the packed place of its group's lead row, which keeps that place in
+// its own slot (the lead row of a group leads itself), so that corners of
+// one group stay equal; 0 a node whose group has no projected row, -1 a
+// node no record names. The passes over the records then read their points
+// nearly in turn, not from three columns of the whole mesh. A large mesh's
+// named nodes lie far apart in its tables, and each takes look-ups one
+// after the other (merged number, lead row, its group's slot, the window
+// position): they are made a stage at a time over all the named nodes, so
+// that the reads of one stage go to memory together instead of one by one.
+// The table is kept and reset where it was set.
+void packpoints(const Mrgctx& c, const Polylists& p, Hldisp& hd) {
+  constexpr std::int64_t unseen = -1, named = -2;
+  std::vector<std::int64_t>& rows = hd.rows;
+  std::vector<std::int64_t>& written = hd.written;
+  const auto n = static_cast<std::size_t>(std::max<hxint>(c.n, 0));
+  if (rows.size() != n) {
+    rows.assign(n, unseen);
   } else {
-    for (const std::int64_t q : hd.packed) at[static_cast<std::size_t>(q - 1)] = 0;
+    for (const std::int64_t s : written) rows[static_cast<std::size_t>(s)] = unseen;
   }
-  hd.packed.clear(), hd.px.clear(), hd.py.clear(), hd.pz.clear();
-  const Realarr x(c.proj), y(c.proj + c.nproj), z(c.proj + 2 * c.nproj);
-  for (const std::int64_t s : hd.written) {
-    std::int64_t& row = hd.rows[static_cast<std::size_t>(s)];
-    if (row < 1) continue;
-    std::int64_t& k = at[static_cast<std::size_t>(row - 1)];
-    if (k == 0) {
-      hd.px.push_back(x(row)), hd.py.push_back(y(row)), hd.pz.push_back(z(row));
-      hd.packed.push_back(row);
-      k = static_cast<std::int64_t>(hd.packed.size());
+  written.clear(), hd.leads.clear(), hd.px.clear(), hd.py.clear(), hd.pz.clear();
+  // The named nodes in the order the records first name them.
+  forpolynodes(p, [&](const std::int64_t* nodes, hxint count) {
+    for (hxint k = 0; k < count; ++k) {
+      const std::int64_t node = nodes[k];
+      if (node < 1 || node > c.n) continue;
+      std::int64_t& slot = rows[static_cast<std::size_t>(node - 1)];
+      if (slot != unseen) continue;
+      slot = named;
+      written.push_back(node - 1);
     }
-    row = k;
+  });
+  const std::size_t nnamed = written.size();
+  // Their lead rows (0: no projected row).
+  std::vector<std::int64_t>& leads = hd.leads;
+  leads.resize(nnamed);
+  for (std::size_t k = 0; k < nnamed; ++k) {
+    const hxint lead = c.lead(written[k] + 1);
+    leads[k] = lead >= 1 && lead <= c.nproj ? lead : 0;
+  }
+  // The groups packed in turn, the lead row of each packed group kept in
+  // leads from the front (a group is packed no later than its first node).
+  std::size_t packed = 0;
+  for (std::size_t k = 0; k < nnamed; ++k) {
+    std::int64_t& slot = rows[static_cast<std::size_t>(written[k])];
+    const std::int64_t lead = leads[k];
+    if (lead == 0) {
+      slot = 0;
+      continue;
+    }
+    std::int64_t& group = rows[static_cast<std::size_t>(lead - 1)];
+    if (group < 1) {
+      if (group == unseen) written.push_back(lead - 1);
+      leads[packed++] = lead;
+      group = static_cast<std::int64_t>(packed);
+    }
+    slot = group;
+  }
+  leads.resize(packed);
+  // Their window positions and depths.
+  const Realarr x(c.proj), y(c.proj + c.nproj), z(c.proj + 2 * c.nproj);
+  hd.px.resize(packed), hd.py.resize(packed), hd.pz.resize(packed);
+  for (std::size_t k = 0; k < packed; ++k) {
+    const hxint row = leads[k];
+    hd.px[k] = x(row), hd.py[k] = y(row), hd.pz[k] = z(row);
   }
 }
 
@@ -774,13 +815,10 @@ void dispmerge() {
   const Drawset& d = drawset;
   const bool exploded = !d.kinds.empty() && d.kinds.front() == displistexplode;
   itemroom(d, exploded);
-  // Record node -> the projected row of its merged group, found for the
-  // nodes of the records and special polygons only (-1 not looked up yet),
-  // the table of the last picture reset where that picture wrote it.
-  std::vector<std::int64_t>& rows = hd.rows;
-  polyrows(c, p, rows, hd.written);
-  packpoints(c, hd);
-  const Projpts pp{hd.px.data(), hd.py.data(), hd.pz.data(), rows.data(), c.n};
+  // Record node -> the packed point of its merged group, for the nodes of
+  // the records and special polygons only.
+  packpoints(c, p, hd);
+  const Projpts pp{hd.px.data(), hd.py.data(), hd.pz.data(), hd.rows.data(), c.n};
   const Shownnodes sn = polyshown(p, e);
   const Viewstate& v = viewstate;
   const std::int64_t* table = c.table;

@@ -30,10 +30,10 @@ struct Hldisp {
   std::vector<std::int64_t> rows;     // the picture's node renumbering, kept for its storage
   std::vector<std::int64_t> written;  // the slots of rows the last picture set
   // The projected points the renumbering leads to, packed in the order the
-  // records first name them; the packed place of each projected row (0
-  // none) and the rows packed, in packed order.
+  // records first name them, and the lead rows they come from (their
+  // storage kept likewise).
   std::vector<double> px, py, pz;
-  std::vector<std::int64_t> packedat, packed;
+  std::vector<std::int64_t> leads;
   hl::Keptfaces faces;             // the faces the fill sweep kept for the draw sweep, likewise
   Labelgrid labels;                // the label grid of the picture's items
   // The depth scale of the raster's picture (d = (depth - zoff) zscale) and

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/mergedmesh.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "geometry/surfaces/fsetsurf.h"
@@ -79,7 +80,9 @@ void quadcentre(const std::int64_t* rec, Realarr x, Realarr y, Realarr z, double
   }
 }
 
-bool zrtake(const Entpts& e, const Scrwin& w, Wtest t, Zkeep k, Zrange& r) {
+namespace {
+// zrtake, inlined where a member's test and limit are fixed.
+[[gnu::always_inline]] inline bool take(const Entpts& e, const Scrwin& w, Wtest t, Zkeep k, Zrange& r) {
   if (e.n == 0) return false;
   if (t == Wtest::inside) {
     bool any = false;
@@ -106,6 +109,9 @@ bool zrtake(const Entpts& e, const Scrwin& w, Wtest t, Zkeep k, Zrange& r) {
     if (kept(e.z[i], k)) r.widen(e.z[i]);
   return true;
 }
+}  // namespace
+
+bool zrtake(const Entpts& e, const Scrwin& w, Wtest t, Zkeep k, Zrange& r) { return take(e, w, t, k, r); }
 
 void zrpartraster(Realarr x, Realarr y, Realarr z, const std::int64_t* facemaps, hxint facestride,
                   const std::int64_t* edgemaps, hxint edgestride, const Scrwin& w, Zrange& r,
@@ -290,10 +296,16 @@ void zrnodelist(const std::int64_t* recs, hxint n, const Projpts& p, const Scrwi
 }
 
 void zrelems1(const Shownnodes& s, const Projpts& p, const Scrwin& w, Zrange& r) {
+  // A large mesh's corners lie far apart in the renumbering: those of the
+  // records a few ahead are asked for early, so that their reads overlap.
+  constexpr hxint ahead = 8;
+  const std::int64_t* end = s.rec6 == nullptr ? nullptr : s.rec6 + 6 * s.end1;
   forelems1(s, [&](const std::int64_t* rec, int nodes) {
+    if (p.renumber != nullptr && end - rec > 6 * ahead)
+      for (int q = 0; q < 4; ++q) prefetchat(p.renumber, rec[6 * ahead + q] - 1);
     Entpts e;
     for (int q = 0; q < nodes; ++q) mapped(p, rec[q], e);
-    if (!e.missing) zrtake(e, w, Wtest::overlap, Zkeep::belowfar, r);
+    if (!e.missing) take(e, w, Wtest::overlap, Zkeep::belowfar, r);
   });
 }
 

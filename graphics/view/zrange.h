@@ -76,18 +76,25 @@ bool zrtake(const Entpts& e, const Scrwin& w, Wtest t, Zkeep k, Zrange& r);
 
 // The first-order display entries of the switched-on classes whose material
 // and part are shown (with exact, whose display flags are both 1): f(record,
-// nodes), 4 nodes or 2 for a 1D element.
+// nodes), 4 nodes or 2 for a 1D element. The flags are looked up again only
+// where a record's material and part word differs from the one before (a
+// part's records follow one another).
 template <class F>
 void forelems1(const Shownnodes& s, F&& f, bool exact = false) {
   if (s.rec6 == nullptr) return;
   const hxint ends[4] = {0, s.end3, s.end2, s.end1};
+  std::int64_t word = 0;
+  bool take = false, known = false;
   for (int c = 0; c < 3; ++c) {
     if (!s.classes[c]) continue;
     for (hxint k = ends[c]; k < ends[c + 1]; ++k) {
       const std::int64_t* rec = s.rec6 + 6 * k;
-      const hxint m = matflag(rec6mat(rec[4])), p = partflag(rec6part(rec[4]));
-      if (exact ? (m != 1 || p != 1) : (m == 0 || p == 0)) continue;
-      f(rec, c == 2 ? 2 : 4);
+      if (!known || rec[4] != word) {
+        word = rec[4], known = true;
+        const hxint m = matflag(rec6mat(word)), p = partflag(rec6part(word));
+        take = exact ? m == 1 && p == 1 : m != 0 && p != 0;
+      }
+      if (take) f(rec, c == 2 ? 2 : 4);
     }
   }
 }
