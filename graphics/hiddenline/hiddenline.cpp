@@ -51,6 +51,7 @@
 #include "graphics/wireframe/pointitems.h"
 #include "input/message.h"
 #include "input/picstate.h"
+#include "core/parchunks.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -768,10 +769,13 @@ void packpoints(const Mrgctx& c, const Polylists& p, Hldisp& hd) {
   // Their lead rows (0: no projected row).
   std::vector<std::int64_t>& leads = hd.leads;
   leads.resize(nnamed);
-  for (std::size_t k = 0; k < nnamed; ++k) {
-    const hxint lead = c.lead(written[k] + 1);
-    leads[k] = lead >= 1 && lead <= c.nproj ? lead : 0;
-  }
+  constexpr hxint span = 4096;
+  spanchunks(static_cast<hxint>(nnamed), span, workthreads(), [&](hxint from, hxint to) {
+    for (hxint k = from; k < to; ++k) {
+      const hxint lead = c.lead(written[static_cast<std::size_t>(k)] + 1);
+      leads[static_cast<std::size_t>(k)] = lead >= 1 && lead <= c.nproj ? lead : 0;
+    }
+  });
   // The groups packed in turn, the lead row of each packed group kept in
   // leads from the front (a group is packed no later than its first node).
   std::size_t packed = 0;
@@ -794,10 +798,13 @@ void packpoints(const Mrgctx& c, const Polylists& p, Hldisp& hd) {
   // Their window positions and depths.
   const Realarr x(c.proj), y(c.proj + c.nproj), z(c.proj + 2 * c.nproj);
   hd.px.resize(packed), hd.py.resize(packed), hd.pz.resize(packed);
-  for (std::size_t k = 0; k < packed; ++k) {
-    const hxint row = leads[k];
-    hd.px[k] = x(row), hd.py[k] = y(row), hd.pz[k] = z(row);
-  }
+  spanchunks(static_cast<hxint>(packed), span, workthreads(), [&](hxint from, hxint to) {
+    for (hxint k = from; k < to; ++k) {
+      const auto q = static_cast<std::size_t>(k);
+      const hxint row = leads[q];
+      hd.px[q] = x(row), hd.py[q] = y(row), hd.pz[q] = z(row);
+    }
+  });
 }
 
 }  // namespace

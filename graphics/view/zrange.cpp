@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/mergedmesh.h"
+#include "core/parchunks.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "geometry/surfaces/fsetsurf.h"
@@ -296,17 +297,29 @@ void zrnodelist(const std::int64_t* recs, hxint n, const Projpts& p, const Scrwi
 }
 
 void zrelems1(const Shownnodes& s, const Projpts& p, const Scrwin& w, Zrange& r) {
+  // Spans of records on the work threads, each with a range of its own:
+  // the least and the greatest of them are those of all the records.
+  constexpr hxint span = 16384;
+  const hxint n = s.rec6 == nullptr ? 0 : std::max<hxint>(s.end1, 0);
+  std::vector<Zrange> spans(static_cast<std::size_t>((n + span - 1) / span));
   // A large mesh's corners lie far apart in the renumbering: those of the
   // records a few ahead are asked for early, so that their reads overlap.
   constexpr hxint ahead = 8;
-  const std::int64_t* end = s.rec6 == nullptr ? nullptr : s.rec6 + 6 * s.end1;
-  forelems1(s, [&](const std::int64_t* rec, int nodes) {
-    if (p.renumber != nullptr && end - rec > 6 * ahead)
-      for (int q = 0; q < 4; ++q) prefetchat(p.renumber, rec[6 * ahead + q] - 1);
-    Entpts e;
-    for (int q = 0; q < nodes; ++q) mapped(p, rec[q], e);
-    if (!e.missing) take(e, w, Wtest::overlap, Zkeep::belowfar, r);
+  spanchunks(n, span, workthreads(), [&](hxint from, hxint to) {
+    Zrange& z = spans[static_cast<std::size_t>(from / span)];
+    const std::int64_t* end = s.rec6 + 6 * to;
+    forelems1(
+        s,
+        [&](const std::int64_t* rec, int nodes) {
+          if (p.renumber != nullptr && end - rec > 6 * ahead)
+            for (int q = 0; q < 4; ++q) prefetchat(p.renumber, rec[6 * ahead + q] - 1);
+          Entpts e;
+          for (int q = 0; q < nodes; ++q) mapped(p, rec[q], e);
+          if (!e.missing) take(e, w, Wtest::overlap, Zkeep::belowfar, z);
+        },
+        false, from, to);
   });
+  for (const Zrange& z : spans) r.lo = std::min(r.lo, z.lo), r.hi = std::max(r.hi, z.hi);
 }
 
 void zrquadlist(const std::int64_t* quads, hxint n, const Projpts& p, const Scrwin& w, Zrange& r) {

@@ -11,6 +11,7 @@
 // the range where a member keeps depths below that limit.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -76,18 +77,19 @@ bool zrtake(const Entpts& e, const Scrwin& w, Wtest t, Zkeep k, Zrange& r);
 
 // The first-order display entries of the switched-on classes whose material
 // and part are shown (with exact, whose display flags are both 1): f(record,
-// nodes), 4 nodes or 2 for a 1D element. The flags are looked up again only
-// where a record's material and part word differs from the one before (a
-// part's records follow one another).
+// nodes), 4 nodes or 2 for a 1D element; with from and to, only those of
+// records from .. to - 1 (from 0). The flags are looked up again only where
+// a record's material and part word differs from the one before (a part's
+// records follow one another).
 template <class F>
-void forelems1(const Shownnodes& s, F&& f, bool exact = false) {
+void forelems1(const Shownnodes& s, F&& f, bool exact = false, hxint from = 0, hxint to = INT64_MAX) {
   if (s.rec6 == nullptr) return;
   const hxint ends[4] = {0, s.end3, s.end2, s.end1};
   std::int64_t word = 0;
   bool take = false, known = false;
   for (int c = 0; c < 3; ++c) {
     if (!s.classes[c]) continue;
-    for (hxint k = ends[c]; k < ends[c + 1]; ++k) {
+    for (hxint k = std::max(ends[c], from); k < std::min(ends[c + 1], to); ++k) {
       const std::int64_t* rec = s.rec6 + 6 * k;
       if (!known || rec[4] != word) {
         word = rec[4], known = true;
