@@ -1,8 +1,10 @@
 // The view state and the projection of points: see viewstate.h.
 #include "graphics/view/viewstate.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/parchunks.h"
 
 namespace hx {
 
@@ -12,7 +14,7 @@ struct Viewspace {
   double u, v, w;
 };
 
-Viewspace toview(const Viewstate& s, double x, double y, double z) {
+[[gnu::always_inline]] inline Viewspace toview(const Viewstate& s, double x, double y, double z) {
   const double* m = s.m;
   return {m[0] * x + m[1] * y + m[2] * z - s.tx, m[3] * x + m[4] * y + m[5] * z - s.ty,
           m[6] * x + m[7] * y + m[8] * z - s.td};
@@ -31,7 +33,7 @@ Lens lens(double angle, double zoom) {
   return {true, f, cut + f, cut, zoom};
 }
 
-void project(const Lens& l, const Viewspace& p, double& wx, double& wy, double& depth) {
+[[gnu::always_inline]] inline void project(const Lens& l, const Viewspace& p, double& wx, double& wy, double& depth) {
   if (!l.persp) {
     wx = p.u * l.zoom + 0.5;
     wy = p.v * l.zoom + 0.5;
@@ -87,17 +89,22 @@ void projarrays(hxint n, Realout wy, Realout wx, Realout depth, Realarr x, Reala
   const Viewstate& v = viewstate;
   const Lens l = lens(angle, zoom);
   const bool pan = v.panflag == 1;
-  for (hxint k = 1; k <= n; ++k) {
-    double px = 0.0, py = 0.0, pd = 0.0;
-    project(l, toview(v, x(k), y(k), z(k)), px, py, pd);
-    if (pan) {
-      px -= v.pan[0];
-      py -= v.pan[1];
+  // Each point by itself (an output may be its own input): a large mesh's
+  // nodes in spans on the work threads.
+  constexpr hxint span = 32768;
+  spanchunks(std::max<hxint>(n, 0), span, workthreads(), [&](hxint from, hxint to) {
+    for (hxint k = from + 1; k <= to; ++k) {
+      double px = 0.0, py = 0.0, pd = 0.0;
+      project(l, toview(v, x(k), y(k), z(k)), px, py, pd);
+      if (pan) {
+        px -= v.pan[0];
+        py -= v.pan[1];
+      }
+      wx.set(k, px);
+      wy.set(k, py);
+      depth.set(k, pd);
     }
-    wx.set(k, px);
-    wy.set(k, py);
-    depth.set(k, pd);
-  }
+  });
 }
 
 void projgrid(hxint ni, hxint nj, double* wy, double* wx, double* depth, const double* x,

@@ -299,7 +299,7 @@ void zrnodelist(const std::int64_t* recs, hxint n, const Projpts& p, const Scrwi
 void zrelems1(const Shownnodes& s, const Projpts& p, const Scrwin& w, Zrange& r) {
   // Spans of records on the work threads, each with a range of its own:
   // the least and the greatest of them are those of all the records.
-  constexpr hxint span = 16384;
+  constexpr hxint span = 4096;
   const hxint n = s.rec6 == nullptr ? 0 : std::max<hxint>(s.end1, 0);
   std::vector<Zrange> spans(static_cast<std::size_t>((n + span - 1) / span));
   // A large mesh's corners lie far apart in the renumbering: those of the
