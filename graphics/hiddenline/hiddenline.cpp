@@ -657,13 +657,9 @@ void itemdepths(const Drawset& d, hl::Itemctx x, Zrange& zr) {
   x.tokenscale = d.tokenscale, x.coneangle = d.coneangle;
   // Every stored node's place, made only for a list with a kind that adds.
   if (std::none_of(d.kinds.begin(), d.kinds.end(), [](hxint k) { return kindroutines(k).depth != nullptr; })) return;
-  const Mrgctx& c = *x.c;
-  std::vector<std::int64_t> rows(static_cast<std::size_t>(std::max<hxint>(c.n, 0)), 0);
-  for (hxint n = 1; n <= c.n; ++n) {
-    const hxint lead = c.lead(n);
-    rows[static_cast<std::size_t>(n - 1)] = lead >= 1 && lead <= c.nproj ? lead : 0;
-  }
-  const Projpts all{Realarr(c.proj), Realarr(c.proj + c.nproj), Realarr(c.proj + 2 * c.nproj), rows.data(), c.n};
+  // (Its storage kept: a large mesh's table is megabytes of fresh pages
+  // otherwise, every picture.)
+  const Projpts all = hl::mergedprojection(*x.c, graphics::hldisp.itemrows, false);
   x.pts = &all;
   forentries(d, [&](hxint kind, const std::int64_t* w, hxint n) {
     if (kind == -2) x.coneangle = realword(w[0]);

@@ -34,6 +34,7 @@ struct Hldisp {
   // storage kept likewise).
   std::vector<double> px, py, pz;
   std::vector<std::int64_t> leads;
+  std::vector<std::int64_t> itemrows;  // every node's projected row for the entries' depths, likewise
   hl::Keptfaces faces;             // the faces the fill sweep kept for the draw sweep, likewise
   Labelgrid labels;                // the label grid of the picture's items
   // The depth scale of the raster's picture (d = (depth - zoff) zscale) and
