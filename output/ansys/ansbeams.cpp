@@ -346,7 +346,7 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
       }
     }
   }
-  const hxint e = d.addelement(nodes == 2 ? Anskind::beam2 : Anskind::beam3, r, m);
+  const hxint e = d.addelement(nodes == 2 ? Anskind::beam2 : Anskind::beam3, r);
   if (n1 == n2) warn(" warning - beam element " + fmti(e, 8) + " is degenerate");
   // The element type and its reference number.
   hxint type = 0, tnum = 0;

@@ -107,16 +107,17 @@ void title() {
 // own deck index, written with the node that stands for it.
 void nodecards(Ansdeck& d, bool unmoved) {
   const Mergednodes& nodes = d.mesh.nodes;
-  if (risingfirsts(nodes, static_cast<hxint>(d.deckindex.size()), d.inverse)) {
+  const hxint merged = std::max<hxint>(nodes.nmerged, 0);
+  if (risingfirsts(nodes, merged, d.inverse)) {
     // As the merge numbers the nodes: each merged number is its own deck
-    // index.
+    // index, and no table of them is needed.
     d.ndeck = static_cast<hxint>(d.inverse.size());
     d.measured = unmoved && std::equal(d.inverse.begin(), d.inverse.end(), nodes.firsts.begin(), nodes.firsts.end());
-    spanchunks(d.ndeck, 1 << 16, workthreads(), [&](hxint from, hxint to) {
-      for (hxint m = from + 1; m <= to; ++m) d.deckindex[static_cast<std::size_t>(m - 1)] = m;
-    });
     d.ownindex = true;
   } else {
+    // The large table is cleared on the work threads (fresh pages, faulted
+    // in by the caller alone, would cost as much as a card group).
+    spreadassign(d.deckindex, static_cast<std::size_t>(merged), hxint{0});
     d.inverse.reserve(static_cast<std::size_t>(std::max<hxint>(nodes.nmerged, 0)));
     for (hxint i = 1; i <= nodes.n; ++i) {
       const hxint m = nodes.mergedin(i);
@@ -180,18 +181,14 @@ void closing() {
 
 hxint Ansdeck::nodenum(hxint i) const { return index(i) + idoffsets.nodes; }
 
-hxint Ansdeck::addelement(Anskind kind, hxint record, hxint mat) {
-  addelements(mat, 1);
+hxint Ansdeck::addelement(Anskind kind, hxint record) {
+  addelements(1);
   const hxint number = idoffsets.bricks + elemcount;
   setwritten(kind, record, {number});
   return number;
 }
 
-void Ansdeck::addelements(hxint mat, hxint count) {
-  if (count <= 0) return;
-  elemmat.insert(elemmat.end(), static_cast<std::size_t>(count), mat);
-  elemcount += count;
-}
+void Ansdeck::addelements(hxint count) { elemcount += std::max<hxint>(count, 0); }
 
 void Ansdeck::setwritten(Anskind kind, hxint first, const std::vector<hxint>& numbers) {
   std::vector<hxint>& w = written[static_cast<int>(kind)];
@@ -290,7 +287,6 @@ void ansdeck(const Mergedmesh& mesh, Deck& deck) {
   const bool moved = tolcoords(nodes, coordtol.zerotol, d.x, d.y, d.z);
   // The large tables are cleared on the work threads (fresh pages, faulted
   // in by the caller alone, would cost as much as a card group).
-  spreadassign(d.deckindex, static_cast<std::size_t>(std::max<hxint>(nodes.nmerged, 0)), hxint{0});
   const Mergedcounts& c = mesh.counts;
   spreadassign(d.written[static_cast<int>(Anskind::brick8)], static_cast<std::size_t>(std::max<hxint>(c.brick8recs, 0)), hxint{0});
   spreadassign(d.written[static_cast<int>(Anskind::brick20)], static_cast<std::size_t>(std::max<hxint>(c.brick20recs, 0)), hxint{0});

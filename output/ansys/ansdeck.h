@@ -36,11 +36,12 @@ inline constexpr int anskinds = 8;
 struct Ansdeck {
   const Mergedmesh& mesh;
   std::vector<double> x, y, z;   // by node index, from 0
-  std::vector<hxint> deckindex;  // by merged number, from 0: the deck node index (0: not written)
+  // By merged number, from 0: the deck node index (0: not written); not
+  // made where each merged number is its own deck index (ownindex).
+  std::vector<hxint> deckindex;
   std::vector<hxint> inverse;    // by deck index, from 0: the node index first written with it
   hxint ndeck = 0;
-  // Each merged number 1 .. ndeck is its own deck index (deckindex holds
-  // just that: the table need not be read).
+  // Each merged number 1 .. ndeck is its own deck index.
   bool ownindex = false;
   // The orientations the gathering measured hold for the deck's bricks:
   // the deck's coordinates are the model's, and each deck node is written
@@ -60,7 +61,6 @@ struct Ansdeck {
   std::vector<char> carries;
   std::vector<char> asked;  // the material asked for a number
   std::vector<char> rotnodes;  // by deck index, from 0: the node has rotational freedoms
-  std::vector<hxint> elemmat;           // by element count, from 0: its material
   std::vector<std::uint64_t> elemflip;  // bit per element count - 1: its layers were swapped
   // By kind and record, from 0: the deck element number written for the
   // record (0: not written), for the loads, sets and components that name
@@ -92,11 +92,11 @@ struct Ansdeck {
   hxint writtennum(Anskind kind, hxint r) const;
   hxint shellnum(hxint k, bool eightnode = false) const;
   // The next element's number (the element offset included), after it is
-  // counted with its material.
-  hxint addelement(Anskind kind, hxint record, hxint mat);
-  // Counts count elements of material mat after those so far (their
-  // numbers and records are the caller's: a group written in chunks).
-  void addelements(hxint mat, hxint count);
+  // counted.
+  hxint addelement(Anskind kind, hxint record);
+  // Counts count elements after those so far (their numbers and records
+  // are the caller's: a group written in chunks).
+  void addelements(hxint count);
   // The deck numbers written for the records of a kind from record first
   // on (0: not written).
   void setwritten(Anskind kind, hxint first, const std::vector<hxint>& numbers);

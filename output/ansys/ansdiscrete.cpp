@@ -67,7 +67,7 @@ struct Springpass {
     // A spring written in both passes keeps its first element number.
     const std::vector<hxint>& w = d.written[static_cast<int>(Anskind::spring)];
     const bool seen = record >= 1 && record <= static_cast<hxint>(w.size()) && w[static_cast<std::size_t>(record - 1)] != 0;
-    const hxint number = d.addelement(Anskind::spring, seen ? 0 : record, mat);
+    const hxint number = d.addelement(Anskind::spring, seen ? 0 : record);
     deckput("    EN," + fmti(number, 8) + "," + fmti(a + idoffsets.nodes, 8) + "," + fmti(b + idoffsets.nodes, 8));
   }
 };
@@ -248,7 +248,7 @@ void ansmasses(Ansdeck& d) {
       rcard(set, v, 6);
       deckput("   REAL," + fmti(set, 8));
     }
-    const hxint number = d.addelement(Anskind::mass, r, g);
+    const hxint number = d.addelement(Anskind::mass, r);
     deckput("    EN," + fmti(number, 8) + "," + fmti(k + idoffsets.nodes, 8));
   }
   if (untyped > 0) putmsgtext(" warning - " + fmti(untyped, 8) + " point masses without an element type not written");

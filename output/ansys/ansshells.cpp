@@ -57,7 +57,7 @@ struct Shellpass {
         putmsgtext(" warning   used first defined element type");
       }
     }
-    const hxint number = d.addelement(kind, r, f);
+    const hxint number = d.addelement(kind, r);
     // TYPE follows the type itself, not only a change of material: a
     // material's solids and shells of the fallback types differ.
     d.matcards(f, type);

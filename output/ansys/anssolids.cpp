@@ -104,7 +104,7 @@ void putruns(Solidpass& s, std::string_view text, const std::vector<Typerun>& ru
     s.matcards(r.mat, r.type);
     const std::size_t to = k + 1 < runs.size() ? runs[k + 1].at : text.size();
     decktextput(std::string_view(text.data() + r.at, to - r.at));
-    s.d.addelements(r.mat, r.count);
+    s.d.addelements(r.count);
   }
 }
 
