@@ -251,11 +251,24 @@ bool tolcoords(const Mergednodes& nodes, double zerotol, std::vector<double>& x,
       double* out[3] = {&x[k], &y[k], &z[k]};
       for (int a = 0; a < 3; ++a) {
         const double c = nodes.coord(i, a);
-        const bool zero = std::fabs(c) <= zerotol;
-        any |= zero && c != 0.0;
-        *out[a] = zero ? 0.0 : c;
+        *out[a] = tolcoord(c, zerotol);
+        any |= c != 0.0 && *out[a] == 0.0;
       }
     }
+    if (any) moved.store(true, std::memory_order_relaxed);
+  });
+  return moved.load();
+}
+
+bool tolmoves(const Mergednodes& nodes, double zerotol) {
+  std::atomic<bool> moved{false};
+  spanchunks(std::max<hxint>(nodes.n, 0), 65536, workthreads(), [&](hxint from, hxint to) {
+    bool any = false;
+    for (hxint i = from + 1; i <= to; ++i)
+      for (int a = 0; a < 3; ++a) {
+        const double c = nodes.coord(i, a);
+        any |= c != 0.0 && tolcoord(c, zerotol) == 0.0;
+      }
     if (any) moved.store(true, std::memory_order_relaxed);
   });
   return moved.load();

@@ -6,6 +6,7 @@
 // deck; each reads the view of the merged mesh of the deck being written.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -84,6 +85,11 @@ void outwardface(const Mergedmesh& mesh, const hxint* f, hxint c[4]);
 // made 0 (the deck's coordinates are then not the model's).
 bool tolcoords(const Mergednodes& nodes, double zerotol, std::vector<double>& x, std::vector<double>& y,
                std::vector<double>& z);
+// The same for one coordinate c: 0 within the zero tolerance, else c.
+inline double tolcoord(double c, double zerotol) { return std::fabs(c) <= zerotol ? 0.0 : c; }
+// What tolcoords answers, found on the work threads with no table made: a
+// deck that reads its coordinates through tolcoord as it goes.
+bool tolmoves(const Mergednodes& nodes, double zerotol);
 
 // The per-run reset of contactnodes's checks.
 void writersvcreset();

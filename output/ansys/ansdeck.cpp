@@ -140,7 +140,7 @@ void nodecards(Ansdeck& d, bool unmoved) {
     char line[64];
     std::memcpy(line, "    N,", 6);
     char* p = ansint8(line + 6, k + idoffsets.nodes);
-    const double c[3] = {d.x[i], d.y[i], d.z[i]};
+    const double c[3] = {d.coord(i, 0), d.coord(i, 1), d.coord(i, 2)};
     for (int a = 0; a < 3; ++a) {
       *p++ = ',';
       const Coordfield& f = fields.at(a, c[a], [](double v, Coordfield& t) { putpe(t.text, v, 13, 6); });
@@ -237,9 +237,7 @@ hxint Ansdeck::integer(double v, hxint fallback) {
 void Ansxyz::at(hxint k, double p[3]) const {
   const hxint i = k >= 1 && k <= deck.ndeck ? deck.inverse[static_cast<std::size_t>(k - 1)] : 0;
   const std::size_t q = static_cast<std::size_t>(i - 1);
-  p[0] = i > 0 ? deck.x[q] : 0.0;
-  p[1] = i > 0 ? deck.y[q] : 0.0;
-  p[2] = i > 0 ? deck.z[q] : 0.0;
+  for (int a = 0; a < 3; ++a) p[a] = i > 0 ? deck.coord(q, a) : 0.0;
 }
 
 void ansselect(std::string_view cmd, std::string_view what, const std::vector<char>& marks, hxint offset,
@@ -284,7 +282,8 @@ void ansdeck(const Mergedmesh& mesh, Deck& deck) {
   }
   Ansdeck d(mesh);
   const Mergednodes& nodes = mesh.nodes;
-  const bool moved = tolcoords(nodes, coordtol.zerotol, d.x, d.y, d.z);
+  d.zerotol = coordtol.zerotol;
+  const bool moved = tolmoves(nodes, d.zerotol);
   // The large tables are cleared on the work threads (fresh pages, faulted
   // in by the caller alone, would cost as much as a card group).
   const Mergedcounts& c = mesh.counts;

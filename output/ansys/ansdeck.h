@@ -22,6 +22,7 @@
 #include "core/textfmt.h"
 #include "core/types.h"
 #include "output/cardtext.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -30,12 +31,12 @@ enum class Anskind { brick8, brick20, shell4, shell8, beam2, beam3, spring, mass
 inline constexpr int anskinds = 8;
 
 // What the section writers of one deck share. The coordinates are the
-// deck's own copy within the zero tolerance, and the element-type numbers
+// deck's own, read within the zero tolerance, and the element-type numbers
 // of the materials are the deck's own: a "write" changes nothing of the
 // model.
 struct Ansdeck {
   const Mergedmesh& mesh;
-  std::vector<double> x, y, z;   // by node index, from 0
+  double zerotol = 0.0;  // the zero tolerance of the deck's coordinates
   // By merged number, from 0: the deck node index (0: not written); not
   // made where each merged number is its own deck index (ownindex).
   std::vector<hxint> deckindex;
@@ -75,6 +76,11 @@ struct Ansdeck {
   std::vector<hxint> contacttypes;
 
   explicit Ansdeck(const Mergedmesh& m) : mesh(m) {}
+  // The deck's coordinate a (0 x, 1 y, 2 z) of node index i + 1: the
+  // model's, 0 within the zero tolerance.
+  double coord(std::size_t i, int a) const {
+    return tolcoord(mesh.nodes.coord(static_cast<hxint>(i) + 1, a), zerotol);
+  }
   // The deck index of node index i (0 for a node the deck does not write).
   // (Inline: the element lines ask it of every corner.)
   hxint index(hxint i) const {

@@ -43,7 +43,7 @@ void anssymm(const Ansdeck& d) {
   if (!any) return;
   for (hxint k = 1; k <= d.ndeck; ++k) {
     const std::size_t i = static_cast<std::size_t>(d.inverse[static_cast<std::size_t>(k - 1)] - 1);
-    const double x = d.x[i], y = d.y[i], z = d.z[i];
+    const double x = d.coord(i, 0), y = d.coord(i, 1), z = d.coord(i, 2);
     hxint list[symmlistmax], n = 0;
     symmonplanes(x, y, z, list, n);
     if (n == 0) continue;

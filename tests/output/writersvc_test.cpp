@@ -262,7 +262,16 @@ TEST_F(Meshsvc, ToleranceCoordinatesMoved) {
   for (const Case& c : {Case{0.0, false, 1e-4}, Case{1e-5, false, 1e-4}, Case{1e-3, true, 0.0}}) {
     std::vector<double> x, y, z;
     EXPECT_EQ(tolcoords(view.nodes, c.zerotol, x, y, z), c.moved) << c.zerotol;
+    // The same answer with no table made, and the same coordinates one by
+    // one.
+    EXPECT_EQ(tolmoves(view.nodes, c.zerotol), c.moved) << c.zerotol;
     ASSERT_EQ(x.size(), static_cast<std::size_t>(view.nodes.n));
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      const hxint k = static_cast<hxint>(i) + 1;
+      EXPECT_EQ(tolcoord(view.nodes.coord(k, 0), c.zerotol), x[i]) << i;
+      EXPECT_EQ(tolcoord(view.nodes.coord(k, 1), c.zerotol), y[i]) << i;
+      EXPECT_EQ(tolcoord(view.nodes.coord(k, 2), c.zerotol), z[i]) << i;
+    }
     EXPECT_EQ(y[0], c.y0) << c.zerotol;
     EXPECT_FALSE(std::signbit(x[0]));  // -0.0 is written as 0, which moves nothing
     EXPECT_EQ(z[0], 1.0);
