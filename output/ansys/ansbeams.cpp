@@ -476,8 +476,8 @@ void ansbeamwrite(Ansdeck& d) {
   const Mergedmesh& mesh = d.mesh;
   const Mergedcounts& c = mesh.counts;
   if (c.nbeam2 + c.nbeam3 <= 0) return;
-  d.written[static_cast<int>(Anskind::beam2)].assign(static_cast<std::size_t>(std::max<hxint>(c.nbeam2, 0)), 0);
-  d.written[static_cast<int>(Anskind::beam3)].assign(static_cast<std::size_t>(std::max<hxint>(c.nbeam3, 0)), 0);
+  d.zerowritten(Anskind::beam2, c.nbeam2);
+  d.zerowritten(Anskind::beam3, c.nbeam3);
   Beampass p(d, mesh);
   for (hxint r = 1; r <= c.nbeam2; ++r) p.record(beamrec(mesh, 2, r), 2, r);
   for (hxint r = 1; r <= c.nbeam3; ++r) p.record(beamrec(mesh, 3, r), 3, r);

@@ -190,17 +190,21 @@ hxint Ansdeck::addelement(Anskind kind, hxint record) {
 
 void Ansdeck::addelements(hxint count) { elemcount += std::max<hxint>(count, 0); }
 
+void Ansdeck::zerowritten(Anskind kind, hxint n) {
+  written[static_cast<int>(kind)] = Spreadarray<hxint>(static_cast<std::size_t>(std::max<hxint>(n, 0)), hxint{0}, workthreads());
+}
+
 void Ansdeck::setwritten(Anskind kind, hxint first, const std::vector<hxint>& numbers) {
-  std::vector<hxint>& w = written[static_cast<int>(kind)];
+  Spreadarray<hxint>& w = written[static_cast<int>(kind)];
   // Only the records the kind's table holds.
   const hxint from = std::max<hxint>(first, 1);
   const hxint to = std::min<hxint>(first + static_cast<hxint>(numbers.size()), static_cast<hxint>(w.size()) + 1);
   if (from < to)
-    std::copy(numbers.begin() + (from - first), numbers.begin() + (to - first), w.begin() + (from - 1));
+    std::copy(numbers.begin() + (from - first), numbers.begin() + (to - first), w.data() + (from - 1));
 }
 
 hxint Ansdeck::writtennum(Anskind kind, hxint r) const {
-  const std::vector<hxint>& w = written[static_cast<int>(kind)];
+  const Spreadarray<hxint>& w = written[static_cast<int>(kind)];
   return r >= 1 && r <= static_cast<hxint>(w.size()) ? w[static_cast<std::size_t>(r - 1)] : 0;
 }
 
@@ -284,11 +288,6 @@ void ansdeck(const Mergedmesh& mesh, Deck& deck) {
   const Mergednodes& nodes = mesh.nodes;
   d.zerotol = coordtol.zerotol;
   const bool moved = tolmoves(nodes, d.zerotol);
-  // The large tables are cleared on the work threads (fresh pages, faulted
-  // in by the caller alone, would cost as much as a card group).
-  const Mergedcounts& c = mesh.counts;
-  spreadassign(d.written[static_cast<int>(Anskind::brick8)], static_cast<std::size_t>(std::max<hxint>(c.brick8recs, 0)), hxint{0});
-  spreadassign(d.written[static_cast<int>(Anskind::brick20)], static_cast<std::size_t>(std::max<hxint>(c.brick20recs, 0)), hxint{0});
   d.realcount = mesh.mats.count;
   ansetnum(d);
   putmsgtext(" creating ANSYS input deck");

@@ -66,7 +66,7 @@ struct Ansdeck {
   // By kind and record, from 0: the deck element number written for the
   // record (0: not written), for the loads, sets and components that name
   // an element.
-  std::vector<hxint> written[anskinds];
+  Spreadarray<hxint> written[anskinds];
   hxint badvalues = 0;  // record reals with no integer (counted, field unset)
   // By shell number, from 0: the 4-node face record of the shell (the
   // conditions name a shell by its number among the shell records).
@@ -103,6 +103,9 @@ struct Ansdeck {
   // Counts count elements after those so far (their numbers and records
   // are the caller's: a group written in chunks).
   void addelements(hxint count);
+  // A kind's table of n records, none written yet (its pages first
+  // touched on the work threads).
+  void zerowritten(Anskind kind, hxint n);
   // The deck numbers written for the records of a kind from record first
   // on (0: not written).
   void setwritten(Anskind kind, hxint first, const std::vector<hxint>& numbers);

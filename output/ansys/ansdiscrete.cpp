@@ -65,7 +65,7 @@ struct Springpass {
   }
   void element(hxint record, hxint a, hxint b) {
     // A spring written in both passes keeps its first element number.
-    const std::vector<hxint>& w = d.written[static_cast<int>(Anskind::spring)];
+    const Spreadarray<hxint>& w = d.written[static_cast<int>(Anskind::spring)];
     const bool seen = record >= 1 && record <= static_cast<hxint>(w.size()) && w[static_cast<std::size_t>(record - 1)] != 0;
     const hxint number = d.addelement(Anskind::spring, seen ? 0 : record);
     deckput("    EN," + fmti(number, 8) + "," + fmti(a + idoffsets.nodes, 8) + "," + fmti(b + idoffsets.nodes, 8));
@@ -110,7 +110,7 @@ void ansprings(Ansdeck& d) {
   const hxint listed = listrecords(mesh.springelems, Mergedmesh::springelemwords);
   const hxint numbered = listrecords(mesh.springs, Mergedmesh::springwords);
   if (listed + numbered <= 0) return;
-  d.written[static_cast<int>(Anskind::spring)].assign(static_cast<std::size_t>(listed + numbered), 0);
+  d.zerowritten(Anskind::spring, listed + numbered);
   hxint warnings = 0, untyped = 0;
   if (ansysadds.spring[0] <= 0 && ansysadds.spring[1] <= 0)
     putmsgtext(" warning - " + fmti(listed + numbered, 8) + " springs not written: the deck has no spring material");
@@ -210,7 +210,7 @@ void ansmasses(Ansdeck& d) {
   const hxint n116 = listrecords(mesh.masses, Mergedmesh::masswords);
   const hxint n117 = listrecords(mesh.masspoints, Mergedmesh::masswords);
   if (n116 <= 0 && n117 <= 0) return;
-  d.written[static_cast<int>(Anskind::mass)].assign(static_cast<std::size_t>(n116 + n117), 0);
+  d.zerowritten(Anskind::mass, n116 + n117);
   const hxint g = ansysadds.pointmass;
   const hxint t = discretetype(d, g);
   bool typed = false;

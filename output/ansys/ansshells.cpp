@@ -112,8 +112,8 @@ void ansshells(Ansdeck& d) {
   const Mergedmesh& mesh = d.mesh;
   if (mesh.counts.nshell4 + mesh.counts.nshell8 <= 0) return;
   Shellpass p{d};
-  d.written[static_cast<int>(Anskind::shell4)].assign(static_cast<std::size_t>(std::max<hxint>(mesh.counts.face4recs, 0)), 0);
-  d.written[static_cast<int>(Anskind::shell8)].assign(static_cast<std::size_t>(std::max<hxint>(mesh.counts.face8recs, 0)), 0);
+  d.zerowritten(Anskind::shell4, mesh.counts.face4recs);
+  d.zerowritten(Anskind::shell8, mesh.counts.face8recs);
   for (hxint r = 1; mesh.counts.nshell4 > 0 && r <= mesh.counts.face4recs; ++r) {
     hxint rec[17] = {};
     mesh.face4(r, rec);

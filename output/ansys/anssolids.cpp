@@ -109,14 +109,17 @@ void putruns(Solidpass& s, std::string_view text, const std::vector<Typerun>& ru
 }
 
 // The counts of the elements that chunks 0 .. n - 1 write, counted on the
-// work threads by count(q), as the count of elements written before each
-// chunk (entry n: before none past the last), from first on.
-template <class F>
+// work threads by count(q, scratch), as the count of elements written
+// before each chunk (entry n: before none past the last), from first on;
+// scratch is a thread's store for the chunks it counts (a chunk's records
+// read into fresh memory each would cost their pages each time).
+template <class Scratch, class F>
 std::vector<hxint> chunkstarts(hxint n, hxint first, F count) {
   std::vector<hxint> before(static_cast<std::size_t>(n) + 1, 0);
   const hxint share = std::max<hxint>((n + workthreads() - 1) / workthreads(), 1);
   spanchunks(n, share, workthreads(), [&](hxint from, hxint to) {
-    for (hxint q = from; q < to; ++q) before[static_cast<std::size_t>(q) + 1] = count(q);
+    Scratch scratch;
+    for (hxint q = from; q < to; ++q) before[static_cast<std::size_t>(q) + 1] = count(q, scratch);
   });
   before[0] = first;
   for (std::size_t q = 1; q < before.size(); ++q) before[q] += before[q - 1];
@@ -126,10 +129,11 @@ std::vector<hxint> chunkstarts(hxint n, hxint first, F count) {
 // What a chunk of 8-node brick records leaves for the deck, made on a work
 // thread from the count of elements before it: the EN lines of the bricks
 // it writes, already numbered; the runs of one material and type among
-// them, where a MAT or TYPE card may come between the lines; the deck
-// number of each record (0: not written); the elements (by count, from 0)
-// whose layers were exchanged; and the warnings, the first ten of each kind
-// in record order with the count of each.
+// them, where a MAT or TYPE card may come between the lines; the elements
+// (by count, from 0) whose layers were exchanged; and the warnings, the
+// first ten of each kind in record order with the count of each. (The deck
+// number of each record goes straight to the chunk's span of the deck's
+// table.)
 struct Brickchunk {
   struct Warning {
     bool skipped;  // no element type (else: a material that asked for none)
@@ -138,26 +142,26 @@ struct Brickchunk {
   std::vector<Brick8> recs;
   Textbuf text;
   std::vector<Typerun> runs;
-  std::vector<hxint> numbers;
   std::vector<hxint> flips;
   std::vector<Warning> warnings;
   hxint undefined = 0, untyped = 0;
 };
 
 // The chunk's lines and what goes with them, its bricks numbered on from
-// before (the elements written ahead of it): read-only on the deck.
+// before (the elements written ahead of it), the deck number of each of its
+// records (0: not written) to numbers: read-only on the deck.
 // Nodes 1 to run stand for their merged numbers (0 where the gathering's
 // measures do not hold for the deck): a brick of them needs no look at its
 // nodes' bits.
 void brickshapes(const Ansdeck& d, const Ansxyz& xyz, hxint q, hxint total, hxint before, hxint run,
-                 Brickchunk& c) {
+                 hxint* numbers, Brickchunk& c) {
   chunkrecs(d.mesh, q, total, c.recs);
   const hxint r0 = 1 + q * brickbatch;
   c.text.clear();
   c.runs.clear();
   c.flips.clear();
   c.warnings.clear();
-  c.numbers.assign(c.recs.size(), 0);
+  std::fill(numbers, numbers + c.recs.size(), hxint{0});
   // A line a record at most, written in place.
   char* const start = c.text.room(c.recs.size() * cardroom);
   char* p = start;
@@ -167,7 +171,6 @@ void brickshapes(const Ansdeck& d, const Ansxyz& xyz, hxint q, hxint total, hxin
   hxint lastmat = 0, lasttype = 0;
   // The counts and the table in words of their own while the loop runs.
   hxint undefined = 0, untyped = 0;
-  hxint* const numbers = c.numbers.data();
   const std::size_t records = c.recs.size();
   for (std::size_t j = 0; j < records; ++j) {
     const Brick8& b = c.recs[j];
@@ -231,8 +234,7 @@ void brick8s(Solidpass& s) {
   const Ansxyz xyz(d);
   const hxint total = mesh.counts.brick8recs;
   const hxint chunks = (total + brickbatch - 1) / brickbatch;
-  const std::vector<hxint> before = chunkstarts(chunks, d.elemcount, [&](hxint q) -> hxint {
-    std::vector<Brick8> recs;
+  const std::vector<hxint> before = chunkstarts<std::vector<Brick8>>(chunks, d.elemcount, [&](hxint q, std::vector<Brick8>& recs) -> hxint {
     chunkrecs(mesh, q, total, recs);
     // Whether the material met last is written, found again only when the
     // material changes.
@@ -247,17 +249,22 @@ void brick8s(Solidpass& s) {
     });
   });
   const hxint run = d.measured ? mesh.standingrun() : 0;
+  // The table of deck numbers: every record's entry is written by its
+  // chunk, so it is not cleared first.
+  d.written[static_cast<int>(Anskind::brick8)] = Spreadarray<hxint>(static_cast<std::size_t>(std::max<hxint>(total, 0)));
+  hxint* const numbers = d.written[static_cast<int>(Anskind::brick8)].data();
   orderedchunks<Brickchunk>(
       chunks, slotthreads(chunks, workthreads()),
-      [&](hxint q, Brickchunk& c) { brickshapes(d, xyz, q, total, before[static_cast<std::size_t>(q)], run, c); },
       [&](hxint q, Brickchunk& c) {
+        brickshapes(d, xyz, q, total, before[static_cast<std::size_t>(q)], run, numbers + q * brickbatch, c);
+      },
+      [&](hxint, Brickchunk& c) {
         hxint undefined = s.undefined, untyped = s.untyped;
         for (const Brickchunk::Warning& w : c.warnings)
           w.skipped ? Solidpass::noteskipped(w.mat, ++untyped) : Solidpass::noteundefined(w.mat, ++undefined);
         s.undefined += c.undefined;
         s.untyped += c.untyped;
         putruns(s, c.text.text(), c.runs);
-        d.setwritten(Anskind::brick8, 1 + q * brickbatch, c.numbers);
         flipbits(d, c.flips);
       });
   if (s.undefined > 0) putmsgtext(" There were " + fmti(s.undefined, 8) + " warnings for 3D elements");
@@ -352,6 +359,7 @@ void brick20s(Solidpass& s) {
   const Mergedmesh& mesh = d.mesh;
   const Ansxyz xyz(d);
   const hxint total = mesh.counts.brick20recs;
+  d.zerowritten(Anskind::brick20, total);
   hxint holes = 0;
   std::vector<hxint> recs;
   for (hxint r0 = 1; r0 <= total; r0 += brick20reads) {
@@ -363,7 +371,7 @@ void brick20s(Solidpass& s) {
       first = q * brick20batch;
       return std::min(brick20batch, n - first);
     };
-    const std::vector<hxint> before = chunkstarts(chunks, d.elemcount, [&](hxint q) {
+    const std::vector<hxint> before = chunkstarts<char>(chunks, d.elemcount, [&](hxint q, char&) {
       hxint first = 0, written = 0;
       const hxint k = span(q, first);
       for (hxint j = first; j < first + k; ++j) {

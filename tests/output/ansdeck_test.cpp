@@ -209,26 +209,30 @@ TEST(Ansdeck, PointMassWithoutElementTypeIsSkippedAndCounted) {
 // (skipped, counted), one whose layers are the wrong way round. On four
 // work threads the deck and the terminal output are those of one thread,
 // byte for byte; the EN numbers run from 1 without a gap, under a MAT card
-// at each change of material, and the counts are the records'.
+// at each change of material, and the counts are the records'. An element
+// set of the last part, whose records span chunks after the skipped ones,
+// is selected by the numbers its bricks were written with.
 TEST(Ansdeck, ChunkedSolidsOnSeveralThreadsAreTheSerialDeck) {
   struct Case {
     const char* order;  // "" or "quadratic"
     const char* parts;
     hxint written;
     const char* counted;  // a count line of the terminal output
+    const char* selected;  // the lines of an element set's selection
   };
   const Case cases[] = {
       {"",
        "block 1 21; 1 21; 1 21; 0 1; 0 1; 0 1\nendpart\n"
        "block 1 11; 1 11; 1 31; 2 3; 0 1; 0 1\nmate 30\nendpart\n"
        "block 1 11; 1 11; 1 21; 4 5; 0 1; 0 1\nmate 21\nendpart\n"
-       "block 1 21; 1 21; 1 11; 6 7; 0 1; 1 0\nmate 2\nendpart\n",
-       8000 + 3000 + 4000, " There were     3000 warnings for 3D elements"},
+       "block 1 21; 1 21; 1 11; 6 7; 0 1; 1 0\nmate 2\neset 1 1 1 2 2 2 or lastpart\nendpart\n",
+       8000 + 3000 + 4000, " There were     3000 warnings for 3D elements",
+       "    ESEL,S,ELEM,,   11001,   15000\n    CM,lastpart,ELEM\n"},
       {"quadratic\n",
        "block 1 19; 1 19; 1 101; 0 1; 0 1; 0 5\nendpart\n"
        "block 1 6; 1 6; 1 21; 2 3; 0 1; 0 1\nmate 21\nendpart\n"
        "block 1 11; 1 11; 1 11; 4 5; 0 1; 0 1\nmate 30\nendpart\n",
-       32400 + 1000, " There were      500 solid elements without an element type"},
+       32400 + 1000, " There were      500 solid elements without an element type", ""},
   };
   for (const Case& c : cases) {
     const std::string cmds = "ansys\nmof c.ans\n" + std::string(c.order) + typedmats(21) + c.parts + "merge\nwrite\nend\n";
@@ -245,6 +249,7 @@ TEST(Ansdeck, ChunkedSolidsOnSeveralThreadsAreTheSerialDeck) {
     EXPECT_TRUE(deck[0] == deck[1]) << c.order << "the decks of one and of four threads differ";
     EXPECT_EQ(out[0], out[1]);
     EXPECT_NE(out[1].find(c.counted), std::string::npos) << out[1];
+    EXPECT_NE(deck[1].find(c.selected), std::string::npos) << c.selected;
     hxint next = 1, mats = 0;
     std::size_t at = 0;
     for (std::size_t end; (end = deck[1].find('\n', at)) != std::string::npos; at = end + 1) {
