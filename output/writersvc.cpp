@@ -154,13 +154,20 @@ void outwardface(const Mergedmesh& mesh, const hxint* f, hxint c[4]) {
   if (n[0] * d[0] + n[1] * d[1] + n[2] * d[2] < 0.0) std::swap(c[1], c[3]);
 }
 
-bool risingfirsts(const Mergednodes& nodes, hxint limit, std::vector<hxint>& first, std::size_t lead) {
-  first.clear();
+namespace {
+
+// The walk of risingfirsts: whether the merged numbers first met along the
+// node indices rise by one from 1 (each in 1 .. limit), found on the work
+// threads: the largest number of each span first, then each span walks on
+// from the largest before it, and a node whose number passes the largest
+// so far is the first of it, where it passes by one. made(largest) is told
+// the largest number before that second walk; first(m, i) of each number
+// m and its first node index i, false to end the walk (the answer is then
+// false).
+template <class Made, class First>
+bool risingwalk(const Mergednodes& nodes, hxint limit, Made made, First first) {
   const hxint n = nodes.n;
-  if (n < 1) {
-    first.assign(lead, 0);
-    return true;
-  }
+  if (n < 1) return made(0);
   const hxint threads = n >= (hxint{1} << 16) ? workthreads() : 1;
   const hxint span = (n + threads - 1) / threads, spans = (n + span - 1) / span;
   // The largest number of each span, and whether each lies in range; then
@@ -180,27 +187,46 @@ bool risingfirsts(const Mergednodes& nodes, hxint limit, std::vector<hxint>& fir
   });
   if (std::find(ok.begin(), ok.end(), 0) != ok.end()) return false;
   for (std::size_t q = 1; q < before.size(); ++q) before[q] = std::max(before[q], before[q - 1]);
-  // Each span walks on from the largest number before it: a node whose
-  // number passes the largest so far is the first of it, where it passes
-  // by one.
-  spreadassign(first, lead + static_cast<std::size_t>(before.back()), hxint{0});
+  if (!made(before.back())) return false;
   std::atomic<bool> rising{true};
   spanchunks(n, span, threads, [&](hxint from, hxint to) {
     hxint most = before[static_cast<std::size_t>(from / span)];
     for (hxint i = from + 1; i <= to; ++i) {
       const hxint m = nodes.mergedin(i);
       if (m <= most) continue;
-      if (m != most + 1) {
+      if (m != most + 1 || !first(m, i)) {
         rising.store(false, std::memory_order_relaxed);
         return;
       }
       most = m;
-      first[lead + static_cast<std::size_t>(m - 1)] = i;
     }
   });
-  if (rising.load()) return true;
+  return rising.load();
+}
+
+}  // namespace
+
+bool risingfirsts(const Mergednodes& nodes, hxint limit, std::vector<hxint>& first, std::size_t lead) {
   first.clear();
-  return false;
+  const bool rising = risingwalk(
+      nodes, limit,
+      [&](hxint largest) {
+        spreadassign(first, lead + static_cast<std::size_t>(largest), hxint{0});
+        return true;
+      },
+      [&](hxint m, hxint i) {
+        first[lead + static_cast<std::size_t>(m - 1)] = i;
+        return true;
+      });
+  if (!rising) first.clear();
+  return rising;
+}
+
+bool firstsrise(const Mergednodes& nodes) {
+  const std::span<const hxint> f = nodes.firsts;
+  return risingwalk(
+      nodes, std::max<hxint>(nodes.nmerged, 0), [&](hxint largest) { return largest == static_cast<hxint>(f.size()); },
+      [&](hxint m, hxint i) { return f[static_cast<std::size_t>(m - 1)] == i; });
 }
 
 bool faceturnlast(hxint nodes[4]) {

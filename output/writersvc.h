@@ -60,6 +60,10 @@ void degenfacewarn(hxint nodes[4], hxint& counter, std::string_view text);
 // zeros, found on the work threads. False, first left empty, where they do
 // not: the caller walks the nodes itself.
 bool risingfirsts(const Mergednodes& nodes, hxint limit, std::vector<hxint>& first, std::size_t lead = 0);
+// Whether risingfirsts holds with limit nodes.nmerged and its table is the
+// view's own firsts (the same numbers, no more and no fewer), found on the
+// work threads with no table made.
+bool firstsrise(const Mergednodes& nodes);
 // The turning of degenfacewarn alone: a face of four distinct corners or
 // of one pair of coinciding neighbours (then turned) is true; a face
 // collapsed otherwise is false and left as it is.

@@ -108,25 +108,32 @@ void title() {
 void nodecards(Ansdeck& d, bool unmoved) {
   const Mergednodes& nodes = d.mesh.nodes;
   const hxint merged = std::max<hxint>(nodes.nmerged, 0);
-  if (risingfirsts(nodes, merged, d.inverse)) {
-    // As the merge numbers the nodes: each merged number is its own deck
-    // index, and no table of them is needed.
-    d.ndeck = static_cast<hxint>(d.inverse.size());
-    d.measured = unmoved && std::equal(d.inverse.begin(), d.inverse.end(), nodes.firsts.begin(), nodes.firsts.end());
+  // As the merge numbers the nodes, each merged number is its own deck
+  // index, and no table of them is needed; the view's firsts, where they
+  // are the first node of each number, are the node list as they stand.
+  if (firstsrise(nodes)) {
+    d.inverse = nodes.firsts;
+    d.measured = unmoved;
+    d.ownindex = true;
+  } else if (risingfirsts(nodes, merged, d.inversetable)) {
+    d.inverse = d.inversetable;
     d.ownindex = true;
   } else {
     // The large table is cleared on the work threads (fresh pages, faulted
     // in by the caller alone, would cost as much as a card group).
     spreadassign(d.deckindex, static_cast<std::size_t>(merged), hxint{0});
-    d.inverse.reserve(static_cast<std::size_t>(std::max<hxint>(nodes.nmerged, 0)));
+    d.inversetable.reserve(static_cast<std::size_t>(merged));
+    hxint count = 0;
     for (hxint i = 1; i <= nodes.n; ++i) {
       const hxint m = nodes.mergedin(i);
       if (m < 1 || m > static_cast<hxint>(d.deckindex.size()) || d.deckindex[static_cast<std::size_t>(m - 1)] != 0)
         continue;
-      d.deckindex[static_cast<std::size_t>(m - 1)] = ++d.ndeck;
-      d.inverse.push_back(i);
+      d.deckindex[static_cast<std::size_t>(m - 1)] = ++count;
+      d.inversetable.push_back(i);
     }
+    d.inverse = d.inversetable;
   }
+  d.ndeck = static_cast<hxint>(d.inverse.size());
   // The coordinate fields met lately on each axis are kept: the nodes of a
   // block row share two coordinates, and its rows take the values of the
   // row before on the third.

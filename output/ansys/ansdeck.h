@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,10 @@ struct Ansdeck {
   // By merged number, from 0: the deck node index (0: not written); not
   // made where each merged number is its own deck index (ownindex).
   std::vector<hxint> deckindex;
-  std::vector<hxint> inverse;    // by deck index, from 0: the node index first written with it
+  // By deck index, from 0: the node index first written with it; the
+  // view's own firsts where they are just that, else inversetable.
+  std::span<const hxint> inverse;
+  std::vector<hxint> inversetable;
   hxint ndeck = 0;
   // Each merged number 1 .. ndeck is its own deck index.
   bool ownindex = false;

@@ -241,6 +241,38 @@ TEST(Risingfirsts, RisingNumbersAndRefusals) {
   }
 }
 
+// The view's firsts are the node list as they stand only where they are
+// the table risingfirsts makes: not where one entry names a later copy of
+// its number, where the table is one number short or long, or where the
+// numbers do not rise.
+TEST(Risingfirsts, ViewFirstsAsTheTable) {
+  using namespace risingtest;
+  for (const hxint n : {hxint{10}, hxint{300000}}) {
+    const std::vector<hxint> m = merged(n);
+    const hxint top = *std::max_element(m.begin(), m.end());
+    const std::vector<hxint> own = walked(m);
+    Mergednodes nodes = nodesof(m, top);
+    nodes.firsts = std::span<const hxint>(own);
+    EXPECT_TRUE(firstsrise(nodes)) << n;
+    std::vector<hxint> later = own;
+    later[0] = 3;  // node 3 is a copy of number 1, not its first node
+    nodes.firsts = std::span<const hxint>(later);
+    EXPECT_FALSE(firstsrise(nodes)) << n;
+    const std::vector<hxint> shorter(own.begin(), own.end() - 1);
+    nodes.firsts = std::span<const hxint>(shorter);
+    EXPECT_FALSE(firstsrise(nodes)) << n;
+    std::vector<hxint> longer = own;
+    longer.push_back(static_cast<hxint>(m.size()));
+    nodes.firsts = std::span<const hxint>(longer);
+    EXPECT_FALSE(firstsrise(nodes)) << n;
+    std::vector<hxint> skipped = m;
+    for (std::size_t i = m.size() / 2; i < m.size(); ++i) ++skipped[i];
+    Mergednodes gap = nodesof(skipped, top + 1);
+    gap.firsts = std::span<const hxint>(own);
+    EXPECT_FALSE(firstsrise(gap)) << n;
+  }
+}
+
 namespace {
 
 // The deck's own coordinates within the zero tolerance, and whether any
