@@ -93,24 +93,26 @@ void unwritten(const Mergedmesh& mesh) {
 // the node indices.
 void fillslots(const Mergedmesh& mesh, Nasdeck& d) {
   const Mergednodes& nodes = mesh.nodes;
-  // As the merge numbers the nodes, found on the work threads.
-  if (risingfirsts(nodes, nodes.nmerged, d.slots, 1)) {
-    d.nout = static_cast<hxint>(d.slots.size()) - 1;
-    return;
-  }
-  d.slots.assign(1, 0);
-  // Room for every merged number at once: the list grows by one a node.
-  d.slots.reserve(static_cast<std::size_t>(std::max<hxint>(nodes.nmerged, 0)) + 1);
-  // Should a merged number be skipped, its place stays 0 and gets no card,
-  // and every other node keeps its own.
-  for (hxint k = 1; k <= nodes.n; ++k) {
-    const hxint m = nodes.mergedin(k);
-    if (m > d.nout) {
-      d.nout = m;
-      d.slots.resize(static_cast<std::size_t>(m + 1), 0);
+  // As the merge numbers the nodes, found on the work threads: the view's
+  // firsts, where they are the first node of each number, are the list as
+  // they stand.
+  if (firstsrise(nodes)) {
+    d.slots = nodes.firsts;
+  } else if (risingfirsts(nodes, nodes.nmerged, d.slottable)) {
+    d.slots = d.slottable;
+  } else {
+    // Room for every merged number at once: the list grows by one a node.
+    d.slottable.reserve(static_cast<std::size_t>(std::max<hxint>(nodes.nmerged, 0)));
+    // Should a merged number be skipped, its place stays 0 and gets no
+    // card, and every other node keeps its own.
+    for (hxint k = 1; k <= nodes.n; ++k) {
+      const hxint m = nodes.mergedin(k);
+      if (m > static_cast<hxint>(d.slottable.size())) d.slottable.resize(static_cast<std::size_t>(m), 0);
+      if (m >= 1 && d.slottable[static_cast<std::size_t>(m - 1)] == 0) d.slottable[static_cast<std::size_t>(m - 1)] = k;
     }
-    if (m >= 1 && d.slots[static_cast<std::size_t>(m)] == 0) d.slots[static_cast<std::size_t>(m)] = k;
+    d.slots = d.slottable;
   }
+  d.nout = static_cast<hxint>(d.slots.size());
 }
 
 // The elements of the deck: the bricks and the 4-node shells.
@@ -147,7 +149,12 @@ void subcase(hxint n, const char* kind, hxint s) {
 
 Elemnums::Elemnums(const Mergedmesh& mesh) {
   const Mergedcounts& c = mesh.counts;
-  spreadassign(brick8, static_cast<std::size_t>(std::max<hxint>(c.brick8recs, 0)) + 1, hxint{0});
+  // With bricks to count, every entry of the 8-node table is written by the
+  // batch of its record below (their pages first touched on the work
+  // threads); else it holds zeros.
+  const auto brick8size = static_cast<std::size_t>(std::max<hxint>(c.brick8recs, 0)) + 1;
+  brick8 = c.nbrick8 > 0 ? Spreadarray<hxint>(brick8size) : Spreadarray<hxint>(brick8size, hxint{0}, workthreads());
+  brick8[0] = 0;
   brick20.assign(static_cast<std::size_t>(std::max<hxint>(c.brick20recs, 0)) + 1, 0);
   hxint n = 0;
   // The beams come first, by the numbers their card writer uses.
@@ -182,7 +189,7 @@ Elemnums::Elemnums(const Mergedmesh& mesh) {
         mesh.bricks8(r0, static_cast<hxint>(recs.size()), recs.data());
         hxint k = 0;
         for (std::size_t j = 0; j < recs.size(); ++j)
-          if (recs[j].mat > 0 && recs[j].nodes[0] != 0) brick8[static_cast<std::size_t>(r0) + j] = ++k;
+          brick8[static_cast<std::size_t>(r0) + j] = recs[j].mat > 0 && recs[j].nodes[0] != 0 ? ++k : 0;
         before[static_cast<std::size_t>(q) + 1] = k;
       }
     });
@@ -210,8 +217,9 @@ Elemnums::Elemnums(const Mergedmesh& mesh) {
 }
 
 hxint Elemnums::brick(hxint r, bool twenty) const {
-  const std::vector<hxint>& v = twenty ? brick20 : brick8;
-  return r >= 1 && r < static_cast<hxint>(v.size()) ? v[static_cast<std::size_t>(r)] : 0;
+  const std::size_t n = twenty ? brick20.size() : brick8.size();
+  if (r < 1 || r >= static_cast<hxint>(n)) return 0;
+  return twenty ? brick20[static_cast<std::size_t>(r)] : brick8[static_cast<std::size_t>(r)];
 }
 
 hxint Elemnums::beam(hxint r, bool three, bool half) const {
@@ -224,7 +232,7 @@ hxint Elemnums::shell(hxint s) const { return s >= 1 && s <= nshells ? idoffsets
 
 void Slotxyz::at(hxint m, double p[3]) const {
   const Mergednodes& nodes = deckmesh().nodes;
-  const hxint i = m >= 1 && m <= deck.nout ? deck.slots[static_cast<std::size_t>(m)] : 0;
+  const hxint i = m >= 1 && m <= deck.nout ? deck.slots[static_cast<std::size_t>(m - 1)] : 0;
   for (int a = 0; a < 3; ++a) p[a] = i > 0 ? nodes.coord(i, a) : 0.0;
 }
 
@@ -313,7 +321,7 @@ void nasgrid(const Mergedmesh& mesh, const Nasdeck& d) {
           std::memcpy(at, f.text, 16);
         };
         for (hxint c = from; c <= to; ++c) {
-          const hxint k = d.slots[static_cast<std::size_t>(c)];
+          const hxint k = d.slots[static_cast<std::size_t>(c - 1)];
           if (k == 0) continue;
           std::memcpy(line, "GRID*   ", 8);
           nasint(line + 8, offset + c, 16);

@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/brickshape.h"
 #include "core/deck.h"
 #include "core/mergedmesh.h"
+#include "core/parchunks.h"
 #include "core/types.h"
 #include "output/cardtext.h"
 
@@ -19,7 +21,9 @@ namespace hx {
 // The deck numbers the element cards were written with, in their order:
 // the beams, the counted 8-node and 20-node bricks, then the 4-node shells.
 struct Elemnums {
-  std::vector<hxint> brick8, brick20;
+  // By brick record from 1 (entry 0 unused).
+  Spreadarray<hxint> brick8;
+  std::vector<hxint> brick20;
   // By beam record from 1: the first number of its card or cards (0 when
   // it has none), and the number of the second half of a 3-node beam.
   std::vector<hxint> beam2, beam3, beam3half;
@@ -40,7 +44,11 @@ struct Elemnums {
 struct Nasdeck {
   hxint elements = 0;         // the element counter: an element's number is the brick offset plus it
   hxint nout = 0;             // output nodes: the distinct merged numbers
-  std::vector<hxint> slots;   // from 1: the first node index of each output node
+  // By output node from 0 (node m at m - 1): the first node index of each
+  // output node; the view's own firsts where they are just that, else
+  // slottable.
+  std::span<const hxint> slots;
+  std::vector<hxint> slottable;
   hxint systems = 0;          // the CORD2R cards so far: the last system number
   hxint props = 0;            // the property counter: the last property number used
   // By output node from 1, once a local constraint names a node: the

@@ -4,7 +4,8 @@
 // lists, the PBEAM stations in their order with the warnings of missing
 // ends, and the PBEAM3 fields of the three stations; the CORD2R card of
 // the coordinate systems with its derived third point; the table cards'
-// warnings and their count.
+// warnings and their count; and the solid cards of several chunks of
+// bricks on one and on several threads.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -17,6 +18,7 @@
 #include "core/deck.h"
 #include "core/mergedmesh.h"
 #include "core/numfield.h"
+#include "core/parchunks.h"
 #include "core/workspace.h"
 #include "output/cardtext.h"
 #include "output/nastran/nasbeams.h"
@@ -321,3 +323,45 @@ TEST(Nastables, PolynomialWithoutCoefficients) {
 }
 
 }  // namespace nastablestest
+
+namespace nassolidstest {
+
+// Bricks of two parts across several chunks of records, the second part's
+// top faces under a pressure: on four work threads the deck is that of one
+// thread, byte for byte; the CHEXA numbers run from 1 without a gap, and
+// every PLOAD4 card names a brick of the second part by the number its
+// card was written with.
+TEST(Nassolids, ChunkedBricksOnSeveralThreadsAreTheSerialDeck) {
+  const std::string cmds =
+      "nastran\nmof c.bdf\n"
+      "block 1 21; 1 21; 1 21; 0 1; 0 1; 0 1\nendpart\n"
+      "block 1 11; 1 11; 1 11; 2 3; 0 1; 0 1\nfset 1 1 2 2 2 2 or top\nendpart\n"
+      "merge\ntract top 1 1.5 0 0 -1\nwrite\nend\n";
+  std::string deck[2];
+  for (int k = 0; k < 2; ++k) {
+    hx::setworkthreads(k == 0 ? 1 : 4);
+    hxtest::Hxrun r;
+    r.put("c.hx", cmds);
+    EXPECT_EQ(r.run({"-nogui", "i=c.hx"}), 0) << r.out;
+    hx::setworkthreads(0);
+    deck[k] = r.file("c.bdf");
+  }
+  EXPECT_TRUE(deck[0] == deck[1]) << "the decks of one and of four threads differ";
+  long next = 1, loads = 0;
+  std::size_t at = 0;
+  for (std::size_t end; (end = deck[1].find('\n', at)) != std::string::npos; at = end + 1) {
+    const std::string line = deck[1].substr(at, end - at);
+    if (line.starts_with("CHEXA   ")) {
+      ASSERT_EQ(std::stol(line.substr(8, 8)), next) << line;
+      ++next;
+    } else if (line.starts_with("PLOAD4* ")) {
+      const long e = std::stol(line.substr(24, 16));
+      EXPECT_TRUE(e > 8000 && e <= 9000) << line;
+      ++loads;
+    }
+  }
+  EXPECT_EQ(next - 1, 8000 + 1000);
+  EXPECT_EQ(loads, 100);
+}
+
+}  // namespace nassolidstest
