@@ -142,12 +142,12 @@ void ansselect(std::string_view cmd, std::string_view what, const std::vector<ch
 
 // The lines of the deck nodes 1 .. ndeck, node k's appended to a chunk's
 // text by lines(k, text, memo) (read-only on the deck), made in chunks of
-// deck indices on the work threads and written in node order; memo is the
-// caller's store of what it made for earlier nodes, one a work thread (what
-// a line holds may not depend on it).
+// batch deck indices on the work threads and written in node order; memo
+// is the caller's store of what it made for earlier nodes, one a work
+// thread (what a line holds may not depend on it). A pass that writes a
+// line for few nodes takes larger chunks: fewer of them to hand over.
 template <class Memo = char, class F>
-void ansnodetext(const Ansdeck& d, F lines) {
-  constexpr hxint batch = 8192;
+void ansnodetext(const Ansdeck& d, F lines, hxint batch = 8192) {
   struct Slot {
     std::string text;
     std::unique_ptr<Memo> memo = std::make_unique<Memo>();

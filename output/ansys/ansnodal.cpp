@@ -96,14 +96,16 @@ void ansrotnodes(Ansdeck& d) {
 
 void ansdisp(const Ansdeck& d) {
   static constexpr const char* labels[6] = {"UX", "UY", "UZ", "ROTX", "ROTY", "ROTZ"};
-  // The fixed freedoms of every node.
+  // The fixed freedoms of every node (most have none: large chunks).
   ansnodetext(d, [&](hxint k, std::string& text, char&) {
+    const hxint code = d.mesh.nodes.code(d.mesh.nodes.mergedin(d.inverse[static_cast<std::size_t>(k - 1)]));
+    if (code == 0) return;
     hxint f[6];
-    octunpack6(f, d.mesh.nodes.code(d.mesh.nodes.mergedin(d.inverse[static_cast<std::size_t>(k - 1)])));
+    octunpack6(f, code);
     const int last = rotation(d, k) ? 6 : 3;
     for (int j = 0; j < last; ++j)
       if (f[j] != 0) text += "    D," + fmti(k + idoffsets.nodes, 8) + "," + labels[j] + ",0.0\n";
-  });
+  }, hxint{1} << 16);
   eachcondition(d, [&](hxint kind, hxint k, const double* v) {
     if (kind == kdisp) {
       for (int j = 0; j < 3; ++j)
