@@ -287,6 +287,8 @@ bool tolcoords(const Mergednodes& nodes, double zerotol, std::vector<double>& x,
 }
 
 bool tolmoves(const Mergednodes& nodes, double zerotol) {
+  // With no tolerance only a zero is made 0: nothing moves.
+  if (!(zerotol > 0.0)) return false;
   std::atomic<bool> moved{false};
   spanchunks(std::max<hxint>(nodes.n, 0), 65536, workthreads(), [&](hxint from, hxint to) {
     bool any = false;
