@@ -1,19 +1,29 @@
 // The ANSYS deck: the integers of record reals, the names that may stand in
 // a card field, and whole runs for what a "write" leaves of the model, the
 // element types past the twenty numbers, numbers too wide for their fields
-// and the partial solutions of the closing block.
+// and the partial solutions of the closing block; and the node lists of the
+// ANSYS and NASTRAN decks, taken from the merge, found again or walked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "output/ansys/ansdeck.h"
 #include "output/ansys/ansdiscrete.h"
+#include "output/nastran/nasdeck.h"
+#include "output/writers.h"
+#include "output/writersvc.h"
 #include "core/parchunks.h"
 #include "output/realint.h"
+#include "tests/support/capture.h"
+#include "tests/support/meshfixture.h"
 #include "tests/support/session.h"
 
 namespace anstest {
@@ -265,3 +275,87 @@ TEST(Ansdeck, ChunkedSolidsOnSeveralThreadsAreTheSerialDeck) {
 }
 
 }  // namespace anstest
+
+namespace answalktest {
+
+using namespace hx;
+
+// A deck of a block's merged mesh, written from the view as edit leaves it,
+// less its banner line (the date).
+std::string deckof(bool nastran, const std::function<void(Mergedmesh&)>& edit) {
+  hxtest::Tempdir dir{"hxwalk"};
+  const std::string file = dir.path("deck");
+  EXPECT_EQ(unitopen(deckunit, file, {.status = Fstatus::replace}), 0);
+  output::deckstate.failed = 0;
+  int st = 0;
+  (void)hxtest::capturefd(1, [&] {
+    hx::Deck deck(deckunit);
+    Mergedmesh view = mrgview();
+    edit(view);
+    if (nastran) nasdeck(view, deck);
+    else ansdeck(view, deck);
+    deck.flush();
+  }, st);
+  EXPECT_EQ(unitclose(deckunit), 0);
+  std::string text = hxtest::readfile(file);
+  const std::size_t banner = text.find(nastran ? "$ NASTRAN bulk data deck" : "/COM, Hexmaker");
+  if (banner != std::string::npos) text.erase(banner, text.find('\n', banner) + 1 - banner);
+  return text;
+}
+
+// The GRID* cards of a NASTRAN deck by node number: the two lines of each
+// less the number.
+std::map<long, std::string> gridcards(const std::string& deck) {
+  std::map<long, std::string> cards;
+  for (std::size_t at = deck.find("GRID*   "); at != std::string::npos; at = deck.find("GRID*   ", at + 1)) {
+    const std::size_t second = deck.find('\n', at) + 1, end = deck.find('\n', second);
+    cards[std::stol(deck.substr(at + 8, 16))] = deck.substr(at + 24, end - at - 24);
+  }
+  return cards;
+}
+
+// The node list of the ANSYS and of the NASTRAN deck is the merge's first
+// node of each number as it stands; where the view's firsts are not that
+// table (one names another node) the list is found again, and where the
+// numbers do not rise along the nodes (here they fall) it is walked: each
+// way the same ANSYS deck (its nodes numbered as first met), and NASTRAN
+// cards of each merged number at the coordinates of its node.
+TEST(Decknodelists, ViewFirstsFoundAgainAndWalkedAreOneDeck) {
+  hxtest::Meshfixture mesh;
+  mesh.block(3, 2, 2, {0, 0, 0}, 1.0, 1);
+  hxtest::Meshfixture::load();
+  const Mergednodes& nodes = mrgview().nodes;
+  ASSERT_TRUE(firstsrise(nodes));
+  const std::size_t n = static_cast<std::size_t>(nodes.n);
+  std::vector<hxint> otherfirsts(nodes.firsts.begin(), nodes.firsts.end());
+  otherfirsts[0] = otherfirsts[1];
+  // Merged number m of node i becomes n + 1 - m: a bijection whose first
+  // nodes run down the indices.
+  std::vector<hxint> falling(n), fallingfirsts(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    falling[i] = static_cast<hxint>(n) + 1 - nodes.mergeds[i];
+    fallingfirsts[static_cast<std::size_t>(falling[i] - 1)] = static_cast<hxint>(i) + 1;
+  }
+  ASSERT_EQ(static_cast<std::size_t>(nodes.nmerged), n);  // no two nodes merged
+  ASSERT_TRUE(std::all_of(nodes.codes.begin(), nodes.codes.end(), [](hxint c) { return c == 0; }));
+  for (const bool nastran : {false, true}) {
+    const std::string own = deckof(nastran, [](Mergedmesh&) {});
+    ASSERT_NE(own.find(nastran ? "CHEXA   " : "    EN,"), std::string::npos) << own;
+    EXPECT_EQ(deckof(nastran, [&](Mergedmesh& v) { v.nodes.firsts = std::span<const hxint>(otherfirsts); }), own)
+        << nastran;
+    const std::string walked = deckof(nastran, [&](Mergedmesh& v) {
+      v.nodes.mergeds = std::span<const hxint>(falling);
+      v.nodes.firsts = std::span<const hxint>(fallingfirsts);
+    });
+    if (!nastran) {
+      EXPECT_EQ(walked, own);
+      continue;
+    }
+    const std::map<long, std::string> ours = gridcards(own), theirs = gridcards(walked);
+    ASSERT_EQ(ours.size(), n);
+    ASSERT_EQ(theirs.size(), n);
+    for (const auto& [m, card] : theirs) EXPECT_EQ(card, ours.at(static_cast<long>(n) + 1 - m)) << m;
+  }
+}
+
+}  // namespace answalktest
