@@ -54,14 +54,6 @@ void solidcard(std::string& text, const char* name, hxint eid, hxint pid, const 
   text.resize(static_cast<std::size_t>(end - text.data()));
 }
 
-// Whether the eight corners of a brick are eight different nodes.
-bool distinct8(const hxint nd[8]) {
-  bool repeated = false;
-  for (int q = 1; q < 8; ++q)
-    for (int r = 0; r < q; ++r) repeated |= nd[q] == nd[r];
-  return !repeated;
-}
-
 const char* linearname(hxint count) {
   switch (count) {
     case 4: return "CTETRA  ";
@@ -145,7 +137,7 @@ void nassolids(Nasdeck& d) {
               pid = naspid(mesh, b.mat);
             }
             if (!psolid) ++s.nopsolid;
-            if (distinct8(nd)) {
+            if (eightdistinct(nd)) {
               // Eight distinct corners, as nearly always: the brick keeps its
               // shape and is only turned over when its centre Jacobian is
               // negative (the reduction's own answer, without its search),
