@@ -14,12 +14,15 @@ namespace hx {
 
 // Whether the eight corners of a brick are eight different nodes, as
 // nearly always: such a brick needs no reduction. (Inline, without a
-// branch: the solid cards ask it of every brick.)
+// branch: the solid cards ask it of every brick; the 28 pairs are
+// independent tests, no chain of one result a test.)
 inline bool eightdistinct(const hxint nd[8]) {
-  bool repeated = false;
-  for (int q = 1; q < 8; ++q)
-    for (int r = 0; r < q; ++r) repeated |= nd[q] == nd[r];
-  return !repeated;
+  const hxint a = nd[0], b = nd[1], c = nd[2], d = nd[3], e = nd[4], g = nd[5], h = nd[6], i = nd[7];
+  const int near = (a == b) | (a == c) | (a == d) | (b == c) | (b == d) | (c == d);
+  const int far = (e == g) | (e == h) | (e == i) | (g == h) | (g == i) | (h == i);
+  const int across = (a == e) | (a == g) | (a == h) | (a == i) | (b == e) | (b == g) | (b == h) | (b == i) |
+                     (c == e) | (c == g) | (c == h) | (c == i) | (d == e) | (d == g) | (d == h) | (d == i);
+  return (near | far | across) == 0;
 }
 
 // The 6 symmetries of a wedge and the 4 rotations of a pyramid: for

@@ -16,6 +16,7 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "output/degen.h"
 #include "output/dyna/d3cards.h"
 #include "output/lsdyna/kwmatcards.h"
 #include "output/lsdyna/nodetexts.h"
@@ -311,15 +312,8 @@ struct Solidform {
 };
 Solidform solidform(int mode, const hxint nodes[8], Deckkind kind) {
   Solidform f;
-  // Most bricks have eight distinct nodes: every pair compared at once, the
-  // 28 tests independent of each other (no chain of one result a test).
-  const hxint a = nodes[0], b = nodes[1], c = nodes[2], d = nodes[3], e = nodes[4], g = nodes[5], h = nodes[6],
-              i = nodes[7];
-  const int near = (a == b) | (a == c) | (a == d) | (b == c) | (b == d) | (c == d);
-  const int far = (e == g) | (e == h) | (e == i) | (g == h) | (g == i) | (h == i);
-  const int across = (a == e) | (a == g) | (a == h) | (a == i) | (b == e) | (b == g) | (b == h) | (b == i) |
-                     (c == e) | (c == g) | (c == h) | (c == i) | (d == e) | (d == g) | (d == h) | (d == i);
-  const bool repeated = (near | far | across) != 0;
+  // Most bricks have eight distinct nodes.
+  const bool repeated = !eightdistinct(nodes);
   if (!repeated) {
     for (int k = 0; k < 8; ++k) f.firsts[k] = k;
     f.distinct = 8;

@@ -336,12 +336,7 @@ struct Groupcounts {
                      (a == a2) | (t == t2);
   const Lanes half = same | turn(same, 2);
   bool repeated = false;
-  if ((half[0] | half[1]) != 0) {
-#pragma GCC unroll 8
-    for (int q = 1; q < 8; ++q)
-#pragma GCC unroll 8
-      for (int r = 0; r < q; ++r) repeated |= nd[q] == nd[r];
-  }
+  if ((half[0] | half[1]) != 0) repeated = !eightdistinct(nd);
   bool degen = false;
   if (!repeated) {
     // The gathering measured the brick where its nodes stand for their
