@@ -2,6 +2,7 @@
 #include "graphics/wireframe/mrgctx.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 
 #include "core/nodetable.h"
@@ -52,7 +53,10 @@ void firstrows(const std::int64_t* col, hxint n, std::vector<hxint>& first) {
       const hxint m = col[r - 1];
       if (m <= t) continue;
       if (m != t + 1 || m >= static_cast<hxint>(first.size())) return false;
-      first[static_cast<std::size_t>(m)] = r;
+      // Where a guessed number before a slice is short of the true one, two
+      // slices may both write the entries between: such a table is made
+      // again, and the stores are atomic so that the overlap is defined.
+      std::atomic_ref<hxint>(first[static_cast<std::size_t>(m)]).store(r, std::memory_order_relaxed);
       t = m;
     }
     high[static_cast<std::size_t>(s)] = t;
