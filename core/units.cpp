@@ -361,10 +361,13 @@ hxint bgwait(hxint unit, hxint& which, bool forget = false) {
 // 2.9 -> 3.8). The file's size is left alone (a size limit still stops the
 // writes where it did); what is set aside past the end when the file is
 // finished goes back at its close (roomback; a scratch file's goes with
-// the file). Files of less than a megabyte, and files of systems that do
-// not set blocks aside, are written as they come.
+// the file). The stretch is at most 8 MB: a memory file system clears the
+// pages it sets aside at once, and giving back a stretch of 64 MB at the
+// close took tens of milliseconds a deck on both kinds of system. Files of
+// less than a megabyte, and files of systems that do not set blocks aside,
+// are written as they come.
 void roomfor(Unit& u, off_t end) {
-  constexpr off_t least = off_t{1} << 20, most = off_t{64} << 20;
+  constexpr off_t least = off_t{1} << 20, most = off_t{8} << 20;
   if (u.noroom || end <= u.room || end < least) return;
   const off_t ahead = std::clamp(end, least, most);
   // A failure may leave part of the stretch set aside (a disk that fills):
