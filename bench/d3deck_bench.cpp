@@ -45,15 +45,7 @@ using hxbench::writedeck;
 // columns) with nothing to make: the best of three, in seconds.
 double bytesalone(const char* name, const char* floor) {
   const auto bytes = static_cast<std::size_t>(hxbench::filesize(name));
-  const std::string piece(2048 * 80, ' ');
-  const double t = hxbench::seconds([&] {
-    if (unitopen(deckunit, floor, hxbench::deckopen(Deckfile::asprogram)) != 0) std::abort();
-    for (std::size_t at = 0; at < bytes; at += piece.size()) {
-      if (unitwritetext(deckunit, std::string_view(piece).substr(0, std::min(piece.size(), bytes - at))) != 0)
-        std::abort();
-    }
-    if (unitclose(deckunit) != 0) std::abort();
-  });
+  const double t = hxbench::seconds([&] { hxbench::writebytes(floor, bytes, 2048 * 80, Deckfile::asprogram); });
   std::remove(floor);
   return t;
 }
@@ -62,11 +54,7 @@ double bytesalone(const char* name, const char* floor) {
 
 int main() {
   hookinit();  // the layers' calls up, as the program has them
-  // The decks in the folder HXBENCH_DECKDIR names (a memory file system
-  // when the disk is short), else in the temporary directory ($TMPDIR, else
-  // /tmp).
-  const char* deckdir = std::getenv("HXBENCH_DECKDIR");
-  const std::string dir = deckdir != nullptr && *deckdir != '\0' ? deckdir : hxbench::tmpdir();
+  const std::string dir = hxbench::deckdir();
   const std::string d3name = dir + "/hx_bench_d3deck.d3", kwname = dir + "/hx_bench_d3deck.k",
                     lfname = dir + "/hx_bench_d3deck.lsf";
   const char* d3 = d3name.c_str();

@@ -2,10 +2,14 @@
 // written to a file by one writer, and the node and solid cards counted.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
+#include "bench/hxrun.h"
 #include "core/deck.h"
 #include "core/mergedmesh.h"
 #include "core/units.h"
@@ -43,6 +47,25 @@ inline void writedeck(const char* name, void (*writer)(const Mergedmesh&, Deck&)
     hx::Deck d(deckunit);
     writer(mrgview(), d);
     d.flush();
+  }
+  if (unitclose(deckunit) != 0) std::abort();
+}
+
+// The folder the decks go to: the one HXBENCH_DECKDIR names (a memory file
+// system when the disk is short), else the temporary directory ($TMPDIR,
+// else /tmp).
+inline std::string deckdir() {
+  const char* d = std::getenv("HXBENCH_DECKDIR");
+  return d != nullptr && *d != '\0' ? d : tmpdir();
+}
+
+// As many bytes as a deck holds written through the deck's unit in texts
+// of the given size, with nothing to make: the floor the file system sets.
+inline void writebytes(const char* name, std::size_t bytes, std::size_t piece, Deckfile how = Deckfile::inplace) {
+  const std::string text(piece, ' ');
+  if (unitopen(deckunit, name, deckopen(how)) != 0) std::abort();
+  for (std::size_t at = 0; at < bytes; at += piece) {
+    if (unitwritetext(deckunit, std::string_view(text).substr(0, std::min(piece, bytes - at))) != 0) std::abort();
   }
   if (unitclose(deckunit) != 0) std::abort();
 }

@@ -15,6 +15,7 @@
 #include "bench/benchcheck.h"
 #include "bench/benchmat.h"
 #include "bench/besttime.h"
+#include "bench/deckwrite.h"
 #include "bench/hxrun.h"
 #include "core/deck.h"
 #include "core/settings.h"
@@ -32,37 +33,13 @@ namespace nasbench {
 
 using namespace hx;
 
-void tol(double t) {
-  char w[8] = {'t', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-  tolapply(w, t, false);
-}
+using hxbench::tol;
 
 enum class Kind { keyword, nastran, ansys, marc };
 
 void writedeck(Kind kind, const char* name) {
-  if (unitopen(deckunit, name, {.status = Fstatus::replace}) != 0) std::abort();
-  output::deckstate.failed = 0;
-  {
-    hx::Deck d(deckunit);
-    switch (kind) {
-      case Kind::keyword: kwdeck(mrgview(), d); break;
-      case Kind::nastran: nasdeck(mrgview(), d); break;
-      case Kind::ansys: ansdeck(mrgview(), d); break;
-      case Kind::marc: marcdeck(mrgview(), d); break;
-    }
-    d.flush();
-  }
-  if (unitclose(deckunit) != 0) std::abort();
-}
-
-// As many bytes as a deck holds written through the deck's unit in the
-// blocks of a deck, with nothing to make.
-void writebytes(const char* name, std::size_t bytes, std::string_view block) {
-  if (unitopen(deckunit, name, {.status = Fstatus::replace}) != 0) std::abort();
-  for (std::size_t at = 0; at < bytes; at += block.size()) {
-    if (unitwritetext(deckunit, block.substr(0, std::min(block.size(), bytes - at))) != 0) std::abort();
-  }
-  if (unitclose(deckunit) != 0) std::abort();
+  constexpr void (*writers[])(const Mergedmesh&, Deck&) = {kwdeck, nasdeck, ansdeck, marcdeck};
+  hxbench::writedeck(name, writers[static_cast<int>(kind)]);
 }
 
 // The node and solid cards of a deck: keyword lines under *NODE and
@@ -115,10 +92,7 @@ int main(int argc, char** argv) {
   const std::string_view only = argc > 1 ? argv[1] : "";
   const int onesize = argc > 2 ? std::atoi(argv[2]) : 0;
   hookinit();  // the layers' calls up, as the program has them
-  // The decks go to /tmp, or to the folder HXBENCH_DECKDIR names (a
-  // memory file system when the disk is short).
-  const char* dir = std::getenv("HXBENCH_DECKDIR");
-  const std::string base = std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/hx_nasbench";
+  const std::string base = hxbench::deckdir() + "/hx_nasbench";
   const std::string paths[4] = {base + ".k", base + ".nas", base + ".ans", base + ".dat"};
   const char* names[4] = {paths[0].c_str(), paths[1].c_str(), paths[2].c_str(), paths[3].c_str()};
   const char* labels[4] = {"keyword", "NASTRAN", "ANSYS", "MARC"};
@@ -152,9 +126,8 @@ int main(int argc, char** argv) {
       // 1.7 GB of a shared disk.
       size[k] = hxbench::filesize(names[k]) / 1e6;
       std::remove(names[k]);
-      const std::string block(hx::Deck::blockbytes, ' ');
       const auto bytes = static_cast<std::size_t>(size[k] * 1e6);
-      floor[k] = hxbench::seconds([&] { writebytes(names[k], bytes, block); });
+      floor[k] = hxbench::seconds([&] { hxbench::writebytes(names[k], bytes, hx::Deck::blockbytes); });
       std::remove(names[k]);
     }
     if (!only.empty()) continue;
