@@ -146,7 +146,7 @@ void nodecards(Ansdeck& d, bool unmoved) {
     // "    N," and the number and the coordinates, each after a comma.
     char line[64];
     std::memcpy(line, "    N,", 6);
-    char* p = ansint8(line + 6, k + idoffsets.nodes);
+    char* p = putcols(line + 6, k + idoffsets.nodes, 8);
     const double c[3] = {d.coord(i, 0), d.coord(i, 1), d.coord(i, 2)};
     for (int a = 0; a < 3; ++a) {
       *p++ = ',';

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -160,15 +159,6 @@ void ansnodetext(const Ansdeck& d, F lines, hxint batch = 8192) {
         for (hxint k = q * batch + 1; k <= std::min(d.ndeck, q * batch + batch); ++k) lines(k, s.text, *s.memo);
       },
       [](hxint, Slot& s) { decktextput(s.text); });
-}
-
-// v in eight columns, right-aligned (asterisks when it does not fit); the
-// end is returned.
-inline char* ansint8(char* p, hxint v) {
-  if (!wordtext || v < 0 || v >= 100000000) return putiw(p, v, 8);
-  const std::uint64_t w = blankedword(static_cast<std::uint64_t>(v));
-  std::memcpy(p, &w, 8);
-  return p + 8;
 }
 
 // The real word is the unset value.

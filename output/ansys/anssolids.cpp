@@ -45,11 +45,11 @@ constexpr std::size_t cardroom = 6 + 9 * 9 + 1;
   p += key.size();
   for (const hxint v : lead) {
     *p++ = ',';
-    p = ansint8(p, v);
+    p = putcols(p, v, 8);
   }
   for (const int q : at) {
     *p++ = ',';
-    p = ansint8(p, nodes[q - 1] + idoffsets.nodes);
+    p = putcols(p, nodes[q - 1] + idoffsets.nodes, 8);
   }
   *p++ = '\n';
   return p;

@@ -21,6 +21,7 @@
 #include "output/lsdyna/kwmatcards.h"
 #include "output/lsdyna/nodetexts.h"
 #include "output/symmtab.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -101,7 +102,7 @@ void eachbeam(const Mergedmesh& mesh, Fn fn) {
 
 // A written coordinate: within the zero tolerance of 0 it is 0 (on the
 // card only: the mesh keeps its coordinates).
-double coord(double v) { return std::fabs(v) <= coordtol.zerotol ? 0.0 : v; }
+double coord(double v) { return tolcoord(v, coordtol.zerotol); }
 // Coordinate a of the node that stands for deck number m; 0 for a number
 // that no node holds.
 double at(const Mergednodes& nd, hxint m, int a) {

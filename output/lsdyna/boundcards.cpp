@@ -16,6 +16,7 @@
 #include "output/lsdyna/nodetexts.h"
 #include "output/lsdyna/setcards.h"
 #include "output/symmtab.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -138,7 +139,7 @@ void symmspcnodes() {
       double raw[3], at[3];
       for (int a = 0; a < 3; ++a) {
         raw[a] = mesh.nodes.coord(j, a);
-        at[a] = writtencoord(raw[a], zt);
+        at[a] = tolcoord(raw[a], zt);
       }
       hxint list[symmlistmax], np = 0;
       symmonplanes(raw[0], raw[1], raw[2], list, np);

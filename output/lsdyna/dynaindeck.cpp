@@ -20,6 +20,7 @@
 #include "output/lsdyna/nodetexts.h"
 #include "output/lsdyna/setcards.h"
 #include "output/lsdyna/shellcards.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -82,7 +83,7 @@ void nodegroup(const Nodeids& id) {
       for (int a = 0; a < 3; ++a) {
         const double v = mesh.nodes.coord(j, a);
         line += ' ';
-        line += fmtg(writtencoord(v, zt), 16, 9, true);
+        line += fmtg(tolcoord(v, zt), 16, 9, true);
       }
       line += ' ';
       intcol(line, kwdof(f), 8);

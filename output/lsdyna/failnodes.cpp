@@ -16,6 +16,7 @@
 #include "output/lsdyna/nodetexts.h"
 #include "output/lsdyna/setcards.h"
 #include "output/symmtab.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -69,7 +70,7 @@ void failnodecards() {
     double raw[3], x[3];
     for (int a = 0; a < 3; ++a) {
       raw[a] = mesh.nodes.coord(t, a);
-      x[a] = writtencoord(raw[a], coordtol.zerotol);
+      x[a] = tolcoord(raw[a], coordtol.zerotol);
     }
     hxint list[symmlistmax], np = 0;
     symmonplanes(raw[0], raw[1], raw[2], list, np);

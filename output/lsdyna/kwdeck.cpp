@@ -63,6 +63,7 @@
 #include "output/lsdyna/thblocks.h"
 #include "output/writers.h"
 #include "output/lsdyna/xsections.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -132,7 +133,7 @@ struct Nodetexts {
   explicit Nodetexts(double zerotol) : zt(zerotol) {}
   char* put(char* q, int a, double x) {
     const Realtext& t = axes.at(a, x, [this](double v, Realtext& r) {
-      r.len = static_cast<int>(putreal(r.text, writtencoord(v, zt)) - r.text);
+      r.len = static_cast<int>(putreal(r.text, tolcoord(v, zt)) - r.text);
     });
     std::memcpy(q, t.text, realroom);
     return q + t.len;
@@ -193,7 +194,7 @@ struct Nodetexts {
 // coordinate: the long texts (up to 16 significant digits, fewer where the
 // line would pass the 80 columns), or the exponent form.
 char* widenodeline(char* start, hxint id, const double given[3], double zt, bool longtexts) {
-  const double p[3] = {writtencoord(given[0], zt), writtencoord(given[1], zt), writtencoord(given[2], zt)};
+  const double p[3] = {tolcoord(given[0], zt), tolcoord(given[1], zt), tolcoord(given[2], zt)};
   char* q = start;
   if (longtexts) {
     for (int digits = 16; digits >= 7; --digits) {
@@ -257,7 +258,7 @@ Nodeplanes nodeplanes(const Mergednodes& nodes, hxint j, hxint m, double zt, boo
   double raw[3];
   for (int a = 0; a < 3; ++a) {
     raw[a] = nodes.coord(j, a);
-    n.p3[a] = writtencoord(raw[a], zt);
+    n.p3[a] = tolcoord(raw[a], zt);
   }
   if (!planes) return n;
   symmonplanes(raw[0], raw[1], raw[2], n.list, n.np);

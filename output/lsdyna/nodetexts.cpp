@@ -29,6 +29,7 @@
 #include "core/parchunks.h"
 #include "core/scratchrec.h"
 #include "output/cardtext.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -60,9 +61,9 @@ struct Written {
   }
   void at(hxint j, double p[3]) const {
     const Mergednodes& n = mesh.nodes;
-    p[0] = writtencoord(n.x(j), zt);
-    p[1] = writtencoord(n.y(j), zt);
-    p[2] = writtencoord(n.z(j), zt);
+    p[0] = tolcoord(n.x(j), zt);
+    p[1] = tolcoord(n.y(j), zt);
+    p[2] = tolcoord(n.z(j), zt);
   }
 };
 
@@ -206,7 +207,7 @@ bool longnodetexts(const Mergedmesh& mesh, std::span<const hxint> order, double 
     Axismemo<Rounding> rounding;
     auto at = [&](int a, double x) -> const Rounding& {
       return rounding.at(a, x, [zt](double v, Rounding& r) {
-        const double c = writtencoord(v, zt);
+        const double c = tolcoord(v, zt);
         r.error = putrealerror(c);
         r.rough = r.error / std::fabs(c) > settled;
       });

@@ -10,6 +10,7 @@
 
 #include "core/mergedmesh.h"
 #include "core/types.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -22,9 +23,6 @@ namespace hx {
 // than 1e-11 of their largest coordinate (which no text of a double
 // resolves), and sides shorter than 1e-6 of their element's longest edge.
 bool longnodetexts(const Mergedmesh& mesh, std::span<const hxint> order, double zt);
-
-// The coordinate c as the node lines write it: 0 within zt of 0.
-inline double writtencoord(double c, double zt) { return std::fabs(c) <= zt ? 0.0 : c; }
 
 // What was made of the coordinates met lately on each axis, made again
 // only for a value not among them. The nodes of a block row share their
