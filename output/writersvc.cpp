@@ -206,16 +206,16 @@ bool risingwalk(const Mergednodes& nodes, hxint limit, Made made, First first) {
 
 }  // namespace
 
-bool risingfirsts(const Mergednodes& nodes, hxint limit, std::vector<hxint>& first, std::size_t lead) {
+bool risingfirsts(const Mergednodes& nodes, hxint limit, std::vector<hxint>& first) {
   first.clear();
   const bool rising = risingwalk(
       nodes, limit,
       [&](hxint largest) {
-        spreadassign(first, lead + static_cast<std::size_t>(largest), hxint{0});
+        spreadassign(first, static_cast<std::size_t>(largest), hxint{0});
         return true;
       },
       [&](hxint m, hxint i) {
-        first[lead + static_cast<std::size_t>(m - 1)] = i;
+        first[static_cast<std::size_t>(m - 1)] = i;
         return true;
       });
   if (!rising) first.clear();

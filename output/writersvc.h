@@ -56,10 +56,10 @@ void degenfacewarn(hxint nodes[4], hxint& counter, std::string_view text);
 // The first node index of each merged number, where the numbers first met
 // along the node indices rise by one from 1 (every node's number in 1 ..
 // limit, none more than one above the largest before it), as the merge
-// numbers them: first[lead + m - 1] for m = 1 .. the largest, after lead
-// zeros, found on the work threads. False, first left empty, where they do
-// not: the caller walks the nodes itself.
-bool risingfirsts(const Mergednodes& nodes, hxint limit, std::vector<hxint>& first, std::size_t lead = 0);
+// numbers them: first[m - 1] for m = 1 .. the largest, found on the work
+// threads. False, first left empty, where they do not: the caller walks
+// the nodes itself.
+bool risingfirsts(const Mergednodes& nodes, hxint limit, std::vector<hxint>& first);
 // Whether risingfirsts holds with limit nodes.nmerged and its table is the
 // view's own firsts (the same numbers, no more and no fewer), found on the
 // work threads with no table made.

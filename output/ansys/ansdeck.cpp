@@ -103,9 +103,10 @@ void title() {
 // index order; node numbers are the node offset plus the written position.
 // The lines are made in chunks on the work threads and written in order.
 // The gathering's measures of the bricks hold for the deck (measured) where
-// its coordinates are the model's (unmoved) and each merged number is its
-// own deck index, written with the node that stands for it.
-void nodecards(Ansdeck& d, bool unmoved) {
+// its coordinates are the model's (none moved by the zero tolerance) and
+// each merged number is its own deck index, written with the node that
+// stands for it.
+void nodecards(Ansdeck& d) {
   const Mergednodes& nodes = d.mesh.nodes;
   const hxint merged = std::max<hxint>(nodes.nmerged, 0);
   // As the merge numbers the nodes, each merged number is its own deck
@@ -113,7 +114,7 @@ void nodecards(Ansdeck& d, bool unmoved) {
   // are the first node of each number, are the node list as they stand.
   if (firstsrise(nodes)) {
     d.inverse = nodes.firsts;
-    d.measured = unmoved;
+    d.measured = !tolmoves(nodes, d.zerotol);
     d.ownindex = true;
   } else if (risingfirsts(nodes, merged, d.inversetable)) {
     d.inverse = d.inversetable;
@@ -292,9 +293,7 @@ void ansdeck(const Mergedmesh& mesh, Deck& deck) {
     return;
   }
   Ansdeck d(mesh);
-  const Mergednodes& nodes = mesh.nodes;
   d.zerotol = coordtol.zerotol;
-  const bool moved = tolmoves(nodes, d.zerotol);
   d.realcount = mesh.mats.count;
   ansetnum(d);
   putmsgtext(" creating ANSYS input deck");
@@ -311,7 +310,7 @@ void ansdeck(const Mergedmesh& mesh, Deck& deck) {
   decktext();
   ansmatwrite(d);
   anscontet(d);
-  nodecards(d, !moved);
+  nodecards(d);
   ansrotnodes(d);
   ansdisp(d);
   anscouple(d);

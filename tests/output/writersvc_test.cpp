@@ -217,10 +217,6 @@ TEST(Risingfirsts, RisingNumbersAndRefusals) {
     std::vector<hxint> first;
     ASSERT_TRUE(risingfirsts(nodesof(m, top), top, first)) << n;
     EXPECT_EQ(first, walked(m)) << n;
-    ASSERT_TRUE(risingfirsts(nodesof(m, top), top, first, 1)) << n;
-    ASSERT_EQ(first.size(), static_cast<std::size_t>(top) + 1);
-    EXPECT_EQ(first[0], 0);
-    EXPECT_EQ(std::vector<hxint>(first.begin() + 1, first.end()), walked(m)) << n;
     struct Change {
       std::size_t at;
       hxint by;  // added to the numbers from at on
