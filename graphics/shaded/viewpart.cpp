@@ -58,23 +58,19 @@ Vwlists partspecials() {
 }
 
 // The merged model of the parts built before, projected with the current
-// view (the merge phase's projection is as old as its last picture) into
-// proj: window x, then y, then depth, a row each.
+// view as the part's own nodes are (the merge phase's projection is as old
+// as its last picture) into proj: window x, then y, then depth, a row each.
 Mrgctx builtmodel(std::vector<std::int64_t>& proj) {
   Mrgctx c = mrgctx();
   // Every row of the table, whatever the merge phase left projected.
   c.nproj = std::min<hxint>(mesh.nnode, c.n);
-  proj.assign(static_cast<std::size_t>(3 * c.nproj), 0);
-  const Viewstate& v = viewstate;
   const hxint n = c.nproj;
-  for (hxint q = 1; q <= n; ++q) {
-    double wx = 0.0, wy = 0.0, wd = 0.0;
-    projpoint(wx, wy, wd, c.rowcoord(q, 0), c.rowcoord(q, 1), c.rowcoord(q, 2), v.angle, v.zoom);
-    const auto at = static_cast<std::size_t>(q - 1);
-    proj[at] = std::bit_cast<std::int64_t>(wx);
-    proj[at + static_cast<std::size_t>(n)] = std::bit_cast<std::int64_t>(wy);
-    proj[at + static_cast<std::size_t>(2 * n)] = std::bit_cast<std::int64_t>(wd);
-  }
+  proj.assign(static_cast<std::size_t>(3 * n), 0);
+  const Viewstate& v = viewstate;
+  auto col = [&](Nodecol k) { return Realarr(c.table + nodecolpos(c.n, k, 1) - 1); };
+  if (n > 0)
+    projarrays(n, Realout(proj.data() + n), Realout(proj.data()), Realout(proj.data() + 2 * n), col(Nodecol::x),
+               col(Nodecol::y), col(Nodecol::z), v.axscale, v.zoom, v.angle);
   c.proj = n > 0 ? proj.data() : nullptr;
   return c;
 }

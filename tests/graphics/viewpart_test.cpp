@@ -29,6 +29,7 @@
 #include "graphics/shaded/viewpart.h"
 #include "graphics/shaded/viewpic.h"
 #include "graphics/shaded/vwlabels.h"
+#include "graphics/view/viewedit.h"
 #include "graphics/view/viewstate.h"
 #include "graphics/wireframe/drawset.h"
 #include "part/meshcounts.h"
@@ -241,6 +242,39 @@ TEST_F(Viewpart, TheMergedModelIsDrawnInItsDepthRange) {
     wasetlen(wa::poly2ord, 0);
     setdrawpolys(0, 0, 0, 0, 0, 0);
   }
+}
+
+// A fixed view moves the merged model with the part's own nodes: the pan
+// offsets are taken from its projected points too.
+TEST_F(Viewpart, TheMergedModelMovesWithAFixedView) {
+  (void)viewgridflag(0);
+  mergedsquare(false);
+  setdrawpolys(0, 0, 0, 0, 0, 0);
+  (void)run();
+  const std::vector<std::uint32_t> without = viewpic.r.pixels;
+  // The pixels that differ from the picture without the square over
+  // raster rows r0 .. r1 - 1 (window x) in the middle of its columns.
+  auto changedin = [&](hxint r0, hxint r1) {
+    hxint changed = 0;
+    for (hxint row = r0; row < r1; ++row)
+      for (hxint col = 24; col < 40; ++col) {
+        const auto at = static_cast<std::size_t>(viewpic.r.at(row, col));
+        changed += viewpic.r.pixels[at] != without[at] ? 1 : 0;
+      }
+    return changed;
+  };
+  mergedsquare(false);
+  setfixview(1);
+  setviewpan(0.25, 0.0);
+  (void)run();
+  setfixview(0);
+  setviewpan(0.0, 0.0);
+  // A quarter of the window to the left: rows 19 .. 45 move to 3 .. 29.
+  const hxint left = changedin(6, 14), right = changedin(36, 44);
+  wasetlen(wa::extpoly, 0);
+  setdrawpolys(0, 0, 0, 0, 0, 0);
+  EXPECT_EQ(left, 16 * 8);
+  EXPECT_EQ(right, 0);
 }
 
 }  // namespace viewparttest
