@@ -115,27 +115,13 @@ hxint outlines(const Mrgctx& c, const Polylists& p, hxint from, hxint to, hxint 
 }  // namespace
 
 void polyrows(const Mrgctx& c, const Polylists& p, std::vector<std::int64_t>& rows) {
-  std::vector<std::int64_t> written;
-  rows.clear();
-  polyrows(c, p, rows, written);
-}
-
-void polyrows(const Mrgctx& c, const Polylists& p, std::vector<std::int64_t>& rows,
-              std::vector<std::int64_t>& written) {
-  const auto n = static_cast<std::size_t>(std::max<hxint>(c.n, 0));
-  if (rows.size() != n) {
-    rows.assign(n, -1);
-  } else {
-    for (const std::int64_t s : written) rows[static_cast<std::size_t>(s)] = -1;
-  }
-  written.clear();
+  rows.assign(static_cast<std::size_t>(std::max<hxint>(c.n, 0)), -1);
   forpolynodes(p, [&](const std::int64_t* nodes, hxint count) {
     for (hxint k = 0; k < count; ++k) {
       const std::int64_t node = nodes[k];
       if (node < 1 || node > c.n || rows[static_cast<std::size_t>(node - 1)] >= 0) continue;
       const hxint lead = c.lead(node);
       rows[static_cast<std::size_t>(node - 1)] = lead >= 1 && lead <= c.nproj ? lead : 0;
-      written.push_back(node - 1);
     }
   });
 }

@@ -39,13 +39,6 @@ Shownnodes polyshown(const Polylists& p, const Elemshow& e);
 // projected row of its merged group (0 none); -1 for the nodes they do not
 // name. rows holds c.n entries.
 void polyrows(const Mrgctx& c, const Polylists& p, std::vector<std::int64_t>& rows);
-// The same into a table kept from the picture before, with written the
-// slots it set then: only those are reset (the whole table when its size is
-// not c.n), and written lists the slots set now. The table must have been
-// made this way alone (its slots of written may be given other values of
-// at least 0 in between).
-void polyrows(const Mrgctx& c, const Polylists& p, std::vector<std::int64_t>& rows,
-              std::vector<std::int64_t>& written);
 // f(nodes, count) for the node words of the first-order records (4 a
 // record), the second-order records (9) and the special polygons.
 template <class F>

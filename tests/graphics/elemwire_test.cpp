@@ -119,42 +119,6 @@ TEST(Mrgctxlead, LeadRowsOverManySlicesOfRows) {
   }
 }
 
-// The node table kept from picture to picture, reset only where the picture
-// before wrote it, holds what a fresh table holds: over a sequence of
-// merged tables and records of one size (nodes named before and not now,
-// merged groups that change, a record naming nodes outside the table, nodes
-// with no projected row), then of another size.
-TEST(Polyrows, AKeptTableHoldsWhatAFreshOneHolds) {
-  hxtest::Session s;
-  struct Case {
-    std::vector<hxint> merged;
-    std::vector<std::int64_t> rec6;  // 6-word records, nodes in words 1-4
-  };
-  const Case cases[] = {
-      {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 0, 0, 3, 4, 5, 6, 0, 0}},
-      {{1, 1, 2, 3, 2, 4}, {6, 5, 2, 1, 0, 0}},
-      {{1, 2, 3, 4, 5, 6}, {0, 7, -3, 2, 0, 0, 2, 2, 2, 2, 0, 0}},
-      {{1, 2, 1, 2, 3, 3}, {1, 2, 3, 4, 0, 0, 3, 4, 5, 6, 0, 0, 6, 5, 4, 3, 0, 0}},
-      {{1, 2, 3}, {1, 2, 3, 3, 0, 0}},
-      {{1, 2, 3, 1, 2, 3, 4, 5}, {8, 7, 6, 5, 0, 0, 1, 4, 2, 5, 0, 0}},
-  };
-  std::vector<std::int64_t> kept, written;
-  for (const Case& k : cases) {
-    mergedtable(k.merged);
-    // The last row has no projected row: beyond the count of projected nodes.
-    part::mesh.nnode = static_cast<hxint>(k.merged.size()) - 1;
-    const Mrgctx c = mrgctx();
-    Polylists p;
-    p.rec6 = k.rec6.data();
-    p.e1 = p.e2 = p.e3 = static_cast<hxint>(k.rec6.size() / 6);
-    std::vector<std::int64_t> fresh;
-    polyrows(c, p, fresh);
-    polyrows(c, p, kept, written);
-    EXPECT_EQ(kept, fresh) << "case of " << k.merged.size() << " nodes, " << p.e3 << " records";
-    EXPECT_EQ(static_cast<hxint>(fresh.size()), c.n);
-  }
-}
-
 // A lattice of k x k faces over (k + 1)^2 rows in the window's unit square,
 // then one duplicate row for every lattice row of the first column, merged
 // into it but projected elsewhere; the faces of the first column use the
