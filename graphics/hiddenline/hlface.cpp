@@ -49,10 +49,7 @@ void fillquadface(Visraster& r, Quad& q, hxint flag, bool alledges) {
 void fillface(Visraster& r, const Pts& c, bool alledges) {
   Quad q;
   for (int k = 0; k < 4; ++k) q.X[k] = c.X[k], q.Y[k] = c.Y[k], q.Z[k] = c.Z[k];
-  hxint flag = 0;
-  for (int k = 0; k < 4; ++k)
-    if (c.id[k] == c.id[(k + 1) % 4]) flag = -1;
-  fillquadface(r, q, flag, alledges);
+  fillquadface(r, q, c.degenerate() ? -1 : 0, alledges);
 }
 
 void fillface(Visraster& r, const Hlend* corners, bool degenerate, bool alledges) {

@@ -26,6 +26,12 @@ struct Pts {
     Z[k] = (wd - zoff) * zscale;
   }
   Hlend end(int k) const { return {X[k], Y[k], Z[k], x[k], y[k]}; }
+  // Whether two neighbouring corners of the four are the same node.
+  bool degenerate() const {
+    bool same = false;
+    for (int k = 0; k < 4; ++k) same = same || id[k] == id[(k + 1) % 4];
+    return same;
+  }
 };
 
 // The line width of a draw pass while it lives, and back to the width it

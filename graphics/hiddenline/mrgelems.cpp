@@ -332,9 +332,7 @@ void hlfillelems1(Visraster& r, const Elemscene& s, const Projpts& p, Keptfaces*
         r, s, get,
         [&](const Pts& c) {
           ch.faces.push_back({c.end(0), c.end(1), c.end(2), c.end(3)});
-          bool degenerate = false;
-          for (int e = 0; e < 4; ++e) degenerate = degenerate || c.id[e] == c.id[(e + 1) % 4];
-          ch.degenerate.push_back(degenerate ? 1 : 0);
+          ch.degenerate.push_back(c.degenerate() ? 1 : 0);
           ch.band.push_back(bands.of(c));
         },
         ahead, from, to);
