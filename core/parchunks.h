@@ -63,6 +63,10 @@ inline hxint slotthreads(hxint n, hxint threads) {
   return std::clamp<hxint>(n / chunksathread, 1, std::max<hxint>(threads, 1));
 }
 
+// The alignment of the slots: two cache lines, as processors that fetch a
+// line's neighbour with it pass the pair between them.
+inline constexpr std::size_t slotalign = 128;
+
 // The n chunks on at most threads threads (one: all on the caller, in order).
 template <class Slot>
 void orderedchunks(hxint n, hxint threads, const std::function<void(hxint, Slot&)>& make,
@@ -80,8 +84,15 @@ void orderedchunks(hxint n, hxint threads, const std::function<void(hxint, Slot&
     return;
   }
   // Two slots a thread: one being made while the other waits its turn.
+  // Each slot lies on cache lines of its own: the threads write their
+  // slots' small fields (a text's length, a kept card) item by item, and
+  // two slots sharing a line would pass it between processors every time.
+  struct alignas(slotalign) Ownlines {
+    Slot slot;
+  };
   const hxint nslots = 2 * threads;
-  std::vector<Slot> slots(static_cast<std::size_t>(nslots));
+  std::vector<Ownlines> lines(static_cast<std::size_t>(nslots));
+  const auto slot = [&lines](hxint k) -> Slot& { return lines[static_cast<std::size_t>(k)].slot; };
   std::vector<hxint> made(static_cast<std::size_t>(nslots), -1);  // the chunk a slot holds, made
   std::mutex mu;
   std::condition_variable takecv;  // the caller waits for its next chunk
@@ -102,7 +113,7 @@ void orderedchunks(hxint n, hxint threads, const std::function<void(hxint, Slot&
         slotcv[s].wait(lock, [&] { return stop || taken > k - nslots; });
         if (stop) return;
       }
-      make(k, slots[s]);
+      make(k, slot(static_cast<hxint>(s)));
       {
         const std::lock_guard<std::mutex> lock(mu);
         made[s] = k;
@@ -128,7 +139,7 @@ void orderedchunks(hxint n, hxint threads, const std::function<void(hxint, Slot&
           if (j < n && j < k + nslots) {
             if (!next.compare_exchange_weak(j, j + 1)) continue;
             lock.unlock();
-            make(j, slots[static_cast<std::size_t>(j % nslots)]);
+            make(j, slot(j % nslots));
             lock.lock();
             made[static_cast<std::size_t>(j % nslots)] = j;
             continue;
@@ -136,7 +147,7 @@ void orderedchunks(hxint n, hxint threads, const std::function<void(hxint, Slot&
           takecv.wait(lock);
         }
       }
-      take(k, slots[s]);
+      take(k, slot(static_cast<hxint>(s)));
       {
         const std::lock_guard<std::mutex> lock(mu);
         taken = k + 1;
