@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "core/elemgeom.h"
@@ -103,11 +104,15 @@ void eachbeam(const Mergedmesh& mesh, Fn fn) {
 // A written coordinate: within the zero tolerance of 0 it is 0 (on the
 // card only: the mesh keeps its coordinates).
 double coord(double v) { return tolcoord(v, coordtol.zerotol); }
-// Coordinate a of the node that stands for deck number m; 0 for a number
-// that no node holds.
-double at(const Mergednodes& nd, hxint m, int a) {
+// The coordinates of the node that stands for deck number m; 0 for a
+// number that no node holds.
+struct Deckxyz {
+  double x = 0.0, y = 0.0, z = 0.0;
+};
+Deckxyz nodeat(const Mergednodes& nd, hxint m) {
   const hxint i = nd.first(m);
-  return i >= 1 && i <= nd.n ? nd.coord(i, a) : 0.0;
+  if (i < 1 || i > nd.n) return {};
+  return {nd.x(i), nd.y(i), nd.z(i)};
 }
 
 // The coordinate fields of the node cards, each made once for the values
@@ -143,11 +148,14 @@ class Coordfields {
 const Fmtplan& nodeplan() { return fmtplan("(i8,i5,3a20,i5)"); }
 
 // One node card of either deck, appended to text (a group's lines, or the
-// buffer of a chunk).
+// buffer of a chunk, which keeps the card made before it in last).
 template <class Text, int entries>
 void nodecard(Text& text, const Fmtplan& plan, Coordfields<entries>& fields, hxint number, hxint tc, double x,
-              double y, double z, hxint rc) {
+              double y, double z, hxint rc, Fmtcard* last = nullptr) {
   const Fmtval items[] = {number, tc, fields.at(0, x), fields.at(1, y), fields.at(2, z), rc};
+  if constexpr (std::is_same_v<Text, Textbuf>) {
+    if (last != nullptr) return fmttextto(text, plan, items, *last);
+  }
   fmttextto(text, plan, items);
 }
 void nodecard(Cardgroup& g, Deckkind kind, hxint number, hxint tc, double x, double y, double z, hxint rc) {
@@ -220,6 +228,7 @@ Cardgroup d3nodecards(const Mergedmesh& mesh, const Decknodes& num, const Slidep
     struct Nodeslot {
       Textbuf text;
       std::unique_ptr<Coordfields<>> fields;
+      Fmtcard last;  // the card made last (a block's nodes step their numbers by one)
     };
     orderedchunks<Nodeslot>(
         chunks, threads,
@@ -230,15 +239,13 @@ Cardgroup d3nodecards(const Mergedmesh& mesh, const Decknodes& num, const Slidep
           const hxint from = q * cardchunk + 1, to = std::min(num.distinct, from + cardchunk - 1);
           for (hxint m = from; m <= to; ++m) {
             const hxint w = nd.code(m);
-            const hxint i = nd.first(m);
-            const bool held = i >= 1 && i <= nd.n;
-            const double x = held ? nd.x(i) : 0.0, y = held ? nd.y(i) : 0.0, z = held ? nd.z(i) : 0.0;
+            const auto [x, y, z] = nodeat(nd, m);
             // A node's own sliding constraint names its card; any other the
             // symmetry plane it lies on.
             const hxint own =
                 m <= static_cast<hxint>(s.nodecard.size()) ? s.nodecard[static_cast<std::size_t>(m - 1)] : 0;
             const hxint tc = own > 0 ? 7 + own : planes ? slidecode(s, kind, x, y, z, nodecode(w, 0)) : nodecode(w, 0);
-            nodecard(text, plan, *slot.fields, m, tc, x, y, z, nodecode(w, 3));
+            nodecard(text, plan, *slot.fields, m, tc, x, y, z, nodecode(w, 3), &slot.last);
           }
         },
         [](hxint, Nodeslot& slot) { decktextput(slot.text.text()); });
@@ -253,7 +260,7 @@ Cardgroup d3dupnodes(const Mergedmesh& mesh, const Decknodes& num, const Slidepl
   Capped lost;
   for (const auto& [number, parent] : num.copies) {
     const hxint w = nd.code(parent);
-    const double x = at(nd, parent, 0), y = at(nd, parent, 1), z = at(nd, parent, 2);
+    const auto [x, y, z] = nodeat(nd, parent);
     const hxint tc = nodecode(w, 0), code = slidecode(s, kind, x, y, z, tc);
     if (kind == Deckkind::dyna3d && code > 7 && tc != 0)
       lost.warn(" warning - displacement constrainst for node " + fmti(nd.first(parent), 6) +
@@ -529,9 +536,10 @@ Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind) {
               double x[8], y[8], z[8];
               decknodes(nd, b, deck);
               for (int s = 0; s < 8; ++s) {
-                x[s] = at(nd, deck[s], 0);
-                y[s] = at(nd, deck[s], 1);
-                z[s] = at(nd, deck[s], 2);
+                const Deckxyz c = nodeat(nd, deck[s]);
+                x[s] = c.x;
+                y[s] = c.y;
+                z[s] = c.z;
               }
               int perm[8];
               const int code = d3solidshape(mode, deck, x, y, z, perm, kind);

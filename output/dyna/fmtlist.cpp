@@ -2,6 +2,7 @@
 #include "output/dyna/fmtlist.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -488,6 +489,45 @@ bool runsteps(const Fmtplan& plan, std::span<const Fmtval> items, std::vector<st
   return true;
 }
 
+// The fields of a card of every field of a list whose steps write one
+// line, as stepsat places them: the blanks of X fields before a field or a
+// text move it on, those at the line's end are dropped.
+void cardfields(Fmtplan& plan) {
+  std::size_t at = 0, pending = 0;
+  for (const Fmtstep& s : plan.steps) {
+    if (s.kind == Fmtnode::Kind::slash) {
+      plan.cardfields.clear();
+      return;
+    }
+    if (s.kind == Fmtnode::Kind::blanks) {
+      ++pending;
+      continue;
+    }
+    at += pending;
+    pending = 0;
+    if (s.kind == Fmtnode::Kind::literal) {
+      at += s.text.size();
+      continue;
+    }
+    plan.cardfields.push_back({at, s.letter, s.w, s.d});
+    at += static_cast<std::size_t>(s.w);
+  }
+  if (!plan.cardfields.empty()) plan.cardlen = at + 1;
+}
+
+// The eight columns of an I field of w columns for v, from the word of the
+// field of the same list's last card (its value lastv, 0 for none kept):
+// that word where v is the same, the word stepped where v is one more and
+// the last digit not 9 (the digits' count, and so the field's fit,
+// unchanged), else the word made where v's field is one; 0 where none is.
+[[gnu::always_inline]] inline std::uint64_t steppedword(hxint v, hxint lastv, std::uint64_t lastword, std::size_t w) {
+  if (lastword != 0) {
+    if (v == lastv) return lastword;
+    if (v == lastv + 1 && (lastword >> 56) != '9') return lastword + (std::uint64_t{1} << 56);
+  }
+  return wordfield(v, w) ? blankedword(static_cast<std::uint64_t>(v)) : 0;
+}
+
 }  // namespace
 
 const Fmtplan& fmtplan(std::string_view format) {
@@ -518,6 +558,7 @@ const Fmtplan& fmtplan(std::string_view format) {
     });
     if (ints)
       for (const Fmtstep& t : plan.steps) plan.intwidths.push_back(t.w);
+    cardfields(plan);
   }
   last = &it->second;
   return *last;
@@ -582,17 +623,7 @@ void fmtintsto(Textbuf& text, const Fmtplan& plan, std::span<const hxint> values
   for (std::size_t k = 0; k < values.size(); ++k) {
     const auto w = static_cast<std::size_t>(plan.intwidths[k]);
     const hxint v = values[k];
-    // The last card's word as it stands, or one more where its last digit
-    // is not 9 (the digits' count, and so the field's fit, unchanged);
-    // else the word made, for a value whose field is one (0 where not).
-    std::uint64_t word = 0;
-    if (k < last.n && last.word[k] != 0) {
-      if (v == last.v[k])
-        word = last.word[k];
-      else if (v == last.v[k] + 1 && (last.word[k] >> 56) != '9')
-        word = last.word[k] + (std::uint64_t{1} << 56);
-    }
-    if (word == 0 && wordfield(v, w)) word = blankedword(static_cast<std::uint64_t>(v));
+    const std::uint64_t word = steppedword(v, last.v[k], k < last.n ? last.word[k] : 0, w);
     if (word != 0)
       putfieldword(p, word, w);
     else if (!ifield(p, v, w) && overflowed != nullptr)
@@ -604,6 +635,73 @@ void fmtintsto(Textbuf& text, const Fmtplan& plan, std::span<const hxint> values
   last.n = values.size();
   *p++ = '\n';
   text.done(p);
+}
+
+void fmttextto(Textbuf& text, const Fmtplan& plan, std::span<const Fmtval> items, Fmtcard& last) {
+  const std::size_t n = plan.cardfields.size();
+  if (n == 0 || items.size() != n || n > Fmtcard::most || plan.cardlen > Fmtcard::longest) {
+    last.n = 0;
+    fmttextto(text, plan, items);
+    return;
+  }
+  char* const p = text.room(plan.widest + 1);
+  if (last.plan != &plan || last.n == 0) {
+    // The first card of the list made whole, through its steps.
+    std::memset(p, ' ', plan.widest + 1);
+    text.done(stepsat(p, plan, items, nullptr));
+    last.plan = &plan;
+    last.n = 0;
+  } else {
+    std::memcpy(p, last.text, plan.cardlen);
+  }
+  // An item of the wrong kind leaves the text as it was and keeps no card.
+  struct Dropifthrown {
+    Fmtcard& last;
+    bool whole = false;
+    ~Dropifthrown() {
+      if (!whole) last.n = 0;
+    }
+  } keep{last};
+  for (std::size_t k = 0; k < n; ++k) {
+    const Fmtplan::Field& f = plan.cardfields[k];
+    const Fmtval& v = items[k];
+    const auto w = static_cast<std::size_t>(f.w);
+    char* const at = p + f.at;
+    if (f.letter == 'A') {
+      // Made from the first: stepsat wrote it.
+      if (v.kind != Fmtval::Kind::text) bad(plan.format, "an item that is no text for an A field");
+      if (last.n == 0) continue;
+      const std::string_view t = v.t.substr(0, w);
+      if (t.size() < w) std::memset(at, ' ', w - t.size());
+      puttext(at + (w - t.size()), t);
+    } else if (f.letter == 'I') {
+      if (v.kind != Fmtval::Kind::integer) bad(plan.format, "an item that is no integer for an I field");
+      const auto lastv = static_cast<hxint>(last.value[k]);
+      if (last.n != 0 && v.i == lastv) continue;
+      const std::uint64_t word = steppedword(v.i, lastv, last.n != 0 ? last.word[k] : 0, w);
+      if (last.n != 0) {
+        if (word != 0)
+          putfieldword(at, word, w);
+        else
+          (void)ifield(at, v.i, w);
+      }
+      last.value[k] = static_cast<std::uint64_t>(v.i);
+      last.word[k] = word;
+    } else {
+      if (v.kind != Fmtval::Kind::real) bad(plan.format, "an item that is no real for an E field");
+      const auto bits = std::bit_cast<std::uint64_t>(v.r);
+      if (last.n != 0 && bits == last.value[k]) continue;
+      if (last.n != 0) putpe(at, v.r, f.w, f.d);
+      last.value[k] = bits;
+    }
+  }
+  if (last.n != 0) {
+    p[plan.cardlen - 1] = '\n';
+    text.done(p + plan.cardlen);
+  }
+  std::memcpy(last.text, p, plan.cardlen);
+  last.n = n;
+  keep.whole = true;
 }
 
 std::vector<std::string> fmtlines(std::string_view format, std::span<const Fmtval> items,

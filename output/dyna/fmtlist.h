@@ -74,6 +74,16 @@ struct Fmtplan {
   // A list of plain Iw fields alone (no other step): their widths, which a
   // card of as many integers runs without the steps (empty for any other list).
   std::vector<int> intwidths;
+  // A list whose steps write one line: where each field stands on a card
+  // of every field, and that card's length with its line end (empty, 0,
+  // for any other list).
+  struct Field {
+    std::size_t at = 0;
+    char letter = 0;
+    int w = 0, d = -1;
+  };
+  std::vector<Field> cardfields;
+  std::size_t cardlen = 0;
 };
 // The plan of a list, parsed at its first use and kept for the process;
 // any thread may ask (the threads that make a group's chunks share them).
@@ -112,6 +122,21 @@ struct Intcard {
 // fmtintsto's text of the card, the card before it in last (then this one).
 void fmtintsto(Textbuf& text, const Fmtplan& plan, std::span<const hxint> values, Intcard& last,
                std::vector<std::size_t>* overflowed = nullptr);
+// The card of one line that a writer of many cards of one list made last
+// (a group's chunk keeps one): its text and the values of its I and E
+// fields. A card of every field takes that text and makes again only the
+// fields whose value differs (an I field one more than the last steps its
+// digits, as fmtintsto's kept card does) and its texts (A fields).
+struct Fmtcard {
+  static constexpr std::size_t most = 16, longest = 256;
+  const Fmtplan* plan = nullptr;  // the list of the card kept
+  std::size_t n = 0;              // its fields kept (none at first)
+  char text[longest] = {};
+  std::uint64_t value[most] = {};  // an I field's value, an E field's bits
+  std::uint64_t word[most] = {};   // an I field's eight columns, 0 for none kept
+};
+// fmttextto's text of the card, the card before it in last (then this one).
+void fmttextto(Textbuf& text, const Fmtplan& plan, std::span<const Fmtval> items, Fmtcard& last);
 inline std::vector<std::string> fmtlines(std::string_view format, std::initializer_list<Fmtval> items,
                                          std::vector<std::size_t>* overflowed = nullptr) {
   return fmtlines(format, std::span<const Fmtval>(items.begin(), items.size()), overflowed);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include <stdexcept>
 #include <string>
@@ -193,6 +194,59 @@ TEST(Fmtlist, KeptCardGivesEachCardItsOwnText) {
   EXPECT_NE(alone.find("    3    7 10100  2\n"), std::string::npos) << alone;
   EXPECT_NE(alone.find("    6*****"), std::string::npos) << alone;
   EXPECT_NE(alone.find("***       6\n"), std::string::npos) << alone;
+}
+
+// Cards of mixed fields made one after another with the card before kept:
+// each the text of the card made alone, as values stay, step by one, cross
+// a 9 or a field's width, change a text in the same storage (as a ring of
+// made texts reuses its entries), change a real, and as the list changes or
+// leaves the one-line form under the kept card; an item of the wrong kind
+// throws, leaves the text and keeps no card.
+TEST(Fmtlist, KeptMixedCardGivesEachCardItsOwnText) {
+  struct Card {
+    const char* format;
+    hxint a, b;
+    const char* t;
+    double r;
+  };
+  const std::vector<Card> cards = {
+      {"(i8,i5,a6,3x,1p,e12.4,'!',i3)", 1, 7, "x", 1.5},
+      {"(i8,i5,a6,3x,1p,e12.4,'!',i3)", 2, 7, "x", 1.5},
+      {"(i8,i5,a6,3x,1p,e12.4,'!',i3)", 9, 7, "abcdefgh", 1.5},
+      {"(i8,i5,a6,3x,1p,e12.4,'!',i3)", 10, 99999, "y", -2.0},
+      {"(i8,i5,a6,3x,1p,e12.4,'!',i3)", 11, 100000, "y", -2.0},
+      {"(i8,i5,a6,3x,1p,e12.4,'!',i3)", 99999999, 5, "", -2.0},
+      {"(i8,i5,a6,3x,1p,e12.4,'!',i3)", 100000000, 6, "zz", 0.0},
+      {"(i8,i5,a6,3x,1p,e12.4,'!',i3)", -3, -2, "zz", 0.0},
+      {"(i8,i5,a6,3x,1p,e12.4,'!',i3)", -2, -1, "zz", -0.0},
+      {"(i8,'/',i5,/,a6,1p,e12.4,i3)", 4, 5, "two", 3.0},
+      {"(i8,'/',i5,/,a6,1p,e12.4,i3)", 5, 5, "two", 3.0},
+      {"(i3,i8,a4,1p,e9.2,i2,2x)", 6, 7, "w", 8.0},
+      {"(i8,i5,a6,3x,1p,e12.4,'!',i3)", 12, 100001, "y", -2.0},
+  };
+  hx::Fmtcard last;
+  hx::Textbuf kept;
+  std::string alone;
+  char storage[8] = {};
+  for (const Card& c : cards) {
+    // The text item always from the same storage.
+    std::strncpy(storage, c.t, sizeof storage - 1);
+    const std::vector<Fmtval> items = {c.a, c.b, std::string_view(storage), c.r, c.a + c.b};
+    hx::Textbuf one;
+    hx::fmttextto(one, hx::fmtplan(c.format), items);
+    alone += one.text();
+    hx::fmttextto(kept, hx::fmtplan(c.format), items, last);
+    EXPECT_EQ(kept.text(), alone) << c.format << " " << c.a;
+  }
+  EXPECT_NE(alone.find("       2    7     x     1.5000E+00!  9\n"), std::string::npos) << alone;
+  EXPECT_NE(alone.find("       9    7abcdef"), std::string::npos) << alone;
+  EXPECT_NE(alone.find("      11*****     y"), std::string::npos) << alone;
+  EXPECT_NE(alone.find("  6       7   w 8.00E+0013\n"), std::string::npos) << alone;
+  const std::vector<Fmtval> wrong = {hxint{1}, 2.0, std::string_view("x"), 1.0, hxint{3}};
+  const std::string before(kept.text());
+  EXPECT_THROW(hx::fmttextto(kept, hx::fmtplan(cards[0].format), wrong, last), std::invalid_argument);
+  EXPECT_EQ(kept.text(), before);
+  EXPECT_EQ(last.n, 0u);
 }
 
 TEST(Fmtlist, OverflowedFieldsAreNamed) {
