@@ -8,13 +8,17 @@
 // nothing in its open (the pages of the version before freed there) and, on
 // some file systems, written back within its close, would time the file
 // system's handling of a cut file rather than the deck; the times of the
-// decks written so follow, for comparison.
+// decks written so follow, for comparison. Last, the decks written to the
+// null device (which the program writes in place, as any device): their
+// making alone, with no file system's cost of their bytes.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
+
+#include <sys/stat.h>
 
 #include "bench/benchcheck.h"
 #include "bench/benchmat.h"
@@ -48,6 +52,14 @@ double bytesalone(const char* name, const char* floor) {
   const double t = hxbench::seconds([&] { hxbench::writebytes(floor, bytes, 2048 * 80, Deckfile::asprogram); });
   std::remove(floor);
   return t;
+}
+
+// The null device, and whether it is one (a character device: never a
+// file that a deck could take the place of).
+constexpr const char* nullname = "/dev/null";
+bool nulldevice() {
+  struct stat st {};
+  return ::stat(nullname, &st) == 0 && S_ISCHR(st.st_mode);
 }
 
 }  // namespace
@@ -98,6 +110,14 @@ int main() {
     std::printf("block %d^3: the decks cut and written in place: keyword %.3f s, DYNA3D %.3f s (ratio %.2f), fixed"
                 " LS-DYNA %.3f s (ratio %.2f)\n",
                 n, ik, id, id / ik, iff, iff / ik);
+    if (nulldevice()) {
+      const double nk = hxbench::seconds([&] { writedeck(nullname, kwdeck, Deckfile::asprogram); });
+      const double nd = hxbench::seconds([&] { writedeck(nullname, d3deck, Deckfile::asprogram); });
+      const double nf = hxbench::seconds([&] { writedeck(nullname, lsfixdeck, Deckfile::asprogram); });
+      std::printf("block %d^3: the decks to the null device (their making alone): keyword %.3f s, DYNA3D %.3f s"
+                  " (ratio %.2f), fixed LS-DYNA %.3f s (ratio %.2f)\n",
+                  n, nk, nd, nd / nk, nf, nf / nk);
+    }
   }
   std::remove(d3);
   std::remove(lf);
