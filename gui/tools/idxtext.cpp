@@ -39,12 +39,8 @@ hxint numfields(std::string_view t, hxint* out[], hxint room) {
   while (true) {
     const std::size_t dot = t.find('.', from);
     const std::string_view f = t.substr(from, dot == std::string_view::npos ? std::string_view::npos : dot - from);
-    if (f.empty() || f.size() > maxdigits || count == room) return 0;
     hxint v = 0;
-    for (char ch : f) {
-      if (!isdigit(ch)) return 0;
-      v = 10 * v + (ch - '0');
-    }
+    if (count == room || !digitfield(f, v)) return 0;
     *out[count++] = v;
     if (dot == std::string_view::npos) return count;
     from = dot + 1;
@@ -52,6 +48,17 @@ hxint numfields(std::string_view t, hxint* out[], hxint room) {
 }
 
 }  // namespace
+
+bool digitfield(std::string_view f, hxint& v) {
+  if (f.empty() || f.size() > maxdigits) return false;
+  hxint n = 0;
+  for (const char ch : f) {
+    if (!isdigit(ch)) return false;
+    n = 10 * n + (ch - '0');
+  }
+  v = n;
+  return true;
+}
 
 hxint surfacenamed(std::string_view name) {
   if (name.empty() || name.size() > namechars) return 0;

@@ -23,6 +23,11 @@ namespace hx {
 // surface matches is not valid.
 hxint parseidxtext(std::string_view text, hxint& a, hxint& b, hxint& c, hxint& isname);
 
+// The digits of field f as a number into v (at most 18 of them, more
+// would overflow it); false, v unchanged, for an empty field or one that
+// holds another character.
+bool digitfield(std::string_view f, hxint& v);
+
 // The first named surface whose stored name begins with name (at most 8
 // characters); 0 for none or for an empty name.
 hxint surfacenamed(std::string_view name);

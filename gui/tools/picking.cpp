@@ -194,16 +194,10 @@ void picklabelobj(hxint sign) {
   winset(keep);
 }
 
-// The digits of t as a number; 0 when t is empty, holds another character
-// or has more than 18 digits.
+// The digits of t as a number; 0 when t is no field of digits.
 hxint labeldigits(std::string_view t) {
-  if (t.empty() || t.size() > 18) return 0;
   hxint v = 0;
-  for (const char ch : t) {
-    if (ch < '0' || ch > '9') return 0;
-    v = 10 * v + (ch - '0');
-  }
-  return v;
+  return digitfield(t, v) ? v : 0;
 }
 
 }  // namespace
