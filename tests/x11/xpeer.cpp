@@ -146,6 +146,16 @@ Atom awaitnotify(Window self) {
   return 0;
 }
 
+// A window found in a walk of the tree may be destroyed before it is asked
+// its name (a Dialogue window closed by its EXEC): that BadWindow passes, as
+// a window that is not there; any other error ends the peer as before.
+XErrorHandler defaulterrors = nullptr;
+
+int quieterrors(Display* d, XErrorEvent* e) {
+  if (e->error_code == BadWindow) return 0;
+  return defaulterrors(d, e);
+}
+
 }  // namespace
 
 // The window named "Popup" other than skip, waited for (10 s at most).
@@ -258,6 +268,7 @@ int main(int argc, char** argv) {
   if (argc < 3) return 2;
   dpy = XOpenDisplay(nullptr);
   if (dpy == nullptr) return 3;
+  defaulterrors = XSetErrorHandler(quieterrors);
   const std::string cmd = argv[1];
   Window self = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 1, 1, 0, 0, 0);
   if (cmd == "qrv" || cmd == "delete" || cmd == "fakedelete") {
