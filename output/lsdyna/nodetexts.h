@@ -4,13 +4,11 @@
 #pragma once
 
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <span>
 
 #include "core/mergedmesh.h"
 #include "core/types.h"
-#include "output/writersvc.h"
 
 namespace hx {
 
