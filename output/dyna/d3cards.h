@@ -16,7 +16,7 @@
 #include "core/deck.h"
 #include "core/mergedmesh.h"
 #include "core/types.h"
-#include "output/dyna/fmtlist.h"
+#include "output/fmtlist.h"
 
 namespace hx {
 

@@ -1,6 +1,6 @@
 // The interpreter of the decks' edit-descriptor lists: a table of lists,
 // items and the lines they give.
-#include "output/dyna/fmtlist.h"
+#include "output/fmtlist.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +69,20 @@ std::vector<Row> tablerows() {
        {"       1    2       3       4       5       6", " 1.000E+00"}},
       {"(i8,i5,3i8,5a8)", {hxint{1}, hxint{2}, hxint{3}, hxint{4}, hxint{5}, "0.5"},
        {"       1    2       3       4       5     0.5"}},
+      // D is E with its letter; G fixed point in w - 4 columns and four
+      // blanks where the value allows, else E; L a logical of an integer.
+      {"(d12.4)", {-1234.6}, {" -0.1235D+04"}},
+      {"(1p,d12.4)", {1234.5}, {"  1.2345D+03"}},
+      {"(g12.4)", {2.5}, {"   2.500    "}},
+      {"(g12.4)", {0.0}, {"   0.000    "}},
+      {"(g12.4)", {123456.0}, {"  0.1235E+06"}},
+      {"(g12.4)", {0.01}, {"  0.1000E-01"}},
+      {"(l3,l2)", {hxint{1}, hxint{0}}, {"  T F"}},
+      // Tn: the next field in column n; a tab on a new line of the reversion.
+      {"(i2,t6,i2)", {hxint{1}, hxint{2}}, {" 1    2"}},
+      {"(t3,'x')", {}, {"  x"}},
+      {"(i2,t3,i2)", {hxint{1}, hxint{2}}, {" 1 2"}},
+      {"(t4,i2)", {hxint{1}, hxint{2}}, {"    1", "    2"}},
   };
 }
 
@@ -257,10 +271,11 @@ TEST(Fmtlist, OverflowedFieldsAreNamed) {
 }
 
 TEST(Fmtlist, FaultsOfTheListThrow) {
-  for (const char* f : {"i5", "(i5", "(q5)", "(e10)", "(i0)", "(0i5)", "('x)", "(2p,e10.3)", "(a4.2)", "(i5))"}) {
+  for (const char* f : {"i5", "(i5", "(q5)", "(e10)", "(i0)", "(0i5)", "('x)", "(2p,e10.3)", "(a4.2)", "(i5))",
+                        "(t0,i5)", "(t,i5)", "(2t5,i5)", "(g10,i5)", "(l2.1)", "(i5,t2,i5)"}) {
     hxint one = 1;
     double real = 1.0;
-    const std::vector<Fmtval> items = {f == std::string("(2p,e10.3)") ? Fmtval(real) : Fmtval(one)};
+    const std::vector<Fmtval> items = {f == std::string("(2p,e10.3)") ? Fmtval(real) : Fmtval(one), Fmtval(one)};
     EXPECT_THROW(hx::fmtlines(f, std::span<const Fmtval>(items)), std::invalid_argument) << f;
   }
   // An item of the wrong kind for its field, and items for a list without

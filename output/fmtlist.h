@@ -3,9 +3,12 @@
 // fixed-format LS-DYNA decks is written, so that each card is its FORMAT
 // text and a list of values.
 //
-// Descriptors: Iw, Iw.m, Ew.d, Fw.d, Aw, A, nX, quoted literals ('' a
-// quote), "/" (ends the line), kP (the scale factor of the E and F fields
-// that follow; 0 and 1), repeat counts before a descriptor or a
+// Descriptors: Iw, Iw.m, Ew.d, Dw.d (Ew.d with the letter D), Fw.d, Gw.d
+// (fixed point where the value allows, else Ew.d), Lw (an integer item: T
+// where it is not 0, else F), Aw, A, nX, Tn (the next field in column n of
+// the line, never back over what is written), quoted literals ('' a
+// quote), "/" (ends the line), kP (the scale factor of the E, D, F and G
+// fields that follow; 0 and 1), repeat counts before a descriptor or a
 // parenthesised group, ":" (stops when no item is left). When the items
 // outrun the list, output goes on from the last parenthesised group of the
 // outer level on a new line (the scale factor kept). A field too narrow for
@@ -46,11 +49,11 @@ struct Fmtval {
 // A list parsed into its plan: its items (groups hold their own), and the
 // reversion point (the last group of the outer level, or the whole list).
 struct Fmtnode {
-  enum class Kind { group, edit, literal, slash, colon, scale, blanks };
+  enum class Kind { group, edit, literal, slash, colon, scale, blanks, tab };
   Kind kind = Kind::edit;
   int repeat = 1;
-  char letter = 0;  // I, E, F or A
-  int w = 0, d = -1;
+  char letter = 0;  // I, E, D, F, G, L or A
+  int w = 0, d = -1;  // a tab's column in w
   std::string text;
   std::vector<Fmtnode> kids;
 };

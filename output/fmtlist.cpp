@@ -1,5 +1,5 @@
 // The interpreter of the decks' edit-descriptor lists: see fmtlist.h.
-#include "output/dyna/fmtlist.h"
+#include "output/fmtlist.h"
 
 #include <algorithm>
 #include <bit>
@@ -117,7 +117,19 @@ class Parser {
       n.kind = Fmtnode::Kind::slash;
       return n;
     }
-    if (l != 'I' && l != 'E' && l != 'F' && l != 'A') bad(f_, "an unknown descriptor");
+    if (l == 'T') {
+      // Tn: the next field starts in column n of the line.
+      ++p_;
+      if (count >= 0 && n.repeat != 1) bad(f_, "a repeat count before a tab");
+      if (p_ >= f_.size() || !std::isdigit(static_cast<unsigned char>(f_[p_]))) bad(f_, "a tab without its column");
+      n.kind = Fmtnode::Kind::tab;
+      n.repeat = 1;
+      n.w = number();
+      if (n.w == 0) bad(f_, "a tab to column 0");
+      return n;
+    }
+    if (l != 'I' && l != 'E' && l != 'D' && l != 'F' && l != 'G' && l != 'L' && l != 'A')
+      bad(f_, "an unknown descriptor");
     ++p_;
     n.kind = Fmtnode::Kind::edit;
     n.letter = l;
@@ -132,8 +144,8 @@ class Parser {
       if (p_ >= f_.size() || !std::isdigit(static_cast<unsigned char>(f_[p_]))) bad(f_, "a point without digits");
       n.d = number();
     }
-    if ((l == 'E' || l == 'F') && n.d < 0) bad(f_, "a real field without its digits");
-    if (l == 'A' && n.d >= 0) bad(f_, "a text field with digits");
+    if ((l == 'E' || l == 'D' || l == 'F' || l == 'G') && n.d < 0) bad(f_, "a real field without its digits");
+    if ((l == 'A' || l == 'L') && n.d >= 0) bad(f_, "a text field with digits");
     return n;
   }
 
@@ -162,6 +174,13 @@ class Parser {
 };
 
 bool stars(const std::string& s) { return !s.empty() && s.find_first_not_of('*') == std::string::npos; }
+
+// fmte's text with its exponent letter D.
+std::string dform(std::string s) {
+  const std::size_t e = s.rfind('E');
+  if (e != std::string::npos) s[e] = 'D';
+  return s;
+}
 
 // An integer in w columns with at least m digits.
 std::string intdigits(hxint v, int w, int m) {
@@ -276,6 +295,9 @@ class Writer {
       case Fmtnode::Kind::blanks:
         ++pending_;
         return true;
+      case Fmtnode::Kind::tab:
+        tab(static_cast<std::size_t>(n.w));
+        return true;
       case Fmtnode::Kind::edit:
         break;
     }
@@ -292,6 +314,23 @@ class Writer {
         }
         s = intdigits(v.i, n.w, n.d);
         break;
+      case 'D':
+        if (v.kind != Fmtval::Kind::real) bad(f_, "an item that is no real for a D field");
+        if (scale_ != 0 && scale_ != 1) bad(f_, "a scale factor other than 0 or 1 before a D field");
+        s = scale_ == 1 ? fmtpe(v.r, n.w, n.d, 'D') : dform(fmte(v.r, n.w, n.d));
+        break;
+      case 'G':
+        if (v.kind != Fmtval::Kind::real) bad(f_, "an item that is no real for a G field");
+        if (scale_ != 0 && scale_ != 1) bad(f_, "a scale factor other than 0 or 1 before a G field");
+        s = fmtg(v.r, n.w, n.d, scale_ == 1);
+        break;
+      case 'L': {
+        if (v.kind != Fmtval::Kind::integer) bad(f_, "an item that is no integer for an L field");
+        const std::size_t w = n.w == 0 ? 1 : static_cast<std::size_t>(n.w);
+        s.assign(w - 1, ' ');
+        s.push_back(v.i != 0 ? 'T' : 'F');
+        break;
+      }
       case 'E':
         if (v.kind != Fmtval::Kind::real) bad(f_, "an item that is no real for an E field");
         if (scale_ == 1) {
@@ -342,6 +381,19 @@ class Writer {
     pending_ = 0;
     buf_.append(s);
   }
+  // Tn: blanks up to column n of the line being made. The line's fields are
+  // written left to right, so a tab back over what is written is a fault of
+  // the list.
+  void tab(std::size_t column) {
+    std::size_t start = 0;
+    if (lines_ == nullptr) {
+      const std::size_t nl = buf_.rfind('\n');
+      start = nl == std::string::npos ? 0 : nl + 1;
+    }
+    const std::size_t at = buf_.size() - start + pending_;
+    if (column - 1 < at) bad(f_, "a tab back over the line written");
+    pending_ += column - 1 - at;
+  }
 
   std::vector<std::string>* lines_;
   std::string& buf_;
@@ -389,6 +441,7 @@ bool unroll(const std::vector<Fmtnode>& nodes, Fmtplan& plan, int& scale) {
           if (!unroll(n.kids, plan, scale)) return false;
           continue;
         case Fmtnode::Kind::colon:
+        case Fmtnode::Kind::tab:
           return false;
         case Fmtnode::Kind::scale:
           scale = n.w;

@@ -1,1 +1,0 @@
-s#^/COM, Hexmaker .*#/COM, Hexmaker (version) (date)#

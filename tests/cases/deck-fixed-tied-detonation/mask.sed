@@ -1,1 +1,0 @@
-s/^\([*$]\)    generated on .*$/\1    generated on (date) at (time)/

@@ -1,1 +1,0 @@
-s#^TITLE     version .* on .*#TITLE     version (version) on (date)#

@@ -1,1 +1,0 @@
-s/^\$ NASTRAN bulk data deck written by Hexmaker .*/$ NASTRAN bulk data deck written by Hexmaker VERSION on DATE/
