@@ -1,6 +1,8 @@
 // The pool of file units: see unitpool.h.
 #include "core/unitpool.h"
 
+#include <cerrno>
+
 #include "core/units.h"
 
 namespace hx {
@@ -45,7 +47,8 @@ hxint unitfind(hxint start) {
 bool Poolfile::open(std::string_view name, const Fopen& how) {
   (void)close(true);
   const hxint u = unitfind(0);
-  if (u <= 0 || unitopen(u, name, how) != 0) return false;
+  status_ = u <= 0 ? EMFILE : unitopen(u, name, how);
+  if (status_ != 0) return false;
   unit_ = u;
   hxint st = 0;
   unitreserve(u, st);

@@ -46,14 +46,17 @@ class Poolfile {
   ~Poolfile() { (void)close(true); }
   Poolfile(const Poolfile&) = delete;
   Poolfile& operator=(const Poolfile&) = delete;
-  // false when no unit is free or the file does not open.
+  // false when no unit is free or the file does not open; status() then
+  // tells why (EMFILE for no free unit, else the status of the open).
   [[nodiscard]] bool open(std::string_view name, const Fopen& how);
+  hxint status() const { return status_; }
   // The status of the close; with remove the file is deleted (unitclose).
   hxint close(bool remove = false);
   hxint unit() const { return unit_; }
 
  private:
   hxint unit_ = 0;
+  hxint status_ = 0;
 };
 
 // The per-run reset of the state of this file (registered at start-up by

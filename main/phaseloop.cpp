@@ -43,6 +43,7 @@
 #include "part/histtable.h"
 #include "part/partidx.h"
 #include "part/parttable.h"
+#include "output/outfiles.h"
 #include "output/writers.h"
 #include "partphase/loops/partloops.h"
 
@@ -78,6 +79,8 @@ void opendeck(Outcode code) {
   const std::string oname(trimmed(runmode.names.name[1], linelen + 1));
   deckfiles = 0;
   const Codedesc* d = codedesc(code);
+  // The writers' own files are named from the output name (output/outfiles).
+  setoutname(oname, oname);
   if (d != nullptr && d->ownfiles > 0 && d->filesunnamed) {
     deckfiles = d->ownfiles;
     countfiles(d->ownfiles);
@@ -87,11 +90,6 @@ void opendeck(Outcode code) {
   const std::string base = d != nullptr && !d->basename.empty() ? std::string(d->basename) : oname;
   std::memset(runstate.outname, ' ', sizeof runstate.outname);
   std::memcpy(runstate.outname, base.data(), std::min(base.size(), sizeof runstate.outname));
-  if (d != nullptr && d->ownfiles > 0) {
-    deckfiles = d->ownfiles;
-    countfiles(d->ownfiles);
-    return;
-  }
   std::string file = oname;
   if (runmode.outcount >= 1) {
     if (runmode.outcount > 9999 || base.size() + 5 > linelen) {
@@ -100,6 +98,12 @@ void opendeck(Outcode code) {
       endrun(2);
     }
     file = base + "." + fmtiz(runmode.outcount, 4);
+  }
+  setoutname(file, oname);
+  if (d != nullptr && d->ownfiles > 0) {
+    deckfiles = d->ownfiles;
+    countfiles(d->ownfiles);
+    return;
   }
   // A deck never takes the place of a file the run has open: its journal,
   // its history file, the command files being read.

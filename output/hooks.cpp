@@ -16,6 +16,7 @@
 #include "output/lsdyna/setcards.h"
 #include "output/marc/marcdeck.h"
 #include "output/nastran/nasdeck.h"
+#include "output/outfiles.h"
 #include "output/symmtab.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
@@ -27,6 +28,7 @@ void outputhooks() {
   runreset(ansdeckreset);
   runreset(cardtextreset);
   runreset(kwdeckreset);
+  runreset(outfilesreset);
   runreset(setcardsreset);
   runreset(symmtabreset);
   runreset(writersreset);
