@@ -381,6 +381,12 @@ hxint symmplanekind(hxint plane, hxint& axis) {
   }
 }
 
+double symmlinedist(const double v[3], const double d[3]) {
+  const double vv = dot(v, v);
+  const double vd = dot(v, d);
+  return std::sqrt(std::max(0.0, vv - vd * vd));
+}
+
 void symmonplanes(double x, double y, double z, hxint list[symmlistmax], hxint& n) {
   n = 0;
   hxint ord = 0;
@@ -390,8 +396,11 @@ void symmonplanes(double x, double y, double z, hxint list[symmlistmax], hxint& 
     ++ord;
     const double* pt = ppoint(p);
     const double r[3] = {q[0] - pt[0], q[1] - pt[1], q[2] - pt[2]};
+    // A "vector" plane is the line through its point along its normal: the
+    // point lies on it within the tolerance of its distance from the line.
+    const double dist = planetable.plane[p].orient == 4 ? symmlinedist(r, pnormal(p)) : std::fabs(dot(r, pnormal(p)));
     // More than symmlistmax planes through one point: the first ones count.
-    if (std::fabs(dot(r, pnormal(p))) <= planetable.plane[p].tol && n < symmlistmax) list[n++] = ord;
+    if (dist <= planetable.plane[p].tol && n < symmlistmax) list[n++] = ord;
   }
 }
 

@@ -46,8 +46,13 @@ void symmreset();
 // The set-up pass for node index i at (x, y, z): flags updated, the plane
 // node counts and the three tables.
 void symmnodesetup(hxint i, double x, double y, double z, hxint flags[6]);
-// The "symm" planes through the point, in table order: their ordinals.
+// The "symm" planes through the point, in table order: their ordinals. A
+// plane of the "vector" option is the line through its point along its
+// normal: a point lies on it within the tolerance of the line.
 void symmonplanes(double x, double y, double z, hxint list[symmlistmax], hxint& n);
+// The distance of v (a point less a point of the line) from the line along
+// the unit d.
+double symmlinedist(const double v[3], const double d[3]);
 // Combines the n listed planes through the point into the flags; 0 when the
 // flags say everything, +-m when an oblique constraint over m planes remains
 // (the list compacted to them for output codes 9 and 28).

@@ -19,13 +19,6 @@ bool oblique(hxint plane) {
   return o == 0 || o == 4;
 }
 
-// The perpendicular distance of p - p0 from the line along the unit d.
-double linedistance(const double v[3], const double d[3]) {
-  const double vv = v[0] * v[0] + v[1] * v[1] + v[2] * v[2];
-  const double vd = v[0] * d[0] + v[1] * d[1] + v[2] * d[2];
-  return std::sqrt(std::max(0.0, vv - vd * vd));
-}
-
 }  // namespace
 
 void slidecard(Slideplanes& s, Deckkind kind, const double d[3], double line) {
@@ -93,7 +86,7 @@ hxint slidecode(const Slideplanes& s, Deckkind kind, double x, double y, double 
       if (c == 0) continue;
       const Planerec& r = planetable.plane[q];
       const double v[3] = {x - r.v[0], y - r.v[1], z - r.v[2]};
-      const double dist = r.orient == 4 ? linedistance(v, r.v + 3)
+      const double dist = r.orient == 4 ? symmlinedist(v, r.v + 3)
                                         : std::fabs(v[0] * r.v[3] + v[1] * r.v[4] + v[2] * r.v[5]);
       if (dist <= r.tol) code = 7 + c;
     }
@@ -118,7 +111,7 @@ hxint slidecode(const Slideplanes& s, Deckkind kind, double x, double y, double 
   // A line through the origin holds the node when its distance from the
   // line is within the planes' tolerance (a node at the origin is on it).
   const Symmtables& t = symmtables;
-  if (t.curkind == 6 && linedistance(p, t.curdir) > tol) return code;
+  if (t.curkind == 6 && symmlinedist(p, t.curdir) > tol) return code;
   const hxint j = symmcombfind(list, r);
   const hxint c = j > 0 && j < static_cast<hxint>(s.combcard.size()) ? s.combcard[static_cast<std::size_t>(j)] : 0;
   return c > 0 ? 7 + c : code;

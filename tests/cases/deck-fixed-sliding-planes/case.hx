@@ -2,7 +2,8 @@ c Symmetry planes of a block of 2 x 2 x 2 bricks, written as a DYNA3D deck
 c and as a fixed-format LS-DYNA deck: plane 1 through the origin across
 c the diagonal x = y, plane 2 the axis plane z = 0 (node codes, no card),
 c plane 3 a general plane through (0, 0, 5) that only the nodes of the
-c edge x = y = 0 lie on, plane 4 a line along x through (0, 1, 0). The
+c edge x = y = 0 lie on, plane 4 a line along x through (0, 1, 0) that
+c holds the nodes of the edge y = 1, z = 0 alone. The
 c sliding boundary planes are counted on control card #4 field 1 (DYNA3D)
 c and #2 field 5 (LS-DYNA); a node on one of them carries 7 + the number
 c of its card. The DYNA3D deck gives the nodes of the diagonal x = y of
