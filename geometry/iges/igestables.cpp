@@ -10,7 +10,6 @@
 #include <set>
 #include <vector>
 
-#include "core/endrun.h"
 #include "core/numfield.h"
 #include "core/ossvc.h"
 #include "core/textfmt.h"
@@ -110,13 +109,6 @@ Status refuse(std::string_view msg) {
   putmsgtext(msg);
   inputerr(1);
   return Status::failed;
-}
-
-// An end of the file inside a record ends the run.
-[[noreturn]] void readend() {
-  putmsgtext(" Hexmaker internal read error 24");
-  inputerr(1);
-  endrun(2);
 }
 
 }  // namespace
@@ -324,11 +316,11 @@ Status igesbuse(std::string_view name) {
   r.fd = fdopenname(name.data(), static_cast<hxint>(name.size()), 4, "old");
   if (r.fd < 0) return refuse(" error - cannot open binary IGES file");
   std::string bytes;
-  // A file whose first record is no banner is not a cache file.
-  if (!r.next(bytes, 72)) {
-    if (r.eof) readend();
-    return refuse(" error - IGES binary file is not compatible");
-  }
+  // A file whose first record is no banner is not a cache file; one that
+  // ends before or inside a record is cut short: the run goes on with the
+  // entries read.
+  if (!r.next(bytes, 72))
+    return refuse(r.eof ? " error - cannot read IGES binary file" : " error - IGES binary file is not compatible");
   if (bytes.size() != 72 || bytes.compare(0, 30, bannerhead) != 0 ||
       bytes.compare(35, 37, bannertail) != 0)
     return refuse(" error - IGES binary file is not compatible");
@@ -351,10 +343,7 @@ Status igesbuse(std::string_view name) {
   std::vector<Igescache::Entity> block;
   hxint p = 1;
   for (;;) {
-    if (!r.next(bytes) || bytes.size() != 8) {
-      if (r.eof) readend();
-      return refuse(" error - cannot read IGES binary file");
-    }
+    if (!r.next(bytes) || bytes.size() != 8) return refuse(" error - cannot read IGES binary file");
     const hxint next = static_cast<hxint>(getle(reinterpret_cast<const unsigned char*>(bytes.data()), 8));
     if (next <= 0) {
       if (next == 0) c.entities.insert(c.entities.end(), block.begin(), block.end());
@@ -364,23 +353,16 @@ Status igesbuse(std::string_view name) {
     e.file = file;
     e.pos = p;
     e.size = next - p;
-    if (!r.next(bytes) || (bytes.size() != (cls >= 4 ? 24u : 8u))) {
-      if (r.eof) readend();
+    if (!r.next(bytes) || (bytes.size() != (cls >= 4 ? 24u : 8u)))
       return refuse(" error - cannot read IGES binary file");
-    }
     for (std::size_t k = 0; k < bytes.size() / 8; ++k)
       e.key[k] = static_cast<std::int64_t>(getle(reinterpret_cast<const unsigned char*>(bytes.data()) + 8 * k, 8));
     if (cls >= 3) {
-      if (!r.next(bytes)) {
-        if (r.eof) readend();
-        return refuse(" error - cannot read IGES binary file");
-      }
+      if (!r.next(bytes)) return refuse(" error - cannot read IGES binary file");
       e.name = bytes;
     }
-    if (!r.next(bytes)) {  // the data, read and dropped
-      if (r.eof) readend();
-      return refuse(" error - cannot read IGES binary file");
-    }
+    // The data, read and dropped.
+    if (!r.next(bytes)) return refuse(" error - cannot read IGES binary file");
     // An entity whose data do not fill the size its position gives counts
     // as absent: no size read from the file is trusted beyond its data.
     const hxint frame = cls == 2 ? 2 : 12;
