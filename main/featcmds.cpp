@@ -171,6 +171,9 @@ void tmm() {
   if (readreal(" material number:", m, mat) != Status::ok) return;
   if (mat < 1) return inputerrtext(" error - material number must be positive");
   if (readreal(" total mass:", mass, i) != Status::ok) return;
+  // A density from a mass of 0 or below would be no density: the request
+  // is refused and the one made before stays.
+  if (!(mass > 0.0)) return inputerrtext(" error - total mass must be positive");
   settmmflag(1);
   // The material's integer number, held as a real.
   const double key = static_cast<double>(mat);
