@@ -30,7 +30,7 @@ constexpr std::size_t aliascols = 10;
 enum class Form : std::uint8_t {
   words,       // the words listed
   table,       // the first n words from the one listed; an empty line when n < 1
-  variant,     // table with the variant flag; an empty line without it
+  variant,     // table with the variant flag; no card without it
   zerotable,   // table, or eight zeros in the general field when n < 1
   commatable,  // table, or the line ",," when n < 1
   alias,       // the words listed, a comma and the alias
@@ -117,7 +117,7 @@ void writecard(const Card& k, hxint l, bool variant) {
     return c.fit();
   }
   const hxint n = std::min(kwhalfup(kww(l, countword)), maxlist);
-  if (k.form == Form::variant && !variant) return deckput("");
+  if (k.form == Form::variant && !variant) return;
   if (n < 1) {
     if (k.form == Form::commatable) return deckput(",,");
     if (k.form != Form::zerotable) return deckput("");

@@ -50,7 +50,7 @@ TEST_F(Kwmetal, CardsOfEachModelFieldByField) {
       {3, {4, 21, 22, 23, 29, 37, 45, 50, 53, 61}, 0, "*MAT_PLASTIC_KINEMATIC",
        {{1, 4, 21, 29, 37, 45, 53}, {22, 23, 61, 50}}},
       {4, {4, 21, 22, 23, 29, 30, 31, 37, 38, 39, 45, 46, 47}, 3, "*MAT_ELASTIC_PLASTIC_THERMAL",
-       {{1, 4}, {21, 22, 23}, {29, 30, 31}, {37, 38, 39}, {45, 46, 47}, {}, {}}},
+       {{1, 4}, {21, 22, 23}, {29, 30, 31}, {37, 38, 39}, {45, 46, 47}}},
       {1004, {4, 21, 22, 29, 30, 37, 38, 45, 46, 53, 54, 61, 62}, 2, "*MAT_ELASTIC_PLASTIC_THERMAL",
        {{1, 4}, {21, 22}, {29, 30}, {37, 38}, {45, 46}, {53, 54}, {61, 62}}},
       {1004, {4}, 0, "*MAT_ELASTIC_PLASTIC_THERMAL", {{1, 4}, {}, {}, {}, {}, {}, {}}},
@@ -138,7 +138,7 @@ TEST_F(Kwmetal, ListCountsCappedAtTheirWords) {
   EXPECT_EQ(fl[2].size(), 8u);
   // The eight moment curves are checked (all 0: no curve), nothing more.
   EXPECT_TRUE(printed.empty()) << printed.front();
-  expectcards(d, "*MAT_ELASTIC_PLASTIC_THERMAL", 3, {{3, 0}, {}, {}, {}, {}, {}, {}});
+  expectcards(d, "*MAT_ELASTIC_PLASTIC_THERMAL", 3, {{3, 0}, {}, {}, {}, {}});
 }
 
 // The load-curve check of the plasticity models: the curve words of model
