@@ -52,21 +52,14 @@ void sliding(Wordview word) {
   inputerrtext(" error - illegal sliding interface type", 1);
 }
 
-// "pr" and the other face words: the set's name at once, or the selection
-// type "fset" first, as "si" and "dsload" take it.
+// "pr", "dsload" and the other face words: the set's name at once, or the
+// selection type "fset" first, as "si" takes it.
 void faceword(Wordview word) {
   char w[8];
   hxint kind = 0;
   if (peekword(" face set name:", w, kind) != Status::ok) return;
   if (kind == 3 && wordis(w, "fset") && readword(" type of selection:", w) != Status::ok) return;
   facecondcmd(word);
-}
-
-void dsload(Wordview word) {
-  char w[8];
-  if (readword(" type of selection:", w) != Status::ok) return;
-  if (wordis(w, "fset")) return facecondcmd(word);
-  inputerrtext(" error - illegal type of selection", 1);
 }
 
 // "mpce": a dependent node given by a point is made and numbered.
@@ -84,11 +77,10 @@ void equation() {
 void condword(Wordview word) {
   static constexpr char blank[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
   if (isnodecondword(word)) nodecondcmd(word, blank);
-  else if (isfacecondword(word) && !wordin(word, {"si", "dsload"})) faceword(word);
+  else if (isfacecondword(word) && !wordis(word, "si")) faceword(word);
   else if (wordis(word, "mt")) material();
   else if (wordis(word, "mpce")) equation();
   else if (wordis(word, "si")) sliding(word);
-  else if (wordis(word, "dsload")) dsload(word);
 }
 
 }  // namespace hx

@@ -56,7 +56,7 @@ TEST(Conderrors, FaceConditions) {
        " error - too many user defined KIVABC face types"},
       {"kivabc fset f bogus", " error - illegal KIVABC option"},
       {"fbc fset f nowall", " error - illegal FBC option"},
-      {"dsload nset f", " error - illegal type of selection"},
+      {"dsload f 1 cr zz", " error - illegal DSLOAD option"},
       {"si bogus", " error - illegal sliding interface type"},
   };
   refused(cases, std::size(cases));

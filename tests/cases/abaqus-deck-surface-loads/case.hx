@@ -6,7 +6,8 @@ c in load case 2 with the amplitude of load curve 2, a hydrostatic
 c pressure on the top with a constant resultant, not following, in the
 c local system 3 (ORIENTATION spelt as the deck format reads it), from
 c the reference node 8, and a general traction of 2.0 on the side along
-c z, both in load case 3 without one. Section requests: one on the top
+c z (its set named at once, without "fset"), both in load case 3 without
+c one. Section requests: one on the top
 c anchored at a point, its axis points not given (seven commas); one on
 c the side in local axes, not updated, anchored at node 8, its first axis
 c point at (0, 0, 1) and its second at node 99, which the deck does not
@@ -22,7 +23,7 @@ endpart
 merge
 tract side 2 1.5 3 4 0
 dsload fset top 3 cr nf or 3 rn 8 hp 10 0 1
-dsload fset side 3 trvec 2.0 0 0 1
+dsload side 3 trvec 2.0 0 0 1
 abstep 1 static 1 1 ;
   abdload blc 2 tr
   abdload blc 3 ge
