@@ -52,13 +52,20 @@ void sliding(Wordview word) {
   inputerrtext(" error - illegal sliding interface type", 1);
 }
 
-// "pr", "dsload" and the other face words: the set's name at once, or the
-// selection type "fset" first, as "si" takes it.
+// "pr", "dsload" and the other face words: the name of a face set at once,
+// or the selection type "fset" first, as "si" takes it (a set named after
+// it that does not exist is made, empty). A word that is neither is no
+// selection of the command.
 void faceword(Wordview word) {
   char w[8];
   hxint kind = 0;
   if (peekword(" face set name:", w, kind) != Status::ok) return;
-  if (kind == 3 && wordis(w, "fset") && readword(" type of selection:", w) != Status::ok) return;
+  if (kind == 3 && wordis(w, "fset")) {
+    if (readword(" type of selection:", w) != Status::ok) return;
+  } else if (kind == 3 && fsetlookup(std::string_view(w, 8)) == 0) {
+    if (readword(" type of selection:", w) != Status::ok) return;
+    return inputerrtext(" error - illegal type of selection", 1);
+  }
   facecondcmd(word);
 }
 

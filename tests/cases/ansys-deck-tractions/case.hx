@@ -5,7 +5,8 @@ c type, the set's nodes selected (packed NSEL lines, once before ESURF and
 c once before the surface elements are selected), and the SFE card of the
 c magnitude and the direction with an empty field before them; a traction
 c after the first selects all elements before its ESURF. A traction
-c on a face set that holds no faces writes nothing and keeps its number.
+c on a face set that holds no faces (named after "fset": made empty)
+c writes nothing and keeps its number.
 ansys
 mof tr.ans
 ansymats 1 stif45 ex 1e9 ; ;
@@ -20,7 +21,7 @@ th 1 1 1 2 2 1 0.1
 endpart
 merge
 tract top 1 1.5 0 0 -1
-tract nothing 1 2.5 1 0 0
+tract fset nothing 1 2.5 1 0 0
 tract side 1 3.5 1 0 0
 write
 end
