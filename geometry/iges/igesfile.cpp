@@ -496,9 +496,11 @@ bool Reader::read() {
     ioerrrewind(src.unit, unitst, false);
     return fail("");
   }
+  // A file without a parameter section holds no entity: its terminate
+  // section is passed over as the lines before it are.
   do {
     if (!next(noentities)) return false;
-  } while (letter != 'p' && letter != 't');
+  } while (letter != 'p');
   src.count = 1;
   // Word 2 becomes a record's offset: none until its record is read.
   for (hxint e = first; e < first + count; ++e) igesdirset(e, igesdw::paroff, -1);
