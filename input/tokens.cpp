@@ -715,6 +715,9 @@ void restofline(char* field, hxint start, hxint n) {
   c.pos = lineend;
   std::memset(field + start - 1, ' ', static_cast<std::size_t>(n));
   hxint b = std::max<hxint>(old, 1);
+  // The rest as typed goes back into the line too, so that its echo into
+  // the journal keeps the case that a replay reads again.
+  for (hxint k = b; k <= linelen; ++k) c.line[k - 1] = c.rawline[k - 1];
   while (b <= linelen && c.rawline[b - 1] == ' ') ++b;
   for (hxint k = 0; k < n && b + k <= linelen; ++k) field[start - 1 + k] = c.rawline[b - 1 + k];
 }

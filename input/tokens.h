@@ -107,7 +107,8 @@ void readfilename(std::string_view prompt, char* name, hxint namelen, hxint& sta
 Status readoutname(std::string_view prompt);
 // path: linelen characters and a terminating zero; len its length.
 Status readpath(std::string_view prompt, std::span<char, linelen + 1> path, hxint& len);
-// The rest of the line (case kept) into n columns of field from column start.
+// The rest of the line (case kept) into n columns of field from column start;
+// the line keeps it as typed for the journal.
 void restofline(char* field, hxint start, hxint n);
 // Replaces the last token in the line by text (n characters).
 void droptoken(const char* text, hxint n);
