@@ -70,6 +70,19 @@ void appendtoken(std::string& text) {
   text.append(c.rawline + c.txtstart - 1, static_cast<std::size_t>(c.txtend - c.txtstart + 1));
 }
 
+}  // namespace
+
+std::string operandfield(hxint v, int width) {
+  std::string f = fmti(v, width);
+  if (f.find('*') == std::string::npos) return f;
+  std::string typed;
+  appendtoken(typed);
+  if (typed.size() < static_cast<std::size_t>(width)) typed.insert(0, static_cast<std::size_t>(width) - typed.size(), ' ');
+  return typed;
+}
+
+namespace {
+
 // Reports an operand error with its message and the input-error report.
 Status operanderror(std::string_view message) {
   inputerrtext(message);

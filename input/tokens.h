@@ -63,6 +63,10 @@ bool readintval(std::string_view prompt, hxint& v);
 [[nodiscard]] bool readrealvals(std::initializer_list<std::string_view> prompts, double* v);
 // The same through readreal2.
 [[nodiscard]] bool readreal2vals(std::initializer_list<std::string_view> prompts, double* v);
+// The integer v in a field of width columns for a message; a number the
+// field cannot hold is shown as the last operand was typed (right-justified
+// in the field when shorter), never as the field's asterisks.
+std::string operandfield(hxint v, int width);
 // readreal, then the operand as typed appended to text after one blank (no
 // blank before the first).
 Status readrealtxt(std::string_view prompt, double& rvalue, hxint& ivalue, std::string& text);

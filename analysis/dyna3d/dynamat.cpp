@@ -138,7 +138,7 @@ Next matstep() {
   // follows.
   setmatcmdword("        ");
   if (!legal) {
-    inputerrtext(" error - illegal material type number " + fmti(t, 8));
+    inputerrtext(" error - illegal material type number " + operandfield(t, 8));
     return Next::done;
   }
   if (t == 0) {

@@ -114,7 +114,7 @@ void lsnikestep() {
   // The word that ends the command is one that a reader read.
   setmatcmdword("        ");
   if (model == nullptr) {
-    inputerrtext(" error - illegal material type number " + fmti(t, 8));
+    inputerrtext(" error - illegal material type number " + operandfield(t, 8));
     return;
   }
   if (t == 0) {

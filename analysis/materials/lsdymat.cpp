@@ -103,7 +103,7 @@ bool matdefine() {
   if (matint(l, Matint::model) == 0) setmatreal(l, Matreal::elform, noelform);
   setmatint(l, Matint::model, type);
   if (!lsdylegaltype(type)) {
-    inputerrtext(" error - illegal material type number " + fmti(type, 8));
+    inputerrtext(" error - illegal material type number " + operandfield(type, 8));
     return false;
   }
   readerstart();

@@ -150,7 +150,7 @@ void matnike(hxint& found) {
   // integer field is refused with them.
   const Lsdymodel* model = std::fabs(rv) < 1.0e8 ? nikemodel(t) : nullptr;
   if (model == nullptr) {
-    inputerrtext(" error - illegal material type number " + fmti(t, 8));
+    inputerrtext(" error - illegal material type number " + operandfield(t, 8));
     return;
   }
   matclaim(m);
