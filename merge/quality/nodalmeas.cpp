@@ -94,7 +94,9 @@ void nodestat(const Nodalsums& s, hxint skipped, const Qualvisit& visit) {
     qualbegin(e, Qualelem::Kind::line, 0);
   };
   for (std::size_t k = 1; k < s.sum.size(); ++k) {
-    if (s.cnt[k] <= 0.0) continue;
+    // A node whose every sample failed is a sample of the failed-point
+    // marker, as a failed point of "jacobian" is.
+    if (s.cnt[k] <= 0.0 && s.failed[k] == 0) continue;
     if (std::isnan(s.sum[k])) {
       visit(none);
       continue;

@@ -1,5 +1,6 @@
 // The nodal measures at " merge>": the node sums and averages (counts and
-// volume weights, failed values left out, nodes without a value marked,
+// volume weights, failed values left out, nodes without a value marked, a
+// node of failed values only a sample of the failed-point marker,
 // several parts' nodes summed as one), the samples they give, the Jacobians
 // at the corners of a face and the nodes the solid kernels' values belong
 // to; and "elm" on a nodal measure: the faces touching an in-range node, as
@@ -72,10 +73,12 @@ TEST(Nodalmeas, SumsAveragesAndMarkers) {
     }
     nodeavg(s);
     for (int k = 1; k <= 4; ++k) EXPECT_DOUBLE_EQ(s.sum[k], c.avg[k - 1]) << c.what << " node " << k;
-    // Only the nodes with a value are samples.
+    // The nodes with a value are samples, and so are those of failed
+    // values only, with the failed-point marker, as a failed point of
+    // "jacobian" is.
     std::vector<double> want;
     for (double v : c.avg)
-      if (v != none && v != failedpoint) want.push_back(v);
+      if (v != none) want.push_back(v);
     const Samples got = samples(s, 2);
     EXPECT_EQ(got.v, want) << c.what;
     EXPECT_EQ(got.none, 2) << "each skipped element one without a value";
