@@ -3,7 +3,7 @@
 // and the pictures set its fields.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "core/textfmt.h"
 #include "core/types.h"
@@ -43,13 +43,11 @@ inline void setrepeatword(const char word[8]) {
 inline void clearrepeatword() {
   for (char& c : input::picstate.repeatword) c = ' ';
 }
-// The largest raster resolution: beyond it the raster's cell count, its
-// square, would not even be a count (far below it the work space refuses
-// the raster); a larger one is refused with visrestoolarge.
-inline constexpr hxint visresmax = hxint{1} << 31;
-inline std::string visrestoolarge() {
-  return " error - resolution too large - must not exceed " + std::to_string(visresmax);
-}
+// The largest raster resolution that both phases' "reso" take: a larger
+// one, or one whose raster the work space cannot hold, keeps the size as it
+// was with the warning visrestoolarge, and the run goes on.
+inline constexpr hxint visresmax = 16384;
+inline constexpr std::string_view visrestoolarge = " warning - resolution too large - size kept";
 // The raster resolution accepted, kept as the last accepted one; the last
 // accepted one again; the words held for the picture data's segment 1.
 inline void setvisres(hxint v) {

@@ -86,14 +86,20 @@ void interiors(bool surfaces) {
 
 void reso() {
   hxint r = 0;
-  if (!readintin(" resolution:", r, INT64_MIN, visresmax, visrestoolarge())) return;
+  if (!readintval(" resolution:", r)) return;
   if (r <= 1) return;
+  if (r > visresmax) return putmsgtext(visrestoolarge);
   Mrgdisp& d = merge::mrgdisp;
-  d.rastres = std::max(r, hxint{10});
-  d.rastcells = d.rastres * d.rastres;
+  const hxint res = std::max(r, hxint{10}), cells = res * res;
+  const bool grow = rasterwords(cells) > d.rastcap;
+  const hxint cap = grow ? cells / 4 + 3 * (std::max(cells, hxint{262144}) / 64) + 5 : d.rastcap;
+  // The two segments the raster needs, or the size as it was.
+  if (grow && !picturesoff() && 2 * cap > wafreewords()) return putmsgtext(visrestoolarge);
+  d.rastres = res;
+  d.rastcells = cells;
   setdispres(d.rastres);
-  if (rasterwords(d.rastcells) <= d.rastcap) return;
-  d.rastcap = d.rastcells / 4 + 3 * (std::max(d.rastcells, hxint{262144}) / 64) + 5;
+  if (!grow) return;
+  d.rastcap = cap;
   if (picturesoff()) return;
   zbufcopy(0);
   zbufsegroom(1, d.rastcap, 1);

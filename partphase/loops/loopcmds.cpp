@@ -38,16 +38,20 @@ bool loopsd(bool plate) {
 void loopreso(hxint& visbits) {
   uptoken();
   hxint v = 0;
-  if (!readintin(" resolution:", v, INT64_MIN, visresmax, visrestoolarge())) return;
+  if (!readintval(" resolution:", v)) return;
   if (v <= 1) {
     restorevisres();
     return;
   }
+  if (v > visresmax) return putmsgtext(visrestoolarge);
   const hxint res = std::max<hxint>(v, 10), res2 = res * res;
-  visbits = 3 * (res2 / 64);
   hxint words = picstate.zbufwords;
-  if (3 * (res2 / 64) + res2 / 4 + 5 > words) {
-    words = res2 / 4 + 3 * (std::max<hxint>(res2, 262144) / 64) + 5;
+  const bool grow = 3 * (res2 / 64) + res2 / 4 + 5 > words;
+  if (grow) words = res2 / 4 + 3 * (std::max<hxint>(res2, 262144) / 64) + 5;
+  // The two segments the raster needs, or the size as it was.
+  if (grow && 2 * words > wafreewords()) return putmsgtext(visrestoolarge);
+  visbits = 3 * (res2 / 64);
+  if (grow) {
     zbufsegroom(1, words, 1);
     zbufsegroom(1, words, 2);
   }

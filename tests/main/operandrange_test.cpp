@@ -37,8 +37,8 @@ TEST(Operandrange, IntegersBeyondTheirRangeAreRefusedWhereTheyAreRead) {
       {"sd 1 sp 0 0 0 1\nblock 1 3;1 3;1 3;0 1;0 1;0 1;\nsfi -1 ; 1 2 ; 1 2 ; sd 1\n"
        "+ i 9223372036854775807 sd 1",
        progrange},
-      {"block 1 3;1 3;1 3;0 1;0 1;0 1;\nreso 9223372036854775807",
-       " error - resolution too large - must not exceed 2147483648"},
+      // A resolution past the largest raster: the size as it was, warned of.
+      {"block 1 3;1 3;1 3;0 1;0 1;0 1;\nreso 9223372036854775807", " warning - resolution too large - size kept"},
       // A material number past the most a command may bring into being: the
       // material commands' refusal, before the records grow.
       {"lsdymats 100000000000000000 1 struct e 1 pr 0.3 rho 1 ;",
