@@ -60,16 +60,16 @@ bool cmdtable(std::span<const Cmdword> table, Wordview word, std::string_view ph
     case Cmdkind::loop: return false;
     case Cmdkind::run: c->run(word); break;
     case Cmdkind::picture: pictureword(phase, word, c->operands); break;
-    case Cmdkind::notbuilt: notbuiltword(phased(phase, "command"), word, c->operands); break;
+    case Cmdkind::notbuilt: notbuiltword(phased(phase, "command"), word); break;
   }
   return true;
 }
 
-void notbuiltword(std::string_view what, Wordview word, hxint operands) {
+void notbuiltword(std::string_view what, Wordview word) {
   std::string text(" error - ");
   text.append(what).append(" ").append(trimmed(word.data(), 8)).append(" is not built yet");
   putmsgtext(text);
-  skipoperands(word, operands);
+  skiptosemi();
 }
 
 void pictureword(std::string_view phase, Wordview word, hxint operands) {

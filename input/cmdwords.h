@@ -40,8 +40,9 @@ enum class Cmdkind : std::uint8_t {
   notbuilt,  // not built yet
 };
 using Cmdrun = void (*)(Wordview word);
-// How a word that is not carried out takes its operands: a count of
-// tokens (read as the command would, across lines), or one of these.
+// How a picture word that is not carried out takes its operands: a count
+// of tokens (read as the command would, across lines), or one of these. A
+// word not built yet takes the rest of its own line only.
 namespace ops {
 inline constexpr hxint line = -1;     // to the next ";" or the end of the line
 inline constexpr hxint display = -2;  // as the journal counts a display command's operands
@@ -58,9 +59,7 @@ constexpr Cmdword cmdloop(const char* w) { return {w, Cmdkind::loop, 0, nullptr}
 constexpr Cmdword cmdpicture(const char* w, hxint operands = ops::display) {
   return {w, Cmdkind::picture, operands, nullptr};
 }
-constexpr Cmdword cmdnotbuilt(const char* w, hxint operands = ops::line) {
-  return {w, Cmdkind::notbuilt, operands, nullptr};
-}
+constexpr Cmdword cmdnotbuilt(const char* w) { return {w, Cmdkind::notbuilt, ops::line, nullptr}; }
 
 // The entry of the word in the table, or nullptr.
 const Cmdword* cmdfind(std::span<const Cmdword> table, Wordview word);
@@ -70,8 +69,9 @@ const Cmdword* cmdfind(std::span<const Cmdword> table, Wordview word);
 // merge pictures are not built yet"); "" for the commands of every phase.
 bool cmdtable(std::span<const Cmdword> table, Wordview word, std::string_view phase);
 // The message of a word not built (" error - <what> <word> is not built
-// yet"), then its operands taken.
-void notbuiltword(std::string_view what, Wordview word, hxint operands);
+// yet"), then the rest of its line taken (to a ";"): never a line after it,
+// so that no later command is taken for its operands.
+void notbuiltword(std::string_view what, Wordview word);
 // A picture word while no picture can be drawn: its operands taken, nothing
 // changed; with pictures on, the message that the phase's pictures are not
 // built.

@@ -146,9 +146,8 @@ constexpr Cmdword everywords[] = {
     // graphs
     cmdloop("ndd"), cmdloop("dndd"), cmdloop("dist"), cmdloop("distribu"), cmdloop("lcv"),
     cmdloop("lv"), cmdloop("lvs"), cmdloop("ckl"), cmdloop("lvi"),
-    // the line-editing window's changes of a 2D curve: an insert ends with
-    // ";" on its last line, a move and a deletion are one line each
-    cmdnotbuilt("ild", ops::semicolon), cmdnotbuilt("mld", 4), cmdnotbuilt("dld", 3),
+    // the line-editing window's changes of a 2D curve
+    cmdnotbuilt("ild"), cmdnotbuilt("mld"), cmdnotbuilt("dld"),
     // the knot point of a spline curve
     cmdloop("ccp"),
     // the 3D curve commands

@@ -198,7 +198,7 @@ bool insprt() {
 // A part command: its parser, then the loop's flags by the entry's rule.
 void runparser(const Chainentry& e, const char* word) {
   Partloop& pl = partphase::partloop;
-  if (e.parser == nullptr) return notbuiltword("part command", wv(word), ops::line);
+  if (e.parser == nullptr) return notbuiltword("part command", wv(word));
   Pcall c{word, e.form};
   e.parser(c);
   switch (e.after) {
@@ -353,7 +353,7 @@ Next own(const Chainentry& e, char* word) {
     case Loopword::title: looptitle(); break;
     case Loopword::cycorsy: cycorsy(); break;
     case Loopword::notbuilt:
-    case Loopword::noop: notbuiltword("part command", wv(word), ops::line); break;
+    case Loopword::noop: notbuiltword("part command", wv(word)); break;
     case Loopword::plot: plot(); break;
     case Loopword::mof: (void)readoutname(" Mesh Output File-name:"); break;
     case Loopword::cd: changedir(); break;

@@ -1,6 +1,6 @@
 // The keyword tables of every prompt: each word that is not built yet says
-// so and takes its operands, and each picture word takes its operands
-// silently, so that a run goes on with the next command; no word that a
+// so and takes the rest of its own line, and each picture word takes its
+// operands silently, so that a run goes on with the next command; no word that a
 // table names ends the run as an unknown word.
 #include <gtest/gtest.h>
 
@@ -30,7 +30,6 @@ std::string fedline(const char* word, hxint operands) {
   }
   std::string line(word);
   if (n == ops::line) return line + " 1 2 ;\n";
-  if (n == ops::semicolon) return line + " 1 2\n3 4 ;\n";  // across lines
   for (hxint k = 0; k < n; ++k) line += " 1";
   return line + "\n";
 }
@@ -46,11 +45,16 @@ struct Walk {
   hxint notbuilt = 0;  // how many of them must say so
 };
 
+// A word not built yet with operands on its line and no ";": the next line
+// is the next command, never an operand of the word.
+std::string notbuiltline(const char* word) { return std::string(word) + " 2 5 lp 1.0 2.0\n"; }
+
 void add(Walk& w, std::span<const Cmdword> table) {
   for (const Cmdword& c : table) {
-    if (c.kind != Cmdkind::notbuilt && c.kind != Cmdkind::picture) continue;
-    w.lines += fedline(c.word, c.operands);
-    if (c.kind == Cmdkind::notbuilt) ++w.notbuilt;
+    if (c.kind == Cmdkind::picture) w.lines += fedline(c.word, c.operands);
+    if (c.kind != Cmdkind::notbuilt) continue;
+    w.lines += notbuiltline(c.word);
+    ++w.notbuilt;
   }
 }
 
@@ -119,7 +123,7 @@ TEST(Keywordtables, PartPhase) {
         w.lines += fedline(e.word, dispoperands(padded.data()) == dispnone ? 0 : ops::display);
         ++fed;
       } else if (notbuilt) {
-        w.lines += fedline(e.word, ops::line);
+        w.lines += notbuiltline(e.word);
         ++w.notbuilt;
         ++fed;
       }
