@@ -1,9 +1,11 @@
 // Part variants, the lattice part's build: see variants.h.
 #include "partphase/build/variants.h"
 
+#include <bit>
 #include <string>
 
 #include "core/nodescratch.h"
+#include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "input/message.h"
@@ -30,12 +32,17 @@ Latstored latstore(hxint mat) {
     meshadd(&Meshcounts::nnode);
     ++out.nodes;
   }
+  // A lattice beam has no orientation of its own: its orientation point
+  // and angle (words 18 to 21) are not given, so that no deck writes an
+  // orientation node for it.
+  const hxint unset = std::bit_cast<hxint>(unsetreal);
   for (const auto& b : beams) {
     hxint rec[27] = {};
     hxint grp[3] = {};
     rec[Bm2w::nodes] = n0 + b[0];
     rec[Bm2w::nodes + 1] = n0 + b[1];
     rec[Bm2w::mat] = mat;
+    for (int w = 17; w <= 20; ++w) rec[w] = unset;
     scrbm2put(rec, grp);
     meshadd(&Meshcounts::nbeam2);
     meshadd(&Meshcounts::nbeam2rec);
