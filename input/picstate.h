@@ -73,7 +73,7 @@ inline void picstatereset() { input::picstate = Picstate{}; }
 // The titles: the 80-character picture title and the output title that the
 // decks write. The part loop's "title" sets the output title and, while its
 // length piclen is 0, the picture title; the merge phase's sets the picture
-// title and, while outlen is 0, the output title.
+// title with its length and, while outlen is 0, the output title.
 struct Titles {
   char picture[80];
   char output[80];
@@ -107,11 +107,13 @@ inline void parttitle(const char text[80]) {
     t.piclen = static_cast<hxint>(trimlen(t.picture, 80));
   }
 }
-// The merge phase's "titl": the picture title, and the output title with
-// its length while that length is 0.
+// The merge phase's "titl": the picture title with its length, so that the
+// pictures draw it, and the output title with its length while that length
+// is 0.
 inline void mergetitle(const char text[80]) {
   Titles& t = input::titles;
   for (int c = 0; c < 80; ++c) t.picture[c] = text[c];
+  t.piclen = static_cast<hxint>(trimlen(t.picture, 80));
   if (t.outlen == 0) {
     for (int c = 0; c < 80; ++c) t.output[c] = t.picture[c];
     t.outlen = static_cast<hxint>(trimlen(t.output, 80));
