@@ -532,6 +532,13 @@ struct Mergedmesh {
   // records and the output-request records, as the "abaqmats" and "abstep"
   // commands store them (analysis/options/abqstep.h). Reals by bit pattern.
   std::span<const std::int64_t> abqtables, abqstepptr, abqstepdata, abqrequests;
+  // The records of the NASTRAN option cards (work array lcint, linked by
+  // kind from the list heads of analysis/nastran/nastopts.h: word w of the
+  // record at offset o is word o + w from 1). Word k, 0 out of range.
+  std::span<const std::int64_t> nastcards;
+  std::int64_t nastcardword(hxint k) const {
+    return k >= 1 && k <= static_cast<hxint>(nastcards.size()) ? nastcards[static_cast<std::size_t>(k - 1)] : 0;
+  }
   // The value tables of the ANSYS material command (work array ansystemp):
   // a property given as a table holds its position and count there. Reals
   // by bit pattern; word k (from 1), 0 out of range.

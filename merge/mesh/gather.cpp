@@ -615,6 +615,7 @@ const Mergedmesh& mrgview() {
   m.abqstepptr = records(wa::abaqstepptr, 1);
   m.abqstepdata = records(wa::abaqstepdata, 1);
   m.abqrequests = records(wa::abaqoutreq, 1);
+  m.nastcards = records(wa::lcint, 1);
   m.mpces = records(wa::mpcerec, 1);
   m.tiebreaks = records(wa::tiebreaks, Mergedmesh::tiebreakwords);
   // The constraint list of "mpc" and "rigid" (work array 120).

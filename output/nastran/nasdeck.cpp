@@ -417,7 +417,7 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   naspload4(d);
   nastspc(d);
   nasttables();
-  nastdyncards();
+  nastdyncards(mesh);
   deckput("ENDDATA");
   mesh.check();
 }

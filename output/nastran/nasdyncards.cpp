@@ -7,8 +7,6 @@
 
 #include "analysis/nastran/nastopts.h"
 #include "core/numfield.h"
-#include "core/wacatalog.h"
-#include "core/workspace.h"
 #include "output/cardtext.h"
 #include "output/nastran/nasdeck.h"
 
@@ -16,9 +14,13 @@ namespace hx {
 
 namespace {
 
-// Word w of the record at offset o.
-hxint word(hxint o, hxint w) { return waint(wa::lcint, o + w); }
-double real(hxint o, hxint w) { return std::bit_cast<double>(static_cast<std::int64_t>(word(o, w))); }
+// The records as the view of the merged mesh gives them: word w of the
+// record at offset o.
+struct Cards {
+  const Mergedmesh& mesh;
+  hxint word(hxint o, hxint w) const { return mesh.nastcardword(o + w); }
+  double real(hxint o, hxint w) const { return std::bit_cast<double>(static_cast<std::int64_t>(word(o, w))); }
+};
 
 using F16 = std::string;
 
@@ -74,10 +76,10 @@ void line(const char* head, std::initializer_list<F16> fields) {
 }
 
 template <typename Fn>
-void eachrecord(Nastcard kind, Fn fn) {
+void eachrecord(const Cards& c, Nastcard kind, Fn fn) {
   for (hxint o = nastcards.first[static_cast<int>(kind)]; o >= 0;) {
     fn(o);
-    const hxint next = word(o, nastcw::next);
+    const hxint next = c.word(o, nastcw::next);
     if (next <= o) break;
     o = next;
   }
@@ -85,43 +87,44 @@ void eachrecord(Nastcard kind, Fn fn) {
 
 }  // namespace
 
-void nastdyncards() {
+void nastdyncards(const Mergedmesh& mesh) {
+  const Cards c{mesh};
   const char* more = "*       ";
-  eachrecord(Nastcard::grav, [&](hxint o) {
-    line("GRAV*   ", {i16(word(o, 2)), i16(word(o, 3)), always16(real(o, 4)), always16(real(o, 5))});
-    line(more, {always16(real(o, 6)), always16(real(o, 7))});
+  eachrecord(c, Nastcard::grav, [&](hxint o) {
+    line("GRAV*   ", {i16(c.word(o, 2)), i16(c.word(o, 3)), always16(c.real(o, 4)), always16(c.real(o, 5))});
+    line(more, {always16(c.real(o, 6)), always16(c.real(o, 7))});
   });
-  eachrecord(Nastcard::nlparm, [&](hxint o) {
-    auto p = [&](hxint w) { return pos16(word(o, w)); };
-    auto r = [&](hxint w) { return r16(real(o, w)); };
-    line("NLPARM* ", {i16(word(o, 2)), i16(word(o, 3)), r(20), kmethod(word(o, 4))});
-    line(more, {p(5), p(6), conv(word(o, 7)), intout(word(o, 8))});
+  eachrecord(c, Nastcard::nlparm, [&](hxint o) {
+    auto p = [&](hxint w) { return pos16(c.word(o, w)); };
+    auto r = [&](hxint w) { return r16(c.real(o, w)); };
+    line("NLPARM* ", {i16(c.word(o, 2)), i16(c.word(o, 3)), r(20), kmethod(c.word(o, 4))});
+    line(more, {p(5), p(6), conv(c.word(o, 7)), intout(c.word(o, 8))});
     line(more, {r(13), r(14), r(15), p(9)});
     line(more, {p(11), p(12), r(16), r(18)});
     line(more, {p(10), blank(), blank(), blank()});
     line(more, {r(19), blank(), r(17), blank()});
   });
-  eachrecord(Nastcard::randps, [&](hxint o) {
-    line("RANDPS* ", {i16(word(o, 2)), i16(word(o, 3)), i16(word(o, 4)), always16(real(o, 6))});
-    line(more, {always16(real(o, 7)), i16(word(o, 5))});
+  eachrecord(c, Nastcard::randps, [&](hxint o) {
+    line("RANDPS* ", {i16(c.word(o, 2)), i16(c.word(o, 3)), i16(c.word(o, 4)), always16(c.real(o, 6))});
+    line(more, {always16(c.real(o, 7)), i16(c.word(o, 5))});
   });
-  eachrecord(Nastcard::randt1, [&](hxint o) {
-    line("RANDT1* ", {i16(word(o, 2)), i16(word(o, 3)), always16(real(o, 4)), always16(real(o, 5))});
+  eachrecord(c, Nastcard::randt1, [&](hxint o) {
+    line("RANDT1* ", {i16(c.word(o, 2)), i16(c.word(o, 3)), always16(c.real(o, 4)), always16(c.real(o, 5))});
   });
-  eachrecord(Nastcard::tstep, [&](hxint o) {
-    if (word(o, nastcw::id) <= 0) return;
-    const hxint m = word(o, 3);
+  eachrecord(c, Nastcard::tstep, [&](hxint o) {
+    if (c.word(o, nastcw::id) <= 0) return;
+    const hxint m = c.word(o, 3);
     for (hxint t = 0; t < m; ++t) {
       const hxint at = 4 + 3 * t;
-      if (t == 0) line("TSTEP*  ", {i16(word(o, 2)), i16(word(o, at)), always16(real(o, at + 1)), i16(word(o, at + 2))});
-      else line("*                       ", {i16(word(o, at)), always16(real(o, at + 1)), i16(word(o, at + 2))});
+      if (t == 0) line("TSTEP*  ", {i16(c.word(o, 2)), i16(c.word(o, at)), always16(c.real(o, at + 1)), i16(c.word(o, at + 2))});
+      else line("*                       ", {i16(c.word(o, at)), always16(c.real(o, at + 1)), i16(c.word(o, at + 2))});
     }
   });
-  eachrecord(Nastcard::tstepnl, [&](hxint o) {
-    auto p = [&](hxint w) { return pos16(word(o, w)); };
-    auto r = [&](hxint w) { return r16(real(o, w)); };
-    line("TSTEPNL*", {i16(word(o, 2)), i16(word(o, 3)), r(23), p(4)});
-    line(more, {method(word(o, 5)), p(6), p(8), conv(word(o, 9))});
+  eachrecord(c, Nastcard::tstepnl, [&](hxint o) {
+    auto p = [&](hxint w) { return pos16(c.word(o, w)); };
+    auto r = [&](hxint w) { return r16(c.real(o, w)); };
+    line("TSTEPNL*", {i16(c.word(o, 2)), i16(c.word(o, 3)), r(23), p(4)});
+    line(more, {method(c.word(o, 5)), p(6), p(8), conv(c.word(o, 9))});
     line(more, {r(16), r(17), r(18), p(11)});
     line(more, {p(13), p(14), r(19), blank()});
     line(more, {p(12), p(7), p(15), r(24)});

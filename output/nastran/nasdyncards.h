@@ -3,8 +3,11 @@
 // the order its identification numbers first appeared.
 #pragma once
 
+#include "core/mergedmesh.h"
+
 namespace hx {
 
-void nastdyncards();
+// The records come from the view of the merged mesh (Mergedmesh::nastcards).
+void nastdyncards(const Mergedmesh& mesh);
 
 }  // namespace hx
