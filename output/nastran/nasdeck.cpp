@@ -14,6 +14,7 @@
 #include "core/parchunks.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
+#include "input/coordsys.h"
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/cardtext.h"
@@ -316,7 +317,10 @@ void nasgrid(const Mergedmesh& mesh, const Nasdeck& d) {
         s.text.clear();
         char* const start = s.text.room(static_cast<std::size_t>(to - from + 1) * cardbytes);
         char* line = start;
+        // A coordinate within the zero tolerance is written 0, as every
+        // deck writes it.
         auto field = [&](char* at, int a, double v) {
+          v = tolcoord(v, coordtol.zerotol);
           const Coordfield& f = s.fields->at(a, v, [](double x, Coordfield& c) { realfmt16(c.text, x); });
           std::memcpy(at, f.text, 16);
         };
