@@ -134,7 +134,9 @@ void revolved(Seqs& s, hxint n) {
   Generatrix g;
   if (!generatrix(srfint(q[6]), g)) return;
   first = s.pseq;
-  igeswspcrv(s.tmp, s.dseq, s.pseq, g.pts.data(), g.d2.data(), g.n, g.t.data(), 3, 2);
+  // Dimension 3: the generatrix lies in the plane y = 0 of its frame, not
+  // in a plane of constant z, and a reader takes its z from the curve.
+  igeswspcrv(s.tmp, s.dseq, s.pseq, g.pts.data(), g.d2.data(), g.n, g.t.data(), 3, 3);
   const hxint dec = s.dir(112, first, "C-SPLINE", dex);
   first = s.pseq;
   igeswline(s.tmp, s.dseq, s.pseq, q[0], q[1], q[2], q[0] + q[3], q[1] + q[4], q[2] + q[5]);
