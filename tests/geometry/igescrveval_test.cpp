@@ -163,6 +163,18 @@ TEST_F(Igescrvs, TheRecordsTransformationMapsPointAndDerivative) {
   nearder(p, {-4, 3, 0});
 }
 
+// An ellipse off the origin, (x - 3)^2 / 4 + (y - 1)^2 = 1 from (5, 1) to
+// (3, 2): its centre and sense kept, not mirrored about an axis.
+TEST_F(Igescrvs, AnEllipseOffTheOriginKeepsItsCentreAndSense) {
+  const hxint d = read(104, 0, {"104,.25,0.,1.,-1.5,-2.,2.25,0.,5.,1.,3.,2.;"});
+  commit();
+  const hxint e = igesparint(igesrecof(d), igespw::kindnum);
+  ASSERT_EQ(igesentry(igescurve, e).dirptr, d);
+  near(at(e, 0.0), {5, 1, 0});
+  near(at(e, 0.5), {3 + 2 * crvroot2h, 1 + crvroot2h, 0});
+  near(at(e, 1.0), {3, 2, 0});
+}
+
 TEST_F(Igescrvs, ACompositeWalksItsMembersByLength) {
   const hxint l1 = read(110, 0, {"110,0.,0.,0.,1.,0.,0.;"});
   const hxint l2 = read(110, 0, {"110,1.,0.,0.,1.,2.,0.;"});

@@ -1,6 +1,7 @@
 c The parameter section of a MARC deck under "marcopts": a title of 75
 c characters cut to its first 68 on both title lines, SIZING with maxall,
-c PROCESSOR with vlength and bmpar, "$NO LIST" before END, and after END
+c PROCESSOR with vlength and bmpar and one processor ("cpu 1", the least
+c taken, after 4), "$NO LIST" before END, and after END
 c each analysis-class card of the options given, in the deck's order.
 marc
 mof opts.dat
@@ -42,6 +43,7 @@ yes
 visco
 pore 2 y
 cpu 4
+cpu 1
 block 1 2 ; 1 2 ; 1 2 ; 0 1 ; 0 1 ; 0 1
 endpart
 merge
