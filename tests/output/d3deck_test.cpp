@@ -620,8 +620,10 @@ TEST(D3deck, ExpectedDecksOfTheCasesRead) {
     for (const std::string& e : c.errors) ADD_FAILURE() << file << ": " << e;
     EXPECT_EQ(c.slideplanes.size(), comment == '*' ? 1u : 3u) << file;
     EXPECT_EQ(c.nodes.at(14).tc, 8) << file;
-    // The DYNA3D deck's nodes on the line x = y, z = 0 that no card holds.
-    EXPECT_EQ(c.spcs.size(), comment == '*' ? 2u : 0u) << file;
+    // The DYNA3D deck's node on the line x = y, z = 0 that no card holds
+    // (the corner on it at (1, 1, 0) lies on the line of plane 4 too: a
+    // point, fixed in its codes).
+    EXPECT_EQ(c.spcs.size(), comment == '*' ? 1u : 0u) << file;
   }
   // The local-system constraints of a block: ten cards, one system.
   const std::string local = std::string(src) + "/tests/cases/deck-fixed-local-constraints/expected/local";

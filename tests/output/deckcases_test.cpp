@@ -340,7 +340,7 @@ TEST(Deckcases, PlasticityCardsReadBack) {
   hxtest::expectcards(d, "*MAT_PLASTIC_KINEMATIC", 1, {{1, rho, 2e5, 0.3, 250, 10, 0.5}, {40, 5, 0.8, 1}});
   hxtest::expectcards(d, "*MAT_ELASTIC_PLASTIC_THERMAL", 2,
                       {{2, rho}, {20, 200, 400}, {2e5, 1.9e5, 1.7e5}, {0.3, 0.31, 0.32},
-                       {1.2e-5, 1.3e-5, 1.4e-5}, {}, {}});
+                       {1.2e-5, 1.3e-5, 1.4e-5}});
   hxtest::expectcards(d, "*MAT_ELASTIC_PLASTIC_THERMAL", 3,
                       {{3, rho}, {20, 400}, {2e5, 1.7e5}, {0.3, 0.32}, {1.2e-5, 1.4e-5}, {250, 150}, {10, 5}});
   hxtest::expectcards(d, "*MAT_ISOTROPIC_ELASTIC_PLASTIC", 4, {{4, rho, 8e4, 250, 10, 1.6e5}});

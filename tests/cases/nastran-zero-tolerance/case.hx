@@ -4,6 +4,7 @@ c beside it, for the readers' check
 nastran
 mof zt.bdf
 ztol 1e-6
+lsdymats 1 1 struct e 2e11 pr 0.3 rho 7800 ;
 block 1 2 ; 1 2 ; 1 2 ; 5e-7 1 ; -4e-7 1 ; 0 1 ;
 endpart
 merge
