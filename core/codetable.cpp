@@ -202,10 +202,10 @@ constexpr Codedesc table[] = {
     {.code = Outcode::mpact, .title = "MPACT", .names = "mpact", .caps = {C::triquadratic, C::beamlinesects, C::remerge}},
     {.code = Outcode::cosim, .title = "COSIM", .names = "cosim", .caps = {C::triquadratic, C::beamlinesects, C::remerge}},
     {.code = Outcode::nek5000, .title = "NEK5000", .names = "nek5000"},
-    {.code = Outcode::stl1, .title = "STL", .names = "stl", .ask = Codeask::stlmode, .answer = "1", .ownfiles = 1},
-    {.code = Outcode::stl2, .title = "STL", .names = "stl", .ask = Codeask::stlmode, .answer = "2", .ownfiles = 1},
-    {.code = Outcode::stl3, .title = "STL", .names = "stl", .ask = Codeask::stlmode, .answer = "3", .ownfiles = 1},
-    {.code = Outcode::stl4, .title = "STL", .names = "stl", .ask = Codeask::stlmode, .answer = "4", .ownfiles = 1},
+    {.code = Outcode::stl1, .title = "STL", .names = "stl", .ask = Codeask::stlmode, .answer = "1", .caps = {C::displaylists}, .ownfiles = 1},
+    {.code = Outcode::stl2, .title = "STL", .names = "stl", .ask = Codeask::stlmode, .answer = "2", .caps = {C::displaylists}, .ownfiles = 1},
+    {.code = Outcode::stl3, .title = "STL", .names = "stl", .ask = Codeask::stlmode, .answer = "3", .caps = {C::displaylists}, .ownfiles = 1},
+    {.code = Outcode::stl4, .title = "STL", .names = "stl", .ask = Codeask::stlmode, .answer = "4", .caps = {C::displaylists}, .ownfiles = 1},
 };
 
 constexpr bool ordered() {

@@ -65,6 +65,7 @@ enum class Cap : int {
   remerge,         // after "write" the last tolerance command runs again
   nodeck,          // a definition code only: it names no deck
   failsolids,      // the solids at failure nodes get copies of their own, as the shells do
+  displaylists,    // the writer reads the element display lists of the merge pictures
 };
 
 class Capset {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/elemgeom.h"
+#include "core/mergedflow.h"
 #include "core/matrec.h"
 #include "core/outcode.h"
 #include "core/types.h"
@@ -568,6 +569,8 @@ struct Mergedmesh {
     return k >= 1 && k <= static_cast<hxint>(matlists.size()) ? std::bit_cast<double>(matlists[static_cast<std::size_t>(k - 1)])
                                                               : 0.0;
   }
+  // What the flow and surface-mesh writers read besides (merge/mesh/flowview).
+  Mergedflow flow;
   // The brick gate: the count of 8-node bricks that the dispatcher's brick
   // pre-pass leaves for the writer (0 in a view the dispatcher did not make).
   hxint brickgate = 0;

@@ -21,6 +21,8 @@ void setoutname(std::string_view name) {
 
 void countdecks(hxint k) { setoutcount(core::runmode.outcount + k); }
 
+void setpendingfiles(hxint n) { core::runmode.pendingfiles = n; }
+
 void setoutcount(hxint n) {
   core::runmode.outcount = n;
   parmset(parm::outfiles, n);

@@ -38,6 +38,9 @@ struct Runmode {
   // while a blude is built, -1 in the merge phase.
   hxint partphasecode = 0;
   hxint outcount = 0;  // output decks written, mirrored in parm::outfiles
+  // Of those, the files counted for the write under way and not complete
+  // yet: an end of the run before they are does not count them.
+  hxint pendingfiles = 0;
 };
 
 namespace core {
@@ -56,6 +59,7 @@ void setoutname(std::string_view name);
 // parm::outfiles; and the count set outright.
 void countdecks(hxint k);
 void setoutcount(hxint n);
+void setpendingfiles(hxint n);
 
 // True when the graphics value (key "g") is "nogui".
 bool gnogui();

@@ -172,6 +172,8 @@ const Mergedmesh& outview(Outcode code) {
     if (runflags.rotspring != 0) setansysreq(1, 1);
     ansysaddmats();
   }
+  // The display lists are gathered where no picture asked for them yet.
+  if (codehas(code, Cap::displaylists)) mrgpicgather();
   return mrgview();
 }
 

@@ -68,6 +68,13 @@ void mergearrays() {
 
 void countfiles(hxint k) { countdecks(k); }
 
+// The files of the write under way, counted before the writer runs: not
+// written while the writer has not finished.
+void pendfiles(hxint k) {
+  countdecks(k);
+  setpendingfiles(k);
+}
+
 // Output files counted for the deck being written.
 hxint deckfiles = 0;
 
@@ -83,7 +90,7 @@ void opendeck(Outcode code) {
   setoutname(oname, oname);
   if (d != nullptr && d->ownfiles > 0 && d->filesunnamed) {
     deckfiles = d->ownfiles;
-    countfiles(d->ownfiles);
+    pendfiles(d->ownfiles);
     return;
   }
   if (codenum(code) <= 0 || oname.empty()) return;
@@ -102,7 +109,7 @@ void opendeck(Outcode code) {
   setoutname(file, oname);
   if (d != nullptr && d->ownfiles > 0) {
     deckfiles = d->ownfiles;
-    countfiles(d->ownfiles);
+    pendfiles(d->ownfiles);
     return;
   }
   // A deck never takes the place of a file the run has open: its journal,
@@ -137,7 +144,7 @@ void opendeck(Outcode code) {
   const bool quiet = said == Namesaid::never || (runmode.outcount == 0 && said == Namesaid::notfirst);
   if (!quiet) putmsgtext(" output file name is " + file);
   deckfiles = 1;
-  countfiles(1);
+  pendfiles(1);
 }
 
 namespace {
@@ -171,6 +178,7 @@ void writedeck() {
     // A deck its writer could not finish is dropped, not counted.
     (void)unitclose(deckunit, true);
     countfiles(-deckfiles);
+    setpendingfiles(0);
     return;
   }
   // What the deck still holds buffered is written out before the close: a
@@ -182,10 +190,12 @@ void writedeck() {
     // The deck did not reach its name (the close or the rename failed): it
     // is not counted among the files written.
     countfiles(-deckfiles);
+    setpendingfiles(0);
     putmsgtext(" Hexmaker : Error : Cannot write output file " +
                std::string(trimmed(runstate.outname, sizeof runstate.outname)));
     endrun(2);
   }
+  setpendingfiles(0);
 }
 
 // A part: counted, its element order settled, its records made room for,

@@ -17,6 +17,7 @@
 #include "output/marc/marcdeck.h"
 #include "output/nastran/nasdeck.h"
 #include "output/outfiles.h"
+#include "output/surface/stl.h"
 #include "output/symmtab.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
@@ -44,6 +45,8 @@ void outputhooks() {
   attachwriter(Outcode::nastran, nasdeck);
   attachwriter(Outcode::ansys, ansdeck);
   attachwriter(Outcode::marc, marcdeck);
+  // The flow and surface-mesh writers.
+  for (const Outcode c : {Outcode::stl1, Outcode::stl2, Outcode::stl3, Outcode::stl4}) attachwriter(c, wrtstl);
 }
 
 }  // namespace hx

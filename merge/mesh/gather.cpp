@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/elemgeom.h"
+#include "merge/mesh/flowview.h"
 #include "core/matrec.h"
 #include "core/parchunks.h"
 #include "core/nodescratch.h"
@@ -705,6 +706,7 @@ const Mergedmesh& mrgview() {
   m.elemkind = elemorder.kind;
   m.dyna = &dynactl();
   m.waymoves = arraydir.moves;
+  flowview(m.flow);
   return m;
 }
 
