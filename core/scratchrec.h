@@ -129,6 +129,15 @@ struct Fc4w {  // 4-node faces: shells and face conditions
 // Word 5 of a flow boundary face ("cfc"): word 6 its option, 7-9 its
 // values, 10-11 its identifier, 16 the brick, 17 the brick's face.
 inline constexpr hxint fc4flowbc = -24;
+// Word 5 of a FLUENT boundary face ("fbc"): its boundary type, zone number
+// and zone name (8 characters packed in one word, low byte first) in the
+// words of Fc4fluentw.
+inline constexpr hxint fc4fluent = -34;
+struct Fc4fluentw {
+  static constexpr int type = 5;
+  static constexpr int zone = 6;
+  static constexpr int name = 8;
+};
 // Word 5 of a pressure face: word 6 its load curve, 7 its pressure (real),
 // 8-11 the pressures at its corners (reals; word 8 unset: word 7 at all).
 inline constexpr hxint fc4pressure = -1;

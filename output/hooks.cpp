@@ -11,6 +11,7 @@
 #include "output/degen.h"
 #include "output/dyna/d3deck.h"
 #include "output/dyna/lsfixdeck.h"
+#include "output/fluent/fluent.h"
 #include "output/lsdyna/dynaindeck.h"
 #include "output/lsdyna/kwdeck.h"
 #include "output/lsdyna/setcards.h"
@@ -46,6 +47,7 @@ void outputhooks() {
   attachwriter(Outcode::ansys, ansdeck);
   attachwriter(Outcode::marc, marcdeck);
   // The flow and surface-mesh writers.
+  attachwriter(Outcode::fluent, wrtfluent);
   for (const Outcode c : {Outcode::stl1, Outcode::stl2, Outcode::stl3, Outcode::stl4}) attachwriter(c, wrtstl);
 }
 

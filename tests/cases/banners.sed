@@ -8,3 +8,4 @@ s/^\([*$]\)    generated on .*$/\1    generated on (date) at (time)/
 s/^\$ NASTRAN bulk data deck written by Hexmaker .*/$ NASTRAN bulk data deck written by Hexmaker VERSION on DATE/
 s#^/COM, Hexmaker .*#/COM, Hexmaker (version) (date)#
 s#^TITLE     version .* on .*#TITLE     version (version) on (date)#
+s/^(0 "Generated on .*")$/(0 "Generated on (date)")/

@@ -1,0 +1,257 @@
+// The FLUENT file's zone and face tables: see fluzones.h.
+#include "output/fluent/fluzones.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "output/warnlimit.h"
+#include "partphase/sets/namedsets.h"
+
+namespace hx {
+
+namespace {
+
+constexpr std::array<Flubtype, 20> btypes = {{
+    {37, "axis", "axis", "(0 \"Axis Zone\")"},
+    {51, "exhst-fn", "exhaust-fan", "(0 \"Pressure-outlet, Exhaust-fan, Outlet-vent Zone\")"},
+    {14, "fan", "fan", "(0 \"Fan, Porous-jump, Radiator Zone\")"},
+    {41, "inlt-vnt", "inlet-vent", "(0 \"Pressire-inlet, Inlet-vent, Intake-fan Zone\")"},
+    {42, "intak-fn", "intake-fan", "(0 \"Pressire-inlet, Inlet-vent, Intake-fan Zone\")"},
+    {24, "interfce", "interface", "(0 \"Interface Zone\")"},
+    {2, "interior", "interior", "(0 \"Interior Zone\")"},
+    {20, "ms-fl-in", "mass-flow-inlet", "(0 \"Mass-flow-inlet Zone\")"},
+    {52, "otlt-vnt", "outlet-vent", "(0 \"Pressure-outlet, Exhaust-fan, Outlet-vent Zone\")"},
+    {36, "outflow", "outflow", "(0 \"Outflow Zone\")"},
+    {12, "periodic", "periodic", "(0 \"Periodic Zone\")"},
+    {141, "pors-jmp", "porous-jump", "(0 \"Fan, Porous-jump, Radiator Zone\")"},
+    {9, "pr-fr-fd", "pressure-far-field", "(0 \"Pressure-far-field Zone\")"},
+    {4, "pr-inlet", "pressure-inlet", "(0 \"Pressire-inlet, Inlet-vent, Intake-fan Zone\")"},
+    {5, "pr-outlt", "pressure-outlet", "(0 \"Pressure-outlet, Exhaust-fan, Outlet-vent Zone\")"},
+    {142, "radiator", "radiator", "(0 \"Fan, Porous-jump, Radiator Zone\")"},
+    {8, "shadow", "shadow", "(0 \"Periodic-shadow Zone\")"},
+    {7, "symmetry", "symmetry", "(0 \"Symmetry Zone\")"},
+    {10, "vlcty-in", "velocity-inlet", "(0 \"Velocity-inlet Zone\")"},
+    {3, "wall", "wall", "(0 \"Wall Zone\")"},
+}};
+
+std::string pad8(std::string s) {
+  s.resize(8, ' ');
+  return s;
+}
+
+bool conflict(hxint id) {
+  putmsgtext(" error - zone " + fmti(id, 8) + " has several conflicting meanings");
+  return false;
+}
+
+// The first 8 characters of a node set's name, and whether they hold only
+// digits and blanks (then the number they make).
+bool numbered(const char name[8], hxint& id) {
+  id = 0;
+  bool digit = false;
+  for (int c = 0; c < 8; ++c) {
+    if (name[c] == ' ') continue;
+    if (!std::isdigit(static_cast<unsigned char>(name[c]))) return false;
+    id = 10 * id + (name[c] - '0');
+    digit = true;
+  }
+  return digit;
+}
+
+// The 8 characters packed in a word of a face record, low byte first.
+std::string wordname(std::int64_t w) {
+  std::string s(8, ' ');
+  for (int c = 0; c < 8; ++c) {
+    const auto ch = static_cast<char>((static_cast<std::uint64_t>(w) >> (8 * c)) & 0x7fu);
+    if (ch == 0) break;
+    s[static_cast<std::size_t>(c)] = ch;
+  }
+  return s;
+}
+
+}  // namespace
+
+const Flubtype* flubtype(hxint code) {
+  for (const Flubtype& t : btypes)
+    if (t.code == code) return &t;
+  return nullptr;
+}
+
+std::size_t Fluzones::add(Fluzone z) {
+  byid[z.id] = zones.size();
+  zones.push_back(std::move(z));
+  return zones.size() - 1;
+}
+
+hxint Fluzones::freeid() const {
+  hxint id = 1;
+  while (byid.count(id) != 0) ++id;
+  return id;
+}
+
+bool fluzones(const Mergedmesh& mesh, Fluzones& z) {
+  z = Fluzones{};
+  // The node sets, their names' first 8 characters.
+  struct Set {
+    hxint n;
+    char name[8];
+  };
+  std::vector<Set> sets;
+  for (hxint n = 2; n <= setcounts.nnsets; ++n) {
+    Set s{n, {}};
+    nsetname(n, s.name);
+    if (s.name[0] != ' ') sets.push_back(s);
+  }
+  // Numbered node sets: node zones of their numbers.
+  for (const Set& s : sets) {
+    hxint id = 0;
+    if (!numbered(s.name, id)) continue;
+    if (z.find(id) != nullptr) return conflict(id);
+    z.add({.id = id, .kind = Zonekind::node, .name = std::string(s.name, 8)});
+  }
+  // Cell zones: one for each material of a brick.
+  bool bad = false;
+  hxint lastmat = 0;
+  mesh.forbricks8([&](hxint, const Brick8& b) {
+    if (bad || b.mat <= 0 || b.mat == lastmat) return;
+    lastmat = b.mat;
+    if (const Fluzone* f = z.find(b.mat)) {
+      if (f->kind != Zonekind::cell) bad = !conflict(b.mat);
+      return;
+    }
+    std::string name = fmti(b.mat, 8).substr(3);
+    for (char& ch : name)
+      if (ch == ' ') ch = '_';
+    z.add({.id = b.mat, .kind = Zonekind::cell, .name = "MAT" + name});
+  });
+  if (bad) return false;
+  // Face zones of the FLUENT boundary faces.
+  Warnlimit names;
+  hxint rec[17];
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, rec);
+    if (rec[Fc4w::mat] != fc4fluent) continue;
+    const hxint type = rec[Fc4fluentw::type];
+    const hxint id = rec[Fc4fluentw::zone];
+    const std::string name = wordname(rec[Fc4fluentw::name]);
+    if (flubtype(type) == nullptr) {
+      putmsgtext(" error - zone " + fmti(id, 8) + " has the unknown FLUENT boundary type " + std::to_string(type));
+      return false;
+    }
+    Fluzone* f = z.find(id);
+    if (f == nullptr) {
+      z.add({.id = id, .kind = Zonekind::face, .btype = type, .name = name});
+      continue;
+    }
+    if (f->kind != Zonekind::face || f->btype != type) return conflict(id);
+    const bool blank = f->name.find_first_not_of(' ') == std::string::npos;
+    const bool given = name.find_first_not_of(' ') != std::string::npos;
+    if (blank && given) {
+      f->name = name;
+    } else if (!blank && given && f->name != name && names.take()) {
+      putmsgtext(" warning - inconsistant name " + name + " for zone " + fmti(id, 6) + " named " + f->name);
+    }
+  }
+  for (Fluzone& f : z.zones)
+    if (f.name.find_first_not_of(' ') == std::string::npos)
+      if (const Flubtype* t = flubtype(f.btype)) f.name = pad8(t->shortname);
+  // Named node sets: node zones of free identifiers.
+  for (const Set& s : sets) {
+    hxint id = 0;
+    if (numbered(s.name, id)) continue;
+    z.add({.id = z.freeid(), .kind = Zonekind::node, .name = std::string(s.name, 8)});
+  }
+  z.defnodes = z.add({.id = z.freeid(), .kind = Zonekind::node, .name = "DEFNODES"});
+  z.definter = z.add({.id = z.freeid(), .kind = Zonekind::face, .btype = 2, .name = "DEFINTER"});
+  z.defexter = z.add({.id = z.freeid(), .kind = Zonekind::face, .btype = 3, .name = "DEFEXTER"});
+  if (names.over()) putmsgtext(" There were " + fmti(names.count(), 10) + " Fluent boundary condition warnings");
+  return true;
+}
+
+bool flucanon(const std::int32_t in[4], std::int32_t out[4], int& flag) {
+  const std::int32_t p = in[0], q = in[1], r = in[2], s = in[3];
+  if (p != q && q != r && r != s && s != p) {
+    int top = 0;
+    for (int k = 1; k < 4; ++k)
+      if (in[k] > in[top]) top = k;
+    const std::int32_t next = in[(top + 1) % 4], prev = in[(top + 3) % 4];
+    out[0] = in[top];
+    out[2] = in[(top + 2) % 4];
+    out[1] = std::max(next, prev);
+    out[3] = std::min(next, prev);
+    if (next == prev) flag = top == 0 || top == 3 ? 1 : 0;
+    else flag = next > prev ? 0 : 1;
+    return true;
+  }
+  std::int32_t t[3];
+  if (p == q) t[0] = p, t[1] = r, t[2] = s;
+  else if (q == r) t[0] = p, t[1] = q, t[2] = s;
+  else t[0] = p, t[1] = q, t[2] = r;
+  if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0]) return false;
+  int top = 0;
+  for (int k = 1; k < 3; ++k)
+    if (t[k] > t[top]) top = k;
+  const std::int32_t next = t[(top + 1) % 3], prev = t[(top + 2) % 3];
+  out[0] = t[top];
+  out[1] = std::max(next, prev);
+  out[2] = out[3] = std::min(next, prev);
+  flag = next > prev ? 0 : 1;
+  return true;
+}
+
+namespace {
+
+std::uint64_t facehash(const std::int32_t c[4]) {
+  const auto a = static_cast<std::uint64_t>(static_cast<std::uint32_t>(c[0])) |
+                 static_cast<std::uint64_t>(static_cast<std::uint32_t>(c[1])) << 32;
+  const auto b = static_cast<std::uint64_t>(static_cast<std::uint32_t>(c[2])) |
+                 static_cast<std::uint64_t>(static_cast<std::uint32_t>(c[3])) << 32;
+  std::uint64_t h = a * 0x9e3779b97f4a7c15ull ^ (b + 0x632be59bd9b4e019ull) * 0xbf58476d1ce4e5b9ull;
+  return h ^ (h >> 31);
+}
+
+}  // namespace
+
+Flufaces::Flufaces(std::size_t expect) {
+  faces.reserve(expect);
+  std::size_t cap = 16;
+  while (cap * 7 < expect * 10) cap *= 2;
+  slots_.assign(cap, 0);
+  mask_ = cap - 1;
+}
+
+void Flufaces::grow() {
+  std::vector<std::int32_t> old(2 * slots_.size(), 0);
+  old.swap(slots_);
+  mask_ = slots_.size() - 1;
+  for (const std::int32_t e : old) {
+    if (e == 0) continue;
+    std::size_t at = facehash(faces[static_cast<std::size_t>(e - 1)].c) & mask_;
+    while (slots_[at] != 0) at = (at + 1) & mask_;
+    slots_[at] = e;
+  }
+}
+
+std::int32_t Flufaces::enter(const std::int32_t c[4]) {
+  std::size_t at = facehash(c) & mask_;
+  for (;;) {
+    const std::int32_t e = slots_[at];
+    if (e == 0) break;
+    const Fluface& f = faces[static_cast<std::size_t>(e - 1)];
+    if (f.c[0] == c[0] && f.c[1] == c[1] && f.c[2] == c[2] && f.c[3] == c[3]) return e - 1;
+    at = (at + 1) & mask_;
+  }
+  Fluface f;
+  for (int k = 0; k < 4; ++k) f.c[k] = c[k];
+  faces.push_back(f);
+  const auto e = static_cast<std::int32_t>(faces.size());
+  slots_[at] = e;
+  if (faces.size() * 10 > slots_.size() * 7) grow();
+  return e - 1;
+}
+
+}  // namespace hx
