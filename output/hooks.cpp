@@ -9,6 +9,7 @@
 #include "output/blockglue.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
+#include "output/cfd/univ.h"
 #include "output/dyna/d3deck.h"
 #include "output/dyna/lsfixdeck.h"
 #include "output/fluent/fluent.h"
@@ -48,6 +49,7 @@ void outputhooks() {
   attachwriter(Outcode::marc, marcdeck);
   // The flow and surface-mesh writers.
   attachwriter(Outcode::fluent, wrtfluent);
+  attachwriter(Outcode::universal, wrtuniv);
   for (const Outcode c : {Outcode::stl1, Outcode::stl2, Outcode::stl3, Outcode::stl4}) attachwriter(c, wrtstl);
 }
 

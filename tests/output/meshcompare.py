@@ -1,0 +1,109 @@
+#!/usr/bin/python3
+"""Reads a flow code's file that no Debian package reads with a reader of
+its own and compares its mesh with the ABAQUS deck of the same model, which
+meshio (Debian's python3-meshio) reads.
+
+  meshcompare.py FORMAT FILE REFERENCE.inp
+
+FORMAT: universal (datasets 15 and 71), kiva4 (the "kiva4grid" file),
+ale3d (the node and brick sections of an ALE3D deck).
+
+Checked: the file's points are the reference's (the same coordinates, each
+once), and its elements are the reference's solids: each element's set of
+distinct corner positions is the set of one reference solid, every solid
+matched once.
+"""
+import os
+import sys
+from collections import Counter
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ansdeckcheck import readreference  # noqa: E402
+
+
+def key(p):
+    return tuple(round(float(c), 6) + 0.0 for c in p)
+
+
+def universal(path):
+    lines = open(path).read().split("\n")
+    nodes, elems, i = {}, [], 0
+    while i < len(lines):
+        if lines[i] == "    -1" and i + 1 < len(lines) and lines[i + 1].strip() in ("15", "71"):
+            ds = lines[i + 1].strip()
+            i += 2
+            while lines[i] != "    -1":
+                if ds == "15":
+                    ln = lines[i]
+                    nodes[int(ln[0:10])] = (float(ln[40:53]), float(ln[53:66]), float(ln[66:79]))
+                    i += 1
+                else:
+                    corners = [int(lines[i + 1][10 * k:10 * k + 10]) for k in range(8)]
+                    elems.append(corners)
+                    i += 2
+        i += 1
+    return nodes, elems
+
+
+def kiva4(path):
+    """Free-format lines: the counts, the vertices, the cells."""
+    words = open(path).read().split()
+    nv, nc = int(words[0]), int(words[1])
+    at = 2
+    nodes = {}
+    for k in range(1, nv + 1):
+        nodes[k] = tuple(float(w) for w in words[at:at + 3])
+        at += 3
+    elems = []
+    for _ in range(nc):
+        elems.append([int(w) for w in words[at:at + 8]])
+        at += 8
+    return nodes, elems
+
+
+def ale3d(path):
+    """The "nodes" section (label, x, y, z) and the "hexes" section (label,
+    material, eight nodes)."""
+    nodes, elems, mode = {}, [], None
+    for ln in open(path):
+        w = ln.split()
+        if not w:
+            continue
+        if w[0] in ("nodes", "hexes"):
+            mode = w[0]
+            continue
+        if w[0] == "end":
+            mode = None
+            continue
+        if mode == "nodes" and len(w) >= 4:
+            nodes[int(w[0])] = tuple(float(c.replace("D", "E")) for c in w[1:4])
+        elif mode == "hexes" and len(w) >= 10:
+            elems.append([int(c) for c in w[2:10]])
+    return nodes, elems
+
+
+def main():
+    fmt, path, refpath = sys.argv[1:4]
+    nodes, elems = {"universal": universal, "kiva4": kiva4, "ale3d": ale3d}[fmt](path)
+    ref = readreference(refpath)
+    problems = []
+    mine = sorted(key(p) for p in nodes.values())
+    theirs = sorted(key(p) for p in ref.points)
+    if mine != theirs:
+        problems.append(f"{len(mine)} points, the reference {len(theirs)}: they differ")
+    got = Counter(frozenset(key(nodes[n]) for n in e) for e in elems)
+    want = Counter()
+    for block in ref.cells:
+        if block.type in ("hexahedron", "wedge", "pyramid", "tetra"):
+            for e in block.data:
+                want[frozenset(key(ref.points[n]) for n in e)] += 1
+    if got != want:
+        problems.append(f"{sum(got.values())} elements, the reference {sum(want.values())} solids: their corners differ")
+    for p in problems:
+        print(p)
+    print("meshcompare:", "FAILED" if problems else "ok", fmt, path)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
