@@ -180,7 +180,7 @@ constexpr Codedesc table[] = {
      .optwords = "otz3dops"},
     {.code = Outcode::topaz3d2, .title = "TOPAZ3D2", .names = "topaz3d2", .caps = {C::totalmass}},
     {.code = Outcode::dynain, .title = "DYNAIN", .names = "dynain"},
-    {.code = Outcode::kiva, .title = "KIVA", .names = "kiva kiva5", .said = Namesaid::notfirst},
+    {.code = Outcode::kiva, .title = "KIVA", .names = "kiva kiva5", .ownfiles = 1, .said = Namesaid::notfirst},
     {.code = Outcode::cfx5, .title = "CFX-5", .names = "cfx5 cfx5a"},
     {.code = Outcode::cfx5b, .title = "CFX-5 (second form)", .names = "cfx5b"},
     {.code = Outcode::icfep,

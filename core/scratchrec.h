@@ -138,6 +138,10 @@ struct Fc4fluentw {
   static constexpr int zone = 6;
   static constexpr int name = 8;
 };
+// Word 5 of a KIVA-4 boundary face ("kivabc", and the sides of a periodic
+// interface): word 6 its face code (0 to 24), Fc4w::brick its brick record
+// and the word after it the brick's face (1 to 6).
+inline constexpr hxint fc4kiva4 = -37;
 // Word 5 of a pressure face: word 6 its load curve, 7 its pressure (real),
 // 8-11 the pressures at its corners (reals; word 8 unset: word 7 at all).
 inline constexpr hxint fc4pressure = -1;
@@ -236,6 +240,11 @@ namespace nckind {
 // amplitude, reals), a follower force or moment (words 3-5 three nodes, 6
 // its magnitude); word 2 the load curve.
 inline constexpr hxint force = 0, moment = 25, followforce = 50, followmoment = 51;
+// The nodes of the two sides of a periodic interface ("periodf", "periodd";
+// the second shares its number with the follower force): word 2 the
+// interface, 3-5 the node's position as placed for matching (reals), 6
+// which of the interface's definitions it came from.
+inline constexpr hxint periodfront = 49, periodback = 50;
 inline constexpr hxint bndtemp = 3;        // a boundary temperature ("ft"): word 2 its curve, 6 the multiplier
 inline constexpr hxint nodetemp = 4;       // a node's temperature ("tm"): word 6 the value
 inline constexpr hxint nodehist = 11;      // a node's time history

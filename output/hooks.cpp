@@ -13,6 +13,7 @@
 #include "output/dyna/d3deck.h"
 #include "output/dyna/lsfixdeck.h"
 #include "output/fluent/fluent.h"
+#include "output/kiva/kiva4.h"
 #include "output/lsdyna/dynaindeck.h"
 #include "output/lsdyna/kwdeck.h"
 #include "output/lsdyna/setcards.h"
@@ -50,6 +51,7 @@ void outputhooks() {
   // The flow and surface-mesh writers.
   attachwriter(Outcode::fluent, wrtfluent);
   attachwriter(Outcode::universal, wrtuniv);
+  attachwriter(Outcode::kiva, wrtkiva4);
   for (const Outcode c : {Outcode::stl1, Outcode::stl2, Outcode::stl3, Outcode::stl4}) attachwriter(c, wrtstl);
 }
 

@@ -46,18 +46,14 @@ def universal(path):
 
 
 def kiva4(path):
-    """Free-format lines: the counts, the vertices, the cells."""
-    words = open(path).read().split()
-    nv, nc = int(words[0]), int(words[1])
-    at = 2
-    nodes = {}
-    for k in range(1, nv + 1):
-        nodes[k] = tuple(float(w) for w in words[at:at + 3])
-        at += 3
+    """The title line, the counts of cells and vertices, the vertices, the
+    cells' eight vertices."""
+    lines = open(path).read().split("\n")
+    nc, nv = (int(w) for w in lines[1].split())
+    nodes = {k: tuple(float(w) for w in lines[1 + k].split()) for k in range(1, nv + 1)}
     elems = []
-    for _ in range(nc):
-        elems.append([int(w) for w in words[at:at + 8]])
-        at += 8
+    for ln in lines[2 + nv:2 + nv + nc]:
+        elems.append([int(ln[10 * k:10 * k + 10]) for k in range(8)])
     return nodes, elems
 
 

@@ -1,0 +1,5 @@
+case.hx
+hsave
+hxhist
+out/blocks.inp
+out/kiva4grid
