@@ -6,6 +6,7 @@
 #include "graphics/wireframe/setviews.h"
 #include "output/abaqus/abqdeck.h"
 #include "output/ansys/ansdeck.h"
+#include "output/ale3d/ale3d.h"
 #include "output/blockglue.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
@@ -52,6 +53,7 @@ void outputhooks() {
   attachwriter(Outcode::fluent, wrtfluent);
   attachwriter(Outcode::universal, wrtuniv);
   attachwriter(Outcode::kiva, wrtkiva4);
+  attachwriter(Outcode::ale3d, wrtale3d);
   for (const Outcode c : {Outcode::stl1, Outcode::stl2, Outcode::stl3, Outcode::stl4}) attachwriter(c, wrtstl);
 }
 

@@ -6,7 +6,7 @@ meshio (Debian's python3-meshio) reads.
   meshcompare.py FORMAT FILE REFERENCE.inp
 
 FORMAT: universal (datasets 15 and 71), kiva4 (the "kiva4grid" file),
-ale3d (the node and brick sections of an ALE3D deck).
+ale3d (the node and solid cards of an ALE3D deck).
 
 Checked: the file's points are the reference's (the same coordinates, each
 once), and its elements are the reference's solids: each element's set of
@@ -58,23 +58,18 @@ def kiva4(path):
 
 
 def ale3d(path):
-    """The "nodes" section (label, x, y, z) and the "hexes" section (label,
-    material, eight nodes)."""
-    nodes, elems, mode = {}, [], None
-    for ln in open(path):
-        w = ln.split()
-        if not w:
-            continue
-        if w[0] in ("nodes", "hexes"):
-            mode = w[0]
-            continue
-        if w[0] == "end":
-            mode = None
-            continue
-        if mode == "nodes" and len(w) >= 4:
-            nodes[int(w[0])] = tuple(float(c.replace("D", "E")) for c in w[1:4])
-        elif mode == "hexes" and len(w) >= 10:
-            elems.append([int(c) for c in w[2:10]])
+    """The title and five control cards (card 1: the materials, nodes and
+    solids), the node cards (coordinates in columns 14-33, 35-54, 56-75),
+    the solid cards (i10,1x,i6,8i11)."""
+    lines = open(path).read().split("\n")
+    c1 = lines[1].split()
+    nn, ns = int(c1[1]), int(c1[2])
+    nodes = {}
+    for ln in lines[6:6 + nn]:
+        nodes[int(ln[0:8])] = (float(ln[13:33]), float(ln[34:54]), float(ln[55:75]))
+    elems = []
+    for ln in lines[6 + nn:6 + nn + ns]:
+        elems.append([int(ln[17 + 11 * k:28 + 11 * k]) for k in range(8)])
     return nodes, elems
 
 
