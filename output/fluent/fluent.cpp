@@ -206,25 +206,7 @@ void wrtfluent(const Mergedmesh& mesh, Deck& deck) {
 
   // The faces of the cells, each once with the cells on its two sides.
   Flufaces faces(static_cast<std::size_t>(3 * shape.size() + shape.size() / 8 + 64));
-  {
-    std::size_t k = 0;
-    mesh.forbricks8([&](hxint r, const Brick8& b) {
-      if (b.mat <= 0) return;
-      hxint c[8];
-      outwardcorners(mesh, r, b, xyz, c);
-      std::int32_t f[8];
-      for (int q = 0; q < 8; ++q) f[q] = c[q] >= 1 && c[q] <= nodes ? fidx[static_cast<std::size_t>(c[q] - 1)] : 0;
-      const std::int32_t cell = cellidx[k++];
-      for (const auto& side : brickfacesout) {
-        const std::int32_t in[4] = {f[side[0]], f[side[1]], f[side[2]], f[side[3]]};
-        std::int32_t canon[4];
-        int flag = 0;
-        if (!flucanon(in, canon, flag)) continue;
-        Fluface& e = faces.faces[static_cast<std::size_t>(faces.enter(canon))];
-        (flag == 0 ? e.fwd : e.rev) = cell;
-      }
-    });
-  }
+  flubfaces(mesh, fidx, cellidx, faces);
   // The boundary faces take their zones; the other faces are interior
   // where they have cells on both sides, else walls.
   hxint bcwarns = 0;

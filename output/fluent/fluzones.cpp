@@ -8,6 +8,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "output/flowsvc.h"
 #include "output/warnlimit.h"
 #include "partphase/sets/namedsets.h"
 
@@ -252,6 +253,30 @@ std::int32_t Flufaces::enter(const std::int32_t c[4]) {
   slots_[at] = e;
   if (faces.size() * 10 > slots_.size() * 7) grow();
   return e - 1;
+}
+
+void flubfaces(const Mergedmesh& mesh, const std::vector<std::int32_t>& fidx, const std::vector<std::int32_t>& cellidx,
+               Flufaces& faces) {
+  const Mergednodes& nd = mesh.nodes;
+  const Firstxyz xyz(nd);
+  const hxint nodes = static_cast<hxint>(fidx.size());
+  std::size_t k = 0;
+  mesh.forbricks8([&](hxint r, const Brick8& b) {
+    if (b.mat <= 0) return;
+    hxint c[8];
+    outwardcorners(mesh, r, b, xyz, c);
+    std::int32_t f[8];
+    for (int q = 0; q < 8; ++q) f[q] = c[q] >= 1 && c[q] <= nodes ? fidx[static_cast<std::size_t>(c[q] - 1)] : 0;
+    const std::int32_t cell = cellidx[k++];
+    for (const auto& side : brickfacesout) {
+      const std::int32_t in[4] = {f[side[0]], f[side[1]], f[side[2]], f[side[3]]};
+      std::int32_t canon[4];
+      int flag = 0;
+      if (!flucanon(in, canon, flag)) continue;
+      Fluface& e = faces.faces[static_cast<std::size_t>(faces.enter(canon))];
+      (flag == 0 ? e.fwd : e.rev) = cell;
+    }
+  });
 }
 
 }  // namespace hx

@@ -78,6 +78,8 @@ class Flufaces {
   std::int32_t enter(const std::int32_t c[4]);
   // No face is entered after: the room of the search goes.
   void done() { std::vector<std::int32_t>().swap(slots_); }
+  // The bytes the table holds.
+  std::size_t bytes() const { return faces.capacity() * sizeof(Fluface) + slots_.capacity() * sizeof(std::int32_t); }
   std::vector<Fluface> faces;
 
  private:
@@ -85,5 +87,12 @@ class Flufaces {
   std::vector<std::int32_t> slots_;  // entry + 1, 0 empty
   std::size_t mask_ = 0;
 };
+
+// The faces of the bricks of a positive material entered in the table:
+// fidx the FLUENT index of each merged number (from 0), cellidx the cell
+// index of each such brick in file order. A face of fewer than three
+// distinct corners is no face.
+void flubfaces(const Mergedmesh& mesh, const std::vector<std::int32_t>& fidx, const std::vector<std::int32_t>& cellidx,
+               Flufaces& faces);
 
 }  // namespace hx
