@@ -159,7 +159,7 @@ constexpr Codedesc table[] = {
      .title = "CFD-ACE",
      .names = "cfd_ace cfd-ace",
      .caps = {C::taskblocks, C::blockfiles, C::ownnumbering, C::noblockshells, C::bbregister}},
-    {.code = Outcode::starcd, .title = "STAR-CD", .names = "starcd", .matwords = "starmats"},
+    {.code = Outcode::starcd, .title = "STAR-CD", .names = "starcd", .matwords = "starmats", .ownfiles = 1},
     {.code = Outcode::fidap, .title = "FIDAP", .names = "fidap"},
     {.code = Outcode::iri,
      .title = "IRI",

@@ -10,6 +10,7 @@
 #include "output/blockglue.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
+#include "output/cfd/starcd.h"
 #include "output/cfd/univ.h"
 #include "output/dyna/d3deck.h"
 #include "output/dyna/lsfixdeck.h"
@@ -52,6 +53,7 @@ void outputhooks() {
   // The flow and surface-mesh writers.
   attachwriter(Outcode::fluent, wrtfluent);
   attachwriter(Outcode::universal, wrtuniv);
+  attachwriter(Outcode::starcd, wrtstarcd);
   attachwriter(Outcode::kiva, wrtkiva4);
   attachwriter(Outcode::ale3d, wrtale3d);
   for (const Outcode c : {Outcode::stl1, Outcode::stl2, Outcode::stl3, Outcode::stl4}) attachwriter(c, wrtstl);

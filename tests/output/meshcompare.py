@@ -6,7 +6,8 @@ meshio (Debian's python3-meshio) reads.
   meshcompare.py FORMAT FILE REFERENCE.inp
 
 FORMAT: universal (datasets 15 and 71), kiva4 (the "kiva4grid" file),
-ale3d (the node and solid cards of an ALE3D deck).
+ale3d (the node and solid cards of an ALE3D deck), starcd (the ".vrt" file
+and the ".cel" file beside it).
 
 Checked: the file's points are the reference's (the same coordinates, each
 once), and its elements are the reference's solids: each element's set of
@@ -14,6 +15,7 @@ distinct corner positions is the set of one reference solid, every solid
 matched once.
 """
 import os
+import struct
 import sys
 from collections import Counter
 
@@ -73,9 +75,35 @@ def ale3d(path):
     return nodes, elems
 
 
+def records(path):
+    """The records of a sequential unformatted file: 4-byte little-endian
+    lengths before and after each."""
+    data = open(path, "rb").read()
+    out, at = [], 0
+    while at < len(data):
+        (n,) = struct.unpack_from("<i", data, at)
+        (m,) = struct.unpack_from("<i", data, at + 4 + n)
+        if m != n:
+            sys.exit(f"{path}: a record of {n} bytes ends with the length {m}")
+        out.append(data[at + 4:at + 4 + n])
+        at += 8 + n
+    return out
+
+
+def starcd(path):
+    """The ".vrt" (number, x, y, z) and ".cel" (number, 8 vertices, material,
+    type) files of the name the ".vrt" one gives."""
+    nodes = {}
+    for r in records(path):
+        k, x, y, z = struct.unpack("<q3d", r)
+        nodes[k] = (x, y, z)
+    elems = [list(struct.unpack("<11q", r)[1:9]) for r in records(path[:-4] + ".cel")]
+    return nodes, elems
+
+
 def main():
     fmt, path, refpath = sys.argv[1:4]
-    nodes, elems = {"universal": universal, "kiva4": kiva4, "ale3d": ale3d}[fmt](path)
+    nodes, elems = {"universal": universal, "kiva4": kiva4, "ale3d": ale3d, "starcd": starcd}[fmt](path)
     ref = readreference(refpath)
     problems = []
     mine = sorted(key(p) for p in nodes.values())
