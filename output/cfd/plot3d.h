@@ -1,0 +1,20 @@
+// The PLOT3D grid (output code 38, "plot3d"): a formatted multi-block grid,
+// one structured block for each saved block line, the nodes of each block
+// in storage order, in three dimensions over bricks or in two over shells,
+// on the deck of unit 13. wrtplot3dgrid also writes the blanking values of
+// the CFD-ACE form.
+#pragma once
+
+#include "core/deck.h"
+#include "core/mergedmesh.h"
+
+namespace hx {
+
+void wrtplot3d(const Mergedmesh& mesh, Deck& deck);
+// The grid; blanking: each block's blanking values after its coordinates
+// (1 at the corners of the cells of material 1). False, with a message and
+// nothing written, when the block lines ask for more nodes or cells than the
+// mesh holds.
+[[nodiscard]] bool wrtplot3dgrid(const Mergedmesh& mesh, Deck& deck, bool blanking);
+
+}  // namespace hx
