@@ -34,8 +34,20 @@ struct Mergedpolys {
   std::int64_t word11(hxint r, hxint w) const { return rec11[static_cast<std::size_t>(11 * (r - 1) + w - 1)]; }
 };
 
+// The block-boundary interface records of the parts (12 words each: the
+// part, its node counts, the side's index bounds i1, i2, j1, j2, k1, k2,
+// the interface number, the side), for the block-structured writers.
+struct Mergedbbifs {
+  static constexpr hxint words = 12;
+  std::span<const std::int64_t> recs;
+  hxint count() const { return static_cast<hxint>(recs.size()) / words; }
+  // Word w (1..12) of record r (1..count).
+  std::int64_t word(hxint r, hxint w) const { return recs[static_cast<std::size_t>(words * (r - 1) + w - 1)]; }
+};
+
 struct Mergedflow {
   Mergedpolys polys;
+  Mergedbbifs bbifs;
 };
 
 }  // namespace hx

@@ -10,6 +10,7 @@
 #include "output/blockglue.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
+#include "output/cfd/cfdace.h"
 #include "output/cfd/plot3d.h"
 #include "output/cfd/starcd.h"
 #include "output/cfd/univ.h"
@@ -56,6 +57,7 @@ void outputhooks() {
   attachwriter(Outcode::universal, wrtuniv);
   attachwriter(Outcode::starcd, wrtstarcd);
   attachwriter(Outcode::plot3d, wrtplot3d);
+  attachwriter(Outcode::cfdace, wrtcfdace);
   attachwriter(Outcode::kiva, wrtkiva4);
   attachwriter(Outcode::ale3d, wrtale3d);
   for (const Outcode c : {Outcode::stl1, Outcode::stl2, Outcode::stl3, Outcode::stl4}) attachwriter(c, wrtstl);

@@ -39,6 +39,7 @@ void flowview(Mergedflow& flow) {
   partflags.assign(static_cast<std::size_t>(parts > 0 ? parts : 0), 0);
   for (hxint q = 1; q <= parts; ++q) partflags[static_cast<std::size_t>(q - 1)] = partint(q, Partint::display) != 0 ? 1 : 0;
   p.partshown = partflags;
+  flow.bbifs.recs = words(wa::bbif106, walen(wa::bbif106) / Mergedbbifs::words * Mergedbbifs::words);
 }
 
 }  // namespace hx
