@@ -47,11 +47,20 @@ if(NOT EXODUS_INCLUDE OR NOT EXODUS_LIB)
   hx_missing("ExodusII (exodusII.h, libexoIIv2c)" libexodusii-dev)
 endif()
 
-# Silo with the HDF5 driver for SAMI files.
-find_path(SILO_INCLUDE silo.h)
-find_library(SILO_LIB siloh5)
-if(NOT SILO_INCLUDE OR NOT SILO_LIB)
-  hx_missing("Silo (silo.h, libsiloh5)" libsilo-dev)
+# Silo with the HDF5 driver for SAMI files: the build option HX_SILO (on by
+# default) links it; without it the SAMI writer says it is not built.
+option(HX_SILO "Link Silo for the SAMI writer" ON)
+if(HX_SILO)
+  find_path(SILO_INCLUDE silo.h)
+  find_library(SILO_LIB siloh5)
+  if(NOT SILO_INCLUDE OR NOT SILO_LIB)
+    hx_missing("Silo (silo.h, libsiloh5)" libsilo-dev)
+  endif()
+  target_compile_definitions(hx_deps INTERFACE HX_HAVE_SILO=1)
+else()
+  set(SILO_INCLUDE "")
+  set(SILO_LIB "")
+  target_compile_definitions(hx_deps INTERFACE HX_HAVE_SILO=0)
 endif()
 
 # HDF5 (Silo's driver) and zlib (HDF5's deflate filter).

@@ -83,7 +83,7 @@ constexpr Codedesc table[] = {
      .densityword = 4},
     {.code = Outcode::exodus, .title = "EXODUS II", .names = "exodusii"},
     {.code = Outcode::es3d, .title = "ES3D", .names = "es3d", .caps = {C::totalmass, C::sectthick}, .densityword = 4},
-    {.code = Outcode::sami, .title = "SAMI", .names = "sami"},
+    {.code = Outcode::sami, .title = "SAMI", .names = "sami", .ownfiles = 1},
     {.code = Outcode::nenastran,
      .title = "NE/NASTRAN",
      .names = "ne/nastr",

@@ -7,6 +7,7 @@
 #include "output/abaqus/abqdeck.h"
 #include "output/ansys/ansdeck.h"
 #include "output/ale3d/ale3d.h"
+#include "output/ale3d/sami.h"
 #include "output/blockglue.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
@@ -60,6 +61,7 @@ void outputhooks() {
   attachwriter(Outcode::cfdace, wrtcfdace);
   attachwriter(Outcode::kiva, wrtkiva4);
   attachwriter(Outcode::ale3d, wrtale3d);
+  attachwriter(Outcode::sami, wrtsami);
   for (const Outcode c : {Outcode::stl1, Outcode::stl2, Outcode::stl3, Outcode::stl4}) attachwriter(c, wrtstl);
 }
 

@@ -65,36 +65,19 @@ std::string nodecard(hxint k, int trans, double x, double y, double z, int rot, 
   return line;
 }
 
-struct Solid {
-  hxint seq, mat;
-  hxint n[8];
-};
-
 }  // namespace
 
-void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
+std::vector<Alesolid> alesolids(const Mergedmesh& mesh) {
   const Mergednodes& nd = mesh.nodes;
   const Firstxyz xyz(nd);
-  const Dynaopt& o = dynaopt();
-  const hxint nout = nd.nmerged;
-  // The beams' extra orientation nodes: a beam without a third node whose
-  // orientation point is given.
-  std::vector<std::array<double, 3>> extra;
-  hxint rec[30];
-  for (hxint r = 1; r <= mesh.counts.nbeam2; ++r) {
-    mesh.beam2(r, rec);
-    if (rec[Bm2w::nodes] <= 0 || rec[Bm2w::mat] <= 0 || rec[Bm2w::orient] != 0) continue;
-    const double p[3] = {std::bit_cast<double>(rec[17]), std::bit_cast<double>(rec[18]), std::bit_cast<double>(rec[19])};
-    if (p[0] != unset && p[1] != unset && p[2] != unset) extra.push_back({p[0], p[1], p[2]});
-  }
   // The solids, their corners ordered for their shape, sorted by material
   // (held in memory: no scratch file).
   Warnlimit degenerate;
-  std::vector<Solid> solids;
+  std::vector<Alesolid> solids;
   solids.reserve(static_cast<std::size_t>(mesh.counts.nbrick8));
   mesh.forbricks8([&](hxint, const Brick8& b) {
     if (b.mat <= 0 || b.nodes[0] == 0) return;
-    Solid s{static_cast<hxint>(solids.size()) + 1, b.mat, {}};
+    Alesolid s{static_cast<hxint>(solids.size()) + 1, b.mat, {}};
     for (int q = 0; q < 8; ++q) s.n[q] = nd.merged(b.nodes[q]);
     hxint distinct[8];
     int n = 0;
@@ -137,7 +120,27 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
     if (!ok && degenerate.take()) putmsgtext(" warning - solid element number " + fmti(s.seq, 8) + " is degenerate");
     solids.push_back(s);
   });
-  std::stable_sort(solids.begin(), solids.end(), [](const Solid& a, const Solid& b) { return a.mat < b.mat; });
+  if (degenerate.over()) putmsgtext(" warning - there were " + fmti(degenerate.count(), 8) + " degenerate solid elements");
+  std::stable_sort(solids.begin(), solids.end(), [](const Alesolid& a, const Alesolid& b) { return a.mat < b.mat; });
+  return solids;
+}
+
+void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
+  const Mergednodes& nd = mesh.nodes;
+  const Firstxyz xyz(nd);
+  const Dynaopt& o = dynaopt();
+  const hxint nout = nd.nmerged;
+  // The beams' extra orientation nodes: a beam without a third node whose
+  // orientation point is given.
+  std::vector<std::array<double, 3>> extra;
+  hxint rec[30];
+  for (hxint r = 1; r <= mesh.counts.nbeam2; ++r) {
+    mesh.beam2(r, rec);
+    if (rec[Bm2w::nodes] <= 0 || rec[Bm2w::mat] <= 0 || rec[Bm2w::orient] != 0) continue;
+    const double p[3] = {std::bit_cast<double>(rec[17]), std::bit_cast<double>(rec[18]), std::bit_cast<double>(rec[19])};
+    if (p[0] != unset && p[1] != unset && p[2] != unset) extra.push_back({p[0], p[1], p[2]});
+  }
+  const std::vector<Alesolid> solids = alesolids(mesh);
   // The beams and shells the sections write, counted as they pass them.
   hxint beams = 0, shells = 0;
   for (hxint r = 1; r <= mesh.counts.nbeam2; ++r) {
@@ -213,7 +216,7 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
 
   // The solids by material.
   hxint num = 0;
-  for (const Solid& s : solids) {
+  for (const Alesolid& s : solids) {
     std::string line = fmti(++num, 10) + " " + fmti(s.mat, 6);
     for (const hxint v : s.n) line += fmti(v, 11);
     deck.line(line);

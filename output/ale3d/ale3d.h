@@ -8,10 +8,26 @@
 // count only what is written.
 #pragma once
 
+#include <vector>
+
 #include "core/deck.h"
 #include "core/mergedmesh.h"
 
 namespace hx {
+
+// A solid element as the ALE3D and SAMI files write it: its sequence number
+// among the accepted bricks, its material and its eight nodes (merged
+// numbers) in the order of its shape.
+struct Alesolid {
+  hxint seq, mat;
+  hxint n[8];
+};
+// The accepted bricks (a positive material and a first node) in ascending
+// material order, file order within one: a hexahedron turned over where
+// inverted, a wedge found in the orientation table and reoriented, a
+// tetrahedron by the side of its fourth corner, any other collapse warned
+// of (ten lines, then the total) and left as it is.
+std::vector<Alesolid> alesolids(const Mergedmesh& mesh);
 
 void wrtale3d(const Mergedmesh& mesh, Deck& deck);
 

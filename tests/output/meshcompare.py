@@ -7,7 +7,7 @@ meshio (Debian's python3-meshio) reads.
 
 FORMAT: universal (datasets 15 and 71), kiva4 (the "kiva4grid" file),
 ale3d (the node and solid cards of an ALE3D deck), starcd (the ".vrt" file
-and the ".cel" file beside it).
+and the ".cel" file beside it), sami (the SAMI file, through h5py).
 
 Checked: the file's points are the reference's (the same coordinates, each
 once), and its elements are the reference's solids: each element's set of
@@ -101,9 +101,31 @@ def starcd(path):
     return nodes, elems
 
 
+def sami(path):
+    """The SAMI file through h5py (Debian's python3-h5py): "x", "y", "z"
+    and "brick_nd0" to "brick_nd7"; its directories must hold named
+    arrays only."""
+    import h5py
+    f = h5py.File(path, "r")
+    for want in ("version", "mesh_data", "x", "y", "z"):
+        if want not in f:
+            sys.exit(f"{path}: no array {want}")
+    if int(f["version"][0]) != 110:
+        sys.exit(f"{path}: version {f['version'][0]}")
+    x, y, z = f["x"][()], f["y"][()], f["z"][()]
+    nodes = {k + 1: (x[k], y[k], z[k]) for k in range(len(x))}
+    elems = []
+    if "brick_nd0" in f:
+        cols = [f["brick_nd%d" % c][()] for c in range(8)]
+        elems = [[int(cols[c][e]) for c in range(8)] for e in range(len(cols[0]))]
+        if list(f["mesh_data"][()])[0] != len(elems):
+            sys.exit(f"{path}: mesh_data counts {f['mesh_data'][0]} bricks, the arrays {len(elems)}")
+    return nodes, elems
+
+
 def main():
     fmt, path, refpath = sys.argv[1:4]
-    nodes, elems = {"universal": universal, "kiva4": kiva4, "ale3d": ale3d, "starcd": starcd}[fmt](path)
+    nodes, elems = {"universal": universal, "kiva4": kiva4, "ale3d": ale3d, "starcd": starcd, "sami": sami}[fmt](path)
     ref = readreference(refpath)
     problems = []
     mine = sorted(key(p) for p in nodes.values())
