@@ -12,6 +12,10 @@
 #include "output/cardtext.h"
 #include "output/degen.h"
 #include "output/cfd/cfdace.h"
+#include "output/cfd/crc.h"
+#include "output/cfd/fidap.h"
+#include "output/cfd/grdgrp.h"
+#include "output/cfd/gridgen.h"
 #include "output/cfd/plot3d.h"
 #include "output/cfd/starcd.h"
 #include "output/cfd/univ.h"
@@ -26,6 +30,7 @@
 #include "output/nastran/nasdeck.h"
 #include "output/outfiles.h"
 #include "output/surface/stl.h"
+#include "output/surface/viewpoint.h"
 #include "output/symmtab.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
@@ -38,6 +43,7 @@ void outputhooks() {
   runreset(cardtextreset);
   runreset(kwdeckreset);
   runreset(outfilesreset);
+  runreset(grdgrpreset);
   runreset(setcardsreset);
   runreset(symmtabreset);
   runreset(writersreset);
@@ -59,6 +65,11 @@ void outputhooks() {
   attachwriter(Outcode::starcd, wrtstarcd);
   attachwriter(Outcode::plot3d, wrtplot3d);
   attachwriter(Outcode::cfdace, wrtcfdace);
+  attachwriter(Outcode::fidap, wrtfidap);
+  attachwriter(Outcode::viewpoint, wrtviewpt);
+  attachwriter(Outcode::gridgen, wrtvolgrid);
+  attachwriter(Outcode::iri, wrtiri);
+  attachwriter(Outcode::crc, wrtcrc);
   attachwriter(Outcode::kiva, wrtkiva4);
   attachwriter(Outcode::ale3d, wrtale3d);
   attachwriter(Outcode::sami, wrtsami);

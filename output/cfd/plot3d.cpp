@@ -15,8 +15,6 @@
 
 namespace hx {
 
-namespace {
-
 // The index ranges of the saved block lines, block 1 on while they exist.
 std::vector<std::array<hxint, 6>> blocklines() {
   std::vector<std::array<hxint, 6>> out;
@@ -35,6 +33,8 @@ std::vector<std::array<hxint, 6>> blocklines() {
   }
   return out;
 }
+
+namespace {
 
 // Values five to a record, (1p,5(1x,e16.8)).
 void fives(Deck& deck, const std::vector<double>& v) {

@@ -9,3 +9,5 @@ s/^\$ NASTRAN bulk data deck written by Hexmaker .*/$ NASTRAN bulk data deck wri
 s#^/COM, Hexmaker .*#/COM, Hexmaker (version) (date)#
 s#^TITLE     version .* on .*#TITLE     version (version) on (date)#
 s/^(0 "Generated on .*")$/(0 "Generated on (date)")/
+s#^ [ 0-9][0-9]/[ 0-9][0-9]/[ 0-9][0-9]    [ 0-9][0-9]:[ 0-9][0-9]:[ 0-9][0-9] $# (date)    (time) #
+s/^# Generated:.*$/# Generated:(date)/

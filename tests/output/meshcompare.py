@@ -7,7 +7,7 @@ meshio (Debian's python3-meshio) reads.
 
 FORMAT: universal (datasets 15 and 71), kiva4 (the "kiva4grid" file),
 ale3d (the node and solid cards of an ALE3D deck), starcd (the ".vrt" file
-and the ".cel" file beside it), sami (the SAMI file, through h5py).
+and the ".cel" file beside it), sami (the SAMI file, through h5py), fidap (the FIDAP neutral file).
 
 Checked: the file's points are the reference's (the same coordinates, each
 once), and its elements are the reference's solids: each element's set of
@@ -123,9 +123,33 @@ def sami(path):
     return nodes, elems
 
 
+def fidap(path):
+    """The "NODAL COORDINATES" (number, x, y, z) and the element lines of
+    each "GROUP:" (number, then its corners)."""
+    nodes, elems, mode = {}, [], None
+    for ln in open(path):
+        if ln.startswith("NODAL COORDINATES"):
+            mode = "nodes"
+            continue
+        if ln.startswith("BOUNDARY CONDITIONS"):
+            mode = None
+            continue
+        if ln.startswith("GROUP:"):
+            mode = "elems"
+            continue
+        if ln.startswith("ENTITY NAME"):
+            continue
+        w = ln.split()
+        if mode == "nodes" and len(w) == 4:
+            nodes[int(w[0])] = tuple(float(c) for c in w[1:])
+        elif mode == "elems" and w:
+            elems.append([int(c) for c in w[1:]])
+    return nodes, elems
+
+
 def main():
     fmt, path, refpath = sys.argv[1:4]
-    nodes, elems = {"universal": universal, "kiva4": kiva4, "ale3d": ale3d, "starcd": starcd, "sami": sami}[fmt](path)
+    nodes, elems = {"universal": universal, "kiva4": kiva4, "ale3d": ale3d, "starcd": starcd, "sami": sami, "fidap": fidap}[fmt](path)
     ref = readreference(refpath)
     problems = []
     mine = sorted(key(p) for p in nodes.values())

@@ -1,0 +1,87 @@
+// The CRC grid file: see crc.h.
+#include "output/cfd/crc.h"
+
+#include <chrono>
+#include <string>
+
+#include "core/ossvc.h"
+#include "core/scratchrec.h"
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "input/comments.h"
+#include "input/message.h"
+#include "input/picstate.h"
+#include "output/cfd/plot3d.h"
+#include "output/writers.h"
+
+namespace hx {
+
+void wrtcrc(const Mergedmesh& mesh, Deck& deck) {
+  putmsgtext(" creating crc-formatted input deck");
+  deck.line("# " + std::string(titles.output, 72));
+  for (hxint b = 1;; ++b) {
+    char text[80];
+    hxint status = 1;
+    commentget(7, b, text, 80, status);
+    if (status != 0) break;
+    deck.line("# " + std::string(text, 80));
+  }
+  hxint y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+  if (datetime(y, mo, d, h, mi, s) != 0 && mo >= 1 && mo <= 12) {
+    // The 24-character form Www Mmm dd hh:mm:ss yyyy.
+    static constexpr const char* days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::chrono::year_month_day ymd{std::chrono::year(static_cast<int>(y)), std::chrono::month(static_cast<unsigned>(mo)),
+                                          std::chrono::day(static_cast<unsigned>(d))};
+    const std::chrono::weekday wd{std::chrono::sys_days(ymd)};
+    deck.line("#");
+    deck.line("# Generated:" + std::string(days[wd.c_encoding()]) + " " + months[mo - 1] + " " + fmti(d, 2) + " " +
+              fmtiz(h, 2) + ":" + fmtiz(mi, 2) + ":" + fmtiz(s, 2) + " " + fmtiz(y, 4));
+  }
+  // The maker block; its telephone and address lines are left empty.
+  deck.line("#");
+  deck.line("# This file was created using Hexmaker by Corvanta, Inc.");
+  deck.line("# For further information, call or write to:");
+  deck.line("#");
+  deck.line("#      Corvanta, Inc.");
+  deck.line("#      ");
+  deck.line("#      ");
+  deck.line("#");
+  const hxint parts = parmget(parm::nparts);
+  if (parts < 1) return;
+  if (parts > 1) putmsgtext(" warning - ignoring all except the first grid");
+  const auto blocks = blocklines();
+  if (blocks.empty()) return;
+  const auto& b = blocks[0];
+  const hxint n = (b[1] - b[0] + 1) * (b[3] - b[2] + 1) * (b[5] - b[4] + 1);
+  if (n < 1 || n > mesh.nodes.n) {
+    putmsgtext(" error - incorrect Hexmaker internal data base for this output");
+    setdeckfailed(1);
+    return;
+  }
+  deck.line("# size of computational mesh (Imin, Imax, Jmin, Jmax, Kmin, Kmax)");
+  std::string line;
+  for (const hxint v : b) line += fmti(v, 10);
+  deck.line(line);
+  // The material tags: every node tag 1 (the tag conditions of the CRC
+  // grid are not built yet).
+  deck.line("# number of materials, material identification/tag numbers");
+  deck.line(fmti(1, 4) + fmti(1, 4));
+  deck.line("# output mesh");
+  deck.line("# computational coordinates (i,j,k) and physical coordinates (x,y,z),");
+  deck.line("# material tag/ID number, and Node number");
+  deck.line("#        i         j         k              x              y              z    ID       Node");
+  hxint p = 0;
+  for (hxint k = b[4]; k <= b[5]; ++k)
+    for (hxint j = b[2]; j <= b[3]; ++j)
+      for (hxint i = b[0]; i <= b[1]; ++i) {
+        ++p;
+        std::string l = fmti(i, 10) + fmti(j, 10) + fmti(k, 10);
+        for (int a = 0; a < 3; ++a) l += "  " + fmtpe(mesh.nodes.coord(p, a), 13, 6);
+        l += " " + fmti(1, 5) + " " + fmti(p, 10);
+        deck.line(l);
+      }
+}
+
+}  // namespace hx

@@ -1,0 +1,130 @@
+// The FIDAP neutral file: see fidap.h.
+#include "output/cfd/fidap.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/ossvc.h"
+#include "core/textfmt.h"
+#include "input/coordsys.h"
+#include "input/message.h"
+#include "input/picstate.h"
+#include "output/flowsvc.h"
+#include "output/fmtlist.h"
+#include "output/warnlimit.h"
+#include "output/writersvc.h"
+
+namespace hx {
+
+namespace {
+
+struct Group {
+  hxint part, mat, shape, count;
+};
+
+struct Elem {
+  hxint number;
+  std::int32_t group;
+  hxint nodes[8];
+  int n;
+};
+
+}  // namespace
+
+void wrtfidap(const Mergedmesh& mesh, Deck& deck) {
+  putmsgtext(" creating FIDAP NEUTRAL FILE input deck");
+  const Mergednodes& nd = mesh.nodes;
+  const Firstxyz xyz(nd);
+  // The groups in the order first met and each brick's group; a pyramid,
+  // which the file has no element for, is left out with a counted warning.
+  std::vector<Group> groups;
+  std::vector<Elem> elems;
+  Warnlimit ill, pyramids;
+  hxint part = 1;
+  hxint number = 0;
+  mesh.forbricks8([&](hxint r, const Brick8& b) {
+    if (b.mat <= 0) return;
+    while (part < mesh.nparts() && r > mesh.part(part).lastbrick8) ++part;
+    if (b.nodes[0] == 0) return;
+    Elem e{++number, 0, {}, 8};
+    hxint c[8];
+    for (int q = 0; q < 8; ++q) c[q] = nd.merged(b.nodes[q]);
+    hxint out[20], flipped = 0;
+    const hxint shape = brickdegen(xyz, c, 1, out, flipped);
+    if (shape == 5) {
+      if (pyramids.take())
+        putmsgtext(" warning - solid element number " + fmti(e.number, 8) + " is a pyramid: the file has no element for it");
+      return;
+    }
+    static constexpr int hexorder[8] = {0, 1, 3, 2, 4, 5, 7, 6};
+    if (shape == 8 || shape == 0) {
+      const hxint* from = shape == 8 ? out : c;
+      if (shape == 0 && ill.take())
+        putmsgtext(" warning - solid element number " + fmti(e.number, 8) + " is ill-conditioned");
+      for (int q = 0; q < 8; ++q) e.nodes[q] = from[hexorder[q]];
+    } else {
+      e.n = static_cast<int>(shape);
+      for (int q = 0; q < e.n; ++q) e.nodes[q] = out[q];
+    }
+    std::size_t g = 0;
+    while (g < groups.size() && !(groups[g].part == part && groups[g].mat == b.mat && groups[g].shape == shape)) ++g;
+    if (g == groups.size()) groups.push_back({part, b.mat, shape, 0});
+    ++groups[g].count;
+    e.group = static_cast<std::int32_t>(g);
+    elems.push_back(e);
+  });
+  if (ill.over()) putmsgtext(" warning - there were " + fmti(ill.count(), 8) + " ill-conditioned solid elements");
+  if (pyramids.over()) putmsgtext(" warning - there were " + fmti(pyramids.count(), 8) + " pyramids left out");
+
+  deck.line("** FIDAP NEUTRAL FILE");
+  deck.line(std::string(titles.output, 80));
+  deck.line("VERSION   " + fmtf(7.0, 5, 2));
+  hxint y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+  if (datetime(y, mo, d, h, mi, s) == 0) y = mo = d = h = mi = s = 0;
+  deck.line(" " + fmti(mo, 2) + "/" + fmti(d, 2) + "/" + fmti(y % 100, 2) + "    " + fmti(h, 2) + ":" + fmti(mi, 2) + ":" +
+            fmti(s, 2) + " ");
+  deck.line("");
+  deck.line(fmti(nd.nmerged, 15) + fmti(static_cast<hxint>(elems.size()), 15) + fmti(static_cast<hxint>(groups.size()), 15) +
+            fmti(3, 15) + fmti(3, 15));
+  deck.line("");
+  deck.line(fmti(0, 15) + fmti(0, 15) + fmti(0, 15) + fmti(0, 15));
+  deck.line("");
+  std::string zeros;
+  for (int k = 0; k < 16; ++k) zeros += " 0";
+  deck.line(zeros);
+  deck.line("");
+  deck.line(fmti(0, 10) + fmti(0, 10) + fmti(0, 10));
+  deck.line("NODAL COORDINATES");
+  const double tol = coordtol.zerotol;
+  for (hxint k = 1; k <= nd.nmerged; ++k) {
+    const hxint i = nd.first(k);
+    char* p = deck.room(80);
+    p = putiw(p, k, 10);
+    p = putpe(p, tolcoord(nd.x(i), tol), 20, 10);
+    p = putpe(p, tolcoord(nd.y(i), tol), 20, 10);
+    p = putpe(p, tolcoord(nd.z(i), tol), 20, 10);
+    *p++ = '\n';
+    deck.done(p);
+  }
+  deck.line("BOUNDARY CONDITIONS");
+  deck.line(fmti(0, 10) + fmti(0, 10) + fmti(0, 10) + fmtpe(0.0, 20, 10));
+  deck.line("ELEMENT GROUPS");
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const Group& gr = groups[g];
+    const hxint code = gr.shape == 4 ? 5 : gr.shape == 6 ? 4 : 3;
+    deck.line("GROUP:    " + fmti(static_cast<hxint>(g) + 1, 5) + " ELEMENTS:" + fmti(gr.count, 10) + " NODES:  " +
+              fmti(gr.shape, 10) + " GEOMETRY:" + fmti(code, 5) + " TYPE:" + fmti(code, 4));
+    std::string name = "P" + std::to_string(gr.part) + "M" + std::to_string(gr.mat) + "E" + std::to_string(gr.shape);
+    name.resize(20, ' ');
+    deck.line("ENTITY NAME:   " + name);
+    for (const Elem& e : elems) {
+      if (e.group != static_cast<std::int32_t>(g)) continue;
+      std::vector<Fmtval> items{e.number};
+      for (int q = 0; q < e.n; ++q) items.emplace_back(e.nodes[q]);
+      for (const std::string& l : fmtlines("(9i8,:,/,1(8x,9i8,:))", items)) deck.line(l);
+    }
+  }
+}
+
+}  // namespace hx

@@ -1,0 +1,5 @@
+case.hx
+hsave
+hxhist
+out/VOLGRID
+out/grid.iri
