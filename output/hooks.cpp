@@ -11,6 +11,7 @@
 #include "output/blockglue.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
+#include "output/cfd/cf3d.h"
 #include "output/cfd/cfdace.h"
 #include "output/cfd/crc.h"
 #include "output/cfd/fidap.h"
@@ -70,6 +71,7 @@ void outputhooks() {
   attachwriter(Outcode::gridgen, wrtvolgrid);
   attachwriter(Outcode::iri, wrtiri);
   attachwriter(Outcode::crc, wrtcrc);
+  attachwriter(Outcode::cf3d, wrtcf3d);
   attachwriter(Outcode::kiva, wrtkiva4);
   attachwriter(Outcode::ale3d, wrtale3d);
   attachwriter(Outcode::sami, wrtsami);

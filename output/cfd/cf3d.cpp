@@ -1,0 +1,140 @@
+// The CF3D file: see cf3d.h.
+#include "output/cfd/cf3d.h"
+
+#include <bit>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "input/coordsys.h"
+#include "input/message.h"
+#include "output/flowsvc.h"
+#include "output/warnlimit.h"
+#include "output/writersvc.h"
+
+namespace hx {
+
+namespace {
+
+constexpr const char* headings[12] = {"number of fixed velocity regions",       "number of fixed temperature regions",
+                                      "number of fixed species number regions", "number of outflow regions",
+                                      "number of inflow regions",               "number of wall regions",
+                                      "number of u-flux regions",               "number of v-flux regions",
+                                      "number of w-flux regions",               "number of t-flux regions",
+                                      "number of species regions",              "number of obstruction regions"};
+
+std::string name8(std::int64_t w) {
+  std::string s(8, ' ');
+  for (int c = 0; c < 8; ++c) {
+    const auto ch = static_cast<char>((static_cast<std::uint64_t>(w) >> (8 * c)) & 0x7fu);
+    if (ch == 0) break;
+    s[static_cast<std::size_t>(c)] = ch;
+  }
+  return s;
+}
+
+struct Region {
+  hxint type;
+  std::int64_t name[2];
+  hxint faces;
+};
+
+}  // namespace
+
+void wrtcf3d(const Mergedmesh& mesh, Deck& deck) {
+  putmsgtext(" creating CF3D FILE input deck");
+  const Mergednodes& nd = mesh.nodes;
+  deck.line(fmti(nd.nmerged, 8) + " nodes");
+  const double tol = coordtol.zerotol;
+  for (hxint k = 1; k <= nd.nmerged; ++k) {
+    const hxint i = nd.first(k);
+    char* p = deck.room(64);
+    p = putiw(p, k, 8);
+    for (int a = 0; a < 3; ++a) {
+      *p++ = ' ';
+      p = putpe(p, tolcoord(nd.coord(i, a), tol), 14, 7);
+    }
+    *p++ = '\n';
+    deck.done(p);
+  }
+  if (mesh.counts.nbrick8 > 0) {
+    // The records first, their count before them: a pyramid, of no CF3D
+    // element, keeps its number but writes no record (a counted warning).
+    const Firstxyz xyz(nd);
+    std::vector<std::string> lines;
+    Warnlimit ill, pyramids;
+    hxint number = 0;
+    mesh.forbricks8([&](hxint, const Brick8& b) {
+      if (b.mat <= 0 || b.nodes[0] == 0) return;
+      ++number;
+      hxint c[8];
+      for (int q = 0; q < 8; ++q) c[q] = nd.merged(b.nodes[q]);
+      hxint out[20], flipped = 0;
+      const hxint shape = brickdegen(xyz, c, 1, out, flipped);
+      static constexpr int hexorder[8] = {0, 1, 3, 2, 4, 5, 7, 6};
+      std::string l = fmti(number, 8);
+      if (shape == 5) {
+        if (pyramids.take())
+          putmsgtext(" warning - solid element number " + fmti(number, 8) + " is a pyramid: the file has no element for it");
+        return;
+      }
+      if (shape == 0 && ill.take()) putmsgtext(" warning - solid element number " + fmti(number, 8) + " is ill-conditioned");
+      if (shape == 8 || shape == 0) {
+        for (const int q : hexorder) l += fmti(shape == 8 ? out[q] : c[q], 8);
+      } else {
+        for (hxint q = 0; q < shape; ++q) l += fmti(out[q], 8);
+      }
+      lines.push_back(l);
+    });
+    if (ill.over()) putmsgtext(" warning - there were " + fmti(ill.count(), 8) + " ill-conditioned solid elements");
+    if (pyramids.over()) putmsgtext(" warning - there were " + fmti(pyramids.count(), 8) + " pyramids left out");
+    deck.line(fmti(static_cast<hxint>(lines.size()), 8) + " elements");
+    for (const std::string& l : lines) deck.line(l);
+  }
+  // The regions: one for each type and name, in the order met.
+  std::vector<Region> regions;
+  hxint counts[13] = {};
+  hxint rec[17];
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, rec);
+    if (rec[Fc4w::mat] != fc4flowbc || rec[Fc4w::brick] <= 0) continue;
+    const hxint type = rec[Fc4w::kind];
+    if (type < 1 || type > 12) continue;
+    std::size_t g = 0;
+    while (g < regions.size() && !(regions[g].type == type && regions[g].name[0] == rec[9] && regions[g].name[1] == rec[10])) ++g;
+    if (g == regions.size()) {
+      regions.push_back({type, {rec[9], rec[10]}, 0});
+      ++counts[type];
+    }
+    ++regions[g].faces;
+  }
+  for (hxint t = 1; t <= 12; ++t) {
+    std::string head = headings[t - 1];
+    head.resize(38, ' ');
+    deck.line(fmti(counts[t], 8) + " " + head);
+    for (const Region& g : regions) {
+      if (g.type != t) continue;
+      deck.line(fmti(g.faces, 8) + " faces are in the region named " + name8(g.name[0]));
+      for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+        mesh.face4(r, rec);
+        if (rec[Fc4w::mat] != fc4flowbc || rec[Fc4w::brick] <= 0 || rec[Fc4w::kind] != t || rec[9] != g.name[0] ||
+            rec[10] != g.name[1])
+          continue;
+        auto real = [&](int w) { return std::bit_cast<double>(rec[w - 1]); };
+        std::string l = fmti(rec[15], 8) + fmti(rec[16], 8);
+        if (t == 3 || t == 11) {
+          l += fmti(static_cast<hxint>(std::round(real(7))), 8) + " " + fmtpe(real(8), 14, 7);
+        } else if (t == 1 || t == 5) {
+          for (const int w : {7, 8, 9}) l += " " + fmtpe(real(w), 14, 7);
+        } else if (t != 6 && t != 12) {
+          l += " " + fmtpe(real(7), 14, 7);
+        }
+        deck.line(l);
+      }
+    }
+  }
+}
+
+}  // namespace hx
