@@ -183,7 +183,7 @@ constexpr Codedesc table[] = {
     {.code = Outcode::dynain, .title = "DYNAIN", .names = "dynain"},
     {.code = Outcode::kiva, .title = "KIVA", .names = "kiva kiva5", .ownfiles = 1, .said = Namesaid::notfirst},
     {.code = Outcode::cfx5, .title = "CFX-5", .names = "cfx5 cfx5a"},
-    {.code = Outcode::cfx5b, .title = "CFX-5 (second form)", .names = "cfx5b"},
+    {.code = Outcode::cfx5b, .title = "CFX-5 (second form)", .names = "cfx5b", .ownfiles = 1},
     {.code = Outcode::icfep,
      .title = "ICFEP",
      .names = "icfep",

@@ -145,6 +145,10 @@ inline constexpr hxint fc4kiva4 = -37;
 // Word 5 of a STAR-CD boundary face ("starbc"): word 6 its type (1 to
 // 17), 7 its region, 8 its radiation patch.
 inline constexpr hxint fc4starcd = -36;
+// Word 5 of a CFX-5 boundary-region face ("cfxbc"): word 6 its region (its
+// entry in the region-name table), Fc4w::brick its brick record and the
+// word after it the brick's face.
+inline constexpr hxint fc4cfxregion = -38;
 // Word 5 of a pressure face: word 6 its load curve, 7 its pressure (real),
 // 8-11 the pressures at its corners (reals; word 8 unset: word 7 at all).
 inline constexpr hxint fc4pressure = -1;

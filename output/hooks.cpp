@@ -14,6 +14,7 @@
 #include "output/cfd/cf3d.h"
 #include "output/cfd/cfdace.h"
 #include "output/cfd/crc.h"
+#include "output/cfd/cfx5.h"
 #include "output/cfd/fidap.h"
 #include "output/cfd/grdgrp.h"
 #include "output/cfd/gridgen.h"
@@ -72,6 +73,8 @@ void outputhooks() {
   attachwriter(Outcode::iri, wrtiri);
   attachwriter(Outcode::crc, wrtcrc);
   attachwriter(Outcode::cf3d, wrtcf3d);
+  attachwriter(Outcode::cfx5, wrtcfx5);
+  attachwriter(Outcode::cfx5b, wrtcfx5);
   attachwriter(Outcode::kiva, wrtkiva4);
   attachwriter(Outcode::ale3d, wrtale3d);
   attachwriter(Outcode::sami, wrtsami);

@@ -1,0 +1,5 @@
+case.hx
+hsave
+hxhist
+out/cfx
+out/cfx.0001
