@@ -25,16 +25,6 @@ constexpr const char* headings[12] = {"number of fixed velocity regions",       
                                       "number of w-flux regions",               "number of t-flux regions",
                                       "number of species regions",              "number of obstruction regions"};
 
-std::string name8(std::int64_t w) {
-  std::string s(8, ' ');
-  for (int c = 0; c < 8; ++c) {
-    const auto ch = static_cast<char>((static_cast<std::uint64_t>(w) >> (8 * c)) & 0x7fu);
-    if (ch == 0) break;
-    s[static_cast<std::size_t>(c)] = ch;
-  }
-  return s;
-}
-
 struct Region {
   hxint type;
   std::int64_t name[2];
@@ -116,7 +106,7 @@ void wrtcf3d(const Mergedmesh& mesh, Deck& deck) {
     deck.line(fmti(counts[t], 8) + " " + head);
     for (const Region& g : regions) {
       if (g.type != t) continue;
-      deck.line(fmti(g.faces, 8) + " faces are in the region named " + name8(g.name[0]));
+      deck.line(fmti(g.faces, 8) + " faces are in the region named " + unpackname8(&g.name[0], 1));
       for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
         mesh.face4(r, rec);
         if (rec[Fc4w::mat] != fc4flowbc || rec[Fc4w::brick] <= 0 || rec[Fc4w::kind] != t || rec[9] != g.name[0] ||

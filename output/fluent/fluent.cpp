@@ -104,6 +104,18 @@ std::uint8_t shapecode(hxint count) {
   }
 }
 
+// The ranges of the zones of one kind: from 1, one after another in table
+// order, each its count long.
+void ranges(Fluzones& z, Zonekind kind) {
+  hxint next = 1;
+  for (Fluzone& f : z.zones) {
+    if (f.kind != kind) continue;
+    f.first = next;
+    next += f.count;
+    f.last = next - 1;
+  }
+}
+
 }  // namespace
 
 void wrtfluent(const Mergedmesh& mesh, Deck& deck) {
@@ -146,15 +158,7 @@ void wrtfluent(const Mergedmesh& mesh, Deck& deck) {
   }
   // FLUENT node indices, zone after zone in table order.
   for (const std::int32_t k : nodezone) ++z.zones[static_cast<std::size_t>(k)].count;
-  {
-    hxint next = 1;
-    for (Fluzone& f : z.zones) {
-      if (f.kind != Zonekind::node) continue;
-      f.first = next;
-      next += f.count;
-      f.last = next - 1;
-    }
-  }
+  ranges(z, Zonekind::node);
   std::vector<std::int32_t> fidx(static_cast<std::size_t>(nodes));
   {
     std::vector<hxint> at(z.zones.size());
@@ -240,15 +244,7 @@ void wrtfluent(const Mergedmesh& mesh, Deck& deck) {
     const hxint corners = e.c[2] == e.c[3] ? 3 : 4;
     f.etype = f.etype < 0 || f.etype == corners ? corners : 0;
   }
-  {
-    hxint next = 1;
-    for (Fluzone& f : z.zones) {
-      if (f.kind != Zonekind::face) continue;
-      f.first = next;
-      next += f.count;
-      f.last = next - 1;
-    }
-  }
+  ranges(z, Zonekind::face);
 
   // The file.
   deck.line("(1 \"Created by Hexmaker\")");

@@ -10,6 +10,7 @@
 #include "input/message.h"
 #include "output/flowsvc.h"
 #include "output/warnlimit.h"
+#include "output/writersvc.h"
 #include "partphase/sets/namedsets.h"
 
 namespace hx {
@@ -61,17 +62,6 @@ bool numbered(const char name[8], hxint& id) {
     digit = true;
   }
   return digit;
-}
-
-// The 8 characters packed in a word of a face record, low byte first.
-std::string wordname(std::int64_t w) {
-  std::string s(8, ' ');
-  for (int c = 0; c < 8; ++c) {
-    const auto ch = static_cast<char>((static_cast<std::uint64_t>(w) >> (8 * c)) & 0x7fu);
-    if (ch == 0) break;
-    s[static_cast<std::size_t>(c)] = ch;
-  }
-  return s;
 }
 
 }  // namespace
@@ -138,7 +128,7 @@ bool fluzones(const Mergedmesh& mesh, Fluzones& z) {
     if (rec[Fc4w::mat] != fc4fluent) continue;
     const hxint type = rec[Fc4fluentw::type];
     const hxint id = rec[Fc4fluentw::zone];
-    const std::string name = wordname(rec[Fc4fluentw::name]);
+    const std::string name = unpackname8(&rec[Fc4fluentw::name], 1);
     if (flubtype(type) == nullptr) {
       putmsgtext(" error - zone " + fmti(id, 8) + " has the unknown FLUENT boundary type " + std::to_string(type));
       return false;
