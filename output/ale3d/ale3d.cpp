@@ -159,14 +159,21 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
   {
     hxint pressures = 0, forces = 0, others = 0;
     hxint f4[17];
+    // The face and nodal conditions of the sections not built: pressures,
+    // sliding-interface segments and the thermal faces; the nodal loads,
+    // temperatures and heat generation.
     for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
       mesh.face4(r, f4);
-      if (f4[Fc4w::mat] < 0) ++(f4[Fc4w::mat] == fc4pressure ? pressures : others);
+      const hxint k = f4[Fc4w::mat];
+      if (k == fc4pressure) ++pressures;
+      else if (k == fc4slideseg || k == fc4flux || k == fc4fluxnodal || k == fc4convect || k == fc4radiate) ++others;
     }
     hxint nc[10];
     for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
       mesh.nodecond(r, nc);
-      ++(nc[Ncw::kind] == nckind::force ? forces : others);
+      const hxint k = nc[Ncw::kind];
+      if (k == nckind::force || k == nckind::moment) ++forces;
+      else if (k == nckind::bndtemp || k == nckind::nodetemp || k == nckind::heatgen || k == nckind::tempnode) ++others;
     }
     const hxint curves = mesh.curves.count, sets = setcounts.nnsets - 1;
     if (curves + pressures + forces + others + mesh.interfaces + mesh.npoints() + std::max<hxint>(sets, 0) > 0)
