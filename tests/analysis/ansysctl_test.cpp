@@ -57,8 +57,8 @@ TEST(Ansysctl, StartValues) {
 
 // The end-to-end case of the control prompt, read back from the block.
 TEST(Ansysctl, ControlCaseReadBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   ASSERT_EQ(lsdysession::runcase(src, "ansys-controls-control"), 1);
   const Ansopt& a = ansopt();
   expectfields({{"adams_nmodes", double(a.adams_nmodes), 5},   {"adams_kstress", double(a.adams_kstress), 1},
@@ -347,8 +347,8 @@ TEST(Ansysdyn, StartValues) {
 
 // The end-to-end case of the merge prompt, read back from the block.
 TEST(Ansysdyn, MergeCaseReadBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   ASSERT_EQ(lsdysession::runcase(src, "ansys-dynamic-merge"), 1);
   const Ansopt& a = ansopt();
   expectfields({{"alphad", a.alphad, 0.1},                   {"betad", a.betad, 0.002},

@@ -266,8 +266,8 @@ TEST(Ansysopts, HandlerAndOtherCodes) {
 // The end-to-end case of the control prompt, read back from the block: the
 // values its words leave where the writer reads them.
 TEST(Ansysopts, ControlCaseReadBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   ASSERT_EQ(lsdysession::runcase(src, "ansys-options-control"), 1);
   // The last "arclen" and "ncnv" put their fields back to the start values
   // before their errors.

@@ -1051,8 +1051,8 @@ using lsdysession::runcase;
 // their word maps: its file ends on the refused hardening parameter, after
 // every other definition.
 TEST(Dyna3d, TheCaseOfEveryTypeLeavesItsRecords) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   ASSERT_EQ(runcase(src, "dyna3d-materials"), 1);
   const struct {
     hxint m, k;
@@ -1342,8 +1342,8 @@ TEST(Dyna3d, IllegalFormEndsTheCommand) {
 
 // The records of the end-to-end case of the equations of state.
 TEST(Dyna3d, TheCaseOfTheEquationsOfStateLeavesItsRecords) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   ASSERT_EQ(runcase(src, "dyna3d-eos"), 1);
   const struct {
     hxint m, k;
@@ -1423,8 +1423,8 @@ TEST(Dyna3d, OptionWordsAndChecks) {
 
 // The records of the end-to-end case of types 10 to 19.
 TEST(Dyna3d, TheCaseOfTypes10To19LeavesItsRecords) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   ASSERT_EQ(runcase(src, "dyna3d-types-10-19"), 1);
   const struct {
     hxint m, k;
@@ -1474,8 +1474,8 @@ TEST(Dyna3d, AnglesAndCurvesOfTypes22And24) {
 
 // The records of the end-to-end case of types 21 to 27.
 TEST(Dyna3d, TheCaseOfTypes21To27LeavesItsRecords) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   ASSERT_EQ(runcase(src, "dyna3d-types-21-27"), 1);
   const struct {
     hxint m, k;
@@ -1549,8 +1549,8 @@ TEST(Dyna3d, LaminateTables) {
 // The records of the end-to-end cases of the angles, the rigid material and
 // the laminate.
 TEST(Dyna3d, TheCasesOfAnglesMotionsAndTablesLeaveTheirRecords) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   ASSERT_EQ(runcase(src, "dyna3d-angles"), 0);
   EXPECT_EQ(h(1, 7), 22);
   EXPECT_EQ(w(1, 101), -1.0);
@@ -1618,8 +1618,8 @@ TEST(Dyna3d, Types28To36) {
 
 // The records of the end-to-end case of types 28 to 36.
 TEST(Dyna3d, TheCaseOfTypes28To36LeavesItsRecords) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   ASSERT_EQ(runcase(src, "dyna3d-types-28-36"), 1);
   const struct {
     hxint m, k;
@@ -1666,8 +1666,8 @@ TEST(Dyna3d, Types37To43) {
 
 // The records of the end-to-end case of types 37 to 43.
 TEST(Dyna3d, TheCaseOfTypes37To43LeavesItsRecords) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   ASSERT_EQ(runcase(src, "dyna3d-types-37-43"), 1);
   const struct {
     hxint m, k;
@@ -1716,8 +1716,8 @@ TEST(Dyna3d, Types44To70) {
 
 // The records of the end-to-end case of types 44 to 70.
 TEST(Dyna3d, TheCaseOfTypes44To70LeavesItsRecords) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   ASSERT_EQ(runcase(src, "dyna3d-types-44-70"), 1);
   const struct {
     hxint m, k;

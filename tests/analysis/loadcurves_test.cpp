@@ -274,8 +274,8 @@ TEST(Lsystems, FindAndAdd) {
 
 // The curves of the case's deck as the deck reader takes them back.
 TEST(Loadcurves, DeckCurvesReadBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   const hxtest::Deck d = hxtest::readdeck(hxtest::readfile(
       (std::filesystem::path(src) / "tests/cases/deck-lsdyna-load-curves/expected/curves.k").string()));
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();

@@ -38,10 +38,9 @@ int run(const std::string& text) {
   r.put("case.hx", text);
   return r.run({"-nogui", "i=case.hx"});
 }
-// The command file of an end-to-end case; empty without the source tree.
+// The command file of an end-to-end case; empty when it is not found.
 std::string casefile(const std::string& name) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  return src == nullptr ? std::string() : hxtest::readfile(std::string(src) + "/tests/cases/" + name + "/case.hx");
+  return hxtest::readfile(hxtest::sourcedir() + "/tests/cases/" + name + "/case.hx");
 }
 using Out = hxtest::Matresult;
 // The commands after "lsdyna keyword", to the end of the file.
@@ -749,7 +748,7 @@ std::vector<hxint> chainwalk() {
 // file ends on the refused exit/continue flag, after every other definition.
 TEST(Lsdymodels29, TheCaseLeavesItsRecords) {
   const std::string text = casefile("lsdymats-models-29-40");
-  if (text.empty()) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  ASSERT_FALSE(text.empty()) << "the case's command file is not found";
   ASSERT_EQ(run(text), 1);
   const struct {
     hxint m, k;
@@ -843,7 +842,7 @@ namespace lsdymodels_test {
 // word maps, with the card block and the angle lists of work array 69.
 TEST(Lsdymodels29, TheCaseOfModels41To59LeavesItsRecords) {
   const std::string text = casefile("lsdymats-models-41-59");
-  if (text.empty()) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  ASSERT_FALSE(text.empty()) << "the case's command file is not found";
   ASSERT_EQ(run(text), 1);
   const Word words[] = {
       {1, 21, 3},    {1, 22, 1},    {1, 23, 1},    {1, 24, 2},     {1, 25, 1},    {1, 26, 1},    {1, 27, 1},
@@ -923,7 +922,7 @@ namespace lsdymodels_test {
 // word maps: its file ends on a refused strain normalization flag.
 TEST(Lsdymodels29, TheCaseOfModels60To68LeavesItsRecords) {
   const std::string text = casefile("lsdymats-models-60-68");
-  if (text.empty()) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  ASSERT_FALSE(text.empty()) << "the case's command file is not found";
   ASSERT_EQ(run(text), 1);
   const Word words[] = {
       {1, 21, 2e5},  {1, 22, 0.1},   {1, 26, 4},     {1, 29, 0.3},   {1, 31, 0.32}, {1, 32, 0},
@@ -989,7 +988,7 @@ namespace lsdymodels_test {
 // word maps: its file ends on an invalid damping option.
 TEST(Lsdymodels29, TheCaseOfModels69To77LeavesItsRecords) {
   const std::string text = casefile("lsdymats-models-69-77");
-  if (text.empty()) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  ASSERT_FALSE(text.empty()) << "the case's command file is not found";
   ASSERT_EQ(run(text), 1);
   const Word words[] = {
       {1, 21, 10},     {1, 22, 2},     {1, 23, 0.5},   {1, 24, 3},     {1, 25, 5},     {1, 26, -12},
@@ -1105,7 +1104,7 @@ namespace lsdymodels_test {
 // word maps: its file ends on a refused material axes option.
 TEST(Lsdymodels29, TheCaseOfModels78To88LeavesItsRecords) {
   const std::string text = casefile("lsdymats-models-78-88");
-  if (text.empty()) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  ASSERT_FALSE(text.empty()) << "the case's command file is not found";
   ASSERT_EQ(run(text), 1);
   const Word words[] = {
       {1, 21, 1e3},   {1, 22, 2e3},   {1, 23, 1},     {1, 24, -4},    {1, 25, 2},     {1, 26, 3},
@@ -1224,7 +1223,7 @@ TEST(Lsdymodels29, WhatAnErrorOfModels78To88Ends) {
 // refused flag of the viscoplastic model.
 TEST(Lsdymodels29, TheCaseOfModels90To134LeavesItsRecords) {
   const std::string text = casefile("lsdymats-models-90-134");
-  if (text.empty()) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  ASSERT_FALSE(text.empty()) << "the case's command file is not found";
   ASSERT_EQ(run(text), 1);
   const Word words[] = {
       {1, 21, 1500},  {1, 22, 0.1},   {1, 23, 1},     {1, 24, 0.101}, {1, 29, 9.81},  {1, 30, 1},

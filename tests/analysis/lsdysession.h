@@ -67,8 +67,8 @@ inline Result session(const std::string& commands, bool ends = true) {
 
 // The command file of the end-to-end case name run as it stands, with the
 // material titles cleared first; its exit status.
-inline int runcase(const char* src, const std::string& name) {
-  const std::string text = hxtest::readfile(std::string(src) + "/tests/cases/" + name + "/case.hx");
+inline int runcase(const std::string& src, const std::string& name) {
+  const std::string text = hxtest::readfile(src + "/tests/cases/" + name + "/case.hx");
   EXPECT_FALSE(text.empty()) << name;
   hx::analysis::mattitles = hx::Mattitles{};
   hxtest::Hxrun r;

@@ -563,8 +563,8 @@ TEST(Lsnike, Handler) {
 using lsdysession::runcase;
 
 TEST(Lsnike, TheCaseOfEveryTypeLeavesItsRecords) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   ASSERT_EQ(runcase(src, "lsnike-materials"), 1);
   const struct {
     hxint m, k;

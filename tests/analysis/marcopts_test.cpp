@@ -212,8 +212,8 @@ TEST(Marcopts, SwitchWords) {
 // the merge prompt, and every refusal at the terminal, read back from the
 // record.
 TEST(Marcopts, TheCasesLeaveTheirParameters) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   using M = Marcopt;
   const struct {
     const char* name;

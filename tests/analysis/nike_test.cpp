@@ -923,8 +923,8 @@ TEST(Nikemats, LaminateRedefinedAndCutShort) {
 // back: the record and header words of each material, the global
 // tolerance, the laminate's block and its two angle lists.
 TEST(Nikemats, TheCaseOfTheDirectionalTypesLeavesItsRecords) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   ASSERT_EQ(lsdysession::runcase(src, "nike-aniso-materials"), 1);
   const struct {
     hxint m, k;

@@ -543,8 +543,8 @@ TEST(Nikeopts, NextCommandStaysInTheInput) {
 // sets the count to 0) and lsnkopts-control-words (its last word, a line
 // search tolerance below 0.5, is refused).
 TEST(Nikeopts, TheControlCasesLeaveTheBlock) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   struct Value {
     const char* name;
     Field field;
@@ -669,8 +669,8 @@ TEST(Nikeopts, TheControlCasesLeaveTheBlock) {
 // The merge-prompt case: both twins write the one block, the later word
 // for a field winning; the word of the other twin stores nothing.
 TEST(Nikeopts, TheMergeCaseLeavesTheBlock) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   ASSERT_EQ(lsdysession::runcase(src, "nikeopts-merge-words"), 1);
   const Dynaopt& d = dynaopt();
   EXPECT_EQ(d.anal, 2);

@@ -96,12 +96,16 @@ TEST(Springdefs, ARefusedCommandKeepsWhatItStored) {
   EXPECT_NE(s.out.find(" error - sping/damper number must be positive\n"), std::string::npos) << s.out;
 }
 
-// The deck that an end-to-end case expects it to write, read back (none
-// outside ctest, which names the source tree).
-std::optional<hxtest::Deck> casedeck(const char* file) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) return std::nullopt;
-  return hxtest::readdeck(hxtest::readfile((std::filesystem::path(src) / "tests/cases" / file).string()));
+// The deck that an end-to-end case writes, from a run of its command file
+// (none when the case is not found or the run writes no such deck).
+std::optional<hxtest::Deck> casedeck(const char* name, const char* file) {
+  const std::string text = hxtest::readfile((std::filesystem::path(hxtest::sourcedir()) / "tests/cases" / name / "case.hx").string());
+  if (text.empty()) return std::nullopt;
+  hxtest::Hxrun r;
+  r.put("case.hx", text);
+  r.run({"-nogui", "i=case.hx"});
+  if (!hxtest::fileexists(r.path(file))) return std::nullopt;
+  return hxtest::readdeck(r.file(file));
 }
 
 // The deck of the case spd-spring-deck: the part-phase elements property
@@ -109,8 +113,8 @@ std::optional<hxtest::Deck> casedeck(const char* file) {
 // the spring of the merge prompt; the two spot welds; node 1 kept after its
 // brick was deleted.
 TEST(Springdefs, DeckSpringReadBack) {
-  const std::optional<hxtest::Deck> deck = casedeck("spd-spring-deck/expected/spd.k");
-  if (!deck) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::optional<hxtest::Deck> deck = casedeck("spd-spring-deck", "spd.k");
+  ASSERT_TRUE(deck) << "the case's deck is not written";
   const hxtest::Deck& d = *deck;
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   const std::map<long, std::array<long, 5>> discretes = {
@@ -128,8 +132,8 @@ TEST(Springdefs, DeckSpringReadBack) {
 // The springs of the part phase's "spring" in the deck of the case
 // deck-lsdyna-springs: no properties, so no part; a point mass's node.
 TEST(Springdefs, DeckPartSpringsReadBack) {
-  const std::optional<hxtest::Deck> deck = casedeck("deck-lsdyna-springs/expected/springs.k");
-  if (!deck) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::optional<hxtest::Deck> deck = casedeck("deck-lsdyna-springs", "springs.k");
+  ASSERT_TRUE(deck) << "the case's deck is not written";
   const hxtest::Deck& d = *deck;
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   const std::map<long, std::array<long, 5>> discretes = {{1, {1, 0, 1, 8, 1}}, {2, {2, 0, 9, 5, 0}}, {3, {3, 0, 3, 4, 0}}};

@@ -242,8 +242,8 @@ TEST(Edgechain, ASquareFacetGivesFourChainsAndABoxOfQuadsNone) {
 }
 
 TEST_F(Facets, GmshsSphereIsItsTwentySevenNodesOnTheSphereFromBothFiles) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  ASSERT_NE(src, nullptr);
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   const std::string dir = std::string(src) + "/tests/cases/stl-sphere/";
   file("sd 1 stl " + dir + "sphere.stl ;\nsd 2 bstl " + dir + "sphereb.stl ;\n");
   for (hxint n : {1, 2}) {

@@ -140,8 +140,8 @@ const std::string nurbs =
     "1,1,1,1,0,0,1,0,0,0.,0.,1.,1.,0.,0.,1.,1.,1.,1.,1.,1.,0.,0.,0.,1.,0.,0.,0.,1.,0.,1.,1.,0.,.2,.3,.4,.5";
 
 TEST_F(Igesfile, MalformedFilesLeaveTheTablesAsTheyWere) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   const std::string cases = std::string(src) + "/tests/cases/";
   ASSERT_EQ(readpath(cases + "iges-file-read/part.igs"), Status::ok);
   struct Case {
@@ -372,8 +372,8 @@ TEST_F(Igesfile, AnOffsetSurfaceTakesTheRangeOfAnIgesSurface) {
 // number reserved after the file's curves; "igcsa" of entry 3 makes only
 // its own placement on the current curve and reserves nothing.
 TEST_F(Igesfile, IgesCurvesByPlacement) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   igesmark();
   ASSERT_EQ(readpath(std::string(src) + "/tests/cases/iges-subfigure-curves/sub.igs"), Status::ok);
   ASSERT_EQ(igescount(igescurve), 3);

@@ -507,8 +507,8 @@ namespace d3decktest {
 
 // The expected decks of the end-to-end cases, read back in their columns.
 TEST(D3deck, ExpectedDecksOfTheCasesRead) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   const fixdeck::Deck d3 =
       fixdeck::read(hxtest::readfile(std::string(src) + "/tests/cases/deck-dyna3d-block/expected/cube.d3"));
   for (const std::string& e : d3.errors) ADD_FAILURE() << e;

@@ -58,7 +58,7 @@ double bricks(const hxtest::Deck& d, double each) {
 // The deck that the command file of the end-to-end case name writes to
 // file, read back: the run ends normally and the deck reads without an
 // error.
-hxtest::Deck casedeck(const char* src, const std::string& name, const std::string& file) {
+hxtest::Deck casedeck(const std::string& src, const std::string& name, const std::string& file) {
   hxtest::Hxrun r;
   r.run({"-nogui", std::string("i=") + src + "/tests/cases/" + name + "/case.hx"});
   EXPECT_EQ(r.status, 0) << r.out;
@@ -181,8 +181,8 @@ TEST(Deckcases, TenNodeTetrahedraNameTheirMidSideNodesInCardOrder) {
 // brick the right way round, no two nodes at one place, and a volume just
 // below the ball's (the outer faces are flat between their nodes).
 TEST(Deckcases, ShippedBall) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   hxtest::Hxrun r;
   r.run({"-nogui", std::string("i=") + src + "/examples/ball.hx"});
   EXPECT_EQ(r.status, 0) << r.out;
@@ -216,8 +216,8 @@ TEST(Deckcases, ShippedBall) {
 // read as headings (the part cards after them are found). The command file
 // is the end-to-end case deck-section-kinds.
 TEST(Deckcases, EverySectionKindHasItsKeyword) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   hxtest::Hxrun r;
   r.run({"-nogui", std::string("i=") + src + "/tests/cases/deck-section-kinds/case.hx"});
   EXPECT_EQ(r.status, 0) << r.out;
@@ -238,8 +238,8 @@ TEST(Deckcases, EverySectionKindHasItsKeyword) {
 // merge-sliding-interface): no node merges, so the face's 9 places hold a
 // node of each block, and the contact names the two segment sets written.
 TEST(Deckcases, SlidingInterfaceKeepsTheSidesApart) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   hxtest::Hxrun r;
   r.run({"-nogui", std::string("i=") + src + "/tests/cases/merge-sliding-interface/case.hx"});
   EXPECT_EQ(r.status, 0) << r.out;
@@ -265,9 +265,12 @@ TEST(Deckcases, SlidingInterfaceKeepsTheSidesApart) {
   EXPECT_EQ(d.segsets, (std::set<long>{1, 2}));
 }
 
-// The deck of a case, as the case expects it, read back.
-hxtest::Deck expecteddeck(const char* src, const std::string& file) {
-  return hxtest::readdeck(hxtest::readfile(std::string(src) + "/tests/cases/" + file));
+// The deck that a case writes ("name/expected/file": the case and the file
+// its run writes), read back from a run of its command file: what the
+// build writes, not the file the case keeps.
+hxtest::Deck writtendeck(const std::string& src, const std::string& path) {
+  const std::size_t at = path.find("/expected/");
+  return casedeck(src, path.substr(0, at), path.substr(at + 10));
 }
 
 // The session of every feature (the case feature-session-deck): the two
@@ -276,9 +279,9 @@ hxtest::Deck expecteddeck(const char* src, const std::string& file) {
 // the spring's discrete part, the cards of the plasticity and rigid
 // materials; the ABAQUS and ANSYS materials not in it.
 TEST(Deckcases, FeatureSessionReadsBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  const hxtest::Deck d = expecteddeck(src, "feature-session-deck/expected/session.k");
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
+  const hxtest::Deck d = writtendeck(src, "feature-session-deck/expected/session.k");
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   hxtest::expectcards(d, "*MAT_PLASTIC_KINEMATIC", 1, {{1, 7.8e-9, 2e5, 0.3, 250, 10, 0}, {0, 0, 0, 0}});
   EXPECT_EQ(d.curvepoints.at(1), (std::vector<std::array<double, 2>>{{0.0, 0.0}, {2.0, 5.0}}));
@@ -304,9 +307,9 @@ TEST(Deckcases, FeatureSessionReadsBack) {
 // first body, the one about a vector naming the vector written; the second
 // an inertia part with its mass, centre and tensor, and its three motions.
 TEST(Deckcases, RigidMotionsAndInertiaReadBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  const hxtest::Deck d = expecteddeck(src, "deck-lsdyna-rigid-bodies/expected/rigid.k");
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
+  const hxtest::Deck d = writtendeck(src, "deck-lsdyna-rigid-bodies/expected/rigid.k");
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   EXPECT_EQ(d.rigidmotions, (std::vector<std::array<long, 4>>{
                                 {1, 3, 2, 1}, {1, 0, 1, 1}, {1, 0, 3, 2}, {1, 7, 0, 2}, {1, 4, 0, 1},
@@ -331,9 +334,9 @@ TEST(Deckcases, RigidMotionsAndInertiaReadBack) {
 // without those tables, the piecewise linear model's points or its zero
 // cards; every part names the cards written.
 TEST(Deckcases, PlasticityCardsReadBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  const hxtest::Deck d = expecteddeck(src, "deck-lsdyna-plasticity/expected/plastic.k");
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
+  const hxtest::Deck d = writtendeck(src, "deck-lsdyna-plasticity/expected/plastic.k");
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   const double rho = 7.8e-9;
   const hxtest::Cards::value_type zeros(8, 0.0);
@@ -362,9 +365,9 @@ TEST(Deckcases, PlasticityCardsReadBack) {
 // constraints in the global system and as the local system's code, the
 // output axes by vectors or by id; without them the alias's ten blanks.
 TEST(Deckcases, RigidCardsReadBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  const hxtest::Deck d = expecteddeck(src, "deck-lsdyna-rigid-cards/expected/rigid.k");
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
+  const hxtest::Deck d = writtendeck(src, "deck-lsdyna-rigid-cards/expected/rigid.k");
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   const double rho = 7.8e-9;
   hxtest::expectcards(d, "*MAT_RIGID", 1,
@@ -384,9 +387,9 @@ TEST(Deckcases, RigidCardsReadBack) {
 // block holds the values typed, an empty field where the layout leaves one;
 // each part names the EOS written for it, none where its type has no cards.
 TEST(Deckcases, SoilAndHydrodynamicMaterialsReadBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  const hxtest::Deck d = expecteddeck(src, "deck-lsdyna-soil-hydro/expected/soil.k");
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
+  const hxtest::Deck d = writtendeck(src, "deck-lsdyna-soil-hydro/expected/soil.k");
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   using Cards = std::vector<std::vector<double>>;
   const double e = std::nan("");  // an empty field
@@ -467,10 +470,10 @@ void expectownids(const hxtest::Deck& d, long n, std::size_t f) {
 // empty lines); every part names its thermal material, and the expansion
 // card of material 1 holds no curve for -1 and the scale.
 TEST(Deckcases, ThermalMaterialsReadBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   const std::string path = "deck-lsdyna-thermal-types/expected/therm.k";
-  const hxtest::Deck d = expecteddeck(src, path);
+  const hxtest::Deck d = writtendeck(src, path);
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   const double e = hxtest::emptyfield;
   hxtest::expectcards(d, "*MAT_THERMAL_ISOTROPIC", 1, {{1, 7800, 4, 2}, {460, 45}});
@@ -503,9 +506,9 @@ TEST(Deckcases, ThermalMaterialsReadBack) {
 // Mooney-Rivlin rubber's specimen card or an empty line after its
 // constants; every part names the cards written.
 TEST(Deckcases, AxesCapRubberAndGlassModelsReadBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  const hxtest::Deck d = expecteddeck(src, "deck-lsdyna-axes-models/expected/axes.k");
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
+  const hxtest::Deck d = writtendeck(src, "deck-lsdyna-axes-models/expected/axes.k");
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   const double e = hxtest::emptyfield;
   const hxtest::Cards::value_type six(6, e);
@@ -556,9 +559,9 @@ TEST(Deckcases, AxesCapRubberAndGlassModelsReadBack) {
 // too long for free format read in its fields of 20 columns; both parts name
 // their EOS.
 TEST(Deckcases, PolynomialAndJwlbEquationsOfStateReadBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  const hxtest::Deck d = expecteddeck(src, "deck-lsdyna-eos-tables/expected/tables.k");
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
+  const hxtest::Deck d = writtendeck(src, "deck-lsdyna-eos-tables/expected/tables.k");
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   hxtest::expectcards(d, "*EOS_RATIO_OF_POLYNOMIALS", 1,
                       {{1},
@@ -585,9 +588,9 @@ TEST(Deckcases, PolynomialAndJwlbEquationsOfStateReadBack) {
 // deck-lsdyna-eos-reactive): type 7 in its own order, types 10 and 12 the
 // same values in their two divisions into cards; every part names its EOS.
 TEST(Deckcases, ReactiveEquationsOfStateReadBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  const hxtest::Deck d = expecteddeck(src, "deck-lsdyna-eos-reactive/expected/react.k");
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
+  const hxtest::Deck d = writtendeck(src, "deck-lsdyna-eos-reactive/expected/react.k");
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   const std::string ignition = "*EOS_IGNITION_AND_GROWTH_OF_REACTION_IN_HE";
   hxtest::expectcards(d, ignition, 1,
@@ -610,9 +613,9 @@ TEST(Deckcases, ReactiveEquationsOfStateReadBack) {
 // card 1, then two lines a table, a line of two blanks where a table has no
 // more values; every part names its EOS.
 TEST(Deckcases, TabulatedEquationsOfStateReadBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  const hxtest::Deck d = expecteddeck(src, "deck-lsdyna-eos-tabulated/expected/tab.k");
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
+  const hxtest::Deck d = writtendeck(src, "deck-lsdyna-eos-tabulated/expected/tab.k");
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   const double e = hxtest::emptyfield;
   hxtest::expectcards(d, "*EOS_TABULATED_COMPACTION", 1,
@@ -637,9 +640,9 @@ TEST(Deckcases, TabulatedEquationsOfStateReadBack) {
 // and 2) with their points, a curve given by number is named by it, one
 // without points 0; each of the two parts names its EOS.
 TEST(Deckcases, FoamAndRubberMaterialsReadBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  const hxtest::Deck d = expecteddeck(src, "deck-lsdyna-foam-rubber/expected/foam.k");
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
+  const hxtest::Deck d = writtendeck(src, "deck-lsdyna-foam-rubber/expected/foam.k");
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   const double e = hxtest::emptyfield;
   using hxtest::expectcards;
@@ -688,9 +691,9 @@ TEST(Deckcases, FoamAndRubberMaterialsReadBack) {
 }
 
 TEST(Deckcases, JointsReadBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  const hxtest::Deck d = expecteddeck(src, "merge-joint-definitions/expected/joints.k");
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
+  const hxtest::Deck d = writtendeck(src, "merge-joint-definitions/expected/joints.k");
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   using Joint = std::pair<std::string, std::vector<long>>;
   EXPECT_EQ(d.joints, (std::vector<Joint>{{"*CONSTRAINED_JOINT_SPHERICAL", {1, 27}},
@@ -706,9 +709,9 @@ TEST(Deckcases, JointsReadBack) {
 // nodes of that face, its normal from its point to the head, its friction,
 // its edge and lengths, its mass and speed.
 TEST(Deckcases, PlanesReadBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
-  const hxtest::Deck d = expecteddeck(src, "deck-lsdyna-planes/expected/planes.k");
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
+  const hxtest::Deck d = writtendeck(src, "deck-lsdyna-planes/expected/planes.k");
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   for (const auto& [id, n] : d.nodes) {
     EXPECT_EQ(n.tc, n.x == 0.0 ? 1 : 0) << "node " << id;
@@ -727,8 +730,8 @@ TEST(Deckcases, PlanesReadBack) {
 // places hold 17 nodes, the joint and the constraint each name two nodes
 // at one place, one of each block.
 TEST(Deckcases, TiedPairsStayApartBesideASlidingInterface) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   const hxtest::Deck d = casedeck(src, "merge-sliding-tied-pairs", "tied.k");
   EXPECT_EQ(d.nodes.size(), 53u);
   EXPECT_EQ(d.solids.size(), 16u);
@@ -775,8 +778,8 @@ TEST(Deckcases, TiedPairsStayApartBesideASlidingInterface) {
 // own there, every shell keeps its area, and each tied set with failure
 // holds the nodes of one place, its parent first.
 TEST(Deckcases, FailureNodesGiveEachShellItsOwnNode) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   const hxtest::Deck d = casedeck(src, "deck-lsdyna-failure-nodes", "fail.k");
   EXPECT_EQ(d.nodes.size(), 20u);
   ASSERT_EQ(d.shells.size(), 8u);
@@ -811,8 +814,8 @@ TEST(Deckcases, FailureNodesGiveEachShellItsOwnNode) {
 // node of its own at each place of the face, and the tied sets hold the
 // two, four or eight nodes of one place.
 TEST(Deckcases, FailureNodesGiveEachSolidItsOwnNode) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   const hxtest::Deck d = casedeck(src, "deck-lsdyna-failure-solids", "sol.k");
   EXPECT_EQ(d.nodes.size(), 68u);
   EXPECT_DOUBLE_EQ(bricks(d, 0.125), 2.0);
@@ -950,8 +953,8 @@ bool novolume(const hxtest::Deck& d, long id) {
 // as the case's run reports of no volume, which have none; so does every
 // dynain deck (".dyn"), with the counts of the two dynain cases.
 TEST(Deckcases, EveryCaseDeckReadsBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   long decks = 0;
   for (const auto& c : std::filesystem::directory_iterator(std::filesystem::path(src) / "tests" / "cases")) {
     const std::filesystem::path expected = c.path() / "expected";
@@ -1008,8 +1011,8 @@ TEST(Deckcases, EveryCaseDeckReadsBack) {
 // of a cube of 2 x 2 x 2 leaves ten solids filling it (beside them a plate,
 // two beams and a joint's new node, none in a solid).
 TEST(Deckcases, ChangedMeshesKeepTheirVolume) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   // The deck, its nodes, the nodes in no solid, its solids and their volume.
   const std::vector<std::tuple<std::string, std::size_t, std::size_t, std::size_t, double>> table{
       {"merge-alltets-cube/expected/cube.k", 27, 0, 40, 1.0},
@@ -1043,8 +1046,8 @@ TEST(Deckcases, ChangedMeshesKeepTheirVolume) {
 // The beam sections of the case deck-lsdyna-beam-sections: every layout has
 // its two cards with the values typed; a section of each beam part.
 TEST(Deckcases, BeamSectionsReadBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   const hxtest::Deck d = casedeck(src, "deck-lsdyna-beam-sections", "beams.k");
   using Cards = std::vector<std::vector<std::string>>;
   // The layouts, apart from the writer: card 1 the id and formulation (and
@@ -1070,8 +1073,8 @@ TEST(Deckcases, BeamSectionsReadBack) {
 // The inertia part of the case deck-lsdyna-rigid-inertia: its four cards
 // without a part number, the last one naming the part's own system.
 TEST(Deckcases, InertiaPartInItsOwnSystemReadsBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   const hxtest::Deck d = casedeck(src, "deck-lsdyna-rigid-inertia", "inertia.k");
   ASSERT_EQ(d.inertias.count(1), 1u);
   EXPECT_EQ(d.inertias.at(1), (std::vector<double>{0.5, 0.5, 0.5, 7.8e-9, 1, 3,      // centre, mass, flag, node
@@ -1088,8 +1091,8 @@ TEST(Deckcases, InertiaPartInItsOwnSystemReadsBack) {
 // 4, the integer fields, the user-defined sizes, flags, axes and constants
 // rows; every part names its material.
 TEST(Deckcases, AnisotropicAndUserMaterialsReadBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   const hxtest::Deck d = casedeck(src, "deck-lsdyna-aniso-models", "aniso.k");
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   const double e = hxtest::emptyfield;
@@ -1159,8 +1162,8 @@ TEST(Deckcases, AnisotropicAndUserMaterialsReadBack) {
 // given, the damper's orifices with the empty scale factor field; each
 // part names the cards written.
 TEST(Deckcases, CompositeFoamAndDiscreteBeamMaterialsReadBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   const hxtest::Deck d = casedeck(src, "deck-lsdyna-composite-discrete", "comp.k");
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   const double e = hxtest::emptyfield, rc = 1.6e-9, rf = 1e-10, rs = 7.8e-9;
@@ -1224,8 +1227,8 @@ TEST(Deckcases, CompositeFoamAndDiscreteBeamMaterialsReadBack) {
 // axes and failure strains; the viscoelastic fabric (no data cards) has
 // neither a material nor a part.
 TEST(Deckcases, PlasticitySoilAndAnisotropicModelsReadBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   const hxtest::Deck d = casedeck(src, "deck-lsdyna-plast-models", "plast.k");
   const double e = hxtest::emptyfield;
   const std::vector<hxtest::Field> six(6, e);

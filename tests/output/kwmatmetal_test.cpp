@@ -1,8 +1,10 @@
 // The data cards of the metal plasticity and rigid models from material
-// records filled as their readers fill them: every card of each model, read
-// back by the tests' deck reader, against the layouts written out below
-// (a record whose word k holds k shows each field's word), the list forms,
-// the rigid body's alias and the cards too long for free format.
+// records filled as their readers fill them, read back by the tests' deck
+// reader: the list forms at and past their counts, the rigid body's alias,
+// the cards too long for free format and the curves not defined. Each
+// model's cards field by field come from the command words in the cases
+// deck-lsdyna-plasticity, deck-lsdyna-rigid-cards and
+// deck-lsdyna-force-limited, which tests/output/deckcases reads back too.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -34,60 +36,6 @@ struct Kwmetal : hxtest::Matcardtest {
 
 using hxtest::Cards;
 using hxtest::expectcards;
-
-// The layouts of the cards, each field the word it holds (1 the material
-// number), written out apart from the writer's tables.
-struct Layoutcase {
-  hxint h7;
-  std::vector<hxint> words;  // words set to their number
-  double count;                        // w169
-  const char* key;
-  Cards cards;
-};
-
-TEST_F(Kwmetal, CardsOfEachModelFieldByField) {
-  const std::vector<Layoutcase> cases = {
-      {3, {4, 21, 22, 23, 29, 37, 45, 50, 53, 61}, 0, "*MAT_PLASTIC_KINEMATIC",
-       {{1, 4, 21, 29, 37, 45, 53}, {22, 23, 61, 50}}},
-      {4, {4, 21, 22, 23, 29, 30, 31, 37, 38, 39, 45, 46, 47}, 3, "*MAT_ELASTIC_PLASTIC_THERMAL",
-       {{1, 4}, {21, 22, 23}, {29, 30, 31}, {37, 38, 39}, {45, 46, 47}}},
-      {1004, {4, 21, 22, 29, 30, 37, 38, 45, 46, 53, 54, 61, 62}, 2, "*MAT_ELASTIC_PLASTIC_THERMAL",
-       {{1, 4}, {21, 22}, {29, 30}, {37, 38}, {45, 46}, {53, 54}, {61, 62}}},
-      {1004, {4}, 0, "*MAT_ELASTIC_PLASTIC_THERMAL", {{1, 4}, {}, {}, {}, {}, {}, {}}},
-      {12, {4, 21, 22, 23, 29}, 0, "*MAT_ISOTROPIC_ELASTIC_PLASTIC", {{1, 4, 21, 22, 23, 29}}},
-      {13, {4, 21, 22, 23, 24, 25, 29, 37, 45}, 0, "*MAT_ISOTROPIC_ELASTIC_FAILURE",
-       {{1, 4, 21, 22, 23, 29}, {24, 25, 37, 45}}},
-      {17, {4, 21, 29, 37, 45, 53, 61}, 0, "*MAT_ORIENTED_CRACK", {{1, 4, 21, 29, 37, 45, 53, 61}}},
-      {18, {4, 21, 22, 23, 24, 25, 26, 27, 50}, 0, "*MAT_POWER_LAW_PLASTICITY",
-       {{1, 4, 21, 22, 23, 24, 25, 26}, {27, 50}}},
-      {19, {4, 21, 22, 24, 28, 50}, 0, "*MAT_STRAIN_RATE_DEPENDENT_PLASTICITY",
-       {{1, 4, 21, 22, 50}, {0, 24, 0, 0, 0, 28}}},
-      {20, {4, 21, 26, 27, 28, 29, 37, 45, 53, 61, 62, 63, 64, 65, 66}, 0, "*MAT_RIGID",
-       {{1, 4, 21, 29, 26, 27, 28, none}, {37, 45, 53}, {61, 62, 63, 64, 65, 66}}},
-      {20, {61}, 0, "*MAT_RIGID", {{1, 0, 0, 0, 0, 0, 0, none}, {0, 0, 0}, {61}}},
-      {20, {64}, 0, "*MAT_RIGID", {{1, 0, 0, 0, 0, 0, 0, none}, {0, 0, 0}, {0, 0, 0, 64, 0, 0}}},
-      {24, {4, 21, 22, 23, 29, 37, 45, 46, 47, 50, 53, 54, 55, 61, 62, 63}, 3,
-       "*MAT_PIECEWISE_LINEAR_PLASTICITY",
-       {{1, 4, 21, 29, 37, 45, 46, 47}, {22, 23, 0, 0, 50}, {53, 54, 55}, {61, 62, 63}}},
-      {24, {}, 0, "*MAT_PIECEWISE_LINEAR_PLASTICITY",
-       {{1, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, Cards::value_type(8, 0.0), Cards::value_type(8, 0.0)}},
-      {28, {4, 21, 29, 37, 45}, 0, "*MAT_RESULTANT_PLASTICITY", {{1, 4, 21, 29, 37, 45}}},
-      {29, {4, 21, 22, 24, 29, 30, 45, 46, 50, 54, 56, 57, 58, 62, 64, 65, 66, 49}, 2, "*MAT_FORCE_LIMITED",
-       {{1, 4, 21, 22, 24, 45, 46, 50}, {29, 30}, {0, 0}, {0, 54, 0, 56, 57, 58}, {0, 62, 0, 64, 65, 66},
-        {0, 0, 49}}},
-      {29, {}, 0, "*MAT_FORCE_LIMITED",
-       {Cards::value_type(8, 0.0), {none, none, none}, {none, none, none}, Cards::value_type(6, 0.0),
-        Cards::value_type(6, 0.0), {0, 0, 0}}},
-  };
-  hxint l = 0;
-  for (const Layoutcase& c : cases) {
-    mat(++l, c.h7, c.words);
-    w(l, 169, c.count);
-    if (c.h7 == 20) alias(l, "");
-  }
-  const hxtest::Deck d = section();
-  expectlayouts(d, cases);
-}
 
 // Cards whose packed text would pass column 80 (here from a material number
 // of four digits) are written in fixed fields of ten columns, the rigid

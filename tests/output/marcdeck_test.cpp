@@ -53,8 +53,8 @@ TEST(Marcdeck, ChunkedBricksOnSeveralThreadsAreTheSerialDeck) {
   EXPECT_NE(out[1].find(" warning -  element type   7 number        1 is degenerate"), std::string::npos) << out[1];
   EXPECT_EQ(out[1].find("number    10013 is degenerate"), std::string::npos) << out[1];
   EXPECT_NE(out[1].find(" There were a total of       24 linear brick element warnings"), std::string::npos) << out[1];
-  const char* source = std::getenv("HX_SOURCE_DIR");
-  ASSERT_NE(source, nullptr) << "HX_SOURCE_DIR names the source tree";
+  const std::string source = hxtest::sourcedir();
+  ASSERT_FALSE(source.empty()) << "the source tree is not found";
   const std::string check = std::string("/usr/bin/python3 ") + source + "/tests/output/marcdeckcheck.py " +
                             r.path("c.dat") + " " + r.path("c.inp") + " --elements 10024 > /dev/null";
   EXPECT_EQ(std::system(check.c_str()), 0) << check;
@@ -84,8 +84,8 @@ TEST(Marcdeck, ManyMaterialListsInRisingOrder) {
   EXPECT_NE(one, std::string::npos) << deck;
   EXPECT_NE(seventeen, std::string::npos) << deck;
   EXPECT_LT(one, seventeen);
-  const char* source = std::getenv("HX_SOURCE_DIR");
-  ASSERT_NE(source, nullptr) << "HX_SOURCE_DIR names the source tree";
+  const std::string source = hxtest::sourcedir();
+  ASSERT_FALSE(source.empty()) << "the source tree is not found";
   const std::string check = std::string("/usr/bin/python3 ") + source + "/tests/output/marcdeckcheck.py " +
                             r.path("m.dat") + " " + r.path("m.inp") + " --elements 160 > /dev/null";
   EXPECT_EQ(std::system(check.c_str()), 0) << check;

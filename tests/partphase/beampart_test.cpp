@@ -39,8 +39,8 @@ void near(const hxtest::Deck& d, long n, double x, double y, double z) {
 }
 
 TEST(Beamparts, EachKindReadsBack) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   hxtest::Hxrun r;
   r.run({"-nogui", std::string("i=") + src + "/tests/cases/part-beam-kinds/case.hx"});
   const hxtest::Deck d = rundeck(r, "beams.k");

@@ -23,10 +23,7 @@ namespace bludeparttest {
 
 using namespace hx;
 
-std::string casefile() {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  return src == nullptr ? std::string() : hxtest::readfile(std::string(src) + "/tests/cases/part-blude/case.hx");
-}
+std::string casefile() { return hxtest::readfile(hxtest::sourcedir() + "/tests/cases/part-blude/case.hx"); }
 
 // The deck file that the command file text writes, read back: the run
 // ends normally and the deck reads without an error.
@@ -42,7 +39,7 @@ hxtest::Deck deckof(const std::string& text, const std::string& file) {
 
 TEST(Bludepart, DeckReadsBack) {
   const std::string text = casefile();
-  if (text.empty()) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  ASSERT_FALSE(text.empty()) << "the case's command file is not found";
   const hxtest::Deck d = deckof(text, "blude.k");
   // 18 block nodes, 9 x 4 layers, 18 block nodes, 9 x 3 layers.
   EXPECT_EQ(d.nodes.size(), 99u);
@@ -62,7 +59,7 @@ TEST(Bludepart, DeckReadsBack) {
 
 TEST(Bludepart, InterfacesAlongTheBoundary) {
   const std::string text = casefile();
-  if (text.empty()) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  ASSERT_FALSE(text.empty()) << "the case's command file is not found";
   hxtest::Partrun r;
   ASSERT_EQ(r.run(text), -1) << r.out;
   EXPECT_NE(r.out.find(" warning - corner for Blude BB      8 too large"), std::string::npos) << r.out;
@@ -94,7 +91,7 @@ TEST(Bludepart, InterfacesAlongTheBoundary) {
 
 TEST(Bludepart, ExteriorFacesOfTheBricks) {
   const std::string text = casefile();
-  if (text.empty()) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  ASSERT_FALSE(text.empty()) << "the case's command file is not found";
   hxtest::Partrun r;
   ASSERT_EQ(r.run(text), -1) << r.out;
   // Bricks 5 to 16: each base of the 2 x 2 set has two edges on the

@@ -191,8 +191,8 @@ TEST(Sfproject, MsChangesThePart) {
 // outer face of each of its six shell blocks on the unit sphere to 1e-12,
 // no node outside it, every brick the right way round.
 TEST(Sfproject, SevenBlockBall) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   std::ifstream in(std::string(src) + "/bench/hx/ball.hx");
   std::stringstream text;
   text << in.rdbuf();

@@ -92,8 +92,8 @@ TEST(Tmplapply, SearchTiesAndFailure) {
 // values -1, -0.8, 0.5, 1 and -1, 0.2, 1 (to 1e-6), and along it the
 // region's own three layers.
 TEST(Tmplapply, CaseTemplateOrientationsDeck) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   hxtest::Hxrun r;
   r.run({"-nogui", std::string("i=") + src + "/tests/cases/template-orientations/case.hx"});
   ASSERT_EQ(r.status, 0) << r.out;

@@ -288,8 +288,8 @@ TEST_F(Srfwrite, LabelsBeyondTwoHundredAndNodeNumbersMappedToTheMesh) {
 // The decks of the cases that read "wrsd" files back: each polygon of the
 // polygon file is a shell on the nodes of the node file at its numbers.
 TEST(Vpmesh, CaseDecksHoldTheFilesNodesAndPolygons) {
-  const char* src = std::getenv("HX_SOURCE_DIR");
-  if (src == nullptr) GTEST_SKIP() << "HX_SOURCE_DIR names the source tree under ctest";
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
   const std::string cases = std::string(src) + "/tests/cases/";
   for (const auto& [dir, stem] : {std::pair<std::string, std::string>{"wrsd-viewpoint-ball", "ball"},
                                  {"wrsd-surfaces", "s"}}) {

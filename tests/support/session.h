@@ -61,6 +61,30 @@ inline void writefile(const std::string& path, const std::string& text) {
 
 inline bool fileexists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
 
+// The source tree, for the tests that read its files: HX_SOURCE_DIR when it
+// is set (ctest sets it), otherwise the tree that the build tree of this
+// test program was configured from, named by the CMakeCache.txt above the
+// program's folder; "" when neither says.
+inline std::string sourcedir() {
+  if (const char* s = std::getenv("HX_SOURCE_DIR"); s != nullptr && *s != '\0') return s;
+  char exe[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n <= 0) return "";
+  std::string dir(exe, static_cast<std::size_t>(n));
+  for (int up = 0; up < 2; ++up) {
+    const std::size_t slash = dir.rfind('/');
+    if (slash == std::string::npos) return "";
+    dir.resize(slash);
+    const std::string cache = readfile(dir + "/CMakeCache.txt");
+    const std::string key = "\nCMAKE_HOME_DIRECTORY:INTERNAL=";
+    const std::size_t at = cache.find(key);
+    if (at == std::string::npos) continue;
+    const std::size_t from = at + key.size();
+    return cache.substr(from, cache.find('\n', from) - from);
+  }
+  return "";
+}
+
 // A directory of its own for a test, removed with everything in it.
 struct Tempdir {
   std::string dir;
