@@ -377,7 +377,7 @@ void ptlistevent(hxint code, hxint value, hxint x, hxint y) {
   }
   if (toolframeevent(pw.fr, code, redraw, close)) return;
   hxint owner = 0, item = 0, flags = 0;
-  wevent(pw.it.main, code, value, x + pw.fr.ox, y + pw.fr.oy, pw.fr.ox, pw.fr.oy, owner, item, flags);
+  toolframewidgetevent(pw.fr, pw.it.main, code, value, x, y, owner, item, flags);
   if ((flags & weflag::table) != 0) {
     if (!pw.dialog) wlistevent(owner, supplier);
     return;

@@ -327,6 +327,9 @@ void slicetool(hxint code, hxint value, hxint x, hxint y) {
   }
   (void)winsel(-slot);
   hxint owner = 0, item = 0, flags = 0;
+  // The event's place on the screen made the window's pixel, which the
+  // widgets take with the window's origin added.
+  winlocal(window(), x, y);
   wevent(sw.main, code, value, x + sw.ox, y + sw.oy, sw.ox, sw.oy, owner, item, flags);
   if ((flags & (weflag::toggleon | weflag::toggleoff | weflag::cbon | weflag::cboff)) != 0) {
     for (hxint o = 1; o <= 3; ++o)

@@ -68,6 +68,14 @@ bool toolframeevent(Toolframe& f, hxint code, void (*redraw)(), void (*close)())
   }
 }
 
+void toolframewidgetevent(const Toolframe& f, hxint main, hxint code, hxint value, hxint x, hxint y, hxint& owner,
+                          hxint& item, hxint& flags) {
+  // The event's place on the screen made the window's pixel, which the
+  // widgets take with the window's origin added.
+  winlocal(winsel(f.slot), x, y);
+  wevent(main, code, value, x + f.ox, y + f.oy, f.ox, f.oy, owner, item, flags);
+}
+
 bool toolframewidgets(Toolframe& f, hxint main, hxint code, hxint value, hxint x, hxint y, hxint (*open)(hxint),
                       void (*redraw)(), void (*close)(), hxint& owner, hxint& item, hxint& flags) {
   owner = item = flags = 0;
@@ -78,7 +86,7 @@ bool toolframewidgets(Toolframe& f, hxint main, hxint code, hxint value, hxint x
     return false;
   }
   if (toolframeevent(f, code, redraw, close)) return false;
-  wevent(main, code, value, x + f.ox, y + f.oy, f.ox, f.oy, owner, item, flags);
+  toolframewidgetevent(f, main, code, value, x, y, owner, item, flags);
   return true;
 }
 

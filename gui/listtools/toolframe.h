@@ -35,6 +35,10 @@ void toolframeorigin(Toolframe& f);
 // otherwise the window is the drawing target and the event goes to its
 // panel.
 bool toolframeevent(Toolframe& f, hxint code, void (*redraw)(), void (*close)());
+// A pointer or key event of the window (its place on the screen, y upwards,
+// as the main loop gives it) to the widgets of the panel main.
+void toolframewidgetevent(const Toolframe& f, hxint main, hxint code, hxint value, hxint x, hxint y, hxint& owner,
+                          hxint& item, hxint& flags);
 // The start of a tool window's event: while the window is closed any event
 // but the close request opens it (open with request 1) and records its
 // place; then the events every tool window treats alike (toolframeevent);

@@ -1,7 +1,8 @@
 // A press and release on the middle of a tool window's item, as the main
-// loop hands them over (the press at window position to the window's
-// event handler, the release queued behind it at screen position), and the
-// lines of the command text the tools built.
+// loop hands them over (the press to the window's event handler, the
+// release queued behind it, both at their place on the screen, y upwards
+// from the bottom row 1), and the lines of the command text the tools
+// built.
 #pragma once
 
 #include <algorithm>
@@ -25,8 +26,8 @@ inline void toolpress(hx::hxint item, void (*origin)(hx::hxint&, hx::hxint&),
   origin(ox, oy);
   // A check box reports no width: its box's few pixels.
   const hx::hxint px = x + std::max<hx::hxint>(w / 2, 6), py = y + h / 2;
-  hx::xqueueevent(hx::evcode::left, 0, px + ox, py + oy);
-  event(hx::evcode::left, 1, px, py);
+  hx::xqueueevent(hx::evcode::left, 0, px + ox, py + oy + 1);
+  event(hx::evcode::left, 1, px + ox, py + oy + 1);
 }
 
 // The built command text's lines.

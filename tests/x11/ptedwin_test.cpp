@@ -113,8 +113,9 @@ struct Ptedwin : ::testing::Test {
     hxint x = 0, y = 0, ox = 0, oy = 0;
     wgetxy(item(part), x, y);
     ptedorigin(ox, oy);
-    xqueueevent(evcode::left, 0, x + 6 + ox, y + 6 + oy);
-    ptedevent(evcode::left, 1, x + 6, y + 6);
+    // At its place on the screen, as the main loop hands it over.
+    xqueueevent(evcode::left, 0, x + 6 + ox, y + 6 + oy + 1);
+    ptedevent(evcode::left, 1, x + 6 + ox, y + 6 + oy + 1);
   }
   static void press0(hxint part) { hxtest::toolpress(ptlistwinitem(part), ptlistorigin, ptlistevent); }
   static void press(hxint part) {
