@@ -473,7 +473,9 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         comphoverflip();
         return;
       }
-      if (value == 18 || value == 19) {  // Control-R, Control-S
+      // Control-R, Control-S; the Dialogue window's Control-S stows its
+      // dialogue.
+      if (value == 18 || (value == 19 && !dlgkeys())) {
         pickaction(value == 18 ? 61 : 62);
         return;
       }
