@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/settings.h"
+#include "core/types.h"
 #include "core/units.h"
 #include "gui/dialogues/dlgpage.h"
 #include "gui/dialogues/dlgparse.h"
@@ -248,6 +249,12 @@ void cmddialog(std::string_view text, hxint& status) {
   const std::size_t a = text.find_first_not_of(" \n");
   if (a == std::string_view::npos) {
     status = 101;
+    return;
+  }
+  // A text longer than a command line is no command: refused whole (the
+  // bell), never opened to be handed over in pieces.
+  if (text.find_last_not_of(" \n") - a + 1 > static_cast<std::size_t>(linelen)) {
+    status = 1;
     return;
   }
   const std::size_t b = text.find_first_of(" \n", a);

@@ -2,8 +2,10 @@
 #include "gui/dialogues/dlgwin.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
+#include "core/types.h"
 #include "gui/dialogues/dlgcheck.h"
 #include "gui/dialogues/dlgpage.h"
 #include "gui/dialogues/dlgrows.h"
@@ -184,6 +186,21 @@ void showfocus() {
   else if (row >= dw.top + g.rows - 1) dw.top = row - g.rows + 2;  // below the header row
 }
 
+// Whether every line of a command text fits a command line; the bell
+// when one does not, for EXEC hands over no command in pieces.
+bool fitsline(std::string_view text) {
+  for (std::size_t from = 0; from <= text.size();) {
+    std::size_t to = text.find('\n', from);
+    if (to == std::string_view::npos) to = text.size();
+    if (to - from > static_cast<std::size_t>(linelen)) {
+      beep();
+      return false;
+    }
+    from = to + 1;
+  }
+  return true;
+}
+
 hxint exec(hxint result, bool redraw = false) {
   if (guiopprompt()) {
     beep();
@@ -206,10 +223,13 @@ hxint exec(hxint result, bool redraw = false) {
       dlgdraw();
       return 0;
     }
+    if (!fitsline(cmd)) return 0;
     dw.exec = cmd;
     return result;
   }
-  dw.exec = dlgcommand();
+  const std::string cmd = dlgcommand();
+  if (!fitsline(cmd)) return 0;
+  dw.exec = cmd;
   return result;
 }
 
