@@ -215,7 +215,9 @@ bool clickpoint(std::string_view prompt, double& x, double& y) {
     hxint d = 0, px = 0, py = 0;
     const hxint code = xnextevent(d, px, py);
     if (!xdisplayopen()) break;
-    if ((code == evcode::left || code == evcode::middle || code == evcode::right) && d == 1) {
+    // A press of button 1 gives the point; one of button 2 or 3, as a
+    // key, is passed on and the wait goes on.
+    if (code == evcode::left && d == 1) {
       winlocal(win, px, py);
       // A click outside the area gives fractions outside 0 to 1, as they are.
       x = w != 0.0 ? (static_cast<double>(px) * g.rx - a.left) / w : 0.0;

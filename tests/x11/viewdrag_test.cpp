@@ -545,9 +545,12 @@ TEST_F(Viewdragx, AClickGivesItsPointInFractionsOfTheArea) {
   hxint ox = 0, oy = 0;
   hxtest::screenpixel(phys, ox, oy);
   const double fx = static_cast<double>(std::lround(a.right / g.rx)), fy = static_cast<double>(std::lround(a.top / g.ry));
-  // A key and a release first: passed on, the wait goes on.
+  // A key, a release and presses of buttons 2 and 3 first: passed on, the
+  // wait goes on.
   xqueueevent(evcode::key, 65, ox + 3, oy + 3);
   xqueueevent(evcode::left, 0, ox + 3, oy + 3);
+  xqueueevent(evcode::middle, 1, ox + 3, oy + 3);
+  xqueueevent(evcode::right, 1, ox + 3, oy + 3);
   xqueueevent(evcode::left, 1, ox + static_cast<hxint>(fx), oy + static_cast<hxint>(fy));
   double u = -1.0, v = -1.0;
   ASSERT_TRUE(clickpoint(" position mouse and click", u, v));
@@ -556,7 +559,7 @@ TEST_F(Viewdragx, AClickGivesItsPointInFractionsOfTheArea) {
   EXPECT_NEAR(u, 1.0, 0.01);
   EXPECT_NEAR(v, 1.0, 0.01);
   // Outside the area: the fraction as it is.
-  xqueueevent(evcode::right, 1, ox, oy);
+  xqueueevent(evcode::left, 1, ox, oy);
   ASSERT_TRUE(clickpoint(" position mouse and click", u, v));
   EXPECT_LT(u, 0.0);
   EXPECT_LT(v, 0.0);
