@@ -1,12 +1,14 @@
 // Interface start-up: see guistart.h. The windows themselves are built by
 // the X layer and the window manager (gui/): the window layout, the
-// "Control Phase" window with the command text window and the picture
-// windows; the menus are not built yet.
+// "Control Phase" window with the command text window, its menus and the
+// picture windows.
 #include "main/guistart.h"
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "core/endrun.h"
 #include "core/ossvc.h"
@@ -54,28 +56,32 @@ bool trydir(std::string cand, char* dir, hxint& len, hxint n) {
   return false;
 }
 
-void notfound() {
+// The places searched, the build's own after the fixed ones.
+void notfound(std::span<const std::string> built) {
   const std::string b(17, ' ');
-  const char* lines[] = {"Data files are not found in",
-                         "",
-                         "   (a) your current working directory",
-                         "   (b) directory containing Hexmaker program",
-                         "   (c) your home directory",
-                         "   (d) /usr/hexmaker",
-                         "   (e) /usr/Hexmaker",
-                         "   (f) /usr/Hexmaker",
-                         "   (g) /usr/HEXMAKER",
-                         "",
-                         "The Environment Variable HXHOME should be ",
-                         "set equal to the directory containing the",
-                         "required data files:",
-                         "",
-                         "      box.data1              menu.data1",
-                         "      box.data2              menu.data2",
-                         "      box.data3              menu.data3",
-                         "",
-                         "Do this using the UNIX \"setenv\" command."};
-  for (const char* l : lines) termline(*l != '\0' ? b + l : std::string());
+  std::vector<std::string> lines = {"Data files are not found in",
+                                    "",
+                                    "   (a) your current working directory",
+                                    "   (b) directory containing Hexmaker program",
+                                    "   (c) your home directory",
+                                    "   (d) /usr/hexmaker",
+                                    "   (e) /usr/Hexmaker",
+                                    "   (f) /usr/Hexmaker",
+                                    "   (g) /usr/HEXMAKER"};
+  char letter = 'h';
+  for (const std::string& d : built) lines.push_back(std::string("   (") + letter++ + ") " + d);
+  for (const char* l : {"",
+                        "The Environment Variable HXHOME should be ",
+                        "set equal to the directory containing the",
+                        "required data files:",
+                        "",
+                        "      box.data1              menu.data1",
+                        "      box.data2              menu.data2",
+                        "      box.data3              menu.data3",
+                        "",
+                        "Do this using the UNIX \"setenv\" command."})
+    lines.emplace_back(l);
+  for (const std::string& l : lines) termline(!l.empty() ? b + l : std::string());
   termline("  ");
   termline(b + "   E R R O R   T E R M I N A T I O N ");
 }
@@ -161,7 +167,20 @@ bool hasdatafiles(char* dir, hxint len, hxint n) {
   return true;
 }
 
-void finddatadir(char* dir, hxint& len, hxint n) {
+std::vector<std::string> builtdatadirs() {
+  std::vector<std::string> places;
+#ifdef HX_INSTALLDATA
+  places.emplace_back(HX_INSTALLDATA);
+#endif
+#ifdef HX_SOURCEDATA
+  places.emplace_back(HX_SOURCEDATA);
+#endif
+  return places;
+}
+
+void finddatadir(char* dir, hxint& len, hxint n) { finddatadir(dir, len, n, builtdatadirs()); }
+
+void finddatadir(char* dir, hxint& len, hxint n, std::span<const std::string> built) {
   len = 0;
   if (isset("OCWDHX") && trydir(env("OCWDHX"), dir, len, n)) return;
   if (isset("HXHOME")) {
@@ -173,7 +192,9 @@ void finddatadir(char* dir, hxint& len, hxint n) {
   if (isset("HOME") && trydir(env("HOME"), dir, len, n)) return;
   for (const char* fixed : {"/usr/hexmaker/", "/usr/Hexmaker/", "/usr/Hexmaker/", "/usr/HEXMAKER/"})
     if (trydir(fixed, dir, len, n)) return;
-  notfound();
+  for (const std::string& place : built)
+    if (trydir(place, dir, len, n)) return;
+  notfound(built);
   progexit(1);
 }
 

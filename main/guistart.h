@@ -2,6 +2,10 @@
 // the data files of the menus and dialogues, and the default window sizes.
 #pragma once
 
+#include <span>
+#include <string>
+#include <vector>
+
 #include "core/runmode.h"
 #include "core/types.h"
 
@@ -55,8 +59,13 @@ hxint lentrim0(const char* text, hxint n);
 bool hasdatafiles(char* dir, hxint len, hxint n);
 // Fills dir (n = linelen + 1 characters) and len with the first directory that holds
 // the data files; when none does, prints where it looked and ends the
-// program with status 1, without the end of the run.
+// program with status 1, without the end of the run. After the fixed
+// install directories come the places of the build (builtdatadirs): the
+// install prefix's data/ and then the source tree's data/, so that a build
+// or a clone finds its files with no variable set.
 void finddatadir(char* dir, hxint& len, hxint n);
+void finddatadir(char* dir, hxint& len, hxint n, std::span<const std::string> built);
+std::vector<std::string> builtdatadirs();
 // The default size of the graphics windows and the two widget text-size
 // settings for a screen of w by h pixels.
 void gfxwinsize(hxint w, hxint h, hxint& size, hxint& wsize1, hxint& wsize2);

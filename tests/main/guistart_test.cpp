@@ -48,15 +48,16 @@ struct Datadirs : ::testing::Test {
   static std::vector<std::string> all() {
     return {"menu.data1", "menu.data2", "menu.data3", "box.data1", "box.data2", "box.data3"};
   }
-  // The directory found, or "exit" when the search ended the program.
-  static std::string search(std::string& out) {
+  // The directory found, or "exit" when the search ended the program; the
+  // build's places are the given ones.
+  static std::string search(std::string& out, const std::vector<std::string>& built = {}) {
     char dir[257];
     hxint len = 0;
     std::fflush(stdout);
     testing::internal::CaptureStdout();
     std::string found;
     try {
-      finddatadir(dir, len, 257);
+      finddatadir(dir, len, 257, built);
       found = std::string(dir, static_cast<std::size_t>(len));
     } catch (const RunEnd& e) {
       found = "exit " + std::to_string(e.status);
@@ -103,16 +104,36 @@ TEST_F(Datadirs, OrderOfTheSearchAndTheWarning) {
   EXPECT_NE(search(out), nobox3 + "/");
 }
 
+TEST_F(Datadirs, TheBuildsPlacesAfterTheFixedOnes) {
+  // With no variable set, the install prefix's data/ and then the source
+  // tree's: the first that holds the files.
+  const std::string install = makedir("install", {"menu.data1"});
+  const std::string source = makedir("source", all());
+  std::string out;
+  EXPECT_EQ(search(out, {install + "/", source}), source + "/");
+  EXPECT_EQ(out, "");
+  // The build itself names both, the source tree's data/ last, which a
+  // clone holds.
+  const std::vector<std::string> built = builtdatadirs();
+  const char* src = std::getenv("HX_SOURCE_DIR");
+  ASSERT_EQ(built.size(), 2u);
+  ASSERT_NE(src, nullptr);
+  EXPECT_EQ(built[1], std::string(src) + "/data/");
+  const std::string found = search(out, built);
+  EXPECT_TRUE(found == built[0] || found == built[1]) << found;
+  EXPECT_EQ(out, "");
+}
+
 TEST_F(Datadirs, NoneFoundPrintsWhereItLookedAndExits) {
   ::setenv("HOME", tmp.dir.c_str(), 1);
   std::string out;
   if (hxtest::fileexists("/usr/hexmaker/menu.data1") || hxtest::fileexists("/usr/Hexmaker/menu.data1") ||
       hxtest::fileexists("/usr/HEXMAKER/menu.data1"))
     GTEST_SKIP() << "an installation directory exists on this machine";
-  EXPECT_EQ(search(out), "exit 1");
+  EXPECT_EQ(search(out, {tmp.path("nothing") + "/"}), "exit 1");
   const std::string b(17, ' ');
   EXPECT_EQ(out.substr(0, b.size() + 28), b + "Data files are not found in\n");
-  EXPECT_NE(out.find(b + "   (g) /usr/HEXMAKER\n"), std::string::npos);
+  EXPECT_NE(out.find(b + "   (g) /usr/HEXMAKER\n" + b + "   (h) " + tmp.path("nothing") + "/\n"), std::string::npos);
   EXPECT_NE(out.find(b + "Do this using the UNIX \"setenv\" command.\n  \n"), std::string::npos);
   EXPECT_EQ(out.substr(out.size() - 38), "   E R R O R   T E R M I N A T I O N \n");
 }
