@@ -273,4 +273,12 @@ Helprows helplookup(std::string_view key, hxint winwidth, hxint charw, int mode,
   return helpformat(menufiletext(), key, helpwidth(winwidth, charw), mode, sectionkey, menumarks());
 }
 
+Helprows helptopic(std::string_view filetext, std::string_view key, hxint w, bool category, const Menumarks& marks) {
+  if (!category) {
+    Helprows item = helpformat(filetext, key, w, 2, "PART", marks);
+    if (!item.lines.empty()) return item;
+  }
+  return helpformat(filetext, key, w, 1, "", marks);
+}
+
 }  // namespace hx

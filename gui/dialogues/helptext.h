@@ -69,4 +69,12 @@ Helprows helpformat(std::string_view filetext, std::string_view key, hxint w, in
 // cannot be read ends the run).
 Helprows helplookup(std::string_view key, hxint winwidth, hxint charw, int mode, std::string_view sectionkey);
 
+// The help of a topic of the Help window in the phase's menu data file, in
+// lines of at most w characters: a category (a top-menu item) as the
+// summary of its menu (the odd mode); any other topic as its menu item,
+// looked for in every menu from the top menu "PART" on, with the further
+// help after it (the even mode), or, when no menu holds it as an item, as a
+// section of its own.
+Helprows helptopic(std::string_view filetext, std::string_view key, hxint w, bool category, const Menumarks& marks);
+
 }  // namespace hx

@@ -1,9 +1,8 @@
-// What the interface keeps of the menu descriptions until the menus,
-// dialogues and history windows exist: the help keyword table (names of up
-// to 15 characters, empty until the menu descriptions are read) and the
-// menu data file of the current phase ("menu.data1" to "menu.data4" in the
-// data-file directory; the phase change that switches it is not built, so
-// it stays "menu.data1").
+// What the interface keeps of the menu descriptions: the help keyword
+// table (names of up to 15 characters: the top-menu items of the phase's
+// menu descriptions, empty until they are read) and the menu data file of
+// the current phase ("menu.data1" to "menu.data4" in the data-file
+// directory, switched by the phase change).
 #pragma once
 
 #include <string>
@@ -39,17 +38,6 @@ const Menumarks& menumarks();
 std::string datafilepath(std::string_view file);
 // The whole text of a file; false, and no text, when it cannot be read.
 [[nodiscard]] bool datafileread(const std::string& path, std::string& text);
-
-// The help entry of a key in the phase's menu data file, in lines of at
-// most width characters, until the help texts are formatted by the menus:
-// the first record that holds the key in column 1 (a section) or in column
-// 3 after two blanks (an item), followed by a blank, ":", "," or the
-// record's end, and the records after it up to the next one that begins in
-// column 1 (for an item also in column 3); each record's text (its first 80
-// columns) keeps its indentation, less one column after the header, and is
-// wrapped after its last blank that fits. found is the line of the key (1), or 0 when there is no entry. A
-// menu file that cannot be opened is reported and gives no lines.
-std::vector<std::string> helpentry(std::string_view key, hxint width, hxint& found);
 
 // The chosen members of the control panel's radio groups, kept until the
 // control panel exists: Edit (65, 39, 53, 28), Pick action (66, 68, 70,

@@ -2,6 +2,7 @@
 #include "gui/dialogues/phasegui.h"
 
 #include <string>
+#include <vector>
 
 #include "gui/dialogues/dlgstore.h"
 #include "gui/dialogues/histview.h"
@@ -36,9 +37,15 @@ Phasefiles phasefiles(hxint code) {
 
 bool menudescload(hxint digit) {
   pg.descs.clear();
+  sethelpkeys({});
   std::string text;
   if (!datafileread(datafilepath("menudesc." + std::to_string(digit)), text)) return false;
   pg.descs = menudescread(text);
+  // The top-menu items described are the help's categories: "help" of one
+  // shows its menu's summary.
+  std::vector<std::string> keys;
+  for (const Menudescentry& e : pg.descs) keys.push_back(e.name.substr(0, e.name.find(':')));
+  sethelpkeys(std::move(keys));
   return true;
 }
 

@@ -23,8 +23,9 @@ struct Phasefiles {
 Phasefiles phasefiles(hxint code);
 
 // The menu description table of the digit's file "menudesc.N" of the
-// data-file directory, kept until the next load; false, and an empty table,
-// when the file cannot be read.
+// data-file directory, kept until the next load, and its top-menu labels
+// as the help keyword table (sethelpkeys); false, and both empty, when the
+// file cannot be read.
 bool menudescload(hxint digit);
 const Menudesc& menudescs();
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "gui/dialogues/helptext.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/tools/drawstate.h"
 #include "gui/windows/nextwin.h"
@@ -154,7 +155,9 @@ void helpshow(hxint topic, hxint& empty) {
   hs.first = 0;
   if (!takegeometry()) return;
   const hxint width = std::min<hxint>(widthmax, (hs.right - hs.left - hs.framew) / hs.charw);
-  hs.lines = helpentry(topickey(), width, hs.found);
+  Helprows entry = helptopic(menufiletext(), topickey(), width, hs.topic == 1, menumarks());
+  hs.lines = std::move(entry.lines);
+  hs.found = entry.firstpart;
   if (hs.lines.empty()) {
     empty = 1;
     return;

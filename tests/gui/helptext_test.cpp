@@ -124,6 +124,29 @@ TEST(Helptext, Items) {
   EXPECT_TRUE(helpformat(helpfile(), "LINE", 50, 2, "NOSECTION", m).lines.empty());
 }
 
+TEST(Helptext, TopicsOfTheHelpWindow) {
+  // The layout the data files give: the help index, the top menu, a menu,
+  // the further help of its command, a topic of its own.
+  const std::string file = rec("ZY") + rec("  BLOCK         :BLOCK") + rec("PART     the menu") +
+                           rec("  SHAPES: the shapes") + rec("SHAPES  Shape commands") +
+                           rec("  BLOCK: Makes a block part") + rec("   over partitions") + rec("  CYL: a cylinder") +
+                           rec("BLOCK  i-list ;") + rec("  i-list: the indices") + rec("   of the partitions") +
+                           rec("  Example: block 1 3 ;") + rec("OWN  A topic that no menu holds") +
+                           rec("  its text");
+  const Menumarks m;
+  // A category: the summary of its menu.
+  Helprows r = helptopic(file, "SHAPES", 50, true, m);
+  EXPECT_EQ(r.lines, (Lines{" SHAPES  Shape commands", "  BLOCK: Makes a block part over partitions", "  CYL: a cylinder"}));
+  // A command: its menu item, shown inverted, then its further help.
+  r = helptopic(file, "BLOCK", 50, false, m);
+  EXPECT_EQ(r.lines, (Lines{"  BLOCK: Makes a block part over partitions", "BLOCK  i-list ;",
+                            "  i-list: the indices of the partitions", "  Example: block 1 3 ;"}));
+  EXPECT_EQ(r.firstpart, 1);
+  // A topic that is no menu's item: its own section.
+  EXPECT_EQ(helptopic(file, "OWN", 50, false, m).lines, (Lines{" OWN  A topic that no menu holds", "  its text"}));
+  EXPECT_TRUE(helptopic(file, "NOSUCH", 50, false, m).lines.empty());
+}
+
 TEST(Helptext, FromTheMenuFiles) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "hxhelptexttest";
   std::filesystem::create_directories(dir);
