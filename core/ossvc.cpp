@@ -110,6 +110,8 @@ void setprogargs(int argc, char** argv) {
   savedargv = argv;
 }
 
+bool stdinterminal() { return ::isatty(STDIN_FILENO) == 1; }
+
 hxint progargc() { return savedargc > 0 ? savedargc - 1 : 0; }
 
 void progarg(hxint n, char* buf, hxint len) {

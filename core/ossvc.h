@@ -41,6 +41,8 @@ void hugereserve(std::vector<T>& v, std::size_t n) {
 }
 // Number of arguments after the program's name.
 hxint progargc();
+// True when the standard input is a terminal.
+bool stdinterminal();
 // Argument n (0 is the program's name) into buf, blank-filled to len
 // characters and cut at len; n outside the arguments gives all blanks.
 void progarg(hxint n, char* buf, hxint len);

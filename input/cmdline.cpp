@@ -452,8 +452,9 @@ void cmdinputend() {
   putmsgtext(std::string(" error - end of input: the command waiting for \"")
                  .append(p)
                  .append("\" was left incomplete"));
-  // The terminal is the source now, whose messages are not counted.
-  counterror();
+  // The terminal is the source now, whose messages are counted only when
+  // no one types them.
+  if (!msgstate.termcounted) counterror();
   waiting.clear();
 }
 

@@ -102,18 +102,25 @@ void ringsetprompt(hxint len) {
 }
 
 void seterrmode(hxint mode) { input::msgstate.errmode = mode; }
+void settermcounted(bool counted) { input::msgstate.termcounted = counted; }
+
+namespace {
+// Whether the messages of the line being read are counted: a command
+// file's, or the terminal's when they are to be.
+bool counting() { return input::cmdline.curunit != termin || input::msgstate.termcounted; }
+}  // namespace
 void setmsgquiet(hxint quiet) { input::msgstate.msgquiet = quiet; }
 
 void putmsg(hxint n) {
   if (input::msgstate.msgquiet == 1) return;
   n = std::min<hxint>(n, sizeof input::msgbuf);
-  const bool fromfile = input::cmdline.curunit != termin;
+  const bool counted = counting();
   const bool quiet = input::msgstate.errmode == 1 || input::msgstate.errmode == 3;
   if (std::memcmp(input::msgbuf, " error", 6) == 0) {
-    if (fromfile) counterror();
+    if (counted) counterror();
     input::msgstate.countedline = input::cmdline.lineserial;
   } else if (std::memcmp(input::msgbuf, " warning ", 9) == 0) {
-    if (fromfile && input::msgbuf[9] == '-') countwarning();
+    if (counted && input::msgbuf[9] == '-') countwarning();
     if (input::msgbuf[9] == '-') input::msgstate.countedline = input::cmdline.lineserial;
     if (quiet) return;
   }
@@ -160,7 +167,7 @@ void inputerr(hxint stop) {
   const bool fromfile = input::cmdline.curunit != termin;
   // The message of this error was printed on the line being read: one
   // without " error" (or " warning -") is counted here.
-  if (fromfile && input::msgstate.countedline != input::cmdline.lineserial) counterror();
+  if (counting() && input::msgstate.countedline != input::cmdline.lineserial) counterror();
   input::msgstate.countedline = input::cmdline.lineserial;
   if (fromfile) {
     const std::string stars(40, '*');

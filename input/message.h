@@ -62,6 +62,10 @@ struct Msgstate {
   hxint errmode = 0;    // 0..3: bit 1 hides warnings, bit 2 suspends a command file on errors
   hxint msgquiet = 0;   // 1: putmsg prints and counts nothing
   hxint countedline = -1;  // the line (Cmdline::lineserial) of the last error or warning counted
+  // The terminal's errors and warnings are counted as a command file's:
+  // its lines come from a pipe or a file on the standard input, which no
+  // user watches, and a run must not report success after an error there.
+  bool termcounted = false;
 };
 namespace input {
 inline Msgstate msgstate;  // the mutable instance: input/ only
@@ -72,6 +76,10 @@ inline const Msgstate& msgstate = input::msgstate;
 // search of the projection must not report, 0 again after it).
 void seterrmode(hxint mode);
 void setmsgquiet(hxint quiet);
+// Whether the terminal's errors and warnings are counted (the start of a
+// run sets it when the standard input is no terminal and no interface
+// reads the lines).
+void settermcounted(bool counted);
 
 // Prints characters 1..n of msgbuf.
 void putmsg(hxint n);

@@ -239,6 +239,9 @@ void runstart() {
     setepsf(0);
     parmset(parm::noplot, 1 - runmode.guiflag);
     openrunfiles(runstate.inunit, linelen + 1);
+    // Commands from a pipe or a file on the standard input, which no one
+    // types: their errors count as a command file's do.
+    settermcounted((runmode.guiflag == 0 || gnogui()) && !stdinterminal());
     initconst();
     seedrandom();
     if (!gnogui()) guistart();

@@ -320,13 +320,13 @@ TEST(Abqoutreq, ErrorsAbandonTheStep) {
   }
 }
 
-// Typed at the terminal, the history errors after the options and after the
+// From the standard input, the history errors after the options and after the
 // groups report and the step goes on: the first stores no record, the
 // second its record with the groups read before it; the group words are
 // compared as typed.
 TEST(Abqoutreq, HistoryErrorsLetTheStepGoOn) {
   const Reqrun r = session("abstep 4 static 0.1 1 ;\nhisto bogus\nhisto list moda gu ; CONT\nhisto ;\n;", true);
-  ASSERT_EQ(r.status, 0) << r.out;
+  ASSERT_EQ(r.status, 1) << r.out;  // the errors counted
   EXPECT_EQ(r.out.find(" error - illegal Output History option\nhisto bogus\n"), r.out.find(" error - illegal"))
       << r.out;
   EXPECT_NE(r.out.find(" error - illegal Output History option\nhisto list moda gu ; CONT\n"), std::string::npos)

@@ -185,7 +185,9 @@ TEST(Marcopts, ChecksAndRefusals) {
   };
   for (const auto& row : rows) {
     const Optrun r = row.how == typedin ? typed(row.words) : session(row.words, row.how == file);
-    EXPECT_EQ(r.status, row.how == typedin ? 0 : 1) << row.words << "\n" << r.out;
+    // From the standard input an error is counted as in a file: the run
+    // goes on, and ends as an error.
+    EXPECT_EQ(r.status, row.how == typedin && row.message.empty() ? 0 : 1) << row.words << "\n" << r.out;
     if (row.message.empty()) {
       EXPECT_EQ(r.out.find(" error"), std::string::npos) << row.words << "\n" << r.out;
     } else {
@@ -253,7 +255,9 @@ TEST(Marcopts, TheCasesLeaveTheirParameters) {
     ASSERT_FALSE(text.empty()) << c.name;
     hxtest::Hxrun r;
     if (c.terminal) {
-      EXPECT_EQ(r.run({"-nogui"}, text), 0) << c.name << "\n" << r.out;
+      // The case's errors are counted from the standard input too.
+      const std::string status = hxtest::readfile(dir + "/expected.status");
+      EXPECT_EQ(r.run({"-nogui"}, text), status.empty() ? 0 : std::stoi(status)) << c.name << "\n" << r.out;
     } else {
       r.put("case.hx", text);
       EXPECT_EQ(r.run({"-nogui", "i=case.hx"}), 1) << c.name << "\n" << r.out;

@@ -255,7 +255,7 @@ TEST(Patmats, RedefinitionClears) {
 // material defined before stays, and a new number raises nothing.
 TEST(Patmats, BadTypeTouchesNoMaterial) {
   auto s = mattyped("patmats 3 1 e 5 ;\npatmats 3 9 ;\npatmats 3 0 e 7 ;\npatmats 8 -1 ;\n");
-  ASSERT_EQ(s.status, 0) << s.out;
+  ASSERT_EQ(s.status, 1) << s.out;  // the errors counted, the run gone on
   EXPECT_EQ(count(s.out, " error - illegal material type"), 3) << s.out;
   EXPECT_EQ(math(3, 7), 1);
   EXPECT_DOUBLE_EQ(matw(3, 27), 5.0);

@@ -64,11 +64,11 @@ TEST(Starmats, RoomAndRedefinition) {
 
 // A type word of no cell type: the error, then the material is still made,
 // with type 0 and a zero record, and the command ends: the next line is a
-// command again (at the terminal, where the run goes on). From a file the
-// error ends the run.
+// command again (from the standard input, where the run goes on, the error
+// counted). From a file the error ends the run.
 TEST(Starmats, IllegalTypeStoresZero) {
   auto s = mattyped("starmats 5 solid ;\nstarmats 5 gas ;\nstarmats 9 liquid\nstarmats 8 fluid ;\n");
-  ASSERT_EQ(s.status, 0) << s.out;
+  ASSERT_EQ(s.status, 1) << s.out;
   EXPECT_EQ(hxtest::countin(s.out, " error - illegal material type"), 2) << s.out;
   EXPECT_EQ(s.out.find("illegal starmats option"), std::string::npos) << s.out;
   EXPECT_EQ(math(5, 7), starcell::none);

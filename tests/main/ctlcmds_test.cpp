@@ -78,14 +78,14 @@ TEST(Ctlcommands, PartModeAndDisplaySettings) {
   });
 }
 
-// A failed setting keeps the previous value (read at the terminal, where
-// the error does not end the run).
+// A failed setting keeps the previous value (read from the standard input,
+// where the error does not end the run; it is counted).
 TEST(Ctlcommands, RefusedValuesKeepThePreviousOne) {
   picsettings = Picsettings{};
   hxtest::Hxrun r;
   ASSERT_EQ(r.run({"-nogui"}, "set thick 2.5\nset thick 10.5\nset thick -1\npartmode i\n"
                               "partmode int\nmate 5\nmate 0\nset tv what\nend\n"),
-            0);
+            1);
   EXPECT_EQ(picout.linethick, 2.5);
   EXPECT_EQ(partmode, 1);
   EXPECT_EQ(matnums.defmatno, 5);
@@ -148,7 +148,7 @@ TEST(Ctlcommands, DensityGrowsTheMaterialArrays) {
   });
   // A refused material number leaves the current one as it was.
   hxtest::Hxrun r;
-  ASSERT_EQ(r.run({"-nogui"}, "ro 3 1.5\nro 0\nro -4\nend\n"), 0);
+  ASSERT_EQ(r.run({"-nogui"}, "ro 3 1.5\nro 0\nro -4\nend\n"), 1);
   EXPECT_EQ(matnums.curmatno, 3);
   EXPECT_EQ(wareal(wa::matparams, 2 * 240 + 4), 1.5);
 }
@@ -170,7 +170,7 @@ TEST(Ctlmotion, VelocityRotationAndZeroTolerance) {
   hxtest::Hxrun r;
   partvel = Partvel{};
   part::repopts = Repopts{};
-  ASSERT_EQ(r.run({"-nogui"}, "velo 1 0 0\nrota 1 2 3 0 0 1e-10\nztol 1e-6\nend\n"), 0);
+  ASSERT_EQ(r.run({"-nogui"}, "velo 1 0 0\nrota 1 2 3 0 0 1e-10\nztol 1e-6\nend\n"), 1);
   EXPECT_EQ(partvel.flag, 1);
   EXPECT_EQ(partvel.value[0], 1.0);
   EXPECT_EQ(partvel.value[8], 0.0);  // the near-zero axis was refused
@@ -187,7 +187,7 @@ TEST(Ctlmotion, TolerancesShareOneSequence) {
   part::repopts = Repopts{};
   ASSERT_EQ(r.run({"-nogui"}, "ptol 7 0.01\nbptol 2 5 0.1\nbnstol left right 0.2\n"
                               "bptol 5 2 0.3\nbpto 0 3 0.4\nptol -1\nend\n"),
-            0);
+            1);
   // ptol for a part not made yet grows the part records to it.
   EXPECT_GE(walen(wa::parttab44), partintwords * 7);
   EXPECT_EQ(partreal(7, Partreal::tol), 0.01);
@@ -210,7 +210,7 @@ TEST(Ctlmotion, TheHundredAndFirstBnstolIsRefused) {
   part::repopts = Repopts{};
   std::string in;
   for (int k = 0; k < 101; ++k) in += "bnstol a b 1\n";
-  ASSERT_EQ(r.run({"-nogui"}, in + "end\n"), 0);
+  ASSERT_EQ(r.run({"-nogui"}, in + "end\n"), 1);
   EXPECT_EQ(repopts.nbnstol, 100);
   EXPECT_NE(r.out.find(" error - exceeded the maximum number of bnstol commands"), std::string::npos);
 }

@@ -55,7 +55,7 @@ TEST(Partdispatch, RecordsOfTwoParts) {
 TEST(Partdispatch, ARecordTakenOverGetsTheNewVelocity) {
   hxtest::Hxrun r;
   partvel = Partvel{};
-  ASSERT_EQ(r.run({"-nogui"}, "readmesh nastran\nvelo 4 5 6\n" + std::string(block) + "end\n"), 0);
+  ASSERT_EQ(r.run({"-nogui"}, "readmesh nastran\nvelo 4 5 6\n" + std::string(block) + "end\n"), 1);
   EXPECT_EQ(parmget(parm::nparts), 1);
   EXPECT_EQ(partint(1, Partint::velocity), 0);
   EXPECT_EQ(partreal(1, Partreal::velx), 4.0);
@@ -65,7 +65,7 @@ TEST(Partdispatch, ARecordTakenOverGetsTheNewVelocity) {
 TEST(Partdispatch, APartTooLargeIsRefused) {
   hxtest::Hxrun r;
   ASSERT_EQ(r.run({"-nogui"}, "block 1 3000000000; 1 3000000000; 1 3000000000; 0 1 0 1 0 1\nend\n"),
-            0);
+            1);
   EXPECT_EQ(parmget(parm::nparts), 0);
   EXPECT_NE(r.out.find(" error - the part is too large for the work space"), std::string::npos)
       << r.out;
@@ -75,7 +75,7 @@ TEST(Partdispatch, DroppedPartsAreNotCounted) {
   hxtest::Hxrun r;
   ASSERT_EQ(r.run({"-nogui"}, std::string(block) +
                                   "readmesh nosuchtype\nreadmesh nastran\nlattice 1 1\nend\n"),
-            0);
+            1);
   EXPECT_EQ(parmget(parm::nparts), 1);
   EXPECT_NE(r.out.find(" error - unknown type of file: nosuchty"), std::string::npos);
   // A part command abandoned at its operands is dropped too.

@@ -82,7 +82,7 @@ TEST(Beamparts, LinesToUndefinedNodesAreLeftOut) {
         "beam\nrt 0 0 0 ;\nrt 1 0 0 ;\nrt 0 1 0 ;\n"
         "bm 1 2 2 1 0 9\nbm 1 7 1 1 0 3\nbm 1 2 1 1 0 3\njt 1 1 9 1\n"
         "endpart\nmerge\nwrite\nend\n");
-  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.status, 1) << r.out;  // the errors are counted
   std::size_t count = 0;
   for (std::size_t p = r.out.find(" error - index out of range"); p != std::string::npos;
        p = r.out.find(" error - index out of range", p + 1))
