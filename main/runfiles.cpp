@@ -300,6 +300,7 @@ void openrunfiles(hxint& inunit, hxint n) {
   if (!input.empty()) {
     if (!fileexists(input)) {
       termline(" Hexmaker : Error : Specified input file does not exist");
+      termline(std::string(20, ' ') + input);
       endrun(2);
     }
     Fopen old;

@@ -87,6 +87,42 @@ void printhelp() {
   termline("");
 }
 
+// The key letters of the key=value options: the input file, the output
+// file, the journal and the graphics mode.
+bool keyletter(char c) { return c != '\0' && std::strchr("iIoOsSgG", c) != nullptr; }
+
+// Names in a warning every argument that no option of the command line
+// takes, and otherwise ignores it. An option's value may stand in the
+// arguments after it ("i= file", "-font name", "len = 20"), as the readers
+// of the options take it.
+void unknownoptions() {
+  const hxint nargs = progargc();
+  for (hxint n = 1; n <= nargs; ++n) {
+    const std::string w = argword(n);
+    if (w.empty() || w == "-nogui" || w == "-v" || w == "-h") continue;
+    if (w.compare(0, 5, "-font") == 0 || w.compare(0, 8, "-display") == 0 || w == "-backing") {
+      ++n;
+      continue;
+    }
+    if (w.compare(0, 3, "len") == 0) {
+      std::string rest = w.substr(3);
+      if (rest.empty() && n < nargs) rest = argword(++n);
+      if (rest == "=" && n < nargs) ++n;
+      continue;
+    }
+    const std::size_t eq = w.find('=');
+    if (eq != std::string::npos && eq > 0 && keyletter(w[eq - 1])) {
+      if (eq + 1 == w.size() && n < nargs) ++n;  // the value in the next argument
+      continue;
+    }
+    if (eq == std::string::npos && keyletter(w.back()) && n < nargs && argword(n + 1).starts_with('=')) {
+      if (argword(++n) == "=" && n < nargs) ++n;
+      continue;
+    }
+    termline(" Hexmaker : Warning : Unknown option \"" + w + "\" ignored");
+  }
+}
+
 // Appends the non-blank characters of an argument to buf; false when buf
 // would hold more than 80 characters.
 bool collect(std::string& buf, const char* arg, std::size_t n) {
@@ -164,6 +200,7 @@ void cmdopts() {
     else if (w == "-v") wantversion = true;
     else if (w == "-h") wanthelp = true;
   }
+  unknownoptions();
   if (wantversion) {
     printversion();
     progexit(0);

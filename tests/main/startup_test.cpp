@@ -1,9 +1,11 @@
-// Start-up: the version record.
+// Start-up: the version record and the options of the command line.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "main/startup.h"
+#include "tests/support/session.h"
 
 namespace {
 
@@ -24,6 +26,34 @@ TEST(Setversion, FillsCutsAndKeeps) {
   hx::setversion("x", -1, "y", 0, "20", 2);
   EXPECT_EQ(rawfield(hx::versionrec.version, 8), "ab      ");
   EXPECT_EQ(rawfield(hx::versionrec.year, 4), "20  ");
+}
+
+// An argument that no option takes is named in a warning and the run goes
+// on; the options' own forms, with their values in the arguments after
+// them, are not (-v ends the run after the warnings).
+TEST(Cmdopts, UnknownOptionsAreNamed) {
+  struct Row {
+    std::vector<std::string> args;
+    std::vector<std::string> named;
+  };
+  const Row rows[] = {
+      {{"--help", "x=1", "-nogui", "stray", "input=a"}, {"--help", "x=1", "stray", "input=a"}},
+      {{"i=a.hx", "I=", "b.hx", "o", "=", "deck", "s", "=j", "g=nogui", "-nogui"}, {}},
+      {{"len=20", "len", "=", "30", "len", "=40", "-font", "fixed", "-display", ":9", "-backing", "Always"}, {}},
+  };
+  for (const Row& row : rows) {
+    hxtest::Hxrun r;
+    std::vector<std::string> args = row.args;
+    args.push_back("-v");
+    EXPECT_EQ(r.run(args), 0);
+    std::size_t warnings = 0;
+    for (std::size_t p = r.out.find("Unknown option"); p != std::string::npos; p = r.out.find("Unknown option", p + 1))
+      ++warnings;
+    EXPECT_EQ(warnings, row.named.size()) << r.out;
+    for (const std::string& w : row.named)
+      EXPECT_NE(r.out.find(" Hexmaker : Warning : Unknown option \"" + w + "\" ignored\n"), std::string::npos)
+          << w << "\n" << r.out;
+  }
 }
 
 }  // namespace
