@@ -37,7 +37,8 @@ struct Runmode {
   // 0 outside a part, 5 while a block-type part is in its command loop, 12
   // while a blude is built, -1 in the merge phase.
   hxint partphasecode = 0;
-  hxint outcount = 0;  // output decks written, mirrored in parm::outfiles
+  hxint outcount = 0;  // output decks written since the last name (the suffix count), mirrored in parm::outfiles
+  hxint written = 0;   // output files written in the run: "mof" sets outcount back, never this
   // Of those, the files counted for the write under way and not complete
   // yet: an end of the run before they are does not count them.
   hxint pendingfiles = 0;
@@ -56,7 +57,8 @@ void setpartphasecode(hxint code);
 // "mof": a new output name; the next deck takes it whole again.
 void setoutname(std::string_view name);
 // k more output decks (k may be negative for a deck dropped), mirrored in
-// parm::outfiles; and the count set outright.
+// parm::outfiles, and as many more files written in the run; and the deck
+// count set outright.
 void countdecks(hxint k);
 void setoutcount(hxint n);
 void setpendingfiles(hxint n);

@@ -96,6 +96,7 @@ struct EndrunTest : ::testing::Test {
     unitcloseall();
     input::msgstate = Msgstate{};
     core::runcounts = Runcounts{};
+    core::runmode.written = 0;
     parmreset();
     setguiflag(0);
     input::cmdline.curunit = termin;
@@ -139,7 +140,7 @@ TEST_F(EndrunTest, CountsAndVerdict) {
   };
   for (const Case& c : cases) {
     fresh();
-    parmset(parm::outfiles, c.files);
+    core::runmode.written = c.files;
     core::runcounts = {c.errors, c.warnings};
     int status = 0;
     const Lines out = hxtest::capturestdout([&] { endrun(c.code); }, status);
@@ -226,7 +227,7 @@ TEST_F(EndrunTest, ScratchUnitsLoseTheirFilesOthersKeepThem) {
 TEST_F(EndrunTest, AnUnfinishedDeckIsNotCounted) {
   const std::string deck = dir + "/deck.k";
   const auto opendeck = [&] {
-    parmset(parm::outfiles, 2);  // one deck written before, this one opened
+    core::runmode.written = 2;  // one deck written before, this one opened
     ASSERT_EQ(unitopen(deckunit, deck, {.status = Fstatus::replace, .atomic = true}), 0);
     ASSERT_EQ(unitwriteline(deckunit, "*KEYWORD"), 0);
   };
@@ -276,7 +277,7 @@ TEST_F(EndrunTest, SignalsEndTheRunAsAnErrorOrLetItGoOn) {
     const int ws = inchild(dir, c.sig, [&] {
       setline("mof out.k");
       input::cmdline.curunit = infileunit;
-      parmset(parm::outfiles, 2);
+      core::runmode.written = 2;
       (void)unitopen(30, deck, {.status = Fstatus::replace, .atomic = true});
       (void)unitwriteline(30, "half a deck");
       (void)unitwriteline(journalunit, "earlier line");  // still buffered when the signal comes

@@ -1,0 +1,6 @@
+case.hx
+hsave
+hxhist
+one.k
+three.bdf
+two.inp
