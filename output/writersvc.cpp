@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/features/slideifs.h"
 #include "core/numfield.h"
 #include "core/parchunks.h"
 #include "core/scratchrec.h"
@@ -22,6 +23,7 @@ namespace hx {
 namespace {
 
 constexpr hxint slavenode = 43;   // nodal condition: a slave node of a sliding interface
+constexpr hxint masternode = 44;  // ... a master node of a one-dimensional slide line
 constexpr hxint nodetemp = 30;    // nodal condition: a nodal temperature
 
 // The checks of contactnodes, for the whole run.
@@ -53,6 +55,35 @@ void contactnodes(hxint n, std::vector<std::int64_t>& marks) {
   }
   if (check && n == mesh.interfaces && checks.invalid != 0)
     putmsgtext(" warning - there were " + fmti(checks.invalid, 6) + " nodes with invalid sliding interfaces");
+}
+
+void uncarriedinterfaces(std::string_view deck, bool (*carried)(hxint type)) {
+  const Mergedmesh& mesh = deckmesh();
+  if (mesh.interfaces <= 0) return;
+  std::vector<hxint> members(static_cast<std::size_t>(mesh.interfaces) + 1, 0);
+  auto count = [&](hxint n) {
+    if (n >= 1 && n <= mesh.interfaces) ++members[static_cast<std::size_t>(n)];
+  };
+  hxint f[26];
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, f);
+    if (f[Fc4w::mat] == fc4slideseg) count(f[Fc4w::siface]);
+  }
+  for (hxint r = 1; r <= mesh.counts.face8recs; ++r) {
+    mesh.face8(r, f);
+    if (f[Fc8w::kind] == fc4slideseg) count(f[Fc8w::siface]);
+  }
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, f);
+    if (f[Ncw::kind] == slavenode || f[Ncw::kind] == masternode) count(f[Ncw::siface]);
+  }
+  for (hxint n = 1; n <= mesh.interfaces; ++n) {
+    const hxint type = static_cast<hxint>(std::lround(mesh.interfaceword(n, 1)));
+    if (type == 0 || members[static_cast<std::size_t>(n)] == 0 || carried(type)) continue;
+    const std::string_view name = sidtypename(type);
+    putmsgtext(" warning - sliding interface " + fmti(n, 8) + (name.empty() ? "" : " (" + std::string(name) + ")") +
+               " is not written: the " + std::string(deck) + " deck has no card for it");
+  }
 }
 
 std::string unpackname8(const hxint* words, hxint n) {

@@ -243,8 +243,14 @@ void abqcontact(const Abqdeck& d) {
     if (c.given(67)) interaction += ",PAD_THICKNESS=" + c.real(67);
     abqcard(interaction);
     if (c.given(66)) abqcard(c.real(66));
+    // The pressure-overclosure relation the interaction needs: hard
+    // contact, which ABAQUS takes by default and CalculiX asks to be given.
+    abqcard("*SURFACE_BEHAVIOR,PRESSURE-OVERCLOSURE=HARD");
     controlcards(c, nm, slave, master);
   }
+  // The interface elements (type 12) are written with the elements; the
+  // other types have no card in the deck.
+  uncarriedinterfaces("ABAQUS", [](hxint t) { return t == 12 || contacttype(static_cast<double>(t)) != 0; });
   if (edges > 0)
     putmsgtext(" warning - " + std::to_string(edges) +
                " contact surface faces of collapsed wedges have no area and are left out");

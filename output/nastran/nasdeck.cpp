@@ -79,15 +79,17 @@ void unwritten(const Mergedmesh& mesh) {
     mesh.nodecond(r, nc);
     // The SPC, SPC1, FORCE, MOMENT, TEMP, TIC and DEFORM cards are built,
     // and the local constraints of the GRID cards; the ends of the part
-    // springs go into their CELAS1 cards.
+    // springs go into their CELAS1 cards. The nodes of the sliding
+    // interfaces (43, 44) are named with their interfaces.
     const hxint k = nc[Ncw::kind];
     conds += k == 0 || k == 1 || k == 25 || k == 54 || k == nckind::spdfirst || k == nckind::spdsecond || k == 30 ||
                      k == 73 || k == 27 || k == 56 || k == 57 || k == 58 || k == 26 || k == 46 || k == 47 ||
-                     k == nckind::beamdeform
+                     k == nckind::beamdeform || k == 43 || k == 44
                  ? 0
                  : 1;
   }
   notbuilt("load and initial-condition", conds, "nodal conditions");
+  uncarriedinterfaces("NASTRAN", [](hxint) { return false; });
 }
 
 // The slot list: the first node index of every output node, in the order of
