@@ -2,10 +2,13 @@
 #include "main/outdispatch.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "analysis/materials/mattable.h"
 #include "core/codetable.h"
+#include "core/matrec.h"
 #include "core/parchunks.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
@@ -126,6 +129,32 @@ void countbricks(const Mergedmesh& mesh, std::vector<hxint>& codes, Outcode code
   });
 }
 
+namespace {
+
+// The materials as the deck of code sees them: a slot that another code's
+// material command placed by a search of its own (the NASTRAN family) reads
+// as a slot no command defined, all zero, so that no other deck writes it as
+// a material of its own. The tables are copied only when such a slot is
+// there.
+void ownmaterials(Mergedmats& mats, Outcode code, std::vector<hxint>& headers, std::vector<std::int64_t>& params) {
+  auto foreign = [&](hxint m) { return mats.owner(m) != Outcode::none && mats.owner(m) != code; };
+  bool any = false;
+  for (hxint m = 1; m <= mats.count && !any; ++m) any = foreign(m);
+  if (!any) return;
+  headers.assign(mats.headers.begin(), mats.headers.end());
+  params.assign(mats.params.begin(), mats.params.end());
+  for (hxint m = 1; m <= mats.count; ++m) {
+    if (!foreign(m)) continue;
+    const auto h = static_cast<std::size_t>(matheaderwords * (m - 1)), p = static_cast<std::size_t>(matparamwords * (m - 1));
+    if (h + matheaderwords <= headers.size()) std::fill_n(headers.begin() + static_cast<std::ptrdiff_t>(h), matheaderwords, 0);
+    if (p + matparamwords <= params.size()) std::fill_n(params.begin() + static_cast<std::ptrdiff_t>(p), matparamwords, 0);
+  }
+  mats.headers = headers;
+  mats.params = params;
+}
+
+}  // namespace
+
 void outdispatch(const Mergedmesh& mesh, Deck& deck) {
   const Outcode code = parmget(parm::outcode);
   if (code == Outcode::none) {
@@ -147,6 +176,9 @@ void outdispatch(const Mergedmesh& mesh, Deck& deck) {
   symmetry(mesh, codes);
   Mergedmesh view = mesh;
   view.nodes.codes = codes;
+  std::vector<hxint> matheaders;
+  std::vector<std::int64_t> matparams;
+  ownmaterials(view.mats, code, matheaders, matparams);
   view.brickgate = mesh.counts.nbrick8 > 0 ? outcounts.solidcount : 0;
   const Codedesc* d = codedesc(code);
   if (d != nullptr && !d->caps.has(Cap::nodeck)) {

@@ -255,8 +255,15 @@ std::string nasplaintext(std::string_view text) {
   return t;
 }
 
-hxint naspid(const Mergedmesh& mesh, hxint m) {
-  return mesh.mats.owner(m) == Outcode::nastran ? mesh.mats.header(m, Matint::nastid) : m;
+hxint naspid(const Mergedmesh&, hxint m) { return m; }
+
+hxint nasslot(const Mergedmesh& mesh, hxint id, bool property) {
+  for (hxint s = 1; s <= mesh.mats.count; ++s) {
+    if (mesh.mats.owner(s) != Outcode::nastran || mesh.mats.header(s, Matint::nastid) != id) continue;
+    const hxint type = mesh.mats.header(s, Matint::model);
+    if (property ? type > 1000 : type >= 1 && type <= 10) return s;
+  }
+  return 0;
 }
 
 hxint nasps(hxint code) {

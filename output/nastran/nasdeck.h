@@ -55,8 +55,8 @@ struct Nasdeck {
   // displacement system of its GRID card (0 global) and its constraint
   // code (the mesh's until a local constraint replaces it); empty: none.
   std::vector<hxint> cd, codes;
-  std::vector<char> psolid;   // by material slot: it got a PSOLID card
-  hxint nopsolid = 0;         // solids whose material got no PSOLID card
+  std::vector<hxint> psolid;  // the property numbers of the PSOLID cards, ascending
+  hxint nopsolid = 0;         // solids whose property number got no PSOLID card
   Elemnums nums;              // the element numbers, made once for the deck
 };
 
@@ -68,10 +68,14 @@ struct Slotxyz final : Nodexyz {
 };
 
 
-// The property number of the elements of material slot m: the identifier
-// that the slot's "nastmats" command gave its property cards, the slot
-// number for any other slot.
+// The property number of the elements of material m: the material number
+// itself, which names the cards of the "nastmats" command given that number
+// (its slot is another, the store's own).
 hxint naspid(const Mergedmesh& mesh, hxint m);
+// The slot of the "nastmats" material (property false: types 1 to 10) or
+// shell property (true: "pshell", "pcomp") of number id; 0 when there is
+// none.
+hxint nasslot(const Mergedmesh& mesh, hxint id, bool property);
 
 // The writer of code 7.
 void nasdeck(const Mergedmesh& mesh, Deck& deck);

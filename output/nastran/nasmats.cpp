@@ -1,6 +1,7 @@
 // The material cards of the NASTRAN deck: see nasmats.h.
 #include "output/nastran/nasmats.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -235,7 +236,7 @@ void naslargecard(const char* name, const std::vector<Nasfield16>& fields, std::
 
 void nastmatcards(Nasdeck& d) {
   const Mergedmats& mats = deckmesh().mats;
-  d.psolid.assign(static_cast<std::size_t>(mats.count + 1), 0);
+  d.psolid.clear();
   Badvalues bad;
   hxint matwarnings = 0;
   for (hxint m = 1; m <= mats.count && deckstate.failed == 0; ++m) {
@@ -244,7 +245,8 @@ void nastmatcards(Nasdeck& d) {
       // word map; a slot that no command defined has nothing to write.
       bool defined = mats.owner(m) != Outcode::none;
       for (hxint k = 1; k <= matparamwords && !defined; ++k) defined = isset(mats.paramword(m, k)) && mats.paramword(m, k) != 0.0;
-      if (defined)
+      // Its number is this deck's when a "nastmats" slot of its own holds it.
+      if (defined && nasslot(deckmesh(), m, false) == 0 && nasslot(deckmesh(), m, true) == 0)
         putmsgtext(" warning - material " + std::to_string(m) + " was not defined for this deck");
       continue;
     }
@@ -310,7 +312,7 @@ void nastmatcards(Nasdeck& d) {
                                          text16(fctn == 1.0 ? "PFLUID" : fctn == 2.0 ? "FFLUID" : "SMECH"),
                                          intword(w(106), bad)};
       naslargecard("PSOLID* ", p, 4, 8);
-      d.psolid[static_cast<std::size_t>(m)] = 1;
+      d.psolid.push_back(mid);
     } else if (prop == nastprop::shear) {
       const std::vector<Nasfield16> p = {nasint16(mid), nasint16(mid), nasreal16(w(105)), nasreal16(w(110)),
                                          nasreal16(w(114)), nasreal16(w(115))};
@@ -335,6 +337,7 @@ void nastmatcards(Nasdeck& d) {
       if (any) naslargecard(kind == 3 ? "MATS3*  " : "MATS8*  ", p, 4, p.size());
     }
   }
+  std::sort(d.psolid.begin(), d.psolid.end());
   bad.report("NASTRAN material cards");
   if (matwarnings > 10)
     putmsgtext(" warning - there were " + fmti(matwarnings, 6) + " warnings when writing material models ");

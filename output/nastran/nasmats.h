@@ -17,9 +17,10 @@ struct Nasdeck;
 // A large field of 16 columns.
 using Nasfield16 = std::array<char, 16>;
 
-// The material section; d.systems numbers the CORD2R cards on. Records for
-// each slot whether it got a PSOLID card (d.psolid); slots of another code's
-// material command are skipped with a warning each.
+// The material section; d.systems numbers the CORD2R cards on. Records the
+// property numbers of its PSOLID cards (d.psolid); slots of another code's
+// material command are skipped, with a warning each whose number no
+// "nastmats" material or property of this deck has.
 void nastmatcards(Nasdeck& d);
 
 // One formatted write of a large-field card: the 8-column name, then the

@@ -71,17 +71,27 @@ void nasshells(Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
   hxint warnings = 0, noprop = 0;
   // The identifiers of the shell and composite properties, which have
-  // their cards, and the shell form of the first property of each.
+  // their cards.
   std::vector<hxint> propids;
-  std::vector<std::pair<hxint, double>> propforms;
   for (hxint m = 1; m <= mesh.mats.count; ++m) {
     const hxint model = mesh.mats.header(m, Matint::model);
-    if (mesh.mats.owner(m) == Outcode::nastran && (model == nastpshellcode || model == nastpcompcode)) {
+    if (mesh.mats.owner(m) == Outcode::nastran && (model == nastpshellcode || model == nastpcompcode))
       propids.push_back(mesh.mats.header(m, Matint::nastid));
-      propforms.emplace_back(propids.back(), mesh.mats.paramword(m, nastw::propkind));
-    }
   }
   std::sort(propids.begin(), propids.end());
+  // The shell form of the property an element names: that of the shell
+  // property of its number, else of the material of its number; found again
+  // only when the number changes.
+  hxint formpid = 0;
+  double formof = 0.0;
+  auto shellform = [&](hxint pid) {
+    if (pid == formpid) return formof;
+    formpid = pid;
+    hxint s = nasslot(mesh, pid, true);
+    if (s == 0) s = nasslot(mesh, pid, false);
+    formof = s != 0 ? mesh.mats.paramword(s, nastw::propkind) : 0.0;
+    return formof;
+  };
   hxint rec[17];
   for (hxint r = 1; r <= mesh.counts.face4recs && deckstate.failed == 0; ++r) {
     mesh.face4(r, rec);
@@ -109,8 +119,8 @@ void nasshells(Nasdeck& d) {
     const Field8 zoffsf = zoffs != 0.0 ? real8(zoffs) : blank8();
     Field8 tf[4];
     for (int q = 0; q < 4; ++q) tf[q] = t[q] > 0.0 ? real8(t[q]) : blank8();
-    const double form = mesh.mats.owner(mat) == Outcode::nastran ? mesh.mats.paramword(mat, nastw::propkind) : 0.0;
     const hxint pid = naspid(mesh, mat);
+    const double form = shellform(pid);
     if (!std::binary_search(propids.begin(), propids.end(), pid)) ++noprop;
     if (k == 4) {
       const bool thick = !isblank(tf[0]) || !isblank(tf[1]) || !isblank(tf[2]) || !isblank(tf[3]);
@@ -174,14 +184,7 @@ void nasshells(Nasdeck& d) {
     const Field8 thetaf = real8(0.0), zoffsf = zoffs != 0.0 ? real8(zoffs) : blank8();
     const hxint pid = naspid(mesh, mat);
     if (!std::binary_search(propids.begin(), propids.end(), pid)) ++noprop;
-    // The shell form of the property the element names: the property slot
-    // of its identifier, else its own slot's.
-    double form = mesh.mats.owner(mat) == Outcode::nastran ? mesh.mats.paramword(mat, nastw::propkind) : 0.0;
-    for (const auto& [id, f] : propforms)
-      if (id == pid) {
-        form = f;
-        break;
-      }
+    const double form = shellform(pid);
     const bool plain = form == 2.0 || form == 6.0;
     // The six nodes and the corners' thicknesses of a triangle, by the
     // first coincident pair of neighbours.

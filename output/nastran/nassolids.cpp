@@ -71,10 +71,8 @@ const char* quadname(hxint count) {
   }
 }
 
-// Whether material slot m got a PSOLID card.
-bool haspsolid(const Nasdeck& d, hxint m) {
-  return m >= 1 && m < static_cast<hxint>(d.psolid.size()) && d.psolid[static_cast<std::size_t>(m)] != 0;
-}
+// Whether property number pid got a PSOLID card.
+bool haspsolid(const Nasdeck& d, hxint pid) { return std::binary_search(d.psolid.begin(), d.psolid.end(), pid); }
 
 void illwarn(hxint& warnings, hxint eid) {
   if (warnings < 10) putmsgtext(" warning - solid element number " + fmti(eid, 8) + " is ill-conditioned");
@@ -133,8 +131,8 @@ void nassolids(Nasdeck& d) {
             const hxint eid = d.nums.brick(r0 + j, false) + shift;
             if (b.mat != lastmat) {
               lastmat = b.mat;
-              psolid = haspsolid(d, b.mat);
               pid = naspid(mesh, b.mat);
+              psolid = haspsolid(d, pid);
             }
             if (!psolid) ++s.nopsolid;
             if (eightdistinct(nd)) {
@@ -183,8 +181,8 @@ void nassolids(Nasdeck& d) {
       hxint out[20], flipped = 0;
       const hxint count = brickdegen(xyz, nd, 2, out, flipped);
       const hxint eid = idoffsets.bricks + ++d.elements;
-      if (!haspsolid(d, mat)) ++d.nopsolid;
       const hxint pid = naspid(deckmesh(), mat);
+      if (!haspsolid(d, pid)) ++d.nopsolid;
       text.clear();
       if (triquadratic && count == 20) {
         for (int c = 0; c < 7; ++c) nd[20 + c] = merged(rec[22 + c]);

@@ -1,5 +1,5 @@
-c The 1D property and element cards of a NASTRAN deck. Material 2 is
-c "nastmats" 7, so the property numbers count on from 7: PBEAM 8 of the
+c The 1D property and element cards of a NASTRAN deck. The elements are of
+c material 7, that of "nastmats" 7, so the property numbers count on from 7: PBEAM 8 of the
 c section with stations (end A at 0.0 first, the station at 0.5 with
 c "YES", end B at 1.0 last although it was given first, the shear and
 c mass-moment pairs and the centre and neutral-axis points), PBAR 9 with
@@ -32,21 +32,21 @@ cstype 2 cscrv 0 0 1 1 ; cssar 0.5 0.6 ; cssmat 3 ; ; ; ;
 bsd 8 bna8 area 4 ; ;
 bsd 9 bna5 area 1 ; ;
 block 1 3 ; 1 2 ; 1 2 ; 0 2 ; 0 1 ; 0 1 ;
-mate 2
-ibm 1 1 1 2 1 1 1 1 2 v 0 0 1 1
-ibm 1 2 1 2 2 1 1 1 2 j 2
-ibm 1 1 2 2 1 2 1 1 2 none 3
-ibm 1 2 2 2 2 2 1 1 2 v 0 1 0 4
-jbm 1 1 1 1 2 1 1 1 2 i 5
-jbm 2 1 1 2 2 1 1 1 2 i 6
-jbm 1 1 2 1 2 2 1 1 2 i 7
-jbm 2 1 2 2 2 2 1 1 2 i 8
-kbm 1 1 1 1 1 2 1 1 2 i 9
+mate 7
+ibm 1 1 1 2 1 1 1 1 7 v 0 0 1 1
+ibm 1 2 1 2 2 1 1 1 7 j 2
+ibm 1 1 2 2 1 2 1 1 7 none 3
+ibm 1 2 2 2 2 2 1 1 7 v 0 1 0 4
+jbm 1 1 1 1 2 1 1 1 7 i 5
+jbm 2 1 1 2 2 1 1 1 7 i 6
+jbm 1 1 2 1 2 2 1 1 7 i 7
+jbm 2 1 2 2 2 2 1 1 7 i 8
+kbm 1 1 1 1 1 2 1 1 7 i 9
 kbm 2 1 1 2 1 2 1 1 3 i 2
 endpart
 block 1 4 ; 1 2 ; 1 2 ; 0 3 ; 3 4 ; 0 1 ;
-mate 2
-ibm 1 1 1 2 2 2 2 2 2 none 1
+mate 7
+ibm 1 1 1 2 2 2 2 2 7 none 1
 endpart
 merge
 write

@@ -3,7 +3,8 @@ c thickness, bending and shear materials and the fibre distances (three
 c large-field lines), and PCOMP of property 8 with its failure theory and
 c lamination option and three plies of its list, two to a line pair and the
 c odd last one on a pair of its own closed by "*"; the shells of each part
-c name their property.
+c name their property, those of the composite as CQUADR, the form of a
+c composite's shells.
 nastran
 mof sp.bdf
 nastmats 7 1 e 2e11 nu 0.3 ;
