@@ -107,6 +107,11 @@ void partoptsstart(hxint partmat) {
 
 void setpartmat(hxint m) { part::repopts.partmat = m; }
 void setpartcsys(hxint csys) { part::repopts.csys = csys; }
+
+void negthickwarn(double t) {
+  if (t < 0.0) putmsgtext(" warning - shell thickness" + fmtpe(t, 12, 4) + " is negative");
+}
+
 void setvelgiven() { part::repopts.velgiven = 1; }
 void setrepinc(hxint Repopts::*increment, hxint v) { part::repopts.*increment = v; }
 
@@ -204,6 +209,7 @@ void readrepopts(const char* word, hxint& status) {
     raisemaxmatno(n);
   } else if (is({"thic", "thick"})) {
     if (!readrealval(" shell thickness for this part:", r)) return void(status = 2);
+    negthickwarn(r);
     o.thick = r;
   } else if (is({"repe", "grep", "repeat", "grepeat"})) {
     status = repeatlist(" global transformation number:", "global", parmget(parm::nglobxf), o.grep,

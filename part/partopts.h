@@ -53,6 +53,9 @@ void setpartcsys(hxint csys);
 // The coordinate kind of the part's node arrays: 1 Cartesian, 2 cylindrical
 // (r, theta in degrees, z), 3 spherical.
 inline hxint partcoordkind() { return repopts.csys == 2 ? 2 : (repopts.csys == 3 ? 3 : 1); }
+// A shell thickness given below 0 ("thic" of the part, "th" of a region):
+// taken as given, as the commands take it, with a warning that names it.
+void negthickwarn(double t);
 // A velocity was given ("velo", "rota").
 void setvelgiven();
 // An increment per step of the repeat positions (&Repopts::gmi, gsii, lmi,

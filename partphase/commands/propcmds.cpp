@@ -12,6 +12,7 @@
 #include "geometry/surfaces/surftable.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "part/partopts.h"
 #include "part/precstore.h"
 
 namespace hx {
@@ -46,7 +47,10 @@ void seqmt(Pcall& c) {
       return;
     }
     pbset(Propw::kind, propkind::th);
-    if (!pcreal(" thickness:", Propw::thick)) return;
+    double t = 0.0;
+    if (!readrealval(" thickness:", t)) return;
+    negthickwarn(t);
+    pbset(Propw::thick, t);
   } else if (wordin(c.word, {"shoff", "shoffi"})) {
     if (!faceonly) {
       inputerrtext(" error - illegal selection for shell offset");
