@@ -580,6 +580,18 @@ struct Mergedmesh {
   hxint lastnode = 0;                        // the highest merged number given (setting lastnode)
   hxint waymoves = 0;                        // the work-space moves when the view was made
 
+  // The tables of the NIKE-family and TOPAZ-family decks (merge/mesh/deckview):
+  // the theta curves (thetawords words a curve: word 1 its count of points,
+  // word 2 the word of its first (angle, thickness) pair in thetapoints),
+  // the bulk nodes (bulkwords words each: the material, a word the writers
+  // keep, the volume), the buoyancy definitions (buoywords reals each, word
+  // 1 the word of lists before the definition's material list: its count,
+  // then the materials) and the lamination blocks of the laminate
+  // materials. Reals by bit pattern; integers as they are stored.
+  static constexpr hxint thetawords = 16, bulkwords = 3, buoywords = 20;
+  std::span<const std::int64_t> thetacurves, thetapoints, bulknodes, buoyancy, buoylists, lamination;
+  hxint nbulknodes() const { return static_cast<hxint>(bulknodes.size()) / bulkwords; }
+
   hxint nparts() const { return static_cast<hxint>(parts.size()); }
   const Mergedpart& part(hxint p) const { return parts[static_cast<std::size_t>(p - 1)]; }
   // Bit k of bits; false for k out of range (a negative k, taken unsigned,

@@ -30,10 +30,13 @@
 #include "output/lsdyna/setcards.h"
 #include "output/marc/marcdeck.h"
 #include "output/nastran/nasdeck.h"
+#include "output/nenastran/nendeck.h"
+#include "output/nike/nkdeck.h"
 #include "output/outfiles.h"
 #include "output/surface/stl.h"
 #include "output/surface/viewpoint.h"
 #include "output/symmtab.h"
+#include "output/topaz/tzdeck.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
 
@@ -79,6 +82,10 @@ void outputhooks() {
   attachwriter(Outcode::ale3d, wrtale3d);
   attachwriter(Outcode::sami, wrtsami);
   for (const Outcode c : {Outcode::stl1, Outcode::stl2, Outcode::stl3, Outcode::stl4}) attachwriter(c, wrtstl);
+  // The NIKE-family, TOPAZ-family and NE/NASTRAN decks.
+  nkattach();
+  tzattach();
+  nenattach();
 }
 
 }  // namespace hx

@@ -34,6 +34,7 @@
 #include "core/nodetable.h"
 #include "merge/quality/massprops.h"
 #include "merge/quality/quality.h"
+#include "merge/mesh/deckview.h"
 #include "merge/mesh/tolerance.h"
 #include "part/exclparts.h"
 #include "part/facerecs.h"
@@ -707,6 +708,7 @@ const Mergedmesh& mrgview() {
   m.dyna = &dynactl();
   m.waymoves = arraydir.moves;
   flowview(m.flow);
+  deckview(m);
   return m;
 }
 

@@ -342,6 +342,9 @@ struct Loadgroups {
 };
 Loadgroups loadgroups(const Mergedmesh& mesh, Deckkind kind);
 void addloadcards(Cardgroup& deck, Loadgroups&& g);
+// Writes a group's lines and blocks through the deck of the layer, in
+// their order.
+void putgroup(const Cardgroup& g);
 // Writes a deck's lines through the deck of the layer: the message, then
 // the lines and blocks that lines makes with the time of now.
 void putdeck(const Mergedmesh& mesh, Deck& deck, std::string_view message,

@@ -1,6 +1,7 @@
 // The DYNA3D deck: see d3deck.h.
 #include "output/dyna/d3deck.h"
 
+#include <algorithm>
 #include <ctime>
 #include <span>
 
@@ -20,12 +21,6 @@
 
 namespace hx {
 
-namespace {
-
-// The version texts of the program, eight characters each.
-struct Versiontexts {
-  std::string version = std::string(8, ' '), date = std::string(8, ' ');
-};
 Versiontexts versiontexts() {
   static Versiontexts v;
   verstrings([](const char* ver, hxint vlen, const char* date, hxint dlen, const char*, hxint) {
@@ -36,8 +31,6 @@ Versiontexts versiontexts() {
   });
   return v;
 }
-
-}  // namespace
 
 std::string decknow() {
   const std::time_t t = std::time(nullptr);
@@ -108,7 +101,10 @@ void putdeck(const Mergedmesh& mesh, Deck& deck, std::string_view message,
   const Deckscope scope(deck, mesh);
   putmsgtext(std::string(message));
   cardfieldsreset();
-  const Cardgroup g = lines(mesh, decknow());
+  putgroup(lines(mesh, decknow()));
+}
+
+void putgroup(const Cardgroup& g) {
   auto b = g.blocks.begin();
   for (std::size_t k = 0; k <= g.lines.size(); ++k) {
     for (; b != g.blocks.end() && b->at == k; ++b) {
@@ -132,8 +128,10 @@ std::vector<std::string> d3bannerdate(const std::string& now, char marker) {
   return std::move(g.lines);
 }
 
-std::string decktitle72() {
-  std::string t(titles.output, 72);
+std::string decktitle72() { return decktitleof(72); }
+
+std::string decktitleof(std::size_t n) {
+  std::string t(titles.output, std::min<std::size_t>(n, 80));
   for (char& c : t)
     if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) == 127) c = ' ';
   return t;

@@ -28,7 +28,15 @@ std::string decknow();
 std::vector<std::string> d3bannerdate(const std::string& now, char marker);
 
 // The title card's 72 characters: the run's output title cut or padded to
-// 72, every control character a blank.
+// 72, every control character a blank; decktitleof the same in n columns
+// (at most 80).
 std::string decktitle72();
+std::string decktitleof(std::size_t n);
+
+// The program's version text and version date, eight characters each.
+struct Versiontexts {
+  std::string version = std::string(8, ' '), date = std::string(8, ' ');
+};
+Versiontexts versiontexts();
 
 }  // namespace hx

@@ -1,0 +1,264 @@
+// The NE/NASTRAN deck: see nendeck.h.
+#include "output/nenastran/nendeck.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "analysis/features/planes.h"
+#include "core/codetable.h"
+#include "core/numfield.h"
+#include "core/parchunks.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "input/picstate.h"
+#include "output/cardtext.h"
+#include "output/lsdyna/nodetexts.h"
+#include "output/nastran/nasdeck.h"
+#include "output/nastran/nasmpc.h"
+#include "output/nenastran/nensections.h"
+#include "output/nike/nkcards.h"
+#include "output/symmtab.h"
+#include "output/writers.h"
+
+namespace hx {
+
+hxint Nendeck::grid(hxint i) const { return gridof(seq(i)); }
+hxint Nendeck::gridof(hxint s) const { return idoffsets.nodes + s; }
+hxint Nendeck::nextelement() { return idoffsets.bricks + ++elements; }
+hxint Nendeck::code(hxint s) const {
+  if (s >= 1 && s < static_cast<hxint>(codes.size())) return codes[static_cast<std::size_t>(s)];
+  return mesh->nodes.code(s);
+}
+
+Nenline::Nenline(std::string_view name) : text_(name) { text_.resize(8, ' '); }
+
+Nenline& Nenline::i(hxint v) {
+  std::string t = std::to_string(v);
+  if (t.size() > 8) {
+    cardover("the number " + t + " of a " + std::string(text_.substr(0, 8)) + "card");
+    t.assign(8, '*');
+  }
+  text_.append(8 - t.size(), ' ');
+  text_ += t;
+  return *this;
+}
+Nenline& Nenline::r(double v) {
+  char f[8];
+  realfmt8(f, v);
+  text_.append(f, 8);
+  return *this;
+}
+Nenline& Nenline::ru(double v) { return v == unsetreal ? blank() : r(v); }
+Nenline& Nenline::a(std::string_view t) {
+  t = t.substr(0, 8);
+  text_.append(8 - t.size(), ' ');
+  text_ += t;
+  return *this;
+}
+Nenline& Nenline::l(std::string_view t) {
+  t = t.substr(0, 8);
+  text_ += t;
+  text_.append(8 - t.size(), ' ');
+  return *this;
+}
+Nenline& Nenline::blank(int n) {
+  text_.append(static_cast<std::size_t>(8 * n), ' ');
+  return *this;
+}
+Nenline& Nenline::raw(std::string_view t) {
+  text_ += t;
+  return *this;
+}
+void Nenline::put() const { deckput(text_); }
+
+void nenbanner(std::string_view title) {
+  deckput("$");
+  deckput("$----------     " + std::string(title) + "     ----------");
+  deckput("$");
+}
+
+namespace {
+
+// Six constraint digits of a packed code, lowest first.
+void digits(hxint code, hxint f[6]) {
+  for (int k = 0; k < 6; ++k) f[k] = ((code >> (3 * k)) & 7) != 0 ? 1 : 0;
+}
+// The PS number of six flags: the digits of those set, the highest first.
+hxint psof(const hxint f[6]) {
+  hxint ps = 0, scale = 1;
+  for (int k = 0; k < 6; ++k) {
+    if (f[k] == 0) continue;
+    ps += (k + 1) * scale;
+    scale *= 10;
+  }
+  return ps;
+}
+
+// A coordinate's 8 columns, and whether they keep it within a relative
+// 1e-3 (a coordinate far from the origin, or very small, keeps two digits
+// in them).
+struct Gridfield {
+  char text[8];
+  bool coarse;
+};
+void gridfield(double v, Gridfield& f) {
+  realfmt8(f.text, v);
+  char t[9];
+  std::memcpy(t, f.text, 8);
+  t[8] = '\0';
+  // realfmt8's three-digit exponent drops its letter: put it back to read.
+  std::string s(t);
+  const std::size_t at = s.find_last_of("+-");
+  if (at != std::string::npos && at > 0 && std::isdigit(static_cast<unsigned char>(s[at - 1])) != 0)
+    s.insert(at, 1, 'E');
+  const double back = std::strtod(s.c_str(), nullptr);
+  f.coarse = v != 0.0 && std::fabs(back - v) > 1e-3 * std::fabs(v);
+}
+
+// The GRID cards: one per grid point, at its first mesh node; a grid
+// point on an oblique symmetry plane or line takes that direction's system
+// and the constraint the plane leaves it.
+void nengrid(Nendeck& d) {
+  const Mergednodes& nd = d.m().nodes;
+  const bool planes = symmplane(1) != 0;
+  struct Slot {
+    Textbuf text;
+    std::unique_ptr<Axismemo<Gridfield, 1024>> memo = std::make_unique<Axismemo<Gridfield, 1024>>();
+    hxint coarse = 0;  // the first grid point whose coordinates lose precision, 0 none
+    hxint lost = 0;    // symmetry warnings (serial only)
+  };
+  constexpr hxint chunk = 4096;
+  const hxint chunks = (d.grids + chunk - 1) / chunk;
+  hxint coarse = 0, lost = 0;
+  orderedchunks<Slot>(
+      chunks, planes ? 1 : slotthreads(chunks, workthreads()),
+      [&](hxint q, Slot& s) {
+        s.text.clear();
+        s.coarse = 0;
+        const hxint from = q * chunk + 1, to = std::min(d.grids, from + chunk - 1);
+        char* p = s.text.room(static_cast<std::size_t>(to - from + 1) * 65);
+        for (hxint g = from; g <= to; ++g) {
+          const hxint i = d.m().nodes.first(g);
+          const double xyz[3] = {nd.x(i), nd.y(i), nd.z(i)};
+          hxint f[6];
+          digits(d.code(g), f);
+          hxint cd = g < static_cast<hxint>(d.cd.size()) ? d.cd[static_cast<std::size_t>(g)] : 0;
+          hxint ps = 0;
+          bool oblique = false;
+          if (planes) {
+            hxint list[symmlistmax], n = 0;
+            symmonplanes(xyz[0], xyz[1], xyz[2], list, n);
+            const hxint kind = n > 0 ? symmcombine(xyz[0], xyz[1], xyz[2], list, n, f) : 0;
+            const hxint k = symmtables.curkind;
+            if (n > 0 && kind != 0 && (k == 3 || k == 4 || k == 6)) {
+              oblique = true;
+              nensymmwarn(f, i, s.lost);
+              const double* dir = symmtables.curdir;
+              cd = d.user + symmdirfind(dir[0], dir[1], dir[2]);
+              ps = k == 6 ? 65421 : 543;
+            }
+          }
+          if (!oblique) ps = psof(f);
+          std::memcpy(p, "GRID    ", 8);
+          p = nasint(p + 8, d.gridof(g), 8);
+          std::memset(p, ' ', 8);
+          p += 8;
+          for (int a = 0; a < 3; ++a) {
+            const Gridfield& c = s.memo->at(a, xyz[a], gridfield);
+            std::memcpy(p, c.text, 8);
+            p += 8;
+            if (c.coarse && s.coarse == 0) s.coarse = d.gridof(g);
+          }
+          if (cd != 0) p = nasint(p, cd, 8);
+          else p = static_cast<char*>(std::memset(p, ' ', 8)) + 8;
+          if (ps != 0) p = nasint(p, ps, 8);
+          else p = static_cast<char*>(std::memset(p, ' ', 8)) + 8;
+          *p++ = '\n';
+        }
+        s.text.done(p);
+      },
+      [&](hxint, Slot& s) {
+        if (coarse == 0) coarse = s.coarse;
+        lost = s.lost;
+        decktextput(s.text.text());
+      });
+  if (lost > 10) putmsgtext(" warning - there were " + fmti(lost, 6) + " warnings when writing grid points");
+  if (coarse != 0)
+    putmsgtext(" warning - GRID coordinates lose precision in their 8 columns (a relative error above 1e-3), first at grid " +
+               std::to_string(coarse));
+}
+
+}  // namespace
+
+void nendeck(const Mergedmesh& mesh, Deck& deck) {
+  const Deckscope scope(deck, mesh);
+  mesh.check();
+  cardguardreset();
+  Nendeck d;
+  d.mesh = &mesh;
+  d.grids = mesh.nodes.nmerged;
+  d.user = mesh.nsystems;
+  d.systems = d.user;
+  // Every grid and element number must fit its eight columns before the
+  // first line.
+  const Mergedcounts& c = mesh.counts;
+  const hxint topnode = idoffsets.nodes + d.grids,
+              topelem = idoffsets.bricks + c.nbeam2 + c.brick8recs + c.brick20recs + c.face4recs + c.face8recs +
+                        static_cast<hxint>(mesh.masses.size() + mesh.masspoints.size()) / Mergedmesh::masswords * 6 +
+                        static_cast<hxint>(mesh.springelems.size() / Mergedmesh::springelemwords +
+                                           mesh.springs.size() / Mergedmesh::springwords) * 6;
+  if (topnode > 99999999 || topelem > 99999999) {
+    putmsgtext(" error - node number " + std::to_string(topnode) + " or element number " + std::to_string(topelem) +
+               " does not fit the 8 columns of the NE/NASTRAN cards: no deck is written");
+    setdeckfailed(1);
+    return;
+  }
+  putmsgtext("creating NE/NASTRAN input deck");
+  deckput("");
+  deckput("SOL 1");
+  deckput("CEND");
+  deckput("TITLE=" + std::string(titles.output, 80));
+  decktext();
+  nensets(d);
+  nencasectl(d);
+  deckput("BEGIN BULK");
+  if (d.user + planetable.count > 0) nencord(d);
+  nenmats(d);
+  const Nenbeamlists lists = nenbeamprop(d);
+  nenbeams(d, lists);
+  nensolids(d);
+  nenshells(d);
+  nenmasses(d);
+  nensprings(d);
+  nenrigid(d);
+  std::vector<hxint> sids;
+  hxint setcount = 0;
+  const Nasdeck none;
+  nastmpce(none, sids);
+  nastmpc(none, sids, setcount);
+  hxint maxset = mesh.curves.count;
+  nenspc1(d, maxset);
+  nentic(d);
+  nenforce(d);
+  nendeform(d);
+  nenmoment(d);
+  nennodecons(d);
+  nengrid(d);
+  nentemps(d);
+  nenpload(d);
+  nenspcd(d);
+  nentables(d);
+  nenparams(d);
+  deckput("ENDDATA");
+  if (cardguard.over > 0) {
+    putmsgtext(" error - " + cardguard.first + " does not fit its 8 columns: no deck is written");
+    setdeckfailed(1);
+  }
+  mesh.check();
+}
+
+void nenattach() { attachwriter(Outcode::nenastran, nendeck); }
+
+}  // namespace hx

@@ -1,0 +1,75 @@
+// The NE/NASTRAN deck (output code 16): the driver that writes the
+// executive and case control, "BEGIN BULK", the card groups of the bulk
+// data in their fixed order, the GRID cards and "ENDDATA", and what its
+// card writers share: the deck being written (its element and property
+// counters, its coordinate systems) and the line of 8-column fields.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/deck.h"
+#include "core/mergedmesh.h"
+#include "core/types.h"
+
+namespace hx {
+
+// The deck being written, as its card writers see it.
+struct Nendeck {
+  const Mergedmesh* mesh = nullptr;
+  // The element counter: beams, solids, shells, point masses and springs
+  // in that order; an element's number is the brick offset plus it.
+  hxint elements = 0;
+  hxint props = 0;    // the beam property cards written
+  hxint user = 0;     // the user coordinate systems K (numbered 1..K)
+  hxint systems = 0;  // the coordinate systems written so far
+  hxint grids = 0;    // the grid points G: the merged numbers 1..G
+  // By deck sequence number from 1, once a nodal constraint record names
+  // a grid point: its displacement system (0 the global one) and its
+  // packed constraint code (the mesh's until a record replaces it).
+  std::vector<hxint> cd, codes;
+
+  const Mergedmesh& m() const { return *mesh; }
+  // The deck sequence number of mesh node i (0 for none).
+  hxint seq(hxint i) const { return mesh->nodes.merged(i); }
+  // The grid number of mesh node i: the node offset plus its number.
+  hxint grid(hxint i) const;
+  // The grid number of deck sequence number s.
+  hxint gridof(hxint s) const;
+  // The number of the element counted next (the counter raised first).
+  hxint nextelement();
+  // The packed constraint code of grid point s.
+  hxint code(hxint s) const;
+};
+
+// A card line of 8-column fields, laid out field by field and written
+// whole (a card's blank fields included) up to its last field.
+class Nenline {
+ public:
+  explicit Nenline(std::string_view name);  // field 1: the name, or "+" of a continuation line
+  Nenline& i(hxint v);                      // I8; a number too wide for it ends the deck
+  Nenline& r(double v);                     // realfmt8
+  Nenline& ru(double v);                    // realfmt8, blank for the unset real
+  Nenline& a(std::string_view t);           // text right-justified in 8 columns, cut to 8
+  Nenline& l(std::string_view t);           // text from the field's first column
+  Nenline& blank(int n = 1);                // n blank fields
+  Nenline& raw(std::string_view t);         // text as it stands
+  void put() const;
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// The banner of a group: "$", "$----------" five blanks, the title, five
+// blanks and "----------", "$".
+void nenbanner(std::string_view title);
+
+// The writer of code 16.
+void nendeck(const Mergedmesh& mesh, Deck& deck);
+
+// The writer attached to its code (called by output/hooks at start-up).
+void nenattach();
+
+}  // namespace hx

@@ -1,0 +1,63 @@
+// The card writers of the NE/NASTRAN deck (output/nenastran/nendeck), in
+// the order the deck calls them; each writes its group to the deck itself.
+#pragma once
+
+#include <vector>
+
+#include "core/types.h"
+#include "output/nenastran/nendeck.h"
+
+namespace hx {
+
+// Case control: the SET definitions of the named node and element sets,
+// then the SPC= lines and the subcases of the load sets.
+void nensets(Nendeck& d);
+void nencasectl(Nendeck& d);
+
+// The CORD2R cards of the user systems and of the constraint directions
+// of the symmetry planes (the running count of systems past them).
+void nencord(Nendeck& d);
+// The material cards with the property cards of the materials.
+void nenmats(Nendeck& d);
+
+// The beam property cards, one per section and material its beams use,
+// and the beam elements that name them.
+struct Nenbeamlists {
+  std::vector<hxint> selected;  // the sections of a type of the deck, ascending
+  std::vector<hxint> starts;    // each one's first entry in mats (and one past the last)
+  std::vector<hxint> mats;      // each one's materials in the order they first occur
+  hxint base = 0;               // the property counter before the cards
+};
+Nenbeamlists nenbeamprop(Nendeck& d);
+void nenbeams(Nendeck& d, const Nenbeamlists& lists);
+// The solids and the shells.
+void nensolids(Nendeck& d);
+void nenshells(Nendeck& d);
+// The point masses, the springs and the rigid elements.
+void nenmasses(Nendeck& d);
+void nensprings(Nendeck& d);
+void nenrigid(Nendeck& d);
+
+// The single-point constraints (maxset in: the load curves; out: past every
+// set number the cards use), the initial conditions, the forces, the beam
+// deformations and the moments.
+void nenspc1(Nendeck& d, hxint& maxset);
+void nentic(Nendeck& d);
+void nenforce(Nendeck& d);
+void nendeform(Nendeck& d);
+void nenmoment(Nendeck& d);
+// The nodal constraint records: the displacement system and the code of
+// the grid points they name.
+void nennodecons(Nendeck& d);
+// Whether a grid point of these constraint flags on an oblique symmetry
+// direction loses them (counted in count, the first ten said).
+void nensymmwarn(const hxint flags[6], hxint node, hxint& count);
+// After the GRID cards: the temperatures, the pressure loads, the enforced
+// displacements, the tabular functions and the analysis parameter cards.
+void nentemps(Nendeck& d);
+void nenpload(Nendeck& d);
+void nenspcd(Nendeck& d);
+void nentables(Nendeck& d);
+void nenparams(Nendeck& d);
+
+}  // namespace hx

@@ -1,0 +1,98 @@
+// The card frame of the NIKE-family and TOPAZ-family decks: see nkcards.h.
+#include "output/nike/nkcards.h"
+
+#include <cmath>
+
+#include "core/numfield.h"
+#include "core/scratchrec.h"
+#include "input/message.h"
+#include "output/dyna/d3deck.h"
+#include "output/writers.h"
+
+namespace hx {
+
+void cardguardreset() { output::cardguard = Cardguard{}; }
+void nkcardsreset() { cardguardreset(); }
+
+void cardover(std::string what) {
+  Cardguard& g = output::cardguard;
+  if (g.over++ == 0) g.first = std::move(what);
+}
+
+void nkadd(Cardgroup& g, std::string_view format, std::span<const Fmtval> items) {
+  std::vector<std::size_t> over;
+  fmtlinesto(g.lines, format, items, &over);
+  if (!over.empty()) cardover("field " + std::to_string(over.front()) + " of a card of format " + std::string(format));
+}
+void nkadd(Cardgroup& g, std::string_view format, std::initializer_list<Fmtval> items) {
+  nkadd(g, format, std::span<const Fmtval>(items.begin(), items.size()));
+}
+
+bool nkfits(hxint v, int w, std::string_view what) {
+  if (fmti(v, w).front() != '*') return true;
+  cardover(std::string(what) + " " + std::to_string(v) + " in " + std::to_string(w) + " columns");
+  return false;
+}
+
+void nkbanner(Cardgroup& g, std::string_view middle) {
+  g.lines.emplace_back("*");
+  g.lines.emplace_back(middle);
+  g.lines.emplace_back("*");
+}
+
+void nkcomment(Cardgroup& g, hxint type, hxint object) { commentlines(g, type, object, Deckkind::dyna3d); }
+
+namespace {
+
+// Whether v may be cut to an integer: a NaN or a value past 2^62 may not.
+bool integral(double v) { return std::isfinite(v) && std::fabs(v) < 4.6e18; }
+
+}  // namespace
+
+hxint plushalf(double v) { return integral(v) ? static_cast<hxint>(v + 0.5) : 0; }
+hxint nearest(double v) { return integral(v) ? static_cast<hxint>(std::llround(v)) : 0; }
+
+std::string r10(double v) {
+  char f[10];
+  realfmt10(f, v);
+  return std::string(f, 10);
+}
+
+std::vector<Sisegs> sisegments(const Mergedmesh& mesh) {
+  std::vector<Sisegs> s(static_cast<std::size_t>(std::max<hxint>(mesh.interfaces, 0)));
+  auto add = [&](hxint n, hxint side, bool eight) {
+    if (n < 1 || n > static_cast<hxint>(s.size())) return;
+    Sisegs& e = s[static_cast<std::size_t>(n - 1)];
+    (side == 0 ? (eight ? e.slave8 : e.slave4) : (eight ? e.master8 : e.master4)) += 1;
+  };
+  if (s.empty()) return s;
+  hxint f[17];
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, f);
+    if (f[Fc4w::mat] == fc4slideseg) add(f[Fc4w::siface], f[Fc4w::siside], false);
+  }
+  hxint e[26];
+  for (hxint r = 1; r <= mesh.counts.face8recs; ++r) {
+    mesh.face8(r, e);
+    if (e[Fc8w::kind] == fc4slideseg) add(e[Fc8w::siface], e[Fc8w::siside], true);
+  }
+  return s;
+}
+
+void nkputdeck(const Mergedmesh& mesh, Deck& deck,
+               const std::function<Cardgroup(const Mergedmesh&, const std::string&)>& lines) {
+  const Deckscope scope(deck, mesh);
+  mesh.check();
+  cardguardreset();
+  const Cardgroup g = lines(mesh, decknow());
+  auto refuse = [] {
+    putmsgtext(" error - " + cardguard.first + " does not fit its columns: no deck is written");
+    setdeckfailed(1);
+  };
+  if (cardguard.over > 0) return refuse();
+  putgroup(g);
+  if (cardguard.over > 0) refuse();
+  mesh.check();
+}
+
+}  // namespace hx

@@ -1,0 +1,116 @@
+// The frame of the NIKE-family decks: see nkframe.h.
+#include "output/nike/nkframe.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "analysis/options/dynaopts.h"
+#include "core/textfmt.h"
+#include "input/coordsys.h"
+#include "input/message.h"
+#include "output/dyna/d3deck.h"
+#include "output/nike/nkcards.h"
+#include "output/writersvc.h"
+
+namespace hx {
+
+double Nkdeck::coord(hxint i, int a) const { return tolcoord(mesh->nodes.coord(i, a), ztol); }
+
+Nkdeck nkdeckof(const Mergedmesh& mesh, Nkkind kind) {
+  Nkdeck d;
+  d.mesh = &mesh;
+  d.kind = kind;
+  d.comment = kind != Nkkind::onike3d;
+  d.ztol = coordtol.zerotol;
+  d.nodes = mesh.nodes.nmerged;
+  d.extra = nkorientcount(mesh);
+  return d;
+}
+
+void nktitle(Cardgroup& g) {
+  const std::string t = decktitleof(68);
+  std::vector<Fmtval> items;
+  for (std::size_t k = 0; k < 17; ++k) items.emplace_back(std::string_view(t).substr(4 * k, 4));
+  items.emplace_back("Hexmaker");
+  if (dynaopt().auto_ != 0) items.emplace_back("auto");
+  nkadd(g, "(17a4,a8,:,a4)", items);
+}
+
+void nkbannerdate(Cardgroup& g, const std::string& now, std::string_view lead) {
+  const Versiontexts v = versiontexts();
+  const std::string stamp = now.size() >= 24 ? now : std::string(24, ' ');
+  nkline(g, std::string(lead) + v.version + " dated " + v.date);
+  nkline(g, "*    generated on " + stamp.substr(4, 6) + " " + stamp.substr(20, 4) + " at " + stamp.substr(11, 8));
+}
+
+void nkcontrol(Cardgroup& g, int n, std::initializer_list<std::string_view> fields, std::string_view format,
+               std::initializer_list<Fmtval> items, bool blank) {
+  nkline(g, "*");
+  nkline(g, "*-------------------------- CONTROL CARD #" + std::to_string(n) + (n < 10 && blank ? " " : "") +
+                "---------------------------*");
+  nkline(g, "*");
+  for (const std::string_view f : fields) nkline(g, std::string(f));
+  nkline(g, "*");
+  nkadd(g, format, items);
+}
+
+hxint nkcapped(hxint runs, hxint most, std::string_view what) {
+  if (runs > most)
+    putmsgtext(" warning - " + fmti(runs, 8) + " time history blocks of " + std::string(what) + ": the first " +
+               std::to_string(most) + " are written");
+  return std::min(runs, most);
+}
+
+void nkprofilecheck(const Mergedmesh& mesh) {
+  const hxint l = std::abs(dynaopt().itpro);
+  if (l == 0)
+    putmsgtext(" warning - temperature profile load curve is not specified");
+  else if (!mesh.curves.defined(l))
+    putmsgtext(" warning - temperature profile load curve " + fmti(l, 8) + " is not defined");
+}
+
+
+std::array<hxint, 4> Nkframe::runs() const {
+  // history is in the deck's order; runs() in the control cards' order.
+  std::array<hxint, 4> r{};
+  for (const Nkhistory& h : history) {
+    const int k = h.kind == 11 ? 0 : h.kind == 14 ? 1 : h.kind == 12 ? 2 : 3;
+    r[static_cast<std::size_t>(k)] = h.runs;
+  }
+  return r;
+}
+
+Nkframe nkframe(const Nkdeck& d) {
+  Nkframe f;
+  const Mergedmesh& mesh = d.m();
+  const bool older = d.kind == Nkkind::onike3d;
+  f.mats = nkmats(d);
+  f.rules = nkrules(d);
+  f.nodes = nknodes(d);
+  f.orient = nkorientnodes(d);
+  f.hexes = nkhexes(d);
+  f.beams = nkbeams(d);
+  f.shells = nkshells(d);
+  f.rigid = nkrigid(d);
+  if (d.ls()) f.extras = lsnkextras(d);
+  if (!older) f.discrete = nkdiscrete(d, nkdiscount(d));
+  f.pairs = nkpairs(d);
+  f.slides = nkslides(d);
+  if (d.ls()) f.joints = lsnkjoints(d);
+  f.stones = nkstones(d);
+  const bool solidsfirst = d.enike() || d.ls();
+  const hxint order[4] = {solidsfirst ? 14 : 11, solidsfirst ? 11 : 14, 12, 13};
+  for (int k = 0; k < 4; ++k) f.history[static_cast<std::size_t>(k)] = nkhistory(d, order[k]);
+  f.curves = nkcurves(d);
+  f.loads = nkloads(d);
+  if (mesh.tempprofiles && (d.kind == Nkkind::nike3d || d.ls())) f.profile = nktempprofile(d);
+  f.pressures = nkpressures(d);
+  f.disps = nkdisps(d);
+  f.body = nkbodyloads(d);
+  if (dynaopt().anal >= 1) f.velocities = nkvelocities(d);
+  if (d.ls()) f.buoy = lsnkbuoy(d);
+  return f;
+}
+
+}  // namespace hx
