@@ -82,11 +82,11 @@ double centroidmeasure(const Nodexyz& xyz, const hxint* first, const hxint* seco
 }
 
 hxint degencore(const Nodexyz& xyz, const hxint* nodes, hxint order, hxint out[20],
-                hxint& flipped, bool q) {
+                hxint& flipped, bool q, bool voltest = false) {
   flipped = 0;
   const bool quad = order == 2;
   // The flatness test: the quality twin always applies it.
-  const bool volumetest = q || gensettings().elvotest != 0;
+  const bool volumetest = q || voltest || gensettings().elvotest != 0;
   auto isflat = [&](double s, double big) { return volumetest && 1e-5 * big >= std::fabs(s); };
   for (int k = 0; k < 8; ++k) out[k] = nodes[k];
   if (quad) {
@@ -246,6 +246,11 @@ hxint brickdegen(const Nodexyz& xyz, const hxint* nodes, hxint order, hxint out[
 hxint brickdegenq(const Nodexyz& xyz, const hxint* nodes, hxint order, hxint out[20],
                   hxint& flipped) {
   return degencore(xyz, nodes, order, out, flipped, true);
+}
+
+hxint brickdegenvol(const Nodexyz& xyz, const hxint* nodes, hxint order, hxint out[20],
+                    hxint& flipped) {
+  return degencore(xyz, nodes, order, out, flipped, false, true);
 }
 
 const std::array<std::array<Hexedge, 3>, 8>& hexedges() {

@@ -78,6 +78,10 @@ double tettriple(const double a[3], const double b[3], const double c[3], const 
 // pyramids, wedges and tetrahedra are not classified.
 hxint brickdegen(const Nodexyz& xyz, const hxint* nodes, hxint order, hxint out[20],
                  hxint& flipped);
+// brickdegen with its element volume test applied whatever "elvotest"
+// says (the NE/NASTRAN deck's solids).
+hxint brickdegenvol(const Nodexyz& xyz, const hxint* nodes, hxint order, hxint out[20],
+                    hxint& flipped);
 // The twin for the quality measures: a hexahedron keeps the stored mid-side
 // order, flat pyramids and tetrahedra are never classified (nor a wedge of
 // orientation 0), and wedges and hexahedra are oriented by their

@@ -62,6 +62,7 @@ enum class Matint : hxint {
   marcnumber = 2,  // MARC: the material number
   icfepeltype = 3,  // ICFEP: the element type
   elclass = 3,    // element class (matclass::): 0 solid, 1 thick shell, 2 beam, 3 shell, 5 SPH
+  thickrule = 4,  // DYNA3D "ltmn" 1, "ltmx" 2: the brick edge the TOPAZ decks lay along 1-5
   display = 5,  // display flag: 1 shown
   nastid = 6,   // NASTRAN family: the material or property identifier of the slot
   tzcurve = 6,  // TOPAZ3D: the thermal generation curve, a signed load curve number

@@ -38,6 +38,14 @@ std::span<const Lsdyopt> nikecommonrows();
 // once.
 void nikepairmark(Lsdyctx& c, const char* word8);
 
+// The thermo-plastic melt (type 16) shares record words 54 and 55 between
+// load curves ("lctpt", "lccpt") and Gurson parameters ("g1", "g2"): word
+// flags holds bit 1 while word 54 is a load curve and bit 2 while word 55
+// is, so that the deck checks only the curves.
+namespace nikemeltcurves {
+inline constexpr hxint first = 54, second = 55, flags = 69;
+}  // namespace nikemeltcurves
+
 // The end check at ";": a kind of element that the type does not allow is
 // replaced by the type's fallback kind, with its two warnings.
 void nikekindcheck(Lsdyctx& c);

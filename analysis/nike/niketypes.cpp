@@ -258,6 +258,15 @@ Lsdystep melthook(const Lsdymodel& m, const char* word, Lsdyctx& c) {
   double v = 0.0;
   if (!readrealval(o.prompt, v)) return Lsdystep::ended;
   lsdyset(c, o.w, v);
+  // Which of the shared words hold load curves, for the deck's check of
+  // them: bit 1 word 54 ("lctpt"), bit 2 word 55 ("lccpt"); a Gurson
+  // parameter given later clears its bit.
+  if (o.w == nikemeltcurves::first || o.w == nikemeltcurves::second) {
+    const hxint bit = o.w == nikemeltcurves::first ? 1 : 2;
+    const bool curve = lsdykeyis(word, "lctpt") || lsdykeyis(word, "lccpt");
+    const auto flags = static_cast<hxint>(lsdyget(c, nikemeltcurves::flags));
+    lsdyset(c, nikemeltcurves::flags, static_cast<double>(curve ? flags | bit : flags & ~bit));
+  }
   nikepairmark(c, word);
   return Lsdystep::next;
 }

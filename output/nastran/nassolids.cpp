@@ -21,14 +21,11 @@ namespace hx {
 
 namespace {
 
-// Writes the card of name (8 columns) with eid, pid and the n nodes at p:
-// eight fields on the first line, eight on each continuation line ("+" and
-// seven blanks), the blanks after the last field not written; the end is
-// returned. A card takes at most cardroom(n) bytes. (Inline: with the
-// count of nodes fixed, as for every 8-node brick, its fields and line
-// breaks are laid out when it is compiled.)
-constexpr std::size_t cardroom(int n) { return static_cast<std::size_t>((n + 2 + 7) / 8) * 73; }
-[[gnu::always_inline]] inline char* solidcard(char* p, const char* name, hxint eid, hxint pid, const hxint* nodes, int n) {
+// The card of solidcard. (Inline: with the count of nodes fixed, as for
+// every 8-node brick, its fields and line breaks are laid out when it is
+// compiled.)
+[[gnu::always_inline]] inline char* solidcardat(char* p, const char* name, hxint eid, hxint pid, const hxint* nodes,
+                                                int n) {
   const hxint offset = idoffsets.nodes;
   std::memcpy(p, name, 8);
   p = nasint(p + 8, eid, 8);
@@ -45,13 +42,6 @@ constexpr std::size_t cardroom(int n) { return static_cast<std::size_t>((n + 2 +
   }
   *p++ = '\n';
   return p;
-}
-// The card appended to text.
-void solidcard(std::string& text, const char* name, hxint eid, hxint pid, const hxint* nodes, int n) {
-  const std::size_t at = text.size();
-  text.resize(at + cardroom(n));
-  char* end = solidcard(text.data() + at, name, eid, pid, nodes, n);
-  text.resize(static_cast<std::size_t>(end - text.data()));
 }
 
 const char* linearname(hxint count) {
@@ -80,6 +70,17 @@ void illwarn(hxint& warnings, hxint eid) {
 }
 
 }  // namespace
+
+char* solidcard(char* p, const char* name, hxint eid, hxint pid, const hxint* nodes, int n) {
+  return solidcardat(p, name, eid, pid, nodes, n);
+}
+
+void solidcard(std::string& text, const char* name, hxint eid, hxint pid, const hxint* nodes, int n) {
+  const std::size_t at = text.size();
+  text.resize(at + solidcardroom(n));
+  char* end = solidcardat(text.data() + at, name, eid, pid, nodes, n);
+  text.resize(static_cast<std::size_t>(end - text.data()));
+}
 
 void nassolids(Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
@@ -117,7 +118,7 @@ void nassolids(Nasdeck& d) {
           const hxint r0 = q * batch + 1, k = std::min(batch, total - r0 + 1);
           mesh.bricks8(r0, k, s.recs.data());
           // Room for a card of eight nodes a record, cut to what was written.
-          char* p = s.text.room(static_cast<std::size_t>(k) * cardroom(8));
+          char* p = s.text.room(static_cast<std::size_t>(k) * solidcardroom(8));
           // The property of the material met last, found again only when
           // the material changes (a part's bricks share one).
           hxint lastmat = 0, pid = 0;
@@ -146,16 +147,16 @@ void nassolids(Nasdeck& d) {
               const bool turned = mesh.turned(r0 + j, b.nodes, false, known, flat, stand);
               if (known ? turned : nodejac(xyz, nd) < 0.0)
                 for (int c = 0; c < 4; ++c) std::swap(nd[c], nd[c + 4]);
-              p = solidcard(p, "CHEXA   ", eid, pid, nd, 8);
+              p = solidcardat(p, "CHEXA   ", eid, pid, nd, 8);
               continue;
             }
             hxint out[20], flipped = 0;
             const hxint count = brickdegen(xyz, nd, 1, out, flipped);
             if (count == 4 || count == 5 || count == 6 || count == 8) {
-              p = solidcard(p, linearname(count), eid, pid, out, static_cast<int>(count));
+              p = solidcardat(p, linearname(count), eid, pid, out, static_cast<int>(count));
             } else {
               s.ill.push_back(eid);
-              p = solidcard(p, "CHEXA   ", eid, pid, nd, 8);
+              p = solidcardat(p, "CHEXA   ", eid, pid, nd, 8);
             }
           }
           s.text.done(p);

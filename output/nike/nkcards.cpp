@@ -58,6 +58,31 @@ std::string r10(double v) {
   return std::string(f, 10);
 }
 
+std::vector<hxint> nkcountchunks(hxint n, hxint chunk,
+                                 const std::function<hxint(hxint, hxint, std::vector<Cardwarning>&)>& count,
+                                 const std::function<void(hxint, int)>& warn) {
+  const hxint chunks = n > 0 ? (n + chunk - 1) / chunk : 0;
+  struct Counted {
+    hxint cards = 0;
+    std::vector<Cardwarning> warnings;
+  };
+  std::vector<Counted> counted(static_cast<std::size_t>(chunks));
+  const hxint threads = slotthreads(chunks, workthreads());
+  spanchunks(chunks, 1, threads, [&](hxint from, hxint to) {
+    for (hxint q = from; q < to; ++q) {
+      Counted& c = counted[static_cast<std::size_t>(q)];
+      const hxint first = q * chunk + 1;
+      c.cards = count(first, std::min(n, first + chunk - 1), c.warnings);
+    }
+  });
+  std::vector<hxint> before(static_cast<std::size_t>(chunks) + 1, 0);
+  for (std::size_t q = 0; q < counted.size(); ++q) {
+    for (const Cardwarning& w : counted[q].warnings) warn(before[q] + w.card, w.what);
+    before[q + 1] = before[q] + counted[q].cards;
+  }
+  return before;
+}
+
 std::vector<Sisegs> sisegments(const Mergedmesh& mesh) {
   std::vector<Sisegs> s(static_cast<std::size_t>(std::max<hxint>(mesh.interfaces, 0)));
   auto add = [&](hxint n, hxint side, bool eight) {

@@ -16,9 +16,6 @@ Cardgroup notyet(bool has, const char* what) {
 
 }  // namespace
 
-Cardgroup nkhexes(const Nkdeck& d) { return notyet(d.m().counts.brick8recs + d.m().counts.brick20recs > 0, "solid elements"); }
-Cardgroup nkbeams(const Nkdeck& d) { return notyet(d.m().counts.nbeam2 > 0, "beam elements"); }
-Cardgroup nkshells(const Nkdeck& d) { return notyet(d.m().counts.nshell4 > 0, "shell elements"); }
 Nkdiscrete nkdiscount(const Nkdeck&) { return {}; }
 Cardgroup nkdiscrete(const Nkdeck& d, const Nkdiscrete&) { return notyet(!d.m().springdefs.empty() || !d.m().masses.empty(), "discrete elements"); }
 Cardgroup nkpairs(const Nkdeck& d) { return notyet(!d.m().constraints.empty() || !d.m().joints.empty(), "constrained node pairs"); }
@@ -26,7 +23,6 @@ Cardgroup nkrigid(const Nkdeck&) { return {}; }
 Cardgroup nkslides(const Nkdeck& d) { return notyet(d.m().interfaces > 0, "sliding interfaces"); }
 Cardgroup nkstones(const Nkdeck&) { return {}; }
 Nkhistory nkhistory(const Nkdeck&, hxint kind) { Nkhistory h; h.kind = kind; return h; }
-Cardgroup nkmats(const Nkdeck& d) { return notyet(d.m().mats.count > 0, "material cards"); }
 Nkrules nkrules(const Nkdeck&) { return {}; }
 Nkcurves nkcurves(const Nkdeck& d) { Nkcurves c; c.cards = notyet(d.m().curves.count > 0, "load curves"); return c; }
 Cardgroup nkloads(const Nkdeck&) { return {}; }

@@ -16,8 +16,6 @@ Cardgroup notyet(bool has, const char* what) {
 }  // namespace
 
 void tzinittemps(Tzdeck& d) { d.temps->assign(static_cast<std::size_t>(d.m().nodes.n), 0.0); }
-Cardgroup tzbricks(const Tzdeck& d) { return notyet(d.m().counts.brick8recs > 0, "brick elements"); }
-Cardgroup tzshells(const Tzdeck& d) { return notyet(d.m().counts.nshell4 > 0, "shell elements"); }
 Tzslides tzslides(const Tzdeck& d) { Tzslides s; s.cards = notyet(d.m().interfaces > 0, "contact interfaces"); return s; }
 Cardgroup tzheatgen(const Tzdeck&) { return {}; }
 Cardgroup tztempbc(const Tzdeck&, hxint) { return {}; }
@@ -26,9 +24,6 @@ Cardgroup tzconvbc(const Tzdeck&) { return {}; }
 Cardgroup tzradbc(const Tzdeck&) { return {}; }
 Cardgroup tzenclfaces(const Tzdeck&, int) { return {}; }
 Cardgroup facetfacelist(const Tzdeck&) { return {}; }
-Cardgroup tzmaterials(const Tzdeck& d) { return notyet(d.m().mats.count > 0, "material cards"); }
-Tzcurves tzcurves(const Tzdeck& d) { Tzcurves c; c.cards = notyet(d.m().curves.count > 0, "function curves"); return c; }
-Cardgroup tzemissivity(const Tzdeck&) { return {}; }
 Tzbulk tzbulkcount(const Mergedmesh&) { return {}; }
 Cardgroup tzbulknodes(const Tzdeck&) { return {}; }
 Cardgroup tz2inittemps(const Tzdeck&) { return {}; }

@@ -1,0 +1,221 @@
+// The material and property cards of the NE/NASTRAN deck: see
+// nensections.h.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/numfield.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+#include "output/nenastran/nensections.h"
+#include "output/nike/nkcards.h"
+
+namespace hx {
+
+namespace {
+
+// Words of an NE/NASTRAN material's record that the cards read.
+namespace nenw {
+inline constexpr hxint params = 21, nonlin = 51, table = 52, slope = 53, yield = 54, hardening = 55, inyield = 56,
+                       friction = 57, curves = 60, propkind = 100;
+}  // namespace nenw
+
+// The last value word of each model's material card (0: no card).
+hxint lastword(hxint model) {
+  switch (model) {
+    case 1: return 30;
+    case 2: return 35;
+    case 3: return 33;
+    case 4: return 26;
+    case 5: return 29;
+    case 8: return 38;
+    case 9: return 50;
+    case 10: return 23;
+    default: return 0;
+  }
+}
+
+bool given(double v) { return v != unsetreal; }
+
+std::string real8(double v) {
+  char f[8];
+  realfmt8(f, v);
+  return std::string(f, 8);
+}
+std::string real8u(double v) { return given(v) ? real8(v) : std::string(8, ' '); }
+std::string int8u(double v) { return given(v) ? fmti(plushalf(v), 8) : std::string(8, ' '); }
+// A word right-justified in 8 columns.
+std::string word8(std::string_view word) {
+  std::string f(8, ' ');
+  const std::size_t n = std::min<std::size_t>(word.size(), 8);
+  f.replace(8 - n, n, word.substr(0, n));
+  return f;
+}
+
+// The fields of a card written seven on its first line (after the name
+// and the identifier) and eight on each further line (after 8 blanks).
+void cardfields(std::string_view name, hxint id, const std::vector<std::string>& fields) {
+  Nenline l(name);
+  l.i(id);
+  std::size_t k = 0;
+  for (; k < fields.size() && k < 7; ++k) l.raw(fields[k]);
+  l.put();
+  while (k < fields.size()) {
+    Nenline c("");
+    for (int n = 0; n < 8 && k < fields.size(); ++n, ++k) c.raw(fields[k]);
+    c.put();
+  }
+}
+
+// The temperature tables of a material (its MATT card): the positions of
+// each model, those always blank, and the kinds a position takes.
+struct Mattform {
+  hxint model, positions, blankpos;
+};
+constexpr Mattform mattforms[] = {{1, 10, 6}, {2, 15, 11}, {4, 6, 3}, {5, 9, 8}, {8, 17, 10}, {9, 30, 29}};
+
+void mattcard(const Mergedmesh& mesh, hxint slot, hxint id, hxint model, hxint& warnings) {
+  const Mattform* f = nullptr;
+  for (const Mattform& m : mattforms)
+    if (m.model == model) f = &m;
+  if (f == nullptr) return;
+  const Mergedmats& mats = mesh.mats;
+  std::vector<std::string> fields;
+  hxint entries = 0;
+  for (hxint p = 1; p <= f->positions; ++p) {
+    const double v = mats.paramword(slot, nenw::curves + p);
+    if (p == f->blankpos || !given(v)) {
+      fields.emplace_back(8, ' ');
+      continue;
+    }
+    const hxint t = plushalf(v);
+    fields.push_back(fmti(t, 8));
+    ++entries;
+    const hxint kind = mesh.curves.word(t, Lcw::dattyp);
+    // The heat generation of model 5 takes no TABLEM1.
+    const hxint lowest = model == 5 && p == 9 ? 8 : 7;
+    const char* fault = !mesh.curves.defined(t) ? ") not defined" : kind < lowest || kind > 10 ? ") wrong type" : nullptr;
+    if (fault == nullptr) continue;
+    if (warnings < 10)
+      putmsgtext(" warning - table " + fmti(t, 6) + " for parameter " + fmti(p, 2) + " material " + fmti(id, 6) +
+                 " (type " + fmti(model, 2) + fault);
+    ++warnings;
+  }
+  if (entries > 0) cardfields("MATT" + std::to_string(model), id, fields);
+}
+
+void mats1card(const Mergedmats& mats, hxint slot, hxint id, hxint model) {
+  auto w = [&](hxint k) { return mats.paramword(slot, k); };
+  const double kind = w(nenw::nonlin);
+  if (kind == 1.0) {
+    if (model != 1 || !given(w(nenw::table))) return;
+    Nenline("MATS1   ").i(id).i(plushalf(w(nenw::table))).raw(" NLELAST").put();
+  } else if (kind == 2.0) {
+    if (model != 1 && model != 2 && model != 8 && model != 9) return;
+    const bool table = given(w(nenw::table));
+    const bool friction = given(w(nenw::yield)) && plushalf(w(nenw::yield)) >= 3;
+    Nenline("MATS1   ")
+        .i(id)
+        .raw(int8u(w(nenw::table)))
+        .raw(" PLASTIC")
+        .raw(table ? std::string(8, ' ') : real8u(w(nenw::slope)))
+        .raw(int8u(w(nenw::yield)))
+        .raw(int8u(w(nenw::hardening)))
+        .raw(real8u(w(nenw::inyield)))
+        .raw(friction ? real8u(w(nenw::friction)) : std::string(8, ' '))
+        .put();
+  }
+}
+
+// The property cards of a material (41.213): the solid's (with the CORD2R
+// of its material axes), the shell's, the shear panel's, the composite's.
+void propcards(Nendeck& d, hxint slot, hxint id) {
+  const Mergedmesh& mesh = d.m();
+  auto w = [&](hxint k) { return mesh.mats.paramword(slot, k); };
+  const double kind = w(nenw::propkind);
+  if (kind == 1.0) {
+    std::string cordm(16, ' ');
+    if (given(w(125))) {
+      ++d.systems;
+      Nenline("CORD2R  ").i(d.systems).i(0).raw(real8(0.0) + real8(0.0) + real8(0.0))
+          .raw(real8u(w(125)) + real8u(w(126)) + real8u(w(127))).put();
+      Nenline("").raw(real8u(w(128)) + real8u(w(129)) + real8u(w(130))).put();
+      cordm = std::string(8, ' ') + fmti(d.systems, 8);
+    }
+    auto i16 = [&](hxint k) { return std::string(8, ' ') + int8u(w(k)); };
+    const std::string fctn = w(104) == 1.0 ? "          PFLUID" : "           SMECH";
+    deckput("PSOLID* " + fmti(id, 16) + fmti(id, 16) + cordm + i16(101));
+    deckput("*       " + i16(102) + i16(103) + fctn);
+  } else if (kind == 2.0) {
+    Nenline("PSHELL  ").i(id).raw(int8u(w(116)) + real8u(w(105)) + int8u(w(106)) + real8u(w(107)) + int8u(w(108)) +
+                                   real8u(w(109)) + real8u(w(110))).put();
+    if (given(w(111)) || given(w(112)) || given(w(113)))
+      Nenline("").raw(real8u(w(111)) + real8u(w(112)) + int8u(w(113))).put();
+  } else if (kind == 3.0) {
+    Nenline("PSHEAR  ").i(id).i(id).raw(real8u(w(105)) + real8u(w(110)) + real8u(w(114)) + real8u(w(115))).put();
+  } else if (kind == 5.0) {
+    static constexpr const char* theories[4] = {"HILL", "HOFF", "TSAI", "STRN"};
+    const double ft = w(120);
+    const hxint t = given(ft) ? plushalf(ft) : -1;
+    const std::string theory = t >= 0 && t <= 3 ? word8(theories[t]) : std::string(8, ' ');
+    Nenline("PCOMP   ").i(id).raw(real8u(w(118)) + real8u(w(110)) + real8u(w(119)) + theory + real8u(w(121)) +
+                                   real8u(w(122)) + (w(123) == 1.0 ? std::string("     SYM") : std::string(8, ' '))).put();
+    // The plies: the material's own, then those of its list, two to a line.
+    std::vector<std::string> plies;
+    auto ply = [&](double mid, double thick, double angle, double out) {
+      plies.push_back(int8u(mid) + real8u(thick) + real8u(angle) + (out == 1.0 ? "     YES" : "      NO"));
+    };
+    if (w(116) > 0.0 && given(w(116))) ply(w(116), w(105), w(124), w(131));
+    if (given(w(117))) {
+      const hxint q = plushalf(w(117));
+      const hxint n = plushalf(mesh.matlist(q + 1)) / 4;
+      for (hxint k = 0; k < n; ++k) {
+        const hxint at = q + 2 + 4 * k;
+        // A ply of the list as the material command keeps it: its
+        // material, thickness, angle and output flag.
+        ply(mesh.matlist(at), mesh.matlist(at + 1), mesh.matlist(at + 2), mesh.matlist(at + 3));
+      }
+    }
+    for (std::size_t k = 0; k < plies.size(); k += 2)
+      Nenline("").raw(plies[k] + (k + 1 < plies.size() ? plies[k + 1] : std::string())).put();
+  }
+}
+
+}  // namespace
+
+void nenmats(Nendeck& d) {
+  const Mergedmesh& mesh = d.m();
+  const Mergedmats& mats = mesh.mats;
+  bool banner = false;
+  hxint warnings = 0;
+  for (hxint s = 1; s <= mats.count; ++s) {
+    // The slots of the NE/NASTRAN material command, and the fluids of the
+    // NASTRAN one, which share its arrays.
+    const Outcode owner = mats.owner(s);
+    if (owner != Outcode::nenastran && owner != Outcode::nastran) continue;
+    const hxint model = mats.header(s, Matint::model), last = lastword(model);
+    if (last == 0) continue;
+    const hxint id = mats.header(s, Matint::nastid);
+    std::vector<std::string> fields;
+    std::size_t upto = 0;
+    for (hxint k = nenw::params; k <= last; ++k) {
+      const double v = mats.paramword(s, k);
+      // Model 3 has no values at words 28 and 29.
+      const bool none = model == 3 && (k == 28 || k == 29);
+      fields.push_back(none ? std::string(8, ' ') : real8u(v));
+      if (!none && given(v)) upto = fields.size();
+    }
+    fields.resize(upto);
+    if (!banner) nenbanner("MATERIAL MODELS");
+    banner = true;
+    cardfields("MAT" + std::to_string(model), id, fields);
+    propcards(d, s, id);
+    mats1card(mats, s, id, model);
+    mattcard(mesh, s, id, model, warnings);
+  }
+  if (warnings > 10)
+    putmsgtext(" warning - there were " + fmti(warnings, 6) + " warnings when writing material models ");
+}
+
+}  // namespace hx
