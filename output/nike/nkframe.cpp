@@ -93,7 +93,6 @@ Nkframe nkframe(const Nkdeck& d) {
   f.beams = nkbeams(d);
   f.shells = nkshells(d);
   f.rigid = nkrigid(d);
-  if (d.ls()) f.extras = lsnkextras(d);
   if (!older) f.discrete = nkdiscrete(d, nkdiscount(d));
   f.pairs = nkpairs(d);
   f.slides = nkslides(d);

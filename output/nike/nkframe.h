@@ -29,7 +29,7 @@ Nkdeck nkdeckof(const Mergedmesh& mesh, Nkkind kind);
 struct Nkframe {
   Cardgroup mats;
   Nkrules rules;
-  Cardgroup nodes, orient, hexes, beams, shells, rigid, extras, discrete, pairs, slides, joints, stones;
+  Cardgroup nodes, orient, hexes, beams, shells, rigid, discrete, pairs, slides, joints, stones;
   std::array<Nkhistory, 4> history;
   Nkcurves curves;
   Cardgroup loads, profile, pressures, disps;
