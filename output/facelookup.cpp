@@ -24,7 +24,7 @@ Facetable brickfacetable(const Mergedmesh& mesh) {
   Facetable t;
   // The first entry of each key and how many faces share it: a face of two
   // bricks lies inside the mesh.
-  std::unordered_map<std::uint64_t, std::pair<hxint, int>> seen;
+  std::unordered_map<Facetable::Key, std::pair<hxint, int>, Facetable::Keyhash> seen;
   mesh.forbricks8([&](hxint r, const Brick8& b) {
     if (b.mat <= 0 || b.nodes[0] == 0) return;
     for (const auto& corners : brickfacecorners) {
@@ -40,7 +40,7 @@ Facetable brickfacetable(const Mergedmesh& mesh) {
       f[Fc4w::brick] = r;
       outwardface(mesh, f, c);
       canonical(c);
-      auto [at, fresh] = seen.try_emplace(Facetable::key(c[0], c[2]), t.count(), 0);
+      auto [at, fresh] = seen.try_emplace(Facetable::key(c[0], c[1], c[2], c[3]), t.count(), 0);
       ++at->second.second;
       if (!fresh) continue;
       t.entries.insert(t.entries.end(), {c[0], c[1], c[2], c[3], b.mat & ((hxint{1} << 28) - 1), r});
@@ -51,8 +51,9 @@ Facetable brickfacetable(const Mergedmesh& mesh) {
   kept.reserve(t.entries.size());
   for (hxint e = 0; e < t.count(); ++e) {
     const hxint* w = t.entries.data() + Facetable::facewords * e;
-    if (seen.at(Facetable::key(w[0], w[2])).second != 1) continue;
-    t.index.emplace(Facetable::key(w[0], w[2]), static_cast<hxint>(kept.size()) / Facetable::facewords);
+    const Facetable::Key k = Facetable::key(w[0], w[1], w[2], w[3]);
+    if (seen.at(k).second != 1) continue;
+    t.index.emplace(k, static_cast<hxint>(kept.size()) / Facetable::facewords);
     kept.insert(kept.end(), w, w + Facetable::facewords);
   }
   t.entries = std::move(kept);
@@ -61,7 +62,7 @@ Facetable brickfacetable(const Mergedmesh& mesh) {
 
 bool facelookup(const Facetable& table, hxint nodes[4], hxint orientation, hxint& value) {
   canonical(nodes);
-  const auto at = table.index.find(Facetable::key(nodes[0], nodes[2]));
+  const auto at = table.index.find(Facetable::key(nodes[0], nodes[1], nodes[2], nodes[3]));
   if (at == table.index.end()) return false;
   const hxint* w = table.entries.data() + Facetable::facewords * at->second;
   if (orientation == 0 && nodes[1] != w[1]) std::swap(nodes[1], nodes[3]);

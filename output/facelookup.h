@@ -4,7 +4,9 @@
 // orientation of its own takes the orientation of the element it lies on.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -20,11 +22,24 @@ namespace hx {
 struct Facetable {
   static constexpr hxint facewords = 6;
   std::vector<hxint> entries;
-  // The entry (from 0) of each pair of first and third corners.
-  std::unordered_map<std::uint64_t, hxint> index;
+  // A face by its first and third corners and the set of its second and
+  // fourth: two faces that share a diagonal and not their other corners
+  // are two faces.
+  struct Key {
+    std::uint64_t diagonal, across;
+    bool operator==(const Key&) const = default;
+  };
+  struct Keyhash {
+    std::size_t operator()(const Key& k) const { return std::hash<std::uint64_t>()(k.diagonal * 0x9e3779b97f4a7c15ull ^ k.across); }
+  };
+  // The entry (from 0) of each face.
+  std::unordered_map<Key, hxint, Keyhash> index;
   hxint count() const { return static_cast<hxint>(entries.size()) / facewords; }
-  static std::uint64_t key(hxint first, hxint third) {
-    return static_cast<std::uint64_t>(first) << 32 ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(third));
+  static Key key(hxint first, hxint second, hxint third, hxint fourth) {
+    auto pair = [](hxint a, hxint b) {
+      return static_cast<std::uint64_t>(a) << 32 ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(b));
+    };
+    return {pair(first, third), pair(std::min(second, fourth), std::max(second, fourth))};
   }
 };
 
@@ -32,8 +47,8 @@ struct Facetable {
 Facetable brickfacetable(const Mergedmesh& mesh);
 
 // Puts the four corners of a face in canonical order (the smallest first,
-// the cyclic order kept) and finds the first entry whose words 1 and 3 are
-// its first and third corner. Found: with orientation 0 corners 2 and 4
+// the cyclic order kept) and finds the entry whose words 1 and 3 are its
+// first and third corner and whose words 2 and 4 its other two. Found: with orientation 0 corners 2 and 4
 // are exchanged unless corner 2 already is the entry's word 2, and value
 // takes the entry's value. Returns false (corners canonical, value left as
 // it is) when no entry matches.

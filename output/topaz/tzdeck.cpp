@@ -24,6 +24,11 @@ double Tzdeck::temp(hxint g) const {
   return i >= 1 && i <= static_cast<hxint>(t.size()) ? t[static_cast<std::size_t>(i - 1)] : 0.0;
 }
 
+const Facetable& Tzdeck::facetable() const {
+  if (!faces) faces = std::make_shared<const Facetable>(brickfacetable(*mesh));
+  return *faces;
+}
+
 Tzdeck tzdeckof(const Mergedmesh& mesh, Tzkind kind) {
   Tzdeck d;
   d.mesh = &mesh;

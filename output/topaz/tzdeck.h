@@ -31,8 +31,8 @@ struct Tzdeck {
   // shared with the node cards, which are made as the deck is written.
   std::shared_ptr<std::vector<double>> temps = std::make_shared<std::vector<double>>();
   // The exterior faces of the bricks, made once a face condition asks for
-  // its element's orientation.
-  const Facetable* faces = nullptr;
+  // its element's orientation (facetable).
+  mutable std::shared_ptr<const Facetable> faces;
 
   const Mergedmesh& m() const { return *mesh; }
   // The section banners: every deck but the older TOPAZ3D deck.
@@ -42,6 +42,7 @@ struct Tzdeck {
   hxint first(hxint g) const { return mesh->nodes.first(g); }
   // The temperature of the mesh node that carries deck node g.
   double temp(hxint g) const;
+  const Facetable& facetable() const;
 };
 
 // The writers of codes 12, 14, 48 and 49, and the FACET file of code 48.

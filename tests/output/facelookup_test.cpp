@@ -21,10 +21,27 @@ using namespace hx;
 Facetable table(const std::vector<std::array<hxint, 5>>& faces) {
   Facetable t;
   for (const auto& f : faces) {
-    t.index.emplace(Facetable::key(f[0], f[2]), t.count());
+    t.index.emplace(Facetable::key(f[0], f[1], f[2], f[3]), t.count());
     t.entries.insert(t.entries.end(), {f[0], f[1], f[2], f[3], f[4], t.count() + 1});
   }
   return t;
+}
+
+// Two faces that share the diagonal 1-7 and not their other corners are two
+// faces: each finds its own entry and material, never the other's.
+TEST(Facelookup, FacesSharingADiagonalStayApart) {
+  const Facetable t = table({{1, 3, 7, 5, 11}, {1, 4, 7, 9, 12}});
+  struct Case {
+    std::array<hxint, 4> in;
+    hxint value;
+    bool found;
+  } cases[] = {{{1, 9, 7, 4}, 12, true}, {{1, 5, 7, 3}, 11, true}, {{1, 3, 7, 9}, -1, false}};
+  for (const Case& c : cases) {
+    hxint n[4] = {c.in[0], c.in[1], c.in[2], c.in[3]};
+    hxint value = -1;
+    EXPECT_EQ(facelookup(t, n, 0, value), c.found) << c.in[1];
+    EXPECT_EQ(value, c.value) << c.in[1];
+  }
 }
 
 TEST(Facelookup, CanonicalOrderThenTheEntrysTurn) {
