@@ -46,6 +46,14 @@ class Deck {
   hxint unit() const { return unit_; }
   // Bytes put so far.
   std::size_t bytes() const { return written_ + len_; }
+  // Drops the text put since bytes() was mark, when all of it is still
+  // held (none of it went to the unit yet): a heading that its group
+  // turned out not to need. False, and nothing dropped, otherwise.
+  bool dropsince(std::size_t mark) {
+    if (mark < written_ || mark > bytes()) return false;
+    len_ = mark - written_;
+    return true;
+  }
 
  private:
   void makeroom(std::size_t n);

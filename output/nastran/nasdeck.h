@@ -7,6 +7,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/brickshape.h"
@@ -58,6 +59,13 @@ struct Nasdeck {
   std::vector<hxint> psolid;  // the property numbers of the PSOLID cards, ascending
   hxint nopsolid = 0;         // solids whose property number got no PSOLID card
   Elemnums nums;              // the element numbers, made once for the deck
+  // The code the deck is written for, as the messages of the card writers
+  // that the NE/NASTRAN deck shares name it.
+  std::string_view codename = "NASTRAN";
+  // Whether a spot-weld node given by its number in the analysis model (a
+  // negative reference) takes the node offset, as on this deck; the
+  // NE/NASTRAN deck writes the number as it was given.
+  bool offsetgiven = true;
 };
 
 // Coordinates of an output node: those of its first node index.

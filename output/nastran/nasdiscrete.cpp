@@ -120,6 +120,7 @@ void nastmass(Nasdeck& d) {
 void nastsprings(Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
   const hxint propbase = d.props;
+  const std::string code(d.codename);
   const hxint ndefs = listrecords(mesh.springdefs, Mergedmesh::springdefwords);
   Warnings w;
   auto defword = [&](hxint j, hxint k) { return listword(mesh.springdefs, Mergedmesh::springdefwords, j, k); };
@@ -183,10 +184,11 @@ void nastsprings(Nasdeck& d) {
       const hxint l = inv[0][g];
       if (l >= 1 && f[0][l - 1] != f[1][l - 1]) {
         if (who.spring > 0)
-          w.say(" warning - numbered spring " + fmti(who.spring, 6) + " incompatible conditions for NASTRAN");
+          w.say(" warning - numbered spring " + fmti(who.spring, 6) + " incompatible conditions for " +
+                code);
         else
           w.say(" warning - surface:" + fmti(who.surface, 6) + ", spring:" + fmti(who.element, 6) +
-                " incompatible conditions for NASTRAN");
+                " incompatible conditions for " + code);
         return;
       }
     }
@@ -214,7 +216,9 @@ void nastsprings(Nasdeck& d) {
         ge = defreal(j, 3);
         s = defreal(j, 4);
         break;
-      default: w.say(" warning - spring surface " + fmti(propbase + j, 6) + " incorrect for NASTRAN"); break;
+      default:
+        w.say(" warning - spring surface " + fmti(propbase + j, 6) + " incorrect for " + code);
+        break;
     }
     Line8 l("PELAS");
     l.i8(propbase + j);
@@ -246,7 +250,7 @@ void nastsprings(Nasdeck& d) {
     auto propcheck = [&] {
       if (def >= 1 && def <= ndefs) {
         if (!goodkind(static_cast<hxint>(defword(def, Spdw::kind))))
-          w.say(" warning - spring " + fmti(def, 6) + " has incorrect properties for NASTRAN");
+          w.say(" warning - spring " + fmti(def, 6) + " has incorrect properties for " + code);
       } else {
         w.say(" warning - spring " + fmti(def, 6) + " has no properties");
       }

@@ -93,7 +93,7 @@ void nastrigid(Nasdeck& d) {
       if (code != 0) cm = dofdigits(code);
     }
     std::vector<hxint> n;
-    for (const hxint r : refs) n.push_back(r > 0 ? number(r) : -r + idoffsets.nodes);
+    for (const hxint r : refs) n.push_back(r > 0 ? number(r) : -r + (d.offsetgiven ? idoffsets.nodes : 0));
     std::string line = "RBE2    " + i8(++d.elements) + i8(n[0]) + cm;
     std::size_t k = 1;
     for (; k < n.size() && k <= 5; ++k) line += i8(n[k]);

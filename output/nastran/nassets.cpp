@@ -11,10 +11,7 @@
 
 namespace hx {
 
-namespace {
-
-// The SET lines of the numbers marked (entry k for number k) plus offset.
-void setlines(hxint number, const std::vector<char>& marks, hxint offset) {
+void nassetlines(hxint number, const std::vector<char>& marks, hxint offset) {
   std::string line = "SET " + std::to_string(number) + " = ";
   auto piece = [&](const std::string& p) {
     if (line.size() + p.size() > 72) {
@@ -44,8 +41,6 @@ void setlines(hxint number, const std::vector<char>& marks, hxint offset) {
   deckput(line);
 }
 
-}  // namespace
-
 void nastsets(const Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
   hxint count = 0;
@@ -68,7 +63,7 @@ void nastsets(const Nasdeck& d) {
     deckput("$ Node set " + n8);
     const hxint number = idoffsets.nsets + ++count;
     putmsgtext(" warning - node set " + n8 + " written as set number " + fmti(number, 8));
-    setlines(number, marks, idoffsets.nodes);
+    nassetlines(number, marks, idoffsets.nodes);
   }
   const Elemnums& nums = d.nums;
   const hxint elements = nums.shellbase + nums.nshells;
@@ -104,7 +99,7 @@ void nastsets(const Nasdeck& d) {
     deckput("$ Element set " + n8);
     const hxint number = idoffsets.esets + ++count;
     putmsgtext(" warning - element set " + n8 + " written as set number " + fmti(number, 8));
-    setlines(number, marks, idoffsets.bricks);
+    nassetlines(number, marks, idoffsets.bricks);
   }
 }
 

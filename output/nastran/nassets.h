@@ -3,9 +3,17 @@
 // consecutive numbers as "THRU" ranges, no line past column 72.
 #pragma once
 
+#include <vector>
+
+#include "core/types.h"
 #include "output/nastran/nasdeck.h"
 
 namespace hx {
+
+// The SET lines of set number of the numbers marked (entry k for number k)
+// plus offset: runs of more than three as "THRU" ranges, the items
+// separated by commas, a line written before an item would pass column 72.
+void nassetlines(hxint number, const std::vector<char>& marks, hxint offset);
 
 // The node sets, then the element sets, numbered on from the node-set and
 // the element-set offsets by one running count; each set written is said.

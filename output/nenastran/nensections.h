@@ -2,12 +2,32 @@
 // the order the deck calls them; each writes its group to the deck itself.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/types.h"
+#include "output/cardtext.h"
+#include "output/nastran/nasdeck.h"
 #include "output/nenastran/nendeck.h"
 
 namespace hx {
+
+// The NASTRAN deck's state for the card writers of code 7 that this deck
+// shares: its grid points, its element counter, the property numbers from
+// 1 and its own name in their messages.
+Nasdeck nennasdeck(const Nendeck& d);
+
+// A group written after its banner (nenbanner), the banner dropped again
+// when the group wrote no line.
+template <class F>
+void nenbannered(std::string_view title, F&& write) {
+  Deck* deck = curdeck();
+  const std::size_t before = deck != nullptr ? deck->bytes() : 0;
+  nenbanner(title);
+  const std::size_t after = deck != nullptr ? deck->bytes() : 0;
+  write();
+  if (deck != nullptr && deck->bytes() == after) deck->dropsince(before);
+}
 
 // Case control: the SET definitions of the named node and element sets,
 // then the SPC= lines and the subcases of the load sets.

@@ -24,4 +24,19 @@ TEST(Deck, EmptyTexts) {
   EXPECT_EQ(held, "\n*END\n");
 }
 
+// A heading dropped while it is held leaves the text as before it; a mark
+// outside what is held drops nothing.
+TEST(Deck, DropSince) {
+  Deck d(13);
+  d.line("A");
+  const std::size_t mark = d.bytes();
+  d.line("$ heading");
+  EXPECT_TRUE(d.dropsince(mark));
+  EXPECT_EQ(d.bytes(), mark);
+  d.line("B");
+  EXPECT_EQ(std::string_view(d.room(0) - 4, 4), "A\nB\n");
+  EXPECT_FALSE(d.dropsince(d.bytes() + 1));
+  EXPECT_EQ(d.bytes(), 4u);
+}
+
 }  // namespace

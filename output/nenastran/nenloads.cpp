@@ -1,0 +1,166 @@
+// The load sets of the NE/NASTRAN deck: their case-control selection, the
+// FORCE and MOMENT cards (through the NASTRAN deck's writers), the
+// temperatures and the pressure loads.
+#include <bit>
+#include <string>
+#include <vector>
+
+#include "core/numfield.h"
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "input/newparts.h"
+#include "output/nastran/nasloads.h"
+#include "output/nenastran/nensections.h"
+#include "output/nike/nkcards.h"
+#include "output/writersvc.h"
+
+namespace hx {
+
+namespace {
+
+constexpr hxint pressureface = -1;
+
+// An integer right-justified in w columns; one too wide for them ends the
+// deck.
+std::string fieldi(hxint v, int w, const char* what) {
+  std::string t = std::to_string(v);
+  if (static_cast<int>(t.size()) > w) {
+    cardover("the number " + t + " of " + what);
+    return std::string(static_cast<std::size_t>(w), '*');
+  }
+  return std::string(static_cast<std::size_t>(w) - t.size(), ' ') + t;
+}
+
+std::string real8(double v) {
+  char f[8];
+  realfmt8(f, v);
+  return std::string(f, 8);
+}
+
+}  // namespace
+
+void nencasectl(Nendeck& d) {
+  const Mergedmesh& mesh = d.m();
+  const hxint nlc = mesh.curves.count;
+  bool banner = false;
+  auto head = [&] {
+    if (!banner) nenbanner("NODAL LOAD DATA");
+    banner = true;
+  };
+  if (mesh.counts.nodecondrecs > 0) head();
+  std::vector<char> flags(static_cast<std::size_t>(std::max<hxint>(nlc, 0)) + 1);
+  auto flag = [&](hxint s) {
+    if (s >= 1 && s <= nlc) flags[static_cast<std::size_t>(s)] = 1;
+  };
+  auto nodeflags = [&](hxint kind) {
+    std::fill(flags.begin(), flags.end(), 0);
+    hxint rec[10];
+    for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+      mesh.nodecond(r, rec);
+      if (rec[Ncw::kind] == kind) flag(rec[1]);
+    }
+  };
+  nodeflags(1);
+  for (hxint s = 1; s <= nlc; ++s)
+    if (flags[static_cast<std::size_t>(s)] != 0) {
+      head();
+      deckput("SPC=" + fieldi(s, 8, "an SPC= line"));
+    }
+  hxint subcase = 0;
+  auto subcases = [&](const char* what) {
+    for (hxint s = 1; s <= nlc; ++s) {
+      if (flags[static_cast<std::size_t>(s)] == 0) continue;
+      head();
+      const std::string n = fieldi(++subcase, 4, "a subcase");
+      deckput("SUBCASE " + n);
+      deckput(std::string("SUBTITLE=") + what + ", LOADCASE " + n + " SET " + fieldi(s, 8, "a load set"));
+      deckput("LOAD=" + fieldi(s, 8, "a load set"));
+    }
+  };
+  nodeflags(nckind::force);
+  subcases("FORCE");
+  std::fill(flags.begin(), flags.end(), 0);
+  hxint f[17];
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, f);
+    if (f[Fc4w::mat] == pressureface) flag(f[Fc4w::kind]);
+  }
+  subcases("PLOAD");
+}
+
+void nenforce(Nendeck& d) {
+  const Nasdeck t = nennasdeck(d);
+  nenbannered("FORCE DISPLACEMENT", [&] { nasforce(t); });
+}
+
+void nenmoment(Nendeck& d) {
+  if (d.m().counts.nodecondrecs > 0) nenbanner("NODAL MOMENT ");
+  nasmoment(nennasdeck(d));
+}
+
+void nentemps(Nendeck& d) {
+  const Mergedmesh& mesh = d.m();
+  if (!mesh.temperatures) return;
+  const double base = newparts.gtemp;
+  deckput("TEMPD         1 " + real8(base));
+  std::vector<double> t;
+  nodetemps(t);
+  bool banner = false;
+  for (hxint s = 1; s <= d.grids; ++s) {
+    const double v = s <= static_cast<hxint>(t.size()) ? t[static_cast<std::size_t>(s - 1)] : 0.0;
+    if (v == base) continue;
+    if (!banner) nenbanner("NODAL TEMPERATURE DATA");
+    banner = true;
+    Nenline("TEMP").raw("      1 ").i(d.gridof(s)).r(v).put();
+  }
+}
+
+void nenpload(Nendeck& d) {
+  const Mergedmesh& mesh = d.m();
+  hxint f[17];
+  bool any = false;
+  for (hxint r = 1; r <= mesh.counts.face4recs && !any; ++r) {
+    mesh.face4(r, f);
+    any = f[Fc4w::mat] == pressureface;
+  }
+  if (!any) return;
+  hxint warned = 0;
+  bool banner = false;
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, f);
+    if (f[Fc4w::mat] != pressureface) continue;
+    hxint c[4];
+    for (int k = 0; k < 4; ++k) c[k] = f[Fc4w::nodes + k] > 0 ? d.seq(f[Fc4w::nodes + k]) : 0;
+    // A triangle's fourth corner repeats its third.
+    if (f[Fc4w::nodes + 3] <= 0) c[3] = c[2];
+    degenfacewarn(c, warned, "pressure load on degenerate face with nodes");
+    // The repeated corners: one makes a triangle of the other three; two,
+    // or opposite corners equal, leave no face.
+    bool marked[4] = {false, false, false, false}, drop = false;
+    int marks = 0;
+    for (int j = 0; j < 3 && !drop; ++j) {
+      if (marked[j]) continue;
+      for (int k = j + 1; k < 4; ++k) {
+        if (c[k] != c[j]) continue;
+        if (k - j == 2) {
+          drop = true;
+          break;
+        }
+        if (!marked[k]) ++marks;
+        marked[k] = true;
+      }
+    }
+    if (drop || marks >= 2) continue;
+    if (!banner) nenbanner("PRESSURE LOADS");
+    banner = true;
+    Nenline l("PLOAD");
+    l.i(f[Fc4w::kind]).r(std::bit_cast<double>(f[Fc4w::thick]));
+    for (int k = 0; k < 4; ++k)
+      if (!marked[k]) l.i(d.gridof(c[k]));
+    l.put();
+  }
+  if (warned > 10) putmsgtext(" There were " + fmti(warned, 9) + " pressure warning conditions");
+}
+
+}  // namespace hx
