@@ -37,6 +37,10 @@ struct Nkdeck {
   // The deck's node and element number fields: 8 columns in the NIKE3D
   // decks and the long LS-NIKE3D deck, else 5.
   bool widenumbers() const { return nike() || (ls() && wide); }
+  // The node cards' number field: 8 columns in the NIKE3D deck and the
+  // long LS-NIKE3D deck, else 5 (the older NIKE3D deck's node cards are
+  // those of the ENIKE3D deck).
+  bool widenodes() const { return kind == Nkkind::nike3d || (ls() && wide); }
   // The deck node of mesh node i (its merged number; 0 for none).
   hxint deck(hxint i) const { return mesh->nodes.merged(i); }
   // The mesh node that carries deck node g (its first).

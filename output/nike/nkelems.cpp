@@ -48,7 +48,7 @@ Cardgroup nknodes(const Nkdeck& d) {
   g.cards = d.nodes;
   nkchunks<Nodestate>(g, d.nodes, nodechunk,
                       [d](hxint from, hxint to, Textbuf& text, Nodestate& s, std::vector<std::size_t>& over) {
-                        const Fmtplan& plan = nodeplan(d.widenumbers());
+                        const Fmtplan& plan = nodeplan(d.widenodes());
                         const Mergednodes& nd = d.m().nodes;
                         for (hxint g = from; g <= to; ++g) {
                           const hxint i = d.first(g);
@@ -56,7 +56,7 @@ Cardgroup nknodes(const Nkdeck& d) {
                           const Fmtval items[] = {g, nodecode(w, 0), s.xyz.at(0, d.coord(i, 0)),
                                                   s.xyz.at(1, d.coord(i, 1)), s.xyz.at(2, d.coord(i, 2)),
                                                   nodecode(w, 3)};
-                          if (g > 99999 && !d.widenumbers()) over.push_back(1);
+                          if (g > 99999 && !d.widenodes()) over.push_back(1);
                           fmttextto(text, plan, items, s.last);
                         }
                       });
@@ -77,7 +77,7 @@ Cardgroup nkorientnodes(const Nkdeck& d) {
     const Beamrec b = beamrec(mesh, 2, r);
     if (!pointbeam(b)) continue;
     ++g.cards;
-    nkadd(g, d.widenumbers() ? "(1p,i8,i5,3e20.13,i5)" : "(1p,i5,i5,3e20.13,5x,i5)",
+    nkadd(g, d.widenodes() ? "(1p,i8,i5,3e20.13,i5)" : "(1p,i5,i5,3e20.13,5x,i5)",
           {d.nodes + g.cards, hxint{7}, b.r(18), b.r(19), b.r(20), hxint{7}});
   }
   return g;

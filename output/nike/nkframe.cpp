@@ -44,7 +44,7 @@ void nkbannerdate(Cardgroup& g, const std::string& now, std::string_view lead) {
   nkline(g, "*    generated on " + stamp.substr(4, 6) + " " + stamp.substr(20, 4) + " at " + stamp.substr(11, 8));
 }
 
-void nkcontrol(Cardgroup& g, int n, std::initializer_list<std::string_view> fields, std::string_view format,
+void nkcontrol(Cardgroup& g, int n, std::span<const std::string_view> fields, std::string_view format,
                std::initializer_list<Fmtval> items, bool blank) {
   nkline(g, "*");
   nkline(g, "*-------------------------- CONTROL CARD #" + std::to_string(n) + (n < 10 && blank ? " " : "") +

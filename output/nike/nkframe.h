@@ -7,6 +7,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -49,8 +50,12 @@ void nkbannerdate(Cardgroup& g, const std::string& now, std::string_view lead);
 // A control card with its comment block: "*", the heading of card n, "*",
 // the field lines, "*", then the card (format, items). blank: a blank after
 // the number (the NIKE3D deck's #10 and the LS-NIKE3D deck's #9 go without).
-void nkcontrol(Cardgroup& g, int n, std::initializer_list<std::string_view> fields, std::string_view format,
+void nkcontrol(Cardgroup& g, int n, std::span<const std::string_view> fields, std::string_view format,
                std::initializer_list<Fmtval> items, bool blank = true);
+inline void nkcontrol(Cardgroup& g, int n, std::initializer_list<std::string_view> fields, std::string_view format,
+                      std::initializer_list<Fmtval> items, bool blank = true) {
+  nkcontrol(g, n, std::span<const std::string_view>(fields.begin(), fields.size()), format, items, blank);
+}
 // The block count of a kind as a control card announces it: the runs
 // written, at most most, one warning when runs were left out.
 hxint nkcapped(hxint runs, hxint most, std::string_view what);

@@ -113,6 +113,11 @@ Cardgroup topaz3dlines(const Mergedmesh& mesh, const std::string& now) {
 
 void topaz3ddeck(const Mergedmesh& mesh, Deck& deck) { nkputdeck(mesh, deck, topaz3dlines); }
 
-void tzattach() { attachwriter(Outcode::topaz3d, topaz3ddeck); }
+void tzattach() {
+  attachwriter(Outcode::topaz3d, topaz3ddeck);
+  attachwriter(Outcode::es3d, es3ddeck);
+  attachwriter(Outcode::otopaz3d, otopazdeck);
+  attachwriter(Outcode::topaz3d2, topaz2deck);
+}
 
 }  // namespace hx

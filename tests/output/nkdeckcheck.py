@@ -1,0 +1,203 @@
+#!/usr/bin/python3
+"""Reads a NIKE-family or TOPAZ-family deck back with a fixed-column reader
+of its own and checks it against the NE/NASTRAN deck of the same model,
+which meshio (Debian's python3-meshio) reads.
+
+  nkdeckcheck.py KIND DECK REF.bdf
+
+KIND is the deck's code word: nike3d, onike3d, enike3d, lsnike3d, topaz3d,
+es3d, otopaz3d or topaz3d2. Lines that begin with "*" are comments. The
+reader takes the counts of nodes, solids and shells from the deck's
+control card, finds the node cards by their layout (number 1 first, the
+coordinates in E20.13 fields) and reads the nodes, the solids and the
+shells that follow them in their columns. Checked: the counts of the
+control card are the cards read; node k has the coordinates of the
+reference's point k (the orientation nodes and bulk nodes after them are
+left out of the comparison); solid k and shell k have the distinct nodes
+of the reference's k-th solid and k-th shell, whatever their order (the
+pyramids, which the NE/NASTRAN deck leaves out, left out of the count).
+"""
+import os
+import re
+import sys
+import tempfile
+
+import meshio
+
+SOLIDS = ("hexahedron", "wedge", "tetra", "pyramid")
+SHELLS = ("quad", "triangle")
+
+
+def cols(line, widths):
+    """The fields of a line cut at the given widths (a width below 0 skips
+    that many columns)."""
+    out, at = [], 0
+    for w in widths:
+        if w < 0:
+            at -= w
+            continue
+        out.append(line[at:at + w])
+        at += w
+    return out
+
+
+def ints(fields):
+    return [int(f) for f in fields if f.strip()]
+
+
+# By kind: the control card's line index among the data lines and the
+# columns of its node, solid and shell counts; the node card, the solid
+# card and the shell card (its line count), and the number of lines of
+# control cards after the title.
+LAYOUTS = {
+    "nike3d": dict(counts=(None, [2, 3, 10, 10, 10, 10], (2, 3, 5)),
+                   node=[8, 5, 20, 20, 20, 5], solid=[8, 5] + [8] * 8, shell=([8, 5] + [8] * 4, 2)),
+    "onike3d": dict(counts=(None, [2, 3, 5, 5, 5, 5], (2, 3, 5)),
+                    node=[5, 5, 20, 20, 20, -5, 5], solid=[8, 5] + [8] * 8, shell=([8, 5] + [8] * 4, 2)),
+    "enike3d": dict(counts=(None, [2, 3, 5, 5, 5, 5], (2, 3, 5)),
+                    node=[5, 5, 20, 20, 20, -5, 5], solid=[5, 5, -5] + [5] * 8, shell=([5, 5, -5] + [5] * 4, 1)),
+    "lsnike3d": dict(counts=(None, [2, 3, 5, 5, 5, 5], (2, 3, 5)),
+                     node=[5, 5, 20, 20, 20, -5, 5], solid=[5, 5, -5] + [5] * 8, shell=([5, 5, -5] + [5] * 4, 1)),
+    "topaz3d": dict(counts=(None, [5, 5, 5, 5], (1, 2, 3)),
+                    node=[5, -5, 20, 20, 20, 10], solid=[5, 5, -5] + [5] * 8, shell=([5, 5, -5] + [5] * 4, 1)),
+    "es3d": dict(counts=(None, [5, 5, 5], (1, 2, None)),
+                 node=[5, -5, 20, 20, 20, 10], solid=[5, 5, -5] + [5] * 8, shell=([5, 5, -5] + [5] * 4, 1)),
+    "otopaz3d": dict(counts=(None, [5, 5, 5, 5, -5] + [5] * 9, (1, 2, 12)),
+                     node=[5, -5, 20, 20, 20, 10], solid=[5, 5, -5] + [5] * 8, shell=([5, 5, -5] + [5] * 4, 1)),
+    "topaz3d2": dict(counts=(None, [10, 10, 10, 10], (1, 2, 3)),
+                     node=[8, -5, 20, 20, 20, 10], solid=[8, 5] + [8] * 8, shell=([8, 5] + [8] * 4, 2)),
+}
+NODECARD = re.compile(r"^\s*1\s.*\d\.\d{13}E[+-]\d\d")
+
+
+def readdeck(kind, path):
+    lay = LAYOUTS[kind]
+    lines = [l.rstrip("\n") for l in open(path)]
+    data = [l for l in lines if not l.startswith("*")]
+    problems = []
+    # The control card with the counts: the first data line after the
+    # title (the NIKE decks' card 2 or LS-NIKE3D's card 1, the TOPAZ decks'
+    # card 1).
+    card = data[1]
+    if kind == "lsnike3d" and card.startswith("NL"):
+        widths = [2, 6, 8, 8, 8, 8]
+        lay = dict(lay, node=[8, 5, 20, 20, 20, 5], solid=[8, 5] + [8] * 8, shell=([8, 5] + [8] * 4, 2))
+    else:
+        widths = lay["counts"][1]
+    f = cols(card, widths)
+    picks = lay["counts"][2]
+    count = [int(f[p]) if p is not None else None for p in picks]
+    nnodes, nsolids, nshells = count
+    start = next((k for k, l in enumerate(data) if NODECARD.match(l)), None)
+    if start is None:
+        return None, ["no node card found"]
+    nodes = {}
+    at = start
+    for k in range(nnodes):
+        f = cols(data[at], lay["node"])
+        n = int(f[0])
+        if n != k + 1:
+            problems.append(f"node card {k + 1} has number {n}")
+        nodes[n] = tuple(float(v) for v in coords(f))
+        at += 1
+    solids = []
+    for k in range(nsolids):
+        f = cols(data[at], lay["solid"])
+        v = ints(f)
+        if v[0] != k + 1:
+            problems.append(f"solid card {k + 1} has number {v[0]}")
+        solids.append(v[2:])
+        at += 1
+    shells = []
+    widths, nlines = lay["shell"]
+    # The beams stand between the solids and the shells in the NIKE decks:
+    # a shell card is found by its number running on from 1.
+    while nshells is None or len(shells) < nshells:
+        if at >= len(data):
+            break
+        f = cols(data[at], widths)
+        try:
+            v = ints(f)
+        except ValueError:
+            if nshells is None:
+                break
+            at += 1
+            continue
+        if len(v) == len(widths) - widths.count(-5) and v[0] == len(shells) + 1 and len(set(v[2:])) >= 3:
+            shells.append(v[2:])
+            at += nlines
+        elif nshells is None:
+            break
+        else:
+            at += 1
+    if nshells is not None and len(shells) != nshells:
+        problems.append(f"control card: {nshells} shells, {len(shells)} read")
+    return (nodes, solids, shells), problems
+
+
+def coords(f):
+    # The three 20-column fields of a node card.
+    wide = [x for x in f if len(x) == 20]
+    return wide[:3]
+
+
+def meshiocopy(deck):
+    """The reference as meshio 5.0 takes it: its reader takes every field of
+    a shell card after the property for a node, so the fields after the
+    corners are cut off in its copy."""
+    out, cut = [], False
+    for line in open(deck):
+        if cut and line.startswith("+"):
+            continue
+        cut = line.startswith(("CQUAD4", "CTRIA3"))
+        if cut:
+            line = line[:8 * (3 + (4 if line.startswith("CQUAD4") else 3))].rstrip() + "\n"
+        out.append(line)
+    fd, copy = tempfile.mkstemp(suffix=".bdf")
+    with os.fdopen(fd, "w") as f:
+        f.write("".join(out))
+    return copy
+
+
+def main():
+    kind, deck, ref = sys.argv[1:4]
+    read, problems = readdeck(kind, deck)
+    if read is not None:
+        nodes, solids, shells = read
+        copy = meshiocopy(ref)
+        try:
+            m = meshio.read(copy, file_format="nastran")
+        finally:
+            os.remove(copy)
+        points = [tuple(p) for p in m.points]
+        rsolids, rshells = [], []
+        for block in m.cells:
+            rows = [[int(v) + 1 for v in row] for row in block.data]
+            if block.type in SOLIDS:
+                rsolids += rows
+            elif block.type in SHELLS:
+                rshells += rows
+        if len(nodes) < len(points):
+            problems.append(f"{len(nodes)} nodes, the reference has {len(points)}")
+        for k, p in enumerate(points):
+            q = nodes.get(k + 1)
+            if q is None or max(abs(p[a] - q[a]) for a in range(3)) > 1e-9 * max(1.0, max(map(abs, p))):
+                problems.append(f"node {k + 1} at {q}, the reference has {p}")
+                break
+        # The NE/NASTRAN deck leaves the pyramids out (five distinct
+        # corners); the reference's solids are the others.
+        solids = [s for s in solids if len(set(s)) != 5]
+        for name, mine, theirs in (("solid", solids, rsolids), ("shell", shells, rshells)):
+            if len(mine) != len(theirs):
+                problems.append(f"{len(mine)} {name}s, the reference has {len(theirs)}")
+            for k, (a, b) in enumerate(zip(mine, theirs)):
+                if set(a) != set(b):
+                    problems.append(f"{name} {k + 1} has nodes {a}, the reference {b}")
+                    break
+    for p in problems[:20]:
+        print(f"{deck}: {p}")
+    sys.exit(1 if problems else 0)
+
+
+if __name__ == "__main__":
+    main()
