@@ -1,14 +1,15 @@
-c A model of every NIKE-family section as the four decks and the NE/NASTRAN
-c deck of the same mesh: the materials of bricks, shells and beams, the
-c dynamic analysis of ten steps, load curves (curve 2 not defined: the
-c default ramp, warned of), nodal forces, prescribed displacements and
-c pressures (each count on the control cards that of its cards), a sliding
-c interface between the blocks (of a type LS-NIKE3D does not take: no
-c card and no segments there), a stonewall and a symmetry plane of general
-c normal, eight runs of nodes selected for time histories (five written,
-c with one warning a deck), two beams oriented by a vector with their
-c orientation nodes after the mesh's, a spring and a point mass, and the
-c initial velocities of every node.
+c A model of every NIKE-family section as the four decks and the
+c NE/NASTRAN deck of the same mesh: the materials of bricks, shells and
+c beams, the dynamic analysis of ten steps, load curves (curve 2 not
+c defined: the default ramp, warned of), nodal forces, prescribed
+c displacements (one of them in two directions: two cards) and pressures
+c (each count on the control cards that of its cards), a sliding interface
+c between the blocks (of a type LS-NIKE3D does not take: no card and no
+c segments there), a stonewall and a symmetry plane of general normal,
+c eight runs of nodes selected for time histories (five written, with one
+c warning a deck), two beams oriented by a vector with their orientation
+c nodes after the mesh's, a spring and a point mass, and the initial
+c velocities of every node.
 nike3d
 mof model.n
 title nike family model
@@ -26,6 +27,7 @@ block 1 3; 1 3; 1 3; 0 1; 0 1; 0 1
 b 1 1 1 1 2 2 dx 1 ;
 fc 1 1 2 2 2 2 1 5.0 0 0 1
 fd 2 1 1 2 2 2 3 0.5 1 0 0
+fd 1 1 1 1 1 1 1 0.25 0 1 1
 pr 1 1 2 2 2 2 3 2.0
 si 2 1 1 2 2 2 1 s ;
 npb 1 1 1 1 1 1

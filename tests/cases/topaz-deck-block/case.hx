@@ -3,9 +3,9 @@ c NE/NASTRAN deck of the same mesh for the column readers' check: the
 c title line of each deck (cut to 72 columns and marked "elstatic" or
 c "2000" where the deck says so), its control cards (1 material, 27 nodes,
 c 8 bricks, the 9 temperature conditions of the face x = 0), the node cards
-c with the nodes' initial temperature 20 (0.0 on the ES3D deck, which has
-c no initial value there), the eight brick cards and the temperature
-c conditions in each deck's own layout.
+c with the nodes' initial temperature 20 (on the ES3D deck the initial
+c value of the same condition, as a number), the eight brick cards and the
+c temperature conditions in each deck's own layout.
 topaz3d
 mof block.t
 title block of eight bricks for the thermal decks of the TOPAZ family run

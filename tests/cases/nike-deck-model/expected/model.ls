@@ -64,7 +64,7 @@ NR  3   65   16    2    4    0         0         0    0    1    0         0    0
 * Number of eigenvalues and eigenvectors to be executed [14]
 * Frequency shift, cycles per unit time [15]
 *
-    3    3    9    4    9    0    0    0    0    0    0    1    1    0 0.000E+00
+    3    3    9    4   11    0    0    0    0    0    0    1    1    0 0.000E+00
 *
 *-------------------------- CONTROL CARD #4 ---------------------------*
 *
@@ -327,6 +327,8 @@ material type # 1  (Elastic)
    25    1    3 5.000E-01    0
    26    1    3 5.000E-01    0
    27    1    3 5.000E-01    0
+    1    2    1 2.500E-01    0
+    1    3    1 2.500E-01    0
 *
 *------------------------- INITIAL VELOCITY DECK -------------------------*
 *
