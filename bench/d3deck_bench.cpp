@@ -39,20 +39,11 @@ namespace {
 
 using namespace hx;
 
+using hxbench::bytesalone;
 using hxbench::deckcounts;
 using hxbench::Deckfile;
 using hxbench::tol;
 using hxbench::writedeck;
-
-// As many bytes as the deck name holds written to the file floor through
-// the deck's unit, in texts of about a chunk's size (2048 cards of 80
-// columns) with nothing to make: the best of three, in seconds.
-double bytesalone(const char* name, const char* floor) {
-  const auto bytes = static_cast<std::size_t>(hxbench::filesize(name));
-  const double t = hxbench::seconds([&] { hxbench::writebytes(floor, bytes, 2048 * 80, Deckfile::asprogram); });
-  std::remove(floor);
-  return t;
-}
 
 // The null device, and whether it is one (a character device: never a
 // file that a deck could take the place of).

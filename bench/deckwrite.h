@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/besttime.h"
 #include "bench/hxrun.h"
 #include "core/deck.h"
 #include "core/mergedmesh.h"
@@ -68,6 +69,17 @@ inline void writebytes(const char* name, std::size_t bytes, std::size_t piece, D
     if (unitwritetext(deckunit, std::string_view(text).substr(0, std::min(piece, bytes - at))) != 0) std::abort();
   }
   if (unitclose(deckunit) != 0) std::abort();
+}
+
+// As many bytes as the deck name holds written to the file floor through
+// the deck's unit, in texts of about a chunk's size (2048 cards of 80
+// columns) with nothing to make, as the program opens a deck: the best of
+// three, in seconds.
+inline double bytesalone(const char* name, const char* floor) {
+  const auto bytes = static_cast<std::size_t>(filesize(name));
+  const double t = seconds([&] { writebytes(floor, bytes, 2048 * 80, Deckfile::asprogram); });
+  std::remove(floor);
+  return t;
 }
 
 // The card lines of the node and solid groups of a deck: in the keyword

@@ -27,16 +27,10 @@ namespace {
 
 using namespace hx;
 
+using hxbench::bytesalone;
 using hxbench::Deckfile;
 using hxbench::tol;
 using hxbench::writedeck;
-
-double bytesalone(const char* name, const char* floor) {
-  const auto bytes = static_cast<std::size_t>(hxbench::filesize(name));
-  const double t = hxbench::seconds([&] { hxbench::writebytes(floor, bytes, 2048 * 80, Deckfile::asprogram); });
-  std::remove(floor);
-  return t;
-}
 
 // A field of /proc/self/status in kilobytes (VmRSS, VmHWM); 0 when absent.
 long statuskb(const std::string& field) {

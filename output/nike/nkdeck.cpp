@@ -78,28 +78,7 @@ Cardgroup nikedecklines(const Mergedmesh& mesh, const std::string& now) {
   nkcontrol(deck, 10, nkfields10,
             "(2i5,a10,3i5)", {o.lsolver, o.mxitls, r10(o.ictol), o.ilsbuf, o.prlis, o.islvdt});
 
-  deck.add(std::move(f.mats));
-  deck.add(std::move(f.rules.cards));
-  nkbanner(deck, "*-------------------------- NODE DEFINITIONS --------------------------*");
-  nkcomment(deck, 2, 0);
-  deck.add(std::move(f.nodes));
-  deck.add(std::move(f.orient));
-  deck.add(std::move(f.hexes));
-  deck.add(std::move(f.beams));
-  deck.add(std::move(f.shells));
-  deck.add(std::move(f.rigid));
-  deck.add(std::move(f.discrete));
-  deck.add(std::move(f.pairs));
-  deck.add(std::move(f.slides));
-  deck.add(std::move(f.stones));
-  for (Nkhistory& h : f.history) deck.add(std::move(h.cards));
-  deck.add(std::move(f.curves.cards));
-  deck.add(std::move(f.loads));
-  deck.add(std::move(f.profile));
-  deck.add(std::move(f.pressures));
-  deck.add(std::move(f.disps));
-  deck.add(std::move(f.body.cards));
-  deck.add(std::move(f.velocities));
+  nkputsections(deck, d, f);
   return deck;
 }
 

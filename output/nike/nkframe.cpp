@@ -112,4 +112,20 @@ Nkframe nkframe(const Nkdeck& d) {
   return f;
 }
 
+void nkputsections(Cardgroup& deck, const Nkdeck& d, Nkframe& f) {
+  deck.add(std::move(f.mats));
+  deck.add(std::move(f.rules.cards));
+  if (d.comment) {
+    nkbanner(deck, "*-------------------------- NODE DEFINITIONS --------------------------*");
+    nkcomment(deck, 2, 0);
+  }
+  for (Cardgroup* g : {&f.nodes, &f.orient, &f.hexes, &f.beams, &f.shells, &f.rigid, &f.discrete, &f.pairs, &f.slides,
+                       &f.joints, &f.stones})
+    deck.add(std::move(*g));
+  for (Nkhistory& h : f.history) deck.add(std::move(h.cards));
+  for (Cardgroup* g : {&f.curves.cards, &f.loads, &f.profile, &f.pressures, &f.disps, &f.body.cards, &f.velocities,
+                       &f.buoy})
+    deck.add(std::move(*g));
+}
+
 }  // namespace hx

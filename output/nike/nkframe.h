@@ -40,6 +40,14 @@ struct Nkframe {
   std::array<hxint, 4> runs() const;
 };
 Nkframe nkframe(const Nkdeck& d);
+// The groups after the control cards, in the order every deck of the
+// family holds them (a group a deck has not is empty): the materials and
+// integration rules, the node definitions (their heading where the deck
+// has comments), the elements, rigid bodies, discrete elements, node
+// pairs, sliding interfaces, joints, stonewalls, time histories, load
+// curves, loads, temperature profile, pressures, displacements, body
+// loads, initial velocities and buoyancy.
+void nkputsections(Cardgroup& deck, const Nkdeck& d, Nkframe& f);
 
 // The title card: the first 68 characters of the title, "Hexmaker", and
 // "auto" when the automatic time-step code is not 0.

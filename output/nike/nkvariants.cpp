@@ -41,17 +41,6 @@ void bannered(Cardgroup& deck, const std::string& now) {
   nkcomment(deck, 34, 0);
 }
 
-// The node definitions block, then the node cards and the orientation
-// nodes.
-void nodesection(Cardgroup& deck, Nkframe& f, bool comment) {
-  if (comment) {
-    nkbanner(deck, "*-------------------------- NODE DEFINITIONS --------------------------*");
-    nkcomment(deck, 2, 0);
-  }
-  deck.add(std::move(f.nodes));
-  deck.add(std::move(f.orient));
-}
-
 }  // namespace
 
 Cardgroup onikedecklines(const Mergedmesh& mesh, const std::string&) {
@@ -77,22 +66,7 @@ Cardgroup onikedecklines(const Mergedmesh& mesh, const std::string&) {
          hxint{mesh.velocities ? 1 : 0}, o.neig});
   nkadd(deck, "(7i5,2a10,i5)",
         {o.nsmd, o.bwmo, o.teo, o.nbsr, o.nbei, o.nibsr, o.msrf, r10(o.dctol), r10(o.ectol), hxint{0}});
-  deck.add(std::move(f.mats));
-  deck.add(std::move(f.rules.cards));
-  nodesection(deck, f, false);
-  deck.add(std::move(f.hexes));
-  deck.add(std::move(f.beams));
-  deck.add(std::move(f.shells));
-  deck.add(std::move(f.pairs));
-  deck.add(std::move(f.slides));
-  deck.add(std::move(f.stones));
-  for (Nkhistory& h : f.history) deck.add(std::move(h.cards));
-  deck.add(std::move(f.curves.cards));
-  deck.add(std::move(f.loads));
-  deck.add(std::move(f.pressures));
-  deck.add(std::move(f.disps));
-  deck.add(std::move(f.body.cards));
-  deck.add(std::move(f.velocities));
+  nkputsections(deck, d, f);
   return deck;
 }
 
@@ -132,23 +106,7 @@ Cardgroup enikedecklines(const Mergedmesh& mesh, const std::string& now) {
             {o.nunload, o.munload, o.dispnode, o.dispdir, o.arcl, o.arclcm, o.arcldamp, f.rules.beams,
              f.rules.beampoints, f.rules.shells, f.rules.shellpoints});
   nkcontrol(deck, 10, nkfields10, "(1p,2i5,e10.3,2i5)", {o.lsolver, o.mxitls, o.ictol, o.ilsbuf, o.prlis});
-  deck.add(std::move(f.mats));
-  deck.add(std::move(f.rules.cards));
-  nodesection(deck, f, true);
-  deck.add(std::move(f.hexes));
-  deck.add(std::move(f.beams));
-  deck.add(std::move(f.shells));
-  deck.add(std::move(f.discrete));
-  deck.add(std::move(f.pairs));
-  deck.add(std::move(f.slides));
-  deck.add(std::move(f.stones));
-  for (Nkhistory& h : f.history) deck.add(std::move(h.cards));
-  deck.add(std::move(f.curves.cards));
-  deck.add(std::move(f.loads));
-  deck.add(std::move(f.pressures));
-  deck.add(std::move(f.disps));
-  deck.add(std::move(f.body.cards));
-  deck.add(std::move(f.velocities));
+  nkputsections(deck, d, f);
   return deck;
 }
 
@@ -309,27 +267,7 @@ Cardgroup lsnikedecklines(const Mergedmesh& mesh, const std::string& now) {
               {o.lclod1, o.infnm1, o.lclod2, o.infnm2, o.target, o.sprcnt1, o.sprcnt2, o.sclmin, o.sclmax,
                o.ncycsp},
               false);
-  deck.add(std::move(f.mats));
-  deck.add(std::move(f.rules.cards));
-  nodesection(deck, f, true);
-  deck.add(std::move(f.hexes));
-  deck.add(std::move(f.beams));
-  deck.add(std::move(f.shells));
-  deck.add(std::move(f.rigid));
-  deck.add(std::move(f.discrete));
-  deck.add(std::move(f.pairs));
-  deck.add(std::move(f.slides));
-  deck.add(std::move(f.joints));
-  deck.add(std::move(f.stones));
-  for (Nkhistory& h : f.history) deck.add(std::move(h.cards));
-  deck.add(std::move(f.curves.cards));
-  deck.add(std::move(f.loads));
-  deck.add(std::move(f.profile));
-  deck.add(std::move(f.pressures));
-  deck.add(std::move(f.disps));
-  deck.add(std::move(f.body.cards));
-  deck.add(std::move(f.velocities));
-  deck.add(std::move(f.buoy));
+  nkputsections(deck, d, f);
   return deck;
 }
 

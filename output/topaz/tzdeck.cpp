@@ -103,11 +103,7 @@ Cardgroup topaz3dlines(const Mergedmesh& mesh, const std::string& now) {
             {f.heatgen.cards, hxint{0}, f.tempbc.cards, f.flux.cards, f.conv.cards, f.rad.cards, f.encl.cards,
              o.tznrband, o.tznemiss, o.tzradiat, hxint{0}, d.bulk, f.bulksegments});
   tzstepcards(deck, o);
-  if (mesh.mats.count > 0) nkbanner(deck, "*-------------------     Material Property Data     -------------------*");
-  deck.add(std::move(f.mats));
-  if (d.nodes + d.bulk > 0) nkbanner(deck, "*-------------------        Nodal Point Data        -------------------*");
-  deck.add(std::move(f.nodes));
-  tzsectioncards(deck, d, f);
+  tzputsections(deck, d, f);
   return deck;
 }
 

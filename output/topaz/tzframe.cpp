@@ -90,4 +90,12 @@ void tzsectioncards(Cardgroup& deck, const Tzdeck& d, Tzframe& f) {
   deck.add(std::move(f.curves.cards));
 }
 
+void tzputsections(Cardgroup& deck, const Tzdeck& d, Tzframe& f) {
+  if (d.m().mats.count > 0) nkbanner(deck, "*-------------------     Material Property Data     -------------------*");
+  deck.add(std::move(f.mats));
+  if (d.nodes + d.bulk > 0) nkbanner(deck, "*-------------------        Nodal Point Data        -------------------*");
+  deck.add(std::move(f.nodes));
+  tzsectioncards(deck, d, f);
+}
+
 }  // namespace hx

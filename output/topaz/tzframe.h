@@ -39,5 +39,8 @@ void tzstepcards(Cardgroup& g, const Dynaopt& o);
 // banners, its enclosure card and (the TOPAZ3D2 deck's) its initial
 // temperatures.
 void tzsectioncards(Cardgroup& deck, const Tzdeck& d, Tzframe& f);
+// The TOPAZ3D deck's groups after its control cards: the materials and
+// the node cards under their banners, then tzsectioncards.
+void tzputsections(Cardgroup& deck, const Tzdeck& d, Tzframe& f);
 
 }  // namespace hx

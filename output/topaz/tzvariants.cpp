@@ -175,11 +175,7 @@ Cardgroup topaz2lines(const Mergedmesh& mesh, const std::string& now) {
        {"* number of bulk nodes,", "* number of bulk node segments,", "* number of elements with fluid flow,",
         "* phase change flag,", "* Goldak weld model"},
        "(3i8,48x,2i1)", {d.bulk, f.bulksegments, hxint{0}, o.tzphase, hxint{0}});
-  if (mesh.mats.count > 0) nkbanner(deck, "*-------------------     Material Property Data     -------------------*");
-  deck.add(std::move(f.mats));
-  if (d.nodes + d.bulk > 0) nkbanner(deck, "*-------------------        Nodal Point Data        -------------------*");
-  deck.add(std::move(f.nodes));
-  tzsectioncards(deck, d, f);
+  tzputsections(deck, d, f);
   return deck;
 }
 
