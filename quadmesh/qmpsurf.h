@@ -1,17 +1,19 @@
-// The polygon surfaces the quadrilateral mesher works on: each member of the
-// surface a region lies on, as nodes and polygons (four node numbers, a
-// triangle repeating its third). A point net gives its cells, its boundary
-// numbered first once round; a facet surface its facets; a trimmed net the
-// cells inside the trim and the triangles that fill its cut cells.
+// The polygon surface the quadrilateral mesher works on (Qmpsurf): triangles
+// and quadrilaterals over nodes numbered from 0, the boundary loop first,
+// with the fields its later stages fill in (box, bucket grids, disk
+// parameters, boundary codes); the list of them (newest first); the packed
+// 4-bit node codes; the node-to-element lists; and the mesher's settings
+// with their two resets.
 //
-// Orientation word +1: the polygons and the boundary walk of a net go
-// counterclockwise in its (i, j) plane (about the first direction's step
-// across the second's), those of a trimmed net too, facets in their own
-// order; -1 the other way round. The caller picks the word that turns them
-// counterclockwise about the surface's normal.
+// Element numbers: triangles 0 .. ntri - 1, quadrilateral q is ntri + q;
+// edge k of an element runs from corner k to corner k + 1, cyclically.
+// Local parameters of a point in an element: a quadrilateral's bilinear
+// (s, t), corners 0 .. 3 at (0, 0), (1, 0), (1, 1), (0, 1); a triangle's
+// barycentric weights in the order of corners 2, 0, 1.
 #pragma once
 
-#include <array>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/types.h"
@@ -20,43 +22,107 @@
 namespace hx {
 
 struct Qmpsurf {
-  hxint surface = 0;                        // the surface it was made of
-  std::vector<Vec3> nodes;                  // node k at place k - 1
-  hxint nboundary = 0;                      // nets: nodes 1..nboundary walk the boundary
-  std::vector<std::array<hxint, 4>> polys;  // node numbers, from 1
+  hxint id = 0;  // the program surface it stands for (below 1: none)
+  hxint nbnd = 0;
+  hxint nnode = 0;
+  std::vector<double> u, v;  // disk parameters, after the set-up
+  std::vector<double> x, y, z;
+  double xmin = 0.0, xmax = 0.0, ymin = 0.0, ymax = 0.0, zmin = 0.0, zmax = 0.0;
+  double hedge = 0.0;                  // longest triangle edge or quadrilateral diagonal
+  std::vector<std::int64_t> bndcode;   // packed codes of the boundary nodes
+  hxint hcells = 0;                    // 1 + hedge / bincell, truncated
+  hxint ntri = 0, nquad = 0;
+  std::vector<hxint> tri, quad;        // 3 and 4 corners an element
+  std::vector<hxint> n2elist, n2eoff;  // the elements at each node
+  std::vector<hxint> uvbinoff, uvbinlist;
+  hxint uvbindim = 0;
+  std::vector<hxint> xyzbinoff, xyzbinlist;
+  hxint nbx = 0, nby = 0, nbz = 0, nbcell = 0;
+  double bincell = 0.0;
+  double trimtol = 0.0;
+  hxint cutflag = 0;
+
+  hxint nelem() const { return ntri + nquad; }
+  hxint sides(hxint e) const { return e < ntri ? 3 : 4; }
+  std::span<const hxint> corners(hxint e) const {
+    return e < ntri ? std::span<const hxint>(tri.data() + 3 * e, 3)
+                    : std::span<const hxint>(quad.data() + 4 * (e - ntri), 4);
+  }
+  // The elements at node n, as n2eoff and n2elist hold them.
+  std::span<const hxint> elems(hxint n) const {
+    return {n2elist.data() + n2eoff[static_cast<std::size_t>(n)],
+            static_cast<std::size_t>(n2eoff[static_cast<std::size_t>(n) + 1] - n2eoff[static_cast<std::size_t>(n)])};
+  }
+  Vec3 pos(hxint n) const {
+    const auto k = static_cast<std::size_t>(n);
+    return {x[k], y[k], z[k]};
+  }
+  void setpos(hxint n, Vec3 p) {
+    const auto k = static_cast<std::size_t>(n);
+    x[k] = p.x, y[k] = p.y, z[k] = p.z;
+  }
 };
 
-// The distance within which the points of a net are one node.
-inline constexpr double qmmergetol = 1e-6;
-
-// The polygon surfaces of one region's surface, a member after another.
+// The polygon surfaces of a region, the newest first.
 using Qmpsurflist = std::vector<Qmpsurf>;
 
-// The ni x nj net x, y, z (point (i, j) at (i - 1) + ni (j - 1)) of
-// surface as a polygon surface appended to list: points within tol of
-// another one merged (the boundary walked from (1, 1) once round, a point
-// taking the number of the one before it when they coincide, numbered
-// first), a cell left with fewer than three distinct nodes dropped. A net
-// of fewer than 2 x 2 points adds nothing; false then.
-bool qmnetpsurf(Qmpsurflist& list, hxint surface, const double* x, const double* y, const double* z, hxint ni,
-                hxint nj, hxint orient, double tol);
+// Packed 4-bit codes, eight to a 64-bit word in its low 32 bits: the code
+// of node k in bits 28 - 4 (k mod 8) to 31 - 4 (k mod 8) of word k / 8.
+// Readers take the low three bits.
+inline hxint bndcodewords(hxint nbnd) { return (4 * nbnd - 1) / 32 + 1; }
+inline hxint stitchcodewords(hxint nnode) { return (nnode - 1) / 8 + 1; }
+inline hxint codeget(const std::vector<std::int64_t>& w, hxint k) {
+  return (w[static_cast<std::size_t>(k / 8)] >> (28 - 4 * (k % 8))) & 7;
+}
+inline void codeset(std::vector<std::int64_t>& w, hxint k, hxint c) {
+  std::int64_t& word = w[static_cast<std::size_t>(k / 8)];
+  const int shift = static_cast<int>(28 - 4 * (k % 8));
+  word = (word & ~(std::int64_t{15} << shift)) | ((static_cast<std::int64_t>(c) & 15) << shift);
+}
 
-// The facets of a facet surface (four node numbers each, 1..npts, a
-// triangle when the last two agree) over its npts nodes x, y, z, appended
-// to list in their order (orient +1) or turned round (-1); a facet naming a
-// node outside the nodes, or with fewer than three distinct nodes, is left
-// out. False when none is left.
-bool qmfacetpsurf(Qmpsurflist& list, hxint surface, const double* x, const double* y, const double* z,
-                  hxint npts, const hxint* facets, hxint nfacets, hxint orient);
+// The node-to-element lists of s by counting sort: the elements of node n
+// in increasing number, triangles first (quads first when quadsfirst, as a
+// trimmed grid enters them); a node twice in an element lists it twice.
+// Every corner must be a node of s.
+void qmnodeelems(Qmpsurf& s, bool quadsfirst = false);
 
-// The trimmed ni x nj net of surface: cell (i, j) (1..ni - 1, 1..nj - 1)
-// inside the trim when on[(i - 1) + (ni - 1)(j - 1)] is non-zero, and the
-// triangles tris over the points of x, y, z (npts: the net's points, then
-// further ones; point numbers from 1), in the sense of the net's cells.
-// The points the cells and triangles use, merged within tol, become the
-// nodes in the order of their numbers. False when nothing is inside.
-bool qmtrimpsurf(Qmpsurflist& list, hxint surface, const double* x, const double* y, const double* z, hxint npts,
-                 hxint ni, hxint nj, const std::vector<char>& on, const std::vector<std::array<hxint, 3>>& tris,
-                 hxint orient, double tol);
+// The mesher's settings. Group A is restored by qmresetdual, group B by
+// qmresetpsurf; nothing else writes them but the untangling's capacity.
+struct Qmsettings {
+  // A: the splitting of large polygons in front of the dual generator.
+  hxint maxngon = 1024;
+  hxint splitspan = 540;
+  double splitgap = 0.2;
+  // B: the domain smoothing and its untangling, the cut.
+  hxint untcap = 0;
+  double smcos2 = 0.96;
+  double smminlen2 = 1e-8;
+  double cgtol = 1e-7;
+  hxint cgmaxit = 50;
+  double lswolfe = 0.9;
+  double lsarmijo = 0.001;
+  hxint lsmaxgrow = 75;
+  hxint lsmaxhalve = 10;
+  hxint lsmaxpar = 20;
+  double lsstep0 = 1e-5;
+  double lsgrow = 1.272;
+  double lshalve = 0.5;
+  double lsrise = 0.005;
+  double lspartol = 0.001;
+  hxint smextra = 4;
+  double qmparslack = 1e-4;
+  hxint qmcurdno = 0;
+  double qmreltol = 1e-5;
+  double qmintol = 1e-5;
+  double qmsnaptol = 0.0;
+  double flatcos = 0.966;
+};
+namespace quadmesh {
+inline Qmsettings qmsettings;  // the mutable instance: quadmesh/ only
+}
+inline const Qmsettings& qmset = quadmesh::qmsettings;
+
+void qmresetdual();
+void qmresetpsurf();
 
 }  // namespace hx

@@ -16,6 +16,7 @@
 #include "geometry/iges/trimsurf.h"
 #include "geometry/projection/refine.h"
 #include "geometry/surfaces/curvesurf.h"
+#include "geometry/surfaces/facetrec.h"
 #include "geometry/surfaces/geomset.h"
 #include "geometry/surfaces/srfblocks.h"
 #include "geometry/surfaces/srfdata.h"
@@ -24,6 +25,7 @@
 #include "meshgen/attach/projcurve.h"
 #include "partphase/build/srfconnect.h"
 #include "partphase/holes/holemesh.h"
+#include "quadmesh/psurf/qmconvert.h"
 
 namespace hx {
 
@@ -127,6 +129,17 @@ hxint netturn(hxint m, const double* x, const double* y, const double* z, hxint 
   return w.turn(m);
 }
 
+// The first n boundary lists of a facet surface or masked patch (n < 0:
+// all) as one segment list, point numbers from 1.
+std::vector<hxint> boundarylists(const Srfdata& d, hxint n) {
+  std::vector<hxint> seg, pts;
+  for (hxint e = 1; (n < 0 || e <= n) && srfboundary(d, e, pts); ++e) {
+    seg.push_back(static_cast<hxint>(pts.size()));
+    seg.insert(seg.end(), pts.begin(), pts.end());
+  }
+  return seg;
+}
+
 void netof(Qmpsurflist& list, hxint m, hxint orient) {
   const Srfdata d = srfdataof(m);
   if (!d.hasdata || d.kind != Srfkind::grid || d.nu < 2 || d.nv < 2 || d.nu * d.nv > d.npts) return;
@@ -156,6 +169,7 @@ void facetof(Qmpsurflist& list, hxint m, hxint orient) {
   }
   const double* x = w.data();
   (void)qmfacetpsurf(list, m, x, x + d.npts, x + 2 * d.npts, d.npts, facets.data(), d.nfacets,
+                     boundarylists(d, waint(wa::surfaces, srfentryword(m, srfword::offset) + facw::nbound)),
                      orient * wide.turn(m));
 }
 
@@ -188,7 +202,8 @@ void trimof(Qmpsurflist& list, hxint m, hxint orient) {
     if (t[0] >= 1 && t[0] <= np && t[1] >= 1 && t[1] <= np && t[2] >= 1 && t[2] <= np)
       wide.offer(pt(t[0]), pt(t[1]), pt(t[2]), pt(t[2]));
   orient *= wide.turn(m);
-  (void)qmtrimpsurf(list, m, x, x + np, x + 2 * np, np, ms.ni, ms.nj, on, tris, orient, qmmergetol);
+  (void)qmtrimpsurf(list, m, x, x + np, x + 2 * np, np, ms.ni, ms.nj, on, tris, boundarylists(srfdataof(m), -1),
+                    orient);
 }
 
 void blendof(Qmpsurflist& list, hxint m, hxint orient) {

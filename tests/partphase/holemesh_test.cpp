@@ -166,7 +166,7 @@ TEST(Holemesh, TheMesherGetsThePolygonsOfTheFacesSurface) {
   // reaches the fill with the region.
   std::vector<hxint> seen;
   const Fill f([&seen](const Qmregion& r, Qmmesh& m) {
-    for (const Qmpsurf& p : r.psurfs) seen.push_back(p.surface);
+    for (const Qmpsurf& p : r.psurfs) seen.push_back(p.id);
     return annulus(r, m);
   });
   hxtest::Partrun r;

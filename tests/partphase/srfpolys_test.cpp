@@ -57,14 +57,16 @@ std::string printed(const std::function<void()>& f) {
   return all;
 }
 
-// The polygon's normal (its diagonals' cross product) against the normal of
+// Element e's normal (its diagonals' cross product) against the normal of
 // its member surface at its middle: the sign of their dot product.
-double polysense(const Qmpsurf& s, const std::array<hxint, 4>& p) {
-  auto at = [&](int c) { return s.nodes[static_cast<std::size_t>(p[static_cast<std::size_t>(c)] - 1)]; };
-  const Vec3 n = p[2] == p[3] ? cross(at(1) - at(0), at(2) - at(0)) : cross(at(2) - at(0), at(3) - at(1));
-  const Vec3 mid = 0.25 * (at(0) + at(1) + at(2) + at(3));
+double polysense(const Qmpsurf& s, hxint e) {
+  const auto c = s.corners(e);
+  auto at = [&](std::size_t k) { return s.pos(c[k]); };
+  const bool tri = c.size() == 3;
+  const Vec3 n = tri ? cross(at(1) - at(0), at(2) - at(0)) : cross(at(2) - at(0), at(3) - at(1));
+  const Vec3 mid = tri ? (1.0 / 3.0) * (at(0) + at(1) + at(2)) : 0.25 * (at(0) + at(1) + at(2) + at(3));
   Vec3 q{}, sn{};
-  srfprojnorm(mid, s.surface, q, sn);
+  srfprojnorm(mid, s.id, q, sn);
   return dot(n, sn);
 }
 
@@ -131,16 +133,17 @@ TEST_F(Srfpolys, EachMemberTypeGivesItsPolygonsTurnedAboutItsNormal) {
       continue;
     }
     ASSERT_EQ(list.size(), c.members.size()) << c.name;
+    // The list holds the last member first.
     for (std::size_t k = 0; k < list.size(); ++k) {
-      const Qmpsurf& ps = list[k];
-      EXPECT_EQ(ps.surface, c.members[k]) << c.name;
+      const Qmpsurf& ps = list[list.size() - 1 - k];
+      EXPECT_EQ(ps.id, c.members[k]) << c.name;
       if (!c.nodes.empty()) {
-        EXPECT_EQ(static_cast<hxint>(ps.nodes.size()), c.nodes[k]) << c.name;
-        EXPECT_EQ(static_cast<hxint>(ps.polys.size()), c.polys[k]) << c.name;
+        EXPECT_EQ(ps.nnode, c.nodes[k]) << c.name;
+        EXPECT_EQ(ps.nelem(), c.polys[k]) << c.name;
       }
-      ASSERT_FALSE(ps.polys.empty()) << c.name;
-      for (const auto& p : ps.polys)
-        EXPECT_GT(polysense(ps, p) * static_cast<double>(c.senses[k]), 0.0) << c.name << ", member " << k + 1;
+      ASSERT_GT(ps.nelem(), 0) << c.name;
+      for (hxint e = 0; e < ps.nelem(); ++e)
+        EXPECT_GT(polysense(ps, e) * static_cast<double>(c.senses[k]), 0.0) << c.name << ", member " << k + 1;
     }
   }
 }
@@ -250,8 +253,8 @@ TEST_F(Srfpolys, AHermiteTableIsSampledAndOneThatCannotBeIsLeftOutWithAWarning) 
   std::vector<Vec3> none;
   ASSERT_EQ(srftopolys(1, {1.0, 1.0, 1.0}, 1.0, none, reversed, list), 0);
   ASSERT_EQ(list.size(), 1u);
-  EXPECT_GT(list[0].nodes.size(), 9u);
-  for (const auto& p : list[0].polys) EXPECT_GT(polysense(list[0], p), 0.0);
+  EXPECT_GT(list[0].nnode, 9);
+  for (hxint e = 0; e < list[0].nelem(); ++e) EXPECT_GT(polysense(list[0], e), 0.0);
   // Far too fine a tolerance for every try: the member gives nothing.
   list.clear();
   hxint st = 0;
@@ -277,7 +280,7 @@ TEST_F(Srfpolys, ABlendIsBuiltAtTheFacetSizeAndTheUsersSettingsStay) {
   hxint reversed = 0;
   ASSERT_EQ(srftopolys(1, {4.5, 0.5, 0.0}, 1.0, line, reversed, list), 0);
   ASSERT_EQ(list.size(), 1u);
-  EXPECT_GT(list[0].nodes.size(), 14u * 4);
+  EXPECT_GT(list[0].nnode, 14 * 4);
   EXPECT_EQ(geomset().getol, 0.5);
   EXPECT_EQ(geomset().sfasprat, 2.5);
   EXPECT_EQ(geomset().sfmxpled, 7.0);

@@ -1,6 +1,10 @@
-// The polygon surfaces of the quad mesher: nets (their boundary numbered
-// first and walked in the sense of the orientation word, coincident points
-// one node, collapsed cells triangles), facet surfaces and trimmed nets.
+// The polygon-surface record and its converters: nets (the boundary walked
+// and numbered first in the sense of the orientation word, coincident walk
+// neighbours one node, a seam's two sides apart, collapsed cells
+// triangles), facet surfaces (the boundary chained from its segments, an
+// open chain refused), trimmed nets (folded cells split, points merged,
+// triangles turned like their neighbours); the packed codes, the
+// node-to-element lists, the settings' resets and the topology queries.
 #include "quadmesh/qmpsurf.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +15,10 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "quadmesh/psurf/qmconvert.h"
+#include "quadmesh/psurf/qmtopo.h"
+#include "tests/quadmesh/qmfixture.h"
 
 namespace {
 
@@ -32,21 +40,18 @@ Net net(hxint ni, hxint nj, const std::function<Vec3(hxint, hxint)>& at) {
   return n;
 }
 
-// Twice the signed area in the x-y plane of the polygon through the nodes
-// given (from 1).
-double area2(const Qmpsurf& s, const std::vector<hxint>& v) {
-  double a = 0.0;
-  for (std::size_t k = 0; k < v.size(); ++k) {
-    const Vec3& p = s.nodes[static_cast<std::size_t>(v[k] - 1)];
-    const Vec3& q = s.nodes[static_cast<std::size_t>(v[(k + 1) % v.size()] - 1)];
-    a += p.x * q.y - q.x * p.y;
+// The boundary loop is closed: every boundary edge i -> i + 1 is an edge of
+// exactly one element, run in that element's own direction.
+void expectloop(const Qmpsurf& s, const std::string& name) {
+  for (hxint i = 0; i < s.nbnd; ++i) {
+    const hxint a = i, b = (i + 1) % s.nbnd;
+    int runs = 0;
+    for (hxint e = 0; e < s.nelem(); ++e) {
+      const auto c = s.corners(e);
+      for (std::size_t k = 0; k < c.size(); ++k) runs += c[k] == a && c[(k + 1) % c.size()] == b;
+    }
+    EXPECT_EQ(runs, 1) << name << ": boundary edge " << a << "-" << b;
   }
-  return a;
-}
-
-std::vector<hxint> corners(const std::array<hxint, 4>& p) {
-  if (p[2] == p[3]) return {p[0], p[1], p[2]};
-  return {p[0], p[1], p[2], p[3]};
 }
 
 TEST(Qmpsurf, NetsNumberTheirBoundaryFirstAndTurnWithTheOrientationWord) {
@@ -54,24 +59,24 @@ TEST(Qmpsurf, NetsNumberTheirBoundaryFirstAndTurnWithTheOrientationWord) {
     std::string name;
     Net n;
     hxint orient;
-    hxint nodes, boundary, polys, triangles;
+    hxint nodes, boundary, quads, triangles;
   };
   const auto flat = [](hxint i, hxint j) { return Vec3{double(i), double(j), 0.0}; };
   // The last row drawn together into one point: a pole.
   const auto pole = [](hxint i, hxint j) { return j == 3 ? Vec3{2.0, 3.0, 0.0} : Vec3{double(i), double(j), 0.0}; };
-  // A band closed on itself (turning clockwise, so that its normal is +z):
-  // the last column lies on the first.
+  // A band closed on itself: the last column lies on the first, a seam whose
+  // two sides stay apart, both on the boundary.
   const auto band = [](hxint i, hxint j) {
-    const double a = -2.0 * M_PI * double(i - 1) / 4.0;
-    return Vec3{std::cos(a) * (1.0 + double(j)), std::sin(a) * (1.0 + double(j)), 0.0};
+    const double a = 2.0 * M_PI * double(i - 1) / 4.0;
+    return Vec3{std::cos(a) * (1.0 + double(j)), std::sin(a) * (1.0 + double(j)), double(j)};
   };
   const std::vector<Case> cases = {
       {"flat, +1", net(3, 3, flat), 1, 9, 8, 4, 0},
       {"flat, -1", net(3, 3, flat), -1, 9, 8, 4, 0},
-      {"flat 4 x 2, +1", net(4, 2, flat), 1, 8, 8, 3, 0},
-      {"pole, +1", net(3, 3, pole), 1, 7, 6, 4, 2},
-      {"pole, -1", net(3, 3, pole), -1, 7, 6, 4, 2},
-      {"closed band, +1", net(5, 2, band), 1, 8, 8, 4, 0},
+      {"flat 5 x 3, +1", net(5, 3, flat), 1, 15, 12, 8, 0},
+      {"pole, +1", net(3, 3, pole), 1, 7, 6, 2, 2},
+      {"pole, -1", net(3, 3, pole), -1, 7, 6, 2, 2},
+      {"closed band, +1", net(5, 2, band), 1, 10, 10, 4, 0},
   };
   for (const Case& c : cases) {
     Qmpsurflist list;
@@ -79,87 +84,206 @@ TEST(Qmpsurf, NetsNumberTheirBoundaryFirstAndTurnWithTheOrientationWord) {
         << c.name;
     ASSERT_EQ(list.size(), 1u) << c.name;
     const Qmpsurf& s = list[0];
-    EXPECT_EQ(s.surface, 7) << c.name;
-    EXPECT_EQ(static_cast<hxint>(s.nodes.size()), c.nodes) << c.name;
-    EXPECT_EQ(s.nboundary, c.boundary) << c.name;
-    ASSERT_EQ(static_cast<hxint>(s.polys.size()), c.polys) << c.name;
-    hxint tri = 0;
+    EXPECT_EQ(s.id, 7) << c.name;
+    EXPECT_EQ(s.nnode, c.nodes) << c.name;
+    EXPECT_EQ(s.nbnd, c.boundary) << c.name;
+    EXPECT_EQ(s.nquad, c.quads) << c.name;
+    EXPECT_EQ(s.ntri, c.triangles) << c.name;
+    EXPECT_EQ(s.pos(0).x, c.n.x[0]) << c.name << ": the walk starts at (1, 1)";
     std::set<hxint> used;
-    for (const auto& p : s.polys) {
-      const std::vector<hxint> v = corners(p);
-      tri += v.size() == 3 ? 1 : 0;
-      for (const hxint k : v) {
-        ASSERT_GE(k, 1) << c.name;
-        ASSERT_LE(k, c.nodes) << c.name;
-        used.insert(k);
+    for (hxint e = 0; e < s.nelem(); ++e) {
+      for (const hxint k : s.corners(e)) used.insert(k);
+      if (c.name.find("band") == std::string::npos) {
+        EXPECT_GT(hxtest::elemarea2(s, e) * static_cast<double>(c.orient), 0.0) << c.name << ", element " << e;
       }
-      // Every polygon in the sense of the word.
-      EXPECT_GT(area2(s, v) * static_cast<double>(c.orient), 0.0) << c.name;
     }
-    EXPECT_EQ(tri, c.triangles) << c.name;
-    EXPECT_EQ(static_cast<hxint>(used.size()), c.nodes) << c.name << ": every node in a polygon";
-    // The boundary from (1, 1), once round in the same sense (the band has
-    // no outer boundary of its own, its two rims taken as one walk).
-    EXPECT_EQ(s.nodes[0].x, c.n.x[0]) << c.name;
-    if (c.name.find("band") == std::string::npos) {
-      std::vector<hxint> walk;
-      for (hxint k = 1; k <= s.nboundary; ++k) walk.push_back(k);
-      EXPECT_GT(area2(s, walk) * static_cast<double>(c.orient), 0.0) << c.name;
-    }
+    EXPECT_EQ(static_cast<hxint>(used.size()), c.nodes) << c.name << ": every node in an element";
+    expectloop(s, c.name);
   }
-}
-
-TEST(Qmpsurf, ANetOfOneRowAddsNothing) {
-  const Net n = net(4, 1, [](hxint i, hxint) { return Vec3{double(i), 0.0, 0.0}; });
+  // The elements run cell by cell with i outside: on a 3 x 2 net the second
+  // quadrilateral is cell (1, 2).
   Qmpsurflist list;
-  EXPECT_FALSE(qmnetpsurf(list, 1, n.x.data(), n.y.data(), n.z.data(), 4, 1, 1, 1e-6));
-  EXPECT_TRUE(list.empty());
+  const Net n = net(3, 3, flat);
+  ASSERT_TRUE(qmnetpsurf(list, 1, n.x.data(), n.y.data(), n.z.data(), 3, 3, 1, 1e-6));
+  const auto q1 = list[0].corners(1);
+  EXPECT_EQ(list[0].pos(q1[0]).x, 1.0);
+  EXPECT_EQ(list[0].pos(q1[0]).y, 2.0);
 }
 
-TEST(Qmpsurf, FacetSurfacesKeepTheirFacetsAndLeaveOutFacetsOutsideTheirNodes) {
-  // A unit square of two quads and a triangle, a facet naming node 9 and
-  // one with two distinct nodes.
-  const double x[6] = {0, 1, 2, 0, 1, 2}, y[6] = {0, 0, 0, 1, 1, 1}, z[6] = {};
-  const hxint facets[] = {1, 2, 5, 4, 2, 3, 6, 6, 2, 6, 5, 5, 1, 2, 9, 4, 1, 1, 2, 2};
+TEST(Qmpsurf, TheNewestSurfaceStandsFirst) {
+  const Net n = net(2, 2, [](hxint i, hxint j) { return Vec3{double(i), double(j), 0.0}; });
   Qmpsurflist list;
-  ASSERT_TRUE(qmfacetpsurf(list, 3, x, y, z, 6, facets, 5, 1));
-  ASSERT_EQ(list.size(), 1u);
-  const Qmpsurf& s = list[0];
-  EXPECT_EQ(s.nodes.size(), 6u);
-  ASSERT_EQ(s.polys.size(), 3u);
-  EXPECT_EQ(s.polys[0], (std::array<hxint, 4>{1, 2, 5, 4}));
-  EXPECT_EQ(s.polys[1], (std::array<hxint, 4>{2, 3, 6, 6}));
-  EXPECT_EQ(s.polys[2], (std::array<hxint, 4>{2, 6, 5, 5}));
-  EXPECT_EQ(s.nboundary, 0);
-  // Turned round: the same facets, each the other way.
-  ASSERT_TRUE(qmfacetpsurf(list, 3, x, y, z, 6, facets, 5, -1));
-  EXPECT_EQ(list[1].polys[0], (std::array<hxint, 4>{4, 5, 2, 1}));
-  EXPECT_EQ(list[1].polys[1], (std::array<hxint, 4>{6, 3, 2, 2}));
-  // Nothing usable: nothing added.
-  const hxint bad[] = {1, 1, 1, 1};
-  EXPECT_FALSE(qmfacetpsurf(list, 3, x, y, z, 6, bad, 1, 1));
-  EXPECT_EQ(list.size(), 2u);
+  for (hxint id = 1; id <= 3; ++id) ASSERT_TRUE(qmnetpsurf(list, id, n.x.data(), n.y.data(), n.z.data(), 2, 2, 1, 1e-6));
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].id, 3);
+  EXPECT_EQ(list[2].id, 1);
+  EXPECT_FALSE(qmnetpsurf(list, 4, n.x.data(), n.y.data(), n.z.data(), 4, 1, 1, 1e-6));
+  EXPECT_EQ(list.size(), 3u);
 }
 
-TEST(Qmpsurf, TrimmedNetsGiveTheirCellsInsideTheTrimAndTheFillTriangles) {
-  // A 3 x 3 net with its cells (1, 1) and (2, 2) inside, and a triangle
-  // over the point (2, 2) and two further points.
-  Net n = net(3, 3, [](hxint i, hxint j) { return Vec3{double(i), double(j), 0.0}; });
-  n.x.insert(n.x.end(), {3.0, 2.0}), n.y.insert(n.y.end(), {2.0, 1.5}), n.z.insert(n.z.end(), {0.0, 0.0});
-  const std::vector<char> on = {1, 0, 0, 1};
-  const std::vector<std::array<hxint, 3>> tris = {{5, 11, 10}, {5, 12, 99}};
-  for (const hxint orient : {1, -1}) {
+TEST(Qmpsurf, FacetBoundariesAreChainedFromTheirSegments) {
+  // A unit square of four triangles about its centre (node 5), its corners
+  // 1..4 counterclockwise.
+  const double x[] = {0, 1, 1, 0, 0.5}, y[] = {0, 0, 1, 1, 0.5}, z[] = {0, 0, 0, 0, 0};
+  const hxint facets[] = {1, 2, 5, 5, 2, 3, 5, 5, 3, 4, 5, 5, 4, 1, 5, 5};
+  struct Case {
+    std::string name;
+    std::vector<hxint> segments;
+    std::vector<double> bx;  // the boundary nodes' x in loop order
+  };
+  const std::vector<Case> cases = {
+      {"one closed segment", {5, 1, 2, 3, 4, 1}, {0, 1, 1, 0}},
+      {"three segments, the second reversed", {2, 1, 2, 3, 4, 3, 2, 2, 4, 1, 0}, {0, 1, 1, 0}},
+      {"starting elsewhere", {3, 3, 4, 1, 3, 1, 2, 3}, {1, 0, 0, 1}},
+  };
+  for (const Case& c : cases) {
     Qmpsurflist list;
-    ASSERT_TRUE(qmtrimpsurf(list, 4, n.x.data(), n.y.data(), n.z.data(), 11, 3, 3, on, tris, orient, 1e-6));
+    ASSERT_TRUE(qmfacetpsurf(list, 3, x, y, z, 5, facets, 4, c.segments, 1)) << c.name;
     const Qmpsurf& s = list[0];
-    // Points 1, 2, 4, 5 and 5, 6, 8, 9 and 11, 10: point 3 and 7 unused.
-    EXPECT_EQ(s.nodes.size(), 8u) << orient;
-    ASSERT_EQ(s.polys.size(), 3u) << orient;
-    EXPECT_EQ(s.polys[2][2], s.polys[2][3]) << "a triangle";
-    for (const auto& p : s.polys) EXPECT_GT(area2(s, corners(p)) * static_cast<double>(orient), 0.0) << orient;
+    EXPECT_EQ(s.nbnd, 4) << c.name;
+    EXPECT_EQ(s.ntri, 4) << c.name;
+    for (hxint k = 0; k < 4; ++k) EXPECT_EQ(s.x[std::size_t(k)], c.bx[std::size_t(k)]) << c.name << ", " << k;
+    EXPECT_EQ(s.pos(4).x, 0.5) << c.name << ": the interior node after the loop";
+    expectloop(s, c.name);
   }
+  // Turned round: the elements reversed, and a loop run against them.
   Qmpsurflist list;
-  EXPECT_FALSE(qmtrimpsurf(list, 4, n.x.data(), n.y.data(), n.z.data(), 11, 3, 3, {0, 0, 0, 0}, {}, 1, 1e-6));
+  ASSERT_TRUE(qmfacetpsurf(list, 3, x, y, z, 5, facets, 4, std::vector<hxint>{5, 1, 4, 3, 2, 1}, -1));
+  for (hxint e = 0; e < 4; ++e) EXPECT_LT(hxtest::elemarea2(list[0], e), 0.0);
+  expectloop(list[0], "reversed");
+  // Segments that do not close refuse the surface, naming it.
+  std::string out = hxtest::printed([&] {
+    EXPECT_FALSE(qmfacetpsurf(list, 3, x, y, z, 5, facets, 4, std::vector<hxint>{2, 1, 2, 2, 3, 4}, 1));
+  });
+  EXPECT_EQ(out, " warning - surface        3 has a boundary that does not close: it gives the quad mesher no polygons\n");
+  out = hxtest::printed([&] { EXPECT_FALSE(qmfacetpsurf(list, 3, x, y, z, 5, facets, 0, std::vector<hxint>{}, 1)); });
+  EXPECT_EQ(out, " warning - surface        3 has no facet: it gives the quad mesher no polygons\n");
+  EXPECT_EQ(list.size(), 1u);
+  // No segment: a closed surface without boundary nodes.
+  ASSERT_TRUE(qmfacetpsurf(list, 3, x, y, z, 5, facets, 4, std::vector<hxint>{}, 1));
+  EXPECT_EQ(list[0].nbnd, 0);
+}
+
+TEST(Qmpsurf, TrimmedNetsSplitTheirFoldedCellsMergeTheirPointsAndTurnTheirTriangles) {
+  // A 3 x 2 net of which cells (1, 1) and (2, 1) are inside; cell (2, 1)
+  // folded along its diagonal by a raised corner (point 6); fill triangles
+  // 3 7 8, given the wrong way round, and 7 8 9 touching only that one,
+  // over the extra point 7 that repeats point 6.
+  std::vector<double> x = {0, 1, 2, 0, 1, 2, 2, 3, 3}, y = {0, 0, 0, 1, 1, 1, 1, 0, 1};
+  std::vector<double> z = {0, 0, 0, 0, 0, 1, 1, 0, 0};
+  const std::vector<char> on = {1, 1};
+  const std::vector<std::array<hxint, 3>> tris = {{3, 7, 8}, {7, 8, 9}};
+  // The boundary: 1 2 3 8 9 6 5 4.
+  const std::vector<hxint> segments = {9, 1, 2, 3, 8, 9, 7, 5, 4, 1};
+  Qmpsurflist list;
+  ASSERT_TRUE(qmtrimpsurf(list, 5, x.data(), y.data(), z.data(), 9, 3, 2, on, tris, segments, 1));
+  const Qmpsurf& s = list[0];
+  EXPECT_EQ(s.nquad, 1);
+  EXPECT_EQ(s.ntri, 2 + 4) << "the fill triangles and the folded cell's four";
+  EXPECT_EQ(s.nnode, 9) << "point 7 merged with point 6, the folded cell's centre added";
+  EXPECT_EQ(s.nbnd, 8);
+  expectloop(s, "trimmed");
+  // The quadrilaterals stand first in the node-to-element lists.
+  for (hxint n = 0; n < s.nnode; ++n) {
+    bool tri = false;
+    for (const hxint e : s.elems(n)) {
+      if (e < s.ntri) tri = true;
+      if (e >= s.ntri) {
+        EXPECT_FALSE(tri) << "node " << n;
+      }
+    }
+  }
+  // Every triangle is turned like the quadrilateral: counterclockwise.
+  for (hxint e = 0; e < s.nelem(); ++e) EXPECT_GT(hxtest::elemarea2(s, e), 0.0) << e;
+  // Nothing inside: no surface.
+  const std::string out = hxtest::printed([&] {
+    EXPECT_FALSE(qmtrimpsurf(list, 5, x.data(), y.data(), z.data(), 9, 3, 2, {0, 0}, {}, segments, 1));
+  });
+  EXPECT_EQ(out, " warning - surface        5 has no cell inside its trim: it gives the quad mesher no polygons\n");
+}
+
+TEST(Qmpsurf, PackedCodesAndNodeElementLists) {
+  std::vector<std::int64_t> w(static_cast<std::size_t>(bndcodewords(9)), 0);
+  EXPECT_EQ(bndcodewords(8), 1);
+  EXPECT_EQ(w.size(), 2u);
+  EXPECT_EQ(stitchcodewords(8), 1);
+  EXPECT_EQ(stitchcodewords(9), 2);
+  codeset(w, 0, 3);
+  EXPECT_EQ(w[0], std::int64_t{3} << 28) << "node 0 in bits 28 to 31";
+  codeset(w, 7, 12);
+  EXPECT_EQ(w[0] & 15, 12);
+  EXPECT_EQ(codeget(w, 7), 4) << "readers take the low three bits";
+  codeset(w, 8, 5);
+  EXPECT_EQ(codeget(w, 8), 5);
+  codeset(w, 0, 0);
+  EXPECT_EQ(codeget(w, 0), 0);
+  EXPECT_EQ(codeget(w, 7), 4);
+  // A 2 x 2 grid's centre node lies in four quadrilaterals, in order; its
+  // counts run to the total.
+  const Qmpsurf s = hxtest::gridsurf(2, 2);
+  ASSERT_EQ(s.nnode, 9);
+  EXPECT_EQ(s.n2eoff[0], 0);
+  EXPECT_EQ(s.n2eoff[9], 16);
+  EXPECT_EQ(s.n2eoff[10], 16);
+  const auto e = s.elems(8);
+  ASSERT_EQ(e.size(), 4u);
+  for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(e[k], hxint(k));
+}
+
+TEST(Qmpsurf, TheResetsRestoreTheDefaults) {
+  quadmesh::qmsettings.untcap = 100;
+  quadmesh::qmsettings.qmcurdno = 7;
+  quadmesh::qmsettings.maxngon = 3;
+  quadmesh::qmsettings.flatcos = 0.5;
+  qmresetpsurf();
+  EXPECT_EQ(qmset.untcap, 0);
+  EXPECT_EQ(qmset.qmcurdno, 0);
+  EXPECT_EQ(qmset.flatcos, 0.966);
+  EXPECT_EQ(qmset.maxngon, 3) << "group A is qmresetdual's";
+  qmresetdual();
+  EXPECT_EQ(qmset.maxngon, 1024);
+  EXPECT_EQ(qmset.splitspan, 540);
+  EXPECT_EQ(qmset.splitgap, 0.2);
+}
+
+TEST(Qmtopo, PairsAnglesAndTheNearestBoundaryPoint) {
+  // 2 x 2 cells of triangles: triangle 2k and 2k + 1 share the diagonal of
+  // cell k; a quadrilateral grid beside for the diagonals.
+  const Qmpsurf t = hxtest::gridsurf(2, 2, true);
+  const Qmpsurf q = hxtest::gridsurf(2, 2);
+  const auto tc = t.corners(0), qc = q.corners(0);
+  struct Case {
+    const char* name;
+    const Qmpsurf& s;
+    hxint a, na, nb, want;
+  };
+  const Case cases[] = {
+      {"across a diagonal", t, 0, tc[0], tc[2], 1},
+      {"any element of a boundary edge", t, -1, tc[0], tc[1], 0},
+      {"a boundary edge of the asker", t, 0, tc[0], tc[1], -1},
+      {"a quadrilateral's diagonal", q, 4 * 0, qc[0], qc[2], 0},
+      {"its other diagonal backwards", q, 0, qc[3], qc[1], 0},
+      {"a diagonal without the asker", q, -1, qc[0], qc[2], -1},
+      {"across an interior side", q, 0, qc[1], qc[2], 2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(qmfindpair(c.s, c.a, c.na, c.nb), c.want) << c.name;
+  }
+  const Vec3 v{0, 0, 0}, n{0, 0, 1};
+  EXPECT_EQ(qmangle({1, 0, 0}, v, {2, 0, 0}, n), 0.0);
+  EXPECT_NEAR(qmangle({1, 0, 0}, v, {-2, 0, 0}, n), M_PI, 1e-15);
+  EXPECT_NEAR(qmangle({1, 0, 0}, v, {0, 1, 0}, n), M_PI / 2, 1e-15);
+  EXPECT_NEAR(qmangle({1, 0, 0}, v, {0, -1, 0}, n), 6.283185308 - M_PI / 2, 1e-15);
+  EXPECT_EQ(qmangle(v, v, {0, 1, 0}, n), 0.0);
+  EXPECT_EQ(qmangle({1, 0, 0}, v, v, n), 0.0);
+  // The nearest boundary point: the foot on an edge, or the corner.
+  const auto f = qmbndclosest(q, {0.5, -1, 3});
+  ASSERT_TRUE(f.has_value());
+  EXPECT_EQ(norm(*f - Vec3{0.5, 0, 0}), 0.0);
+  const auto g = qmbndclosest(q, {-1, -2, 0});
+  ASSERT_TRUE(g.has_value());
+  EXPECT_EQ(norm(*g - Vec3{0, 0, 0}), 0.0);
+  EXPECT_FALSE(qmbndclosest(Qmpsurf{}, {0, 0, 0}).has_value());
 }
 
 }  // namespace

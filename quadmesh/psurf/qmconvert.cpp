@@ -1,0 +1,392 @@
+// The program's surfaces as polygon surfaces: see qmconvert.h.
+#include "quadmesh/psurf/qmconvert.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "core/textfmt.h"
+#include "geometry/facets/meshlists.h"
+#include "input/message.h"
+#include "quadmesh/psurf/qmmerge.h"
+#include "quadmesh/psurf/qmtopo.h"
+#include "quadmesh/stitch/bndserv.h"
+
+namespace hx {
+
+namespace {
+
+std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
+
+void refused(hxint id, const char* why) {
+  putmsgtext(" warning - surface " + fmti(id, 8) + " " + why + ": it gives the quad mesher no polygons");
+}
+
+// The grid boundary walk of the sign (-1: along the first row first), from
+// (0, 0) once round: point indices i + ni j.
+std::vector<hxint> gridwalk(hxint ni, hxint nj, hxint sign) {
+  std::vector<hxint> w;
+  const auto p = [&](hxint i, hxint j) { w.push_back(i + ni * j); };
+  if (sign == -1) {
+    for (hxint i = 0; i <= ni - 2; ++i) p(i, 0);
+    for (hxint j = 0; j <= nj - 2; ++j) p(ni - 1, j);
+    for (hxint i = ni - 1; i >= 1; --i) p(i, nj - 1);
+    for (hxint j = nj - 1; j >= 1; --j) p(0, j);
+  } else {
+    for (hxint j = 0; j <= nj - 2; ++j) p(0, j);
+    for (hxint i = 0; i <= ni - 2; ++i) p(i, nj - 1);
+    for (hxint j = nj - 1; j >= 1; --j) p(ni - 1, j);
+    for (hxint i = ni - 1; i >= 1; --i) p(i, 0);
+  }
+  return w;
+}
+
+void pushfront(Qmpsurflist& list, Qmpsurf&& s) { list.insert(list.begin(), std::move(s)); }
+
+void countelems(Qmpsurf& s) {
+  s.ntri = static_cast<hxint>(s.tri.size()) / 3;
+  s.nquad = static_cast<hxint>(s.quad.size()) / 4;
+}
+
+}  // namespace
+
+bool qmchainsegments(std::span<const hxint> segments, std::vector<hxint>& chain) {
+  chain.clear();
+  struct Seg {
+    std::size_t first, len;
+  };
+  std::vector<Seg> seg;
+  for (std::size_t p = 0; p < segments.size();) {
+    const hxint l = segments[p];
+    if (l <= 0 || p + 1 + at(l) > segments.size()) break;
+    seg.push_back({p + 1, at(l)});
+    p += 1 + at(l);
+  }
+  if (seg.empty()) return false;
+  const auto first = [&](std::size_t k) { return segments[seg[k].first]; };
+  const auto last = [&](std::size_t k) { return segments[seg[k].first + seg[k].len - 1]; };
+  const hxint start = first(0);
+  std::vector<hxint> taken;
+  std::size_t cur = 0;
+  hxint e = start;
+  for (std::size_t step = 0; step <= seg.size(); ++step) {
+    const Seg& s = seg[cur];
+    if (e == first(cur)) {
+      for (std::size_t q = 0; q + 1 < s.len; ++q) chain.push_back(segments[s.first + q]);
+      e = last(cur);
+    } else {
+      for (std::size_t q = s.len - 1; q >= 1; --q) chain.push_back(segments[s.first + q]);
+      e = first(cur);
+    }
+    if (e == start) break;
+    std::size_t nxt = seg.size();
+    for (std::size_t k = 0; k < seg.size() && nxt == seg.size(); ++k)
+      if (k != cur && (first(k) == e || last(k) == e)) nxt = k;
+    if (nxt == seg.size() || nxt == 0) return false;
+    cur = nxt;
+    if (step == seg.size()) return false;
+  }
+  if (e != start) return false;
+  taken = chain;
+  std::sort(taken.begin(), taken.end());
+  return std::adjacent_find(taken.begin(), taken.end()) == taken.end();
+}
+
+bool qmnetpsurf(Qmpsurflist& list, hxint id, const double* x, const double* y, const double* z, hxint ni,
+                hxint nj, hxint orient, double tol) {
+  if (ni < 2 || nj < 2) return false;
+  // The walk of the word +1 runs along the first row first: sign -1.
+  const hxint sign = orient < 0 ? 1 : -1;
+  std::vector<hxint> num;
+  const hxint count = patchnumber(x, y, z, ni, nj, tol, sign, num);
+  Qmpsurf s;
+  s.id = id;
+  s.nnode = count;
+  std::vector<hxint> node(at(count + 1), -1);
+  hxint next = 0;
+  for (const hxint q : gridwalk(ni, nj, sign))
+    if (node[at(num[at(q)])] < 0) node[at(num[at(q)])] = next++;
+  s.nbnd = next;
+  for (hxint k = 1; k <= count; ++k)
+    if (node[at(k)] < 0) node[at(k)] = next++;
+  s.x.assign(at(count), 0.0), s.y.assign(at(count), 0.0), s.z.assign(at(count), 0.0);
+  for (hxint q = 0; q < ni * nj; ++q) {
+    const hxint k = node[at(num[at(q)])];
+    s.x[at(k)] = x[q], s.y[at(k)] = y[q], s.z[at(k)] = z[q];
+  }
+  const auto nd = [&](hxint i, hxint j) { return node[at(num[at(i + ni * j)])]; };
+  for (hxint i = 0; i <= ni - 2; ++i)
+    for (hxint j = 0; j <= nj - 2; ++j) {
+      const hxint a = nd(i, j), b = nd(i + 1, j), c = nd(i + 1, j + 1), d = nd(i, j + 1);
+      const hxint k = 1 + (b != a) + (c != a && c != b) + (d != a && d != b && d != c);
+      if (k <= 2) continue;
+      if (a == b || b == c || c == d || d == a) {
+        hxint t[3] = {a, b, c};
+        if (a == b)
+          t[1] = c, t[2] = d;
+        else if (b == c)
+          t[2] = d;
+        if (sign != -1) std::swap(t[1], t[2]);
+        s.tri.insert(s.tri.end(), t, t + 3);
+      } else if (sign == -1) {
+        s.quad.insert(s.quad.end(), {a, b, c, d});
+      } else {
+        s.quad.insert(s.quad.end(), {a, d, c, b});
+      }
+    }
+  countelems(s);
+  qmnodeelems(s);
+  pushfront(list, std::move(s));
+  return true;
+}
+
+bool qmfacetpsurf(Qmpsurflist& list, hxint id, const double* x, const double* y, const double* z, hxint npts,
+                  const hxint* facets, hxint nfacets, std::span<const hxint> segments, hxint orient) {
+  Qmpsurf s;
+  s.id = id;
+  s.nnode = std::max<hxint>(npts, 0);
+  std::vector<hxint> node(at(s.nnode), -1);
+  std::vector<hxint> chain;
+  if (!segments.empty() && segments[0] > 0) {
+    if (!qmchainsegments(segments, chain) ||
+        std::any_of(chain.begin(), chain.end(), [&](hxint p) { return p < 1 || p > npts; })) {
+      refused(id, "has a boundary that does not close");
+      return false;
+    }
+  }
+  hxint next = 0;
+  for (const hxint p : chain) node[at(p - 1)] = next++;
+  s.nbnd = next;
+  for (hxint k = 0; k < s.nnode; ++k)
+    if (node[at(k)] < 0) node[at(k)] = next++;
+  s.x.assign(at(s.nnode), 0.0), s.y.assign(at(s.nnode), 0.0), s.z.assign(at(s.nnode), 0.0);
+  for (hxint k = 0; k < s.nnode; ++k) {
+    const hxint m = node[at(k)];
+    s.x[at(m)] = x[k], s.y[at(m)] = y[k], s.z[at(m)] = z[k];
+  }
+  for (hxint f = 0; f < nfacets; ++f) {
+    hxint c[4];
+    bool inside = true;
+    for (int k = 0; k < 4; ++k) {
+      c[k] = facets[4 * f + k];
+      inside = inside && c[k] >= 1 && c[k] <= npts;
+      if (inside) c[k] = node[at(c[k] - 1)];
+    }
+    if (!inside) continue;
+    // Repeated neighbours taken out: a facet of three distinct nodes is a
+    // triangle, one of fewer is left out.
+    hxint v[4];
+    int m = 0;
+    for (int k = 0; k < 4; ++k)
+      if (m == 0 || c[k] != v[m - 1]) v[m++] = c[k];
+    while (m > 1 && v[m - 1] == v[0]) --m;
+    if (m < 3 || (m == 4 && (v[0] == v[2] || v[1] == v[3]))) continue;
+    if (m == 3) {
+      if (orient == 1)
+        s.tri.insert(s.tri.end(), {v[0], v[1], v[2]});
+      else
+        s.tri.insert(s.tri.end(), {v[0], v[2], v[1]});
+    } else if (orient == 1) {
+      s.quad.insert(s.quad.end(), {v[0], v[1], v[2], v[3]});
+    } else {
+      s.quad.insert(s.quad.end(), {v[0], v[3], v[2], v[1]});
+    }
+  }
+  countelems(s);
+  if (s.nelem() == 0) {
+    refused(id, "has no facet");
+    return false;
+  }
+  qmnodeelems(s);
+  pushfront(list, std::move(s));
+  return true;
+}
+
+bool qmtrimpsurf(Qmpsurflist& list, hxint id, const double* x, const double* y, const double* z, hxint npts,
+                 hxint ni, hxint nj, const std::vector<char>& on, const std::vector<std::array<hxint, 3>>& tris,
+                 std::span<const hxint> segments, hxint orient) {
+  const hxint sign = orient < 0 ? 1 : -1;  // the cells' sense, as the nets'
+  const double flatcos = qmset.flatcos;
+  const auto P = [&](hxint q) { return Vec3{x[q], y[q], z[q]}; };
+  // The kept cells, their corners E (i, j), F (i, j + 1), G (i + 1, j + 1)
+  // and H (i + 1, j) as point indices.
+  struct Cell {
+    hxint e, f, g, h;
+  };
+  std::vector<Cell> cells;
+  if (ni >= 2 && nj >= 2 && ni * nj <= npts && on.size() >= at((ni - 1) * (nj - 1)))
+    for (hxint i = 0; i <= ni - 2; ++i)
+      for (hxint j = 0; j <= nj - 2; ++j)
+        if (on[at(i + (ni - 1) * j)] != 0) cells.push_back({i + ni * j, i + ni * (j + 1), i + 1 + ni * (j + 1), i + 1 + ni * j});
+  std::vector<std::array<hxint, 3>> extra;
+  for (const auto& t : tris)
+    if (t[0] >= 1 && t[0] <= npts && t[1] >= 1 && t[1] <= npts && t[2] >= 1 && t[2] <= npts)
+      extra.push_back({t[0] - 1, t[1] - 1, t[2] - 1});
+  if (cells.empty() && extra.empty()) {
+    refused(id, "has no cell inside its trim");
+    return false;
+  }
+  // First numbering: the points the cells and triangles use, the centres of
+  // the folded cells, in the order met.
+  std::vector<hxint> tmp(at(npts), -1);
+  std::vector<double> tx, ty, tz;
+  const auto number = [&](hxint q) {
+    if (tmp[at(q)] < 0) {
+      tmp[at(q)] = static_cast<hxint>(tx.size());
+      tx.push_back(x[q]), ty.push_back(y[q]), tz.push_back(z[q]);
+    }
+    return tmp[at(q)];
+  };
+  std::vector<std::array<hxint, 4>> quads;
+  std::vector<std::array<hxint, 3>> split;
+  double shortest = 1e30;
+  for (const Cell& c : cells) {
+    const hxint e = number(c.e), f = number(c.f), g = number(c.g), h = number(c.h);
+    if (quadfold(P(c.e), P(c.f), P(c.g), P(c.h)) >= flatcos) {
+      if (sign == 1)
+        quads.push_back({e, f, g, h});
+      else
+        quads.push_back({e, h, g, f});
+      continue;
+    }
+    const Vec3 o = 0.25 * (P(c.e) + P(c.f) + P(c.g) + P(c.h));
+    const hxint on0 = static_cast<hxint>(tx.size());
+    tx.push_back(o.x), ty.push_back(o.y), tz.push_back(o.z);
+    if (sign == 1)
+      split.insert(split.end(), {{e, f, on0}, {f, g, on0}, {g, h, on0}, {h, e, on0}});
+    else
+      split.insert(split.end(), {{f, e, on0}, {g, f, on0}, {h, g, on0}, {e, h, on0}});
+    shortest = std::min(shortest, norm2(o - P(c.e)));
+  }
+  std::vector<std::array<hxint, 3>> xtri;
+  for (const auto& t : extra) {
+    const hxint p = number(t[0]), q = number(t[1]), r = number(t[2]);
+    if (orient == 1)
+      xtri.push_back({p, q, r});
+    else
+      xtri.push_back({p, r, q});
+    for (int k = 0; k < 3; ++k) shortest = std::min(shortest, norm2(P(t[at(k)]) - P(t[at((k + 1) % 3)])));
+  }
+  // The boundary, in the first numbers.
+  std::vector<hxint> chain;
+  if (!qmchainsegments(segments, chain) ||
+      std::any_of(chain.begin(), chain.end(), [&](hxint p) { return p < 1 || p > npts || tmp[at(p - 1)] < 0; })) {
+    refused(id, "has a boundary that does not close");
+    return false;
+  }
+  for (hxint& p : chain) p = tmp[at(p - 1)];
+  // The merge tolerance: half the shortest triangle edge; without a
+  // triangle 1e-6 of the points' box diagonal.
+  const hxint nt = static_cast<hxint>(tx.size());
+  double tol = 0.0;
+  if (shortest < 1e30) {
+    tol = shortest > 0.0 ? 0.5 * std::sqrt(shortest) : 0.0;
+  } else {
+    double lo[3] = {1e30, 1e30, 1e30}, hi[3] = {-1e30, -1e30, -1e30};
+    for (hxint k = 0; k < nt; ++k) {
+      const double p[3] = {tx[at(k)], ty[at(k)], tz[at(k)]};
+      for (int a = 0; a < 3; ++a) lo[a] = std::min(lo[a], p[a]), hi[a] = std::max(hi[a], p[a]);
+    }
+    tol = 1e-6 * std::sqrt((hi[0] - lo[0]) * (hi[0] - lo[0]) + (hi[1] - lo[1]) * (hi[1] - lo[1]) +
+                           (hi[2] - lo[2]) * (hi[2] - lo[2]));
+  }
+  std::vector<hxint> merged;
+  const hxint nm = qmmergenodes(tx.data(), ty.data(), tz.data(), merged, nt, tol);
+  // Boundary first: consecutive boundary points merged into one node are one
+  // entry; a node named twice otherwise leaves no loop.
+  std::vector<hxint> bnd;
+  for (const hxint p : chain) {
+    const hxint m = merged[at(p)];
+    if (bnd.empty() || bnd.back() != m) bnd.push_back(m);
+  }
+  while (bnd.size() > 1 && bnd.back() == bnd.front()) bnd.pop_back();
+  std::vector<hxint> fin(at(nm), -1);
+  hxint next = 0;
+  for (const hxint m : bnd) {
+    if (fin[at(m)] >= 0) {
+      refused(id, "has a boundary that does not close");
+      return false;
+    }
+    fin[at(m)] = next++;
+  }
+  Qmpsurf s;
+  s.id = id;
+  s.nbnd = next;
+  for (hxint m = 0; m < nm; ++m)
+    if (fin[at(m)] < 0) fin[at(m)] = next++;
+  s.nnode = nm;
+  s.x.assign(at(nm), 0.0), s.y.assign(at(nm), 0.0), s.z.assign(at(nm), 0.0);
+  for (hxint k = nt - 1; k >= 0; --k) {
+    // Each merged node keeps the point of its first temporary node.
+    const hxint f = fin[at(merged[at(k)])];
+    s.x[at(f)] = tx[at(k)], s.y[at(f)] = ty[at(k)], s.z[at(f)] = tz[at(k)];
+  }
+  const auto fn = [&](hxint t) { return fin[at(merged[at(t)])]; };
+  const auto distinct3 = [](hxint a, hxint b, hxint c) { return a != b && b != c && c != a; };
+  std::vector<hxint> degtri;
+  for (const auto& q : quads) {
+    const hxint a = fn(q[0]), b = fn(q[1]), c = fn(q[2]), d = fn(q[3]);
+    if (a == b || b == c) {
+      if (distinct3(a, c, d)) degtri.insert(degtri.end(), {a, c, d});
+    } else if (c == d || d == a) {
+      if (distinct3(a, b, c)) degtri.insert(degtri.end(), {a, b, c});
+    } else {
+      s.quad.insert(s.quad.end(), {a, b, c, d});
+    }
+  }
+  s.tri = std::move(degtri);
+  for (const auto& t : xtri)
+    if (distinct3(fn(t[0]), fn(t[1]), fn(t[2]))) s.tri.insert(s.tri.end(), {fn(t[0]), fn(t[1]), fn(t[2])});
+  for (const auto& t : split) s.tri.insert(s.tri.end(), {fn(t[0]), fn(t[1]), fn(t[2])});
+  countelems(s);
+  qmnodeelems(s, true);
+  // The triangles turned like the quadrilaterals they meet, and on from
+  // triangle to triangle.
+  std::vector<char> seen(at(s.ntri), 0);
+  std::vector<hxint> stack;
+  const auto tnode = [&](hxint t, int k) -> hxint& { return s.tri[at(3 * t + k)]; };
+  const auto trinormal = [&](hxint t) {
+    const Vec3 a = s.pos(tnode(t, 0)), b = s.pos(tnode(t, 1)), c = s.pos(tnode(t, 2));
+    return cross(b - a, c - a);
+  };
+  for (hxint q = 0; q < s.nquad; ++q) {
+    const auto c = s.corners(s.ntri + q);
+    for (int k = 0; k < 4; ++k) {
+      const hxint t = qmfindpair(s, s.ntri + q, c[at(k)], c[at((k + 1) % 4)]);
+      if (t < 0 || t >= s.ntri || seen[at(t)] != 0) continue;
+      const Vec3 pk = s.pos(c[at(k)]);
+      const Vec3 nq = cross(s.pos(c[at((k + 1) % 4)]) - pk, s.pos(c[at((k + 3) % 4)]) - pk);
+      const Vec3 a = s.pos(tnode(t, 0)), b = s.pos(tnode(t, 1)), cc = s.pos(tnode(t, 2));
+      const Vec3 e0 = unit(b - a), e1 = unit(cc - b), e2 = unit(a - cc);
+      const double c01 = std::fabs(dot(e0, e1)), c12 = std::fabs(dot(e2, e1)), c20 = std::fabs(dot(e2, e0));
+      Vec3 nt3;
+      if (c01 <= c12 && c01 <= c20)
+        nt3 = cross(e0, e1);
+      else if (c12 <= c20)
+        nt3 = cross(e1, e2);
+      else
+        nt3 = cross(e2, e0);
+      if (dot(nq, nt3) < 0.0) std::swap(tnode(t, 1), tnode(t, 2));
+      seen[at(t)] = 1;
+      stack.push_back(t);
+    }
+  }
+  while (!stack.empty()) {
+    const hxint t = stack.back();
+    stack.pop_back();
+    const Vec3 nt3 = trinormal(t);
+    for (int k = 0; k < 3; ++k) {
+      const hxint u = qmfindpair(s, t, tnode(t, k), tnode(t, (k + 1) % 3));
+      if (u < 0 || u >= s.ntri || seen[at(u)] != 0) continue;
+      if (dot(trinormal(u), nt3) < 0.0) std::swap(tnode(u, 1), tnode(u, 2));
+      seen[at(u)] = 1;
+      stack.push_back(u);
+    }
+  }
+  pushfront(list, std::move(s));
+  return true;
+}
+
+}  // namespace hx

@@ -1,0 +1,86 @@
+// Hand-made polygon surfaces for the quad mesher's tests: flat grids of
+// unit cells (quadrilaterals, or two triangles a cell), their boundary
+// counterclockwise about +z and numbered first, and small measures of them.
+#pragma once
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/runmode.h"
+#include "core/types.h"
+#include "core/vec3.h"
+#include "quadmesh/psurf/qmconvert.h"
+#include "quadmesh/qmpsurf.h"
+#include "tests/support/capture.h"
+
+namespace hxtest {
+
+// What f prints through the message printer (without the interface), in
+// one string of lines.
+inline std::string printed(const std::function<void()>& f) {
+  const hx::hxint keep = hx::runmode.guiflag;
+  hx::setguiflag(0);
+  int status = 0;
+  std::string all;
+  for (const std::string& l : capturefd(1, f, status)) all += l + "\n";
+  hx::setguiflag(keep);
+  return all;
+}
+
+// The nx x ny cells of size h from o in the plane z = o.z (or on the
+// height function f of x and y), surface number id.
+inline hx::Qmpsurf gridsurf(hx::hxint nx, hx::hxint ny, bool triangles = false, double h = 1.0, hx::Vec3 o = {},
+                            hx::hxint id = 0, const std::function<double(double, double)>& f = {}) {
+  const hx::hxint ni = nx + 1, nj = ny + 1;
+  std::vector<double> x, y, z;
+  for (hx::hxint j = 0; j < nj; ++j)
+    for (hx::hxint i = 0; i < ni; ++i) {
+      const double px = o.x + h * double(i), py = o.y + h * double(j);
+      x.push_back(px), y.push_back(py), z.push_back(f ? f(px, py) : o.z);
+    }
+  hx::Qmpsurflist l;
+  (void)hx::qmnetpsurf(l, id, x.data(), y.data(), z.data(), ni, nj, 1, hx::qmmergetol);
+  hx::Qmpsurf s = std::move(l.front());
+  if (triangles) {
+    std::vector<hx::hxint> t;
+    for (hx::hxint q = 0; q < s.nquad; ++q) {
+      const hx::hxint* c = &s.quad[static_cast<std::size_t>(4 * q)];
+      t.insert(t.end(), {c[0], c[1], c[2], c[0], c[2], c[3]});
+    }
+    s.tri = std::move(t);
+    s.quad.clear();
+    s.ntri = 2 * s.nquad;
+    s.nquad = 0;
+    hx::qmnodeelems(s);
+  }
+  return s;
+}
+
+// Twice the signed area about +z of element e.
+inline double elemarea2(const hx::Qmpsurf& s, hx::hxint e) {
+  const auto c = s.corners(e);
+  double a = 0.0;
+  for (std::size_t k = 0; k < c.size(); ++k) {
+    const hx::Vec3 p = s.pos(c[k]), q = s.pos(c[(k + 1) % c.size()]);
+    a += p.x * q.y - q.x * p.y;
+  }
+  return a;
+}
+
+// The area of the surface in 3D (quadrilaterals by their two diagonals).
+inline double surfarea(const hx::Qmpsurf& s) {
+  double a = 0.0;
+  for (hx::hxint e = 0; e < s.nelem(); ++e) {
+    const auto c = s.corners(e);
+    if (c.size() == 3)
+      a += 0.5 * hx::norm(hx::cross(s.pos(c[1]) - s.pos(c[0]), s.pos(c[2]) - s.pos(c[0])));
+    else
+      a += 0.5 * hx::norm(hx::cross(s.pos(c[2]) - s.pos(c[0]), s.pos(c[3]) - s.pos(c[1])));
+  }
+  return a;
+}
+
+}  // namespace hxtest
