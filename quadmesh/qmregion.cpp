@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "quadmesh/psurf/psurfsetup.h"
+
 namespace hx {
 
 namespace {
@@ -32,14 +34,26 @@ void qmaddcurve(const double* x, const double* y, const double* z, hxint n, hxin
   quadmesh::qmregion.curves.push_back(std::move(c));
 }
 
-void qmpsurfdrv(Qmpsurflist psurfs, hxint surface, const double* x, const double* y, const double* z,
-                hxint n) {
+hxint qmpsurfdrv(Qmpsurflist psurfs, hxint surface, const double* x, const double* y, const double* z, hxint n) {
   Qmregion& r = quadmesh::qmregion;
   r.surface = surface;
   r.psurfs = std::move(psurfs);
+  r.current = Qmpsurf{};
+  r.hascurrent = false;
   // The outline given here is the one the region is bounded by.
   if (!r.curves.empty() && static_cast<hxint>(r.curves[0].pts.size()) == n)
     for (hxint k = 0; k < n; ++k) r.curves[0].pts[at(k)] = {x[k], y[k], z[k]};
+  for (Qmpsurf& s : r.psurfs) psurfbins(s);
+  if (r.psurfs.size() != 1) return 0;
+  r.current = std::move(r.psurfs.front());
+  r.psurfs.clear();
+  if (!psurfsetup(r.current)) {
+    r.current = Qmpsurf{};
+    return 1;
+  }
+  r.current.id = surface;
+  r.hascurrent = true;
+  return 0;
 }
 
 void qmfactordrv(hxint& nq, hxint& nn, hxint& status) {
@@ -161,13 +175,22 @@ void quadcollapse(double* x, double* y, double* z, hxint* quads, hxint& nn, hxin
 }
 
 void qmresetout() { quadmesh::qmregion.mesh = Qmmesh{}; }
-void qmfreelists() { quadmesh::qmregion.mesh.quads.clear(); }
+void qmfreelists() {
+  Qmregion& r = quadmesh::qmregion;
+  r.psurfs.clear();
+  r.current = Qmpsurf{};
+  r.hascurrent = false;
+}
 void qmfreenet() {
   quadmesh::qmregion.mesh.nodes.clear();
+  quadmesh::qmregion.mesh.quads.clear();
   quadmesh::qmregion.surface = 0;
-  quadmesh::qmregion.psurfs.clear();
 }
 
-void qmregionreset() { quadmesh::qmregion = Qmregion{}; }
+void qmregionreset() {
+  quadmesh::qmregion = Qmregion{};
+  qmresetpsurf();
+  qmresetdual();
+}
 
 }  // namespace hx

@@ -35,8 +35,10 @@ struct Qmmesh {
 
 struct Qmregion {
   std::vector<Qmcurve> curves;
-  hxint surface = 0;  // the surface the region lies on (0: none)
-  Qmpsurflist psurfs;  // its members' polygon surfaces
+  hxint surface = 0;    // the surface the region lies on (0: none)
+  Qmpsurflist psurfs;   // its members' polygon surfaces, as the driver left them
+  bool hascurrent = false;
+  Qmpsurf current;      // the region's one polygon surface, set up for the factor stages
   Qmmesh mesh;
 };
 namespace quadmesh {
@@ -55,10 +57,13 @@ bool qmcanfill();
 void qmfreecurves();
 void qmaddcurve(const double* x, const double* y, const double* z, hxint n, hxint number);
 // The region's surface with the polygon surfaces of its members (as
-// srftopolys made them) and its outline (x, y, z of n points): the outline
-// must be the first curve added.
-void qmpsurfdrv(Qmpsurflist psurfs, hxint surface, const double* x, const double* y, const double* z,
-                hxint n);
+// srftopolys made them, the newest first) and its outline (x, y, z of n
+// points; the first curve added): the surfaces get their boxes and grids,
+// and the one surface of the region is set up with its disk parameters as
+// the current surface, with the caller's surface number. Status 0; 1 when
+// the set-up fails (its message printed, the surfaces freed).
+[[nodiscard]] hxint qmpsurfdrv(Qmpsurflist psurfs, hxint surface, const double* x, const double* y, const double* z,
+                               hxint n);
 // Fills the region: nq quads and nn nodes, status 0; status 1 (nq = nn = 0)
 // when no network can be built (no fill, a fill that fails, or a mesh that
 // does not keep the outline as nodes 1..n and one node list per hole).

@@ -57,7 +57,11 @@ bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Q
       y.push_back(p.y);
       z.push_back(p.z);
     }
-    qmpsurfdrv(std::move(psurfs), surface, x.data(), y.data(), z.data(), n);
+    if (qmpsurfdrv(std::move(psurfs), surface, x.data(), y.data(), z.data(), n) != 0) {
+      putmsgtext(" error - boundary parity");
+      release();
+      return false;
+    }
   }
   hxint nq = 0, nn = 0, status = 0;
   qmfactordrv(nq, nn, status);

@@ -659,9 +659,13 @@ void holeprepare(const Nodegrid& g) {
       }
       qmaddcurve(rx, ry, rz, rn, 0);
     }
-    qmpsurfdrv(std::move(psurfs), h.surface, x.data(), y.data(), z.data(), n);
     std::vector<std::array<hxint, 4>> lin;
     // No later group is meshed either; all keep their cells.
+    if (qmpsurfdrv(std::move(psurfs), h.surface, x.data(), y.data(), z.data(), n) != 0) {
+      putmsgtext(" error - boundary parity");
+      clearmesher();
+      break;
+    }
     if (!meshfill(n, h.nodes, lin)) break;
     if (s == 2) {
       holequad8(g, h, lin);

@@ -498,7 +498,11 @@ bool quafemesh(const Nodegrid& g, const Vorurpair& p, Vorurmesh& m) {
   std::vector<double> x(at(m.n)), y(at(m.n)), z(at(m.n));
   for (hxint k = 0; k < m.n; ++k) x[at(k)] = poly[at(k)].x, y[at(k)] = poly[at(k)].y, z[at(k)] = poly[at(k)].z;
   qmaddcurve(x.data(), y.data(), z.data(), m.n, 0);
-  qmpsurfdrv(std::move(psurfs), surface, x.data(), y.data(), z.data(), m.n);
+  if (qmpsurfdrv(std::move(psurfs), surface, x.data(), y.data(), z.data(), m.n) != 0) {
+    putmsgtext(" error - boundary parity");
+    clearmesher();
+    return false;
+  }
   if (!meshfill(m.n, m.nodes, m.quads)) return false;
   clearmesher();
   return true;

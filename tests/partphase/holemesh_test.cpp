@@ -162,11 +162,11 @@ TEST(Holemesh, AMesherThatFailsLeavesTheCells) {
 }
 
 TEST(Holemesh, TheMesherGetsThePolygonsOfTheFacesSurface) {
-  // The top face on a point net over the block's top: its polygon surface
-  // reaches the fill with the region.
+  // The top face on a point net over the block's top: its polygon surface,
+  // set up as the region's current surface, reaches the fill.
   std::vector<hxint> seen;
   const Fill f([&seen](const Qmregion& r, Qmmesh& m) {
-    for (const Qmpsurf& p : r.psurfs) seen.push_back(p.id);
+    if (r.hascurrent) seen.push_back(r.current.id);
     return annulus(r, m);
   });
   hxtest::Partrun r;

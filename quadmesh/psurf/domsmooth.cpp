@@ -1,0 +1,171 @@
+// The domain smoothing of a polygon surface's disk parameters: see
+// domsmooth.h.
+#include "quadmesh/psurf/domsmooth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "input/message.h"
+#include "quadmesh/psurf/untangle.h"
+
+namespace hx {
+
+namespace {
+
+std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
+
+// The element across edge k of element e, the edge run the other way;
+// -1 for none (a boundary edge, or one run the same way by both).
+hxint across(const Qmpsurf& p, hxint e, hxint k) {
+  const auto c = p.corners(e);
+  const std::size_t m = c.size();
+  const hxint a = c[at(k)], b = c[(at(k) + 1) % m];
+  for (const hxint f : p.elems(a)) {
+    if (f == e || f < 0 || f >= p.nelem()) continue;
+    const auto d = p.corners(f);
+    const std::size_t n = d.size();
+    for (std::size_t q = 0; q < n; ++q)
+      if (d[q] == a && d[(q + n - 1) % n] == b) return f;
+  }
+  return -1;
+}
+
+// The corner graph's stars; false when a slot falls outside the graph.
+bool buildstars(const Qmpsurf& p, Cornergraph& g) {
+  g.star.assign(at(5 * g.ncorner), 0);
+  const hxint nslot = 2 * p.nbnd + g.ncorner;
+  std::vector<hxint> nbr(at(g.ncorner), -1);
+  for (hxint c = 0; c < g.ncorner; ++c) {
+    hxint e = 0, k = 0;
+    g.corner(c, e, k);
+    nbr[at(c)] = across(p, e, k);
+  }
+  for (hxint c = 0; c < g.ncorner; ++c) {
+    hxint e = 0, k = 0;
+    g.corner(c, e, k);
+    const auto cn = p.corners(e);
+    const hxint m = static_cast<hxint>(cn.size()), base = c - k;
+    const hxint kp = (k + m - 1) % m, kn = (k + 1) % m, n = cn[at(k)];
+    hxint* s = &g.star[at(5 * c)];
+    s[0] = g.slot(c);
+    s[1] = g.slot(base + kp);
+    const hxint fp = nbr[at(base + kp)], fn = nbr[at(c)];
+    s[2] = fp >= 0 ? cornerslot(p, fp, n) : 2 * cn[at(kp)] + 1;
+    s[3] = fn >= 0 ? cornerslot(p, fn, n) : 2 * n;
+    s[4] = g.slot(base + kn);
+    // A boundary chord's control points belong to boundary nodes only.
+    const bool bndok = (fp >= 0 || cn[at(kp)] < p.nbnd) && (fn >= 0 || n < p.nbnd);
+    for (int q = 0; q < 5; ++q)
+      if (!bndok || s[q] < 0 || s[q] >= nslot) {
+        putmsgtext("Error in smoothdomain 1");
+        return false;
+      }
+  }
+  return true;
+}
+
+void average(Cornergraph& g, const hxint* s) {
+  g.U[at(s[0])] = 0.25 * (g.U[at(s[1])] + g.U[at(s[2])] + g.U[at(s[3])] + g.U[at(s[4])]);
+  g.V[at(s[0])] = 0.25 * (g.V[at(s[1])] + g.V[at(s[2])] + g.V[at(s[3])] + g.V[at(s[4])]);
+}
+
+// The check of the second phase: legs from the mean of the four outer
+// points that vanish, turn clockwise, or meet nearly opposite.
+bool tangled(const Cornergraph& g, const hxint* s) {
+  double mu = 0.0, mv = 0.0;
+  for (int q = 1; q <= 4; ++q) mu += g.U[at(s[q])], mv += g.V[at(s[q])];
+  mu *= 0.25, mv *= 0.25;
+  double lx[4], ly[4];
+  for (int q = 0; q < 4; ++q) {
+    lx[q] = g.U[at(s[q + 1])] - mu, ly[q] = g.V[at(s[q + 1])] - mv;
+    if (lx[q] * lx[q] + ly[q] * ly[q] < qmset.smminlen2) return true;
+  }
+  for (int q = 0; q < 4; ++q) {
+    const int r = (q + 1) % 4;
+    if (ly[q] * lx[r] > lx[q] * ly[r]) return true;
+    const double d = lx[q] * lx[r] + ly[q] * ly[r];
+    if (d < 0.0 && d * d > qmset.smcos2 * (lx[q] * lx[q] + ly[q] * ly[q]) * (lx[r] * lx[r] + ly[r] * ly[r]))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+hxint cornerslot(const Qmpsurf& p, hxint e, hxint n) {
+  const auto c = p.corners(e);
+  hxint k = 0;
+  while (k < static_cast<hxint>(c.size()) - 1 && c[at(k)] != n) ++k;
+  return 2 * p.nbnd + (e < p.ntri ? 3 * e + k : 3 * p.ntri + 4 * (e - p.ntri) + k);
+}
+
+bool smoothdomain(const Qmpsurf& p, Cornergraph& g, double tol) {
+  (void)p;
+  const hxint nc = g.ncorner;
+  hxint sweeps = 1 + static_cast<hxint>(10.0 * std::sqrt(static_cast<double>(nc) / 2.0));
+  for (hxint w = 0; w < sweeps; ++w)
+    for (hxint c = 0; c < nc; ++c) average(g, &g.star[at(5 * c)]);
+  std::vector<char> marks(at(nc), 0);
+  char parity = 0;
+  // Untangling that keeps moving corners extends the sweeps, each time by
+  // smextra; ten times the first count ends them in any case.
+  const hxint cap = 10 * sweeps;
+  for (hxint w = 0; w < sweeps && w < cap;) {
+    bool moved = false;
+    for (hxint c = 0; c < nc; ++c) {
+      const hxint* s = &g.star[at(5 * c)];
+      if (!tangled(g, s)) continue;
+      const double u0 = g.U[at(s[0])], v0 = g.V[at(s[0])];
+      untangle(s, marks, parity, g);
+      const double du = g.U[at(s[0])] - u0, dv = g.V[at(s[0])] - v0;
+      if (du * du + dv * dv > 2.5e-11) moved = true;
+    }
+    double largest = 0.0;
+    for (hxint c = 0; c < nc; ++c) {
+      if (marks[at(c)] != parity) continue;
+      const hxint* s = &g.star[at(5 * c)];
+      const double u0 = g.U[at(s[0])], v0 = g.V[at(s[0])];
+      average(g, s);
+      const double du = g.U[at(s[0])] - u0, dv = g.V[at(s[0])] - v0;
+      largest = std::max(largest, du * du + dv * dv);
+      marks[at(c)] = static_cast<char>(1 - parity);
+    }
+    parity = static_cast<char>(1 - parity);
+    ++w;
+    if (moved && sweeps - qmset.smextra < w) sweeps = w + qmset.smextra;
+    if (!moved && largest < tol * tol) break;
+  }
+  return true;
+}
+
+bool domsmooth(Qmpsurf& p) {
+  Cornergraph g;
+  g.nbnd = p.nbnd;
+  g.ntri = p.ntri;
+  g.ncorner = 3 * p.ntri + 4 * p.nquad;
+  const hxint nslot = 2 * p.nbnd + g.ncorner;
+  g.U.assign(at(nslot), 0.0);
+  g.V.assign(at(nslot), 0.0);
+  for (hxint j = 0; j < p.nbnd; ++j) {
+    const hxint n = (j + 1) % p.nbnd;
+    g.U[at(2 * j)] = 0.6666667 * p.u[at(j)] + 0.3333333 * p.u[at(n)];
+    g.V[at(2 * j)] = 0.6666667 * p.v[at(j)] + 0.3333333 * p.v[at(n)];
+    g.U[at(2 * j + 1)] = 0.6666667 * p.u[at(n)] + 0.3333333 * p.u[at(j)];
+    g.V[at(2 * j + 1)] = 0.6666667 * p.v[at(n)] + 0.3333333 * p.v[at(j)];
+  }
+  if (!buildstars(p, g) || !smoothdomain(p, g, 1e-6)) return false;
+  for (hxint i = p.nbnd; i < p.nnode; ++i) {
+    double su = 0.0, sv = 0.0;
+    const auto el = p.elems(i);
+    for (const hxint e : el) {
+      const hxint s = cornerslot(p, e, i);
+      su += g.U[at(s)], sv += g.V[at(s)];
+    }
+    const double k = el.empty() ? 0.0 : 1.0 / static_cast<double>(el.size());
+    p.u[at(i)] = su * k, p.v[at(i)] = sv * k;
+  }
+  return true;
+}
+
+}  // namespace hx

@@ -1,0 +1,123 @@
+// The set-up of a polygon surface: see psurfsetup.h.
+#include "quadmesh/psurf/psurfsetup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "geometry/projection/bingrid.h"
+#include "input/message.h"
+#include "quadmesh/psurf/domsmooth.h"
+#include "quadmesh/psurf/qmtopo.h"
+
+namespace hx {
+
+namespace {
+
+std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
+
+hxint truncclamp(double v, hxint n) { return std::clamp<hxint>(static_cast<hxint>(std::trunc(v)), 0, n - 1); }
+
+// The counting sort of nodes into cells: off (ncell + 2 words) and list.
+template <typename Cellof>
+void bucketsort(hxint nnode, hxint ncell, std::vector<hxint>& off, std::vector<hxint>& list, Cellof cellof) {
+  off.assign(at(ncell + 2), 0);
+  list.assign(at(nnode), 0);
+  std::vector<hxint> cell(at(nnode));
+  for (hxint i = 0; i < nnode; ++i) {
+    cell[at(i)] = cellof(i);
+    ++off[at(cell[at(i)] + 2)];
+  }
+  for (hxint k = 0; k < ncell; ++k) off[at(k + 2)] += off[at(k + 1)];
+  for (hxint i = 0; i < nnode; ++i) list[at(off[at(cell[at(i)] + 1)]++)] = i;
+}
+
+template <typename V>
+void fit(V& v) {
+  v.shrink_to_fit();
+}
+
+}  // namespace
+
+void psurfbins(Qmpsurf& s) {
+  s.xmin = s.ymin = s.zmin = 1e18;
+  s.xmax = s.ymax = s.zmax = -1e18;
+  for (hxint i = 0; i < s.nnode; ++i) {
+    s.xmin = std::min(s.xmin, s.x[at(i)]), s.xmax = std::max(s.xmax, s.x[at(i)]);
+    s.ymin = std::min(s.ymin, s.y[at(i)]), s.ymax = std::max(s.ymax, s.y[at(i)]);
+    s.zmin = std::min(s.zmin, s.z[at(i)]), s.zmax = std::max(s.zmax, s.z[at(i)]);
+  }
+  const double dx = std::max(s.xmax - s.xmin, 0.0), dy = std::max(s.ymax - s.ymin, 0.0),
+               dz = std::max(s.zmax - s.zmin, 0.0);
+  double h = binsize(std::max<hxint>(s.nnode, 1), dx, dy, dz);
+  if (!(h > 0.0)) h = 1.0;
+  s.bincell = h;
+  s.nbx = 1 + static_cast<hxint>(std::trunc(dx / h));
+  s.nby = 1 + static_cast<hxint>(std::trunc(dy / h));
+  s.nbz = 1 + static_cast<hxint>(std::trunc(dz / h));
+  s.nbcell = s.nbx * s.nby * s.nbz;
+  bucketsort(s.nnode, s.nbcell, s.xyzbinoff, s.xyzbinlist, [&](hxint i) {
+    const hxint ix = truncclamp((s.x[at(i)] - s.xmin) / h, s.nbx);
+    const hxint iy = truncclamp((s.y[at(i)] - s.ymin) / h, s.nby);
+    const hxint iz = truncclamp((s.z[at(i)] - s.zmin) / h, s.nbz);
+    return ix + s.nbx * (iy + s.nby * iz);
+  });
+  double big = 0.0;
+  const auto d2 = [&](hxint a, hxint b) { return norm2(s.pos(a) - s.pos(b)); };
+  for (hxint t = 0; t < s.ntri; ++t) {
+    const auto c = s.corners(t);
+    big = std::max({big, d2(c[0], c[1]), d2(c[1], c[2]), d2(c[2], c[0])});
+  }
+  for (hxint q = 0; q < s.nquad; ++q) {
+    const auto c = s.corners(s.ntri + q);
+    big = std::max({big, d2(c[0], c[2]), d2(c[1], c[3])});
+  }
+  s.hedge = std::sqrt(big);
+  s.hcells = 1 + static_cast<hxint>(std::trunc(s.hedge / h));
+}
+
+bool psurfbnddisk(Qmpsurf& s) {
+  if (s.u.size() != at(s.nnode)) s.u.assign(at(s.nnode), 0.0);
+  if (s.v.size() != at(s.nnode)) s.v.assign(at(s.nnode), 0.0);
+  const hxint n = s.nbnd;
+  double length = 0.0;
+  for (hxint i = 0; i < n; ++i) length += norm(s.pos((i + 1) % n) - s.pos(i));
+  if (n < 3 || !(length > 1e-300)) {
+    putmsgtext(" warning - the boundary of the quad mesher's polygon surface has no length or fewer than three nodes:"
+               " its nodes are put at equal angles");
+    for (hxint j = 0; j < n; ++j) {
+      const double a = qmtwopi * static_cast<double>(j) / static_cast<double>(n);
+      s.u[at(j)] = std::cos(a), s.v[at(j)] = std::sin(a);
+    }
+    return n >= 3;
+  }
+  s.u[0] = 1.0, s.v[0] = 0.0;
+  double arc = 0.0;
+  for (hxint j = 0; j + 1 < n; ++j) {
+    arc += norm(s.pos(j + 1) - s.pos(j));
+    const double a = qmtwopi * arc / length;
+    s.u[at(j + 1)] = std::cos(a), s.v[at(j + 1)] = std::sin(a);
+  }
+  return true;
+}
+
+void psurfuvbins(Qmpsurf& s) {
+  const hxint m = s.uvbindim;
+  const double d = 2.0 / static_cast<double>(m);
+  bucketsort(s.nnode, m * m, s.uvbinoff, s.uvbinlist, [&](hxint i) {
+    return truncclamp((1.0 + s.u[at(i)]) / d, m) * m + truncclamp((1.0 + s.v[at(i)]) / d, m);
+  });
+}
+
+bool psurfsetup(Qmpsurf& s) {
+  s.u.assign(at(s.nnode), 0.0);
+  s.v.assign(at(s.nnode), 0.0);
+  s.uvbindim = 1 + static_cast<hxint>(std::trunc(std::sqrt(static_cast<double>(s.nnode))));
+  if (!psurfbnddisk(s) || !domsmooth(s)) return false;
+  psurfuvbins(s);
+  psurfbins(s);
+  fit(s.x), fit(s.y), fit(s.z), fit(s.tri), fit(s.quad), fit(s.n2elist), fit(s.n2eoff), fit(s.bndcode);
+  return true;
+}
+
+}  // namespace hx

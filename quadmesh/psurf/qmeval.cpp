@@ -1,0 +1,381 @@
+// The closest points of a polygon surface in space and in its disk
+// parameters: see qmeval.h.
+#include "quadmesh/psurf/qmeval.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "geometry/projection/candset.h"
+#include "geometry/projection/quadclosest.h"
+#include "quadmesh/psurf/qmtopo.h"
+
+namespace hx {
+
+namespace {
+
+std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
+
+// The search lists every call shares: the candidate elements in the order
+// taken, and a stamp per element that tells the current call's members.
+struct Evalscratch {
+  std::vector<hxint> cand;
+  std::vector<std::uint32_t> stamp;
+  std::uint32_t epoch = 0;
+  void start(hxint nelem) {
+    cand.clear();
+    if (stamp.size() < at(nelem)) stamp.assign(at(nelem), 0);
+    if (++epoch == 0) {
+      std::fill(stamp.begin(), stamp.end(), 0);
+      epoch = 1;
+    }
+  }
+  void add(hxint e) {
+    if (stamp[at(e)] == epoch) return;
+    stamp[at(e)] = epoch;
+    cand.push_back(e);
+  }
+};
+Evalscratch& scratch() {
+  static Evalscratch s;
+  return s;
+}
+
+// A bucket grid of nodes: cell (i, j, k) of edge h from the origin, index
+// i + n0 (j + n1 k), its nodes at list[off[c]] .. list[off[c + 1] - 1].
+struct Nodegrid {
+  Vec3 origin, extent;
+  double h = 1.0;
+  hxint n[3] = {1, 1, 1};
+  const std::vector<hxint>* off = nullptr;
+  const std::vector<hxint>* list = nullptr;
+};
+
+// The (at most 8) nodes nearest p by growing shells about it, from its
+// distance to the grid's box plus step, the step growing by 1.1 a shell,
+// and one more shell of 0.75 cells after the first that finds a node.
+template <typename Coord>
+hxint nearnodes(const Nodegrid& g, Vec3 p, double step, Coord coord, hxint out[8]) {
+  double d2[8];
+  for (int k = 0; k < 8; ++k) d2[k] = 3.16e18, out[k] = -1;
+  int worst = 0;
+  double worstd = 3.16e18;
+  hxint taken = 0;
+  double r = boxdist(p, g.origin, g.extent), prev = -1.0;
+  hxint lo[3] = {0, 0, 0}, hi[3] = {g.n[0] - 1, g.n[1] - 1, g.n[2] - 1};
+  const double pc[3] = {p.x, p.y, p.z}, oc[3] = {g.origin.x, g.origin.y, g.origin.z};
+  const double ec[3] = {g.extent.x, g.extent.y, g.extent.z};
+  bool last = false;
+  for (;;) {
+    r += step;
+    step *= 1.1;
+    for (int a = 0; a < 3; ++a) {
+      const auto bound = [&](double v) { return std::clamp<hxint>(static_cast<hxint>(std::trunc(v)), 0, g.n[a] - 1); };
+      if (oc[a] <= pc[a]) {
+        lo[a] = bound((pc[a] - r - oc[a]) / g.h - 0.01);
+        if (pc[a] <= oc[a] + ec[a]) hi[a] = bound((pc[a] + r - oc[a]) / g.h + 0.01);
+      } else {
+        hi[a] = bound((pc[a] + r - oc[a]) / g.h + 0.01);
+      }
+    }
+    for (hxint k = lo[2]; k <= hi[2]; ++k)
+      for (hxint j = lo[1]; j <= hi[1]; ++j)
+        for (hxint i = lo[0]; i <= hi[0]; ++i) {
+          const hxint c = i + g.n[0] * (j + g.n[1] * k);
+          const hxint b = (*g.off)[at(c)], e = (*g.off)[at(c + 1)];
+          if (b == e) continue;
+          const Vec3 corner{oc[0] + g.h * double(i), oc[1] + g.h * double(j), oc[2] + g.h * double(k)};
+          const double d = boxdist(p, corner, {g.h, g.h, g.h});
+          if (!(d > prev && d <= r)) continue;
+          for (hxint q = b; q < e; ++q) {
+            const hxint nd = (*g.list)[at(q)];
+            const double dd = norm2(coord(nd) - p);
+            if (!(dd < worstd)) continue;
+            d2[worst] = dd, out[worst] = nd;
+            ++taken;
+            worst = 0;
+            for (int s = 1; s < 8; ++s)
+              if (d2[s] > d2[worst]) worst = s;
+            worstd = d2[worst];
+          }
+        }
+    prev = r;
+    if (last) break;
+    if (taken > 0) {
+      last = true;
+      step = 0.75 * g.h;
+    }
+  }
+  return taken;
+}
+
+// The elements of the nodes found, then the walk over the candidates with
+// its growth across rims; project(e) gives an element's foot, rim(f, add)
+// adds the neighbours of a foot on a rim.
+template <typename Project, typename Better>
+void walkcandidates(const Qmpsurf& s, const hxint near[8], Project project, Better better) {
+  Evalscratch& sc = scratch();
+  sc.start(s.nelem());
+  for (int k = 0; k < 8 && near[k] >= 0; ++k)
+    for (const hxint e : s.elems(near[k])) sc.add(e);
+  for (std::size_t k = 0; k < sc.cand.size(); ++k) {
+    const hxint e = sc.cand[k];
+    Qmfoot f = project(e);
+    if (f.elem < 0) continue;
+    const auto c = s.corners(e);
+    const auto nodefaces = [&](hxint n) {
+      for (const hxint g : s.elems(n)) sc.add(g);
+    };
+    const auto edgefaces = [&](hxint a, hxint b) {
+      for (const hxint g : s.elems(a)) {
+        const auto d = s.corners(g);
+        if (std::find(d.begin(), d.end(), b) != d.end()) sc.add(g);
+      }
+    };
+    constexpr double m = 0.01;
+    if (c.size() == 4) {
+      const double u = f.w[0], v = f.w[1];
+      const bool u0 = u <= m, u1 = u >= 1.0 - m, v0 = v <= m, v1 = v >= 1.0 - m;
+      if (u0 && v0)
+        nodefaces(c[0]);
+      else if (u1 && v0)
+        nodefaces(c[1]);
+      else if (u1 && v1)
+        nodefaces(c[2]);
+      else if (u0 && v1)
+        nodefaces(c[3]);
+      else if (v0)
+        edgefaces(c[0], c[1]);
+      else if (u1)
+        edgefaces(c[1], c[2]);
+      else if (v1)
+        edgefaces(c[3], c[2]);
+      else if (u0)
+        edgefaces(c[0], c[3]);
+    } else {
+      // The weights of corners 0, 1 and 2.
+      const double W[3] = {f.w[1], f.w[2], f.w[0]};
+      const int small = (W[0] <= m) + (W[1] <= m) + (W[2] <= m);
+      if (small >= 2) {
+        for (int q = 0; q < 3; ++q)
+          if (W[q] > m) nodefaces(c[at(q)]);
+      } else if (small == 1) {
+        for (int q = 0; q < 3; ++q)
+          if (W[q] <= m) edgefaces(c[at((q + 1) % 3)], c[at((q + 2) % 3)]);
+      }
+    }
+    better(f);
+  }
+}
+
+// The corner parameters of a quadrilateral and a triangle's weights
+// (corners 2, 0, 1) at its corner k.
+constexpr double quadst[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+void cornerweights(bool quad, hxint k, double w[3]) {
+  if (quad) {
+    w[0] = quadst[k][0], w[1] = quadst[k][1], w[2] = 0.5;
+  } else {
+    w[0] = k == 2 ? 1.0 : 0.0, w[1] = k == 0 ? 1.0 : 0.0, w[2] = k == 1 ? 1.0 : 0.0;
+  }
+}
+
+// The foot of p on element e of a surface whose corners sit at pt(node).
+template <typename Pt>
+Qmfoot elemfoot(const Qmpsurf& s, hxint e, Vec3 p, Pt pt) {
+  Qmfoot f;
+  const auto c = s.corners(e);
+  if (c.size() == 3) {
+    const Vec3 k[3] = {pt(c[0]), pt(c[1]), pt(c[2])};
+    if (!(norm2(k[1] - k[0]) > 0.0) || !(norm2(k[2] - k[1]) > 0.0) || !(norm2(k[0] - k[2]) > 0.0) ||
+        !(norm2(cross(k[1] - k[0], k[2] - k[0])) > 0.0))
+      return f;
+    Vec3 q = p;
+    (void)triclosest(k, q, f.n, f.w);
+    f.p = q;
+  } else {
+    const Vec3 k[4] = {pt(c[0]), pt(c[1]), pt(c[2]), pt(c[3])};
+    double su = 0.0, tu = 0.0;
+    if (quadclosestu(k, p, f.n, f.w[0], f.w[1], su, tu) != 0) return f;
+    f.w[2] = 0.5;
+    f.p = quadpoint(k, f.w[0], f.w[1]);
+  }
+  f.elem = e;
+  return f;
+}
+
+bool boundaryedge(const Qmpsurf& s, hxint e, hxint a, hxint b) { return qmfindpair(s, e, a, b) < 0; }
+
+}  // namespace
+
+Qmfoot qmelemfoot(const Qmpsurf& s, hxint e, Vec3 p) {
+  return elemfoot(s, e, p, [&](hxint n) { return s.pos(n); });
+}
+
+void qmfootstatus(const Qmpsurf& s, Qmfoot& f, Vec3 p, double snaptol) {
+  if (f.elem < 0) {
+    f.status = -1;
+    return;
+  }
+  const auto c = s.corners(f.elem);
+  const bool quad = c.size() == 4;
+  const hxint m = static_cast<hxint>(c.size());
+  // The point lifted into the element's plane at the foot.
+  const Vec3 lift = p - dot(p - f.p, f.n) * f.n;
+  const double tol = std::max(snaptol, 0.0);
+  for (hxint k = 0; k < m; ++k) {
+    const hxint n = c[at(k)];
+    if (n < s.nbnd && norm2(lift - s.pos(n)) <= tol * tol) {
+      f.p = s.pos(n);
+      cornerweights(quad, k, f.w);
+      f.status = 1;
+      return;
+    }
+  }
+  for (hxint k = 0; k < m; ++k) {
+    const hxint a = c[at(k)], b = c[at((k + 1) % m)];
+    if (!boundaryedge(s, f.elem, a, b)) continue;
+    const Vec3 A = s.pos(a), d = s.pos(b) - A;
+    const double l2 = norm2(d);
+    if (!(l2 > 0.0)) continue;
+    const double t = dot(lift - A, d) / l2;
+    if (norm2(lift - (A + t * d)) > tol * tol) continue;
+    const double tc = std::clamp(t, 0.0, 1.0);
+    f.p = A + tc * d;
+    double wa[3], wb[3];
+    cornerweights(quad, k, wa);
+    cornerweights(quad, (k + 1) % m, wb);
+    for (int q = 0; q < 3; ++q) f.w[q] = (1.0 - tc) * wa[q] + tc * wb[q];
+    if (quad) f.w[2] = 0.5;
+    f.status = 1;
+    return;
+  }
+  // Off the surface when the foot lies on a boundary edge or node of its
+  // element's rim.
+  f.status = 0;
+  if (quad) {
+    const double u = f.w[0], v = f.w[1];
+    const bool onu = u <= 0.0 || u >= 1.0, onv = v <= 0.0 || v >= 1.0;
+    if (onu && onv) {
+      const hxint k = u <= 0.0 ? (v <= 0.0 ? 0 : 3) : (v <= 0.0 ? 1 : 2);
+      if (c[at(k)] < s.nbnd) f.status = -1;
+    } else if (onu || onv) {
+      const hxint k = v <= 0.0 ? 0 : (u >= 1.0 ? 1 : (v >= 1.0 ? 2 : 3));
+      if (boundaryedge(s, f.elem, c[at(k)], c[at((k + 1) % 4)])) f.status = -1;
+    }
+  } else {
+    const double W[3] = {f.w[1], f.w[2], f.w[0]};
+    const int zero = (W[0] <= 0.0) + (W[1] <= 0.0) + (W[2] <= 0.0);
+    if (zero >= 2) {
+      for (int q = 0; q < 3; ++q)
+        if (W[q] > 0.0 && c[at(q)] < s.nbnd) f.status = -1;
+    } else if (zero == 1) {
+      for (int q = 0; q < 3; ++q)
+        if (W[q] <= 0.0 && boundaryedge(s, f.elem, c[at((q + 1) % 3)], c[at((q + 2) % 3)])) f.status = -1;
+    }
+  }
+}
+
+Qmfoot qmevalsrf(const Qmpsurf& s, Vec3 p, double snaptol) {
+  Qmfoot best;
+  best.p = p;
+  if (s.nnode <= 0 || s.nelem() <= 0 || s.xyzbinoff.empty()) return best;
+  Nodegrid g;
+  g.origin = {s.xmin, s.ymin, s.zmin};
+  g.extent = {s.xmax - s.xmin, s.ymax - s.ymin, s.zmax - s.zmin};
+  g.h = s.bincell;
+  g.n[0] = s.nbx, g.n[1] = s.nby, g.n[2] = s.nbz;
+  g.off = &s.xyzbinoff, g.list = &s.xyzbinlist;
+  hxint near[8];
+  const double step = s.hedge > 0.0 ? 0.05001 * s.hedge : s.bincell;
+  if (nearnodes(g, p, step, [&](hxint n) { return s.pos(n); }, near) == 0) return best;
+  double bestd = 3.16e18;
+  walkcandidates(
+      s, near, [&](hxint e) { return qmelemfoot(s, e, p); },
+      [&](const Qmfoot& f) {
+        const double d = norm2(f.p - p);
+        if (d < bestd) bestd = d, best = f;
+      });
+  if (best.elem < 0) {
+    best.p = p;
+    best.status = -1;
+    return best;
+  }
+  qmfootstatus(s, best, p, snaptol);
+  return best;
+}
+
+Qmuvfoot qmevaluv(const Qmpsurf& s, double u, double v, double reach) {
+  Qmuvfoot best;
+  best.u = u, best.v = v;
+  if (s.nnode <= 0 || s.nelem() <= 0 || s.uvbinoff.empty() || s.uvbindim < 1) return best;
+  // The grid's rows run along u, its columns along v: as a 3D grid of one
+  // layer, v the fast axis.
+  Nodegrid g;
+  g.origin = {-1.0, -1.0, 0.0};
+  g.extent = {2.0, 2.0, 0.0};
+  g.h = 2.0 / static_cast<double>(s.uvbindim);
+  g.n[0] = g.n[1] = s.uvbindim;
+  g.off = &s.uvbinoff, g.list = &s.uvbinlist;
+  const auto uv = [&](hxint n) { return Vec3{s.v[at(n)], s.u[at(n)], 0.0}; };
+  const Vec3 p{v, u, 0.0};
+  hxint near[8];
+  if (nearnodes(g, p, 0.05001 * (reach > 0.0 ? reach : g.h), uv, near) == 0) return best;
+  double bestd = 3.16e18;
+  Qmfoot bf;
+  walkcandidates(
+      s, near, [&](hxint e) { return elemfoot(s, e, p, uv); },
+      [&](const Qmfoot& f) {
+        const double d = norm2(f.p - p);
+        if (d < bestd) bestd = d, bf = f;
+      });
+  if (bf.elem < 0) return best;
+  best.u = bf.p.y, best.v = bf.p.x, best.elem = bf.elem;
+  std::copy(bf.w, bf.w + 3, best.w);
+  const auto c = s.corners(bf.elem);
+  constexpr double m = 0.01;
+  if (c.size() == 4) {
+    const double a = bf.w[0], b = bf.w[1];
+    const bool a0 = a <= m, a1 = a >= 1.0 - m, b0 = b <= m, b1 = b >= 1.0 - m;
+    hxint corner = -1, edge = -1;
+    if (a0 && b0)
+      corner = 0;
+    else if (a1 && b0)
+      corner = 1;
+    else if (a1 && b1)
+      corner = 2;
+    else if (a0 && b1)
+      corner = 3;
+    else if (b0)
+      edge = 0;
+    else if (a1)
+      edge = 1;
+    else if (b1)
+      edge = 2;
+    else if (a0)
+      edge = 3;
+    if (corner >= 0) best.status = c[at(corner)] < s.nbnd ? 1 : 0;
+    if (edge >= 0) best.status = boundaryedge(s, bf.elem, c[at(edge)], c[at((edge + 1) % 4)]) ? 1 : 0;
+  } else {
+    const double W[3] = {bf.w[1], bf.w[2], bf.w[0]};
+    const int small = (W[0] <= m) + (W[1] <= m) + (W[2] <= m);
+    for (int q = 0; q < 3; ++q) {
+      if (small >= 2 && W[q] > m) best.status = c[at(q)] < s.nbnd ? 1 : 0;
+      if (small == 1 && W[q] <= m)
+        best.status = boundaryedge(s, bf.elem, c[at((q + 1) % 3)], c[at((q + 2) % 3)]) ? 1 : 0;
+    }
+  }
+  return best;
+}
+
+double qminterp(const Qmpsurf& s, hxint e, const double w[3], const std::vector<double>& f) {
+  const auto c = s.corners(e);
+  if (c.size() == 3) return w[1] * f[at(c[0])] + w[2] * f[at(c[1])] + w[0] * f[at(c[2])];
+  const double a = w[0], b = w[1];
+  return (1.0 - a) * (1.0 - b) * f[at(c[0])] + a * (1.0 - b) * f[at(c[1])] + a * b * f[at(c[2])] +
+         (1.0 - a) * b * f[at(c[3])];
+}
+
+}  // namespace hx

@@ -1,0 +1,298 @@
+// The set-up of a polygon surface and the maps of the current surface: the
+// boxes, grids and scales; the boundary on the unit circle by chord length;
+// the interior by the domain smoothing with every element of positive area
+// in the disk; the untangling of one star; the closest points in space and
+// in the disk against a search over every element; the maps 3D <-> disk;
+// the cell and mesh-node sweeps and the normal query.
+#include "quadmesh/psurf/psurfsetup.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "quadmesh/psurf/domsmooth.h"
+#include "quadmesh/psurf/qmeval.h"
+#include "quadmesh/psurf/qmnodeproj.h"
+#include "quadmesh/psurf/qmsrfproj.h"
+#include "quadmesh/psurf/untangle.h"
+#include "tests/quadmesh/qmfixture.h"
+
+namespace {
+
+using namespace hx;
+
+// Twice the signed area of element e in the disk.
+double uvarea2(const Qmpsurf& s, hxint e) {
+  const auto c = s.corners(e);
+  double a = 0.0;
+  for (std::size_t k = 0; k < c.size(); ++k) {
+    const std::size_t p = std::size_t(c[k]), q = std::size_t(c[(k + 1) % c.size()]);
+    a += s.u[p] * s.v[q] - s.u[q] * s.v[p];
+  }
+  return a;
+}
+
+// The brute-force closest point: every element's foot, the first nearest.
+Qmfoot bruteforce(const Qmpsurf& s, Vec3 p, double snaptol) {
+  Qmfoot best;
+  double d = 3.16e18;
+  for (hxint e = 0; e < s.nelem(); ++e) {
+    const Qmfoot f = qmelemfoot(s, e, p);
+    if (f.elem >= 0 && norm2(f.p - p) < d) d = norm2(f.p - p), best = f;
+  }
+  qmfootstatus(s, best, p, snaptol);
+  return best;
+}
+
+TEST(Qmsetup, BoxesGridsAndScales) {
+  Qmpsurf t = hxtest::gridsurf(1, 1, true);
+  psurfbins(t);
+  EXPECT_DOUBLE_EQ(t.hedge, std::sqrt(2.0)) << "the diagonal edge";
+  Qmpsurf q = hxtest::gridsurf(1, 1);
+  psurfbins(q);
+  EXPECT_DOUBLE_EQ(q.hedge, std::sqrt(2.0)) << "the diagonal, not a side";
+  Qmpsurf s = hxtest::gridsurf(4, 2);
+  psurfbins(s);
+  EXPECT_EQ(s.nbz, 1) << "flat";
+  EXPECT_LE(s.nbcell, s.nnode);
+  EXPECT_EQ(s.xyzbinoff[0], 0);
+  EXPECT_EQ(s.xyzbinoff[std::size_t(s.nbcell)], s.nnode);
+  EXPECT_EQ(s.hcells, 1 + hxint(std::trunc(s.hedge / s.bincell)));
+  // Every node in its cell, the one at xmax in the last column.
+  for (hxint c = 0; c < s.nbcell; ++c)
+    for (hxint k = s.xyzbinoff[std::size_t(c)]; k < s.xyzbinoff[std::size_t(c + 1)]; ++k) {
+      const hxint n = s.xyzbinlist[std::size_t(k)];
+      const hxint ix = std::min<hxint>(hxint((s.x[std::size_t(n)] - s.xmin) / s.bincell), s.nbx - 1);
+      EXPECT_EQ(c % s.nbx, ix) << "node " << n;
+      if (s.x[std::size_t(n)] == s.xmax) {
+        EXPECT_EQ(c % s.nbx, s.nbx - 1);
+      }
+    }
+  // Ten nodes give a 2D grid of 4 a side.
+  Qmpsurf ten = hxtest::gridsurf(4, 1);
+  ASSERT_EQ(ten.nnode, 10);
+  ASSERT_TRUE(psurfsetup(ten));
+  EXPECT_EQ(ten.uvbindim, 4);
+  EXPECT_EQ(ten.uvbinoff.size(), 18u);
+  EXPECT_EQ(ten.uvbinoff[16], 10);
+}
+
+TEST(Qmsetup, TheBoundaryGoesOntoTheUnitCircleByChordLength) {
+  Qmpsurf s = hxtest::gridsurf(3, 3);
+  ASSERT_TRUE(psurfbnddisk(s));
+  // Evenly spaced: equal angles of 6.283185308 / 12.
+  for (hxint j = 0; j < s.nbnd; ++j) {
+    const double a = 6.283185308 * double(j) / 12.0;
+    EXPECT_NEAR(s.u[std::size_t(j)], std::cos(a), 1e-12) << j;
+    EXPECT_NEAR(s.v[std::size_t(j)], std::sin(a), 1e-12) << j;
+  }
+  EXPECT_EQ(s.u[0], 1.0);
+  EXPECT_EQ(s.v[0], 0.0);
+  // A boundary of no length: equal angles and a warning; two nodes fail.
+  Qmpsurf p = hxtest::gridsurf(1, 1);
+  for (hxint n = 0; n < p.nnode; ++n) p.setpos(n, {2, 3, 4});
+  bool ok = false;
+  const std::string out = hxtest::printed([&] { ok = psurfbnddisk(p); });
+  EXPECT_TRUE(ok);
+  EXPECT_NE(out.find("equal angles"), std::string::npos) << out;
+  EXPECT_NEAR(p.u[1], 0.0, 1e-9);
+  EXPECT_NEAR(p.v[1], 1.0, 1e-9);
+  p.nbnd = 2;
+  EXPECT_FALSE(hxtest::printed([&] { ok = psurfbnddisk(p); }).empty());
+  EXPECT_FALSE(ok);
+}
+
+TEST(Qmsetup, DiskMapsAreFoldFree) {
+  struct Case {
+    hxint nx, ny;
+    bool tris;
+    bool bump;
+  };
+  const Case cases[] = {{2, 2, false, false}, {3, 3, true, false}, {4, 2, false, true}, {5, 5, false, false},
+                        {5, 5, true, true},   {1, 1, true, false}, {5, 3, true, false}};
+  for (const Case& c : cases) {
+    const std::string name = std::to_string(c.nx) + " x " + std::to_string(c.ny) + (c.tris ? " triangles" : "") +
+                             (c.bump ? " on a bump" : "");
+    Qmpsurf s = hxtest::gridsurf(c.nx, c.ny, c.tris, 1.0, {}, 0, c.bump ? [](double x, double y) {
+      return 0.3 * std::sin(x) * std::cos(0.7 * y);
+    } : std::function<double(double, double)>{});
+    ASSERT_TRUE(psurfsetup(s)) << name;
+    for (hxint j = 0; j < s.nbnd; ++j)
+      EXPECT_NEAR(s.u[std::size_t(j)] * s.u[std::size_t(j)] + s.v[std::size_t(j)] * s.v[std::size_t(j)], 1.0, 1e-12)
+          << name << ", boundary node " << j;
+    for (hxint n = s.nbnd; n < s.nnode; ++n)
+      EXPECT_LT(std::hypot(s.u[std::size_t(n)], s.v[std::size_t(n)]), 1.0) << name << ", node " << n;
+    for (hxint e = 0; e < s.nelem(); ++e) EXPECT_GT(uvarea2(s, e), 0.0) << name << ", element " << e;
+  }
+  // One interior node among triangles: the mean of its corners, inside.
+  Qmpsurf one = hxtest::gridsurf(2, 2, true);
+  ASSERT_TRUE(psurfsetup(one));
+  EXPECT_NEAR(one.u[8], 0.0, 1e-3);
+  EXPECT_NEAR(one.v[8], 0.0, 1e-3);
+  // Setting up again releases and rebuilds: the same map.
+  const std::vector<double> u = one.u;
+  ASSERT_TRUE(psurfsetup(one));
+  EXPECT_EQ(one.u, u);
+}
+
+TEST(Qmsetup, AStarIsValidOrTangledAndAnUntanglingMovesItsCentre) {
+  // Four boundary nodes' control points as slots 0 .. 7, one corner (slot
+  // 8) whose star runs over the first four.
+  Cornergraph g;
+  g.nbnd = 4, g.ntri = 0, g.ncorner = 1;
+  g.U = {1, 0, -1, 0, 0, 0, 0, 0, 3};
+  g.V = {0, 1, 0, -1, 0, 0, 0, 0, 3};
+  g.star = {8, 0, 1, 2, 3};
+  EXPECT_TRUE(starinvalid(g.star.data(), g)) << "the centre outside its legs";
+  g.U[8] = 0.0, g.V[8] = 0.0;
+  EXPECT_FALSE(starinvalid(g.star.data(), g)) << "four legs a quarter turn apart";
+  g.V[1] = -1.0, g.V[3] = 1.0;
+  EXPECT_TRUE(starinvalid(g.star.data(), g)) << "mirrored";
+  g.V[1] = 1.0, g.V[3] = -1.0;
+  g.U[8] = 1.0, g.V[8] = 0.0;
+  EXPECT_TRUE(starinvalid(g.star.data(), g)) << "a leg of no length";
+  // The centre goes to the mean of its first three points, the minimum of
+  // its springs.
+  g.U[8] = 3.0, g.V[8] = 3.0;
+  std::vector<char> marks(1, 0);
+  qmresetpsurf();
+  untangle(g.star.data(), marks, 0, g);
+  EXPECT_NEAR(g.U[8], 0.0, 1e-6);
+  EXPECT_NEAR(g.V[8], 1.0 / 3.0, 1e-6);
+  EXPECT_EQ(marks[0], 1);
+  EXPECT_EQ(qmset.untcap, 100) << "the work arrays made at the first untangling";
+}
+
+TEST(Qmeval, ClosestPointsEqualTheSearchOverEveryElement) {
+  std::mt19937_64 rng(31);
+  std::uniform_real_distribution<double> d(-0.7, 5.7), h(-1.0, 1.0);
+  struct Case {
+    const char* name;
+    Qmpsurf s;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"quads", hxtest::gridsurf(5, 5)});
+  cases.push_back({"triangles", hxtest::gridsurf(5, 5, true)});
+  cases.push_back({"curved quads", hxtest::gridsurf(5, 4, false, 1.0, {}, 0, [](double x, double y) {
+                     return 0.4 * std::sin(0.8 * x) + 0.2 * y * y / 4.0;
+                   })});
+  cases.push_back({"curved triangles", hxtest::gridsurf(4, 5, true, 1.0, {}, 0, [](double x, double y) {
+                     return 0.3 * std::cos(x * y / 3.0);
+                   })});
+  for (Case& c : cases) {
+    psurfbins(c.s);
+    for (int k = 0; k < 400; ++k) {
+      const Vec3 p{d(rng), d(rng), h(rng)};
+      for (const double tol : {0.0, 0.05}) {
+        const Qmfoot a = qmevalsrf(c.s, p, tol), b = bruteforce(c.s, p, tol);
+        ASSERT_GE(a.elem, 0) << c.name;
+        EXPECT_LE(norm(a.p - b.p), 1e-12) << c.name << " at (" << p.x << ", " << p.y << ", " << p.z << ")";
+        EXPECT_EQ(a.status, b.status) << c.name << " at (" << p.x << ", " << p.y << ", " << p.z << ")";
+      }
+    }
+  }
+}
+
+TEST(Qmeval, TheStatusTellsOverOnAndBeyondTheBoundary) {
+  Qmpsurf s = hxtest::gridsurf(2, 2);
+  psurfbins(s);
+  struct Case {
+    Vec3 p;
+    double tol;
+    hxint status;
+    Vec3 foot;
+  };
+  const Case cases[] = {
+      {{0.5, 0.5, 1.0}, 0.0, 0, {0.5, 0.5, 0.0}},    // over an element
+      {{1.0, 1.0, 0.0}, 0.0, 0, {1.0, 1.0, 0.0}},    // at an interior node
+      {{0.5, -1.0, 0.0}, 0.0, -1, {0.5, 0.0, 0.0}},  // beyond a boundary edge
+      {{-1.0, -1.0, 0.0}, 0.0, -1, {0.0, 0.0, 0.0}}, // beyond a boundary corner
+      {{0.5, 0.0, 0.0}, 0.0, 1, {0.5, 0.0, 0.0}},    // on the boundary
+      {{0.5, 0.01, 0.0}, 0.05, 1, {0.5, 0.0, 0.0}},  // snapped onto the edge
+      {{0.03, 0.01, 0.0}, 0.05, 1, {0.0, 0.0, 0.0}}, // snapped onto the corner
+      {{0.5, -0.2, 0.0}, 0.05, -1, {0.5, 0.0, 0.0}}, // beyond the snap
+  };
+  for (const Case& c : cases) {
+    const Qmfoot f = qmevalsrf(s, c.p, c.tol);
+    EXPECT_EQ(f.status, c.status) << c.p.x << " " << c.p.y << " " << c.p.z;
+    EXPECT_LT(norm(f.p - c.foot), 1e-14) << c.p.x << " " << c.p.y << " " << c.p.z;
+  }
+  EXPECT_EQ(qmevalsrf(Qmpsurf{}, {0, 0, 0}, 0.0).elem, -1);
+}
+
+TEST(Qmeval, TheMapsGoBetweenSpaceAndTheDisk) {
+  Qmpsurf s = hxtest::gridsurf(4, 3, false, 1.0, {}, 0, [](double x, double y) { return 0.1 * x * y; });
+  ASSERT_TRUE(psurfsetup(s));
+  // A node maps to its own parameters and back.
+  for (hxint n = 0; n < s.nnode; ++n) {
+    double u = 9, v = 9;
+    qmsrfproj(s, u, v, s.pos(n));
+    EXPECT_NEAR(u, s.u[std::size_t(n)], 1e-12) << n;
+    EXPECT_NEAR(v, s.v[std::size_t(n)], 1e-12) << n;
+    EXPECT_LT(norm(qmsrfproj2(s, u, v) - s.pos(n)), 1e-12) << n;
+  }
+  // A point of the disk maps to the surface and back to itself.
+  std::mt19937_64 rng(7);
+  std::uniform_real_distribution<double> d(-0.9, 0.9);
+  for (int k = 0; k < 200; ++k) {
+    const double u = d(rng), v = d(rng) * std::sqrt(1 - u * u);
+    const Vec3 p = qmsrfproj2(s, u, v);
+    double pu = 0, pv = 0;
+    qmsrfproj(s, pu, pv, p);
+    EXPECT_NEAR(pu, u, 1e-5);
+    EXPECT_NEAR(pv, v, 1e-5);
+  }
+  // Outside the disk: the nearest point of the domain, on the boundary.
+  const Qmuvfoot f = qmevaluv(s, 3.0, 0.0, 0.1);
+  EXPECT_EQ(f.status, 1);
+  EXPECT_NEAR(std::hypot(f.u, f.v), 1.0, 1e-9);
+}
+
+TEST(Qmsweeps, CellsMeshNodesAndNormals) {
+  Qmpsurf s = hxtest::gridsurf(2, 2);
+  ASSERT_TRUE(psurfsetup(s));
+  // Two cells side by side, reached from one factor node.
+  std::vector<Qmfnode> fn(2);
+  Qmcell a, b;
+  a.side[1] = &b, b.side[3] = &a;
+  a.u = 0.1, a.v = 0.1, b.u = -0.2, b.v = 0.3;
+  fn[0].cell = &a;
+  fn[1].flags = 1;  // kept out
+  hxint parity = 0;
+  cellsfromuv(s, fn, parity);
+  EXPECT_EQ(parity, 1);
+  EXPECT_LT(norm(a.c - qmsrfproj2(s, 0.1, 0.1)), 1e-15);
+  EXPECT_LT(norm(b.c - qmsrfproj2(s, -0.2, 0.3)), 1e-15);
+  EXPECT_EQ(a.flags & 48u, 48u);
+  // A surface standing for no program surface: nothing projected, the
+  // parity kept.
+  cellsproject(s, fn, parity);
+  EXPECT_EQ(parity, 1);
+  // The mesh nodes: a free node to its cells' mean on the surface, a held
+  // one left, a fixed one keeping its place with the normal.
+  Qmmeshnode m1, m2, m3;
+  a.c = {0.5, 0.5, 0.7}, b.c = {1.5, 0.5, 0.1};
+  m1.valence = 2, m1.cells = {&a, &b}, m1.mask = {0}, m1.nbrs = {&m2, nullptr};
+  m2.valence = 1, m2.cells = {&a}, m2.mask = {std::uint64_t{1} << 31}, m2.nbrs = {&m3};
+  m2.p = {9, 9, 9};
+  m3.valence = 1, m3.cells = {&b}, m3.mask = {0}, m3.flags = 2, m3.p = {1, 1, 0.5};
+  fn[0].mesh2 = &m1;
+  parity = 0;
+  qmnodeproj(s, fn, parity);
+  EXPECT_EQ(parity, 1);
+  EXPECT_LT(norm(m1.p - Vec3{1.0, 0.5, 0.0}), 1e-12);
+  EXPECT_LT(norm(m1.n - Vec3{0, 0, 1}), 1e-12);
+  EXPECT_EQ(m2.p.x, 9.0) << "held";
+  EXPECT_EQ(m2.n.z, 0.0);
+  EXPECT_EQ(m3.p.z, 0.5) << "fixed";
+  EXPECT_LT(norm(m3.n - Vec3{0, 0, 1}), 1e-12);
+  EXPECT_EQ(m1.flags & 1u, 1u);
+  EXPECT_EQ(m3.flags & 1u, 1u);
+  // The normal: the polygon surface's own for no program surface.
+  EXPECT_LT(norm(qmnetproj(s, {0.3, 0.4, 2.0}) - Vec3{0, 0, 1}), 1e-12);
+}
+
+}  // namespace
