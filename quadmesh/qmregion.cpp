@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "quadmesh/cut/psurfcut.h"
 #include "quadmesh/psurf/psurfsetup.h"
 
 namespace hx {
@@ -43,14 +44,18 @@ hxint qmpsurfdrv(Qmpsurflist psurfs, hxint surface, const double* x, const doubl
   // The outline given here is the one the region is bounded by.
   if (!r.curves.empty() && static_cast<hxint>(r.curves[0].pts.size()) == n)
     for (hxint k = 0; k < n; ++k) r.curves[0].pts[at(k)] = {x[k], y[k], z[k]};
+  const auto failed = [&] {
+    r.psurfs.clear();
+    r.current = Qmpsurf{};
+    return 1;
+  };
   for (Qmpsurf& s : r.psurfs) psurfbins(s);
+  double hedge = 1e20;
+  if (!psurfcut(r.psurfs, x, y, z, n, hedge)) return failed();
   if (r.psurfs.size() != 1) return 0;
   r.current = std::move(r.psurfs.front());
   r.psurfs.clear();
-  if (!psurfsetup(r.current)) {
-    r.current = Qmpsurf{};
-    return 1;
-  }
+  if (!psurfsetup(r.current)) return failed();
   r.current.id = surface;
   r.hascurrent = true;
   return 0;

@@ -10,6 +10,7 @@
 #include "core/textfmt.h"
 #include "geometry/facets/meshlists.h"
 #include "input/message.h"
+#include "quadmesh/cut/extract.h"
 #include "quadmesh/psurf/qmmerge.h"
 #include "quadmesh/psurf/qmtopo.h"
 #include "quadmesh/stitch/bndserv.h"
@@ -48,6 +49,70 @@ void pushfront(Qmpsurflist& list, Qmpsurf&& s) { list.insert(list.begin(), std::
 void countelems(Qmpsurf& s) {
   s.ntri = static_cast<hxint>(s.tri.size()) / 3;
   s.nquad = static_cast<hxint>(s.quad.size()) / 4;
+}
+
+// A net that closes on itself: the two sides of a seam one node, not a
+// boundary the cut cannot cross; the boundary loop then walked from node
+// 0 (the net's first point) along its elements' boundary edges, the first
+// loop met when the net has more than one (a band's two rims).
+void mergeseams(Qmpsurf& s, double tol) {
+  std::vector<hxint> map;
+  const hxint nm = qmmergenodes(s.x.data(), s.y.data(), s.z.data(), map, s.nnode, tol);
+  if (nm == s.nnode) return;
+  Qmpsurf t;
+  t.id = s.id;
+  t.nnode = nm;
+  const auto collapse = [&](std::vector<hxint> c) {
+    for (hxint& v : c) v = map[at(v)];
+    std::vector<hxint> w;
+    for (const hxint v : c)
+      if (w.empty() || w.back() != v) w.push_back(v);
+    while (w.size() > 1 && w.back() == w.front()) w.pop_back();
+    for (std::size_t a = 0; a < w.size(); ++a)
+      for (std::size_t b = a + 1; b < w.size(); ++b)
+        if (w[a] == w[b]) return;
+    if (w.size() == 3) t.tri.insert(t.tri.end(), w.begin(), w.end());
+    if (w.size() == 4) t.quad.insert(t.quad.end(), w.begin(), w.end());
+  };
+  for (hxint e = 0; e < s.nelem(); ++e) {
+    const auto c = s.corners(e);
+    collapse(std::vector<hxint>(c.begin(), c.end()));
+  }
+  countelems(t);
+  qmnodeelems(t);
+  // The boundary edge leaving node 0 in its element's direction, else the
+  // first boundary edge of the record.
+  hxint a = -1, b = -1;
+  for (const hxint e : t.elems(0)) {
+    const auto c = t.corners(e);
+    for (std::size_t k = 0; k < c.size() && a < 0; ++k)
+      if (c[k] == 0 && qmfindpair(t, e, 0, c[(k + 1) % c.size()]) < 0) a = 0, b = c[(k + 1) % c.size()];
+  }
+  if (a < 0) qmbndfirst(t, a, b);
+  std::vector<hxint> loop;
+  if (a >= 0) {
+    loop.push_back(a);
+    std::vector<char> on(at(nm), 0);
+    on[at(a)] = 1;
+    for (hxint prev = a, cur = b; cur != a && cur >= 0 && on[at(cur)] == 0;) {
+      loop.push_back(cur);
+      on[at(cur)] = 1;
+      const hxint next = qmbndnext(t, prev, cur);
+      prev = cur, cur = next;
+    }
+  }
+  std::vector<hxint> fin(at(nm), -1);
+  hxint next = 0;
+  for (const hxint v : loop) fin[at(v)] = next++;
+  t.nbnd = next;
+  for (hxint v = 0; v < nm; ++v)
+    if (fin[at(v)] < 0) fin[at(v)] = next++;
+  t.x.assign(at(nm), 0.0), t.y.assign(at(nm), 0.0), t.z.assign(at(nm), 0.0);
+  for (hxint v = s.nnode - 1; v >= 0; --v) t.setpos(fin[at(map[at(v)])], s.pos(v));
+  for (hxint& v : t.tri) v = fin[at(v)];
+  for (hxint& v : t.quad) v = fin[at(v)];
+  qmnodeelems(t);
+  s = std::move(t);
 }
 
 }  // namespace
@@ -138,6 +203,7 @@ bool qmnetpsurf(Qmpsurflist& list, hxint id, const double* x, const double* y, c
     }
   countelems(s);
   qmnodeelems(s);
+  mergeseams(s, tol);
   pushfront(list, std::move(s));
   return true;
 }

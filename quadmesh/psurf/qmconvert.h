@@ -30,10 +30,13 @@ inline constexpr double qmmergetol = 1e-6;
 
 // The ni x nj net x, y, z (point (i, j) at (i - 1) + ni (j - 1)) of surface
 // id: consecutive points of the boundary walk within tol one node (a
-// collapsed side one node, the walk's last point one with its first), the
-// two sides of a seam separate nodes; a cell of fewer than three distinct
-// nodes dropped, one of three a triangle. A net of fewer than 2 x 2 points
-// adds nothing; false then.
+// collapsed side one node, the walk's last point one with its first); a
+// cell of fewer than three distinct nodes dropped, one of three a triangle.
+// A net that closes on itself has the two sides of its seam joined, so
+// that a region across the seam can be cut: its boundary is then the loop
+// of boundary edges from its first point (the first loop of a band's two,
+// none for a closed net). A net of fewer than 2 x 2 points adds nothing;
+// false then.
 bool qmnetpsurf(Qmpsurflist& list, hxint id, const double* x, const double* y, const double* z, hxint ni,
                 hxint nj, hxint orient, double tol);
 

@@ -65,7 +65,7 @@ TEST(Qmpsurf, NetsNumberTheirBoundaryFirstAndTurnWithTheOrientationWord) {
   // The last row drawn together into one point: a pole.
   const auto pole = [](hxint i, hxint j) { return j == 3 ? Vec3{2.0, 3.0, 0.0} : Vec3{double(i), double(j), 0.0}; };
   // A band closed on itself: the last column lies on the first, a seam whose
-  // two sides stay apart, both on the boundary.
+  // two sides are joined; its boundary is one of its two rims.
   const auto band = [](hxint i, hxint j) {
     const double a = 2.0 * M_PI * double(i - 1) / 4.0;
     return Vec3{std::cos(a) * (1.0 + double(j)), std::sin(a) * (1.0 + double(j)), double(j)};
@@ -76,7 +76,7 @@ TEST(Qmpsurf, NetsNumberTheirBoundaryFirstAndTurnWithTheOrientationWord) {
       {"flat 5 x 3, +1", net(5, 3, flat), 1, 15, 12, 8, 0},
       {"pole, +1", net(3, 3, pole), 1, 7, 6, 2, 2},
       {"pole, -1", net(3, 3, pole), -1, 7, 6, 2, 2},
-      {"closed band, +1", net(5, 2, band), 1, 10, 10, 4, 0},
+      {"closed band, +1", net(5, 2, band), 1, 8, 4, 4, 0},
   };
   for (const Case& c : cases) {
     Qmpsurflist list;
@@ -195,6 +195,20 @@ TEST(Qmpsurf, TrimmedNetsSplitTheirFoldedCellsMergeTheirPointsAndTurnTheirTriang
   }
   // Every triangle is turned like the quadrilateral: counterclockwise.
   for (hxint e = 0; e < s.nelem(); ++e) EXPECT_GT(hxtest::elemarea2(s, e), 0.0) << e;
+  // Flat cells and no triangle: the points are merged within a millionth of
+  // their box, not within half of a shortest triangle edge there is none
+  // of.
+  {
+    std::vector<double> fx, fy, fz;
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) fx.push_back(i), fy.push_back(j), fz.push_back(0);
+    Qmpsurflist flat;
+    ASSERT_TRUE(qmtrimpsurf(flat, 6, fx.data(), fy.data(), fz.data(), 9, 3, 3, {1, 1, 1, 1}, {},
+                            std::vector<hxint>{9, 1, 2, 3, 6, 9, 8, 7, 4, 1}, 1));
+    EXPECT_EQ(flat[0].nnode, 9);
+    EXPECT_EQ(flat[0].nquad, 4);
+    EXPECT_EQ(flat[0].nbnd, 8);
+  }
   // Nothing inside: no surface.
   const std::string out = hxtest::printed([&] {
     EXPECT_FALSE(qmtrimpsurf(list, 5, x.data(), y.data(), z.data(), 9, 3, 2, {0, 0}, {}, segments, 1));

@@ -71,6 +71,15 @@ TEST(Qmsetup, BoxesGridsAndScales) {
         EXPECT_EQ(c % s.nbx, s.nbx - 1);
       }
     }
+  // A node beyond the disk's square, as a smoothing error might leave it,
+  // is held in the grid's first row and column, not before them.
+  Qmpsurf off = hxtest::gridsurf(1, 1);
+  off.uvbindim = 2;
+  off.u = {-1.9, 1.0, 0.0, 0.5};
+  off.v = {-3.0, 0.0, 1.0, 0.5};
+  psurfuvbins(off);
+  EXPECT_EQ(off.uvbinoff[1], 1) << "node 0 alone in cell 0";
+  EXPECT_EQ(off.uvbinlist[0], 0);
   // Ten nodes give a 2D grid of 4 a side.
   Qmpsurf ten = hxtest::gridsurf(4, 1);
   ASSERT_EQ(ten.nnode, 10);

@@ -1,0 +1,216 @@
+// The polyline points on the polygon surfaces: see cutlocate.h.
+#include "quadmesh/cut/cutlocate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "quadmesh/psurf/qmeval.h"
+#include "quadmesh/psurf/qmtopo.h"
+#include "quadmesh/stitch/bndserv.h"
+
+namespace hx {
+
+namespace {
+
+std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
+
+// The shortest edge of e and the largest magnitude of its corners'
+// coordinates.
+void elemsize(const Qmpsurf& s, hxint e, double& emin, double& cmax) {
+  const auto c = s.corners(e);
+  emin = 1e18, cmax = 0.0;
+  for (std::size_t k = 0; k < c.size(); ++k) {
+    emin = std::min(emin, norm(s.pos(c[(k + 1) % c.size()]) - s.pos(c[k])));
+    cmax = std::max(cmax, maxabs(s.pos(c[k])));
+  }
+}
+
+// The boundary edge (corner indices) a point at a corner of e takes: the
+// first of the table unless another element holds it.
+bool corneredge(const Qmpsurf& s, hxint e, const double w[3], hxint& a, hxint& b) {
+  const auto c = s.corners(e);
+  hxint k = -1;
+  if (c.size() == 3) {
+    if (w[0] == 0.0 && w[1] == 1.0 && w[2] == 0.0) k = 0;
+    if (w[0] == 0.0 && w[1] == 0.0 && w[2] == 1.0) k = 1;
+    if (w[0] == 1.0 && w[1] == 0.0 && w[2] == 0.0) k = 2;
+  } else {
+    static constexpr double st[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int q = 0; q < 4; ++q)
+      if (w[0] == st[q][0] && w[1] == st[q][1]) k = q;
+  }
+  if (k < 0) return false;
+  const hxint m = static_cast<hxint>(c.size());
+  a = c[at(k)], b = c[at((k + 1) % m)];
+  if (qmfindpair(s, e, a, b) >= 0) b = c[at((k + m - 1) % m)];
+  return true;
+}
+
+}  // namespace
+
+void psurfnudge(const Qmpsurf& s, hxint e, Vec3& p, double fraction) {
+  if (e < 0 || e >= s.nelem()) return;
+  const auto c = s.corners(e);
+  const std::size_t m = c.size();
+  double emin = 0.0, cmax = 0.0;
+  elemsize(s, e, emin, cmax);
+  const double d = std::max(fraction * emin, 1e-5 * cmax);
+  Vec3 centre{};
+  for (const hxint n : c) centre = centre + (1.0 / static_cast<double>(m)) * s.pos(n);
+  double smallest = 1e10;
+  int count = 0;
+  Vec3 sum{}, one{};
+  for (std::size_t i = 0; i < m; ++i) {
+    const Vec3 ci = s.pos(c[i]), cj = s.pos(c[(i + 1) % m]);
+    const double l = norm(cj - ci);
+    if (!(l > 0.0)) continue;
+    const Vec3 u = (1.0 / l) * (cj - ci);
+    const Vec3 f = ci + std::clamp(dot(p - ci, u), 0.0, l) * u;
+    const double dist = norm(p - f);
+    if (dist > d) continue;
+    smallest = std::min(smallest, dist);
+    Vec3 in;
+    if (m == 3) {
+      in = unit(centre - f);
+    } else {
+      const Vec3 c3 = s.pos(c[(i + 3) % 4]), c2 = s.pos(c[(i + 2) % 4]);
+      const double den = dot(c2 - c3, u);
+      const double t = den != 0.0 ? dot(f - c3, u) / den : 0.5;
+      in = unit((1.0 - t) * c3 + t * c2 - f);
+    }
+    sum = sum + in, one = in, ++count;
+  }
+  if (count == 1) p = p + (d - smallest) * one;
+  if (count >= 2) p = p + (2.0 * d - smallest) * unit(sum);
+}
+
+bool psurfonedge(const Qmpsurf& s, Vec3 p, double tol) {
+  const Qmfoot f = qmevalsrf(s, p, tol);
+  if (f.status == -1 || f.elem < 0) return false;
+  double emin = 0.0, cmax = 0.0;
+  elemsize(s, f.elem, emin, cmax);
+  const double reach = std::max(tol * emin, 1e-5 * cmax);
+  const auto c = s.corners(f.elem);
+  for (std::size_t k = 0; k < c.size(); ++k) {
+    const hxint a = c[k], b = c[(k + 1) % c.size()];
+    const Vec3 A = s.pos(a), d = s.pos(b) - A;
+    const double l2 = norm2(d);
+    const double t = l2 > 0.0 ? std::clamp(dot(p - A, d) / l2, 0.0, 1.0) : 0.0;
+    if (norm(p - (A + t * d)) <= reach && qmfindpair(s, f.elem, a, b) >= 0) return true;
+  }
+  return false;
+}
+
+std::vector<Cutrow> cutlocate(const Qmpsurflist& list, std::vector<Vec3>& line, double cuttol) {
+  const hxint ns = static_cast<hxint>(list.size()), n = static_cast<hxint>(line.size());
+  std::vector<Cutrow> rows(at(ns));
+  std::vector<std::vector<double>> dist(at(ns));
+  for (hxint k = 0; k < ns; ++k) {
+    const Qmpsurf& s = list[at(k)];
+    Cutrow& r = rows[at(k)];
+    r.loc.assign(at(n), -1);
+    r.pts.assign(at(n), {});
+    dist[at(k)].assign(at(n), 0.0);
+    for (hxint i = 0; i < n; ++i) {
+      const Vec3 P = line[at(i)];
+      Qmfoot f = qmevalsrf(s, P, cuttol);
+      if (f.status != 1) {
+        const Vec3 from = f.status == -1 ? P : f.p;
+        const auto b = bndclosest(s, from);
+        if (b && b->elem >= 0 && norm(b->p - from) < cuttol) {
+          f.status = 1, f.p = b->p, f.elem = b->elem;
+          std::copy(b->w, b->w + 3, f.w);
+        }
+      }
+      Vec3 q = P;
+      if (f.status == -1 || f.elem < 0) {
+        r.loc[at(i)] = -1;
+      } else if (f.status == 1) {
+        r.loc[at(i)] = -2;
+        q = f.p;
+        hxint a = 0, bb = 0;
+        if (corneredge(s, f.elem, f.w, a, bb)) edgeslide(q, s.pos(a), s.pos(bb), cuttol);
+      } else {
+        r.loc[at(i)] = f.elem;
+        q = f.p;
+        psurfnudge(s, f.elem, q, qmset.qmreltol);
+      }
+      r.pts[at(i)] = q;
+      dist[at(k)][at(i)] = norm(P - q);
+    }
+  }
+  double hmax = 0.0;
+  for (const Qmpsurf& s : list) hmax = std::max(hmax, s.hedge);
+  const double shift = hmax * qmset.qmreltol;
+  for (hxint i = 0; i < n; ++i) {
+    std::vector<hxint> cand;
+    double dmin = 1e18;
+    for (hxint k = 0; k < ns; ++k)
+      if (rows[at(k)].loc[at(i)] != -1) cand.push_back(k), dmin = std::min(dmin, dist[at(k)][at(i)]);
+    if (cand.size() > 1) {
+      const double threshold = 10.0 * std::max(dmin, cuttol);
+      std::vector<hxint> keep;
+      for (const hxint k : cand) {
+        if (dist[at(k)][at(i)] > threshold) {
+          rows[at(k)].loc[at(i)] = -1;
+          rows[at(k)].pts[at(i)] = line[at(i)];
+        } else {
+          keep.push_back(k);
+        }
+      }
+      cand = std::move(keep);
+    }
+    if (cand.size() == 1) line[at(i)] = rows[at(cand[0])].pts[at(i)];
+    if (cand.size() < 3) continue;
+    // Claimed by three or more: unless all of them hold it on their
+    // boundary, or none on an interior edge, it is placed from the first
+    // trial point that no surface puts on an interior edge.
+    const hxint onbnd = static_cast<hxint>(
+        std::count_if(cand.begin(), cand.end(), [&](hxint k) { return rows[at(k)].loc[at(i)] == -2; }));
+    if (onbnd == static_cast<hxint>(cand.size())) continue;
+    bool onedge = false;
+    for (const hxint k : cand)
+      if (rows[at(k)].loc[at(i)] >= 0 && psurfonedge(list[at(k)], rows[at(k)].pts[at(i)], cuttol)) onedge = true;
+    if (!onedge) continue;
+    bool placed = false;
+    for (const hxint k : cand) {
+      if (placed) break;
+      Vec3 t[2];
+      if (rows[at(k)].loc[at(i)] == -2)
+        bndtrialpts(list[at(k)], rows[at(k)].pts[at(i)], shift, t[0], t[1]);
+      else
+        edgetrialpts(list[at(k)], rows[at(k)].pts[at(i)], cuttol, shift, t[0], t[1]);
+      for (const Vec3 T : t) {
+        std::vector<hxint> code(at(ns));
+        std::vector<Vec3> pt(at(ns));
+        std::vector<double> dd(at(ns));
+        bool rejected = false;
+        for (hxint m = 0; m < ns && !rejected; ++m) {
+          const Qmfoot f = qmevalsrf(list[at(m)], T, cuttol);
+          if (f.status == 0 && f.elem >= 0 && psurfonedge(list[at(m)], f.p, cuttol)) {
+            rejected = true;
+            break;
+          }
+          if (f.status == -1 || f.elem < 0) {
+            code[at(m)] = -1, pt[at(m)] = T;
+          } else {
+            code[at(m)] = f.status == 1 ? -2 : f.elem, pt[at(m)] = f.p;
+          }
+          dd[at(m)] = norm(pt[at(m)] - T);
+        }
+        if (rejected) continue;
+        for (hxint m = 0; m < ns; ++m) {
+          rows[at(m)].loc[at(i)] = code[at(m)];
+          rows[at(m)].pts[at(i)] = pt[at(m)];
+          dist[at(m)][at(i)] = dd[at(m)];
+        }
+        placed = true;
+        break;
+      }
+    }
+  }
+  return rows;
+}
+
+}  // namespace hx

@@ -1,0 +1,67 @@
+// The cut of a region's polygon surfaces: see psurfcut.h.
+#include "quadmesh/cut/psurfcut.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "input/message.h"
+#include "quadmesh/cut/cutassign.h"
+#include "quadmesh/cut/cutline.h"
+#include "quadmesh/cut/cutlocate.h"
+#include "quadmesh/cut/cuttrace.h"
+#include "quadmesh/cut/psurftrim.h"
+#include "quadmesh/psurf/psurfsetup.h"
+
+namespace hx {
+
+double qmtrimtol(double cuttol) { return 2.0 * std::max(cuttol, 0.001 * cuttol); }
+
+bool psurfcut(Qmpsurflist& list, const double* x, const double* y, const double* z, hxint n, double& hedge) {
+  hedge = 1e20;
+  for (const Qmpsurf& s : list) hedge = std::min(hedge, s.hedge);
+  if (n <= 0 || list.empty()) return true;
+  std::vector<Vec3> line;
+  double cuttol = 0.0;
+  if (!cutlineprep(list, x, y, z, n, line, cuttol)) return false;
+  cutlinethin(line, 1, cuttol);
+  // Fewer than three distinct points close no region.
+  std::vector<Vec3> distinct;
+  for (const Vec3& p : line)
+    if (std::none_of(distinct.begin(), distinct.end(), [&](Vec3 q) { return norm(p - q) <= cuttol; }) &&
+        distinct.size() < 3)
+      distinct.push_back(p);
+  if (distinct.size() < 3) {
+    putmsgtext(" warning - the outline of the quad mesher's region has fewer than three distinct points:"
+               " it cuts nothing");
+    return true;
+  }
+  const std::vector<Cutrow> rows = cutlocate(list, line, cuttol);
+  Cutarena arena;
+  std::vector<Cutpt*> heads(list.size(), nullptr);
+  for (std::size_t k = 0; k < list.size(); ++k)
+    if (!cuttrace(list[k], arena, rows[k], cuttol, heads[k])) return false;
+  cutassign(list, heads, line, cuttol);
+  for (Qmpsurf& s : list)
+    if (s.cutflag == 1) s.trimtol = qmtrimtol(cuttol);
+  Qmpsurflist out;
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    std::vector<Qmpsurf> pieces;
+    if (!psurftrim(list[k], static_cast<hxint>(k), arena, heads[k], list[k].trimtol, pieces)) return false;
+    if (pieces.empty()) {
+      Qmpsurf& s = list[k];
+      if (s.bndcode.empty()) s.bndcode.assign(static_cast<std::size_t>(bndcodewords(s.nbnd)), 0);
+      out.push_back(std::move(s));
+      continue;
+    }
+    for (Qmpsurf& p : pieces) {
+      psurfbins(p);
+      out.push_back(std::move(p));
+    }
+  }
+  list = std::move(out);
+  return true;
+}
+
+}  // namespace hx

@@ -1,0 +1,279 @@
+// Segment exits from elements and sub-triangles: see segexit.h.
+#include "quadmesh/cut/segexit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "core/vecops.h"
+#include "geometry/projection/quadclosest.h"
+#include "input/message.h"
+#include "quadmesh/psurf/qmeval.h"
+#include "quadmesh/psurf/qmtopo.h"
+
+namespace hx {
+
+namespace {
+
+struct Crossing {
+  Vec3 p{};
+  hxint a = -1, b = -1;
+  double t = 0.0, s = 0.0, gap = 1e18, angle = 0.0;
+  int edge = -1;
+};
+
+bool samepair(hxint a, hxint b, hxint c, hxint d) { return (a == c && b == d) || (a == d && b == c); }
+
+// The closest approach of the lines p + t d and q + s e: false when
+// parallel.
+bool lines(Vec3 p, Vec3 d, Vec3 q, Vec3 e, double& t, double& s) {
+  return lineline(p.x, p.y, p.z, d.x, d.y, d.z, q.x, q.y, q.z, e.x, e.y, e.z, t, s) == 0;
+}
+
+}  // namespace
+
+bool polyexit(const Qmpsurf* s, hxint e, hxint limit, const Vec3* k, const hxint* nodes, int count, Vec3 a, Vec3 b,
+              hxint first, hxint second, Segexit& out, bool quiet) {
+  out = Segexit{};
+  out.x = a;
+  out.second = second;
+  const hxint ein = first, fin = second;
+  const Vec3 d = b - a;
+  double mean = 0.0;
+  for (int i = 0; i < count; ++i) mean += norm(k[(i + 1) % count] - k[i]);
+  mean /= count;
+  Crossing best, next;
+  double cmax = 0.0;
+  bool counted = false, lastbnd = false;
+  struct Raw {
+    double t = 0.0, s = 0.0;
+    bool ok = false;
+  } raw[8];
+  for (int i = 0; i < count; ++i) {
+    cmax = std::max(cmax, maxabs(k[i]));
+    const hxint na = nodes[i], nb = nodes[(i + 1) % count];
+    Vec3 E = k[(i + 1) % count] - k[i];
+    const bool bnd = s != nullptr && qmfindpair(*s, e, na, nb) < 0;
+    lastbnd = bnd;
+    if (bnd) E = qmevalsrf(*s, k[(i + 1) % count], qmset.qmsnaptol).p - k[i];
+    double t = 100.0, sp = 100.0;
+    bool ok = lines(a, d, k[i], E, t, sp);
+    if (!ok) t = sp = 100.0;
+    if (bnd && !ok && norm2(E) > 0.0) {
+      const Vec3 u = unit(E);
+      const Vec3 f = k[i] + dot(b - k[i], u) * u;
+      if (norm2(b - f) <= 1e-6) {
+        sp = std::clamp(dot(b - k[i], E) / norm2(E), 0.0, 1.0);
+        const Vec3 q = k[i] + sp * E;
+        t = norm2(d) > 0.0 ? dot(q - a, d) / norm2(d) : 0.0;
+        ok = true;
+      }
+    }
+    raw[i] = {t, sp, ok};
+    if (!(ok && t > 1e-6 && (t < 1.0002 || limit == 0) && sp > -0.001 && sp < 1.001)) continue;
+    counted = true;
+    const Vec3 p = k[i] + sp * E;
+    double len = norm(b - a);
+    if (len > 0.005 * cmax) len = norm(p - a);
+    const double angle = len > 1e-5 * cmax ? qmangle(b, a, p, {}) : 1.5;
+    if (sp > 0.999 && sp < 1.001) sp = 0.999;
+    if (sp > -0.001 && sp < 0.001) sp = 0.001;
+    const Vec3 q = k[i] + sp * E;
+    Crossing c;
+    c.p = q, c.a = na, c.b = nb, c.t = t, c.s = sp, c.gap = norm2(a + t * d - q), c.angle = angle, c.edge = i;
+    if (c.gap < best.gap) {
+      if (best.gap < c.gap + 0.05 * mean) next = best;
+      best = c;
+    } else if (c.gap < next.gap && c.gap < best.gap + 0.05 * mean) {
+      next = c;
+    }
+  }
+  if (!counted) {
+    if (s != nullptr && lastbnd) {
+      out.flag = 1;
+      return true;
+    }
+    int pick = -1;
+    double off = 0.0;
+    for (int i = 0; i < count; ++i) {
+      if (!(raw[i].t > 0.0 && raw[i].t < 99.0)) continue;
+      const double dist = raw[i].s < 0.0 ? -raw[i].s : (raw[i].s > 1.0 ? raw[i].s - 1.0 : 0.0);
+      if (pick < 0 || dist < off) pick = i, off = dist;
+    }
+    if (pick < 0) {
+      if (!quiet) putmsgtext("Internal Error 5");
+      return false;
+    }
+    double sp = raw[pick].s;
+    if (sp > 0.99999) sp = 0.99999;
+    if (sp < 1e-6) sp = 1e-5;
+    out.x = k[pick] + sp * (k[(pick + 1) % count] - k[pick]);
+    out.first = nodes[pick], out.second = nodes[(pick + 1) % count];
+    out.t = raw[pick].t;
+    return true;
+  }
+  if (next.edge >= 0 && norm(next.p - best.p) <= 1e-5 * cmax) {
+    const int di = std::abs(next.edge - best.edge);
+    if (di == 1 || di == count - 1) {
+      const int lo = std::min(next.edge, best.edge), hi = std::max(next.edge, best.edge);
+      const int shared = di == 1 ? hi : 0;
+      (void)lo;
+      const int follow = (shared + 1) % count;
+      const Vec3 u = k[follow] - k[shared];
+      const double l = norm(u);
+      out.first = nodes[shared], out.second = nodes[follow];
+      out.x = l > 0.0 ? k[shared] + (1e-4 / l) * u : k[shared];
+      out.t = l > 0.0 ? 1e-4 / l : 0.0;
+      return true;
+    }
+  }
+  bool take2 = false;
+  if (next.edge >= 0) {
+    const auto inside01 = [](double v) { return v > 0.0 && v < 1.0; };
+    const auto closed01 = [](double v) { return v >= 0.0 && v <= 1.0; };
+    const bool bestentry = samepair(best.a, best.b, ein, fin), nextentry = samepair(next.a, next.b, ein, fin);
+    if (next.angle < best.angle - 0.35) {
+      take2 = true;
+    } else if (inside01(next.s) && !closed01(best.s)) {
+      take2 = true;
+    } else if ((!inside01(best.s) || closed01(next.s)) && (!nextentry || bestentry)) {
+      if (bestentry && !nextentry)
+        take2 = true;
+      else if (!(best.t > 0.0 && best.t <= 1.0) || !(next.t > 0.0 && next.t <= 1.0))
+        take2 = next.t > 1e-5 && next.t <= best.t;
+      else
+        take2 = next.gap < best.gap;
+    }
+  }
+  const Crossing& c = take2 ? next : best;
+  out.x = c.p, out.first = c.a, out.second = c.b, out.t = c.t;
+  return true;
+}
+
+bool elemexit(const Qmpsurf& s, hxint e, hxint limit, Vec3 a, Vec3 b, hxint first, hxint second, Segexit& out,
+              bool quiet) {
+  const auto c = s.corners(e);
+  Vec3 k[4];
+  hxint nd[4];
+  for (std::size_t q = 0; q < c.size(); ++q) k[q] = s.pos(c[q]), nd[q] = c[q];
+  return polyexit(&s, e, limit, k, nd, static_cast<int>(c.size()), a, b, first, second, out, quiet);
+}
+
+bool subtriwalk(const Subtri& t, const Vec3 k[3], Cutpt* head, Cutpt* cur, Cutarena& arena, hxint entry,
+                hxint& exit, Cutpt*& result) {
+  (void)t;
+  const auto weights = [&](Vec3 p, double w[3]) {
+    Vec3 n;
+    w[0] = w[1] = w[2] = -1.0;
+    (void)triclosest(k, p, n, w);
+  };
+  const auto strictly = [&](const Cutpt* c) {
+    if (c->kind == cutkind::onedge || c->kind == cutkind::boundary) return false;
+    double w[3];
+    weights(c->p, w);
+    return w[0] >= qmset.qmintol && w[1] >= qmset.qmintol && w[2] >= qmset.qmintol;
+  };
+  hxint length = 0;
+  for (Cutpt* c = head; c != nullptr; c = c->next) ++length;
+  Cutpt* P = cur;
+  Cutpt* N = cur->next != nullptr ? cur->next : head;
+  bool inner = false;
+  for (hxint step = 0; strictly(N); ++step) {
+    if (step > length) {
+      putmsgtext("Internal Error 6");
+      return false;
+    }
+    P = N, inner = true;
+    N = N->next != nullptr ? N->next : head;
+  }
+  Vec3 x{};
+  if (!inner) {
+    const hxint a0 = entry == -1 ? 0 : (entry == -2 ? 1 : 2), a1 = (a0 + 1) % 3;
+    static constexpr hxint corners[3] = {0, 1, 2};
+    Segexit ex;
+    if (!polyexit(nullptr, 0, 0, k, corners, 3, P->p, N->p, a0, a1, ex)) return false;
+    if (ex.t > 0.999 && (N->kind == cutkind::onedge || N->kind == cutkind::boundary)) {
+      double w[3];
+      weights(N->p, w);
+      exit = !(w[1] > w[0] || w[1] > w[2]) ? -2 : (w[2] < w[0] ? -3 : -1);
+      result = N;
+      return true;
+    }
+    const hxint f = ex.first, g = ex.second;
+    if (samepair(f, g, 0, 1))
+      exit = -1;
+    else if (samepair(f, g, 1, 2))
+      exit = -2;
+    else if (samepair(f, g, 2, 0))
+      exit = -3;
+    else {
+      putmsgtext(" Internal Error 3");
+      return false;
+    }
+    x = ex.x;
+  } else {
+    int pick = -1;
+    bool pickedtrue = false;
+    double bestgap = 1e18, bests = -0.5;
+    for (int e = 0; e < 3; ++e) {
+      double tt = 0.0, ss = 0.0;
+      const Vec3 E = k[(e + 1) % 3] - k[e];
+      if (!lines(P->p, N->p - P->p, k[e], E, tt, ss)) continue;
+      const bool truecross = tt >= 0.0 && tt <= 1.0 && ss >= 0.0 && ss <= 1.0;
+      const double tc = std::clamp(tt, 0.0, 1.0), sc = std::clamp(ss, 0.0, 1.0);
+      const double gap = norm2(P->p + tc * (N->p - P->p) - (k[e] + sc * E));
+      if (pickedtrue && !truecross) continue;
+      if ((truecross && !pickedtrue) || gap < bestgap) {
+        pick = e, pickedtrue = truecross, bestgap = gap, bests = ss;
+      }
+    }
+    if (pick < 0) {
+      putmsgtext("Internal Error 4");
+      return false;
+    }
+    exit = -1 - pick;
+    if (t.nbr[pick] == nullptr) {
+      result = N;
+      return true;
+    }
+    x = k[pick] + bests * (k[(pick + 1) % 3] - k[pick]);
+  }
+  Cutpt* c = arena.newpt();
+  c->id = arena.nodecount++;
+  c->p = x;
+  c->kind = cutkind::onedge;
+  c->na = c->nb = -1;
+  c->ipt = -1;
+  P->next = c;
+  c->next = N == head ? nullptr : N;
+  result = c;
+  return true;
+}
+
+void edgecrossmargin(const Qmpsurf& s, hxint e, Vec3& x, double& cosab, Vec3 a, Vec3 b, Vec3 q, double margin,
+                     double& cosqb, double& dist, hxint& flag) {
+  flag = 1;
+  Segexit ex;
+  if (!elemexit(s, e, 1, a, b, -1, -1, ex)) return;
+  if (ex.flag == 0 && ex.t < 0.5) {
+    Segexit again;
+    if (!elemexit(s, e, 1, a, b, ex.first, ex.second, again)) return;
+    ex = again;
+  }
+  if (ex.flag != 0 || ex.first == ex.second || ex.first < 0 || ex.second < 0) return;
+  const Vec3 na = s.pos(ex.first), nb = s.pos(ex.second);
+  const double l = norm(nb - na);
+  if (l <= 2.0 * margin) return;
+  flag = 0;
+  const Vec3 u = (1.0 / l) * (nb - na);
+  x = ex.x;
+  dist = norm(b - x);
+  cosab = dot(unit(b - a), u);
+  cosqb = dot(unit(b - q), u);
+  if (norm(x - na) < margin)
+    x = na + margin * u;
+  else if (norm(x - nb) < margin)
+    x = nb - margin * u;
+}
+
+}  // namespace hx

@@ -1,0 +1,294 @@
+// The cut of polygon surfaces along a region's outline: the outline laid
+// onto the surfaces and thinned, its points placed, traced into cut lists,
+// the pieces owned and the surfaces trimmed. A loop inside one grid keeps
+// the loop's area with its boundary on the loop, a loop leaving the surface
+// keeps the part inside, a loop inside one element cuts that element
+// alone, a star keeps its area; and the records and the triangulation the
+// trimming works with.
+#include "quadmesh/cut/psurfcut.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "quadmesh/cut/cutline.h"
+#include "quadmesh/cut/cutrec.h"
+#include "quadmesh/cut/polytri.h"
+#include "quadmesh/psurf/psurfsetup.h"
+#include "tests/quadmesh/qmfixture.h"
+
+namespace {
+
+using namespace hx;
+
+// The distance of p from the closed polyline.
+double loopdist(const std::vector<Vec3>& loop, Vec3 p) {
+  double best = 1e300;
+  for (std::size_t k = 0; k < loop.size(); ++k) {
+    const Vec3 a = loop[k], b = loop[(k + 1) % loop.size()];
+    const Vec3 d = b - a;
+    const double t = std::clamp(dot(p - a, d) / norm2(d), 0.0, 1.0);
+    best = std::min(best, norm(a + t * d - p));
+  }
+  return best;
+}
+
+double polyarea(const std::vector<Vec3>& loop) {
+  double a = 0.0;
+  for (std::size_t k = 0; k < loop.size(); ++k) {
+    const Vec3 p = loop[k], q = loop[(k + 1) % loop.size()];
+    a += 0.5 * (p.x * q.y - q.x * p.y);
+  }
+  return a;
+}
+
+struct Cutrun {
+  std::vector<Vec3> loop;
+  Qmpsurflist list;
+  bool ok = false;
+  std::string out;
+  void run() {
+    std::vector<double> x, y, z;
+    for (const Vec3& p : loop) x.push_back(p.x), y.push_back(p.y), z.push_back(p.z);
+    for (Qmpsurf& s : list) psurfbins(s);
+    double h = 0;
+    out = hxtest::printed([&] { ok = psurfcut(list, x.data(), y.data(), z.data(), hxint(loop.size()), h); });
+  }
+};
+
+// A piece is a valid record: every corner a node, its boundary loop closed
+// and run by exactly one element each edge in that element's direction.
+void expectpiece(const Qmpsurf& s, const std::string& name) {
+  for (hxint e = 0; e < s.nelem(); ++e)
+    for (const hxint n : s.corners(e)) ASSERT_TRUE(n >= 0 && n < s.nnode) << name;
+  for (hxint i = 0; i < s.nbnd; ++i) {
+    const hxint a = i, b = (i + 1) % s.nbnd;
+    int runs = 0;
+    for (hxint e = 0; e < s.nelem(); ++e) {
+      const auto c = s.corners(e);
+      for (std::size_t k = 0; k < c.size(); ++k) runs += c[k] == a && c[(k + 1) % c.size()] == b;
+    }
+    EXPECT_EQ(runs, 1) << name << ": boundary edge " << a << "-" << b;
+  }
+  EXPECT_EQ(s.cutflag, 1) << name;
+  EXPECT_EQ(s.bndcode.size(), std::size_t(bndcodewords(s.nbnd))) << name;
+}
+
+TEST(Qmcut, ALoopInsideOneGridKeepsTheLoopsArea) {
+  // Off the nodes and edges of both meshes: a point on an edge is nudged
+  // off it, a cut point pulled off a node.
+  const std::vector<Vec3> square = {{0.3, 0.4, 0}, {3.6, 0.4, 0}, {3.6, 3.7, 0}, {0.3, 3.7, 0}};
+  std::vector<Vec3> star;
+  for (int k = 0; k < 14; ++k) {
+    const double a = 2 * M_PI * k / 14 + 0.1, r = k % 2 ? 1.1 : 2.2;
+    star.push_back({2.51 + r * std::cos(a), 2.47 + r * std::sin(a), 0});
+  }
+  for (const bool tris : {false, true})
+    for (const auto& loop : {square, star}) {
+      const std::string name = std::string(tris ? "triangles" : "quadrilaterals") + (loop.size() == 4 ? ", square" : ", star");
+      Cutrun c;
+      c.list.push_back(hxtest::gridsurf(5, 5, tris));
+      c.loop = loop;
+      c.run();
+      ASSERT_TRUE(c.ok) << name << c.out;
+      EXPECT_EQ(c.out, "") << name;
+      ASSERT_EQ(c.list.size(), 1u) << name;
+      const Qmpsurf& s = c.list[0];
+      EXPECT_NEAR(hxtest::surfarea(s), polyarea(loop), 1e-9) << name;
+      for (hxint k = 0; k < s.nbnd; ++k) EXPECT_LT(loopdist(loop, s.pos(k)), 1e-9) << name << ", node " << k;
+      expectpiece(s, name);
+    }
+}
+
+TEST(Qmcut, ALoopLeavingTheSurfaceKeepsThePartInside) {
+  // The outline's points go onto the surface first: the loop that leaves it
+  // runs along its boundary there, and the piece's boundary is all on the
+  // cut.
+  const std::vector<Vec3> onsurface = {{0, 0, 0}, {2.6, 0, 0}, {2.6, 2.7, 0}, {0, 2.7, 0}};
+  for (const bool tris : {false, true}) {
+    Cutrun c;
+    c.list.push_back(hxtest::gridsurf(4, 4, tris));
+    c.loop = {{-1.3, -1.1, 0}, {2.6, -1.1, 0}, {2.6, 2.7, 0}, {-1.3, 2.7, 0}};
+    c.run();
+    ASSERT_TRUE(c.ok) << c.out;
+    ASSERT_EQ(c.list.size(), 1u);
+    const Qmpsurf& s = c.list[0];
+    EXPECT_NEAR(hxtest::surfarea(s), 2.6 * 2.7, 1e-9);
+    for (hxint k = 0; k < s.nbnd; ++k) {
+      EXPECT_LT(loopdist(onsurface, s.pos(k)), 1e-9) << k;
+      EXPECT_NE(codeget(s.bndcode, k), 0) << k;
+    }
+    expectpiece(s, tris ? "triangles" : "quadrilaterals");
+  }
+}
+
+TEST(Qmcut, ALoopInsideOneElementCutsThatElementAlone) {
+  // Below the diagonal of the first cell, which the triangles have.
+  const std::vector<Vec3> loop = {{1.3, 0.5, 0}, {6.6, 1.2, 0}, {5.6, 3.7, 0}};
+  for (const bool tris : {false, true}) {
+    Cutrun c;
+    c.list.push_back(hxtest::gridsurf(2, 2, tris, 10.0));
+    c.loop = loop;
+    c.run();
+    ASSERT_TRUE(c.ok) << c.out;
+    ASSERT_EQ(c.list.size(), 1u);
+    EXPECT_NEAR(hxtest::surfarea(c.list[0]), polyarea(loop), 1e-9);
+    EXPECT_EQ(c.list[0].nbnd, 3);
+    expectpiece(c.list[0], "one element");
+  }
+}
+
+TEST(Qmcut, AnOutlineOfFewerThanThreePointsCutsNothing) {
+  Cutrun c;
+  c.list.push_back(hxtest::gridsurf(2, 2));
+  c.loop = {{0.5, 0.5, 0}, {1.5, 0.5, 0}, {0.5, 0.5, 0}, {1.5, 0.5, 0}};
+  c.run();
+  EXPECT_TRUE(c.ok);
+  EXPECT_NE(c.out.find(" warning - the outline of the quad mesher's region has fewer than three distinct points"),
+            std::string::npos)
+      << c.out;
+  EXPECT_EQ(c.list[0].nnode, 9) << "the surface left whole";
+  EXPECT_EQ(c.list[0].bndcode.size(), 0u);
+}
+
+TEST(Qmcutline, PreparationAndThinning) {
+  Qmpsurflist list;
+  list.push_back(hxtest::gridsurf(3, 3));
+  psurfbins(list[0]);
+  // On a flat surface the points only go onto it.
+  const double x[] = {0.5, 2.5, 2.5}, y[] = {0.5, 0.5, 2.5}, z[] = {1, 1, 1};
+  std::vector<Vec3> line;
+  double tol = 0.0;
+  ASSERT_TRUE(cutlineprep(list, x, y, z, 3, line, tol));
+  ASSERT_EQ(line.size(), 3u);
+  EXPECT_EQ(line[1].z, 0.0);
+  EXPECT_NEAR(tol, 1e-4 * std::sqrt(8.0), 1e-15);
+  // Coinciding points: the tolerance is not 0.
+  const double c[] = {1, 1, 1};
+  ASSERT_TRUE(cutlineprep(list, c, c, c, 3, line, tol));
+  EXPECT_EQ(tol, 1e-12);
+  // Thinning: every point kept with keepall 1; else the middle of three
+  // collinear points and the later of two close ones go.
+  std::vector<Vec3> l = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {2, 1.00001, 0}, {0, 1, 0}};
+  std::vector<Vec3> kept = l;
+  cutlinethin(kept, 1, 0.001);
+  EXPECT_EQ(kept.size(), 6u);
+  cutlinethin(l, 0, 0.001);
+  // (1, 0) lies on the line of its neighbours, so does (2, 1) between (2, 0)
+  // and (2, 1.00001).
+  ASSERT_EQ(l.size(), 4u);
+  EXPECT_EQ(l[1].x, 2.0);
+  EXPECT_EQ(l[2].y, 1.00001);
+  // Two parallel surfaces ten apart, the outline's points alternating
+  // between them: the midpoints keep jumping to the other surface, and the
+  // refinement ends where its segments get shorter than the tolerance.
+  Qmpsurflist two;
+  two.push_back(hxtest::gridsurf(3, 3));
+  two.push_back(hxtest::gridsurf(3, 3, false, 1.0, {0, 0, 10}));
+  for (Qmpsurf& s : two) psurfbins(s);
+  const double ax[] = {0.5, 2.5, 2.5, 0.5}, ay[] = {0.5, 0.5, 2.5, 2.5}, az[] = {0, 10, 0, 10};
+  ASSERT_TRUE(cutlineprep(two, ax, ay, az, 4, line, tol));
+  EXPECT_LT(line.size(), 4u * 64 + 10000);
+}
+
+// Four points of a polygon's vertices, by node numbers of a surface.
+TEST(Qmpolytri, PolygonsGiveTheirTrianglesAndKeepTheirArea) {
+  // The nodes of a 4 x 2 grid serve as the vertices; the normal points
+  // against +z, as the trimming passes it.
+  const Qmpsurf s = hxtest::gridsurf(4, 2);
+  const auto node = [&](double x, double y) {
+    for (hxint n = 0; n < s.nnode; ++n)
+      if (s.pos(n).x == x && s.pos(n).y == y) return n;
+    return hxint(-1);
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::pair<double, double>> v;
+  };
+  const Case cases[] = {
+      {"a triangle", {{0, 0}, {1, 0}, {0, 1}}},
+      {"a convex quadrilateral", {{0, 0}, {2, 0}, {2, 1}, {0, 1}}},
+      {"a reflex vertex", {{0, 0}, {4, 0}, {4, 2}, {2, 1}, {0, 2}}},
+      {"a comb", {{0, 0}, {4, 0}, {4, 2}, {3, 1}, {2, 2}, {1, 1}, {0, 2}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<hxint> poly;
+    std::vector<Vec3> pts;
+    for (const auto& [x, y] : c.v) {
+      poly.push_back(node(x, y));
+      pts.push_back({x, y, 0});
+    }
+    Cutarena arena;
+    Subtri* chain = nullptr;
+    hxint n = 0;
+    ASSERT_TRUE(qmpolytri(s, arena, nullptr, poly, {0, 0, -1}, chain, n)) << c.name;
+    EXPECT_EQ(n, hxint(poly.size()) - 2) << c.name;
+    double area = 0.0;
+    hxint count = 0;
+    for (Subtri* t = chain; t != nullptr; t = t->nbr[0], ++count) {
+      const Vec3 a = s.pos(t->node[0]), b = s.pos(t->node[1]), d = s.pos(t->node[2]);
+      const double ar = 0.5 * cross(b - a, d - a).z;
+      EXPECT_GT(ar, 0.0) << c.name << ": the polygon's orientation";
+      area += ar;
+    }
+    EXPECT_EQ(count, n);
+    EXPECT_NEAR(area, polyarea(pts), 1e-12) << c.name;
+    if (n == 1) {
+      EXPECT_EQ(chain->node[0], poly[0]);
+      EXPECT_EQ(chain->node[1], poly[1]);
+    }
+    // Linked: every interior edge joined both ways.
+    qmtrilink(chain, n);
+    hxint links = 0;
+    for (Subtri* t : subtriset(chain))
+      for (int k = 0; k < 3; ++k)
+        if (t->nbr[k] != nullptr) {
+          ++links;
+          EXPECT_TRUE(t->nbr[k]->nbr[0] == t || t->nbr[k]->nbr[1] == t || t->nbr[k]->nbr[2] == t) << c.name;
+        }
+    EXPECT_EQ(links, 2 * (n - 1)) << c.name;
+  }
+  // A polygon naming a cut point the list does not hold fails.
+  Cutarena arena;
+  Subtri* chain = nullptr;
+  hxint n = 0;
+  bool ok = true;
+  const std::string out = hxtest::printed([&] {
+    ok = qmpolytri(s, arena, nullptr, std::vector<hxint>{0, 1, s.nnode + 3}, {0, 0, -1}, chain, n);
+  });
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(out, "Internal Error 6\n");
+}
+
+TEST(Qmsubtri, FindingAnEdgeAndTheNearestOutlinePoint) {
+  const Qmpsurf s = hxtest::gridsurf(1, 1);
+  Cutarena arena;
+  Subtri* chain = nullptr;
+  hxint n = 0;
+  ASSERT_TRUE(qmpolytri(s, arena, nullptr, std::vector<hxint>{0, 1, 2, 3}, {0, 0, -1}, chain, n));
+  qmtrilink(chain, n);
+  hxint k = 0;
+  EXPECT_EQ(qmtrifindedge(chain, 0, 2, k, 0) != nullptr || qmtrifindedge(chain, 1, 3, k, 1) != nullptr, true);
+  for (Subtri* t : subtriset(chain)) t->mark = 0;
+  EXPECT_EQ(qmtrifindedge(chain, 0, 0, k, 0), nullptr);
+  EXPECT_EQ(k, -1);
+  for (Subtri* t : subtriset(chain)) EXPECT_EQ(t->mark, 1) << "every mark flipped";
+  // A point within 1e-5 of an edge's length of a corner gets the corner's
+  // code; one inside the edge the edge's.
+  hxint code = 99;
+  Subtri* t = qmtrinearest(s, chain, code, {1e-6, 0.0, 0.0});
+  ASSERT_NE(t, nullptr);
+  EXPECT_GE(code, 0);
+  EXPECT_EQ(t->node[code], 0);
+  t = qmtrinearest(s, chain, code, {0.5, -0.1, 0.0});
+  ASSERT_NE(t, nullptr);
+  EXPECT_LT(code, 0);
+  for (Subtri* u : subtriset(chain)) EXPECT_EQ(u->mark2, 0) << "marks at rest";
+  qmtrilink(chain, 0);
+  EXPECT_DOUBLE_EQ(qmtrimtol(1e-3), 2e-3);
+}
+
+}  // namespace
