@@ -9,6 +9,7 @@
 
 #include "quadmesh/cut/psurfcut.h"
 #include "quadmesh/psurf/psurfsetup.h"
+#include "quadmesh/stitch/psurfstitch.h"
 
 namespace hx {
 
@@ -51,10 +52,20 @@ hxint qmpsurfdrv(Qmpsurflist psurfs, hxint surface, const double* x, const doubl
   };
   for (Qmpsurf& s : r.psurfs) psurfbins(s);
   double hedge = 1e20;
+  if (r.psurfs.empty()) return 0;
   if (!psurfcut(r.psurfs, x, y, z, n, hedge)) return failed();
-  if (r.psurfs.size() != 1) return 0;
-  r.current = std::move(r.psurfs.front());
-  r.psurfs.clear();
+  // Two or more surfaces are stitched into one, within a hundredth of the
+  // smallest element scale the cut met.
+  if (r.psurfs.size() >= 2) {
+    if (!psurfstitch(r.psurfs, 0.01 * hedge, r.current)) return failed();
+  } else {
+    r.current = std::move(r.psurfs.front());
+    r.psurfs.clear();
+  }
+  if (r.current.nelem() <= qmsmallsurf) {
+    if (!psurfsetup(r.current)) return failed();
+    qmrefinesurf(r.current);
+  }
   if (!psurfsetup(r.current)) return failed();
   r.current.id = surface;
   r.hascurrent = true;

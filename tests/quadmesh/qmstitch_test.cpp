@@ -1,0 +1,179 @@
+// The stitching of polygon surfaces: the gap-loop operations and angle,
+// the surfaces that take part, and two grids of unequal seam nodes cut by
+// a loop across their seam stitched into one surface: the loop's area, its
+// boundary the loop, no free boundary inside, every element turned alike.
+#include "quadmesh/stitch/psurfstitch.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "quadmesh/cut/psurfcut.h"
+#include "quadmesh/psurf/psurfsetup.h"
+#include "quadmesh/stitch/gaploop.h"
+#include "tests/quadmesh/qmfixture.h"
+
+namespace {
+
+using namespace hx;
+
+Gaploop* loopof(Gaparena& a, std::vector<hxint> keys) {
+  Gaploop* l = a.loop();
+  for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
+    Gapnode* g = a.node(*it);
+    g->next = l->head;
+    l->head = g;
+  }
+  gapcount(l);
+  return l;
+}
+
+std::vector<hxint> keysof(const Gaploop* l) {
+  std::vector<hxint> k;
+  for (const Gapnode* g = l->head; g != nullptr; g = g->next) k.push_back(g->key);
+  return k;
+}
+
+TEST(Gaploop, SplitMergeBridgeAndAngle) {
+  Gaparena a;
+  Gaploop* l = loopof(a, {1, 2, 3, 4, 5});
+  Gapnode* n1 = l->head;
+  Gapnode* n3 = n1->next->next;
+  Gaploop* n = gapsplit(a, l, n1, n3);
+  EXPECT_EQ(keysof(l), (std::vector<hxint>{3, 4, 5, 1}));
+  EXPECT_EQ(keysof(n), (std::vector<hxint>{1, 2, 3}));
+  EXPECT_EQ(l->count + n->count, 5 + 2);
+  EXPECT_EQ(l->next, n);
+  // B right after A: a loop of two.
+  Gaploop* m = loopof(a, {7, 8, 9});
+  Gaploop* two = gapsplit(a, m, m->head, m->head->next);
+  EXPECT_EQ(keysof(two), (std::vector<hxint>{7, 8}));
+  // Merging a loop of 3 into one of 4 gives 4 + 3 + 2 nodes, the bridge
+  // walked both ways.
+  Gaploop* p = loopof(a, {10, 11, 12, 13});
+  Gaploop* q = loopof(a, {20, 21, 22});
+  gapmerge(a, p, p->head->next, q, q->head);
+  EXPECT_EQ(keysof(p), (std::vector<hxint>{10, 11, 20, 22, 21, 20, 11, 12, 13}));
+  // The bridge skips a partner on the same loop however near.
+  Gaploop* r = loopof(a, {1, 2});
+  Gaploop* s = loopof(a, {3, 4});
+  r->next = s;
+  gapsetowner(r), gapsetowner(s);
+  r->head->partner = r->head->next, r->head->pdist = 0.0;
+  r->head->next->partner = s->head, r->head->next->pdist = 5.0;
+  Gaploop *from = r, *to = nullptr;
+  Gapnode *x = nullptr, *y = nullptr;
+  gapclosest(from, to, x, y);
+  EXPECT_EQ(to, s);
+  EXPECT_EQ(x, r->head->next);
+  // Angles: a leg of no length is a right angle, a straight run half a turn.
+  EXPECT_NEAR(gapangle({1, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 1}, 1.0), M_PI / 2, 1e-15);
+  EXPECT_NEAR(gapangle({-1, 0, 0}, {0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1.0), M_PI, 1e-15);
+  EXPECT_NEAR(gapangle({0, 1, 0}, {0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 1.0), M_PI / 2, 1e-15);
+  EXPECT_NEAR(gapangle({0, 1, 0}, {0, 0, 0}, {1, 0, 0}, {0, 0, 1}, -1.0), 6.283185308 - M_PI / 2, 1e-15);
+}
+
+struct Stitched {
+  Qmpsurflist list;
+  Qmpsurf result;
+  bool ok = false;
+  std::string out;
+};
+
+// Two grids beside each other (x 0..2 and 2..4, their seam nodes unequal),
+// cut by the loop and stitched.
+Stitched twogrids(const std::vector<Vec3>& loop, bool tris) {
+  Stitched s;
+  s.list.push_back(hxtest::gridsurf(2, 2, tris, 1.0, {0, 0, 0}, 1));
+  s.list.push_back(hxtest::gridsurf(3, 3, false, 2.0 / 3.0, {2, 0, 0}, 2));
+  for (Qmpsurf& p : s.list) psurfbins(p);
+  std::vector<double> x, y, z;
+  for (const Vec3& p : loop) x.push_back(p.x), y.push_back(p.y), z.push_back(p.z);
+  double h = 0.0;
+  s.out = hxtest::printed([&] {
+    s.ok = psurfcut(s.list, x.data(), y.data(), z.data(), hxint(loop.size()), h) &&
+           psurfstitch(s.list, 0.01 * h, s.result);
+  });
+  return s;
+}
+
+TEST(Qmstitch, TwoGridsCutAcrossTheirSeamBecomeOneSurface) {
+  const std::vector<Vec3> loop = {{0.5, 0.4, 0}, {3.5, 0.4, 0}, {3.5, 1.6, 0}, {0.5, 1.6, 0}};
+  for (const bool tris : {false, true}) {
+    Stitched s = twogrids(loop, tris);
+    ASSERT_TRUE(s.ok) << s.out;
+    EXPECT_EQ(s.out, "");
+    const Qmpsurf& r = s.result;
+    EXPECT_NEAR(hxtest::surfarea(r), 3.0 * 1.2, 1e-12);
+    // The boundary is the loop, counterclockwise.
+    double area2 = 0.0;
+    for (hxint k = 0; k < r.nbnd; ++k) {
+      const Vec3 p = r.pos(k), q = r.pos((k + 1) % r.nbnd);
+      area2 += p.x * q.y - q.x * p.y;
+      const bool onloop = std::fabs(p.y - 0.4) < 1e-12 || std::fabs(p.y - 1.6) < 1e-12 ||
+                          std::fabs(p.x - 0.5) < 1e-12 || std::fabs(p.x - 3.5) < 1e-12;
+      EXPECT_TRUE(onloop) << k;
+    }
+    EXPECT_NEAR(area2, 2 * 3.6, 1e-12);
+    // Every element counterclockwise; every edge run once each way inside,
+    // the boundary edges once.
+    std::map<std::pair<hxint, hxint>, int> runs;
+    for (hxint e = 0; e < r.nelem(); ++e) {
+      EXPECT_GT(hxtest::elemarea2(r, e), 0.0) << e;
+      const auto c = r.corners(e);
+      for (std::size_t k = 0; k < c.size(); ++k) ++runs[{c[k], c[(k + 1) % c.size()]}];
+    }
+    for (const auto& [edge, count] : runs) {
+      EXPECT_EQ(count, 1) << edge.first << "-" << edge.second;
+      const bool bnd = edge.first < r.nbnd && edge.second == (edge.first + 1) % r.nbnd;
+      EXPECT_EQ(runs.count({edge.second, edge.first}), bnd ? 0u : 1u) << edge.first << "-" << edge.second;
+    }
+    // It sets up with a fold-free disk map.
+    Qmpsurf u = r;
+    ASSERT_TRUE(psurfsetup(u));
+    for (hxint e = 0; e < u.nelem(); ++e) {
+      const auto c = u.corners(e);
+      double a = 0.0;
+      for (std::size_t k = 0; k < c.size(); ++k) {
+        const std::size_t p = std::size_t(c[k]), q = std::size_t(c[(k + 1) % c.size()]);
+        a += u.u[p] * u.v[q] - u.u[q] * u.v[p];
+      }
+      EXPECT_GT(a, 0.0) << e;
+    }
+  }
+}
+
+TEST(Qmstitch, OneSurfaceIsItsOwnStitchAndSurfacesOutOfReachTakeNoPart) {
+  Qmpsurflist one;
+  one.push_back(hxtest::gridsurf(1, 1));
+  Qmpsurf r;
+  ASSERT_TRUE(psurfstitch(one, 0.1, r));
+  EXPECT_EQ(r.nnode, 4);
+  // A seed (a boundary node on the cut), a grid touching it, a grid that
+  // only the touching one reaches, and a grid far away.
+  Qmpsurflist l;
+  l.push_back(hxtest::gridsurf(1, 1, false, 1.0, {0, 0, 0}));
+  l.push_back(hxtest::gridsurf(1, 1, false, 1.0, {1, 0, 0}));
+  l.push_back(hxtest::gridsurf(1, 1, false, 1.0, {2, 0, 0}));
+  l.push_back(hxtest::gridsurf(1, 1, false, 1.0, {9, 0, 0}));
+  std::vector<std::vector<std::int64_t>> codes;
+  for (Qmpsurf& s : l) {
+    psurfbins(s);
+    codes.emplace_back(std::size_t(stitchcodewords(s.nnode)), 0);
+    for (hxint k = 0; k < s.nbnd; ++k) codeset(codes.back(), k, 2);
+  }
+  codeset(codes[0], 0, 3);
+  EXPECT_EQ(psurfconnect(l, codes, 0.1), (std::vector<hxint>{2, 1, 1, 0}));
+  // Without a cut run the first surface is meshed, with a warning.
+  bool ok = false;
+  const std::string out = hxtest::printed([&] { ok = psurfstitch(l, 0.1, r); });
+  EXPECT_TRUE(ok);
+  EXPECT_NE(out.find("no cut run"), std::string::npos) << out;
+  EXPECT_EQ(r.nnode, 4);
+}
+
+}  // namespace
