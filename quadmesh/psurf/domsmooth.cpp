@@ -65,27 +65,27 @@ bool buildstars(const Qmpsurf& p, Cornergraph& g) {
   return true;
 }
 
-void average(Cornergraph& g, const hxint* s) {
+inline void average(Cornergraph& g, const hxint* s) {
   g.U[at(s[0])] = 0.25 * (g.U[at(s[1])] + g.U[at(s[2])] + g.U[at(s[3])] + g.U[at(s[4])]);
   g.V[at(s[0])] = 0.25 * (g.V[at(s[1])] + g.V[at(s[2])] + g.V[at(s[3])] + g.V[at(s[4])]);
 }
 
 // The check of the second phase: legs from the mean of the four outer
 // points that vanish, turn clockwise, or meet nearly opposite.
-bool tangled(const Cornergraph& g, const hxint* s) {
+inline bool tangled(const Cornergraph& g, const hxint* s, double minlen2, double cos2) {
   double mu = 0.0, mv = 0.0;
   for (int q = 1; q <= 4; ++q) mu += g.U[at(s[q])], mv += g.V[at(s[q])];
   mu *= 0.25, mv *= 0.25;
   double lx[4], ly[4];
   for (int q = 0; q < 4; ++q) {
     lx[q] = g.U[at(s[q + 1])] - mu, ly[q] = g.V[at(s[q + 1])] - mv;
-    if (lx[q] * lx[q] + ly[q] * ly[q] < qmset.smminlen2) return true;
+    if (lx[q] * lx[q] + ly[q] * ly[q] < minlen2) return true;
   }
   for (int q = 0; q < 4; ++q) {
     const int r = (q + 1) % 4;
     if (ly[q] * lx[r] > lx[q] * ly[r]) return true;
     const double d = lx[q] * lx[r] + ly[q] * ly[r];
-    if (d < 0.0 && d * d > qmset.smcos2 * (lx[q] * lx[q] + ly[q] * ly[q]) * (lx[r] * lx[r] + ly[r] * ly[r]))
+    if (d < 0.0 && d * d > cos2 * (lx[q] * lx[q] + ly[q] * ly[q]) * (lx[r] * lx[r] + ly[r] * ly[r]))
       return true;
   }
   return false;
@@ -100,22 +100,24 @@ hxint cornerslot(const Qmpsurf& p, hxint e, hxint n) {
   return 2 * p.nbnd + (e < p.ntri ? 3 * e + k : 3 * p.ntri + 4 * (e - p.ntri) + k);
 }
 
-bool smoothdomain(const Qmpsurf& p, Cornergraph& g, double tol) {
+bool smoothdomain(const Qmpsurf& p, Cornergraph& g, double tol, hxint* sweeps2) {
   (void)p;
   const hxint nc = g.ncorner;
   hxint sweeps = 1 + static_cast<hxint>(10.0 * std::sqrt(static_cast<double>(nc) / 2.0));
   for (hxint w = 0; w < sweeps; ++w)
     for (hxint c = 0; c < nc; ++c) average(g, &g.star[at(5 * c)]);
+  if (sweeps2 != nullptr) sweeps2[0] = sweeps, sweeps2[1] = 0;
   std::vector<char> marks(at(nc), 0);
   char parity = 0;
   // Untangling that keeps moving corners extends the sweeps, each time by
   // smextra; ten times the first count ends them in any case.
   const hxint cap = 10 * sweeps;
+  const double minlen2 = qmset.smminlen2, cos2 = qmset.smcos2;
   for (hxint w = 0; w < sweeps && w < cap;) {
     bool moved = false;
     for (hxint c = 0; c < nc; ++c) {
       const hxint* s = &g.star[at(5 * c)];
-      if (!tangled(g, s)) continue;
+      if (!tangled(g, s, minlen2, cos2)) continue;
       const double u0 = g.U[at(s[0])], v0 = g.V[at(s[0])];
       untangle(s, marks, parity, g);
       const double du = g.U[at(s[0])] - u0, dv = g.V[at(s[0])] - v0;
@@ -133,14 +135,14 @@ bool smoothdomain(const Qmpsurf& p, Cornergraph& g, double tol) {
     }
     parity = static_cast<char>(1 - parity);
     ++w;
+    if (sweeps2 != nullptr) sweeps2[1] = w;
     if (moved && sweeps - qmset.smextra < w) sweeps = w + qmset.smextra;
     if (!moved && largest < tol * tol) break;
   }
   return true;
 }
 
-bool domsmooth(Qmpsurf& p) {
-  Cornergraph g;
+bool cornergraph(const Qmpsurf& p, Cornergraph& g) {
   g.nbnd = p.nbnd;
   g.ntri = p.ntri;
   g.ncorner = 3 * p.ntri + 4 * p.nquad;
@@ -154,7 +156,12 @@ bool domsmooth(Qmpsurf& p) {
     g.U[at(2 * j + 1)] = 0.6666667 * p.u[at(n)] + 0.3333333 * p.u[at(j)];
     g.V[at(2 * j + 1)] = 0.6666667 * p.v[at(n)] + 0.3333333 * p.v[at(j)];
   }
-  if (!buildstars(p, g) || !smoothdomain(p, g, 1e-6)) return false;
+  return buildstars(p, g);
+}
+
+bool domsmooth(Qmpsurf& p) {
+  Cornergraph g;
+  if (!cornergraph(p, g) || !smoothdomain(p, g, 1e-6)) return false;
   for (hxint i = p.nbnd; i < p.nnode; ++i) {
     double su = 0.0, sv = 0.0;
     const auto el = p.elems(i);

@@ -41,8 +41,13 @@ hxint cornerslot(const Qmpsurf& p, hxint e, hxint n);
 // boundary nodes, as a second loop or elements of opposite sense give.
 [[nodiscard]] bool domsmooth(Qmpsurf& p);
 
-// The relaxation of the corner slots of g (tol the squared-move limit that
-// ends the second phase early).
-[[nodiscard]] bool smoothdomain(const Qmpsurf& p, Cornergraph& g, double tol);
+// The corner graph of p: the boundary control points from its boundary's
+// disk parameters, the corner slots zero, every corner's star; false (after
+// "Error in smoothdomain 1") when a star reaches outside the graph.
+[[nodiscard]] bool cornergraph(const Qmpsurf& p, Cornergraph& g);
+
+// The relaxation of the corner slots of g (tol the move below which the
+// second phase ends early); sweeps, when given, the sweeps of each phase.
+[[nodiscard]] bool smoothdomain(const Qmpsurf& p, Cornergraph& g, double tol, hxint* sweeps = nullptr);
 
 }  // namespace hx
