@@ -111,7 +111,8 @@ struct Qmsettings {
   double lspartol = 0.001;
   hxint smextra = 4;
   double qmparslack = 1e-4;
-  hxint qmcurdno = 0;
+  hxint qmcurdno = 0;  // the last curve number of the sub-triangle dumps
+  hxint qmdumps = 0;   // 1: the diagnostic dumps write (debug builds only)
   double qmreltol = 1e-5;
   double qmintol = 1e-5;
   double qmsnaptol = 0.0;
