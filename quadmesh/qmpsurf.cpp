@@ -37,16 +37,19 @@ void qmresetdual() {
   q.maxngon = d.maxngon;
   q.splitspan = d.splitspan;
   q.splitgap = d.splitgap;
+  q.dualpieces = d.dualpieces;
 }
 
 void qmresetpsurf() {
   Qmsettings& q = quadmesh::qmsettings;
   const hxint maxngon = q.maxngon, splitspan = q.splitspan;
+  const hxint pieces = q.dualpieces;
   const double splitgap = q.splitgap;
   q = Qmsettings{};
   q.maxngon = maxngon;
   q.splitspan = splitspan;
   q.splitgap = splitgap;
+  q.dualpieces = pieces;
 }
 
 }  // namespace hx

@@ -93,6 +93,7 @@ struct Qmsettings {
   hxint maxngon = 1024;
   hxint splitspan = 540;
   double splitgap = 0.2;
+  hxint dualpieces = 0;  // the pieces the splitting has handed to gendual
   // B: the domain smoothing and its untangling, the cut.
   hxint untcap = 0;
   double smcos2 = 0.96;
