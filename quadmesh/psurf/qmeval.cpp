@@ -64,7 +64,12 @@ hxint nearnodes(const Nodegrid& g, Vec3 p, double step, Coord coord, hxint out[8
   int worst = 0;
   double worstd = 3.16e18;
   hxint taken = 0;
+  // A point of no place finds nothing; a grid of no node, nothing once a
+  // shell holds all of it.
+  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return 0;
+  if (!(step > 0.0)) step = g.h > 0.0 ? g.h : 1.0;
   double r = boxdist(p, g.origin, g.extent), prev = -1.0;
+  const double whole = r + norm(g.extent) + 2.0 * g.h;
   hxint lo[3] = {0, 0, 0}, hi[3] = {g.n[0] - 1, g.n[1] - 1, g.n[2] - 1};
   const double pc[3] = {p.x, p.y, p.z}, oc[3] = {g.origin.x, g.origin.y, g.origin.z};
   const double ec[3] = {g.extent.x, g.extent.y, g.extent.z};
@@ -103,7 +108,7 @@ hxint nearnodes(const Nodegrid& g, Vec3 p, double step, Coord coord, hxint out[8
           }
         }
     prev = r;
-    if (last) break;
+    if (last || (taken == 0 && r > whole)) break;
     if (taken > 0) {
       last = true;
       step = 0.75 * g.h;

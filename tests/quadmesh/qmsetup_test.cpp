@@ -230,6 +230,12 @@ TEST(Qmeval, TheStatusTellsOverOnAndBeyondTheBoundary) {
     EXPECT_LT(norm(f.p - c.foot), 1e-14) << c.p.x << " " << c.p.y << " " << c.p.z;
   }
   EXPECT_EQ(qmevalsrf(Qmpsurf{}, {0, 0, 0}, 0.0).elem, -1);
+  // A point of no place finds nothing, and ends.
+  EXPECT_EQ(qmevalsrf(s, {std::nan(""), 0, 0}, 0.0).elem, -1);
+  Qmpsurf d = s;
+  ASSERT_TRUE(psurfsetup(d));
+  EXPECT_EQ(qmevaluv(d, std::nan(""), 0.0, 0.0).elem, -1);
+  EXPECT_GE(qmevaluv(d, 0.1, 0.0, 0.0).elem, 0);
 }
 
 TEST(Qmeval, TheMapsGoBetweenSpaceAndTheDisk) {
