@@ -144,6 +144,26 @@ TEST(Qmsmooth, TemplatesKeepTheGridAndTheFirstNodes) {
   EXPECT_NE(f.node(1, 1)->p.z, 0.3);
 }
 
+TEST(Qmsmooth, NodeOfNoTangentFrameStays) {
+  // Node (1, 1) on its first ring entry, its east neighbour, held fixed:
+  // the frame from it has no direction, and the node stays.
+  Mesh m(4);
+  m.node(2, 1)->flags |= 2u;
+  m.node(1, 1)->p = m.node(2, 1)->p;
+  hxint parity = 0;
+  qmtemplsmooth(m.s, 1, m.fnodes, 0.0, 0.5, 1.0, parity);
+  EXPECT_EQ(norm(m.node(1, 1)->p - Vec3{2, 1, 0}), 0.0);
+  for (const Qmmeshnode& q : m.nodes) EXPECT_TRUE(std::isfinite(q.p.x + q.p.y + q.p.z));
+  // Normals that cancel: no normal, no frame.
+  Mesh z(4);
+  z.shake();
+  for (Qmmeshnode& q : z.nodes) q.n = {0, 0, 0};
+  const Vec3 was = z.node(2, 2)->p;
+  parity = 0;
+  qmtemplsmooth(z.s, 1, z.fnodes, 0.0, 0.5, 1.0, parity);
+  EXPECT_EQ(norm(z.node(2, 2)->p - was), 0.0);
+}
+
 TEST(Qmsmooth, TemplateRules) {
   // Valence 4 on a square grid about the origin: the centre, whatever lambda.
   const std::vector<Vec3> sq = {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {-1, 1, 0}, {-1, 0, 0}, {-1, -1, 0}, {0, -1, 0}, {1, -1, 0}};
