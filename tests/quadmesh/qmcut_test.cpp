@@ -64,15 +64,7 @@ struct Cutrun {
 void expectpiece(const Qmpsurf& s, const std::string& name) {
   for (hxint e = 0; e < s.nelem(); ++e)
     for (const hxint n : s.corners(e)) ASSERT_TRUE(n >= 0 && n < s.nnode) << name;
-  for (hxint i = 0; i < s.nbnd; ++i) {
-    const hxint a = i, b = (i + 1) % s.nbnd;
-    int runs = 0;
-    for (hxint e = 0; e < s.nelem(); ++e) {
-      const auto c = s.corners(e);
-      for (std::size_t k = 0; k < c.size(); ++k) runs += c[k] == a && c[(k + 1) % c.size()] == b;
-    }
-    EXPECT_EQ(runs, 1) << name << ": boundary edge " << a << "-" << b;
-  }
+  hxtest::expectloop(s, name);
   EXPECT_EQ(s.cutflag, 1) << name;
   EXPECT_EQ(s.bndcode.size(), std::size_t(bndcodewords(s.nbnd))) << name;
 }

@@ -3,6 +3,8 @@
 // counterclockwise about +z and numbered first, and small measures of them.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -57,6 +59,20 @@ inline hx::Qmpsurf gridsurf(hx::hxint nx, hx::hxint ny, bool triangles = false, 
     hx::qmnodeelems(s);
   }
   return s;
+}
+
+// The boundary loop is closed: every boundary edge i -> i + 1 is an edge of
+// exactly one element, run in that element's own direction.
+inline void expectloop(const hx::Qmpsurf& s, const std::string& name) {
+  for (hx::hxint i = 0; i < s.nbnd; ++i) {
+    const hx::hxint a = i, b = (i + 1) % s.nbnd;
+    int runs = 0;
+    for (hx::hxint e = 0; e < s.nelem(); ++e) {
+      const auto c = s.corners(e);
+      for (std::size_t k = 0; k < c.size(); ++k) runs += c[k] == a && c[(k + 1) % c.size()] == b;
+    }
+    EXPECT_EQ(runs, 1) << name << ": boundary edge " << a << "-" << b;
+  }
 }
 
 // Twice the signed area about +z of element e.

@@ -40,19 +40,6 @@ Net net(hxint ni, hxint nj, const std::function<Vec3(hxint, hxint)>& at) {
   return n;
 }
 
-// The boundary loop is closed: every boundary edge i -> i + 1 is an edge of
-// exactly one element, run in that element's own direction.
-void expectloop(const Qmpsurf& s, const std::string& name) {
-  for (hxint i = 0; i < s.nbnd; ++i) {
-    const hxint a = i, b = (i + 1) % s.nbnd;
-    int runs = 0;
-    for (hxint e = 0; e < s.nelem(); ++e) {
-      const auto c = s.corners(e);
-      for (std::size_t k = 0; k < c.size(); ++k) runs += c[k] == a && c[(k + 1) % c.size()] == b;
-    }
-    EXPECT_EQ(runs, 1) << name << ": boundary edge " << a << "-" << b;
-  }
-}
 
 TEST(Qmpsurf, NetsNumberTheirBoundaryFirstAndTurnWithTheOrientationWord) {
   struct Case {
@@ -98,7 +85,7 @@ TEST(Qmpsurf, NetsNumberTheirBoundaryFirstAndTurnWithTheOrientationWord) {
       }
     }
     EXPECT_EQ(static_cast<hxint>(used.size()), c.nodes) << c.name << ": every node in an element";
-    expectloop(s, c.name);
+    hxtest::expectloop(s, c.name);
   }
   // The elements run cell by cell with i outside: on a 3 x 2 net the second
   // quadrilateral is cell (1, 2).
@@ -144,13 +131,13 @@ TEST(Qmpsurf, FacetBoundariesAreChainedFromTheirSegments) {
     EXPECT_EQ(s.ntri, 4) << c.name;
     for (hxint k = 0; k < 4; ++k) EXPECT_EQ(s.x[std::size_t(k)], c.bx[std::size_t(k)]) << c.name << ", " << k;
     EXPECT_EQ(s.pos(4).x, 0.5) << c.name << ": the interior node after the loop";
-    expectloop(s, c.name);
+    hxtest::expectloop(s, c.name);
   }
   // Turned round: the elements reversed, and a loop run against them.
   Qmpsurflist list;
   ASSERT_TRUE(qmfacetpsurf(list, 3, x, y, z, 5, facets, 4, std::vector<hxint>{5, 1, 4, 3, 2, 1}, -1));
   for (hxint e = 0; e < 4; ++e) EXPECT_LT(hxtest::elemarea2(list[0], e), 0.0);
-  expectloop(list[0], "reversed");
+  hxtest::expectloop(list[0], "reversed");
   // Segments that do not close refuse the surface, naming it.
   std::string out = hxtest::printed([&] {
     EXPECT_FALSE(qmfacetpsurf(list, 3, x, y, z, 5, facets, 4, std::vector<hxint>{2, 1, 2, 2, 3, 4}, 1));
@@ -182,7 +169,7 @@ TEST(Qmpsurf, TrimmedNetsSplitTheirFoldedCellsMergeTheirPointsAndTurnTheirTriang
   EXPECT_EQ(s.ntri, 2 + 4) << "the fill triangles and the folded cell's four";
   EXPECT_EQ(s.nnode, 9) << "point 7 merged with point 6, the folded cell's centre added";
   EXPECT_EQ(s.nbnd, 8);
-  expectloop(s, "trimmed");
+  hxtest::expectloop(s, "trimmed");
   // The quadrilaterals stand first in the node-to-element lists.
   for (hxint n = 0; n < s.nnode; ++n) {
     bool tri = false;
