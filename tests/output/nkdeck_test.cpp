@@ -91,7 +91,9 @@ TEST(Nkdeck, LargeBlockOnSeveralThreadsIsTheSerialDeck) {
     std::vector<std::string> a = lines(decks[0][k]), b = lines(decks[1][k]);
     ASSERT_EQ(a.size(), b.size()) << k;
     for (std::size_t i = 0; i < a.size(); ++i)
-      if (a[i].rfind("*    generated on", 0) != 0) ASSERT_EQ(a[i], b[i]) << k << " line " << i;
+      if (a[i].rfind("*    generated on", 0) != 0) {
+        ASSERT_EQ(a[i], b[i]) << k << " line " << i;
+      }
   }
 }
 
