@@ -123,7 +123,7 @@ std::string psurfdump2delems(const Qmpsurf& s) {
 std::string trimdumpelems(const Qmpsurf& s, const std::vector<Subtri*>& subtab) {
   std::string out;
   const hxint ne = s.nelem();
-  // queued stands for the spec's marker in subtab: an element waiting in
+  // queued stands for the marker in subtab: an element waiting in
   // (or taken from) the stack; only elements without sub-triangles enter.
   std::vector<char> queued(at(ne), 0);
   std::vector<hxint> stack;
@@ -158,7 +158,7 @@ std::string subtridumptext(hxint all, const Qmpsurf& s, Subtri* start, Cutpt* he
   std::string out;
   line(out, "c Start new group of triangles %lld\n", ll(group));
   if (start == nullptr) return out;
-  // The stack walk of the spec, marks kept in a set of its own.
+  // The stack walk, its marks kept in a set of its own.
   std::unordered_set<const Subtri*> seen{start};
   std::vector<Subtri*> stack{start};
   const Subtri* last = nullptr;
@@ -209,7 +209,7 @@ void psurfdump2d(const Qmpsurf& s) {
 }
 
 void trimdump(const Qmpsurf& s, const std::vector<Subtri*>& subtab, Cutpt* head) {
-  (void)head;  // the spec walks the cut list and writes nothing of it
+  (void)head;  // the walk reads the cut list and writes nothing of it
   if (!qmdumpsactive()) return;
   if (qmdumpwrite("vpsurf.nod", "")) (void)qmdumpwrite("vpsurf.ele", trimdumpelems(s, subtab));
 }

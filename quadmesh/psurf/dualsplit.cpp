@@ -355,7 +355,7 @@ bool gendualsplit(std::vector<Qmfnode>& ngon, Dualcount& c, std::deque<Qmcell>& 
     if (top.ppos[at(i)] >= 0) top.partner[at(i)] = top.mem[at(top.ppos[at(i)])];
   std::vector<Dualloop> stack;
   stack.push_back(std::move(top));
-  // The spec's stack holds n^2 / 16 + 1 loops: as many turns at most.
+  // The loop stack holds n^2 / 16 + 1 loops: as many turns at most.
   const hxint cap = n * n / 16 + 1;
   for (hxint turn = 0; !stack.empty(); ++turn) {
     if (turn >= cap) {
