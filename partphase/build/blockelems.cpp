@@ -34,7 +34,7 @@
 #include "part/precstore.h"
 #include "partphase/build/shellmake.h"
 #include "partphase/build/wirechains.h"
-#include "transition/trdriver.h"
+#include "transition/driver/trdriver.h"
 
 namespace hx {
 
@@ -187,7 +187,7 @@ void indexblockloop(const Nodegrid& g0, hxint& wirewords) {
     unsetclear(g, box);
     hxint tr[6] = {};
     if (genstate.rule == 0 && !codehas(code, Cap::noblocktrans)) {
-      trdriver(box, red, tr, partphase::genstate.trcount);
+      trdriver(Trcontext{g, s, genstate.coordkind, partphase::genstate.trcount}, box, red, tr);
       transout(box, tr, partphase::genstate.trcount[2]);
       if (!codehas(code, Cap::ownnumbering) && genstate.remap == 0 && genstate.structured == 0)
         blocknumber(g, box);

@@ -246,8 +246,7 @@ TEST(Taskblocks, AutodynLeavesTheCellsBesideATransitionalInterface) {
       EXPECT_LT(r.x[static_cast<std::size_t>(r.brick8(b)[static_cast<std::size_t>(c)])], 3.16e18);
   // The transition driver ran once over that layer: one more task block,
   // its comment-line key the next written block, its part-table record
-  // empty after the grid's (the generators are not built and save no grid
-  // line).
+  // empty after the grid's (no transition saves a grid line).
   EXPECT_EQ(blockcount, 2);
   EXPECT_EQ(mesh.ngridcmt, 2);
   EXPECT_EQ(parmget(parm::transetup), 2);
@@ -258,7 +257,8 @@ TEST(Taskblocks, AutodynLeavesTheCellsBesideATransitionalInterface) {
     EXPECT_EQ(partint(2, first), partint(1, last) + 1);
   }
   EXPECT_EQ(partint(1, Partint::lastnode), 27);
-  EXPECT_NE(r.out.find("transition elements are not built yet"), std::string::npos) << r.out;
+  // Interface 4 has no master side: the driver passes its record over.
+  EXPECT_EQ(r.out.find("transition"), std::string::npos) << r.out;
 }
 
 // The layers the transition driver fills, from a trbb region of a part of

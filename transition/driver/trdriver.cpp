@@ -1,0 +1,277 @@
+// The transition driver: see trdriver.h. Every refusal passes over the rest
+// of its record with its warnings; the driver goes on with the next one.
+#include "transition/driver/trdriver.h"
+
+#include <string>
+
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "input/message.h"
+#include "meshgen/attach/facecorners.h"
+#include "part/partidx.h"
+#include "part/precstore.h"
+#include "transition/driver/trfacedisp.h"
+#include "transition/driver/trvolume.h"
+
+namespace hx {
+
+namespace {
+
+Trstate state;
+
+// Words per interface in work array 99.
+constexpr hxint ifwords = 27;
+
+// The running directions of each face orientation (constant i, j, k).
+constexpr int runr[3] = {1, 0, 0};
+constexpr int runs[3] = {2, 2, 1};
+
+// The mapping codes whose corner order exchanges the master counts.
+bool exchanges(hxint code) { return code == 2 || code == 3 || code == 6 || code == 7; }
+
+hxint count(const hxint b[6], int d) { return b[d + 3] - b[d] + 1; }
+
+double ifword(hxint n, hxint w) { return wareal(wa::bbif99, ifwords * (n - 1) + w); }
+hxint ifcount(hxint n, hxint w) { return static_cast<hxint>(ifword(n, w) + 0.5); }
+
+void warn(const std::string& text) { putmsgtext(text); }
+
+// M2: the record's region as the user gave it.
+void faceline() {
+  const hxint* r = state.redreg;
+  warn(" warning   face: i=" + fmti(r[0], 4) + "," + fmti(r[1], 4) + ", j=" + fmti(r[2], 4) + "," +
+       fmti(r[3], 4) + ", k=" + fmti(r[4], 4) + "," + fmti(r[5], 4));
+}
+void multiple(hxint n) {
+  warn(" warning - illegal multiple transitions (# " + fmti(n, 6) + ") on the same face");
+  faceline();
+}
+void needseven(hxint n) {
+  warn(" warning - 1-2 transition # " + fmti(n, 6) + " requires even number of elements");
+  faceline();
+}
+void tooclose(hxint n) {
+  warn(" warning - transition # " + fmti(n, 6) + " opposite faces require at least 2 elements");
+  faceline();
+}
+// M4, M2, the slave line of the block (none for a volume) and the master line.
+void illegal(hxint n, const hxint b[6]) {
+  warn(" warning - illegal transition specification for interface " + fmti(n, 6));
+  faceline();
+  const hxint ci = count(b, 0), cj = count(b, 1), ck = count(b, 2);
+  const bool fi = b[0] == b[3], fj = b[1] == b[4], fk = b[2] == b[5];
+  const auto edge = [](const char* l, hxint c) {
+    warn(std::string("   slave side is a ") + l + "-edge with " + fmti(c, 6) + " nodes");
+  };
+  const auto face = [](const char* l, hxint a, hxint c) {
+    warn(std::string("   slave side is a ") + l + "-face," + fmti(a, 6) + " by " + fmti(c, 6));
+  };
+  if (fi && fj) edge("k", ck);
+  else if (fk && fj) edge("i", ci);
+  else if (fk && fi) edge("j", cj);
+  else if (fi) face("jk", cj, ck);
+  else if (fj) face("ik", ci, ck);
+  else if (fk) face("ij", ci, cj);
+  warn("   master side is " + fmti(ifcount(n, 14), 6) + " by " + fmti(ifcount(n, 15), 6));
+}
+
+// The ratios of direction d, slave count t against master count m: false
+// when they are no exact 2 or 3 (a count of 1 against more among them).
+bool ratios(hxint t, hxint m, hxint& bd, hxint& md) {
+  bd = md = 1;
+  if (t == m) return true;
+  if (t < 2 || m < 2) return false;
+  if (t < m) {
+    md = (m - 1) / (t - 1);
+    return (md == 2 || md == 3) && md * (t - 1) == m - 1;
+  }
+  bd = (t - 1) / (m - 1);
+  return (bd == 2 || bd == 3) && bd * (m - 1) == t - 1;
+}
+
+// Whether the record's region (full indices) touches the block: a constant
+// range lies within the block's, a running one covers it.
+bool touches(const hxint r[6], const hxint b[6]) {
+  for (int d = 0; d < 3; ++d) {
+    if (r[d] == r[d + 3] ? (r[d] < b[d] || r[d] > b[d + 3]) : (r[d] > b[d] || r[d + 3] < b[d + 3]))
+      return false;
+  }
+  return true;
+}
+
+int flagat(int d, bool low) { return low ? d : d + 3; }
+
+// One record, its buffer already converted to full indices.
+void record(const Trcontext& ctx, const hxint b[6], int sheetdir, hxint n, hxint flags[6]) {
+  Trstate& s = state;
+  for (int d = 0; d < 6; ++d) s.trblock[d] = b[d];
+  // The face orientation: the first constant direction that is not the sheet's.
+  int c = -1;
+  for (int d = 0; d < 3 && c < 0; ++d)
+    if (s.trreg[d] == s.trreg[d + 3] && d != sheetdir) c = d;
+  if (c < 0) return;
+  const int r = runr[c], q = runs[c];
+  const hxint w14 = ifcount(n, 14), w15 = ifcount(n, 15);
+  bool bothdiff = false;
+  s.mastn1 = w14;
+  s.mastn2 = w15;
+  s.mapcode = 0;
+  if (sheetdir < 0) {
+    s.mapcode = pb(Trbbw::mapflag);
+    if (s.mapcode < 1 || s.mapcode > 8) {
+      double corners[12];
+      for (int w = 0; w < 12; ++w) corners[w] = ifword(n, 16 + w);
+      double best = 0.0, second = 0.0;
+      s.mapcode = facecorners(corners, s.trreg, 1, ctx.grid, ctx.coordkind, s.shift, s.matrix, best,
+                              second);
+    }
+    if (exchanges(s.mapcode)) std::swap(s.mastn1, s.mastn2);
+    if (count(s.trreg, r) == s.mastn1) {
+      s.trblock[q] = s.trreg[q];
+      s.trblock[q + 3] = s.trreg[q + 3];
+    } else if (count(s.trreg, q) == s.mastn2) {
+      s.trblock[r] = s.trreg[r];
+      s.trblock[r + 3] = s.trreg[r + 3];
+    } else {
+      bothdiff = true;
+    }
+  } else {
+    // A sheet: the edge direction is the third one; a master count of 1
+    // pairs with the sheet's constant direction.
+    const int e = 3 - c - sheetdir;
+    s.trblock[e] = s.trreg[e];
+    s.trblock[e + 3] = s.trreg[e + 3];
+    if ((e == r ? s.mastn1 : s.mastn2) == 1) std::swap(s.mastn1, s.mastn2);
+  }
+  // 1. Containment along the running directions.
+  for (const int d : {r, q})
+    if (s.trreg[d] > b[d] || s.trreg[d + 3] < b[d + 3]) return;
+  s.constdir = c;
+  s.faceidx = s.trreg[c];
+  // 2. A transition on a face of another direction already.
+  for (const int d : {r, q}) {
+    if (flags[d] != 0 || flags[d + 3] != 0) {
+      multiple(n);
+      return;
+    }
+  }
+  // 3. The ratios, along r then q.
+  const bool nearlow = s.faceidx == b[c];
+  for (int d = 0; d < 3; ++d) s.bratio[d] = s.mratio[d] = 1;
+  for (const int d : {r, q}) {
+    const hxint t = count(s.trreg, d), m = d == r ? s.mastn1 : s.mastn2;
+    if (!ratios(t, m, s.bratio[d], s.mratio[d])) {
+      illegal(n, b);
+      flags[flagat(c, nearlow)] = -1;
+      return;
+    }
+    const hxint coarse = t < m ? t : m;
+    if ((s.bratio[d] == 2 || s.mratio[d] == 2) && (coarse - 1) % (2 * ctx.nodestep) != 0) {
+      needseven(n);
+      flags[flagat(c, nearlow)] = -1;
+      return;
+    }
+  }
+  s.bratioi = c == 0 ? 1 : s.bratio[0];
+  // 4. Counts that differ both ways: a face transition.
+  if (bothdiff) {
+    if (!trfacedisp(ctx, flags)) illegal(n, b);
+    return;
+  }
+  // 5. The side; a face plane inside the block has no element layer to take.
+  if (s.faceidx != b[c] && s.faceidx != b[c + 3]) {
+    warn(" warning - illegal transition specification for interface " + fmti(n, 6));
+    faceline();
+    return;
+  }
+  s.lowside = nearlow;
+  const int self = flagat(c, s.lowside), other = flagat(c, !s.lowside);
+  // 6. The side checks.
+  if (flags[self] != 0) {
+    multiple(n);
+    return;
+  }
+  const hxint pr = s.mratio[r] * s.bratio[r], pq = s.mratio[q] * s.bratio[q];
+  if (pr * pq != 2 && pr * pq != 3) {
+    illegal(n, b);
+    flags[self] = -1;
+    return;
+  }
+  if ((pr == 2 && count(s.trblock, r) % 2 == 0) || (pq == 2 && count(s.trblock, q) % 2 == 0)) {
+    needseven(n);
+    flags[self] = -1;
+    return;
+  }
+  if ((flags[other] == 1 || flags[other] == -1) && (count(s.trblock, c) - 1) / ctx.nodestep < 2) {
+    tooclose(n);
+    flags[self] = -1;
+    return;
+  }
+  flags[self] = 1;
+  // 7. A generator that fails hands the face back to the block.
+  if (!trvolume(ctx, flags)) {
+    faceline();
+    flags[self] = -1;
+  }
+}
+
+}  // namespace
+
+Trflag trflagof(Trbox b) {
+  const int v = static_cast<int>(b);
+  return static_cast<Trflag>(v / 2 + (v % 2) * 3);
+}
+Trbox trboxof(Trflag f) {
+  const int v = static_cast<int>(f);
+  return static_cast<Trbox>((v % 3) * 2 + v / 3);
+}
+
+const Trstate& trstate() { return state; }
+
+void trdriver(const Trcontext& ctx, const hxint box[6], const hxint red[3], hxint flags[6]) {
+  for (int f = 0; f < 6; ++f) flags[f] = 0;
+  int sheetdir = -1;
+  for (int d = 0; d < 3 && sheetdir < 0; ++d)
+    if (box[d] == box[d + 3]) sheetdir = d;
+  const hxint known = walen(wa::bbif99) / ifwords;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::trbb)) {
+    const hxint n = pb(Trbbw::iface);
+    if (n < 1 || n > known || ifword(n, 1) <= 0.0) continue;
+    Trstate& s = state;
+    // The reduced region in the order of the face line, then full indices.
+    const hxint rr[6] = {pb(Regionw::i1), pb(Regionw::i2), pb(Regionw::j1),
+                         pb(Regionw::j2), pb(Regionw::k1), pb(Regionw::k2)};
+    if (!curregfull()) continue;
+    hxint tr[6];
+    pbregion(tr);
+    if (!touches(tr, box)) continue;
+    for (int d = 0; d < 6; ++d) {
+      s.redreg[d] = rr[d];
+      s.trreg[d] = tr[d];
+    }
+    for (int w = 0; w < 3; ++w) s.shift[w] = pb(Trbbw::shift + w);
+    for (int w = 0; w < 9; ++w) s.matrix[w] = pb(Trbbw::matrix + w);
+    s.iface = n;
+    for (int d = 0; d < 3; ++d) s.blocknum[d] = red[d];
+    parmset(parm::transdriver, n);
+    // The box table: the six faces, the empty box, the block.
+    for (int f = 0; f < 6; ++f) {
+      const int d = f / 2;
+      for (int w = 0; w < 6; ++w) s.boxes[f][w] = box[w];
+      s.boxes[f][d] = s.boxes[f][d + 3] = f % 2 == 0 ? box[d] : box[d + 3];
+    }
+    for (int w = 0; w < 6; ++w) {
+      s.boxes[6][w] = 0;
+      s.boxes[7][w] = box[w];
+    }
+    record(ctx, box, sheetdir, n, flags);
+  }
+  for (int f = 0; f < 6; ++f)
+    if (flags[f] == -1) flags[f] = 0;
+}
+
+void transout(const hxint*, const hxint*, hxint&) {}
+
+}  // namespace hx

@@ -1,0 +1,68 @@
+// The transition driver: the transitional block-boundary interfaces ("trbb",
+// list 26) of one index block of a block, cylinder or blude part. Each
+// recorded side that touches the block and whose master side an earlier part
+// stored is compared with the master face direction by direction; what the
+// generators cannot build is refused with its warnings; a side whose counts
+// differ in one running direction by 2 or 3 is a volume transition, one that
+// differs in both goes to the face transitions. The six face flags tell the
+// caller where the transition elements take the place of the block's own
+// element layer.
+#pragma once
+
+#include "core/types.h"
+#include "meshgen/interp/nodegrid.h"
+
+namespace hx {
+
+// What the part build hands the transitions: the part's nodes, its element
+// order and coordinate kind, and the counters of the four transition record
+// files (units 87 to 90), which the end-of-part driver owns.
+struct Trcontext {
+  Nodegrid grid;
+  hxint nodestep = 1;   // 1 linear, 2 quadratic and triquadratic
+  hxint coordkind = 1;  // 2: the nodes are cylindrical (r, theta deg, z)
+  hxint* counts = nullptr;  // the records written to units 87, 88, 89, 90
+};
+
+// The face flags, in the caller's order: 0 no transition, 1 the
+// transitions made the element layer next to the face (-1, a refusal, lasts
+// only while the driver runs).
+enum class Trflag : int { ilow, jlow, klow, ihigh, jhigh, khigh };
+// The boxes of the driver's box table, in their own order (boxes 1 to 6 the
+// faces of the block, 7 the empty box, 8 the block itself).
+enum class Trbox : int { ilow, ihigh, jlow, jhigh, klow, khigh, empty, block };
+// The flag of face box b (b one of the six faces), and the face box of flag f.
+Trflag trflagof(Trbox b);
+Trbox trboxof(Trflag f);
+
+// The driver's state while one record runs, which the generators and the
+// face-region dispatcher read: the interface's transformation, the box table,
+// the record's region reduced (i1, i2, j1, j2, k1, k2) and full (i1, j1, k1,
+// i2, j2, k2), the transition block and the ratios.
+struct Trstate {
+  double shift[3] = {};
+  double matrix[9] = {};
+  hxint boxes[8][6] = {};
+  hxint redreg[6] = {};
+  hxint trreg[6] = {};
+  hxint trblock[6] = {};
+  hxint iface = 0;
+  hxint mastn1 = 0, mastn2 = 0;  // the master counts of the first and second running direction
+  hxint mapcode = 0;
+  hxint bratio[3] = {1, 1, 1};  // the slave face finer than the master by this, i, j, k
+  hxint mratio[3] = {1, 1, 1};  // the master finer
+  hxint bratioi = 1;            // the block-side ratio along i that the block preparation reads
+  int constdir = 0;             // the face orientation: 0 constant i, 1 j, 2 k
+  hxint faceidx = 0;            // the face plane index along constdir
+  bool lowside = true;          // the face is the block's low face along constdir
+  hxint blocknum[3] = {};       // the block's reduced low indices
+};
+const Trstate& trstate();
+
+// The transitions of the block (full region box, its reduced low corner red,
+// handed to the generators only): the six face flags, 0 on entry.
+void trdriver(const Trcontext& ctx, const hxint box[6], const hxint red[3], hxint flags[6]);
+// The transition output records of the block onto unit 89.
+void transout(const hxint box[6], const hxint flags[6], hxint& count89);
+
+}  // namespace hx
