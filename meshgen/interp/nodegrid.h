@@ -12,6 +12,12 @@
 
 namespace hx {
 
+// The node word of a position that a transition took out; never numbered.
+inline constexpr hxint unsetnode = 1'000'000'000'000'000;
+// A node word that is a node: positive and not the unset word (transition
+// node numbers are tested the same way).
+inline bool isnode(hxint w) { return w > 0 && w != unsetnode; }
+
 struct Nodegrid {
   Realout c[3];          // x, y, z (or the part's own coordinate triple)
   std::int64_t* words;  // node words, words[p - 1] for position p

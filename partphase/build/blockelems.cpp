@@ -187,7 +187,8 @@ void indexblockloop(const Nodegrid& g0, hxint& wirewords) {
     unsetclear(g, box);
     hxint tr[6] = {};
     if (genstate.rule == 0 && !codehas(code, Cap::noblocktrans)) {
-      trdriver(Trcontext{g, s, genstate.coordkind, partphase::genstate.trcount}, box, red, tr);
+      trdriver(Trcontext{g, s, elemorder.kind, genstate.coordkind, partphase::genstate.trcount}, box, red,
+               tr);
       transout(box, tr, partphase::genstate.trcount[2]);
       if (!codehas(code, Cap::ownnumbering) && genstate.remap == 0 && genstate.structured == 0)
         blocknumber(g, box);

@@ -11,14 +11,9 @@
 #include "core/outcode.h"
 #include "core/runreset.h"
 #include "core/types.h"
+#include "meshgen/interp/nodegrid.h"
 
 namespace hx {
-
-// The node word of a position that a transition took out; never numbered.
-inline constexpr hxint unsetnode = 1'000'000'000'000'000;
-// A node word that is a node: positive and not the unset word (transition
-// node numbers are tested the same way).
-inline bool isnode(hxint w) { return w > 0 && w != unsetnode; }
 
 
 struct Genstate {

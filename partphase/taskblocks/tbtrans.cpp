@@ -99,8 +99,8 @@ void tbtransitions(const Nodegrid& g, Tblist& tb, const Tbmaps& maps) {
       const hxint L = walen(wa::wirecoord);
       parmset(parm::transexch, 0);
       hxint flags[6] = {};
-      trdriver(Trcontext{g, idxtab.nodestep, genstate.coordkind, partphase::genstate.trcount}, w.data(),
-               red, flags);
+      trdriver(Trcontext{g, idxtab.nodestep, elemorder.kind, genstate.coordkind, partphase::genstate.trcount},
+               w.data(), red, flags);
       tb.triples.push_back({mesh.nshell4, mesh.nbrick8, mesh.nface4rec});
       tb.trregions.push_back(w);
       wasetint(wa::wirecoord, L, parmget(parm::transexch) + 1);

@@ -211,7 +211,7 @@ void record(const Trcontext& ctx, const hxint b[6], int sheetdir, hxint n, hxint
   }
   flags[self] = 1;
   // 7. A generator that fails hands the face back to the block.
-  if (!trvolume(ctx, flags)) {
+  if (!trvolume(ctx, b, flags)) {
     faceline();
     flags[self] = -1;
   }

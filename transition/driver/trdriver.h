@@ -20,6 +20,7 @@ namespace hx {
 struct Trcontext {
   Nodegrid grid;
   hxint nodestep = 1;   // 1 linear, 2 quadratic and triquadratic
+  hxint elemmode = 1;   // the element kind of the part: 3 triquadratic
   hxint coordkind = 1;  // 2: the nodes are cylindrical (r, theta deg, z)
   hxint* counts = nullptr;  // the records written to units 87, 88, 89, 90
 };

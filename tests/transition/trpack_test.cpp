@@ -1,0 +1,99 @@
+// The packing walks of the transitions: gather and scatter over a strided
+// box, the index coordinates with halves, thirds and cells between stored
+// rows and columns, and the cut of a block of a packed grid.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "transition/driver/trpack.h"
+
+namespace trpacktest {
+
+using hx::hxint;
+
+// A grid of 5 x 4 x 3 nodes: x = i, y = 10 j, z = 100 k, node word 100 k + 10 j + i.
+struct Grid {
+  static constexpr hxint ni = 5, nj = 4, nk = 3;
+  std::vector<double> x, y, z;
+  std::vector<std::int64_t> w;
+  Grid() {
+    for (hxint k = 1; k <= nk; ++k)
+      for (hxint j = 1; j <= nj; ++j)
+        for (hxint i = 1; i <= ni; ++i) {
+          x.push_back(static_cast<double>(i));
+          y.push_back(10.0 * static_cast<double>(j));
+          z.push_back(100.0 * static_cast<double>(k));
+          w.push_back(100 * k + 10 * j + i);
+        }
+  }
+  hx::Nodegrid grid() { return hx::Nodegrid{{x.data(), y.data(), z.data()}, w.data(), ni, nj, nk}; }
+};
+
+TEST(Trpack, GatherWalksKOuterAndWrapsRowsIntoColumns) {
+  Grid m;
+  const auto g = m.grid();
+  hx::Trwords out;
+  // The face k = 2, every second i, rows of 3 with column step 2.
+  const hx::Trwalk w{{1, 1, 2, 5, 2, 2}, {2, 1, 1}};
+  hx::trgather(out, 1, hx::Trpacked{3, 1, 2}, g, 3, w);
+  // Columns 1 and 3 written, column 2 left (0).
+  const std::vector<std::int64_t> want{211, 213, 215, 0, 0, 0, 221, 223, 225};
+  EXPECT_EQ(out, want);
+  hx::Trwords xs;
+  hx::trgather(xs, 1, hx::Trpacked{3, 1, 1}, g, 0, w);
+  EXPECT_EQ(hx::trreal(xs[2]), 5.0);
+  EXPECT_EQ(hx::trreal(xs[3]), 1.0);
+  // An empty range or step does nothing; a walk past the grid skips those positions.
+  hx::Trwords none;
+  hx::trgather(none, 1, hx::Trpacked{3, 1, 1}, g, 3, hx::Trwalk{{1, 1, 3, 5, 2, 2}, {1, 1, 1}});
+  EXPECT_TRUE(none.empty());
+  hx::Trwords edge;
+  hx::trgather(edge, 1, hx::Trpacked{2, 1, 1}, g, 3, hx::Trwalk{{5, 1, 1, 6, 1, 1}, {1, 1, 1}});
+  EXPECT_EQ(edge, (std::vector<std::int64_t>{115}));
+}
+
+TEST(Trpack, IndexCoordinatesFillHalvesThirdsAndCells) {
+  // Thirds along the rows: a stored row every 3, i = 5, 6.
+  hx::Trwords a;
+  hx::trfillidx(a, 1, hx::Trpacked{4, 3, 1}, 1, hx::Trwalk{{5, 1, 1, 6, 1, 1}, {1, 1, 1}});
+  ASSERT_EQ(a.size(), 4u);
+  EXPECT_DOUBLE_EQ(hx::trreal(a[0]), 5.0);
+  EXPECT_DOUBLE_EQ(hx::trreal(a[1]), 5.0 + 1.0 / 3.0);
+  EXPECT_DOUBLE_EQ(hx::trreal(a[2]), 5.0 + 2.0 / 3.0);
+  EXPECT_DOUBLE_EQ(hx::trreal(a[3]), 6.0);
+  // Halves both ways over a 2 x 2 walk into a 3 x 3 grid: the cell's middle
+  // is the mean of its corners, here in j (rows follow i, columns j).
+  hx::Trwords b;
+  hx::trfillidx(b, 1, hx::Trpacked{3, 2, 2}, 2, hx::Trwalk{{1, 1, 1, 2, 2, 1}, {1, 1, 1}});
+  ASSERT_EQ(b.size(), 9u);
+  const double want[9] = {1, 1, 1, 1.5, 1.5, 1.5, 2, 2, 2};
+  for (int q = 0; q < 9; ++q) EXPECT_DOUBLE_EQ(hx::trreal(b[static_cast<std::size_t>(q)]), want[q]) << q;
+  // Starting at a later word leaves the words before it alone.
+  hx::Trwords c(3, 7);
+  hx::trfillidx(c, 4, hx::Trpacked{1, 1, 1}, 3, hx::Trwalk{{1, 1, 2, 1, 1, 3}, {1, 1, 1}});
+  EXPECT_EQ(c[2], 7);
+  EXPECT_DOUBLE_EQ(hx::trreal(c[3]), 2.0);
+  EXPECT_DOUBLE_EQ(hx::trreal(c[4]), 3.0);
+}
+
+TEST(Trpack, ScatterStoresNodesOnlyAndCutPacksABlock) {
+  Grid m;
+  const auto g = m.grid();
+  const hx::Trwords src{901, 0, -4, hx::unsetnode, 905};
+  hx::trscatter(src, 1, hx::Trpacked{5, 1, 1}, g, hx::Trwalk{{1, 2, 3, 5, 2, 3}, {1, 1, 1}});
+  EXPECT_EQ(m.w[static_cast<std::size_t>(g.at(1, 2, 3) - 1)], 901);
+  EXPECT_EQ(m.w[static_cast<std::size_t>(g.at(2, 2, 3) - 1)], 322);
+  EXPECT_EQ(m.w[static_cast<std::size_t>(g.at(3, 2, 3) - 1)], 323);
+  EXPECT_EQ(m.w[static_cast<std::size_t>(g.at(4, 2, 3) - 1)], 324);
+  EXPECT_EQ(m.w[static_cast<std::size_t>(g.at(5, 2, 3) - 1)], 905);
+  // Rows 2-3 of columns 2-3 of a 3 x 3 grid.
+  hx::Trwords a{1, 2, 3, 4, 5, 6, 7, 8, 9};
+  hx::trcutgrid(a, 1, 3, 2, 2, 3, 3);
+  EXPECT_EQ((std::vector<std::int64_t>(a.begin(), a.begin() + 4)), (std::vector<std::int64_t>{5, 6, 8, 9}));
+  hx::Trwords b{1, 2};
+  hx::trcutgrid(b, 1, 1, 1, 2, 1, 1);
+  EXPECT_EQ(b, (std::vector<std::int64_t>{1, 2}));
+}
+
+}  // namespace trpacktest
