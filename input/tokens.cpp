@@ -588,6 +588,14 @@ Status readwordtxt(std::string_view prompt, Wordspan word, std::string& text) {
   return Status::ok;
 }
 
+Status readcaseword(std::string_view prompt, Wordspan word) {
+  if (readword(prompt, word) != Status::ok) return Status::failed;
+  const Cmdline& c = input::cmdline;
+  const char first = c.line[c.txtstart - 1];
+  if (first != '"' && first != '%') takename(c.txtstart, c.txtend, word.data(), 8);
+  return Status::ok;
+}
+
 Status readword16(std::string_view prompt, std::span<char, 16> word) {
   Cmdline& c = input::cmdline;
   hxint ts = 0;

@@ -74,6 +74,10 @@ Status readrealtxt(std::string_view prompt, double& rvalue, hxint& ivalue, std::
 // word is a double quote; the text goes to quotetext) and "%" values.
 Status readword(std::string_view prompt, Wordspan word);
 Status readwordtxt(std::string_view prompt, Wordspan word, std::string& text);
+// As readword, with the word's letters as typed (a set's name keeps its
+// case, in the line too, so that the journal keeps it); a quoted text or a
+// "%" value is as readword gives it.
+Status readcaseword(std::string_view prompt, Wordspan word);
 // As readword with 16 characters and without "%" values.
 Status readword16(std::string_view prompt, std::span<char, 16> word);
 // Looks at the next token without taking it: true when it is ";" or ":"

@@ -106,7 +106,7 @@ void dellds() {
 
 void delnset() {
   char name[8];
-  if (readword(" set name:", name) != Status::ok) return;
+  if (readcaseword(" set name:", name) != Status::ok) return;
   nsetdelete(std::string_view(name, 8));
 }
 

@@ -186,8 +186,8 @@ void bnstolcmd() {
     return;
   }
   char a[8], b[8];
-  if (readword(" first node set name:", a) != Status::ok) return;
-  if (readword(" second node set name:", b) != Status::ok) return;
+  if (readcaseword(" first node set name:", a) != Status::ok) return;
+  if (readcaseword(" second node set name:", b) != Status::ok) return;
   double t = 0.0;
   if (readrealval(" tolerance:", t)) bnstolset(a, b, t);
 }
@@ -258,8 +258,8 @@ void readrepopts(const char* word, hxint& status) {
     if (o.nbnstol >= bnstolmax)
       return report(" error - exceeded the maximum number of bnstol commands", status);
     char a[8], b[8];
-    if (readword(" first node set name:", a) != Status::ok) return void(status = 2);
-    if (readword(" second node set name:", b) != Status::ok) return void(status = 2);
+    if (readcaseword(" first node set name:", a) != Status::ok) return void(status = 2);
+    if (readcaseword(" second node set name:", b) != Status::ok) return void(status = 2);
     if (!readrealval(" tolerance:", r)) return void(status = 2);
     bnstolset(a, b, r);
   } else if (is({"ztol"})) {

@@ -454,7 +454,7 @@ std::int64_t fieldword(const Request& q, Fld f) {
   return 0;
 }
 
-bool readname8(const char* prompt, Name& n) { return readword(prompt, n) == Status::ok; }
+bool readname8(const char* prompt, Name& n) { return readcaseword(prompt, n) == Status::ok; }
 
 // A node number (kind 1) or a point of three reals (kind 2).
 bool readnode(const char* prompt, hxint& kind, std::int64_t (&w)[3]) {

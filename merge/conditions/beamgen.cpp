@@ -512,7 +512,7 @@ void beamsetcmd() {
   if (readword(" type of element specification:", w) != Status::ok) return;
   if (wordin(w, {"set", "s"})) {
     char name[8];
-    if (readword(" element set name:", name) != Status::ok) return;
+    if (readcaseword(" element set name:", name) != Status::ok) return;
     beamoptcmd(Wordview(w), std::string_view(name, 8), {});
   } else if (wordin(w, {"lbm", "qbm"})) {
     std::vector<hxint> list(static_cast<std::size_t>(std::max<hxint>(walen(wa::zbuffer), mesh.nbeam2 + mesh.nbeam3 + 1)));

@@ -58,7 +58,7 @@ constexpr const char* mpceoption = " error - illegal Multiple Boundary Constrain
 
 void mpccmd() {
   char name[8];
-  if (readword(" node set name:", name) != Status::ok) return;
+  if (readcaseword(" node set name:", name) != Status::ok) return;
   hxint f[6] = {0, 0, 0, 0, 0, 0}, sid = 0;
   char w[8];
   hxint kind = 0;
@@ -78,7 +78,7 @@ void mpccmd() {
 
 void rigidcmd() {
   char name[8];
-  if (readword(" node set name:", name) != Status::ok) return;
+  if (readcaseword(" node set name:", name) != Status::ok) return;
   // The 26 reals in their order: cid, com (3), trm, lcid, the six
   // inertias, trv (3), rtv (3), rgm.
   double v[20] = {};
@@ -228,7 +228,7 @@ void mpcecmd(double& x, double& y, double& z, hxint& code, hxint& status) {
     type = 1;
     for (;;) {
       char name[8];
-      if (readword(" node set name or ; :", name) != Status::ok) return;
+      if (readcaseword(" node set name or ; :", name) != Status::ok) return;
       if (wordis(name, ";")) break;
       hxint d = 0;
       if (!readdof(d)) return;

@@ -66,7 +66,7 @@ bool readsetspec(char name[8]) {
     inputerrtext(" error - illegal element specification");
     return false;
   }
-  return readword(" element set name:", Wordspan(name, 8)) == Status::ok;
+  return readcaseword(" element set name:", Wordspan(name, 8)) == Status::ok;
 }
 
 // The merged node table's coordinate columns by row.
@@ -97,7 +97,7 @@ void deformcmd() {
   if (wordis(t, "beam")) {
     if (!readintval(" beam element number:", beam)) return;
   } else if (wordis(t, "eset")) {
-    if (readword(" element set name:", name) != Status::ok) return;
+    if (readcaseword(" element set name:", name) != Status::ok) return;
   } else {
     return inputerrtext(" error - illegal option");
   }

@@ -279,7 +279,7 @@ bool isfacecondword(Wordview word) {
 
 void facecondcmd(Wordview word) {
   char name[8];
-  if (readword(" face set name:", name) != Status::ok) return;
+  if (readcaseword(" face set name:", name) != Status::ok) return;
   hxint set = 0;
   fsetfind(std::string_view(name, 8), set);
   Facecond c;

@@ -136,7 +136,7 @@ void listsel(const Flowcond& c, hxint face) {
 // The brick faces of a face set, with the corners the set keeps.
 void setsel(const Flowcond& c) {
   char name[8];
-  if (readword(" name of the face set:", name) != Status::ok) return;
+  if (readcaseword(" name of the face set:", name) != Status::ok) return;
   hxint set = 0;
   fsetfind(std::string_view(name, 8), set);
   const hxint first = fsetentrysize(brickkind) - 3;

@@ -326,7 +326,7 @@ bool readnodesel(Wordview sel, Nodesel& s) {
   if (wordis(w, "") && readword(" type of node specification:", w) != Status::ok) return false;
   if (wordis(w, "nset")) {
     char name[8];
-    if (readword(" node set name:", name) != Status::ok) return false;
+    if (readcaseword(" node set name:", name) != Status::ok) return false;
     hxint st = 0;
     nsetfind(std::string_view(name, 8), s.set, st);
     return true;

@@ -30,7 +30,7 @@ void comment(bool (*desc)(const char*, char*), const char* name8) {
 // " set name:" and the rest of the line into the comment table arr.
 void setcomment(hxint arr) {
   char name[8];
-  if (readword(" set name:", name) != Status::ok) return;
+  if (readcaseword(" set name:", name) != Status::ok) return;
   char text[80];
   restofline(text, 1, 80);
   setcommentput(arr, name, text);
@@ -115,7 +115,7 @@ void setdelete() {
   if (readword(" type of set to delete:", type) != Status::ok) return;
   const bool node = wordis(type, "node"), face = wordis(type, "face"), elem = wordis(type, "element");
   if (!node && !face && !elem) return inputerrtext(" error: illegal set deletion option", 1);
-  if (readword(" set name:", name) != Status::ok) return;
+  if (readcaseword(" set name:", name) != Status::ok) return;
   const std::string_view n(name, 8);
   const hxint found = node ? nsetlookup(n) : face ? fsetlookup(n) : esetlookup(n);
   if (found == 0) return inputerrtext(" error: set does not exist", 1);

@@ -32,7 +32,7 @@ constexpr hxint listmax = 100000;
 
 // The set name and the first and last sequence numbers.
 bool readrun(char name[8], hxint& f, hxint& l) {
-  return readword(" node set name:", std::span<char, 8>(name, 8)) == Status::ok &&
+  return readcaseword(" node set name:", std::span<char, 8>(name, 8)) == Status::ok &&
          readintval(" first node sequence number:", f) && readintval(" last node sequence number:", l);
 }
 
@@ -89,7 +89,7 @@ void rvnset() {
 void adnset() {
   char name[8];
   hxint p = 0, after = 0;
-  if (readword(" node set name:", name) != Status::ok || !readintval(" node sequence number:", p)) return;
+  if (readcaseword(" node set name:", name) != Status::ok || !readintval(" node sequence number:", p)) return;
   if (p < 0) return negative();
   if (!readside(after)) return;
   if (after < 0) return fail(" error - illegal option");
@@ -130,7 +130,7 @@ void eset() {
 void smags() {
   char name[8];
   hxint m = 0;
-  if (readword(" element set name:", name) != Status::ok || !readintval(" maximum set size:", m)) return;
+  if (readcaseword(" element set name:", name) != Status::ok || !readintval(" maximum set size:", m)) return;
   esetgroups(name8(name), m);
 }
 
@@ -147,7 +147,7 @@ void crvnset() {
 // "cfxsd" (mode 1) and "chz" (mode 2): the set, then the command.
 void subdom(hxint mode) {
   char name[8];
-  if (readword(" element set name:", name) != Status::ok) return;
+  if (readcaseword(" element set name:", name) != Status::ok) return;
   subdomcmd(name8(name), mode);
 }
 

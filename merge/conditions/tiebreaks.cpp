@@ -17,8 +17,8 @@ namespace hx {
 void tiebrkcmd() {
   char master[8], slave[8];
   double strain = 0.0;
-  if (readword(" node set used for master:", master) != Status::ok ||
-      readword(" node set used for slave:", slave) != Status::ok ||
+  if (readcaseword(" node set used for master:", master) != Status::ok ||
+      readcaseword(" node set used for slave:", slave) != Status::ok ||
       !readrealval(" Plastic strain at failure:", strain))
     return;
   // A set named by both is the master; of sets with one name the highest
@@ -27,8 +27,8 @@ void tiebrkcmd() {
   for (hxint n = 2; n <= setcounts.nnsets; ++n) {
     char name[8];
     nsetname(n, name);
-    if (std::equal(name, name + 8, master)) m = n;
-    else if (std::equal(name, name + 8, slave)) s = n;
+    if (samesetname(name, master)) m = n;
+    else if (samesetname(name, slave)) s = n;
   }
   for (const auto& [found, name] : {std::pair{m, master}, std::pair{s, slave}}) {
     if (found != 0) continue;

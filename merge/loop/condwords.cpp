@@ -28,7 +28,7 @@ void material() {
   if (!wordin(w, {"set", "s"})) return inputerrtext(" error - illegal element specification", 1);
   char name[8];
   hxint m = 0;
-  if (readword(" element set name:", name) != Status::ok || !readintval(" material number:", m)) return;
+  if (readcaseword(" element set name:", name) != Status::ok || !readintval(" material number:", m)) return;
   if (m <= 0) return putmsgtext(" warning - illegal material number - no action taken");
   if (m > matnumbermax) return putmsgtext(matnumbertoolarge);
   hxint set = 0;

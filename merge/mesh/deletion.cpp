@@ -678,7 +678,7 @@ void delemcmd() {
   hxint set = 0;
   if (eset) {
     char name[8];
-    if (readword(" element set name:", Wordspan(name)) != Status::ok) return;
+    if (readcaseword(" element set name:", Wordspan(name)) != Status::ok) return;
     esetfind(std::string_view(name, 8), set);
   } else if (std::none_of(std::begin(kinds), std::end(kinds), [&](const Kindinfo& k) { return wordis(w, k.word); })) {
     inputerrtext(" error - illegal deletion option", 1);

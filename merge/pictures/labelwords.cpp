@@ -227,7 +227,7 @@ bool labelopt(Wordview option, hxint& error) {
   if (wordis(option, "elemset")) {
     std::int64_t w[2];
     char name[8];
-    if (readword(" element set name:", name) != Status::ok) return false;
+    if (readcaseword(" element set name:", name) != Status::ok) return false;
     esetpolygons(name);
     hxint packed = 0;
     packtext(name, 8, &packed, 1);

@@ -66,7 +66,7 @@ void setcommand(Pcall& c, Setkind kind) {
   static constexpr const char* prompts[] = {" name of the set:", " name of the face set:",
                                             " name of the element set:"};
   char name[8];
-  if (readword(prompts[static_cast<int>(kind)], name) != Status::ok) return;
+  if (readcaseword(prompts[static_cast<int>(kind)], name) != Status::ok) return;
   const std::string_view n = trimmed(name, 8);
   hxint number = 0;
   if (kind == Setkind::nodes) {

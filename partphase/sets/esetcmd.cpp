@@ -117,7 +117,7 @@ void eachmember(hxint q, F f) {
 
 void setsel(Esel& s) {
   char second[8];
-  if (readword(" name of the second set:", second) != Status::ok) return;
+  if (readcaseword(" name of the second set:", second) != Status::ok) return;
   hxint q = 0;
   esetfind(std::string_view(second, 8), q);
   // A misspelt name makes an empty set: said, then applied as any set.
@@ -234,7 +234,7 @@ void esetcmd(char name8[8]) {
   std::fill(name8, name8 + 8, ' ');
   char kind[8];
   Esel s;
-  if (readword(" name of the set:", std::span<char, 8>(name8, 8)) != Status::ok ||
+  if (readcaseword(" name of the set:", std::span<char, 8>(name8, 8)) != Status::ok ||
       readword(" set operator:", s.opw) != Status::ok || readword(" type of element selection:", kind) != Status::ok)
     return;
   hxint offset = 0;

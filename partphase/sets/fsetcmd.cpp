@@ -168,7 +168,7 @@ bool surfsel(Fsel& s, const Setmesh& m) {
 
 void setsel(Fsel& s) {
   char second[8];
-  if (readword(" name of the second set:", second) != Status::ok) return;
+  if (readcaseword(" name of the second set:", second) != Status::ok) return;
   hxint q = 0;
   fsetfind(std::string_view(second, 8), q);
   // A misspelt name makes an empty set: said, then applied as any set.
@@ -308,7 +308,7 @@ hxint faceorient(hxint* words, hxint count, const Setmesh& m, double mode, Vec3 
 
 void fsetcmd() {
   char name[8], opw[8], kind[8];
-  if (readword(" name of the set:", name) != Status::ok || readword(" set operator:", opw) != Status::ok) return;
+  if (readcaseword(" name of the set:", name) != Status::ok || readword(" set operator:", opw) != Status::ok) return;
   Fsel s;
   s.op = setopof(opw);
   if (s.op != Setop::replace && s.op != Setop::unite && s.op != Setop::intersect && s.op != Setop::subtract)

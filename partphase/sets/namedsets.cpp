@@ -55,6 +55,21 @@ void hset(hxint arr, hxint hw, hxint n, hxint k, hxint v) { wasetint(arr, hw * (
 hxint eget(hxint arr, hxint i, hxint k) { return waint(arr, i + k); }
 void eset(hxint arr, hxint i, hxint k, hxint v) { wasetint(arr, i + k, v); }
 
+// A packed name word with its letters in lower case: names are told apart
+// without regard to case, each set keeping the spelling it was made with.
+hxint foldword(hxint w) {
+  auto u = static_cast<std::uint64_t>(w);
+  for (int b = 0; b < 64; b += 8) {
+    const auto ch = (u >> b) & 0xffu;
+    if (ch >= 'A' && ch <= 'Z') u += std::uint64_t{'a' - 'A'} << b;
+  }
+  return static_cast<hxint>(u);
+}
+// Whether the two name words w0, w1 are the name nm.
+bool samename(hxint w0, hxint w1, const Name& nm) {
+  return foldword(w0) == foldword(nm.w[0]) && foldword(w1) == foldword(nm.w[1]);
+}
+
 Name hname(hxint arr, hxint hw, hxint n) {
   return Name{{hget(arr, hw, n, 1), hget(arr, hw, n, 2)}};
 }
@@ -69,7 +84,7 @@ hxint findorcreate(hxint arr, hxint hw, hxint& count, std::string_view name, boo
   const Name nm = packname(name);
   for (hxint n = 2; n <= count; ++n) {
     const Name h = hname(arr, hw, n);
-    if (h.w[0] == nm.w[0] && h.w[1] == nm.w[1]) return n;
+    if (samename(h.w[0], h.w[1], nm)) return n;
   }
   if (!create) return 0;
   ++count;
@@ -1066,7 +1081,7 @@ bool description(hxint arr, const char* name8, char* text80) {
   const Name nm = packname(std::string_view(name8, 8));
   const hxint entries = walen(arr) / descwords;
   for (hxint e = 0; e < entries; ++e) {
-    if (waint(arr, descwords * e + 1) != nm.w[0] || waint(arr, descwords * e + 2) != nm.w[1]) continue;
+    if (!samename(waint(arr, descwords * e + 1), waint(arr, descwords * e + 2), nm)) continue;
     hxint words[10];
     for (int k = 0; k < 10; ++k) words[k] = waint(arr, descwords * e + 3 + k);
     std::memset(text80, ' ', 80);
@@ -2046,6 +2061,11 @@ void nsetname(hxint n, char* name8) {
   if (n < 2 || n > partphase::setcounts.nnsets) return void(std::memset(name8, ' ', 8));
   unpackname(hname(wa::nodeset118, nhdr, n), name8);
 }
+bool samesetname(const char* a8, const char* b8) {
+  const Name b = packname(std::string_view(b8, 8));
+  const Name a = packname(std::string_view(a8, 8));
+  return samename(a.w[0], a.w[1], b);
+}
 hxint esetlookup(std::string_view name) {
   return findorcreate(wa::elemsetname, ehdr, partphase::setcounts.nesets, name, false);
 }
@@ -2099,9 +2119,7 @@ void setcommentput(hxint arr, const char* name8, const char* text80) {
   packtext(text80, static_cast<hxint>(trimlen(text80, 80)), words, 10);
   const hxint entries = walen(arr) / descwords;
   hxint e = 0;
-  while (e < entries && (waint(arr, descwords * e + 1) != nm.w[0] ||
-                         waint(arr, descwords * e + 2) != nm.w[1]))
-    ++e;
+  while (e < entries && !samename(waint(arr, descwords * e + 1), waint(arr, descwords * e + 2), nm)) ++e;
   if (e == entries) {
     waensure(arr, descwords * (entries + 1));
     wasetint(arr, descwords * e + 1, nm.w[0]);

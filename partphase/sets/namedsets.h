@@ -257,6 +257,9 @@ void nsetbits(std::int64_t* map, hxint n, hxint v);
 void nsetkeepbits(hxint n, const std::int64_t* map, hxint v);
 void nsettmpclr();
 void nsetname(hxint n, char* name8);
+// Whether two 8-character set names are one name: a set keeps the case it
+// was named with, and is found by its name in any case.
+bool samesetname(const char* a8, const char* b8);
 void nsetdelete(std::string_view name);
 // The number of the set of that name, 0 when there is none (none made).
 hxint esetlookup(std::string_view name);

@@ -264,7 +264,7 @@ bool condsel(const Setmesh& m, Picked& p) {
 
 void nsetcmd() {
   char name[8], opw[8], kind[8];
-  if (readword(" name of the set:", name) != Status::ok || readword(" set operator:", opw) != Status::ok ||
+  if (readcaseword(" name of the set:", name) != Status::ok || readword(" set operator:", opw) != Status::ok ||
       readword(" type of node selection:", kind) != Status::ok)
     return;
   hxint offset = 0;
@@ -285,7 +285,7 @@ void nsetcmd() {
   Picked p;
   if (byset) {
     char second[8];
-    if (readword(" name of the second set:", second) != Status::ok) return;
+    if (readcaseword(" name of the second set:", second) != Status::ok) return;
     if (!nodeop(op)) return seterrword(opw, " is an illegal set operator");
     hxint s = 0;
     nsetfind(std::string_view(second, 8), s, status);

@@ -51,6 +51,8 @@ TEST_F(Sets, KeyEncoding) {
   for (std::int64_t v : {0L, 1L, 77L, 123456789L, -5L, 1L << 40}) EXPECT_EQ(setkey(setkey(v)), v);
 }
 
+// A name finds its set in any case; the set keeps the case it was made
+// with ("Steel" is the set "steel", "TOP" the set "Top").
 TEST_F(Sets, NamesFindOrCreate) {
   hxint a = 0, b = 0, c = 0, d = 0;
   esetfind("steel", a);
@@ -59,7 +61,8 @@ TEST_F(Sets, NamesFindOrCreate) {
   esetfind("abcdefghij", d);
   EXPECT_EQ(a, 2);
   EXPECT_EQ(b, 2);
-  EXPECT_EQ(c, 3);
+  EXPECT_EQ(c, 2);
+  EXPECT_EQ(d, 3);
   hxint e = 0;
   esetfind("abcdefgh", e);  // the first eight characters of a longer name
   EXPECT_EQ(e, d);
@@ -74,6 +77,15 @@ TEST_F(Sets, NamesFindOrCreate) {
   EXPECT_EQ(std::string(name, 8), "        ");
   nsetname(3, name);
   EXPECT_EQ(std::string(name, 8), "        ");
+  hxint g = 0, h = 0;
+  fsetfind("Top", g);
+  fsetfind("TOP", h);
+  EXPECT_EQ(h, g);
+  EXPECT_EQ(fsetlookup("top"), g);
+  fsetname(g, name);
+  EXPECT_EQ(std::string(name, 8), "Top     ");
+  EXPECT_TRUE(samesetname("Top     ", "tOP     "));
+  EXPECT_FALSE(samesetname("Top     ", "Top1    "));
 }
 
 // The headers of the first sets of each store lie in room the start-up
