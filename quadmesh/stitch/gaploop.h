@@ -46,6 +46,7 @@ class Gaparena {
   }
   Gapnode* copy(const Gapnode* a) { return &nodes_.emplace_back(*a); }
   Gaploop* loop() { return &loops_.emplace_back(); }
+  hxint loops() const { return static_cast<hxint>(loops_.size()); }
 
  private:
   std::deque<Gapnode> nodes_;

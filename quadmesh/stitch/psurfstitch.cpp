@@ -453,8 +453,10 @@ struct Stitch {
         rings = rings->next;
         cur->next = nullptr;
       }
+      // Each turn merges a loop away or takes the next ring.
+      const hxint turns = arena.loops() + 1;
       for (hxint guard = 0; cur != nullptr; ++guard) {
-        if (guard > 1000000) return fail("Error in psurfstitch");
+        if (guard > turns) return fail("Error in psurfstitch");
         Gaploop *m = nullptr, *from = cur;
         Gapnode *a = nullptr, *b = nullptr;
         gapclosest(from, m, a, b);
@@ -482,8 +484,11 @@ struct Stitch {
       }
     }
     for (Gaploop* l = chains; l != nullptr; l = l->next) {
+      // Each split takes a pinched run off l.
+      gapcount(l);
+      const hxint turns = 2 * l->count + 2;
       for (hxint guard = 0;; ++guard) {
-        if (guard > 100000) return fail("Error in psurfstitch");
+        if (guard > turns) return fail("Error in psurfstitch");
         Gapnode *partb = nullptr, *ends = nullptr, *parts = nullptr, *endb = nullptr;
         hxint count = 0;
         gappinch(l, partb, ends, parts, endb, count);
@@ -553,9 +558,12 @@ struct Stitch {
       Gaploop* lnext = head->next;
       double orient = 0.0;
       setup(head, orient);
-      std::vector<double> orients{orient};
+      // A loop of n nodes gives n - 2 triangles however it is split, and a
+      // split makes two loops of three nodes or more: each turn clips an
+      // ear, splits or ends a loop.
+      const hxint turns = 4 * std::max<hxint>(head->count, 0) + 16;
       for (hxint guard = 0; head != lnext && head != nullptr; ++guard) {
-        if (guard > 100000000) return fail("Error in psurfstitch");
+        if (guard > turns) return fail("Error in psurfstitch");
         Gaploop* l = head;
         if (l->count < 3) {
           // A degenerate gap of one or two nodes: nothing to fill.
