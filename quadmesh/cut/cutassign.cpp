@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "quadmesh/psurf/qmeval.h"
+#include "quadmesh/psurf/qmnodeproj.h"
 #include "quadmesh/stitch/bndcross.h"
 #include "quadmesh/stitch/bndserv.h"
 
@@ -26,7 +27,7 @@ bool leftenters(const Qmpsurf& s, Vec3 a, Vec3 b, bool ownnormal, double tol) {
   if (ownnormal)
     n = qmevalsrf(s, g->p, tol).n;
   else
-    n = qmsrfnormal(s, g->p);
+    n = qmnetproj(s, g->p);
   return bndentering(s, g->elem, g->na, g->nb, m, m + cross(n, d), n);
 }
 

@@ -9,6 +9,7 @@
 #include "input/message.h"
 #include "quadmesh/cut/segexit.h"
 #include "quadmesh/psurf/qmeval.h"
+#include "quadmesh/psurf/qmnodeproj.h"
 #include "quadmesh/psurf/qmtopo.h"
 #include "quadmesh/stitch/bndcross.h"
 #include "quadmesh/stitch/bndserv.h"
@@ -246,7 +247,7 @@ bool cuttrace(Qmpsurf& s, Cutarena& arena, const Cutrow& row, double tol, Cutpt*
     if (m == 1) {
       if (const auto b = bndclosest(s, P)) {
         e = b->elem, ea = b->na, eb = b->nb;
-        const Vec3 N = qmsrfnormal(s, b->p);
+        const Vec3 N = qmnetproj(s, b->p);
         if (bndentering(s, e, ea, eb, b->p, Q, N)) {
           start(2);
           if (norm(b->p - L.first->p) >= tol) {

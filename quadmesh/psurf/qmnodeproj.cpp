@@ -49,6 +49,8 @@ Vec3 qmnetproj(const Qmpsurf& s, Vec3 p) {
   if (s.id < 1) return f.n;
   Vec3 foot, m;
   srfprojnorm(p, s.id, foot, m);
+  // A program surface that gives no normal there leaves s's own.
+  if (norm2(m) == 0.0) return f.n;
   return dot(m, f.n) < 0.0 ? -m : m;
 }
 

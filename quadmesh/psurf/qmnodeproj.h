@@ -22,8 +22,9 @@ namespace hx {
 // parity.
 void qmnodeproj(const Qmpsurf& s, std::vector<Qmfnode>& fnodes, hxint& parity);
 
-// The unit normal of s at p: the program surface's when s stands for one,
-// turned to agree with s's own, else s's own.
+// The unit normal of s at p: the program surface's when s stands for one
+// and gives one there, turned to agree with s's own, else s's own; the
+// sense the boundary tests of the cut turn about.
 Vec3 qmnetproj(const Qmpsurf& s, Vec3 p);
 
 // The point on the disk segment (ua, va)-(ub, vb) whose surface distances

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "core/vecops.h"
-#include "meshgen/attach/projcurve.h"
 #include "quadmesh/psurf/qmeval.h"
+#include "quadmesh/psurf/qmnodeproj.h"
 #include "quadmesh/psurf/qmtopo.h"
 
 namespace hx {
@@ -48,15 +48,6 @@ double segnearest(Vec3 a, Vec3 b, Vec3 p, double& t) {
 
 }  // namespace
 
-Vec3 qmsrfnormal(const Qmpsurf& s, Vec3 p) {
-  const Qmfoot f = qmevalsrf(s, p, qmset.qmsnaptol);
-  if (s.id < 1) return f.n;
-  Vec3 foot, m;
-  srfprojnorm(p, s.id, foot, m);
-  if (norm2(m) == 0.0) return f.n;
-  return dot(m, f.n) < 0.0 ? -m : m;
-}
-
 bool bndsegcross(const Qmpsurf& s, Vec3& x, hxint& elem, hxint& na, Vec3 p0, Vec3 p1, double tol, double f, hxint& nb) {
   const hxint n = s.nbnd;
   const double eps = qmset.qmparslack;
@@ -88,7 +79,7 @@ bool bndsegcross(const Qmpsurf& s, Vec3& x, hxint& elem, hxint& na, Vec3 p0, Vec
       if (h >= 0.0 && h <= ld) {
         const Vec3 F = p0 + (h / ld) * D;
         if (norm(Xi - F) > 0.2 * le) continue;
-        const Vec3 N = qmsrfnormal(s, Xi);
+        const Vec3 N = qmnetproj(s, Xi);
         const Vec3 g = Xi - F;
         if (norm(g - dot(g, N) * N) > tol) continue;
         if (!(dot(p1 - Xi, E) / le > le)) continue;
@@ -98,7 +89,7 @@ bool bndsegcross(const Qmpsurf& s, Vec3& x, hxint& elem, hxint& na, Vec3 p0, Vec
         if (h2 > le) continue;
         const Vec3 F = Xi + (h2 / le) * E;
         if (norm(F - p0) > 0.2 * le) continue;
-        const Vec3 N = qmsrfnormal(s, F);
+        const Vec3 N = qmnetproj(s, F);
         const Vec3 g = F - p0;
         if (norm(g - dot(g, N) * N) > tol) continue;
         const double k = ratio(dot(cross(D, En), cross(D, Ep)), ld * ld * len * lep);
@@ -113,7 +104,7 @@ bool bndsegcross(const Qmpsurf& s, Vec3& x, hxint& elem, hxint& na, Vec3 p0, Vec
     if (std::fabs(tq - 1.0) < eps && te > -eps && te < 1.0 + eps) continue;
     if (!(tq > 0.0 && tq < 1.0 && te > -eps && te < 1.0 + eps)) continue;
     const Vec3 Xe = Xi + te * E;
-    const Vec3 N = qmsrfnormal(s, Xe);
+    const Vec3 N = qmnetproj(s, Xe);
     const Vec3 G = p0 + tq * D - Xe;
     const double lg = norm(G);
     if (lg > 0.2 * le) continue;

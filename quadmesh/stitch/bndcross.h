@@ -11,11 +11,6 @@
 
 namespace hx {
 
-// The unit normal at p of the program surface s stands for, turned to
-// agree with s's own elements (s's own normal when it stands for none):
-// the sense the boundary tests turn about.
-Vec3 qmsrfnormal(const Qmpsurf& s, Vec3 p);
-
 // The first crossing (smallest parameter along p -> q, below 2) of the
 // segment with the boundary loop, the boundary edge na-nb given (either
 // order) left out: x, elem (the edge's element) and na, nb (k, k + 1) set,
