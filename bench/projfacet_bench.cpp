@@ -7,10 +7,6 @@
 // point; the distances are compared with CGAL's, and those that differ by
 // more than 1e-9 relative are counted. The point counts may be given
 // (10^6 each by default).
-#include <CGAL/AABB_traits.h>
-#include <CGAL/AABB_tree.h>
-#include <CGAL/AABB_triangle_primitive.h>
-#include <CGAL/Simple_cartesian.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +17,7 @@
 #include <fstream>
 #include <vector>
 
+#include "bench/aabbtree.h"
 #include "bench/benchcheck.h"
 #include "bench/besttime.h"
 #include "core/wacatalog.h"
@@ -35,11 +32,9 @@ namespace {
 using namespace hx;
 using hxbench::seconds;
 
-using K = CGAL::Simple_cartesian<double>;
-using Tri = K::Triangle_3;
-using Iter = std::vector<Tri>::const_iterator;
-using Prim = CGAL::AABB_triangle_primitive<K, Iter>;
-using Tree = CGAL::AABB_tree<CGAL::AABB_traits<K, Prim>>;
+using hxbench::K;
+using hxbench::Tree;
+using hxbench::Tri;
 
 // The triangles of a binary STL file as vertices (three a triangle).
 bool readstl(const char* name, std::vector<Vec3>& v) {

@@ -6,16 +6,13 @@
 // tree are built outside the timing. Each time is the best of three runs
 // of every point; the distances that differ from CGAL's by more than 1e-9
 // (relative to the scale) are counted.
-#include <CGAL/AABB_traits.h>
-#include <CGAL/AABB_tree.h>
-#include <CGAL/AABB_triangle_primitive.h>
-#include <CGAL/Simple_cartesian.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "bench/aabbtree.h"
 #include "bench/benchcheck.h"
 #include "bench/besttime.h"
 #include "quadmesh/psurf/psurfsetup.h"
@@ -27,11 +24,9 @@ namespace {
 using namespace hx;
 using hxbench::seconds;
 
-using K = CGAL::Simple_cartesian<double>;
-using Tri = K::Triangle_3;
-using Iter = std::vector<Tri>::const_iterator;
-using Prim = CGAL::AABB_triangle_primitive<K, Iter>;
-using Tree = CGAL::AABB_tree<CGAL::AABB_traits<K, Prim>>;
+using hxbench::K;
+using hxbench::Tree;
+using hxbench::Tri;
 
 double wave(double x, double y) { return 0.05 * std::sin(0.3 * x) * std::cos(0.2 * y); }
 
