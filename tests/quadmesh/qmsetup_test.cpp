@@ -18,6 +18,7 @@
 #include "quadmesh/psurf/qmnodeproj.h"
 #include "quadmesh/psurf/qmsrfproj.h"
 #include "quadmesh/psurf/untangle.h"
+#include "quadmesh/qmregion.h"
 #include "tests/quadmesh/qmfixture.h"
 
 namespace {
@@ -308,6 +309,30 @@ TEST(Qmsweeps, CellsMeshNodesAndNormals) {
   EXPECT_EQ(m3.flags & 1u, 1u);
   // The normal: the polygon surface's own for no program surface.
   EXPECT_LT(norm(qmnetproj(s, {0.3, 0.4, 2.0}) - Vec3{0, 0, 1}), 1e-12);
+}
+
+// A set-up that fails fails the driver: its line printed, status 1, the
+// surfaces freed and no current surface; the next region is set up anew.
+TEST(Qmsetup, TheDriverFailsWithTheSetUpAndFreesWhatItMade) {
+  Qmpsurflist bad;
+  bad.push_back(hxtest::gridsurf(1, 1));
+  bad.front().nbnd = 2;
+  hxint status = 0;
+  std::string out = hxtest::printed([&] { status = qmpsurfdrv(std::move(bad), 4, nullptr, nullptr, nullptr, 0); });
+  EXPECT_EQ(status, 1);
+  EXPECT_FALSE(out.empty());
+  EXPECT_TRUE(qmregion.psurfs.empty());
+  EXPECT_FALSE(qmregion.hascurrent);
+  EXPECT_EQ(qmregion.current.nnode, 0);
+  Qmpsurflist good;
+  good.push_back(hxtest::gridsurf(2, 2));
+  out = hxtest::printed([&] { status = qmpsurfdrv(std::move(good), 4, nullptr, nullptr, nullptr, 0); });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(out, "");
+  EXPECT_TRUE(qmregion.hascurrent);
+  EXPECT_EQ(qmregion.current.id, 4);
+  EXPECT_EQ(qmregion.current.u.size(), 9u);
+  qmregionreset();
 }
 
 }  // namespace
