@@ -206,6 +206,38 @@ TEST(Qmeval, ClosestPointsEqualTheSearchOverEveryElement) {
   }
 }
 
+// The same in the disk: a copy of the surface laid flat on its disk
+// parameters, searched over every element, gives the foot of qmevaluv; its
+// status is 1 beyond the boundary and 0 well inside it.
+TEST(Qmeval, DiskPointsEqualTheSearchOverEveryElement) {
+  std::mt19937_64 rng(57);
+  std::uniform_real_distribution<double> d(-1.3, 1.3);
+  for (const bool triangles : {false, true}) {
+    Qmpsurf s = hxtest::gridsurf(5, 4, triangles, 1.0, {}, 0, [](double x, double y) { return 0.2 * x * y; });
+    ASSERT_TRUE(psurfsetup(s));
+    Qmpsurf flat = s;
+    for (hxint n = 0; n < s.nnode; ++n) flat.setpos(n, {s.u[std::size_t(n)], s.v[std::size_t(n)], 0.0});
+    psurfbins(flat);
+    int inside = 0, beyond = 0;
+    for (int k = 0; k < 600; ++k) {
+      const double u = d(rng), v = d(rng);
+      const Qmuvfoot a = qmevaluv(s, u, v, 0.0);
+      const Qmfoot b = bruteforce(flat, {u, v, 0.0}, 0.0);
+      ASSERT_GE(a.elem, 0);
+      EXPECT_LE(std::hypot(a.u - b.p.x, a.v - b.p.y), 1e-12) << triangles << " at (" << u << ", " << v << ")";
+      if (b.status == -1) {
+        EXPECT_EQ(a.status, 1) << triangles << " at (" << u << ", " << v << ")";
+        ++beyond;
+      } else if (std::hypot(u, v) < 0.6) {
+        EXPECT_EQ(a.status, 0) << triangles << " at (" << u << ", " << v << ")";
+        ++inside;
+      }
+    }
+    EXPECT_GT(inside, 50);
+    EXPECT_GT(beyond, 50);
+  }
+}
+
 TEST(Qmeval, TheStatusTellsOverOnAndBeyondTheBoundary) {
   Qmpsurf s = hxtest::gridsurf(2, 2);
   psurfbins(s);
