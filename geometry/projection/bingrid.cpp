@@ -18,12 +18,6 @@ Vec3 point(std::span<const T> x, std::span<const T> y, std::span<const T> z, hxi
   return {at(x, k), at(y, k), at(z, k)};
 }
 
-hxint clampidx(double v, hxint n) {
-  if (!(v >= 0.0)) return 0;  // also a coordinate that is no number
-  if (v >= static_cast<double>(n)) return n - 1;
-  return static_cast<hxint>(v);
-}
-
 hxint nint(double v) { return static_cast<hxint>(std::round(v)); }
 
 // The construction protocol: the table set to 1, 1, 0, ...; word c + 2
@@ -256,6 +250,12 @@ hxint eachfacet(const Facetlist& fl, F f) {
 }
 
 }  // namespace
+
+hxint clampidx(double v, hxint n) {
+  if (!(v >= 0.0)) return 0;  // also a coordinate that is no number
+  if (v >= static_cast<double>(n)) return n - 1;
+  return static_cast<hxint>(v);
+}
 
 void Bingrid::cellidx(Vec3 p, hxint& ix, hxint& jy, hxint& kz) const {
   ix = clampidx((p.x - xmin) * scale, nx);

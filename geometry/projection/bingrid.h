@@ -43,6 +43,10 @@ struct Bingrid {
   hxint cellof(Vec3 p) const;
 };
 
+// The cell index (from 0) of the cell coordinate v on an axis of n cells:
+// v truncated and clamped into 0 .. n - 1, 0 for a value that is no number.
+hxint clampidx(double v, hxint n);
+
 // The cube edge e of a grid over a box of extents a, b, c whose cell count
 // (trunc(extent / e) + 1 per axis) stays within n; 0 for a negative extent
 // or n <= 0, 1 for an empty box.

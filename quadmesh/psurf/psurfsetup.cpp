@@ -16,8 +16,6 @@ namespace {
 
 std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
 
-hxint truncclamp(double v, hxint n) { return std::clamp<hxint>(static_cast<hxint>(std::trunc(v)), 0, n - 1); }
-
 // The counting sort of nodes into cells: off (ncell + 2 words) and list.
 template <typename Cellof>
 void bucketsort(hxint nnode, hxint ncell, std::vector<hxint>& off, std::vector<hxint>& list, Cellof cellof) {
@@ -57,9 +55,9 @@ void psurfbins(Qmpsurf& s) {
   s.nbz = 1 + static_cast<hxint>(std::trunc(dz / h));
   s.nbcell = s.nbx * s.nby * s.nbz;
   bucketsort(s.nnode, s.nbcell, s.xyzbinoff, s.xyzbinlist, [&](hxint i) {
-    const hxint ix = truncclamp((s.x[at(i)] - s.xmin) / h, s.nbx);
-    const hxint iy = truncclamp((s.y[at(i)] - s.ymin) / h, s.nby);
-    const hxint iz = truncclamp((s.z[at(i)] - s.zmin) / h, s.nbz);
+    const hxint ix = clampidx((s.x[at(i)] - s.xmin) / h, s.nbx);
+    const hxint iy = clampidx((s.y[at(i)] - s.ymin) / h, s.nby);
+    const hxint iz = clampidx((s.z[at(i)] - s.zmin) / h, s.nbz);
     return ix + s.nbx * (iy + s.nby * iz);
   });
   double big = 0.0;
@@ -105,7 +103,7 @@ void psurfuvbins(Qmpsurf& s) {
   const hxint m = s.uvbindim;
   const double d = 2.0 / static_cast<double>(m);
   bucketsort(s.nnode, m * m, s.uvbinoff, s.uvbinlist, [&](hxint i) {
-    return truncclamp((1.0 + s.u[at(i)]) / d, m) * m + truncclamp((1.0 + s.v[at(i)]) / d, m);
+    return clampidx((1.0 + s.u[at(i)]) / d, m) * m + clampidx((1.0 + s.v[at(i)]) / d, m);
   });
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "geometry/projection/bingrid.h"
 #include "geometry/projection/candset.h"
 #include "geometry/projection/quadclosest.h"
 #include "quadmesh/psurf/qmtopo.h"
@@ -70,6 +71,9 @@ hxint nearnodes(const Nodegrid& g, Vec3 p, double step, Coord coord, hxint out[8
   if (!(step > 0.0)) step = g.h > 0.0 ? g.h : 1.0;
   double r = boxdist(p, g.origin, g.extent), prev = -1.0;
   const double whole = r + norm(g.extent) + 2.0 * g.h;
+  // A point so far away that its distance is no number: the shells could
+  // never pass the grid.
+  if (!std::isfinite(whole)) return 0;
   hxint lo[3] = {0, 0, 0}, hi[3] = {g.n[0] - 1, g.n[1] - 1, g.n[2] - 1};
   const double pc[3] = {p.x, p.y, p.z}, oc[3] = {g.origin.x, g.origin.y, g.origin.z};
   const double ec[3] = {g.extent.x, g.extent.y, g.extent.z};
@@ -78,7 +82,7 @@ hxint nearnodes(const Nodegrid& g, Vec3 p, double step, Coord coord, hxint out[8
     r += step;
     step *= 1.1;
     for (int a = 0; a < 3; ++a) {
-      const auto bound = [&](double v) { return std::clamp<hxint>(static_cast<hxint>(std::trunc(v)), 0, g.n[a] - 1); };
+      const auto bound = [&](double v) { return clampidx(v, g.n[a]); };
       if (oc[a] <= pc[a]) {
         lo[a] = bound((pc[a] - r - oc[a]) / g.h - 0.01);
         if (pc[a] <= oc[a] + ec[a]) hi[a] = bound((pc[a] + r - oc[a]) / g.h + 0.01);

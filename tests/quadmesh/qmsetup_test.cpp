@@ -265,6 +265,12 @@ TEST(Qmeval, TheStatusTellsOverOnAndBeyondTheBoundary) {
   EXPECT_EQ(qmevalsrf(Qmpsurf{}, {0, 0, 0}, 0.0).elem, -1);
   // A point of no place finds nothing, and ends.
   EXPECT_EQ(qmevalsrf(s, {std::nan(""), 0, 0}, 0.0).elem, -1);
+  // A point far beyond every cell of the grid: the nearest foot all the
+  // same; one whose distance is no number ends with nothing found.
+  const Qmfoot far = qmevalsrf(s, {1e6, 1.0, 0.0}, 0.0);
+  EXPECT_EQ(far.status, -1);
+  EXPECT_LT(norm(far.p - Vec3{2.0, 1.0, 0.0}), 1e-12);
+  EXPECT_EQ(qmevalsrf(s, {1e300, 1.0, 0.0}, 0.0).elem, -1);
   Qmpsurf d = s;
   ASSERT_TRUE(psurfsetup(d));
   EXPECT_EQ(qmevaluv(d, std::nan(""), 0.0, 0.0).elem, -1);
