@@ -714,6 +714,17 @@ bool psurfstitch(Qmpsurflist& list, double tol, Qmpsurf& result) {
     }
   }
   if (st.ends.empty()) {
+    // No cut run: the one surface that takes part is the region (a cut
+    // closed inside one surface, the others beyond it); pieces that meet
+    // with no run between them cannot be joined.
+    std::vector<hxint> part;
+    for (hxint s = 0; s < ns; ++s)
+      if (st.flags[at(s)] != 0) part.push_back(s);
+    if (part.size() == 1) {
+      result = std::move(list[at(part.front())]);
+      return true;
+    }
+    if (!part.empty()) return fail("Error in psurfstitch");
     putmsgtext(" warning - the quad mesher's region has no cut run to stitch along: its first polygon surface is"
                " meshed");
     result = std::move(list.front());

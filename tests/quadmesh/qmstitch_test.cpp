@@ -147,6 +147,22 @@ TEST(Qmstitch, TwoGridsCutAcrossTheirSeamBecomeOneSurface) {
   }
 }
 
+// A loop inside the second grid alone: its piece is the region, the first
+// grid takes no part. A loop across the seam whose crossings have no seam
+// node between them leaves two pieces with no cut run: the stitch fails.
+TEST(Qmstitch, WithoutACutRunTheOnePieceIsTheRegionAndTwoPiecesFail) {
+  for (const bool tris : {false, true}) {
+    Stitched s = twogrids({{2.5, 0.5, 0}, {3.5, 0.5, 0}, {3.5, 1.5, 0}, {2.5, 1.5, 0}}, tris);
+    ASSERT_TRUE(s.ok) << s.out;
+    EXPECT_EQ(s.out, "");
+    EXPECT_NEAR(hxtest::surfarea(s.result), 1.0, 1e-12);
+    hxtest::expectloop(s.result, "the piece");
+  }
+  Stitched s = twogrids({{1.2, 1.05, 0}, {2.5, 1.15, 0}, {1.2, 1.25, 0}}, false);
+  EXPECT_FALSE(s.ok);
+  EXPECT_EQ(s.out, "Error in psurfstitch\n");
+}
+
 TEST(Qmstitch, OneSurfaceIsItsOwnStitchAndSurfacesOutOfReachTakeNoPart) {
   Qmpsurflist one;
   one.push_back(hxtest::gridsurf(1, 1));
