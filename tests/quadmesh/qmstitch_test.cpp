@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <map>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -190,6 +191,59 @@ TEST(Qmstitch, OneSurfaceIsItsOwnStitchAndSurfacesOutOfReachTakeNoPart) {
   EXPECT_TRUE(ok);
   EXPECT_NE(out.find("no cut run"), std::string::npos) << out;
   EXPECT_EQ(r.nnode, 4);
+}
+
+// Seeded star-shaped loops over one grid or two grids side by side (of
+// unequal seam nodes), some leaving the grids: every cut inside one grid
+// succeeds, and every run either fails with its line or gives a surface
+// that sets up, whose area is the loop's where the loop lies inside the
+// grids (within what sliding the cut off the nodes it nears takes).
+TEST(Qmstitch, SeededLoopsFailWithTheirLineOrKeepTheLoopsArea) {
+  std::mt19937_64 rng(1);
+  std::uniform_real_distribution<double> d(0.0, 1.0);
+  int single = 0, joined = 0;
+  for (int k = 0; k < 400; ++k) {
+    const bool two = k % 2 == 1, tris = k % 4 >= 2;
+    Qmpsurflist list;
+    list.push_back(hxtest::gridsurf(4, 4, tris, 1.0, {0, 0, 0}));
+    if (two) list.push_back(hxtest::gridsurf(3, 4, false, 1.0, {4, 0, 0}));
+    for (Qmpsurf& p : list) psurfbins(p);
+    const double w = two ? 7.0 : 4.0;
+    const int n = 3 + int(d(rng) * 9);
+    const double cx = 0.3 * w + 0.4 * w * d(rng), cy = 1.2 + 1.6 * d(rng);
+    std::vector<double> x, y, z(std::size_t(n), 0.0);
+    for (int i = 0; i < n; ++i) {
+      const double a = 2.0 * M_PI * (i + 0.3 * d(rng)) / n, r = 0.3 + (k % 3 == 0 ? 3.0 : 1.2) * d(rng);
+      x.push_back(cx + r * std::cos(a)), y.push_back(cy + r * std::sin(a));
+    }
+    double area = 0.0;
+    bool inside = true;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      const std::size_t j = (i + 1) % x.size();
+      area += 0.5 * (x[i] * y[j] - x[j] * y[i]);
+      inside = inside && x[i] > 0.0 && x[i] < w && y[i] > 0.0 && y[i] < 4.0;
+    }
+    double h = 0.0;
+    Qmpsurf r;
+    bool ok = false;
+    const std::string out = hxtest::printed([&] {
+      ok = psurfcut(list, x.data(), y.data(), z.data(), n, h);
+      if (ok && list.size() >= 2)
+        ok = psurfstitch(list, 0.01 * h, r);
+      else if (ok)
+        r = std::move(list.front());
+      ok = ok && psurfsetup(r);
+    });
+    if (!two) EXPECT_TRUE(ok) << k << ": " << out;
+    if (!ok) {
+      EXPECT_NE(out, "") << k;
+      continue;
+    }
+    (two ? joined : single) += 1;
+    if (inside) EXPECT_NEAR(hxtest::surfarea(r), area, 1e-3) << k << ": " << out;
+  }
+  EXPECT_EQ(single, 200);
+  EXPECT_GT(joined, 150);
 }
 
 }  // namespace
