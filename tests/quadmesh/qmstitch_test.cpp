@@ -234,13 +234,17 @@ TEST(Qmstitch, SeededLoopsFailWithTheirLineOrKeepTheLoopsArea) {
         r = std::move(list.front());
       ok = ok && psurfsetup(r);
     });
-    if (!two) EXPECT_TRUE(ok) << k << ": " << out;
+    if (!two) {
+      EXPECT_TRUE(ok) << k << ": " << out;
+    }
     if (!ok) {
       EXPECT_NE(out, "") << k;
       continue;
     }
     (two ? joined : single) += 1;
-    if (inside) EXPECT_NEAR(hxtest::surfarea(r), area, 1e-3) << k << ": " << out;
+    if (inside) {
+      EXPECT_NEAR(hxtest::surfarea(r), area, 1e-3) << k << ": " << out;
+    }
   }
   EXPECT_EQ(single, 200);
   EXPECT_GT(joined, 150);
