@@ -32,6 +32,7 @@
 #include "output/nastran/nasdeck.h"
 #include "output/nenastran/nendeck.h"
 #include "output/nike/nkdeck.h"
+#include "output/neutral/neutdeck.h"
 #include "output/outfiles.h"
 #include "output/surface/stl.h"
 #include "output/surface/viewpoint.h"
@@ -86,6 +87,8 @@ void outputhooks() {
   nkattach();
   tzattach();
   nenattach();
+  // The other FE writers and the flow grid writers.
+  attachwriter(Outcode::neutral, neutralwrite);
 }
 
 }  // namespace hx

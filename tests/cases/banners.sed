@@ -11,3 +11,4 @@ s#^TITLE     version .* on .*#TITLE     version (version) on (date)#
 s/^(0 "Generated on .*")$/(0 "Generated on (date)")/
 s#^ [ 0-9][0-9]/[ 0-9][0-9]/[ 0-9][0-9]    [ 0-9][0-9]:[ 0-9][0-9]:[ 0-9][0-9] $# (date)    (time) #
 s/^# Generated:.*$/# Generated:(date)/
+s/^[A-Z][a-z][a-z] [ 0-9][0-9] [0-9]\{4\} [0-9][0-9]:[0-9][0-9]:[0-9][0-9] Hexmaker$/Mmm dd yyyy hh:mm:ss Hexmaker/

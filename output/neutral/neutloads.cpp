@@ -1,0 +1,388 @@
+// The packets after the elements of the PATRAN neutral file: see
+// neutloads.h.
+#include "output/neutral/neutloads.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <string>
+
+#include "core/numfield.h"
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+#include "output/degen.h"
+#include "output/mpcgather.h"
+#include "output/nastran/nasmpc.h"
+#include "partphase/sets/namedsets.h"
+#include "output/writersvc.h"
+
+namespace hx {
+
+namespace {
+
+// A packet writer's lines collected and written in large texts (end: the
+// rest).
+struct Packets {
+  Textbuf text;
+  void end() { decktextput(text.text()); }
+  char* room(std::size_t n) { return text.room(n); }
+  void done(char* p) {
+    text.done(p);
+    if (text.len > Deck::directbytes) {
+      decktextput(text.text());
+      text.clear();
+    }
+  }
+};
+
+char* putreals(char* p, const double* v, int n) {
+  for (int k = 0; k < n; ++k) p = neureal(p, v[k]);
+  *p++ = '\n';
+  return p;
+}
+
+// The element ID of an element reference of a condition: a positive one an
+// 8-node brick record, else minus a 4-node shell number.
+hxint elemid(const Mergedmesh& mesh, hxint ref) {
+  return ref > 0 ? idoffsets.bricks + ref : idoffsets.bricks + mesh.counts.nbrick8 - ref;
+}
+
+// Every nodal-condition record in file order: fn(record words).
+template <class Fn>
+void eachcond(const Mergedmesh& mesh, Fn&& fn) {
+  hxint rec[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    fn(rec);
+  }
+}
+
+hxint nodeid(const Mergedmesh& mesh, hxint node) {
+  const hxint m = mesh.nodes.merged(node);
+  return m > 0 ? idoffsets.nodes + m : 0;
+}
+
+// The faces of a hexahedron as the file numbers them, each by the corner
+// positions (from 1) it holds in the element's node list.
+struct Patface {
+  hxint number;
+  int corners[4];
+};
+constexpr Patface patfaces[6] = {{3, {1, 2, 3, 4}}, {1, {1, 2, 5, 6}}, {4, {2, 3, 6, 7}},
+                                 {2, {3, 4, 7, 8}}, {6, {5, 6, 7, 8}}, {5, {1, 4, 5, 8}}};
+
+// The face of a hexahedron whose corner positions are flagged: its number,
+// 0 when the four flags are no face of it.
+hxint patface(const hxint flags[8]) {
+  for (const Patface& f : patfaces) {
+    int hits = 0;
+    for (const int c : f.corners) hits += flags[c - 1] != 0 ? 1 : 0;
+    int set = 0;
+    for (int c = 0; c < 8; ++c) set += flags[c] != 0 ? 1 : 0;
+    if (hits == 4 && set == 4) return f.number;
+  }
+  return 0;
+}
+
+// One pressure face on brick record e: its face number and node flags on the
+// element's true shape (list, count nodes); false when it matches no face.
+bool pressonbrick(const Neutdeck& d, hxint e, const hxint corners[4], const hxint storedface, hxint list[20], hxint& count,
+                  hxint flags[8], hxint& face) {
+  const Mergedmesh& mesh = d.mesh;
+  if (e > mesh.counts.brick8recs) return false;
+  Brick8 b{};
+  mesh.bricks8(e, 1, &b);
+  hxint nd[8];
+  for (int v = 0; v < 8; ++v) nd[v] = mesh.nodes.merged(b.nodes[v]);
+  hxint flipped = 0, shape = 0, result = 0;
+  elemshape(eshape::hexa, nd, 8, d.xyz, flipped, shape, list, count, result);
+  std::fill(flags, flags + 8, 0);
+  hxint facenodes[4] = {corners[0], corners[1], corners[2], corners[3]};
+  hxint comp[4] = {};
+  hxint n = 0, unmatched = 0;
+  if (count == 6) {
+    hxint f6[6] = {};
+    quaddegen(list, facenodes, comp, n, f6, face, unmatched);
+    std::copy(f6, f6 + 6, flags);
+    return unmatched == 0;
+  }
+  if (count == 4) {
+    hxint f4[4] = {};
+    tridegen(list, facenodes, comp, n, f4, face, unmatched);
+    std::copy(f4, f4 + 4, flags);
+    return unmatched == 0;
+  }
+  // A face of the hexahedron: the positions of its corners in the list the
+  // element is written with, so that a brick written turned over names the
+  // face it is written with.
+  for (hxint p = 0; p < std::min<hxint>(count, 8); ++p)
+    flags[p] = std::find(corners, corners + 4, list[p]) != corners + 4 ? 1 : 0;
+  face = patface(flags);
+  if (face != 0) return true;
+  // Corners that are no face of the list: the stored face, on the stored
+  // order turned as the list is.
+  if (storedface < 1 || storedface > 6) return false;
+  const bool turned = count == 8 && list[0] == nd[4] && list[4] == nd[0] && nd[0] != nd[4];
+  std::fill(flags, flags + 8, 0);
+  for (const int c : brickfacecorners[storedface - 1]) flags[turned ? (c + 3) % 8 : c - 1] = 1;
+  face = patface(flags);
+  return face != 0;
+}
+
+}  // namespace
+
+void neumats(const Mergedmesh& mesh) {
+  Packets out;
+  for (hxint m = 1; m <= mesh.mats.count; ++m) {
+    const hxint type = mesh.mats.headerword(m, 7);
+    if (type <= 0) continue;
+    char* p = neuheader(out.room(81 * 21), "03", m, type, 20);
+    for (hxint k = 1; k <= 96; ++k) {
+      const double v = mesh.mats.paramword(m, k);
+      if (v <= unsetreal) {
+        std::memset(p, ' ', 16);
+        p += 16;
+      } else {
+        p = neureal(p, v);
+      }
+      if (k % 5 == 0 || k == 96) *p++ = '\n';
+    }
+    out.done(p);
+  }
+  out.end();
+}
+
+void neupress(const Neutdeck& d) {
+  const Mergedmesh& mesh = d.mesh;
+  Packets out;
+  hxint warned = 0;
+  hxint f[17];
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, f);
+    if (f[Fc4w::mat] != fc4pressure) continue;
+    double value[4];
+    const double uniform = std::bit_cast<double>(f[6]);
+    for (int q = 0; q < 4; ++q) value[q] = std::bit_cast<double>(f[7]) <= unsetreal ? uniform : std::bit_cast<double>(f[7 + q]);
+    hxint corners[4];
+    for (int q = 0; q < 4; ++q) corners[q] = mesh.nodes.merged(f[Fc4w::nodes + q]);
+    // The values keep to their nodes when the warning turns the face.
+    const hxint recnodes[4] = {corners[0], corners[1], corners[2], corners[3]};
+    degenfacewarn(corners, warned, "pressure load on degenerate face with nodes");
+    const hxint ref = f[15];
+    hxint flags[8] = {};
+    hxint face = 1, list[20] = {}, count = 0;
+    double written[8];
+    int nvalues = 4;
+    if (ref <= 0) {
+      std::copy(value, value + 4, written);
+    } else {
+      if (!pressonbrick(d, ref, corners, f[16], list, count, flags, face)) continue;
+      nvalues = 0;
+      for (hxint p = 0; p < 8; ++p) {
+        if (flags[p] == 0) continue;
+        double v = 0.0;
+        for (int q = 0; q < 4; ++q)
+          if (recnodes[q] == list[p]) {
+            v = value[q];
+            break;
+          }
+        written[nvalues++] = v;
+      }
+    }
+    char* p = neuheader(out.room(4 * 81), "06", elemid(mesh, ref), f[Fc4w::kind], 2);
+    std::memcpy(p, "101100000", 9);
+    p += 9;
+    for (const hxint g : flags) *p++ = g != 0 ? '1' : '0';
+    p = putiw(p, face, 2);
+    *p++ = '\n';
+    p = putreals(p, written, nvalues);
+    out.done(p);
+  }
+  out.end();
+  if (warned > 10) putmsgtext(" There were " + fmti(warned, 9) + " pressure warning conditions");
+}
+
+void neuforces(const Neutdeck& d) {
+  const Mergedmesh& mesh = d.mesh;
+  Packets out;
+  eachcond(mesh, [&](const hxint* rec) {
+    const hxint kind = rec[Ncw::kind];
+    if (kind != nckind::force && kind != nckind::moment) return;
+    const hxint id = nodeid(mesh, rec[Ncw::node]);
+    if (id == 0) return;
+    const double scale = std::bit_cast<double>(rec[5]);
+    double v[3], given[3];
+    int n = 0;
+    for (int a = 0; a < 3; ++a) {
+      v[a] = std::bit_cast<double>(rec[2 + a]) * scale;
+      if (v[a] != 0.0) given[n++] = v[a];
+    }
+    if (n == 0) return;
+    char* p = neuheader(out.room(3 * 81), "07", id, rec[1], 2);
+    std::memcpy(p, "       0", 8);
+    p += 8;
+    for (int t = 0; t < 2; ++t)
+      for (int a = 0; a < 3; ++a) *p++ = (kind == nckind::force) == (t == 0) && v[a] != 0.0 ? '1' : '0';
+    *p++ = '\n';
+    out.done(putreals(p, given, n));
+  });
+  out.end();
+}
+
+void neudisps(const Neutdeck& d) {
+  const Mergedmesh& mesh = d.mesh;
+  Packets out;
+  eachcond(mesh, [&](const hxint* rec) {
+    const hxint kind = rec[Ncw::kind];
+    if (kind != 1 && kind != 54) return;
+    const hxint id = nodeid(mesh, rec[Ncw::node]);
+    if (id == 0) return;
+    char* p = neuheader(out.room(3 * 81), "08", id, rec[1], 2);
+    std::memcpy(p, "       0", 8);
+    p += 8;
+    double v[3] = {0.0, 0.0, 0.0};
+    if (kind == 1) {
+      std::memcpy(p, "111000", 6);
+      p += 6;
+      for (int a = 0; a < 3; ++a) v[a] = std::bit_cast<double>(rec[2 + a]) * std::bit_cast<double>(rec[5]);
+    } else {
+      for (const int w : {2, 3, 4, 7, 8, 9}) *p++ = static_cast<char>('0' + (rec[w] % 10 + 10) % 10);
+    }
+    *p++ = '\n';
+    out.done(putreals(p, v, 3));
+  });
+  out.end();
+}
+
+void neutemps(const Neutdeck& d) {
+  if (!d.mesh.temperatures) return;
+  std::vector<double> t;
+  nodetemps(t);
+  Packets out;
+  const hxint nn = static_cast<hxint>(d.slots.size());
+  for (hxint m = 1; m <= nn; ++m) {
+    char* p = neuheader(out.room(2 * 81), "10", idoffsets.nodes + m, 0, 1);
+    const double v = m <= static_cast<hxint>(t.size()) ? t[static_cast<std::size_t>(m - 1)] : 0.0;
+    out.done(putreals(p, &v, 1));
+  }
+  out.end();
+}
+
+void neuetemps(const Neutdeck& d) {
+  const Mergedmesh& mesh = d.mesh;
+  Packets out;
+  eachcond(mesh, [&](const hxint* rec) {
+    if (rec[Ncw::kind] != nckind::heatgen) return;
+    char* p = neuheader(out.room(2 * 81), "11", elemid(mesh, rec[8]), rec[7], 1);
+    const double v = std::bit_cast<double>(rec[2]);
+    out.done(putreals(p, &v, 1));
+  });
+  out.end();
+}
+
+namespace {
+
+// A node and its freedom and coefficient: a term of a packet 14. The
+// members of a set and of a node-set constraint take the fixed texts of
+// 1.0 and 0.0, any other coefficient realfmt16's.
+constexpr const char* one = "             1.0";
+constexpr const char* zero = "             0.0";
+struct Term {
+  hxint node, dof;
+  double coef;
+  const char* text = nullptr;
+};
+
+// One packet 14: the header of five words, the type card, the dependent
+// node's card and the term cards, two terms a card.
+void mpcpacket(Packets& out, hxint id, hxint iv, const char* type, const Term& dep, const std::vector<Term>& terms) {
+  const hxint n = static_cast<hxint>(terms.size());
+  char* p = out.room(static_cast<std::size_t>(3 + (n + 1) / 2) * 81);
+  *p++ = '1';
+  *p++ = '4';
+  for (const hxint v : {id, iv, 2 + (n + 1) / 2, n, hxint{0}}) p = putcols(p, v, 8);
+  *p++ = '\n';
+  std::memset(p, ' ', 36);
+  std::memcpy(p + 24, type, std::strlen(type));
+  p += 36;
+  *p++ = '\n';
+  auto term = [&](const Term& t) {
+    p = putcols(p, t.node, 8);
+    p = putcols(p, t.dof, 8);
+    if (t.text != nullptr) std::memcpy(p, t.text, 16);
+    else realfmt16(p, t.coef);
+    p += 16;
+  };
+  term(dep);
+  *p++ = '\n';
+  for (hxint k = 0; k < n; ++k) {
+    term(terms[static_cast<std::size_t>(k)]);
+    if (k % 2 == 1 || k == n - 1) *p++ = '\n';
+  }
+  out.done(p);
+}
+
+}  // namespace
+
+void neumpc(const Neutdeck& d) {
+  const Mergedmesh& mesh = d.mesh;
+  Packets out;
+  hxint counter = 0, last = 0;
+  std::vector<hxint> used;
+  const Decknumber number = [&](hxint node) { return nodeid(mesh, node); };
+  for (const Mpce& q : mpcerecords(mesh)) {
+    ++counter;
+    used.push_back(q.id);
+    std::vector<Term> terms;
+    bool empty = false;
+    for (const Mpceterm& t : q.terms) {
+      if (q.kind == 1) {
+        hxint count = 0;
+        if (t.set >= 1) nsetcount(t.set, count);
+        if (count <= 0) {
+          std::string name = t.setname;
+          name.resize(8, ' ');
+          putmsgtext("warning - node set " + name + " in mpce " + fmti(q.id, 8) + " is empty, MPCE ignored");
+          empty = true;
+          break;
+        }
+        nsetrewind(t.set);
+        hxint node = 0, st = 0;
+        for (nsetnext(t.set, node, st); st == 0; nsetnext(t.set, node, st))
+          terms.push_back({nodeid(mesh, node), t.dof, 1.0, one});
+      } else if (q.kind == 2) {
+        for (const hxint node : t.nodes) terms.push_back({nodeid(mesh, node), t.dof, t.weight});
+      }
+    }
+    if (empty) continue;
+    ++counter;
+    mpcpacket(out, counter, q.id, "MPCE", {nodeid(mesh, q.node), q.dof, q.constant}, terms);
+  }
+  auto shared = [&](const std::vector<hxint>& nodes, hxint dof, const char* type) {
+    ++counter;
+    std::vector<Term> terms;
+    for (std::size_t k = 1; k < nodes.size(); ++k) terms.push_back({nodes[k], dof, 1.0, one});
+    mpcpacket(out, counter, nextfreeid(used, last), type, {nodes[0], dof, 0.0, zero}, terms);
+  };
+  for (const Nodesetmpc& m : nodesetmpcs(mesh)) {
+    hxint count = 0;
+    if (m.set >= 1) nsetcount(m.set, count);
+    if (count <= 0) continue;
+    const std::vector<hxint> nodes = nsetdecknodes(m.set, number);
+    if (nodes.size() < 2) continue;
+    for (hxint dof = 1; dof <= 6; ++dof)
+      if (m.dof[dof - 1]) shared(nodes, dof, "MPC");
+  }
+  for (const Sharedjoint& j : sharedjoints(mesh, number)) {
+    if (j.nodes.size() < 2) continue;
+    const hxint masks[2] = {j.translations, j.rotations};
+    for (int t = 0; t < 2; ++t)
+      for (int axis = 0; axis < 3; ++axis)
+        if ((masks[t] & (4 >> axis)) != 0) shared(j.nodes, 3 * t + axis + 1, "Joint");
+  }
+  out.end();
+}
+
+}  // namespace hx
