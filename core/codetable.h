@@ -66,6 +66,7 @@ enum class Cap : int {
   nodeck,          // a definition code only: it names no deck
   failsolids,      // the solids at failure nodes get copies of their own, as the shells do
   displaylists,    // the writer reads the element display lists of the merge pictures
+  extpolygons,     // the writer reads the exterior polygons of the merged mesh (the view holds them)
 };
 
 class Capset {
@@ -77,8 +78,8 @@ class Capset {
   constexpr bool has(Cap c) const { return (bits_ & bit(c)) != 0; }
 
  private:
-  static constexpr std::uint32_t bit(Cap c) { return std::uint32_t{1} << static_cast<int>(c); }
-  std::uint32_t bits_ = 0;
+  static constexpr std::uint64_t bit(Cap c) { return std::uint64_t{1} << static_cast<int>(c); }
+  std::uint64_t bits_ = 0;
 };
 
 // The question that tells apart the codes that share a command word.

@@ -86,6 +86,8 @@ struct Mergedpart {
   hxint firstshell4 = 1, lastshell4 = 0;
   hxint firstbeam2 = 1, lastbeam2 = 0;
   hxint firsttshell = 1;
+  hxint firstbeam3 = 1, lastbeam3 = 0;
+  hxint firstshell8 = 1, lastshell8 = 0;
   bool excluded = false;  // an excluded part: its items keep their file numbers and are not written
   // The part's initial velocity: whether it has one, then the translational
   // velocity, a point on the axis of rotation and the rotation vector (x, y,
@@ -124,6 +126,15 @@ struct Mergedmats {
   }
   // The element class of material m (matclass::), 0 for an unknown material.
   hxint elclass(hxint m) const { return header(m, Matint::elclass); }
+  // Every header the material records hold, those that a command gave
+  // materials above count included ("icfepmat"): header word w of material
+  // m, 0 for a material the records do not hold.
+  std::span<const hxint> allheaders;
+  hxint anyheader(hxint m, Matint w) const {
+    const auto k = static_cast<hxint>(w);
+    if (m < 1 || k < 1 || k > matheaderwords || matheaderwords * m > static_cast<hxint>(allheaders.size())) return 0;
+    return allheaders[static_cast<std::size_t>(matheaderwords * (m - 1) + k - 1)];
+  }
 };
 
 // An 8-node brick as the element file keeps it.
@@ -591,6 +602,18 @@ struct Mergedmesh {
   static constexpr hxint thetawords = 16, bulkwords = 3, buoywords = 20;
   std::span<const std::int64_t> thetacurves, thetapoints, bulknodes, buoyancy, buoylists, lamination;
   hxint nbulknodes() const { return static_cast<hxint>(bulknodes.size()) / bulkwords; }
+  // The exterior polygons of the merged mesh as its pictures keep them, for
+  // a code that reads them (Cap::extpolygons; empty for any other):
+  // first-order records of polywords1 words (corners 1-4 node indices,
+  // words 1-2 alone for a segment, word 5 the part x 2^28 + the material),
+  // the faces of solids and of shells first (polyquads1 of them), then the
+  // beam segments; second-order records of polywords2 words (nodes 1-9,
+  // word 10 the part x 2^12 + the material).
+  static constexpr hxint polywords1 = 6, polywords2 = 11;
+  std::span<const hxint> polys1, polys2;
+  hxint polyquads1 = 0;
+  hxint npolys1() const { return static_cast<hxint>(polys1.size()) / polywords1; }
+  hxint npolys2() const { return static_cast<hxint>(polys2.size()) / polywords2; }
 
   hxint nparts() const { return static_cast<hxint>(parts.size()); }
   const Mergedpart& part(hxint p) const { return parts[static_cast<std::size_t>(p - 1)]; }

@@ -107,7 +107,9 @@ bool blockglue(const std::vector<Gluepart>& parts, hxint nnodes, double tol, hxi
         const Gluepart& B = parts[static_cast<std::size_t>(b - 1)];
         if (B.merged.empty() || !overlap(A, B, tol)) continue;
         for (int fb = 1; fb <= 6; ++fb) {
-          if (b == a && fb == fa) continue;
+          // A part's own faces are paired once: the later face against the
+          // earlier one only, so that a ring gives one gluing, not two.
+          if (b == a && fb <= fa) continue;
           const Faceview FB(B, fb);
           std::vector<char> marksB(static_cast<std::size_t>(FB.n1() * FB.n2()), 0);
           bool any = false;

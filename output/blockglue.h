@@ -16,7 +16,8 @@ namespace hx {
 
 // The gluings (merge/mesh/gridglue.h gives the words) of the parts, numbered
 // from 1, over merged numbers 1..nnodes: each face of each part A against
-// every face of the parts from A on (its own other faces too) whose boxes
+// every face of the parts from A on (its own later faces too, so that a
+// part glued onto itself gives its seam once) whose boxes
 // overlap within tol. At most capacity of them: true when the search
 // stopped with the table full.
 bool blockglue(const std::vector<Gluepart>& parts, hxint nnodes, double tol, hxint capacity,

@@ -36,6 +36,10 @@
 #include "output/outfiles.h"
 #include "output/surface/stl.h"
 #include "output/surface/viewpoint.h"
+#include "output/smalldecks/autodyn.h"
+#include "output/smalldecks/gemini.h"
+#include "output/smalldecks/icfep.h"
+#include "output/smalldecks/poly3d.h"
 #include "output/symmtab.h"
 #include "output/topaz/tzdeck.h"
 #include "output/writers.h"
@@ -89,6 +93,10 @@ void outputhooks() {
   nenattach();
   // The other FE writers and the flow grid writers.
   attachwriter(Outcode::neutral, neutralwrite);
+  attachwriter(Outcode::gemini, geminiwrite);
+  attachwriter(Outcode::icfep, icfepwrite);
+  attachwriter(Outcode::autodyn, autodynwrite);
+  attachwriter(Outcode::poly3d, poly3dwrite);
 }
 
 }  // namespace hx

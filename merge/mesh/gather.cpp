@@ -14,6 +14,7 @@
 #include "core/realarr.h"
 #include "core/runmode.h"
 #include "core/scratchrec.h"
+#include "core/codetable.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "analysis/materials/mattable.h"
@@ -514,6 +515,10 @@ void gatherreset() {
 namespace hx {
 
 const Mergedmesh& mrgview() {
+  // The exterior polygons brought up to date first for a code that reads
+  // them: the lists may grow the work space, which the view must not see.
+  const bool polygons = codehas(parmget(parm::outcode), Cap::extpolygons);
+  if (polygons) mrgpicgather();
   Mrgviewstore& v = merge::mrgviewstore;
   Mergedmesh& m = v.view;
   m = Mergedmesh{};
@@ -556,6 +561,10 @@ const Mergedmesh& mrgview() {
     r.firstbeam2 = partint(p, Partint::firstbeam2);
     r.lastbeam2 = partint(p, Partint::lastbeam2);
     r.firsttshell = partint(p, Partint::firsttshell);
+    r.firstbeam3 = partint(p, Partint::firstbeam3);
+    r.lastbeam3 = partint(p, Partint::lastbeam3);
+    r.firstshell8 = partint(p, Partint::firstshell8);
+    r.lastshell8 = partint(p, Partint::lastshell8);
     r.excluded = partexcluded(p);
     r.temperature = partreal(p, Partreal::temp);
     r.hasvelocity = partint(p, Partint::velocity) != -1;
@@ -570,6 +579,8 @@ const Mergedmesh& mrgview() {
     m.mats.params = std::span<const std::int64_t>(wordptr(wabase(wa::matparams)), static_cast<std::size_t>(mats * matparamwords));
     m.mats.owners = matownerlist();
   }
+  if (const hxint all = walen(wa::matheader) / matheaderwords; all > 0)
+    m.mats.allheaders = std::span<const hxint>(wordptr(wabase(wa::matheader)), static_cast<std::size_t>(all * matheaderwords));
   const hxint curves = std::min(nlcrv, walen(wa::lcptr) / Mergedcurves::curvewords);
   if (curves > 0) {
     m.curves.count = curves;
@@ -674,6 +685,14 @@ const Mergedmesh& mrgview() {
   m.tempprofiles = runflags.tepro != 0;
   m.temperatures = runflags.tempgiven != 0 || repopts.tempgiven != 0;
   m.velocities = runflags.velgiven != 0 || repopts.velgiven != 0;
+  if (polygons) {
+    const Elemlists& l = merge::elemlists;
+    const hxint w1 = std::min(Mergedmesh::polywords1 * l.t1, walen(wa::extpoly));
+    const hxint w2 = std::min(Mergedmesh::polywords2 * l.t2, walen(wa::poly2ord));
+    if (w1 > 0) m.polys1 = std::span<const hxint>(wordptr(wabase(wa::extpoly)), static_cast<std::size_t>(w1));
+    if (w2 > 0) m.polys2 = std::span<const hxint>(wordptr(wabase(wa::poly2ord)), static_cast<std::size_t>(w2));
+    m.polyquads1 = std::min(l.s1, m.npolys1());
+  }
   m.brickorient = scrstate.br8orient;
   // A node stands for its merged number, and keeps the coordinates its
   // bricks were measured on, unless a later node is its merged number's

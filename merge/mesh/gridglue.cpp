@@ -28,6 +28,18 @@ constexpr hxint gridline = 1;
 
 }  // namespace
 
+bool gridbox(hxint p, hxint box[6]) {
+  char text[78];
+  hxint st = 0;
+  commentget(gridline, p, text, 78, st);
+  long long e[6] = {};
+  const std::string s(text, 78);
+  if (st != 0 || std::sscanf(s.c_str(), "%lld %lld %lld %lld %lld %lld", &e[0], &e[1], &e[2], &e[3], &e[4], &e[5]) != 6)
+    return false;
+  for (int k = 0; k < 6; ++k) box[k] = e[k];
+  return box[0] <= box[1] && box[2] <= box[3] && box[4] <= box[5];
+}
+
 void setblockgluehook(Blockgluehook h) { gluehook = h; }
 void blockgluehookmissing(Hooknames& m) { hookneed(m, "blockgluehook", gluehook); }
 
@@ -41,14 +53,8 @@ std::vector<Gluepart> gridparts() {
       g.lo[a] = partreal(p, static_cast<Partreal>(static_cast<hxint>(Partreal::minx) + a));
       g.hi[a] = partreal(p, static_cast<Partreal>(static_cast<hxint>(Partreal::maxx) + a));
     }
-    char text[78];
-    hxint st = 0;
-    commentget(gridline, p, text, 78, st);
-    long long e[6] = {};
-    const std::string s(text, 78);
-    if (st != 0 || std::sscanf(s.c_str(), "%lld %lld %lld %lld %lld %lld", &e[0], &e[1], &e[2], &e[3], &e[4],
-                               &e[5]) != 6)
-      continue;
+    hxint e[6];
+    if (!gridbox(p, e)) continue;
     const hxint ni = e[1] - e[0] + 1, nj = e[3] - e[2] + 1, nk = e[5] - e[4] + 1;
     const hxint first = partint(p, Partint::firstnode), last = partint(p, Partint::lastnode);
     if (!table || ni < 1 || nj < 1 || nk < 1 || first < 1 || last > n || last - first + 1 != ni * nj * nk) continue;

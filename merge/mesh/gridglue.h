@@ -32,6 +32,11 @@ using Blockgluehook = bool (*)(const std::vector<Gluepart>& parts, hxint nnodes,
 void setblockgluehook(Blockgluehook h);
 void blockgluehookmissing(Hooknames& missing);
 
+// The index box that the part build saved for block p (its grid line):
+// first and last i, then j, then k, read as six integers apart from their
+// columns; false without a line of six integers or for a box that is empty
+// in a direction.
+bool gridbox(hxint p, hxint box[6]);
 // The parts of the merged mesh as index grids; a part without a grid line,
 // or whose node range does not hold its grid, has no nodes.
 std::vector<Gluepart> gridparts();

@@ -66,9 +66,8 @@ TEST(Blockglue, FacesTheyShare) {
       {"i turned", {base, upper(true)}, {{1, 1, 3, 3, 3, 3, 1, 1, 1, 1, 3, 3, 1, 2, 4, 2, 3}}},
       {"edge", {base, edge}, {}},
       {"L", {base4, ell}, {}},
-      {"ring",
-       {ring},
-       {{1, 1, 1, 1, 2, 2, 1, 4, 1, 1, 4, 2, 2, 1, 1, 2, 3}, {4, 1, 1, 4, 2, 2, 1, 1, 1, 1, 1, 2, 2, 1, 1, 2, 3}}},
+      // Its seam once, its first face against its last.
+      {"ring", {ring}, {{1, 1, 1, 1, 2, 2, 1, 4, 1, 1, 4, 2, 2, 1, 1, 2, 3}}},
   };
   for (const Case& c : cases) {
     std::vector<Gluepair> out;
@@ -83,7 +82,7 @@ TEST(Blockglue, FacesTheyShare) {
   EXPECT_FALSE(blockglue({base, far}, 300, 1e-6, 10, out));
   EXPECT_TRUE(out.empty());
   // A table too small: full, with what it holds.
-  EXPECT_TRUE(blockglue({ring}, 300, 1e-6, 1, out));
+  EXPECT_TRUE(blockglue({base, upper(false), ring}, 300, 1e-6, 1, out));
   EXPECT_EQ(out.size(), 1u);
 }
 

@@ -1,0 +1,31 @@
+// The structured blocks of the grid writers: see blockgrid.h.
+#include "output/blockgrid.h"
+
+#include "input/comments.h"
+#include "merge/mesh/gridglue.h"
+
+namespace hx {
+
+bool hasgridline(hxint n) {
+  char text[78];
+  hxint st = 0;
+  commentget(1, n, text, 78, st);
+  return st == 0;
+}
+
+bool blockgrid(const Mergedmesh& mesh, hxint n, Blockgrid& g) {
+  if (n < 1 || n > mesh.nparts() || !gridbox(n, g.box)) return false;
+  g.ni = g.box[1] - g.box[0] + 1;
+  g.nj = g.box[3] - g.box[2] + 1;
+  g.nk = g.box[5] - g.box[4] + 1;
+  const Mergedpart& p = mesh.part(n);
+  g.first = p.firstnode;
+  if (g.ni < 1 || g.nj < 1 || g.nk < 1 || p.firstnode < 1 || p.lastnode > mesh.nodes.n) return false;
+  // The box's node count, each count no more than the range holds first so
+  // that numbers read from the line cannot overflow the product.
+  const hxint range = p.lastnode - p.firstnode + 1;
+  if (g.ni > range || g.nj > range || g.nk > range) return false;
+  return static_cast<__int128>(g.ni) * g.nj * g.nk == range;
+}
+
+}  // namespace hx

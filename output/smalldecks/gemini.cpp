@@ -1,0 +1,207 @@
+// The GEMINI input file: see gemini.h.
+#include "output/smalldecks/gemini.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "core/wordops.h"
+#include "input/coordsys.h"
+#include "input/message.h"
+#include "input/picstate.h"
+#include "output/cardtext.h"
+#include "output/outslots.h"
+#include "output/writers.h"
+#include "output/writersvc.h"
+
+namespace hx {
+
+namespace {
+
+// The widest number an I5 field holds.
+constexpr hxint widest5 = 99999;
+
+// Text made in large pieces and written as it fills.
+struct Lines {
+  Textbuf text;
+  char* room(std::size_t n) { return text.room(n); }
+  void done(char* p) {
+    text.done(p);
+    if (text.len > Deck::directbytes) end();
+  }
+  void end() {
+    decktextput(text.text());
+    text.clear();
+  }
+};
+
+char* putstr(char* p, const std::string& s) {
+  std::memcpy(p, s.data(), s.size());
+  return p + s.size();
+}
+char* pute10(char* p, double v) { return putstr(p, fmte(v, 10, 3)); }
+
+void gemnodes(const Mergedmesh& mesh, std::span<const hxint> slots) {
+  Lines out;
+  const double tol = coordtol.zerotol;
+  for (std::size_t k = 0; k < slots.size(); ++k) {
+    const hxint m = static_cast<hxint>(k) + 1, s = slots[k];
+    char* p = out.room(128);
+    hxint digits[6];
+    octunpack6(digits, mesh.nodes.code(m));
+    p = putcols(p, m, 5);
+    *p++ = ' ';
+    p = putcols(p, digits[0], 4);
+    for (int d = 1; d < 6; ++d) p = putcols(p, digits[d], 5);
+    for (int a = 0; a < 3; ++a) p = pute10(p, tolcoord(mesh.nodes.coord(s, a), tol));
+    *p++ = '\n';
+    out.done(p);
+  }
+  out.end();
+}
+
+void gembeams(const Mergedmesh& mesh) {
+  Lines out;
+  char* p = out.room(64);
+  for (const hxint v : {hxint{2}, mesh.counts.nbeam2, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0}, hxint{0},
+                        hxint{0}})
+    p = putcols(p, v, 5);
+  *p++ = '\n';
+  out.done(p);
+  Warnlimit warns;
+  hxint b[30];
+  hxint n = 0;
+  for (hxint r = 1; r <= mesh.counts.nbeam2; ++r) {
+    mesh.beam2(r, b);
+    if (b[Bm2w::nodes] <= 0 || b[Bm2w::mat] <= 0) continue;
+    const hxint n1 = mesh.nodes.merged(b[Bm2w::nodes]), n2 = mesh.nodes.merged(b[Bm2w::nodes + 1]);
+    const hxint o = b[Bm2w::orient] > 0 ? mesh.nodes.merged(b[Bm2w::orient]) : 0;
+    ++n;
+    if (n1 == n2) warns.say(" warning - beam element " + fmti(n, 8) + " is degenerate");
+    p = out.room(128);
+    for (const hxint v : {n, n1, n2, o, b[Bm2w::mat], hxint{0}}) p = putcols(p, v, 5);
+    for (int k = 0; k < 8; ++k) p = putcols(p, 0, 3);
+    for (int k = 0; k < 12; ++k) *p++ = '0';
+    p = putcols(p, 0, 4);
+    p = putstr(p, fmtf(0.0, 10, 3));
+    *p++ = '\n';
+    out.done(p);
+  }
+  out.end();
+}
+
+void gemshells(const Mergedmesh& mesh) {
+  Lines out;
+  char* p = out.room(16);
+  p = putcols(p, 7, 5);
+  p = putcols(p, mesh.counts.nshell4, 5);
+  *p++ = '\n';
+  out.done(p);
+  hxint f[17];
+  hxint n = 0;
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, f);
+    if (f[Fc4w::mat] <= 0 || f[Fc4w::kind] == -1) continue;
+    double t = 0.0;
+    for (int q = 0; q < 4; ++q) t += std::bit_cast<double>(f[Fc4w::thick + q]);
+    p = out.room(64);
+    p = putcols(p, ++n, 5);
+    for (int q = 0; q < 4; ++q) p = putcols(p, mesh.nodes.merged(f[Fc4w::nodes + q]), 5);
+    p = putcols(p, f[Fc4w::mat], 5);
+    p = putstr(p, "    0 ");
+    p = putstr(p, fmte(0.25 * t, 9, 2));
+    *p++ = '\n';
+    out.done(p);
+  }
+  out.end();
+}
+
+void gembricks(const Mergedmesh& mesh) {
+  Lines out;
+  char* p = out.room(32);
+  p = putcols(p, 5, 5);
+  p = putcols(p, mesh.brickgate, 5);
+  p = putcols(p, mesh.mats.count, 5);
+  p = putstr(p, "    0\n\n\n");
+  out.done(p);
+  hxint k = 0;
+  mesh.forbricks8([&](hxint, const Brick8& b) {
+    if (b.mat <= 0 || mesh.mats.headerword(b.mat, 2) != 0 || b.nodes[0] <= 0) return;
+    char* q = out.room(80);
+    q = putcols(q, ++k, 5);
+    for (const hxint node : b.nodes) q = putcols(q, mesh.nodes.merged(node), 5);
+    q = putcols(q, 2, 5);
+    q = putcols(q, b.mat, 5);
+    q = putstr(q, " 0   0\n");
+    out.done(q);
+  });
+  out.end();
+}
+
+void gemloads(const Mergedmesh& mesh, hxint nn) {
+  std::vector<double> sums(static_cast<std::size_t>(6 * nn), 0.0);
+  hxint rec[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    const hxint kind = rec[Ncw::kind];
+    if (kind != nckind::force && kind != nckind::moment) continue;
+    const hxint m = mesh.nodes.merged(rec[Ncw::node]);
+    if (m < 1 || m > nn) continue;
+    const std::size_t at = static_cast<std::size_t>(6 * (m - 1) + (kind == nckind::moment ? 3 : 0));
+    for (int a = 0; a < 3; ++a) sums[at + static_cast<std::size_t>(a)] += std::bit_cast<double>(rec[2 + a]);
+  }
+  auto loaded = [&](hxint m) {
+    for (int a = 0; a < 6; ++a)
+      if (sums[static_cast<std::size_t>(6 * (m - 1) + a)] != 0.0) return true;
+    return false;
+  };
+  hxint count = 0;
+  for (hxint m = 1; m <= nn; ++m) count += loaded(m) ? 1 : 0;
+  Lines out;
+  char* p = out.room(32);
+  p = putcols(p, count, 5);
+  p = pute10(p, 1.0);
+  p = pute10(p, 1.0);
+  *p++ = '\n';
+  out.done(p);
+  for (hxint m = 1; m <= nn; ++m) {
+    if (!loaded(m)) continue;
+    p = out.room(80);
+    p = putcols(p, m, 5);
+    p = putstr(p, "    1");
+    for (int a = 0; a < 6; ++a) p = pute10(p, sums[static_cast<std::size_t>(6 * (m - 1) + a)]);
+    *p++ = '\n';
+    out.done(p);
+  }
+  out.end();
+}
+
+}  // namespace
+
+void geminiwrite(const Mergedmesh& mesh, Deck& deck) {
+  const Deckscope scope(deck, mesh);
+  std::vector<hxint> table;
+  const std::span<const hxint> slots = outslots(mesh.nodes, table);
+  const hxint nn = static_cast<hxint>(slots.size());
+  const hxint top = std::max({nn, mesh.counts.nbeam2, mesh.counts.nshell4, mesh.counts.nbrick8, mesh.mats.count});
+  if (top > widest5) {
+    putmsgtext(" error - node or element number " + std::to_string(top) +
+               " does not fit the 5 columns of the GEMINI cards: no deck is written");
+    setdeckfailed(1);
+    return;
+  }
+  putmsgtext(" creating GEMINI output");
+  deckput(std::string_view(titles.output, 64));
+  deckput(fmti(nn, 5) + "    0    1    0    0    0    0    0    0         0" + "                        1");
+  gemnodes(mesh, slots);
+  gembeams(mesh);
+  gemshells(mesh);
+  gembricks(mesh);
+  gemloads(mesh, nn);
+}
+
+}  // namespace hx

@@ -1,0 +1,249 @@
+// The ICFEP input deck: see icfep.h.
+#include "output/smalldecks/icfep.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/gensettings.h"
+#include "core/numfield.h"
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "input/coordsys.h"
+#include "input/message.h"
+#include "output/cardtext.h"
+#include "output/outslots.h"
+#include "output/writers.h"
+#include "output/writersvc.h"
+
+namespace hx {
+
+namespace {
+
+// The widest numbers of the element fields: eight columns, six for the line
+// elements.
+constexpr hxint widest8 = 99999999, widest6 = 999999;
+
+struct Icfep {
+  Icfep(const Mergedmesh& m, std::span<const hxint> s) : mesh(m), slots(s), xyz(m.nodes, s) {}
+  const Mergedmesh& mesh;
+  std::span<const hxint> slots;
+  Firstxyz xyz;
+  bool write = true;   // false: the pass only counts the lines it would write
+  hxint counter = 0;   // the element numbers, shared by every writer and pass
+  hxint lines = 0;     // the element lines written
+  hxint top = 0;       // the largest number an element line holds
+  Textbuf text;
+};
+
+hxint icfeptype(const Mergedmesh& mesh, hxint m) { return mesh.mats.anyheader(m, Matint::icfepeltype); }
+
+// One element line: its values joined by ", ".
+void elemline(Icfep& d, std::initializer_list<hxint> head, const hxint* nodes, int n, int zeros) {
+  ++d.lines;
+  for (const hxint v : head) d.top = std::max(d.top, v);
+  for (int k = 0; k < n; ++k) d.top = std::max(d.top, nodes[k]);
+  if (!d.write) return;
+  char* p = d.text.room(static_cast<std::size_t>(head.size() + n + zeros) * 22 + 2);
+  bool first = true;
+  auto put = [&](hxint v) {
+    if (!first) {
+      *p++ = ',';
+      *p++ = ' ';
+    }
+    first = false;
+    p = putint(p, v);
+  };
+  for (const hxint v : head) put(v);
+  for (int k = 0; k < n; ++k) put(nodes[k]);
+  for (int k = 0; k < zeros; ++k) put(0);
+  *p++ = '\n';
+  d.text.done(p);
+  if (d.text.len > Deck::directbytes) {
+    decktextput(d.text.text());
+    d.text.clear();
+  }
+}
+
+// The messages of one writer's call: the first ten, then the total.
+struct Calltally {
+  Icfep& d;
+  Warnlimit w;
+  void say(const std::string& line) {
+    if (d.write) w.say(line);
+  }
+  void total(std::string_view tail) {
+    if (d.write) w.total(" Total of ", 6, tail);
+  }
+};
+
+void icfepsolids(Icfep& d) {
+  const Mergedmesh& mesh = d.mesh;
+  if (mesh.counts.nbrick20 <= 0) return;
+  Calltally t{d, {}};
+  hxint rec[29];
+  for (hxint r = 1; r <= mesh.counts.brick20recs; ++r) {
+    mesh.brick20(r, rec);
+    const hxint m = rec[Br20w::mat];
+    if (m <= 0) continue;
+    const hxint e = ++d.counter;
+    if (icfeptype(mesh, m) != 0) t.say(" warning - 3D solid element " + fmti(e, 9) + " has invalid material");
+    hxint nd[20], out[20], flipped = 0;
+    for (int v = 0; v < 20; ++v) nd[v] = mesh.nodes.merged(rec[v]);
+    const hxint count = brickdegen(d.xyz, nd, 2, out, flipped);
+    if (count == 20) elemline(d, {e, 0, 20, m}, out, 20, 0);
+    else if (count == 0) t.say(" error - brick element " + fmti(e, 9) + " invalid - ignored");
+  }
+  t.total(" 3D solid element warning conditions");
+}
+
+hxint distinctcorners(const hxint nd[4]) {
+  hxint n = 0;
+  for (int q = 0; q < 4; ++q) n += std::find(nd, nd + q, nd[q]) == nd + q ? 1 : 0;
+  return n;
+}
+
+// The 8-node faces that are shells of the mesh: fn(record, its nodes as
+// written numbers).
+template <class Fn>
+void eachface8(const Mergedmesh& mesh, Fn&& fn) {
+  hxint f[26];
+  for (hxint r = 1; r <= mesh.counts.face8recs; ++r) {
+    mesh.face8(r, f);
+    if (f[Fc8w::kind] != 0 || f[Fc8w::mat] <= 0) continue;
+    hxint nd[8];
+    for (int v = 0; v < 8; ++v) nd[v] = f[v] > 0 ? mesh.nodes.merged(f[v]) : 0;
+    fn(f, nd);
+  }
+}
+
+void icfepshells(Icfep& d, hxint type) {
+  const Mergedmesh& mesh = d.mesh;
+  if (mesh.counts.nshell8 <= 0) return;
+  Calltally t{d, {}};
+  eachface8(mesh, [&](const hxint* f, const hxint* nd) {
+    const hxint m = f[Fc8w::mat];
+    hxint a = icfeptype(mesh, m);
+    if (a != 3 && a != 5) {
+      if (type == 3) t.say(" warning - 3D shell element " + fmti(d.counter + 1, 9) + " has invalid material");
+      a = 3;
+    }
+    if (a != type) return;
+    const hxint e = ++d.counter;
+    if (distinctcorners(nd) < 4) {
+      t.say(" error - shell element " + fmti(e, 9) + " invalid - ignored");
+      return;
+    }
+    elemline(d, {e, type, 8, m}, nd, 8, 12);
+  });
+  t.total(" 3D shell element warning conditions");
+}
+
+void icfepplane(Icfep& d) {
+  const Mergedmesh& mesh = d.mesh;
+  if (mesh.counts.nshell8 <= 0) return;
+  Calltally t{d, {}};
+  eachface8(mesh, [&](const hxint* f, const hxint* nd) {
+    const hxint m = f[Fc8w::mat];
+    const hxint e = ++d.counter;
+    if (icfeptype(mesh, m) != 0) t.say(" warning - 2D solid element " + fmti(e, 9) + " has invalid material");
+    if (distinctcorners(nd) < 4) {
+      t.say(" warning - 2D solid element " + fmti(e, 9) + " invalid - ignored");
+      return;
+    }
+    elemline(d, {e, 0, 8, m}, nd, 8, 0);
+  });
+  t.total(" warnings for 2D solid elements");
+}
+
+void icfeplines(Icfep& d, hxint type) {
+  const Mergedmesh& mesh = d.mesh;
+  if (mesh.counts.nbeam3 <= 0) return;
+  Calltally t{d, {}};
+  hxint b[31];
+  for (hxint r = 1; r <= mesh.counts.nbeam3; ++r) {
+    mesh.beam3(r, b);
+    const hxint m = b[Bm3w::mat];
+    if (m <= 0) continue;
+    hxint a = icfeptype(mesh, m);
+    if (a < 2 || a > 5) {
+      if (type == 2) t.say(" warning - 1D line element" + fmti(d.counter + 1, 9) + " has an invalid material");
+      a = 2;
+    }
+    if (a != type) continue;
+    const hxint n1 = mesh.nodes.merged(b[0]), n2 = mesh.nodes.merged(b[1]), n3 = mesh.nodes.merged(b[2]);
+    const hxint e = ++d.counter;
+    const hxint nodes[8] = {n1, n3, 0, 0, n2, 0, 0, 0};
+    elemline(d, {e, type, 3, m}, nodes, 8, 0);
+  }
+  t.total(" warnings for 1D line elements");
+}
+
+void elements(Icfep& d, bool flat) {
+  d.counter = 0;
+  if (flat) {
+    icfepplane(d);
+    for (hxint t = 2; t <= 5; ++t) icfeplines(d, t);
+  } else {
+    icfepsolids(d);
+    icfepshells(d, 3);
+    icfepshells(d, 5);
+  }
+}
+
+}  // namespace
+
+void icfepwrite(const Mergedmesh& mesh, Deck& deck) {
+  const Deckscope scope(deck, mesh);
+  std::vector<hxint> table;
+  const std::span<const hxint> slots = outslots(mesh.nodes, table);
+  Icfep d(mesh, slots);
+  const double tol = coordtol.zerotol;
+  // Flat when every written node lies in z = 0 (no node: not flat).
+  bool flat = !slots.empty();
+  for (const hxint s : slots) flat = flat && std::fabs(mesh.nodes.z(s)) <= tol;
+  // The element lines counted first: the header holds the number written,
+  // and every number is checked against its field before the first line.
+  d.write = false;
+  elements(d, flat);
+  const hxint nn = static_cast<hxint>(slots.size());
+  const bool lines6 = flat && mesh.counts.nbeam3 > 0;
+  if (nn > widest8 || d.top > widest8 || (lines6 && std::max(nn, d.counter) > widest6)) {
+    putmsgtext(" error - node or element number " + std::to_string(std::max({nn, d.top, d.counter})) +
+               " does not fit the columns of the ICFEP element lines: no deck is written");
+    setdeckfailed(1);
+    return;
+  }
+  putmsgtext(" creating ICFEP input deck");
+  deckput("Hexmaker file");
+  deckput(fmti(flat ? 2 : 3, 8));
+  deckput(fmti(nn, 8));
+  deckput(fmti(d.lines, 8));
+  const hxint w = std::min<hxint>(gensettings().ndigits + 7, 20);
+  Textbuf text;
+  for (hxint c = 1; c <= nn; ++c) {
+    const hxint s = slots[static_cast<std::size_t>(c - 1)];
+    char* p = text.room(96);
+    p = putiw(p, c, 8);
+    for (int a = 0; a < (flat ? 2 : 3); ++a) {
+      *p++ = ',';
+      *p++ = ' ';
+      realfmtw(w, p, tolcoord(mesh.nodes.coord(s, a), tol));
+      p += 20;
+    }
+    *p++ = '\n';
+    text.done(p);
+    if (text.len > Deck::directbytes) {
+      decktextput(text.text());
+      text.clear();
+    }
+  }
+  decktextput(text.text());
+  d.write = true;
+  d.lines = 0;
+  elements(d, flat);
+  decktextput(d.text.text());
+}
+
+}  // namespace hx
