@@ -81,7 +81,7 @@ constexpr Codedesc table[] = {
      .matwords = "tz3dmats",
      .optwords = "tz3dopts",
      .densityword = 4},
-    {.code = Outcode::exodus, .title = "EXODUS II", .names = "exodusii"},
+    {.code = Outcode::exodus, .title = "EXODUS II", .names = "exodusii", .ownfiles = 1},
     {.code = Outcode::es3d, .title = "ES3D", .names = "es3d", .caps = {C::totalmass, C::sectthick}, .densityword = 4},
     {.code = Outcode::sami, .title = "SAMI", .names = "sami", .ownfiles = 1},
     {.code = Outcode::nenastran,

@@ -25,6 +25,7 @@
 #include "output/dyna/lsfixdeck.h"
 #include "output/fluent/fluent.h"
 #include "output/kiva/kiva4.h"
+#include "output/exodus/exodeck.h"
 #include "output/lsdyna/dynaindeck.h"
 #include "output/lsdyna/kwdeck.h"
 #include "output/lsdyna/setcards.h"
@@ -97,6 +98,7 @@ void outputhooks() {
   attachwriter(Outcode::icfep, icfepwrite);
   attachwriter(Outcode::autodyn, autodynwrite);
   attachwriter(Outcode::poly3d, poly3dwrite);
+  attachwriter(Outcode::exodus, exowrite);
 }
 
 }  // namespace hx

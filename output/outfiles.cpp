@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/ioerr.h"
+#include "core/ossvc.h"
 #include "core/textfmt.h"
 #include "core/units.h"
 #include "input/message.h"
@@ -172,7 +173,17 @@ void Outfile::drop() {
 }
 
 Libfile::Libfile(std::string_view name) : name_(name) {
-  std::string templ = besidetemplate(name, ".hxpart.XXXXXX");
+  // The file goes where an open for writing would put it: at the end of
+  // its name's links. A device, a FIFO, a socket or a folder of that name
+  // is never replaced by the library's file.
+  Writetarget where;
+  if (!writetarget(name, where)) cannotcreate(0, errno, name_);
+  if (where.kind == Targetkind::directory || where.kind == Targetkind::other) {
+    errno = where.kind == Targetkind::directory ? EISDIR : EEXIST;
+    cannotcreate(0, errno, name_);
+  }
+  target_ = where.path;
+  std::string templ = besidetemplate(target_, ".hxpart.XXXXXX");
   std::vector<char> buf(templ.begin(), templ.end());
   buf.push_back('\0');
   const int fd = ::mkostemp(buf.data(), O_CLOEXEC);
@@ -190,7 +201,7 @@ Libfile::~Libfile() {
 
 void Libfile::commit() {
   if (temp_.empty()) return;
-  if (std::rename(temp_.c_str(), name_.c_str()) != 0) {
+  if (std::rename(temp_.c_str(), target_.c_str()) != 0) {
     const int err = errno;
     (void)std::remove(temp_.c_str());
     temp_.clear();

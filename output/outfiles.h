@@ -100,9 +100,11 @@ class Outfile {
   bool holder_ = false;  // an empty file made to hold a numbered name
 };
 
-// A file that a library writes by name itself (Silo): a temporary name
-// beside the real one for the library to write, renamed into place by
-// commit, removed when it is not committed.
+// A file that a library writes by name itself (Silo, ExodusII): a temporary
+// name beside the real one (at the end of its name's links) for the library
+// to write, renamed into place by commit, removed when it is not committed.
+// A name that holds a device, a FIFO, a socket or a folder is refused (the
+// library's file would take its place): reported, and the run ends.
 class Libfile {
  public:
   // The temporary file is made empty (a failure is reported and ends the
@@ -120,6 +122,7 @@ class Libfile {
 
  private:
   std::string name_;
+  std::string target_;  // the file at the end of the name's links
   std::string temp_;
 };
 

@@ -33,11 +33,11 @@ bool orientbrick8(const Mergedmesh& mesh, hxint record, const Brick8& b, const N
   return true;
 }
 
-void Warnlimit::say(std::string_view line) {
+void Warnten::say(std::string_view line) {
   if (next()) putmsgtext(line);
 }
 
-void Warnlimit::total(std::string_view head, int width, std::string_view tail) const {
+void Warnten::total(std::string_view head, int width, std::string_view tail) const {
   if (count_ > 10) putmsgtext(std::string(head) + fmti(count_, width) + std::string(tail));
 }
 

@@ -43,7 +43,7 @@ bool orientbrick8(const Mergedmesh& mesh, hxint record, const Brick8& b, const N
 
 // The warnings of one kind of a writer: every one counted, the first ten
 // printed, and the total after the last when there were more than ten.
-class Warnlimit {
+class Warnten {
  public:
   // Counts one; true while it is to be printed.
   bool next() { return ++count_ <= 10; }

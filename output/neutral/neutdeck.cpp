@@ -132,7 +132,7 @@ char* shapedsolid(const Neutdeck& d, char* p, hxint id, hxint mat, const hxint* 
   return elempacket(p, id, shape, mat, out, n, origin);
 }
 
-void degenwarn(Warnlimit& w, hxint id) {
+void degenwarn(Warnten& w, hxint id) {
   w.say(" warning - solid element number " + fmti(id, 8) + " is degenerate");
 }
 
@@ -140,7 +140,7 @@ void degenwarn(Warnlimit& w, hxint id) {
 // then the 20-node bricks.
 void neusolids(const Neutdeck& d, const Elemcounts& counts, hxint& e) {
   const Mergedmesh& mesh = d.mesh;
-  Warnlimit warns;
+  Warnten warns;
   if (mesh.counts.nbrick8 > 0) {
     struct Chunk {
       std::vector<Brick8> recs;

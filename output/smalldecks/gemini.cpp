@@ -72,7 +72,7 @@ void gembeams(const Mergedmesh& mesh) {
     p = putcols(p, v, 5);
   *p++ = '\n';
   out.done(p);
-  Warnlimit warns;
+  Warnten warns;
   hxint b[30];
   hxint n = 0;
   for (hxint r = 1; r <= mesh.counts.nbeam2; ++r) {

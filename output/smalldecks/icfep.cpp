@@ -69,7 +69,7 @@ void elemline(Icfep& d, std::initializer_list<hxint> head, const hxint* nodes, i
 // The messages of one writer's call: the first ten, then the total.
 struct Calltally {
   Icfep& d;
-  Warnlimit w;
+  Warnten w;
   void say(const std::string& line) {
     if (d.write) w.say(line);
   }

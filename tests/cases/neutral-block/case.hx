@@ -8,6 +8,7 @@ c a prescribed displacement on the face x = 2, the temperature 300 on the
 c face x = 0 and 0 on every other node, then the constraint equation
 c (packet 2), the node-set constraint in x and z (3 and 4, their numbers the
 c first free ones after the equation's) and the end card.
+c The same mesh as an EXODUS II file beside it, for the readers' check.
 neutral
 mof block.neu
 title NEUTRAL block of eight bricks
@@ -24,5 +25,8 @@ endpart
 merge
 mpc left dx dz ;
 mpce 1 rt 0 0 0 ; dy nsets left dy ; ;
+write
+exodusii
+mof block.exo
 write
 end

@@ -1,0 +1,25 @@
+# The files of the other FE writers read back apart from their writers
+# (tests/cases/feread): the EXODUS II files by ncdump, meshio and VTK with
+# the figures each case gives, and every other file by its own reader,
+# compared with the EXODUS II file of the same run (skipped when a reader
+# is not installed).
+set(hx_feread ${CMAKE_CURRENT_SOURCE_DIR}/cases/feread $<TARGET_FILE:hx>)
+set(hx_fecases ${CMAKE_CURRENT_SOURCE_DIR}/cases)
+function(hx_feread_test name)
+  add_test(NAME feread.${name} COMMAND ${hx_feread} ${hx_fecases}/${name} ${ARGN})
+  set_tests_properties(feread.${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+endfunction()
+hx_feread_test(neutral-block --expect nodes=28 --expect elements=8 --expect nodeset:left=9)
+hx_feread_test(neutral-shapes --expect elements=8 --expect type:hexahedron=2 --expect type:wedge=1
+               --expect type:tetra=1 --expect type:quad=1 --expect type:triangle=1 --expect type:line=2)
+hx_feread_test(neutral-two-blocks --expect nodes=24 --expect elements=6)
+hx_feread_test(exodus-block --expect nodes=27 --expect elements=8 --expect nodeset:left=9 --expect sideset:top=4
+               --expect sideset:side=4 "--expect=sideset:Pressure Set 3=4" "--expect=sideset:Pressure Set 1=4"
+               --expect sideat:top:z=2 --expect sideat:side:x=2 "--expect=sideat:Pressure Set 1:z=2")
+hx_feread_test(exodus-shapes --expect elements=8 --expect type:hexahedron=2 --expect type:wedge=1
+               --expect type:tetra=1 --expect type:quad=1 --expect type:triangle=1 --expect type:line=2
+               --expect sideset:wedge=3)
+hx_feread_test(exodus-quadratic --expect elements=3 --expect type:hexahedron20=2 --expect type:quad8=1
+               --expect sideset:tops=1)
+hx_feread_test(exodus-turned-brick --expect elements=2 --expect sideset:top=2 --expect sideat:top:z=1
+               "--expect=sideat:Pressure Set 1:z=0")
