@@ -82,13 +82,18 @@ void Outfile::opened(std::string_view name, Outsaid said) {
 }
 
 void Outfile::open(std::string_view name, Outsaid said) {
+  if (!tryopen(name, said)) cannotcreate(0, file_.status(), std::string(name));
+}
+
+bool Outfile::tryopen(std::string_view name, Outsaid said) {
   drop();
   Fopen how;
   how.status = Fstatus::unknown;
   how.action = Faction::write;
   how.atomic = true;
-  if (!file_.open(name, how)) cannotcreate(0, file_.status(), std::string(name));
+  if (!file_.open(name, how)) return false;
   opened(name, said);
+  return true;
 }
 
 bool Outfile::opennumbered(const std::function<std::string(hxint)>& namer, hxint first, hxint last,

@@ -55,6 +55,10 @@ class Outfile {
   // is reported (" error - cannot create output file" and the write-error
   // report) and the run ends.
   void open(std::string_view name, Outsaid said = Outsaid::said);
+  // The same open for a writer that reports a failure in its own terms:
+  // false, nothing said, the system's status in openstatus().
+  [[nodiscard]] bool tryopen(std::string_view name, Outsaid said = Outsaid::said);
+  hxint openstatus() const { return file_.status(); }
   // The first name of namer(n), n = first ... last, that no file has,
   // taken by an exclusive create (an empty file holds the name while the
   // file is written beside it): only a name that exists moves on to the
