@@ -95,6 +95,7 @@ constexpr Codedesc table[] = {
      .title = "TASCflow",
      .names = "tascflow",
      .caps = {C::taskblocks, C::blockfiles, C::ownnumbering, C::noblockshells},
+     .ownfiles = 2,
      .said = Namesaid::never},
     {.code = Outcode::universal, .title = "UNIVERSAL", .names = "universa"},
     {.code = Outcode::abaqus,

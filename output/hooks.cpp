@@ -43,6 +43,7 @@
 #include "output/smalldecks/poly3d.h"
 #include "output/symmtab.h"
 #include "output/topaz/tzdeck.h"
+#include "output/tascflow/tascwrite.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
 
@@ -99,6 +100,7 @@ void outputhooks() {
   attachwriter(Outcode::autodyn, autodynwrite);
   attachwriter(Outcode::poly3d, poly3dwrite);
   attachwriter(Outcode::exodus, exowrite);
+  attachwriter(Outcode::tascflow, tascflowwrite);
 }
 
 }  // namespace hx

@@ -23,3 +23,12 @@ hx_feread_test(exodus-quadratic --expect elements=3 --expect type:hexahedron20=2
                --expect sideset:tops=1)
 hx_feread_test(exodus-turned-brick --expect elements=2 --expect sideset:top=2 --expect sideat:top:z=1
                "--expect=sideat:Pressure Set 1:z=0")
+hx_feread_test(tascflow-two-blocks --expect nodes=54 --expect elements=16 --expect interfaces=1
+               --expect interface-nodes=9 --expect region:INFLOW=1 --expect regionat:INFLOW:x=0
+               --expect region:OUTFLOW=1 --expect regionat:OUTFLOW:x=4 --expect embedded=4 --expect blocked=0)
+hx_feread_test(tascflow-interface-regions --expect interfaces=0 --expect region:INTERFACE1_A=1
+               --expect regionat:INTERFACE1_A:x=2 --expect region:INTERFACE1_B=1 --expect regionat:INTERFACE1_B:x=2
+               --expect region:INFLOW=1 --expect embedded=4)
+hx_feread_test(tascflow-three-blocks --expect nodes=87 --expect elements=26 --expect interfaces=2
+               --expect interface-nodes=21 --expect region:WALL=2 --expect regionat:WALL:y=0 --expect blocked=4
+               --expect embedded=14)

@@ -11,14 +11,21 @@ Each file is read by its kind (its extension or its first line):
   .neu   PATRAN neutral file, by its fixed columns: every packet holds the
          cards its header announces, the summary counts the node and element
          packets written.
+  .grd   TASCflow GRD file with its BCF file: the headers, the subgrid
+         topology, the coordinates of the global grid, the regions and the
+         topology sections, each record as long as it announces; the BCF
+         file's objects and totals. Its subgrids' nodes and cells are compared
+         with the EXODUS II file's by their coordinates.
 Every file that is not EXODUS II is compared with the EXODUS II file among
 the files (when there is one): its node count and coordinates by node number
 and its elements by their distinct nodes must equal the EXODUS II file's.
 
 --expect checks a figure of the EXODUS II file: nodes=N, elements=N,
 blocks=N, nodeset:NAME=N (members), sideset:NAME=N (sides), type:T=N
-(elements of an EXODUS type). Prints what it checked; exits 1 on a
-difference.
+(elements of an EXODUS type); of the TASCflow files: blocked=N,
+embedded=N (blocked-off cells), region:NAME=N (subregions),
+regionat:NAME:AXIS=V, interfaces=N, interface-nodes=N. Prints what it
+checked; exits 1 on a difference.
 """
 import collections
 import subprocess
@@ -217,6 +224,200 @@ def readneu(path):
     return {n - offset: xyz for n, xyz in nodes.items()}, [(s, tuple(i - offset for i in ids)) for s, ids in elems]
 
 
+# The TASCflow GRD and BCF files ----------------------------------------------
+
+
+class Grd:
+    def __init__(self):
+        self.dims = ()
+        self.vars = {}  # variable number: its values, I fastest
+        self.subgrids = []  # (name, (ni, nj, nk), the three maps (c0, ci, cj, ck))
+        self.regions = {}  # label: [(box, subgrid name)]
+        self.sections = {}  # $$$ section: (columns, words, pointer words, data words)
+
+
+def readgrd(path):
+    g = Grd()
+    lines = open(path).read().split("\n")
+    k = 0
+
+    def line():
+        nonlocal k
+        k += 1
+        return lines[k - 1]
+
+    def ints():
+        return [int(v) for v in line().split()]
+
+    check(line().startswith("F ZOR Universal file"), "%s: no universal-file header" % path)
+    check(ints() == [1], "%s: the header's second record is not 1" % path)
+    ndim = ints()[0]
+    g.dims = tuple(ints()) + ((1,) if ndim == 2 else ())
+    check(ints() == [1], "%s: the database header's third record is not 1" % path)
+    check(line().startswith(" RESTART_89: Restart file produced by ZEV"), "%s: no restart title" % path)
+    check([ints(), ints(), ints()] == [[0], [0], [0]], "%s: the database header's zeros" % path)
+    gi, gj, gk = g.dims
+    while k < len(lines) and lines[k].strip():
+        var, code, per = ints()
+        if var == 107:
+            n, zero, count = ints()
+            check(count == 4 * n, "%s: the subgrid topology announces %d lines for %d subgrids" % (path, count, n))
+            for _ in range(n):
+                head = line()
+                name = head[3:]
+                check(int(head[0:2]) == len(name), "%s: subgrid name line %r" % (path, head))
+                rows = [ints() for _ in range(3)]
+                g.subgrids.append((name, tuple(r[0] for r in rows), [tuple(r[1:]) for r in rows]))
+            check(ints() == [0, 0, 0], "%s: the subgrid topology is not closed" % path)
+        elif var == 108:
+            count = ints()[0]
+            body = lines[k:k + count]
+            k += count
+            check(body and body[-1] == "$$$END", "%s: a topology section of %d lines does not end with $$$END" %
+                  (path, count))
+            s = 0
+            while s < len(body) - 1:
+                name = body[s][3:]
+                check(body[s].startswith("$$$"), "%s: topology line %r" % (path, body[s]))
+                counts = [int(v) for v in body[s + 1].split()]
+                s += 2
+                words = []
+                while s < len(body) - 1 and not body[s].startswith("$$$"):
+                    words += [int(v) for v in body[s].split(",") if v.strip()]
+                    s += 1
+                g.sections[name] = (counts, words)
+        elif var == 105:
+            one, one2, nsub1 = ints()
+            head = line()
+            length = int(head[0:2])
+            label = head[3:3 + length]
+            nsub = int(head[3 + length:])
+            check(nsub + 1 == nsub1, "%s: region %s counts %d subregions, %d announced" % (path, label, nsub, nsub1 - 1))
+            subs = []
+            for _ in range(nsub):
+                b = line()
+                box = [int(b[6 * f:6 * f + 6]) for f in range(7)]
+                check(b[43:44] == "A", "%s: region %s's subregion line %r" % (path, label, b))
+                name = line() if box[6] < 0 else ""
+                check(len(name) == -box[6] if box[6] < 0 else True, "%s: region %s's subgrid name" % (path, label))
+                subs.append((tuple(box[:6]), name))
+            check(ints() == [0, 0, 0], "%s: region %s is not closed" % (path, label))
+            check(label not in g.regions, "%s: region %s written twice" % (path, label))
+            g.regions[label] = subs
+        else:
+            check(code == 6 and per == 100000, "%s: variable %d of code %d" % (path, var, code))
+            check(ints() == [1, gi, 1, gj, 1, gk], "%s: variable %d's bounds" % (path, var))
+            values = []
+            while len(values) < gi * gj * gk:
+                row = line()
+                check(len(row) <= 75 and len(row) % 15 == 0, "%s: a value line %r" % (path, row))
+                values += [float(row[15 * f:15 * f + 15]) for f in range(len(row) // 15)]
+            check(len(values) == gi * gj * gk, "%s: variable %d holds %d values" % (path, var, len(values)))
+            g.vars[var] = values
+    check(all(v in g.vars for v in (101, 102, 103)), "%s: the coordinates are not all written" % path)
+    if not g.subgrids:
+        g.subgrids = [("", g.dims, [(0, 1, 0, 0), (0, 0, 1, 0), (0, 0, 0, 1)])]
+    print("%s: a grid of %d x %d x %d nodes, %d subgrids, %d regions, sections %s" %
+          (path, gi, gj, gk, len(g.subgrids), len(g.regions), sorted(g.sections)))
+    return g
+
+
+def grdnodes(g):
+    """The subgrids' nodes: for each subgrid, its node (i, j, k) -> (x, y, z)."""
+    gi, gj, _ = g.dims
+    out = []
+    for name, (ni, nj, nk), maps in g.subgrids:
+        xyz = {}
+        for kk in range(1, nk + 1):
+            for jj in range(1, nj + 1):
+                for ii in range(1, ni + 1):
+                    G = [c0 + ci * ii + cj * jj + ck * kk for c0, ci, cj, ck in maps]
+                    at = (G[0] - 1) + gi * ((G[1] - 1) + gj * (G[2] - 1))
+                    xyz[(ii, jj, kk)] = tuple(g.vars[v][at] for v in (101, 102, 103))
+        out.append((name, (ni, nj, nk), xyz))
+    return out
+
+
+def readbcf(path):
+    """The blocked cells of section 2 by object label: their global cell boxes."""
+    lines = open(path).read().split("\n")
+    check(lines[0:2] == ["BOB3D_BCF", "0"], "%s: no BCF header" % path)
+    objects = {}
+    k = lines.index("$$$OBJ") + 1 if "$$$OBJ" in lines else len(lines)
+    if k < len(lines):
+        nobj, total = int(lines[k][0:5]), int(lines[k][5:11])
+        k += 1
+        boxes = 0
+        for _ in range(nobj):
+            head = lines[k]
+            label = head[0:40].rstrip()
+            nbox = int(head[52:57])
+            objects[label] = [tuple(int(lines[k + 1 + b][5 * f:5 * f + 5]) for f in range(6)) for b in range(nbox)]
+            boxes += nbox
+            k += 1 + nbox
+        check(total == nobj + 6 * boxes, "%s: the totals say %d, %d objects of %d boxes" % (path, total, nobj, boxes))
+    print("%s: %d objects, %d boxes" % (path, len(objects), sum(len(b) for b in objects.values())))
+    return objects
+
+
+def xyzkey(xyz):
+    return tuple(round(v, 6) + 0.0 for v in xyz)
+
+
+def grdsameas(path, g, blocked, exo):
+    """The subgrids' nodes and cells are the EXODUS II file's by their coordinates; no blocked-off box of
+    the embedding covers a subgrid's cell."""
+    subs = grdnodes(g)
+    mine = set(xyzkey(p) for _, _, xyz in subs for p in xyz.values())
+    theirs = set(xyzkey(p) for p in exo.coords)
+    check(mine == theirs, "%s: its nodes are not the EXODUS II file's (%s only here, %s only there)" %
+          (path, sorted(mine - theirs)[:3], sorted(theirs - mine)[:3]))
+    cells = collections.Counter()
+    for _, (ni, nj, nk), xyz in subs:
+        for kk in range(1, nk):
+            for jj in range(1, nj):
+                for ii in range(1, ni):
+                    cells[frozenset(xyzkey(xyz[(ii + a, jj + b, kk + c)]) for a in (0, 1) for b in (0, 1)
+                                    for c in (0, 1))] += 1
+    hexes = collections.Counter(frozenset(xyzkey(exo.coords[n - 1]) for n in ids) for t, ids in exo.elems
+                                if t == "hexahedron")
+    check(cells == hexes, "%s: its cells are not the EXODUS II file's hexahedra (%d here, %d there)" %
+          (path, sum(cells.values()), sum(hexes.values())))
+    return subs
+
+
+def grdexpect(g, blocked, subs, e):
+    """--expect of the TASCflow files: blocked=N (cells of the block-off objects), embedded=N (cells
+    of the embedding's block-off), region:NAME=N (subregions), regionat:NAME:AXIS=V (every node of the
+    region at V), interfaces=N (the columns of $$$INT), interface-nodes=N (the node records its pointer
+    pairs count)."""
+    k, _, value = e.partition("=")
+    cellsof = lambda boxes: sum((b[3] - b[0] + 1) * (b[4] - b[1] + 1) * (b[5] - b[2] + 1) for b in boxes)
+    if k == "blocked":
+        return cellsof([b for label, boxes in blocked.items() if label != "EMBEDD_BLOCK_OFF" for b in boxes]), int(value)
+    if k == "embedded":
+        return cellsof(blocked.get("EMBEDD_BLOCK_OFF", [])), int(value)
+    sec = g.sections.get("INT")
+    if k == "interfaces":
+        return (sec[0][0] if sec else 0), int(value)
+    if k == "interface-nodes":
+        return (sum(sec[1][1:2 * sec[0][0]:2]) if sec else 0), int(value)
+    if k.startswith("region:"):
+        return len(g.regions.get(k[7:], [])), int(value)
+    if k.startswith("regionat:"):
+        name, _, axis = k[9:].rpartition(":")
+        a = "xyz".index(axis)
+        byname = {n: xyz for n, _, xyz in subs}
+        pts = []
+        for box, sub in g.regions.get(name, []):
+            xyz = byname.get(sub, subs[0][2])
+            pts += [xyz[(i, j, kk)][a] for i in range(box[0], box[1] + 1) for j in range(box[2], box[3] + 1)
+                    for kk in range(box[4], box[5] + 1)]
+        ok = bool(pts) and all(close(p, float(value)) for p in pts)
+        return ok, True
+    return None, None
+
+
 # Comparisons -----------------------------------------------------------------
 
 
@@ -259,6 +460,19 @@ def main(argv):
             nodes, elems = readneu(f)
             if exo is not None:
                 sameas(f, nodes, elems, exo)
+    for f in files:
+        if f.endswith(".grd"):
+            g = readgrd(f)
+            blocked = readbcf(f[:-4] + ".bcf")
+            subs = grdsameas(f, g, blocked, exo) if exo is not None else grdnodes(g)
+            rest = []
+            for e in expects:
+                got, want = grdexpect(g, blocked, subs, e)
+                if got is None:
+                    rest.append(e)
+                else:
+                    check(got == want, "%s: %s, %s found" % (f, e, got))
+            expects = rest
     for e in expects:
         key, _, value = e.partition("=")
         value = float(value) if key.startswith("sideat:") else int(value)

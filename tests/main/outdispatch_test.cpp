@@ -244,6 +244,9 @@ TEST(Outdispatch, TheNodeTableOutlivesTheDeckUnchanged) {
   const std::vector<hxint> codes = {0123, 0321, 02, 0};
   const std::vector<hxint> map = {1, 1, 2, 3};
   nodes(codes, map);
+  // A code whose writer is taken off for the test.
+  const Writefn attached = codewriter(Outcode::tascflow);
+  attachwriter(Outcode::tascflow, nullptr);
   parmset(parm::outcode, Outcode::tascflow);
   output::deckstate.failed = 0;
   std::fflush(stdout);
@@ -256,6 +259,7 @@ TEST(Outdispatch, TheNodeTableOutlivesTheDeckUnchanged) {
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(out, " error - the deck writer of output code 24 is not built yet: no deck is written\n");
   EXPECT_EQ(deckstate.failed, 1);
+  attachwriter(Outcode::tascflow, attached);
   for (hxint i = 1; i <= 4; ++i) {
     EXPECT_EQ(codeof(4, i), codes[i - 1]) << i;
     EXPECT_EQ(waint(wa::work7, 12 + i), map[i - 1]) << i;

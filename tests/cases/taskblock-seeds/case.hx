@@ -1,8 +1,8 @@
 c Task blocks of a TASCflow part: two "supblk" seeds that touch along a
 c face are taken, one that shares cells with them and a flat one inside a
 c block are refused with their warnings; a deleted cell of a second part
-c leaves the rest of it to the grown index blocks. The TASCflow deck is
-c not written yet.
+c leaves the rest of it to the grown index blocks. The TASCflow files of
+c the two subgrids follow.
 tascflow
 block 1 2 3;1 2 3;1 2 3;0 1 2;0 1 2;0 1 2
 supblk 1 1 1 2 3 3

@@ -1,0 +1,5 @@
+case.hx
+hsave
+hxhist
+one.bcf
+one.grd

@@ -1,0 +1,4 @@
+case.hx
+full.grd -> /dev/full
+hsave
+hxhist
