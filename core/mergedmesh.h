@@ -589,6 +589,7 @@ struct Mergedmesh {
   bool temperatures = false;                 // temperatures were given ("temp", "te")
   bool velocities = false;                   // initial velocities were given (of nodes or of parts)
   hxint lastnode = 0;                        // the highest merged number given (setting lastnode)
+  double mergetol = 0.0;                     // the global tolerance of the merge's last tolerance command
   hxint waymoves = 0;                        // the work-space moves when the view was made
 
   // The tables of the NIKE-family and TOPAZ-family decks (merge/mesh/deckview):

@@ -1,9 +1,9 @@
 // The glued faces of a merged mesh of block parts: for every pair of part
 // faces that share merged nodes, the rectangle of each face that the shared
 // nodes cover, the two parts, and how the index directions of the two
-// parts correspond. The merge phase lists them ("co grtol", through the
-// hook of merge/mesh/gridglue); no flow writer that would write them as glue
-// patches is built yet.
+// parts correspond: the glue patches of the CFX-4 grid file, and the
+// listing of the merge phase ("co grtol", through the hook of
+// merge/mesh/gridglue).
 #pragma once
 
 #include <array>

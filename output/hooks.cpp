@@ -10,6 +10,7 @@
 #include "output/ale3d/sami.h"
 #include "output/blockglue.h"
 #include "output/cardtext.h"
+#include "output/cfx4/cfxgrid.h"
 #include "output/degen.h"
 #include "output/cfd/cf3d.h"
 #include "output/cfd/cfdace.h"
@@ -101,6 +102,7 @@ void outputhooks() {
   attachwriter(Outcode::poly3d, poly3dwrite);
   attachwriter(Outcode::exodus, exowrite);
   attachwriter(Outcode::tascflow, tascflowwrite);
+  attachwriter(Outcode::cfx4, cfx4write);
 }
 
 }  // namespace hx

@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/numfield.h"
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+
 namespace hx {
 
 namespace {
@@ -17,6 +21,29 @@ double dist(const double a[3], const double b[3]) {
 }
 
 }  // namespace
+
+std::vector<Regionrec> regionrecs(const Mergedmesh& mesh) {
+  std::vector<Regionrec> out;
+  hxint f[17];
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, f);
+    if (f[Fc4w::mat] != -34) continue;
+    Regionrec g;
+    g.iface = f[0];
+    g.part = f[1];
+    for (int k = 0; k < 6; ++k) g.box[k] = f[5 + k];
+    const hxint words[8] = {f[2], f[3], f[11], f[12], f[13], f[14], f[15], f[16]};
+    char text[64];
+    hxint len = 64;
+    unpacktext(words, 8, text, len);
+    len = std::clamp<hxint>(len, 0, 64);
+    g.text = std::string(trimmed(text, static_cast<std::size_t>(len)));
+    g.internal = !g.text.empty() && g.text[0] == 27;
+    g.name = std::string(trimmed(text, static_cast<std::size_t>(std::min<hxint>(len, 32))));
+    out.push_back(std::move(g));
+  }
+  return out;
+}
 
 hxint patchmatch(const std::vector<Patch>& table, hxint d, double& mismatch, hxint& order) {
   const auto n = static_cast<hxint>(table.size());

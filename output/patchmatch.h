@@ -6,11 +6,27 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
+#include "core/mergedmesh.h"
 #include "core/types.h"
 
 namespace hx {
+
+// A region record of the face file (kind -34): a block-boundary patch
+// (its interface number not 0) or a named face region (0), its part, its
+// index box and the text of its name (its 64 characters, trailing blanks
+// cut; the first 32 are the name of a region).
+struct Regionrec {
+  hxint iface = 0, part = 0;
+  hxint box[6] = {};  // first and last i, j, k within the part
+  std::string text;
+  std::string name;       // its first 32 characters, trailing blanks cut
+  bool internal = false;  // the text begins with the escape character (a patch type of the flow codes)
+};
+// The region records of the mesh in their order.
+std::vector<Regionrec> regionrecs(const Mergedmesh& mesh);
 
 struct Patch {
   hxint iface = 0;   // the interface number; 0 once the patch is paired

@@ -32,3 +32,8 @@ hx_feread_test(tascflow-interface-regions --expect interfaces=0 --expect region:
 hx_feread_test(tascflow-three-blocks --expect nodes=87 --expect elements=26 --expect interfaces=2
                --expect interface-nodes=21 --expect region:WALL=2 --expect regionat:WALL:y=0 --expect blocked=4
                --expect embedded=14)
+hx_feread_test(cfx4-block --expect nodes=27 --expect elements=8 --expect patches=0 --expect glue=0)
+hx_feread_test(cfx4-patches --expect patches=7 --expect patch:WALL=4 --expect labels:WALL=3 --expect patch:POROUS=1)
+hx_feread_test(cfx4-glued-merged --expect nodes=45 --expect elements=16 --expect glue=1 --expect patch:WALL=2
+               --expect labels:WALL=1)
+hx_feread_test(cfx4-glued-interface --expect nodes=81 --expect elements=24 --expect glue=2 --expect patch:BLKBDY=4)

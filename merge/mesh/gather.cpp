@@ -526,6 +526,7 @@ const Mergedmesh& mrgview() {
   m.nodes.n = n;
   m.nodes.nmerged = parmget(parm::lastnode);
   m.lastnode = parmget(parm::lastnode);
+  m.mergetol = tolstate.val;
   if (n > 0 && walen(wa::work7) >= nodecols * n) {
     const std::int64_t* t = wordptr(wabase(wa::work7));
     auto reals = [&](Nodecol c) { return Wordreals{t + nodecolpos(n, c, 1) - 1}; };

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "analysis/options/flowopts.h"
-#include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/coordsys.h"
@@ -33,35 +32,6 @@ namespace {
 
 constexpr hxint shortreal = tascshortreal, shortint = tascshortint;
 bool pairs(double m) { return tascpairs(m); }
-
-// A region record of the face file (kind -34): its interface (0 a named
-// region), part, box and name.
-struct Regionrec {
-  hxint iface = 0, part = 0;
-  hxint box[6] = {};
-  std::string name;  // its first 32 characters, trailing blanks cut
-  bool internal = false;  // the name begins with the escape character
-};
-std::vector<Regionrec> regionrecs(const Mergedmesh& mesh) {
-  std::vector<Regionrec> out;
-  hxint f[17];
-  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-    mesh.face4(r, f);
-    if (f[Fc4w::mat] != -34) continue;
-    Regionrec g;
-    g.iface = f[0];
-    g.part = f[1];
-    for (int k = 0; k < 6; ++k) g.box[k] = f[5 + k];
-    const hxint words[8] = {f[2], f[3], f[11], f[12], f[13], f[14], f[15], f[16]};
-    char text[64];
-    hxint len = 64;
-    unpacktext(words, 8, text, len);
-    g.internal = len > 0 && text[0] == 27;
-    g.name = std::string(trimmed(text, static_cast<std::size_t>(std::min<hxint>(len, 32))));
-    out.push_back(g);
-  }
-  return out;
-}
 
 hxint extentnodes(const hxint b[6]) { return (b[1] - b[0] + 1) * (b[3] - b[2] + 1) * (b[5] - b[4] + 1); }
 hxint extentcells(const hxint b[6]) {

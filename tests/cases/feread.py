@@ -16,6 +16,11 @@ Each file is read by its kind (its extension or its first line):
          topology sections, each record as long as it announces; the BCF
          file's objects and totals. Its subgrids' nodes and cells are compared
          with the EXODUS II file's by their coordinates.
+  .geo   CFX-4 grid file: every record in its columns, the counts line equal
+         to the blocks, patches, glue records, cells and nodes that follow,
+         each patch inside its block, the two faces of every glue record
+         coinciding; its blocks' nodes and cells compared with the EXODUS II
+         file's by their coordinates.
 Every file that is not EXODUS II is compared with the EXODUS II file among
 the files (when there is one): its node count and coordinates by node number
 and its elements by their distinct nodes must equal the EXODUS II file's.
@@ -24,7 +29,8 @@ and its elements by their distinct nodes must equal the EXODUS II file's.
 blocks=N, nodeset:NAME=N (members), sideset:NAME=N (sides), type:T=N
 (elements of an EXODUS type); of the TASCflow files: blocked=N,
 embedded=N (blocked-off cells), region:NAME=N (subregions),
-regionat:NAME:AXIS=V, interfaces=N, interface-nodes=N. Prints what it
+regionat:NAME:AXIS=V, interfaces=N, interface-nodes=N; of the CFX-4
+file: patches=N, glue=N, patch:TYPE=N, labels:TYPE=N. Prints what it
 checked; exits 1 on a difference.
 """
 import collections
@@ -418,6 +424,141 @@ def grdexpect(g, blocked, subs, e):
     return None, None
 
 
+# The CFX-4 grid file ------------------------------------------------------------
+
+
+def readgeo(path):
+    """The blocks (cells in i, j, k), the patches, the glue records and the vertices of each block (by
+    (i, j, k) from 1), each record as its layout says, the counts line equal to what follows."""
+    lines = open(path).read().split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    check(lines[0] == "/* GRID FILE FOR FLOW 3D( REL 3 ) FROM Hexmaker */", "%s: title %r" % (path, lines[0]))
+    c = lines[1]
+    counts = [int(c[0:5]), int(c[5:12]), int(c[12:19]), int(c[19:34]), int(c[34:49])]
+    check(len(c) == 49, "%s: the counts line %r" % (path, c))
+    k = 2
+    check(lines[k] == "/* BLOCK NAMES AND SIZE (NI,NJ,NK) */", "%s: block heading" % path)
+    k += 1
+    blocks = []
+    for n in range(counts[0]):
+        b = lines[k]
+        check(b[0:32].rstrip() == "BLOCK-%d" % (n + 1), "%s: block line %r" % (path, b))
+        blocks.append((int(b[34:40]), int(b[42:48]), int(b[50:56])))
+        k += 1
+    check(lines[k] == "/* PATCH TYPE, NAME, NO., RANGE, DIREC, BLK NO, AND LABEL */", "%s: patch heading" % path)
+    k += 1
+    patches = []
+    while not lines[k].startswith("/*"):
+        a, b = lines[k], lines[k + 1]
+        check(len(a) == 51 and a[6:8] == "  " and a[40] == " ", "%s: patch line %r" % (path, a))
+        check(len(b) == 58, "%s: patch range line %r" % (path, b))
+        rng = [int(b[6 * f:6 * f + 5]) for f in range(7)]
+        patches.append({"type": a[0:6].rstrip(), "name": a[8:40].rstrip(), "number": int(a[41:51]),
+                        "cells": rng[0:6], "dir": rng[6], "block": int(b[42:50]), "label": int(b[51:58])})
+        k += 2
+    check(lines[k] == "/* BLOCK TO BLOCK GLUEING INFORMATION */", "%s: glue heading" % path)
+    k += 1
+    glue = []
+    while not lines[k].startswith("/*"):
+        g = lines[k]
+        check(len(g) == 53 and g[5:10] == "     " and g[33:48] == " " * 15, "%s: glue line %r" % (path, g))
+        glue.append((int(g[0:5]), int(g[10:15]), [int(g[16:21]), int(g[22:27]), int(g[28:33])], int(g[48:53])))
+        k += 1
+    verts = []
+    for n, (ci, cj, ck) in enumerate(blocks):
+        check(lines[k] == "/* VERTEX CO-ORDS (X,Y,Z) FOR BLOCK %5d */" % (n + 1), "%s: vertex heading %r" % (path, lines[k]))
+        k += 1
+        ni, nj, nk = ci + 1, cj + 1, ck + 1
+        xyz = {}
+        for kk in range(1, nk + 1):
+            for jj in range(1, nj + 1):
+                for ii in range(1, ni + 1):
+                    v = lines[k]
+                    w = (len(v)) // 3
+                    check(len(v) % 3 == 0 and all(v[w * a:w * a + 2] == "  " for a in range(3)),
+                          "%s: vertex line %r" % (path, v))
+                    xyz[(ii, jj, kk)] = tuple(float(v[w * a:w * a + w]) for a in range(3))
+                    k += 1
+        verts.append(((ni, nj, nk), xyz))
+    check(lines[k] == "/* *** LAST LINE OF GRID FILE *** */" and k == len(lines) - 1, "%s: the last line" % path)
+    cells = sum(max(ci, 1) * max(cj, 1) * max(ck, 1) for ci, cj, ck in blocks)
+    nodes = sum((ci + 1) * (cj + 1) * (ck + 1) for ci, cj, ck in blocks)
+    check(counts == [len(blocks), len(patches), len(glue), cells, nodes],
+          "%s: the counts line says %s, the file holds %s" % (path, counts, [len(blocks), len(patches), len(glue),
+                                                                          cells, nodes]))
+    check([p["number"] for p in patches] == list(range(1, len(patches) + 1)), "%s: patch numbers" % path)
+    for p in patches:
+        b = p["block"]
+        ok = 1 <= b <= len(blocks)
+        if ok:
+            lim = blocks[b - 1]
+            ok = all(1 <= p["cells"][2 * a] <= p["cells"][2 * a + 1] <= max(lim[a], 1) for a in range(3))
+        check(ok, "%s: patch %d's cells %s in block %s" % (path, p["number"], p["cells"], b))
+    print("%s: %d blocks, %d patches, %d glue pairs, %d nodes" % (path, len(blocks), len(patches), len(glue), nodes))
+    return {"blocks": blocks, "patches": patches, "glue": glue, "verts": verts}
+
+
+def facenodes(geo, p):
+    """The vertices of a patch's face: the cell range and its direction back to node indices."""
+    (ni, nj, nk), xyz = geo["verts"][p["block"] - 1]
+    c, d = p["cells"], p["dir"]
+    lo = [c[0], c[2], c[4]]
+    hi = [c[1] + 1, c[3] + 1, c[5] + 1]
+    if d:
+        a = (d - 1) % 3
+        at = c[2 * a] + (1 if d <= 3 else 0)
+        lo[a] = hi[a] = at
+    return [xyz[(i, j, k)] for i in range(lo[0], hi[0] + 1) for j in range(lo[1], hi[1] + 1)
+            for k in range(lo[2], hi[2] + 1)]
+
+
+def geocheck(path, geo, exo):
+    """Glued faces coincide; the blocks' nodes and cells are the EXODUS II file's by coordinates."""
+    bynum = {p["number"]: p for p in geo["patches"]}
+    for a, b, codes, n in geo["glue"]:
+        pa, pb = bynum.get(a), bynum.get(b)
+        if not check(pa and pb and pa["type"] == "BLKBDY" and pb["type"] == "BLKBDY",
+                     "%s: glue record %d names patches %d and %d" % (path, n, a, b)):
+            continue
+        fa = sorted(xyzkey(v) for v in facenodes(geo, pa))
+        fb = sorted(xyzkey(v) for v in facenodes(geo, pb))
+        check(fa == fb, "%s: the faces of glue record %d do not coincide" % (path, n))
+        check(sorted(c if c <= 3 else c - 3 for c in codes) == [1, 2, 3], "%s: glue codes %s" % (path, codes))
+    subs = [("", dims, xyz) for dims, xyz in geo["verts"]]
+    if exo is None:
+        return
+    mine = set(xyzkey(p) for _, _, xyz in subs for p in xyz.values())
+    theirs = set(xyzkey(p) for p in exo.coords)
+    check(mine == theirs, "%s: its nodes are not the EXODUS II file's" % path)
+    cells = collections.Counter()
+    for _, (ni, nj, nk), xyz in subs:
+        for kk in range(1, nk):
+            for jj in range(1, nj):
+                for ii in range(1, ni):
+                    cells[frozenset(xyzkey(xyz[(ii + a, jj + b, kk + c)]) for a in (0, 1) for b in (0, 1)
+                                    for c in (0, 1))] += 1
+    hexes = collections.Counter(frozenset(xyzkey(exo.coords[n - 1]) for n in ids) for t, ids in exo.elems
+                                if t == "hexahedron")
+    check(cells == hexes, "%s: its cells are not the EXODUS II file's hexahedra (%d here, %d there)" %
+          (path, sum(cells.values()), sum(hexes.values())))
+
+
+def geoexpect(geo, e):
+    """--expect of the CFX-4 file: patches=N, glue=N, patch:TYPE=N (patches of a type), labels:TYPE=N
+    (the labels of a type)."""
+    k, _, value = e.partition("=")
+    if k == "patches":
+        return len(geo["patches"]), int(value)
+    if k == "glue":
+        return len(geo["glue"]), int(value)
+    if k.startswith("patch:"):
+        return sum(1 for p in geo["patches"] if p["type"] == k[6:]), int(value)
+    if k.startswith("labels:"):
+        return len(set(p["label"] for p in geo["patches"] if p["type"] == k[7:])), int(value)
+    return None, None
+
+
 # Comparisons -----------------------------------------------------------------
 
 
@@ -468,6 +609,18 @@ def main(argv):
             rest = []
             for e in expects:
                 got, want = grdexpect(g, blocked, subs, e)
+                if got is None:
+                    rest.append(e)
+                else:
+                    check(got == want, "%s: %s, %s found" % (f, e, got))
+            expects = rest
+    for f in files:
+        if f.endswith(".geo"):
+            geo = readgeo(f)
+            geocheck(f, geo, exo)
+            rest = []
+            for e in expects:
+                got, want = geoexpect(geo, e)
                 if got is None:
                     rest.append(e)
                 else:

@@ -109,7 +109,7 @@ TEST(Codetable, AttachedAtStartUp) {
   EXPECT_NE(codewriter(Outcode::lsdyna_keyword), nullptr);
   EXPECT_NE(codewriter(Outcode::lsdyna_fixed), nullptr);
   EXPECT_NE(codewriter(Outcode::dyna3d), nullptr);
-  EXPECT_EQ(codewriter(Outcode::cfx4), nullptr);
+  EXPECT_NE(codewriter(Outcode::cfx4), nullptr);
   EXPECT_EQ(codewriter(Outcode::none), nullptr);
   EXPECT_NE(codecmds(Outcode::lsdyna_fixed).material, nullptr);
   EXPECT_EQ(codecmds(Outcode::lsdyna_fixed).option, codecmds(Outcode::lsdyna_keyword).option);
