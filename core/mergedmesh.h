@@ -590,6 +590,7 @@ struct Mergedmesh {
   bool velocities = false;                   // initial velocities were given (of nodes or of parts)
   hxint lastnode = 0;                        // the highest merged number given (setting lastnode)
   double mergetol = 0.0;                     // the global tolerance of the merge's last tolerance command
+  bool alltets = false;                      // "alltets" made five tetrahedra of every brick (records 5e - 4 to 5e)
   hxint waymoves = 0;                        // the work-space moves when the view was made
 
   // The tables of the NIKE-family and TOPAZ-family decks (merge/mesh/deckview):

@@ -11,6 +11,7 @@
 #include "output/blockglue.h"
 #include "output/cardtext.h"
 #include "output/cfx4/cfxgrid.h"
+#include "output/cosim/cosimwrite.h"
 #include "output/degen.h"
 #include "output/cfd/cf3d.h"
 #include "output/cfd/cfdace.h"
@@ -103,6 +104,7 @@ void outputhooks() {
   attachwriter(Outcode::exodus, exowrite);
   attachwriter(Outcode::tascflow, tascflowwrite);
   attachwriter(Outcode::cfx4, cfx4write);
+  attachwriter(Outcode::cosim, cosimwrite);
 }
 
 }  // namespace hx

@@ -37,3 +37,12 @@ hx_feread_test(cfx4-patches --expect patches=7 --expect patch:WALL=4 --expect la
 hx_feread_test(cfx4-glued-merged --expect nodes=45 --expect elements=16 --expect glue=1 --expect patch:WALL=2
                --expect labels:WALL=1)
 hx_feread_test(cfx4-glued-interface --expect nodes=81 --expect elements=24 --expect glue=2 --expect patch:BLKBDY=4)
+hx_feread_test(cosim-block --expect nodes=27 --expect elements=8 --expect structures=1 --expect records:HEXA8=8
+               --expect topo:FaceNode=6 --expect topo:EdgeNode=12 --expect topo:VertexNode=8 --expect shared=0)
+hx_feread_test(cosim-two-materials --expect structures=3 --expect shared=6)
+hx_feread_test(cosim-shapes --expect structures=3 --expect records:TETRA4=1 --expect records:HEXA8=1
+               --expect records:SHELL3=1 --expect records:SHELL4=2 --expect records:BEAM=2 --expect cosim-missing=2
+               --expect cosim-extra=1)
+hx_feread_test(cosim-quadratic --expect structures=3 --expect records:HEXA27=2 --expect records:SHELL9=1
+               --expect records:SHELL6=1)
+hx_feread_test(cosim-alltets --expect elements=10 --expect records:TETRA4=10 --expect topo:FaceElFace=10)

@@ -689,6 +689,7 @@ bool alltetscmd() {
       putmsgtext(" warning - no bricks are left to split into tetrahedra");
       return false;
     }
+    merge::alltetsmade = true;
     if (split20) setelemkind(1);
     const hxint np = parmget(parm::nparts);
     if (np > 0) setpartint(np, Partint::lastnode, nrows);

@@ -57,6 +57,12 @@ void tetsplit8(const hxint rec[10], int parity, hxint out[5][10]);
 void tetsplit8all(const hxint* recs, const std::uint8_t* parity, hxint count, hxint* out);
 void tetsplit20(const hxint rec[29], int parity, hxint out[5][29]);
 
+// Whether "alltets" split the bricks in this run (the view tells the
+// writers; gatherreset clears it).
+namespace merge {
+inline bool alltetsmade = false;
+}
+
 // "alltets"; true when the merge phase must start again from its set-up.
 // A brick already a tetrahedron (four merged corners or fewer) is kept as
 // it is; with bricks but none left to split it warns and changes nothing.

@@ -36,6 +36,7 @@
 #include "merge/quality/massprops.h"
 #include "merge/quality/quality.h"
 #include "merge/mesh/deckview.h"
+#include "merge/mesh/alltets.h"
 #include "merge/mesh/tolerance.h"
 #include "part/exclparts.h"
 #include "part/facerecs.h"
@@ -508,6 +509,7 @@ void partlastnums(hxint n) {
 void gatherreset() {
   merge::elemlists = Elemlists{};
   merge::mrgviewstore = Mrgviewstore{};
+  merge::alltetsmade = false;
 }
 
 }  // namespace hx
@@ -527,6 +529,7 @@ const Mergedmesh& mrgview() {
   m.nodes.nmerged = parmget(parm::lastnode);
   m.lastnode = parmget(parm::lastnode);
   m.mergetol = tolstate.val;
+  m.alltets = merge::alltetsmade;
   if (n > 0 && walen(wa::work7) >= nodecols * n) {
     const std::int64_t* t = wordptr(wabase(wa::work7));
     auto reals = [&](Nodecol c) { return Wordreals{t + nodecolpos(n, c, 1) - 1}; };

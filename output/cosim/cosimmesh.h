@@ -1,0 +1,113 @@
+// The numbering of the COSIM files: the writer's own copy of the
+// renumbering map, put in order by the drop of the centre nodes of collapsed
+// 9-node shells (no record names them), its inverse, and the one classifier
+// of every element, which gives each element of the mesh its global index
+// (the kinds in the order 8-node bricks, 20-node bricks, 4-node shells,
+// 8-node faces, 2-node beams, 3-node beams) and the record it is written as,
+// or none with its warning. Marking, the element records, the element lists
+// and the topology records all read that one table, so that an element is
+// counted, listed and numbered only where it gets a record.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "core/brickshape.h"
+#include "core/mergedmesh.h"
+#include "core/types.h"
+
+namespace hx {
+
+// The map's fix-up on its own (index 0 unused; entry i the new number of
+// node i, negated for a node to drop): the numbers of the nodes to drop go,
+// unless a node that is kept still uses them, and the numbers above close
+// the gaps, so that the first appearances rise by one again; 0 for a
+// dropped node.
+void cosimclosegaps(std::vector<std::int32_t>& m);
+
+// The record an element is written as.
+enum class Cosimtype : std::uint8_t { none, hexa8, tetra4, hexa27, tetra10, shell4, shell3, shell9, shell6, beam, beam3 };
+// The kinds of the global element index, in its order.
+enum class Cosimkind : std::uint8_t { brick8, brick20, shell4, shell8, beam2, beam3 };
+// Why an element is reported: no warning, a solid, a shell, a beam with a
+// node number of 0 or less, a beam whose nodes are not all different.
+enum class Cosimwarn : std::uint8_t { none, solid, shell, beaminvalid, beamdegen };
+
+struct Cosimelem {
+  std::int32_t rec = 0;  // its record in its file (from 1)
+  std::int32_t pos = 0;  // its position among its kind's records of positive material (the parts' ranges)
+  Cosimkind kind = Cosimkind::brick8;
+  Cosimtype type = Cosimtype::none;
+  Cosimwarn warn = Cosimwarn::none;
+  bool turned = false;  // an 8-node brick whose layers the file gives back exchanged
+};
+
+class Cosimmesh {
+ public:
+  explicit Cosimmesh(const Mergedmesh& mesh);
+
+  const Mergedmesh& mesh() const { return mesh_; }
+  // The new number of node index i; 0 for a node left out.
+  hxint newnum(hxint i) const {
+    return i >= 1 && i < static_cast<hxint>(map_.size()) ? map_[static_cast<std::size_t>(i)] : 0;
+  }
+  // The node index whose coordinates new number m has; 0 out of range.
+  hxint oldnum(hxint m) const {
+    return m >= 1 && m < static_cast<hxint>(inverse_.size()) ? inverse_[static_cast<std::size_t>(m)] : 0;
+  }
+  hxint nnew() const { return static_cast<hxint>(inverse_.size()) - 1; }
+  // The highest material number.
+  hxint maxmat() const { return maxmat_; }
+
+  hxint nelems() const { return static_cast<hxint>(elems_.size()) - 1; }
+  const Cosimelem& elem(hxint g) const { return elems_[static_cast<std::size_t>(g)]; }
+  // Whether the run has elements of the kind.
+  bool has(Cosimkind k) const { return base_[static_cast<int>(k) + 1] > base_[static_cast<int>(k)]; }
+  // The global indices before the kind's first.
+  hxint base(Cosimkind k) const { return base_[static_cast<int>(k)]; }
+  // The global index of the element of the kind in record rec of its file
+  // (a shell: its ordinal among the shells); 0 for none.
+  hxint globalof(Cosimkind k, hxint rec) const;
+
+  // The elements of material i that get a record, by global index: the
+  // local element numbers are their places (from 1).
+  std::span<const std::int32_t> written(hxint i) const;
+  // The local element number of global index g in the list; 0 for none.
+  static hxint localin(std::span<const std::int32_t> list, hxint g);
+  // The elements of material i that get no record, with their warnings.
+  std::span<const std::int32_t> unwritten(hxint i) const;
+
+  // The mesh part (from 1) of an element, by its kind's position.
+  hxint partof(const Cosimelem& e) const;
+
+  // The nodes (new numbers) of element g that its part marks: 8, 27, the
+  // non-zero ones of a shell, 2 or 3; their count.
+  int marknodes(hxint g, hxint out[27]) const;
+  // The nodes (new numbers) of element g in the order of its record; their
+  // count.
+  int recordnodes(hxint g, hxint out[27]) const;
+
+  // The coordinates of a new number, for the shape kernels.
+  struct Newxyz final : Nodexyz {
+    explicit Newxyz(const Cosimmesh& c) : cm(c) {}
+    void at(hxint m, double p[3]) const override;
+    const Cosimmesh& cm;
+  };
+
+ private:
+  void classify();
+  void fixmap();
+  Cosimelem brick8(hxint rec, const Brick8& b) const;
+
+  const Mergedmesh& mesh_;
+  std::vector<std::int32_t> map_;      // by node index
+  std::vector<std::int32_t> inverse_;  // by new number
+  std::vector<Cosimelem> elems_;       // by global index (entry 0 unused)
+  hxint base_[7] = {};
+  hxint maxmat_ = 0;
+  std::vector<std::int32_t> written_, unwritten_;  // global indices by material, then index
+  std::vector<std::int32_t> wfirst_, ufirst_;      // where material i starts (i = 0..maxmat + 1)
+};
+
+}  // namespace hx

@@ -1,0 +1,4 @@
+case.hx
+full.geo -> /dev/full
+hsave
+hxhist
