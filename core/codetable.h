@@ -66,7 +66,6 @@ enum class Cap : int {
   nodeck,          // a definition code only: it names no deck
   failsolids,      // the solids at failure nodes get copies of their own, as the shells do
   displaylists,    // the writer reads the element display lists of the merge pictures
-  extpolygons,     // the writer reads the exterior polygons of the merged mesh (the view holds them)
 };
 
 class Capset {

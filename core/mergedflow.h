@@ -17,11 +17,13 @@ namespace hx {
 // 11 words (corner and mid-side nodes alternately, the centre node, the
 // part x 4096 + the material, the element). Each list holds the faces of
 // the solids, then the shells, then the beams: faces the end of the first
-// group, shells the end of the second.
+// group, shells the end of the second, beams of the third (a beam record
+// of the first order its two nodes in words 1 and 2).
 struct Mergedpolys {
   std::span<const std::int64_t> rec6, rec11;
   hxint faces = 0, shells = 0;    // first order
   hxint qfaces = 0, qshells = 0;  // second order
+  hxint beams = 0, qbeams = 0;    // the ends of the third groups
   // The element classes shown ("1dl", "2dl", "3dl", "1dq", "2dq", "3dq").
   bool classes[6] = {true, true, true, true, true, true};
   // The display flag of each part, by part number from 1 (false out of range).

@@ -33,12 +33,4 @@ bool orientbrick8(const Mergedmesh& mesh, hxint record, const Brick8& b, const N
   return true;
 }
 
-void Warnten::say(std::string_view line) {
-  if (next()) putmsgtext(line);
-}
-
-void Warnten::total(std::string_view head, int width, std::string_view tail) const {
-  if (count_ > 10) putmsgtext(std::string(head) + fmti(count_, width) + std::string(tail));
-}
-
 }  // namespace hx

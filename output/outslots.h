@@ -2,13 +2,10 @@
 // does (NEUTRAL, GEMINI, EXODUS II, ICFEP, SAP2000): the i-th node written is
 // the first node index whose merged number is i, the node indices scanned
 // from 1 and a node taken when its number is above the count taken so far.
-// With them the coordinates of a written node, and the one limiter of the
-// warnings of these writers: ten lines, then the total.
+// With them the coordinates of a written node and the turn of a brick.
 #pragma once
 
 #include <span>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/brickshape.h"
@@ -40,22 +37,5 @@ struct Firstxyz final : Nodexyz {
 // else by its centre Jacobian. False for a brick of no volume (nd as
 // stored).
 bool orientbrick8(const Mergedmesh& mesh, hxint record, const Brick8& b, const Nodexyz& xyz, hxint nd[8]);
-
-// The warnings of one kind of a writer: every one counted, the first ten
-// printed, and the total after the last when there were more than ten.
-class Warnten {
- public:
-  // Counts one; true while it is to be printed.
-  bool next() { return ++count_ <= 10; }
-  // Counts one and prints the line while it is to be printed.
-  void say(std::string_view line);
-  hxint count() const { return count_; }
-  // The total line (head, the count in width columns, tail) when more than
-  // ten were counted.
-  void total(std::string_view head, int width, std::string_view tail) const;
-
- private:
-  hxint count_ = 0;
-};
 
 }  // namespace hx

@@ -28,12 +28,16 @@ std::span<const std::int64_t> words(hxint array, hxint n) {
 void flowview(Mergedflow& flow) {
   Mergedpolys& p = flow.polys;
   const Elemlists& l = elemlists;
-  p.rec6 = words(wa::extpoly, 6 * l.s1);
+  p.rec6 = words(wa::extpoly, 6 * l.t1);
+  if (p.rec6.empty()) p.rec6 = words(wa::extpoly, 6 * l.s1);
   p.faces = p.rec6.empty() ? 0 : l.f1;
   p.shells = p.rec6.empty() ? 0 : l.s1;
-  p.rec11 = words(wa::poly2ord, 11 * l.s2);
+  p.beams = p.rec6.size() >= static_cast<std::size_t>(6 * l.t1) ? l.t1 : p.shells;
+  p.rec11 = words(wa::poly2ord, 11 * l.t2);
+  if (p.rec11.empty()) p.rec11 = words(wa::poly2ord, 11 * l.s2);
   p.qfaces = p.rec11.empty() ? 0 : l.f2;
   p.qshells = p.rec11.empty() ? 0 : l.s2;
+  p.qbeams = p.rec11.size() >= static_cast<std::size_t>(11 * l.t2) ? l.t2 : p.qshells;
   for (int c = 0; c < 6; ++c) p.classes[c] = drawset.classes[c] != 0;
   const hxint parts = std::min(parmget(parm::nparts), walen(wa::parttab44) / partintwords);
   partflags.assign(static_cast<std::size_t>(parts > 0 ? parts : 0), 0);

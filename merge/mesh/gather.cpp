@@ -14,7 +14,6 @@
 #include "core/realarr.h"
 #include "core/runmode.h"
 #include "core/scratchrec.h"
-#include "core/codetable.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "analysis/materials/mattable.h"
@@ -517,10 +516,6 @@ void gatherreset() {
 namespace hx {
 
 const Mergedmesh& mrgview() {
-  // The exterior polygons brought up to date first for a code that reads
-  // them: the lists may grow the work space, which the view must not see.
-  const bool polygons = codehas(parmget(parm::outcode), Cap::extpolygons);
-  if (polygons) mrgpicgather();
   Mrgviewstore& v = merge::mrgviewstore;
   Mergedmesh& m = v.view;
   m = Mergedmesh{};
@@ -689,14 +684,6 @@ const Mergedmesh& mrgview() {
   m.tempprofiles = runflags.tepro != 0;
   m.temperatures = runflags.tempgiven != 0 || repopts.tempgiven != 0;
   m.velocities = runflags.velgiven != 0 || repopts.velgiven != 0;
-  if (polygons) {
-    const Elemlists& l = merge::elemlists;
-    const hxint w1 = std::min(Mergedmesh::polywords1 * l.t1, walen(wa::extpoly));
-    const hxint w2 = std::min(Mergedmesh::polywords2 * l.t2, walen(wa::poly2ord));
-    if (w1 > 0) m.polys1 = std::span<const hxint>(wordptr(wabase(wa::extpoly)), static_cast<std::size_t>(w1));
-    if (w2 > 0) m.polys2 = std::span<const hxint>(wordptr(wabase(wa::poly2ord)), static_cast<std::size_t>(w2));
-    m.polyquads1 = std::min(l.s1, m.npolys1());
-  }
   m.brickorient = scrstate.br8orient;
   // A node stands for its merged number, and keeps the coordinates its
   // bricks were measured on, unless a later node is its merged number's

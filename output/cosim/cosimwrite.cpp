@@ -20,6 +20,7 @@
 #include "output/outslots.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
+#include "output/warnlimit.h"
 
 namespace hx {
 
@@ -146,13 +147,14 @@ void Cosimfiles::elemrecord(hxint g, hxint local) {
 void Cosimfiles::elemrecords(hxint i) {
   const std::span<const std::int32_t> w = elems_;
   const std::span<const std::int32_t> u = cm_.unwritten(i);
-  Warnten warn[3];
+  Warnlimit warn[3];
   std::size_t a = 0, b = 0;
   int cat = 0;
   auto totals = [&](int upto) {
     static constexpr const char* tails[3] = {" solid element warning conditions", " shell element warning conditions",
                                              " beam element warning conditions"};
-    for (; cat < upto; ++cat) warn[cat].total(" ", 9, tails[cat]);
+    for (; cat < upto; ++cat)
+      if (warn[cat].over()) putmsgtext(" " + fmti(warn[cat].count(), 9) + tails[cat]);
   };
   while (a < w.size() || b < u.size()) {
     const bool fromw = b >= u.size() || (a < w.size() && w[a] < u[b]);
@@ -163,10 +165,18 @@ void Cosimfiles::elemrecords(hxint i) {
     const std::string n = fmti(g, 8);
     switch (e.warn) {
       case Cosimwarn::none: break;
-      case Cosimwarn::solid: warn[0].say(" warning - solid element number " + n + " is degenerate"); break;
-      case Cosimwarn::shell: warn[1].say(" warning - shell element number " + n + " is degenerate"); break;
-      case Cosimwarn::beaminvalid: warn[2].say(" warning - beam element number " + n + " is invalid and is skipped"); break;
-      case Cosimwarn::beamdegen: warn[2].say(" warning - beam element number " + n + " is degenerate"); break;
+      case Cosimwarn::solid:
+        if (warn[0].take()) putmsgtext(" warning - solid element number " + n + " is degenerate");
+        break;
+      case Cosimwarn::shell:
+        if (warn[1].take()) putmsgtext(" warning - shell element number " + n + " is degenerate");
+        break;
+      case Cosimwarn::beaminvalid:
+        if (warn[2].take()) putmsgtext(" warning - beam element number " + n + " is invalid and is skipped");
+        break;
+      case Cosimwarn::beamdegen:
+        if (warn[2].take()) putmsgtext(" warning - beam element number " + n + " is degenerate");
+        break;
     }
     if (fromw) ++a;
     else ++b;
@@ -220,14 +230,15 @@ void Cosimfiles::nodepairs(hxint i) {
     seen[static_cast<std::size_t>(l)] = 1;
     pairs_.emplace_back(m, l * maxmat_ + i - 1);
   };
-  const hxint n1 = mesh.npolys1(), n2 = mesh.npolys2();
+  const Mergedpolys& pl = mesh.flow.polys;
+  const hxint n1 = pl.beams, n2 = pl.qbeams;
   for (hxint r = 0; r < n1; ++r) {
-    const hxint* w = mesh.polys1.data() + Mergedmesh::polywords1 * r;
+    const hxint* w = pl.rec6.data() + 6 * r;
     if ((w[4] & ((hxint{1} << 28) - 1)) != i) continue;
     for (int q = 0; q < 4; ++q) take(w[q]);
   }
   for (hxint r = 0; r < n2; ++r) {
-    const hxint* w = mesh.polys2.data() + Mergedmesh::polywords2 * r;
+    const hxint* w = pl.rec11.data() + 11 * r;
     if ((w[9] & 0xfff) != i) continue;
     for (int q = 0; q < 9; ++q) take(w[q]);
   }

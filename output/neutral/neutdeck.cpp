@@ -19,6 +19,7 @@
 #include "output/neutral/neutloads.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
+#include "output/warnlimit.h"
 
 namespace hx {
 
@@ -132,15 +133,15 @@ char* shapedsolid(const Neutdeck& d, char* p, hxint id, hxint mat, const hxint* 
   return elempacket(p, id, shape, mat, out, n, origin);
 }
 
-void degenwarn(Warnten& w, hxint id) {
-  w.say(" warning - solid element number " + fmti(id, 8) + " is degenerate");
+void degenwarn(Warnlimit& w, hxint id) {
+  if (w.take()) putmsgtext(" warning - solid element number " + fmti(id, 8) + " is degenerate");
 }
 
 // The solids: the 8-node bricks in chunks of records on the work threads,
 // then the 20-node bricks.
 void neusolids(const Neutdeck& d, const Elemcounts& counts, hxint& e) {
   const Mergedmesh& mesh = d.mesh;
-  Warnten warns;
+  Warnlimit warns;
   if (mesh.counts.nbrick8 > 0) {
     struct Chunk {
       std::vector<Brick8> recs;
@@ -199,7 +200,7 @@ void neusolids(const Neutdeck& d, const Elemcounts& counts, hxint& e) {
     });
     decktextput(text.text());
   }
-  warns.total(" warning - there were ", 8, " degenerate solid elements");
+  if (warns.over()) putmsgtext(" warning - there were " + fmti(warns.count(), 8) + " degenerate solid elements");
 }
 
 // A shell of count nodes (4 or 8), its nodes as written numbers.

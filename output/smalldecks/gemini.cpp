@@ -17,6 +17,7 @@
 #include "output/outslots.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
+#include "output/warnlimit.h"
 
 namespace hx {
 
@@ -72,7 +73,7 @@ void gembeams(const Mergedmesh& mesh) {
     p = putcols(p, v, 5);
   *p++ = '\n';
   out.done(p);
-  Warnten warns;
+  Warnlimit warns;
   hxint b[30];
   hxint n = 0;
   for (hxint r = 1; r <= mesh.counts.nbeam2; ++r) {
@@ -81,7 +82,7 @@ void gembeams(const Mergedmesh& mesh) {
     const hxint n1 = mesh.nodes.merged(b[Bm2w::nodes]), n2 = mesh.nodes.merged(b[Bm2w::nodes + 1]);
     const hxint o = b[Bm2w::orient] > 0 ? mesh.nodes.merged(b[Bm2w::orient]) : 0;
     ++n;
-    if (n1 == n2) warns.say(" warning - beam element " + fmti(n, 8) + " is degenerate");
+    if (n1 == n2 && warns.take()) putmsgtext(" warning - beam element " + fmti(n, 8) + " is degenerate");
     p = out.room(128);
     for (const hxint v : {n, n1, n2, o, b[Bm2w::mat], hxint{0}}) p = putcols(p, v, 5);
     for (int k = 0; k < 8; ++k) p = putcols(p, 0, 3);

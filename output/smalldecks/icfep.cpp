@@ -16,6 +16,7 @@
 #include "output/outslots.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
+#include "output/warnlimit.h"
 
 namespace hx {
 
@@ -69,12 +70,12 @@ void elemline(Icfep& d, std::initializer_list<hxint> head, const hxint* nodes, i
 // The messages of one writer's call: the first ten, then the total.
 struct Calltally {
   Icfep& d;
-  Warnten w;
+  Warnlimit w;
   void say(const std::string& line) {
-    if (d.write) w.say(line);
+    if (w.take() && d.write) putmsgtext(line);
   }
   void total(std::string_view tail) {
-    if (d.write) w.total(" Total of ", 6, tail);
+    if (d.write && w.over()) putmsgtext(" Total of " + fmti(w.count(), 6) + std::string(tail));
   }
 };
 

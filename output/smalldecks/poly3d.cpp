@@ -60,10 +60,10 @@ void poly3dwrite(const Mergedmesh& mesh, Deck& deck) {
   putmsgtext(" creating 3-D polygon ascii deck");
   deckput(std::string(titles.output, 68) + "    ");
   Textbuf text;
-  const std::span<const hxint> r = mesh.polys1;
-  for (hxint k = 0; k < mesh.npolys1(); ++k) {
-    const hxint* rec = r.data() + Mergedmesh::polywords1 * k;
-    if (k >= mesh.polyquads1) {
+  const Mergedpolys& pl = mesh.flow.polys;
+  for (hxint k = 0; k < pl.beams; ++k) {
+    const hxint* rec = pl.rec6.data() + 6 * k;
+    if (k >= pl.shells) {
       polygon(text, mesh, rec, 2, rec[4]);
       continue;
     }
