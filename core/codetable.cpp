@@ -190,7 +190,7 @@ constexpr Codedesc table[] = {
      .names = "icfep",
      .caps = {C::quadratic},
      .matwords = "icfepmat"},
-    {.code = Outcode::sap2000, .title = "SAP2000", .names = "sap2000", .basename = "sapmesh.igs"},
+    {.code = Outcode::sap2000, .title = "SAP2000", .names = "sap2000", .ownfiles = 1},
     {.code = Outcode::mpacta,
      .title = "MPACTA",
      .names = "mpacta",

@@ -106,7 +106,6 @@ struct Codedesc {
   hxint densityword = 0;         // the material parameter word of the density (-1: by model)
   hxint ownfiles = 0;            // files its writer opens itself (0: the deck on unit 13)
   bool filesunnamed = false;     // the writer's files are counted before any name is given
-  std::string_view basename = {};     // the deck's base name when not the output name
   Namesaid said = Namesaid::always;
   std::string_view settings = {};     // the settings block its option commands fill
 };

@@ -94,17 +94,16 @@ void opendeck(Outcode code) {
     return;
   }
   if (codenum(code) <= 0 || oname.empty()) return;
-  const std::string base = d != nullptr && !d->basename.empty() ? std::string(d->basename) : oname;
   std::memset(runstate.outname, ' ', sizeof runstate.outname);
-  std::memcpy(runstate.outname, base.data(), std::min(base.size(), sizeof runstate.outname));
+  std::memcpy(runstate.outname, oname.data(), std::min(oname.size(), sizeof runstate.outname));
   std::string file = oname;
   if (runmode.outcount >= 1) {
-    if (runmode.outcount > 9999 || base.size() + 5 > linelen) {
-      putmsgtext(" error - output file name " + base.substr(0, 40) +
+    if (runmode.outcount > 9999 || oname.size() + 5 > linelen) {
+      putmsgtext(" error - output file name " + oname.substr(0, 40) +
                  " cannot take its numbered suffix");
       endrun(2);
     }
-    file = base + "." + fmtiz(runmode.outcount, 4);
+    file = oname + "." + fmtiz(runmode.outcount, 4);
   }
   setoutname(file, oname);
   if (d != nullptr && d->ownfiles > 0) {

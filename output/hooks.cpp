@@ -42,6 +42,7 @@
 #include "output/smalldecks/autodyn.h"
 #include "output/smalldecks/gemini.h"
 #include "output/smalldecks/icfep.h"
+#include "output/sap2000/sapwrite.h"
 #include "output/smalldecks/poly3d.h"
 #include "output/symmtab.h"
 #include "output/topaz/tzdeck.h"
@@ -105,6 +106,7 @@ void outputhooks() {
   attachwriter(Outcode::tascflow, tascflowwrite);
   attachwriter(Outcode::cfx4, cfx4write);
   attachwriter(Outcode::cosim, cosimwrite);
+  attachwriter(Outcode::sap2000, sapwrite);
 }
 
 }  // namespace hx

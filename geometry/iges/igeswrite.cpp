@@ -148,37 +148,56 @@ void revolved(Seqs& s, hxint n) {
 
 }  // namespace
 
-void igeswstart(hxint unit) {
-  putline(unit, sectionline(std::string_view(titles.output, 80), 'S', 1));
-}
+std::string igesstartline() { return sectionline(std::string_view(titles.output, 80), 'S', 1); }
 
-void igeswglobal(hxint unit, std::string_view shortname) {
+std::string igesgloballines(std::string_view product, std::string_view shortname) {
   const std::string_view shortn = trimmed(shortname.data(), shortname.size());
   const hxint k0 = static_cast<hxint>(shortn.size());
   std::string field = std::to_string(k0 + 4) + "H" + std::string(shortn) + ".igs,";
   field.resize(16, ' ');
-  putline(unit, sectionline("1H,,1H;,22HHermite Spline Surface," + field, 'G', 1));
-  putline(unit, sectionline("26HHexmaker by Corvanta, Inc.,5H2.1.0,64,38,6,", 'G', 2));
-  putline(unit, sectionline("75,15,,1.0,1,,,,13H000000.000000,,1.0000000d+37,,,5,,;", 'G', 3));
+  const std::string head = "1H,,1H;," + std::to_string(product.size()) + "H" + std::string(product) + ",";
+  return sectionline(head + field, 'G', 1) + '\n' +
+         sectionline("26HHexmaker by Corvanta, Inc.,5H2.1.0,64,38,6,", 'G', 2) + '\n' +
+         sectionline("75,15,,1.0,1,,,,13H000000.000000,,1.0000000d+37,,,5,,;", 'G', 3) + '\n';
 }
 
-void igeswterm(hxint unit, hxint ns, hxint ng, hxint nd, hxint np) {
+std::string igestermline(hxint ns, hxint ng, hxint nd, hxint np) {
   std::string t = "S" + fmti(ns, 7) + "G" + fmti(ng, 7) + "D" + fmti(nd, 7) + "P" + fmti(np, 7);
   t.resize(72, ' ');
-  putline(unit, t + "T" + fmti(1, 7));
+  return t + "T" + fmti(1, 7);
 }
 
-void igeswdir(hxint unit, const Igeswdirent& e) {
-  std::string a;
+void igesdirlines(std::string& out, const Igeswdirent& e) {
   for (const hxint v : {e.type, e.pptr, e.structure, e.linefont, e.level, e.view, e.xform, e.labeldisp, e.status})
-    a += fmti(v, 8);
-  putline(unit, a + "D" + fmti(e.seq, 7));
-  std::string b;
-  for (const hxint v : {e.type, e.lineweight, e.colour, e.plines, e.form}) b += fmti(v, 8);
+    out += fmti(v, 8);
+  out += 'D';
+  out += fmti(e.seq, 7);
+  out += '\n';
+  for (const hxint v : {e.type, e.lineweight, e.colour, e.plines, e.form}) out += fmti(v, 8);
   std::string label = e.label;
   label.resize(8, ' ');
-  b += std::string(16, ' ') + label + fmti(e.subscript, 8);
-  putline(unit, b + "D" + fmti(e.seq + 1, 7));
+  out.append(16, ' ');
+  out += label;
+  out += fmti(e.subscript, 8);
+  out += 'D';
+  out += fmti(e.seq + 1, 7);
+  out += '\n';
+}
+
+void igeswstart(hxint unit) { putline(unit, igesstartline()); }
+
+void igeswglobal(hxint unit, std::string_view shortname) {
+  const std::string g = igesgloballines("Hermite Spline Surface", shortname);
+  for (std::size_t a = 0; a < g.size(); a += 81) putline(unit, g.substr(a, 80));
+}
+
+void igeswterm(hxint unit, hxint ns, hxint ng, hxint nd, hxint np) { putline(unit, igestermline(ns, ng, nd, np)); }
+
+void igeswdir(hxint unit, const Igeswdirent& e) {
+  std::string two;
+  igesdirlines(two, e);
+  putline(unit, two.substr(0, 80));
+  putline(unit, two.substr(81, 80));
 }
 
 hxint wigescmd(hxint igsunit, hxint tmpunit, std::string_view name, const hxint* list, hxint count) {

@@ -16,6 +16,15 @@ namespace hx {
 inline constexpr hxint igesoutunit = 55;      // the IGES file written
 inline constexpr hxint igesscratchunit = 86;  // the P lines while the D lines are written
 
+// The lines of the sections as text, each 80 columns (the lines of several
+// ended by a newline each): the start line, columns 1-72 the run title; the
+// three global lines of a file made by product (its product identification)
+// named shortname; the terminate line with the line counts of the four
+// sections. The writers below put them on a unit.
+std::string igesstartline();
+std::string igesgloballines(std::string_view product, std::string_view shortname);
+std::string igestermline(hxint ns, hxint ng, hxint nd, hxint np);
+
 // The start line: columns 1-72 the run title.
 void igeswstart(hxint unit);
 // The three global lines; shortname the last (up to) 8 characters of the
@@ -32,6 +41,8 @@ struct Igeswdirent {
   hxint subscript = 0;
 };
 void igeswdir(hxint unit, const Igeswdirent& e);
+// The same two lines added to out, each ended by a newline.
+void igesdirlines(std::string& out, const Igeswdirent& e);
 
 // What wigescmd returns.
 namespace wigesst {

@@ -21,6 +21,12 @@ Each file is read by its kind (its extension or its first line):
          each patch inside its block, the two faces of every glue record
          coinciding; its blocks' nodes and cells compared with the EXODUS II
          file's by their coordinates.
+  .igs   SAP2000 IGES file: every line of 80 columns, the sections S, G, D,
+         P, T in order, each numbered from 1, the terminate line's counts
+         those of the sections, each directory entry's parameter pointer and
+         line count those of the parameter lines that point back to it, each
+         entity's text of its type; the node (134) and element (136)
+         entities, every element naming node entities only.
   .fe    COSIM files (.fe, .geo, .int): each structure's counts equal to
          its node and element records, every node an element, a list, a
          face, an edge or a vertex names within its structure, every node of
@@ -237,6 +243,68 @@ def readneu(path):
     print("%s: %d packets, %d nodes, %d elements" % (path, packets, len(nodes), len(elems)))
     offset = min(nodes) - 1 if nodes else 0
     return {n - offset: xyz for n, xyz in nodes.items()}, [(s, tuple(i - offset for i in ids)) for s, ids in elems]
+
+
+# The SAP2000 IGES file ---------------------------------------------------------
+
+
+def readigs(path):
+    lines = open(path).read().split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    sec = {s: [] for s in "SGDPT"}
+    last = 0
+    for n, ln in enumerate(lines, 1):
+        if not check(len(ln) == 80 and ln[72] in "SGDPT", "%s: line %d is no 80-column line of a section" % (path, n)):
+            continue
+        s = ln[72]
+        check("SGDPT".index(s) >= last, "%s: line %d: section %s out of order" % (path, n, s))
+        last = "SGDPT".index(s)
+        sec[s].append(ln)
+        if s != "T":
+            check(int(ln[73:]) == len(sec[s]), "%s: line %d numbered %s" % (path, n, ln[73:].strip()))
+    nodes, elems = {}, []
+    if not check(len(sec["T"]) == 1, "%s: %d terminate lines" % (path, len(sec["T"]))):
+        return nodes, elems
+    t = sec["T"][0]
+    counts = [int(t[8 * i + 1:8 * i + 8]) for i in range(4)]
+    check(t[0:32:8] == "SGDP" and counts == [len(sec[s]) for s in "SGDP"],
+          "%s: the terminate line counts %s, the sections hold %s" % (path, counts, [len(sec[s]) for s in "SGDP"]))
+    d, p = sec["D"], sec["P"]
+    check(len(d) % 2 == 0, "%s: an odd count of directory lines" % path)
+    bynode = {}
+    for i in range(0, len(d) - 1, 2):
+        de = i + 1
+        f1 = [int(d[i][8 * k:8 * k + 8]) for k in range(9)]
+        f2 = [int(d[i + 1][8 * k:8 * k + 8]) for k in range(5)]
+        typ, ptr, count = f1[0], f1[1], f2[3]
+        if not check(f2[0] == typ and count >= 1 and 1 <= ptr and ptr + count - 1 <= len(p),
+                     "%s: directory entry %d of type %d points outside the parameter lines" % (path, de, typ)):
+            continue
+        body = p[ptr - 1:ptr - 1 + count]
+        check(all(int(ln[64:72]) == de for ln in body) and
+              (ptr + count > len(p) or int(p[ptr + count - 1][64:72]) != de) and
+              (ptr == 1 or int(p[ptr - 2][64:72]) != de),
+              "%s: directory entry %d and its %d parameter lines do not name each other" % (path, de, count))
+        text = "".join(ln[:64] for ln in body).replace(" ", "")
+        w = text.rstrip(";").split(",")
+        if not check(text.endswith(";") and w[0] == str(typ), "%s: entity %d: text %r" % (path, de, text)):
+            continue
+        if typ == 134:
+            bynode[de] = int(d[i + 1][64:72])
+            nodes[bynode[de]] = tuple(float(v) for v in w[1:4])
+        elif typ == 136:
+            k = int(w[2])
+            ptrs = [int(v) for v in w[3:3 + k]]
+            check(len(w) == 4 + k and w[-1][0:w[-1].index("H")] == str(len(w[-1]) - w[-1].index("H") - 1),
+                  "%s: element %d: text %r" % (path, de, text))
+            elems.append((w[1], ptrs))
+    out = []
+    for shape, ptrs in elems:
+        if check(all(q in bynode for q in ptrs), "%s: an element names a pointer of no node" % path):
+            out.append((shape, tuple(bynode[q] for q in ptrs)))
+    print("%s: %d directory and %d parameter lines, %d nodes, %d elements" % (path, len(d), len(p), len(nodes), len(out)))
+    return nodes, out
 
 
 # The TASCflow GRD and BCF files ----------------------------------------------
@@ -751,6 +819,11 @@ def main(argv):
     for f in files:
         if f.endswith(".neu"):
             nodes, elems = readneu(f)
+            if exo is not None:
+                sameas(f, nodes, elems, exo)
+    for f in files:
+        if f.endswith(".igs"):
+            nodes, elems = readigs(f)
             if exo is not None:
                 sameas(f, nodes, elems, exo)
     for f in files:

@@ -75,12 +75,12 @@ TEST_F(Decks, CodesThatOpenNothingOrNameOtherwise) {
   EXPECT_EQ(open(Outcode::stl2), "");  // one, opened by the writer
   EXPECT_EQ(runmode.outcount, 3);
   core::runmode.outcount = 0;
-  // SAP2000: the first file is the o= name itself, and the message says so.
-  EXPECT_EQ(open(Outcode::sap2000), " output file name is run\n");
-  EXPECT_EQ(open(Outcode::sap2000), " output file name is sapmesh.igs.0001\n");
+  // SAP2000 names its file itself (beside the output file): no deck.
+  EXPECT_EQ(open(Outcode::sap2000), "");
+  EXPECT_EQ(runmode.outcount, 1);
   core::runmode.outcount = 0;
   EXPECT_EQ(open(Outcode::tascflow), "");  // TASCflow names its files itself
-  EXPECT_TRUE(hxtest::fileexists(tmp.path("run")));
+  EXPECT_FALSE(hxtest::fileexists(tmp.path("run")));  // and none left an empty deck
 }
 
 TEST_F(Decks, LongNamesKeepTheirWholeLength) {

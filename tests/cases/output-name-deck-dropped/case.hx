@@ -1,5 +1,5 @@
 c a deck whose writer is not built: named, then dropped
-sap2000
+topaz3d2
 merge
 write
 end

@@ -1,0 +1,58 @@
+// The entities of the SAP2000 IGES file: a Node (134) per written node, a
+// Tabular Data Property (406, form 11) and a Nodal Load/Constraint (418)
+// per constrained node, and a Finite Element (136) per live 2-node beam,
+// 4-node shell and 8-node brick of its true shape. Their directory and
+// parameter lines are collected in memory, in the file's order, while the
+// entities are made; the driver (sapwrite) puts them behind the start and
+// global lines.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "core/brickshape.h"
+#include "core/mergedmesh.h"
+#include "core/types.h"
+
+namespace hx {
+
+// The directory and parameter sections being made: their lines (80
+// columns, each ended by a newline) and counts. The node of written number
+// n has the directory pointer firstnode + 2 (n - 1).
+struct Sapsections {
+  std::string d, p;
+  hxint dcount = 0, pcount = 0;
+  hxint firstnode = 0;
+  // The directory pointer of written node n.
+  hxint nodeptr(hxint n) const { return firstnode + 2 * (n - 1); }
+  // One entity's parameter text (type, parameters, ";"): on as many lines
+  // of 64 columns as it needs, each cut after a comma, beside the
+  // directory pointer dptr; the number of lines.
+  hxint param(std::string_view text, hxint dptr);
+};
+
+// The node entities of the written nodes (slots: the node index of each
+// written number), their coordinates zeroed by the zero tolerance for the
+// file only; sets the first node pointer.
+void sapnodes(const Mergedmesh& mesh, std::span<const hxint> slots, Sapsections& s);
+// The 406 and 418 entities of each written node of a constraint code.
+void sapconstr(const Mergedmesh& mesh, hxint written, Sapsections& s);
+// The element entities: the beams, the shells, the solids, numbered 1, 2,
+// 3 ... in that order.
+void sapelems(const Mergedmesh& mesh, std::span<const hxint> slots, Sapsections& s);
+
+// Shape codes of an 8-node brick by the distinct written numbers of its
+// corners: 8 a hexahedron, 7 one with an edge collapsed, 6 a wedge, 4 a
+// tetrahedron, 0 not recognised.
+namespace sapshape {
+inline constexpr int none = 0, tetra = 4, wedge = 6, seven = 7, hexa = 8;
+}
+// The brick's shape from its corners nd (written numbers) and the
+// positions q (1..8) into nd of the element's nodes: a hexahedron turned
+// over by the caller; of seven corners the first of the 24 turns whose
+// positions 7 and 8 are one node, of six the first whose positions 3 and 7
+// and 4 and 8 are, oriented by the centre Jacobian; of four the first
+// appearances in right-handed order. q is 1..8 where the shape is none.
+int sapbrickshape(const hxint nd[8], const Nodexyz& xyz, int q[8]);
+
+}  // namespace hx
