@@ -357,6 +357,18 @@ hxint Cosimmesh::partof(const Cosimelem& e) const {
   return 0;
 }
 
+const Brick8& Cosimmesh::brickrec(hxint rec) const {
+  constexpr hxint batch = 4096;
+  if (batchfirst_ < 1 || rec < batchfirst_ || rec >= batchfirst_ + static_cast<hxint>(batch_.size())) {
+    const hxint count = std::min(batch, mesh_.counts.brick8recs - rec + 1);
+    batch_.resize(static_cast<std::size_t>(std::max<hxint>(count, 1)));
+    batchfirst_ = rec;
+    if (count >= 1) mesh_.bricks8(rec, count, batch_.data());
+    else batch_[0] = Brick8{};
+  }
+  return batch_[static_cast<std::size_t>(rec - batchfirst_)];
+}
+
 int Cosimmesh::marknodes(hxint g, hxint out[27]) const {
   const Cosimelem& e = elem(g);
   int n = 0;
@@ -366,9 +378,7 @@ int Cosimmesh::marknodes(hxint g, hxint out[27]) const {
   };
   switch (e.kind) {
     case Cosimkind::brick8: {
-      Brick8 b;
-      mesh_.bricks8(e.rec, 1, &b);
-      for (const hxint v : b.nodes) put(v);
+      for (const hxint v : brickrec(e.rec).nodes) put(v);
       break;
     }
     case Cosimkind::brick20: {
@@ -409,8 +419,7 @@ int Cosimmesh::recordnodes(hxint g, hxint out[27]) const {
     case Cosimtype::none: return 0;
     case Cosimtype::hexa8:
     case Cosimtype::tetra4: {
-      Brick8 b;
-      mesh_.bricks8(e.rec, 1, &b);
+      const Brick8& b = brickrec(e.rec);
       hxint nd[8];
       for (int v = 0; v < 8; ++v) nd[v] = nn(b.nodes[v]);
       if (e.type == Cosimtype::tetra4) {

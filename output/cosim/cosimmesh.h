@@ -99,6 +99,9 @@ class Cosimmesh {
   void classify();
   void fixmap();
   Cosimelem brick8(hxint rec, const Brick8& b) const;
+  // 8-node brick record rec, read with the records after it in one batch:
+  // the passes take the bricks in record order.
+  const Brick8& brickrec(hxint rec) const;
 
   const Mergedmesh& mesh_;
   std::vector<std::int32_t> map_;      // by node index
@@ -108,6 +111,8 @@ class Cosimmesh {
   hxint maxmat_ = 0;
   std::vector<std::int32_t> written_, unwritten_;  // global indices by material, then index
   std::vector<std::int32_t> wfirst_, ufirst_;      // where material i starts (i = 0..maxmat + 1)
+  mutable std::vector<Brick8> batch_;              // brick records batchfirst_ on
+  mutable hxint batchfirst_ = 0;
 };
 
 }  // namespace hx

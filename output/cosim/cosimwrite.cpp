@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/gensettings.h"
+#include "core/parchunks.h"
 #include "core/ioerr.h"
 #include "core/units.h"
 #include "core/numfield.h"
@@ -17,6 +18,7 @@
 #include "output/cosim/cosimmesh.h"
 #include "output/cosim/cosimtopo.h"
 #include "output/outfiles.h"
+#include "output/cardtext.h"
 #include "output/outslots.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
@@ -97,20 +99,35 @@ void Cosimfiles::noderecords() {
   const double tol = coordtol.zerotol;
   const Mergednodes& nodes = cm_.mesh().nodes;
   Deck& d = fe_.deck();
-  for (std::size_t q = 0; q < nodes_.size(); ++q) {
-    const hxint old = cm_.oldnum(nodes_[q]);
-    char* p = d.room(static_cast<std::size_t>(16 + 3 * (w + 1) + 1));
-    std::copy_n("node", 4, p);
-    p = iw(p + 4, static_cast<hxint>(q) + 1, 10);
-    for (int a = 0; a < 3; ++a) {
-      char field[20];
-      realfmtw(w, field, old > 0 ? tolcoord(nodes.coord(old, a), tol) : 0.0);
-      *p++ = ' ';
-      p = std::copy_n(field, w, p);
-    }
-    *p++ = '\n';
-    d.done(p);
-  }
+  // The records made in chunks on the work threads, written in order.
+  constexpr hxint chunknodes = 4096;
+  const auto nn = static_cast<hxint>(nodes_.size());
+  const std::size_t room = static_cast<std::size_t>(16 + 3 * (w + 1) + 1);
+  struct Chunk {
+    Textbuf text;
+  };
+  const hxint chunks = (nn + chunknodes - 1) / chunknodes;
+  orderedchunks<Chunk>(
+      chunks, slotthreads(chunks, workthreads()),
+      [&](hxint c, Chunk& k) {
+        const hxint from = c * chunknodes, to = std::min(nn, from + chunknodes);
+        k.text.clear();
+        char* p = k.text.room(static_cast<std::size_t>(to - from) * room);
+        for (hxint q = from; q < to; ++q) {
+          const hxint old = cm_.oldnum(nodes_[static_cast<std::size_t>(q)]);
+          std::copy_n("node", 4, p);
+          p = iw(p + 4, q + 1, 10);
+          for (int a = 0; a < 3; ++a) {
+            char field[20];
+            realfmtw(w, field, old > 0 ? tolcoord(nodes.coord(old, a), tol) : 0.0);
+            *p++ = ' ';
+            p = std::copy_n(field, w, p);
+          }
+          *p++ = '\n';
+        }
+        k.text.done(p);
+      },
+      [&](hxint, Chunk& k) { d.text(k.text.text()); });
 }
 
 void Cosimfiles::elemrecord(hxint g, hxint local) {

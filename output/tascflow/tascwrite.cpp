@@ -140,7 +140,10 @@ hxint tascwrite(const Mergedmesh& mesh, const std::vector<Blockgrid>& blocks, hx
   {
     std::vector<hxint> flags;
     hxint r = 0;
-    Brick8 brick{};
+    // The bricks read in batches, in record order.
+    constexpr hxint batch = 4096;
+    std::vector<Brick8> recs(static_cast<std::size_t>(batch));
+    hxint from = 1, held = 0;
     for (std::size_t n = 0; n < blocks.size() && st == 0; ++n) {
       const Blockgrid& b = blocks[n];
       flags.assign(static_cast<std::size_t>(b.nodes()), 0);
@@ -148,8 +151,13 @@ hxint tascwrite(const Mergedmesh& mesh, const std::vector<Blockgrid>& blocks, hx
         for (hxint j = 1; j < b.nj; ++j)
           for (hxint i = 1; i < b.ni; ++i) {
             if (++r > mesh.counts.brick8recs) continue;
-            mesh.bricks8(r, 1, &brick);
-            if (brick.mat == tascblockedmat) flags[static_cast<std::size_t>(b.at(i, j, k) - b.first)] = 1;
+            if (r >= from + held) {
+              from = r;
+              held = std::min(batch, mesh.counts.brick8recs - r + 1);
+              mesh.bricks8(from, held, recs.data());
+            }
+            if (recs[static_cast<std::size_t>(r - from)].mat == tascblockedmat)
+              flags[static_cast<std::size_t>(b.at(i, j, k) - b.first)] = 1;
           }
       st = TWBLOF(db, flags, static_cast<hxint>(n) + 1);
     }
