@@ -604,18 +604,6 @@ struct Mergedmesh {
   static constexpr hxint thetawords = 16, bulkwords = 3, buoywords = 20;
   std::span<const std::int64_t> thetacurves, thetapoints, bulknodes, buoyancy, buoylists, lamination;
   hxint nbulknodes() const { return static_cast<hxint>(bulknodes.size()) / bulkwords; }
-  // The exterior polygons of the merged mesh as its pictures keep them, for
-  // a code that reads them (Cap::extpolygons; empty for any other):
-  // first-order records of polywords1 words (corners 1-4 node indices,
-  // words 1-2 alone for a segment, word 5 the part x 2^28 + the material),
-  // the faces of solids and of shells first (polyquads1 of them), then the
-  // beam segments; second-order records of polywords2 words (nodes 1-9,
-  // word 10 the part x 2^12 + the material).
-  static constexpr hxint polywords1 = 6, polywords2 = 11;
-  std::span<const hxint> polys1, polys2;
-  hxint polyquads1 = 0;
-  hxint npolys1() const { return static_cast<hxint>(polys1.size()) / polywords1; }
-  hxint npolys2() const { return static_cast<hxint>(polys2.size()) / polywords2; }
 
   hxint nparts() const { return static_cast<hxint>(parts.size()); }
   const Mergedpart& part(hxint p) const { return parts[static_cast<std::size_t>(p - 1)]; }
