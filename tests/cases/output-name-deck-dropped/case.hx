@@ -1,5 +1,5 @@
 c a deck whose writer is not built: named, then dropped
-topaz3d2
+nek5000
 merge
 write
 end
