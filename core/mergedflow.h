@@ -47,9 +47,28 @@ struct Mergedbbifs {
   std::int64_t word(hxint r, hxint w) const { return recs[static_cast<std::size_t>(words * (r - 1) + w - 1)]; }
 };
 
+// The records of the element blocks of the parts (8 words each: the part,
+// the lowest i, j, k node indices of the block, the highest, the kind of
+// its elements, 1 solids and 2 shells), in the order in which the parts
+// stored the blocks' elements (each block's cells i fastest, then j, then k).
+struct Mergedblocks {
+  static constexpr hxint words = 8;
+  std::span<const std::int64_t> recs;
+  hxint count() const { return static_cast<hxint>(recs.size()) / words; }
+  // Word w (1..8) of record r (1..count).
+  std::int64_t word(hxint r, hxint w) const { return recs[static_cast<std::size_t>(words * (r - 1) + w - 1)]; }
+};
+
 struct Mergedflow {
   Mergedpolys polys;
   Mergedbbifs bbifs;
+  Mergedblocks blocks;
+  // The box of each part's nodes by part number from 1: the least x, y, z,
+  // then the greatest, six reals a part.
+  std::span<const double> partboxes;
+  // Word w (1..6) of part p's box.
+  double partbox(hxint p, int w) const { return partboxes[static_cast<std::size_t>(6 * (p - 1) + w - 1)]; }
+  hxint nboxes() const { return static_cast<hxint>(partboxes.size()) / 6; }
 };
 
 }  // namespace hx

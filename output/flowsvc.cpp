@@ -28,7 +28,7 @@ double facevolume(const Nodexyz& xyz, const hxint nd[8]) {
 
 }  // namespace
 
-void outwardcorners(const Mergedmesh& mesh, hxint r, const Brick8& b, const Nodexyz& xyz, hxint nd[8]) {
+bool outwardcorners(const Mergedmesh& mesh, hxint r, const Brick8& b, const Nodexyz& xyz, hxint nd[8]) {
   for (int c = 0; c < 8; ++c) nd[c] = mesh.nodes.merged(b.nodes[c]);
   bool turned = false;
   if (eightdistinct(nd)) {
@@ -40,6 +40,7 @@ void outwardcorners(const Mergedmesh& mesh, hxint r, const Brick8& b, const Node
   }
   if (turned)
     for (int c = 0; c < 4; ++c) std::swap(nd[c], nd[c + 4]);
+  return turned;
 }
 
 }  // namespace hx

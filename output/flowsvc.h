@@ -31,7 +31,7 @@ inline constexpr std::array<std::array<int, 4>, 6> brickfacesout = {{
 // layers exchanged where the brick is inverted: then the faces of
 // brickfacesout point out of it. The measure of the gathering where it
 // holds, else the centre Jacobian; a brick of repeated corners by the
-// volume its faces enclose.
-void outwardcorners(const Mergedmesh& mesh, hxint r, const Brick8& b, const Nodexyz& xyz, hxint nd[8]);
+// volume its faces enclose. True when the layers were exchanged.
+bool outwardcorners(const Mergedmesh& mesh, hxint r, const Brick8& b, const Nodexyz& xyz, hxint nd[8]);
 
 }  // namespace hx

@@ -33,6 +33,7 @@
 #include "output/lsdyna/setcards.h"
 #include "output/marc/marcdeck.h"
 #include "output/nastran/nasdeck.h"
+#include "output/nekton/nekton.h"
 #include "output/nenastran/nendeck.h"
 #include "output/neutral/neutdeck.h"
 #include "output/nike/nkdeck.h"
@@ -89,6 +90,8 @@ void outputhooks() {
   attachwriter(Outcode::cfx5, wrtcfx5);
   attachwriter(Outcode::cfx5b, wrtcfx5);
   attachwriter(Outcode::kiva, wrtkiva4);
+  attachwriter(Outcode::nekton3d, wrtnek3d);
+  attachwriter(Outcode::nekton2d, wrtnek2d);
   attachwriter(Outcode::ale3d, wrtale3d);
   attachwriter(Outcode::sami, wrtsami);
   for (const Outcode c : {Outcode::stl1, Outcode::stl2, Outcode::stl3, Outcode::stl4}) attachwriter(c, wrtstl);

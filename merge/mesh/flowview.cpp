@@ -15,8 +15,9 @@ namespace hx {
 
 namespace {
 
-// The parts' display flags as the view last took them.
+// The parts' display flags and boxes as the view last took them.
 std::vector<std::uint8_t> partflags;
+std::vector<double> partboxes;
 
 std::span<const std::int64_t> words(hxint array, hxint n) {
   if (n <= 0 || walen(array) < n) return {};
@@ -43,6 +44,13 @@ void flowview(Mergedflow& flow) {
   partflags.assign(static_cast<std::size_t>(parts > 0 ? parts : 0), 0);
   for (hxint q = 1; q <= parts; ++q) partflags[static_cast<std::size_t>(q - 1)] = partint(q, Partint::display) != 0 ? 1 : 0;
   p.partshown = partflags;
+  partboxes.assign(static_cast<std::size_t>(6 * (parts > 0 ? parts : 0)), 0.0);
+  if (walen(wa::parttab25) >= partrealwords * parts)
+    for (hxint q = 1; q <= parts; ++q)
+      for (int w = 1; w <= 6; ++w)
+        partboxes[static_cast<std::size_t>(6 * (q - 1) + w - 1)] = partreal(q, static_cast<Partreal>(w));
+  flow.partboxes = partboxes;
+  flow.blocks.recs = words(wa::blockinfo, walen(wa::blockinfo) / Mergedblocks::words * Mergedblocks::words);
   flow.bbifs.recs = words(wa::bbif106, walen(wa::bbif106) / Mergedbbifs::words * Mergedbbifs::words);
 }
 

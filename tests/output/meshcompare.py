@@ -7,7 +7,9 @@ meshio (Debian's python3-meshio) reads.
 
 FORMAT: universal (datasets 15 and 71), kiva4 (the "kiva4grid" file),
 ale3d (the node and solid cards of an ALE3D deck), starcd (the ".vrt" file
-and the ".cel" file beside it), sami (the SAMI file, through h5py), fidap (the FIDAP neutral file).
+and the ".cel" file beside it), sami (the SAMI file, through h5py), fidap (the FIDAP neutral file),
+nekton (a NEKTON 3-D deck: each element's six lines of corner coordinates;
+its points are the distinct corners).
 
 Checked: the file's points are the reference's (the same coordinates, each
 once), and its elements are the reference's solids: each element's set of
@@ -147,9 +149,23 @@ def fidap(path):
     return nodes, elems
 
 
+def nekton(path):
+    """The "ELEMENT" headers of the mesh section, each followed by six lines
+    of four values: x, y, z of corners 1-4, then of corners 5-8."""
+    lines = open(path).read().split("\n")
+    at, elems = {}, []
+    for i, ln in enumerate(lines):
+        if not ln.startswith("            ELEMENT "):
+            continue
+        v = [[float(ln2[14 * k:14 * k + 14]) for k in range(4)] for ln2 in lines[i + 1:i + 7]]
+        corners = [(v[3 * h][q], v[3 * h + 1][q], v[3 * h + 2][q]) for h in range(2) for q in range(4)]
+        elems.append([at.setdefault(key(c), len(at) + 1) for c in corners])
+    return {n: c for c, n in at.items()}, elems
+
+
 def main():
     fmt, path, refpath = sys.argv[1:4]
-    nodes, elems = {"universal": universal, "kiva4": kiva4, "ale3d": ale3d, "starcd": starcd, "sami": sami, "fidap": fidap}[fmt](path)
+    nodes, elems = {"universal": universal, "kiva4": kiva4, "ale3d": ale3d, "starcd": starcd, "sami": sami, "fidap": fidap, "nekton": nekton}[fmt](path)
     ref = readreference(refpath)
     problems = []
     mine = sorted(key(p) for p in nodes.values())

@@ -1,0 +1,5 @@
+blocks.inp
+case.hx
+hexmkro
+hsave
+hxhist
