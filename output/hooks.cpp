@@ -33,6 +33,7 @@
 #include "output/lsdyna/setcards.h"
 #include "output/marc/marcdeck.h"
 #include "output/nastran/nasdeck.h"
+#include "output/nekton/nek5000.h"
 #include "output/nekton/nekton.h"
 #include "output/nenastran/nendeck.h"
 #include "output/neutral/neutdeck.h"
@@ -92,6 +93,7 @@ void outputhooks() {
   attachwriter(Outcode::kiva, wrtkiva4);
   attachwriter(Outcode::nekton3d, wrtnek3d);
   attachwriter(Outcode::nekton2d, wrtnek2d);
+  attachwriter(Outcode::nek5000, wrtnek5000);
   attachwriter(Outcode::ale3d, wrtale3d);
   attachwriter(Outcode::sami, wrtsami);
   for (const Outcode c : {Outcode::stl1, Outcode::stl2, Outcode::stl3, Outcode::stl4}) attachwriter(c, wrtstl);

@@ -8,8 +8,8 @@ meshio (Debian's python3-meshio) reads.
 FORMAT: universal (datasets 15 and 71), kiva4 (the "kiva4grid" file),
 ale3d (the node and solid cards of an ALE3D deck), starcd (the ".vrt" file
 and the ".cel" file beside it), sami (the SAMI file, through h5py), fidap (the FIDAP neutral file),
-nekton (a NEKTON 3-D deck: each element's six lines of corner coordinates;
-its points are the distinct corners).
+nekton (a NEKTON 3-D or NEK5000 deck: each element's six lines of corner
+coordinates; its points are the distinct corners).
 
 Checked: the file's points are the reference's (the same coordinates, each
 once), and its elements are the reference's solids: each element's set of
@@ -170,14 +170,19 @@ def main():
     problems = []
     mine = sorted(key(p) for p in nodes.values())
     theirs = sorted(key(p) for p in ref.points)
+    if fmt == "nekton":
+        # The deck holds the corners only: the reference's corner points.
+        theirs = sorted({key(ref.points[n]) for b in ref.cells if b.type.startswith("hexahedron") for e in b.data
+                         for n in e[:8]})
     if mine != theirs:
         problems.append(f"{len(mine)} points, the reference {len(theirs)}: they differ")
     got = Counter(frozenset(key(nodes[n]) for n in e) for e in elems)
     want = Counter()
     for block in ref.cells:
-        if block.type in ("hexahedron", "wedge", "pyramid", "tetra"):
+        if block.type in ("hexahedron", "wedge", "pyramid", "tetra", "hexahedron20"):
             for e in block.data:
-                want[frozenset(key(ref.points[n]) for n in e)] += 1
+                # A 20-node solid by its corners.
+                want[frozenset(key(ref.points[n]) for n in e[:8])] += 1
     if got != want:
         problems.append(f"{sum(got.values())} elements, the reference {sum(want.values())} solids: their corners differ")
     for p in problems:

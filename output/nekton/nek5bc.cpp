@@ -1,0 +1,108 @@
+// The fluid boundary conditions of the NEK5000 deck: see nek5bc.h.
+#include "output/nekton/nek5bc.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "output/nekton/nekton.h"
+#include "output/warnlimit.h"
+
+namespace hx {
+
+namespace {
+
+// The corners (positions from 1 in the brick record) of NEKTON faces 1-6.
+constexpr int nek5corners[6][4] = {{1, 2, 6, 5}, {2, 3, 7, 6}, {3, 4, 8, 7}, {1, 5, 8, 4}, {1, 4, 3, 2}, {5, 6, 7, 8}};
+// The NEKTON face of each face of the face records (1 the corners 1-2-3-4,
+// 2 1-5-6-2, 3 2-6-7-3, 4 3-7-8-4, 5 1-4-8-5, 6 5-8-7-6).
+constexpr int nekofrecord[7] = {0, 5, 1, 2, 3, 4, 6};
+
+// The codes of a face: 0 E, 1 W, 2 V, 3 O (4, P, has no maker yet).
+constexpr char letters[] = "E  W  V  O  P  ";
+
+// A face of an element by its four merged corners in ascending order.
+struct Face {
+  std::array<hxint, 4> key;
+  hxint slot;  // 6 * (e - 1) + f - 1
+  bool operator<(const Face& o) const { return key != o.key ? key < o.key : slot < o.slot; }
+};
+
+}  // namespace
+
+void nek5fluidbc(const Mergedmesh& mesh, Deck& deck, const Nek5elems& elems) {
+  const hxint nel = elems.count;
+  // The code of each face of each element, E to begin with.
+  std::vector<std::uint8_t> code(static_cast<std::size_t>(6 * nel), 0);
+  {
+    // A face that no second element has on the same four nodes is a wall.
+    std::vector<Face> faces;
+    faces.reserve(static_cast<std::size_t>(6 * nel));
+    for (hxint r = 1; r <= mesh.counts.brick20recs; ++r) {
+      hxint rec[29];
+      mesh.brick20(r, rec);
+      const hxint e = elems.of(r);
+      if (e <= 0) continue;
+      for (int f = 0; f < 6; ++f) {
+        Face& q = faces.emplace_back();
+        for (int c = 0; c < 4; ++c) q.key[static_cast<std::size_t>(c)] = mesh.nodes.merged(rec[nek5corners[f][c] - 1]);
+        std::sort(q.key.begin(), q.key.end());
+        q.slot = 6 * (e - 1) + f;
+      }
+    }
+    std::sort(faces.begin(), faces.end());
+    for (std::size_t k = 0; k < faces.size();) {
+      std::size_t j = k + 1;
+      while (j < faces.size() && faces[j].key == faces[k].key) ++j;
+      if (j - k == 1) code[static_cast<std::size_t>(faces[k].slot)] = 1;
+      k = j;
+    }
+  }
+  // The faces of "il" (V) and "ol" (O), on the brick of their record.
+  Warnlimit lost;
+  for (hxint r = 1; r <= mesh.counts.face8recs; ++r) {
+    hxint rec[26];
+    mesh.face8(r, rec);
+    const hxint kind = rec[Fc8w::kind];
+    if (kind != -20 && kind != -19) continue;
+    const hxint e = elems.of(rec[Fc8w::brick]), face = rec[Fc8w::brick + 1];
+    if (e <= 0 || face < 1 || face > 6) {
+      if (lost.take())
+        putmsgtext(" warning - a face condition lies on no element of the deck: brick " + fmti(rec[Fc8w::brick], 8) +
+                   " face " + fmti(face, 3));
+      continue;
+    }
+    code[static_cast<std::size_t>(6 * (e - 1) + nekofrecord[face] - 1)] = kind == -20 ? 2 : 3;
+  }
+  if (lost.over()) putmsgtext(" warning - there were " + fmti(lost.count(), 8) + " face conditions on no element");
+  nekput(deck, " ***** FLUID BOUNDARY CONDITIONS *****");
+  const std::string zero = nel < 1000000 ? fmtg(0.0, 14, 6, true) : fmtg(0.0, 18, 11, true);
+  for (hxint e = 1; e <= nel; ++e) {
+    char* p = deck.room(6 * 128);
+    for (int f = 1; f <= 6; ++f) {
+      const std::uint8_t c = code[static_cast<std::size_t>(6 * (e - 1) + f - 1)];
+      *p++ = ' ';
+      for (int q = 0; q < 3; ++q) *p++ = letters[3 * c + q];
+      if (nel < 1000) {
+        p = putiw(p, e, 3);
+        p = putiw(p, f, 3);
+      } else if (nel < 100000) {
+        p = putiw(p, e, 5);
+        p = putiw(p, f, 1);
+      } else {
+        p = putiw(p, e, nel < 1000000 ? 6 : 12);
+      }
+      for (int a = 0; a < 5; ++a)
+        for (const char ch : zero) *p++ = ch;
+      *p++ = '\n';
+    }
+    deck.done(p);
+  }
+}
+
+}  // namespace hx
