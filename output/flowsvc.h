@@ -1,10 +1,11 @@
 // What the flow writers share: the coordinates of a merged number (its
 // first node's), the corners of an 8-node brick as merged numbers turned so
 // that its faces are listed outward, and the faces of a brick in the
-// numbering of the face records.
+// numbering of the face records, the clock's date and time as text.
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "core/brickshape.h"
 #include "core/mergedmesh.h"
@@ -33,5 +34,12 @@ inline constexpr std::array<std::array<int, 4>, 6> brickfacesout = {{
 // holds, else the centre Jacobian; a brick of repeated corners by the
 // volume its faces enclose. True when the layers were exchanged.
 bool outwardcorners(const Mergedmesh& mesh, hxint r, const Brick8& b, const Nodexyz& xyz, hxint nd[8]);
+
+// The date and time of the clock in the 24 characters "Www Mmm dd hh:mm:ss
+// yyyy"; empty when the clock gives none.
+std::string clocktext();
+// The program's version and date texts in 8 characters each, blank-padded.
+std::string versiontext();
+std::string versiondate();
 
 }  // namespace hx

@@ -21,6 +21,7 @@
 #include "output/cfd/grdgrp.h"
 #include "output/cfd/gridgen.h"
 #include "output/cfd/plot3d.h"
+#include "output/cfd/refleqs.h"
 #include "output/cfd/starcd.h"
 #include "output/cfd/univ.h"
 #include "output/dyna/d3deck.h"
@@ -81,6 +82,7 @@ void outputhooks() {
   attachwriter(Outcode::universal, wrtuniv);
   attachwriter(Outcode::starcd, wrtstarcd);
   attachwriter(Outcode::plot3d, wrtplot3d);
+  attachwriter(Outcode::refleqs, wrtrefleqs);
   attachwriter(Outcode::cfdace, wrtcfdace);
   attachwriter(Outcode::fidap, wrtfidap);
   attachwriter(Outcode::viewpoint, wrtviewpt);

@@ -1,7 +1,6 @@
 // The CRC grid file: see crc.h.
 #include "output/cfd/crc.h"
 
-#include <chrono>
 #include <string>
 
 #include "core/ossvc.h"
@@ -12,6 +11,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/cfd/plot3d.h"
+#include "output/flowsvc.h"
 #include "output/writers.h"
 
 namespace hx {
@@ -26,18 +26,10 @@ void wrtcrc(const Mergedmesh& mesh, Deck& deck) {
     if (status != 0) break;
     deck.line("# " + std::string(text, 80));
   }
-  hxint y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-  if (datetime(y, mo, d, h, mi, s) != 0 && mo >= 1 && mo <= 12) {
-    // The 24-character form Www Mmm dd hh:mm:ss yyyy.
-    static constexpr const char* days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    static constexpr const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const std::chrono::year_month_day ymd{std::chrono::year(static_cast<int>(y)), std::chrono::month(static_cast<unsigned>(mo)),
-                                          std::chrono::day(static_cast<unsigned>(d))};
-    const std::chrono::weekday wd{std::chrono::sys_days(ymd)};
+  const std::string when = clocktext();
+  if (!when.empty()) {
     deck.line("#");
-    deck.line("# Generated:" + std::string(days[wd.c_encoding()]) + " " + months[mo - 1] + " " + fmti(d, 2) + " " +
-              fmtiz(h, 2) + ":" + fmtiz(mi, 2) + ":" + fmtiz(s, 2) + " " + fmtiz(y, 4));
+    deck.line("# Generated:" + when);
   }
   // The maker block; its telephone and address lines are left empty.
   deck.line("#");

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "core/ossvc.h"
 #include "core/textfmt.h"
 #include "input/coordsys.h"
 #include "input/message.h"
@@ -15,20 +14,6 @@ namespace hx {
 
 namespace {
 
-std::string version;
-void keepversion(const char* v, hxint vlen, const char*, hxint, const char*, hxint) {
-  version.assign(v, static_cast<std::size_t>(vlen > 0 ? vlen : 0));
-}
-
-// The 8-character version field, blank-padded.
-std::string versionfield() {
-  version.clear();
-  verstrings(keepversion);
-  std::string v = version.substr(0, 8);
-  v.resize(8, ' ');
-  return v;
-}
-
 char* putint(char* p, hxint v, int w) { return putiw(p, v, w); }
 
 }  // namespace
@@ -37,7 +22,7 @@ void wrtuniv(const Mergedmesh& mesh, Deck& deck) {
   putmsgtext(" creating UNIVERSAL file");
   deck.line("    -1");
   deck.line("     2");
-  deck.line(" Hexmaker  " + versionfield() + " ");
+  deck.line(" Hexmaker  " + versiontext() + " ");
   deck.line(std::string(titles.output, 80));
   deck.line("IN" + fmtpe(1.0, 13, 5));
   deck.line("    -1");

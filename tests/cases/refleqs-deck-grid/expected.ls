@@ -1,0 +1,9 @@
+case.hx
+grid.000
+grid.001
+hexmkro
+hexmkro.0001
+hsave
+hxhist
+out/blocks.ref
+out/grid.000
