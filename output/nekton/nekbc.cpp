@@ -213,10 +213,9 @@ void Nekbcdata::conditions(const Neklayout& layout) {
     Cond c{};
     c.e = e;
     if (three_) {
-      const auto k = static_cast<std::size_t>(e - 1);
-      const bool turned = k / 64 < turned_.size() && ((turned_[k / 64] >> (k % 64)) & 1) != 0;
-      const hxint f = turned && (face == 1 || face == 6) ? 7 - face : face;
-      c.f = nekofrecord[f];
+      // The face of the record is one of the brick as the deck writes it,
+      // turned or not.
+      c.f = nekofrecord[face];
     } else {
       c.f = static_cast<std::int32_t>(face);
     }
