@@ -27,6 +27,7 @@
 #include "output/dyna/d3deck.h"
 #include "output/dyna/lsfixdeck.h"
 #include "output/fluent/fluent.h"
+#include "output/kiva/kiva3v.h"
 #include "output/kiva/kiva4.h"
 #include "output/exodus/exodeck.h"
 #include "output/lsdyna/dynaindeck.h"
@@ -93,6 +94,7 @@ void outputhooks() {
   attachwriter(Outcode::cfx5, wrtcfx5);
   attachwriter(Outcode::cfx5b, wrtcfx5);
   attachwriter(Outcode::kiva, wrtkiva4);
+  attachwriter(Outcode::kiva3v, wrtkiva3v);
   attachwriter(Outcode::nekton3d, wrtnek3d);
   attachwriter(Outcode::nekton2d, wrtnek2d);
   attachwriter(Outcode::nek5000, wrtnek5000);

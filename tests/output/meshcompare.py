@@ -8,6 +8,8 @@ meshio (Debian's python3-meshio) reads.
 FORMAT: universal (datasets 15 and 71), kiva4 (the "kiva4grid" file),
 ale3d (the node and solid cards of an ALE3D deck), starcd (the ".vrt" file
 and the ".cel" file beside it), sami (the SAMI file, through h5py), fidap (the FIDAP neutral file),
+kiva3v (a KIVA-3V grid: the vertex records, and a cell at every vertex
+of a material, its corners reached through the +x, +y and +z neighbours),
 nekton (a NEKTON 3-D or NEK5000 deck: each element's six lines of corner
 coordinates; its points are the distinct corners).
 
@@ -163,9 +165,30 @@ def nekton(path):
     return {n: c for c, n in at.items()}, elems
 
 
+def kiva3v(path):
+    lines = open(path).read().split("\n")
+    nv = int(lines[1].split()[1])
+    nodes = {}
+    for ln in lines[2:2 + nv]:
+        w = ln.split()
+        nodes[int(w[0])] = tuple(float(c) for c in w[1:4])
+    px, py, pz, mat = {}, {}, {}, {}
+    for ln in lines[2 + nv:2 + 2 * nv]:
+        w = ln.split()
+        v = int(w[2])
+        px[v], py[v], pz[v], mat[v] = int(w[0]), int(w[1]), int(w[3]), int(w[8])
+    elems = []
+    for v in range(1, nv + 1):
+        if mat[v] == 0:
+            continue
+        low = [v, px[v], py[px[v]], py[v]]
+        elems.append(low + [pz[c] for c in low])
+    return nodes, elems
+
+
 def main():
     fmt, path, refpath = sys.argv[1:4]
-    nodes, elems = {"universal": universal, "kiva4": kiva4, "ale3d": ale3d, "starcd": starcd, "sami": sami, "fidap": fidap, "nekton": nekton}[fmt](path)
+    nodes, elems = {"universal": universal, "kiva4": kiva4, "ale3d": ale3d, "starcd": starcd, "sami": sami, "fidap": fidap, "nekton": nekton, "kiva3v": kiva3v}[fmt](path)
     ref = readreference(refpath)
     problems = []
     mine = sorted(key(p) for p in nodes.values())
