@@ -16,6 +16,7 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "input/picstate.h"
+#include "output/ale3d/aleloads.h"
 #include "output/flowsvc.h"
 #include "output/fmtlist.h"
 #include "output/warnlimit.h"
@@ -157,32 +158,30 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
 
   // The sections not built yet: what the mesh holds for them is named.
   {
-    hxint pressures = 0, forces = 0, others = 0;
+    hxint others = 0;
     hxint f4[17];
-    // The face and nodal conditions of the sections not built: pressures,
-    // sliding-interface segments and the thermal faces; the nodal loads,
-    // temperatures and heat generation.
+    // The face and nodal conditions of the sections not built:
+    // sliding-interface segments and the thermal faces; temperatures and
+    // heat generation.
     for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
       mesh.face4(r, f4);
       const hxint k = f4[Fc4w::mat];
-      if (k == fc4pressure) ++pressures;
-      else if (k == fc4slideseg || k == fc4flux || k == fc4fluxnodal || k == fc4convect || k == fc4radiate) ++others;
+      if (k == fc4slideseg || k == fc4flux || k == fc4fluxnodal || k == fc4convect || k == fc4radiate) ++others;
     }
     hxint nc[10];
     for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
       mesh.nodecond(r, nc);
       const hxint k = nc[Ncw::kind];
-      if (k == nckind::force || k == nckind::moment) ++forces;
-      else if (k == nckind::bndtemp || k == nckind::nodetemp || k == nckind::heatgen || k == nckind::tempnode) ++others;
+      if (k == nckind::bndtemp || k == nckind::nodetemp || k == nckind::heatgen || k == nckind::tempnode) ++others;
     }
-    const hxint curves = mesh.curves.count, sets = setcounts.nnsets - 1;
-    if (curves + pressures + forces + others + mesh.interfaces + mesh.npoints() + std::max<hxint>(sets, 0) > 0)
-      putmsgtext(" warning - the ALE3D load, constraint, interface, thermal and set sections are not built yet: " +
-                 std::to_string(curves) + " load curves, " + std::to_string(forces) + " nodal loads, " +
-                 std::to_string(pressures) + " pressure faces, " + std::to_string(others) + " other conditions, " +
-                 std::to_string(mesh.interfaces) + " interfaces, " + std::to_string(mesh.npoints()) + " points and " +
-                 std::to_string(std::max<hxint>(sets, 0)) + " node sets are left out");
+    const hxint sets = setcounts.nnsets - 1;
+    if (others + mesh.interfaces + mesh.npoints() + std::max<hxint>(sets, 0) > 0)
+      putmsgtext(" warning - the ALE3D constraint, interface, thermal and set sections are not built yet: " +
+                 std::to_string(others) + " other conditions, " + std::to_string(mesh.interfaces) + " interfaces, " +
+                 std::to_string(mesh.npoints()) + " points and " + std::to_string(std::max<hxint>(sets, 0)) +
+                 " node sets are left out");
   }
+  const Aleloadcounts loads = aleloadcounts(mesh);
   hxint nonrefl = 0;
   {
     hxint f4[17];
@@ -202,7 +201,8 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
        {mesh.mats.count, nout + static_cast<hxint>(extra.size()), static_cast<hxint>(solids.size()), beams, shells, 0, 0,
         0, 0, 0});
   card("(3i8,1x,i4,1x,'0',1x,6i8)", {0, 0, 0, o.brodeflag, 0, 0, 0, 0, 0, 0});
-  card("(1x,i5,5(1x,i9),1x,i1,1x,i5,6(1x,i1),2(1x,i9))", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  card("(1x,i5,5(1x,i9),1x,i1,1x,i5,6(1x,i1),2(1x,i9))",
+       {loads.curves, loads.forces, loads.pressures, loads.motions, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   card("(3(1x,e10.3),1x,'0 0',1x,e10.3,1x,'0.',1x,i4,1x,e10.3)", {o.term, o.prti, o.plti, o.itss, o.teo, o.tssf});
   card("(7(i4,1x),'0',1x,i4,1x,'0',1x,5(i4,1x),'0')",
        {0, 0, 0, 0, 0, o.lcmax, 0, o.ssdm, 0, o.stup, o.stss, o.sfor, nonrefl});
@@ -289,6 +289,7 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
     }
     if (bad.over()) putmsgtext(" there are " + fmti(bad.count(), 8) + " bad shell element conditions");
   }
+  ale3dloads(mesh, deck, loads);
 }
 
 }  // namespace hx

@@ -2,10 +2,10 @@
 // cards, the node cards (the constraint codes as ALE3D numbers them, the
 // coordinates in fields of 20 columns), the beams' extra orientation
 // nodes, the solid elements by material (collapsed bricks as wedges and
-// tetrahedra in ALE3D's eight-node forms), the beams and the shells. The
-// load, constraint, interface, thermal and named-set sections are not
-// built yet: what the mesh holds for them is named, and the control cards
-// count only what is written.
+// tetrahedra in ALE3D's eight-node forms), the beams, the shells and the
+// load sections (aleloads). The constraint, interface, thermal and
+// named-set sections are not built yet: what the mesh holds for them is
+// named, and the control cards count only what is written.
 #pragma once
 
 #include <vector>
