@@ -112,6 +112,15 @@ void setprogargs(int argc, char** argv) {
 
 bool stdinterminal() { return ::isatty(STDIN_FILENO) == 1; }
 
+std::string programdir() {
+  std::string path(4096, '\0');
+  const ssize_t k = ::readlink("/proc/self/exe", path.data(), path.size());
+  if (k <= 0 || static_cast<std::size_t>(k) >= path.size()) return {};
+  path.resize(static_cast<std::size_t>(k));
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 hxint progargc() { return savedargc > 0 ? savedargc - 1 : 0; }
 
 void progarg(hxint n, char* buf, hxint len) {

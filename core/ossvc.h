@@ -43,6 +43,9 @@ void hugereserve(std::vector<T>& v, std::size_t n) {
 hxint progargc();
 // True when the standard input is a terminal.
 bool stdinterminal();
+// The directory of the running program's file, ending in "/" (empty when
+// the system does not tell it).
+std::string programdir();
 // Argument n (0 is the program's name) into buf, blank-filled to len
 // characters and cut at len; n outside the arguments gives all blanks.
 void progarg(hxint n, char* buf, hxint len);

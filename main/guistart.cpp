@@ -169,6 +169,9 @@ bool hasdatafiles(char* dir, hxint len, hxint n) {
 
 std::vector<std::string> builtdatadirs() {
   std::vector<std::string> places;
+  // The prefix the program is installed in, whatever prefix the install
+  // was given: bin/hx beside data/.
+  if (const std::string bin = programdir(); !bin.empty()) places.push_back(bin + "../data/");
 #ifdef HX_INSTALLDATA
   places.emplace_back(HX_INSTALLDATA);
 #endif

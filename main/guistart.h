@@ -61,8 +61,10 @@ bool hasdatafiles(char* dir, hxint len, hxint n);
 // the data files; when none does, prints where it looked and ends the
 // program with status 1, without the end of the run. After the fixed
 // install directories come the places of the build (builtdatadirs): the
-// install prefix's data/ and then the source tree's data/, so that a build
-// or a clone finds its files with no variable set.
+// data/ beside the program's bin/ (the prefix it is installed in), the
+// configured install prefix's data/ and then the source tree's data/, so
+// that an installation, a build or a clone finds its files with no
+// variable set.
 void finddatadir(char* dir, hxint& len, hxint n);
 void finddatadir(char* dir, hxint& len, hxint n, std::span<const std::string> built);
 std::vector<std::string> builtdatadirs();

@@ -112,15 +112,17 @@ TEST_F(Datadirs, TheBuildsPlacesAfterTheFixedOnes) {
   std::string out;
   EXPECT_EQ(search(out, {install + "/", source}), source + "/");
   EXPECT_EQ(out, "");
-  // The build itself names both, the source tree's data/ last, which a
-  // clone holds.
+  // The build itself names the data/ beside the program's folder (an
+  // installation's bin/), the install prefix's and the source tree's
+  // data/ last, which a clone holds.
   const std::vector<std::string> built = builtdatadirs();
   const char* src = std::getenv("HX_SOURCE_DIR");
-  ASSERT_EQ(built.size(), 2u);
+  ASSERT_EQ(built.size(), 3u);
   ASSERT_NE(src, nullptr);
-  EXPECT_EQ(built[1], std::string(src) + "/data/");
+  EXPECT_EQ(built[0], programdir() + "../data/");
+  EXPECT_EQ(built[2], std::string(src) + "/data/");
   const std::string found = search(out, built);
-  EXPECT_TRUE(found == built[0] || found == built[1]) << found;
+  EXPECT_TRUE(found == built[0] || found == built[1] || found == built[2]) << found;
   EXPECT_EQ(out, "");
 }
 
