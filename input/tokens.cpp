@@ -260,8 +260,10 @@ std::string_view numbererror(hxint kind) {
   return kind == kindreal ? " error - expecting a floating point number" : " error - decode";
 }
 
+// whole: false when the operand's integer lies beyond 64 bits (ivalue then
+// saturated) or it has none (NaN).
 Status readvalueas(std::string_view prompt, Wordspan word, hxint& ivalue, double& rvalue,
-                   hxint& kind) {
+                   hxint& kind, bool& whole) {
   Cmdline& c = input::cmdline;
   hxint ts = 0;
   hxint te = 0;
@@ -291,6 +293,7 @@ Status readvalueas(std::string_view prompt, Wordspan word, hxint& ivalue, double
     // that holds one) is refused as the literal would be: no operand is ever
     // infinite or NaN.
     if (kind != kindword && !std::isfinite(r)) return operanderror(numbererror(kind));
+    (void)realtoint(r, whole);
     rvalue = r;
     ivalue = i;
     return Status::ok;
@@ -312,7 +315,11 @@ Status readvalueas(std::string_view prompt, Wordspan word, hxint& ivalue, double
   // An integer written out keeps its exact value, also where a double has
   // no room for every digit (beyond 2^53).
   hxint exact = 0;
-  ivalue = numclass(tok) == numint && numtoint(tok, exact) ? exact : readerint(x);
+  if (numclass(tok) == numint && numtoint(tok, exact)) {
+    ivalue = exact;
+  } else {
+    ivalue = realtoint(x, whole);
+  }
   return Status::ok;
 }
 
@@ -421,14 +428,16 @@ Status nexttoken(std::string_view prompt, hxint& tstart, hxint& tend, bool nosou
 
 Status readvalue(std::string_view prompt, Wordspan word, hxint& ivalue, double& rvalue,
                  hxint& kind) {
-  return readvalueas(prompt, word, ivalue, rvalue, kind);
+  bool whole = true;
+  return readvalueas(prompt, word, ivalue, rvalue, kind, whole);
 }
 
 Status readvalue2(std::string_view prompt, Wordspan word, hxint& ivalue, double& rvalue,
                   hxint& kind) {
   // The second real conversion reads every real form as a "d" field, which
   // accepts the same texts and gives the same correctly rounded values.
-  return readvalueas(prompt, word, ivalue, rvalue, kind);
+  bool whole = true;
+  return readvalueas(prompt, word, ivalue, rvalue, kind, whole);
 }
 
 Status readreal(std::string_view prompt, double& rvalue, hxint& ivalue) {
@@ -451,10 +460,26 @@ bool readrealval(std::string_view prompt, double& v) {
   return true;
 }
 
-bool readintval(std::string_view prompt, hxint& v) {
+namespace {
+
+// The integer of one operand; whole false when it lies beyond 64 bits.
+bool readinteger(std::string_view prompt, hxint& v, bool& whole) {
+  char word[8];
   double r = 0.0;
+  hxint kind = kindreal;
+  return readvalueas(prompt, word, v, r, kind, whole) == Status::ok;
+}
+
+}  // namespace
+
+bool readintval(std::string_view prompt, hxint& v) {
   hxint i = 0;
-  if (readreal(prompt, r, i) != Status::ok) return false;
+  bool whole = true;
+  if (!readinteger(prompt, i, whole)) return false;
+  // Saturated, the number would pass every range test as the end of the
+  // integers: refused here, whatever wrote it (a literal, a parameter, an
+  // expression).
+  if (!whole) return operanderror(integertoolarge) == Status::ok;
   v = i;
   return true;
 }
@@ -466,9 +491,12 @@ bool readintin(std::string_view prompt, hxint& v, hxint lo, hxint hi, std::strin
 bool readintin(std::string_view prompt, hxint& v, hxint lo, hxint hi, std::string_view below,
                std::string_view above) {
   hxint i = 0;
-  if (!readintval(prompt, i)) return false;
-  if (!within(i, lo, hi)) {
-    inputerrtext(i < lo ? below : above);
+  bool whole = true;
+  if (!readinteger(prompt, i, whole)) return false;
+  // A number beyond 64 bits lies beyond the range, saturated, unless the
+  // range runs to the end of the integers.
+  if (!within(i, lo, hi) || !whole) {
+    inputerrtext(within(i, lo, hi) ? integertoolarge : i < lo ? below : above);
     return false;
   }
   v = i;

@@ -46,14 +46,17 @@ Status readvalue2(std::string_view prompt, Wordspan word, hxint& ivalue, double&
 Status readreal(std::string_view prompt, double& rvalue, hxint& ivalue);
 Status readreal2(std::string_view prompt, double& rvalue, hxint& ivalue);
 // One real, or the integer of one real, alone: v is set only when it was
-// read; false when the command is abandoned.
+// read; false when the command is abandoned. An integer beyond 64 bits (a
+// literal, a "%" value or an expression alike) is refused with
+// integertoolarge rather than saturated.
 bool readrealval(std::string_view prompt, double& v);
 bool readintval(std::string_view prompt, hxint& v);
+inline constexpr std::string_view integertoolarge = " error - integer value too large";
 // An integer that counts, numbers or indexes something, read as readintval
-// reads it (a real by its integer part, saturated at the ends of 64 bits)
-// and held to lo..hi before anything uses it: outside, the error text and
-// the input-error report at the operand, and false (the command is
-// abandoned); v is set only when it lies within.
+// reads it (a real by its integer part, one beyond 64 bits refused) and
+// held to lo..hi before anything uses it: outside, the error text and the
+// input-error report at the operand, and false (the command is abandoned);
+// v is set only when it lies within.
 [[nodiscard]] bool readintin(std::string_view prompt, hxint& v, hxint lo, hxint hi,
                              std::string_view error);
 // The same with a text for a number below lo and another for one above hi.

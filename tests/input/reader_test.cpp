@@ -12,6 +12,7 @@
 #include "core/textfmt.h"
 #include "input/cmdline.h"
 #include "input/message.h"
+#include "input/params.h"
 #include "input/tokens.h"
 #include "tests/support/session.h"
 
@@ -172,6 +173,40 @@ TEST(Readers, IntegerHeldToItsRange) {
       EXPECT_NE(s.out.find(std::string(c.message) + "\n"), std::string::npos) << c.text << s.out;
       EXPECT_EQ(s.out.find(other), std::string::npos) << c.text;
     }
+  }
+}
+
+TEST(Readers, IntegerBeyondSixtyFourBitsIsRefusedWhateverWroteIt) {
+  // A literal, a parameter and an expression alike: the saturated integer
+  // would pass a sign test and any bound up to the end of the integers.
+  struct Case {
+    const char* text;
+    bool taken;
+    hxint value;
+  } cases[] = {
+      {"9223372036854775807", true, INT64_MAX},
+      {"-9223372036854775808", true, INT64_MIN},
+      {"12.7", true, 12},
+      {"9223372036854775808", false, 0},
+      {"1e38", false, 0},
+      {"-1e19", false, 0},
+      {"[10**300]", false, 0},
+      {"[2**1023]", false, 0},
+      {"%big", false, 0},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    hxint v = -1;
+    bool taken = !c.taken;
+    s.input("in.hx", "big 1e30 ;\n" + std::string(c.text) + "\n");
+    input::msgstate.errmode = 2;  // an error suspends the file instead of ending the run
+    s.run("", [&] {
+      paramcmd();
+      taken = readintval(" n:", v);
+    });
+    EXPECT_EQ(taken, c.taken) << c.text;
+    EXPECT_EQ(v, c.taken ? c.value : -1) << c.text;
+    EXPECT_EQ(s.out.find(" error - integer value too large\n") != std::string::npos, !c.taken) << c.text << s.out;
   }
 }
 

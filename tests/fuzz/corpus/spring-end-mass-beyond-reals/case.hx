@@ -1,5 +1,5 @@
-c a spring end on a point mass numbered beyond 64 bits: stored as given,
-c and the deck passes the spring over
+c a spring end on a point mass numbered beyond 64 bits: refused where it
+c is read
 lsdyna keyword
 lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
 block 1 2 ; 1 2 ; 1 2 ; 0 1 ; 0 1 ; 0 1 ;
