@@ -1,6 +1,7 @@
 // The quad-mesher and output options of every phase: see meshopts.h.
 #include "main/meshopts.h"
 
+#include <string>
 #include <string_view>
 
 #include "core/codetable.h"
@@ -107,10 +108,10 @@ void offset() {
     for (const Field& c : fields)
       if (wordis(w, c.word)) f = &c;
     if (f == nullptr) return inputerrtext(" error - illegal offset option");
-    double r = 0.0;
     hxint n = 0;
-    if (readreal(f->prompt, r, n) != Status::ok) return;
-    if (n < 0) return inputerrtext(" error - offset must be non-negative");
+    if (!readintin(f->prompt, n, 0, idoffsetmax, " error - offset must be non-negative",
+                   " error - offset too large - must not exceed " + std::to_string(idoffsetmax)))
+      return;
     setidoffset(f->field, n);
   }
 }

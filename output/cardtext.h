@@ -314,7 +314,12 @@ namespace output {
 inline Idoffsets idoffsets;  // the mutable instance: output/ only
 }
 inline const Idoffsets& idoffsets = output::idoffsets;
-// One offset (&Idoffsets::nodes ...); all back to 0.
+// The largest offset: nine digits, the widest identifier of any deck's
+// fields, so that an offset with the mesh's numbers added never leaves the
+// integers and each deck's test of its widest numbers before its first line
+// holds.
+inline constexpr hxint idoffsetmax = 999999999;
+// One offset (&Idoffsets::nodes ..., 0 to idoffsetmax); all back to 0.
 void setidoffset(hxint Idoffsets::*field, hxint v);
 void clearidoffsets();
 

@@ -80,6 +80,33 @@ void keywordline() {
   }
 }
 
+// The highest node and element identifiers against the eight digits their
+// fields hold (the element cards' 10I8 columns, and the same identifiers in
+// the set cards): one that does not fit is an error before the first line,
+// never a wider field. The offsets are bounded, so no sum leaves the
+// integers.
+bool idsfit(const Mergedmesh& mesh) {
+  const Mergedcounts& c = mesh.counts;
+  const Idoffsets& o = idoffsets;
+  const hxint welds = static_cast<hxint>(mesh.spotwelds.size()) / Mergedmesh::spotweldwords;
+  struct Top {
+    const char* what;
+    hxint count, offset;
+  };
+  const Top tops[] = {{"node", mesh.lastnode, o.nodes},
+                      {"solid element", c.brick8recs + c.brick20recs, o.bricks},
+                      {"shell element", c.nshell4 + c.nshell8, o.shells},
+                      {"beam element", c.nbeam2 + c.nbeam3 + welds, o.beams}};
+  for (const Top& t : tops) {
+    if (t.count <= 0 || t.offset + t.count <= 99999999) continue;
+    putmsgtext(std::string(" error - ") + t.what + " number " + std::to_string(t.offset + t.count) +
+               " does not fit the 8 columns of the LS-DYNA cards: no deck is written");
+    setdeckfailed(1);
+    return false;
+  }
+  return true;
+}
+
 // A plane found by the node group: appended once, its node count raised.
 void foundplane(hxint ord, bool first) {
   Kwdeck& k = output::kwstate;
@@ -530,6 +557,7 @@ void kwmatused(hxint m) {
 void kwdeck(const Mergedmesh& mesh, Deck& deck) {
   const Deckscope scope(deck, mesh);
   mesh.check();
+  if (!idsfit(mesh)) return;
   Kwdeck& k = output::kwstate;
   k = Kwdeck{};
   const hxint n = mesh.nodes.n;
