@@ -484,6 +484,12 @@ bool readintval(std::string_view prompt, hxint& v) {
   return true;
 }
 
+bool fitseight(hxint v) {
+  if (v > -100000000 && v < 100000000) return true;
+  inputerrtext(int8toolarge);
+  return false;
+}
+
 bool readintin(std::string_view prompt, hxint& v, hxint lo, hxint hi, std::string_view error) {
   return readintin(prompt, v, lo, hi, error, error);
 }

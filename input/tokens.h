@@ -52,6 +52,12 @@ Status readreal2(std::string_view prompt, double& rvalue, hxint& ivalue);
 bool readrealval(std::string_view prompt, double& v);
 bool readintval(std::string_view prompt, hxint& v);
 inline constexpr std::string_view integertoolarge = " error - integer value too large";
+// A number that names something the decks write in eight columns (a load
+// curve, a set identifier): false, with int8toolarge and the input-error
+// report at the operand, from 100,000,000 on in magnitude, where a field
+// would show asterisks or grow.
+[[nodiscard]] bool fitseight(hxint v);
+inline constexpr std::string_view int8toolarge = " error - integer value too large (100000000 or more)";
 // An integer that counts, numbers or indexes something, read as readintval
 // reads it (a real by its integer part, one beyond 64 bits refused) and
 // held to lo..hi before anything uses it: outside, the error text and the

@@ -964,7 +964,7 @@ void nastcommand(bool nens) {
 bool nastintvalue(double r) {
   // The reader's integer of a larger value is not the number typed.
   if (std::fabs(r) < 1.0e8) return true;
-  inputerrtext(" error - integer value too large (100000000 or more)");
+  inputerrtext(int8toolarge);
   return false;
 }
 

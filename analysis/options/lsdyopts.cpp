@@ -550,6 +550,8 @@ void divcpword() {
 void lsnwdsword() {
   hxint n = 0;
   if (!readintval(" Memory size in LS-DYNA (megawords): ", n)) return;
+  // The size is written in at most eight digits (a negative one as 0).
+  if (n > 0 && !fitseight(n)) return;
   ctl().lsnwds = n < 0 ? 0 : n;
 }
 
@@ -560,6 +562,7 @@ bool lccheck(hxint n, std::string_view lead) {
     inputerrtext(" error - load curve number must be non-negative");
     return false;
   }
+  if (!fitseight(n)) return false;
   if (n > 0 && !lcdefined(n)) putmsgtext(std::string(lead) + fmti(n, 8) + " not defined");
   return true;
 }

@@ -143,7 +143,7 @@ bool velocityopts(Ncrec& c, hxint rkind) {
     char w[8];
     if (readword(" option:", w) != Status::ok) return false;
     if (wordis(w, "sid")) {
-      if (!readintval(" set identified:", c.lc)) return false;
+      if (!readintval(" set identified:", c.lc) || !fitseight(c.lc)) return false;
     } else if (wordis(w, "r")) {
       c.kind = rkind;
     } else {

@@ -133,6 +133,26 @@ hxint propstart(const Mergedmesh& mesh) {
   return top;
 }
 
+// The highest set number of the case control and the bulk data: the
+// constraint and force sets and the initial conditions and temperatures of
+// the nodal conditions, the pressure sets of the faces.
+hxint topset(const Mergedmesh& mesh) {
+  hxint top = 0;
+  hxint rec[17];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    switch (rec[Ncw::kind]) {
+      case 0: case 1: case 27: case 56: case 57: case 58: case 73: top = std::max(top, rec[1]); break;
+      default: break;
+    }
+  }
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, rec);
+    if (rec[Fc4w::mat] == -1) top = std::max(top, rec[Fc4w::kind]);
+  }
+  return top;
+}
+
 // One line of the case control: text and a set number in 8 columns.
 void caseline(const char* text, hxint n, int w) {
   char buf[64];
@@ -383,6 +403,12 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   const hxint topprop = lists.top() + listrecords(mesh.springdefs, Mergedmesh::springdefwords);
   if (topprop > widest8) {
     putmsgtext(" error - property number " + std::to_string(topprop) +
+               " does not fit the 8 columns of the NASTRAN cards: no deck is written");
+    setdeckfailed(1);
+    return;
+  }
+  if (const hxint s = topset(mesh); s > widest8) {
+    putmsgtext(" error - set number " + std::to_string(s) +
                " does not fit the 8 columns of the NASTRAN cards: no deck is written");
     setdeckfailed(1);
     return;

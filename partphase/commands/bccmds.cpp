@@ -192,7 +192,7 @@ bool kivabc() {
 bool operands(const Bccond& b, const Pcsel& s, hxint& iface) {
   const std::string_view w = b.word;
   if (w == "pr") {
-    if (!pcint(" load curve/case #:", Bcw::curve) || !pcreal(" pressure magnitude:", Bcw::value))
+    if (!pcint8(" load curve/case #:", Bcw::curve) || !pcreal(" pressure magnitude:", Bcw::value))
       return false;
     orientation(false);
   } else if (w == "si") {

@@ -32,7 +32,7 @@ constexpr Wordcode<hxint> familykinds[] = {
 
 // "fd", "fv", "acc" and their forms: the options, then the direction.
 bool motion(const char* w) {
-  if (!pcint(" load curve/case #:", Condw::curve) || !pcreal(" amplitude:", Condw::value))
+  if (!pcint8(" load curve/case #:", Condw::curve) || !pcreal(" amplitude:", Condw::value))
     return false;
   for (;;) {
     char o[8];
@@ -67,7 +67,9 @@ bool velocity(bool ve, bool& velgiven) {
     if (kind != 3) break;
     if (readword(" option:", o) != Status::ok) return false;
     if (wordis(o, "sid")) {
-      if (!pcint(" set identifier:", Condw::curve)) return false;
+      hxint s = 0;
+      if (!readintval(" set identifier:", s) || !fitseight(s)) return false;
+      pbset(Condw::curve, s);
     } else if (wordis(o, "r")) {
       pbset(Condw::kind, ve ? 57 : 58);
     } else {
@@ -232,7 +234,7 @@ void pcspdp(Pcall& c) {
         inputerrtext(" error - illegal option");
         ok = false;
       }
-      ok = ok && pcint(" set ID:", Condw::curve);
+      ok = ok && pcint8(" set ID:", Condw::curve);
     }
     ok = ok && pcreal(" temperature:", Condw::value);
     tempgiven = ok;
@@ -272,7 +274,7 @@ void pcspdp(Pcall& c) {
     pbset(Condw::curve, n);
     pbset(Condw::kind, 5);
   } else if (wordis(w, "mom")) {
-    ok = pcint(" load curve/case #:", Condw::curve) && pcreal(" amplitude:", Condw::value);
+    ok = pcint8(" load curve/case #:", Condw::curve) && pcreal(" amplitude:", Condw::value);
     char o[8];
     ok = ok && readword(" rotation about the x, y, or z-axis:", o) == Status::ok;
     if (ok) {
@@ -302,7 +304,7 @@ void pcspdp(Pcall& c) {
   } else if (wordis(w, "spdp")) {
     ok = springdamper(spdpnumber, trans, rot);
   } else if (wordin(w, {"fc", "fcc", "fcs"})) {
-    ok = pcint(" load curve/case #:", Condw::curve) && pcreal(" amplitude:", Condw::value) &&
+    ok = pcint8(" load curve/case #:", Condw::curve) && pcreal(" amplitude:", Condw::value) &&
          direction3();
     if (ok && !novolume) {
       inputerrtext(" error - illegal region selected for prescribed loads");

@@ -18,7 +18,7 @@ namespace {
 // with negmsg.
 bool curveorset(Iword w, std::string_view negmsg) {
   hxint n = 0;
-  if (!readintval(" load curve/set id #:", n)) return false;
+  if (!readintval(" load curve/set id #:", n) || !fitseight(n)) return false;
   if (n < 0) {
     inputerrtext(negmsg);
     return false;

@@ -131,6 +131,13 @@ bool pcint(std::string_view prompt, Iword w) {
   return true;
 }
 
+bool pcint8(std::string_view prompt, Iword w) {
+  hxint v = 0;
+  if (!readintval(prompt, v) || !fitseight(v)) return false;
+  pbset(w, v);
+  return true;
+}
+
 double orptmode() { return static_cast<double>(orient.code); }
 
 void pcorpt(Rword mode, Rword point, bool always) {
@@ -145,6 +152,7 @@ bool pclcnumber(hxint n, std::string_view negmsg) {
     inputerrtext(negmsg);
     return false;
   }
+  if (!fitseight(n)) return false;
   pclcwarn(n);
   return true;
 }

@@ -64,6 +64,9 @@ void pcstore(const Pcall& c, Plist list, hxint n);
 // after an abort (w unchanged).
 [[nodiscard]] bool pcreal(std::string_view prompt, Rword w);
 [[nodiscard]] bool pcint(std::string_view prompt, Iword w);
+// The same for a number the decks write in eight columns (a load curve or
+// case, a set identifier): one of 100,000,000 or more is refused.
+[[nodiscard]] bool pcint8(std::string_view prompt, Iword w);
 // The "orpt" setting as the records keep it: its mode as a real (1.0 "+",
 // -1.0 "-", 2.0 "flip", 0.0 "off") into word mode and its point into the
 // three words from point, always or only when the mode is not 0.0.

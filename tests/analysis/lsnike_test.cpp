@@ -291,7 +291,7 @@ TEST(Lsnike, CommonChecksAndElementKinds) {
       "lsnkmats 1 1 userrl 3 ;\nlsnkmats 2 1 userrl -3 quad 2 ;\n"
       "lsnkmats 3 1 shth 0.5 shth2 0.7 sloc 1 sarea 2 propt 1 bmcross 4 ;\n"
       "lsnkmats 4 1 shfor 2 ;\nlsnkmats 5 1 shfor 2 brfor 1 ;\nlsnkmats 6 1 shfor 2 brfor 1 beam ;\n"
-      "lsnkmats 7 1 gsf -1 besr 2 quadrature 5 ;\nlsnkmats 8 1 userrl -1e30 ;");
+      "lsnkmats 7 1 gsf -1 besr 2 quadrature 5 ;\nlsnkmats 8 1 userrl -9223372036854775808 ;");
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(w(1, 16), -3.0);
   EXPECT_EQ(w(2, 16), 2.0);
@@ -319,6 +319,7 @@ TEST(Lsnike, CommonChecksAndElementKinds) {
     hxint k;
   } refused[] = {
       {"userrl 0", " error - illegal integration rule or cross section number", 16},
+      {"userrl -1e30", " error - integer value too large", 16},
       {"shfor 5", " error - illegal element formulation", 120},
       {"brfor 2", " error - illegal element formulation", 120},
       {"besr 0", " error - illegal brick element stress rate option", 3},

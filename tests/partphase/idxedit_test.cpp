@@ -57,9 +57,12 @@ TEST(Idxedit, MseqChangesTheIndexListsAtOnce) {
       // Region 2 would keep no element: nothing changes.
       {"mseq i 1 -4", " warning - modification in i in region   2 not allowed"},
       // A modification that takes the last index past the largest full
-      // index a list may give, however large it is typed.
-      {"lmseq i 1 1e20", " warning - modification in i in region   1 not allowed"},
-      {"lmseq i 2 -1e20", " warning - modification in i in region   2 not allowed"},
+      // index a list may give, however large it is typed; one beyond 64
+      // bits is refused where it is read.
+      {"lmseq i 1 [2**62]", " warning - modification in i in region   1 not allowed"},
+      {"lmseq i 2 [-2**62]", " warning - modification in i in region   2 not allowed"},
+      {"lmseq i 1 1e20", " error - integer value too large"},
+      {"lmseq i 2 -1e20", " error - integer value too large"},
       {"mseq i 1 [2**50]", " warning - modification in i in region   2 not allowed"},
       {"mseq i [2**50] -1", " warning - modification in i in region   1 not allowed"},
       {"lmseq i 0", " error - i-region must be between 1 and   2"},
@@ -164,8 +167,10 @@ TEST(Idxedit, ShellEdgesInSolids) {
   const hxtest::Refusal refusals[] = {
       {"shtoso 1 1 1 2 2 1", " error - illegal region for the shtoso command"},
       {"shtoso 1 1 1 2 1 1 5 j 4 5", " error - number of nodes in a fiber exceeds 9"},
-      {"shtoso 1 1 1 2 1 1 5 j [10**300] 3", " error - number of nodes in a fiber exceeds 9"},
-      {"shtoso 1 1 1 2 1 1 5 j 3 [2**63]", " error - number of nodes in a fiber exceeds 9"},
+      {"shtoso 1 1 1 2 1 1 5 j [2**62] 3", " error - number of nodes in a fiber exceeds 9"},
+      {"shtoso 1 1 1 2 1 1 5 j [2**62] [2**62]", " error - number of nodes in a fiber exceeds 9"},
+      {"shtoso 1 1 1 2 1 1 5 j [10**300] 3", " error - integer value too large"},
+      {"shtoso 1 1 1 2 1 1 5 j 3 [2**63]", " error - integer value too large"},
       {"shtoso 1 1 1 2 1 1 5 j 0 0", " error - total number of nodes must be positive"},
       {"shtoso 1 1 1 2 1 1 5 j -1 2", " error - number of nodes must be non-negative"},
       {"shtoso 1 1 1 2 1 1 5 i", " error - fiber and edge direction are the same"},
