@@ -15,15 +15,13 @@ namespace hx {
 
 namespace {
 
+// The default material is held to the numbers the part phase's "mate"
+// takes: every deck writes it as a material number.
 void defaultmaterial() {
-  double r = 0.0;
   hxint m = 0;
-  if (readreal(" default material number:", r, m) != Status::ok) return;
-  if (m <= 0) {
-    putmsgtext(" error - material number must be positive");
-    inputerr(1);
+  if (!readintin(" default material number:", m, 1, matnumbermax, " error - material number must be positive",
+                 matnumbertoolarge))
     return;
-  }
   setdefmatno(m);
 }
 

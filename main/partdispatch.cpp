@@ -167,6 +167,9 @@ bool openmesh(Mesh& m, hxint n) {
 void openrecords(hxint n) {
   partstate = Partstate{};
   partoptsstart(matnums.defmatno);
+  // The part's material comes into being with it, as the part's "mate"
+  // brings one (the default is held to matnumbermax where it is read).
+  raisemaxmatno(matnums.defmatno);
   sethanded(1.0);
   lcsysoff();
   parmset(parm::partexprs, 0);

@@ -46,10 +46,14 @@ struct Cardgroup {
   std::string& tail();
 };
 
-// The fields a deck's cards filled with asterisks (a value too wide for
-// its columns) are warned of once each, by the card's FORMAT and the
-// field's place in it; cardfieldsreset starts a deck afresh.
+// A value too wide for its columns is an error of the deck, reported once
+// for each card's FORMAT and the field's place in it (the line keeps
+// fmtlines' asterisks, and putdeck writes none of the deck);
+// cardfieldsreset starts a deck afresh, cardfieldover records a field of a
+// card made elsewhere and cardfieldsfailed tells whether any did not fit.
 void cardfieldsreset();
+void cardfieldover(const std::string& what);
+bool cardfieldsfailed();
 
 // Warnings of a section: each printed while the count is at most ten;
 // summary prints " warning - there were <count> <what>" when more were

@@ -18,6 +18,7 @@
 #include "output/dyna/lsfconstr.h"
 #include "output/dyna/notbuilt.h"
 #include "output/lsdyna/loadcards.h"
+#include "output/writers.h"
 
 namespace hx {
 
@@ -60,9 +61,7 @@ void controlcard(Cardgroup& g, Deckkind kind, int n, std::string_view legend, st
   std::vector<std::size_t> over;
   for (std::string& l : fmtlines(format, std::span<const Fmtval>(items.begin(), items.size()), &over))
     g.lines.push_back(std::move(l));
-  for (const std::size_t k : over)
-    putmsgtext(" warning - control card #" + std::to_string(n) + " field " + std::to_string(k) +
-               " does not fit its columns");
+  for (const std::size_t k : over) cardfieldover("control card #" + std::to_string(n) + " field " + std::to_string(k));
 }
 
 Meshgroups meshgroups(const Mergedmesh& mesh, Deckkind kind) {
@@ -101,7 +100,23 @@ void putdeck(const Mergedmesh& mesh, Deck& deck, std::string_view message,
   const Deckscope scope(deck, mesh);
   putmsgtext(std::string(message));
   cardfieldsreset();
-  putgroup(lines(mesh, decknow()));
+  // Every card that names a material does so in five columns, and so does
+  // the count of materials of control card #2; the cards that the blocks
+  // write as the deck is written are not made before it.
+  if (mesh.mats.count > 99999) {
+    putmsgtext(" error - material number " + std::to_string(mesh.mats.count) +
+               " does not fit the 5 columns of the material fields: no deck is written");
+    setdeckfailed(1);
+    return;
+  }
+  const Cardgroup g = lines(mesh, decknow());
+  // A card with a field of asterisks would be read as another model (one
+  // that starts with "*" as a comment): nothing is written.
+  if (cardfieldsfailed()) {
+    setdeckfailed(1);
+    return;
+  }
+  putgroup(g);
 }
 
 void putgroup(const Cardgroup& g) {

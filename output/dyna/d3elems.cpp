@@ -30,11 +30,22 @@ void Cardgroup::add(std::string_view format, std::initializer_list<Fmtval> items
   add(format, std::span<const Fmtval>(items.begin(), items.size()));
 }
 namespace {
-// The FORMATs and fields of this deck already warned of.
+// The FORMATs and fields of this deck already reported.
 std::vector<std::pair<std::string, std::size_t>> warnedfields;
+bool fieldsover = false;
 }  // namespace
 
-void cardfieldsreset() { warnedfields.clear(); }
+void cardfieldsreset() {
+  warnedfields.clear();
+  fieldsover = false;
+}
+
+void cardfieldover(const std::string& what) {
+  putmsgtext(" error - " + what + " does not fit its columns: no deck is written");
+  fieldsover = true;
+}
+
+bool cardfieldsfailed() { return fieldsover; }
 
 void Cardgroup::add(std::string_view format, std::span<const Fmtval> items) {
   std::vector<std::size_t> over;
@@ -42,8 +53,7 @@ void Cardgroup::add(std::string_view format, std::span<const Fmtval> items) {
   for (const std::size_t k : over) {
     std::pair<std::string, std::size_t> f{std::string(format), k};
     if (std::find(warnedfields.begin(), warnedfields.end(), f) != warnedfields.end()) continue;
-    putmsgtext(" warning - a card of format " + f.first + " field " + std::to_string(k) +
-               " does not fit its columns");
+    cardfieldover("a card of format " + f.first + " field " + std::to_string(k));
     warnedfields.push_back(std::move(f));
   }
 }

@@ -368,9 +368,10 @@ TEST(D3deck, RayleighRotationAndBodyForceGroups) {
   dynaoptset() = Dynaopt{};
 }
 
-// A value too wide for its field fills it with asterisks, and the deck
-// says so once for each card's FORMAT and field.
-TEST(D3deck, AFieldTooNarrowIsWarnedOfOnceACardAndField) {
+// A value too wide for its field is an error of the deck, said once for
+// each card's FORMAT and field; the card keeps its asterisks, which the
+// deck never writes.
+TEST(D3deck, AFieldTooNarrowIsAnErrorOnceACardAndField) {
   using namespace hx;
   hxtest::Session s;
   cardfieldsreset();
@@ -381,18 +382,22 @@ TEST(D3deck, AFieldTooNarrowIsWarnedOfOnceACardAndField) {
     for (const std::string& l : hxtest::capturefd(1, [&] { g.add("(2i5)", {Fmtval(a), Fmtval(b)}); }, status))
       said += l + "\n";
   };
+  add(7, 99999);
+  EXPECT_FALSE(cardfieldsfailed());
   add(100000, 3);
   add(123456, 4);
-  add(7, 99999);
   add(1, 100000);
+  EXPECT_TRUE(cardfieldsfailed());
   ASSERT_EQ(g.lines.size(), 4u);
-  EXPECT_EQ(g.lines[0], "*****    3");
-  EXPECT_EQ(g.lines[2], "    799999");
+  EXPECT_EQ(g.lines[0], "    799999");
+  EXPECT_EQ(g.lines[1], "*****    3");
   EXPECT_EQ(g.lines[3], "    1*****");
-  EXPECT_EQ(occurrences(said, " warning - a card of format (2i5) field 1 does not fit its columns"), 1u) << said;
-  EXPECT_EQ(occurrences(said, " warning - a card of format (2i5) field 2 does not fit its columns"), 1u) << said;
-  // A new deck warns again.
+  const std::string tail = " does not fit its columns: no deck is written";
+  EXPECT_EQ(occurrences(said, " error - a card of format (2i5) field 1" + tail), 1u) << said;
+  EXPECT_EQ(occurrences(said, " error - a card of format (2i5) field 2" + tail), 1u) << said;
+  // A new deck starts afresh.
   cardfieldsreset();
+  EXPECT_FALSE(cardfieldsfailed());
   said.clear();
   add(100000, 0);
   EXPECT_EQ(occurrences(said, "field 1 does not fit"), 1u) << said;
@@ -714,13 +719,30 @@ TEST(D3deck, HourglassWarningsStopAtNine) {
   }
 }
 
-// A value too wide for its field prints asterisks and one warning naming
-// the card and the field.
-TEST(D3deck, FieldTooNarrowIsNamed) {
-  hxtest::Hxrun r;
-  const std::string deck = d3run("stat 123456\n", "", r);
-  EXPECT_EQ(occurrences(r.out, " warning - control card #3 field 6 does not fit its columns"), 1u) << r.out;
-  EXPECT_NE(deck.find("    0    0    0    0    0*****    0    0    1\n"), std::string::npos) << deck;
+// A value too wide for its field is one error naming the card and the
+// field, and no deck is written: DYNA3D would read another model (a card
+// that starts with asterisks as a comment). So is a material number past
+// the five columns of the cards that name materials.
+TEST(D3deck, FieldTooNarrowIsNamedAndNoDeckIsWritten) {
+  struct Case {
+    const char* before;
+    const char* message;
+  } cases[] = {
+      {"stat 123456\n", " error - control card #3 field 6 does not fit its columns: no deck is written"},
+      {"dynamats 100000 1 e 1 pr 0.3 rho 1 ;\n",
+       " error - material number 100000 does not fit the 5 columns of the material fields: no deck is written"},
+      {"mate 100000\n",
+       " error - material number 100000 does not fit the 5 columns of the material fields: no deck is written"},
+  };
+  for (const Case& c : cases) {
+    hxtest::Hxrun r;
+    r.put("case.hx", std::string("dyna3d\nmof model.d3\n") + c.before +
+                         "block 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nendpart\nmerge\nwrite\nend\n");
+    r.run({"-nogui", "i=case.hx"});
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(occurrences(r.out, c.message), 1u) << r.out;
+    EXPECT_FALSE(hxtest::fileexists(r.path("model.d3"))) << c.before;
+  }
 }
 
 // A write changes no model state: the zero tolerance acts on the cards, and

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/elemgeom.h"
+#include "core/matrec.h"
 #include "core/parchunks.h"
 #include "core/scratchrec.h"
 #include "part/meshcounts.h"
@@ -173,21 +174,21 @@ TEST(Blockrecords, BrickRowsAreTheSameOnOneThreadAndOnEight) {
 }
 
 // The rows of a block whose material (the default material of new parts,
-// which no material record follows) does not fit the brick file's four
-// bytes a word: each chunk of rows, packed on its thread first, is made
-// again as given, and the records (the file turned wide) are those of one
-// thread, the material whole, with the first brick's check mark and the
-// kept orientations (17 chunks of rows: two threads).
+// which no material record follows, set past what the commands take) does
+// not fit the brick file's four bytes a word: each chunk of rows, packed on
+// its thread first, is made again as given, and the records (the file
+// turned wide) are those of one thread, the material whole, with the first
+// brick's check mark and the kept orientations (17 chunks of rows: two
+// threads).
 TEST(Blockrecords, BrickRowsOfAMaterialPastFourBytesAreTheSameOnOneThreadAndOnEight) {
   constexpr hxint material = 3000000000;
-  const std::string commands = "mate " + std::to_string(material) +
-                               "\nblock 1 41; 1 43; 1 41; 0 4 0 3 0 2\npa 2 2 2 xyz 0.2 0.15 0.05\nendpart\nmerge\n";
+  const std::string commands = "block 1 41; 1 43; 1 41; 0 4 0 3 0 2\npa 2 2 2 xyz 0.2 0.15 0.05\nendpart\nmerge\n";
   std::vector<std::vector<hxint>> bricks[2];
   std::vector<std::uint8_t> orients[2];
   for (int t = 0; t < 2; ++t) {
     setworkthreads(t == 0 ? 1 : 8);
     hxtest::Partrun r;
-    ASSERT_EQ(r.run(commands), -1) << r.out;
+    ASSERT_EQ(r.run(commands, [] { setdefmatno(material); }), -1) << r.out;
     EXPECT_EQ(scrstate.br8.store, 10) << "the file is wide";
     for (hxint n = 1; n <= scrstate.br8.count; ++n) bricks[t].push_back(r.brick8(n));
     orients[t] = scrstate.br8orient;
