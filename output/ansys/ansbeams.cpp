@@ -76,9 +76,9 @@ struct Beampass {
   static double mean(const std::array<double, 2>& p) { return 0.5 * (p[0] + p[1]); }
   // A new set: its number and the REAL card follow its cards.
   hxint newset() { return d.nexttype(); }
-  void realcard(hxint n) { built("REAL," + fmti(n, 8)); }
+  void realcard(hxint n) { built("REAL," + ansfield(n, 8)); }
   void rcard(hxint n, std::initializer_list<std::string> fields) {
-    std::string t = "R," + fmti(n, 8);
+    std::string t = "R," + ansfield(n, 8);
     for (const std::string& f : fields) t += "," + f;
     built(t);
   }
@@ -141,7 +141,7 @@ void Beampass::link8(hxint sec, bool switched, hxint e, hxint expect) {
   const double strain = or0(sw(sec, 34));
   if (!switched && area[0] + area[1] == s.area[0] + s.area[1] && strain == s.strain) return;
   const hxint n = newset();
-  built("R," + fmti(n, 8) + "," + fmtpe(mean(area), 13, 6) + "," + fmtpe(strain, 13, 6));
+  built("R," + ansfield(n, 8) + "," + fmtpe(mean(area), 13, 6) + "," + fmtpe(strain, 13, 6));
   realcard(n);
   std::copy(area.begin(), area.end(), s.area);
   s.strain = strain;
@@ -152,7 +152,7 @@ void Beampass::link33(hxint sec, bool switched, hxint e) {
   const auto area = pair(sec, 32);
   if (!switched && area[0] + area[1] == s.area[0] + s.area[1]) return;
   const hxint n = newset();
-  built("R," + fmti(n, 8) + "," + fmtpe(mean(area), 13, 6));
+  built("R," + ansfield(n, 8) + "," + fmtpe(mean(area), 13, 6));
   realcard(n);
   std::copy(area.begin(), area.end(), s.area);
 }
@@ -175,7 +175,7 @@ void Beampass::beam24(hxint sec, bool switched, hxint e) {
       const bool have = k <= count && !ansunset(y);
       for (hxint q = 0; q < 3; ++q) f.push_back(have ? r10(mesh.beamsectiondatum(o + 3 * k - 2 + q)) : std::string(10, ' '));
     }
-    std::string t = c == 0 ? "R," + fmti(n, 8) : std::string("RMORE");
+    std::string t = c == 0 ? "R," + ansfield(n, 8) : std::string("RMORE");
     for (const std::string& x : f) t += "," + x;
     built(t);
   }
@@ -375,19 +375,19 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
   bool switched = false;
   if (itype != lastitype) {
     if (etwritten.insert({itype, m}).second) {
-      built("ET," + fmti(itype, 10) + "," + fmti(type, 8));
-      built("KEYOPT," + fmti(itype, 10) + ",7," + str1);
-      built("KEYOPT," + fmti(itype, 10) + ",8," + str2);
+      built("ET," + ansfield(itype, 10) + "," + ansfield(type, 8));
+      built("KEYOPT," + ansfield(itype, 10) + ",7," + str1);
+      built("KEYOPT," + ansfield(itype, 10) + ",8," + str2);
     }
     lastitype = itype;
   }
   if (m != d.lastmat) {
-    built("MAT," + fmti(m, 8));
+    built("MAT," + ansfield(m, 8));
     d.lastmat = m;
     switched = true;
   }
   if (itype != d.lasttype) {
-    built("TYPE," + fmti(itype, 10));
+    built("TYPE," + ansfield(itype, 10));
     d.lasttype = itype;
     switched = true;
   }
@@ -423,7 +423,7 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
         deckput("   SECREAD," + std::string(f) + ",SECT,,MESH");
         sectionsdone[static_cast<std::size_t>(m - 1)] = 1;
       }
-      built("SECNUM," + fmti(m, 10));
+      built("SECNUM," + ansfield(m, 10));
       lastfile = file;
     }
   } else if (iges && type == 44) {
@@ -456,16 +456,16 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
       putmsgtext(" warning - beam element " + fmti(e, 8) + " is degenerate");
     }
     orient = d.ndeck + ++generated;
-    deckput("    N," + fmti(orient + idoffsets.nodes, 8) + "," + fmtpe(0.5 * (a[0] + c[0]) + scale * cc[0], 13, 6) + "," +
+    deckput("    N," + ansfield(orient + idoffsets.nodes, 8) + "," + fmtpe(0.5 * (a[0] + c[0]) + scale * cc[0], 13, 6) + "," +
             fmtpe(0.5 * (a[1] + c[1]) + scale * cc[1], 13, 6) + "," + fmtpe(0.5 * (a[2] + c[2]) + scale * cc[2], 13, 6));
   } else if (field && k == 0) {
     warn(" warning - beam element " + fmti(e, 8) + " has no orientation node");
   }
-  auto num = [](hxint i) { return fmti(i + idoffsets.nodes, 8); };
-  std::string en = "    EN," + fmti(e, 8) + "," + num(n1) + "," + num(n2);
+  auto num = [](hxint i) { return ansfield(i + idoffsets.nodes, 8); };
+  std::string en = "    EN," + ansfield(e, 8) + "," + num(n1) + "," + num(n2);
   if (field) {
     if (nodes == 3) en += "," + num(nm);
-    en += "," + fmti(orient > 0 ? orient + idoffsets.nodes : 0, 8);
+    en += "," + ansfield(orient > 0 ? orient + idoffsets.nodes : 0, 8);
   }
   deckput(en);
 }

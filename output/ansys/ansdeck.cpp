@@ -231,11 +231,11 @@ hxint Ansdeck::typeof(hxint g) const {
 
 void Ansdeck::matcards(hxint g, hxint t) {
   if (g != lastmat) {
-    deckput("   MAT," + fmti(g, 8));
+    deckput("   MAT," + ansfield(g, 8));
     lastmat = g;
   }
   if (t != lasttype) {
-    deckput("   TYPE," + fmti(t, 8));
+    deckput("   TYPE," + ansfield(t, 8));
     lasttype = t;
   }
 }
@@ -263,8 +263,8 @@ void ansselect(std::string_view cmd, std::string_view what, const std::vector<ch
     }
     hxint e = k;
     while (e + 1 <= n && marks[static_cast<std::size_t>(e + 1)] != 0) ++e;
-    std::string card = "    " + std::string(cmd) + (first ? ",S," : ",A,") + std::string(what) + ",," + fmti(k + offset, 8);
-    if (e > k) card += "," + fmti(e + offset, 8);
+    std::string card = "    " + std::string(cmd) + (first ? ",S," : ",A,") + std::string(what) + ",," + ansfield(k + offset, 8);
+    if (e > k) card += "," + ansfield(e + offset, 8);
     if (packed) {
       std::string tail = card.substr(4);
       commapack(tail);
@@ -277,6 +277,16 @@ void ansselect(std::string_view cmd, std::string_view what, const std::vector<ch
 }
 
 bool ansnameok(std::string_view name, std::string_view what) { return cardnameok(name, what); }
+
+std::string ansfield(hxint v, int w) {
+  std::string t = fmti(v, w);
+  if (t.find('*') == std::string::npos) return t;
+  if (deckstate.failed == 0)
+    putmsgtext(" error - ANSYS deck: number " + std::to_string(v) + " does not fit its " + std::to_string(w) +
+               "-column field");
+  setdeckfailed(1);
+  return std::to_string(v);
+}
 
 void ansnotbuilt(std::string_view section) {
   if (std::find(notbuilt.begin(), notbuilt.end(), section) != notbuilt.end()) return;

@@ -164,6 +164,11 @@ void ansnodetext(const Ansdeck& d, F lines, hxint batch = 8192) {
 // The real word is the unset value.
 inline bool ansunset(double v) { return v == -3.16e18; }
 
+// v right-aligned in a field of w columns (fmti's text). A number wider than
+// its field is an error of the deck, never asterisks: said once, and the
+// deck marked failed, so that the main program drops it.
+std::string ansfield(hxint v, int w);
+
 // Whether a name may stand in a card field: a "," "$" "!" "'" or a control
 // character would end the field or the command (or start a comment), so
 // such a name is refused with a warning (what tells where it was meant).

@@ -62,7 +62,7 @@ void squeezed(std::string_view lead, const std::string& text) {
 
 // "   MP," the label, the material in three columns and the values.
 void mpcard(std::string_view label, hxint mat, const double* v, int count) {
-  std::string line = "   MP," + std::string(label) + fmti(mat, 3);
+  std::string line = "   MP," + std::string(label) + ansfield(mat, 3);
   for (int k = 0; k < count; ++k) line += "," + fmtpe(v[k], 12, 5);
   deckput(line);
 }
@@ -84,17 +84,17 @@ void igesmaterial(Ansdeck& d, hxint k) {
   std::string et;
   if (family == 0) {
     props = solid;
-    et = "  ET," + fmti(k, 4) + "," + fmti(64, 2);
+    et = "  ET," + ansfield(k, 4) + "," + ansfield(64, 2);
   } else if (family == 3) {
     props = shell;
-    et = "  ET," + fmti(k, 4) + "," + fmti(63, 2);
+    et = "  ET," + ansfield(k, 4) + "," + ansfield(63, 2);
   } else if (family == 2 && hdr(d, k, hdrkind) != maplabelkind) {
     props = beam;
-    et = "  ET," + fmti(k, 4) + "," + fmti(44, 2);
+    et = "  ET," + ansfield(k, 4) + "," + ansfield(44, 2);
   } else if (family == 2 && hdr(d, k, hdrnomap) == 0) {
     props = beam;
     ansnotbuilt("section labels of mapped beam materials");
-    et = "  ET," + fmti(k, 4) + "," + fmti(188, 3);
+    et = "  ET," + ansfield(k, 4) + "," + ansfield(188, 3);
   } else {
     return;
   }
@@ -106,7 +106,7 @@ void igesmaterial(Ansdeck& d, hxint k) {
 }
 
 void tbcard(std::string_view kind, hxint mat, const double* v, int count) {
-  deckput("   TB," + std::string(kind) + "," + fmti(mat, 3) + ",1," + fmti(count, 2) + ",");
+  deckput("   TB," + std::string(kind) + "," + ansfield(mat, 3) + ",1," + ansfield(count, 2) + ",");
   deckput("   TBTEMP,0");
   std::string line = "   TBDATA,,";
   for (int k = 0; k < count; ++k) line += (k > 0 ? "," : "") + fmtpe(v[k], 13, 6);
@@ -121,20 +121,20 @@ void generalmaterial(Ansdeck& d, hxint k) {
   const std::size_t s = static_cast<std::size_t>(k - 1);
   if (d.carries[s] != 0) {
     const hxint et = d.itype[s];
-    std::string text = "ET," + fmti(et, 8) + "," + fmti(type, 8);
+    std::string text = "ET," + ansfield(et, 8) + "," + ansfield(type, 8);
     std::string opts;
     std::string pending;
     for (hxint i = 0; i < 6; ++i) {
       pending += ",";
       const double v = word(d, k, wkeyopt + i);
       if (ansunset(v)) continue;
-      opts += pending + fmti(d.integer(v), 2);
+      opts += pending + ansfield(d.integer(v), 2);
       pending.clear();
     }
     squeezed("  ", text + opts);
     for (hxint i = 7; i <= 11; ++i) {
       const double v = word(d, k, wkeyopt + i - 1);
-      if (!ansunset(v)) squeezed("   ", "KEYOPT," + fmti(et, 8) + "," + fmti(i, 2) + "," + fmti(d.integer(v), 10));
+      if (!ansunset(v)) squeezed("   ", "KEYOPT," + ansfield(et, 8) + "," + ansfield(i, 2) + "," + ansfield(d.integer(v), 10));
     }
   }
   for (hxint j = 1; j <= 42; ++j) {
@@ -151,7 +151,7 @@ void generalmaterial(Ansdeck& d, hxint k) {
     std::string label(labels[j - 1]);
     label.insert(0, 8 - label.size(), ' ');
     for (hxint l = 0; l * 6 < values; ++l) {
-      std::string text = "MPDATA," + label + fmti(mat, 3) + "," + fmti(6 * l + 1, 3);
+      std::string text = "MPDATA," + label + ansfield(mat, 3) + "," + ansfield(6 * l + 1, 3);
       for (hxint q = 6 * l + 1; q <= std::min(values, 6 * l + 6); ++q) text += "," + fmtpe(d.mesh.ansytable(first + q), 12, 5);
       squeezed("   ", text);
     }

@@ -93,7 +93,7 @@ struct Laid {
     field(f);
   }
   void real(double v) { field(real10(v)); }
-  void integer(hxint v, int w) { field(fmti(v, w)); }
+  void integer(hxint v, int w) { field(ansfield(v, w)); }
   std::string packed() {
     commapack(line);
     return line;
@@ -186,7 +186,7 @@ void cycliccards(const Ansopt& o) {
     deckput(card);
   }
   if (!ansunset(o.cyc_toler)) deckput("  CYCOPT,TOLER," + e13(o.cyc_toler));
-  if (o.cyc_move != -100) deckput("  CYCOPT,MOVE," + fmti(o.cyc_move, 2));
+  if (o.cyc_move != -100) deckput("  CYCOPT,MOVE," + ansfield(o.cyc_move, 2));
 }
 
 void highfrequency(const Ansopt& o) {
@@ -197,13 +197,13 @@ void highfrequency(const Ansopt& o) {
   }
   switchcard("  HFSCAT,", o.hfscat, std::array<std::string_view, 3>{"OFF  ", "SCAT ", "TOTAL"});
   if (!ansunset(o.hfp_fbeg))
-    deckput("  HFPCSWP," + e13(o.hfp_fbeg) + "," + e13(o.hfp_fend) + "," + e13(o.hfp_finc) + "," + fmti(o.hfp_nmodes, 8));
+    deckput("  HFPCSWP," + e13(o.hfp_fbeg) + "," + e13(o.hfp_fend) + "," + e13(o.hfp_finc) + "," + ansfield(o.hfp_nmodes, 8));
   if (!ansunset(o.hfs_fbeg)) {
     const std::string emf = fixedtext(o.hfs_emfpath, answordlen), mmf = fixedtext(o.hfs_mmfpath, answordlen);
     if (namesok({emf, mmf}))
       deckput(anssqueeze("..HFSWEEP," + real12(o.hfs_fbeg) + "," + real12(o.hfs_fend) + "," + real12(o.hfs_finc) + "," +
-                         fmti(o.hfs_portin, 8) + "," + fmti(o.hfs_portmatched, 8) + "," + fmti(o.hfs_port2, 8) + "," +
-                         fmti(o.hfs_port3, 8) + "," + fmti(o.hfs_emfport, 8) + "," + real12(o.hfs_phase) + "," +
+                         ansfield(o.hfs_portin, 8) + "," + ansfield(o.hfs_portmatched, 8) + "," + ansfield(o.hfs_port2, 8) + "," +
+                         ansfield(o.hfs_port3, 8) + "," + ansfield(o.hfs_emfport, 8) + "," + real12(o.hfs_phase) + "," +
                          real12(o.hfs_propdist) + "," + emf + "," + mmf + "," + real12(o.hfs_vfact) + "," +
                          real12(o.hfs_cfact)));
   }
@@ -220,7 +220,7 @@ void squeezedcards(const Ansopt& o) {
   const std::string imag = fixedtext(o.seexp_imag, 3);
   if (o.seexp_elem >= 1) {
     const std::string dof = nametext(o.seexp_doffile, ansnamelen);
-    if (filenameok(dof)) deckput(anssqueeze("..SEEXP," + fmti(o.seexp_elem, 8) + ",") + dof + ansblankless("," + imag));
+    if (filenameok(dof)) deckput(anssqueeze("..SEEXP," + ansfield(o.seexp_elem, 8) + ",") + dof + ansblankless("," + imag));
   } else if (o.seexp_elem == 0) {
     const std::string mat = nametext(o.seexp_file, ansnamelen), dof = nametext(o.seexp_doffile, ansnamelen);
     if (filenameok(mat) && filenameok(dof)) deckput("  SEEXP," + mat + "," + dof + ansblankless("," + imag));
@@ -229,17 +229,17 @@ void squeezedcards(const Ansopt& o) {
     const std::string file = nametext(o.seopt_file, ansnamelen);
     if (filenameok(file))
       deckput("  SEOPT," + file +
-              ansblankless("," + fmti(o.seopt_genkey, 8) + "," + fmti(o.seopt_prtkey, 8) + "," + fmti(o.seopt_sstkey, 8)));
+              ansblankless("," + ansfield(o.seopt_genkey, 8) + "," + ansfield(o.seopt_prtkey, 8) + "," + ansfield(o.seopt_sstkey, 8)));
   }
   if (o.sol_optdef >= 0)
-    deckput(anssqueeze("..SOLCONTROL," + fmti(o.sol_optdef, 8) + "," + fmti(o.sol_tspred, 8) + "," +
+    deckput(anssqueeze("..SOLCONTROL," + ansfield(o.sol_optdef, 8) + "," + ansfield(o.sol_tspred, 8) + "," +
                        fixedtext(o.sol_presstiff, answordlen) + "," + e13(o.sol_toler)));
 }
 
 void mptempcards(const Ansopt& o) {
   if (o.mptstate != 1 || o.mptgroups < 0) return;
   for (const Mptempgrp& g : o.mptemp) {
-    std::string line = fmti(g.start, 10);
+    std::string line = ansfield(g.start, 10);
     commapack(line);
     for (const double t : g.temps) line += " " + real10(t);
     commapack(line);
@@ -265,7 +265,7 @@ std::string anssqueeze(std::string_view text) {
 
 void ansanalysis() {
   const Ansopt& o = ansopt();
-  deckput(" ANTYPE," + fmti(o.antype, 1) + ",NEW");
+  deckput(" ANTYPE," + ansfield(o.antype, 1) + ",NEW");
   solvercard(o);
   switchcard(" AUTOTS,", o.autots, std::array<std::string_view, 2>{"OFF", "ON "});
   if (o.antime > 0) deckput(" TIME," + e13(o.antime));
@@ -278,39 +278,39 @@ void ansanalysis() {
   vectorcard("  DCGOMG,", o.dcgomg);
   vectorcard("  CGOMGA,", o.cgomga);
   if (o.adams_nmodes > 0)
-    deckput("  ADAMS," + fmti(o.adams_nmodes, 4) + "," + fmti(o.adams_kstress, 2) + "," + fmti(o.adams_kshell, 2));
+    deckput("  ADAMS," + ansfield(o.adams_nmodes, 4) + "," + ansfield(o.adams_kstress, 2) + "," + ansfield(o.adams_kshell, 2));
   if (o.adapt_nsoln > 0)
-    deckput("  ADAPT," + fmti(o.adapt_nsoln, 2) + "," + e13(o.adapt_stargt) + "," + e13(o.adapt_ttargt) + "," +
-            e13(o.adapt_facmn) + "," + e13(o.adapt_facmx) + "," + fmti(o.adapt_kyps, 2) + "," + fmti(o.adapt_kymac, 2));
+    deckput("  ADAPT," + ansfield(o.adapt_nsoln, 2) + "," + e13(o.adapt_stargt) + "," + e13(o.adapt_ttargt) + "," +
+            e13(o.adapt_facmn) + "," + e13(o.adapt_facmx) + "," + ansfield(o.adapt_kyps, 2) + "," + ansfield(o.adapt_kymac, 2));
   if (o.cmat_grndkey >= 0) {
     const std::string prefix = fixedtext(o.cmat_prefix, answordlen), cap = fixedtext(o.cmat_capname, answordlen);
     if (namesok({prefix, cap}))
-      deckput("  CMATRIX," + e13(o.cmat_symfac) + "," + prefix + "," + fmti(o.cmat_numcond, 6) + "," +
-              fmti(o.cmat_grndkey, 1) + "," + cap);
+      deckput("  CMATRIX," + e13(o.cmat_symfac) + "," + prefix + "," + ansfield(o.cmat_numcond, 6) + "," +
+              ansfield(o.cmat_grndkey, 1) + "," + cap);
   }
   if (!ansunset(o.cut_pls)) deckput("  CUTCONTROL,PLSLIMIT," + e13(o.cut_pls));
-  if (!ansunset(o.cut_crp)) deckput("  CUTCONTROL,CRPLIMIT," + e13(o.cut_crp) + "," + fmti(o.cut_crptype, 2));
+  if (!ansunset(o.cut_crp)) deckput("  CUTCONTROL,CRPLIMIT," + e13(o.cut_crp) + "," + ansfield(o.cut_crptype, 2));
   if (!ansunset(o.cut_dsp)) deckput("  CUTCONTROL,DSPLIMIT," + e13(o.cut_dsp));
-  if (o.cut_npoint >= 0) deckput("  CUTCONTROL,NPOINT," + fmti(o.cut_npoint, 6));
-  if (o.cut_noiter >= 0) deckput("  CUTCONTROL,NOITERPREDICT," + fmti(o.cut_noiter, 2));
+  if (o.cut_npoint >= 0) deckput("  CUTCONTROL,NPOINT," + ansfield(o.cut_npoint, 6));
+  if (o.cut_noiter >= 0) deckput("  CUTCONTROL,NOITERPREDICT," + ansfield(o.cut_noiter, 2));
   cycliccards(o);
   static constexpr std::array<std::string_view, 3> ddsmodes = {"LOCAL ", "FILE  ", "SCRIPT"};
   if (o.dds_config >= 0 && o.dds_config <= 2)
     deckput("  DDSOPT," + std::string(ddsmodes[static_cast<std::size_t>(o.dds_config)]) +
-            (o.dds_ndomains != 0 ? "," + fmti(o.dds_ndomains, 8) : std::string(",AUTO")));
+            (o.dds_ndomains != 0 ? "," + ansfield(o.dds_ndomains, 8) : std::string(",AUTO")));
   switchcard("  EMATWRITE,", o.ematwr, std::array<std::string_view, 2>{"YES", "NO "});
   switchcard("  ERESX,", o.eresx, std::array<std::string_view, 3>{"DEFA", "YES ", "NO  "});
   switchcard("  EXPASS,", o.expass, std::array<std::string_view, 2>{"OFF", "ON "});
   if (!ansunset(o.fsrs_time)) deckput("  FSRS,TIME," + e13(o.fsrs_time));
-  else if (o.fsrs_ldstep >= 0) deckput("  FSRS,LDSTEP," + fmti(o.fsrs_ldstep, 8));
+  else if (o.fsrs_ldstep >= 0) deckput("  FSRS,LDSTEP," + ansfield(o.fsrs_ldstep, 8));
   highfrequency(o);
   switchcard("  LUMPM,", o.lumpm, std::array<std::string_view, 2>{"OFF", "ON "});
   if (o.mon_field != -1)
-    deckput("  MONITOR," + fmti(o.mon_field, 8) + "," + fmti(o.mon_node, 8) + "," + fixedtext(o.mon_quantity, 4));
+    deckput("  MONITOR," + ansfield(o.mon_field, 8) + "," + ansfield(o.mon_node, 8) + "," + fixedtext(o.mon_quantity, 4));
   switchcard("  MSAVE,", o.msave, std::array<std::string_view, 2>{"OFF", "ON "});
-  if (!ansunset(o.opn_value)) deckput("  OPNCONTROL,TEMP," + e13(o.opn_value) + "," + fmti(o.opn_steps, 8));
-  if (o.precision == 0 || o.precision == 1) deckput("  PRECISION," + fmti(o.precision, 1));
-  if (o.rate == 0 || o.rate == 1) deckput("  RATE," + fmti(o.rate, 1));
+  if (!ansunset(o.opn_value)) deckput("  OPNCONTROL,TEMP," + e13(o.opn_value) + "," + ansfield(o.opn_steps, 8));
+  if (o.precision == 0 || o.precision == 1) deckput("  PRECISION," + ansfield(o.precision, 1));
+  if (o.rate == 0 || o.rate == 1) deckput("  RATE," + ansfield(o.rate, 1));
   squeezedcards(o);
   if (!ansunset(o.toffst)) deckput("  TOFFST," + e13(o.toffst));
   mptempcards(o);
