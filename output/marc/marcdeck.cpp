@@ -626,6 +626,55 @@ void fixeddisp(const Mergedmesh& mesh) {
   }
 }
 
+// The option cards after "END": each card's word and its values, in five
+// columns each, for the cards the options ask for.
+struct Optcard {
+  const char* word;
+  std::vector<hxint> values;
+};
+std::vector<Optcard> optioncards(const Marcopt& o) {
+  std::vector<Optcard> c;
+  auto card = [&](bool on, const char* word, std::initializer_list<hxint> v) {
+    if (on) c.push_back({word, v});
+  };
+  card(o.elastic == 1, "ELASTIC   ", {});
+  card(o.linear != -1, "LINEAR    ", {o.linear});
+  card(o.fourier == 1, "FOURIER   ", {o.nfexp, o.mxharm, o.nldff, o.frsy, o.mxst, o.imfss});
+  card(o.dyop == 1, "DYNAMIC   ", {o.dyoptype, o.mxmo, o.lancz, o.msrec});
+  card(o.harm == 1, "HARMONIC  ", {o.cxdp, o.xcit, o.xdll, o.nelx, o.inrt});
+  card(o.spra == 1, "RESPONSE  ", {o.sdpf});
+  card(o.rpfl == 1, "R-P FLOW  ", {});
+  card(o.ldisp == 1, "LARGE DISP", {});
+  card(o.uplgr == 1, "UPDATE    ", {});
+  card(o.fspl == 1, "FINITE    ", {});
+  card(o.folf == 1, "FOLLOW FOR", {});
+  card(o.buck == 1, "BUCKLE    ", {o.buckmax, o.buckpos, o.buckrec});
+  card(o.creep == 1, "CREEP     ", {o.creeptype, o.kelvin, o.maxwell});
+  card(o.visco == 1, "VISCO ELAS", {});
+  card(o.couple == 1, "COUPLE    ", {});
+  card(o.pore == 1, "PORE      ", {o.soiltype, o.soilstress});
+  return c;
+}
+
+// Whether every value of the option cards fits its five columns (and the
+// "SIZING" word count its ten); the first that does not is an error before
+// the first line.
+bool optionsfit() {
+  const Marcopt& o = marcopt();
+  const auto over = [](const char* word, hxint v) {
+    putmsgtext(" error - " + std::string(trimmed(word, 10)) + " option value " + std::to_string(v) +
+               " does not fit the columns of the MARC cards: no deck is written");
+    return false;
+  };
+  if (o.maxall < 0 || o.maxall > 9999999999) return over("SIZING", o.maxall);
+  std::vector<Optcard> cards = optioncards(o);
+  cards.push_back({"PROCESSOR ", {o.ncpu, o.vlength, o.bmpar}});
+  for (const Optcard& c : cards)
+    for (const hxint v : c.values)
+      if (v < -9999 || v > widest5) return over(c.word, v);
+  return true;
+}
+
 void parametercards(const Mergedmesh& mesh, hxint elements, hxint nnodes, const Marcdeck& d, std::vector<hxint>& sectnums) {
   const Marcopt& o = marcopt();
   deckput("SIZING    " + fmti(o.maxall, 10) + fmti(elements, 5) + fmti(nnodes, 5) + fmti(0, 5) + fmti(0, 5));
@@ -635,27 +684,11 @@ void parametercards(const Mergedmesh& mesh, hxint elements, hxint nnodes, const 
   deckput("PROCESSOR " + fmti(o.ncpu, 5) + fmti(o.vlength, 5) + fmti(o.bmpar, 5));
   if (o.nolist == 1) deckput("$NO LIST");
   deckput("END       ");
-  auto card = [](const char* word, std::initializer_list<hxint> v) {
-    std::string s(word);
-    for (const hxint x : v) s += fmti(x, 5);
+  for (const Optcard& c : optioncards(o)) {
+    std::string s(c.word);
+    for (const hxint x : c.values) s += fmti(x, 5);
     deckput(s);
-  };
-  if (o.elastic == 1) card("ELASTIC   ", {});
-  if (o.linear != -1) card("LINEAR    ", {o.linear});
-  if (o.fourier == 1) card("FOURIER   ", {o.nfexp, o.mxharm, o.nldff, o.frsy, o.mxst, o.imfss});
-  if (o.dyop == 1) card("DYNAMIC   ", {o.dyoptype, o.mxmo, o.lancz, o.msrec});
-  if (o.harm == 1) card("HARMONIC  ", {o.cxdp, o.xcit, o.xdll, o.nelx, o.inrt});
-  if (o.spra == 1) card("RESPONSE  ", {o.sdpf});
-  if (o.rpfl == 1) card("R-P FLOW  ", {});
-  if (o.ldisp == 1) card("LARGE DISP", {});
-  if (o.uplgr == 1) card("UPDATE    ", {});
-  if (o.fspl == 1) card("FINITE    ", {});
-  if (o.folf == 1) card("FOLLOW FOR", {});
-  if (o.buck == 1) card("BUCKLE    ", {o.buckmax, o.buckpos, o.buckrec});
-  if (o.creep == 1) card("CREEP     ", {o.creeptype, o.kelvin, o.maxwell});
-  if (o.visco == 1) card("VISCO ELAS", {});
-  if (o.couple == 1) card("COUPLE    ", {});
-  if (o.pore == 1) card("PORE      ", {o.soiltype, o.soilstress});
+  }
 }
 
 // The shells of a group in the deck: their connectivity, their numbers for
@@ -685,6 +718,10 @@ void marcdeck(const Mergedmesh& mesh, Deck& deck) {
   if (topnode > widest5 || topelem > widest5) {
     putmsgtext(" error - node number " + std::to_string(topnode) + " or element number " + std::to_string(topelem) +
                " does not fit the 5 columns of the MARC cards: no deck is written");
+    setdeckfailed(1);
+    return;
+  }
+  if (!optionsfit()) {
     setdeckfailed(1);
     return;
   }
