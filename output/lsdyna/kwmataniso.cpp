@@ -133,9 +133,8 @@ void field(Cardline& c, const Ctx& x, Fld f) {
     case Fk::matno: c.i(x.l); return;
     case Fk::zero: kwrealfield(c, 0.0); return;
     case Fk::empty: c.empty(); return;
-    // A word too large for its 8 columns shows asterisks.
-    case Fk::nearest: c.text(fmti(kwnearest(kww(x.l, f.w)), 8)); return;
-    case Fk::halfup: c.text(fmti(kwhalfup(kww(x.l, f.w)), 8)); return;
+    case Fk::nearest: kwintfield(c, kww(x.l, f.w), kwnearest(kww(x.l, f.w))); return;
+    case Fk::halfup: kwintfield(c, kww(x.l, f.w), kwhalfup(kww(x.l, f.w))); return;
     case Fk::model: c.i(x.model); return;
     case Fk::count: c.i(x.count); return;
   }

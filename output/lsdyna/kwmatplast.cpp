@@ -149,8 +149,7 @@ bool holds(When w, hxint l, hxint cls) {
 void field(Cardline& c, hxint l, int code) {
   if (code == matno) c.i(l);
   else if (code == gap) c.empty();
-  // A word too large for its 8 columns shows asterisks.
-  else if (code > asint) c.text(fmti(kwhalfup(kww(l, code - asint)), 8));
+  else if (code > asint) kwintfield(c, kww(l, code - asint), kwhalfup(kww(l, code - asint)));
   else kwrealfield(c, kww(l, code));
 }
 

@@ -21,6 +21,7 @@
 #include "output/lsdyna/kwmateos.h"
 #include "output/lsdyna/kwmattherm.h"
 #include "output/lsdyna/kwmatsoil.h"
+#include "output/writers.h"
 
 namespace hx {
 
@@ -238,6 +239,16 @@ Cardline& kwrealfield(Cardline& c, double v) {
   std::string f;
   realfield10(f, v);
   return c.text(f);
+}
+
+Cardline& kwintfield(Cardline& c, double w, hxint v) {
+  if (w == unsetreal) return c.empty();
+  if (v <= -10000000 || v > 99999999) {
+    if (deckstate.failed == 0)
+      putmsgtext(" error - LS-DYNA deck: number " + std::to_string(v) + " does not fit its 8-column field");
+    setdeckfailed(1);
+  }
+  return c.i(v, 8);
 }
 
 std::string_view matname(hxint m) { return m >= 0 && m <= 134 ? names[m] : "NONE"; }

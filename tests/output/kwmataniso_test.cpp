@@ -7,6 +7,7 @@
 // and the warnings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "core/runmode.h"
 #include "core/workspace.h"
 #include "input/message.h"
+#include "output/writers.h"
 #include "tests/support/deckreader.h"
 #include "tests/support/matsection.h"
 #include "tests/support/session.h"
@@ -157,16 +159,25 @@ TEST_F(Kwaniso, CardsOfEachModelFieldByField) {
   EXPECT_TRUE(warnings().empty()) << warnings().front();
 }
 
-// The unset real is the word NULL in a real field; an integer field too
-// large for its 8 columns shows asterisks.
+// The unset real is the word NULL in a real field and an empty integer
+// field; an integer too large for its 8 columns is an error of the deck,
+// which is dropped, never asterisks.
 TEST_F(Kwaniso, UnsetRealsAndHugeIntegers) {
   mat(1, 38, {}, {{4, unsetreal}, {21, 2.0}});
-  mat(2, 53, {}, {{28, 1e12}});
+  mat(2, 53, {}, {{28, 99999999}});
   mat(3, 36, {}, {{26, unsetreal}, {45, 9}});
+  setdeckfailed(0);
   const hxtest::Deck d = section();
   expectcards(d, "*MAT_BLATZ-KO_FOAM", 1, {{1, "NULL", 2}});
-  expectcards(d, "*MAT_CLOSED_CELL_FOAM", 2, {{2, 0, 0, 0, 0, 0, 0, 0}, {0, "********"}});
-  expectcards(d, "*MAT_3-PARAMETER_BARLAT", 3, {{3, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, "********", 0, 0}, {9}, {}, {}});
+  expectcards(d, "*MAT_CLOSED_CELL_FOAM", 2, {{2, 0, 0, 0, 0, 0, 0, 0}, {0, 99999999}});
+  expectcards(d, "*MAT_3-PARAMETER_BARLAT", 3, {{3, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, "", 0, 0}, {9}, {}, {}});
+  EXPECT_EQ(deckstate.failed, 0);
+  mat(2, 53, {}, {{28, 1e12}});
+  (void)section();
+  EXPECT_EQ(deckstate.failed, 1);
+  EXPECT_NE(std::find(printed.begin(), printed.end(),
+                      " error - LS-DYNA deck: number 1000000000000 does not fit its 8-column field"),
+            printed.end());
 }
 
 // A card whose packed text would pass column 80 is written in fixed fields

@@ -12,6 +12,7 @@
 
 #include "core/numfield.h"
 #include "output/lsdyna/kwmatcards.h"
+#include "output/writers.h"
 #include "tests/support/deckreader.h"
 #include "tests/support/matsection.h"
 
@@ -162,23 +163,28 @@ TEST_F(Kwplast, CardsOfEachModelFieldByField) {
 
 // A card whose packed text would pass column 80 (eight fields of ten
 // characters) is written in fixed fields of ten columns; the integer point
-// count of model 81 keeps its 8 columns, and one too large for them shows
-// asterisks.
+// count of model 81 keeps its 8 columns, and one too large for them is an
+// error of the deck, which is dropped, never asterisks.
 TEST_F(Kwplast, LongCardsInFixedFields) {
   const double v = -1.234e-6;
   mat(1001, 96);
   for (hxint k : {4, 21, 29, 37, 38, 45, 53}) w(1001, k, v);
   mat(1002, 81);
   for (hxint k : {22, 23, 38, 48, 49, 50, 51}) w(1002, k, v);
-  w(1002, 52, 1e12);
+  w(1002, 52, 99999999);
+  setdeckfailed(0);
   const hxtest::Deck d = section();
   expectcards(d, "*MAT_BRITTLE_DAMAGE", 1001, {{1001, v, v, v, v, v, v, v}, {0, 0, 0, 0, 0, 0, 0}});
   EXPECT_NE(text.find("\n      1001-1.234E-06-1.234E-06"), std::string::npos) << text;
   const auto& damage = d.matblocks.at(1002).cards;
   ASSERT_EQ(damage.size(), 4u);
   EXPECT_EQ(damage[1].size(), 8u);
-  EXPECT_EQ(damage[1].back(), "********");
+  EXPECT_EQ(damage[1].back(), "99999999");
   EXPECT_NE(text.find("\n-1.234E-06-1.234E-06"), std::string::npos) << text;
+  EXPECT_EQ(deckstate.failed, 0);
+  w(1002, 52, 1e12);
+  (void)hxtest::matsection(dir.path("deck"), printed);
+  EXPECT_EQ(deckstate.failed, 1);
 }
 
 // The soil/concrete model's curves: "lcvm", kept negated in w24, is
