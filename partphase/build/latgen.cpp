@@ -147,19 +147,6 @@ bool sharesface(const Lattice& lat, const Latedge& a, const Latedge& b) {
   return false;
 }
 
-// A loop left out that was traced before, the same way round, from
-// another of its nodes.
-bool knownloop(const Lattice& lat, std::vector<hxint> loop, bool inner) {
-  std::sort(loop.begin(), loop.end());
-  for (hxint f : lat.edges[at(loop[0])].face) {
-    if (f < 0 || lat.faces[at(f)].kept || lat.faces[at(f)].inner != inner) continue;
-    std::vector<hxint> other = lat.faces[at(f)].loop;
-    std::sort(other.begin(), other.end());
-    if (other == loop) return true;
-  }
-  return false;
-}
-
 void putface(Latedge& e, hxint f) {
   if (e.face[0] < 0)
     e.face[0] = f;
@@ -268,6 +255,8 @@ void latfaces(Lattice& lat, hxint o) {
     if (sharesface(lat, lat.edges[at(prev)], lat.edges[at(cur)])) continue;
     const hxint b = farnode(lat.edges[at(prev)], o);
     if (lat.nodes[at(b)].status != 1) continue;
+    // A corner of a loop left out: the walk would trace that loop again.
+    if (lat.leftcorners.count({o, prev, cur}) != 0) continue;
     walkedges.assign({prev, cur});
     walk.assign({o});
     hxint x = farnode(lat.edges[at(cur)], o), arrival = cur;
@@ -302,8 +291,12 @@ void latfaces(Lattice& lat, hxint o) {
     f.loop.assign(walkedges.rbegin(), walkedges.rend());
     f.inner = walkturn(lat, walk) < 0.0;
     f.kept = f.inner && f.loop.size() <= 4;
-    if (!f.kept && knownloop(lat, f.loop, f.inner)) continue;
     if (f.inner && !f.kept) ++lat.dropped;
+    // The walk from any corner of this loop traces it: at walk[k] it comes
+    // in by walkedges[k] and goes on by the next.
+    if (!f.kept)
+      for (std::size_t k = 0; k < walk.size(); ++k)
+        lat.leftcorners.insert({walk[k], walkedges[k], walkedges[(k + 1) % walkedges.size()]});
     const hxint id = static_cast<hxint>(lat.faces.size());
     for (hxint e : f.loop) putface(lat.edges[at(e)], id);
     lat.faces.push_back(std::move(f));
@@ -471,11 +464,13 @@ std::string latblocks(Lattice& lat) {
       const hxint f = lat.edges[at(i)].face[at(s)];
       if (f < 0 || lat.edges[at(i)].written[at(s)]) continue;
       const Latface& face = lat.faces[at(f)];
+      // A loop left out writes nothing: walking it from each of its edges
+      // would cost its length squared.
+      if (!face.kept) continue;
       for (hxint e : face.loop) {
         Latedge& ed = lat.edges[at(e)];
         ed.written[ed.face[0] == f ? 0 : 1] = true;
       }
-      if (!face.kept) continue;
       const std::vector<Corner> c = loopcorners(lat, face);
       out += "block 1 2;1 2;-1;0 0 0 0 0\n";
       // A loop of three edges comes back to its first corner as the fourth.
@@ -543,6 +538,7 @@ std::vector<Latfacerec> latfacelists(Lattice& lat) {
         const hxint f = lat.edges[at(ei)].face[at(s)];
         if (f < 0 || lat.edges[at(ei)].written[at(s)]) continue;
         const Latface& face = lat.faces[at(f)];
+        if (!face.kept) continue;  // as in latblocks
         const std::vector<Corner> c = loopcorners(lat, face);
         Latfacerec r;
         for (std::size_t k = 0; k < face.loop.size(); ++k) {
@@ -551,7 +547,6 @@ std::vector<Latfacerec> latfacelists(Lattice& lat) {
           if (k < 5) r.edges[k + 1] = ed.number;
           ed.written[ed.face[0] == f ? 0 : 1] = true;
         }
-        if (!face.kept) continue;
         if (r.corners[3] == 0) r.corners[3] = r.corners[2];
         r.edges[0] = static_cast<hxint>(face.loop.size());
         out.push_back(r);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,9 @@ struct Lattice {
   hxint nfaces = 0, nbpoints = 0, npoints = 0;
   hxint dropped = 0;          // loops of five or more edges left out
   hxint inter = 0;
+  // The corners (node, edge in, edge out) of the loops left out, so that a
+  // loop of many edges is traced once, not once from each of its nodes.
+  std::set<std::array<hxint, 3>> leftcorners;
 
   std::vector<hxint> nodeorder() const;
   std::vector<hxint> edgeorder() const;

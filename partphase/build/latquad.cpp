@@ -148,6 +148,9 @@ bool Quadgrow::setup() {
   }
   bidx = polyindex(bnd.data(), static_cast<hxint>(bnd.size() / 3));
   n = static_cast<hxint>(r * 20.0 / l);
+  // An edge as long as the boundary or longer still has the centre's cell
+  // and its first ring within the grid, where the first steps go.
+  n = std::max<hxint>(n, 5);
   if (n % 2 == 0) ++n;
   c = n / 2;
   // Room for the nodes of a flat disc of radius r and their edges, so that
