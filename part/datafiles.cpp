@@ -357,7 +357,8 @@ hxint gtnmnd(const std::string& name, hxint& np, hxint target, hxint& dimid) {
     }
     const std::string text = numbertext(dn);
     hxint u = 0;
-    if (!decimal(text, u) || u + 1 != target) continue;
+    // u below target first: a name of the largest integer has no successor.
+    if (!decimal(text, u) || !(u < target && u + 1 == target)) continue;
     int av = 0;
     if (const int st = nc_inq_varid(f.id, ("area99_" + text).c_str(), &av); st != NC_NOERR) {
       readerror(name, "gtnmnd", st);
