@@ -12,6 +12,7 @@
 // buckets read, and their order, are those of the plain pass-by-pass scan.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -103,6 +104,9 @@ Ringend ringsearch(const Ringgrid& g, Vec3 p, const Ringrule& rule, double dmax,
   const double r0 = boxdistbox(p, g.lo, g.hi);
   if (r0 - step > dmax) return Ringend::far;
   const double rfar = boxfarbox(p, g.lo, g.hi);
+  // A point or a box beyond the reals (a surface point near the largest
+  // double) has no distance that the cube could grow to: nothing is near.
+  if (!std::isfinite(r0) || !std::isfinite(rfar)) return Ringend::far;
   const double inv = 1.0 / g.c;
   double prev = -1.0, r = r0;
   int pass = 1;
