@@ -33,6 +33,7 @@ void curd(Crvcall&) {
     inputerrtext(" error - curve definition number must be positive");
     return;
   }
+  if (n > crv3dnumbermax) return inputerrtext(crv3dnumbertoolarge);
   crv3ddefine(n);
 }
 
@@ -41,6 +42,7 @@ void igescd(Crvcall& c) {
     inputerrtext(" error - curve definition number must be positive");
     return;
   }
+  if (c.number > crv3dnumbermax) return inputerrtext(crv3dnumbertoolarge);
   crv3ddefine(c.number);
 }
 

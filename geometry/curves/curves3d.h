@@ -16,10 +16,12 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/types.h"
 #include "core/vec3.h"
+#include "core/workspace.h"
 
 namespace hx {
 
@@ -110,8 +112,12 @@ void crv3dsetword(hxint c, hxint w, hxint v);
 hxint crv3dsegword(hxint c, hxint k, hxint w);
 
 // "curd", "igescd": slot n (n >= 1) made empty and current; the store grows
-// to n slots when it has fewer. The old points stay as dead words.
+// to n slots when it has fewer. The old points stay as dead words. The
+// commands hold n to crv3dnumbermax first (crv3dnumbertoolarge), so that a
+// number typed by mistake asks for no gigabytes of slots.
 void crv3ddefine(hxint n);
+inline constexpr hxint crv3dnumbermax = wakeyedmax(crv3dwords);
+inline constexpr std::string_view crv3dnumbertoolarge = " error - curve definition number too large";
 // Deletes curve n (1..crv3dcount; nothing otherwise): its record becomes 0
 // and it is no longer current.
 void crv3ddelete(hxint n);
