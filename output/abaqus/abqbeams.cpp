@@ -5,10 +5,13 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/numfield.h"
+#include "core/types.h"
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "output/abaqus/abqmaterial.h"
@@ -114,6 +117,73 @@ bool same(const Abqbeamsig &a, const Abqbeamsig &b) {
   return true;
 }
 
+// The first entry of a table of signatures that a signature matches, found
+// through a hash of words 1 to 15 and of the cells of the zero tolerance
+// that hold the direction (within the tolerance of a direction lie the
+// directions of its own and the neighbouring cells): a search of every entry
+// for every beam took the deck's time to the cube of its beams.
+class Sigindex {
+ public:
+  explicit Sigindex(const std::vector<Abqbeamsig> &sigs) : sigs_(sigs), zt_(coordtol.zerotol) {
+    for (std::size_t e = 0; e < sigs.size(); ++e) add(e);
+  }
+  // sigs[e], just appended to the table, indexed.
+  void add(std::size_t e) {
+    Key k;
+    if (key(sigs_[e], k)) map_[k].push_back(e);
+  }
+  // The first entry that s matches; the table's size when none does.
+  std::size_t first(const Abqbeamsig &s) const {
+    Key k;
+    std::size_t best = sigs_.size();
+    if (!key(s, k)) return best;
+    const int reach = zt_ > 0.0 ? 1 : 0;
+    const Key at = k;
+    for (int a = -reach; a <= reach; ++a)
+      for (int b = -reach; b <= reach; ++b)
+        for (int c = -reach; c <= reach; ++c) {
+          k.w[15] = static_cast<std::uint64_t>(satadd(static_cast<hxint>(at.w[15]), a));
+          k.w[16] = static_cast<std::uint64_t>(satadd(static_cast<hxint>(at.w[16]), b));
+          k.w[17] = static_cast<std::uint64_t>(satadd(static_cast<hxint>(at.w[17]), c));
+          const auto it = map_.find(k);
+          if (it == map_.end()) continue;
+          for (const std::size_t e : it->second) {
+            if (e >= best) break;
+            if (same(sigs_[e], s)) best = e;
+          }
+        }
+    return best;
+  }
+
+ private:
+  struct Key {
+    std::array<std::uint64_t, 18> w{};
+    bool operator==(const Key &o) const { return w == o.w; }
+  };
+  struct Hash {
+    std::size_t operator()(const Key &k) const {
+      std::uint64_t h = 0x9e3779b97f4a7c15ull;
+      for (const std::uint64_t v : k.w) h = (h ^ v) * 0x100000001b3ull + (h >> 29);
+      return static_cast<std::size_t>(h);
+    }
+  };
+  // Words 1 to 15 as same compares them (zero of either sign alike); the
+  // direction's cells, or its exact words without a tolerance. False for a
+  // direction that matches nothing (not a number).
+  bool key(const Abqbeamsig &s, Key &k) const {
+    for (int j = 0; j < 15; ++j) k.w[static_cast<std::size_t>(j)] = std::bit_cast<std::uint64_t>(s[j] == 0.0 ? 0.0 : s[j]);
+    for (int j = 15; j < 18; ++j) {
+      if (std::isnan(s[j])) return false;
+      k.w[static_cast<std::size_t>(j)] = zt_ > 0.0 ? static_cast<std::uint64_t>(satint(std::floor(s[j] / zt_)))
+                                                    : std::bit_cast<std::uint64_t>(s[j] == 0.0 ? 0.0 : s[j]);
+    }
+    return true;
+  }
+  const std::vector<Abqbeamsig> &sigs_;
+  double zt_;
+  std::unordered_map<Key, std::vector<std::size_t>, Hash> map_;
+};
+
 std::string field10(double v) { return given(v) ? abqreal10(v) : std::string(10, ' '); }
 
 // The card and data lines of entry k; true when the entry is complete.
@@ -193,13 +263,15 @@ void abqbeamsecs(const Abqdeck &d, std::vector<Abqbeamsig> &sigs) {
   auto warn = [&](const std::string &text) {
     if (++warnings <= 10) putmsgtext(text);
   };
+  Sigindex index(sigs);
   for (const Beamfile &f : beamfiles(mesh))
     for (hxint r = 1; r <= f.records; ++r) {
       const Beamrec b = beamrec(mesh, f.nodes, r);
       if (!isbeam(b)) continue;
       const Abqbeamsig s = signature(d, b);
-      if (std::any_of(sigs.begin(), sigs.end(), [&](const Abqbeamsig &e) { return same(e, s); })) continue;
+      if (index.first(s) < sigs.size()) continue;
       sigs.push_back(s);
+      index.add(sigs.size() - 1);
       const hxint k = static_cast<hxint>(sigs.size());
       if (sectiontype(mesh, b.i(22)) == 0) {
         deckput("*WARNING: BEAM SECTION FOR ELSET=BM" + std::to_string(k) + " UNSPECIFIED");
@@ -217,41 +289,58 @@ void abqbeams(Abqdeck &d, hxint m, const std::vector<Abqbeamsig> &sigs) {
   d.highest =
       std::max(d.highest, mesh.counts.brick8recs + mesh.counts.brick20recs + mesh.counts.nshell4 + mesh.counts.nshell8);
   hxint warnings = 0;
-  for (std::size_t e = 0; e < sigs.size(); ++e) {
-    if (static_cast<hxint>(sigs[e][14]) != m) continue;
+  // The beams of material m by the first entry each matches (a beam goes
+  // under that entry only), in file and record order; every beam counts
+  // toward the highest element number.
+  struct Member {
+    std::size_t entry;
+    int file;
+    hxint record;
+  };
+  if (std::none_of(sigs.begin(), sigs.end(), [&](const Abqbeamsig &q) { return static_cast<hxint>(q[14]) == m; }))
+    return;
+  const std::array<Beamfile, 2> files = beamfiles(mesh);
+  const Sigindex index(sigs);
+  std::vector<Member> members;
+  for (int fi = 0; fi < 2; ++fi)
+    for (hxint r = 1; r <= files[static_cast<std::size_t>(fi)].records; ++r) {
+      const Beamfile &f = files[static_cast<std::size_t>(fi)];
+      const Beamrec b = beamrec(mesh, f.nodes, r);
+      if (!isbeam(b)) continue;
+      d.highest = std::max(d.highest, d.elemnum(f.kind, r) - idoffsets.bricks);
+      if (b.i(4) != m) continue;
+      const std::size_t e = index.first(signature(d, b));
+      if (e < sigs.size()) members.push_back({e, fi, r});
+    }
+  std::stable_sort(members.begin(), members.end(), [](const Member &a, const Member &b) { return a.entry < b.entry; });
+  hxint lastcode = -1, lastnodes = 0;
+  for (std::size_t at = 0; at < members.size(); ++at) {
+    const std::size_t e = members[at].entry;
     const hxint k = static_cast<hxint>(e) + 1;
-    hxint lastcode = -1, lastnodes = 0;
-    for (const Beamfile &f : beamfiles(mesh))
-      for (hxint r = 1; r <= f.records; ++r) {
-        const Beamrec b = beamrec(mesh, f.nodes, r);
-        if (!isbeam(b)) continue;
-        const hxint number = d.elemnum(f.kind, r);
-        d.highest = std::max(d.highest, number - idoffsets.bricks);
-        if (b.i(4) != m) continue;
-        const Abqbeamsig s = signature(d, b);
-        // A beam goes under the first entry it matches only.
-        const auto first = std::find_if(sigs.begin(), sigs.end(), [&](const Abqbeamsig &q) { return same(q, s); });
-        if (first - sigs.begin() != static_cast<std::ptrdiff_t>(e)) continue;
-        ++d.matelems;
-        if (!d.matwritten) abqmaterial(d, m);
-        const hxint code = d.matcode > 0 ? d.matcode : 2000;
-        if (code != lastcode || f.nodes != lastnodes) {
-          const char *type = nullptr;
-          for (const Beamname &n : beamnames)
-            if (n.code == code) type = f.nodes == 2 ? n.two : n.three;
-          if (type == nullptr) {
-            type = f.nodes == 2 ? "B31" : "B32";
-            if (++warnings <= 10)
-              putmsgtext(" warning - beam element " + abqint(number, 9) + " assigned the wrong element type");
-          }
-          abqcard(std::string("*ELEMENT,TYPE=") + type + ",ELSET=BM" + abqint(k, 5));
-          lastcode = code;
-          lastnodes = f.nodes;
-        }
-        std::string line = abqint(number, 9) + ',' + abqint(d.nodenum(b.i(1)), 9);
-        if (f.nodes == 3) line += ',' + abqint(d.nodenum(b.middle), 9);
-        abqcard(line + ',' + abqint(d.nodenum(b.i(2)), 9));
+    if (at == 0 || members[at - 1].entry != e) lastcode = -1, lastnodes = 0;
+    const Beamfile &f = files[static_cast<std::size_t>(members[at].file)];
+    const hxint r = members[at].record;
+    const Beamrec b = beamrec(mesh, f.nodes, r);
+    const hxint number = d.elemnum(f.kind, r);
+    ++d.matelems;
+    if (!d.matwritten) abqmaterial(d, m);
+    const hxint code = d.matcode > 0 ? d.matcode : 2000;
+    if (code != lastcode || f.nodes != lastnodes) {
+      const char *type = nullptr;
+      for (const Beamname &n : beamnames)
+        if (n.code == code) type = f.nodes == 2 ? n.two : n.three;
+      if (type == nullptr) {
+        type = f.nodes == 2 ? "B31" : "B32";
+        if (++warnings <= 10)
+          putmsgtext(" warning - beam element " + abqint(number, 9) + " assigned the wrong element type");
       }
+      abqcard(std::string("*ELEMENT,TYPE=") + type + ",ELSET=BM" + abqint(k, 5));
+      lastcode = code;
+      lastnodes = f.nodes;
+    }
+    std::string line = abqint(number, 9) + ',' + abqint(d.nodenum(b.i(1)), 9);
+    if (f.nodes == 3) line += ',' + abqint(d.nodenum(b.middle), 9);
+    abqcard(line + ',' + abqint(d.nodenum(b.i(2)), 9));
   }
   if (warnings > 10)
     putmsgtext(" " + abqint(warnings, 9) + " beam element warning conditions for material " + abqint(m, 8));
