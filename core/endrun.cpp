@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/parchunks.h"
 #include "core/runmode.h"
 #include "core/runreset.h"
 #include "core/settings.h"
@@ -126,6 +127,11 @@ void endofinput() {
 }
 
 void endrun(hxint code) {
+  // A worker's chunk has no end of its own to run (the caller's thread owns
+  // the files and the run); the caller's end stops the workers' chunks
+  // before it closes the files they read.
+  if (onpoolworker()) endrunsafe(code);
+  poolhalt();
   if (runending != 0) progexit(1);  // a failure inside the end itself
   runending = 1;
   hxint verdict = verdictof(code);

@@ -140,4 +140,20 @@ void poolwait() {
   p->want = p->claimed = p->finished = 0;
 }
 
+namespace {
+// The stopper of the round running, set and cleared by the thread that
+// started it (the one thread that may end the run while it runs).
+const std::function<void()>* roundstopper = nullptr;
+}  // namespace
+
+void setpoolstopper(const std::function<void()>* stopper) { roundstopper = stopper; }
+
+void poolhalt() {
+  if (onworker || roundstopper == nullptr) return;
+  (*roundstopper)();
+  poolwait();
+}
+
+bool onpoolworker() { return onworker; }
+
 }  // namespace hx

@@ -46,6 +46,16 @@ void setworkthreads(hxint n);
 [[nodiscard]] hxint poolstart(hxint n, const std::function<void()>& work);
 void poolwait();
 
+// The end of the run stops the chunks first: the work of the pool's round
+// (its chunks not begun left, those being made finished) has returned when
+// poolhalt returns, so that no worker reads a file the end then closes.
+// stopper is what the running round is stopped by (set by the call that
+// started it, cleared when it has waited for its workers); onpoolworker
+// tells whether the calling thread is one of the pool's.
+void poolhalt();
+void setpoolstopper(const std::function<void()>* stopper);
+bool onpoolworker();
+
 // Runs work(from, to) over the items from .. to - 1 (from 0) of n, in spans
 // of span items, on at most threads threads, the spans in no set order:
 // work changes only what its span owns (or uses atomics) and reports
@@ -121,10 +131,21 @@ void orderedchunks(hxint n, hxint threads, const std::function<void(hxint, Slot&
       takecv.notify_one();
     }
   };
+  // An end of the run while the workers make chunks stops them: no chunk
+  // not begun is begun, and the waiting ones go.
+  const std::function<void()> stopper = [&] {
+    {
+      const std::lock_guard<std::mutex> lock(mu);
+      stop = true;
+      next.store(n);
+    }
+    for (std::condition_variable& c : slotcv) c.notify_all();
+  };
   if (poolstart(threads, worker) == 0) {
     serial();
     return;
   }
+  setpoolstopper(&stopper);
   std::exception_ptr failure;
   try {
     for (hxint k = 0; k < n; ++k) {
@@ -163,6 +184,7 @@ void orderedchunks(hxint n, hxint threads, const std::function<void(hxint, Slot&
   }
   for (std::condition_variable& c : slotcv) c.notify_all();
   poolwait();
+  setpoolstopper(nullptr);
   if (failure) std::rethrow_exception(failure);
 }
 
