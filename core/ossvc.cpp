@@ -253,7 +253,28 @@ hxint fdopenname(const char* name, hxint len, hxint access, const char* mode) {
   if (isnew && access != 4) flags |= O_EXCL;
   if (isnew && access == 4 && ::access(path.c_str(), F_OK) == 0) return -1;
   if (isold && ::access(path.c_str(), F_OK) != 0) return -1;
-  return ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd < 0) {
+    if (errno == ENXIO) errno = ESPIPE;  // a FIFO that no one reads
+    return -1;
+  }
+  if (const int err = fdkindrefusal(fd, access == 4);
+      err != 0 || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    const int e = err != 0 ? err : errno;
+    ::close(fd);
+    errno = e;
+    return -1;
+  }
+  return fd;
+}
+
+int fdkindrefusal(int fd, bool reading) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return errno;
+  if (S_ISREG(st.st_mode)) return 0;
+  if (S_ISDIR(st.st_mode)) return EISDIR;
+  if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) return ESPIPE;
+  return reading ? ENODEV : 0;
 }
 
 void fdclose(hxint fd) { ::close(static_cast<int>(fd)); }
@@ -368,7 +389,7 @@ void swap4(void* w) {
 }
 
 hxint sysopen(const char* path, hxint flags, hxint mode) {
-  if (flags == 0) return ::open(path, O_RDONLY);
+  if (flags == 0) return fdopenname(path, static_cast<hxint>(std::strlen(path)), 4, "old");
   return ::open(path, static_cast<int>(flags), static_cast<mode_t>(mode));
 }
 

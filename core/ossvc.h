@@ -99,8 +99,15 @@ void dirpop();
 // Opens the named file: access 4 reading, 6 reading and writing, 2 writing
 // (both creating it, mode 0666 less the umask, never cutting it). Mode "new"
 // fails when the file exists, "old" when it does not (the first three
-// letters count). The descriptor, or -1.
+// letters count). The descriptor, or -1 (errno the reason). Only a regular
+// file is read, and a FIFO or a socket is not written (fdkindrefusal): the
+// open does not wait for a FIFO's other end.
 hxint fdopenname(const char* name, hxint len, hxint access, const char* mode);
+// Where a file is read only a regular file will do, and nothing is written
+// into a FIFO or a socket (a device is written as it is): 0, or the error of
+// the kind of file fd holds (EISDIR a directory, ESPIPE a FIFO or a socket,
+// ENODEV a device read).
+int fdkindrefusal(int fd, bool reading);
 void fdclose(hxint fd);
 // Cuts or extends the file to length bytes; 0 on success, -1 on failure.
 hxint fdtruncate(hxint fd, hxint length);
@@ -152,8 +159,8 @@ void swap4(void* w);
 
 // --- Files for the binary surface-file reader ---
 
-// flags 0 opens for reading (mode unused); other flags and mode go to the
-// system as they are. The descriptor or -1.
+// flags 0 opens a regular file for reading (fdopenname's, mode unused);
+// other flags and mode go to the system as they are. The descriptor or -1.
 hxint sysopen(const char* path, hxint flags, hxint mode);
 hxint sysread(hxint fd, void* buf, hxint count);
 hxint sysclose(hxint fd);

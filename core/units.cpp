@@ -532,10 +532,16 @@ hxint unitopen(hxint unit, std::string_view name, const Fopen& how) {
     Writetarget target;
     if (!writetarget(path, target)) return errno;
     if (target.kind == Targetkind::other) {
-      // A device, a FIFO or a socket: opened for writing as it is, never
-      // replaced (a FIFO's open waits for its reader, as any writer's does).
-      fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | (how.append ? O_APPEND : 0));
-      if (fd < 0) return errno;
+      // A device: opened for writing as it is, never replaced. A FIFO or a
+      // socket is refused (its open would wait for a reader).
+      fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | (how.append ? O_APPEND : 0));
+      if (fd < 0) return errno == ENXIO ? ESPIPE : errno;
+      if (const int err = fdkindrefusal(fd, false);
+          err != 0 || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        const int e = err != 0 ? err : errno;
+        ::close(fd);
+        return e;
+      }
       inplace = true;
     } else {
       const std::string templ = besidetemplate(target.path, ".hxpart.XXXXXX");
@@ -559,14 +565,16 @@ hxint unitopen(hxint unit, std::string_view name, const Fopen& how) {
     if (how.action == Faction::read) flags &= ~(O_CREAT | O_TRUNC | O_EXCL);
     if (how.append) flags |= O_APPEND;
     if (how.nofollow) flags |= O_NOFOLLOW;
-    if (how.nowait) flags |= O_NONBLOCK;
-    fd = ::open(path.c_str(), flags, 0666);
-    if (fd < 0) return errno;
+    // Opened without waiting, so that a FIFO is refused and does not hang
+    // the run (the journal's nowait: one that no one reads, ENXIO).
+    fd = ::open(path.c_str(), flags | O_NONBLOCK, 0666);
+    if (fd < 0) return !how.nowait && errno == ENXIO ? ESPIPE : errno;
     // Once open, the file is written as any other: the writes wait.
-    if (how.nowait && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-      const int err = errno;
+    if (const int err = fdkindrefusal(fd, how.action == Faction::read);
+        err != 0 || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+      const int e = err != 0 ? err : errno;
       ::close(fd);
-      return err;
+      return e;
     }
   }
 

@@ -60,9 +60,9 @@ struct Fopen {
   // so a failed run never leaves a half-written file under the real name.
   // A symbolic link is followed: the file is made beside the link's final
   // target and renamed over it, and the link stays. A name that holds a
-  // device, a FIFO or a socket is opened in place for writing, as an
-  // ordinary open would, and never replaced or deleted; a directory is
-  // refused when the file is renamed.
+  // device is opened in place for writing, as an ordinary open would, and
+  // never replaced or deleted; a FIFO or a socket is refused (ESPIPE), and a
+  // directory when the file is renamed.
   bool atomic = false;
   // The open refuses a symbolic link in the name's last place (the link and
   // its target stay untouched): for the run's own files at fixed names.
@@ -70,8 +70,8 @@ struct Fopen {
   // Every record is written out when it is written, not kept in the buffer:
   // what the journal holds is on disk at once.
   bool writethrough = false;
-  // The open does not wait for a FIFO's reader: a FIFO that has none is
-  // refused (ENXIO) instead of taking what is written where no one reads.
+  // A FIFO that has no reader is refused with ENXIO (the journal's own
+  // message), not with ESPIPE as every other FIFO.
   bool nowait = false;
 };
 
@@ -86,6 +86,10 @@ struct Unitinfo {
   hxint nextrec = 0;    // number of the record after the last one read or written
 };
 
+// Opens a file on unit: 0, or the error. A file read must be a regular one
+// (a directory, a FIFO, a socket or a device is refused: EISDIR, ESPIPE,
+// ENODEV), and no FIFO or socket is written, so that no open waits for a
+// FIFO's other end.
 [[nodiscard]] hxint unitopen(hxint unit, std::string_view name, const Fopen& how);
 // The mkstemp template of a file made beside path: in path's directory,
 // path's own name and then suffix (ending in "XXXXXX"), the name cut so

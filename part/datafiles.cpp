@@ -238,13 +238,14 @@ class Cdfheader {
 // values read from it.
 hxint ncopen(const std::string& name, Ncfile& f, hxint& bytes) {
   bytes = 0;
+  // A name that is no regular file is refused before the library's open,
+  // which would wait on a FIFO (errno says why).
   const hxint fd = fdopenname(name.data(), static_cast<hxint>(name.size()), 4, "old");
-  if (fd >= 0) {
-    bytes = fdsize(fd);
-    const bool fits = bytes < 0 || Cdfheader(static_cast<int>(fd), bytes).fits();
-    fdclose(fd);
-    if (!fits) return -8;
-  }
+  if (fd < 0) return -3;
+  bytes = fdsize(fd);
+  const bool fits = bytes < 0 || Cdfheader(static_cast<int>(fd), bytes).fits();
+  fdclose(fd);
+  if (!fits) return -8;
   const int st = nc_open(name.c_str(), NC_NOWRITE, &f.id);
   if (st == NC_NOERR) return 0;
   f.id = -1;

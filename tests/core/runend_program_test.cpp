@@ -313,49 +313,31 @@ TEST_F(Program, DeckCutByTheFileSizeLimitLeavesNoDeck) {
   EXPECT_EQ(left, (Lines{"case.hx", "hsave", "hxhist"}));
 }
 
-// A deck named by a FIFO goes through the FIFO to its reader, and the FIFO
-// stays. When the reader leaves midway, the run ends as an error and the
-// FIFO still stays. The reader is open before the run, so that nothing
-// waits for it, and gives up after 30 seconds.
-TEST_F(Program, DeckIntoAFifoIsWrittenInPlace) {
+// A deck named by a FIFO is refused, with a reader or without one: the run
+// ends as an error with the deck's open error (its open never waits), nothing goes into the FIFO
+// and the FIFO stays.
+TEST_F(Program, DeckIntoAFifoIsRefused) {
   const std::string fifo = dir + "/run/deck.k";
   bigdeckcase(dir + "/run/case.hx");
-  for (const bool leave : {false, true}) {
+  for (const bool reading : {false, true}) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_GE(reader, 0);
+    const int reader = reading ? ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    if (reading) {
+      ASSERT_GE(reader, 0);
+    }
     start({"-nogui", "i=case.hx", "o=deck.k"});
-    std::string got;
-    int status = -1;
-    for (int i = 0; i < 30000 && status < 0; ++i) {
-      char buf[65536];
-      const ssize_t k = ::read(reader, buf, sizeof buf);
-      if (k > 0) got.append(buf, static_cast<std::size_t>(k));
-      if (leave && got.size() >= 1000) break;
-      int ws = 0;
-      if (k <= 0 && ::waitpid(pid, &ws, WNOHANG) == pid) {
-        pid = -1;
-        status = WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
-      }
-      if (k <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ::close(reader);
-    if (status < 0) status = finish();
+    EXPECT_EQ(finish(), 1);
     const Lines out = lines(readfile(dir + "/stdout"));
-    ASSERT_FALSE(out.empty());
-    EXPECT_TRUE(isfifo(fifo)) << "the FIFO was replaced";
-    if (!leave) {
-      EXPECT_EQ(status, 0);
-      EXPECT_EQ(out.back(), "  NORMAL TERMINATION");
-      EXPECT_EQ(out[out.size() - 2], "       1 OUTPUT FILE(S) WRITTEN");
-      EXPECT_EQ(got.rfind("*KEYWORD\n", 0), 0u);
-      EXPECT_GT(got.size(), 500000u);
-      EXPECT_TRUE(got.ends_with("*END\n"));
-    } else {
-      EXPECT_EQ(status, 1);
-      EXPECT_EQ(out.back(), "  ERROR TERMINATION");
-      EXPECT_EQ(readfile(dir + "/stderr"), "Hexmaker : Broken Pipe\n");
+    ASSERT_GE(out.size(), 2u);
+    EXPECT_EQ(out.back(), "  ERROR TERMINATION");
+    EXPECT_NE(readfile(dir + "/stdout").find(" error - cannot create output file deck.k"), std::string::npos)
+        << readfile(dir + "/stdout");
+    if (reading) {
+      char buf[64];
+      EXPECT_LE(::read(reader, buf, sizeof buf), 0) << "nothing was written into the FIFO";
+      ::close(reader);
     }
+    EXPECT_TRUE(isfifo(fifo)) << "the FIFO was replaced";
     ::unlink(fifo.c_str());
   }
 }
@@ -420,26 +402,21 @@ TEST_F(Program, TerminalReadFailuresEndTheRunAsAnError) {
 // sanitizer build maps far more memory than any such limit allows.
 #if !defined(__SANITIZE_ADDRESS__)
 TEST_F(Program, MemoryRefusedOutsideTheWorkSpaceEndsTheRunAsAnError) {
-  const std::string fifo = dir + "/run/lines";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  {
-    std::ofstream f(dir + "/run/case.hx");
-    f << "while (0)\ninclude lines\n";
-  }
   // The address-space limit leaves room for the program and the libraries
   // it maps at start (the part build links the netCDF stack, some 100 MB of
-  // address space), so that the run starts and opens the pipe.
-  start({"-nogui", "len=1", "i=case.hx"}, 0, "", rlim_t{256} << 20);
-  const int w = ::open(fifo.c_str(), O_WRONLY);
-  ASSERT_GE(w, 0);
+  // address space), so that the run starts and reads its terminal.
+  start({"-nogui", "len=1"}, 0, "", rlim_t{256} << 20);
   void (*old)(int) = std::signal(SIGPIPE, SIG_IGN);
-  const std::string line = "c " + std::string(240, 'x') + "\n";
+  const std::string head = "while (0)\n";
+  ASSERT_EQ(::write(feed, head.data(), head.size()), static_cast<ssize_t>(head.size()));
+  const std::string line = "c " + std::string(76, 'x') + "\n";
   std::string chunk;
-  for (int k = 0; k < 256; ++k) chunk += line;
+  for (int k = 0; k < 1024; ++k) chunk += line;
   // At most a gigabyte: the limit ends the run long before.
   for (int k = 0; k < 16384; ++k)
-    if (::write(w, chunk.data(), chunk.size()) < 0) break;
-  ::close(w);
+    if (::write(feed, chunk.data(), chunk.size()) < 0) break;
+  ::close(feed);
+  feed = -1;
   std::signal(SIGPIPE, old);
   EXPECT_EQ(finish(), 1);
   const std::string out = readfile(dir + "/stdout");

@@ -272,49 +272,33 @@ TEST_F(UnitsTest, AnAtomicFileFollowsItsLinks) {
   ASSERT_EQ(std::system(("test \"$(ls -A " + dir + "/sub)\" = new").c_str()), 0);
 }
 
-// A name that holds a FIFO (as a device or a socket would) is written in
-// place, never replaced: its reader gets the file. A file dropped at the
-// close or at the end of the run leaves the FIFO where it is, and a write
-// that its reader no longer takes is a write error of the unit.
-TEST_F(UnitsTest, AnAtomicFileOverAFifoIsWrittenInPlace) {
+// A name that holds a FIFO is refused, with a reader or without one, for
+// writing and for reading (its open never waits), and stays; a device is
+// written in place, never replaced, and one that takes nothing is a write
+// error of the unit; a device or a directory is not read as a file.
+TEST_F(UnitsTest, AnAtomicFileOverAFifoIsRefusedAndADeviceWrittenInPlace) {
   const std::string pipe = dir + "/pipe";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
-  // The reader is there first, so that the open for writing does not wait.
-  int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  EXPECT_EQ(unitopen(41, pipe, deckopen), ESPIPE);
+  EXPECT_EQ(unitopen(41, pipe, {.status = Fstatus::old, .action = Faction::read}), ESPIPE);
+  const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  auto drain = [&reader] {
-    std::string got;
-    char buf[512];
-    for (ssize_t k; (k = ::read(reader, buf, sizeof buf)) > 0;) got.append(buf, static_cast<std::size_t>(k));
-    return got;
-  };
-
-  ASSERT_EQ(unitopen(41, pipe, deckopen), 0);
-  ASSERT_EQ(unitwriteline(41, "*KEYWORD"), 0);
-  ASSERT_EQ(unitwriteline(41, "*END"), 0);
-  ASSERT_EQ(unitclose(41), 0);
-  EXPECT_TRUE(isfifo(pipe));
-  EXPECT_EQ(drain(), "*KEYWORD\n*END\n");
-
-  ASSERT_EQ(unitopen(41, pipe, deckopen), 0);
-  ASSERT_EQ(unitwriteline(41, "a deck dropped"), 0);
-  ASSERT_EQ(unitclose(41, true), 0);
-  ASSERT_EQ(unitopen(41, pipe, deckopen), 0);
-  ASSERT_EQ(unitwriteline(41, "a deck the run did not finish"), 0);
-  unitcloseall();
-  EXPECT_TRUE(isfifo(pipe));
-  EXPECT_EQ(drain(), "");
-
-  ASSERT_EQ(unitopen(41, pipe, deckopen), 0);
+  EXPECT_EQ(unitopen(41, pipe, deckopen), ESPIPE);
+  EXPECT_EQ(unitopen(41, pipe, {.status = Fstatus::replace, .action = Faction::write}), ESPIPE);
+  EXPECT_FALSE(unitisopen(41));
+  char buf[64];
+  EXPECT_LE(::read(reader, buf, sizeof buf), 0) << "nothing was written into the FIFO";
   ::close(reader);
-  reader = -1;
-  void (*old)(int) = std::signal(SIGPIPE, SIG_IGN);
-  ASSERT_EQ(unitwriteline(41, "nobody reads this"), 0);  // buffered
-  EXPECT_EQ(unitflush(41), EPIPE);
-  EXPECT_EQ(unitwritefailure(41), EPIPE);
-  (void)unitclose(41, true);
-  std::signal(SIGPIPE, old);
   EXPECT_TRUE(isfifo(pipe));
+
+  ASSERT_EQ(unitopen(41, "/dev/full", deckopen), 0);
+  ASSERT_EQ(unitwriteline(41, "*KEYWORD"), 0);  // buffered
+  EXPECT_EQ(unitflush(41), ENOSPC);
+  EXPECT_EQ(unitwritefailure(41), ENOSPC);
+  (void)unitclose(41, true);
+  EXPECT_EQ(unitopen(41, "/dev/zero", {.status = Fstatus::old, .action = Faction::read}), ENODEV);
+  EXPECT_EQ(unitopen(41, dir, {.status = Fstatus::old, .action = Faction::read}), EISDIR);
+  EXPECT_FALSE(unitisopen(41));
   ASSERT_EQ(std::system(("test \"$(ls -A " + dir + ")\" = pipe").c_str()), 0);
 }
 
@@ -340,8 +324,8 @@ bool fdsreturnto(int n) {
 // that a new one replaces, a scratch file) is closed away from the caller
 // on several threads and at once on one: either way the new deck holds its
 // own text at once and no descriptor stays behind.
-// An open that does not wait refuses a FIFO that no process reads; with a
-// reader there the file is written as any other, the writes waiting for it.
+// An open that does not wait refuses a FIFO that no process reads as the
+// journal's own (ENXIO); with a reader there it is refused as every FIFO.
 TEST_F(UnitsTest, AnOpenThatDoesNotWaitRefusesAFifoWithoutReader) {
   const std::string pipe = dir + "/journal";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
@@ -350,17 +334,12 @@ TEST_F(UnitsTest, AnOpenThatDoesNotWaitRefusesAFifoWithoutReader) {
   EXPECT_FALSE(unitisopen(41));
   const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  ASSERT_EQ(unitopen(41, pipe, how), 0);
-  EXPECT_EQ(::fcntl(unitfd(41), F_GETFL) & O_NONBLOCK, 0);
-  ASSERT_EQ(unitwriteline(41, "c journal line"), 0);
-  ASSERT_EQ(unitclose(41), 0);
-  char buf[64];
-  const ssize_t k = ::read(reader, buf, sizeof buf);
+  EXPECT_EQ(unitopen(41, pipe, how), ESPIPE);
+  EXPECT_FALSE(unitisopen(41));
   ::close(reader);
-  ASSERT_GT(k, 0);
-  EXPECT_EQ(std::string(buf, static_cast<std::size_t>(k)), "c journal line\n");
-  // A regular file is made as before.
+  // A regular file is made as before, and written with waiting writes.
   ASSERT_EQ(unitopen(41, dir + "/plain", how), 0);
+  EXPECT_EQ(::fcntl(unitfd(41), F_GETFL) & O_NONBLOCK, 0);
   ASSERT_EQ(unitclose(41), 0);
   EXPECT_EQ(::access((dir + "/plain").c_str(), F_OK), 0);
 }

@@ -196,9 +196,10 @@ TEST_F(Facets, FilesWithoutFacetsOrThatCannotBeReadAreSaidSo) {
       {"stlsd 1", "none.stl", " error - no facets in STL file"},
       {"sd 1 stl", "cut.stl", " error - no facets in STL file"},
       {"sd 1 bstl", "count0.stl", " error - no facets in STL file"},
-      {"sd 1 stl", "sub", " error - cannot read STL data file"},
-      {"stlsd 1", "sub", " error - cannot read STL data file"},
-      {"sd 1 bstl", "sub", " error - in binary STL file"},
+      // A directory is no file to read: refused where it is opened.
+      {"sd 1 stl", "sub", " error - cannot open STL data file"},
+      {"stlsd 1", "sub", " error - cannot open STL data file"},
+      {"sd 1 bstl", "sub", " error - cannot open STL data file"},
       {"sd 1 stl", "collapsed.stl", ""},
   };
   for (const Case& c : cases) {

@@ -1,3 +1,3 @@
 c a file whose line never ends is a read error, not a full memory
-include /dev/zero
+include long.hx
 end
