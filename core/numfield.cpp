@@ -8,6 +8,7 @@
 #include "core/numfield.h"
 
 #include <array>
+#include <cctype>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -663,6 +664,35 @@ void realfmtw(hxint wide, char* f, double v) {
   } else {
     std::memset(f + keep, ' ', static_cast<std::size_t>(w - keep));
   }
+}
+
+int freeexponent(char* text, int n) {
+  // The last four characters a sign and three digits, after a digit or the
+  // point of a mantissa.
+  if (n < 6) return n;
+  const char* e = text + n - 4;
+  if ((e[0] != '+' && e[0] != '-') || !std::isdigit(static_cast<unsigned char>(e[1])) ||
+      !std::isdigit(static_cast<unsigned char>(e[2])) || !std::isdigit(static_cast<unsigned char>(e[3])))
+    return n;
+  if (!std::isdigit(static_cast<unsigned char>(e[-1])) && e[-1] != '.') return n;
+  const int at = n - 4;
+  // The mantissa of the exponent form always has its point.
+  if (std::memchr(text, '.', static_cast<std::size_t>(at)) == nullptr) return n;
+  if (text[0] == ' ') {
+    std::memmove(text, text + 1, static_cast<std::size_t>(at - 1));
+    text[at - 1] = 'E';
+    return n;
+  }
+  std::memmove(text + at + 1, text + at, 4);
+  text[at] = 'E';
+  return n + 1;
+}
+
+std::string freeexponent(std::string text) {
+  const int n = static_cast<int>(text.size());
+  text.push_back(' ');
+  text.resize(static_cast<std::size_t>(freeexponent(text.data(), n)));
+  return text;
 }
 
 int realwtext(hxint wide, char* text, double v) {

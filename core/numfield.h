@@ -9,6 +9,8 @@
 // even), done with integer arithmetic: no printf on the common path.
 #pragma once
 
+#include <string>
+
 #include "core/types.h"
 
 namespace hx {
@@ -35,6 +37,13 @@ void realfmtw(hxint w, char* field, double v);
 // rounding to significant digits, the others through realfmtw.
 int realwtext(hxint w, char* text, double v);
 
+// A real's field of a free-format deck, where commas part the fields: the
+// exponent form whose three-digit exponent dropped its letter (d.ddd-100,
+// which a fixed-column reader takes) gets its "E" back before the sign, in
+// a leading blank when the field has one, else one character wider. text
+// holds n characters and has room for one more; the new length is returned.
+int freeexponent(char* text, int n);
+std::string freeexponent(std::string text);
 // The compact exponent form of exactly five characters ("123e1", "-4e-4").
 void expfmt5(char* field, double v);
 

@@ -153,7 +153,8 @@ Abqnumline& Abqnumline::num(hxint v) {
 Abqnumline& Abqnumline::realw(const Abqdeck& d, double v) {
   if (n_ + 22 > sizeof buf_) return *this;
   comma();
-  n_ += static_cast<std::size_t>(realwtext(d.realwidth, buf_ + n_, v));
+  // A free-format deck's real keeps the letter of its exponent.
+  n_ += static_cast<std::size_t>(freeexponent(buf_ + n_, realwtext(d.realwidth, buf_ + n_, v)));
   return *this;
 }
 
@@ -176,12 +177,13 @@ std::string abqnumname(std::string_view prefix, hxint n, int digits) {
 std::string abqsetname(char letter, hxint n) { return abqnumname(std::string_view(&letter, 1), n, 4); }
 
 namespace {
-// A field of one of the number-field routines.
+// A field of one of the number-field routines, the letter of a three-digit
+// exponent kept (the deck is free-format).
 template <void (*fmt)(char*, double), std::size_t width>
 std::string numfield(double v) {
   std::string f(width, ' ');
   fmt(f.data(), v);
-  return f;
+  return freeexponent(std::move(f));
 }
 }  // namespace
 
@@ -191,7 +193,7 @@ std::string abqreal12(double v) { return numfield<realfmt12, 12>(v); }
 std::string abqrealw(const Abqdeck& d, double v) {
   std::string f(20, ' ');
   realfmtw(d.realwidth, f.data(), v);
-  return f;
+  return freeexponent(std::move(f));
 }
 
 bool abqgiven(double v) { return v != unsetreal; }

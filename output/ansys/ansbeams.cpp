@@ -34,7 +34,7 @@ void built(const std::string& text) { deckput("   " + ansblankless(text)); }
 std::string r10(double v) {
   char f[10];
   realfmt10(f, v);
-  return std::string(f, 10);
+  return ansfree(f, 10);
 }
 
 // The slots of the last set written.
@@ -121,7 +121,7 @@ void Beampass::beam4(const Beamrec& b, hxint sec, bool switched, hxint e) {
   if (same) return;
   const hxint n = newset();
   rcard(n, {r10(mean(area)), r10(mean(izz)), r10(mean(iyy)), r10(t4), r10(t5), r10(angle)});
-  rmore({fmtpe(strain, 13, 6), fmtpe(mean(ixx), 13, 6), fmtpe(shz, 13, 6), fmtpe(shy, 13, 6)}, true);
+  rmore({ansreal(strain, 13, 6), ansreal(mean(ixx), 13, 6), ansreal(shz, 13, 6), ansreal(shy, 13, 6)}, true);
   realcard(n);
   std::copy(area.begin(), area.end(), s.area);
   std::copy(izz.begin(), izz.end(), s.izz);
@@ -141,7 +141,7 @@ void Beampass::link8(hxint sec, bool switched, hxint e, hxint expect) {
   const double strain = or0(sw(sec, 34));
   if (!switched && area[0] + area[1] == s.area[0] + s.area[1] && strain == s.strain) return;
   const hxint n = newset();
-  built("R," + ansfield(n, 8) + "," + fmtpe(mean(area), 13, 6) + "," + fmtpe(strain, 13, 6));
+  built("R," + ansfield(n, 8) + "," + ansreal(mean(area), 13, 6) + "," + ansreal(strain, 13, 6));
   realcard(n);
   std::copy(area.begin(), area.end(), s.area);
   s.strain = strain;
@@ -152,7 +152,7 @@ void Beampass::link33(hxint sec, bool switched, hxint e) {
   const auto area = pair(sec, 32);
   if (!switched && area[0] + area[1] == s.area[0] + s.area[1]) return;
   const hxint n = newset();
-  built("R," + ansfield(n, 8) + "," + fmtpe(mean(area), 13, 6));
+  built("R," + ansfield(n, 8) + "," + ansreal(mean(area), 13, 6));
   realcard(n);
   std::copy(area.begin(), area.end(), s.area);
 }
@@ -179,7 +179,7 @@ void Beampass::beam24(hxint sec, bool switched, hxint e) {
     for (const std::string& x : f) t += "," + x;
     built(t);
   }
-  rmore({fmtpe(la, 13, 6), fmtpe(lb, 13, 6), fmtpe(shz, 13, 6), fmtpe(shy, 13, 6)}, true);
+  rmore({ansreal(la, 13, 6), ansreal(lb, 13, 6), ansreal(shz, 13, 6), ansreal(shy, 13, 6)}, true);
   realcard(n);
   s.slota = la;
   s.slotb = lb;
@@ -310,7 +310,7 @@ void Beampass::beam44iges(const Beamrec& b, hxint sec, const double a[3], const 
     realcard(d.realcount);
     return;
   }
-  auto e10 = [](double x) { return fmtpe(x, 10, 3); };
+  auto e10 = [](double x) { return ansreal(x, 10, 3); };
   const hxint n = newset();
   rcard(n, {e10(v[0]), e10(v[1]), e10(v[2]), e10(v[3]), e10(v[4]), e10(v[5])});
   if (cards >= 2) rmore({e10(v[6]), e10(v[7]), e10(v[8]), e10(v[9]), e10(v[10]), e10(v[11])});
@@ -456,8 +456,8 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
       putmsgtext(" warning - beam element " + fmti(e, 8) + " is degenerate");
     }
     orient = d.ndeck + ++generated;
-    deckput("    N," + ansfield(orient + idoffsets.nodes, 8) + "," + fmtpe(0.5 * (a[0] + c[0]) + scale * cc[0], 13, 6) + "," +
-            fmtpe(0.5 * (a[1] + c[1]) + scale * cc[1], 13, 6) + "," + fmtpe(0.5 * (a[2] + c[2]) + scale * cc[2], 13, 6));
+    deckput("    N," + ansfield(orient + idoffsets.nodes, 8) + "," + ansreal(0.5 * (a[0] + c[0]) + scale * cc[0], 13, 6) + "," +
+            ansreal(0.5 * (a[1] + c[1]) + scale * cc[1], 13, 6) + "," + ansreal(0.5 * (a[2] + c[2]) + scale * cc[2], 13, 6));
   } else if (field && k == 0) {
     warn(" warning - beam element " + fmti(e, 8) + " has no orientation node");
   }

@@ -84,7 +84,7 @@ void realconstants(const Mergedmesh& mesh, hxint n, hxint t) {
       char f[10];
       if (given(v)) realfmt10(f, v);
       else std::fill(f, f + 10, ' ');
-      text += "," + std::string(f, 10);
+      text += "," + ansfree(f, 10);
     }
     deckput(ansblankless(text));
   }

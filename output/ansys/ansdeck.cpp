@@ -138,8 +138,11 @@ void nodecards(Ansdeck& d) {
   // The coordinate fields met lately on each axis are kept: the nodes of a
   // block row share two coordinates, and its rows take the values of the
   // row before on the third.
+  // The field and its length: 13 columns, 14 where a negative value's
+  // three-digit exponent keeps its letter.
   struct Coordfield {
-    char text[13];
+    char text[14];
+    int n;
   };
   using Fields = Axismemo<Coordfield, 1024>;
   ansnodetext<Fields>(d, [&](hxint k, std::string& text, Fields& fields) {
@@ -151,9 +154,12 @@ void nodecards(Ansdeck& d) {
     const double c[3] = {d.coord(i, 0), d.coord(i, 1), d.coord(i, 2)};
     for (int a = 0; a < 3; ++a) {
       *p++ = ',';
-      const Coordfield& f = fields.at(a, c[a], [](double v, Coordfield& t) { putpe(t.text, v, 13, 6); });
-      std::memcpy(p, f.text, 13);
-      p += 13;
+      const Coordfield& f = fields.at(a, c[a], [](double v, Coordfield& t) {
+        putpe(t.text, v, 13, 6);
+        t.n = freeexponent(t.text, 13);
+      });
+      std::memcpy(p, f.text, static_cast<std::size_t>(f.n));
+      p += f.n;
     }
     *p++ = '\n';
     text.append(line, static_cast<std::size_t>(p - line));
@@ -287,6 +293,9 @@ std::string ansfield(hxint v, int w) {
   setdeckfailed(1);
   return std::to_string(v);
 }
+
+std::string ansreal(double v, int w, int d) { return freeexponent(fmtpe(v, w, d)); }
+std::string ansfree(const char* field, int w) { return freeexponent(std::string(field, static_cast<std::size_t>(w))); }
 
 void ansnotbuilt(std::string_view section) {
   if (std::find(notbuilt.begin(), notbuilt.end(), section) != notbuilt.end()) return;

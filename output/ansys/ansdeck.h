@@ -168,6 +168,11 @@ inline bool ansunset(double v) { return v == -3.16e18; }
 // its field is an error of the deck, never asterisks: said once, and the
 // deck marked failed, so that the main program drops it.
 std::string ansfield(hxint v, int w);
+// The real v in the exponent form of fmtpe (w columns, d decimals) with the
+// letter of a three-digit exponent kept, as a free-format card reads it;
+// ansfree the same of a field made by a fixed-field routine.
+std::string ansreal(double v, int w, int d);
+std::string ansfree(const char* field, int w);
 
 // Whether a name may stand in a card field: a "," "$" "!" "'" or a control
 // character would end the field or the command (or start a comment), so

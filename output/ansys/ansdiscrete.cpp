@@ -33,7 +33,7 @@ void dofcounts(hxint code, int& m, int& r) {
 void rcard(hxint set, const double* v, int count) {
   std::string line = " R,";
   intcol(line, set, 5);
-  for (int i = 0; i < count; ++i) line += "," + fmtpe(v[i], 11, 4);
+  for (int i = 0; i < count; ++i) line += "," + ansreal(v[i], 11, 4);
   deckput(line);
 }
 

@@ -63,7 +63,7 @@ void squeezed(std::string_view lead, const std::string& text) {
 // "   MP," the label, the material in three columns and the values.
 void mpcard(std::string_view label, hxint mat, const double* v, int count) {
   std::string line = "   MP," + std::string(label) + ansfield(mat, 3);
-  for (int k = 0; k < count; ++k) line += "," + fmtpe(v[k], 12, 5);
+  for (int k = 0; k < count; ++k) line += "," + ansreal(v[k], 12, 5);
   deckput(line);
 }
 
@@ -109,7 +109,7 @@ void tbcard(std::string_view kind, hxint mat, const double* v, int count) {
   deckput("   TB," + std::string(kind) + "," + ansfield(mat, 3) + ",1," + ansfield(count, 2) + ",");
   deckput("   TBTEMP,0");
   std::string line = "   TBDATA,,";
-  for (int k = 0; k < count; ++k) line += (k > 0 ? "," : "") + fmtpe(v[k], 13, 6);
+  for (int k = 0; k < count; ++k) line += (k > 0 ? "," : "") + ansreal(v[k], 13, 6);
   deckput(line);
 }
 
@@ -152,7 +152,7 @@ void generalmaterial(Ansdeck& d, hxint k) {
     label.insert(0, 8 - label.size(), ' ');
     for (hxint l = 0; l * 6 < values; ++l) {
       std::string text = "MPDATA," + label + ansfield(mat, 3) + "," + ansfield(6 * l + 1, 3);
-      for (hxint q = 6 * l + 1; q <= std::min(values, 6 * l + 6); ++q) text += "," + fmtpe(d.mesh.ansytable(first + q), 12, 5);
+      for (hxint q = 6 * l + 1; q <= std::min(values, 6 * l + 6); ++q) text += "," + ansreal(d.mesh.ansytable(first + q), 12, 5);
       squeezed("   ", text);
     }
   }

@@ -18,7 +18,7 @@ namespace {
 constexpr hxint kforce = 0, kdisp = 1, kvolt = 8, krot = 23, kmag = 24, kmoment = 25;
 
 void dcard(const char* key, hxint k, const char* label, double v) {
-  deckput(std::string(key) + ansfield(k + idoffsets.nodes, 8) + "," + label + "," + fmtpe(v, 13, 6));
+  deckput(std::string(key) + ansfield(k + idoffsets.nodes, 8) + "," + label + "," + ansreal(v, 13, 6));
 }
 
 bool rotation(const Ansdeck& d, hxint k) {

@@ -25,7 +25,7 @@ namespace hx {
 namespace {
 
 // E13.6 under the 1P scale factor.
-std::string e13(double v) { return fmtpe(v, 13, 6); }
+std::string e13(double v) { return ansreal(v, 13, 6); }
 
 // A stored text of n characters as a fixed field: unfilled places blank.
 std::string fixedtext(const char* f, std::size_t n) {
@@ -66,13 +66,13 @@ bool namesok(std::initializer_list<std::string> names) {
 std::string real10(double v) {
   char f[10];
   realfmt10(f, v);
-  return std::string(f, 10);
+  return ansfree(f, 10);
 }
 
 std::string real12(double v) {
   char f[12];
   realfmt12(f, v);
-  return std::string(f, 12);
+  return ansfree(f, 12);
 }
 
 // A card laid out field by field and then comma-packed. With gap each field

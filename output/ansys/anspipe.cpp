@@ -29,7 +29,7 @@ void ansrealcard(std::string_view name, const hxint* ints, int nints, const doub
   for (int k = 0; k < nints; ++k) line += std::to_string(ints[k]) + ",";
   for (int k = 0; k < nvalues; ++k) {
     if (!ansunset(values[k])) {
-      std::string f = fmtpe(values[k], 12, 5);
+      std::string f = ansreal(values[k], 12, 5);
       if (!f.empty() && f.front() == ' ') f.erase(0, 1);
       line += f;
     }

@@ -159,7 +159,7 @@ struct Presblock {
         if (d.index(corners[i]) == f[j]) v[j] = p[i];
     if (n == 3) v[3] = v[2];
     std::string card = "   SFE," + ansfield(number, 8) + "," + ansfield(facenum, 1) + ",PRES,1";
-    for (const double x : v) card += "," + fmtpe(x, 13, 6);
+    for (const double x : v) card += "," + ansreal(x, 13, 6);
     deckput(card);
   }
 };

@@ -65,14 +65,14 @@ struct Shellpass {
       std::copy(t, t + 4, d.lastreal);
       const hxint s = d.nexttype();
       if (t[0] == t[1] && t[1] == t[2] && t[2] == t[3]) {
-        deckput("   R," + ansfield(s, 8) + "," + fmtpe(t[0], 13, 6));
+        deckput("   R," + ansfield(s, 8) + "," + ansreal(t[0], 13, 6));
       } else {
         // The set number in five columns, or all its digits past them (a
         // free-format field: never asterisks).
         std::string line = "  R,";
         intcol(line, s, 5);
-        for (int i = 0; i < 4; ++i) line += "," + fmtpe(t[i], 13, 6);
-        if (mesh.mats.headerword(f, hdrorigin) == igesorigin) line += ",," + fmtpe(further, 13, 6);
+        for (int i = 0; i < 4; ++i) line += "," + ansreal(t[i], 13, 6);
+        if (mesh.mats.headerword(f, hdrorigin) == igesorigin) line += ",," + ansreal(further, 13, 6);
         deckput(line);
       }
       deckput("   REAL," + ansfield(s, 8));

@@ -82,8 +82,8 @@ void anssymm(const Ansdeck& d) {
     if (number == 0) {
       number = p + 10;
       systems.push_back({number, {r.v[0], r.v[1], r.v[2]}, theta, phi});
-      deckput("    LOCAL," + ansfield(number, 2) + ",0," + fmtpe(r.v[0], 13, 6) + "," + fmtpe(r.v[1], 13, 6) + "," +
-              fmtpe(r.v[2], 13, 6) + "," + fmtf(negated(theta), 7, 2) + "," + fmtf(0.0, 7, 2) + "," +
+      deckput("    LOCAL," + ansfield(number, 2) + ",0," + ansreal(r.v[0], 13, 6) + "," + ansreal(r.v[1], 13, 6) + "," +
+              ansreal(r.v[2], 13, 6) + "," + fmtf(negated(theta), 7, 2) + "," + fmtf(0.0, 7, 2) + "," +
               fmtf(negated(phi), 7, 2));
     }
     written = true;

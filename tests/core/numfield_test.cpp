@@ -156,6 +156,21 @@ TEST(Numfield, GeneralWidthText) {
     }
 }
 
+// A free-format deck's real keeps the letter of a three-digit exponent,
+// in the field's leading blank or one character wider; every other text
+// stays as it is (a two-digit exponent, a fixed form, an integer, NULL).
+TEST(Numfield, FreeFormatExponentKeepsItsLetter) {
+  const std::pair<const char*, const char*> cases[] = {
+      {" 1.000-100", "1.000E-100"},     {"-1.000-100", "-1.000E-100"},   {"1.+100", "1.E+100"},
+      {"-1.000000+100", "-1.000000E+100"}, {" 1.000E-10", " 1.000E-10"}, {"   NULL   ", "   NULL   "},
+      {"  100-100", "  100-100"},       {"      12.5", "      12.5"},    {"1.000D+100", "1.000D+100"},
+      {"-100", "-100"},                  {"", ""}};
+  for (const auto& [in, want] : cases) EXPECT_EQ(freeexponent(std::string(in)), want) << in;
+  char f[11] = " 5.000+123";
+  EXPECT_EQ(freeexponent(f, 10), 10);
+  EXPECT_EQ(std::string(f, 10), "5.000E+123");
+}
+
 TEST(Numfield, UnsetValue) {
   const double unset = std::bit_cast<double>(std::uint64_t{0xC3C5ED49A0F91E00});
   ASSERT_EQ(unset, unsetreal);
