@@ -109,6 +109,14 @@ struct Mergedmats {
   Outcode owner(hxint m) const {
     return m >= 1 && m <= static_cast<hxint>(owners.size()) ? owners[static_cast<std::size_t>(m - 1)] : Outcode::none;
   }
+  // The code whose material command defined each slot (none for a slot no
+  // numbered command of a code wrote): the owner of a searching family's
+  // slot, else the definition code of its command.
+  std::span<const Outcode> codes;
+  Outcode definedby(hxint m) const {
+    if (const Outcode o = owner(m); o != Outcode::none) return o;
+    return m >= 1 && m <= static_cast<hxint>(codes.size()) ? codes[static_cast<std::size_t>(m - 1)] : Outcode::none;
+  }
 
   bool has(hxint m) const { return m >= 1 && m <= count; }
   hxint header(hxint m, Matint w) const { return headerword(m, static_cast<hxint>(w)); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/features/slideifs.h"
+#include "core/matrec.h"
 #include "core/numfield.h"
 #include "core/parchunks.h"
 #include "core/scratchrec.h"
@@ -358,6 +359,25 @@ bool cardnameok(std::string_view name, std::string_view what) {
     }
   }
   return true;
+}
+
+Ownmaterials::Ownmaterials(const Mergedmesh& given, std::span<const Outcode> own, bool warn) : given_(given) {
+  const Mergedmats& mats = given.mats;
+  for (hxint m = 1; m <= mats.count; ++m) {
+    const Outcode c = mats.definedby(m);
+    if (c == Outcode::none || std::find(own.begin(), own.end(), c) != own.end()) continue;
+    if (warn) putmsgtext(" warning - material " + fmti(m, 8) + " not defined");
+    if (!copied_) {
+      headers_.assign(mats.headers.begin(), mats.headers.end());
+      params_.assign(mats.params.begin(), mats.params.end());
+      copy_ = given;
+      copy_.mats.headers = headers_;
+      copy_.mats.params = params_;
+      copied_ = true;
+    }
+    std::fill_n(headers_.begin() + matheaderwords * (m - 1), matheaderwords, 0);
+    std::fill_n(params_.begin() + matparamwords * (m - 1), matparamwords, 0);
+  }
 }
 
 }  // namespace hx

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -113,5 +114,29 @@ struct Nodesetref {
   char name[8];
 };
 std::vector<Nodesetref> decknodesets();
+
+// The materials of a deck whose writer reads the records of the material
+// commands of the codes own (its own code's, or its family's): a slot that
+// another code's command defined (ansymats, abaqmats, fluemats ...) is
+// written as a number no command defined (its records zero), which the
+// writer reports as not defined; with warn, for a writer that writes such
+// a number without a word, the warning " warning - material n not defined"
+// is said here. mesh is the view to write: the deck's own, or a copy whose
+// records hold the zeros.
+// The codes whose material commands the DYNA3D and LS-DYNA decks read.
+inline constexpr Outcode dynamatcodes[] = {Outcode::dyna3d,   Outcode::lsdyna_fixed, Outcode::lsdyna_keyword,
+                                         Outcode::lsnike3d, Outcode::nike3d,       Outcode::onike3d};
+class Ownmaterials {
+ public:
+  Ownmaterials(const Mergedmesh& given, std::span<const Outcode> own, bool warn);
+  const Mergedmesh& mesh() const { return copied_ ? copy_ : given_; }
+
+ private:
+  const Mergedmesh& given_;
+  Mergedmesh copy_;
+  bool copied_ = false;
+  std::vector<hxint> headers_;
+  std::vector<std::int64_t> params_;
+};
 
 }  // namespace hx

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/matrec.h"
+#include "core/settings.h"
 #include "core/numfield.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -78,6 +79,7 @@ bool matreadnumber(std::string_view prompt, hxint& m) {
     inputerrtext(matnumbertoolarge);
     return false;
   }
+  setmatcode(m, parmget(parm::defcode));
   return true;
 }
 
@@ -85,8 +87,18 @@ namespace {
 
 // The owner tags, slot m at m - 1; slots past the end are Outcode::none.
 std::vector<Outcode> matowners;
+// The definition code of each slot's last material command, the same way.
+std::vector<Outcode> matcodes;
 
 }  // namespace
+
+void setmatcode(hxint m, Outcode c) {
+  if (m < 1 || m > matnumbermax) return;
+  if (m > static_cast<hxint>(matcodes.size())) matcodes.resize(static_cast<std::size_t>(m), Outcode::none);
+  matcodes[static_cast<std::size_t>(m - 1)] = c;
+}
+
+std::span<const Outcode> matcodelist() { return matcodes; }
 
 Outcode matowner(hxint m) {
   if (m < 1 || m > static_cast<hxint>(matowners.size())) return Outcode::none;
@@ -189,6 +201,7 @@ void mattablereset() {
   analysis::mattitles = Mattitles{};
   analysis::eostitles = Eostitles{};
   matowners.clear();
+  matcodes.clear();
   analysis::ansysreq[0] = analysis::ansysreq[1] = 0;
   analysis::ansysadds = Ansysadds{};
 }

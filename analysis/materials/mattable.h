@@ -145,6 +145,11 @@ Outcode matowner(hxint m);
 void setmatowner(hxint m, Outcode c);
 // The owner tags of slots 1 on (the view of the merged mesh holds them).
 std::span<const Outcode> matownerlist();
+// The definition code (settings slot 17) of the numbered material command
+// that last read slot m's number (matreadnumber sets it), of slots 1 on:
+// a deck of another code's materials takes such a slot as not defined.
+void setmatcode(hxint m, Outcode c);
+std::span<const Outcode> matcodelist();
 // A numbered material command is about to define material m: a slot owned
 // by a searching family is overwritten, which is warned about, and the slot
 // is the numbered command's from then on.

@@ -577,6 +577,7 @@ const Mergedmesh& mrgview() {
     m.mats.headers = std::span<const hxint>(wordptr(wabase(wa::matheader)), static_cast<std::size_t>(mats * matheaderwords));
     m.mats.params = std::span<const std::int64_t>(wordptr(wabase(wa::matparams)), static_cast<std::size_t>(mats * matparamwords));
     m.mats.owners = matownerlist();
+    m.mats.codes = matcodelist();
   }
   if (const hxint all = walen(wa::matheader) / matheaderwords; all > 0)
     m.mats.allheaders = std::span<const hxint>(wordptr(wabase(wa::matheader)), static_cast<std::size_t>(all * matheaderwords));

@@ -260,7 +260,12 @@ void abqnotbuilt(std::string_view section) {
   putmsgtext(" warning - the ABAQUS deck's " + std::string(section) + " is not built yet: not written");
 }
 
-void abqdeck(const Mergedmesh& mesh, Deck& deck) {
+void abqdeck(const Mergedmesh& given, Deck& deck) {
+  // The records of "abaqmats" only: another code's material is a number not
+  // defined, which the material cards say.
+  static constexpr Outcode owncode[] = {Outcode::abaqus};
+  const Ownmaterials own(given, owncode, false);
+  const Mergedmesh& mesh = own.mesh();
   const Deckscope scope(deck, mesh);
   mesh.check();
   notbuilt.clear();

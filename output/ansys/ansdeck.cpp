@@ -303,7 +303,12 @@ void ansnotbuilt(std::string_view section) {
   putmsgtext(" warning - the ANSYS deck's " + std::string(section) + " is not built yet: not written");
 }
 
-void ansdeck(const Mergedmesh& mesh, Deck& deck) {
+void ansdeck(const Mergedmesh& given, Deck& deck) {
+  // The records of "ansymats" only: another code's material is a number
+  // not defined.
+  static constexpr Outcode owncode[] = {Outcode::ansys};
+  const Ownmaterials own(given, owncode, false);
+  const Mergedmesh& mesh = own.mesh();
   const Deckscope scope(deck, mesh);
   mesh.check();
   notbuilt.clear();

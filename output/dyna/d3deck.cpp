@@ -19,6 +19,7 @@
 #include "output/dyna/notbuilt.h"
 #include "output/lsdyna/loadcards.h"
 #include "output/writers.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -95,10 +96,14 @@ void addloadcards(Cardgroup& deck, Loadgroups&& g) {
   deck.add(std::move(g.pressures));
 }
 
-void putdeck(const Mergedmesh& mesh, Deck& deck, std::string_view message,
+void putdeck(const Mergedmesh& given, Deck& deck, std::string_view message,
              Cardgroup (*lines)(const Mergedmesh&, const std::string&)) {
-  const Deckscope scope(deck, mesh);
   putmsgtext(std::string(message));
+  // The records of the DYNA family's material commands only: another
+  // code's material is a number not defined.
+  const Ownmaterials own(given, dynamatcodes, true);
+  const Mergedmesh& mesh = own.mesh();
+  const Deckscope scope(deck, mesh);
   cardfieldsreset();
   // Every card that names a material does so in five columns, and so does
   // the count of materials of control card #2; the cards that the blocks

@@ -554,7 +554,11 @@ void kwmatused(hxint m) {
   k.matused[m] = 1;
 }
 
-void kwdeck(const Mergedmesh& mesh, Deck& deck) {
+void kwdeck(const Mergedmesh& given, Deck& deck) {
+  // The records of the DYNA family's material commands only: another code's
+  // material is a number with no LS-DYNA definition, which the deck says.
+  const Ownmaterials own(given, dynamatcodes, false);
+  const Mergedmesh& mesh = own.mesh();
   const Deckscope scope(deck, mesh);
   mesh.check();
   if (!idsfit(mesh)) return;

@@ -704,8 +704,13 @@ void shellgroup(const std::vector<Marcshell>& shells, bool eightnode, Marcdeck& 
 
 }  // namespace marcdeckimpl
 
-void marcdeck(const Mergedmesh& mesh, Deck& deck) {
+void marcdeck(const Mergedmesh& given, Deck& deck) {
   using namespace marcdeckimpl;
+  // The records of "marcmats" only: another code's material is a number not
+  // defined, which the material cards say.
+  static constexpr Outcode owncode[] = {Outcode::marc};
+  const Ownmaterials own(given, owncode, false);
+  const Mergedmesh& mesh = own.mesh();
   const Deckscope scope(deck, mesh);
   Marcdeck d;
   const Brick8scan scan8 = scanbricks8(mesh);
