@@ -735,6 +735,22 @@ void readfilename(std::string_view prompt, char* name, hxint namelen, hxint& sta
   input::cmdline.pos = after;
 }
 
+namespace {
+
+// A name that the bound of its columns cut: its token goes on in column
+// 256, which would be read as the next command. The rest of the line is
+// dropped with the report.
+bool namecut(bool quoted, hxint after) {
+  if (quoted || after != linelen) return false;
+  const char ch = input::cmdline.line[linelen - 1];
+  if (ch == ';' || ch == escchar || ch == ' ') return false;
+  input::cmdline.pos = lineend;
+  inputerrtext(" error - filename too long (max of 255 characters)");
+  return true;
+}
+
+}  // namespace
+
 Status readoutname(std::string_view prompt) {
   namestart(prompt, false, linelen);
   if (escapetoken() != Status::ok) return Status::failed;
@@ -743,6 +759,7 @@ Status readoutname(std::string_view prompt) {
   hxint after = 0;
   bool quoted = false;
   nametoken(false, linelen - 1, false, first, last, after, quoted);
+  if (namecut(quoted, after)) return Status::failed;
   char name[linelen + 1];
   takename(first, last, name, linelen + 1);
   setoutname(std::string_view(name, trimlen(name, linelen + 1)));
@@ -758,6 +775,7 @@ Status readpath(std::string_view prompt, std::span<char, linelen + 1> path, hxin
   hxint after = 0;
   bool quoted = false;
   nametoken(true, linelen - 1, true, first, last, after, quoted);
+  if (namecut(quoted, after)) return Status::failed;
   len = takename(first, last, path.data(), linelen);
   path[linelen] = '\0';
   input::cmdline.pos = after;
