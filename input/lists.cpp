@@ -91,8 +91,15 @@ void termlist(std::string_view name, T* values, hxint max, hxint& count, hxint& 
       if (status == 0) v = static_cast<T>(sn);
       return;
     }
+    // An integer item is read as every integer operand is: one beyond 64
+    // bits refused, not saturated.
+    if (what == Itemkind::integer) {
+      status = readintval(take, iv) ? 0 : 1;
+      if (status == 0) v = static_cast<T>(iv);
+      return;
+    }
     status = listcode(what == Itemkind::real2 ? readreal2(take, rv, iv) : readreal(take, rv, iv));
-    if (status == 0) v = what == Itemkind::integer ? static_cast<T>(iv) : static_cast<T>(rv);
+    if (status == 0) v = static_cast<T>(rv);
   };
   for (;;) {
     Status st = Status::ok;
