@@ -488,6 +488,20 @@ std::string scratchdir() {
   return "/tmp";
 }
 
+// Whether a unit open for writing holds the file of fd (the same file by
+// its device and inode).
+bool writtenbyrun(int fd) {
+  struct stat file {};
+  if (::fstat(fd, &file) != 0) return false;
+  for (hxint n = 1; n <= unitmax; ++n) {
+    const Unit& u = units[n];
+    if (!u.connected || u.scratch || u.fd < 0 || !u.writable || u.terminal) continue;
+    struct stat st {};
+    if (::fstat(u.fd, &st) == 0 && st.st_dev == file.st_dev && st.st_ino == file.st_ino) return true;
+  }
+  return false;
+}
+
 mode_t filemode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -569,9 +583,12 @@ hxint unitopen(hxint unit, std::string_view name, const Fopen& how) {
     // the run (the journal's nowait: one that no one reads, ENXIO).
     fd = ::open(path.c_str(), flags | O_NONBLOCK, 0666);
     if (fd < 0) return !how.nowait && errno == ENXIO ? ESPIPE : errno;
-    // Once open, the file is written as any other: the writes wait.
-    if (const int err = fdkindrefusal(fd, how.action == Faction::read);
-        err != 0 || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    // Once open, the file is written as any other: the writes wait. A file
+    // read that the run is writing (its journal, reached by a link) would
+    // grow with every line read from it: refused as busy.
+    int err = fdkindrefusal(fd, how.action == Faction::read);
+    if (err == 0 && how.action == Faction::read && writtenbyrun(fd)) err = EBUSY;
+    if (err != 0 || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
       const int e = err != 0 ? err : errno;
       ::close(fd);
       return e;

@@ -88,8 +88,9 @@ struct Unitinfo {
 
 // Opens a file on unit: 0, or the error. A file read must be a regular one
 // (a directory, a FIFO, a socket or a device is refused: EISDIR, ESPIPE,
-// ENODEV), and no FIFO or socket is written, so that no open waits for a
-// FIFO's other end.
+// ENODEV) that no unit of the run is writing (EBUSY: the journal read
+// through a link would grow with every line read), and no FIFO or socket
+// is written, so that no open waits for a FIFO's other end.
 [[nodiscard]] hxint unitopen(hxint unit, std::string_view name, const Fopen& how);
 // The mkstemp template of a file made beside path: in path's directory,
 // path's own name and then suffix (ending in "XXXXXX"), the name cut so
