@@ -4,18 +4,37 @@
 
 #include <bit>
 #include <cmath>
+#include <string>
 
 #include "analysis/options/dynaopts.h"
 #include "core/matrec.h"
 #include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "input/message.h"
 #include "output/cardtext.h"
 #include "output/lsdyna/kwcontrol.h"
+#include "output/writers.h"
 
 namespace hx {
 
 namespace {
 
 double real(hxint w) { return std::bit_cast<double>(w); }
+
+// A construction stage of material m rounded for its I10 field; one that
+// does not fit (a stage beyond the integers among them) is an error that
+// drops the deck, never a wrapped or starred field.
+bool stagefield(double v, hxint m, hxint& field) {
+  const double r = std::round(v);
+  field = r < 1e10 ? static_cast<hxint>(r) : 0;
+  if (r < 1e10) return true;
+  std::string text = fmtpe(v, 15, 7);
+  text.erase(0, text.find_first_not_of(' '));
+  putmsgtext(" error - construction stage " + text + " of material " + std::to_string(m) +
+             " does not fit its 10 columns: no deck is written");
+  setdeckfailed(1);
+  return false;
+}
 
 // The control record and the stage records of the "staged" option: the
 // record of the control card, then its stages.
@@ -51,7 +70,9 @@ void stagedcards() {
     if (first) deckput("*DEFINE_STAGED_CONSTRUCTION_PART");
     first = false;
     Cardline c;
-    c.i(m, 10).i(static_cast<hxint>(std::lround(add)), 10).i(static_cast<hxint>(std::lround(rem)), 10).put();
+    hxint a = 0, r = 0;
+    if (!stagefield(add, m, a) || !stagefield(rem, m, r)) return;
+    c.i(m, 10).i(a, 10).i(r, 10).put();
   }
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
