@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/options/dynaopts.h"
@@ -20,6 +21,7 @@
 #include "output/flowsvc.h"
 #include "output/fmtlist.h"
 #include "output/warnlimit.h"
+#include "output/writers.h"
 #include "output/writersvc.h"
 #include "partphase/sets/namedsets.h"
 
@@ -191,15 +193,29 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
     }
   }
 
+  // The control cards' integers against their columns (the material count
+  // and the options in four): one that does not fit is an error before the
+  // first line, never a field of asterisks.
+  const hxint counts[] = {mesh.mats.count, nout + static_cast<hxint>(extra.size()),
+                          static_cast<hxint>(solids.size()), beams, shells};
+  const std::pair<hxint, int> fields[] = {{counts[0], 4}, {counts[1], 10}, {counts[2], 10}, {counts[3], 10},
+                                          {counts[4], 10}, {o.brodeflag, 4}, {o.lcmax, 4}, {o.ssdm, 4},
+                                          {o.stup, 4}, {o.stss, 4}, {o.sfor, 4}, {nonrefl, 4}};
+  for (const auto& [v, w] : fields) {
+    if (std::to_string(v).size() <= static_cast<std::size_t>(w)) continue;
+    putmsgtext(" error - ALE3D deck: number " + std::to_string(v) + " does not fit its " + std::to_string(w) +
+               " columns: no deck is written");
+    setdeckfailed(1);
+    return;
+  }
+
   putmsgtext(" creating ALE3D input deck");
   auto card = [&](std::string_view format, std::initializer_list<Fmtval> items) {
     for (const std::string& l : fmtlines(format, items)) deck.line(l);
   };
   deck.line(std::string(titles.output, 72) + "Hexmaker");
   // The counts of the sections written; those not built are 0.
-  card("(1p,1x,i4,5(1x,i10),4(1x,i4))",
-       {mesh.mats.count, nout + static_cast<hxint>(extra.size()), static_cast<hxint>(solids.size()), beams, shells, 0, 0,
-        0, 0, 0});
+  card("(1p,1x,i4,5(1x,i10),4(1x,i4))", {counts[0], counts[1], counts[2], counts[3], counts[4], 0, 0, 0, 0, 0});
   card("(3i8,1x,i4,1x,'0',1x,6i8)", {0, 0, 0, o.brodeflag, 0, 0, 0, 0, 0, 0});
   card("(1x,i5,5(1x,i9),1x,i1,1x,i5,6(1x,i1),2(1x,i9))",
        {loads.curves, loads.forces, loads.pressures, loads.motions, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
