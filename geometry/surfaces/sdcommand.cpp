@@ -28,6 +28,12 @@
 
 namespace hx {
 
+// The largest number "sd" defines a surface at: arrays 12 and 13 hold every
+// number below the one named, so that a number typed by mistake (sd
+// 99999999: three billion words, moved again by every later growth of the
+// work space) is refused before the tables grow.
+constexpr hxint srfnumbermax = wakeyedmax(srfparmwords + srfentrywords);
+
 namespace {
 
 Srfrefhook srfrefhook = nullptr;
@@ -291,6 +297,10 @@ void sdinterp(std::string_view numprompt, hxint display, hxint& found, bool repo
   };
   if (n < 1) {
     refuse(" error - surface definition number must be positive");
+    return;
+  }
+  if (n > srfnumbermax) {
+    refuse(" error - surface definition number too large");
     return;
   }
   // The name key keeps 8 characters: a name that other surfaces' name
