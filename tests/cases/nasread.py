@@ -1,5 +1,10 @@
 """Compares each NASTRAN deck given (deck.bdf) as meshio and gmsh read it with
-the LS-DYNA keyword deck of the same mesh beside it (deck.k)."""
+the LS-DYNA keyword deck of the same mesh beside it (deck.k).
+
+    nasread.py [--no-pyramids] DECK...
+
+With --no-pyramids the mesh's pyramids are left out of the comparison (a
+deck that writes none, the NE/NASTRAN deck)."""
 import os
 import subprocess
 import sys
@@ -89,6 +94,10 @@ def meshiocopy(deck):
     for line in open(deck):
         if cut and line.startswith("+"):
             continue
+        # meshio 5.0 takes a CELAS1 card for a cell of one node (its
+        # "vertex"), which its two grid points and components are not.
+        if line.startswith("CELAS1"):
+            continue
         cut = line.startswith(("CQUAD4", "CTRIA3"))
         if cut:
             line = line[:8 * (3 + (4 if line.startswith("CQUAD4") else 3))].rstrip() + "\n"
@@ -98,8 +107,24 @@ def meshiocopy(deck):
     return copy
 
 
-def check(deck):
+# The element cards of a deck, in the order both readers number them.
+ELEMENTCARDS = ("CBEAM", "CBAR", "CROD", "CHEXA", "CPENTA", "CTETRA", "CQUAD4", "CQUADR", "CTRIA3", "CTRIAR",
+                "CSHEAR")
+
+
+def cardnames(deck):
+    return [line[:8].strip() for line in open(deck) if line[:8].strip() in ELEMENTCARDS]
+
+
+def check(deck, nopyramids):
     kwnodes, kwsolids, kwshells, kwbeams = keyword(os.path.splitext(deck)[0] + ".k")
+    if nopyramids:
+        # The NE/NASTRAN deck writes no card for a pyramid (and gives it no
+        # element number), where the keyword deck has its solid.
+        kwsolids = {e: c for e, c in kwsolids.items() if len(set(c)) != 5}
+    # gmsh 4.8 reads no CSHEAR card: those elements are left out of what
+    # gmsh must read.
+    names = cardnames(deck)
     # Both readers number the nodes anew, 1, 2, 3 ... in the order of the
     # GRID cards, which the deck writes by rising number, as the keyword deck
     # its *NODE lines: the k-th node of a reader is the mesh's k-th number.
@@ -119,18 +144,23 @@ def check(deck):
     gnodes = {gid[k]: p for k, p in gn.items()}
     gcells = {e: (typ, [gid.get(v, -v) for v in conn]) for e, (typ, conn) in gc.items()}
     bad = []
-    for name, nodes in (("meshio", pts), ("gmsh", gnodes)):
-        if len(nodes) != len(kwnodes):
-            bad.append(f"{name}: {len(nodes)} nodes, the mesh has {len(kwnodes)}")
-        for n, p in kwnodes.items():
+    # The deck numbers the beams, the solids, then the shells.
+    elements = ([(kwbeams[e], LINES) for e in sorted(kwbeams)] + [(kwsolids[e], SHAPES) for e in sorted(kwsolids)] +
+                [(kwshells[e], SHELLS) for e in sorted(kwshells)])
+    # gmsh keeps the nodes of the elements it reads alone (a node of a
+    # point mass or a spring alone is not one of them); meshio every node.
+    gmshskips = {k for k, n in enumerate(names) if n == "CSHEAR"}
+    used = {n for k, (conn, _) in enumerate(elements) if k not in gmshskips for n in conn}
+    gmshmesh = {n: p for n, p in kwnodes.items() if n in used}
+    for name, nodes, want in (("meshio", pts, kwnodes), ("gmsh", gnodes, gmshmesh)):
+        if len(nodes) != len(want):
+            bad.append(f"{name}: {len(nodes)} nodes, the mesh has {len(want)}")
+        for n, p in want.items():
             q = nodes.get(n)
             if q is None or max(abs(p[a] - q[a]) for a in range(3)) > 1e-6 * max(1.0, max(map(abs, p))):
                 bad.append(f"{name}: node {n} at {q}, the mesh has {p}")
                 break
-    # The deck numbers the beams, the solids, then the shells.
-    elements = ([(kwbeams[e], LINES) for e in sorted(kwbeams)] + [(kwsolids[e], SHAPES) for e in sorted(kwsolids)] +
-                [(kwshells[e], SHELLS) for e in sorted(kwshells)])
-    if len(mcells) != len(elements) or len(gcells) != len(elements):
+    if len(mcells) != len(elements) or len(gcells) != len(elements) - len(gmshskips):
         bad.append(f"elements: meshio {len(mcells)}, gmsh {len(gcells)}, the mesh {len(elements)}")
     # gmsh numbers its elements anew, a type after another: its cells are
     # found by their node sets.
@@ -139,8 +169,10 @@ def check(deck):
         e = k + 1
         distinct = list(dict.fromkeys(want))
         shape = shapes.get(len(distinct))
-        for name, (typ, conn) in (("meshio", mcells[k] if k < len(mcells) else ("-", [])),
-                                  ("gmsh", gbyset.get(frozenset(distinct), ("-", [])))):
+        readers = [("meshio", mcells[k] if k < len(mcells) else ("-", []))]
+        if k not in gmshskips:
+            readers.append(("gmsh", gbyset.get(frozenset(distinct), ("-", []))))
+        for name, (typ, conn) in readers:
             if typ != shape or sorted(conn) != sorted(distinct):
                 bad.append(f"{name}: element {e} is {typ} {conn}, the mesh has {shape} {distinct}")
             elif shape in ("hexahedron", "quad", "line") and conn != want:
@@ -152,5 +184,8 @@ def check(deck):
     return not bad
 
 
-ok = all([check(d) for d in sys.argv[1:]]) and len(sys.argv) > 1
+args = sys.argv[1:]
+nopyramids = "--no-pyramids" in args
+decks = [a for a in args if a != "--no-pyramids"]
+ok = all([check(d, nopyramids) for d in decks]) and len(decks) > 0
 sys.exit(0 if ok else 1)

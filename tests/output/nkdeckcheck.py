@@ -16,9 +16,11 @@ reference's point k (the orientation nodes and bulk nodes after them are
 left out of the comparison); solid k and shell k have the distinct nodes
 of the reference's k-th solid and k-th shell, whatever their order (the
 pyramids, which the NE/NASTRAN deck leaves out, left out of the count).
+gmsh reads the reference as well: its nodes and cells are meshio's.
 """
 import os
 import re
+import subprocess
 import sys
 import tempfile
 
@@ -159,6 +161,37 @@ def meshiocopy(deck):
     return copy
 
 
+def gmshcheck(ref, points, cells):
+    """gmsh (4.8) reads the reference too: the points of its nodes and of
+    each of its cells are those of meshio's, as multisets (coincident nodes
+    of the two sides of an interface have one point; gmsh keeps the nodes
+    its elements use alone)."""
+    with tempfile.TemporaryDirectory() as work:
+        out = os.path.join(work, "ref.msh")
+        subprocess.run(["gmsh", "-0", ref, "-o", out, "-format", "msh2"], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        lines = open(out).read().split("\n")
+    key = lambda p: tuple(round(c, 6) for c in p)
+    i = lines.index("$Nodes")
+    gpoints = {}
+    for k in range(int(lines[i + 1])):
+        f = lines[i + 2 + k].split()
+        gpoints[int(f[0])] = key(float(v) for v in f[1:4])
+    i = lines.index("$Elements")
+    gcells = []
+    for k in range(int(lines[i + 1])):
+        f = [int(v) for v in lines[i + 2 + k].split()]
+        gcells.append(tuple(sorted(gpoints[v] for v in set(f[3 + f[2]:]))))
+    mcells = [tuple(sorted(key(points[v - 1]) for v in set(c))) for c in cells]
+    used = sorted(key(points[v - 1]) for v in {n for c in cells for n in c})
+    problems = []
+    if sorted(gpoints.values()) != used:
+        problems.append(f"gmsh: {len(gpoints)} nodes, not the {len(used)} of meshio's cells")
+    if sorted(gcells) != sorted(mcells):
+        problems.append(f"gmsh: {len(gcells)} cells, not meshio's {len(mcells)}")
+    return problems
+
+
 def main():
     kind, deck, ref = sys.argv[1:4]
     read, problems = readdeck(kind, deck)
@@ -177,6 +210,7 @@ def main():
                 rsolids += rows
             elif block.type in SHELLS:
                 rshells += rows
+        problems += gmshcheck(ref, points, [[int(v) + 1 for v in row] for block in m.cells for row in block.data])
         if len(nodes) < len(points):
             problems.append(f"{len(nodes)} nodes, the reference has {len(points)}")
         for k, p in enumerate(points):

@@ -37,4 +37,7 @@ rbe 2 rrod node 5 mdx ; rt 1.1 1 1 mdy ;
 rbe 3 rbar node 1 mdx ndy ; node 2 mdz nrx ;
 rbe 4 rbe3 node 1 mdx ; node 2 mdx ; 0.5 node 3 node 4 node 5 ; ;
 write
+lsdyna keyword
+mof disc.k
+write
 end
