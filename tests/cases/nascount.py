@@ -15,11 +15,31 @@ import tempfile
 import meshio
 
 
+def meshiocopy(deck, work):
+    """The deck as meshio 5.0 can take it: its reader takes every field of an
+    element card after the property for a node, so the thickness fields of
+    the 8-node shell cards' continuation lines are cut off in its copy (the
+    CQUAD8's last two nodes stay, the CTRIA6's line has none)."""
+    out, card = [], ""
+    for line in open(deck):
+        if not line.startswith("+"):
+            card = line[:8].strip()
+        elif card == "CQUAD8":
+            line = line[:24] + "\n"
+        elif card == "CTRIA6":
+            continue
+        out.append(line)
+    copy = os.path.join(work, "meshio.bdf")
+    open(copy, "w").write("".join(out))
+    return copy
+
+
 def main():
     deck, nodes = sys.argv[1], int(sys.argv[2])
     want = dict(a.split(":") for a in sys.argv[3:])
     bad = []
-    m = meshio.read(deck, file_format="nastran")
+    with tempfile.TemporaryDirectory() as work:
+        m = meshio.read(meshiocopy(deck, work), file_format="nastran")
     if len(m.points) != nodes:
         bad.append(f"meshio: {len(m.points)} nodes, not {nodes}")
     got = {}
