@@ -96,6 +96,21 @@ bool Outfile::tryopen(std::string_view name, Outsaid said) {
   return true;
 }
 
+void Outfile::open(std::string_view name, std::string_view first, std::string_view failed) {
+  drop();
+  Fopen how;
+  how.status = Fstatus::unknown;
+  how.action = Faction::write;
+  how.atomic = true;
+  const bool made = file_.open(name, how);
+  putmsgtext(first);
+  if (!made) {
+    putmsgtext(failed);
+    ioerrwritefile(0, file_.status(), name, true);
+  }
+  opened(name, Outsaid::quiet);
+}
+
 bool Outfile::opennumbered(const std::function<std::string(hxint)>& namer, hxint first, hxint last,
                            Outsaid said) {
   drop();

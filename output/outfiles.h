@@ -59,6 +59,11 @@ class Outfile {
   // false, nothing said, the system's status in openstatus().
   [[nodiscard]] bool tryopen(std::string_view name, Outsaid said = Outsaid::said);
   hxint openstatus() const { return file_.status(); }
+  // The same, said quietly, with the writer's own texts: first (said
+  // whether or not the file is made) and, when it cannot be made, failed
+  // in place of the usual text, before the write-error report that ends
+  // the run.
+  void open(std::string_view name, std::string_view first, std::string_view failed);
   // The first name of namer(n), n = first ... last, that no file has,
   // taken by an exclusive create (an empty file holds the name while the
   // file is written beside it): only a name that exists moves on to the

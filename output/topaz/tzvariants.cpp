@@ -189,8 +189,7 @@ void facetfile(const Mergedmesh& mesh) {
   if (faces.cards == 0) return;
   Cardgroup open = facetfacelist(d);
   Outfile out;
-  out.open(fixedname("faceti"), Outsaid::quiet);
-  putmsgtext(" creating facet input deck");
+  out.open(fixedname("faceti"), " creating facet input deck", " error - cannot create mesh output file");
   Cardgroup g;
   titleline(g, 80, "");
   nkadd(g, "('    3',5i5)", {mesh.mats.count, d.nodes, faces.cards, dynaopt().tznssd, open.cards});
@@ -215,10 +214,12 @@ void topaz2deck(const Mergedmesh& mesh, Deck& deck) { nkputdeck(mesh, deck, topa
 void otopazdeck(const Mergedmesh& mesh, Deck& deck) {
   nkputdeck(mesh, deck, otopazlines);
   if (cardguard.over > 0) return;
-  // The deck is complete before its FACET file is begun: a deck that
-  // cannot be written ends the run with no "faceti".
+  // The deck is complete, and closed under its name, before its FACET file
+  // is begun: a deck that cannot be written ends the run with no "faceti",
+  // and a "faceti" that cannot be made leaves the deck.
   deck.flush();
   if (const hxint st = unitflush(deck.unit()); st != 0) ioerrwrite(deck.unit(), st, true);
+  if (const hxint st = unitclose(deck.unit()); st != 0) ioerrclose(deck.unit(), st, true);
   facetfile(mesh);
 }
 
