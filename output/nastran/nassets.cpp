@@ -41,6 +41,20 @@ void nassetlines(hxint number, const std::vector<char>& marks, hxint offset) {
   deckput(line);
 }
 
+bool nsetmarks(const Mergedmesh& mesh, hxint s, hxint nodes, std::vector<char>& marks) {
+  marks.assign(static_cast<std::size_t>(nodes) + 1, 0);
+  bool any = false;
+  nsetrewind(s);
+  hxint node = 0, st = 0;
+  for (nsetnext(s, node, st); st == 0; nsetnext(s, node, st)) {
+    const hxint m = mesh.nodes.merged(node);
+    if (m < 1 || m > nodes) continue;
+    marks[static_cast<std::size_t>(m)] = 1;
+    any = true;
+  }
+  return any;
+}
+
 void nastsets(const Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
   hxint count = 0;
@@ -48,17 +62,8 @@ void nastsets(const Nasdeck& d) {
     char name[8];
     nsetname(s, name);
     if (name[0] == ' ') continue;
-    std::vector<char> marks(static_cast<std::size_t>(d.nout) + 1, 0);
-    bool any = false;
-    nsetrewind(s);
-    hxint node = 0, st = 0;
-    for (nsetnext(s, node, st); st == 0; nsetnext(s, node, st)) {
-      const hxint m = mesh.nodes.merged(node);
-      if (m < 1 || m > d.nout) continue;
-      marks[static_cast<std::size_t>(m)] = 1;
-      any = true;
-    }
-    if (!any) continue;
+    std::vector<char> marks;
+    if (!nsetmarks(mesh, s, d.nout, marks)) continue;
     const std::string n8(name, 8);
     deckput("$ Node set " + n8);
     const hxint number = idoffsets.nsets + ++count;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/mergedmesh.h"
 #include "core/types.h"
 #include "output/nastran/nasdeck.h"
 
@@ -14,6 +15,10 @@ namespace hx {
 // plus offset: runs of more than three as "THRU" ranges, the items
 // separated by commas, a line written before an item would pass column 72.
 void nassetlines(hxint number, const std::vector<char>& marks, hxint offset);
+
+// The members of node set s among the merged nodes 1..nodes marked in
+// marks (sized nodes + 1, entry k for node k); false when none is.
+bool nsetmarks(const Mergedmesh& mesh, hxint s, hxint nodes, std::vector<char>& marks);
 
 // The node sets, then the element sets, numbered on from the node-set and
 // the element-set offsets by one running count; each set written is said.

@@ -31,17 +31,8 @@ void nensets(Nendeck& d) {
     char name[8];
     nsetname(s, name);
     if (name[0] == ' ') continue;
-    std::vector<char> marks(static_cast<std::size_t>(d.grids) + 1, 0);
-    bool any = false;
-    nsetrewind(s);
-    hxint node = 0, st = 0;
-    for (nsetnext(s, node, st); st == 0; nsetnext(s, node, st)) {
-      const hxint m = mesh.nodes.merged(node);
-      if (m < 1 || m > d.grids) continue;
-      marks[static_cast<std::size_t>(m)] = 1;
-      any = true;
-    }
-    if (!any) continue;
+    std::vector<char> marks;
+    if (!nsetmarks(mesh, s, d.grids, marks)) continue;
     if (!banner) nenbanner("NODE SETS");
     banner = true;
     const std::string n8(name, 8);

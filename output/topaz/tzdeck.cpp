@@ -60,13 +60,18 @@ void tzcontrol(Cardgroup& g, int n, std::initializer_list<std::string_view> line
   nkcontrol(g, n, lines, format, items);
 }
 
-Cardgroup topaz3dlines(const Mergedmesh& mesh, const std::string& now) {
-  Tzdeck d = tzdeckof(mesh, Tzkind::topaz3d);
-  if (!tzfits(d, 5)) return {};
-  const Dynaopt& o = dynaopt();
+bool tzstart(Tzdeck& d, int width) {
+  if (!tzfits(d, width)) return false;
   putmsgtext(" creating TOPAZ3D input deck");
   tzinittemps(d);
   tzslidewarnings(d);
+  return true;
+}
+
+Cardgroup topaz3dlines(const Mergedmesh& mesh, const std::string& now) {
+  Tzdeck d = tzdeckof(mesh, Tzkind::topaz3d);
+  if (!tzstart(d, 5)) return {};
+  const Dynaopt& o = dynaopt();
   Tzframe f = tzframe(d);
 
   Cardgroup deck;

@@ -22,6 +22,11 @@ bool tzfits(const Tzdeck& d, int width);
 // a side ignored, one of type 0 not defined.
 void tzslidewarnings(const Tzdeck& d);
 
+// The start of a TOPAZ3D, older TOPAZ3D or TOPAZ3D2 deck: false (no deck)
+// when its numbers do not fit width columns; else the deck said, its
+// initial temperatures filled and the sliding interfaces' warnings given.
+bool tzstart(Tzdeck& d, int width);
+
 // The groups of a deck, each absent where the deck has no such section.
 struct Tzframe {
   Cardgroup mats, nodes, bricks, shells;

@@ -78,11 +78,8 @@ Cardgroup es3dlines(const Mergedmesh& mesh, const std::string&) {
 
 Cardgroup otopazlines(const Mergedmesh& mesh, const std::string&) {
   Tzdeck d = tzdeckof(mesh, Tzkind::otopaz3d);
-  if (!tzfits(d, 5)) return {};
+  if (!tzstart(d, 5)) return {};
   const Dynaopt& o = dynaopt();
-  putmsgtext(" creating TOPAZ3D input deck");
-  tzinittemps(d);
-  tzslidewarnings(d);
   Tzframe f = tzframe(d);
 
   Cardgroup deck;
@@ -116,11 +113,8 @@ Cardgroup otopazlines(const Mergedmesh& mesh, const std::string&) {
 
 Cardgroup topaz2lines(const Mergedmesh& mesh, const std::string& now) {
   Tzdeck d = tzdeckof(mesh, Tzkind::topaz3d2);
-  if (!tzfits(d, 8)) return {};
+  if (!tzstart(d, 8)) return {};
   const Dynaopt& o = dynaopt();
-  putmsgtext(" creating TOPAZ3D input deck");
-  tzinittemps(d);
-  tzslidewarnings(d);
   Tzframe f = tzframe(d);
 
   Cardgroup deck;
