@@ -16,7 +16,8 @@ reference's point k (the orientation nodes and bulk nodes after them are
 left out of the comparison); solid k and shell k have the distinct nodes
 of the reference's k-th solid and k-th shell, whatever their order (the
 pyramids, which the NE/NASTRAN deck leaves out, left out of the count).
-gmsh reads the reference as well: its nodes and cells are meshio's.
+gmsh reads the reference as well: its nodes and cells are meshio's. A
+brick card of eight distinct corners must not be inside out.
 """
 import os
 import re
@@ -218,6 +219,17 @@ def main():
             if q is None or max(abs(p[a] - q[a]) for a in range(3)) > 1e-9 * max(1.0, max(map(abs, p))):
                 problems.append(f"node {k + 1} at {q}, the reference has {p}")
                 break
+        # A brick of eight distinct corners is never inside out: corners 2
+        # and 4 from corner 1 turn about corner 5 by the right-hand rule.
+        for k, s in enumerate(solids):
+            if len(set(s)) == 8 and all(n in nodes for n in s):
+                p = [nodes[n] for n in (s[0], s[1], s[3], s[4])]
+                a, b, c = ([p[i][j] - p[0][j] for j in range(3)] for i in (1, 2, 3))
+                vol = (a[1] * b[2] - a[2] * b[1]) * c[0] + (a[2] * b[0] - a[0] * b[2]) * c[1] + \
+                      (a[0] * b[1] - a[1] * b[0]) * c[2]
+                if vol <= 0:
+                    problems.append(f"solid {k + 1} {s} is inside out")
+                    break
         # The NE/NASTRAN deck leaves the pyramids out (five distinct
         # corners); the reference's solids are the others.
         solids = [s for s in solids if len(set(s)) != 5]
