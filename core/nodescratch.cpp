@@ -393,6 +393,22 @@ void scrndpartbox(Realout x, Realout y, Realout z, hxint first, hxint last,
   b.store(box);
 }
 
+Nodemark nodemarknow() { return {core::scrnodes.pages, core::scrnodes.page}; }
+
+void noderollback(const Nodemark& m) {
+  Scrnodes& s = core::scrnodes;
+  if (s.pages > m.pages) {
+    // A write in flight ends first; the pages behind after the mark are
+    // dropped, those written are written over by the pages to come.
+    scrsettle();
+    const auto drop = static_cast<std::size_t>(s.pages - m.pages);
+    s.behind.resize(s.behind.size() > drop ? s.behind.size() - drop : 0);
+    s.pages = m.pages;
+    if (s.counts.size() > static_cast<std::size_t>(m.pages)) s.counts.resize(static_cast<std::size_t>(m.pages));
+  }
+  s.page = m.page;
+}
+
 void nodescratchreset() {
   scrsettle();
   core::scrnodes = Scrnodes{};

@@ -98,6 +98,16 @@ void scrndreadcode(hxint* code, hxint first);
 void scrndpartbox(Realout x, Realout y, Realout z, hxint first, hxint last,
                   const double matrix[9], const double shift[3], Realout box);
 
+// The node file's state as a mark to come back to: noderollback drops
+// every node added after the mark (the pages written since and the
+// pending page as it stood), the nodes before it as they were.
+struct Nodemark {
+  hxint pages = 0;
+  Nodepage page;
+};
+Nodemark nodemarknow();
+void noderollback(const Nodemark& m);
+
 // The per-run reset of the state of this file (registered at start-up by
 // core/hooks).
 void nodescratchreset();

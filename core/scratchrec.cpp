@@ -377,6 +377,32 @@ void swapwords(hxint* rec, int a, int b, int n) {
   }
 }
 
+// Drops the records after the first n: the page that record n ends, when
+// it is in the file, comes back into the write buffer, so that the next
+// put goes on from it; the read buffer is forgotten.
+void ptruncate(Scrpaged& k, hxint n) {
+  if (n < 0 || n >= k.count) return;
+  settle();
+  const hxint full = n / k.perpage;
+  if (full < k.flushed) {
+    if (n > full * k.perpage) {
+      if (k.wbuf.empty()) k.wbuf.resize(static_cast<std::size_t>(k.batch) * pagewords(k));
+      if (const hxint st = unitreadrecs(k.unit, full + 1, k.wbuf.data(), 1); st != 0) ioerrread(k.unit, st, true);
+    }
+    k.flushed = full;
+  }
+  k.count = n;
+  k.pages = full;
+  k.cursor = std::min(k.cursor, n);
+  k.loaded = k.nloaded = 0;
+}
+
+void utruncate(Scrunpaged& k, hxint n) {
+  if (n < 0 || n >= k.count) return;
+  k.count = n;
+  k.cursor = std::min(k.cursor, n);
+}
+
 }  // namespace
 
 void scrsettle() {
@@ -408,6 +434,24 @@ void scrreset() {
   core::scrstate.br8measure = 1.0;
   core::scrstate.br20measure = 1.0;
   core::scrstate.br8orient.clear();
+}
+
+Scrmark scrmarknow() {
+  const Scrstate& s = core::scrstate;
+  return {s.fc4.count, s.br8.count, s.fc8.count, s.bm2.count, s.br20.count, s.nc.count, s.bm3.count, s.br8mark};
+}
+
+void scrrollback(const Scrmark& m) {
+  Scrstate& s = core::scrstate;
+  ptruncate(s.fc4, m.fc4);
+  ptruncate(s.br8, m.br8);
+  ptruncate(s.bm2, m.bm2);
+  ptruncate(s.nc, m.nc);
+  ptruncate(s.bm3, m.bm3);
+  utruncate(s.fc8, m.fc8);
+  utruncate(s.br20, m.br20);
+  if (static_cast<hxint>(s.br8orient.size()) > s.br8.count) s.br8orient.resize(static_cast<std::size_t>(s.br8.count));
+  s.br8mark = m.br8mark;
 }
 
 void scrfc4put(const hxint rec[17]) { pput<Plain<17>>(core::scrstate.fc4, rec); }

@@ -484,6 +484,17 @@ void scrbm3rew();
 // three after them; zeros for n out of range.
 void scrbm3getn(hxint n, hxint rec[31]);
 
+// The record counts of every kind and the brick file's one-shot mark, as
+// a mark to come back to: scrrollback drops every record put after the
+// mark (a reader whose file failed takes back what it wrote), the records
+// before it as they were. Records updated since keep their update.
+struct Scrmark {
+  hxint fc4 = 0, br8 = 0, fc8 = 0, bm2 = 0, br20 = 0, nc = 0, bm3 = 0;
+  bool br8mark = false;
+};
+Scrmark scrmarknow();
+void scrrollback(const Scrmark& m);
+
 // Snapshots of a part's node arrays on unit 17, from the file's start: the a
 // arrays of n words, then the b arrays of m words, each in records of 512
 // words. The same sizes read it back. Nothing happens when n <= 0.

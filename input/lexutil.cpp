@@ -140,6 +140,31 @@ hxint realtoint(double x, bool& fits) {
   return static_cast<hxint>(t);
 }
 
+hxint linetokens(std::string_view card, std::string_view delims, Linetoken* out, hxint max) {
+  if (card.size() >= 2 && (card[0] == 'c' || card[0] == '$') && card[1] == ' ') return 0;
+  const std::size_t n = card.size();
+  hxint count = 0;
+  std::size_t i = 0;
+  auto delim = [&](char c) { return c != ' ' && delims.find(c) != std::string_view::npos; };
+  while (i < n && count < max) {
+    const char c = card[i];
+    if (c == ' ') {
+      ++i;
+      continue;
+    }
+    if (c == '$' && (i + 1 == n || card[i + 1] == ' ')) break;
+    if (delim(c)) {
+      out[count++] = {static_cast<hxint>(i), 1};
+      ++i;
+      continue;
+    }
+    const std::size_t s = i;
+    while (i < n && card[i] != ' ' && !delim(card[i])) ++i;
+    out[count++] = {static_cast<hxint>(s), static_cast<hxint>(i - s)};
+  }
+  return count;
+}
+
 void textnum(const char* text24, hxint& value, hxint& status) {
   status = 0;
   std::string tok;

@@ -28,6 +28,16 @@ inline bool isexpletter(char c) { return c == 'e' || c == 'E' || c == 'd' || c =
 // Copies a 24-character field without its leading blanks, blank-filled.
 void leftjust24(char* dst, const char* src);
 
+// The tokens of a card: runs of characters other than blanks and the
+// delimiters, each delimiter other than a blank a token of its own; a "$"
+// followed by a blank (or ending the card) ends it, and a card that begins
+// with "c " or "$ " has none. At most max tokens (start from 0 and
+// length), the count returned.
+struct Linetoken {
+  hxint start = 0, len = 0;
+};
+hxint linetokens(std::string_view card, std::string_view delims, Linetoken* out, hxint max);
+
 // Integer value of a 24-character number token; status 0, or 1 when it is
 // no number or its magnitude reaches 1.07e9. A real form is truncated.
 void textnum(const char* text24, hxint& value, hxint& status);

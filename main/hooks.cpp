@@ -57,6 +57,7 @@
 #include "partphase/pictures/qualhooks.h"
 #include "quadmesh/qmlimits.h"
 #include "quadmesh/qmregion.h"
+#include "readers/hooks.h"
 
 namespace hx {
 
@@ -132,6 +133,7 @@ void hookinit() {
   analysishooks();
   mergehooks();
   outputhooks();
+  readershooks();
   guihooks();
   mainhooks();
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,8 +41,9 @@
 #include "partphase/endsteps/elemsets.h"
 #include "partphase/endsteps/facesets.h"
 #include "partphase/endsteps/nodesets.h"
-#include "readers/meshreaders.h"
-#include "readers/vpmesh.h"
+#include "readers/frame/meshreaders.h"
+#include "readers/frame/readtx.h"
+#include "readers/viewpoint/vpmesh.h"
 
 namespace hx {
 
@@ -301,6 +303,7 @@ void partdispatch(Wordview word) {
   setpartcsys(csys);
 
   Mesh m = Mesh::other;
+  std::optional<Readcheckpoint> tx;
   hxint st = 0;
   switch (kind) {
     case Kind::beam:
@@ -342,7 +345,12 @@ void partdispatch(Wordview word) {
       break;
     case Kind::aquad: aquadpart(st); break;
     case Kind::readmesh:
-      if (!openmesh(m, n)) return drop();
+      // A mesh that does not read leaves the model as it was.
+      tx.emplace();
+      if (!openmesh(m, n)) {
+        tx->rollback();
+        return drop();
+      }
       break;
     case Kind::lattice:
       latticeopts(st);
@@ -356,8 +364,10 @@ void partdispatch(Wordview word) {
 
   hxint outl = 0;
   const hxint outline = walen(wa::wirecoord);
-  if (!(kind == Kind::readmesh && m == Mesh::viewpoint) && !buildstage(kind, m, n, outl))
+  if (!(kind == Kind::readmesh && m == Mesh::viewpoint) && !buildstage(kind, m, n, outl)) {
+    if (tx) tx->rollback();
     return drop();
+  }
 
   if (walen(wa::bitarrays) < floordiv(mesh.nnode - 1, 64) + 1)
     waensure(wa::bitarrays, floordiv(mesh.nnode - 1, 64) + 1);

@@ -93,6 +93,9 @@ inline void meshreset() { part::mesh = Meshcounts{}; }
 // smallest set id).
 inline hxint meshadd(hxint Meshcounts::*c, hxint n = 1) { return part::mesh.*c += n; }
 inline void meshset(hxint Meshcounts::*c, hxint v) { part::mesh.*c = v; }
+// The counts put back as they stood (a reader whose file failed takes back
+// what it counted).
+inline void meshrestore(const Meshcounts& m) { part::mesh = m; }
 // The nodes of stone wall n raised by one (a number outside 1..200 counts
 // nowhere).
 inline void meshswadd(hxint n) {

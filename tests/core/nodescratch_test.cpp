@@ -343,4 +343,21 @@ TEST_F(NodescratchTest, AReadWaitsForTheWriteInFlight) {
   setworkthreads(0);
 }
 
+// A rollback drops the nodes added after its mark (the pages written since,
+// behind or in the file, and the pending page as it stood): the nodes added
+// next take the numbers of the dropped ones.
+TEST_F(NodescratchTest, RollbackDropsTheNodesAfterItsMark) {
+  for (int k = 1; k <= 130; ++k) add(k, 0, 0, 0);
+  const Nodemark mark = nodemarknow();
+  for (int k = 1; k <= 300 * 128; ++k) add(-k, 0, 0, 0);
+  noderollback(mark);
+  EXPECT_EQ(scrnodes.pages, 1);
+  EXPECT_EQ(scrnodes.page.count, 2);
+  for (int k = 131; k <= 300; ++k) add(k, 0, 0, 0);
+  scrndflush(boxof(1));
+  const All a = readall(1, 301);
+  for (int k = 1; k <= 300; ++k) ASSERT_EQ(a.x[static_cast<std::size_t>(k - 1)], k) << k;
+  EXPECT_EQ(a.x[300], -1);
+}
+
 }  // namespace

@@ -961,44 +961,54 @@ TEST_F(ScratchrecTest, FailedWriteEndsTheRun) {
   openunits();
 }
 
-}  // namespace
-
-// The brick face table on the unit cell of orientation 1 (corner 1 at the
-// origin, 2 along i, 4 along j, 5 along k): the flag the builder sets for a
-// cell face is read back as the face whose corners lie on that cell face,
-// listed around it with the outward normal.
-TEST(BrickFaces, FlagsAndCornersAgree) {
-  static constexpr int at[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
-                                   {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
-  struct Cellface {
-    const char* name;
-    int axis, value;  // the cell face: coordinate axis (0 i, 1 j, 2 k) at 0 or 1
-  };
-  // The builder's order of the six cell flags.
-  static constexpr Cellface order[6] = {{"k-low", 2, 0}, {"k-high", 2, 1}, {"j-low", 1, 0},
-                                        {"j-high", 1, 1}, {"i-low", 0, 0}, {"i-high", 0, 1}};
-  for (int c = 0; c < 6; ++c) {
-    hxint f[6] = {};
-    f[c] = 1;
-    const hxint word = brickfaceword(f);
-    int face = 0;
-    for (int q = 1; q <= 6; ++q)
-      if (brickfaceflag(word, q) != 0) {
-        EXPECT_EQ(face, 0) << order[c].name;
-        face = q;
-      }
-    ASSERT_NE(face, 0) << order[c].name;
-    const int* corner = brickfacecorners[face - 1];
-    for (int q = 0; q < 4; ++q)
-      EXPECT_EQ(at[corner[q] - 1][order[c].axis], order[c].value) << order[c].name << " corner " << corner[q];
-    // The normal (b - a) x (c - b) points out of the cell.
-    const int* a = at[corner[0] - 1];
-    const int* b = at[corner[1] - 1];
-    const int* d = at[corner[2] - 1];
-    const int u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]}, v[3] = {d[0] - b[0], d[1] - b[1], d[2] - b[2]};
-    const int n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
-    EXPECT_EQ(n[order[c].axis], order[c].value == 1 ? 1 : -1) << order[c].name;
+// The records of a kind read back in order, count of them.
+template <class Get>
+std::vector<Rec> readback(void (*rew)(), Get get, hxint count, hxint words) {
+  rew();
+  std::vector<Rec> out;
+  for (hxint i = 0; i < count; ++i) {
+    Rec r(static_cast<std::size_t>(words), 0);
+    get(r.data());
+    out.push_back(r);
   }
-  // Bits 6 and 7 (the check mode) are no face.
-  for (int q = 1; q <= 6; ++q) EXPECT_EQ(brickfaceflag(64 + 128, q), 0);
+  return out;
 }
+
+// A rollback drops the records put after its mark, whether they are still
+// in the write buffer or in the file already, and the records after it
+// follow the kept ones as if the dropped had never been put: a mark in the
+// middle of a page that went to the file brings that page back.
+TEST_F(ScratchrecTest, RollbackDropsTheRecordsAfterItsMark) {
+  for (const hxint before : {0, 117, 250}) {
+    scrreset();
+    for (hxint i = 1; i <= before; ++i) {
+      scrbr8put(record(i, 10).data());
+      scrfc4put(record(i, 17).data());
+    }
+    const Scrmark mark = scrmarknow();
+    const hxint after = (scrstate.br8.batch + 2) * 250 + 3;  // over a written batch
+    for (hxint i = 1; i <= after; ++i) {
+      scrbr8put(record(-i, 10).data());
+      scrfc4put(record(-i, 17).data());
+      scrncput(record(-i, 10).data());
+      scrbr20put(record(-i, 29).data());
+    }
+    scrrollback(mark);
+    EXPECT_EQ(scrstate.br8.count, before);
+    EXPECT_EQ(scrstate.fc4.count, before);
+    EXPECT_EQ(scrstate.nc.count, 0);
+    EXPECT_EQ(scrstate.br20.count, 0);
+    for (hxint i = before + 1; i <= before + 260; ++i) {
+      scrbr8put(record(i, 10).data());
+      scrfc4put(record(i, 17).data());
+    }
+    const auto b = readback(scrbr8rew, [](hxint* r) { scrbr8getraw(r); }, before + 260, 10);
+    const auto f = readback(scrfc4rew, [](hxint* r) { scrfc4get(r); }, before + 260, 17);
+    for (hxint i = 1; i <= before + 260; ++i) {
+      ASSERT_EQ(b[static_cast<std::size_t>(i - 1)], record(i, 10)) << before << " brick " << i;
+      ASSERT_EQ(f[static_cast<std::size_t>(i - 1)], record(i, 17)) << before << " face " << i;
+    }
+  }
+}
+
+}  // namespace

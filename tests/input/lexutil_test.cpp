@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "input/lexutil.h"
 
@@ -168,6 +169,33 @@ TEST(Realtoint, NudgeAndLimits) {
   EXPECT_EQ(realtoint(-9007199254740993.0, fits), -9007199254740992LL);
   realtoint(1e19, fits);
   EXPECT_FALSE(fits);
+}
+
+// The comma splitter of the free-format cards: blanks separate, a comma is
+// a token of its own, "$ " ends the card, "c " and "$ " cards have none.
+TEST(Linetokens, CommasAndComments) {
+  const struct {
+    const char* card;
+    std::vector<std::string> tokens;
+  } rows[] = {{"1, 2.5 ,x", {"1", ",", "2.5", ",", "x"}},
+              {"1,,2", {"1", ",", ",", "2"}},
+              {"  a b  $ rest", {"a", "b"}},
+              {"a$b c", {"a$b", "c"}},
+              {"c 1,2", {}},
+              {"$ 1,2", {}},
+              {"cat,1", {"cat", ",", "1"}},
+              {"", {}}};
+  for (const auto& r : rows) {
+    Linetoken t[8];
+    const std::string_view card(r.card);
+    const hxint n = linetokens(card, ",", t, 8);
+    std::vector<std::string> got;
+    for (hxint k = 0; k < n; ++k)
+      got.emplace_back(card.substr(static_cast<std::size_t>(t[k].start), static_cast<std::size_t>(t[k].len)));
+    EXPECT_EQ(got, r.tokens) << r.card;
+  }
+  Linetoken t[2];
+  EXPECT_EQ(linetokens("a b c d", ",", t, 2), 2) << "at most max tokens";
 }
 
 }  // namespace

@@ -27,7 +27,7 @@
 #include "geometry/surfaces/surfextent.h"
 #include "geometry/surfaces/surftable.h"
 #include "part/meshcounts.h"
-#include "readers/vpmesh.h"
+#include "readers/viewpoint/vpmesh.h"
 #include "tests/geometry/blockfix.h"
 #include "tests/geometry/igesents.h"
 #include "tests/geometry/srfsession.h"

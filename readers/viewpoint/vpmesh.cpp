@@ -1,5 +1,5 @@
 // The ViewPoint polygon mesh reader: see vpmesh.h.
-#include "readers/vpmesh.h"
+#include "readers/viewpoint/vpmesh.h"
 
 #include <algorithm>
 #include <charconv>

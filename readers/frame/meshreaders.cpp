@@ -1,8 +1,10 @@
-// Foreign mesh readers, first form: see meshreaders.h.
-#include "readers/meshreaders.h"
+// The readers not built yet, and what every END gives back: see meshreaders.h.
+#include "readers/frame/meshreaders.h"
 
 #include <string>
 
+#include "core/wacatalog.h"
+#include "core/workspace.h"
 #include "input/message.h"
 #include "input/tokens.h"
 
@@ -22,21 +24,25 @@ void notbuilt(const char* kind, hxint& status) {
 
 void rdnastranscan(hxint& status) { notbuilt("NASTRAN", status); }
 void rddyna3dopen(hxint& status) { notbuilt("DYNA3D", status); }
-void rdlsdynaopen(hxint& status) { notbuilt("LS-DYNA", status); }
 void rddynainopen(hxint& status) { notbuilt("DYNAIN", status); }
 void rdigesopen(hxint& status) { notbuilt("IGES", status); }
 void rdneutralopen(hxint& status) { notbuilt("NEUTRAL", status); }
 void rdnastran(hxint, hxint, hxint& status) { status = 1; }
 void rddyna3d(hxint& status) { status = 1; }
-void rdlsdyna(hxint& status) { status = 1; }
 void rddynain(hxint& status) { status = 1; }
 void rdiges(hxint& status) { status = 1; }
 void rdneutral(hxint, hxint& status) { status = 1; }
 void rdnastranend() {}
 void rddyna3dend() {}
-void rdlsdynaend() {}
 void rddynainend() {}
 void rdigesend() {}
 void rdneutralend() {}
+
+void rdendarrays() {
+  for (const hxint a : {wa::xcoord, wa::ycoord, wa::zcoord, wa::nodenum, wa::nodecons, wa::command, wa::piccoord,
+                        wa::temparr, wa::edgeratio, wa::work71, wa::interwork, wa::delflags})
+    waensure(a, 0);
+  waensure(wa::histtable, 1);
+}
 
 }  // namespace hx

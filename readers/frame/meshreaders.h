@@ -1,6 +1,7 @@
-// Foreign mesh readers, first form: the opening, build and end steps the
-// part-type dispatcher calls for "readmesh". No reader is built yet: each
-// opening step reports it and fails, so the part is dropped.
+// The entry points of the foreign mesh readers: the opening, build and end
+// steps the part-type dispatcher calls for "readmesh" (readframe.h). Each
+// reader's room defines its own; a reader not built yet says so at its
+// opening step (meshreaders.cpp), which fails, so the part is dropped.
 #pragma once
 
 #include "core/types.h"
@@ -28,5 +29,9 @@ void rdlsdynaend();
 void rddynainend();
 void rdigesend();
 void rdneutralend();
+
+// What every END gives back: the part's scratch work arrays emptied, the
+// history table one word long.
+void rdendarrays();
 
 }  // namespace hx

@@ -1,0 +1,30 @@
+// The two identifier maps the readers share: the triple table (entries of
+// first id, second id and kind, whose position is the identifier a reader
+// hands out, typically a local material number) and the pair table (ids
+// sorted ascending with a value each, searched by bisection).
+#pragma once
+
+#include <vector>
+
+#include "core/types.h"
+
+namespace hx {
+
+struct Idtriple {
+  hxint first = 0, second = 0, kind = 0;  // an id of 0: still to be filled in
+};
+// The position (from 1) of the entry that matches (first b, second a,
+// kind c), an entry with an id still to fill completed, or the triple
+// appended when none matches.
+hxint tripfindadd(std::vector<Idtriple>& table, hxint c, hxint b, hxint a);
+
+struct Idpair {
+  hxint id = 0, value = 0;
+};
+// The value of the pair whose id is key; 0 when there is none (an empty
+// table included). The pairs are sorted by id.
+hxint bsearchpair(const std::vector<Idpair>& table, hxint key);
+// Sorts the pairs by id (equal ids keep their order).
+void sortpairs(std::vector<Idpair>& table);
+
+}  // namespace hx

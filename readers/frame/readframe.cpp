@@ -1,0 +1,72 @@
+// What every foreign mesh reader shares: see readframe.h.
+#include "readers/frame/readframe.h"
+
+#include <string>
+
+#include "core/matrec.h"
+#include "core/textfmt.h"
+#include "core/wordops.h"
+#include "input/message.h"
+#include "input/tokens.h"
+
+namespace hx {
+
+void rdopen(const Rdopentext& t, std::string& name, Cardfile* file, hxint& status, const Rdoption& option) {
+  status = 1;
+  char buf[rdnamemax + 1] = {};
+  hxint st = 0;
+  readfilename(t.fileprompt, buf, rdnamemax, st);
+  if (st == -1) {
+    putmsgtext(" error - filename too long (max of 256 characters)");
+    inputerr(1);
+    return;
+  }
+  if (st != 0) return;
+  name.assign(trimmed(buf, rdnamemax));
+  for (;;) {
+    char w[8];
+    if (readword(t.partprompt, w) != Status::ok || wordis(w, "abort")) return;
+    if (wordis(w, "endpart")) break;
+    if (option && option(w)) continue;
+    putmsgtext(t.illegal);
+    inputerr(1);
+  }
+  if (file != nullptr && !file->open(name)) {
+    putmsgtext(t.openfail);
+    inputerr(1);
+    return;
+  }
+  status = 0;
+}
+
+void rdrange(std::string_view text, hxint first, hxint last, int width) {
+  std::string s(text);
+  s += fmti(first, width);
+  s += " to ";
+  s += fmti(last, width);
+  putmsgtext(s);
+}
+
+hxint rdmatbase(bool display) {
+  if (matnums.maxmatno >= 2) return matnums.maxmatno;
+  if (walen(wa::matheader) < 10) return 0;
+  for (hxint w = 1; w <= 10; ++w)
+    if ((w != 5 || display) && waint(wa::matheader, w) != 0) return 1;
+  return 0;
+}
+
+bool rdtcrc(hxint tc, hxint rc, hxint& code) {
+  static constexpr hxint flags[8][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1},
+                                         {1, 1, 0}, {0, 1, 1}, {1, 0, 1}, {1, 1, 1}};
+  code = 0;
+  if (tc < 0 || tc > 7 || rc < 0 || rc > 7) return false;
+  const hxint f[6] = {flags[tc][0], flags[tc][1], flags[tc][2], flags[rc][0], flags[rc][1], flags[rc][2]};
+  octpack6(f, code);
+  return true;
+}
+
+void rdundefnode(hxint id, hxint line) {
+  putmsgtext(" error - undefined node " + std::to_string(id) + " at line " + std::to_string(line));
+}
+
+}  // namespace hx

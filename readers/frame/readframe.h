@@ -1,0 +1,59 @@
+// What every foreign mesh reader shares: the OPEN step (the file name, the
+// part options up to "endpart", the file opened read-only), the summary
+// lines of a READ, the material numbers a reader hands out after those
+// defined, and the constraint code of the LS-DYNA TC and RC values.
+//
+// The part-type dispatcher (main/partdispatch) drives each reader through
+// its OPEN, its READ once a copy of the part and its END; a failed OPEN or
+// READ withdraws the part, and the dispatcher's checkpoint (readtx.h) takes
+// back whatever the reader had added to the model.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/textfmt.h"
+#include "core/types.h"
+#include "readers/frame/cardfile.h"
+
+namespace hx {
+
+inline constexpr hxint rdnamemax = 256;  // characters of a file name
+
+// The words of a reader's OPEN.
+struct Rdopentext {
+  std::string_view fileprompt;  // " LS-DYAN file name:" ...
+  std::string_view partprompt;  // " LS-DYNA part:" ...
+  std::string_view illegal;     // the message of an unknown part option
+  std::string_view openfail;    // the message of a file that does not open
+};
+
+// A reader's own part options: true when it took the word.
+using Rdoption = std::function<bool(Wordview)>;
+
+// The OPEN of Part shape: the name into name, the options up to "endpart"
+// ("abort" and the end of the input give up), then the file opened on
+// file (not opened when file is null: the reader opens it itself). Status
+// 0 when the part is to be read, 1 otherwise; every error is reported with
+// its message and an input-error report.
+void rdopen(const Rdopentext& t, std::string& name, Cardfile* file, hxint& status,
+            const Rdoption& option = {});
+
+// A summary line: text, first and last right-aligned in width columns.
+void rdrange(std::string_view text, hxint first, hxint last, int width = 9);
+
+// The materials that stand before a reader's new ones: the highest
+// material number when it is 2 or more; otherwise 1 when material 1 is
+// defined (a header word among 1-10 non-zero, word 5, the display flag,
+// counted only with display), else 0.
+hxint rdmatbase(bool display = false);
+
+// The packed constraint code of the LS-DYNA translational and rotational
+// constraint values (0 to 7 each); false for a value outside.
+[[nodiscard]] bool rdtcrc(hxint tc, hxint rc, hxint& code);
+
+// " error - undefined node <id> at line <n>".
+void rdundefnode(hxint id, hxint line);
+
+}  // namespace hx

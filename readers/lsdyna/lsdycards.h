@@ -1,0 +1,87 @@
+// The cards of an LS-DYNA keyword deck as the LS-DYNA reader takes them:
+// 80 columns, "$" a comment, "*" a keyword (columns 2-41, case kept), any
+// other a data card of the current keyword, read by fixed column fields or,
+// when it holds a comma, as free-format values separated by single commas.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/types.h"
+#include "input/lexutil.h"
+#include "readers/frame/cardfile.h"
+#include "readers/frame/idmaps.h"
+
+namespace hx {
+
+inline constexpr std::size_t lsdykwlen = 40;
+
+// A pass over the deck: the cards in order, comments passed over.
+class Lsdypass {
+ public:
+  enum Next { data, keyword, end, failed };
+  explicit Lsdypass(Cardfile& f) : file_(f) {}
+  // The next card that is not a comment: a data card, a keyword card (the
+  // current keyword becomes its columns 2-41), the end of the file, or a
+  // failed read (reported: " error - cannot read card ", its status kept).
+  Next next();
+  // The keyword card just read is handed out again by the next next().
+  void hold() { held_ = true; }
+  const std::string& card() const { return card_; }
+  std::string_view kw() const { return kw_; }
+  hxint line() const { return file_.line(); }
+  hxint status() const { return status_; }
+  // True when the current keyword begins with text.
+  bool kwis(std::string_view text) const { return kw_.substr(0, text.size()) == text; }
+  // True when the current keyword is text and blanks after it.
+  bool kwexact(std::string_view text) const;
+
+ private:
+  Cardfile& file_;
+  std::string card_;
+  std::string kw_ = std::string(lsdykwlen, ' ');
+  bool held_ = false;
+  hxint status_ = 0;
+};
+
+// The values of one data card: value j (from 1) is columns col..col+w-1
+// of a fixed-format card or the j-th value of a free-format one (0 when the
+// card has fewer). A value that does not convert prints its message (the
+// illegal-format message of a fixed card, the expecting message of a free
+// one) with the card's line and an input-error report, and gives false.
+class Lsdyvalues {
+ public:
+  Lsdyvalues(std::string_view card, hxint line, bool fixedonly = false);
+  bool free() const { return free_; }
+  [[nodiscard]] bool i(int j, std::size_t col, std::size_t w, hxint& v);
+  [[nodiscard]] bool r(int j, std::size_t col, std::size_t w, double& v);
+  // A constraint value: a real rounded to the nearest integer (halves away
+  // from zero) on a fixed card, an integer on a free one.
+  [[nodiscard]] bool rounded(int j, std::size_t col, std::size_t w, hxint& v);
+
+ private:
+  std::string_view token(int j) const;
+  bool bad(bool integer) const;
+  std::string_view card_;
+  hxint line_;
+  bool free_;
+  hxint count_ = 0;
+  Linetoken tok_[41];
+};
+
+// What one READ has made so far, in the counts of the mesh before it: the
+// first numbers of its items follow n0 (nodes), b0 (solids and thick
+// shells), s0 (shells), e0 (beams), f0 (4-node face records) and r0 (brick
+// records); the sets pass finds the deck's elements and nodes through it.
+struct Lsdymesh {
+  hxint n0 = 0, b0 = 0, s0 = 0, e0 = 0, f0 = 0, r0 = 0;
+  hxint nsolid = 0, ntshell = 0, nshell = 0, nbeam = 0;
+  std::vector<Idpair> pairs;  // (file node id, position), sorted by id
+};
+
+// " error - illegal format in card " with the line, " LS-DYNA file", and
+// the input-error report.
+void lsdyillegal(hxint line);
+
+}  // namespace hx

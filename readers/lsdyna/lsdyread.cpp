@@ -1,0 +1,404 @@
+// The LS-DYNA keyword deck reader: see lsdyread.h.
+//
+// READ reads the deck in passes, each from its first line: the nodes (their
+// pairs of file id and position sorted afterwards), the elements when the
+// deck has element keywords, the sets when it has set keywords. A node is
+// numbered after the mesh's nodes in file order, an element reference goes
+// through the pairs; a reference that names no node fails the read.
+#include "readers/lsdyna/lsdyread.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/matrec.h"
+#include "core/nodescratch.h"
+#include "core/scratchrec.h"
+#include "core/settings.h"
+#include "core/units.h"
+#include "input/message.h"
+#include "part/meshcounts.h"
+#include "part/parttable.h"
+#include "readers/frame/idmaps.h"
+#include "readers/frame/meshreaders.h"
+#include "readers/frame/readframe.h"
+#include "readers/frame/readstate.h"
+#include "readers/lsdyna/lsdycards.h"
+
+namespace hx {
+
+namespace {
+
+struct Lsdyfile {
+  std::string name;
+  Cardfile file;
+};
+Lsdyfile lsdyfile;
+
+// Element kinds of the part-id table.
+constexpr hxint kindsolid = 0, kindtshell = 1, kindbeam = 2, kindshell = 3;
+
+// How a pass ended.
+enum class Pass { done, illegal, failed, cut };
+
+struct Lsdyread {
+  hxint part = 0;
+  Lsdymesh m;  // what the sets pass needs
+  hxint base = 0, added = 0;
+  hxint matlo = 0, mathi = 0;
+  bool anyelem = false;
+  hxint status = 0;  // of a failed read
+  std::vector<Nodeentry> pending;  // nodes on their way to the node page
+};
+
+void flushpending(Lsdyread& r) {
+  if (r.pending.empty()) return;
+  scrndaddmany(r.pending.data(), static_cast<hxint>(r.pending.size()), partbox(r.part));
+  r.pending.clear();
+}
+
+Pass nodepass(Lsdyread& r) {
+  Lsdypass p(lsdyfile.file);
+  hxint k = 0;
+  for (;;) {
+    const Lsdypass::Next n = p.next();
+    if (n == Lsdypass::end) break;
+    if (n == Lsdypass::failed) {
+      r.status = p.status();
+      return Pass::failed;
+    }
+    if (n == Lsdypass::keyword) {
+      r.anyelem = r.anyelem || p.kwis("ELEMENT_SOLID") || p.kwis("ELEMENT_SHELL") || p.kwis("ELEMENT_BEAM") ||
+                  p.kwis("ELEMENT_TSHELL");
+      continue;
+    }
+    if (!p.kwexact("NODE")) continue;
+    Lsdyvalues v(p.card(), p.line());
+    hxint id = 0, tc = 0, rc = 0, code = 0;
+    double x = 0.0, y = 0.0, z = 0.0;
+    if (!v.i(1, 1, 8, id) || !v.r(2, 9, 16, x) || !v.r(3, 25, 16, y) || !v.r(4, 41, 16, z) ||
+        !v.rounded(5, 57, 8, tc) || !v.rounded(6, 65, 8, rc))
+      return Pass::illegal;
+    if (!rdtcrc(tc, rc, code)) {
+      lsdyillegal(p.line());
+      return Pass::illegal;
+    }
+    r.m.pairs.push_back({id, ++k});
+    r.pending.push_back({x, y, z, code});
+    if (r.pending.size() == 4096) flushpending(r);
+  }
+  return Pass::done;
+}
+
+// The data card after an element's first: 1 read, 0 a keyword came (it
+// takes over, the element is dropped), -1 the end of the file, -2 a
+// failed read.
+int follow(Lsdypass& p) {
+  switch (p.next()) {
+    case Lsdypass::data: return 1;
+    case Lsdypass::keyword: p.hold(); return 0;
+    case Lsdypass::end: return -1;
+    case Lsdypass::failed: return -2;
+  }
+  return -2;
+}
+
+class Elempass {
+ public:
+  explicit Elempass(Lsdyread& r) : r_(r), p_(lsdyfile.file) {}
+  Pass run();
+
+ private:
+  // The mesh node of file node id, 0 after the message when there is none.
+  hxint node(hxint id);
+  bool nodes(hxint* n, int count);
+  hxint mat(hxint pid, hxint kind);
+  // A card that follows the element's first: 1 read, else how the pass
+  // ends or 0 for a keyword that took over.
+  Pass after(int got) { return got == -1 ? Pass::cut : Pass::failed; }
+  Pass solid(bool tshell);
+  Pass shell();
+  Pass beam();
+  Lsdyread& r_;
+  Lsdypass p_;
+};
+
+hxint Elempass::node(hxint id) {
+  const hxint k = bsearchpair(r_.m.pairs, id);
+  if (k == 0) {
+    rdundefnode(id, p_.line());
+    inputerr(1);
+    return 0;
+  }
+  return r_.m.n0 + k;
+}
+
+bool Elempass::nodes(hxint* n, int count) {
+  for (int j = 0; j < count; ++j)
+    if ((n[j] = node(n[j])) == 0) return false;
+  return true;
+}
+
+hxint Elempass::mat(hxint pid, hxint kind) {
+  const hxint m = lsdymatof(pid, kind, r_.base, r_.added);
+  if (m == 0) {
+    putmsgtext(matnumbertoolarge);
+    inputerr(1);
+    return 0;
+  }
+  if (r_.matlo == 0 || m < r_.matlo) r_.matlo = m;
+  r_.mathi = std::max(r_.mathi, m);
+  return m;
+}
+
+Pass Elempass::solid(bool tshell) {
+  hxint e = 0, pid = 0, n[8] = {};
+  {
+    Lsdyvalues v(p_.card(), p_.line());
+    if (!v.i(1, 1, 8, e) || !v.i(2, 9, 8, pid)) return Pass::illegal;
+    for (int j = 0; j < 8; ++j)
+      if (!v.i(3 + j, 17 + 8 * static_cast<std::size_t>(j), 8, n[j])) return Pass::illegal;
+  }
+  if (!tshell && n[0] == 0) {
+    // The nodes on a card of their own.
+    const int got = follow(p_);
+    if (got <= 0) return got == 0 ? Pass::done : after(got);
+    Lsdyvalues v(p_.card(), p_.line());
+    for (int j = 0; j < 8; ++j)
+      if (!v.i(1 + j, 1 + 8 * static_cast<std::size_t>(j), 8, n[j])) return Pass::illegal;
+  }
+  if (!nodes(n, 8)) return Pass::illegal;
+  const hxint m = mat(pid, tshell ? kindtshell : kindsolid);
+  if (m == 0) return Pass::illegal;
+  hxint rec[10] = {n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], m, 255};
+  if (!tshell && n[4] == n[5] && n[5] == n[6]) {
+    const hxint t[8] = {n[0], n[1], n[2], n[2], n[3], n[3], n[3], n[3]};
+    std::copy(t, t + 8, rec);
+  }
+  scrbr8put(rec);
+  meshadd(&Meshcounts::nbrick8b);
+  meshadd(&Meshcounts::nlinface, 6);
+  ++(tshell ? r_.m.ntshell : r_.m.nsolid);
+  if (!tshell && p_.kwis("ELEMENT_SOLID_ORTHO")) {
+    for (int c = 0; c < 2; ++c)
+      if (const int got = follow(p_); got <= 0) return got == 0 ? Pass::done : after(got);
+  }
+  return Pass::done;
+}
+
+Pass Elempass::shell() {
+  hxint e = 0, pid = 0, n[4] = {};
+  {
+    Lsdyvalues v(p_.card(), p_.line());
+    if (!v.i(1, 1, 8, e) || !v.i(2, 9, 8, pid)) return Pass::illegal;
+    for (int j = 0; j < 4; ++j)
+      if (!v.i(3 + j, 17 + 8 * static_cast<std::size_t>(j), 8, n[j])) return Pass::illegal;
+  }
+  const hxint line = p_.line();
+  double t[4] = {}, offset = 0.0;
+  const bool thick = p_.kwis("ELEMENT_SHELL_THICKNESS") || p_.kwis("ELEMENT_SHELL_BETA");
+  const bool thickoff = p_.kwis("ELEMENT_SHELL_THICKNESS_OFFSET");
+  const bool offonly = !thick && p_.kwis("ELEMENT_SHELL_OFFSET");
+  if (thick) {
+    if (const int got = follow(p_); got <= 0) return got == 0 ? Pass::done : after(got);
+    Lsdyvalues v(p_.card(), p_.line());
+    for (int j = 0; j < 4; ++j)
+      if (!v.r(1 + j, 1 + 16 * static_cast<std::size_t>(j), 16, t[j])) return Pass::illegal;
+  }
+  if (thickoff || offonly) {
+    // The offset card is read by its columns, whatever it holds.
+    if (const int got = follow(p_); got <= 0) return got == 0 ? Pass::done : after(got);
+    Lsdyvalues v(p_.card(), p_.line(), true);
+    if (!v.r(1, 1, 16, offset)) return Pass::illegal;
+  }
+  (void)line;
+  if (!nodes(n, 4)) return Pass::illegal;
+  const hxint m = mat(pid, kindshell);
+  if (m == 0) return Pass::illegal;
+  hxint rec[17] = {};
+  for (int j = 0; j < 4; ++j) {
+    rec[Fc4w::nodes + j] = n[j];
+    rec[Fc4w::thick + j] = std::bit_cast<hxint>(t[j]);
+  }
+  rec[Fc4w::mat] = m;
+  rec[Fc4w::kind] = 1;
+  rec[Fc4w::offset] = std::bit_cast<hxint>(offset);
+  scrfc4put(rec);
+  meshadd(&Meshcounts::nface4rec);
+  ++r_.m.nshell;
+  return Pass::done;
+}
+
+Pass Elempass::beam() {
+  hxint e = 0, pid = 0, n[3] = {};
+  {
+    Lsdyvalues v(p_.card(), p_.line());
+    if (!v.i(1, 1, 8, e) || !v.i(2, 9, 8, pid)) return Pass::illegal;
+    for (int j = 0; j < 3; ++j)
+      if (!v.i(3 + j, 17 + 8 * static_cast<std::size_t>(j), 8, n[j])) return Pass::illegal;
+    // The release and local-system fields are not used, but must read.
+    for (int j = 3; j < 8; ++j) {
+      hxint unused = 0;
+      if (!v.i(3 + j, 17 + 8 * static_cast<std::size_t>(j), 8, unused)) return Pass::illegal;
+    }
+  }
+  double s[4] = {};
+  if (p_.kwis("ELEMENT_BEAM_THICKNESS")) {
+    if (const int got = follow(p_); got <= 0) return got == 0 ? Pass::done : after(got);
+    Lsdyvalues v(p_.card(), p_.line());
+    for (int j = 0; j < 4; ++j)
+      if (!v.r(1 + j, 1 + 16 * static_cast<std::size_t>(j), 16, s[j])) return Pass::illegal;
+  }
+  // An orientation node of 0 is none.
+  if (!nodes(n, 2) || (n[2] != 0 && (n[2] = node(n[2])) == 0)) return Pass::illegal;
+  const hxint m = mat(pid, kindbeam);
+  if (m == 0) return Pass::illegal;
+  hxint rec[27] = {}, grp[3] = {};
+  rec[Bm2w::nodes] = n[0];
+  rec[Bm2w::nodes + 1] = n[1];
+  rec[Bm2w::orient] = n[2];
+  rec[Bm2w::mat] = m;
+  for (int j = 0; j < 4; ++j) rec[Bm2w::sect + j] = std::bit_cast<hxint>(s[j]);
+  scrbm2put(rec, grp);
+  meshadd(&Meshcounts::nbeam2rec);
+  ++r_.m.nbeam;
+  return Pass::done;
+}
+
+Pass Elempass::run() {
+  for (;;) {
+    const Lsdypass::Next n = p_.next();
+    if (n == Lsdypass::end) return Pass::done;
+    if (n == Lsdypass::failed) {
+      r_.status = p_.status();
+      return Pass::failed;
+    }
+    if (n != Lsdypass::data) continue;
+    Pass got = Pass::done;
+    if (p_.kwis("ELEMENT_SOLID"))
+      got = solid(false);
+    else if (p_.kwis("ELEMENT_SHELL"))
+      got = shell();
+    else if (p_.kwis("ELEMENT_BEAM"))
+      got = beam();
+    else if (p_.kwis("ELEMENT_TSHELL"))
+      got = solid(true);
+    if (got == Pass::failed) r_.status = p_.status();
+    if (got != Pass::done) return got;
+  }
+}
+
+// The summary lines and the counts, the materials' header words.
+void finish(Lsdyread& r) {
+  const Lsdymesh& m = r.m;
+  const auto n = static_cast<hxint>(m.pairs.size());
+  if (n > 0) {
+    rdrange(" Nodes from ", m.n0 + 1, m.n0 + n);
+    meshadd(&Meshcounts::nnode, n);
+  }
+  if (r.mathi > 0) {
+    rdrange(" Materials from ", r.matlo, r.mathi, 6);
+    if (raisemaxmatno(r.mathi)) {
+      for (const Rdpartmat& e : rdrunstate.lsdyparts) {
+        if (e.mat < r.matlo || e.mat > r.mathi) continue;
+        // The element kind in the header's element-class word (the kinds
+        // are its classes), and word 6 marking the material given.
+        setmatint(e.mat, Matint::elclass, e.kind);
+        setmatint(e.mat, Matint::nastid, 1);
+      }
+    }
+  }
+  if (const hxint b = m.nsolid + m.ntshell; b > 0) {
+    rdrange(" Bricks and thick shells from ", m.b0 + 1, m.b0 + b);
+    meshadd(&Meshcounts::nbrick8, b);
+  }
+  if (m.nshell > 0) {
+    rdrange(" Shells from ", m.s0 + 1, m.s0 + m.nshell);
+    meshadd(&Meshcounts::nshell4, m.nshell);
+  }
+  if (m.nbeam > 0) {
+    rdrange(" Beams from ", m.e0 + 1, m.e0 + m.nbeam);
+    meshadd(&Meshcounts::nbeam2, m.nbeam);
+  }
+}
+
+// Every pass reads the deck from its first line.
+bool rewound(hxint& status) {
+  if (const hxint st = lsdyfile.file.rewind(); st != 0) {
+    putmsgtext(" error - cannot read card " + fmti(1, 10) + " in LS-DYNA file");
+    inputerr(1);
+    status = st;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+hxint lsdymatof(hxint pid, hxint kind, hxint base, hxint& added) {
+  std::vector<Rdpartmat>& t = readers::rdrunstate.lsdyparts;
+  // Elements of one part come together: the last match first.
+  static thread_local std::size_t last = 0;
+  if (last < t.size() && t[last].pid == pid && t[last].kind == kind) return t[last].mat;
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (t[i].pid == pid && t[i].kind == kind) {
+      last = i;
+      return t[i].mat;
+    }
+  const hxint m = base + added + 1;
+  if (m > matnumbermax) return 0;
+  ++added;
+  last = t.size();
+  t.push_back({pid, kind, m});
+  return m;
+}
+
+void rdlsdynaopen(hxint& status) {
+  rdopen({" LS-DYAN file name:", " LS-DYNA part:", " error - illegal LS-DYNA part command",
+          " error - cannot open LS-DYNA file"},
+         lsdyfile.name, &lsdyfile.file, status);
+}
+
+void rdlsdyna(hxint& status) {
+  status = 1;
+  if (!lsdyfile.file.isopen() || !rewound(status)) return;
+  Lsdyread r;
+  r.part = parmget(parm::nparts);
+  r.m.n0 = mesh.nnode;
+  r.m.b0 = mesh.nbrick8;
+  r.m.s0 = mesh.nshell4;
+  r.m.e0 = mesh.nbeam2;
+  r.m.f0 = mesh.nface4rec;
+  r.m.r0 = mesh.nbrick8b;
+  r.base = rdmatbase();
+  Pass got = nodepass(r);
+  flushpending(r);
+  if (got == Pass::failed) {
+    status = r.status != 0 ? r.status : 1;
+    return;
+  }
+  sortpairs(r.m.pairs);
+  if (got == Pass::done && r.anyelem) {
+    if (!rewound(status)) return;
+    got = Elempass(r).run();
+  }
+  if (got == Pass::failed) {
+    status = r.status != 0 ? r.status : 1;
+    return;
+  }
+  finish(r);
+  // A deck that stopped at a card it could not read is not kept.
+  status = got == Pass::illegal ? 1 : 0;
+}
+
+void rdlsdynaend() {
+  lsdyfile.file.close();
+  rdendarrays();
+}
+
+void lsdyreadreset() {
+  lsdyfile.file.close();
+  lsdyfile.name.clear();
+}
+
+}  // namespace hx

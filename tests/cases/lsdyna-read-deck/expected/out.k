@@ -1,0 +1,90 @@
+*KEYWORD
+$
+$ MATERIAL CARDS 
+$
+$
+$ DEFINITION OF MATERIAL     1
+$
+*MAT_ELASTIC
+1,7800.0,2.100E+11,0.3,,,
+*HOURGLASS
+1,0,0.0,0,0.0,0.0
+*SECTION_SOLID
+1,1
+*PART
+material type # 1  (Elastic)                                                    
+1,1,1,0,1,0,0,0
+$
+$ DEFINITION OF MATERIAL     2
+$
+*MAT_ELASTIC
+2,7800.0,2.100E+11,0.3,,,
+*HOURGLASS
+2,0,0.0,0,0.0,0.0
+*SECTION_SOLID
+2,1
+*PART
+material type # 1  (Elastic)                                                    
+2,2,2,0,2,0,0,0
+$
+$ NODES
+$
+*NODE
+1,0.0,0.0,0.0,0,0
+2, 1.,0.0,0.0,0,0
+3, 1., 1.,0.0,0,0
+4,0.0, 1.,0.0,0,0
+5,0.0,0.0, 1.,0,0
+6, 1.,0.0, 1.,0,0
+7, 1., 1., 1.,0,0
+8,0.0, 1., 1.,0,0
+9, 2.,0.0,0.0,7,7
+10, 3.,0.0,0.0,0,0
+11, 4.,0.0,0.0,0,0
+12, 4., 1.,0.0,0,0
+13, 3., 1.,0.0,0,0
+14, 3.,0.0, 1.,0,0
+15, 4.,0.0, 1.,0,0
+16, 4., 1., 1.,0,0
+17, 3., 1., 1.,0,0
+18, 5.,0.0,0.0,7,7
+19,0.0,0.0,0.0,7,7
+20,0.0,0.0,0.0,7,7
+$
+$ ELEMENT CARDS FOR SOLID ELEMENTS 
+$
+*ELEMENT_SOLID
+1,3,1,2,3,4,5,6,7,8
+2,3,1,2,3,5,5,5,5,5
+3,3,10,11,12,13,14,15,16,17
+4,3,10,11,12,14,14,14,14,14
+$
+$ ELEMENT CARDS FOR SHELL ELEMENTS
+$
+*ELEMENT_SHELL_THICKNESS
+1,5,5,6,7,8
+1.0,1.0,2.0,2.0
+*ELEMENT_SHELL_OFFSET
+2,6,1,2,6,5
+0.5
+*ELEMENT_SHELL_THICKNESS
+3,5,14,15,16,17
+1.0,1.0,2.0,2.0
+*ELEMENT_SHELL_OFFSET
+4,6,10,11,15,14
+0.5
+$
+$ ELEMENT CARDS FOR 8-NODE SOLID SHELL ELEMENTS 
+$
+*ELEMENT_TSHELL
+1,4,1,2,3,4,5,6,7,8
+2,4,10,11,12,13,14,15,16,17
+$
+$ ELEMENT CARDS FOR BEAM ELEMENTS
+$
+*ELEMENT_BEAM_THICKNESS
+1,7,8,9,19,0,0,0,0
+0.1,0.2,0.3,0.4
+2,7,17,18,20,0,0,0,0
+0.1,0.2,0.3,0.4
+*END
