@@ -1,0 +1,633 @@
+// The NASTRAN bulk-data entry parser: see nasbulk.h.
+#include "readers/nastran/nasbulk.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "core/textfmt.h"
+
+namespace hx {
+
+namespace {
+
+constexpr std::size_t fieldw = 16;
+using Field = std::array<char, fieldw>;
+
+Field blankfield() {
+  Field f;
+  f.fill(' ');
+  return f;
+}
+
+// The first 8 characters packed into a word, the first in the lowest byte.
+std::int64_t pack8(const char* t) {
+  std::uint64_t w = 0;
+  for (int i = 7; i >= 0; --i) w = (w << 8) | static_cast<unsigned char>(t[i]);
+  return static_cast<std::int64_t>(w);
+}
+
+void unpack8(std::int64_t w, char* t) {
+  auto u = static_cast<std::uint64_t>(w);
+  for (int i = 0; i < 8; ++i, u >>= 8) t[i] = static_cast<char>(u & 0xff);
+}
+
+const std::int64_t blanklabel = [] {
+  const char b[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  return pack8(b);
+}();
+
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// The text of a field up to its first blank.
+std::string_view upto(const Field& f) {
+  const std::string_view v(f.data(), fieldw);
+  return v.substr(0, std::min(v.find(' '), v.size()));
+}
+
+// A real of the recognised form (sign, mantissa, exponent): the value, or
+// false when the text is not one.
+bool realvalue(std::string_view t, double& v, bool& ok) {
+  ok = true;
+  char buf[40];
+  std::size_t k = 0, i = 0;
+  bool neg = false;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) neg = t[i++] == '-';
+  bool digits = false;
+  while (i < t.size() && digit(t[i])) {
+    buf[k++] = t[i++];
+    digits = true;
+  }
+  if (i < t.size() && t[i] == '.') {
+    buf[k++] = t[i++];
+    while (i < t.size() && digit(t[i])) {
+      buf[k++] = t[i++];
+      digits = true;
+    }
+  }
+  if (!digits) return false;
+  hxint e = 0;
+  bool eneg = false;
+  if (i < t.size()) {
+    const char c = t[i];
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+      ++i;
+      if (i == t.size()) return false;  // a letter with nothing after it
+      if (t[i] == '+' || t[i] == '-') eneg = t[i++] == '-';
+    } else if (c == '+' || c == '-') {
+      eneg = c == '-';
+      ++i;
+    } else {
+      return false;
+    }
+    std::size_t nd = 0;
+    while (i < t.size() && digit(t[i])) {
+      e = 10 * e + (t[i++] - '0');
+      ++nd;
+    }
+    if (i != t.size() || nd > 3) return false;
+    if (!eneg && e > 38) return false;
+  }
+  if (eneg && e > 38) {
+    v = 0.0;
+    return true;
+  }
+  buf[k++] = 'e';
+  if (eneg) buf[k++] = '-';
+  const auto r = std::to_chars(buf + k, buf + sizeof buf, e);
+  k = static_cast<std::size_t>(r.ptr - buf);
+  const auto f = std::from_chars(buf, buf + k, v);
+  if (f.ec == std::errc::result_out_of_range && eneg) {
+    v = 0.0;
+  } else if (f.ec != std::errc() || !std::isfinite(v)) {
+    ok = false;
+    return true;
+  }
+  if (neg) v = -v;
+  return true;
+}
+
+// An increment or a field value: kind 1 an integer, 2 a real; false when
+// the text is no number or does not convert (ok false).
+bool numvalue(std::string_view t, std::int8_t& kind, hxint& iv, double& rv, bool& ok) {
+  ok = true;
+  const int c = nasnumclass(t);
+  if (c == 0) return false;
+  if (c == 1) {
+    kind = naskind::integer;
+    const std::size_t s = t[0] == '+' || t[0] == '-' ? 1 : 0;
+    const auto r = std::from_chars(t.data() + s, t.data() + t.size(), iv);
+    // An identifier beyond what the format holds is an error, never cut.
+    if (r.ec != std::errc() || iv > 2147483647) {
+      ok = false;
+      return true;
+    }
+    if (t[0] == '-') iv = -iv;
+    return true;
+  }
+  kind = naskind::real;
+  if (!realvalue(t, rv, ok)) return false;
+  return true;
+}
+
+}  // namespace
+
+int nasnumclass(std::string_view text) {
+  const std::string_view t = text.substr(0, std::min(text.find(' '), text.size()));
+  if (t.empty()) return 0;
+  const std::size_t s = t[0] == '+' || t[0] == '-' ? 1 : 0;
+  if (s == t.size()) return 0;
+  if (std::all_of(t.begin() + static_cast<std::ptrdiff_t>(s), t.end(), digit)) return 1;
+  double v = 0.0;
+  bool ok = true;
+  return realvalue(t, v, ok) ? 2 : 0;
+}
+
+bool nasinclabel(char label[8], hxint n) {
+  hxint carry = n;
+  for (int i = 7; i >= 0 && carry != 0; --i) {
+    char c = label[i];
+    if (c == ' ') continue;
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    hxint d = 0;
+    if (digit(c))
+      d = c - '0';
+    else if (c >= 'A' && c <= 'Z')
+      d = c - 'A' + 10;
+    else
+      return false;
+    const hxint s = d + carry;
+    const hxint q = s % 36;
+    label[i] = static_cast<char>(q < 10 ? '0' + q : 'A' + q - 10);
+    carry = s / 36;
+  }
+  return true;
+}
+
+// A line as it is split and resolved.
+struct Nasbulk::Line {
+  enum Form { small, large, freefield } form = small;
+  bool cont = false;
+  int count = 10;          // fields of the line: 10, or 6 for a large-field line
+  Field f[10];             // the texts
+  std::int8_t kind[10] = {};
+  std::int64_t value[10] = {};
+  hxint parent = -1;       // the record it continues (found once); -1 not yet, 0 none
+  int shift = 0;           // 4 when it stands for fields 6-10 of a large-field entry
+};
+
+bool Nasbulk::readline(const Source& source, std::string& line, hxint& st) {
+  st = source(line);
+  if (st != 0) return false;
+  ++lines_;
+  if (line.size() > 80) line.resize(80);
+  std::replace(line.begin(), line.end(), '\r', ' ');
+  line.resize(80, ' ');
+  lastread_ = line;
+  return true;
+}
+
+bool Nasbulk::split(const std::string& text, Line& l) {
+  for (Field& f : l.f) f = blankfield();
+  const std::string_view head(text.data(), 10);
+  if (head.find(',') != std::string_view::npos || head.find('=') != std::string_view::npos) {
+    l.form = Line::freefield;
+    l.cont = text[0] == '+' || text[0] == ',' || text[0] == '*';
+    l.count = 10;
+    std::size_t end = text.find('$', 1);
+    if (end == std::string::npos) {
+      end = text.find_last_not_of(' ');
+      end = end == std::string::npos ? 0 : end + 1;
+    }
+    int k = 0;
+    std::size_t len = 0;
+    for (std::size_t i = 0; i < end; ++i) {
+      const char c = text[i];
+      if (c == ',' || (c == ' ' && (i == 0 || text[i - 1] != ' '))) {
+        if (++k == 10) return fail(naserr::toomany);
+        len = 0;
+        continue;
+      }
+      if (c == ' ') continue;
+      if (len == 8) return fail(naserr::toolong, k + 1);
+      l.f[k][len++] = c;
+    }
+    auto dropplus = [](Field& f) {
+      if (f[0] == '+') {
+        std::copy(f.begin() + 1, f.end(), f.begin());
+        f[fieldw - 1] = ' ';
+      }
+    };
+    if (l.cont) dropplus(l.f[0]);
+    dropplus(l.f[9]);
+  } else {
+    const bool large = std::string_view(text.data(), 8).find('*') != std::string_view::npos;
+    l.form = large ? Line::large : Line::small;
+    l.cont = large ? text[0] == '*' : (text.compare(0, 8, "        ") == 0 || text[0] == '+');
+    l.count = large ? 6 : 10;
+    const std::size_t w = large ? 16 : 8;
+    const int data = large ? 4 : 8;
+    // Field 1: columns 1-8 (2-8 on a continuation), the first "*" of a
+    // large first line made blank; column 73 is never read.
+    const std::size_t f1 = l.cont ? 1 : 0;
+    std::copy(text.begin() + static_cast<std::ptrdiff_t>(f1), text.begin() + 8, l.f[0].begin());
+    if (large && !l.cont) {
+      const auto star = std::find(l.f[0].begin(), l.f[0].begin() + 8, '*');
+      if (star != l.f[0].begin() + 8) *star = ' ';
+    }
+    for (int j = 0; j < data; ++j)
+      std::copy(text.begin() + static_cast<std::ptrdiff_t>(8 + w * static_cast<std::size_t>(j)),
+                text.begin() + static_cast<std::ptrdiff_t>(8 + w * static_cast<std::size_t>(j + 1)),
+                l.f[1 + j].begin());
+    std::copy(text.begin() + 73, text.begin() + 80, l.f[l.count - 1].begin());
+    auto squeeze = [](Field& f) {
+      Field g = blankfield();
+      std::size_t n = 0;
+      for (const char c : f)
+        if (c != ' ') g[n++] = c;
+      f = g;
+    };
+    auto has = [](const Field& f, char c) { return std::find(f.begin(), f.end(), c) != f.end(); };
+    if (!l.cont || has(l.f[0], '*') || has(l.f[0], '=')) squeeze(l.f[0]);
+    for (int j = 1; j < l.count - 1; ++j) squeeze(l.f[j]);
+    if (has(l.f[l.count - 1], '*') || has(l.f[l.count - 1], '=')) squeeze(l.f[l.count - 1]);
+  }
+  for (int j = 0; j < l.count; ++j) {
+    Field& f = l.f[j];
+    if ((f[0] == '*' || f[0] == '=') && f[1] == '(') {
+      const auto close = std::find(f.begin() + 2, f.end(), ')');
+      if (close == f.end()) return fail(naserr::noparen, j + 1);
+      if (close == f.begin() + 2) return fail(naserr::emptyparen, j + 1);
+      Field g = blankfield();
+      g[0] = f[0];
+      std::copy(f.begin() + 2, close, g.begin() + 1);
+      f = g;
+    }
+  }
+  auto leftjust = [](Field& f) {
+    const auto first = std::find_if(f.begin(), f.begin() + 8, [](char c) { return c != ' '; });
+    if (first == f.begin() || first == f.begin() + 8) return;
+    char t[8];
+    std::fill(t, t + 8, ' ');
+    std::copy(first, f.begin() + 8, t);
+    std::copy(t, t + 8, f.begin());
+  };
+  leftjust(l.f[0]);
+  leftjust(l.f[l.count - 1]);
+  if (l.form == Line::large && (l.f[0][0] == '*' || l.f[5][0] == '*')) return fail(naserr::largeinc);
+  for (int j = 1; j < l.count - 1; ++j) {
+    Field& f = l.f[j];
+    for (std::size_t c = 1; c < 15; ++c) {
+      if (f[c] != '-') continue;
+      const char b = f[c - 1];
+      if (b != 'E' && b != 'e' && b != 'D' && b != 'd') {
+        std::copy_backward(f.begin() + static_cast<std::ptrdiff_t>(c), f.end() - 1, f.end());
+        f[c] = 'E';
+      }
+      break;
+    }
+  }
+  return true;
+}
+
+hxint Nasbulk::findparent(const Line& l) {
+  const std::int64_t label = pack8(l.f[0].data());
+  if (label == blanklabel) return last_;
+  const auto it = open_.find(label);
+  return it == open_.end() || it->second.empty() ? 0 : it->second.back().rec;
+}
+
+bool Nasbulk::resolve(Line& l) {
+  const hxint labelfield = l.count - 1;  // from 0
+  auto label = [&](int j) { return j == labelfield || (j == 0 && l.cont); };
+  auto needparent = [&]() -> bool {
+    if (!l.cont || l.parent >= 0) return true;
+    l.parent = findparent(l);
+    if (l.parent == 0) return fail(naserr::noparent);
+    if (recs_[static_cast<std::size_t>(l.parent - 1)].count == 6) {
+      if (l.form != Line::large) return fail(naserr::largesmall);
+      l.shift = 4;
+    }
+    return true;
+  };
+  const Nasrec* prev = previous_ > 0 ? &recs_[static_cast<std::size_t>(previous_ - 1)] : nullptr;
+  for (int j = 0; j < l.count; ++j) {
+    Field& f = l.f[j];
+    if (f[0] == '=') {
+      if (label(j)) {
+        if (!needparent()) return false;
+        return fail(naserr::labelrepl, j + 1);
+      }
+      if (!needparent()) return false;
+      if (prev == nullptr) return fail(naserr::noprevious);
+      if (f[1] == '=' || f[1] == ' ') {
+        const int upto = f[1] == '=' ? l.count : j + 1;
+        for (int q = j; q < upto; ++q) {
+          const int src = std::min(q + l.shift, 9);
+          l.kind[q] = prev->kind[src];
+          l.value[q] = prev->value[src];
+          if (l.kind[q] == naskind::text) unpack8(l.value[q], l.f[q].data());
+        }
+        if (f[1] == '=') return true;
+        continue;
+      }
+      return fail(naserr::replfield, j + 1);
+    }
+    if (f[0] == '*') {
+      // A label increment makes the label the parent is found by; a data
+      // increment needs the parent's layout first.
+      const bool lab = j == 0 || j == 9;
+      if (!lab && !needparent()) return false;
+      if (prev == nullptr) return fail(naserr::noprevious);
+      if (lab) {
+        char t[8];
+        unpack8(prev->value[j], t);
+        if (prev->kind[j] != naskind::text) std::fill(t, t + 8, ' ');
+        if (!nasinclabel(t, 1)) return fail(naserr::badlabel, j + 1);
+        l.kind[j] = naskind::text;
+        l.value[j] = pack8(t);
+        Field g = blankfield();
+        std::copy(t, t + 8, g.begin());
+        f = g;
+        continue;
+      }
+      Field rest = blankfield();
+      std::copy(f.begin() + 1, f.end(), rest.begin());
+      const std::string_view inc = upto(rest);
+      std::int8_t ik = 0;
+      hxint iv = 0;
+      double rv = 0.0;
+      bool ok = true;
+      if (inc.empty() || !numvalue(inc, ik, iv, rv, ok) || !ok) return fail(naserr::badinc, j + 1);
+      const int src = std::min(j + l.shift, 9);
+      const std::int8_t pk = prev->kind[src];
+      const std::int64_t pv = prev->value[src];
+      const bool ireal = ik == naskind::real;
+      const double inc_r = ireal ? rv : static_cast<double>(iv);
+      switch (pk) {
+        case naskind::blank:
+          l.kind[j] = ireal ? naskind::increal : naskind::incint;
+          l.value[j] = ireal ? std::bit_cast<std::int64_t>(rv) : iv;
+          break;
+        case naskind::integer:
+        case naskind::incint:
+          if (ireal) {
+            l.kind[j] = pk == naskind::integer ? naskind::real : naskind::increal;
+            l.value[j] = std::bit_cast<std::int64_t>(static_cast<double>(pv) + inc_r);
+          } else {
+            l.kind[j] = pk;
+            l.value[j] = pv + iv;
+          }
+          break;
+        case naskind::real:
+        case naskind::increal:
+          l.kind[j] = pk;
+          l.value[j] = std::bit_cast<std::int64_t>(std::bit_cast<double>(pv) + inc_r);
+          break;
+        default: return fail(naserr::inctext, j + 1);
+      }
+      continue;
+    }
+    if (label(j) || (j == 0)) {
+      l.kind[j] = naskind::text;
+      l.value[j] = pack8(f.data());
+      continue;
+    }
+    if (f[0] == ' ') {
+      l.kind[j] = naskind::blank;
+      l.value[j] = 0;
+      continue;
+    }
+    std::int8_t k = 0;
+    hxint iv = 0;
+    double rv = 0.0;
+    bool ok = true;
+    if (!numvalue(upto(f), k, iv, rv, ok)) {
+      l.kind[j] = naskind::text;
+      l.value[j] = pack8(f.data());
+      continue;
+    }
+    if (!ok) return fail(naserr::badfield, j + 1);
+    l.kind[j] = k;
+    l.value[j] = k == naskind::integer ? iv : std::bit_cast<std::int64_t>(rv);
+  }
+  return true;
+}
+
+void Nasbulk::openput(std::int64_t label, std::uint32_t rec, std::uint64_t age) {
+  if (label == blanklabel) return;
+  std::vector<Open>& v = open_[label];
+  const auto at = std::upper_bound(v.begin(), v.end(), age, [](std::uint64_t a, const Open& o) { return a < o.age; });
+  v.insert(at, Open{age, rec});
+}
+
+std::uint64_t Nasbulk::opendrop(std::int64_t label, std::uint32_t rec) {
+  const auto it = open_.find(label);
+  if (it == open_.end()) return 0;
+  std::vector<Open>& v = it->second;
+  for (auto o = v.end(); o != v.begin();) {
+    --o;
+    if (o->rec != rec) continue;
+    const std::uint64_t a = o->age;
+    v.erase(o);
+    if (v.empty()) open_.erase(it);
+    return a;
+  }
+  return 0;
+}
+
+bool Nasbulk::store(Line& l) {
+  auto fill = [&](Nasrec& r, int from, int to, int at) {
+    for (int q = from; q < to; ++q, ++at) {
+      r.kind[at] = l.kind[q];
+      r.value[at] = l.value[q];
+    }
+  };
+  auto root = [&](hxint r) {
+    while (recs_[static_cast<std::size_t>(r - 1)].parent != 0) r = recs_[static_cast<std::size_t>(r - 1)].parent;
+    return static_cast<std::uint64_t>(r);
+  };
+  const auto line = static_cast<std::uint32_t>(lines_);
+  if (!l.cont) {
+    Nasrec r{};
+    std::fill(r.kind, r.kind + 10, naskind::blank);
+    std::fill(r.value, r.value + 10, 0);
+    fill(r, 0, l.count, 0);
+    r.count = static_cast<std::int8_t>(l.count);
+    if (l.count == 6) {
+      r.kind[9] = r.kind[5];
+      r.value[9] = r.value[5];
+    }
+    r.line = line;
+    recs_.push_back(r);
+    const auto n = static_cast<std::uint32_t>(recs_.size());
+    openput(r.value[9], n, n);
+    last_ = n;
+    if (r.count == 10) previous_ = n;
+    return true;
+  }
+  const hxint p = l.parent > 0 ? l.parent : findparent(l);
+  if (p == 0) return fail(pack8(l.f[0].data()) == blanklabel ? naserr::noauto : naserr::noparent);
+  Nasrec& parent = recs_[static_cast<std::size_t>(p - 1)];
+  if (parent.count == 6) {
+    if (l.form != Line::large) return fail(naserr::largesmall);
+    const std::int64_t oldlabel = parent.value[9];
+    const std::uint64_t age = opendrop(oldlabel, static_cast<std::uint32_t>(p));
+    fill(parent, 1, 6, 5);
+    parent.count = 10;
+    openput(parent.value[9], static_cast<std::uint32_t>(p), age != 0 ? age : root(p));
+    last_ = previous_ = p;
+    return true;
+  }
+  Nasrec r{};
+  std::fill(r.kind, r.kind + 10, naskind::blank);
+  std::fill(r.value, r.value + 10, 0);
+  fill(r, 0, l.count, 0);
+  r.count = static_cast<std::int8_t>(l.count);
+  if (l.count == 6) {
+    r.kind[9] = r.kind[5];
+    r.value[9] = r.value[5];
+  }
+  r.parent = static_cast<std::uint32_t>(p);
+  r.line = line;
+  const std::uint64_t age = root(p);
+  opendrop(parent.value[9], static_cast<std::uint32_t>(p));
+  recs_.push_back(r);
+  const auto n = static_cast<std::uint32_t>(recs_.size());
+  recs_[static_cast<std::size_t>(p - 1)].next = n;
+  openput(recs_.back().value[9], n, age);
+  last_ = previous_ = n;
+  return true;
+}
+
+bool Nasbulk::storeline(const std::string& text, bool replicate) {
+  Line l;
+  if (!split(text, l)) return false;
+  if (!replicate && l.f[0][0] == '=' && l.f[0][1] != ' ' && l.f[0][1] != '=') {
+    // "=n": the previous stored line n times more, each against the entry
+    // stored just before it.
+    hxint n = 0;
+    Field rest = blankfield();
+    std::copy(l.f[0].begin() + 1, l.f[0].end(), rest.begin());
+    const std::string_view t = upto(rest);
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), n);
+    if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size() || n < 1) return fail(naserr::badrepl, 1);
+    if (!anystored_) return fail(naserr::noprevious);
+    const std::string again = prevline_;
+    for (hxint k = 0; k < n; ++k)
+      if (!storeline(again, true)) return false;
+    return true;
+  }
+  if (!resolve(l) || !store(l)) return false;
+  if (!replicate) prevline_ = text;
+  anystored_ = true;
+  return true;
+}
+
+bool Nasbulk::parse(const Source& source) {
+  clear();
+  std::string line;
+  hxint st = 0;
+  // A read that fails before the section ends the search as its end does.
+  for (;;) {
+    if (!readline(source, line, st)) return fail(naserr::nobulk);
+    if (line.compare(0, 10, "BEGIN BULK") == 0 && line.find_first_not_of(' ', 10) == std::string::npos) break;
+  }
+  for (;;) {
+    if (!readline(source, line, st)) {
+      if (st == -1) return true;
+      iostat_ = st;
+      return fail(naserr::readfail);
+    }
+    if (line.compare(0, 7, "ENDDATA") == 0 && line.find_first_not_of(' ', 7) == std::string::npos) return true;
+    if (line[0] == '$') continue;
+    if (!storeline(line, false)) return false;
+  }
+}
+
+void Nasbulk::clear() {
+  recs_.clear();
+  recs_.shrink_to_fit();
+  open_.clear();
+  last_ = previous_ = 0;
+  prevline_.clear();
+  anystored_ = false;
+  lines_ = error_ = field_ = iostat_ = 0;
+  lastread_.clear();
+  rewind();
+}
+
+int Nasbulk::next(Nasentry& e) {
+  hxint r = 0;
+  if (pending_ != 0) {
+    r = pending_;
+    e.first = false;
+  } else {
+    while (nextrec_ <= static_cast<hxint>(recs_.size()) && recs_[static_cast<std::size_t>(nextrec_ - 1)].parent != 0)
+      ++nextrec_;
+    if (nextrec_ > static_cast<hxint>(recs_.size())) return -1;
+    r = nextrec_++;
+    e.first = true;
+  }
+  const Nasrec& rec = recs_[static_cast<std::size_t>(r - 1)];
+  pending_ = rec.next;
+  e.count = rec.count;
+  e.line = rec.line;
+  for (int k = 0; k < 10; ++k) {
+    // A large-field first line alone reads as if fields 6-10 were blank.
+    const std::int8_t kd = rec.count == 6 && k >= 5 ? naskind::blank : rec.kind[k];
+    e.kind[k] = kd;
+    if (kd == naskind::integer || kd == naskind::incint) e.ival[k] = rec.value[k];
+    if (kd == naskind::real || kd == naskind::increal) e.rval[k] = std::bit_cast<double>(rec.value[k]);
+    if (kd == naskind::text) {
+      char t[8];
+      unpack8(rec.value[k], t);
+      for (int c = 0; c < 8; ++c) e.text[k][static_cast<std::size_t>(c)] = t[c] >= 'a' && t[c] <= 'z' ? static_cast<char>(t[c] - 32) : t[c];
+    }
+  }
+  return e.first ? 1 : 0;
+}
+
+std::vector<std::string> Nasbulk::errorlines() const {
+  struct Msg {
+    hxint code;
+    const char* text;
+    bool position, field;
+  };
+  static constexpr Msg msgs[] = {
+      {naserr::noparent, "Invalid continuation field - no parent entry found", true, false},
+      {naserr::toomany, "Invalid NASTRAN record - too many fields", true, false},
+      {naserr::toolong, "Invalid NASTRAN field - exceeds 8 characters", true, true},
+      {naserr::emptyparen, "Invalid NASTRAN replication - () is an illegal specifier", true, true},
+      {naserr::badrepl, "Invalid NASTRAN replication specified", true, true},
+      {naserr::labelrepl, "\"=\" Replication of continuation fields not allowed", true, true},
+      {naserr::noprevious, "\"=\" Replication error - no previous record", false, false},
+      {naserr::replfield, "\"=n\" Replication specified in other than first field", true, true},
+      {naserr::inctext, "Increment not supported for default or character type", true, true},
+      {naserr::badinc, "Illegal format for increment specifier \"*\"", true, true},
+      {naserr::badfield, "Bad field format", true, true},
+      {naserr::noauto, "Automatic Continuation with no parent record", true, false},
+      {naserr::largesmall, "Incomplete large field logical entry continued by small field", true, false},
+      {naserr::largeinc, "Large Field continuation fields (1,10) cannot be incremented", true, false},
+      {naserr::nobulk, "File does not contain a BULK DATA section", false, false},
+      {naserr::noparen, "Missing matching delimiter \")\" for an increment", true, true},
+      {naserr::badlabel, "Invalid NASTRAN label for an increment", true, true},
+      {naserr::scratch, "Internal I/O error for NASTRAN temporary file", false, false},
+      {naserr::readfail, "Error while reading NASTRAN input file", false, false},
+  };
+  std::vector<std::string> out;
+  for (const Msg& m : msgs) {
+    if (m.code != error_) continue;
+    out.push_back(std::string(" error - ") + m.text);
+    if (m.position) {
+      out.push_back("    This error occurred on line " + std::to_string(lines_) + " of the NASTRAN input file:");
+      out.push_back(lastread_);
+    }
+    if (m.field) out.push_back("    Offending field number: " + std::to_string(field_));
+  }
+  return out;
+}
+
+}  // namespace hx

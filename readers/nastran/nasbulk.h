@@ -1,0 +1,137 @@
+// The NASTRAN bulk-data entry parser: the bulk data section of a NASTRAN
+// input file read once, line by line, into records of already converted
+// fields that the reader's passes then read back as often as they need.
+//
+// It knows the syntax every entry shares and no entry type: small (8
+// columns), large (16 columns, the name marked with "*") and free fields
+// (commas or blanks), continuations by label and automatic, "$" comments,
+// replication ("=", "==", "=n"), increments ("*" and a number, labels in
+// base 36), integers, reals (with NASTRAN's exponent without a letter,
+// "1.5-3") and character values. A pure library: lines come from a source,
+// messages go back as text.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/types.h"
+
+namespace hx {
+
+// Field kinds.
+namespace naskind {
+inline constexpr std::int8_t blank = 0, integer = 1, real = 2, text = 3;
+inline constexpr std::int8_t incint = -1, increal = -2;  // made by incrementing a blank field
+}  // namespace naskind
+
+// One stored line, numbered from 1 in the order made: 10 fields, each a
+// kind and a value (an integer, a real by its bits, or the first 8
+// characters of a text packed into one word, the first in the lowest byte).
+// Field 10 always holds the line's continuation label; a record of count 6
+// (a large-field first line still waiting for its second) has it in fields
+// 6 and 10 alike.
+struct Nasrec {
+  std::int64_t value[10];
+  std::uint32_t parent = 0;  // the record this one continues; 0 for an entry's first
+  std::uint32_t next = 0;    // the record that continues this one; 0 when none
+  std::uint32_t line = 0;    // the input line it was made from
+  std::int8_t kind[10];
+  std::int8_t count = 10;
+};
+
+// A record as the passes take it.
+struct Nasentry {
+  hxint count = 0, line = 0;
+  std::int8_t kind[10] = {};
+  hxint ival[10] = {};
+  double rval[10] = {};
+  std::array<char, 8> text[10] = {};  // capitals, blank-filled
+  bool first = false;                  // the first record of an entry
+  bool is(int k, std::int8_t kd) const { return kind[k - 1] == kd; }
+  // Field k's text (k from 1), meaningful for a text field.
+  std::string_view str(int k) const { return {text[k - 1].data(), 8}; }
+};
+
+// Error codes (0 none); the message of each in nasbulkmsg.
+namespace naserr {
+inline constexpr hxint noparent = 1, toomany = 2, toolong = 3, emptyparen = 4, badrepl = 5, labelrepl = 6,
+                       noprevious = 7, replfield = 8, inctext = 9, badinc = 10, badfield = 11, noauto = 12,
+                       largesmall = 14, largeinc = 15, nobulk = 16, noparen = 17, badlabel = 18, scratch = -1,
+                       readfail = -2;
+}  // namespace naserr
+
+class Nasbulk {
+ public:
+  // The next line of the input: 0, -1 at its end, any other value a failed
+  // read (kept as the I/O status).
+  using Source = std::function<int(std::string& line)>;
+  // Parses the file from its start: true when the section was read to
+  // "ENDDATA" or to the end of the file, false at the first error (the
+  // records before it stay).
+  [[nodiscard]] bool parse(const Source& source);
+  // The message lines of the recorded error; none when there is none.
+  std::vector<std::string> errorlines() const;
+  hxint error() const { return error_; }
+  hxint field() const { return field_; }
+  hxint lines() const { return lines_; }
+  hxint iostatus() const { return iostat_; }
+
+  // Delivery: rewind, then next until it returns -1: 1 the first record of
+  // the next entry, 0 the next continuation of the current entry.
+  void rewind() {
+    nextrec_ = 1;
+    pending_ = 0;
+  }
+  int next(Nasentry& e);
+  const std::vector<Nasrec>& records() const { return recs_; }
+  // The records given back.
+  void clear();
+
+ private:
+  struct Line;  // a line split into its fields
+  bool readline(const Source& source, std::string& line, hxint& st);
+  bool split(const std::string& text, Line& l);
+  bool resolve(Line& l);
+  bool store(Line& l);
+  bool storeline(const std::string& text, bool replicate);
+  hxint findparent(const Line& l);
+  void openput(std::int64_t label, std::uint32_t rec, std::uint64_t age);
+  // Record rec leaves the open list; the age it had there (0: it was not).
+  std::uint64_t opendrop(std::int64_t label, std::uint32_t rec);
+  bool fail(hxint code, hxint field = 0) {
+    error_ = code;
+    field_ = field;
+    return false;
+  }
+
+  std::vector<Nasrec> recs_;
+  // The records that may still be continued, by their label (blank labels
+  // are never looked up): their ages, newest last, and their records.
+  struct Open {
+    std::uint64_t age;
+    std::uint32_t rec;
+  };
+  std::unordered_map<std::int64_t, std::vector<Open>> open_;
+  hxint last_ = 0;      // the record last written or completed
+  hxint previous_ = 0;  // the last complete record: the reference of "=" and "*"
+  std::string prevline_;  // the last line stored, as read
+  bool anystored_ = false;
+  hxint lines_ = 0, error_ = 0, field_ = 0, iostat_ = 0;
+  std::string lastread_;  // the line last read
+  hxint nextrec_ = 1, pending_ = 0;
+};
+
+// The base-36 increment of a label (its first 8 characters): false for a
+// character that is neither a digit nor a letter.
+[[nodiscard]] bool nasinclabel(char label[8], hxint n);
+
+// The class of a field's text (taken up to its first blank): 0 no number,
+// 1 an integer, 2 a real.
+int nasnumclass(std::string_view text);
+
+}  // namespace hx

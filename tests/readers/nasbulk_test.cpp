@@ -1,0 +1,226 @@
+// The NASTRAN bulk-data entry parser: field forms, continuations,
+// replication and increments, number recognition, label increments, and
+// every error with its line and field.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "readers/nastran/nasbulk.h"
+
+namespace {
+
+using namespace hx;
+
+// The lines of a file that starts its bulk data at once.
+Nasbulk::Source lines(std::vector<std::string> v, bool bulk = true) {
+  if (bulk) v.insert(v.begin(), "BEGIN BULK");
+  auto at = std::make_shared<std::size_t>(0);
+  auto all = std::make_shared<std::vector<std::string>>(std::move(v));
+  return [at, all](std::string& line) {
+    if (*at >= all->size()) return -1;
+    line = (*all)[(*at)++];
+    return 0;
+  };
+}
+
+// Every record delivered, with its status.
+std::vector<std::pair<int, Nasentry>> entries(Nasbulk& b) {
+  std::vector<std::pair<int, Nasentry>> out;
+  b.rewind();
+  Nasentry e;
+  for (int st = b.next(e); st >= 0; st = b.next(e)) out.emplace_back(st, e);
+  return out;
+}
+
+// A small-field line from its fields (8 columns each, field 10 in 74-80).
+std::string small(std::vector<std::string> f) {
+  std::string s(80, ' ');
+  for (std::size_t k = 0; k < f.size() && k < 9; ++k) s.replace(8 * k, f[k].size(), f[k]);
+  if (f.size() == 10) s.replace(72, f[9].size(), f[9]);
+  return s;
+}
+
+TEST(Nasbulk, NumberRecognition) {
+  const struct {
+    const char* text;
+    int cls;
+    double value;
+  } rows[] = {{"1.5-3", 2, 0.0015}, {"1.5E-3", 2, 0.0015}, {"1.5e-3", 2, 0.0015}, {"1.5D-3", 2, 0.0015},
+              {"15.-4", 2, 0.0015}, {"1.5+3", 2, 1500.0},  {"1.E39", 0, 0},        {"1.E1234", 0, 0},
+              {"1.E-39", 2, 0.0},   {"12", 1, 12},         {"-12", 1, -12},        {"+", 0, 0},
+              {"", 0, 0},           {"ABC", 0, 0},         {"1.5E", 0, 0},         {".5", 2, 0.5},
+              {"1.5+", 2, 1.5}};
+  for (const auto& r : rows) EXPECT_EQ(nasnumclass(r.text), r.cls) << r.text;
+  // The values through a free-field entry (the "E" before a minus is made
+  // by the parser, as for every data field).
+  for (const auto& r : rows) {
+    if (r.cls != 2) continue;
+    Nasbulk b;
+    ASSERT_TRUE(b.parse(lines({std::string("X,") + r.text}))) << r.text;
+    const auto e = entries(b);
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_TRUE(e[0].second.is(2, naskind::real)) << r.text;
+    EXPECT_DOUBLE_EQ(e[0].second.rval[1], r.value) << r.text;
+  }
+}
+
+TEST(Nasbulk, FieldFormsGiveOneRecord) {
+  for (const std::string& grid :
+       {small({"GRID", "1", "0", "1.0", "2.0", "3.0"}), std::string("GRID,1,0,1.,2.,3."),
+        std::string("GRID*   1               0               1.0             2.0             *")}) {
+    std::vector<std::string> in{grid};
+    if (grid.rfind("GRID*", 0) == 0) in.push_back("*       3.0");
+    Nasbulk b;
+    ASSERT_TRUE(b.parse(lines(in))) << grid;
+    const auto e = entries(b);
+    ASSERT_EQ(e.size(), 1u) << grid;
+    const Nasentry& g = e[0].second;
+    EXPECT_EQ(e[0].first, 1);
+    EXPECT_EQ(g.count, 10);
+    EXPECT_EQ(g.str(1), "GRID    ");
+    EXPECT_TRUE(g.is(2, naskind::integer) && g.ival[1] == 1) << grid;
+    EXPECT_TRUE(g.is(3, naskind::integer) && g.ival[2] == 0) << grid;
+    EXPECT_TRUE(g.is(4, naskind::real) && g.rval[3] == 1.0) << grid;
+    EXPECT_TRUE(g.is(5, naskind::real) && g.rval[4] == 2.0) << grid;
+    EXPECT_TRUE(g.is(6, naskind::real) && g.rval[5] == 3.0) << grid;
+    for (int k = 7; k <= 9; ++k) EXPECT_TRUE(g.is(k, naskind::blank)) << grid << " " << k;
+    EXPECT_EQ(g.line, 2);
+  }
+  // 'GRID, 1' has a blank field between the name and the 1.
+  Nasbulk b;
+  ASSERT_TRUE(b.parse(lines({"GRID, 1"})));
+  const auto e = entries(b);
+  EXPECT_TRUE(e[0].second.is(2, naskind::blank));
+  EXPECT_TRUE(e[0].second.is(3, naskind::integer));
+}
+
+TEST(Nasbulk, ContinuationsByLabelAndAutomatic) {
+  Nasbulk b;
+  ASSERT_TRUE(b.parse(lines({small({"CHEXA", "1", "2", "1", "2", "3", "4", "5", "6", "+C1"}),
+                             small({"+C1", "7", "8"}), small({"CQUAD4", "2", "2", "1", "2", "3", "4"}),
+                             std::string(80, ' '), "$ a comment", "ENDDATA", "GRID,9"})));
+  const auto e = entries(b);
+  ASSERT_EQ(e.size(), 4u);
+  EXPECT_EQ(e[0].first, 1);
+  EXPECT_EQ(e[1].first, 0);
+  EXPECT_TRUE(e[1].second.is(2, naskind::integer) && e[1].second.ival[1] == 7);
+  EXPECT_EQ(e[2].first, 1);
+  EXPECT_EQ(e[3].first, 0) << "a blank line continues the last record";
+  EXPECT_EQ(e[3].second.line, 5);
+  // A large-field first line alone: count 6, fields 6-10 blank.
+  Nasbulk l;
+  ASSERT_TRUE(l.parse(lines({"GRID*   1               0               1.0             2.0"})));
+  const auto g = entries(l);
+  ASSERT_EQ(g.size(), 1u);
+  EXPECT_EQ(g[0].second.count, 6);
+  EXPECT_TRUE(g[0].second.is(6, naskind::blank));
+  // Labels reused: a continuation goes to the newest open record with it.
+  Nasbulk r;
+  ASSERT_TRUE(r.parse(lines({"A,1,,,,,,,,+X", "B,2,,,,,,,,+X", "+X,22", "+X,11"})));
+  const auto c = entries(r);
+  ASSERT_EQ(c.size(), 4u);
+  EXPECT_EQ(c[1].second.ival[1], 11) << "A's continuation is the later one";
+  EXPECT_EQ(c[3].second.ival[1], 22);
+}
+
+TEST(Nasbulk, ReplicationAndIncrements) {
+  Nasbulk b;
+  ASSERT_TRUE(b.parse(lines({"GRID,1,,0.,0.,0.", "=,*1,=,*1.5,==", "=2"}))) << b.error() << " " << b.field();
+  const auto e = entries(b);
+  ASSERT_EQ(e.size(), 4u);
+  const double x[] = {0.0, 1.5, 3.0, 4.5};
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(e[k].second.str(1), "GRID    ");
+    EXPECT_EQ(e[k].second.ival[1], static_cast<hxint>(k + 1));
+    EXPECT_TRUE(e[k].second.is(3, naskind::blank));
+    EXPECT_EQ(e[k].second.rval[3], x[k]);
+  }
+  EXPECT_EQ(e[3].second.line, 4) << "the copies carry the line of their =n";
+  // An increment of a blank field makes kinds -1 and -2; '*(2.5)' is '*2.5'.
+  Nasbulk c;
+  ASSERT_TRUE(c.parse(lines({"P,1", "=,=,*1,*(2.5)"})));
+  const auto f = entries(c);
+  EXPECT_TRUE(f[1].second.is(3, naskind::incint) && f[1].second.ival[2] == 1);
+  EXPECT_TRUE(f[1].second.is(4, naskind::increal) && f[1].second.rval[3] == 2.5);
+  // Label increments in base 36.
+  const struct {
+    const char* in;
+    const char* out;
+  } labels[] = {{"A1      ", "A2      "}, {"A9      ", "AA      "}, {"AZ      ", "B0      "},
+                {"ZZ      ", "00      "}, {"Z9Z     ", "ZA0     "}, {"        ", "        "}};
+  for (const auto& l : labels) {
+    char t[8];
+    std::copy(l.in, l.in + 8, t);
+    ASSERT_TRUE(nasinclabel(t, 1));
+    EXPECT_EQ(std::string(t, 8), l.out) << l.in;
+  }
+  char bad[8] = {'A', '#', ' ', ' ', ' ', ' ', ' ', ' '};
+  EXPECT_FALSE(nasinclabel(bad, 1));
+}
+
+TEST(Nasbulk, ErrorsWithLineAndField) {
+  const struct {
+    std::vector<std::string> in;
+    bool bulk;
+    hxint code, field, line;
+  } rows[] = {{{"GRID,1"}, false, naserr::nobulk, 0, 1},
+              {{"begin bulk", " BEGIN BULK", "GRID,1"}, false, naserr::nobulk, 0, 3},
+              {{"GRID,ABCDEFGHI"}, true, naserr::toolong, 2, 2},
+              {{"A,1,2,3,4,5,6,7,8,9,10"}, true, naserr::toomany, 0, 2},
+              {{"=,1"}, true, naserr::noprevious, 0, 2},
+              {{"GRID,1", "=0"}, true, naserr::badrepl, 1, 3},
+              {{"GRID,1", "=-1"}, true, naserr::badrepl, 1, 3},
+              {{"GRID,1", "=A"}, true, naserr::badrepl, 1, 3},
+              {{"A,1,,,,,,,,+C", "+D,2"}, true, naserr::noparent, 0, 3},
+              {{std::string(80, ' ')}, true, naserr::noauto, 0, 2},
+              {{"GRID*   1               0", "        1.0"}, true, naserr::largesmall, 0, 3},
+              {{"A,1", "=,*A"}, true, naserr::badinc, 2, 3},
+              {{"A,X", "=,*1"}, true, naserr::inctext, 2, 3},
+              {{"A,1", "=,=A"}, true, naserr::replfield, 2, 3},
+              {{"A,1,,,,,,,,="}, true, naserr::labelrepl, 10, 2},
+              {{"A,1", "B,1,,,,,,,,="}, true, naserr::labelrepl, 10, 3},
+              {{"A,*(2.5"}, true, naserr::noparen, 2, 2},
+              {{"A,*()"}, true, naserr::emptyparen, 2, 2},
+              {{"A,2.3.4"}, true, 0, 0, 0},
+              {{"A*      1               2147483648"}, true, naserr::badfield, 3, 2},
+              {{"A#,1", "*,1"}, true, naserr::badlabel, 1, 3}};
+  for (const auto& r : rows) {
+    Nasbulk b;
+    const bool ok = b.parse(lines(r.in, r.bulk));
+    EXPECT_EQ(ok, r.code == 0) << r.in[0];
+    EXPECT_EQ(b.error(), r.code) << r.in.back();
+    if (r.code == 0) continue;
+    EXPECT_EQ(b.field(), r.field) << r.in.back();
+    EXPECT_EQ(b.lines(), r.line) << r.in.back();
+  }
+  // The messages: position lines only for the codes that have them.
+  Nasbulk b;
+  EXPECT_FALSE(b.parse(lines({"GRID,ABCDEFGHI"})));
+  const auto m = b.errorlines();
+  ASSERT_EQ(m.size(), 4u);
+  EXPECT_EQ(m[0], " error - Invalid NASTRAN field - exceeds 8 characters");
+  EXPECT_EQ(m[1], "    This error occurred on line 2 of the NASTRAN input file:");
+  EXPECT_EQ(m[2].substr(0, 14), "GRID,ABCDEFGHI");
+  EXPECT_EQ(m[3], "    Offending field number: 2");
+  Nasbulk n;
+  EXPECT_FALSE(n.parse(lines({"GRID"}, false)));
+  EXPECT_EQ(n.errorlines(), (std::vector<std::string>{" error - File does not contain a BULK DATA section"}));
+}
+
+// The integer field '1234567890' is read whole, no longer cut to
+// 123456789; an identifier the format cannot hold is a bad field.
+TEST(Nasbulk, LongIntegersAreNotCut) {
+  Nasbulk c;
+  ASSERT_TRUE(c.parse(lines({"GRID*   1234567890      2147483647"})));
+  EXPECT_EQ(entries(c)[0].second.ival[1], 1234567890);
+  EXPECT_EQ(entries(c)[0].second.ival[2], 2147483647);
+  Nasbulk b;
+  EXPECT_FALSE(b.parse(lines({"GRID*   2147483648"})));
+  EXPECT_EQ(b.error(), naserr::badfield);
+  EXPECT_EQ(b.field(), 2);
+  Nasbulk d;
+  EXPECT_FALSE(d.parse(lines({"GRID,99999999999999999999"})) || d.error() != naserr::toolong);
+}
+
+}  // namespace
