@@ -6,8 +6,8 @@
 // the part number, then for nodes, beams, shells, solids and thick shells
 // three words each: the count of file numbers, the word offset of their list
 // in work array exclnodemap (the numbers in local order, then sorted), and
-// the first local number (set by the deck's numbering). The mesh readers
-// append the records; no reader does yet, so the table is empty.
+// the first local number (set by the deck's numbering). The NASTRAN reader
+// appends the records of its parts read with "exclude".
 #pragma once
 
 #include "core/types.h"
@@ -27,6 +27,10 @@ inline Exclparts exclparts;  // the mutable instance: part/ only
 inline const Exclparts& exclparts = part::exclparts;
 // The per-run reset (registered at start-up by part/hooks).
 inline void exclpartsreset() { part::exclparts = Exclparts{}; }
+
+// The count of records, as a reader that appended one (or took its record
+// back) leaves it.
+inline void setexclcount(hxint n) { part::exclparts.count = n; }
 
 // Word w (1..16) of record r (1..count).
 inline hxint exclword(hxint r, hxint w) { return waint(wa::exclparts, exclwords * (r - 1) + w); }

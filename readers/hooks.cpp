@@ -4,12 +4,14 @@
 #include "core/runreset.h"
 #include "readers/frame/readstate.h"
 #include "readers/lsdyna/lsdyread.h"
+#include "readers/nastran/nasstate.h"
 
 namespace hx {
 
 void readershooks() {
   runreset(rdrunstatereset);
   runreset(lsdyreadreset);
+  runreset(nasstatereset);
 }
 
 }  // namespace hx

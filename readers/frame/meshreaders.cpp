@@ -22,17 +22,14 @@ void notbuilt(const char* kind, hxint& status) {
 
 }  // namespace
 
-void rdnastranscan(hxint& status) { notbuilt("NASTRAN", status); }
 void rddyna3dopen(hxint& status) { notbuilt("DYNA3D", status); }
 void rddynainopen(hxint& status) { notbuilt("DYNAIN", status); }
 void rdigesopen(hxint& status) { notbuilt("IGES", status); }
 void rdneutralopen(hxint& status) { notbuilt("NEUTRAL", status); }
-void rdnastran(hxint, hxint, hxint& status) { status = 1; }
 void rddyna3d(hxint& status) { status = 1; }
 void rddynain(hxint& status) { status = 1; }
 void rdiges(hxint& status) { status = 1; }
 void rdneutral(hxint, hxint& status) { status = 1; }
-void rdnastranend() {}
 void rddyna3dend() {}
 void rddynainend() {}
 void rdigesend() {}

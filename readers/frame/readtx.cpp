@@ -3,8 +3,11 @@
 
 #include <cstring>
 
+#include "analysis/materials/mattable.h"
 #include "core/matrec.h"
 #include "core/wacatalog.h"
+#include "part/exclparts.h"
+#include "part/partidx.h"
 #include "core/workspace.h"
 
 namespace hx {
@@ -26,24 +29,43 @@ void waputwords(hxint a, const std::vector<hxint>& w) {
 
 }  // namespace
 
+// The tables a reader writes into: materials, spring materials and
+// springs, beam sections and their data, local systems, layups, spot
+// welds, excluded parts.
+constexpr hxint readtables[] = {wa::matheader,  wa::matparams,  wa::springs58,   wa::springdamp, wa::beamxsect,
+                                wa::beamxdata,  wa::lcsystems,  wa::shmatang,    wa::spotweldarr, wa::spotweldnodes,
+                                wa::spotweldptr, wa::exclparts, wa::exclnodemap};
+
 Readcheckpoint::Readcheckpoint()
     : mesh_(mesh),
       records_(scrmarknow()),
       nodes_(nodemarknow()),
       maxmat_(matnums.maxmatno),
-      headers_(wawordsof(wa::matheader)),
-      params_(wawordsof(wa::matparams)),
-      run_(rdrunstate) {}
+      elemkind_(elemorder.kind),
+      exclcount_(exclparts.count),
+      feats_(featcounts),
+      run_(rdrunstate) {
+  for (const hxint a : readtables) tables_.push_back(wawordsof(a));
+  const std::span<const Outcode> o = matownerlist();
+  owners_.assign(o.begin(), o.end());
+}
 
 void Readcheckpoint::rollback() {
   scrrollback(records_);
   noderollback(nodes_);
   meshrestore(mesh_);
-  // The material records as they were: a reader gives words to materials
-  // that existed without a definition, and makes new ones.
+  // The tables as they were: a reader gives words to materials that
+  // existed without a definition, and appends to the others.
   setmaxmatno(maxmat_);
-  waputwords(wa::matheader, headers_);
-  waputwords(wa::matparams, params_);
+  for (std::size_t t = 0; t < std::size(readtables); ++t) waputwords(readtables[t], tables_[t]);
+  setelemkind(elemkind_);
+  const auto now = static_cast<hxint>(matownerlist().size());
+  for (hxint m = 1; m <= now; ++m)
+    setmatowner(m, m <= static_cast<hxint>(owners_.size()) ? owners_[static_cast<std::size_t>(m - 1)] : Outcode::none);
+  setexclcount(exclcount_);
+  for (hxint Featcounts::*c : {&Featcounts::bsd, &Featcounts::vd, &Featcounts::spd, &Featcounts::sid,
+                               &Featcounts::bfd, &Featcounts::lsys})
+    setfeatcount(c, feats_.*c);
   readers::rdrunstate = run_;
 }
 

@@ -1,13 +1,17 @@
 // The transaction of a part read from a foreign file: everything the model
 // holds when the dispatcher opens the part, remembered, so that a failed
 // OPEN or READ leaves the model as it was: the mesh counts, the records of
-// every scratch file, the nodes, the materials and the readers' run-long
+// every scratch file, the nodes, the materials, the tables the readers
+// append to (springs, beam sections and their data, local systems, layups,
+// spot welds, excluded parts) with their counts, and the readers' run-long
 // state.
 #pragma once
 
 #include <vector>
 
 #include "core/nodescratch.h"
+#include "analysis/features/featdefs.h"
+#include "core/outcode.h"
 #include "core/scratchrec.h"
 #include "part/meshcounts.h"
 #include "readers/frame/readstate.h"
@@ -24,8 +28,10 @@ class Readcheckpoint {
   Meshcounts mesh_;
   Scrmark records_;
   Nodemark nodes_;
-  hxint maxmat_ = 0;
-  std::vector<hxint> headers_, params_;  // the material records' words
+  hxint maxmat_ = 0, elemkind_ = 0, exclcount_ = 0;
+  Featcounts feats_;
+  std::vector<Outcode> owners_;  // the material slots' owners
+  std::vector<std::vector<hxint>> tables_;  // the words of each of readtables
   Rdrunstate run_;
 };
 

@@ -211,7 +211,9 @@ bool Nasbulk::split(const std::string& text, Line& l) {
         continue;
       }
       if (c == ' ') continue;
-      if (len == 8) return fail(naserr::toolong, k + 1);
+      // A field holds 16 characters, as a large field does: writers put
+      // reals of full precision into free fields.
+      if (len == fieldw) return fail(naserr::toolong, k + 1);
       l.f[k][len++] = c;
     }
     auto dropplus = [](Field& f) {
@@ -449,8 +451,9 @@ bool Nasbulk::store(Line& l) {
     while (recs_[static_cast<std::size_t>(r - 1)].parent != 0) r = recs_[static_cast<std::size_t>(r - 1)].parent;
     return static_cast<std::uint64_t>(r);
   };
-  const auto line = static_cast<std::uint32_t>(lines_);
-  if (!l.cont) {
+  // A record of the line's fields (a large-field line's label in the
+  // field-10 pair too).
+  auto fresh = [&] {
     Nasrec r{};
     std::fill(r.kind, r.kind + 10, naskind::blank);
     std::fill(r.value, r.value + 10, 0);
@@ -460,7 +463,11 @@ bool Nasbulk::store(Line& l) {
       r.kind[9] = r.kind[5];
       r.value[9] = r.value[5];
     }
-    r.line = line;
+    r.line = static_cast<std::uint32_t>(lines_);
+    return r;
+  };
+  if (!l.cont) {
+    Nasrec r = fresh();
     recs_.push_back(r);
     const auto n = static_cast<std::uint32_t>(recs_.size());
     openput(r.value[9], n, n);
@@ -481,17 +488,8 @@ bool Nasbulk::store(Line& l) {
     last_ = previous_ = p;
     return true;
   }
-  Nasrec r{};
-  std::fill(r.kind, r.kind + 10, naskind::blank);
-  std::fill(r.value, r.value + 10, 0);
-  fill(r, 0, l.count, 0);
-  r.count = static_cast<std::int8_t>(l.count);
-  if (l.count == 6) {
-    r.kind[9] = r.kind[5];
-    r.value[9] = r.value[5];
-  }
+  Nasrec r = fresh();
   r.parent = static_cast<std::uint32_t>(p);
-  r.line = line;
   const std::uint64_t age = root(p);
   opendrop(parent.value[9], static_cast<std::uint32_t>(p));
   recs_.push_back(r);
@@ -559,6 +557,13 @@ void Nasbulk::clear() {
   rewind();
 }
 
+int Nasbulk::peek() const {
+  if (pending_ != 0) return 0;
+  hxint r = nextrec_;
+  while (r <= static_cast<hxint>(recs_.size()) && recs_[static_cast<std::size_t>(r - 1)].parent != 0) ++r;
+  return r > static_cast<hxint>(recs_.size()) ? -1 : 1;
+}
+
 int Nasbulk::next(Nasentry& e) {
   hxint r = 0;
   if (pending_ != 0) {
@@ -599,7 +604,7 @@ std::vector<std::string> Nasbulk::errorlines() const {
   static constexpr Msg msgs[] = {
       {naserr::noparent, "Invalid continuation field - no parent entry found", true, false},
       {naserr::toomany, "Invalid NASTRAN record - too many fields", true, false},
-      {naserr::toolong, "Invalid NASTRAN field - exceeds 8 characters", true, true},
+      {naserr::toolong, "Invalid NASTRAN field - exceeds 16 characters", true, true},
       {naserr::emptyparen, "Invalid NASTRAN replication - () is an illegal specifier", true, true},
       {naserr::badrepl, "Invalid NASTRAN replication specified", true, true},
       {naserr::labelrepl, "\"=\" Replication of continuation fields not allowed", true, true},

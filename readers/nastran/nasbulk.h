@@ -88,6 +88,8 @@ class Nasbulk {
     pending_ = 0;
   }
   int next(Nasentry& e);
+  // What next would return, nothing taken.
+  int peek() const;
   const std::vector<Nasrec>& records() const { return recs_; }
   // The records given back.
   void clear();

@@ -55,7 +55,7 @@ TEST(Partdispatch, RecordsOfTwoParts) {
 TEST(Partdispatch, ARecordTakenOverGetsTheNewVelocity) {
   hxtest::Hxrun r;
   partvel = Partvel{};
-  ASSERT_EQ(r.run({"-nogui"}, "readmesh nastran\nvelo 4 5 6\n" + std::string(block) + "end\n"), 1);
+  ASSERT_EQ(r.run({"-nogui"}, "readmesh nosuchtype\nvelo 4 5 6\n" + std::string(block) + "end\n"), 1);
   EXPECT_EQ(parmget(parm::nparts), 1);
   EXPECT_EQ(partint(1, Partint::velocity), 0);
   EXPECT_EQ(partreal(1, Partreal::velx), 4.0);
@@ -74,7 +74,7 @@ TEST(Partdispatch, APartTooLargeIsRefused) {
 TEST(Partdispatch, DroppedPartsAreNotCounted) {
   hxtest::Hxrun r;
   ASSERT_EQ(r.run({"-nogui"}, std::string(block) +
-                                  "readmesh nosuchtype\nreadmesh nastran\nlattice 1 1\nend\n"),
+                                  "readmesh nosuchtype\nreadmesh nastran nothere.bdf endpart\nlattice 1 1\nend\n"),
             1);
   EXPECT_EQ(parmget(parm::nparts), 1);
   EXPECT_NE(r.out.find(" error - unknown type of file: nosuchty"), std::string::npos);

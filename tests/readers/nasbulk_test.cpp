@@ -166,7 +166,7 @@ TEST(Nasbulk, ErrorsWithLineAndField) {
     hxint code, field, line;
   } rows[] = {{{"GRID,1"}, false, naserr::nobulk, 0, 1},
               {{"begin bulk", " BEGIN BULK", "GRID,1"}, false, naserr::nobulk, 0, 3},
-              {{"GRID,ABCDEFGHI"}, true, naserr::toolong, 2, 2},
+              {{"GRID,ABCDEFGHIJKLMNOPQ"}, true, naserr::toolong, 2, 2},
               {{"A,1,2,3,4,5,6,7,8,9,10"}, true, naserr::toomany, 0, 2},
               {{"=,1"}, true, naserr::noprevious, 0, 2},
               {{"GRID,1", "=0"}, true, naserr::badrepl, 1, 3},
@@ -196,12 +196,12 @@ TEST(Nasbulk, ErrorsWithLineAndField) {
   }
   // The messages: position lines only for the codes that have them.
   Nasbulk b;
-  EXPECT_FALSE(b.parse(lines({"GRID,ABCDEFGHI"})));
+  EXPECT_FALSE(b.parse(lines({"GRID,ABCDEFGHIJKLMNOPQ"})));
   const auto m = b.errorlines();
   ASSERT_EQ(m.size(), 4u);
-  EXPECT_EQ(m[0], " error - Invalid NASTRAN field - exceeds 8 characters");
+  EXPECT_EQ(m[0], " error - Invalid NASTRAN field - exceeds 16 characters");
   EXPECT_EQ(m[1], "    This error occurred on line 2 of the NASTRAN input file:");
-  EXPECT_EQ(m[2].substr(0, 14), "GRID,ABCDEFGHI");
+  EXPECT_EQ(m[2].substr(0, 22), "GRID,ABCDEFGHIJKLMNOPQ");
   EXPECT_EQ(m[3], "    Offending field number: 2");
   Nasbulk n;
   EXPECT_FALSE(n.parse(lines({"GRID"}, false)));
@@ -220,7 +220,12 @@ TEST(Nasbulk, LongIntegersAreNotCut) {
   EXPECT_EQ(b.error(), naserr::badfield);
   EXPECT_EQ(b.field(), 2);
   Nasbulk d;
-  EXPECT_FALSE(d.parse(lines({"GRID,99999999999999999999"})) || d.error() != naserr::toolong);
+  EXPECT_FALSE(d.parse(lines({"GRID,99999999999999999999"})));
+  EXPECT_EQ(d.error(), naserr::toolong);
+  // A free field of full precision reads as a large field does.
+  Nasbulk f;
+  ASSERT_TRUE(f.parse(lines({"GRID,11,,0.E+0,3.33333333333E-1,0.E+0"})));
+  EXPECT_EQ(entries(f)[0].second.rval[4], 3.33333333333E-1);
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+// The NASTRAN material entries (MAT1, MAT2, MAT4, MAT5, MAT8, MAT9, MAT10):
+// their constants into every material of the part that a property made
+// with their id, or a material of their own when no property names it.
+#include <vector>
+
+#include "core/matrec.h"
+#include "readers/nastran/nassweeps.h"
+
+namespace hx {
+
+namespace {
+
+Nasstate& st() { return readers::nasstate; }
+
+// The words 1-9 (or 2) of a material system MCSID.
+void mcsid(const Nasentry& l, int k, std::vector<Naswordval>& v) {
+  if (!l.is(k, naskind::integer)) return;
+  const hxint c = l.ival[k - 1];
+  if (c == 0) {
+    v.push_back({2, 0.0});
+    return;
+  }
+  const auto& sys = st().systems;
+  if (c < 1 || c > static_cast<hxint>(sys.size()) || !sys[static_cast<std::size_t>(c - 1)].resolved()) return;
+  const double* w = sys[static_cast<std::size_t>(c - 1)].w;
+  for (int a = 0; a < 3; ++a) {
+    v.push_back({1 + a, w[9 + a]});
+    v.push_back({4 + a, w[9 + a] + w[6 + a]});
+    v.push_back({7 + a, w[9 + a] + w[a]});
+  }
+}
+
+}  // namespace
+
+Nasgot nasmatentry(Nassweep& s) {
+  const Nasentry e = s.e;
+  struct Kind {
+    const char* name;
+    hxint type;
+    int last;  // the last field of line 1 stored
+  };
+  static constexpr Kind kinds[] = {{"MAT1", 1, 9}, {"MAT2", 2, 9}, {"MAT4", 4, 4}, {"MAT5", 5, 9},
+                                   {"MAT8", 8, 9}, {"MAT9", 9, 9}, {"MAT10", 10, 5}};
+  const Kind* k = nullptr;
+  for (const Kind& x : kinds)
+    if (s.is(x.name)) k = &x;
+  if (k == nullptr) return Nasgot::notmine;
+  if (!e.is(2, naskind::integer) || !nasrule(e, 3, k->last, "R-")) return Nasgot::handled;
+  std::vector<Naswordval> v;
+  hxint word = 21;
+  auto take = [&](const Nasentry& l, int from, int to) {
+    for (int f = from; f <= to; ++f, ++word)
+      if (l.is(f, naskind::real)) v.push_back({word, l.rval[f - 1]});
+  };
+  take(e, 3, k->last);
+  Nasentry c;
+  switch (k->type) {
+    case 1:
+      if (s.more(c)) {
+        take(c, 2, 4);
+        mcsid(c, 5, v);
+      }
+      break;
+    case 2:
+      if (s.more(c)) {
+        take(c, 2, 9);
+        if (s.more(c)) mcsid(c, 2, v);
+      }
+      break;
+    case 8:
+      if (s.more(c)) {
+        take(c, 2, 9);
+        if (s.more(c)) take(c, 2, 4);
+      }
+      break;
+    case 9:
+      for (int line = 2; line <= 4 && s.more(c); ++line) take(c, 2, line == 4 ? 8 : 9);
+      break;
+    default: break;
+  }
+  const hxint mid = e.ival[1];
+  if (!nasmatfill(mid, k->type, v)) {
+    const hxint m = nastriplemat(0, 0, mid);
+    if (m == 0) return Nasgot::handled;
+    setmatint(m, Matint::nastid, mid);
+    setmatint(m, Matint::model, 0);
+    (void)nasmatfill(mid, k->type, v);
+  }
+  return Nasgot::handled;
+}
+
+void nasmatend() {
+  const Nasstate& n = st();
+  for (hxint m = n.matbase + 1; m <= n.lastmat; ++m) setmatint(m, Matint::nastid, m);
+}
+
+}  // namespace hx

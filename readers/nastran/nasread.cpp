@@ -1,0 +1,177 @@
+// The READ of the NASTRAN reader, once a copy of the part: at the first
+// build the GRID entries and the properties (sweep 1); at every build the
+// coordinate systems resolved, the nodes written (with the constraints of
+// the grids whose CD names a system), then the materials (sweep 2, the
+// first build's kept for later copies), the elements (sweep 3) and the
+// loads (sweep 4), and the summary. The END gives everything back.
+#include <algorithm>
+#include <vector>
+
+#include "analysis/features/featdefs.h"
+#include "analysis/features/spotwelds.h"
+#include "core/nodescratch.h"
+#include "core/scratchrec.h"
+#include "core/settings.h"
+#include "core/wacatalog.h"
+#include "core/wordops.h"
+#include "core/workspace.h"
+#include "input/message.h"
+#include "part/exclparts.h"
+#include "part/meshcounts.h"
+#include "part/parttable.h"
+#include "part/partidx.h"
+#include "readers/frame/meshreaders.h"
+#include "readers/nastran/nascord.h"
+#include "readers/nastran/nassweeps.h"
+
+namespace hx {
+
+namespace {
+
+Nasstate& st() { return readers::nasstate; }
+
+void gridentry(const Nasentry& e) {
+  if (!nasid(e, 2) || !nasrule(e, 4, 6, "IR-")) return;
+  Nasstate& n = st();
+  n.pairs.push_back({e.ival[1], static_cast<hxint>(n.pairs.size()) + 1});
+  auto r = [&](int k) {
+    return e.is(k, naskind::real) ? e.rval[k - 1] : e.is(k, naskind::integer) ? static_cast<double>(e.ival[k - 1]) : 0.0;
+  };
+  n.x.push_back(r(4));
+  n.y.push_back(r(5));
+  n.z.push_back(r(6));
+  n.cp.push_back(e.is(3, naskind::integer) ? e.ival[2] : n.counts.defcp);
+  n.cd.push_back(e.is(7, naskind::integer) ? e.ival[6] : n.counts.defcd);
+  hxint code = n.counts.defps, err = 0;
+  if (e.is(8, naskind::integer)) octpackdigits(e.ival[7], code, err);
+  n.code.push_back(err == 0 ? code : 0);
+}
+
+// Sweep 1, at the first build.
+void gridsweep() {
+  Nassweep s;
+  while (s.next()) {
+    if (s.is("GRID")) {
+      gridentry(s.e);
+      continue;
+    }
+    if (nasproperty(s) == Nasgot::notmine) s.skiprest();
+  }
+}
+
+// The excluded part's GRID ids into its node list: in file order, then
+// sorted.
+void exclnodes(bool sorted) {
+  const Nasstate& n = st();
+  if (n.exclrecord == 0) return;
+  const auto N = static_cast<hxint>(n.pairs.size());
+  const hxint at = exclword(n.exclrecord, 3);
+  hxint k = at + N;
+  for (const Idpair& p : n.pairs) wasetint(wa::exclnodemap, sorted ? ++k : at + p.value, p.id);
+}
+
+void writenodes(hxint part) {
+  Nasstate& n = st();
+  n.lsys0 = featcounts.lsys;
+  const auto N = static_cast<hxint>(n.x.size());
+  std::vector<Nodeentry> page;
+  page.reserve(4096);
+  for (hxint i = 0; i < N; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    hxint word = n.code[k];
+    const hxint cd = n.cd[k];
+    if (cd != 0 && word != 0 && cd >= 1 && cd <= static_cast<hxint>(n.systems.size()) &&
+        n.systems[static_cast<std::size_t>(cd - 1)].resolved()) {
+      // A constraint in a local system: a nodal condition in it.
+      const hxint s = naslsys(n.systems[static_cast<std::size_t>(cd - 1)]);
+      hxint f[6];
+      octunpack6(f, word);
+      word = 0;
+      const hxint rec[10] = {n.nnode0 + i + 1, s, f[0], f[1], f[2], f[3], 26, f[4], f[5], 0};
+      scrncput(rec);
+      meshadd(&Meshcounts::nnodecond);
+      meshadd(&Meshcounts::nlocalbc);
+    }
+    page.push_back({n.x[k], n.y[k], n.z[k], word});
+    if (page.size() == 4096) {
+      scrndaddmany(page.data(), static_cast<hxint>(page.size()), partbox(part));
+      page.clear();
+    }
+  }
+  if (!page.empty()) scrndaddmany(page.data(), static_cast<hxint>(page.size()), partbox(part));
+}
+
+template <class Handler>
+bool sweep(Handler h) {
+  Nassweep s;
+  while (s.next()) {
+    const Nasgot got = h(s);
+    if (got == Nasgot::failed) {
+      inputerr(1);
+      return false;
+    }
+    if (got == Nasgot::notmine) s.skiprest();
+  }
+  return true;
+}
+
+}  // namespace
+
+void rdnastran(hxint copy, hxint part, hxint& status) {
+  status = 1;
+  Nasstate& n = st();
+  if (n.counts.hexa27 > 0) setelemkind(3);
+  n.nnode0 = mesh.nnode;
+  const bool first = !n.built;
+  if (first) {
+    if (n.counts.grids < 1) return;
+    n.lastmat = n.matbase;
+    n.sectbase = featcounts.bsd;
+    n.springbase = featcounts.spd;
+    n.weldbase = walen(wa::spotweldarr) / Spwdw::words;
+    // The pass counts its triples again from none.
+    n.triples.clear();
+    gridsweep();
+    n.built = true;
+    if (n.pairs.empty()) return;
+    exclnodes(false);
+    sortpairs(n.pairs);
+    exclnodes(true);
+  }
+  if (!nascordres()) {
+    putmsgtext(" error - NASTRAN Input file");
+    inputerr(1);
+    return;
+  }
+  status = 0;
+  nasorient();
+  writenodes(part);
+  n.warnings = 0;
+  // The materials of the first build stay the part's: a later copy finds
+  // them through its triples.
+  if (first) {
+    if (!sweep([](Nassweep& s) { return nasmatentry(s); })) return void(status = 1);
+    nasmatend();
+  }
+  n.elems.clear();
+  n.shellnodes.clear();
+  n.shell0 = mesh.nshell4;
+  if (!sweep([](Nassweep& s) {
+        const Nasgot g = nassolidshell(s);
+        return g == Nasgot::notmine ? nasotherelem(s) : g;
+      }))
+    return void(status = 1);
+  naselemsdone();
+  if (!sweep([](Nassweep& s) { return nasload(s); })) return void(status = 1);
+  nassummary(first);
+  (void)copy;
+}
+
+void rdnastranend() {
+  readers::nasstate = Nasstate{};
+  rdendarrays();
+}
+
+void nasstatereset() { readers::nasstate = Nasstate{}; }
+
+}  // namespace hx

@@ -1,0 +1,126 @@
+// The state of the NASTRAN reader from its OPEN to its END: the parsed
+// entries, the part options, the first pass's counts, the triple table of
+// the part's materials, the deck's coordinate systems, the node data of the
+// first build, and the lists the sweeps of a build share; and the reading
+// discipline every sweep follows over the parsed entries.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/types.h"
+#include "readers/frame/idmaps.h"
+#include "readers/nastran/nasbulk.h"
+
+namespace hx {
+
+// The counts of the first pass.
+struct Nascounts {
+  hxint grids = 0, defcp = 0, defcd = 0, defps = 0;
+  hxint hexa8 = 0, shells = 0, beams = 0, beamprops = 0, shells8 = 0, layers = 0;
+  hxint hexa20 = 0, springprops = 0, springs = 0, celas2 = 0, rbe2 = 0, rbe2nodes = 0;
+  hxint hexa27 = 0, penta6 = 0, tetra4 = 0, pyram5 = 0, penta15 = 0, tetra10 = 0, pyram13 = 0;
+};
+
+// A coordinate system of the deck, by its number: kind 0 none, 1-3 CORD1R,
+// CORD1S, CORD1C (on three grids), 4-6 CORD2R, CORD2S, CORD2C (three points
+// in a reference system); negative once resolved, when w holds the unit x,
+// y and z axes and the origin. rid: the reference system still to apply.
+struct Nassys {
+  hxint kind = 0;
+  double w[12] = {};
+  hxint grid[3] = {};
+  hxint rid = 0;
+  bool resolved() const { return kind < 0 && rid == 0; }
+  bool curvilinear() const { return kind == -2 || kind == -3 || kind == -5 || kind == -6; }
+};
+
+// The property kind codes of the triples.
+namespace naspk {
+inline constexpr hxint beam = 1, bar = 2, tube = 3, rod = 4, bend = 5, shell = 6, shear = 7, solid = 8;
+}
+
+// The warnings of one kind printed a build (or a pass), the rest counted.
+inline constexpr hxint naswarnmax = 10;
+
+struct Nasstate {
+  Nasbulk bulk;
+  std::string name;
+  bool exclude = false, cvtab = false;
+  Nascounts counts;
+  hxint matbase = 0;                // the materials before this part
+  std::vector<Idtriple> triples;    // the part's materials: position p is material matbase + p
+  // The position of the triple of each (property id, kind) an element
+  // named: an element's lookup finds the same entry again.
+  std::unordered_map<hxint, hxint> elemtriples;
+  std::vector<Nassys> systems;      // system c at c - 1
+  hxint exclrecord = 0;             // the part's excluded-part record (0: none)
+  // The node data of the first build, by node index (from 0).
+  bool built = false;
+  std::vector<double> x, y, z;
+  std::vector<hxint> code, cp, cd;
+  std::vector<Idpair> pairs;        // (GRID id, node index from 1), sorted
+  hxint lastmat = 0;                // the last material number in use
+  std::vector<Idpair> sectpairs;    // (property id, kind code) of each beam section made
+  std::vector<hxint> pelas;         // the PELAS ids in the order made
+  hxint sectbase = 0, springbase = 0;  // the beam sections and spring materials before the part
+  hxint celas2mats = 0;             // the spring materials CELAS2 entries made
+  hxint weldbase = 0, welddefs = 0;    // the spot-weld definitions before the part, and its own
+  std::vector<hxint> weldcodes;     // the constraint code of each of its definitions
+  std::vector<hxint> loadsets;      // the load set ids of the forces and moments, in order met
+  bool cidwarned = false;           // the curvilinear CID of a force or moment warned of
+  // What a build's sweeps share.
+  std::vector<Idpair> elems;        // (element id, 8 x number + category)
+  std::vector<hxint> shellnodes;    // four nodes a linear shell of the build
+  hxint shell0 = 0;                 // the shells before the build's element sweep
+  hxint warnings = 0;               // elements without a usable property
+  hxint nnode0 = 0;                 // the mesh's nodes before the build
+  hxint lsys0 = 0;                  // the local systems before the build's nodes
+};
+namespace readers {
+inline Nasstate nasstate;  // the mutable instance: readers/ only
+}
+
+// The per-run reset (registered at start-up by readers/hooks).
+void nasstatereset();
+
+// The node index (from 1) of a GRID id, 0 when the deck has no such GRID.
+inline hxint nasgrid(hxint id) { return bsearchpair(readers::nasstate.pairs, id); }
+
+// A sweep over the parsed entries: the entries one by one, a continuation
+// that no handler took warned of and passed over.
+class Nassweep {
+ public:
+  Nassweep() { readers::nasstate.bulk.rewind(); }
+  // The next entry into e: true, or false at the end of the entries.
+  bool next();
+  // The entry's next continuation into c: false (nothing taken) when the
+  // next record is not one.
+  bool more(Nasentry& c) {
+    if (readers::nasstate.bulk.peek() != 0) return false;
+    (void)readers::nasstate.bulk.next(c);
+    return true;
+  }
+  // The rest of the entry's continuations passed over without a warning.
+  void skiprest() {
+    Nasentry c;
+    while (more(c)) {
+    }
+  }
+  bool is(std::string_view name) const;
+  Nasentry e;
+};
+
+// Whether fields from..to (from 1) of an entry hold the kinds of a rule:
+// "I" integer, "R" real, "T" text, "N" anything but a real, "IR" either;
+// a trailing "-" allows a blank. The kinds made by incrementing a blank
+// field satisfy none.
+bool nasrule(const Nasentry& e, int from, int to, std::string_view rule);
+// An integer field holding at least lo.
+inline bool nasid(const Nasentry& e, int k, hxint lo = 1) {
+  return e.is(k, naskind::integer) && e.ival[k - 1] >= lo;
+}
+
+}  // namespace hx

@@ -1,0 +1,141 @@
+// The end of a NASTRAN build: the element id list sorted (and the excluded
+// part's element lists), the summary of what the part received, the
+// conversion tables of "cvtab" into the journal as comment lines, and the
+// totals.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analysis/features/featdefs.h"
+#include "core/matrec.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "input/cmdline.h"
+#include "input/message.h"
+#include "part/exclparts.h"
+#include "part/meshcounts.h"
+#include "readers/nastran/nassweeps.h"
+
+namespace hx {
+
+namespace {
+
+Nasstate& st() { return readers::nasstate; }
+
+// A line of a conversion table: a comment of the journal, so that the
+// journal stays a command file that runs again.
+void table(const std::string& text) {
+  const std::string line = "c " + text;
+  journalecho(line.data(), static_cast<hxint>(line.size()), Echofilter::none);
+}
+
+void cvtables(const Nasstate& n) {
+  static constexpr const char* cats[] = {"  LINEAR BEAM  ", " LINEAR SHELL  ", " LINEAR BRICK  ",
+                                         "               ", "QUADRATIC SHELL", "QUADRATIC BRICK"};
+  for (hxint c = 0; c < 6; ++c) {
+    bool title = false;
+    for (const Idpair& p : n.elems) {
+      if (p.value % 8 != c) continue;
+      if (!title) table(std::string(" NASTRAN TO HEXMAKER ") + cats[c] + " ELEMENT NUMBER CONVERSION TABLE");
+      title = true;
+      table(fmti(p.id, 10) + fmti(p.value / 8, 10));
+    }
+  }
+  if (!n.pairs.empty()) {
+    table(" NASTRAN TO HEXMAKER NODE NUMBER CONVERSION TABLE");
+    for (const Idpair& p : n.pairs) table(fmti(p.id, 10) + fmti(n.nnode0 + p.value, 10));
+  }
+  if (!n.pelas.empty()) {
+    table(" NASTRAN TO HEXMAKER SPRING PROPERTY NUMBER CONVERSION TABLE");
+    for (std::size_t i = 0; i < n.pelas.size(); ++i)
+      table(fmti(n.pelas[i], 10) + fmti(n.springbase + static_cast<hxint>(i) + 1, 10));
+  }
+  if (!n.sectpairs.empty()) {
+    static constexpr const char* kinds[] = {"PBEAM or PBCOMP/CBEAM", "      PBAR/CBAR      ", "     PTUBE/CTUBE     ",
+                                            "      PROD/CROD      ", "     PBEND/CBEND     "};
+    table(" NASTRAN TO HEXMAKER BEAM PROPERTY NUMBER CONVERSION TABLE");
+    for (std::size_t i = 0; i < n.sectpairs.size(); ++i) {
+      const hxint k = n.sectpairs[i].value;
+      table(fmti(n.sectpairs[i].id, 10) + " " + (k >= 1 && k <= 5 ? kinds[k - 1] : "") + " " +
+            fmti(n.sectbase + static_cast<hxint>(i) + 1, 10));
+    }
+  }
+  if (!n.triples.empty()) table(" NASTRAN TO HEXMAKER PROPERTY/MATERIAL NUMBER CONVERSION TABLE");
+}
+
+}  // namespace
+
+void naselemsdone() {
+  Nasstate& n = st();
+  // The excluded part's element ids, in the order written, then sorted.
+  auto lists = [&](bool sorted) {
+    if (n.exclrecord == 0) return;
+    const struct {
+      hxint cat, word, count;
+    } kinds[] = {{0, 6, n.counts.beams}, {1, 9, n.counts.shells}, {2, 12, n.counts.hexa8}};
+    for (const auto& k : kinds) {
+      hxint at = exclword(n.exclrecord, k.word) + (sorted ? k.count : 0);
+      const hxint end = exclword(n.exclrecord, k.word) + 2 * k.count;
+      for (const Idpair& p : n.elems)
+        if (p.value % 8 == k.cat && at < end) wasetint(wa::exclnodemap, ++at, p.id);
+    }
+  };
+  lists(false);
+  sortpairs(n.elems);
+  lists(true);
+}
+
+void nassummary(bool firstbuild) {
+  Nasstate& n = st();
+  const Nascounts& c = n.counts;
+  putmsgtext(" NASTRAN objects included in the HEXMAKER data base:");
+  const struct {
+    hxint count;
+    const char* text;
+  } lines[] = {{static_cast<hxint>(n.pairs.size()), " node points"},
+               {c.beams, " beam elements"},
+               {c.shells, " linear shell elements"},
+               {c.shells8, " quadratic shell elements"},
+               {c.hexa8, " linear HEXA 8 node brick elements"},
+               {c.penta6, " linear PENTA 6 node brick elements"},
+               {c.pyram5, " linear PYRAMID 5 node brick elements"},
+               {c.tetra4, " linear TETRA 4 node brick elements"},
+               {c.hexa20, " quadratic HEXA 20 node brick elements"},
+               {c.penta15, " quadratic PENTA 15 node brick elements"},
+               {c.pyram13, " quadratic PYRAMID 13 node brick elements"},
+               {c.tetra10, " quadratic TETRA 10 node brick elements"},
+               {c.hexa27, " triquadratic CHEXA27 27 node brick elements"},
+               {static_cast<hxint>(n.sectpairs.size()), " beam element cross section definitions"},
+               {static_cast<hxint>(n.triples.size()), " material models"}};
+  for (const auto& l : lines)
+    if (l.count > 0) putmsgtext(fmti(l.count, 10) + l.text);
+  if (featcounts.lsys > n.lsys0) {
+    putmsgtext(fmti(featcounts.lsys - n.lsys0, 10) + " local coordinate systems defined");
+    putmsgtext("           from " + fmti(n.lsys0 + 1, 6) + " to " + fmti(featcounts.lsys, 6));
+  }
+  if (!n.loadsets.empty()) {
+    putmsgtext(fmti(static_cast<hxint>(n.loadsets.size()), 10) + " load sets");
+    for (std::size_t i = 0; i < n.loadsets.size(); i += 6) {
+      std::string line(10, ' ');
+      for (std::size_t j = i; j < std::min(i + 6, n.loadsets.size()); ++j) line += " " + fmti(n.loadsets[j], 8);
+      putmsgtext(line);
+    }
+  }
+  if (!n.pelas.empty())
+    putmsgtext(fmti(static_cast<hxint>(n.pelas.size()), 10) + " spring material properties from the PELAS command");
+  if (n.celas2mats > 0) putmsgtext(fmti(n.celas2mats, 10) + " spring material properties from the CELAS2 command");
+  if (c.springs > 0) putmsgtext(fmti(c.springs, 10) + " springs");
+  if (c.rbe2 > 0) {
+    putmsgtext(fmti(static_cast<hxint>(n.weldcodes.size()), 10) + " spot weld property definitions");
+    putmsgtext(fmti(c.rbe2, 10) + " spot welds (RBE2)");
+  }
+  if (n.warnings > 0) putmsgtext(" There were " + fmti(n.warnings, 8) + " warning conditions from the NASTRAN deck");
+  if (n.cvtab) cvtables(n);
+  (void)firstbuild;
+  // The materials only grow: the part's are above those before it.
+  (void)raisemaxmatno(n.matbase + static_cast<hxint>(n.triples.size()));
+  meshadd(&Meshcounts::nnode, static_cast<hxint>(n.pairs.size()));
+}
+
+}  // namespace hx

@@ -1,0 +1,285 @@
+#!/usr/bin/python3
+"""Meshes no one here wrote, read by "readmesh", merged and written as an
+ABAQUS deck, which meshio reads: its nodes (to 1e-6 relative), element
+count, types and connectivity must be the mesh as meshio reads it from the
+writing program's own format.
+
+  foreign.py HX
+
+The files: NASTRAN from gmsh (-format bdf, small fields and large ones by
+Mesh.BdfFieldFormat 2; gmsh writes no "BEGIN BULK": the file as written is
+refused with the message of a file without bulk data, and with that line
+put first it reads), from meshio (point formats fixed-small, fixed-large
+and free, written from gmsh's .msh), from CalculiX cgx ("send all nas",
+compared with its "send all abq"); LS-DYNA keyword from gmsh (-format key).
+Each of a hexahedral, a tetrahedral and a shell mesh. And the project's
+own NASTRAN and keyword decks of a 2 x 2 x 2 block with shells and beams,
+read back: the NASTRAN deck written again as a NASTRAN deck is the same
+mesh as meshio reads from the first; the keyword deck written again as a
+keyword deck has the same node and element cards (the part ids aside,
+which the reader numbers in the order it meets them). Exit status 77 (a skip) when gmsh, cgx or meshio is
+missing.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+try:
+    import meshio
+    import numpy
+except ImportError:
+    print("meshio is not installed")
+    sys.exit(77)
+
+HX = os.path.abspath(sys.argv[1])
+if shutil.which("gmsh") is None or shutil.which("cgx") is None:
+    print("gmsh or cgx is not installed")
+    sys.exit(77)
+
+# The meshes: a unit cube of hexahedra or tetrahedra, a unit square of
+# quadrilaterals and triangles.
+GEO = {
+    "hex": """Point(1)={0,0,0,1};
+Extrude{1,0,0}{Point{1};Layers{2};}
+Extrude{0,1,0}{Line{1};Layers{3};Recombine;}
+Extrude{0,0,1}{Surface{5};Layers{2};Recombine;}
+Physical Volume(7)={1};
+""",
+    "tet": """SetFactory("OpenCASCADE");
+Box(1)={0,0,0,1,1,1};
+Mesh.MeshSizeMin=0.5; Mesh.MeshSizeMax=0.5;
+Physical Volume(3)={1};
+""",
+    "shell": """Point(1)={0,0,0,0.4}; Point(2)={1,0,0,0.4}; Point(3)={1,1,0,0.4}; Point(4)={0,1,0,0.4};
+Line(1)={1,2}; Line(2)={2,3}; Line(3)={3,4}; Line(4)={4,1};
+Curve Loop(1)={1,2,3,4}; Plane Surface(1)={1};
+Transfinite Surface{1}; Transfinite Curve{1,3}=3; Transfinite Curve{2,4}=4; Recombine Surface{1};
+Point(5)={2,0,0,0.6}; Line(5)={2,5}; Line(6)={5,3}; Curve Loop(2)={5,6,-2}; Plane Surface(2)={2};
+Physical Surface(5)={1,2};
+""",
+}
+DIM = {"hex": 3, "tet": 3, "shell": 2}
+TYPES = {"hex": {"hexahedron"}, "tet": {"tetra"}, "shell": {"quad", "triangle"}}
+# The ABAQUS element types of the deck, as the meshio cell types they are.
+ABQ = {"hexahedron": "hexahedron", "tetra": "tetra", "quad": "quad", "triangle": "triangle", "line": "line"}
+
+
+def run(args, cwd):
+    return subprocess.run(args, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=300)
+
+
+def elements(mesh, types, ids):
+    """Sorted node-id tuples of every element of the types, with the type:
+    the nodes by ids (each point's number in the reference)."""
+    out = []
+    for block in mesh.cells:
+        if block.type not in types:
+            continue
+        for cell in block.data:
+            out.append((block.type, tuple(sorted({ids[n] for n in cell.tolist()}))))
+    return sorted(out)
+
+
+def nodemap(ref, got):
+    """The reference node of each deck node, the nearest within 1e-6 of the
+    largest coordinate (-1 when none is)."""
+    scale = max(1.0, float(numpy.abs(ref.points).max()))
+    out = []
+    for p in got.points:
+        d = numpy.abs(ref.points - p).max(axis=1)
+        k = int(d.argmin())
+        out.append(k if d[k] <= 1e-6 * scale else -1)
+    return out
+
+
+def readback(work, name, fmt, expect_refused=False, deck="abaqus"):
+    """hx reads the file; the ABAQUS (or NASTRAN) deck it writes, read by
+    meshio (the terminal output when refused)."""
+    kind = "nastran" if fmt == "nastran" else "lsdyna"
+    out = "out.inp" if deck == "abaqus" else "out.bdf"
+    with open(os.path.join(work, "r.hx"), "w") as f:
+        f.write("readmesh %s %s endpart\nmerge\n%s\nmof %s\nwrite\nend\n" % (kind, name, deck, out))
+    if os.path.exists(os.path.join(work, out)):
+        os.remove(os.path.join(work, out))
+    p = run([HX, "-nogui", "i=r.hx"], work)
+    if expect_refused:
+        return p.stdout
+    if not os.path.exists(os.path.join(work, out)):
+        raise AssertionError("%s: no deck\n%s" % (name, p.stdout))
+    return meshio.read(os.path.join(work, out), file_format=deck)
+
+
+def compare(label, ref, got, types):
+    want = elements(ref, types, list(range(len(ref.points))))
+    have = elements(got, set(ABQ.values()), nodemap(ref, got))
+    if len(want) != len(have):
+        return "%s: %d elements, %d read" % (label, len(want), len(have))
+    if want != have:
+        bad = next(i for i in range(len(want)) if want[i] != have[i])
+        return "%s: element %s differs from %s" % (label, have[bad], want[bad])
+    return None
+
+
+def kwcards(path):
+    """The node cards (id, x, y, z) and the element cards of each keyword
+    (id and nodes, the part id left out) of a keyword deck."""
+    nodes, elems, kw = [], {}, None
+    if not os.path.exists(path):
+        return nodes, elems
+    for line in open(path):
+        if line.startswith("$"):
+            continue
+        if line.startswith("*"):
+            kw = line.strip()
+            continue
+        f = [x.strip() for x in line.split(",")]
+        if kw == "*NODE":
+            nodes.append((int(f[0]),) + tuple(round(float(x), 9) for x in f[1:4]))
+        elif kw and kw.startswith("*ELEMENT") and len(f) > 2 and "." not in line:
+            elems.setdefault(kw, []).append((int(f[0]),) + tuple(int(x) for x in f[2:]))
+    return nodes, elems
+
+
+def main():
+    failures = []
+    work = tempfile.mkdtemp(prefix="hxforeign.")
+    try:
+        for mesh, geo in GEO.items():
+            with open(os.path.join(work, mesh + ".geo"), "w") as f:
+                f.write(geo)
+            d = str(DIM[mesh])
+            run(["gmsh", "-" + d, mesh + ".geo", "-format", "msh22", "-o", mesh + ".msh"], work)
+            ref = meshio.read(os.path.join(work, mesh + ".msh"))
+            types = TYPES[mesh]
+            files = []
+            # gmsh's NASTRAN, small and large fields.
+            for field, opts in (("small", []), ("large", ["-setnumber", "Mesh.BdfFieldFormat", "2"])):
+                name = "%s_gmsh_%s.bdf" % (mesh, field)
+                run(["gmsh", "-" + d, mesh + ".geo", "-format", "bdf"] + opts + ["-o", name], work)
+                out = readback(work, name, "nastran", expect_refused=True)
+                if "File does not contain a BULK DATA section" not in out:
+                    failures.append("%s: gmsh's file without BEGIN BULK was not refused:\n%s" % (name, out))
+                text = open(os.path.join(work, name)).read()
+                with open(os.path.join(work, name), "w") as f:
+                    f.write("BEGIN BULK\n" + text)
+                files.append((name, "nastran"))
+            # meshio's NASTRAN in its three point formats.
+            cells = [c for c in ref.cells if c.type in types]
+            plain = meshio.Mesh(ref.points, cells)
+            for point in ("fixed-small", "fixed-large", "free"):
+                name = "%s_meshio_%s.nas" % (mesh, point)
+                meshio.write(os.path.join(work, name), plain, file_format="nastran", point_format=point)
+                files.append((name, "nastran"))
+            # gmsh's LS-DYNA keyword deck.
+            name = "%s_gmsh.k" % mesh
+            run(["gmsh", "-" + d, mesh + ".geo", "-format", "key", "-o", name], work)
+            files.append((name, "lsdyna"))
+            for name, fmt in files:
+                try:
+                    got = readback(work, name, fmt)
+                except AssertionError as e:
+                    failures.append(str(e))
+                    continue
+                msg = compare(name, ref, got, types)
+                if msg:
+                    failures.append(msg)
+        # CalculiX cgx: a block of 8-node bricks sent as NASTRAN and as an
+        # ABAQUS input, which meshio reads.
+        with open(os.path.join(work, "c.fbd"), "w") as f:
+            f.write(CGX)
+        run(["cgx", "-bg", "c.fbd"], work)
+        ref = meshio.read(os.path.join(work, "all.msh"), file_format="abaqus")
+        text = open(os.path.join(work, "all.bdf")).read()
+        with open(os.path.join(work, "cgx.bdf"), "w") as f:
+            f.write("BEGIN BULK\n" + text)
+        try:
+            msg = compare("cgx.bdf", ref, readback(work, "cgx.bdf", "nastran"), {"hexahedron"})
+            if msg:
+                failures.append(msg)
+        except AssertionError as e:
+            failures.append(str(e))
+        # The project's own decks read back.
+        with open(os.path.join(work, "own.hx"), "w") as f:
+            f.write(OWN)
+        run([HX, "-nogui", "i=own.hx"], work)
+        ref = meshio.read(os.path.join(work, "own.bdf"), file_format="nastran")
+        try:
+            msg = compare("own.bdf", ref, readback(work, "own.bdf", "nastran", deck="nastran"),
+                          {"hexahedron", "quad", "line"})
+            if msg:
+                failures.append(msg)
+        except AssertionError as e:
+            failures.append(str(e))
+        with open(os.path.join(work, "r.hx"), "w") as f:
+            f.write("readmesh lsdyna own.k endpart\nmerge\nlsdyna keyword\nmof back.k\nwrite\nend\n")
+        run([HX, "-nogui", "i=r.hx"], work)
+        a, b = kwcards(os.path.join(work, "own.k")), kwcards(os.path.join(work, "back.k"))
+        if not a[1] or a != b:
+            failures.append("own.k: read back, its cards differ:\n%s\n%s" % (a, b))
+    finally:
+        shutil.rmtree(work)
+    for f in failures:
+        print(f)
+    return 1 if failures else 0
+
+
+CGX = """pnt p1 0 0 0
+pnt p2 2 0 0
+pnt p3 2 1 0
+pnt p4 0 1 0
+pnt p5 0 0 1
+pnt p6 2 0 1
+pnt p7 2 1 1
+pnt p8 0 1 1
+line l1 p1 p2 4
+line l2 p2 p3 2
+line l3 p3 p4 4
+line l4 p4 p1 2
+line l5 p5 p6 4
+line l6 p6 p7 2
+line l7 p7 p8 4
+line l8 p8 p5 2
+line l9 p1 p5 2
+line l10 p2 p6 2
+line l11 p3 p7 2
+line l12 p4 p8 2
+gsur s1 + BLEND + l1 + l2 + l3 + l4
+gsur s2 + BLEND + l5 + l6 + l7 + l8
+gsur s3 + BLEND + l1 + l10 - l5 - l9
+gsur s4 + BLEND + l2 + l11 - l6 - l10
+gsur s5 + BLEND + l3 + l12 - l7 - l11
+gsur s6 + BLEND + l4 + l9 - l8 - l12
+gbod b1 NORM + s1 - s2 + s3 + s4 + s5 + s6
+elty all he8
+mesh all
+send all nas
+send all abq
+quit
+"""
+
+# A 2 x 2 x 2 block with two beams along an edge and a 2 x 2 plate of
+# shells above it, written as a NASTRAN deck and an LS-DYNA keyword deck.
+OWN = """nastran
+mof own.bdf
+lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
+lsdymats 2 1 struct beam elfom truss e 2.1e11 pr 0.3 rho 7800 ;
+lsdymats 3 1 struct shel e 2.1e11 pr 0.3 rho 7800 ;
+bsd 1 bna1 spcsd 0 area 2 iyy 1 izz 3 ixx 4 ; spcsd 1 area 2 iyy 1 izz 3 ixx 4 ; ; ;
+block 1 2 3; 1 2 3; 1 2 3; 0 1 2; 0 1 2; 0 1 2
+ibm 1 1 1 3 1 1 1 1 2 v 0 0 1 csarea 0.01 1
+endpart
+mate 3
+block 1 2 3; 1 2 3; 1; 0 1 2; 0 1 2; 3
+endpart
+merge
+write
+lsdyna keyword
+mof own.k
+write
+end
+"""
+
+if __name__ == "__main__":
+    sys.exit(main())
