@@ -140,27 +140,45 @@ hxint realtoint(double x, bool& fits) {
   return static_cast<hxint>(t);
 }
 
+namespace {
+
+// The tokens of the blank-separated runs of card[i, e), after count of them;
+// false when a "$" followed by a blank (or the card's end) ended the card.
+bool blankruns(std::string_view card, std::size_t i, std::size_t e, Linetoken* out, hxint max, hxint& count) {
+  while (i < e && count < max) {
+    if (card[i] == ' ') {
+      ++i;
+      continue;
+    }
+    if (card[i] == '$' && (i + 1 == card.size() || card[i + 1] == ' ')) return false;
+    const std::size_t s = i;
+    while (i < e && card[i] != ' ') ++i;
+    out[count++] = {static_cast<hxint>(s), static_cast<hxint>(i - s)};
+  }
+  return true;
+}
+
+}  // namespace
+
 hxint linetokens(std::string_view card, std::string_view delims, Linetoken* out, hxint max) {
   if (card.size() >= 2 && (card[0] == 'c' || card[0] == '$') && card[1] == ' ') return 0;
   const std::size_t n = card.size();
   hxint count = 0;
   std::size_t i = 0;
-  auto delim = [&](char c) { return c != ' ' && delims.find(c) != std::string_view::npos; };
+  // The runs between two delimiters, each delimiter a token of its own;
+  // the next delimiter found by memchr (one delimiter, the usual comma) or
+  // by a search of the set.
   while (i < n && count < max) {
-    const char c = card[i];
-    if (c == ' ') {
-      ++i;
-      continue;
+    std::size_t d = n;
+    if (delims.size() == 1) {
+      if (const void* p = std::memchr(card.data() + i, delims[0], n - i))
+        d = static_cast<std::size_t>(static_cast<const char*>(p) - card.data());
+    } else {
+      d = std::min(card.find_first_of(delims, i), n);
     }
-    if (c == '$' && (i + 1 == n || card[i + 1] == ' ')) break;
-    if (delim(c)) {
-      out[count++] = {static_cast<hxint>(i), 1};
-      ++i;
-      continue;
-    }
-    const std::size_t s = i;
-    while (i < n && card[i] != ' ' && !delim(card[i])) ++i;
-    out[count++] = {static_cast<hxint>(s), static_cast<hxint>(i - s)};
+    if (!blankruns(card, i, d, out, max, count) || d == n || count == max) break;
+    if (card[d] != ' ') out[count++] = {static_cast<hxint>(d), 1};
+    i = d + 1;
   }
   return count;
 }

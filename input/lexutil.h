@@ -34,7 +34,7 @@ void leftjust24(char* dst, const char* src);
 // with "c " or "$ " has none. At most max tokens (start from 0 and
 // length), the count returned.
 struct Linetoken {
-  hxint start = 0, len = 0;
+  hxint start, len;
 };
 hxint linetokens(std::string_view card, std::string_view delims, Linetoken* out, hxint max);
 

@@ -81,13 +81,11 @@ bool inttext(const char* s, std::size_t n, hxint& v) {
     v = 0;
     return true;
   }
-  std::size_t i = s[0] == '+' || s[0] == '-' ? 1 : 0;
-  if (i == n) return false;
-  for (std::size_t j = i; j < n; ++j)
-    if (!digit(s[j])) return false;
+  // from_chars takes a minus and digits; a plus is passed over first.
   const char* b = s + (s[0] == '+' ? 1 : 0);
+  if (b == s + n || (b[0] == '-' && s[0] == '+')) return false;
   const auto r = std::from_chars(b, s + n, v);
-  return r.ec == std::errc() && r.ptr == s + n;
+  return r.ec == std::errc() && r.ptr == s + n && digit(s[n - 1]);
 }
 
 }  // namespace

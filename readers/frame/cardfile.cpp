@@ -3,7 +3,7 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -33,8 +33,11 @@ hxint Cardfile::next(std::string& card) {
   const hxint st = unitreadline(file_.unit(), card, width_, rest);
   if (st != 0) return st;
   ++line_;
-  std::replace(card.begin(), card.end(), '\r', ' ');
-  if (card.size() < width_) card.resize(width_, ' ');
+  for (char* cr = static_cast<char*>(std::memchr(card.data(), '\r', card.size())); cr != nullptr;
+       cr = static_cast<char*>(std::memchr(cr, '\r', static_cast<std::size_t>(card.data() + card.size() - cr))))
+    *cr = ' ';
+  length_ = card.size();
+  if (card.size() < pad_) card.resize(pad_, ' ');
   return 0;
 }
 

@@ -17,7 +17,8 @@ inline constexpr std::size_t cardwidth = 80;
 
 class Cardfile {
  public:
-  explicit Cardfile(std::size_t width = cardwidth) : width_(width) {}
+  // Lines cut after width columns, shorter ones padded to pad columns.
+  explicit Cardfile(std::size_t width = cardwidth, std::size_t pad = cardwidth) : width_(width), pad_(pad) {}
   ~Cardfile() { close(); }
   Cardfile(const Cardfile&) = delete;
   Cardfile& operator=(const Cardfile&) = delete;
@@ -25,9 +26,11 @@ class Cardfile {
   [[nodiscard]] bool open(std::string_view name);
   bool isopen() const { return file_.unit() > 0; }
   // The next line into card, cut after the width, its carriage returns
-  // blanked and padded with blanks to the width: 0, iostat_eof at the end,
+  // blanked and padded with blanks: 0, iostat_eof at the end,
   // or the status of a failed read. Every line read counts.
   [[nodiscard]] hxint next(std::string& card);
+  // The columns of the last line before its padding.
+  std::size_t length() const { return length_; }
   // Lines read since the open or the last rewind.
   hxint line() const { return line_; }
   // Back to the first line, the count to 0; the status of the rewind.
@@ -35,7 +38,7 @@ class Cardfile {
   void close();
 
  private:
-  std::size_t width_;
+  std::size_t width_, pad_, length_ = 0;
   hxint line_ = 0;
   Poolfile file_;
 };

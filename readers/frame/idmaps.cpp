@@ -53,3 +53,13 @@ void sortpairs(std::vector<Idpair>& table) {
 }
 
 }  // namespace hx
+
+namespace hx {
+
+void Pairtable::sort() {
+  sortpairs(pairs);
+  first_ = pairs.empty() ? 0 : pairs.front().id;
+  dense_ = !pairs.empty() && pairs.back().id - first_ == static_cast<hxint>(pairs.size()) - 1;
+}
+
+}  // namespace hx

@@ -27,4 +27,24 @@ hxint bsearchpair(const std::vector<Idpair>& table, hxint key);
 // Sorts the pairs by id (equal ids keep their order).
 void sortpairs(std::vector<Idpair>& table);
 
+// A pair table that finds an id by its place when the ids run on without a
+// gap (as most files number their nodes), by bisection otherwise.
+class Pairtable {
+ public:
+  std::vector<Idpair> pairs;
+  // The pairs sorted, the run without a gap noticed.
+  void sort();
+  hxint find(hxint key) const {
+    if (dense_) {
+      const hxint k = key - first_;
+      return k >= 0 && k < static_cast<hxint>(pairs.size()) ? pairs[static_cast<std::size_t>(k)].value : 0;
+    }
+    return bsearchpair(pairs, key);
+  }
+
+ private:
+  hxint first_ = 0;
+  bool dense_ = false;
+};
+
 }  // namespace hx

@@ -27,6 +27,7 @@ Lsdypass::Next Lsdypass::next() {
     if (card_[0] == '$') continue;
     if (card_[0] == '*') {
       kw_.assign(card_, 1, lsdykwlen);
+      kw_.resize(lsdykwlen, ' ');
       return keyword;
     }
     return data;
@@ -42,9 +43,10 @@ void lsdyillegal(hxint line) {
   inputerr(1);
 }
 
-Lsdyvalues::Lsdyvalues(std::string_view card, hxint line, bool fixedonly)
-    : card_(card), line_(line), free_(!fixedonly && card.find(',') != std::string_view::npos) {
-  if (free_) count_ = linetokens(card, ",", tok_, 41);
+Lsdyvalues::Lsdyvalues(const Lsdypass& p, bool fixedonly)
+    : card_(p.card()), line_(p.line()), free_(!fixedonly && p.text().substr(0, cardwidth).find(',') != std::string_view::npos) {
+  // The tokens of a free card run to its last column, not the padding's.
+  if (free_) count_ = linetokens(p.text(), ",", tok_, 41);
 }
 
 std::string_view Lsdyvalues::token(int j) const {

@@ -29,6 +29,8 @@ class Lsdypass {
   // The keyword card just read is handed out again by the next next().
   void hold() { held_ = true; }
   const std::string& card() const { return card_; }
+  // The card without the blanks that pad it.
+  std::string_view text() const { return std::string_view(card_).substr(0, file_.length()); }
   std::string_view kw() const { return kw_; }
   hxint line() const { return file_.line(); }
   hxint status() const { return status_; }
@@ -45,14 +47,14 @@ class Lsdypass {
   hxint status_ = 0;
 };
 
-// The values of one data card: value j (from 1) is columns col..col+w-1
+// The values of the data card a pass just read: value j (from 1) is columns col..col+w-1
 // of a fixed-format card or the j-th value of a free-format one (0 when the
 // card has fewer). A value that does not convert prints its message (the
 // illegal-format message of a fixed card, the expecting message of a free
 // one) with the card's line and an input-error report, and gives false.
 class Lsdyvalues {
  public:
-  Lsdyvalues(std::string_view card, hxint line, bool fixedonly = false);
+  explicit Lsdyvalues(const Lsdypass& p, bool fixedonly = false);
   bool free() const { return free_; }
   [[nodiscard]] bool i(int j, std::size_t col, std::size_t w, hxint& v);
   [[nodiscard]] bool r(int j, std::size_t col, std::size_t w, double& v);
@@ -77,7 +79,7 @@ class Lsdyvalues {
 struct Lsdymesh {
   hxint n0 = 0, b0 = 0, s0 = 0, e0 = 0, f0 = 0, r0 = 0;
   hxint nsolid = 0, ntshell = 0, nshell = 0, nbeam = 0;
-  std::vector<Idpair> pairs;  // (file node id, position), sorted by id
+  Pairtable nodes;  // (file node id, position), sorted by id
 };
 
 // " error - illegal format in card " with the line, " LS-DYNA file", and

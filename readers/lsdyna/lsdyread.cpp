@@ -29,9 +29,11 @@ namespace hx {
 
 namespace {
 
+// A free-format card may run past column 80 (writers put ten values of
+// eight digits on one line): lines are kept to the command line's length.
 struct Lsdyfile {
   std::string name;
-  Cardfile file;
+  Cardfile file{linelen, cardwidth};
 };
 Lsdyfile lsdyfile;
 
@@ -73,7 +75,7 @@ Pass nodepass(Lsdyread& r) {
       continue;
     }
     if (!p.kwexact("NODE")) continue;
-    Lsdyvalues v(p.card(), p.line());
+    Lsdyvalues v(p);
     hxint id = 0, tc = 0, rc = 0, code = 0;
     double x = 0.0, y = 0.0, z = 0.0;
     if (!v.i(1, 1, 8, id) || !v.r(2, 9, 16, x) || !v.r(3, 25, 16, y) || !v.r(4, 41, 16, z) ||
@@ -83,7 +85,7 @@ Pass nodepass(Lsdyread& r) {
       lsdyillegal(p.line());
       return Pass::illegal;
     }
-    r.m.pairs.push_back({id, ++k});
+    r.m.nodes.pairs.push_back({id, ++k});
     r.pending.push_back({x, y, z, code});
     if (r.pending.size() == 4096) flushpending(r);
   }
@@ -119,12 +121,30 @@ class Elempass {
   Pass solid(bool tshell);
   Pass shell();
   Pass beam();
+  // The current keyword's element kind and options, found once a keyword.
+  void classify();
   Lsdyread& r_;
   Lsdypass p_;
+  enum class Kw { other, solid, shell, beam, tshell } kw_ = Kw::other;
+  bool ortho_ = false, thick_ = false, thickoff_ = false, offonly_ = false, beamthick_ = false;
 };
 
+void Elempass::classify() {
+  const Lsdypass& p = p_;
+  kw_ = p.kwis("ELEMENT_SOLID")    ? Kw::solid
+        : p.kwis("ELEMENT_SHELL")  ? Kw::shell
+        : p.kwis("ELEMENT_BEAM")   ? Kw::beam
+        : p.kwis("ELEMENT_TSHELL") ? Kw::tshell
+                                   : Kw::other;
+  ortho_ = p.kwis("ELEMENT_SOLID_ORTHO");
+  thick_ = p.kwis("ELEMENT_SHELL_THICKNESS") || p.kwis("ELEMENT_SHELL_BETA");
+  thickoff_ = p.kwis("ELEMENT_SHELL_THICKNESS_OFFSET");
+  offonly_ = !thick_ && p.kwis("ELEMENT_SHELL_OFFSET");
+  beamthick_ = p.kwis("ELEMENT_BEAM_THICKNESS");
+}
+
 hxint Elempass::node(hxint id) {
-  const hxint k = bsearchpair(r_.m.pairs, id);
+  const hxint k = r_.m.nodes.find(id);
   if (k == 0) {
     rdundefnode(id, p_.line());
     inputerr(1);
@@ -154,7 +174,7 @@ hxint Elempass::mat(hxint pid, hxint kind) {
 Pass Elempass::solid(bool tshell) {
   hxint e = 0, pid = 0, n[8] = {};
   {
-    Lsdyvalues v(p_.card(), p_.line());
+    Lsdyvalues v(p_);
     if (!v.i(1, 1, 8, e) || !v.i(2, 9, 8, pid)) return Pass::illegal;
     for (int j = 0; j < 8; ++j)
       if (!v.i(3 + j, 17 + 8 * static_cast<std::size_t>(j), 8, n[j])) return Pass::illegal;
@@ -163,7 +183,7 @@ Pass Elempass::solid(bool tshell) {
     // The nodes on a card of their own.
     const int got = follow(p_);
     if (got <= 0) return got == 0 ? Pass::done : after(got);
-    Lsdyvalues v(p_.card(), p_.line());
+    Lsdyvalues v(p_);
     for (int j = 0; j < 8; ++j)
       if (!v.i(1 + j, 1 + 8 * static_cast<std::size_t>(j), 8, n[j])) return Pass::illegal;
   }
@@ -179,7 +199,7 @@ Pass Elempass::solid(bool tshell) {
   meshadd(&Meshcounts::nbrick8b);
   meshadd(&Meshcounts::nlinface, 6);
   ++(tshell ? r_.m.ntshell : r_.m.nsolid);
-  if (!tshell && p_.kwis("ELEMENT_SOLID_ORTHO")) {
+  if (!tshell && ortho_) {
     for (int c = 0; c < 2; ++c)
       if (const int got = follow(p_); got <= 0) return got == 0 ? Pass::done : after(got);
   }
@@ -189,26 +209,24 @@ Pass Elempass::solid(bool tshell) {
 Pass Elempass::shell() {
   hxint e = 0, pid = 0, n[4] = {};
   {
-    Lsdyvalues v(p_.card(), p_.line());
+    Lsdyvalues v(p_);
     if (!v.i(1, 1, 8, e) || !v.i(2, 9, 8, pid)) return Pass::illegal;
     for (int j = 0; j < 4; ++j)
       if (!v.i(3 + j, 17 + 8 * static_cast<std::size_t>(j), 8, n[j])) return Pass::illegal;
   }
   const hxint line = p_.line();
   double t[4] = {}, offset = 0.0;
-  const bool thick = p_.kwis("ELEMENT_SHELL_THICKNESS") || p_.kwis("ELEMENT_SHELL_BETA");
-  const bool thickoff = p_.kwis("ELEMENT_SHELL_THICKNESS_OFFSET");
-  const bool offonly = !thick && p_.kwis("ELEMENT_SHELL_OFFSET");
+  const bool thick = thick_, thickoff = thickoff_, offonly = offonly_;
   if (thick) {
     if (const int got = follow(p_); got <= 0) return got == 0 ? Pass::done : after(got);
-    Lsdyvalues v(p_.card(), p_.line());
+    Lsdyvalues v(p_);
     for (int j = 0; j < 4; ++j)
       if (!v.r(1 + j, 1 + 16 * static_cast<std::size_t>(j), 16, t[j])) return Pass::illegal;
   }
   if (thickoff || offonly) {
     // The offset card is read by its columns, whatever it holds.
     if (const int got = follow(p_); got <= 0) return got == 0 ? Pass::done : after(got);
-    Lsdyvalues v(p_.card(), p_.line(), true);
+    Lsdyvalues v(p_, true);
     if (!v.r(1, 1, 16, offset)) return Pass::illegal;
   }
   (void)line;
@@ -232,7 +250,7 @@ Pass Elempass::shell() {
 Pass Elempass::beam() {
   hxint e = 0, pid = 0, n[3] = {};
   {
-    Lsdyvalues v(p_.card(), p_.line());
+    Lsdyvalues v(p_);
     if (!v.i(1, 1, 8, e) || !v.i(2, 9, 8, pid)) return Pass::illegal;
     for (int j = 0; j < 3; ++j)
       if (!v.i(3 + j, 17 + 8 * static_cast<std::size_t>(j), 8, n[j])) return Pass::illegal;
@@ -243,9 +261,9 @@ Pass Elempass::beam() {
     }
   }
   double s[4] = {};
-  if (p_.kwis("ELEMENT_BEAM_THICKNESS")) {
+  if (beamthick_) {
     if (const int got = follow(p_); got <= 0) return got == 0 ? Pass::done : after(got);
-    Lsdyvalues v(p_.card(), p_.line());
+    Lsdyvalues v(p_);
     for (int j = 0; j < 4; ++j)
       if (!v.r(1 + j, 1 + 16 * static_cast<std::size_t>(j), 16, s[j])) return Pass::illegal;
   }
@@ -273,16 +291,16 @@ Pass Elempass::run() {
       r_.status = p_.status();
       return Pass::failed;
     }
+    if (n == Lsdypass::keyword) classify();
     if (n != Lsdypass::data) continue;
     Pass got = Pass::done;
-    if (p_.kwis("ELEMENT_SOLID"))
-      got = solid(false);
-    else if (p_.kwis("ELEMENT_SHELL"))
-      got = shell();
-    else if (p_.kwis("ELEMENT_BEAM"))
-      got = beam();
-    else if (p_.kwis("ELEMENT_TSHELL"))
-      got = solid(true);
+    switch (kw_) {
+      case Kw::solid: got = solid(false); break;
+      case Kw::shell: got = shell(); break;
+      case Kw::beam: got = beam(); break;
+      case Kw::tshell: got = solid(true); break;
+      case Kw::other: break;
+    }
     if (got == Pass::failed) r_.status = p_.status();
     if (got != Pass::done) return got;
   }
@@ -291,7 +309,7 @@ Pass Elempass::run() {
 // The summary lines and the counts, the materials' header words.
 void finish(Lsdyread& r) {
   const Lsdymesh& m = r.m;
-  const auto n = static_cast<hxint>(m.pairs.size());
+  const auto n = static_cast<hxint>(m.nodes.pairs.size());
   if (n > 0) {
     rdrange(" Nodes from ", m.n0 + 1, m.n0 + n);
     meshadd(&Meshcounts::nnode, n);
@@ -377,7 +395,7 @@ void rdlsdyna(hxint& status) {
     status = r.status != 0 ? r.status : 1;
     return;
   }
-  sortpairs(r.m.pairs);
+  r.m.nodes.sort();
   if (got == Pass::done && r.anyelem) {
     if (!rewound(status)) return;
     got = Elempass(r).run();

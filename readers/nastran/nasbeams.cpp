@@ -46,7 +46,7 @@ Nasgot cshear(const Nasentry& e) {
   meshadd(&Meshcounts::nface4rec);
   const hxint s = meshadd(&Meshcounts::nshell4);
   ns.elems.push_back({e.ival[1], 8 * s + 1});
-  if (matreal(m, static_cast<Matreal>(100)) != 3.0)
+  if (matreal(m, static_cast<Matreal>(100)) != 3.0 && naswarnwanted())
     naspropwarn(" warning - NASTRAN  CSHEAR  element " + fmti(e.ival[1], 10) + ", line " + fmti(e.line, 10), "");
   return Nasgot::handled;
 }
@@ -109,6 +109,7 @@ Nasgot spring(const Nasentry& e, bool two) {
 }
 
 struct Beamkind {
+  std::int64_t word;
   const char* entry;
   const char* name;  // in its 8 columns
   hxint kind;
@@ -171,7 +172,7 @@ Nasgot beam(Nassweep& s, const Beamkind& k) {
   meshadd(&Meshcounts::nbeam2rec);
   const hxint number = meshadd(&Meshcounts::nbeam2);
   ns.elems.push_back({eid, 8 * number});
-  if (sect == 0)
+  if (sect == 0 && naswarnwanted())
     naspropwarn(" warning - NASTRAN " + std::string(k.name) + " " + fmti(eid, 10) + ", line " + fmti(e.line, 10),
                 std::string(11, ' ') + "Hexmaker beam element number " + fmti(number, 10) + " has no properties");
   return Nasgot::handled;
@@ -242,17 +243,17 @@ Nasgot rbe2(Nassweep& s) {
 
 Nasgot nasotherelem(Nassweep& s) {
   const Nasentry& e = s.e;
-  if (s.is("CSHEAR")) return cshear(e);
-  if (s.is("CELAS1")) return spring(e, false);
-  if (s.is("CELAS2")) return spring(e, true);
-  static constexpr Beamkind beams[] = {{"CBEAM", " CBEAM  ", naspk::beam, {11, 12}, true, 2},
-                                       {"CBEND", " CBEND  ", naspk::bend, {13, 14}, true, 0},
-                                       {"CTUBE", " CTUBE  ", naspk::tube, {17, 17}, false, 0},
-                                       {"CBAR", "  CBAR  ", naspk::bar, {15, 15}, true, 1},
-                                       {"CROD", "  CROD  ", naspk::rod, {16, 16}, false, 0}};
+  if (s.is(nasw("CSHEAR"))) return cshear(e);
+  if (s.is(nasw("CELAS1"))) return spring(e, false);
+  if (s.is(nasw("CELAS2"))) return spring(e, true);
+  static constexpr Beamkind beams[] = {{nasw("CBEAM"), "CBEAM", " CBEAM  ", naspk::beam, {11, 12}, true, 2},
+                                       {nasw("CBEND"), "CBEND", " CBEND  ", naspk::bend, {13, 14}, true, 0},
+                                       {nasw("CTUBE"), "CTUBE", " CTUBE  ", naspk::tube, {17, 17}, false, 0},
+                                       {nasw("CBAR"), "CBAR", "  CBAR  ", naspk::bar, {15, 15}, true, 1},
+                                       {nasw("CROD"), "CROD", "  CROD  ", naspk::rod, {16, 16}, false, 0}};
   for (const Beamkind& k : beams)
-    if (s.is(k.entry)) return beam(s, k);
-  if (s.is("RBE2")) return rbe2(s);
+    if (s.is(k.word)) return beam(s, k);
+  if (s.is(nasw("RBE2"))) return rbe2(s);
   return Nasgot::notmine;
 }
 

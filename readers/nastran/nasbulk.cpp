@@ -51,6 +51,46 @@ std::string_view upto(const Field& f) {
 // false when the text is not one.
 bool realvalue(std::string_view t, double& v, bool& ok) {
   ok = true;
+  // The common forms ("1.5", "-0.25", "1.E+00") go to from_chars as they
+  // stand, once the exponent is within the bounds the format takes.
+  {
+    std::size_t i = t[0] == '-' ? 1 : 0, digits = 0, exppos = 0;
+    bool point = false, plain = true;
+    for (; i < t.size() && plain; ++i) {
+      const char c = t[i];
+      if (digit(c)) {
+        if (exppos == 0) ++digits;
+      } else if (c == '.' && !point && exppos == 0) {
+        point = true;
+      } else if ((c == 'E' || c == 'e') && exppos == 0 && digits > 0 && i + 1 < t.size()) {
+        exppos = i;
+        if (t[i + 1] == '+' || t[i + 1] == '-') ++i;
+        if (i + 1 == t.size()) plain = false;
+      } else {
+        plain = false;
+      }
+    }
+    if (plain && digits > 0) {
+      hxint e = 0;
+      std::size_t nd = 0;
+      bool eneg = false;
+      if (exppos != 0) {
+        std::size_t j = exppos + 1;
+        if (t[j] == '+' || t[j] == '-') eneg = t[j++] == '-';
+        for (; j < t.size(); ++j, ++nd) e = 10 * e + (t[j] - '0');
+      }
+      if (nd <= 3 && (eneg || e <= 38)) {
+        if (eneg && e > 38) {
+          v = 0.0;
+          return true;
+        }
+        const auto f = std::from_chars(t.data(), t.data() + t.size(), v);
+        if (f.ec == std::errc::result_out_of_range && eneg) v = 0.0;
+        else if (f.ec != std::errc() || f.ptr != t.data() + t.size() || !std::isfinite(v)) ok = false;
+        return true;
+      }
+    }
+  }
   char buf[40];
   std::size_t k = 0, i = 0;
   bool neg = false;
@@ -113,9 +153,12 @@ bool realvalue(std::string_view t, double& v, bool& ok) {
 // the text is no number or does not convert (ok false).
 bool numvalue(std::string_view t, std::int8_t& kind, hxint& iv, double& rv, bool& ok) {
   ok = true;
-  const int c = nasnumclass(t);
-  if (c == 0) return false;
-  if (c == 1) {
+  if (t.empty()) return false;
+  const std::size_t s0 = t[0] == '+' || t[0] == '-' ? 1 : 0;
+  if (s0 == t.size()) return false;
+  bool integer = true;
+  for (std::size_t i = s0; i < t.size() && integer; ++i) integer = digit(t[i]);
+  if (integer) {
     kind = naskind::integer;
     const std::size_t s = t[0] == '+' || t[0] == '-' ? 1 : 0;
     const auto r = std::from_chars(t.data() + s, t.data() + t.size(), iv);
@@ -183,9 +226,10 @@ bool Nasbulk::readline(const Source& source, std::string& line, hxint& st) {
   if (st != 0) return false;
   ++lines_;
   if (line.size() > 80) line.resize(80);
-  std::replace(line.begin(), line.end(), '\r', ' ');
+  for (char* cr = static_cast<char*>(std::memchr(line.data(), '\r', line.size())); cr != nullptr;
+       cr = static_cast<char*>(std::memchr(cr, '\r', static_cast<std::size_t>(line.data() + line.size() - cr))))
+    *cr = ' ';
   line.resize(80, ' ');
-  lastread_ = line;
   return true;
 }
 
@@ -244,17 +288,17 @@ bool Nasbulk::split(const std::string& text, Line& l) {
                 text.begin() + static_cast<std::ptrdiff_t>(8 + w * static_cast<std::size_t>(j + 1)),
                 l.f[1 + j].begin());
     std::copy(text.begin() + 73, text.begin() + 80, l.f[l.count - 1].begin());
-    auto squeeze = [](Field& f) {
-      Field g = blankfield();
+    // Blanks out, in place, over the columns the field came from.
+    auto squeeze = [](Field& f, std::size_t width) {
       std::size_t n = 0;
-      for (const char c : f)
-        if (c != ' ') g[n++] = c;
-      f = g;
+      for (std::size_t i = 0; i < width; ++i)
+        if (f[i] != ' ') f[n++] = f[i];
+      for (; n < width; ++n) f[n] = ' ';
     };
-    auto has = [](const Field& f, char c) { return std::find(f.begin(), f.end(), c) != f.end(); };
-    if (!l.cont || has(l.f[0], '*') || has(l.f[0], '=')) squeeze(l.f[0]);
-    for (int j = 1; j < l.count - 1; ++j) squeeze(l.f[j]);
-    if (has(l.f[l.count - 1], '*') || has(l.f[l.count - 1], '=')) squeeze(l.f[l.count - 1]);
+    auto has = [](const Field& f, char c) { return std::memchr(f.data(), c, fieldw) != nullptr; };
+    if (!l.cont || has(l.f[0], '*') || has(l.f[0], '=')) squeeze(l.f[0], 8);
+    for (int j = 1; j < l.count - 1; ++j) squeeze(l.f[j], w);
+    if (has(l.f[l.count - 1], '*') || has(l.f[l.count - 1], '=')) squeeze(l.f[l.count - 1], 8);
   }
   for (int j = 0; j < l.count; ++j) {
     Field& f = l.f[j];
@@ -281,7 +325,9 @@ bool Nasbulk::split(const std::string& text, Line& l) {
   if (l.form == Line::large && (l.f[0][0] == '*' || l.f[5][0] == '*')) return fail(naserr::largeinc);
   for (int j = 1; j < l.count - 1; ++j) {
     Field& f = l.f[j];
-    for (std::size_t c = 1; c < 15; ++c) {
+    const void* minus = std::memchr(f.data() + 1, '-', 14);
+    if (minus == nullptr) continue;
+    for (auto c = static_cast<std::size_t>(static_cast<const char*>(minus) - f.data()); c < 15; ++c) {
       if (f[c] != '-') continue;
       const char b = f[c - 1];
       if (b != 'E' && b != 'e' && b != 'D' && b != 'd') {
@@ -298,7 +344,9 @@ hxint Nasbulk::findparent(const Line& l) {
   const std::int64_t label = pack8(l.f[0].data());
   if (label == blanklabel) return last_;
   const auto it = open_.find(label);
-  return it == open_.end() || it->second.empty() ? 0 : it->second.back().rec;
+  const Open* o = it == open_.end() || it->second.empty() ? nullptr : &it->second.back();
+  if (haspend_ && pendlabel_ == label && (o == nullptr || pend_.age > o->age)) return pend_.rec;
+  return o == nullptr ? 0 : o->rec;
 }
 
 bool Nasbulk::resolve(Line& l) {
@@ -420,12 +468,27 @@ bool Nasbulk::resolve(Line& l) {
 
 void Nasbulk::openput(std::int64_t label, std::uint32_t rec, std::uint64_t age) {
   if (label == blanklabel) return;
-  std::vector<Open>& v = open_[label];
-  const auto at = std::upper_bound(v.begin(), v.end(), age, [](std::uint64_t a, const Open& o) { return a < o.age; });
-  v.insert(at, Open{age, rec});
+  // The newest open record waits in a slot of its own: most are continued
+  // by the very next line and never reach the list.
+  if (haspend_) openflush();
+  pend_ = Open{age, rec};
+  pendlabel_ = label;
+  haspend_ = true;
+}
+
+void Nasbulk::openflush() {
+  haspend_ = false;
+  std::vector<Open>& v = open_[pendlabel_];
+  const auto at =
+      std::upper_bound(v.begin(), v.end(), pend_.age, [](std::uint64_t a, const Open& o) { return a < o.age; });
+  v.insert(at, pend_);
 }
 
 std::uint64_t Nasbulk::opendrop(std::int64_t label, std::uint32_t rec) {
+  if (haspend_ && pend_.rec == rec) {
+    haspend_ = false;
+    return pend_.age;
+  }
   const auto it = open_.find(label);
   if (it == open_.end()) return 0;
   std::vector<Open>& v = it->second;
@@ -468,6 +531,10 @@ bool Nasbulk::store(Line& l) {
   };
   if (!l.cont) {
     Nasrec r = fresh();
+    // The entry's name in capitals, as the passes compare it.
+    char t[8];
+    unpack8(r.value[0], t);
+    r.value[0] = nasname(std::string_view(t, 8));
     recs_.push_back(r);
     const auto n = static_cast<std::uint32_t>(recs_.size());
     openput(r.value[9], n, n);
@@ -500,8 +567,96 @@ bool Nasbulk::store(Line& l) {
   return true;
 }
 
+namespace {
+
+// A field of a plain fixed-field line (no blank inside it, no "*", "=" or
+// "(", a minus only as the sign or after an exponent letter) resolved at
+// once: false when it is not plain.
+bool plainfield(const char* f, std::size_t w, std::int8_t& kind, std::int64_t& value, bool& bad) {
+  std::size_t a = 0, b = w;
+  while (a < w && f[a] == ' ') ++a;
+  if (a == w) {
+    kind = naskind::blank;
+    value = 0;
+    return true;
+  }
+  // A field that begins with a blank is blank to the general rules only
+  // when all of it is; one that does not begin at its first column is
+  // squeezed by them, which gives the same text.
+  while (b > a && f[b - 1] == ' ') --b;
+  for (std::size_t i = a; i < b; ++i) {
+    const char c = f[i];
+    if (c == ' ' || c == '*' || c == '=' || c == '(') return false;
+    if (c == '-' && i > a && f[i - 1] != 'E' && f[i - 1] != 'e' && f[i - 1] != 'D' && f[i - 1] != 'd') return false;
+  }
+  const std::string_view t(f + a, b - a);
+  hxint iv = 0;
+  double rv = 0.0;
+  bool ok = true;
+  if (!numvalue(t, kind, iv, rv, ok)) {
+    if (t.size() > 8) return false;
+    char p[8];
+    std::fill(p, p + 8, ' ');
+    std::copy(t.begin(), t.end(), p);
+    kind = naskind::text;
+    value = pack8(p);
+    return true;
+  }
+  bad = !ok;
+  value = kind == naskind::integer ? iv : std::bit_cast<std::int64_t>(rv);
+  return true;
+}
+
+}  // namespace
+
+bool Nasbulk::plainline(const std::string& text, Line& l) {
+  const std::string_view head(text.data(), 10);
+  if (head.find(',') != std::string_view::npos || head.find('=') != std::string_view::npos) return false;
+  const bool large = std::string_view(text.data(), 8).find('*') != std::string_view::npos;
+  l.form = large ? Line::large : Line::small;
+  l.cont = large ? text[0] == '*' : (text.compare(0, 8, "        ") == 0 || text[0] == '+');
+  if (large && !l.cont) return false;
+  l.count = large ? 6 : 10;
+  const std::size_t w = large ? 16 : 8;
+  const int data = large ? 4 : 8;
+  bool bad = false;
+  for (int j = 0; j < data; ++j) {
+    const char* f = text.data() + 8 + w * static_cast<std::size_t>(j);
+    if (!plainfield(f, w, l.kind[1 + j], l.value[1 + j], bad)) return false;
+    if (bad) return false;
+  }
+  // The name or label of field 1 and the label of the last field,
+  // left-justified, blanks kept inside.
+  // (An entry name with a blank inside it is left to the general rules,
+  // which take the blank out.)
+  auto label = [&](Field& to, const char* from, std::size_t n, bool name) {
+    to = blankfield();
+    std::size_t a = 0, b = n;
+    while (a < n && from[a] == ' ') ++a;
+    while (b > a && from[b - 1] == ' ') --b;
+    for (std::size_t i = a; i < b; ++i)
+      if (from[i] == '*' || from[i] == '=' || (name && from[i] == ' ')) return false;
+    std::copy(from + a, from + b, to.begin());
+    return true;
+  };
+  if (!label(l.f[0], text.data() + (l.cont ? 1 : 0), l.cont ? 7 : 8, !l.cont) ||
+      !label(l.f[l.count - 1], text.data() + 73, 7, false))
+    return false;
+  l.kind[0] = l.kind[l.count - 1] = naskind::text;
+  l.value[0] = pack8(l.f[0].data());
+  l.value[l.count - 1] = pack8(l.f[l.count - 1].data());
+  return true;
+}
+
 bool Nasbulk::storeline(const std::string& text, bool replicate) {
   Line l;
+  // Most lines are plain fixed-field ones, resolved as they are split.
+  if (plainline(text, l)) {
+    if (!store(l)) return false;
+    anystored_ = true;
+    return true;
+  }
+  l = Line{};
   if (!split(text, l)) return false;
   if (!replicate && l.f[0][0] == '=' && l.f[0][1] != ' ' && l.f[0][1] != '=') {
     // "=n": the previous stored line n times more, each against the entry
@@ -513,20 +668,22 @@ bool Nasbulk::storeline(const std::string& text, bool replicate) {
     const auto r = std::from_chars(t.data(), t.data() + t.size(), n);
     if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size() || n < 1) return fail(naserr::badrepl, 1);
     if (!anystored_) return fail(naserr::noprevious);
-    const std::string again = prevline_;
+    isrepl_ = true;
     for (hxint k = 0; k < n; ++k)
-      if (!storeline(again, true)) return false;
+      if (!storeline(prevline_, true)) return false;
     return true;
   }
   if (!resolve(l) || !store(l)) return false;
-  if (!replicate) prevline_ = text;
   anystored_ = true;
   return true;
 }
 
 bool Nasbulk::parse(const Source& source) {
   clear();
-  std::string line;
+  // The line is read into the last-read buffer (the messages show it); a
+  // line stored changes places with the previous stored one, which "=n"
+  // repeats.
+  std::string& line = lastread_;
   hxint st = 0;
   // A read that fails before the section ends the search as its end does.
   for (;;) {
@@ -542,13 +699,17 @@ bool Nasbulk::parse(const Source& source) {
     if (line.compare(0, 7, "ENDDATA") == 0 && line.find_first_not_of(' ', 7) == std::string::npos) return true;
     if (line[0] == '$') continue;
     if (!storeline(line, false)) return false;
+    // An "=n" line is not the previous stored line (and the messages of
+    // its copies show it).
+    if (!isrepl_) std::swap(prevline_, lastread_);
+    isrepl_ = false;
   }
 }
 
 void Nasbulk::clear() {
-  recs_.clear();
-  recs_.shrink_to_fit();
+  recs_ = Nasstore();
   open_.clear();
+  haspend_ = false;
   last_ = previous_ = 0;
   prevline_.clear();
   anystored_ = false;
@@ -562,6 +723,22 @@ int Nasbulk::peek() const {
   hxint r = nextrec_;
   while (r <= static_cast<hxint>(recs_.size()) && recs_[static_cast<std::size_t>(r - 1)].parent != 0) ++r;
   return r > static_cast<hxint>(recs_.size()) ? -1 : 1;
+}
+
+std::int64_t Nasbulk::peekname() const {
+  hxint r = nextrec_;
+  while (r <= static_cast<hxint>(recs_.size()) && recs_[static_cast<std::size_t>(r - 1)].parent != 0) ++r;
+  return r > static_cast<hxint>(recs_.size()) ? 0 : recs_[static_cast<std::size_t>(r - 1)].value[0];
+}
+
+void Nasbulk::skip() {
+  if (pending_ != 0) {
+    pending_ = recs_[static_cast<std::size_t>(pending_ - 1)].next;
+    return;
+  }
+  while (nextrec_ <= static_cast<hxint>(recs_.size()) && recs_[static_cast<std::size_t>(nextrec_ - 1)].parent != 0)
+    ++nextrec_;
+  if (nextrec_ <= static_cast<hxint>(recs_.size())) ++nextrec_;
 }
 
 int Nasbulk::next(Nasentry& e) {
@@ -578,19 +755,15 @@ int Nasbulk::next(Nasentry& e) {
   }
   const Nasrec& rec = recs_[static_cast<std::size_t>(r - 1)];
   pending_ = rec.next;
+  e.rec = &rec;
   e.count = rec.count;
   e.line = rec.line;
-  for (int k = 0; k < 10; ++k) {
-    // A large-field first line alone reads as if fields 6-10 were blank.
-    const std::int8_t kd = rec.count == 6 && k >= 5 ? naskind::blank : rec.kind[k];
-    e.kind[k] = kd;
-    if (kd == naskind::integer || kd == naskind::incint) e.ival[k] = rec.value[k];
-    if (kd == naskind::real || kd == naskind::increal) e.rval[k] = std::bit_cast<double>(rec.value[k]);
-    if (kd == naskind::text) {
-      char t[8];
-      unpack8(rec.value[k], t);
-      for (int c = 0; c < 8; ++c) e.text[k][static_cast<std::size_t>(c)] = t[c] >= 'a' && t[c] <= 'z' ? static_cast<char>(t[c] - 32) : t[c];
-    }
+  if (e.first) e.name = rec.value[0];
+  for (std::size_t k = 0; k < 10; ++k) {
+    if (e.kind[k] != naskind::text) continue;
+    char t[8];
+    unpack8(rec.value[k], t);
+    for (int c = 0; c < 8; ++c) e.text[k][static_cast<std::size_t>(c)] = t[c] >= 'a' && t[c] <= 'z' ? static_cast<char>(t[c] - 32) : t[c];
   }
   return e.first ? 1 : 0;
 }

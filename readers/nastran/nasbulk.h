@@ -11,8 +11,11 @@
 // messages go back as text.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <memory>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -44,15 +47,65 @@ struct Nasrec {
   std::int8_t count = 10;
 };
 
+// The records in blocks of a fixed size: a growing store never copies its
+// records, and holds few more than it has.
+class Nasstore {
+ public:
+  static constexpr std::size_t blockrecs = std::size_t{1} << 16;
+  std::size_t size() const { return n_; }
+  Nasrec& operator[](std::size_t i) { return blocks_[i / blockrecs][i % blockrecs]; }
+  const Nasrec& operator[](std::size_t i) const { return blocks_[i / blockrecs][i % blockrecs]; }
+  Nasrec& back() { return (*this)[n_ - 1]; }
+  void push_back(const Nasrec& r) {
+    if (n_ == blocks_.size() * blockrecs) blocks_.push_back(std::make_unique_for_overwrite<Nasrec[]>(blockrecs));
+    (*this)[n_++] = r;
+  }
+
+ private:
+  std::vector<std::unique_ptr<Nasrec[]>> blocks_;
+  std::size_t n_ = 0;
+};
+
 // A record as the passes take it.
+// A record as the passes take it: a view of the stored record (the store
+// never moves its records), the texts of its character fields in capitals.
+// The values of a field are meaningful only for its kind (a handler tests
+// the kind first).
 struct Nasentry {
+  const Nasrec* rec = nullptr;
   hxint count = 0, line = 0;
-  std::int8_t kind[10] = {};
-  hxint ival[10] = {};
-  double rval[10] = {};
-  std::array<char, 8> text[10] = {};  // capitals, blank-filled
+  std::int64_t name = 0;               // field 1's text packed (capitals), as nasname packs it
   bool first = false;                  // the first record of an entry
-  bool is(int k, std::int8_t kd) const { return kind[k - 1] == kd; }
+  std::array<char, 8> text[10];        // capitals, blank-filled: kind 3 fields only
+  // The kind of field k (from 0): a large-field first line alone reads as
+  // if fields 6-10 were blank.
+  struct Kinds {
+    const Nasentry* e;
+    std::int8_t operator[](std::size_t k) const {
+      return e->rec == nullptr || (e->rec->count == 6 && k >= 5) ? std::int8_t{0} : e->rec->kind[k];
+    }
+  };
+  struct Ints {
+    const Nasentry* e;
+    hxint operator[](std::size_t k) const { return e->rec->value[k]; }
+  };
+  struct Reals {
+    const Nasentry* e;
+    double operator[](std::size_t k) const { return std::bit_cast<double>(e->rec->value[k]); }
+  };
+  Kinds kind{this};
+  Ints ival{this};
+  Reals rval{this};
+  Nasentry() = default;
+  Nasentry(const Nasentry& o) : rec(o.rec), count(o.count), line(o.line), name(o.name), first(o.first) {
+    std::copy(o.text, o.text + 10, text);
+  }
+  Nasentry& operator=(const Nasentry& o) {
+    rec = o.rec, count = o.count, line = o.line, name = o.name, first = o.first;
+    std::copy(o.text, o.text + 10, text);
+    return *this;
+  }
+  bool is(int k, std::int8_t kd) const { return kind[static_cast<std::size_t>(k - 1)] == kd; }
   // Field k's text (k from 1), meaningful for a text field.
   std::string_view str(int k) const { return {text[k - 1].data(), 8}; }
 };
@@ -90,7 +143,14 @@ class Nasbulk {
   int next(Nasentry& e);
   // What next would return, nothing taken.
   int peek() const;
-  const std::vector<Nasrec>& records() const { return recs_; }
+  // The packed name (capitals) of the entry next would deliver, when peek
+  // is 1.
+  std::int64_t peekname() const;
+  // The record next would deliver passed over, and with a first record the
+  // continuations of its entry; the continuations still pending passed over.
+  void skip();
+  void skiprest() { pending_ = 0; }
+  hxint count() const { return static_cast<hxint>(recs_.size()); }
   // The records given back.
   void clear();
 
@@ -98,6 +158,9 @@ class Nasbulk {
   struct Line;  // a line split into its fields
   bool readline(const Source& source, std::string& line, hxint& st);
   bool split(const std::string& text, Line& l);
+  // A plain fixed-field line split and resolved at once; false when the
+  // general rules must do it (nothing recorded then).
+  bool plainline(const std::string& text, Line& l);
   bool resolve(Line& l);
   bool store(Line& l);
   bool storeline(const std::string& text, bool replicate);
@@ -111,7 +174,7 @@ class Nasbulk {
     return false;
   }
 
-  std::vector<Nasrec> recs_;
+  Nasstore recs_;
   // The records that may still be continued, by their label (blank labels
   // are never looked up): their ages, newest last, and their records.
   struct Open {
@@ -119,10 +182,15 @@ class Nasbulk {
     std::uint32_t rec;
   };
   std::unordered_map<std::int64_t, std::vector<Open>> open_;
+  Open pend_{0, 0};          // the newest open record, not yet in the list
+  std::int64_t pendlabel_ = 0;
+  bool haspend_ = false;
+  void openflush();
   hxint last_ = 0;      // the record last written or completed
   hxint previous_ = 0;  // the last complete record: the reference of "=" and "*"
   std::string prevline_;  // the last line stored, as read
   bool anystored_ = false;
+  bool isrepl_ = false;  // the line just handled was an "=n"
   hxint lines_ = 0, error_ = 0, field_ = 0, iostat_ = 0;
   std::string lastread_;  // the line last read
   hxint nextrec_ = 1, pending_ = 0;
@@ -131,6 +199,21 @@ class Nasbulk {
 // The base-36 increment of a label (its first 8 characters): false for a
 // character that is neither a digit nor a letter.
 [[nodiscard]] bool nasinclabel(char label[8], hxint n);
+
+// The first 8 characters of a name, blank-filled, capitals, packed into a
+// word (the first in the lowest byte): entry names compare as words.
+constexpr std::int64_t nasname(std::string_view n) {
+  std::uint64_t w = 0;
+  for (int i = 7; i >= 0; --i) {
+    char c = static_cast<std::size_t>(i) < n.size() ? n[static_cast<std::size_t>(i)] : ' ';
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    w = (w << 8) | static_cast<unsigned char>(c);
+  }
+  return static_cast<std::int64_t>(w);
+}
+
+// The same at compile time: the names of the handlers' entries.
+consteval std::int64_t nasw(std::string_view n) { return nasname(n); }
 
 // The class of a field's text (taken up to its first blank): 0 no number,
 // 1 an integer, 2 a real.

@@ -183,16 +183,16 @@ Nasgot Forceload::run(bool moment, char form) {
 
 Nasgot nasload(Nassweep& s) {
   const Nasentry& e = s.e;
-  if (s.is("PLOAD4")) return pload4(e);
+  if (s.is(nasw("PLOAD4"))) return pload4(e);
   static constexpr struct {
-    const char* entry;
+    std::int64_t word;
     const char* text;
     bool moment;
     char form;
-  } loads[] = {{"FORCE1", "FORCE1 ", false, '1'}, {"FORCE2", "FORCE2 ", false, '2'}, {"FORCE", "FORCE  ", false, ' '},
-               {"MOMENT1", "MOMENT1", true, '1'}, {"MOMENT2", "MOMENT2", true, '2'}, {"MOMENT", "MOMENT ", true, ' '}};
+  } loads[] = {{nasw("FORCE1"), "FORCE1 ", false, '1'}, {nasw("FORCE2"), "FORCE2 ", false, '2'}, {nasw("FORCE"), "FORCE  ", false, ' '},
+               {nasw("MOMENT1"), "MOMENT1", true, '1'}, {nasw("MOMENT2"), "MOMENT2", true, '2'}, {nasw("MOMENT"), "MOMENT ", true, ' '}};
   for (const auto& l : loads)
-    if (s.is(l.entry)) return Forceload(e, l.text).run(l.moment, l.form);
+    if (s.is(l.word)) return Forceload(e, l.text).run(l.moment, l.form);
   return Nasgot::notmine;
 }
 

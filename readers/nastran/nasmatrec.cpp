@@ -88,6 +88,12 @@ hxint naslsys(const Nassys& s) {
   return k;
 }
 
+bool naswarnwanted() {
+  if (st().warnings < naswarnmax) return true;
+  ++st().warnings;
+  return false;
+}
+
 void naspropwarn(std::string_view line1, std::string_view line2) {
   if (st().warnings++ >= naswarnmax) return;
   putmsgtext(line1);

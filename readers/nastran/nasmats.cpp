@@ -35,15 +35,15 @@ void mcsid(const Nasentry& l, int k, std::vector<Naswordval>& v) {
 Nasgot nasmatentry(Nassweep& s) {
   const Nasentry e = s.e;
   struct Kind {
-    const char* name;
+    std::int64_t word;
     hxint type;
     int last;  // the last field of line 1 stored
   };
-  static constexpr Kind kinds[] = {{"MAT1", 1, 9}, {"MAT2", 2, 9}, {"MAT4", 4, 4}, {"MAT5", 5, 9},
-                                   {"MAT8", 8, 9}, {"MAT9", 9, 9}, {"MAT10", 10, 5}};
+  static constexpr Kind kinds[] = {{nasw("MAT1"), 1, 9}, {nasw("MAT2"), 2, 9}, {nasw("MAT4"), 4, 4}, {nasw("MAT5"), 5, 9},
+                                   {nasw("MAT8"), 8, 9}, {nasw("MAT9"), 9, 9}, {nasw("MAT10"), 10, 5}};
   const Kind* k = nullptr;
   for (const Kind& x : kinds)
-    if (s.is(x.name)) k = &x;
+    if (s.is(x.word)) k = &x;
   if (k == nullptr) return Nasgot::notmine;
   if (!e.is(2, naskind::integer) || !nasrule(e, 3, k->last, "R-")) return Nasgot::handled;
   std::vector<Naswordval> v;

@@ -4,6 +4,7 @@
 // material ids gathered into the triples of the part's materials (the
 // elements' own property ids are met by the second pass, which makes the
 // materials in its order).
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -220,50 +221,47 @@ bool Firstpass::shell8(bool quad) {
 
 bool Firstpass::solid() {
   const Nasentry& e = s_.e;
-  const bool hexa = s_.is("CHEXA"), hexa27 = s_.is("CHEXA27"), penta = s_.is("CPENTA"), tetra = s_.is("CTETRA");
-  const std::string n = hexa27 ? "CHEXA27 " : tetra ? "CTETRA" : penta ? "CPENTA" : hexa ? "CHEXA " : "CPYRAM";
+  const bool hexa = s_.is(nasw("CHEXA")), hexa27 = s_.is(nasw("CHEXA27")), penta = s_.is(nasw("CPENTA")), tetra = s_.is(nasw("CTETRA"));
+  const char* n = hexa27 ? "CHEXA27 " : tetra ? "CTETRA" : penta ? "CPENTA" : hexa ? "CHEXA " : "CPYRAM";
   if (!nasid(e, 2) || !(e.is(3, naskind::blank) || nasid(e, 3))) return illegal(n, e.line);
   // The corner fields and the mid-side fields (with their bound), line by
   // line: {line, first field, last field}.
   struct Span {
     int line, from, to;
+    hxint bound;  // the least a mid-side grid id may be
   };
-  std::vector<Span> corners, mids;
-  hxint bound = 0;
-  if (tetra) {
-    corners = {{0, 4, 7}};
-    mids = {{0, 8, 9}, {1, 2, 5}};
-  } else if (penta) {
-    corners = {{0, 4, 9}};
-    mids = {{1, 2, 9}, {2, 2, 2}};
-    bound = 1;
-  } else if (hexa) {
-    corners = {{0, 4, 9}, {1, 2, 3}};
-    mids = {{1, 4, 9}, {2, 2, 7}};
-  } else if (hexa27) {
-    corners = {{0, 4, 9}};
-    mids = {{1, 2, 9}, {2, 2, 9}, {3, 2, 6}};
-  } else {
-    corners = {{0, 4, 8}};
-    mids = {{0, 9, 9}, {1, 2, 8}};
-    bound = 1;
-  }
-  std::vector<Nasentry> lines{e};
-  Nasentry c;
+  struct Spans {
+    Span corners[2], mids[3];
+    int nc, nm;
+  };
+  static constexpr Spans tetspans{{{0, 4, 7, 1}, {}}, {{0, 8, 9, 0}, {1, 2, 5, 0}, {}}, 1, 2};
+  static constexpr Spans pentaspans{{{0, 4, 9, 1}, {}}, {{1, 2, 9, 1}, {2, 2, 2, 0}, {}}, 1, 2};
+  static constexpr Spans hexaspans{{{0, 4, 9, 1}, {1, 2, 3, 1}}, {{1, 4, 9, 0}, {2, 2, 7, 0}, {}}, 2, 2};
+  static constexpr Spans hexa27spans{{{0, 4, 9, 1}, {}}, {{1, 2, 9, 0}, {2, 2, 9, 0}, {3, 2, 6, 0}}, 1, 3};
+  static constexpr Spans pyramspans{{{0, 4, 8, 1}, {}}, {{0, 9, 9, 1}, {1, 2, 8, 1}, {}}, 1, 2};
+  const Spans& spans = tetra ? tetspans : penta ? pentaspans : hexa ? hexaspans : hexa27 ? hexa27spans : pyramspans;
+  const std::span<const Span> corners(spans.corners, static_cast<std::size_t>(spans.nc));
+  const std::span<const Span> mids(spans.mids, static_cast<std::size_t>(spans.nm));
   const int need = hexa27 ? 3 : hexa || penta ? 2 : 1;
-  while (static_cast<int>(lines.size()) <= need && s_.more(c)) lines.push_back(c);
+  Nasentry more[3];
+  const Nasentry* lines[4] = {&e};
+  int nl = 1;
+  while (nl <= need && s_.more(more[nl - 1])) {
+    lines[nl] = &more[nl - 1];
+    ++nl;
+  }
   for (const Span& sp : corners) {
-    if (sp.line >= static_cast<int>(lines.size())) return illegal(n, lines.back().line);
+    if (sp.line >= nl) return illegal(n, lines[nl - 1]->line);
     for (int k = sp.from; k <= sp.to; ++k)
-      if (!nasid(lines[static_cast<std::size_t>(sp.line)], k)) return illegal(n, lines[static_cast<std::size_t>(sp.line)].line);
+      if (!nasid(*lines[sp.line], k)) return illegal(n, lines[sp.line]->line);
   }
   int given = 0;
   for (const Span& sp : mids) {
-    if (sp.line >= static_cast<int>(lines.size())) continue;
-    const Nasentry& l = lines[static_cast<std::size_t>(sp.line)];
+    if (sp.line >= nl) continue;
+    const Nasentry& l = *lines[sp.line];
     for (int k = sp.from; k <= sp.to; ++k) {
       if (l.is(k, naskind::blank)) continue;
-      if (!nasid(l, k, hexa27 ? 0 : (tetra || hexa ? 0 : bound))) return illegal(n, l.line);
+      if (!nasid(l, k, sp.bound)) return illegal(n, l.line);
       ++given;
     }
   }
@@ -502,53 +500,53 @@ bool Firstpass::load() {
 bool Firstpass::run() {
   while (s_.next()) {
     const std::string_view n = s_.e.str(1);
-    if (s_.is("GRID")) grid();
-    else if (s_.is("GRDSET")) grdset();
+    if (s_.is(nasw("GRID"))) grid();
+    else if (s_.is(nasw("GRDSET"))) grdset();
     else if (n.substr(0, 4) == "CORD" && (n[4] == '1' || n[4] == '2') && (n[5] == 'R' || n[5] == 'S' || n[5] == 'C') &&
              n.find_first_not_of(' ', 6) == std::string_view::npos)
       (void)(n[4] == '1' ? cord1(n[5]) : cord2(n[5]));
-    else if (s_.is("CBEAM")) beam(naspk::beam, true);
-    else if (s_.is("CBEND")) beam(naspk::bend, true);
-    else if (s_.is("CBAR")) beam(naspk::bar, true);
-    else if (s_.is("CROD")) beam(naspk::rod, false);
-    else if (s_.is("CTUBE")) beam(naspk::tube, false);
-    else if (s_.is("CQUAD4") || s_.is("CQUADR")) shell4(true);
-    else if (s_.is("CTRIA3") || s_.is("CTRIAR")) shell4(false);
-    else if (s_.is("CSHEAR")) shear();
-    else if (s_.is("CQUAD8")) shell8(true);
-    else if (s_.is("CTRIA6")) shell8(false);
-    else if (s_.is("CTETRA") || s_.is("CPYRAM") || s_.is("CPYRA") || s_.is("CPENTA") || s_.is("CHEXA") ||
-             s_.is("CHEXA27"))
+    else if (s_.is(nasw("CBEAM"))) beam(naspk::beam, true);
+    else if (s_.is(nasw("CBEND"))) beam(naspk::bend, true);
+    else if (s_.is(nasw("CBAR"))) beam(naspk::bar, true);
+    else if (s_.is(nasw("CROD"))) beam(naspk::rod, false);
+    else if (s_.is(nasw("CTUBE"))) beam(naspk::tube, false);
+    else if (s_.is(nasw("CQUAD4")) || s_.is(nasw("CQUADR"))) shell4(true);
+    else if (s_.is(nasw("CTRIA3")) || s_.is(nasw("CTRIAR"))) shell4(false);
+    else if (s_.is(nasw("CSHEAR"))) shear();
+    else if (s_.is(nasw("CQUAD8"))) shell8(true);
+    else if (s_.is(nasw("CTRIA6"))) shell8(false);
+    else if (s_.is(nasw("CTETRA")) || s_.is(nasw("CPYRAM")) || s_.is(nasw("CPYRA")) || s_.is(nasw("CPENTA")) || s_.is(nasw("CHEXA")) ||
+             s_.is(nasw("CHEXA27")))
       solid();
-    else if (s_.is("CELAS1")) celas(false);
-    else if (s_.is("CELAS2")) celas(true);
-    else if (s_.is("RBE2")) rbe2();
-    else if (s_.is("PBEAM")) pbeam();
-    else if (s_.is("PBAR")) pbar();
-    else if (s_.is("PTUBE") || s_.is("PROD")) {
+    else if (s_.is(nasw("CELAS1"))) celas(false);
+    else if (s_.is(nasw("CELAS2"))) celas(true);
+    else if (s_.is(nasw("RBE2"))) rbe2();
+    else if (s_.is(nasw("PBEAM"))) pbeam();
+    else if (s_.is(nasw("PBAR"))) pbar();
+    else if (s_.is(nasw("PTUBE")) || s_.is(nasw("PROD"))) {
       const Nasentry& e = s_.e;
-      const bool tube = s_.is("PTUBE");
+      const bool tube = s_.is(nasw("PTUBE"));
       const bool ok = nasid(e, 2) && nasid(e, 3) && e.is(4, naskind::real) &&
                       (tube ? e.is(5, naskind::real) && nasrule(e, 6, 7, "R-") : nasrule(e, 5, 7, "R-"));
       if (ok) ++st().counts.beamprops;
       else illegal(tube ? "PTUBE " : " PROD ", e.line);
-    } else if (s_.is("PBEND")) pbend();
-    else if (s_.is("PBCOMP")) pbcomp();
-    else if (s_.is("PELAS")) pelas();
-    else if (s_.is("PSHEAR")) {
+    } else if (s_.is(nasw("PBEND"))) pbend();
+    else if (s_.is(nasw("PBCOMP"))) pbcomp();
+    else if (s_.is(nasw("PELAS"))) pelas();
+    else if (s_.is(nasw("PSHEAR"))) {
       const Nasentry& e = s_.e;
       if (e.is(2, naskind::integer) && e.is(3, naskind::integer) && nasrule(e, 4, 5, "R-"))
         triple(naspk::shear, e.ival[1], e.ival[2]);
       else
         illegal("PSHEAR", e.line);
-    } else if (s_.is("PSHELL")) pshell();
-    else if (s_.is("PCOMP")) pcomp();
-    else if (s_.is("PSOLID")) psolid();
-    else if (s_.is("MAT1") || s_.is("MAT2") || s_.is("MAT4") || s_.is("MAT5") || s_.is("MAT8") || s_.is("MAT9") ||
-             s_.is("MAT10"))
+    } else if (s_.is(nasw("PSHELL"))) pshell();
+    else if (s_.is(nasw("PCOMP"))) pcomp();
+    else if (s_.is(nasw("PSOLID"))) psolid();
+    else if (s_.is(nasw("MAT1")) || s_.is(nasw("MAT2")) || s_.is(nasw("MAT4")) || s_.is(nasw("MAT5")) || s_.is(nasw("MAT8")) || s_.is(nasw("MAT9")) ||
+             s_.is(nasw("MAT10")))
       material();
-    else if (s_.is("FORCE") || s_.is("FORCE1") || s_.is("FORCE2") || s_.is("MOMENT") || s_.is("MOMENT1") ||
-             s_.is("MOMENT2"))
+    else if (s_.is(nasw("FORCE")) || s_.is(nasw("FORCE1")) || s_.is(nasw("FORCE2")) || s_.is(nasw("MOMENT")) || s_.is(nasw("MOMENT1")) ||
+             s_.is(nasw("MOMENT2")))
       load();
     else
       s_.skiprest();

@@ -379,14 +379,14 @@ void springmat(hxint pid, double k, double ge, double s) {
 
 Nasgot nasproperty(Nassweep& s) {
   const Nasentry& e = s.e;
-  if (s.is("PBEAM")) return pbeam(s);
-  if (s.is("PBCOMP")) return pbcomp(s);
-  if (s.is("PTUBE")) return ptube(e, true);
-  if (s.is("PBAR")) return pbar(s, false);
-  if (s.is("PBEND")) return pbar(s, true);
-  if (s.is("PROD")) return ptube(e, false);
-  if (s.is("PCOMP")) return pcomp(s);
-  if (s.is("PSHEAR")) {
+  if (s.is(nasw("PBEAM"))) return pbeam(s);
+  if (s.is(nasw("PBCOMP"))) return pbcomp(s);
+  if (s.is(nasw("PTUBE"))) return ptube(e, true);
+  if (s.is(nasw("PBAR"))) return pbar(s, false);
+  if (s.is(nasw("PBEND"))) return pbar(s, true);
+  if (s.is(nasw("PROD"))) return ptube(e, false);
+  if (s.is(nasw("PCOMP"))) return pcomp(s);
+  if (s.is(nasw("PSHEAR"))) {
     if (!e.is(2, naskind::integer) || !e.is(3, naskind::integer) || !nasrule(e, 4, 5, "R-")) return Nasgot::handled;
     const hxint m = propmat(e.ival[1], e.ival[2], naspk::shear, 3.0, e.ival[2]);
     if (m == 0) return Nasgot::handled;
@@ -396,9 +396,9 @@ Nasgot nasproperty(Nassweep& s) {
     mword(m, 115, e, 7);
     return Nasgot::handled;
   }
-  if (s.is("PSHELL")) return pshell(s);
-  if (s.is("PSOLID")) return psolid(e);
-  if (s.is("PELAS")) {
+  if (s.is(nasw("PSHELL"))) return pshell(s);
+  if (s.is(nasw("PSOLID"))) return psolid(e);
+  if (s.is(nasw("PELAS"))) {
     if (!e.is(2, naskind::integer) || !nasrule(e, 3, 5, "R")) return Nasgot::handled;
     springmat(e.ival[1], e.rval[2], e.rval[3], e.rval[4]);
     if (e.is(6, naskind::integer) && nasrule(e, 7, 9, "R")) springmat(e.ival[5], e.rval[6], e.rval[7], e.rval[8]);

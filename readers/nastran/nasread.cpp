@@ -5,6 +5,8 @@
 // first build's kept for later copies), the elements (sweep 3) and the
 // loads (sweep 4), and the summary. The END gives everything back.
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "analysis/features/featdefs.h"
@@ -33,7 +35,7 @@ Nasstate& st() { return readers::nasstate; }
 void gridentry(const Nasentry& e) {
   if (!nasid(e, 2) || !nasrule(e, 4, 6, "IR-")) return;
   Nasstate& n = st();
-  n.pairs.push_back({e.ival[1], static_cast<hxint>(n.pairs.size()) + 1});
+  n.pairs.pairs.push_back({e.ival[1], static_cast<hxint>(n.pairs.pairs.size()) + 1});
   auto r = [&](int k) {
     return e.is(k, naskind::real) ? e.rval[k - 1] : e.is(k, naskind::integer) ? static_cast<double>(e.ival[k - 1]) : 0.0;
   };
@@ -49,9 +51,10 @@ void gridentry(const Nasentry& e) {
 
 // Sweep 1, at the first build.
 void gridsweep() {
-  Nassweep s;
+  Nassweep s({"GRID", "PBEAM", "PBCOMP", "PTUBE", "PBAR", "PBEND", "PROD", "PCOMP", "PSHEAR", "PSHELL", "PSOLID",
+              "PELAS"});
   while (s.next()) {
-    if (s.is("GRID")) {
+    if (s.is(nasw("GRID"))) {
       gridentry(s.e);
       continue;
     }
@@ -64,10 +67,10 @@ void gridsweep() {
 void exclnodes(bool sorted) {
   const Nasstate& n = st();
   if (n.exclrecord == 0) return;
-  const auto N = static_cast<hxint>(n.pairs.size());
+  const auto N = static_cast<hxint>(n.pairs.pairs.size());
   const hxint at = exclword(n.exclrecord, 3);
   hxint k = at + N;
-  for (const Idpair& p : n.pairs) wasetint(wa::exclnodemap, sorted ? ++k : at + p.value, p.id);
+  for (const Idpair& p : n.pairs.pairs) wasetint(wa::exclnodemap, sorted ? ++k : at + p.value, p.id);
 }
 
 void writenodes(hxint part) {
@@ -102,8 +105,8 @@ void writenodes(hxint part) {
 }
 
 template <class Handler>
-bool sweep(Handler h) {
-  Nassweep s;
+bool sweep(std::initializer_list<std::string_view> names, Handler h) {
+  Nassweep s(names);
   while (s.next()) {
     const Nasgot got = h(s);
     if (got == Nasgot::failed) {
@@ -131,11 +134,15 @@ void rdnastran(hxint copy, hxint part, hxint& status) {
     n.weldbase = walen(wa::spotweldarr) / Spwdw::words;
     // The pass counts its triples again from none.
     n.triples.clear();
+    const auto N = static_cast<std::size_t>(n.counts.grids);
+    for (auto* v : {&n.x, &n.y, &n.z}) v->reserve(N);
+    for (auto* v : {&n.code, &n.cp, &n.cd}) v->reserve(N);
+    n.pairs.pairs.reserve(N);
     gridsweep();
     n.built = true;
-    if (n.pairs.empty()) return;
+    if (n.pairs.pairs.empty()) return;
     exclnodes(false);
-    sortpairs(n.pairs);
+    n.pairs.sort();
     exclnodes(true);
   }
   if (!nascordres()) {
@@ -150,19 +157,28 @@ void rdnastran(hxint copy, hxint part, hxint& status) {
   // The materials of the first build stay the part's: a later copy finds
   // them through its triples.
   if (first) {
-    if (!sweep([](Nassweep& s) { return nasmatentry(s); })) return void(status = 1);
+    if (!sweep({"MAT1", "MAT2", "MAT4", "MAT5", "MAT8", "MAT9", "MAT10"}, [](Nassweep& s) { return nasmatentry(s); }))
+      return void(status = 1);
     nasmatend();
   }
   n.elems.clear();
   n.shellnodes.clear();
+  const Nascounts& c = n.counts;
+  n.elems.reserve(static_cast<std::size_t>(c.hexa8 + c.hexa20 + c.hexa27 + c.penta6 + c.penta15 + c.tetra4 + c.tetra10 +
+                                           c.pyram5 + c.pyram13 + c.shells + c.shells8 + c.beams));
+  n.shellnodes.reserve(static_cast<std::size_t>(4 * c.shells));
   n.shell0 = mesh.nshell4;
-  if (!sweep([](Nassweep& s) {
-        const Nasgot g = nassolidshell(s);
-        return g == Nasgot::notmine ? nasotherelem(s) : g;
-      }))
+  if (!sweep({"CHEXA", "CHEXA27", "CPENTA", "CTETRA", "CPYRAM", "CPYRA", "CTRIA6", "CQUAD8", "CQUAD4", "CQUADR",
+              "CTRIA3", "CTRIAR", "CSHEAR", "CELAS1", "CELAS2", "CBEAM", "CBEND", "CTUBE", "CBAR", "CROD", "RBE2"},
+             [](Nassweep& s) {
+               const Nasgot g = nassolidshell(s);
+               return g == Nasgot::notmine ? nasotherelem(s) : g;
+             }))
     return void(status = 1);
   naselemsdone();
-  if (!sweep([](Nassweep& s) { return nasload(s); })) return void(status = 1);
+  if (!sweep({"PLOAD4", "FORCE1", "FORCE2", "FORCE", "MOMENT1", "MOMENT2", "MOMENT"},
+             [](Nassweep& s) { return nasload(s); }))
+    return void(status = 1);
   nassummary(first);
   (void)copy;
 }

@@ -25,31 +25,37 @@ Nasstate& st() { return readers::nasstate; }
 // Field k of line l of an element's lines (0 when the line is missing or
 // the field is no integer).
 struct Lines {
-  std::vector<Nasentry> l;
+  const Nasentry* l[4];
+  Nasentry more[3];
+  std::size_t n = 0;
+  std::size_t size() const { return n; }
   hxint at(std::size_t line, int k) const {
-    return line < l.size() && l[line].is(k, naskind::integer) ? l[line].ival[k - 1] : 0;
+    return line < n && l[line]->is(k, naskind::integer) ? l[line]->ival[k - 1] : 0;
   }
-  bool given(std::size_t line, int k) const { return at(line, k) > 0; }
-  hxint last() const { return l.back().line; }
+  hxint last() const { return l[n - 1]->line; }
 };
 
-Lines readlines(Nassweep& s, std::size_t continuations) {
-  Lines ls;
-  ls.l.push_back(s.e);
-  Nasentry c;
-  while (ls.l.size() <= continuations && s.more(c)) ls.l.push_back(c);
-  return ls;
+// The entry's first line and up to continuations of its continuations.
+void readlines(Nassweep& s, std::size_t continuations, Lines& ls) {
+  ls.l[0] = &s.e;
+  ls.n = 1;
+  while (ls.n <= continuations && s.more(ls.more[ls.n - 1])) {
+    ls.l[ls.n] = &ls.more[ls.n - 1];
+    ++ls.n;
+  }
 }
 
 double classof(hxint m) { return matreal(m, static_cast<Matreal>(100)); }
 
 void warn(std::string_view name, hxint eid, hxint line, std::string_view record, hxint number) {
+  if (!naswarnwanted()) return;
   naspropwarn(" warning - NASTRAN " + std::string(name) + " element " + fmti(eid, 10) + ", line " + fmti(line, 10),
               std::string(11, ' ') + "Hexmaker " + std::string(record) + " element number " + fmti(number, 10) +
                   " has no properties");
 }
 
 struct Solid {
+  std::int64_t word;
   const char* entry;
   const char* name;   // in its 8 columns
   std::size_t cont;   // continuation records read
@@ -60,8 +66,9 @@ Nasgot solid(Nassweep& s, const Solid& k) {
   if (!nasid(e, 2)) return Nasgot::handled;
   const hxint eid = e.ival[1];
   const hxint pid = e.is(3, naskind::integer) ? e.ival[2] : eid;
-  const Lines ls = readlines(s, k.cont);
-  const std::string entry = k.entry;
+  Lines ls;
+  readlines(s, k.cont, ls);
+  const std::int64_t entry = k.word;
   // The grid ids: corners c[0..7] and the mid-edge words of a 20-node
   // brick (words 9-20) and the further nodes of a 27-node one.
   hxint g[27] = {};
@@ -69,16 +76,16 @@ Nasgot solid(Nassweep& s, const Solid& k) {
     for (int f = from; f <= to; ++f) g[first++ - 1] = ls.at(line, f);
   };
   int corners = 0, mids = 0;  // the counts of corner and mid-edge grids (G numbering)
-  if (entry == "CHEXA") {
+  if (entry == nasw("CHEXA")) {
     fill(1, 0, 4, 9), fill(7, 1, 2, 3), fill(9, 1, 4, 9), fill(15, 2, 2, 7);
     corners = 8, mids = 12;
-  } else if (entry == "CHEXA27") {
+  } else if (entry == nasw("CHEXA27")) {
     fill(1, 0, 4, 9), fill(7, 1, 2, 9), fill(15, 2, 2, 9), fill(23, 3, 2, 6);
     corners = 8, mids = 19;
-  } else if (entry == "CPENTA") {
+  } else if (entry == nasw("CPENTA")) {
     fill(1, 0, 4, 9), fill(7, 1, 2, 9), fill(15, 2, 2, 2);
     corners = 6, mids = 9;
-  } else if (entry == "CTETRA") {
+  } else if (entry == nasw("CTETRA")) {
     fill(1, 0, 4, 9), fill(7, 1, 2, 5);
     corners = 4, mids = 6;
   } else {
@@ -88,10 +95,10 @@ Nasgot solid(Nassweep& s, const Solid& k) {
   for (int q = 0; q < corners; ++q)
     if (g[q] <= 0) {
       // A corner the deck does not give: the element has no shape.
-      putmsgtext(" error - missing grid of " + entry + " at line " + std::to_string(ls.last()));
+      putmsgtext(" error - missing grid of " + std::string(k.entry) + " at line " + std::to_string(ls.last()));
       return Nasgot::handled;
     }
-  bool quad = entry == "CHEXA27";
+  bool quad = entry == nasw("CHEXA27");
   if (!quad) {
     quad = true;
     for (int q = corners; q < corners + mids; ++q) quad = quad && g[q] > 0;
@@ -104,13 +111,13 @@ Nasgot solid(Nassweep& s, const Solid& k) {
   if (m == 0) return Nasgot::handled;
   auto G = [&](int i) { return n[i - 1]; };
   hxint c[8];
-  if (entry == "CPENTA") {
+  if (entry == nasw("CPENTA")) {
     const hxint t[8] = {G(4), G(5), G(2), G(1), G(6), G(6), G(3), G(3)};
     std::copy(t, t + 8, c);
-  } else if (entry == "CTETRA") {
+  } else if (entry == nasw("CTETRA")) {
     const hxint t[8] = {G(1), G(2), G(2), G(3), G(1), G(4), G(4), G(3)};
     std::copy(t, t + 8, c);
-  } else if (entry == "CPYRAM") {
+  } else if (entry == nasw("CPYRAM")) {
     const hxint t[8] = {G(1), G(2), G(3), G(4), G(5), G(5), G(5), G(5)};
     std::copy(t, t + 8, c);
   } else {
@@ -129,16 +136,16 @@ Nasgot solid(Nassweep& s, const Solid& k) {
     hxint rec[29] = {};
     std::copy(c, c + 8, rec);
     hxint mid[12];
-    if (entry == "CHEXA") {
+    if (entry == nasw("CHEXA")) {
       const hxint t[12] = {G(9), G(10), G(11), G(12), G(17), G(18), G(19), G(20), G(13), G(14), G(15), G(16)};
       std::copy(t, t + 12, mid);
-    } else if (entry == "CHEXA27") {
+    } else if (entry == nasw("CHEXA27")) {
       for (int q = 0; q < 12; ++q) mid[q] = G(9 + q);
       for (int q = 0; q < 7; ++q) rec[22 + q] = G(21 + q);
-    } else if (entry == "CPENTA") {
+    } else if (entry == nasw("CPENTA")) {
       const hxint t[12] = {G(13), G(11), G(7), G(10), G(6), G(12), G(3), G(12), G(15), G(14), G(8), G(9)};
       std::copy(t, t + 12, mid);
-    } else if (entry == "CTETRA") {
+    } else if (entry == nasw("CTETRA")) {
       const hxint t[12] = {G(5), G(2), G(6), G(7), G(8), G(4), G(10), G(7), G(1), G(9), G(9), G(3)};
       std::copy(t, t + 12, mid);
     } else {
@@ -179,7 +186,7 @@ struct Shellfields {
   }
 };
 
-Nasgot shell(Nassweep& s, const std::string& entry, const char* name) {
+Nasgot shell(Nassweep& s, std::int64_t entry, const char* name) {
   const Nasentry& e = s.e;
   if (!nasid(e, 2)) return Nasgot::handled;
   const hxint eid = e.ival[1];
@@ -188,13 +195,14 @@ Nasgot shell(Nassweep& s, const std::string& entry, const char* name) {
     if (!nasid(e, 3)) return Nasgot::handled;
     pid = e.ival[2];
   }
-  const bool quad = entry == "CQUAD4" || entry == "CQUADR";
-  const bool tria = entry == "CTRIA3" || entry == "CTRIAR";
+  const bool quad = entry == nasw("CQUAD4") || entry == nasw("CQUADR");
+  const bool tria = entry == nasw("CTRIA3") || entry == nasw("CTRIAR");
   if (quad && !(nasid(e, 4) && nasid(e, 5) && nasid(e, 6) && nasid(e, 7))) return Nasgot::handled;
   if (tria && !(nasid(e, 4) && nasid(e, 5) && nasid(e, 6))) return Nasgot::handled;
-  const Lines ls = readlines(s, 1);
-  const bool cont = ls.l.size() > 1;
-  const Nasentry& c = cont ? ls.l[1] : e;
+  Lines ls;
+  readlines(s, 1, ls);
+  const bool cont = ls.size() > 1;
+  const Nasentry& c = cont ? *ls.l[1] : e;
   Shellfields f;
   hxint g[8] = {};
   if (quad || tria) {
@@ -202,10 +210,10 @@ Nasgot shell(Nassweep& s, const std::string& entry, const char* name) {
     for (int q = 0; q < nc; ++q) g[q] = e.ival[3 + q];
     if (tria) g[3] = g[2];
     f.angle(e, quad ? 8 : 7);
-    if (entry == "CQUAD4" || entry == "CTRIA3") f.offset(e, quad ? 9 : 8);
+    if (entry == nasw("CQUAD4") || entry == nasw("CTRIA3")) f.offset(e, quad ? 9 : 8);
     if (cont) f.thick(c, 4, nc);
     if (tria) f.t[3] = f.t[2];
-  } else if (entry == "CQUAD8") {
+  } else if (entry == nasw("CQUAD8")) {
     for (int q = 0; q < 6; ++q) g[q] = ls.at(0, 4 + q);
     g[6] = ls.at(1, 2);
     g[7] = ls.at(1, 3);
@@ -274,21 +282,22 @@ Nasgot shell(Nassweep& s, const std::string& entry, const char* name) {
 }  // namespace
 
 Nasgot nassolidshell(Nassweep& s) {
-  static constexpr Solid solids[] = {{"CHEXA", "  CHEXA ", 2},  {"CHEXA27", "CHEXA27 ", 3}, {"CPENTA", " CPENTA ", 2},
-                                     {"CTETRA", " CTETRA ", 1}, {"CPYRAM", " CPYRAM ", 1},  {"CPYRA", " CPYRAM ", 1}};
+  static constexpr Solid solids[] = {{nasw("CHEXA"), "CHEXA", "  CHEXA ", 2},  {nasw("CHEXA27"), "CHEXA27", "CHEXA27 ", 3}, {nasw("CPENTA"), "CPENTA", " CPENTA ", 2},
+                                     {nasw("CTETRA"), "CTETRA", " CTETRA ", 1}, {nasw("CPYRAM"), "CPYRAM", " CPYRAM ", 1},  {nasw("CPYRA"), "CPYRA", " CPYRAM ", 1}};
   for (const Solid& k : solids) {
-    if (!s.is(k.entry)) continue;
+    if (!s.is(k.word)) continue;
     Solid kk = k;
-    if (std::string_view(k.entry) == "CPYRA") kk.entry = "CPYRAM";
+    if (k.word == nasw("CPYRA")) kk = {nasw("CPYRAM"), "CPYRAM", k.name, k.cont};
     return solid(s, kk);
   }
   static constexpr struct {
+    std::int64_t word;
     const char* entry;
     const char* name;
-  } shells[] = {{"CTRIA6", " CTRIA6 "}, {"CQUAD8", " CQUAD8 "}, {"CQUAD4", " CQUAD4 "},
-                {"CQUADR", " CQUADR "}, {"CTRIA3", " CTRIA3 "}, {"CTRIAR", " CTRIAR "}};
+  } shells[] = {{nasw("CTRIA6"), "CTRIA6", " CTRIA6 "}, {nasw("CQUAD8"), "CQUAD8", " CQUAD8 "}, {nasw("CQUAD4"), "CQUAD4", " CQUAD4 "},
+                {nasw("CQUADR"), "CQUADR", " CQUADR "}, {nasw("CTRIA3"), "CTRIA3", " CTRIA3 "}, {nasw("CTRIAR"), "CTRIAR", " CTRIAR "}};
   for (const auto& k : shells)
-    if (s.is(k.entry)) return shell(s, k.entry, k.name);
+    if (s.is(k.word)) return shell(s, k.word, k.name);
   return Nasgot::notmine;
 }
 

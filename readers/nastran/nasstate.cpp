@@ -2,23 +2,34 @@
 // nasstate.h.
 #include "readers/nastran/nasstate.h"
 
+#include <algorithm>
+
 #include "input/message.h"
 
 namespace hx {
 
-bool Nassweep::next() {
-  for (;;) {
-    const int st = readers::nasstate.bulk.next(e);
-    if (st < 0) return false;
-    if (st == 1) return true;
-    putmsgtext(" warning - during disassembly of NASTRAN file");
-  }
+Nassweep::Nassweep(std::initializer_list<std::string_view> names) {
+  readers::nasstate.bulk.rewind();
+  for (const std::string_view n : names) names_.push_back(nasname(n));
 }
 
-bool Nassweep::is(std::string_view name) const {
-  // The whole 8-character name: "CHEXA" is not "CHEXA27".
-  const std::string_view n = e.str(1);
-  return n.substr(0, name.size()) == name && n.find_first_not_of(' ', name.size()) == std::string_view::npos;
+bool Nassweep::next() {
+  Nasbulk& b = readers::nasstate.bulk;
+  for (;;) {
+    const int st = b.peek();
+    if (st < 0) return false;
+    if (st == 0) {
+      putmsgtext(" warning - during disassembly of NASTRAN file");
+      b.skip();
+      continue;
+    }
+    if (!names_.empty() && std::find(names_.begin(), names_.end(), b.peekname()) == names_.end()) {
+      b.skip();
+      continue;
+    }
+    (void)b.next(e);
+    return true;
+  }
 }
 
 bool nasrule(const Nasentry& e, int from, int to, std::string_view rule) {

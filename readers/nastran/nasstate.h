@@ -5,6 +5,7 @@
 // discipline every sweep follows over the parsed entries.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -61,7 +62,7 @@ struct Nasstate {
   bool built = false;
   std::vector<double> x, y, z;
   std::vector<hxint> code, cp, cd;
-  std::vector<Idpair> pairs;        // (GRID id, node index from 1), sorted
+  Pairtable pairs;                  // (GRID id, node index from 1), sorted
   hxint lastmat = 0;                // the last material number in use
   std::vector<Idpair> sectpairs;    // (property id, kind code) of each beam section made
   std::vector<hxint> pelas;         // the PELAS ids in the order made
@@ -87,13 +88,15 @@ inline Nasstate nasstate;  // the mutable instance: readers/ only
 void nasstatereset();
 
 // The node index (from 1) of a GRID id, 0 when the deck has no such GRID.
-inline hxint nasgrid(hxint id) { return bsearchpair(readers::nasstate.pairs, id); }
+inline hxint nasgrid(hxint id) { return readers::nasstate.pairs.find(id); }
 
-// A sweep over the parsed entries: the entries one by one, a continuation
-// that no handler took warned of and passed over.
+// A sweep over the parsed entries: the entries of the names it handles one
+// by one (the others passed over with their continuations), a
+// continuation that no handler took warned of and passed over.
 class Nassweep {
  public:
-  Nassweep() { readers::nasstate.bulk.rewind(); }
+  // Every entry (no names), or those of the names.
+  explicit Nassweep(std::initializer_list<std::string_view> names = {});
   // The next entry into e: true, or false at the end of the entries.
   bool next();
   // The entry's next continuation into c: false (nothing taken) when the
@@ -104,13 +107,12 @@ class Nassweep {
     return true;
   }
   // The rest of the entry's continuations passed over without a warning.
-  void skiprest() {
-    Nasentry c;
-    while (more(c)) {
-    }
-  }
-  bool is(std::string_view name) const;
+  void skiprest() { readers::nasstate.bulk.skiprest(); }
+  bool is(std::int64_t word) const { return e.name == word; }
   Nasentry e;
+
+ private:
+  std::vector<std::int64_t> names_;
 };
 
 // Whether fields from..to (from 1) of an entry hold the kinds of a rule:

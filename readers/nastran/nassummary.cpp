@@ -42,9 +42,9 @@ void cvtables(const Nasstate& n) {
       table(fmti(p.id, 10) + fmti(p.value / 8, 10));
     }
   }
-  if (!n.pairs.empty()) {
+  if (!n.pairs.pairs.empty()) {
     table(" NASTRAN TO HEXMAKER NODE NUMBER CONVERSION TABLE");
-    for (const Idpair& p : n.pairs) table(fmti(p.id, 10) + fmti(n.nnode0 + p.value, 10));
+    for (const Idpair& p : n.pairs.pairs) table(fmti(p.id, 10) + fmti(n.nnode0 + p.value, 10));
   }
   if (!n.pelas.empty()) {
     table(" NASTRAN TO HEXMAKER SPRING PROPERTY NUMBER CONVERSION TABLE");
@@ -93,7 +93,7 @@ void nassummary(bool firstbuild) {
   const struct {
     hxint count;
     const char* text;
-  } lines[] = {{static_cast<hxint>(n.pairs.size()), " node points"},
+  } lines[] = {{static_cast<hxint>(n.pairs.pairs.size()), " node points"},
                {c.beams, " beam elements"},
                {c.shells, " linear shell elements"},
                {c.shells8, " quadratic shell elements"},
@@ -135,7 +135,7 @@ void nassummary(bool firstbuild) {
   (void)firstbuild;
   // The materials only grow: the part's are above those before it.
   (void)raisemaxmatno(n.matbase + static_cast<hxint>(n.triples.size()));
-  meshadd(&Meshcounts::nnode, static_cast<hxint>(n.pairs.size()));
+  meshadd(&Meshcounts::nnode, static_cast<hxint>(n.pairs.pairs.size()));
 }
 
 }  // namespace hx

@@ -65,6 +65,9 @@ hxint naslsys(const Nassys& sys);
 // second line when not empty), printed while the build's count is at most
 // naswarnmax; the count raised.
 void naspropwarn(std::string_view line1, std::string_view line2);
+// Whether the next such warning is printed (when not, its count is raised
+// here): its lines need not be made otherwise.
+bool naswarnwanted();
 // The summary, the conversion tables and the totals of a build.
 void nassummary(bool firstbuild);
 // The element id list sorted, the excluded part's element lists filled.
