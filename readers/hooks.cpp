@@ -2,6 +2,7 @@
 #include "readers/hooks.h"
 
 #include "core/runreset.h"
+#include "readers/dyna3d/d3dread.h"
 #include "readers/frame/readstate.h"
 #include "readers/lsdyna/lsdyread.h"
 #include "readers/nastran/nasstate.h"
@@ -11,6 +12,7 @@ namespace hx {
 void readershooks() {
   runreset(rdrunstatereset);
   runreset(lsdyreadreset);
+  runreset(d3dreadreset);
   runreset(nasstatereset);
 }
 

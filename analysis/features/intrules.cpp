@@ -123,6 +123,16 @@ void sindcmd() {
   raise(analysis::intrulemax.shellpoints, k);
 }
 
+void intruleadd(bool shell, hxint number, hxint count, double third, const std::vector<double>& pts) {
+  appendrule(shell ? wa::shellintrule : wa::beamintrule, static_cast<double>(number), static_cast<double>(count),
+             third, pts);
+  Intrulemax& m = analysis::intrulemax;
+  raise(shell ? m.shellrule : m.beamrule, number);
+  raise(shell ? m.shellpoints : m.beampoints, count);
+}
+
+void intrulemaxrestore(const Intrulemax& m) { analysis::intrulemax = m; }
+
 void intrulesreset() { analysis::intrulemax = Intrulemax{}; }
 
 }  // namespace hx

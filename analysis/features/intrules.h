@@ -3,6 +3,8 @@
 // core/mergedmesh.h); a rule defined again supersedes its earlier record.
 #pragma once
 
+#include <vector>
+
 #include "core/types.h"
 
 namespace hx {
@@ -22,6 +24,15 @@ inline constexpr hxint rulepointsmax = 399;
 
 void bindcmd();
 void sindcmd();
+
+// A rule a reader appends ("readmesh" "dyna3d"): its number, its point
+// count, its third word (a beam rule's header value, a shell rule's
+// option) and its point words, three a point; the largest rule number and
+// point count of the kind raised.
+void intruleadd(bool shell, hxint number, hxint count, double third, const std::vector<double>& pts);
+// The largest rule numbers and point counts as they were (a withdrawn
+// part's rules taken back).
+void intrulemaxrestore(const Intrulemax& m);
 
 // The per-run reset (registered at start-up by analysis/hooks).
 void intrulesreset();

@@ -22,15 +22,12 @@ void notbuilt(const char* kind, hxint& status) {
 
 }  // namespace
 
-void rddyna3dopen(hxint& status) { notbuilt("DYNA3D", status); }
 void rddynainopen(hxint& status) { notbuilt("DYNAIN", status); }
 void rdigesopen(hxint& status) { notbuilt("IGES", status); }
 void rdneutralopen(hxint& status) { notbuilt("NEUTRAL", status); }
-void rddyna3d(hxint& status) { status = 1; }
 void rddynain(hxint& status) { status = 1; }
 void rdiges(hxint& status) { status = 1; }
 void rdneutral(hxint, hxint& status) { status = 1; }
-void rddyna3dend() {}
 void rddynainend() {}
 void rdigesend() {}
 void rdneutralend() {}

@@ -1,9 +1,12 @@
 // What every foreign mesh reader shares: see readframe.h.
 #include "readers/frame/readframe.h"
 
+#include <algorithm>
+#include <bit>
 #include <string>
 
 #include "core/matrec.h"
+#include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "core/wordops.h"
 #include "input/message.h"
@@ -45,6 +48,36 @@ void rdrange(std::string_view text, hxint first, hxint last, int width) {
   s += " to ";
   s += fmti(last, width);
   putmsgtext(s);
+}
+
+void rdadded(std::string_view text, hxint before, hxint count, hxint Meshcounts::*c) {
+  if (count <= 0) return;
+  rdrange(text, before + 1, before + count);
+  meshadd(c, count);
+}
+
+void rdbrickput(const hxint n[8], hxint m, bool tet) {
+  hxint rec[10] = {n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], m, 255};
+  if (tet) {
+    const hxint t[8] = {n[0], n[1], n[2], n[2], n[3], n[3], n[3], n[3]};
+    std::copy(t, t + 8, rec);
+  }
+  scrbr8put(rec);
+  meshadd(&Meshcounts::nbrick8b);
+  meshadd(&Meshcounts::nlinface, 6);
+}
+
+void rdshellput(const hxint n[4], const double t[4], hxint m, double offset) {
+  hxint rec[17] = {};
+  for (int j = 0; j < 4; ++j) {
+    rec[Fc4w::nodes + j] = n[j];
+    rec[Fc4w::thick + j] = std::bit_cast<hxint>(t[j]);
+  }
+  rec[Fc4w::mat] = m;
+  rec[Fc4w::kind] = 1;
+  rec[Fc4w::offset] = std::bit_cast<hxint>(offset);
+  scrfc4put(rec);
+  meshadd(&Meshcounts::nface4rec);
 }
 
 hxint rdmatbase(bool display) {

@@ -15,6 +15,7 @@
 
 #include "core/textfmt.h"
 #include "core/types.h"
+#include "part/meshcounts.h"
 #include "readers/frame/cardfile.h"
 
 namespace hx {
@@ -42,6 +43,18 @@ void rdopen(const Rdopentext& t, std::string& name, Cardfile* file, hxint& statu
 
 // A summary line: text, first and last right-aligned in width columns.
 void rdrange(std::string_view text, hxint first, hxint last, int width = 9);
+
+// The summary line of count entities added after the before the mesh held
+// (nothing for none), the mesh's count c then advanced by count.
+void rdadded(std::string_view text, hxint before, hxint count, hxint Meshcounts::*c);
+
+// An 8-node brick record of nodes n (a tetrahedron, n[4] = n[5] = n[6],
+// in its degenerate form n1 n2 n3 n3 n4 n4 n4 n4 when tet) and material m,
+// written and counted with its six faces.
+void rdbrickput(const hxint n[8], hxint m, bool tet);
+// A shell record of nodes n, thicknesses t at its corners, material m and
+// offset, written and counted.
+void rdshellput(const hxint n[4], const double t[4], hxint m, double offset = 0.0);
 
 // The materials that stand before a reader's new ones: the highest
 // material number when it is 2 or more; otherwise 1 when material 1 is

@@ -31,10 +31,12 @@ void waputwords(hxint a, const std::vector<hxint>& w) {
 
 // The tables a reader writes into: materials, spring materials and
 // springs, beam sections and their data, local systems, layups, spot
-// welds, excluded parts.
-constexpr hxint readtables[] = {wa::matheader,  wa::matparams,  wa::springs58,   wa::springdamp, wa::beamxsect,
-                                wa::beamxdata,  wa::lcsystems,  wa::shmatang,    wa::spotweldarr, wa::spotweldnodes,
-                                wa::spotweldptr, wa::exclparts, wa::exclnodemap};
+// welds, excluded parts, equations of state and laminations, integration
+// rules.
+constexpr hxint readtables[] = {wa::matheader,   wa::matparams,  wa::springs58,   wa::springdamp,    wa::beamxsect,
+                                wa::beamxdata,   wa::lcsystems,  wa::shmatang,    wa::spotweldarr,   wa::spotweldnodes,
+                                wa::spotweldptr, wa::exclparts,  wa::exclnodemap, wa::eosdata,       wa::matlamin,
+                                wa::beamintrule, wa::shellintrule};
 
 Readcheckpoint::Readcheckpoint()
     : mesh_(mesh),
@@ -44,7 +46,11 @@ Readcheckpoint::Readcheckpoint()
       elemkind_(elemorder.kind),
       exclcount_(exclparts.count),
       feats_(featcounts),
-      run_(rdrunstate) {
+      run_(rdrunstate),
+      rules_(intrulemax),
+      titles_(titles),
+      mattitles_(std::make_unique<Mattitles>(mattitles)),
+      eostitles_(std::make_unique<Eostitles>(eostitles)) {
   for (const hxint a : readtables) tables_.push_back(wawordsof(a));
   const std::span<const Outcode> o = matownerlist();
   owners_.assign(o.begin(), o.end());
@@ -67,6 +73,14 @@ void Readcheckpoint::rollback() {
                                &Featcounts::bfd, &Featcounts::lsys})
     setfeatcount(c, feats_.*c);
   readers::rdrunstate = run_;
+  intrulemaxrestore(rules_);
+  setoutputtitle(titles_.output);
+  setoutputlen(titles_.outlen);
+  setpicturetitle(titles_.picture);
+  setpicturelen(titles_.piclen);
+  for (hxint m = 1; m <= mattitlemax; ++m)
+    mattitleset(m, std::string_view(mattitles_->text[m - 1], 80));
+  for (hxint m = 1; m <= eostitlemax; ++m) titleput(eostitleline(m), std::string_view(eostitles_->text[m - 1], 80));
 }
 
 }  // namespace hx

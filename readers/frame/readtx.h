@@ -3,16 +3,21 @@
 // OPEN or READ leaves the model as it was: the mesh counts, the records of
 // every scratch file, the nodes, the materials, the tables the readers
 // append to (springs, beam sections and their data, local systems, layups,
-// spot welds, excluded parts) with their counts, and the readers' run-long
-// state.
+// spot welds, excluded parts, equations of state, integration rules) with
+// their counts, the material and equation-of-state titles, the deck and
+// picture titles, and the readers' run-long state.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/nodescratch.h"
 #include "analysis/features/featdefs.h"
+#include "analysis/features/intrules.h"
+#include "analysis/materials/mattable.h"
 #include "core/outcode.h"
 #include "core/scratchrec.h"
+#include "input/picstate.h"
 #include "part/meshcounts.h"
 #include "readers/frame/readstate.h"
 
@@ -33,6 +38,10 @@ class Readcheckpoint {
   std::vector<Outcode> owners_;  // the material slots' owners
   std::vector<std::vector<hxint>> tables_;  // the words of each of readtables
   Rdrunstate run_;
+  Intrulemax rules_;
+  Titles titles_;
+  std::unique_ptr<Mattitles> mattitles_;
+  std::unique_ptr<Eostitles> eostitles_;
 };
 
 }  // namespace hx

@@ -8,11 +8,13 @@
 #include "readers/lsdyna/lsdyread.h"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 #include <vector>
 
 #include "core/matrec.h"
 #include "core/nodescratch.h"
+#include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/units.h"
@@ -190,14 +192,7 @@ Pass Elempass::solid(bool tshell) {
   if (!nodes(n, 8)) return Pass::illegal;
   const hxint m = mat(pid, tshell ? kindtshell : kindsolid);
   if (m == 0) return Pass::illegal;
-  hxint rec[10] = {n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], m, 255};
-  if (!tshell && n[4] == n[5] && n[5] == n[6]) {
-    const hxint t[8] = {n[0], n[1], n[2], n[2], n[3], n[3], n[3], n[3]};
-    std::copy(t, t + 8, rec);
-  }
-  scrbr8put(rec);
-  meshadd(&Meshcounts::nbrick8b);
-  meshadd(&Meshcounts::nlinface, 6);
+  rdbrickput(n, m, !tshell && n[4] == n[5] && n[5] == n[6]);
   ++(tshell ? r_.m.ntshell : r_.m.nsolid);
   if (!tshell && ortho_) {
     for (int c = 0; c < 2; ++c)
@@ -233,16 +228,7 @@ Pass Elempass::shell() {
   if (!nodes(n, 4)) return Pass::illegal;
   const hxint m = mat(pid, kindshell);
   if (m == 0) return Pass::illegal;
-  hxint rec[17] = {};
-  for (int j = 0; j < 4; ++j) {
-    rec[Fc4w::nodes + j] = n[j];
-    rec[Fc4w::thick + j] = std::bit_cast<hxint>(t[j]);
-  }
-  rec[Fc4w::mat] = m;
-  rec[Fc4w::kind] = 1;
-  rec[Fc4w::offset] = std::bit_cast<hxint>(offset);
-  scrfc4put(rec);
-  meshadd(&Meshcounts::nface4rec);
+  rdshellput(n, t, m, offset);
   ++r_.m.nshell;
   return Pass::done;
 }
@@ -277,6 +263,10 @@ Pass Elempass::beam() {
   rec[Bm2w::orient] = n[2];
   rec[Bm2w::mat] = m;
   for (int j = 0; j < 4; ++j) rec[Bm2w::sect + j] = std::bit_cast<hxint>(s[j]);
+  // Without an orientation node the beam has no orientation point either
+  // (words 18-20 unset), so that no writer makes one at the origin.
+  if (n[2] == 0)
+    for (int w = 17; w <= 19; ++w) rec[w] = std::bit_cast<hxint>(unsetreal);
   scrbm2put(rec, grp);
   meshadd(&Meshcounts::nbeam2rec);
   ++r_.m.nbeam;
@@ -326,18 +316,9 @@ void finish(Lsdyread& r) {
       }
     }
   }
-  if (const hxint b = m.nsolid + m.ntshell; b > 0) {
-    rdrange(" Bricks and thick shells from ", m.b0 + 1, m.b0 + b);
-    meshadd(&Meshcounts::nbrick8, b);
-  }
-  if (m.nshell > 0) {
-    rdrange(" Shells from ", m.s0 + 1, m.s0 + m.nshell);
-    meshadd(&Meshcounts::nshell4, m.nshell);
-  }
-  if (m.nbeam > 0) {
-    rdrange(" Beams from ", m.e0 + 1, m.e0 + m.nbeam);
-    meshadd(&Meshcounts::nbeam2, m.nbeam);
-  }
+  rdadded(" Bricks and thick shells from ", m.b0, m.nsolid + m.ntshell, &Meshcounts::nbrick8);
+  rdadded(" Shells from ", m.s0, m.nshell, &Meshcounts::nshell4);
+  rdadded(" Beams from ", m.e0, m.nbeam, &Meshcounts::nbeam2);
 }
 
 // Every pass reads the deck from its first line.

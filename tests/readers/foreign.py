@@ -17,9 +17,11 @@ own NASTRAN and keyword decks of a 2 x 2 x 2 block with shells and beams,
 read back: the NASTRAN deck written again as a NASTRAN deck is the same
 mesh as meshio reads from the first; the keyword deck written again as a
 keyword deck has the same node and element cards (the part ids aside,
-which the reader numbers in the order it meets them). Exit status 77 (a skip) when gmsh, cgx or meshio is
-missing.
+which the reader numbers in the order it meets them); the DYNA3D deck of
+the same block written again is the same deck, its comment cards aside.
+Exit status 77 (a skip) when gmsh, cgx or meshio is missing.
 """
+import difflib
 import os
 import shutil
 import subprocess
@@ -142,6 +144,12 @@ def kwcards(path):
     return nodes, elems
 
 
+def d3cards(path):
+    """The cards of a DYNA3D deck, its comment cards left out."""
+    with open(path) as f:
+        return [line.rstrip("\n") for line in f if not line.startswith("*")]
+
+
 def main():
     failures = []
     work = tempfile.mkdtemp(prefix="hxforeign.")
@@ -218,6 +226,16 @@ def main():
         a, b = kwcards(os.path.join(work, "own.k")), kwcards(os.path.join(work, "back.k"))
         if not a[1] or a != b:
             failures.append("own.k: read back, its cards differ:\n%s\n%s" % (a, b))
+        # The DYNA3D deck: every card but the comments comes back.
+        with open(os.path.join(work, "d3.hx"), "w") as f:
+            f.write(OWND3)
+        run([HX, "-nogui", "i=d3.hx"], work)
+        with open(os.path.join(work, "r3.hx"), "w") as f:
+            f.write("readmesh dyna3d own.d3 endpart\nmerge\ndyna3d\nmof back.d3\nwrite\nend\n")
+        run([HX, "-nogui", "i=r3.hx"], work)
+        a, b = d3cards(os.path.join(work, "own.d3")), d3cards(os.path.join(work, "back.d3"))
+        if len(a) < 100 or a != b:
+            failures.append("own.d3: read back, its cards differ:\n%s" % "\n".join(difflib.unified_diff(a, b, lineterm="")))
     finally:
         shutil.rmtree(work)
     for f in failures:
@@ -277,6 +295,29 @@ merge
 write
 lsdyna keyword
 mof own.k
+write
+end
+"""
+
+# The same block as a DYNA3D deck, with materials of each class (resultant
+# and Hughes-Liu beams, Belytschko-Tsay shells), beam and shell integration
+# rules, two beams with orientation nodes and two without.
+OWND3 = """dyna3d
+mof own.d3
+dynamats 1 1 e 2.1e11 pr 0.3 rho 7800 ;
+dynamats 2 1 beam elfom hl e 2.1e11 pr 0.3 rho 7800 ;
+dynamats 3 1 shel elfor bt e 2.1e11 pr 0.3 rho 7800 ;
+dynamats 4 1 beam elfom bs e 2.1e11 pr 0.3 rho 7800 ;
+bind 1 1.0 0 0 1 0.5 0.5 1 ;
+sind 2 n -0.5 1 0 0.5 1 2 ;
+block 1 2 3; 1 2 3; 1 2 3; 0 1 2; 0 1 2; 0 1 2
+ibm 1 1 1 3 1 1 2 1 2 v 0 0 1 csarea 0.01 1
+ibm 1 1 3 3 1 3 4 1 2 none csarea 0.01 sharea 0.004 inertia 2e-6 3e-6 0 1
+endpart
+mate 3
+block 1 2 3; 1 2 3; 1; 0 1 2; 0 1 2; 3
+endpart
+merge
 write
 end
 """

@@ -4,7 +4,8 @@ c (its message, the summary of what it read, the part withdrawn), at which
 c the command file is suspended; then
 c at the terminal a shell that names a node the deck does not define, and
 c a free-format card with two commas in a row. The deck read last gets the
-c numbers after the block's: nodes 9 to 12, shell 1, material 2.
+c numbers after the block's: nodes 9 to 12, shell 1, material 2, which is
+c then defined.
 errmod 2
 lsdyna keyword
 mof out.k

@@ -27,6 +27,67 @@ $
 material type # 1  (Elastic)                                                    
 2,2,2,0,2,0,0,0
 $
+$ DEFINITION OF MATERIAL     3
+$
+*MAT_ELASTIC
+3,7800.0,2.100E+11,0.3,,,
+*HOURGLASS
+3,0,0.0,0,0.0,0.0
+*SECTION_SOLID
+3,1
+*PART
+material type # 1  (Elastic)                                                    
+3,3,3,0,3,0,0,0
+$
+$ DEFINITION OF MATERIAL     4
+$
+*MAT_ELASTIC
+4,7800.0,2.100E+11,0.3,,,
+*HOURGLASS
+4,0,0.0,0,0.0,0.0
+*SECTION_TSHELL
+4,1,0.0,0.0,0.0,0.0,0
+*PART
+material type # 1  (Elastic)                                                    
+4,4,4,0,4,0,0,0
+$
+$ DEFINITION OF MATERIAL     5
+$
+*MAT_ELASTIC
+5,7800.0,2.100E+11,0.3,,,
+*HOURGLASS
+5,0,0.0,0,0.0,0.0
+*SECTION_SHELL
+5,0,0.0,0.0,0.0,0.0,0
+0.0,0.0,0.0,0.0,0.0,0.0
+*PART
+material type # 1  (Elastic)                                                    
+5,5,5,0,5,0,0,0
+$
+$ DEFINITION OF MATERIAL     6
+$
+*MAT_ELASTIC
+6,7800.0,2.100E+11,0.3,,,
+*HOURGLASS
+6,0,0.0,0,0.0,0.0
+*SECTION_SHELL
+6,0,0.0,0.0,0.0,0.0,0
+0.0,0.0,0.0,0.0,0.0,0.0
+*PART
+material type # 1  (Elastic)                                                    
+6,6,6,0,6,0,0,0
+$
+$ DEFINITION OF MATERIAL     7
+$
+*MAT_ELASTIC
+7,7800.0,2.100E+11,0.3,,,
+*SECTION_BEAM
+7,1,0.0,0.0,0.0
+0.0,0.0,0.0,0.0,0.0,0.0
+*PART
+material type # 1  (Elastic)                                                    
+7,7,7,0,0,0,0,0
+$
 $ NODES
 $
 *NODE
@@ -48,8 +109,6 @@ $
 16, 4., 1., 1.,0,0
 17, 3., 1., 1.,0,0
 18, 5.,0.0,0.0,7,7
-19,0.0,0.0,0.0,7,7
-20,0.0,0.0,0.0,7,7
 $
 $ ELEMENT CARDS FOR SOLID ELEMENTS 
 $
@@ -83,8 +142,8 @@ $
 $ ELEMENT CARDS FOR BEAM ELEMENTS
 $
 *ELEMENT_BEAM_THICKNESS
-1,7,8,9,19,0,0,0,0
+1,7,8,9,0,0,0,0,0
 0.1,0.2,0.3,0.4
-2,7,17,18,20,0,0,0,0
+2,7,17,18,0,0,0,0,0
 0.1,0.2,0.3,0.4
 *END

@@ -3,6 +3,32 @@ $
 $ MATERIAL CARDS 
 $
 $
+$ DEFINITION OF MATERIAL     1
+$
+*MAT_ELASTIC
+1,7800.0,2.100E+11,0.3,,,
+*HOURGLASS
+1,0,0.0,0,0.0,0.0
+*SECTION_SHELL
+1,0,0.0,0.0,0.0,0.0,0
+0.0,0.0,0.0,0.0,0.0,0.0
+*PART
+material type # 1  (Elastic)                                                    
+1,1,1,0,1,0,0,0
+$
+$ DEFINITION OF MATERIAL     2
+$
+*MAT_ELASTIC
+2,7800.0,2.100E+11,0.3,,,
+*HOURGLASS
+2,0,0.0,0,0.0,0.0
+*SECTION_SHELL
+2,0,0.0,0.0,0.0,0.0,0
+0.0,0.0,0.0,0.0,0.0,0.0
+*PART
+material type # 1  (Elastic)                                                    
+2,2,2,0,2,0,0,0
+$
 $ DEFINITION OF MATERIAL     5
 $
 *MAT_ELASTIC
@@ -15,6 +41,19 @@ $
 *PART
 material type # 1  (Elastic)                                                    
 5,5,5,0,5,0,0,0
+$
+$ DEFINITION OF MATERIAL     6
+$
+*MAT_ELASTIC
+6,7800.0,2.100E+11,0.3,,,
+*HOURGLASS
+6,0,0.0,0,0.0,0.0
+*SECTION_SHELL
+6,0,0.0,0.0,0.0,0.0,0
+0.0,0.0,0.0,0.0,0.0,0.0
+*PART
+material type # 1  (Elastic)                                                    
+6,6,6,0,6,0,0,0
 $
 $ NODES
 $

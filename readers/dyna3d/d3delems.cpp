@@ -1,0 +1,158 @@
+// The DYNA3D element cards: solids (a tetrahedron and a pentahedron in
+// their degenerate forms), beams with the section values their material's
+// formulation asks for, shells, thick shells and interface save segments,
+// each numbered after the elements of its kind in the mesh.
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "core/matrec.h"
+#include "core/numfield.h"
+#include "core/scratchrec.h"
+#include "part/meshcounts.h"
+#include "readers/dyna3d/d3dread.h"
+#include "readers/frame/readframe.h"
+
+namespace hx {
+
+namespace {
+
+// count node numbers of width w from column from on, as the mesh's nodes:
+// false after the message of one the deck does not define.
+bool nodes(D3read& r, hxint* n, int count, std::size_t from, std::size_t w) {
+  for (int j = 0; j < count; ++j) n[j] = r.i(from + w * static_cast<std::size_t>(j), w);
+  if (r.badfield) return false;
+  for (int j = 0; j < count; ++j)
+    if ((n[j] = r.node(n[j])) == 0) return false;
+  return true;
+}
+
+// How a card of node numbers ended: at the summary for a field no number,
+// at once for a node the deck does not define.
+D3end ended(const D3read& r) { return r.badfield ? D3end::summary : D3end::stop; }
+
+// A solid or a thick shell: the material and the eight nodes.
+D3end brick(D3read& r, bool tshell) {
+  if (!r.next()) return D3end::summary;
+  const hxint m0 = r.i(r.large ? 9 : 6, 5);
+  if (r.badfield) return D3end::summary;
+  hxint n[8];
+  if (!nodes(r, n, 8, r.large ? 14 : 16, r.large ? 8 : 5)) return ended(r);
+  const hxint m = r.material(m0);
+  if (m == 0) return D3end::stop;
+  // The degenerate forms: a tetrahedron (nodes 5 to 7 one node) and a
+  // pentahedron (nodes 5 and 6 one node, 7 another).
+  const bool tet = !tshell && n[4] == n[5] && n[5] == n[6];
+  if (!tshell && n[4] == n[5] && !tet) {
+    const hxint penta[8] = {n[2], n[3], n[0], n[1], n[6], n[4], n[4], n[6]};
+    std::copy_n(penta, 8, n);
+  }
+  rdbrickput(n, m, tet);
+  ++(tshell ? r.tshells : r.solids);
+  r.elmats.push_back(m);
+  return D3end::go;
+}
+
+D3end beam(D3read& r) {
+  if (!r.next()) return D3end::summary;
+  const hxint m0 = r.i(r.large ? 9 : 6, 5);
+  if (r.badfield) return D3end::summary;
+  hxint n[3];
+  const std::size_t w = r.large ? 8 : 5;
+  // An orientation node of 0 is none.
+  if (!nodes(r, n, 2, r.large ? 14 : 16, w)) return ended(r);
+  n[2] = r.i(r.large ? 30 : 26, w);
+  if (r.badfield) return D3end::summary;
+  if (n[2] != 0 && (n[2] = r.node(n[2])) == 0) return D3end::stop;
+  const hxint m = r.material(m0);
+  if (m == 0) return D3end::stop;
+  const auto form = static_cast<hxint>(std::lround(matreal(m, static_cast<Matreal>(120))));
+  // The section values: five fields of 8 columns from column 38 (large),
+  // of 10 from column 31 (small, formulation 2 only).
+  double v[5] = {};
+  const int fields = form == 1 ? 4 : form == 2 ? 5 : 1;
+  if (r.large || form == 2)
+    for (int k = 0; k < fields; ++k)
+      v[k] = r.large ? r.r(38 + 8 * static_cast<std::size_t>(k), 8) : r.r(31 + 10 * static_cast<std::size_t>(k), 10);
+  if (r.badfield) return D3end::summary;
+  hxint rec[30] = {};
+  rec[Bm2w::nodes] = n[0];
+  rec[Bm2w::nodes + 1] = n[1];
+  rec[Bm2w::orient] = n[2];
+  rec[Bm2w::mat] = m;
+  // Without an orientation node the beam has no orientation point either
+  // (words 18-20 unset), so that no writer makes one at the origin.
+  if (n[2] == 0)
+    for (int w = 17; w <= 19; ++w) rec[w] = std::bit_cast<hxint>(unsetreal);
+  auto put = [&](int word, double x) { rec[word - 1] = std::bit_cast<hxint>(x); };
+  if (form == 1) {
+    for (int k = 0; k < 4; ++k) put(5 + k, v[k]);
+  } else if (form == 2) {
+    put(26, v[0]);
+    put(28, v[1]);
+    put(29, v[2]);
+    put(30, v[3]);
+    put(27, v[4]);
+  } else {
+    put(26, v[0]);
+  }
+  scrbm2put(rec, rec + 27);
+  meshadd(&Meshcounts::nbeam2rec);
+  ++r.beams;
+  r.elmats.push_back(m);
+  return D3end::go;
+}
+
+D3end shell(D3read& r) {
+  if (!r.next()) return D3end::summary;
+  const hxint m0 = r.i(r.large ? 9 : 6, 5);
+  if (r.badfield) return D3end::summary;
+  hxint n[4];
+  if (!nodes(r, n, 4, r.large ? 14 : 16, r.large ? 8 : 5)) return ended(r);
+  const hxint m = r.material(m0);
+  if (m == 0) return D3end::stop;
+  // The thicknesses at the corners: the large format's second card, the
+  // small format's columns 36-75; the angle after them is read, not kept.
+  if (r.large && !r.next()) return D3end::summary;
+  const std::size_t from = r.large ? 1 : 36;
+  double t[4];
+  for (int j = 0; j < 4; ++j) t[j] = r.r(from + 10 * static_cast<std::size_t>(j), 10);
+  (void)r.r(r.large ? 41 : 76, r.large ? 10 : 5);
+  if (r.badfield) return D3end::summary;
+  rdshellput(n, t, m);
+  ++r.shells;
+  r.elmats.push_back(m);
+  return D3end::go;
+}
+
+D3end segment(D3read& r) {
+  if (!r.next()) return D3end::summary;
+  hxint n[4];
+  if (!nodes(r, n, 4, r.large ? 9 : 11, r.large ? 8 : 5)) return ended(r);
+  hxint rec[17] = {};
+  for (int j = 0; j < 4; ++j) rec[Fc4w::nodes + j] = n[j];
+  rec[Fc4w::mat] = fc4saveseg;
+  scrfc4put(rec);
+  meshadd(&Meshcounts::nface4rec);
+  meshadd(&Meshcounts::nissface);
+  return D3end::go;
+}
+
+}  // namespace
+
+D3end d3delements(D3read& r) {
+  r.elmats.clear();
+  for (hxint k = 0; k < r.c(d3w::solids); ++k)
+    if (const D3end e = brick(r, false); e != D3end::go) return e;
+  for (hxint k = 0; k < r.c(d3w::beams); ++k)
+    if (const D3end e = beam(r); e != D3end::go) return e;
+  for (hxint k = 0; k < r.c(d3w::shells); ++k)
+    if (const D3end e = shell(r); e != D3end::go) return e;
+  for (hxint k = 0; k < r.c(d3w::tshells); ++k)
+    if (const D3end e = brick(r, true); e != D3end::go) return e;
+  for (hxint k = 0; k < r.c(d3w::intsegs); ++k)
+    if (const D3end e = segment(r); e != D3end::go) return e;
+  return D3end::go;
+}
+
+}  // namespace hx
