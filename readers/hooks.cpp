@@ -3,6 +3,7 @@
 
 #include "core/runreset.h"
 #include "readers/dyna3d/d3dread.h"
+#include "readers/iges/igesfe.h"
 #include "readers/frame/readstate.h"
 #include "readers/lsdyna/lsdyread.h"
 #include "readers/nastran/nasstate.h"
@@ -13,6 +14,7 @@ void readershooks() {
   runreset(rdrunstatereset);
   runreset(lsdyreadreset);
   runreset(d3dreadreset);
+  runreset(igesfereset);
   runreset(nasstatereset);
 }
 

@@ -150,6 +150,7 @@ void igesfilebegin(std::string_view name) {
   for (hxint k = 0; k < igeskinds; ++k) counter(tablekind[k]) = s.tablen[k];
   const std::size_t last = name.find_last_not_of(' ');
   name = last == std::string_view::npos ? std::string_view() : name.substr(0, last + 1);
+  s.curname = std::string(name);
   const std::size_t cut = name.find_last_of(" /\\");
   s.curbase = std::string(cut == std::string_view::npos ? name : name.substr(cut + 1));
   s.curfilekey = basenamepack(s.curbase);
@@ -265,7 +266,7 @@ void igesfilecommit(hxint first[igeskinds], hxint last[igeskinds], hxint related
     counter(tablekind[k]) = before.kindcnt[static_cast<int>(tablekind[k])] + added[k];
   }
   s.nrbspan[0] = s.nrbspan[1] = -1;
-  s.files.push_back({s.curbase, e0, e1});
+  s.files.push_back({s.curbase, e0, e1, s.curname});
 }
 
 Igesentry igesentry(hxint kind, hxint j) {

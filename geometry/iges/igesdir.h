@@ -59,6 +59,7 @@ enum class Igeskind : int { curve, nurbs, surf, plane, point, cos, group, count 
 struct Igesfilerec {
   std::string base;  // the file's base name
   hxint first = 0, last = 0;  // its entities
+  std::string name;  // its name as given, trailing blanks cut
 };
 
 // The state record of the IGES tables. Positions in the arrays are not
@@ -98,6 +99,7 @@ struct Igesdirstate {
   std::vector<Igesfilerec> files;
   // The file being read.
   std::string curbase;
+  std::string curname;
   std::int64_t curfilekey = 0;
 };
 namespace geometry {

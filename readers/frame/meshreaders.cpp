@@ -23,13 +23,10 @@ void notbuilt(const char* kind, hxint& status) {
 }  // namespace
 
 void rddynainopen(hxint& status) { notbuilt("DYNAIN", status); }
-void rdigesopen(hxint& status) { notbuilt("IGES", status); }
 void rdneutralopen(hxint& status) { notbuilt("NEUTRAL", status); }
 void rddynain(hxint& status) { status = 1; }
-void rdiges(hxint& status) { status = 1; }
 void rdneutral(hxint, hxint& status) { status = 1; }
 void rddynainend() {}
-void rdigesend() {}
 void rdneutralend() {}
 
 void rdendarrays() {

@@ -30,7 +30,11 @@ void rdopen(const Rdopentext& t, std::string& name, Cardfile* file, hxint& statu
     char w[8];
     if (readword(t.partprompt, w) != Status::ok || wordis(w, "abort")) return;
     if (wordis(w, "endpart")) break;
-    if (option && option(w)) continue;
+    if (option) {
+      const Rdtook took = option(w);
+      if (took == Rdtook::failed) return;
+      if (took == Rdtook::yes) continue;
+    }
     putmsgtext(t.illegal);
     inputerr(1);
   }

@@ -30,8 +30,10 @@ struct Rdopentext {
   std::string_view openfail;    // the message of a file that does not open
 };
 
-// A reader's own part options: true when it took the word.
-using Rdoption = std::function<bool(Wordview)>;
+// A reader's own part options: whether it took the word, or failed the
+// OPEN (the end of the input inside an option, a list that does not read).
+enum class Rdtook { no, yes, failed };
+using Rdoption = std::function<Rdtook(Wordview)>;
 
 // The OPEN of Part shape: the name into name, the options up to "endpart"
 // ("abort" and the end of the input give up), then the file opened on

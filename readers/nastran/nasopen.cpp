@@ -589,9 +589,10 @@ void rdnastranscan(hxint& status) {
   rdopen({" NASTRAN file name:", " NASTRAN part:", " error - illegal NASTRAN part command at line " + fmti(0, 8),
           " error - cannot open NASTRAN file"},
          n.name, &file, status, [&](Wordview w) {
-           if (wordis(w, "exclude")) return n.exclude = true;
-           if (wordis(w, "cvtab")) return n.cvtab = true;
-           return false;
+           if (wordis(w, "exclude")) n.exclude = true;
+           else if (wordis(w, "cvtab")) n.cvtab = true;
+           else return Rdtook::no;
+           return Rdtook::yes;
          });
   if (status != 0) return;
   status = 1;

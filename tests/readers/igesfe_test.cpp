@@ -1,0 +1,97 @@
+// The IGES finite-element reader's OPEN: its part options into the option
+// record, the load cases of "ndcons", the label materials of "maplabel".
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/matrec.h"
+#include "core/numfield.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "readers/frame/meshreaders.h"
+#include "readers/iges/igesfe.h"
+#include "tests/support/session.h"
+
+namespace {
+
+using namespace hx;
+
+hxint openwith(hxtest::Session& s, const std::string& text) {
+  hxint status = -1;
+  s.run(text, [&] { rdigesopen(status); });
+  return status;
+}
+
+TEST(Igesfe, OptionsOfTheMaterialKinds) {
+  hxtest::Session s;
+  EXPECT_EQ(openwith(s, "fe.igs mt beams 3 springs 0 endpart\n"), 0) << s.out;
+  EXPECT_EQ(igesopts.name, "fe.igs");
+  EXPECT_EQ(igesopts.beammat, 3);
+  EXPECT_EQ(igesopts.springmat, 0);
+  EXPECT_TRUE(igesopts.rigid);
+  EXPECT_DOUBLE_EQ(igesopts.ptmass, 1.0);
+  // A number below 0 goes back to the option prompt: "lshells" is then
+  // no option.
+  EXPECT_EQ(openwith(s, "fe.igs mt beams -2\nmate 0 ptmass 0 rigid off endpart\n"), 0) << s.out;
+  EXPECT_NE(s.out.find(" error - illegal material number"), std::string::npos) << s.out;
+  EXPECT_EQ(igesopts.beammat, 0);
+  EXPECT_EQ(igesopts.dampermat, 0);
+  EXPECT_DOUBLE_EQ(igesopts.ptmass, 0.0);
+  EXPECT_FALSE(igesopts.rigid);
+  EXPECT_EQ(openwith(s, "fe.igs abort\n"), 1);
+}
+
+TEST(Igesfe, LoadCases) {
+  hxtest::Session s;
+  EXPECT_EQ(openwith(s, "fe.igs ndcons 0 7 6000 ; endpart\n"), 0) << s.out;
+  EXPECT_EQ(igesopts.lccount, 3);
+  EXPECT_EQ(igesopts.lcmax, 7);
+  EXPECT_TRUE(igesopts.lcset.test(6));
+  EXPECT_EQ(igesopts.lcset.count(), 1u);
+  EXPECT_TRUE(igesopts.cond);
+  EXPECT_NE(s.out.find(" warning -          2 load case numbers ignored"), std::string::npos) << s.out;
+  EXPECT_EQ(openwith(s, "fe.igs ndcons ; endpart\n"), 0) << s.out;
+  EXPECT_FALSE(igesopts.cond);
+  EXPECT_EQ(igesopts.lccount, 0);
+  // Twelve bad numbers: ten warnings and the count.
+  EXPECT_EQ(openwith(s, "fe.igs ndcons 0 0 0 0 0 0 0 0 0 0 0 0 ; endpart\n"), 0) << s.out;
+  std::size_t warnings = 0;
+  for (std::size_t p = s.out.find("illegal load case number"); p != std::string::npos;
+       p = s.out.find("illegal load case number", p + 1))
+    ++warnings;
+  EXPECT_EQ(warnings, 10u) << s.out;
+  EXPECT_NE(s.out.find(" warning -         12 load case numbers ignored"), std::string::npos) << s.out;
+  EXPECT_EQ(openwith(s, "fe.igs ndcons 1 2 ; abort\n"), 1);
+}
+
+TEST(Igesfe, LabelMaterials) {
+  hxtest::Session s;
+  setmaxmatno(2);
+  matsize();
+  EXPECT_EQ(openwith(s, "fe.igs maplabel steel sec.dat S1 steel sec2.dat S2 ; endpart\n"), 0) << s.out;
+  EXPECT_EQ(matnums.maxmatno, 3);
+  EXPECT_EQ(matint(3, Matint::elclass), matclass::beam);
+  EXPECT_EQ(matint(3, Matint::model), 4);
+  EXPECT_EQ(matint(3, Matint::origin), 100);
+  EXPECT_EQ(matreal(3, static_cast<Matreal>(21)), unsetreal);
+  auto text = [](hxint m, hxint w) {
+    hxint words[8];
+    for (int k = 0; k < 8; ++k) words[k] = waint(wa::matparams, matrealpos(m, static_cast<Matreal>(w + k)));
+    char t[64];
+    hxint n = 64;
+    unpacktext(words, 8, t, n);
+    std::string s(t, static_cast<std::size_t>(n));
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
+    return s;
+  };
+  EXPECT_EQ(text(3, 51), "steel");
+  EXPECT_EQ(text(3, 59), "sec2.dat");
+  EXPECT_EQ(text(3, 67), "S2");
+  hxint label[8] = {};
+  packtext("steel", 5, label, 8);
+  EXPECT_EQ(labelmatfind(label), 3);
+  packtext("iron", 4, label, 8);
+  EXPECT_EQ(labelmatfind(label), 0);
+}
+
+}  // namespace
