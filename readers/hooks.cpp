@@ -7,6 +7,7 @@
 #include "readers/frame/readstate.h"
 #include "readers/lsdyna/lsdyread.h"
 #include "readers/nastran/nasstate.h"
+#include "readers/neutral/neutread.h"
 
 namespace hx {
 
@@ -16,6 +17,7 @@ void readershooks() {
   runreset(d3dreadreset);
   runreset(igesfereset);
   runreset(nasstatereset);
+  runreset(neutreadreset);
 }
 
 }  // namespace hx

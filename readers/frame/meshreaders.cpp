@@ -23,11 +23,8 @@ void notbuilt(const char* kind, hxint& status) {
 }  // namespace
 
 void rddynainopen(hxint& status) { notbuilt("DYNAIN", status); }
-void rdneutralopen(hxint& status) { notbuilt("NEUTRAL", status); }
 void rddynain(hxint& status) { status = 1; }
-void rdneutral(hxint, hxint& status) { status = 1; }
 void rddynainend() {}
-void rdneutralend() {}
 
 void rdendarrays() {
   for (const hxint a : {wa::xcoord, wa::ycoord, wa::zcoord, wa::nodenum, wa::nodecons, wa::command, wa::piccoord,

@@ -1,5 +1,6 @@
 // The state the readers keep from one READ to the next for the whole run:
-// the materials the LS-DYNA parts' ids were given.
+// the materials the LS-DYNA parts' ids and the NEUTRAL files' materials
+// were given.
 #pragma once
 
 #include <vector>
@@ -16,6 +17,7 @@ struct Rdpartmat {
 
 struct Rdrunstate {
   std::vector<Rdpartmat> lsdyparts;  // in the order met
+  std::vector<Rdpartmat> neutmats;   // a NEUTRAL file material (pid) and its material, kind 0
 };
 namespace readers {
 inline Rdrunstate rdrunstate;  // the mutable instance: readers/ only

@@ -11,7 +11,9 @@ Mesh.BdfFieldFormat 2; gmsh writes no "BEGIN BULK": the file as written is
 refused with the message of a file without bulk data, and with that line
 put first it reads), from meshio (point formats fixed-small, fixed-large
 and free, written from gmsh's .msh), from CalculiX cgx ("send all nas",
-compared with its "send all abq"); LS-DYNA keyword from gmsh (-format key).
+compared with its "send all abq"); LS-DYNA keyword from gmsh (-format key);
+a PATRAN neutral file with the named-set packet and trailer of cgx ("send
+s1 pat names") inside.
 Each of a hexahedral, a tetrahedral and a shell mesh. And the project's
 own NASTRAN and keyword decks of a 2 x 2 x 2 block with shells and beams,
 read back: the NASTRAN deck written again as a NASTRAN deck is the same
@@ -99,7 +101,7 @@ def nodemap(ref, got):
 def readback(work, name, fmt, expect_refused=False, deck="abaqus"):
     """hx reads the file; the ABAQUS (or NASTRAN) deck it writes, read by
     meshio (the terminal output when refused)."""
-    kind = "nastran" if fmt == "nastran" else "lsdyna"
+    kind = fmt
     out = "out.inp" if deck == "abaqus" else "out.bdf"
     with open(os.path.join(work, "r.hx"), "w") as f:
         f.write("readmesh %s %s endpart\nmerge\n%s\nmof %s\nwrite\nend\n" % (kind, name, deck, out))
@@ -208,6 +210,35 @@ def main():
                 failures.append(msg)
         except AssertionError as e:
             failures.append(str(e))
+        # A PATRAN neutral file laid out here (cgx writes no node or element
+        # packets) with the named set (packet 21) and the trailer (99) that
+        # cgx writes for a set: the set is passed over.
+        with open(os.path.join(work, "s.fbd"), "w") as f:
+            f.write(CGXSET)
+        run(["cgx", "-bg", "s.fbd"], work)
+        try:
+            packets = open(os.path.join(work, "s1.nam")).read().splitlines()
+            trailer = open(os.path.join(work, "trailer.out")).read().splitlines()
+        except OSError as e:
+            failures.append("cgx wrote no named set: %s" % e)
+        else:
+            pts = [(0.0, 0.0, 0.0), (2.0, 0.0, 0.0), (2.0, 1.0, 0.0), (0.0, 1.0, 0.0)]
+            lines = ["25       0       0       1", "quadrilateral with a cgx set",
+                     "26       0       0       1       4       1       1       1", "30-Dec-26   05:00:00    3.0"]
+            for k, p in enumerate(pts):
+                lines += [" 1%8d       0       2" % (k + 1), "".join("%16.9E" % v for v in p),
+                          "1G       6       0       0  000000"]
+            lines += [" 2       1       4       2       0", "       4       0      -2       0",
+                      "       1       2       3       4"]
+            with open(os.path.join(work, "cgx.out"), "w") as f:
+                f.write("\n".join(lines + packets + trailer) + "\n")
+            ref = meshio.Mesh(numpy.array(pts), [("quad", numpy.array([[0, 1, 2, 3]]))])
+            try:
+                msg = compare("cgx.out", ref, readback(work, "cgx.out", "neutral"), {"quad"})
+                if msg:
+                    failures.append(msg)
+            except AssertionError as e:
+                failures.append(str(e))
         # The project's own decks read back.
         with open(os.path.join(work, "own.hx"), "w") as f:
             f.write(OWN)
@@ -274,6 +305,17 @@ elty all he8
 mesh all
 send all nas
 send all abq
+quit
+"""
+
+# A named set of two line elements, sent as PATRAN neutral packets.
+CGXSET = """pnt p1 0 0 0
+pnt p2 1 0 0
+line l1 p1 p2 2
+seta s1 l l1
+elty all be2
+mesh all
+send s1 pat names
 quit
 """
 
