@@ -228,7 +228,9 @@ bool buildcopy(Kind kind, Mesh m, hxint n, hxint copy, hxint msum, hxint& outl) 
       break;
     }
     case Mesh::dynain:
+      // The file's identifiers belong to one copy: the others are not made.
       if (copy == 0) rddynain(st);
+      else if (copy == 1) putmsgtext(" warning - dynain part is not replicated");
       break;
     case Mesh::iges: rdiges(st); break;
     case Mesh::neutral: rdneutral(msum, st); break;

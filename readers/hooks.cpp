@@ -3,6 +3,7 @@
 
 #include "core/runreset.h"
 #include "readers/dyna3d/d3dread.h"
+#include "readers/dynain/dynread.h"
 #include "readers/iges/igesfe.h"
 #include "readers/frame/readstate.h"
 #include "readers/lsdyna/lsdyread.h"
@@ -15,6 +16,7 @@ void readershooks() {
   runreset(rdrunstatereset);
   runreset(lsdyreadreset);
   runreset(d3dreadreset);
+  runreset(dynreadreset);
   runreset(igesfereset);
   runreset(nasstatereset);
   runreset(neutreadreset);

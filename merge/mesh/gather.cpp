@@ -714,6 +714,18 @@ const Mergedmesh& mrgview() {
     if (walen(wa::exclnodemap) > 0)
       m.excl.lists = std::span<const hxint>(wordptr(wabase(wa::exclnodemap)), static_cast<std::size_t>(walen(wa::exclnodemap)));
   }
+  // The identifiers of a dynain file read (work array readmesh): the counts
+  // of the nodes before its part, of its nodes, shells and solids, then the
+  // node identifiers by node index, the shells' and the solids'.
+  if (const hxint len = walen(wa::readmesh); len >= 4) {
+    const std::int64_t* d = wordptr(wabase(wa::readmesh));
+    const hxint nodes = d[0] + d[1], shells = d[2], solids = d[3];
+    if (nodes >= 0 && shells >= 0 && solids >= 0 && 4 + nodes + shells + solids <= len) {
+      m.dynain.nodes = std::span<const hxint>(d + 4, static_cast<std::size_t>(nodes));
+      m.dynain.shells = std::span<const hxint>(d + 4 + nodes, static_cast<std::size_t>(shells));
+      m.dynain.solids = std::span<const hxint>(d + 4 + nodes + shells, static_cast<std::size_t>(solids));
+    }
+  }
   failview(m.fail);
   m.elemkind = elemorder.kind;
   m.dyna = &dynactl();

@@ -1,7 +1,6 @@
 // The entry points of the foreign mesh readers: the opening, build and end
 // steps the part-type dispatcher calls for "readmesh" (readframe.h). Each
-// reader's room defines its own; a reader not built yet says so at its
-// opening step (meshreaders.cpp), which fails, so the part is dropped.
+// reader's room defines its own; meshreaders.cpp what every END gives back.
 #pragma once
 
 #include "core/types.h"

@@ -32,11 +32,11 @@ void waputwords(hxint a, const std::vector<hxint>& w) {
 // The tables a reader writes into: materials, spring materials and
 // springs, beam sections and their data, local systems, layups, spot
 // welds, excluded parts, equations of state and laminations, integration
-// rules, point masses.
+// rules, point masses, the identifiers a dynain file gave.
 constexpr hxint readtables[] = {wa::matheader,   wa::matparams,  wa::springs58,   wa::springdamp,    wa::beamxsect,
                                 wa::beamxdata,   wa::lcsystems,  wa::shmatang,    wa::spotweldarr,   wa::spotweldnodes,
                                 wa::spotweldptr, wa::exclparts,  wa::exclnodemap, wa::eosdata,       wa::matlamin,
-                                wa::beamintrule, wa::shellintrule, wa::ptmass116};
+                                wa::beamintrule, wa::shellintrule, wa::ptmass116, wa::readmesh};
 
 Readcheckpoint::Readcheckpoint()
     : mesh_(mesh),

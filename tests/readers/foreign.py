@@ -13,7 +13,9 @@ put first it reads), from meshio (point formats fixed-small, fixed-large
 and free, written from gmsh's .msh), from CalculiX cgx ("send all nas",
 compared with its "send all abq"); LS-DYNA keyword from gmsh (-format key);
 a PATRAN neutral file with the named-set packet and trailer of cgx ("send
-s1 pat names") inside.
+s1 pat names") inside; a dynain file laid out from gmsh's keyword deck in
+its fixed columns, part ids 1 and 2 in turn, whose nodes and elements the
+dynain deck gives back under their identifiers.
 Each of a hexahedral, a tetrahedral and a shell mesh. And the project's
 own NASTRAN and keyword decks of a 2 x 2 x 2 block with shells and beams,
 read back: the NASTRAN deck written again as a NASTRAN deck is the same
@@ -152,6 +154,80 @@ def d3cards(path):
         return [line.rstrip("\n") for line in f if not line.startswith("*")]
 
 
+def dynaincards(path):
+    """The nodes (id, x, y, z) and elements (keyword, id, part id, the set of
+    nodes) of a keyword deck of free or fixed format cards."""
+    nodes, elems, kw, thick = {}, [], None, False
+    for line in open(path):
+        if line.startswith("$"):
+            continue
+        if line.startswith("*"):
+            kw, thick = line.strip(), False
+            continue
+        if "," in line:
+            f = [x.strip() for x in line.split(",")]
+        else:
+            f = [line[k:k + 8].strip() for k in range(0, 80, 8)] if kw != "*NODE" else \
+                [line[0:8], line[8:24], line[24:40], line[40:56]]
+        f = [x for x in f if x != ""]
+        if kw == "*NODE":
+            nodes[int(f[0])] = tuple(round(float(x), 6) for x in f[1:4])
+        elif kw and kw.startswith("*ELEMENT"):
+            if thick:
+                thick = False
+                continue
+            elems.append((kw.split("_")[1], int(f[0]), int(f[1]), frozenset(int(x) for x in f[2:])))
+            thick = kw.endswith("_THICKNESS")
+    return nodes, sorted(elems)
+
+
+def dynainback(work, keyfile):
+    nodes, elems = dynaincards(os.path.join(work, keyfile))
+    name = keyfile.replace(".k", ".dyn")
+    lines = ["*KEYWORD", "*NODE"]
+    for nid, p in sorted(nodes.items()):
+        lines.append("%8d" % nid + "".join("%16.9E" % v for v in p) + "%8d%8d" % (0, 0))
+    want = []
+    for k, (kind, eid, pid, ns) in enumerate(elems):
+        pid = 1 + k % 2
+        want.append((kind, eid, pid, ns))
+    # gmsh's node lists, in their own order, from its file again.
+    order = {}
+    kw = None
+    for line in open(os.path.join(work, keyfile)):
+        if line.startswith("*"):
+            kw = line.strip()
+            continue
+        if kw and kw.startswith("*ELEMENT") and not line.startswith("$"):
+            f = [x.strip() for x in line.split(",") if x.strip()]
+            order[int(f[0])] = [int(x) for x in f[2:]]
+    for kind in ("SOLID", "SHELL"):
+        rows = [w for w in want if w[0] == kind]
+        if not rows:
+            continue
+        lines.append("*ELEMENT_SOLID" if kind == "SOLID" else "*ELEMENT_SHELL_THICKNESS")
+        for _, eid, pid, _ in rows:
+            lines.append("%8d%8d" % (eid, pid) + "".join("%8d" % n for n in order[eid]))
+            if kind == "SHELL":
+                lines.append("%16.9E" % 1.0 * 4)
+    lines.append("*END")
+    with open(os.path.join(work, name), "w") as f:
+        f.write("\n".join(lines) + "\n")
+    with open(os.path.join(work, "rd.hx"), "w") as f:
+        f.write("readmesh dynain %s endpart\nmerge\ndynain\nmof back.dyn\nwrite\nend\n" % name)
+    if os.path.exists(os.path.join(work, "back.dyn")):
+        os.remove(os.path.join(work, "back.dyn"))
+    p = run([HX, "-nogui", "i=rd.hx"], work)
+    if not os.path.exists(os.path.join(work, "back.dyn")):
+        return "%s: no dynain deck\n%s" % (name, p.stdout)
+    gotn, gote = dynaincards(os.path.join(work, "back.dyn"))
+    if gotn != nodes:
+        return "%s: the dynain deck's nodes differ" % name
+    if gote != sorted(want):
+        return "%s: the dynain deck's elements differ: %s / %s" % (name, gote[:3], sorted(want)[:3])
+    return None
+
+
 def main():
     failures = []
     work = tempfile.mkdtemp(prefix="hxforeign.")
@@ -186,6 +262,12 @@ def main():
             name = "%s_gmsh.k" % mesh
             run(["gmsh", "-" + d, mesh + ".geo", "-format", "key", "-o", name], work)
             files.append((name, "lsdyna"))
+            # A dynain file laid out from gmsh's keyword deck in its fixed
+            # columns, the elements in turn of part ids 1 and 2: the dynain
+            # deck gives the file's identifiers back.
+            msg = dynainback(work, "%s_gmsh.k" % mesh)
+            if msg:
+                failures.append(msg)
             for name, fmt in files:
                 try:
                     got = readback(work, name, fmt)
