@@ -102,6 +102,8 @@ void abqfsets(const Abqdeck& d) {
         if (key == 0 && (k == 2 || k == 4)) key = fsetentryword(e, 4);
         const hxint m = setkey(key);
         if (k == 1 || k == 3) {
+          // A segment of a read deck that matched no element has no side.
+          if (m / 2 < 1) continue;
           const hxint element = d.elemnum(k == 1 ? Abqkind::shell4 : Abqkind::shell8, m / 2);
           lines.push_back(abqint(element, 10) + (m % 2 == 0 ? ",SPOS" : ",SNEG"));
           continue;

@@ -1094,6 +1094,11 @@ bool description(hxint arr, const char* name8, char* text80) {
 
 }  // namespace
 
+void setsrestore(const Setcounts& c) {
+  partphase::setcounts = c;
+  freehint = {};
+}
+
 void setsinit() {
   partphase::setcounts = Setcounts{};
   freehint = {};
@@ -2157,12 +2162,14 @@ bool namenumber(const char* text, hxint len, hxint& v) {
   return st == 0;
 }
 // The largest number spelled by the names of sets 2..count; strip drops an
-// element set's leading "BM", "BR", "SH" or "TS".
+// element set's leading "BM", "BR", "SH" or "TS". The temporary sets (their
+// names begin with a blank) are the program's own and spell nothing.
 hxint maxnum(hxint count, void (*name)(hxint, char*), bool strip) {
   hxint best = 0;
   for (hxint n = 2; n <= count; ++n) {
     char t[8];
     name(n, t);
+    if (t[0] == ' ') continue;
     std::string_view w(t, 8);
     if (strip && (w.starts_with("BM") || w.starts_with("BR") || w.starts_with("SH") || w.starts_with("TS")))
       w.remove_prefix(2);

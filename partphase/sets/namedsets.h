@@ -60,6 +60,10 @@ inline Setcounts setcounts;  // the mutable instance: merge/ only
 }
 inline const Setcounts& setcounts = partphase::setcounts;
 
+// The counts put back with the stores' work arrays (a withdrawn part's
+// sets taken back), the guesses about the free lists forgotten.
+void setsrestore(const Setcounts& c);
+
 // The start-up state: no set in any store; slot 1 of each header array
 // with its free lists empty.
 void setsinit();

@@ -27,6 +27,13 @@ void waputwords(hxint a, const std::vector<hxint>& w) {
   if (n > 0) std::memcpy(wordptr(wabase(a)), w.data(), w.size() * sizeof(hxint));
 }
 
+// The checkpoint of the part being read.
+Readcheckpoint* active = nullptr;
+
+// The arrays of the named sets and their comments.
+constexpr hxint setarrays[] = {wa::nodeset118, wa::nodeset119, wa::faceset,  wa::facesetlist, wa::elemsetname,
+                               wa::elemsetmass, wa::nodesets,  wa::facesetcmt, wa::elemsetcmt};
+
 }  // namespace
 
 // The tables a reader writes into: materials, spring materials and
@@ -54,6 +61,22 @@ Readcheckpoint::Readcheckpoint()
   for (const hxint a : readtables) tables_.push_back(wawordsof(a));
   const std::span<const Outcode> o = matownerlist();
   owners_.assign(o.begin(), o.end());
+  active = this;
+}
+
+Readcheckpoint::~Readcheckpoint() {
+  if (active == this) active = nullptr;
+}
+
+void Readcheckpoint::keepsets() {
+  if (sets_) return;
+  sets_ = true;
+  setcounts_ = setcounts;
+  for (const hxint a : setarrays) setwords_.push_back(wawordsof(a));
+}
+
+void rdkeepsets() {
+  if (active != nullptr) active->keepsets();
 }
 
 void Readcheckpoint::rollback() {
@@ -81,6 +104,10 @@ void Readcheckpoint::rollback() {
   for (hxint m = 1; m <= mattitlemax; ++m)
     mattitleset(m, std::string_view(mattitles_->text[m - 1], 80));
   for (hxint m = 1; m <= eostitlemax; ++m) titleput(eostitleline(m), std::string_view(eostitles_->text[m - 1], 80));
+  if (sets_) {
+    for (std::size_t t = 0; t < std::size(setarrays); ++t) waputwords(setarrays[t], setwords_[t]);
+    setsrestore(setcounts_);
+  }
 }
 
 }  // namespace hx

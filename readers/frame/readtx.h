@@ -5,7 +5,8 @@
 // append to (springs, beam sections and their data, local systems, layups,
 // spot welds, excluded parts, equations of state, integration rules) with
 // their counts, the material and equation-of-state titles, the deck and
-// picture titles, and the readers' run-long state.
+// picture titles, the readers' run-long state, and the named sets once a
+// reader is about to change them.
 #pragma once
 
 #include <memory>
@@ -18,6 +19,7 @@
 #include "core/outcode.h"
 #include "core/scratchrec.h"
 #include "input/picstate.h"
+#include "partphase/sets/namedsets.h"
 #include "part/meshcounts.h"
 #include "readers/frame/readstate.h"
 
@@ -26,10 +28,19 @@ namespace hx {
 class Readcheckpoint {
  public:
   Readcheckpoint();
+  ~Readcheckpoint();
+  Readcheckpoint(const Readcheckpoint&) = delete;
+  Readcheckpoint& operator=(const Readcheckpoint&) = delete;
   // The model back as it stood when the checkpoint was taken.
   void rollback();
+  // The named sets kept as they stand, for the rollback (once: a reader
+  // calls it before it first changes a set).
+  void keepsets();
 
  private:
+  bool sets_ = false;
+  Setcounts setcounts_;
+  std::vector<std::vector<hxint>> setwords_;  // the words of each of the sets' arrays
   Meshcounts mesh_;
   Scrmark records_;
   Nodemark nodes_;
@@ -43,5 +54,9 @@ class Readcheckpoint {
   std::unique_ptr<Mattitles> mattitles_;
   std::unique_ptr<Eostitles> eostitles_;
 };
+
+// The named sets kept by the checkpoint of the part being read, before a
+// reader first changes them (nothing while no part is being read).
+void rdkeepsets();
 
 }  // namespace hx

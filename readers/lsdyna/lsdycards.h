@@ -75,12 +75,23 @@ class Lsdyvalues {
 // What one READ has made so far, in the counts of the mesh before it: the
 // first numbers of its items follow n0 (nodes), b0 (solids and thick
 // shells), s0 (shells), e0 (beams), f0 (4-node face records) and r0 (brick
-// records); the sets pass finds the deck's elements and nodes through it.
+// records); the sets pass (lsdysets.cpp) finds the deck's elements and
+// nodes through it.
 struct Lsdymesh {
   hxint n0 = 0, b0 = 0, s0 = 0, e0 = 0, f0 = 0, r0 = 0;
   hxint nsolid = 0, ntshell = 0, nshell = 0, nbeam = 0;
   Pairtable nodes;  // (file node id, position), sorted by id
+  // (file element id, position among its kind: solids and thick shells
+  // one kind), kept only for a deck with element sets.
+  bool elemids = false;
+  Pairtable bricks, shells, beams;
 };
+
+// The sets pass: the deck's node, element and segment sets made named
+// sets of the model. 0 when it read the deck to its end, 1 after the
+// message of a card that does not read or names no node or element, 2 after
+// a failed read (its status in the pass).
+int lsdysets(Lsdypass& p, const Lsdymesh& m);
 
 // " error - illegal format in card " with the line, " LS-DYNA file", and
 // the input-error report.

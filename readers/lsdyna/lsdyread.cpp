@@ -50,7 +50,7 @@ struct Lsdyread {
   Lsdymesh m;  // what the sets pass needs
   hxint base = 0, added = 0;
   hxint matlo = 0, mathi = 0;
-  bool anyelem = false;
+  bool anyelem = false, anyset = false;
   hxint status = 0;  // of a failed read
   std::vector<Nodeentry> pending;  // nodes on their way to the node page
 };
@@ -74,6 +74,10 @@ Pass nodepass(Lsdyread& r) {
     if (n == Lsdypass::keyword) {
       r.anyelem = r.anyelem || p.kwis("ELEMENT_SOLID") || p.kwis("ELEMENT_SHELL") || p.kwis("ELEMENT_BEAM") ||
                   p.kwis("ELEMENT_TSHELL");
+      r.anyset = r.anyset || p.kwis("SET_NODE") || p.kwis("SET_SEGMENT");
+      r.m.elemids = r.m.elemids || p.kwis("SET_BEAM") || p.kwis("SET_SHELL") || p.kwis("SET_SOLID") ||
+                    p.kwis("SET_TSHELL");
+      r.anyset = r.anyset || r.m.elemids;
       continue;
     }
     if (!p.kwexact("NODE")) continue;
@@ -194,6 +198,7 @@ Pass Elempass::solid(bool tshell) {
   if (m == 0) return Pass::illegal;
   rdbrickput(n, m, !tshell && n[4] == n[5] && n[5] == n[6]);
   ++(tshell ? r_.m.ntshell : r_.m.nsolid);
+  if (r_.m.elemids) r_.m.bricks.pairs.push_back({e, r_.m.nsolid + r_.m.ntshell});
   if (!tshell && ortho_) {
     for (int c = 0; c < 2; ++c)
       if (const int got = follow(p_); got <= 0) return got == 0 ? Pass::done : after(got);
@@ -230,6 +235,7 @@ Pass Elempass::shell() {
   if (m == 0) return Pass::illegal;
   rdshellput(n, t, m, offset);
   ++r_.m.nshell;
+  if (r_.m.elemids) r_.m.shells.pairs.push_back({e, r_.m.nshell});
   return Pass::done;
 }
 
@@ -270,6 +276,7 @@ Pass Elempass::beam() {
   scrbm2put(rec, grp);
   meshadd(&Meshcounts::nbeam2rec);
   ++r_.m.nbeam;
+  if (r_.m.elemids) r_.m.beams.pairs.push_back({e, r_.m.nbeam});
   return Pass::done;
 }
 
@@ -384,6 +391,17 @@ void rdlsdyna(hxint& status) {
   if (got == Pass::failed) {
     status = r.status != 0 ? r.status : 1;
     return;
+  }
+  if (got == Pass::done && r.anyset) {
+    for (Pairtable* t : {&r.m.bricks, &r.m.shells, &r.m.beams}) t->sort();
+    if (!rewound(status)) return;
+    Lsdypass p(lsdyfile.file);
+    const int sets = lsdysets(p, r.m);
+    if (sets == 2) {
+      status = p.status() != 0 ? p.status() : 1;
+      return;
+    }
+    if (sets == 1) got = Pass::illegal;
   }
   finish(r);
   // A deck that stopped at a card it could not read is not kept.

@@ -1508,6 +1508,9 @@ TEST_F(Sets, ServicesOfTheReadersAndWriters) {
   hxint e = 0;
   for (const char* name : {"BR12", "SH7", "15", "BR", "SH7a", "beams"}) esetfind(name, e);
   EXPECT_EQ(esetmaxnum(), 15);
+  // A temporary set (a name that begins with a blank) spells no number.
+  esetfind("      99", e);
+  EXPECT_EQ(esetmaxnum(), 15);
   hxint f = 0, g = 0, t = 0;
   fsetfind("20", f);
   fsetfind("25.7", g);

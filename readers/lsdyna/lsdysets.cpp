@@ -1,0 +1,321 @@
+// The sets pass of the LS-DYNA keyword deck reader: each "*SET_NODE",
+// "*SET_SEGMENT", "*SET_BEAM", "*SET_SHELL", "*SET_SOLID" and "*SET_TSHELL"
+// block a named node, face or element set of the model, named by its set id
+// after the numbers the model's set names already take; a segment set's
+// segments matched with the faces of the deck's solids and its shells. See
+// lsdycards.h.
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "core/wacatalog.h"
+#include "input/message.h"
+#include "part/meshcounts.h"
+#include "partphase/sets/fsetcmd.h"
+#include "partphase/sets/namedsets.h"
+#include "readers/frame/cardfields.h"
+#include "readers/frame/readframe.h"
+#include "readers/frame/readtx.h"
+#include "readers/lsdyna/lsdycards.h"
+
+namespace hx {
+
+namespace {
+
+enum class Setkind { none, node, segment, beam, shell, solid, tshell };
+
+// The keywords of the sets: their kind, the options they take, the prefix
+// of their names, the words of their message, the element kind of their
+// members.
+struct Setkw {
+  const char* kw;
+  Setkind kind;
+  bool list;  // "LIST" taken besides "TITLE"
+  const char* prefix;
+  const char* what;
+  hxint ekind;
+};
+constexpr Setkw setkws[] = {{"SET_NODE", Setkind::node, true, "", "NODE", 0},
+                            {"SET_SEGMENT", Setkind::segment, false, "", "SEGMENT", 0},
+                            {"SET_BEAM", Setkind::beam, false, "BM", "BEAM", ekind::beam2},
+                            {"SET_SHELL", Setkind::shell, true, "SH", "SHELL", ekind::shell4},
+                            {"SET_SOLID", Setkind::solid, false, "BR", "SOLID", ekind::brick8},
+                            {"SET_TSHELL", Setkind::tshell, false, "TS", "TSHELL", ekind::brick8}};
+
+// A segment turned so that its largest node comes first, the cyclic order
+// kept; a triangle (nodes 3 and 4 the same) keeps its third node twice.
+struct Segment {
+  std::array<hxint, 4> n{};
+  bool tri = false;
+};
+Segment normal(const hxint in[4]) {
+  Segment s;
+  s.tri = in[2] == in[3];
+  const int m = s.tri ? 3 : 4;
+  int top = 0;
+  for (int k = 1; k < m; ++k)
+    if (in[k] > in[top]) top = k;
+  for (int k = 0; k < m; ++k) s.n[static_cast<std::size_t>(k)] = in[(top + k) % m];
+  if (s.tri) s.n[3] = s.n[2];
+  return s;
+}
+// The key a segment is matched by: a quadrilateral's first and third nodes,
+// a triangle's first, then the larger and the smaller of the other two.
+using Segkey = std::tuple<hxint, hxint, hxint>;
+Segkey keyof(const Segment& s) {
+  if (!s.tri) return {s.n[0], s.n[2], 0};
+  return {s.n[0], std::max(s.n[1], s.n[2]), std::min(s.n[1], s.n[2])};
+}
+
+// The segments of one "*SET_SEGMENT" block, each with the codes of the
+// element faces it matched (the first, then the last of the others).
+struct Segentry {
+  Segment seg;
+  hxint match1 = 0, match2 = 0;
+};
+
+class Setpass {
+ public:
+  Setpass(Lsdypass& p, const Lsdymesh& m) : p_(p), m_(m) {}
+  int run();
+
+ private:
+  void keyword();
+  [[nodiscard]] bool data();
+  [[nodiscard]] bool setcard();
+  [[nodiscard]] bool members();
+  [[nodiscard]] bool segment();
+  void matchsegments();
+  void record(const hxint face[4], hxint code, bool shell);
+  [[nodiscard]] bool fail(const std::string& text) const;
+
+  Lsdypass& p_;
+  const Lsdymesh& m_;
+  const Setkw* kw_ = nullptr;  // the block's keyword, null for none
+  bool title_ = false;
+  hxint cards_ = 0, set_ = 0;
+  std::string titletext_;
+  std::map<Segkey, Segentry> quads_, tris_;
+  const hxint noff_ = nsetmaxnum(), foff_ = fsetmaxnum(), eoff_ = esetmaxnum();
+};
+
+bool Setpass::fail(const std::string& text) const {
+  putmsgtext(text);
+  inputerr(1);
+  return false;
+}
+
+// The set block of the keyword card just read: its keyword, when it is a
+// set keyword whose every option is one it takes.
+void Setpass::keyword() {
+  matchsegments();
+  kw_ = nullptr;
+  title_ = false;
+  cards_ = 0;
+  for (const Setkw& k : setkws) {
+    if (!p_.kwis(k.kw)) continue;
+    std::string_view rest = p_.kw().substr(std::string_view(k.kw).size());
+    rest = rest.substr(0, rest.find(' '));
+    bool ok = true;
+    while (ok && !rest.empty()) {
+      if (rest[0] != '_') {
+        ok = false;
+        break;
+      }
+      rest.remove_prefix(1);
+      const std::string_view word = rest.substr(0, rest.find('_'));
+      rest.remove_prefix(word.size());
+      if (word.substr(0, 5) == "TITLE") title_ = true;
+      else if (!(k.list && word.substr(0, 4) == "LIST")) ok = false;
+    }
+    if (ok) kw_ = &k;
+    return;
+  }
+}
+
+bool Setpass::setcard() {
+  Lsdyvalues v(p_);
+  hxint sid = 0;
+  if (!v.i(1, 1, 10, sid)) return false;
+  const Setkw& k = *kw_;
+  const hxint off = k.kind == Setkind::node ? noff_ : k.kind == Setkind::segment ? foff_ : eoff_;
+  const std::string name = std::string(k.prefix) + std::to_string(sid + off);
+  if (name.size() > 8)
+    return fail(" error - the LS-DYNA " + std::string(k.what) + " SET " + std::to_string(sid) +
+                " makes a set name of more than 8 characters at line " + std::to_string(p_.line()));
+  rdkeepsets();
+  std::string name8 = name;
+  name8.resize(8, ' ');
+  hxint arr = 0;
+  const char* what = "element";
+  switch (k.kind) {
+    case Setkind::node: {
+      hxint st = 0;
+      nsetfind(name8, set_, st);
+      arr = wa::nodesets;
+      what = "node";
+      break;
+    }
+    case Setkind::segment:
+      fsetfind(name8, set_);
+      arr = wa::facesetcmt;
+      what = "face";
+      break;
+    default:
+      esetfind(name8, set_);
+      arr = wa::elemsetcmt;
+      break;
+  }
+  putmsgtext(" Creating " + std::string(what) + " set " + name8 + " from LS-DYNA " + k.what + " SET " + fmti(sid, 8));
+  if (title_) {
+    titletext_.resize(80, ' ');
+    setcommentput(arr, name8.data(), titletext_.data());
+  }
+  return true;
+}
+
+bool Setpass::members() {
+  Lsdyvalues v(p_);
+  const Setkw& k = *kw_;
+  for (int j = 0; j < 8; ++j) {
+    const std::size_t col = 1 + 10 * static_cast<std::size_t>(j);
+    // A fixed card's ids run up to its first blank field.
+    if (!v.free() && cardblank(cardcols(p_.card(), col, 10))) break;
+    hxint id = 0;
+    if (!v.i(j + 1, col, 10, id)) return false;
+    if (id <= 0) continue;
+    if (k.kind == Setkind::node) {
+      const hxint pos = m_.nodes.find(id);
+      if (pos == 0) {
+        rdundefnode(id, p_.line());
+        inputerr(1);
+        return false;
+      }
+      nsetadd(set_, m_.n0 + pos);
+      continue;
+    }
+    const Pairtable& t = k.kind == Setkind::beam ? m_.beams : k.kind == Setkind::shell ? m_.shells : m_.bricks;
+    const hxint base = k.kind == Setkind::beam ? m_.e0 : k.kind == Setkind::shell ? m_.s0 : m_.b0;
+    const hxint pos = t.find(id);
+    if (pos == 0)
+      return fail(" error - undefined " + std::string(k.kind == Setkind::beam    ? "beam"
+                                                      : k.kind == Setkind::shell ? "shell"
+                                                                                 : "solid") +
+                  " " + std::to_string(id) + " at line " + std::to_string(p_.line()));
+    esetadd(set_, k.ekind, base + pos, 1);
+  }
+  return true;
+}
+
+bool Setpass::segment() {
+  Lsdyvalues v(p_);
+  hxint n[4] = {};
+  for (int j = 0; j < 4; ++j)
+    if (!v.i(j + 1, 1 + 10 * static_cast<std::size_t>(j), 10, n[j])) return false;
+  for (hxint& id : n) {
+    if (id <= 0) continue;
+    const hxint pos = m_.nodes.find(id);
+    if (pos == 0) {
+      rdundefnode(id, p_.line());
+      inputerr(1);
+      return false;
+    }
+    id = m_.n0 + pos;
+  }
+  const Segment s = normal(n);
+  (s.tri ? tris_ : quads_).try_emplace(keyof(s), Segentry{s});
+  return true;
+}
+
+bool Setpass::data() {
+  if (kw_ == nullptr) return true;
+  ++cards_;
+  if (title_ && cards_ == 1) {
+    titletext_ = std::string(p_.card().substr(0, 80));
+    return true;
+  }
+  if (cards_ == (title_ ? 2 : 1)) return setcard();
+  return kw_->kind == Setkind::segment ? segment() : members();
+}
+
+// The face of an element (its corners, repeated ones dropped) recorded in
+// the segment it matches: a solid face code above 0, a shell's code below.
+void Setpass::record(const hxint face[4], hxint code, bool shell) {
+  hxint d[4];
+  int k = 0;
+  for (int q = 0; q < 4; ++q)
+    if (std::find(d, d + k, face[q]) == d + k) d[k++] = face[q];
+  if (k < 3) return;
+  if (k == 3) d[3] = d[2];
+  const Segment s = normal(d);
+  std::map<Segkey, Segentry>& t = s.tri ? tris_ : quads_;
+  const auto it = t.find(keyof(s));
+  if (it == t.end()) return;
+  Segentry& e = it->second;
+  // A shell's code tells whether the segment has its orientation.
+  if (shell && e.seg.n[1] != s.n[1]) code -= 1;
+  (e.match1 == 0 ? e.match1 : e.match2) = code;
+}
+
+void Setpass::matchsegments() {
+  if (kw_ == nullptr || kw_->kind != Setkind::segment || (quads_.empty() && tris_.empty())) {
+    quads_.clear();
+    tris_.clear();
+    return;
+  }
+  const hxint nbricks = mesh.nbrick8b - m_.r0;
+  if (nbricks > 0) {
+    std::vector<hxint> recs(static_cast<std::size_t>(10 * nbricks));
+    scrbr8copy(m_.r0 + 1, nbricks, recs.data());
+    for (hxint b = 0; b < nbricks; ++b) {
+      const hxint* r = recs.data() + 10 * b;
+      for (int f = 0; f < 6; ++f) {
+        hxint face[4];
+        for (int q = 0; q < 4; ++q) face[q] = r[fsetfacecorners[f][q] - 1];
+        record(face, f + 1 + 8 * (m_.b0 + b + 1), false);
+      }
+    }
+  }
+  hxint shell = m_.s0, rec[17];
+  for (hxint r = m_.f0 + 1; r <= mesh.nface4rec; ++r) {
+    scrfc4getn(r, rec);
+    if (rec[Fc4w::mat] <= 0) continue;
+    ++shell;
+    record(rec, -2 * shell, true);
+  }
+  for (const auto* t : {&quads_, &tris_})
+    for (const auto& [key, e] : *t) {
+      const hxint* nodes = e.seg.n.data();
+      if (e.match1 > 0) fsetadd(set_, 2, e.match1, e.match2, 1, nodes);
+      else fsetadd(set_, 1, -e.match1, 0, 1, nodes);
+    }
+  quads_.clear();
+  tris_.clear();
+}
+
+int Setpass::run() {
+  for (;;) {
+    switch (p_.next()) {
+      case Lsdypass::end: matchsegments(); return 0;
+      case Lsdypass::failed: matchsegments(); return 2;
+      case Lsdypass::keyword: keyword(); break;
+      case Lsdypass::data:
+        if (!data()) {
+          matchsegments();
+          return 1;
+        }
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+int lsdysets(Lsdypass& p, const Lsdymesh& m) { return Setpass(p, m).run(); }
+
+}  // namespace hx
