@@ -126,6 +126,23 @@ void planecmd() {
   publishplanes();
 }
 
+bool planeadd(const Planerec& r, hxint& p) {
+  Planetable& t = analysis::planetable;
+  if (t.count >= planemax) return false;
+  p = ++t.count;
+  t.plane[p] = r;
+  publishplanes();
+  return true;
+}
+
+void planestruncate(hxint count) {
+  Planetable& t = analysis::planetable;
+  if (count >= t.count) return;
+  for (hxint p = std::max<hxint>(count, 0) + 1; p <= t.count; ++p) t.plane[p] = Planerec{};
+  t.count = std::max<hxint>(count, 0);
+  publishplanes();
+}
+
 void planelist() {
   if (planetable.count <= 0) return putmsgtext(" There Are No Defined Planes");
   putmsgtext(" PLANE DEFINITIONS");

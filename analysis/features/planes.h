@@ -34,6 +34,11 @@ inline void setplanenodecount(hxint p, hxint n) { analysis::planetable.plane[p].
 // the stone walls and the symmetry planes with failure.
 void planecmd();
 void planelist();
+// A plane appended after the highest defined (p its number); false, and
+// nothing added, when the table is full. The planes above count dropped
+// (a withdrawn part's).
+[[nodiscard]] bool planeadd(const Planerec& r, hxint& p);
+void planestruncate(hxint count);
 // The per-run reset (registered at start-up by analysis/hooks).
 inline void planesreset() { analysis::planetable = Planetable{}; }
 

@@ -8,8 +8,10 @@
 #include "core/nodescratch.h"
 #include "input/message.h"
 #include "part/parttable.h"
+#include "partphase/sets/namedsets.h"
 #include "readers/dyna3d/d3dread.h"
 #include "readers/frame/readframe.h"
+#include "readers/frame/readtx.h"
 
 namespace hx {
 
@@ -60,18 +62,10 @@ D3end d3dnodes(D3read& r) {
   const hxint n = r.c(d3w::nodes);
   // The small format's coordinates are 10 or 20 columns wide.
   const bool wide = r.wide;
-  std::vector<Nodeentry> pending;
-  pending.reserve(static_cast<std::size_t>(std::min<hxint>(n, 4096)));
-  auto flush = [&] {
-    if (pending.empty()) return;
-    scrndaddmany(pending.data(), static_cast<hxint>(pending.size()), partbox(r.part));
-    pending.clear();
-  };
+  r.nodelist.clear();
+  r.nodelist.reserve(static_cast<std::size_t>(std::min<hxint>(n, 1 << 22)));
   for (hxint k = 1; k <= n; ++k) {
-    if (!r.next()) {
-      flush();
-      return D3end::summary;
-    }
+    if (!r.next()) return D3end::summary;
     hxint tc = 0, rc = 0;
     double x = 0.0, y = 0.0, z = 0.0;
     if (r.large) {
@@ -91,23 +85,29 @@ D3end d3dnodes(D3read& r) {
       (void)r.i(11 + 3 * w, 5);
       rc = r.i(16 + 3 * w, 5);
     }
-    if (r.badfield) {
-      flush();
-      return D3end::summary;
-    }
-    // The codes 8 on name sliding boundary planes, which a deck of this
-    // reader cannot have; every other code outside 0 to 7 has no flags.
+    if (r.badfield) return D3end::summary;
+    // The codes 8 on name the sliding boundary planes: the node goes into
+    // the plane's node set, under its number in the deck, with no flags;
+    // every other code outside 0 to 7 has none.
     hxint code = 0;
-    if (!rdtcrc(tc, rc, code)) {
-      flush();
+    if (tc >= 8 && tc <= 7 + r.c(d3w::slideplanes)) {
+      rdkeepsets();
+      hxint s = 0, st = 0;
+      nsetfind(d3dplaneset(tc - 7), s, st);
+      nsetadd(s, k);
+    } else if (!rdtcrc(tc, rc, code)) {
       return r.illegal();
     }
-    pending.push_back({x, y, z, code});
+    r.nodelist.push_back({x, y, z, code});
     r.nodes = k;
-    if (pending.size() == 4096) flush();
   }
-  flush();
   return D3end::go;
+}
+
+void d3dnodesput(D3read& r) {
+  if (!r.nodelist.empty()) scrndaddmany(r.nodelist.data(), static_cast<hxint>(r.nodelist.size()), partbox(r.part));
+  r.nodelist.clear();
+  r.nodelist.shrink_to_fit();
 }
 
 }  // namespace hx

@@ -7,7 +7,9 @@
 #include <cctype>
 #include <string>
 
+#include "analysis/features/featdefs.h"
 #include "analysis/features/intrules.h"
+#include "analysis/features/planes.h"
 #include "core/matrec.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
@@ -137,11 +139,10 @@ D3end unbuilt(const D3read& r) {
   static constexpr struct {
     int word;
     const char* what;
-  } later[] = {{68, "point constraint"}, {69, "constraint coordinate system"}, {19, "sliding boundary plane"},
-               {20, "boundary plane with failure"}, {10, "time history"}, {11, "time history"},
+  } later[] = {{10, "time history"}, {11, "time history"},
                {12, "time history"}, {13, "time history"}, {14, "time history"}, {21, "density versus depth"},
                {22, "Brode function"}, {25, "force cross section"}, {29, "load curve"}, {30, "nodal load"},
-               {31, "pressure load"}, {32, "prescribed motion"}, {33, "rigid wall"}, {34, "nodal constraint"},
+               {31, "pressure load"}, {32, "prescribed motion"}, {34, "nodal constraint"},
                {35, "initial condition"}, {36, "sliding interface"}, {58, "tie-breaking slideline"},
                {59, "tied node set"}, {23, "rigid body merge"}, {56, "extra node"}, {55, "joint"},
                {37, "base acceleration"}, {38, "base acceleration"}, {39, "base acceleration"},
@@ -179,6 +180,8 @@ void summary(D3read& r, hxint& status) {
   rdadded(" Bricks and thick shells from ", r.nbrick0, r.solids + r.tshells, &Meshcounts::nbrick8);
   rdadded(" Beams from ", r.nbeam0, r.beams, &Meshcounts::nbeam2);
   rdadded(" Shells from ", r.nshell0, r.shells, &Meshcounts::nshell4);
+  if (r.planes > 0) rdrange(" Boundary planes from ", r.plane0 + 1, r.plane0 + r.planes, 6);
+  if (r.lsys > 0) rdrange(" Local system from ", r.lsys0 + 1, r.lsys0 + r.lsys, 6);
   if (r.badfield) {
     status = 1;
     illegalformat(r.counter);
@@ -255,13 +258,18 @@ void rddyna3d(hxint& status) {
   r.nshell0 = mesh.nshell4;
   r.beamrule0 = intrulemax.beamrule;
   r.shellrule0 = intrulemax.shellrule;
+  r.lsys0 = featcounts.lsys;
+  r.plane0 = planetable.count;
   // The materials follow those defined, or the part's material number when
   // that is higher: the deck never takes the place of a material.
   const hxint pm = repopts.partmat;
   const hxint rule = pm >= 2 ? pm : rdmatbase(true) >= 1 ? 1 : 0;
   r.matbase = std::max(rdmatbase(true), rule);
   auto finish = [&](D3end e) {
-    if (e != D3end::stop) summary(r, status);
+    if (e != D3end::stop) {
+      d3dnodesput(r);
+      summary(r, status);
+    }
     else status = -1;
   };
   // The title card: "large" in columns 76-80 chooses the large format.
@@ -288,7 +296,7 @@ void rddyna3d(hxint& status) {
   if (r.c(53) == 1)
     if (const D3end e = ctlcard(r, card10); e != D3end::go) return finish(e);
   if (const D3end e = unbuilt(r); e != D3end::go) return finish(e);
-  for (D3end (*section)(D3read&) : {d3dmaterials, d3drules, d3dnodes, d3delements})
+  for (D3end (*section)(D3read&) : {d3dmaterials, d3drules, d3dnodes, d3delements, d3dconstraints})
     if (const D3end e = section(r); e != D3end::go) return finish(e);
   finish(D3end::summary);
 }

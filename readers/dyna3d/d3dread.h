@@ -5,13 +5,16 @@
 // field conversions that end the read on a bad field, the control record,
 // the counts each section adds) and the sections themselves, in the order
 // the deck gives them: the materials (d3dmats.cpp), the integration rules
-// and the nodes (d3dnodes.cpp), the elements (d3delems.cpp).
+// and the nodes (d3dnodes.cpp), the elements (d3delems.cpp), the point
+// constraints, local systems and boundary planes (d3dplanes.cpp, with the
+// node-set services of d3dnsets.cpp).
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/nodescratch.h"
 #include "core/types.h"
 #include "readers/frame/cardfile.h"
 
@@ -20,7 +23,8 @@ namespace hx {
 // Words of the control record (the control cards 2 to 10 of the deck).
 namespace d3w {
 inline constexpr int large = 0, materials = 1, nodes = 2, solids = 3, beams = 4, shells = 5, tshells = 6,
-                     intsegs = 7, slideplanes = 19, beamrules = 71, shellrules = 73;
+                     intsegs = 7, slideplanes = 19, failplanes = 20, pointcons = 68, lsyscards = 69,
+                     walls = 33, beamrules = 71, shellrules = 73;
 }  // namespace d3w
 
 // How a section ended the read: it goes on, it ends at the summary (a card
@@ -44,6 +48,11 @@ struct D3read {
   // What the read added.
   hxint nodes = 0, materials = 0, beamrules = 0, shellrules = 0, solids = 0, tshells = 0, beams = 0, shells = 0;
   hxint beamrule0 = 0, shellrule0 = 0;
+  hxint lsys0 = 0, plane0 = 0;   // the local systems and boundary planes before the read
+  hxint lsys = 0, planes = 0;    // ... and those it added
+  // The deck's nodes, kept until the read ends (the constraint sections
+  // read their places and add to their codes), then put on the node page.
+  std::vector<Nodeentry> nodelist;
   std::vector<hxint> elmats;  // the material of every element, solids, beams, shells, thick shells
 
   explicit D3read(Cardfile& f) : file(f) {}
@@ -71,7 +80,23 @@ struct D3read {
 D3end d3dmaterials(D3read& r);
 D3end d3drules(D3read& r);
 D3end d3dnodes(D3read& r);
+// The nodes read put on the node page (once).
+void d3dnodesput(D3read& r);
 D3end d3delements(D3read& r);
+D3end d3dconstraints(D3read& r);
+
+// The node-set services of the sections: the name of the node set of
+// sliding boundary plane p (" sypl" and p in three digits); the distance
+// that captures every member of node set s about the axis along d (axis)
+// or the plane through the origin normal to d, times 1.00001, when every
+// other node of the deck lies farther, else -1 (also for d = 0 or an empty
+// set); members outside the deck's nodes count for nothing.
+std::string d3dplaneset(hxint p);
+double nsetgap(const D3read& r, hxint s, const double d[3], bool axis);
+// One constraint (kind 26) in local system q for every member of set s: the
+// axis pattern (x, y and the rotations about them fixed) or the plane
+// pattern (z and the rotations about x and y fixed).
+void nsetconstrain(const D3read& r, hxint s, hxint q, bool axis);
 
 // The per-run reset of the reader's open deck (registered at start-up by
 // readers/hooks).

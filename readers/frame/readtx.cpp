@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "analysis/features/planes.h"
 #include "analysis/materials/mattable.h"
 #include "core/matrec.h"
 #include "core/wacatalog.h"
@@ -61,6 +62,7 @@ Readcheckpoint::Readcheckpoint()
   for (const hxint a : readtables) tables_.push_back(wawordsof(a));
   const std::span<const Outcode> o = matownerlist();
   owners_.assign(o.begin(), o.end());
+  planes_ = planetable.count;
   active = this;
 }
 
@@ -104,6 +106,7 @@ void Readcheckpoint::rollback() {
   for (hxint m = 1; m <= mattitlemax; ++m)
     mattitleset(m, std::string_view(mattitles_->text[m - 1], 80));
   for (hxint m = 1; m <= eostitlemax; ++m) titleput(eostitleline(m), std::string_view(eostitles_->text[m - 1], 80));
+  planestruncate(planes_);
   if (sets_) {
     for (std::size_t t = 0; t < std::size(setarrays); ++t) waputwords(setarrays[t], setwords_[t]);
     setsrestore(setcounts_);

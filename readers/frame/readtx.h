@@ -3,10 +3,10 @@
 // OPEN or READ leaves the model as it was: the mesh counts, the records of
 // every scratch file, the nodes, the materials, the tables the readers
 // append to (springs, beam sections and their data, local systems, layups,
-// spot welds, excluded parts, equations of state, integration rules) with
-// their counts, the material and equation-of-state titles, the deck and
-// picture titles, the readers' run-long state, and the named sets once a
-// reader is about to change them.
+// spot welds, excluded parts, equations of state, integration rules,
+// boundary planes) with their counts, the material and equation-of-state
+// titles, the deck and picture titles, the readers' run-long state, and the
+// named sets once a reader is about to change them.
 #pragma once
 
 #include <memory>
@@ -38,6 +38,7 @@ class Readcheckpoint {
   void keepsets();
 
  private:
+  hxint planes_ = 0;  // the boundary planes defined
   bool sets_ = false;
   Setcounts setcounts_;
   std::vector<std::vector<hxint>> setwords_;  // the words of each of the sets' arrays
