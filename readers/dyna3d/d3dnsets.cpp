@@ -1,5 +1,5 @@
 // The node-set services of the DYNA3D sections: the names of the sliding
-// boundary planes' node sets, the distance that parts a node set from the
+// boundary planes' node sets, a node-set name no set bears, the distance that parts a node set from the
 // deck's other nodes about an axis or a plane, and the constraints written
 // for every member of a set. See d3dread.h.
 #include <algorithm>
@@ -19,6 +19,17 @@ std::string d3dplaneset(hxint p) {
   char name[16];
   std::snprintf(name, sizeof name, " sypl%03d", static_cast<int>(p % 1000));
   return std::string(name).substr(0, 8);
+}
+
+std::string uniqnsetname(std::string_view prefix, hxint& counter) {
+  for (;;) {
+    ++counter;
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%04lld", static_cast<long long>(counter % 10000));
+    std::string name = std::string(prefix.substr(0, 4)) + digits;
+    name.resize(8, ' ');
+    if (setcounts.nnsets < 2 || nsetlookup(name) == 0) return name;
+  }
 }
 
 double nsetgap(const D3read& r, hxint s, const double d[3], bool axis) {

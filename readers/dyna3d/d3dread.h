@@ -6,8 +6,9 @@
 // the counts each section adds) and the sections themselves, in the order
 // the deck gives them: the materials (d3dmats.cpp), the integration rules
 // and the nodes (d3dnodes.cpp), the elements (d3delems.cpp), the point
-// constraints, local systems and boundary planes (d3dplanes.cpp, with the
-// node-set services of d3dnsets.cpp).
+// constraints, local systems, boundary planes and rigid walls (d3dplanes.cpp,
+// with the node-set services of d3dnsets.cpp), the nodal constraint sets and
+// initial velocities (d3dnodecons.cpp).
 #pragma once
 
 #include <string>
@@ -24,7 +25,7 @@ namespace hx {
 namespace d3w {
 inline constexpr int large = 0, materials = 1, nodes = 2, solids = 3, beams = 4, shells = 5, tshells = 6,
                      intsegs = 7, slideplanes = 19, failplanes = 20, pointcons = 68, lsyscards = 69,
-                     walls = 33, beamrules = 71, shellrules = 73;
+                     walls = 33, nodecons = 34, initial = 35, beamrules = 71, shellrules = 73;
 }  // namespace d3w
 
 // How a section ended the read: it goes on, it ends at the summary (a card
@@ -84,6 +85,7 @@ D3end d3dnodes(D3read& r);
 void d3dnodesput(D3read& r);
 D3end d3delements(D3read& r);
 D3end d3dconstraints(D3read& r);
+D3end d3dnodecons(D3read& r);
 
 // The node-set services of the sections: the name of the node set of
 // sliding boundary plane p (" sypl" and p in three digits); the distance
@@ -92,6 +94,9 @@ D3end d3dconstraints(D3read& r);
 // other node of the deck lies farther, else -1 (also for d = 0 or an empty
 // set); members outside the deck's nodes count for nothing.
 std::string d3dplaneset(hxint p);
+// The 4 characters of prefix and the counter, raised first, in 4 digits
+// (its last four), raised again while a node set bears that name.
+std::string uniqnsetname(std::string_view prefix, hxint& counter);
 double nsetgap(const D3read& r, hxint s, const double d[3], bool axis);
 // One constraint (kind 26) in local system q for every member of set s: the
 // axis pattern (x, y and the rotations about them fixed) or the plane

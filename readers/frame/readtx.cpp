@@ -40,11 +40,13 @@ constexpr hxint setarrays[] = {wa::nodeset118, wa::nodeset119, wa::faceset,  wa:
 // The tables a reader writes into: materials, spring materials and
 // springs, beam sections and their data, local systems, layups, spot
 // welds, excluded parts, equations of state and laminations, integration
-// rules, point masses, the identifiers a dynain file gave.
+// rules, point masses, the identifiers a dynain file gave, the constraints
+// on node sets.
 constexpr hxint readtables[] = {wa::matheader,   wa::matparams,  wa::springs58,   wa::springdamp,    wa::beamxsect,
                                 wa::beamxdata,   wa::lcsystems,  wa::shmatang,    wa::spotweldarr,   wa::spotweldnodes,
                                 wa::spotweldptr, wa::exclparts,  wa::exclnodemap, wa::eosdata,       wa::matlamin,
-                                wa::beamintrule, wa::shellintrule, wa::ptmass116, wa::readmesh};
+                                wa::beamintrule, wa::shellintrule, wa::ptmass116, wa::readmesh,
+                                wa::nodecond};
 
 Readcheckpoint::Readcheckpoint()
     : mesh_(mesh),

@@ -1,6 +1,6 @@
 *KEYWORD
 *TITLE
-constraints, planes and rigid walls
+constraints, planes, rigid walls, constraint sets and velocities
 $
 $ MATERIAL CARDS 
 $
@@ -100,4 +100,24 @@ $
 0.0,0.0,2.0,1.0,0.0,2.0,2.0,0.0
 1.0,2.0,3.0,4.0,5.0
 100.0,7.0
+$
+$ NODAL CONSTRAINTS 
+$
+*SET_NODE_LIST
+4,0.,0.,0.,0.
+1,2,3
+*CONSTRAINED_NODE_SET
+4,4
+$
+$ INITIAL CONDITIONS 
+$
+*INITIAL_VELOCITY_NODE
+2,1.0,0.0,0.0,.0,.0,.0
+3,0.0,0.0,-2.5,.0,.0,.0
+$
+$ Node set ncns0001
+$
+*SET_NODE_LIST
+5,0.,0.,0.,0.
+1,2,3
 *END
