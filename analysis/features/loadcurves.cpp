@@ -60,6 +60,23 @@ hxint lcdataappend(std::span<const double> values) {
   return s;
 }
 
+void lcdread(hxint n, hxint sidr, std::span<const double> pairs) {
+  if (n > nlcrv) {
+    waensuremin(wa::lcptr, headwords * n);
+    for (hxint k = nlcrv + 1; k <= n; ++k) clearhead(k, 1);
+    analysis::nlcrv = n;
+  }
+  clearhead(n, 1);
+  setint(n, Lcw::sidr, sidr);
+  setint(n, Lcw::start, lcdataappend(pairs));
+  setpoints(n, static_cast<hxint>(pairs.size() / 2));
+}
+
+void lcdrestore(hxint count, hxint maxpts) {
+  analysis::nlcrv = count;
+  analysis::lcmaxpts = maxpts;
+}
+
 namespace {
 
 // pairs stored as curve n's points from their own room on.

@@ -48,6 +48,13 @@ inline constexpr hxint lcpointsmax = wakeyedmax(2);
 // on, which is kept at the end: the word where they start.
 hxint lcdataappend(std::span<const double> values);
 
+// Curve n of a read deck: its points (pairs), its "sidr" flag, every other
+// header word 0; the header slots raised to n, new slots undefined curves.
+void lcdread(hxint n, hxint sidr, std::span<const double> pairs);
+// The count and the most points put back (a withdrawn part's curves), with
+// the arrays.
+void lcdrestore(hxint count, hxint maxpts);
+
 // "lcd" and "flcd" of curve n, whose header the caller has made room for.
 void lcdcmd(hxint n);
 void flcdcmd(hxint n);

@@ -242,10 +242,10 @@ D3end rigidwalls(D3read& r) {
 
 }  // namespace
 
-// The load sections between the planes and the walls are refused at the
-// control cards: a deck that is read has none.
+D3end d3dwalls(D3read& r) { return rigidwalls(r); }
+
 D3end d3dconstraints(D3read& r) {
-  for (D3end (*section)(D3read&) : {pointconstraints, localsystems, slidingplanes, failplanes, rigidwalls})
+  for (D3end (*section)(D3read&) : {pointconstraints, localsystems, slidingplanes, failplanes})
     if (const D3end e = section(r); e != D3end::go) return e;
   return D3end::go;
 }

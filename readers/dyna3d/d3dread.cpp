@@ -9,6 +9,7 @@
 
 #include "analysis/features/featdefs.h"
 #include "analysis/features/intrules.h"
+#include "analysis/features/loadcurves.h"
 #include "analysis/features/planes.h"
 #include "core/matrec.h"
 #include "core/settings.h"
@@ -141,8 +142,7 @@ D3end unbuilt(const D3read& r) {
     const char* what;
   } later[] = {{10, "time history"}, {11, "time history"},
                {12, "time history"}, {13, "time history"}, {14, "time history"}, {21, "density versus depth"},
-               {22, "Brode function"}, {25, "force cross section"}, {29, "load curve"}, {30, "nodal load"},
-               {31, "pressure load"}, {32, "prescribed motion"}, {36, "sliding interface"}, {58, "tie-breaking slideline"},
+               {22, "Brode function"}, {25, "force cross section"}, {36, "sliding interface"}, {58, "tie-breaking slideline"},
                {59, "tied node set"}, {23, "rigid body merge"}, {56, "extra node"}, {55, "joint"},
                {37, "base acceleration"}, {38, "base acceleration"}, {39, "base acceleration"},
                {40, "angular velocity"}, {41, "angular velocity"}, {42, "angular velocity"},
@@ -181,6 +181,7 @@ void summary(D3read& r, hxint& status) {
   rdadded(" Shells from ", r.nshell0, r.shells, &Meshcounts::nshell4);
   if (r.planes > 0) rdrange(" Boundary planes from ", r.plane0 + 1, r.plane0 + r.planes, 6);
   if (r.lsys > 0) rdrange(" Local system from ", r.lsys0 + 1, r.lsys0 + r.lsys, 6);
+  if (r.curves > 0) rdrange(" Load curves from ", r.curve0 + 1, r.curve0 + r.curves, 6);
   if (r.badfield) {
     status = 1;
     illegalformat(r.counter);
@@ -259,6 +260,7 @@ void rddyna3d(hxint& status) {
   r.shellrule0 = intrulemax.shellrule;
   r.lsys0 = featcounts.lsys;
   r.plane0 = planetable.count;
+  r.curve0 = nlcrv;
   // The materials follow those defined, or the part's material number when
   // that is higher: the deck never takes the place of a material.
   const hxint pm = repopts.partmat;
@@ -295,7 +297,7 @@ void rddyna3d(hxint& status) {
   if (r.c(53) == 1)
     if (const D3end e = ctlcard(r, card10); e != D3end::go) return finish(e);
   if (const D3end e = unbuilt(r); e != D3end::go) return finish(e);
-  for (D3end (*section)(D3read&) : {d3dmaterials, d3drules, d3dnodes, d3delements, d3dconstraints, d3dnodecons})
+  for (D3end (*section)(D3read&) : {d3dmaterials, d3drules, d3dnodes, d3delements, d3dconstraints, d3dloads, d3dwalls, d3dnodecons})
     if (const D3end e = section(r); e != D3end::go) return finish(e);
   finish(D3end::summary);
 }

@@ -7,7 +7,8 @@
 // the deck gives them: the materials (d3dmats.cpp), the integration rules
 // and the nodes (d3dnodes.cpp), the elements (d3delems.cpp), the point
 // constraints, local systems, boundary planes and rigid walls (d3dplanes.cpp,
-// with the node-set services of d3dnsets.cpp), the nodal constraint sets and
+// with the node-set services of d3dnsets.cpp), the load curves and loads
+// (d3dloads.cpp), the nodal constraint sets and
 // initial velocities (d3dnodecons.cpp).
 #pragma once
 
@@ -25,7 +26,7 @@ namespace hx {
 namespace d3w {
 inline constexpr int large = 0, materials = 1, nodes = 2, solids = 3, beams = 4, shells = 5, tshells = 6,
                      intsegs = 7, slideplanes = 19, failplanes = 20, pointcons = 68, lsyscards = 69,
-                     walls = 33, nodecons = 34, initial = 35, beamrules = 71, shellrules = 73;
+                     curves = 29, nodalloads = 30, pressures = 31, motions = 32, walls = 33, nodecons = 34, initial = 35, beamrules = 71, shellrules = 73;
 }  // namespace d3w
 
 // How a section ended the read: it goes on, it ends at the summary (a card
@@ -51,6 +52,7 @@ struct D3read {
   hxint beamrule0 = 0, shellrule0 = 0;
   hxint lsys0 = 0, plane0 = 0;   // the local systems and boundary planes before the read
   hxint lsys = 0, planes = 0;    // ... and those it added
+  hxint curve0 = 0, curves = 0;  // the load curves before the read, the highest of the deck
   // The deck's nodes, kept until the read ends (the constraint sections
   // read their places and add to their codes), then put on the node page.
   std::vector<Nodeentry> nodelist;
@@ -85,6 +87,8 @@ D3end d3dnodes(D3read& r);
 void d3dnodesput(D3read& r);
 D3end d3delements(D3read& r);
 D3end d3dconstraints(D3read& r);
+D3end d3dloads(D3read& r);
+D3end d3dwalls(D3read& r);
 D3end d3dnodecons(D3read& r);
 
 // The node-set services of the sections: the name of the node set of

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "analysis/features/loadcurves.h"
 #include "analysis/features/planes.h"
 #include "analysis/materials/mattable.h"
 #include "core/matrec.h"
@@ -41,12 +42,12 @@ constexpr hxint setarrays[] = {wa::nodeset118, wa::nodeset119, wa::faceset,  wa:
 // springs, beam sections and their data, local systems, layups, spot
 // welds, excluded parts, equations of state and laminations, integration
 // rules, point masses, the identifiers a dynain file gave, the constraints
-// on node sets.
+// on node sets, the load curves.
 constexpr hxint readtables[] = {wa::matheader,   wa::matparams,  wa::springs58,   wa::springdamp,    wa::beamxsect,
                                 wa::beamxdata,   wa::lcsystems,  wa::shmatang,    wa::spotweldarr,   wa::spotweldnodes,
                                 wa::spotweldptr, wa::exclparts,  wa::exclnodemap, wa::eosdata,       wa::matlamin,
                                 wa::beamintrule, wa::shellintrule, wa::ptmass116, wa::readmesh,
-                                wa::nodecond};
+                                wa::nodecond,    wa::lcptr,      wa::lcdata};
 
 Readcheckpoint::Readcheckpoint()
     : mesh_(mesh),
@@ -65,6 +66,8 @@ Readcheckpoint::Readcheckpoint()
   const std::span<const Outcode> o = matownerlist();
   owners_.assign(o.begin(), o.end());
   planes_ = planetable.count;
+  curves_ = nlcrv;
+  curvepoints_ = lcmaxpts;
   active = this;
 }
 
@@ -109,6 +112,7 @@ void Readcheckpoint::rollback() {
     mattitleset(m, std::string_view(mattitles_->text[m - 1], 80));
   for (hxint m = 1; m <= eostitlemax; ++m) titleput(eostitleline(m), std::string_view(eostitles_->text[m - 1], 80));
   planestruncate(planes_);
+  lcdrestore(curves_, curvepoints_);
   if (sets_) {
     for (std::size_t t = 0; t < std::size(setarrays); ++t) waputwords(setarrays[t], setwords_[t]);
     setsrestore(setcounts_);

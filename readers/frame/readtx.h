@@ -4,7 +4,7 @@
 // every scratch file, the nodes, the materials, the tables the readers
 // append to (springs, beam sections and their data, local systems, layups,
 // spot welds, excluded parts, equations of state, integration rules,
-// boundary planes) with their counts, the material and equation-of-state
+// boundary planes, load curves) with their counts, the material and equation-of-state
 // titles, the deck and picture titles, the readers' run-long state, and the
 // named sets once a reader is about to change them.
 #pragma once
@@ -39,6 +39,7 @@ class Readcheckpoint {
 
  private:
   hxint planes_ = 0;  // the boundary planes defined
+  hxint curves_ = 0, curvepoints_ = 0;  // the load curves' slots and their most points
   bool sets_ = false;
   Setcounts setcounts_;
   std::vector<std::vector<hxint>> setwords_;  // the words of each of the sets' arrays

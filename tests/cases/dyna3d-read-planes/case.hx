@@ -6,7 +6,10 @@ c planes (the nodes of code 8 all at z = 0 and every other node above
 c them: a symmetry plane of tolerance 0; the node of code 9 at x = 10 with
 c other nodes as near the plane x = 0: a local system of that normal and a
 c constraint along it), a symmetry plane with failure with its segment,
-c and two rigid walls (one of three slave nodes, one finite and moving of
+c two load curves (given as 2, then 1), a nodal force on curve 2, a
+c follower force of three nodes, a pressure of four nodal values, a
+c velocity in x and an acceleration along a vector with its y set by its
+c freedom, two rigid walls (one of three slave nodes, one finite and moving of
 c one, its limits card before its motion card), a nodal constraint set
 c of code 4 (node set ncns0001 of nodes 1 to 3, tied in x and y) and one
 c of code 0 (its card passed over), and the initial velocities of nodes 2
@@ -14,8 +17,8 @@ c and 3. Before it, a deck whose
 c second sliding plane has no normal, one whose plane with failure and
 c one whose second wall have their head at their tail, and one whose
 c sixth velocity card has an increment fail and take back the planes,
-c systems, walls and sets they made: the deck read last numbers its
-c planes and systems from 1, and its set ncns0001. The keyword deck shows
+c systems, curves, walls and sets they made: the deck read last numbers
+c its planes, systems and curves from 1, and its set ncns0001. The keyword deck shows
 c them.
 errmod 2
 dyna3d

@@ -1,6 +1,6 @@
 *KEYWORD
 *TITLE
-constraints, planes, rigid walls, constraint sets and velocities
+constraints, planes, loads, rigid walls, constraint sets and velocities
 $
 $ MATERIAL CARDS 
 $
@@ -83,6 +83,39 @@ $
 5,6,7,8,0.0,0.0,0.0,0.0
 *BOUNDARY_SYMMETRY_FAILURE
 1,0.5,0.0,0.0,0.0,0.0,0.0,1.0
+$
+$ LOAD CURVES 
+$
+*DEFINE_CURVE
+1,0,0.0,0.0,0.0,0.0,0
+0.0,0.0
+1.0,1.0
+*DEFINE_CURVE
+2,0,0.0,0.0,0.0,0.0,0
+0.0,0.0
+1.0,2.0
+2.0,2.0
+$
+$ CONCENTRATED NODAL LOADS AND FOLLOWER FORCES
+$
+*LOAD_NODE_POINT
+7,3,2,-50.0
+*LOAD_NODE_POINT
+8,4,1,2.0,0,5,6,7
+$
+$ PRESSURE LOADS
+$
+*LOAD_SEGMENT
+1,2.5,0.0,5,6,7,8
+$
+$ PRESCRIBED VELOCITY/ACCELERATION/DISPLACEMENT
+$
+*BOUNDARY_PRESCRIBED_MOTION_NODE
+3,1,0,1,0.5,0,0.0,0.0
+*DEFINE_VECTOR
+1,0.,0.,0.,0.5,1.0,0.0
+*BOUNDARY_PRESCRIBED_MOTION_NODE
+4,8,1,2,1.0,1,0.0,0.0
 $
 $ RIGID WALL CARDS
 $
