@@ -140,8 +140,7 @@ D3end unbuilt(const D3read& r) {
   static constexpr struct {
     int word;
     const char* what;
-  } later[] = {{10, "time history"}, {11, "time history"},
-               {12, "time history"}, {13, "time history"}, {14, "time history"}, {21, "density versus depth"},
+  } later[] = {{21, "density versus depth"},
                {22, "Brode function"}, {25, "force cross section"}, {36, "sliding interface"}, {58, "tie-breaking slideline"},
                {59, "tied node set"}, {23, "rigid body merge"}, {56, "extra node"}, {55, "joint"},
                {37, "base acceleration"}, {38, "base acceleration"}, {39, "base acceleration"},
@@ -297,7 +296,7 @@ void rddyna3d(hxint& status) {
   if (r.c(53) == 1)
     if (const D3end e = ctlcard(r, card10); e != D3end::go) return finish(e);
   if (const D3end e = unbuilt(r); e != D3end::go) return finish(e);
-  for (D3end (*section)(D3read&) : {d3dmaterials, d3drules, d3dnodes, d3delements, d3dconstraints, d3dloads, d3dwalls, d3dnodecons})
+  for (D3end (*section)(D3read&) : {d3dmaterials, d3drules, d3dnodes, d3delements, d3dconstraints, d3dhistories, d3dloads, d3dwalls, d3dnodecons})
     if (const D3end e = section(r); e != D3end::go) return finish(e);
   finish(D3end::summary);
 }

@@ -7,8 +7,8 @@
 // the deck gives them: the materials (d3dmats.cpp), the integration rules
 // and the nodes (d3dnodes.cpp), the elements (d3delems.cpp), the point
 // constraints, local systems, boundary planes and rigid walls (d3dplanes.cpp,
-// with the node-set services of d3dnsets.cpp), the load curves and loads
-// (d3dloads.cpp), the nodal constraint sets and
+// with the node-set services of d3dnsets.cpp), the time-history blocks
+// (d3dhist.cpp), the load curves and loads (d3dloads.cpp), the nodal constraint sets and
 // initial velocities (d3dnodecons.cpp).
 #pragma once
 
@@ -87,6 +87,7 @@ D3end d3dnodes(D3read& r);
 void d3dnodesput(D3read& r);
 D3end d3delements(D3read& r);
 D3end d3dconstraints(D3read& r);
+D3end d3dhistories(D3read& r);
 D3end d3dloads(D3read& r);
 D3end d3dwalls(D3read& r);
 D3end d3dnodecons(D3read& r);

@@ -6,7 +6,8 @@ c planes (the nodes of code 8 all at z = 0 and every other node above
 c them: a symmetry plane of tolerance 0; the node of code 9 at x = 10 with
 c other nodes as near the plane x = 0: a local system of that normal and a
 c constraint along it), a symmetry plane with failure with its segment,
-c two load curves (given as 2, then 1), a nodal force on curve 2, a
+c the time histories of nodes 1 to 3 and 7 and of the solid, two load
+c curves (given as 2, then 1), a nodal force on curve 2, a
 c follower force of three nodes, a pressure of four nodal values, a
 c velocity in x and an acceleration along a vector with its y set by its
 c freedom, two rigid walls (one of three slave nodes, one finite and moving of
