@@ -36,6 +36,7 @@ inline constexpr hxint springwords = 14, masswords = 8;
 struct Igesadded {
   hxint nodes = 0, bricks = 0, bricks20 = 0, beams = 0, shells = 0, shells8 = 0, springs = 0, masses = 0;
   hxint rigid = 0;  // rigid beams passed over
+  hxint props = 0;  // property (406) and nodal load and constraint (418) entities passed over
   hxint maxmat = 0;
 };
 
@@ -88,7 +89,9 @@ void transform(hxint x, double p[3]) {
 void Igesfe::nodes() {
   base_ = mesh.nnode + a_.nodes;
   for (hxint e = first_; e <= last_; ++e) {
-    if (igesdirget(e, igesdw::type) != 134) continue;
+    const hxint type = igesdirget(e, igesdw::type);
+    if (type == 406 || type == 418) ++a_.props;
+    if (type != 134) continue;
     const hxint off = igesrecof(e);
     if (off < 0) continue;
     double p[3] = {igesparreal(off, 1), igesparreal(off, 2), igesparreal(off, 3)};
@@ -332,6 +335,9 @@ void rdiges(hxint& status) {
   }
   if (a.rigid > 0)
     putmsgtext(" warning - IGES rigid beams are not built yet: " + std::to_string(a.rigid) + " passed over");
+  if (a.props > 0)
+    putmsgtext(" warning - IGES properties and nodal loads and constraints are not built yet: " +
+               std::to_string(a.props) + " passed over");
   if (a.maxmat >= 1) (void)raisemaxmatno(a.maxmat);
   putmsgtext(" The IGES File Added the Following Features:");
   rdadded(" Nodes from ", nnode0, a.nodes, &Meshcounts::nnode);
