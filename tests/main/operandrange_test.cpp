@@ -25,7 +25,6 @@ void runcases(const Case* cases, std::size_t n) {
 
 const char* const toolarge = " error - index too large - must not exceed 1125899906842624";
 const char* const progrange = " error - index progression out of range";
-const char* const memory = " error - integer overflow, too much memory requested";
 
 TEST(Operandrange, IntegersBeyondTheirRangeAreRefusedWhereTheyAreRead) {
   const Case cases[] = {
@@ -43,9 +42,9 @@ TEST(Operandrange, IntegersBeyondTheirRangeAreRefusedWhereTheyAreRead) {
       // material commands' refusal, before the records grow.
       {"lsdymats 100000000000000000 1 struct e 1 pr 0.3 rho 1 ;",
        " warning - material number too large - no action taken"},
-      // Counts of records that no work space holds: the work space's refusal.
-      {"sd 4611686018427387904 sp 0 0 0 1", memory},
-      {"para big 1e30 ;\nsd %big sp 0 0 0 1", memory},
+      // Surface numbers beyond what the keyed tables hold, refused where read.
+      {"sd 4611686018427387904 sp 0 0 0 1", " error - surface definition number too large"},
+      {"para big 1e30 ;\nsd %big sp 0 0 0 1", " error - surface definition number too large"},
   };
   runcases(cases, std::size(cases));
 }
