@@ -254,6 +254,9 @@ TEST(Ansdeck, ChunkedSolidsOnSeveralThreadsAreTheSerialDeck) {
       EXPECT_NE(r.run({"-nogui", "i=c.hx"}), 0) << r.out;  // the twenty-first type is an error
       hx::setworkthreads(0);
       deck[k] = r.file("c.ans");
+      // The banner's minute may differ between the two runs.
+      const std::size_t b = deck[k].find("/COM, Hexmaker ");
+      if (b != std::string::npos) deck[k].erase(b, deck[k].find('\n', b) - b);
       out[k] = r.out;
     }
     EXPECT_TRUE(deck[0] == deck[1]) << c.order << "the decks of one and of four threads differ";
