@@ -268,9 +268,10 @@ Handled rangesurfaces(const Rangecmd& r, Gctx& c) {
     inputerrtext(" error - surface definition number must be positive");
     return Handled::taken;
   }
+  if (!srfnumberok(satadd(s, l - f))) return Handled::taken;
   igessrfnumset(s);
   if (!conversionxform(true)) return Handled::taken;
-  srfgrow(std::max(nsurf, satadd(s, l - f)));  // a number near the limit refused as "sd" refuses it
+  srfgrow(std::max(nsurf, s + l - f));
   if (r.kind != igesplane) surfroom(r.kind == igesnurbs ? igesnrbwords(f, l) : igessrfwords(f, l));
   hxint found = 0;
   if (r.kind == igesplane) igesplnsd(igesblockof(igesstate.xform), s, f, l, 1, displaystate(), found);
@@ -359,6 +360,7 @@ Handled iges(Gctx& c) {
   if (!filename(" IGES file name:", igesstate.filename)) return Handled::taken;
   if (!number(" first surface definition number:", s)) return Handled::taken;
   if (s < 1) return inputerrtext(" error - surface definition number must be positive"), Handled::taken;
+  if (!srfnumberok(s)) return Handled::taken;
   if (!number(" first 3D curve definition number:", cn)) return Handled::taken;
   if (cn < 1) return inputerrtext(" error - curve definition number must be positive"), Handled::taken;
   igessrfnumset(s);
@@ -382,8 +384,8 @@ Handled iges(Gctx& c) {
     if (brought(kind) <= 0) continue;
     const hxint f = first[kind - 1];
     const hxint m = igesdistinct(kind, f, last[kind - 1]);
-    // A first number near the integer limit saturates and is refused by the
-    // table's growth, as "sd" refuses it.
+    // The surfaces of a file follow a first number held to the tables' limit:
+    // their count is bounded by the file.
     srfgrow(std::max(nsurf, satadd(s, m - f)));
     hxint found = 0;
     if (kind == igesplane) igesplnsd(igesblockof(igesstate.xform), s, f, m, 0, displaystate(), found);

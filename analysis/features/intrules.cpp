@@ -18,12 +18,17 @@ namespace hx {
 
 namespace {
 
-// The rule number of the prompt read; false at the end of input. Every live
+// The rule number of the prompt read; false at the end of input or for a
+// number past the largest, refused before anything changes. Every live
 // record of chain a with that number is superseded at once, whatever the
 // rest of the command does.
 bool rulenumber(hxint a, std::string_view prompt, hxint& n) {
   double r = 0.0;
   if (readreal(prompt, r, n) != Status::ok) return false;
+  if (!(r <= static_cast<double>(intrulenumbermax))) {
+    inputerrtext(" error - integration rule number too large");
+    return false;
+  }
   const hxint len = walen(a);
   if (len < 1) return true;
   const std::vector<Ruleentry> rules =

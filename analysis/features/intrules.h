@@ -21,6 +21,11 @@ inline const Intrulemax& intrulemax = analysis::intrulemax;
 
 // The most points a rule stores.
 inline constexpr hxint rulepointsmax = 399;
+// The largest rule number: the DYNA3D and fixed LS-DYNA control cards
+// announce the highest in five columns, and every deck writes a card for
+// each number up to it, so that a number beyond this would make a deck of
+// gigabytes that no reader takes.
+inline constexpr hxint intrulenumbermax = 99999;
 
 void bindcmd();
 void sindcmd();

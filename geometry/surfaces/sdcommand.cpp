@@ -28,12 +28,6 @@
 
 namespace hx {
 
-// The largest number "sd" defines a surface at: arrays 12 and 13 hold every
-// number below the one named, so that a number typed by mistake (sd
-// 99999999: three billion words, moved again by every later growth of the
-// work space) is refused before the tables grow.
-constexpr hxint srfnumbermax = wakeyedmax(srfparmwords + srfentrywords);
-
 namespace {
 
 Srfrefhook srfrefhook = nullptr;

@@ -3,6 +3,7 @@
 
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "input/message.h"
 
 namespace hx {
 
@@ -44,6 +45,12 @@ void srfsetparms(hxint n, const double* p) {
   const hxint b = pbase(n);
   for (hxint k = 0; k < srfparmwords; ++k) wasetreal(wa::surf, b + k + 1, p[k]);
   ++generation;
+}
+
+bool srfnumberok(hxint n) {
+  if (n <= srfnumbermax) return true;
+  inputerrtext(" error - surface definition number too large");
+  return false;
 }
 
 void srfgrow(hxint n) {

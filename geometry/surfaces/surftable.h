@@ -15,6 +15,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "core/workspace.h"
 #include "core/vec3.h"
 
 namespace hx {
@@ -89,6 +90,14 @@ void srfsetword(hxint n, hxint w, hxint v);
 Srfentry srfentryof(hxint n);
 // Sets the 20 parameters of surface n (within the table).
 void srfsetparms(hxint n, const double* p);
+// The largest surface number: arrays 12 and 13 hold every number below the
+// one named, so that a number typed by mistake (99999999: three billion
+// words, moved again by every later growth of the work space) is refused
+// before the tables grow.
+inline constexpr hxint srfnumbermax = wakeyedmax(srfparmwords + srfentrywords);
+// True when surface number n is within srfnumbermax; else the input error
+// " error - surface definition number too large" and false.
+bool srfnumberok(hxint n);
 // Grows the table to n surfaces when it holds fewer (nsurf becomes n); the
 // new entries are undefined.
 void srfgrow(hxint n);

@@ -6,6 +6,7 @@
 
 #include "analysis/features/intrules.h"
 #include "core/nodescratch.h"
+#include "core/textfmt.h"
 #include "input/message.h"
 #include "part/parttable.h"
 #include "partphase/sets/namedsets.h"
@@ -22,6 +23,12 @@ namespace {
 D3end rules(D3read& r, bool shell) {
   const hxint n = r.c(shell ? d3w::shellrules : d3w::beamrules);
   const hxint first = shell ? r.shellrule0 : r.beamrule0;
+  // The deck's rules follow those defined: numbered past the largest a deck
+  // can announce, they are refused before the first is read.
+  if (n > intrulenumbermax - first) {
+    putmsgtext(" error - integration rule number too large in card " + fmti(r.counter, 10) + " DYNA3D file");
+    return D3end::stop;
+  }
   for (hxint k = 1; k <= n; ++k) {
     if (!r.next()) return D3end::summary;
     const hxint points = r.i(1, 5);
