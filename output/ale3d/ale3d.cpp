@@ -194,13 +194,15 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
   }
 
   // The control cards' integers against their columns (the material count
-  // and the options in four): one that does not fit is an error before the
+  // and the options in four, the load curves in five): one that does not fit is an error before the
   // first line, never a field of asterisks.
   const hxint counts[] = {mesh.mats.count, nout + static_cast<hxint>(extra.size()),
                           static_cast<hxint>(solids.size()), beams, shells};
   const std::pair<hxint, int> fields[] = {{counts[0], 4}, {counts[1], 10}, {counts[2], 10}, {counts[3], 10},
                                           {counts[4], 10}, {o.brodeflag, 4}, {o.lcmax, 4}, {o.ssdm, 4},
-                                          {o.stup, 4}, {o.stss, 4}, {o.sfor, 4}, {nonrefl, 4}};
+                                          {o.stup, 4}, {o.stss, 4}, {o.sfor, 4}, {nonrefl, 4},
+                                          {loads.curves, 5}, {loads.forces, 9}, {loads.pressures, 9},
+                                          {loads.motions, 9}};
   for (const auto& [v, w] : fields) {
     if (std::to_string(v).size() <= static_cast<std::size_t>(w)) continue;
     putmsgtext(" error - ALE3D deck: number " + std::to_string(v) + " does not fit its " + std::to_string(w) +
