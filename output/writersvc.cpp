@@ -150,12 +150,17 @@ void dropdegenseg(hxint n, bool master, hxint& slaves, hxint& masters) {
   }
 }
 
-bool facecorners(const Mergedmesh& mesh, const hxint* f, hxint c[4]) {
+bool facemerged(const Mergedmesh& mesh, const hxint* f, hxint c[4]) {
   bool indeck = true;
   for (int q = 0; q < 4; ++q) {
     c[q] = mesh.nodes.merged(f[q]);
     indeck = indeck && c[q] > 0;
   }
+  return indeck;
+}
+
+bool facecorners(const Mergedmesh& mesh, const hxint* f, hxint c[4]) {
+  const bool indeck = facemerged(mesh, f, c);
   // The face of a shell at failure nodes names the shell's duplicates.
   if (indeck) mesh.fail.facenodesub(c);
   return indeck;

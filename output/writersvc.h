@@ -77,8 +77,10 @@ bool faceturnlast(hxint nodes[4]);
 
 // The corners of face record f as merged numbers, a face on the nodes of a
 // shell at failure nodes naming that shell's copies (facenodesub); false
-// when one is not in the deck.
+// when one is not in the deck. facemerged: the same without the copies,
+// for a deck that writes none (or names them later itself).
 bool facecorners(const Mergedmesh& mesh, const hxint* f, hxint c[4]);
+bool facemerged(const Mergedmesh& mesh, const hxint* f, hxint c[4]);
 
 // A face condition whose orientation is to come from its element (record
 // word 11 zero): its corners c (merged numbers, those of record f) turned

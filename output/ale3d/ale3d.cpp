@@ -17,13 +17,15 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "input/picstate.h"
+#include "output/ale3d/aleconstr.h"
+#include "output/ale3d/alesets.h"
+#include "output/ale3d/alethermal.h"
 #include "output/ale3d/aleloads.h"
 #include "output/flowsvc.h"
 #include "output/fmtlist.h"
 #include "output/warnlimit.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
-#include "partphase/sets/namedsets.h"
 
 namespace hx {
 
@@ -78,9 +80,9 @@ std::vector<Alesolid> alesolids(const Mergedmesh& mesh) {
   Warnlimit degenerate;
   std::vector<Alesolid> solids;
   solids.reserve(static_cast<std::size_t>(mesh.counts.nbrick8));
-  mesh.forbricks8([&](hxint, const Brick8& b) {
+  mesh.forbricks8([&](hxint r, const Brick8& b) {
     if (b.mat <= 0 || b.nodes[0] == 0) return;
-    Alesolid s{static_cast<hxint>(solids.size()) + 1, b.mat, {}};
+    Alesolid s{static_cast<hxint>(solids.size()) + 1, b.mat, {}, r};
     for (int q = 0; q < 8; ++q) s.n[q] = nd.merged(b.nodes[q]);
     hxint distinct[8];
     int n = 0;
@@ -158,31 +160,13 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
     }
   }
 
-  // The sections not built yet: what the mesh holds for them is named.
-  {
-    hxint others = 0;
-    hxint f4[17];
-    // The face and nodal conditions of the sections not built:
-    // sliding-interface segments and the thermal faces; temperatures and
-    // heat generation.
-    for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-      mesh.face4(r, f4);
-      const hxint k = f4[Fc4w::mat];
-      if (k == fc4slideseg || k == fc4flux || k == fc4fluxnodal || k == fc4convect || k == fc4radiate) ++others;
-    }
-    hxint nc[10];
-    for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
-      mesh.nodecond(r, nc);
-      const hxint k = nc[Ncw::kind];
-      if (k == nckind::bndtemp || k == nckind::nodetemp || k == nckind::heatgen || k == nckind::tempnode) ++others;
-    }
-    const hxint sets = setcounts.nnsets - 1;
-    if (others + mesh.interfaces + mesh.npoints() + std::max<hxint>(sets, 0) > 0)
-      putmsgtext(" warning - the ALE3D constraint, interface, thermal and set sections are not built yet: " +
-                 std::to_string(others) + " other conditions, " + std::to_string(mesh.interfaces) + " interfaces, " +
-                 std::to_string(mesh.npoints()) + " points and " + std::to_string(std::max<hxint>(sets, 0)) +
-                 " node sets are left out");
-  }
+  // The sections after the loads, made before the control cards that
+  // count them. By brick record the solid's number in the deck.
+  std::vector<hxint> solidat(static_cast<std::size_t>(std::max<hxint>(mesh.counts.brick8recs, 0)) + 1, 0);
+  for (std::size_t e = 0; e < solids.size(); ++e) solidat[static_cast<std::size_t>(solids[e].rec)] = static_cast<hxint>(e) + 1;
+  const Aleconstr con = aleconstr(mesh);
+  const Alethermal th = alethermal(mesh, solidat);
+  const Alesets sets = alesets(mesh, solidat, static_cast<hxint>(solids.size()));
   const Aleloadcounts loads = aleloadcounts(mesh);
   hxint nonrefl = 0;
   {
@@ -198,11 +182,15 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
   // first line, never a field of asterisks.
   const hxint counts[] = {mesh.mats.count, nout + static_cast<hxint>(extra.size()),
                           static_cast<hxint>(solids.size()), beams, shells};
-  const std::pair<hxint, int> fields[] = {{counts[0], 4}, {counts[1], 10}, {counts[2], 10}, {counts[3], 10},
-                                          {counts[4], 10}, {o.brodeflag, 4}, {o.lcmax, 4}, {o.ssdm, 4},
-                                          {o.stup, 4}, {o.stss, 4}, {o.sfor, 4}, {nonrefl, 4},
-                                          {loads.curves, 5}, {loads.forces, 9}, {loads.pressures, 9},
-                                          {loads.motions, 9}};
+  const std::pair<hxint, int> fields[] = {
+      {counts[0], 4},          {counts[1], 10},        {counts[2], 10},        {counts[3], 10},
+      {counts[4], 10},         {con.symm.cards, 4},    {sets.nodes.cards, 8},  {sets.elems.cards, 8},
+      {sets.faces.cards, 8},   {o.brodeflag, 4},       {th.hgen.cards, 8},     {th.temps.cards, 8},
+      {th.tbc.cards, 8},       {th.flux.cards, 8},     {th.conv.cards, 8},     {th.rad.cards, 8},
+      {loads.curves, 5},       {loads.forces, 9},      {loads.pressures, 9},   {loads.motions, 9},
+      {con.ston.cards, 9},     {con.ncon.cards, 9},    {con.slide.cards, 5},   {con.deton.cards, 9},
+      {o.lcmax, 4},            {o.ssdm, 4},            {o.stup, 4},            {o.stss, 4},
+      {o.sfor, 4},             {nonrefl, 4}};
   for (const auto& [v, w] : fields) {
     if (std::to_string(v).size() <= static_cast<std::size_t>(w)) continue;
     putmsgtext(" error - ALE3D deck: number " + std::to_string(v) + " does not fit its " + std::to_string(w) +
@@ -216,11 +204,16 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
     for (const std::string& l : fmtlines(format, items)) deck.line(l);
   };
   deck.line(std::string(titles.output, 72) + "Hexmaker");
-  // The counts of the sections written; those not built are 0.
-  card("(1p,1x,i4,5(1x,i10),4(1x,i4))", {counts[0], counts[1], counts[2], counts[3], counts[4], 0, 0, 0, 0, 0});
-  card("(3i8,1x,i4,1x,'0',1x,6i8)", {0, 0, 0, o.brodeflag, 0, 0, 0, 0, 0, 0});
+  // The counts of the sections written.
+  card("(1p,1x,i4,5(1x,i10),4(1x,i4))",
+       {counts[0], counts[1], counts[2], counts[3], counts[4], 0, 0, con.symm.cards, 0, 0});
+  card("(3i8,1x,i4,1x,'0',1x,6i8)", {sets.nodes.cards, sets.elems.cards, sets.faces.cards, o.brodeflag,
+                                    th.hgen.cards, th.temps.cards, th.tbc.cards, th.flux.cards, th.conv.cards,
+                                    th.rad.cards});
   card("(1x,i5,5(1x,i9),1x,i1,1x,i5,6(1x,i1),2(1x,i9))",
-       {loads.curves, loads.forces, loads.pressures, loads.motions, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+       {loads.curves, loads.forces, loads.pressures, loads.motions, con.ston.cards, con.ncon.cards,
+        mesh.velocities ? 1 : 0, con.slide.cards, con.flags[0], con.flags[1], con.flags[2], con.flags[3],
+        con.flags[4], con.flags[5], 0, con.deton.cards});
   card("(3(1x,e10.3),1x,'0 0',1x,e10.3,1x,'0.',1x,i4,1x,e10.3)", {o.term, o.prti, o.plti, o.itss, o.teo, o.tssf});
   card("(7(i4,1x),'0',1x,i4,1x,'0',1x,5(i4,1x),'0')",
        {0, 0, 0, 0, 0, o.lcmax, 0, o.ssdm, 0, o.stup, o.stss, o.sfor, nonrefl});
@@ -307,7 +300,17 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
     }
     if (bad.over()) putmsgtext(" there are " + fmti(bad.count(), 8) + " bad shell element conditions");
   }
+  putsection(deck, con.symm);
   ale3dloads(mesh, deck, loads);
+  putsection(deck, con.ston);
+  putsection(deck, con.ncon);
+  ale3dvel0(mesh, deck, static_cast<hxint>(extra.size()));
+  putsection(deck, con.slide);
+  putsection(deck, con.base);
+  putsection(deck, con.deton);
+  for (const Alesection* s : {&th.hgen, &th.temps, &th.tbc, &th.flux, &th.conv, &th.rad, &sets.nodes, &sets.elems,
+                              &sets.faces})
+    putsection(deck, *s);
 }
 
 }  // namespace hx

@@ -3,9 +3,9 @@
 // coordinates in fields of 20 columns), the beams' extra orientation
 // nodes, the solid elements by material (collapsed bricks as wedges and
 // tetrahedra in ALE3D's eight-node forms), the beams, the shells and the
-// load sections (aleloads). The constraint, interface, thermal and
-// named-set sections are not built yet: what the mesh holds for them is
-// named, and the control cards count only what is written.
+// load sections (aleloads), the constraint and contact sections
+// (aleconstr), the thermal sections (alethermal) and the named-set blocks
+// (alesets); the control cards count what the sections write.
 #pragma once
 
 #include <vector>
@@ -16,11 +16,12 @@
 namespace hx {
 
 // A solid element as the ALE3D and SAMI files write it: its sequence number
-// among the accepted bricks, its material and its eight nodes (merged
-// numbers) in the order of its shape.
+// among the accepted bricks, its material, its eight nodes (merged
+// numbers) in the order of its shape and its brick record.
 struct Alesolid {
   hxint seq, mat;
   hxint n[8];
+  hxint rec;
 };
 // The accepted bricks (a positive material and a first node) in ascending
 // material order, file order within one: a hexahedron turned over where

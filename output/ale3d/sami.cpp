@@ -1,6 +1,7 @@
 // The SAMI file: see sami.h.
 #include "output/ale3d/sami.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,6 +11,8 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "output/ale3d/ale3d.h"
+#include "output/ale3d/alesets.h"
+#include "output/lsdyna/initvel.h"
 #include "output/outfiles.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
@@ -104,7 +107,20 @@ bool write(const Mergedmesh& mesh, Samifile& f) {
     static constexpr const char* names[] = {"x", "y", "z"};
     if (!f.reals(names[a], v)) return fail((std::string("writing ") + "xyz"[a] + "-coordinates").c_str());
   }
-  if (mesh.velocities) putmsgtext(" warning - the SAMI file's initial velocities are not built yet: they are left out");
+  // The initial velocities: a failed array is said, and the file goes on
+  // without the rest of them.
+  if (mesh.velocities) {
+    const Initvels iv = gatherinitvel(mesh);
+    std::vector<double> v(static_cast<std::size_t>(nout));
+    for (int a = 0; a < 3; ++a) {
+      for (hxint k = 0; k < nout; ++k) v[static_cast<std::size_t>(k)] = iv.v[static_cast<std::size_t>(3 * k + a)];
+      static constexpr const char* names[] = {"xd", "yd", "zd"};
+      if (!f.reals(names[a], v)) {
+        putmsgtext(std::string(" warning - trouble writing initial ") + "xyz"[a] + "-velocity");
+        break;
+      }
+    }
+  }
   if (!solids.empty()) {
     std::vector<std::int32_t> col(solids.size());
     for (int c = 0; c <= 8; ++c) {
@@ -119,12 +135,27 @@ bool write(const Mergedmesh& mesh, Samifile& f) {
   for (hxint k = 1; k <= nout; ++k)
     for (int c = 0; c < 3; ++c)
       if (((nd.code(k) >> (3 * c)) & 7) != 0) fixed[c].push_back(static_cast<std::int32_t>(k));
-  if (!fixed[0].empty() || !fixed[1].empty() || !fixed[2].empty()) {
+  // The labelled node sets, each an array named by its label: a label
+  // that would name a directory, or one that an earlier set took, is
+  // passed over with a warning.
+  std::vector<Labelledset> labelled = labellednodesets(mesh);
+  {
+    std::vector<std::string> taken = {"symm_bcx", "symm_bcy", "symm_bcz"};
+    std::erase_if(labelled, [&](const Labelledset& l) {
+      const bool bad = l.text.find('/') != std::string::npos || std::find(taken.begin(), taken.end(), l.text) != taken.end();
+      if (bad) putmsgtext(" warning - the node set labelled " + l.text + " is left out: its label cannot name an array");
+      else taken.push_back(l.text);
+      return bad;
+    });
+  }
+  if (!fixed[0].empty() || !fixed[1].empty() || !fixed[2].empty() || !labelled.empty()) {
     if (!f.mkdir("nodesets")) return fail("making nodesets directory");
     if (!f.setdir("nodesets")) return fail("setting currect directory to nodesets");
     static constexpr const char* names[] = {"symm_bcx", "symm_bcy", "symm_bcz"};
     for (int c = 0; c < 3; ++c)
       if (!fixed[c].empty() && !f.ints(names[c], fixed[c])) return fail("writing node sets");
+    for (const Labelledset& l : labelled)
+      if (!f.ints(l.text, std::vector<std::int32_t>(l.nodes.begin(), l.nodes.end()))) return fail("writing node sets");
     if (!f.setdir("..")) return fail("setting currect directory from nodesets");
   }
   if (mesh.curves.count >= 1) {

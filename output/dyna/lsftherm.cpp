@@ -127,12 +127,7 @@ hxint facegroup(Cardgroup& deck, const Mergedmesh& mesh, const Facegroup& fg, co
     const hxint kind = f[Fc4w::mat];
     if (std::find(std::begin(fg.kinds), std::end(fg.kinds), kind) == std::end(fg.kinds)) continue;
     hxint c[4];
-    bool indeck = true;
-    for (int q = 0; q < 4; ++q) {
-      c[q] = mesh.nodes.merged(f[q]);
-      indeck = indeck && c[q] > 0;
-    }
-    if (!indeck) {
+    if (!facemerged(mesh, f, c)) {
       ++lost;
       continue;
     }

@@ -6,7 +6,8 @@ meshio (Debian's python3-meshio) reads.
   meshcompare.py FORMAT FILE REFERENCE.inp
 
 FORMAT: universal (datasets 15 and 71), kiva4 (the "kiva4grid" file),
-ale3d (the node and solid cards of an ALE3D deck), starcd (the ".vrt" file
+ale3d (the node and solid cards of an ALE3D deck, and every later section
+as its control card counts it), starcd (the ".vrt" file
 and the ".cel" file beside it), sami (the SAMI file, through h5py), fidap (the FIDAP neutral file),
 kiva3v (a KIVA-3V grid: the vertex records, and a cell at every vertex
 of a material, its corners reached through the +x, +y and +z neighbours),
@@ -66,8 +67,11 @@ def kiva4(path):
 def ale3d(path):
     """The title and five control cards (card 1: the materials, nodes and
     solids), the node cards (coordinates in columns 14-33, 35-54, 56-75),
-    the solid cards (i10,1x,i6,8i11)."""
+    the solid cards (i10,1x,i6,8i11); then every later section as the
+    control cards count it (alesections), to the end of the deck."""
     lines = open(path).read().split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
     c1 = lines[1].split()
     nn, ns = int(c1[1]), int(c1[2])
     nodes = {}
@@ -76,7 +80,94 @@ def ale3d(path):
     elems = []
     for ln in lines[6 + nn:6 + nn + ns]:
         elems.append([int(ln[17 + 11 * k:28 + 11 * k]) for k in range(8)])
+    alesections(path, lines, 6 + nn + ns, nn, ns)
     return nodes, elems
+
+
+def alesections(path, lines, at, nn, ns):
+    """The sections after the solids, each of the cards its control card
+    counts: every card there, each node a card names one of the deck's,
+    each solid one of its solids, and nothing after the last."""
+    c1 = [int(w) for w in lines[1].split()]
+    c2 = [int(w) for w in lines[2].split()]
+    c3 = [int(w) for w in lines[3].split()]
+
+    def take(n, what):
+        nonlocal at
+        if at + n > len(lines):
+            sys.exit(f"{path}: the deck ends within its {what}")
+        got = lines[at:at + n]
+        at += n
+        return got
+
+    def ints(ln, n=None):
+        return [int(w) for w in ln.split()[:n]]
+
+    def nodeok(v, what):
+        if not 1 <= v <= nn:
+            sys.exit(f"{path}: {what} names node {v} of {nn}")
+
+    take(c1[3], "beams")
+    take(2 * c1[4], "shells")
+    take(c1[7], "symmetry planes")
+    for _ in range(c3[0]):
+        head = ints(take(1, "load curves")[0], 2)
+        take(2 if len(head) == 1 else head[1], "load curve points")
+    for what, n in (("nodal loads", c3[1]), ("pressures", c3[2]), ("velocities", c3[3])):
+        take(n, what)
+    for _ in range(c3[4]):
+        k = ints(take(1, "stonewalls")[0], 1)[0]
+        for ln in take(k, "stonewall nodes"):
+            nodeok(ints(ln, 2)[1], "a stonewall")
+    for _ in range(c3[5]):
+        k = ints(take(1, "constraint sets")[0], 1)[0]
+        got = [v for ln in take(1 if k < 10 else 2, "constraint set nodes") for v in ints(ln)]
+        if len(got) != k:
+            sys.exit(f"{path}: a constraint set of {k} nodes lists {len(got)}")
+        for v in got:
+            nodeok(v, "a constraint set")
+    if c3[6] == 1:
+        for ln in take(nn, "initial velocities"):
+            nodeok(ints(ln, 1)[0], "an initial velocity")
+    heads = [ints(ln, 2) for ln in take(c3[7], "sliding interfaces")]
+    for ln in take(sum(h[0] + h[1] for h in heads), "sliding interface faces"):
+        for v in ints(ln)[1:5]:
+            nodeok(v, "a sliding interface face")
+    take(sum(c3[8:14]), "base motions")
+    take(c3[15], "detonation points")
+    for what, n in zip(("heat generations", "initial temperatures", "boundary temperatures", "flux faces",
+                        "convection faces", "radiation faces"), c2[5:11]):
+        for ln in take(n, what):
+            if what in ("initial temperatures", "boundary temperatures"):
+                nodeok(ints(ln, 1)[0], what)
+            elif what.endswith("faces"):
+                for v in ints(ln, 5)[1:5]:
+                    nodeok(v, what)
+    for tag, total, per in (("gpnbc", c2[0], 10), ("gpebc", c2[1], 6), ("gpfbc", c2[2], 0)):
+        while total > 0:
+            head = take(1, tag)[0].split()
+            if head[0] != tag:
+                sys.exit(f"{path}: {head[0]} where a {tag} block was due")
+            count = int(head[1] if per == 0 else head[2])
+            if per and int(head[1]) != (count - 1) // per + 1:
+                sys.exit(f"{path}: a {tag} block of {count} members announces {head[1]} cards")
+            got = [ints(ln) for ln in take(count if per == 0 else (count - 1) // per + 1, tag + " members")]
+            if per == 0:
+                for card in got:
+                    for v in card[:4]:
+                        nodeok(v, "a face set")
+                    if not 1 <= card[4] <= ns or not 1 <= card[5] <= 6:
+                        sys.exit(f"{path}: a face set names face {card[5]} of solid {card[4]}")
+            else:
+                flat = [v for card in got for v in card]
+                if len(flat) != count:
+                    sys.exit(f"{path}: a {tag} block of {count} members lists {len(flat)}")
+                for v in flat:
+                    if tag == "gpnbc":
+                        nodeok(v, "a node set")
+            total -= count
+    if at != len(lines):
+        sys.exit(f"{path}: {len(lines) - at} lines after the last section, from: {lines[at]}")
 
 
 def records(path):

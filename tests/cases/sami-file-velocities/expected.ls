@@ -1,0 +1,5 @@
+case.hx
+case.sami
+hsave
+hxhist
+samidump.expected
