@@ -22,6 +22,7 @@
 #include "output/ale3d/alethermal.h"
 #include "output/ale3d/aleloads.h"
 #include "output/flowsvc.h"
+#include "output/cardtext.h"
 #include "output/fmtlist.h"
 #include "output/warnlimit.h"
 #include "output/writers.h"
@@ -131,6 +132,8 @@ std::vector<Alesolid> alesolids(const Mergedmesh& mesh) {
 }
 
 void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
+  // The services the sections share read the view of the deck's scope.
+  const Deckscope scope(deck, mesh);
   const Mergednodes& nd = mesh.nodes;
   const Firstxyz xyz(nd);
   const Dynaopt& o = dynaopt();

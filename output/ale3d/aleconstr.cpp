@@ -16,7 +16,7 @@
 #include "output/lsdyna/constrcards.h"
 #include "output/lsdyna/initvel.h"
 #include "output/lsdyna/rigidwalls.h"
-#include "output/warnlimit.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -84,9 +84,11 @@ void constraintsets(const Mergedmesh& mesh, Alesection& s) {
 // is dropped (the first ten warned of), so that the counts of the control
 // card are the faces written. A type the deck has no form for (0 and 5 to
 // 11) is written as type 3, after a warning; 5 to 11 without parameters.
+// One of a type above 11 with members is named in a warning.
 void interfaces(const Mergedmesh& mesh, Alesection& s) {
   const hxint ni = mesh.interfaces;
   if (ni <= 0) return;
+  uncarriedinterfaces("ALE3D", [](hxint type) { return type >= 0 && type <= 11; });
   std::vector<std::array<std::vector<std::array<hxint, 4>>, 2>> sides(static_cast<std::size_t>(ni) + 1);
   hxint degenerate = 0;
   hxint f[17];

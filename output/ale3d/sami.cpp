@@ -13,6 +13,7 @@
 #include "output/ale3d/ale3d.h"
 #include "output/ale3d/alesets.h"
 #include "output/lsdyna/initvel.h"
+#include "output/cardtext.h"
 #include "output/outfiles.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
@@ -196,7 +197,10 @@ bool write(const Mergedmesh& mesh, Samifile& f) {
 
 }  // namespace
 
-void wrtsami(const Mergedmesh& mesh, Deck&) {
+void wrtsami(const Mergedmesh& mesh, Deck& deck) {
+  // The services the file shares with the decks read the view of its
+  // scope.
+  const Deckscope scope(deck, mesh);
   putmsgtext(" creating SILO input deck");
   // Silo writes a temporary name beside the output name; it takes that
   // name only when the file is complete.
