@@ -466,26 +466,64 @@ void Kiva4::cellpass(int pass) {
     putmsgtext(" warning - there were " + fmti(w.count(), 10) + (pass == 0 ? " bad elements" : " bad periodic conditions"));
 }
 
+void Kiva4::pairs() {
+  const std::vector<std::pair<hxint, hxint>> found = kiva4pairs(mesh_);
+  Deck& deck = out_.deck();
+  deck.line(fmti(0, 10));
+  deck.line(fmti(static_cast<hxint>(found.size()), 10));
+  for (const auto& [a, b] : found) deck.line(fmti(a, 10) + fmti(b, 10));
+}
+
+void Kiva4::run() {
+  gather();
+  codes();
+  reconcile();
+  const std::string name = fixedname("kiva4grid");
+  out_.open(name, Outsaid::quiet);
+  putmsgtext(" KIVA input file " + name + " created");
+  Deck& deck = out_.deck();
+  deck.line(std::string(titles.output, 80));
+  const Mergednodes& nd = mesh_.nodes;
+  deck.line(fmti(static_cast<hxint>(cells_.size()), 10) + " " + fmti(nd.nmerged, 10));
+  const double tol = coordtol.zerotol;
+  for (hxint k = 1; k <= nd.nmerged; ++k) {
+    const hxint i = nd.first(k);
+    deck.line(fmtg(tolcoord(nd.x(i), tol), 16, 9, true) + " " + fmtg(tolcoord(nd.y(i), tol), 16, 9, true) + " " +
+              fmtg(tolcoord(nd.z(i), tol), 16, 9, true));
+  }
+  cellpass(0);
+  cellpass(1);
+  pairs();
+  out_.close();
+}
+
+}  // namespace
+
+void wrtkiva4(const Mergedmesh& mesh, Deck&) {
+  Kiva4 k(mesh);
+  k.run();
+}
+
 // The periodic pairs: each node of a "periodf" side with the nearest free
 // node of the "periodd" side of its interface (the other definition), the
 // first in file order of equal distances; found through a grid of the
 // candidates of each interface.
-void Kiva4::pairs() {
+std::vector<std::pair<hxint, hxint>> kiva4pairs(const Mergedmesh& mesh) {
   struct Pnode {
     hxint vertex, iface, def;
     double x[3];
   };
   std::vector<Pnode> front, back;
   hxint rec[10];
-  for (hxint r = 1; r <= mesh_.counts.nodecondrecs; ++r) {
-    mesh_.nodecond(r, rec);
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
     const hxint kind = rec[Ncw::kind];
     if (kind != nckind::periodfront && kind != nckind::periodback) continue;
-    Pnode p{mesh_.nodes.merged(rec[Ncw::node]), rec[1], rec[5], {}};
+    Pnode p{mesh.nodes.merged(rec[Ncw::node]), rec[1], rec[5], {}};
     for (int a = 0; a < 3; ++a) p.x[a] = std::bit_cast<double>(rec[2 + a]);
     (kind == nckind::periodfront ? front : back).push_back(p);
   }
-  const hxint nv = mesh_.nodes.nmerged;
+  const hxint nv = mesh.nodes.nmerged;
   std::vector<bool> taken1(static_cast<std::size_t>(nv + 1), false), taken2(static_cast<std::size_t>(nv + 1), false);
   // The candidates of each interface in a grid of cells of about one
   // candidate each.
@@ -512,9 +550,20 @@ void Kiva4::pairs() {
           g.lo[a] = std::min(g.lo[a], back[static_cast<std::size_t>(k)].x[a]);
           hi[a] = std::max(hi[a], back[static_cast<std::size_t>(k)].x[a]);
         }
+      // About one candidate a cell over the axes along which they spread:
+      // the sides are mostly planes, whose points a cube root of their
+      // count per axis would crowd into few cells.
       double ext = 0.0;
       for (int a = 0; a < 3; ++a) ext = std::max(ext, hi[a] - g.lo[a]);
-      g.h = ext > 0.0 ? ext / std::max(1.0, std::cbrt(static_cast<double>(list.size()))) : 1.0;
+      double span = 1.0;
+      int dims = 0;
+      for (int a = 0; a < 3; ++a)
+        if (hi[a] - g.lo[a] > 1e-9 * ext) {
+          span *= hi[a] - g.lo[a];
+          ++dims;
+        }
+      g.h = dims > 0 ? std::pow(span / static_cast<double>(list.size()), 1.0 / dims) : 1.0;
+      if (!(g.h > 0.0)) g.h = ext > 0.0 ? ext : 1.0;
       for (int a = 0; a < 3; ++a) g.n[a] = std::min<hxint>(static_cast<hxint>((hi[a] - g.lo[a]) / g.h) + 1, 1 << 20);
       for (const std::int32_t k : list) {
         hxint c[3];
@@ -568,40 +617,7 @@ void Kiva4::pairs() {
     taken1[static_cast<std::size_t>(f.vertex)] = true;
     taken2[static_cast<std::size_t>(v2)] = true;
   }
-  Deck& deck = out_.deck();
-  deck.line(fmti(0, 10));
-  deck.line(fmti(static_cast<hxint>(found.size()), 10));
-  for (const auto& [a, b] : found) deck.line(fmti(a, 10) + fmti(b, 10));
-}
-
-void Kiva4::run() {
-  gather();
-  codes();
-  reconcile();
-  const std::string name = fixedname("kiva4grid");
-  out_.open(name, Outsaid::quiet);
-  putmsgtext(" KIVA input file " + name + " created");
-  Deck& deck = out_.deck();
-  deck.line(std::string(titles.output, 80));
-  const Mergednodes& nd = mesh_.nodes;
-  deck.line(fmti(static_cast<hxint>(cells_.size()), 10) + " " + fmti(nd.nmerged, 10));
-  const double tol = coordtol.zerotol;
-  for (hxint k = 1; k <= nd.nmerged; ++k) {
-    const hxint i = nd.first(k);
-    deck.line(fmtg(tolcoord(nd.x(i), tol), 16, 9, true) + " " + fmtg(tolcoord(nd.y(i), tol), 16, 9, true) + " " +
-              fmtg(tolcoord(nd.z(i), tol), 16, 9, true));
-  }
-  cellpass(0);
-  cellpass(1);
-  pairs();
-  out_.close();
-}
-
-}  // namespace
-
-void wrtkiva4(const Mergedmesh& mesh, Deck&) {
-  Kiva4 k(mesh);
-  k.run();
+  return found;
 }
 
 }  // namespace hx

@@ -7,11 +7,20 @@
 // vertices. The code opens no deck of its own.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "core/deck.h"
 #include "core/mergedmesh.h"
 
 namespace hx {
 
 void wrtkiva4(const Mergedmesh& mesh, Deck& deck);
+
+// The pairs of periodic vertices (merged numbers), front side first: each
+// node of a "periodf" side with the nearest free node of the "periodd"
+// side of its interface's other definition, the first in file order of
+// equal distances.
+std::vector<std::pair<hxint, hxint>> kiva4pairs(const Mergedmesh& mesh);
 
 }  // namespace hx
