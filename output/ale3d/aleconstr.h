@@ -9,7 +9,9 @@
 // control cards, whose counts are the cards each holds.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/deck.h"

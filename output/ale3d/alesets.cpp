@@ -2,6 +2,7 @@
 #include "output/ale3d/alesets.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
