@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -19,6 +20,7 @@
 #include "output/flowsvc.h"
 #include "output/outfiles.h"
 #include "output/warnlimit.h"
+#include "output/writers.h"
 #include "output/writersvc.h"
 #include "partphase/commands/runflags.h"
 
@@ -66,7 +68,7 @@ void classof(hxint mat, int& cls, int& region) {
 }
 
 struct Cell {
-  hxint v[8];             // vertex numbers, turned outward
+  std::int32_t v[8];      // vertex numbers, turned outward (32 bits: half the table)
   std::uint8_t code[6];   // face codes 0..24
   std::uint8_t cls;
   std::uint8_t region;
@@ -252,7 +254,9 @@ void Kiva4::gather() {
   mesh_.forbricks8([&](hxint r, const Brick8& b) {
     if (b.mat <= 0 || b.nodes[0] == 0) return;
     Cell c{};
-    outwardcorners(mesh_, r, b, xyz_, c.v);
+    hxint v[8];
+    outwardcorners(mesh_, r, b, xyz_, v);
+    for (int q = 0; q < 8; ++q) c.v[q] = static_cast<std::int32_t>(v[q]);
     int cls = 0, region = 0;
     classof(b.mat, cls, region);
     c.cls = static_cast<std::uint8_t>(cls);
@@ -377,15 +381,16 @@ void Kiva4::cellpass(int pass) {
   for (std::size_t n = 0; n < cells_.size(); ++n) {
     const Cell& c = cells_[n];
     const std::string who = " warning - cell " + fmti(static_cast<hxint>(n + 1), 10);
-    hxint l[20], flipped = 0;
-    hxint size = brickdegen(xyz_, c.v, 1, l, flipped);
+    hxint l[20], flipped = 0, v8[8];
+    for (int q = 0; q < 8; ++q) v8[q] = c.v[q];
+    hxint size = brickdegen(xyz_, v8, 1, l, flipped);
     if (size == 0) {
       if (pass == 0) warn(w, who + " is invalid");
-      for (int q = 0; q < 8; ++q) l[q] = c.v[q];
+      for (int q = 0; q < 8; ++q) l[q] = v8[q];
     }
     if (size == 0 || size == 8) {
       size = 8;
-      for (int q = 0; q < 8; ++q) l[q] = c.v[q];
+      for (int q = 0; q < 8; ++q) l[q] = v8[q];
     }
     // The codes on the faces of the reduced shape, and its special faces.
     std::array<int, 7> code{};
@@ -500,6 +505,13 @@ void Kiva4::run() {
 }  // namespace
 
 void wrtkiva4(const Mergedmesh& mesh, Deck&) {
+  // The cells hold their vertex numbers in 32 bits.
+  if (mesh.nodes.nmerged > std::numeric_limits<std::int32_t>::max()) {
+    putmsgtext(" error - the KIVA-4 file takes at most " + std::to_string(std::numeric_limits<std::int32_t>::max()) +
+               " vertices: no file is written");
+    setdeckfailed(1);
+    return;
+  }
   Kiva4 k(mesh);
   k.run();
 }
