@@ -181,8 +181,8 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
   }
 
   // The control cards' integers against their columns (the material count
-  // and the options in four, the load curves in five): one that does not fit is an error before the
-  // first line, never a field of asterisks.
+  // and the options in four, the load curves in five): one that does not
+  // fit is an error before the first line, never a field of asterisks.
   const hxint counts[] = {mesh.mats.count, nout + static_cast<hxint>(extra.size()),
                           static_cast<hxint>(solids.size()), beams, shells};
   const std::pair<hxint, int> fields[] = {
