@@ -85,6 +85,16 @@ void tridegen(const hxint tet[4], hxint face[4], hxint comp[4], hxint& count, hx
 // brick that does not exist or a face that matches none.
 hxint facecodeonshape(hxint kind, hxint e, hxint facecode, const hxint corners[4]);
 
+// The 24 ways to place a hexahedron, each face as the bottom in four turns.
+inline constexpr int hexrows[24][8] = {
+    {1, 2, 3, 4, 5, 6, 7, 8}, {2, 3, 4, 1, 6, 7, 8, 5}, {3, 4, 1, 2, 7, 8, 5, 6}, {4, 1, 2, 3, 8, 5, 6, 7},
+    {1, 4, 8, 5, 2, 3, 7, 6}, {4, 8, 5, 1, 3, 7, 6, 2}, {8, 5, 1, 4, 7, 6, 2, 3}, {5, 1, 4, 8, 6, 2, 3, 7},
+    {5, 8, 7, 6, 1, 4, 3, 2}, {8, 7, 6, 5, 4, 3, 2, 1}, {7, 6, 5, 8, 3, 2, 1, 4}, {6, 5, 8, 7, 2, 1, 4, 3},
+    {2, 6, 7, 3, 1, 5, 8, 4}, {6, 7, 3, 2, 5, 8, 4, 1}, {7, 3, 2, 6, 8, 4, 1, 5}, {3, 2, 6, 7, 4, 1, 5, 8},
+    {8, 4, 3, 7, 5, 1, 2, 6}, {4, 3, 7, 8, 1, 2, 6, 5}, {3, 7, 8, 4, 2, 6, 5, 1}, {7, 8, 4, 3, 6, 5, 1, 2},
+    {1, 5, 6, 2, 4, 8, 7, 3}, {5, 6, 2, 1, 8, 7, 3, 4}, {6, 2, 1, 5, 7, 3, 4, 8}, {2, 1, 5, 6, 3, 4, 8, 7},
+};
+
 // The first node j, searching upward from m[k - 1], whose merged number
 // m[j - 1] is k; 0 when none of the n nodes has it.
 hxint mergedfirst(hxint k, const hxint* m, hxint n);

@@ -72,6 +72,18 @@ std::string versiondate() {
   return field8(dated);
 }
 
+void makerblock(Deck& deck, char c) {
+  const std::string h(1, c);
+  deck.line(h);
+  deck.line(h + " This file was created using Hexmaker by Corvanta, Inc.");
+  deck.line(h + " For further information, call or write to:");
+  deck.line(h);
+  deck.line(h + "      Corvanta, Inc.");
+  deck.line(h + "      ");
+  deck.line(h + "      ");
+  deck.line(h);
+}
+
 std::string clocktext() {
   hxint y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
   if (datetime(y, mo, d, h, mi, s) == 0 || mo < 1 || mo > 12) return {};

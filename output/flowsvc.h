@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/brickshape.h"
+#include "core/deck.h"
 #include "core/mergedmesh.h"
 #include "core/types.h"
 
@@ -38,6 +39,9 @@ bool outwardcorners(const Mergedmesh& mesh, hxint r, const Brick8& b, const Node
 // The date and time of the clock in the 24 characters "Www Mmm dd hh:mm:ss
 // yyyy"; empty when the clock gives none.
 std::string clocktext();
+// The maker block of the flow files' comments, each line opening with c
+// (its telephone and address lines are left empty).
+void makerblock(Deck& deck, char c);
 // The program's version and date texts in 8 characters each, blank-padded.
 std::string versiontext();
 std::string versiondate();

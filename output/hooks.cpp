@@ -18,6 +18,7 @@
 #include "output/cfd/crc.h"
 #include "output/cfd/cfx5.h"
 #include "output/cfd/fidap.h"
+#include "output/cfd/gila.h"
 #include "output/cfd/grdgrp.h"
 #include "output/cfd/gridgen.h"
 #include "output/cfd/plot3d.h"
@@ -35,6 +36,7 @@
 #include "output/lsdyna/setcards.h"
 #include "output/marc/marcdeck.h"
 #include "output/nastran/nasdeck.h"
+#include "output/mpact/mpacta.h"
 #include "output/nekton/nek5000.h"
 #include "output/nekton/nekton.h"
 #include "output/nenastran/nendeck.h"
@@ -91,6 +93,7 @@ void outputhooks() {
   attachwriter(Outcode::iri, wrtiri);
   attachwriter(Outcode::crc, wrtcrc);
   attachwriter(Outcode::cf3d, wrtcf3d);
+  attachwriter(Outcode::gila, wrtgila);
   attachwriter(Outcode::cfx5, wrtcfx5);
   attachwriter(Outcode::cfx5b, wrtcfx5);
   attachwriter(Outcode::kiva, wrtkiva4);
@@ -115,6 +118,7 @@ void outputhooks() {
   attachwriter(Outcode::tascflow, tascflowwrite);
   attachwriter(Outcode::cfx4, cfx4write);
   attachwriter(Outcode::cosim, cosimwrite);
+  attachwriter(Outcode::mpacta, wrtmpacta);
   attachwriter(Outcode::sap2000, sapwrite);
 }
 

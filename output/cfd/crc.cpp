@@ -31,15 +31,7 @@ void wrtcrc(const Mergedmesh& mesh, Deck& deck) {
     deck.line("#");
     deck.line("# Generated:" + when);
   }
-  // The maker block; its telephone and address lines are left empty.
-  deck.line("#");
-  deck.line("# This file was created using Hexmaker by Corvanta, Inc.");
-  deck.line("# For further information, call or write to:");
-  deck.line("#");
-  deck.line("#      Corvanta, Inc.");
-  deck.line("#      ");
-  deck.line("#      ");
-  deck.line("#");
+  makerblock(deck, '#');
   const hxint parts = parmget(parm::nparts);
   if (parts < 1) return;
   if (parts > 1) putmsgtext(" warning - ignoring all except the first grid");

@@ -142,15 +142,7 @@ void wrtrefleqs(const Mergedmesh& mesh, Deck& deck) {
   }
   deck.line("ORTHOG F ; BFCXY F ; POLAR F ; BFC T");
   deck.line("GRID FROM " + field8(gridname.substr(0, 8)) + " PLOT3D");
-  // The maker block; its telephone and address lines are left empty.
-  deck.line("*");
-  deck.line("* This file was created using Hexmaker by Corvanta, Inc.");
-  deck.line("* For further information, call or write to:");
-  deck.line("*");
-  deck.line("*      Corvanta, Inc.");
-  deck.line("*      ");
-  deck.line("*      ");
-  deck.line("*");
+  makerblock(deck, '*');
   deck.line("* Hexmaker version " + versiontext() + " dated " + versiondate());
   {
     std::string when = clocktext();

@@ -411,18 +411,20 @@ int Cosimmesh::marknodes(hxint g, hxint out[27]) const {
   return n;
 }
 
-int Cosimmesh::recordnodes(hxint g, hxint out[27]) const {
+int Cosimmesh::recordnodes(hxint g, hxint out[27]) const { return asrecord(g, elem(g).type, out); }
+
+int Cosimmesh::asrecord(hxint g, Cosimtype t, hxint out[27]) const {
   const Cosimelem& e = elem(g);
   const Newxyz xyz(*this);
   auto nn = [&](hxint node) { return node > 0 ? newnum(node) : 0; };
-  switch (e.type) {
+  switch (t) {
     case Cosimtype::none: return 0;
     case Cosimtype::hexa8:
     case Cosimtype::tetra4: {
       const Brick8& b = brickrec(e.rec);
       hxint nd[8];
       for (int v = 0; v < 8; ++v) nd[v] = nn(b.nodes[v]);
-      if (e.type == Cosimtype::tetra4) {
+      if (t == Cosimtype::tetra4) {
         hxint o[20], flipped = 0;
         (void)brickdegen(xyz, nd, 1, o, flipped);
         std::copy(o, o + 4, out);
@@ -438,7 +440,7 @@ int Cosimmesh::recordnodes(hxint g, hxint out[27]) const {
     case Cosimtype::tetra10: {
       hxint rec[29];
       mesh_.brick20(e.rec, rec);
-      if (e.type == Cosimtype::hexa27) {
+      if (t == Cosimtype::hexa27) {
         for (int v = 0; v < 27; ++v) out[v] = nn(rec[hexa27order[v] - 1]);
         return 27;
       }
@@ -455,7 +457,7 @@ int Cosimmesh::recordnodes(hxint g, hxint out[27]) const {
       mesh_.face4(e.rec, f);
       hxint c[4];
       for (int q = 0; q < 4; ++q) c[q] = nn(f[q]);
-      if (e.type == Cosimtype::shell3) return distinct(c, 4, out);
+      if (t == Cosimtype::shell3) return distinct(c, 4, out);
       out[0] = c[0];
       out[1] = c[1];
       out[2] = c[3];
@@ -468,7 +470,7 @@ int Cosimmesh::recordnodes(hxint g, hxint out[27]) const {
       mesh_.face8(e.rec, f);
       hxint c[9];
       for (int q = 0; q < 9; ++q) c[q] = nn(f[q]);
-      if (e.type == Cosimtype::shell9) {
+      if (t == Cosimtype::shell9) {
         static constexpr int order[9] = {1, 5, 2, 8, 9, 6, 4, 7, 3};
         for (int v = 0; v < 9; ++v) out[v] = c[order[v] - 1];
         return 9;
@@ -482,7 +484,7 @@ int Cosimmesh::recordnodes(hxint g, hxint out[27]) const {
     case Cosimtype::beam:
     case Cosimtype::beam3: {
       hxint b[31];
-      const int n = e.type == Cosimtype::beam ? 2 : 3;
+      const int n = t == Cosimtype::beam ? 2 : 3;
       if (n == 2) mesh_.beam2(e.rec, b);
       else mesh_.beam3(e.rec, b);
       for (int q = 0; q < n; ++q) out[q] = nn(b[q]);

@@ -87,6 +87,10 @@ class Cosimmesh {
   // The nodes (new numbers) of element g in the order of its record; their
   // count.
   int recordnodes(hxint g, hxint out[27]) const;
+  // The same for element g written as a record of type t of its kind (an
+  // 8-node brick of repeated corners as "hexa8" in the order it is stored,
+  // a 20-node one as "hexa27" whatever its shape).
+  int asrecord(hxint g, Cosimtype t, hxint out[27]) const;
 
   // The coordinates of a new number, for the shape kernels.
   struct Newxyz final : Nodexyz {

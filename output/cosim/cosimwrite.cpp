@@ -94,41 +94,7 @@ void Cosimfiles::parthead(hxint i) {
   geo_.line("/" + std::string(line, len) + " */");
 }
 
-void Cosimfiles::noderecords() {
-  const int w = static_cast<int>(std::min<hxint>(gensettings().ndigits + 7, 20));
-  const double tol = coordtol.zerotol;
-  const Mergednodes& nodes = cm_.mesh().nodes;
-  Deck& d = fe_.deck();
-  // The records made in chunks on the work threads, written in order.
-  constexpr hxint chunknodes = 4096;
-  const auto nn = static_cast<hxint>(nodes_.size());
-  const std::size_t room = static_cast<std::size_t>(16 + 3 * (w + 1) + 1);
-  struct Chunk {
-    Textbuf text;
-  };
-  const hxint chunks = (nn + chunknodes - 1) / chunknodes;
-  orderedchunks<Chunk>(
-      chunks, slotthreads(chunks, workthreads()),
-      [&](hxint c, Chunk& k) {
-        const hxint from = c * chunknodes, to = std::min(nn, from + chunknodes);
-        k.text.clear();
-        char* p = k.text.room(static_cast<std::size_t>(to - from) * room);
-        for (hxint q = from; q < to; ++q) {
-          const hxint old = cm_.oldnum(nodes_[static_cast<std::size_t>(q)]);
-          std::copy_n("node", 4, p);
-          p = iw(p + 4, q + 1, 10);
-          for (int a = 0; a < 3; ++a) {
-            char field[20];
-            realfmtw(w, field, old > 0 ? tolcoord(nodes.coord(old, a), tol) : 0.0);
-            *p++ = ' ';
-            p = std::copy_n(field, w, p);
-          }
-          *p++ = '\n';
-        }
-        k.text.done(p);
-      },
-      [&](hxint, Chunk& k) { d.text(k.text.text()); });
-}
+void Cosimfiles::noderecords() { fenoderecords(cm_, nodes_, fe_.deck()); }
 
 void Cosimfiles::elemrecord(hxint g, hxint local) {
   const Cosimelem& e = cm_.elem(g);
@@ -340,6 +306,41 @@ void Cosimfiles::write() {
 }
 
 }  // namespace
+
+void fenoderecords(const Cosimmesh& cm, std::span<const std::int32_t> list, Deck& d) {
+  const int w = static_cast<int>(std::min<hxint>(gensettings().ndigits + 7, 20));
+  const double tol = coordtol.zerotol;
+  const Mergednodes& nodes = cm.mesh().nodes;
+  // The records made in chunks on the work threads, written in order.
+  constexpr hxint chunknodes = 4096;
+  const auto nn = static_cast<hxint>(list.size());
+  const std::size_t room = static_cast<std::size_t>(16 + 3 * (w + 1) + 1);
+  struct Chunk {
+    Textbuf text;
+  };
+  const hxint chunks = (nn + chunknodes - 1) / chunknodes;
+  orderedchunks<Chunk>(
+      chunks, slotthreads(chunks, workthreads()),
+      [&](hxint c, Chunk& k) {
+        const hxint from = c * chunknodes, to = std::min(nn, from + chunknodes);
+        k.text.clear();
+        char* p = k.text.room(static_cast<std::size_t>(to - from) * room);
+        for (hxint q = from; q < to; ++q) {
+          const hxint old = cm.oldnum(list[static_cast<std::size_t>(q)]);
+          std::copy_n("node", 4, p);
+          p = iw(p + 4, q + 1, 10);
+          for (int a = 0; a < 3; ++a) {
+            char field[20];
+            realfmtw(w, field, old > 0 ? tolcoord(nodes.coord(old, a), tol) : 0.0);
+            *p++ = ' ';
+            p = std::copy_n(field, w, p);
+          }
+          *p++ = '\n';
+        }
+        k.text.done(p);
+      },
+      [&](hxint, Chunk& k) { d.text(k.text.text()); });
+}
 
 void cosimwrite(const Mergedmesh& mesh, Deck&) {
   if (outname().empty()) {

@@ -11,9 +11,16 @@
 
 #include "core/deck.h"
 #include "core/mergedmesh.h"
+#include "output/cosim/cosimmesh.h"
 
 namespace hx {
 
 void cosimwrite(const Mergedmesh& mesh, Deck& deck);
+
+// The node records of the ".fe" files of COSIM and MPACT: "node", the
+// record's number (q + 1 for nodes[q]) and the coordinates of the new
+// number in the digits of "ndigits" (within the zero tolerance written as
+// 0, none changed).
+void fenoderecords(const Cosimmesh& cm, std::span<const std::int32_t> nodes, Deck& d);
 
 }  // namespace hx

@@ -12,7 +12,9 @@ and the ".cel" file beside it), sami (the SAMI file, through h5py), fidap (the F
 kiva3v (a KIVA-3V grid: the vertex records, and a cell at every vertex
 of a material, its corners reached through the +x, +y and +z neighbours),
 nekton (a NEKTON 3-D or NEK5000 deck: each element's six lines of corner
-coordinates; its points are the distinct corners).
+coordinates; its points are the distinct corners), gila (the GILA mesh file:
+the coordinates and the connectivity blocks), mpacta (the ".fe" file: its
+node records and "hexa8 " records).
 
 Checked: the file's points are the reference's (the same coordinates, each
 once), and its elements are the reference's solids: each element's set of
@@ -277,9 +279,44 @@ def kiva3v(path):
     return nodes, elems
 
 
+def gila(path):
+    """The lines after "# ===== Nodal Coordinates =====" (number, x, y, z)
+    and after "# ===== Element Connectivity =====" (material, 8 corners), up
+    to the next comment block."""
+    nodes, elems, mode = {}, [], None
+    for ln in open(path):
+        if ln.startswith("# ====="):
+            mode = "nodes" if "Nodal" in ln else "elems"
+            continue
+        if ln.startswith("#"):
+            if mode and ln.strip() != "#":
+                mode = None
+            continue
+        w = ln.split()
+        if mode == "nodes":
+            nodes[int(w[0])] = tuple(float(c) for c in w[1:4])
+        elif mode == "elems":
+            elems.append([int(c) for c in w[1:]])
+    return nodes, elems
+
+
+def mpacta(path):
+    """The "node" records (number in columns 5-14, then the three
+    coordinates) and the "hexa8 " records (number, material, 8 nodes)."""
+    nodes, elems = {}, []
+    for ln in open(path):
+        if ln.startswith("node"):
+            w = ln[14:].split()
+            nodes[int(ln[4:14])] = tuple(float(c) for c in w)
+        elif ln.startswith("hexa8 "):
+            elems.append([int(c) for c in ln[6:].split()[2:]])
+    return nodes, elems
+
+
 def main():
     fmt, path, refpath = sys.argv[1:4]
-    nodes, elems = {"universal": universal, "kiva4": kiva4, "ale3d": ale3d, "starcd": starcd, "sami": sami, "fidap": fidap, "nekton": nekton, "kiva3v": kiva3v}[fmt](path)
+    nodes, elems = {"universal": universal, "kiva4": kiva4, "ale3d": ale3d, "starcd": starcd, "sami": sami, "fidap": fidap, "nekton": nekton, "kiva3v": kiva3v,
+                    "gila": gila, "mpacta": mpacta}[fmt](path)
     ref = readreference(refpath)
     problems = []
     mine = sorted(key(p) for p in nodes.values())
