@@ -1,5 +1,5 @@
 c a deck whose writer is not built: named, then dropped
-gila
+mpact
 merge
 write
 end
