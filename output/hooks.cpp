@@ -36,6 +36,7 @@
 #include "output/lsdyna/setcards.h"
 #include "output/marc/marcdeck.h"
 #include "output/nastran/nasdeck.h"
+#include "output/mpact/mpact.h"
 #include "output/mpact/mpacta.h"
 #include "output/nekton/nek5000.h"
 #include "output/nekton/nekton.h"
@@ -119,6 +120,7 @@ void outputhooks() {
   attachwriter(Outcode::cfx4, cfx4write);
   attachwriter(Outcode::cosim, cosimwrite);
   attachwriter(Outcode::mpacta, wrtmpacta);
+  attachwriter(Outcode::mpact, wrtmpact);
   attachwriter(Outcode::sap2000, sapwrite);
 }
 

@@ -26,6 +26,7 @@ struct Faceent {
   hxint recorder[9] = {};      // the face in record order; a triangle c1, c2, c3, c3, m12, m23, c3, m31, centre
   hxint set[2] = {};           // the two setting words
   bool removed = false;
+  bool brick = true;           // the face of a solid (else of a shell)
 };
 
 // A boundary edge of a patch.
@@ -43,7 +44,10 @@ class Topowriter {
   void run();
 
  private:
-  hxint localelem(hxint g) const { return g > 0 ? Cosimmesh::localin(t_.elems, g) : 0; }
+  hxint localelem(hxint g) const {
+    if (g <= 0) return 0;
+    return t_.elemnumber ? t_.elemnumber(g) : Cosimmesh::localin(t_.elems, g);
+  }
   hxint lnode(hxint m) const { return m > 0 ? t_.localnode(m) : 0; }
   // The global index of a tetrahedron record of the brick file.
   hxint tetglobal(hxint r) const {
@@ -108,6 +112,7 @@ void Topowriter::collect() {
     Faceent e;
     if (patch < 1 || !member(ref, e.elem)) continue;
     e.patch = static_cast<int>(patch);
+    e.brick = ref > 0;
     e.face = face;
     e.set[0] = set0;
     e.set[1] = set1;
@@ -233,16 +238,22 @@ void Topowriter::facerecords(const std::vector<std::size_t>& ents) {
     inline_ = 0;
     first = false;
   };
-  auto pair = [&](hxint elem, hxint face) {
+  auto put = [&](hxint elem, hxint face) {
     if (inline_ == 0) line = first ? "FaceElFace " + fmti(c, 7) : std::string(18, ' ');
     line += fmti(elem, 10) + " " + fmti(face, 1);
     if (++inline_ == 5) flush();
   };
   std::vector<hxint> nodes;
+  Topoentity codes{c, {}};
+  auto pair = [&](hxint elem, hxint face) {
+    if (t_.kept != nullptr) codes.items.push_back(6 * (elem - 1) + face);
+    put(elem, face);
+  };
   for (const std::size_t q : ents) {
     const Faceent& e = ents_[q];
     const int nn = quad_ ? (e.corners == 4 ? 9 : 6) : e.corners;
     nodes.insert(nodes.end(), e.canon, e.canon + nn);
+    if (!t_.shellpairs && !e.brick) continue;
     if (!t_.alltets) {
       const hxint face = cosimfacenum(e.face);
       if (face >= 0) pair(localelem(e.elem), face);
@@ -264,9 +275,12 @@ void Topowriter::facerecords(const std::vector<std::size_t>& ents) {
   std::sort(nodes.begin(), nodes.end());
   nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
   nodes.erase(std::remove(nodes.begin(), nodes.end(), 0), nodes.end());
+  if (t_.kept != nullptr && !codes.items.empty()) t_.kept->faceelems.push_back(std::move(codes));
   line = "FaceNode" + fmti(c, 10);
   int k = 1;
+  Topoentity kept{c, {}};
   for (const hxint m : nodes) {
+    if (t_.kept != nullptr) kept.items.push_back(lnode(m));
     if (k == 8) {
       t_.geo.line(line);
       line = std::string(8, ' ');
@@ -276,6 +290,7 @@ void Topowriter::facerecords(const std::vector<std::size_t>& ents) {
     ++k;
   }
   t_.geo.line(line);
+  if (t_.kept != nullptr) t_.kept->faces.push_back(std::move(kept));
   t_.faces = c + 1;
 }
 
@@ -400,7 +415,7 @@ void Topowriter::chains(std::vector<Edgeside>& es, hxint first, hxint last, std:
     if (isvertex[q] != 0 && es[static_cast<std::size_t>(ends[q].second)].visit == 0) walk(q);
   // A closed boundary without a vertex: its lowest node becomes one, and
   // the loop one closed edge.
-  for (std::size_t q = 0; q < n; ++q) {
+  for (std::size_t q = 0; q < n && t_.loopvertex; ++q) {
     if (es[static_cast<std::size_t>(ends[q].second)].visit != 0) continue;
     addvertex(ends[q].first);
     walk(q);
@@ -433,7 +448,9 @@ void Topowriter::edgerecords(std::vector<Edgeside>& es, const std::vector<hxint>
         if (number < 0) number = t_.edges++;
         std::string line = "EdgeNode " + fmti(number, 9);
         std::size_t k = 0, room = 6;
+        Topoentity kept{number, {}};
         for (const hxint m : nodes) {
+          if (t_.kept != nullptr) kept.items.push_back(lnode(m));
           if (k == room) {
             t_.geo.line(line);
             line = std::string(8, ' ');
@@ -444,6 +461,7 @@ void Topowriter::edgerecords(std::vector<Edgeside>& es, const std::vector<hxint>
           ++k;
         }
         t_.geo.line(line);
+        if (t_.kept != nullptr) t_.kept->edges.push_back(std::move(kept));
       }
       nodes.clear();
       number = -1;

@@ -11,12 +11,26 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "core/types.h"
 #include "output/cosim/cosimmesh.h"
 #include "output/outfiles.h"
 
 namespace hx {
+
+// The lists of what the records wrote, for the writers that attach
+// conditions to the model (MPACT): each face's and edge's id and the nodes
+// of its "FaceNode" or "EdgeNode" lines, and each face's element-face codes
+// (6 x (element - 1) + the written face) of its "FaceElFace" lines (a face
+// of shells has none).
+struct Topoentity {
+  hxint id = 0;
+  std::vector<hxint> items;
+};
+struct Topokept {
+  std::vector<Topoentity> faces, edges, faceelems;
+};
 
 // What the topology records of one COSIM part read and keep.
 struct Cosimtopo {
@@ -27,6 +41,14 @@ struct Cosimtopo {
   bool alltets = false;                     // the bricks are five tetrahedra each ("alltets")
   hxint faces = 0, edges = 0;               // the COSIM face and edge numbers given so far in the part
   bool* tetwarned = nullptr;                // the warning of an edge no tetrahedron holds, once a write
+  // The number an element of a global index is written under, 0 for none
+  // (the MPACT files number the whole mesh); unset, its place in elems.
+  std::function<hxint(hxint)> elemnumber = nullptr;
+  bool shellpairs = true;   // a face of a shell gives an element-face pair
+  // A closed boundary without a vertex has its lowest node made one and is
+  // one edge; false: such a boundary gives no edge.
+  bool loopvertex = true;
+  Topokept* kept = nullptr;  // where the written lists are kept (none: not kept)
 };
 
 // The records of one element order's patches (quadratic: the 8-node face

@@ -14,7 +14,8 @@ of a material, its corners reached through the +x, +y and +z neighbours),
 nekton (a NEKTON 3-D or NEK5000 deck: each element's six lines of corner
 coordinates; its points are the distinct corners), gila (the GILA mesh file:
 the coordinates and the connectivity blocks), mpacta (the ".fe" file: its
-node records and "hexa8 " records).
+node records and "hexa8 " records), mpact (the same file of the MPACT set:
+its node records and "hexa8 " and "tetra4 " records).
 
 Checked: the file's points are the reference's (the same coordinates, each
 once), and its elements are the reference's solids: each element's set of
@@ -313,10 +314,20 @@ def mpacta(path):
     return nodes, elems
 
 
+def mpact(path):
+    """mpacta's records and the "tetra4 " records (number, material, 4
+    nodes)."""
+    nodes, elems = mpacta(path)
+    for ln in open(path):
+        if ln.startswith("tetra4 "):
+            elems.append([int(c) for c in ln[7:].split()[2:]])
+    return nodes, elems
+
+
 def main():
     fmt, path, refpath = sys.argv[1:4]
     nodes, elems = {"universal": universal, "kiva4": kiva4, "ale3d": ale3d, "starcd": starcd, "sami": sami, "fidap": fidap, "nekton": nekton, "kiva3v": kiva3v,
-                    "gila": gila, "mpacta": mpacta}[fmt](path)
+                    "gila": gila, "mpacta": mpacta, "mpact": mpact}[fmt](path)
     ref = readreference(refpath)
     problems = []
     mine = sorted(key(p) for p in nodes.values())
