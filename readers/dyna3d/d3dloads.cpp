@@ -47,17 +47,6 @@ D3end curves(D3read& r) {
   return D3end::go;
 }
 
-// A curve number of a load card: 1 or more shifted, 0 none; past the
-// deck's curves an illegal parameter (-1).
-hxint loadcurve(D3read& r, hxint c) {
-  if (c == 0) return 0;
-  if (c < 0 || c > r.c(d3w::curves)) {
-    (void)r.illegal();
-    return -1;
-  }
-  return r.curve0 + c;
-}
-
 D3end nodalloads(D3read& r) {
   const std::size_t w = r.large ? 8 : 5;
   for (hxint k = 0; k < r.c(d3w::nodalloads); ++k) {
@@ -69,7 +58,7 @@ D3end nodalloads(D3read& r) {
     hxint tri[3];
     for (std::size_t j = 0; j < 3; ++j) tri[j] = r.i(w + 21 + w * j, w);
     if (r.badfield) return D3end::summary;
-    const hxint c = loadcurve(r, c0);
+    const hxint c = r.curve(c0);
     if (c < 0) return D3end::stop;
     const hxint n = r.node(node);
     if (n == 0) return D3end::stop;
@@ -108,7 +97,7 @@ D3end pressures(D3read& r) {
       p[j] = r.r(at + 5 + 4 * w + 10 * j, 10);
     }
     if (r.badfield) return D3end::summary;
-    const hxint c = loadcurve(r, c0);
+    const hxint c = r.curve(c0);
     if (c < 0) return D3end::stop;
     hxint rec[17] = {};
     for (std::size_t j = 0; j < 4; ++j)
@@ -137,7 +126,7 @@ D3end motions(D3read& r) {
     const hxint type = r.i(w + 51, 5);
     if (r.badfield) return D3end::summary;
     if (dof < 1 || dof > 11 || (type != 0 && type != 1)) return r.illegal();
-    const hxint c = loadcurve(r, c0);
+    const hxint c = r.curve(c0);
     if (c < 0) return D3end::stop;
     if (node <= 0) {
       // A rigid material of the deck: six motions at most in its record.

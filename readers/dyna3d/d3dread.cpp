@@ -19,6 +19,7 @@
 #include "input/picstate.h"
 #include "part/meshcounts.h"
 #include "part/partopts.h"
+#include "partphase/commands/runflags.h"
 #include "readers/frame/cardfields.h"
 #include "readers/frame/meshreaders.h"
 #include "readers/frame/readframe.h"
@@ -140,8 +141,7 @@ D3end unbuilt(const D3read& r) {
   static constexpr struct {
     int word;
     const char* what;
-  } later[] = {{21, "density versus depth"},
-               {22, "Brode function"}, {25, "force cross section"}, {36, "sliding interface"}, {58, "tie-breaking slideline"},
+  } later[] = {{36, "sliding interface"}, {58, "tie-breaking slideline"},
                {59, "tied node set"}, {23, "rigid body merge"}, {56, "extra node"}, {55, "joint"},
                {37, "base acceleration"}, {38, "base acceleration"}, {39, "base acceleration"},
                {40, "angular velocity"}, {41, "angular velocity"}, {42, "angular velocity"},
@@ -180,6 +180,10 @@ void summary(D3read& r, hxint& status) {
   rdadded(" Shells from ", r.nshell0, r.shells, &Meshcounts::nshell4);
   if (r.planes > 0) rdrange(" Boundary planes from ", r.plane0 + 1, r.plane0 + r.planes, 6);
   if (r.lsys > 0) rdrange(" Local system from ", r.lsys0 + 1, r.lsys0 + r.lsys, 6);
+  if (r.xsects > 0) {
+    rdrange(" Cross section forces from ", r.xsect0 + 1, r.xsect0 + r.xsects, 6);
+    setrunflag(&Runflags::maxxsect, r.xsect0 + r.xsects);
+  }
   if (r.curves > 0) rdrange(" Load curves from ", r.curve0 + 1, r.curve0 + r.curves, 6);
   if (r.badfield) {
     status = 1;
@@ -240,6 +244,15 @@ hxint D3read::material(hxint k) {
   return matbase + k;
 }
 
+hxint D3read::curve(hxint k) {
+  if (k == 0) return 0;
+  if (k < 0 || k > c(d3w::curves)) {
+    (void)illegal();
+    return -1;
+  }
+  return curve0 + k;
+}
+
 void rddyna3dopen(hxint& status) {
   rdopen({" DYAN3D file name:", " DYNA3D part:", " error - illegal DYNA3D part command",
           " error - cannot open DYNA3D file"},
@@ -260,6 +273,7 @@ void rddyna3d(hxint& status) {
   r.lsys0 = featcounts.lsys;
   r.plane0 = planetable.count;
   r.curve0 = nlcrv;
+  r.xsect0 = runflags.maxxsect;
   // The materials follow those defined, or the part's material number when
   // that is higher: the deck never takes the place of a material.
   const hxint pm = repopts.partmat;
@@ -296,7 +310,7 @@ void rddyna3d(hxint& status) {
   if (r.c(53) == 1)
     if (const D3end e = ctlcard(r, card10); e != D3end::go) return finish(e);
   if (const D3end e = unbuilt(r); e != D3end::go) return finish(e);
-  for (D3end (*section)(D3read&) : {d3dmaterials, d3drules, d3dnodes, d3delements, d3dconstraints, d3dhistories, d3dloads, d3dwalls, d3dnodecons})
+  for (D3end (*section)(D3read&) : {d3dmaterials, d3drules, d3dnodes, d3delements, d3dconstraints, d3dhistories, d3dgravity, d3dloads, d3dwalls, d3dnodecons})
     if (const D3end e = section(r); e != D3end::go) return finish(e);
   finish(D3end::summary);
 }

@@ -8,7 +8,8 @@
 // and the nodes (d3dnodes.cpp), the elements (d3delems.cpp), the point
 // constraints, local systems, boundary planes and rigid walls (d3dplanes.cpp,
 // with the node-set services of d3dnsets.cpp), the time-history blocks
-// (d3dhist.cpp), the load curves and loads (d3dloads.cpp), the nodal constraint sets and
+// (d3dhist.cpp), the gravity stress initialization, the Brode function and
+// the cross sections for forces (d3dgravity.cpp), the load curves and loads (d3dloads.cpp), the nodal constraint sets and
 // initial velocities (d3dnodecons.cpp).
 #pragma once
 
@@ -53,6 +54,7 @@ struct D3read {
   hxint lsys0 = 0, plane0 = 0;   // the local systems and boundary planes before the read
   hxint lsys = 0, planes = 0;    // ... and those it added
   hxint curve0 = 0, curves = 0;  // the load curves before the read, the highest of the deck
+  hxint xsect0 = 0, xsects = 0;  // the cross sections for forces before the read, and those it began
   // The deck's nodes, kept until the read ends (the constraint sections
   // read their places and add to their codes), then put on the node page.
   std::vector<Nodeentry> nodelist;
@@ -77,6 +79,10 @@ struct D3read {
   // A material number of the deck (1 to its materials) as the model's; 0
   // after the illegal-parameter message.
   hxint material(hxint k);
+  // A load curve number of the deck: 1 or more shifted after the curves
+  // defined before the read, 0 none; past the deck's curves -1 after the
+  // illegal-parameter message.
+  hxint curve(hxint k);
 };
 
 // The sections.
@@ -88,6 +94,7 @@ void d3dnodesput(D3read& r);
 D3end d3delements(D3read& r);
 D3end d3dconstraints(D3read& r);
 D3end d3dhistories(D3read& r);
+D3end d3dgravity(D3read& r);
 D3end d3dloads(D3read& r);
 D3end d3dwalls(D3read& r);
 D3end d3dnodecons(D3read& r);

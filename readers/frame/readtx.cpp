@@ -9,6 +9,7 @@
 #include "core/matrec.h"
 #include "core/wacatalog.h"
 #include "part/exclparts.h"
+#include "partphase/commands/runflags.h"
 #include "part/partidx.h"
 #include "core/workspace.h"
 
@@ -42,12 +43,12 @@ constexpr hxint setarrays[] = {wa::nodeset118, wa::nodeset119, wa::faceset,  wa:
 // springs, beam sections and their data, local systems, layups, spot
 // welds, excluded parts, equations of state and laminations, integration
 // rules, point masses, the identifiers a dynain file gave, the constraints
-// on node sets, the load curves.
+// on node sets, the load curves, the cross sections' counts.
 constexpr hxint readtables[] = {wa::matheader,   wa::matparams,  wa::springs58,   wa::springdamp,    wa::beamxsect,
                                 wa::beamxdata,   wa::lcsystems,  wa::shmatang,    wa::spotweldarr,   wa::spotweldnodes,
                                 wa::spotweldptr, wa::exclparts,  wa::exclnodemap, wa::eosdata,       wa::matlamin,
                                 wa::beamintrule, wa::shellintrule, wa::ptmass116, wa::readmesh,
-                                wa::nodecond,    wa::lcptr,      wa::lcdata};
+                                wa::nodecond,    wa::lcptr,      wa::lcdata,      wa::xsectforce};
 
 Readcheckpoint::Readcheckpoint()
     : mesh_(mesh),
@@ -61,7 +62,11 @@ Readcheckpoint::Readcheckpoint()
       rules_(intrulemax),
       titles_(titles),
       mattitles_(std::make_unique<Mattitles>(mattitles)),
-      eostitles_(std::make_unique<Eostitles>(eostitles)) {
+      eostitles_(std::make_unique<Eostitles>(eostitles)),
+      dynactl_(std::make_unique<Dynactl>(dynactl())),
+      dynaopt_(std::make_unique<Dynaopt>(dynaopt())),
+      dynadb_(std::make_unique<Dynadb>(dynadb())),
+      xsects_(runflags.maxxsect) {
   for (const hxint a : readtables) tables_.push_back(wawordsof(a));
   const std::span<const Outcode> o = matownerlist();
   owners_.assign(o.begin(), o.end());
@@ -111,6 +116,10 @@ void Readcheckpoint::rollback() {
   for (hxint m = 1; m <= mattitlemax; ++m)
     mattitleset(m, std::string_view(mattitles_->text[m - 1], 80));
   for (hxint m = 1; m <= eostitlemax; ++m) titleput(eostitleline(m), std::string_view(eostitles_->text[m - 1], 80));
+  dynactlset() = *dynactl_;
+  dynaoptset() = *dynaopt_;
+  dynadbset() = *dynadb_;
+  setrunflag(&Runflags::maxxsect, xsects_);
   planestruncate(planes_);
   lcdrestore(curves_, curvepoints_);
   if (sets_) {

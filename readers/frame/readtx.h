@@ -4,7 +4,8 @@
 // every scratch file, the nodes, the materials, the tables the readers
 // append to (springs, beam sections and their data, local systems, layups,
 // spot welds, excluded parts, equations of state, integration rules,
-// boundary planes, load curves) with their counts, the material and equation-of-state
+// boundary planes, load curves, cross sections for forces) with their
+// counts, the analysis options a deck sets, the material and equation-of-state
 // titles, the deck and picture titles, the readers' run-long state, and the
 // named sets once a reader is about to change them.
 #pragma once
@@ -16,6 +17,7 @@
 #include "analysis/features/featdefs.h"
 #include "analysis/features/intrules.h"
 #include "analysis/materials/mattable.h"
+#include "analysis/options/dynaopts.h"
 #include "core/outcode.h"
 #include "core/scratchrec.h"
 #include "input/picstate.h"
@@ -55,6 +57,11 @@ class Readcheckpoint {
   Titles titles_;
   std::unique_ptr<Mattitles> mattitles_;
   std::unique_ptr<Eostitles> eostitles_;
+  // The analysis options a deck sets (gravity, the Brode function, ...).
+  std::unique_ptr<Dynactl> dynactl_;
+  std::unique_ptr<Dynaopt> dynaopt_;
+  std::unique_ptr<Dynadb> dynadb_;
+  hxint xsects_ = 0;  // the highest cross section for forces
 };
 
 // The named sets kept by the checkpoint of the part being read, before a
