@@ -362,23 +362,6 @@ bool take(const Rec& r, const Opt& o) {
 void illegal() { inputerrtext(" error - illegal option in slide surface definition"); }
 void illegalcontact() { inputerrtext(" error - illegal contact option"); }
 
-// A material list of side (1.0 slave, 2.0 master) appended to the chain of
-// lists; its chain word's position.
-hxint appendlist(hxint n, double side, const std::vector<double>& v, hxint m) {
-  if (walen(wa::slideif42) < 1) {
-    waensure(wa::slideif42, 1);
-    wasetreal(wa::slideif42, 1, -1.0);
-  }
-  const hxint l = walen(wa::slideif42);
-  waensure(wa::slideif42, l + m + 4);
-  wasetreal(wa::slideif42, l, static_cast<double>(l + m + 4));
-  wasetreal(wa::slideif42, l + 1, static_cast<double>(n));
-  wasetreal(wa::slideif42, l + 2, side);
-  wasetreal(wa::slideif42, l + 3, static_cast<double>(m));
-  for (hxint k = 0; k < m; ++k) wasetreal(wa::slideif42, l + 4 + k, v[static_cast<std::size_t>(k)]);
-  wasetreal(wa::slideif42, l + m + 4, -1.0);
-  return l;
-}
 
 // "sms"/"mms": a list under name; any failure of the list ends the command.
 bool sandlist(const Rec& r, double side, std::string_view name) {
@@ -386,7 +369,7 @@ bool sandlist(const Rec& r, double side, std::string_view name) {
   hxint m = 0, st = 0;
   readlist(name, v.data(), listmax, m, st);
   if (st != 0) return false;
-  appendlist(r.n, side, v, m);
+  silistappend(r.n, side, v, m);
   return true;
 }
 
@@ -397,7 +380,7 @@ bool dynalist(const Rec& r, double side, std::string_view name, hxint word) {
   hxint m = 0, st = 0;
   readlist(name, v.data(), listmax, m, st);
   if (st == 1) return false;
-  r.set(word, static_cast<double>(appendlist(r.n, side, v, std::clamp<hxint>(m, 0, listmax))));
+  r.set(word, static_cast<double>(silistappend(r.n, side, v, std::clamp<hxint>(m, 0, listmax))));
   return st == 0;
 }
 
@@ -639,6 +622,22 @@ void sidlist() {
     line.resize(58, ' ');
     putmsgtext(line);
   }
+}
+
+hxint silistappend(hxint n, double side, const std::vector<double>& v, hxint m) {
+  if (walen(wa::slideif42) < 1) {
+    waensure(wa::slideif42, 1);
+    wasetreal(wa::slideif42, 1, -1.0);
+  }
+  const hxint l = walen(wa::slideif42);
+  waensure(wa::slideif42, l + m + 4);
+  wasetreal(wa::slideif42, l, static_cast<double>(l + m + 4));
+  wasetreal(wa::slideif42, l + 1, static_cast<double>(n));
+  wasetreal(wa::slideif42, l + 2, side);
+  wasetreal(wa::slideif42, l + 3, static_cast<double>(m));
+  for (hxint k = 0; k < m; ++k) wasetreal(wa::slideif42, l + 4 + k, v[static_cast<std::size_t>(k)]);
+  wasetreal(wa::slideif42, l + m + 4, -1.0);
+  return l;
 }
 
 }  // namespace hx

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "core/types.h"
 
@@ -35,5 +36,9 @@ hxint sidtype(hxint n);
 double sidword(hxint n, hxint w);
 // The name "siinfo" shows for a type code; empty for a code it skips.
 std::string_view sidtypename(hxint code);
+// The first m materials of v, the list of side (1.0 slave, 2.0 master) of
+// interface n, appended to the chain of material lists (made with its end
+// mark when absent): the position of the list's chain word.
+hxint silistappend(hxint n, double side, const std::vector<double>& v, hxint m);
 
 }  // namespace hx

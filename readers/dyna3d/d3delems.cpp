@@ -17,27 +17,13 @@ namespace hx {
 
 namespace {
 
-// count node numbers of width w from column from on, as the mesh's nodes:
-// false after the message of one the deck does not define.
-bool nodes(D3read& r, hxint* n, int count, std::size_t from, std::size_t w) {
-  for (int j = 0; j < count; ++j) n[j] = r.i(from + w * static_cast<std::size_t>(j), w);
-  if (r.badfield) return false;
-  for (int j = 0; j < count; ++j)
-    if ((n[j] = r.node(n[j])) == 0) return false;
-  return true;
-}
-
-// How a card of node numbers ended: at the summary for a field no number,
-// at once for a node the deck does not define.
-D3end ended(const D3read& r) { return r.badfield ? D3end::summary : D3end::stop; }
-
 // A solid or a thick shell: the material and the eight nodes.
 D3end brick(D3read& r, bool tshell) {
   if (!r.next()) return D3end::summary;
   const hxint m0 = r.i(r.large ? 9 : 6, 5);
   if (r.badfield) return D3end::summary;
   hxint n[8];
-  if (!nodes(r, n, 8, r.large ? 14 : 16, r.large ? 8 : 5)) return ended(r);
+  if (!r.nodefields(n, 8, r.large ? 14 : 16, r.large ? 8 : 5)) return r.ended();
   const hxint m = r.material(m0);
   if (m == 0) return D3end::stop;
   // The degenerate forms: a tetrahedron (nodes 5 to 7 one node) and a
@@ -60,7 +46,7 @@ D3end beam(D3read& r) {
   hxint n[3];
   const std::size_t w = r.large ? 8 : 5;
   // An orientation node of 0 is none.
-  if (!nodes(r, n, 2, r.large ? 14 : 16, w)) return ended(r);
+  if (!r.nodefields(n, 2, r.large ? 14 : 16, w)) return r.ended();
   n[2] = r.i(r.large ? 30 : 26, w);
   if (r.badfield) return D3end::summary;
   if (n[2] != 0 && (n[2] = r.node(n[2])) == 0) return D3end::stop;
@@ -108,7 +94,7 @@ D3end shell(D3read& r) {
   const hxint m0 = r.i(r.large ? 9 : 6, 5);
   if (r.badfield) return D3end::summary;
   hxint n[4];
-  if (!nodes(r, n, 4, r.large ? 14 : 16, r.large ? 8 : 5)) return ended(r);
+  if (!r.nodefields(n, 4, r.large ? 14 : 16, r.large ? 8 : 5)) return r.ended();
   const hxint m = r.material(m0);
   if (m == 0) return D3end::stop;
   // The thicknesses at the corners: the large format's second card, the
@@ -128,7 +114,7 @@ D3end shell(D3read& r) {
 D3end segment(D3read& r) {
   if (!r.next()) return D3end::summary;
   hxint n[4];
-  if (!nodes(r, n, 4, r.large ? 9 : 11, r.large ? 8 : 5)) return ended(r);
+  if (!r.nodefields(n, 4, r.large ? 9 : 11, r.large ? 8 : 5)) return r.ended();
   hxint rec[17] = {};
   for (int j = 0; j < 4; ++j) rec[Fc4w::nodes + j] = n[j];
   rec[Fc4w::mat] = fc4saveseg;

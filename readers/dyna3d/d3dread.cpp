@@ -141,13 +141,12 @@ D3end unbuilt(const D3read& r) {
   static constexpr struct {
     int word;
     const char* what;
-  } later[] = {{36, "sliding interface"}, {58, "tie-breaking slideline"},
-               {59, "tied node set"}, {23, "rigid body merge"}, {56, "extra node"}, {55, "joint"},
+  } later[] = {{23, "rigid body merge"}, {56, "extra node"}, {55, "joint"},
                {37, "base acceleration"}, {38, "base acceleration"}, {39, "base acceleration"},
                {40, "angular velocity"}, {41, "angular velocity"}, {42, "angular velocity"},
-               {43, "momentum deposition"}, {44, "detonation point"}, {57, "shell-solid interface"},
+               {43, "momentum deposition"}, {44, "detonation point"},
                {61, "spring, damper and mass"}, {62, "rigid body inertia"}, {67, "nonreflecting boundary"},
-               {82, "slideline"}, {85, "Rayleigh damping"}, {86, "rotation"}, {87, "body force"},
+               {85, "Rayleigh damping"}, {86, "rotation"}, {87, "body force"},
                {28, "trailing"}};
   for (const auto& l : later) {
     if (r.c(l.word) <= 0) continue;
@@ -185,6 +184,10 @@ void summary(D3read& r, hxint& status) {
     setrunflag(&Runflags::maxxsect, r.xsect0 + r.xsects);
   }
   if (r.curves > 0) rdrange(" Load curves from ", r.curve0 + 1, r.curve0 + r.curves, 6);
+  if (const hxint k = r.slides + r.slidelines; k > 0) {
+    rdrange(" Sliding interfaces from ", r.slide0 + 1, r.slide0 + k, 6);
+    sidraise(r.slide0 + k);
+  }
   if (r.badfield) {
     status = 1;
     illegalformat(r.counter);
@@ -244,6 +247,14 @@ hxint D3read::material(hxint k) {
   return matbase + k;
 }
 
+bool D3read::nodefields(hxint* n, int count, std::size_t from, std::size_t w) {
+  for (int j = 0; j < count; ++j) n[j] = i(from + w * static_cast<std::size_t>(j), w);
+  if (badfield) return false;
+  for (int j = 0; j < count; ++j)
+    if ((n[j] = node(n[j])) == 0) return false;
+  return true;
+}
+
 hxint D3read::curve(hxint k) {
   if (k == 0) return 0;
   if (k < 0 || k > c(d3w::curves)) {
@@ -274,6 +285,7 @@ void rddyna3d(hxint& status) {
   r.plane0 = planetable.count;
   r.curve0 = nlcrv;
   r.xsect0 = runflags.maxxsect;
+  r.slide0 = featcounts.sid;
   // The materials follow those defined, or the part's material number when
   // that is higher: the deck never takes the place of a material.
   const hxint pm = repopts.partmat;
@@ -310,7 +322,8 @@ void rddyna3d(hxint& status) {
   if (r.c(53) == 1)
     if (const D3end e = ctlcard(r, card10); e != D3end::go) return finish(e);
   if (const D3end e = unbuilt(r); e != D3end::go) return finish(e);
-  for (D3end (*section)(D3read&) : {d3dmaterials, d3drules, d3dnodes, d3delements, d3dconstraints, d3dhistories, d3dgravity, d3dloads, d3dwalls, d3dnodecons})
+  for (D3end (*section)(D3read&) : {d3dmaterials, d3drules, d3dnodes, d3delements, d3dconstraints, d3dhistories, d3dgravity, d3dloads, d3dwalls, d3dnodecons, d3dinterfaces,
+                                     d3dshellsolid, d3dslidelines})
     if (const D3end e = section(r); e != D3end::go) return finish(e);
   finish(D3end::summary);
 }

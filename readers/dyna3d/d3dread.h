@@ -10,7 +10,8 @@
 // with the node-set services of d3dnsets.cpp), the time-history blocks
 // (d3dhist.cpp), the gravity stress initialization, the Brode function and
 // the cross sections for forces (d3dgravity.cpp), the load curves and loads (d3dloads.cpp), the nodal constraint sets and
-// initial velocities (d3dnodecons.cpp).
+// initial velocities (d3dnodecons.cpp), the sliding interfaces and
+// slidelines (d3dslides.cpp).
 #pragma once
 
 #include <string>
@@ -54,6 +55,7 @@ struct D3read {
   hxint lsys0 = 0, plane0 = 0;   // the local systems and boundary planes before the read
   hxint lsys = 0, planes = 0;    // ... and those it added
   hxint curve0 = 0, curves = 0;  // the load curves before the read, the highest of the deck
+  hxint slide0 = 0, slides = 0, slidelines = 0;  // the sliding interfaces before the read, the deck's begun, its slidelines read
   hxint xsect0 = 0, xsects = 0;  // the cross sections for forces before the read, and those it began
   // The deck's nodes, kept until the read ends (the constraint sections
   // read their places and add to their codes), then put on the node page.
@@ -83,6 +85,12 @@ struct D3read {
   // defined before the read, 0 none; past the deck's curves -1 after the
   // illegal-parameter message.
   hxint curve(hxint k);
+  // count node numbers of width w from column from on, as the mesh's
+  // nodes: false after a field no number (badfield) or the message of a
+  // node the deck does not define; and how such a card ended the read (at
+  // the summary for a field no number, at once for an undefined node).
+  bool nodefields(hxint* n, int count, std::size_t from, std::size_t w);
+  D3end ended() const { return badfield ? D3end::summary : D3end::stop; }
 };
 
 // The sections.
@@ -98,6 +106,12 @@ D3end d3dgravity(D3read& r);
 D3end d3dloads(D3read& r);
 D3end d3dwalls(D3read& r);
 D3end d3dnodecons(D3read& r);
+// The sliding interfaces with the tie-breaking shell slidelines and tied
+// node sets after them; the shell-solid interfaces; the one-dimensional
+// slidelines.
+D3end d3dinterfaces(D3read& r);
+D3end d3dshellsolid(D3read& r);
+D3end d3dslidelines(D3read& r);
 
 // The node-set services of the sections: the name of the node set of
 // sliding boundary plane p (" sypl" and p in three digits); the distance

@@ -5,6 +5,7 @@
 
 #include "analysis/features/loadcurves.h"
 #include "analysis/features/planes.h"
+#include "analysis/features/slidedir.h"
 #include "analysis/materials/mattable.h"
 #include "core/matrec.h"
 #include "core/wacatalog.h"
@@ -43,12 +44,14 @@ constexpr hxint setarrays[] = {wa::nodeset118, wa::nodeset119, wa::faceset,  wa:
 // springs, beam sections and their data, local systems, layups, spot
 // welds, excluded parts, equations of state and laminations, integration
 // rules, point masses, the identifiers a dynain file gave, the constraints
-// on node sets, the load curves, the cross sections' counts.
+// on node sets, the load curves, the cross sections' counts, the sliding
+// interfaces and their material lists.
 constexpr hxint readtables[] = {wa::matheader,   wa::matparams,  wa::springs58,   wa::springdamp,    wa::beamxsect,
                                 wa::beamxdata,   wa::lcsystems,  wa::shmatang,    wa::spotweldarr,   wa::spotweldnodes,
                                 wa::spotweldptr, wa::exclparts,  wa::exclnodemap, wa::eosdata,       wa::matlamin,
                                 wa::beamintrule, wa::shellintrule, wa::ptmass116, wa::readmesh,
-                                wa::nodecond,    wa::lcptr,      wa::lcdata,      wa::xsectforce};
+                                wa::nodecond,    wa::lcptr,      wa::lcdata,      wa::xsectforce,
+                                wa::slideif26,   wa::slideif42};
 
 Readcheckpoint::Readcheckpoint()
     : mesh_(mesh),
@@ -120,6 +123,7 @@ void Readcheckpoint::rollback() {
   dynaoptset() = *dynaopt_;
   dynadbset() = *dynadb_;
   setrunflag(&Runflags::maxxsect, xsects_);
+  sidirclear();
   planestruncate(planes_);
   lcdrestore(curves_, curvepoints_);
   if (sets_) {
