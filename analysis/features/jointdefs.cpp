@@ -50,6 +50,22 @@ void jointnodeput(hxint n, hxint m, hxint node) {
   publish(n);
 }
 
+void jointread(hxint n, hxint kind, double penalty, const hxint (&nodes)[6]) {
+  if (n < 1 || n > jointcount) return;
+  word(n, kindw) = kind;
+  analysis::jointtable.penalty[static_cast<std::size_t>(2 * (n - 1))] = penalty;
+  for (hxint q = 0; q < 6; ++q)
+    if (nodes[q] >= 1) word(n, node1w + q) = nodes[q];
+  analysis::jointtable.njoints = std::max(jointtable.njoints, n);
+  publish(n);
+}
+
+void jointtablerestore(const Jointtable& t) {
+  const hxint was = jointtable.njoints;
+  analysis::jointtable = t;
+  for (hxint j = 1; j <= std::max(was, t.njoints); ++j) publish(j);
+}
+
 hxint jointnode(hxint n, hxint m) {
   if (n < 1 || n > jointcount || m < 1 || m > jointslots) return 0;
   return jointtable.word(n, node1w + m - 1);

@@ -59,6 +59,13 @@ void jointlist(std::span<const hxint> map);
 // cleared, their count in word 20; nsharedc counts the shared constraints.
 void jointpack();
 
+// Joint n (1..300) of a read deck: its kind and penalty, nodes[q] in slot
+// q + 1 where it is 1 or more (the other slots as they were); the count of
+// joints raised to n.
+void jointread(hxint n, hxint kind, double penalty, const hxint (&nodes)[6]);
+// The whole table put back (a withdrawn part's joints).
+void jointtablerestore(const Jointtable& t);
+
 // The per-run reset (registered at start-up by analysis/hooks).
 void jointdefsreset();
 

@@ -9,12 +9,15 @@
 
 #include "analysis/features/featdefs.h"
 #include "analysis/features/intrules.h"
+#include "analysis/features/jointdefs.h"
 #include "analysis/features/loadcurves.h"
 #include "analysis/features/planes.h"
 #include "core/matrec.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/units.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
 #include "input/message.h"
 #include "input/picstate.h"
 #include "part/meshcounts.h"
@@ -141,11 +144,10 @@ D3end unbuilt(const D3read& r) {
   static constexpr struct {
     int word;
     const char* what;
-  } later[] = {{23, "rigid body merge"}, {56, "extra node"}, {55, "joint"},
-               {37, "base acceleration"}, {38, "base acceleration"}, {39, "base acceleration"},
+  } later[] = {{37, "base acceleration"}, {38, "base acceleration"}, {39, "base acceleration"},
                {40, "angular velocity"}, {41, "angular velocity"}, {42, "angular velocity"},
                {43, "momentum deposition"}, {44, "detonation point"},
-               {61, "spring, damper and mass"}, {62, "rigid body inertia"}, {67, "nonreflecting boundary"},
+               {61, "spring, damper and mass"}, {67, "nonreflecting boundary"},
                {85, "Rayleigh damping"}, {86, "rotation"}, {87, "body force"},
                {28, "trailing"}};
   for (const auto& l : later) {
@@ -188,6 +190,8 @@ void summary(D3read& r, hxint& status) {
     rdrange(" Sliding interfaces from ", r.slide0 + 1, r.slide0 + k, 6);
     sidraise(r.slide0 + k);
   }
+  if (r.merges > 0) rdrange(" Rigid body merges from ", r.merge0 + 1, r.merge0 + r.merges, 6);
+  if (r.joints > 0) rdrange(" Joints from ", r.joint0 + 1, r.joint0 + r.joints, 6);
   if (r.badfield) {
     status = 1;
     illegalformat(r.counter);
@@ -286,6 +290,8 @@ void rddyna3d(hxint& status) {
   r.curve0 = nlcrv;
   r.xsect0 = runflags.maxxsect;
   r.slide0 = featcounts.sid;
+  r.merge0 = walen(wa::rigidmerge) / 2;
+  r.joint0 = jointtable.njoints;
   // The materials follow those defined, or the part's material number when
   // that is higher: the deck never takes the place of a material.
   const hxint pm = repopts.partmat;
@@ -323,7 +329,7 @@ void rddyna3d(hxint& status) {
     if (const D3end e = ctlcard(r, card10); e != D3end::go) return finish(e);
   if (const D3end e = unbuilt(r); e != D3end::go) return finish(e);
   for (D3end (*section)(D3read&) : {d3dmaterials, d3drules, d3dnodes, d3delements, d3dconstraints, d3dhistories, d3dgravity, d3dloads, d3dwalls, d3dnodecons, d3dinterfaces,
-                                     d3dshellsolid, d3dslidelines})
+                                     d3drigid, d3dshellsolid, d3dinertia, d3dslidelines})
     if (const D3end e = section(r); e != D3end::go) return finish(e);
   finish(D3end::summary);
 }

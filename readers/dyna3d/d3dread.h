@@ -11,7 +11,8 @@
 // (d3dhist.cpp), the gravity stress initialization, the Brode function and
 // the cross sections for forces (d3dgravity.cpp), the load curves and loads (d3dloads.cpp), the nodal constraint sets and
 // initial velocities (d3dnodecons.cpp), the sliding interfaces and
-// slidelines (d3dslides.cpp).
+// slidelines (d3dslides.cpp), the rigid body merges, extra nodes and joints
+// (d3drigid.cpp).
 #pragma once
 
 #include <string>
@@ -56,6 +57,8 @@ struct D3read {
   hxint lsys = 0, planes = 0;    // ... and those it added
   hxint curve0 = 0, curves = 0;  // the load curves before the read, the highest of the deck
   hxint slide0 = 0, slides = 0, slidelines = 0;  // the sliding interfaces before the read, the deck's begun, its slidelines read
+  hxint merge0 = 0, merges = 0;  // the rigid body merges before the read, and the deck's
+  hxint joint0 = 0, joints = 0;  // the joints before the read, and the deck's
   hxint xsect0 = 0, xsects = 0;  // the cross sections for forces before the read, and those it began
   // The deck's nodes, kept until the read ends (the constraint sections
   // read their places and add to their codes), then put on the node page.
@@ -111,6 +114,10 @@ D3end d3dnodecons(D3read& r);
 // slidelines.
 D3end d3dinterfaces(D3read& r);
 D3end d3dshellsolid(D3read& r);
+// The rigid body merges, the extra nodes of rigid bodies and the joints;
+// the rigid bodies with inertial properties.
+D3end d3drigid(D3read& r);
+D3end d3dinertia(D3read& r);
 D3end d3dslidelines(D3read& r);
 
 // The node-set services of the sections: the name of the node set of

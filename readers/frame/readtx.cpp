@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "analysis/features/jointdefs.h"
 #include "analysis/features/loadcurves.h"
 #include "analysis/features/planes.h"
 #include "analysis/features/slidedir.h"
@@ -45,13 +46,13 @@ constexpr hxint setarrays[] = {wa::nodeset118, wa::nodeset119, wa::faceset,  wa:
 // welds, excluded parts, equations of state and laminations, integration
 // rules, point masses, the identifiers a dynain file gave, the constraints
 // on node sets, the load curves, the cross sections' counts, the sliding
-// interfaces and their material lists.
+// interfaces and their material lists, the rigid body merges.
 constexpr hxint readtables[] = {wa::matheader,   wa::matparams,  wa::springs58,   wa::springdamp,    wa::beamxsect,
                                 wa::beamxdata,   wa::lcsystems,  wa::shmatang,    wa::spotweldarr,   wa::spotweldnodes,
                                 wa::spotweldptr, wa::exclparts,  wa::exclnodemap, wa::eosdata,       wa::matlamin,
                                 wa::beamintrule, wa::shellintrule, wa::ptmass116, wa::readmesh,
                                 wa::nodecond,    wa::lcptr,      wa::lcdata,      wa::xsectforce,
-                                wa::slideif26,   wa::slideif42};
+                                wa::slideif26,   wa::slideif42,  wa::rigidmerge};
 
 Readcheckpoint::Readcheckpoint()
     : mesh_(mesh),
@@ -69,6 +70,7 @@ Readcheckpoint::Readcheckpoint()
       dynactl_(std::make_unique<Dynactl>(dynactl())),
       dynaopt_(std::make_unique<Dynaopt>(dynaopt())),
       dynadb_(std::make_unique<Dynadb>(dynadb())),
+      joints_(std::make_unique<Jointtable>(jointtable)),
       xsects_(runflags.maxxsect) {
   for (const hxint a : readtables) tables_.push_back(wawordsof(a));
   const std::span<const Outcode> o = matownerlist();
@@ -124,6 +126,7 @@ void Readcheckpoint::rollback() {
   dynadbset() = *dynadb_;
   setrunflag(&Runflags::maxxsect, xsects_);
   sidirclear();
+  jointtablerestore(*joints_);
   planestruncate(planes_);
   lcdrestore(curves_, curvepoints_);
   if (sets_) {

@@ -5,7 +5,7 @@
 // append to (springs, beam sections and their data, local systems, layups,
 // spot welds, excluded parts, equations of state, integration rules,
 // boundary planes, load curves, cross sections for forces) with their
-// counts, the analysis options a deck sets, the material and equation-of-state
+// counts, the joints, the analysis options a deck sets, the material and equation-of-state
 // titles, the deck and picture titles, the readers' run-long state, and the
 // named sets once a reader is about to change them.
 #pragma once
@@ -16,6 +16,7 @@
 #include "core/nodescratch.h"
 #include "analysis/features/featdefs.h"
 #include "analysis/features/intrules.h"
+#include "analysis/features/jointdefs.h"
 #include "analysis/materials/mattable.h"
 #include "analysis/options/dynaopts.h"
 #include "core/outcode.h"
@@ -61,6 +62,7 @@ class Readcheckpoint {
   std::unique_ptr<Dynactl> dynactl_;
   std::unique_ptr<Dynaopt> dynaopt_;
   std::unique_ptr<Dynadb> dynadb_;
+  std::unique_ptr<Jointtable> joints_;
   hxint xsects_ = 0;  // the highest cross section for forces
 };
 
