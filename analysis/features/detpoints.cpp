@@ -32,6 +32,14 @@ void append(hxint k, double kind, double word5, double time, double p[3], const 
 
 }  // namespace
 
+void detpointadd(const double (&p)[3], hxint mat, double time) {
+  double at[3] = {p[0], p[1], p[2]};
+  const double step[3] = {};
+  append(1, 1.0, static_cast<double>(mat), time, at, step);
+}
+
+void detpcountsrestore(const Detpcounts& c) { analysis::detpcounts = c; }
+
 void detpcmd(const char* word8) {
   double time = 0.0, word5 = 0.0;
   const bool detp = wordis(word8, "detp");

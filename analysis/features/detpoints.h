@@ -22,6 +22,13 @@ inline const hxint& trpcount = analysis::detpcounts.trp;
 // "detp" or "trp", by the command word (8 characters).
 void detpcmd(const char* word8);
 
+// A detonation point of a read deck appended: its place, material and
+// time.
+void detpointadd(const double (&p)[3], hxint mat, double time);
+// The counts put back (a withdrawn part's points: the records go back with
+// the array).
+void detpcountsrestore(const Detpcounts& c);
+
 // The per-run reset (registered at start-up by analysis/hooks).
 void detpointsreset();
 

@@ -34,6 +34,9 @@ inline const Runflags& runflags = partphase::runflags;
 // A flag raised by a command of a later phase (the merge phase's "tepro").
 inline void setrunflag(hxint Runflags::*f, hxint v) { partphase::runflags.*f = v; }
 
+// Every flag put back (a withdrawn part read from a foreign file).
+inline void runflagsrestore(const Runflags& r) { partphase::runflags = r; }
+
 // The per-run reset of the state of this file (registered at start-up by
 // partphase/hooks).
 inline void runflagsreset() { partphase::runflags = Runflags{}; }

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <string>
 
+#include "analysis/features/detpoints.h"
 #include "analysis/features/featdefs.h"
 #include "analysis/features/intrules.h"
 #include "analysis/features/jointdefs.h"
@@ -144,21 +145,12 @@ D3end unbuilt(const D3read& r) {
   static constexpr struct {
     int word;
     const char* what;
-  } later[] = {{37, "base acceleration"}, {38, "base acceleration"}, {39, "base acceleration"},
-               {40, "angular velocity"}, {41, "angular velocity"}, {42, "angular velocity"},
-               {43, "momentum deposition"}, {44, "detonation point"},
-               {61, "spring, damper and mass"}, {67, "nonreflecting boundary"},
+  } later[] = {{61, "spring, damper and mass"},
                {85, "Rayleigh damping"}, {86, "rotation"}, {87, "body force"},
                {28, "trailing"}};
   for (const auto& l : later) {
     if (r.c(l.word) <= 0) continue;
     putmsgtext(std::string(" error - the DYNA3D ") + l.what + " cards are not built yet");
-    inputerr(1);
-    return D3end::stop;
-  }
-  // A thermal option asks for the temperature cards.
-  if (r.c(52) != 0) {
-    putmsgtext(" error - the DYNA3D temperature cards are not built yet");
     inputerr(1);
     return D3end::stop;
   }
@@ -192,6 +184,7 @@ void summary(D3read& r, hxint& status) {
   }
   if (r.merges > 0) rdrange(" Rigid body merges from ", r.merge0 + 1, r.merge0 + r.merges, 6);
   if (r.joints > 0) rdrange(" Joints from ", r.joint0 + 1, r.joint0 + r.joints, 6);
+  if (r.detpoints > 0) rdrange(" Detonation points from ", r.detpt0 + 1, r.detpt0 + r.detpoints, 6);
   if (r.badfield) {
     status = 1;
     illegalformat(r.counter);
@@ -292,6 +285,7 @@ void rddyna3d(hxint& status) {
   r.slide0 = featcounts.sid;
   r.merge0 = walen(wa::rigidmerge) / 2;
   r.joint0 = jointtable.njoints;
+  r.detpt0 = detpcount;
   // The materials follow those defined, or the part's material number when
   // that is higher: the deck never takes the place of a material.
   const hxint pm = repopts.partmat;
@@ -329,7 +323,8 @@ void rddyna3d(hxint& status) {
     if (const D3end e = ctlcard(r, card10); e != D3end::go) return finish(e);
   if (const D3end e = unbuilt(r); e != D3end::go) return finish(e);
   for (D3end (*section)(D3read&) : {d3dmaterials, d3drules, d3dnodes, d3delements, d3dconstraints, d3dhistories, d3dgravity, d3dloads, d3dwalls, d3dnodecons, d3dinterfaces,
-                                     d3drigid, d3dshellsolid, d3dinertia, d3dslidelines})
+                                     d3drigid, d3dbodyloads, d3dshellsolid, d3dinertia,
+                                     d3dnonrefl, d3dtemperatures, d3dslidelines})
     if (const D3end e = section(r); e != D3end::go) return finish(e);
   finish(D3end::summary);
 }

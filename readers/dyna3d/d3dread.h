@@ -12,7 +12,8 @@
 // the cross sections for forces (d3dgravity.cpp), the load curves and loads (d3dloads.cpp), the nodal constraint sets and
 // initial velocities (d3dnodecons.cpp), the sliding interfaces and
 // slidelines (d3dslides.cpp), the rigid body merges, extra nodes and joints
-// (d3drigid.cpp).
+// (d3drigid.cpp), the body loads, momentum depositions, detonation points,
+// nonreflecting segments and temperatures (d3dbody.cpp).
 #pragma once
 
 #include <string>
@@ -59,6 +60,7 @@ struct D3read {
   hxint slide0 = 0, slides = 0, slidelines = 0;  // the sliding interfaces before the read, the deck's begun, its slidelines read
   hxint merge0 = 0, merges = 0;  // the rigid body merges before the read, and the deck's
   hxint joint0 = 0, joints = 0;  // the joints before the read, and the deck's
+  hxint detpt0 = 0, detpoints = 0;  // the detonation points before the read, and the deck's
   hxint xsect0 = 0, xsects = 0;  // the cross sections for forces before the read, and those it began
   // The deck's nodes, kept until the read ends (the constraint sections
   // read their places and add to their codes), then put on the node page.
@@ -118,6 +120,12 @@ D3end d3dshellsolid(D3read& r);
 // the rigid bodies with inertial properties.
 D3end d3drigid(D3read& r);
 D3end d3dinertia(D3read& r);
+// The base accelerations and angular velocities, the momentum depositions
+// and the detonation points; the nonreflecting boundary segments; the
+// nodal temperatures.
+D3end d3dbodyloads(D3read& r);
+D3end d3dnonrefl(D3read& r);
+D3end d3dtemperatures(D3read& r);
 D3end d3dslidelines(D3read& r);
 
 // The node-set services of the sections: the name of the node set of

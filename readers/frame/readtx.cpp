@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "analysis/features/detpoints.h"
 #include "analysis/features/jointdefs.h"
 #include "analysis/features/loadcurves.h"
 #include "analysis/features/planes.h"
@@ -46,13 +47,15 @@ constexpr hxint setarrays[] = {wa::nodeset118, wa::nodeset119, wa::faceset,  wa:
 // welds, excluded parts, equations of state and laminations, integration
 // rules, point masses, the identifiers a dynain file gave, the constraints
 // on node sets, the load curves, the cross sections' counts, the sliding
-// interfaces and their material lists, the rigid body merges.
+// interfaces and their material lists, the rigid body merges, the
+// detonation points.
 constexpr hxint readtables[] = {wa::matheader,   wa::matparams,  wa::springs58,   wa::springdamp,    wa::beamxsect,
                                 wa::beamxdata,   wa::lcsystems,  wa::shmatang,    wa::spotweldarr,   wa::spotweldnodes,
                                 wa::spotweldptr, wa::exclparts,  wa::exclnodemap, wa::eosdata,       wa::matlamin,
                                 wa::beamintrule, wa::shellintrule, wa::ptmass116, wa::readmesh,
                                 wa::nodecond,    wa::lcptr,      wa::lcdata,      wa::xsectforce,
-                                wa::slideif26,   wa::slideif42,  wa::rigidmerge};
+                                wa::slideif26,   wa::slideif42,  wa::rigidmerge,
+                                wa::deton};
 
 Readcheckpoint::Readcheckpoint()
     : mesh_(mesh),
@@ -71,7 +74,8 @@ Readcheckpoint::Readcheckpoint()
       dynaopt_(std::make_unique<Dynaopt>(dynaopt())),
       dynadb_(std::make_unique<Dynadb>(dynadb())),
       joints_(std::make_unique<Jointtable>(jointtable)),
-      xsects_(runflags.maxxsect) {
+      runflags_(runflags),
+      detp_(detpcounts) {
   for (const hxint a : readtables) tables_.push_back(wawordsof(a));
   const std::span<const Outcode> o = matownerlist();
   owners_.assign(o.begin(), o.end());
@@ -124,7 +128,8 @@ void Readcheckpoint::rollback() {
   dynactlset() = *dynactl_;
   dynaoptset() = *dynaopt_;
   dynadbset() = *dynadb_;
-  setrunflag(&Runflags::maxxsect, xsects_);
+  runflagsrestore(runflags_);
+  detpcountsrestore(detp_);
   sidirclear();
   jointtablerestore(*joints_);
   planestruncate(planes_);

@@ -5,7 +5,9 @@
 // append to (springs, beam sections and their data, local systems, layups,
 // spot welds, excluded parts, equations of state, integration rules,
 // boundary planes, load curves, cross sections for forces) with their
-// counts, the joints, the analysis options a deck sets, the material and equation-of-state
+// counts, the joints, the detonation points, the run's flags (the
+// temperatures given, the highest cross section), the analysis options a
+// deck sets, the material and equation-of-state
 // titles, the deck and picture titles, the readers' run-long state, and the
 // named sets once a reader is about to change them.
 #pragma once
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "core/nodescratch.h"
+#include "analysis/features/detpoints.h"
 #include "analysis/features/featdefs.h"
 #include "analysis/features/intrules.h"
 #include "analysis/features/jointdefs.h"
@@ -24,6 +27,7 @@
 #include "input/picstate.h"
 #include "partphase/sets/namedsets.h"
 #include "part/meshcounts.h"
+#include "partphase/commands/runflags.h"
 #include "readers/frame/readstate.h"
 
 namespace hx {
@@ -63,7 +67,8 @@ class Readcheckpoint {
   std::unique_ptr<Dynaopt> dynaopt_;
   std::unique_ptr<Dynadb> dynadb_;
   std::unique_ptr<Jointtable> joints_;
-  hxint xsects_ = 0;  // the highest cross section for forces
+  Runflags runflags_;  // the highest cross section for forces, the temperatures given
+  Detpcounts detp_;
 };
 
 // The named sets kept by the checkpoint of the part being read, before a
