@@ -182,6 +182,7 @@ bool dynabodyload(const char* word) {
 }
 
 const Cmdstate& cmdstate() { return state; }
+Cmdstate& cmdstateset() { return state; }
 void cmdstatereset() { state = Cmdstate{}; }
 
 // The Brode blast words come first; then the DYNA3D words, each of which

@@ -20,6 +20,9 @@ struct Cmdstate {
 };
 
 const Cmdstate& cmdstate();
+// The block to set (a DYNA3D deck read as a part copies its viscosity
+// controls into it).
+Cmdstate& cmdstateset();
 // The block back to its start values: the settings block of the DYNA3D code
 // in the code table, reset with every run.
 void cmdstatereset();

@@ -13,7 +13,9 @@
 #include "analysis/features/jointdefs.h"
 #include "analysis/features/loadcurves.h"
 #include "analysis/features/planes.h"
+#include "analysis/options/dynaopts.h"
 #include "core/matrec.h"
+#include "core/mergedmesh.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/units.h"
@@ -139,24 +141,6 @@ D3end ctlcard(D3read& r, std::span<const Ctlfield> fields, bool formatcard = fal
   return D3end::go;
 }
 
-// The sections after the elements, not read yet: a deck that has any of
-// them is refused rather than read in part.
-D3end unbuilt(const D3read& r) {
-  static constexpr struct {
-    int word;
-    const char* what;
-  } later[] = {{61, "spring, damper and mass"},
-               {85, "Rayleigh damping"}, {86, "rotation"}, {87, "body force"},
-               {28, "trailing"}};
-  for (const auto& l : later) {
-    if (r.c(l.word) <= 0) continue;
-    putmsgtext(std::string(" error - the DYNA3D ") + l.what + " cards are not built yet");
-    inputerr(1);
-    return D3end::stop;
-  }
-  return D3end::go;
-}
-
 // The summary of what the deck added, the counts advanced; the status of
 // the read.
 void summary(D3read& r, hxint& status) {
@@ -185,6 +169,12 @@ void summary(D3read& r, hxint& status) {
   if (r.merges > 0) rdrange(" Rigid body merges from ", r.merge0 + 1, r.merge0 + r.merges, 6);
   if (r.joints > 0) rdrange(" Joints from ", r.joint0 + 1, r.joint0 + r.joints, 6);
   if (r.detpoints > 0) rdrange(" Detonation points from ", r.detpt0 + 1, r.detpt0 + r.detpoints, 6);
+  if (r.spmats > 0) rdrange(" Springs/Dampers Materials from ", r.spmat0 + 1, r.spmat0 + r.spmats, 6);
+  if (r.springs > 0) rdrange(" Springs/Dampers from ", r.spring0 + 1, r.spring0 + r.springs, 6);
+  if (r.masses > 0) rdrange(" Point Masses from ", r.mass0 + 1, r.mass0 + r.masses, 6);
+  d3dspringcounts(r);
+  if (r.rayleighs > 0)
+    rdrange(" Materials w/ Rayleigh damping from ", r.rayleigh0 + 1, r.rayleigh0 + r.rayleighs, 6);
   if (r.badfield) {
     status = 1;
     illegalformat(r.counter);
@@ -286,6 +276,10 @@ void rddyna3d(hxint& status) {
   r.merge0 = walen(wa::rigidmerge) / 2;
   r.joint0 = jointtable.njoints;
   r.detpt0 = detpcount;
+  r.spmat0 = featcounts.spd;
+  r.spring0 = walen(wa::springdamp) / Mergedmesh::springwords;
+  r.mass0 = walen(wa::ptmass116) / Mergedmesh::masswords;
+  r.rayleigh0 = static_cast<hxint>(dynaopt().rayleigh.size());
   // The materials follow those defined, or the part's material number when
   // that is higher: the deck never takes the place of a material.
   const hxint pm = repopts.partmat;
@@ -321,10 +315,9 @@ void rddyna3d(hxint& status) {
     if (const D3end e = ctlcard(r, fields, format); e != D3end::go) return finish(e);
   if (r.c(53) == 1)
     if (const D3end e = ctlcard(r, card10); e != D3end::go) return finish(e);
-  if (const D3end e = unbuilt(r); e != D3end::go) return finish(e);
   for (D3end (*section)(D3read&) : {d3dmaterials, d3drules, d3dnodes, d3delements, d3dconstraints, d3dhistories, d3dgravity, d3dloads, d3dwalls, d3dnodecons, d3dinterfaces,
-                                     d3drigid, d3dbodyloads, d3dshellsolid, d3dinertia,
-                                     d3dnonrefl, d3dtemperatures, d3dslidelines})
+                                     d3drigid, d3dbodyloads, d3dshellsolid, d3dsprings,
+                                     d3dinertia, d3dnonrefl, d3dtemperatures, d3dslidelines, d3doptions})
     if (const D3end e = section(r); e != D3end::go) return finish(e);
   finish(D3end::summary);
 }

@@ -13,7 +13,9 @@
 // initial velocities (d3dnodecons.cpp), the sliding interfaces and
 // slidelines (d3dslides.cpp), the rigid body merges, extra nodes and joints
 // (d3drigid.cpp), the body loads, momentum depositions, detonation points,
-// nonreflecting segments and temperatures (d3dbody.cpp).
+// nonreflecting segments and temperatures (d3dbody.cpp), the springs,
+// dampers and masses (d3dsprings.cpp), the damping, material lists and
+// analysis options (d3dopts.cpp).
 #pragma once
 
 #include <string>
@@ -61,6 +63,10 @@ struct D3read {
   hxint merge0 = 0, merges = 0;  // the rigid body merges before the read, and the deck's
   hxint joint0 = 0, joints = 0;  // the joints before the read, and the deck's
   hxint detpt0 = 0, detpoints = 0;  // the detonation points before the read, and the deck's
+  hxint spmat0 = 0, spmats = 0;    // the spring and damper materials before the read, and the deck's
+  hxint spring0 = 0, springs = 0;  // ... the springs and dampers
+  hxint mass0 = 0, masses = 0;     // ... the point masses
+  hxint rayleigh0 = 0, rayleighs = 0;  // ... the materials with Rayleigh damping
   hxint xsect0 = 0, xsects = 0;  // the cross sections for forces before the read, and those it began
   // The deck's nodes, kept until the read ends (the constraint sections
   // read their places and add to their codes), then put on the node page.
@@ -126,6 +132,13 @@ D3end d3dinertia(D3read& r);
 D3end d3dbodyloads(D3read& r);
 D3end d3dnonrefl(D3read& r);
 D3end d3dtemperatures(D3read& r);
+// The discrete springs, dampers and masses; their counts advanced at the
+// summary (the tables made to hold them).
+D3end d3dsprings(D3read& r);
+void d3dspringcounts(const D3read& r);
+// The Rayleigh damping, the rotation and body-force material lists, the
+// trailing cards, then the control values copied into the DYNA3D options.
+D3end d3doptions(D3read& r);
 D3end d3dslidelines(D3read& r);
 
 // The node-set services of the sections: the name of the node set of

@@ -73,6 +73,7 @@ Readcheckpoint::Readcheckpoint()
       dynactl_(std::make_unique<Dynactl>(dynactl())),
       dynaopt_(std::make_unique<Dynaopt>(dynaopt())),
       dynadb_(std::make_unique<Dynadb>(dynadb())),
+      cmdstate_(cmdstate()),
       joints_(std::make_unique<Jointtable>(jointtable)),
       runflags_(runflags),
       detp_(detpcounts) {
@@ -128,6 +129,7 @@ void Readcheckpoint::rollback() {
   dynactlset() = *dynactl_;
   dynaoptset() = *dynaopt_;
   dynadbset() = *dynadb_;
+  cmdstateset() = cmdstate_;
   runflagsrestore(runflags_);
   detpcountsrestore(detp_);
   sidirclear();

@@ -21,6 +21,7 @@
 #include "analysis/features/intrules.h"
 #include "analysis/features/jointdefs.h"
 #include "analysis/materials/mattable.h"
+#include "analysis/options/dyna3dopts.h"
 #include "analysis/options/dynaopts.h"
 #include "core/outcode.h"
 #include "core/scratchrec.h"
@@ -66,6 +67,7 @@ class Readcheckpoint {
   std::unique_ptr<Dynactl> dynactl_;
   std::unique_ptr<Dynaopt> dynaopt_;
   std::unique_ptr<Dynadb> dynadb_;
+  Cmdstate cmdstate_;
   std::unique_ptr<Jointtable> joints_;
   Runflags runflags_;  // the highest cross section for forces, the temperatures given
   Detpcounts detp_;

@@ -8,7 +8,7 @@ c E15.0, a letter in a material's constant (the summary of what was
 c read, then the card), a deck that ends among its nodes (the nodes read
 c so far reported, then taken back), an element on node 99 of a deck of
 c eight (after a beam integration rule), an element of material 2 of a
-c deck of one, a deck with Rayleigh damping (not read yet), a translational
+c deck of one, a deck that ends before its Rayleigh damping card, a translational
 c code of 9, a beam rule of -1 points, a cross section on node 99 after
 c its gravity and Brode cards (none of them written). The deck holds the one part read,
 c with its title.
