@@ -15,6 +15,7 @@
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
+#include "core/wordops.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/iges/igesdir.h"
@@ -31,12 +32,15 @@ namespace hx {
 namespace {
 
 inline constexpr hxint springwords = 14, masswords = 8;
+// The condition kind of a nodal constraint of six flags (words 3-5 and
+// 8-10).
+inline constexpr hxint nodalspc = 54;
 
 // The counts a READ adds, by the kinds of its summary.
 struct Igesadded {
   hxint nodes = 0, bricks = 0, bricks20 = 0, beams = 0, shells = 0, shells8 = 0, springs = 0, masses = 0;
   hxint rigid = 0;  // rigid beams passed over
-  hxint props = 0;  // property (406) and nodal load and constraint (418) entities passed over
+  hxint props = 0;  // element properties (406 entities but the load cases) passed over
   hxint maxmat = 0;
 };
 
@@ -47,6 +51,8 @@ class Igesfe {
   void nodes();
   // False after the message of a node pointer that names no node.
   [[nodiscard]] bool elements();
+  // The nodal loads and constraints (418) of the file.
+  void conditions();
   std::vector<Nodeentry> placed;  // the nodes in their order
 
  private:
@@ -90,7 +96,9 @@ void Igesfe::nodes() {
   base_ = mesh.nnode + a_.nodes;
   for (hxint e = first_; e <= last_; ++e) {
     const hxint type = igesdirget(e, igesdw::type);
-    if (type == 406 || type == 418) ++a_.props;
+    // The load cases of the nodal conditions are read with them.
+    if (type == 406)
+      if (const hxint off = igesrecof(e); off < 0 || igesparint(off, 2) != 12) ++a_.props;
     if (type != 134) continue;
     const hxint off = igesrecof(e);
     if (off < 0) continue;
@@ -290,6 +298,68 @@ bool Igesfe::elements() {
   return true;
 }
 
+void Igesfe::conditions() {
+  const Igesopts& o = igesopts;
+  auto in = [&](hxint e, hxint type) { return e >= first_ && e <= last_ && igesdirget(e, igesdw::type) == type; };
+  auto put = [&](const hxint (&rec)[10]) {
+    scrncput(rec);
+    meshadd(&Meshcounts::nnodecond);
+  };
+  auto bits = [](double v) { return std::bit_cast<hxint>(v); };
+  for (hxint e = first_; e <= last_; ++e) {
+    if (igesdirget(e, igesdw::type) != 418) continue;
+    const hxint off = igesrecof(e);
+    if (off < 0) continue;
+    const hxint nc = igesparint(off, 1), kind = igesparint(off, 2), ne = igesparint(off, 3);
+    if (!in(ne, 134)) continue;
+    const hxint seq = igesdirget(ne, igesdw::seq);
+    const hxint k = seq >= 1 && static_cast<std::size_t>(seq) < byseq_.size() ? byseq_[static_cast<std::size_t>(seq)] : 0;
+    if (k == 0) continue;
+    const hxint node = base_ + k;
+    hxint flags[6] = {};
+    // The load cases, each a property of type 12 of six values.
+    const hxint cases = std::min(nc, std::max<hxint>(igesparint(off, igespw::length) - 4, 0));
+    for (hxint j = 1; j <= cases; ++j) {
+      if (o.lccount != 0 && (j > o.lcmax || !o.lcset.test(static_cast<std::size_t>(j - 1)))) {
+        if (j > o.lcmax) break;
+        continue;
+      }
+      const hxint p = igesparint(off, 3 + j);
+      if (p <= 0 || !in(p, 406)) continue;
+      const hxint q = igesrecof(p);
+      if (q < 0 || igesparint(q, 2) != 12) continue;
+      double v[6] = {};
+      const hxint n = std::clamp<hxint>(igesparint(q, 3), 0, 6);
+      for (hxint w = 0; w < n; ++w) v[w] = igesparreal(q, 5 + w);
+      if (kind == 1) {
+        for (int half = 0; half < 2; ++half) {
+          const double* c = v + 3 * half;
+          const hxint nonzero = (c[0] != 0.0) + (c[1] != 0.0) + (c[2] != 0.0);
+          if (nonzero == 0) continue;
+          put({node, j, bits(c[0]), bits(c[1]), bits(c[2]), bits(1.0), half == 0 ? nckind::force : nckind::moment, 0, 0, 0});
+          meshadd(&Meshcounts::nloadcomps, nonzero);
+        }
+      } else if (kind == 2) {
+        if (o.lccount == 0) {
+          hxint f[6];
+          for (int w = 0; w < 6; ++w) f[w] = std::llround(v[w]);
+          put({node, j, f[0], f[1], f[2], 0, nodalspc, f[3], f[4], f[5]});
+        } else {
+          for (int w = 0; w < 6; ++w)
+            if (v[w] != 0.0) flags[w] = 1;
+        }
+      }
+    }
+    // With a set of load cases the constraints of the cases taken join the
+    // node's own code.
+    if (kind == 2 && o.lccount != 0) {
+      hxint code = 0;
+      octpack6(flags, code);
+      placed[static_cast<std::size_t>(k - 1)].code = code;
+    }
+  }
+}
+
 // The entities of the file named at OPEN: every loaded file of that name,
 // else (with a warning) every file of its base name.
 std::vector<const Igesfilerec*> namedfiles() {
@@ -326,6 +396,7 @@ void rdiges(hxint& status) {
     Igesfe r(f->first, f->last, a);
     r.nodes();
     const bool ok = r.elements();
+    if (ok && igesopts.cond) r.conditions();
     // The nodes go to the node page after the elements that name them.
     if (!r.placed.empty()) scrndaddmany(r.placed.data(), static_cast<hxint>(r.placed.size()), partbox(part));
     if (!ok) {
@@ -336,8 +407,7 @@ void rdiges(hxint& status) {
   if (a.rigid > 0)
     putmsgtext(" warning - IGES rigid beams are not built yet: " + std::to_string(a.rigid) + " passed over");
   if (a.props > 0)
-    putmsgtext(" warning - IGES properties and nodal loads and constraints are not built yet: " +
-               std::to_string(a.props) + " passed over");
+    putmsgtext(" warning - IGES element properties are not built yet: " + std::to_string(a.props) + " passed over");
   if (a.maxmat >= 1) (void)raisemaxmatno(a.maxmat);
   putmsgtext(" The IGES File Added the Following Features:");
   rdadded(" Nodes from ", nnode0, a.nodes, &Meshcounts::nnode);

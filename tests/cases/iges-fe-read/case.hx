@@ -7,8 +7,8 @@ c tetrahedron turned to the mesh's orientation, a wedge, the 20-, 10- and
 c 15-node solids, a quadrilateral, a triangle, 8- and 6-node shells,
 c beams of two nodes, with an orientation node and of the element's third
 c and fourth nodes, a spring, a damper, a point mass; a rigid beam is
-c passed over with a warning, and so is a nodal load entity (418, not
-c read yet); an element of an unknown topology is dropped
+c passed over with a warning, and a nodal load entity (418) of no node
+c without one; an element of an unknown topology is dropped
 c by "igesfile". The entities of another file loaded are not read.
 igesfile fe2.igs
 igesfile other.igs
