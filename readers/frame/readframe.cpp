@@ -71,7 +71,7 @@ void rdbrickput(const hxint n[8], hxint m, bool tet) {
   meshadd(&Meshcounts::nlinface, 6);
 }
 
-void rdshellput(const hxint n[4], const double t[4], hxint m, double offset) {
+void rdshellput(const hxint n[4], const double t[4], hxint m, double offset, double beta) {
   hxint rec[17] = {};
   for (int j = 0; j < 4; ++j) {
     rec[Fc4w::nodes + j] = n[j];
@@ -80,6 +80,7 @@ void rdshellput(const hxint n[4], const double t[4], hxint m, double offset) {
   rec[Fc4w::mat] = m;
   rec[Fc4w::kind] = 1;
   rec[Fc4w::offset] = std::bit_cast<hxint>(offset);
+  rec[Fc4w::beta] = std::bit_cast<hxint>(beta);
   scrfc4put(rec);
   meshadd(&Meshcounts::nface4rec);
 }

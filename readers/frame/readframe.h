@@ -54,9 +54,9 @@ void rdadded(std::string_view text, hxint before, hxint count, hxint Meshcounts:
 // in its degenerate form n1 n2 n3 n3 n4 n4 n4 n4 when tet) and material m,
 // written and counted with its six faces.
 void rdbrickput(const hxint n[8], hxint m, bool tet);
-// A shell record of nodes n, thicknesses t at its corners, material m and
-// offset, written and counted.
-void rdshellput(const hxint n[4], const double t[4], hxint m, double offset = 0.0);
+// A shell record of nodes n, thicknesses t at its corners, material m,
+// offset and material angle (0: none), written and counted.
+void rdshellput(const hxint n[4], const double t[4], hxint m, double offset = 0.0, double beta = 0.0);
 
 // The materials that stand before a reader's new ones: the highest
 // material number when it is 2 or more; otherwise 1 when material 1 is

@@ -37,6 +37,37 @@ inline const Igesopts& igesopts = readers::igesopts;
 // words) is label; 0 for none.
 hxint labelmatfind(const hxint label[8]);
 
+// The 13 material values of an element's properties (the unset real where
+// none is given): the triple of type 1, of type 2, the value of type 5, the
+// triple of type 3, of type 6; any: a material type was read.
+struct Igesmatvals {
+  double v[13];
+  bool any = false;
+  Igesmatvals();
+};
+// The properties of a solid or shell: its material values, a shell's
+// thickness and material direction (the unset real: none), the load case
+// of its last surface load or face pressure, whether one was taken and
+// what it adds (the pressure and force of the surface loads, the face
+// pressure).
+struct Igesprops {
+  Igesmatvals mats;
+  double thick = 0.0, angle = -3.16e18;
+  hxint lcase = 0;
+  bool surface = false, face = false;
+  double p = 0.0, f[3] = {}, pface = 0.0;
+};
+// The properties (406 of the file's entries first..last) that the element
+// whose parameters start at off points to: the material types, the
+// thickness (17), and for a linear shell (corners xyz, the fourth the
+// third's for a triangle) its direction (5005), surface loads (5006) and
+// face pressures (5007) of the load cases the options take.
+void igeselemprops(hxint off, hxint first, hxint last, bool linearshell, const double (&xyz)[4][3], Igesprops& out);
+// The material of the values for an element of topology topo: the first
+// material made from properties with the element's class and these values,
+// else a new one (0 when no more materials can be made).
+hxint igespropmat(const Igesmatvals& m, hxint topo);
+
 // The per-run reset of the options (registered at start-up by
 // readers/hooks).
 void igesfereset();

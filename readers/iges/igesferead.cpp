@@ -40,7 +40,7 @@ inline constexpr hxint nodalspc = 54;
 struct Igesadded {
   hxint nodes = 0, bricks = 0, bricks20 = 0, beams = 0, shells = 0, shells8 = 0, springs = 0, masses = 0;
   hxint rigid = 0;  // rigid beams passed over
-  hxint props = 0;  // element properties (406 entities but the load cases) passed over
+  hxint props = 0;  // beams whose properties are passed over
   hxint maxmat = 0;
 };
 
@@ -61,8 +61,10 @@ class Igesfe {
   hxint local(hxint p, hxint e) const;
   bool elemnodes(hxint e, hxint off, hxint n, std::vector<hxint>& out) const;
   double planeside(hxint a, hxint b, hxint c, hxint d) const;
-  void solid(hxint topo, const std::vector<hxint>& n);
-  void shell(hxint topo, const std::vector<hxint>& n);
+  void solid(hxint topo, const std::vector<hxint>& n, hxint off);
+  void shell(hxint topo, const std::vector<hxint>& n, hxint off);
+  // The material of an element's properties, else the option's.
+  hxint material(const Igesprops& p, hxint topo, hxint option) const;
   void beam(hxint topo, const std::vector<hxint>& n);
   void spring(hxint topo, const std::vector<hxint>& n);
   void mass(const std::vector<hxint>& n);
@@ -96,9 +98,6 @@ void Igesfe::nodes() {
   base_ = mesh.nnode + a_.nodes;
   for (hxint e = first_; e <= last_; ++e) {
     const hxint type = igesdirget(e, igesdw::type);
-    // The load cases of the nodal conditions are read with them.
-    if (type == 406)
-      if (const hxint off = igesrecof(e); off < 0 || igesparint(off, 2) != 12) ++a_.props;
     if (type != 134) continue;
     const hxint off = igesrecof(e);
     if (off < 0) continue;
@@ -160,7 +159,13 @@ constexpr Slots solids[] = {
      {1, 13, 15, 3, 7, 19, 17, 5, 9, 14, 10, 2, 12, 18, 11, 6, 8, 20, 16, 4}},
 };
 
-void Igesfe::solid(hxint topo, const std::vector<hxint>& n) {
+hxint Igesfe::material(const Igesprops& p, hxint topo, hxint option) const {
+  if (!p.mats.any) return option;
+  const hxint m = igespropmat(p.mats, topo);
+  return m >= 1 ? m : option;
+}
+
+void Igesfe::solid(hxint topo, const std::vector<hxint>& n, hxint off) {
   const Slots& s = *std::find_if(std::begin(solids), std::end(solids), [&](const Slots& t) { return t.topo == topo; });
   auto fill = [&](const int* row, hxint* slot) {
     for (int k = 0; k < s.count; ++k) slot[k] = n[static_cast<std::size_t>(row[k] - 1)];
@@ -171,7 +176,10 @@ void Igesfe::solid(hxint topo, const std::vector<hxint>& n) {
   const bool wide = s.count == 20;
   if (planeside(slot[0], slot[wide ? 8 : 1], slot[wide ? 11 : 3], slot[wide ? 16 : 4]) > 0.0) fill(s.flipped, slot);
   for (int k = 0; k < s.count; ++k) slot[k] += base_;
-  const hxint m = wide ? igesopts.qbrickmat : igesopts.lbrickmat;
+  Igesprops props;
+  const double none[4][3] = {};
+  igeselemprops(off, first_, last_, false, none, props);
+  const hxint m = material(props, topo, wide ? igesopts.qbrickmat : igesopts.lbrickmat);
   a_.maxmat = std::max(a_.maxmat, m);
   if (!wide) {
     rdbrickput(slot, m, false);
@@ -187,25 +195,72 @@ void Igesfe::solid(hxint topo, const std::vector<hxint>& n) {
   ++a_.bricks20;
 }
 
-void Igesfe::shell(hxint topo, const std::vector<hxint>& n) {
+void Igesfe::shell(hxint topo, const std::vector<hxint>& n, hxint off) {
   auto node = [&](int k) { return n[static_cast<std::size_t>(k - 1)] + base_; };
+  auto at = [&](int k) { return placed[static_cast<std::size_t>(n[static_cast<std::size_t>(k - 1)] - 1)]; };
+  Igesprops props;
   if (topo == 2 || topo == 5) {
+    const int corner[4] = {1, 2, 3, topo == 5 ? 4 : 3};
+    double xyz[4][3];
+    for (int k = 0; k < 4; ++k) {
+      const Nodeentry q = at(corner[k]);
+      xyz[k][0] = q.x;
+      xyz[k][1] = q.y;
+      xyz[k][2] = q.z;
+    }
+    igeselemprops(off, first_, last_, true, xyz, props);
     const hxint c[4] = {node(1), node(2), node(3), node(topo == 5 ? 4 : 3)};
-    const double t[4] = {};
-    rdshellput(c, t, igesopts.lshellmat);
-    // No material angle.
-    a_.maxmat = std::max(a_.maxmat, igesopts.lshellmat);
+    const double t[4] = {props.thick, props.thick, props.thick, props.thick};
+    const hxint m = material(props, topo, igesopts.lshellmat);
+    rdshellput(c, t, m, 0.0, props.angle);
+    a_.maxmat = std::max(a_.maxmat, m);
     ++a_.shells;
+    const hxint shellno = mesh.nshell4 + a_.shells;
+    auto pressure = [&](double value, hxint flag) {
+      hxint rec[17] = {};
+      for (int q = 0; q < 4; ++q) rec[q] = c[q];
+      rec[Fc4w::mat] = fc4pressure;
+      rec[Fc4w::kind] = props.lcase;
+      for (int q = 6; q <= 10; ++q) rec[q] = std::bit_cast<hxint>(value);
+      rec[15] = -shellno;
+      rec[16] = flag;
+      scrfc4put(rec);
+      meshadd(&Meshcounts::nface4rec);
+      meshadd(&Meshcounts::nprface4);
+    };
+    if (props.face && props.pface != 0.0) pressure(props.pface, 1);
+    if (props.surface) {
+      double p = props.p;
+      if (props.f[0] != 0.0 || props.f[1] != 0.0 || props.f[2] != 0.0) {
+        // The unit normal of the element, which takes the surface force.
+        double a[3], b[3];
+        for (int d = 0; d < 3; ++d) {
+          if (topo == 2) {
+            a[d] = xyz[1][d] - xyz[0][d];
+            b[d] = xyz[2][d] - xyz[0][d];
+          } else {
+            a[d] = ((xyz[1][d] - xyz[0][d]) + (xyz[2][d] - xyz[3][d])) / 2.0;
+            b[d] = ((xyz[3][d] - xyz[0][d]) + (xyz[2][d] - xyz[1][d])) / 2.0;
+          }
+        }
+        double nrm[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+        const double len = std::sqrt(nrm[0] * nrm[0] + nrm[1] * nrm[1] + nrm[2] * nrm[2]);
+        if (len > 0.0) p += (nrm[0] * props.f[0] + nrm[1] * props.f[1] + nrm[2] * props.f[2]) / len;
+      }
+      if (p != 0.0) pressure(p, 0);
+    }
     return;
   }
+  igeselemprops(off, first_, last_, false, {}, props);
   hxint rec[26] = {};
   const int six[8] = {1, 3, 5, 5, 2, 4, 5, 6}, eight[8] = {1, 3, 5, 7, 2, 4, 6, 8};
   for (int k = 0; k < 8; ++k) rec[Fc8w::nodes + k] = node(topo == 3 ? six[k] : eight[k]);
-  rec[Fc8w::mat] = igesopts.qshellmat;
+  const hxint m = material(props, topo, igesopts.qshellmat);
+  rec[Fc8w::mat] = m;
   scrfc8put(rec);
   meshadd(&Meshcounts::nface8rec);
   meshadd(&Meshcounts::nquadface);
-  a_.maxmat = std::max(a_.maxmat, igesopts.qshellmat);
+  a_.maxmat = std::max(a_.maxmat, m);
   ++a_.shells8;
 }
 
@@ -287,9 +342,13 @@ bool Igesfe::elements() {
     }
     if (!elemnodes(e, off, need, n)) return false;
     switch (topo) {
-      case 12: case 14: case 17: case 13: case 15: case 18: solid(topo, n); break;
-      case 2: case 5: case 3: case 6: shell(topo, n); break;
-      case 1: case 33: case 35: beam(topo, n); break;
+      case 12: case 14: case 17: case 13: case 15: case 18: solid(topo, n, off); break;
+      case 2: case 5: case 3: case 6: shell(topo, n, off); break;
+      case 1: case 33: case 35:
+        // A beam's properties are not read yet.
+        if (const hxint np = igesparint(off, count + 6); np > 0) ++a_.props;
+        beam(topo, n);
+        break;
       case 27: case 29: spring(topo, n); break;
       case 31: mass(n); break;
       default: break;
@@ -407,7 +466,8 @@ void rdiges(hxint& status) {
   if (a.rigid > 0)
     putmsgtext(" warning - IGES rigid beams are not built yet: " + std::to_string(a.rigid) + " passed over");
   if (a.props > 0)
-    putmsgtext(" warning - IGES element properties are not built yet: " + std::to_string(a.props) + " passed over");
+    putmsgtext(" warning - IGES beam properties are not built yet: those of " + std::to_string(a.props) +
+               " beams passed over");
   if (a.maxmat >= 1) (void)raisemaxmatno(a.maxmat);
   putmsgtext(" The IGES File Added the Following Features:");
   rdadded(" Nodes from ", nnode0, a.nodes, &Meshcounts::nnode);
