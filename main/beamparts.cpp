@@ -18,6 +18,7 @@
 #include "main/partdispatch.h"
 #include "main/tape.h"
 #include "partphase/holes/srfpolys.h"
+#include "quadmesh/dual/dualdefs.h"
 #include "part/partopts.h"
 #include "part/parttable.h"
 #include "partphase/build/aquadgen.h"
@@ -185,6 +186,8 @@ void latticebuild(hxint copy) {
 void latticeend() {
   for (hxint a : {wa::xcoord, wa::ycoord, wa::zcoord, wa::nodenum})
     if (walen(a) > 0) waensure(a, 0);
+  qmdualdefs();
+  qmgendefs();
 }
 
 void beampartsreset() {

@@ -55,6 +55,7 @@
 #include "part/hooks.h"
 #include "partphase/hooks.h"
 #include "partphase/pictures/qualhooks.h"
+#include "quadmesh/dual/dualdefs.h"
 #include "quadmesh/qmlimits.h"
 #include "quadmesh/qmregion.h"
 #include "readers/hooks.h"
@@ -83,6 +84,7 @@ void mainhooks() {
   runreset(textcmdsreset);
   runreset(defcmdsreset);
   runreset(qmlimitsreset);
+  runreset(dualsetreset);
   runreset(qmregionreset);
   setcoordreader(readcoord);
   setpointreader(readcoord);

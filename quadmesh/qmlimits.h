@@ -34,6 +34,7 @@ void qmsetconcav(double c);
 void qmsetresol(double r);
 void qmsetfragres(double r);
 void qmsetcritang(double a);
+inline double qmgetcritang() { return qmlimits.critang; }
 
 // The per-run reset of the state of this file.
 void qmlimitsreset();

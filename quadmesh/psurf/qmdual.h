@@ -28,6 +28,10 @@ struct Qmfnode {
   Qmmeshnode* mesh1 = nullptr;
   Qmmeshnode* mesh2 = nullptr;  // the mesh node at the boundary node
   Vec3 p{};                  // the midpoint of the edge to the next node, on the surface
+  hxint kind = 0;            // 1 once the dispatcher has finished the factor
+  Qmfnode* partnerrec = nullptr;  // the record at the chord's other end
+  Vec3 start{};              // the boundary point the segment starts at
+  hxint nodeflags = 0;       // the factor driver's flag word of that point
 };
 
 struct Qmcell {
@@ -38,6 +42,7 @@ struct Qmcell {
   unsigned flags = 0;  // bits 0-3 boundary sides, bit 4 visit parity, bit 5 its copy
   Qmmeshnode* corner[4] = {nullptr, nullptr, nullptr, nullptr};
   Vec3 c{};  // the centre
+  Vec3 n{};  // the unit surface normal at the centre
   bool boundary(int k) const { return (flags >> k & 1u) != 0; }
   // The point of side k: the neighbour cell's centre or the factor node's.
   Vec3 sidepoint(int k) const { return boundary(k) ? (fside[k] ? fside[k]->p : c) : (side[k] ? side[k]->c : c); }

@@ -71,6 +71,12 @@ void qmprojsrf(const Qmpsurf& s, Vec3 p, Vec3& foot, Vec3& normal) {
   normal = f.elem >= 0 ? f.n : Vec3{};
 }
 
+std::vector<Qmcell*> cellorder(std::vector<Qmfnode>& fnodes, hxint parity) {
+  std::vector<Qmcell*> order;
+  traverse(fnodes, parity, false, cellparity | cellparity2, [&](Qmcell* c) { order.push_back(c); });
+  return order;
+}
+
 void cellsfromuv(const Qmpsurf& s, std::vector<Qmfnode>& fnodes, hxint& parity) {
   traverse(fnodes, parity, false, cellparity | cellparity2, [&](Qmcell* c) { c->c = qmsrfproj2(s, c->u, c->v); });
   parity = 1 - parity;

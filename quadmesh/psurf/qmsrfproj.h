@@ -33,6 +33,10 @@ void qmprojsrf(const Qmpsurf& s, Vec3 p, Vec3& foot, Vec3& normal);
 // the parity kept, when s stands for none); cellssmooth moves each cell the
 // flood added to the mean of its four side points, projected, passes
 // times. Each flips parity.
+// The same cells in the order of that depth-first walk (the seeds stacked
+// first, a cell's eligible sides pushed in side order as it is taken off),
+// both parity bits of each set to 1 - parity; parity itself is kept.
+std::vector<Qmcell*> cellorder(std::vector<Qmfnode>& fnodes, hxint parity);
 void cellsfromuv(const Qmpsurf& s, std::vector<Qmfnode>& fnodes, hxint& parity);
 void cellsproject(const Qmpsurf& s, std::vector<Qmfnode>& fnodes, hxint& parity);
 void cellssmooth(hxint passes, const Qmpsurf& s, std::vector<Qmfnode>& fnodes, hxint& parity);

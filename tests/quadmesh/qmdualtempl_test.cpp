@@ -1,0 +1,273 @@
+// The records of a factor's dual, the shared builder and the first
+// templates: the cyclic index, the heap sort's ties, the chord insertion of
+// one cell grown to a row of three, the hexagon, quad and disk cells and a
+// structural check of the disk over every even boundary from 4 to 24.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "quadmesh/dual/dualbasic.h"
+#include "quadmesh/dual/dualdefs.h"
+#include "quadmesh/dual/dualrec.h"
+#include "quadmesh/qmlimits.h"
+
+namespace {
+
+using namespace hx;
+
+std::size_t dx(hxint k) { return static_cast<std::size_t>(k); }
+
+// n records with their midpoints on the unit circle, record i at the angle
+// of segment i's middle.
+std::vector<Qmfnode> dualring(hxint n) {
+  std::vector<Qmfnode> w(dx(n));
+  for (hxint i = 0; i < n; ++i) {
+    const double t = 6.283185307179586 * (static_cast<double>(i) + 0.5) / static_cast<double>(n);
+    w[dx(i)].node = i, w[dx(i)].u = std::cos(t), w[dx(i)].v = std::sin(t);
+    w[dx(i)].p = {w[dx(i)].u, w[dx(i)].v, 0.0};
+    w[dx(i)].prev = &w[dx(pmod(i - 1, n))], w[dx(i)].next = &w[dx(pmod(i + 1, n))];
+  }
+  return w;
+}
+
+// The structure behind w: every cell reached has four sides, its bits
+// agree with what they lead to, links are symmetric, a record's cell links
+// back to it, consecutive records on one cell follow the boundary's sense;
+// after numbering, the cells are n..n+count-1 and the partners an
+// involution without fixed points. Returns the first fault found.
+std::string dualcheck(std::vector<Qmfnode>& w, hxint count, hxint& parity) {
+  const hxint n = static_cast<hxint>(w.size());
+  std::set<const Qmcell*> seen;
+  std::vector<const Qmcell*> stack;
+  for (const Qmfnode& r : w) {
+    if ((r.flags & 1u) != 0 || r.cell == nullptr) return "record " + std::to_string(r.node) + " has no cell";
+    if (seen.insert(r.cell).second) stack.push_back(r.cell);
+  }
+  while (!stack.empty()) {
+    const Qmcell* c = stack.back();
+    stack.pop_back();
+    for (int k = 0; k < 4; ++k) {
+      if (c->boundary(k)) {
+        const Qmfnode* r = c->fside[k];
+        if (r == nullptr || c->side[k] != nullptr) return "boundary side without its record";
+        if (r->cell != c) return "record's cell does not link back";
+        if (r < w.data() || r >= w.data() + n) return "side leads to a record of another array";
+        if (c->boundary((k + 1) % 4)) {
+          const Qmfnode* s = c->fside[(k + 1) % 4];
+          if (s->node != pmod(r->node + 1, n)) return "records on one cell against the boundary's sense";
+        }
+        continue;
+      }
+      const Qmcell* d = c->side[k];
+      if (d == nullptr || c->fside[k] != nullptr) return "empty side";
+      bool back = false;
+      for (int j = 0; j < 4; ++j) back = back || (!d->boundary(j) && d->side[j] == c);
+      if (!back) return "link not symmetric";
+      if (seen.insert(d).second) stack.push_back(d);
+    }
+  }
+  if (static_cast<hxint>(seen.size()) != count) return "cells reached " + std::to_string(seen.size());
+  qmcellnumber(w, n, parity);
+  std::set<hxint> nums;
+  for (const Qmcell* c : seen) nums.insert(c->node);
+  if (static_cast<hxint>(nums.size()) != count || *nums.begin() != n || *nums.rbegin() != n + count - 1)
+    return "numbering not n..n+count-1";
+  if (!qmpartners(w, count)) return "a chord walk failed";
+  for (const Qmfnode& r : w)
+    if (r.partner < 0 || r.partner == r.node || w[dx(r.partner)].partner != r.node ||
+        r.partnerrec != &w[dx(r.partner)])
+      return "partners not an involution at " + std::to_string(r.node);
+  for (const Qmcell* c : seen)
+    if (((c->flags & cellparity) != 0) != ((parity & 1) != 0)) return "a cell's mark differs from the parity";
+  return "";
+}
+
+TEST(Dualrec, PmodAndHeapsort) {
+  const std::array<std::array<hxint, 3>, 6> cases = {
+      {{-6, 8, 2}, {7, 8, 7}, {8, 8, 0}, {-1, 4, 3}, {-9, 4, 3}, {0, 6, 0}}};
+  for (const auto& c : cases) EXPECT_EQ(pmod(c[0], c[1]), c[2]) << c[0] << " mod " << c[1];
+  // Equal keys end in the order the sift-down procedure leaves them.
+  std::vector<double> k = {1.0, 1.0, 1.0};
+  std::vector<std::int64_t> p = {0, 1, 2};
+  qmheapsort(k, p);
+  EXPECT_EQ(p, (std::vector<std::int64_t>{1, 2, 0}));
+  std::vector<double> k2 = {3.0, 1.0, 2.0, 1.0};
+  std::vector<std::int64_t> p2 = {0, 1, 2, 3};
+  qmheapsort(k2, p2);
+  EXPECT_EQ(k2, (std::vector<double>{1.0, 1.0, 2.0, 3.0}));
+  EXPECT_EQ(p2[2], 2);
+  EXPECT_EQ(p2[3], 0);
+  std::vector<double> one = {5.0};
+  std::vector<std::int64_t> q = {9};
+  qmheapsort(one, q);
+  qmheapsort(std::span<double>{}, std::span<std::int64_t>{});
+  EXPECT_EQ(q[0], 9);
+}
+
+TEST(Dualrec, BuildGrowsOneCellToARow) {
+  std::vector<Qmfnode> b = dualring(4);
+  Dualcells cells;
+  hxint parity = 0, total = 1, nrec = 4;
+  Qmcell* c = dualcell(cells, 4, 0.0, 0.0, parity);
+  for (int k = 0; k < 4; ++k) sidebnd(c, k, &b[dx(k)]);
+  b[0].partner = 2, b[2].partner = 0, b[1].partner = 3, b[3].partner = 1;
+  const std::array<hxint, 2> pos = {0, 1};
+  const std::array<std::array<hxint, 2>, 2> cnt = {{{2, 0}, {0, 2}}};
+  std::vector<Dualnew> add(4);
+  for (int j = 0; j < 4; ++j) add[dx(j)].u = 10.0 + j;
+  std::vector<Qmfnode> out = qmdualbuild(pos, cnt, add, b, cells, total, nrec, parity, 0);
+  ASSERT_EQ(out.size(), 8u);
+  EXPECT_EQ(nrec, 8);
+  EXPECT_EQ(total, 3);
+  EXPECT_EQ(parity, 1);
+  EXPECT_EQ((std::array<hxint, 4>{b[0].node, b[1].node, b[2].node, b[3].node}), (std::array<hxint, 4>{0, 3, 6, 7}));
+  EXPECT_EQ(out[1].partner, 5);
+  EXPECT_EQ(out[5].partner, 1);
+  EXPECT_EQ(out[2].partner, 4);
+  EXPECT_EQ(out[4].partner, 2);
+  // The new cells at 1/3 and 2/3 of the way to old record 1's midpoint;
+  // that record (now 3) lies on the second.
+  Qmcell* c0 = c->side[1];
+  ASSERT_NE(c0, nullptr);
+  Qmcell* c1 = c0->side[1];
+  ASSERT_NE(c1, nullptr);
+  EXPECT_NEAR(c0->u, b[1].u / 3.0, 1e-15);
+  EXPECT_NEAR(c1->v, 2.0 * b[1].v / 3.0, 1e-15);
+  EXPECT_EQ(out[3].cell, c1);
+  EXPECT_EQ(out[3].u, b[1].u);
+  EXPECT_EQ(out[1].u, 10.0);
+  EXPECT_EQ(out[5].u, 13.0);
+  std::string fault = dualcheck(out, 3, parity);
+  EXPECT_EQ(fault, "");
+  // Nothing to insert: none, and nothing changed.
+  const std::array<std::array<hxint, 2>, 2> none = {{{0, 0}, {0, 0}}};
+  hxint n8 = 8;
+  EXPECT_TRUE(qmdualbuild(pos, none, add, out, cells, total, n8, parity, 0).empty());
+  EXPECT_EQ(n8, 8);
+}
+
+TEST(Dualrec, PartnersOfANoCellRecordAndABrokenChord) {
+  std::vector<Qmfnode> b = dualring(2);
+  b[0].flags = b[1].flags = 1u;
+  b[0].link = &b[1], b[1].link = &b[0];
+  EXPECT_TRUE(qmpartners(b, 0));
+  EXPECT_EQ(b[0].partner, 1);
+  EXPECT_EQ(b[1].partner, 0);
+  // A cell whose far side is empty: the walk stops, no partner is made up.
+  std::vector<Qmfnode> q = dualring(4);
+  Dualcells cells;
+  Qmcell* c = dualcell(cells, 4, 0.0, 0.0, 0);
+  for (int k = 0; k < 3; ++k) sidebnd(c, k, &q[dx(k)]);
+  EXPECT_FALSE(qmpartners(q, 1));
+  EXPECT_EQ(q[0].partner, 2);
+  EXPECT_EQ(q[1].partner, -1);
+}
+
+TEST(Dualtempl, HexagonAndQuad) {
+  for (hxint s : {0, 4}) {
+    std::vector<Qmfnode> w = dualring(6);
+    Dualcells cells;
+    hxint count = 99, parity = 0;
+    gendualhexagon(s, w, cells, count, parity);
+    EXPECT_EQ(count, 2);
+    for (hxint k = 0; k < 3; ++k) {
+      EXPECT_EQ(w[dx(pmod(s + k, 6))].cell, w[dx(s)].cell);
+      EXPECT_EQ(w[dx(pmod(s + 3 + k, 6))].cell, w[dx(pmod(s + 3, 6))].cell);
+    }
+    EXPECT_NE(w[dx(s)].cell, w[dx(pmod(s + 3, 6))].cell);
+    EXPECT_EQ(w[0].cell->u, 0.0);
+    EXPECT_EQ(w[0].cell->v, 0.0);
+    EXPECT_EQ(dualcheck(w, 2, parity), "") << "s " << s;
+    EXPECT_EQ(w[dx(s)].partner, pmod(s + 2, 6)) << "a chord inside one cell";
+    EXPECT_EQ(w[dx(pmod(s + 1, 6))].partner, pmod(s + 4, 6)) << "the chord across the cut";
+  }
+  std::vector<Qmfnode> w = dualring(4);
+  const std::array<std::array<double, 2>, 4> sq = {{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
+  for (int k = 0; k < 4; ++k) w[dx(k)].u = sq[dx(k)][0], w[dx(k)].v = sq[dx(k)][1];
+  Dualcells cells;
+  hxint count = 0, parity = 1;
+  gendualquad(w, cells, count, parity);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(w[0].cell->u, 0.0);
+  EXPECT_EQ(w[0].cell->v, 0.0);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(w[0].cell->fside[k], &w[dx(k)]);
+  EXPECT_EQ(dualcheck(w, 1, parity), "");
+  EXPECT_EQ(w[0].partner, 2);
+  EXPECT_EQ(w[1].partner, 3);
+}
+
+TEST(Dualtempl, DiskWorkedValues) {
+  // n = 4, a = b = 1: five cells, record s+1 on C0 ... record s on C3.
+  for (hxint s : {0, 2}) {
+    std::vector<Qmfnode> w = dualring(4);
+    Dualcells cells;
+    hxint count = 0, parity = 0;
+    gendualdisk(w, s, 4, cells, count, 1, 1, parity, 0);
+    EXPECT_EQ(count, 5);
+    EXPECT_EQ(parity, 0) << "nothing inserted";
+    EXPECT_EQ(w[dx(pmod(s + 1, 4))].cell, &cells[0]);
+    EXPECT_EQ(w[dx(pmod(s + 2, 4))].cell, &cells[1]);
+    EXPECT_EQ(w[dx(s)].cell, &cells[3]);
+    EXPECT_NEAR(cells[0].u, w[dx(pmod(s + 1, 4))].u * (1.0 - 2.0 / 3.0), 1e-15);
+    EXPECT_EQ(dualcheck(w, 5, parity), "");
+  }
+  // a = b = 2, s = 7: chosen positions 0, 2, 5, 7, 12 cells; n = 10 with
+  // a = 2, b = 3: 16 cells.
+  std::vector<Qmfnode> w = dualring(8);
+  Dualcells cells;
+  hxint count = 0, parity = 0;
+  gendualdisk(w, 7, 8, cells, count, 2, 2, parity, 0);
+  EXPECT_EQ(count, 12);
+  EXPECT_EQ(parity, 1);
+  EXPECT_EQ(w[0].cell, &cells[0]);
+  EXPECT_EQ(w[2].cell, &cells[1]);
+  EXPECT_EQ(w[5].cell, &cells[2]);
+  EXPECT_EQ(w[7].cell, &cells[3]);
+  EXPECT_EQ(dualcheck(w, 12, parity), "");
+  std::vector<Qmfnode> w10 = dualring(10);
+  Dualcells cells10;
+  hxint count10 = 0, parity10 = 0;
+  gendualdisk(w10, 9, 10, cells10, count10, 2, 3, parity10, 0);
+  EXPECT_EQ(count10, 16);
+  EXPECT_EQ(dualcheck(w10, 16, parity10), "");
+}
+
+TEST(Dualtempl, DiskStructureOverEveryEvenBoundary) {
+  for (hxint n = 4; n <= 24; n += 2) {
+    // No corners (a = n/4), and two corners one position apart (a = 1).
+    const std::array<std::array<hxint, 2>, 2> sides = {{{n / 4, (n - 2 * (n / 4)) / 2}, {1, (n - 2) / 2}}};
+    for (const auto& ab : sides)
+      for (hxint s = 0; s < n; ++s) {
+        std::vector<Qmfnode> w = dualring(n);
+        Dualcells cells;
+        hxint count = 0, parity = s % 2;
+        gendualdisk(w, s, n, cells, count, ab[0], ab[1], parity, 0);
+        EXPECT_EQ(count, ab[0] * ab[1] + n) << "n " << n << " s " << s;
+        EXPECT_EQ(static_cast<hxint>(cells.size()), count);
+        EXPECT_EQ(dualcheck(w, count, parity), "") << "n " << n << " a " << ab[0] << " s " << s;
+        // The a chords from side 1 to side 3: side 1 begins at s+1.
+        EXPECT_EQ(w[dx(pmod(s + 1, n))].partner, pmod(s + 2 * ab[0] + ab[1], n)) << "n " << n << " s " << s;
+      }
+  }
+}
+
+TEST(Dualdefs, ResetsAndGetter) {
+  qmsetcritang(45.0);
+  EXPECT_EQ(qmgetcritang(), 45.0);
+  qmsetcritang(0.0);
+  qmsetcritang(-5.0);
+  EXPECT_EQ(qmgetcritang(), 45.0);
+  qmdualdefs();
+  EXPECT_EQ(qmgetcritang(), 70.0);
+  EXPECT_EQ(dualset.grouptol, 5.0);
+  qmgendefs();
+  EXPECT_EQ(dualset.pathmode, 2);
+  EXPECT_EQ(dualset.splitfrac, 0.5);
+}
+
+}  // namespace
