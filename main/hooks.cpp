@@ -56,6 +56,7 @@
 #include "partphase/hooks.h"
 #include "partphase/pictures/qualhooks.h"
 #include "quadmesh/dual/dualdefs.h"
+#include "quadmesh/dual/dualrelax.h"
 #include "quadmesh/qmlimits.h"
 #include "quadmesh/qmregion.h"
 #include "readers/hooks.h"
@@ -121,6 +122,7 @@ Hooknames hooksmissing() {
   feathooksmissing(m);
   histhooksmissing(m);
   qualkernelsmissing(m);
+  dualhooksmissing(m);
   return m;
 }
 

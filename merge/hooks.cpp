@@ -21,6 +21,8 @@
 #include "merge/loop/mergecmds.h"
 #include "partphase/sets/namedsets.h"
 #include "merge/quality/qualkernels.h"
+#include "merge/quality/anglemeasures.h"
+#include "quadmesh/dual/dualrelax.h"
 #include "merge/quality/quality.h"
 #include "merge/pictures/slicecut.h"
 #include "merge/mesh/tolerance.h"
@@ -55,6 +57,7 @@ void mergehooks() {
   runreset(tolerancereset);
   sethexmeasures({.hex8 = hexgauss, .hex20 = hex20gauss});
   setqualkernels(qualkernelset());
+  setdualcornerdev(cornerdev);
   builtinreal("mass", [] { return merge::qualstate.lastmass; });
   setfsetnodeshook(picfsetnodes);
   setviewslicehook(slicesection);

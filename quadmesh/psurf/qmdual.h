@@ -52,6 +52,7 @@ inline constexpr unsigned cellparity = 1u << 4, cellparity2 = 1u << 5;
 struct Qmmeshnode {
   hxint valence = 0;
   std::vector<Qmcell*> cells;
+  std::vector<Qmfnode*> bnds;       // the record where cells holds none
   std::vector<std::uint64_t> mask;  // bit j at 31 - j mod 32 of word j / 32: a set bit holds the node
   std::vector<Qmmeshnode*> nbrs;    // entries may be null
   double u = 0.0, v = 0.0;

@@ -1,0 +1,246 @@
+// The template dispatcher of a factor: see dualdisp.h.
+#include "quadmesh/dual/dualdisp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <unordered_set>
+
+#include "quadmesh/dual/dualbasic.h"
+#include "quadmesh/dual/dualbound.h"
+#include "quadmesh/dual/dualdefs.h"
+#include "quadmesh/dual/dualrelax.h"
+#include "quadmesh/psurf/dualsplit.h"
+#include "quadmesh/psurf/qmsrfproj.h"
+#include "quadmesh/psurf/qmtopo.h"
+#include "quadmesh/qmlimits.h"
+
+namespace hx {
+
+namespace {
+
+std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
+
+struct Trial {
+  std::vector<Qmfnode> w;
+  Dualcells cells;
+  hxint count = 0, G = 0;
+  Dualcase chosen = Dualcase::none;
+};
+
+// The row of the case table for the trial's corners c on n records.
+Dualcase dualrow(hxint n, const std::vector<hxint>& c, std::span<const Vec3> pts, const std::vector<Dualpt>& dp) {
+  const hxint k = static_cast<hxint>(c.size());
+  const auto gap = [&](hxint a, hxint b) { return pmod(b - a, n); };
+  if (n == 6) {
+    bool hex = k <= 1 || (k == 2 && gap(c[0], c[1]) != 3);
+    if (k == 4) {
+      const hxint g[4] = {gap(c[0], c[1]), gap(c[1], c[2]), gap(c[2], c[3]), gap(c[3], c[0])};
+      hex = (g[0] == 2 && g[2] == 2) || (g[1] == 2 && g[3] == 2) || std::find(g, g + 4, 3) != g + 4;
+    }
+    if (hex) return Dualcase::hexagon;
+  }
+  (void)dp;
+  if (k == 0) return Dualcase::disk;
+  if (k == 1) return n == 4 ? Dualcase::quad1 : n == 6 ? Dualcase::tear66 : n == 8 ? Dualcase::tear8 : Dualcase::tear;
+  if (k == 2) {
+    if (n == 4) return Dualcase::quad2;
+    if (gap(c[0], c[1]) == 1) return Dualcase::disk2a;
+    if (gap(c[1], c[0]) == 1) return Dualcase::disk2b;
+    if (gap(c[0], c[1]) == 2) return Dualcase::semidisk2a;
+    if (gap(c[1], c[0]) == 2) return Dualcase::semidisk2b;
+    return gap(c[1], c[0]) > n / 2 ? Dualcase::semidiska : Dualcase::semidiskb;
+  }
+  if (k == 3 && n == 4) {
+    const hxint m = pmod(7 - c[0] - c[1] - c[2], 4);
+    const double a = qmangle(pts[at(pmod(m - 1, 4))], pts[at(m)], pts[at(pmod(m + 1, 4))], Vec3{});
+    return a > 2.6 ? Dualcase::miter45 : Dualcase::quad3;
+  }
+  if (k == 3) return Dualcase::miter;
+  if (k == 4) return Dualcase::box;
+  return Dualcase::poly;
+}
+
+// The start of the hexagon: the point after the largest angle, the first
+// one on ties.
+hxint hexstart(const std::vector<Qmfnode>& w, const std::vector<Dualpt>& dp) {
+  double best = -10.0;
+  hxint K = 0;
+  const Vec3 nrm = -1.0 * dp[0].normal;
+  for (hxint l = 0; l < 6; ++l) {
+    const double a = qmangle(w[at(l)].start, w[at(pmod(l + 1, 6))].start, w[at(pmod(l + 2, 6))].start, nrm);
+    if (a > best) best = a, K = l + 1;
+  }
+  return pmod(K, 6);
+}
+
+// Builds the trial's template; false when its row's template is not built
+// or its preconditions fail.
+bool dualbuild(Trial& t, const std::vector<hxint>& c, hxint n, const std::vector<Dualpt>& dp, hxint h) {
+  switch (t.chosen) {
+    case Dualcase::hexagon:
+      if (n != 6) return false;
+      gendualhexagon(hexstart(t.w, dp), t.w, t.cells, t.count, t.G);
+      return true;
+    case Dualcase::disk: {
+      const hxint a = n / 4, b = (n - 2 * a) / 2;
+      if (a < 1 || b < 1) return false;
+      gendualdisk(t.w, n - 1, n, t.cells, t.count, a, b, t.G, h);
+      return true;
+    }
+    case Dualcase::quad1:
+    case Dualcase::quad2:
+    case Dualcase::quad3:
+      if (n != 4) return false;
+      gendualquad(t.w, t.cells, t.count, t.G);
+      return true;
+    case Dualcase::disk2a:
+    case Dualcase::disk2b:
+      if (n < 4) return false;
+      gendualdisk(t.w, t.chosen == Dualcase::disk2a ? c[0] : c[1], n, t.cells, t.count, 1, (n - 2) / 2, t.G, h);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Every cell reached from the records, whatever its marks, set to the
+// parity: the one state the numbering walks start from.
+void markall(std::vector<Qmfnode>& bnd, hxint parity) {
+  std::unordered_set<Qmcell*> seen;
+  std::vector<Qmcell*> stack;
+  for (Qmfnode& r : bnd)
+    if ((r.flags & 1u) == 0 && r.cell != nullptr && seen.insert(r.cell).second) stack.push_back(r.cell);
+  while (!stack.empty()) {
+    Qmcell* c = stack.back();
+    stack.pop_back();
+    c->flags = (parity & 1) != 0 ? c->flags | cellparity | cellparity2 : c->flags & ~(cellparity | cellparity2);
+    for (int k = 0; k < 4; ++k)
+      if (!c->boundary(k) && c->side[k] != nullptr && seen.insert(c->side[k]).second) stack.push_back(c->side[k]);
+  }
+}
+
+}  // namespace
+
+bool dualcasebuilt(Dualcase c) {
+  switch (c) {
+    case Dualcase::hexagon:
+    case Dualcase::disk:
+    case Dualcase::quad1:
+    case Dualcase::quad2:
+    case Dualcase::quad3:
+    case Dualcase::disk2a:
+    case Dualcase::disk2b:
+    case Dualcase::pair:
+      return true;
+    default:
+      return false;
+  }
+}
+
+Dualfactor qmdualdisp(hxint factor, std::span<const Vec3> pts, std::span<const hxint> nodeflags, const Qmpsurf& s,
+                      hxint& parity, hxint nocellflag) {
+  (void)factor;
+  Dualfactor out;
+  const hxint n = static_cast<hxint>(pts.size());
+  if (n < 2 || n % 2 != 0) return out;
+  out.bnd.resize(at(n));
+  std::vector<Qmfnode>& base = out.bnd;
+  for (hxint i = 0; i < n; ++i) {
+    Qmfnode& r = base[at(i)];
+    qmsegmid(s, r.u, r.v, r.p, pts[at(i)], pts[at(pmod(i + 1, n))]);
+    r.node = i, r.partner = -1;
+    r.prev = &base[at(pmod(i - 1, n))], r.next = &base[at(pmod(i + 1, n))];
+    r.start = pts[at(i)];
+    r.nodeflags = at(i) < nodeflags.size() ? nodeflags[at(i)] : 0;
+  }
+  if (n == 2) {
+    // One chord that crosses no cell.
+    for (hxint i = 0; i < 2; ++i) {
+      base[at(i)].flags |= 1u;
+      base[at(i)].link = &base[at(1 - i)];
+      base[at(i)].partner = 1 - i, base[at(i)].partnerrec = &base[at(1 - i)];
+      base[at(i)].kind = 1;
+    }
+    out.chosen = Dualcase::pair;
+    out.ok = true;
+    return out;
+  }
+  std::vector<Dualpt> dp;
+  qmbndframes(s, base, dp);
+  Dualcorners corners = qmcorners(dp, qmlimits.critang);
+  const Dualgroups groups = qmcornerreduce(corners, dualset.grouptol);
+  const hxint K = corners.count();
+  out.corners = K;
+  Trial best;
+  double bestscore = std::numeric_limits<double>::infinity();
+  bool have = false;
+  const auto run = [&](const std::vector<hxint>& c, Dualcase forced) {
+    Trial t;
+    t.count = 0, t.G = parity;
+    t.w = base;
+    for (hxint i = 0; i < n; ++i) {
+      Qmfnode& r = t.w[at(i)];
+      r.mesh1 = r.mesh2 = nullptr, r.cell = nullptr, r.link = nullptr, r.flags &= ~1u, r.partnerrec = nullptr;
+      r.prev = &t.w[at(pmod(i - 1, n))], r.next = &t.w[at(pmod(i + 1, n))];
+      r.partner = dp[at(i)].partner;
+    }
+    t.chosen = forced != Dualcase::none ? forced : dualrow(n, c, pts, dp);
+    if (!dualcasebuilt(t.chosen) || !dualbuild(t, c, n, dp, nocellflag)) return;
+    qmcellnumber(t.w, n, t.G);
+    if (!qmpartners(t.w, t.count)) return;
+    const hxint iters = std::min<hxint>(25, 2 + 4 * static_cast<hxint>(std::floor(std::sqrt(double(t.count)))));
+    double score = qmdualrelax(s, iters, t.w, t.G) * (1.0 + 0.35 * static_cast<double>(K - hxint(c.size())));
+    if (std::isnan(score)) score = std::numeric_limits<double>::infinity();
+    if (!have || score < bestscore) {
+      bestscore = score, have = true;
+      best = std::move(t);
+    }
+  };
+  if (K == 0) {
+    run({}, Dualcase::none);
+  } else {
+    std::vector<bool> gone(at(K), false);
+    for (hxint g = 0; g < groups.count(); ++g) {
+      const hxint size = groups.size[at(g)], start = groups.start[at(g)];
+      for (hxint sub = g == 0 ? 0 : 1; sub < (hxint{1} << size); ++sub) {
+        std::vector<bool> drop = gone;
+        for (hxint j = 0; j < size; ++j)
+          if ((sub >> j & 1) != 0) drop[at(groups.order[at(start + j)])] = true;
+        std::vector<hxint> c;
+        for (hxint j = 0; j < K; ++j)
+          if (!drop[at(j)]) c.push_back(corners.corner[at(j)]);
+        const hxint k = static_cast<hxint>(c.size());
+        bool three = false;
+        for (hxint j = 0; k >= 3 && j < k; ++j)
+          three = three || (c[at(pmod(j + 1, k))] == pmod(c[at(j)] + 1, n) &&
+                            c[at(pmod(j + 2, k))] == pmod(c[at(j)] + 2, n));
+        if (!three) run(c, Dualcase::none);
+      }
+      for (hxint j = 0; j < size; ++j) gone[at(groups.order[at(start + j)])] = true;
+    }
+  }
+  // A best trial always exists: the disk when none was rated.
+  if (!have) run({}, Dualcase::disk);
+  if (!have) return out;
+  for (hxint l = 0; l < n; ++l) {
+    Qmcell* c = best.w[at(l)].cell;
+    base[at(l)].cell = c;
+    if (c != nullptr) qmrelink(c, Qmmember{&best.w[at(l)], nullptr}, Qmmember{&base[at(l)], nullptr}, n);
+  }
+  out.cells = std::move(best.cells);
+  out.celltotal = best.count;
+  out.chosen = best.chosen;
+  parity = best.G;
+  for (Qmfnode& r : base) r.kind = 1;
+  markall(base, parity);
+  qmcellnumber(base, n, parity);
+  qmcellnumber(base, n, parity);
+  (void)qmpartners(base, out.celltotal);
+  cellsfromuv(s, base, parity);
+  out.ok = true;
+  return out;
+}
+
+}  // namespace hx

@@ -1,0 +1,64 @@
+// The template dispatcher of a factor: qmdualdisp makes the factor's
+// boundary records, finds and reduces its corners, tries a template for
+// each chosen subset of them, relaxes and rates every trial on the surface,
+// keeps the cheapest and returns the records with its cells hanging from
+// them, numbered, partnered and placed on the surface.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "core/types.h"
+#include "core/vec3.h"
+#include "quadmesh/dual/dualrec.h"
+#include "quadmesh/qmpsurf.h"
+
+namespace hx {
+
+// The templates of the dispatcher's case table, each row its own value;
+// the trace shows the table's own numbers.
+enum class Dualcase {
+  none,
+  hexagon,
+  disk,
+  quad1,
+  tear66,
+  tear8,
+  tear,
+  quad2,
+  disk2a,
+  disk2b,
+  semidisk2a,
+  semidisk2b,
+  semidiska,
+  semidiskb,
+  miter45,
+  quad3,
+  miter,  // every row of three corners beyond four segments
+  box,    // every row of four corners
+  poly,   // five corners or more
+  pair,   // two points: one chord that crosses no cell
+};
+
+// The factor's records (record i the segment from point i to i+1), its
+// cells, their count, and the case the kept trial was built by; ok false
+// (nothing built) for an odd count or fewer than two points.
+struct Dualfactor {
+  std::vector<Qmfnode> bnd;
+  Dualcells cells;
+  hxint celltotal = 0;
+  Dualcase chosen = Dualcase::none;
+  hxint corners = 0;  // the corners after the reduction
+  bool ok = false;
+};
+
+// Whether the template of a case is built; a trial whose row names one
+// that is not is skipped, as the table's own skip rows are.
+bool dualcasebuilt(Dualcase c);
+
+// The factor of the n points pts (flag words nodeflags) on s; parity is
+// the factor's fill parity, in/out; nocellflag goes to the builders.
+Dualfactor qmdualdisp(hxint factor, std::span<const Vec3> pts, std::span<const hxint> nodeflags, const Qmpsurf& s,
+                      hxint& parity, hxint nocellflag = 0);
+
+}  // namespace hx

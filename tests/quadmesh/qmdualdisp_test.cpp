@@ -1,0 +1,200 @@
+// Factors meshed through the template dispatcher on a plane and on a
+// cylinder: the cells and the nodes of the node pass make quadrilaterals
+// that keep the outline's points in order, share every inner edge, turn
+// with the surface's normal and, on the plane, cover the outline's area;
+// the critical factor angle picks the corners and so the template.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "quadmesh/dual/dualdisp.h"
+#include "quadmesh/dual/dualrelax.h"
+#include "quadmesh/psurf/psurfsetup.h"
+#include "quadmesh/psurf/qmnodeproj.h"
+#include "quadmesh/qmlimits.h"
+#include "tests/quadmesh/qmfixture.h"
+
+namespace {
+
+using namespace hx;
+
+constexpr double cylr = 4.0;
+double cylz(double x, double) { return std::sqrt(cylr * cylr - x * x); }
+
+Qmpsurf dispsurf(bool cylinder) {
+  Qmpsurf s = hxtest::gridsurf(10, 10, false, 0.5, {-2.0, -1.0, 0.0}, 0,
+                               cylinder ? std::function<double(double, double)>(cylz) : nullptr);
+  EXPECT_TRUE(psurfsetup(s));
+  return s;
+}
+
+struct Outline {
+  const char* name;
+  std::vector<std::array<double, 2>> pts;
+};
+
+std::vector<Outline> outlines() {
+  std::vector<Outline> o = {
+      {"square of eight", {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}}},
+      {"square of four", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}},
+      {"L", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}},
+      {"three corners", {{0, 0}, {1, 0}, {2, 0}, {1.5, 0.8660254037844386}, {1, 1.7320508075688772},
+                         {0.5, 0.8660254037844386}}},
+  };
+  Outline poly{"twelve-gon", {}}, circle{"circle", {}};
+  for (int i = 0; i < 12; ++i)
+    poly.pts.push_back({1.0 + std::cos(i * 0.5235987755982988), 1.0 + std::sin(i * 0.5235987755982988)});
+  for (int i = 0; i < 20; ++i)
+    circle.pts.push_back({1.0 + 1.2 * std::cos(i * 0.3141592653589793), 1.0 + 1.2 * std::sin(i * 0.3141592653589793)});
+  o.push_back(poly);
+  o.push_back(circle);
+  return o;
+}
+
+// The quadrilaterals of the factor: each cell's four corner nodes after
+// the node pass; checked as a mesh of the outline, the first fault
+// returned. area gets the sum of their areas about +z.
+std::string meshcheck(const Qmpsurf& s, Dualfactor& f, hxint& parity, bool plane, double& area) {
+  std::deque<Qmmeshnode> nodes;
+  hxint np = 0;
+  qmdualnodes(f.bnd, nodes, parity, np);
+  qmnodeproj(s, f.bnd, np);
+  const hxint n = static_cast<hxint>(f.bnd.size());
+  for (hxint i = 0; i < n; ++i) {
+    const Qmmeshnode* m = f.bnd[std::size_t(i)].mesh1;
+    if (m == nullptr || norm(m->p - f.bnd[std::size_t(i)].start) != 0.0) return "outline point moved or lost";
+    if (f.bnd[std::size_t((i + n - 1) % n)].mesh2 != m) return "records do not share their end nodes";
+  }
+  std::map<std::pair<const void*, const void*>, int> edges;
+  area = 0.0;
+  for (const Qmcell& c : f.cells) {
+    for (int k = 0; k < 4; ++k)
+      for (int j = 0; j < k; ++j)
+        if (c.corner[k] == nullptr || c.corner[k] == c.corner[j]) return "a cell without four corners";
+    double a = 0.0;
+    for (int k = 0; k < 4; ++k) {
+      const Vec3 p = c.corner[k]->p, q = c.corner[(k + 1) % 4]->p;
+      ++edges[{c.corner[k], c.corner[(k + 1) % 4]}];
+      a += 0.5 * (p.x * q.y - q.x * p.y);
+    }
+    // Against the normal: the cylinder's normal has +z throughout.
+    if (!(a > 0.0)) return "a quadrilateral turned against the normal";
+    area += a;
+  }
+  for (const auto& [e, count] : edges) {
+    if (count != 1) return "an edge twice in one sense";
+    const bool inner = edges.count({e.second, e.first}) == 1;
+    if (!inner) {
+      bool outline = false;
+      for (hxint i = 0; i < n; ++i)
+        outline = outline || (e.first == f.bnd[std::size_t(i)].mesh1 && e.second == f.bnd[std::size_t(i)].mesh2);
+      if (!outline) return "an edge in one quadrilateral off the outline";
+    }
+  }
+  (void)plane;
+  return "";
+}
+
+double polyarea(const std::vector<std::array<double, 2>>& p) {
+  double a = 0.0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const auto& q = p[(i + 1) % p.size()];
+    a += 0.5 * (p[i][0] * q[1] - q[0] * p[i][1]);
+  }
+  return a;
+}
+
+Dualfactor mesh(const Qmpsurf& s, const std::vector<std::array<double, 2>>& o, bool cylinder, hxint& parity) {
+  std::vector<Vec3> pts;
+  for (const auto& p : o) pts.push_back({p[0], p[1], cylinder ? cylz(p[0], p[1]) : 0.0});
+  std::vector<hxint> flags(pts.size(), 0);
+  return qmdualdisp(1, pts, flags, s, parity);
+}
+
+TEST(Dualdisp, OneFactorOutlinesOnAPlaneAndACylinder) {
+  qmlimitsreset();
+  for (bool cylinder : {false, true}) {
+    const Qmpsurf s = dispsurf(cylinder);
+    for (const Outline& o : outlines()) {
+      hxint parity = 0;
+      Dualfactor f = mesh(s, o.pts, cylinder, parity);
+      const std::string where = std::string(o.name) + (cylinder ? " on the cylinder" : " on the plane");
+      ASSERT_TRUE(f.ok) << where;
+      EXPECT_TRUE(dualcasebuilt(f.chosen)) << where;
+      EXPECT_EQ(static_cast<hxint>(f.cells.size()), f.celltotal) << where;
+      for (const Qmcell& c : f.cells) {
+        EXPECT_EQ((c.flags & cellparity) != 0, parity != 0) << where << ": marks agree with the parity";
+        EXPECT_GE(c.node, hxint(o.pts.size())) << where;
+      }
+      for (const Qmfnode& r : f.bnd) {
+        EXPECT_EQ(r.kind, 1) << where;
+        ASSERT_GE(r.partner, 0) << where;
+        EXPECT_EQ(f.bnd[std::size_t(r.partner)].partner, r.node) << where;
+      }
+      double area = 0.0;
+      EXPECT_EQ(meshcheck(s, f, parity, !cylinder, area), "") << where;
+      if (!cylinder) {
+        EXPECT_NEAR(area, polyarea(o.pts), 1e-6) << where;
+      }
+    }
+  }
+}
+
+TEST(Dualdisp, CriticalAngleChoosesTheCorners) {
+  const Qmpsurf s = dispsurf(false);
+  // Two neighbouring turns of 60 degrees, six of 40: no corner at 70 (the
+  // disk of a = b = 2, 12 cells), two one position apart at 45, listed with the later first (the disk
+  // of a = 1, b = 3, 11 cells); 0 and -5 leave 70 in force.
+  const std::vector<std::array<double, 2>> bend = {{0.0, 0.0},
+                                                   {1.0, 0.0},
+                                                   {1.5, 0.8660254037844386},
+                                                   {1.0, 1.7320508075688772},
+                                                   {0.06030737921409235, 2.074070950894546},
+                                                   {-0.8793852415718161, 1.7320508075688774},
+                                                   {-0.9396926207859077, 1.6275953626987478},
+                                                   {-0.7660444431189777, 0.6427876096865397}};
+  struct Case {
+    std::vector<double> set;
+    Dualcase chosen;
+    hxint cells, corners;
+  };
+  const std::vector<Case> cases = {{{}, Dualcase::disk, 12, 0},
+                                   {{45.0}, Dualcase::disk2b, 11, 2},
+                                   {{0.0}, Dualcase::disk, 12, 0},
+                                   {{-5.0}, Dualcase::disk, 12, 0},
+                                   {{45.0, 0.0}, Dualcase::disk2b, 11, 2}};
+  for (const Case& c : cases) {
+    qmlimitsreset();
+    for (double a : c.set) qmsetcritang(a);
+    hxint parity = 0;
+    Dualfactor f = mesh(s, bend, false, parity);
+    ASSERT_TRUE(f.ok);
+    EXPECT_EQ(f.chosen, c.chosen) << "qcritang " << (c.set.empty() ? 70.0 : c.set[0]);
+    EXPECT_EQ(f.celltotal, c.cells);
+    EXPECT_EQ(f.corners, c.corners);
+    double area = 0.0;
+    EXPECT_EQ(meshcheck(s, f, parity, true, area), "");
+    EXPECT_NEAR(area, polyarea(bend), 1e-6);
+  }
+  qmlimitsreset();
+}
+
+TEST(Dualdisp, TwoPointsAreOneChordWithoutCells) {
+  const Qmpsurf s = dispsurf(false);
+  hxint parity = 0;
+  Dualfactor f = mesh(s, {{0, 0}, {1, 0}}, false, parity);
+  ASSERT_TRUE(f.ok);
+  EXPECT_EQ(f.celltotal, 0);
+  EXPECT_EQ(f.bnd[0].partner, 1);
+  EXPECT_EQ(f.bnd[1].partner, 0);
+  EXPECT_EQ(f.bnd[0].flags & 1u, 1u);
+  hxint p2 = 0;
+  EXPECT_FALSE(mesh(s, {{0, 0}, {1, 0}, {1, 1}}, false, p2).ok) << "an odd count";
+}
+
+}  // namespace
