@@ -57,6 +57,21 @@ std::vector<Dualnew> dualrest(const std::vector<Qmfnode>& real, std::span<const 
   return d;
 }
 
+std::vector<Qmcell*> dualcore(Dualcells& cells, std::vector<Qmfnode>& L, std::span<const std::array<int, 4>> table,
+                              hxint first, double u, double v, hxint parity) {
+  std::vector<Qmcell*> C;
+  for (std::size_t i = 0; i < table.size(); ++i) C.push_back(dualcell(cells, first + hxint(i), u, v, parity));
+  for (std::size_t i = 0; i < table.size(); ++i)
+    for (int k = 0; k < 4; ++k) {
+      const int t = table[i][at(k)];
+      if (t >= 0)
+        sidebnd(C[i], k, &L[at(t)]);
+      else
+        sidecell(C[i], k, C[at(-1 - t)]);
+    }
+  return C;
+}
+
 void gendualhexagon(hxint s, std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint parity) {
   assert(w.size() == 6);
   Qmcell* A = dualcell(cells, 6, 0.0, 0.0, parity);

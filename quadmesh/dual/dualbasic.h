@@ -6,6 +6,7 @@
 // and gendualquad (a four-segment factor as one cell).
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -26,6 +27,12 @@ std::vector<Qmfnode> duallocal(const std::vector<Qmfnode>& real, std::span<const
 // The disk parameters and points of the records that are not chosen, in
 // cyclic order from the one after pos[0].
 std::vector<Dualnew> dualrest(const std::vector<Qmfnode>& real, std::span<const hxint> pos);
+
+// A template's core: one cell per row of table, numbered from first, its
+// links 0..3 a local record (k >= 0) or core cell -1-c (c = 0, 1, ...);
+// a record linked gets the cell (its nocell cleared).
+std::vector<Qmcell*> dualcore(Dualcells& cells, std::vector<Qmfnode>& L, std::span<const std::array<int, 4>> table,
+                              hxint first, double u, double v, hxint parity);
 
 // Each sets count to the cells it made (qmdualbuild's included).
 void gendualhexagon(hxint s, std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint parity);

@@ -11,6 +11,7 @@
 #include "quadmesh/dual/dualbound.h"
 #include "quadmesh/dual/dualdefs.h"
 #include "quadmesh/dual/dualrelax.h"
+#include "quadmesh/dual/dualsemi.h"
 #include "quadmesh/psurf/dualsplit.h"
 #include "quadmesh/psurf/qmsrfproj.h"
 #include "quadmesh/psurf/qmtopo.h"
@@ -100,6 +101,33 @@ bool dualbuild(Trial& t, const std::vector<hxint>& c, hxint n, const std::vector
       if (n < 4) return false;
       gendualdisk(t.w, t.chosen == Dualcase::disk2a ? c[0] : c[1], n, t.cells, t.count, 1, (n - 2) / 2, t.G, h);
       return true;
+    case Dualcase::tear66:
+      if (n != 6) return false;
+      gendualtear66(t.w, n, t.cells, t.count, pmod(c[0] + 1, n), t.G);
+      return true;
+    case Dualcase::tear8:
+    case Dualcase::tear: {
+      hxint a = 1, b = 1, e = 1, d = 1;
+      if (t.chosen == Dualcase::tear) {
+        a = n / 8, b = (n - 2 * a) / 6, e = (n - 2 * a - 2 * b) / 4, d = (n - 2 * a - 2 * b - 2 * e) / 2;
+      }
+      if (a < 1 || b < 1 || e < 1 || d < 1 || n != 2 * (a + b + e + d)) return false;
+      gendualtear(t.w, pmod(c[0] + 1, n), n, t.cells, t.count, a, b, e, d, t.G, h);
+      return true;
+    }
+    case Dualcase::semidisk2a:
+    case Dualcase::semidisk2b:
+      if (n != 6 && n < 8) return false;
+      gendualsemidisk2(t.w, t.chosen == Dualcase::semidisk2a ? c[0] : c[1], n, t.cells, t.count, t.G, h);
+      return true;
+    case Dualcase::semidiska:
+    case Dualcase::semidiskb: {
+      const bool a = t.chosen == Dualcase::semidiska;
+      const hxint d = a ? pmod(c[1] - c[0], n) : pmod(c[0] - c[1], n), k2 = d - 2, k3 = n / 2 - k2 - 1;
+      if (k2 < 1 || k3 < 1) return false;
+      gendualsemidisk(t.w, a ? c[0] : c[1], n, t.cells, t.count, 1, k2, k3, t.G, h);
+      return true;
+    }
     default:
       return false;
   }
@@ -132,6 +160,13 @@ bool dualcasebuilt(Dualcase c) {
     case Dualcase::quad3:
     case Dualcase::disk2a:
     case Dualcase::disk2b:
+    case Dualcase::tear66:
+    case Dualcase::tear8:
+    case Dualcase::tear:
+    case Dualcase::semidisk2a:
+    case Dualcase::semidisk2b:
+    case Dualcase::semidiska:
+    case Dualcase::semidiskb:
     case Dualcase::pair:
       return true;
     default:

@@ -14,6 +14,7 @@
 #include "quadmesh/dual/dualbasic.h"
 #include "quadmesh/dual/dualdefs.h"
 #include "quadmesh/dual/dualrec.h"
+#include "quadmesh/dual/dualsemi.h"
 #include "quadmesh/qmlimits.h"
 
 namespace {
@@ -254,6 +255,100 @@ TEST(Dualtempl, DiskStructureOverEveryEvenBoundary) {
         EXPECT_EQ(w[dx(pmod(s + 1, n))].partner, pmod(s + 2 * ab[0] + ab[1], n)) << "n " << n << " s " << s;
       }
   }
+}
+
+TEST(Dualtempl, SemidiskAndTearWorkedValues) {
+  {
+    std::vector<Qmfnode> w = dualring(6);
+    Dualcells cells;
+    hxint count = 0, parity = 0;
+    gendualsemidisk(w, 0, 6, cells, count, 1, 1, 1, parity, 0);
+    EXPECT_EQ(count, 4);
+    const std::array<int, 6> on = {0, 0, 1, 2, 2, 3};
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(w[dx(r)].cell, &cells[dx(on[dx(r)])]) << "semidisk record " << r;
+    EXPECT_EQ(dualcheck(w, 4, parity), "");
+  }
+  {
+    std::vector<Qmfnode> w = dualring(10);
+    Dualcells cells;
+    hxint count = 0, parity = 0;
+    gendualsemidisk(w, 0, 10, cells, count, 1, 1, 3, parity, 0);
+    EXPECT_EQ(count, 10);
+    EXPECT_EQ(dualcheck(w, 10, parity), "");
+  }
+  for (hxint s : {0, 5}) {
+    std::vector<Qmfnode> w = dualring(8);
+    Dualcells cells;
+    hxint count = 0, parity = 0;
+    gendualsemidisk2(w, s, 8, cells, count, parity, 0);
+    EXPECT_EQ(count, 7);
+    const std::array<int, 8> on = {5, 5, 0, 0, 1, 2, 3, 4};
+    for (int r = 0; r < 8; ++r) EXPECT_EQ(w[dx(pmod(s + r, 8))].cell, &cells[dx(on[dx(r)])]) << "semidisk2 " << r;
+    EXPECT_EQ(dualcheck(w, 7, parity), "");
+  }
+  {
+    std::vector<Qmfnode> w = dualring(8);
+    Dualcells cells;
+    hxint count = 0, parity = 0;
+    gendualtear(w, 0, 8, cells, count, 1, 1, 1, 1, parity, 0);
+    EXPECT_EQ(count, 10);
+    EXPECT_EQ(w[0].cell, &cells[0]);
+    EXPECT_EQ(w[7].cell, &cells[0]);
+    for (int r = 1; r <= 6; ++r) EXPECT_EQ(w[dx(r)].cell, &cells[dx(r)]) << "tear record " << r;
+    EXPECT_LT(cells[0].u * cells[0].u + cells[0].v * cells[0].v, 1.0) << "the tip inside the disk";
+    EXPECT_EQ(dualcheck(w, 10, parity), "");
+    EXPECT_EQ(w[0].partner, 7) << "the tip's chord crosses itself";
+  }
+  {
+    std::vector<Qmfnode> w = dualring(16);
+    Dualcells cells;
+    hxint count = 0, parity = 0;
+    gendualtear(w, 3, 16, cells, count, 2, 2, 2, 2, parity, 0);
+    EXPECT_EQ(count, 40);
+    EXPECT_EQ(dualcheck(w, 40, parity), "");
+  }
+  {
+    std::vector<Qmfnode> w = dualring(6);
+    Dualcells cells;
+    hxint count = 0, parity = 0;
+    gendualtear66(w, 6, cells, count, 2, parity);
+    EXPECT_EQ(count, 6);
+    EXPECT_EQ(w[2].cell, &cells[0]);
+    EXPECT_EQ(w[3].cell, &cells[0]);
+    EXPECT_EQ(dualcheck(w, 6, parity), "");
+    EXPECT_EQ(w[2].partner, 3) << "the tip's chord runs round the ring";
+  }
+}
+
+TEST(Dualtempl, SemidiskAndTearStructureOverEveryEvenBoundary) {
+  for (hxint n = 6; n <= 24; n += 2)
+    for (hxint s = 0; s < n; ++s) {
+      for (hxint k2 = 1; k2 <= n / 2 - 2; ++k2) {
+        const hxint k3 = n / 2 - 1 - k2;
+        std::vector<Qmfnode> w = dualring(n);
+        Dualcells cells;
+        hxint count = 0, parity = 0;
+        gendualsemidisk(w, s, n, cells, count, 1, k2, k3, parity, 0);
+        EXPECT_EQ(count, k2 + 2 * k3 + k2 * k3) << "semidisk n " << n << " k2 " << k2;
+        EXPECT_EQ(dualcheck(w, count, parity), "") << "semidisk n " << n << " s " << s << " k2 " << k2;
+      }
+      if (n != 6 && n < 8) continue;
+      std::vector<Qmfnode> w = dualring(n);
+      Dualcells cells;
+      hxint count = 0, parity = 1;
+      gendualsemidisk2(w, s, n, cells, count, parity, 0);
+      EXPECT_EQ(count, n - 1) << "semidisk2 n " << n;
+      EXPECT_EQ(dualcheck(w, count, parity), "") << "semidisk2 n " << n << " s " << s;
+      if (n < 8) continue;
+      const hxint a = n / 8, b = (n - 2 * a) / 6, c = (n - 2 * a - 2 * b) / 4, d = (n - 2 * a - 2 * b - 2 * c) / 2;
+      std::vector<Qmfnode> t = dualring(n);
+      Dualcells tcells;
+      hxint tcount = 0, tparity = 0;
+      gendualtear(t, s, n, tcells, tcount, a, b, c, d, tparity, 0);
+      EXPECT_EQ(tcount, a * a + 2 * a * (b + c + d) + b * c + b * d + c * d) << "tear n " << n;
+      EXPECT_EQ(dualcheck(t, tcount, tparity), "") << "tear n " << n << " s " << s;
+      EXPECT_EQ(t[dx(pmod(s - 1, n))].cell, t[dx(s)].cell) << "the tip on records s-1 and s";
+    }
 }
 
 TEST(Dualdefs, ResetsAndGetter) {
