@@ -11,6 +11,7 @@
 #include "quadmesh/dual/dualbound.h"
 #include "quadmesh/dual/dualdefs.h"
 #include "quadmesh/dual/dualrelax.h"
+#include "quadmesh/dual/dualpoly.h"
 #include "quadmesh/dual/dualsemi.h"
 #include "quadmesh/psurf/dualsplit.h"
 #include "quadmesh/psurf/qmsrfproj.h"
@@ -29,6 +30,23 @@ struct Trial {
   hxint count = 0, G = 0;
   Dualcase chosen = Dualcase::none;
 };
+
+// Whether a box row (or its skip) of the table takes the four corners c;
+// the polygon row takes the rest.
+bool boxrow(hxint n, const std::vector<hxint>& c) {
+  hxint g[4];
+  for (int j = 0; j < 4; ++j) g[j] = pmod(c[at((j + 1) % 4)] - c[at(j)], n);
+  if (g[0] == g[2] || g[1] == g[3]) return true;
+  for (int j = 0; j < 4; ++j) {
+    const hxint a = g[j], b = g[(j + 1) % 4], cc = g[(j + 2) % 4], d = g[(j + 3) % 4];
+    const bool m1 = a < cc && b < d && cc - a < d - b && a >= 2 && b >= 3 && cc >= 3 && d >= 6;
+    const bool m2 = a < cc && b > d && cc - a < b - d && a >= 2 && d >= 3 && cc >= 3 && b >= 6;
+    const bool nn = a < cc && b < d && cc - a == d - b && a >= 2 && b >= 2 && cc >= 3 && d >= 3;
+    const bool ss = b > d && cc > a && b - d == cc - a;
+    if (m1 || m2 || nn || ss) return true;
+  }
+  return false;
+}
 
 // The row of the case table for the trial's corners c on n records.
 Dualcase dualrow(hxint n, const std::vector<hxint>& c, std::span<const Vec3> pts, const std::vector<Dualpt>& dp) {
@@ -59,7 +77,7 @@ Dualcase dualrow(hxint n, const std::vector<hxint>& c, std::span<const Vec3> pts
     return a > 2.6 ? Dualcase::miter45 : Dualcase::quad3;
   }
   if (k == 3) return Dualcase::miter;
-  if (k == 4) return Dualcase::box;
+  if (k == 4) return boxrow(n, c) ? Dualcase::box : Dualcase::poly4;
   return Dualcase::poly;
 }
 
@@ -128,6 +146,9 @@ bool dualbuild(Trial& t, const std::vector<hxint>& c, hxint n, const std::vector
       gendualsemidisk(t.w, a ? c[0] : c[1], n, t.cells, t.count, 1, k2, k3, t.G, h);
       return true;
     }
+    case Dualcase::poly4:
+    case Dualcase::poly:
+      return gendualpoly(t.w, c, t.cells, t.count, t.G, h);
     default:
       return false;
   }
@@ -167,6 +188,8 @@ bool dualcasebuilt(Dualcase c) {
     case Dualcase::semidisk2b:
     case Dualcase::semidiska:
     case Dualcase::semidiskb:
+    case Dualcase::poly4:
+    case Dualcase::poly:
     case Dualcase::pair:
       return true;
     default:

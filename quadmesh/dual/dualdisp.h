@@ -35,7 +35,8 @@ enum class Dualcase {
   miter45,
   quad3,
   miter,  // every row of three corners beyond four segments
-  box,    // every row of four corners
+  box,    // every row of four corners a box template takes
+  poly4,  // four corners that no box template takes
   poly,   // five corners or more
   pair,   // two points: one chord that crosses no cell
 };

@@ -46,7 +46,14 @@ std::vector<Outline> outlines() {
       {"three corners", {{0, 0}, {1, 0}, {2, 0}, {1.5, 0.8660254037844386}, {1, 1.7320508075688772},
                          {0.5, 0.8660254037844386}}},
   };
-  Outline poly{"twelve-gon", {}}, circle{"circle", {}};
+  Outline poly{"twelve-gon", {}}, circle{"circle", {}}, penta{"pentagon of five corners", {}};
+  for (int i = 0; i < 10; ++i) {
+    const double t = (i / 2) * 1.2566370614359172, t2 = (i / 2 + 1) * 1.2566370614359172, f = (i % 2) * 0.5;
+    const double x0 = 1.0 + 1.2 * std::cos(t), y0 = 1.0 + 1.2 * std::sin(t);
+    const double x1 = 1.0 + 1.2 * std::cos(t2), y1 = 1.0 + 1.2 * std::sin(t2);
+    penta.pts.push_back({x0 + f * (x1 - x0), y0 + f * (y1 - y0)});
+  }
+  o.push_back(penta);
   for (int i = 0; i < 12; ++i)
     poly.pts.push_back({1.0 + std::cos(i * 0.5235987755982988), 1.0 + std::sin(i * 0.5235987755982988)});
   for (int i = 0; i < 20; ++i)
@@ -126,6 +133,10 @@ TEST(Dualdisp, OneFactorOutlinesOnAPlaneAndACylinder) {
       const std::string where = std::string(o.name) + (cylinder ? " on the cylinder" : " on the plane");
       ASSERT_TRUE(f.ok) << where;
       EXPECT_TRUE(dualcasebuilt(f.chosen)) << where;
+      if (!cylinder && o.pts.size() == 10) {
+        EXPECT_EQ(f.corners, 5) << "a regular pentagon turns by 72 degrees";
+        EXPECT_EQ(f.chosen, Dualcase::poly) << "five corners on two segments a side: the polygon's ring";
+      }
       EXPECT_EQ(static_cast<hxint>(f.cells.size()), f.celltotal) << where;
       for (const Qmcell& c : f.cells) {
         EXPECT_EQ((c.flags & cellparity) != 0, parity != 0) << where << ": marks agree with the parity";

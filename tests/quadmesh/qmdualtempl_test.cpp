@@ -14,6 +14,7 @@
 #include "quadmesh/dual/dualbasic.h"
 #include "quadmesh/dual/dualdefs.h"
 #include "quadmesh/dual/dualrec.h"
+#include "quadmesh/dual/dualpoly.h"
 #include "quadmesh/dual/dualsemi.h"
 #include "quadmesh/qmlimits.h"
 
@@ -348,6 +349,77 @@ TEST(Dualtempl, SemidiskAndTearStructureOverEveryEvenBoundary) {
       EXPECT_EQ(tcount, a * a + 2 * a * (b + c + d) + b * c + b * d + c * d) << "tear n " << n;
       EXPECT_EQ(dualcheck(t, tcount, tparity), "") << "tear n " << n << " s " << s;
       EXPECT_EQ(t[dx(pmod(s - 1, n))].cell, t[dx(s)].cell) << "the tip on records s-1 and s";
+    }
+}
+
+TEST(Dualtempl, PolygonWorkedValues) {
+  struct Case {
+    hxint n;
+    std::vector<hxint> corners;
+    hxint cells;
+  };
+  const std::vector<Case> cases = {{8, {1, 3, 5, 7}, 4}, {12, {2, 5, 8, 11}, 9}, {16, {3, 7, 11, 15}, 24},
+                                   {8, {0, 2, 4, 6}, 4},  {10, {1, 3, 5, 7, 9}, 5}};
+  for (const Case& c : cases) {
+    std::vector<Qmfnode> w = dualring(c.n);
+    Dualcells cells;
+    hxint count = 0, parity = 0;
+    ASSERT_TRUE(gendualpoly(w, c.corners, cells, count, parity, 0));
+    EXPECT_EQ(count, c.cells) << "n " << c.n;
+    EXPECT_EQ(dualcheck(w, count, parity), "") << "n " << c.n;
+  }
+  // n = 12: the side cells on records 4, 7, 10 and 1 meet one centre cell.
+  std::vector<Qmfnode> w = dualring(12);
+  Dualcells cells;
+  hxint count = 0, parity = 0;
+  const std::vector<hxint> corners = {2, 5, 8, 11};
+  ASSERT_TRUE(gendualpoly(w, corners, cells, count, parity, 0));
+  const Qmcell* centre = w[4].cell->side[2];
+  ASSERT_NE(centre, nullptr);
+  for (hxint r : {7, 10, 1}) EXPECT_EQ(w[dx(r)].cell->side[2], centre);
+  EXPECT_EQ(w[2].cell, w[3].cell) << "a corner cell on both segments at its corner";
+  // n = 16: the disk's cells are numbered after the 12 of the ring.
+  std::vector<Qmfnode> w16 = dualring(16);
+  Dualcells c16;
+  hxint n16 = 0, p16 = 0;
+  const std::vector<hxint> k16 = {3, 7, 11, 15};
+  ASSERT_TRUE(gendualpoly(w16, k16, c16, n16, p16, 0));
+  for (std::size_t i = 12; i < c16.size(); ++i) EXPECT_GE(c16[i].node, 16 + 12);
+  // A side of one segment is refused, nothing made.
+  std::vector<Qmfnode> bad = dualring(8);
+  Dualcells none;
+  hxint nc = 0, np = 0;
+  const std::vector<hxint> adjacent = {1, 2, 5, 7};
+  EXPECT_FALSE(gendualpoly(bad, adjacent, none, nc, np, 0));
+  EXPECT_TRUE(none.empty());
+}
+
+TEST(Dualtempl, PolygonStructureOverEveryCornerSubset) {
+  for (hxint n = 4; n <= 14; n += 2)
+    for (hxint mask = 1; mask < (hxint{1} << n); ++mask) {
+      std::vector<hxint> corners;
+      for (hxint j = 0; j < n; ++j)
+        if ((mask >> j & 1) != 0) corners.push_back(j);
+      const hxint k = static_cast<hxint>(corners.size());
+      bool sides = true;
+      for (hxint i = 0; i < k && k > 1; ++i) sides = sides && pmod(corners[dx((i + 1) % k)] - corners[dx(i)], n) >= 2;
+      if (!sides) continue;
+      std::vector<Qmfnode> w = dualring(n);
+      Dualcells cells;
+      hxint count = 0, parity = mask % 2;
+      // Two segments left inside, on neighbouring side cells (one side
+      // four segments longer than the rest take): refused.
+      hxint four = 0;
+      for (hxint i = 0; i < k; ++i) {
+        const hxint gap = k == 1 ? n : pmod(corners[dx((i + 1) % k)] - corners[dx(i)], n);
+        four += gap == 4 ? 1 : 0;
+      }
+      const bool refused = n - 2 * k == 2 && four == 1;
+      ASSERT_EQ(gendualpoly(w, corners, cells, count, parity, 0), !refused) << "n " << n << " corners " << mask;
+      if (refused) continue;
+      const hxint m = n - 2 * k, inner = m == 4 ? 1 : m >= 6 ? (m / 4) * (m / 2 - m / 4) + m : 0;
+      EXPECT_EQ(count, n - k + inner) << "n " << n << " corners " << mask;
+      EXPECT_EQ(dualcheck(w, count, parity), "") << "n " << n << " corners " << mask;
     }
 }
 
