@@ -9,6 +9,7 @@
 
 #include "quadmesh/dual/dualbasic.h"
 #include "quadmesh/dual/dualbound.h"
+#include "quadmesh/dual/dualbox.h"
 #include "quadmesh/dual/dualdefs.h"
 #include "quadmesh/dual/dualrelax.h"
 #include "quadmesh/dual/dualpoly.h"
@@ -31,21 +32,57 @@ struct Trial {
   Dualcase chosen = Dualcase::none;
 };
 
-// Whether a box row (or its skip) of the table takes the four corners c;
-// the polygon row takes the rest.
-bool boxrow(hxint n, const std::vector<hxint>& c) {
+// The row of the four corners c: a box template with its start and side
+// counts, a row whose template is not built or a skip row (box), or the
+// polygon when no box row takes them.
+struct Boxrow {
+  Dualcase c = Dualcase::poly4;
+  hxint K = 0, s = 0, e = 0, h = 0;
+};
+
+Boxrow boxrow(hxint n, const std::vector<hxint>& c) {
   hxint g[4];
   for (int j = 0; j < 4; ++j) g[j] = pmod(c[at((j + 1) % 4)] - c[at(j)], n);
-  if (g[0] == g[2] || g[1] == g[3]) return true;
+  const auto m64 = [&](hxint K, hxint sh, hxint eq, hxint lg, hxint skipif) {
+    if (skipif <= 1) return Boxrow{Dualcase::box};
+    return Boxrow{Dualcase::box64m, K, sh, eq, (lg - sh) / 2};
+  };
+  if (g[0] == 1 && g[1] == 1 && g[2] == 1 && g[3] == 1) return {Dualcase::box41, c[0]};
+  if (g[0] == g[2] && g[1] == g[3]) return {Dualcase::box41m, c[0], g[0], g[1]};
+  if (g[0] == g[2] && g[1] > g[3]) {
+    if (g[0] > 1 && g[1] > 4 && g[2] > 1 && g[3] > 2) return {Dualcase::box};
+    return m64(c[1], g[3], g[0], g[1], g[0]);
+  }
+  if (g[0] == g[2] && g[1] < g[3]) {
+    if (g[2] > 1 && g[3] > 4 && g[0] > 1 && g[1] > 2) return {Dualcase::box};
+    return m64(c[3], g[1], g[2], g[3], g[0]);
+  }
+  if (g[1] == g[3] && g[0] > g[2]) {
+    if (g[1] > 1 && g[2] > 4 && g[3] > 1 && g[0] > 2) return {Dualcase::box};
+    return m64(c[0], g[2], g[3], g[0], g[1]);
+  }
+  if (g[1] == g[3] && g[0] < g[2]) {
+    if (g[3] > 1 && g[0] > 4 && g[1] > 1 && g[2] > 2) return {Dualcase::box};
+    return m64(c[2], g[0], g[1], g[2], g[1]);
+  }
   for (int j = 0; j < 4; ++j) {
     const hxint a = g[j], b = g[(j + 1) % 4], cc = g[(j + 2) % 4], d = g[(j + 3) % 4];
     const bool m1 = a < cc && b < d && cc - a < d - b && a >= 2 && b >= 3 && cc >= 3 && d >= 6;
     const bool m2 = a < cc && b > d && cc - a < b - d && a >= 2 && d >= 3 && cc >= 3 && b >= 6;
-    const bool nn = a < cc && b < d && cc - a == d - b && a >= 2 && b >= 2 && cc >= 3 && d >= 3;
-    const bool ss = b > d && cc > a && b - d == cc - a;
-    if (m1 || m2 || nn || ss) return true;
+    if (m1 || m2) return {Dualcase::box};
   }
-  return false;
+  for (int j = 0; j < 4; ++j) {
+    const hxint a = g[j], b = g[(j + 1) % 4], cc = g[(j + 2) % 4], d = g[(j + 3) % 4];
+    if (a < cc && b < d && cc - a == d - b && a >= 2 && b >= 2 && cc >= 3 && d >= 3) return {Dualcase::box};
+  }
+  for (int j = 0; j < 4; ++j) {
+    const hxint a = g[j], b = g[(j + 1) % 4], cc = g[(j + 2) % 4], d = g[(j + 3) % 4];
+    if (b > d && cc > a && b - d == cc - a) {
+      if (b == 2 && cc == 2) return {Dualcase::box63, c[at(j)]};
+      return {Dualcase::box};
+    }
+  }
+  return {};
 }
 
 // The row of the case table for the trial's corners c on n records.
@@ -77,7 +114,7 @@ Dualcase dualrow(hxint n, const std::vector<hxint>& c, std::span<const Vec3> pts
     return a > 2.6 ? Dualcase::miter45 : Dualcase::quad3;
   }
   if (k == 3) return Dualcase::miter;
-  if (k == 4) return boxrow(n, c) ? Dualcase::box : Dualcase::poly4;
+  if (k == 4) return boxrow(n, c).c;
   return Dualcase::poly;
 }
 
@@ -149,6 +186,26 @@ bool dualbuild(Trial& t, const std::vector<hxint>& c, hxint n, const std::vector
     case Dualcase::poly4:
     case Dualcase::poly:
       return gendualpoly(t.w, c, t.cells, t.count, t.G, h);
+    case Dualcase::box41:
+      if (n != 4) return false;
+      gendualbox41(t.w, t.cells, t.count, boxrow(n, c).K, t.G);
+      return true;
+    case Dualcase::box63:
+      if (n != 6) return false;
+      gendualbox63(t.w, t.cells, t.count, boxrow(n, c).K, t.G);
+      return true;
+    case Dualcase::box41m: {
+      const Boxrow b = boxrow(n, c);
+      if (b.s < 1 || b.e < 1) return false;
+      gendualbox41m(t.w, t.cells, t.count, b.K, b.s, b.e, t.G, h);
+      return true;
+    }
+    case Dualcase::box64m: {
+      const Boxrow b = boxrow(n, c);
+      if (b.s < 1 || b.e < 2 || b.h < 1) return false;
+      gendualbox64m(t.w, t.cells, t.count, b.K, b.s, b.e, b.h, t.G, h);
+      return true;
+    }
     default:
       return false;
   }
@@ -190,6 +247,10 @@ bool dualcasebuilt(Dualcase c) {
     case Dualcase::semidiskb:
     case Dualcase::poly4:
     case Dualcase::poly:
+    case Dualcase::box41:
+    case Dualcase::box63:
+    case Dualcase::box41m:
+    case Dualcase::box64m:
     case Dualcase::pair:
       return true;
     default:

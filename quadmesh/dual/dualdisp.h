@@ -35,7 +35,11 @@ enum class Dualcase {
   miter45,
   quad3,
   miter,  // every row of three corners beyond four segments
-  box,    // every row of four corners a box template takes
+  box41,
+  box41m,
+  box64m,
+  box63,
+  box,    // the four-corner rows of templates not built, and their skip rows
   poly4,  // four corners that no box template takes
   poly,   // five corners or more
   pair,   // two points: one chord that crosses no cell

@@ -133,6 +133,10 @@ TEST(Dualdisp, OneFactorOutlinesOnAPlaneAndACylinder) {
       const std::string where = std::string(o.name) + (cylinder ? " on the cylinder" : " on the plane");
       ASSERT_TRUE(f.ok) << where;
       EXPECT_TRUE(dualcasebuilt(f.chosen)) << where;
+      if (!cylinder && std::string(o.name) == "square of eight") {
+        EXPECT_EQ(f.chosen, Dualcase::box41m) << "four corners, opposite sides equal: the grid, no corner dropped";
+        EXPECT_EQ(f.celltotal, 4);
+      }
       if (!cylinder && o.pts.size() == 10) {
         EXPECT_EQ(f.corners, 5) << "a regular pentagon turns by 72 degrees";
         EXPECT_EQ(f.chosen, Dualcase::poly) << "five corners on two segments a side: the polygon's ring";

@@ -14,6 +14,7 @@
 #include "quadmesh/dual/dualbasic.h"
 #include "quadmesh/dual/dualdefs.h"
 #include "quadmesh/dual/dualrec.h"
+#include "quadmesh/dual/dualbox.h"
 #include "quadmesh/dual/dualpoly.h"
 #include "quadmesh/dual/dualsemi.h"
 #include "quadmesh/qmlimits.h"
@@ -420,6 +421,108 @@ TEST(Dualtempl, PolygonStructureOverEveryCornerSubset) {
       const hxint m = n - 2 * k, inner = m == 4 ? 1 : m >= 6 ? (m / 4) * (m / 2 - m / 4) + m : 0;
       EXPECT_EQ(count, n - k + inner) << "n " << n << " corners " << mask;
       EXPECT_EQ(dualcheck(w, count, parity), "") << "n " << n << " corners " << mask;
+    }
+}
+
+TEST(Dualtempl, BoxWorkedValues) {
+  {
+    std::vector<Qmfnode> w = dualring(4);
+    Dualcells cells;
+    hxint count = 0, parity = 0;
+    gendualbox41(w, cells, count, 2, parity);
+    EXPECT_EQ(count, 1);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(cells[0].fside[k], &w[dx(pmod(2 + k, 4))]);
+    EXPECT_NEAR(cells[0].u, 0.0, 1e-15);
+    EXPECT_EQ(w[2].partner, 0);
+    EXPECT_EQ(w[1].partner, 3);
+    EXPECT_EQ(dualcheck(w, 1, parity), "");
+  }
+  {
+    std::vector<Qmfnode> w = dualring(6);
+    for (Qmfnode& r : w) r.u = 1.0, r.v = 0.0;
+    Dualcells cells;
+    hxint count = 0, parity = 0;
+    gendualbox63(w, cells, count, 0, parity);
+    EXPECT_EQ(count, 3);
+    const std::array<int, 6> on = {0, 1, 1, 2, 2, 0};
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(w[dx(r)].cell, &cells[dx(on[dx(r)])]) << "box63 record " << r;
+    for (const Qmcell& c : cells) {
+      EXPECT_NEAR(c.u, 1.0, 1e-15);
+      EXPECT_EQ(c.v, 0.0);
+    }
+    EXPECT_EQ(dualcheck(w, 3, parity), "");
+  }
+  {
+    std::vector<Qmfnode> w = dualring(6);
+    Dualcells cells;
+    hxint count = 0, parity = 0;
+    gendualbox41m(w, cells, count, 0, 1, 2, parity, 0);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(cells[0].node, 6);
+    EXPECT_EQ(cells[1].node, 7);
+    EXPECT_EQ(w[0].cell, w[1].cell);
+    EXPECT_EQ(w[1].cell, w[2].cell);
+    EXPECT_EQ(w[3].cell, w[5].cell);
+    EXPECT_NE(w[0].cell, w[3].cell);
+    EXPECT_EQ(dualcheck(w, 2, parity), "");
+  }
+  {
+    std::vector<Qmfnode> w = dualring(10);
+    Dualcells cells;
+    hxint count = 0, parity = 0;
+    gendualbox41m(w, cells, count, 0, 3, 2, parity, 0);
+    EXPECT_EQ(count, 6);
+    EXPECT_EQ(dualcheck(w, 6, parity), "");
+  }
+  {
+    std::vector<Qmfnode> w = dualring(8);
+    Dualcells cells;
+    hxint count = 0, parity = 0;
+    gendualbox64m(w, cells, count, 3, 1, 2, 1, parity, 0);
+    EXPECT_EQ(count, 5);
+    EXPECT_EQ(parity, 0) << "nothing inserted";
+    for (const Qmcell& c : cells) EXPECT_EQ(c.u, 0.0);
+    EXPECT_EQ(dualcheck(w, 5, parity), "");
+  }
+  {
+    // s = 1, e = 3, h = 1: m = 2, r = 1; chosen K+0, 1, 2, 3, 4, 6, 7, 8;
+    // records K+5 (after L4) and K+9 (after L7) inserted.
+    std::vector<Qmfnode> w = dualring(10);
+    Dualcells cells;
+    hxint count = 0, parity = 0;
+    gendualbox64m(w, cells, count, 0, 1, 3, 1, parity, 0);
+    EXPECT_EQ(parity, 1);
+    const std::string fault = dualcheck(w, count, parity);
+    EXPECT_EQ(fault, "");
+    EXPECT_EQ(w[1].partner, 3) << "the turning chord of side 1";
+  }
+}
+
+TEST(Dualtempl, BoxStructureOverEveryEvenBoundary) {
+  for (hxint n = 4; n <= 24; n += 2)
+    for (hxint K = 0; K < n; ++K) {
+      for (hxint a = 1; a < n / 2; ++a) {
+        const hxint b = n / 2 - a;
+        std::vector<Qmfnode> w = dualring(n);
+        Dualcells cells;
+        hxint count = 0, parity = 0;
+        gendualbox41m(w, cells, count, K, a, b, parity, 0);
+        EXPECT_EQ(count, a * b) << "box41m " << a << " x " << b;
+        EXPECT_EQ(dualcheck(w, count, parity), "") << "box41m " << a << " x " << b << " K " << K;
+        EXPECT_EQ(w[dx(pmod(K + 1, n))].partner, pmod(K + 2 * a + b, n)) << "side 1 to side 3";
+      }
+      for (hxint s = 1; 2 * s < n; ++s)
+        for (hxint e = 2; 2 * (s + e) < n; ++e) {
+          const hxint h = n / 2 - s - e;
+          std::vector<Qmfnode> w = dualring(n);
+          Dualcells cells;
+          hxint count = 0, parity = 1;
+          gendualbox64m(w, cells, count, K, s, e, h, parity, 0);
+          EXPECT_EQ(dualcheck(w, count, parity), "") << "box64m s " << s << " e " << e << " h " << h << " K " << K;
+          for (hxint i = 1; i <= h; ++i)
+            EXPECT_EQ(w[dx(pmod(K + i, n))].partner, pmod(K + s + 2 * h + 1 - i, n))
+                << "box64m turning chord s " << s << " e " << e << " h " << h;
+        }
     }
 }
 
