@@ -22,6 +22,11 @@ void qmsetcritang(double a) {
   if (a > 0.0) quadmesh::qmlimits.critang = a;
 }
 
+double getqconcav() { return -qmlimits.concav; }
+double getqkink() { return -qmlimits.kink; }
+double getqresolve() { return qmlimits.resol; }
+double getqrefnn() { return qmlimits.fragres; }
+
 void qmlimitsreset() { quadmesh::qmlimits = Qmlimits{}; }
 
 }  // namespace hx

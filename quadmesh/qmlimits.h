@@ -35,6 +35,12 @@ void qmsetresol(double r);
 void qmsetfragres(double r);
 void qmsetcritang(double a);
 inline double qmgetcritang() { return qmlimits.critang; }
+// The four settings as the commands give them: the concavity and kink
+// limits un-negated, the resolution factor, the subdivision resolution.
+double getqconcav();
+double getqkink();
+double getqresolve();
+double getqrefnn();
 
 // The per-run reset of the state of this file.
 void qmlimitsreset();

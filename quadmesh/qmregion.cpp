@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "quadmesh/cut/psurfcut.h"
+#include "quadmesh/network/netrec.h"
 #include "quadmesh/psurf/psurfsetup.h"
 #include "quadmesh/stitch/psurfstitch.h"
 
@@ -29,10 +30,13 @@ bool qmcanfill() { return static_cast<bool>(fillfn()); }
 
 void qmfreecurves() { quadmesh::qmregion.curves.clear(); }
 
-void qmaddcurve(const double* x, const double* y, const double* z, hxint n, hxint number) {
+void qmaddcurve(const double* x, const double* y, const double* z, hxint n, hxint kind) {
   Qmcurve c;
-  c.number = number;
+  c.kind = kind;
   for (hxint k = 0; k < n; ++k) c.pts.push_back({x[k], y[k], z[k]});
+  c.u.assign(static_cast<std::size_t>(std::max<hxint>(n, 0)), 0.0);
+  c.v = c.u;
+  c.nodenum.assign(c.u.size(), 0);
   quadmesh::qmregion.curves.push_back(std::move(c));
 }
 
@@ -201,12 +205,15 @@ void qmfreenet() {
   quadmesh::qmregion.mesh.nodes.clear();
   quadmesh::qmregion.mesh.quads.clear();
   quadmesh::qmregion.surface = 0;
+  netfree(quadmesh::qmnet);
+  qmnetedgesfree(quadmesh::qmnet);
 }
 
 void qmregionreset() {
   quadmesh::qmregion = Qmregion{};
   qmresetpsurf();
   qmresetdual();
+  qmnetreset();
 }
 
 }  // namespace hx

@@ -23,8 +23,13 @@
 namespace hx {
 
 struct Qmcurve {
-  std::vector<Vec3> pts;  // closed: the last point joins the first
-  hxint number = 0;
+  std::vector<Vec3> pts;
+  // How the network links the points: 0 and 2 closed (the last point
+  // joins the first), 1 open; after the outline 0 is one way without side
+  // records, 1 and 2 both ways with one.
+  hxint kind = 0;
+  std::vector<double> u, v;    // disk parameters, set by the network's set-up
+  std::vector<hxint> nodenum;  // mesh node numbers, set by the output
 };
 
 struct Qmmesh {
@@ -53,9 +58,9 @@ using Qmfill = std::function<bool(const Qmregion& region, Qmmesh& mesh)>;
 void qmsetfill(Qmfill fill);
 bool qmcanfill();
 
-// The curve list emptied; one closed curve of n points appended.
+// The curve list emptied; one curve of n points and its kind appended.
 void qmfreecurves();
-void qmaddcurve(const double* x, const double* y, const double* z, hxint n, hxint number);
+void qmaddcurve(const double* x, const double* y, const double* z, hxint n, hxint kind);
 // The region's surface with the polygon surfaces of its members (as
 // srftopolys made them, the newest first) and its outline (x, y, z of n
 // points; the first curve added): the surfaces get their boxes and grids,

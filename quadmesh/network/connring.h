@@ -1,0 +1,22 @@
+// The connector ring of a network node, kept counter-clockwise about the
+// node in (u, v): the only way connectors enter a ring, and the pull of a
+// far point to a common parameter distance so that directions are compared
+// near the node.
+#pragma once
+
+#include "core/types.h"
+#include "quadmesh/network/netrec.h"
+
+namespace hx {
+
+// A connector from n to far (mark, edge as given) inserted at its angular
+// place; the ring's first connector stays first. Returns the connector.
+hxint addconnector(Qmnet& net, hxint n, hxint far, hxint mark, hxint edge);
+// The point p moved along the straight segment from the node o toward it
+// until its parameter distance from o is r (at most 10 halvings, to within
+// a tenth of the subdivision resolution), its parameters from the surface
+// (without one: along the parameter chord). Returns the distance reached;
+// r, and p unchanged, when p already lies within r.
+double pullinpoint(double r, const Netpoint& o, const Qmpsurf* srf, Netpoint& p);
+
+}  // namespace hx

@@ -1,0 +1,25 @@
+// The subdivision of a network edge into a chain of intermediate nodes that
+// follows the surface: marched from one end toward the other in short
+// parameter steps, refined by surface midpoints where the chain bends in
+// the parameters, then thinned where a point lies almost on the line of its
+// neighbours; and the run's target edge length that bounds the marching.
+#pragma once
+
+#include <vector>
+
+#include "core/types.h"
+#include "quadmesh/network/netrec.h"
+#include "quadmesh/qmpsurf.h"
+#include "quadmesh/qmregion.h"
+
+namespace hx {
+
+// The target length from the surface's box (taken from the origin) and the
+// outline's point count.
+void qmtargetlen(Qmnet& net, const Qmpsurf& s, const Qmcurve& first);
+// The chain from a to b on the network's surface: a, the new intermediate
+// nodes (type 1, each numbered from the node counter), b. Without a
+// surface, or with a parameter step above 2, just a and b.
+std::vector<hxint> edgepoints(Qmnet& net, double tol, hxint a, hxint b);
+
+}  // namespace hx

@@ -1,0 +1,417 @@
+// The fragment network's records, walker, connector rings, planar
+// primitives and settings, on hand-made networks in the parameter plane.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "quadmesh/network/connring.h"
+#include "quadmesh/network/edgesub.h"
+#include "quadmesh/network/initnet.h"
+#include "quadmesh/network/netplane.h"
+#include "quadmesh/network/netrec.h"
+#include "quadmesh/network/walker.h"
+#include "quadmesh/psurf/psurfsetup.h"
+#include "quadmesh/psurf/qmsrfproj.h"
+#include "quadmesh/qmlimits.h"
+#include "tests/quadmesh/qmfixture.h"
+
+using namespace hx;
+
+namespace {
+
+struct Hand {
+  Qmnet net;
+  hxint add(double u, double v) { return netnewnode(net, {u, v, u, v, 0.0}, 1, 0); }
+  // a -> b walkable (mark 0), b -> a as given (-1: one way).
+  void link(hxint a, hxint b, hxint back = -1) {
+    addconnector(net, a, b, 0, -1);
+    addconnector(net, b, a, back, -1);
+  }
+  // The walk from n: each report as code and node.
+  std::vector<std::pair<hxint, hxint>> walk(hxint n) {
+    std::vector<std::pair<hxint, hxint>> out;
+    walkstart(net, n);
+    hxint node = -1;
+    for (int k = 0; k < 1000; ++k) {
+      const hxint code = walknext(net, node);
+      out.emplace_back(code, code == walkend ? -1 : node);
+      if (code == walkend) break;
+    }
+    return out;
+  }
+  std::vector<hxint> marks() const {
+    std::vector<hxint> m;
+    for (const Connector& c : net.conns) m.push_back(c.mark);
+    return m;
+  }
+};
+
+using Walk = std::vector<std::pair<hxint, hxint>>;
+
+}  // namespace
+
+TEST(Qmnetwork, WalkerCircuitsAndParity) {
+  {
+    // A loop of three walked one way, twice: the same reports, the marks
+    // flipped by the first walk and back by the second.
+    Hand h;
+    const hxint p = h.add(0, 0), q = h.add(1, 0), r = h.add(0, 1);
+    h.link(p, q), h.link(q, r), h.link(r, p);
+    const auto before = h.marks();
+    const Walk expect{{-1, p}, {1, q}, {1, r}, {0, -1}};
+    EXPECT_EQ(h.walk(p), expect);
+    for (std::size_t c = 0; c < h.net.conns.size(); ++c)
+      EXPECT_EQ(h.net.conns[c].mark, before[c] == -1 ? -1 : 1) << c;
+    EXPECT_EQ(h.walk(p), expect);
+    EXPECT_EQ(h.marks(), before);
+  }
+  {
+    // An open chain walkable both ways turns back at its end.
+    Hand h;
+    const hxint p = h.add(0, 0), q = h.add(1, 0), r = h.add(2, 0.5);
+    h.link(p, q, 0), h.link(q, r, 0);
+    EXPECT_EQ(h.walk(p), (Walk{{-1, p}, {1, q}, {1, r}, {1, q}, {0, -1}}));
+  }
+  {
+    // A square walked one way with a diagonal both ways: two circuits, the
+    // second started from the branch stack.
+    Hand h;
+    const hxint a = h.add(0, 0), b = h.add(1, 0), d = h.add(1, 1), e = h.add(0, 1);
+    h.link(a, b), h.link(b, d), h.link(d, e), h.link(e, a), h.link(a, d, 0);
+    EXPECT_EQ(h.walk(a), (Walk{{-1, a}, {1, b}, {1, d}, {-1, a}, {1, d}, {1, e}, {0, -1}}));
+    for (const Netnode& n : h.net.nodes) EXPECT_EQ(n.state, 0);
+    EXPECT_EQ(walkparity(h.net, a), 1);
+  }
+  {
+    // Intermediate nodes are passed over unless every node is asked for;
+    // a circuit of more than 500 nodes walks whole.
+    Hand h;
+    const hxint n = 600;
+    std::vector<hxint> ids;
+    for (hxint k = 0; k < n; ++k) {
+      const double t = 2.0 * M_PI * double(k) / double(n);
+      ids.push_back(h.add(std::cos(t), std::sin(t)));
+      if (k % 2 == 1) h.net.node(ids.back()).type = 1;
+    }
+    for (hxint k = 0; k < n; ++k) h.link(ids[k], ids[(k + 1) % n]);
+    auto w = h.walk(ids[0]);
+    EXPECT_EQ(w.size(), std::size_t(n / 2 + 1));
+    h.net.set.walkall = 1;
+    w = h.walk(ids[0]);
+    ASSERT_EQ(w.size(), std::size_t(n + 1));
+    for (hxint k = 1; k < n; ++k) EXPECT_EQ(w[k], std::make_pair(hxint{1}, ids[k]));
+  }
+}
+
+TEST(Qmnetwork, ConnectorRingIsCounterClockwise) {
+  // Far nodes at eight angles and different distances, added in three
+  // orders: read from its first connector the ring rises in angle.
+  const double ang[8] = {0, 40, 95, 150, 180, 220, 275, 330};
+  const double rad[8] = {1, 0.2, 3, 0.5, 1.5, 0.01, 2, 0.7};
+  const std::vector<std::vector<int>> orders{{0, 1, 2, 3, 4, 5, 6, 7}, {3, 7, 1, 5, 0, 6, 2, 4}, {6, 5, 4, 3, 2, 1, 0, 7}};
+  for (const auto& order : orders) {
+    Hand h;
+    const hxint o = h.add(0.1, -0.1);
+    std::vector<hxint> far(8);
+    for (int k = 0; k < 8; ++k) {
+      const double t = ang[k] * M_PI / 180.0;
+      far[k] = h.add(0.1 + rad[k] * std::cos(t), -0.1 + rad[k] * std::sin(t));
+    }
+    for (const int k : order) addconnector(h.net, o, far[k], 0, -1);
+    std::vector<double> seen;
+    for (hxint c = h.net.node(o).connectors; c >= 0; c = h.net.conn(c).next) {
+      const auto k = std::find(far.begin(), far.end(), h.net.conn(c).cnode) - far.begin();
+      seen.push_back(ang[k]);
+    }
+    ASSERT_EQ(seen.size(), 8u);
+    EXPECT_EQ(seen.front(), ang[order.front()]);
+    int drops = 0;
+    for (int k = 0; k < 8; ++k) drops += seen[(k + 1) % 8] < seen[k];
+    EXPECT_EQ(drops, 1) << "order from " << order.front();
+    EXPECT_EQ(h.net.node(o).nconnectors, 8);
+    EXPECT_EQ(h.net.nconns, 8);
+    // The ring neighbours, wrapping at both ends.
+    const hxint first = h.net.conn(h.net.node(o).connectors).cnode;
+    hxint last = first;
+    for (hxint c = h.net.node(o).connectors; c >= 0; c = h.net.conn(c).next) last = h.net.conn(c).cnode;
+    EXPECT_EQ(nextconnected(h.net, last, o, 0), first);
+    EXPECT_EQ(nextconnected(h.net, first, o, 1), last);
+    EXPECT_EQ(nextconnected(h.net, nextconnected(h.net, first, o, 0), o, 1), first);
+  }
+  // The far points keep their places; a radius above the distance leaves
+  // the point alone.
+  Netpoint p{0.5, 0.0, 0.5, 0.0, 0.0};
+  const Netpoint o{0, 0, 0, 0, 0};
+  EXPECT_EQ(pullinpoint(0.7, o, nullptr, p), 0.7);
+  EXPECT_EQ(p.u, 0.5);
+  EXPECT_NEAR(pullinpoint(0.1, o, nullptr, p), 0.1, 1e-4);
+  EXPECT_NEAR(p.u, 0.1, 1e-3);
+}
+
+TEST(Qmnetwork, PlanarPrimitives) {
+  struct Cross {
+    double a, b, c, t;
+  };
+  for (const Cross& k : std::vector<Cross>{{0, 2, 1, 0.5}, {0, 2, -1, 0}, {1, 1, 3, 1e30}, {1, 1, -3, 1e30}, {1, 1, 1, 0},
+                                           {0, 1, 3, 3}})
+    EXPECT_EQ(gridcross(k.a, k.b, k.c), k.t) << k.a << " " << k.b << " " << k.c;
+  EXPECT_DOUBLE_EQ(ptsegdist2(0.5, 1, 0, 0, 1, 0), 1.0);
+  EXPECT_DOUBLE_EQ(ptsegdist2(3, 4, 0, 0, -1, 0), 5.0);
+  EXPECT_DOUBLE_EQ(ptsegdist2(3, 4, 1, 1, 1, 1), std::hypot(2.0, 3.0));
+  EXPECT_DOUBLE_EQ(ptsegdist3(2, 1, 0, 0, 0, 0, 1, 0, 0), std::sqrt(2.0));
+  EXPECT_DOUBLE_EQ(ptsegdist3(0, 0, 5, 1, 1, 1, 1, 1, 1), std::sqrt(18.0));
+
+  Hand h;
+  const hxint a = h.add(0, 0), b = h.add(1, 0), d = h.add(1, 1), z = h.add(0, 0);
+  double nu = 9, nv = 9;
+  segnormal(h.net, a, z, z, false, nu, nv);  // no extent
+  EXPECT_EQ(nu, 0.0);
+  EXPECT_EQ(nv, 0.0);
+  segnormal(h.net, a, b, b, false, nu, nv);
+  EXPECT_DOUBLE_EQ(nu, 0.0);
+  EXPECT_DOUBLE_EQ(nv, -1.0);
+  segnormal(h.net, a, b, d, true, nu, nv);
+  EXPECT_DOUBLE_EQ(nu, -std::sqrt(0.5));
+  EXPECT_DOUBLE_EQ(nv, std::sqrt(0.5));
+  h.link(a, b);  // b -> a never walked
+  // b - a = +u lies right of +v, left of -v.
+  EXPECT_EQ(sidetest(h.net, a, b, 0, 0, 0, 0, 1), 0);
+  EXPECT_EQ(sidetest(h.net, a, b, 0, 0, 0, 0, -1), 1);
+  EXPECT_EQ(sidetest(h.net, a, b, 1, 0, 0, 0, 1), 1);
+  EXPECT_EQ(sidetest(h.net, b, a, 1, 0, 0, 0, -1), 0);
+}
+
+TEST(Qmnetwork, GridCellsAreClamped) {
+  Segrid g;
+  g.gridwidth = 5;
+  g.gridstep = 2.002 / 5.0;
+  EXPECT_EQ(g.cell(-1.0, -1.0), 0);
+  EXPECT_EQ(g.cell(-1.3, 0.0), 10);
+  EXPECT_EQ(g.cell(1.2, 1.0), 24);
+  EXPECT_EQ(g.cell(0.0, 1e300), 22);
+  EXPECT_EQ(g.cell(std::nan(""), 0.0), 10);
+}
+
+TEST(Qmnetwork, SettingsAndDefaults) {
+  qmlimitsreset();
+  qmnetreset();
+  EXPECT_EQ(getqconcav(), 85.0);
+  qmsetconcav(0.0), qmsetconcav(-3.0);
+  EXPECT_EQ(getqconcav(), 85.0);
+  qmsetconcav(60.0), qmsetkink(30.0), qmsetresol(2.5), qmsetfragres(0.01);
+  EXPECT_EQ(getqconcav(), 60.0);
+  EXPECT_EQ(getqkink(), 30.0);
+  EXPECT_EQ(qmsnglcri(20.0), 20.0);
+  EXPECT_EQ(qmlimits.kink, 20.0);
+  EXPECT_EQ(getqkink(), -20.0);
+  Qmnet& net = quadmesh::qmnet;
+  net.set.fragspacing = 0.3, net.set.fragparityon = 1, net.set.smoothmaxit = 50, net.set.walkall = 1;
+  net.netcurveno = 7;
+  fraggrow(net, 40);
+  net.walk.cap = 200;
+  qmnetdefaults();
+  EXPECT_EQ(net.set.fragspacing, 0.9);
+  EXPECT_EQ(net.set.fragparityon, 0);
+  EXPECT_EQ(net.set.smoothmaxit, 100);
+  EXPECT_EQ(net.set.walkall, 0);
+  EXPECT_EQ(net.set.wturn, 0.318309886);
+  EXPECT_EQ(net.netcurveno, 1);
+  EXPECT_EQ(net.fragcap, 0);
+  EXPECT_TRUE(net.fragbuf.empty());
+  EXPECT_EQ(net.walk.cap, 0);
+  EXPECT_EQ(getqresolve(), 1.0);
+  EXPECT_EQ(getqrefnn(), 0.001);
+  EXPECT_EQ(getqconcav(), 60.0);
+  EXPECT_EQ(getqkink(), -20.0);
+  qmlimitsreset();
+  qmnetreset();
+}
+
+TEST(Qmnetwork, PrintAndFree) {
+  Hand h;
+  const hxint a = h.add(0.5, 0.25), b = h.add(1, 0), c = h.add(0, 1);
+  h.link(a, b), h.link(a, c);
+  h.net.node(a).fragid = -2;
+  const std::string out = hxtest::printed([&] { printnetnode(h.net, a); });
+  EXPECT_EQ(out,
+            " Netnode 0 nodeid 0 fragid -2\n"
+            "   x 0.500000 y 0.250000 z 0.000000 u 0.500000 v 0.250000\n"
+            "   nconnectors 2 state 0 fz 1 type 0 freeflag 0\n"
+            "     cnode 1\n"
+            "     cnode 2\n");
+  const hxint e = netnewedge(h.net);
+  h.net.edges[static_cast<std::size_t>(e)].first = 4;
+  h.net.fragtab.push_back(a);
+  netfree(h.net);
+  EXPECT_EQ(h.net.nnetnodes, 0);
+  EXPECT_EQ(h.net.nconns, 0);
+  EXPECT_EQ(h.net.nfrags(), 0);
+  EXPECT_TRUE(h.net.nodes.empty());
+  ASSERT_EQ(h.net.edges.size(), 1u);  // the factor code's side records stay
+  EXPECT_EQ(h.net.edges[0].first, 4);
+  qmnetedgesfree(h.net);
+  EXPECT_TRUE(h.net.edges.empty());
+}
+
+namespace {
+
+struct Netsetup {
+  Qmpsurf s = hxtest::gridsurf(4, 4);
+  Qmnet net;
+  std::vector<Qmcurve> curves;
+  Netsetup() { EXPECT_TRUE(psurfsetup(s)); }
+  void curve(std::vector<Vec3> pts, hxint kind) {
+    Qmcurve c;
+    c.pts = std::move(pts);
+    c.kind = kind;
+    curves.push_back(std::move(c));
+  }
+  // The positions the walk of fragment f reports, in order.
+  std::vector<std::pair<hxint, std::array<double, 3>>> walk(hxint f) {
+    std::vector<std::pair<hxint, std::array<double, 3>>> out;
+    walkstart(net, net.fragtab[static_cast<std::size_t>(f)]);
+    hxint n = -1;
+    for (int k = 0; k < 1000; ++k) {
+      const hxint code = walknext(net, n);
+      if (code == walkend) break;
+      const Netnode& d = net.node(n);
+      out.push_back({code, {d.x, d.y, d.z}});
+    }
+    return out;
+  }
+  // Every ring entry leads to a live node and has its reverse.
+  void expectsound() {
+    for (hxint n = 0; n < static_cast<hxint>(net.nodes.size()); ++n) {
+      if (net.node(n).freeflag != 0) {
+        EXPECT_EQ(net.node(n).connectors, -1);
+        continue;
+      }
+      hxint count = 0;
+      for (hxint c = net.node(n).connectors; c >= 0; c = net.conn(c).next, ++count) {
+        const hxint f = net.conn(c).cnode;
+        EXPECT_EQ(net.node(f).freeflag, 0);
+        bool back = false;
+        for (hxint d = net.node(f).connectors; d >= 0; d = net.conn(d).next) back |= net.conn(d).cnode == n;
+        EXPECT_TRUE(back) << n << " -> " << f;
+      }
+      EXPECT_EQ(count, net.node(n).nconnectors);
+    }
+  }
+};
+
+const std::vector<Vec3> outline{{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {4, 2, 0}, {4, 4, 0}, {2, 4, 0}, {0, 4, 0}, {0, 2, 0}};
+const std::vector<Vec3> hole{{1.5, 1.5, 0}, {2.5, 1.5, 0}, {2.5, 2.5, 0}, {1.5, 2.5, 0}};
+
+std::vector<std::pair<hxint, std::array<double, 3>>> circuit(const std::vector<Vec3>& pts) {
+  std::vector<std::pair<hxint, std::array<double, 3>>> out;
+  for (std::size_t k = 0; k < pts.size(); ++k) out.push_back({k == 0 ? -1 : 1, {pts[k].x, pts[k].y, pts[k].z}});
+  return out;
+}
+
+}  // namespace
+
+TEST(Qmnetwork, SetUpFromTheCurves) {
+  {
+    // The outline one way, a hole of kind 0 one way in reverse: two
+    // fragments, no side records, the grid and buffers sized.
+    Netsetup t;
+    t.curve(outline, 0), t.curve(hole, 0);
+    initnetwork(t.net, t.s, t.curves);
+    ASSERT_EQ(t.net.nfrags(), 2);
+    EXPECT_EQ(t.walk(0), circuit(outline));
+    EXPECT_EQ(t.walk(1), circuit({hole[3], hole[2], hole[1], hole[0]}));
+    EXPECT_TRUE(t.net.edges.empty());
+    EXPECT_EQ(t.net.grid.gridwidth, 7);  // 2 sqrt(12) + 1
+    EXPECT_EQ(t.net.grid.cells.size(), 49u);
+    EXPECT_EQ(t.net.fragcap, 40);
+    EXPECT_NEAR(t.net.uvstep, 3.14159 / 8.0, 1e-12);
+    for (const Netnode& n : t.net.nodes) EXPECT_TRUE(n.type == 1 || n.fz == 1);
+    for (std::size_t k = 0; k < outline.size(); ++k)
+      EXPECT_NEAR(std::hypot(t.curves[0].u[k], t.curves[0].v[k]), 1.0, 1e-9) << k;
+    t.expectsound();
+    freenetgrid(t.net);
+    EXPECT_EQ(t.net.fragcap, 0);
+    EXPECT_TRUE(t.net.grid.cells.empty());
+    EXPECT_EQ(t.net.grid.gridwidth, 7);
+  }
+  {
+    // A hole of kind 2 is walkable both ways and has a side record per
+    // segment: two circuits, one each way.
+    Netsetup t;
+    t.curve(outline, 0), t.curve(hole, 2);
+    initnetwork(t.net, t.s, t.curves);
+    EXPECT_EQ(t.net.edges.size(), 4u);
+    const auto w = t.walk(1);
+    ASSERT_EQ(w.size(), 8u);
+    EXPECT_EQ(w[0].first, -1);
+    EXPECT_EQ(w[4].first, -1);
+  }
+  {
+    // An open curve from an outline point inward: its shared end merges,
+    // the two fragments become one, and the walk goes out along the spur
+    // and back.
+    Netsetup t;
+    const Vec3 q{2, 1.5, 0};
+    t.curve(outline, 0), t.curve({outline[1], q}, 1);
+    initnetwork(t.net, t.s, t.curves);
+    ASSERT_EQ(t.net.nfrags(), 1);
+    auto expect = circuit(outline);
+    expect.insert(expect.begin() + 2, {{1, {q.x, q.y, q.z}}, {1, {outline[1].x, outline[1].y, outline[1].z}}});
+    EXPECT_EQ(t.walk(0), expect);
+    for (const Netnode& n : t.net.nodes)
+      if (n.freeflag == 0) {
+        EXPECT_EQ(n.fragid, 0);
+      }
+    t.expectsound();
+  }
+  {
+    // A closed outline whose last point repeats its first, and a hole with
+    // a point twice: the repeats merge in their own fragments.
+    Netsetup t;
+    auto closed = outline;
+    closed.push_back(outline[0]);
+    t.curve(closed, 0);
+    t.curve({hole[0], hole[1], hole[1], hole[2], hole[3]}, 0);
+    initnetwork(t.net, t.s, t.curves);
+    ASSERT_EQ(t.net.nfrags(), 2);
+    EXPECT_EQ(t.walk(0), circuit(outline));
+    EXPECT_EQ(t.walk(1), circuit({hole[3], hole[2], hole[1], hole[0]}));
+    t.expectsound();
+  }
+}
+
+TEST(Qmnetwork, EdgeSubdivision) {
+  Netsetup t;
+  t.curve(outline, 0);
+  initnetwork(t.net, t.s, t.curves);
+  qmtargetlen(t.net, t.s, t.curves[0]);
+  // Box from the origin to (4, 4, 0): diagonal sqrt(32).
+  EXPECT_NEAR(t.net.targetlen, std::sqrt(32.0) * 0.314159 / 16.0, 1e-12);
+  const hxint a = netnewnode(t.net, {0, 0, 0.5, 0.5, 0}, 0, 0);
+  const hxint b = netnewnode(t.net, {0, 0, 3.5, 3.2, 0}, 0, 0);
+  qmsrfproj(t.s, t.net.node(a).u, t.net.node(a).v, {0.5, 0.5, 0});
+  qmsrfproj(t.s, t.net.node(b).u, t.net.node(b).v, {3.5, 3.2, 0});
+  const hxint before = t.net.nnetnodes;
+  const auto path = edgepoints(t.net, 0.001, a, b);
+  ASSERT_GE(path.size(), 3u);
+  EXPECT_EQ(path.front(), a);
+  EXPECT_EQ(path.back(), b);
+  EXPECT_GE(t.net.nnetnodes - before, static_cast<hxint>(path.size()) - 2);
+  double last = 0.0;
+  for (std::size_t k = 1; k + 1 < path.size(); ++k) {
+    const Netnode& n = t.net.node(path[k]);
+    EXPECT_EQ(n.type, 1);
+    EXPECT_EQ(n.nconnectors, 0);
+    EXPECT_NEAR(ptsegdist3(n.x, n.y, n.z, 0.5, 0.5, 0, 3.5, 3.2, 0), 0.0, 1e-9);
+    const double d = std::hypot(n.x - 0.5, n.y - 0.5);
+    EXPECT_GT(d, last);
+    last = d;
+  }
+  t.net.uvstep = 2.5;
+  EXPECT_EQ(edgepoints(t.net, 0.001, a, b), (std::vector<hxint>{a, b}));
+}
