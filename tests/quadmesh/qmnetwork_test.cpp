@@ -12,6 +12,7 @@
 #include "quadmesh/network/connring.h"
 #include "quadmesh/network/edgesub.h"
 #include "quadmesh/network/initnet.h"
+#include "quadmesh/network/netlink.h"
 #include "quadmesh/network/netplane.h"
 #include "quadmesh/network/netrec.h"
 #include "quadmesh/network/walker.h"
@@ -334,6 +335,25 @@ TEST(Qmnetwork, SetUpFromTheCurves) {
     for (std::size_t k = 0; k < outline.size(); ++k)
       EXPECT_NEAR(std::hypot(t.curves[0].u[k], t.curves[0].v[k]), 1.0, 1e-9) << k;
     t.expectsound();
+    // Registered, every piece of every edge lies in the cells of both its
+    // ends.
+    gridaddnet(t.net);
+    EXPECT_EQ(t.net.set.walkall, 0);
+    const Segrid& g = t.net.grid;
+    hxint live = 0;
+    for (hxint a = 0; a < static_cast<hxint>(t.net.nodes.size()); ++a)
+      for (hxint c = t.net.node(a).connectors; c >= 0; c = t.net.conn(c).next, ++live) {
+        const hxint b = t.net.conn(c).cnode;
+        for (const hxint end : {a, b}) {
+          bool found = false;
+          for (hxint e = g.cells[static_cast<std::size_t>(g.cell(t.net.node(end).u, t.net.node(end).v))]; e >= 0;
+               e = g.segs[static_cast<std::size_t>(e)].next)
+            found |= (g.segs[static_cast<std::size_t>(e)].a == a && g.segs[static_cast<std::size_t>(e)].b == b) ||
+                     (g.segs[static_cast<std::size_t>(e)].a == b && g.segs[static_cast<std::size_t>(e)].b == a);
+          EXPECT_TRUE(found) << a << " " << b;
+        }
+      }
+    EXPECT_GT(live, 24);
     freenetgrid(t.net);
     EXPECT_EQ(t.net.fragcap, 0);
     EXPECT_TRUE(t.net.grid.cells.empty());
@@ -414,4 +434,61 @@ TEST(Qmnetwork, EdgeSubdivision) {
   }
   t.net.uvstep = 2.5;
   EXPECT_EQ(edgepoints(t.net, 0.001, a, b), (std::vector<hxint>{a, b}));
+}
+
+TEST(Qmnetwork, SegmentGridAndLinking) {
+  Hand h;
+  h.net.grid.gridwidth = 5;
+  h.net.grid.gridstep = 2.002 / 5.0;
+  h.net.grid.cells.assign(25, -1);
+  const auto cellsof = [&](hxint a, hxint b) {
+    std::vector<hxint> in;
+    for (hxint c = 0; c < 25; ++c)
+      for (hxint e = h.net.grid.cells[static_cast<std::size_t>(c)]; e >= 0;
+           e = h.net.grid.segs[static_cast<std::size_t>(e)].next) {
+        const Gridseg& s = h.net.grid.segs[static_cast<std::size_t>(e)];
+        if ((s.a == a && s.b == b) || (s.a == b && s.b == a)) in.push_back(c);
+      }
+    return in;
+  };
+  // Inside one cell: once, whichever way round it comes again.
+  const hxint p = h.add(0.05, 0.05), q = h.add(0.1, 0.15);
+  gridaddseg(h.net, p, q);
+  gridaddseg(h.net, q, p);
+  EXPECT_EQ(cellsof(p, q), (std::vector<hxint>{12}));
+  // Through two cell corners: the side cells of each corner too.
+  const hxint a = h.add(-0.5, -0.5), b = h.add(0.5, 0.5);
+  gridaddseg(h.net, a, b);
+  EXPECT_EQ(cellsof(a, b), (std::vector<hxint>{6, 7, 11, 12, 13, 17, 18}));
+  // Beyond the disk and back: clamped cells, a bounded walk.
+  const hxint c = h.add(-1.5, 0.0), d = h.add(1.4, 0.1);
+  gridaddseg(h.net, c, d);
+  EXPECT_EQ(cellsof(c, d), (std::vector<hxint>{10, 11, 12, 13, 14}));
+
+  // A fragment of five points laid between two nodes: three new nodes,
+  // every link one side record both ways with the unwalked mark.
+  const hxint s = h.add(-0.8, -0.8), e = h.add(0.8, -0.8);
+  h.net.fragcount = 5;
+  fraggrow(h.net, 5);
+  for (hxint k = 0; k < 5; ++k) {
+    const double u = -0.8 + 0.4 * double(k);
+    h.net.fragbuf[static_cast<std::size_t>(k)] = {u, -0.8, u, -0.8, 0};
+  }
+  const hxint made = static_cast<hxint>(h.net.nodes.size());
+  layfrag(h.net, s, e);
+  ASSERT_EQ(static_cast<hxint>(h.net.nodes.size()), made + 3);
+  for (hxint k = made; k < made + 3; ++k) {
+    EXPECT_EQ(h.net.node(k).fz, 0);
+    EXPECT_EQ(h.net.node(k).nodeid, h.net.node(made).nodeid + (k - made));
+    EXPECT_EQ(h.net.node(k).nconnectors, 2);
+  }
+  EXPECT_EQ(h.net.node(s).nconnectors, 1);
+  EXPECT_EQ(h.net.node(e).nconnectors, 1);
+  const Connector& out = h.net.conn(h.net.node(s).connectors);
+  EXPECT_EQ(out.cnode, made);
+  EXPECT_EQ(out.mark, -1);  // s had no walkable connector: its parity says none
+  const Connector& back = h.net.conn(h.net.node(made).connectors);
+  EXPECT_EQ(back.edge, out.edge);
+  EXPECT_EQ(cellsof(s, made), (std::vector<hxint>{0, 1}));
+  EXPECT_EQ(h.net.edges.size(), 4u);
 }
