@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "quadmesh/network/gridtests.h"
 #include "quadmesh/psurf/qmsrfproj.h"
 #include "quadmesh/qmlimits.h"
 
@@ -55,16 +56,12 @@ void qmtargetlen(Qmnet& net, const Qmpsurf& s, const Qmcurve& first) {
   net.targetlen = diag * 0.314159 / (n * 2.0 * qmlimits.resol);
 }
 
-std::vector<hxint> edgepoints(Qmnet& net, double tol, hxint a, hxint b) {
-  if (net.uvstep > 2.0 || net.netsurf == nullptr) return {a, b};
+std::vector<Chainpt> edgechain(Qmnet& net, double tol, const Netpoint& a, const Netpoint& b) {
+  if (net.uvstep > 2.0 || net.netsurf == nullptr) return {{a, -1}, {b, -1}};
   const Qmpsurf& s = *net.netsurf;
-  const auto pointof = [&](hxint n) {
-    const Netnode& d = net.node(n);
-    return Netpoint{d.u, d.v, d.x, d.y, d.z};
-  };
   std::vector<Link> ch(2);
-  ch[0].p = pointof(a), ch[0].node = a, ch[0].next = 1;
-  ch[1].p = pointof(b), ch[1].node = b, ch[1].prev = 0;
+  ch[0].p = a, ch[0].node = 0, ch[0].next = 1;
+  ch[1].p = b, ch[1].node = 1, ch[1].prev = 0;
   const auto insertafter = [&](hxint e, const Netpoint& p, bool keep) {
     Link l;
     l.p = p, l.keep = keep, l.nodeid = net.nnetnodes++;
@@ -128,24 +125,48 @@ std::vector<hxint> edgepoints(Qmnet& net, double tol, hxint a, hxint b) {
     while (!ch[static_cast<std::size_t>(nk)].keep) nk = ch[static_cast<std::size_t>(nk)].next;
     if (linedist(l.p, ch[static_cast<std::size_t>(pk)].p, ch[static_cast<std::size_t>(nk)].p) <= 0.5 * tol) l.keep = false;
   }
-  std::vector<hxint> out;
-  const hxint state = net.node(a).state;
+  std::vector<Chainpt> out;
   for (hxint e = 0; e >= 0; e = ch[static_cast<std::size_t>(e)].next) {
     const Link& l = ch[static_cast<std::size_t>(e)];
-    if (!l.keep) continue;
-    if (l.node >= 0) {
-      out.push_back(l.node);
-      continue;
-    }
+    if (l.keep) out.push_back({l.p, l.node >= 0 ? -1 : l.nodeid});
+  }
+  return out;
+}
+
+std::vector<hxint> edgepoints(Qmnet& net, double tol, hxint a, hxint b) {
+  const auto pointof = [&](hxint n) {
+    const Netnode& d = net.node(n);
+    return Netpoint{d.u, d.v, d.x, d.y, d.z};
+  };
+  const std::vector<Chainpt> chain = edgechain(net, tol, pointof(a), pointof(b));
+  std::vector<hxint> out{a};
+  const hxint state = net.node(a).state;
+  for (std::size_t k = 1; k + 1 < chain.size(); ++k) {
     Netnode n;
-    n.nodeid = l.nodeid;
-    n.x = l.p.x, n.y = l.p.y, n.z = l.p.z, n.u = l.p.u, n.v = l.p.v;
+    n.nodeid = chain[k].nodeid;
+    const Netpoint& p = chain[k].p;
+    n.x = p.x, n.y = p.y, n.z = p.z, n.u = p.u, n.v = p.v;
     n.state = state;
     n.type = 1;
     net.nodes.push_back(n);
     out.push_back(static_cast<hxint>(net.nodes.size()) - 1);
   }
+  out.push_back(b);
   return out;
+}
+
+hxint fragcheck(Qmnet& net) {
+  const double keep = net.set.fragtol;
+  net.set.fragtol = 0.0;
+  hxint ok = 1;
+  if (net.fragcount == 2 && net.netsurf != nullptr) {
+    const Netpoint &p = net.fragbuf[0], &q = net.fragbuf[1];
+    if (edgechain(net, qmlimits.fragres, p, q).size() == 2 &&
+        fragclear(net, *net.netsurf, -1, -1, p.u, p.v, q.u, q.v) != 0)
+      ok = 0;
+  }
+  net.set.fragtol = keep;
+  return ok;
 }
 
 }  // namespace hx

@@ -82,6 +82,14 @@ double gridcross(double a, double b, double c) {
   return t < 0.0 ? 0.0 : t;
 }
 
+bool lineparam2d(double& t, double a, double b, double c, double d, double e, double f, double g, double h) {
+  const double den = (g - e) * (d - b) - (c - a) * (h - f);
+  const double num = (f - b) * (g - e) + (f - h) * (e - a);
+  if (!(std::fabs(den) > 1e-18 * std::fabs(num))) return false;
+  t = num / den;
+  return true;
+}
+
 double ptsegdist2(double pu, double pv, double au, double av, double bu, double bv) {
   const double l = std::hypot(bu - au, bv - av);
   if (!(l > 0.0)) return std::hypot(bu - pu, bv - pv);

@@ -21,6 +21,10 @@ hxint sidetest(const Qmnet& net, hxint a, hxint b, hxint mode, double pu, double
 // The parameter t >= 0 at which a coordinate running from a (t 0) to b
 // (t 1) reaches c; 1e30 when it never does.
 double gridcross(double a, double b, double c);
+// The parameter t along p1-p2 where it meets the line through q1 and q2:
+// false (t unchanged) when the two are parallel or degenerate.
+[[nodiscard]] bool lineparam2d(double& t, double p1u, double p1v, double p2u, double p2v, double q1u, double q1v,
+                               double q2u, double q2v);
 double ptsegdist2(double pu, double pv, double au, double av, double bu, double bv);
 double ptsegdist3(double px, double py, double pz, double ax, double ay, double az, double bx, double by, double bz);
 

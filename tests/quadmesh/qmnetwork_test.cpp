@@ -11,6 +11,7 @@
 
 #include "quadmesh/network/connring.h"
 #include "quadmesh/network/edgesub.h"
+#include "quadmesh/network/gridtests.h"
 #include "quadmesh/network/initnet.h"
 #include "quadmesh/network/netlink.h"
 #include "quadmesh/network/netplane.h"
@@ -491,4 +492,93 @@ TEST(Qmnetwork, SegmentGridAndLinking) {
   EXPECT_EQ(back.edge, out.edge);
   EXPECT_EQ(cellsof(s, made), (std::vector<hxint>{0, 1}));
   EXPECT_EQ(h.net.edges.size(), 4u);
+}
+
+TEST(Qmnetwork, ClearanceAndCrossings) {
+  Netsetup t;
+  t.curve(outline, 0), t.curve(hole, 0);
+  initnetwork(t.net, t.s, t.curves);
+  gridaddnet(t.net);
+  // The intermediate nodes take their fragment's number, as the
+  // unification's records pass gives it.
+  t.net.set.walkall = 1;
+  for (hxint f = 0; f < t.net.nfrags(); ++f) {
+    walkstart(t.net, t.net.fragtab[static_cast<std::size_t>(f)]);
+    for (hxint n = -1; walknext(t.net, n) != walkend;) t.net.node(n).fragid = f;
+  }
+  t.net.set.walkall = 0;
+  const auto uv = [&](double x, double y) {
+    std::array<double, 2> p{};
+    qmsrfproj(t.s, p[0], p[1], {x, y, 0});
+    return p;
+  };
+  const auto clear = [&](double x1, double y1, double x2, double y2, hxint ex = -1) {
+    const auto a = uv(x1, y1), b = uv(x2, y2);
+    return fragclear(t.net, t.s, ex, -1, a[0], a[1], b[0], b[1]);
+  };
+  hxint corner = -1;
+  for (hxint n = 0; n < static_cast<hxint>(t.net.nodes.size()); ++n)
+    if (t.net.node(n).type == 0 && t.net.node(n).x == 1.5 && t.net.node(n).y == 1.5) corner = n;
+  ASSERT_GE(corner, 0);
+  EXPECT_EQ(clear(0.7, 2, 1.2, 2), 0);
+  EXPECT_EQ(clear(1, 2, 3, 2), 1);
+  EXPECT_EQ(clear(1, 2, 3.5, 3.5), 1);
+  EXPECT_EQ(clear(1.5, 1.5, 0.8, 0.8), 1);  // leaves from a hole node
+  EXPECT_EQ(clear(1.5, 1.5, 0.8, 0.8, corner), 0);
+  std::vector<Chainpt> path;
+  auto a = uv(0.7, 2), b = uv(1.2, 2.2);
+  EXPECT_EQ(fragclearpath(t.net, t.s, -1, -1, path, a[0], a[1], b[0], b[1]), 0);
+  ASSERT_GE(path.size(), 2u);
+  EXPECT_NEAR(path.front().p.x, 0.7, 1e-9);
+  EXPECT_NEAR(path.back().p.y, 2.2, 1e-9);
+  a = uv(1, 2), b = uv(3, 2);
+  EXPECT_EQ(fragclearpath(t.net, t.s, -1, -1, path, a[0], a[1], b[0], b[1]), 1);
+  EXPECT_TRUE(path.empty());
+
+  // A traced fragment of two points is checked with no tolerance; one of
+  // more points is accepted unchecked.
+  t.net.netsurf = &t.s;
+  const auto trace = [&](std::vector<std::array<double, 2>> pts) {
+    fraggrow(t.net, static_cast<hxint>(pts.size()));
+    t.net.fragcount = static_cast<hxint>(pts.size());
+    for (std::size_t k = 0; k < pts.size(); ++k) {
+      const auto w = uv(pts[k][0], pts[k][1]);
+      t.net.fragbuf[k] = {w[0], w[1], pts[k][0], pts[k][1], 0};
+    }
+    return fragcheck(t.net);
+  };
+  EXPECT_EQ(trace({{1.2, 1.4}, {1.2, 1.6}}), 1);
+  EXPECT_EQ(trace({{1.7, 1.4}, {1.7, 1.6}}), 0);
+  EXPECT_EQ(trace({{1.7, 1.4}, {1.7, 1.5}, {1.7, 1.6}}), 1);
+  EXPECT_EQ(t.net.set.fragtol, 0.0001);
+
+  // Through the hole: in across its left side, out across its right.
+  const auto at = [&](double x, double y) {
+    const auto p = uv(x, y);
+    return Crosspt{p[0], p[1], -1, -1};
+  };
+  const auto space = [&](const Crosspt& c) { return qmsrfproj2(t.s, c.u, c.v); };
+  Crosspt p = at(1, 2), q = at(3, 2);
+  EXPECT_EQ(nextcrossing(t.net, p, q, -1), 1);
+  EXPECT_NEAR(space(p).x, 1.5, 1e-6);
+  EXPECT_NEAR(space(q).x, 2.5, 1e-6);
+  ASSERT_GE(p.a, 0);
+  ASSERT_GE(q.a, 0);
+  EXPECT_EQ(t.net.node(p.a).fragid, 1);
+  EXPECT_EQ(t.net.node(q.b).fragid, 1);
+  EXPECT_NEAR(t.net.node(q.a).x, 2.5, 1e-9);
+  // The obstacle's own fragment ignored: nothing else on the way.
+  p = at(1, 2), q = at(3, 2);
+  EXPECT_EQ(nextcrossing(t.net, p, q, 1), -1);
+  EXPECT_NEAR(space(p).x, 1.0, 1e-9);
+  // A line that ends inside the hole keeps its end, with no segment.
+  p = at(1, 2), q = at(2, 2.1);
+  const Crosspt keep = q;
+  EXPECT_EQ(nextcrossing(t.net, p, q, -1), 1);
+  EXPECT_EQ(q.u, keep.u);
+  EXPECT_EQ(q.a, -1);
+  // From a hole node its own segments are not crossed.
+  const auto c = uv(1.5, 1.5);
+  p = Crosspt{c[0], c[1], corner, corner}, q = at(0.8, 0.8);
+  EXPECT_EQ(nextcrossing(t.net, p, q, -1), -1);
 }
