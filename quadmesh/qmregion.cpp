@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "quadmesh/cut/psurfcut.h"
+#include "quadmesh/factors/factrec.h"
 #include "quadmesh/network/netrec.h"
 #include "quadmesh/psurf/psurfsetup.h"
 #include "quadmesh/stitch/psurfstitch.h"
@@ -194,7 +195,10 @@ void quadcollapse(double* x, double* y, double* z, hxint* quads, hxint& nn, hxin
   nq = quadsleft;
 }
 
-void qmresetout() { quadmesh::qmregion.mesh = Qmmesh{}; }
+void qmresetout() {
+  quadmesh::qmregion.mesh = Qmmesh{};
+  qmclearout(quadmesh::qmfactors);
+}
 void qmfreelists() {
   Qmregion& r = quadmesh::qmregion;
   r.psurfs.clear();
@@ -214,6 +218,7 @@ void qmregionreset() {
   qmresetpsurf();
   qmresetdual();
   qmnetreset();
+  qmfactorreset();
 }
 
 }  // namespace hx
