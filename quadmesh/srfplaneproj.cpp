@@ -30,4 +30,6 @@ void twoplaneproj(Vec3 p, Vec3 ps, Vec3 ns, Vec3 pu, Vec3 nu, hxint s, double to
   (void)projsurftol(q, Vec3{}, s, ps, ns, pu, nu, 15, tol);
 }
 
+void srftwoplaneproj(Vec3 p, Vec3 a, Vec3 b, hxint s, double tol, Vec3& q) { twoplaneproj(p, p, a, p, b, s, tol, q); }
+
 }  // namespace hx

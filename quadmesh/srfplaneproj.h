@@ -21,5 +21,7 @@ void sphplaneproj(Vec3 p, Vec3 n, Vec3 b, double d, hxint s, Vec3& q);
 // the plane through pu with normal nu, searched from p (15 iterations,
 // tolerance tol).
 void twoplaneproj(Vec3 p, Vec3 ps, Vec3 ns, Vec3 pu, Vec3 nu, hxint s, double tol, Vec3& q);
+// The same with both planes through p (normals a and b as given).
+void srftwoplaneproj(Vec3 p, Vec3 a, Vec3 b, hxint s, double tol, Vec3& q);
 
 }  // namespace hx

@@ -79,6 +79,12 @@ TEST(Srfplaneproj, PointOnTheSphereInTheConstraintPlane) {
   srfplaneproj({0, 0, 1}, {0, 0, 1}, {0, 1, 0}, 2, 3, q);
   EXPECT_EQ(q.y, 2.0);
   EXPECT_EQ(q.z, 1.0);
+  // Two planes through p: the point of the sphere on the line x = 1, y = 2
+  // nearest p.
+  srftwoplaneproj({1, 2, 1}, {1, 0, 0}, {0, 1, 0}, 2, 1e-9, q);
+  EXPECT_NEAR(q.x, 1.0, 1e-4);
+  EXPECT_NEAR(q.y, 2.0, 1e-4);
+  EXPECT_NEAR(q.z, std::sqrt(20.0), 1e-4);
   setguiflag(1);
 }
 
