@@ -14,6 +14,7 @@
 #include "quadmesh/network/gridtests.h"
 #include "quadmesh/network/initnet.h"
 #include "quadmesh/network/netlink.h"
+#include "quadmesh/network/nodepath.h"
 #include "quadmesh/network/netplane.h"
 #include "quadmesh/network/netrec.h"
 #include "quadmesh/network/walker.h"
@@ -581,4 +582,62 @@ TEST(Qmnetwork, ClearanceAndCrossings) {
   const auto c = uv(1.5, 1.5);
   p = Crosspt{c[0], c[1], corner, corner}, q = at(0.8, 0.8);
   EXPECT_EQ(nextcrossing(t.net, p, q, -1), -1);
+}
+
+TEST(Qmnetwork, SurfacePathBetweenNodes) {
+  struct Sector {
+    double nu, nv, pu, pv, xu, xv;
+    hxint in;
+  };
+  for (const Sector& c : std::vector<Sector>{{1, 0, 0, 1, 1, 1, 1},
+                                             {1, 0, 0, 1, -1, 1, 0},
+                                             {0, 1, 1, 0, -1, 1, 1},    // the reflex sector
+                                             {0, 1, 1, 0, 1, 1, 0},
+                                             {1, 0, 1, 0, 0, 1, 1},     // one direction: all but it
+                                             {1, 0, 1, 0, 1, 0, 0},
+                                             {1, 0, -1, 0, 0, 1, 1},    // a straight angle: its left
+                                             {1, 0, -1, 0, 0, -1, 0}})
+    EXPECT_EQ(insector(0.5, 0.5, 0.5 + c.nu, 0.5 + c.nv, 0.5 + c.pu, 0.5 + c.pv, 0.5 + c.xu, 0.5 + c.xv), c.in)
+        << c.nu << " " << c.nv << " " << c.pu << " " << c.pv << " " << c.xu << " " << c.xv;
+
+  Netsetup t;
+  t.curve(outline, 0), t.curve(hole, 0);
+  initnetwork(t.net, t.s, t.curves);
+  gridaddnet(t.net);
+  const auto find = [&](double x, double y) {
+    for (hxint n = 0; n < static_cast<hxint>(t.net.nodes.size()); ++n)
+      if (t.net.node(n).type == 0 && t.net.node(n).x == x && t.net.node(n).y == y) return n;
+    return hxint{-1};
+  };
+  const hxint a = find(2, 0), b = find(1.5, 1.5), top = find(2, 4);
+  // Along the section: every point on the chord in space, a step apart at
+  // most the spacing.
+  auto path = nodepath(t.net, t.s, a, -1, -1, b);
+  ASSERT_GE(path.size(), 3u);
+  EXPECT_EQ(path.front().x, 2.0);
+  EXPECT_EQ(path.back().y, 1.5);
+  for (std::size_t k = 0; k < path.size(); ++k) {
+    EXPECT_NEAR(ptsegdist3(path[k].x, path[k].y, path[k].z, 2, 0, 0, 1.5, 1.5, 0), 0.0, 1e-6) << k;
+    if (k > 0) {
+      EXPECT_LE(std::hypot(path[k].x - path[k - 1].x, path[k].y - path[k - 1].y), 0.9 * 1.1 + 1e-9);
+    }
+  }
+  // Through the hole: none.
+  EXPECT_TRUE(nodepath(t.net, t.s, a, -1, -1, top).empty());
+  // Leaving the outline outward is outside its sector: the outline node's
+  // neighbours (0, 0) and (4, 0) face +y.
+  const hxint left = find(0, 0), right = find(4, 0);
+  EXPECT_FALSE(nodepath(t.net, t.s, a, left, right, b).empty());
+  EXPECT_TRUE(nodepath(t.net, t.s, a, right, left, b).empty());
+  // A short pair: the sampled chord, or when its sampling adds nothing
+  // three points, the middle one at the chord's midpoint.
+  t.net.set.fragspacing = 2.5;
+  path = nodepath(t.net, t.s, a, -1, -1, b);
+  ASSERT_GE(path.size(), 3u);
+  for (const Netpoint& q : path) EXPECT_NEAR(ptsegdist3(q.x, q.y, q.z, 2, 0, 0, 1.5, 1.5, 0), 0.0, 1e-6);
+  t.net.uvstep = 2.5;
+  path = nodepath(t.net, t.s, a, -1, -1, b);
+  ASSERT_EQ(path.size(), 3u);
+  EXPECT_NEAR(path[1].x, 1.75, 1e-6);
+  EXPECT_NEAR(path[1].y, 0.75, 1e-6);
 }
