@@ -62,6 +62,7 @@ double qmsnglcri(double value) {
 }
 
 void netfree(Qmnet& net) {
+  if (net.nnetnodes == 0 && net.nconns == 0) return;
   net.nodes = {};
   net.conns = {};
   net.fragtab = {};
@@ -75,6 +76,7 @@ void netfree(Qmnet& net) {
   net.cornerangle = {};
   net.walk.stack.clear();
   net.walk.startnode = net.walk.startconn = net.walk.node = net.walk.conn = -1;
+  net.factorresume = -1;
   net.netsurf = nullptr;
 }
 

@@ -130,6 +130,7 @@ struct Qmnet {
   double netscoresv = 1e18;
   std::vector<double> cornerangle;
   double gridspacing = 0.0;
+  hxint factorresume = -1;  // the first node of the next circuit to hand out
   double targetlen = 0.0;  // the target edge length of the run
   double uvstep = 0.0;     // the largest parameter step of an edge's subdivision
   hxint netcurveno = 1;
@@ -164,8 +165,9 @@ void qmnetdefaults();
 double qmsnglcri(double value);
 
 // The network freed: nodes, connectors, the fragment table, the grid, the
-// buffers and the circuit list; the counters 0. The side records stay for
-// the factor code until qmnetedgesfree.
+// buffers and the circuit list; the counters 0 (an empty network, both
+// counters 0, is left as it is). The side records stay for the factor code
+// until qmnetedgesfree.
 void netfree(Qmnet& net);
 void qmnetedgesfree(Qmnet& net);
 

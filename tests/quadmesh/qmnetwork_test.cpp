@@ -13,6 +13,8 @@
 #include "quadmesh/network/edgesub.h"
 #include "quadmesh/network/gridtests.h"
 #include "quadmesh/network/initnet.h"
+#include "quadmesh/network/fragmeasure.h"
+#include "quadmesh/network/netfactor.h"
 #include "quadmesh/network/netlink.h"
 #include "quadmesh/network/nodepath.h"
 #include "quadmesh/network/netplane.h"
@@ -640,4 +642,115 @@ TEST(Qmnetwork, SurfacePathBetweenNodes) {
   ASSERT_EQ(path.size(), 3u);
   EXPECT_NEAR(path[1].x, 1.75, 1e-6);
   EXPECT_NEAR(path[1].y, 0.75, 1e-6);
+}
+
+TEST(Qmnetwork, FactorsParityAndTeardown) {
+  {
+    // One circuit: handed out once, then nothing.
+    Netsetup t;
+    t.curve(outline, 0), t.curve(hole, 0);
+    initnetwork(t.net, t.s, t.curves);
+    Netfactor f = getnextfactor(t.net, 1);
+    ASSERT_EQ(f.size(), 8);
+    for (std::size_t k = 0; k < 8; ++k) {
+      EXPECT_EQ(f.x[k], outline[k].x);
+      EXPECT_EQ(f.y[k], outline[k].y);
+      EXPECT_EQ(f.fz[k], 1);
+      EXPECT_EQ(f.edge[k], -1);
+    }
+    EXPECT_EQ(getnextfactor(t.net, 0).size(), 0);
+    EXPECT_EQ(getnextfactor(t.net, 0).size(), 0);
+    EXPECT_EQ(oddcircuits(t.net), 0);
+    const double g = gridminspacing(t.net, t.s);
+    EXPECT_GT(g, 0.0);
+    EXPECT_LT(g, 4.0);
+    t.net.grid.gridwidth = 1;
+    t.net.grid.gridstep = 2.002;
+    EXPECT_EQ(gridminspacing(t.net, t.s), 1e15);
+  }
+  {
+    // The spur's edges carry side records, the outline's none; entry 0
+    // closes the circuit.
+    Netsetup t;
+    const Vec3 q{2, 1.5, 0};
+    t.curve(outline, 0), t.curve({outline[1], q}, 1);
+    initnetwork(t.net, t.s, t.curves);
+    const Netfactor f = getnextfactor(t.net, 1);
+    ASSERT_EQ(f.size(), 10);
+    EXPECT_EQ(f.edge[0], -1);
+    EXPECT_EQ(f.edge[1], -1);
+    EXPECT_GE(f.edge[2], 0);          // (2, 0) to q
+    EXPECT_EQ(f.edge[3], f.edge[2]);  // and back
+    EXPECT_EQ(f.edge[4], -1);
+    EXPECT_EQ(f.x[2], 2.0);
+    EXPECT_EQ(f.y[2], 1.5);
+    EXPECT_EQ(oddcircuits(t.net), 0);
+    // An odd outline.
+    Netsetup u;
+    u.curve({outline[0], outline[2], outline[4], outline[5], outline[6]}, 0);
+    initnetwork(u.net, u.s, u.curves);
+    EXPECT_EQ(oddcircuits(u.net), 1);
+  }
+  {
+    // A circuit of more than 500 nodes comes out whole.
+    Hand h;
+    std::vector<hxint> ids;
+    for (hxint k = 0; k < 700; ++k) {
+      const double a = 2.0 * M_PI * double(k) / 700.0;
+      ids.push_back(h.add(std::cos(a), std::sin(a)));
+    }
+    for (hxint k = 0; k < 700; ++k) h.link(ids[k], ids[(k + 1) % 700]);
+    h.net.fragtab = {ids[0]};
+    const Netfactor f = getnextfactor(h.net, 1);
+    ASSERT_EQ(f.size(), 700);
+    EXPECT_EQ(f.x[699], std::cos(2.0 * M_PI * 699.0 / 700.0));
+  }
+  // Freeing an empty network changes nothing.
+  Qmnet empty;
+  empty.fragtab = {3};
+  netfree(empty);
+  EXPECT_EQ(empty.fragtab, (std::vector<hxint>{3}));
+}
+
+TEST(Qmnetwork, FragmentMeasures) {
+  Netsetup t;
+  t.curve(outline, 0), t.curve(hole, 0);
+  initnetwork(t.net, t.s, t.curves);
+  gridaddnet(t.net);
+  t.net.gridspacing = gridminspacing(t.net, t.s);
+  const auto load = [&](std::vector<std::array<double, 2>> pts) {
+    fraggrow(t.net, static_cast<hxint>(pts.size()));
+    t.net.fragcount = static_cast<hxint>(pts.size());
+    for (std::size_t k = 0; k < pts.size(); ++k) {
+      Netpoint& p = t.net.fragbuf[k];
+      p = {0, 0, pts[k][0], pts[k][1], 0};
+      qmsrfproj(t.s, p.u, p.v, {p.x, p.y, 0});
+    }
+  };
+  EXPECT_EQ(fraglen(t.net.fragbuf, 1), 0.0);
+  load({{0.5, 0.5}, {1, 0.5}, {1, 1}});
+  EXPECT_DOUBLE_EQ(fraglen(t.net.fragbuf, 3), 1.0);
+  EXPECT_NEAR(fragturn(t.net, t.s), M_PI / 2.0, 1e-9);
+  EXPECT_NEAR(fragdev(t.net), std::sqrt(0.125), 1e-12);
+  load({{0.5, 0.5}, {1, 0.5}, {1.5, 0.5}});
+  EXPECT_NEAR(fragturn(t.net, t.s), 0.0, 1e-9);
+  EXPECT_EQ(fragdev(t.net), 0.0);
+  load({{0.5, 0.5}, {1, 1}, {0.5, 0.5}});
+  EXPECT_NEAR(fragdev(t.net), std::sqrt(0.5), 1e-12);
+  // Clearance: a point 0.2 below the hole's lower side; none near the
+  // middle of the outline's box; a buffer of two points none.
+  load({{1, 1}, {2, 1.3}, {3, 1}});
+  EXPECT_NEAR(fragclearance(t.net, -1, -1, -1, -1), 0.2, 1e-9);
+  load({{1, 1}, {2, 1.3}});
+  EXPECT_EQ(fragclearance(t.net, -1, -1, -1, -1), 4.0);
+  // The length of a parameter segment on the flat surface: at least its
+  // chord; two close nodes give their parameter distance.
+  hxint a = -1, b = -1;
+  for (hxint n = 0; n < static_cast<hxint>(t.net.nodes.size()); ++n) {
+    if (t.net.node(n).x == 0 && t.net.node(n).y == 0 && t.net.node(n).type == 0) a = n;
+    if (t.net.node(n).x == 4 && t.net.node(n).y == 4 && t.net.node(n).type == 0) b = n;
+  }
+  EXPECT_GE(uvseglen(t.net, t.s, a, b), std::sqrt(32.0) - 1e-9);
+  const hxint c = netnewnode(t.net, {t.net.node(a).u + 0.01, t.net.node(a).v, 0, 0, 0}, 0, 0);
+  EXPECT_NEAR(uvseglen(t.net, t.s, a, c), 0.01, 1e-12);
 }
