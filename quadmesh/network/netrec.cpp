@@ -51,6 +51,7 @@ void qmnetdefaults() {
   net.fragflag = {};
   net.netcoorsv = {};
   net.cornerangle = {};
+  net.scopepaths = {};
   net.grid.gridsegfree = -1;
   quadmesh::qmlimits.resol = 1.0;
   quadmesh::qmlimits.fragres = 0.001;

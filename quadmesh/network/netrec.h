@@ -110,6 +110,12 @@ struct Fragsettings {
   hxint walkall = 0;
 };
 
+// A surface path from one node to another, kept for genfrag.
+struct Scopepath {
+  std::vector<Netpoint> path;
+  hxint from = -1, to = -1;
+};
+
 struct Qmnet {
   std::vector<Netnode> nodes;
   std::vector<Connector> conns;
@@ -129,6 +135,7 @@ struct Qmnet {
   hxint netncoorsv = 0;
   double netscoresv = 1e18;
   std::vector<double> cornerangle;
+  std::vector<Scopepath> scopepaths;  // persists until freescopepaths
   double gridspacing = 0.0;
   hxint factorresume = -1;  // the first node of the next circuit to hand out
   double targetlen = 0.0;  // the target edge length of the run

@@ -17,6 +17,7 @@
 #include "quadmesh/network/netfactor.h"
 #include "quadmesh/network/netlink.h"
 #include "quadmesh/network/nodepath.h"
+#include "quadmesh/network/nodescope.h"
 #include "quadmesh/network/netplane.h"
 #include "quadmesh/network/netrec.h"
 #include "quadmesh/network/walker.h"
@@ -753,4 +754,60 @@ TEST(Qmnetwork, FragmentMeasures) {
   EXPECT_GE(uvseglen(t.net, t.s, a, b), std::sqrt(32.0) - 1e-9);
   const hxint c = netnewnode(t.net, {t.net.node(a).u + 0.01, t.net.node(a).v, 0, 0, 0}, 0, 0);
   EXPECT_NEAR(uvseglen(t.net, t.s, a, c), 0.01, 1e-12);
+}
+
+TEST(Qmnetwork, NodeScope) {
+  EXPECT_DOUBLE_EQ(uvangle(1, 0, 0, 0, 0, 1), M_PI / 2.0);
+  EXPECT_DOUBLE_EQ(uvangle(0, 1, 0, 0, 1, 0), -M_PI / 2.0);
+  EXPECT_DOUBLE_EQ(uvangle(1, 0, 0, 0, -1, 1e-300), M_PI);
+  EXPECT_EQ(uvangle(0, 0, 0, 0, 1, 0), 0.0);
+  {
+    Hand h;
+    const hxint a = h.add(0, 0), m = h.add(0.5, 0), t = h.add(1, 0), d = h.add(0, 1);
+    h.net.node(m).type = 1;
+    h.link(a, m, 0), h.link(m, t, 0), h.link(a, d, 0);
+    EXPECT_EQ(prevonbranch(h.net, a, t), m);
+    EXPECT_EQ(prevonbranch(h.net, a, d), a);
+    EXPECT_EQ(prevonbranch(h.net, a, a), -1);
+  }
+  Netsetup t;
+  t.curve(outline, 0), t.curve(hole, 0);
+  initnetwork(t.net, t.s, t.curves);
+  gridaddnet(t.net);
+  const auto find = [&](double x, double y) {
+    for (hxint n = 0; n < static_cast<hxint>(t.net.nodes.size()); ++n)
+      if (t.net.node(n).type == 0 && t.net.node(n).x == x && t.net.node(n).y == y) return n;
+    return hxint{-1};
+  };
+  const auto where = [&](const std::vector<hxint>& c) {
+    std::vector<std::array<double, 2>> out;
+    for (const hxint n : c) out.push_back({t.net.node(n).x, t.net.node(n).y});
+    return out;
+  };
+  std::vector<hxint> flags;
+  for (const Netnode& n : t.net.nodes) flags.push_back(n.freeflag);
+  const auto sameflags = [&] {
+    for (std::size_t k = 0; k < flags.size(); ++k) EXPECT_EQ(t.net.nodes[k].freeflag, flags[k]) << k;
+  };
+  const hxint a = find(2, 0);
+  // Fragment mode: the hole's nodes a clear path reaches, with their
+  // paths kept; the far ones lie behind the hole.
+  auto c = nnodescope(t.net, t.s, {}, 1, a, -1, -1);
+  EXPECT_EQ(where(c), (std::vector<std::array<double, 2>>{{2.5, 1.5}, {1.5, 1.5}}));
+  ASSERT_EQ(t.net.scopepaths.size(), 2u);
+  EXPECT_EQ(t.net.scopepaths[0].from, a);
+  EXPECT_EQ(t.net.scopepaths[0].to, c[0]);
+  EXPECT_EQ(t.net.scopepaths[0].path.back().y, 1.5);
+  sameflags();
+  freescopepaths(t.net);
+  EXPECT_TRUE(t.net.scopepaths.empty());
+  // Front mode: the outline nodes in the cone a faces (+y) with a clear
+  // path, in circuit order after its next neighbour; the one behind the
+  // hole is left out.
+  c = nnodescope(t.net, t.s, {}, -1, a, find(0, 0), find(4, 0));
+  EXPECT_EQ(where(c), (std::vector<std::array<double, 2>>{{4, 2}, {4, 4}, {0, 4}, {0, 2}}));
+  EXPECT_EQ(t.net.set.fragtol, 0.0001);
+  sameflags();
+  // Neither mode: nothing.
+  EXPECT_TRUE(nnodescope(t.net, t.s, {}, -1, a, -1, find(4, 0)).empty());
 }
