@@ -137,7 +137,8 @@ struct Qmnet {
   std::vector<double> cornerangle;
   std::vector<Scopepath> scopepaths;  // persists until freescopepaths
   double gridspacing = 0.0;
-  hxint factorresume = -1;  // the first node of the next circuit to hand out
+  hxint factorresume = -1;
+  double scoperef[3] = {0.0, 0.0, 0.0};  // the side a target may not lie behind  // the first node of the next circuit to hand out
   double targetlen = 0.0;  // the target edge length of the run
   double uvstep = 0.0;     // the largest parameter step of an edge's subdivision
   hxint netcurveno = 1;

@@ -2,6 +2,8 @@
 // primitives and settings, on hand-made networks in the parameter plane.
 #include <gtest/gtest.h>
 
+#include "core/endrun.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -18,6 +20,7 @@
 #include "quadmesh/network/netlink.h"
 #include "quadmesh/network/nodepath.h"
 #include "quadmesh/network/nodescope.h"
+#include "quadmesh/network/scopepick.h"
 #include "quadmesh/network/netplane.h"
 #include "quadmesh/network/netrec.h"
 #include "quadmesh/network/walker.h"
@@ -810,4 +813,65 @@ TEST(Qmnetwork, NodeScope) {
   sameflags();
   // Neither mode: nothing.
   EXPECT_TRUE(nnodescope(t.net, t.s, {}, -1, a, -1, find(4, 0)).empty());
+}
+
+TEST(Qmnetwork, NodeAnglesAndPicking) {
+  Netsetup t;
+  std::array<Vec3, 3> frame;
+  std::array<double, 6> ang;
+  struct Corner {
+    Vec3 p2;
+    double alpha;
+  };
+  for (const Corner& c : std::vector<Corner>{{{1, 1, 0}, 90}, {{2, 0, 0}, 0}, {{1, -1, 0}, -90}, {{0.5, 0.5, 0}, 135}}) {
+    nodeangles(t.s, {0, 0, 0}, {1, 0, 0}, c.p2, frame, ang);
+    EXPECT_NEAR(ang[0] - ang[1], c.alpha, 1e-6) << c.p2.x << " " << c.p2.y;
+    EXPECT_NEAR(ang[2] - ang[3], 0.0, 1e-6);
+  }
+  EXPECT_NEAR(frame[1].z, 1.0, 1e-12);
+
+  // A circuit with 45-degree corners at v0 and v2 and one of 170 degrees
+  // at v3, walked with its inside on the left.
+  const auto run = [&](std::vector<hxint> cand, hxint mode, bool dangling, hxint& status) {
+    Hand h;
+    const double off = 5.0 * std::sqrt(2.0) * std::tan(5.0 * M_PI / 180.0) / std::sqrt(2.0);
+    const std::vector<std::array<double, 2>> at{{0, 0}, {10, 0}, {10, 10}, {5 + off, 5 - off}};
+    std::vector<Circnode> circ;
+    for (const auto& p : at) {
+      circ.emplace_back();
+      circ.back().node = netnewnode(h.net, {0, 0, p[0], p[1], 0}, 0, 0);
+    }
+    if (dangling) addconnector(h.net, 0, 1, 0, -1);
+    h.net.node(3).fragid = -1;
+    h.net.netstatus = 2;
+    const hxint w = picknnscope(h.net, t.s, 1, circ, cand, {0, 1, 0}, mode, {});
+    status = h.net.netstatus;
+    return w;
+  };
+  hxint status = 0;
+  EXPECT_EQ(run({3}, pickunify, false, status), 0);
+  EXPECT_EQ(status, 2);  // a single candidate is not marked served
+  EXPECT_EQ(run({0, 3}, pickunify, false, status), 1);  // the sharp corner dropped
+  EXPECT_EQ(status, 1);                                  // the concave winner served
+  EXPECT_EQ(run({0, 2}, pickunify, false, status), 1);  // the last of two sharp ones stays
+  EXPECT_EQ(run({0, 2}, pickunify, true, status), 0);   // a dangling end: by distance, the first on ties
+  EXPECT_EQ(run({-1, 2, 3}, pickrefine, false, status), 2);
+
+  // A candidate off the reference circuit ends the run with its message.
+  Hand h;
+  std::vector<Circnode> circ(3);
+  for (hxint k = 0; k < 3; ++k) circ[static_cast<std::size_t>(k)].node = h.add(double(k), double(k * k));
+  const hxint stray = h.add(5, 5);
+  std::vector<hxint> cand{circ[0].node, stray};
+  int ended = -1;
+  const std::string out = hxtest::printed([&] {
+    try {
+      (void)picknnscope(h.net, t.s, 1, circ, cand, {1, 0, 0}, pickrefine, {});
+    } catch (const RunEnd& e) {
+      ended = e.status;
+    }
+  });
+  EXPECT_NE(out.find("picknnscope: A netnode on nnlst isn't on the subnet boundary."), std::string::npos) << out;
+  EXPECT_NE(out.find("ERROR TERMINATION"), std::string::npos) << out;
+  EXPECT_EQ(ended, 1);
 }
