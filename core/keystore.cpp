@@ -49,6 +49,11 @@ void keyfetch(hxint key1, hxint key2, hxint n, hxint* values, hxint& status) {
   status = 0;
 }
 
+hxint keycount(hxint key1, hxint key2) {
+  const auto it = entries().find({key1, key2});
+  return it == entries().end() ? -1 : static_cast<hxint>(it->second.size());
+}
+
 void keyclear() {
   // Swapped out so that the memory is given back, not only the entries.
   std::unordered_map<std::pair<hxint, hxint>, std::vector<hxint>, Keyhash>().swap(entries());

@@ -16,6 +16,8 @@ void keystore(hxint key1, hxint key2, hxint n, const hxint* values);
 // status 0 and the n values when an entry with both keys holds exactly n
 // values; otherwise status 1 and values untouched.
 void keyfetch(hxint key1, hxint key2, hxint n, hxint* values, hxint& status);
+// The count of values the entry of (key1, key2) holds; -1 when there is none.
+hxint keycount(hxint key1, hxint key2);
 // Frees every entry.
 void keyclear();
 

@@ -34,6 +34,7 @@
 #include "part/precstore.h"
 #include "partphase/build/shellmake.h"
 #include "partphase/build/wirechains.h"
+#include "partphase/build/trservices.h"
 #include "transition/driver/trdriver.h"
 
 namespace hx {
@@ -187,7 +188,7 @@ void indexblockloop(const Nodegrid& g0, hxint& wirewords) {
     unsetclear(g, box);
     hxint tr[6] = {};
     if (genstate.rule == 0 && !codehas(code, Cap::noblocktrans)) {
-      trdriver(Trcontext{g, s, elemorder.kind, genstate.coordkind, partphase::genstate.trcount}, box, red,
+      trdriver(trcontext(g), box, red,
                tr);
       transout(box, tr, partphase::genstate.trcount[2]);
       if (!codehas(code, Cap::ownnumbering) && genstate.remap == 0 && genstate.structured == 0)

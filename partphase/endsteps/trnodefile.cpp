@@ -34,7 +34,7 @@ bool trfacesread(hxint n, hxint s, void (*f)(const Trface&, void*), void* ctx) {
     void (*f)(const Trface&, void*);
     void* ctx;
   } c{w, s, f, ctx};
-  const hxint words = s == 2 ? 44 : 24;
+  const hxint words = s == 2 ? trfacewords2 : trfacewords1;
   return trrecords(
       trfaceunit, n, w, 8 * words,
       [](void* p) {

@@ -1,7 +1,8 @@
 // The transition files of the part being built, as the end-of-part steps
 // re-read them: one record per element (unit 87), per face (unit 88, its
 // layout by the node step), per node (unit 89) and per edge (unit 90) that
-// the transition generators made. The driver rewinds them and counts their
+// the transition generators made (layouts in transition/cells/trrecords).
+// The driver rewinds them and counts their
 // records when a part starts; a step that reads one rewinds it first (a
 // failed rewind reported, the reading going on) and reads the count it is
 // given (a failed read ends the run). Index tests against the fractional
@@ -10,55 +11,9 @@
 
 #include "core/types.h"
 #include "partphase/build/buildstate.h"
+#include "transition/cells/trrecords.h"
 
 namespace hx {
-
-inline constexpr hxint trelemunit = 87, trfaceunit = 88, trnodeunit = 89, tredgeunit = 90;
-
-// A transition element: its index box, number (negative for a shell),
-// material, the fractional index position of its centre, those of its
-// nodes (eight i, then eight j, then eight k; a shell the first four of
-// each) and the x, y, z of its centre.
-struct Trelem {
-  hxint box[6];
-  hxint elem;
-  hxint mat;
-  double centrefrac[3];
-  double nodefrac[24];
-  double centre[3];
-};
-static_assert(sizeof(Trelem) == 38 * 8);
-
-// A face of a transition element: its index box, the corner nodes (then the
-// mid-side nodes of edges 1-2, 2-3, 3-4, 4-1 and the centre word, 0 when
-// none, at node step 2), their x, y, z (corners, mid-sides, centre), the
-// element (negative for a shell) and the face's number in it.
-struct Trface {
-  hxint box[6] = {};
-  hxint nodes[8] = {};
-  hxint centre = 0;
-  double xyz[9][3] = {};
-  hxint elem = 0;
-  hxint face = 0;
-};
-
-// A transition node: six leading integers (its transition cell, a bound
-// the node lies on in both words), the node number, x, y, z and the
-// fractional index position.
-struct Trnode {
-  hxint words[6];
-  hxint node;
-  double x, y, z, fi, fj, fk;
-};
-static_assert(sizeof(Trnode) == 13 * 8);
-
-// A transition edge: its element, index box and two nodes.
-struct Tredge {
-  hxint elem;
-  hxint box[6];
-  hxint nodes[2];
-};
-static_assert(sizeof(Tredge) == 9 * 8);
 
 // Reads n records of bytes each from unit into rec, calling f after each;
 // false once a read failed (the failure reported, the run ending).

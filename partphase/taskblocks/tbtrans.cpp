@@ -15,6 +15,7 @@
 #include "part/precstore.h"
 #include "partphase/build/buildstate.h"
 #include "partphase/taskblocks/taskblocks.h"
+#include "partphase/build/trservices.h"
 #include "transition/driver/trdriver.h"
 
 namespace hx {
@@ -99,8 +100,7 @@ void tbtransitions(const Nodegrid& g, Tblist& tb, const Tbmaps& maps) {
       const hxint L = walen(wa::wirecoord);
       parmset(parm::transexch, 0);
       hxint flags[6] = {};
-      trdriver(Trcontext{g, idxtab.nodestep, elemorder.kind, genstate.coordkind, partphase::genstate.trcount},
-               w.data(), red, flags);
+      trdriver(trcontext(g), w.data(), red, flags);
       tb.triples.push_back({mesh.nshell4, mesh.nbrick8, mesh.nface4rec});
       tb.trregions.push_back(w);
       wasetint(wa::wirecoord, L, parmget(parm::transexch) + 1);

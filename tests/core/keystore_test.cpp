@@ -36,6 +36,9 @@ TEST_F(KeystoreTest, KeysAreOrderedAndCountsMustMatch) {
     EXPECT_EQ(fetch(c.k1, c.k2, c.n, st), c.values) << c.k1 << "," << c.k2 << " n " << c.n;
     EXPECT_EQ(st, c.status) << c.k1 << "," << c.k2 << " n " << c.n;
   }
+  // The count an entry was made with, whatever a later store or fetch asked.
+  EXPECT_EQ(keycount(5, 7), 3);
+  EXPECT_EQ(keycount(7, 5), -1);
 }
 
 TEST_F(KeystoreTest, AStoreUnderTheSameKeysRefillsTheEntry) {

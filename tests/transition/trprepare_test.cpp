@@ -14,6 +14,15 @@ namespace trpreparetest {
 
 using hx::hxint;
 
+// The context of a grid with node step, element mode and coordinate kind.
+hx::Trcontext context(const hx::Nodegrid& g, hxint step, hxint mode, hxint kind) {
+  hx::Trcontext c{.grid = g, .svc = {}};
+  c.nodestep = step;
+  c.elemmode = mode;
+  c.coordkind = kind;
+  return c;
+}
+
 // A part's node arrays, every node word -1 (a node not numbered yet) but
 // those given.
 struct Part {
@@ -72,7 +81,7 @@ TEST(Trprepare, ACoarsenedFaceGivesUpItsNodesBetweenTheMasters) {
     auto s = lowface(p, 0, 5, 4);
     s.bratio[1] = 2;
     const hxint box[6] = {1, 1, 1, 3, 9, 4};
-    const auto prep = hx::trprepare(hx::Trcontext{p.grid(), 1, 1, 1, nullptr}, s, box);
+    const auto prep = hx::trprepare(context(p.grid(), 1, 1, 1), s, box);
     std::set<std::tuple<hxint, hxint, hxint>> want;
     for (hxint k = 1; k <= 4; ++k)
       for (const hxint j : {2, 4, 6, 8})
@@ -85,7 +94,7 @@ TEST(Trprepare, ACoarsenedFaceGivesUpItsNodesBetweenTheMasters) {
     const hxint jw = 1 + 5 * prep.la;  // the j words of the face set
     EXPECT_DOUBLE_EQ(hx::trreal(prep.scratch[static_cast<std::size_t>(jw - 1 + 1)]), 3.0);
     EXPECT_DOUBLE_EQ(hx::trreal(prep.scratch[static_cast<std::size_t>(prep.facestart[1] - 1 + 4)]), 9.0);
-    hx::trunmark(hx::Trcontext{p.grid(), 1, 1, 1, nullptr}, prep);
+    hx::trunmark(context(p.grid(), 1, 1, 1), prep);
     EXPECT_TRUE(p.unset().empty());
   }
   // The same with quadratic elements: 17 along j on a master of 9, 5 along k.
@@ -94,7 +103,7 @@ TEST(Trprepare, ACoarsenedFaceGivesUpItsNodesBetweenTheMasters) {
     auto s = lowface(p, 0, 9, 5);
     s.bratio[1] = 2;
     const hxint box[6] = {1, 1, 1, 5, 17, 5};
-    hx::trprepare(hx::Trcontext{p.grid(), 2, 1, 1, nullptr}, s, box);
+    hx::trprepare(context(p.grid(), 2, 1, 1), s, box);
     const auto got = p.unset();
     for (hxint k = 1; k <= 5; ++k)
       for (hxint j = 1; j <= 17; ++j) {
@@ -109,7 +118,7 @@ TEST(Trprepare, ACoarsenedFaceGivesUpItsNodesBetweenTheMasters) {
     auto s = lowface(p, 2, 5, 3);
     s.bratio[0] = 3;
     const hxint box[6] = {1, 1, 1, 13, 3, 5};
-    hx::trprepare(hx::Trcontext{p.grid(), 2, 3, 1, nullptr}, s, box);
+    hx::trprepare(context(p.grid(), 2, 3, 1), s, box);
     std::set<std::tuple<hxint, hxint, hxint>> want;
     for (const hxint k : {1, 2})
       for (hxint j = 1; j <= 3; ++j)
@@ -125,7 +134,7 @@ TEST(Trprepare, ARefinedFaceMarksNothingAndFillsItsIndexCoordinates) {
   s.mratio[0] = 3;
   const hxint box[6] = {1, 1, 1, 3, 2, 3};
   for (const hxint mode : {1, 3}) {
-    const auto prep = hx::trprepare(hx::Trcontext{p.grid(), mode == 3 ? 2 : 1, mode, 1, nullptr}, s, box);
+    const auto prep = hx::trprepare(context(p.grid(), mode == 3 ? 2 : 1, mode, 1), s, box);
     EXPECT_TRUE(p.unset().empty());
     EXPECT_EQ(prep.kind, 2);
     ASSERT_EQ(prep.la, 14);

@@ -9,20 +9,50 @@
 // element layer.
 #pragma once
 
+#include "core/realarr.h"
 #include "core/types.h"
 #include "meshgen/interp/nodegrid.h"
 
 namespace hx {
 
+// The part build's services that the transitions use, handed down by the
+// part build (they live above this layer).
+struct Trservices {
+  // A new node of the part at (x, y, z) in its coordinates with code word
+  // code on the node page: its number.
+  hxint (*newnode)(double x, double y, double z, hxint code) = nullptr;
+  // Grid g's box placed onto the master side of interface n (translation t,
+  // matrix M by rows, corner set, mapping code 0 automatic): 0 placed.
+  hxint (*mapslave)(hxint n, const hxint box[6], const Nodegrid& g, const double t[3], const double M[9],
+                    hxint set, hxint orient) = nullptr;
+  // The constraint codes of the 27 parts of box by layer axis code (1 i, 3
+  // j, 5 k) and sense.
+  void (*bcflags)(hxint code, hxint sense, const hxint box[6], hxint out[27]) = nullptr;
+  // The material of an element with corners x, y, z (8, or 4 for a shell of
+  // kind 1-3) at cell (i, j, k) after the part's remap records.
+  bool (*remap)(double x[8], double y[8], double z[8], hxint i, hxint j, hxint k, hxint& mat,
+                hxint kind) = nullptr;
+  // The volume centroid of the hexahedron nodes of x, y, z (kind 2:
+  // cylindrical coordinates).
+  void (*hexcentroid)(hxint kind, Realarr x, Realarr y, Realarr z, const hxint nodes[8], double& cx,
+                      double& cy, double& cz) = nullptr;
+};
+
 // What the part build hands the transitions: the part's nodes, its element
-// order and coordinate kind, and the counters of the four transition record
-// files (units 87 to 90), which the end-of-part driver owns.
+// order and coordinate kind, the counters of the four transition record
+// files (units 87 to 90), which the end-of-part driver owns, the element
+// settings of the block and the services above.
 struct Trcontext {
   Nodegrid grid;
   hxint nodestep = 1;   // 1 linear, 2 quadratic and triquadratic
   hxint elemmode = 1;   // the element kind of the part: 3 triquadratic
   hxint coordkind = 1;  // 2: the nodes are cylindrical (r, theta deg, z)
   hxint* counts = nullptr;  // the records written to units 87, 88, 89, 90
+  hxint mat = 1;            // the block's material
+  hxint remapon = 0;        // 1: the part remaps materials
+  // The offset bits along i, j, k of the part's element corners 1 to 8.
+  hxint cornerbits[3][8] = {{0, 1, 1, 0, 0, 1, 1, 0}, {0, 0, 1, 1, 0, 0, 1, 1}, {0, 0, 0, 0, 1, 1, 1, 1}};
+  Trservices svc;
 };
 
 // The face flags, in the caller's order: 0 no transition, 1 the

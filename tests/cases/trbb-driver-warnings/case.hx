@@ -1,6 +1,6 @@
 c Every warning of the transition driver, one slave part each, against the
-c master faces of four parts; an accepted transition says its elements are
-c not built yet and the block keeps its own element layer.
+c master faces of four parts; an accepted transition makes its elements in
+c place of the block's own element layer.
 c Masters: A's top (9 x 5 nodes, interface 1) and bottom (interface 2),
 c B's top (4 x 5, interface 3), C's top (5 x 5, interface 4), D's bottom
 c (9 x 5, interface 5).
@@ -18,7 +18,7 @@ endpart
 block 1 9;1 5;1 3;0 8;0 4;3 5;
 bb 1 1 1 2 2 1 5;
 endpart
-c 17 against 9: accepted, then the transition elements are not built.
+c 17 against 9: accepted, the 1-2 transition bricks made.
 block 1 17;1 5;1 3;0 8;0 4;2 3;
 trbb 1 1 1 2 2 1 1;
 endpart

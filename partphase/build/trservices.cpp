@@ -1,0 +1,35 @@
+// The transition context of a part build: see trservices.h.
+#include "partphase/build/trservices.h"
+
+#include "part/partidx.h"
+#include "partphase/build/buildstate.h"
+#include "partphase/build/numbering.h"
+#include "partphase/endsteps/bcflags.h"
+#include "partphase/endsteps/centroids.h"
+#include "partphase/endsteps/orientremap.h"
+#include "partphase/interfaces/bbslave.h"
+
+namespace hx {
+
+Trcontext trcontext(const Nodegrid& g) {
+  Trcontext c{.grid = g, .svc = {}};
+  c.nodestep = idxtab.nodestep;
+  c.elemmode = elemorder.kind;
+  c.coordkind = genstate.coordkind;
+  c.counts = partphase::genstate.trcount;
+  c.mat = genstate.mat;
+  c.remapon = genstate.remap != 0 ? 1 : 0;
+  for (int n = 0; n < 8; ++n) {
+    c.cornerbits[0][n] = elemnodeoffs.di[n];
+    c.cornerbits[1][n] = elemnodeoffs.dj[n];
+    c.cornerbits[2][n] = elemnodeoffs.dk[n];
+  }
+  c.svc.newnode = pagenode;
+  c.svc.mapslave = bbmapslave;
+  c.svc.bcflags = blockbcflags;
+  c.svc.remap = matremap;
+  c.svc.hexcentroid = hexcentroid;
+  return c;
+}
+
+}  // namespace hx

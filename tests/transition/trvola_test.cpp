@@ -1,0 +1,143 @@
+// The linear volume transition: its ratio codes, the layout of its cells
+// over a range, the master positions of a block's range and the face rule of
+// the cell corner table; then a 1-2 transition built through "endpart" and
+// its four record files read back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "part/meshcounts.h"
+#include "partphase/build/buildstate.h"
+#include "partphase/endsteps/trnodefile.h"
+#include "tests/support/partrun.h"
+#include "transition/cells/trcells.h"
+#include "transition/driver/trvolume.h"
+#include "transition/volume/trvola.h"
+
+namespace trvolatest {
+
+using hx::hxint;
+
+TEST(Trvola, RatioCodes) {
+  const struct {
+    hxint nmf, nmc, code;
+  } cases[] = {{9, 5, 0}, {7, 4, 4}, {10, 4, 0}, {8, 4, 2}, {13, 4, 3}, {5, 5, 3}, {5, 1, 3}, {17, 5, 3}};
+  for (const auto& c : cases) EXPECT_EQ(hx::trratiocode(c.nmf, c.nmc), c.code) << c.nmf << " " << c.nmc;
+}
+
+TEST(Trvola, LayoutOfTheCells) {
+  const struct {
+    hxint ratio, mf1, mf2;
+    hxint pf, pl, cf, cl, ms, mfirst, mlast;
+  } cases[] = {
+      {2, 1, 9, 0, 0, 1, 4, 0, 1, 6},   // two whole cells
+      {2, 3, 8, 2, 1, 1, 4, 0, 2, 6},   // starting and ending inside cells
+      {2, 4, 4, 3, 1, 1, 2, 0, 3, 3},   // one position
+      {2, 6, 13, 1, 0, 3, 6, 3, 4, 9},  // from the second cell
+      {3, 1, 10, 0, 0, 1, 3, 0, 1, 6},  // three whole cells
+      {3, 3, 5, 2, 2, 1, 2, 0, 2, 3},
+  };
+  for (const auto& c : cases) {
+    const hx::Trlayout y = hx::trlayout(c.ratio, c.mf1, c.mf2);
+    const hxint got[7] = {y.phasefirst, y.phaselast, y.cellfirst, y.celllast, y.midstart, y.midfirst, y.midlast};
+    const hxint want[7] = {c.pf, c.pl, c.cf, c.cl, c.ms, c.mfirst, c.mlast};
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(got[k], want[k]) << c.ratio << ": " << c.mf1 << ".." << c.mf2 << " #" << k;
+  }
+}
+
+TEST(Trvola, MasterPositionsOfOffsets) {
+  // Block ratio 2: a quarter and three quarters of a cell go to its ends.
+  const hxint two[9] = {1, 1, 2, 3, 3, 3, 4, 5, 5};
+  for (hxint d = 0; d < 9; ++d) EXPECT_EQ(hx::trmastpos(d, 2, 1, 1), two[d]) << d;
+  EXPECT_EQ(hx::trmastpos(3, 1, 2, 1), 7);  // the master finer by 2
+  EXPECT_EQ(hx::trmastpos(5, 3, 1, 1), 3);  // block ratio 3
+}
+
+TEST(Trcells, FaceOfAQuadrilateral) {
+  const hxint c[8] = {11, 12, 13, 14, 15, 16, 17, 18};
+  const struct {
+    hxint q[4];
+    hxint face;
+  } cases[] = {{{11, 12, 13, 14}, 1}, {{12, 13, 17, 16}, 3}, {{15, 16, 17, 18}, 6}, {{14, 11, 15, 18}, 5},
+               {{16, 15, 11, 12}, 2}, {{13, 17, 18, 14}, 4}, {{11, 12, 17, 18}, -1}, {{12, 13, 14, 15}, -1}};
+  for (const auto& k : cases) {
+    hxint face = -1;
+    hx::trcellset(c, k.q, face);
+    EXPECT_EQ(face, k.face) << k.q[0] << " " << k.q[1] << " " << k.q[2] << " " << k.q[3];
+    EXPECT_TRUE(std::equal(c, c + 8, hx::trcorntab().w));
+  }
+}
+
+// The issue's 1-2 transition under a part of 13 x 4 x 3 nodes: its records
+// against what the part stored.
+TEST(Trvola, RecordsOfATransition) {
+  hxtest::Partrun r;
+  r.run(
+      "lsdyna keyword\nblock 1 7;1 4;1 3;0 6;0 3;0 2;\nbb 1 1 2 2 2 2 3;\nendpart\n"
+      "block 1 13;1 4;1 3;0 6;0 3;2 3;\ntrbb 1 1 1 2 2 1 3;\nendpart\nmerge\n");
+  ASSERT_EQ(r.status, -1) << r.out;
+  const hxint* n = hx::genstate.trcount;
+  // 3 cells a row of 6 bricks, 3 row steps; 12 row faces and 2 coarse ones
+  // a cell in an outer row, 2 a cell in the inner row, the two ends of m
+  // once a row; the middle nodes, 9 a row of 4.
+  EXPECT_EQ(n[0], 54);
+  EXPECT_EQ(n[1], 3 * 3 * 2 + 2 * 3 * 6 + 3 * 2);
+  EXPECT_EQ(n[2], 36);
+  EXPECT_EQ(n[3], 0);
+  // Every record holds what it says: the 54 bricks after the first part's
+  // 36, in order, made before the block's own layer.
+  const hxint firstbrick = 37;
+  EXPECT_EQ(hx::mesh.nbrick8, 36 + 54 + 36);
+  hxint next = firstbrick, read = 0;
+  hx::trelems(n[0], [&](const hx::Trelem& e) {
+    ++read;
+    EXPECT_EQ(e.elem, next++);
+    for (int d = 0; d < 3; ++d) {
+      double s = 0.0;
+      for (int k = 0; k < 8; ++k) s += e.nodefrac[8 * d + k];
+      EXPECT_NEAR(e.centrefrac[d], s / 8.0, 1e-12);
+    }
+    EXPECT_GE(e.centre[2], 2.0);
+    EXPECT_LE(e.centre[2], 2.5);
+  });
+  EXPECT_EQ(read, 54);
+  // A face's nodes are four of its brick's, its points theirs, all on the
+  // plane of its box (a side of the block: x 0 or 6, y 0 or 3, z 2).
+  read = 0;
+  hx::trfaces(n[1], 1, [&](const hx::Trface& f) {
+    ++read;
+    ASSERT_GE(f.elem, firstbrick);
+    ASSERT_LT(f.elem, firstbrick + 54);
+    const auto b = r.brick8(f.elem);
+    int d = -1;
+    for (int k = 0; k < 3; ++k)
+      if (f.box[k] == f.box[k + 3]) d = k;
+    ASSERT_GE(d, 0);
+    const double plane = d == 2 ? 2.0 : (f.box[d] == 1 ? 0.0 : (d == 0 ? 6.0 : 3.0));
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_NE(std::find(b.begin(), b.begin() + 8, f.nodes[k]), b.begin() + 8) << f.elem;
+      const double xyz[3] = {r.x[f.nodes[k]], r.y[f.nodes[k]], r.z[f.nodes[k]]};
+      for (int a = 0; a < 3; ++a) EXPECT_NEAR(f.xyz[k][a], xyz[a], 1e-12);
+      EXPECT_NEAR(xyz[d], plane, 1e-12) << f.elem << " face " << f.face;
+    }
+  });
+  EXPECT_EQ(read, n[1]);
+  // The node records: each node once, stored with its point, and inside its
+  // box by its index coordinates (between the layers k = 1 and 2).
+  std::set<hxint> seen;
+  hx::trnodes(n[2], [&](const hx::Trnode& t) {
+    ASSERT_TRUE(hx::isnode(t.node));
+    ASSERT_LE(t.node, hx::mesh.nnode);
+    EXPECT_TRUE(seen.insert(t.node).second) << t.node;
+    EXPECT_NEAR(r.x[t.node], t.x, 1e-12);
+    EXPECT_NEAR(r.z[t.node], 2.25, 1e-12);  // w = 0.5 of the way from z 2 to 2.5
+    EXPECT_TRUE(hx::trnodein(t, t.words)) << t.node;
+    EXPECT_GT(t.fk, 1.0);
+    EXPECT_LT(t.fk, 2.0);
+  });
+  EXPECT_EQ(seen.size(), 36u);
+}
+
+}  // namespace trvolatest

@@ -1,0 +1,135 @@
+// The element creation of the transition generators: see trcells.h.
+#include "transition/cells/trcells.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "core/scratchrec.h"
+#include "meshgen/attach/attachpass.h"
+#include "part/meshcounts.h"
+#include "part/xfstack.h"
+#include "transition/cells/trrecords.h"
+
+namespace hx {
+
+namespace {
+
+Trcorntab corntab;
+
+// The corners of each cell face, in the face's own order.
+constexpr int facecorners[6][4] = {{1, 2, 3, 4}, {1, 5, 6, 2}, {2, 3, 7, 6},
+                                   {4, 8, 7, 3}, {1, 4, 8, 5}, {5, 6, 7, 8}};
+
+// The face of the diagonal from corner a (1 or 7) to the node opposite it.
+void diagonal(const hxint c[8], const hxint q[4], int pos, bool fromone, hxint& face) {
+  const hxint opp = q[(pos + 2) % 4];
+  if (fromone) {
+    if (opp == c[2]) face = 1;
+    else if (opp == c[5]) face = 2;
+    else if (opp == c[7]) face = 5;
+  } else {
+    if (opp == c[1]) face = 3;
+    else if (opp == c[3]) face = 4;
+    else if (opp == c[4]) face = 6;
+  }
+}
+
+}  // namespace
+
+const Trcorntab& trcorntab() { return corntab; }
+void trcorntabset(const hxint* words, int n) {
+  for (int w = 0; w < n && w < 27; ++w) corntab.w[w] = words[w];
+}
+
+void trfaceorient(const hxint c[8], const hxint q[4], hxint& face) {
+  for (int p = 0; p < 4; ++p)
+    if (q[p] == c[0]) return diagonal(c, q, p, true, face);
+  for (int p = 0; p < 4; ++p)
+    if (q[p] == c[6]) return diagonal(c, q, p, false, face);
+}
+
+void trcellset(const hxint c[8], const hxint q[4], hxint& face) {
+  trcorntabset(c, 8);
+  trfaceorient(c, q, face);
+}
+
+int trposclass(double x, hxint b1, hxint b2) {
+  if (std::fabs(static_cast<double>(b1) - x) <= 0.01) return 1;
+  if (std::fabs(static_cast<double>(b2) - x) <= 0.01) return 3;
+  return 2;
+}
+
+void trnewnode(const Trcontext& ctx, const hxint box[6], hxint& count89, hxint& word, hxint& created,
+               double& x, double& y, double& z, const double f[3], const hxint code[27],
+               const hxint bounds[6]) {
+  if (word > 0) return;
+  Trnode r;
+  for (int w = 0; w < 6; ++w) r.words[w] = box[w];
+  int cls[3];
+  for (int d = 0; d < 3; ++d) {
+    cls[d] = trposclass(f[d], bounds[d], bounds[d + 3]);
+    if (cls[d] == 1) r.words[d + 3] = r.words[d];
+    if (cls[d] == 3) r.words[d] = r.words[d + 3];
+  }
+  double p[3] = {x, y, z};
+  projtrnode(f[0], f[1], f[2], p);
+  x = p[0], y = p[1], z = p[2];
+  created = 1;
+  word = ctx.svc.newnode(x, y, z, code[(cls[0] - 1) + 3 * (cls[1] - 1) + 9 * (cls[2] - 1)]);
+  r.node = word;
+  r.x = x, r.y = y, r.z = z;
+  r.fi = f[0], r.fj = f[1], r.fk = f[2];
+  trwriterec(trnodeunit, &r, sizeof r, count89);
+}
+
+hxint trwrbrick(const hxint c[8], hxint mat, const hxint box[6], hxint& count87, const double centre[3],
+                const double frac[24], const double centroid[3], const hxint flags[6]) {
+  hxint faces = 0;
+  for (int f = 0; f < 6; ++f) faces += flags[f] != 0 ? 1 : 0;
+  const hxint number = meshadd(&Meshcounts::nbrick8);
+  meshadd(&Meshcounts::nbrick8b);
+  meshadd(&Meshcounts::nlinface, faces);
+  const bool reflected = xfstack.handed < 0.0;
+  hxint rec[10];
+  for (int n = 0; n < 8; ++n) rec[n] = reflected ? c[(n + 4) % 8] : c[n];
+  const hxint f1 = flags[reflected ? 1 : 0] != 0, f2 = flags[reflected ? 0 : 1] != 0;
+  rec[8] = mat;
+  rec[9] = 32 * f1 + 16 * f2 + 8 * (flags[2] != 0) + 4 * (flags[3] != 0) + 2 * (flags[4] != 0) +
+           (flags[5] != 0);
+  scrbr8put(rec);
+  Trelem e;
+  for (int w = 0; w < 6; ++w) e.box[w] = box[w];
+  e.elem = number;
+  e.mat = mat;
+  for (int d = 0; d < 3; ++d) {
+    e.centrefrac[d] = centre[d];
+    e.centre[d] = centroid[d];
+  }
+  std::memcpy(e.nodefrac, frac, sizeof e.nodefrac);
+  trwriterec(trelemunit, &e, sizeof e, count87);
+  return number;
+}
+
+void trwrface(const hxint box[6], const hxint nodes[4], const double p[4][3], hxint elem, hxint face,
+              hxint& count88) {
+  hxint rec[trfacewords1];
+  for (int w = 0; w < 6; ++w) rec[w] = box[w];
+  int from[4] = {0, 1, 2, 3};
+  if (elem > 0 && face >= 1 && face <= 6) {
+    for (int k = 0; k < 4; ++k) {
+      const hxint n = corntab.w[facecorners[face - 1][k] - 1];
+      rec[6 + k] = n;
+      for (int h = 0; h < 4; ++h)
+        if (nodes[h] == n) from[k] = h;
+    }
+  } else {
+    for (int k = 0; k < 4; ++k) rec[6 + k] = nodes[k];
+  }
+  for (int k = 0; k < 4; ++k)
+    for (int d = 0; d < 3; ++d) std::memcpy(&rec[10 + 3 * k + d], &p[from[k]][d], sizeof(double));
+  rec[22] = elem;
+  rec[23] = face;
+  trwriterec(trfaceunit, rec, sizeof rec, count88);
+}
+
+}  // namespace hx

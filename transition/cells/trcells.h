@@ -1,0 +1,61 @@
+// The element creation that every transition generator shares: the corner
+// table of the current cell and its face rule (trcellset), one new
+// transition node at fractional index coordinates (trnewnode), one 8-node
+// transition brick (trwrbrick) and one boundary face of a transition
+// element (trwrface), each with its record in the transition files.
+#pragma once
+
+#include "core/types.h"
+#include "transition/driver/trdriver.h"
+
+namespace hx {
+
+// The corner table of the current cell: words 1 to 8 the corner nodes (the
+// generators of patterns fill all 27).
+struct Trcorntab {
+  hxint w[27] = {};
+};
+const Trcorntab& trcorntab();
+// Words 1..n of the corner table.
+void trcorntabset(const hxint* words, int n);
+
+// The cell's corners c[0..7] into the corner table, and face the number
+// (1 to 6) of the cell face that holds the quadrilateral q (cyclic order):
+// found from corner 1's node and the node diagonally opposite it, or when
+// corner 1 is not in q from corner 7's; face is left as it was when the
+// diagonal names no face.
+void trcellset(const hxint c[8], const hxint q[4], hxint& face);
+// The same rule on the corners c without touching the corner table.
+void trfaceorient(const hxint c[8], const hxint q[4], hxint& face);
+
+// The position class of index coordinate x against the bounds b1, b2: 1
+// within 0.01 of b1, else 3 within 0.01 of b2, else 2.
+int trposclass(double x, hxint b1, hxint b2);
+
+// A new transition node at (x, y, z), index coordinates f, unless word
+// already holds one: projected onto the surfaces attached there, numbered,
+// paged with the code table's entry of its classes against bounds, and
+// recorded on unit 89 with box, the bound it lies on taken for both words
+// of a direction. created 1 when made.
+void trnewnode(const Trcontext& ctx, const hxint box[6], hxint& count89, hxint& word, hxint& created,
+               double& x, double& y, double& z, const double f[3], const hxint code[27],
+               const hxint bounds[6]);
+
+// One 8-node transition brick of corners c (element corner order),
+// material, block box: counted (its number the new brick count, returned),
+// stored in the brick file (corner layers exchanged and the first two face
+// flags with them when the transformations reflect) with its face mask from
+// the six flags (faces 1-4, 5-8, 1-2-6-5, 3-4-8-7, 1-4-8-5, 2-3-7-6), and
+// recorded on unit 87 with the centre's and corners' index coordinates
+// (frac: eight i, eight j, eight k) and the centroid.
+hxint trwrbrick(const hxint c[8], hxint mat, const hxint box[6], hxint& count87, const double centre[3],
+                const double frac[24], const double centroid[3], const hxint flags[6]);
+
+// One boundary face on unit 88: box, the four nodes with their points p,
+// element elem and face number face. For a brick (elem > 0) the nodes are
+// written as face `face` of the corner table orders them, each with the
+// point handed over with it; otherwise as handed over.
+void trwrface(const hxint box[6], const hxint nodes[4], const double p[4][3], hxint elem, hxint face,
+              hxint& count88);
+
+}  // namespace hx

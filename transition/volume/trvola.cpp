@@ -1,0 +1,326 @@
+// The linear volume transition: see trvola.h. The set-up and the nodes,
+// then the 1-2 bricks cell by cell, each cell's node records after its
+// bricks.
+#include "transition/volume/trvola.h"
+
+#include <algorithm>
+#include <cassert>
+#include <string>
+#include <vector>
+
+#include "core/gensettings.h"
+#include "core/keystore.h"
+#include "core/settings.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "meshgen/attach/attachpass.h"
+#include "part/meshcounts.h"
+#include "part/notbuilt.h"
+#include "transition/cells/trcells.h"
+#include "transition/cells/trrecords.h"
+
+namespace hx {
+
+namespace {
+
+// The gathered corner of element corner 1 + b1 + 2 b2 + 4 b3 by orientation
+// code: b1, b2, b3 the corner's offsets along i, j, k.
+constexpr int cornerperm[6][8] = {{1, 2, 4, 3, 5, 6, 8, 7}, {5, 6, 8, 7, 1, 2, 4, 3},
+                                  {1, 2, 5, 6, 4, 3, 8, 7}, {5, 6, 1, 2, 8, 7, 4, 3},
+                                  {1, 5, 2, 6, 4, 8, 3, 7}, {5, 1, 6, 2, 8, 4, 7, 3}};
+// The face flag slot of cell face w.
+constexpr int flagslot[6] = {1, 3, 6, 4, 5, 2};
+
+hxint mod(hxint a, hxint b) { return ((a % b) + b) % b; }
+
+hxint poscode(const hxint T[27], int a, int b, int c) { return T[(a - 1) + 3 * (b - 1) + 9 * (c - 1)]; }
+int classof(hxint v, hxint lo, hxint hi) { return v == lo ? 1 : (v == hi ? 3 : 2); }
+
+// A place of a layer: the layer and its position along m.
+struct Place {
+  const Trlayer* L;
+  hxint m;
+};
+
+// The three layers' key offsets in the store (4k - 3, 4k - 2, 4k - 1).
+struct Entry {
+  const Trlayer* L;
+  hxint key;
+  std::vector<hxint> v;
+};
+
+// The 1-2 cells and their records.
+class Bricks {
+ public:
+  Bricks(const Trcontext& ctx, const Trvolargs& a, const Trlayout& y) : ctx_(ctx), a_(a), y_(y) {}
+
+  void run() {
+    const Trlayer &C = a_.coarse, &M = a_.mid, &F = a_.fine;
+    for (hxint l = 1; l <= F.nl - 1; ++l) {
+      for (hxint c = y_.cellfirst; c <= y_.celllast - 1; c += 2) {
+        const hxint q = (c - 1) / 2;
+        const bool first = c == y_.cellfirst, last = c == y_.celllast - 1;
+        bool keep[7] = {false, true, true, true, true, true, true};
+        if (first) {
+          static constexpr int drop[4][5] = {{}, {1}, {1, 2, 3}, {1, 2, 3, 5, 6}};
+          for (const int b : drop[y_.phasefirst])
+            if (b != 0) keep[b] = false;
+        }
+        if (last) {
+          static constexpr int drop[4][5] = {{}, {4}, {4, 5, 6}, {2, 3, 4, 5, 6}};
+          for (const int b : drop[y_.phaselast])
+            if (b != 0) keep[b] = false;
+        }
+        const Place table[7][4] = {{},
+                                   {{&C, 2 * q + 1}, {&M, 3 * q + 1}, {&F, 4 * q + 1}, {&F, 4 * q + 2}},
+                                   {{&C, 2 * q + 1}, {&C, 2 * q + 2}, {&M, 3 * q + 1}, {&M, 3 * q + 2}},
+                                   {{&M, 3 * q + 1}, {&M, 3 * q + 2}, {&F, 4 * q + 2}, {&F, 4 * q + 3}},
+                                   {{&M, 3 * q + 3}, {&C, 2 * q + 3}, {&F, 4 * q + 4}, {&F, 4 * q + 5}},
+                                   {{&C, 2 * q + 2}, {&C, 2 * q + 3}, {&M, 3 * q + 2}, {&M, 3 * q + 3}},
+                                   {{&M, 3 * q + 2}, {&M, 3 * q + 3}, {&F, 4 * q + 3}, {&F, 4 * q + 4}}};
+        for (int b = 1; b <= 6; ++b)
+          if (keep[b]) brick(b, table[b], l, first, last);
+        noderecords(l, q, first, last);
+      }
+    }
+  }
+
+ private:
+  const Trcontext& ctx_;
+  const Trvolargs& a_;
+  const Trlayout& y_;
+
+  static bool set(const hxint box[6]) { return box[0] != 0; }
+
+  void brick(int b, const Place p[4], hxint l, bool first, bool last) {
+    // The gathered corners: A, B at row l, B, A at row l + 1, then E, G, G, E.
+    const Place g[8] = {p[0], p[1], p[1], p[0], p[2], p[3], p[3], p[2]};
+    const hxint row[8] = {l, l, l + 1, l + 1, l, l, l + 1, l + 1};
+    hxint node[8];
+    double x[8], y[8], z[8], frac[24];
+    for (int n = 0; n < 8; ++n) {
+      const hxint at = g[n].L->at(g[n].m, row[n]);
+      node[n] = g[n].L->node[at - 1];
+      x[n] = g[n].L->c[0](at);
+      y[n] = g[n].L->c[1](at);
+      z[n] = g[n].L->c[2](at);
+      for (int d = 0; d < 3; ++d) frac[8 * d + n] = g[n].L->f[d](at);
+    }
+    hxint mat = ctx_.mat;
+    if (ctx_.remapon == 1 && ctx_.svc.remap != nullptr) {
+      double xr[8], yr[8], zr[8];
+      std::copy(x, x + 8, xr);
+      std::copy(y, y + 8, yr);
+      std::copy(z, z + 8, zr);
+      ctx_.svc.remap(xr, yr, zr, a_.blk[0], a_.blk[1], a_.blk[2], mat, 0);
+    }
+    double mean[3];
+    for (int d = 0; d < 3; ++d) {
+      double s = 0.0;
+      for (int n = 0; n < 8; ++n) s += frac[8 * d + n];
+      mean[d] = 0.125 * s;
+    }
+    double centroid[3] = {};
+    const hxint list[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    ctx_.svc.hexcentroid(ctx_.coordkind, x, y, z, list, centroid[0], centroid[1], centroid[2]);
+    // The element corners in the part's corner order.
+    hxint ec[8];
+    for (int k = 0; k < 8; ++k) {
+      const hxint bits = ctx_.cornerbits[0][k] + 2 * ctx_.cornerbits[1][k] + 4 * ctx_.cornerbits[2][k];
+      ec[k] = node[cornerperm[a_.orient - 1][bits] - 1];
+    }
+    hxint flags[6] = {};
+    // Taken once: the faces carry the number the brick is given.
+    const hxint number = mesh.nbrick8 + 1;
+    hxint w = 0;
+    const auto face = [&](const hxint box[6], std::initializer_list<int> corners) {
+      hxint qn[4];
+      double pts[4][3];
+      int k = 0;
+      for (const int n : corners) {
+        qn[k] = node[n - 1];
+        pts[k][0] = x[n - 1];
+        pts[k][1] = y[n - 1];
+        pts[k][2] = z[n - 1];
+        ++k;
+      }
+      trcellset(ec, qn, w);
+      trwrface(box, qn, pts, number, w, ctx_.counts[1]);
+      if (w >= 1 && w <= 6) flags[flagslot[w - 1] - 1] = 1;
+    };
+    if (b == 1 && first) face(a_.fbmlo, {1, 5, 8, 4});
+    if (b == 4 && last) face(a_.fbmhi, {2, 6, 7, 3});
+    if (l == 1) face(a_.fbllo, {1, 2, 6, 5});
+    if (l == a_.fine.nl - 1) face(a_.fblhi, {4, 3, 7, 8});
+    if (b == 2 || b == 5) {
+      if (set(a_.fbcoarse)) face(a_.fbcoarse, {1, 2, 3, 4});
+    } else if (set(a_.fbfine)) {
+      face(a_.fbfine, {5, 6, 7, 8});
+    }
+    [[maybe_unused]] const hxint made =
+        trwrbrick(ec, mat, a_.blkbox, ctx_.counts[0], mean, frac, centroid, flags);
+    assert(made == number);
+  }
+
+  void record(const Trlayer& L, hxint m, hxint l, const hxint box[6]) {
+    Trnode r;
+    for (int w = 0; w < 6; ++w) r.words[w] = box[w];
+    const hxint at = L.at(m, l);
+    r.node = L.node[at - 1];
+    r.x = L.c[0](at), r.y = L.c[1](at), r.z = L.c[2](at);
+    r.fi = L.f[0](at), r.fj = L.f[1](at), r.fk = L.f[2](at);
+    trwriterec(trnodeunit, &r, sizeof r, ctx_.counts[2]);
+  }
+
+  // The edge where a side meets the fine face.
+  void hanging(const hxint side[6], hxint out[6]) const {
+    const hxint d = a_.fineword;
+    for (int w = 0; w < 6; ++w) out[w] = side[w];
+    out[(d + 2) % 6] = side[d - 1];
+  }
+
+  void noderecords(hxint l, hxint q, bool first, bool last) {
+    const hxint pf = first ? y_.phasefirst : 0, pl = last ? y_.phaselast : 0;
+    const bool mid[3] = {pf < 2, pf < 3 && pl < 3, pl < 2};
+    const bool fine[2] = {pf < 2, pl < 2};
+    const auto rowrecs = [&](hxint row, const hxint* midbox, const hxint* finebox) {
+      for (int k = 0; k < 3; ++k)
+        if (mid[k]) record(a_.mid, 3 * q + 1 + k, row, midbox);
+      if (a_.fineword <= 0) return;
+      for (int k = 0; k < 2; ++k)
+        if (fine[k]) record(a_.fine, 4 * q + 2 + 2 * k, row, finebox);
+    };
+    hxint hang[6];
+    if (l == 1) {
+      if (a_.fineword > 0) hanging(a_.fbllo, hang);
+      rowrecs(1, a_.fbllo, hang);
+    }
+    if (l == a_.fine.nl - 1) {
+      if (a_.fineword > 0) hanging(a_.fblhi, hang);
+      rowrecs(l + 1, a_.fblhi, hang);
+    } else {
+      rowrecs(l + 1, a_.blkbox, a_.fbfine);
+    }
+  }
+};
+
+}  // namespace
+
+Trlayout trlayout(hxint ratio, hxint mf1, hxint mf2) {
+  Trlayout y;
+  if (ratio == 2) {
+    y.phasefirst = mod(mf1 - 1, 4);
+    y.phaselast = mod(1 - mf2, 4);
+    y.cellfirst = 2 * ((mf1 - 1) / 4) + 1;
+    y.celllast = 2 * ((mf2 + 2) / 4);
+    y.midstart = 3 * ((mf1 - 1) / 4);
+    y.midfirst = y.midstart + std::max<hxint>(1, y.phasefirst);
+    y.midlast = 3 * ((mf2 + 2) / 4) - std::max<hxint>(0, y.phaselast - 1);
+  } else {
+    y.phasefirst = mod(mf1 - 1, 3);
+    y.phaselast = mod(1 - mf2, 3);
+    y.cellfirst = (mf1 - 1) / 3 + 1;
+    y.celllast = (mf2 + 1) / 3;
+    y.midstart = 2 * ((mf1 - 1) / 3);
+    y.midfirst = y.midstart + std::max<hxint>(1, y.phasefirst);
+    y.midlast = 2 * y.celllast - std::max<hxint>(0, y.phaselast - 1);
+  }
+  return y;
+}
+
+hxint trratiocode(hxint nmf, hxint nmc) {
+  const hxint a = nmf - 1, b = nmc - 1;
+  if (b < 1) return 3;
+  const hxint r = a / b;
+  if (r != 2 && r != 3) return 3;
+  if (r * b != a) return 2;
+  if (r == 2 && a % 4 != 0) return 4;
+  return 0;
+}
+
+hxint trvola(const Trcontext& ctx, Trvolargs& a) {
+  const hxint k = parmget(parm::transdriver);
+  if (const hxint code = trratiocode(a.fine.nm, a.coarse.nm); code != 0) {
+    putmsgtext(" warning - illegal ratio of elements in transition # " + fmti(k, 6));
+    return code;
+  }
+  const hxint ratio = (a.fine.nm - 1) / (a.coarse.nm - 1);
+  if (ratio == 3 || a.fine.nl == 1 || parmget(parm::outcode) == Outcode::autodyn) {
+    partnotbuilt(ratio == 3 ? " error - 1-3 transition elements are not built yet: the interface is left as it is"
+                 : a.fine.nl == 1
+                     ? " error - transition shells are not built yet: the interface is left as it is"
+                     : " error - the structured layout of transitions is not built yet: the interface is left as it is");
+    return 6;
+  }
+  // One entry per layer for the whole transition face, its rows placed by
+  // the call's first row: a block never makes a second set of nodes where
+  // another block of the transition made them.
+  Entry e[3] = {{&a.fine, 4 * k - 3, {}}, {&a.coarse, 4 * k - 2, {}}, {&a.mid, 4 * k - 1, {}}};
+  const hxint rows = std::max(a.rows, a.row0 + a.fine.nl);
+  for (Entry& x : e) {
+    const hxint n = x.L->nm * rows, have = keycount(x.key, a.keytag);
+    if (have >= 0 && have != n) {
+      putmsgtext(" error - transition # " + fmti(k, 6) + " does not match the nodes stored for it");
+      return 5;
+    }
+    x.v.assign(static_cast<std::size_t>(n), 0);
+    hxint st = 1;
+    if (have == n) keyfetch(x.key, a.keytag, n, x.v.data(), st);
+    for (hxint l = 1; l <= x.L->nl && l + a.row0 <= rows; ++l)
+      for (hxint m = 1; m <= x.L->nm; ++m) {
+        const hxint s = x.v[static_cast<std::size_t>(m - 1 + x.L->nm * (a.row0 + l - 1))];
+        if (s > 0) x.L->word(m, l) = s;
+      }
+  }
+  const Trlayout y = trlayout(ratio, a.mf1, a.mf2);
+  // The middle layer: each node on the segment from the point at its
+  // fraction of the coarse interval to the fine node opposite, at w of the
+  // way from the coarse point; the index coordinates blended alike.
+  const double w = gensettings().inttr;
+  const Trlayer &F = a.fine, &C = a.coarse, &M = a.mid;
+  for (hxint l = 1; l <= F.nl; ++l)
+    for (hxint c = y.cellfirst; c <= y.celllast - 1; c += 2) {
+      const hxint q = (c - 1) / 2;
+      for (int d = 0; d < 6; ++d) {
+        const Realout& qc = d < 3 ? C.c[d] : C.f[d - 3];
+        const Realout& qf = d < 3 ? F.c[d] : F.f[d - 3];
+        const Realout& qm = d < 3 ? M.c[d] : M.f[d - 3];
+        const double c0 = qc(C.at(c, l)), c1 = qc(C.at(c + 1, l)), c2 = qc(C.at(c + 2, l));
+        qm.set(M.at(3 * q + 1, l), (1.0 - w) * (c0 + c1) / 2.0 + w * qf(F.at(4 * q + 2, l)));
+        qm.set(M.at(3 * q + 2, l), (1.0 - w) * c1 + w * qf(F.at(4 * q + 3, l)));
+        qm.set(M.at(3 * q + 3, l), (1.0 - w) * (c1 + c2) / 2.0 + w * qf(F.at(4 * q + 4, l)));
+      }
+    }
+  // The missing nodes: fine, coarse, then middle, rows outer.
+  const auto make = [&](const Trlayer& L, hxint m, hxint l, hxint code) {
+    const hxint at = L.at(m, l);
+    L.node[at - 1] = ctx.svc.newnode(L.c[0](at), L.c[1](at), L.c[2](at), code);
+  };
+  for (hxint l = 1; l <= F.nl; ++l)
+    for (hxint m = a.mf1; m <= a.mf2; ++m)
+      if (F.word(m, l) <= 0) make(F, m, l, poscode(a.poscode, 3, classof(m, a.mf1, a.mf2), classof(l, 1, F.nl)));
+  for (hxint l = 1; l <= C.nl; ++l)
+    for (hxint m = a.mc1; m <= a.mc2; ++m)
+      if (C.word(m, l) <= 0) make(C, m, l, poscode(a.poscode, 1, classof(m, a.mc1, a.mc2), classof(l, 1, C.nl)));
+  for (hxint l = 1; l <= M.nl; ++l)
+    for (hxint m = y.midfirst; m <= y.midlast; ++m) {
+      if (M.word(m, l) > 0) continue;
+      const hxint at = M.at(m, l);
+      double p[3] = {M.c[0](at), M.c[1](at), M.c[2](at)};
+      projtrnode(M.f[0](at), M.f[1](at), M.f[2](at), p);
+      for (int d = 0; d < 3; ++d) M.c[d].set(at, p[d]);
+      make(M, m, l, poscode(a.poscode, 2, 2, classof(l, 1, M.nl)));
+    }
+  Bricks(ctx, a, y).run();
+  for (Entry& x : e) {
+    for (hxint l = 1; l <= x.L->nl && l + a.row0 <= rows; ++l)
+      for (hxint m = 1; m <= x.L->nm; ++m) {
+        const hxint v = x.L->word(m, l);
+        if (isnode(v)) x.v[static_cast<std::size_t>(m - 1 + x.L->nm * (a.row0 + l - 1))] = v;
+      }
+    keystore(x.key, a.keytag, static_cast<hxint>(x.v.size()), x.v.data());
+  }
+  return 0;
+}
+
+}  // namespace hx
