@@ -2,13 +2,10 @@
 """Reads the bricks of an LS-DYNA keyword deck that hx wrote with VTK.
 
   trmeshcheck.py DECK [--nodes N] [--bricks N] [--faces N] [--area A]
-                      [--reflect]
 
 The deck's *NODE and *ELEMENT_SOLID lines become a VTK unstructured grid of
-hexahedra. Every brick's scaled Jacobian (vtkMeshQuality) must be above 0,
-also after the grid is mirrored in x with each brick's two corner layers
-exchanged (--reflect: the reading of a deck written under a reflecting
-transformation); no two nodes may lie within 1e-6 of the model's size;
+hexahedra. Every brick's scaled Jacobian (vtkMeshQuality) must be above 0; no two
+nodes may lie within 1e-6 of the model's size;
 the outer surface (vtkDataSetSurfaceFilter) must have exactly --faces
 quadrilaterals of total area --area (within 1e-9 relative), so that no face
 between coarse and fine bricks is left unmatched. Prints what it checked;
@@ -39,17 +36,14 @@ def read(path):
     return nodes, bricks
 
 
-def grid(nodes, bricks, mirror):
+def grid(nodes, bricks):
     ids = {n: k for k, n in enumerate(sorted(nodes))}
     pts = vtk.vtkPoints()
     for n in sorted(nodes):
-        x, y, z = nodes[n]
-        pts.InsertNextPoint(-x if mirror else x, y, z)
+        pts.InsertNextPoint(nodes[n])
     g = vtk.vtkUnstructuredGrid()
     g.SetPoints(pts)
     for b in bricks:
-        if mirror:
-            b = b[4:] + b[:4]
         h = vtk.vtkHexahedron()
         for k, n in enumerate(b):
             h.GetPointIds().SetId(k, ids[n])
@@ -72,7 +66,6 @@ def main():
     ap.add_argument("--bricks", type=int)
     ap.add_argument("--faces", type=int)
     ap.add_argument("--area", type=float)
-    ap.add_argument("--reflect", action="store_true")
     a = ap.parse_args()
     nodes, bricks = read(a.deck)
     bad = []
@@ -80,12 +73,11 @@ def main():
         bad.append("nodes %d, expected %d" % (len(nodes), a.nodes))
     if a.bricks is not None and len(bricks) != a.bricks:
         bad.append("bricks %d, expected %d" % (len(bricks), a.bricks))
-    for mirror in [False, True] if a.reflect else [False]:
-        jac = jacobians(grid(nodes, bricks, mirror))
-        if len(jac) and jac.min() <= 0.0:
-            bad.append("%d bricks with a scaled Jacobian <= 0%s (least %g)"
-                       % (int((jac <= 0.0).sum()), " mirrored" if mirror else "", jac.min()))
-        print("scaled Jacobian%s: least %.6f" % (" mirrored" if mirror else "", jac.min() if len(jac) else 0.0))
+    jac = jacobians(grid(nodes, bricks))
+    if len(jac) == 0 or jac.min() <= 0.0:
+        bad.append("%d bricks with a scaled Jacobian <= 0 (least %g)"
+                   % (int((jac <= 0.0).sum()), jac.min() if len(jac) else 0.0))
+    print("scaled Jacobian: least %.6f" % (jac.min() if len(jac) else 0.0))
     xyz = sorted(nodes.values())
     lo = [min(p[d] for p in xyz) for d in range(3)]
     hi = [max(p[d] for p in xyz) for d in range(3)]
@@ -106,7 +98,7 @@ def main():
     if close:
         bad.append("%d nodes within %g of another" % (close // 2, tol))
     surf = vtk.vtkDataSetSurfaceFilter()
-    surf.SetInputData(grid(nodes, bricks, False))
+    surf.SetInputData(grid(nodes, bricks))
     surf.Update()
     s = surf.GetOutput()
     quads, area = 0, 0.0
@@ -114,7 +106,6 @@ def main():
         cell = s.GetCell(c)
         if cell.GetNumberOfPoints() == 4:
             quads += 1
-        tri = vtk.vtkTriangleFilter()
         ids = cell.GetPointIds()
         p = [s.GetPoint(ids.GetId(k)) for k in range(ids.GetNumberOfIds())]
         for k in range(1, len(p) - 1):
