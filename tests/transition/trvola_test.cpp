@@ -141,3 +141,48 @@ TEST(Trvola, RecordsOfATransition) {
 }
 
 }  // namespace trvolatest
+
+namespace trvolatest {
+
+// The counts of the four record files after a transition: the master
+// finer (the fine face on the master side, so its hanging nodes are
+// recorded too, and its faces are the fine ones) and a 1-3 transition.
+TEST(Trvola, RecordCounts) {
+  const struct {
+    const char* name;
+    const char* parts;
+    hxint elems, faces, nodes;
+  } cases[] = {
+      // 3 cells of 6 bricks, 3 row steps; 4 fine faces a cell, 12 row
+      // faces a cell of an outer row, both ends of m a row; 9 middle and 6
+      // hanging fine nodes a row of 4.
+      {"master finer", "block 1 13;1 4;1 3;0 6;0 3;2 4;\nbb 1 1 1 2 2 1 3;\nendpart\n"
+                       "block 1 7;1 4;1 3;0 6;0 3;0 2;\ntrbb 1 1 2 2 2 2 3;\nendpart\n",
+       54, 3 * 3 * 4 + 2 * 3 * 6 + 3 * 2, 4 * (9 + 6)},
+      // 6 cells of 4 bricks; 1 coarse face a cell, 4 row faces a cell of an
+      // outer row, both ends; 12 middle nodes a row.
+      {"1-3", "block 1 7;1 4;1 3;0 6;0 3;0 2;\nbb 1 1 2 2 2 2 3;\nendpart\n"
+              "block 1 19;1 4;1 3;0 6;0 3;2 3;\ntrbb 1 1 1 2 2 1 3;\nendpart\n",
+       72, 3 * 6 + 2 * 6 * 4 + 3 * 2, 4 * 12},
+  };
+  for (const auto& c : cases) {
+    hxtest::Partrun r;
+    r.run(std::string("lsdyna keyword\n") + c.parts + "merge\n");
+    ASSERT_EQ(r.status, -1) << c.name << r.out;
+    const hxint* n = hx::genstate.trcount;
+    EXPECT_EQ(n[0], c.elems) << c.name;
+    EXPECT_EQ(n[1], c.faces) << c.name;
+    EXPECT_EQ(n[2], c.nodes) << c.name;
+    // Every node recorded once and stored, within its box.
+    std::set<hxint> seen;
+    hx::trnodes(n[2], [&](const hx::Trnode& t) {
+      EXPECT_TRUE(hx::isnode(t.node) && t.node <= hx::mesh.nnode) << c.name;
+      EXPECT_TRUE(seen.insert(t.node).second) << c.name << " " << t.node;
+      EXPECT_TRUE(hx::trnodein(t, t.words)) << c.name << " " << t.node;
+      EXPECT_NEAR(r.x[t.node], t.x, 1e-12) << c.name;
+    });
+    EXPECT_EQ(static_cast<hxint>(seen.size()), c.nodes) << c.name;
+  }
+}
+
+}  // namespace trvolatest

@@ -48,18 +48,20 @@ hxint trmastpos(hxint d, hxint b, hxint m, hxint s) {
 bool trvolume(const Trcontext& ctx, const hxint box[6], hxint*) {
   const Trstate& st = trstate();
   const int c = st.constdir, r = rowdir[c], s = coldir[c];
-  // What is not built yet is refused before anything is marked.
-  if (ctx.nodestep != 1) {
-    partnotbuilt(" error - quadratic transition elements are not built yet: the interface is left as it is");
-    return false;
-  }
-  if (st.bratio[r] * st.mratio[r] == 1) {
-    partnotbuilt(
-        " error - transitions refined along the face's second direction are not built yet: the interface is left "
-        "as it is");
-    return false;
-  }
   Trprep p = trprepare(ctx, st, box);
+  // What is not built yet gives the marks back.
+  const char* missing = nullptr;
+  if (ctx.nodestep != 1)
+    missing = " error - quadratic transition elements are not built yet: the interface is left as it is";
+  else if (st.bratio[r] * st.mratio[r] == 1)
+    missing =
+        " error - transitions refined along the face's second direction are not built yet: the interface is left "
+        "as it is";
+  if (missing != nullptr) {
+    trunmark(ctx, p);
+    partnotbuilt(missing);
+    return false;
+  }
   hxint n1 = st.mastn1, n2 = st.mastn2;
   const hxint la = p.la, lb = p.lb;
   const hxint facebase = 1, layerbase = 1 + 7 * la;

@@ -1,6 +1,6 @@
 // The linear volume transition: see trvola.h. The set-up and the nodes,
-// then the 1-2 bricks cell by cell, each cell's node records after its
-// bricks.
+// then the 1-2 or 1-3 bricks cell by cell, each cell's node records after
+// its bricks.
 #include "transition/volume/trvola.h"
 
 #include <algorithm>
@@ -52,11 +52,34 @@ struct Entry {
 // The 1-2 cells and their records.
 class Bricks {
  public:
-  Bricks(const Trcontext& ctx, const Trvolargs& a, const Trlayout& y) : ctx_(ctx), a_(a), y_(y) {}
+  Bricks(const Trcontext& ctx, const Trvolargs& a, const Trlayout& y, hxint ratio)
+      : ctx_(ctx), a_(a), y_(y), ratio_(ratio) {}
 
   void run() {
     const Trlayer &C = a_.coarse, &M = a_.mid, &F = a_.fine;
     for (hxint l = 1; l <= F.nl - 1; ++l) {
+      if (ratio_ == 3) {
+        for (hxint c = y_.cellfirst; c <= y_.celllast; ++c) {
+          const bool first = c == y_.cellfirst, last = c == y_.celllast;
+          // Left, middle, base, right: phase 1 drops the end brick, 2 all but
+          // the other end's.
+          bool keep[4] = {true, true, true, true};
+          if (first && y_.phasefirst >= 1) keep[0] = false;
+          if (first && y_.phasefirst == 2) keep[1] = keep[2] = false;
+          if (last && y_.phaselast >= 1) keep[3] = false;
+          if (last && y_.phaselast == 2) keep[1] = keep[2] = false;
+          const Place table[4][4] = {{{&C, c}, {&M, 2 * c - 1}, {&F, 3 * c - 2}, {&F, 3 * c - 1}},
+                                     {{&M, 2 * c - 1}, {&M, 2 * c}, {&F, 3 * c - 1}, {&F, 3 * c}},
+                                     {{&C, c}, {&C, c + 1}, {&M, 2 * c - 1}, {&M, 2 * c}},
+                                     {{&M, 2 * c}, {&C, c + 1}, {&F, 3 * c}, {&F, 3 * c + 1}}};
+          for (int b = 0; b < 4; ++b)
+            if (keep[b]) brick(table[b], l, b == 0 && first, b == 3 && last, b == 2);
+          const hxint pf = first ? y_.phasefirst : 0, pl = last ? y_.phaselast : 0;
+          const Rowrecs r{{2 * c - 1, 2 * c, 0}, {pf < 2, pl < 2, false}, {3 * c - 1, 3 * c}, {pf < 2, pl < 2}};
+          noderecords(l, r);
+        }
+        continue;
+      }
       for (hxint c = y_.cellfirst; c <= y_.celllast - 1; c += 2) {
         const hxint q = (c - 1) / 2;
         const bool first = c == y_.cellfirst, last = c == y_.celllast - 1;
@@ -79,8 +102,13 @@ class Bricks {
                                    {{&C, 2 * q + 2}, {&C, 2 * q + 3}, {&M, 3 * q + 2}, {&M, 3 * q + 3}},
                                    {{&M, 3 * q + 2}, {&M, 3 * q + 3}, {&F, 4 * q + 3}, {&F, 4 * q + 4}}};
         for (int b = 1; b <= 6; ++b)
-          if (keep[b]) brick(b, table[b], l, first, last);
-        noderecords(l, q, first, last);
+          if (keep[b]) brick(table[b], l, b == 1 && first, b == 4 && last, b == 2 || b == 5);
+        const hxint pf = first ? y_.phasefirst : 0, pl = last ? y_.phaselast : 0;
+        const Rowrecs r{{3 * q + 1, 3 * q + 2, 3 * q + 3},
+                        {pf < 2, pf < 3 && pl < 3, pl < 2},
+                        {4 * q + 2, 4 * q + 4},
+                        {pf < 2, pl < 2}};
+        noderecords(l, r);
       }
     }
   }
@@ -89,10 +117,23 @@ class Bricks {
   const Trcontext& ctx_;
   const Trvolargs& a_;
   const Trlayout& y_;
+  hxint ratio_;
+
+  // The node records of a cell in one row: its middle positions and hanging
+  // fine positions, each with whether the range holds it.
+  struct Rowrecs {
+    hxint mid[3];
+    bool midin[3];
+    hxint fine[2];
+    bool finein[2];
+  };
 
   static bool set(const hxint box[6]) { return box[0] != 0; }
 
-  void brick(int b, const Place p[4], hxint l, bool first, bool last) {
+  // The brick of places A, B (coarse side) and E, G (fine side) over rows l
+  // and l + 1: its faces at the low or high end of m, on the coarse face
+  // (coarseside) or else the fine one, and on the first and last row.
+  void brick(const Place p[4], hxint l, bool lowm, bool highm, bool coarseside) {
     // The gathered corners: A, B at row l, B, A at row l + 1, then E, G, G, E.
     const Place g[8] = {p[0], p[1], p[1], p[0], p[2], p[3], p[3], p[2]};
     const hxint row[8] = {l, l, l + 1, l + 1, l, l, l + 1, l + 1};
@@ -148,11 +189,11 @@ class Bricks {
       trwrface(box, qn, pts, number, w, ctx_.counts[1]);
       if (w >= 1 && w <= 6) flags[flagslot[w - 1] - 1] = 1;
     };
-    if (b == 1 && first) face(a_.fbmlo, {1, 5, 8, 4});
-    if (b == 4 && last) face(a_.fbmhi, {2, 6, 7, 3});
+    if (lowm) face(a_.fbmlo, {1, 5, 8, 4});
+    if (highm) face(a_.fbmhi, {2, 6, 7, 3});
     if (l == 1) face(a_.fbllo, {1, 2, 6, 5});
     if (l == a_.fine.nl - 1) face(a_.fblhi, {4, 3, 7, 8});
-    if (b == 2 || b == 5) {
+    if (coarseside) {
       if (set(a_.fbcoarse)) face(a_.fbcoarse, {1, 2, 3, 4});
     } else if (set(a_.fbfine)) {
       face(a_.fbfine, {5, 6, 7, 8});
@@ -179,16 +220,13 @@ class Bricks {
     out[(d + 2) % 6] = side[d - 1];
   }
 
-  void noderecords(hxint l, hxint q, bool first, bool last) {
-    const hxint pf = first ? y_.phasefirst : 0, pl = last ? y_.phaselast : 0;
-    const bool mid[3] = {pf < 2, pf < 3 && pl < 3, pl < 2};
-    const bool fine[2] = {pf < 2, pl < 2};
+  void noderecords(hxint l, const Rowrecs& r) {
     const auto rowrecs = [&](hxint row, const hxint* midbox, const hxint* finebox) {
       for (int k = 0; k < 3; ++k)
-        if (mid[k]) record(a_.mid, 3 * q + 1 + k, row, midbox);
+        if (r.midin[k]) record(a_.mid, r.mid[k], row, midbox);
       if (a_.fineword <= 0) return;
       for (int k = 0; k < 2; ++k)
-        if (fine[k]) record(a_.fine, 4 * q + 2 + 2 * k, row, finebox);
+        if (r.finein[k]) record(a_.fine, r.fine[k], row, finebox);
     };
     hxint hang[6];
     if (l == 1) {
@@ -245,9 +283,8 @@ hxint trvola(const Trcontext& ctx, Trvolargs& a) {
     return code;
   }
   const hxint ratio = (a.fine.nm - 1) / (a.coarse.nm - 1);
-  if (ratio == 3 || a.fine.nl == 1 || parmget(parm::outcode) == Outcode::autodyn) {
-    partnotbuilt(ratio == 3 ? " error - 1-3 transition elements are not built yet: the interface is left as it is"
-                 : a.fine.nl == 1
+  if (a.fine.nl == 1 || parmget(parm::outcode) == Outcode::autodyn) {
+    partnotbuilt(a.fine.nl == 1
                      ? " error - transition shells are not built yet: the interface is left as it is"
                      : " error - the structured layout of transitions is not built yet: the interface is left as it is");
     return 6;
@@ -278,7 +315,17 @@ hxint trvola(const Trcontext& ctx, Trvolargs& a) {
   // way from the coarse point; the index coordinates blended alike.
   const double w = gensettings().inttr;
   const Trlayer &F = a.fine, &C = a.coarse, &M = a.mid;
-  for (hxint l = 1; l <= F.nl; ++l)
+  for (hxint l = 1; l <= F.nl && ratio == 3; ++l)
+    for (hxint c = y.cellfirst; c <= y.celllast; ++c)
+      for (int d = 0; d < 6; ++d) {
+        const Realout& qc = d < 3 ? C.c[d] : C.f[d - 3];
+        const Realout& qf = d < 3 ? F.c[d] : F.f[d - 3];
+        const Realout& qm = d < 3 ? M.c[d] : M.f[d - 3];
+        const double c0 = qc(C.at(c, l)), c1 = qc(C.at(c + 1, l));
+        qm.set(M.at(2 * c - 1, l), w * qf(F.at(3 * c - 1, l)) + (1.0 - w) * (2.0 * c0 + c1) / 3.0);
+        qm.set(M.at(2 * c, l), w * qf(F.at(3 * c, l)) + (1.0 - w) * (c0 + 2.0 * c1) / 3.0);
+      }
+  for (hxint l = 1; l <= F.nl && ratio == 2; ++l)
     for (hxint c = y.cellfirst; c <= y.celllast - 1; c += 2) {
       const hxint q = (c - 1) / 2;
       for (int d = 0; d < 6; ++d) {
@@ -311,7 +358,7 @@ hxint trvola(const Trcontext& ctx, Trvolargs& a) {
       for (int d = 0; d < 3; ++d) M.c[d].set(at, p[d]);
       make(M, m, l, poscode(a.poscode, 2, 2, classof(l, 1, M.nl)));
     }
-  Bricks(ctx, a, y).run();
+  Bricks(ctx, a, y, ratio).run();
   for (Entry& x : e) {
     for (hxint l = 1; l <= x.L->nl && l + a.row0 <= rows; ++l)
       for (hxint m = 1; m <= x.L->nm; ++m) {
