@@ -1,6 +1,8 @@
 // The preparation of an accepted volume transition: see trprepare.h.
 #include "transition/driver/trprepare.h"
 
+#include <array>
+
 namespace hx {
 
 namespace {
@@ -28,7 +30,31 @@ Trwalk plane(const hxint b[6], int c, hxint at, const hxint step[3]) {
   return w;
 }
 
+// The markings in the order they are tried: the block's ratio along the
+// rows, then the columns, then (triquadratic elements) the master's.
+struct Choice {
+  int dir;
+  hxint ratio;
+  bool block;
+};
+std::array<Choice, 6> choices(const Trstate& st) {
+  const int r = rowdir[st.constdir], s = coldir[st.constdir];
+  return {{{r, 2, true}, {r, 3, true}, {s, 2, true}, {s, 3, true}, {r, 2, false}, {s, 2, false}}};
+}
+// The indices a triquadratic cell of the marking spans.
+hxint cellwidth(const Choice& t) { return t.block ? (t.ratio == 2 ? 8 : 6) : 4; }
+
 }  // namespace
+
+bool trwholecells(const Trcontext& ctx, const Trstate& st, const hxint box[6]) {
+  if (ctx.elemmode != 3) return true;
+  for (const Choice& t : choices(st)) {
+    if ((t.block ? st.bratio[t.dir] : st.mratio[t.dir]) != t.ratio) continue;
+    const hxint w = cellwidth(t);
+    return (box[t.dir] - 1) % w == 0 && (box[t.dir + 3] - 1) % w == 0;
+  }
+  return true;
+}
 
 Trprep trprepare(const Trcontext& ctx, const Trstate& st, const hxint box[6]) {
   const Nodegrid& g = ctx.grid;
@@ -76,14 +102,8 @@ Trprep trprepare(const Trcontext& ctx, const Trstate& st, const hxint box[6]) {
     p.marked.emplace_back(pos, w);
     g.setcode(pos, unsetnode);
   };
-  struct Choice {
-    int dir;
-    hxint ratio;
-    bool block;
-  };
-  const Choice tests[6] = {{r, 2, true}, {r, 3, true}, {s, 2, true}, {s, 3, true}, {r, 2, false}, {s, 2, false}};
   const bool tri = ctx.elemmode == 3;
-  for (const Choice& t : tests) {
+  for (const Choice& t : choices(st)) {
     if (!tri && !t.block) break;
     if ((t.block ? st.bratio[t.dir] : st.mratio[t.dir]) != t.ratio) continue;
     const int A = t.dir, B = A == r ? s : r;
@@ -109,7 +129,7 @@ Trprep trprepare(const Trcontext& ctx, const Trstate& st, const hxint box[6]) {
     }
     // Triquadratic cells of w indices aligned to index 1, every mark kept
     // within the block.
-    const hxint w = t.block ? (t.ratio == 2 ? 8 : 6) : 4;
+    const hxint w = cellwidth(t);
     static constexpr hxint off2[] = {1, 3, 5, 7}, off3[] = {1, 2, 4, 5}, offm[] = {1, 2, 3};
     const hxint* offs = t.block ? (t.ratio == 2 ? off2 : off3) : offm;
     const int noffs = t.block ? 4 : 3;

@@ -29,6 +29,10 @@ struct Trprep {
 // The preparation of record st (the driver passes its current one) on the block
 // box of ctx's grid.
 Trprep trprepare(const Trcontext& ctx, const Trstate& st, const hxint box[6]);
+// False when the elements are triquadratic and the block's range along the
+// transition's direction is not whole cells of the marking (the cells are
+// aligned to index 1): such a range is refused before anything is marked.
+bool trwholecells(const Trcontext& ctx, const Trstate& st, const hxint box[6]);
 // The marked node words given back their old words.
 void trunmark(const Trcontext& ctx, const Trprep& p);
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/textfmt.h"
+#include "input/message.h"
 #include "part/notbuilt.h"
 #include "transition/driver/trpack.h"
 #include "transition/driver/trprepare.h"
@@ -48,6 +50,11 @@ hxint trmastpos(hxint d, hxint b, hxint m, hxint s) {
 bool trvolume(const Trcontext& ctx, const hxint box[6], hxint*) {
   const Trstate& st = trstate();
   const int c = st.constdir, r = rowdir[c], s = coldir[c];
+  // Triquadratic cells cut by the block's range: refused before marking.
+  if (!trwholecells(ctx, st, box)) {
+    putmsgtext(" warning - illegal transition specification for interface " + fmti(st.iface, 6));
+    return false;
+  }
   Trprep p = trprepare(ctx, st, box);
   // What is not built yet gives the marks back.
   const char* missing = nullptr;
