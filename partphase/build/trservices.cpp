@@ -19,6 +19,9 @@ Trcontext trcontext(const Nodegrid& g) {
   c.counts = partphase::genstate.trcount;
   c.mat = genstate.mat;
   c.remapon = genstate.remap != 0 ? 1 : 0;
+  c.intset = genstate.intset;
+  c.thick = genstate.thick;
+  c.offset = genstate.offset;
   for (int n = 0; n < 8; ++n) {
     c.cornerbits[0][n] = elemnodeoffs.di[n];
     c.cornerbits[1][n] = elemnodeoffs.dj[n];
@@ -29,6 +32,7 @@ Trcontext trcontext(const Nodegrid& g) {
   c.svc.bcflags = blockbcflags;
   c.svc.remap = matremap;
   c.svc.hexcentroid = hexcentroid;
+  c.svc.shellcentroid = shellcentroid;
   return c;
 }
 

@@ -2,13 +2,19 @@
 """Reads the bricks of an LS-DYNA keyword deck that hx wrote with VTK.
 
   trmeshcheck.py DECK [--nodes N] [--bricks N] [--faces N] [--area A]
+  trmeshcheck.py DECK --shells N [--nodes N] [--edges N] [--area A]
 
 The deck's *NODE and *ELEMENT_SOLID lines become a VTK unstructured grid of
 hexahedra. Every brick's scaled Jacobian (vtkMeshQuality) must be above 0; no two
 nodes may lie within 1e-6 of the model's size;
 the outer surface (vtkDataSetSurfaceFilter) must have exactly --faces
 quadrilaterals of total area --area (within 1e-9 relative), so that no face
-between coarse and fine bricks is left unmatched. Prints what it checked;
+between coarse and fine bricks is left unmatched. With --shells the deck's
+*ELEMENT_SHELL quadrilaterals are read instead: each has a positive area
+and its normal on the side of the first shell's, their areas add up to
+--area and exactly --edges edges belong to one shell only (the model's
+border: no edge between coarse and fine shells left open). Prints what it
+checked;
 exits 1 on a difference.
 """
 import argparse
@@ -19,7 +25,7 @@ from vtk.util.numpy_support import vtk_to_numpy
 
 
 def read(path):
-    nodes, bricks, section = {}, [], None
+    nodes, bricks, shells, section = {}, [], [], None
     with open(path) as f:
         for raw in f:
             line = raw.strip()
@@ -33,7 +39,43 @@ def read(path):
                 nodes[int(w[0])] = tuple(float(v) for v in w[1:4])
             elif section == "*ELEMENT_SOLID":
                 bricks.append([int(v) for v in w[2:10]])
-    return nodes, bricks
+            elif section == "*ELEMENT_SHELL":
+                shells.append([int(v) for v in w[2:6]])
+    return nodes, bricks, shells
+
+
+def shellcheck(nodes, shells, a, bad):
+    """The shells' areas, sides and open edges."""
+    import collections
+    area, first, flipped, flat = 0.0, None, 0, 0
+    edges = collections.Counter()
+    for q in shells:
+        p = [nodes[n] for n in q]
+        d1 = [p[2][k] - p[0][k] for k in range(3)]
+        d2 = [p[3][k] - p[1][k] for k in range(3)]
+        n = [d1[1] * d2[2] - d1[2] * d2[1], d1[2] * d2[0] - d1[0] * d2[2], d1[0] * d2[1] - d1[1] * d2[0]]
+        size = 0.5 * sum(v * v for v in n) ** 0.5
+        if size <= 0.0:
+            flat += 1
+            continue
+        area += size
+        if first is None:
+            first = n
+        elif sum(u * v for u, v in zip(n, first)) <= 0.0:
+            flipped += 1
+        for k in range(4):
+            edges[tuple(sorted((q[k], q[(k + 1) % 4])))] += 1
+    open_edges = sum(1 for c in edges.values() if c == 1)
+    print("shells %d: area %.9g, %d open edges, %d turned, %d without area"
+          % (len(shells), area, open_edges, flipped, flat))
+    if len(shells) != a.shells:
+        bad.append("shells %d, expected %d" % (len(shells), a.shells))
+    if flipped or flat:
+        bad.append("%d shells turned against the first, %d without area" % (flipped, flat))
+    if a.edges is not None and open_edges != a.edges:
+        bad.append("open edges %d, expected %d" % (open_edges, a.edges))
+    if a.area is not None and abs(area - a.area) > 1e-9 * max(1.0, abs(a.area)):
+        bad.append("area %.12g, expected %.12g" % (area, a.area))
 
 
 def grid(nodes, bricks):
@@ -66,11 +108,18 @@ def main():
     ap.add_argument("--bricks", type=int)
     ap.add_argument("--faces", type=int)
     ap.add_argument("--area", type=float)
+    ap.add_argument("--shells", type=int)
+    ap.add_argument("--edges", type=int)
     a = ap.parse_args()
-    nodes, bricks = read(a.deck)
+    nodes, bricks, shells = read(a.deck)
     bad = []
     if a.nodes is not None and len(nodes) != a.nodes:
         bad.append("nodes %d, expected %d" % (len(nodes), a.nodes))
+    if a.shells is not None:
+        shellcheck(nodes, shells, a, bad)
+        for b in bad:
+            print("FAIL " + b)
+        sys.exit(1 if bad else 0)
     if a.bricks is not None and len(bricks) != a.bricks:
         bad.append("bricks %d, expected %d" % (len(bricks), a.bricks))
     jac = jacobians(grid(nodes, bricks))

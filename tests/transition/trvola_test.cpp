@@ -151,19 +151,34 @@ TEST(Trvola, RecordCounts) {
   const struct {
     const char* name;
     const char* parts;
-    hxint elems, faces, nodes;
+    hxint elems, faces, nodes, edges;
   } cases[] = {
       // 3 cells of 6 bricks, 3 row steps; 4 fine faces a cell, 12 row
       // faces a cell of an outer row, both ends of m a row; 9 middle and 6
       // hanging fine nodes a row of 4.
       {"master finer", "block 1 13;1 4;1 3;0 6;0 3;2 4;\nbb 1 1 1 2 2 1 3;\nendpart\n"
                        "block 1 7;1 4;1 3;0 6;0 3;0 2;\ntrbb 1 1 2 2 2 2 3;\nendpart\n",
-       54, 3 * 3 * 4 + 2 * 3 * 6 + 3 * 2, 4 * (9 + 6)},
+       54, 3 * 3 * 4 + 2 * 3 * 6 + 3 * 2, 4 * (9 + 6), 0},
       // 6 cells of 4 bricks; 1 coarse face a cell, 4 row faces a cell of an
       // outer row, both ends; 12 middle nodes a row.
       {"1-3", "block 1 7;1 4;1 3;0 6;0 3;0 2;\nbb 1 1 2 2 2 2 3;\nendpart\n"
               "block 1 19;1 4;1 3;0 6;0 3;2 3;\ntrbb 1 1 1 2 2 1 3;\nendpart\n",
-       72, 3 * 6 + 2 * 6 * 4 + 3 * 2, 4 * 12},
+       72, 3 * 6 + 2 * 6 * 4 + 3 * 2, 4 * 12, 0},
+      // Sheets: 6 shells to each of 3 cells, one face record each, the 9
+      // middle nodes; the edges of the coarse side (6) and both ends.
+      {"1-2 shells", "block 1 7;1 4;1;0 6;0 3;0;\nbb 1 2 1 2 2 1 3;\nendpart\n"
+                     "block 1 13;1 4;1;0 6;3 6;0;\ntrbb 1 1 1 2 1 1 3;\nendpart\n",
+       18, 18, 9, 6 + 2},
+      // The master finer: its 6 hanging nodes recorded too, and the edges
+      // of the fine side (12).
+      {"1-2 shells, master finer", "block 1 13;1 4;1;0 6;0 3;0;\nbb 1 2 1 2 2 1 3;\nendpart\n"
+                                   "block 1 7;1 4;1;0 6;3 6;0;\ntrbb 1 1 1 2 1 1 3;\nendpart\n",
+       18, 18, 9 + 6, 12 + 2},
+      // 1-3 on a face of constant i: 4 shells to each of 6 cells, 12 middle
+      // nodes, the coarse edges (6) and both ends.
+      {"1-3 shells", "block 1 4;1 7;1;0 3;0 6;0;\nbb 2 1 1 2 2 1 3;\nendpart\n"
+                     "block 1 4;1 19;1;3 6;0 6;0;\ntrbb 1 1 1 1 2 1 3;\nendpart\n",
+       24, 24, 12, 6 + 2},
   };
   for (const auto& c : cases) {
     hxtest::Partrun r;
@@ -173,6 +188,27 @@ TEST(Trvola, RecordCounts) {
     EXPECT_EQ(n[0], c.elems) << c.name;
     EXPECT_EQ(n[1], c.faces) << c.name;
     EXPECT_EQ(n[2], c.nodes) << c.name;
+    EXPECT_EQ(n[3], c.edges) << c.name;
+    // A shell's element record carries its negated number, its face record
+    // the same and face 0; an edge's two nodes are stored nodes.
+    if (c.edges > 0) {
+      std::set<hxint> shells;
+      hx::trelems(n[0], [&](const hx::Trelem& e) {
+        EXPECT_LT(e.elem, 0) << c.name;
+        shells.insert(e.elem);
+      });
+      hx::trfaces(n[1], 1, [&](const hx::Trface& f) {
+        EXPECT_EQ(shells.count(f.elem), 1u) << c.name << " " << f.elem;
+        EXPECT_EQ(f.face, 0) << c.name;
+      });
+      hx::tredges(n[3], [&](const hx::Tredge& e) {
+        EXPECT_EQ(shells.count(e.elem), 1u) << c.name << " " << e.elem;
+        // The shells are the only 4-node faces: the owner's record holds both.
+        const auto q = r.face4(-e.elem);
+        for (const hxint v : e.nodes)
+          EXPECT_NE(std::find(q.begin(), q.begin() + 4, v), q.begin() + 4) << c.name << " shell " << -e.elem;
+      });
+    }
     // Every node recorded once and stored, within its box.
     std::set<hxint> seen;
     hx::trnodes(n[2], [&](const hx::Trnode& t) {

@@ -1,10 +1,13 @@
 // The element creation of the transition generators: see trcells.h.
 #include "transition/cells/trcells.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
 #include "core/scratchrec.h"
+#include "geometry/facets/orienttri.h"
 #include "meshgen/attach/attachpass.h"
 #include "part/meshcounts.h"
 #include "part/xfstack.h"
@@ -107,6 +110,37 @@ hxint trwrbrick(const hxint c[8], hxint mat, const hxint box[6], hxint& count87,
   }
   std::memcpy(e.nodefrac, frac, sizeof e.nodefrac);
   trwriterec(trelemunit, &e, sizeof e, count87);
+  return number;
+}
+
+hxint trwrshell(const Trcontext& ctx, const hxint blk[3], hxint refsign, hxint remapdir, hxint found, hxint item,
+                hxint mode, const double point[3], hxint ownsign, const hxint nodes[4], const double x[4],
+                const double y[4], const double z[4], hxint& mat) {
+  mat = ctx.mat;
+  if (ctx.remapon == 1 && ctx.svc.remap != nullptr) {
+    double xr[8] = {}, yr[8] = {}, zr[8] = {};
+    std::copy(x, x + 4, xr);
+    std::copy(y, y + 4, yr);
+    std::copy(z, z + 4, zr);
+    ctx.svc.remap(xr, yr, zr, blk[0], blk[1], blk[2], mat, remapdir);
+  }
+  hxint sign = ownsign;
+  if (found == 1) {
+    if (mode == 2) sign = -ownsign;
+    else sign = orientturns(x, y, z, point, static_cast<double>(mode), xfstack.handed) ? -refsign : refsign;
+  }
+  const bool reversed = sign != refsign;
+  meshadd(&Meshcounts::nface4rec);
+  const hxint number = meshadd(&Meshcounts::nshell4);
+  hxint rec[17] = {};
+  static constexpr int order[2][4] = {{0, 1, 2, 3}, {0, 3, 2, 1}};
+  for (int n = 0; n < 4; ++n) rec[Fc4w::nodes + n] = nodes[order[reversed ? 1 : 0][n]];
+  rec[Fc4w::mat] = mat;
+  rec[Fc4w::kind] = ctx.intset;
+  for (int n = 0; n < 4; ++n) rec[Fc4w::thick + n] = std::bit_cast<hxint>(ctx.thick);
+  rec[Fc4w::offset] = std::bit_cast<hxint>(ctx.offset);
+  rec[Fc4w::srfpair] = item;
+  scrfc4put(rec);
   return number;
 }
 

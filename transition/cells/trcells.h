@@ -51,6 +51,18 @@ void trnewnode(const Trcontext& ctx, const hxint box[6], hxint& count89, hxint& 
 hxint trwrbrick(const hxint c[8], hxint mat, const hxint box[6], hxint& count87, const double centre[3],
                 const double frac[24], const double centroid[3], const hxint flags[6]);
 
+// One 4-node transition shell of corners nodes with points x, y, z: its
+// material the block's, remapped as a shell of direction remapdir (1-3)
+// when the part remaps; reversed (stored 1, 4, 3, 2) when its orientation
+// differs from refsign: its own sign ownsign, or with a shell-normal record
+// found, the negated one for mode 2 and else the test of the corners
+// against the record's point; the block's thicknesses, with the surface
+// item of its thickness kept for the end of the part. Its number (the new
+// shell count); mat the material it was given.
+hxint trwrshell(const Trcontext& ctx, const hxint blk[3], hxint refsign, hxint remapdir, hxint found, hxint item,
+                hxint mode, const double point[3], hxint ownsign, const hxint nodes[4], const double x[4],
+                const double y[4], const double z[4], hxint& mat);
+
 // One boundary face on unit 88: box, the four nodes with their points p,
 // element elem and face number face. For a brick (elem > 0) the nodes are
 // written as face `face` of the corner table orders them, each with the

@@ -36,6 +36,9 @@ struct Trservices {
   // cylindrical coordinates).
   void (*hexcentroid)(hxint kind, Realarr x, Realarr y, Realarr z, const hxint nodes[8], double& cx,
                       double& cy, double& cz) = nullptr;
+  // The centroid of the 4-node shell face nodes (thickness factor thick).
+  void (*shellcentroid)(hxint kind, Realarr x, Realarr y, Realarr z, const hxint nodes[4], double& cx,
+                        double& cy, double& cz, double thick) = nullptr;
 };
 
 // What the part build hands the transitions: the part's nodes, its element
@@ -50,6 +53,9 @@ struct Trcontext {
   hxint* counts = nullptr;  // the records written to units 87, 88, 89, 90
   hxint mat = 1;            // the block's material
   hxint remapon = 0;        // 1: the part remaps materials
+  hxint intset = 0;         // the block's integer setting, thickness and offset of its shells
+  double thick = 0.0;
+  double offset = 0.0;
   // The offset bits along i, j, k of the part's element corners 1 to 8.
   hxint cornerbits[3][8] = {{0, 1, 1, 0, 0, 1, 1, 0}, {0, 0, 1, 1, 0, 0, 1, 1}, {0, 0, 0, 0, 1, 1, 1, 1}};
   Trservices svc;

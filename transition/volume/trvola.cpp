@@ -1,6 +1,6 @@
 // The linear volume transition: see trvola.h. The set-up and the nodes,
-// then the 1-2 or 1-3 bricks cell by cell, each cell's node records after
-// its bricks.
+// then the 1-2 or 1-3 bricks (or shells for a single row) cell by cell,
+// each cell's node records after its elements.
 #include "transition/volume/trvola.h"
 
 #include <algorithm>
@@ -12,10 +12,12 @@
 #include "core/keystore.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
+#include "core/vecops.h"
 #include "input/message.h"
 #include "meshgen/attach/attachpass.h"
 #include "part/meshcounts.h"
 #include "part/notbuilt.h"
+#include "part/regiontests.h"
 #include "transition/cells/trcells.h"
 #include "transition/cells/trrecords.h"
 
@@ -48,6 +50,25 @@ struct Entry {
   hxint key;
   std::vector<hxint> v;
 };
+
+// The edge where a side meets the fine face: word fineword's value taken
+// for the opposite word of its direction.
+void hanging(const Trvolargs& a, const hxint side[6], hxint out[6]) {
+  const hxint d = a.fineword;
+  for (int w = 0; w < 6; ++w) out[w] = side[w];
+  out[(d + 2) % 6] = side[d - 1];
+}
+
+// The node record of place (m, l) of a layer with box.
+void noderecord(const Trcontext& ctx, const Trlayer& L, hxint m, hxint l, const hxint box[6]) {
+  Trnode r;
+  for (int w = 0; w < 6; ++w) r.words[w] = box[w];
+  const hxint at = L.at(m, l);
+  r.node = L.node[at - 1];
+  r.x = L.c[0](at), r.y = L.c[1](at), r.z = L.c[2](at);
+  r.fi = L.f[0](at), r.fj = L.f[1](at), r.fk = L.f[2](at);
+  trwriterec(trnodeunit, &r, sizeof r, ctx.counts[2]);
+}
 
 // The 1-2 cells and their records.
 class Bricks {
@@ -203,41 +224,211 @@ class Bricks {
     assert(made == number);
   }
 
-  void record(const Trlayer& L, hxint m, hxint l, const hxint box[6]) {
-    Trnode r;
-    for (int w = 0; w < 6; ++w) r.words[w] = box[w];
-    const hxint at = L.at(m, l);
-    r.node = L.node[at - 1];
-    r.x = L.c[0](at), r.y = L.c[1](at), r.z = L.c[2](at);
-    r.fi = L.f[0](at), r.fj = L.f[1](at), r.fk = L.f[2](at);
-    trwriterec(trnodeunit, &r, sizeof r, ctx_.counts[2]);
-  }
-
-  // The edge where a side meets the fine face.
-  void hanging(const hxint side[6], hxint out[6]) const {
-    const hxint d = a_.fineword;
-    for (int w = 0; w < 6; ++w) out[w] = side[w];
-    out[(d + 2) % 6] = side[d - 1];
-  }
-
   void noderecords(hxint l, const Rowrecs& r) {
     const auto rowrecs = [&](hxint row, const hxint* midbox, const hxint* finebox) {
       for (int k = 0; k < 3; ++k)
-        if (r.midin[k]) record(a_.mid, r.mid[k], row, midbox);
+        if (r.midin[k]) noderecord(ctx_, a_.mid, r.mid[k], row, midbox);
       if (a_.fineword <= 0) return;
       for (int k = 0; k < 2; ++k)
-        if (r.finein[k]) record(a_.fine, r.fine[k], row, finebox);
+        if (r.finein[k]) noderecord(ctx_, a_.fine, r.fine[k], row, finebox);
     };
     hxint hang[6];
     if (l == 1) {
-      if (a_.fineword > 0) hanging(a_.fbllo, hang);
+      if (a_.fineword > 0) hanging(a_, a_.fbllo, hang);
       rowrecs(1, a_.fbllo, hang);
     }
     if (l == a_.fine.nl - 1) {
-      if (a_.fineword > 0) hanging(a_.fblhi, hang);
+      if (a_.fineword > 0) hanging(a_, a_.fblhi, hang);
       rowrecs(l + 1, a_.fblhi, hang);
     } else {
       rowrecs(l + 1, a_.blkbox, a_.fbfine);
+    }
+  }
+};
+
+// The shells of a single row (a sheet block): six to each 1-2 cell, four to
+// each 1-3 cell, each with its element and face records, the node records
+// of each cell, then the edges of the strip's border.
+class Shells {
+ public:
+  Shells(const Trcontext& ctx, const Trvolargs& a, const Trlayout& y, hxint ratio)
+      : ctx_(ctx), a_(a), y_(y), ratio_(ratio) {}
+
+  void run() {
+    shellorient(a_.fbllo, found_, mode_, point_);
+    item_ = ssfkind(a_.fbllo);
+    if (a_.fineword > 0) hanging(a_, a_.fbllo, hang_);
+    s0_ = mesh.nshell4;
+    const Trlayer &C = a_.coarse, &M = a_.mid, &F = a_.fine;
+    const hxint pf0 = y_.phasefirst, pl0 = y_.phaselast;
+    if (ratio_ == 2) {
+      for (hxint c = y_.cellfirst; c <= y_.celllast - 1; c += 2) {
+        const hxint q = (c - 1) / 2;
+        const bool first = c == y_.cellfirst, last = c == y_.celllast - 1;
+        const hxint pf = first ? pf0 : 0, pl = last ? pl0 : 0;
+        const bool keep[6] = {pf < 1, pf < 2 && pl != 3, pf < 2 && pl != 3, pf != 3 && pl < 2, pf != 3 && pl < 2, pl < 1};
+        const Place table[6][4] = {{{&C, 2 * q + 1}, {&M, 3 * q + 1}, {&F, 4 * q + 2}, {&F, 4 * q + 1}},
+                                   {{&C, 2 * q + 1}, {&C, 2 * q + 2}, {&M, 3 * q + 2}, {&M, 3 * q + 1}},
+                                   {{&M, 3 * q + 1}, {&M, 3 * q + 2}, {&F, 4 * q + 3}, {&F, 4 * q + 2}},
+                                   {{&C, 2 * q + 2}, {&C, 2 * q + 3}, {&M, 3 * q + 3}, {&M, 3 * q + 2}},
+                                   {{&M, 3 * q + 2}, {&M, 3 * q + 3}, {&F, 4 * q + 4}, {&F, 4 * q + 3}},
+                                   {{&M, 3 * q + 3}, {&C, 2 * q + 3}, {&F, 4 * q + 5}, {&F, 4 * q + 4}}};
+        for (int k = 0; k < 6; ++k)
+          if (keep[k]) shell(table[k]);
+        const hxint mid[3] = {3 * q + 1, 3 * q + 2, 3 * q + 3}, fine[2] = {4 * q + 2, 4 * q + 4};
+        const bool midin[3] = {pf < 2, pf < 3 && pl < 3, pl < 2}, finein[2] = {pf < 2, pl < 2};
+        records(mid, midin, 3, fine, finein);
+      }
+    } else {
+      for (hxint c = y_.cellfirst; c <= y_.celllast; ++c) {
+        const bool first = c == y_.cellfirst, last = c == y_.celllast;
+        const hxint pf = first ? pf0 : 0, pl = last ? pl0 : 0;
+        // Left, base, middle, right.
+        const bool keep[4] = {pf < 1, pf < 2 && pl < 2, pf < 2 && pl < 2, pl < 1};
+        const Place table[4][4] = {{{&C, c}, {&M, 2 * c - 1}, {&F, 3 * c - 1}, {&F, 3 * c - 2}},
+                                   {{&C, c}, {&C, c + 1}, {&M, 2 * c}, {&M, 2 * c - 1}},
+                                   {{&M, 2 * c - 1}, {&M, 2 * c}, {&F, 3 * c}, {&F, 3 * c - 1}},
+                                   {{&M, 2 * c}, {&C, c + 1}, {&F, 3 * c + 1}, {&F, 3 * c}}};
+        for (int k = 0; k < 4; ++k)
+          if (keep[k]) shell(table[k]);
+        const hxint mid[2] = {2 * c - 1, 2 * c}, fine[2] = {3 * c - 1, 3 * c};
+        const bool midin[2] = {pf < 2, pl < 2}, finein[2] = {pf < 2, pl < 2};
+        records(mid, midin, 2, fine, finein);
+      }
+    }
+    edges();
+  }
+
+ private:
+  const Trcontext& ctx_;
+  const Trvolargs& a_;
+  const Trlayout& y_;
+  hxint ratio_;
+  hxint found_ = 0, mode_ = 0, item_ = 0, s0_ = 0;
+  double point_[3] = {};
+  hxint hang_[6] = {};
+
+  void shell(const Place p[4]) {
+    hxint nodes[4];
+    double x[4], y[4], z[4], frac[24] = {};
+    for (int n = 0; n < 4; ++n) {
+      const hxint at = p[n].L->at(p[n].m, 1);
+      nodes[n] = p[n].L->node[at - 1];
+      x[n] = p[n].L->c[0](at);
+      y[n] = p[n].L->c[1](at);
+      z[n] = p[n].L->c[2](at);
+      for (int d = 0; d < 3; ++d) frac[8 * d + n] = p[n].L->f[d](at);
+    }
+    // The shell faces the way the block's own shells do: its normal in index
+    // space against that of the part's corners 1 to 4 (the sign of the
+    // layer's orientation alone turns the shells of some faces against the
+    // block's own).
+    double nt[3], no[3];
+    {
+      double u[3], v[3], a[3], b[3];
+      for (int d = 0; d < 3; ++d) {
+        u[d] = frac[8 * d + 2] - frac[8 * d];
+        v[d] = frac[8 * d + 3] - frac[8 * d + 1];
+        const hxint* bits = ctx_.cornerbits[d];
+        a[d] = static_cast<double>(bits[2] - bits[0]);
+        b[d] = static_cast<double>(bits[3] - bits[1]);
+      }
+      crossprod(nt[0], nt[1], nt[2], u[0], u[1], u[2], v[0], v[1], v[2]);
+      crossprod(no[0], no[1], no[2], a[0], a[1], a[2], b[0], b[1], b[2]);
+    }
+    const hxint own = nt[0] * no[0] + nt[1] * no[1] + nt[2] * no[2] >= 0.0 ? -1 : 1;
+    hxint mat = ctx_.mat;
+    const hxint number =
+        trwrshell(ctx_, a_.blk, -1, a_.facedir, found_, item_, mode_, point_, own, nodes, x, y, z, mat);
+    Trelem e;
+    for (int w = 0; w < 6; ++w) e.box[w] = a_.blkbox[w];
+    e.elem = -number;
+    // The material the shell was given, in both files.
+    e.mat = mat;
+    for (int d = 0; d < 3; ++d) e.centrefrac[d] = 0.25 * (frac[8 * d] + frac[8 * d + 1] + frac[8 * d + 2] + frac[8 * d + 3]);
+    std::copy(frac, frac + 24, e.nodefrac);
+    const hxint list[4] = {1, 2, 3, 4};
+    ctx_.svc.shellcentroid(ctx_.coordkind, x, y, z, list, e.centre[0], e.centre[1], e.centre[2], 0.05);
+    trwriterec(trelemunit, &e, sizeof e, ctx_.counts[0]);
+    static constexpr int order[2][4] = {{0, 1, 2, 3}, {0, 3, 2, 1}};
+    const int* o = order[own == -1 ? 0 : 1];
+    hxint fn[4];
+    double pts[4][3];
+    for (int k = 0; k < 4; ++k) {
+      fn[k] = nodes[o[k]];
+      pts[k][0] = x[o[k]], pts[k][1] = y[o[k]], pts[k][2] = z[o[k]];
+    }
+    trwrface(a_.fbllo, fn, pts, -number, 0, ctx_.counts[1]);
+  }
+
+  void records(const hxint* mid, const bool* midin, int nmid, const hxint fine[2], const bool finein[2]) {
+    for (int k = 0; k < nmid; ++k)
+      if (midin[k]) noderecord(ctx_, a_.mid, mid[k], 1, a_.fbllo);
+    if (a_.fineword <= 0) return;
+    for (int k = 0; k < 2; ++k)
+      if (finein[k]) noderecord(ctx_, a_.fine, fine[k], 1, hang_);
+  }
+
+  static void overlap(const hxint a[6], const hxint b[6], hxint out[6]) {
+    for (int d = 0; d < 3; ++d) {
+      out[d] = std::max(a[d], b[d]);
+      out[d + 3] = std::min(a[d + 3], b[d + 3]);
+    }
+  }
+  void edge(hxint shell, const hxint box[6], const Trlayer& L1, hxint m1, const Trlayer& L2, hxint m2) {
+    Tredge e;
+    e.elem = -shell;
+    for (int w = 0; w < 6; ++w) e.box[w] = box[w];
+    e.nodes[0] = L1.word(m1, 1);
+    e.nodes[1] = L2.word(m2, 1);
+    trwriterec(tredgeunit, &e, sizeof e, ctx_.counts[3]);
+  }
+
+  void edges() {
+    const Trlayer &C = a_.coarse, &F = a_.fine;
+    const hxint pf = y_.phasefirst, pl = y_.phaselast;
+    hxint box[6];
+    if (a_.fbfine[0] > 0) {
+      overlap(a_.fbfine, a_.fbllo, box);
+      hxint p = pf + 1, s = s0_;
+      for (hxint t = a_.mf1; t <= a_.mf2 - 1; ++t) {
+        if (ratio_ == 2) {
+          s += p == 1 || p == 4 ? 1 : 2;
+          p = p % 4 + 1;
+        } else {
+          s += p == 2 ? 2 : 1;
+          p = p % 3 + 1;
+        }
+        edge(s, box, F, t, F, t + 1);
+      }
+    }
+    if (a_.fbcoarse[0] > 0) {
+      overlap(a_.fbcoarse, a_.fbllo, box);
+      if (ratio_ == 2) {
+        static constexpr hxint p0[4] = {2, 2, 1, 2}, back[4] = {2, 3, 1, 1};
+        hxint p = p0[pf], s = s0_ - back[pf];
+        for (hxint t = a_.mc1; t <= a_.mc2 - 1; ++t) {
+          s += 2 * p;
+          edge(s, box, C, t, C, t + 1);
+          p = 3 - p;
+        }
+      } else {
+        static constexpr hxint back[3] = {2, 3, 1};
+        hxint s = s0_ - back[pf];
+        for (hxint c = y_.cellfirst; c <= y_.celllast; ++c) {
+          if ((c == y_.cellfirst && pf == 2) || (c == y_.celllast && pl == 2)) continue;
+          s += 4;
+          edge(s, box, C, c, C, c + 1);
+        }
+      }
+    }
+    if (pf == 0) {
+      overlap(a_.fbllo, a_.fbmlo, box);
+      edge(s0_ + 1, box, C, a_.mc1, F, a_.mf1);
+    }
+    if (pl == 0) {
+      overlap(a_.fbllo, a_.fbmhi, box);
+      edge(mesh.nshell4, box, C, a_.mc2, F, a_.mf2);
     }
   }
 };
@@ -283,10 +474,8 @@ hxint trvola(const Trcontext& ctx, Trvolargs& a) {
     return code;
   }
   const hxint ratio = (a.fine.nm - 1) / (a.coarse.nm - 1);
-  if (a.fine.nl == 1 || parmget(parm::outcode) == Outcode::autodyn) {
-    partnotbuilt(a.fine.nl == 1
-                     ? " error - transition shells are not built yet: the interface is left as it is"
-                     : " error - the structured layout of transitions is not built yet: the interface is left as it is");
+  if (parmget(parm::outcode) == Outcode::autodyn) {
+    partnotbuilt(" error - the structured layout of transitions is not built yet: the interface is left as it is");
     return 6;
   }
   // One entry per layer for the whole transition face, its rows placed by
@@ -358,7 +547,8 @@ hxint trvola(const Trcontext& ctx, Trvolargs& a) {
       for (int d = 0; d < 3; ++d) M.c[d].set(at, p[d]);
       make(M, m, l, poscode(a.poscode, 2, 2, classof(l, 1, M.nl)));
     }
-  Bricks(ctx, a, y, ratio).run();
+  if (a.fine.nl > 1) Bricks(ctx, a, y, ratio).run();
+  else if (a.fine.nl == 1) Shells(ctx, a, y, ratio).run();
   for (Entry& x : e) {
     for (hxint l = 1; l <= x.L->nl && l + a.row0 <= rows; ++l)
       for (hxint m = 1; m <= x.L->nm; ++m) {
