@@ -11,6 +11,9 @@
 #include "part/meshcounts.h"
 #include "partphase/build/buildstate.h"
 #include "partphase/endsteps/trnodefile.h"
+#include "core/keystore.h"
+#include "core/settings.h"
+#include "tests/support/capture.h"
 #include "tests/support/partrun.h"
 #include "transition/cells/trcells.h"
 #include "transition/driver/trvolume.h"
@@ -219,6 +222,54 @@ TEST(Trvola, RecordCounts) {
     });
     EXPECT_EQ(static_cast<hxint>(seen.size()), c.nodes) << c.name;
   }
+}
+
+}  // namespace trvolatest
+
+namespace trvolatest {
+
+// The generator's own refusals, before it makes anything: a ratio that is
+// no exact 2 or 3 (its warning with the transition number in 6 columns)
+// and nodes stored for the transition at another size.
+TEST(Trvola, RefusalsMakeNothing) {
+  std::vector<double> w(64, 0.0);
+  std::vector<std::int64_t> nodes(64, 0);
+  const auto layer = [&](hxint nm, hxint nl, int at) {
+    hx::Trlayer L;
+    for (int d = 0; d < 3; ++d) L.c[d] = L.f[d] = hx::Realout(w.data());
+    L.node = nodes.data() + at;
+    L.nm = nm;
+    L.nl = nl;
+    return L;
+  };
+  const hx::Nodegrid g{{w.data(), w.data(), w.data()}, nodes.data(), 1, 1, 1};
+  hx::Trcontext ctx{.grid = g, .svc = {}};
+  hx::parmset(hx::parm::transdriver, 7);
+  hx::Trvolargs a;
+  a.fine = layer(7, 2, 0);
+  a.coarse = layer(4, 2, 20);
+  a.rows = 2;
+  hx::keyclear();
+  const hxint before = hx::mesh.nnode;
+  hxint code = -1;
+  auto out = hxtest::stdoutlines([&] { code = hx::trvola(ctx, a); });
+  EXPECT_EQ(code, 4);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0], " warning - illegal ratio of elements in transition #      7");
+  // 9 against 5 is a ratio of 2, but the fine layer's entry holds another
+  // count than its 9 x 2 positions.
+  a.fine = layer(9, 2, 0);
+  a.coarse = layer(5, 2, 20);
+  a.mid = layer(6, 2, 40);
+  const hxint stored[3] = {1, 2, 3};
+  hx::keystore(4 * 7 - 3, 0, 3, stored);
+  out = hxtest::stdoutlines([&] { code = hx::trvola(ctx, a); });
+  EXPECT_EQ(code, 5);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0], " error - transition #      7 does not match the nodes stored for it");
+  EXPECT_EQ(hx::mesh.nnode, before);
+  EXPECT_EQ(hx::keycount(4 * 7 - 2, 0), -1);
+  hx::keyclear();
 }
 
 }  // namespace trvolatest
