@@ -77,7 +77,15 @@ bool trvolume(const Trcontext& ctx, const hxint box[6], hxint*) {
     const auto w = [&](int a) { return p.scratch.data() + (facebase - 1 + a * la); };
     const Nodegrid fg{{Realout(w(0)), Realout(w(1)), Realout(w(2))}, w(3), n1, n2, 1};
     const hxint fbox[6] = {1, 1, 1, n1, n2, 1};
-    if (ctx.svc.mapslave != nullptr) (void)ctx.svc.mapslave(st.iface, fbox, fg, st.shift, st.matrix, 1, st.mapcode);
+    const hxint placed =
+        ctx.svc.mapslave != nullptr ? ctx.svc.mapslave(st.iface, fbox, fg, st.shift, st.matrix, 1, st.mapcode) : 0;
+    // Where the master is finer its points between the block's nodes come
+    // from the placing alone: without them there is no face to build on.
+    if (placed != 0 && st.mratio[r] > 1) {
+      trunmark(ctx, p);
+      putmsgtext(" warning - illegal transition specification for interface " + fmti(st.iface, 6));
+      return false;
+    }
   }
   // 3. The part's node words where the face grid lies on the block.
   std::fill_n(p.scratch.begin() + (facebase - 1 + 3 * la), n1 * n2, 0);
