@@ -143,6 +143,13 @@ void putmsgtext(std::string_view text) {
   putmsg(static_cast<hxint>(n));
 }
 
+void putmsgcounted(std::string_view text) {
+  putmsgtext(text);
+  if (input::msgstate.msgquiet == 1) return;
+  if (counting()) counterror();
+  input::msgstate.countedline = input::cmdline.lineserial;
+}
+
 void inputerrtext(std::string_view text, hxint stop) {
   putmsgtext(text);
   inputerr(stop);

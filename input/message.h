@@ -85,6 +85,9 @@ void settermcounted(bool counted);
 void putmsg(hxint n);
 // Fills msgbuf with text (blank-padded) and prints it with its length.
 void putmsgtext(std::string_view text);
+// Prints text as putmsgtext does and counts it as an error as a " error"
+// line is counted (the quad mesher's "ERROR" lines).
+void putmsgcounted(std::string_view text);
 // Prints the current input line and a caret under column col.
 void showcaret(hxint col);
 // Reports an input error at the current token. In a command file the report
