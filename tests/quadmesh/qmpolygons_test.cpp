@@ -456,6 +456,59 @@ TEST(Qmpolygons, OnePairPlacedByTheClosedFormula) {
   EXPECT_DOUBLE_EQ(b.u, (2.0 * -1.0 + 1.0) / 3.0);
 }
 
+TEST(Qmpolygons, ChordAcrossOnePolygonSplitsIt) {
+  // Six boundary nodes on the unit circle, 0-1 and 3-4 joined directly, 2
+  // and 5 free: one hexagon and two two-gons. Then a chord from 2 to 5.
+  Qmesh m;
+  std::vector<Qmbnode*> b;
+  for (int i = 0; i < 6; ++i) {
+    b.push_back(m.newbnode());
+    b.back()->number = i + 1;
+    b.back()->u = std::cos(M_PI * i / 3), b.back()->v = std::sin(M_PI * i / 3);
+  }
+  for (int i = 0; i < 6; ++i) b[i]->next = b[(i + 1) % 6], b[i]->prev = b[(i + 5) % 6];
+  const auto join = [&](int i, int j) {
+    b[i]->link = b[j], b[j]->link = b[i];
+    b[i]->flags = b[j]->flags = 1;
+    b[i]->partner = j, b[j]->partner = i;
+    b[i]->chordend = b[j], b[j]->chordend = b[i];
+  };
+  join(0, 1);
+  join(3, 4);
+  unsigned ip = 0, pp = 0;
+  hxint npoly = 0;
+  ASSERT_EQ(qmngons(m, nullptr, b, 0, 6, ip, pp, npoly), 0);
+  ASSERT_EQ(npoly, 3);
+  Qmngon* hex = b[0]->left;
+  ASSERT_EQ(hex->n(), 6);
+  ASSERT_EQ(b[2]->left, hex);
+  join(2, 5);
+  ASSERT_EQ(qmngons(m, b[2], b, 0, 6, ip, pp, npoly), 0);
+  EXPECT_EQ(npoly, 4);
+  EXPECT_EQ(live(m).size(), 4u);  // the hexagon released
+  Qmngon* p1 = b[2]->left;
+  Qmngon* p2 = b[2]->right;
+  EXPECT_EQ(p1->vert, (std::vector<Qmdnode*>{b[2], b[5], b[0], b[1]}));
+  EXPECT_EQ(p2->vert, (std::vector<Qmdnode*>{b[2], b[3], b[4], b[5]}));
+  EXPECT_EQ(b[5]->left, p2);
+  EXPECT_EQ(b[5]->right, p1);
+  EXPECT_EQ(b[0]->left, p1);
+  EXPECT_EQ(b[1]->right, p1);
+  EXPECT_EQ(b[3]->left, p2);
+  EXPECT_EQ(b[4]->right, p2);
+  // Placed by the closed formula: each has three runs along the boundary
+  // (the chord's edge among them), at the mean angles 210, 330, 30 degrees
+  // for the first and 150, 210, 270 for the second; the run that wraps to
+  // the first vertex finds no end and gives none. P1 = (4 S1 + S2) / 15,
+  // a turn taken as 6.283185308.
+  const double r3 = std::sqrt(3.0);
+  const double s1u = r3 / 2, s1v = -0.5, s2u = -r3, s2v = -1.0;
+  EXPECT_NEAR(p1->u, (4 * s1u + s2u) / 15, 1e-9);
+  EXPECT_NEAR(p1->v, (4 * s1v + s2v) / 15, 1e-9);
+  EXPECT_NEAR(p2->u, (4 * s2u + s1u) / 15, 1e-9);
+  EXPECT_NEAR(p2->v, (4 * s2v + s1v) / 15, 1e-9);
+}
+
 TEST(Qmpolygons, ChordThatMatchesNoFaceLeavesThePolygons) {
   Qmesh m;
   Griddual d(m, 1, 1);
