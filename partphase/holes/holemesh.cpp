@@ -25,6 +25,7 @@
 #include "partphase/build/srfcheck.h"
 #include "partphase/holes/holemark.h"
 #include "partphase/holes/srfpolys.h"
+#include "quadmesh/polygons/facerelax.h"
 #include "quadmesh/qmlimits.h"
 #include "quadmesh/qmregion.h"
 
@@ -322,6 +323,13 @@ void solids(const Holequads& h, Layers& L, Vec3 G, hxint s) {
     Vec3 Q = P + dot(G - P, a) * a;
     if (h.far >= 1) alongaxis(Q, h.far, e1, e2, size);
     L.pt(R, k) = cartpart(Q);
+  }
+  // Relaxed over the far surface where the mesher holds the face's dual.
+  {
+    std::vector<double> fx, fy, fz;
+    for (hxint k = 1; k <= L.W; ++k) fx.push_back(L.pt(R, k).x), fy.push_back(L.pt(R, k).y), fz.push_back(L.pt(R, k).z);
+    if (qmfacerelax(h.far >= 1 ? h.far : -1, fx.data(), fy.data(), fz.data(), L.W, 2 * L.W, s, genstate.coordkind))
+      for (hxint k = n2 + 1; k <= L.W; ++k) L.pt(R, k) = {fx[at(k - 1)], fy[at(k - 1)], fz[at(k - 1)]};
   }
   // In a quadratic part the far layer's interior mid-edge nodes amid their
   // corners, on the far surface.

@@ -194,4 +194,13 @@ void qmfacerelax(Qmesh& m, hxint surface, double* x, double* y, double* z, hxint
   });
 }
 
+bool qmfacerelax(hxint surface, double* x, double* y, double* z, hxint nn, hxint sweeps, hxint step, hxint coord) {
+  Qmesh& m = quadmesh::qmesh;
+  // The face's node count must be the mesh's: its boundary places and one
+  // place per polygon that is not a boundary node's.
+  if (m.nb <= 0 || m.npoly <= 0 || step < 1 || nn != m.nb * step + (m.npoly - m.nb)) return false;
+  qmfacerelax(m, surface, x, y, z, sweeps, step, coord);
+  return true;
+}
+
 }  // namespace hx

@@ -31,6 +31,9 @@ hxint qmrelax(double tol, hxint surface, const std::vector<Qmbnode*>& bnodes, hx
 // the nb boundary nodes at every step-th place, then the interior nodes in
 // the traversal's order) over the mesh held in m; coord 2: cylindrical.
 void qmfacerelax(Qmesh& m, hxint surface, double* x, double* y, double* z, hxint sweeps, hxint step, hxint coord);
+// The same over the mesher's own state; false (nothing done) when it holds
+// no merged mesh of nn nodes with step-th places for nb boundary nodes.
+bool qmfacerelax(hxint surface, double* x, double* y, double* z, hxint nn, hxint sweeps, hxint step, hxint coord);
 
 // The tolerance of the relaxation: 1e-5 of the diagonal of the boundary
 // nodes' own extent (0 when they all coincide).

@@ -105,6 +105,11 @@ struct Qmesh {
   void clear();
 };
 
+namespace quadmesh {
+inline Qmesh qmesh;  // the mesher's dual state, which the factor driver fills: quadmesh/ only
+}
+inline const Qmesh& qmesh = quadmesh::qmesh;
+
 // The polygon released (its slot in the list emptied).
 void qmngonfree(Qmesh& m, Qmngon* g);
 

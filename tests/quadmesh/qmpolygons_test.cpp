@@ -298,6 +298,24 @@ TEST(Qmpolygons, FaceRelaxationMovesOnlyInteriorNodes) {
   }
 }
 
+TEST(Qmpolygons, FaceRelaxationOverTheMeshersOwnState) {
+  std::vector<double> x(16, 0.5), y(16, 0.5), z(16, 0.5);
+  quadmesh::qmesh.clear();
+  EXPECT_FALSE(qmfacerelax(-1, x.data(), y.data(), z.data(), 16, 32, 1, 0));  // no dual held
+  Qmesh& m = quadmesh::qmesh;
+  Griddual d(m, 3, 3);
+  unsigned ip = 0, pp = 0;
+  hxint npoly = 0;
+  ASSERT_EQ(d.trace(ip, pp, npoly), 0);
+  m.bnodes = d.bnodes, m.nb = d.nb(), m.nq = 9, m.npoly = npoly, m.iparity = ip, m.pparity = pp;
+  for (hxint i = 0; i < 12; ++i) x[i] = d.bnodes[i]->mesh.x, y[i] = d.bnodes[i]->mesh.y, z[i] = 0.0;
+  EXPECT_FALSE(qmfacerelax(-1, x.data(), y.data(), z.data(), 15, 32, 1, 0));  // not this face
+  EXPECT_EQ(z[12], 0.5);
+  EXPECT_TRUE(qmfacerelax(-1, x.data(), y.data(), z.data(), 16, 32, 1, 0));
+  for (hxint k = 12; k < 16; ++k) EXPECT_NEAR(z[k], 0.0, 1e-3);
+  quadmesh::qmesh.clear();
+}
+
 // Runs f in a fresh temporary directory.
 template <class F>
 void inscratch(F&& f) {
