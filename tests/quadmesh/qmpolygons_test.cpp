@@ -14,6 +14,7 @@
 
 #include "core/runmode.h"
 #include "core/units.h"
+#include "geometry/curves/crvquery.h"
 #include "quadmesh/polygons/chordsplit.h"
 #include "quadmesh/polygons/facerelax.h"
 #include "quadmesh/polygons/ngonmerge.h"
@@ -21,6 +22,7 @@
 #include "quadmesh/polygons/qmngon.h"
 #include "tests/quadmesh/qmdualfix.h"
 #include "tests/support/capture.h"
+#include "tests/support/session.h"
 
 namespace {
 
@@ -371,6 +373,50 @@ TEST(Qmpolygons, PolysFileOfOneQuad) {
     EXPECT_EQ(f8.substr(0, 12), "curd 6 lp3\n0");
     EXPECT_EQ(f8.substr(f8.size() - 10), "dacd\ndraw\n");
   });
+}
+
+TEST(Qmpolygons, PolysFileReadsBackAsTheSameCurves) {
+  hxtest::Hxrun run;
+  Qmesh m;
+  Griddual d(m, 1, 1);
+  hxint curve = 0;
+  unsigned ip = 0;
+  const auto old = std::filesystem::current_path();
+  std::filesystem::current_path(run.dir);
+  hxint st = 1;
+  (void)said([&] { st = qmpolysfile(curve, 7, d.bnodes, ip, d.nb(), 1, 0, 3); });
+  std::filesystem::current_path(old);
+  ASSERT_EQ(st, 0);
+  ASSERT_EQ(run.run({"-nogui", "i=polys7.hx"}), 0) << run.out;
+  EXPECT_EQ(run.out.find(" error"), std::string::npos) << run.out;
+  // Face k runs from the quad's centre through its k-th and next boundary
+  // node and back: 0.5, a diagonal of 0.5 x 0.5, 0.5.
+  const double len = 1.0 + std::sqrt(0.5);
+  for (hxint k = 1; k <= 4; ++k) {
+    const Vec3 c = crv3dpointat(k, 0.0), b = crv3dpointat(k, 0.5 / len);
+    EXPECT_NEAR(norm(c - d.at(0, 0)->p), 0.0, 1e-9) << k;
+    EXPECT_NEAR(norm(b - d.bnodes[k - 1]->p), 0.0, 1e-6) << k;
+    EXPECT_NEAR(norm(crv3dpointat(k, 1.0) - c), 0.0, 1e-9) << k;
+  }
+  // A factor without interior nodes: its boundary curve alone, closed before
+  // the trailer.
+  std::vector<Qmbnode*> bs;
+  for (int i = 0; i < 3; ++i) {
+    bs.push_back(m.newbnode());
+    bs.back()->number = i + 1;
+    bs.back()->p = {double(i == 1), double(i == 2), 0.0};
+    bs.back()->u = bs.back()->p.x, bs.back()->v = bs.back()->p.y;
+  }
+  for (int i = 0; i < 3; ++i) bs[i]->next = bs[(i + 1) % 3], bs[i]->prev = bs[(i + 2) % 3];
+  curve = 0;
+  std::filesystem::current_path(run.dir);
+  (void)said([&] { st = qmpolysfile(curve, 0, bs, ip, 3, 0, 0, 3); });
+  std::filesystem::current_path(old);
+  ASSERT_EQ(st, 0);
+  ASSERT_EQ(run.run({"-nogui", "i=polys0.hx"}), 0) << run.out;
+  EXPECT_EQ(run.out.find(" error"), std::string::npos) << run.out;
+  EXPECT_NEAR(norm(crv3dpointat(1, 1.0 / (2.0 + std::sqrt(2.0))) - bs[1]->p), 0.0, 1e-6);
+  EXPECT_NEAR(norm(crv3dpointat(1, 1.0) - bs[0]->p), 0.0, 1e-9);
 }
 
 TEST(Qmpolygons, PolysFileWithoutInteriorNodesClosesItsCurve) {
