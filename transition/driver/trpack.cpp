@@ -7,8 +7,9 @@ namespace hx {
 
 namespace {
 
-// The number of steps from a to b by s (none when s or the range is empty).
-hxint steps(hxint a, hxint b, hxint s) { return s > 0 ? (b + s - a) / s : 0; }
+// The number of values from a to b by s, (b - a + s) / s truncated toward
+// zero: a negative step walks down; a step of 0 visits nothing.
+hxint steps(hxint a, hxint b, hxint s) { return s != 0 ? (b - a + s) / s : 0; }
 
 // Walks w and p together: fn(row, column, i, j, k) at each position.
 template <class Fn>
@@ -16,7 +17,7 @@ void walk(const Trpacked& p, const Trwalk& w, Fn&& fn) {
   const hxint nk = steps(w.box[2], w.box[5], w.step[2]);
   const hxint nj = steps(w.box[1], w.box[4], w.step[1]);
   const hxint ni = steps(w.box[0], w.box[3], w.step[0]);
-  if (nk <= 0) return;
+  if (nk <= 0 || nj <= 0 || ni <= 0) return;
   hxint row = 1, col = 1;
   for (hxint kk = 0; kk < nk; ++kk) {
     const hxint k = w.box[2] + kk * w.step[2];
@@ -61,43 +62,62 @@ void trgather(Trwords& dest, hxint at, const Trpacked& p, const Nodegrid& g, int
 }
 
 void trfillidx(Trwords& dest, hxint at, const Trpacked& p, int sel, const Trwalk& w) {
-  // The stored positions, then the gaps between neighbours along the rows
-  // of each stored column, then between stored columns for every row.
-  hxint lastcol = 0;
-  std::vector<char> stored;
-  auto mark = [&](hxint row, hxint col) {
-    const auto s = static_cast<std::size_t>((col - 1) * p.n + row - 1);
-    if (s >= stored.size()) stored.resize(s + 1, 0);
-    stored[s] = 1;
+  // Each position as it is visited: its index value, then the rows and
+  // columns that the ratios pass over between it and the stored positions
+  // before it, by the fixed weights of halves and thirds (other ratios store
+  // the visited positions only).
+  constexpr double third = 0.3333333333333333, twothirds = 0.6666666666666667;
+  const hxint rr = p.d, cr = p.e;
+  auto a = [&](hxint row, hxint col) -> std::int64_t& { return word(dest, place(at, p.n, row, col)); };
+  auto get = [&](hxint row, hxint col) { return trreal(a(row, col)); };
+  auto put = [&](hxint row, hxint col, double v) { a(row, col) = trword(v); };
+  // Thirds of column col between rows r - 3 and r.
+  auto thirds = [&](hxint r, hxint col) {
+    put(r - 2, col, twothirds * get(r - 3, col) + third * get(r, col));
+    put(r - 1, col, third * get(r - 3, col) + twothirds * get(r, col));
   };
-  auto has = [&](hxint row, hxint col) {
-    const auto s = static_cast<std::size_t>((col - 1) * p.n + row - 1);
-    return s < stored.size() && stored[s] != 0;
-  };
-  walk(p, w, [&](hxint row, hxint col, hxint i, hxint j, hxint k) {
-    const hxint v = sel == 1 ? i : (sel == 2 ? j : k);
-    word(dest, place(at, p.n, row, col)) = trword(static_cast<double>(v));
-    mark(row, col);
-    lastcol = col;
-  });
-  auto get = [&](hxint row, hxint col) { return trreal(word(dest, place(at, p.n, row, col))); };
-  auto fill = [&](hxint r0, hxint c0, hxint r1, hxint c1, hxint gap) {
-    const double a = get(r0, c0), b = get(r1, c1);
-    for (hxint t = 1; t < gap; ++t) {
-      const double f = static_cast<double>(t) / static_cast<double>(gap);
-      const hxint row = r0 + (r1 - r0) * t / gap, col = c0 + (c1 - c0) * t / gap;
-      word(dest, place(at, p.n, row, col)) = trword(a + f * (b - a));
-      mark(row, col);
+  walk(p, w, [&](hxint r, hxint c, hxint i, hxint j, hxint k) {
+    if (sel >= 1 && sel <= 3) put(r, c, static_cast<double>(sel == 1 ? i : (sel == 2 ? j : k)));
+    // A blend reaches back one ratio (rows and columns fall on 1 + m ratio).
+    const bool back = r > rr, left = c > cr;
+    if (r > 1 && back) {
+      if (rr == 3) thirds(r, c);
+      else if (rr == 2) put(r - 1, c, (get(r - 2, c) + get(r, c)) * 0.5);
     }
-  };
-  if (p.d > 1)
-    for (hxint col = 1; col <= lastcol; col += p.e)
-      for (hxint row = 1; row + p.d <= p.n; row += p.d)
-        if (has(row, col) && has(row + p.d, col)) fill(row, col, row + p.d, col, p.d);
-  if (p.e > 1)
-    for (hxint col = 1; col + p.e <= lastcol; col += p.e)
-      for (hxint row = 1; row <= p.n; ++row)
-        if (has(row, col) && has(row, col + p.e)) fill(row, col, row, col + p.e, p.e);
+    if (c > 1 && left) {
+      if (cr == 3) {
+        put(r, c - 2, twothirds * get(r, c - 3) + third * get(r, c));
+        put(r, c - 1, third * get(r, c - 3) + twothirds * get(r, c));
+      } else if (cr == 2) {
+        put(r, c - 1, (get(r, c - 2) + get(r, c)) * 0.5);
+      }
+    }
+    if (r > 1 && c > 1 && back && left) {
+      if (rr == 2 && cr == 2) {
+        put(r - 1, c - 1, (get(r - 2, c - 1) + get(r, c - 1)) * 0.5);
+      } else if (rr == 2 && cr == 3) {
+        put(r - 1, c - 1, (get(r - 2, c - 1) + get(r, c - 1)) * 0.5);
+        put(r - 1, c - 2, (get(r - 2, c - 2) + get(r, c - 2)) * 0.5);
+      } else if (rr == 3 && cr == 2) {
+        put(r - 1, c - 1, (get(r - 1, c - 2) + get(r - 1, c)) * 0.5);
+        put(r - 2, c - 1, (get(r - 2, c - 2) + get(r - 2, c)) * 0.5);
+      } else if (rr == 3 && cr == 3) {
+        thirds(r, c - 1);
+        thirds(r, c - 2);
+      }
+    }
+  });
+}
+
+void trregcells(const Trwords& src, const Trwords& mask, hxint at, const Trpacked& p, const Nodegrid& g,
+                int what, const Trwalk& w) {
+  walk(p, w, [&](hxint row, hxint col, hxint i, hxint j, hxint k) {
+    const auto s = static_cast<std::size_t>(place(at, p.n, row, col) - 1);
+    if (s >= src.size() || s >= mask.size() || mask[s] != 1 || !inside(g, i, j, k)) return;
+    const hxint q = g.at(i, j, k);
+    if (what == 3) g.setcode(q, src[s]);
+    else g.set(what, q, trreal(src[s]));
+  });
 }
 
 void trscatter(const Trwords& src, hxint at, const Trpacked& p, const Nodegrid& g, const Trwalk& w) {
