@@ -1,0 +1,79 @@
+// The entry checks of the 3 by 3 and 3 by 2 face transitions: the ratio
+// check's statuses and warning, and the window box either way along a face.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "tests/support/session.h"
+#include "transition/facegen/trfgwindow.h"
+
+namespace trfgwindowtest {
+
+using hx::hxint;
+using hx::Trstatus;
+
+TEST(Trfgwindow, RatioChecksGiveTheirStatusAndWarning) {
+  struct Case {
+    bool b;  // the 3 by 2 check
+    hxint nf1, nf2, nk1, nk2;
+    Trstatus want;
+  };
+  const Case cases[] = {
+      {false, 7, 7, 3, 3, Trstatus::done},       {false, 8, 7, 3, 3, Trstatus::inexact},
+      {false, 9, 7, 3, 3, Trstatus::wrongratio}, {false, 5, 7, 3, 3, Trstatus::wrongratio},
+      {false, 8, 9, 3, 3, Trstatus::inexact},    {false, 7, 11, 3, 4, Trstatus::inexact},
+      {false, 7, 7, 3, 1, Trstatus::wrongratio}, {false, 1, 7, 1, 3, Trstatus::wrongratio},
+      {true, 10, 9, 4, 5, Trstatus::done},       {true, 11, 9, 4, 5, Trstatus::inexact},
+      {true, 5, 9, 2, 5, Trstatus::wrongratio},  {true, 10, 7, 4, 4, Trstatus::wrongratio},
+      {true, 10, 10, 4, 5, Trstatus::inexact},   {true, 10, 9, 4, 1, Trstatus::wrongratio},
+      {true, 10, 13, 4, 5, Trstatus::wrongratio},
+  };
+  for (const Case& c : cases) {
+    hxtest::Session s;
+    Trstatus got = Trstatus::done;
+    s.run("", [&] {
+      got = c.b ? hx::trratio1b(c.nf1, c.nf2, c.nk1, c.nk2, 12) : hx::trratio1a(c.nf1, c.nf2, c.nk1, c.nk2, 12);
+    });
+    EXPECT_EQ(got, c.want) << c.b << " " << c.nf1 << " " << c.nf2 << " " << c.nk1 << " " << c.nk2;
+    const std::string line = " warning - illegal ratio of elements in transition     12\n";
+    EXPECT_EQ(s.out, c.want == Trstatus::done ? "" : line);
+  }
+  // A transition number of seven digits is printed whole.
+  hxtest::Session s;
+  s.run("", [] { (void)hx::trratio1a(8, 7, 3, 3, 1234567); });
+  EXPECT_EQ(s.out, " warning - illegal ratio of elements in transition 1234567\n");
+}
+
+TEST(Trfgwindow, WindowBoxRunsEitherWayFromItsFirstCorner) {
+  // i along direction 1, j along direction 2, k constant at 4.
+  const double w0[3] = {2, 5, 4}, w1[3] = {8, 5, 4}, w2[3] = {2, 9, 4};
+  hx::Trwinbox box;
+  ASSERT_TRUE(hx::trwindowbox(w0, w1, w2, 1, box));
+  struct Probe {
+    double c[3];
+    bool in;
+  };
+  const Probe probes[] = {{{2, 5, 4}, true},     {{7.9, 8.9, 4}, true},  {{8, 6, 4}, false}, {{3, 9, 4}, false},
+                          {{3, 6, 13.9}, true},  {{3, 6, -6}, true},     {{3, 6, 14}, false}, {{1.9, 6, 4}, false}};
+  for (const Probe& p : probes) EXPECT_EQ(box.inside(p.c), p.in) << p.c[0] << " " << p.c[1] << " " << p.c[2];
+  // Falling along direction 1 (k) and rising along direction 2 (i): the
+  // first corner's value closed, the far one open, either way.
+  const double v0[3] = {1, 3, 9}, v1[3] = {1, 3, 5}, v2[3] = {4, 3, 9};
+  ASSERT_TRUE(hx::trwindowbox(v0, v1, v2, 1, box));
+  EXPECT_TRUE(box.inside(std::array<double, 3>{1, 3, 9}.data()));
+  EXPECT_TRUE(box.inside(std::array<double, 3>{3.9, 12.9, 5.1}.data()));
+  EXPECT_FALSE(box.inside(std::array<double, 3>{2, 3, 5}.data()));
+  EXPECT_FALSE(box.inside(std::array<double, 3>{2, 3, 9.1}.data()));
+  // Both directions along one index, or one along none: refused.
+  const double alongi[3] = {9, 5, 4};
+  for (const double* far2 : {alongi, w0}) {
+    hxtest::Session s;
+    bool ok = true;
+    s.run("", [&] { ok = hx::trwindowbox(w0, w1, far2, 7, box); });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(s.out, " warning - the window of transition 7 does not run along two indices\n");
+  }
+}
+
+}  // namespace trfgwindowtest

@@ -1,0 +1,83 @@
+// The entry checks of the 3 by 3 and 3 by 2 face transitions: see trfgwindow.h.
+#include "transition/facegen/trfgwindow.h"
+
+#include <cmath>
+#include <string>
+
+#include "input/message.h"
+
+namespace hx {
+
+namespace {
+
+Trstatus warned(Trstatus s, hxint trnum) {
+  std::string n = std::to_string(trnum);
+  if (n.size() < 6) n.insert(0, 6 - n.size(), ' ');
+  putmsgtext(" warning - illegal ratio of elements in transition " + n);
+  return s;
+}
+
+// One direction of ratio r: the wrong quotient, or an inexact count.
+Trstatus direction(hxint nf, hxint nk, hxint r) {
+  if (nk < 2 || (nf - 1) / (nk - 1) != r) return Trstatus::wrongratio;
+  if (nf - 1 != r * (nk - 1)) return Trstatus::inexact;
+  return Trstatus::done;
+}
+
+}  // namespace
+
+Trstatus trratio1a(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum) {
+  Trstatus s = direction(nf1, nk1, 3);
+  if (s == Trstatus::done) s = direction(nf2, nk2, 3);
+  return s == Trstatus::done ? s : warned(s, trnum);
+}
+
+Trstatus trratio1b(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum) {
+  Trstatus s = direction(nf1, nk1, 3);
+  if (s == Trstatus::done) {
+    if (nk2 < 2 || (nf2 - 1) / (nk2 - 1) != 2 || nk2 % 2 == 0) s = Trstatus::wrongratio;
+    else if (nf2 - 1 != 2 * (nk2 - 1)) s = Trstatus::inexact;
+  }
+  return s == Trstatus::done ? s : warned(s, trnum);
+}
+
+bool Trwinbox::inside(const double c[3]) const {
+  for (int d = 0; d < 3; ++d) {
+    const bool in = from[d] <= to[d] ? (from[d] <= c[d] && c[d] < to[d]) : (to[d] < c[d] && c[d] <= from[d]);
+    if (!in) return false;
+  }
+  return true;
+}
+
+bool trwindowbox(const double w0[3], const double w1[3], const double w2[3], hxint trnum, Trwinbox& box) {
+  // The index of the largest change along a direction (-1 when none changes).
+  auto along = [&](const double* w) {
+    int best = -1;
+    double most = 0.0;
+    for (int d = 0; d < 3; ++d) {
+      const double change = std::fabs(w[d] - w0[d]);
+      if (change > most) {
+        most = change;
+        best = d;
+      }
+    }
+    return best;
+  };
+  const int d1 = along(w1), d2 = along(w2);
+  if (d1 < 0 || d2 < 0 || d1 == d2) {
+    putmsgtext(" warning - the window of transition " + std::to_string(trnum) +
+               " does not run along two indices");
+    return false;
+  }
+  for (int d = 0; d < 3; ++d) {
+    box.from[d] = w0[d] - 10.0;
+    box.to[d] = w0[d] + 10.0;
+  }
+  box.from[d1] = w0[d1];
+  box.to[d1] = w1[d1];
+  box.from[d2] = w0[d2];
+  box.to[d2] = w2[d2];
+  return true;
+}
+
+}  // namespace hx

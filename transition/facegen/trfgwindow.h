@@ -1,0 +1,39 @@
+// The entry checks that the 3 by 3 and 3 by 2 face transitions share: the
+// ratio check of a face's fine and coarse counts, with its warning, and the
+// window box, the index ranges a brick's index centroid must fall into to
+// be built by this window.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// The status of a face transition: done, the right ratio but an inexact
+// count, or the wrong ratio.
+enum class Trstatus : int { done = 0, inexact = 2, wrongratio = 3 };
+
+// The counts of a 3 by 3 face (ratio 3 both ways) or a 3 by 2 face (3 along
+// direction 1, 2 along direction 2 over an even number of coarse cells).
+// Not done: " warning - illegal ratio of elements in transition " and the
+// transition number in 6 columns (in full when longer). A coarse count
+// below 2 is the wrong ratio.
+[[nodiscard]] Trstatus trratio1a(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum);
+[[nodiscard]] Trstatus trratio1b(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum);
+
+// The window box: per index i, j, k a half-open range from the value at
+// the window's first corner (closed) towards the far corner (open), either
+// way; the index that neither face direction runs along takes v - 10 to
+// v + 10.
+struct Trwinbox {
+  double from[3] = {}, to[3] = {};
+  bool inside(const double c[3]) const;
+};
+// The box of the window whose first corner, far corner along direction 1
+// and far corner along direction 2 have index coordinates w0, w1, w2: each
+// direction runs along the index that changes most. False, with a warning
+// naming the transition, when a direction changes no index or both run
+// along one.
+[[nodiscard]] bool trwindowbox(const double w0[3], const double w1[3], const double w2[3], hxint trnum,
+                               Trwinbox& box);
+
+}  // namespace hx
