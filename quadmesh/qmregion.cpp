@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "quadmesh/cut/psurfcut.h"
-#include "quadmesh/factors/factrec.h"
+#include "quadmesh/factors/factout.h"
 #include "quadmesh/network/netrec.h"
 #include "quadmesh/psurf/psurfsetup.h"
 #include "quadmesh/stitch/psurfstitch.h"
@@ -197,7 +197,7 @@ void quadcollapse(double* x, double* y, double* z, hxint* quads, hxint& nn, hxin
 
 void qmresetout() {
   quadmesh::qmregion.mesh = Qmmesh{};
-  qmclearout(quadmesh::qmfactors);
+  qmclearout(quadmesh::qmesh);
 }
 void qmfreelists() {
   Qmregion& r = quadmesh::qmregion;

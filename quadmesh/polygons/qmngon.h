@@ -12,6 +12,7 @@
 
 #include "core/types.h"
 #include "core/vec3.h"
+#include "quadmesh/qmpsurf.h"
 
 namespace hx {
 
@@ -41,6 +42,9 @@ struct Qmbnode : Qmdnode {
   Qmngon* right = nullptr;      // and after it
   Vec3 mesh{};                  // the left polygon's mesh-node position
   unsigned meshfixed = 0;       // bit 0: that position stays
+  hxint side = -1;              // the network's side record to the next node (-1: not shared)
+  Vec3 given{};                 // the network node's position: the output's
+  hxint nodekind = 0;           // the network node's kind: 1 a node whose position is fixed
   bool paired() const { return (flags & 1u) != 0; }
 };
 
@@ -84,7 +88,11 @@ struct Qmfactor {
 
 // The mesher's dual state: the records (each kind on its own list, which
 // serves their release), the current factor's boundary nodes, the counts,
-// the two parities, the sweep limit and the list of factors.
+// the two parities, the sweep limit and the list of factors, which is the
+// output list of factor meshes (appended to by qmaddfactorout); and what the
+// factor code shares: the polygon surface it meshes, the current factor as
+// the network hands it out (per node x, y, z, kind and the side record from
+// the node before, entry 0 the closing side) and the length scale.
 struct Qmesh {
   std::deque<Qmbnode> bnodelist;
   std::deque<Qminode> inodelist;
@@ -96,6 +104,13 @@ struct Qmesh {
   hxint npoly = 0;
   hxint sweeps = 0;
   Qmfactor* factors = nullptr;
+  Qmfactor* lastfactor = nullptr;
+  hxint nfactors = 0;
+  const Qmpsurf* surface = nullptr;
+  std::vector<double> fx, fy, fz;
+  std::vector<hxint> fkind, fedge;
+  double lengthscale = 0.0;
+  hxint nfactor() const { return static_cast<hxint>(fx.size()); }
 
   Qmbnode* newbnode();
   Qminode* newinode();

@@ -1,53 +1,53 @@
-// The factor mesh records and the factor code's state and its resets.
+// The output list of factor meshes and the factor code's resets.
 #include <gtest/gtest.h>
 
-#include "quadmesh/factors/factrec.h"
+#include "quadmesh/factors/factout.h"
 #include "quadmesh/qmregion.h"
 
 using namespace hx;
 
 TEST(Qmfactors, OutputListAndResets) {
   qmfactorreset();
-  Qmfactors& f = quadmesh::qmfactors;
-  f.fx = {0, 1, 1, 0}, f.fy = {0, 0, 1, 1}, f.fz = {0, 0, 0, 0};
-  f.bnodes.resize(10);
-  f.bnodefirst = 0, f.nquads = 1, f.qparity = 1;
-  qmaddfactorout(f);
-  f.fx.resize(6), f.bnodefirst = 4, f.nquads = 2, f.qparity = 0;
-  qmaddfactorout(f);
-  ASSERT_EQ(f.out.size(), 2u);
-  EXPECT_EQ(f.out[0].nbnd, 4);
-  EXPECT_EQ(f.out[0].qparity, 1);
-  EXPECT_EQ(f.out[1].nbnd, 6);
-  EXPECT_EQ(f.out[1].first, 4);
-  EXPECT_EQ(f.out[1].nquads, 2);
-  // Emptied with its records freed; the reset twice as once.
+  Qmesh& m = quadmesh::qmesh;
+  Qmbnode* b[6];
+  for (auto& p : b) p = m.newbnode();
+  m.bnodes = {b[0], b[1], b[2], b[3]};
+  m.nb = 4, m.nq = 1, m.iparity = 1;
+  qmaddfactorout(m);
+  m.bnodes = {b[0], b[1], b[2], b[3], b[4], b[5]};
+  m.nb = 6, m.nq = 2, m.iparity = 0;
+  qmaddfactorout(m);
+  ASSERT_EQ(m.nfactors, 2);
+  const Qmfactor* f = m.factors;
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->nb, 4);
+  EXPECT_EQ(f->parity, 1);
+  ASSERT_NE(f->next, nullptr);
+  EXPECT_EQ(f->next, m.lastfactor);
+  EXPECT_EQ(f->next->nb, 6);
+  EXPECT_EQ(f->next->nq, 2);
+  EXPECT_EQ(f->next->bnodes[5], b[5]);
+  EXPECT_EQ(f->next->next, nullptr);
+  // The list alone emptied keeps the records; the output's reset frees them.
+  Qmfactor* head = m.factors;
+  hxint count = m.nfactors;
+  qmclearlist(head, count);
+  EXPECT_EQ(head, nullptr);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(m.bnodelist.size(), 6u);
+  m.surface = &qmregion.current, m.lengthscale = 2.0;
   qmresetout();
-  EXPECT_TRUE(qmfactors.out.empty());
-  EXPECT_TRUE(qmfactors.bnodes.empty());
-  f.surface = &qmregion.current, f.npolys = 7, f.pparity = 1, f.lengthscale = 2.0;
+  EXPECT_EQ(qmesh.factors, nullptr);
+  EXPECT_EQ(qmesh.nfactors, 0);
+  EXPECT_TRUE(qmesh.bnodelist.empty());
+  EXPECT_EQ(qmesh.surface, &qmregion.current);
+  // The reset between cells clears the rest; twice as once.
+  m.npoly = 7, m.pparity = 1, m.fx = {0.0, 1.0};
   qmfactorreset();
   qmfactorreset();
-  EXPECT_EQ(qmfactors.surface, nullptr);
-  EXPECT_EQ(qmfactors.npolys, 0);
-  EXPECT_EQ(qmfactors.pparity, 0);
-  EXPECT_EQ(qmfactors.nfactor(), 0);
-  EXPECT_EQ(qmfactors.lengthscale, 0.0);
-}
-
-TEST(Qmfactors, BoundaryMaskAndParity) {
-  Qmpoly p;
-  p.corners.resize(40);
-  for (const hxint j : {0, 1, 33}) p.setboundary(j);
-  ASSERT_EQ(p.bndmask.size(), 2u);
-  EXPECT_EQ(p.bndmask[0], 0xC0000000u);
-  EXPECT_EQ(p.bndmask[1], 0x40000000u);
-  for (hxint j = 0; j < 40; ++j) EXPECT_EQ(p.onboundary(j), j == 0 || j == 1 || j == 33) << j;
-  // A flood visits what matches the parity and leaves it unmatched.
-  std::uint8_t flags = 0;
-  EXPECT_TRUE(qmunvisited(flags, 4, 0));
-  qmvisit(flags, 4);
-  EXPECT_FALSE(qmunvisited(flags, 4, 0));
-  EXPECT_TRUE(qmunvisited(flags, 4, 1));
-  EXPECT_EQ(flags, 0x10);
+  EXPECT_EQ(qmesh.surface, nullptr);
+  EXPECT_EQ(qmesh.npoly, 0);
+  EXPECT_EQ(qmesh.pparity, 0u);
+  EXPECT_EQ(qmesh.nfactor(), 0);
+  EXPECT_EQ(qmesh.lengthscale, 0.0);
 }
