@@ -8,7 +8,8 @@ c of 10 along its normal, +z) and a face pressure of -2, each of load
 c case 1; a triangle of no property, of the option material and no
 c thickness; a beam with a cross section (type 13), whose properties are
 c passed over with a warning that they are not built yet. The NASTRAN deck shows the materials, the thickness and the
-c pressures, the keyword deck the angle (*ELEMENT_SHELL_BETA).
+c pressures, the keyword deck the angle (*ELEMENT_SHELL_BETA) and, the
+c option material defined for it, a part for each element.
 igesfile props.igs
 nastran
 mof out.bdf
@@ -16,6 +17,7 @@ readmesh iges props.igs endpart
 merge
 write
 lsdyna keyword
+lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
 mof out.k
 write
 end
