@@ -25,11 +25,11 @@ inline constexpr hxint solid = 0, beam = 1, shell = 2, tshell = 3, sph = 5;
 
 // The 10-column real field of v into c, the unset real as its NULL text.
 Cardline& kwrealfield(Cardline& c, double v);
-// The 8-column integer field v of the word w into c, an empty field for
+// The integer field v of the word w into c (8 columns, or width), an empty field for
 // the unset real. A number wider than its field is an error of the deck,
 // never asterisks: said once, and the deck marked failed, so that the main
 // program drops it.
-Cardline& kwintfield(Cardline& c, double w, hxint v);
+Cardline& kwintfield(Cardline& c, double w, hxint v, int width = 8);
 
 // Whether model has data cards: a slot of any other model (among them
 // those above the name table) is not written.

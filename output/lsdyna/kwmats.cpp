@@ -191,9 +191,7 @@ void partcards(hxint l, hxint model, hxint cls, bool imported, hxint section, hx
   auto real = [&](Cardline& c, hxint k) -> Cardline& {
     return kww(l, k) == unsetreal ? c.empty() : c.r(kww(l, k));
   };
-  auto intw = [&](Cardline& c, hxint k) -> Cardline& {
-    return kww(l, k) == unsetreal ? c.empty() : c.i(kwnearest(kww(l, k)), 10);
-  };
+  auto intw = [&](Cardline& c, hxint k) -> Cardline& { return kwintfield(c, kww(l, k), kwnearest(kww(l, k)), 10); };
   // The inertia cards carry no part number: the part is the one above.
   Cardline c1;
   for (hxint k : {129, 130, 131, 132}) real(c1, k);
@@ -241,14 +239,17 @@ Cardline& kwrealfield(Cardline& c, double v) {
   return c.text(f);
 }
 
-Cardline& kwintfield(Cardline& c, double w, hxint v) {
+Cardline& kwintfield(Cardline& c, double w, hxint v, int width) {
   if (w == unsetreal) return c.empty();
-  if (v <= -10000000 || v > 99999999) {
+  hxint top = 9;
+  for (int d = 1; d < width; ++d) top = top * 10 + 9;
+  if (v <= -(top + 1) / 10 || v > top) {
     if (deckstate.failed == 0)
-      putmsgtext(" error - LS-DYNA deck: number " + std::to_string(v) + " does not fit its 8-column field");
+      putmsgtext(" error - LS-DYNA deck: number " + std::to_string(v) + " does not fit its " + std::to_string(width) +
+                 "-column field");
     setdeckfailed(1);
   }
-  return c.i(v, 8);
+  return c.i(v, width);
 }
 
 std::string_view matname(hxint m) { return m >= 0 && m <= 134 ? names[m] : "NONE"; }

@@ -32,6 +32,9 @@ Cosimtype mpactatype(const Cosimelem& e) { return mptype(e, Mpmode::mpacta); }
 class Mpacta {
  public:
   explicit Mpacta(const Mergedmesh& mesh) : cm_(mesh), mat_(mpmaterials(cm_)) {}
+  // Whether every element's number and material fit their columns of the
+  // .fe file (8 and 5); else said, before any file is opened.
+  [[nodiscard]] bool fits() const;
   void write();
 
  private:
@@ -134,6 +137,14 @@ void Mpacta::lines(Cosimkind kind) {
   flush();
 }
 
+bool Mpacta::fits() const {
+  const std::int32_t top = mat_.empty() ? 0 : *std::max_element(mat_.begin(), mat_.end());
+  if (top <= 99999 && cm_.nelems() <= 99999999) return true;
+  putmsgtext(" error - material number " + std::to_string(top) + " or element number " + std::to_string(cm_.nelems()) +
+             " does not fit the columns of the MPACTA .fe file: no file is written");
+  return false;
+}
+
 void Mpacta::write() {
   mpopen(fe_, sidename(".fe"));
   mpfefile(cm_, mat_, fe_, Mpmode::mpacta);
@@ -164,6 +175,10 @@ void wrtmpacta(const Mergedmesh& mesh, Deck&) {
     return;
   }
   Mpacta files(mesh);
+  if (!files.fits()) {
+    setdeckfailed(1);
+    return;
+  }
   files.write();
 }
 
