@@ -14,6 +14,7 @@
 #include "output/degen.h"
 #include "output/flowsvc.h"
 #include "output/warnlimit.h"
+#include "output/writers.h"
 #include "output/writersvc.h"
 #include "partphase/sets/namedsets.h"
 
@@ -247,6 +248,15 @@ void Gila::write() {
   if (solid_) gatherbricks();
   else gathershells();
   gathersets();
+  // A material takes 5 columns of a connectivity line, a node or an element
+  // number 8: one that does not fit is refused before the first line.
+  const hxint top = std::max(mesh_.nodes.nmerged, static_cast<hxint>(elems_.size()));
+  if (maxmat_ > 99999 || top > 99999999) {
+    putmsgtext(" error - GILA deck: material " + std::to_string(maxmat_) + " or node or element number " +
+               std::to_string(top) + " does not fit its columns: no deck is written");
+    setdeckfailed(1);
+    return;
+  }
   deck_.line(std::string(titles.output, 72));
   const std::string when = clocktext();
   if (!when.empty()) {
