@@ -789,9 +789,16 @@ void mergewith(const char* word, double tol, bool surface) {
           for (hxint cy = from[1]; cy <= to[1]; ++cy)
             for (hxint cx = from[0]; cx <= to[0]; ++cx) {
               const hxint cc = s.cell(cx, cy, cz);
+              // A run of members of one merged number (a cluster packed
+              // closer than the tolerance) is considered once: the test of
+              // a number gives what it gave at its first member.
+              hxint last = 0;
               for (hxint e = s.start[cc]; e < s.start[cc + 1]; ++e) {
                 const hxint m = s.list[e];
                 if (m >= nd) break;
+                const hxint km = mergedcol[m];
+                if (km == last) continue;
+                last = km;
                 consider(m);
               }
             }
