@@ -5,6 +5,7 @@
 // and READ share: the part options and the label materials.
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <string>
 
@@ -32,6 +33,17 @@ namespace readers {
 inline Igesopts igesopts;  // the mutable instance: readers/ only
 }
 inline const Igesopts& igesopts = readers::igesopts;
+
+// The words of a label material ("maplabel"): its header's model and
+// origin words, the link header word set at the end of a READ (the first
+// earlier label material of the same material id, 0 none, -1 no values),
+// and the parameter words of the 13 property values, of the label, the
+// file name and the material id (8 words each).
+namespace igeslabel {
+inline constexpr hxint model = 4, origin = 100;
+inline constexpr hxint link = 10;
+inline constexpr hxint values = 21, label = 51, file = 59, id = 67;
+}  // namespace igeslabel
 
 // The label material whose label (the first 32 characters packed in 8
 // words) is label; 0 for none.
@@ -66,7 +78,39 @@ void igeselemprops(hxint off, hxint first, hxint last, bool linearshell, const d
 // The material of the values for an element of topology topo: the first
 // material made from properties with the element's class and these values,
 // else a new one (0 when no more materials can be made).
-hxint igespropmat(const Igesmatvals& m, hxint topo);
+hxint propmatfind(const Igesmatvals& m, hxint topo);
+
+// What a beam's properties need of the beam: the coordinates of its end
+// nodes and of its orientation node (the unset real without one), and the
+// mesh numbers of its end nodes, which take its loads.
+using Igesvec = std::array<double, 3>;
+struct Igesbeamends {
+  Igesvec p1{}, p2{}, orient{};
+  hxint n1 = 0, n2 = 0;
+};
+// What they give the beam's record: the material values and the label of
+// a label material, the release codes and offsets of the two ends, the
+// reference vector (the unset real: none) and the cross section (0 none).
+struct Igesbeam {
+  Igesmatvals mats;
+  bool labelled = false;
+  hxint label[8] = {};
+  hxint release[2] = {};
+  Igesvec offset[2] = {};
+  Igesvec ref;
+  hxint section = 0;
+  Igesbeam();
+};
+// The properties of the beam of topology topo whose parameters start at
+// off: material values, cross section (found among those of the same
+// values, else made), releases, offsets, reference point, label; its beam
+// loads of the load cases the options take become nodal loads of its ends.
+void igesbeamprops(hxint off, hxint first, hxint last, hxint topo, const Igesbeamends& ends, Igesbeam& out);
+// The values m stored in label material mat, the unset components of a
+// triple given as its first.
+void labelmatset(const Igesmatvals& m, hxint mat);
+// The links of the label materials, at the end of a READ.
+void igeslabellinks();
 
 // The per-run reset of the options (registered at start-up by
 // readers/hooks).

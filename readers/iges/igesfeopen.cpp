@@ -149,11 +149,12 @@ Rdtook labels() {
       for (hxint k = 1; k <= matparamwords; ++k) setmatreal(m, static_cast<Matreal>(k), 0.0);
     }
     setmatint(m, Matint::elclass, matclass::beam);
-    setmatint(m, Matint::model, 4);
-    setmatint(m, Matint::origin, 100);
-    setmatreal(m, static_cast<Matreal>(21), unsetreal);
+    setmatint(m, Matint::model, igeslabel::model);
+    setmatint(m, Matint::origin, igeslabel::origin);
+    setmatreal(m, static_cast<Matreal>(igeslabel::values), unsetreal);
+    const hxint at[3] = {igeslabel::label, igeslabel::file, igeslabel::id};
     for (int t = 0; t < 3; ++t)
-      for (int k = 0; k < 8; ++k) wasetint(wa::matparams, matrealpos(m, static_cast<Matreal>(51 + 8 * t + k)), w[t][k]);
+      for (int k = 0; k < 8; ++k) wasetint(wa::matparams, matrealpos(m, static_cast<Matreal>(at[t] + k)), w[t][k]);
   }
 }
 
@@ -190,9 +191,10 @@ Rdtook option(Wordview w) {
 hxint labelmatfind(const hxint label[8]) {
   const hxint n = std::min(walen(wa::matheader) / matheaderwords, walen(wa::matparams) / matparamwords);
   for (hxint m = 1; m <= n; ++m) {
-    if (matint(m, Matint::model) != 4 || matint(m, Matint::origin) != 100) continue;
+    if (matint(m, Matint::model) != igeslabel::model || matint(m, Matint::origin) != igeslabel::origin) continue;
     bool same = true;
-    for (int k = 0; k < 8 && same; ++k) same = waint(wa::matparams, matrealpos(m, static_cast<Matreal>(51 + k))) == label[k];
+    for (int k = 0; k < 8 && same; ++k)
+      same = waint(wa::matparams, matrealpos(m, static_cast<Matreal>(igeslabel::label + k))) == label[k];
     if (same) return m;
   }
   return 0;

@@ -40,7 +40,6 @@ inline constexpr hxint nodalspc = 54;
 struct Igesadded {
   hxint nodes = 0, bricks = 0, bricks20 = 0, beams = 0, shells = 0, shells8 = 0, springs = 0, masses = 0;
   hxint rigid = 0;  // rigid beams passed over
-  hxint props = 0;  // beams whose properties are passed over
   hxint maxmat = 0;
 };
 
@@ -64,8 +63,8 @@ class Igesfe {
   void solid(hxint topo, const std::vector<hxint>& n, hxint off);
   void shell(hxint topo, const std::vector<hxint>& n, hxint off);
   // The material of an element's properties, else the option's.
-  hxint material(const Igesprops& p, hxint topo, hxint option) const;
-  void beam(hxint topo, const std::vector<hxint>& n);
+  hxint material(const Igesmatvals& v, hxint topo, hxint option) const;
+  void beam(hxint topo, const std::vector<hxint>& n, hxint off);
   void spring(hxint topo, const std::vector<hxint>& n);
   void mass(const std::vector<hxint>& n);
 
@@ -159,9 +158,9 @@ constexpr Slots solids[] = {
      {1, 13, 15, 3, 7, 19, 17, 5, 9, 14, 10, 2, 12, 18, 11, 6, 8, 20, 16, 4}},
 };
 
-hxint Igesfe::material(const Igesprops& p, hxint topo, hxint option) const {
-  if (!p.mats.any) return option;
-  const hxint m = igespropmat(p.mats, topo);
+hxint Igesfe::material(const Igesmatvals& v, hxint topo, hxint option) const {
+  if (!v.any) return option;
+  const hxint m = propmatfind(v, topo);
   return m >= 1 ? m : option;
 }
 
@@ -179,7 +178,7 @@ void Igesfe::solid(hxint topo, const std::vector<hxint>& n, hxint off) {
   Igesprops props;
   const double none[4][3] = {};
   igeselemprops(off, first_, last_, false, none, props);
-  const hxint m = material(props, topo, wide ? igesopts.qbrickmat : igesopts.lbrickmat);
+  const hxint m = material(props.mats, topo, wide ? igesopts.qbrickmat : igesopts.lbrickmat);
   a_.maxmat = std::max(a_.maxmat, m);
   if (!wide) {
     rdbrickput(slot, m, false);
@@ -211,7 +210,7 @@ void Igesfe::shell(hxint topo, const std::vector<hxint>& n, hxint off) {
     igeselemprops(off, first_, last_, true, xyz, props);
     const hxint c[4] = {node(1), node(2), node(3), node(topo == 5 ? 4 : 3)};
     const double t[4] = {props.thick, props.thick, props.thick, props.thick};
-    const hxint m = material(props, topo, igesopts.lshellmat);
+    const hxint m = material(props.mats, topo, igesopts.lshellmat);
     rdshellput(c, t, m, 0.0, props.angle);
     a_.maxmat = std::max(a_.maxmat, m);
     ++a_.shells;
@@ -255,7 +254,7 @@ void Igesfe::shell(hxint topo, const std::vector<hxint>& n, hxint off) {
   hxint rec[26] = {};
   const int six[8] = {1, 3, 5, 5, 2, 4, 5, 6}, eight[8] = {1, 3, 5, 7, 2, 4, 6, 8};
   for (int k = 0; k < 8; ++k) rec[Fc8w::nodes + k] = node(topo == 3 ? six[k] : eight[k]);
-  const hxint m = material(props, topo, igesopts.qshellmat);
+  const hxint m = material(props.mats, topo, igesopts.qshellmat);
   rec[Fc8w::mat] = m;
   scrfc8put(rec);
   meshadd(&Meshcounts::nface8rec);
@@ -264,18 +263,46 @@ void Igesfe::shell(hxint topo, const std::vector<hxint>& n, hxint off) {
   ++a_.shells8;
 }
 
-void Igesfe::beam(hxint topo, const std::vector<hxint>& n) {
-  hxint rec[30] = {};
+void Igesfe::beam(hxint topo, const std::vector<hxint>& n, hxint off) {
+  auto at = [&](int k) {
+    const Nodeentry q = placed[static_cast<std::size_t>(n[static_cast<std::size_t>(k - 1)] - 1)];
+    return Igesvec{q.x, q.y, q.z};
+  };
   const int e1 = topo == 35 ? 3 : 1;
-  rec[Bm2w::nodes] = n[static_cast<std::size_t>(e1 - 1)] + base_;
-  rec[Bm2w::nodes + 1] = n[static_cast<std::size_t>(e1)] + base_;
+  Igesbeamends ends;
+  ends.p1 = at(e1);
+  ends.p2 = at(e1 + 1);
+  ends.orient = topo == 33 ? at(3) : Igesvec{unsetreal, unsetreal, unsetreal};
+  ends.n1 = n[static_cast<std::size_t>(e1 - 1)] + base_;
+  ends.n2 = n[static_cast<std::size_t>(e1)] + base_;
+  Igesbeam props;
+  igesbeamprops(off, first_, last_, topo, ends, props);
+  hxint m = props.labelled ? labelmatfind(props.label) : 0;
+  if (m != 0)
+    labelmatset(props.mats, m);
+  else
+    m = material(props.mats, topo, igesopts.beammat);
+  hxint rec[30] = {};
+  rec[Bm2w::nodes] = ends.n1;
+  rec[Bm2w::nodes + 1] = ends.n2;
   rec[Bm2w::orient] = topo == 33 ? n[2] + base_ : 0;
-  rec[Bm2w::mat] = igesopts.beammat;
-  // No reference vector.
-  for (int w = 17; w <= 19; ++w) rec[w] = std::bit_cast<hxint>(unsetreal);
+  rec[Bm2w::mat] = m;
+  // Words 9-10 the release codes, 11-16 the offsets of the ends, 18-20 the
+  // reference point (the writers take the orientation from end 1 to it),
+  // 22 the cross section.
+  rec[8] = props.release[0];
+  rec[9] = props.release[1];
+  const bool ref = props.ref[0] != unsetreal;
+  for (std::size_t k = 0; k < 3; ++k) {
+    rec[10 + k] = std::bit_cast<hxint>(props.offset[0][k]);
+    rec[13 + k] = std::bit_cast<hxint>(props.offset[1][k]);
+    rec[17 + k] = std::bit_cast<hxint>(ref ? props.ref[k] + ends.p1[k] : unsetreal);
+  }
+  rec[16] = rec[20] = std::bit_cast<hxint>(0.0);
+  rec[21] = props.section;
   scrbm2put(rec, rec + 27);
   meshadd(&Meshcounts::nbeam2rec);
-  a_.maxmat = std::max(a_.maxmat, igesopts.beammat);
+  a_.maxmat = std::max(a_.maxmat, m);
   ++a_.beams;
 }
 
@@ -344,11 +371,7 @@ bool Igesfe::elements() {
     switch (topo) {
       case 12: case 14: case 17: case 13: case 15: case 18: solid(topo, n, off); break;
       case 2: case 5: case 3: case 6: shell(topo, n, off); break;
-      case 1: case 33: case 35:
-        // A beam's properties are not read yet.
-        if (const hxint np = igesparint(off, count + 6); np > 0) ++a_.props;
-        beam(topo, n);
-        break;
+      case 1: case 33: case 35: beam(topo, n, off); break;
       case 27: case 29: spring(topo, n); break;
       case 31: mass(n); break;
       default: break;
@@ -463,11 +486,9 @@ void rdiges(hxint& status) {
       return;
     }
   }
+  igeslabellinks();
   if (a.rigid > 0)
     putmsgtext(" warning - IGES rigid beams are not built yet: " + std::to_string(a.rigid) + " passed over");
-  if (a.props > 0)
-    putmsgtext(" warning - IGES beam properties are not built yet: those of " + std::to_string(a.props) +
-               " beams passed over");
   if (a.maxmat >= 1) (void)raisemaxmatno(a.maxmat);
   putmsgtext(" The IGES File Added the Following Features:");
   rdadded(" Nodes from ", nnode0, a.nodes, &Meshcounts::nnode);

@@ -1,9 +1,14 @@
 // The IGES finite-element reader's OPEN: its part options into the option
-// record, the load cases of "ndcons", the label materials of "maplabel".
+// record, the load cases of "ndcons", the label materials of "maplabel";
+// what the properties of beams make: materials, cross sections, links.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include <cmath>
+
+#include "analysis/features/beamsects.h"
+#include "analysis/features/featdefs.h"
 #include "core/matrec.h"
 #include "core/numfield.h"
 #include "core/wacatalog.h"
@@ -92,6 +97,54 @@ TEST(Igesfe, LabelMaterials) {
   EXPECT_EQ(labelmatfind(label), 3);
   packtext("iron", 4, label, 8);
   EXPECT_EQ(labelmatfind(label), 0);
+}
+
+// The beams of the case iges-fe-beams: two labels of one material id,
+// used by beams A and B with a modulus and a density, and a third no beam
+// uses; A and B share a
+// section, C has its own; D's density makes a material of its own.
+TEST(Igesfe, BeamMaterialsSectionsAndLinks) {
+  hxtest::Hxrun r;
+  const std::string igs = hxtest::readfile(hxtest::sourcedir() + "/tests/cases/iges-fe-beams/beams.igs");
+  ASSERT_FALSE(igs.empty());
+  r.put("beams.igs", igs);
+  ASSERT_EQ(r.run({"-nogui"}, "igesfile beams.igs\nreadmesh iges beams.igs maplabel L1 a M7 L2 a M7 L3 a M9 ; endpart\n"
+                              "end\n"),
+            0)
+      << r.out;
+  auto link = [](hxint m) { return matint(m, static_cast<Matint>(igeslabel::link)); };
+  auto value = [](hxint m, hxint k) { return matreal(m, static_cast<Matreal>(igeslabel::values + k)); };
+  // Materials 2-4 the labels, 5 beam D's.
+  EXPECT_EQ(link(2), 0);
+  EXPECT_EQ(link(3), 2);
+  EXPECT_EQ(link(4), -1);
+  EXPECT_EQ(value(2, 6), 7800.0);
+  EXPECT_EQ(value(3, 6), 7800.0);
+  EXPECT_EQ(value(2, 0), 2.1e11);
+  EXPECT_EQ(value(2, 2), 2.1e11);  // the triple filled from its first
+  EXPECT_EQ(matint(5, Matint::elclass), matclass::beam);
+  EXPECT_EQ(matint(5, Matint::model), 1);
+  EXPECT_EQ(matint(5, Matint::origin), igeslabel::origin);
+  EXPECT_EQ(value(5, 6), 7800.0);
+  ASSERT_EQ(featcounts.bsd, 2);
+  const bsd::Section a{1}, c{2};
+  EXPECT_EQ(a.get(57), 11.0);
+  EXPECT_EQ(c.get(57), 11.0);
+  EXPECT_DOUBLE_EQ(a.get(32), 0.01);
+  EXPECT_DOUBLE_EQ(c.get(33), 0.02);
+  EXPECT_EQ(a.get(24), 2.0e-5);
+  EXPECT_EQ(a.get(26), 1.0e-5);
+  EXPECT_DOUBLE_EQ(a.get(28), 3.0e-6);
+  EXPECT_EQ(a.get(40), 0.1);
+  EXPECT_EQ(a.get(46), 0.5);
+  // A1 = (0, 1, 0) in the axes of beam A, whose reference from the offset
+  // end 1 is (0, 1, -0.1).
+  const double k = 1.0 / std::sqrt(1.01);
+  EXPECT_NEAR(a.get(48), k, 1e-15);
+  EXPECT_NEAR(a.get(49), 0.1 * k, 1e-15);
+  EXPECT_EQ(a.get(56), bsd::unset);
+  EXPECT_EQ(c.get(48), bsd::unset);
+  EXPECT_EQ(a.getint(11), 0);
 }
 
 }  // namespace

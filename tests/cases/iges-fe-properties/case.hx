@@ -6,10 +6,10 @@ c anisotropic), a thickness of two layers (0.15), a material direction
 c at 45 degrees to its first edge, a surface force of 10 in z (a pressure
 c of 10 along its normal, +z) and a face pressure of -2, each of load
 c case 1; a triangle of no property, of the option material and no
-c thickness; a beam with a cross section (type 13), whose properties are
-c passed over with a warning that they are not built yet. The NASTRAN deck shows the materials, the thickness and the
-c pressures, the keyword deck the angle (*ELEMENT_SHELL_BETA) and, the
-c option material defined for it, a part for each element.
+c thickness; a beam of a cross section (type 13) of one station. The
+c NASTRAN deck shows the materials, the thickness, the pressures and the
+c beam's section, the keyword deck the angle (*ELEMENT_SHELL_BETA) and,
+c the option material defined for it, a part for each element.
 igesfile props.igs
 nastran
 mof out.bdf
