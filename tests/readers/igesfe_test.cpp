@@ -10,10 +10,12 @@
 #include "analysis/features/beamsects.h"
 #include "analysis/features/featdefs.h"
 #include "core/matrec.h"
+#include "core/settings.h"
 #include "core/numfield.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "readers/frame/meshreaders.h"
+#include "part/meshcounts.h"
 #include "readers/iges/igesfe.h"
 #include "tests/support/session.h"
 
@@ -145,6 +147,27 @@ TEST(Igesfe, BeamMaterialsSectionsAndLinks) {
   EXPECT_EQ(a.get(56), bsd::unset);
   EXPECT_EQ(c.get(48), bsd::unset);
   EXPECT_EQ(a.getint(11), 0);
+}
+
+// A READ that fails at its last element (a node pointer to a property)
+// takes back the sections, loads and label values its beams made, and the
+// label materials of its options.
+TEST(Igesfe, AFailedReadTakesBackWhatTheBeamsMade) {
+  hxtest::Hxrun r;
+  std::string igs = hxtest::readfile(hxtest::sourcedir() + "/tests/cases/iges-fe-beams/beams.igs");
+  const std::string good = "136,1,2,1,3,5HBEAMD,0,1,19; ";
+  const std::size_t at = igs.find(good);
+  ASSERT_NE(at, std::string::npos);
+  igs.replace(at, good.size(), "136,1,2,1,11,5HBEAMD,0,1,19;");
+  r.put("beams.igs", igs);
+  ASSERT_EQ(r.run({"-nogui"}, "igesfile beams.igs\nreadmesh iges beams.igs maplabel L1 a M7 ; endpart\nend\n"), 1)
+      << r.out;
+  EXPECT_NE(r.out.find(" error - undefined node 11 at directory entry 41"), std::string::npos) << r.out;
+  EXPECT_EQ(parmget(parm::nparts), 0);
+  EXPECT_EQ(featcounts.bsd, 0);
+  EXPECT_EQ(mesh.nnodecond, 0);
+  EXPECT_EQ(mesh.nbeam2rec, 0);
+  EXPECT_EQ(matnums.maxmatno, 1);
 }
 
 }  // namespace
