@@ -48,14 +48,14 @@ constexpr hxint setarrays[] = {wa::nodeset118, wa::nodeset119, wa::faceset,  wa:
 // rules, point masses, the identifiers a dynain file gave, the constraints
 // on node sets, the load curves, the cross sections' counts, the sliding
 // interfaces and their material lists, the rigid body merges, the
-// detonation points.
+// detonation points, the rigid elements and their data.
 constexpr hxint readtables[] = {wa::matheader,   wa::matparams,  wa::springs58,   wa::springdamp,    wa::beamxsect,
                                 wa::beamxdata,   wa::lcsystems,  wa::shmatang,    wa::spotweldarr,   wa::spotweldnodes,
                                 wa::spotweldptr, wa::exclparts,  wa::exclnodemap, wa::eosdata,       wa::matlamin,
                                 wa::beamintrule, wa::shellintrule, wa::ptmass116, wa::readmesh,
                                 wa::nodecond,    wa::lcptr,      wa::lcdata,      wa::xsectforce,
                                 wa::slideif26,   wa::slideif42,  wa::rigidmerge,
-                                wa::deton};
+                                wa::deton,       wa::rigidelem,  wa::rigidparm};
 
 Readcheckpoint::Readcheckpoint()
     : mesh_(mesh),

@@ -4,8 +4,8 @@
 // every scratch file, the nodes, the materials, the tables the readers
 // append to (springs, beam sections and their data, local systems, layups,
 // spot welds, excluded parts, equations of state, integration rules,
-// boundary planes, load curves, cross sections for forces) with their
-// counts, the joints, the detonation points, the run's flags (the
+// boundary planes, load curves, cross sections for forces, rigid elements)
+// with their counts, the joints, the detonation points, the run's flags (the
 // temperatures given, the highest cross section), the analysis options a
 // deck sets, the material and equation-of-state
 // titles, the deck and picture titles, the readers' run-long state, and the

@@ -21,6 +21,7 @@
 #include "geometry/iges/igesdir.h"
 #include "input/coordsys.h"
 #include "input/message.h"
+#include "merge/conditions/rigidelems.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
 #include "readers/frame/meshreaders.h"
@@ -39,7 +40,7 @@ inline constexpr hxint nodalspc = 54;
 // The counts a READ adds, by the kinds of its summary.
 struct Igesadded {
   hxint nodes = 0, bricks = 0, bricks20 = 0, beams = 0, shells = 0, shells8 = 0, springs = 0, masses = 0;
-  hxint rigid = 0;  // rigid beams passed over
+  hxint rigid = 0;
   hxint maxmat = 0;
 };
 
@@ -65,6 +66,7 @@ class Igesfe {
   // The material of an element's properties, else the option's.
   hxint material(const Igesmatvals& v, hxint topo, hxint option) const;
   void beam(hxint topo, const std::vector<hxint>& n, hxint off);
+  void rigid(const std::vector<hxint>& n);
   void spring(hxint topo, const std::vector<hxint>& n);
   void mass(const std::vector<hxint>& n);
 
@@ -306,6 +308,24 @@ void Igesfe::beam(hxint topo, const std::vector<hxint>& n, hxint off) {
   ++a_.beams;
 }
 
+void Igesfe::rigid(const std::vector<hxint>& n) {
+  // The next element of the rigid element table: a rigid bar whose data
+  // are, for each end, its node block (an existing node and its row) and
+  // its dependent and independent freedoms, which the file does not give.
+  constexpr hxint endwords = 7, nodeblock = 1;
+  const hxint e = walen(wa::rigidelem) / 2 + 1, at = walen(wa::rigidparm);
+  waensure(wa::rigidelem, 2 * e);
+  wasetint(wa::rigidelem, 2 * e - 1, rbetype::rbar);
+  wasetint(wa::rigidelem, 2 * e, at);
+  waensure(wa::rigidparm, at + 2 * endwords);
+  for (hxint w = 1; w <= 2 * endwords; ++w) wasetint(wa::rigidparm, at + w, 0);
+  for (hxint k = 0; k < 2; ++k) {
+    wasetint(wa::rigidparm, at + endwords * k + 1, nodeblock);
+    wasetint(wa::rigidparm, at + endwords * k + 2, n[static_cast<std::size_t>(k)] + base_);
+  }
+  ++a_.rigid;
+}
+
 void Igesfe::spring(hxint topo, const std::vector<hxint>& n) {
   const hxint at = walen(wa::springdamp);
   waensure(wa::springdamp, at + springwords);
@@ -342,9 +362,7 @@ bool Igesfe::elements() {
       case 1: need = o.beammat != 0 ? 2 : 0; break;
       case 33: need = o.beammat != 0 ? 3 : 0; break;
       case 35: need = o.beammat != 0 ? 4 : 0; break;
-      case 32:
-        if (o.rigid) ++a_.rigid;
-        break;
+      case 32: need = o.rigid ? 2 : 0; break;
       case 2: need = o.lshellmat != 0 ? 3 : 0; break;
       case 5: need = o.lshellmat != 0 ? 4 : 0; break;
       case 3: need = o.qshellmat != 0 ? 6 : 0; break;
@@ -372,6 +390,7 @@ bool Igesfe::elements() {
       case 12: case 14: case 17: case 13: case 15: case 18: solid(topo, n, off); break;
       case 2: case 5: case 3: case 6: shell(topo, n, off); break;
       case 1: case 33: case 35: beam(topo, n, off); break;
+      case 32: rigid(n); break;
       case 27: case 29: spring(topo, n); break;
       case 31: mass(n); break;
       default: break;
@@ -473,6 +492,7 @@ void rdiges(hxint& status) {
   const hxint part = parmget(parm::nparts);
   const hxint nnode0 = mesh.nnode, nbrick0 = mesh.nbrick8, nbrick200 = mesh.nbrick20, nbeam0 = mesh.nbeam2,
               nshell0 = mesh.nshell4, nshell80 = mesh.nshell8;
+  const hxint nrigid0 = walen(wa::rigidelem) / 2;
   const hxint nspring0 = walen(wa::springdamp) / springwords, nmass0 = walen(wa::ptmass116) / masswords;
   for (const Igesfilerec* f : files) {
     Igesfe r(f->first, f->last, a);
@@ -487,14 +507,13 @@ void rdiges(hxint& status) {
     }
   }
   igeslabellinks();
-  if (a.rigid > 0)
-    putmsgtext(" warning - IGES rigid beams are not built yet: " + std::to_string(a.rigid) + " passed over");
   if (a.maxmat >= 1) (void)raisemaxmatno(a.maxmat);
   putmsgtext(" The IGES File Added the Following Features:");
   rdadded(" Nodes from ", nnode0, a.nodes, &Meshcounts::nnode);
   rdadded(" Linear bricks from ", nbrick0, a.bricks, &Meshcounts::nbrick8);
   rdadded(" Quadratic bricks from ", nbrick200, a.bricks20, &Meshcounts::nbrick20);
   rdadded(" Beams from ", nbeam0, a.beams, &Meshcounts::nbeam2);
+  if (a.rigid > 0) rdrange(" Rigid beams from ", nrigid0 + 1, nrigid0 + a.rigid);
   rdadded(" Linear shells from ", nshell0, a.shells, &Meshcounts::nshell4);
   rdadded(" Quadratic shells from ", nshell80, a.shells8, &Meshcounts::nshell8);
   if (a.springs > 0) rdrange(" Springs/Dampers from ", nspring0 + 1, nspring0 + a.springs, 6);

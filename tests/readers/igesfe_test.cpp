@@ -150,8 +150,8 @@ TEST(Igesfe, BeamMaterialsSectionsAndLinks) {
 }
 
 // A READ that fails at its last element (a node pointer to a property)
-// takes back the sections, loads and label values its beams made, and the
-// label materials of its options.
+// takes back the sections, loads and label values its beams made, the
+// rigid beam before it and the label materials of its options.
 TEST(Igesfe, AFailedReadTakesBackWhatTheBeamsMade) {
   hxtest::Hxrun r;
   std::string igs = hxtest::readfile(hxtest::sourcedir() + "/tests/cases/iges-fe-beams/beams.igs");
@@ -162,11 +162,13 @@ TEST(Igesfe, AFailedReadTakesBackWhatTheBeamsMade) {
   r.put("beams.igs", igs);
   ASSERT_EQ(r.run({"-nogui"}, "igesfile beams.igs\nreadmesh iges beams.igs maplabel L1 a M7 ; endpart\nend\n"), 1)
       << r.out;
-  EXPECT_NE(r.out.find(" error - undefined node 11 at directory entry 41"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" error - undefined node 11 at directory entry 43"), std::string::npos) << r.out;
   EXPECT_EQ(parmget(parm::nparts), 0);
   EXPECT_EQ(featcounts.bsd, 0);
   EXPECT_EQ(mesh.nnodecond, 0);
   EXPECT_EQ(mesh.nbeam2rec, 0);
+  EXPECT_EQ(walen(wa::rigidelem), 0);
+  EXPECT_EQ(walen(wa::rigidparm), 0);
   EXPECT_EQ(matnums.maxmatno, 1);
 }
 

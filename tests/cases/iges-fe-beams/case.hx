@@ -9,8 +9,9 @@ c label L2, a uniform load of 3 along its axis (6 at each end) and a
 c moment of 4 about global z at its end (taken as -4: a moment of type 2
 c turns its local components). Beam C, of another section and no
 c reference: a section of its own, its load passed over. Beam D: the
-c density only, a material made from it. L1 and L2 map to the same
-c material id.
+c density only, a material made from it. A rigid beam (topology 32) of
+c nodes 1 and 5: a rigid bar of the two (RBAR), no freedoms given. L1
+c and L2 map to the same material id.
 igesfile beams.igs
 nastran
 mof out.bdf

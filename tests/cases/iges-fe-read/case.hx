@@ -6,9 +6,9 @@ c a spherical form 12: (2, 0, pi/2) is (2, 0, 0)), a hexahedron, a
 c tetrahedron turned to the mesh's orientation, a wedge, the 20-, 10- and
 c 15-node solids, a quadrilateral, a triangle, 8- and 6-node shells,
 c beams of two nodes, with an orientation node and of the element's third
-c and fourth nodes, a spring, a damper, a point mass; a rigid beam is
-c passed over with a warning, and a nodal load entity (418) of no node
-c without one; an element of an unknown topology is dropped
+c and fourth nodes, a spring, a damper, a point mass, a rigid beam (a
+c rigid element of each copy, which the ABAQUS deck leaves out); a nodal
+c load entity (418) of no node is passed over without a word; an element of an unknown topology is dropped
 c by "igesfile". The entities of another file loaded are not read.
 igesfile fe2.igs
 igesfile other.igs
