@@ -4,6 +4,7 @@
 #include "part/partidx.h"
 #include "partphase/build/buildstate.h"
 #include "partphase/build/numbering.h"
+#include "partphase/build/wirechains.h"
 #include "partphase/endsteps/bcflags.h"
 #include "partphase/endsteps/centroids.h"
 #include "partphase/endsteps/orientremap.h"
@@ -33,6 +34,7 @@ Trcontext trcontext(const Nodegrid& g) {
   c.svc.remap = matremap;
   c.svc.hexcentroid = hexcentroid;
   c.svc.shellcentroid = shellcentroid;
+  c.svc.outline = edgechains;
   return c;
 }
 

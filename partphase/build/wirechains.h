@@ -2,8 +2,8 @@
 // node numbers, each a count followed by that many node numbers, appended
 // at the array's end while a part is built. A chain of fewer than two nodes
 // is not kept. What surrounds a part's chains (its header word and the two
-// closing zeros) is the caller's. The block loop and the transitions do not
-// call these yet.
+// closing zeros) is the caller's. The structured transition blocks take
+// their outline from edgechains.
 #pragma once
 
 #include <span>

@@ -7,16 +7,19 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "part/meshcounts.h"
 #include "partphase/build/buildstate.h"
 #include "partphase/endsteps/trnodefile.h"
 #include "core/keystore.h"
 #include "core/settings.h"
+#include "input/comments.h"
 #include "tests/support/capture.h"
 #include "tests/support/partrun.h"
 #include "transition/cells/trcells.h"
 #include "transition/driver/trvolume.h"
+#include "transition/volume/trstruct.h"
 #include "transition/volume/trvola.h"
 
 namespace trvolatest {
@@ -56,6 +59,29 @@ TEST(Trvola, MasterPositionsOfOffsets) {
   for (hxint d = 0; d < 9; ++d) EXPECT_EQ(hx::trmastpos(d, 2, 1, 1), two[d]) << d;
   EXPECT_EQ(hx::trmastpos(3, 1, 2, 1), 7);  // the master finer by 2
   EXPECT_EQ(hx::trmastpos(5, 3, 1, 1), 3);  // block ratio 3
+}
+
+// The rows of a structured sub-block: coarse 0 a void node, middle 0 a
+// copy of the coarse point that starts the cell.
+TEST(Trvola, StructuredRows) {
+  const struct {
+    hxint ratio;
+    std::vector<hxint> coarse, mid, copy;
+    std::vector<bool> keepfirst;
+  } cases[] = {
+      {2, {0, 1, 2, 3, 0, 3, 4, 5, 0}, {0, 1, 2, 3, 0, 4, 5, 6, 0}, {1, 0, 0, 0, 3, 0, 0, 0, 5},
+       {false, true, false, false, false, true, false, false, false}},
+      {3, {0, 1, 2, 0, 2, 3, 0}, {0, 1, 2, 0, 3, 4, 0}, {1, 0, 0, 2, 0, 0, 3}, std::vector<bool>(7, false)},
+  };
+  for (const auto& c : cases)
+    for (hxint m = 1; m <= static_cast<hxint>(c.coarse.size()); ++m) {
+      const hx::Trstructpos s = hx::trstructpos(c.ratio, m);
+      const auto at = static_cast<std::size_t>(m - 1);
+      EXPECT_EQ(s.coarse, c.coarse[at]) << c.ratio << " " << m;
+      EXPECT_EQ(s.mid, c.mid[at]) << c.ratio << " " << m;
+      EXPECT_EQ(s.copy, c.copy[at]) << c.ratio << " " << m;
+      EXPECT_EQ(s.keepfirst, c.keepfirst[at]) << c.ratio << " " << m;
+    }
 }
 
 TEST(Trcells, FaceOfAQuadrilateral) {
@@ -270,6 +296,71 @@ TEST(Trvola, RefusalsMakeNothing) {
   EXPECT_EQ(hx::mesh.nnode, before);
   EXPECT_EQ(hx::keycount(4 * 7 - 2, 0), -1);
   hx::keyclear();
+}
+
+}  // namespace trvolatest
+
+namespace trvolatest {
+
+// The structured output: the 1-2 transition under a part of 5 x 3 nodes is
+// a sub-block of its own, its 45 nodes the last of the run, layer after
+// layer, rows outer, with a void node where a coarse row has no point and
+// a copy of the coarse point where a middle row starts a cell; the coarse
+// layer first when it lies against the fine face's normal (the part on the
+// master's top), last when along it (under the master's bottom). Its
+// dimension line is saved and its outline appended: the sides of the 5 x 3
+// fine and 3 x 3 coarse grids and four joins.
+TEST(Trvola, StructuredSubBlock) {
+  const struct {
+    const char* commands;
+    int coarse, mid, fine;  // the passes' order
+    double zc, zf;
+  } cases[] = {
+      {"autodyn\nblock 1 3;1 3;1 2;0 2;0 2;0 1;\nbb 1 1 2 2 2 2 3;\nendpart\n"
+       "block 1 5;1 3;1 2;0 2;0 2;1 2;\ntrbb 1 1 1 2 2 1 3;\nendpart\nmerge\n",
+       0, 1, 2, 1.0, 2.0},
+      {"autodyn\nblock 1 3;1 3;1 2;0 2;0 2;1 2;\nbb 1 1 1 2 2 1 3;\nendpart\n"
+       "block 1 5;1 3;1 2;0 2;0 2;0 1;\ntrbb 1 1 2 2 2 2 3;\nendpart\nmerge\n",
+       2, 1, 0, 1.0, 0.0},
+  };
+  for (const auto& c : cases) {
+    hxtest::Partrun r;
+    r.run(c.commands);
+    ASSERT_EQ(r.status, -1) << r.out;
+    ASSERT_EQ(hx::mesh.nnode, 18 + 45);
+    const auto node = [](int pass, hxint l, hxint m) { return 19 + 15 * pass + 5 * (l - 1) + (m - 1); };
+    for (hxint l = 1; l <= 3; ++l)
+      for (hxint m = 1; m <= 5; ++m) {
+        const double y = static_cast<double>(l - 1), x = 0.5 * static_cast<double>(m - 1);
+        const hxint f = node(c.fine, l, m), k = node(c.coarse, l, m), d = node(c.mid, l, m);
+        EXPECT_EQ(r.x[f], x);
+        EXPECT_EQ(r.y[f], y);
+        EXPECT_EQ(r.z[f], c.zf);
+        const bool ends = m == 1 || m == 5;
+        EXPECT_EQ(r.x[k] >= hx::bigreal, ends) << l << " " << m;
+        if (!ends) {
+          EXPECT_EQ(r.x[k], static_cast<double>(m - 2)) << l << " " << m;
+        }
+        EXPECT_EQ(r.x[d], x);
+        EXPECT_EQ(r.z[d], ends ? c.zc : 0.5 * (c.zc + c.zf)) << l << " " << m;
+      }
+    // Two rows of one cell of six bricks, on the sub-block's nodes alone.
+    ASSERT_EQ(hx::genstate.trcount[0], 12);
+    for (hxint e = 5; e <= 16; ++e) {
+      const std::vector<hxint> b = r.brick8(e);
+      for (int q = 0; q < 8; ++q) {
+        const hxint n = b[static_cast<std::size_t>(q)];
+        EXPECT_GE(n, 19) << e;
+        EXPECT_LE(n, 63) << e;
+        EXPECT_LT(r.x[static_cast<std::size_t>(n)], hx::bigreal) << e;
+      }
+    }
+    ASSERT_EQ(hx::commentstore.line.size(), 2u);
+    std::string want(80, ' ');
+    want.replace(10, 50, "         5         1         3         1         3");
+    EXPECT_EQ(std::string(hx::commentstore.line[1].text.data(), 80), want);
+    EXPECT_EQ(hx::parmget(hx::parm::transexch), 2 * (4 + 4 + 6 + 6) - 4 + 4 * 3);
+  }
 }
 
 }  // namespace trvolatest

@@ -9,6 +9,8 @@
 // element layer.
 #pragma once
 
+#include <span>
+
 #include "core/realarr.h"
 #include "core/types.h"
 #include "meshgen/interp/nodegrid.h"
@@ -39,6 +41,11 @@ struct Trservices {
   // The centroid of the 4-node shell face nodes (thickness factor thick).
   void (*shellcentroid)(hxint kind, Realarr x, Realarr y, Realarr z, const hxint nodes[4], double& cx,
                         double& cy, double& cz, double thick) = nullptr;
+  // The outline of a structured transition block between its fine grid a
+  // (m x n) and its coarse grid b (mb x nb) appended to the wire frame of
+  // the parts: the words appended.
+  hxint (*outline)(std::span<const hxint> a, hxint m, hxint n, std::span<const hxint> b, hxint mb,
+                   hxint nb) = nullptr;
 };
 
 // What the part build hands the transitions: the part's nodes, its element

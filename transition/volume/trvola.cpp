@@ -20,6 +20,7 @@
 #include "part/regiontests.h"
 #include "transition/cells/trcells.h"
 #include "transition/cells/trrecords.h"
+#include "transition/volume/trstruct.h"
 
 namespace hx {
 
@@ -35,7 +36,6 @@ constexpr int flagslot[6] = {1, 3, 6, 4, 5, 2};
 
 hxint mod(hxint a, hxint b) { return ((a % b) + b) % b; }
 
-hxint poscode(const hxint T[27], int a, int b, int c) { return T[(a - 1) + 3 * (b - 1) + 9 * (c - 1)]; }
 int classof(hxint v, hxint lo, hxint hi) { return v == lo ? 1 : (v == hi ? 3 : 2); }
 
 // A place of a layer: the layer and its position along m.
@@ -435,6 +435,8 @@ class Shells {
 
 }  // namespace
 
+hxint trcodeat(const hxint T[27], int a, int b, int c) { return T[(a - 1) + 3 * (b - 1) + 9 * (c - 1)]; }
+
 Trlayout trlayout(hxint ratio, hxint mf1, hxint mf2) {
   Trlayout y;
   if (ratio == 2) {
@@ -474,10 +476,6 @@ hxint trvola(const Trcontext& ctx, Trvolargs& a) {
     return code;
   }
   const hxint ratio = (a.fine.nm - 1) / (a.coarse.nm - 1);
-  if (parmget(parm::outcode) == Outcode::autodyn) {
-    partnotbuilt(" error - the structured layout of transitions is not built yet: the interface is left as it is");
-    return 6;
-  }
   // One entry per layer for the whole transition face, its rows placed by
   // the call's first row: a block never makes a second set of nodes where
   // another block of the transition made them.
@@ -527,17 +525,19 @@ hxint trvola(const Trcontext& ctx, Trvolargs& a) {
         qm.set(M.at(3 * q + 3, l), (1.0 - w) * (c1 + c2) / 2.0 + w * qf(F.at(4 * q + 4, l)));
       }
     }
-  // The missing nodes: fine, coarse, then middle, rows outer.
+  // The missing nodes: fine, coarse, then middle, rows outer; the
+  // structured output makes all of its own.
+  if (parmget(parm::outcode) == Outcode::autodyn) trstructured(ctx, a, ratio);
   const auto make = [&](const Trlayer& L, hxint m, hxint l, hxint code) {
     const hxint at = L.at(m, l);
     L.node[at - 1] = ctx.svc.newnode(L.c[0](at), L.c[1](at), L.c[2](at), code);
   };
   for (hxint l = 1; l <= F.nl; ++l)
     for (hxint m = a.mf1; m <= a.mf2; ++m)
-      if (F.word(m, l) <= 0) make(F, m, l, poscode(a.poscode, 3, classof(m, a.mf1, a.mf2), classof(l, 1, F.nl)));
+      if (F.word(m, l) <= 0) make(F, m, l, trcodeat(a.poscode, 3, classof(m, a.mf1, a.mf2), classof(l, 1, F.nl)));
   for (hxint l = 1; l <= C.nl; ++l)
     for (hxint m = a.mc1; m <= a.mc2; ++m)
-      if (C.word(m, l) <= 0) make(C, m, l, poscode(a.poscode, 1, classof(m, a.mc1, a.mc2), classof(l, 1, C.nl)));
+      if (C.word(m, l) <= 0) make(C, m, l, trcodeat(a.poscode, 1, classof(m, a.mc1, a.mc2), classof(l, 1, C.nl)));
   for (hxint l = 1; l <= M.nl; ++l)
     for (hxint m = y.midfirst; m <= y.midlast; ++m) {
       if (M.word(m, l) > 0) continue;
@@ -545,7 +545,7 @@ hxint trvola(const Trcontext& ctx, Trvolargs& a) {
       double p[3] = {M.c[0](at), M.c[1](at), M.c[2](at)};
       projtrnode(M.f[0](at), M.f[1](at), M.f[2](at), p);
       for (int d = 0; d < 3; ++d) M.c[d].set(at, p[d]);
-      make(M, m, l, poscode(a.poscode, 2, 2, classof(l, 1, M.nl)));
+      make(M, m, l, trcodeat(a.poscode, 2, 2, classof(l, 1, M.nl)));
     }
   if (a.fine.nl > 1) Bricks(ctx, a, y, ratio).run();
   else if (a.fine.nl == 1) Shells(ctx, a, y, ratio).run();

@@ -45,6 +45,10 @@ Trlayout trlayout(hxint ratio, hxint mf1, hxint mf2);
 // inexact one, 4 ratio 2 with intervals not a multiple of 4.
 hxint trratiocode(hxint nmf, hxint nmc);
 
+// The node code of class (layer a: 1 coarse, 2 middle, 3 fine; b along m,
+// c along l; each 1 first, 2 between, 3 last) in the code table T.
+hxint trcodeat(const hxint T[27], int a, int b, int c);
+
 // What one call covers besides its layers.
 struct Trvolargs {
   Trlayer fine, coarse, mid;
@@ -67,7 +71,8 @@ struct Trvolargs {
 
 // The transition of a; its result code: 0 made, 2-4 a ratio error (said,
 // nothing made), 5 the store's entries of another size (said, nothing
-// made), 6 the element kind not built yet (said, nothing made).
+// made). With the structured output every position of the three layers gets
+// a node of the transition's own sub-block.
 [[nodiscard]] hxint trvola(const Trcontext& ctx, Trvolargs& a);
 
 }  // namespace hx
