@@ -22,8 +22,13 @@ bool flatsolid(const double* px, const double* py, const double* pz, int n, doub
   double size = 0.0;
   for (const double* q : {px, py, pz}) {
     double lo = q[0], hi = q[0];
-    for (int k = 1; k < n; ++k) lo = std::fmin(lo, q[k]), hi = std::fmax(hi, q[k]);
-    size = std::fmax(size, hi - lo);
+    // Comparisons in place of fmin and fmax calls: a NaN corner makes the
+    // volume NaN, which counts as flat whatever the size.
+    for (int k = 1; k < n; ++k) {
+      if (q[k] < lo) lo = q[k];
+      if (q[k] > hi) hi = q[k];
+    }
+    if (hi - lo > size) size = hi - lo;
   }
   return !(std::fabs(vol) > 3.16e-18 * size * size * size);
 }
@@ -32,33 +37,57 @@ void cornermean(const double* px, const double* py, const double* pz, int n, dou
   for (int k = 0; k < n; ++k) c[0] += px[k] / n, c[1] += py[k] / n, c[2] += pz[k] / n;
 }
 
+// The shape functions of the trilinear hexahedron and their derivatives at
+// the 2 x 2 x 2 Gauss points, worked out once and laid out by corner, then
+// by point, so that the eight points are summed side by side: the centroid
+// of every transition brick and shell goes through them.
+struct Gausstable {
+  double N[8][8];     // corner, point
+  double d[8][3][8];  // corner, direction, point
+};
+const Gausstable& gausstable() {
+  static const Gausstable t = [] {
+    static constexpr int sx[8] = {-1, 1, 1, -1, -1, 1, 1, -1}, sy[8] = {-1, -1, 1, 1, -1, -1, 1, 1},
+                         sz[8] = {-1, -1, -1, -1, 1, 1, 1, 1};
+    const double g = 1.0 / std::sqrt(3.0);
+    Gausstable u{};
+    for (int p = 0; p < 8; ++p) {
+      const double r = sx[p] * g, s = sy[p] * g, t = sz[p] * g;
+      for (int n = 0; n < 8; ++n) {
+        const double a = 1 + sx[n] * r, b = 1 + sy[n] * s, e = 1 + sz[n] * t;
+        u.N[n][p] = a * b * e / 8.0;
+        u.d[n][0][p] = sx[n] * b * e / 8.0;
+        u.d[n][1][p] = sy[n] * a * e / 8.0;
+        u.d[n][2][p] = sz[n] * a * b / 8.0;
+      }
+    }
+    return u;
+  }();
+  return t;
+}
+
 // The volume and the first moments of the trilinear hexahedron with corners
 // px, py, pz (1-4 the bottom, 5-8 above) by the 2 x 2 x 2 Gauss rule; false
-// when the volume is 0.
+// when the volume is 0. Each point's sums run over the corners in order.
 bool moments(const double* px, const double* py, const double* pz, double c[3], double& vol) {
-  static constexpr int sx[8] = {-1, 1, 1, -1, -1, 1, 1, -1}, sy[8] = {-1, -1, 1, 1, -1, -1, 1, 1},
-                       sz[8] = {-1, -1, -1, -1, 1, 1, 1, 1};
-  const double g = 1.0 / std::sqrt(3.0);
+  const Gausstable& G = gausstable();
+  double J[3][3][8] = {}, pt[3][8] = {};
+  for (int n = 0; n < 8; ++n) {
+    const double q[3] = {px[n], py[n], pz[n]};
+    for (int i = 0; i < 3; ++i) {
+      for (int p = 0; p < 8; ++p) pt[i][p] += G.N[n][p] * q[i];
+      for (int k = 0; k < 3; ++k)
+        for (int p = 0; p < 8; ++p) J[k][i][p] += G.d[n][k][p] * q[i];
+    }
+  }
   vol = 0.0;
   c[0] = c[1] = c[2] = 0.0;
   for (int p = 0; p < 8; ++p) {
-    const double r = sx[p] * g, s = sy[p] * g, t = sz[p] * g;
-    double J[3][3] = {}, pt[3] = {};
-    for (int n = 0; n < 8; ++n) {
-      const double a = 1 + sx[n] * r, b = 1 + sy[n] * s, e = 1 + sz[n] * t;
-      const double N = a * b * e / 8.0;
-      const double d[3] = {sx[n] * b * e / 8.0, sy[n] * a * e / 8.0, sz[n] * a * b / 8.0};
-      const double q[3] = {px[n], py[n], pz[n]};
-      for (int i = 0; i < 3; ++i) {
-        pt[i] += N * q[i];
-        for (int k = 0; k < 3; ++k) J[k][i] += d[k] * q[i];
-      }
-    }
-    const double det = J[0][0] * (J[1][1] * J[2][2] - J[1][2] * J[2][1]) -
-                       J[0][1] * (J[1][0] * J[2][2] - J[1][2] * J[2][0]) +
-                       J[0][2] * (J[1][0] * J[2][1] - J[1][1] * J[2][0]);
+    const double det = J[0][0][p] * (J[1][1][p] * J[2][2][p] - J[1][2][p] * J[2][1][p]) -
+                       J[0][1][p] * (J[1][0][p] * J[2][2][p] - J[1][2][p] * J[2][0][p]) +
+                       J[0][2][p] * (J[1][0][p] * J[2][1][p] - J[1][1][p] * J[2][0][p]);
     vol += det;
-    for (int i = 0; i < 3; ++i) c[i] += det * pt[i];
+    for (int i = 0; i < 3; ++i) c[i] += det * pt[i][p];
   }
   return vol != 0.0;
 }
