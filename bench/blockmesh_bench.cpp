@@ -44,11 +44,7 @@ double now() {
 using hxbench::cpunow;
 using hxbench::tmpdir;
 
-long peakkb() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss;
-}
+using hxbench::peakkb;
 
 // The nodes of the block in pages of 128 and its bricks in pages of 250,
 // written with write(2) to an unlinked file; returns the seconds.
@@ -118,21 +114,9 @@ int child(long n, bool build, int fd) {
                             {"len=40"});
   if (!run.ok()) return 2;
   Figures r;
-  {
-    hxbench::Quiet quiet;
-    try {
-      hx::runstart();
-      r.base = peakkb();
-      const double t0 = now(), c0 = cpunow();
-      hx::controlphase(hx::runstate.cmdword);
-      r.run = now() - t0;
-      r.runcpu = cpunow() - c0;
-    } catch (const hx::RunEnd& e) {
-      quiet.end();
-      std::fprintf(stderr, "the run ended with status %d\n", e.status);
-      return 3;
-    }
-    (void)hx::unitflush(hx::termout);
+  if (const int st = hxbench::timedcontrolrun(r.run, r.runcpu, r.base); st != -1) {
+    std::fprintf(stderr, "the run ended with status %d\n", st);
+    return 3;
   }
   r.peak = peakkb();
   r.nodes = hx::mesh.nnode;

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -116,6 +118,34 @@ inline int controlrun() {
   try {
     hx::runstart();
     hx::controlphase(hx::runstate.cmdword);
+  } catch (const hx::RunEnd& e) {
+    return e.status;
+  }
+  (void)hx::unitflush(hx::termout);
+  return -1;
+}
+
+// The peak resident size of the process so far, in kB.
+inline long peakkb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
+// The control phase as controlrun runs it, timed: wall and processor
+// seconds of the phase alone, and the peak kB after start-up in base.
+inline int timedcontrolrun(double& wall, double& cpu, long& base) {
+  const auto now = [] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  };
+  Quiet quiet;
+  try {
+    hx::runstart();
+    base = peakkb();
+    const double t0 = now(), c0 = cpunow();
+    hx::controlphase(hx::runstate.cmdword);
+    wall = now() - t0;
+    cpu = cpunow() - c0;
   } catch (const hx::RunEnd& e) {
     return e.status;
   }
