@@ -8,6 +8,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/formeval.h"
+#include "part/exprrec.h"
 #include "part/partidx.h"
 #include "part/precstore.h"
 #include "partphase/build/buildstate.h"
@@ -33,19 +34,13 @@ void exprfields(const Exprarrays& a, bool plate) {
     (void)item;
     const hxint what = pb(Exprw::what);
     if (what < 1 || what > 7 || (plate && (what == 3 || what == 6))) continue;
-    const hxint nops = pb(Exprw::expr);
-    const hxint at = pb(Exprw::expr + 1);
-    if (nops < 1 || at < 0 || at + 2 * nops > walen(wa::expressions)) continue;
+    std::vector<hxint> ops;
+    std::vector<double> consts;
+    if (!exprrecord(ops, consts)) continue;
     if (!curregfull()) continue;
     hxint box[6];
     pbregion(box);
-    // The compiled expression: its item codes, then its constants.
-    std::vector<hxint> ops(static_cast<std::size_t>(nops));
-    std::vector<double> consts(static_cast<std::size_t>(nops));
-    for (hxint k = 0; k < nops; ++k) {
-      ops[static_cast<std::size_t>(k)] = waint(wa::expressions, at + 1 + k);
-      consts[static_cast<std::size_t>(k)] = wareal(wa::expressions, at + nops + 1 + k);
-    }
+    const hxint nops = static_cast<hxint>(ops.size());
     if (!cleared) {
       for (double* t : a.t) clear(t, n);
       cleared = true;

@@ -2,6 +2,7 @@
 #include "partphase/build/trservices.h"
 
 #include "part/partidx.h"
+#include "partphase/loops/partloops.h"
 #include "partphase/build/buildstate.h"
 #include "partphase/build/numbering.h"
 #include "partphase/build/wirechains.h"
@@ -17,6 +18,7 @@ Trcontext trcontext(const Nodegrid& g) {
   c.nodestep = idxtab.nodestep;
   c.elemmode = elemorder.kind;
   c.coordkind = genstate.coordkind;
+  c.exprflag = partloop.partexprflag;
   c.counts = partphase::genstate.trcount;
   c.mat = genstate.mat;
   c.remapon = genstate.remap != 0 ? 1 : 0;

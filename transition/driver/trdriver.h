@@ -57,6 +57,7 @@ struct Trcontext {
   hxint nodestep = 1;   // 1 linear, 2 quadratic and triquadratic
   hxint elemmode = 1;   // the element kind of the part: 3 triquadratic
   hxint coordkind = 1;  // 2: the nodes are cylindrical (r, theta deg, z)
+  hxint exprflag = 0;   // 1: the part has coordinate assignments ("x=", "y=", "z=")
   hxint* counts = nullptr;  // the records written to units 87, 88, 89, 90
   hxint mat = 1;            // the block's material
   hxint remapon = 0;        // 1: the part remaps materials

@@ -6,6 +6,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "part/notbuilt.h"
+#include "transition/driver/trnodeedit.h"
 #include "transition/driver/trpack.h"
 #include "transition/driver/trprepare.h"
 #include "transition/volume/trvola.h"
@@ -86,6 +87,11 @@ bool trvolume(const Trcontext& ctx, const hxint box[6], hxint*) {
       putmsgtext(" warning - illegal transition specification for interface " + fmti(st.iface, 6));
       return false;
     }
+  }
+  // 2. The part's coordinate assignments on the face grid's points.
+  if (ctx.exprflag == 1) {
+    const Trlayer fv = view(p.scratch, facebase, la, n1, n2);
+    trnodeedit(fv.c, fv.f, n1 * n2, st.trreg, ctx.nodestep);
   }
   // 3. The part's node words where the face grid lies on the block.
   std::fill_n(p.scratch.begin() + (facebase - 1 + 3 * la), n1 * n2, 0);
