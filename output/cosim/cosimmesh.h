@@ -99,13 +99,14 @@ class Cosimmesh {
     const Cosimmesh& cm;
   };
 
+  // 8-node brick record rec, read with the records after it in one batch:
+  // a pass that takes the bricks in record order reads each batch once.
+  const Brick8& brickrec(hxint rec) const;
+
  private:
   void classify();
   void fixmap();
   Cosimelem brick8(hxint rec, const Brick8& b) const;
-  // 8-node brick record rec, read with the records after it in one batch:
-  // the passes take the bricks in record order.
-  const Brick8& brickrec(hxint rec) const;
 
   const Mergedmesh& mesh_;
   std::vector<std::int32_t> map_;      // by node index

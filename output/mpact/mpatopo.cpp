@@ -34,7 +34,7 @@ struct Sides {
 class Topo {
  public:
   Topo(const Cosimmesh& cm, const std::vector<Mpapoly>& polys, Outfile& geo)
-      : cm_(cm), p_(polys), geo_(geo), face_(polys.size(), 0), sides_(polys.size()) {}
+      : cm_(cm), p_(polys), geo_(geo), face_(polys.size(), 0), sides_(polys.size()), local_(polys.size(), 0) {}
   Mpacounts run();
 
  private:
@@ -42,7 +42,7 @@ class Topo {
   void coinciding();
   void growface(std::size_t p, hxint f);
   void writeface(hxint f, const std::vector<std::size_t>& members);
-  void elemdata(std::size_t p, hxint& elem, hxint& local);
+  void elemdata();
   void trace(int mode, std::size_t p, hxint a, hxint m, hxint b, hxint e);
   void normal(std::size_t q, int k, double n[3]) const;
   // Position of node v among polygon q's corners; -1 for none.
@@ -86,6 +86,7 @@ class Topo {
   std::vector<std::int32_t> start_, list_;  // the node incidence: polygons by new number
   std::vector<hxint> face_;                 // 0 none yet, -1 dropped, else the face id
   std::vector<Sides> sides_;
+  std::vector<std::uint8_t> local_;        // the element's local face (0: none)
   std::vector<char> vertex_;                // by new number
   Mpacounts counts_;
 };
@@ -199,46 +200,57 @@ void Topo::growface(std::size_t p, hxint f) {
   writeface(f, members);
 }
 
-void Topo::elemdata(std::size_t p, hxint& elem, hxint& local) {
-  const Mpapoly& g = p_[p];
-  elem = g.elem;
-  local = 0;
-  if (elem == 0) return;
-  const Cosimelem& e = cm_.elem(elem);
-  hxint rec[29] = {};
-  int nrec = 0;
-  if (g.brick) {
-    if (e.kind == Cosimkind::brick8) {
-      Brick8 b{};
-      cm_.mesh().bricks8(e.rec, 1, &b);
-      std::copy(b.nodes, b.nodes + 8, rec);
+// The local face of each brick polygon (a shell polygon's is 1) and the
+// element's edge of each side, the element records read in record order
+// (the 8-node bricks in batches), so that the reads stay one sweep over
+// each file however the faces take their polygons.
+void Topo::elemdata() {
+  std::vector<std::size_t> order;
+  order.reserve(p_.size());
+  for (std::size_t p = 0; p < p_.size(); ++p)
+    if (p_[p].elem != 0) order.push_back(p);
+  auto key = [&](std::size_t p) {
+    const Cosimelem& e = cm_.elem(p_[p].elem);
+    return std::make_pair(static_cast<int>(e.kind), e.rec);
+  };
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+  for (const std::size_t p : order) {
+    const Mpapoly& g = p_[p];
+    const Cosimelem& e = cm_.elem(g.elem);
+    hxint rec[29] = {};
+    int nrec = 0;
+    if (g.brick) {
+      if (e.kind == Cosimkind::brick8) {
+        const Brick8& b = cm_.brickrec(e.rec);
+        std::copy(b.nodes, b.nodes + 8, rec);
+      } else {
+        cm_.mesh().brick20(e.rec, rec);
+      }
+      nrec = 8;
+      for (int f = 0; f < 6 && local_[p] == 0; ++f)
+        for (int c = 0; c < 4; ++c)
+          if (g.mesh[c] == rec[brickface[f][0] - 1] && g.mesh[(c + 2) % 4] == rec[brickface[f][2] - 1]) {
+            local_[p] = static_cast<std::uint8_t>(f + 1);
+            break;
+          }
     } else {
-      cm_.mesh().brick20(e.rec, rec);
+      local_[p] = 1;
+      hxint f[26] = {};
+      if (e.kind == Cosimkind::shell4) cm_.mesh().face4(e.rec, f);
+      else cm_.mesh().face8(e.rec, f);
+      std::copy(f, f + 4, rec);
+      nrec = 4;
     }
-    nrec = 8;
-    for (int f = 0; f < 6 && local == 0; ++f)
-      for (int c = 0; c < 4; ++c)
-        if (g.mesh[c] == rec[brickface[f][0] - 1] && g.mesh[(c + 2) % 4] == rec[brickface[f][2] - 1]) {
-          local = f + 1;
+    for (int k = 0; k < 4; ++k) {
+      const hxint a = g.mesh[k], b = g.mesh[(k + 1) % 4];
+      const int count = nrec == 8 ? 12 : 4;
+      for (int q = 0; q < count; ++q) {
+        const int* ed = nrec == 8 ? brickedge[q] : shelledge[q];
+        const hxint s = rec[ed[0] - 1], t = rec[ed[1] - 1];
+        if ((s == a && t == b) || (s == b && t == a)) {
+          sides_[p].edge[k] = static_cast<std::uint8_t>(q + 1);
           break;
         }
-  } else {
-    local = 1;
-    hxint f[26] = {};
-    if (e.kind == Cosimkind::shell4) cm_.mesh().face4(e.rec, f);
-    else cm_.mesh().face8(e.rec, f);
-    std::copy(f, f + 4, rec);
-    nrec = 4;
-  }
-  for (int k = 0; k < 4; ++k) {
-    const hxint a = g.mesh[k], b = g.mesh[(k + 1) % 4];
-    const int count = nrec == 8 ? 12 : 4;
-    for (int q = 0; q < count; ++q) {
-      const int* ed = nrec == 8 ? brickedge[q] : shelledge[q];
-      const hxint s = rec[ed[0] - 1], t = rec[ed[1] - 1];
-      if ((s == a && t == b) || (s == b && t == a)) {
-        sides_[p].edge[k] = static_cast<std::uint8_t>(q + 1);
-        break;
       }
     }
   }
@@ -256,8 +268,7 @@ void Topo::writeface(hxint f, const std::vector<std::size_t>& members) {
     first = false;
   };
   for (const std::size_t q : members) {
-    hxint elem = 0, local = 0;
-    elemdata(q, elem, local);
+    const hxint elem = p_[q].elem, local = local_[q];
     if (elem == 0 || local == 0) continue;
     if (pairs == 0) line = first ? "FaceElFace " + fmti(f, 7) : std::string(18, ' ');
     line += fmti(elem, 10) + " " + fmti(local, 1);
@@ -383,6 +394,7 @@ Mpacounts Topo::run() {
   }
   incidence();
   coinciding();
+  elemdata();
   hxint f = 0;
   for (std::size_t p = 0; p < p_.size(); ++p)
     if (face_[p] == 0) growface(p, ++f);
