@@ -152,6 +152,9 @@ inline constexpr hxint fc4cfxregion = -38;
 // Word 5 of a pressure face: word 6 its load curve, 7 its pressure (real),
 // 8-11 the pressures at its corners (reals; word 8 unset: word 7 at all).
 inline constexpr hxint fc4pressure = -1;
+struct Fcpressw {  // a pressure face's load curve and pressure (real) on the 4-node and the 8-node face file
+  static constexpr int curve4 = 5, value4 = 6, curve8 = 10, value8 = 11;
+};
 // Word 5 of a segment of a sliding interface (its interface and side in
 // Fc4w::siface and Fc4w::siside).
 inline constexpr hxint fc4slideseg = -2;
@@ -241,6 +244,13 @@ struct Ncw {  // nodal conditions
   static constexpr int kind = 6;  // the kind of the record
   static constexpr int siface = 1;  // kinds 43, 44: the sliding interface
 };
+struct Ncloadw {  // kinds 0 and 25, a nodal force or moment: its load curve, components and amplitude (reals)
+  static constexpr int curve = 1, comp = 2, scale = 5;
+};
+struct Ncsetw {  // kind-54 records: the set id and the flags of the six freedoms
+  static constexpr int set = 1;
+  static constexpr int flag[6] = {2, 3, 4, 7, 8, 9};
+};
 // Kinds of nodal-condition records.
 namespace nckind {
 // The nodal loads: a force or a moment (words 3-5 its components, 6 the
@@ -267,6 +277,10 @@ inline constexpr hxint momentum = 42;      // a momentum deposition on a brick
 // A prescribed deformation of the 2-node beam of word 1: word 2 its set
 // id, word 6 the deformation (real).
 inline constexpr hxint beamdeform = 53;
+// A node's constraint flags under a set id ("b" with "sid"): word 2 the
+// set id (a time table to the MPACT files), words 3-5 and 8-10 the flags
+// of x, y, z displacement and rotation (1: constrained), in Ncsetw.
+inline constexpr hxint setcons = 54;
 inline constexpr hxint subdomain = 55;     // a brick (word 1) of a flow subdomain (word 2 its region entry)
 inline constexpr hxint alesmooth = 45;     // an ALE smoothing constraint
 // A node sliding on a plane (z fixed: words 3-5 its normal) or along a line

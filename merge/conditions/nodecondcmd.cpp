@@ -293,7 +293,7 @@ void constraints(const Nodesel& s) {
       wasetint(wa::work7, at, code);
       continue;
     }
-    const hxint rec[10] = {node, id, f[0], f[1], f[2], 0, 54, f[3], f[4], f[5]};
+    const hxint rec[10] = {node, id, f[0], f[1], f[2], 0, nckind::setcons, f[3], f[4], f[5]};
     putrecord(rec);
     meshadd(&Meshcounts::nsetbc);
   }

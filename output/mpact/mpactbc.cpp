@@ -138,36 +138,66 @@ void mptimetables(Mpdat& d) {
 
 void mpfixedbc(Mpdat& d) {
   static constexpr const char* names[6] = {"Dispx", "Dispy", "Dispz", "Rotx ", "Roty ", "Rotz "};
-  const Mergednodes& nodes = d.cm.mesh().nodes;
+  const Mergedmesh& mesh = d.cm.mesh();
+  const Mergednodes& nodes = mesh.nodes;
   const hxint nn = d.cm.nnew();
   const int fw = digits(static_cast<hxint>(d.model.faces.size()));
   const int ew = digits(static_cast<hxint>(d.model.edges.size()));
   const int nw = nn < 11 ? 1 : digits(nn - 1);
-  std::vector<hxint> codes(static_cast<std::size_t>(nn) + 1, 0);
-  for (hxint v = 1; v <= nn; ++v) codes[static_cast<std::size_t>(v)] = nodes.code(nodes.merged(d.cm.oldnum(v)));
-  std::vector<char> mark(static_cast<std::size_t>(nn) + 1, 0);
-  for (int c = 0; c < 6; ++c) {
-    bool anyfixed = false;
-    for (hxint v = 1; v <= nn; ++v) {
-      mark[static_cast<std::size_t>(v)] = ((codes[static_cast<std::size_t>(v)] >> (3 * c)) & 7) != 0 ? 1 : 0;
-      anyfixed |= mark[static_cast<std::size_t>(v)] != 0;
-    }
-    if (!anyfixed) continue;
-    const std::string vars = std::string(" ") + names[c];
-    std::optional<Geometry> g;
-    entities(d, mark, [&](int kind, hxint id) {
-      if (kind < 0) {
-        if (g && g->any()) section(d, *g, "BC_NodeFixed", vars, " 0.0", 0);
-        g.reset();
-        return;
-      }
-      // Face and edge sections go on after one blank, node sections with
-      // the entry's own.
-      if (!g) g.emplace(d.dat, "BC_Geometry " + num(d.bc), kind == 3 ? "" : " ", 88);
-      const int width = kind == 7 ? fw : kind == 8 ? ew : nw;
-      g->add(" " + std::to_string(kind) + " " + fmti(id, width));
-    });
+  // The passes: the nodes' constraint codes under time table 0, then the
+  // constraint records of each set id, in order of first appearance, under
+  // the set id as their time table (each record its node and the bits of
+  // its freedoms).
+  struct Pass {
+    hxint table = 0;
+    std::vector<std::pair<hxint, unsigned>> nodes;
+  };
+  std::vector<Pass> passes;
+  hxint nc[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, nc);
+    if (nc[Ncw::kind] != nckind::setcons) continue;
+    const hxint v = recordnode(d.cm, nc);
+    if (v < 1) continue;
+    const hxint table = nc[Ncsetw::set];
+    auto it = std::find_if(passes.begin(), passes.end(), [&](const Pass& p) { return p.table == table; });
+    if (it == passes.end()) it = passes.insert(passes.end(), Pass{table, {}});
+    unsigned bits = 0;
+    for (int c = 0; c < 6; ++c) bits |= nc[Ncsetw::flag[c]] == 1 ? 1u << c : 0u;
+    it->nodes.emplace_back(v, bits);
   }
+  std::vector<char> mark(static_cast<std::size_t>(nn) + 1, 0);
+  for (std::size_t p = 0; p <= passes.size(); ++p)
+    for (int c = 0; c < 6; ++c) {
+      bool anyfixed = false;
+      if (p == 0) {
+        for (hxint v = 1; v <= nn; ++v) {
+          const hxint code = nodes.code(nodes.merged(d.cm.oldnum(v)));
+          mark[static_cast<std::size_t>(v)] = ((code >> (3 * c)) & 7) != 0 ? 1 : 0;
+          anyfixed |= mark[static_cast<std::size_t>(v)] != 0;
+        }
+      } else {
+        std::fill(mark.begin(), mark.end(), 0);
+        for (const auto& [v, bits] : passes[p - 1].nodes)
+          if ((bits >> c) & 1u) mark[static_cast<std::size_t>(v)] = 1, anyfixed = true;
+      }
+      if (!anyfixed) continue;
+      const hxint table = p == 0 ? 0 : passes[p - 1].table;
+      const std::string vars = std::string(" ") + names[c];
+      std::optional<Geometry> g;
+      entities(d, mark, [&](int kind, hxint id) {
+        if (kind < 0) {
+          if (g && g->any()) section(d, *g, "BC_NodeFixed", vars, " 0.0", table);
+          g.reset();
+          return;
+        }
+        // Face and edge sections go on after one blank, node sections with
+        // the entry's own.
+        if (!g) g.emplace(d.dat, "BC_Geometry " + num(d.bc), kind == 3 ? "" : " ", 88);
+        const int width = kind == 7 ? fw : kind == 8 ? ew : nw;
+        g->add(" " + std::to_string(kind) + " " + fmti(id, width));
+      });
+    }
 }
 
 void mpforcebc(Mpdat& d) {
@@ -182,7 +212,8 @@ void mpforcebc(Mpdat& d) {
     if (nc[Ncw::kind] != nckind::force) continue;
     const hxint v = recordnode(d.cm, nc);
     if (v < 1) continue;
-    const std::array<hxint, 5> key = {nc[1], nc[2], nc[3], nc[4], nc[5]};
+    const std::array<hxint, 5> key = {nc[Ncloadw::curve], nc[Ncloadw::comp], nc[Ncloadw::comp + 1], nc[Ncloadw::comp + 2],
+                                      nc[Ncloadw::scale]};
     auto it = std::find(defs.begin(), defs.end(), key);
     if (it == defs.end()) {
       defs.push_back(key);
@@ -234,11 +265,11 @@ void mppressures(Mpdat& d, bool quadratic) {
     if (quadratic) {
       mesh.face8(r, f);
       if (f[Fc8w::kind] != fc4pressure) continue;
-      curve = f[10], value = f[11], brick = f[Fc8w::brick], face = f[Fc8w::brick + 1];
+      curve = f[Fcpressw::curve8], value = f[Fcpressw::value8], brick = f[Fc8w::brick], face = f[Fc8w::brick + 1];
     } else {
       mesh.face4(r, f);
       if (f[Fc4w::mat] != fc4pressure) continue;
-      curve = f[5], value = f[6], brick = f[Fc4w::brick], face = f[Fc4w::brick + 1];
+      curve = f[Fcpressw::curve4], value = f[Fcpressw::value4], brick = f[Fc4w::brick], face = f[Fc4w::brick + 1];
     }
     const hxint g = d.cm.globalof(kind, brick);
     if (g < 1 || mptype(d.cm.elem(g), Mpmode::mpact) == Cosimtype::none) continue;

@@ -23,8 +23,10 @@ struct Mpdat {
 
 // "BC_TimeTable" 0 and one for each load curve with points.
 void mptimetables(Mpdat& d);
-// The sections of the fixed nodes (the nodes' constraint codes, time
-// table 0): for each freedom, its faces, edges and nodes.
+// The sections of the fixed nodes: the nodes' constraint codes under time
+// table 0, then the constraint records of each set id (in order of first
+// appearance) under their set id; for each freedom, its faces, edges and
+// nodes.
 void mpfixedbc(Mpdat& d);
 // The sections of the nodal forces, one for each force definition (load
 // curve, components and scale factor).

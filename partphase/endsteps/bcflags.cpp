@@ -44,7 +44,7 @@ void localrecord(hxint node, const hxint f[6], hxint sys) {
 }
 
 void setidrecord(hxint node, const hxint f[6], hxint id) {
-  const hxint rec[10] = {node, id, f[0], f[1], f[2], 0, 54, f[3], f[4], f[5]};
+  const hxint rec[10] = {node, id, f[0], f[1], f[2], 0, nckind::setcons, f[3], f[4], f[5]};
   putcond(rec);
   meshadd(&Meshcounts::nsetbc);
 }
