@@ -1,0 +1,4 @@
+case.hx
+full.dat -> /dev/full
+hsave
+hxhist
