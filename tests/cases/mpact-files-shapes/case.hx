@@ -1,0 +1,38 @@
+c One brick of each true shape, shells and beams in the MPACT files: the
+c wedge and the pyramid get no record, a solid warning each and no place
+c in a group, their numbers used; the tetrahedron a "tetra4 " record, the
+c plain brick "hexa8 "; a quadrilateral shell "SHELL4 ", one collapsed to
+c a triangle "SHELL3 ", one with two distinct corners "SHELL4 " with a
+c shell warning; the two beams of material 3 "BEAM " records. In ".geo"
+c the body groups of the bricks by material and part, a face group for
+c each shell part and a line group for the beams; the shells' patches
+c give faces with no element-face pairs. The title gives "Data_Title".
+title shapes
+mpact
+mof shapes
+block 1 2 ; 1 2 ; 1 2 ; 0 1 ; 0 1 ; 0 1 ;
+pb 1 2 2 2 2 2 y 0
+endpart
+block 1 2 ; 1 2 ; 1 2 ; 2 3 ; 0 1 ; 0 1 ;
+pb 1 1 2 2 2 2 xyz 2.5 0.5 1
+endpart
+block 1 2 ; 1 2 ; 1 2 ; 4 5 ; 0 1 ; 0 1 ;
+pb 1 1 2 2 2 2 xyz 4 0 1
+pb 2 2 1 2 2 1 xyz 5 0 0
+endpart
+block 1 2 ; 1 2 ; 1 2 ; 6 7 ; 0 1 ; 0 1 ;
+endpart
+block 1 2 3 ; 1 2 ; 1 ; 0 1 2 ; 2 3 ; 0 ;
+mate 2
+th 1 1 1 3 2 1 0.25
+pb 3 2 1 3 2 1 xyz 1 3 0
+endpart
+block 1 2 ; 1 2 ; 1 ; 3 4 ; 2 3 ; 0 ;
+mate 2
+pb 2 1 1 2 2 1 xyz 3 2 0
+endpart
+merge
+stp 0.0001
+bm n1 16 n2 22 nbms 2 mate 3 ;
+write
+end
