@@ -6,7 +6,8 @@ c a triangle "SHELL3 ", one with two distinct corners "SHELL4 " with a
 c shell warning; the two beams of material 3 "BEAM " records. In ".geo"
 c the body groups of the bricks by material and part, a face group for
 c each shell part and a line group for the beams; the shells' patches
-c give faces with no element-face pairs. The title gives "Data_Title".
+c give faces with no element-face pairs. The title gives "Data_Title";
+c the verbatim lines end the ".dat" file as they were typed.
 title shapes
 mpact
 mof shapes
@@ -34,5 +35,9 @@ endpart
 merge
 stp 0.0001
 bm n1 16 n2 22 nbms 2 mate 3 ;
+verbatim
+BC_Extra 1 Mixed Case
+  indented two columns
+ENDVERBATIM
 write
 end
