@@ -7,10 +7,12 @@ c give two sections; one pressure on the top of the first block and on
 c the inner face at x = 1 gives the two model faces of the top, then the
 c inner element faces one by one; one of the same magnitude on another
 c load curve over the top of the second brick its own section. The ABAQUS
-c deck of the same mesh follows.
+c deck of the same mesh follows. Load curve 3 of twelve points takes four
+c values on its first time-table line and five on each further line.
 mpact
 lcd 1 0 0 1 2 ;
 lcd 2 0 0 1 3 ;
+lcd 3 0 0 1 1 2 4 3 9 4 16 5 25 6 36 7 49 8 64 9 81 10 100 11 121 ;
 block 1 2 3; 1 3; 1 2; 0 1 2; 0 2; 0 1
 b 1 1 1 1 2 2 dx 1 sid 3 ;
 b 1 1 1 1 1 1 dz 1 ;
