@@ -83,6 +83,20 @@ hxint recordnode(const Cosimmesh& cm, const hxint nc[10]) {
   return isnoderecord(nc[Ncw::kind], nc[Ncw::node]) ? cm.newnum(nc[Ncw::node]) : 0;
 }
 
+// Each nodal-condition record of the kind whose node has a new number: fn
+// with that number and the record.
+template <class Fn>
+void nodalrecords(const Mpdat& d, hxint kind, Fn&& fn) {
+  const Mergedmesh& mesh = d.cm.mesh();
+  hxint nc[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, nc);
+    if (nc[Ncw::kind] != kind) continue;
+    const hxint v = recordnode(d.cm, nc);
+    if (v >= 1) fn(v, nc);
+  }
+}
+
 // The faces whose nodes are all marked, then the edges whose nodes are all
 // marked and whose inner nodes no such face covers, then the marked nodes
 // left: the entries of each, handed on by kind (7 faces, 8 edges, 3 nodes).
@@ -138,8 +152,7 @@ void mptimetables(Mpdat& d) {
 
 void mpfixedbc(Mpdat& d) {
   static constexpr const char* names[6] = {"Dispx", "Dispy", "Dispz", "Rotx ", "Roty ", "Rotz "};
-  const Mergedmesh& mesh = d.cm.mesh();
-  const Mergednodes& nodes = mesh.nodes;
+  const Mergednodes& nodes = d.cm.mesh().nodes;
   const hxint nn = d.cm.nnew();
   const int fw = digits(static_cast<hxint>(d.model.faces.size()));
   const int ew = digits(static_cast<hxint>(d.model.edges.size()));
@@ -153,19 +166,14 @@ void mpfixedbc(Mpdat& d) {
     std::vector<std::pair<hxint, unsigned>> nodes;
   };
   std::vector<Pass> passes;
-  hxint nc[10];
-  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
-    mesh.nodecond(r, nc);
-    if (nc[Ncw::kind] != nckind::setcons) continue;
-    const hxint v = recordnode(d.cm, nc);
-    if (v < 1) continue;
+  nodalrecords(d, nckind::setcons, [&](hxint v, const hxint nc[10]) {
     const hxint table = nc[Ncsetw::set];
     auto it = std::find_if(passes.begin(), passes.end(), [&](const Pass& p) { return p.table == table; });
     if (it == passes.end()) it = passes.insert(passes.end(), Pass{table, {}});
     unsigned bits = 0;
     for (int c = 0; c < 6; ++c) bits |= nc[Ncsetw::flag[c]] == 1 ? 1u << c : 0u;
     it->nodes.emplace_back(v, bits);
-  }
+  });
   std::vector<char> mark(static_cast<std::size_t>(nn) + 1, 0);
   for (std::size_t p = 0; p <= passes.size(); ++p)
     for (int c = 0; c < 6; ++c) {
@@ -201,17 +209,11 @@ void mpfixedbc(Mpdat& d) {
 }
 
 void mpforcebc(Mpdat& d) {
-  const Mergedmesh& mesh = d.cm.mesh();
   // The force definitions in order of first appearance: the load curve,
   // the components and the scale factor, equal word for word.
   std::vector<std::array<hxint, 5>> defs;
   std::vector<std::vector<hxint>> defnodes;
-  hxint nc[10];
-  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
-    mesh.nodecond(r, nc);
-    if (nc[Ncw::kind] != nckind::force) continue;
-    const hxint v = recordnode(d.cm, nc);
-    if (v < 1) continue;
+  nodalrecords(d, nckind::force, [&](hxint v, const hxint nc[10]) {
     const std::array<hxint, 5> key = {nc[Ncloadw::curve], nc[Ncloadw::comp], nc[Ncloadw::comp + 1], nc[Ncloadw::comp + 2],
                                       nc[Ncloadw::scale]};
     auto it = std::find(defs.begin(), defs.end(), key);
@@ -221,7 +223,7 @@ void mpforcebc(Mpdat& d) {
       it = defs.end() - 1;
     }
     defnodes[static_cast<std::size_t>(it - defs.begin())].push_back(v);
-  }
+  });
   const hxint nn = d.cm.nnew();
   std::vector<char> mark(static_cast<std::size_t>(nn) + 1, 0);
   for (std::size_t q = 0; q < defs.size(); ++q) {
