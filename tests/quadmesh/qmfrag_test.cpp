@@ -1,0 +1,246 @@
+// A traced fragment made a mesh line on the flat 4 x 4 surface with a hole
+// in its network: re-spacing, smoothing, relaxation and the clean-up, each
+// kept clear of the hole.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "quadmesh/network/cleanfrag.h"
+#include "quadmesh/network/fragmeasure.h"
+#include "quadmesh/network/fragsmooth.h"
+#include "quadmesh/network/gridtests.h"
+#include "quadmesh/network/initnet.h"
+#include "quadmesh/network/netlink.h"
+#include "quadmesh/psurf/qmsrfproj.h"
+#include "tests/quadmesh/qmnetfixture.h"
+
+using namespace hx;
+
+namespace {
+
+struct Fragsetup : hxtest::Netsetup {
+  Fragsetup() {
+    curve(hxtest::netoutline, 0), curve(hxtest::nethole, 0);
+    initnetwork(net, s, curves);
+    gridaddnet(net);
+    net.netsurf = &s;
+  }
+  Netpoint at(double x, double y) const {
+    Netpoint p{0, 0, x, y, 0};
+    qmsrfproj(s, p.u, p.v, {x, y, 0});
+    return p;
+  }
+  // The buffer loaded with the points (x, y), with their flags.
+  void load(const std::vector<std::array<double, 2>>& pts, const std::vector<hxint>& flags = {}) {
+    fraggrow(net, static_cast<hxint>(pts.size()));
+    net.fragcount = static_cast<hxint>(pts.size());
+    for (std::size_t k = 0; k < pts.size(); ++k) {
+      net.fragbuf[k] = at(pts[k][0], pts[k][1]);
+      net.fragflag[k] = k < flags.size() ? flags[k] : 0;
+    }
+  }
+  std::vector<Netpoint> chain() const {
+    return {net.fragbuf.begin(), net.fragbuf.begin() + static_cast<std::ptrdiff_t>(net.fragcount)};
+  }
+  // Every segment of the chain clear of the hole and the outline, every
+  // point on the surface where its parameters put it.
+  void expectclear(const std::vector<Netpoint>& c, const std::string& name) {
+    for (std::size_t k = 0; k + 1 < c.size(); ++k)
+      EXPECT_EQ(fragclear(net, s, -1, -1, c[k].u, c[k].v, c[k + 1].u, c[k + 1].v), 0) << name << " segment " << k;
+    for (const Netpoint& p : c) {
+      const Vec3 q = qmsrfproj2(s, p.u, p.v);
+      EXPECT_NEAR(norm(q - Vec3{p.x, p.y, p.z}), 0.0, 1e-6) << name;
+      EXPECT_NEAR(p.z, 0.0, 1e-9) << name;
+    }
+  }
+};
+
+// The lengths of the segments of a chain.
+std::vector<double> seglens(const std::vector<Netpoint>& c) {
+  std::vector<double> l;
+  for (std::size_t k = 0; k + 1 < c.size(); ++k)
+    l.push_back(norm(Vec3{c[k + 1].x - c[k].x, c[k + 1].y - c[k].y, c[k + 1].z - c[k].z}));
+  return l;
+}
+
+}  // namespace
+
+TEST(Qmfrag, RespaceCountsParityAndFlags) {
+  struct Case {
+    const char* name;
+    hxint mode, parity, minseg, segments;
+  };
+  // A straight run of 3 at spacing 0.9: three segments; the other parity
+  // puts one more into the one segment; a minimum of five segments and the
+  // parity go there too. The new points lie evenly on the run in the
+  // parameters (by the parameters) or in space (in space).
+  for (const Case& c : std::vector<Case>{{"uv", respaceuv, 0, 1, 3},
+                                         {"space", respacespace, 0, 1, 3},
+                                         {"odd", respaceuv, 1, 1, 4},
+                                         {"minimum", respacespace, 0, 5, 7}}) {
+    Fragsetup t;
+    t.net.set.fragparity = c.parity, t.net.set.fragminseg = c.minseg;
+    t.load({{0.5, 0.5}, {3.5, 0.5}});
+    const Netpoint a = t.net.fragbuf[0], b = t.net.fragbuf[1];
+    respacefrag(t.net, t.s, c.mode);
+    const auto ch = t.chain();
+    EXPECT_EQ(t.net.fragcount % 2, c.parity) << c.name;
+    ASSERT_EQ(t.net.fragcount, c.segments + 1) << c.name;
+    for (hxint k = 0; k <= c.segments; ++k) {
+      const double f = double(k) / double(c.segments);
+      const Netpoint& p = ch[static_cast<std::size_t>(k)];
+      if (c.mode == respaceuv) {
+        EXPECT_NEAR(p.u, a.u + f * (b.u - a.u), 1e-12) << c.name << " " << k;
+        EXPECT_NEAR(p.v, a.v + f * (b.v - a.v), 1e-12) << c.name << " " << k;
+      } else {
+        EXPECT_NEAR(p.x, 0.5 + 3.0 * f, 1e-6) << c.name << " " << k;
+        EXPECT_NEAR(p.y, 0.5, 1e-6) << c.name << " " << k;
+      }
+    }
+    t.expectclear(ch, c.name);
+  }
+  {
+    // Flagged points go where the straight path is clear ...
+    Fragsetup t;
+    t.load({{0.5, 0.5}, {1.1, 0.9}, {2.2, 0.2}, {3.5, 0.5}}, {0, 1, 1, 0});
+    respacefrag(t.net, t.s, respaceuv);
+    const auto l = seglens(t.chain());
+    ASSERT_EQ(l.size(), 3u);  // a length of 3 at 0.9
+    for (double x : l) EXPECT_NEAR(x, 1.0, 0.05);
+  }
+  {
+    // ... and stay where it would cross the hole.
+    Fragsetup t;
+    t.load({{1, 2}, {1.4, 1.4}, {2.6, 1.4}, {3, 2}}, {0, 1, 1, 0});
+    respacefrag(t.net, t.s, respaceuv);
+    const auto ch = t.chain();
+    for (const Netpoint& p : ch) EXPECT_FALSE(p.x > 1.5 && p.x < 2.5 && p.y > 1.5) << p.x << " " << p.y;
+    t.expectclear(ch, "around the hole");
+    EXPECT_EQ(t.net.fragflag[1], 0);
+  }
+}
+
+TEST(Qmfrag, SmoothAndRelax) {
+  {
+    // A zig-zag between fixed ends is straightened, its count kept.
+    Fragsetup t;
+    t.load({{0.5, 0.5}, {1.0, 0.8}, {1.5, 0.3}, {2.0, 0.8}, {2.5, 0.3}, {3.0, 0.8}, {3.5, 0.5}});
+    const double dev0 = fragdev(t.net);
+    smoothfrag(t.net, t.s);
+    const auto ch = t.chain();
+    ASSERT_EQ(ch.size(), 7u);
+    EXPECT_EQ(ch.front().x, 0.5);
+    EXPECT_EQ(ch.back().x, 3.5);
+    EXPECT_LT(fragdev(t.net), 0.1 * dev0);
+    t.expectclear(ch, "zig-zag");
+  }
+  {
+    // Under the hole: the straight line would cross it, so the points stay
+    // below it.
+    Fragsetup t;
+    t.load({{1.2, 2.0}, {1.3, 1.2}, {2.0, 1.1}, {2.7, 1.2}, {2.8, 2.0}});
+    smoothfrag(t.net, t.s);
+    const auto ch = t.chain();
+    for (const Netpoint& p : ch) EXPECT_FALSE(p.x > 1.5 && p.x < 2.5 && p.y > 1.5) << p.x << " " << p.y;
+    t.expectclear(ch, "under the hole");
+  }
+  {
+    // A chain of many close points relaxes to about one point per target
+    // spacing, of the parity asked for.
+    for (hxint parity : {0, 1}) {
+      Fragsetup t;
+      t.net.set.fragparity = parity;
+      // Crowded at the start: the spacing evens out over many passes.
+      std::vector<std::array<double, 2>> pts;
+      for (int k = 0; k <= 12; ++k) pts.push_back({0.5 + 3.0 * (k / 12.0) * (k / 12.0), 0.5});
+      t.load(pts);
+      relaxfrag(t.net, t.s, -1, -1, parity);
+      const auto ch = t.chain();
+      EXPECT_EQ(t.net.fragcount % 2, parity);
+      EXPECT_LT(t.net.fragcount, 13);
+      EXPECT_GE(t.net.fragcount, 4);
+      EXPECT_EQ(ch.front().x, 0.5);
+      EXPECT_EQ(ch.back().x, 3.5);
+      for (const Netpoint& p : ch) EXPECT_NEAR(p.y, 0.5, 1e-6);
+      t.expectclear(ch, "relaxed");
+    }
+  }
+  {
+    // Two points move nothing, but the parity is still mended.
+    Fragsetup t;
+    t.net.set.fragparity = 1;
+    t.load({{0.5, 0.5}, {3.5, 0.5}});
+    relaxfrag(t.net, t.s, -1, -1, 1);
+    EXPECT_EQ(t.net.fragcount % 2, 1);
+    smoothfrag(t.net, t.s);
+    EXPECT_EQ(t.net.fragcount % 2, 1);
+  }
+}
+
+TEST(Qmfrag, CleanUp) {
+  {
+    // The first and third segments cross: the point between goes, the
+    // crossing takes its place.
+    Fragsetup t;
+    t.load({{0.5, 0.5}, {2.5, 0.5}, {2.0, 1.0}, {1.5, 0.2}, {1.0, 0.1}});
+    auto c = t.chain();
+    hxint n = 5;
+    cleanfrag(t.net, t.s, c, n);
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(c[0].x, 0.5);
+    EXPECT_EQ(c[3].x, 1.0);
+    c.resize(4);
+    t.expectclear(c, "loop");
+  }
+  {
+    // A hairpin: the tip goes, the chain never reaches it again.
+    Fragsetup t;
+    t.load({{0.5, 0.5}, {1.0, 0.5}, {1.5, 0.5}, {2.5, 0.5}, {1.8, 0.55}, {1.2, 1.4}, {0.5, 2.0}});
+    auto c = t.chain();
+    hxint n = 7;
+    cleanfrag(t.net, t.s, c, n);
+    EXPECT_EQ(n, 6);
+    c.resize(6);
+    for (const Netpoint& p : c) EXPECT_LT(p.x, 2.0);
+    t.expectclear(c, "hairpin");
+    EXPECT_EQ(t.net.set.fragtol, 0.0001);
+  }
+  {
+    // A sharp spike keeps its count and is flattened.
+    Fragsetup t;
+    t.load({{0.5, 0.5}, {1.0, 0.5}, {1.1, 1.0}, {1.2, 0.5}, {2.0, 0.5}, {3.5, 0.5}});
+    auto c = t.chain();
+    hxint n = 6;
+    cleanfrag(t.net, t.s, c, n);
+    EXPECT_EQ(n, 6);
+    c.resize(6);
+    double high = 0.0;
+    for (const Netpoint& p : c) high = std::max(high, p.y - 0.5);
+    EXPECT_LT(high, 0.25);  // from 0.5
+    t.expectclear(c, "spike");
+  }
+  {
+    Fragsetup t;
+    t.load({{0.5, 0.5}, {1.0, 1.0}});
+    auto c = t.chain();
+    hxint n = 2;
+    cleanfrag(t.net, t.s, c, n);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(c[1].x, 1.0);
+  }
+  // The sharpest corner: none on a straight run or a right angle (pi / 2
+  // at most), a quarter turn's half at 45 degrees.
+  const auto pts = [](std::vector<std::array<double, 2>> p) {
+    std::vector<Netpoint> c;
+    for (const auto& q : p) c.push_back({0, 0, q[0], q[1], 0});
+    return c;
+  };
+  EXPECT_NEAR(minfragangle(pts({{0, 0}, {1, 0}, {2, 0}}), 3), M_PI / 2.0, 1e-12);
+  EXPECT_NEAR(minfragangle(pts({{0, 0}, {1, 0}, {1, 1}}), 3), M_PI / 2.0, 1e-12);
+  EXPECT_NEAR(minfragangle(pts({{0, 0}, {1, 0}, {0, 1}, {1, 1}}), 4), M_PI / 4.0, 1e-12);
+  EXPECT_EQ(minfragangle(pts({{0, 0}, {1, 0}}), 2), 3.141592654);
+}
