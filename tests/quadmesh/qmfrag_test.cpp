@@ -12,9 +12,12 @@
 #include "quadmesh/network/cleanfrag.h"
 #include "quadmesh/network/fragmeasure.h"
 #include "quadmesh/network/fragsmooth.h"
+#include "quadmesh/network/genfrag.h"
 #include "quadmesh/network/gridtests.h"
 #include "quadmesh/network/initnet.h"
+#include "quadmesh/network/netfactor.h"
 #include "quadmesh/network/netlink.h"
+#include "quadmesh/network/walker.h"
 #include "quadmesh/psurf/qmsrfproj.h"
 #include "tests/quadmesh/qmnetfixture.h"
 
@@ -243,4 +246,122 @@ TEST(Qmfrag, CleanUp) {
   EXPECT_NEAR(minfragangle(pts({{0, 0}, {1, 0}, {1, 1}}), 3), M_PI / 2.0, 1e-12);
   EXPECT_NEAR(minfragangle(pts({{0, 0}, {1, 0}, {0, 1}, {1, 1}}), 4), M_PI / 4.0, 1e-12);
   EXPECT_EQ(minfragangle(pts({{0, 0}, {1, 0}}), 2), 3.141592654);
+}
+
+namespace {
+
+// The fixture with its fragments numbered on their nodes (as the
+// unification's records pass does) and a node found by its place.
+struct Gensetup : Fragsetup {
+  Gensetup() {
+    net.set.walkall = 1;
+    for (hxint f = 0; f < net.nfrags(); ++f) {
+      walkstart(net, net.fragtab[static_cast<std::size_t>(f)]);
+      for (hxint n = -1; walknext(net, n) != walkend;) net.node(n).fragid = f;
+    }
+    net.set.walkall = 0;
+    net.gridspacing = gridminspacing(net, s);
+  }
+  hxint nodeat(double x, double y) const {
+    for (hxint n = 0; n < static_cast<hxint>(net.nodes.size()); ++n)
+      if (net.node(n).type == 0 && std::fabs(net.node(n).x - x) < 1e-9 && std::fabs(net.node(n).y - y) < 1e-9) return n;
+    ADD_FAILURE() << "no node at " << x << " " << y;
+    return -1;
+  }
+  // The ring neighbours of n (the nodes before and after it on the
+  // outline's circuit, through intermediate nodes).
+  std::pair<hxint, hxint> around(hxint n) const {
+    const hxint c = net.node(n).connectors;
+    return {net.conn(c).cnode, net.conn(net.conn(c).next).cnode};
+  }
+  std::vector<Netpoint> saved() const {
+    return {net.netcoorsv.begin(), net.netcoorsv.begin() + static_cast<std::ptrdiff_t>(net.netncoorsv)};
+  }
+  void expectends(const std::vector<Netpoint>& f, hxint a, hxint b, const std::string& name) {
+    ASSERT_GE(f.size(), 3u) << name;
+    EXPECT_EQ(f.front().x, net.node(a).x) << name;
+    EXPECT_EQ(f.front().y, net.node(a).y) << name;
+    EXPECT_EQ(f.back().x, net.node(b).x) << name;
+    EXPECT_EQ(f.back().y, net.node(b).y) << name;
+    // The inner segments cross nothing; the fragment buffer holds the same.
+    for (std::size_t k = 1; k + 2 < f.size(); ++k)
+      EXPECT_EQ(fragclear(net, s, -1, -1, f[k].u, f[k].v, f[k + 1].u, f[k + 1].v), 0) << name << " " << k;
+    ASSERT_EQ(net.fragcount, net.netncoorsv) << name;
+    for (std::size_t k = 0; k < f.size(); ++k) EXPECT_EQ(net.fragbuf[k].x, f[k].x) << name;
+  }
+};
+
+}  // namespace
+
+TEST(Qmfrag, GenerationBySearch) {
+  for (hxint parity : {0, 1}) {
+    // Across a corner of the outline, clear of the hole: the straight line.
+    Gensetup t;
+    t.net.set.fragparity = parity;
+    const hxint a = t.nodeat(2, 0), b = t.nodeat(4, 2);
+    const auto [p, q] = t.around(a);
+    genfrag(t.net, t.s, a, b, p, q);
+    const auto f = t.saved();
+    t.expectends(f, a, b, "straight");
+    EXPECT_EQ(t.net.netncoorsv % 2, parity);
+    EXPECT_LT(t.net.netscoresv, 1e10);
+    for (const Netpoint& x : f) EXPECT_NEAR(x.x - x.y, 2.0, 0.05);
+  }
+  {
+    // Across the hole: around one side of it.
+    Gensetup t;
+    const hxint a = t.nodeat(0, 2), b = t.nodeat(4, 2);
+    const auto [p, q] = t.around(a);
+    genfrag(t.net, t.s, a, b, p, q);
+    const auto f = t.saved();
+    t.expectends(f, a, b, "around");
+    double off = 0.0;
+    for (const Netpoint& x : f) {
+      EXPECT_FALSE(x.x > 1.5 && x.x < 2.5 && x.y > 1.5 && x.y < 2.5) << x.x << " " << x.y;
+      off = std::max(off, std::fabs(x.y - 2.0));
+    }
+    EXPECT_GT(off, 0.5);
+  }
+}
+
+TEST(Qmfrag, GenerationFromAStoredPath) {
+  Gensetup t;
+  const hxint a = t.nodeat(2, 0), b = t.nodeat(4, 2);
+  const auto [p, q] = t.around(a);
+  const auto path = [&](std::vector<std::array<double, 2>> pts) {
+    Scopepath sp;
+    sp.from = a, sp.to = b;
+    for (const auto& x : pts) sp.path.push_back(t.at(x[0], x[1]));
+    sp.path.front() = {t.net.node(a).u, t.net.node(a).v, 2, 0, 0};
+    sp.path.back() = {t.net.node(b).u, t.net.node(b).v, 4, 2, 0};
+    t.net.scopepaths = {sp};
+    return sp.path;
+  };
+  // Three points re-spaced to eight: five put in, three before the second
+  // point and two before the third, with the message.
+  const auto three = path({{2, 0}, {3, 0.7}, {4, 2}});
+  t.net.set.fragspacing = fraglen(three, 3) / 7.5;
+  std::string out = hxtest::printed([&] { genfrag(t.net, t.s, a, b, p, q); });
+  EXPECT_EQ(out, "Error: too many points required by genfrag\n");
+  ASSERT_EQ(t.net.netncoorsv, 8);
+  t.expectends(t.saved(), a, b, "densified");
+  // As many points as wanted: copied as they are.
+  t.net.set.fragspacing = fraglen(three, 3) / 2.5;
+  out = hxtest::printed([&] { genfrag(t.net, t.s, a, b, p, q); });
+  EXPECT_EQ(out, "");
+  ASSERT_EQ(t.net.netncoorsv, 3);
+  EXPECT_EQ(t.saved()[1].x, 3.0);
+  EXPECT_EQ(t.saved()[1].y, 0.7);
+  // More than wanted: thinned to stored points, then smoothed.
+  const auto many = path({{2, 0}, {2.5, 0.2}, {3, 0.5}, {3.3, 0.8}, {3.6, 1.2}, {3.8, 1.6}, {4, 2}});
+  t.net.set.fragspacing = fraglen(many, 7) / 3.5;
+  genfrag(t.net, t.s, a, b, p, q);
+  ASSERT_EQ(t.net.netncoorsv, 4);
+  t.expectends(t.saved(), a, b, "thinned");
+  for (const Netpoint& x : t.saved()) EXPECT_NEAR(x.z, 0.0, 1e-9);
+  // A failed call leaves nothing saved, whatever the last one found.
+  t.net.scopepaths.front().path.resize(1);
+  genfrag(t.net, t.s, a, b, p, q);
+  EXPECT_EQ(t.net.netncoorsv, 0);
+  EXPECT_EQ(t.net.netscoresv, 1e18);
 }
