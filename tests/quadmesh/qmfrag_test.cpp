@@ -17,6 +17,7 @@
 #include "quadmesh/network/initnet.h"
 #include "quadmesh/network/netfactor.h"
 #include "quadmesh/network/netlink.h"
+#include "quadmesh/network/refinenet.h"
 #include "quadmesh/network/walker.h"
 #include "quadmesh/psurf/qmsrfproj.h"
 #include "tests/quadmesh/qmnetfixture.h"
@@ -364,4 +365,63 @@ TEST(Qmfrag, GenerationFromAStoredPath) {
   genfrag(t.net, t.s, a, b, p, q);
   EXPECT_EQ(t.net.netncoorsv, 0);
   EXPECT_EQ(t.net.netscoresv, 1e18);
+}
+
+namespace {
+
+// The circuits of fragment 0 as node counts.
+std::vector<hxint> circuitsizes(Qmnet& net) {
+  std::vector<hxint> out;
+  walkstart(net, net.fragtab[0]);
+  for (hxint n = -1;;) {
+    const hxint code = walknext(net, n);
+    if (code == walkend) break;
+    if (code == walknewcircuit) out.push_back(0);
+    ++out.back();
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(Qmfrag, RefinementSplitsConcaveCircuits) {
+  const std::vector<Vec3> square{{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {4, 2, 0}, {4, 4, 0}, {2, 4, 0}, {0, 4, 0}, {0, 2, 0}};
+  std::vector<Vec3> ell;
+  for (const auto& c : std::vector<std::array<double, 2>>{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {4, 1}, {4, 2}, {3, 2},
+                                                          {2, 2}, {2, 3}, {2, 4}, {1, 4}, {0, 4}, {0, 3}, {0, 2}, {0, 1}})
+    ell.push_back({c[0], c[1], 0});
+  struct Case {
+    const char* name;
+    const std::vector<Vec3>& outline;
+    std::size_t circuits;
+  };
+  for (const Case& c : std::vector<Case>{{"square", square, 1}, {"ell", ell, 2}}) {
+    hxtest::Netsetup t;
+    t.curve(c.outline, 0);
+    initnetwork(t.net, t.s, t.curves);
+    gridaddnet(t.net);
+    t.net.gridspacing = gridminspacing(t.net, t.s);
+    ASSERT_EQ(circuitsizes(t.net).size(), 1u) << c.name;
+    const std::size_t before = t.net.nodes.size();
+    const std::string out = hxtest::printed([&] { refinenetwork(t.net, t.s, refinebends); });
+    EXPECT_EQ(out, "") << c.name;
+    const auto sizes = circuitsizes(t.net);
+    EXPECT_EQ(sizes.size(), c.circuits) << c.name;
+    t.expectsound();
+    if (c.circuits == 1) {
+      EXPECT_EQ(t.net.nodes.size(), before) << c.name;
+    }
+    // New nodes lie in the region, off the cut-away quarter.
+    for (std::size_t n = before; n < t.net.nodes.size(); ++n) {
+      const Netnode& d = t.net.nodes[n];
+      EXPECT_FALSE(d.x > 2.0 + 1e-6 && d.y > 2.0 + 1e-6) << c.name << " " << d.x << " " << d.y;
+    }
+  }
+  // The run's start moves back one node before a strongly convex one.
+  std::vector<Circnode> r(4);
+  r[1].alpha = -30, r[2].alpha = 70;
+  EXPECT_EQ(backupconcave(r, 1, 2), 0);
+  EXPECT_EQ(backupconcave(r, 1, 1), 1);
+  r[2].alpha = 50;
+  EXPECT_EQ(backupconcave(r, 1, 2), 1);
 }

@@ -1,0 +1,34 @@
+// The refinement of the unified network: circuits split by further
+// fragments, from the concave outline nodes the unification left
+// unconnected, or from every circuit with a concave run or a sharp concave
+// node, one job a circuit per pass, until a pass lays nothing.
+#pragma once
+
+#include <vector>
+
+#include "core/types.h"
+#include "quadmesh/network/netrec.h"
+#include "quadmesh/qmpsurf.h"
+
+namespace hx {
+
+// The modes of refinenetwork and refinesubnet.
+enum : hxint { refinebends = 0, refineconcave = 1 };
+
+// One new fragment of a circuit: its start and target, the parity of its
+// point count, and the start's neighbours on the circuit (start -1: none).
+struct Subnetjob {
+  hxint start = -1, target = -1;
+  hxint parity = 0;
+  hxint next = -1, prev = -1;
+};
+
+void refinenetwork(Qmnet& net, const Qmpsurf& s, hxint mode);
+// The job of the circuit r (its turning angles filled), or none; the job's
+// fragment is tried with the settings as they stand.
+void refinesubnet(Qmnet& net, const Qmpsurf& s, hxint mode, std::vector<Circnode>& r, Subnetjob& job);
+// The start of the concave run ending at t: one node back when a sharply
+// concave t is followed by a strongly convex node.
+hxint backupconcave(const std::vector<Circnode>& r, hxint t, hxint count);
+
+}  // namespace hx
