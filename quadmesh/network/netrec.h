@@ -90,6 +90,7 @@ struct Walkstate {
   hxint parity = 0;
   hxint startnode = -1, startconn = -1;
   hxint node = -1, conn = -1;
+  hxint steps = 0;  // connectors followed since walkstart: a walk is bounded by them
 };
 
 // The settings of fragment generation and of the network drivers, with the

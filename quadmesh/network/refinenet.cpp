@@ -153,7 +153,7 @@ void refinesubnet(Qmnet& net, const Qmpsurf& s, hxint mode, std::vector<Circnode
         for (hxint c = 0; c < static_cast<hxint>(cand.size()); ++c)
           if (cand[at(c)] >= 0) i = c;
       } else {
-        i = picknnscope(net, s, r[at(t)].node, r, cand, dir, pmode, {});
+        i = picknnscope(net, s, t, r, cand, dir, pmode, {});
       }
       if (i < 0 || cand[at(i)] < 0) break;
       const hxint X = cand[at(i)];

@@ -45,6 +45,7 @@ void walkstart(Qmnet& net, hxint node) {
   // A node with nothing to walk: the walk is empty.
   if (w.startconn < 0) w.startnode = -1;
   w.node = w.conn = -1;
+  w.steps = 0;
 }
 
 hxint walknext(Qmnet& net, hxint& node) {
@@ -57,6 +58,12 @@ hxint walknext(Qmnet& net, hxint& node) {
   const hxint bound = 4 * static_cast<hxint>(net.conns.size()) + 4;
   for (hxint pass = 0; pass < bound; ++pass) {
     if (w.startnode < 0 && w.node < 0) return walkend;
+    // Marks that disagree (a broken network) could turn a walk in circles:
+    // the whole walk follows each connector at most twice.
+    if (++w.steps > bound) {
+      w.node = w.startnode = w.startconn = -1;
+      return walkend;
+    }
     if (w.node < 0) {
       w.node = w.startnode;
       w.conn = w.startconn;

@@ -16,6 +16,7 @@
 #include "quadmesh/network/gridtests.h"
 #include "quadmesh/network/initnet.h"
 #include "quadmesh/network/netfactor.h"
+#include "quadmesh/network/netdriver.h"
 #include "quadmesh/network/netlink.h"
 #include "quadmesh/network/refinenet.h"
 #include "quadmesh/network/walker.h"
@@ -424,4 +425,41 @@ TEST(Qmfrag, RefinementSplitsConcaveCircuits) {
   EXPECT_EQ(backupconcave(r, 1, 1), 1);
   r[2].alpha = 50;
   EXPECT_EQ(backupconcave(r, 1, 2), 1);
+}
+
+TEST(Qmfrag, NetworkUnifiedAndRefined) {
+  // The template classes by the nodes on the four sides.
+  for (const auto& [code, cls] : std::vector<std::pair<hxint, hxint>>{
+           {0, -1}, {110, -2}, {2200, -3}, {1010, -4}, {1210, -5}, {2020, -6}, {1021, -7}, {2022, -8}, {1111, -9},
+           {2121, -10}, {1122, -11}, {1000, 0}, {3111, 0}})
+    EXPECT_EQ(quadclass(code), cls) << code;
+
+  // The outline of eight nodes with a hole: one connection joins the hole,
+  // and the square of one node a side takes its class; the retry refines.
+  hxtest::Netsetup t;
+  t.curve(hxtest::netoutline, 0), t.curve(hxtest::nethole, 0);
+  hxint status = -1;
+  const std::string out = hxtest::printed([&] { status = qmnetwork(t.net, t.s, t.curves); });
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(t.net.nfrags(), 1);
+  EXPECT_EQ(t.net.netstatus, -9);
+  EXPECT_EQ(t.net.set.fragminseg, 0);
+  t.expectsound();
+  // Every ordinary node is on fragment 0's circuits now.
+  std::vector<int> seen(t.net.nodes.size(), 0);
+  walkstart(t.net, t.net.fragtab[0]);
+  for (hxint n = -1; walknext(t.net, n) != walkend;) seen[static_cast<std::size_t>(n)] = 1;
+  for (std::size_t n = 0; n < seen.size(); ++n) {
+    if (t.net.nodes[n].type == 0 && t.net.nodes[n].freeflag == 0) {
+      EXPECT_EQ(seen[n], 1) << n;
+    }
+  }
+  t.net.netstatus = netretry;
+  status = -1;
+  hxtest::printed([&] { status = qmnetwork(t.net, t.s, t.curves); });
+  EXPECT_EQ(status, 0);
+  EXPECT_GE(t.net.netstatus, 0);
+  EXPECT_EQ(oddcircuits(t.net), 0);
+  t.expectsound();
 }
