@@ -1,7 +1,10 @@
-// A traced fragment made a mesh line on the flat 4 x 4 surface with a hole
-// in its network: re-spacing, smoothing, relaxation and the clean-up, each
-// kept clear of the hole.
+// The fragments of the network on the flat 4 x 4 surface with a hole:
+// re-spacing, smoothing, relaxation and the clean-up of a traced one, each
+// kept clear of the hole; their generation, the refinement of concave
+// circuits and the network driver with its fatal end.
 #include <gtest/gtest.h>
+
+#include "core/endrun.h"
 
 #include <algorithm>
 #include <array>
@@ -462,4 +465,28 @@ TEST(Qmfrag, NetworkUnifiedAndRefined) {
   EXPECT_GE(t.net.netstatus, 0);
   EXPECT_EQ(oddcircuits(t.net), 0);
   t.expectsound();
+}
+
+TEST(Qmfrag, UnificationWithoutProgressEndsTheRun) {
+  // An island with nothing to walk is never reached: the second pass
+  // finds no fragment joined and ends the run with its message.
+  hxtest::Netsetup t;
+  t.curve(hxtest::netoutline, 0);
+  initnetwork(t.net, t.s, t.curves);
+  gridaddnet(t.net);
+  Netpoint lone{0, 0, 2, 2, 0};
+  qmsrfproj(t.s, lone.u, lone.v, {2, 2, 0});
+  t.net.fragtab.push_back(netnewnode(t.net, lone, 1, 0));
+  int ended = -1;
+  const std::string out = hxtest::printed([&] {
+    try {
+      unifynetwork(t.net, t.s);
+    } catch (const RunEnd& e) {
+      ended = e.status;
+    }
+  });
+  EXPECT_NE(out.find("unifynetwork: No fragment laid in on 1st iteration of outermost loop."), std::string::npos) << out;
+  EXPECT_NE(out.find("unifynetwork: Not able to form a single connected network."), std::string::npos) << out;
+  EXPECT_NE(out.find("ERROR TERMINATION"), std::string::npos) << out;
+  EXPECT_EQ(ended, 1);
 }
