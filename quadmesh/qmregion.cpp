@@ -123,76 +123,98 @@ void qmcurvenodes(hxint c, hxint* out) {
 
 void quadcollapse(double* x, double* y, double* z, hxint* quads, hxint& nn, hxint& nq, double ratio,
                   double minsize, hxint nkeep) {
-  if (ratio <= 1.0 && minsize <= 0.0) return;
+  if (ratio == 0.0 && minsize == 0.0) return;
+  if (nn <= 0 || nq <= 0) return;
   Qmmesh& m = quadmesh::qmregion.mesh;
-  std::vector<char> fixed(at(nn + 1), 0);
-  for (hxint k = 1; k <= std::min(nkeep, nn); ++k) fixed[at(k)] = 1;
+  for (hxint k = 0; k < 4 * nq; ++k)
+    if (quads[k] < 1 || quads[k] > nn) return;  // not a mesh of these nodes
+  // Node numbers from 0 inside; the outline and the hole curves' nodes are
+  // fixed.
+  const std::size_t entries = at(4 * nq);
+  for (std::size_t k = 0; k < entries; ++k) --quads[k];
+  std::vector<char> fixed(at(nn), 0);
+  for (hxint k = 0; k < std::min(nkeep, nn); ++k) fixed[at(k)] = 1;
   for (const auto& h : m.holes)
     for (const hxint v : h)
-      if (v >= 1 && v <= nn) fixed[at(v)] = 1;
-  std::vector<hxint> rep(at(nn + 1));
-  for (hxint k = 0; k <= nn; ++k) rep[at(k)] = k;
-  const auto find = [&](hxint v) {
-    while (rep[at(v)] != v) v = rep[at(v)] = rep[at(rep[at(v)])];
-    return v;
-  };
-  const auto len = [&](hxint a, hxint b) {
-    return std::hypot(x[a - 1] - x[b - 1], y[a - 1] - y[b - 1], z[a - 1] - z[b - 1]);
-  };
+      if (v >= 1 && v <= nn) fixed[at(v - 1)] = 1;
+  const double R = ratio > 1.0 ? ratio : 0.0, L = minsize > 0.0 ? minsize : 1e20;
+  // parent[k] < k: the node k merges into, -1 none.
+  std::vector<hxint> parent(at(nn), -1);
   for (hxint q = 0; q < nq; ++q) {
-    hxint v[4];
-    for (int c = 0; c < 4; ++c) v[c] = find(quads[4 * q + c]);
-    double lo = 0.0, hi = 0.0;
-    int short0 = -1;
-    for (int c = 0; c < 4; ++c) {
-      const hxint a = v[c], b = v[(c + 1) % 4];
-      if (a == b) continue;
-      const double l = len(a, b);
-      if (short0 < 0 || l < lo) {
-        lo = l;
-        short0 = c;
+    const hxint* s = quads + 4 * q;
+    double longest = -1.0, shortest = 1e20;
+    int edge = -1;
+    bool repeated = false;
+    for (int k = 0; k < 4 && !repeated; ++k) {
+      const hxint a = s[k], b = s[(k + 1) % 4];
+      if (a == b) {
+        repeated = true;
+        break;
       }
-      hi = std::max(hi, l);
+      const double l2 = (x[a] - x[b]) * (x[a] - x[b]) + (y[a] - y[b]) * (y[a] - y[b]) + (z[a] - z[b]) * (z[a] - z[b]);
+      longest = std::max(longest, l2);
+      if (l2 < shortest) shortest = l2, edge = k;
     }
-    if (short0 < 0) continue;
-    const bool longedge = ratio <= 1.0 || hi > ratio * lo;
-    const bool small = minsize <= 0.0 || lo < minsize;
-    if (!longedge || !small) continue;
-    hxint a = v[short0], b = v[(short0 + 1) % 4];
-    if (fixed[at(a)] != 0 && fixed[at(b)] != 0) continue;
-    if (fixed[at(b)] != 0 || (fixed[at(a)] == 0 && b < a)) std::swap(a, b);
-    // a stays; a free node a takes the edge's middle.
-    if (fixed[at(a)] == 0) {
-      x[a - 1] = 0.5 * (x[a - 1] + x[b - 1]);
-      y[a - 1] = 0.5 * (y[a - 1] + y[b - 1]);
-      z[a - 1] = 0.5 * (z[a - 1] + z[b - 1]);
+    if (repeated || edge < 0) continue;
+    if (longest > 0.0) longest = std::sqrt(longest);
+    if (shortest > 0.0) shortest = std::sqrt(shortest);
+    if (!(longest > R * shortest && shortest <= L)) continue;
+    hxint d = std::min(s[edge], s[(edge + 1) % 4]);
+    const hxint e = std::max(s[edge], s[(edge + 1) % 4]);
+    bool both = false;
+    while (parent[at(d)] != -1) {
+      if (fixed[at(e)] != 0 && fixed[at(d)] != 0) {
+        both = true;
+        break;
+      }
+      d = parent[at(d)];
     }
-    rep[at(b)] = a;
+    if (both) continue;
+    if (fixed[at(e)] == 0 || fixed[at(d)] == 0) parent[at(e)] = d;
   }
-  // The nodes that stay, numbered again in their order.
-  std::vector<hxint> renum(at(nn + 1), 0);
+  // New numbers in node order; a fixed node's place wins its merge.
   hxint kept = 0;
-  for (hxint k = 1; k <= nn; ++k) {
-    if (find(k) != k) continue;
-    renum[at(k)] = ++kept;
-    x[kept - 1] = x[k - 1];
-    y[kept - 1] = y[k - 1];
-    z[kept - 1] = z[k - 1];
+  for (hxint k = 0; k < nn; ++k) {
+    const hxint r = parent[at(k)];
+    if (r == -1) {
+      parent[at(k)] = kept++;
+      continue;
+    }
+    if (fixed[at(k)] != 0) x[r] = x[k], y[r] = y[k], z[r] = z[k];
+    parent[at(k)] = parent[at(r)];
   }
-  hxint quadsleft = 0;
+  for (std::size_t k = 0; k < entries; ++k) quads[k] = parent[at(quads[k])];
+  hxint t = -1;
+  for (hxint k = 0; k < nn; ++k)
+    if (parent[at(k)] > t) {
+      ++t;
+      if (t < k) x[t] = x[k], y[t] = y[k], z[t] = z[k];
+    }
+  nn = t + 1;
+  // A quad that lost one edge is a triangle with its repeated node last;
+  // one that lost more goes.
+  hxint left = 0;
   for (hxint q = 0; q < nq; ++q) {
-    hxint v[4];
-    for (int c = 0; c < 4; ++c) v[c] = renum[at(find(quads[4 * q + c]))];
-    hxint distinct = 0;
-    for (int c = 0; c < 4; ++c) distinct += std::find(v, v + c, v[c]) == v + c ? 1 : 0;
-    if (distinct < 3) continue;
-    std::copy(v, v + 4, quads + 4 * quadsleft);
-    ++quadsleft;
+    const hxint a = quads[4 * q], b = quads[4 * q + 1], c = quads[4 * q + 2], d = quads[4 * q + 3];
+    const int pairs = (a == b) + (b == c) + (c == d) + (d == a);
+    if (pairs > 1) continue;
+    hxint* o = quads + 4 * left;
+    if (pairs == 0) {
+      o[0] = a, o[1] = b, o[2] = c, o[3] = d;
+    } else if (a == b) {
+      o[0] = a, o[1] = c, o[2] = d, o[3] = d;
+    } else if (b == c) {
+      o[0] = a, o[1] = b, o[2] = d, o[3] = d;
+    } else {
+      o[0] = a, o[1] = b, o[2] = c, o[3] = c;
+    }
+    ++left;
   }
+  nq = left;
   for (auto& h : m.holes)
-    for (hxint& v : h) v = renum[at(find(v))];
-  nn = kept;
-  nq = quadsleft;
+    for (hxint& v : h)
+      if (v >= 1 && v <= static_cast<hxint>(parent.size())) v = parent[at(v - 1)] + 1;
+  for (std::size_t k = 0; k < at(4 * nq); ++k) ++quads[k];
 }
 
 void qmresetout() {

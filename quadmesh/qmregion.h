@@ -79,15 +79,16 @@ void qmnodesout(double* x, double* y, double* z, hxint* quads);
 // The mesh nodes of hole curve c (1 the first curve after the outline) into
 // out, in the curve's order.
 void qmcurvenodes(hxint c, hxint* out);
-// Merges the two nodes of the shortest edge of every quad whose longest
-// edge exceeds ratio times its shortest while the shortest is below
-// minsize (ratio not above 1 or minsize not above 0: nothing). The outline
-// nodes 1..nkeep and the nodes of the hole curves stay where they are: a
-// merge keeps the one of them, and an edge between two of them is left.
-// The nodes are numbered again without gaps (kept nodes keep their order,
-// the outline its numbers), quads with fewer than three distinct nodes are
-// dropped; nn and nq (in/out), the arrays and the hole curves' node lists
-// follow.
+// Merges the two nodes of the shortest edge of every quad (one with a
+// repeated node left alone) whose longest edge exceeds ratio times its
+// shortest (ratio not above 1: any) while the shortest is at most minsize
+// (minsize not above 0: any length); ratio and minsize both 0: nothing at
+// all. The outline nodes 1..nkeep and the nodes of the hole curves are
+// fixed: two of them never merge, and a merged node takes a fixed node's
+// place, else the lower-numbered one's. The nodes are numbered again
+// without gaps in their order; a quad that lost one edge stays as a
+// triangle with its repeated node last, one that lost more is dropped; nn
+// and nq (in/out), the arrays and the hole curves' node lists follow.
 void quadcollapse(double* x, double* y, double* z, hxint* quads, hxint& nn, hxint& nq, double ratio,
                   double minsize, hxint nkeep);
 // The mesh given back: emptied. The mesher's lists and network freed, the

@@ -357,8 +357,8 @@ TEST(Holemesh, TheQuadCollapseKeepsOutlineAndRingNodes) {
   quadcollapse(x, y, z, quads, nn, nq, 3.0, 0.1, 4);
   ASSERT_EQ(nn, 5);
   ASSERT_EQ(nq, 2) << "the second quad is a triangle now";
-  EXPECT_NEAR(y[4], 0.505, 1e-12) << "the two free nodes meet halfway";
-  const hxint want[8] = {1, 2, 3, 4, 2, 5, 5, 3};
+  EXPECT_EQ(y[4], 0.5) << "two free nodes meet at the lower-numbered one";
+  const hxint want[8] = {1, 2, 3, 4, 2, 5, 3, 3};  // the repeated node last
   for (int c = 0; c < 8; ++c) EXPECT_EQ(quads[c], want[c]) << c;
   // An edge between two kept nodes stays, whatever its length.
   double x2[4] = {0, 1, 1, 0}, y2[4] = {0, 0, 0.01, 0.01}, z2[4] = {};

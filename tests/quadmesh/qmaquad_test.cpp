@@ -213,3 +213,60 @@ TEST(Qmaquad, TheMesherIsResetBetweenParts) {
 }
 
 }  // namespace qmaquadtest
+
+TEST(Qmaquad, QuadCollapseRules) {
+  using namespace hx;
+  struct Case {
+    const char* name;
+    std::vector<double> x, y;
+    std::vector<hxint> quads;
+    double ratio, limit;
+    hxint nkeep;
+    hxint nn;
+    std::vector<hxint> want;
+    std::vector<double> wantx;
+  };
+  const std::vector<double> sq{0, 0.05, 0.05, 0}, sqy{0, 0, 0.05, 0.05};
+  const std::vector<double> thin{0, 1, 1, 0}, thiny{0, 0, 0.2, 0.2};
+  for (const Case& c : std::vector<Case>{
+           // Both 0: nothing at all, however short the edge.
+           {"zero", sq, sqy, {1, 2, 3, 4}, 0, 0, 0, 4, {1, 2, 3, 4}, sq},
+           // A ratio not above 1 with a limit: the limit alone decides; the
+           // first of equal edges goes, the triangle's repeated node last.
+           {"limit", sq, sqy, {1, 2, 3, 4}, 0.5, 0.1, 0, 3, {1, 2, 3, 3}, {0, 0.05, 0}},
+           {"over the limit", sq, sqy, {1, 2, 3, 4}, 0.5, 0.01, 0, 4, {1, 2, 3, 4}, sq},
+           // A ratio with no limit: the ratio alone decides.
+           {"ratio", thin, thiny, {1, 2, 3, 4}, 3, 0, 0, 3, {1, 2, 3, 3}, {0, 1, 0}},
+           {"not stretched", thin, thiny, {1, 2, 3, 4}, 6, 0, 0, 4, {1, 2, 3, 4}, thin},
+           // A repeated node already: left alone.
+           {"triangle", thin, thiny, {1, 2, 3, 3}, 3, 0, 0, 4, {1, 2, 3, 3}, thin},
+           // Two outline nodes stay apart.
+           {"outline", thin, thiny, {1, 2, 3, 4}, 3, 0, 4, 4, {1, 2, 3, 4}, thin},
+           // The same quad the other way round collapses its other short
+           // edge: both lose two edges and go.
+           {"two edges", thin, thiny, {1, 2, 3, 4, 1, 4, 3, 2}, 3, 0, 0, 2, {}, {0, 1}},
+       }) {
+    qmregionreset();
+    std::vector<double> x = c.x, y = c.y, z(c.x.size(), 0.0);
+    std::vector<hxint> q = c.quads;
+    hxint nn = static_cast<hxint>(x.size()), nq = static_cast<hxint>(q.size() / 4);
+    quadcollapse(x.data(), y.data(), z.data(), q.data(), nn, nq, c.ratio, c.limit, c.nkeep);
+    EXPECT_EQ(nn, c.nn) << c.name;
+    ASSERT_EQ(nq, static_cast<hxint>(c.want.size() / 4)) << c.name;
+    q.resize(c.want.size());
+    EXPECT_EQ(q, c.want) << c.name;
+    for (std::size_t k = 0; k < c.wantx.size(); ++k) EXPECT_EQ(x[k], c.wantx[k]) << c.name << " " << k;
+  }
+  // A free node merged with a hole curve's node goes to the hole node's
+  // place, and the curve's list follows the new numbers.
+  qmregionreset();
+  quadmesh::qmregion.mesh.holes = {{3}};
+  std::vector<double> x = thin, y = thiny, z(4, 0.0);
+  std::vector<hxint> q{1, 2, 3, 4};
+  hxint nn = 4, nq = 1;
+  quadcollapse(x.data(), y.data(), z.data(), q.data(), nn, nq, 3, 0, 0);
+  EXPECT_EQ(nn, 3);
+  EXPECT_EQ(y[1], 0.2);
+  EXPECT_EQ(qmregion.mesh.holes[0], std::vector<hxint>{2});
+  qmregionreset();
+}
