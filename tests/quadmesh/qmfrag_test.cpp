@@ -21,7 +21,9 @@
 #include "quadmesh/network/netfactor.h"
 #include "quadmesh/network/netdriver.h"
 #include "quadmesh/network/netlink.h"
+#include "quadmesh/network/nodescope.h"
 #include "quadmesh/network/refinenet.h"
+#include "quadmesh/network/sectoruv.h"
 #include "quadmesh/network/walker.h"
 #include "quadmesh/psurf/qmsrfproj.h"
 #include "tests/quadmesh/qmnetfixture.h"
@@ -489,4 +491,48 @@ TEST(Qmfrag, UnificationWithoutProgressEndsTheRun) {
   EXPECT_NE(out.find("unifynetwork: Not able to form a single connected network."), std::string::npos) << out;
   EXPECT_NE(out.find("ERROR TERMINATION"), std::string::npos) << out;
   EXPECT_EQ(ended, 1);
+}
+
+TEST(Qmfrag, SectorsInTheParametersAndDistanceSort) {
+  Gensetup t;
+  const hxint a = t.nodeat(2, 0), b = t.nodeat(4, 2), c = t.nodeat(0, 2);
+  const Netnode& A = t.net.node(a);
+  const auto uvof = [&](Vec3 p) {
+    std::array<double, 2> w{};
+    qmsrfproj(t.s, w[0], w[1], p);
+    return w;
+  };
+  // No opening: the direction toward the point one spacing along the axis.
+  double theta = 0.0, du = 0.0, dv = 0.0;
+  sectoruv(t.net, t.s, a, theta, du, dv, {0, 1, 0});
+  EXPECT_NEAR(theta, 0.0, 1e-6);
+  const auto w = uvof({2, 0.9, 0});
+  const double l = std::hypot(w[0] - A.u, w[1] - A.v);
+  EXPECT_NEAR(du, (w[0] - A.u) / l, 1e-6);
+  EXPECT_NEAR(dv, (w[1] - A.v) / l, 1e-6);
+  // A right angle: an opening in the parameters, a unit direction.
+  theta = M_PI / 2.0;
+  sectoruv(t.net, t.s, a, theta, du, dv, {0, 1, 0});
+  EXPECT_GT(std::fabs(theta), 0.2);
+  EXPECT_LT(std::fabs(theta), M_PI);
+  EXPECT_NEAR(std::hypot(du, dv), 1.0, 1e-12);
+  // At the far end, no opening and turned back: from b toward a.
+  theta = 0.0;
+  ASSERT_TRUE(sectoruvat(t.net, t.s, a, b, M_PI, theta, du, dv));
+  const Netnode& B = t.net.node(b);
+  EXPECT_NEAR(theta, 0.0, 1e-6);
+  const double gu = A.u - B.u, gv = A.v - B.v, gl = std::hypot(gu, gv);
+  EXPECT_GT(du * gu / gl + dv * gv / gl, 0.9);
+  // The same parameters give no step: nothing changes.
+  theta = 0.3, du = dv = 7.0;
+  EXPECT_FALSE(sectoruvat(t.net, t.s, a, a, 0.0, theta, du, dv));
+  EXPECT_EQ(theta, 0.3);
+  EXPECT_EQ(du, 7.0);
+  // Nearest first; one node or none stays as it is.
+  std::vector<hxint> nodes{c, a, b};
+  sortbydist(t.net, nodes, b);
+  EXPECT_EQ(nodes, (std::vector<hxint>{b, a, c}));
+  std::vector<hxint> one{c};
+  sortbydist(t.net, one, a);
+  EXPECT_EQ(one, std::vector<hxint>{c});
 }
