@@ -2,6 +2,7 @@
 #include "analysis/options/lsdyloads.h"
 
 #include <bit>
+#include <cmath>
 #include <span>
 #include <string_view>
 
@@ -163,6 +164,9 @@ void spbkword() {
   }
 }
 
+// Whether a construction stage number fits the 10 columns of the stage cards.
+bool stagefits(double v) { return std::fabs(v) <= 999999999.0; }
+
 // "staged": the header and the stages, appended to work array
 // abaqstepdata as one record when the stage list was not abandoned.
 void stagedword() {
@@ -174,8 +178,11 @@ void stagedword() {
                                       " Default acceleration for gravity loading:",
                                       " Default stiffness and gravity factor:",
                                       " Reference stage for displacements:"};
-  for (int k = 0; k < 6; ++k)
+  constexpr bool integer[6] = {false, true, true, false, false, true};
+  for (int k = 0; k < 6; ++k) {
     if (readreal(prompts[k], reals[k], ints[k]) != Status::ok) return;
+    if (integer[k] && !stagefits(reals[k])) return inputerrtext(" error - construction stage number is too large");
+  }
   std::vector<std::int64_t> stages;
   hxint count = 0, status = 0;
   lsdystages(stages, count, 833, status);
@@ -183,7 +190,6 @@ void stagedword() {
   Dynactl& d = ctl();
   const hxint start = walen(wa::abaqstepdata);
   waensure(wa::abaqstepdata, start + 6 + 6 * count);
-  constexpr bool integer[6] = {false, true, true, false, false, true};
   for (int k = 0; k < 6; ++k) {
     if (integer[k]) wasetint(wa::abaqstepdata, start + 1 + k, ints[k]);
     else wasetreal(wa::abaqstepdata, start + 1 + k, reals[k]);
@@ -251,6 +257,10 @@ void lsdystages(std::vector<std::int64_t>& stages, hxint& count, hxint capacity,
       double r = 0.0;
       hxint i = 0;
       if (readreal(prompts[k], r, i) != Status::ok) return void(status = 1);
+      if (k == 0 && !stagefits(r)) {
+        inputerrtext(" error - construction stage number is too large");
+        return void(status = 1);
+      }
       rec[k] = k == 0 ? i : std::bit_cast<std::int64_t>(r);
     }
     stages.insert(stages.end(), rec, rec + 6);

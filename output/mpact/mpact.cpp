@@ -138,6 +138,10 @@ void wrtmpact(const Mergedmesh& mesh, Deck&) {
     setdeckfailed(1);
     return;
   }
+  if (!mpforcesfit(mesh)) {
+    setdeckfailed(1);
+    return;
+  }
   Mpact files(mesh);
   files.write();
 }

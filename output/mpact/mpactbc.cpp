@@ -12,6 +12,7 @@
 #include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
+#include "input/message.h"
 #include "output/mpact/mpfe.h"
 
 namespace hx {
@@ -245,6 +246,18 @@ void mpforcebc(Mpdat& d) {
     d.dat.line("BC_Combined_Set " + n + n + n + n + n + fmti(defs[q][0], 6));
     ++d.bc;
   }
+}
+
+bool mpforcesfit(const Mergedmesh& mesh) {
+  hxint nc[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, nc);
+    if (nc[Ncw::kind] != nckind::force || (nc[Ncloadw::curve] >= -99999 && nc[Ncloadw::curve] <= 999999)) continue;
+    putmsgtext(" error - MPACT files: load curve " + std::to_string(nc[Ncloadw::curve]) +
+               " of a nodal force does not fit its 6 columns: no file is written");
+    return false;
+  }
+  return true;
 }
 
 void mppressures(Mpdat& d, bool quadratic) {

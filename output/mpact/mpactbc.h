@@ -7,6 +7,7 @@
 // single node (element face). Sections are numbered from 0 over the file.
 #pragma once
 
+#include "core/mergedmesh.h"
 #include "core/types.h"
 #include "output/cosim/cosimmesh.h"
 #include "output/cosim/cosimtopo.h"
@@ -31,6 +32,9 @@ void mpfixedbc(Mpdat& d);
 // The sections of the nodal forces, one for each force definition (load
 // curve, components and scale factor).
 void mpforcebc(Mpdat& d);
+// Whether every nodal force's load curve fits the 6 columns of its combined
+// set line; else said, before any file is opened.
+[[nodiscard]] bool mpforcesfit(const Mergedmesh& mesh);
 // The sections of the pressures on element faces of one element order, for
 // each pressure definition (load curve and magnitude): its whole model
 // faces, then its other element faces.
