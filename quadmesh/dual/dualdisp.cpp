@@ -2,6 +2,7 @@
 #include "quadmesh/dual/dualdisp.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -10,8 +11,10 @@
 #include "quadmesh/dual/dualbasic.h"
 #include "quadmesh/dual/dualbound.h"
 #include "quadmesh/dual/dualbox.h"
+#include "quadmesh/dual/dualboxturn.h"
 #include "quadmesh/dual/dualdefs.h"
 #include "quadmesh/dual/dualrelax.h"
+#include "quadmesh/dual/dualmiter.h"
 #include "quadmesh/dual/dualpoly.h"
 #include "quadmesh/dual/dualsemi.h"
 #include "quadmesh/psurf/dualsplit.h"
@@ -33,56 +36,110 @@ struct Trial {
 };
 
 // The row of the four corners c: a box template with its start and side
-// counts, a row whose template is not built or a skip row (box), or the
-// polygon when no box row takes them.
+// counts, a skip row, or the polygon when no box row takes them.
 struct Boxrow {
   Dualcase c = Dualcase::poly4;
   hxint K = 0, s = 0, e = 0, h = 0;
+  std::array<hxint, 4> side{};  // a, b, c, d of the boxes of six, nine and twelve core cells
 };
 
 Boxrow boxrow(hxint n, const std::vector<hxint>& c) {
   hxint g[4];
   for (int j = 0; j < 4; ++j) g[j] = pmod(c[at((j + 1) % 4)] - c[at(j)], n);
   const auto m64 = [&](hxint K, hxint sh, hxint eq, hxint lg, hxint skipif) {
-    if (skipif <= 1) return Boxrow{Dualcase::box};
+    if (skipif <= 1) return Boxrow{Dualcase::skip};
     return Boxrow{Dualcase::box64m, K, sh, eq, (lg - sh) / 2};
+  };
+  // Box j read from corner j: sides g_j, g_j+1, g_j+2, g_j+3.
+  const auto rot = [&](Dualcase t, int j) {
+    return Boxrow{t, c[at(j)], 0, 0, 0, {g[j], g[(j + 1) % 4], g[(j + 2) % 4], g[(j + 3) % 4]}};
   };
   if (g[0] == 1 && g[1] == 1 && g[2] == 1 && g[3] == 1) return {Dualcase::box41, c[0]};
   if (g[0] == g[2] && g[1] == g[3]) return {Dualcase::box41m, c[0], g[0], g[1]};
   if (g[0] == g[2] && g[1] > g[3]) {
-    if (g[0] > 1 && g[1] > 4 && g[2] > 1 && g[3] > 2) return {Dualcase::box};
+    if (g[0] > 1 && g[1] > 4 && g[2] > 1 && g[3] > 2) return rot(Dualcase::box4o, 0);
     return m64(c[1], g[3], g[0], g[1], g[0]);
   }
   if (g[0] == g[2] && g[1] < g[3]) {
-    if (g[2] > 1 && g[3] > 4 && g[0] > 1 && g[1] > 2) return {Dualcase::box};
+    if (g[2] > 1 && g[3] > 4 && g[0] > 1 && g[1] > 2) return rot(Dualcase::box4o, 2);
     return m64(c[3], g[1], g[2], g[3], g[0]);
   }
   if (g[1] == g[3] && g[0] > g[2]) {
-    if (g[1] > 1 && g[2] > 4 && g[3] > 1 && g[0] > 2) return {Dualcase::box};
+    if (g[1] > 1 && g[2] > 4 && g[3] > 1 && g[0] > 2) return rot(Dualcase::box4o, 1);
     return m64(c[0], g[2], g[3], g[0], g[1]);
   }
   if (g[1] == g[3] && g[0] < g[2]) {
-    if (g[3] > 1 && g[0] > 4 && g[1] > 1 && g[2] > 2) return {Dualcase::box};
+    if (g[3] > 1 && g[0] > 4 && g[1] > 1 && g[2] > 2) return rot(Dualcase::box4o, 3);
     return m64(c[2], g[0], g[1], g[2], g[1]);
   }
-  for (int j = 0; j < 4; ++j) {
-    const hxint a = g[j], b = g[(j + 1) % 4], cc = g[(j + 2) % 4], d = g[(j + 3) % 4];
-    const bool m1 = a < cc && b < d && cc - a < d - b && a >= 2 && b >= 3 && cc >= 3 && d >= 6;
-    const bool m2 = a < cc && b > d && cc - a < b - d && a >= 2 && d >= 3 && cc >= 3 && b >= 6;
-    if (m1 || m2) return {Dualcase::box};
+  static constexpr std::array<int, 4> mirrored = {0, 3, 2, 1};
+  const auto sides = [&](int j, hxint& a, hxint& b, hxint& cc, hxint& d) {
+    a = g[j], b = g[(j + 1) % 4], cc = g[(j + 2) % 4], d = g[(j + 3) % 4];
+  };
+  hxint a = 0, b = 0, cc = 0, d = 0;
+  for (int j : mirrored) {
+    sides(j, a, b, cc, d);
+    if (a < cc && b < d && cc - a < d - b && a >= 2 && b >= 3 && cc >= 3 && d >= 6) return rot(Dualcase::box4m, j);
+  }
+  for (int j : mirrored) {
+    sides(j, a, b, cc, d);
+    if (a < cc && b > d && cc - a < b - d && a >= 2 && d >= 3 && cc >= 3 && b >= 6) return rot(Dualcase::box4m, j);
+  }
+  for (int j : mirrored) {
+    sides(j, a, b, cc, d);
+    if (a < cc && b < d && cc - a == d - b && a >= 2 && b >= 2 && cc >= 3 && d >= 3) return rot(Dualcase::box4n, j);
   }
   for (int j = 0; j < 4; ++j) {
-    const hxint a = g[j], b = g[(j + 1) % 4], cc = g[(j + 2) % 4], d = g[(j + 3) % 4];
-    if (a < cc && b < d && cc - a == d - b && a >= 2 && b >= 2 && cc >= 3 && d >= 3) return {Dualcase::box};
-  }
-  for (int j = 0; j < 4; ++j) {
-    const hxint a = g[j], b = g[(j + 1) % 4], cc = g[(j + 2) % 4], d = g[(j + 3) % 4];
+    sides(j, a, b, cc, d);
     if (b > d && cc > a && b - d == cc - a) {
       if (b == 2 && cc == 2) return {Dualcase::box63, c[at(j)]};
-      return {Dualcase::box};
+      return {Dualcase::skip};
     }
   }
   return {};
+}
+
+// The row of the three corners c beyond four segments, with the builder's
+// start and counts.
+struct Miterrow {
+  Dualcase c = Dualcase::skip;
+  hxint s = 0, a = 0, b = 0, d = 0, e = 0, f = 0;
+};
+
+Miterrow miterrow(hxint n, const std::vector<hxint>& c) {
+  const hxint g[3] = {pmod(c[1] - c[0], n), pmod(c[2] - c[1], n), pmod(c[0] - c[2], n)};
+  const hxint L = std::max({g[0], g[1], g[2]});
+  const auto at4 = [&](hxint big) { return g[0] == big ? c[2] : g[1] == big ? c[0] : c[1]; };
+  const auto over3 = [&] { return g[0] > 3 ? c[2] : g[1] > 3 ? c[0] : c[1]; };
+  if (n == 6) {
+    if (L == 2) return {Dualcase::miter63, c[0]};
+    if (L == 3) {
+      // The corner at the end of the longest gap, the first on ties.
+      const hxint end = g[0] == 3 ? c[1] : g[1] == 3 ? c[2] : c[0];
+      return {Dualcase::miter64, pmod(end + 1, 6)};
+    }
+    return {Dualcase::miter69, at4(4)};
+  }
+  hxint o = 0, t = 0, r = 0, B = 0;
+  for (hxint x : g) {
+    o += x == 1, t += x == 2, r += x == 3;
+    if (x > 3) B = std::max(B, x);
+  }
+  if (o == 0 && t == 2 && L == 4) return {Dualcase::miter86, over3()};
+  if (o == 0 && t == 2 && L > 4) return {Dualcase::miter86x, over3(), 1, 1, (L - 2) / 2, 1};
+  if (o == 2 || (o == 0 && t == 1 && r == 0) || (o == 1 && t == 0 && B > 0) || (o == 1 && t == 1 && r == 0) ||
+      (o == 0 && t == 1 && r == 1))
+    return {};
+  if (o == 0 && t == 0 && r == 2 && B == 4) return {Dualcase::miter109, at4(4)};
+  const auto x109 = [&](hxint s, hxint A, hxint D, hxint Bl) {
+    const hxint p = std::min(A / 3, D / 3);
+    return Miterrow{Dualcase::miter109x, s, A - 2 * p, p, (Bl - A - D) / 2 + 2 * p, D - 2 * p};
+  };
+  if (g[1] + g[2] <= g[0]) return x109(c[2], g[2], g[1], g[0]);
+  if (g[0] + g[2] <= g[1]) return x109(c[0], g[0], g[2], g[1]);
+  if (g[0] + g[1] <= g[2]) return x109(c[1], g[1], g[0], g[2]);
+  const hxint a = (g[0] + g[1] - g[2]) / 2;
+  return {Dualcase::miter, c[0], a, g[0] - a, g[1] - a};
 }
 
 // The row of the case table for the trial's corners c on n records.
@@ -113,7 +170,7 @@ Dualcase dualrow(hxint n, const std::vector<hxint>& c, std::span<const Vec3> pts
     const double a = qmangle(pts[at(pmod(m - 1, 4))], pts[at(m)], pts[at(pmod(m + 1, 4))], Vec3{});
     return a > 2.6 ? Dualcase::miter45 : Dualcase::quad3;
   }
-  if (k == 3) return Dualcase::miter;
+  if (k == 3) return miterrow(n, c).c;
   if (k == 4) return boxrow(n, c).c;
   return Dualcase::poly;
 }
@@ -186,6 +243,46 @@ bool dualbuild(Trial& t, const std::vector<hxint>& c, hxint n, const std::vector
     case Dualcase::poly4:
     case Dualcase::poly:
       return gendualpoly(t.w, c, t.cells, t.count, t.G, h);
+    case Dualcase::miter45:
+      if (n != 4) return false;
+      gendualmiter45(t.w, t.cells, t.count, c[0], t.G);
+      return true;
+    case Dualcase::miter63:
+    case Dualcase::miter64:
+    case Dualcase::miter69:
+    case Dualcase::miter86:
+    case Dualcase::miter109: {
+      const Miterrow m = miterrow(n, c);
+      t.count = 0;
+      const hxint want = t.chosen == Dualcase::miter86 ? 8 : t.chosen == Dualcase::miter109 ? 10 : 6;
+      if (n != want) return false;
+      if (t.chosen == Dualcase::miter63) gendualmiter63(t.w, t.cells, t.count, m.s, t.G);
+      if (t.chosen == Dualcase::miter64) gendualmiter64(t.w, t.cells, t.count, m.s, t.G);
+      if (t.chosen == Dualcase::miter69) gendualmiter69(t.w, t.cells, t.count, m.s, t.G);
+      if (t.chosen == Dualcase::miter86) gendualmiter86(t.w, t.cells, t.count, m.s, t.G);
+      if (t.chosen == Dualcase::miter109) gendualmiter109(t.w, t.cells, t.count, m.s, t.G);
+      return true;
+    }
+    case Dualcase::miter86x: {
+      const Miterrow m = miterrow(n, c);
+      t.count = 0;
+      if (m.d < 1 || n != 2 * (3 + m.d)) return false;
+      gendualmiter86x(t.w, t.cells, t.count, m.s, m.a, m.b, m.d, m.e, t.G, h);
+      return true;
+    }
+    case Dualcase::miter109x: {
+      const Miterrow m = miterrow(n, c);
+      const hxint a1 = m.a, a2 = m.b, b1 = m.d, b2 = m.e;
+      if (a1 < 1 || a2 < 1 || b1 < 1 || b2 < 1 || n != 2 * (a1 + 2 * a2 + b1 + b2)) return false;
+      gendualmiter109x(t.w, t.cells, t.count, m.s, a1, a2, a2, b1, b2, t.G, h);
+      return true;
+    }
+    case Dualcase::miter: {
+      const Miterrow m = miterrow(n, c);
+      if (m.a < 1 || m.b < 1 || m.d < 1 || n != 2 * (m.a + m.b + m.d)) return false;
+      gendualmiter(t.w, m.s, t.cells, t.count, m.a, m.b, m.d, t.G, h);
+      return true;
+    }
     case Dualcase::box41:
       if (n != 4) return false;
       gendualbox41(t.w, t.cells, t.count, boxrow(n, c).K, t.G);
@@ -204,6 +301,26 @@ bool dualbuild(Trial& t, const std::vector<hxint>& c, hxint n, const std::vector
       const Boxrow b = boxrow(n, c);
       if (b.s < 1 || b.e < 2 || b.h < 1) return false;
       gendualbox64m(t.w, t.cells, t.count, b.K, b.s, b.e, b.h, t.G, h);
+      return true;
+    }
+    case Dualcase::box4o:
+    case Dualcase::box4m:
+    case Dualcase::box4n: {
+      const Boxrow b = boxrow(n, c);
+      const auto [a, bb, cc, d] = b.side;
+      if (std::min({a, bb, cc, d}) < 1 || a + bb + cc + d != n) return false;
+      if (t.chosen == Dualcase::box4o) {
+        if (a != cc || a < 2 || bb < 5 || bb == d || (bb > d && d < 3)) return false;
+        gendualbox4o(t.w, t.cells, t.count, n + b.K, a, bb, cc, d, t.G, h);
+      } else if (t.chosen == Dualcase::box4m) {
+        if (a >= cc || bb == d || cc - a >= std::max(bb - d, d - bb) || a < 2 || cc < 3 || std::min(bb, d) < 3 ||
+            std::max(bb, d) < 6)
+          return false;
+        gendualbox4m(t.w, t.cells, t.count, n + b.K, a, bb, cc, d, t.G, h);
+      } else {
+        if (a >= cc || bb >= d || cc - a != d - bb || a < 2 || bb < 2) return false;
+        gendualbox4n(t.w, t.cells, t.count, n + b.K, a, bb, cc, d, t.G, h);
+      }
       return true;
     }
     default:
@@ -251,6 +368,18 @@ bool dualcasebuilt(Dualcase c) {
     case Dualcase::box63:
     case Dualcase::box41m:
     case Dualcase::box64m:
+    case Dualcase::box4o:
+    case Dualcase::box4m:
+    case Dualcase::box4n:
+    case Dualcase::miter45:
+    case Dualcase::miter63:
+    case Dualcase::miter64:
+    case Dualcase::miter69:
+    case Dualcase::miter86:
+    case Dualcase::miter86x:
+    case Dualcase::miter109:
+    case Dualcase::miter109x:
+    case Dualcase::miter:
     case Dualcase::pair:
       return true;
     default:

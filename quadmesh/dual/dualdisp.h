@@ -34,12 +34,22 @@ enum class Dualcase {
   semidiskb,
   miter45,
   quad3,
-  miter,  // every row of three corners beyond four segments
+  miter63,
+  miter64,
+  miter69,
+  miter86,
+  miter86x,
+  miter109,
+  miter109x,
+  miter,
+  skip,   // a skip row of the table
   box41,
   box41m,
   box64m,
   box63,
-  box,    // the four-corner rows of templates not built, and their skip rows
+  box4o,
+  box4m,
+  box4n,
   poly4,  // four corners that no box template takes
   poly,   // five corners or more
   pair,   // two points: one chord that crosses no cell
@@ -57,8 +67,8 @@ struct Dualfactor {
   bool ok = false;
 };
 
-// Whether the template of a case is built; a trial whose row names one
-// that is not is skipped, as the table's own skip rows are.
+// Whether a case names a template: a trial of a skip row (or none) is
+// skipped.
 bool dualcasebuilt(Dualcase c);
 
 // The factor of the n points pts (flag words nodeflags) on s; parity is

@@ -46,6 +46,23 @@ std::vector<Outline> outlines() {
       {"three corners", {{0, 0}, {1, 0}, {2, 0}, {1.5, 0.8660254037844386}, {1, 1.7320508075688772},
                          {0.5, 0.8660254037844386}}},
   };
+  // Rectangles whose opposite sides have unequal segment counts, from the
+  // corner at the origin: the boxes of nine, six and twelve core cells.
+  const auto rect = [](const char* name, std::array<int, 4> k) {
+    Outline r{name, {}};
+    const std::array<std::array<double, 2>, 4> from = {{{0, 0}, {2, 0}, {2, 1.5}, {0, 1.5}}};
+    for (int s = 0; s < 4; ++s)
+      for (int i = 0; i < k[std::size_t(s)]; ++i) {
+        const auto& p = from[std::size_t(s)];
+        const auto& q = from[std::size_t((s + 1) % 4)];
+        const double t = double(i) / k[std::size_t(s)];
+        r.pts.push_back({p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1])});
+      }
+    return r;
+  };
+  o.push_back(rect("box of sides 5 2 3 2", {5, 2, 3, 2}));
+  o.push_back(rect("box of sides 2 2 3 3", {2, 2, 3, 3}));
+  o.push_back(rect("box of sides 3 3 2 6", {3, 3, 2, 6}));
   Outline poly{"twelve-gon", {}}, circle{"circle", {}}, penta{"pentagon of five corners", {}};
   for (int i = 0; i < 10; ++i) {
     const double t = (i / 2) * 1.2566370614359172, t2 = (i / 2 + 1) * 1.2566370614359172, f = (i % 2) * 0.5;
@@ -137,7 +154,20 @@ TEST(Dualdisp, OneFactorOutlinesOnAPlaneAndACylinder) {
         EXPECT_EQ(f.chosen, Dualcase::box41m) << "four corners, opposite sides equal: the grid, no corner dropped";
         EXPECT_EQ(f.celltotal, 4);
       }
-      if (!cylinder && o.pts.size() == 10) {
+      // Every record of these boxes is a local record of its core.
+      const std::map<std::string, std::pair<Dualcase, hxint>> boxes = {
+          {"box of sides 5 2 3 2", {Dualcase::box4o, 9}},
+          {"box of sides 2 2 3 3", {Dualcase::box4n, 6}},
+          {"box of sides 3 3 2 6", {Dualcase::box4m, 12}}};
+      if (const auto b = boxes.find(o.name); b != boxes.end()) {
+        EXPECT_EQ(f.corners, 4) << where;
+        EXPECT_EQ(f.chosen, b->second.first) << where;
+        EXPECT_EQ(f.celltotal, b->second.second) << where;
+      }
+      if (std::string(o.name) == "three corners") {
+        EXPECT_EQ(f.chosen, Dualcase::miter63) << where << ": sides of two segments, three cells";
+      }
+      if (!cylinder && std::string(o.name) == "pentagon of five corners") {
         EXPECT_EQ(f.corners, 5) << "a regular pentagon turns by 72 degrees";
         EXPECT_EQ(f.chosen, Dualcase::poly) << "five corners on two segments a side: the polygon's ring";
       }

@@ -15,6 +15,8 @@
 #include "quadmesh/dual/dualdefs.h"
 #include "quadmesh/dual/dualrec.h"
 #include "quadmesh/dual/dualbox.h"
+#include "quadmesh/dual/dualboxturn.h"
+#include "quadmesh/dual/dualmiter.h"
 #include "quadmesh/dual/dualpoly.h"
 #include "quadmesh/dual/dualsemi.h"
 #include "quadmesh/qmlimits.h"
@@ -523,6 +525,207 @@ TEST(Dualtempl, BoxStructureOverEveryEvenBoundary) {
             EXPECT_EQ(w[dx(pmod(K + i, n))].partner, pmod(K + s + 2 * h + 1 - i, n))
                 << "box64m turning chord s " << s << " e " << e << " h " << h;
         }
+    }
+}
+
+TEST(Dualtempl, TurningBoxWorkedValues) {
+  struct Plan {
+    Dualboxform form;
+    hxint n, K, a, b, c, d;
+    std::vector<hxint> pos, after;
+    std::vector<std::array<hxint, 2>> counts;
+  };
+  const std::vector<Plan> plans = {
+      {Dualboxform::box4nA, 10, 10, 2, 2, 3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}, {}, {}},
+      {Dualboxform::box4mA, 32, 0, 5, 7, 7, 13,
+       {2, 3, 7, 10, 11, 15, 17, 18, 21, 22, 24, 28, 29, 31},
+       {1, 2, 4, 5, 7, 9, 10, 12, 13},
+       {{{2, 1}, {0, 2}, {1, 2}, {0, 1}, {1, 1}, {1, 0}, {2, 1}, {1, 0}, {1, 1}}}},
+      {Dualboxform::box4mB, 32, 0, 5, 13, 7, 7,
+       {3, 4, 7, 9, 10, 14, 16, 17, 20, 21, 23, 27, 28, 31},
+       {1, 2, 4, 5, 7, 9, 10, 12, 13},
+       {{{1, 1}, {0, 1}, {1, 2}, {0, 1}, {1, 1}, {1, 0}, {2, 1}, {2, 0}, {1, 2}}}},
+      {Dualboxform::box4oA, 32, 0, 6, 7, 6, 13,
+       {3, 4, 8, 11, 12, 16, 17, 21, 22, 25, 30, 31},
+       {1, 2, 4, 6, 8, 9, 11},
+       {{{2, 1}, {0, 2}, {1, 2}, {2, 1}, {2, 0}, {2, 2}, {1, 2}}}},
+      {Dualboxform::box4oB, 32, 0, 6, 13, 6, 7,
+       {3, 4, 8, 9, 14, 17, 18, 22, 23, 27, 28, 31},
+       {1, 3, 4, 6, 8, 10, 11},
+       {{{2, 1}, {2, 2}, {0, 2}, {1, 2}, {2, 1}, {2, 0}, {1, 2}}}},
+  };
+  for (const Plan& p : plans) {
+    const Dualboxplan got = dualboxplan(p.form, p.n, p.K, p.a, p.b, p.c, p.d);
+    const std::string box = std::to_string(p.a) + " " + std::to_string(p.b) + " " + std::to_string(p.c) + " " +
+                            std::to_string(p.d);
+    EXPECT_EQ(got.pos, p.pos) << box;
+    EXPECT_EQ(got.after, p.after) << box;
+    EXPECT_EQ(got.counts, p.counts) << box;
+  }
+  {
+    std::vector<Qmfnode> w = dualring(10);
+    Dualcells cells;
+    hxint count = 0, parity = 0;
+    gendualbox4n(w, cells, count, 10, 2, 2, 3, 3, parity, 0);
+    EXPECT_EQ(count, 6);
+    EXPECT_EQ(parity, 0) << "every record a local record: nothing inserted";
+    EXPECT_EQ(cells[0].node, 10) << "core cells numbered after the ten local records";
+    EXPECT_EQ(dualcheck(w, 6, parity), "");
+  }
+  {
+    std::vector<Qmfnode> w = dualring(14);
+    for (hxint k = 0; k < 14; ++k) w[dx(k)].u = double(k), w[dx(k)].v = 1.0;
+    Dualcells cells;
+    hxint count = 0, parity = 0;
+    gendualbox4m(w, cells, count, 0, 2, 3, 3, 6, parity, 0);
+    EXPECT_EQ(count, 12);
+    EXPECT_EQ(parity, 0);
+    for (const Qmcell& c : cells) {
+      EXPECT_NEAR(c.u, 6.5, 1e-12) << "the mean of the fourteen records";
+      EXPECT_NEAR(c.v, 1.0, 1e-12);
+    }
+    EXPECT_EQ(dualcheck(w, 12, parity), "");
+  }
+}
+
+// Every box the dispatcher hands the turning box templates, from every
+// start: a closed structure, every record on one cell, the chords of sides
+// 1 and 3 across.
+TEST(Dualtempl, TurningBoxStructureOverEveryEvenBoundary) {
+  for (hxint n = 10; n <= 24; n += 2)
+    for (hxint a = 2; a < n; ++a)
+      for (hxint b = 2; a + b < n; ++b)
+        for (hxint c = 1; a + b + c < n; ++c) {
+          const hxint d = n - a - b - c;
+          const bool on = a < c && b < d && c - a == d - b;
+          const bool oa = a == c && b < d && b >= 5, ob = a == c && b > d && b >= 5 && d >= 3;
+          const bool ma = a < c && b < d && c - a < d - b && b >= 3 && c >= 3 && d >= 6;
+          const bool mb = a < c && b > d && c - a < b - d && d >= 3 && c >= 3 && b >= 6;
+          for (int which = 0; which < 3; ++which) {
+            if ((which == 0 && !on) || (which == 1 && !oa && !ob) || (which == 2 && !ma && !mb)) continue;
+            for (hxint K = 0; K < n; K += 3) {
+              std::vector<Qmfnode> w = dualring(n);
+              Dualcells cells;
+              hxint count = 0, parity = 1;
+              if (which == 0) gendualbox4n(w, cells, count, K, a, b, c, d, parity, 0);
+              if (which == 1) gendualbox4o(w, cells, count, K, a, b, c, d, parity, 0);
+              if (which == 2) gendualbox4m(w, cells, count, K, a, b, c, d, parity, 0);
+              const std::string box = std::to_string(which) + ": " + std::to_string(a) + " " + std::to_string(b) +
+                                      " " + std::to_string(c) + " " + std::to_string(d) + " K " + std::to_string(K);
+              EXPECT_EQ(dualcheck(w, count, parity), "") << box;
+              // Side 1's chords end on side 3 (the first of side 1 far along side 3).
+              for (hxint i = 1; i <= a; ++i) {
+                const hxint far = pmod(w[dx(pmod(K + i, n))].partner - K, n);
+                EXPECT_TRUE(far > a + b && far <= a + b + c) << box << " side 1 record " << i;
+              }
+            }
+          }
+        }
+}
+
+TEST(Dualtempl, MiterWorkedValues) {
+  {
+    std::vector<Qmfnode> w = dualring(6);
+    Dualcells cells;
+    hxint count = 0, parity = 0;
+    gendualmiter63(w, cells, count, 2, parity);
+    EXPECT_EQ(count, 3);
+    const std::array<int, 6> on = {2, 2, 0, 0, 1, 1};
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(w[dx(r)].cell, &cells[dx(on[dx(r)])]) << "miter63 record " << r;
+    EXPECT_EQ(dualcheck(w, 3, parity), "");
+  }
+  {
+    std::vector<Qmfnode> w = dualring(4);
+    for (int k = 0; k < 4; ++k) w[dx(k)].u = double(1 << k);
+    Dualcells cells;
+    hxint count = 0, parity = 0;
+    gendualmiter45(w, cells, count, 0, parity);
+    const std::array<double, 5> u = {3.2, 3.4, 3.8, 4.6, 3.75};
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(cells[dx(i)].u, u[dx(i)], 1e-12) << "miter45 cell " << i;
+    EXPECT_EQ(dualcheck(w, 5, parity), "");
+  }
+  {
+    std::vector<Qmfnode> w = dualring(6);
+    for (int k = 0; k < 6; ++k) w[dx(k)].u = double(1 << k);
+    Dualcells cells;
+    hxint count = 0, parity = 0;
+    gendualmiter64(w, cells, count, 0, parity);
+    const std::array<double, 4> u = {12.9, 7.1, 8.7, 12.7};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(cells[dx(i)].u, u[dx(i)], 1e-12) << "miter64 cell " << i;
+    EXPECT_EQ(dualcheck(w, 4, parity), "");
+  }
+  {
+    std::vector<Qmfnode> w = dualring(6);
+    Dualcells cells;
+    hxint count = 0, parity = 0;
+    gendualmiter(w, 0, cells, count, 1, 1, 1, parity, 0);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(w[0].partner, -1) << "partners untouched";
+    EXPECT_EQ(dualcheck(w, 3, parity), "");
+  }
+  struct Case {
+    const char* name;
+    hxint n;
+    std::vector<hxint> k;
+    hxint cells;
+  };
+  const std::vector<Case> cases = {{"miter69", 6, {}, 9},           {"miter86", 8, {}, 6},
+                                   {"miter109", 10, {}, 9},         {"miter86x", 10, {1, 1, 2, 1}, 9},
+                                   {"miter86x", 14, {1, 1, 4, 1}, 15}, {"miter109x", 14, {2, 1, 1, 2, 1}, 18},
+                                   {"miter109x", 12, {1, 1, 1, 2, 1}, 13}, {"miter109x", 24, {2, 2, 2, 4, 2}, 52},
+                                   {"miter", 14, {3, 2, 2}, 16},    {"miter", 16, {3, 3, 2}, 21}};
+  for (const Case& c : cases)
+    for (hxint s = 0; s < c.n; ++s) {
+      std::vector<Qmfnode> w = dualring(c.n);
+      Dualcells cells;
+      hxint count = 0, parity = 0;
+      const std::string name = c.name;
+      if (name == "miter69") gendualmiter69(w, cells, count, s, parity);
+      if (name == "miter86") gendualmiter86(w, cells, count, s, parity);
+      if (name == "miter109") gendualmiter109(w, cells, count, s, parity);
+      if (name == "miter86x") gendualmiter86x(w, cells, count, s, c.k[0], c.k[1], c.k[2], c.k[3], parity, 0);
+      if (name == "miter109x")
+        gendualmiter109x(w, cells, count, s, c.k[0], c.k[1], c.k[2], c.k[3], c.k[4], parity, 0);
+      if (name == "miter") gendualmiter(w, s, cells, count, c.k[0], c.k[1], c.k[2], parity, 0);
+      EXPECT_EQ(count, c.cells) << name << " n " << c.n << " s " << s;
+      EXPECT_EQ(dualcheck(w, count, parity), "") << name << " n " << c.n << " s " << s;
+    }
+}
+
+TEST(Dualtempl, MiterStructureOverEveryEvenBoundary) {
+  for (hxint n = 6; n <= 24; n += 2)
+    for (hxint s = 0; s < n; ++s) {
+      for (hxint o = 1; o < n / 2; ++o)
+        for (hxint t = 1; o + t < n / 2; ++t) {
+          const hxint u = n / 2 - o - t;
+          std::vector<Qmfnode> w = dualring(n);
+          Dualcells cells;
+          hxint count = 0, parity = 0;
+          gendualmiter(w, s, cells, count, o, t, u, parity, 0);
+          EXPECT_EQ(count, o * u + t * u + o * t) << "miter " << o << t << u;
+          EXPECT_EQ(dualcheck(w, count, parity), "") << "miter " << o << " " << t << " " << u << " s " << s;
+        }
+      if (n >= 8) {
+        const hxint e = n / 2 - 3;
+        std::vector<Qmfnode> w = dualring(n);
+        Dualcells cells;
+        hxint count = 0, parity = 0;
+        gendualmiter86x(w, cells, count, s, 1, 1, e, 1, parity, 0);
+        EXPECT_EQ(count, 3 * e + 3) << "miter86x n " << n;
+        EXPECT_EQ(dualcheck(w, count, parity), "") << "miter86x n " << n << " s " << s;
+      }
+      for (hxint a1 = 1; a1 <= 3; ++a1)
+        for (hxint a2 = 1; a2 <= 2; ++a2)
+          for (hxint b2 = 1; b2 <= 2; ++b2) {
+            const hxint b1 = n / 2 - a1 - 2 * a2 - b2;
+            if (b1 < 1) continue;
+            std::vector<Qmfnode> w = dualring(n);
+            Dualcells cells;
+            hxint count = 0, parity = 1;
+            gendualmiter109x(w, cells, count, s, a1, a2, a2, b1, b2, parity, 0);
+            EXPECT_EQ(dualcheck(w, count, parity), "")
+                << "miter109x " << a1 << " " << a2 << " " << b1 << " " << b2 << " n " << n << " s " << s;
+          }
     }
 }
 
