@@ -12,6 +12,7 @@
 #include "quadmesh/network/netrec.h"
 #include "quadmesh/psurf/psurfsetup.h"
 #include "quadmesh/stitch/psurfstitch.h"
+#include "quadmesh/stitch/refineuv.h"
 
 namespace hx {
 
@@ -69,7 +70,7 @@ hxint qmpsurfdrv(Qmpsurflist psurfs, hxint surface, const double* x, const doubl
   }
   if (r.current.nelem() <= qmsmallsurf) {
     if (!psurfsetup(r.current)) return failed();
-    qmrefinesurf(r.current);
+    r.current = qmrefinesurf(r.current);
   }
   if (!psurfsetup(r.current)) return failed();
   r.current.id = surface;

@@ -814,6 +814,4 @@ bool psurfstitch(Qmpsurflist& list, double tol, Qmpsurf& result) {
   return true;
 }
 
-void qmrefinesurf(Qmpsurf&) {}
-
 }  // namespace hx

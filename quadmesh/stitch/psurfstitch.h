@@ -30,10 +30,4 @@ std::vector<hxint> psurfconnect(const Qmpsurflist& list, const std::vector<std::
 // without a cut run the first surface is the result, with a warning.
 [[nodiscard]] bool psurfstitch(Qmpsurflist& list, double tol, Qmpsurf& result);
 
-// The refinement of a small surface (at most 199 elements) in its disk
-// parameters, a later share of the stitching stage: until it is built the
-// surface is its own refinement.
-inline constexpr hxint qmsmallsurf = 199;
-void qmrefinesurf(Qmpsurf& s);
-
 }  // namespace hx

@@ -369,7 +369,10 @@ TEST(Qmsetup, TheDriverFailsWithTheSetUpAndFreesWhatItMade) {
   EXPECT_EQ(out, "");
   EXPECT_TRUE(qmregion.hascurrent);
   EXPECT_EQ(qmregion.current.id, 4);
-  EXPECT_EQ(qmregion.current.u.size(), 9u);
+  // A small surface comes back refined, its outline kept.
+  EXPECT_EQ(qmregion.current.nbnd, 8);
+  EXPECT_GT(qmregion.current.nnode, 9);
+  EXPECT_EQ(qmregion.current.u.size(), static_cast<std::size_t>(qmregion.current.nnode));
   qmregionreset();
 }
 
