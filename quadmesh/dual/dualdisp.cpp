@@ -12,6 +12,7 @@
 #include "quadmesh/dual/dualbound.h"
 #include "quadmesh/dual/dualbox.h"
 #include "quadmesh/dual/dualboxturn.h"
+#include "quadmesh/dual/dualcut.h"
 #include "quadmesh/dual/dualdefs.h"
 #include "quadmesh/dual/dualrelax.h"
 #include "quadmesh/dual/dualmiter.h"
@@ -391,19 +392,19 @@ Dualfactor qmdualdisp(hxint factor, std::span<const Vec3> pts, std::span<const h
                       hxint& parity, hxint nocellflag) {
   (void)factor;
   Dualfactor out;
-  const hxint n = static_cast<hxint>(pts.size());
-  if (n < 2 || n % 2 != 0) return out;
-  out.bnd.resize(at(n));
+  const hxint nf = static_cast<hxint>(pts.size());
+  if (nf < 2 || nf % 2 != 0) return out;
+  out.bnd.resize(at(nf));
   std::vector<Qmfnode>& base = out.bnd;
-  for (hxint i = 0; i < n; ++i) {
+  for (hxint i = 0; i < nf; ++i) {
     Qmfnode& r = base[at(i)];
-    qmsegmid(s, r.u, r.v, r.p, pts[at(i)], pts[at(pmod(i + 1, n))]);
+    qmsegmid(s, r.u, r.v, r.p, pts[at(i)], pts[at(pmod(i + 1, nf))]);
     r.node = i, r.partner = -1;
-    r.prev = &base[at(pmod(i - 1, n))], r.next = &base[at(pmod(i + 1, n))];
+    r.prev = &base[at(pmod(i - 1, nf))], r.next = &base[at(pmod(i + 1, nf))];
     r.start = pts[at(i)];
     r.nodeflags = at(i) < nodeflags.size() ? nodeflags[at(i)] : 0;
   }
-  if (n == 2) {
+  if (nf == 2) {
     // One chord that crosses no cell.
     for (hxint i = 0; i < 2; ++i) {
       base[at(i)].flags |= 1u;
@@ -415,9 +416,12 @@ Dualfactor qmdualdisp(hxint factor, std::span<const Vec3> pts, std::span<const h
     out.ok = true;
     return out;
   }
+  // Narrow corner pairs closed off: the templates fill the working
+  // boundary of n positions that remains.
   std::vector<Dualpt> dp;
-  qmbndframes(s, base, dp);
-  Dualcorners corners = qmcorners(dp, qmlimits.critang);
+  Dualcorners corners;
+  const Dualworking work = qmcornercut(s, base, out.cutcells, parity, dp, corners);
+  const hxint n = work.size();
   const Dualgroups groups = qmcornerreduce(corners, dualset.grouptol);
   const hxint K = corners.count();
   out.corners = K;
@@ -427,7 +431,7 @@ Dualfactor qmdualdisp(hxint factor, std::span<const Vec3> pts, std::span<const h
   const auto run = [&](const std::vector<hxint>& c, Dualcase forced) {
     Trial t;
     t.count = 0, t.G = parity;
-    t.w = base;
+    t.w = work.rec;
     for (hxint i = 0; i < n; ++i) {
       Qmfnode& r = t.w[at(i)];
       r.mesh1 = r.mesh2 = nullptr, r.cell = nullptr, r.link = nullptr, r.flags &= ~1u, r.partnerrec = nullptr;
@@ -472,19 +476,28 @@ Dualfactor qmdualdisp(hxint factor, std::span<const Vec3> pts, std::span<const h
   // A best trial always exists: the disk when none was rated.
   if (!have) run({}, Dualcase::disk);
   if (!have) return out;
+  // The kept cells on what stands at each position: a base record, or the
+  // free side of a cut cell.
   for (hxint l = 0; l < n; ++l) {
-    Qmcell* c = best.w[at(l)].cell;
-    base[at(l)].cell = c;
-    if (c != nullptr) qmrelink(c, Qmmember{&best.w[at(l)], nullptr}, Qmmember{&base[at(l)], nullptr}, n);
+    Qmcell* c = (best.w[at(l)].flags & 1u) == 0 ? best.w[at(l)].cell : nullptr;
+    const Dualpos& at_l = work.pos[at(l)];
+    if (at_l.base != nullptr) {
+      at_l.base->cell = c;
+      if (c != nullptr) qmrelink(c, Qmmember{&best.w[at(l)], nullptr}, Qmmember{at_l.base, nullptr}, nf);
+    } else if (c != nullptr) {
+      const int k = sideto(c, Qmmember{&best.w[at(l)], nullptr});
+      sidecell(c, k, at_l.cut);
+      sidecell(at_l.cut, 3, c);
+    }
   }
   out.cells = std::move(best.cells);
-  out.celltotal = best.count;
+  out.celltotal = best.count + work.ncut;
   out.chosen = best.chosen;
   parity = best.G;
   for (Qmfnode& r : base) r.kind = 1;
   markall(base, parity);
-  qmcellnumber(base, n, parity);
-  qmcellnumber(base, n, parity);
+  qmcellnumber(base, nf, parity);
+  qmcellnumber(base, nf, parity);
   (void)qmpartners(base, out.celltotal);
   cellsfromuv(s, base, parity);
   out.ok = true;

@@ -56,11 +56,12 @@ enum class Dualcase {
 };
 
 // The factor's records (record i the segment from point i to i+1), its
-// cells, their count, and the case the kept trial was built by; ok false
+// cells and cut cells, their count, and the case the kept trial was built by; ok false
 // (nothing built) for an odd count or fewer than two points.
 struct Dualfactor {
   std::vector<Qmfnode> bnd;
-  Dualcells cells;
+  Dualcells cells;     // the kept template's
+  Dualcells cutcells;  // those that close off narrow corner pairs
   hxint celltotal = 0;
   Dualcase chosen = Dualcase::none;
   hxint corners = 0;  // the corners after the reduction

@@ -60,6 +60,17 @@ std::vector<Outline> outlines() {
       }
     return r;
   };
+  // An L of eight points: its corners after points 2 and 3 follow each
+  // other across a mouth of one segment's width, closed by one cut cell.
+  o.push_back({"L of eight", {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}, {0, 1}}});
+  // A bar with a bump: the corner pair at the ends of its long bottom
+  // segment has a wide mouth (four cells); on the rebuilt boundary of the
+  // next pass two narrow pairs get one cell each.
+  o.push_back({"bar with a bump", {{0, 1}, {0, 0}, {2.5, 0}, {2.5, 1}, {2, 1}, {2, 2}, {1, 2}, {1, 1}}});
+  // Box-like factors with a side of one segment are never cut: opposite
+  // sides equal, or both pairs differing by as much.
+  o.push_back(rect("uncut box of sides 1 3 1 3", {1, 3, 1, 3}));
+  o.push_back(rect("uncut box of sides 1 2 2 3", {1, 2, 2, 3}));
   o.push_back(rect("box of sides 5 2 3 2", {5, 2, 3, 2}));
   o.push_back(rect("box of sides 2 2 3 3", {2, 2, 3, 3}));
   o.push_back(rect("box of sides 3 3 2 6", {3, 3, 2, 6}));
@@ -96,7 +107,11 @@ std::string meshcheck(const Qmpsurf& s, Dualfactor& f, hxint& parity, bool plane
   }
   std::map<std::pair<const void*, const void*>, int> edges;
   area = 0.0;
-  for (const Qmcell& c : f.cells) {
+  std::vector<const Qmcell*> all;
+  for (const Qmcell& c : f.cells) all.push_back(&c);
+  for (const Qmcell& c : f.cutcells) all.push_back(&c);
+  for (const Qmcell* cp : all) {
+    const Qmcell& c = *cp;
     for (int k = 0; k < 4; ++k)
       for (int j = 0; j < k; ++j)
         if (c.corner[k] == nullptr || c.corner[k] == c.corner[j]) return "a cell without four corners";
@@ -164,6 +179,15 @@ TEST(Dualdisp, OneFactorOutlinesOnAPlaneAndACylinder) {
         EXPECT_EQ(f.chosen, b->second.first) << where;
         EXPECT_EQ(f.celltotal, b->second.second) << where;
       }
+      if (o.pts.size() <= 6 || std::string(o.name).rfind("uncut", 0) == 0) {
+        EXPECT_TRUE(f.cutcells.empty()) << where;
+      }
+      if (std::string(o.name) == "L of eight") {
+        EXPECT_EQ(f.cutcells.size(), 1u) << where;
+      }
+      if (std::string(o.name) == "bar with a bump") {
+        EXPECT_EQ(f.cutcells.size(), 6u) << where;
+      }
       if (std::string(o.name) == "three corners") {
         EXPECT_EQ(f.chosen, Dualcase::miter63) << where << ": sides of two segments, three cells";
       }
@@ -171,7 +195,8 @@ TEST(Dualdisp, OneFactorOutlinesOnAPlaneAndACylinder) {
         EXPECT_EQ(f.corners, 5) << "a regular pentagon turns by 72 degrees";
         EXPECT_EQ(f.chosen, Dualcase::poly) << "five corners on two segments a side: the polygon's ring";
       }
-      EXPECT_EQ(static_cast<hxint>(f.cells.size()), f.celltotal) << where;
+      EXPECT_EQ(static_cast<hxint>(f.cells.size() + f.cutcells.size()), f.celltotal) << where;
+      for (const Qmcell& c : f.cutcells) EXPECT_GE(c.node, hxint(o.pts.size())) << where << ": numbered";
       for (const Qmcell& c : f.cells) {
         EXPECT_EQ((c.flags & cellparity) != 0, parity != 0) << where << ": marks agree with the parity";
         EXPECT_GE(c.node, hxint(o.pts.size())) << where;
