@@ -12,11 +12,10 @@
 #include "quadmesh/cut/cutlocate.h"
 #include "quadmesh/cut/cuttrace.h"
 #include "quadmesh/cut/psurftrim.h"
+#include "quadmesh/cut/trimdist.h"
 #include "quadmesh/psurf/psurfsetup.h"
 
 namespace hx {
-
-double qmtrimtol(double cuttol) { return 2.0 * std::max(cuttol, 0.001 * cuttol); }
 
 bool psurfcut(Qmpsurflist& list, const double* x, const double* y, const double* z, hxint n, double& hedge) {
   hedge = 1e20;
@@ -43,8 +42,9 @@ bool psurfcut(Qmpsurflist& list, const double* x, const double* y, const double*
   for (std::size_t k = 0; k < list.size(); ++k)
     if (!cuttrace(list[k], arena, rows[k], cuttol, heads[k])) return false;
   cutassign(list, heads, line, cuttol);
-  for (Qmpsurf& s : list)
-    if (s.cutflag == 1) s.trimtol = qmtrimtol(cuttol);
+  // Twice the largest distance of each flagged surface's trimming path.
+  for (std::size_t k = 0; k < list.size(); ++k)
+    if (list[k].cutflag == 1) list[k].trimtol = 2.0 * qmtrimdist(list, heads[k], list[k].id, cuttol);
   Qmpsurflist out;
   for (std::size_t k = 0; k < list.size(); ++k) {
     std::vector<Qmpsurf> pieces;

@@ -19,9 +19,4 @@ namespace hx {
 [[nodiscard]] bool psurfcut(Qmpsurflist& list, const double* x, const double* y, const double* z, hxint n,
                             double& hedge);
 
-// The trimming tolerance of a cut surface: twice the larger of cuttol and
-// a thousandth of the length scale of the outline (cuttol itself), until
-// the stitching stage gives the distance of the cut from the surface.
-double qmtrimtol(double cuttol);
-
 }  // namespace hx

@@ -422,6 +422,9 @@ Dualfactor qmdualdisp(hxint factor, std::span<const Vec3> pts, std::span<const h
   Dualcorners corners;
   const Dualworking work = qmcornercut(s, base, out.cutcells, parity, dp, corners);
   const hxint n = work.size();
+  // The weakest corner of a boundary of n - 2k = 2 whose longest side is
+  // four segments would come off the list only for a fresh analysis to
+  // put it back; that step changes nothing and is left out.
   const Dualgroups groups = qmcornerreduce(corners, dualset.grouptol);
   const hxint K = corners.count();
   out.corners = K;

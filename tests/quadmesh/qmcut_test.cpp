@@ -280,7 +280,6 @@ TEST(Qmsubtri, FindingAnEdgeAndTheNearestOutlinePoint) {
   EXPECT_LT(code, 0);
   for (Subtri* u : subtriset(chain)) EXPECT_EQ(u->mark2, 0) << "marks at rest";
   qmtrilink(chain, 0);
-  EXPECT_DOUBLE_EQ(qmtrimtol(1e-3), 2e-3);
 }
 
 }  // namespace
