@@ -62,6 +62,11 @@ std::optional<Bndpoint> bndclosest(const Qmpsurf& s, Vec3 p) {
   return r;
 }
 
+double qmlineparm(double x1, double y1, double x2, double y2, double px, double py) {
+  const double dx = x2 - x1, dy = y2 - y1, l2 = dx * dx + dy * dy;
+  return l2 > 0.0 ? (dx * (px - x1) + dy * (py - y1)) / l2 : 100.0;
+}
+
 void edgeslide(Vec3& p, Vec3 a, Vec3 b, double tol) {
   const double l = norm(b - a), da = norm(p - a), db = norm(p - b);
   if (l <= 2.0 * tol) {

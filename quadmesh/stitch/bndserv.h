@@ -31,6 +31,11 @@ struct Bndpoint {
 // smallest distance wins.
 std::optional<Bndpoint> bndclosest(const Qmpsurf& s, Vec3 p);
 
+// The parameter along the planar line (x1, y1) -> (x2, y2) of the foot of
+// the perpendicular from (px, py), not clamped; 100 for a line of no
+// length. No stage calls it.
+double qmlineparm(double x1, double y1, double x2, double y2, double px, double py);
+
 // p kept tol from the ends of the edge a-b: the edge's midpoint when it is
 // not longer than 2 tol, else moved to tol from the end it is nearer than
 // tol to (a first).
