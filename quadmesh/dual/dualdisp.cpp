@@ -2,6 +2,7 @@
 #include "quadmesh/dual/dualdisp.h"
 
 #include <algorithm>
+#include <cassert>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -388,10 +389,20 @@ bool dualcasebuilt(Dualcase c) {
   }
 }
 
+void qmnetrelease(Dualfactor& f) {
+  for (Qmfnode& r : f.bnd) {
+    Qmnetedge* e = r.seg;
+    if (e == nullptr) continue;
+    if (e->factor1 == f.factor && e->rec1 == r.node) e->factor1 = e->rec1 = -1;
+    if (e->factor2 == f.factor && e->rec2 == r.node) e->factor2 = e->rec2 = -1;
+    r.seg = nullptr;
+  }
+}
+
 Dualfactor qmdualdisp(hxint factor, std::span<const Vec3> pts, std::span<const hxint> nodeflags, const Qmpsurf& s,
-                      hxint& parity, hxint nocellflag) {
-  (void)factor;
+                      hxint& parity, hxint nocellflag, std::span<Qmnetedge* const> edges) {
   Dualfactor out;
+  out.factor = factor;
   const hxint nf = static_cast<hxint>(pts.size());
   if (nf < 2 || nf % 2 != 0) return out;
   out.bnd.resize(at(nf));
@@ -403,6 +414,17 @@ Dualfactor qmdualdisp(hxint factor, std::span<const Vec3> pts, std::span<const h
     r.prev = &base[at(pmod(i - 1, nf))], r.next = &base[at(pmod(i + 1, nf))];
     r.start = pts[at(i)];
     r.nodeflags = at(i) < nodeflags.size() ? nodeflags[at(i)] : 0;
+    // The edge from point i to the next: the first factor takes its first
+    // pair, the factor on the other side the second; a third finds both
+    // taken and is not linked.
+    Qmnetedge* e = at(pmod(i + 1, nf)) < edges.size() ? edges[at(pmod(i + 1, nf))] : nullptr;
+    if (e == nullptr) continue;
+    if (e->rec1 < 0) {
+      e->factor1 = factor, e->rec1 = i, r.seg = e;
+    } else {
+      assert(e->rec2 < 0);
+      if (e->rec2 < 0) e->factor2 = factor, e->rec2 = i, r.seg = e;
+    }
   }
   if (nf == 2) {
     // One chord that crosses no cell.

@@ -65,8 +65,13 @@ struct Dualfactor {
   hxint celltotal = 0;
   Dualcase chosen = Dualcase::none;
   hxint corners = 0;  // the corners after the reduction
+  hxint factor = -1;
   bool ok = false;
 };
+
+// The network edges' links to f's records emptied: for the one who frees
+// the records.
+void qmnetrelease(Dualfactor& f);
 
 // Whether a case names a template: a trial of a skip row (or none) is
 // skipped.
@@ -74,7 +79,9 @@ bool dualcasebuilt(Dualcase c);
 
 // The factor of the n points pts (flag words nodeflags) on s; parity is
 // the factor's fill parity, in/out; nocellflag goes to the builders.
+// edges[i], when given, is the network edge that ends at point i (edges[0]
+// the one from point n-1): record i is linked into edges[i+1].
 Dualfactor qmdualdisp(hxint factor, std::span<const Vec3> pts, std::span<const hxint> nodeflags, const Qmpsurf& s,
-                      hxint& parity, hxint nocellflag = 0);
+                      hxint& parity, hxint nocellflag = 0, std::span<Qmnetedge* const> edges = {});
 
 }  // namespace hx

@@ -16,6 +16,16 @@ namespace hx {
 struct Qmcell;
 struct Qmmeshnode;
 
+// The fragment network's edge between two neighbouring network nodes: one
+// boundary segment of the factors on both its sides. Each side is held as
+// the factor's number and the index of its boundary record (-1 empty), the
+// first factor meshed in the first pair; the factor's release empties its
+// pair.
+struct Qmnetedge {
+  hxint factor1 = -1, rec1 = -1;
+  hxint factor2 = -1, rec2 = -1;
+};
+
 struct Qmfnode {
   hxint node = 0;
   double u = 0.0, v = 0.0;
@@ -32,6 +42,7 @@ struct Qmfnode {
   Qmfnode* partnerrec = nullptr;  // the record at the chord's other end
   Vec3 start{};              // the boundary point the segment starts at
   hxint nodeflags = 0;       // the factor driver's flag word of that point
+  Qmnetedge* seg = nullptr;  // the network edge of the segment
 };
 
 struct Qmcell {

@@ -268,3 +268,38 @@ TEST(Dualdisp, TwoPointsAreOneChordWithoutCells) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two squares share the network edge x = 1: the first meshed takes its
+// first pair, the other the second; freeing the first's records empties
+// its pair only, and a factor meshed anew takes it again.
+TEST(Dualdisp, NetworkEdgesHoldBothFactorsRecords) {
+  const Qmpsurf s = dispsurf(false);
+  Qmnetedge e;
+  const std::vector<Vec3> left = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+  const std::vector<Vec3> right = {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}};
+  const std::vector<hxint> flags(4, 0);
+  const std::vector<Qmnetedge*> le = {nullptr, nullptr, &e, nullptr}, re = {&e, nullptr, nullptr, nullptr};
+  hxint p1 = 0, p2 = 0, p3 = 0;
+  Dualfactor a = qmdualdisp(7, left, flags, s, p1, 0, le);
+  Dualfactor b = qmdualdisp(8, right, flags, s, p2, 0, re);
+  ASSERT_TRUE(a.ok && b.ok);
+  EXPECT_EQ(e.factor1, 7);
+  EXPECT_EQ(e.rec1, 1) << "the left square's segment from point 1 to 2";
+  EXPECT_EQ(e.factor2, 8);
+  EXPECT_EQ(e.rec2, 3) << "the right square's segment from point 3 to 0";
+  EXPECT_EQ(a.bnd[1].seg, &e);
+  EXPECT_EQ(b.bnd[3].seg, &e);
+  EXPECT_EQ(a.bnd[0].seg, nullptr);
+  qmnetrelease(a);
+  EXPECT_EQ(e.rec1, -1);
+  EXPECT_EQ(e.factor1, -1);
+  EXPECT_EQ(e.rec2, 3) << "the other side's pair stays";
+  Dualfactor c = qmdualdisp(9, left, flags, s, p3, 0, le);
+  EXPECT_EQ(e.factor1, 9);
+  EXPECT_EQ(e.rec1, 1);
+  EXPECT_EQ(e.factor2, 8);
+}
+
+}  // namespace
