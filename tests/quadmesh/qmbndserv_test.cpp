@@ -10,7 +10,7 @@
 #include "quadmesh/stitch/bndserv.h"
 #include "tests/quadmesh/qmfixture.h"
 
-namespace {
+namespace qmbndservtest {
 
 using namespace hx;
 
@@ -74,4 +74,4 @@ TEST(Bndserv, LineParameter) {
   EXPECT_EQ(qmlineparm(1, 1, 1, 1, 3, 5), 100.0);
 }
 
-}  // namespace
+}  // namespace qmbndservtest

@@ -18,7 +18,7 @@
 #include "quadmesh/stitch/refineuv.h"
 #include "tests/quadmesh/qmfixture.h"
 
-namespace {
+namespace qmrefinetest {
 
 using namespace hx;
 
@@ -237,4 +237,4 @@ TEST(Refine, TriangleOnEqualEdgesLeavesByTheLowerIndex) {
   EXPECT_EQ(L->tag, -2);
 }
 
-}  // namespace
+}  // namespace qmrefinetest

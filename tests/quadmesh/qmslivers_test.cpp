@@ -12,7 +12,7 @@
 #include "quadmesh/stitch/slivers.h"
 #include "tests/quadmesh/qmfixture.h"
 
-namespace {
+namespace qmsliverstest {
 
 using namespace hx;
 
@@ -155,4 +155,4 @@ TEST(Slivers, FlipDropAndMoveAcross) {
   }
 }
 
-}  // namespace
+}  // namespace qmsliverstest

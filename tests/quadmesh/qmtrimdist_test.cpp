@@ -11,7 +11,7 @@
 #include "quadmesh/psurf/qmeval.h"
 #include "tests/quadmesh/qmfixture.h"
 
-namespace {
+namespace qmtrimdisttest {
 
 using namespace hx;
 
@@ -56,4 +56,4 @@ TEST(Trimdist, LargestDistanceOfTheOwnSurface) {
   EXPECT_NEAR(qmtrimdist(flat, &q[0], 3, 1e-9), 0.25, 1e-12);
 }
 
-}  // namespace
+}  // namespace qmtrimdisttest
