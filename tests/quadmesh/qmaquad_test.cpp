@@ -17,6 +17,7 @@
 
 #include "core/runreset.h"
 #include "quadmesh/qmregion.h"
+#include "tests/quadmesh/qmfixture.h"
 #include "tests/support/session.h"
 
 namespace qmaquadtest {
@@ -52,16 +53,6 @@ bool surfacefill(const Qmregion& r, Qmmesh& m) {
   }
   return true;
 }
-
-// The fill set for a test, and the state of its runs cleared after it, as
-// a new process would find it.
-struct Fill {
-  explicit Fill(Qmfill f) { qmsetfill(std::move(f)); }
-  ~Fill() {
-    qmsetfill({});
-    runresetall();
-  }
-};
 
 std::set<std::string> files(const std::string& dir) {
   std::set<std::string> names;
@@ -117,7 +108,7 @@ const std::string outline = "0.3 0.4 0 2.6 0.4 0 2.6 2.7 0 0.3 2.7 0\n";
 const double region = 2.3 * 2.3;
 
 TEST(Qmaquad, TheShellsCoverTheRegionOnEachKindOfSurface) {
-  const Fill f(surfacefill);
+  const hxtest::Fillset f(surfacefill);
   struct Case {
     const char* name;
     std::string surfaces;
@@ -168,7 +159,7 @@ TEST(Qmaquad, TheShellsCoverTheRegionOnEachKindOfSurface) {
 }
 
 TEST(Qmaquad, TheMesherIsResetBetweenParts) {
-  const Fill f(surfacefill);
+  const hxtest::Fillset f(surfacefill);
   hxtest::Hxrun r;
   r.put("case.hx", "abaqus\nmof a.inp\nabaqmats 2 aqeltyp s aqelas aqelis 1000 0.3 ; ; ;\n"
                    "sd 1 mesh 2 2\n0 0 0 3 0 0\n0 3 0 3 3 0 ;\nsd 2 mesh 2 2\n10 0 0 13 0 0\n10 3 0 13 3 0 ;\n"

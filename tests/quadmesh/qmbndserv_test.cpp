@@ -14,18 +14,9 @@ namespace qmbndservtest {
 
 using namespace hx;
 
-Qmpsurf onetri(std::vector<Vec3> p, hxint nbnd, std::vector<hxint> tri) {
-  Qmpsurf s;
-  s.nnode = static_cast<hxint>(p.size()), s.nbnd = nbnd;
-  for (const Vec3& q : p) s.x.push_back(q.x), s.y.push_back(q.y), s.z.push_back(q.z);
-  s.tri = std::move(tri), s.ntri = static_cast<hxint>(s.tri.size() / 3);
-  qmnodeelems(s);
-  return s;
-}
-
 TEST(Bndserv, ClosestBoundaryPointEdgeAndWeights) {
   // Triangle T0, T1, T2 = nodes 0, 1, 2: weights in the order T2, T0, T1.
-  const Qmpsurf t = onetri({{0, 0, 0}, {2, 0, 0}, {0, 2, 0}}, 3, {0, 1, 2});
+  const Qmpsurf t = hxtest::mksurf({{0, 0, 0}, {2, 0, 0}, {0, 2, 0}}, {0, 1, 2}, {}, 3);
   struct Case {
     Vec3 p;
     hxint na, nb;
@@ -49,11 +40,11 @@ TEST(Bndserv, ClosestBoundaryPointEdgeAndWeights) {
     for (int k = 0; k < 3; ++k) EXPECT_DOUBLE_EQ(b->w[k], c.w[std::size_t(k)]) << c.p.x << " " << c.p.y << " w" << k;
   }
   // A boundary edge of no length is never chosen.
-  const Qmpsurf z = onetri({{0, 0, 0}, {0, 0, 0}, {2, 0, 0}, {0, 2, 0}}, 4, {0, 2, 3, 0, 1, 2});
+  const Qmpsurf z = hxtest::mksurf({{0, 0, 0}, {0, 0, 0}, {2, 0, 0}, {0, 2, 0}}, {0, 2, 3, 0, 1, 2}, {}, 4);
   const auto b = bndclosest(z, {0.0, -0.1, 0.0});
   ASSERT_TRUE(b.has_value());
   EXPECT_NE(b->na, 0);
-  EXPECT_FALSE(bndclosest(onetri({{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}, 3, {0, 1, 2}), {0, 0, 0}).has_value());
+  EXPECT_FALSE(bndclosest(hxtest::mksurf({{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}, {0, 1, 2}, {}, 3), {0, 0, 0}).has_value());
   // A unit quadrilateral: (s, t) of the edge point, w3 always 0.5.
   const Qmpsurf q = hxtest::gridsurf(1, 1);
   for (const Vec3 p : {Vec3{0.25, -1, 0}, Vec3{2, 0.75, 0}, Vec3{0.4, 3, 0}, Vec3{-1, 0.1, 0}}) {

@@ -139,15 +139,6 @@ std::string meshcheck(const Qmpsurf& s, Dualfactor& f, hxint& parity, bool plane
   return "";
 }
 
-double polyarea(const std::vector<std::array<double, 2>>& p) {
-  double a = 0.0;
-  for (std::size_t i = 0; i < p.size(); ++i) {
-    const auto& q = p[(i + 1) % p.size()];
-    a += 0.5 * (p[i][0] * q[1] - q[0] * p[i][1]);
-  }
-  return a;
-}
-
 Dualfactor mesh(const Qmpsurf& s, const std::vector<std::array<double, 2>>& o, bool cylinder, hxint& parity) {
   std::vector<Vec3> pts;
   for (const auto& p : o) pts.push_back({p[0], p[1], cylinder ? cylz(p[0], p[1]) : 0.0});
@@ -209,7 +200,7 @@ TEST(Dualdisp, OneFactorOutlinesOnAPlaneAndACylinder) {
       double area = 0.0;
       EXPECT_EQ(meshcheck(s, f, parity, !cylinder, area), "") << where;
       if (!cylinder) {
-        EXPECT_NEAR(area, polyarea(o.pts), 1e-6) << where;
+        EXPECT_NEAR(area, hxtest::polyarea(o.pts), 1e-6) << where;
       }
     }
   }
@@ -249,7 +240,7 @@ TEST(Dualdisp, CriticalAngleChoosesTheCorners) {
     EXPECT_EQ(f.corners, c.corners);
     double area = 0.0;
     EXPECT_EQ(meshcheck(s, f, parity, true, area), "");
-    EXPECT_NEAR(area, polyarea(bend), 1e-6);
+    EXPECT_NEAR(area, hxtest::polyarea(bend), 1e-6);
   }
   qmlimitsreset();
 }

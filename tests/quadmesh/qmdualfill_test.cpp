@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/runreset.h"
 #include "quadmesh/dual/dualdisp.h"
 #include "quadmesh/dual/dualrelax.h"
 #include "quadmesh/psurf/qmnodeproj.h"
 #include "quadmesh/qmregion.h"
+#include "tests/quadmesh/qmfixture.h"
 #include "tests/support/session.h"
 
 namespace qmdualfilltest {
@@ -52,14 +52,6 @@ bool dualfill(const Qmregion& r, Qmmesh& m) {
   return true;
 }
 
-struct Fill {
-  explicit Fill(Qmfill f) { qmsetfill(std::move(f)); }
-  ~Fill() {
-    qmsetfill({});
-    runresetall();
-  }
-};
-
 struct Deck {
   long shells = 0;
   double area = 0.0, zmax = 1.0;
@@ -93,15 +85,6 @@ std::string points(const std::vector<std::array<double, 2>>& p) {
   return s;
 }
 
-double polyarea(const std::vector<std::array<double, 2>>& p) {
-  double a = 0.0;
-  for (std::size_t i = 0; i < p.size(); ++i) {
-    const auto& q = p[(i + 1) % p.size()];
-    a += 0.5 * (p[i][0] * q[1] - q[0] * p[i][1]);
-  }
-  return a;
-}
-
 const std::string plane = "sd 1 mesh 4 4\n0 0 0 1 0 0 2 0 0 3 0 0\n0 1 0 1 1 0 2 1 0 3 1 0\n"
                           "0 2 0 1 2 0 2 2 0 3 2 0\n0 3 0 1 3 0 2 3 0 3 3 0 ;\n";
 
@@ -116,7 +99,7 @@ Deck aquadrun(const std::string& before, const std::vector<std::array<double, 2>
 }
 
 TEST(Qmdualfill, OneFactorRegionsGiveADeckOfQuadrilaterals) {
-  const Fill f(dualfill);
+  const hxtest::Fillset f(dualfill);
   std::vector<std::array<double, 2>> circle, twelve;
   for (int i = 0; i < 20; ++i) circle.push_back({1.5 + 1.1 * std::cos(i * 0.3141592653589793),
                                                  1.5 + 1.1 * std::sin(i * 0.3141592653589793)});
@@ -133,13 +116,13 @@ TEST(Qmdualfill, OneFactorRegionsGiveADeckOfQuadrilaterals) {
   for (const auto& [name, outline] : cases) {
     const Deck d = aquadrun("", outline, name);
     EXPECT_GT(d.shells, 0) << name;
-    EXPECT_NEAR(d.area, polyarea(outline), 1e-6) << name;
+    EXPECT_NEAR(d.area, hxtest::polyarea(outline), 1e-6) << name;
     EXPECT_LT(d.zmax, 1e-12) << name;
   }
 }
 
 TEST(Qmdualfill, TheCriticalAngleChangesTheTemplate) {
-  const Fill f(dualfill);
+  const hxtest::Fillset f(dualfill);
   // Two neighbouring turns of 60 degrees, six of 40: a disk of twelve cells
   // at 70, eleven once the two turns are corners at 45.
   std::vector<std::array<double, 2>> bend = {{0.0, 0.0},
@@ -156,7 +139,7 @@ TEST(Qmdualfill, TheCriticalAngleChangesTheTemplate) {
   for (const auto& [set, shells] : cases) {
     const Deck d = aquadrun(set, bend, set.c_str());
     EXPECT_EQ(d.shells, shells) << "'" << set << "'";
-    EXPECT_NEAR(d.area, polyarea(bend), 1e-6) << set;
+    EXPECT_NEAR(d.area, hxtest::polyarea(bend), 1e-6) << set;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -12,10 +13,12 @@
 #include <vector>
 
 #include "core/runmode.h"
+#include "core/runreset.h"
 #include "core/types.h"
 #include "core/vec3.h"
 #include "quadmesh/psurf/qmconvert.h"
 #include "quadmesh/qmpsurf.h"
+#include "quadmesh/qmregion.h"
 #include "tests/support/capture.h"
 
 namespace hxtest {
@@ -98,5 +101,42 @@ inline double surfarea(const hx::Qmpsurf& s) {
   }
   return a;
 }
+
+// A surface of the nodes p (the first nbnd the boundary loop) with the
+// given triangles and quadrilaterals, its disk parameters zero and its
+// node-to-element lists set.
+inline hx::Qmpsurf mksurf(const std::vector<hx::Vec3>& p, std::vector<hx::hxint> tri, std::vector<hx::hxint> quad,
+                          hx::hxint nbnd) {
+  hx::Qmpsurf s;
+  s.nnode = static_cast<hx::hxint>(p.size()), s.nbnd = nbnd;
+  for (const hx::Vec3& q : p) s.x.push_back(q.x), s.y.push_back(q.y), s.z.push_back(q.z);
+  s.u.assign(p.size(), 0.0), s.v.assign(p.size(), 0.0);
+  s.tri = std::move(tri), s.quad = std::move(quad);
+  s.ntri = static_cast<hx::hxint>(s.tri.size() / 3), s.nquad = static_cast<hx::hxint>(s.quad.size() / 4);
+  hx::qmnodeelems(s);
+  return s;
+}
+
+// The signed area of a plane polygon (counterclockwise positive).
+inline double polyarea(const std::vector<std::array<double, 2>>& p) {
+  double a = 0.0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const auto& q = p[(i + 1) % p.size()];
+    a += 0.5 * (p[i][0] * q[1] - q[0] * p[i][1]);
+  }
+  return a;
+}
+
+// The quad mesher's fill set for a test, and the state of its runs cleared
+// after it, as a new process would find it.
+struct Fillset {
+  explicit Fillset(hx::Qmfill f) { hx::qmsetfill(std::move(f)); }
+  ~Fillset() {
+    hx::qmsetfill({});
+    hx::runresetall();
+  }
+  Fillset(const Fillset&) = delete;
+  Fillset& operator=(const Fillset&) = delete;
+};
 
 }  // namespace hxtest

@@ -24,17 +24,6 @@ using namespace hx;
 
 std::size_t dx(hxint k) { return static_cast<std::size_t>(k); }
 
-Qmpsurf mksurf(const std::vector<Vec3>& p, std::vector<hxint> tri, std::vector<hxint> quad, hxint nbnd) {
-  Qmpsurf s;
-  s.nnode = static_cast<hxint>(p.size()), s.nbnd = nbnd;
-  for (const Vec3& q : p) s.x.push_back(q.x), s.y.push_back(q.y), s.z.push_back(q.z);
-  s.u.assign(p.size(), 0.0), s.v.assign(p.size(), 0.0);
-  s.tri = std::move(tri), s.quad = std::move(quad);
-  s.ntri = static_cast<hxint>(s.tri.size() / 3), s.nquad = static_cast<hxint>(s.quad.size() / 4);
-  qmnodeelems(s);
-  return s;
-}
-
 // The mesh of s checked: every directed edge once, an edge without its
 // reverse on the boundary loop 0 -> 1 -> ... -> nbnd-1 -> 0 and every loop
 // edge used, every element turning counterclockwise about +z (the plane's
@@ -71,8 +60,8 @@ TEST(Elemgraph, RoundTripNumbersTheBoundaryFirst) {
     double hedge;
   };
   std::vector<Case> cases;
-  cases.push_back({"one triangle", mksurf({{0, 0, 0}, {2, 0, 0}, {0, 1, 0}}, {0, 1, 2}, {}, 3), 3, 1, std::sqrt(5.0)});
-  cases.push_back({"two triangles", mksurf({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {0, 1, 2, 0, 2, 3}, {}, 4),
+  cases.push_back({"one triangle", hxtest::mksurf({{0, 0, 0}, {2, 0, 0}, {0, 1, 0}}, {0, 1, 2}, {}, 3), 3, 1, std::sqrt(5.0)});
+  cases.push_back({"two triangles", hxtest::mksurf({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {0, 1, 2, 0, 2, 3}, {}, 4),
                    4, 1, std::sqrt(2.0)});
   // Unit cells: the longest size is a diagonal, never an edge.
   cases.push_back({"2 x 2 quadrilaterals", hxtest::gridsurf(2, 2), 8, 1, std::sqrt(2.0)});
@@ -151,7 +140,7 @@ Qmpsurf decagon() {
   for (int i = 0; i < 10; ++i) p.push_back({std::cos(i * 0.6283185307179586), std::sin(i * 0.6283185307179586), 0.0});
   p.push_back({0.0, 0.0, 0.0});
   for (hxint i = 0; i < 10; ++i) t.insert(t.end(), {i, (i + 1) % 10, 10});
-  return mksurf(p, t, {}, 10);
+  return hxtest::mksurf(p, t, {}, 10);
 }
 
 TEST(Refine, TenNodeDiskBecomesAFinerConformingMesh) {
@@ -187,7 +176,7 @@ TEST(Refine, TenNodeDiskBecomesAFinerConformingMesh) {
 
 TEST(Refine, ThresholdLimitsAndTheElementCap) {
   // Edges within the threshold: the same element, renumbered.
-  Qmpsurf tri = mksurf({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 1, 2}, {}, 3);
+  Qmpsurf tri = hxtest::mksurf({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 1, 2}, {}, 3);
   tri.u = {0.0, 0.5, 0.0}, tri.v = {0.0, 0.0, 0.5};
   Qmpsurf r = qmrefinesurf(tri);
   EXPECT_EQ(r.ntri, 1);
@@ -210,7 +199,7 @@ TEST(Refine, TriangleOnEqualEdgesLeavesByTheLowerIndex) {
   // the other edges 2 and 0 are equally long: edge 0 (k + 2) is taken, so
   // the first new element is the triangle c1, N, N2 and the second the
   // quadrilateral N, c2, c0, N2, with N2 the midpoint of c0 and c1.
-  Qmpsurf s = mksurf({{0, 1, 0}, {-1, 0, 0}, {1, 0, 0}}, {0, 1, 2}, {}, 3);
+  Qmpsurf s = hxtest::mksurf({{0, 1, 0}, {-1, 0, 0}, {1, 0, 0}}, {0, 1, 2}, {}, 3);
   ASSERT_TRUE(psurfsetup(s));
   s.u = {0.0, -1.0, 1.0}, s.v = {1.0, 0.0, 0.0};
   Elemgraph g = qmtograph(s);

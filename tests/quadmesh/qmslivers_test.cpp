@@ -16,15 +16,6 @@ namespace qmsliverstest {
 
 using namespace hx;
 
-Qmpsurf surf(const std::vector<Vec3>& p, std::vector<hxint> tri, hxint nbnd) {
-  Qmpsurf s;
-  s.nnode = static_cast<hxint>(p.size()), s.nbnd = nbnd;
-  for (const Vec3& q : p) s.x.push_back(q.x), s.y.push_back(q.y), s.z.push_back(q.z);
-  s.tri = std::move(tri), s.ntri = static_cast<hxint>(s.tri.size() / 3);
-  qmnodeelems(s);
-  return s;
-}
-
 // A cut point of node number n at p.
 Cutpt* point(Cutarena& a, hxint n, Vec3 p) {
   Cutpt* c = a.newpt();
@@ -55,19 +46,19 @@ double setarea(const Qmpsurf& s, Subtri* first, std::string& fault) {
 }
 
 TEST(Slivers, AspectAndItsThreshold) {
-  const Qmpsurf s = surf({{0, 0, 0}, {1, 0, 0}, {0.5, 1e-4, 0}}, {0, 1, 2}, 3);
+  const Qmpsurf s = hxtest::mksurf({{0, 0, 0}, {1, 0, 0}, {0.5, 1e-4, 0}}, {0, 1, 2}, {}, 3);
   Subtri t;
   corner(&t, 0, 0), corner(&t, 1, 1), corner(&t, 2, 2);
   hxint k = -1;
   EXPECT_NEAR(qmtriaspect(s, t, k), 1e4, 1e-6);
   EXPECT_EQ(k, 0);
-  const Qmpsurf eq = surf({{0, 0, 0}, {1, 0, 0}, {0.5, 3, 0}}, {0, 1, 2}, 3);
+  const Qmpsurf eq = hxtest::mksurf({{0, 0, 0}, {1, 0, 0}, {0.5, 3, 0}}, {0, 1, 2}, {}, 3);
   (void)qmtriaspect(eq, t, k);
   EXPECT_EQ(k, 2) << "ties go to the later edge";
-  const Qmpsurf line = surf({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {0, 1, 2}, 3);
+  const Qmpsurf line = hxtest::mksurf({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {0, 1, 2}, {}, 3);
   EXPECT_EQ(qmtriaspect(line, t, k), 1e20);
   // Aspect exactly 5000 (height 2e-4 under a long edge of 1) is no sliver.
-  const Qmpsurf at = surf({{0, 0, 0}, {1, 0, 0}, {0.5, 2e-4, 0}}, {0, 1, 2}, 3);
+  const Qmpsurf at = hxtest::mksurf({{0, 0, 0}, {1, 0, 0}, {0.5, 2e-4, 0}}, {0, 1, 2}, {}, 3);
   Cutarena arena;
   Subtri* u = arena.newtri();
   corner(u, 0, 0), corner(u, 1, 1), corner(u, 2, 2);
@@ -81,7 +72,7 @@ TEST(Slivers, AspectAndItsThreshold) {
 TEST(Slivers, FlipDropAndMoveAcross) {
   {
     // Flip: the sliver A, B, Q over the edge A-B of the neighbour B, A, D.
-    const Qmpsurf s = surf({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}}, {0, 1, 2}, 3);
+    const Qmpsurf s = hxtest::mksurf({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}}, {0, 1, 2}, {}, 3);
     Cutarena arena;
     Cutpt* b = point(arena, 4, {2, 1, 0});
     Cutpt* q = point(arena, 5, {1, 0.50001, 0});
@@ -113,7 +104,7 @@ TEST(Slivers, FlipDropAndMoveAcross) {
   }
   {
     // On the surface's boundary: dropped, its neighbours' links emptied.
-    const Qmpsurf s = surf({{0, 0, 0}, {2, 0, 0}, {0, 2, 0}}, {0, 1, 2}, 3);
+    const Qmpsurf s = hxtest::mksurf({{0, 0, 0}, {2, 0, 0}, {0, 2, 0}}, {0, 1, 2}, {}, 3);
     Cutarena arena;
     Cutpt* q = point(arena, 3, {1, 1e-4, 0});
     Subtri *t = arena.newtri(), *v = arena.newtri(), *w = arena.newtri();
@@ -132,7 +123,7 @@ TEST(Slivers, FlipDropAndMoveAcross) {
   {
     // On the diagonal of a square: moved into the uncut triangle across,
     // which becomes two sub-triangles about the apex.
-    const Qmpsurf s = surf({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, {0, 1, 2, 0, 2, 3}, 4);
+    const Qmpsurf s = hxtest::mksurf({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, {0, 1, 2, 0, 2, 3}, {}, 4);
     Cutarena arena;
     Cutpt* q = point(arena, 4, {1 + 1e-5, 1 - 1e-5, 0});
     Subtri *t = arena.newtri(), *v = arena.newtri(), *u = arena.newtri();
