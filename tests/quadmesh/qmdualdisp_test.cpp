@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "quadmesh/dual/dualdisp.h"
+#include "quadmesh/dual/dualphase.h"
 #include "quadmesh/dual/dualrelax.h"
 #include "quadmesh/psurf/psurfsetup.h"
 #include "quadmesh/psurf/qmnodeproj.h"
@@ -291,6 +292,33 @@ TEST(Dualdisp, NetworkEdgesHoldBothFactorsRecords) {
   EXPECT_EQ(e.factor1, 9);
   EXPECT_EQ(e.rec1, 1);
   EXPECT_EQ(e.factor2, 8);
+}
+
+}  // namespace
+
+namespace {
+
+// The phase check of the square of eight's grid: the cells of the two
+// segments meeting at each point halve its angle (the first reading, 0 or
+// more); with every record's cell taken from the record before, the second
+// reading is the one that fits (negative).
+TEST(Dualdisp, PhaseCheckTellsWhichReadingFits) {
+  const Qmpsurf s = dispsurf(false);
+  hxint parity = 0;
+  Dualfactor f = mesh(s, {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}}, false, parity);
+  ASSERT_TRUE(f.ok);
+  const double first = qmphasecheck(s, f.bnd);
+  EXPECT_GE(first, 0.0);
+  EXPECT_FALSE(std::signbit(first));
+  EXPECT_LT(first, 0.05);
+  std::vector<Qmfnode> shifted = f.bnd;
+  for (std::size_t i = 0; i < shifted.size(); ++i) shifted[i].cell = f.bnd[(i + shifted.size() - 1) % shifted.size()].cell;
+  const double second = qmphasecheck(s, shifted);
+  EXPECT_TRUE(std::signbit(second));
+  EXPECT_GT(second, -0.05);
+  EXPECT_EQ(qmphasecheck(s, {}), 0.0);
+  shifted[0].node = -1;
+  EXPECT_EQ(qmphasecheck(s, shifted), -100.0);
 }
 
 }  // namespace
