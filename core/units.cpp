@@ -761,17 +761,33 @@ hxint unitreadline(hxint unit, std::string& text, std::size_t keep, Linerest& re
   return 0;
 }
 
+namespace {
+
+// The length word of an unformatted sequential record, before and after
+// its bytes: 4 bytes, unsigned, little-endian.
+void binlength(char out[4], std::uint32_t n) {
+  for (int b = 0; b < 4; ++b) out[b] = static_cast<char>((n >> (8 * b)) & 0xffu);
+}
+std::int64_t binlength(const char in[4]) {
+  std::uint32_t n = 0;
+  for (int b = 0; b < 4; ++b) n |= static_cast<std::uint32_t>(static_cast<unsigned char>(in[b])) << (8 * b);
+  return n;
+}
+
+}  // namespace
+
 hxint unitwritebin(hxint unit, const void* data, hxint nbytes) {
   hxint st = 0;
   Unit* u = getunit(unit, st);
   if (u == nullptr) return st;
   if (!u->writable || u->access != Faccess::sequential || u->form != Fform::unformatted ||
-      nbytes < 0)
+      nbytes < 0 || nbytes > binrecmax)
     return iostat_badop;
-  const std::int64_t len = nbytes;
-  st = putbytes(*u, reinterpret_cast<const char*>(&len), sizeof len);
+  char len[4];
+  binlength(len, static_cast<std::uint32_t>(nbytes));
+  st = putbytes(*u, len, sizeof len);
   if (st == 0) st = putbytes(*u, static_cast<const char*>(data), static_cast<std::size_t>(nbytes));
-  if (st == 0) st = putbytes(*u, reinterpret_cast<const char*>(&len), sizeof len);
+  if (st == 0) st = putbytes(*u, len, sizeof len);
   if (st == 0) ++u->nextrec;
   return st;
 }
@@ -784,16 +800,17 @@ hxint unitreadbin(hxint unit, void* data, hxint maxbytes, hxint& got) {
   if (!u->readable || u->access != Faccess::sequential || u->form != Fform::unformatted ||
       maxbytes < 0)
     return iostat_badop;
-  std::int64_t len = 0;
+  char head[4];
   std::size_t k = 0;
-  if ((st = getbytes(*u, reinterpret_cast<char*>(&len), sizeof len, k)) != 0) return st;
+  if ((st = getbytes(*u, head, sizeof head, k)) != 0) return st;
   if (k == 0) return iostat_eof;
-  if (k != sizeof len || len < 0) return iostat_short;
+  if (k != sizeof head) return iostat_short;
+  const std::int64_t len = binlength(head);
   const std::size_t keep = static_cast<std::size_t>(std::min<std::int64_t>(len, maxbytes));
   if ((st = getbytes(*u, static_cast<char*>(data), keep, k)) != 0) return st;
   if (k != keep) return iostat_short;
   // Skip the rest of a longer record, then its trailing length.
-  std::size_t rest = static_cast<std::size_t>(len) - keep + sizeof len;
+  std::size_t rest = static_cast<std::size_t>(len) - keep + sizeof head;
   char skip[256];
   while (rest > 0) {
     const std::size_t n = std::min(rest, sizeof skip);
@@ -971,6 +988,20 @@ hxint unitrewind(hxint unit) {
   u->rpos = u->rend = 0;
   if (::lseek(u->fd, 0, SEEK_SET) < 0) return errno;
   u->nextrec = 1;
+  return 0;
+}
+
+hxint unitendfile(hxint unit) {
+  hxint st = 0;
+  Unit* u = getunit(unit, st);
+  if (u == nullptr) return st;
+  if (u->terminal) return 0;
+  if (!u->writable || u->access != Faccess::sequential) return iostat_badop;
+  if ((st = flushwrite(*u)) != 0) return st;
+  if ((st = dropreadahead(*u)) != 0) return st;
+  const off_t at = ::lseek(u->fd, 0, SEEK_CUR);
+  if (at < 0) return errno;
+  if (::ftruncate(u->fd, at) != 0) return errno;
   return 0;
 }
 

@@ -124,8 +124,11 @@ inline constexpr std::size_t recordmax = std::size_t{1} << 20;
 // Writes text with no line end (a prompt on the terminal).
 [[nodiscard]] hxint unitwritetext(hxint unit, std::string_view text);
 
-// Unformatted sequential records; a read of a longer record keeps the first
+// Unformatted sequential records, each framed by its length in bytes (4
+// bytes, unsigned, little-endian) before and after it, so that a record
+// holds at most binrecmax bytes; a read of a longer record keeps the first
 // maxbytes, got is the record's full length.
+inline constexpr hxint binrecmax = 0xffffffffLL;
 [[nodiscard]] hxint unitwritebin(hxint unit, const void* data, hxint nbytes);
 [[nodiscard]] hxint unitreadbin(hxint unit, void* data, hxint maxbytes, hxint& got);
 
@@ -162,6 +165,9 @@ hxint unitwritewait(hxint& unit);
 [[nodiscard]] hxint unitpread(hxint unit, hxint offset, void* data, hxint nbytes);
 
 [[nodiscard]] hxint unitrewind(hxint unit);
+// Ends a sequential file where it stands (after a rewind: empties it), so
+// that what an earlier use wrote past the records written next is gone.
+[[nodiscard]] hxint unitendfile(hxint unit);
 [[nodiscard]] hxint unitflush(hxint unit);
 // The status of the first write on the unit that failed since it was
 // opened, also of writes whose caller ignored it; 0 when none failed.

@@ -181,6 +181,15 @@ TEST_F(UnitsTest, DirectAndUnformattedRecords) {
   EXPECT_EQ(got, 8);
   EXPECT_EQ(two[0], 1);
   EXPECT_EQ(unitreadbin(32, two, sizeof two, got), iostat_eof);
+  // Ended after a rewind, the file holds only what is written next.
+  ASSERT_EQ(unitrewind(32), 0);
+  ASSERT_EQ(unitendfile(32), 0);
+  ASSERT_EQ(unitwritebin(32, rec.data() + 2, 8), 0);
+  ASSERT_EQ(unitrewind(32), 0);
+  ASSERT_EQ(unitreadbin(32, two, sizeof two, got), 0);
+  EXPECT_EQ(got, 8);
+  EXPECT_EQ(two[0], 3);
+  EXPECT_EQ(unitreadbin(32, two, sizeof two, got), iostat_eof);
   ASSERT_EQ(unitclose(32), 0);
 }
 
