@@ -36,6 +36,7 @@
 #include "partphase/build/wirechains.h"
 #include "partphase/build/trservices.h"
 #include "transition/driver/trdriver.h"
+#include "transition/driver/trfacenodes.h"
 
 namespace hx {
 
@@ -162,6 +163,7 @@ void indexblockloop(const Nodegrid& g0, hxint& wirewords) {
   for ([[maybe_unused]] const Precitem item : precwalk(Plist::blocks)) {
     const hxint exempt = pb(Blockw::keep);
     const hxint red[3] = {pb(Regionw::i1), pb(Regionw::j1), pb(Regionw::k1)};
+    const hxint redbox[6] = {red[0], red[1], red[2], pb(Regionw::i2), pb(Regionw::j2), pb(Regionw::k2)};
     if (!curregfull()) continue;
     hxint box[6];
     pbregion(box);
@@ -190,7 +192,7 @@ void indexblockloop(const Nodegrid& g0, hxint& wirewords) {
     if (genstate.rule == 0 && !codehas(code, Cap::noblocktrans)) {
       trdriver(trcontext(g), box, red,
                tr);
-      transout(box, tr, partphase::genstate.trcount[2]);
+      trwrfacenodes(g, partphase::genstate.facebits, redbox, box, tr, partphase::genstate.trcount[2]);
       if (!codehas(code, Cap::ownnumbering) && genstate.remap == 0 && genstate.structured == 0)
         blocknumber(g, box);
     }

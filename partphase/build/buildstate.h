@@ -12,6 +12,7 @@
 #include "core/runreset.h"
 #include "core/types.h"
 #include "meshgen/interp/nodegrid.h"
+#include "transition/driver/trfacenodes.h"
 
 namespace hx {
 
@@ -59,6 +60,7 @@ struct Genstate {
   hxint point72 = 0;       // point elements of kind 72 were made
   hxint firstshell = 0;    // shell counter at the build's entry (4- or 8-node)
   hxint trcount[4] = {};   // records of the transition units 87 to 90
+  Trfacebits facebits;     // grid nodes of transitional faces already on unit 89
   hxint bbcount = 0;       // interfaces the part defines, listed in work array 25 words 1..
   // Run settings of the commands of every phase.
   hxint defaultinterp = 1;  // "intyp": 1 block spacing, 2 transfinite block pass

@@ -51,13 +51,17 @@ namespace {
 
 Nodegrid grid() { return partgrid(genstate.ni, genstate.nj, genstate.nk); }
 
-// The transition scratch units, rewound for every build; the edge file
-// (unit 90) is opened only by the transition generators.
+// The transition scratch units, rewound for every build, and the face-node
+// bits cleared; the edge file (unit 90) is opened only by the transition
+// generators.
 void rewindtransitions() {
+  partphase::genstate.facebits.reset(genstate.ni * genstate.nj * genstate.nk);
   for (hxint u = 87; u <= 90; ++u) {
     partphase::genstate.trcount[u - 87] = 0;
     if (!unitisopen(u)) continue;
-    if (const hxint st = unitrewind(u); st != 0) ioerrrewind(u, st, true);
+    hxint st = unitrewind(u);
+    if (st == 0) st = unitendfile(u);
+    if (st != 0) ioerrrewind(u, st, true);
   }
 }
 

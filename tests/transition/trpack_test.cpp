@@ -6,28 +6,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "tests/support/trgrid.h"
 #include "transition/driver/trpack.h"
 
 namespace trpacktest {
 
 using hx::hxint;
 
-// A grid of 5 x 4 x 3 nodes: x = i, y = 10 j, z = 100 k, node word 100 k + 10 j + i.
-struct Grid {
-  static constexpr hxint ni = 5, nj = 4, nk = 3;
-  std::vector<double> x, y, z;
-  std::vector<std::int64_t> w;
-  Grid() {
-    for (hxint k = 1; k <= nk; ++k)
-      for (hxint j = 1; j <= nj; ++j)
-        for (hxint i = 1; i <= ni; ++i) {
-          x.push_back(static_cast<double>(i));
-          y.push_back(10.0 * static_cast<double>(j));
-          z.push_back(100.0 * static_cast<double>(k));
-          w.push_back(100 * k + 10 * j + i);
-        }
-  }
-  hx::Nodegrid grid() { return hx::Nodegrid{{x.data(), y.data(), z.data()}, w.data(), ni, nj, nk}; }
+// The grid of 5 x 4 x 3 nodes.
+struct Grid : hxtest::Trgrid {
+  Grid() : Trgrid(5, 4, 3) {}
 };
 
 TEST(Trpack, GatherWalksKOuterAndWrapsRowsIntoColumns) {

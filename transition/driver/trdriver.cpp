@@ -272,6 +272,4 @@ void trdriver(const Trcontext& ctx, const hxint box[6], const hxint red[3], hxin
     if (flags[f] == -1) flags[f] = 0;
 }
 
-void transout(const hxint*, const hxint*, hxint&) {}
-
 }  // namespace hx

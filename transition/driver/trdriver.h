@@ -107,7 +107,5 @@ const Trstate& trstate();
 // The transitions of the block (full region box, its reduced low corner red,
 // handed to the generators only): the six face flags, 0 on entry.
 void trdriver(const Trcontext& ctx, const hxint box[6], const hxint red[3], hxint flags[6]);
-// The transition output records of the block onto unit 89.
-void transout(const hxint box[6], const hxint flags[6], hxint& count89);
 
 }  // namespace hx
