@@ -1,0 +1,255 @@
+// The 3 by 3 face transition of a window, through a recording element
+// layer: the bricks, faces and new nodes of a whole face, each brick of
+// positive volume in every orientation code, the nodes kept for the next
+// window, the faces a zero box or the face bounds leave out, and the
+// refusals.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/keystore.h"
+#include "tests/support/session.h"
+#include "transition/facegen/trfg1a.h"
+
+namespace trfg1atest {
+
+using hx::hxint;
+using hx::Trstatus;
+
+// A face of constant k: fine points F (a, b) at (a - 1, b - 1, h) with index
+// coordinates (a, b, 2), coarse points K (a, b) at (3 (a - 1), 3 (b - 1), 0)
+// with (3a - 2, 3b - 2, 1); the fine side at height h (negative: below).
+hx::Trfgsets face(hxint nk1, hxint nk2, double h) {
+  hx::Trfgsets s;
+  const hxint nf1 = 3 * (nk1 - 1) + 1, nf2 = 3 * (nk2 - 1) + 1;
+  s.F.resize(nf1, nf2);
+  s.K.resize(nk1, nk2);
+  s.A.resize(2 * (nk1 - 1), nf2);
+  s.B.resize(nk1, 2 * (nk2 - 1));
+  hxint node = 0;
+  for (hxint b = 1; b <= nf2; ++b)
+    for (hxint a = 1; a <= nf1; ++a) {
+      const std::size_t q = s.F.at(a, b);
+      s.F.node[q] = ++node;
+      const double v[6] = {double(a - 1), double(b - 1), h, double(a), double(b), 2.0};
+      for (int k = 0; k < 6; ++k) s.F.c[k][q] = v[k];
+    }
+  for (hxint b = 1; b <= nk2; ++b)
+    for (hxint a = 1; a <= nk1; ++a) {
+      const std::size_t q = s.K.at(a, b);
+      s.K.node[q] = ++node;
+      const double v[6] = {3.0 * double(a - 1), 3.0 * double(b - 1), 0.0, double(3 * a - 2), double(3 * b - 2), 1.0};
+      for (int k = 0; k < 6; ++k) s.K.c[k][q] = v[k];
+    }
+  return s;
+}
+
+// The whole face as the window; the face boxes tell the face types apart.
+hx::Trfg1args whole(const hx::Trfgsets& s, hxint code) {
+  hx::Trfg1args a;
+  a.fi1 = a.fj1 = 1;
+  a.fi2 = s.F.n1;
+  a.fj2 = s.F.n2;
+  a.bounds[0] = a.bounds[2] = 1;
+  a.bounds[1] = s.F.n1;
+  a.bounds[3] = s.F.n2;
+  const auto setbox = [](hxint* b, hxint tag) {
+    for (int w = 0; w < 6; ++w) b[w] = tag + w;
+  };
+  setbox(a.finebox, 100);
+  setbox(a.coarsebox, 200);
+  setbox(a.colbox[0], 300);
+  setbox(a.colbox[1], 400);
+  setbox(a.rowbox[0], 500);
+  setbox(a.rowbox[1], 600);
+  a.code = code;
+  a.trnum = 7;
+  return a;
+}
+
+// The element layer, recorded: nodes numbered on from 1000 with their
+// points, the cell faces of the element corner order, faces and bricks.
+struct Layer {
+  hxint next = 1000, created = 0;
+  std::map<hxint, std::array<double, 3>> at;
+  std::vector<std::array<hxint, 8>> bricks;
+  std::map<hxint, int> facesbytag;  // by the first word of their box
+  std::vector<std::array<hxint, 6>> flags;
+  hx::Trfgservices svc;
+  explicit Layer(const hx::Trfgsets& s) {
+    for (const hx::Trptarrays* p : {&s.F, &s.K})
+      for (std::size_t q = 0; q < p->node.size(); ++q) at[p->node[q]] = {p->c[0][q], p->c[1][q], p->c[2][q]};
+    svc.newnode = [this](hxint& w, hxint& c, double& x, double& y, double& z, const double*) {
+      w = next++;
+      c = 1;
+      ++created;
+      at[w] = {x, y, z};
+    };
+    svc.cellset = [](const hxint c[8], const hxint q[4]) -> hxint {
+      static const int faces[6][4] = {{1, 2, 3, 4}, {5, 6, 7, 8}, {1, 2, 6, 5}, {3, 4, 8, 7}, {1, 4, 8, 5}, {2, 3, 7, 6}};
+      const std::set<hxint> want(q, q + 4);
+      for (int f = 0; f < 6; ++f) {
+        std::set<hxint> got;
+        for (int m = 0; m < 4; ++m) got.insert(c[faces[f][m] - 1]);
+        if (got == want) return f + 1;
+      }
+      return 0;
+    };
+    svc.wrface = [this](const hxint box[6], const hxint*, const double (*)[3], hxint) { ++facesbytag[box[0] / 100]; };
+    svc.wrbrick = [this](const hxint c[8], hxint, const double*, const double*, const double*, const hxint f[6]) {
+      std::array<hxint, 8> b;
+      std::copy(c, c + 8, b.begin());
+      bricks.push_back(b);
+      flags.push_back({f[0], f[1], f[2], f[3], f[4], f[5]});
+    };
+    svc.centroid = [](const double x[8], const double y[8], const double z[8], double c[3]) {
+      c[0] = c[1] = c[2] = 0;
+      for (int n = 0; n < 8; ++n) {
+        c[0] += x[n] / 8;
+        c[1] += y[n] / 8;
+        c[2] += z[n] / 8;
+      }
+    };
+  }
+  // The least Jacobian determinant of a brick at its eight corners.
+  double leastjacobian(const std::array<hxint, 8>& b) const {
+    static const int nb[8][3] = {{2, 4, 5}, {3, 1, 6}, {4, 2, 7}, {1, 3, 8}, {8, 6, 1}, {5, 7, 2}, {6, 8, 3}, {7, 5, 4}};
+    double least = 1e300;
+    for (int n = 0; n < 8; ++n) {
+      const auto& o = at.at(b[static_cast<std::size_t>(n)]);
+      double e[3][3];
+      for (int m = 0; m < 3; ++m)
+        for (int d = 0; d < 3; ++d) e[m][d] = at.at(b[static_cast<std::size_t>(nb[n][m] - 1)])[static_cast<std::size_t>(d)] - o[static_cast<std::size_t>(d)];
+      const double det = e[0][0] * (e[1][1] * e[2][2] - e[1][2] * e[2][1]) -
+                         e[0][1] * (e[1][0] * e[2][2] - e[1][2] * e[2][0]) +
+                         e[0][2] * (e[1][0] * e[2][1] - e[1][1] * e[2][0]);
+      least = std::min(least, det);
+    }
+    return least;
+  }
+};
+
+TEST(Trfg1a, AWholeFaceTakes13BricksACellAndTheFacesOfItsBoundary) {
+  hx::keyclear();
+  hx::Trfgsets s = face(3, 3, 1.0);
+  Layer l(s);
+  const hx::Trfg1args a = whole(s, 1);
+  ASSERT_EQ(hx::trfg1a(s, a, l.svc), Trstatus::done);
+  EXPECT_EQ(l.bricks.size(), 52u);
+  EXPECT_EQ(l.created, 40);  // the 4 x 7 points of A and the 3 x 4 of B
+  EXPECT_EQ(l.facesbytag, (std::map<hxint, int>{{1, 36}, {2, 4}, {3, 8}, {4, 8}, {5, 8}, {6, 8}}));
+  for (const auto& b : l.bricks) EXPECT_GT(l.leastjacobian(b), 0.0);
+  // Every face written set one flag of its brick: 72 in all.
+  int set = 0;
+  for (const auto& f : l.flags)
+    for (const hxint v : f) set += static_cast<int>(v);
+  EXPECT_EQ(set, 72);
+  // Again with the same transition: the kept nodes, no new one, the same bricks.
+  hx::Trfgsets again = face(3, 3, 1.0);
+  const auto first = l.bricks;
+  l.bricks.clear();
+  ASSERT_EQ(hx::trfg1a(again, a, l.svc), Trstatus::done);
+  EXPECT_EQ(l.created, 40);
+  EXPECT_EQ(l.bricks, first);
+  // A zero fine box writes no fine face; a window of one cell its 13 bricks.
+  hx::keyclear();
+  hx::Trfgsets one = face(3, 3, 1.0);
+  Layer m(one);
+  hx::Trfg1args b = whole(one, 1);
+  b.finebox[0] = 0;
+  b.fi2 = b.fj2 = 4;
+  ASSERT_EQ(hx::trfg1a(one, b, m.svc), Trstatus::done);
+  EXPECT_EQ(m.bricks.size(), 13u);
+  EXPECT_EQ(m.facesbytag, (std::map<hxint, int>{{2, 1}, {3, 4}, {5, 4}}));
+  hx::keyclear();
+}
+
+TEST(Trfg1a, EveryBrickIsPositiveInEachOrientationCode) {
+  // Codes 2, 3 and 6 turn the element's lattice into a mirror of the
+  // brick's own: their fine side lies below the coarse one.
+  for (hxint code = 1; code <= 6; ++code) {
+    hx::keyclear();
+    const bool mirror = code == 2 || code == 3 || code == 6;
+    hx::Trfgsets s = face(3, 4, mirror ? -1.0 : 1.0);
+    Layer l(s);
+    ASSERT_EQ(hx::trfg1a(s, whole(s, code), l.svc), Trstatus::done) << code;
+    EXPECT_EQ(l.bricks.size(), 78u) << code;
+    for (const auto& b : l.bricks) EXPECT_GT(l.leastjacobian(b), 0.0) << code;
+  }
+  hx::keyclear();
+}
+
+TEST(Trfg1a, RefusalsBuildAndKeepNothing) {
+  struct Case {
+    const char* what;
+    std::function<void(hx::Trfgsets&, hx::Trfg1args&)> spoil;
+    Trstatus want;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"ratio", [](hx::Trfgsets& s, hx::Trfg1args&) { s.F.resize(9, 7); }, Trstatus::wrongratio,
+       " warning - illegal ratio of elements in transition      7\n"},
+      {"blend set", [](hx::Trfgsets& s, hx::Trfg1args&) { s.A.resize(4, 6); }, Trstatus::wrongratio,
+       " internal error - face transition 7: point sets of the wrong size\n"},
+      {"window", [](hx::Trfgsets&, hx::Trfg1args& a) { a.fi2 = 8; }, Trstatus::wrongratio,
+       " internal error - face transition 7: window outside the face\n"},
+      {"bounds", [](hx::Trfgsets&, hx::Trfg1args& a) { a.bounds[3] = 0; }, Trstatus::wrongratio,
+       " internal error - face transition 7: face bounds outside the face\n"},
+      {"code", [](hx::Trfgsets&, hx::Trfg1args& a) { a.code = 7; }, Trstatus::wrongratio,
+       " internal error - face transition 7: orientation code 7 out of range\n"},
+  };
+  for (const Case& c : cases) {
+    hx::keyclear();
+    hx::Trfgsets s = face(3, 3, 1.0);
+    Layer l(s);
+    hx::Trfg1args a = whole(s, 1);
+    c.spoil(s, a);
+    hxtest::Session run;
+    Trstatus got = Trstatus::done;
+    run.run("", [&] { got = hx::trfg1a(s, a, l.svc); });
+    EXPECT_EQ(got, c.want) << c.what;
+    EXPECT_EQ(run.out, c.says) << c.what;
+    EXPECT_TRUE(l.bricks.empty()) << c.what;
+    hxint st = 0, w[8];
+    hx::keyfetch(4 * 7 - 2, 1, 8, w, st);
+    EXPECT_EQ(st, 1) << c.what;
+  }
+  hx::keyclear();
+}
+
+TEST(Trfg1a, NodesKeptForOtherExtentsAreNotTaken) {
+  // A transition number whose kept nodes belong to a face of other
+  // extents: the blend sets start without nodes, with an internal warning.
+  hx::keyclear();
+  {
+    hx::Trfgsets s = face(3, 4, 1.0);
+    Layer l(s);
+    ASSERT_EQ(hx::trfg1a(s, whole(s, 1), l.svc), Trstatus::done);
+  }
+  hx::Trfgsets s = face(3, 3, 1.0);
+  Layer l(s);
+  hxtest::Session run;
+  Trstatus got = Trstatus::wrongratio;
+  run.run("", [&] { got = hx::trfg1a(s, whole(s, 1), l.svc); });
+  EXPECT_EQ(got, Trstatus::done);
+  EXPECT_EQ(run.out, " internal error - face transition 7: kept node numbers of other extents passed over\n");
+  EXPECT_EQ(l.created, 40);
+  // Laid as node layers: no brick, the nodes kept all the same.
+  hx::keyclear();
+  hx::Trfgsets t = face(3, 3, 1.0);
+  Layer m(t);
+  hx::Trfg1args a = whole(t, 1);
+  a.nobricks = true;
+  ASSERT_EQ(hx::trfg1a(t, a, m.svc), Trstatus::done);
+  EXPECT_TRUE(m.bricks.empty());
+  hxint st = 1, w[8];
+  hx::keyfetch(4 * 7 - 2, 1, 8, w, st);
+  EXPECT_EQ(st, 0);
+  hx::keyclear();
+}
+
+}  // namespace trfg1atest

@@ -1,0 +1,229 @@
+// The 3 by 3 face transition of one window: see trfg1a.h.
+#include "transition/facegen/trfg1a.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/keystore.h"
+#include "input/message.h"
+
+namespace hx {
+
+void Trptarrays::resize(hxint a, hxint b) {
+  n1 = a;
+  n2 = b;
+  const auto n = static_cast<std::size_t>(a > 0 && b > 0 ? a * b : 0);
+  node.assign(n, 0);
+  created.assign(n, 0);
+  for (auto& v : c) v.assign(n, 0.0);
+}
+
+namespace {
+
+// The face flag a cell face number sets (face mask order).
+constexpr int faceslot[6] = {1, 3, 6, 4, 5, 2};
+
+void internal(const std::string& what, hxint trnum) {
+  putmsgtext(" internal error - face transition " + std::to_string(trnum) + ": " + what);
+}
+
+Trptarrays& pick(Trfgsets& s, Trset set) {
+  switch (set) {
+    case Trset::F: return s.F;
+    case Trset::K: return s.K;
+    case Trset::A: return s.A;
+    case Trset::B: return s.B;
+  }
+  return s.F;
+}
+
+bool sized(const Trptarrays& p, hxint a, hxint b) {
+  const auto n = static_cast<std::size_t>(a * b);
+  if (p.n1 != a || p.n2 != b || p.node.size() != n || p.created.size() != n) return false;
+  return std::all_of(std::begin(p.c), std::end(p.c), [n](const std::vector<double>& v) { return v.size() == n; });
+}
+
+// The sets against the face's counts, the window and the face bounds
+// inside the fine face.
+bool fits(const Trfgsets& s, const Trfg1args& a) {
+  const hxint nf1 = s.F.n1, nf2 = s.F.n2, nk1 = s.K.n1, nk2 = s.K.n2;
+  if (!sized(s.F, nf1, nf2) || !sized(s.K, nk1, nk2) || !sized(s.A, 2 * (nk1 - 1), nf2) ||
+      !sized(s.B, nk1, 2 * (nk2 - 1))) {
+    internal("point sets of the wrong size", a.trnum);
+    return false;
+  }
+  if (a.fi1 < 1 || a.fi1 >= a.fi2 || a.fi2 > nf1 || a.fj1 < 1 || a.fj1 >= a.fj2 || a.fj2 > nf2) {
+    internal("window outside the face", a.trnum);
+    return false;
+  }
+  const hxint* b = a.bounds;
+  if (b[0] < 1 || b[0] > b[1] || b[1] > nf1 || b[2] < 1 || b[2] > b[3] || b[3] > nf2) {
+    internal("face bounds outside the face", a.trnum);
+    return false;
+  }
+  return true;
+}
+
+// The node words of the four sets are kept as one entry under (4T-3, 1),
+// their extents beside it under (4T-2, 1); an entry of other extents is
+// never read into the sets.
+void keepnodes(const Trfgsets& s, hxint trnum) {
+  const Trptarrays* sets[4] = {&s.F, &s.K, &s.A, &s.B};
+  std::vector<hxint> head, words;
+  for (const Trptarrays* p : sets) {
+    head.push_back(p->n1);
+    head.push_back(p->n2);
+    words.insert(words.end(), p->node.begin(), p->node.end());
+  }
+  keystore(4 * trnum - 2, 1, static_cast<hxint>(head.size()), head.data());
+  keystore(4 * trnum - 3, 1, static_cast<hxint>(words.size()), words.data());
+}
+
+void takenodes(Trfgsets& s, hxint trnum) {
+  Trptarrays* sets[4] = {&s.F, &s.K, &s.A, &s.B};
+  hxint head[8] = {}, want[8], total = 0;
+  for (int q = 0; q < 4; ++q) {
+    want[2 * q] = sets[q]->n1;
+    want[2 * q + 1] = sets[q]->n2;
+    total += sets[q]->size();
+  }
+  hxint st = 1;
+  keyfetch(4 * trnum - 2, 1, 8, head, st);
+  std::vector<hxint> words(static_cast<std::size_t>(total));
+  const bool same = st == 0 && std::equal(head, head + 8, want);
+  if (same) keyfetch(4 * trnum - 3, 1, total, words.data(), st);
+  if (!same || st != 0) {
+    if (st == 0 || head[0] != 0) internal("kept node numbers of other extents passed over", trnum);
+    std::fill(s.A.node.begin(), s.A.node.end(), 0);
+    std::fill(s.B.node.begin(), s.B.node.end(), 0);
+    return;
+  }
+  auto from = words.begin();
+  for (Trptarrays* p : sets) {
+    std::copy(from, from + p->size(), p->node.begin());
+    from += p->size();
+  }
+}
+
+// A point of a brick: its set and element.
+struct Corner {
+  Trptarrays* p;
+  std::size_t at;
+};
+
+}  // namespace
+
+Trstatus trfg1a(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc) {
+  const Trstatus ratio = trratio1a(s.F.n1, s.F.n2, s.K.n1, s.K.n2, a.trnum);
+  if (ratio != Trstatus::done) return ratio;
+  int local[8];
+  if (!fits(s, a)) return Trstatus::wrongratio;
+  if (!trelemcorners(a.lattice, a.code, local)) {
+    internal("orientation code " + std::to_string(a.code) + " out of range", a.trnum);
+    return Trstatus::wrongratio;
+  }
+  // The window box from F's index coordinates at three window corners.
+  double w[3][3];
+  const hxint wc[3][2] = {{a.fi1, a.fj1}, {a.fi2, a.fj1}, {a.fi1, a.fj2}};
+  for (int q = 0; q < 3; ++q)
+    for (int d = 0; d < 3; ++d) w[q][d] = s.F.c[3 + d][s.F.at(wc[q][0], wc[q][1])];
+  Trwinbox box;
+  if (!trwindowbox(w[0], w[1], w[2], a.trnum, box)) return Trstatus::wrongratio;
+  takenodes(s, a.trnum);
+  const hxint lo1 = (a.fi1 - 1) / 3 + 1, hi1 = (a.fi2 + 1) / 3 + 1;
+  const hxint lo2 = (a.fj1 - 1) / 3 + 1, hi2 = (a.fj2 + 1) / 3 + 1;
+  for (int k = 0; k < 6; ++k)
+    if (!trblend1a(s.F.comp(k), s.K.comp(k), s.A.comp(k), s.B.comp(k), lo1, hi1, lo2, hi2, a.t, (1 + a.t) / 2)) {
+      internal("blend range outside its sets", a.trnum);
+      return Trstatus::wrongratio;
+    }
+  if (!a.nobricks) {
+    const hxint col1 = (a.bounds[0] - 1) / 3 + 1, col2 = (a.bounds[1] - 1) / 3;
+    const hxint row1 = (a.bounds[2] - 1) / 3 + 1, row2 = (a.bounds[3] - 1) / 3;
+    for (hxint I = lo2; I < hi2; ++I)
+      for (hxint J = lo1; J < hi1; ++J)
+        for (const Trtemplate& t : trtemplates1a()) {
+          Corner cn[8];
+          double centre[3] = {}, frac[24], x[3][8];
+          for (int n = 0; n < 8; ++n) {
+            const auto base = trcellbase1a(t.c[n].set, J, I);
+            Trptarrays& p = pick(s, t.c[n].set);
+            cn[n] = {&p, p.at(base[0] + t.c[n].da, base[1] + t.c[n].db)};
+            for (int d = 0; d < 3; ++d) {
+              frac[8 * d + n] = p.c[3 + d][cn[n].at];
+              x[d][n] = p.c[d][cn[n].at];
+              centre[d] += frac[8 * d + n] / 8.0;
+            }
+          }
+          if (!box.inside(centre)) continue;
+          hxint mat = a.mat;
+          if (svc.remap) svc.remap(x[0], x[1], x[2], mat);
+          hxint nodes[8];
+          for (int n = 0; n < 8; ++n) {
+            Trptarrays& p = *cn[n].p;
+            const std::size_t q = cn[n].at;
+            if (p.node[q] <= 0) {
+              const double f[3] = {p.c[3][q], p.c[4][q], p.c[5][q]};
+              svc.newnode(p.node[q], p.created[q], p.c[0][q], p.c[1][q], p.c[2][q], f);
+            }
+          }
+          for (int n = 0; n < 8; ++n) nodes[n] = cn[n].p->node[cn[n].at];
+          hxint flags[6] = {};
+          double centroid[3];
+          svc.centroid(x[0], x[1], x[2], centroid);
+          hxint elem[8];
+          for (int e = 0; e < 8; ++e) elem[e] = nodes[local[e] - 1];
+          for (int k = 0; k < t.nfaces; ++k) {
+            const Trface type = t.faces[static_cast<std::size_t>(k)];
+            const hxint* fbox = nullptr;
+            switch (type) {
+              case Trface::fine: fbox = a.finebox[0] != 0 ? a.finebox : nullptr; break;
+              case Trface::coarse: fbox = a.coarsebox[0] != 0 ? a.coarsebox : nullptr; break;
+              case Trface::firstcol: fbox = J == col1 ? a.colbox[0] : nullptr; break;
+              case Trface::lastcol: fbox = J == col2 ? a.colbox[1] : nullptr; break;
+              case Trface::firstrow: fbox = I == row1 ? a.rowbox[0] : nullptr; break;
+              case Trface::lastrow: fbox = I == row2 ? a.rowbox[1] : nullptr; break;
+            }
+            if (fbox == nullptr) continue;
+            const int ti = static_cast<int>(type);
+            hxint q[4];
+            for (int m = 0; m < 4; ++m) q[m] = nodes[trcellsetorder[ti][m] - 1];
+            const hxint f = svc.cellset(elem, q);
+            if (f < 1 || f > 6) {
+              internal("a boundary face of a brick that is no face of its cell", a.trnum);
+              continue;
+            }
+            hxint fb[6];
+            std::copy(fbox, fbox + 6, fb);
+            if (t.adjusted && (type == Trface::firstcol || type == Trface::lastcol))
+              for (int d = 0; d < 3; ++d) {
+                if (fb[d] != fb[d + 3]) continue;
+                double lo = frac[8 * d + trfacecornerslocal[ti][0] - 1], hi = lo;
+                for (int m = 1; m < 4; ++m) {
+                  const double v = frac[8 * d + trfacecornerslocal[ti][m] - 1];
+                  lo = std::min(lo, v);
+                  hi = std::max(hi, v);
+                }
+                fb[d] = static_cast<hxint>(std::trunc(lo));
+                fb[d + 3] = static_cast<hxint>(std::trunc(hi));
+              }
+            const int* hand = trhandover(type, a.code);
+            hxint hn[4];
+            double pts[4][3];
+            for (int m = 0; m < 4; ++m) {
+              const Corner& c = cn[hand[m] - 1];
+              hn[m] = nodes[hand[m] - 1];
+              for (int d = 0; d < 3; ++d) pts[m][d] = c.p->c[d][c.at];
+            }
+            svc.wrface(fb, hn, pts, f);
+            flags[faceslot[f - 1] - 1] = 1;
+          }
+          svc.wrbrick(elem, mat, centre, frac, centroid, flags);
+        }
+  }
+  keepnodes(s, a.trnum);
+  return Trstatus::done;
+}
+
+}  // namespace hx

@@ -1,0 +1,82 @@
+// The 3 by 3 face transition of one window of a transitional face: the
+// blend sets between the fine face F and the coarse face K, then 13 bricks
+// to each coarse cell of the window whose index centroid falls into the
+// window box, their new corner nodes, the faces of each that lie on the
+// zone's boundary, and the node numbers kept for the transition's other
+// windows. The nodes, cell faces, face records and bricks go through the
+// services the caller hands over (the transitions' shared element layer).
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/types.h"
+#include "transition/facegen/trblend.h"
+#include "transition/facegen/trfgtables.h"
+#include "transition/facegen/trfgwindow.h"
+
+namespace hx {
+
+// One point set of a face transition, n1 by n2 points, element (a, b) at
+// a - 1 + n1 (b - 1): node words (0 or less: none yet), created flags, x,
+// y, z and the index coordinates.
+struct Trptarrays {
+  hxint n1 = 0, n2 = 0;
+  std::vector<hxint> node, created;
+  std::vector<double> c[6];  // x, y, z, i, j, k
+  // Sized n1 by n2, every word 0.
+  void resize(hxint a, hxint b);
+  hxint size() const { return n1 * n2; }
+  bool holds(hxint a, hxint b) const { return a >= 1 && b >= 1 && a <= n1 && b <= n2; }
+  std::size_t at(hxint a, hxint b) const { return static_cast<std::size_t>(a - 1 + n1 * (b - 1)); }
+  Trgrid comp(int k) { return Trgrid{c[k], n1, n2}; }
+};
+// The four sets of a face transition.
+struct Trfgsets {
+  Trptarrays F, K, A, B;
+};
+
+// What a window of a 3 by 3 face is built with. The face boxes identify
+// the zone's faces in the transition face file; a coarse or fine box whose
+// first word is 0 writes no such faces. Bounds b1 .. b4: the first and last
+// fine index of the whole face in direction 1, then in direction 2.
+struct Trfg1args {
+  hxint fi1 = 1, fi2 = 1, fj1 = 1, fj2 = 1;  // the window, fine indices
+  hxint coarsebox[6] = {}, finebox[6] = {};
+  hxint colbox[2][6] = {}, rowbox[2][6] = {};  // first and last column, first and last row
+  hxint bounds[4] = {};
+  hxint code = 1;        // the orientation code, 1-6
+  hxint trnum = 0;       // the transition number
+  double t = 0.5;        // the transition interpolation parameter
+  hxint mat = 1;         // the part's material
+  bool nobricks = false;  // the output lays node layers and takes no bricks
+  Trlattice8 lattice = trstdlattice8;
+};
+
+// The element layer a generator writes through.
+struct Trfgservices {
+  // A node for a point without one (word 0 or less): word, created and the
+  // point's x, y, z (which a projection may move), at index coordinates f.
+  std::function<void(hxint& word, hxint& created, double& x, double& y, double& z, const double f[3])> newnode;
+  // The cell face (1-6) of the brick of element corners c that holds the
+  // four nodes q; 0 when none does.
+  std::function<hxint(const hxint c[8], const hxint q[4])> cellset;
+  // A boundary face: box, its four nodes with their points, cell face f.
+  std::function<void(const hxint box[6], const hxint nodes[4], const double p[4][3], hxint f)> wrface;
+  // A brick of element corners c, material, index centroid, the corners'
+  // index coordinates (eight i, eight j, eight k), centroid and face flags.
+  std::function<void(const hxint c[8], hxint mat, const double centre[3], const double frac[24],
+                     const double centroid[3], const hxint flags[6])>
+      wrbrick;
+  // The volume centroid of the brick of corners x, y, z (local order).
+  std::function<void(const double x[8], const double y[8], const double z[8], double c[3])> centroid;
+  // The material of the brick of corners x, y, z; unset: the part's.
+  std::function<void(const double x[8], const double y[8], const double z[8], hxint& mat)> remap;
+};
+
+// The window of a 3 by 3 face. Not done (nothing built or kept) for a
+// wrong ratio, or with a message for sets, window or face bounds that do
+// not fit the face, or a window box that cannot be taken.
+[[nodiscard]] Trstatus trfg1a(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc);
+
+}  // namespace hx
