@@ -1,8 +1,10 @@
-// The 3 by 3 face transition of one window: see trfg1a.h.
-#include "transition/facegen/trfg1a.h"
+// The face transitions 3 by 3 and 3 by 2 of one window: see trfg1.h.
+#include "transition/facegen/trfg1.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "core/keystore.h"
@@ -46,10 +48,9 @@ bool sized(const Trptarrays& p, hxint a, hxint b) {
 
 // The sets against the face's counts, the window and the face bounds
 // inside the fine face.
-bool fits(const Trfgsets& s, const Trfg1args& a) {
-  const hxint nf1 = s.F.n1, nf2 = s.F.n2, nk1 = s.K.n1, nk2 = s.K.n2;
-  if (!sized(s.F, nf1, nf2) || !sized(s.K, nk1, nk2) || !sized(s.A, 2 * (nk1 - 1), nf2) ||
-      !sized(s.B, nk1, 2 * (nk2 - 1))) {
+bool fits(const Trfgsets& s, const Trfg1args& a, hxint a1, hxint a2, hxint b1, hxint b2) {
+  const hxint nf1 = s.F.n1, nf2 = s.F.n2;
+  if (!sized(s.F, nf1, nf2) || !sized(s.K, s.K.n1, s.K.n2) || !sized(s.A, a1, a2) || !sized(s.B, b1, b2)) {
     internal("point sets of the wrong size", a.trnum);
     return false;
   }
@@ -106,6 +107,36 @@ void takenodes(Trfgsets& s, hxint trnum) {
   }
 }
 
+// What the two generators differ in: the ratio check, the extents of the
+// blend sets, the cells (3 by 3) or pattern units (3 by 2) of a window,
+// the fine rows a unit spans, the bricks of a unit and their bases, and
+// the blend.
+struct Variant {
+  Trstatus (*ratio)(hxint, hxint, hxint, hxint, hxint);
+  hxint a1, a2, b1, b2;  // the extents of A and B
+  hxint lo1, hi1, lo2, hi2;  // coarse bounds of the window, for the blend
+  hxint u1, u2;              // the units along direction 2: u1 .. u2 - 1
+  hxint rowstep;             // fine rows a unit spans
+  std::span<const Trtemplate> bricks;
+  std::array<hxint, 2> (*base)(Trset, hxint, hxint);
+  bool (*blend)(const Trgrid&, const Trgrid&, const Trgrid&, const Trgrid&, hxint, hxint, hxint, hxint, double,
+                double);
+};
+
+Variant variant1a(const Trfgsets& s, const Trfg1args& a) {
+  const hxint nk1 = s.K.n1, nk2 = s.K.n2;
+  const hxint lo2 = (a.fj1 - 1) / 3 + 1, hi2 = (a.fj2 + 1) / 3 + 1;
+  return {trratio1a, 2 * (nk1 - 1), s.F.n2, nk1, 2 * (nk2 - 1), (a.fi1 - 1) / 3 + 1, (a.fi2 + 1) / 3 + 1, lo2,
+          hi2, lo2, hi2, 3, trtemplates1a(), trcellbase1a, trblend1a};
+}
+
+Variant variant1b(const Trfgsets& s, const Trfg1args& a) {
+  const hxint nk1 = s.K.n1, nk2 = s.K.n2;
+  const hxint lo2 = 2 * ((a.fj1 - 1) / 4) + 1, hi2 = 2 * ((a.fj2 + 2) / 4) + 1;
+  return {trratio1b, 2 * (nk1 - 1), s.F.n2, nk1, 3 * (nk2 - 1) / 2, (a.fi1 - 1) / 3 + 1, (a.fi2 + 1) / 3 + 1, lo2,
+          hi2, (lo2 - 1) / 2 + 1, (hi2 - 1) / 2 + 1, 4, trtemplates1b(), trcellbase1b, trblend1b};
+}
+
 // A point of a brick: its set and element.
 struct Corner {
   Trptarrays* p;
@@ -114,11 +145,14 @@ struct Corner {
 
 }  // namespace
 
-Trstatus trfg1a(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc) {
-  const Trstatus ratio = trratio1a(s.F.n1, s.F.n2, s.K.n1, s.K.n2, a.trnum);
+namespace {
+
+Trstatus trfg1(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, Variant (*make)(const Trfgsets&, const Trfg1args&)) {
+  const Variant v = make(s, a);
+  const Trstatus ratio = v.ratio(s.F.n1, s.F.n2, s.K.n1, s.K.n2, a.trnum);
   if (ratio != Trstatus::done) return ratio;
   int local[8];
-  if (!fits(s, a)) return Trstatus::wrongratio;
+  if (!fits(s, a, v.a1, v.a2, v.b1, v.b2)) return Trstatus::wrongratio;
   if (!trelemcorners(a.lattice, a.code, local)) {
     internal("orientation code " + std::to_string(a.code) + " out of range", a.trnum);
     return Trstatus::wrongratio;
@@ -131,23 +165,21 @@ Trstatus trfg1a(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc) {
   Trwinbox box;
   if (!trwindowbox(w[0], w[1], w[2], a.trnum, box)) return Trstatus::wrongratio;
   takenodes(s, a.trnum);
-  const hxint lo1 = (a.fi1 - 1) / 3 + 1, hi1 = (a.fi2 + 1) / 3 + 1;
-  const hxint lo2 = (a.fj1 - 1) / 3 + 1, hi2 = (a.fj2 + 1) / 3 + 1;
   for (int k = 0; k < 6; ++k)
-    if (!trblend1a(s.F.comp(k), s.K.comp(k), s.A.comp(k), s.B.comp(k), lo1, hi1, lo2, hi2, a.t, (1 + a.t) / 2)) {
+    if (!v.blend(s.F.comp(k), s.K.comp(k), s.A.comp(k), s.B.comp(k), v.lo1, v.hi1, v.lo2, v.hi2, a.t, (1 + a.t) / 2)) {
       internal("blend range outside its sets", a.trnum);
       return Trstatus::wrongratio;
     }
   if (!a.nobricks) {
     const hxint col1 = (a.bounds[0] - 1) / 3 + 1, col2 = (a.bounds[1] - 1) / 3;
-    const hxint row1 = (a.bounds[2] - 1) / 3 + 1, row2 = (a.bounds[3] - 1) / 3;
-    for (hxint I = lo2; I < hi2; ++I)
-      for (hxint J = lo1; J < hi1; ++J)
-        for (const Trtemplate& t : trtemplates1a()) {
+    const hxint row1 = (a.bounds[2] - 1) / v.rowstep + 1, row2 = (a.bounds[3] - 1) / v.rowstep;
+    for (hxint I = v.u1; I < v.u2; ++I)
+      for (hxint J = v.lo1; J < v.hi1; ++J)
+        for (const Trtemplate& t : v.bricks) {
           Corner cn[8];
           double centre[3] = {}, frac[24], x[3][8];
           for (int n = 0; n < 8; ++n) {
-            const auto base = trcellbase1a(t.c[n].set, J, I);
+            const auto base = v.base(t.c[n].set, J, I);
             Trptarrays& p = pick(s, t.c[n].set);
             cn[n] = {&p, p.at(base[0] + t.c[n].da, base[1] + t.c[n].db)};
             for (int d = 0; d < 3; ++d) {
@@ -225,5 +257,10 @@ Trstatus trfg1a(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc) {
   keepnodes(s, a.trnum);
   return Trstatus::done;
 }
+
+}  // namespace
+
+Trstatus trfg1a(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc) { return trfg1(s, a, svc, variant1a); }
+Trstatus trfg1b(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc) { return trfg1(s, a, svc, variant1b); }
 
 }  // namespace hx

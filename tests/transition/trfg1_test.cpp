@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -13,7 +14,7 @@
 
 #include "core/keystore.h"
 #include "tests/support/session.h"
-#include "transition/facegen/trfg1a.h"
+#include "transition/facegen/trfg1.h"
 
 namespace trfg1atest {
 
@@ -21,15 +22,16 @@ using hx::hxint;
 using hx::Trstatus;
 
 // A face of constant k: fine points F (a, b) at (a - 1, b - 1, h) with index
-// coordinates (a, b, 2), coarse points K (a, b) at (3 (a - 1), 3 (b - 1), 0)
-// with (3a - 2, 3b - 2, 1); the fine side at height h (negative: below).
-hx::Trfgsets face(hxint nk1, hxint nk2, double h) {
+// coordinates (a, b, 2), coarse points K (a, b) at (3 (a - 1), r (b - 1), 0)
+// with (3a - 2, r (b - 1) + 1, 1), r the ratio along direction 2 (3 or 2);
+// the fine side at height h (negative: below).
+hx::Trfgsets face(hxint nk1, hxint nk2, double h, hxint r = 3) {
   hx::Trfgsets s;
-  const hxint nf1 = 3 * (nk1 - 1) + 1, nf2 = 3 * (nk2 - 1) + 1;
+  const hxint nf1 = 3 * (nk1 - 1) + 1, nf2 = r * (nk2 - 1) + 1;
   s.F.resize(nf1, nf2);
   s.K.resize(nk1, nk2);
   s.A.resize(2 * (nk1 - 1), nf2);
-  s.B.resize(nk1, 2 * (nk2 - 1));
+  s.B.resize(nk1, r == 3 ? 2 * (nk2 - 1) : 3 * (nk2 - 1) / 2);
   hxint node = 0;
   for (hxint b = 1; b <= nf2; ++b)
     for (hxint a = 1; a <= nf1; ++a) {
@@ -42,7 +44,7 @@ hx::Trfgsets face(hxint nk1, hxint nk2, double h) {
     for (hxint a = 1; a <= nk1; ++a) {
       const std::size_t q = s.K.at(a, b);
       s.K.node[q] = ++node;
-      const double v[6] = {3.0 * double(a - 1), 3.0 * double(b - 1), 0.0, double(3 * a - 2), double(3 * b - 2), 1.0};
+      const double v[6] = {3.0 * double(a - 1), double(r * (b - 1)), 0.0, double(3 * a - 2), double(r * (b - 1) + 1), 1.0};
       for (int k = 0; k < 6; ++k) s.K.c[k][q] = v[k];
     }
   return s;
@@ -133,7 +135,7 @@ struct Layer {
   }
 };
 
-TEST(Trfg1a, AWholeFaceTakes13BricksACellAndTheFacesOfItsBoundary) {
+TEST(Trfg1, AWholeFaceTakes13BricksACellAndTheFacesOfItsBoundary) {
   hx::keyclear();
   hx::Trfgsets s = face(3, 3, 1.0);
   Layer l(s);
@@ -168,22 +170,48 @@ TEST(Trfg1a, AWholeFaceTakes13BricksACellAndTheFacesOfItsBoundary) {
   hx::keyclear();
 }
 
-TEST(Trfg1a, EveryBrickIsPositiveInEachOrientationCode) {
+TEST(Trfg1, EveryBrickIsPositiveInEachOrientationCode) {
   // Codes 2, 3 and 6 turn the element's lattice into a mirror of the
-  // brick's own: their fine side lies below the coarse one.
-  for (hxint code = 1; code <= 6; ++code) {
-    hx::keyclear();
-    const bool mirror = code == 2 || code == 3 || code == 6;
-    hx::Trfgsets s = face(3, 4, mirror ? -1.0 : 1.0);
-    Layer l(s);
-    ASSERT_EQ(hx::trfg1a(s, whole(s, code), l.svc), Trstatus::done) << code;
-    EXPECT_EQ(l.bricks.size(), 78u) << code;
-    for (const auto& b : l.bricks) EXPECT_GT(l.leastjacobian(b), 0.0) << code;
-  }
+  // brick's own: their fine side lies below the coarse one. 3 by 3 over 2 by
+  // 3 cells, 3 by 2 over 2 by 2 pattern units.
+  for (const hxint r : {3, 2})
+    for (hxint code = 1; code <= 6; ++code) {
+      hx::keyclear();
+      const bool mirror = code == 2 || code == 3 || code == 6;
+      hx::Trfgsets s = face(3, r == 3 ? 4 : 5, mirror ? -1.0 : 1.0, r);
+      Layer l(s);
+      const hx::Trfg1args a = whole(s, code);
+      ASSERT_EQ(r == 3 ? hx::trfg1a(s, a, l.svc) : hx::trfg1b(s, a, l.svc), Trstatus::done) << r << code;
+      EXPECT_EQ(l.bricks.size(), r == 3 ? 78u : 72u) << r << code;
+      for (const auto& b : l.bricks) EXPECT_GT(l.leastjacobian(b), 0.0) << r << code;
+    }
   hx::keyclear();
 }
 
-TEST(Trfg1a, RefusalsBuildAndKeepNothing) {
+TEST(Trfg1, AThreeByTwoFaceTakes18BricksAPatternUnit) {
+  // 10 by 5 fine nodes: three units of one coarse cell by the pair.
+  hx::keyclear();
+  hx::Trfgsets s = face(4, 3, 1.0, 2);
+  Layer l(s);
+  ASSERT_EQ(hx::trfg1b(s, whole(s, 1), l.svc), Trstatus::done);
+  EXPECT_EQ(l.bricks.size(), 54u);
+  EXPECT_EQ(l.created, 6 * 5 + 4 * 3);  // A 6 x 5, B 4 x 3
+  EXPECT_EQ(l.facesbytag, (std::map<hxint, int>{{1, 36}, {2, 6}, {3, 6}, {4, 6}, {5, 12}, {6, 12}}));
+  for (const auto& b : l.bricks) EXPECT_GT(l.leastjacobian(b), 0.0);
+  // An odd number of coarse cells along direction 2 is refused.
+  hx::keyclear();
+  hx::Trfgsets odd = face(4, 4, 1.0, 2);
+  Layer m(odd);
+  hxtest::Session run;
+  Trstatus got = Trstatus::done;
+  run.run("", [&] { got = hx::trfg1b(odd, whole(odd, 1), m.svc); });
+  EXPECT_EQ(got, Trstatus::wrongratio);
+  EXPECT_EQ(run.out, " warning - illegal ratio of elements in transition      7\n");
+  EXPECT_TRUE(m.bricks.empty());
+  hx::keyclear();
+}
+
+TEST(Trfg1, RefusalsBuildAndKeepNothing) {
   struct Case {
     const char* what;
     std::function<void(hx::Trfgsets&, hx::Trfg1args&)> spoil;
@@ -221,7 +249,7 @@ TEST(Trfg1a, RefusalsBuildAndKeepNothing) {
   hx::keyclear();
 }
 
-TEST(Trfg1a, NodesKeptForOtherExtentsAreNotTaken) {
+TEST(Trfg1, NodesKeptForOtherExtentsAreNotTaken) {
   // A transition number whose kept nodes belong to a face of other
   // extents: the blend sets start without nodes, with an internal warning.
   hx::keyclear();

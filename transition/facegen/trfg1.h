@@ -1,9 +1,10 @@
-// The 3 by 3 face transition of one window of a transitional face: the
-// blend sets between the fine face F and the coarse face K, then 13 bricks
-// to each coarse cell of the window whose index centroid falls into the
-// window box, their new corner nodes, the faces of each that lie on the
-// zone's boundary, and the node numbers kept for the transition's other
-// windows. The nodes, cell faces, face records and bricks go through the
+// The face transitions of the first group over one window of a
+// transitional face, 3 by 3 and 3 by 2: the blend sets between the fine
+// face F and the coarse face K, then 13 bricks to each coarse cell (3 by 3)
+// or 18 to each pattern unit of one coarse cell by a pair (3 by 2) of the
+// window whose index centroid falls into the window box, their new corner
+// nodes, the faces of each that lie on the zone's boundary, and the node
+// numbers kept for the transition's other windows. The nodes, cell faces, face records and bricks go through the
 // services the caller hands over (the transitions' shared element layer).
 #pragma once
 
@@ -36,7 +37,7 @@ struct Trfgsets {
   Trptarrays F, K, A, B;
 };
 
-// What a window of a 3 by 3 face is built with. The face boxes identify
+// What a window of a face is built with. The face boxes identify
 // the zone's faces in the transition face file; a coarse or fine box whose
 // first word is 0 writes no such faces. Bounds b1 .. b4: the first and last
 // fine index of the whole face in direction 1, then in direction 2.
@@ -74,9 +75,12 @@ struct Trfgservices {
   std::function<void(const double x[8], const double y[8], const double z[8], hxint& mat)> remap;
 };
 
-// The window of a 3 by 3 face. Not done (nothing built or kept) for a
-// wrong ratio, or with a message for sets, window or face bounds that do
-// not fit the face, or a window box that cannot be taken.
+// The window of a 3 by 3 face (A 2 (nk1 - 1) by nf2, B nk1 by 2 (nk2 - 1))
+// and of a 3 by 2 face (A 2 (nk1 - 1) by nf2, B nk1 by 3 (nk2 - 1) / 2).
+// Not done (nothing built or kept) for a wrong ratio, or with a message
+// for sets, window or face bounds that do not fit the face, or a window
+// box that cannot be taken.
 [[nodiscard]] Trstatus trfg1a(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc);
+[[nodiscard]] Trstatus trfg1b(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc);
 
 }  // namespace hx
