@@ -38,14 +38,14 @@ hx::Trfgsets face(hxint nk1, hxint nk2, double h, hxint r = 3) {
       const std::size_t q = s.F.at(a, b);
       s.F.node[q] = ++node;
       const double v[6] = {double(a - 1), double(b - 1), h, double(a), double(b), 2.0};
-      for (int k = 0; k < 6; ++k) s.F.c[k][q] = v[k];
+      for (int k = 0; k < 6; ++k) s.F.val[(k + 3) % 6][q] = v[k];
     }
   for (hxint b = 1; b <= nk2; ++b)
     for (hxint a = 1; a <= nk1; ++a) {
       const std::size_t q = s.K.at(a, b);
       s.K.node[q] = ++node;
       const double v[6] = {3.0 * double(a - 1), double(r * (b - 1)), 0.0, double(3 * a - 2), double(r * (b - 1) + 1), 1.0};
-      for (int k = 0; k < 6; ++k) s.K.c[k][q] = v[k];
+      for (int k = 0; k < 6; ++k) s.K.val[(k + 3) % 6][q] = v[k];
     }
   return s;
 }
@@ -54,11 +54,11 @@ hx::Trfgsets face(hxint nk1, hxint nk2, double h, hxint r = 3) {
 hx::Trfg1args whole(const hx::Trfgsets& s, hxint code) {
   hx::Trfg1args a;
   a.fi1 = a.fj1 = 1;
-  a.fi2 = s.F.n1;
-  a.fj2 = s.F.n2;
+  a.fi2 = s.F.n;
+  a.fj2 = s.F.m;
   a.bounds[0] = a.bounds[2] = 1;
-  a.bounds[1] = s.F.n1;
-  a.bounds[3] = s.F.n2;
+  a.bounds[1] = s.F.n;
+  a.bounds[3] = s.F.m;
   const auto setbox = [](hxint* b, hxint tag) {
     for (int w = 0; w < 6; ++w) b[w] = tag + w;
   };
@@ -83,8 +83,8 @@ struct Layer {
   std::vector<std::array<hxint, 6>> flags;
   hx::Trfgservices svc;
   explicit Layer(const hx::Trfgsets& s) {
-    for (const hx::Trptarrays* p : {&s.F, &s.K})
-      for (std::size_t q = 0; q < p->node.size(); ++q) at[p->node[q]] = {p->c[0][q], p->c[1][q], p->c[2][q]};
+    for (const hx::Trptset* p : {&s.F, &s.K})
+      for (std::size_t q = 0; q < p->node.size(); ++q) at[p->node[q]] = {p->val[3][q], p->val[4][q], p->val[5][q]};
     svc.newnode = [this](hxint& w, hxint& c, double& x, double& y, double& z, const double*) {
       w = next++;
       c = 1;

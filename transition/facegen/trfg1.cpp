@@ -12,15 +12,6 @@
 
 namespace hx {
 
-void Trptarrays::resize(hxint a, hxint b) {
-  n1 = a;
-  n2 = b;
-  const auto n = static_cast<std::size_t>(a > 0 && b > 0 ? a * b : 0);
-  node.assign(n, 0);
-  created.assign(n, 0);
-  for (auto& v : c) v.assign(n, 0.0);
-}
-
 namespace {
 
 // The face flag a cell face number sets (face mask order).
@@ -30,7 +21,7 @@ void internal(const std::string& what, hxint trnum) {
   putmsgtext(" internal error - face transition " + std::to_string(trnum) + ": " + what);
 }
 
-Trptarrays& pick(Trfgsets& s, Trset set) {
+Trptset& pick(Trfgsets& s, Trset set) {
   switch (set) {
     case Trset::F: return s.F;
     case Trset::K: return s.K;
@@ -40,17 +31,17 @@ Trptarrays& pick(Trfgsets& s, Trset set) {
   return s.F;
 }
 
-bool sized(const Trptarrays& p, hxint a, hxint b) {
+bool sized(const Trptset& p, hxint a, hxint b) {
   const auto n = static_cast<std::size_t>(a * b);
-  if (p.n1 != a || p.n2 != b || p.node.size() != n || p.created.size() != n) return false;
-  return std::all_of(std::begin(p.c), std::end(p.c), [n](const std::vector<double>& v) { return v.size() == n; });
+  if (p.n != a || p.m != b || p.node.size() != n || p.created.size() != n) return false;
+  return std::all_of(std::begin(p.val), std::end(p.val), [n](const std::vector<double>& v) { return v.size() == n; });
 }
 
 // The sets against the face's counts, the window and the face bounds
 // inside the fine face.
 bool fits(const Trfgsets& s, const Trfg1args& a, hxint a1, hxint a2, hxint b1, hxint b2) {
-  const hxint nf1 = s.F.n1, nf2 = s.F.n2;
-  if (!sized(s.F, nf1, nf2) || !sized(s.K, s.K.n1, s.K.n2) || !sized(s.A, a1, a2) || !sized(s.B, b1, b2)) {
+  const hxint nf1 = s.F.n, nf2 = s.F.m;
+  if (!sized(s.F, nf1, nf2) || !sized(s.K, s.K.n, s.K.m) || !sized(s.A, a1, a2) || !sized(s.B, b1, b2)) {
     internal("point sets of the wrong size", a.trnum);
     return false;
   }
@@ -70,11 +61,11 @@ bool fits(const Trfgsets& s, const Trfg1args& a, hxint a1, hxint a2, hxint b1, h
 // their extents beside it under (4T-2, 1); an entry of other extents is
 // never read into the sets.
 void keepnodes(const Trfgsets& s, hxint trnum) {
-  const Trptarrays* sets[4] = {&s.F, &s.K, &s.A, &s.B};
+  const Trptset* sets[4] = {&s.F, &s.K, &s.A, &s.B};
   std::vector<hxint> head, words;
-  for (const Trptarrays* p : sets) {
-    head.push_back(p->n1);
-    head.push_back(p->n2);
+  for (const Trptset* p : sets) {
+    head.push_back(p->n);
+    head.push_back(p->m);
     words.insert(words.end(), p->node.begin(), p->node.end());
   }
   keystore(4 * trnum - 2, 1, static_cast<hxint>(head.size()), head.data());
@@ -82,11 +73,11 @@ void keepnodes(const Trfgsets& s, hxint trnum) {
 }
 
 void takenodes(Trfgsets& s, hxint trnum) {
-  Trptarrays* sets[4] = {&s.F, &s.K, &s.A, &s.B};
+  Trptset* sets[4] = {&s.F, &s.K, &s.A, &s.B};
   hxint head[8] = {}, want[8], total = 0;
   for (int q = 0; q < 4; ++q) {
-    want[2 * q] = sets[q]->n1;
-    want[2 * q + 1] = sets[q]->n2;
+    want[2 * q] = sets[q]->n;
+    want[2 * q + 1] = sets[q]->m;
     total += sets[q]->size();
   }
   hxint st = 1;
@@ -101,7 +92,7 @@ void takenodes(Trfgsets& s, hxint trnum) {
     return;
   }
   auto from = words.begin();
-  for (Trptarrays* p : sets) {
+  for (Trptset* p : sets) {
     std::copy(from, from + p->size(), p->node.begin());
     from += p->size();
   }
@@ -124,22 +115,25 @@ struct Variant {
 };
 
 Variant variant1a(const Trfgsets& s, const Trfg1args& a) {
-  const hxint nk1 = s.K.n1, nk2 = s.K.n2;
+  const hxint nk1 = s.K.n, nk2 = s.K.m;
   const hxint lo2 = (a.fj1 - 1) / 3 + 1, hi2 = (a.fj2 + 1) / 3 + 1;
-  return {trratio1a, 2 * (nk1 - 1), s.F.n2, nk1, 2 * (nk2 - 1), (a.fi1 - 1) / 3 + 1, (a.fi2 + 1) / 3 + 1, lo2,
+  return {trratio1a, 2 * (nk1 - 1), s.F.m, nk1, 2 * (nk2 - 1), (a.fi1 - 1) / 3 + 1, (a.fi2 + 1) / 3 + 1, lo2,
           hi2, lo2, hi2, 3, trtemplates1a(), trcellbase1a, trblend1a};
 }
 
 Variant variant1b(const Trfgsets& s, const Trfg1args& a) {
-  const hxint nk1 = s.K.n1, nk2 = s.K.n2;
+  const hxint nk1 = s.K.n, nk2 = s.K.m;
   const hxint lo2 = 2 * ((a.fj1 - 1) / 4) + 1, hi2 = 2 * ((a.fj2 + 2) / 4) + 1;
-  return {trratio1b, 2 * (nk1 - 1), s.F.n2, nk1, 3 * (nk2 - 1) / 2, (a.fi1 - 1) / 3 + 1, (a.fi2 + 1) / 3 + 1, lo2,
+  return {trratio1b, 2 * (nk1 - 1), s.F.m, nk1, 3 * (nk2 - 1) / 2, (a.fi1 - 1) / 3 + 1, (a.fi2 + 1) / 3 + 1, lo2,
           hi2, (lo2 - 1) / 2 + 1, (hi2 - 1) / 2 + 1, 4, trtemplates1b(), trcellbase1b, trblend1b};
 }
 
+// Component k of a set (i, j, k, x, y, z) as the blends take it.
+Trgrid comp(Trptset& p, int k) { return Trgrid{p.val[k], p.n, p.m}; }
+
 // A point of a brick: its set and element.
 struct Corner {
-  Trptarrays* p;
+  Trptset* p;
   std::size_t at;
 };
 
@@ -149,7 +143,7 @@ namespace {
 
 Trstatus trfg1(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, Variant (*make)(const Trfgsets&, const Trfg1args&)) {
   const Variant v = make(s, a);
-  const Trstatus ratio = v.ratio(s.F.n1, s.F.n2, s.K.n1, s.K.n2, a.trnum);
+  const Trstatus ratio = v.ratio(s.F.n, s.F.m, s.K.n, s.K.m, a.trnum);
   if (ratio != Trstatus::done) return ratio;
   int local[8];
   if (!fits(s, a, v.a1, v.a2, v.b1, v.b2)) return Trstatus::wrongratio;
@@ -161,12 +155,12 @@ Trstatus trfg1(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, Variant
   double w[3][3];
   const hxint wc[3][2] = {{a.fi1, a.fj1}, {a.fi2, a.fj1}, {a.fi1, a.fj2}};
   for (int q = 0; q < 3; ++q)
-    for (int d = 0; d < 3; ++d) w[q][d] = s.F.c[3 + d][s.F.at(wc[q][0], wc[q][1])];
+    for (int d = 0; d < 3; ++d) w[q][d] = s.F.val[d][s.F.at(wc[q][0], wc[q][1])];
   Trwinbox box;
   if (!trwindowbox(w[0], w[1], w[2], a.trnum, box)) return Trstatus::wrongratio;
   takenodes(s, a.trnum);
   for (int k = 0; k < 6; ++k)
-    if (!v.blend(s.F.comp(k), s.K.comp(k), s.A.comp(k), s.B.comp(k), v.lo1, v.hi1, v.lo2, v.hi2, a.t, (1 + a.t) / 2)) {
+    if (!v.blend(comp(s.F, k), comp(s.K, k), comp(s.A, k), comp(s.B, k), v.lo1, v.hi1, v.lo2, v.hi2, a.t, (1 + a.t) / 2)) {
       internal("blend range outside its sets", a.trnum);
       return Trstatus::wrongratio;
     }
@@ -180,11 +174,11 @@ Trstatus trfg1(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, Variant
           double centre[3] = {}, frac[24], x[3][8];
           for (int n = 0; n < 8; ++n) {
             const auto base = v.base(t.c[n].set, J, I);
-            Trptarrays& p = pick(s, t.c[n].set);
+            Trptset& p = pick(s, t.c[n].set);
             cn[n] = {&p, p.at(base[0] + t.c[n].da, base[1] + t.c[n].db)};
             for (int d = 0; d < 3; ++d) {
-              frac[8 * d + n] = p.c[3 + d][cn[n].at];
-              x[d][n] = p.c[d][cn[n].at];
+              frac[8 * d + n] = p.val[d][cn[n].at];
+              x[d][n] = p.val[3 + d][cn[n].at];
               centre[d] += frac[8 * d + n] / 8.0;
             }
           }
@@ -193,11 +187,11 @@ Trstatus trfg1(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, Variant
           if (svc.remap) svc.remap(x[0], x[1], x[2], mat);
           hxint nodes[8];
           for (int n = 0; n < 8; ++n) {
-            Trptarrays& p = *cn[n].p;
+            Trptset& p = *cn[n].p;
             const std::size_t q = cn[n].at;
             if (p.node[q] <= 0) {
-              const double f[3] = {p.c[3][q], p.c[4][q], p.c[5][q]};
-              svc.newnode(p.node[q], p.created[q], p.c[0][q], p.c[1][q], p.c[2][q], f);
+              const double f[3] = {p.val[0][q], p.val[1][q], p.val[2][q]};
+              svc.newnode(p.node[q], p.created[q], p.val[3][q], p.val[4][q], p.val[5][q], f);
             }
           }
           for (int n = 0; n < 8; ++n) nodes[n] = cn[n].p->node[cn[n].at];
@@ -246,7 +240,7 @@ Trstatus trfg1(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, Variant
             for (int m = 0; m < 4; ++m) {
               const Corner& c = cn[hand[m] - 1];
               hn[m] = nodes[hand[m] - 1];
-              for (int d = 0; d < 3; ++d) pts[m][d] = c.p->c[d][c.at];
+              for (int d = 0; d < 3; ++d) pts[m][d] = c.p->val[3 + d][c.at];
             }
             svc.wrface(fb, hn, pts, f);
             flags[faceslot[f - 1] - 1] = 1;

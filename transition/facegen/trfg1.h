@@ -9,32 +9,18 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "core/types.h"
 #include "transition/facegen/trblend.h"
 #include "transition/facegen/trfgtables.h"
 #include "transition/facegen/trfgwindow.h"
+#include "transition/layers/trlayers.h"
 
 namespace hx {
 
-// One point set of a face transition, n1 by n2 points, element (a, b) at
-// a - 1 + n1 (b - 1): node words (0 or less: none yet), created flags, x,
-// y, z and the index coordinates.
-struct Trptarrays {
-  hxint n1 = 0, n2 = 0;
-  std::vector<hxint> node, created;
-  std::vector<double> c[6];  // x, y, z, i, j, k
-  // Sized n1 by n2, every word 0.
-  void resize(hxint a, hxint b);
-  hxint size() const { return n1 * n2; }
-  bool holds(hxint a, hxint b) const { return a >= 1 && b >= 1 && a <= n1 && b <= n2; }
-  std::size_t at(hxint a, hxint b) const { return static_cast<std::size_t>(a - 1 + n1 * (b - 1)); }
-  Trgrid comp(int k) { return Trgrid{c[k], n1, n2}; }
-};
 // The four sets of a face transition.
 struct Trfgsets {
-  Trptarrays F, K, A, B;
+  Trptset F, K, A, B;
 };
 
 // What a window of a face is built with. The face boxes identify

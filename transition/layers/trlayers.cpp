@@ -19,6 +19,7 @@ void Trptset::resize(hxint rows, hxint cols) {
   const auto size = static_cast<std::size_t>(rows > 0 && cols > 0 ? rows * cols : 0);
   for (auto& v : val) v.assign(size, 0.0);
   node.assign(size, 0);
+  created.assign(size, 0);
 }
 
 void trposclass(const hxint reg[6], double i, double j, double k, hxint c[3]) {

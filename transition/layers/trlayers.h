@@ -28,12 +28,15 @@
 namespace hx {
 
 // A point set: n by m points, (p, q) at p - 1 + n (q - 1); per point its
-// index coordinates i, j, k and x, y, z, and its node number.
+// index coordinates i, j, k and x, y, z, its node number (0 or less: none
+// yet) and whether a generator created that node.
 struct Trptset {
   hxint n = 0, m = 0;
   std::vector<double> val[6];
-  std::vector<std::int64_t> node;
+  std::vector<std::int64_t> node, created;
+  // Sized rows by cols, every word 0.
   void resize(hxint rows, hxint cols);
+  hxint size() const { return n * m; }
   bool holds(hxint p, hxint q) const { return p >= 1 && q >= 1 && p <= n && q <= m; }
   std::size_t at(hxint p, hxint q) const { return static_cast<std::size_t>(p - 1 + n * (q - 1)); }
 };
