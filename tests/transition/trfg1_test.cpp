@@ -13,6 +13,11 @@
 #include <vector>
 
 #include "core/keystore.h"
+#include "core/nodescratch.h"
+#include "core/settings.h"
+#include "input/comments.h"
+#include "part/meshcounts.h"
+#include "tests/support/meshfixture.h"
 #include "tests/support/session.h"
 #include "transition/facegen/trfg1.h"
 
@@ -266,17 +271,68 @@ TEST(Trfg1, NodesKeptForOtherExtentsAreNotTaken) {
   EXPECT_EQ(got, Trstatus::done);
   EXPECT_EQ(run.out, " internal error - face transition 7: kept node numbers of other extents passed over\n");
   EXPECT_EQ(l.created, 40);
-  // Laid as node layers: no brick, the nodes kept all the same.
+  hx::keyclear();
+}
+
+// Laid as node layers for the AUTODYN output: no brick, four layers of 7 by
+// 10 nodes from the coarse face when it lies on the side of the fine face's
+// normal, their comment line and chains, the nodes kept all the same.
+struct Nodelayers : ::testing::Test, hxtest::Meshfixture {};
+
+TEST_F(Nodelayers, TheWindowIsLaidAsFourLayersWithItsCommentLine) {
+  for (const double h : {1.0, -1.0}) {
+    hx::keyclear();
+    (void)newpart();
+    const hxint before = hx::mesh.nnode;
+    hx::Trfgsets t = face(3, 4, h);
+    Layer m(t);
+    hxint chains = 0;
+    m.svc.edgechains = [&](const hx::Trptset& F, const hx::Trptset& K) { return chains = F.size() + K.size(); };
+    hx::Trfg1args a = whole(t, 1);
+    a.nobricks = true;
+    const hxint reg[6] = {1, 1, 1, 19, 28, 2};
+    std::copy(reg, reg + 6, a.region);
+    for (int c = 0; c < 27; ++c) a.codetable[c] = -1;
+    ASSERT_EQ(hx::trfg1a(t, a, m.svc), Trstatus::done) << h;
+    EXPECT_TRUE(m.bricks.empty());
+    EXPECT_EQ(m.created, 0);
+    EXPECT_EQ(hx::mesh.nnode - before, 4 * 7 * 10) << h;
+    EXPECT_EQ(chains, 70 + 12);
+    EXPECT_EQ(hx::parmget(hx::parm::transexch), 82);
+    ASSERT_FALSE(hx::commentstore.line.empty());
+    const hx::Commentline& line = hx::commentstore.line.back();
+    EXPECT_EQ(line.key1, 1);
+    const char* want = "                   1         7         1        10         1         4          ";
+    EXPECT_EQ(std::string(line.text.data(), 80), want);
+    // The first real node laid: the coarse face's at z = 0 when the coarse
+    // face lies below the fine one (against its normal), else F's.
+    hx::scrndflushraw();
+    std::vector<double> x(static_cast<std::size_t>(hx::mesh.nnode)), y(x.size()), z(x.size());
+    std::vector<hxint> c(x.size());
+    hx::scrndreadall(x.data(), y.data(), z.data(), c.data(), 1);
+    std::size_t first = static_cast<std::size_t>(before);
+    while (first < z.size() && z[first] >= hx::nodeplaceholder) ++first;
+    ASSERT_LT(first, z.size());
+    EXPECT_EQ(z[first], h > 0 ? 0.0 : h) << h;
+    hxint st = 1, w[8];
+    hx::keyfetch(4 * 7 - 2, 1, 8, w, st);
+    EXPECT_EQ(st, 0);
+  }
+  hx::keyclear();
+}
+
+TEST(Trfg1, NodeLayersOfADegenerateFineFaceAreRefused) {
   hx::keyclear();
   hx::Trfgsets t = face(3, 3, 1.0);
+  for (auto& v : t.F.val[3]) v = 0.0;  // every fine point at x = 0
   Layer m(t);
   hx::Trfg1args a = whole(t, 1);
   a.nobricks = true;
-  ASSERT_EQ(hx::trfg1a(t, a, m.svc), Trstatus::done);
-  EXPECT_TRUE(m.bricks.empty());
-  hxint st = 1, w[8];
-  hx::keyfetch(4 * 7 - 2, 1, 8, w, st);
-  EXPECT_EQ(st, 0);
+  hxtest::Session run;
+  Trstatus got = Trstatus::done;
+  run.run("", [&] { got = hx::trfg1a(t, a, m.svc); });
+  EXPECT_EQ(got, Trstatus::wrongratio);
+  EXPECT_EQ(run.out, " warning - transition 7: the order of its node layers is undefined, none laid\n");
   hx::keyclear();
 }
 

@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <span>
 #include <string>
 
 #include "core/keystore.h"
+#include "core/settings.h"
+#include "input/comments.h"
 #include "input/message.h"
 
 namespace hx {
@@ -128,6 +131,59 @@ Variant variant1b(const Trfgsets& s, const Trfg1args& a) {
           hi2, (lo2 - 1) / 2 + 1, (hi2 - 1) / 2 + 1, 4, trtemplates1b(), trcellbase1b, trblend1b};
 }
 
+// The AUTODYN output's four node layers over the window, fine to coarse
+// when the coarse face lies on the side of the fine face's normal (times
+// the orientation sign), else coarse to fine; then the comment line of
+// their index ranges and the border chains. False, with a warning, when
+// the order is undefined.
+bool laylayers(Trfgsets& s, const Trfg1args& a, const Variant& v, const Trfgservices& svc) {
+  const Trptset& F = s.F;
+  auto X = [&](hxint p, hxint q, int d) { return F.val[3 + d][F.at(p, q)]; };
+  double d1[3], d2[3], e[3];
+  for (int d = 0; d < 3; ++d) {
+    d1[d] = X(2, 1, d) - X(1, 1, d);
+    d2[d] = X(1, 2, d) - X(1, 1, d);
+    e[d] = s.K.val[3 + d][s.K.at(1, 1)] - X(1, 1, d);
+  }
+  const double n[3] = {d1[1] * d2[2] - d1[2] * d2[1], d1[2] * d2[0] - d1[0] * d2[2], d1[0] * d2[1] - d1[1] * d2[0]};
+  const double order = (e[0] * n[0] + e[1] * n[1] + e[2] * n[2]) * a.orientsign;
+  if (std::isnan(order) || (n[0] == 0.0 && n[1] == 0.0 && n[2] == 0.0)) {
+    putmsgtext(" warning - transition " + std::to_string(a.trnum) +
+               ": the order of its node layers is undefined, none laid");
+    return false;
+  }
+  Trlaybox b;
+  const hxint order6[6] = {a.region[0], a.region[3], a.region[1], a.region[4], a.region[2], a.region[5]};
+  std::copy(order6, order6 + 6, b.reg);
+  b.lo1 = v.lo1;
+  b.hi1 = v.hi1;
+  b.lo2 = v.lo2;
+  b.hi2 = v.hi2;
+  b.ratio1 = 3;
+  b.ratio2 = v.rowstep == 3 ? 3 : 2;
+  bool ok = true;
+  auto fine = [&] { ok = ok && trfinelay(b, s.F, a.codetable); };
+  auto second = [&] { ok = ok && trfg1lay2(b, s.A, s.B, s.K, a.codetable); };
+  auto third = [&] { ok = ok && trfg1lay3(b, s.B, s.K, a.codetable); };
+  auto coarse = [&] { ok = ok && trcoarselay(b, s.K, a.codetable); };
+  if (order >= 0) {
+    fine(), second(), third(), coarse();
+  } else {
+    coarse(), third(), second(), fine();
+  }
+  if (!ok) return false;
+  // Ten blanks, then 1, R, 1, Q, 1, 4 in 10 columns each: the block's index
+  // ranges, R by Q fine positions and the four layers.
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "%10s%10lld%10lld%10lld%10lld%10lld%10lld", "", 1LL,
+                static_cast<long long>(a.fi2 - a.fi1 + 1), 1LL, static_cast<long long>(a.fj2 - a.fj1 + 1), 1LL, 4LL);
+  std::string line(buf);
+  line.resize(80, ' ');
+  commentput(1, parmget(parm::transetup), line.data());
+  if (svc.edgechains) parmset(parm::transexch, svc.edgechains(s.F, s.K));
+  return true;
+}
+
 // Component k of a set (i, j, k, x, y, z) as the blends take it.
 Trgrid comp(Trptset& p, int k) { return Trgrid{p.val[k], p.n, p.m}; }
 
@@ -164,6 +220,7 @@ Trstatus trfg1(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, Variant
       internal("blend range outside its sets", a.trnum);
       return Trstatus::wrongratio;
     }
+  if (a.nobricks && !laylayers(s, a, v, svc)) return Trstatus::wrongratio;
   if (!a.nobricks) {
     const hxint col1 = (a.bounds[0] - 1) / 3 + 1, col2 = (a.bounds[1] - 1) / 3;
     const hxint row1 = (a.bounds[2] - 1) / v.rowstep + 1, row2 = (a.bounds[3] - 1) / v.rowstep;

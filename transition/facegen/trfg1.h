@@ -36,7 +36,12 @@ struct Trfg1args {
   hxint trnum = 0;       // the transition number
   double t = 0.5;        // the transition interpolation parameter
   hxint mat = 1;         // the part's material
-  bool nobricks = false;  // the output lays node layers and takes no bricks
+  // The AUTODYN output: no bricks; the four node layers over the window,
+  // the comment line of their index ranges and the border chains of F and K.
+  bool nobricks = false;
+  hxint region[6] = {};   // the zone in the part's index space: i1, j1, k1, i2, j2, k2
+  hxint codetable[27] = {};  // the code words of new nodes by position class
+  double orientsign = 1.0;   // the part's orientation sign
   Trlattice8 lattice = trstdlattice8;
 };
 
@@ -59,13 +64,17 @@ struct Trfgservices {
   std::function<void(const double x[8], const double y[8], const double z[8], double c[3])> centroid;
   // The material of the brick of corners x, y, z; unset: the part's.
   std::function<void(const double x[8], const double y[8], const double z[8], hxint& mat)> remap;
+  // The border chains of the node grids of F and K appended for the
+  // AUTODYN writer: the number of words appended.
+  std::function<hxint(const Trptset& F, const Trptset& K)> edgechains;
 };
 
 // The window of a 3 by 3 face (A 2 (nk1 - 1) by nf2, B nk1 by 2 (nk2 - 1))
 // and of a 3 by 2 face (A 2 (nk1 - 1) by nf2, B nk1 by 3 (nk2 - 1) / 2).
 // Not done (nothing built or kept) for a wrong ratio, or with a message
 // for sets, window or face bounds that do not fit the face, or a window
-// box that cannot be taken.
+// box that cannot be taken; with node layers also when the order of the
+// layers is undefined (a degenerate fine face) or a layer is refused.
 [[nodiscard]] Trstatus trfg1a(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc);
 [[nodiscard]] Trstatus trfg1b(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc);
 
