@@ -90,7 +90,7 @@ TEST(Trcells, FaceOfAQuadrilateral) {
     hxint q[4];
     hxint face;
   } cases[] = {{{11, 12, 13, 14}, 1}, {{12, 13, 17, 16}, 3}, {{15, 16, 17, 18}, 6}, {{14, 11, 15, 18}, 5},
-               {{16, 15, 11, 12}, 2}, {{13, 17, 18, 14}, 4}, {{11, 12, 17, 18}, -1}, {{12, 13, 14, 15}, -1}};
+               {{16, 15, 11, 12}, 2}, {{13, 17, 18, 14}, 4}, {{11, 12, 17, 18}, 0}, {{12, 13, 14, 15}, 0}, {{11, 13, 17, 15}, 0}};
   for (const auto& k : cases) {
     hxint face = -1;
     hx::trcellset(c, k.q, face);
@@ -110,10 +110,11 @@ TEST(Trvola, RecordsOfATransition) {
   const hxint* n = hx::genstate.trcount;
   // 3 cells a row of 6 bricks, 3 row steps; 12 row faces and 2 coarse ones
   // a cell in an outer row, 2 a cell in the inner row, the two ends of m
-  // once a row; the middle nodes, 9 a row of 4.
+  // once a row; the middle nodes, 9 a row of 4, then the grid nodes of the
+  // face the transition took, the master's 7 x 4.
   EXPECT_EQ(n[0], 54);
   EXPECT_EQ(n[1], 3 * 3 * 2 + 2 * 3 * 6 + 3 * 2);
-  EXPECT_EQ(n[2], 36);
+  EXPECT_EQ(n[2], 36 + 28);
   EXPECT_EQ(n[3], 0);
   // Every record holds what it says: the 54 bricks after the first part's
   // 36, in order, made before the block's own layer.
@@ -161,12 +162,18 @@ TEST(Trvola, RecordsOfATransition) {
     ASSERT_LE(t.node, hx::mesh.nnode);
     EXPECT_TRUE(seen.insert(t.node).second) << t.node;
     EXPECT_NEAR(r.x[t.node], t.x, 1e-12);
+    if (seen.size() > 36) {
+      // A grid node of the face k = 1, at z 2.
+      EXPECT_EQ(t.fk, 1.0);
+      EXPECT_EQ(r.z[t.node], 2.0);
+      return;
+    }
     EXPECT_NEAR(r.z[t.node], 2.25, 1e-12);  // w = 0.5 of the way from z 2 to 2.5
     EXPECT_TRUE(hx::trnodein(t, t.words)) << t.node;
     EXPECT_GT(t.fk, 1.0);
     EXPECT_LT(t.fk, 2.0);
   });
-  EXPECT_EQ(seen.size(), 36u);
+  EXPECT_EQ(seen.size(), 64u);
 }
 
 }  // namespace trvolatest
@@ -181,33 +188,34 @@ TEST(Trvola, RecordCounts) {
     const char* name;
     const char* parts;
     hxint elems, faces, nodes, edges;
+    hxint facenodes;  // the grid nodes of the face the transition took, recorded after the new ones
   } cases[] = {
       // 3 cells of 6 bricks, 3 row steps; 4 fine faces a cell, 12 row
       // faces a cell of an outer row, both ends of m a row; 9 middle and 6
       // hanging fine nodes a row of 4.
       {"master finer", "block 1 13;1 4;1 3;0 6;0 3;2 4;\nbb 1 1 1 2 2 1 3;\nendpart\n"
                        "block 1 7;1 4;1 3;0 6;0 3;0 2;\ntrbb 1 1 2 2 2 2 3;\nendpart\n",
-       54, 3 * 3 * 4 + 2 * 3 * 6 + 3 * 2, 4 * (9 + 6), 0},
+       54, 3 * 3 * 4 + 2 * 3 * 6 + 3 * 2, 4 * (9 + 6), 0, 7 * 4},
       // 6 cells of 4 bricks; 1 coarse face a cell, 4 row faces a cell of an
       // outer row, both ends; 12 middle nodes a row.
       {"1-3", "block 1 7;1 4;1 3;0 6;0 3;0 2;\nbb 1 1 2 2 2 2 3;\nendpart\n"
               "block 1 19;1 4;1 3;0 6;0 3;2 3;\ntrbb 1 1 1 2 2 1 3;\nendpart\n",
-       72, 3 * 6 + 2 * 6 * 4 + 3 * 2, 4 * 12, 0},
+       72, 3 * 6 + 2 * 6 * 4 + 3 * 2, 4 * 12, 0, 7 * 4},
       // Sheets: 6 shells to each of 3 cells, one face record each, the 9
       // middle nodes; the edges of the coarse side (6) and both ends.
       {"1-2 shells", "block 1 7;1 4;1;0 6;0 3;0;\nbb 1 2 1 2 2 1 3;\nendpart\n"
                      "block 1 13;1 4;1;0 6;3 6;0;\ntrbb 1 1 1 2 1 1 3;\nendpart\n",
-       18, 18, 9, 6 + 2},
+       18, 18, 9, 6 + 2, 7},
       // The master finer: its 6 hanging nodes recorded too, and the edges
       // of the fine side (12).
       {"1-2 shells, master finer", "block 1 13;1 4;1;0 6;0 3;0;\nbb 1 2 1 2 2 1 3;\nendpart\n"
                                    "block 1 7;1 4;1;0 6;3 6;0;\ntrbb 1 1 1 2 1 1 3;\nendpart\n",
-       18, 18, 9 + 6, 12 + 2},
+       18, 18, 9 + 6, 12 + 2, 7},
       // 1-3 on a face of constant i: 4 shells to each of 6 cells, 12 middle
       // nodes, the coarse edges (6) and both ends.
       {"1-3 shells", "block 1 4;1 7;1;0 3;0 6;0;\nbb 2 1 1 2 2 1 3;\nendpart\n"
                      "block 1 4;1 19;1;3 6;0 6;0;\ntrbb 1 1 1 1 2 1 3;\nendpart\n",
-       24, 24, 12, 6 + 2},
+       24, 24, 12, 6 + 2, 7},
   };
   for (const auto& c : cases) {
     hxtest::Partrun r;
@@ -216,7 +224,7 @@ TEST(Trvola, RecordCounts) {
     const hxint* n = hx::genstate.trcount;
     EXPECT_EQ(n[0], c.elems) << c.name;
     EXPECT_EQ(n[1], c.faces) << c.name;
-    EXPECT_EQ(n[2], c.nodes) << c.name;
+    EXPECT_EQ(n[2], c.nodes + c.facenodes) << c.name;
     EXPECT_EQ(n[3], c.edges) << c.name;
     // A shell's element record carries its negated number, its face record
     // the same and face 0; an edge's two nodes are stored nodes.
@@ -238,15 +246,19 @@ TEST(Trvola, RecordCounts) {
           EXPECT_NE(std::find(q.begin(), q.begin() + 4, v), q.begin() + 4) << c.name << " shell " << -e.elem;
       });
     }
-    // Every node recorded once and stored, within its box.
+    // Every node recorded once and stored, a new one within its box, a
+    // grid node at whole indices.
     std::set<hxint> seen;
     hx::trnodes(n[2], [&](const hx::Trnode& t) {
       EXPECT_TRUE(hx::isnode(t.node) && t.node <= hx::mesh.nnode) << c.name;
       EXPECT_TRUE(seen.insert(t.node).second) << c.name << " " << t.node;
-      EXPECT_TRUE(hx::trnodein(t, t.words)) << c.name << " " << t.node;
+      if (static_cast<hxint>(seen.size()) <= c.nodes)
+        EXPECT_TRUE(hx::trnodein(t, t.words)) << c.name << " " << t.node;
+      else
+        for (const double f : {t.fi, t.fj, t.fk}) EXPECT_EQ(f, std::trunc(f)) << c.name << " " << t.node;
       EXPECT_NEAR(r.x[t.node], t.x, 1e-12) << c.name;
     });
-    EXPECT_EQ(static_cast<hxint>(seen.size()), c.nodes) << c.name;
+    EXPECT_EQ(static_cast<hxint>(seen.size()), c.nodes + c.facenodes) << c.name;
   }
 }
 

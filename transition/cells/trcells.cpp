@@ -45,10 +45,13 @@ void trcorntabset(const hxint* words, int n) {
 }
 
 void trfaceorient(const hxint c[8], const hxint q[4], hxint& face) {
-  for (int p = 0; p < 4; ++p)
-    if (q[p] == c[0]) return diagonal(c, q, p, true, face);
-  for (int p = 0; p < 4; ++p)
-    if (q[p] == c[6]) return diagonal(c, q, p, false, face);
+  // Both diagonals are tried, so that no earlier answer stands for a
+  // quadrilateral that is no face of the cell.
+  face = 0;
+  for (int p = 0; p < 4 && face == 0; ++p)
+    if (q[p] == c[0]) diagonal(c, q, p, true, face);
+  for (int p = 0; p < 4 && face == 0; ++p)
+    if (q[p] == c[6]) diagonal(c, q, p, false, face);
 }
 
 void trcellset(const hxint c[8], const hxint q[4], hxint& face) {

@@ -22,8 +22,7 @@ void trcorntabset(const hxint* words, int n);
 // The cell's corners c[0..7] into the corner table, and face the number
 // (1 to 6) of the cell face that holds the quadrilateral q (cyclic order):
 // found from corner 1's node and the node diagonally opposite it, or when
-// corner 1 is not in q from corner 7's; face is left as it was when the
-// diagonal names no face.
+// that names no face from corner 7's; 0 when neither names one.
 void trcellset(const hxint c[8], const hxint q[4], hxint& face);
 // The same rule on the corners c without touching the corner table.
 void trfaceorient(const hxint c[8], const hxint q[4], hxint& face);

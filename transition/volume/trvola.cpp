@@ -207,8 +207,13 @@ class Bricks {
         ++k;
       }
       trcellset(ec, qn, w);
+      if (w < 1 || w > 6) {
+        // Four corners that are no face of the brick: no record for them.
+        putmsgtext(" internal error - a transition brick face that is no face of its cell");
+        return;
+      }
       trwrface(box, qn, pts, number, w, ctx_.counts[1]);
-      if (w >= 1 && w <= 6) flags[flagslot[w - 1] - 1] = 1;
+      flags[flagslot[w - 1] - 1] = 1;
     };
     if (lowm) face(a_.fbmlo, {1, 5, 8, 4});
     if (highm) face(a_.fbmhi, {2, 6, 7, 3});
