@@ -46,7 +46,7 @@ TEST(Trel27, CentreOfAffineElementsByBothFormulas) {
 }
 
 TEST(Trel27, RecordHoldsTheBoxCentresAndPointsInOrder) {
-  ASSERT_FALSE(hx::unitisopen(87));
+  (void)hx::unitclose(87, true);  // an earlier test's transitions may have left it open
   char dir[] = "/tmp/trel27XXXXXX";
   ASSERT_NE(::mkdtemp(dir), nullptr);
   ASSERT_EQ(hx::unitopen(87, std::string(dir) + "/u87", {.status = hx::Fstatus::replace, .form = hx::Fform::unformatted}),

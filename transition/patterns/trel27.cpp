@@ -4,14 +4,12 @@
 #include <bit>
 #include <cstdint>
 
-#include "core/ioerr.h"
-#include "core/units.h"
+#include "transition/cells/trrecords.h"
 
 namespace hx {
 
 namespace {
 
-constexpr hxint elemunit = 87;
 constexpr int el27words = 95;
 
 }  // namespace
@@ -27,7 +25,6 @@ double trcentre27(const Trpointvals& v, hxint elkind) {
 void trwrel27(hxint& count87, const hxint box[6], hxint elem, hxint mat, const Trpointvals& x,
               const Trpointvals& y, const Trpointvals& z, const Trpointvals& fi, const Trpointvals& fj,
               const Trpointvals& fk, hxint elkind) {
-  ++count87;
   std::int64_t rec[el27words];
   for (int w = 0; w < 6; ++w) rec[w] = box[w];
   rec[6] = elem;
@@ -41,7 +38,7 @@ void trwrel27(hxint& count87, const hxint box[6], hxint elem, hxint mat, const T
     for (int p = 0; p < 27; ++p)
       rec[11 + 27 * d + p] = std::bit_cast<std::int64_t>((*idx[d])[static_cast<std::size_t>(p < 20 ? p : p + 2)]);
   }
-  if (const hxint st = unitwritebin(elemunit, rec, 8 * el27words); st != 0) ioerrwrite(elemunit, st, true);
+  trwriterec(trelemunit, rec, 8 * el27words, count87);
 }
 
 }  // namespace hx
