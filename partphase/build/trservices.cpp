@@ -36,7 +36,7 @@ Trcontext trcontext(const Nodegrid& g) {
   c.svc.remap = matremap;
   c.svc.hexcentroid = hexcentroid;
   c.svc.shellcentroid = shellcentroid;
-  c.svc.outline = edgechains;
+  c.svc.edgechains = edgechains;
   return c;
 }
 

@@ -15,10 +15,12 @@
 #include "core/keystore.h"
 #include "core/nodescratch.h"
 #include "core/settings.h"
+#include "core/units.h"
 #include "input/comments.h"
 #include "part/meshcounts.h"
 #include "tests/support/meshfixture.h"
 #include "tests/support/session.h"
+#include "tests/support/trgrid.h"
 #include "transition/facegen/trfg1.h"
 
 namespace trfg1atest {
@@ -317,6 +319,47 @@ TEST_F(Nodelayers, TheWindowIsLaidAsFourLayersWithItsCommentLine) {
     hxint st = 1, w[8];
     hx::keyfetch(4 * 7 - 2, 1, 8, w, st);
     EXPECT_EQ(st, 0);
+  }
+  hx::keyclear();
+}
+
+hxint lastnode = 5000;
+hxint fakenode(double, double, double, hxint) { return ++lastnode; }
+
+// Bound to the element layer: the records of a whole 3 by 3 face on the
+// transition files, as many as their counts, each of its size.
+TEST_F(Nodelayers, BoundToTheElementLayerTheRecordsGoToTheTransitionFiles) {
+  hx::keyclear();
+  (void)newpart();
+  for (const hxint u : {87, 88, 89}) (void)hx::unitclose(u, true);
+  hx::Trfgsets s = face(3, 3, 1.0);
+  hxint counts[4] = {};
+  hxtest::Trgrid part(7, 7, 2);
+  hx::Trcontext ctx{.grid = part.grid(), .counts = counts, .svc = {}};
+  ctx.svc.newnode = fakenode;
+  hx::Trfg1args a = whole(s, 1);
+  const hxint reg[6] = {1, 1, 1, 7, 7, 2};
+  std::copy(reg, reg + 6, a.region);
+  const hxint blk[6] = {1, 1, 1, 3, 3, 2};
+  hx::Trfgservices svc;
+  hx::trfgbind(ctx, blk, a, svc);
+  const hxint bricks = hx::mesh.nbrick8;
+  ASSERT_EQ(hx::trfg1a(s, a, svc), Trstatus::done);
+  EXPECT_EQ(hx::mesh.nbrick8 - bricks, 52);
+  EXPECT_EQ(lastnode, 5040);
+  EXPECT_EQ(counts[0], 52);
+  EXPECT_EQ(counts[1], 72);
+  EXPECT_EQ(counts[2], 40);
+  for (const auto& [unit, bytes, n] : {std::array<hxint, 3>{87, 304, 52}, {88, 192, 72}, {89, 104, 40}}) {
+    ASSERT_EQ(hx::unitrewind(unit), 0) << unit;
+    std::vector<char> buf(1000);
+    hxint got = 0, records = 0;
+    while (hx::unitreadbin(unit, buf.data(), 1000, got) == 0) {
+      EXPECT_EQ(got, bytes) << unit;
+      ++records;
+    }
+    EXPECT_EQ(records, n) << unit;
+    (void)hx::unitclose(unit, true);
   }
   hx::keyclear();
 }

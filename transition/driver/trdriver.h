@@ -38,14 +38,15 @@ struct Trservices {
   // cylindrical coordinates).
   void (*hexcentroid)(hxint kind, Realarr x, Realarr y, Realarr z, const hxint nodes[8], double& cx,
                       double& cy, double& cz) = nullptr;
+  // The border chains of the node grids a (m x n) and b (mb x nb) of a
+  // transition (a face transition's, or a structured volume block's fine
+  // and coarse grids) appended to the wire frame of the parts for the
+  // AUTODYN writer: the words appended.
+  hxint (*edgechains)(std::span<const hxint> a, hxint m, hxint n, std::span<const hxint> b, hxint mb,
+                      hxint nb) = nullptr;
   // The centroid of the 4-node shell face nodes (thickness factor thick).
   void (*shellcentroid)(hxint kind, Realarr x, Realarr y, Realarr z, const hxint nodes[4], double& cx,
                         double& cy, double& cz, double thick) = nullptr;
-  // The outline of a structured transition block between its fine grid a
-  // (m x n) and its coarse grid b (mb x nb) appended to the wire frame of
-  // the parts: the words appended.
-  hxint (*outline)(std::span<const hxint> a, hxint m, hxint n, std::span<const hxint> b, hxint mb,
-                   hxint nb) = nullptr;
 };
 
 // What the part build hands the transitions: the part's nodes, its element

@@ -12,6 +12,8 @@
 #include "core/settings.h"
 #include "input/comments.h"
 #include "input/message.h"
+#include "part/meshcounts.h"
+#include "transition/cells/trcells.h"
 
 namespace hx {
 
@@ -310,6 +312,53 @@ Trstatus trfg1(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, Variant
 }
 
 }  // namespace
+
+void trfgbind(const Trcontext& ctx, const hxint blkbox[6], Trfg1args& a, Trfgservices& svc) {
+  a.mat = ctx.mat;
+  for (int n = 0; n < 8; ++n) {
+    a.lattice.a[n] = static_cast<int>(ctx.cornerbits[0][n]);
+    a.lattice.b[n] = static_cast<int>(ctx.cornerbits[1][n]);
+    a.lattice.c[n] = static_cast<int>(ctx.cornerbits[2][n]);
+  }
+  std::array<hxint, 6> box, region;
+  std::array<hxint, 27> code;
+  std::copy(blkbox, blkbox + 6, box.begin());
+  std::copy(a.region, a.region + 6, region.begin());
+  std::copy(a.codetable, a.codetable + 27, code.begin());
+  svc.newnode = [&ctx, box, region, code](hxint& word, hxint& created, double& x, double& y, double& z,
+                                          const double f[3]) {
+    trnewnode(ctx, box.data(), ctx.counts[2], word, created, x, y, z, f, code.data(), region.data());
+  };
+  svc.cellset = [](const hxint c[8], const hxint q[4]) {
+    hxint face = 0;
+    trcellset(c, q, face);
+    return face;
+  };
+  svc.wrface = [&ctx](const hxint fbox[6], const hxint nodes[4], const double p[4][3], hxint f) {
+    trwrface(fbox, nodes, p, mesh.nbrick8 + 1, f, ctx.counts[1]);
+  };
+  svc.wrbrick = [&ctx, box](const hxint c[8], hxint mat, const double centre[3], const double frac[24],
+                            const double centroid[3], const hxint flags[6]) {
+    (void)trwrbrick(c, mat, box.data(), ctx.counts[0], centre, frac, centroid, flags);
+  };
+  svc.centroid = [&ctx](const double x[8], const double y[8], const double z[8], double c[3]) {
+    const hxint list[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    c[0] = c[1] = c[2] = 0.0;
+    if (ctx.svc.hexcentroid != nullptr) ctx.svc.hexcentroid(ctx.coordkind, x, y, z, list, c[0], c[1], c[2]);
+  };
+  if (ctx.remapon == 1 && ctx.svc.remap != nullptr)
+    svc.remap = [&ctx, region](const double x[8], const double y[8], const double z[8], hxint& mat) {
+      double xr[8], yr[8], zr[8];
+      std::copy(x, x + 8, xr);
+      std::copy(y, y + 8, yr);
+      std::copy(z, z + 8, zr);
+      ctx.svc.remap(xr, yr, zr, region[0], region[1], region[2], mat, 0);
+    };
+  if (ctx.svc.edgechains != nullptr)
+    svc.edgechains = [&ctx](const Trptset& F, const Trptset& K) {
+      return ctx.svc.edgechains(F.node, F.n, F.m, K.node, K.n, K.m);
+    };
+}
 
 Trstatus trfg1a(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc) { return trfg1(s, a, svc, variant1a); }
 Trstatus trfg1b(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc) { return trfg1(s, a, svc, variant1b); }

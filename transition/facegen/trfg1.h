@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "core/types.h"
+#include "transition/driver/trdriver.h"
 #include "transition/facegen/trblend.h"
 #include "transition/facegen/trfgtables.h"
 #include "transition/facegen/trfgwindow.h"
@@ -68,6 +69,15 @@ struct Trfgservices {
   // AUTODYN writer: the number of words appended.
   std::function<hxint(const Trptset& F, const Trptset& K)> edgechains;
 };
+
+// The part build's element layer bound for a window of the transition
+// block blkbox (reduced indices): new nodes numbered and recorded on unit
+// 89 with the code table and region of a, cell faces by the corner table,
+// faces on unit 88 carrying the number the brick takes, bricks on the brick
+// file and unit 87, the part's centroid and material remap; a's material
+// and the element corner lattice taken from the part. The services refer
+// to ctx, which must outlive them.
+void trfgbind(const Trcontext& ctx, const hxint blkbox[6], Trfg1args& a, Trfgservices& svc);
 
 // The window of a 3 by 3 face (A 2 (nk1 - 1) by nf2, B nk1 by 2 (nk2 - 1))
 // and of a 3 by 2 face (A 2 (nk1 - 1) by nf2, B nk1 by 3 (nk2 - 1) / 2).

@@ -106,8 +106,8 @@ void trstructured(const Trcontext& ctx, Trvolargs& a, hxint ratio) {
   t.resize(80, ' ');
   commentput(1, parmget(parm::transetup), t.c_str());
   hxint words = 0;
-  if (ctx.svc.outline != nullptr)
-    words = ctx.svc.outline(std::span<const hxint>(F.node, static_cast<std::size_t>(F.nm * F.nl)), F.nm, F.nl,
+  if (ctx.svc.edgechains != nullptr)
+    words = ctx.svc.edgechains(std::span<const hxint>(F.node, static_cast<std::size_t>(F.nm * F.nl)), F.nm, F.nl,
                             std::span<const hxint>(C.node, static_cast<std::size_t>(C.nm * C.nl)), C.nm, C.nl);
   parmset(parm::transexch, words);
 }
