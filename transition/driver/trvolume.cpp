@@ -23,8 +23,10 @@ hxint count(const hxint b[6], int d) { return b[d + 3] - b[d] + 1; }
 
 void copybox(const hxint from[6], hxint to[6]) { std::copy(from, from + 6, to); }
 
-// The view of one packed group of seven arrays of n words from word at.
-Trlayer view(Trwords& s, hxint at, hxint n, hxint nm, hxint nl) {
+// The view of one packed group of seven arrays of n words from word at: nm
+// along the refined direction, nl along the other; across the arrays when
+// the refined direction is their second index.
+Trlayer view(Trwords& s, hxint at, hxint n, hxint nm, hxint nl, bool across) {
   Trlayer L;
   const auto word = [&](int a) { return s.data() + (at - 1 + a * n); };
   for (int d = 0; d < 3; ++d) {
@@ -34,6 +36,7 @@ Trlayer view(Trwords& s, hxint at, hxint n, hxint nm, hxint nl) {
   L.node = word(3);
   L.nm = nm;
   L.nl = nl;
+  L.across = across;
   return L;
 }
 
@@ -58,18 +61,15 @@ bool trvolume(const Trcontext& ctx, const hxint box[6], hxint*) {
   }
   Trprep p = trprepare(ctx, st, box);
   // What is not built yet gives the marks back.
-  const char* missing = nullptr;
-  if (ctx.nodestep != 1)
-    missing = " error - quadratic transition elements are not built yet: the interface is left as it is";
-  else if (st.bratio[r] * st.mratio[r] == 1)
-    missing =
-        " error - transitions refined along the face's second direction are not built yet: the interface is left "
-        "as it is";
-  if (missing != nullptr) {
+  if (ctx.nodestep != 1) {
     trunmark(ctx, p);
-    partnotbuilt(missing);
+    partnotbuilt(" error - quadratic transition elements are not built yet: the interface is left as it is");
     return false;
   }
+  // The refined direction: the face's rows r, or its columns s when the rows
+  // are not refined (the layers are then viewed across their arrays).
+  const bool alongs = st.bratio[r] * st.mratio[r] == 1;
+  const int rd = alongs ? s : r, od = alongs ? r : s;
   hxint n1 = st.mastn1, n2 = st.mastn2;
   const hxint la = p.la, lb = p.lb;
   const hxint facebase = 1, layerbase = 1 + 7 * la;
@@ -82,7 +82,7 @@ bool trvolume(const Trcontext& ctx, const hxint box[6], hxint*) {
         ctx.svc.mapslave != nullptr ? ctx.svc.mapslave(st.iface, fbox, fg, st.shift, st.matrix, 1, st.mapcode) : 0;
     // Where the master is finer its points between the block's nodes come
     // from the placing alone: without them there is no face to build on.
-    if (placed != 0 && st.mratio[r] > 1) {
+    if (placed != 0 && st.mratio[rd] > 1) {
       trunmark(ctx, p);
       putmsgtext(" warning - illegal transition specification for interface " + fmti(st.iface, 6));
       return false;
@@ -101,37 +101,47 @@ bool trvolume(const Trcontext& ctx, const hxint box[6], hxint*) {
     for (int d = 0; d < 3; ++d) all.step[d] = st.bratio[d];
     trgather(p.scratch, facebase + 3 * la, Trpacked{n1, st.mratio[r], st.mratio[s]}, ctx.grid, 3, all);
   }
-  // 4. The block's range along the direction that is not refined.
-  const hxint tr1 = st.trreg[r], ts1 = st.trreg[s], Ts = count(st.trreg, s);
-  const hxint R1 = box[r], R2 = box[r + 3], S1 = box[s], S2 = box[s + 3];
-  const hxint c1 = S1 - ts1 + 1, c2 = c1 + (S2 - S1);
-  const hxint pos1 = trmastpos(R1 - tr1, st.bratio[r], st.mratio[r], 1);
-  const hxint pos2 = trmastpos(R2 - tr1, st.bratio[r], st.mratio[r], 1);
-  if (c2 - c1 + 1 < n2) {
+  // 4. The block's range along the direction that is not refined, cut out
+  // of the face set; the range of the refined direction on the master grid.
+  const hxint to1 = st.trreg[od], To = count(st.trreg, od), tf1 = st.trreg[rd];
+  const hxint O1 = box[od], O2 = box[od + 3], F1 = box[rd], F2 = box[rd + 3];
+  const hxint c1 = O1 - to1 + 1, c2 = c1 + (O2 - O1);
+  const hxint pos1 = trmastpos(F1 - tf1, st.bratio[rd], st.mratio[rd], 1);
+  const hxint pos2 = trmastpos(F2 - tf1, st.bratio[rd], st.mratio[rd], 1);
+  if (!alongs && c2 - c1 + 1 < n2) {
     for (int a = 0; a < 7; ++a) trcutgrid(p.scratch, facebase + a * la, n1, 1, c1, n1, c2);
     n2 = c2 - c1 + 1;
+  } else if (alongs && c2 - c1 + 1 < n1) {
+    for (int a = 0; a < 7; ++a) trcutgrid(p.scratch, facebase + a * la, n1, c1, 1, c2, n2);
+    n1 = c2 - c1 + 1;
   }
-  // 5. The generator: the block finer along the rows (1) or the master (2).
+  // 5. The generator: the block finer along the refined direction (1, 3)
+  // or the master (2, 4).
   const hxint Nr = count(st.trblock, r), Ns = count(st.trblock, s);
-  const int variant = Nr > n1 && n2 == Ns ? 1 : (n1 > Nr && n2 == Ns ? 2 : 0);
+  int variant = 0;
+  if (!alongs) variant = Nr > n1 && n2 == Ns ? 1 : (n1 > Nr && n2 == Ns ? 2 : 0);
+  else variant = n1 == Nr && n2 < Ns ? 3 : (n1 == Nr && Ns < n2 ? 4 : 0);
   if (variant == 0) {
     trunmark(ctx, p);
     return false;
   }
-  // 6. The middle layer behind the two groups.
-  const hxint g = variant == 1 ? n1 : Nr, t = variant == 1 ? st.bratio[r] : st.mratio[r];
-  const hxint nmm = t == 2 ? 3 * ((g - 1) / 2) : 2 * g - 2, nlm = n2;
+  const bool blockfiner = variant == 1 || variant == 3;
+  // 6. The middle layer behind the two groups: nref along the refined
+  // direction, the face set's count along the other.
+  const hxint nf = alongs ? n2 : n1, nb = alongs ? Ns : Nr, no = alongs ? n1 : n2;
+  const hxint g = blockfiner ? nf : nb, t = blockfiner ? st.bratio[rd] : st.mratio[rd];
+  const hxint nref = t == 2 ? 3 * ((g - 1) / 2) : 2 * g - 2;
   const hxint midbase = 1 + 7 * (la + lb);
-  p.scratch.resize(static_cast<std::size_t>(midbase - 1 + 7 * nmm * nlm), 0);
+  p.scratch.resize(static_cast<std::size_t>(midbase - 1 + 7 * nref * no), 0);
   Trvolargs a;
-  Trlayer face = view(p.scratch, facebase, la, n1, n2);
-  Trlayer layer = view(p.scratch, layerbase, lb, Nr, Ns);
-  a.mid = view(p.scratch, midbase, nmm * nlm, nmm, nlm);
+  Trlayer face = view(p.scratch, facebase, la, nf, no, alongs);
+  Trlayer layer = view(p.scratch, layerbase, lb, nb, alongs ? Nr : Ns, alongs);
+  a.mid = view(p.scratch, midbase, nref * no, nref, no, alongs);
   // 7. The side, the orientation and the node codes of the slab next to it.
   const bool low = box[c] == st.faceidx;
-  a.orisign = (variant == 1) == low ? 1 : -1;
+  a.orisign = blockfiner == low ? 1 : -1;
   a.orient = (c == 0 ? 5 : (c == 1 ? 3 : 1)) + (a.orisign < 0 ? 1 : 0);
-  a.fineword = variant == 1 ? 0 : (box[c] == st.trreg[c] ? c + 1 : c + 4);
+  a.fineword = blockfiner ? 0 : (box[c] == st.trreg[c] ? c + 1 : c + 4);
   hxint slab[6];
   copybox(box, slab);
   if (low) slab[c + 3] = box[c] + 1;
@@ -140,12 +150,12 @@ bool trvolume(const Trcontext& ctx, const hxint box[6], hxint*) {
   const hxint* near = st.boxes[low ? 2 * c : 2 * c + 1];
   const bool thin = box[c + 3] == box[c] + ctx.nodestep;
   const hxint* far = thin ? st.boxes[low ? 2 * c + 1 : 2 * c] : st.boxes[static_cast<int>(Trbox::empty)];
-  copybox(variant == 1 ? near : far, a.fbcoarse);
-  copybox(variant == 1 ? far : near, a.fbfine);
-  copybox(st.boxes[2 * r], a.fbmlo);
-  copybox(st.boxes[2 * r + 1], a.fbmhi);
-  copybox(st.boxes[2 * s], a.fbllo);
-  copybox(st.boxes[2 * s + 1], a.fblhi);
+  copybox(blockfiner ? near : far, a.fbcoarse);
+  copybox(blockfiner ? far : near, a.fbfine);
+  copybox(st.boxes[2 * rd], a.fbmlo);
+  copybox(st.boxes[2 * rd + 1], a.fbmhi);
+  copybox(st.boxes[2 * od], a.fbllo);
+  copybox(st.boxes[2 * od + 1], a.fblhi);
   copybox(st.boxes[static_cast<int>(Trbox::block)], a.blkbox);
   for (int d = 0; d < 3; ++d) a.blk[d] = box[d];
   a.facedir = 0;
@@ -153,21 +163,21 @@ bool trvolume(const Trcontext& ctx, const hxint box[6], hxint*) {
     if (box[d] == box[d + 3]) a.facedir = d + 1;
   // One entry per layer for the whole face: the rows are placed in it.
   a.keytag = 0;
-  a.row0 = S1 - ts1;
-  a.rows = Ts;
-  if (variant == 1) {
+  a.row0 = O1 - to1;
+  a.rows = To;
+  if (blockfiner) {
     a.fine = layer;
     a.coarse = face;
-    a.mf1 = R1 - tr1 + 1, a.mf2 = R2 - tr1 + 1;
+    a.mf1 = F1 - tf1 + 1, a.mf2 = F2 - tf1 + 1;
     a.mc1 = pos1, a.mc2 = pos2;
   } else {
     a.fine = face;
     a.coarse = layer;
     a.mf1 = pos1, a.mf2 = pos2;
-    a.mc1 = R1 - tr1 + 1, a.mc2 = R2 - tr1 + 1;
+    a.mc1 = F1 - tf1 + 1, a.mc2 = F2 - tf1 + 1;
   }
   // 8, 9. The generator; a failure has made nothing.
-  if (trvola(ctx, a) != 0) {
+  if ((alongs ? trvol1b(ctx, a) : trvola(ctx, a)) != 0) {
     trunmark(ctx, p);
     return false;
   }

@@ -5,10 +5,10 @@
 // generator chosen by the element order and the refined direction and
 // called with the middle layer laid out behind the packed groups and the
 // node codes of the transition block; on success the node numbers written
-// back into the part's node words. What is not built yet (quadratic
-// elements, refinement along the face's second direction) says so; every
-// failure gives the marked words back, so that the driver hands the face
-// back to the block.
+// back into the part's node words. The refinement may run along the face's
+// rows (trvola) or its columns (trvol1b); what is not built yet (quadratic
+// elements) says so; every failure gives the marked words back, so that the
+// driver hands the face back to the block.
 #pragma once
 
 #include "core/types.h"

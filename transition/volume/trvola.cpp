@@ -1,6 +1,8 @@
-// The linear volume transition: see trvola.h. The set-up and the nodes,
+// The linear volume transitions: see trvola.h. The set-up and the nodes,
 // then the 1-2 or 1-3 bricks (or shells for a single row) cell by cell,
-// each cell's node records after its elements.
+// each cell's node records after its elements; the views across the arrays
+// (trvol1b) change only the corner order, the node codes' classes and the
+// order in which the nodes are numbered.
 #include "transition/volume/trvola.h"
 
 #include <algorithm>
@@ -33,6 +35,11 @@ constexpr int cornerperm[6][8] = {{1, 2, 4, 3, 5, 6, 8, 7}, {5, 6, 8, 7, 1, 2, 4
                                   {1, 5, 2, 6, 4, 8, 3, 7}, {5, 1, 6, 2, 8, 4, 7, 3}};
 // The face flag slot of cell face w.
 constexpr int flagslot[6] = {1, 3, 6, 4, 5, 2};
+// A brick's corners gathered across the arrays: corner 2 one step along
+// their first index (l) and corner 4 along the refined m, so that the
+// orientation codes give the elements of the arrays' frame. Gathered corner
+// n along the arrays is corner acrosscorner[n] across them (its own inverse).
+constexpr int acrosscorner[8] = {1, 4, 3, 2, 5, 8, 7, 6};
 
 hxint mod(hxint a, hxint b) { return ((a % b) + b) % b; }
 
@@ -155,18 +162,24 @@ class Bricks {
   // and l + 1: its faces at the low or high end of m, on the coarse face
   // (coarseside) or else the fine one, and on the first and last row.
   void brick(const Place p[4], hxint l, bool lowm, bool highm, bool coarseside) {
-    // The gathered corners: A, B at row l, B, A at row l + 1, then E, G, G, E.
-    const Place g[8] = {p[0], p[1], p[1], p[0], p[2], p[3], p[3], p[2]};
-    const hxint row[8] = {l, l, l + 1, l + 1, l, l, l + 1, l + 1};
+    // The gathered corners: A, B at row l, B, A at row l + 1, then E, G, G,
+    // E; across the arrays A, A, B, B from row l, l + 1, l + 1, l, E, E, G, G.
+    const bool across = a_.fine.across;
+    const Place g[2][8] = {{p[0], p[1], p[1], p[0], p[2], p[3], p[3], p[2]},
+                           {p[0], p[0], p[1], p[1], p[2], p[2], p[3], p[3]}};
+    const hxint row[2][8] = {{l, l, l + 1, l + 1, l, l, l + 1, l + 1}, {l, l + 1, l + 1, l, l, l + 1, l + 1, l}};
+    const Place* gp = g[across ? 1 : 0];
+    const hxint* gr = row[across ? 1 : 0];
     hxint node[8];
     double x[8], y[8], z[8], frac[24];
     for (int n = 0; n < 8; ++n) {
-      const hxint at = g[n].L->at(g[n].m, row[n]);
-      node[n] = g[n].L->node[at - 1];
-      x[n] = g[n].L->c[0](at);
-      y[n] = g[n].L->c[1](at);
-      z[n] = g[n].L->c[2](at);
-      for (int d = 0; d < 3; ++d) frac[8 * d + n] = g[n].L->f[d](at);
+      const Trlayer& L = *gp[n].L;
+      const hxint at = L.at(gp[n].m, gr[n]);
+      node[n] = L.node[at - 1];
+      x[n] = L.c[0](at);
+      y[n] = L.c[1](at);
+      z[n] = L.c[2](at);
+      for (int d = 0; d < 3; ++d) frac[8 * d + n] = L.f[d](at);
     }
     hxint mat = ctx_.mat;
     if (ctx_.remapon == 1 && ctx_.svc.remap != nullptr) {
@@ -199,7 +212,8 @@ class Bricks {
       hxint qn[4];
       double pts[4][3];
       int k = 0;
-      for (const int n : corners) {
+      for (const int c : corners) {
+        const int n = across ? acrosscorner[c - 1] : c;
         qn[k] = node[n - 1];
         pts[k][0] = x[n - 1];
         pts[k][1] = y[n - 1];
@@ -215,15 +229,16 @@ class Bricks {
       trwrface(box, qn, pts, number, w, ctx_.counts[1]);
       flags[flagslot[w - 1] - 1] = 1;
     };
+    // The face lists name the corners gathered along the arrays; across
+    // them a coarse face comes first.
+    const bool coarse = coarseside && set(a_.fbcoarse);
+    if (coarse && across) face(a_.fbcoarse, {1, 2, 3, 4});
     if (lowm) face(a_.fbmlo, {1, 5, 8, 4});
     if (highm) face(a_.fbmhi, {2, 6, 7, 3});
     if (l == 1) face(a_.fbllo, {1, 2, 6, 5});
     if (l == a_.fine.nl - 1) face(a_.fblhi, {4, 3, 7, 8});
-    if (coarseside) {
-      if (set(a_.fbcoarse)) face(a_.fbcoarse, {1, 2, 3, 4});
-    } else if (set(a_.fbfine)) {
-      face(a_.fbfine, {5, 6, 7, 8});
-    }
+    if (coarse && !across) face(a_.fbcoarse, {1, 2, 3, 4});
+    if (!coarseside && set(a_.fbfine)) face(a_.fbfine, {5, 6, 7, 8});
     [[maybe_unused]] const hxint made =
         trwrbrick(ec, mat, a_.blkbox, ctx_.counts[0], mean, frac, centroid, flags);
     assert(made == number);
@@ -474,13 +489,25 @@ hxint trratiocode(hxint nmf, hxint nmc) {
   return 0;
 }
 
-hxint trvola(const Trcontext& ctx, Trvolargs& a) {
+namespace {
+
+// The transition of a, its layers all along or all across their arrays.
+hxint generate(const Trcontext& ctx, Trvolargs& a, bool across) {
   const hxint k = parmget(parm::transdriver);
+  if (a.fine.across != across || a.coarse.across != across || a.mid.across != across) {
+    putmsgtext(" error - internal: transition # " + fmti(k, 6) + " handed layers of another kind");
+    return 7;
+  }
   if (const hxint code = trratiocode(a.fine.nm, a.coarse.nm); code != 0) {
     putmsgtext(" warning - illegal ratio of elements in transition # " + fmti(k, 6));
     return code;
   }
   const hxint ratio = (a.fine.nm - 1) / (a.coarse.nm - 1);
+  // The structured layout is built for transitions along the arrays.
+  if (parmget(parm::outcode) == Outcode::autodyn && across) {
+    partnotbuilt(" error - the structured layout of transitions is not built yet: the interface is left as it is");
+    return 6;
+  }
   // One entry per layer for the whole transition face, its rows placed by
   // the call's first row: a block never makes a second set of nodes where
   // another block of the transition made them.
@@ -530,28 +557,39 @@ hxint trvola(const Trcontext& ctx, Trvolargs& a) {
         qm.set(M.at(3 * q + 3, l), (1.0 - w) * (c1 + c2) / 2.0 + w * qf(F.at(4 * q + 4, l)));
       }
     }
-  // The missing nodes: fine, coarse, then middle, rows outer; the
-  // structured output makes all of its own.
+  // The missing nodes: fine, coarse, then middle, each in the order of its
+  // arrays (the structured output makes all of its own). The code table's
+  // classes are by the arrays' first and second index; a middle node is
+  // inner along m.
   if (parmget(parm::outcode) == Outcode::autodyn) trstructured(ctx, a, ratio);
-  const auto make = [&](const Trlayer& L, hxint m, hxint l, hxint code) {
+  const auto make = [&](const Trlayer& L, hxint m, hxint l, int layer, int cm, int cl) {
     const hxint at = L.at(m, l);
+    const hxint code = across ? trcodeat(a.poscode, layer, cl, cm) : trcodeat(a.poscode, layer, cm, cl);
     L.node[at - 1] = ctx.svc.newnode(L.c[0](at), L.c[1](at), L.c[2](at), code);
   };
-  for (hxint l = 1; l <= F.nl; ++l)
-    for (hxint m = a.mf1; m <= a.mf2; ++m)
-      if (F.word(m, l) <= 0) make(F, m, l, trcodeat(a.poscode, 3, classof(m, a.mf1, a.mf2), classof(l, 1, F.nl)));
-  for (hxint l = 1; l <= C.nl; ++l)
-    for (hxint m = a.mc1; m <= a.mc2; ++m)
-      if (C.word(m, l) <= 0) make(C, m, l, trcodeat(a.poscode, 1, classof(m, a.mc1, a.mc2), classof(l, 1, C.nl)));
-  for (hxint l = 1; l <= M.nl; ++l)
-    for (hxint m = y.midfirst; m <= y.midlast; ++m) {
-      if (M.word(m, l) > 0) continue;
-      const hxint at = M.at(m, l);
-      double p[3] = {M.c[0](at), M.c[1](at), M.c[2](at)};
-      projtrnode(M.f[0](at), M.f[1](at), M.f[2](at), p);
-      for (int d = 0; d < 3; ++d) M.c[d].set(at, p[d]);
-      make(M, m, l, trcodeat(a.poscode, 2, 2, classof(l, 1, M.nl)));
+  const auto inorder = [&](const Trlayer& L, hxint m1, hxint m2, auto&& f) {
+    if (across) {
+      for (hxint m = m1; m <= m2; ++m)
+        for (hxint l = 1; l <= L.nl; ++l) f(m, l);
+    } else {
+      for (hxint l = 1; l <= L.nl; ++l)
+        for (hxint m = m1; m <= m2; ++m) f(m, l);
     }
+  };
+  inorder(F, a.mf1, a.mf2, [&](hxint m, hxint l) {
+    if (F.word(m, l) <= 0) make(F, m, l, 3, classof(m, a.mf1, a.mf2), classof(l, 1, F.nl));
+  });
+  inorder(C, a.mc1, a.mc2, [&](hxint m, hxint l) {
+    if (C.word(m, l) <= 0) make(C, m, l, 1, classof(m, a.mc1, a.mc2), classof(l, 1, C.nl));
+  });
+  inorder(M, y.midfirst, y.midlast, [&](hxint m, hxint l) {
+    if (M.word(m, l) > 0) return;
+    const hxint at = M.at(m, l);
+    double p[3] = {M.c[0](at), M.c[1](at), M.c[2](at)};
+    projtrnode(M.f[0](at), M.f[1](at), M.f[2](at), p);
+    for (int d = 0; d < 3; ++d) M.c[d].set(at, p[d]);
+    make(M, m, l, 2, 2, classof(l, 1, M.nl));
+  });
   if (a.fine.nl > 1) Bricks(ctx, a, y, ratio).run();
   else if (a.fine.nl == 1) Shells(ctx, a, y, ratio).run();
   for (Entry& x : e) {
@@ -564,5 +602,11 @@ hxint trvola(const Trcontext& ctx, Trvolargs& a) {
   }
   return 0;
 }
+
+}  // namespace
+
+hxint trvola(const Trcontext& ctx, Trvolargs& a) { return generate(ctx, a, false); }
+
+hxint trvol1b(const Trcontext& ctx, Trvolargs& a) { return generate(ctx, a, true); }
 
 }  // namespace hx

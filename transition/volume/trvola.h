@@ -1,6 +1,8 @@
-// The linear volume transition: one transition block of 8-node elements
+// The linear volume transitions: one transition block of 8-node elements
 // whose coarse and fine node layers differ along the refined direction m by
-// a ratio of 2 or 3 in their intervals and have the same rows l. A middle
+// a ratio of 2 or 3 in their intervals and have the same rows l; trvola
+// refines along the first index of the layers' arrays, trvol1b along their
+// second, through views that run across the arrays. A middle
 // layer of new nodes is placed between them at the fraction w ("inttr") of
 // the way from the coarse side; the missing nodes of the three layers are
 // made; the cells are filled with bricks (or shells for a single row) and
@@ -18,9 +20,10 @@
 
 namespace hx {
 
-// One node layer: seven arrays of nm x nl words, column-major (m fastest),
-// x, y, z, the node words (0 or below: none yet) and the index coordinates
-// i, j, k; (m, l) counted from 1.
+// One node layer: seven arrays of nm x nl words, x, y, z, the node words (0
+// or below: none yet) and the index coordinates i, j, k; (m, l) counted from
+// 1. The arrays are column-major with m fastest, or with l fastest when the
+// view runs across them (m their second index).
 struct Trlayer {
   Realout c[3] = {static_cast<double*>(nullptr), static_cast<double*>(nullptr),
                   static_cast<double*>(nullptr)};
@@ -28,7 +31,8 @@ struct Trlayer {
   Realout f[3] = {static_cast<double*>(nullptr), static_cast<double*>(nullptr),
                   static_cast<double*>(nullptr)};
   hxint nm = 0, nl = 0;
-  hxint at(hxint m, hxint l) const { return m + nm * (l - 1); }
+  bool across = false;
+  hxint at(hxint m, hxint l) const { return across ? l + nl * (m - 1) : m + nm * (l - 1); }
   hxint& word(hxint m, hxint l) const { return node[at(m, l) - 1]; }
 };
 
@@ -71,8 +75,14 @@ struct Trvolargs {
 
 // The transition of a; its result code: 0 made, 2-4 a ratio error (said,
 // nothing made), 5 the store's entries of another size (said, nothing
-// made). With the structured output every position of the three layers gets
-// a node of the transition's own sub-block.
+// made), 6 the element kind not built yet (said, nothing made), 7 layers
+// that are not views of the generator's kind (an internal error, said).
+// trvola takes views along the arrays, trvol1b views across them: its
+// element corners, node codes and node numbers follow the arrays' own
+// order, so that the elements are those of the layers' own frame. With the
+// structured output every position of the three layers gets a node of the
+// transition's own sub-block.
 [[nodiscard]] hxint trvola(const Trcontext& ctx, Trvolargs& a);
+[[nodiscard]] hxint trvol1b(const Trcontext& ctx, Trvolargs& a);
 
 }  // namespace hx

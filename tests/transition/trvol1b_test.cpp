@@ -1,0 +1,163 @@
+// The linear volume transition refined along a face's second direction: a
+// model and its copy with the face's two running directions exchanged
+// (commands and coordinates alike) build the same transition elements, the
+// one through trvola, the other through trvol1b, each element turning the
+// right way in its own part's corner order; the records of the four
+// transition files are as many.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "part/meshcounts.h"
+#include "partphase/build/buildstate.h"
+#include "partphase/endsteps/trnodefile.h"
+#include "tests/support/partrun.h"
+#include "transition/cells/trrecords.h"
+
+namespace trvol1btest {
+
+using hx::hxint;
+using Point = std::array<double, 3>;
+
+// The six times signed volume of the hexahedron of corners p in the part's
+// corner order, from the 24 tetrahedra of its faces' triangles about the
+// centre (each face's corners listed outward).
+double volume(const std::array<Point, 8>& p) {
+  static constexpr int faces[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4},
+                                      {2, 3, 7, 6}, {0, 4, 7, 3}, {1, 2, 6, 5}};
+  Point c{};
+  for (const Point& q : p)
+    for (int d = 0; d < 3; ++d) c[d] += q[d] / 8.0;
+  const auto tet = [&](const Point& a, const Point& b, const Point& e) {
+    const Point u{a[0] - c[0], a[1] - c[1], a[2] - c[2]}, v{b[0] - c[0], b[1] - c[1], b[2] - c[2]},
+        w{e[0] - c[0], e[1] - c[1], e[2] - c[2]};
+    return u[0] * (v[1] * w[2] - v[2] * w[1]) - u[1] * (v[0] * w[2] - v[2] * w[0]) +
+           u[2] * (v[0] * w[1] - v[1] * w[0]);
+  };
+  double s = 0.0;
+  for (const auto& f : faces) {
+    Point m{};
+    for (const int k : f)
+      for (int d = 0; d < 3; ++d) m[d] += p[k][d] / 4.0;
+    for (int k = 0; k < 4; ++k) s += tet(p[f[k]], p[f[(k + 1) % 4]], m);
+  }
+  return s;
+}
+
+struct Built {
+  // Each transition element as its sorted corner points (exchanged back).
+  std::vector<std::vector<Point>> elems;
+  hxint counts[4] = {};
+  double minvolume = 1e300;
+};
+
+Built build(const std::string& commands, int a, int b) {
+  hxtest::Partrun r;
+  r.run("lsdyna keyword\n" + commands + "merge\n");
+  Built got;
+  EXPECT_EQ(r.status, -1) << r.out;
+  if (r.status != -1) return got;
+  std::copy(hx::genstate.trcount, hx::genstate.trcount + 4, got.counts);
+  const auto point = [&](hxint n) {
+    Point p{r.x[static_cast<std::size_t>(n)], r.y[static_cast<std::size_t>(n)], r.z[static_cast<std::size_t>(n)]};
+    std::swap(p[a], p[b]);
+    for (double& v : p) v = std::round(v * 1e9) / 1e9;
+    return p;
+  };
+  hx::trelems(got.counts[0], [&](const hx::Trelem& e) {
+    std::vector<Point> corners;
+    if (e.elem > 0) {
+      const auto q = r.brick8(e.elem);
+      std::array<Point, 8> p;
+      for (int k = 0; k < 8; ++k) {
+        p[static_cast<std::size_t>(k)] = {r.x[static_cast<std::size_t>(q[k])], r.y[static_cast<std::size_t>(q[k])],
+                                          r.z[static_cast<std::size_t>(q[k])]};
+        corners.push_back(point(q[k]));
+      }
+      got.minvolume = std::min(got.minvolume, volume(p));
+    } else {
+      const auto q = r.face4(-e.elem);
+      for (int k = 0; k < 4; ++k) corners.push_back(point(q[k]));
+    }
+    std::sort(corners.begin(), corners.end());
+    got.elems.push_back(corners);
+  });
+  std::sort(got.elems.begin(), got.elems.end());
+  return got;
+}
+
+TEST(Trvol1b, ExchangedDirectionsBuildTheSameElements) {
+  const struct {
+    const char* name;
+    const char* first;   // refined along the face's first direction
+    const char* second;  // the same model with the two directions exchanged
+    int a, b;            // the exchanged coordinate axes
+  } cases[] = {
+      {"1-2 on a face of constant k",
+       "block 1 7;1 4;1 3;0 6;0 3;0 2;\nbb 1 1 2 2 2 2 3;\nendpart\n"
+       "block 1 13;1 4;1 3;0 6;0 3;2 3;\ntrbb 1 1 1 2 2 1 3;\nendpart\n",
+       "block 1 4;1 7;1 3;0 3;0 6;0 2;\nbb 1 1 2 2 2 2 3;\nendpart\n"
+       "block 1 4;1 13;1 3;0 3;0 6;2 3;\ntrbb 1 1 1 2 2 1 3;\nendpart\n",
+       0, 1},
+      {"1-3", "block 1 7;1 4;1 3;0 6;0 3;0 2;\nbb 1 1 2 2 2 2 3;\nendpart\n"
+              "block 1 19;1 4;1 3;0 6;0 3;2 3;\ntrbb 1 1 1 2 2 1 3;\nendpart\n",
+       "block 1 4;1 7;1 3;0 3;0 6;0 2;\nbb 1 1 2 2 2 2 3;\nendpart\n"
+       "block 1 4;1 19;1 3;0 3;0 6;2 3;\ntrbb 1 1 1 2 2 1 3;\nendpart\n",
+       0, 1},
+      {"master finer", "block 1 13;1 4;1 3;0 6;0 3;2 4;\nbb 1 1 1 2 2 1 3;\nendpart\n"
+                       "block 1 7;1 4;1 3;0 6;0 3;0 2;\ntrbb 1 1 2 2 2 2 3;\nendpart\n",
+       "block 1 4;1 13;1 3;0 3;0 6;2 4;\nbb 1 1 1 2 2 1 3;\nendpart\n"
+       "block 1 4;1 7;1 3;0 3;0 6;0 2;\ntrbb 1 1 2 2 2 2 3;\nendpart\n",
+       0, 1},
+      // Two blocks across the refined direction: each block's rows cut out
+      // of the face, the nodes between them shared.
+      {"two blocks", "block 1 7;1 5;1 3;0 6;0 4;0 2;\nbb 1 1 2 2 2 2 3;\nendpart\n"
+                     "block 1 13;1 3 5;1 3;0 6;0 2 4;2 3;\ntrbb 1 1 1 2 3 1 3;\nendpart\n",
+       "block 1 5;1 7;1 3;0 4;0 6;0 2;\nbb 1 1 2 2 2 2 3;\nendpart\n"
+       "block 1 3 5;1 13;1 3;0 2 4;0 6;2 3;\ntrbb 1 1 1 3 2 1 3;\nendpart\n",
+       0, 1},
+      // Two blocks along it: the second starts inside the master's grid.
+      {"split along the refined direction", "block 1 9;1 4;1 3;0 8;0 3;0 2;\nbb 1 1 2 2 2 2 3;\nendpart\n"
+                                            "block 1 9 17;1 4;1 3;0 4 8;0 3;2 3;\ntrbb 1 1 1 3 2 1 3;\nendpart\n",
+       "block 1 4;1 9;1 3;0 3;0 8;0 2;\nbb 1 1 2 2 2 2 3;\nendpart\n"
+       "block 1 4;1 9 17;1 3;0 3;0 4 8;2 3;\ntrbb 1 1 1 2 3 1 3;\nendpart\n",
+       0, 1},
+      // A face of constant j at the block's high side, refined along i, and
+      // along k once i and k are exchanged.
+      {"1-2 on a high face of constant j", "block 1 13;1 3;1 4;0 6;0 2;0 3;\nbb 1 2 1 2 2 2 3;\nendpart\n"
+                                           "block 1 7;1 3;1 4;0 6;2 4;0 3;\ntrbb 1 1 1 2 1 2 3;\nendpart\n",
+       "block 1 4;1 3;1 13;0 3;0 2;0 6;\nbb 1 2 1 2 2 2 3;\nendpart\n"
+       "block 1 4;1 3;1 7;0 3;2 4;0 6;\ntrbb 1 1 1 2 1 2 3;\nendpart\n",
+       0, 2},
+      // Sheet blocks: one column of shells.
+      {"1-2 shells", "block 1 7;1 4;1;0 6;0 3;0;\nbb 1 2 1 2 2 1 3;\nendpart\n"
+                     "block 1 13;1 4;1;0 6;3 6;0;\ntrbb 1 1 1 2 1 1 3;\nendpart\n",
+       "block 1;1 4;1 7;0;0 3;0 6;\nbb 1 2 1 1 2 2 3;\nendpart\n"
+       "block 1;1 4;1 13;0;3 6;0 6;\ntrbb 1 1 1 1 1 2 3;\nendpart\n",
+       0, 2},
+      {"1-3 shells", "block 1 4;1 7;1;0 3;0 6;0;\nbb 2 1 1 2 2 1 3;\nendpart\n"
+                     "block 1 4;1 19;1;3 6;0 6;0;\ntrbb 1 1 1 1 2 1 3;\nendpart\n",
+       "block 1 4;1;1 7;0 3;0;0 6;\nbb 2 1 1 2 1 2 3;\nendpart\n"
+       "block 1 4;1;1 19;3 6;0;0 6;\ntrbb 1 1 1 1 1 2 3;\nendpart\n",
+       1, 2},
+  };
+  for (const auto& c : cases) {
+    const Built one = build(c.first, c.a, c.a);
+    const Built two = build(c.second, c.a, c.b);
+    ASSERT_FALSE(one.elems.empty()) << c.name;
+    EXPECT_EQ(one.elems, two.elems) << c.name;
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(one.counts[k], two.counts[k]) << c.name << " unit " << 87 + k;
+    if (one.minvolume < 1e300) {
+      EXPECT_GT(one.minvolume, 0.0) << c.name;
+      EXPECT_GT(two.minvolume, 0.0) << c.name;
+    }
+  }
+}
+
+}  // namespace trvol1btest
