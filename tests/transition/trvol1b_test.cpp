@@ -161,3 +161,51 @@ TEST(Trvol1b, ExchangedDirectionsBuildTheSameElements) {
 }
 
 }  // namespace trvol1btest
+
+namespace trvol1btest {
+
+// The middle nodes where two blocks of one transition meet lie on an
+// attached surface: the second block finds them numbered by the first and
+// puts them on the surface again, so that its bricks' faces carry them at
+// the place the node file has (along either direction of the face).
+TEST(Trvol1b, SharedMiddleNodesKeepTheirPlaceOnASurface) {
+  const struct {
+    const char* name;
+    int across;  // the axis across the blocks' meeting plane, at 2 and index 3
+    const char* commands;
+  } cases[] = {
+      {"refined along i", 1,
+       "block 1 7;1 5;1 3;0 6;0 4;0 2;\nbb 1 1 2 2 2 2 3;\nendpart\n"
+       "sd 1 cy 3 -10 0 0 0 1 12\n"
+       "block 1 13;1 3 5;1 3;0 6;0 2 4;2 3;\ntrbb 1 1 1 2 3 1 3;\nsf 1 2 1 2 2 2 sd 1\nendpart\n"},
+      {"refined along j", 0,
+       "block 1 5;1 7;1 3;0 4;0 6;0 2;\nbb 1 1 2 2 2 2 3;\nendpart\n"
+       "sd 1 cy -10 3 0 0 0 1 12\n"
+       "block 1 3 5;1 13;1 3;0 2 4;0 6;2 3;\ntrbb 1 1 1 3 2 1 3;\nsf 2 1 1 2 2 2 sd 1\nendpart\n"},
+  };
+  for (const auto& c : cases) {
+    hxtest::Partrun r;
+    r.run(std::string("lsdyna keyword\n") + c.commands + "merge\n");
+    ASSERT_EQ(r.status, -1) << c.name << r.out;
+    const hxint* n = hx::genstate.trcount;
+    // Middle nodes of the meeting plane were moved off it onto the surface.
+    int moved = 0, faces = 0;
+    hx::trnodes(n[2], [&](const hx::Trnode& t) {
+      const double at[2] = {t.x, t.y}, index[2] = {t.fi, t.fj};
+      if (std::fabs(index[c.across] - 3.0) < 0.01 && std::fabs(at[c.across] - 2.0) > 1e-3) ++moved;
+    });
+    EXPECT_GT(moved, 0) << c.name;
+    hx::trfaces(n[1], 1, [&](const hx::Trface& f) {
+      ++faces;
+      for (int k = 0; k < 4; ++k) {
+        const auto v = static_cast<std::size_t>(f.nodes[k]);
+        EXPECT_NEAR(f.xyz[k][0], r.x[v], 1e-9) << c.name << " node " << f.nodes[k];
+        EXPECT_NEAR(f.xyz[k][1], r.y[v], 1e-9) << c.name << " node " << f.nodes[k];
+        EXPECT_NEAR(f.xyz[k][2], r.z[v], 1e-9) << c.name << " node " << f.nodes[k];
+      }
+    });
+    EXPECT_GT(faces, 0) << c.name;
+  }
+}
+
+}  // namespace trvol1btest

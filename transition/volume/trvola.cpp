@@ -582,13 +582,15 @@ hxint generate(const Trcontext& ctx, Trvolargs& a, bool across) {
   inorder(C, a.mc1, a.mc2, [&](hxint m, hxint l) {
     if (C.word(m, l) <= 0) make(C, m, l, 1, classof(m, a.mc1, a.mc2), classof(l, 1, C.nl));
   });
+  // Every middle point is put on its surfaces, also one that an earlier
+  // block numbered: its point was placed afresh, and the elements must see
+  // it where the node file has it.
   inorder(M, y.midfirst, y.midlast, [&](hxint m, hxint l) {
-    if (M.word(m, l) > 0) return;
     const hxint at = M.at(m, l);
     double p[3] = {M.c[0](at), M.c[1](at), M.c[2](at)};
     projtrnode(M.f[0](at), M.f[1](at), M.f[2](at), p);
     for (int d = 0; d < 3; ++d) M.c[d].set(at, p[d]);
-    make(M, m, l, 2, 2, classof(l, 1, M.nl));
+    if (M.word(m, l) <= 0) make(M, m, l, 2, 2, classof(l, 1, M.nl));
   });
   if (a.fine.nl > 1) Bricks(ctx, a, y, ratio).run();
   else if (a.fine.nl == 1) Shells(ctx, a, y, ratio).run();
