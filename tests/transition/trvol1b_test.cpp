@@ -14,10 +14,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/keystore.h"
+#include "core/settings.h"
 #include "part/meshcounts.h"
 #include "partphase/build/buildstate.h"
 #include "partphase/endsteps/trnodefile.h"
+#include "tests/support/capture.h"
 #include "tests/support/partrun.h"
+#include "transition/volume/trvola.h"
 #include "transition/cells/trrecords.h"
 
 namespace trvol1btest {
@@ -206,6 +210,66 @@ TEST(Trvol1b, SharedMiddleNodesKeepTheirPlaceOnASurface) {
     });
     EXPECT_GT(faces, 0) << c.name;
   }
+}
+
+}  // namespace trvol1btest
+
+namespace trvol1btest {
+
+// What a caller hands over wrongly is an internal error with its message
+// and makes nothing: layers viewed the other way, a range outside its
+// layer, and positions left without a node (a node service that gives no
+// number), where no element is made on node 0.
+TEST(Trvol1b, InternalErrorsMakeNothing) {
+  std::vector<double> w(64, 0.0);
+  std::vector<std::int64_t> nodes(64, 0);
+  const auto layer = [&](hxint nm, hxint nl, int at, bool across) {
+    hx::Trlayer L;
+    for (int d = 0; d < 3; ++d) L.c[d] = L.f[d] = hx::Realout(w.data());
+    L.node = nodes.data() + at;
+    L.nm = nm;
+    L.nl = nl;
+    L.across = across;
+    return L;
+  };
+  hxint counts[4] = {};
+  const hx::Nodegrid g{{w.data(), w.data(), w.data()}, nodes.data(), 1, 1, 1};
+  hx::Trcontext ctx{.grid = g, .counts = counts, .svc = {}};
+  ctx.svc.newnode = [](double, double, double, hxint) -> hxint { return 0; };
+  hx::parmset(hx::parm::transdriver, 7);
+  const auto args = [&](bool across) {
+    hx::Trvolargs a;
+    a.fine = layer(9, 2, 0, across);
+    a.coarse = layer(5, 2, 20, across);
+    a.mid = layer(6, 2, 40, across);
+    a.mf2 = 9, a.mc2 = 5, a.rows = 2;
+    return a;
+  };
+  const struct {
+    const char* name;
+    bool across;
+    hxint mf2, code;
+    const char* says;
+  } cases[] = {
+      {"along views", false, 9, 7, "handed layers of another kind"},
+      {"past the fine layer", true, 10, 7, "handed ranges outside its layers"},
+      {"no node numbers", true, 9, 8, "has an element on a position with no node"},
+  };
+  for (const auto& c : cases) {
+    hx::keyclear();
+    std::fill(nodes.begin(), nodes.end(), 0);
+    hx::Trvolargs a = args(c.across);
+    a.mf2 = c.mf2;
+    const hxint bricks = hx::mesh.nbrick8;
+    hxint code = -1;
+    const auto out = hxtest::stdoutlines([&] { code = hx::trvol1b(ctx, a); });
+    EXPECT_EQ(code, c.code) << c.name;
+    ASSERT_EQ(out.size(), 1u) << c.name;
+    EXPECT_EQ(out[0], std::string(" error - internal: transition #      7 ") + c.says) << c.name;
+    EXPECT_EQ(hx::mesh.nbrick8, bricks) << c.name;
+    for (const hxint n : counts) EXPECT_EQ(n, 0) << c.name;
+  }
+  hx::keyclear();
 }
 
 }  // namespace trvol1btest

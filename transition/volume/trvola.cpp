@@ -43,6 +43,11 @@ constexpr int acrosscorner[8] = {1, 4, 3, 2, 5, 8, 7, 6};
 
 hxint mod(hxint a, hxint b) { return ((a % b) + b) % b; }
 
+// True when every one of the n node words is a node: no element is made on
+// a position that has none.
+bool numbered(const hxint* w, int n) {
+  return std::all_of(w, w + n, [](hxint v) { return v >= 1; });
+}
 int classof(hxint v, hxint lo, hxint hi) { return v == lo ? 1 : (v == hi ? 3 : 2); }
 
 // A place of a layer: the layer and its position along m.
@@ -82,6 +87,8 @@ class Bricks {
  public:
   Bricks(const Trcontext& ctx, const Trvolargs& a, const Trlayout& y, hxint ratio)
       : ctx_(ctx), a_(a), y_(y), ratio_(ratio) {}
+  // True when a brick had a corner with no node and was not made.
+  bool faulted() const { return faulted_; }
 
   void run() {
     const Trlayer &C = a_.coarse, &M = a_.mid, &F = a_.fine;
@@ -146,6 +153,7 @@ class Bricks {
   const Trvolargs& a_;
   const Trlayout& y_;
   hxint ratio_;
+  bool faulted_ = false;
 
   // The node records of a cell in one row: its middle positions and hanging
   // fine positions, each with whether the range holds it.
@@ -162,6 +170,7 @@ class Bricks {
   // and l + 1: its faces at the low or high end of m, on the coarse face
   // (coarseside) or else the fine one, and on the first and last row.
   void brick(const Place p[4], hxint l, bool lowm, bool highm, bool coarseside) {
+    if (faulted_) return;
     // The gathered corners: A, B at row l, B, A at row l + 1, then E, G, G,
     // E; across the arrays A, A, B, B from row l, l + 1, l + 1, l, E, E, G, G.
     const bool across = a_.fine.across;
@@ -174,12 +183,20 @@ class Bricks {
     double x[8], y[8], z[8], frac[24];
     for (int n = 0; n < 8; ++n) {
       const Trlayer& L = *gp[n].L;
+      if (gp[n].m > L.nm) {
+        faulted_ = true;
+        return;
+      }
       const hxint at = L.at(gp[n].m, gr[n]);
       node[n] = L.node[at - 1];
       x[n] = L.c[0](at);
       y[n] = L.c[1](at);
       z[n] = L.c[2](at);
       for (int d = 0; d < 3; ++d) frac[8 * d + n] = L.f[d](at);
+    }
+    if (!numbered(node, 8)) {
+      faulted_ = true;
+      return;
     }
     hxint mat = ctx_.mat;
     if (ctx_.remapon == 1 && ctx_.svc.remap != nullptr) {
@@ -245,6 +262,7 @@ class Bricks {
   }
 
   void noderecords(hxint l, const Rowrecs& r) {
+    if (faulted_) return;
     const auto rowrecs = [&](hxint row, const hxint* midbox, const hxint* finebox) {
       for (int k = 0; k < 3; ++k)
         if (r.midin[k]) noderecord(ctx_, a_.mid, r.mid[k], row, midbox);
@@ -273,6 +291,7 @@ class Shells {
  public:
   Shells(const Trcontext& ctx, const Trvolargs& a, const Trlayout& y, hxint ratio)
       : ctx_(ctx), a_(a), y_(y), ratio_(ratio) {}
+  bool faulted() const { return faulted_; }
 
   void run() {
     shellorient(a_.fbllo, found_, mode_, point_);
@@ -316,7 +335,7 @@ class Shells {
         records(mid, midin, 2, fine, finein);
       }
     }
-    edges();
+    if (!faulted_) edges();
   }
 
  private:
@@ -325,19 +344,29 @@ class Shells {
   const Trlayout& y_;
   hxint ratio_;
   hxint found_ = 0, mode_ = 0, item_ = 0, s0_ = 0;
+  bool faulted_ = false;
   double point_[3] = {};
   hxint hang_[6] = {};
 
   void shell(const Place p[4]) {
+    if (faulted_) return;
     hxint nodes[4];
     double x[4], y[4], z[4], frac[24] = {};
     for (int n = 0; n < 4; ++n) {
+      if (p[n].m > p[n].L->nm) {
+        faulted_ = true;
+        return;
+      }
       const hxint at = p[n].L->at(p[n].m, 1);
       nodes[n] = p[n].L->node[at - 1];
       x[n] = p[n].L->c[0](at);
       y[n] = p[n].L->c[1](at);
       z[n] = p[n].L->c[2](at);
       for (int d = 0; d < 3; ++d) frac[8 * d + n] = p[n].L->f[d](at);
+    }
+    if (!numbered(nodes, 4)) {
+      faulted_ = true;
+      return;
     }
     // The shell faces the way the block's own shells do: its normal in index
     // space against that of the part's corners 1 to 4 (the sign of the
@@ -382,6 +411,7 @@ class Shells {
   }
 
   void records(const hxint* mid, const bool* midin, int nmid, const hxint fine[2], const bool finein[2]) {
+    if (faulted_) return;
     for (int k = 0; k < nmid; ++k)
       if (midin[k]) noderecord(ctx_, a_.mid, mid[k], 1, a_.fbllo);
     if (a_.fineword <= 0) return;
@@ -503,6 +533,15 @@ hxint generate(const Trcontext& ctx, Trvolargs& a, bool across) {
     return code;
   }
   const hxint ratio = (a.fine.nm - 1) / (a.coarse.nm - 1);
+  // The ranges lie in their layers, which have the same rows (the middle
+  // layer's length is checked once the cells are laid out).
+  const auto inside = [](hxint a1, hxint a2, hxint n) { return 1 <= a1 && a1 <= a2 && a2 <= n; };
+  const bool sized = a.fine.nl >= 1 && a.coarse.nl == a.fine.nl && a.mid.nl == a.fine.nl &&
+                     inside(a.mf1, a.mf2, a.fine.nm) && inside(a.mc1, a.mc2, a.coarse.nm);
+  if (!sized) {
+    putmsgtext(" error - internal: transition # " + fmti(k, 6) + " handed ranges outside its layers");
+    return 7;
+  }
   // The structured layout is built for transitions along the arrays.
   if (parmget(parm::outcode) == Outcode::autodyn && across) {
     partnotbuilt(" error - the structured layout of transitions is not built yet: the interface is left as it is");
@@ -529,34 +568,47 @@ hxint generate(const Trcontext& ctx, Trvolargs& a, bool across) {
       }
   }
   const Trlayout y = trlayout(ratio, a.mf1, a.mf2);
+  if (y.midlast > a.mid.nm) {
+    putmsgtext(" error - internal: transition # " + fmti(k, 6) + " handed ranges outside its layers");
+    return 7;
+  }
   // The middle layer: each node on the segment from the point at its
   // fraction of the coarse interval to the fine node opposite, at w of the
-  // way from the coarse point; the index coordinates blended alike.
+  // way from the coarse point; the index coordinates blended alike. A point
+  // is placed only when its sources lie in their layers (a block that ends
+  // inside a cell has no fine point past its end).
   const double w = gensettings().inttr;
   const Trlayer &F = a.fine, &C = a.coarse, &M = a.mid;
+  std::vector<char> placed(static_cast<std::size_t>(M.nm * M.nl), 0);
+  const auto place = [&](hxint mm, hxint l, hxint fm, hxint c0, double w0, hxint c1, double w1) {
+    if (mm > M.nm || fm > F.nm || std::max(c0, c1) > C.nm) return;
+    for (int d = 0; d < 6; ++d) {
+      const Realout& qc = d < 3 ? C.c[d] : C.f[d - 3];
+      const Realout& qf = d < 3 ? F.c[d] : F.f[d - 3];
+      const Realout& qm = d < 3 ? M.c[d] : M.f[d - 3];
+      qm.set(M.at(mm, l), w * qf(F.at(fm, l)) + (1.0 - w) * (w0 * qc(C.at(c0, l)) + w1 * qc(C.at(c1, l))));
+    }
+    placed[static_cast<std::size_t>(M.at(mm, l) - 1)] = 1;
+  };
   for (hxint l = 1; l <= F.nl && ratio == 3; ++l)
-    for (hxint c = y.cellfirst; c <= y.celllast; ++c)
-      for (int d = 0; d < 6; ++d) {
-        const Realout& qc = d < 3 ? C.c[d] : C.f[d - 3];
-        const Realout& qf = d < 3 ? F.c[d] : F.f[d - 3];
-        const Realout& qm = d < 3 ? M.c[d] : M.f[d - 3];
-        const double c0 = qc(C.at(c, l)), c1 = qc(C.at(c + 1, l));
-        qm.set(M.at(2 * c - 1, l), w * qf(F.at(3 * c - 1, l)) + (1.0 - w) * (2.0 * c0 + c1) / 3.0);
-        qm.set(M.at(2 * c, l), w * qf(F.at(3 * c, l)) + (1.0 - w) * (c0 + 2.0 * c1) / 3.0);
-      }
+    for (hxint c = y.cellfirst; c <= y.celllast; ++c) {
+      place(2 * c - 1, l, 3 * c - 1, c, 2.0 / 3.0, c + 1, 1.0 / 3.0);
+      place(2 * c, l, 3 * c, c, 1.0 / 3.0, c + 1, 2.0 / 3.0);
+    }
   for (hxint l = 1; l <= F.nl && ratio == 2; ++l)
     for (hxint c = y.cellfirst; c <= y.celllast - 1; c += 2) {
       const hxint q = (c - 1) / 2;
-      for (int d = 0; d < 6; ++d) {
-        const Realout& qc = d < 3 ? C.c[d] : C.f[d - 3];
-        const Realout& qf = d < 3 ? F.c[d] : F.f[d - 3];
-        const Realout& qm = d < 3 ? M.c[d] : M.f[d - 3];
-        const double c0 = qc(C.at(c, l)), c1 = qc(C.at(c + 1, l)), c2 = qc(C.at(c + 2, l));
-        qm.set(M.at(3 * q + 1, l), (1.0 - w) * (c0 + c1) / 2.0 + w * qf(F.at(4 * q + 2, l)));
-        qm.set(M.at(3 * q + 2, l), (1.0 - w) * c1 + w * qf(F.at(4 * q + 3, l)));
-        qm.set(M.at(3 * q + 3, l), (1.0 - w) * (c1 + c2) / 2.0 + w * qf(F.at(4 * q + 4, l)));
-      }
+      place(3 * q + 1, l, 4 * q + 2, c, 0.5, c + 1, 0.5);
+      place(3 * q + 2, l, 4 * q + 3, c + 1, 1.0, c + 1, 0.0);
+      place(3 * q + 3, l, 4 * q + 4, c + 1, 0.5, c + 2, 0.5);
     }
+  // Every middle position of the range was placed.
+  for (hxint l = 1; l <= M.nl; ++l)
+    for (hxint m = y.midfirst; m <= y.midlast; ++m)
+      if (placed[static_cast<std::size_t>(M.at(m, l) - 1)] == 0) {
+        putmsgtext(" error - internal: transition # " + fmti(k, 6) + " handed ranges outside its layers");
+        return 7;
+      }
   // The missing nodes: fine, coarse, then middle, each in the order of its
   // arrays (the structured output makes all of its own). The code table's
   // classes are by the arrays' first and second index; a middle node is
@@ -592,8 +644,20 @@ hxint generate(const Trcontext& ctx, Trvolargs& a, bool across) {
     for (int d = 0; d < 3; ++d) M.c[d].set(at, p[d]);
     if (M.word(m, l) <= 0) make(M, m, l, 2, 2, classof(l, 1, M.nl));
   });
-  if (a.fine.nl > 1) Bricks(ctx, a, y, ratio).run();
-  else if (a.fine.nl == 1) Shells(ctx, a, y, ratio).run();
+  bool faulted = false;
+  if (F.nl > 1) {
+    Bricks b(ctx, a, y, ratio);
+    b.run();
+    faulted = b.faulted();
+  } else {
+    Shells b(ctx, a, y, ratio);
+    b.run();
+    faulted = b.faulted();
+  }
+  if (faulted) {
+    putmsgtext(" error - internal: transition # " + fmti(k, 6) + " has an element on a position with no node");
+    return 8;
+  }
   for (Entry& x : e) {
     for (hxint l = 1; l <= x.L->nl && l + a.row0 <= rows; ++l)
       for (hxint m = 1; m <= x.L->nm; ++m) {
