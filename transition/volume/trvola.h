@@ -76,7 +76,10 @@ struct Trvolargs {
 // The transition of a; its result code: 0 made, 2-4 a ratio error (said,
 // nothing made), 5 the store's entries of another size (said, nothing
 // made), 6 the element kind not built yet (said, nothing made), 7 layers
-// that are not views of the generator's kind (an internal error, said).
+// that are not views of the generator's kind, ranges outside them or a
+// middle position of the range that cannot be placed (an internal error,
+// said, nothing made), 8 an element on a position without a node (an
+// internal error, said: neither it nor any element after it is made).
 // trvola takes views along the arrays, trvol1b views across them: its
 // element corners, node codes and node numbers follow the arrays' own
 // order, so that the elements are those of the layers' own frame. With the
