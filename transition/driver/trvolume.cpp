@@ -45,8 +45,8 @@ Trlayer view(Trwords& s, hxint at, hxint n, hxint nm, hxint nl, bool across) {
 hxint trmastpos(hxint d, hxint b, hxint m, hxint s) {
   if (b == 1) return m * d + 1;
   if (b == 2) {
-    static constexpr hxint P1[4] = {1, 1, 2, 3}, P2[4] = {1, 1, 3, 5};
-    return 2 * s * (d / (4 * s)) + (s == 1 ? P1 : P2)[(d / s) % 4];
+    static constexpr hxint P[2][4] = {{1, 1, 2, 3}, {1, 1, 3, 5}};
+    return 2 * s * (d / (4 * s)) + P[s == 1 ? 0 : 1][(d / s) % 4];
   }
   return (d + 1) / 3 + 1;
 }
