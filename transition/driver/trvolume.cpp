@@ -90,7 +90,7 @@ bool trvolume(const Trcontext& ctx, const hxint box[6], hxint*) {
   }
   // 2. The part's coordinate assignments on the face grid's points.
   if (ctx.exprflag == 1) {
-    const Trlayer fv = view(p.scratch, facebase, la, n1, n2);
+    const Trlayer fv = view(p.scratch, facebase, la, n1, n2, false);
     trnodeedit(fv.c, fv.f, n1 * n2, st.trreg, ctx.nodestep);
   }
   // 3. The part's node words where the face grid lies on the block.
