@@ -102,6 +102,16 @@ void wrtrefleqs(const Mergedmesh& mesh, Deck& deck) {
     setdeckfailed(1);
     return;
   }
+  // A user integer takes 8 columns of its IUSER line: one that does not fit
+  // is refused before any file is opened.
+  for (const Paramentry& e : paramtab.entry) {
+    bool integer = false;
+    if (usernumber(e.name, integer) == 0 || !integer || (e.integer > -10000000 && e.integer <= 99999999)) continue;
+    putmsgtext(" error - REFLEQS file: user integer " + std::to_string(e.integer) +
+               " does not fit its 8 columns: no file is written");
+    setdeckfailed(1);
+    return;
+  }
   putmsgtext(" creating REFLEQS file");
 
   // The grid file: the first free name of grid.000 on, written whole
