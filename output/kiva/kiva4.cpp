@@ -19,6 +19,7 @@
 #include "output/degen.h"
 #include "output/flowsvc.h"
 #include "output/outfiles.h"
+#include "output/pointgrid.h"
 #include "output/warnlimit.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
@@ -537,91 +538,34 @@ std::vector<std::pair<hxint, hxint>> kiva4pairs(const Mergedmesh& mesh) {
   }
   const hxint nv = mesh.nodes.nmerged;
   std::vector<bool> taken1(static_cast<std::size_t>(nv + 1), false), taken2(static_cast<std::size_t>(nv + 1), false);
-  // The candidates of each interface in a grid of cells of about one
-  // candidate each.
-  struct Grid {
-    double lo[3] = {0, 0, 0}, h = 1.0;
-    hxint n[3] = {1, 1, 1};
-    std::unordered_map<std::int64_t, std::vector<std::int32_t>> cell;
-    std::int64_t key(const hxint c[3]) const { return (c[2] * n[1] + c[1]) * n[0] + c[0]; }
-    void at(const double* x, hxint c[3]) const {
-      for (int a = 0; a < 3; ++a)
-        c[a] = std::clamp<hxint>(static_cast<hxint>(std::floor((x[a] - lo[a]) / h)), 0, n[a] - 1);
-    }
+  // The candidates of each interface in a grid of their own.
+  struct Candidates {
+    std::vector<std::int32_t> list;  // entries of back, ascending
+    std::vector<std::array<double, 3>> at;
   };
-  std::unordered_map<hxint, Grid> grids;
-  {
-    std::unordered_map<hxint, std::vector<std::int32_t>> byface;
-    for (std::size_t k = 0; k < back.size(); ++k) byface[back[k].iface].push_back(static_cast<std::int32_t>(k));
-    for (auto& [iface, list] : byface) {
-      Grid g;
-      double hi[3];
-      for (int a = 0; a < 3; ++a) g.lo[a] = hi[a] = back[static_cast<std::size_t>(list[0])].x[a];
-      for (const std::int32_t k : list)
-        for (int a = 0; a < 3; ++a) {
-          g.lo[a] = std::min(g.lo[a], back[static_cast<std::size_t>(k)].x[a]);
-          hi[a] = std::max(hi[a], back[static_cast<std::size_t>(k)].x[a]);
-        }
-      // About one candidate a cell over the axes along which they spread:
-      // the sides are mostly planes, whose points a cube root of their
-      // count per axis would crowd into few cells.
-      double ext = 0.0;
-      for (int a = 0; a < 3; ++a) ext = std::max(ext, hi[a] - g.lo[a]);
-      double span = 1.0;
-      int dims = 0;
-      for (int a = 0; a < 3; ++a)
-        if (hi[a] - g.lo[a] > 1e-9 * ext) {
-          span *= hi[a] - g.lo[a];
-          ++dims;
-        }
-      g.h = dims > 0 ? std::pow(span / static_cast<double>(list.size()), 1.0 / dims) : 1.0;
-      if (!(g.h > 0.0)) g.h = ext > 0.0 ? ext : 1.0;
-      for (int a = 0; a < 3; ++a) g.n[a] = std::min<hxint>(static_cast<hxint>((hi[a] - g.lo[a]) / g.h) + 1, 1 << 20);
-      for (const std::int32_t k : list) {
-        hxint c[3];
-        g.at(back[static_cast<std::size_t>(k)].x, c);
-        g.cell[g.key(c)].push_back(k);
-      }
-      grids.emplace(iface, std::move(g));
-    }
+  std::unordered_map<hxint, Candidates> byface;
+  for (std::size_t k = 0; k < back.size(); ++k) {
+    Candidates& c = byface[back[k].iface];
+    c.list.push_back(static_cast<std::int32_t>(k));
+    c.at.push_back({back[k].x[0], back[k].x[1], back[k].x[2]});
   }
+  struct Side {
+    std::vector<std::int32_t> list;
+    Pointgrid grid;
+  };
+  std::unordered_map<hxint, Side> grids;
+  for (auto& [iface, c] : byface) grids.emplace(iface, Side{std::move(c.list), Pointgrid(std::move(c.at))});
   std::vector<std::pair<hxint, hxint>> found;
   for (const Pnode& f : front) {
     if (f.vertex < 1 || f.vertex > nv || taken1[static_cast<std::size_t>(f.vertex)]) continue;
     const auto it = grids.find(f.iface);
     if (it == grids.end()) continue;
-    const Grid& g = it->second;
-    double best = 3.16e18;
-    std::int32_t pick = -1;
-    hxint c[3];
-    g.at(f.x, c);
-    const hxint most = std::max({g.n[0], g.n[1], g.n[2]});
-    for (hxint ring = 0; ring <= most; ++ring) {
-      // Every cell of the ring is at least (ring - 1) cells away.
-      if (pick >= 0 && ring >= 2) {
-        const double near = (static_cast<double>(ring) - 1.0) * g.h;
-        if (near * near > best) break;
-      }
-      for (hxint i = c[0] - ring; i <= c[0] + ring; ++i)
-        for (hxint j = c[1] - ring; j <= c[1] + ring; ++j)
-          for (hxint k = c[2] - ring; k <= c[2] + ring; ++k) {
-            if (std::max({std::abs(i - c[0]), std::abs(j - c[1]), std::abs(k - c[2])}) != ring) continue;
-            if (i < 0 || j < 0 || k < 0 || i >= g.n[0] || j >= g.n[1] || k >= g.n[2]) continue;
-            const hxint at[3] = {i, j, k};
-            const auto cl = g.cell.find(g.key(at));
-            if (cl == g.cell.end()) continue;
-            for (const std::int32_t e : cl->second) {
-              const Pnode& d = back[static_cast<std::size_t>(e)];
-              if (d.def == f.def || d.vertex < 1 || d.vertex > nv || taken2[static_cast<std::size_t>(d.vertex)]) continue;
-              double s = 0.0;
-              for (int a = 0; a < 3; ++a) s += (d.x[a] - f.x[a]) * (d.x[a] - f.x[a]);
-              if (s < best || (s == best && pick >= 0 && e < pick)) {
-                best = s;
-                pick = e;
-              }
-            }
-          }
-    }
+    const Side& g = it->second;
+    const std::int64_t near = g.grid.nearest(f.x, [&](std::size_t k) {
+      const Pnode& d = back[static_cast<std::size_t>(g.list[k])];
+      return d.def != f.def && d.vertex >= 1 && d.vertex <= nv && !taken2[static_cast<std::size_t>(d.vertex)];
+    });
+    const std::int32_t pick = near < 0 ? -1 : g.list[static_cast<std::size_t>(near)];
     if (pick < 0) continue;
     const hxint v2 = back[static_cast<std::size_t>(pick)].vertex;
     if (v2 == f.vertex) continue;
