@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -52,13 +53,17 @@ struct Keyhash {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   hookinit();
+  // The block sizes: 50, 100 and 150, or those of the arguments.
+  std::vector<int> sizes = {50, 100, 150};
+  if (argc > 1) sizes.clear();
+  for (int k = 1; k < argc; ++k) sizes.push_back(std::clamp(std::atoi(argv[k]), 1, 400));
   const std::string dir = hxbench::deckdir();
   const std::string base = dir + "/hx_bench_flow";
   const std::string fluname = base + ".msh", univname = base + ".unv", stlname = base + ".stl",
                     floor = base + ".bytes";
-  for (int n : {50, 100, 150}) {
+  for (const int n : sizes) {
     hxtest::Meshfixture m;
     hxbench::elasticmaterial();
     m.block(n, n, n, {0, 0, 0}, 1.0 / n, 1);

@@ -194,55 +194,60 @@ bool flucanon(const std::int32_t in[4], std::int32_t out[4], int& flag) {
   return true;
 }
 
-namespace {
-
-std::uint64_t facehash(const std::int32_t c[4]) {
+std::size_t Flufaces::Keyhash::operator()(const std::array<std::int32_t, 4>& c) const {
   const auto a = static_cast<std::uint64_t>(static_cast<std::uint32_t>(c[0])) |
                  static_cast<std::uint64_t>(static_cast<std::uint32_t>(c[1])) << 32;
   const auto b = static_cast<std::uint64_t>(static_cast<std::uint32_t>(c[2])) |
                  static_cast<std::uint64_t>(static_cast<std::uint32_t>(c[3])) << 32;
   std::uint64_t h = a * 0x9e3779b97f4a7c15ull ^ (b + 0x632be59bd9b4e019ull) * 0xbf58476d1ce4e5b9ull;
-  return h ^ (h >> 31);
+  return static_cast<std::size_t>(h ^ (h >> 31));
 }
 
-}  // namespace
-
-Flufaces::Flufaces(std::size_t expect) {
-  faces.reserve(expect);
-  std::size_t cap = 16;
-  while (cap * 7 < expect * 10) cap *= 2;
-  slots_.assign(cap, 0);
-  mask_ = cap - 1;
-}
-
-void Flufaces::grow() {
-  std::vector<std::int32_t> old(2 * slots_.size(), 0);
-  old.swap(slots_);
-  mask_ = slots_.size() - 1;
-  for (const std::int32_t e : old) {
-    if (e == 0) continue;
-    std::size_t at = facehash(faces[static_cast<std::size_t>(e - 1)].c) & mask_;
-    while (slots_[at] != 0) at = (at + 1) & mask_;
-    slots_[at] = e;
-  }
+void Flufaces::room(const std::vector<std::int32_t>& count) {
+  start_.assign(count.size() + 1, 0);
+  for (std::size_t k = 0; k < count.size(); ++k) start_[k + 1] = start_[k] + std::max<std::int32_t>(count[k], 0);
+  slots_.assign(static_cast<std::size_t>(start_.back()), 0);
 }
 
 std::int32_t Flufaces::enter(const std::int32_t c[4]) {
-  std::size_t at = facehash(c) & mask_;
-  for (;;) {
-    const std::int32_t e = slots_[at];
-    if (e == 0) break;
-    const Fluface& f = faces[static_cast<std::size_t>(e - 1)];
-    if (f.c[0] == c[0] && f.c[1] == c[1] && f.c[2] == c[2] && f.c[3] == c[3]) return e - 1;
-    at = (at + 1) & mask_;
+  const auto add = [&] {
+    Fluface f;
+    for (int k = 0; k < 4; ++k) f.c[k] = c[k];
+    faces.push_back(f);
+    return static_cast<std::int32_t>(faces.size() - 1);
+  };
+  const std::array<std::int32_t, 4> key = {c[0], c[1], c[2], c[3]};
+  if (c[0] >= 1 && static_cast<std::size_t>(c[0]) < start_.size()) {
+    const std::int64_t end = start_[static_cast<std::size_t>(c[0])];
+    for (std::int64_t at = start_[static_cast<std::size_t>(c[0] - 1)]; at < end; ++at) {
+      std::int32_t& s = slots_[static_cast<std::size_t>(at)];
+      if (s == 0) {
+        // Not met before: a node's faces go to the table of their own
+        // only once its room is full.
+        s = add() + 1;
+        return s - 1;
+      }
+      const Fluface& f = faces[static_cast<std::size_t>(s - 1)];
+      if (f.c[1] == c[1] && f.c[2] == c[2] && f.c[3] == c[3]) return s - 1;
+    }
   }
-  Fluface f;
-  for (int k = 0; k < 4; ++k) f.c[k] = c[k];
-  faces.push_back(f);
-  const auto e = static_cast<std::int32_t>(faces.size());
-  slots_[at] = e;
-  if (faces.size() * 10 > slots_.size() * 7) grow();
-  return e - 1;
+  const auto [it, fresh] = more_.try_emplace(key, 0);
+  if (fresh) it->second = add();
+  return it->second;
+}
+
+void Flufaces::done() {
+  std::vector<std::int64_t>().swap(start_);
+  std::vector<std::int32_t>().swap(slots_);
+  decltype(more_)().swap(more_);
+}
+
+std::size_t Flufaces::bytes() const {
+  // An entry of the table of its own: the key, the entry and the node's
+  // two links, besides its share of the buckets.
+  return faces.capacity() * sizeof(Fluface) + start_.capacity() * sizeof(std::int64_t) +
+         slots_.capacity() * sizeof(std::int32_t) + more_.size() * (sizeof(std::array<std::int32_t, 4>) + 4 + 16) +
+         more_.bucket_count() * sizeof(void*);
 }
 
 void flubfaces(const Mergedmesh& mesh, const std::vector<std::int32_t>& fidx, const std::vector<std::int32_t>& cellidx,
@@ -250,22 +255,35 @@ void flubfaces(const Mergedmesh& mesh, const std::vector<std::int32_t>& fidx, co
   const Mergednodes& nd = mesh.nodes;
   const Firstxyz xyz(nd);
   const hxint nodes = static_cast<hxint>(fidx.size());
-  std::size_t k = 0;
-  mesh.forbricks8([&](hxint r, const Brick8& b) {
-    if (b.mat <= 0) return;
-    hxint c[8];
-    outwardcorners(mesh, r, b, xyz, c);
-    std::int32_t f[8];
-    for (int q = 0; q < 8; ++q) f[q] = c[q] >= 1 && c[q] <= nodes ? fidx[static_cast<std::size_t>(c[q] - 1)] : 0;
-    const std::int32_t cell = cellidx[k++];
-    for (const auto& side : brickfacesout) {
-      const std::int32_t in[4] = {f[side[0]], f[side[1]], f[side[2]], f[side[3]]};
-      std::int32_t canon[4];
-      int flag = 0;
-      if (!flucanon(in, canon, flag)) continue;
-      Fluface& e = faces.faces[static_cast<std::size_t>(faces.enter(canon))];
-      (flag == 0 ? e.fwd : e.rev) = cell;
-    }
+  // Each face of a cell, in canonical order with its flag, cell by cell.
+  const auto each = [&](auto&& fn) {
+    std::size_t k = 0;
+    mesh.forbricks8([&](hxint r, const Brick8& b) {
+      if (b.mat <= 0) return;
+      hxint c[8];
+      outwardcorners(mesh, r, b, xyz, c);
+      std::int32_t f[8];
+      for (int q = 0; q < 8; ++q) f[q] = c[q] >= 1 && c[q] <= nodes ? fidx[static_cast<std::size_t>(c[q] - 1)] : 0;
+      const std::int32_t cell = cellidx[k++];
+      for (const auto& side : brickfacesout) {
+        const std::int32_t in[4] = {f[side[0]], f[side[1]], f[side[2]], f[side[3]]};
+        std::int32_t canon[4];
+        int flag = 0;
+        if (flucanon(in, canon, flag)) fn(canon, flag, cell);
+      }
+    });
+  };
+  // Room for the faces of each first corner, then the faces.
+  {
+    std::vector<std::int32_t> count(static_cast<std::size_t>(nodes), 0);
+    each([&](const std::int32_t canon[4], int, std::int32_t) {
+      if (canon[0] >= 1 && canon[0] <= nodes) ++count[static_cast<std::size_t>(canon[0] - 1)];
+    });
+    faces.room(count);
+  }
+  each([&](const std::int32_t canon[4], int flag, std::int32_t cell) {
+    Fluface& e = faces.faces[static_cast<std::size_t>(faces.enter(canon))];
+    (flag == 0 ? e.fwd : e.rev) = cell;
   });
 }
 

@@ -4,6 +4,7 @@
 // sides and its face zone), both built whole before the file's first line.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -73,19 +74,28 @@ struct Fluface {
 };
 class Flufaces {
  public:
-  explicit Flufaces(std::size_t expect);
+  explicit Flufaces(std::size_t expect) { faces.reserve(expect); }
+  // Room for count[k] entries of the faces whose first canonical corner
+  // is FLUENT node k + 1: each such face is then sought among those alone.
+  // A face for which its node has no room left goes to a table of its own.
+  void room(const std::vector<std::int32_t>& count);
   // The entry of the canonical corners, made when new.
   std::int32_t enter(const std::int32_t c[4]);
   // No face is entered after: the room of the search goes.
-  void done() { std::vector<std::int32_t>().swap(slots_); }
+  void done();
   // The bytes the table holds.
-  std::size_t bytes() const { return faces.capacity() * sizeof(Fluface) + slots_.capacity() * sizeof(std::int32_t); }
+  std::size_t bytes() const;
   std::vector<Fluface> faces;
 
  private:
-  void grow();
-  std::vector<std::int32_t> slots_;  // entry + 1, 0 empty
-  std::size_t mask_ = 0;
+  struct Keyhash {
+    std::size_t operator()(const std::array<std::int32_t, 4>& k) const;
+  };
+  // The faces of node k: slots_[start_[k - 1]] up to slots_[start_[k]],
+  // filled from the first (entry + 1, 0 free).
+  std::vector<std::int64_t> start_;
+  std::vector<std::int32_t> slots_;
+  std::unordered_map<std::array<std::int32_t, 4>, std::int32_t, Keyhash> more_;
 };
 
 // The faces of the bricks of a positive material entered in the table:

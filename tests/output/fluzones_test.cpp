@@ -68,4 +68,20 @@ TEST(Flufaces, OneEntryEachInTheOrderMet) {
   }
 }
 
+// Faces sought among those of their first corner: a node whose room is
+// full sends its further faces to the table of their own, and every face
+// is found again wherever it went.
+TEST(Flufaces, RoomOfEachFirstCornerAndBeyond) {
+  hx::Flufaces t(8);
+  t.room({0, 0, 0, 1, 2});  // nodes 4 and 5
+  const std::int32_t faces[5][4] = {{5, 4, 1, 2}, {5, 3, 1, 1}, {4, 3, 1, 2}, {5, 2, 1, 1}, {4, 2, 1, 1}};
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(t.enter(faces[k]), k);
+  for (int k = 4; k >= 0; --k) EXPECT_EQ(t.enter(faces[k]), k);
+  const std::int32_t beyond[4] = {9, 8, 7, 6};
+  EXPECT_EQ(t.enter(beyond), 5);
+  EXPECT_EQ(t.enter(beyond), 5);
+  ASSERT_EQ(t.faces.size(), 6u);
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(t.faces[static_cast<std::size_t>(k)].c[1], faces[k][1]);
+}
+
 }  // namespace
