@@ -262,6 +262,12 @@ inline constexpr hxint force = 0, moment = 25, followforce = 50, followmoment = 
 // interface, 3-5 the node's position as placed for matching (reals), 6
 // which of the interface's definitions it came from.
 inline constexpr hxint periodfront = 49, periodback = 50;
+// The element faces of the two sides of a periodic interface of a
+// quadratic part: word 1 the element (its brick record), 2 its face (as the
+// face records number them), 3-5 the face's centre as placed for matching
+// (reals), 6 the interface. The numbers are those of the construction-stage
+// stiffening and of the SPH particle: the kinds share them.
+inline constexpr hxint periodsource = 69, periodtarget = 70;
 inline constexpr hxint bndtemp = 3;        // a boundary temperature ("ft"): word 2 its curve, 6 the multiplier
 inline constexpr hxint nodetemp = 4;       // a node's temperature ("tm"): word 6 the value
 inline constexpr hxint nodehist = 11;      // a node's time history

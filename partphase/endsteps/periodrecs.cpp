@@ -144,7 +144,7 @@ void quadrecs(const Nodegrid& g, const Periodside& s) {
         }
         const hxint rec[10] = {fe.e1, fe.f1, std::bit_cast<hxint>(centre[0]),
                                std::bit_cast<hxint>(centre[1]), std::bit_cast<hxint>(centre[2]),
-                               s.iface, s.side == 1 ? 69 : 70, 0, 0, 0};
+                               s.iface, s.side == 1 ? nckind::periodsource : nckind::periodtarget, 0, 0, 0};
         scrncput(rec);
         meshadd(&Meshcounts::nnodecond);
       }

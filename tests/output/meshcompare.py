@@ -12,7 +12,10 @@ and the ".cel" file beside it), sami (the SAMI file, through h5py), fidap (the F
 kiva3v (a KIVA-3V grid: the vertex records, and a cell at every vertex
 of a material, its corners reached through the +x, +y and +z neighbours),
 nekton (a NEKTON 3-D or NEK5000 deck: each element's six lines of corner
-coordinates; its points are the distinct corners), gila (the GILA mesh file:
+coordinates; its points are the distinct corners; in the fluid boundary
+conditions of a deck of fewer than 1000 elements, each P face names a face
+that is P and names it back, the corners of the two faces one shape moved
+as a whole), gila (the GILA mesh file:
 the coordinates and the connectivity blocks), mpacta (the ".fe" file: its
 node records and "hexa8 " records), mpact (the same file of the MPACT set:
 its node records and "hexa8 " and "tetra4 " records).
@@ -259,6 +262,42 @@ def nekton(path):
     return {n: c for c, n in at.items()}, elems
 
 
+# The corners (positions from 1) of NEKTON faces 1-6.
+NEKFACES = ((1, 2, 6, 5), (2, 3, 7, 6), (3, 4, 8, 7), (1, 5, 8, 4), (1, 4, 3, 2), (5, 6, 7, 8))
+
+
+def nekperiodic(path, nodes, elems):
+    """The problems of the P lines of the fluid boundary conditions."""
+    lines = open(path).read().split("\n")
+    try:
+        at = lines.index("  ***** FLUID BOUNDARY CONDITIONS *****")
+    except ValueError:
+        return []
+    if len(elems) >= 1000:
+        return []
+    bc = {}
+    for ln in lines[at + 1:at + 1 + 6 * len(elems)]:
+        bc[(int(ln[4:7]), int(ln[7:10]))] = (ln[1], [float(ln[10 + 14 * k:24 + 14 * k]) for k in range(5)])
+    problems = []
+
+    def corners(e, f):
+        return sorted(nodes[elems[e - 1][c - 1]] for c in NEKFACES[f - 1])
+
+    for (e, f), (letter, v) in sorted(bc.items()):
+        if letter != "P":
+            continue
+        pe, pf = int(v[0]), int(v[1])
+        back = bc.get((pe, pf))
+        if back is None or back[0] != "P" or (int(back[1][0]), int(back[1][1])) != (e, f):
+            problems.append(f"face {f} of element {e} is paired with face {pf} of {pe}, which does not name it back")
+            continue
+        a, b = corners(e, f), corners(pe, pf)
+        shift = [b[0][d] - a[0][d] for d in range(3)]
+        if any(abs(b[q][d] - a[q][d] - shift[d]) > 1e-6 for q in range(4) for d in range(3)):
+            problems.append(f"face {f} of element {e} and face {pf} of {pe} are not one shape moved")
+    return problems
+
+
 def kiva3v(path):
     lines = open(path).read().split("\n")
     nv = int(lines[1].split()[1])
@@ -347,6 +386,8 @@ def main():
                 want[frozenset(key(ref.points[n]) for n in e[:8])] += 1
     if got != want:
         problems.append(f"{sum(got.values())} elements, the reference {sum(want.values())} solids: their corners differ")
+    if fmt == "nekton":
+        problems += nekperiodic(path, nodes, elems)
     for p in problems:
         print(p)
     print("meshcompare:", "FAILED" if problems else "ok", fmt, path)
