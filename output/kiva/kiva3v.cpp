@@ -2,9 +2,11 @@
 #include "output/kiva/kiva3v.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <limits>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/scratchrec.h"
@@ -55,17 +57,38 @@ struct Kvquad {
 
 struct Quadkey {
   hxint v[4];
-  bool operator==(const Quadkey&) const = default;
-};
-struct Quadhash {
-  std::size_t operator()(const Quadkey& k) const {
-    std::uint64_t h = 0x9e3779b97f4a7c15ull;
-    for (const hxint v : k.v) h = (h ^ static_cast<std::uint64_t>(v)) * 0x100000001b3ull;
-    return static_cast<std::size_t>(h ^ (h >> 29));
-  }
+  auto operator<=>(const Quadkey&) const = default;
 };
 
 std::string i22(hxint v) { return fmti(v, 22); }
+
+// Values that records set on a few vertices, each in one of a few slots:
+// the last set of a vertex and slot holds, 0 where none was set.
+class Vertexvalues {
+ public:
+  void set(hxint v, int slot, hxint value) { sets_.push_back({v, slot, value}); }
+  // No value is set after.
+  void seal() {
+    std::stable_sort(sets_.begin(), sets_.end(),
+                     [](const Set& a, const Set& b) { return a.v != b.v ? a.v < b.v : a.slot < b.slot; });
+  }
+  hxint get(hxint v, int slot) const {
+    const auto it = std::upper_bound(sets_.begin(), sets_.end(), Set{v, slot, 0}, [](const Set& a, const Set& b) {
+      return a.v != b.v ? a.v < b.v : a.slot < b.slot;
+    });
+    if (it == sets_.begin()) return 0;
+    const Set& s = *(it - 1);
+    return s.v == v && s.slot == slot ? s.value : 0;
+  }
+
+ private:
+  struct Set {
+    hxint v;
+    int slot;
+    hxint value;
+  };
+  std::vector<Set> sets_;
+};
 
 }  // namespace
 
@@ -120,8 +143,13 @@ void wrtkiva3v(const Mergedmesh& mesh, Deck& deck) {
     setdeckfailed(1);
   };
 
-  // The quadrilaterals of every part's block faces by their vertices.
-  std::unordered_map<Quadkey, std::vector<Kvquad>, Quadhash> quads;
+  // The quadrilaterals of every part's block faces by their vertices,
+  // sorted by them (in the order made among equal ones).
+  struct Keyedquad {
+    Quadkey key;
+    Kvquad quad;
+  };
+  std::vector<Keyedquad> quads;
   auto eachquad = [&](hxint p, auto&& fn) {
     const Kvpart& pt = parts[static_cast<std::size_t>(p)];
     for (int a = 0; a < 3; ++a)
@@ -147,43 +175,33 @@ void wrtkiva3v(const Mergedmesh& mesh, Deck& deck) {
     std::sort(k.v, k.v + 4);
     return k;
   };
-  for (hxint p = 0; p < np; ++p) eachquad(p, [&](const Kvquad& q) { quads[keyof(q)].push_back(q); });
+  for (hxint p = 0; p < np; ++p) eachquad(p, [&](const Kvquad& q) { quads.push_back({keyof(q), q}); });
+  std::stable_sort(quads.begin(), quads.end(), [](const Keyedquad& a, const Keyedquad& b) { return a.key < b.key; });
 
   // The orientation of each part, from part 1 across the faces shared.
-  std::vector<hxint> code(static_cast<std::size_t>(np), 0);
+  // The parts are taken in turn, the first of a known orientation not yet
+  // taken each time; a vertex's neighbours are those of the last part
+  // taken that holds it with a neighbour that way (rank).
+  std::vector<hxint> code(static_cast<std::size_t>(np), 0), rank(static_cast<std::size_t>(np), 0);
   code[0] = 1;
-  std::vector<std::int32_t> nbr[6];  // +x, +y, +z, -x, -y, -z by vertex
-  for (auto& t : nbr) t.assign(static_cast<std::size_t>(nm + 1), 0);
+  hxint taken = 0;
   bool clash = false;
   for (;;) {
     hxint p = 0;
     while (p < np && code[static_cast<std::size_t>(p)] <= 0) ++p;
     if (p == np) break;
+    rank[static_cast<std::size_t>(p)] = taken++;
     const Kvpart& pt = parts[static_cast<std::size_t>(p)];
     const Kvorient o = kvdecode(code[static_cast<std::size_t>(p)]);
-    hxint at[3];
-    for (at[2] = 0; at[2] < pt.n[2]; ++at[2])
-      for (at[1] = 0; at[1] < pt.n[1]; ++at[1])
-        for (at[0] = 0; at[0] < pt.n[0]; ++at[0]) {
-          const hxint v = merged(pt, at);
-          if (v < 1 || v > nm) continue;
-          for (int d = 0; d < 6; ++d) {
-            const int a = o.axis[static_cast<std::size_t>(d % 3)];
-            const hxint step = d < 3 ? o.sign[static_cast<std::size_t>(d % 3)] : -o.sign[static_cast<std::size_t>(d % 3)];
-            hxint b[3] = {at[0], at[1], at[2]};
-            b[a] += step;
-            if (b[a] < 0 || b[a] >= pt.n[a]) continue;
-            nbr[d][static_cast<std::size_t>(v)] = static_cast<std::int32_t>(merged(pt, b));
-          }
-        }
     eachquad(p, [&](const Kvquad& q) {
       if (clash) return;
-      const auto it = quads.find(keyof(q));
-      if (it == quads.end()) return;
+      const Quadkey key = keyof(q);
+      auto it = std::lower_bound(quads.begin(), quads.end(), key,
+                                 [](const Keyedquad& a, const Quadkey& k) { return a.key < k; });
       const Kvquad* other = nullptr;
-      for (const Kvquad& g : it->second)
-        if (g.part != p) {
-          other = &g;
+      for (; it != quads.end() && it->key == key; ++it)
+        if (it->quad.part != p) {
+          other = &it->quad;
           break;
         }
       if (other == nullptr) return;
@@ -256,9 +274,13 @@ void wrtkiva3v(const Mergedmesh& mesh, Deck& deck) {
       if (o.sign[static_cast<std::size_t>(d)] < 0) ++at[o.axis[static_cast<std::size_t>(d)]];
   };
 
-  // The boundary flags of the KIVA faces, left, front and bottom.
-  std::vector<double> flag[3];
-  for (auto& f : flag) f.assign(static_cast<std::size_t>(nm + 1), 0.0);
+  // The values that records set on some vertices (the last set holds):
+  // the boundary flags of the KIVA faces, left, front and bottom (their
+  // bits), the values of nodal conditions 66 and 67 of a node's vertex and
+  // 68 ("kiva3bc" "f") of a brick's cell at its base vertex, and a
+  // material beyond 32 bits.
+  enum Slot : int { left, front, bottom, cond66, cond67, cond68, widemat };
+  Vertexvalues values;
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     hxint rec[17];
     mesh.face4(r, rec);
@@ -281,37 +303,37 @@ void wrtkiva3v(const Mergedmesh& mesh, Deck& deck) {
     int d = side == 'l' || side == 'r' ? 0 : side == 'f' || side == 'd' ? 1 : 2;
     if (side == 'r' || side == 'd' || side == 't') at[o.axis[static_cast<std::size_t>(d)]] += o.sign[static_cast<std::size_t>(d)];
     const hxint v = merged(parts[static_cast<std::size_t>(p)], at);
-    if (v >= 1 && v <= nm) flag[d][static_cast<std::size_t>(v)] = static_cast<double>(rec[5]);
+    if (v >= 1 && v <= nm) values.set(v, d, std::bit_cast<hxint>(static_cast<double>(rec[5])));
   }
-
-  // The values of the nodal conditions: 66 and 67 of a node's vertex, 68
-  // ("kiva3bc" "f") of a brick's cell at its base vertex.
-  std::vector<hxint> val66(static_cast<std::size_t>(nm + 1), 0), val67(static_cast<std::size_t>(nm + 1), 0),
-      val68(static_cast<std::size_t>(nm + 1), 0);
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     hxint rec[10];
     mesh.nodecond(r, rec);
     const hxint kind = rec[Ncw::kind];
     if (kind == 66 || kind == 67) {
       const hxint v = nd.merged(rec[0]);
-      if (v >= 1 && v <= nm) (kind == 66 ? val66 : val67)[static_cast<std::size_t>(v)] = rec[1];
+      if (v >= 1 && v <= nm) values.set(v, kind == 66 ? cond66 : cond67, rec[1]);
     } else if (kind == nckind::kivavalue) {
       hxint p = 0, at[3];
       if (!cellof(rec[0], p, at)) continue;
       basecorner(kvdecode(std::abs(code[static_cast<std::size_t>(p)])), at);
       const hxint v = merged(parts[static_cast<std::size_t>(p)], at);
-      if (v >= 1 && v <= nm) val68[static_cast<std::size_t>(v)] = rec[1];
+      if (v >= 1 && v <= nm) values.set(v, cond68, rec[1]);
     }
   }
   // The materials at the base vertices of the cells.
-  std::vector<hxint> mat(static_cast<std::size_t>(nm + 1), 0);
+  constexpr std::int32_t wide = std::numeric_limits<std::int32_t>::min();
+  std::vector<std::int32_t> mat(static_cast<std::size_t>(nm + 1), 0);
   mesh.forbricks8([&](hxint r, const Brick8& b) {
     hxint p = 0, at[3];
     if (!cellof(r, p, at)) return;
     basecorner(kvdecode(std::abs(code[static_cast<std::size_t>(p)])), at);
     const hxint v = merged(parts[static_cast<std::size_t>(p)], at);
-    if (v >= 1 && v <= nm) mat[static_cast<std::size_t>(v)] = b.mat;
+    if (v < 1 || v > nm) return;
+    const bool fits = b.mat > wide && b.mat <= std::numeric_limits<std::int32_t>::max();
+    mat[static_cast<std::size_t>(v)] = fits ? static_cast<std::int32_t>(b.mat) : wide;
+    if (!fits) values.set(v, widemat, b.mat);
   });
+  values.seal();
 
   // Each vertex met first in node order, one after another.
   {
@@ -327,6 +349,53 @@ void wrtkiva3v(const Mergedmesh& mesh, Deck& deck) {
       return;
     }
   }
+
+  // The neighbours of a vertex along +x, +y, +z, -x, -y, -z: of each of
+  // its nodes (the first, then those merged into it) in its part's frame,
+  // those of the last part taken, and of the last node in it, that has a
+  // node that way.
+  std::vector<std::array<hxint, 2>> others;  // vertex and node, the nodes after a vertex's first
+  for (hxint n = 1; n <= nd.n; ++n) {
+    const hxint v = nd.merged(n);
+    if (v >= 1 && v <= nm && nd.first(v) != n) others.push_back({v, n});
+  }
+  std::sort(others.begin(), others.end());
+  std::vector<hxint> firsts(static_cast<std::size_t>(np));
+  for (hxint p = 0; p < np; ++p) firsts[static_cast<std::size_t>(p)] = parts[static_cast<std::size_t>(p)].first;
+  struct Held {
+    hxint rank, node, part, at[3];
+  };
+  std::vector<Held> held;
+  auto neighbours = [&](hxint v, hxint out[6]) {
+    held.clear();
+    auto hold = [&](hxint n) {
+      const auto p = static_cast<hxint>(std::upper_bound(firsts.begin(), firsts.end(), n - 1) - firsts.begin()) - 1;
+      const Kvpart& pt = parts[static_cast<std::size_t>(p)];
+      const hxint l = n - 1 - pt.first;
+      held.push_back({rank[static_cast<std::size_t>(p)], n, p, {l % pt.n[0], (l / pt.n[0]) % pt.n[1], l / (pt.n[0] * pt.n[1])}});
+    };
+    hold(nd.first(v));
+    for (auto it = std::lower_bound(others.begin(), others.end(), std::array<hxint, 2>{v, 0});
+         it != others.end() && (*it)[0] == v; ++it)
+      hold((*it)[1]);
+    std::sort(held.begin(), held.end(),
+              [](const Held& a, const Held& b) { return a.rank != b.rank ? a.rank < b.rank : a.node < b.node; });
+    for (int d = 0; d < 6; ++d) {
+      out[d] = 0;
+      for (auto h = held.rbegin(); h != held.rend(); ++h) {
+        const Kvpart& pt = parts[static_cast<std::size_t>(h->part)];
+        const Kvorient o = kvdecode(std::abs(code[static_cast<std::size_t>(h->part)]));
+        const int a = o.axis[static_cast<std::size_t>(d % 3)];
+        const hxint step = d < 3 ? o.sign[static_cast<std::size_t>(d % 3)] : -o.sign[static_cast<std::size_t>(d % 3)];
+        hxint b[3] = {h->at[0], h->at[1], h->at[2]};
+        b[a] += step;
+        if (b[a] < 0 || b[a] >= pt.n[a]) continue;
+        out[d] = merged(pt, b);
+        break;
+      }
+    }
+  };
+
   putmsgtext(" creating KIVA-3V grid file");
   deck.line(std::string(titles.output, 80));
   deck.line(" " + i22(mesh.counts.brick8recs) + i22(nm) + i22(1));
@@ -334,19 +403,24 @@ void wrtkiva3v(const Mergedmesh& mesh, Deck& deck) {
   for (hxint n = 1; n <= nd.n; ++n) {
     if (nd.merged(n) <= c) continue;
     ++c;
-    deck.line(" " + i22(c) + freereal(nd.x(n)) + freereal(nd.y(n)) + freereal(nd.z(n)) +
-              i22(val67[static_cast<std::size_t>(c)]) + i22(val66[static_cast<std::size_t>(c)]));
+    deck.line(" " + i22(c) + freereal(nd.x(n)) + freereal(nd.y(n)) + freereal(nd.z(n)) + i22(values.get(c, cond67)) +
+              i22(values.get(c, cond66)));
   }
+  hxint nbr[6];
   for (hxint v = 1; v <= nm; ++v) {
-    const auto k = static_cast<std::size_t>(v);
-    std::string line = " " + i22(nbr[0][k]) + i22(nbr[1][k]) + i22(v) + i22(nbr[2][k]) + i22(val68[k]);
-    for (auto& f : flag) line += freereal(f[k] == 0.0 ? 4.0 : f[k]);
-    deck.line(line + i22(mat[k]));
+    neighbours(v, nbr);
+    std::string line = " " + i22(nbr[0]) + i22(nbr[1]) + i22(v) + i22(nbr[2]) + i22(values.get(v, cond68));
+    for (const int f : {left, front, bottom}) {
+      const double flag = std::bit_cast<double>(values.get(v, f));
+      line += freereal(flag == 0.0 ? 4.0 : flag);
+    }
+    const std::int32_t m = mat[static_cast<std::size_t>(v)];
+    deck.line(line + i22(m == wide ? values.get(v, widemat) : m));
   }
   deck.line(" " + i22(1));
   for (hxint v = 1; v <= nm; ++v) {
-    const auto k = static_cast<std::size_t>(v);
-    deck.line(" " + i22(v) + i22(nbr[3][k]) + i22(nbr[4][k]) + i22(nbr[5][k]));
+    neighbours(v, nbr);
+    deck.line(" " + i22(v) + i22(nbr[3]) + i22(nbr[4]) + i22(nbr[5]));
   }
 }
 
