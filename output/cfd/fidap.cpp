@@ -2,6 +2,8 @@
 #include "output/cfd/fidap.h"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "output/flowsvc.h"
 #include "output/fmtlist.h"
 #include "output/warnlimit.h"
+#include "output/writers.h"
 #include "output/writersvc.h"
 
 namespace hx {
@@ -23,12 +26,31 @@ struct Group {
   hxint part, mat, shape, count;
 };
 
+// An element of the file: its brick record and its number, both within
+// the file's 32-bit limits (its fields hold at most eight digits).
 struct Elem {
-  hxint number;
-  std::int32_t group;
-  hxint nodes[8];
-  int n;
+  std::int32_t record, number;
 };
+
+// The element of brick b as the file writes it: its shape (0 an
+// ill-conditioned brick, written as a hexahedron of its eight corners) and
+// its nodes.
+hxint fidapnodes(const Mergednodes& nd, const Firstxyz& xyz, const Brick8& b, hxint nodes[8], int& n) {
+  hxint c[8];
+  for (int q = 0; q < 8; ++q) c[q] = nd.merged(b.nodes[q]);
+  hxint out[20], flipped = 0;
+  const hxint shape = brickdegen(xyz, c, 1, out, flipped);
+  static constexpr int hexorder[8] = {0, 1, 3, 2, 4, 5, 7, 6};
+  n = 8;
+  if (shape == 8 || shape == 0) {
+    const hxint* from = shape == 8 ? out : c;
+    for (int q = 0; q < 8; ++q) nodes[q] = from[hexorder[q]];
+  } else if (shape != 5) {
+    n = static_cast<int>(shape);
+    for (int q = 0; q < n; ++q) nodes[q] = out[q];
+  }
+  return shape;
+}
 
 }  // namespace
 
@@ -38,7 +60,16 @@ void wrtfidap(const Mergedmesh& mesh, Deck& deck) {
   const Firstxyz xyz(nd);
   // The groups in the order first met and each brick's group; a pyramid,
   // which the file has no element for, is left out with a counted warning.
+  // The elements are made again from their bricks as their groups are
+  // written.
+  if (mesh.counts.brick8recs > std::numeric_limits<std::int32_t>::max()) {
+    putmsgtext(" error - the FIDAP file takes at most " + std::to_string(std::numeric_limits<std::int32_t>::max()) +
+               " elements: no file is written");
+    setdeckfailed(1);
+    return;
+  }
   std::vector<Group> groups;
+  std::vector<std::int32_t> groupof;
   std::vector<Elem> elems;
   Warnlimit ill, pyramids;
   hxint part = 1;
@@ -47,33 +78,33 @@ void wrtfidap(const Mergedmesh& mesh, Deck& deck) {
     if (b.mat <= 0) return;
     while (part < mesh.nparts() && r > mesh.part(part).lastbrick8) ++part;
     if (b.nodes[0] == 0) return;
-    Elem e{++number, 0, {}, 8};
-    hxint c[8];
-    for (int q = 0; q < 8; ++q) c[q] = nd.merged(b.nodes[q]);
-    hxint out[20], flipped = 0;
-    const hxint shape = brickdegen(xyz, c, 1, out, flipped);
+    const hxint e = ++number;
+    hxint nodes[8];
+    int n = 0;
+    const hxint shape = fidapnodes(nd, xyz, b, nodes, n);
     if (shape == 5) {
       if (pyramids.take())
-        putmsgtext(" warning - solid element number " + fmti(e.number, 8) + " is a pyramid: the file has no element for it");
+        putmsgtext(" warning - solid element number " + fmti(e, 8) + " is a pyramid: the file has no element for it");
       return;
     }
-    static constexpr int hexorder[8] = {0, 1, 3, 2, 4, 5, 7, 6};
-    if (shape == 8 || shape == 0) {
-      const hxint* from = shape == 8 ? out : c;
-      if (shape == 0 && ill.take())
-        putmsgtext(" warning - solid element number " + fmti(e.number, 8) + " is ill-conditioned");
-      for (int q = 0; q < 8; ++q) e.nodes[q] = from[hexorder[q]];
-    } else {
-      e.n = static_cast<int>(shape);
-      for (int q = 0; q < e.n; ++q) e.nodes[q] = out[q];
-    }
+    if (shape == 0 && ill.take()) putmsgtext(" warning - solid element number " + fmti(e, 8) + " is ill-conditioned");
     std::size_t g = 0;
     while (g < groups.size() && !(groups[g].part == part && groups[g].mat == b.mat && groups[g].shape == shape)) ++g;
     if (g == groups.size()) groups.push_back({part, b.mat, shape, 0});
     ++groups[g].count;
-    e.group = static_cast<std::int32_t>(g);
-    elems.push_back(e);
+    groupof.push_back(static_cast<std::int32_t>(g));
+    elems.push_back({static_cast<std::int32_t>(r), static_cast<std::int32_t>(e)});
   });
+  // The elements group after group, each group's in their order.
+  {
+    std::vector<std::int64_t> at(groups.size() + 1, 0);
+    for (std::size_t g = 0; g < groups.size(); ++g) at[g + 1] = at[g] + groups[g].count;
+    std::vector<Elem> bygroup(elems.size());
+    for (std::size_t k = 0; k < elems.size(); ++k)
+      bygroup[static_cast<std::size_t>(at[static_cast<std::size_t>(groupof[k])]++)] = elems[k];
+    std::vector<std::int32_t>().swap(groupof);
+    elems.swap(bygroup);
+  }
   if (ill.over()) putmsgtext(" warning - there were " + fmti(ill.count(), 8) + " ill-conditioned solid elements");
   if (pyramids.over()) putmsgtext(" warning - there were " + fmti(pyramids.count(), 8) + " pyramids left out");
 
@@ -110,6 +141,7 @@ void wrtfidap(const Mergedmesh& mesh, Deck& deck) {
   deck.line("BOUNDARY CONDITIONS");
   deck.line(fmti(0, 10) + fmti(0, 10) + fmti(0, 10) + fmtpe(0.0, 20, 10));
   deck.line("ELEMENT GROUPS");
+  std::size_t done = 0;
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const Group& gr = groups[g];
     const hxint code = gr.shape == 4 ? 5 : gr.shape == 6 ? 4 : 3;
@@ -118,10 +150,15 @@ void wrtfidap(const Mergedmesh& mesh, Deck& deck) {
     std::string name = "P" + std::to_string(gr.part) + "M" + std::to_string(gr.mat) + "E" + std::to_string(gr.shape);
     name.resize(20, ' ');
     deck.line("ENTITY NAME:   " + name);
-    for (const Elem& e : elems) {
-      if (e.group != static_cast<std::int32_t>(g)) continue;
-      std::vector<Fmtval> items{e.number};
-      for (int q = 0; q < e.n; ++q) items.emplace_back(e.nodes[q]);
+    for (hxint k = 0; k < gr.count; ++k) {
+      const Elem& e = elems[static_cast<std::size_t>(done++)];
+      Brick8 b{};
+      mesh.bricks8(e.record, 1, &b);
+      hxint nodes[8];
+      int n = 0;
+      fidapnodes(nd, xyz, b, nodes, n);
+      std::vector<Fmtval> items{hxint{e.number}};
+      for (int q = 0; q < n; ++q) items.emplace_back(nodes[q]);
       for (const std::string& l : fmtlines("(9i8,:,/,1(8x,9i8,:))", items)) deck.line(l);
     }
   }
