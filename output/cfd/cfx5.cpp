@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -47,11 +49,27 @@ class Cfxout {
 // brickdegen gives.
 constexpr std::array<hxint, 4> shapes = {4, 6, 8, 5};
 
-struct Elem {
-  hxint shape;  // 4, 6, 8 or 5 (an invalid brick as 8)
-  hxint nodes[8];
-  hxint number = 0;  // in the file
+// The elements of the file: each one's brick record, shape (4, 6, 8 or 5;
+// an invalid brick as 8) and number in the file; its nodes are made again
+// from its brick where they are wanted.
+struct Elems {
+  std::vector<std::int32_t> record, number;
+  std::vector<std::uint8_t> shape;
 };
+
+// The shape of brick b as the file writes it and its nodes; 0 for an
+// invalid brick, written as a hexahedron of its eight nodes.
+hxint cfxnodes(const Mergednodes& nd, const Firstxyz& xyz, const Brick8& b, hxint nodes[8]) {
+  hxint c[8];
+  for (int q = 0; q < 8; ++q) c[q] = nd.merged(b.nodes[q]);
+  hxint out[20], flipped = 0;
+  const hxint shape = brickdegen(xyz, c, 1, out, flipped);
+  if (shape == 0)
+    std::copy(c, c + 8, nodes);
+  else
+    std::copy(out, out + shape, nodes);
+  return shape;
+}
 
 // A region's name line and items: the count, then the items ten to a
 // record (or, for the face pairs, five pairs).
@@ -79,35 +97,43 @@ void wrtcfx5(const Mergedmesh& mesh, Deck& deck) {
   const Firstxyz xyz(nd);
   // The elements, each with its true shape; an invalid brick is written
   // as a hexahedron of its eight nodes.
+  if (mesh.counts.brick8recs > std::numeric_limits<std::int32_t>::max()) {
+    putmsgtext(" error - the CFX5 file takes at most " + std::to_string(std::numeric_limits<std::int32_t>::max()) +
+               " elements: no file is written");
+    setdeckfailed(1);
+    return;
+  }
   Warnlimit invalid;
-  std::vector<Elem> elems;
+  Elems elems;
   std::vector<std::int32_t> elemof(static_cast<std::size_t>(mesh.counts.brick8recs + 1), 0);
   mesh.forbricks8([&](hxint r, const Brick8& b) {
     if (b.mat <= 0 || b.nodes[0] == 0) return;
-    Elem e{};
-    hxint c[8];
-    for (int q = 0; q < 8; ++q) c[q] = nd.merged(b.nodes[q]);
-    hxint out[20], flipped = 0;
-    e.shape = brickdegen(xyz, c, 1, out, flipped);
-    if (e.shape == 0) {
-      if (invalid.take()) putmsgtext(" element " + fmti(static_cast<hxint>(elems.size()) + 1, 10) + " is invalid");
-      e.shape = 8;
-      std::copy(c, c + 8, e.nodes);
-    } else {
-      std::copy(out, out + e.shape, e.nodes);
+    hxint nodes[8];
+    hxint shape = cfxnodes(nd, xyz, b, nodes);
+    if (shape == 0) {
+      if (invalid.take()) putmsgtext(" element " + fmti(static_cast<hxint>(elems.shape.size()) + 1, 10) + " is invalid");
+      shape = 8;
     }
-    elems.push_back(e);
-    elemof[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(elems.size());
+    elems.record.push_back(static_cast<std::int32_t>(r));
+    elems.shape.push_back(static_cast<std::uint8_t>(shape));
+    elemof[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(elems.shape.size());
   });
   hxint counts[4] = {};
   for (std::size_t s = 0; s < 4; ++s)
-    for (const Elem& e : elems) counts[s] += e.shape == shapes[s] ? 1 : 0;
+    for (const std::uint8_t e : elems.shape) counts[s] += e == shapes[s] ? 1 : 0;
   {
-    hxint number = 0;
+    elems.number.assign(elems.shape.size(), 0);
+    std::int32_t number = 0;
     for (const hxint s : shapes)
-      for (Elem& e : elems)
-        if (e.shape == s) e.number = ++number;
+      for (std::size_t e = 0; e < elems.shape.size(); ++e)
+        if (elems.shape[e] == s) elems.number[e] = ++number;
   }
+  // Element e's nodes (from 1).
+  const auto nodesof = [&](std::int32_t e, hxint nodes[8]) {
+    Brick8 b{};
+    mesh.bricks8(elems.record[static_cast<std::size_t>(e - 1)], 1, &b);
+    cfxnodes(nd, xyz, b, nodes);
+  };
   // The regions: subdomains (the distinct nodes of their bricks, ascending)
   // and boundary regions (element and face pairs), each counted as written.
   const hxint entries = flowlabelentries();
@@ -140,37 +166,39 @@ void wrtcfx5(const Mergedmesh& mesh, Deck& deck) {
       const hxint region = rec[Fc4w::kind], brick = rec[Fc4w::brick], side = rec[Fc4w::brick + 1];
       const std::int32_t e = brick >= 1 && brick <= mesh.counts.brick8recs ? elemof[static_cast<std::size_t>(brick)] : 0;
       if (region < 1 || region > entries || e == 0) continue;
-      const Elem& el = elems[static_cast<std::size_t>(e - 1)];
+      const hxint shape = elems.shape[static_cast<std::size_t>(e - 1)], number = elems.number[static_cast<std::size_t>(e - 1)];
+      hxint elnodes[8];
+      nodesof(e, elnodes);
       hxint face[4];
       for (int q = 0; q < 4; ++q) face[q] = nd.merged(rec[Fc4w::nodes + q]);
       degenfacewarn(face, degenerate, "degenerate boundary face with nodes");
       hxint f = 0, count = 0, facenum = 0, unmatched = 1;
       hxint comp[4] = {0, 0, 0, 0}, flags[6];
-      if (el.shape == 8) {
+      if (shape == 8) {
         static constexpr hxint hexmap[7] = {0, 5, 3, 2, 4, 1, 6};
         f = side >= 1 && side <= 6 ? hexmap[side] : 0;
         unmatched = f == 0 ? 1 : 0;
-      } else if (el.shape == 4) {
+      } else if (shape == 4) {
         facenum = side;
-        tridegen(el.nodes, face, comp, count, flags, facenum, unmatched);
+        tridegen(elnodes, face, comp, count, flags, facenum, unmatched);
         f = facenum;
-      } else if (el.shape == 5) {
-        pyrfacedegen(el.nodes, face, flags, comp, count, facenum, unmatched);
+      } else if (shape == 5) {
+        pyrfacedegen(elnodes, face, flags, comp, count, facenum, unmatched);
         static constexpr hxint pyrmap[6] = {0, 5, 3, 2, 4, 1};
         f = unmatched == 0 && facenum >= 1 && facenum <= 5 ? pyrmap[facenum] : 0;
       } else {
-        quaddegen(el.nodes, face, comp, count, flags, facenum, unmatched);
+        quaddegen(elnodes, face, comp, count, flags, facenum, unmatched);
         if (unmatched == 0 && facenum < 0) {
           // A face collapsed to an edge of the wedge has no face number.
           if (edges.take())
-            putmsgtext(" warning - element " + fmti(el.number, 10) + " has a boundary face on an edge: not written");
+            putmsgtext(" warning - element " + fmti(number, 10) + " has a boundary face on an edge: not written");
           continue;
         }
         static constexpr hxint wedmap[6] = {0, 4, 5, 2, 1, 3};
         f = unmatched == 0 && facenum >= 1 && facenum <= 5 ? wedmap[facenum] : 0;
       }
-      if (unmatched != 0 && bad.take()) putmsgtext(" element " + fmti(el.number, 10) + " has a bad boundary condition");
-      pairs[static_cast<std::size_t>(region)].push_back({static_cast<std::int32_t>(el.number), static_cast<std::int32_t>(f)});
+      if (unmatched != 0 && bad.take()) putmsgtext(" element " + fmti(number, 10) + " has a bad boundary condition");
+      pairs[static_cast<std::size_t>(region)].push_back({static_cast<std::int32_t>(number), static_cast<std::int32_t>(f)});
     }
   }
 
@@ -206,12 +234,14 @@ void wrtcfx5(const Mergedmesh& mesh, Deck& deck) {
   static constexpr int hexorder[8] = {0, 1, 3, 2, 4, 5, 7, 6};
   static constexpr int pyrbin[5] = {0, 1, 3, 2, 4};
   for (const hxint s : shapes)
-    for (const Elem& e : elems) {
-      if (e.shape != s) continue;
+    for (std::size_t e = 0; e < elems.shape.size(); ++e) {
+      if (elems.shape[e] != s) continue;
+      hxint nodes[8];
+      nodesof(static_cast<std::int32_t>(e + 1), nodes);
       std::vector<std::int32_t> v;
       for (int q = 0; q < static_cast<int>(s); ++q) {
         const int at = s == 8 ? hexorder[q] : (s == 5 && binary) ? pyrbin[q] : q;
-        v.push_back(static_cast<std::int32_t>(e.nodes[at]));
+        v.push_back(static_cast<std::int32_t>(nodes[at]));
       }
       if (binary) {
         out.ints(v);
