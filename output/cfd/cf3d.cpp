@@ -50,38 +50,49 @@ void wrtcf3d(const Mergedmesh& mesh, Deck& deck) {
     deck.done(p);
   }
   if (mesh.counts.nbrick8 > 0) {
-    // The records first, their count before them: a pyramid, of no CF3D
-    // element, keeps its number but writes no record (a counted warning).
+    // The records' count before them: a counting pass, then the records
+    // made again. A pyramid, of no CF3D element, keeps its number but
+    // writes no record (a counted warning).
     const Firstxyz xyz(nd);
-    std::vector<std::string> lines;
+    const auto each = [&](auto&& fn) {
+      hxint number = 0;
+      mesh.forbricks8([&](hxint, const Brick8& b) {
+        if (b.mat <= 0 || b.nodes[0] == 0) return;
+        ++number;
+        hxint c[8];
+        for (int q = 0; q < 8; ++q) c[q] = nd.merged(b.nodes[q]);
+        hxint out[20], flipped = 0;
+        const hxint shape = brickdegen(xyz, c, 1, out, flipped);
+        fn(number, shape, shape == 8 || shape == 0 ? (shape == 8 ? out : c) : out);
+      });
+    };
     Warnlimit ill, pyramids;
-    hxint number = 0;
-    mesh.forbricks8([&](hxint, const Brick8& b) {
-      if (b.mat <= 0 || b.nodes[0] == 0) return;
-      ++number;
-      hxint c[8];
-      for (int q = 0; q < 8; ++q) c[q] = nd.merged(b.nodes[q]);
-      hxint out[20], flipped = 0;
-      const hxint shape = brickdegen(xyz, c, 1, out, flipped);
-      static constexpr int hexorder[8] = {0, 1, 3, 2, 4, 5, 7, 6};
-      std::string l = fmti(number, 8);
+    hxint records = 0;
+    each([&](hxint number, hxint shape, const hxint*) {
       if (shape == 5) {
         if (pyramids.take())
           putmsgtext(" warning - solid element number " + fmti(number, 8) + " is a pyramid: the file has no element for it");
         return;
       }
       if (shape == 0 && ill.take()) putmsgtext(" warning - solid element number " + fmti(number, 8) + " is ill-conditioned");
-      if (shape == 8 || shape == 0) {
-        for (const int q : hexorder) l += fmti(shape == 8 ? out[q] : c[q], 8);
-      } else {
-        for (hxint q = 0; q < shape; ++q) l += fmti(out[q], 8);
-      }
-      lines.push_back(l);
+      ++records;
     });
     if (ill.over()) putmsgtext(" warning - there were " + fmti(ill.count(), 8) + " ill-conditioned solid elements");
     if (pyramids.over()) putmsgtext(" warning - there were " + fmti(pyramids.count(), 8) + " pyramids left out");
-    deck.line(fmti(static_cast<hxint>(lines.size()), 8) + " elements");
-    for (const std::string& l : lines) deck.line(l);
+    deck.line(fmti(records, 8) + " elements");
+    each([&](hxint number, hxint shape, const hxint* nodes) {
+      if (shape == 5) return;
+      static constexpr int hexorder[8] = {0, 1, 3, 2, 4, 5, 7, 6};
+      char* p = deck.room(8 * 9 + 1);
+      p = putiw(p, number, 8);
+      if (shape == 8 || shape == 0) {
+        for (const int q : hexorder) p = putiw(p, nodes[q], 8);
+      } else {
+        for (hxint q = 0; q < shape; ++q) p = putiw(p, nodes[q], 8);
+      }
+      *p++ = '\n';
+      deck.done(p);
+    });
   }
   // The regions: one for each type and name, in the order met.
   std::vector<Region> regions;
