@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,61 +75,102 @@ std::string nodecard(hxint k, int trans, double x, double y, double z, int rot, 
 
 }  // namespace
 
-std::vector<Alesolid> alesolids(const Mergedmesh& mesh) {
+bool alesolid(const Mergedmesh& mesh, const Nodexyz& xyz, const Brick8& b, hxint n[8]) {
   const Mergednodes& nd = mesh.nodes;
-  const Firstxyz xyz(nd);
-  // The solids, their corners ordered for their shape, sorted by material
-  // (held in memory: no scratch file).
+  for (int q = 0; q < 8; ++q) n[q] = nd.merged(b.nodes[q]);
+  hxint distinct[8];
+  int count = 0;
+  for (int q = 0; q < 8; ++q)
+    if (std::find(distinct, distinct + count, n[q]) == distinct + count) distinct[count++] = n[q];
+  if (count == 8) {
+    if (nodejac(xyz, n) < 0.0)
+      for (int q = 0; q < 4; ++q) std::swap(n[q], n[q + 4]);
+    return true;
+  }
+  if (count == 6) {
+    for (const auto& row : orient) {
+      hxint p[8];
+      for (int q = 0; q < 8; ++q) p[q] = n[row[static_cast<std::size_t>(q)] - 1];
+      if (p[2] != p[6] || p[3] != p[7]) continue;
+      const bool neg = nodejac(xyz, p) < 0.0;
+      const hxint w[8] = {neg ? p[1] : p[5], neg ? p[5] : p[1], neg ? p[4] : p[0], neg ? p[0] : p[4],
+                          p[2], p[2], p[3], p[3]};
+      std::copy(w, w + 8, n);
+      return true;
+    }
+    return false;
+  }
+  if (count == 4) {
+    double c[4][3];
+    for (int q = 0; q < 4; ++q) xyz.at(distinct[q], c[q]);
+    double u[3], v[3], w[3];
+    for (int a = 0; a < 3; ++a) {
+      u[a] = c[2][a] - c[1][a];
+      v[a] = c[0][a] - c[1][a];
+      w[a] = c[3][a] - c[1][a];
+    }
+    const double nrm[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+    const double sgn = w[0] * nrm[0] + w[1] * nrm[1] + w[2] * nrm[2];
+    const hxint t[8] = {distinct[0], sgn < 0 ? distinct[2] : distinct[1], sgn < 0 ? distinct[1] : distinct[2],
+                        distinct[3], distinct[3], distinct[3], distinct[3], distinct[3]};
+    std::copy(t, t + 8, n);
+    return true;
+  }
+  return false;
+}
+
+std::vector<std::int32_t> alesolidorder(const Mergedmesh& mesh) {
+  const Firstxyz xyz(mesh.nodes);
+  // Each accepted brick's record with the rank of its material among the
+  // materials met, sorted by material: 8 bytes a brick while sorting.
+  std::map<hxint, std::int32_t> rank;
+  struct Keyed {
+    std::int32_t mat, rec;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(static_cast<std::size_t>(mesh.counts.nbrick8));
   Warnlimit degenerate;
-  std::vector<Alesolid> solids;
-  solids.reserve(static_cast<std::size_t>(mesh.counts.nbrick8));
   mesh.forbricks8([&](hxint r, const Brick8& b) {
     if (b.mat <= 0 || b.nodes[0] == 0) return;
-    Alesolid s{static_cast<hxint>(solids.size()) + 1, b.mat, {}, r};
-    for (int q = 0; q < 8; ++q) s.n[q] = nd.merged(b.nodes[q]);
-    hxint distinct[8];
-    int n = 0;
-    for (const hxint v : s.n)
-      if (std::find(distinct, distinct + n, v) == distinct + n) distinct[n++] = v;
-    bool ok = true;
-    if (n == 8) {
-      if (nodejac(xyz, s.n) < 0.0)
-        for (int q = 0; q < 4; ++q) std::swap(s.n[q], s.n[q + 4]);
-    } else if (n == 6) {
-      ok = false;
-      for (const auto& row : orient) {
-        hxint p[8];
-        for (int q = 0; q < 8; ++q) p[q] = s.n[row[static_cast<std::size_t>(q)] - 1];
-        if (p[2] != p[6] || p[3] != p[7]) continue;
-        const bool neg = nodejac(xyz, p) < 0.0;
-        const hxint w[8] = {neg ? p[1] : p[5], neg ? p[5] : p[1], neg ? p[4] : p[0], neg ? p[0] : p[4],
-                            p[2], p[2], p[3], p[3]};
-        std::copy(w, w + 8, s.n);
-        ok = true;
-        break;
-      }
-    } else if (n == 4) {
-      double c[4][3];
-      for (int q = 0; q < 4; ++q) xyz.at(distinct[q], c[q]);
-      double u[3], v[3], w[3];
-      for (int a = 0; a < 3; ++a) {
-        u[a] = c[2][a] - c[1][a];
-        v[a] = c[0][a] - c[1][a];
-        w[a] = c[3][a] - c[1][a];
-      }
-      const double nrm[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
-      const double sgn = w[0] * nrm[0] + w[1] * nrm[1] + w[2] * nrm[2];
-      const hxint t[8] = {distinct[0], sgn < 0 ? distinct[2] : distinct[1], sgn < 0 ? distinct[1] : distinct[2],
-                          distinct[3], distinct[3], distinct[3], distinct[3], distinct[3]};
-      std::copy(t, t + 8, s.n);
-    } else {
-      ok = false;
-    }
-    if (!ok && degenerate.take()) putmsgtext(" warning - solid element number " + fmti(s.seq, 8) + " is degenerate");
-    solids.push_back(s);
+    hxint n[8];
+    if (!alesolid(mesh, xyz, b, n) && degenerate.take())
+      putmsgtext(" warning - solid element number " + fmti(static_cast<hxint>(keyed.size()) + 1, 8) + " is degenerate");
+    keyed.push_back({rank.try_emplace(b.mat, static_cast<std::int32_t>(rank.size())).first->second,
+                     static_cast<std::int32_t>(r)});
   });
   if (degenerate.over()) putmsgtext(" warning - there were " + fmti(degenerate.count(), 8) + " degenerate solid elements");
-  std::stable_sort(solids.begin(), solids.end(), [](const Alesolid& a, const Alesolid& b) { return a.mat < b.mat; });
+  std::vector<std::int32_t> byrank(rank.size());
+  {
+    std::int32_t k = 0;
+    for (const auto& [m, first] : rank) byrank[static_cast<std::size_t>(first)] = k++;
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+    return byrank[static_cast<std::size_t>(a.mat)] < byrank[static_cast<std::size_t>(b.mat)];
+  });
+  std::vector<std::int32_t> order(keyed.size());
+  for (std::size_t k = 0; k < keyed.size(); ++k) order[k] = keyed[k].rec;
+  return order;
+}
+
+std::vector<Alesolid> alesolids(const Mergedmesh& mesh) {
+  const std::vector<std::int32_t> order = alesolidorder(mesh);
+  const Firstxyz xyz(mesh.nodes);
+  // The sequence number of each record among the accepted bricks.
+  std::vector<std::int32_t> seq(static_cast<std::size_t>(std::max<hxint>(mesh.counts.brick8recs, 0)) + 1, 0);
+  {
+    std::vector<std::int32_t> recs(order);
+    std::sort(recs.begin(), recs.end());
+    for (std::size_t k = 0; k < recs.size(); ++k) seq[static_cast<std::size_t>(recs[k])] = static_cast<std::int32_t>(k + 1);
+  }
+  std::vector<Alesolid> solids;
+  solids.reserve(order.size());
+  for (const std::int32_t r : order) {
+    Brick8 b{};
+    mesh.bricks8(r, 1, &b);
+    Alesolid s{seq[static_cast<std::size_t>(r)], b.mat, {}, r};
+    (void)alesolid(mesh, xyz, b, s.n);
+    solids.push_back(s);
+  }
   return solids;
 }
 
@@ -148,7 +191,7 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
     const double p[3] = {std::bit_cast<double>(rec[17]), std::bit_cast<double>(rec[18]), std::bit_cast<double>(rec[19])};
     if (p[0] != unset && p[1] != unset && p[2] != unset) extra.push_back({p[0], p[1], p[2]});
   }
-  const std::vector<Alesolid> solids = alesolids(mesh);
+  const std::vector<std::int32_t> solids = alesolidorder(mesh);
   // The beams and shells the sections write, counted as they pass them.
   hxint beams = 0, shells = 0;
   for (hxint r = 1; r <= mesh.counts.nbeam2; ++r) {
@@ -165,8 +208,8 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
 
   // The sections after the loads, made before the control cards that
   // count them. By brick record the solid's number in the deck.
-  std::vector<hxint> solidat(static_cast<std::size_t>(std::max<hxint>(mesh.counts.brick8recs, 0)) + 1, 0);
-  for (std::size_t e = 0; e < solids.size(); ++e) solidat[static_cast<std::size_t>(solids[e].rec)] = static_cast<hxint>(e) + 1;
+  std::vector<std::int32_t> solidat(static_cast<std::size_t>(std::max<hxint>(mesh.counts.brick8recs, 0)) + 1, 0);
+  for (std::size_t e = 0; e < solids.size(); ++e) solidat[static_cast<std::size_t>(solids[e])] = static_cast<std::int32_t>(e) + 1;
   const Aleconstr con = aleconstr(mesh);
   const Alethermal th = alethermal(mesh, solidat);
   const Alesets sets = alesets(mesh, solidat, static_cast<hxint>(solids.size()));
@@ -237,9 +280,13 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
 
   // The solids by material.
   hxint num = 0;
-  for (const Alesolid& s : solids) {
-    std::string line = fmti(++num, 10) + " " + fmti(s.mat, 6);
-    for (const hxint v : s.n) line += fmti(v, 11);
+  for (const std::int32_t r : solids) {
+    Brick8 b{};
+    mesh.bricks8(r, 1, &b);
+    hxint n[8];
+    (void)alesolid(mesh, xyz, b, n);
+    std::string line = fmti(++num, 10) + " " + fmti(b.mat, 6);
+    for (const hxint v : n) line += fmti(v, 11);
     deck.line(line);
   }
   // The beams.

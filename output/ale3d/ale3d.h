@@ -8,8 +8,10 @@
 // (alesets); the control cards count what the sections write.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
+#include "core/brickshape.h"
 #include "core/deck.h"
 #include "core/mergedmesh.h"
 
@@ -29,6 +31,11 @@ struct Alesolid {
 // tetrahedron by the side of its fourth corner, any other collapse warned
 // of (ten lines, then the total) and left as it is.
 std::vector<Alesolid> alesolids(const Mergedmesh& mesh);
+// Those bricks' records in that order, the warnings said once.
+std::vector<std::int32_t> alesolidorder(const Mergedmesh& mesh);
+// The eight nodes of accepted brick b in the order of its shape; false for
+// a collapse of no written form, its nodes left as they are.
+bool alesolid(const Mergedmesh& mesh, const Nodexyz& xyz, const Brick8& b, hxint n[8]);
 
 void wrtale3d(const Mergedmesh& mesh, Deck& deck);
 

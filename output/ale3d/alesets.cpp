@@ -50,7 +50,7 @@ std::vector<Labelledset> labellednodesets(const Mergedmesh& mesh) {
   return out;
 }
 
-Alesets alesets(const Mergedmesh& mesh, const std::vector<hxint>& solidat, hxint solids) {
+Alesets alesets(const Mergedmesh& mesh, const std::vector<std::int32_t>& solidat, hxint solids) {
   Alesets a;
   for (const Labelledset& l : labellednodesets(mesh)) {
     const auto c = static_cast<hxint>(l.nodes.size());

@@ -22,7 +22,7 @@ struct Alesets {
 };
 // solidat: by 8-node brick record (from 1) its number in the deck (0 for
 // one it does not write); solids the number of solids written.
-Alesets alesets(const Mergedmesh& mesh, const std::vector<hxint>& solidat, hxint solids);
+Alesets alesets(const Mergedmesh& mesh, const std::vector<std::int32_t>& solidat, hxint solids);
 
 // The node sets the deck and the SAMI file list: their label text (cut
 // after its last non-blank) and distinct merged numbers, ascending; a set

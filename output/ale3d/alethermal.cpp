@@ -45,7 +45,7 @@ std::string squeezed(std::string card) {
 
 bool fluxkind(hxint k) { return k == fc4flux || k == fc4fluxcounted || k == fc4fluxnodal; }
 
-void heatgens(const Mergedmesh& mesh, const std::vector<hxint>& solidat, Alesection& s) {
+void heatgens(const Mergedmesh& mesh, const std::vector<std::int32_t>& solidat, Alesection& s) {
   hxint lost = 0;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
@@ -129,7 +129,7 @@ void faces(const Mergedmesh& mesh, const Facetable* table, Alesection& s, bool (
 
 }  // namespace
 
-Alethermal alethermal(const Mergedmesh& mesh, const std::vector<hxint>& solidat) {
+Alethermal alethermal(const Mergedmesh& mesh, const std::vector<std::int32_t>& solidat) {
   Alethermal a;
   heatgens(mesh, solidat, a.hgen);
   const Inittemps it = inittemps(mesh);

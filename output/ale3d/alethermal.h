@@ -20,6 +20,6 @@ struct Alethermal {
 };
 // solidat: by 8-node brick record (from 1) its number in the deck, 0 for a
 // brick the deck does not write.
-Alethermal alethermal(const Mergedmesh& mesh, const std::vector<hxint>& solidat);
+Alethermal alethermal(const Mergedmesh& mesh, const std::vector<std::int32_t>& solidat);
 
 }  // namespace hx
