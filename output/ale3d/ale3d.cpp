@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -190,6 +191,12 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
     if (rec[Bm2w::nodes] <= 0 || rec[Bm2w::mat] <= 0 || rec[Bm2w::orient] != 0) continue;
     const double p[3] = {std::bit_cast<double>(rec[17]), std::bit_cast<double>(rec[18]), std::bit_cast<double>(rec[19])};
     if (p[0] != unset && p[1] != unset && p[2] != unset) extra.push_back({p[0], p[1], p[2]});
+  }
+  if (mesh.counts.brick8recs > std::numeric_limits<std::int32_t>::max()) {
+    putmsgtext(" error - the ALE3D deck takes at most " + std::to_string(std::numeric_limits<std::int32_t>::max()) +
+               " solid elements: no deck is written");
+    setdeckfailed(1);
+    return;
   }
   const std::vector<std::int32_t> solids = alesolidorder(mesh);
   // The beams and shells the sections write, counted as they pass them.
