@@ -25,12 +25,15 @@
 #include "output/cfd/cf3d.h"
 #include "output/cfd/cfx5.h"
 #include "output/cfd/fidap.h"
+#include "output/cfd/gila.h"
 #include "output/cfd/plot3d.h"
 #include "output/cfd/starcd.h"
 #include "output/cfd/univ.h"
 #include "output/fluent/fluent.h"
 #include "output/kiva/kiva3v.h"
 #include "output/kiva/kiva4.h"
+#include "output/mpact/mpact.h"
+#include "output/mpact/mpacta.h"
 #include "output/nekton/nekton.h"
 #include "output/outfiles.h"
 #include "output/surface/stl.h"
@@ -82,7 +85,9 @@ const Writer writers[] = {
     {"CFX-5", hx::wrtcfx5, hx::Outcode::cfx5},          {"FIDAP", hx::wrtfidap, hx::Outcode::fidap},
     {"CF3D", hx::wrtcf3d, hx::Outcode::cf3d},           {"PLOT3D", hx::wrtplot3d, hx::Outcode::plot3d},
     {"NEKTON", hx::wrtnek3d, hx::Outcode::nekton3d},    {"ALE3D", hx::wrtale3d, hx::Outcode::ale3d},
-    {"STL", hx::wrtstl, hx::Outcode::stl4},             {"FLUENT", hx::wrtfluent, hx::Outcode::fluent},
+    {"STL", hx::wrtstl, hx::Outcode::stl4},             {"GILA", hx::wrtgila, hx::Outcode::gila},
+    {"MPACT", hx::wrtmpact, hx::Outcode::mpact},        {"MPACTA", hx::wrtmpacta, hx::Outcode::mpacta},
+    {"FLUENT", hx::wrtfluent, hx::Outcode::fluent},
 };
 constexpr std::size_t nwriters = std::size(writers);
 
@@ -112,7 +117,11 @@ std::array<double, nwriters> measure(int n) {
     parmset(parm::outcode, writers[w].code);
     out[w] = peakof(writers[w].fn) - floor;
   }
+  // The deck and the files the writers name from the output name or put
+  // in its folder.
   std::remove(deck.c_str());
+  for (const char* suffix : {".stl", ".vrt", ".cel", ".bnd", ".fe", ".geo", ".dat"}) std::remove((base + suffix).c_str());
+  std::remove((hxbench::deckdir() + "/kiva4grid").c_str());
   return out;
 }
 
