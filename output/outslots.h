@@ -21,8 +21,8 @@ std::span<const hxint> outslots(const Mergednodes& nodes, std::vector<hxint>& ta
 
 // The coordinates of written node m through the slots (0 for a number out
 // of range): the node identities of the shape kernels are written numbers.
-struct Firstxyz final : Nodexyz {
-  Firstxyz(const Mergednodes& n, std::span<const hxint> s) : nodes(n), slots(s) {}
+struct Outslotxyz final : Nodexyz {
+  Outslotxyz(const Mergednodes& n, std::span<const hxint> s) : nodes(n), slots(s) {}
   void at(hxint m, double p[3]) const override {
     const hxint i = m >= 1 && m <= static_cast<hxint>(slots.size()) ? slots[static_cast<std::size_t>(m - 1)] : 0;
     for (int a = 0; a < 3; ++a) p[a] = i > 0 ? nodes.coord(i, a) : 0.0;

@@ -49,7 +49,7 @@ struct Exodeck {
   const Mergedmesh& mesh;
   std::vector<hxint> slottable;
   std::span<const hxint> slots;
-  Firstxyz xyz;
+  Outslotxyz xyz;
   // The material block of each material (0: none yet), the materials of the
   // blocks in order of first appearance, and the count of each block's
   // elements of each kind.

@@ -23,7 +23,7 @@ struct Neutdeck {
   const Mergedmesh& mesh;
   std::vector<hxint> slottable;
   std::span<const hxint> slots;
-  Firstxyz xyz;
+  Outslotxyz xyz;
 };
 
 // The header card of a packet at p: the two-digit type, then ID, IV, KC and

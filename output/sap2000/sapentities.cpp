@@ -230,7 +230,7 @@ void sapelems(const Mergedmesh& mesh, std::span<const hxint> slots, Sapsections&
     if (count == 3) element(s, e, 2, t, 3, "LTRIA");
     else element(s, e, 5, t, 4, "LQUAD");
   }
-  const Firstxyz xyz(mesh.nodes, slots);
+  const Outslotxyz xyz(mesh.nodes, slots);
   mesh.forbricks8([&](hxint r, const Brick8& br) {
     if (br.mat <= 0 || br.nodes[0] == 0) return;
     hxint nd[8];

@@ -30,7 +30,7 @@ struct Icfep {
   Icfep(const Mergedmesh& m, std::span<const hxint> s) : mesh(m), slots(s), xyz(m.nodes, s) {}
   const Mergedmesh& mesh;
   std::span<const hxint> slots;
-  Firstxyz xyz;
+  Outslotxyz xyz;
   bool write = true;   // false: the pass only counts the lines it would write
   hxint counter = 0;   // the element numbers, shared by every writer and pass
   hxint lines = 0;     // the element lines written
