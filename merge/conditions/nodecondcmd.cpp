@@ -92,9 +92,12 @@ bool readreal(std::string_view prompt, hxint& w) {
   return true;
 }
 
+// A load curve or case number: held to the 8 columns the decks give it.
+bool readcurve(std::string_view prompt, hxint& n) { return readintval(prompt, n) && fitseight(n); }
+
 // A load curve or set id that must not be negative.
 bool readnonneg(std::string_view prompt, hxint& n) {
-  if (!readintval(prompt, n)) return false;
+  if (!readcurve(prompt, n)) return false;
   if (n >= 0) return true;
   inputerrtext(" error - load curve/set id number must be non-negative");
   return false;
@@ -375,9 +378,9 @@ void nodecondcmd(Wordview word, Wordview sel) {
   bool evalscale = false;  // "fvv", "vacc": the first expression is the amplitude
   if (wordin(word, {"fd", "fv", "acc"})) {
     c.kind = wordis(word, "fd") ? 1 : (wordis(word, "fv") ? 2 : 20);
-    if (!readintval(" load curve/case #:", c.lc) || !readreal(" amplitude:", c.scale) || !motionopts(c)) return;
+    if (!readcurve(" load curve/case #:", c.lc) || !readreal(" amplitude:", c.scale) || !motionopts(c)) return;
   } else if (wordis(word, "fc")) {
-    if (!readintval(" load curve/case #:", c.lc) || !readreal(" amplitude:", c.scale) || !readdirs(c)) return;
+    if (!readcurve(" load curve/case #:", c.lc) || !readreal(" amplitude:", c.scale) || !readdirs(c)) return;
   } else if (wordin(word, {"ve", "dis"})) {
     c.kind = wordis(word, "ve") ? 27 : 56;
     if (!velocityopts(c, wordis(word, "ve") ? 57 : 58)) return;
@@ -399,7 +402,7 @@ void nodecondcmd(Wordview word, Wordview sel) {
     if (!rigidmotion(c, off)) return;
   } else if (wordis(word, "mom")) {
     c.kind = 25;
-    if (!readintval(" load curve/case #:", c.lc) || !readreal(" amplitude:", c.scale)) return;
+    if (!readcurve(" load curve/case #:", c.lc) || !readreal(" amplitude:", c.scale)) return;
     char w[8];
     if (readword(" rotation about the x, y, or z-axis:", w) != Status::ok) return;
     static constexpr Wordcode<hxint> axes[] = {{"x", 1}, {"y", 2}, {"z", 3}};
@@ -430,7 +433,7 @@ void nodecondcmd(Wordview word, Wordview sel) {
       putmsgtext(" warning - stone wall number " + fmti(c.lc, 3) + " not defined (PLANE)");
   } else if (wordis(word, "ft")) {
     c.kind = 3;
-    if (!readintval(" load curve/case #:", c.lc) || !readreal(" amplitude:", c.scale)) return;
+    if (!readcurve(" load curve/case #:", c.lc) || !readreal(" amplitude:", c.scale)) return;
   } else if (wordis(word, "tepro")) {
     c.kind = 48;
     if (!readnonneg(" load curve number:", c.lc) || !readexprs(2, exprs)) return;
