@@ -54,23 +54,13 @@ hxint gridstore(const Gridpts& in, const double* xf, bool apply, hxint tailwords
     wasetreal(wa::surfaces, r.off + gridw::grid + N + k, pts.y[static_cast<std::size_t>(k)]);
     wasetreal(wa::surfaces, r.off + gridw::grid + 2 * N + k, pts.z[static_cast<std::size_t>(k)]);
   }
-  // The box, widened by 0.005 of each extent at both ends.
+  // The grid over the box widened by 0.005 of each extent at both ends (a
+  // box of points far past the reals or not numbers is one cell).
   double box[6];
   boxof(pts, box);
-  double ext[3];
-  for (int d = 0; d < 3; ++d) {
-    const double w = 0.005 * (box[2 * d + 1] - box[2 * d]);
-    box[2 * d] -= w;
-    box[2 * d + 1] += w;
-    ext[d] = box[2 * d + 1] - box[2 * d];
-  }
-  const double c = binsize(N, ext[0], ext[1], ext[2]);
-  Bingrid g;
-  g.xmin = box[0], g.ymin = box[2], g.zmin = box[4];
-  g.scale = c > 0.0 ? 1.0 / c : 1.0;
-  g.nx = static_cast<hxint>(ext[0] / c) + 1;
-  g.ny = static_cast<hxint>(ext[1] / c) + 1;
-  g.nz = static_cast<hxint>(ext[2] / c) + 1;
+  const Binbox bb = binbox(box, N);
+  std::copy(bb.box, bb.box + 6, box);
+  const Bingrid g = bb.grid();
   r.nb = g.ncell();
   waensure(wa::surfaces, r.index() + r.nb + 1);
   std::vector<hxint> cells(celllistroom);
@@ -101,7 +91,7 @@ hxint gridstore(const Gridpts& in, const double* xf, bool apply, hxint tailwords
   wasetreal(wa::surfaces, r.word(gridw::nbx + 1), static_cast<double>(g.ny));
   wasetreal(wa::surfaces, r.word(gridw::nbx + 2), static_cast<double>(g.nz));
   wasetreal(wa::surfaces, r.word(gridw::nb), static_cast<double>(word12e ? r.E : r.nb));
-  wasetreal(wa::surfaces, r.word(gridw::cell), c);
+  wasetreal(wa::surfaces, r.word(gridw::cell), bb.e);
   wasetreal(wa::surfaces, r.word(gridw::diag), largest);
   for (int w = 0; w < 12; ++w)
     wasetreal(wa::surfaces, r.word(gridw::xform + w), xf != nullptr ? xf[w] : 0.0);
