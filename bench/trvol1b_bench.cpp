@@ -36,13 +36,8 @@ double now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 using hxbench::cpunow;
+using hxbench::peakkb;
 using hxbench::tmpdir;
-
-long peakkb() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss;
-}
 
 struct Figures {
   double run = 0.0, runcpu = 0.0;      // the control phase
