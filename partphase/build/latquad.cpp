@@ -41,6 +41,14 @@ struct Quadgrow {
   // every point.
   bool planar = false;
   Srfentry plane;
+  // On a plane the region lies within the boundary's farthest point from
+  // the centre (distances in the plane): a point beyond it is outside
+  // whatever its crossings say (a boundary that crosses itself leaves such
+  // points without a crossing ahead) and never becomes an interior node, so
+  // that the rings stop growing there.
+  double reach = 0.0;
+  Vec3 pc;
+  bool beyond(const Vec3& q) const { return planar && !(norm(q - pc) <= reach); }
 
   Quadgrow(const LatticeParams& params, Lattice& l) : p(params), lat(l) {}
 
@@ -161,10 +169,17 @@ bool Quadgrow::setup() {
   cells.reserve(static_cast<std::size_t>(disc));
   rowanchor.assign(at(n), Vec3{});
   colanchor.assign(at(n), Vec3{});
-  Vec3 pc;
   srfprojnorm(p.centre, p.surface, pc, nc);
   planar = norm(nc) > 0.0 && srftype(p.surface) == stype::plane;
-  if (planar) plane = srfentryof(p.surface);
+  if (planar) {
+    plane = srfentryof(p.surface);
+    const Vec3 un = unit(nc);
+    for (const Vec3& b : p.boundary) {
+      const Vec3 d = b - pc;
+      reach = std::fmax(reach, norm(d - dot(d, un) * un));
+    }
+    reach = reach * (1.0 + 1e-9) + 1e-9 * l;
+  }
   n0 = p.normal;
   const Vec3 d = l * cross(nc, n0);
   if (norm(nc) == 0.0) {
@@ -250,7 +265,7 @@ hxint Quadgrow::quadring(hxint k) {
     Vec3 x;
     if (crossed(from, samecol ? m0 : n0, q, x)) {
       setcross(t, !samecol, x);
-    } else {
+    } else if (!beyond(q)) {
       setinterior(t, q);
       ++count;
     }
@@ -280,7 +295,7 @@ hxint Quadgrow::quadring(hxint k) {
       if (crossed(node(via).pt[interior], vin ? m0 : n0, q, x)) {
         node(t).status = -1;
         setcross(t, !vin, x);
-      } else {
+      } else if (!beyond(q)) {
         setinterior(t, q);
         ++count;
       }
