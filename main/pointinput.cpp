@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/matrec.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -123,8 +124,10 @@ void rigbmpair(hxint& count) {
   constexpr std::string_view notpositive = " error - material number must be positive";
   if (readreal(" master rigid body material number:", r, master) != Status::ok) return;
   if (master <= 0) return inputerrtext(notpositive);
+  if (!(r <= static_cast<double>(matnumbermax))) return inputerrtext(matnumbertoolarge);
   if (readreal(" slave rigid body material number:", r, slave) != Status::ok) return;
   if (slave <= 0) return inputerrtext(notpositive);
+  if (!(r <= static_cast<double>(matnumbermax))) return inputerrtext(matnumbertoolarge);
   ++count;
   waensuremin(wa::rigidmerge, 2 * count);
   wasetint(wa::rigidmerge, 2 * count - 1, master);
