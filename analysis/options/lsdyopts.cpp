@@ -423,8 +423,16 @@ bool tableword(const Optword& o, bool mark = true) {
   double r = 0.0;
   hxint i = 0;
   if (readreal(o.prompt, r, i) != Status::ok) return false;
-  if (const auto* f = std::get_if<Intfield>(&o.field)) d.**f = i;
-  else if (const auto* g = std::get_if<Realfield>(&o.field)) d.**g = r;
+  if (const auto* f = std::get_if<Intfield>(&o.field)) {
+    // An integer of a control card takes at most 10 columns, its sign too.
+    if (!(std::fabs(r) <= 999999999.0)) {
+      inputerrtext(integertoolarge);
+      return false;
+    }
+    d.**f = i;
+  } else if (const auto* g = std::get_if<Realfield>(&o.field)) {
+    d.**g = r;
+  }
   markcard(c);
   return true;
 }
