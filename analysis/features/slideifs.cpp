@@ -13,6 +13,7 @@
 #include "core/textfmt.h"
 #include "core/types.h"
 #include "core/wacatalog.h"
+#include "core/wachain.h"
 #include "core/workspace.h"
 #include "input/lists.h"
 #include "input/message.h"
@@ -625,19 +626,8 @@ void sidlist() {
 }
 
 hxint silistappend(hxint n, double side, const std::vector<double>& v, hxint m) {
-  if (walen(wa::slideif42) < 1) {
-    waensure(wa::slideif42, 1);
-    wasetreal(wa::slideif42, 1, -1.0);
-  }
-  const hxint l = walen(wa::slideif42);
-  waensure(wa::slideif42, l + m + 4);
-  wasetreal(wa::slideif42, l, static_cast<double>(l + m + 4));
-  wasetreal(wa::slideif42, l + 1, static_cast<double>(n));
-  wasetreal(wa::slideif42, l + 2, side);
-  wasetreal(wa::slideif42, l + 3, static_cast<double>(m));
-  for (hxint k = 0; k < m; ++k) wasetreal(wa::slideif42, l + 4 + k, v[static_cast<std::size_t>(k)]);
-  wasetreal(wa::slideif42, l + m + 4, -1.0);
-  return l;
+  const double head[3] = {static_cast<double>(n), side, static_cast<double>(m)};
+  return wachainappend(wa::slideif42, head, 3, v.data(), m);
 }
 
 }  // namespace hx

@@ -11,6 +11,7 @@
 #include "core/numfield.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
+#include "core/wachain.h"
 #include "core/wordops.h"
 #include "core/workspace.h"
 #include "input/message.h"
@@ -33,18 +34,8 @@ void mattitleset(hxint m, std::string_view text) {
 
 hxint matlistappend(const double* buf, hxint n, bool empty) {
   if (n < 0 || (n == 0 && !empty)) return 0;
-  // An absent array starts the chain, so that no word before it is written.
-  if (walen(wa::shmatang) < 1) {
-    waensure(wa::shmatang, 1);
-    wasetreal(wa::shmatang, 1, -1.0);
-  }
-  const hxint l = walen(wa::shmatang);
-  waensure(wa::shmatang, l + n + 2);
-  wasetreal(wa::shmatang, l, static_cast<double>(l + n + 2));
-  wasetreal(wa::shmatang, l + 1, static_cast<double>(n));
-  for (hxint i = 0; i < n; ++i) wasetreal(wa::shmatang, l + 2 + i, buf[i]);
-  wasetreal(wa::shmatang, l + n + 2, -1.0);
-  return l;
+  const double count = static_cast<double>(n);
+  return wachainappend(wa::shmatang, &count, 1, buf, n);
 }
 
 void fillunset(std::int64_t* dst, hxint n) {
