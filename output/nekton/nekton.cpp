@@ -90,6 +90,43 @@ hxint nekgroup(const Mergedmesh& mesh, hxint m) { return mesh.mats.has(m) ? mesh
 // The accepted 4-node shells: the records of a positive material.
 bool nekshell(const hxint rec[17]) { return rec[Fc4w::mat] > 0; }
 
+// The element numbers, levels and groups of the deck fit their columns: an
+// element number the 3 of the boundary-condition lines (the element header's
+// 4 are wider), a level 3, a group 5. One that does not is refused before the
+// first line, naming the limit.
+bool nekfits(const Mergedmesh& mesh, const Neklayout& layout, const Firstxyz& at, const Neklevels& levels) {
+  const auto refuse = [](std::string_view what, hxint v, int columns) {
+    putmsgtext(" error - NEKTON deck: " + std::string(what) + " " + std::to_string(v) + " does not fit its " +
+               std::to_string(columns) + " columns: no deck is written");
+    return false;
+  };
+  if (layout.elements > 999) return refuse("element number", layout.elements, 3);
+  hxint group = 0, level = layout.elements, top = 0;
+  if (layout.three) {
+    mesh.forbricks8([&](hxint r, const Brick8& b) {
+      if (!nekbrick(b)) return;
+      group = std::max(group, nekgroup(mesh, b.mat));
+      // Only a table of more than 999 heights can give a level past 999.
+      if (levels.count() <= 999) return;
+      hxint nd[8];
+      outwardcorners(mesh, r, b, at, nd);
+      double p[3];
+      at.at(nd[0], p);
+      level = levels.level(p[2], level);
+      top = std::max(top, level);
+    });
+  } else {
+    for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+      hxint rec[17];
+      mesh.face4(r, rec);
+      if (nekshell(rec)) group = std::max(group, nekgroup(mesh, rec[Fc4w::mat]));
+    }
+  }
+  if (top > 999) return refuse("level", top, 3);
+  if (group > 99999) return refuse("group", group, 5);
+  return true;
+}
+
 void wrtnek(const Mergedmesh& mesh, Deck& deck, bool three) {
   const Nekpar& par = nekpar();
   Neklayout layout;
@@ -99,15 +136,12 @@ void wrtnek(const Mergedmesh& mesh, Deck& deck, bool three) {
     return;
   }
   putmsgtext(" creating NEKTON input deck");
-  nekhead(deck, par, three ? 3 : 2);
   const Nekbox box = nekbox(mesh);
-  nekxfac(deck, box);
   const Firstxyz at(mesh.nodes);
-  Nekbcdata bc(mesh, three);
+  // The levels first: the accepted bricks turned outward, the coordinates of
+  // each corner's merged number.
+  Neklevels levels(0.01 * (box.hi[2] - box.lo[2]));
   if (three) {
-    // The levels, then the elements: the accepted bricks turned outward,
-    // the coordinates of each corner's merged number.
-    Neklevels levels(0.01 * (box.hi[2] - box.lo[2]));
     mesh.forbricks8([&](hxint r, const Brick8& b) {
       if (!nekbrick(b)) return;
       hxint nd[8];
@@ -118,6 +152,16 @@ void wrtnek(const Mergedmesh& mesh, Deck& deck, bool three) {
         levels.add(p[2]);
       }
     });
+  }
+  if (!nekfits(mesh, layout, at, levels)) {
+    setdeckfailed(1);
+    return;
+  }
+  nekhead(deck, par, three ? 3 : 2);
+  nekxfac(deck, box);
+  Nekbcdata bc(mesh, three);
+  if (three) {
+    // Then the elements.
     nekput(deck, "**MESH DATA** 6 lines are X,Y,Z;X,Y,Z. Columns corners 1-4;5-8");
     const hxint nel = layout.elements;
     nekcounts(deck, nel, 3);
