@@ -1,6 +1,6 @@
 // The stack machine shared by the evaluators of compiled formulas
 // (formeval.cpp), of user-defined functions (userfunc.cpp) and of edits at
-// transition nodes (transnode.cpp). A policy type supplies what differs:
+// transition points (edexprapply, formeval.cpp). A policy type supplies what differs:
 //
 //   bool var(hxint code, double& v)    the value of a variable code, false if unbound
 //   static constexpr bool sysatan2     the system's arc tangent instead of the safe one

@@ -388,6 +388,47 @@ void exprevalijk(double* target, const double* x, const double* y, const double*
   if (count >= 11) countwarning(count, " edit expression errors");
 }
 
+void edexprapply(Realout target, const Realout v[6], const Realout f[3], hxint n, const hxint clip[6],
+                 const hxint* ops, const double* consts, hxint nops, hxint step) {
+  hxint count = 0;
+  bool first = true;
+  double st[exprmaxstack];
+  for (hxint p = 1; p <= n; ++p) {
+    double idx[3];
+    bool inside = true;
+    for (int d = 0; d < 3; ++d) {
+      idx[d] = f[d](p);
+      inside = inside && idx[d] >= static_cast<double>(clip[d]) && idx[d] <= static_cast<double>(clip[d + 3]);
+    }
+    if (!inside) continue;
+    Ijkpolicy pol;
+    for (int d = 0; d < 3; ++d) {
+      pol.val[d] = v[d](p);
+      pol.val[3 + d] = step == 2 ? (idx[d] + 1.0) / 2.0 : idx[d];
+      pol.val[6 + d] = v[3 + d](p);
+    }
+    pol.val[9] = 0.0;
+    pol.first = first;
+    first = false;
+    hxint sp = 0;
+    const Evfail fail = exprrun(pol, ops, consts, nops, st, sp);
+    count += pol.fnfailures;
+    if (fail == Evfail::limit) continue;
+    if (fail != Evfail::none) {
+      if (++count > 10) continue;
+      if (fail == Evfail::indices)
+        printmsg(pol.arrmsg);
+      else
+        printmsg(exprnodefailtext[static_cast<int>(fail) - 1],
+                 fmti(std::llround(idx[0]), 4) + ",j=" + fmti(std::llround(idx[1]), 4) + ",k=" +
+                     fmti(std::llround(idx[2]), 4));
+      continue;
+    }
+    target.set(p, st[0]);
+  }
+  if (count >= 11) countwarning(count, " edit expression errors");
+}
+
 void formevalreset() {
   input::rndstate = Rndstate{};
 }

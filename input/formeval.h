@@ -8,11 +8,13 @@
 //   exprevaluv    u, v           sampled formula surfaces: error code, one report
 //   expreval      x y z i j k t1 t2 t3   node conditions, loads: message
 //   exprevalijk   node arrays    part edits over a region: message per node
+//   edexprapply   point lists    part edits at a transition's points: message per point
 //
 // Angles are degrees; results in degrees use the program's factor
 // 57.2957792130523.
 #pragma once
 
+#include "core/realarr.h"
 #include "core/types.h"
 
 namespace hx {
@@ -71,6 +73,16 @@ void exprevalijk(double* target, const double* x, const double* y, const double*
                  hxint ni, hxint nj, hxint nk, hxint i1, hxint j1, hxint k1, hxint i2, hxint j2,
                  hxint k2, const hxint* ops, const double* consts, hxint nops,
                  const hxint* nodecode, hxint kind, hxint step);
+
+// Edits one value array of the n points of a transition before their
+// nodes are made: target and v (x, y, z, t1, t2, t3) hold a value per
+// point, f the points' index coordinates i, j, k (fractional between the
+// part's nodes). Only the points whose index coordinates lie in the clipped
+// region clip (full indices i1, j1, k1, i2, j2, k2) are edited. step as
+// for exprevalijk. The first ten failures are reported point by point,
+// more with their count.
+void edexprapply(Realout target, const Realout v[6], const Realout f[3], hxint n, const hxint clip[6],
+                 const hxint* ops, const double* consts, hxint nops, hxint step);
 
 // Shared arithmetic of the evaluators of the program.
 inline constexpr double ev_deg2rad = 0.0174532925199433;

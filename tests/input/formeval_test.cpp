@@ -357,6 +357,40 @@ TEST_F(FormevalTest, EditFailuresAreCountedPerNode) {
   EXPECT_EQ(lines[10], " warning - there were       18 edit expression errors");
 }
 
+// The points of a transition, edited at their own index coordinates: only
+// those in the clipped region, the bound included; the temporaries and the
+// other coordinates read as they stand; failures counted over the call.
+TEST_F(FormevalTest, EditsAtTransitionPoints) {
+  // Five points along i at 1, 4/3, 5/3, 2 and 7/3, j = 1, k = 1.5.
+  std::vector<double> x = {0.0, 1.0, 2.0, 3.0, 4.0}, y(5, 10.0), z(5, 0.0), t1 = {1, 2, 3, 4, 5}, t2(5), t3(5);
+  std::vector<double> fi = {1.0, 4.0 / 3.0, 5.0 / 3.0, 2.0, 7.0 / 3.0}, fj(5, 1.0), fk(5, 1.5);
+  const Realout v[6] = {x.data(), y.data(), z.data(), t1.data(), t2.data(), t3.data()};
+  const Realout f[3] = {fi.data(), fj.data(), fk.data()};
+  const hxint clip[6] = {1, 1, 1, 2, 1, 2};
+  const hxtest::Formula g = compile("x + y + t1 + 100 * i", {"x", "y", "z", "t1", "t2", "t3", "i", "j", "k"});
+  ASSERT_EQ(g.err, 0);
+  edexprapply(v[2], v, f, 5, clip, g.code.ops, g.code.consts, g.code.nops, 1);
+  EXPECT_DOUBLE_EQ(z[0], 0 + 10 + 1 + 100);
+  EXPECT_DOUBLE_EQ(z[2], 2 + 10 + 3 + 500.0 / 3.0);
+  EXPECT_DOUBLE_EQ(z[3], 3 + 10 + 4 + 200);
+  EXPECT_EQ(z[4], 0.0);  // past the region's high bound
+  // Node step 2: the formula's i of index n is (n + 1) / 2.
+  const hxtest::Formula gi = compile("i", {"x", "y", "z", "t1", "t2", "t3", "i", "j", "k"});
+  edexprapply(v[4], v, f, 5, clip, gi.code.ops, gi.code.consts, gi.code.nops, 2);
+  EXPECT_DOUBLE_EQ(t2[3], 1.5);
+  // Sixteen failing points in one call: ten messages, then the count.
+  std::vector<double> many(16, 0.0), mi(16, 1.0), mj(16, 1.0), mk(16, 1.0);
+  const Realout mv[6] = {many.data(), many.data(), many.data(), many.data(), many.data(), many.data()};
+  const Realout mf[3] = {mi.data(), mj.data(), mk.data()};
+  const hxtest::Formula h = compile("1 / x", {"x", "y", "z", "t1", "t2", "t3", "i", "j", "k"});
+  int st = 0;
+  const auto lines =
+      hxtest::capturestdout([&] { edexprapply(mv[3], mv, mf, 16, clip, h.code.ops, h.code.consts, h.code.nops, 1); }, st);
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines[0], " error -  division by zero at node i=   1,j=   1,k=   1");
+  EXPECT_EQ(lines[10], " warning - there were       16 edit expression errors");
+}
+
 TEST_F(FormevalTest, EditsWithRandomNumbersRepeat) {
   Part p, q;
   p.code[Part::w(1, 1, 1)] = 0;  // the region's corner is not edited

@@ -31,23 +31,9 @@ void trnodeedit(const Realout c[3], const Realout f[3], hxint n, const hxint reg
       empty = empty || lo[d] > hi[d];
     }
     if (empty) continue;
-    const auto nops = static_cast<hxint>(ops.size());
-    for (hxint p = 1; p <= n; ++p) {
-      double idx[3];
-      bool inside = true;
-      for (int d = 0; d < 3; ++d) {
-        idx[d] = f[d](p);
-        inside = inside && idx[d] >= static_cast<double>(lo[d]) && idx[d] <= static_cast<double>(hi[d]);
-        if (nodestep == 2) idx[d] = (idx[d] + 1.0) / 2.0;
-      }
-      if (!inside) continue;
-      const auto q = static_cast<std::size_t>(p - 1);
-      double v = 0.0;
-      expreval(v, c[0](p), c[1](p), c[2](p), t[0][q], t[1][q], t[2][q], idx[0], idx[1], idx[2], ops.data(),
-               consts.data(), nops);
-      if (what <= 3) c[what - 1].set(p, v);
-      else t[what - 4][q] = v;
-    }
+    const Realout v[6] = {c[0], c[1], c[2], Realout(t[0].data()), Realout(t[1].data()), Realout(t[2].data())};
+    const hxint clip[6] = {lo[0], lo[1], lo[2], hi[0], hi[1], hi[2]};
+    edexprapply(v[what - 1], v, f, n, clip, ops.data(), consts.data(), static_cast<hxint>(ops.size()), nodestep);
   }
 }
 
