@@ -175,11 +175,6 @@ void record(const Trcontext& ctx, const hxint b[6], int sheetdir, hxint n, hxint
     }
   }
   s.bratioi = c == 0 ? 1 : s.bratio[0];
-  // 4. Counts that differ both ways: a face transition.
-  if (bothdiff) {
-    if (!trfacedisp(ctx, flags)) illegal(n, b);
-    return;
-  }
   // 5. The side; a face plane inside the block has no element layer to take.
   if (s.faceidx != b[c] && s.faceidx != b[c + 3]) {
     warn(" warning - illegal transition specification for interface " + fmti(n, 6));
@@ -194,12 +189,12 @@ void record(const Trcontext& ctx, const hxint b[6], int sheetdir, hxint n, hxint
     return;
   }
   const hxint pr = s.mratio[r] * s.bratio[r], pq = s.mratio[q] * s.bratio[q];
-  if (pr * pq != 2 && pr * pq != 3) {
+  if (!bothdiff && pr * pq != 2 && pr * pq != 3) {
     illegal(n, b);
     flags[self] = -1;
     return;
   }
-  if ((pr == 2 && count(s.trblock, r) % 2 == 0) || (pq == 2 && count(s.trblock, q) % 2 == 0)) {
+  if (!bothdiff && ((pr == 2 && count(s.trblock, r) % 2 == 0) || (pq == 2 && count(s.trblock, q) % 2 == 0))) {
     needseven(n);
     flags[self] = -1;
     return;
@@ -209,8 +204,17 @@ void record(const Trcontext& ctx, const hxint b[6], int sheetdir, hxint n, hxint
     flags[self] = -1;
     return;
   }
+  // 7. Counts that differ both ways: a face transition, which sets the
+  // flag itself.
+  if (bothdiff) {
+    if (!trfacedisp(ctx, b, flags)) {
+      faceline();
+      flags[self] = -1;
+    }
+    return;
+  }
   flags[self] = 1;
-  // 7. A generator that fails hands the face back to the block.
+  // 8. A generator that fails hands the face back to the block.
   if (!trvolume(ctx, b, flags)) {
     faceline();
     flags[self] = -1;

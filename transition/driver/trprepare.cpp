@@ -111,17 +111,19 @@ Trprep trprepare(const Trcontext& ctx, const Trstate& st, const hxint box[6]) {
     const hxint A1 = box[A], A2 = box[A + 3], B1 = box[B], B2 = box[B + 3];
     if (!tri) {
       if (p.kind != 1) break;
+      // A face refined both ways keeps only the nodes on the master's grid.
+      const hxint rB = st.bratio[B];
       for (hxint b = B1; b <= B2; ++b)
         for (hxint a = A1; a <= A2; ++a) {
           const hxint u = a - tA, v = b - tB;
           if (t.ratio == 2) {
-            if (u % 2 != 0) mark(p0, A, a, B, b);
+            if (u % 2 != 0 || v % rB != 0) mark(p0, A, a, B, b);
             if (ns == 2 && u % 4 == 2) {
               mark(q, A, a, B, b);
               if (v % 2 != 0) mark(p0, A, a, B, b);
             }
           } else {
-            if (u % 3 != 0) mark(p0, A, a, B, b);
+            if (u % 3 != 0 || v % rB != 0) mark(p0, A, a, B, b);
             if (ns == 2 && !(u % 6 == 0 && v % 3 == 0)) mark(q, A, a, B, b);
           }
         }

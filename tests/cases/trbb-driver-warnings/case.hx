@@ -34,7 +34,7 @@ c 17 against 5: a ratio of 4.
 block 1 17;1 5;1 3;20 24;0 4;2 3;
 trbb 1 1 1 2 2 1 4;
 endpart
-c 9 x 9 against 5 x 5: a face transition.
+c 9 x 9 against 5 x 5: a face transition of a kind not built yet.
 block 1 9;1 9;1 3;20 24;0 4;2 3;
 trbb 1 1 1 2 2 1 4;
 endpart
