@@ -332,6 +332,24 @@ struct Ijkpolicy : Editcalls {
   Seeding seeding(hxint) const { return first ? Seeding::apply : Seeding::discard; }
 };
 
+// One edit at the node or point of indices i, j, k with the values of p:
+// true with the value in st[0]; a failure counted in count, its message
+// printed while there are ten or fewer.
+bool editone(Ijkpolicy& p, const hxint* ops, const double* consts, hxint nops, double* st, hxint& count,
+             hxint i, hxint j, hxint k) {
+  hxint sp = 0;
+  const Evfail f = exprrun(p, ops, consts, nops, st, sp);
+  count += p.fnfailures;
+  if (f == Evfail::limit) return false;
+  if (f == Evfail::none) return true;
+  if (++count > 10) return false;
+  if (f == Evfail::indices)
+    printmsg(p.arrmsg);
+  else
+    printmsg(exprnodefailtext[static_cast<int>(f) - 1], fmti(i, 4) + ",j=" + fmti(j, 4) + ",k=" + fmti(k, 4));
+  return false;
+}
+
 }  // namespace
 
 void exprevalijk(double* target, const double* x, const double* y, const double* z,
@@ -357,20 +375,7 @@ void exprevalijk(double* target, const double* x, const double* y, const double*
         std::memcpy(p.val, vals, sizeof vals);
         p.first = first;
         first = false;
-        hxint sp = 0;
-        const Evfail f = exprrun(p, ops, consts, nops, st, sp);
-        count += p.fnfailures;
-        if (f == Evfail::limit) continue;
-        if (f != Evfail::none) {
-          ++count;
-          if (count > 10) continue;
-          if (f == Evfail::indices)
-            printmsg(p.arrmsg);
-          else
-            printmsg(exprnodefailtext[static_cast<int>(f) - 1],
-                     fmti(i, 4) + ",j=" + fmti(j, 4) + ",k=" + fmti(k, 4));
-          continue;
-        }
+        if (!editone(p, ops, consts, nops, st, count, i, j, k)) continue;
         const double old = target[w];
         target[w] = st[0];
         if (step == 2 && kind >= 1 && kind <= 3) {
@@ -410,21 +415,8 @@ void edexprapply(Realout target, const Realout v[6], const Realout f[3], hxint n
     pol.val[9] = 0.0;
     pol.first = first;
     first = false;
-    hxint sp = 0;
-    const Evfail fail = exprrun(pol, ops, consts, nops, st, sp);
-    count += pol.fnfailures;
-    if (fail == Evfail::limit) continue;
-    if (fail != Evfail::none) {
-      if (++count > 10) continue;
-      if (fail == Evfail::indices)
-        printmsg(pol.arrmsg);
-      else
-        printmsg(exprnodefailtext[static_cast<int>(fail) - 1],
-                 fmti(std::llround(idx[0]), 4) + ",j=" + fmti(std::llround(idx[1]), 4) + ",k=" +
-                     fmti(std::llround(idx[2]), 4));
-      continue;
-    }
-    target.set(p, st[0]);
+    if (editone(pol, ops, consts, nops, st, count, std::llround(idx[0]), std::llround(idx[1]), std::llround(idx[2])))
+      target.set(p, st[0]);
   }
   if (count >= 11) countwarning(count, " edit expression errors");
 }
