@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -177,10 +179,36 @@ TEST(Trfg1, AWholeFaceTakes13BricksACellAndTheFacesOfItsBoundary) {
   hx::keyclear();
 }
 
+// The recorded bricks as the keyword deck's node and solid lines.
+std::string deck(const Layer& l) {
+  std::string d = "*KEYWORD\n*NODE\n";
+  char line[160];
+  for (const auto& [n, p] : l.at) {
+    std::snprintf(line, sizeof line, "%lld,%.17g,%.17g,%.17g\n", static_cast<long long>(n), p[0], p[1], p[2]);
+    d += line;
+  }
+  d += "*ELEMENT_SOLID\n";
+  long long e = 0;
+  for (const auto& b : l.bricks) {
+    std::snprintf(line, sizeof line, "%lld,1,%lld,%lld,%lld,%lld,%lld,%lld,%lld,%lld\n", ++e,
+                  static_cast<long long>(b[0]), static_cast<long long>(b[1]), static_cast<long long>(b[2]),
+                  static_cast<long long>(b[3]), static_cast<long long>(b[4]), static_cast<long long>(b[5]),
+                  static_cast<long long>(b[6]), static_cast<long long>(b[7]));
+    d += line;
+  }
+  return d + "*END\n";
+}
+
 TEST(Trfg1, EveryBrickIsPositiveInEachOrientationCode) {
   // Codes 2, 3 and 6 turn the element's lattice into a mirror of the
   // brick's own: their fine side lies below the coarse one. 3 by 3 over 2 by
-  // 3 cells, 3 by 2 over 2 by 2 pattern units.
+  // 3 cells, 3 by 2 over 2 by 2 pattern units. Each deck is also read by
+  // VTK: every scaled Jacobian above 0, the outer surface the zone's box
+  // (6 by 9 or 6 by 8, one high) with the fine cells, the coarse cells and
+  // 4 or 6 side faces to a cell or unit.
+  const bool vtk = std::system("/usr/bin/python3 -c 'import vtk' >/dev/null 2>&1") == 0;
+  const std::string checker = hxtest::sourcedir() + "/tests/transition/trmeshcheck.py";
+  hxtest::Tempdir dir("trfg1codes");
   for (const hxint r : {3, 2})
     for (hxint code = 1; code <= 6; ++code) {
       hx::keyclear();
@@ -191,6 +219,12 @@ TEST(Trfg1, EveryBrickIsPositiveInEachOrientationCode) {
       ASSERT_EQ(r == 3 ? hx::trfg1a(s, a, l.svc) : hx::trfg1b(s, a, l.svc), Trstatus::done) << r << code;
       EXPECT_EQ(l.bricks.size(), r == 3 ? 78u : 72u) << r << code;
       for (const auto& b : l.bricks) EXPECT_GT(l.leastjacobian(b), 0.0) << r << code;
+      if (!vtk) continue;
+      const std::string path = dir.path("code" + std::to_string(r) + std::to_string(code) + ".k");
+      hxtest::writefile(path, deck(l));
+      const std::string want = r == 3 ? " --bricks 78 --faces 100 --area 138" : " --bricks 72 --faces 96 --area 124";
+      const std::string cmd = "/usr/bin/python3 '" + checker + "' '" + path + "'" + want + " >/dev/null";
+      EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     }
   hx::keyclear();
 }
