@@ -17,7 +17,7 @@
 namespace trfgtablestest {
 
 using hx::hxint;
-using hx::Trface;
+using hx::Trfacetype;
 using hx::Trset;
 using Point = std::array<double, 3>;
 
@@ -130,10 +130,10 @@ TEST(Trfgtables, BricksMeetFaceToFaceAndWriteTheZonesBoundary) {
               ++seen[s];
             }
             for (int k = 0; k < t.nfaces; ++k) {
-              const Trface type = t.faces[static_cast<std::size_t>(k)];
-              const bool on = type == Trface::fine || type == Trface::coarse ||
-                              (type == Trface::firstcol && p == 1) || (type == Trface::lastcol && p == cells) ||
-                              (type == Trface::firstrow && q == 1) || (type == Trface::lastrow && q == cells);
+              const Trfacetype type = t.faces[static_cast<std::size_t>(k)];
+              const bool on = type == Trfacetype::fine || type == Trfacetype::coarse ||
+                              (type == Trfacetype::firstcol && p == 1) || (type == Trfacetype::lastcol && p == cells) ||
+                              (type == Trfacetype::firstrow && q == 1) || (type == Trfacetype::lastrow && q == cells);
               if (!on) continue;
               std::set<Elem> s;
               for (const int c : hx::trfacecornerslocal[static_cast<int>(type)]) s.insert(elem(g, t.c[c - 1], p, q));
@@ -191,7 +191,7 @@ TEST(Trfgtables, OrientationTableAndHandOverOrders) {
     int element[9] = {};
     for (int e = 0; e < 8; ++e) element[local[e]] = e + 1;
     for (int t = 0; t < 6; ++t) {
-      const int* h = hx::trhandover(static_cast<Trface>(t), o);
+      const int* h = hx::trhandover(static_cast<Trfacetype>(t), o);
       std::array<int, 4> e{element[h[0]], element[h[1]], element[h[2]], element[h[3]]};
       std::set<int> hs(e.begin(), e.end()), cs, ls;
       for (int k = 0; k < 4; ++k) {

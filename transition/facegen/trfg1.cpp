@@ -260,15 +260,15 @@ Trstatus trfg1(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, Variant
           hxint elem[8];
           for (int e = 0; e < 8; ++e) elem[e] = nodes[local[e] - 1];
           for (int k = 0; k < t.nfaces; ++k) {
-            const Trface type = t.faces[static_cast<std::size_t>(k)];
+            const Trfacetype type = t.faces[static_cast<std::size_t>(k)];
             const hxint* fbox = nullptr;
             switch (type) {
-              case Trface::fine: fbox = a.finebox[0] != 0 ? a.finebox : nullptr; break;
-              case Trface::coarse: fbox = a.coarsebox[0] != 0 ? a.coarsebox : nullptr; break;
-              case Trface::firstcol: fbox = J == col1 ? a.colbox[0] : nullptr; break;
-              case Trface::lastcol: fbox = J == col2 ? a.colbox[1] : nullptr; break;
-              case Trface::firstrow: fbox = I == row1 ? a.rowbox[0] : nullptr; break;
-              case Trface::lastrow: fbox = I == row2 ? a.rowbox[1] : nullptr; break;
+              case Trfacetype::fine: fbox = a.finebox[0] != 0 ? a.finebox : nullptr; break;
+              case Trfacetype::coarse: fbox = a.coarsebox[0] != 0 ? a.coarsebox : nullptr; break;
+              case Trfacetype::firstcol: fbox = J == col1 ? a.colbox[0] : nullptr; break;
+              case Trfacetype::lastcol: fbox = J == col2 ? a.colbox[1] : nullptr; break;
+              case Trfacetype::firstrow: fbox = I == row1 ? a.rowbox[0] : nullptr; break;
+              case Trfacetype::lastrow: fbox = I == row2 ? a.rowbox[1] : nullptr; break;
             }
             if (fbox == nullptr) continue;
             const int ti = static_cast<int>(type);
@@ -281,7 +281,7 @@ Trstatus trfg1(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, Variant
             }
             hxint fb[6];
             std::copy(fbox, fbox + 6, fb);
-            if (t.adjusted && (type == Trface::firstcol || type == Trface::lastcol))
+            if (t.adjusted && (type == Trfacetype::firstcol || type == Trfacetype::lastcol))
               for (int d = 0; d < 3; ++d) {
                 if (fb[d] != fb[d + 3]) continue;
                 double lo = frac[8 * d + trfacecornerslocal[ti][0] - 1], hi = lo;

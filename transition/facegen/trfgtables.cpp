@@ -10,49 +10,49 @@ constexpr Trcorner K(int a, int b) { return {Trset::K, a, b}; }
 constexpr Trcorner A(int a, int b) { return {Trset::A, a, b}; }
 constexpr Trcorner B(int a, int b) { return {Trset::B, a, b}; }
 
-constexpr Trtemplate brick(std::array<Trcorner, 8> c, std::initializer_list<Trface> f, bool adjusted) {
+constexpr Trtemplate brick(std::array<Trcorner, 8> c, std::initializer_list<Trfacetype> f, bool adjusted) {
   Trtemplate t{};
   for (int n = 0; n < 8; ++n) t.c[n] = c[static_cast<std::size_t>(n)];
   int k = 0;
-  for (const Trface x : f) t.faces[static_cast<std::size_t>(k++)] = x;
+  for (const Trfacetype x : f) t.faces[static_cast<std::size_t>(k++)] = x;
   t.nfaces = k;
   t.adjusted = adjusted;
   return t;
 }
 
 constexpr Trtemplate t1a[13] = {
-    brick({{K(0, 0), A(0, 0), A(0, 1), B(0, 0), F(0, 0), F(1, 0), F(1, 1), F(0, 1)}}, {Trface::fine, Trface::firstcol, Trface::firstrow}, false),
-    brick({{A(1, 0), K(1, 0), B(1, 0), A(1, 1), F(2, 0), F(3, 0), F(3, 1), F(2, 1)}}, {Trface::fine, Trface::lastcol, Trface::firstrow}, false),
-    brick({{A(1, 2), B(1, 1), K(1, 1), A(1, 3), F(2, 2), F(3, 2), F(3, 3), F(2, 3)}}, {Trface::fine, Trface::lastcol, Trface::lastrow}, false),
-    brick({{B(0, 1), A(0, 2), A(0, 3), K(0, 1), F(0, 2), F(1, 2), F(1, 3), F(0, 3)}}, {Trface::fine, Trface::firstcol, Trface::lastrow}, false),
-    brick({{K(0, 0), K(1, 0), B(1, 0), B(0, 0), A(0, 0), A(1, 0), A(1, 1), A(0, 1)}}, {Trface::firstrow}, false),
-    brick({{B(0, 1), B(1, 1), K(1, 1), K(0, 1), A(0, 2), A(1, 2), A(1, 3), A(0, 3)}}, {Trface::lastrow}, false),
-    brick({{B(0, 0), A(0, 1), A(0, 2), B(0, 1), F(0, 1), F(1, 1), F(1, 2), F(0, 2)}}, {Trface::fine, Trface::firstcol}, false),
-    brick({{A(0, 0), A(1, 0), A(1, 1), A(0, 1), F(1, 0), F(2, 0), F(2, 1), F(1, 1)}}, {Trface::fine, Trface::firstrow}, false),
-    brick({{A(1, 1), B(1, 0), B(1, 1), A(1, 2), F(2, 1), F(3, 1), F(3, 2), F(2, 2)}}, {Trface::fine, Trface::lastcol}, false),
-    brick({{A(0, 2), A(1, 2), A(1, 3), A(0, 3), F(1, 2), F(2, 2), F(2, 3), F(1, 3)}}, {Trface::fine, Trface::lastrow}, false),
-    brick({{K(0, 0), K(1, 0), K(1, 1), K(0, 1), B(0, 0), B(1, 0), B(1, 1), B(0, 1)}}, {Trface::coarse, Trface::firstcol, Trface::lastcol}, true),
-    brick({{A(0, 1), A(1, 1), A(1, 2), A(0, 2), F(1, 1), F(2, 1), F(2, 2), F(1, 2)}}, {Trface::fine}, false),
+    brick({{K(0, 0), A(0, 0), A(0, 1), B(0, 0), F(0, 0), F(1, 0), F(1, 1), F(0, 1)}}, {Trfacetype::fine, Trfacetype::firstcol, Trfacetype::firstrow}, false),
+    brick({{A(1, 0), K(1, 0), B(1, 0), A(1, 1), F(2, 0), F(3, 0), F(3, 1), F(2, 1)}}, {Trfacetype::fine, Trfacetype::lastcol, Trfacetype::firstrow}, false),
+    brick({{A(1, 2), B(1, 1), K(1, 1), A(1, 3), F(2, 2), F(3, 2), F(3, 3), F(2, 3)}}, {Trfacetype::fine, Trfacetype::lastcol, Trfacetype::lastrow}, false),
+    brick({{B(0, 1), A(0, 2), A(0, 3), K(0, 1), F(0, 2), F(1, 2), F(1, 3), F(0, 3)}}, {Trfacetype::fine, Trfacetype::firstcol, Trfacetype::lastrow}, false),
+    brick({{K(0, 0), K(1, 0), B(1, 0), B(0, 0), A(0, 0), A(1, 0), A(1, 1), A(0, 1)}}, {Trfacetype::firstrow}, false),
+    brick({{B(0, 1), B(1, 1), K(1, 1), K(0, 1), A(0, 2), A(1, 2), A(1, 3), A(0, 3)}}, {Trfacetype::lastrow}, false),
+    brick({{B(0, 0), A(0, 1), A(0, 2), B(0, 1), F(0, 1), F(1, 1), F(1, 2), F(0, 2)}}, {Trfacetype::fine, Trfacetype::firstcol}, false),
+    brick({{A(0, 0), A(1, 0), A(1, 1), A(0, 1), F(1, 0), F(2, 0), F(2, 1), F(1, 1)}}, {Trfacetype::fine, Trfacetype::firstrow}, false),
+    brick({{A(1, 1), B(1, 0), B(1, 1), A(1, 2), F(2, 1), F(3, 1), F(3, 2), F(2, 2)}}, {Trfacetype::fine, Trfacetype::lastcol}, false),
+    brick({{A(0, 2), A(1, 2), A(1, 3), A(0, 3), F(1, 2), F(2, 2), F(2, 3), F(1, 3)}}, {Trfacetype::fine, Trfacetype::lastrow}, false),
+    brick({{K(0, 0), K(1, 0), K(1, 1), K(0, 1), B(0, 0), B(1, 0), B(1, 1), B(0, 1)}}, {Trfacetype::coarse, Trfacetype::firstcol, Trfacetype::lastcol}, true),
+    brick({{A(0, 1), A(1, 1), A(1, 2), A(0, 2), F(1, 1), F(2, 1), F(2, 2), F(1, 2)}}, {Trfacetype::fine}, false),
     brick({{B(0, 0), B(1, 0), B(1, 1), B(0, 1), A(0, 1), A(1, 1), A(1, 2), A(0, 2)}}, {}, false),
 };
 
 constexpr Trtemplate t1b[18] = {
-    brick({{K(0, 0), A(0, 0), A(0, 1), B(0, 0), F(0, 0), F(1, 0), F(1, 1), F(0, 1)}}, {Trface::fine, Trface::firstcol, Trface::firstrow}, false),
-    brick({{A(1, 0), K(1, 0), B(1, 0), A(1, 1), F(2, 0), F(3, 0), F(3, 1), F(2, 1)}}, {Trface::fine, Trface::lastcol, Trface::firstrow}, false),
-    brick({{A(1, 3), B(1, 2), K(1, 2), A(1, 4), F(2, 3), F(3, 3), F(3, 4), F(2, 4)}}, {Trface::fine, Trface::lastcol, Trface::lastrow}, false),
-    brick({{B(0, 2), A(0, 3), A(0, 4), K(0, 2), F(0, 3), F(1, 3), F(1, 4), F(0, 4)}}, {Trface::fine, Trface::firstcol, Trface::lastrow}, false),
-    brick({{K(0, 0), K(1, 0), B(1, 0), B(0, 0), A(0, 0), A(1, 0), A(1, 1), A(0, 1)}}, {Trface::firstrow}, false),
-    brick({{B(0, 2), B(1, 2), K(1, 2), K(0, 2), A(0, 3), A(1, 3), A(1, 4), A(0, 4)}}, {Trface::lastrow}, false),
-    brick({{B(0, 0), A(0, 1), A(0, 2), B(0, 1), F(0, 1), F(1, 1), F(1, 2), F(0, 2)}}, {Trface::fine, Trface::firstcol}, false),
-    brick({{B(0, 1), A(0, 2), A(0, 3), B(0, 2), F(0, 2), F(1, 2), F(1, 3), F(0, 3)}}, {Trface::fine, Trface::firstcol}, false),
-    brick({{A(0, 0), A(1, 0), A(1, 1), A(0, 1), F(1, 0), F(2, 0), F(2, 1), F(1, 1)}}, {Trface::fine, Trface::firstrow}, false),
-    brick({{A(1, 1), B(1, 0), B(1, 1), A(1, 2), F(2, 1), F(3, 1), F(3, 2), F(2, 2)}}, {Trface::fine, Trface::lastcol}, false),
-    brick({{A(1, 2), B(1, 1), B(1, 2), A(1, 3), F(2, 2), F(3, 2), F(3, 3), F(2, 3)}}, {Trface::fine, Trface::lastcol}, false),
-    brick({{A(0, 3), A(1, 3), A(1, 4), A(0, 4), F(1, 3), F(2, 3), F(2, 4), F(1, 4)}}, {Trface::fine, Trface::lastrow}, false),
-    brick({{K(0, 0), K(1, 0), K(1, 1), K(0, 1), B(0, 0), B(1, 0), B(1, 1), B(0, 1)}}, {Trface::coarse, Trface::firstcol, Trface::lastcol}, true),
-    brick({{K(0, 1), K(1, 1), K(1, 2), K(0, 2), B(0, 1), B(1, 1), B(1, 2), B(0, 2)}}, {Trface::coarse, Trface::firstcol, Trface::lastcol}, true),
-    brick({{A(0, 1), A(1, 1), A(1, 2), A(0, 2), F(1, 1), F(2, 1), F(2, 2), F(1, 2)}}, {Trface::fine}, false),
-    brick({{A(0, 2), A(1, 2), A(1, 3), A(0, 3), F(1, 2), F(2, 2), F(2, 3), F(1, 3)}}, {Trface::fine}, false),
+    brick({{K(0, 0), A(0, 0), A(0, 1), B(0, 0), F(0, 0), F(1, 0), F(1, 1), F(0, 1)}}, {Trfacetype::fine, Trfacetype::firstcol, Trfacetype::firstrow}, false),
+    brick({{A(1, 0), K(1, 0), B(1, 0), A(1, 1), F(2, 0), F(3, 0), F(3, 1), F(2, 1)}}, {Trfacetype::fine, Trfacetype::lastcol, Trfacetype::firstrow}, false),
+    brick({{A(1, 3), B(1, 2), K(1, 2), A(1, 4), F(2, 3), F(3, 3), F(3, 4), F(2, 4)}}, {Trfacetype::fine, Trfacetype::lastcol, Trfacetype::lastrow}, false),
+    brick({{B(0, 2), A(0, 3), A(0, 4), K(0, 2), F(0, 3), F(1, 3), F(1, 4), F(0, 4)}}, {Trfacetype::fine, Trfacetype::firstcol, Trfacetype::lastrow}, false),
+    brick({{K(0, 0), K(1, 0), B(1, 0), B(0, 0), A(0, 0), A(1, 0), A(1, 1), A(0, 1)}}, {Trfacetype::firstrow}, false),
+    brick({{B(0, 2), B(1, 2), K(1, 2), K(0, 2), A(0, 3), A(1, 3), A(1, 4), A(0, 4)}}, {Trfacetype::lastrow}, false),
+    brick({{B(0, 0), A(0, 1), A(0, 2), B(0, 1), F(0, 1), F(1, 1), F(1, 2), F(0, 2)}}, {Trfacetype::fine, Trfacetype::firstcol}, false),
+    brick({{B(0, 1), A(0, 2), A(0, 3), B(0, 2), F(0, 2), F(1, 2), F(1, 3), F(0, 3)}}, {Trfacetype::fine, Trfacetype::firstcol}, false),
+    brick({{A(0, 0), A(1, 0), A(1, 1), A(0, 1), F(1, 0), F(2, 0), F(2, 1), F(1, 1)}}, {Trfacetype::fine, Trfacetype::firstrow}, false),
+    brick({{A(1, 1), B(1, 0), B(1, 1), A(1, 2), F(2, 1), F(3, 1), F(3, 2), F(2, 2)}}, {Trfacetype::fine, Trfacetype::lastcol}, false),
+    brick({{A(1, 2), B(1, 1), B(1, 2), A(1, 3), F(2, 2), F(3, 2), F(3, 3), F(2, 3)}}, {Trfacetype::fine, Trfacetype::lastcol}, false),
+    brick({{A(0, 3), A(1, 3), A(1, 4), A(0, 4), F(1, 3), F(2, 3), F(2, 4), F(1, 4)}}, {Trfacetype::fine, Trfacetype::lastrow}, false),
+    brick({{K(0, 0), K(1, 0), K(1, 1), K(0, 1), B(0, 0), B(1, 0), B(1, 1), B(0, 1)}}, {Trfacetype::coarse, Trfacetype::firstcol, Trfacetype::lastcol}, true),
+    brick({{K(0, 1), K(1, 1), K(1, 2), K(0, 2), B(0, 1), B(1, 1), B(1, 2), B(0, 2)}}, {Trfacetype::coarse, Trfacetype::firstcol, Trfacetype::lastcol}, true),
+    brick({{A(0, 1), A(1, 1), A(1, 2), A(0, 2), F(1, 1), F(2, 1), F(2, 2), F(1, 2)}}, {Trfacetype::fine}, false),
+    brick({{A(0, 2), A(1, 2), A(1, 3), A(0, 3), F(1, 2), F(2, 2), F(2, 3), F(1, 3)}}, {Trfacetype::fine}, false),
     brick({{B(0, 0), B(1, 0), B(1, 1), B(0, 1), A(0, 1), A(1, 1), A(1, 2), A(0, 2)}}, {}, false),
     brick({{B(0, 1), B(1, 1), B(1, 2), B(0, 2), A(0, 2), A(1, 2), A(1, 3), A(0, 3)}}, {}, false),
 };
@@ -113,7 +113,7 @@ bool trelemcorners(const Trlattice8& lat, hxint code, int local[8]) {
   return true;
 }
 
-const int* trhandover(Trface f, hxint code) {
+const int* trhandover(Trfacetype f, hxint code) {
   const int col = code == 3 ? 2 : (code == 4 ? 3 : (code == 2 || code == 6 ? 1 : 0));
   return handover[static_cast<int>(f)][col];
 }

@@ -27,10 +27,10 @@ struct Trcorner {
   int da, db;
 };
 // The face types a brick may write, in the order it writes them.
-enum class Trface : int { fine, coarse, firstcol, lastcol, firstrow, lastrow };
+enum class Trfacetype : int { fine, coarse, firstcol, lastcol, firstrow, lastrow };
 struct Trtemplate {
   Trcorner c[8];
-  std::array<Trface, 3> faces;
+  std::array<Trfacetype, 3> faces;
   int nfaces;
   bool adjusted;  // its column sides carry the adjusted box
 };
@@ -59,6 +59,6 @@ extern const Trlattice8 trstdlattice8;
 // the order they are handed to the face writer for the orientation code.
 extern const int trfacecornerslocal[6][4];
 extern const int trcellsetorder[6][4];
-const int* trhandover(Trface f, hxint code);
+const int* trhandover(Trfacetype f, hxint code);
 
 }  // namespace hx
