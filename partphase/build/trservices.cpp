@@ -20,6 +20,7 @@ Trcontext trcontext(const Nodegrid& g) {
   c.coordkind = genstate.coordkind;
   c.exprflag = partloop.partexprflag;
   c.counts = partphase::genstate.trcount;
+  c.facebits = &partphase::genstate.facebits;
   c.mat = genstate.mat;
   c.remapon = genstate.remap != 0 ? 1 : 0;
   c.intset = genstate.intset;

@@ -49,6 +49,8 @@ struct Trservices {
                         double& cy, double& cz, double thick) = nullptr;
 };
 
+struct Trfacebits;
+
 // What the part build hands the transitions: the part's nodes, its element
 // order and coordinate kind, the counters of the four transition record
 // files (units 87 to 90), which the end-of-part driver owns, the element
@@ -67,6 +69,9 @@ struct Trcontext {
   double offset = 0.0;
   // The offset bits along i, j, k of the part's element corners 1 to 8.
   hxint cornerbits[3][8] = {{0, 1, 1, 0, 0, 1, 1, 0}, {0, 0, 1, 1, 0, 0, 1, 1}, {0, 0, 0, 0, 1, 1, 1, 1}};
+  // The grid nodes already recorded on unit 89 in this part's build (the
+  // face-node bits), which the transition output step passes over.
+  Trfacebits* facebits = nullptr;
   Trservices svc;
 };
 

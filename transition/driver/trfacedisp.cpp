@@ -2,11 +2,14 @@
 #include "transition/driver/trfacedisp.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/gensettings.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "part/bitfield.h"
 #include "part/notbuilt.h"
+#include "transition/driver/trfacenodes.h"
 #include "transition/driver/trnodeedit.h"
 #include "transition/driver/trpack.h"
 #include "transition/driver/trprepare.h"
@@ -124,6 +127,10 @@ bool trfacedisp(const Trcontext& ctx, const hxint box[6], hxint flags[6]) {
   const hxint nk1 = transposed ? k2 : k1, nk2 = transposed ? k1 : k2;
   takeset(sets.F, nf1, nf2, fine, transposed);
   takeset(sets.K, nk1, nk2, coarse, transposed);
+  // The sets hold all that the generator needs: the prepared words go
+  // before it runs, so that they and the sets are never held together.
+  const hxint la = p.la, lb = p.lb;
+  Trwords().swap(p.scratch);
   sets.A.resize(2 * (nk1 - 1), nf2);
   sets.B.resize(nk1, threebythree ? 2 * (nk2 - 1) : 3 * (nk2 - 1) / 2);
   // The window: the block's range in fine indices; the face bounds the
@@ -175,14 +182,40 @@ bool trfacedisp(const Trcontext& ctx, const hxint box[6], hxint flags[6]) {
     trunmark(ctx, p);
     return false;
   }
-  // The node numbers back into the part's node words.
-  giveset(sets.F, fine, transposed);
-  giveset(sets.K, coarse, transposed);
-  trscatter(p.scratch, face.at + 3 * face.len, facegrid, ctx.grid, all);
+  // The node numbers back into the part's node words, through a packed
+  // grid of node words for each of the face and the layer.
+  Trwords facewords(static_cast<std::size_t>(la), 0), layerwords(static_cast<std::size_t>(lb), 0);
+  const Group facenodes{&facewords, 1, 0, m1}, layernodes{&layerwords, 1, 0, n1};
+  giveset(sets.F, blockfiner ? layernodes : facenodes, transposed);
+  giveset(sets.K, blockfiner ? facenodes : layernodes, transposed);
+  trscatter(facewords, 1, facegrid, ctx.grid, all);
   Trwalk lw;
   copybox(st.trreg, lw.box);
   lw.box[c] = lw.box[c + 3] = low ? st.faceidx + 1 : st.faceidx - 1;
-  trscatter(p.scratch, layer.at + 3 * layer.len, Trpacked{n1, 1, 1}, ctx.grid, lw);
+  trscatter(layerwords, 1, Trpacked{n1, 1, 1}, ctx.grid, lw);
+  // The grid nodes the generator made on the face plane are on unit 89
+  // already: the transition output step passes over them.
+  if (ctx.facebits != nullptr) {
+    const Nodegrid& g = ctx.grid;
+    Trfacebits& bits = *ctx.facebits;
+    const hxint positions = g.ni * g.nj * g.nk;
+    if (static_cast<hxint>(bits.words.size()) * 64 < positions)
+      bits.words.resize(static_cast<std::size_t>((positions + 63) / 64), 0);
+    const Trptset& P = blockfiner ? sets.K : sets.F;
+    for (std::size_t q = 0; q < P.node.size(); ++q) {
+      if (P.created[q] != 1) continue;
+      hxint ijk[3];
+      bool grid = true;
+      for (int d = 0; d < 3; ++d) {
+        const double v = P.val[d][q];
+        ijk[d] = std::llround(v);
+        grid = grid && std::fabs(v - static_cast<double>(ijk[d])) < 1e-9;
+      }
+      if (!grid || ijk[0] < 1 || ijk[1] < 1 || ijk[2] < 1 || ijk[0] > g.ni || ijk[1] > g.nj || ijk[2] > g.nk)
+        continue;
+      bfput1(bits.words.data(), g.at(ijk[0], ijk[1], ijk[2]) - 1, 1);
+    }
+  }
   flags[low ? c : c + 3] = 1;
   return true;
 }
