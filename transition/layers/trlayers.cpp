@@ -10,6 +10,7 @@
 #include "input/message.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
+#include "transition/cells/trcells.h"
 
 namespace hx {
 
@@ -20,14 +21,6 @@ void Trptset::resize(hxint rows, hxint cols) {
   for (auto& v : val) v.assign(size, 0.0);
   node.assign(size, 0);
   created.assign(size, 0);
-}
-
-void trposclass(const hxint reg[6], double i, double j, double k, hxint c[3]) {
-  const double x[3] = {i, j, k};
-  for (int d = 0; d < 3; ++d) {
-    const auto b1 = static_cast<double>(reg[2 * d]), b2 = static_cast<double>(reg[2 * d + 1]);
-    c[d] = std::fabs(b1 - x[d]) <= 0.01 ? 1 : (std::fabs(b2 - x[d]) <= 0.01 ? 3 : 2);
-  }
 }
 
 namespace {
@@ -106,8 +99,8 @@ bool lay(const Trlaybox& b, Trptset& target, const hxint code[27], Rule&& rule) 
       if (k.set != nullptr) {
         const Trptset& s = *k.set;
         const std::size_t at = s.at(k.p, k.q);
-        hxint cl[3];
-        trposclass(b.reg, s.val[0][at], s.val[1][at], s.val[2][at], cl);
+        int cl[3];
+        for (int d = 0; d < 3; ++d) cl[d] = trposclass(s.val[d][at], b.reg[2 * d], b.reg[2 * d + 1]);
         cons = code[(cl[0] - 1) + 3 * (cl[1] - 1) + 9 * (cl[2] - 1)];
         // Columns s4, s5, s6 of the record take x, y, z (their own where a
         // setting is not a column).

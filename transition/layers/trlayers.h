@@ -49,15 +49,11 @@ struct Trlaybox {
   int ratio1 = 3, ratio2 = 3;
 };
 
-// The classes of index coordinates i, j, k against the region's bounds: 1
-// within 0.01 of the low bound, else 3 within 0.01 of the high one, else 2
-// (so a coordinate that is not a number is 2).
-void trposclass(const hxint reg[6], double i, double j, double k, hxint c[3]);
-
 // The layers. Each writes one node for every fine position, a real node
 // with its point's coordinates (columns exchanged as the coordinate order
 // says) and the code table's entry of its classes (c1 + 3 c2 + 9 c3 - 12
-// from 0), a placeholder elsewhere, and stores the numbers its rules name.
+// from 0; the classes of trposclass, transition/cells, against the
+// region's bounds), a placeholder elsewhere, and stores the numbers its rules name.
 // False, with an internal error and no node made, when a bound of a ratio-2
 // direction is even, a ratio is not 2 or 3, or a point the rules read or
 // write lies outside its set.
