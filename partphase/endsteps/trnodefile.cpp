@@ -24,6 +24,35 @@ bool trrecords(hxint unit, hxint n, void* rec, hxint bytes, void (*f)(void*), vo
   return true;
 }
 
+bool trelemsread(hxint n, void (*f)(const Trelem&, void*), void* ctx) {
+  if (n < 1) return true;
+  if (const hxint st = unitrewind(trelemunit); st != 0) ioerrrewind(trelemunit, st, false);
+  // Room for the longer record; a brick's or shell's fills its first words.
+  Trel27 rec;
+  for (hxint r = 0; r < n; ++r) {
+    hxint got = 0;
+    if (const hxint st = unitreadbin(trelemunit, &rec, sizeof rec, got); st != 0) {
+      ioerrread(trelemunit, st, true);
+      return false;
+    }
+    Trelem t;
+    if (got == static_cast<hxint>(sizeof(Trel27))) {
+      std::copy(rec.box, rec.box + 6, t.box);
+      t.elem = rec.elem;
+      t.mat = rec.mat;
+      for (int d = 0; d < 3; ++d) {
+        t.centrefrac[d] = rec.centrefrac[d];
+        t.centre[d] = rec.centre[d];
+        std::copy(rec.frac[d], rec.frac[d] + 8, t.nodefrac + 8 * d);
+      }
+    } else {
+      std::memcpy(&t, &rec, sizeof t);
+    }
+    f(t, ctx);
+  }
+  return true;
+}
+
 bool trfacesread(hxint n, hxint s, void (*f)(const Trface&, void*), void* ctx) {
   // Step 1: box, 4 nodes, 12 reals, element, face (24 words); step 2: box,
   // 8 nodes, the centre word, 27 reals, element, face (44 words).

@@ -33,9 +33,13 @@ template <class F>
 void trnodes(hxint n, F f) {
   trread<Trnode>(trnodeunit, n, f);
 }
+// The element records, a 27-point element's (Trel27) given as a Trelem of
+// its centres and its corners' index positions.
+bool trelemsread(hxint n, void (*f)(const Trelem&, void*), void* ctx);
 template <class F>
 void trelems(hxint n, F f) {
-  trread<Trelem>(trelemunit, n, f);
+  trelemsread(
+      n, [](const Trelem& t, void* c) { (*static_cast<F*>(c))(t); }, &f);
 }
 template <class F>
 void tredges(hxint n, F f) {

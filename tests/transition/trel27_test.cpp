@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include "core/units.h"
+#include "partphase/endsteps/trnodefile.h"
+#include "transition/cells/trrecords.h"
 #include "transition/patterns/trcellperm.h"
 #include "transition/patterns/trel27.h"
 
@@ -82,6 +85,44 @@ TEST(Trel27, RecordHoldsTheBoxCentresAndPointsInOrder) {
     for (int p = 1; p <= 27; ++p)
       EXPECT_EQ(real(12 + 27 * d + p - 1), v[static_cast<std::size_t>(p <= 20 ? p - 1 : p + 1)]) << d << " " << p;
   }
+}
+
+// The element readers of the end-of-part steps take a 27-point element's
+// record whole: its centres and its corners' index positions, not the
+// first words of its point lists, and the brick's record after it as it is.
+TEST(Trel27, ReadersTakeTheRecordWhole) {
+  (void)hx::unitclose(87, true);
+  char dir[] = "/tmp/trel27XXXXXX";
+  ASSERT_NE(::mkdtemp(dir), nullptr);
+  ASSERT_EQ(hx::unitopen(87, std::string(dir) + "/u87", {.status = hx::Fstatus::replace, .form = hx::Fform::unformatted}),
+            0);
+  const Trpointvals x = affine(10, 1, 0, 0), y = affine(20, 0, 1, 0), z = affine(30, 0, 0, 1);
+  const Trpointvals fi = affine(4, 0.5, 0, 0), fj = affine(6, 0, 0.5, 0), fk = affine(8, 0, 0, 1.0 / 3.0);
+  const hxint box[6] = {1, 2, 3, 4, 5, 6};
+  hxint count = 0;
+  hx::trwrel27(count, box, 77, 5, x, y, z, fi, fj, fk, 3);
+  hx::Trelem brick{};
+  brick.elem = 78;
+  brick.centre[0] = -1.0;
+  hx::trwriterec(hx::trelemunit, &brick, sizeof brick, count);
+  std::vector<hx::Trelem> got;
+  hx::trelems(count, [&](const hx::Trelem& t) { got.push_back(t); });
+  ASSERT_EQ(hx::unitclose(87, true), 0);
+  ::rmdir(dir);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].elem, 77);
+  EXPECT_EQ(got[0].mat, 5);
+  EXPECT_DOUBLE_EQ(got[0].centre[0], 11.0);
+  EXPECT_DOUBLE_EQ(got[0].centre[1], 21.0);
+  EXPECT_DOUBLE_EQ(got[0].centre[2], 31.0);
+  EXPECT_DOUBLE_EQ(got[0].centrefrac[2], 8.0 + 1.0 / 3.0);
+  const auto& l = hx::trstdlattice;
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_DOUBLE_EQ(got[0].nodefrac[k], 4.0 + 0.5 * l.a[k]);
+    EXPECT_DOUBLE_EQ(got[0].nodefrac[16 + k], 8.0 + l.c[k] / 3.0);
+  }
+  EXPECT_EQ(got[1].elem, 78);
+  EXPECT_EQ(got[1].centre[0], -1.0);
 }
 
 }  // namespace trel27test

@@ -26,6 +26,20 @@ struct Trelem {
 };
 static_assert(sizeof(Trelem) == 38 * 8);
 
+// A 27-point transition element on the same file: its box, number and
+// material, the fractional index position of its centre, those of its 27
+// points (points 1 to 8 its corners) in i, then j, then k, and the x, y, z
+// of its centre.
+struct Trel27 {
+  hxint box[6];
+  hxint elem;
+  hxint mat;
+  double centrefrac[3];
+  double frac[3][27];
+  double centre[3];
+};
+static_assert(sizeof(Trel27) == 95 * 8);
+
 // A face of a transition element: its index box, the corner nodes (then the
 // mid-side nodes of edges 1-2, 2-3, 3-4, 4-1 and the centre word, 0 when
 // none, at node step 2), their x, y, z (corners, mid-sides, centre), the

@@ -1,18 +1,9 @@
 // The 27-point transition element records: see trel27.h.
 #include "transition/patterns/trel27.h"
 
-#include <bit>
-#include <cstdint>
-
 #include "transition/cells/trrecords.h"
 
 namespace hx {
-
-namespace {
-
-constexpr int el27words = 95;
-
-}  // namespace
 
 double trcentre27(const Trpointvals& v, hxint elkind) {
   double sc = 0.0, se = 0.0, sf = 0.0;
@@ -25,20 +16,19 @@ double trcentre27(const Trpointvals& v, hxint elkind) {
 void trwrel27(hxint& count87, const hxint box[6], hxint elem, hxint mat, const Trpointvals& x,
               const Trpointvals& y, const Trpointvals& z, const Trpointvals& fi, const Trpointvals& fj,
               const Trpointvals& fk, hxint elkind) {
-  std::int64_t rec[el27words];
-  for (int w = 0; w < 6; ++w) rec[w] = box[w];
-  rec[6] = elem;
-  rec[7] = mat;
+  Trel27 rec;
+  for (int w = 0; w < 6; ++w) rec.box[w] = box[w];
+  rec.elem = elem;
+  rec.mat = mat;
   const Trpointvals* idx[3] = {&fi, &fj, &fk};
   const Trpointvals* xyz[3] = {&x, &y, &z};
   for (int d = 0; d < 3; ++d) {
-    rec[8 + d] = std::bit_cast<std::int64_t>(trcentre27(*idx[d], elkind));
-    rec[92 + d] = std::bit_cast<std::int64_t>(trcentre27(*xyz[d], elkind));
+    rec.centrefrac[d] = trcentre27(*idx[d], elkind);
+    rec.centre[d] = trcentre27(*xyz[d], elkind);
     // Points 1-20 in slots 1-20, points 21-27 in slots 23-29.
-    for (int p = 0; p < 27; ++p)
-      rec[11 + 27 * d + p] = std::bit_cast<std::int64_t>((*idx[d])[static_cast<std::size_t>(p < 20 ? p : p + 2)]);
+    for (int p = 0; p < 27; ++p) rec.frac[d][p] = (*idx[d])[static_cast<std::size_t>(p < 20 ? p : p + 2)];
   }
-  trwriterec(trelemunit, rec, 8 * el27words, count87);
+  trwriterec(trelemunit, &rec, sizeof rec, count87);
 }
 
 }  // namespace hx
