@@ -68,12 +68,16 @@ void classof(hxint mat, int& cls, int& region) {
   region = 10;
 }
 
+// A cell's own words; its corners are read again from its brick record
+// when wanted, so that the table stays at 12 bytes a cell.
 struct Cell {
-  std::int32_t v[8];      // vertex numbers, turned outward (32 bits: half the table)
-  std::uint8_t code[6];   // face codes 0..24
-  std::uint8_t cls;
+  std::int32_t rec;         // its brick record
+  std::uint8_t code[6];     // face codes 0..24
+  std::uint8_t cls : 4;     // the class of its material
+  std::uint8_t turned : 1;  // its layers exchanged so that its faces point outward
   std::uint8_t region;
 };
+static_assert(sizeof(Cell) == 12);
 
 // A written form: the positions (from 1) of the shape's nodes as p1-p8,
 // and the face flags: a face number of the shape, 0 for a collapsed face
@@ -238,32 +242,51 @@ class Kiva4 {
   }
   void cellpass(int pass);
   void pairs();
+  // The corners of cell c (merged numbers), turned outward.
+  void corners(const Cell& c, const Brick8& b, hxint v[8]) const {
+    for (int q = 0; q < 8; ++q) v[q] = mesh_.nodes.merged(b.nodes[q]);
+    if (c.turned)
+      for (int q = 0; q < 4; ++q) std::swap(v[q], v[q + 4]);
+  }
+  void corners(const Cell& c, hxint v[8]) const {
+    Brick8 b;
+    mesh_.bricks8(c.rec, 1, &b);
+    corners(c, b, v);
+  }
+  // Every cell in order with its corners: fn(cell index from 0, corners).
+  template <class Fn>
+  void forcells(Fn&& fn) const {
+    std::size_t n = 0;
+    mesh_.forbricks8([&](hxint r, const Brick8& b) {
+      if (n >= cells_.size() || cells_[n].rec != r) return;
+      hxint v[8];
+      corners(cells_[n], b, v);
+      fn(n, v);
+      ++n;
+    });
+  }
 
   const Mergedmesh& mesh_;
   const Firstxyz xyz_;
-  std::vector<Cell> cells_;
-  std::vector<std::int32_t> cellof_;  // brick record to cell, 0 none
+  std::vector<Cell> cells_;  // in brick record order
   std::array<hxint, 5> users_{};
   Warnlimit pass0_, pass1_;
   Outfile out_;
 };
 
 void Kiva4::gather() {
-  const hxint recs = mesh_.counts.brick8recs;
-  cellof_.assign(static_cast<std::size_t>(recs + 1), 0);
   cells_.reserve(static_cast<std::size_t>(mesh_.counts.nbrick8));
   mesh_.forbricks8([&](hxint r, const Brick8& b) {
     if (b.mat <= 0 || b.nodes[0] == 0) return;
     Cell c{};
+    c.rec = static_cast<std::int32_t>(r);
     hxint v[8];
-    outwardcorners(mesh_, r, b, xyz_, v);
-    for (int q = 0; q < 8; ++q) c.v[q] = static_cast<std::int32_t>(v[q]);
+    c.turned = outwardcorners(mesh_, r, b, xyz_, v) ? 1 : 0;
     int cls = 0, region = 0;
     classof(b.mat, cls, region);
     c.cls = static_cast<std::uint8_t>(cls);
     c.region = static_cast<std::uint8_t>(region);
     cells_.push_back(c);
-    cellof_[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(cells_.size());
   });
 }
 
@@ -278,59 +301,87 @@ void Kiva4::codes() {
     mesh_.face4(r, rec);
     if (rec[Fc4w::mat] != fc4kiva4) continue;
     const hxint brick = rec[Fc4w::brick], face = rec[Fc4w::brick + 1];
-    const std::int32_t c = brick >= 1 && brick < static_cast<hxint>(cellof_.size()) ? cellof_[static_cast<std::size_t>(brick)] : 0;
-    if (c == 0 || face < 1 || face > 6 || rec[Fc4w::kind] < 0 || rec[Fc4w::kind] > 24) {
+    // The cells are in record order: the brick's cell by its record.
+    const auto at = std::lower_bound(cells_.begin(), cells_.end(), brick, [](const Cell& c, hxint b) { return c.rec < b; });
+    if (at == cells_.end() || at->rec != brick || face < 1 || face > 6 || rec[Fc4w::kind] < 0 || rec[Fc4w::kind] > 24) {
       ++lost;
       continue;
     }
-    cells_[static_cast<std::size_t>(c - 1)].code[face - 1] = static_cast<std::uint8_t>(rec[Fc4w::kind]);
+    at->code[face - 1] = static_cast<std::uint8_t>(rec[Fc4w::kind]);
   }
   if (lost > 0)
     putmsgtext(" warning - " + std::to_string(lost) + " KIVA boundary faces lie on no cell and are not written");
 }
 
-// The two sides of every shared face made to agree, found from the
-// corners 1 and 7 of each cell towards the cells numbered after it.
+// The two sides of every shared face made to agree: for each cell in turn,
+// from its corners 1 and 7, the cells numbered after it that share a face
+// holding that corner, in their order. Each face of a cell holds its corner
+// 1 or its corner 7, so a neighbour across a face of this cell has one of
+// them among the face's corners: the cells are listed at those two corners
+// only, and the neighbours sought among the lists of this cell's corners.
 void Kiva4::reconcile() {
   const hxint nv = mesh_.nodes.nmerged;
-  const std::size_t m = cells_.size();
   std::vector<std::int32_t> start(static_cast<std::size_t>(nv + 2), 0);
-  for (const Cell& c : cells_)
-    for (const hxint v : c.v)
-      if (v >= 1 && v <= nv) ++start[static_cast<std::size_t>(v + 1)];
+  // Each cell listed at its corners 1 and 7 (the lists' order is of no
+  // matter: the neighbours found are put in order).
+  auto listed = [nv](hxint v) { return v >= 1 && v <= nv; };
+  forcells([&](std::size_t, const hxint v[8]) {
+    for (const int k : {0, 6})
+      if (listed(v[k])) ++start[static_cast<std::size_t>(v[k])];
+  });
+  // start[v] the end of corner v's list, moved back to its start as the
+  // list is filled.
   for (hxint v = 1; v <= nv + 1; ++v) start[static_cast<std::size_t>(v)] += start[static_cast<std::size_t>(v - 1)];
   std::vector<std::int32_t> entry(static_cast<std::size_t>(start[static_cast<std::size_t>(nv + 1)]));
-  {
-    std::vector<std::int32_t> at(start.begin(), start.end() - 1);
-    for (std::size_t n = 0; n < m; ++n)
-      for (const hxint v : cells_[n].v)
-        if (v >= 1 && v <= nv) entry[static_cast<std::size_t>(at[static_cast<std::size_t>(v)]++)] = static_cast<std::int32_t>(n + 1);
-  }
+  forcells([&](std::size_t n, const hxint v[8]) {
+    for (const int k : {0, 6})
+      if (listed(v[k])) entry[static_cast<std::size_t>(--start[static_cast<std::size_t>(v[k])])] = static_cast<std::int32_t>(n);
+  });
   auto fix = [&](std::uint8_t& s, int to, bool keepuser, std::size_t who) {
     if (s == to || (keepuser && s >= 20)) return;
     if (s != 0) warn(pass0_, " warning - incorrect face type on element" + fmti(static_cast<hxint>(who), 10));
     s = static_cast<std::uint8_t>(to);
   };
-  for (std::size_t n = 0; n < m; ++n) {
+  struct Near {
+    std::int32_t n;
+    hxint v[8];
+  };
+  std::vector<std::int32_t> found;
+  std::vector<Near> near;
+  forcells([&](std::size_t n, const hxint cv[8]) {
+    // The cells after this one listed at its corners, each once in order.
+    found.clear();
+    for (int k = 0; k < 8; ++k) {
+      const hxint w = cv[k];
+      if (w < 1 || w > nv) continue;
+      for (std::int32_t e = start[static_cast<std::size_t>(w)]; e < start[static_cast<std::size_t>(w + 1)]; ++e)
+        if (static_cast<std::size_t>(entry[static_cast<std::size_t>(e)]) > n) found.push_back(entry[static_cast<std::size_t>(e)]);
+    }
+    if (found.empty()) return;
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    near.resize(found.size());
+    for (std::size_t q = 0; q < found.size(); ++q) {
+      near[q].n = found[q];
+      corners(cells_[static_cast<std::size_t>(found[q])], near[q].v);
+    }
+    Cell& c = cells_[n];
     for (const int anchor : {0, 6}) {
-      Cell& c = cells_[n];
-      const hxint v = c.v[anchor];
+      const hxint v = cv[anchor];
       if (v < 1 || v > nv) continue;
-      const std::int32_t b0 = start[static_cast<std::size_t>(v)], b1 = start[static_cast<std::size_t>(v + 1)];
-      if (b1 - b0 < 2) continue;
-      for (std::int32_t e = b0; e < b1; ++e) {
-        const std::size_t n2 = static_cast<std::size_t>(entry[static_cast<std::size_t>(e)] - 1);
-        if (n2 <= n) continue;
-        Cell& c2 = cells_[n2];
+      for (const Near& nb : near) {
+        const auto n2 = static_cast<std::size_t>(nb.n);
+        const hxint* c2v = nb.v;
         int b = 0;
-        while (b < 8 && c2.v[b] != v) ++b;
+        while (b < 8 && c2v[b] != v) ++b;
         if (b == 8) continue;
+        Cell& c2 = cells_[n2];
         int fm = -1, gm = -1;
         for (int i = 0; i < 3 && fm < 0; ++i) {
           const Cornerface& F = cornerfaces[static_cast<std::size_t>(anchor)][static_cast<std::size_t>(i)];
           for (int j = 0; j < 3 && fm < 0; ++j) {
             const Cornerface& G = cornerfaces[static_cast<std::size_t>(b)][static_cast<std::size_t>(j)];
-            if (c.v[F.p] == c2.v[G.r] && c.v[F.q] == c2.v[G.q] && c.v[F.r] == c2.v[G.p]) {
+            if (cv[F.p] == c2v[G.r] && cv[F.q] == c2v[G.q] && cv[F.r] == c2v[G.p]) {
               fm = F.face;
               gm = G.face;
             }
@@ -341,7 +392,7 @@ void Kiva4::reconcile() {
         const Cornerface* F = nullptr;
         for (const Cornerface& cf : cornerfaces[static_cast<std::size_t>(anchor)])
           if (cf.face == fm) F = &cf;
-        const hxint d[4] = {v, c.v[F->p], c.v[F->q], c.v[F->r]};
+        const hxint d[4] = {v, cv[F->p], cv[F->q], cv[F->r]};
         int distinct = 0;
         for (int q = 0; q < 4; ++q) {
           bool seen = false;
@@ -373,17 +424,17 @@ void Kiva4::reconcile() {
         }
       }
     }
-  }
+  });
 }
 
 void Kiva4::cellpass(int pass) {
   Warnlimit& w = pass == 0 ? pass0_ : pass1_;
   Deck& deck = out_.deck();
-  for (std::size_t n = 0; n < cells_.size(); ++n) {
+  forcells([&](std::size_t n, const hxint cv[8]) {
     const Cell& c = cells_[n];
     const std::string who = " warning - cell " + fmti(static_cast<hxint>(n + 1), 10);
     hxint l[20], flipped = 0, v8[8];
-    for (int q = 0; q < 8; ++q) v8[q] = c.v[q];
+    for (int q = 0; q < 8; ++q) v8[q] = cv[q];
     hxint size = brickdegen(xyz_, v8, 1, l, flipped);
     if (size == 0) {
       if (pass == 0) warn(w, who + " is invalid");
@@ -403,7 +454,7 @@ void Kiva4::cellpass(int pass) {
         j = k + 1;
       } else {
         hxint face[4], comp[4] = {0, 0, 0, 0}, flags[6], count = 0, facenum = 0, unmatched = 1;
-        for (int q = 0; q < 4; ++q) face[q] = c.v[matchcycles[static_cast<std::size_t>(k)][static_cast<std::size_t>(q)]];
+        for (int q = 0; q < 4; ++q) face[q] = cv[matchcycles[static_cast<std::size_t>(k)][static_cast<std::size_t>(q)]];
         int distinct = 0;
         for (int q = 0; q < 4; ++q) {
           bool seen = false;
@@ -467,7 +518,7 @@ void Kiva4::cellpass(int pass) {
     }
     *p++ = '\n';
     deck.done(p);
-  }
+  });
   if (w.over())
     putmsgtext(" warning - there were " + fmti(w.count(), 10) + (pass == 0 ? " bad elements" : " bad periodic conditions"));
 }
