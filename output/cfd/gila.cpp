@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -104,8 +105,12 @@ class Gila {
   void write();
 
  private:
-  void gatherbricks();
-  void gathershells();
+  // The connectivity lines pass over the elements twice: once to count
+  // them and say what is wrong with them (no line written), once to write
+  // their lines, so that no line is held.
+  void bricklines(bool write);
+  void shelllines(bool write);
+  void line(hxint mat, const hxint c[8], int n);
   void gathersets();
   void setnames(const char* head, const std::vector<Gilaset>& sets);
   void setmembers(const std::vector<Gilaset>& sets, const char* title, const char* countline, const char* kind,
@@ -115,41 +120,52 @@ class Gila {
   Deck& deck_;
   Firstxyz xyz_;
   bool solid_ = false;
-  std::vector<std::string> elems_;       // the connectivity lines
+  hxint elems_ = 0;                      // the count of connectivity lines
   std::vector<std::int32_t> brickelem_;  // the element number of each brick record (0: none written)
   std::vector<Gilaset> nsets_, ssets_;
   hxint maxmat_ = 0;
 };
 
-void Gila::gatherbricks() {
-  brickelem_.assign(static_cast<std::size_t>(mesh_.counts.brick8recs) + 1, 0);
+// A connectivity line: 8 blanks, the material in 5 columns, n nodes in 8.
+void Gila::line(hxint mat, const hxint c[8], int n) {
+  char* p = deck_.room(96);
+  std::memset(p, ' ', 8);
+  p = putiw(p + 8, mat, 5);
+  for (int q = 0; q < n; ++q) p = putiw(p, c[q], 8);
+  *p++ = '\n';
+  deck_.done(p);
+}
+
+void Gila::bricklines(bool write) {
+  if (!write) brickelem_.assign(static_cast<std::size_t>(mesh_.counts.brick8recs) + 1, 0);
   Warnlimit shape;
   hxint k = 0;
   mesh_.forbricks8([&](hxint r, const Brick8& b) {
     if (b.mat <= 0 || b.nodes[0] == 0) return;
     ++k;
-    brickelem_[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(k);
-    maxmat_ = std::max(maxmat_, b.mat);
     hxint c[8], out[8];
     for (int q = 0; q < 8; ++q) c[q] = mesh_.nodes.merged(b.nodes[q]);
-    if (!gilacorners(xyz_, c, out) && shape.take())
-      putmsgtext(" warning - solid element number " + fmti(k, 8) + " is degenerate");
-    std::string l(8, ' ');
-    l += fmti(b.mat, 5);
-    for (const hxint v : out) l += fmti(v, 8);
-    elems_.push_back(std::move(l));
+    const bool formed = gilacorners(xyz_, c, out);
+    if (write) {
+      line(b.mat, out, 8);
+      return;
+    }
+    brickelem_[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(k);
+    maxmat_ = std::max(maxmat_, b.mat);
+    if (!formed && shape.take()) putmsgtext(" warning - solid element number " + fmti(k, 8) + " is degenerate");
   });
+  if (write) return;
+  elems_ = k;
   if (shape.over()) putmsgtext(" There are " + fmti(shape.count(), 8) + " bad solid element conditions");
 }
 
-void Gila::gathershells() {
+void Gila::shelllines(bool write) {
   Warnlimit shape;
   hxint k = 0, f[17];
   for (hxint r = 1; r <= mesh_.counts.face4recs; ++r) {
     mesh_.face4(r, f);
     if (f[Fc4w::mat] <= 0 || f[Fc4w::kind] == -1) continue;
     ++k;
-    maxmat_ = std::max(maxmat_, f[Fc4w::mat]);
     hxint c[4];
     for (int q = 0; q < 4; ++q) c[q] = mesh_.nodes.merged(f[q]);
     hxint d[4];
@@ -162,14 +178,14 @@ void Gila::gathershells() {
       if (c[1] == c[2]) std::rotate(c, c + 3, c + 4);
       else if (c[0] == c[1]) std::rotate(c, c + 2, c + 4);
       else if (c[3] == c[0]) std::rotate(c, c + 1, c + 4);
-    } else if (n < 4 && shape.take()) {
+    } else if (n < 4 && !write && shape.take()) {
       putmsgtext(" warning - shell element " + fmti(k, 8) + " is degenerate");
     }
-    std::string l(8, ' ');
-    l += fmti(f[Fc4w::mat], 5);
-    for (const hxint v : c) l += fmti(v, 8);
-    elems_.push_back(std::move(l));
+    if (write) line(f[Fc4w::mat], c, 4);
+    else maxmat_ = std::max(maxmat_, f[Fc4w::mat]);
   }
+  if (write) return;
+  elems_ = k;
   if (shape.over()) putmsgtext(" there are " + fmti(shape.count(), 8) + " bad shell element conditions");
 }
 
@@ -245,12 +261,12 @@ void Gila::setmembers(const std::vector<Gilaset>& sets, const char* title, const
 void Gila::write() {
   putmsgtext(" creating GILA input deck");
   solid_ = mesh_.counts.nbrick8 > 0;
-  if (solid_) gatherbricks();
-  else gathershells();
+  if (solid_) bricklines(false);
+  else shelllines(false);
   gathersets();
   // A material takes 5 columns of a connectivity line, a node or an element
   // number 8: one that does not fit is refused before the first line.
-  const hxint top = std::max(mesh_.nodes.nmerged, static_cast<hxint>(elems_.size()));
+  const hxint top = std::max(mesh_.nodes.nmerged, elems_);
   if (maxmat_ > 99999 || top > 99999999) {
     putmsgtext(" error - GILA deck: material " + std::to_string(maxmat_) + " or node or element number " +
                std::to_string(top) + " does not fit its columns: no deck is written");
@@ -266,7 +282,7 @@ void Gila::write() {
   makerblock(deck_, '#');
   deck_.line("#");
   deck_.line("# Nnp      " + fmti(mesh_.nodes.nmerged, 10));
-  deck_.line("# Nel      " + fmti(static_cast<hxint>(elems_.size()), 10));
+  deck_.line("# Nel      " + fmti(elems_, 10));
   deck_.line("# Nnpe     " + fmti(solid_ ? 8 : 4, 10));
   deck_.line("# Ndim     " + fmti(solid_ ? 3 : 2, 10));
   deck_.line("# Nel_blk  " + fmti(std::max(maxmat_, mesh_.mats.count), 10));
@@ -288,7 +304,8 @@ void Gila::write() {
   deck_.line("#");
   deck_.line("# ===== Element Connectivity =====");
   deck_.line("#");
-  for (const std::string& l : elems_) deck_.line(l);
+  if (solid_) bricklines(true);
+  else shelllines(true);
   // Node members as (running number, output number); side members as
   // (element, side).
   setmembers(nsets_, "Node Sets", "# Node set   Number of Nodes", "Node Set", "No. of Nodes    : ");
