@@ -89,16 +89,35 @@ void Cosimmesh::Newxyz::at(hxint m, double p[3]) const {
 }
 
 Cosimmesh::Cosimmesh(const Mergedmesh& mesh) : mesh_(mesh) {
-  const hxint n = mesh.nodes.n;
-  map_.assign(static_cast<std::size_t>(n) + 1, 0);
-  for (hxint i = 1; i <= n; ++i) map_[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(mesh.nodes.merged(i));
-  fixmap();
+  const Mergednodes& nd = mesh.nodes;
+  const hxint n = nd.n;
+  // Only the centre nodes of collapsed 9-node shells are dropped: without
+  // 8-node shells the map is the merged numbers.
+  ownmap_ = mesh.counts.nshell8 > 0;
+  if (ownmap_) {
+    map_.assign(static_cast<std::size_t>(n) + 1, 0);
+    for (hxint i = 1; i <= n; ++i) map_[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(nd.merged(i));
+    fixmap();
+  }
   hxint top = 0;
-  for (hxint i = 1; i <= n; ++i) top = std::max<hxint>(top, map_[static_cast<std::size_t>(i)]);
-  inverse_.assign(static_cast<std::size_t>(top) + 1, 0);
-  for (hxint i = 1; i <= n; ++i) {
-    const hxint m = map_[static_cast<std::size_t>(i)];
-    if (m > 0 && inverse_[static_cast<std::size_t>(m)] == 0) inverse_[static_cast<std::size_t>(m)] = static_cast<std::int32_t>(i);
+  for (hxint i = 1; i <= n; ++i) top = std::max<hxint>(top, newnum(i));
+  nnew_ = top;
+  // The view's first nodes serve as the inverse where every number up to
+  // the top is the number of its first node and no node comes before the
+  // first of its number.
+  bool firsts = !ownmap_ && top <= static_cast<hxint>(nd.firsts.size());
+  for (hxint m = 1; m <= top && firsts; ++m) firsts = nd.merged(nd.first(m)) == m;
+  for (hxint i = 1; i <= n && firsts; ++i) {
+    const hxint m = nd.merged(i);
+    firsts = m < 1 || nd.first(m) <= i;
+  }
+  owninverse_ = !firsts;
+  if (owninverse_) {
+    inverse_.assign(static_cast<std::size_t>(top) + 1, 0);
+    for (hxint i = 1; i <= n; ++i) {
+      const hxint m = newnum(i);
+      if (m > 0 && inverse_[static_cast<std::size_t>(m)] == 0) inverse_[static_cast<std::size_t>(m)] = static_cast<std::int32_t>(i);
+    }
   }
   classify();
 }
@@ -150,6 +169,11 @@ Cosimelem Cosimmesh::brick8(hxint rec, const Brick8& b) const {
 void Cosimmesh::classify() {
   const Mergedcounts& c = mesh_.counts;
   std::vector<std::int32_t> mats;
+  // Room for every element at once: a table grown by doubling would hold
+  // three times its size as it moves.
+  const hxint all = c.nbrick8 + c.nbrick20 + c.nshell4 + c.nshell8 + c.nbeam2 + c.nbeam3 + 1;
+  elems_.reserve(static_cast<std::size_t>(std::max<hxint>(all, 1)));
+  mats.reserve(elems_.capacity());
   elems_.assign(1, Cosimelem{});
   mats.push_back(0);
   auto add = [&](const Cosimelem& e, hxint mat) {

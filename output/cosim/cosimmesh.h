@@ -50,13 +50,15 @@ class Cosimmesh {
   const Mergedmesh& mesh() const { return mesh_; }
   // The new number of node index i; 0 for a node left out.
   hxint newnum(hxint i) const {
+    if (!ownmap_) return mesh_.nodes.merged(i);
     return i >= 1 && i < static_cast<hxint>(map_.size()) ? map_[static_cast<std::size_t>(i)] : 0;
   }
   // The node index whose coordinates new number m has; 0 out of range.
   hxint oldnum(hxint m) const {
+    if (!owninverse_) return m >= 1 && m <= nnew_ ? mesh_.nodes.first(m) : 0;
     return m >= 1 && m < static_cast<hxint>(inverse_.size()) ? inverse_[static_cast<std::size_t>(m)] : 0;
   }
-  hxint nnew() const { return static_cast<hxint>(inverse_.size()) - 1; }
+  hxint nnew() const { return nnew_; }
   // The highest material number.
   hxint maxmat() const { return maxmat_; }
 
@@ -109,8 +111,13 @@ class Cosimmesh {
   Cosimelem brick8(hxint rec, const Brick8& b) const;
 
   const Mergedmesh& mesh_;
-  std::vector<std::int32_t> map_;      // by node index
-  std::vector<std::int32_t> inverse_;  // by new number
+  // The map and its inverse are the view's merged numbers and first nodes
+  // where no node is dropped and those are the lowest node of each number
+  // (a mesh of millions of nodes then holds no copy of them).
+  bool ownmap_ = false, owninverse_ = false;
+  hxint nnew_ = 0;
+  std::vector<std::int32_t> map_;      // by node index, where owned
+  std::vector<std::int32_t> inverse_;  // by new number, where owned
   std::vector<Cosimelem> elems_;       // by global index (entry 0 unused)
   hxint base_[7] = {};
   hxint maxmat_ = 0;
