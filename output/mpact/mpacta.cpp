@@ -46,67 +46,81 @@ class Mpacta {
   Outfile fe_, geo_;
 };
 
+// The bodies: the elements of the class of one material joined through
+// shared nodes, by material, then in the order of their first elements,
+// each listing its elements in order. The joining is a union-find over the
+// global indices whose root is the lowest element of its body, and the
+// same words then hold each body's elements as a chain: 4 bytes an element
+// and 4 a node, whatever the shape of the bodies.
 void Mpacta::groups(bool solids) {
-  // The elements of the class, their nodes and the node incidence.
-  std::vector<hxint> elems;
-  for (hxint g = 1; g <= cm_.nelems(); ++g) {
-    const Cosimelem& e = cm_.elem(g);
-    if ((solids ? solid(e.kind) : shell(e.kind)) && mpactatype(e) != Cosimtype::none) elems.push_back(g);
-  }
-  if (elems.empty()) return;
-  const auto ne = elems.size();
-  std::vector<std::int32_t> nstart(ne + 1, 0), nodes;
-  for (std::size_t q = 0; q < ne; ++q) {
-    hxint n[27];
-    const int k = cm_.marknodes(elems[q], n);
-    nodes.insert(nodes.end(), n, n + k);
-    nstart[q + 1] = static_cast<std::int32_t>(nodes.size());
-  }
-  const auto nn = static_cast<std::size_t>(cm_.nnew());
-  std::vector<std::int32_t> start(nn + 2, 0), inc(nodes.size());
-  for (const std::int32_t v : nodes) ++start[static_cast<std::size_t>(v) + 1];
-  for (std::size_t v = 1; v < start.size(); ++v) start[v] += start[v - 1];
-  {
-    std::vector<std::int32_t> at(start.begin(), start.end() - 1);
-    for (std::size_t q = 0; q < ne; ++q)
-      for (auto i = static_cast<std::size_t>(nstart[q]); i < static_cast<std::size_t>(nstart[q + 1]); ++i)
-        inc[static_cast<std::size_t>(at[static_cast<std::size_t>(nodes[i])]++)] = static_cast<std::int32_t>(q);
-  }
-  // Bodies by material, then by connection through shared nodes, in the
-  // order of the first element of each.
-  std::vector<std::size_t> order(ne);
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return mat_[static_cast<std::size_t>(elems[a])] < mat_[static_cast<std::size_t>(elems[b])];
-  });
-  std::vector<std::int32_t> body(ne, -1);
-  std::int32_t bodies = 0;
-  std::vector<std::size_t> stack, members;
-  for (const std::size_t s : order) {
-    if (body[s] >= 0) continue;
-    const std::int32_t m = mat_[static_cast<std::size_t>(elems[s])];
-    body[s] = bodies;
-    stack.assign(1, s);
-    members.assign(1, s);
-    while (!stack.empty()) {
-      const std::size_t q = stack.back();
-      stack.pop_back();
-      for (auto i = static_cast<std::size_t>(nstart[q]); i < static_cast<std::size_t>(nstart[q + 1]); ++i) {
-        const auto v = static_cast<std::size_t>(nodes[i]);
-        for (auto j = static_cast<std::size_t>(start[v]); j < static_cast<std::size_t>(start[v + 1]); ++j) {
-          const auto r = static_cast<std::size_t>(inc[j]);
-          if (body[r] >= 0 || mat_[static_cast<std::size_t>(elems[r])] != m) continue;
-          body[r] = bodies;
-          stack.push_back(r);
-          members.push_back(r);
-        }
-      }
+  const auto ne = static_cast<std::size_t>(cm_.nelems());
+  const auto keep = [solids](const Cosimelem& e) { return solids ? solid(e.kind) : shell(e.kind); };
+  bool any = false;
+  for (hxint g = 1; g <= cm_.nelems() && !any; ++g) any = keep(cm_.elem(g)) && mpactatype(cm_.elem(g)) != Cosimtype::none;
+  if (!any) return;
+  // slot[g]: while joining, g's parent (g for a root); then, for an element
+  // that is not a root, the next element of its body (end for the last),
+  // and for a root the first after it (-2 - that element; itself when the
+  // body is the root alone).
+  constexpr std::int32_t end = -1;
+  std::vector<std::int32_t> slot(ne + 1, end);
+  std::vector<std::int32_t> owner(static_cast<std::size_t>(cm_.nnew()) + 2, end);  // an element of the material at each node
+  const auto root = [&](std::int32_t g) {
+    while (slot[static_cast<std::size_t>(g)] != g) {
+      auto& s = slot[static_cast<std::size_t>(g)];
+      s = slot[static_cast<std::size_t>(s)];
+      g = s;
     }
-    std::sort(members.begin(), members.end());
-    std::vector<hxint> list;
-    for (const std::size_t q : members) list.push_back(elems[q]);
-    mpgrouplines(geo_, solids ? "BodyElement " : "FaceElement ", bodies, list);
-    ++bodies;
+    return g;
+  };
+  hxint n[27];
+  std::int32_t bodies = 0;
+  for (hxint m = 1; m <= cm_.maxmat(); ++m) {
+    bool found = false;
+    mpmaterialelems(cm_, m, Mpmode::mpacta, keep, [&](hxint g, const Cosimelem&) {
+      found = true;
+      const auto e = static_cast<std::int32_t>(g);
+      slot[static_cast<std::size_t>(e)] = e;
+      const int k = cm_.marknodes(g, n);
+      for (int q = 0; q < k; ++q) {
+        std::int32_t& o = owner[static_cast<std::size_t>(n[q])];
+        if (o == end) {
+          o = e;
+          continue;
+        }
+        const std::int32_t a = root(o), b = root(e);
+        if (a < b) slot[static_cast<std::size_t>(b)] = a;
+        else if (b < a) slot[static_cast<std::size_t>(a)] = b;
+      }
+    });
+    if (!found) continue;
+    mpmaterialelems(cm_, m, Mpmode::mpacta, keep, [&](hxint g, const Cosimelem&) {
+      const int k = cm_.marknodes(g, n);
+      for (int q = 0; q < k; ++q) owner[static_cast<std::size_t>(n[q])] = end;
+      const auto e = static_cast<std::int32_t>(g);
+      slot[static_cast<std::size_t>(e)] = root(e);
+    });
+    // Every element now names its root, lower than itself: from the
+    // highest down, each is put at the head of its root's chain.
+    const std::span<const std::int32_t> w = cm_.written(m), u = cm_.unwritten(m);
+    for (std::size_t a = w.size(), b = u.size(); a > 0 || b > 0;) {
+      const std::int32_t e = b == 0 || (a > 0 && w[a - 1] > u[b - 1]) ? w[--a] : u[--b];
+      if (!keep(cm_.elem(e)) || mpactatype(cm_.elem(e)) == Cosimtype::none) continue;
+      const std::int32_t r = slot[static_cast<std::size_t>(e)];
+      if (r == e || r < 0) continue;  // a root
+      std::int32_t& head = slot[static_cast<std::size_t>(r)];
+      slot[static_cast<std::size_t>(e)] = head == r ? end : -2 - head;
+      head = -2 - e;
+    }
+    mpmaterialelems(cm_, m, Mpmode::mpacta, keep, [&](hxint g, const Cosimelem&) {
+      const auto e = static_cast<std::int32_t>(g);
+      const std::int32_t h = slot[static_cast<std::size_t>(e)];
+      if (h != e && h > -2) return;  // not a root
+      Mpgroup body(geo_, solids ? "BodyElement " : "FaceElement ", bodies++);
+      body.add(e);
+      for (std::int32_t x = h == e ? end : -2 - h; x != end; x = slot[static_cast<std::size_t>(x)]) body.add(x);
+      body.end();
+    });
   }
 }
 
@@ -115,7 +129,7 @@ void Mpacta::lines(Cosimkind kind) {
   // less one; the beams of a node of number 0 or less take no part.
   bool any = false;
   hxint current = 0;
-  std::vector<hxint> list;
+  std::vector<std::int32_t> list;
   auto flush = [&]() {
     if (any && !list.empty()) mpgrouplines(geo_, "LineElement ", current - 1, list);
     list.clear();
@@ -132,7 +146,7 @@ void Mpacta::lines(Cosimkind kind) {
       current = number;
       any = true;
     }
-    list.push_back(g);
+    list.push_back(static_cast<std::int32_t>(g));
   }
   flush();
 }

@@ -60,13 +60,13 @@ class Topo {
   // The sides of polygon q that leave and that reach its corner j, a side
   // collapsed to a point passed over.
   int outside(std::size_t q, int j) const {
-    const hxint* c = p_[q].corner;
+    const std::int32_t* c = p_[q].corner;
     for (int n = 0, k = j; n < 4; ++n, k = (k + 1) % 4)
       if (c[k] != c[(k + 1) % 4]) return k;
     return j;
   }
   int inside(std::size_t q, int j) const {
-    const hxint* c = p_[q].corner;
+    const std::int32_t* c = p_[q].corner;
     for (int n = 0, k = (j + 3) % 4; n < 4; ++n, k = (k + 3) % 4)
       if (c[k] != c[(k + 1) % 4]) return k;
     return (j + 3) % 4;
@@ -97,15 +97,16 @@ void Topo::incidence() {
   for (const Mpapoly& q : p_)
     for (int k = 0; k < 4; ++k)
       if (q.corner[k] >= 1 && q.corner[k] <= n && (k == 0 || std::find(q.corner, q.corner + k, q.corner[k]) == q.corner + k))
-        ++start_[static_cast<std::size_t>(q.corner[k]) + 1];
+        ++start_[static_cast<std::size_t>(q.corner[k])];
+  // start_[v] the end of v's list, moved back to its start as the list is
+  // filled from its end: the polygons in order, with no second table.
   for (std::size_t v = 1; v < start_.size(); ++v) start_[v] += start_[v - 1];
   list_.assign(static_cast<std::size_t>(start_.back()), 0);
-  std::vector<std::int32_t> fill(start_.begin(), start_.end() - 1);
-  for (std::size_t q = 0; q < p_.size(); ++q)
+  for (std::size_t q = p_.size(); q-- > 0;)
     for (int k = 0; k < 4; ++k) {
       const hxint v = p_[q].corner[k];
       if (v >= 1 && v <= n && std::find(p_[q].corner, p_[q].corner + k, v) == p_[q].corner + k)
-        list_[static_cast<std::size_t>(fill[static_cast<std::size_t>(v)]++)] = static_cast<std::int32_t>(q);
+        list_[static_cast<std::size_t>(--start_[static_cast<std::size_t>(v)])] = static_cast<std::int32_t>(q);
     }
 }
 
@@ -383,7 +384,7 @@ Mpacounts Topo::run() {
   // A polygon of fewer than three corners has no area and no place in the
   // model; a side collapsed to a point is no side of its polygon.
   for (std::size_t p = 0; p < p_.size(); ++p) {
-    const hxint* c = p_[p].corner;
+    const std::int32_t* c = p_[p].corner;
     int distinct = 0;
     for (int k = 0; k < 4; ++k) distinct += std::find(c, c + k, c[k]) == c + k ? 1 : 0;
     if (distinct < 3) {
@@ -428,30 +429,31 @@ Mpacounts Topo::run() {
 std::vector<Mpapoly> mpapolys(const Cosimmesh& cm) {
   const Mergedpolys& pl = cm.mesh().flow.polys;
   std::vector<Mpapoly> out;
+  out.reserve(static_cast<std::size_t>(std::max<hxint>(pl.shells, 0) + std::max<hxint>(pl.qshells, 0)));
   for (hxint r = 1; r <= pl.shells; ++r) {
     Mpapoly g;
     for (int k = 0; k < 4; ++k) {
-      g.mesh[k] = pl.word6(r, k + 1);
-      g.corner[k] = cm.newnum(g.mesh[k]);
+      g.mesh[k] = static_cast<std::int32_t>(pl.word6(r, k + 1));
+      g.corner[k] = static_cast<std::int32_t>(cm.newnum(g.mesh[k]));
       g.mid[k] = 0;
     }
     g.brick = r <= pl.faces;
     const hxint el = pl.word6(r, 6);
-    g.elem = g.brick ? cm.globalof(Cosimkind::brick8, el) : cm.globalof(Cosimkind::shell4, el);
+    g.elem = static_cast<std::int32_t>(g.brick ? cm.globalof(Cosimkind::brick8, el) : cm.globalof(Cosimkind::shell4, el));
     out.push_back(g);
   }
   for (hxint r = 1; r <= pl.qshells; ++r) {
     Mpapoly g;
     g.quadratic = true;
     for (int k = 0; k < 4; ++k) {
-      g.mesh[k] = pl.word11(r, 2 * k + 1);
-      g.corner[k] = cm.newnum(g.mesh[k]);
-      g.mid[k] = cm.newnum(pl.word11(r, 2 * k + 2));
+      g.mesh[k] = static_cast<std::int32_t>(pl.word11(r, 2 * k + 1));
+      g.corner[k] = static_cast<std::int32_t>(cm.newnum(g.mesh[k]));
+      g.mid[k] = static_cast<std::int32_t>(cm.newnum(pl.word11(r, 2 * k + 2)));
     }
-    g.centre = cm.newnum(pl.word11(r, 9));
+    g.centre = static_cast<std::int32_t>(cm.newnum(pl.word11(r, 9)));
     g.brick = r <= pl.qfaces;
     const hxint el = pl.word11(r, 11);
-    g.elem = g.brick ? cm.globalof(Cosimkind::brick20, el) : cm.globalof(Cosimkind::shell8, el);
+    g.elem = static_cast<std::int32_t>(g.brick ? cm.globalof(Cosimkind::brick20, el) : cm.globalof(Cosimkind::shell8, el));
     out.push_back(g);
   }
   return out;

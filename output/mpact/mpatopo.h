@@ -20,12 +20,14 @@
 namespace hx {
 
 // One exterior polygon as the model takes it.
+// (32-bit numbers, as the numbering's own tables hold them: 64 bytes a
+// polygon.)
 struct Mpapoly {
-  hxint corner[4];  // new numbers
-  hxint mesh[4];    // the corners' node indices (the geometry, the element's faces)
-  hxint mid[4];     // new numbers of the mid-side nodes (side k from corner k), 0 for none
-  hxint centre = 0;  // new number of the centre node, 0 for none
-  hxint elem = 0;    // the ".fe" element number (0: none)
+  std::int32_t corner[4];  // new numbers
+  std::int32_t mesh[4];    // the corners' node indices (the geometry, the element's faces)
+  std::int32_t mid[4];     // new numbers of the mid-side nodes (side k from corner k), 0 for none
+  std::int32_t centre = 0;  // new number of the centre node, 0 for none
+  std::int32_t elem = 0;    // the ".fe" element number (0: none)
   bool brick = false;
   bool quadratic = false;
 };

@@ -40,19 +40,24 @@ void mpopen(Outfile& f, const std::string& name) {
   putmsgtext("     " + name);
 }
 
-void mpgrouplines(Outfile& f, const char* word, hxint id, std::span<const hxint> elems) {
-  std::string line = std::string(word) + fmti(id, 10);
-  int k = 1;
-  for (const hxint g : elems) {
-    if (k == 20) {
-      f.line(line);
-      line = std::string(12, ' ');
-      k = 0;
-    }
-    line += fmti(g, 10);
-    ++k;
+Mpgroup::Mpgroup(Outfile& f, const char* word, hxint id) : f_(f), line_(std::string(word) + fmti(id, 10)) {}
+
+void Mpgroup::add(hxint g) {
+  if (k_ == 20) {
+    f_.line(line_);
+    line_.assign(12, ' ');
+    k_ = 0;
   }
-  f.line(line);
+  line_ += fmti(g, 10);
+  ++k_;
+}
+
+void Mpgroup::end() { f_.line(line_); }
+
+void mpgrouplines(Outfile& f, const char* word, hxint id, std::span<const std::int32_t> elems) {
+  Mpgroup group(f, word, id);
+  for (const std::int32_t g : elems) group.add(g);
+  group.end();
 }
 
 void mpfefile(const Cosimmesh& cm, std::span<const std::int32_t> mats, Outfile& fe, Mpmode mode) {

@@ -34,11 +34,38 @@ void mpopen(Outfile& f, const std::string& name);
 
 // The ".fe" file: the header (its element count the records written), the
 // node records and the element records, with the warnings (ten a kind,
-// then the total).
+// then the total). mats: the material of each element by global index,
+// written by MPACTA (MPACT writes 0 and gives none).
 void mpfefile(const Cosimmesh& cm, std::span<const std::int32_t> mats, Outfile& fe, Mpmode mode);
 
 // A group's lines: the word, the id and up to 19 element numbers, then
-// lines of 12 blanks and up to 20.
-void mpgrouplines(Outfile& f, const char* word, hxint id, std::span<const hxint> elems);
+// lines of 12 blanks and up to 20; the elements given one at a time (add),
+// the last line written by end.
+class Mpgroup {
+ public:
+  Mpgroup(Outfile& f, const char* word, hxint id);
+  void add(hxint g);
+  void end();
+
+ private:
+  Outfile& f_;
+  std::string line_;
+  int k_ = 1;  // the numbers on the line
+};
+void mpgrouplines(Outfile& f, const char* word, hxint id, std::span<const std::int32_t> elems);
+
+// The elements of material i that get a record of the code in ascending
+// global index: those of the written and of the unwritten list merged,
+// fn(global index, element) for each whose keep(element) holds.
+template <class Keep, class Fn>
+void mpmaterialelems(const Cosimmesh& cm, hxint i, Mpmode mode, Keep&& keep, Fn&& fn) {
+  const std::span<const std::int32_t> w = cm.written(i), u = cm.unwritten(i);
+  std::size_t a = 0, b = 0;
+  while (a < w.size() || b < u.size()) {
+    const std::int32_t g = b >= u.size() || (a < w.size() && w[a] < u[b]) ? w[a++] : u[b++];
+    const Cosimelem& e = cm.elem(g);
+    if (mptype(e, mode) != Cosimtype::none && keep(e)) fn(static_cast<hxint>(g), e);
+  }
+}
 
 }  // namespace hx
