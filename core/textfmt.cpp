@@ -22,13 +22,15 @@ std::string fitright(std::string s, int w) {
 }
 
 // Text of n characters right-justified in w columns at out; w asterisks
-// when it does not fit.
+// when it does not fit. (Fields are a few columns wide: plain loops, no
+// call a field.)
 char* putright(char* out, const char* text, int n, int w) {
   if (n > w) {
-    std::memset(out, '*', static_cast<std::size_t>(w));
+    for (int k = 0; k < w; ++k) out[k] = '*';
   } else {
-    std::memset(out, ' ', static_cast<std::size_t>(w - n));
-    std::memcpy(out + (w - n), text, static_cast<std::size_t>(n));
+    const int pad = w - n;
+    for (int k = 0; k < pad; ++k) out[k] = ' ';
+    for (int k = 0; k < n; ++k) out[pad + k] = text[k];
   }
   return out + w;
 }
@@ -42,38 +44,66 @@ int petext(char* buf, double v, int d, char letter) {
     return n;
   }
   // std::to_chars with a precision gives the digits of printf's "%.*e".
-  // The shortest form that reads back as v is within half a unit of the
-  // last place of v, so for a normal number (or zero) with at most d + 1
-  // <= 15 digits it is the value rounded to d + 1 digits already: padded
-  // with zeros it is the same text, made much faster. A subnormal's last
-  // place is too coarse for that.
+  // The shortest form S that reads back as v lies, with v, inside the
+  // interval of the reals that read back as v. For a normal number (or
+  // zero) with at most d + 1 <= 15 digits it is the value rounded to d + 1
+  // digits already: padded with zeros it is the same text, made much
+  // faster. With more digits, S rounded to d + 1 digits is v rounded: a
+  // rounding midpoint (d + 2 digits, the last a 5) between v and S would lie
+  // in the interval with no more digits than S and nearer v, and the
+  // shortest form would be it. Only S that is such a midpoint itself leaves
+  // the side of v open, and is made the slow way. A subnormal's last place
+  // is too coarse for any of this.
   char tmp[400];
   int n = 0;
-  const char* e = nullptr;
-  std::to_chars_result r{};
+  int exp10 = 0;
+  bool made = false;
   if (d >= 0 && d <= 14 && (v == 0.0 || std::fabs(v) >= std::numeric_limits<double>::min())) {
-    r = std::to_chars(tmp, tmp + sizeof tmp, v, std::chars_format::scientific);
-    e = static_cast<const char*>(std::memchr(tmp, 'e', static_cast<std::size_t>(r.ptr - tmp)));
+    const std::to_chars_result r = std::to_chars(tmp, tmp + sizeof tmp, v, std::chars_format::scientific);
+    // The exponent ends the text: "e", a sign and two or three digits.
+    const char* e = r.ptr - 4;
+    if (*e != 'e') --e;
+    for (const char* q = e + 2; q < r.ptr; ++q) exp10 = 10 * exp10 + (*q - '0');
+    if (e[1] == '-') exp10 = -exp10;
     const int sign = tmp[0] == '-' ? 1 : 0;
-    const bool point = e - tmp > sign + 1;
-    const int digits = static_cast<int>(e - tmp) - sign - (point ? 1 : 0);
-    if (digits <= d + 1) {
-      n = static_cast<int>(e - tmp);
-      std::memcpy(buf, tmp, static_cast<std::size_t>(n));
-      if (d > 0 && !point) buf[n++] = '.';
-      for (int k = digits; k < d + 1; ++k) buf[n++] = '0';
-    } else {
-      e = nullptr;
+    // The significant digits, the point taken out.
+    char dig[24];
+    dig[0] = '0';
+    int digits = 0;
+    for (const char* q = tmp + sign; q < e; ++q)
+      if (*q != '.') dig[digits++] = *q;
+    const int keep = d + 1;
+    if (digits > keep && !(digits == keep + 1 && dig[keep] == '5')) {
+      bool up = dig[keep] >= '5';
+      digits = keep;
+      for (int k = keep - 1; up && k >= 0; --k) {
+        up = dig[k] == '9';
+        dig[k] = up ? '0' : static_cast<char>(dig[k] + 1);
+      }
+      if (up) {
+        // 9.99... rounded up: 1.00... of the next power.
+        dig[0] = '1';
+        ++exp10;
+      }
+    }
+    if (digits <= keep) {
+      if (sign != 0) buf[n++] = '-';
+      buf[n++] = dig[0];
+      if (d > 0) buf[n++] = '.';
+      for (int k = 1; k < keep; ++k) buf[n++] = k < digits ? dig[k] : '0';
+      made = true;
     }
   }
-  if (e == nullptr) {
-    r = std::to_chars(tmp, tmp + sizeof tmp, v, std::chars_format::scientific, d < 0 ? 0 : d);
-    e = static_cast<const char*>(std::memchr(tmp, 'e', static_cast<std::size_t>(r.ptr - tmp)));
+  if (!made) {
+    const std::to_chars_result r = std::to_chars(tmp, tmp + sizeof tmp, v, std::chars_format::scientific, d < 0 ? 0 : d);
+    const char* e = r.ptr - 4;
+    if (*e != 'e') --e;
     n = static_cast<int>(e - tmp);
     std::memcpy(buf, tmp, static_cast<std::size_t>(n));
+    exp10 = 0;
+    for (const char* q = e + 2; q < r.ptr; ++q) exp10 = 10 * exp10 + (*q - '0');
+    if (e[1] == '-') exp10 = -exp10;
   }
-  int exp10 = 0;
-  std::from_chars(e + (e[1] == '+' ? 2 : 1), r.ptr, exp10);
   // The letter, sign and two digits; a three-digit exponent drops the letter.
   const int a = std::abs(exp10);
   if (a <= 99) buf[n++] = letter;
@@ -87,9 +117,25 @@ int petext(char* buf, double v, int d, char letter) {
 }  // namespace
 
 char* putiw(char* out, hxint v, int w) {
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return putright(out, buf, static_cast<int>(r.ptr - buf), w);
+  // The digits from the field's right end on: no text made first.
+  const auto stars = [out, w] {
+    for (int k = 0; k < w; ++k) out[k] = '*';
+    return out + w;
+  };
+  const bool negative = v < 0;
+  std::uint64_t u = negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  char* p = out + w;
+  do {
+    if (p == out) return stars();
+    *--p = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (negative) {
+    if (p == out) return stars();
+    *--p = '-';
+  }
+  while (p > out) *--p = ' ';
+  return out + w;
 }
 
 char* putpe(char* out, double v, int w, int d, char letter) {

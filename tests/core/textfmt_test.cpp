@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -98,7 +100,11 @@ TEST(Textfmt, ScaledExponentFormHasPrintfsDigits) {
   };
   std::mt19937_64 rng(12345);
   std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 0.1, 0.3, 0.1 + 0.2, 2.5, 1e-300, 5e-324, 1.7976931348623157e308,
-                                123456789012345.0, 9.9999999999999995e-1, 0.5, 1e22, 1e23};
+                                123456789012345.0, 9.9999999999999995e-1, 0.5, 1e22, 1e23,
+                                // shortest forms that end in a 5 one place past a rounding, and
+                                // nines that round up to the next power
+                                0.125, 2.675, 0.15, 1.005, -9.995, 9.9999999995, 0.99999999996, 1.25e-7};
+  for (int k = 0; k <= 1000; ++k) values.push_back(k * (1.0 / 100));
   for (int k = 0; k < 20000; ++k) {
     const std::uint64_t bits = rng();
     const double v = std::bit_cast<double>(bits);
@@ -114,6 +120,49 @@ TEST(Textfmt, ScaledExponentFormHasPrintfsDigits) {
       putpe(out, v, w, d);
       ASSERT_EQ(std::string(out, static_cast<std::size_t>(w)), want) << std::hexfloat << v << " d " << d;
     }
+}
+
+// The fields written in place match the text made on its own, right
+// justified, and asterisks where it does not fit: integers of every length
+// and sign (the least integer too), reals in fields too narrow and wider
+// than their text.
+TEST(Textfmt, FieldsInPlaceMatchTheirText) {
+  std::mt19937_64 rng(2026);
+  std::vector<hxint> ints = {0, 1, -1, 9, 10, -10, 99, 100, 999999999, 1000000000, -999999999,
+                             std::numeric_limits<hxint>::max(), std::numeric_limits<hxint>::min()};
+  for (int k = 0; k < 5000; ++k) {
+    ints.push_back(static_cast<hxint>(rng()));
+    ints.push_back(static_cast<hxint>(rng() % 2000000) - 1000000);
+  }
+  for (const hxint v : ints) {
+    const std::string digits = std::to_string(v);
+    for (int w = 1; w <= 22; ++w) {
+      char out[32];
+      std::memset(out, '#', sizeof out);
+      ASSERT_EQ(putiw(out, v, w), out + w);
+      const std::string want = static_cast<int>(digits.size()) > w
+                                   ? std::string(static_cast<std::size_t>(w), '*')
+                                   : std::string(static_cast<std::size_t>(w) - digits.size(), ' ') + digits;
+      ASSERT_EQ(std::string(out, static_cast<std::size_t>(w)), want) << v << " in " << w;
+      ASSERT_EQ(out[w], '#');
+      ASSERT_EQ(fmti(v, w), want);
+    }
+  }
+  for (const double v : {0.0, -1.5, 0.37, 1e-300, -2.5e300, 123456.789, 1e100}) {
+    for (const int d : {0, 5, 8}) {
+      const std::string text = fmtpe(v, 0, d);
+      for (int w = 1; w <= 30; ++w) {
+        char out[40];
+        std::memset(out, '#', sizeof out);
+        ASSERT_EQ(putpe(out, v, w, d), out + w);
+        const std::string want = static_cast<int>(text.size()) > w
+                                     ? std::string(static_cast<std::size_t>(w), '*')
+                                     : std::string(static_cast<std::size_t>(w) - text.size(), ' ') + text;
+        ASSERT_EQ(std::string(out, static_cast<std::size_t>(w)), want) << v << " d " << d << " in " << w;
+        ASSERT_EQ(out[w], '#');
+      }
+    }
+  }
 }
 
 }  // namespace
