@@ -1,12 +1,17 @@
 // The UNIVERSAL file: see univ.h.
 #include "output/cfd/univ.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "core/parchunks.h"
 #include "core/textfmt.h"
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "input/picstate.h"
+#include "output/cardtext.h"
 #include "output/flowsvc.h"
 #include "output/writersvc.h"
 
@@ -14,7 +19,22 @@ namespace hx {
 
 namespace {
 
-char* putint(char* p, hxint v, int w) { return putiw(p, v, w); }
+// The records are made in chunks on the work threads and written in order.
+constexpr hxint chunkitems = 4096;
+struct Chunk {
+  Textbuf text;
+  std::vector<Brick8> recs;  // a chunk's brick records
+  hxint bricks = 0;          // the bricks of a positive material among them
+};
+
+// Fields that are the same on every record, as they stand.
+constexpr char nodefields[] = "         1         0         8";
+constexpr char elemfields[] = "         1         1         1         1         8";
+
+char* putfixed(char* p, const char* text, std::size_t n) {
+  std::memcpy(p, text, n);
+  return p + n;
+}
 
 }  // namespace
 
@@ -32,36 +52,66 @@ void wrtuniv(const Mergedmesh& mesh, Deck& deck) {
   // 0 (the model's own coordinates stay as they are).
   const Mergednodes& nd = mesh.nodes;
   const double tol = coordtol.zerotol;
-  for (hxint k = 1; k <= nd.nmerged; ++k) {
-    const hxint i = nd.first(k);
-    char* p = deck.room(96);
-    p = putint(p, k, 10);
-    p = putint(p, 1, 10);
-    p = putint(p, 0, 10);
-    p = putint(p, 8, 10);
-    p = putpe(p, tolcoord(nd.x(i), tol), 13, 5);
-    p = putpe(p, tolcoord(nd.y(i), tol), 13, 5);
-    p = putpe(p, tolcoord(nd.z(i), tol), 13, 5);
-    *p++ = '\n';
-    deck.done(p);
-  }
+  const hxint nodechunks = (nd.nmerged + chunkitems - 1) / chunkitems;
+  orderedchunks<Chunk>(
+      nodechunks, slotthreads(nodechunks, workthreads()),
+      [&](hxint c, Chunk& k) {
+        const hxint from = c * chunkitems + 1, to = std::min(nd.nmerged, from + chunkitems - 1);
+        k.text.clear();
+        char* p = k.text.room(static_cast<std::size_t>(to - from + 1) * 96);
+        for (hxint m = from; m <= to; ++m) {
+          const hxint i = nd.first(m);
+          p = putiw(p, m, 10);
+          p = putfixed(p, nodefields, sizeof nodefields - 1);
+          p = putpe(p, tolcoord(nd.x(i), tol), 13, 5);
+          p = putpe(p, tolcoord(nd.y(i), tol), 13, 5);
+          p = putpe(p, tolcoord(nd.z(i), tol), 13, 5);
+          *p++ = '\n';
+        }
+        k.text.done(p);
+      },
+      [&](hxint, Chunk& k) { deck.text(k.text.text()); });
   deck.line("    -1");
   deck.line("    -1");
   deck.line("    71");
+  // The bricks of a positive material, labelled from 1 in record order: a
+  // chunk of records counts its bricks as it makes them, and its labels go
+  // on from the chunks before it when it is taken.
   const Firstxyz xyz(nd);
+  const hxint recs = mesh.counts.brick8recs;
+  const hxint brickchunks = (recs + chunkitems - 1) / chunkitems;
   hxint label = 0;
-  mesh.forbricks8([&](hxint r, const Brick8& b) {
-    if (b.mat <= 0) return;
-    hxint c[8];
-    outwardcorners(mesh, r, b, xyz, c);
-    char* p = deck.room(160);
-    p = putint(p, ++label, 10);
-    for (const hxint v : {1, 1, 1, 1, 8}) p = putint(p, v, 10);
-    *p++ = '\n';
-    for (const hxint v : c) p = putint(p, v, 10);
-    *p++ = '\n';
-    deck.done(p);
-  });
+  orderedchunks<Chunk>(
+      brickchunks, slotthreads(brickchunks, workthreads()),
+      [&](hxint c, Chunk& k) {
+        const hxint first = c * chunkitems + 1, n = std::min(recs - first + 1, chunkitems);
+        std::vector<Brick8>& b = k.recs;
+        b.resize(static_cast<std::size_t>(n));
+        mesh.bricks8(first, n, b.data());
+        k.text.clear();
+        k.bricks = 0;
+        char* p = k.text.room(static_cast<std::size_t>(n) * 152);
+        for (hxint q = 0; q < n; ++q) {
+          const Brick8& r = b[static_cast<std::size_t>(q)];
+          if (r.mat <= 0) continue;
+          hxint v[8];
+          outwardcorners(mesh, first + q, r, xyz, v);
+          // The label's ten columns, filled in when the chunk is taken.
+          p = putfixed(p, "          ", 10);
+          ++k.bricks;
+          p = putfixed(p, elemfields, sizeof elemfields - 1);
+          *p++ = '\n';
+          for (const hxint x : v) p = putiw(p, x, 10);
+          *p++ = '\n';
+        }
+        k.text.done(p);
+      },
+      [&](hxint, Chunk& k) {
+        // Each brick takes two lines of 61 and 81 characters.
+        char* p = k.text.buf.data();
+        for (hxint q = 0; q < k.bricks; ++q, p += 142) putiw(p, ++label, 10);
+        deck.text(k.text.text());
+      });
   deck.line("    -1");
 }
 

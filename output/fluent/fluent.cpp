@@ -11,10 +11,12 @@
 
 #include "core/matrec.h"
 #include "core/numfield.h"
+#include "core/parchunks.h"
 #include "core/ossvc.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "output/cardtext.h"
 #include "output/degen.h"
 #include "output/flowsvc.h"
 #include "output/fluent/fluzones.h"
@@ -102,6 +104,28 @@ std::uint8_t shapecode(hxint count) {
     case 4: return 2;
     default: return 1;
   }
+}
+
+// The lines of items first to last (a zone's nodes or faces), made by
+// line(i, p) (at most room bytes at p, returning the end) in chunks on the
+// work threads and written in order.
+template <class Line>
+void zonelines(Deck& deck, hxint first, hxint last, std::size_t room, const Line& line) {
+  constexpr hxint chunkitems = 4096;
+  struct Chunk {
+    Textbuf text;
+  };
+  const hxint n = last - first + 1, chunks = n > 0 ? (n + chunkitems - 1) / chunkitems : 0;
+  orderedchunks<Chunk>(
+      chunks, slotthreads(chunks, workthreads()),
+      [&](hxint c, Chunk& k) {
+        const hxint from = first + c * chunkitems, to = std::min(last, from + chunkitems - 1);
+        k.text.clear();
+        char* p = k.text.room(static_cast<std::size_t>(to - from + 1) * room);
+        for (hxint i = from; i <= to; ++i) p = line(i, p);
+        k.text.done(p);
+      },
+      [&](hxint, Chunk& k) { deck.text(k.text.text()); });
 }
 
 // The ranges of the zones of one kind: from 1, one after another in table
@@ -261,17 +285,16 @@ void wrtfluent(const Mergedmesh& mesh, Deck& deck) {
       if (f.kind != Zonekind::node || f.count == 0) continue;
       deck.line(k == z.defnodes ? "(0 \"Default Zone for nodes\")" : "(0 \"Node Zone " + f.name + "\")");
       deck.line("(10 (" + hex(f.id) + " " + hex(f.first) + " " + hex(f.last) + " 1 3)(");
-      for (hxint i = f.first; i <= f.last; ++i) {
+      zonelines(deck, f.first, f.last, 64, [&](hxint i, char* p) {
         const hxint node = nd.first(order[static_cast<std::size_t>(i - 1)]);
-        char* p = deck.room(64);
         p = putpe(p, nd.x(node), 15, 8);
         *p++ = ' ';
         p = putpe(p, nd.y(node), 15, 8);
         *p++ = ' ';
         p = putpe(p, nd.z(node), 15, 8);
         *p++ = '\n';
-        deck.done(p);
-      }
+        return p;
+      });
       deck.line("))");
     }
   }
@@ -320,10 +343,9 @@ void wrtfluent(const Mergedmesh& mesh, Deck& deck) {
       if (const Flubtype* t = flubtype(f.btype)) deck.line(t->comment);
       deck.line("(13 (" + hex(f.id) + " " + hex(f.first) + " " + hex(f.last) + " " + hex(facetype(f.btype)) + " " +
                 hex(f.etype) + ")(");
-      for (hxint i = f.first; i <= f.last; ++i) {
+      zonelines(deck, f.first, f.last, 80, [&](hxint i, char* p) {
         const Fluface& e = faces.faces[static_cast<std::size_t>(order[static_cast<std::size_t>(i - 1)])];
         const bool tri = e.c[2] == e.c[3];
-        char* p = deck.room(80);
         if (f.etype == 0) {
           *p++ = tri ? '3' : '4';
           *p++ = ' ';
@@ -336,8 +358,8 @@ void wrtfluent(const Mergedmesh& mesh, Deck& deck) {
         *p++ = ' ';
         p = puthex(p, static_cast<std::uint32_t>(e.fwd));
         *p++ = '\n';
-        deck.done(p);
-      }
+        return p;
+      });
       deck.line("))");
     }
   }
