@@ -2,10 +2,19 @@
 // cells: the binary STL file, the FLUENT file and the UNIVERSAL file, each
 // against the time that writing its own byte count takes with nothing to
 // make (best of three each, every file opened as the program opens its
-// files), and the FLUENT face matching against a plain loop that pairs the
+// files), and against the floor of its formatting: a plain loop on one
+// thread that makes the same bytes from the same numbers (read back from
+// the file before the timing: the coordinates, the corner and cell
+// numbers) with nothing else, each field formatted as the format needs
+// (std::to_chars; the facets' unit normals worked out) into one buffer
+// written in large pieces, its text checked equal to the file's (of the
+// STL file, its byte count); and the FLUENT face matching against a plain loop that pairs the
 // same faces with both their cells through a std::unordered_map keyed by
 // the sorted corners; with the bytes the FLUENT face table takes a face.
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +50,183 @@ double bytesalone(const std::string& name, const std::string& floor) {
   const double t = hxbench::seconds([&] { hxbench::writebytes(floor.c_str(), bytes, 2048 * 80, Deckfile::asprogram); });
   std::remove(floor.c_str());
   return t;
+}
+
+// The file's bytes.
+std::string slurp(const std::string& name) {
+  std::string s;
+  if (FILE* f = std::fopen(name.c_str(), "rb")) {
+    char b[1 << 16];
+    std::size_t n = 0;
+    while ((n = std::fread(b, 1, sizeof b, f)) > 0) s.append(b, n);
+    std::fclose(f);
+  }
+  return s;
+}
+
+// What the floor loops make a text file from: its lines that hold no
+// number as they stand, and the numbers of the others in order, each line
+// of a kind.
+enum class Linekind : std::uint8_t { verbatim, ints10, univnode, fluentnode, hexes };
+struct Numbers {
+  std::vector<Linekind> kinds;
+  std::vector<std::uint32_t> counts;  // the numbers (or the verbatim text's length) of each line
+  std::vector<std::int64_t> ints;
+  std::vector<double> reals;
+  std::string text;
+};
+
+Numbers numbersof(const std::string& file, bool fluent) {
+  Numbers n;
+  std::size_t at = 0;
+  while (at < file.size()) {
+    std::size_t end = file.find('\n', at);
+    if (end == std::string::npos) end = file.size();
+    const std::string line = file.substr(at, end - at);
+    at = end + 1;
+    Linekind k = Linekind::verbatim;
+    if (fluent && !line.empty() && line[0] != '(' && line[0] != ')')
+      k = line.find('E') != std::string::npos ? Linekind::fluentnode : Linekind::hexes;
+    else if (!fluent && line.size() == 79)
+      k = Linekind::univnode;
+    else if (!fluent && line.size() >= 60 && line.size() % 10 == 0 &&
+             line.find_first_not_of("0123456789 -") == std::string::npos && line.find_first_of("0123456789") != std::string::npos)
+      k = Linekind::ints10;
+    std::uint32_t c = 0;
+    const char* p = line.c_str();
+    char* q = nullptr;
+    switch (k) {
+      case Linekind::verbatim:
+        n.text += line;
+        c = static_cast<std::uint32_t>(line.size());
+        break;
+      case Linekind::ints10:
+        for (std::size_t f = 0; f < line.size(); f += 10, ++c) n.ints.push_back(std::atoll(line.substr(f, 10).c_str()));
+        break;
+      case Linekind::univnode:
+        for (std::size_t f = 0; f < 40; f += 10) n.ints.push_back(std::atoll(line.substr(f, 10).c_str()));
+        for (std::size_t f = 40; f < 79; f += 13) n.reals.push_back(std::strtod(line.substr(f, 13).c_str(), nullptr));
+        c = 7;
+        break;
+      case Linekind::fluentnode:
+        for (int f = 0; f < 3; ++f, p = q) n.reals.push_back(std::strtod(p, &q));
+        c = 3;
+        break;
+      case Linekind::hexes:
+        for (; *p != '\0'; p = q, ++c) {
+          n.ints.push_back(std::strtoll(p, &q, 16));
+          while (*q == ' ') ++q;
+        }
+        break;
+    }
+    n.kinds.push_back(k);
+    n.counts.push_back(c);
+  }
+  return n;
+}
+
+// The plain formatting of the fields: an integer in 10 columns, the 1P
+// exponent form "d.ddd...E+xx" in w.
+char* int10(char* p, std::int64_t v) {
+  char b[24];
+  const auto r = std::to_chars(b, b + sizeof b, v);
+  const auto len = static_cast<std::size_t>(r.ptr - b);
+  std::memset(p, ' ', 10 - len);
+  std::memcpy(p + 10 - len, b, len);
+  return p + 10;
+}
+char* exp1p(char* p, double v, int w, int d) {
+  char b[40];
+  const auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, d);
+  *std::find(b, r.ptr, 'e') = 'E';
+  const auto len = static_cast<std::size_t>(r.ptr - b);
+  std::memset(p, ' ', static_cast<std::size_t>(w) - len);
+  std::memcpy(p + w - len, b, len);
+  return p + w;
+}
+
+// The text made again from the numbers, written to name through the
+// deck's unit in pieces of 4 MB; what was made when kept, else nothing.
+std::string remake(const Numbers& n, const std::string& name, bool keep) {
+  std::string out;
+  std::vector<char> buf(std::size_t{1} << 22);
+  std::size_t len = 0;
+  if (unitopen(deckunit, name, hxbench::deckopen(Deckfile::asprogram)) != 0) std::abort();
+  const auto spill = [&] {
+    if (keep) out.append(buf.data(), len);
+    if (unitwritetext(deckunit, std::string_view(buf.data(), len)) != 0) std::abort();
+    len = 0;
+  };
+  std::size_t ti = 0, ii = 0, ri = 0;
+  for (std::size_t l = 0; l < n.kinds.size(); ++l) {
+    const std::uint32_t c = n.counts[l];
+    if (buf.size() - len < 4096 + c) spill();
+    char* p = buf.data() + len;
+    switch (n.kinds[l]) {
+      case Linekind::verbatim:
+        std::memcpy(p, n.text.data() + ti, c);
+        p += c;
+        ti += c;
+        break;
+      case Linekind::ints10:
+        for (std::uint32_t k = 0; k < c; ++k) p = int10(p, n.ints[ii++]);
+        break;
+      case Linekind::univnode:
+        for (int k = 0; k < 4; ++k) p = int10(p, n.ints[ii++]);
+        for (int k = 0; k < 3; ++k) p = exp1p(p, n.reals[ri++], 13, 5);
+        break;
+      case Linekind::fluentnode:
+        for (int k = 0; k < 3; ++k) {
+          if (k > 0) *p++ = ' ';
+          p = exp1p(p, n.reals[ri++], 15, 8);
+        }
+        break;
+      case Linekind::hexes:
+        for (std::uint32_t k = 0; k < c; ++k) {
+          if (k > 0) *p++ = ' ';
+          p = std::to_chars(p, p + 24, n.ints[ii++], 16).ptr;
+        }
+        break;
+    }
+    *p++ = '\n';
+    len = static_cast<std::size_t>(p - buf.data());
+  }
+  spill();
+  if (unitclose(deckunit) != 0) std::abort();
+  return out;
+}
+
+// The binary STL file's facets made again from their corners: the unit
+// normal worked out, the 50 bytes of each laid out in one buffer written
+// in pieces of 4 MB; the bytes written.
+std::size_t remakestl(const std::string& header, const std::vector<float>& corners, const std::string& name) {
+  std::vector<char> buf(std::size_t{1} << 22);
+  std::size_t len = 0, total = 0;
+  if (unitopen(deckunit, name, hxbench::deckopen(Deckfile::asprogram)) != 0) std::abort();
+  const auto spill = [&] {
+    if (unitwritetext(deckunit, std::string_view(buf.data(), len)) != 0) std::abort();
+    total += len;
+    len = 0;
+  };
+  std::memcpy(buf.data(), header.data(), 84);
+  len = 84;
+  for (std::size_t f = 0; f + 9 <= corners.size(); f += 9) {
+    if (buf.size() - len < 50) spill();
+    const float* v = corners.data() + f;
+    const double a[3] = {double(v[0]) - v[3], double(v[1]) - v[4], double(v[2]) - v[5]};
+    const double b[3] = {double(v[6]) - v[3], double(v[7]) - v[4], double(v[8]) - v[5]};
+    const double nrm[3] = {b[1] * a[2] - b[2] * a[1], b[2] * a[0] - b[0] * a[2], b[0] * a[1] - b[1] * a[0]};
+    const double l = std::sqrt(nrm[0] * nrm[0] + nrm[1] * nrm[1] + nrm[2] * nrm[2]);
+    float rec[12];
+    for (int k = 0; k < 3; ++k) rec[k] = static_cast<float>(nrm[k] / l);
+    std::memcpy(rec + 3, v, 9 * sizeof(float));
+    std::memcpy(buf.data() + len, rec, 48);
+    buf[len + 48] = buf[len + 49] = 0;
+    len += 50;
+  }
+  spill();
+  if (unitclose(deckunit) != 0) std::abort();
+  return total;
 }
 
 struct Keyhash {
@@ -83,15 +269,42 @@ int main(int argc, char** argv) {
     const long facets = long(12) * n * n;
     hxbench::check(ss == 84.0 + 50.0 * facets, "block %d^3: the STL file of %.0f bytes, not %ld facets", n, ss, facets);
     const double bs = bytesalone(stlname, floor);
+    double fs = 0.0;
+    {
+      const std::string file = slurp(stlname);
+      std::vector<float> corners;
+      for (std::size_t at = 84; at + 50 <= file.size(); at += 50) {
+        float v[12];
+        std::memcpy(v, file.data() + at, 48);
+        corners.insert(corners.end(), v + 3, v + 12);
+      }
+      std::size_t made = 0;
+      fs = hxbench::seconds([&] { made = remakestl(file.substr(0, 84), corners, floor); });
+      hxbench::check(made == file.size(), "block %d^3: the STL floor made %zu bytes, the file holds %zu", n, made, file.size());
+      std::remove(floor.c_str());
+    }
 
     const double tf = hxbench::seconds([&] { hxbench::writedeck(fluname.c_str(), wrtfluent, Deckfile::asprogram); });
     const double bf = bytesalone(fluname, floor);
     const double tu = hxbench::seconds([&] { hxbench::writedeck(univname.c_str(), wrtuniv, Deckfile::asprogram); });
     const double bu = bytesalone(univname, floor);
-    std::printf("block %d^3: binary STL %.3f s against its bytes alone %.3f s (%.1f MB): %.2fx; FLUENT %.3f s against"
-                " %.3f s (%.1f MB): %.2fx; UNIVERSAL %.3f s against %.3f s (%.1f MB): %.2fx (the bar 1.3x)\n",
-                n, ts, bs, ss / 1e6, ts / bs, tf, bf, hxbench::filesize(fluname.c_str()) / 1e6, tf / bf, tu, bu,
-                hxbench::filesize(univname.c_str()) / 1e6, tu / bu);
+    // The floors of the two text files, their text checked against the file.
+    double floors[2] = {};
+    for (const bool fluent : {true, false}) {
+      const std::string& name = fluent ? fluname : univname;
+      const std::string file = slurp(name);
+      const Numbers nums = numbersof(file, fluent);
+      hxbench::check(remake(nums, floor, true) == file, "block %d^3: the %s floor's text is not the file's", n,
+                     fluent ? "FLUENT" : "UNIVERSAL");
+      floors[fluent ? 0 : 1] = hxbench::seconds([&] { (void)remake(nums, floor, false); });
+      std::remove(floor.c_str());
+    }
+    std::printf("block %d^3: binary STL %.3f s against its bytes alone %.3f s (%.1f MB): %.2fx, against its floor %.3f s:"
+                " %.2fx; FLUENT %.3f s against %.3f s (%.1f MB): %.2fx, against %.3f s: %.2fx; UNIVERSAL %.3f s against"
+                " %.3f s (%.1f MB): %.2fx, against %.3f s: %.2fx (the bar 1.3x the bytes alone)\n",
+                n, ts, bs, ss / 1e6, ts / bs, fs, ts / fs, tf, bf, hxbench::filesize(fluname.c_str()) / 1e6, tf / bf,
+                floors[0], tf / floors[0], tu, bu, hxbench::filesize(univname.c_str()) / 1e6, tu / bu, floors[1],
+                tu / floors[1]);
 
     // The face matching: the writer's table against the plain loop.
     const Mergedmesh& mesh = mrgview();
