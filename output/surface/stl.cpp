@@ -230,13 +230,23 @@ void wrtstl(const Mergedmesh& mesh, Deck&) {
 
   // Pass 1: the keys of the polygons shown (their mean height), and the
   // least coordinates of their nodes for the "3D Print" forms.
+  // A linear polygon's nodes and corners are kept from this pass for the
+  // next, which takes the polygons in another order: its lookups would
+  // each wait on memory.
   struct Key {
     double z;
     hxint r;
+    std::size_t held;  // its entry of the kept corners (linear polygons)
     bool operator<(const Key& o) const { return z < o.z || (z == o.z && r < o.r); }
   };
+  struct Corners {
+    hxint all[4];
+    Pt p[4];
+  };
   std::vector<Key> keys;
+  std::vector<Corners> held;
   keys.reserve(static_cast<std::size_t>(std::max<hxint>(count, 0)));
+  if (!second) held.reserve(keys.capacity());
   Pt lo{3.16e18, 3.16e18, 3.16e18};
   auto least = [&](hxint node) {
     const Pt p = polys.at(node);
@@ -260,7 +270,15 @@ void wrtstl(const Mergedmesh& mesh, Deck&) {
     }
     if (print3d)
       for (int k = 0; k < n; ++k) least(distinct[k]);
-    keys.push_back({key, r});
+    keys.push_back({key, r, held.size()});
+    if (!second) {
+      Corners c;
+      for (int q = 0; q < 4; ++q) {
+        c.all[q] = all[q];
+        c.p[q] = polys.at(all[q]);
+      }
+      held.push_back(c);
+    }
   }
   // Lowest first; among equal heights the order of the list.
   std::sort(keys.begin(), keys.end());
@@ -272,10 +290,17 @@ void wrtstl(const Mergedmesh& mesh, Deck&) {
   // Pass 2: the facets, polygon by polygon.
   for (const Key& k : keys) {
     const hxint r = k.r;
-    const int n = polys.nodes(r, all, distinct);
     if (!second) {
+      const Corners& c = held[k.held];
+      for (int q = 0; q < 4; ++q) all[q] = c.all[q];
+      int n = 0;
+      for (int q = 0; q < 4; ++q) {
+        bool seen = false;
+        for (int t = 0; t < q; ++t) seen |= all[t] == all[q];
+        n += seen ? 0 : 1;
+      }
       Pt p[4];
-      for (int q = 0; q < 4; ++q) p[q] = polys.at(all[q]) - out.shift;
+      for (int q = 0; q < 4; ++q) p[q] = c.p[q] - out.shift;
       if (n < 3) {
         degenerate(out, false, r);
         continue;
@@ -300,6 +325,7 @@ void wrtstl(const Mergedmesh& mesh, Deck&) {
       if (!tri(out, p[2], p[3], p[0])) degenerate(out, false, r);
       continue;
     }
+    const int n = polys.nodes(r, all, distinct);
     Pt q[8];
     for (int t = 0; t < n; ++t) q[t] = polys.at(distinct[t]) - out.shift;
     Pt m{};
