@@ -432,12 +432,15 @@ void Kiva4::cellpass(int pass) {
   Deck& deck = out_.deck();
   forcells([&](std::size_t n, const hxint cv[8]) {
     const Cell& c = cells_[n];
-    const std::string who = " warning - cell " + fmti(static_cast<hxint>(n + 1), 10);
+    // A warning on this cell, its text made only when it is printed.
+    const auto say = [&](const char* what) {
+      if (w.take()) putmsgtext(" warning - cell " + fmti(static_cast<hxint>(n + 1), 10) + what);
+    };
     hxint l[20], flipped = 0, v8[8];
     for (int q = 0; q < 8; ++q) v8[q] = cv[q];
     hxint size = brickdegen(xyz_, v8, 1, l, flipped);
     if (size == 0) {
-      if (pass == 0) warn(w, who + " is invalid");
+      if (pass == 0) say(" is invalid");
       for (int q = 0; q < 8; ++q) l[q] = v8[q];
     }
     if (size == 0 || size == 8) {
@@ -474,34 +477,34 @@ void Kiva4::cellpass(int pass) {
       code[static_cast<std::size_t>(j)] = dk;
       if (dk == 14) {
         if (front == 0) front = j;
-        else warn(w, who + " has too many front periodic conditions");
+        else say(" has too many front periodic conditions");
       } else if (dk == 15) {
         if (back == 0) back = j;
-        else warn(w, who + " has too many derriere periodic conditions");
+        else say(" has too many derriere periodic conditions");
       } else if (dk == 12) {
         if (axis == 0) axis = size == 6 ? -1 : j;
         else (void)w.take();
-        if (size != 6) warn(w, who + " cannot have axis face");
+        if (size != 6) say(" cannot have axis face");
       }
     }
     const Form* form = nullptr;
     if (size == 8) {
       bool bad = false;
       form = &brickforms[brickrow(front, back, bad)];
-      if (bad && pass == 1) warn(w, who + " has incompatible periodic conditions");
+      if (bad && pass == 1) say(" has incompatible periodic conditions");
     } else if (size == 4) {
       form = &tetforms[tetrow(front, back)];
     } else if (size == 5) {
       bool bad = false;
       form = &pyrforms[pyrrow(front, back, bad)];
-      if (bad && pass == 1) warn(w, who + " has incompatible periodic conditions");
+      if (bad && pass == 1) say(" has incompatible periodic conditions");
     } else {
       Wnote note = Wnote::none;
       form = &wedgeforms[wedgeform(front, back, axis, note)];
       if (pass == 1) {
-        if (note == Wnote::ca) warn(w, who + " cannot have axis face");
-        else if (note == Wnote::ip) warn(w, who + " has incompatible periodic conditions");
-        else if (note == Wnote::ia) warn(w, who + " has invalid axis");
+        if (note == Wnote::ca) say(" cannot have axis face");
+        else if (note == Wnote::ip) say(" has incompatible periodic conditions");
+        else if (note == Wnote::ia) say(" has invalid axis");
       }
       if (note == Wnote::ca) axis = 0;
     }
