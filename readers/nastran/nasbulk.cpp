@@ -514,12 +514,10 @@ bool Nasbulk::store(Line& l) {
     while (recs_[static_cast<std::size_t>(r - 1)].parent != 0) r = recs_[static_cast<std::size_t>(r - 1)].parent;
     return static_cast<std::uint64_t>(r);
   };
-  // A record of the line's fields (a large-field line's label in the
-  // field-10 pair too).
-  auto fresh = [&] {
-    Nasrec r{};
-    std::fill(r.kind, r.kind + 10, naskind::blank);
-    std::fill(r.value, r.value + 10, 0);
+  // A new record of the line's fields (a large-field line's label in the
+  // field-10 pair too); blank fields are kind 0 and value 0.
+  auto fresh = [&]() -> Nasrec& {
+    Nasrec& r = recs_.add();
     fill(r, 0, l.count, 0);
     r.count = static_cast<std::int8_t>(l.count);
     if (l.count == 6) {
@@ -530,13 +528,14 @@ bool Nasbulk::store(Line& l) {
     return r;
   };
   if (!l.cont) {
-    Nasrec r = fresh();
+    Nasrec& r = fresh();
     // The entry's name in capitals, as the passes compare it.
     char t[8];
     unpack8(r.value[0], t);
     r.value[0] = nasname(std::string_view(t, 8));
-    recs_.push_back(r);
     const auto n = static_cast<std::uint32_t>(recs_.size());
+    entnames_.push_back(r.value[0]);
+    entfirst_.push_back(n);
     openput(r.value[9], n, n);
     last_ = n;
     if (r.count == 10) previous_ = n;
@@ -555,14 +554,13 @@ bool Nasbulk::store(Line& l) {
     last_ = previous_ = p;
     return true;
   }
-  Nasrec r = fresh();
-  r.parent = static_cast<std::uint32_t>(p);
   const std::uint64_t age = root(p);
   opendrop(parent.value[9], static_cast<std::uint32_t>(p));
-  recs_.push_back(r);
+  Nasrec& r = fresh();
+  r.parent = static_cast<std::uint32_t>(p);
   const auto n = static_cast<std::uint32_t>(recs_.size());
   recs_[static_cast<std::size_t>(p - 1)].next = n;
-  openput(recs_.back().value[9], n, age);
+  openput(r.value[9], n, age);
   last_ = previous_ = n;
   return true;
 }
@@ -584,6 +582,23 @@ bool plainfield(const char* f, std::size_t w, std::int8_t& kind, std::int64_t& v
   // when all of it is; one that does not begin at its first column is
   // squeezed by them, which gives the same text.
   while (b > a && f[b - 1] == ' ') --b;
+  {
+    // Most fields are unsigned integers of a few digits: read at once, with
+    // the bound numvalue holds them to.
+    std::uint64_t v = 0;
+    std::size_t i = a;
+    for (; i < b && i - a < 10; ++i) {
+      const unsigned d = static_cast<unsigned char>(f[i]) - unsigned{'0'};
+      if (d > 9) break;
+      v = 10 * v + d;
+    }
+    if (i == b) {
+      kind = naskind::integer;
+      value = static_cast<std::int64_t>(v);
+      bad = v > 2147483647;
+      return true;
+    }
+  }
   for (std::size_t i = a; i < b; ++i) {
     const char c = f[i];
     if (c == ' ' || c == '*' || c == '=' || c == '(') return false;
@@ -708,6 +723,8 @@ bool Nasbulk::parse(const Source& source) {
 
 void Nasbulk::clear() {
   recs_ = Nasstore();
+  entnames_.clear();
+  entfirst_.clear();
   open_.clear();
   haspend_ = false;
   last_ = previous_ = 0;
@@ -720,26 +737,33 @@ void Nasbulk::clear() {
 
 int Nasbulk::peek() const {
   if (pending_ != 0) return 0;
-  hxint r = nextrec_;
-  while (r <= static_cast<hxint>(recs_.size()) && recs_[static_cast<std::size_t>(r - 1)].parent != 0) ++r;
-  return r > static_cast<hxint>(recs_.size()) ? -1 : 1;
+  return nextent_ < entfirst_.size() ? 1 : -1;
 }
 
-std::int64_t Nasbulk::peekname() const {
-  hxint r = nextrec_;
-  while (r <= static_cast<hxint>(recs_.size()) && recs_[static_cast<std::size_t>(r - 1)].parent != 0) ++r;
-  return r > static_cast<hxint>(recs_.size()) ? 0 : recs_[static_cast<std::size_t>(r - 1)].value[0];
-}
+std::int64_t Nasbulk::peekname() const { return nextent_ < entnames_.size() ? entnames_[nextent_] : 0; }
 
 void Nasbulk::skip() {
   if (pending_ != 0) {
     pending_ = recs_[static_cast<std::size_t>(pending_ - 1)].next;
     return;
   }
-  while (nextrec_ <= static_cast<hxint>(recs_.size()) && recs_[static_cast<std::size_t>(nextrec_ - 1)].parent != 0)
-    ++nextrec_;
-  if (nextrec_ <= static_cast<hxint>(recs_.size())) ++nextrec_;
+  if (nextent_ < entfirst_.size()) ++nextent_;
 }
+
+namespace {
+
+// The letters of eight packed characters in capitals, all at once: a byte
+// from 'a' to 'z' loses its 0x20 bit.
+std::uint64_t capitals(std::uint64_t w) {
+  constexpr std::uint64_t ones = 0x0101010101010101u, high = 0x8080808080808080u;
+  const std::uint64_t low7 = w & ~high;
+  const std::uint64_t from_a = low7 + ones * (0x80 - 'a');   // high bit: at least 'a'
+  const std::uint64_t past_z = low7 + ones * (0x80 - 'z' - 1);  // high bit: beyond 'z'
+  const std::uint64_t lower = from_a & ~past_z & ~w & high;
+  return w ^ (lower >> 2);
+}
+
+}  // namespace
 
 int Nasbulk::next(Nasentry& e) {
   hxint r = 0;
@@ -747,10 +771,8 @@ int Nasbulk::next(Nasentry& e) {
     r = pending_;
     e.first = false;
   } else {
-    while (nextrec_ <= static_cast<hxint>(recs_.size()) && recs_[static_cast<std::size_t>(nextrec_ - 1)].parent != 0)
-      ++nextrec_;
-    if (nextrec_ > static_cast<hxint>(recs_.size())) return -1;
-    r = nextrec_++;
+    if (nextent_ >= entfirst_.size()) return -1;
+    r = entfirst_[nextent_++];
     e.first = true;
   }
   const Nasrec& rec = recs_[static_cast<std::size_t>(r - 1)];
@@ -761,9 +783,9 @@ int Nasbulk::next(Nasentry& e) {
   if (e.first) e.name = rec.value[0];
   for (std::size_t k = 0; k < 10; ++k) {
     if (e.kind[k] != naskind::text) continue;
-    char t[8];
-    unpack8(rec.value[k], t);
-    for (int c = 0; c < 8; ++c) e.text[k][static_cast<std::size_t>(c)] = t[c] >= 'a' && t[c] <= 'z' ? static_cast<char>(t[c] - 32) : t[c];
+    const std::uint64_t w = capitals(static_cast<std::uint64_t>(rec.value[k]));
+    if constexpr (std::endian::native == std::endian::little) std::memcpy(e.text[k].data(), &w, 8);
+    else unpack8(static_cast<std::int64_t>(w), e.text[k].data());
   }
   return e.first ? 1 : 0;
 }

@@ -19,9 +19,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
+#include "core/ossvc.h"
 #include "core/types.h"
 
 namespace hx {
@@ -37,18 +39,22 @@ inline constexpr std::int8_t incint = -1, increal = -2;  // made by incrementing
 // characters of a text packed into one word, the first in the lowest byte).
 // Field 10 always holds the line's continuation label; a record of count 6
 // (a large-field first line still waiting for its second) has it in fields
-// 6 and 10 alike.
+// 6 and 10 alike. Nasrec{} is all blank, all links 0 (trivial, so that a
+// block of them is taken without being written).
 struct Nasrec {
   std::int64_t value[10];
-  std::uint32_t parent = 0;  // the record this one continues; 0 for an entry's first
-  std::uint32_t next = 0;    // the record that continues this one; 0 when none
-  std::uint32_t line = 0;    // the input line it was made from
+  std::uint32_t parent;  // the record this one continues; 0 for an entry's first
+  std::uint32_t next;    // the record that continues this one; 0 when none
+  std::uint32_t line;    // the input line it was made from
   std::int8_t kind[10];
-  std::int8_t count = 10;
+  std::int8_t count;     // 10, or 6 for a large-field first line alone
 };
+static_assert(std::is_trivially_default_constructible_v<Nasrec>);
 
 // The records in blocks of a fixed size: a growing store never copies its
-// records, and holds few more than it has.
+// records, and holds few more than it has. A block is several megabytes,
+// backed by huge pages where the system offers them (a few faults a block,
+// not one each 4 KB).
 class Nasstore {
  public:
   static constexpr std::size_t blockrecs = std::size_t{1} << 16;
@@ -56,9 +62,15 @@ class Nasstore {
   Nasrec& operator[](std::size_t i) { return blocks_[i / blockrecs][i % blockrecs]; }
   const Nasrec& operator[](std::size_t i) const { return blocks_[i / blockrecs][i % blockrecs]; }
   Nasrec& back() { return (*this)[n_ - 1]; }
-  void push_back(const Nasrec& r) {
-    if (n_ == blocks_.size() * blockrecs) blocks_.push_back(std::make_unique_for_overwrite<Nasrec[]>(blockrecs));
-    (*this)[n_++] = r;
+  // A new last record, as Nasrec{} makes it (count 0 until it is filled).
+  Nasrec& add() {
+    if (n_ == blocks_.size() * blockrecs) {
+      blocks_.push_back(std::make_unique_for_overwrite<Nasrec[]>(blockrecs));
+      hugepagehint(blocks_.back().get(), blockrecs * sizeof(Nasrec));
+    }
+    Nasrec& r = (*this)[n_++];
+    r = Nasrec{};
+    return r;
   }
 
  private:
@@ -137,7 +149,7 @@ class Nasbulk {
   // Delivery: rewind, then next until it returns -1: 1 the first record of
   // the next entry, 0 the next continuation of the current entry.
   void rewind() {
-    nextrec_ = 1;
+    nextent_ = 0;
     pending_ = 0;
   }
   int next(Nasentry& e);
@@ -175,6 +187,11 @@ class Nasbulk {
   }
 
   Nasstore recs_;
+  // The entries in the order made: the packed name and the first record of
+  // each, so that a sweep passes over the entries it does not handle
+  // without reading their records.
+  std::vector<std::int64_t> entnames_;
+  std::vector<std::uint32_t> entfirst_;
   // The records that may still be continued, by their label (blank labels
   // are never looked up): their ages, newest last, and their records.
   struct Open {
@@ -193,7 +210,8 @@ class Nasbulk {
   bool isrepl_ = false;  // the line just handled was an "=n"
   hxint lines_ = 0, error_ = 0, field_ = 0, iostat_ = 0;
   std::string lastread_;  // the line last read
-  hxint nextrec_ = 1, pending_ = 0;
+  std::size_t nextent_ = 0;  // the entry next delivers when nothing is pending
+  hxint pending_ = 0;
 };
 
 // The base-36 increment of a label (its first 8 characters): false for a
