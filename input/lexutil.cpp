@@ -165,17 +165,31 @@ hxint linetokens(std::string_view card, std::string_view delims, Linetoken* out,
   const std::size_t n = card.size();
   hxint count = 0;
   std::size_t i = 0;
-  // The runs between two delimiters, each delimiter a token of its own;
-  // the next delimiter found by memchr (one delimiter, the usual comma) or
-  // by a search of the set.
-  while (i < n && count < max) {
-    std::size_t d = n;
-    if (delims.size() == 1) {
-      if (const void* p = std::memchr(card.data() + i, delims[0], n - i))
-        d = static_cast<std::size_t>(static_cast<const char*>(p) - card.data());
-    } else {
-      d = std::min(card.find_first_of(delims, i), n);
+  if (delims.size() == 1) {
+    // One delimiter (the usual comma): the card walked once, a character
+    // at a time (its tokens are short: a search per token costs more).
+    const char dl = delims[0];
+    while (i < n && count < max) {
+      const char c = card[i];
+      if (c == ' ') {
+        ++i;
+      } else if (c == dl) {
+        out[count++] = {static_cast<hxint>(i), 1};
+        ++i;
+      } else if (c == '$' && (i + 1 == n || card[i + 1] == ' ')) {
+        break;
+      } else {
+        const std::size_t s = i;
+        while (i < n && card[i] != ' ' && card[i] != dl) ++i;
+        out[count++] = {static_cast<hxint>(s), static_cast<hxint>(i - s)};
+      }
     }
+    return count;
+  }
+  // The runs between two delimiters, each delimiter a token of its own;
+  // the next delimiter found by a search of the set.
+  while (i < n && count < max) {
+    const std::size_t d = std::min(card.find_first_of(delims, i), n);
     if (!blankruns(card, i, d, out, max, count) || d == n || count == max) break;
     if (card[d] != ' ') out[count++] = {static_cast<hxint>(d), 1};
     i = d + 1;

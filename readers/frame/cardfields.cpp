@@ -117,6 +117,24 @@ bool cardreal(std::string_view field, double& v) {
 bool freeint(std::string_view token, hxint& v) {
   v = 0;
   if (token.size() > 64) return false;
+  {
+    // Digits with a minus or none, short enough that they cannot overflow:
+    // the value at once (as the integer form gives it).
+    const std::size_t s = !token.empty() && token[0] == '-' ? 1 : 0;
+    if (token.size() > s && token.size() - s <= 18) {
+      hxint x = 0;
+      std::size_t k = s;
+      for (; k < token.size(); ++k) {
+        const unsigned d = static_cast<unsigned char>(token[k]) - unsigned{'0'};
+        if (d > 9) break;
+        x = 10 * x + static_cast<hxint>(d);
+      }
+      if (k == token.size()) {
+        v = s == 1 ? -x : x;
+        return true;
+      }
+    }
+  }
   hxint i = 0;
   if (inttext(token.data(), token.size(), i) && !token.empty()) {
     v = i;

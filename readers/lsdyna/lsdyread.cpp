@@ -64,6 +64,7 @@ void flushpending(Lsdyread& r) {
 Pass nodepass(Lsdyread& r) {
   Lsdypass p(lsdyfile.file);
   hxint k = 0;
+  bool innode = false;  // the current keyword is *NODE (found once a keyword)
   for (;;) {
     const Lsdypass::Next n = p.next();
     if (n == Lsdypass::end) break;
@@ -78,9 +79,10 @@ Pass nodepass(Lsdyread& r) {
       r.m.elemids = r.m.elemids || p.kwis("SET_BEAM") || p.kwis("SET_SHELL") || p.kwis("SET_SOLID") ||
                     p.kwis("SET_TSHELL");
       r.anyset = r.anyset || r.m.elemids;
+      innode = p.kwexact("NODE");
       continue;
     }
-    if (!p.kwexact("NODE")) continue;
+    if (!innode) continue;
     Lsdyvalues v(p);
     hxint id = 0, tc = 0, rc = 0, code = 0;
     double x = 0.0, y = 0.0, z = 0.0;

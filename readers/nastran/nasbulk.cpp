@@ -572,7 +572,21 @@ namespace {
 // once: false when it is not plain.
 bool plainfield(const char* f, std::size_t w, std::int8_t& kind, std::int64_t& value, bool& bad) {
   std::size_t a = 0, b = w;
-  while (a < w && f[a] == ' ') ++a;
+  if (std::endian::native == std::endian::little && w == 8) {
+    // A small field's blanks before and after its text found at once: the
+    // bytes of the word that differ from a blank.
+    std::uint64_t x = 0;
+    std::memcpy(&x, f, 8);
+    x ^= 0x2020202020202020u;
+    if (x != 0) {
+      a = static_cast<std::size_t>(std::countr_zero(x)) / 8;
+      b = 8 - static_cast<std::size_t>(std::countl_zero(x)) / 8;
+    } else {
+      a = w;
+    }
+  } else {
+    while (a < w && f[a] == ' ') ++a;
+  }
   if (a == w) {
     kind = naskind::blank;
     value = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,19 @@ TEST(Readframe, CardFields) {
     const char* text;
     bool ok;
     hxint value;
-  } frees[] = {{"12", true, 12}, {"2.9", true, 2}, {"-2.9", true, -2}, {"2e9", false, 0}, {",", false, 0}};
+  } frees[] = {{"12", true, 12},
+               {"2.9", true, 2},
+               {"-2.9", true, -2},
+               {"2e9", false, 0},
+               {",", false, 0},
+               {"-", false, 0},
+               {"-7", true, -7},
+               {"+7", true, 7},
+               {"0012", true, 12},
+               {"7-", false, 0},
+               {"9223372036854775807", true, 9223372036854775807},
+               {"-9223372036854775808", true, INT64_MIN},
+               {"9223372036854775808", false, 0}};
   for (const auto& r : frees) {
     hxint v = -1;
     EXPECT_EQ(freeint(r.text, v), r.ok) << r.text;
