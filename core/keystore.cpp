@@ -41,6 +41,21 @@ void keystore(hxint key1, hxint key2, hxint n, const hxint* values) {
   }
 }
 
+void keystore(hxint key1, hxint key2, std::vector<hxint>&& values) {
+  if (values.empty()) return;
+  try {
+    auto [it, made] = entries().try_emplace({key1, key2});
+    if (made || it->second.size() == values.size()) {
+      it->second = std::move(values);
+      return;
+    }
+  } catch (const std::bad_alloc&) {
+    entries().erase({key1, key2});
+    return;
+  }
+  keystore(key1, key2, static_cast<hxint>(values.size()), values.data());
+}
+
 void keyfetch(hxint key1, hxint key2, hxint n, hxint* values, hxint& status) {
   status = 1;
   const auto it = entries().find({key1, key2});

@@ -4,6 +4,8 @@
 // The end-of-part driver empties it as its last step.
 #pragma once
 
+#include <vector>
+
 #include "core/types.h"
 
 namespace hx {
@@ -13,6 +15,9 @@ namespace hx {
 // made with and takes the first min(n, count) values. n of 0 or less
 // stores nothing.
 void keystore(hxint key1, hxint key2, hxint n, const hxint* values);
+// The same for the values of a vector, taken over rather than copied where
+// the entry is new or holds as many values.
+void keystore(hxint key1, hxint key2, std::vector<hxint>&& values);
 // status 0 and the n values when an entry with both keys holds exactly n
 // values; otherwise status 1 and values untouched.
 void keyfetch(hxint key1, hxint key2, hxint n, hxint* values, hxint& status);

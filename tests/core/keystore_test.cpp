@@ -56,6 +56,22 @@ TEST_F(KeystoreTest, AStoreUnderTheSameKeysRefillsTheEntry) {
   EXPECT_EQ(st, 1);
 }
 
+TEST_F(KeystoreTest, AVectorStoredIsTakenOverUnderTheSameRules) {
+  hxint st = -1;
+  keystore(5, 7, V{1, 2, 3});
+  EXPECT_EQ(fetch(5, 7, 3, st), (V{1, 2, 3}));
+  keystore(5, 7, V{4, 5, 6});
+  EXPECT_EQ(fetch(5, 7, 3, st), (V{4, 5, 6}));
+  // Of another length: the entry keeps its count, as a store of values does.
+  keystore(5, 7, V{7, 8, 9, 10});
+  EXPECT_EQ(fetch(5, 7, 3, st), (V{7, 8, 9}));
+  keystore(5, 7, V{1});
+  EXPECT_EQ(fetch(5, 7, 3, st), (V{1, 8, 9}));
+  EXPECT_EQ(keycount(5, 7), 3);
+  keystore(6, 7, V{});
+  EXPECT_EQ(keycount(6, 7), -1);
+}
+
 TEST_F(KeystoreTest, ClearEmptiesTheStoreAndCountsBelowOneStoreNothing) {
   for (hxint k = 0; k < 1000; ++k) keystore(k, k * 3, 2, V{k, -k}.data());
   hxint st = -1;

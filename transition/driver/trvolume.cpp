@@ -131,12 +131,13 @@ bool trvolume(const Trcontext& ctx, const hxint box[6], hxint*) {
   const hxint nf = alongs ? n2 : n1, nb = alongs ? Ns : Nr, no = alongs ? n1 : n2;
   const hxint g = blockfiner ? nf : nb, t = blockfiner ? st.bratio[rd] : st.mratio[rd];
   const hxint nref = t == 2 ? 3 * ((g - 1) / 2) : 2 * g - 2;
-  const hxint midbase = 1 + 7 * (la + lb);
-  p.scratch.resize(static_cast<std::size_t>(midbase - 1 + 7 * nref * no), 0);
+  // Its own words: the face and layer groups stay where they are (grown
+  // in place they would be copied, and held twice while they were).
+  Trwords midwords(static_cast<std::size_t>(7 * nref * no), 0);
   Trvolargs a;
   Trlayer face = view(p.scratch, facebase, la, nf, no, alongs);
   Trlayer layer = view(p.scratch, layerbase, lb, nb, alongs ? Nr : Ns, alongs);
-  a.mid = view(p.scratch, midbase, nref * no, nref, no, alongs);
+  a.mid = view(midwords, 1, nref * no, nref, no, alongs);
   // 7. The side, the orientation and the node codes of the slab next to it.
   const bool low = box[c] == st.faceidx;
   a.orisign = blockfiner == low ? 1 : -1;

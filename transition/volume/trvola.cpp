@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cassert>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/gensettings.h"
@@ -664,7 +665,7 @@ hxint generate(const Trcontext& ctx, Trvolargs& a, bool across) {
         const hxint v = x.L->word(m, l);
         if (isnode(v)) x.v[static_cast<std::size_t>(m - 1 + x.L->nm * (a.row0 + l - 1))] = v;
       }
-    keystore(x.key, a.keytag, static_cast<hxint>(x.v.size()), x.v.data());
+    keystore(x.key, a.keytag, std::move(x.v));
   }
   return 0;
 }
