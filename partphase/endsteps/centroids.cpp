@@ -68,8 +68,10 @@ const Gausstable& gausstable() {
 
 // The volume and the first moments of the trilinear hexahedron with corners
 // px, py, pz (1-4 the bottom, 5-8 above) by the 2 x 2 x 2 Gauss rule; false
-// when the volume is 0. Each point's sums run over the corners in order.
-bool moments(const double* px, const double* py, const double* pz, double c[3], double& vol) {
+// when the volume is 0. Each point's sums run over the corners in order
+// (the wider vectors sum the same terms in the same order: without fused
+// multiply-adds their results are the same to the last bit).
+__attribute__((target_clones("avx2", "default"))) bool moments(const double* px, const double* py, const double* pz, double c[3], double& vol) {
   const Gausstable& G = gausstable();
   double J[3][3][8] = {}, pt[3][8] = {};
   for (int n = 0; n < 8; ++n) {
