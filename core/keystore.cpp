@@ -56,6 +56,13 @@ void keystore(hxint key1, hxint key2, std::vector<hxint>&& values) {
   keystore(key1, key2, static_cast<hxint>(values.size()), values.data());
 }
 
+void keyreplace(hxint key1, hxint key2, hxint n, const hxint* values) {
+  if (n <= 0) return;
+  const auto it = entries().find({key1, key2});
+  if (it != entries().end() && static_cast<hxint>(it->second.size()) != n) entries().erase(it);
+  keystore(key1, key2, n, values);
+}
+
 void keyfetch(hxint key1, hxint key2, hxint n, hxint* values, hxint& status) {
   status = 1;
   const auto it = entries().find({key1, key2});

@@ -18,6 +18,9 @@ void keystore(hxint key1, hxint key2, hxint n, const hxint* values);
 // The same for the values of a vector, taken over rather than copied where
 // the entry is new or holds as many values.
 void keystore(hxint key1, hxint key2, std::vector<hxint>&& values);
+// Stores the n values under (key1, key2) as an entry of exactly n values,
+// an entry of another count made anew.
+void keyreplace(hxint key1, hxint key2, hxint n, const hxint* values);
 // status 0 and the n values when an entry with both keys holds exactly n
 // values; otherwise status 1 and values untouched.
 void keyfetch(hxint key1, hxint key2, hxint n, hxint* values, hxint& status);

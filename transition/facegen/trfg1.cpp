@@ -9,10 +9,12 @@
 #include <string>
 
 #include "core/keystore.h"
+#include "core/scratchrec.h"
 #include "core/settings.h"
 #include "input/comments.h"
 #include "input/message.h"
 #include "part/meshcounts.h"
+#include "part/xfstack.h"
 #include "transition/cells/trcells.h"
 
 namespace hx {
@@ -336,6 +338,13 @@ void trfgbind(const Trcontext& ctx, const hxint blkbox[6], Trfg1args& a, Trfgser
   };
   svc.wrface = [&ctx](const hxint fbox[6], const hxint nodes[4], const double p[4][3], hxint f) {
     trwrface(fbox, nodes, p, mesh.nbrick8 + 1, f, ctx.counts[1]);
+  };
+  svc.wrface9 = [&ctx](const hxint fbox[6], const Trface9& face, const Trcelltab& cell, hxint f) {
+    return trwrface2(fbox, face, mesh.nbrick20 + 1, f, cell, ctx.counts[1]);
+  };
+  svc.wrbrick20 = [](hxint rec[29], const hxint flags[6]) {
+    scrbr20putgen(rec, flags, xfstack.handed < 0.0);
+    meshadd(&Meshcounts::nbrick20);
   };
   svc.wrbrick = [&ctx, box](const hxint c[8], hxint mat, const double centre[3], const double frac[24],
                             const double centroid[3], const hxint flags[6]) {

@@ -15,6 +15,7 @@
 #include "transition/facegen/trblend.h"
 #include "transition/facegen/trfgtables.h"
 #include "transition/facegen/trfgwindow.h"
+#include "transition/facegen/trwrface2.h"
 #include "transition/layers/trlayers.h"
 
 namespace hx {
@@ -68,13 +69,21 @@ struct Trfgservices {
   // The border chains of the node grids of F and K appended for the
   // AUTODYN writer: the number of words appended.
   std::function<hxint(const Trptset& F, const Trptset& K)> edgechains;
+  // The quadratic transitions: a boundary face of nine nodes handed over
+  // with their points, face f of the cell of node table cell (false:
+  // nothing written), and a 20- or 27-node brick of 29 words with its face
+  // flags.
+  std::function<bool(const hxint box[6], const Trface9& face, const Trcelltab& cell, hxint f)> wrface9;
+  std::function<void(hxint rec[29], const hxint flags[6])> wrbrick20;
 };
 
 // The part build's element layer bound for a window of the transition
 // block blkbox (reduced indices): new nodes numbered and recorded on unit
 // 89 with the code table and region of a, cell faces by the corner table,
-// faces on unit 88 carrying the number the brick takes, bricks on the brick
-// file and unit 87, the part's centroid and material remap; a's material
+// faces on unit 88 carrying the number the brick takes (of the second kind
+// for the quadratic bricks), bricks on the brick file and unit 87 (the
+// quadratic ones on the 20-node brick file), the part's centroid and
+// material remap; a's material
 // and the element corner lattice taken from the part. The services refer
 // to ctx, which must outlive them.
 void trfgbind(const Trcontext& ctx, const hxint blkbox[6], Trfg1args& a, Trfgservices& svc);

@@ -24,6 +24,13 @@ Trstatus direction(hxint nf, hxint nk, hxint r) {
   return Trstatus::done;
 }
 
+// A direction of ratio 2, whose coarse count must be odd.
+Trstatus twofold(hxint nf, hxint nk) {
+  if (nk < 2 || (nf - 1) / (nk - 1) != 2 || nk % 2 == 0) return Trstatus::wrongratio;
+  if (nf - 1 != 2 * (nk - 1)) return Trstatus::inexact;
+  return Trstatus::done;
+}
+
 }  // namespace
 
 Trstatus trratio1a(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum) {
@@ -34,10 +41,13 @@ Trstatus trratio1a(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum) {
 
 Trstatus trratio1b(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum) {
   Trstatus s = direction(nf1, nk1, 3);
-  if (s == Trstatus::done) {
-    if (nk2 < 2 || (nf2 - 1) / (nk2 - 1) != 2 || nk2 % 2 == 0) s = Trstatus::wrongratio;
-    else if (nf2 - 1 != 2 * (nk2 - 1)) s = Trstatus::inexact;
-  }
+  if (s == Trstatus::done) s = twofold(nf2, nk2);
+  return s == Trstatus::done ? s : warned(s, trnum);
+}
+
+Trstatus trratio1d(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum) {
+  Trstatus s = twofold(nf1, nk1);
+  if (s == Trstatus::done) s = twofold(nf2, nk2);
   return s == Trstatus::done ? s : warned(s, trnum);
 }
 

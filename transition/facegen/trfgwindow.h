@@ -19,6 +19,8 @@ enum class Trstatus : int { done = 0, inexact = 2, wrongratio = 3 };
 // below 2 is the wrong ratio.
 [[nodiscard]] Trstatus trratio1a(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum);
 [[nodiscard]] Trstatus trratio1b(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum);
+// The counts of a 2 by 2 face: ratio 2 both ways, odd coarse counts.
+[[nodiscard]] Trstatus trratio1d(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum);
 
 // The window box: per index i, j, k a half-open range from the value at
 // the window's first corner (closed) towards the far corner (open), either

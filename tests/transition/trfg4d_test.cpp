@@ -1,0 +1,570 @@
+// The quadratic 2 by 2 face transition through a recording element layer:
+// the template's points against the worked entries and its images, the
+// face orders by orientation code, and on whole faces the bricks it makes:
+// positive everywhere, filling the layer, every face shared by two bricks
+// or written on the layer's boundary with its points, in 20- and 27-node
+// form; the nodes kept for the next region, half cells, a region of half
+// a cell, and the refusals.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/keystore.h"
+#include "tests/support/session.h"
+#include "transition/facegen/trfg4d.h"
+#include "transition/facegen/trfg4dtab.h"
+#include "transition/patterns/trpattern.h"
+
+namespace trfg4dtest {
+
+using hx::hxint;
+using hx::Tr4side;
+using hx::Trstatus;
+
+// ---------------------------------------------------------------------
+// The template's tables.
+
+// The record of brick e at cell (ci, cj) with the face points.
+hx::Trpatrec pattern(int e, hxint ci, hxint cj) {
+  hx::Trpatrec rec;
+  hx::trpatsetup(hx::Trgen::g4d, e, rec, ci, cj, 3);
+  return rec;
+}
+
+TEST(Trfg4dtab, ThePatternsHoldTheWorkedEntriesAndCentreSlots) {
+  const hxint ci = 2, cj = 3;
+  struct Entry {
+    int e, k;
+    hxint code, i, j;
+  };
+  const Entry entries[] = {
+      {1, 1, 2, 4 * ci - 3, 4 * cj - 3},  {1, 2, 4, 5 * ci - 4, 4 * cj - 3}, {1, 3, 3, 8 * ci - 5, 5 * cj - 4},
+      {3, 3, 2, 4 * ci + 1, 4 * cj + 1},  {3, 10, 7, 8 * ci + 1, 5 * cj},    {5, 10, 4, 5 * ci - 4, 4 * cj - 2},
+      {5, 25, 6, 5 * ci - 4, 4 * cj - 2}, {6, 26, 3, 8 * ci - 6, 5 * cj - 1}, {9, 9, 4, 5 * ci - 3, 4 * cj - 3},
+      {9, 25, 7, 8 * ci - 4, 5 * cj - 4}, {10, 10, 7, 8 * ci - 1, 5 * cj - 4}, {11, 25, 3, 8 * ci, 5 * cj - 3},
+      {13, 11, 4, 5 * ci - 3, 4 * cj + 1}, {13, 25, 7, 8 * ci - 4, 5 * cj},  {14, 3, 4, 5 * ci, 4 * cj + 1},
+      {17, 26, 4, 5 * ci - 3, 4 * cj - 2}, {20, 17, 6, 5 * ci - 2, 4 * cj - 1}, {20, 25, 2, 4 * ci, 4 * cj},
+      {21, 26, 1, 8 * ci - 4, 8 * cj - 4}, {24, 1, 3, 8 * ci - 3, 5 * cj - 2}, {24, 17, 5, 8 * ci - 3, 8 * cj - 3},
+      {25, 1, 4, 5 * ci - 4, 4 * cj - 3}, {25, 17, 7, 8 * ci - 5, 5 * cj - 4}, {28, 3, 4, 5 * ci, 4 * cj + 1},
+  };
+  for (const Entry& x : entries) {
+    const hx::Trpatrec r = pattern(x.e, ci, cj);
+    EXPECT_EQ(r.code[x.k - 1], x.code) << x.e << " " << x.k;
+    EXPECT_EQ(r.i[x.k - 1], x.i) << x.e << " " << x.k;
+    EXPECT_EQ(r.j[x.k - 1], x.j) << x.e << " " << x.k;
+  }
+  // The centre's node lies in the mid set of the top face's centre, there.
+  struct Centre {
+    int e;
+    int code;
+    hxint i, j;
+  };
+  const Centre centres[] = {{1, 5, 8 * ci - 6, 8 * cj - 6}, {6, 7, 8 * ci - 6, 5 * cj - 1}, {9, 5, 8 * ci - 4, 8 * cj - 6},
+                            {17, 6, 5 * ci - 3, 4 * cj - 2}, {20, 6, 5 * ci - 1, 4 * cj}, {24, 5, 8 * ci - 2, 8 * cj - 2},
+                            {25, 7, 8 * ci - 4, 5 * cj - 3}, {28, 7, 8 * ci - 2, 5 * cj - 1}};
+  for (const Centre& c : centres) {
+    const hx::Trpatrec r = pattern(c.e, ci, cj);
+    EXPECT_EQ(hx::trmidsource(static_cast<int>(r.code[25])), c.code) << c.e;
+    EXPECT_EQ(r.i[25], c.i) << c.e;
+    EXPECT_EQ(r.j[25], c.j) << c.e;
+  }
+}
+
+// A point's lattice and cell-local position (p, q) in fine steps.
+struct Local {
+  hxint code, p, q;
+  bool operator==(const Local&) const = default;
+};
+Local local(const hx::Trpatrec& r, int k, hxint ci, hxint cj) {
+  const hxint c = r.code[k], i = r.i[k], j = r.j[k];
+  hxint p = 0, q = 0;
+  if (c == 1 || c == 5) p = i - (8 * ci - 7), q = j - (8 * cj - 7);
+  if (c == 2) p = 2 * (i - (4 * ci - 3)), q = 2 * (j - (4 * cj - 3));
+  if (c == 3 || c == 7) p = i - (8 * ci - 7), q = j - (5 * cj - 6);
+  if (c == 4 || c == 6) p = i - (5 * ci - 6), q = 2 * (j - (4 * cj - 3));
+  return {c, p, q};
+}
+
+// The point numbers of an image whose corners go k -> perm[k - 1]: every
+// edge and face point goes with its corners.
+std::array<int, 26> renumber(const std::array<int, 8>& perm) {
+  std::array<int, 26> to{};
+  for (int k = 0; k < 8; ++k) to[static_cast<std::size_t>(k)] = perm[static_cast<std::size_t>(k)];
+  for (int e = 0; e < 12; ++e) {
+    const std::set<int> ends = {perm[static_cast<std::size_t>(hx::tredgeends[e][0] - 1)],
+                                perm[static_cast<std::size_t>(hx::tredgeends[e][1] - 1)]};
+    for (int f = 0; f < 12; ++f)
+      if (std::set<int>{hx::tredgeends[f][0], hx::tredgeends[f][1]} == ends) to[static_cast<std::size_t>(8 + e)] = 9 + f;
+  }
+  for (int e = 0; e < 6; ++e) {
+    std::set<int> c;
+    for (int m = 0; m < 4; ++m) c.insert(perm[static_cast<std::size_t>(hx::trfacecorners[e][m] - 1)]);
+    for (int f = 0; f < 6; ++f)
+      if (std::set<int>(hx::trfacecorners[f], hx::trfacecorners[f] + 4) == c) to[static_cast<std::size_t>(20 + e)] = 21 + f;
+  }
+  return to;
+}
+
+TEST(Trfg4dtab, TheBricksThatAreImagesOfOthersAre) {
+  const std::array<int, 8> mirrorp = {2, 1, 4, 3, 6, 5, 8, 7}, mirrorq = {4, 3, 2, 1, 8, 7, 6, 5},
+                           halfturn = {3, 4, 1, 2, 7, 8, 5, 6}, same = {1, 2, 3, 4, 5, 6, 7, 8};
+  struct Image {
+    int from, to;
+    const std::array<int, 8>* perm;
+    bool flipp, flipq;
+    int dp, dq;
+  };
+  const Image images[] = {
+      {1, 2, &mirrorp, true, false, 0, 0},  {1, 3, &halfturn, true, true, 0, 0}, {1, 4, &mirrorq, false, true, 0, 0},
+      {5, 6, &mirrorq, false, true, 0, 0},  {5, 7, &mirrorp, true, false, 0, 0}, {5, 8, &halfturn, true, true, 0, 0},
+      {9, 13, &mirrorq, false, true, 0, 0}, {10, 13, &halfturn, true, true, 0, 0}, {9, 10, &same, false, false, 2, 0},
+      {11, 12, &same, false, false, 0, 2},  {13, 14, &same, false, false, 2, 0}, {15, 16, &same, false, false, 0, 2},
+      {15, 21, &same, false, false, 2, 0},  {21, 22, &same, false, false, 0, 2}, {21, 23, &same, false, false, 2, 0},
+      {21, 24, &same, false, false, 2, 2},  {23, 11, &same, false, false, 2, 0}, {14, 10, &mirrorq, false, true, 0, 0},
+  };
+  for (const Image& m : images) {
+    const hx::Trpatrec a = pattern(m.from, 1, 1), b = pattern(m.to, 1, 1);
+    const std::array<int, 26> to = renumber(*m.perm);
+    for (int k = 0; k < 26; ++k) {
+      Local l = local(a, k, 1, 1);
+      if (m.flipp) l.p = 8 - l.p;
+      if (m.flipq) l.q = 8 - l.q;
+      l.p += m.dp;
+      l.q += m.dq;
+      EXPECT_EQ(local(b, to[static_cast<std::size_t>(k)] - 1, 1, 1), l) << m.from << " -> " << m.to << " point " << k + 1;
+    }
+  }
+}
+
+TEST(Trfg4dtab, TheFaceOrdersOfEachSideByOrientationCode) {
+  struct Row {
+    Tr4side side;
+    hxint orient;
+    std::array<int, 9> want;
+  };
+  const Row rows[] = {
+      {Tr4side::fine, 3, {5, 8, 7, 6, 16, 15, 14, 13, 28}},   {Tr4side::fine, 4, {5, 8, 7, 6, 16, 15, 14, 13, 28}},
+      {Tr4side::fine, 1, {5, 6, 7, 8, 13, 14, 15, 16, 28}},   {Tr4side::fine, 9, {5, 6, 7, 8, 13, 14, 15, 16, 28}},
+      {Tr4side::coarse, 4, {1, 4, 3, 2, 12, 11, 10, 9, 27}},  {Tr4side::coarse, 6, {1, 2, 3, 4, 9, 10, 11, 12, 27}},
+      {Tr4side::first1, 3, {1, 5, 8, 4, 17, 16, 20, 12, 23}}, {Tr4side::first1, 2, {5, 8, 4, 1, 16, 20, 12, 17, 23}},
+      {Tr4side::first1, 5, {1, 4, 8, 5, 12, 20, 16, 17, 23}}, {Tr4side::first1, 4, {5, 1, 4, 8, 17, 12, 20, 16, 23}},
+      {Tr4side::last1, 3, {2, 6, 7, 3, 18, 14, 19, 10, 24}},  {Tr4side::last1, 6, {6, 7, 3, 2, 14, 19, 10, 18, 24}},
+      {Tr4side::last1, 1, {2, 3, 7, 6, 10, 19, 14, 18, 24}},  {Tr4side::last1, 0, {6, 2, 3, 7, 18, 10, 19, 14, 24}},
+      {Tr4side::first2, 3, {1, 2, 6, 5, 9, 18, 13, 17, 25}},  {Tr4side::first2, 2, {5, 1, 2, 6, 17, 9, 18, 13, 25}},
+      {Tr4side::first2, 1, {1, 5, 6, 2, 17, 13, 18, 9, 25}},  {Tr4side::first2, 4, {5, 6, 2, 1, 13, 18, 9, 17, 25}},
+      {Tr4side::last2, 3, {4, 3, 7, 8, 11, 19, 15, 20, 26}},  {Tr4side::last2, 6, {8, 4, 3, 7, 20, 11, 19, 15, 26}},
+      {Tr4side::last2, 5, {4, 8, 7, 3, 20, 15, 19, 11, 26}},  {Tr4side::last2, 7, {8, 7, 3, 4, 15, 19, 11, 20, 26}},
+  };
+  for (const Row& r : rows) {
+    const hx::Tr4order o = hx::tr4faceorder(r.side, r.orient);
+    const std::array<int, 9> got = {o.corner[0], o.corner[1], o.corner[2], o.corner[3], o.edge[0],
+                                    o.edge[1],   o.edge[2],   o.edge[3],   o.centre};
+    EXPECT_EQ(got, r.want) << static_cast<int>(r.side) << " " << r.orient;
+  }
+}
+
+// ---------------------------------------------------------------------
+// Whole faces.
+
+// A face of constant k: fine point (a, b) at ((a - 1) / 2, (b - 1) / 2, h)
+// with index coordinates (a, b, 3), coarse point (c, d) at (c - 1, d - 1, 0)
+// with (2c - 1, 2d - 1, 1); the fine side at height h (negative: below).
+hx::Trfg4dsets face(hxint nc1, hxint nc2, double h, hxint& nodes) {
+  hx::Trfg4dsets s;
+  const hxint nf1 = 2 * (nc1 - 1) + 1, nf2 = 2 * (nc2 - 1) + 1;
+  hx::trfg4dsize(s, nf1, nf2);
+  hx::Trsource& F = s.of(1);
+  hx::Trsource& K = s.of(2);
+  for (hxint b = 1; b <= nf2; ++b)
+    for (hxint a = 1; a <= nf1; ++a) {
+      const std::size_t q = F.at(a, b);
+      F.node[q] = ++nodes;
+      const double v[6] = {double(a - 1) / 2, double(b - 1) / 2, h, double(a), double(b), 3.0};
+      for (int k = 0; k < 6; ++k) F.val[k][q] = v[k];
+    }
+  for (hxint d = 1; d <= nc2; ++d)
+    for (hxint c = 1; c <= nc1; ++c) {
+      const std::size_t q = K.at(c, d);
+      K.node[q] = ++nodes;
+      const double v[6] = {double(c - 1), double(d - 1), 0.0, double(2 * c - 1), double(2 * d - 1), 1.0};
+      for (int k = 0; k < 6; ++k) K.val[k][q] = v[k];
+    }
+  return s;
+}
+
+hx::Trfg4dargs whole(hxint nc1, hxint nc2, hxint orient, hxint elmode = 1) {
+  hx::Trfg4dargs a;
+  a.nc1 = nc1;
+  a.nc2 = nc2;
+  a.nf1 = a.ri2 = a.fi2 = 2 * (nc1 - 1) + 1;
+  a.nf2 = a.rj2 = a.fj2 = 2 * (nc2 - 1) + 1;
+  for (int s = 0; s < 6; ++s)
+    for (int w = 0; w < 6; ++w) a.sides[s][w] = 100 * (s + 1) + w;
+  a.orient = orient;
+  a.trnum = 3;
+  a.elmode = elmode;
+  return a;
+}
+
+// The element layer, recorded: nodes numbered on from 10000 with their
+// points, face records as written and bricks with their flags.
+struct Layer {
+  hxint next = 10000, created = 0;
+  std::map<hxint, std::array<double, 3>> at;
+  std::vector<std::array<hxint, 29>> bricks;
+  std::vector<std::array<hxint, 6>> flags;
+  std::vector<std::array<std::int64_t, 44>> faces;
+  hx::Trfgservices svc;
+  explicit Layer(const hx::Trfg4dsets& s) {
+    for (int c : {1, 2}) {
+      const hx::Trsource& p = s.s[c - 1];
+      for (std::size_t q = 0; q < p.node.size(); ++q)
+        if (p.node[q] > 0) at[p.node[q]] = {p.val[0][q], p.val[1][q], p.val[2][q]};
+    }
+    svc.newnode = [this](hxint& w, hxint& c, double& x, double& y, double& z, const double*) {
+      w = next++;
+      c = 1;
+      ++created;
+      at[w] = {x, y, z};
+    };
+    svc.wrface9 = [this](const hxint box[6], const hx::Trface9& f, const hx::Trcelltab& cell, hxint code) {
+      std::array<std::int64_t, 44> rec;
+      if (!hx::trface2rec(box, f, 1, code, cell, rec.data())) return false;
+      faces.push_back(rec);
+      return true;
+    };
+    svc.wrbrick20 = [this](hxint rec[29], const hxint f[6]) {
+      std::array<hxint, 29> b;
+      std::copy(rec, rec + 29, b.begin());
+      bricks.push_back(b);
+      flags.push_back({f[0], f[1], f[2], f[3], f[4], f[5]});
+    };
+  }
+  std::array<double, 3> point(hxint n) const { return at.at(n); }
+};
+
+// A face of nc1 by nc2 coarse points and its recorded element layer.
+struct Face {
+  hxint nodes = 0;
+  hx::Trfg4dsets s;
+  Layer l;
+  hx::Trfg4dcounts n;
+  Face(hxint nc1, hxint nc2, double h = 1.0) : s(face(nc1, nc2, h, nodes)), l(s) {}
+  Trstatus run(const hx::Trfg4dargs& a) { return hx::trfg4d(s, a, l.svc, n); }
+  // The run with the terminal output captured into out.
+  Trstatus run(const hx::Trfg4dargs& a, std::string& out) {
+    hxtest::Session x;
+    Trstatus got = Trstatus::done;
+    x.run("", [&] { got = run(a); });
+    out = x.out;
+    return got;
+  }
+};
+
+// The 20-node brick's shape functions at (r, s, t) in [-1, 1]^3.
+constexpr int nat[20][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, 1}, {1, -1, 1}, {1, 1, 1},
+                            {-1, 1, 1},   {0, -1, -1}, {1, 0, -1}, {0, 1, -1},  {-1, 0, -1}, {0, -1, 1}, {1, 0, 1},
+                            {0, 1, 1},    {-1, 0, 1},  {-1, -1, 0}, {1, -1, 0}, {1, 1, 0},  {-1, 1, 0}};
+std::array<double, 3> map20(const Layer& l, const std::array<hxint, 29>& b, double r, double s, double t) {
+  std::array<double, 3> x{};
+  for (int n = 0; n < 20; ++n) {
+    const double a = nat[n][0], c = nat[n][1], d = nat[n][2];
+    double N;
+    if (n < 8) N = (1 + a * r) * (1 + c * s) * (1 + d * t) * (a * r + c * s + d * t - 2) / 8;
+    else if (a == 0) N = (1 - r * r) * (1 + c * s) * (1 + d * t) / 4;
+    else if (c == 0) N = (1 + a * r) * (1 - s * s) * (1 + d * t) / 4;
+    else N = (1 + a * r) * (1 + c * s) * (1 - t * t) / 4;
+    const auto p = l.point(b[static_cast<std::size_t>(n)]);
+    for (int k = 0; k < 3; ++k) x[static_cast<std::size_t>(k)] += N * p[static_cast<std::size_t>(k)];
+  }
+  return x;
+}
+double jacobian(const Layer& l, const std::array<hxint, 29>& b, double r, double s, double t) {
+  const double h = 1e-6;
+  double J[3][3];
+  const double at[3] = {r, s, t};
+  for (int d = 0; d < 3; ++d) {
+    double up[3] = {at[0], at[1], at[2]}, dn[3] = {at[0], at[1], at[2]};
+    up[d] += h;
+    dn[d] -= h;
+    const auto a = map20(l, b, up[0], up[1], up[2]), c = map20(l, b, dn[0], dn[1], dn[2]);
+    for (int k = 0; k < 3; ++k) J[k][d] = (a[static_cast<std::size_t>(k)] - c[static_cast<std::size_t>(k)]) / (2 * h);
+  }
+  return J[0][0] * (J[1][1] * J[2][2] - J[1][2] * J[2][1]) - J[0][1] * (J[1][0] * J[2][2] - J[1][2] * J[2][0]) +
+         J[0][2] * (J[1][0] * J[2][1] - J[1][1] * J[2][0]);
+}
+
+// The brick faces by their corners (brick numbering), edge nodes and
+// centre word.
+constexpr int bface[6][9] = {{1, 2, 3, 4, 9, 10, 11, 12, 25},  {5, 6, 7, 8, 13, 14, 15, 16, 26},
+                             {1, 2, 6, 5, 9, 18, 13, 17, 23}, {4, 3, 7, 8, 11, 19, 15, 20, 24},
+                             {1, 4, 8, 5, 12, 20, 16, 17, 21}, {2, 3, 7, 6, 10, 19, 14, 18, 22}};
+
+struct Check {
+  double volume = 0, least = 1e300;
+  int interior = 0, boundary = 0, unmatched = 0, offboundary = 0;
+};
+
+// Every brick's Jacobian at its 27 lattice points and its volume; every
+// face shared by two bricks with the same edge nodes (and centre in 27-node
+// form), or alone on the box [0, X] x [0, Y] x [z0, z1]; the written face
+// records those alone, each node with its own point.
+Check check(const Layer& l, double X, double Y, double z0, double z1, bool centres) {
+  Check c;
+  const double g[3] = {-std::sqrt(0.6), 0.0, std::sqrt(0.6)}, w[3] = {5.0 / 9, 8.0 / 9, 5.0 / 9};
+  std::map<std::set<hxint>, std::vector<std::set<hxint>>> faces;
+  for (const auto& b : l.bricks) {
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        for (int k = 0; k < 3; ++k) {
+          const double J = jacobian(l, b, g[i], g[j], g[k]);
+          c.volume += w[i] * w[j] * w[k] * J;
+          c.least = std::min({c.least, J, jacobian(l, b, i - 1.0, j - 1.0, k - 1.0)});
+        }
+    for (const auto& f : bface) {
+      std::set<hxint> corners, all;
+      for (int m = 0; m < 4; ++m) corners.insert(b[static_cast<std::size_t>(f[m] - 1)]);
+      for (int m = 0; m < (centres ? 9 : 8); ++m) all.insert(b[static_cast<std::size_t>(f[m] + (m == 8 ? 2 : 0) - 1)]);
+      faces[corners].push_back(all);
+    }
+  }
+  auto onbox = [&](const std::set<hxint>& corners) {
+    const double lim[3][2] = {{0, X}, {0, Y}, {z0, z1}};
+    for (int d = 0; d < 3; ++d)
+      for (const double v : lim[d]) {
+        bool all = true;
+        for (const hxint n : corners) all = all && std::abs(l.point(n)[static_cast<std::size_t>(d)] - v) < 1e-9;
+        if (all) return true;
+      }
+    return false;
+  };
+  std::set<std::set<hxint>> alone;
+  for (const auto& [corners, list] : faces) {
+    if (list.size() == 2) {
+      ++c.interior;
+      if (list[0] != list[1]) ++c.unmatched;
+    } else if (list.size() == 1) {
+      ++c.boundary;
+      alone.insert(corners);
+      if (!onbox(corners)) ++c.offboundary;
+    } else {
+      ++c.unmatched;
+    }
+  }
+  for (const auto& r : l.faces) {
+    std::set<hxint> corners(r.begin() + 6, r.begin() + 10);
+    EXPECT_TRUE(alone.count(corners)) << "a written face inside the layer";
+    for (int k = 0; k < 9; ++k) {
+      if (r[static_cast<std::size_t>(6 + k)] == 0) continue;
+      const auto p = l.point(r[static_cast<std::size_t>(6 + k)]);
+      for (int d = 0; d < 3; ++d)
+        EXPECT_EQ(std::bit_cast<double>(r[static_cast<std::size_t>(15 + 3 * k + d)]), p[static_cast<std::size_t>(d)]);
+    }
+  }
+  return c;
+}
+
+TEST(Trfg4d, AWholeFaceTakes28BricksACellFillingTheLayer) {
+  // 2 by 3 cells (9 by 13 coarse points), in 20- and 27-node form.
+  for (const hxint elmode : {1, 3}) {
+    hx::keyclear();
+    Face f(9, 13);
+    const Layer& l = f.l;
+    const hx::Trfg4dcounts& n = f.n;
+    ASSERT_EQ(f.run(whole(9, 13, 1, elmode)), Trstatus::done);
+    EXPECT_EQ(l.bricks.size(), 28u * 6);
+    EXPECT_EQ(n.bricks, 28 * 6);
+    const Check c = check(l, 8, 12, 0, 1, elmode == 3);
+    EXPECT_GT(c.least, 0.0) << elmode;
+    EXPECT_NEAR(c.volume, 8.0 * 12.0, 1e-6) << elmode;
+    EXPECT_EQ(c.unmatched, 0);
+    EXPECT_EQ(c.offboundary, 0);
+    // The layer's boundary: 16 x 24 fine faces, 8 x 12 coarse ones, and on
+    // the four sides the bricks that reach them.
+    EXPECT_EQ(static_cast<hxint>(l.faces.size()), n.faces);
+    EXPECT_EQ(c.boundary, n.faces);
+    std::map<hxint, int> bytag;
+    for (const auto& r : l.faces) ++bytag[r[0] / 100];
+    EXPECT_EQ(bytag[1], 4 * 6);
+    EXPECT_EQ(bytag[2], 8 * 12);
+    // Each side: six bricks of a cell reach it (two at the corners, two
+    // from the sheets to the fine face, two from the coarse face).
+    EXPECT_EQ(bytag[3], 6 * 3);
+    EXPECT_EQ(bytag[4], 6 * 3);
+    EXPECT_EQ(bytag[5], 6 * 2);
+    EXPECT_EQ(bytag[6], 6 * 2);
+    int flags = 0;
+    for (const auto& f : l.flags)
+      for (const hxint v : f) flags += static_cast<int>(v);
+    EXPECT_EQ(flags, n.faces);
+    // Every node made once: no two nodes at one point.
+    std::set<std::array<long long, 3>> places;
+    for (const auto& [node, p] : l.at)
+      places.insert({std::llround(p[0] * 1e6), std::llround(p[1] * 1e6), std::llround(p[2] * 1e6)});
+    EXPECT_EQ(places.size(), l.at.size());
+    for (const auto& b : l.bricks) {
+      for (int k = 0; k < 20; ++k) EXPECT_GT(b[static_cast<std::size_t>(k)], 0);
+      EXPECT_EQ(b[20], 1);
+      for (int k = 22; k < 29; ++k) EXPECT_EQ(b[static_cast<std::size_t>(k)] > 0, elmode == 3);
+    }
+  }
+  hx::keyclear();
+}
+
+TEST(Trfg4d, EveryBrickIsPositiveInEachOrientationCode) {
+  // Codes 2, 3 and 6 turn the element lattice into a mirror of the
+  // brick's own: their fine side lies below the coarse one.
+  for (hxint code = 1; code <= 6; ++code) {
+    hx::keyclear();
+    const bool mirror = code == 2 || code == 3 || code == 6;
+    Face f(5, 5, mirror ? -1.0 : 1.0);
+    const Layer& l = f.l;
+    ASSERT_EQ(f.run(whole(5, 5, code, 3)), Trstatus::done) << code;
+    EXPECT_EQ(l.bricks.size(), 28u) << code;
+    const Check c = mirror ? check(l, 4, 4, -1, 0, true) : check(l, 4, 4, 0, 1, true);
+    EXPECT_GT(c.least, 0.0) << code;
+    EXPECT_NEAR(c.volume, 16.0, 1e-6) << code;
+    EXPECT_EQ(c.unmatched, 0) << code;
+    EXPECT_EQ(c.offboundary, 0) << code;
+    EXPECT_EQ(c.boundary, f.n.faces) << code;
+  }
+  hx::keyclear();
+}
+
+TEST(Trfg4d, TheNextRegionOfTheTransitionTakesTheKeptNodes) {
+  hx::keyclear();
+  Face f(5, 9);
+  Layer& l = f.l;
+  hx::Trfg4dcounts n;
+  // The first half of the face along direction 2, then the second.
+  hx::Trfg4dargs a = whole(5, 9, 1, 3);
+  a.rj2 = 9;
+  ASSERT_EQ(f.run(a), Trstatus::done);
+  EXPECT_EQ(l.bricks.size(), 28u);
+  const hxint made = l.created;
+  hxint again = 0;
+  hx::Trfg4dsets t = face(5, 9, 1.0, again);
+  a.rj1 = 9;
+  a.rj2 = 17;
+  ASSERT_EQ(hx::trfg4d(t, a, l.svc, n), Trstatus::done);
+  EXPECT_EQ(l.bricks.size(), 56u);
+  const Check c = check(l, 4, 8, 0, 1, true);
+  EXPECT_EQ(c.unmatched, 0) << "the two regions' bricks meet node for node";
+  EXPECT_EQ(c.offboundary, 0);
+  EXPECT_NEAR(c.volume, 32.0, 1e-6);
+  // The whole face again: no node made anew, the same bricks.
+  const hxint before = l.created;
+  const auto first = std::vector<std::array<hxint, 29>>(l.bricks.begin(), l.bricks.end());
+  l.bricks.clear();
+  hxint third = 0;
+  hx::Trfg4dsets u = face(5, 9, 1.0, third);
+  a.rj1 = 1;
+  ASSERT_EQ(hx::trfg4d(u, a, l.svc, n), Trstatus::done);
+  EXPECT_EQ(l.created, before);
+  std::set<std::array<hxint, 29>> want(first.begin(), first.end()), got(l.bricks.begin(), l.bricks.end());
+  EXPECT_EQ(got, want);
+  EXPECT_GT(made, 0);
+  // Another face of the same transition number: a miss, the sets cleared.
+  Face g(9, 9);
+  ASSERT_EQ(g.run(whole(9, 9, 1, 3)), Trstatus::done);
+  EXPECT_EQ(check(g.l, 8, 8, 0, 1, true).unmatched, 0);
+  EXPECT_EQ(hx::keycount(28 * 3 - 27, 4), 17 * 17) << "the entry made anew at the new count";
+  hx::keyclear();
+}
+
+TEST(Trfg4d, AFaceEndingInHalfACellAndARegionOfHalfACell) {
+  // 7 coarse points: three coarse elements, the second cell half on the face.
+  hx::keyclear();
+  Face f(7, 5);
+  ASSERT_EQ(f.run(whole(7, 5, 1)), Trstatus::done);
+  EXPECT_EQ(f.l.bricks.size(), 28u + 14u);
+  Check c = check(f.l, 6, 4, 0, 1, false);
+  EXPECT_GT(c.least, 0.0);
+  EXPECT_NEAR(c.volume, 24.0, 1e-6);
+  EXPECT_EQ(c.unmatched, 0);
+  // The half cell's open side at p = 4 writes no side face: its faces
+  // there are alone but not written.
+  EXPECT_EQ(c.offboundary, 0);
+  // A region of 4 fine steps along direction 1: the bricks of the cell's
+  // first half only.
+  hx::keyclear();
+  Face g(5, 5);
+  hx::Trfg4dargs a = whole(5, 5, 1);
+  a.ri2 = 5;
+  ASSERT_EQ(g.run(a), Trstatus::done);
+  EXPECT_EQ(g.l.bricks.size(), 14u);
+  c = check(g.l, 2, 4, 0, 1, false);
+  EXPECT_NEAR(c.volume, 8.0, 1e-6);
+  EXPECT_EQ(c.unmatched, 0);
+  hx::keyclear();
+}
+
+TEST(Trfg4d, RefusalsLeaveEverythingAsItWas) {
+  struct Case {
+    hxint nf1, nf2, nc1, nc2;
+    Trstatus want;
+  };
+  const Case cases[] = {{9, 9, 5, 5, Trstatus::done},       {9, 9, 4, 5, Trstatus::wrongratio},
+                        {10, 9, 5, 5, Trstatus::inexact},   {13, 9, 5, 5, Trstatus::wrongratio},
+                        {9, 10, 5, 5, Trstatus::inexact},   {9, 9, 5, 1, Trstatus::wrongratio},
+                        {9, 13, 5, 5, Trstatus::wrongratio}};
+  for (const Case& k : cases) {
+    hx::keyclear();
+    Face f(5, 5);
+    hx::Trfg4dargs a = whole(5, 5, 1);
+    a.nf1 = k.nf1, a.nf2 = k.nf2, a.nc1 = k.nc1, a.nc2 = k.nc2;
+    std::string out;
+    EXPECT_EQ(f.run(a, out), k.want) << k.nf1 << " " << k.nf2 << " " << k.nc1 << " " << k.nc2;
+    const std::string warn = " warning - illegal ratio of elements in transition      3\n";
+    if (k.want != Trstatus::done) {
+      EXPECT_EQ(out, warn);
+      EXPECT_EQ(f.l.created, 0);
+      EXPECT_TRUE(f.l.bricks.empty());
+      EXPECT_EQ(hx::keycount(1, 4), -1);
+    }
+  }
+  // Orientation code, transition number, sets and region: internal errors.
+  struct Bad {
+    const char* what;
+    void (*spoil)(hx::Trfg4dargs&, hx::Trfg4dsets&);
+  };
+  const Bad bad[] = {
+      {"orientation code 7 out of range", [](hx::Trfg4dargs& a, hx::Trfg4dsets&) { a.orient = 7; }},
+      {"no transition number", [](hx::Trfg4dargs& a, hx::Trfg4dsets&) { a.trnum = 0; }},
+      {"point sets of the wrong size", [](hx::Trfg4dargs&, hx::Trfg4dsets& s) { s.of(4).resize(3, 3); }},
+      {"region outside the face", [](hx::Trfg4dargs& a, hx::Trfg4dsets&) { a.ri2 = 10; }},
+      {"face bounds outside the face", [](hx::Trfg4dargs& a, hx::Trfg4dsets&) { a.fj1 = 0; }},
+  };
+  for (const Bad& b : bad) {
+    hx::keyclear();
+    Face f(5, 5);
+    hx::Trfg4dargs a = whole(5, 5, 1);
+    b.spoil(a, f.s);
+    std::string out;
+    EXPECT_EQ(f.run(a, out), Trstatus::wrongratio) << b.what;
+    EXPECT_NE(out.find(b.what), std::string::npos) << out;
+    EXPECT_EQ(f.l.created, 0) << b.what;
+    EXPECT_EQ(hx::keycount(1, 4), -1) << b.what;
+  }
+  // A fine face with no index coordinates: every brick skipped, once said.
+  hx::keyclear();
+  Face f(5, 5);
+  for (double& v : f.s.of(1).val[3]) v = std::nan("");
+  f.s.of(1).val[3][0] = 1.0;
+  f.s.of(1).val[3][8] = 9.0;
+  std::string out;
+  EXPECT_EQ(f.run(whole(5, 5, 1), out), Trstatus::done);
+  EXPECT_TRUE(f.l.bricks.empty());
+  EXPECT_NE(out.find(" warning - transition 3: 28 bricks skipped, their index centre is not a number"),
+            std::string::npos)
+      << out;
+  hx::keyclear();
+}
+
+}  // namespace trfg4dtest
