@@ -757,7 +757,7 @@ void scrbr20putgen(hxint rec[29], const hxint flags[6], bool mirrored) {
     std::memcpy(r, rec, sizeof r);
     swapwords(r, 1, 5, 4);
     swapwords(r, 9, 13, 4);
-    swapwords(r, 28, 29, 1);
+    swapwords(r, 27, 28, 1);
     r[21] = mode | (32 * f[1] + 16 * f[0] + 8 * f[2] + 4 * f[3] + 2 * f[4] + f[5]);
     uput(core::scrstate.br20, r);
     return;

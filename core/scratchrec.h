@@ -475,9 +475,10 @@ void scrbm2getn(hxint n, hxint rec[30]);
 void scrbr20put(const hxint rec[29]);
 // Put of a generated brick with its six face flags (0 or 1): the flags go
 // into word 22 (face 1 in bit 5); mirrored (a negative handedness of the
-// transformation stack, xfstack.handed < 0) stores a copy with its layers
-// and the flags of faces 1 and 2 exchanged, and leaves the caller's array
-// alone.
+// transformation stack, xfstack.handed < 0) stores a copy with its layers,
+// the centres of its faces 1-2-3-4 and 5-6-7-8 (words 27 and 28) and the
+// flags of faces 1 and 2 exchanged, the body centre (word 29) kept, and
+// leaves the caller's array alone.
 void scrbr20putgen(hxint rec[29], const hxint flags[6], bool mirrored);
 void scrbr20get(hxint rec[29]);
 void scrbr20getn(hxint n, hxint rec[29]);

@@ -901,8 +901,8 @@ TEST_F(ScratchrecTest, GeneratedTwentyNodeBricks) {
     std::swap(want[static_cast<std::size_t>(k)], want[static_cast<std::size_t>(k + 4)]);
     std::swap(want[static_cast<std::size_t>(k + 8)], want[static_cast<std::size_t>(k + 12)]);
   }
-  std::swap(want[27], want[28]);
-  want[21] = 16 | 8 | 1;  // faces 1 and 2 exchanged
+  std::swap(want[26], want[27]);  // the centres of the two layers' faces; the body centre stays
+  want[21] = 16 | 8 | 1;           // faces 1 and 2 exchanged
   EXPECT_EQ(got, want);
 }
 
