@@ -16,7 +16,12 @@
 #include <vector>
 
 #include "core/keystore.h"
+#include "core/scratchrec.h"
+#include "core/units.h"
+#include "part/meshcounts.h"
+#include "tests/support/meshfixture.h"
 #include "tests/support/session.h"
+#include "tests/support/trgrid.h"
 #include "transition/facegen/trfg4d.h"
 #include "transition/facegen/trfg4dtab.h"
 #include "transition/patterns/trpattern.h"
@@ -564,6 +569,59 @@ TEST(Trfg4d, RefusalsLeaveEverythingAsItWas) {
   EXPECT_NE(out.find(" warning - transition 3: 28 bricks skipped, their index centre is not a number"),
             std::string::npos)
       << out;
+  hx::keyclear();
+}
+
+struct Trfg4dbound : ::testing::Test, hxtest::Meshfixture {};
+
+hxint lastnode = 7000;
+hxint fakenode(double, double, double, hxint) { return ++lastnode; }
+
+// Bound to the element layer: the faces on unit 88 as records of the
+// second kind, the bricks on the 20-node brick file with their face flags.
+TEST_F(Trfg4dbound, TheRecordsGoToTheTransitionFaceFileAndTheBrickFile) {
+  hx::keyclear();
+  (void)newpart();
+  for (const hxint u : {87, 88, 89}) (void)hx::unitclose(u, true);
+  Face f(5, 5);
+  hxint counts[4] = {};
+  hxtest::Trgrid part(9, 9, 3);
+  hx::Trcontext ctx{.grid = part.grid(), .counts = counts, .svc = {}};
+  ctx.svc.newnode = fakenode;
+  hx::Trfg1args b;
+  const hxint reg[6] = {1, 1, 1, 9, 9, 3};
+  std::copy(reg, reg + 6, b.region);
+  const hxint blk[6] = {1, 1, 1, 5, 5, 2};
+  hx::Trfgservices svc;
+  hx::trfgbind(ctx, blk, b, svc);
+  const hxint before = hx::mesh.nbrick20;
+  hx::Trfg4dargs a = whole(5, 5, 1, 3);
+  a.mat = b.mat;
+  hx::Trfg4dcounts n;
+  ASSERT_EQ(hx::trfg4d(f.s, a, svc, n), Trstatus::done);
+  EXPECT_EQ(hx::mesh.nbrick20 - before, 28);
+  EXPECT_EQ(counts[1], n.faces);
+  EXPECT_EQ(counts[2], lastnode - 7000);
+  ASSERT_EQ(hx::unitrewind(88), 0);
+  std::vector<char> buf(1000);
+  hxint got = 0, records = 0;
+  while (hx::unitreadbin(88, buf.data(), 1000, got) == 0) {
+    EXPECT_EQ(got, 352);
+    ++records;
+  }
+  EXPECT_EQ(records, n.faces);
+  hxint flags = 0;
+  for (hxint k = 1; k <= 28; ++k) {
+    hxint w[29];
+    hx::scrbr20getn(before + k, w);
+    for (int m = 0; m < 29; ++m)
+      if (m != 21) {
+        EXPECT_GT(w[m], 0) << k << " word " << m + 1;
+      }
+    for (int bit = 0; bit < 6; ++bit) flags += (w[21] >> bit) & 1;
+  }
+  EXPECT_EQ(flags, n.faces);
+  for (const hxint u : {88, 89}) (void)hx::unitclose(u, true);
   hx::keyclear();
 }
 
