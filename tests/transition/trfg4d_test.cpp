@@ -413,6 +413,28 @@ TEST(Trfg4d, AWholeFaceTakes28BricksACellFillingTheLayer) {
     for (const auto& [node, p] : l.at)
       places.insert({std::llround(p[0] * 1e6), std::llround(p[1] * 1e6), std::llround(p[2] * 1e6)});
     EXPECT_EQ(places.size(), l.at.size());
+    // The centre node of a brick that is a parallelepiped lies at its centroid.
+    int affine = 0;
+    for (const auto& b : l.bricks) {
+      if (elmode != 3) break;
+      std::array<std::array<double, 3>, 8> c;
+      for (int k = 0; k < 8; ++k) c[static_cast<std::size_t>(k)] = l.point(b[static_cast<std::size_t>(k)]);
+      bool flat = true;
+      std::array<double, 3> mean{};
+      for (int d = 0; d < 3; ++d) {
+        const auto D = static_cast<std::size_t>(d);
+        flat = flat && std::abs(c[6][D] - c[0][D] - (c[1][D] - c[0][D]) - (c[3][D] - c[0][D]) - (c[4][D] - c[0][D])) < 1e-12 &&
+               std::abs(c[2][D] - c[1][D] - c[3][D] + c[0][D]) < 1e-12 && std::abs(c[7][D] - c[4][D] - c[3][D] + c[0][D]) < 1e-12;
+        for (const auto& p : c) mean[D] += p[D] / 8;
+      }
+      if (!flat) continue;
+      ++affine;
+      const auto centre = l.point(b[28]);
+      for (int d = 0; d < 3; ++d) EXPECT_NEAR(centre[static_cast<std::size_t>(d)], mean[static_cast<std::size_t>(d)], 1e-12);
+    }
+    if (elmode == 3) {
+      EXPECT_GE(affine, 4 * 6) << "the four inner bricks of each cell at least";
+    }
     for (const auto& b : l.bricks) {
       for (int k = 0; k < 20; ++k) EXPECT_GT(b[static_cast<std::size_t>(k)], 0);
       EXPECT_EQ(b[20], 1);
