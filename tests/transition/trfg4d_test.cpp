@@ -464,6 +464,35 @@ TEST(Trfg4d, EveryBrickIsPositiveInEachOrientationCode) {
   hx::keyclear();
 }
 
+TEST(Trfg4d, AFaceOfConstantIWhoseIndicesRunBackwards) {
+  // The face's first direction runs down the part's j, its second up k;
+  // i is the face's constant index. The region's box is taken either way.
+  hx::keyclear();
+  Face f(5, 9);
+  const hxint nf1 = 9;
+  for (int code : {1, 2}) {
+    hx::Trsource& q = f.s.of(code);
+    const hxint n1 = code == 1 ? nf1 : 5, n2 = code == 1 ? 17 : 9;
+    for (hxint b = 1; b <= n2; ++b)
+      for (hxint a = 1; a <= n1; ++a) {
+        const std::size_t at = q.at(a, b);
+        const double fa = code == 1 ? double(a) : double(2 * a - 1), fb = code == 1 ? double(b) : double(2 * b - 1);
+        q.val[3][at] = code == 1 ? 3.0 : 1.0;
+        q.val[4][at] = double(nf1 + 1) - fa;
+        q.val[5][at] = fb;
+      }
+  }
+  ASSERT_EQ(f.run(whole(5, 9, 5, 3)), Trstatus::done);
+  EXPECT_EQ(f.l.bricks.size(), 56u);
+  const Check c = check(f.l, 4, 8, 0, 1, true);
+  EXPECT_GT(c.least, 0.0);
+  EXPECT_NEAR(c.volume, 32.0, 1e-6);
+  EXPECT_EQ(c.unmatched, 0);
+  EXPECT_EQ(c.offboundary, 0);
+  EXPECT_EQ(c.boundary, f.n.faces);
+  hx::keyclear();
+}
+
 TEST(Trfg4d, TheNextRegionOfTheTransitionTakesTheKeptNodes) {
   hx::keyclear();
   Face f(5, 9);
