@@ -10,6 +10,7 @@
 #include "quadmesh/network/genfrag.h"
 #include "quadmesh/network/initnet.h"
 #include "quadmesh/network/netfactor.h"
+#include "quadmesh/network/netdump.h"
 #include "quadmesh/network/netlink.h"
 #include "quadmesh/network/nodescope.h"
 #include "quadmesh/network/refinenet.h"
@@ -170,6 +171,7 @@ bool connect(Pass& p, std::vector<Circnode>& c, hxint k, std::vector<hxint>& can
       alignmarks(net, net.node(X).fragid, walkparity(net, T), walkparity(net, X));
       layfrag(net, T, X);
       ++p.laid;
+      qmnetdump(net, netdumpunify, net.dumpsu);
       const hxint xf = net.node(X).fragid;
       if (xf >= 1 && xf < net.nfrags()) net.fragtab[at(xf)] = -1;
       return true;

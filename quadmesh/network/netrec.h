@@ -143,6 +143,7 @@ struct Qmnet {
   double targetlen = 0.0;  // the target edge length of the run
   double uvstep = 0.0;     // the largest parameter step of an edge's subdivision
   hxint netcurveno = 1;
+  hxint dumpsu = 0, dumpsur = 0;  // the dump files of the two dump places so far
   Fragsettings set;
 
   hxint nfrags() const { return static_cast<hxint>(fragtab.size()); }

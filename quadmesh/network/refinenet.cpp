@@ -8,6 +8,7 @@
 
 #include "input/message.h"
 #include "quadmesh/network/genfrag.h"
+#include "quadmesh/network/netdump.h"
 #include "quadmesh/network/netlink.h"
 #include "quadmesh/network/nodescope.h"
 #include "quadmesh/network/scopepick.h"
@@ -203,6 +204,7 @@ void refinenetwork(Qmnet& net, const Qmpsurf& s, hxint mode) {
       // A job whose fragment is not found again is not laid.
       if (net.netncoorsv == 0) continue;
       layfrag(net, j.start, j.target);
+      qmnetdump(net, netdumprefine, net.dumpsur);
       if (net.netstatus != 0 || mode == refinebends) repeat = true;
     }
     freescopepaths(net);

@@ -53,16 +53,7 @@ struct Cutstrip {
   }
 };
 
-// Runs f in a directory of its own, the working directory restored after.
-struct Indir : hxtest::Tempdir {
-  std::string back;
-  Indir() : Tempdir("qmdump") {
-    char buf[4096];
-    back = getcwd(buf, sizeof buf) ? buf : "/";
-    if (chdir(dir.c_str()) != 0) std::abort();
-  }
-  ~Indir() { (void)!chdir(back.c_str()); }
-};
+using Indir = hxtest::Indir;
 
 TEST(Qmdump, ChainAndDiskTexts) {
   Qmpsurf a = hxtest::gridsurf(1, 1), b;  // 4 nodes, then 5

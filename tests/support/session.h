@@ -104,6 +104,18 @@ struct Tempdir {
   std::string path(const std::string& name) const { return dir + "/" + name; }
 };
 
+// A temporary directory that is the working directory while it lives, the
+// one before restored after.
+struct Indir : Tempdir {
+  std::string back;
+  explicit Indir(const char* prefix = "indir") : Tempdir(prefix) {
+    char buf[4096];
+    back = ::getcwd(buf, sizeof buf) ? buf : "/";
+    if (::chdir(dir.c_str()) != 0) std::abort();
+  }
+  ~Indir() { (void)!::chdir(back.c_str()); }
+};
+
 // Fresh state of every subsystem, as the start of a run has it (the
 // per-run resets), with no file open.
 inline void resetreader() {
