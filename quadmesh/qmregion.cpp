@@ -10,6 +10,8 @@
 #include "quadmesh/cut/psurfcut.h"
 #include "quadmesh/factors/factout.h"
 #include "quadmesh/network/netrec.h"
+#include "quadmesh/psurf/chordrec.h"
+#include "quadmesh/psurf/dualsmooth.h"
 #include "quadmesh/psurf/psurfsetup.h"
 #include "quadmesh/stitch/psurfstitch.h"
 #include "quadmesh/stitch/refineuv.h"
@@ -240,6 +242,8 @@ void qmregionreset() {
   quadmesh::qmregion = Qmregion{};
   qmresetpsurf();
   qmresetdual();
+  dualgenreset();
+  dualsmoothreset();
   qmnetreset();
   qmfactorreset();
 }

@@ -39,8 +39,6 @@ void sidebnd(Qmcell* c, int k, Qmfnode* b) {
   b->flags &= ~1u;
 }
 
-Qmmember sideof(const Qmcell* c, int k) { return c->boundary(k) ? rec(c->fside[k]) : cel(c->side[k]); }
-
 int sideto(const Qmcell* c, Qmmember m) {
   for (int k = 0; k < 3; ++k)
     if (sideof(c, k) == m) return k;

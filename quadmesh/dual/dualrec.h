@@ -13,6 +13,7 @@
 
 #include "core/types.h"
 #include "core/vec3.h"
+#include "quadmesh/psurf/chordrec.h"
 #include "quadmesh/psurf/dualsplit.h"
 #include "quadmesh/psurf/qmdual.h"
 
@@ -36,8 +37,6 @@ void sidecell(Qmcell* c, int k, Qmcell* d);
 void sidebnd(Qmcell* c, int k, Qmfnode* b);
 // The side of c that leads to m: sides 0, 1, 2 tested in order, else 3.
 int sideto(const Qmcell* c, Qmmember m);
-// What side k of c leads to.
-Qmmember sideof(const Qmcell* c, int k);
 
 // The cells reached from the records numbered n, n+1, ... in depth-first
 // order; flips parity.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "input/message.h"
+#include "quadmesh/psurf/chorddual.h"
 #include "quadmesh/qmpsurf.h"
 
 namespace hx {

@@ -11,6 +11,4 @@ bool Qmmeshnode::held() const {
   return false;
 }
 
-std::int32_t gendual(std::vector<Qmfnode>&, hxint&, hxint&, hxint&, hxint&, hxint&, hxint&) { return 1; }
-
 }  // namespace hx

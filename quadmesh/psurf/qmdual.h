@@ -34,7 +34,7 @@ struct Qmfnode {
   Qmfnode* link = nullptr;   // or another factor node (flag bit 0 set)
   Qmfnode* prev = nullptr;
   Qmfnode* next = nullptr;
-  unsigned flags = 0;        // bit 0 linked to a factor node, bit 1 corner class
+  unsigned flags = 0;        // bit 0 linked to a factor node, bit 1 corner class, bits 3-4 levelling marks
   Qmmeshnode* mesh1 = nullptr;
   Qmmeshnode* mesh2 = nullptr;  // the mesh node at the boundary node
   Vec3 p{};                  // the midpoint of the edge to the next node, on the surface
@@ -50,10 +50,16 @@ struct Qmcell {
   double u = 0.0, v = 0.0;
   Qmcell* side[4] = {nullptr, nullptr, nullptr, nullptr};     // side k: a cell
   Qmfnode* fside[4] = {nullptr, nullptr, nullptr, nullptr};  // or a factor node (bit k set)
-  unsigned flags = 0;  // bits 0-3 boundary sides, bit 4 visit parity, bit 5 its copy
+  unsigned flags = 0;  // bits 0-3 boundary sides, bit 4 visit parity, bit 5 its copy, 6-15 chordrec.h
   Qmmeshnode* corner[4] = {nullptr, nullptr, nullptr, nullptr};
   Vec3 c{};  // the centre
   Vec3 n{};  // the unit surface normal at the centre
+  // Kept by the chord dual generator and its tools (quadmesh/psurf/chordrec.h).
+  hxint tag = 0;          // the release's start-list position
+  hxint cls = 0;          // the levelling class
+  hxint ldist = 0;        // a link distance of the placement
+  double wsum = 0.0;      // a weight sum of the placement
+  double quality = 0.0;   // warpage or aspect ratio, of the levelling
   bool boundary(int k) const { return (flags >> k & 1u) != 0; }
   // The point of side k: the neighbour cell's centre or the factor node's.
   Vec3 sidepoint(int k) const { return boundary(k) ? (fside[k] ? fside[k]->p : c) : (side[k] ? side[k]->c : c); }
@@ -72,10 +78,5 @@ struct Qmmeshnode {
   bool held() const;
   bool fixed() const { return (flags & 2u) != 0; }
 };
-
-// The dual generator of an n-gon, a later stage of the mesher: until it is
-// built it generates nothing and fails (status 1).
-[[nodiscard]] std::int32_t gendual(std::vector<Qmfnode>& ngon, hxint& a, hxint& n, hxint& nint, hxint& s, hxint& c5,
-                                   hxint& c6);
 
 }  // namespace hx

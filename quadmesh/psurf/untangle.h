@@ -15,6 +15,8 @@ namespace hx {
 // at most 1e-10, a turning angle between consecutive legs above 3.0, or two
 // consecutive angles summing within 0.01 of the next one's complement.
 bool starinvalid(const hxint* star, const Cornergraph& g);
+// The same test on the four legs (du, dv) from a centre to its neighbours.
+bool legsinvalid(const double* du, const double* dv);
 
 // Gathers the tangled stars reachable from the corner of star (marks equal
 // to parity; each taken marked 1 - parity, at most the work arrays' room)

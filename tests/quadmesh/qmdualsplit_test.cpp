@@ -136,13 +136,17 @@ TEST(Dualsplit, DriverSplitsLargeNgonsAlongChords) {
   // Split along 0-4, crossed by 2-5: one chord cell, two pieces of six.
   quadmesh::qmsettings.maxngon = 7;
   c = Dualcount{};
-  c.n = 8, c.s = 1;
+  c.n = 8, c.s = 1, c.a = 8;
   ASSERT_TRUE(gendualsplit(g, c, cells));
   ASSERT_EQ(cells.size(), 1u);
   const Qmcell& d = cells.front();
   EXPECT_EQ(d.node, 8);
   EXPECT_EQ(c.nint, 1);
-  EXPECT_EQ(c.a, 1);
+  // The chord cell, then the crossing of 1-3 with 2's chord that the
+  // generator lays in the first piece: side 1 of the chord cell.
+  EXPECT_EQ(c.a, 10);
+  ASSERT_NE(d.side[1], nullptr);
+  EXPECT_EQ(d.side[1]->node, 9);
   EXPECT_EQ(d.flags & (cellparity | cellparity2), cellparity | cellparity2);
   EXPECT_EQ(d.fside[0], &g[0]);
   EXPECT_EQ(d.fside[2], &g[4]);

@@ -22,16 +22,6 @@ namespace {
 using namespace hx;
 using hxtest::Griddual;
 
-template <class F>
-std::vector<std::string> fdsaid(F&& f) {
-  setguiflag(0);
-  auto out = hxtest::stdoutlines([&] {
-    f();
-    (void)unitflush(termout);
-  });
-  setguiflag(1);
-  return out;
-}
 
 hxint fdcount(const std::vector<std::string>& lines, const std::string& prefix) {
   return std::count_if(lines.begin(), lines.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; });
@@ -63,7 +53,7 @@ TEST(Qmfactdiag, QuadsTextNumbersEachQuadOnAndClosesIt) {
   hxint curve = 10;
   unsigned qp = t.ip;
   std::string text;
-  const auto out = fdsaid([&] { text = qmquadstext(curve, t.d.bnodes, qp, t.d.nb()); });
+  const auto out = hxtest::msglines([&] { text = qmquadstext(curve, t.d.bnodes, qp, t.d.nb()); });
   EXPECT_TRUE(out.empty());
   EXPECT_EQ(curve, 13);
   EXPECT_EQ(qp, 1u - t.ip);
@@ -93,7 +83,7 @@ TEST(Qmfactdiag, RepeatedCornerIsReportedOnce) {
   q.face[2]->p = q.face[1]->p;  // a triangle: corner 2 on corner 1
   hxint curve = 0;
   unsigned qp = t.ip;
-  const auto out = fdsaid([&] { (void)qmquadstext(curve, t.d.bnodes, qp, t.d.nb()); });
+  const auto out = hxtest::msglines([&] { (void)qmquadstext(curve, t.d.bnodes, qp, t.d.nb()); });
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0], "Identical coordinates at " + std::to_string(q.face[1]->number) + " and " +
                         std::to_string(q.face[2]->number));
@@ -119,7 +109,7 @@ TEST(Qmfactdiag, QuadsFileOnlyWithTheDumpsOn) {
 TEST(Qmfactdiag, BoundaryReportOfASoundAndABrokenFactor) {
   Fdtraced t(2, 2);
   const hxint nb = t.d.nb();
-  auto out = fdsaid([&] { EXPECT_EQ(qmcheckbnd(t.d.bnodes, nb), nb); });
+  auto out = hxtest::msglines([&] { EXPECT_EQ(qmcheckbnd(t.d.bnodes, nb), nb); });
   EXPECT_EQ(static_cast<hxint>(out.size()), 2 * nb);
   EXPECT_EQ(fdcount(out, " Left poly to boundary node "), nb);
   EXPECT_EQ(fdcount(out, " Right poly to boundary node "), nb);
@@ -137,7 +127,7 @@ TEST(Qmfactdiag, BoundaryReportOfASoundAndABrokenFactor) {
   hxint j = 0;
   while (l->vert[static_cast<std::size_t>((j + 1) % l->n())] == b3 || l->nbr[static_cast<std::size_t>(j)] == nullptr) ++j;
   l->nbr[static_cast<std::size_t>(j)] = nullptr;
-  out = fdsaid([&] { (void)qmcheckbnd(t.d.bnodes, nb); });
+  out = hxtest::msglines([&] { (void)qmcheckbnd(t.d.bnodes, nb); });
   EXPECT_EQ(fdcount(out, " Error at boundary node 3"), 1);
   // The lost neighbour shows for every record whose poly that is.
   EXPECT_GE(fdcount(out, " Error - missing neighbor " + std::to_string(b3->number) + "." + std::to_string(j)), 1);

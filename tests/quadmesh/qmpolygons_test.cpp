@@ -39,13 +39,7 @@ std::vector<Qmngon*> live(const Qmesh& m) {
 // The terminal lines that f prints.
 template <class F>
 std::vector<std::string> said(F&& f) {
-  setguiflag(0);
-  auto out = hxtest::stdoutlines([&] {
-    f();
-    (void)unitflush(termout);
-  });
-  setguiflag(1);
-  return out;
+  return hxtest::msglines(f);
 }
 
 bool has(const std::vector<std::string>& lines, const std::string& s) {

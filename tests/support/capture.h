@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/endrun.h"
+#include "core/runmode.h"
+#include "core/units.h"
 
 namespace hxtest {
 
@@ -56,6 +58,17 @@ inline std::vector<std::string> capturestdout(const std::function<void()>& f, in
 inline std::vector<std::string> stdoutlines(const std::function<void()>& f) {
   int status = 0;
   return capturefd(1, f, status);
+}
+// The lines the message printer writes to the terminal while f runs (no
+// interface: straight to the standard output, flushed at the end).
+inline std::vector<std::string> msglines(const std::function<void()>& f) {
+  hx::setguiflag(0);
+  auto out = stdoutlines([&] {
+    f();
+    (void)hx::unitflush(hx::termout);
+  });
+  hx::setguiflag(1);
+  return out;
 }
 
 }  // namespace hxtest
