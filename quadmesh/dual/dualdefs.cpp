@@ -1,6 +1,8 @@
 // The settings of the dual templates and their resets: see dualdefs.h.
 #include "quadmesh/dual/dualdefs.h"
 
+#include "quadmesh/psurf/chordrec.h"
+
 #include "quadmesh/qmlimits.h"
 #include "quadmesh/qmpsurf.h"
 
@@ -12,12 +14,7 @@ void qmdualdefs() {
   quadmesh::qmsettings.qmsnaptol = Qmsettings{}.qmsnaptol;
 }
 
-void qmgendefs() {
-  Dualsettings& d = quadmesh::dualsettings;
-  const Dualsettings z;
-  d.pathmode = z.pathmode, d.splitfrac = z.splitfrac, d.levelon = z.levelon, d.levelmode = z.levelmode;
-  d.warpcut = z.warpcut, d.cutoff2 = z.cutoff2, d.circuit = z.circuit;
-}
+void qmgendefs() { dualgendefs(); }
 
 void dualsetreset() { quadmesh::dualsettings = Dualsettings{}; }
 

@@ -1,6 +1,7 @@
 // The settings of the dual templates beside the quad mesher's limits: the
-// corner grouping tolerance and the dual generator's state words, with the
-// two resets the lattice part set-up calls after each lattice part
+// corner grouping tolerance, with the
+// two resets the lattice part set-up calls after each lattice part (the
+// second puts the chord dual generator's settings back)
 // (qmdualdefs also puts the critical factor angle back to 70 and the snap
 // distance to 0).
 #pragma once
@@ -9,16 +10,9 @@
 
 namespace hx {
 
+// (The chord dual generator's own words live with it: quadmesh/psurf/chordrec.h.)
 struct Dualsettings {
   double grouptol = 5.0;  // degrees: corners whose turns differ by at most this form one group
-  // The dual generator's words.
-  hxint pathmode = 2;      // 1 paths by direction, 2 by distance
-  double splitfrac = 0.5;  // where a side is split
-  hxint levelon = 1;
-  hxint levelmode = 1;
-  double warpcut = 0.0;
-  double cutoff2 = 0.0;
-  const void* circuit = nullptr;
 };
 namespace quadmesh {
 inline Dualsettings dualsettings;  // the mutable instance: quadmesh/ only

@@ -91,6 +91,13 @@ hxint nginside(const Dualgen& g) {
   return last > 0.0 ? 1 : 0;
 }
 
+void dualgendefs() {
+  Dualgen& g = quadmesh::dualgen;
+  const Dualgen d;
+  g.chordmode = d.chordmode, g.splitratio = d.splitratio, g.smoothon = d.smoothon, g.smoothmode = d.smoothmode;
+  g.wcutoff = d.wcutoff, g.acutoff = d.acutoff, g.circstart = nullptr;
+}
+
 void dualgenreset() {
   Dualgen& g = quadmesh::dualgen;
   g = Dualgen{};

@@ -146,8 +146,11 @@ void dualsay(const char* fmt, A... a) {
   putmsgtext(buf);
 }
 
-// The settings and the levelling's cutoffs back to their defaults, the
-// chord order dropped, every interior node still held released.
+// The settings and the levelling's cutoffs back to their defaults, and the
+// last circuit forgotten (after each lattice part).
+void dualgendefs();
+// All of the state back as at the start of a run: the chord order
+// dropped, every interior node still held released.
 void dualgenreset();
 
 }  // namespace hx

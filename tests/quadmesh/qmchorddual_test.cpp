@@ -50,6 +50,7 @@ struct Chordrun {
   hxint nextnum = 0, nb = 0, ninodes = 0, parity = 0, fp = 0, nf = 0, result = -1;
   std::vector<std::string> out;
   explicit Chordrun(std::vector<Qmfnode> ring, hxint nin = 0) : r(std::move(ring)), ninodes(nin) {
+    dualgenreset();  // only this dual's nodes held
     nb = static_cast<hxint>(r.size());
     nextnum = nb;
     out = hxtest::msglines([&] { result = gendual(r, nextnum, nb, ninodes, parity, fp, nf); });
@@ -241,8 +242,9 @@ TEST(Qmchorddual, NoSideToChooseEndsTheGeneration) {
 }
 
 TEST(Qmchorddual, TheReleaseFreesEveryComponent) {
-  // Two separate crossings (chords 0-4 with 2-6... in two halves): a ring
-  // of 8 with pairs 0-2 / 1-3 and 4-6 / 5-7 gives two components.
+  // Two separate crossings: a ring of 8 with pairs 0-2 / 1-3 and 4-6 / 5-7
+  // gives two components.
+  dualgenreset();
   std::vector<Qmfnode> r = ring(circle(8), {2, 3, 0, 1, 6, 7, 4, 5});
   hxint nextnum = 8, nb = 8, nin = 0, par = 0, fp = 0, nf = 0;
   (void)hxtest::msglines([&] { ASSERT_EQ(gendual(r, nextnum, nb, nin, par, fp, nf), 0); });

@@ -23,6 +23,7 @@ struct Placed {
   std::vector<Qmfnode> r = std::vector<Qmfnode>(10);
   hxint nextnum = 10, nb = 10, nin = 0, par = 0, fp = 0, nf = 0;
   Placed() {
+    dualgenreset();  // only this dual's nodes held
     const hxint partner[10] = {5, 6, 7, 4, 3, 0, 1, 2, 9, 8};
     for (hxint i = 0; i < 10; ++i) {
       Qmfnode& f = r[std::size_t(i)];

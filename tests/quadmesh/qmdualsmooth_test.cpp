@@ -22,6 +22,7 @@ struct Smoothdual {
   std::vector<Qmfnode> r;
   hxint nextnum = 0, nb = 0, nin = 0, par = 0, fp = 0, nf = 0;
   Smoothdual(const std::vector<std::array<double, 2>>& uv, const std::vector<hxint>& partner) : r(uv.size()) {
+    dualgenreset();  // only this dual's nodes held
     for (std::size_t i = 0; i < uv.size(); ++i) r[i].node = hxint(i), r[i].u = uv[i][0], r[i].v = uv[i][1], r[i].partner = partner[i];
     nb = nextnum = hxint(r.size());
     quiet([&] { EXPECT_EQ(gendual(r, nextnum, nb, nin, par, fp, nf), 0); });

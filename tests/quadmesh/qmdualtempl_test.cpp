@@ -13,6 +13,7 @@
 
 #include "quadmesh/dual/dualbasic.h"
 #include "quadmesh/dual/dualdefs.h"
+#include "quadmesh/psurf/chordrec.h"
 #include "quadmesh/dual/dualrec.h"
 #include "quadmesh/dual/dualbox.h"
 #include "quadmesh/dual/dualboxturn.h"
@@ -738,9 +739,11 @@ TEST(Dualdefs, ResetsAndGetter) {
   qmdualdefs();
   EXPECT_EQ(qmgetcritang(), 70.0);
   EXPECT_EQ(dualset.grouptol, 5.0);
+  quadmesh::dualgen.chordmode = 1, quadmesh::dualgen.splitratio = 0.25, quadmesh::dualgen.wcutoff = 30.0;
   qmgendefs();
-  EXPECT_EQ(dualset.pathmode, 2);
-  EXPECT_EQ(dualset.splitfrac, 0.5);
+  EXPECT_EQ(dualgen.chordmode, 2);
+  EXPECT_EQ(dualgen.splitratio, 0.5);
+  EXPECT_EQ(dualgen.wcutoff, 0.0);
 }
 
 }  // namespace
