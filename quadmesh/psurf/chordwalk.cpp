@@ -2,6 +2,7 @@
 #include "quadmesh/psurf/chordwalk.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "input/message.h"
@@ -11,6 +12,16 @@ namespace hx {
 namespace {
 
 int turn(int k) { return (k + 3) % 4; }
+
+// The ring position of a factor node (outside 0..nbnodes - 1 for a record
+// of another array: the records disagree).
+hxint ringpos(const Dualgen& g, const Qmfnode* b) {
+  const Qmfnode* lo = g.bnodes->data();
+  const Qmfnode* hi = lo + g.bnodes->size();
+  const std::less<const Qmfnode*> before;
+  if (before(b, lo) || !before(b, hi)) return -1;
+  return static_cast<hxint>(b - lo);
+}
 
 void record(Dualgen& g, Qmmember from, Qmmember to, int k1, int k2) {
   Dualside s;
@@ -142,8 +153,10 @@ hxint addsieib(Dualgen& g) {
   for (int j = 0; j < 4 && k1 < 0; ++j)
     if (p->boundary(j) && p->fside[j] == b) k1 = j;
   if (k1 < 0) return 1;
+  const hxint at = ringpos(g, b);
+  if (at < 0 || at >= g.nbnodes) return 1;
   record(g, g.prevn, g.nextn, k1, 0);
-  g.curb = b->node;
+  g.curb = at;
   return 0;
 }
 
@@ -151,8 +164,10 @@ hxint addsiebb(Dualgen& g) {
   Qmfnode* b = &g.bnode(g.curb);
   Qmfnode* q = b->link;
   if (q == nullptr) return 1;
+  const hxint at = ringpos(g, q);
+  if (at < 0 || at >= g.nbnodes) return 1;
   record(g, Qmmember{b, nullptr}, Qmmember{q, nullptr}, 0, 0);
-  g.curb = q->node;
+  g.curb = at;
   return 0;
 }
 
