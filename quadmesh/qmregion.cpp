@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <utility>
 
+#include "geometry/surfaces/surftable.h"
 #include "quadmesh/cut/psurfcut.h"
+#include "quadmesh/factors/factordrv.h"
 #include "quadmesh/factors/factout.h"
 #include "quadmesh/network/netrec.h"
 #include "quadmesh/psurf/chordrec.h"
@@ -21,7 +23,7 @@ namespace hx {
 namespace {
 
 Qmfill& fillfn() {
-  static Qmfill f;  // set by qmsetfill only
+  static Qmfill f;  // set by qmsetfill only: the tests' canned meshes
   return f;
 }
 
@@ -30,7 +32,6 @@ std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
 }  // namespace
 
 void qmsetfill(Qmfill fill) { fillfn() = std::move(fill); }
-bool qmcanfill() { return static_cast<bool>(fillfn()); }
 
 void qmfreecurves() { quadmesh::qmregion.curves.clear(); }
 
@@ -75,7 +76,11 @@ hxint qmpsurfdrv(Qmpsurflist psurfs, hxint surface, const double* x, const doubl
     r.current = qmrefinesurf(r.current);
   }
   if (!psurfsetup(r.current)) return failed();
-  r.current.id = surface;
+  // A plane's polygon surface is the plane itself over the region: the
+  // mesher's steps project onto it alone. Any other surface is the one its
+  // polygons stand for.
+  const hxint type = surface >= 1 ? srftype(surface) : 0;
+  r.current.id = type == stype::plane || type == stype::iplane ? 0 : surface;
   r.hascurrent = true;
   return 0;
 }
@@ -85,9 +90,13 @@ void qmfactordrv(hxint& nq, hxint& nn, hxint& status) {
   nq = nn = 0;
   status = 1;
   r.mesh = Qmmesh{};
-  if (!qmcanfill() || r.curves.empty()) return;
+  if (r.curves.empty()) return;
   Qmmesh m;
-  if (!fillfn()(r, m)) return;
+  if (!fillfn()) {
+    if (qmfactormesh(r, quadmesh::qmnet, m) != 0) return;
+  } else if (!fillfn()(r, m)) {
+    return;
+  }
   // The outline must stay nodes 1..n, each hole curve have its node list,
   // every quad name nodes of the mesh.
   const hxint nodes = static_cast<hxint>(m.nodes.size());

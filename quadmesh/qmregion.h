@@ -5,11 +5,11 @@
 // filled the mesh nodes, the quads (four node numbers each) and the mesh
 // nodes of every hole curve in the curve's order.
 //
-// The filling itself (the fragment network, its factors and duals) is not
-// built yet: until a fill is set (qmsetfill; the tests set one that hands
-// back a canned mesh), qmcanfill is false and qmfactordrv reports that it
-// cannot build the network. The callers ask qmcanfill first and leave their
-// region as it is when no fill is set.
+// The filling is the factor driver's (quadmesh/factors/factordrv): the
+// fragment network over the surface, its factors meshed by the dual
+// templates, joined, smoothed and numbered. Tests of the part builders may
+// set a fill of their own (qmsetfill) that hands back a canned mesh in its
+// place.
 #pragma once
 
 #include <array>
@@ -51,12 +51,12 @@ inline Qmregion qmregion;  // the mutable instance: quadmesh/ only
 }
 inline const Qmregion& qmregion = quadmesh::qmregion;
 
-// A fill: the mesh of the region's curves on its surface; false when no
+// A fill that stands in for the factor driver in tests of the part
+// builders: the mesh of the region's curves on its surface; false when no
 // network can be built for them.
 using Qmfill = std::function<bool(const Qmregion& region, Qmmesh& mesh)>;
-// Sets the fill (an empty function: none).
+// Sets the fill (an empty function: the factor driver's own).
 void qmsetfill(Qmfill fill);
-bool qmcanfill();
 
 // The curve list emptied; one curve of n points and its kind appended.
 void qmfreecurves();
@@ -70,8 +70,8 @@ void qmaddcurve(const double* x, const double* y, const double* z, hxint n, hxin
 [[nodiscard]] hxint qmpsurfdrv(Qmpsurflist psurfs, hxint surface, const double* x, const double* y, const double* z,
                                hxint n);
 // Fills the region: nq quads and nn nodes, status 0; status 1 (nq = nn = 0)
-// when no network can be built (no fill, a fill that fails, or a mesh that
-// does not keep the outline as nodes 1..n and one node list per hole).
+// when no network can be built (its message printed), or the mesh does not
+// keep the outline as nodes 1..n and one node list per hole.
 void qmfactordrv(hxint& nq, hxint& nn, hxint& status);
 // The nodes into x, y, z (node k at place k - 1) and the quads into quads
 // (four words each).

@@ -30,10 +30,6 @@ void release() {
 }  // namespace
 
 bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Qmpsurflist psurfs) {
-  if (!qmcanfill()) {
-    putmsgtext(" error - aquad shells cannot be built yet: the part has none");
-    return false;
-  }
   if (curves.empty() || curves[0].pts.empty()) {
     putmsgtext(" error - boundary parity");
     return false;

@@ -248,12 +248,7 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
   if (precany(Plist::holes)) {
     st.holerecs = 1;
     holepieces(st.holefactor);
-    // Without a quad mesher no hole group is meshed: the part keeps the
-    // cells of its holes, and no gap is made.
-    if (qmcanfill())
-      holeprepare(grid());
-    else
-      partnotbuilt(" warning - hole groups cannot be meshed yet: the part keeps the cells of its holes");
+    holeprepare(grid());
   }
   if (copy == 0 && regenerate == 0) {
     bbmastersave(grid(), 0);

@@ -591,7 +591,7 @@ void holeprepare(const Nodegrid& g) {
   hm = Holemeshes{};
   Holestate& hs = partphase::holestate;
   const hxint s = idxtab.nodestep;
-  if (hs.groups.empty() || !qmcanfill() || (s != 1 && s != 2)) return;
+  if (hs.groups.empty() || (s != 1 && s != 2)) return;
   std::vector<Holegroup> meshed;
   for (const Holegroup& grp : hs.groups) {
     Holequads h;

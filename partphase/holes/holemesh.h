@@ -10,8 +10,7 @@
 // In a quadratic part the mesh becomes one of 8-node quads: every outline
 // point followed by the part's mid-edge node after it, a node made on every
 // interior edge, the ring's own mid-points on the rings' edges; the shells
-// have 8 nodes, the bricks 20. Without a quad mesher (qmcanfill) no group is
-// meshed and the part keeps the cells of its holes.
+// have 8 nodes, the bricks 20.
 #pragma once
 
 #include <array>

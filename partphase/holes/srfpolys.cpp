@@ -25,6 +25,7 @@
 #include "meshgen/attach/projcurve.h"
 #include "partphase/build/srfconnect.h"
 #include "partphase/holes/holemesh.h"
+#include "quadmesh/dual/dualrelax.h"
 #include "quadmesh/psurf/qmconvert.h"
 
 namespace hx {
@@ -34,7 +35,7 @@ namespace {
 std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
 
 // How a member's polygons are made, by its type.
-enum class Builder { none, net, facet, trim, blend, sample };
+enum class Builder { none, net, facet, trim, blend, sample, tangent };
 
 Builder builderof(hxint t) {
   switch (t) {
@@ -44,6 +45,7 @@ Builder builderof(hxint t) {
     case 29: case 70:
       return Builder::net;
     case 26: return Builder::blend;
+    case stype::plane: case stype::cylinder: case stype::cone: case stype::iplane: return Builder::tangent;
     default: break;
   }
   // The IGES NURBS and other IGES surfaces and the splines through points
@@ -147,6 +149,47 @@ void netof(Qmpsurflist& list, hxint m, hxint orient) {
   const double* x = w.data();
   orient *= netturn(m, x, x + d.npts, x + 2 * d.npts, d.nu, d.nv);
   (void)qmnetpsurf(list, m, x, x + d.npts, x + 2 * d.npts, d.nu, d.nv, orient, qmmergetol);
+}
+
+// An analytic surface without a net of its own (a plane, a cylinder, a
+// cone): a net over the outline's extent in the tangent plane at the
+// surface point P (normal N), widened by a quarter, of cells about the
+// target size, each point projected onto the surface. Nothing without an
+// outline or a normal.
+void tangentof(Qmpsurflist& list, hxint m, hxint orient, const std::vector<Vec3>& outline, Vec3 P, Vec3 N,
+               double target) {
+  if (outline.size() < 3 || norm2(N) == 0.0) return;
+  const Vec3 n = unit(N);
+  const Vec3 axis = qmtanaxis(n);
+  const Vec3 e1 = unit(axis - dot(axis, n) * n), e2 = cross(n, e1);
+  double lo[2] = {bigreal, bigreal}, hi[2] = {-bigreal, -bigreal};
+  for (const Vec3& q : outline) {
+    const double a = dot(q - P, e1), b = dot(q - P, e2);
+    lo[0] = std::min(lo[0], a), hi[0] = std::max(hi[0], a);
+    lo[1] = std::min(lo[1], b), hi[1] = std::max(hi[1], b);
+  }
+  hxint cells[2] = {1, 1};
+  for (int k = 0; k < 2; ++k) {
+    const double w = 0.25 * std::max(hi[k] - lo[k], 1e-9 * (std::fabs(lo[k]) + std::fabs(hi[k])));
+    lo[k] -= w, hi[k] += w;
+    // At most 200 cells a side, so that a long thin outline stays a net of
+    // bounded size.
+    const double c = target > 0.0 ? std::ceil((hi[k] - lo[k]) / target) : 1.0;
+    cells[k] = static_cast<hxint>(std::clamp(c, 1.0, 200.0));
+  }
+  const hxint ni = cells[0] + 1, nj = cells[1] + 1;
+  std::vector<double> x(at(ni * nj)), y(x.size()), z(x.size());
+  for (hxint j = 0; j < nj; ++j)
+    for (hxint i = 0; i < ni; ++i) {
+      const double a = lo[0] + (hi[0] - lo[0]) * static_cast<double>(i) / static_cast<double>(ni - 1);
+      const double b = lo[1] + (hi[1] - lo[1]) * static_cast<double>(j) / static_cast<double>(nj - 1);
+      Vec3 q{}, normal{};
+      srfprojnorm(P + a * e1 + b * e2, m, q, normal);
+      const std::size_t k = at(i + ni * j);
+      x[k] = q.x, y[k] = q.y, z[k] = q.z;
+    }
+  orient *= netturn(m, x.data(), y.data(), z.data(), ni, nj);
+  (void)qmnetpsurf(list, m, x.data(), y.data(), z.data(), ni, nj, orient, qmmergetol);
 }
 
 void facetof(Qmpsurflist& list, hxint m, hxint orient) {
@@ -304,8 +347,8 @@ hxint srftopolys(hxint surface, Vec3 point, double tolfactor, std::vector<Vec3>&
   }
   // The outline counterclockwise about the surface normal at the point, or
   // about the caller's where the point cannot be put on the surface.
+  Vec3 q{}, normal{};
   if (p >= 1) {
-    Vec3 q{}, normal{};
     srfprojnorm(point, surface, q, normal);
     if (norm2(normal) == 0.0) normal = fallback;
     if (polyorient(outline, point, normal)) {
@@ -327,6 +370,12 @@ hxint srftopolys(hxint surface, Vec3 point, double tolfactor, std::vector<Vec3>&
       case Builder::net: netof(psurfs, s, orient); break;
       case Builder::blend: blendof(psurfs, s, orient); break;
       case Builder::sample: sampleof(psurfs, s, orient, tolfactor); break;
+      case Builder::tangent: {
+        Vec3 sq{}, sn{};
+        srfprojnorm(q, s, sq, sn);
+        tangentof(psurfs, s, orient, outline, sq, sn, target);
+        break;
+      }
       case Builder::none: break;
     }
   }

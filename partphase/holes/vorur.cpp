@@ -641,10 +641,6 @@ void quafecheck(const Nodegrid& g) {
     pairs.push_back(p);
   }
   if (pairs.empty()) return;
-  if (!qmcanfill()) {
-    partnotbuilt(" warning - VORUR faces cannot be meshed yet: the part keeps their cells");
-    return;
-  }
   // The meshes are made here, while the faces' cells can still be kept: an
   // entry whose mesh cannot be made stops the pass like a check error.
   for (const Vorurpair& p : pairs) {

@@ -17,9 +17,7 @@
 // In a quadratic part the mesh gets its mid-side nodes first
 // (quafemidnodes: the loop's the part's own, the others midpoints on the
 // surface, in the 27-node form the quad centres too) and becomes 20- or
-// 27-node bricks, or 8-node shells. The faces are meshed only while a quad
-// mesher fill is set (qmcanfill): otherwise the part keeps the cells of its
-// faces and hears so once. The table is emptied at the start of every check pass, so that an
+// 27-node bricks, or 8-node shells. The table is emptied at the start of every check pass, so that an
 // entry never reaches another part's nodes.
 #pragma once
 

@@ -120,14 +120,16 @@ void qmdualnodes(std::vector<Qmfnode>& bnd, std::deque<Qmmeshnode>& nodes, hxint
   }
 }
 
+Vec3 qmtanaxis(Vec3 n) {
+  const double ax = std::fabs(n.x), ay = std::fabs(n.y), az = std::fabs(n.z);
+  if (ax <= ay && ax <= az) return {1.0, 0.0, 0.0};
+  if (ay <= ax && ay <= az) return {0.0, 1.0, 0.0};
+  return {0.0, 0.0, 1.0};
+}
+
 void qmtanavg(Vec3& p, std::span<const Vec3> pts, Vec3 n) {
   if (pts.empty()) return;
-  const double ax = std::fabs(n.x), ay = std::fabs(n.y), az = std::fabs(n.z);
-  Vec3 e{0.0, 0.0, 1.0};
-  if (ax <= ay && ax <= az)
-    e = {1.0, 0.0, 0.0};
-  else if (ay <= ax && ay <= az)
-    e = {0.0, 1.0, 0.0};
+  const Vec3 e = qmtanaxis(n);
   const Vec3 t1 = unit(e - dot(e, n) * n), t2 = cross(n, t1);
   double a = 0.0, b = 0.0;
   for (const Vec3& q : pts) a += dot(q - p, t1), b += dot(q - p, t2);

@@ -33,6 +33,9 @@ void dualhooksmissing(Hooknames& missing);
 // visit bit then nodeparity's bit 0.
 void qmdualnodes(std::vector<Qmfnode>& bnd, std::deque<Qmmeshnode>& nodes, hxint& parity, hxint& nodeparity);
 
+// The coordinate axis along n's smallest component (x, then y, on ties):
+// the first direction of a tangent frame about n.
+Vec3 qmtanaxis(Vec3 n);
 // p moved to the mean of pts in its tangent plane about the unit normal n.
 void qmtanavg(Vec3& p, std::span<const Vec3> pts, Vec3 n);
 

@@ -7,6 +7,7 @@
 
 #include "part/meshcounts.h"
 #include "partphase/holes/holemark.h"
+#include "quadmesh/qmregion.h"
 #include "tests/support/partrun.h"
 
 namespace holemarktest {
@@ -19,10 +20,13 @@ const std::string part =
     "sd 1 plan 0 0 2 0 0 1\nblock 1 9; 1 9; 1 3; 0 8; 0 8; 0 2;\nsf 1 1 2 2 2 2 sd 1\n";
 
 TEST(Holemark, AHoleThroughTheTopFace) {
+  // A fill that makes nothing: the part keeps its cells, and the pieces
+  // are what is looked at (the groups made of them: holegroups_test).
+  qmsetfill([](const Qmregion&, Qmmesh&) { return false; });
   hxtest::Partrun r;
   ASSERT_EQ(r.run(part + "hole 1 1 2 2 2 2 4 4 0 0 0 1 0.5 ;\nendpart\nmerge\n"), -1) << r.out;
-  EXPECT_NE(r.out.find(" warning - hole groups cannot be meshed yet: the part keeps the cells of its holes"),
-            std::string::npos);
+  qmsetfill({});
+  EXPECT_NE(r.out.find(" error - boundary parity"), std::string::npos) << r.out;
   EXPECT_EQ(mesh.nbrick8, 128) << "the cells are kept";
   ASSERT_EQ(holestate.pieces.size(), 1u);
   const Holepiece& p = holestate.pieces[0];
@@ -41,12 +45,8 @@ TEST(Holemark, AHoleThroughTheTopFace) {
     EXPECT_EQ(p.lo[d], lo[d]) << d;
     EXPECT_EQ(p.hi[d], hi[d]) << d;
   }
-  ASSERT_EQ(holestate.groups.size(), 1u);
-  EXPECT_TRUE(inhole(holestate.groups, 3, 3, 1, 0));
-  EXPECT_TRUE(inhole(holestate.groups, 6, 6, 2, 0));
-  EXPECT_FALSE(inhole(holestate.groups, 2, 2, 1, 0));
-  EXPECT_FALSE(inhole(holestate.groups, 7, 3, 1, 0));
-  EXPECT_FALSE(inhole(holestate.groups, 6, 6, 3, 0)) << "the top face's plane is the high bound";
+  // The group the mesher could not fill is dropped (its cells stay).
+  EXPECT_TRUE(holestate.groups.empty());
 }
 
 TEST(Holemark, AHoleWithoutASurfaceOnItsFaceMakesNoPiece) {

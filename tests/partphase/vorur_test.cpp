@@ -262,14 +262,19 @@ TEST(Vorur, ARefusedRecordStopsTheCheckAndKeepsTheEntriesBeforeIt) {
   EXPECT_EQ(mesh.nbrick8, 5);
 }
 
-TEST(Vorur, WithoutAMesherOrWithoutVorurThePartKeepsItsCells) {
+TEST(Vorur, WithoutVorurThePartKeepsItsCellsAndWithItTheMesherFillsTheFaces) {
   for (const bool withvorur : {true, false}) {
     hxtest::Partrun r;
     ASSERT_EQ(r.run(curve + block + lower + (withvorur ? faces : "") + "endpart\nmerge\n"), -1) << r.out;
-    EXPECT_EQ(r.out.find("VORUR faces cannot be meshed yet") != std::string::npos, withvorur) << r.out;
-    EXPECT_EQ(mesh.nbrick8, 3);
-    EXPECT_EQ(mesh.nnode, 16);
-    EXPECT_EQ(vorurcount(), 0);
+    EXPECT_EQ(r.out.find(" error - boundary parity"), std::string::npos) << r.out;
+    if (withvorur) {
+      EXPECT_GT(mesh.nbrick8, 3) << r.out;
+      EXPECT_GT(mesh.nnode, 16) << r.out;
+    } else {
+      EXPECT_EQ(mesh.nbrick8, 3);
+      EXPECT_EQ(mesh.nnode, 16);
+      EXPECT_EQ(vorurcount(), 0);
+    }
   }
 }
 

@@ -1,7 +1,7 @@
 c The aquad part hands its surface to the quad mesher as polygon surfaces
 c first: a composite whose second member lies apart from the first is
 c refused with that member's line; a point net alone is taken, and the
-c part then says that its shells cannot be built yet.
+c part's square of four points becomes one shell.
 sd 1 mesh 3 3
 0 0 0  1 0 0  2 0 0
 0 1 0  1 1 0  2 1 0

@@ -1,10 +1,9 @@
-c VORUR at "endpart" without a quad mesher. The first part's two faces on
-c the top plane pass the checks, and the part says once that they cannot be
-c meshed yet: it keeps all its 3 cells. The second part's record names no
-c curve, the third's face lies in the middle of its column of cells, and the
-c fourth's lower plane has no surface: each is refused with its message. The
-c fifth part has no "vorur": its 3 cells as always. 3 + 3 + 6 + 3 + 3 = 18
-c bricks.
+c VORUR at "endpart". The first part's two faces on the top plane pass the
+c checks and the quad mesher fills them: 9 bricks in place of its 3 cells.
+c The second part's record names no curve, the third's face lies in the
+c middle of its column of cells, and the fourth's lower plane has no
+c surface: each is refused with its message. The fifth part has no "vorur":
+c its 3 cells as always. 9 + 3 + 6 + 3 + 3 = 24 bricks.
 curd 1 lp3 1 0 1 0.2 0.2 1 0 1 1 ; ;
 sd 1 plan 0 0 1 0 0 1
 sd 2 plan 0 0 0 0 0 1

@@ -1,0 +1,193 @@
+// The factor driver of the quad mesher: see factordrv.h.
+#include "quadmesh/factors/factordrv.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <unordered_map>
+#include <vector>
+
+#include "input/message.h"
+#include "quadmesh/dual/dualrelax.h"
+#include "quadmesh/factors/qmsmooth.h"
+#include "quadmesh/network/edgesub.h"
+#include "quadmesh/network/netdriver.h"
+#include "quadmesh/network/netfactor.h"
+#include "quadmesh/psurf/qmnodeproj.h"
+#include "quadmesh/psurf/qmsrfproj.h"
+
+namespace hx {
+
+namespace {
+
+std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
+
+// The nodes of a mesh in cells of the matching tolerance, for the nearest
+// node within it.
+struct Nodegrid {
+  double h = 1.0;
+  std::unordered_map<std::uint64_t, std::vector<hxint>> cells;
+  static std::uint64_t key(std::int64_t i, std::int64_t j, std::int64_t k) {
+    const auto w = [](std::int64_t a) { return static_cast<std::uint64_t>(a) & 0x1fffffu; };
+    return w(i) << 42 | w(j) << 21 | w(k);
+  }
+  std::int64_t cell(double c) const { return static_cast<std::int64_t>(std::floor(c / h)); }
+  hxint nearest(const std::vector<Vec3>& p, Vec3 q, double tol) const {
+    hxint best = -1;
+    double bd = tol * tol;
+    const std::int64_t i = cell(q.x), j = cell(q.y), k = cell(q.z);
+    for (std::int64_t a = i - 1; a <= i + 1; ++a)
+      for (std::int64_t b = j - 1; b <= j + 1; ++b)
+        for (std::int64_t c = k - 1; c <= k + 1; ++c) {
+          const auto it = cells.find(key(a, b, c));
+          if (it == cells.end()) continue;
+          for (const hxint n : it->second) {
+            const double d = norm2(p[at(n)] - q);
+            if (d <= bd) bd = d, best = n;
+          }
+        }
+    return best;
+  }
+};
+
+}  // namespace
+
+bool qmnumbernodes(const Qmjoined& j, std::vector<Qmcurve>& curves, Qmmesh& mesh) {
+  mesh = Qmmesh{};
+  if (curves.empty()) return false;
+  Vec3 lo{1e-18, 1e-18, 1e-18}, hi{-1e-18, -1e-18, -1e-18};
+  for (const Vec3& p : j.p) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+  }
+  const double tol = 1e-5 * norm(hi - lo);
+  Nodegrid g;
+  // Cells no finer than the box allows keys for: 2^21 a side.
+  g.h = std::max({tol, maxabs(hi - lo) / 1e6, 1e-300});
+  for (hxint n = 0; n < j.size(); ++n) {
+    const Vec3& p = j.p[at(n)];
+    g.cells[Nodegrid::key(g.cell(p.x), g.cell(p.y), g.cell(p.z))].push_back(n);
+  }
+  std::vector<hxint> newnum(at(j.size()), -1);
+  hxint next = 0;
+  Qmcurve& outline = curves[0];
+  for (std::size_t k = 0; k < outline.pts.size(); ++k) {
+    const hxint n = g.nearest(j.p, outline.pts[k], tol);
+    if (n < 0 || newnum[at(n)] >= 0) return false;
+    newnum[at(n)] = next++;
+  }
+  for (const auto& q : j.quads)
+    for (const hxint v : q)
+      if (newnum[at(v)] < 0) newnum[at(v)] = next++;
+  mesh.nodes.resize(at(next));
+  for (hxint n = 0; n < j.size(); ++n)
+    if (newnum[at(n)] >= 0) mesh.nodes[at(newnum[at(n)])] = j.p[at(n)];
+  mesh.quads.reserve(j.quads.size());
+  for (const auto& q : j.quads)
+    mesh.quads.push_back({newnum[at(q[0])] + 1, newnum[at(q[1])] + 1, newnum[at(q[2])] + 1, newnum[at(q[3])] + 1});
+  for (std::size_t k = 0; k < outline.pts.size(); ++k)
+    if (k < outline.nodenum.size()) outline.nodenum[k] = static_cast<hxint>(k) + 1;
+  for (std::size_t c = 1; c < curves.size(); ++c) {
+    Qmcurve& cv = curves[c];
+    std::vector<hxint> nodes;
+    cv.nodenum.assign(cv.pts.size(), 0);
+    for (std::size_t k = 0; k < cv.pts.size(); ++k) {
+      const hxint n = g.nearest(j.p, cv.pts[k], tol);
+      if (n < 0 || newnum[at(n)] < 0) return false;
+      cv.nodenum[k] = newnum[at(n)] + 1;
+      nodes.push_back(cv.nodenum[k]);
+    }
+    mesh.holes.push_back(std::move(nodes));
+  }
+  return true;
+}
+
+hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
+  mesh = Qmmesh{};
+  if (!r.hascurrent || r.curves.empty() || r.curves[0].pts.empty()) return 1;
+  const Qmpsurf& s = r.current;
+  // The network walks every closed curve counter-clockwise in the disk
+  // (it takes the later ones from their last point, so that they bound the
+  // region from the other side): a curve given the other way round is
+  // handed over turned. The numbering reads the curves as they were given.
+  std::vector<Qmcurve> curves = r.curves;
+  for (Qmcurve& c : curves) {
+    if (c.kind == 1 || c.pts.size() < 3) continue;
+    double area = 0.0, u0 = 0.0, v0 = 0.0;
+    std::vector<double> u(c.pts.size()), v(c.pts.size());
+    for (std::size_t k = 0; k < c.pts.size(); ++k) qmsrfproj(s, u[k], v[k], c.pts[k]);
+    for (std::size_t k = 0; k < c.pts.size(); ++k) {
+      const std::size_t l = (k + 1) % c.pts.size();
+      area += (u[k] - u0) * (v[l] - v0) - (u[l] - u0) * (v[k] - v0);
+    }
+    if (area < 0.0) std::reverse(c.pts.begin(), c.pts.end());
+  }
+  qmtargetlen(net, s, curves[0]);
+  net.netstatus = 0;
+  // A template class asks for one more run on the network left.
+  for (int run = 0; run < 2; ++run) {
+    if (qmnetwork(net, s, curves) != 0) return 1;
+    if (net.netstatus >= 0) break;
+    net.netstatus = netretry;
+  }
+  std::deque<Qmnetedge> sides(net.edges.size());
+  std::deque<Qmfactormesh> factors;
+  hxint counter = 0;
+  for (hxint first = 1;; first = 0) {
+    ++counter;
+    const Netfactor nf = getnextfactor(net, first);
+    const hxint n = nf.size();
+    if (n == 0) break;
+    if (n % 2 != 0) {
+      char line[96];
+      std::snprintf(line, sizeof line, " Error - factor %lld has an odd number of nodes.",
+                    static_cast<long long>(counter));
+      putmsgtext(line);
+      continue;
+    }
+    std::vector<Vec3> pts(at(n));
+    std::vector<Qmnetedge*> edges(at(n), nullptr);
+    for (hxint k = 0; k < n; ++k) {
+      pts[at(k)] = {nf.x[at(k)], nf.y[at(k)], nf.z[at(k)]};
+      const hxint e = nf.edge[at(k)];
+      if (e >= 0 && at(e) < sides.size()) edges[at(k)] = &sides[at(e)];
+    }
+    Qmfactormesh& fm = factors.emplace_back();
+    hxint parity = 0, nodeparity = 0;
+    fm.f = qmdualdisp(static_cast<hxint>(factors.size()) - 1, pts, nf.fz, s, parity, 0, edges);
+    if (!fm.f.ok) {
+      qmnetrelease(fm.f);
+      factors.pop_back();
+      continue;
+    }
+    qmdualnodes(fm.f.bnd, fm.nodes, parity, nodeparity);
+    qmnodeproj(s, fm.f.bnd, nodeparity);
+  }
+  if (factors.empty()) {
+    putmsgtext("qmfactordrv: no usable factor");
+    return 1;
+  }
+  Qmjoined j = qmjoinfactors(factors, sides);
+  // The finish: the passes grow with the square root of the quads, the
+  // tolerance is the length scale shared among them.
+  const hxint itmax = 8 * static_cast<hxint>(std::sqrt(static_cast<double>(j.quads.size())));
+  if (itmax > 0) {
+    Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+    for (const Vec3& p : r.curves[0].pts) {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    const double scale = 1e-4 * norm(hi - lo);
+    qmsmooth(s.id, j, itmax, scale / static_cast<double>(itmax), 0);
+  }
+  if (!qmnumbernodes(j, r.curves, mesh)) {
+    mesh = Qmmesh{};
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace hx

@@ -1,0 +1,334 @@
+// The smoothing of the joined quad mesh: see qmsmooth.h.
+#include "quadmesh/factors/qmsmooth.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "geometry/facets/polytri.h"
+#include "meshgen/attach/projcurve.h"
+#include "quadmesh/dual/dualrelax.h"
+
+namespace hx {
+
+namespace {
+
+std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
+
+double cross2(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
+
+// A node's ring in counter-clockwise order about the mesh's own sense:
+// entry k the neighbour that quad k leaves the node towards, quad k
+// closing on entry k + 1, opp[k] its far corner. False when the quads do
+// not close round the node, or when there are more than the ring may hold.
+bool buildring(const Qmjoined& m, hxint x, const hxint* inc, hxint ninc, std::vector<hxint>& ring,
+               std::vector<hxint>& opp) {
+  ring.clear(), opp.clear();
+  if (ninc < 1 || ninc > qmringmax) return false;
+  std::array<hxint, qmringmax> nxt{}, prv{}, far{};
+  std::array<char, qmringmax> used{};
+  for (hxint k = 0; k < ninc; ++k) {
+    const auto& q = m.quads[at(inc[k])];
+    int j = 0;
+    while (j < 4 && q[at(j)] != x) ++j;
+    if (j == 4) return false;
+    nxt[at(k)] = q[at((j + 1) % 4)], far[at(k)] = q[at((j + 2) % 4)], prv[at(k)] = q[at((j + 3) % 4)];
+  }
+  hxint cur = 0;
+  used[0] = 1;
+  for (hxint step = 0; step < ninc; ++step) {
+    ring.push_back(nxt[at(cur)]), opp.push_back(far[at(cur)]);
+    hxint next = -1;
+    for (hxint k = 0; k < ninc && next < 0; ++k)
+      if (nxt[at(k)] == prv[at(cur)] && (used[at(k)] == 0 || (k == 0 && step == ninc - 1))) next = k;
+    if (next < 0) return false;
+    if (next == 0) return step == ninc - 1;
+    used[at(next)] = 1;
+    cur = next;
+  }
+  return false;
+}
+
+// The quad (X, a, o, b) folded about n: a corner whose two edges turn
+// against the normal.
+bool badquad(Vec3 X, Vec3 a, Vec3 o, Vec3 b, Vec3 n) {
+  const Vec3 c[4] = {X, a, o, b};
+  for (int k = 0; k < 4; ++k) {
+    const Vec3& p = c[k];
+    const Vec3& next = c[(k + 1) % 4];
+    const Vec3& prev = c[(k + 3) % 4];
+    if (dot(cross(next - p, prev - p), n) <= 0.0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void qmtangentframe(const std::vector<Vec3>& ring, Vec3 X, Vec3 n, Vec3& t1, Vec3& t2, std::vector<double>& u,
+                    std::vector<double>& v) {
+  const Vec3 e = qmtanaxis(n);
+  t1 = e - dot(e, n) * n;
+  const double l = std::sqrt(norm2(t1));
+  if (l > 0.0) t1 = (1.0 / l) * t1;
+  t2 = cross(n, t1);
+  if (dot(cross(t2, t1), n) > 0.0) t2 = -1.0 * t2;
+  u.resize(ring.size()), v.resize(ring.size());
+  for (std::size_t k = 0; k < ring.size(); ++k) {
+    u[k] = dot(ring[k] - X, t1);
+    v[k] = dot(ring[k] - X, t2);
+  }
+}
+
+hxint qmshapeobj(int mode, const std::vector<double>& u, const std::vector<double>& v, double a, double b,
+                 double& value, double& ga, double& gb) {
+  const std::size_t n = u.size();
+  double f = 0.0, fa = 0.0, fb = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t j = (i + 1) % n;
+    const double ax = u[i] - a, ay = v[i] - b, bx = u[j] - a, by = v[j] - b;
+    const double vv = ax * ax + ay * ay, ww = bx * bx + by * by, A = ax * bx + ay * by;
+    const double B = vv * ww - A * A, S = vv + ww;
+    if (B <= 0.0 || B <= 1e-10 * S * S) return 0;
+    f += S * S / B - 2.0;
+    // d/dY of S^2 / B, with Y the candidate point: the edge vectors move
+    // against it.
+    const double dBx = -2.0 * ax * ww - 2.0 * bx * vv + 2.0 * A * (ax + bx);
+    const double dBy = -2.0 * ay * ww - 2.0 * by * vv + 2.0 * A * (ay + by);
+    const double dSx = -2.0 * (ax + bx), dSy = -2.0 * (ay + by);
+    fa += 2.0 * S * dSx / B - S * S * dBx / (B * B);
+    fb += 2.0 * S * dSy / B - S * S * dBy / (B * B);
+  }
+  if ((mode & 1) != 0) value = 0.5 * f;
+  if ((mode & 2) != 0) ga = 0.5 * fa, gb = 0.5 * fb;
+  return 1;
+}
+
+hxint qmlinesearch(double& a, double& b, const std::vector<double>& u, const std::vector<double>& v, double da,
+                   double db, double& ga, double& gb) {
+  double f0 = 0.0, dummy = 0.0;
+  if (qmshapeobj(1, u, v, a, b, f0, dummy, dummy) == 0) return 0;
+  const double sigma = ga * da + gb * db;
+  const double gn = std::sqrt(ga * ga + gb * gb);
+  double step = gn > 0.0 ? 1e-5 / gn : 1e-11;
+  const auto eval = [&](double s, double& f) { return qmshapeobj(1, u, v, a + s * da, b + s * db, f, dummy, dummy); };
+  double fb = f0, sb = 0.0, fh = 0.0;
+  bool bracketed = false;
+  for (int it = 0; it < 75; ++it) {
+    step *= 1.272;
+    double f = 0.0;
+    if (eval(step, f) == 0) return 0;
+    if (f < fb) fb = f, sb = step;
+    if (!(f < fb + 0.005 * f0)) {
+      fh = f;
+      bracketed = true;
+      break;
+    }
+  }
+  if (!bracketed) return 0;
+  double sh = step;
+  if (fb == f0) {
+    double s = sh;
+    bool found = false;
+    for (int it = 0; it < 10 && !found; ++it) {
+      s *= 0.5;
+      double f = 0.0;
+      if (eval(s, f) == 0) return 0;
+      if (f < f0) sb = s, fb = f, found = true;
+    }
+    if (!found) return 0;
+  }
+  // Parabolic refinement inside the bracket (sl, sb, sh).
+  double sl = 0.0, fl = f0;
+  for (int it = 0; it < 20 && sh - sl > 5e-4 * sh; ++it) {
+    const double p = (sb - sl) * (fb - fh), q = (sb - sh) * (fb - fl);
+    const double num = (sb - sl) * p - (sb - sh) * q, den = p - q;
+    if (std::fabs(den) <= 1e-20 * std::fabs(num)) break;
+    const double s = sb - 0.5 * num / den;
+    if (!(sl < s && s < sh)) break;
+    double f = 0.0;
+    if (eval(s, f) == 0) break;
+    if (f < fb) {
+      if (s < sb)
+        sh = sb, fh = fb;
+      else
+        sl = sb, fl = fb;
+      sb = s, fb = f;
+    } else if (s < sb) {
+      sl = s, fl = f;
+    } else {
+      sh = s, fh = f;
+    }
+  }
+  a += sb * da, b += sb * db;
+  double fnew = 0.0;
+  if (qmshapeobj(3, u, v, a, b, fnew, ga, gb) == 0) return 0;
+  if (fb > f0 + 0.001 * sb * sigma) return 0;
+  return std::fabs(ga * da + gb * db) <= 0.9 * std::fabs(sigma) ? 1 : 0;
+}
+
+hxint qmkernelpt(double& a, double& b, const std::vector<double>& u, const std::vector<double>& v) {
+  const hxint n = static_cast<hxint>(u.size());
+  if (n < 3) return 0;
+  const auto P = [&](hxint i) { return std::array<double, 2>{u[at(pmod(i, n))], v[at(pmod(i, n))]}; };
+  hxint reflex = 0;
+  for (hxint i = 0; i < n; ++i) {
+    const auto p0 = P(i), p1 = P(i + 1), p2 = P(i + 2);
+    if (cross2(p1[0] - p0[0], p1[1] - p0[1], p2[0] - p1[0], p2[1] - p1[1]) < -1e-7) ++reflex;
+  }
+  if (reflex == 0) {
+    double su = 0.0, sv = 0.0;
+    for (hxint i = 0; i < n; ++i) su += u[at(i)], sv += v[at(i)];
+    a = su / static_cast<double>(n), b = sv / static_cast<double>(n);
+    return 1;
+  }
+  double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+  for (hxint i = 0; i < n; ++i) {
+    lo[0] = std::min(lo[0], u[at(i)]), hi[0] = std::max(hi[0], u[at(i)]);
+    lo[1] = std::min(lo[1], v[at(i)]), hi[1] = std::max(hi[1], v[at(i)]);
+  }
+  // The signed distance of (x, y) from the line of edge i, positive on its
+  // left.
+  const auto side = [&](hxint i, double x, double y) {
+    const auto p0 = P(i), p1 = P(i + 1);
+    const double ex = p1[0] - p0[0], ey = p1[1] - p0[1], l = std::sqrt(ex * ex + ey * ey);
+    const double c = cross2(ex, ey, x - p0[0], y - p0[1]);
+    return l > 0.0 ? c / l : c;
+  };
+  struct Cand {
+    double x, y;
+    hxint edge;
+  };
+  std::vector<Cand> list;
+  for (hxint i = 0; i < n; ++i) {
+    bool allleft = true;
+    for (hxint j = 0; j < n && allleft; ++j)
+      if (j != i && pmod(j - i - 1, n) != 0 && side(i, u[at(j)], v[at(j)]) < 0.0) allleft = false;
+    if (allleft) continue;
+    const auto p0 = P(i), p1 = P(i + 1);
+    for (hxint j = 0; j < n; ++j) {
+      if (j == i || pmod(j - i, n) == 1 || pmod(i - j, n) == 1) continue;
+      const auto q0 = P(j), q1 = P(j + 1);
+      Segx x;
+      seginter2d(p0[0], p0[1], p1[0], p1[1], q0[0], q0[1], q1[0], q1[1], x);
+      if (x.status != 2) continue;
+      const bool within = (x.s >= 0.0 && x.s <= 1.0) || (x.t >= 0.0 && x.t <= 1.0);
+      const bool inbox = std::fabs(x.xc) + std::fabs(x.yc) <= 1e6 && x.xc >= lo[0] && x.xc <= hi[0] &&
+                         x.yc >= lo[1] && x.yc <= hi[1];
+      if (within || inbox) list.push_back({x.xc, x.yc, i});
+    }
+  }
+  std::vector<char> outside(at(n), 0), discarded(list.size(), 0);
+  for (hxint i = 0; i < n; ++i) {
+    for (hxint j = 0; j < n; ++j)
+      if (side(i, u[at(j)], v[at(j)]) < -1e-7) outside[at(j)] = 1;
+    for (std::size_t k = 0; k < list.size(); ++k)
+      if (list[k].edge != i && side(i, list[k].x, list[k].y) < -1e-7) discarded[k] = 1;
+  }
+  double su = 0.0, sv = 0.0;
+  hxint count = 0;
+  for (hxint j = 0; j < n; ++j)
+    if (outside[at(j)] == 0) su += u[at(j)], sv += v[at(j)], ++count;
+  for (std::size_t k = 0; k < list.size(); ++k)
+    if (discarded[k] == 0) su += list[k].x, sv += list[k].y, ++count;
+  if (count == 0) return 0;
+  a = su / static_cast<double>(count), b = sv / static_cast<double>(count);
+  return 1;
+}
+
+void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswitch) {
+  const hxint nn = m.size();
+  // The quads about each node.
+  std::vector<hxint> start(at(nn) + 1, 0), inc;
+  for (const auto& q : m.quads)
+    for (const hxint v : q) ++start[at(v) + 1];
+  for (hxint k = 0; k < nn; ++k) start[at(k) + 1] += start[at(k)];
+  inc.resize(at(start[at(nn)]));
+  {
+    std::vector<hxint> fill(start.begin(), start.end() - 1);
+    for (std::size_t q = 0; q < m.quads.size(); ++q)
+      for (const hxint v : m.quads[q]) inc[at(fill[at(v)]++)] = static_cast<hxint>(q);
+  }
+  if (surface >= 1 && projswitch == 0)
+    for (hxint k = 0; k < nn; ++k) {
+      Vec3 q{}, normal{};
+      srfprojnorm(m.p[at(k)], surface, q, normal);
+      if (norm2(normal) > 0.0) m.n[at(k)] = normal;
+    }
+  double M = 1.0 + 2.0 * tol;
+  bool check = true;
+  std::vector<hxint> ring, opp;
+  std::vector<Vec3> rp;
+  std::vector<double> u, v;
+  std::vector<char> bad;
+  for (hxint pass = 0; M > tol && pass < itmax; ++pass) {
+    M = 0.0;
+    for (hxint x = 0; x < nn; ++x) {
+      if (m.fixed[at(x)] != 0) continue;
+      if (!buildring(m, x, inc.data() + start[at(x)], start[at(x) + 1] - start[at(x)], ring, opp)) continue;
+      const hxint nr = static_cast<hxint>(ring.size());
+      if (nr < 3) continue;
+      const Vec3 X = m.p[at(x)];
+      Vec3 n = m.n[at(x)];
+      if (norm2(n) == 0.0) continue;
+      rp.resize(ring.size());
+      Vec3 area{};
+      for (std::size_t k = 0; k < ring.size(); ++k) rp[k] = m.p[at(ring[k])];
+      for (std::size_t k = 0; k < ring.size(); ++k) area = area + cross(rp[k] - X, rp[(k + 1) % ring.size()] - X);
+      // The ring turns counter-clockwise about the normal it is smoothed
+      // in, whichever way the surface's normal points.
+      if (dot(area, n) < 0.0) n = -1.0 * n;
+      hxint nbad = 0;
+      bad.assign(ring.size(), 0);
+      if (check)
+        for (std::size_t k = 0; k < ring.size(); ++k)
+          if (badquad(X, rp[k], m.p[at(opp[k])], rp[(k + 1) % ring.size()], n)) bad[k] = 1, ++nbad;
+      Vec3 target = X;
+      if (nbad == 0) {
+        check = false;
+        Vec3 t1{}, t2{};
+        qmtangentframe(rp, X, n, t1, t2, u, v);
+        double s = 0.0, t = 0.0, ga = 0.0, gb = 0.0, f = 0.0;
+        if (qmkernelpt(s, t, u, v) == 0) continue;
+        if (qmshapeobj(2, u, v, s, t, f, ga, gb) == 0) continue;
+        double G = ga * ga + gb * gb, da = -ga, db = -gb;
+        for (int it = 0; it < 50 && G > 1e-7; ++it) {
+          (void)qmlinesearch(s, t, u, v, da, db, ga, gb);
+          if (qmshapeobj(2, u, v, s, t, f, ga, gb) == 0) break;
+          da = -ga, db = -gb;
+          const double Gprev = ga * ga + gb * gb;
+          if (qmlinesearch(s, t, u, v, da, db, ga, gb) == 0) break;
+          G = ga * ga + gb * gb;
+          const double beta = Gprev > 0.0 ? G / Gprev : 0.0;
+          da = beta * da - ga, db = beta * db - gb;
+        }
+        target = X + s * t1 + t * t2;
+      } else {
+        Vec3 sum{};
+        double W = 0.0;
+        for (std::size_t k = 0; k < ring.size(); ++k) {
+          const int b0 = bad[(k + ring.size() - 1) % ring.size()], b1 = bad[k];
+          if (b0 + b1 == 1) sum = sum + 0.5 * rp[k], W += 0.5;
+          if (b0 + b1 == 0) sum = sum + rp[k], W += 1.0;
+        }
+        if (!(W > 0.0)) continue;
+        target = (1.0 / 3.0) * ((2.0 / W) * sum + X);
+      }
+      Vec3 q = target, normal = m.n[at(x)];
+      if (surface >= 1) {
+        Vec3 nq{};
+        srfprojnorm(target, surface, q, nq);
+        if (norm2(nq) > 0.0)
+          normal = nq;
+        else
+          q = target;
+      }
+      M = std::max(M, norm2(q - X));
+      m.p[at(x)] = q;
+      if (projswitch == 0) m.n[at(x)] = normal;
+    }
+    if (M > 0.0) M = std::sqrt(M);
+  }
+}
+
+}  // namespace hx

@@ -1,0 +1,142 @@
+"""Reads an ABAQUS deck of quad-mesher shells with meshio and checks the
+mesh as a region of a surface:
+
+    quadmeshcheck.py DECK --area A --outline N [--holes n1 n2 ...]
+                     [--plane | --cylinder R | --sphere R]
+
+- every quadrilateral's scaled Jacobian (at each corner, about the surface
+  normal there) is positive, all elements turning one way;
+- no edge is shared by more than two elements, and every edge shared by two
+  runs opposite ways in them;
+- the boundary edges are exactly the loops of the region: nodes 1..N in
+  order (the outline) and one loop of each of the hole lengths given;
+- the elements' area is within 1e-3 of A (relative);
+- every node lies on the surface (the plane z = 0, the cylinder of radius R
+  about the z axis, the sphere of radius R about the origin) within 1e-6 of
+  the mesh's size;
+- no two nodes coincide (all were merged).
+
+It prints the counts and the smallest scaled Jacobian, and ends with status
+1 after the first check that fails.
+"""
+import argparse
+import sys
+from collections import Counter, defaultdict
+
+import meshio
+import numpy as np
+
+
+def fail(text):
+    print("FAILED:", text)
+    sys.exit(1)
+
+
+def normal(args, p):
+    if args.cylinder is not None:
+        n = np.array([p[0], p[1], 0.0])
+        return n / np.linalg.norm(n)
+    if args.sphere is not None:
+        return p / np.linalg.norm(p)
+    return np.array([0.0, 0.0, 1.0])
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("deck")
+    ap.add_argument("--area", type=float, required=True)
+    ap.add_argument("--outline", type=int, required=True)
+    ap.add_argument("--holes", type=int, nargs="*", default=[])
+    ap.add_argument("--plane", action="store_true")
+    ap.add_argument("--cylinder", type=float)
+    ap.add_argument("--sphere", type=float)
+    args = ap.parse_args()
+    m = meshio.read(args.deck, file_format="abaqus")
+    p = m.points
+    elems = []
+    for block in m.cells:
+        if block.type not in ("quad", "triangle"):
+            fail(f"an element of type {block.type}")
+        elems += [list(map(int, e)) for e in block.data]
+    if not elems:
+        fail("no element")
+    size = np.linalg.norm(p.max(axis=0) - p.min(axis=0))
+    # The surface.
+    for k, q in enumerate(p):
+        if args.cylinder is not None:
+            d = abs(np.hypot(q[0], q[1]) - args.cylinder)
+        elif args.sphere is not None:
+            d = abs(np.linalg.norm(q) - args.sphere)
+        else:
+            d = abs(q[2])
+        if d > 1e-6 * size:
+            fail(f"node {k + 1} lies {d:.3e} off the surface")
+    # Merged nodes.
+    keys = Counter(tuple(np.round(q / (1e-9 * size)).astype(np.int64)) for q in p)
+    if max(keys.values()) > 1:
+        fail("two nodes at one place")
+    # Scaled Jacobians and area.
+    minjac, signs, area = 2.0, Counter(), 0.0
+    for e in elems:
+        c = [p[v] for v in e]
+        n = len(c)
+        worst = 2.0
+        for k in range(n):
+            a, b = c[(k + 1) % n] - c[k], c[k - 1] - c[k]
+            la, lb = np.linalg.norm(a), np.linalg.norm(b)
+            if la == 0.0 or lb == 0.0:
+                fail(f"element {e} has a repeated node")
+            worst = min(worst, np.dot(np.cross(a, b), normal(args, c[k])) / (la * lb))
+        signs[np.sign(worst)] += 1
+        minjac = min(minjac, abs(worst))
+        if n == 4:
+            area += 0.5 * np.linalg.norm(np.cross(c[2] - c[0], c[3] - c[1]))
+        else:
+            area += 0.5 * np.linalg.norm(np.cross(c[1] - c[0], c[2] - c[0]))
+    if len(signs) != 1 or 0.0 in signs:
+        fail(f"scaled Jacobians of both signs or zero: {dict(signs)}")
+    if abs(area - args.area) > 1e-3 * args.area:
+        fail(f"area {area:.9g}, the region's {args.area:.9g}")
+    # Edges.
+    uses = defaultdict(list)
+    for e in elems:
+        for k in range(len(e)):
+            a, b = e[k], e[(k + 1) % len(e)]
+            uses[(min(a, b), max(a, b))].append((a, b))
+    boundary = defaultdict(list)
+    for key, ways in uses.items():
+        if len(ways) > 2:
+            fail(f"edge {key[0] + 1}-{key[1] + 1} in {len(ways)} elements")
+        if len(ways) == 2 and ways[0] == ways[1]:
+            fail(f"edge {key[0] + 1}-{key[1] + 1} runs one way in both its elements")
+        if len(ways) == 1:
+            boundary[key[0]].append(key[1])
+            boundary[key[1]].append(key[0])
+    if any(len(v) != 2 for v in boundary.values()):
+        fail("a boundary node on other than two boundary edges")
+    outline = set()
+    for k in range(args.outline):
+        a, b = k, (k + 1) % args.outline
+        if (min(a, b), max(a, b)) not in uses or len(uses[(min(a, b), max(a, b))]) != 1:
+            fail(f"outline edge {a + 1}-{b + 1} is not a boundary edge")
+        outline.add(k)
+    loops, seen = [], set(outline)
+    for start in boundary:
+        if start in seen:
+            continue
+        length, prev, cur = 0, None, start
+        while True:
+            seen.add(cur)
+            length += 1
+            nxt = [v for v in boundary[cur] if v != prev]
+            prev, cur = cur, nxt[0]
+            if cur == start:
+                break
+        loops.append(length)
+    if sorted(loops) != sorted(args.holes):
+        fail(f"boundary loops {sorted(loops)} besides the outline, the holes' {sorted(args.holes)}")
+    print(f"elements {len(elems)} nodes {len(p)} area {area:.6f} minjac {minjac:.3f}")
+
+
+if __name__ == "__main__":
+    main()
