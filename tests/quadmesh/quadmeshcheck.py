@@ -1,7 +1,7 @@
 """Reads an ABAQUS deck of quad-mesher shells with meshio and checks the
 mesh as a region of a surface:
 
-    quadmeshcheck.py DECK --area A --outline N [--holes n1 n2 ...]
+    quadmeshcheck.py DECK --area A [--areatol T] --outline N [--holes n1 n2 ...]
                      [--plane | --cylinder R | --sphere R]
 
 - every quadrilateral's scaled Jacobian (at each corner, about the surface
@@ -10,7 +10,7 @@ mesh as a region of a surface:
   runs opposite ways in them;
 - the boundary edges are exactly the loops of the region: nodes 1..N in
   order (the outline) and one loop of each of the hole lengths given;
-- the elements' area is within 1e-3 of A (relative);
+- the elements' area is within T (default 1e-3) of A, relative;
 - every node lies on the surface (the plane z = 0, the cylinder of radius R
   about the z axis, the sphere of radius R about the origin) within 1e-6 of
   the mesh's size;
@@ -45,6 +45,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("deck")
     ap.add_argument("--area", type=float, required=True)
+    ap.add_argument("--areatol", type=float, default=1e-3)
     ap.add_argument("--outline", type=int, required=True)
     ap.add_argument("--holes", type=int, nargs="*", default=[])
     ap.add_argument("--plane", action="store_true")
@@ -95,7 +96,7 @@ def main():
             area += 0.5 * np.linalg.norm(np.cross(c[1] - c[0], c[2] - c[0]))
     if len(signs) != 1 or 0.0 in signs:
         fail(f"scaled Jacobians of both signs or zero: {dict(signs)}")
-    if abs(area - args.area) > 1e-3 * args.area:
+    if abs(area - args.area) > args.areatol * args.area:
         fail(f"area {area:.9g}, the region's {args.area:.9g}")
     # Edges.
     uses = defaultdict(list)
