@@ -1,0 +1,124 @@
+// The smoothing of a joined quad mesh: the triangle shape measure and its
+// gradient, the kernel start point, and whole smoothings of wheels and
+// grids in the plane z = 0 (no program surface: the nodes keep their
+// normals and are not projected).
+#include "quadmesh/factors/qmsmooth.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using namespace hx;
+
+// A wheel of n quads about a hub at the origin: ring point 2k at angle
+// 2k pi / n on the unit circle, point 2k + 1 between it and the next at
+// radius 1 on the bisector, quad k (hub, 2k, 2k + 1, 2k + 2); the ring
+// fixed, the hub put at (dx, dy).
+Qmjoined wheel(int n, double dx, double dy) {
+  Qmjoined m;
+  m.p.push_back({dx, dy, 0.0});
+  for (int k = 0; k < 2 * n; ++k) {
+    const double a = M_PI * k / n;
+    m.p.push_back({std::cos(a), std::sin(a), 0.0});
+  }
+  m.n.assign(m.p.size(), {0.0, 0.0, 1.0});
+  m.fixed.assign(m.p.size(), 1);
+  m.fixed[0] = 0;
+  for (int k = 0; k < n; ++k)
+    m.quads.push_back({0, 1 + 2 * k, 1 + (2 * k + 1) % (2 * n), 1 + (2 * k + 2) % (2 * n)});
+  return m;
+}
+
+TEST(Qmjoinsmooth, ShapeMeasureAndItsGradient) {
+  // The square ring about its centre: four right triangles of legs 1, each
+  // (1 + 1)^2 / 1 - 2 = 2, half their sum 4, and no slope.
+  const std::vector<double> u{1, 0, -1, 0}, v{0, 1, 0, -1};
+  double f = 0, ga = 1, gb = 1;
+  ASSERT_EQ(qmshapeobj(3, u, v, 0.0, 0.0, f, ga, gb), 1);
+  EXPECT_NEAR(f, 4.0, 1e-14);
+  EXPECT_NEAR(ga, 0.0, 1e-14);
+  EXPECT_NEAR(gb, 0.0, 1e-14);
+  // Off the centre the gradient is the slope of the value.
+  for (const auto& [a, b] : std::vector<std::pair<double, double>>{{0.2, 0.1}, {-0.3, 0.25}, {0.05, -0.4}}) {
+    ASSERT_EQ(qmshapeobj(3, u, v, a, b, f, ga, gb), 1);
+    const double h = 1e-6;
+    double fp = 0, fm = 0, d1 = 0, d2 = 0;
+    ASSERT_EQ(qmshapeobj(1, u, v, a + h, b, fp, d1, d2), 1);
+    ASSERT_EQ(qmshapeobj(1, u, v, a - h, b, fm, d1, d2), 1);
+    EXPECT_NEAR(ga, (fp - fm) / (2 * h), 1e-5) << a << " " << b;
+    ASSERT_EQ(qmshapeobj(1, u, v, a, b + h, fp, d1, d2), 1);
+    ASSERT_EQ(qmshapeobj(1, u, v, a, b - h, fm, d1, d2), 1);
+    EXPECT_NEAR(gb, (fp - fm) / (2 * h), 1e-5) << a << " " << b;
+  }
+  // On an edge of the ring a triangle has no area: no value.
+  EXPECT_EQ(qmshapeobj(3, u, v, 0.5, 0.5, f, ga, gb), 0);
+}
+
+TEST(Qmjoinsmooth, KernelPointOfConvexAndReflexRings) {
+  double a = 9, b = 9;
+  // A convex ring: its mean.
+  ASSERT_EQ(qmkernelpt(a, b, {2, 0, -2, 0}, {0, 2, 0, -2}), 1);
+  EXPECT_NEAR(a, 0.0, 1e-15);
+  EXPECT_NEAR(b, 0.0, 1e-15);
+  // An arrow with a reflex corner at (0.5, 0): the point lies left of
+  // every edge (inside the kernel), not at the ring's mean.
+  const std::vector<double> u{0.5, 2, 0, -2}, v{0, 2, 1, 2};
+  ASSERT_EQ(qmkernelpt(a, b, u, v), 1);
+  for (std::size_t i = 0; i < u.size(); ++i) {
+    const std::size_t j = (i + 1) % u.size();
+    EXPECT_GE((u[j] - u[i]) * (b - v[i]) - (v[j] - v[i]) * (a - u[i]), -1e-7) << "edge " << i;
+  }
+}
+
+TEST(Qmjoinsmooth, AHubComesBackToTheCentreOfItsWheel) {
+  struct Case {
+    int quads;
+    bool moves;
+  } cases[] = {{3, true}, {6, true}, {12, true}, {qmringmax, true}, {qmringmax + 1, false}};
+  for (const Case& c : cases) {
+    Qmjoined m = wheel(c.quads, 0.3, -0.2);
+    const std::vector<Vec3> ring(m.p.begin() + 1, m.p.end());
+    qmsmooth(0, m, 40, 1e-9, 0);
+    if (c.moves) {
+      EXPECT_NEAR(m.p[0].x, 0.0, 1e-6) << c.quads;
+      EXPECT_NEAR(m.p[0].y, 0.0, 1e-6) << c.quads;
+    } else {
+      EXPECT_EQ(m.p[0].x, 0.3) << "a ring past the limit stays";
+      EXPECT_EQ(m.p[0].y, -0.2);
+    }
+    EXPECT_EQ(m.p[0].z, 0.0);
+    for (std::size_t k = 0; k < ring.size(); ++k) {
+      EXPECT_EQ(m.p[k + 1].x, ring[k].x) << "fixed nodes stay";
+      EXPECT_EQ(m.p[k + 1].y, ring[k].y);
+    }
+  }
+}
+
+TEST(Qmjoinsmooth, AGridFreesItsInnerNodesFromAFold) {
+  // 4 x 4 nodes on [0, 3]^2, the boundary fixed by its edges of one quad;
+  // the inner node (1, 1) pushed across its neighbour (2, 1), which folds
+  // two quads: the folded ring is averaged, and the passes bring every
+  // inner node back to a sound grid.
+  Qmjoined m;
+  for (int j = 0; j < 4; ++j)
+    for (int i = 0; i < 4; ++i) m.p.push_back({double(i), double(j), 0.0});
+  m.n.assign(m.p.size(), {0.0, 0.0, 1.0});
+  m.fixed.assign(m.p.size(), 0);
+  for (hxint j = 0; j < 3; ++j)
+    for (hxint i = 0; i < 3; ++i) m.quads.push_back({i + 4 * j, i + 1 + 4 * j, i + 1 + 4 * (j + 1), i + 4 * (j + 1)});
+  qmfixbndnodes(m);
+  for (int k = 0; k < 16; ++k) EXPECT_EQ(m.fixed[std::size_t(k)] != 0, k != 5 && k != 6 && k != 9 && k != 10) << k;
+  m.p[5] = {2.4, 1.1, 0.0};
+  qmsmooth(0, m, 100, 1e-10, 0);
+  const double want[4][2] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}};
+  const int inner[4] = {5, 6, 9, 10};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NEAR(m.p[std::size_t(inner[k])].x, want[k][0], 1e-4) << inner[k];
+    EXPECT_NEAR(m.p[std::size_t(inner[k])].y, want[k][1], 1e-4) << inner[k];
+  }
+}
+
+}  // namespace
