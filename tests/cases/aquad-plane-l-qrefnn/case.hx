@@ -1,0 +1,25 @@
+c The L of aquad-plane-l after "qrefnn 3": the network's refinement
+c factor moves its nodes, so the deck's nodes differ from that case's while
+c the mesh stays sound (the test aquad.plane-l-qrefnn-deck, meshio).
+qrefnn 3
+abaqus
+mof region.inp
+abaqmats 1 aqeltyp s aqelas aqelis 1000 0.3 ; ; ;
+sd 1 plan 0 0 0 0 0 1
+aquad 1 1 0.5 0.5 0 1 12
+0
+0 0 0
+1 0 0
+2 0 0
+3 0 0
+3 1 0
+2 1 0
+1 1 0
+1 2 0
+1 3 0
+0 3 0
+0 2 0
+0 1 0
+merge
+write
+end
