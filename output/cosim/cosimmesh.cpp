@@ -381,6 +381,39 @@ hxint Cosimmesh::partof(const Cosimelem& e) const {
   return 0;
 }
 
+hxint Cosimmesh::material(hxint g) const {
+  const Cosimelem& e = elem(g);
+  switch (e.kind) {
+    case Cosimkind::brick8: return brickrec(e.rec).mat;
+    case Cosimkind::brick20: {
+      hxint rec[29];
+      mesh_.brick20(e.rec, rec);
+      return rec[Br20w::mat];
+    }
+    case Cosimkind::shell4: {
+      hxint f[17];
+      mesh_.face4(e.rec, f);
+      return f[Fc4w::mat];
+    }
+    case Cosimkind::shell8: {
+      hxint f[26];
+      mesh_.face8(e.rec, f);
+      return f[Fc8w::mat];
+    }
+    case Cosimkind::beam2: {
+      hxint b[31];
+      mesh_.beam2(e.rec, b);
+      return b[Bm2w::mat];
+    }
+    case Cosimkind::beam3: {
+      hxint b[31];
+      mesh_.beam3(e.rec, b);
+      return b[Bm3w::mat];
+    }
+  }
+  return 0;
+}
+
 const Brick8& Cosimmesh::brickrec(hxint rec) const {
   constexpr hxint batch = 4096;
   if (batchfirst_ < 1 || rec < batchfirst_ || rec >= batchfirst_ + static_cast<hxint>(batch_.size())) {

@@ -82,6 +82,9 @@ class Cosimmesh {
 
   // The mesh part (from 1) of an element, by its kind's position.
   hxint partof(const Cosimelem& e) const;
+  // The material of element g, read from its record (the material whose
+  // lists hold it).
+  hxint material(hxint g) const;
 
   // The nodes (new numbers) of element g that its part marks: 8, 27, the
   // non-zero ones of a shell, 2 or 3; their count.

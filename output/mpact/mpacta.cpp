@@ -31,7 +31,7 @@ Cosimtype mpactatype(const Cosimelem& e) { return mptype(e, Mpmode::mpacta); }
 
 class Mpacta {
  public:
-  explicit Mpacta(const Mergedmesh& mesh) : cm_(mesh), mat_(mpmaterials(cm_)) {}
+  explicit Mpacta(const Mergedmesh& mesh) : cm_(mesh) {}
   // Whether every element's number and material fit their columns of the
   // .fe file (8 and 5); else said, before any file is opened.
   [[nodiscard]] bool fits() const;
@@ -42,7 +42,6 @@ class Mpacta {
   void lines(Cosimkind kind);
 
   Cosimmesh cm_;
-  std::vector<std::int32_t> mat_;  // the material of each element by global index
   Outfile fe_, geo_;
 };
 
@@ -152,7 +151,7 @@ void Mpacta::lines(Cosimkind kind) {
 }
 
 bool Mpacta::fits() const {
-  const std::int32_t top = mat_.empty() ? 0 : *std::max_element(mat_.begin(), mat_.end());
+  const hxint top = cm_.maxmat();
   if (top <= 99999 && cm_.nelems() <= 99999999) return true;
   putmsgtext(" error - material number " + std::to_string(top) + " or element number " + std::to_string(cm_.nelems()) +
              " does not fit the columns of the MPACTA .fe file: no file is written");
@@ -161,7 +160,7 @@ bool Mpacta::fits() const {
 
 void Mpacta::write() {
   mpopen(fe_, sidename(".fe"));
-  mpfefile(cm_, mat_, fe_, Mpmode::mpacta);
+  mpfefile(cm_, fe_, Mpmode::mpacta);
   mpopen(geo_, sidename(".geo"));
   geo_.line(geoheader);
   groups(true);

@@ -26,17 +26,13 @@ enum class Mpmode : std::uint8_t { mpacta, mpact };
 // takes them. none: no record.
 Cosimtype mptype(const Cosimelem& e, Mpmode mode);
 
-// The material of each element by global index (entry 0 unused).
-std::vector<std::int32_t> mpmaterials(const Cosimmesh& cm);
-
 // Opens a file of the set, saying so.
 void mpopen(Outfile& f, const std::string& name);
 
 // The ".fe" file: the header (its element count the records written), the
 // node records and the element records, with the warnings (ten a kind,
-// then the total). mats: the material of each element by global index,
-// written by MPACTA (MPACT writes 0 and gives none).
-void mpfefile(const Cosimmesh& cm, std::span<const std::int32_t> mats, Outfile& fe, Mpmode mode);
+// then the total). MPACTA writes each element's material, MPACT 0.
+void mpfefile(const Cosimmesh& cm, Outfile& fe, Mpmode mode);
 
 // A group's lines: the word, the id and up to 19 element numbers, then
 // lines of 12 blanks and up to 20; the elements given one at a time (add),
