@@ -18,6 +18,7 @@
 #include "bench/benchcheck.h"
 #include "bench/benchmat.h"
 #include "bench/deckwrite.h"
+#include "core/parchunks.h"
 #include "core/settings.h"
 #include "main/hooks.h"
 #include "merge/mesh/gather.h"
@@ -129,6 +130,11 @@ std::array<double, nwriters> measure(int n) {
 
 int main(int argc, char** argv) {
   hx::hookinit();
+  // One work thread: the writers that make their records in chunks hold
+  // two chunks a thread, memory set by the threads and not by the mesh,
+  // which would otherwise grow between the sizes with the threads a larger
+  // mesh gets.
+  hx::setworkthreads(1);
   // Two sizes, so that what a writer holds whatever the mesh (a page of
   // the record files, a table of the materials) is told from what grows
   // with it.
