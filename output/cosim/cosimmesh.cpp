@@ -383,35 +383,16 @@ hxint Cosimmesh::partof(const Cosimelem& e) const {
 
 hxint Cosimmesh::material(hxint g) const {
   const Cosimelem& e = elem(g);
+  if (e.kind == Cosimkind::brick8) return brickrec(e.rec).mat;
+  hxint rec[31];  // room for the longest of the records
   switch (e.kind) {
-    case Cosimkind::brick8: return brickrec(e.rec).mat;
-    case Cosimkind::brick20: {
-      hxint rec[29];
-      mesh_.brick20(e.rec, rec);
-      return rec[Br20w::mat];
-    }
-    case Cosimkind::shell4: {
-      hxint f[17];
-      mesh_.face4(e.rec, f);
-      return f[Fc4w::mat];
-    }
-    case Cosimkind::shell8: {
-      hxint f[26];
-      mesh_.face8(e.rec, f);
-      return f[Fc8w::mat];
-    }
-    case Cosimkind::beam2: {
-      hxint b[31];
-      mesh_.beam2(e.rec, b);
-      return b[Bm2w::mat];
-    }
-    case Cosimkind::beam3: {
-      hxint b[31];
-      mesh_.beam3(e.rec, b);
-      return b[Bm3w::mat];
-    }
+    case Cosimkind::brick20: mesh_.brick20(e.rec, rec); return rec[Br20w::mat];
+    case Cosimkind::shell4: mesh_.face4(e.rec, rec); return rec[Fc4w::mat];
+    case Cosimkind::shell8: mesh_.face8(e.rec, rec); return rec[Fc8w::mat];
+    case Cosimkind::beam2: mesh_.beam2(e.rec, rec); return rec[Bm2w::mat];
+    case Cosimkind::beam3: mesh_.beam3(e.rec, rec); return rec[Bm3w::mat];
+    default: return 0;
   }
-  return 0;
 }
 
 const Brick8& Cosimmesh::brickrec(hxint rec) const {
