@@ -280,7 +280,7 @@ int main(int argc, char** argv) {
       }
       std::size_t made = 0;
       fs = hxbench::seconds([&] { made = remakestl(file.substr(0, 84), corners, floor); });
-      hxbench::check(made == file.size(), "block %d^3: the STL floor made %zu bytes, the file holds %zu", n, made, file.size());
+      hxbench::check(file.size() > 84 && made == file.size(), "block %d^3: the STL floor made %zu bytes, the file holds %zu", n, made, file.size());
       std::remove(floor.c_str());
     }
 
@@ -294,7 +294,7 @@ int main(int argc, char** argv) {
       const std::string& name = fluent ? fluname : univname;
       const std::string file = slurp(name);
       const Numbers nums = numbersof(file, fluent);
-      hxbench::check(remake(nums, floor, true) == file, "block %d^3: the %s floor's text is not the file's", n,
+      hxbench::check(!file.empty() && remake(nums, floor, true) == file, "block %d^3: the %s floor's text is not the file's", n,
                      fluent ? "FLUENT" : "UNIVERSAL");
       floors[fluent ? 0 : 1] = hxbench::seconds([&] { (void)remake(nums, floor, false); });
       std::remove(floor.c_str());
