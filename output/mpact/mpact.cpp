@@ -56,6 +56,9 @@ void Mpact::groups() {
     const std::size_t c = static_cast<std::size_t>(k / 2);  // bricks, shells, beams
     for (hxint m = 1; m <= cm_.maxmat(); ++m) {
       list.clear();
+      // Room for the material's elements at once: a list grown by doubling
+      // would hold up to three times its size as it moves.
+      list.reserve(cm_.written(m).size() + cm_.unwritten(m).size());
       bool inorder = true;
       hxint last = 0;
       mpmaterialelems(cm_, m, Mpmode::mpact, [kind](const Cosimelem& e) { return e.kind == kind; },
