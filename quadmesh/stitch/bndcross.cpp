@@ -13,19 +13,6 @@ namespace hx {
 
 namespace {
 
-// The distance of the nearly parallel segments: from a's line at b0's foot
-// to b0, or from a's nearer end to b's nearer end when b lies beyond it.
-double qmsegdist(Vec3 a0, Vec3 a1, Vec3 b0, Vec3 b1) {
-  const Vec3 d = a1 - a0;
-  if (!(norm2(d) > 0.0)) return -1.0;
-  const double l = norm(d);
-  const Vec3 u = (1.0 / l) * d;
-  const double s0 = dot(b0 - a0, u), s1 = dot(b1 - a0, u);
-  if (s0 > l && s1 > l) return norm(a1 - (s1 > s0 ? b0 : b1));
-  if (s0 < 0.0 && s1 < 0.0) return norm(a0 - (s0 > s1 ? b0 : b1));
-  return norm(a0 + s0 * u - b0);
-}
-
 // x divided by y, or x itself when y is not positive.
 double ratio(double x, double y) { return y > 0.0 ? x / y : x; }
 
@@ -47,6 +34,17 @@ double segnearest(Vec3 a, Vec3 b, Vec3 p, double& t) {
 }
 
 }  // namespace
+
+double qmsegdist(Vec3 a0, Vec3 a1, Vec3 b0, Vec3 b1) {
+  const Vec3 d = a1 - a0;
+  if (!(norm2(d) > 0.0)) return -1.0;
+  const double l = norm(d);
+  const Vec3 u = (1.0 / l) * d;
+  const double s0 = dot(b0 - a0, u), s1 = dot(b1 - a0, u);
+  if (s0 > l && s1 > l) return norm(a1 - (s1 > s0 ? b0 : b1));
+  if (s0 < 0.0 && s1 < 0.0) return norm(a0 - (s0 > s1 ? b0 : b1));
+  return norm(a0 + s0 * u - b0);
+}
 
 bool bndsegcross(const Qmpsurf& s, Vec3& x, hxint& elem, hxint& na, Vec3 p0, Vec3 p1, double tol, double f, hxint& nb) {
   const hxint n = s.nbnd;

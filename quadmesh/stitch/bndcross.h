@@ -11,6 +11,11 @@
 
 namespace hx {
 
+// The distance of the nearly parallel segments a and b: from a's line at
+// b0's foot to b0, or from a's nearer end to b's nearer end when b lies
+// wholly beyond one of a's ends; -1 for an a of no length.
+double qmsegdist(Vec3 a0, Vec3 a1, Vec3 b0, Vec3 b1);
+
 // The first crossing (smallest parameter along p -> q, below 2) of the
 // segment with the boundary loop, the boundary edge na-nb given (either
 // order) left out: x, elem (the edge's element) and na, nb (k, k + 1) set,

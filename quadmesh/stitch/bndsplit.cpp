@@ -128,9 +128,10 @@ hxint qmbndsplit(Qmpsurf& s) {
     put(o, 0.5 * (s.pos(it.i) + s.pos((it.i + 1) % a)));
     mid[at(w)] = o--;
     const auto c = s.corners(it.elem);
-    Vec3 ctr{};
-    for (const hxint q : c) ctr = ctr + (1.0 / static_cast<double>(c.size())) * s.pos(q);
-    put(l, ctr);
+    Vec3 sum{};
+    for (const hxint q : c) sum = sum + s.pos(q);
+    const double m = static_cast<double>(c.size());
+    put(l, {sum.x / m, sum.y / m, sum.z / m});
     cen[at(w)] = l++;
   }
   for (; k >= 0; --k, --o) {
