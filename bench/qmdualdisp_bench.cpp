@@ -3,10 +3,15 @@
 // circles (no corner), their sides cut into even segment counts, on a
 // plane and on a cylinder of radius 4. Reports the time per factor by
 // segment count and by corner count (the corners the dispatcher found
-// after its reduction), and the time per factor over n, which stays
-// bounded when the work grows no faster than the trials times n. No peer:
-// no other program meshes a factor by this catalogue.
+// after its reduction), the trials relaxed, the time per factor over n
+// and per trial over its cells, and the peak heap of one call against the
+// cells of its largest trial (counted by the replaced operator new). A
+// trial costs its cells times its sweeps (at most 25), so the time per
+// trial and cell stays bounded when nothing else grows. No peer: no other
+// program meshes a factor by this catalogue.
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +23,38 @@
 #include "quadmesh/dual/dualdisp.h"
 #include "quadmesh/psurf/psurfsetup.h"
 #include "quadmesh/psurf/qmconvert.h"
+
+namespace {
+
+// Each block's size is kept in front of it, so that a free knows it.
+std::atomic<std::size_t> held{0}, peak{0};
+constexpr std::size_t lead = 16;
+
+void* take(std::size_t n) {
+  void* p = std::malloc(n + lead);
+  if (p == nullptr) throw std::bad_alloc();
+  *static_cast<std::size_t*>(p) = n;
+  const std::size_t now = held += n;
+  std::size_t top = peak.load();
+  while (now > top && !peak.compare_exchange_weak(top, now)) {
+  }
+  return static_cast<char*>(p) + lead;
+}
+void give(void* p) noexcept {
+  if (p == nullptr) return;
+  char* b = static_cast<char*>(p) - lead;
+  held -= *reinterpret_cast<std::size_t*>(b);
+  std::free(b);
+}
+
+}  // namespace
+
+void* operator new(std::size_t n) { return take(n); }
+void* operator new[](std::size_t n) { return take(n); }
+void operator delete(void* p) noexcept { give(p); }
+void operator delete[](void* p) noexcept { give(p); }
+void operator delete(void* p, std::size_t) noexcept { give(p); }
+void operator delete[](void* p, std::size_t) noexcept { give(p); }
 
 namespace {
 
@@ -67,8 +104,17 @@ int main() {
   std::mt19937_64 rng(20261230);
   const Qmpsurf plane = surface(false), cyl = surface(true);
   struct Sum {
-    double t = 0.0;
+    double t = 0.0, trials = 0.0, cellsweeps = 0.0, mem = 0.0, cellmem = 0.0, worst = 0.0;
     long count = 0;
+    void add(double time, const Dualfactor& d, double heap) {
+      t += time, trials += double(d.trials), ++count;
+      // The sweeps of the relaxation: at most 25.
+      const double sweeps = std::min(25.0, 2.0 + 4.0 * std::floor(std::sqrt(double(d.largest))));
+      cellsweeps += double(d.trials) * double(d.largest) * sweeps;
+      const double cells = double(d.largest) * double(sizeof(Qmcell));
+      mem += heap, cellmem += cells;
+      if (cells > 0.0) worst = std::max(worst, heap / cells);
+    }
   };
   std::map<hxint, Sum> byn, bycorners;
   long failed = 0;
@@ -81,19 +127,31 @@ int main() {
     const std::vector<Vec3> pts = outline(n, k, 1.0 + 0.5 * double(rng() % 100) / 100.0, double(rng() % 628) / 100.0, cylinder);
     const std::vector<hxint> flags(pts.size(), 0);
     Dualfactor d;
+    const std::size_t before = held.load();
+    peak = before;
     const double t = hxbench::once([&] {
       hxint parity = 0;
       d = qmdualdisp(f, pts, flags, cylinder ? cyl : plane, parity);
     });
+    // The peak beyond what the call started with: the records and tables of
+    // the factor, the kept trial and the one being rated.
+    const double mem = double(peak.load() - before);
     if (!d.ok) ++failed;
-    byn[n].t += t, ++byn[n].count;
-    bycorners[d.corners].t += t, ++bycorners[d.corners].count;
+    byn[n].add(t, d, mem);
+    bycorners[d.corners].add(t, d, mem);
   }
   std::printf("qmdualdisp: 10000 factors, %ld not meshed\n", failed);
-  std::printf("%6s %8s %14s %16s\n", "n", "factors", "us/factor", "us/factor/n");
+  std::printf("%4s %7s %10s %12s %7s %10s %11s %10s %9s\n", "n", "factors", "us/factor", "us/factor/n", "trials",
+              "ns/sweep", "peak KB", "cells KB", "peak/max");
   for (const auto& [n, s] : byn)
-    std::printf("%6lld %8ld %14.1f %16.2f\n", (long long)n, s.count, 1e6 * s.t / s.count, 1e6 * s.t / s.count / n);
-  std::printf("%8s %8s %14s\n", "corners", "factors", "us/factor");
-  for (const auto& [k, s] : bycorners) std::printf("%8lld %8ld %14.1f\n", (long long)k, s.count, 1e6 * s.t / s.count);
+    std::printf("%4lld %7ld %10.1f %12.2f %7.2f %10.1f %11.1f %10.1f %9.1f\n", (long long)n, s.count,
+                1e6 * s.t / s.count, 1e6 * s.t / s.count / n, s.trials / s.count, 1e9 * s.t / std::max(s.cellsweeps, 1.0),
+                s.mem / s.count / 1024.0, s.cellmem / s.count / 1024.0, s.worst);
+  std::printf("%8s %7s %10s %7s\n", "corners", "factors", "us/factor", "trials");
+  for (const auto& [k, s] : bycorners)
+    std::printf("%8lld %7ld %10.1f %7.2f\n", (long long)k, s.count, 1e6 * s.t / s.count, s.trials / s.count);
+  std::printf("ns/sweep: per trial, cell and sweep of the largest trial; peak: the heap one call holds at most\n"
+              "beyond its start, against the cells of its largest trial (%zu bytes a cell; peak/max the worst)\n",
+              sizeof(Qmcell));
   return 0;
 }

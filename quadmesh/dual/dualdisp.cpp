@@ -454,6 +454,10 @@ Dualfactor qmdualdisp(hxint factor, std::span<const Vec3> pts, std::span<const h
   double bestscore = std::numeric_limits<double>::infinity();
   bool have = false;
   const auto run = [&](const std::vector<hxint>& c, Dualcase forced) {
+    // The corners a trial drops weigh its cost: once the best score is at
+    // or below the least cost so weighted, the trial cannot be better.
+    const double weight = 1.0 + 0.35 * static_cast<double>(K - hxint(c.size()));
+    if (have && !(qmdualcostfloor * weight < bestscore)) return;
     Trial t;
     t.count = 0, t.G = parity;
     t.w = work.rec;
@@ -467,8 +471,10 @@ Dualfactor qmdualdisp(hxint factor, std::span<const Vec3> pts, std::span<const h
     if (!dualcasebuilt(t.chosen) || !dualbuild(t, c, n, dp, nocellflag)) return;
     qmcellnumber(t.w, n, t.G);
     if (!qmpartners(t.w, t.count)) return;
+    ++out.trials;
+    out.largest = std::max(out.largest, t.count);
     const hxint iters = std::min<hxint>(25, 2 + 4 * static_cast<hxint>(std::floor(std::sqrt(double(t.count)))));
-    double score = qmdualrelax(s, iters, t.w, t.G) * (1.0 + 0.35 * static_cast<double>(K - hxint(c.size())));
+    double score = qmdualrelax(s, iters, t.w, t.G) * weight;
     if (std::isnan(score)) score = std::numeric_limits<double>::infinity();
     if (!have || score < bestscore) {
       bestscore = score, have = true;

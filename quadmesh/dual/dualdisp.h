@@ -65,6 +65,8 @@ struct Dualfactor {
   hxint celltotal = 0;
   Dualcase chosen = Dualcase::none;
   hxint corners = 0;  // the corners after the reduction
+  hxint trials = 0;   // the trials relaxed and rated
+  hxint largest = 0;  // the cells of the largest of them
   hxint factor = -1;
   bool ok = false;
 };

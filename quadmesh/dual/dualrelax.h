@@ -47,6 +47,9 @@ void qmdualquality(const Qmpsurf& s, std::vector<Qmfnode>& bnd, hxint parity, do
 // The cost of a worst deviation A and a worst ratio R: banded by |A| in
 // quarter turns, the ratio plus 3 over the distance to the band's end.
 double qmdualcost(double A, double R);
+// No cost lies below this: the ratio is at least 1 and the deviation at
+// least 0, so the first band gives at least 4 / 91 and the others more.
+inline constexpr double qmdualcostfloor = 4.0 / 91.0;
 
 // The cost of the template behind bnd after niter sweeps on s; the cells
 // keep their new disk parameters, point and normal; parity flipped once.

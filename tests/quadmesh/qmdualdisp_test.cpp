@@ -246,6 +246,32 @@ TEST(Dualdisp, CriticalAngleChoosesTheCorners) {
   qmlimitsreset();
 }
 
+TEST(Dualdisp, TrialsThatCannotWinAreNotRelaxed) {
+  qmlimitsreset();
+  const Qmpsurf s = dispsurf(false);
+  // A square of six segments a side: its grid with every corner kept costs
+  // about 4/91, below the least cost of any trial that drops a corner
+  // (4/91 times 1.35), so of its sixteen corner subsets one is relaxed.
+  std::vector<std::array<double, 2>> square;
+  const std::array<std::array<double, 2>, 4> from = {{{0, 0}, {1.8, 0}, {1.8, 1.8}, {0, 1.8}}};
+  for (std::size_t k = 0; k < 4; ++k)
+    for (int i = 0; i < 6; ++i) {
+      const auto &p = from[k], &q = from[(k + 1) % 4];
+      square.push_back({p[0] + i / 6.0 * (q[0] - p[0]), p[1] + i / 6.0 * (q[1] - p[1])});
+    }
+  hxint parity = 0;
+  Dualfactor f = mesh(s, square, false, parity);
+  ASSERT_TRUE(f.ok);
+  EXPECT_EQ(f.corners, 4);
+  EXPECT_EQ(f.trials, 1);
+  EXPECT_EQ(f.largest, 36);
+  EXPECT_EQ(f.chosen, Dualcase::box41m);
+  EXPECT_EQ(f.celltotal, 36);
+  double area = 0.0;
+  EXPECT_EQ(meshcheck(s, f, parity, true, area), "");
+  EXPECT_NEAR(area, 1.8 * 1.8, 1e-6);
+}
+
 TEST(Dualdisp, TwoPointsAreOneChordWithoutCells) {
   const Qmpsurf s = dispsurf(false);
   hxint parity = 0;

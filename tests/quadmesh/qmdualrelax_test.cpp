@@ -44,7 +44,13 @@ TEST(Dualrelax, TangentStepAndCostBands) {
   };
   const Case cases[] = {{0, 1, 4.0 / 91.0},   {90, 1, 4.0},  {-90, 1, 4.0}, {90.5, 1, 91.0 * 4.0 / 90.5},
                         {180, 3, 91.0 * 6.0}, {200, 1, 181.0 * 4.0 / 71.0}, {300, 1e20, 271.0 * (1e20 + 3.0) / 61.0}};
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(qmdualcost(c.A, c.R), c.cost) << c.A << " " << c.R;
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(qmdualcost(c.A, c.R), c.cost) << c.A << " " << c.R;
+    // The floor the dispatcher prunes its trials by holds in every band.
+    EXPECT_GE(qmdualcost(c.A, c.R), qmdualcostfloor) << c.A << " " << c.R;
+  }
+  EXPECT_EQ(qmdualcost(0.0, 1.0), qmdualcostfloor);
+  EXPECT_GE(qmdualcost(-270.0, 1.0), qmdualcostfloor);
 }
 
 TEST(Dualrelax, SquareCellWithFixedCornersCostsFourOver91) {
