@@ -348,6 +348,19 @@ void markall(std::vector<Qmfnode>& bnd, hxint parity) {
 
 }  // namespace
 
+Dualcase dualtemplate(std::vector<Qmfnode>& w, const std::vector<hxint>& c, std::span<const Vec3> pts,
+                      const std::vector<Dualpt>& dp, Dualcells& cells, hxint& count, hxint& parity, hxint nocellflag,
+                      Dualcase forced) {
+  const hxint n = static_cast<hxint>(w.size());
+  Trial t;
+  t.w = std::move(w), t.cells = std::move(cells), t.count = count, t.G = parity;
+  t.chosen = forced != Dualcase::none ? forced : dualrow(n, c, pts, dp);
+  const bool built = dualcasebuilt(t.chosen) && dualbuild(t, c, n, dp, nocellflag);
+  // The moves keep every record and cell where it is.
+  w = std::move(t.w), cells = std::move(t.cells), count = t.count, parity = t.G;
+  return built ? t.chosen : Dualcase::none;
+}
+
 bool dualcasebuilt(Dualcase c) {
   switch (c) {
     case Dualcase::hexagon:
@@ -467,8 +480,8 @@ Dualfactor qmdualdisp(hxint factor, std::span<const Vec3> pts, std::span<const h
       r.prev = &t.w[at(pmod(i - 1, n))], r.next = &t.w[at(pmod(i + 1, n))];
       r.partner = dp[at(i)].partner;
     }
-    t.chosen = forced != Dualcase::none ? forced : dualrow(n, c, pts, dp);
-    if (!dualcasebuilt(t.chosen) || !dualbuild(t, c, n, dp, nocellflag)) return;
+    t.chosen = dualtemplate(t.w, c, pts, dp, t.cells, t.count, t.G, nocellflag, forced);
+    if (t.chosen == Dualcase::none) return;
     qmcellnumber(t.w, n, t.G);
     if (!qmpartners(t.w, t.count)) return;
     ++out.trials;

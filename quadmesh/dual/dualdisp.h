@@ -10,6 +10,7 @@
 
 #include "core/types.h"
 #include "core/vec3.h"
+#include "quadmesh/dual/dualbound.h"
 #include "quadmesh/dual/dualrec.h"
 #include "quadmesh/qmpsurf.h"
 
@@ -78,6 +79,15 @@ void qmnetrelease(Dualfactor& f);
 // Whether a case names a template: a trial of a skip row (or none) is
 // skipped.
 bool dualcasebuilt(Dualcase c);
+
+// The template of the case table's row for the trial corners c (positions
+// on the working boundary w, in the corner analysis's order) built on w,
+// or of the row forced: the row, or none when it is a skip row or its
+// builder's preconditions fail. pts are the factor's points, dp its
+// analysis table; cells, count and parity as the builders take them.
+Dualcase dualtemplate(std::vector<Qmfnode>& w, const std::vector<hxint>& c, std::span<const Vec3> pts,
+                      const std::vector<Dualpt>& dp, Dualcells& cells, hxint& count, hxint& parity, hxint nocellflag,
+                      Dualcase forced = Dualcase::none);
 
 // The factor of the n points pts (flag words nodeflags) on s; parity is
 // the factor's fill parity, in/out; nocellflag goes to the builders.

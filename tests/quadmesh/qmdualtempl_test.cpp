@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "quadmesh/dual/dualbasic.h"
 #include "quadmesh/dual/dualdefs.h"
 #include "quadmesh/psurf/chordrec.h"
+#include "quadmesh/dual/dualdisp.h"
 #include "quadmesh/dual/dualrec.h"
 #include "quadmesh/dual/dualbox.h"
 #include "quadmesh/dual/dualboxturn.h"
@@ -728,6 +731,73 @@ TEST(Dualtempl, MiterStructureOverEveryEvenBoundary) {
                 << "miter109x " << a1 << " " << a2 << " " << b1 << " " << b2 << " n " << n << " s " << s;
           }
     }
+}
+
+// The case table's template for every corner subset a trial of the
+// dispatcher can have (at most six corners, no three in a row, listed as
+// the corner analysis lists them: 1, 2, ..., n - 1, then 0) on every even
+// boundary from 4 to 24: the structure holds whatever the row. A skip row
+// builds nothing; one or two corners and none always build.
+TEST(Dualtempl, CaseTableStructureOverEveryEvenBoundaryAndCornerSubset) {
+  std::map<Dualcase, hxint> rows;
+  for (hxint n = 4; n <= 24; n += 2) {
+    std::vector<Vec3> ring;
+    for (hxint i = 0; i < n; ++i) {
+      const double t = 6.283185307179586 * static_cast<double>(i) / static_cast<double>(n);
+      ring.push_back({std::cos(t), std::sin(t), 0.0});
+    }
+    std::vector<Dualpt> dp(dx(n));
+    for (Dualpt& e : dp) e.normal = {0.0, 0.0, -1.0};
+    std::vector<hxint> c;
+    const auto visit = [&](hxint mask) {
+      c.clear();
+      for (hxint j = 1; j <= n; ++j)
+        if ((mask >> (j % n) & 1) != 0) c.push_back(j % n);
+      const hxint k = static_cast<hxint>(c.size());
+      for (hxint j = 0; k >= 3 && j < k; ++j)
+        if (c[dx((j + 1) % k)] == pmod(c[dx(j)] + 1, n) && c[dx((j + 2) % k)] == pmod(c[dx(j)] + 2, n)) return;
+      std::vector<Qmfnode> w = dualring(n);
+      for (hxint i = 0; i < n; ++i) w[dx(i)].start = ring[dx(i)];
+      Dualcells cells;
+      hxint count = 0, parity = mask % 2;
+      const Dualcase row = dualtemplate(w, c, ring, dp, cells, count, parity, 0);
+      if (row == Dualcase::none) {
+        EXPECT_GE(k, 3) << "n " << n << " corners " << mask;
+        return;
+      }
+      ++rows[row];
+      const std::string fault = dualcheck(w, count, parity);
+      ASSERT_EQ(fault, "") << "n " << n << " corners " << mask << " row " << static_cast<int>(row);
+    };
+    // Every subset of at most six of the n positions, by increasing masks.
+    std::vector<hxint> pick;
+    const std::function<void(hxint, hxint)> choose = [&](hxint from, hxint left) {
+      hxint mask = 0;
+      for (const hxint p : pick) mask |= hxint{1} << p;
+      visit(mask);
+      if (left == 0) return;
+      for (hxint p = from; p < n; ++p) {
+        pick.push_back(p);
+        choose(p + 1, left - 1);
+        pick.pop_back();
+      }
+    };
+    choose(0, 6);
+  }
+  // Every row a trial can reach has been. The others need three corners
+  // in a row, which no trial has (three of four points, a box of sides 1,
+  // 1, 1, 1 or 2, 1, 1, 2, a miter of six segments with sides 4, 1, 1), or
+  // a hexagon's turn (tear66 of six segments).
+  for (const Dualcase r : {Dualcase::hexagon, Dualcase::disk, Dualcase::quad1, Dualcase::quad2, Dualcase::disk2a,
+                           Dualcase::disk2b, Dualcase::tear8, Dualcase::tear, Dualcase::semidisk2a,
+                           Dualcase::semidisk2b, Dualcase::semidiska, Dualcase::semidiskb, Dualcase::poly4,
+                           Dualcase::poly, Dualcase::box41m, Dualcase::box64m, Dualcase::box4o, Dualcase::box4m,
+                           Dualcase::box4n, Dualcase::miter63, Dualcase::miter64, Dualcase::miter86,
+                           Dualcase::miter86x, Dualcase::miter109, Dualcase::miter109x, Dualcase::miter})
+    EXPECT_GT(rows[r], 0) << static_cast<int>(r);
+  for (const Dualcase r : {Dualcase::quad3, Dualcase::miter45, Dualcase::box41, Dualcase::box63, Dualcase::miter69,
+                           Dualcase::tear66})
+    EXPECT_EQ(rows[r], 0) << static_cast<int>(r);
 }
 
 TEST(Dualdefs, ResetsAndGetter) {
