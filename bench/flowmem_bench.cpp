@@ -16,6 +16,7 @@
 #include <string>
 
 #include "bench/benchcheck.h"
+#include "bench/heapcount.h"
 #include "bench/benchmat.h"
 #include "bench/deckwrite.h"
 #include "core/parchunks.h"
@@ -40,38 +41,6 @@
 #include "output/surface/stl.h"
 #include "partphase/build/brickmake.h"
 #include "tests/support/meshfixture.h"
-
-namespace {
-
-// Each block's size is kept in front of it, so that a free knows it.
-std::atomic<std::size_t> held{0}, peak{0};
-constexpr std::size_t lead = 16;
-
-void* take(std::size_t n) {
-  void* p = std::malloc(n + lead);
-  if (p == nullptr) throw std::bad_alloc();
-  *static_cast<std::size_t*>(p) = n;
-  const std::size_t now = held += n;
-  std::size_t top = peak.load();
-  while (now > top && !peak.compare_exchange_weak(top, now)) {
-  }
-  return static_cast<char*>(p) + lead;
-}
-void give(void* p) noexcept {
-  if (p == nullptr) return;
-  char* b = static_cast<char*>(p) - lead;
-  held -= *reinterpret_cast<std::size_t*>(b);
-  std::free(b);
-}
-
-}  // namespace
-
-void* operator new(std::size_t n) { return take(n); }
-void* operator new[](std::size_t n) { return take(n); }
-void operator delete(void* p) noexcept { give(p); }
-void operator delete[](void* p) noexcept { give(p); }
-void operator delete(void* p, std::size_t) noexcept { give(p); }
-void operator delete[](void* p, std::size_t) noexcept { give(p); }
 
 namespace {
 
@@ -107,10 +76,10 @@ std::array<double, nwriters> measure(int n) {
   setoutname(base, base);
   const std::string deck = base + ".deck";
   const auto peakof = [&](void (*fn)(const Mergedmesh&, Deck&)) {
-    const std::size_t before = held.load();
-    peak = before;
+    const std::size_t before = hxbench::heapheld.load();
+    hxbench::heappeak = before;
     hxbench::writedeck(deck.c_str(), fn, hxbench::Deckfile::asprogram);
-    return static_cast<double>(peak.load() - before);
+    return static_cast<double>(hxbench::heappeak.load() - before);
   };
   const double floor = peakof([](const Mergedmesh&, Deck&) {});
   std::array<double, nwriters> out{};

@@ -20,41 +20,10 @@
 #include <vector>
 
 #include "bench/besttime.h"
+#include "bench/heapcount.h"
 #include "quadmesh/dual/dualdisp.h"
 #include "quadmesh/psurf/psurfsetup.h"
 #include "quadmesh/psurf/qmconvert.h"
-
-namespace {
-
-// Each block's size is kept in front of it, so that a free knows it.
-std::atomic<std::size_t> held{0}, peak{0};
-constexpr std::size_t lead = 16;
-
-void* take(std::size_t n) {
-  void* p = std::malloc(n + lead);
-  if (p == nullptr) throw std::bad_alloc();
-  *static_cast<std::size_t*>(p) = n;
-  const std::size_t now = held += n;
-  std::size_t top = peak.load();
-  while (now > top && !peak.compare_exchange_weak(top, now)) {
-  }
-  return static_cast<char*>(p) + lead;
-}
-void give(void* p) noexcept {
-  if (p == nullptr) return;
-  char* b = static_cast<char*>(p) - lead;
-  held -= *reinterpret_cast<std::size_t*>(b);
-  std::free(b);
-}
-
-}  // namespace
-
-void* operator new(std::size_t n) { return take(n); }
-void* operator new[](std::size_t n) { return take(n); }
-void operator delete(void* p) noexcept { give(p); }
-void operator delete[](void* p) noexcept { give(p); }
-void operator delete(void* p, std::size_t) noexcept { give(p); }
-void operator delete[](void* p, std::size_t) noexcept { give(p); }
 
 namespace {
 
@@ -127,15 +96,15 @@ int main() {
     const std::vector<Vec3> pts = outline(n, k, 1.0 + 0.5 * double(rng() % 100) / 100.0, double(rng() % 628) / 100.0, cylinder);
     const std::vector<hxint> flags(pts.size(), 0);
     Dualfactor d;
-    const std::size_t before = held.load();
-    peak = before;
+    const std::size_t before = hxbench::heapheld.load();
+    hxbench::heappeak = before;
     const double t = hxbench::once([&] {
       hxint parity = 0;
       d = qmdualdisp(f, pts, flags, cylinder ? cyl : plane, parity);
     });
     // The peak beyond what the call started with: the records and tables of
     // the factor, the kept trial and the one being rated.
-    const double mem = double(peak.load() - before);
+    const double mem = double(hxbench::heappeak.load() - before);
     if (!d.ok) ++failed;
     byn[n].add(t, d, mem);
     bycorners[d.corners].add(t, d, mem);
