@@ -16,10 +16,29 @@ std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
 
 constexpr int C(int c) { return -1 - c; }
 
-// A fixed template on records s, s+1, ... of w: its cells numbered from
-// first, linked by table (record k >= 0 is R_k, -1-c cell c), the records'
-// bflags kept; partners set in pairs (none when pairs is empty).
-std::vector<Qmcell*> fixed(std::vector<Qmfnode>& w, hxint s, Dualcells& cells, std::span<const std::array<int, 4>> table,
+// Cell i at the weighted sum of the records' u, v (weight row i, records
+// from s).
+void weigh(std::vector<Qmcell*>& c, const std::vector<Qmfnode>& w, hxint s,
+           const std::vector<std::vector<double>>& f) {
+  const hxint n = static_cast<hxint>(w.size());
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    double u = 0.0, v = 0.0;
+    for (hxint k = 0; k < n; ++k) u += f[i][at(k)] * w[at(pmod(s + k, n))].u, v += f[i][at(k)] * w[at(pmod(s + k, n))].v;
+    c[i]->u = u, c[i]->v = v;
+  }
+}
+
+// Weights: hi on the records own (each row), lo on the others.
+std::vector<std::vector<double>> weights(hxint n, const std::vector<std::vector<int>>& own, double hi, double lo) {
+  std::vector<std::vector<double>> f(own.size(), std::vector<double>(at(n), lo));
+  for (std::size_t i = 0; i < own.size(); ++i)
+    for (int k : own[i]) f[i][at(k)] = hi;
+  return f;
+}
+
+}  // namespace
+
+std::vector<Qmcell*> dualfixed(std::vector<Qmfnode>& w, hxint s, Dualcells& cells, std::span<const std::array<int, 4>> table,
                            std::span<const std::array<int, 2>> pairs, hxint first, hxint parity) {
   const hxint n = static_cast<hxint>(w.size());
   const auto R = [&](int k) -> Qmfnode& { return w[at(pmod(s + k, n))]; };
@@ -43,40 +62,18 @@ std::vector<Qmcell*> fixed(std::vector<Qmfnode>& w, hxint s, Dualcells& cells, s
   return c;
 }
 
-// Cell i at the weighted sum of the records' u, v (weight row i, records
-// from s).
-void weigh(std::vector<Qmcell*>& c, const std::vector<Qmfnode>& w, hxint s,
-           const std::vector<std::vector<double>>& f) {
-  const hxint n = static_cast<hxint>(w.size());
-  for (std::size_t i = 0; i < c.size(); ++i) {
-    double u = 0.0, v = 0.0;
-    for (hxint k = 0; k < n; ++k) u += f[i][at(k)] * w[at(pmod(s + k, n))].u, v += f[i][at(k)] * w[at(pmod(s + k, n))].v;
-    c[i]->u = u, c[i]->v = v;
-  }
-}
-
-void atmean(std::vector<Qmcell*>& c, const std::vector<Qmfnode>& w) {
+void dualatmean(std::vector<Qmcell*>& c, const std::vector<Qmfnode>& w) {
   double u = 0.0, v = 0.0;
   for (const Qmfnode& r : w) u += r.u, v += r.v;
   const double m = static_cast<double>(w.size());
   for (Qmcell* x : c) x->u = u / m, x->v = v / m;
 }
 
-// Weights: hi on the records own (each row), lo on the others.
-std::vector<std::vector<double>> weights(hxint n, const std::vector<std::vector<int>>& own, double hi, double lo) {
-  std::vector<std::vector<double>> f(own.size(), std::vector<double>(at(n), lo));
-  for (std::size_t i = 0; i < own.size(); ++i)
-    for (int k : own[i]) f[i][at(k)] = hi;
-  return f;
-}
-
-}  // namespace
-
 void gendualmiter45(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hxint parity) {
   assert(w.size() == 4);
   static constexpr std::array<std::array<int, 4>, 5> t = {
       {{0, C(1), C(4), C(3)}, {1, C(2), C(4), C(0)}, {2, C(3), C(4), C(1)}, {3, C(0), C(4), C(2)}, {C(0), C(1), C(2), C(3)}}};
-  std::vector<Qmcell*> c = fixed(w, s, cells, t, {}, 4, parity);
+  std::vector<Qmcell*> c = dualfixed(w, s, cells, t, {}, 4, parity);
   std::vector<std::vector<double>> f = weights(4, {{0}, {1}, {2}, {3}}, 0.4, 0.2);
   f.push_back({0.25, 0.25, 0.25, 0.25});
   weigh(c, w, s, f);
@@ -87,7 +84,7 @@ void gendualmiter63(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxi
   assert(w.size() == 6);
   static constexpr std::array<std::array<int, 4>, 3> t = {{{0, 1, C(1), C(2)}, {2, 3, C(2), C(0)}, {4, 5, C(0), C(1)}}};
   static constexpr std::array<std::array<int, 2>, 3> p = {{{0, 3}, {1, 4}, {2, 5}}};
-  std::vector<Qmcell*> c = fixed(w, s, cells, t, p, 6 + count, parity);
+  std::vector<Qmcell*> c = dualfixed(w, s, cells, t, p, 6 + count, parity);
   weigh(c, w, s, weights(6, {{0, 1}, {2, 3}, {4, 5}}, 0.3, 0.1));
   count += 3;
 }
@@ -97,7 +94,7 @@ void gendualmiter64(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxi
   static constexpr std::array<std::array<int, 4>, 4> t = {
       {{0, C(1), C(3), 5}, {1, C(2), C(3), C(0)}, {2, 3, C(3), C(1)}, {4, C(0), C(1), C(2)}}};
   static constexpr std::array<std::array<int, 2>, 3> p = {{{0, 2}, {1, 4}, {3, 5}}};
-  std::vector<Qmcell*> c = fixed(w, s, cells, t, p, 6, parity);
+  std::vector<Qmcell*> c = dualfixed(w, s, cells, t, p, 6, parity);
   std::vector<std::vector<double>> f = weights(6, {{0, 5}, {}, {2, 3}, {}}, 0.3, 0.1);
   f[1][1] = 0.5, f[3][4] = 0.5;
   weigh(c, w, s, f);
@@ -116,8 +113,8 @@ void gendualmiter69(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxi
                                                             {C(6), C(1), C(2), C(8)},
                                                             {C(7), C(3), C(4), C(6)}}};
   static constexpr std::array<std::array<int, 2>, 3> p = {{{0, 3}, {1, 4}, {2, 5}}};
-  std::vector<Qmcell*> c = fixed(w, s, cells, t, p, 6, parity);
-  atmean(c, w);
+  std::vector<Qmcell*> c = dualfixed(w, s, cells, t, p, 6, parity);
+  dualatmean(c, w);
   count = 9;
 }
 
@@ -130,8 +127,8 @@ void gendualmiter86(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxi
                                                             {0, 1, C(5), C(3)},
                                                             {C(1), C(2), C(4), C(0)}}};
   static constexpr std::array<std::array<int, 2>, 4> p = {{{0, 4}, {1, 6}, {2, 7}, {3, 5}}};
-  std::vector<Qmcell*> c = fixed(w, s, cells, t, p, 8 + count, parity);
-  atmean(c, w);
+  std::vector<Qmcell*> c = dualfixed(w, s, cells, t, p, 8 + count, parity);
+  dualatmean(c, w);
   count += 6;
 }
 
@@ -147,8 +144,8 @@ void gendualmiter109(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hx
                                                             {C(5), C(6), C(8), C(4)},
                                                             {C(2), C(3), C(7), C(1)}}};
   static constexpr std::array<std::array<int, 2>, 5> p = {{{0, 5}, {1, 6}, {2, 9}, {3, 8}, {4, 7}}};
-  std::vector<Qmcell*> c = fixed(w, s, cells, t, p, 10 + count, parity);
-  atmean(c, w);
+  std::vector<Qmcell*> c = dualfixed(w, s, cells, t, p, 10 + count, parity);
+  dualatmean(c, w);
   count += 9;
 }
 

@@ -5,12 +5,23 @@
 // (gendualmiter).
 #pragma once
 
+#include <array>
+#include <span>
 #include <vector>
 
 #include "core/types.h"
 #include "quadmesh/dual/dualrec.h"
 
 namespace hx {
+
+// A fixed template on records s, s+1, ... of w: its cells numbered from
+// first, linked by table (record k >= 0 is R_k, -1-c cell c), the records'
+// nocell bits kept; partners set in pairs (none when pairs is empty).
+std::vector<Qmcell*> dualfixed(std::vector<Qmfnode>& w, hxint s, Dualcells& cells,
+                               std::span<const std::array<int, 4>> table, std::span<const std::array<int, 2>> pairs,
+                               hxint first, hxint parity);
+// Every cell of c at the mean u, v of the records w.
+void dualatmean(std::vector<Qmcell*>& c, const std::vector<Qmfnode>& w);
 
 // These three set count to their cells; the rest add theirs to it.
 void gendualmiter45(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hxint parity);

@@ -21,6 +21,7 @@
 #include "quadmesh/dual/dualbox.h"
 #include "quadmesh/dual/dualboxturn.h"
 #include "quadmesh/dual/dualmiter.h"
+#include "quadmesh/dual/dualmore.h"
 #include "quadmesh/dual/dualpoly.h"
 #include "quadmesh/dual/dualsemi.h"
 #include "quadmesh/qmlimits.h"
@@ -798,6 +799,139 @@ TEST(Dualtempl, CaseTableStructureOverEveryEvenBoundaryAndCornerSubset) {
   for (const Dualcase r : {Dualcase::quad3, Dualcase::miter45, Dualcase::box41, Dualcase::box63, Dualcase::miter69,
                            Dualcase::tear66})
     EXPECT_EQ(rows[r], 0) << static_cast<int>(r);
+}
+
+// The cells a chord from record i crosses, as their places in cells, and
+// the record it ends at.
+std::vector<std::size_t> chordcells(std::vector<Qmfnode>& w, hxint i, const Dualcells& cells, hxint& end) {
+  std::vector<std::size_t> seq;
+  Qmmember prev{&w[dx(i)], nullptr}, cur{nullptr, w[dx(i)].cell};
+  for (int step = 0; cur.c != nullptr && step < 100; ++step) {
+    for (std::size_t k = 0; k < cells.size(); ++k)
+      if (&cells[k] == cur.c) seq.push_back(k);
+    const Qmmember next = sideof(cur.c, (sideto(cur.c, prev) + 2) % 4);
+    prev = cur, cur = next;
+  }
+  end = cur.f != nullptr ? cur.f->node : -1;
+  return seq;
+}
+
+TEST(Dualtempl, FurtherBuildersWorkedValues) {
+  {
+    std::vector<Qmfnode> w = dualring(8);
+    Dualcells cells;
+    hxint count = 0, parity = 0, end = -1;
+    qmmiter87(w, cells, count, 0, parity);
+    EXPECT_EQ(count, 7);
+    for (hxint k = 0; k < 7; ++k) EXPECT_EQ(cells[dx(k)].node, 8 + k);
+    EXPECT_EQ(chordcells(w, 2, cells, end), (std::vector<std::size_t>{1, 2, 3, 4}));
+    EXPECT_EQ(end, 7);
+    EXPECT_EQ(chordcells(w, 3, cells, end), (std::vector<std::size_t>{1, 6, 5, 4}));
+    EXPECT_EQ(end, 6);
+    const std::vector<hxint> partner = {4, 5, 7, 6, 0, 1, 3, 2};
+    for (hxint i = 0; i < 8; ++i) EXPECT_EQ(w[dx(i)].partner, partner[dx(i)]) << i;
+    EXPECT_NEAR(cells[3].u, 0.0, 1e-15);  // at the centroid
+    EXPECT_EQ(dualcheck(w, count, parity), "");
+  }
+  {
+    std::vector<Qmfnode> w = dualring(12);
+    Dualcells cells;
+    hxint count = 3, parity = 1;
+    qmmiter1215(w, cells, count, 5, parity);
+    EXPECT_EQ(count, 15);
+    EXPECT_EQ(cells[0].node, 12);
+    for (hxint k = 4; k <= 9; ++k)
+      for (hxint j = 4; j < k; ++j) EXPECT_NE(w[dx(pmod(5 + k, 12))].cell, w[dx(pmod(5 + j, 12))].cell);
+    for (const hxint k : {0, 2, 10}) EXPECT_EQ(w[dx(pmod(5 + k, 12))].cell, w[dx(pmod(6 + k, 12))].cell) << k;
+    EXPECT_EQ(w[dx(5)].partner, 11);  // R0 with R6
+    EXPECT_EQ(dualcheck(w, count, parity), "");
+  }
+  {
+    std::vector<Qmfnode> a = dualring(6), b = dualring(6);
+    Dualcells ca, cb;
+    hxint na = 0, nb = 0;
+    gendualmiter64(a, ca, na, 2, 0);
+    qmmiter64c(b, cb, nb, 2, 0);
+    ASSERT_EQ(na, 4);
+    ASSERT_EQ(nb, 4);
+    for (std::size_t k = 0; k < 4; ++k) {
+      EXPECT_EQ(ca[k].node, cb[k].node);
+      EXPECT_EQ(ca[k].flags, cb[k].flags);
+      for (int q = 0; q < 4; ++q) {
+        EXPECT_EQ(ca[k].fside[q] != nullptr ? ca[k].fside[q] - a.data() : -1,
+                  cb[k].fside[q] != nullptr ? cb[k].fside[q] - b.data() : -1);
+        const auto place = [](const Dualcells& d, const Qmcell* c) {
+          for (std::size_t j = 0; j < d.size(); ++j)
+            if (&d[j] == c) return static_cast<hxint>(j);
+          return hxint{-1};
+        };
+        EXPECT_EQ(place(ca, ca[k].side[q]), place(cb, cb[k].side[q]));
+      }
+      EXPECT_NEAR(cb[k].u, 0.0, 1e-15);
+      EXPECT_NEAR(cb[k].v, 0.0, 1e-15);
+    }
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(a[i].partner, b[i].partner);
+    EXPECT_NE(ca[0].u, cb[0].u);
+  }
+  // The stretched triangles: their cell counts.
+  struct Grown {
+    hxint c, d, e, f, cells;  // f < 0: qmbox63x
+  };
+  for (const Grown g : {Grown{1, 1, 1, 1, 7}, Grown{2, 1, 1, 1, 10}, Grown{2, 2, 2, 2, 28}, Grown{1, 1, 1, -1, 3},
+                        Grown{2, 1, 1, -1, 5}, Grown{3, 1, 2, -1, 11}, Grown{2, 2, 2, -1, 12}}) {
+    const hxint n = g.f > 0 ? 2 * (g.c + g.d + g.e + g.f) : 2 * (g.c + g.d + g.e);
+    std::vector<Qmfnode> w = dualring(n);
+    Dualcells cells;
+    hxint count = 0, parity = 0;
+    if (g.f > 0)
+      qmmiter87x(w, cells, count, 0, g.c, g.d, g.e, g.f, parity, 0);
+    else
+      qmbox63x(w, cells, count, 0, g.c, g.d, g.e, parity, 0);
+    EXPECT_EQ(count, g.cells) << g.c << g.d << g.e << g.f;
+    if (g.f < 0 && n == 6) {
+      for (const hxint p : {0, 2, 4}) EXPECT_EQ(w[dx(pmod(p - 1, 6))].cell, w[dx(p)].cell) << "a corner at " << p;
+    }
+    EXPECT_EQ(dualcheck(w, count, parity), "") << g.c << g.d << g.e << g.f;
+  }
+}
+
+TEST(Dualtempl, FurtherBuildersStructureOverEveryEvenBoundary) {
+  for (hxint n = 6; n <= 24; n += 2)
+    for (hxint s = 0; s < n; ++s) {
+      for (hxint c = 1; 2 * c < n; ++c)
+        for (hxint d = 1; 2 * (c + d) < n; ++d) {
+          const hxint e = n / 2 - c - d;
+          std::vector<Qmfnode> w = dualring(n);
+          Dualcells cells;
+          hxint count = 0, parity = s % 2;
+          qmbox63x(w, cells, count, s, c, d, e, parity, 0);
+          EXPECT_EQ(count, c * d + d * e + c * e);
+          ASSERT_EQ(dualcheck(w, count, parity), "") << "qmbox63x n " << n << " s " << s << " " << c << d << e;
+          for (hxint e2 = 1; n >= 8 && 2 * (c + d + e2) < n; ++e2) {
+            const hxint f = n / 2 - c - d - e2;
+            std::vector<Qmfnode> x = dualring(n);
+            Dualcells xc;
+            hxint xn = 0, xp = s % 2;
+            qmmiter87x(x, xc, xn, s, c, d, e2, f, xp, 0);
+            ASSERT_EQ(dualcheck(x, xn, xp), "") << "qmmiter87x n " << n << " s " << s << " " << c << d << e2 << f;
+          }
+        }
+    }
+  // The shift: every cell reached, once, its marks to the other parity.
+  std::vector<Qmfnode> w = dualring(10);
+  Dualcells cells;
+  hxint count = 0, parity = 0;
+  qmmiter87x(w, cells, count, 3, 2, 1, 1, 1, parity, 0);
+  std::vector<hxint> before;
+  for (const Qmcell& c : cells) before.push_back(c.node);
+  const hxint was = parity;
+  qmshiftcells(w, 2, parity);
+  EXPECT_EQ(parity, 1 - was);
+  for (std::size_t k = 0; k < cells.size(); ++k) {
+    EXPECT_EQ(cells[k].node, before[k] + 2);
+    EXPECT_EQ((cells[k].flags & cellparity) != 0, parity != 0);
+    EXPECT_EQ((cells[k].flags & cellparity2) != 0, parity != 0);
+  }
 }
 
 TEST(Dualdefs, ResetsAndGetter) {

@@ -1,0 +1,39 @@
+// Template builders beside the dispatcher's catalogue that no stage calls:
+// the fixed triangles qmmiter87 (8 segments, 7 cells), qmmiter1215 (12,
+// 15) and qmmiter64c (gendualmiter64 with its cells at the centroid), the
+// stretched triangles qmmiter87x and qmbox63x (a fixed core widened by
+// inserted chords), and qmshiftcells, which renumbers a finished template.
+#pragma once
+
+#include <vector>
+
+#include "core/types.h"
+#include "quadmesh/dual/dualrec.h"
+
+namespace hx {
+
+// The fixed triangles on records s, s+1, ...: qmmiter87 numbers its cells
+// from n + count and adds 7 (corners after 0, 2 and 6); qmmiter1215 and
+// qmmiter64c number theirs from n and set count to 15 and 4. Every cell at
+// the mean of the records' u, v; partners written.
+void qmmiter87(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hxint parity);
+void qmmiter1215(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hxint parity);
+void qmmiter64c(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hxint parity);
+
+// The triangle of sides c + d, 2e + c + f and d + f segments from point
+// s + 1 (n = 2(c + d + e + f), all at least 1): qmmiter87 widened; count
+// grows by its cells.
+void qmmiter87x(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hxint c, hxint d, hxint e,
+                hxint f, hxint& parity, hxint nocellflag);
+
+// The triangle of sides c + e, d + e and c + d segments (n = 2(c + d + e),
+// all at least 1): gendualbox63's three corner cells widened, c d + d e + c e
+// cells in all; count set to them.
+void qmbox63x(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hxint c, hxint d, hxint e,
+              hxint& parity, hxint nocellflag);
+
+// Every cell reached from the records with a cell gets shift added to its
+// number and both marks set to the other parity; parity flipped.
+void qmshiftcells(std::vector<Qmfnode>& w, hxint shift, hxint& parity);
+
+}  // namespace hx
