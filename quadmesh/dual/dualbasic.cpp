@@ -15,24 +15,25 @@ std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
 
 }  // namespace
 
+void dualrepoint(Qmfnode& r, Qmfnode& s, bool keep) {
+  r.cell = s.cell;
+  r.flags = keep ? (r.flags & ~1u) | (s.flags & 1u) : r.flags & ~1u;
+  Qmcell* c = s.cell;
+  if (c == nullptr) return;
+  int k = 3;
+  for (int j = 0; j < 3; ++j)
+    if (c->boundary(j) && c->fside[j] == &s) {
+      k = j;
+      break;
+    }
+  c->fside[k] = &r, c->side[k] = nullptr;
+  c->flags |= 1u << k;
+}
+
 void dualattach(std::vector<Qmfnode>& real, std::vector<Qmfnode>& source, hxint q, bool keep) {
   const hxint n = static_cast<hxint>(real.size());
-  for (hxint p = 0; p < n && p < static_cast<hxint>(source.size()); ++p) {
-    Qmfnode& r = real[at(pmod(q + p, n))];
-    Qmfnode& s = source[at(p)];
-    r.cell = s.cell;
-    r.flags = keep ? (r.flags & ~1u) | (s.flags & 1u) : r.flags & ~1u;
-    Qmcell* c = s.cell;
-    if (c == nullptr) continue;
-    int k = 3;
-    for (int j = 0; j < 3; ++j)
-      if (c->boundary(j) && c->fside[j] == &s) {
-        k = j;
-        break;
-      }
-    c->fside[k] = &r, c->side[k] = nullptr;
-    c->flags |= 1u << k;
-  }
+  for (hxint p = 0; p < n && p < static_cast<hxint>(source.size()); ++p)
+    dualrepoint(real[at(pmod(q + p, n))], source[at(p)], keep);
 }
 
 std::vector<Qmfnode> duallocal(const std::vector<Qmfnode>& real, std::span<const hxint> pos,

@@ -19,6 +19,8 @@ namespace hx {
 // source's nocell bit goes with it, else it is cleared. The cell's side
 // that led to the source record then leads to the real one.
 void dualattach(std::vector<Qmfnode>& real, std::vector<Qmfnode>& source, hxint q, bool keep);
+// The same for one real record r and its source s.
+void dualrepoint(Qmfnode& r, Qmfnode& s, bool keep);
 
 // Copies of the records at the chosen positions pos, numbered 0..k-1 and
 // partnered by part (local numbers).

@@ -3,16 +3,131 @@
 
 #include <array>
 #include <cassert>
+#include <span>
 
 #include "quadmesh/dual/dualbasic.h"
 #include "quadmesh/dual/dualbox.h"
 #include "quadmesh/dual/dualmiter.h"
+#include "quadmesh/dual/dualrec.h"
 
 namespace hx {
 
 namespace {
 
 constexpr int C(int c) { return -1 - c; }
+
+// A cap's cell: its links (a real record R(k) of the start as 1000 + k, a
+// cap cell A(j) as C(j), the inner side of a row cell as inner) and its
+// start in the disk, a weighted sum of the run's ends q and r and, with
+// half weight, of its first record.
+constexpr int inner = 500;
+constexpr int R(int k) { return 1000 + k; }
+struct Capcell {
+  std::array<int, 4> link;
+  double wq, wr;
+  bool half;  // plus half the u, v of the first record it links to
+};
+
+// The cap of cells cap over the run of its records, its row the first
+// nrow cells (A0 at the run's far end); q and r the run's end records.
+// E: the row cells' inner sides from the far end back to A0, then copies
+// of the records the cap does not cover, from the record at uncovered on.
+// The inner builder fills E (count set to preset first); then the cap's
+// cells are numbered after the inner ones, attached and joined.
+template <typename Inner>
+void qmcap(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, std::span<const Capcell> cap, int nrow,
+           hxint run, int q, int r, hxint uncovered, hxint preset, hxint& parity, Inner innerbuild) {
+  const hxint n = static_cast<hxint>(w.size());
+  const auto at = [](hxint k) { return static_cast<std::size_t>(k); };
+  const auto rec = [&](int k) -> Qmfnode& { return w[at(pmod(s + k - 1000, n))]; };
+  const double qu = rec(q).u, qv = rec(q).v, ru = rec(r).u, rv = rec(r).v;
+  std::vector<Qmcell*> a;
+  for (const Capcell& c : cap) {
+    double u = c.wq * qu + c.wr * ru, v = c.wq * qv + c.wr * rv;
+    if (c.half)
+      for (const int l : c.link)
+        if (l >= R(-10)) {
+          u += 0.5 * rec(l).u, v += 0.5 * rec(l).v;
+          break;
+        }
+    a.push_back(dualcell(cells, 0, u, v, 0));
+  }
+  for (std::size_t j = 0; j < cap.size(); ++j)
+    for (int k = 0; k < 4; ++k) {
+      const int l = cap[j].link[at(k)];
+      if (l == inner) continue;
+      if (l < 0)
+        sidecell(a[j], k, a[at(-1 - l)]);
+      else
+        sidebnd(a[j], k, &rec(l));
+    }
+  const hxint ne = nrow + n - run;
+  std::vector<Qmfnode> E(at(ne));
+  for (hxint j = 0; j < ne; ++j) {
+    Qmfnode& e = E[at(j)];
+    if (j < nrow) {
+      e.u = a[at(nrow - 1 - j)]->u, e.v = a[at(nrow - 1 - j)]->v;
+    } else {
+      e = w[at(pmod(s + uncovered + j - nrow, n))];
+      e.cell = nullptr, e.link = nullptr, e.flags &= ~1u, e.partnerrec = nullptr, e.prev = e.next = nullptr;
+    }
+    e.node = j;
+  }
+  count = preset;
+  innerbuild(E, cells, count, parity);
+  const hxint innercells = count - preset;
+  for (std::size_t j = 0; j < cap.size(); ++j) {
+    a[j]->node = n + innercells + static_cast<hxint>(j);
+    a[j]->flags = (parity & 1) != 0 ? a[j]->flags | cellparity | cellparity2 : a[j]->flags & ~(cellparity | cellparity2);
+  }
+  count = innercells + static_cast<hxint>(cap.size());
+  for (hxint j = nrow; j < ne; ++j) dualrepoint(w[at(pmod(s + uncovered + j - nrow, n))], E[at(j)], true);
+  // The row's inner sides joined to the cells the inner template put there.
+  for (hxint j = 0; j < nrow; ++j) {
+    Qmfnode& e = E[at(j)];
+    Qmcell* row = a[at(nrow - 1 - j)];
+    assert((e.flags & 1u) == 0 && e.cell != nullptr);
+    if ((e.flags & 1u) != 0 || e.cell == nullptr) continue;
+    Qmcell* x = e.cell;
+    sidecell(row, 2, x);
+    sidecell(x, sideto(x, Qmmember{&e, nullptr}), row);
+  }
+}
+
+// The cap's cells, by builder and mirror flag.
+constexpr Capcell cap4[] = {
+    {{C(4), R(2), inner, C(1)}, 0.2, 0.8, false}, {{C(4), C(0), inner, C(2)}, 0.4, 0.6, false},
+    {{C(5), C(1), inner, C(3)}, 0.6, 0.4, false}, {{C(5), C(2), inner, R(-1)}, 0.8, 0.2, false},
+    {{R(1), C(0), C(1), C(5)}, 0.2, 0.3, true},   {{R(0), C(4), C(2), C(3)}, 0.3, 0.2, true},
+};
+constexpr Capcell cap6a[] = {
+    {{C(4), R(4), inner, C(1)}, 0.2, 0.8, false}, {{C(5), C(0), inner, C(2)}, 0.4, 0.6, false},
+    {{C(6), C(1), inner, C(3)}, 0.6, 0.4, false}, {{C(6), C(2), inner, R(-1)}, 0.8, 0.2, false},
+    {{R(2), R(3), C(0), C(5)}, 0.1, 0.4, true},   {{R(1), C(4), C(1), C(6)}, 0.2, 0.3, true},
+    {{R(0), C(5), C(2), C(3)}, 0.3, 0.2, true},
+};
+constexpr Capcell cap6b[] = {
+    {{C(4), R(2), inner, C(1)}, 0.2, 0.8, false}, {{C(4), C(0), inner, C(2)}, 0.4, 0.6, false},
+    {{C(5), C(1), inner, C(3)}, 0.6, 0.4, false}, {{C(6), C(2), inner, R(-3)}, 0.8, 0.2, false},
+    {{R(1), C(0), C(1), C(5)}, 0.2, 0.3, true},   {{R(0), C(4), C(2), C(6)}, 0.3, 0.2, true},
+    {{R(-1), C(5), C(3), R(-2)}, 0.1, 0.4, true},
+};
+constexpr Capcell cap8a[] = {
+    {{C(6), R(5), inner, C(1)}, 1.0 / 7, 6.0 / 7, false},   {{C(7), C(0), inner, C(2)}, 2.0 / 7, 5.0 / 7, false},
+    {{C(8), C(1), inner, C(3)}, 3.0 / 7, 4.0 / 7, false},   {{C(9), C(2), inner, C(4)}, 4.0 / 7, 3.0 / 7, false},
+    {{C(10), C(3), inner, C(5)}, 5.0 / 7, 2.0 / 7, false},  {{C(10), C(4), inner, R(-2)}, 6.0 / 7, 1.0 / 7, false},
+    {{R(3), R(4), C(0), C(7)}, 1.0 / 14, 6.0 / 14, true},   {{R(2), C(6), C(1), C(8)}, 2.0 / 14, 5.0 / 14, true},
+    {{R(1), C(7), C(2), C(9)}, 3.0 / 14, 4.0 / 14, true},   {{R(0), C(8), C(3), C(10)}, 4.0 / 14, 3.0 / 14, true},
+    {{R(-1), C(9), C(4), C(5)}, 5.0 / 14, 2.0 / 14, true},
+};
+constexpr Capcell cap8b[] = {
+    {{C(6), R(3), inner, C(1)}, 1.0 / 7, 6.0 / 7, false},   {{C(6), C(0), inner, C(2)}, 2.0 / 7, 5.0 / 7, false},
+    {{C(7), C(1), inner, C(3)}, 3.0 / 7, 4.0 / 7, false},   {{C(8), C(2), inner, C(4)}, 4.0 / 7, 3.0 / 7, false},
+    {{C(9), C(3), inner, C(5)}, 5.0 / 7, 2.0 / 7, false},   {{C(10), C(4), inner, R(-4)}, 6.0 / 7, 1.0 / 7, false},
+    {{R(2), C(0), C(1), C(7)}, 2.0 / 14, 5.0 / 14, true},   {{R(1), C(6), C(2), C(8)}, 3.0 / 14, 4.0 / 14, true},
+    {{R(0), C(7), C(3), C(9)}, 4.0 / 14, 3.0 / 14, true},   {{R(-1), C(8), C(4), C(10)}, 5.0 / 14, 2.0 / 14, true},
+    {{R(-2), C(9), C(5), R(-3)}, 6.0 / 14, 1.0 / 14, true},
+};
 
 }  // namespace
 
@@ -107,6 +222,52 @@ void qmbox63x(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, 
   hxint nrec = 6;
   std::vector<Qmfnode> grown = qmdualbuild(ins, cnt, rest, L, cells, count, nrec, parity, nocellflag);
   dualattach(w, grown.empty() ? L : grown, pos[0], false);
+}
+
+void qmcap4(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hxint& parity, hxint nocellflag) {
+  const hxint n = static_cast<hxint>(w.size());
+  assert(n >= 6 && n % 2 == 0);
+  qmcap(w, cells, count, s, cap4, 4, 4, R(-1), R(2), 3, 0, parity,
+        [&](std::vector<Qmfnode>& E, Dualcells& c, hxint& k, hxint& p) {
+          if (n == 6)
+            gendualmiter63(E, c, k, 1, p);
+          else if (n == 8)
+            gendualmiter86(E, c, k, 1, p);
+          else
+            gendualmiter86x(E, c, k, 1, 1, 1, (n - 6) / 2, 1, p, nocellflag);
+        });
+}
+
+void qmcap6(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hxint& parity, hxint nocellflag,
+            bool mirror) {
+  const hxint n = static_cast<hxint>(w.size());
+  assert(n >= 8 && n % 2 == 0);
+  qmcap(w, cells, count, s, mirror ? std::span<const Capcell>(cap6b) : std::span<const Capcell>(cap6a), 4, 6,
+        mirror ? R(-3) : R(-1), mirror ? R(2) : R(4), mirror ? 3 : 5, 2, parity,
+        [&](std::vector<Qmfnode>& E, Dualcells& c, hxint& k, hxint& p) {
+          if (n == 8)
+            gendualmiter63(E, c, k, 1, p);
+          else if (n == 10)
+            gendualmiter86(E, c, k, 1, p);
+          else
+            gendualmiter86x(E, c, k, 1, 1, 1, (n - 8) / 2, 1, p, nocellflag);
+        });
+}
+
+void qmcap8(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hxint& parity, hxint nocellflag,
+            bool mirror) {
+  const hxint n = static_cast<hxint>(w.size());
+  assert(n >= 10 && n % 2 == 0);
+  qmcap(w, cells, count, s, mirror ? std::span<const Capcell>(cap8b) : std::span<const Capcell>(cap8a), 6, 8,
+        mirror ? R(-4) : R(-2), mirror ? R(3) : R(5), mirror ? 4 : 6, 2, parity,
+        [&](std::vector<Qmfnode>& E, Dualcells& c, hxint& k, hxint& p) {
+          if (n == 10)
+            gendualmiter(E, 2, c, k, 1, 2, 1, p, nocellflag);
+          else if (n == 12)
+            gendualmiter(E, 2, c, k, 2, 1, 2, p, nocellflag);
+          else
+            gendualmiter109x(E, c, k, 3, 2, 1, 1, (n - 12) / 2, 1, p, nocellflag);
+        });
 }
 
 void qmshiftcells(std::vector<Qmfnode>& w, hxint shift, hxint& parity) {

@@ -2,7 +2,9 @@
 // the fixed triangles qmmiter87 (8 segments, 7 cells), qmmiter1215 (12,
 // 15) and qmmiter64c (gendualmiter64 with its cells at the centroid), the
 // stretched triangles qmmiter87x and qmbox63x (a fixed core widened by
-// inserted chords), and qmshiftcells, which renumbers a finished template.
+// inserted chords), the caps qmcap4, qmcap6 and qmcap8 (a band of cells
+// along a run of the boundary, a miter template inside), and qmshiftcells,
+// which renumbers a finished template.
 #pragma once
 
 #include <vector>
@@ -31,6 +33,18 @@ void qmmiter87x(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s
 // cells in all; count set to them.
 void qmbox63x(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hxint c, hxint d, hxint e,
               hxint& parity, hxint nocellflag);
+
+// The caps: a band of cells along 4, 6 or 8 consecutive segments (n even
+// and at least 6, 8 or 10), one cell a segment between the band and the
+// boundary (qmcap6 and qmcap8 with one corner cell on two segments, at the
+// run's end the mirror flag chooses), the band's two outer segments each
+// other's partners; the polygon inside filled by a miter template. count
+// set to all their cells.
+void qmcap4(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hxint& parity, hxint nocellflag);
+void qmcap6(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hxint& parity, hxint nocellflag,
+            bool mirror);
+void qmcap8(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hxint& parity, hxint nocellflag,
+            bool mirror);
 
 // Every cell reached from the records with a cell gets shift added to its
 // number and both marks set to the other parity; parity flipped.

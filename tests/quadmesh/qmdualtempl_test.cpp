@@ -917,6 +917,47 @@ TEST(Dualtempl, FurtherBuildersStructureOverEveryEvenBoundary) {
           }
         }
     }
+  // The caps from every start, both mirror flags (cells -1: the structure
+  // alone).
+  struct Capcase {
+    int run;
+    hxint n, cells;
+  };
+  for (const Capcase c : {Capcase{4, 6, 9}, Capcase{4, 8, 12}, Capcase{4, 10, 15}, Capcase{4, 12, 18},
+                          Capcase{4, 24, -1}, Capcase{6, 8, 10}, Capcase{6, 10, 13}, Capcase{6, 12, 16},
+                          Capcase{6, 22, -1}, Capcase{8, 10, 16}, Capcase{8, 12, 19}, Capcase{8, 14, 24},
+                          Capcase{8, 24, -1}})
+    for (hxint s = 0; s < c.n; ++s)
+      for (const bool mirror : {false, true}) {
+        std::vector<Qmfnode> x = dualring(c.n);
+        Dualcells xc;
+        hxint xn = 0, xp = s % 2;
+        if (c.run == 4)
+          qmcap4(x, xc, xn, s, xp, 0);
+        else if (c.run == 6)
+          qmcap6(x, xc, xn, s, xp, 0, mirror);
+        else
+          qmcap8(x, xc, xn, s, xp, 0, mirror);
+        if (c.cells > 0) {
+          EXPECT_EQ(xn, c.cells) << "cap " << c.run << " n " << c.n;
+        }
+        const auto R = [&](hxint k) -> Qmfnode& { return x[dx(pmod(s + k, c.n))]; };
+        // The corner cell at the mirror flag's end of the run.
+        if (c.run == 6) {
+          EXPECT_EQ(mirror ? R(-2).cell : R(2).cell, mirror ? R(-1).cell : R(3).cell) << "cap 6 n " << c.n;
+        }
+        if (c.run == 8) {
+          EXPECT_EQ(mirror ? R(-3).cell : R(3).cell, mirror ? R(-2).cell : R(4).cell) << "cap 8 n " << c.n;
+        }
+        ASSERT_EQ(dualcheck(x, xn, xp), "") << "cap " << c.run << " n " << c.n << " s " << s << " " << mirror;
+        // The run's two outer segments partner each other along the row.
+        const hxint lo = c.run == 4 ? -1 : c.run == 6 ? (mirror ? -3 : -1) : (mirror ? -4 : -2);
+        EXPECT_EQ(R(lo).partner, R(lo + c.run - 1).node) << "cap " << c.run << " n " << c.n;
+        if (c.run == 4 && c.n == 6 && s == 0) {
+          EXPECT_NE(x[3].cell, x[4].cell);
+        }
+      }
+
   // The shift: every cell reached, once, its marks to the other parity.
   std::vector<Qmfnode> w = dualring(10);
   Dualcells cells;
