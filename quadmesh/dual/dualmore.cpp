@@ -1,6 +1,7 @@
 // The further template builders: see dualmore.h.
 #include "quadmesh/dual/dualmore.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <span>
@@ -268,6 +269,76 @@ void qmcap8(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hx
           else
             gendualmiter109x(E, c, k, 3, 2, 1, 1, (n - 12) / 2, 1, p, nocellflag);
         });
+}
+
+void qmmiter2ab(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hxint a, hxint b, hxint& parity,
+                hxint nocellflag) {
+  const hxint n = static_cast<hxint>(w.size());
+  assert(a >= 3 && b >= 3 && (a + b) % 2 == 0 && n == a + b + 2);
+  const auto at = [](hxint k) { return static_cast<std::size_t>(k); };
+  const auto R = [&](hxint k) -> Qmfnode& { return w[at(pmod(s + k, n))]; };
+  const hxint lo = std::min(a, b), hi = std::max(a, b), h = (hi - lo) / 2, m = hi - lo + 6, k = lo - 3;
+  // The core on the m records about the corner between the long sides;
+  // two more stand for the short side: room for them kept, so that no
+  // record moves.
+  std::vector<Qmfnode> L;
+  L.reserve(at(m + 2));
+  L.resize(at(m));
+  for (hxint j = 1; j <= m - 2; ++j) {
+    const Qmfnode& r = R(lo + j);
+    L[at(j)].u = r.u, L[at(j)].v = r.v, L[at(j)].p = r.p;
+  }
+  for (hxint j = 0; j < m; ++j) L[at(j)].node = j, L[at(j)].partner = -1;
+  const Qmfnode &rlo = R(lo), &rhi = R(hi + 5);
+  Qmfnode &l0 = L[0], &lm = L[at(m - 1)];
+  if (a == b) {
+    l0.u = (2.0 * rlo.u + rhi.u) / 3.0, l0.v = (2.0 * rlo.v + rhi.v) / 3.0;
+    lm.u = (rlo.u + 2.0 * rhi.u) / 3.0, lm.v = (rlo.v + 2.0 * rhi.v) / 3.0;
+    gendualmiter63(L, cells, count, 0, parity);
+  } else {
+    l0.u = (2.0 * rhi.u + rlo.u) / 3.0, l0.v = (2.0 * rhi.v + rlo.v) / 3.0;
+    lm.u = (R(1).u + 2.0 * rlo.u) / 3.0, lm.v = (R(1).v + 2.0 * rlo.v) / 3.0;
+    gendualmiter86x(L, cells, count, a > b ? m - 2 : 0, 1, 1, h, 1, parity, nocellflag);
+  }
+  qmshiftcells(L, 2, parity);
+  // The short side: X joins L0's cell to R2, Y L(m-1)'s to R1.
+  for (const hxint j : {hxint{1}, hxint{2}}) {
+    Qmfnode& e = L.emplace_back();
+    e.node = m + j - 1, e.u = R(j).u, e.v = R(j).v, e.p = R(j).p;
+  }
+  count += 2;
+  Qmcell* X = dualcell(cells, m + count, L[0].u, L[0].v, parity);
+  Qmcell* Y = dualcell(cells, m + count + 1, L[at(m - 1)].u, L[at(m - 1)].v, parity);
+  Qmcell* c0 = L[0].cell;
+  Qmcell* cm = L[at(m - 1)].cell;
+  sidecell(c0, sideto(c0, Qmmember{&L[0], nullptr}), X);
+  sidecell(cm, sideto(cm, Qmmember{&L[at(m - 1)], nullptr}), Y);
+  sidecell(X, 0, c0), sidecell(X, 1, Y), sidebnd(X, 2, &L[at(m + 1)]), sidebnd(X, 3, &L[0]);
+  sidecell(Y, 0, cm), sidebnd(Y, 1, &L[at(m - 1)]), sidebnd(Y, 2, &L[at(m)]), sidecell(Y, 3, X);
+  L[0].u = rlo.u, L[0].v = rlo.v, L[at(m - 1)].u = rhi.u, L[at(m - 1)].v = rhi.v;
+  if (a == b) {
+    static constexpr std::array<hxint, 8> part = {5, 4, 6, 7, 1, 0, 2, 3};
+    for (std::size_t j = 0; j < 8; ++j) L[j].partner = part[j];
+  } else {
+    (void)qmpartners(L, count);
+  }
+  if (k == 0) {
+    dualattach(w, L, pmod(s + lo, n), false);
+    return;
+  }
+  // The chords beside the long sides: k records from R(hi + 6), then k
+  // from R3.
+  std::vector<Dualnew> rest;
+  for (const hxint from : {hi + 6, hxint{3}})
+    for (hxint j = 0; j < k; ++j) {
+      const Qmfnode& r = R(from + j);
+      rest.push_back({r.u, r.v, r.p});
+    }
+  const std::array<hxint, 2> ins = {m - 1, m + 1};
+  const std::array<std::array<hxint, 2>, 2> cnt = {{{k, 0}, {0, k}}};
+  hxint nrec = m + 2;
+  std::vector<Qmfnode> grown = qmdualbuild(ins, cnt, rest, L, cells, count, nrec, parity, nocellflag);
+  dualattach(w, grown.empty() ? L : grown, pmod(s + lo, n), false);
 }
 
 void qmshiftcells(std::vector<Qmfnode>& w, hxint shift, hxint& parity) {

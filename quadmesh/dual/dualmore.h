@@ -46,6 +46,13 @@ void qmcap6(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hx
 void qmcap8(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hxint& parity, hxint nocellflag,
             bool mirror);
 
+// The triangle whose sides from point s + 1 are 2, a and b segments (a, b
+// at least 3, a + b even, n = a + b + 2): a core at the corner of the long
+// sides, two cells closing the short side, min(a, b) - 3 chords inserted
+// along each long side; count grows by 2 min(a, b) - 1 + 3 |a - b| / 2.
+void qmmiter2ab(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hxint a, hxint b, hxint& parity,
+                hxint nocellflag);
+
 // Every cell reached from the records with a cell gets shift added to its
 // number and both marks set to the other parity; parity flipped.
 void qmshiftcells(std::vector<Qmfnode>& w, hxint shift, hxint& parity);

@@ -4,8 +4,10 @@
 // structural check of the disk over every even boundary from 4 to 24.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -957,6 +959,25 @@ TEST(Dualtempl, FurtherBuildersStructureOverEveryEvenBoundary) {
           EXPECT_NE(x[3].cell, x[4].cell);
         }
       }
+
+  // The triangles with a short side of two segments.
+  for (hxint a = 3; a <= 15; ++a)
+    for (hxint b = 3; a + b + 2 <= 24; ++b) {
+      if ((a + b) % 2 != 0) continue;
+      const hxint n = a + b + 2;
+      for (hxint s = 0; s < n; ++s) {
+        std::vector<Qmfnode> x = dualring(n);
+        Dualcells xc;
+        hxint xn = 0, xp = s % 2;
+        qmmiter2ab(x, xc, xn, s, a, b, xp, 0);
+        EXPECT_EQ(xn, 2 * std::min(a, b) - 1 + 3 * std::abs(a - b) / 2) << "sides 2 " << a << " " << b;
+        ASSERT_EQ(dualcheck(x, xn, xp), "") << "sides 2 " << a << " " << b << " s " << s;
+        if (a == 3 && b == 3) {
+          // One-cell corners after 0, 2 and 5.
+          for (const hxint p : {0, 2, 5}) EXPECT_EQ(x[dx(pmod(s + p, n))].cell, x[dx(pmod(s + p + 1, n))].cell) << p;
+        }
+      }
+    }
 
   // The shift: every cell reached, once, its marks to the other parity.
   std::vector<Qmfnode> w = dualring(10);
