@@ -341,6 +341,62 @@ void qmmiter2ab(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s
   dualattach(w, grown.empty() ? L : grown, pmod(s + lo, n), false);
 }
 
+void qmmiter1ab(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hxint a, hxint b, hxint& parity,
+                hxint nocellflag) {
+  const hxint n = static_cast<hxint>(w.size());
+  assert(a >= 3 && b >= 3 && (a + b) % 2 == 1 && n == a + b + 1);
+  const auto at = [](hxint k) { return static_cast<std::size_t>(k); };
+  const auto R = [&](hxint k) -> Qmfnode& { return w[at(pmod(s + k, n))]; };
+  const hxint lo = std::min(a, b), hi = std::max(a, b), d = hi - lo, m = d == 1 ? 6 : d + 5, k = lo - 3;
+  std::vector<Qmfnode> L;
+  L.reserve(at(m + 2));
+  L.resize(at(m));
+  for (hxint j = 1; j < m; ++j) {
+    const Qmfnode& r = R(lo + j - 1);
+    L[at(j)].u = r.u, L[at(j)].v = r.v, L[at(j)].p = r.p;
+  }
+  for (hxint j = 0; j < m; ++j) L[at(j)].node = j, L[at(j)].partner = -1;
+  const Qmfnode &e0 = R(d == 1 ? lo - 1 : lo - 2), &e1 = R(d == 1 ? lo + 5 : hi + 1);
+  L[0].u = 0.5 * (e0.u + e1.u), L[0].v = 0.5 * (e0.v + e1.v);
+  if (d == 1) {
+    gendualmiter64(L, cells, count, a > b ? 4 : 0, parity);
+  } else {
+    qmcap6(L, cells, count, a > b ? m - 1 : 0, parity, nocellflag, a > b);
+  }
+  qmshiftcells(L, 2, parity);
+  // The short side: Z on R(lo - 1), the two records after the far long
+  // side's end and the short side.
+  for (const hxint j : {-k, hxint{1}}) {
+    Qmfnode& e = L.emplace_back();
+    e.node = static_cast<hxint>(L.size()) - 1, e.u = R(j).u, e.v = R(j).v, e.p = R(j).p;
+  }
+  count += 1;
+  Qmcell* Z = dualcell(cells, m + 1 + count, L[0].u, L[0].v, parity);
+  Qmcell* c0 = L[0].cell;
+  sidecell(c0, sideto(c0, Qmmember{&L[0], nullptr}), Z);
+  sidecell(Z, 0, c0), sidebnd(Z, 1, &L[at(m)]), sidebnd(Z, 2, &L[at(m + 1)]), sidebnd(Z, 3, &L[0]);
+  L[0].u = R(lo - 1).u, L[0].v = R(lo - 1).v;
+  // The chords of the core and of the short side, for the insertion.
+  (void)qmpartners(L, count);
+  if (k == 0) {
+    dualattach(w, L, pmod(s + lo - 1, n), false);
+    return;
+  }
+  // The records the inserted ones stand for: R(1 - k) .. R0 after L(m),
+  // R2 .. R(k + 1) after L(m + 1).
+  std::vector<Dualnew> rest;
+  for (const hxint from : {1 - k, hxint{2}})
+    for (hxint j = 0; j < k; ++j) {
+      const Qmfnode& r = R(from + j);
+      rest.push_back({r.u, r.v, r.p});
+    }
+  const std::array<hxint, 2> ins = {m, m + 1};
+  const std::array<std::array<hxint, 2>, 2> cnt = {{{k, 0}, {0, k}}};
+  hxint nrec = m + 2;
+  std::vector<Qmfnode> grown = qmdualbuild(ins, cnt, rest, L, cells, count, nrec, parity, nocellflag);
+  dualattach(w, grown.empty() ? L : grown, pmod(s + lo - 1, n), false);
+}
+
 void qmshiftcells(std::vector<Qmfnode>& w, hxint shift, hxint& parity) {
   const bool b = (parity & 1) != 0;
   const auto mark = [&](Qmcell* c) {

@@ -3,8 +3,9 @@
 // 15) and qmmiter64c (gendualmiter64 with its cells at the centroid), the
 // stretched triangles qmmiter87x and qmbox63x (a fixed core widened by
 // inserted chords), the caps qmcap4, qmcap6 and qmcap8 (a band of cells
-// along a run of the boundary, a miter template inside), and qmshiftcells,
-// which renumbers a finished template.
+// along a run of the boundary, a miter template inside), the triangles
+// with a short side qmmiter2ab and qmmiter1ab, and qmshiftcells, which
+// renumbers a finished template.
 #pragma once
 
 #include <vector>
@@ -51,6 +52,14 @@ void qmcap8(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hx
 // sides, two cells closing the short side, min(a, b) - 3 chords inserted
 // along each long side; count grows by 2 min(a, b) - 1 + 3 |a - b| / 2.
 void qmmiter2ab(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hxint a, hxint b, hxint& parity,
+                hxint nocellflag);
+
+// The same with a short side of one segment (a + b odd, n = a + b + 1):
+// one cell Z holds the short side and the segments either side of it; the
+// core is gendualmiter64 (sides differing by one) or qmcap6. The seeds of
+// the records the short side's chords insert are the records they stand
+// for. count set to all the cells.
+void qmmiter1ab(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hxint a, hxint b, hxint& parity,
                 hxint nocellflag);
 
 // Every cell reached from the records with a cell gets shift added to its

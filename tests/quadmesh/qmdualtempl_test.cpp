@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 #include <set>
 #include <string>
 #include <vector>
@@ -975,6 +976,29 @@ TEST(Dualtempl, FurtherBuildersStructureOverEveryEvenBoundary) {
         if (a == 3 && b == 3) {
           // One-cell corners after 0, 2 and 5.
           for (const hxint p : {0, 2, 5}) EXPECT_EQ(x[dx(pmod(s + p, n))].cell, x[dx(pmod(s + p + 1, n))].cell) << p;
+        }
+      }
+    }
+
+  // And of one segment.
+  const std::map<std::pair<hxint, hxint>, hxint> onecells = {{{3, 4}, 5}, {{4, 5}, 6},  {{5, 6}, 7},
+                                                             {{3, 6}, 11}, {{4, 7}, 12}, {{3, 8}, 14}};
+  for (hxint a = 3; a <= 20; ++a)
+    for (hxint b = 3; a + b + 1 <= 24; ++b) {
+      if ((a + b) % 2 != 1) continue;
+      const hxint n = a + b + 1;
+      for (hxint s = 0; s < n; ++s) {
+        std::vector<Qmfnode> x = dualring(n);
+        Dualcells xc;
+        hxint xn = 0, xp = s % 2;
+        qmmiter1ab(x, xc, xn, s, a, b, xp, 0);
+        if (const auto c = onecells.find({a, b}); c != onecells.end()) {
+          EXPECT_EQ(xn, c->second) << "sides 1 " << a << " " << b;
+        }
+        ASSERT_EQ(dualcheck(x, xn, xp), "") << "sides 1 " << a << " " << b << " s " << s;
+        if (a == 3 && b == 4) {
+          EXPECT_EQ(x[dx(s)].cell, x[dx(pmod(s + 1, n))].cell);
+          EXPECT_EQ(x[dx(s)].cell, x[dx(pmod(s + 2, n))].cell);
         }
       }
     }
