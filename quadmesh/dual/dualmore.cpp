@@ -225,34 +225,31 @@ void qmbox63x(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, 
   dualattach(w, grown.empty() ? L : grown, pos[0], false);
 }
 
+// The miter triangle of sides 2, 2 and m - 4 segments on E, m = |E| (of
+// sides 2, 2, 2 and 2, 2, 4 the fixed ones), from E's record 1: what the
+// caps of four and six segments leave inside.
+static void capmiter(std::vector<Qmfnode>& E, Dualcells& c, hxint& k, hxint& p, hxint nocellflag) {
+  const hxint m = static_cast<hxint>(E.size());
+  if (m == 6)
+    gendualmiter63(E, c, k, 1, p);
+  else if (m == 8)
+    gendualmiter86(E, c, k, 1, p);
+  else
+    gendualmiter86x(E, c, k, 1, 1, 1, (m - 6) / 2, 1, p, nocellflag);
+}
+
 void qmcap4(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hxint& parity, hxint nocellflag) {
-  const hxint n = static_cast<hxint>(w.size());
-  assert(n >= 6 && n % 2 == 0);
+  assert(w.size() >= 6 && w.size() % 2 == 0);
   qmcap(w, cells, count, s, cap4, 4, 4, R(-1), R(2), 3, 0, parity,
-        [&](std::vector<Qmfnode>& E, Dualcells& c, hxint& k, hxint& p) {
-          if (n == 6)
-            gendualmiter63(E, c, k, 1, p);
-          else if (n == 8)
-            gendualmiter86(E, c, k, 1, p);
-          else
-            gendualmiter86x(E, c, k, 1, 1, 1, (n - 6) / 2, 1, p, nocellflag);
-        });
+        [&](std::vector<Qmfnode>& E, Dualcells& c, hxint& k, hxint& p) { capmiter(E, c, k, p, nocellflag); });
 }
 
 void qmcap6(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hxint& parity, hxint nocellflag,
             bool mirror) {
-  const hxint n = static_cast<hxint>(w.size());
-  assert(n >= 8 && n % 2 == 0);
+  assert(w.size() >= 8 && w.size() % 2 == 0);
   qmcap(w, cells, count, s, mirror ? std::span<const Capcell>(cap6b) : std::span<const Capcell>(cap6a), 4, 6,
         mirror ? R(-3) : R(-1), mirror ? R(2) : R(4), mirror ? 3 : 5, 2, parity,
-        [&](std::vector<Qmfnode>& E, Dualcells& c, hxint& k, hxint& p) {
-          if (n == 8)
-            gendualmiter63(E, c, k, 1, p);
-          else if (n == 10)
-            gendualmiter86(E, c, k, 1, p);
-          else
-            gendualmiter86x(E, c, k, 1, 1, 1, (n - 8) / 2, 1, p, nocellflag);
-        });
+        [&](std::vector<Qmfnode>& E, Dualcells& c, hxint& k, hxint& p) { capmiter(E, c, k, p, nocellflag); });
 }
 
 void qmcap8(std::vector<Qmfnode>& w, Dualcells& cells, hxint& count, hxint s, hxint& parity, hxint nocellflag,
