@@ -154,14 +154,14 @@ void finishsteps(const Nodegrid& g) {
   if (tr88 >= 1 && s == 1) trnamregfaces(tr88);
   if (tr88 >= 1 && s == 1) trflowfaceconds(tr88);
   if (tr89 >= 1) {
-    trnodecondfa(tr89, st.coordkind);
-    sidbctrnodes(tr89);
+    trnodecondfa(g, tr89, st.coordkind);
+    sidbctrnodes(g, tr89);
   }
   if (s == 1) nodeprintblk(tr89);                                        // 18
   linenodecons();                                                        // 19
   nodecondfa(g, st.coordkind);                                           // 20
   if (s == 1) exprnodetemps(g);                                          // 21
-  if (tr89 >= 1) trexprnodetemps(tr89);
+  if (tr89 >= 1) trexprnodetemps(g, tr89);
   sidbcconds(g);                                                         // 22
   if (s == 1) {                                                          // 23
     localbcconds(g, tr89);

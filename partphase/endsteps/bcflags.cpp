@@ -117,7 +117,7 @@ void localbcconds(const Nodegrid& g, hxint trcount) {
           const hxint w = g.code(g.at(i, j, k));
           if (isnode(w)) localrecord(w, f, sys);
         }
-    trnodesin(trcount, box, [&](const Trnode& t) { localrecord(t.node, f, sys); });
+    trnewnodesin(trcount, box, g, [&](const Trnode& t) { localrecord(t.node, f, sys); });
   }
 }
 
@@ -139,7 +139,7 @@ void sidbcconds(const Nodegrid& g) {
   }
 }
 
-void sidbctrnodes(hxint trcount) {
+void sidbctrnodes(const Nodegrid& g, hxint trcount) {
   for ([[maybe_unused]] const Precitem item : precwalk(Plist::setcons)) {
     hxint f[6];
     readflags(f);
@@ -149,7 +149,7 @@ void sidbctrnodes(hxint trcount) {
     pbregion(box);
     lowestset(id);
     unsetgiven(f);
-    trnodesin(trcount, box, [&](const Trnode& t) { setidrecord(t.node, f, id); });
+    trnewnodesin(trcount, box, g, [&](const Trnode& t) { setidrecord(t.node, f, id); });
   }
 }
 

@@ -20,13 +20,13 @@ namespace hx {
 // it, any other value keeps it).
 void applybcflags(hxint ni, hxint nj, hxint nk);
 // The local constraints (list 3, word 13 = 2) as kind-26 records of the
-// region's nodes and of the transition nodes inside it (trcount records of
-// unit 89).
+// region's nodes and of the other transition nodes inside it (trcount
+// records of unit 89).
 void localbcconds(const Nodegrid& g, hxint trcount);
 // The constraints with a set id (list 53) as kind-54 records of the nodes of
-// their regions, and of the transition nodes.
+// their regions, and of the transition nodes that are not nodes of g.
 void sidbcconds(const Nodegrid& g);
-void sidbctrnodes(hxint trcount);
+void sidbctrnodes(const Nodegrid& g, hxint trcount);
 // The code the global list-3 records give to a region (full indices): the
 // records that hold the whole region, in list order.
 hxint regionbcflags(const hxint region[6]);

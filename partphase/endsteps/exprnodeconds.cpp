@@ -73,7 +73,7 @@ void exprnodetemps(const Nodegrid& g) {
   }
 }
 
-void trexprnodetemps(hxint n) {
+void trexprnodetemps(const Nodegrid& g, hxint n) {
   if (n < 1 || !precany(Plist::vft)) return;
   for ([[maybe_unused]] const Precitem item : precwalk(Plist::vft)) {
     if (!curregfull()) continue;
@@ -85,7 +85,7 @@ void trexprnodetemps(hxint n) {
       box[d + 3] = std::max(r[d], r[d + 3]);
     }
     const Exprvalue e = exprvalue(Vftw::expr);
-    trnodesin(n, box, [&](const Trnode& t) { put(t.node, e.at(t.x, t.y, t.z, t.fi, t.fj, t.fk)); });
+    trnewnodesin(n, box, g, [&](const Trnode& t) { put(t.node, e.at(t.x, t.y, t.z, t.fi, t.fj, t.fk)); });
   }
 }
 
@@ -107,7 +107,7 @@ bool regionof(const Nodegrid& g, hxint box[6]) {
 
 // f(node, x, y, z, i, j, k) for each node of the box (i outermost, k
 // innermost), then for each of the n transition nodes within 0.01 of it
-// that is a node.
+// that is a node and not one of the grid's.
 template <class F>
 void eachnode(const Nodegrid& g, const hxint box[6], hxint n, F f) {
   for (hxint i = box[0]; i <= box[3]; ++i)
@@ -119,7 +119,7 @@ void eachnode(const Nodegrid& g, const hxint box[6], hxint n, F f) {
             static_cast<double>(k));
       }
   if (n >= 1)
-    trnodesin(n, box, [&](const Trnode& t) { f(t.node, t.x, t.y, t.z, t.fi, t.fj, t.fk); });
+    trnewnodesin(n, box, g, [&](const Trnode& t) { f(t.node, t.x, t.y, t.z, t.fi, t.fj, t.fk); });
 }
 
 }  // namespace

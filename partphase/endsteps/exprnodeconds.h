@@ -27,9 +27,9 @@ Exprvalue exprvalue(Iword w);
 
 // The part's own nodes, k outermost, i innermost, each region whole.
 void exprnodetemps(const Nodegrid& g);
-// The n nodes of the transition node file within 0.01 of each region, their
-// fractional indices as i, j, k.
-void trexprnodetemps(hxint n);
+// The n nodes of the transition node file within 0.01 of each region that
+// are not nodes of g, their fractional indices as i, j, k.
+void trexprnodetemps(const Nodegrid& g, hxint n);
 // "tepro" on the part's nodes (i outermost, k innermost) and on the n
 // transition nodes within 0.01 of each region.
 void tempprofile(const Nodegrid& g, hxint n);

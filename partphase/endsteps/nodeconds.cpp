@@ -251,7 +251,7 @@ void nodecondfa(const Nodegrid& g, hxint coordkind) {
   }
 }
 
-void trnodecondfa(hxint trcount, hxint coordkind) {
+void trnodecondfa(const Nodegrid& g, hxint trcount, hxint coordkind) {
   if (trcount < 1) return;
   for ([[maybe_unused]] const Precitem item : precwalk(Plist::nodeconds)) {
     hxint box[6];
@@ -263,7 +263,7 @@ void trnodecondfa(hxint trcount, hxint coordkind) {
     pbregion(box);
     hxint kind = 0;
     const Form form = recordform(kind);
-    trnodesin(trcount, box, [&](const Trnode& t) {
+    trnewnodesin(trcount, box, g, [&](const Trnode& t) {
       const double p[3] = {t.x, t.y, t.z};
       writenode(t.node, form, kind, coordkind, p, false);
     });

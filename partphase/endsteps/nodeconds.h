@@ -15,8 +15,9 @@ namespace hx {
 // from each first bound to the second; kind 30 is left to tempfieldcond.
 void nodecondfa(const Nodegrid& g, hxint coordkind);
 // The transition nodes (trcount records of the transition node file) that
-// lie in each region; kind 30 written as it stands.
-void trnodecondfa(hxint trcount, hxint coordkind);
+// lie in each region, less the nodes of the grid g that nodecondfa and
+// tempfieldcond reach there; kind 30 written as it stands.
+void trnodecondfa(const Nodegrid& g, hxint trcount, hxint coordkind);
 // The kind-30 temperatures: stored in the nodal temperature array (work
 // array 71, already holding the part's default) over their regions, a
 // kind-73 record per node of a region with a set id, then a kind-30 record

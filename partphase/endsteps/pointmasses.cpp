@@ -54,7 +54,7 @@ void regionmass(const Nodegrid& g, hxint ntrans) {
       }
   if (ntrans < 1) return;
   const hxint box[6] = {lo[0], lo[1], lo[2], hi[0], hi[1], hi[2]};
-  trnodesin(ntrans, box, [&](const Trnode& t) {
+  trnewnodesin(ntrans, box, g, [&](const Trnode& t) {
     if (t.node <= mesh.nnode) add(t.node);
   });
 }

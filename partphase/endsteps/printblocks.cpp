@@ -62,7 +62,7 @@ void nodeprintblk(hxint ntrans) {
           put(rec);
         }
     if (ntrans < 1) continue;
-    trnodesin(ntrans, f, [&](const Trnode& t) {
+    trnewnodesin(ntrans, f, g, [&](const Trnode& t) {
       const hxint rec[10] = {t.node, 0, 0, 0, 0, 0, nckind::nodehist, 0, 0, 0};
       put(rec);
     });

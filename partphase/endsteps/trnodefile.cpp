@@ -3,6 +3,7 @@
 #include "partphase/endsteps/trnodefile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "core/ioerr.h"
@@ -92,6 +93,17 @@ bool trfacein(const hxint r[6], const hxint t[6]) {
     }
   }
   return true;
+}
+
+bool trgridnode(const Trnode& t, const Nodegrid& g) {
+  const double f[3] = {t.fi, t.fj, t.fk};
+  const hxint n[3] = {g.ni, g.nj, g.nk};
+  hxint at[3];
+  for (int d = 0; d < 3; ++d) {
+    if (!(f[d] >= 1.0 && f[d] <= static_cast<double>(n[d])) || std::floor(f[d]) != f[d]) return false;
+    at[d] = static_cast<hxint>(f[d]);
+  }
+  return g.code(g.at(at[0], at[1], at[2])) == t.node;
 }
 
 bool trnodein(const Trnode& t, const hxint box[6]) {

@@ -79,4 +79,21 @@ void trnodesin(hxint n, const hxint box[6], F f) {
   });
 }
 
+// The record is one of the part's own grid nodes: its index position whole
+// and inside g, where g holds the same node number. The transition output
+// lists the grid nodes on a transitional face beside the new nodes, so a
+// step that walks the grid over a region meets these there already.
+bool trgridnode(const Trnode& t, const Nodegrid& g);
+
+// The transition nodes of the n records in the box that a walk over the
+// box of the grid g does not meet: those of trnodesin less g's own nodes.
+// A step that walks the grid and then takes the file's nodes of the same
+// region reads them so, and gives each node its condition once.
+template <class F>
+void trnewnodesin(hxint n, const hxint box[6], const Nodegrid& g, F f) {
+  trnodesin(n, box, [&](const Trnode& t) {
+    if (!trgridnode(t, g)) f(t);
+  });
+}
+
 }  // namespace hx

@@ -21,6 +21,7 @@
 #include "partphase/endsteps/exprnodeconds.h"
 #include "partphase/endsteps/facesets.h"
 #include "partphase/endsteps/namregfaces.h"
+#include "partphase/endsteps/nodeconds.h"
 #include "partphase/endsteps/shellconds.h"
 #include "partphase/sets/namedsets.h"
 #include "partphase/endsteps/nodesets.h"
@@ -171,7 +172,7 @@ TEST(Trbcfaces, TransitionNodesWithoutANumberAreSkipped) {
     hxint kind, own;
   } cases[] = {
       {"si 1 1 3 3 3 3 2 s", [](hxint n) { trbcfaces(partgrid(3, 3, 3), 0, n); }, 43, 0},
-      {"vft 1 1 3 3 3 3 5 x ;", trexprnodetemps, 3, 0},
+      {"vft 1 1 3 3 3 3 5 x ;", [](hxint n) { trexprnodetemps(partgrid(3, 3, 3), n); }, 3, 0},
       {"tepro 1 1 3 3 3 3 4 x ; 2", [](hxint n) { tempprofile(partgrid(3, 3, 3), n); }, 48, 9},
   };
   for (const Case& c : cases) {
@@ -188,6 +189,42 @@ TEST(Trbcfaces, TransitionNodesWithoutANumberAreSkipped) {
     scrncgetn(mesh.nnodecond, rec);
     EXPECT_EQ(rec[0], 915) << c.cmd;
     EXPECT_EQ(rec[6], c.kind) << c.cmd;
+  }
+}
+
+// The transition node file also lists grid nodes of the part (those on a
+// transitional face): a step that walks the grid over a region as well
+// takes from the file only the nodes the grid does not hold there, so each
+// node gets its condition once. A record at a whole position whose grid
+// word is another number, and one at a fractional position, are taken.
+TEST(Trbcfaces, TransitionNodesThatTheGridHoldsAreTakenOnce) {
+  struct Case {
+    const char* cmd;
+    void (*step)(hxint nodes);
+    hxint kind;
+  } cases[] = {
+      {"fc 1 1 3 3 3 3 1 5.0 0 0 1", [](hxint n) { trnodecondfa(partgrid(3, 3, 3), n, 1); }, 0},
+      {"te 1 1 3 3 3 3 300", [](hxint n) { trnodecondfa(partgrid(3, 3, 3), n, 1); }, 30},
+      {"vft 1 1 3 3 3 3 5 x ;", [](hxint n) { trexprnodetemps(partgrid(3, 3, 3), n); }, 3},
+  };
+  for (const Case& c : cases) {
+    hxtest::Partcmds r(c.cmd);
+    const Nodegrid g = partgrid(3, 3, 3);
+    const hxint own = g.code(g.at(2, 2, 3));
+    ASSERT_TRUE(isnode(own)) << r.out;
+    ASSERT_EQ(unitrewind(trnodeunit), 0);
+    writenode(own, 2, 2, 3);
+    writenode(915, 2, 2, 3);
+    writenode(916, 1.5, 2, 3);
+    const hxint before = mesh.nnodecond;
+    c.step(3);
+    ASSERT_EQ(mesh.nnodecond, before + 2) << c.cmd << r.out;
+    for (hxint q = 0; q < 2; ++q) {
+      hxint rec[10];
+      scrncgetn(before + 1 + q, rec);
+      EXPECT_EQ(rec[0], 915 + q) << c.cmd;
+      EXPECT_EQ(rec[6], c.kind) << c.cmd;
+    }
   }
 }
 
