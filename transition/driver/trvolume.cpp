@@ -5,10 +5,11 @@
 
 #include "core/textfmt.h"
 #include "input/message.h"
-#include "part/notbuilt.h"
 #include "transition/driver/trnodeedit.h"
 #include "transition/driver/trpack.h"
 #include "transition/driver/trprepare.h"
+#include "transition/volume/trvol2.h"
+#include "transition/volume/trvol2tab.h"
 #include "transition/volume/trvola.h"
 
 namespace hx {
@@ -60,12 +61,7 @@ bool trvolume(const Trcontext& ctx, const hxint box[6], hxint*) {
     return false;
   }
   Trprep p = trprepare(ctx, st, box);
-  // What is not built yet gives the marks back.
-  if (ctx.nodestep != 1) {
-    trunmark(ctx, p);
-    partnotbuilt(" error - quadratic transition elements are not built yet: the interface is left as it is");
-    return false;
-  }
+  const bool quad = ctx.nodestep == 2;
   // The refined direction: the face's rows r, or its columns s when the rows
   // are not refined (the layers are then viewed across their arrays).
   const bool alongs = st.bratio[r] * st.mratio[r] == 1;
@@ -108,11 +104,17 @@ bool trvolume(const Trcontext& ctx, const hxint box[6], hxint*) {
   const hxint c1 = O1 - to1 + 1, c2 = c1 + (O2 - O1);
   const hxint pos1 = trmastpos(F1 - tf1, st.bratio[rd], st.mratio[rd], 1);
   const hxint pos2 = trmastpos(F2 - tf1, st.bratio[rd], st.mratio[rd], 1);
+  // The face set of a coarsened face holds the inner plane of quadratic
+  // elements behind its face, cut alike and kept at its place.
+  const hxint inner0 = n1 * n2;
+  const int planes = quad && p.kind == 1 ? 2 : 1;
   if (!alongs && c2 - c1 + 1 < n2) {
-    for (int a = 0; a < 7; ++a) trcutgrid(p.scratch, facebase + a * la, n1, 1, c1, n1, c2);
+    for (int pl = 0; pl < planes; ++pl)
+      for (int a = 0; a < 7; ++a) trcutgrid(p.scratch, facebase + a * la + pl * inner0, n1, 1, c1, n1, c2);
     n2 = c2 - c1 + 1;
   } else if (alongs && c2 - c1 + 1 < n1) {
-    for (int a = 0; a < 7; ++a) trcutgrid(p.scratch, facebase + a * la, n1, c1, 1, c2, n2);
+    for (int pl = 0; pl < planes; ++pl)
+      for (int a = 0; a < 7; ++a) trcutgrid(p.scratch, facebase + a * la + pl * inner0, n1, c1, 1, c2, n2);
     n1 = c2 - c1 + 1;
   }
   // 5. The generator: the block finer along the refined direction (1, 3)
@@ -130,14 +132,24 @@ bool trvolume(const Trcontext& ctx, const hxint box[6], hxint*) {
   // direction, the face set's count along the other.
   const hxint nf = alongs ? n2 : n1, nb = alongs ? Ns : Nr, no = alongs ? n1 : n2;
   const hxint g = blockfiner ? nf : nb, t = blockfiner ? st.bratio[rd] : st.mratio[rd];
-  const hxint nref = t == 2 ? 3 * ((g - 1) / 2) : 2 * g - 2;
+  // Quadratic elements: the transition grid of every unit's slots, a
+  // column per corner plane.
+  const hxint nref = quad ? trvol2slots(t, blockfiner ? nb : nf, ctx.elemmode == 3)
+                          : (t == 2 ? 3 * ((g - 1) / 2) : 2 * g - 2);
+  const hxint ncol = quad ? (no + 1) / 2 : no;
   // Its own words: the face and layer groups stay where they are (grown
   // in place they would be copied, and held twice while they were).
-  Trwords midwords(static_cast<std::size_t>(7 * nref * no), 0);
-  Trvolargs a;
+  Trwords midwords(static_cast<std::size_t>(7 * nref * ncol), 0);
+  Trvol2args a;
   Trlayer face = view(p.scratch, facebase, la, nf, no, alongs);
   Trlayer layer = view(p.scratch, layerbase, lb, nb, alongs ? Nr : Ns, alongs);
-  a.mid = view(midwords, 1, nref * no, nref, no, alongs);
+  a.mid = view(midwords, 1, nref * ncol, nref, ncol, alongs);
+  if (quad) {
+    // The inner plane: behind the face of a coarsened face, else behind
+    // the block's next layer.
+    a.inner = p.kind == 1 ? view(p.scratch, facebase + inner0, la, nf, no, alongs)
+                          : view(p.scratch, layerbase + lb / 2, lb, nb, alongs ? Nr : Ns, alongs);
+  }
   // 7. The side, the orientation and the node codes of the slab next to it.
   const bool low = box[c] == st.faceidx;
   a.orisign = blockfiner == low ? 1 : -1;
@@ -147,7 +159,14 @@ bool trvolume(const Trcontext& ctx, const hxint box[6], hxint*) {
   copybox(box, slab);
   if (low) slab[c + 3] = box[c] + 1;
   else slab[c] = box[c + 3] - 1;
-  if (ctx.svc.bcflags != nullptr) ctx.svc.bcflags(2 * c + 1, a.orisign, slab, a.poscode);
+  // The first kind codes its nodes by layer and place along the face, the
+  // quadratic kind by the classes of their index coordinates against the
+  // block's bounds.
+  if (ctx.svc.bcflags != nullptr) {
+    if (quad) ctx.svc.bcflags(1, 1, box, a.poscode);
+    else ctx.svc.bcflags(2 * c + 1, a.orisign, slab, a.poscode);
+  }
+  copybox(box, a.bounds);
   const hxint* near = st.boxes[low ? 2 * c : 2 * c + 1];
   const bool thin = box[c + 3] == box[c] + ctx.nodestep;
   const hxint* far = thin ? st.boxes[low ? 2 * c + 1 : 2 * c] : st.boxes[static_cast<int>(Trbox::empty)];
@@ -178,7 +197,8 @@ bool trvolume(const Trcontext& ctx, const hxint box[6], hxint*) {
     a.mc1 = F1 - tf1 + 1, a.mc2 = F2 - tf1 + 1;
   }
   // 8, 9. The generator; a failure has made nothing.
-  if ((alongs ? trvol1b(ctx, a) : trvola(ctx, a)) != 0) {
+  const hxint code = quad ? (alongs ? trvol2b(ctx, a) : trvol2a(ctx, a)) : (alongs ? trvol1b(ctx, a) : trvola(ctx, a));
+  if (code != 0) {
     trunmark(ctx, p);
     return false;
   }
@@ -194,6 +214,17 @@ bool trvolume(const Trcontext& ctx, const hxint box[6], hxint*) {
   copybox(st.trblock, lw.box);
   lw.box[c] = lw.box[c + 3] = q;
   trscatter(p.scratch, layerbase + 3 * lb, Trpacked{Nr, 1, 1}, ctx.grid, lw);
+  // The inner plane of quadratic elements, half way.
+  if (quad) {
+    const hxint mid = (pl + q) / 2;
+    if (p.kind == 1) {
+      fw.box[c] = fw.box[c + 3] = mid;
+      trscatter(p.scratch, facebase + 3 * la + inner0, Trpacked{n1, st.mratio[r], st.mratio[s]}, ctx.grid, fw);
+    } else {
+      lw.box[c] = lw.box[c + 3] = mid;
+      trscatter(p.scratch, layerbase + 3 * lb + lb / 2, Trpacked{Nr, 1, 1}, ctx.grid, lw);
+    }
+  }
   return true;
 }
 
