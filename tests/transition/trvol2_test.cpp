@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,7 @@ struct Built {
   std::string out;
   hxint counts[3] = {};  // the transition's element, face and node records
   int stalecentres = 0;  // 20-node element records with index coordinates at the centres
+  int twins = 0;         // two nodes of the transition's bricks at one place
 };
 
 Built build(const std::string& commands, int a, int b, bool full) {
@@ -119,6 +121,7 @@ Built build(const std::string& commands, int a, int b, bool full) {
   // The element records: box, number, material, the centre's index
   // coordinates, the 27 i, 27 j and 27 k of the points (21-27 the centres,
   // none in the 20-node form), the centre.
+  std::vector<hxint> elems;
   if (got.counts[0] > 0) {
     EXPECT_EQ(hx::unitrewind(87), 0);
     for (hxint e = 0; e < got.counts[0]; ++e) {
@@ -126,6 +129,7 @@ Built build(const std::string& commands, int a, int b, bool full) {
       hxint n = 0;
       EXPECT_EQ(hx::unitreadbin(87, rec, sizeof rec, n), 0);
       EXPECT_EQ(n, 8 * 95);
+      elems.push_back(rec[6]);
       for (int d = 0; d < 3 && !full; ++d)
         for (int q = 20; q < 27; ++q) got.stalecentres += rec[11 + 27 * d + q] != 0 ? 1 : 0;
     }
@@ -152,6 +156,19 @@ Built build(const std::string& commands, int a, int b, bool full) {
     got.bricks.push_back(pts);
   }
   std::sort(got.bricks.begin(), got.bricks.end());
+  // The transition's nodes: one node a place.
+  std::map<Point, hxint> at;
+  for (const hxint e : elems) {
+    hxint rec[29];
+    hx::scrbr20getn(e, rec);
+    for (int k = 0; k < (full ? 29 : 20); ++k) {
+      if (k == 20 || k == 21) continue;
+      const auto v = static_cast<std::size_t>(rec[k]);
+      Point p{std::round(r.x[v] * 1e9), std::round(r.y[v] * 1e9), std::round(r.z[v] * 1e9)};
+      const auto [it, fresh] = at.emplace(p, rec[k]);
+      if (!fresh && it->second != rec[k]) ++got.twins;
+    }
+  }
   return got;
 }
 
@@ -182,6 +199,13 @@ TEST(Trvol2, ExchangedDirectionsBuildTheSameBricks) {
        "block 1 4;1 19;1 3;0 3;0 6;2 4;\nbb 1 1 1 2 2 1 3;\nendpart\n"
        "block 1 4;1 7;1 3;0 3;0 6;0 2;\ntrbb 1 1 2 2 2 2 3;\nendpart\n",
        72.0},
+      // Two blocks across the refined direction sharing the nodes between
+      // them.
+      {"two blocks", "block 1 7;1 5;1 3;0 6;0 4;0 2;\nbb 1 1 2 2 2 2 3;\nendpart\n"
+                     "block 1 13;1 3 5;1 3;0 6;0 2 4;2 3;\ntrbb 1 1 1 2 3 1 3;\nendpart\n",
+       "block 1 5;1 7;1 3;0 4;0 6;0 2;\nbb 1 1 2 2 2 2 3;\nendpart\n"
+       "block 1 3 5;1 13;1 3;0 2 4;0 6;2 3;\ntrbb 1 1 1 3 2 1 3;\nendpart\n",
+       72.0},
       // Four blocks of half a unit each: every range starts or ends inside
       // a unit (triquadratic elements take whole cells only).
       {"half units", "block 1 5;1 4;1 3;0 4;0 3;0 2;\nbb 1 1 2 2 2 2 3;\nendpart\n"
@@ -205,6 +229,8 @@ TEST(Trvol2, ExchangedDirectionsBuildTheSameBricks) {
       EXPECT_NEAR(two.volume, c.volume, 1e-9);
       EXPECT_EQ(one.offmid, 0);
       EXPECT_EQ(one.stalecentres, 0);
+      EXPECT_EQ(one.twins, 0);
+      EXPECT_EQ(two.twins, 0);
       EXPECT_EQ(two.offmid, 0);
       EXPECT_EQ(one.out.find("error"), std::string::npos) << one.out;
     }

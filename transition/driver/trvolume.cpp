@@ -105,16 +105,14 @@ bool trvolume(const Trcontext& ctx, const hxint box[6], hxint*) {
   const hxint pos1 = trmastpos(F1 - tf1, st.bratio[rd], st.mratio[rd], 1);
   const hxint pos2 = trmastpos(F2 - tf1, st.bratio[rd], st.mratio[rd], 1);
   // The face set of a coarsened face holds the inner plane of quadratic
-  // elements behind its face, cut alike and kept at its place.
+  // elements behind its face, packed over the transition block: already
+  // the block's range, in the layout that the cut gives the face.
   const hxint inner0 = n1 * n2;
-  const int planes = quad && p.kind == 1 ? 2 : 1;
   if (!alongs && c2 - c1 + 1 < n2) {
-    for (int pl = 0; pl < planes; ++pl)
-      for (int a = 0; a < 7; ++a) trcutgrid(p.scratch, facebase + a * la + pl * inner0, n1, 1, c1, n1, c2);
+    for (int a = 0; a < 7; ++a) trcutgrid(p.scratch, facebase + a * la, n1, 1, c1, n1, c2);
     n2 = c2 - c1 + 1;
   } else if (alongs && c2 - c1 + 1 < n1) {
-    for (int pl = 0; pl < planes; ++pl)
-      for (int a = 0; a < 7; ++a) trcutgrid(p.scratch, facebase + a * la + pl * inner0, n1, c1, 1, c2, n2);
+    for (int a = 0; a < 7; ++a) trcutgrid(p.scratch, facebase + a * la, n1, c1, 1, c2, n2);
     n1 = c2 - c1 + 1;
   }
   // 5. The generator: the block finer along the refined direction (1, 3)
