@@ -15,6 +15,7 @@
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
+#include "core/vecops.h"
 #include "input/message.h"
 #include "meshgen/interp/nodegrid.h"
 #include "part/meshcounts.h"
@@ -192,6 +193,22 @@ class Gen {
     p.set(2, z);
   }
 
+  // True when the face of corners p[0..3] turns as the part's shells.
+  bool facing(const Loc* p) const {
+    double u[3], v[3], a[3], b[3];
+    for (int d = 0; d < 3; ++d) {
+      u[d] = p[2].get(3 + d) - p[0].get(3 + d);
+      v[d] = p[3].get(3 + d) - p[1].get(3 + d);
+      const hxint* bits = ctx_.cornerbits[d];
+      a[d] = static_cast<double>(bits[2] - bits[0]);
+      b[d] = static_cast<double>(bits[3] - bits[1]);
+    }
+    double nt[3], no[3];
+    crossprod(nt[0], nt[1], nt[2], u[0], u[1], u[2], v[0], v[1], v[2]);
+    crossprod(no[0], no[1], no[2], a[0], a[1], a[2], b[0], b[1], b[2]);
+    return nt[0] * no[0] + nt[1] * no[1] + nt[2] * no[2] >= 0.0;
+  }
+
   // The single-row faces of every unit: 8-node (9-node) faces in the face
   // file.
   bool faces() {
@@ -215,13 +232,20 @@ class Gen {
           }
         }
         for (int n = 0; n < npts; ++n) make(p[n]);
+        // The face turns as the block's own shells do: its normal in index
+        // space against that of the part's shell corners 1 to 4; turned
+        // over, its ring runs 1, 4, 3, 2 with the mid-side nodes of those
+        // edges.
+        static constexpr int turned[9] = {0, 3, 2, 1, 7, 6, 5, 4, 8};
+        const int* order = facing(p) ? nullptr : turned;
         hxint rec[26] = {};
         for (int n = 0; n < npts; ++n) {
-          if (!isnode(p[n].node())) {
+          const Loc& q = p[order != nullptr ? order[n] : n];
+          if (!isnode(q.node())) {
             internal("has an element on a position with no node");
             return false;
           }
-          rec[n] = p[n].node();
+          rec[n] = q.node();
         }
         rec[10] = ctx_.mat;
         scrfc8put(rec);

@@ -1,0 +1,243 @@
+#!/usr/bin/python3
+"""Reads the quadratic bricks (C3D20, C3D27) of an ABAQUS deck that hx wrote.
+
+  quadcheck.py DECK [--nodes N] [--bricks N] [--faces N] [--volume V] [--area A]
+  quadcheck.py DECK --shells N [--nodes N] [--edges N] [--area A]
+
+The deck's own *NODE and *ELEMENT lines are read (meshio reads no C3D27).
+Every brick's Jacobian, from its 20-node serendipity or 27-node Lagrange
+shape functions in ABAQUS's node order, must be above 0 at the 27 Gauss
+points; VTK's scaled Jacobian (vtkMeshQuality) of its corner hexahedron
+must be above 0 too. The bricks' volumes (by those Gauss points) add up
+to --volume; the faces held by one brick only (a face is its eight
+corner and mid-side nodes) number --faces and have the area --area, so
+that no face between coarse and fine bricks is left unmatched; a face
+held by more than two bricks, or two corner or mid-side nodes within 1e-6
+of the model's size, is a fault (the merge phase does not join the
+centres of the faces between two parts of 27-node bricks: those are
+passed over). With --shells the deck's 8-node shells (S8R) are read
+instead: each has a positive area, its normal on the side of the first
+shell's, their areas add up to --area and exactly --edges edges (two
+corners and the mid-side node between them) belong to one shell only, the
+model's border. Prints what it checked; exits 1 on a difference.
+"""
+import argparse
+import itertools
+import sys
+
+import numpy as np
+import vtk
+
+# ABAQUS's node order: the lattice position (-1, 0, 1 each) of nodes 1-27.
+LATTICE = [(-1, -1, -1), (1, -1, -1), (1, 1, -1), (-1, 1, -1), (-1, -1, 1), (1, -1, 1), (1, 1, 1), (-1, 1, 1),
+           (0, -1, -1), (1, 0, -1), (0, 1, -1), (-1, 0, -1), (0, -1, 1), (1, 0, 1), (0, 1, 1), (-1, 0, 1),
+           (-1, -1, 0), (1, -1, 0), (1, 1, 0), (-1, 1, 0),
+           (0, 0, 0), (0, 0, -1), (0, 0, 1), (0, -1, 0), (1, 0, 0), (0, 1, 0), (-1, 0, 0)]
+# The faces of a brick by the node numbers (corners, then mid-sides).
+FACES = [(1, 2, 3, 4, 9, 10, 11, 12), (5, 8, 7, 6, 16, 15, 14, 13), (1, 5, 6, 2, 17, 13, 18, 9),
+         (2, 6, 7, 3, 18, 14, 19, 10), (3, 7, 8, 4, 19, 15, 20, 11), (4, 8, 5, 1, 20, 16, 17, 12)]
+GAUSS = [(-0.7745966692414834, 5 / 9), (0.0, 8 / 9), (0.7745966692414834, 5 / 9)]
+
+
+def fail(msg):
+    print("quadcheck: " + msg)
+    sys.exit(1)
+
+
+def read(path):
+    nodes, bricks, section, kind, cur = {}, [], None, None, []
+    with open(path) as f:
+        for raw in f:
+            line = raw.strip()
+            if not line or line.startswith("**"):
+                continue
+            if line.startswith("*"):
+                key = line.upper().replace(" ", "")
+                section = key.split(",")[0]
+                kind = None
+                if section == "*ELEMENT":
+                    kind = next((p.split("=")[1] for p in key.split(",") if p.startswith("TYPE=")), None)
+                continue
+            w = [t.strip() for t in line.split(",") if t.strip()]
+            if section == "*NODE":
+                nodes[int(w[0])] = tuple(float(v) for v in w[1:4])
+            elif section == "*ELEMENT" and kind in ("C3D20", "C3D27", "S8R"):
+                cur += [int(v) for v in w]
+                need = {"C3D20": 21, "C3D27": 28, "S8R": 9}[kind]
+                if len(cur) >= need:
+                    bricks.append(cur[1:need])
+                    cur = []
+    return nodes, bricks
+
+
+def shape(n, x):
+    """Values and derivatives of the n-node shape functions at x."""
+    N, dN = np.zeros(n), np.zeros((n, 3))
+    for q in range(n):
+        p = LATTICE[q]
+        if n == 27:
+            f, df = [], []
+            for d in range(3):
+                t = x[d]
+                if p[d] == 0:
+                    f.append(1 - t * t), df.append(-2 * t)
+                else:
+                    f.append(0.5 * t * (t + p[d])), df.append(t + 0.5 * p[d])
+            N[q] = f[0] * f[1] * f[2]
+            dN[q] = [df[0] * f[1] * f[2], f[0] * df[1] * f[2], f[0] * f[1] * df[2]]
+            continue
+        f = [1 - x[d] ** 2 if p[d] == 0 else 1 + p[d] * x[d] for d in range(3)]
+        df = [-2 * x[d] if p[d] == 0 else p[d] for d in range(3)]
+        if 0 not in p:
+            s = p[0] * x[0] + p[1] * x[1] + p[2] * x[2] - 2
+            N[q] = 0.125 * f[0] * f[1] * f[2] * s
+            for d in range(3):
+                o = f[(d + 1) % 3] * f[(d + 2) % 3]
+                dN[q, d] = 0.125 * o * (df[d] * s + f[d] * p[d])
+        else:
+            N[q] = 0.25 * f[0] * f[1] * f[2]
+            for d in range(3):
+                dN[q, d] = 0.25 * df[d] * f[(d + 1) % 3] * f[(d + 2) % 3]
+    return N, dN
+
+
+def shells(a, nodes, elems):
+    """The checks of 8-node shells."""
+    if len(elems) != a.shells:
+        fail("%d 8-node shells, not %d" % (len(elems), a.shells))
+    # The 8-node serendipity functions' derivatives on the unit square.
+    corner = [(-1, -1), (1, -1), (1, 1), (-1, 1)]
+    area, first, edges = 0.0, None, {}
+    for e, b in enumerate(elems):
+        X = np.array([nodes[v] for v in b])
+        normal = np.cross(X[2] - X[0], X[3] - X[1])
+        if first is None:
+            first = normal
+        if np.dot(normal, first) <= 0:
+            fail("shell %d (nodes %s) turns against the first" % (e + 1, b))
+        for (s_, ws), (t, wt) in itertools.product(GAUSS, repeat=2):
+            dN = np.zeros((8, 2))
+            for q, (p, r) in enumerate(corner):
+                dN[q] = [0.25 * p * (1 + r * t) * (2 * p * s_ + r * t), 0.25 * r * (1 + p * s_) * (p * s_ + 2 * r * t)]
+            for q, (p, r) in enumerate([(0, -1), (1, 0), (0, 1), (-1, 0)]):
+                if p == 0:
+                    dN[4 + q] = [-s_ * (1 + r * t), 0.5 * r * (1 - s_ * s_)]
+                else:
+                    dN[4 + q] = [0.5 * p * (1 - t * t), -t * (1 + p * s_)]
+            J = X.T @ dN
+            da = np.linalg.norm(np.cross(J[:, 0], J[:, 1]))
+            if da <= 0:
+                fail("shell %d has no area at a Gauss point" % (e + 1))
+            area += da * ws * wt
+        for k in range(4):
+            key = frozenset((b[k], b[(k + 1) % 4], b[4 + k]))
+            edges[key] = edges.get(key, 0) + 1
+    border = sum(1 for n in edges.values() if n == 1)
+    if any(n > 2 for n in edges.values()):
+        fail("an edge is held by more than two shells")
+    if a.edges is not None and border != a.edges:
+        fail("%d edges of one shell only, not %d" % (border, a.edges))
+    if a.area is not None and abs(area - a.area) > 1e-9 * abs(a.area):
+        fail("the shells' area is %.12g, not %g" % (area, a.area))
+    print("quadcheck: %d nodes, %d shells, area %.12g, %d border edges" % (len(nodes), len(elems), area, border))
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("deck")
+    ap.add_argument("--nodes", type=int)
+    ap.add_argument("--bricks", type=int)
+    ap.add_argument("--faces", type=int)
+    ap.add_argument("--volume", type=float)
+    ap.add_argument("--area", type=float)
+    ap.add_argument("--shells", type=int)
+    ap.add_argument("--edges", type=int)
+    a = ap.parse_args()
+    nodes, elems = read(a.deck)
+    if a.nodes is not None and len(nodes) != a.nodes:
+        fail("%d nodes, not %d" % (len(nodes), a.nodes))
+    if a.shells is not None:
+        shells(a, nodes, [b for b in elems if len(b) == 8])
+        return
+    bricks = [b for b in elems if len(b) != 8]
+    if a.bricks is not None and len(bricks) != a.bricks:
+        fail("%d quadratic bricks, not %d" % (len(bricks), a.bricks))
+    if not bricks:
+        fail("no quadratic bricks")
+    xyz = np.array(list(nodes.values()))
+    size = float(np.max(np.ptp(xyz, axis=0)))
+    rounded = {}
+    edgenodes = {v for b in bricks for v in b[:20]}
+    for n, p in nodes.items():
+        if n not in edgenodes:
+            continue
+        k = tuple(int(round(v / (1e-6 * size))) for v in p)
+        for nb in itertools.product((-1, 0, 1), repeat=3):
+            m = rounded.get(tuple(k[i] + nb[i] for i in range(3)))
+            if m is not None and m in edgenodes and np.linalg.norm(np.subtract(nodes[m], p)) < 1e-6 * size:
+                fail("nodes %d and %d lie at one place" % (m, n))
+        rounded[k] = n
+    table = {n: [shape(n, (u, v, w)) for (u, _), (v, _), (w, _) in itertools.product(GAUSS, repeat=3)]
+             for n in (20, 27)}
+    weights = [wu * wv * ww for (_, wu), (_, wv), (_, ww) in itertools.product(GAUSS, repeat=3)]
+    volume, faces = 0.0, {}
+    grid = vtk.vtkUnstructuredGrid()
+    pts = vtk.vtkPoints()
+    index = {}
+    for n, p in nodes.items():
+        index[n] = pts.InsertNextPoint(p)
+    grid.SetPoints(pts)
+    for e, b in enumerate(bricks):
+        X = np.array([nodes[v] for v in b])
+        for (N, dN), wt in zip(table[len(b)], weights):
+            det = np.linalg.det(X.T @ dN)
+            if det <= 0:
+                fail("brick %d (nodes %s) has a Jacobian of %g" % (e + 1, b, det))
+            volume += det * wt
+        for f in FACES:
+            key = frozenset(b[i - 1] for i in f)
+            faces.setdefault(key, []).append((e, f))
+        ids = vtk.vtkIdList()
+        for v in b[:8]:
+            ids.InsertNextId(index[v])
+        grid.InsertNextCell(vtk.VTK_HEXAHEDRON, ids)
+    q = vtk.vtkMeshQuality()
+    q.SetInputData(grid)
+    q.SetHexQualityMeasureToScaledJacobian()
+    q.Update()
+    quality = q.GetOutput().GetCellData().GetArray("Quality")
+    worst = min(quality.GetValue(i) for i in range(quality.GetNumberOfTuples()))
+    if worst <= 0:
+        fail("a corner hexahedron's scaled Jacobian is %g" % worst)
+    if a.volume is not None and abs(volume - a.volume) > 1e-9 * abs(a.volume):
+        fail("the bricks' volume is %.12g, not %g" % (volume, a.volume))
+    outer, area = 0, 0.0
+    for key, users in faces.items():
+        if len(users) > 2:
+            fail("a face is held by %d bricks" % len(users))
+        if len(users) == 2:
+            continue
+        outer += 1
+        e, f = users[0]
+        b = bricks[e]
+        X = np.array([nodes[v] for v in b])
+        # The face's area through the brick's own map on its face.
+        which = FACES.index(f)
+        axis, side = [(2, -1), (2, 1), (1, -1), (0, 1), (1, 1), (0, -1)][which]
+        for (s, ws), (t, wt) in itertools.product(GAUSS, repeat=2):
+            x = [0.0, 0.0, 0.0]
+            free = [d for d in range(3) if d != axis]
+            x[axis], x[free[0]], x[free[1]] = side, s, t
+            _, dN = shape(len(b), x)
+            J = X.T @ dN
+            area += np.linalg.norm(np.cross(J[:, free[0]], J[:, free[1]])) * ws * wt
+    if a.faces is not None and outer != a.faces:
+        fail("%d faces held by one brick, not %d" % (outer, a.faces))
+    if a.area is not None and abs(area - a.area) > 1e-9 * abs(a.area):
+        fail("the outer faces' area is %.12g, not %g" % (area, a.area))
+    print("quadcheck: %d nodes, %d bricks, least scaled Jacobian %.4g, volume %.12g, %d outer faces of area %.12g"
+          % (len(nodes), len(bricks), worst, volume, outer, area))
+
+
+if __name__ == "__main__":
+    main()
