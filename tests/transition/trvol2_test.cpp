@@ -21,6 +21,8 @@
 #include "tests/support/capture.h"
 #include "tests/support/partrun.h"
 #include "transition/patterns/trcellperm.h"
+#include "partphase/endsteps/trnodefile.h"
+#include "transition/cells/trrecords.h"
 #include "transition/volume/trvol2.h"
 
 namespace trvol2test {
@@ -301,6 +303,41 @@ TEST(Trvol2, RefusalsMakeNothing) {
     EXPECT_LT(hx::keycount(28 * 7 - 27, 0), 0) << c.name;
   }
   hx::keyclear();
+}
+
+}  // namespace trvol2test
+
+namespace trvol2test {
+
+// Transition nodes on the plane where two blocks meet lie on an attached
+// surface: every boundary face record and every brick carries each node at
+// the place the node file has it, though the brick that made the node
+// gathered its points before it was moved.
+TEST(Trvol2, MovedNodesAreRecordedWhereTheyLie) {
+  for (const char* form : {"quadrati\n", "triquadr\n"}) {
+    hxtest::Partrun r;
+    r.run(std::string("lsdyna keyword\n") + form +
+          "block 1 7;1 5;1 3;0 6;0 4;0 2;\nbb 1 1 2 2 2 2 3;\nendpart\n"
+          "sd 1 cy 3 -10 0 0 0 1 12\n"
+          "block 1 13;1 3 5;1 3;0 6;0 2 4;2 3;\ntrbb 1 1 1 2 3 1 3;\nsf 1 2 1 2 2 2 sd 1\nendpart\nmerge\n");
+    ASSERT_EQ(r.status, -1) << form << r.out;
+    const hxint* n = hx::genstate.trcount;
+    int moved = 0, faces = 0;
+    hx::trnodes(n[2], [&](const hx::Trnode& t) {
+      if (std::fabs(t.fj - 5.0) < 0.01 && std::fabs(t.y - 2.0) > 1e-3) ++moved;
+    });
+    EXPECT_GT(moved, 0) << form;
+    hx::trfaces(n[1], 2, [&](const hx::Trface& f) {
+      ++faces;
+      for (int k = 0; k < 8; ++k) {
+        const auto v = static_cast<std::size_t>(f.nodes[k]);
+        EXPECT_NEAR(f.xyz[k][0], r.x[v], 1e-9) << form << " node " << f.nodes[k];
+        EXPECT_NEAR(f.xyz[k][1], r.y[v], 1e-9) << form << " node " << f.nodes[k];
+        EXPECT_NEAR(f.xyz[k][2], r.z[v], 1e-9) << form << " node " << f.nodes[k];
+      }
+    });
+    EXPECT_GT(faces, 0) << form;
+  }
 }
 
 }  // namespace trvol2test

@@ -17,6 +17,7 @@
 #include "core/textfmt.h"
 #include "core/vecops.h"
 #include "input/message.h"
+#include "meshgen/attach/attachpass.h"
 #include "meshgen/interp/nodegrid.h"
 #include "part/meshcounts.h"
 #include "part/xfstack.h"
@@ -182,12 +183,21 @@ class Gen {
     return 0.0;
   }
 
-  // A point's node, made when it has none yet.
+  // A point's node, made when it has none yet. A point whose node an
+  // earlier call or block made (its place computed afresh, or gathered
+  // before the node was moved) is put on its surfaces again, so that the
+  // elements carry it where the node file has it.
   void make(const Loc& p) {
     double x = p.get(0), y = p.get(1), z = p.get(2);
     const double f[3] = {p.get(3), p.get(4), p.get(5)};
-    hxint made = 0;
-    trnewnode(ctx_, a_.blkbox, ctx_.counts[2], p.node(), made, x, y, z, f, a_.poscode, a_.bounds);
+    if (p.node() > 0) {
+      double q[3] = {x, y, z};
+      projtrnode(f[0], f[1], f[2], q);
+      x = q[0], y = q[1], z = q[2];
+    } else {
+      hxint made = 0;
+      trnewnode(ctx_, a_.blkbox, ctx_.counts[2], p.node(), made, x, y, z, f, a_.poscode, a_.bounds);
+    }
     p.set(0, x);
     p.set(1, y);
     p.set(2, z);
