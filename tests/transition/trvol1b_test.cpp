@@ -16,6 +16,7 @@
 
 #include "core/keystore.h"
 #include "core/settings.h"
+#include "input/comments.h"
 #include "part/meshcounts.h"
 #include "partphase/build/buildstate.h"
 #include "partphase/endsteps/trnodefile.h"
@@ -270,6 +271,77 @@ TEST(Trvol1b, InternalErrorsMakeNothing) {
     for (const hxint n : counts) EXPECT_EQ(n, 0) << c.name;
   }
   hx::keyclear();
+}
+
+}  // namespace trvol1btest
+
+namespace trvol1btest {
+
+// The structured output refined along the face's second direction: the
+// 1-2 transition under a part of 3 x 5 nodes is a sub-block of its own,
+// its 45 nodes the last of the run, layer after layer, the columns (first
+// index) outer and the refined rows inner, with a void node where a coarse
+// row has no point and a copy of the coarse point where a middle row starts
+// a cell; the coarse layer first when it lies against the fine face's
+// normal, last when along it. Its dimension line is saved and its outline
+// appended, as for the same transition refined along the first direction.
+TEST(Trvol1b, StructuredSubBlock) {
+  const struct {
+    const char* commands;
+    int coarse, mid, fine;  // the passes' order
+    double zc, zf;
+  } cases[] = {
+      {"autodyn\nblock 1 3;1 3;1 2;0 2;0 2;0 1;\nbb 1 1 2 2 2 2 3;\nendpart\n"
+       "block 1 3;1 5;1 2;0 2;0 2;1 2;\ntrbb 1 1 1 2 2 1 3;\nendpart\nmerge\n",
+       2, 1, 0, 1.0, 2.0},
+      {"autodyn\nblock 1 3;1 3;1 2;0 2;0 2;1 2;\nbb 1 1 1 2 2 1 3;\nendpart\n"
+       "block 1 3;1 5;1 2;0 2;0 2;0 1;\ntrbb 1 1 2 2 2 2 3;\nendpart\nmerge\n",
+       0, 1, 2, 1.0, 0.0},
+  };
+  for (const auto& c : cases) {
+    hxtest::Partrun r;
+    r.run(c.commands);
+    ASSERT_EQ(r.status, -1) << r.out;
+    ASSERT_EQ(hx::mesh.nnode, 18 + 45);
+    // Column i (1 to 3) outer, refined row j (1 to 5) inner.
+    const auto node = [](int pass, hxint i, hxint j) { return 19 + 15 * pass + 5 * (i - 1) + (j - 1); };
+    for (hxint i = 1; i <= 3; ++i)
+      for (hxint j = 1; j <= 5; ++j) {
+        const double x = static_cast<double>(i - 1), y = 0.5 * static_cast<double>(j - 1);
+        const auto f = static_cast<std::size_t>(node(c.fine, i, j)), k = static_cast<std::size_t>(node(c.coarse, i, j)),
+                   d = static_cast<std::size_t>(node(c.mid, i, j));
+        EXPECT_EQ(r.x[f], x);
+        EXPECT_EQ(r.y[f], y);
+        EXPECT_EQ(r.z[f], c.zf);
+        const bool ends = j == 1 || j == 5;
+        EXPECT_EQ(r.x[k] >= hx::bigreal, ends) << i << " " << j;
+        if (!ends) {
+          EXPECT_EQ(r.y[k], static_cast<double>(j - 2)) << i << " " << j;
+        }
+        EXPECT_EQ(r.y[d], y);
+        EXPECT_EQ(r.z[d], ends ? c.zc : 0.5 * (c.zc + c.zf)) << i << " " << j;
+      }
+    // Two columns of one cell of six bricks, on the sub-block's nodes
+    // alone, each turning the right way.
+    ASSERT_EQ(hx::genstate.trcount[0], 12);
+    for (hxint e = 5; e <= 16; ++e) {
+      const std::vector<hxint> b = r.brick8(e);
+      std::array<Point, 8> p;
+      for (int q = 0; q < 8; ++q) {
+        const auto n = static_cast<std::size_t>(b[static_cast<std::size_t>(q)]);
+        EXPECT_GE(n, 19u) << e;
+        EXPECT_LE(n, 63u) << e;
+        EXPECT_LT(r.x[n], hx::bigreal) << e;
+        p[static_cast<std::size_t>(q)] = {r.x[n], r.y[n], r.z[n]};
+      }
+      EXPECT_GT(volume(p), 0.0) << e;
+    }
+    ASSERT_EQ(hx::commentstore.line.size(), 2u);
+    std::string want(80, ' ');
+    want.replace(10, 50, "         5         1         3         1         3");
+    EXPECT_EQ(std::string(hx::commentstore.line[1].text.data(), 80), want);
+    EXPECT_EQ(hx::parmget(hx::parm::transexch), 2 * (4 + 4 + 6 + 6) - 4 + 4 * 3);
+  }
 }
 
 }  // namespace trvol1btest

@@ -1,5 +1,6 @@
 // The structured layout of a linear volume transition: see trstruct.h.
-// Three passes, one a layer, rows outer and positions inner; the order of
+// Three passes, one a layer, rows outer and positions inner (across the
+// arrays: their first index outer, the refined second inner); the order of
 // the passes follows the side the coarse face lies on, so that the
 // sub-block's cells keep a positive volume.
 #include "transition/volume/trstruct.h"
@@ -55,6 +56,12 @@ Trstructpos trstructpos(hxint ratio, hxint m) {
 void trstructured(const Trcontext& ctx, Trvolargs& a, hxint ratio) {
   const Trlayer &F = a.fine, &C = a.coarse, &M = a.mid;
   const hxint nmf = F.nm;
+  // The code table's classes are by the arrays' first and second index:
+  // across them the layer's row comes first.
+  const bool across = F.across;
+  const auto code = [&](int layer, int cm, int cl) {
+    return across ? trcodeat(a.poscode, layer, cl, cm) : trcodeat(a.poscode, layer, cm, cl);
+  };
   const auto add = [&](const Trlayer& L, hxint m, hxint l, hxint code) {
     const hxint at = L.at(m, l);
     return ctx.svc.newnode(L.c[0](at), L.c[1](at), L.c[2](at), code);
@@ -62,7 +69,7 @@ void trstructured(const Trcontext& ctx, Trvolargs& a, hxint ratio) {
   const auto fine = [&] {
     for (hxint l = 1; l <= F.nl; ++l)
       for (hxint m = a.mf1; m <= a.mf2; ++m)
-        F.word(m, l) = add(F, m, l, trcodeat(a.poscode, 3, rowclass(m, nmf), rowclass(l, F.nl)));
+        F.word(m, l) = add(F, m, l, code(3, rowclass(m, nmf), rowclass(l, F.nl)));
   };
   const auto coarse = [&] {
     for (hxint l = 1; l <= C.nl; ++l)
@@ -73,7 +80,7 @@ void trstructured(const Trcontext& ctx, Trvolargs& a, hxint ratio) {
           continue;
         }
         const int b = m == 2 ? 1 : (m == nmf - 1 ? 3 : 2);
-        const hxint n = add(C, s.coarse, l, trcodeat(a.poscode, 1, b, rowclass(l, C.nl)));
+        const hxint n = add(C, s.coarse, l, code(1, b, rowclass(l, C.nl)));
         if (!s.keepfirst || C.word(s.coarse, l) <= 0) C.word(s.coarse, l) = n;
       }
   };
@@ -82,14 +89,14 @@ void trstructured(const Trcontext& ctx, Trvolargs& a, hxint ratio) {
       for (hxint m = a.mf1; m <= a.mf2; ++m) {
         const Trstructpos s = trstructpos(ratio, m);
         if (s.mid == 0) {
-          add(C, s.copy, l, trcodeat(a.poscode, 1, 2, rowclass(l, C.nl)));
+          add(C, s.copy, l, code(1, 2, rowclass(l, C.nl)));
           continue;
         }
         const hxint at = M.at(s.mid, l);
         double p[3] = {M.c[0](at), M.c[1](at), M.c[2](at)};
         projtrnode(M.f[0](at), M.f[1](at), M.f[2](at), p);
         for (int d = 0; d < 3; ++d) M.c[d].set(at, p[d]);
-        M.word(s.mid, l) = add(M, s.mid, l, trcodeat(a.poscode, 2, 2, rowclass(l, M.nl)));
+        M.word(s.mid, l) = add(M, s.mid, l, code(2, 2, rowclass(l, M.nl)));
       }
   };
   if (structsign(a) >= 0.0) {
@@ -107,8 +114,11 @@ void trstructured(const Trcontext& ctx, Trvolargs& a, hxint ratio) {
   commentput(1, parmget(parm::transetup), t.c_str());
   hxint words = 0;
   if (ctx.svc.edgechains != nullptr)
-    words = ctx.svc.edgechains(std::span<const hxint>(F.node, static_cast<std::size_t>(F.nm * F.nl)), F.nm, F.nl,
-                            std::span<const hxint>(C.node, static_cast<std::size_t>(C.nm * C.nl)), C.nm, C.nl);
+    // The grids by their arrays' own first and second counts.
+    words = ctx.svc.edgechains(std::span<const hxint>(F.node, static_cast<std::size_t>(F.nm * F.nl)),
+                               across ? F.nl : F.nm, across ? F.nm : F.nl,
+                               std::span<const hxint>(C.node, static_cast<std::size_t>(C.nm * C.nl)),
+                               across ? C.nl : C.nm, across ? C.nm : C.nl);
   parmset(parm::transexch, words);
 }
 

@@ -19,7 +19,6 @@
 #include "input/message.h"
 #include "meshgen/attach/attachpass.h"
 #include "part/meshcounts.h"
-#include "part/notbuilt.h"
 #include "part/regiontests.h"
 #include "transition/cells/trcells.h"
 #include "transition/cells/trrecords.h"
@@ -542,11 +541,6 @@ hxint generate(const Trcontext& ctx, Trvolargs& a, bool across) {
   if (!sized) {
     putmsgtext(" error - internal: transition # " + fmti(k, 6) + " handed ranges outside its layers");
     return 7;
-  }
-  // The structured layout is built for transitions along the arrays.
-  if (parmget(parm::outcode) == Outcode::autodyn && across) {
-    partnotbuilt(" error - the structured layout of transitions is not built yet: the interface is left as it is");
-    return 6;
   }
   // One entry per layer for the whole transition face, its rows placed by
   // the call's first row: a block never makes a second set of nodes where
