@@ -55,17 +55,27 @@ inline bool trrecords(int fd, long count, long words, long per) {
   return in == 0 || ::write(fd, page.data(), static_cast<std::size_t>(in * words) * 8) >= 0;
 }
 
+// The words of the records a transition writes and the count of its
+// bricks: 8-node bricks of 10 words with element and face records of 38
+// and 24, or 20-node (27-node) bricks of 29 with records of 95 and 44.
+struct Trlayout {
+  long brick = 10, elem = 38, face = 24;
+  hx::hxint hx::Meshcounts::*bricks = &hx::Meshcounts::nbrick8;
+};
+inline constexpr Trlayout trquadratic{29, 95, 44, &hx::Meshcounts::nbrick20};
+
 // The floor: the nodes made in pages of 128 records of 4 words, the bricks
-// in pages of 250 of 10, and the transition records of 38, 24 and 13 words
-// with their length words in pages of 250 (a buffered sequential file).
-inline double trplainwrite(const Trfigures& f, long firstnodes, long firstbricks, double& cpu) {
+// in pages of 250, and the element, face and node records (13 words) with
+// their length words in pages of 250 (a buffered sequential file).
+inline double trplainwrite(const Trfigures& f, long firstnodes, long firstbricks, double& cpu,
+                           const Trlayout& y = {}) {
   std::string path = tmpdir() + "/hxbench.XXXXXX";
   const int fd = ::mkstemp(path.data());
   if (fd < 0) return -1;
   ::unlink(path.c_str());
   const double t0 = trnow(), c0 = cpunow();
-  const bool ok = trrecords(fd, f.nodes - firstnodes, 4, 128) && trrecords(fd, f.bricks - firstbricks, 10, 250) &&
-                  trrecords(fd, f.recs[0], 38 + 1, 250) && trrecords(fd, f.recs[1], 24 + 1, 250) &&
+  const bool ok = trrecords(fd, f.nodes - firstnodes, 4, 128) && trrecords(fd, f.bricks - firstbricks, y.brick, 250) &&
+                  trrecords(fd, f.recs[0], y.elem + 1, 250) && trrecords(fd, f.recs[1], y.face + 1, 250) &&
                   trrecords(fd, f.recs[2], 13 + 1, 250);
   const double t = trnow() - t0;
   cpu = cpunow() - c0;
@@ -75,7 +85,8 @@ inline double trplainwrite(const Trfigures& f, long firstnodes, long firstbricks
 
 // One run of the command file in a directory of its own: its figures, and
 // the floor of what it made beyond the first nodes and bricks.
-inline int trchild(const char* name, const std::string& commands, long firstnodes, long firstbricks, int fd) {
+inline int trchild(const char* name, const std::string& commands, long firstnodes, long firstbricks, int fd,
+                   const Trlayout& y = {}) {
   const Rundir run(name, commands, {"len=40"});
   if (!run.ok()) return 2;
   Trfigures r;
@@ -97,9 +108,9 @@ inline int trchild(const char* name, const std::string& commands, long firstnode
   }
   r.peak = peakkb();
   r.nodes = hx::mesh.nnode;
-  r.bricks = hx::mesh.nbrick8;
+  r.bricks = hx::mesh.*y.bricks;
   for (int u = 0; u < 3; ++u) r.recs[u] = hx::genstate.trcount[u];
-  r.plain = trplainwrite(r, firstnodes, firstbricks, r.plaincpu);
+  r.plain = trplainwrite(r, firstnodes, firstbricks, r.plaincpu, y);
   hx::unitcloseall();
   if (::write(fd, &r, sizeof r) != static_cast<ssize_t>(sizeof r)) return 2;
   return 0;
@@ -113,11 +124,11 @@ struct Trbest {
   double tb = 1e300, td = 1e300, tp = 1e300, cb = 1e300, cd = 1e300, cp = 1e300;
 };
 inline bool trbest(const char* name, const std::string& built, const std::string& dropped, long firstnodes,
-                   long firstbricks, Trbest& b) {
+                   long firstbricks, Trbest& b, const Trlayout& lay = {}) {
   for (int rep = 0; rep < 3; ++rep) {
     Trfigures x, y;
-    if (!forked(x, [&](int fd) { return trchild(name, built, firstnodes, firstbricks, fd); }) ||
-        !forked(y, [&](int fd) { return trchild(name, dropped, firstnodes, firstbricks, fd); }))
+    if (!forked(x, [&](int fd) { return trchild(name, built, firstnodes, firstbricks, fd, lay); }) ||
+        !forked(y, [&](int fd) { return trchild(name, dropped, firstnodes, firstbricks, fd, lay); }))
       return false;
     if (x.run < b.tb) b.tb = x.run, b.built = x;
     if (y.run < b.td) b.td = y.run, b.dropped = y;
