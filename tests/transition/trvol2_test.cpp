@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/keystore.h"
+#include "core/scratchrec.h"
 #include "core/units.h"
 #include "core/settings.h"
 #include "part/meshcounts.h"
@@ -338,6 +340,31 @@ TEST(Trvol2, MovedNodesAreRecordedWhereTheyLie) {
     });
     EXPECT_GT(faces, 0) << form;
   }
+}
+
+}  // namespace trvol2test
+
+namespace trvol2test {
+
+// A sheet's row of quadratic transition faces: the faces carry the sheet's
+// material and thickness, as its own shells do, and turn as they do.
+TEST(Trvol2, SingleRowFacesAreTheSheetsShells) {
+  hxtest::Partrun r;
+  r.run("lsdyna keyword\nquadrati\nblock 1 7;1 4;1;0 6;0 3;0;\nbb 1 2 1 2 2 1 3;\nendpart\n"
+        "block 1 13;1 4;1;0 6;3 6;0;\ntrbb 1 1 1 2 1 1 3;\nth 1 1 1 2 2 1 0.25\nendpart\nmerge\n");
+  ASSERT_EQ(r.status, -1) << r.out;
+  // The second part's 24 own shells and the 18 faces of its first row.
+  ASSERT_EQ(hx::mesh.nshell8, 18 + 42);
+  int up = 0;
+  for (hxint e = 19; e <= hx::mesh.nshell8; ++e) {
+    hxint rec[26];
+    hx::scrfc8getn(e, rec);
+    for (int n = 0; n < 4; ++n) EXPECT_EQ(std::bit_cast<double>(rec[hx::Fc8w::thick + n]), 0.25) << e;
+    const auto P = [&](int n) { return static_cast<std::size_t>(rec[n]); };
+    const double area = (r.x[P(2)] - r.x[P(0)]) * (r.y[P(3)] - r.y[P(1)]) - (r.y[P(2)] - r.y[P(0)]) * (r.x[P(3)] - r.x[P(1)]);
+    up += area > 0 ? 1 : -1;
+  }
+  EXPECT_EQ(std::abs(up), 42);
 }
 
 }  // namespace trvol2test

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <string>
 #include <vector>
 
@@ -257,7 +258,9 @@ class Gen {
           }
           rec[n] = q.node();
         }
-        rec[10] = ctx_.mat;
+        rec[Fc8w::mat] = ctx_.mat;
+        // The sheet's own thickness at the four corners, as its shells have.
+        for (int n = 0; n < 4; ++n) rec[Fc8w::thick + n] = std::bit_cast<hxint>(ctx_.thick);
         scrfc8put(rec);
         meshadd(&Meshcounts::nshell8);
         meshadd(&Meshcounts::nface8rec);
