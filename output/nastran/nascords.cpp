@@ -1,6 +1,7 @@
 // The NASTRAN coordinate systems: see nascords.h.
 #include "output/nastran/nascords.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <string>
@@ -91,6 +92,15 @@ void nastlocalbc(Nasdeck& d) {
     d.cd[static_cast<std::size_t>(n)] = nc[1];
     d.codes[static_cast<std::size_t>(n)] = code;
   }
+}
+
+hxint nastlocalbctop(const Mergedmesh& mesh) {
+  hxint top = 0, nc[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, nc);
+    if (nc[Ncw::kind] == lbkind) top = std::max(top, nc[1]);
+  }
+  return top;
 }
 
 void nastnodecord(Nasdeck& d) {

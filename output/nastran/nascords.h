@@ -25,6 +25,9 @@ void nastcord(Nasdeck& d);
 // The nodes of the local boundary constraints: each one's system and the
 // code of its six flags into d.cd and d.codes.
 void nastlocalbc(Nasdeck& d);
+// The largest local system number the merged mesh's local boundary
+// conditions name (0 when none): the CD field each of their grid points takes.
+hxint nastlocalbctop(const Mergedmesh& mesh);
 
 // The nodes of the local constraint directions: a CORD2R card each, on
 // from d.systems, the node's system and code that of its record; the last

@@ -413,6 +413,14 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
     setdeckfailed(1);
     return;
   }
+  // The CD field of a grid point under a local boundary condition has 16
+  // columns in the large-field GRID* card.
+  if (const hxint s = nastlocalbctop(mesh); s > 9999999999999999) {
+    putmsgtext(" error - local system number " + std::to_string(s) +
+               " does not fit the 16 columns of the NASTRAN GRID cards: no deck is written");
+    setdeckfailed(1);
+    return;
+  }
   putmsgtext("creating NASTRAN input deck");
   deckput(bannerline());
   caseline("SOL ", nastcards.sol, 5);

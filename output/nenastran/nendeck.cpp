@@ -15,6 +15,7 @@
 #include "input/picstate.h"
 #include "output/cardtext.h"
 #include "output/lsdyna/nodetexts.h"
+#include "output/nastran/nascords.h"
 #include "output/nastran/nasdeck.h"
 #include "output/nastran/nasmpc.h"
 #include "output/nenastran/nensections.h"
@@ -211,6 +212,12 @@ void nendeck(const Mergedmesh& mesh, Deck& deck) {
                                            mesh.springs.size() / Mergedmesh::springwords) * 6;
   if (topnode > 99999999 || topelem > 99999999) {
     putmsgtext(" error - node number " + std::to_string(topnode) + " or element number " + std::to_string(topelem) +
+               " does not fit the 8 columns of the NE/NASTRAN cards: no deck is written");
+    setdeckfailed(1);
+    return;
+  }
+  if (const hxint top = nastlocalbctop(mesh); top > 99999999) {
+    putmsgtext(" error - local system number " + std::to_string(top) +
                " does not fit the 8 columns of the NE/NASTRAN cards: no deck is written");
     setdeckfailed(1);
     return;

@@ -1,0 +1,5 @@
+ne/nastran
+block 1 2 3 ; 1 2 3 ; 1 2 ; 0 1 2 0 1 2 0 1
+lb 1 1 1 1 3 2 9007199254740993 dx 1 ;
+merge
+write
