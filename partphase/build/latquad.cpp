@@ -149,9 +149,15 @@ struct Quadgrow {
 
 bool Quadgrow::setup() {
   const double l = p.edge;
+  // The grid is sized by the boundary's farthest point from the centre, as
+  // the boundary lies on the surface: a point of the curve off the surface
+  // counts where it projects, so that it does not make rings the region
+  // cannot need (on a closed surface they wrap round it without end).
   double r = 0.0;
   for (const Vec3& b : p.boundary) {
-    r = std::fmax(r, norm(b - p.centre));
+    Vec3 f, nrm;
+    srfprojnorm(b, p.surface, f, nrm);
+    r = std::fmax(r, norm(nrm) > 0.0 ? std::fmin(norm(f - p.centre), norm(b - p.centre)) : norm(b - p.centre));
     bnd.insert(bnd.end(), {b.x, b.y, b.z});
   }
   bidx = polyindex(bnd.data(), static_cast<hxint>(bnd.size() / 3));
