@@ -12,6 +12,8 @@
 
 #include "input/message.h"
 #include "quadmesh/dual/dualrelax.h"
+#include "quadmesh/factors/factout.h"
+#include "quadmesh/factors/factpolys.h"
 #include "quadmesh/factors/qmsmooth.h"
 #include "quadmesh/network/edgesub.h"
 #include "quadmesh/network/netdriver.h"
@@ -135,6 +137,10 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
   }
   std::deque<Qmnetedge> sides(net.edges.size());
   std::deque<Qmfactormesh> factors;
+  // The polygons of every factor, one list entry per factor meshed.
+  Qmesh& polys = quadmesh::qmesh;
+  qmclearout(polys);
+  bool traced = true;
   hxint counter = 0;
   for (hxint first = 1;; first = 0) {
     ++counter;
@@ -165,11 +171,15 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
     }
     qmdualnodes(fm.f.bnd, fm.nodes, parity, nodeparity);
     qmnodeproj(s, fm.f.bnd, nodeparity);
+    if (qmfactorpolys(polys, fm.f) != 0) traced = false;
   }
   if (factors.empty()) {
     putmsgtext("qmfactordrv: no usable factor");
     return 1;
   }
+  // The polygons merged across the shared sides and checked; a fault is
+  // reported, the mesh is made all the same.
+  if (traced) (void)qmjoinpolys(polys, sides);
   Qmjoined j = qmjoinfactors(factors, sides);
   // The finish: the passes grow with the square root of the quads, the
   // tolerance is the length scale shared among them.

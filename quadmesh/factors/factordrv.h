@@ -1,7 +1,8 @@
 // The factor driver of the quad mesher: the fragment network laid over the
 // region's surface from its curves (run again on the network it left when
-// it asks to), its circuits meshed one by one by the template dispatcher,
-// the factor meshes joined into one, smoothed on the surface, and numbered
+// it asks to), its circuits meshed one by one by the template dispatcher
+// and traced into polygons, the polygons merged across the factors and
+// checked, the factor meshes joined into one, smoothed on the surface, and numbered
 // with the outline's points first (nodes 1..n in the curve's order) and
 // the points of every later curve tied to their nodes.
 #pragma once
