@@ -57,6 +57,7 @@
 #include "partphase/pictures/qualhooks.h"
 #include "quadmesh/dual/dualdefs.h"
 #include "quadmesh/dual/dualrelax.h"
+#include "quadmesh/psurf/duallevel.h"
 #include "quadmesh/qmlimits.h"
 #include "quadmesh/qmregion.h"
 #include "readers/hooks.h"
@@ -123,6 +124,7 @@ Hooknames hooksmissing() {
   histhooksmissing(m);
   qualkernelsmissing(m);
   dualhooksmissing(m);
+  duallevelhooksmissing(m);
   return m;
 }
 

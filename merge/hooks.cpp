@@ -23,6 +23,7 @@
 #include "merge/quality/qualkernels.h"
 #include "merge/quality/anglemeasures.h"
 #include "quadmesh/dual/dualrelax.h"
+#include "quadmesh/psurf/duallevel.h"
 #include "merge/quality/quality.h"
 #include "merge/pictures/slicecut.h"
 #include "merge/mesh/tolerance.h"
@@ -58,6 +59,7 @@ void mergehooks() {
   sethexmeasures({.hex8 = hexgauss, .hex20 = hex20gauss});
   setqualkernels(qualkernelset());
   setdualcornerdev(cornerdev);
+  setduallevelwarp(quadwarp);
   builtinreal("mass", [] { return merge::qualstate.lastmass; });
   setfsetnodeshook(picfsetnodes);
   setviewslicehook(slicesection);

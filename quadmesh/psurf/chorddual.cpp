@@ -33,14 +33,7 @@ hxint laychord(Dualgen& g, hxint pcnt) {
           ll(g.bnode(g.bnm).node));
       return -1;
     }
-    const Dualside& s = g.ng.sie[static_cast<std::size_t>(g.sie)];
-    g.prevn = Qmmember{nullptr, g.cur};
-    g.nextn = s.from;
-    g.nextin = s.from.c != nullptr ? 1 : 0;
-    g.stepped = 1;
-    saveng(g);
-    resetng(g);
-    r = getngi1(g);
+    r = walkpastsplit(g, false);
   }
   return r;
 }

@@ -212,4 +212,15 @@ hxint getngi3(Dualgen& g) { return ngwalk(g, true, "getngi3"); }
 
 hxint dualnoop() { return 0; }
 
+hxint walkpastsplit(Dualgen& g, bool circuit) {
+  const Dualside& s = g.ng.sie[static_cast<std::size_t>(g.sie)];
+  g.prevn = Qmmember{nullptr, g.cur};
+  g.nextn = s.from;
+  g.nextin = s.from.c != nullptr ? 1 : 0;
+  g.stepped = 1;
+  saveng(g);
+  resetng(g);
+  return circuit ? getngi3(g) : getngi1(g);
+}
+
 }  // namespace hx

@@ -34,6 +34,11 @@ namespace hx {
 // The same step of a circuit, which closes at circfirst (circdone set).
 [[nodiscard]] hxint getngi3(Dualgen& g);
 
+// The step past the side sie just split: from cur into the face beyond
+// it toward the side's from node, the face saved and walked afresh
+// (getngi3 for a circuit, else getngi1).
+[[nodiscard]] hxint walkpastsplit(Dualgen& g, bool circuit);
+
 // Returns 0 (the generator's step that does nothing).
 hxint dualnoop();
 

@@ -16,11 +16,13 @@
 #include "quadmesh/psurf/chordside.h"
 #include "quadmesh/psurf/chordwalk.h"
 #include "quadmesh/psurf/dualfree.h"
+#include "tests/quadmesh/qmchordcheck.h"
 #include "tests/support/capture.h"
 
 namespace {
 
 using namespace hx;
+using hxtest::expectconsistent;
 
 
 bool cdhas(const std::vector<std::string>& lines, const std::string& s) {
@@ -57,21 +59,6 @@ struct Chordrun {
   }
   ~Chordrun() { (void)hxtest::msglines([&] { (void)freedual(r, nextnum, nb, ninodes); }); }
 };
-
-// Every slot link answered by its neighbour, the factor nodes' links by
-// the nodes that hold them.
-void expectconsistent(const std::vector<Qmfnode>& r) {
-  for (const auto& [p, owned] : quadmesh::dualgen.cells) {
-    const Qmcell* c = owned.get();
-    for (int k = 0; k < 4; ++k) {
-      const Qmmember m = sideof(c, k);
-      ASSERT_FALSE(m.null()) << c->node << " slot " << k;
-      if (m.c != nullptr) EXPECT_GE(slotof(m.c, Qmmember{nullptr, const_cast<Qmcell*>(c)}), 0) << c->node;
-      else EXPECT_EQ(m.f->cell, c) << c->node;
-    }
-  }
-  for (const Qmfnode& b : r) EXPECT_FALSE(linkof(&b).null()) << b.node;
-}
 
 }  // namespace
 
