@@ -1,0 +1,22 @@
+c The triangle of aquad-plane-triangle-factor with the second coordinate
+c of its two side midpoints cut to 0.866025403784, 4e-13 off the sides:
+c the run ends normally and writes a deck of 41 quadrilaterals, one of
+c them turned against the normal (the test
+c aquad.plane-triangle-rounded-deck, disabled until the quad mesher
+c meshes this outline soundly). With one midpoint cut, or none, the deck
+c is sound.
+abaqus
+mof region.inp
+abaqmats 1 aqeltyp s aqelas aqelis 1000 0.3 ; ; ;
+sd 1 plan 0 0 0 0 0 1
+aquad 1 1 1 0.5 0 1 6
+0
+0 0 0
+1 0 0
+2 0 0
+1.5 0.866025403784 0
+1 1.7320508075688772 0
+0.5 0.866025403784 0
+merge
+write
+end
