@@ -2,10 +2,11 @@
 mesh as a region of a surface:
 
     quadmeshcheck.py DECK --area A [--areatol T] --outline N [--holes n1 n2 ...]
-                     [--plane | --cylinder R | --sphere R]
+                     [--plane | --cylinder R | --sphere R] [--withnormal]
 
 - every quadrilateral's scaled Jacobian (at each corner, about the surface
-  normal there) is positive, all elements turning one way;
+  normal there) is positive, all elements turning one way (with
+  --withnormal: the way of the normal, counterclockwise about it);
 - no edge is shared by more than two elements, and every edge shared by two
   runs opposite ways in them;
 - the boundary edges are exactly the loops of the region: nodes 1..N in
@@ -51,6 +52,7 @@ def main():
     ap.add_argument("--plane", action="store_true")
     ap.add_argument("--cylinder", type=float)
     ap.add_argument("--sphere", type=float)
+    ap.add_argument("--withnormal", action="store_true")
     args = ap.parse_args()
     m = meshio.read(args.deck, file_format="abaqus")
     p = m.points
@@ -96,6 +98,8 @@ def main():
             area += 0.5 * np.linalg.norm(np.cross(c[1] - c[0], c[2] - c[0]))
     if len(signs) != 1 or 0.0 in signs:
         fail(f"scaled Jacobians of both signs or zero: {dict(signs)}")
+    if args.withnormal and -1.0 in signs:
+        fail(f"all {signs[-1.0]} elements turned against the surface normal")
     if abs(area - args.area) > args.areatol * args.area:
         fail(f"area {area:.9g}, the region's {args.area:.9g}")
     # Edges.
