@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,20 @@
 #include "partphase/build/buildstate.h"
 
 namespace hxbench {
+
+// The fine face sizes of a transition benchmark: its arguments, else the
+// defaults; empty (after a message) when one is no multiple of 4.
+inline std::vector<long> trsizes(int argc, char** argv, std::vector<long> defaults) {
+  std::vector<long> sizes;
+  for (int a = 1; a < argc; ++a) sizes.push_back(std::atol(argv[a]));
+  if (sizes.empty()) sizes = std::move(defaults);
+  for (const long n : sizes)
+    if (n < 4 || n % 4 != 0) {
+      std::fprintf(stderr, "size %ld is no multiple of 4\n", n);
+      return {};
+    }
+  return sizes;
+}
 
 inline double trnow() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();

@@ -29,15 +29,10 @@ std::string commands(long n, bool build) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<long> sizes;
-  for (int a = 1; a < argc; ++a) sizes.push_back(std::atol(argv[a]));
-  if (sizes.empty()) sizes = {52, 100, 200};
+  const std::vector<long> sizes = hxbench::trsizes(argc, argv, {52, 100, 200});
+  if (sizes.empty()) return 1;
   std::printf("Times are the best of three, wall clock and (in brackets) processor seconds.\n");
   for (long n : sizes) {
-    if (n < 4 || n % 4 != 0) {
-      std::fprintf(stderr, "size %ld is no multiple of 4\n", n);
-      return 1;
-    }
     hxbench::Trbest b;
     const long first = (n + 1) * (n / 2 + 1) * 2;
     if (!hxbench::trbest("trvol1b", commands(n, true), commands(n, false), first, n * (n / 2), b)) {

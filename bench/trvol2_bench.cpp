@@ -38,15 +38,10 @@ long quadnodes(long a, long b, long c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<long> sizes;
-  for (int a = 1; a < argc; ++a) sizes.push_back(std::atol(argv[a]));
-  if (sizes.empty()) sizes = {28, 52, 100};
+  const std::vector<long> sizes = hxbench::trsizes(argc, argv, {28, 52, 100});
+  if (sizes.empty()) return 1;
   std::printf("Times are the best of three, wall clock and (in brackets) processor seconds.\n");
   for (long n : sizes) {
-    if (n < 4 || n % 4 != 0) {
-      std::fprintf(stderr, "size %ld is no multiple of 4\n", n);
-      return 1;
-    }
     hxbench::Trbest b;
     const long first = quadnodes(n, n / 2, 1);
     if (!hxbench::trbest("trvol2", commands(n, true), commands(n, false), first, n * (n / 2), b,
