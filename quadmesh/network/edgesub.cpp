@@ -155,15 +155,28 @@ std::vector<hxint> edgepoints(Qmnet& net, double tol, hxint a, hxint b) {
   return out;
 }
 
-hxint fragcheck(Qmnet& net) {
+hxint fragcheck(Qmnet& net, hxint start, hxint end) {
   const double keep = net.set.fragtol;
   net.set.fragtol = 0.0;
   hxint ok = 1;
-  if (net.fragcount == 2 && net.netsurf != nullptr) {
+  const hxint n = net.fragcount;
+  if (n == 2 && net.netsurf != nullptr) {
     const Netpoint &p = net.fragbuf[0], &q = net.fragbuf[1];
     if (edgechain(net, qmlimits.fragres, p, q).size() == 2 &&
         fragclear(net, *net.netsurf, -1, -1, p.u, p.v, q.u, q.v) != 0)
       ok = 0;
+  } else if (n > 2 && net.netsurf != nullptr) {
+    // Smoothing and re-spacing move the points after the trace: every piece
+    // is tested again, the first and the last from the node they will be
+    // laid from, not counting the network edges at that node.
+    for (hxint i = 0; i + 1 < n && ok == 1; ++i) {
+      const hxint x1 = i == 0 ? start : -1, x2 = i + 2 == n ? end : -1;
+      double ua = net.fragbuf[static_cast<std::size_t>(i)].u, va = net.fragbuf[static_cast<std::size_t>(i)].v;
+      double ub = net.fragbuf[static_cast<std::size_t>(i + 1)].u, vb = net.fragbuf[static_cast<std::size_t>(i + 1)].v;
+      if (x1 >= 0) ua = net.node(x1).u, va = net.node(x1).v;
+      if (x2 >= 0) ub = net.node(x2).u, vb = net.node(x2).v;
+      if (fragclear(net, *net.netsurf, x1, x2, ua, va, ub, vb) != 0) ok = 0;
+    }
   }
   net.set.fragtol = keep;
   return ok;

@@ -29,9 +29,11 @@ std::vector<Chainpt> edgechain(Qmnet& net, double tol, const Netpoint& a, const 
 // nodes (type 1, each numbered from the node counter), b. Without a
 // surface, or with a parameter step above 2, just a and b.
 std::vector<hxint> edgepoints(Qmnet& net, double tol, hxint a, hxint b);
-// The acceptance test of a traced fragment in the fragment buffer: a
-// buffer of two points whose subdivision adds nothing is tested against
-// the network with no tolerance; 1 accepted, 0 crossing.
-[[nodiscard]] hxint fragcheck(Qmnet& net);
+// The acceptance test of a traced fragment in the fragment buffer, laid
+// from netnode start to netnode end (-1: free points): a buffer of two
+// points whose subdivision adds nothing is tested against the network with
+// no tolerance, a longer one piece by piece, the network edges at start
+// and end not counted; 1 accepted, 0 crossing.
+[[nodiscard]] hxint fragcheck(Qmnet& net, hxint start, hxint end);
 
 }  // namespace hx

@@ -51,7 +51,12 @@ double fragdev(const Qmnet& net) {
   return dev;
 }
 
-double fragclearance(const Qmnet& net, hxint a1, hxint a2, hxint b1, hxint b2) {
+namespace {
+
+// The smallest distance in space from an inner point of the fragment
+// buffer to a network segment near it; with ends set, the first inner point
+// does not measure segments at a1 or a2, nor the last those at b1 or b2.
+double nearestsegment(const Qmnet& net, bool ends, hxint a1, hxint a2, hxint b1, hxint b2) {
   const Segrid& g = net.grid;
   double best = 4.0;
   if (g.gridwidth <= 0 || g.cells.empty()) return best;
@@ -65,7 +70,7 @@ double fragclearance(const Qmnet& net, hxint a1, hxint a2, hxint b1, hxint b2) {
         for (hxint e = g.cells[at(x + g.gridwidth * y)]; e >= 0; e = g.segs[at(e)].next) {
           const Gridseg& sg = g.segs[at(e)];
           const auto at1 = [&](hxint m1, hxint m2) { return sg.a == m1 || sg.a == m2 || sg.b == m1 || sg.b == m2; };
-          if ((i == 1 && at1(a1, a2)) || (i == net.fragcount - 2 && at1(b1, b2))) continue;
+          if (ends && ((i == 1 && at1(a1, a2)) || (i == net.fragcount - 2 && at1(b1, b2)))) continue;
           const Netnode &A = net.node(sg.a), &B = net.node(sg.b);
           const Vec3 a{A.x, A.y, A.z}, d = Vec3{B.x, B.y, B.z} - a;
           const double l2 = norm2(d);
@@ -74,6 +79,16 @@ double fragclearance(const Qmnet& net, hxint a1, hxint a2, hxint b1, hxint b2) {
         }
   }
   return best;
+}
+
+}  // namespace
+
+double fragclearance(const Qmnet& net, hxint a1, hxint a2, hxint b1, hxint b2) {
+  return nearestsegment(net, true, a1, a2, b1, b2);
+}
+
+bool fragontop(const Qmnet& net) {
+  return nearestsegment(net, false, -1, -1, -1, -1) <= 1e-9 * net.set.fragspacing;
 }
 
 double uvseglen(const Qmnet& net, const Qmpsurf& s, hxint n1, hxint n2) {

@@ -24,6 +24,10 @@ double fragdev(const Qmnet& net);
 // not measuring segments at a1 or a2, the last none at b1 or b2; 4 when
 // none is near.
 double fragclearance(const Qmnet& net, hxint a1, hxint a2, hxint b1, hxint b2);
+// Whether an inner point of the fragment buffer lies on a network segment
+// (its own end segments included): such a fragment would run over the
+// network instead of across a face.
+bool fragontop(const Qmnet& net);
 double uvseglen(const Qmnet& net, const Qmpsurf& s, hxint n1, hxint n2);
 
 }  // namespace hx

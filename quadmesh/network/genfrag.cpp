@@ -52,7 +52,7 @@ double angle0(double a) { return a < 0.0 ? a + twopi : a; }
 
 // The score of the fragment buffer and its save when it is the best yet.
 void scoreandsave(Qmnet& net, const Qmpsurf& s, hxint start, hxint end) {
-  if (net.fragcount <= 0) return;
+  if (net.fragcount <= 0 || fragontop(net)) return;
   const Fragsettings& st = net.set;
   const double turning = fragturn(net, s), length = fraglen(net.fragbuf, net.fragcount), dev = fragdev(net);
   const double clearance = fragclearance(net, start, start, end, end);
@@ -315,7 +315,7 @@ void genfrag(Qmnet& net, const Qmpsurf& s, hxint start, hxint end, hxint a, hxin
       relaxfrag(net, s, start, end, st.fragparity);
     else
       smoothfrag(net, s);
-    if (fragcheck(net) == 0) net.fragcount = 0;
+    if (fragcheck(net, start, end) == 0) net.fragcount = 0;
     scoreandsave(net, s, start, end);
   }
 }

@@ -500,22 +500,38 @@ TEST(Qmnetwork, ClearanceAndCrossings) {
   EXPECT_EQ(fragclearpath(t.net, t.s, -1, -1, path, a[0], a[1], b[0], b[1]), 1);
   EXPECT_TRUE(path.empty());
 
-  // A traced fragment of two points is checked with no tolerance; one of
-  // more points is accepted unchecked.
+  // A traced fragment is checked piece by piece with no tolerance, the
+  // edges at the node it is laid from not counted; smoothing may have moved
+  // an inner point across an edge.
   t.net.netsurf = &t.s;
-  const auto trace = [&](std::vector<std::array<double, 2>> pts) {
+  const auto fill = [&](const std::vector<std::array<double, 2>>& pts) {
     fraggrow(t.net, static_cast<hxint>(pts.size()));
     t.net.fragcount = static_cast<hxint>(pts.size());
     for (std::size_t k = 0; k < pts.size(); ++k) {
       const auto w = uv(pts[k][0], pts[k][1]);
       t.net.fragbuf[k] = {w[0], w[1], pts[k][0], pts[k][1], 0};
     }
-    return fragcheck(t.net);
+  };
+  const auto trace = [&](const std::vector<std::array<double, 2>>& pts, hxint start = -1) {
+    fill(pts);
+    return fragcheck(t.net, start, -1);
   };
   EXPECT_EQ(trace({{1.2, 1.4}, {1.2, 1.6}}), 1);
   EXPECT_EQ(trace({{1.7, 1.4}, {1.7, 1.6}}), 0);
-  EXPECT_EQ(trace({{1.7, 1.4}, {1.7, 1.5}, {1.7, 1.6}}), 1);
+  EXPECT_EQ(trace({{1.7, 1.4}, {1.8, 1.45}, {1.7, 1.6}}), 0);
+  EXPECT_EQ(trace({{1.2, 1.4}, {1.8, 1.45}, {1.8, 1.4}}), 1);
+  EXPECT_EQ(trace({{1.2, 1.4}, {1.8, 1.45}, {1.8, 1.4}, {1.9, 1.7}}), 0);
+  EXPECT_EQ(trace({{1.5, 1.5}, {1.1, 1.1}, {0.8, 0.8}}), 0);  // leaves from a hole node
+  EXPECT_EQ(trace({{1.5, 1.5}, {1.1, 1.1}, {0.8, 0.8}}, corner), 1);
   EXPECT_EQ(t.net.set.fragtol, 0.0001);
+
+  // A fragment whose inner point lies on a network edge runs over the
+  // network, wherever its ends are.
+  t.net.set.fragspacing = 0.1;
+  fill({{2.0, 1.0}, {2.0, 1.5}, {2.0, 1.2}});
+  EXPECT_TRUE(fragontop(t.net));
+  fill({{2.0, 1.0}, {2.0, 1.45}, {2.0, 1.2}});
+  EXPECT_FALSE(fragontop(t.net));
 
   // Through the hole: in across its left side, out across its right.
   const auto at = [&](double x, double y) {
