@@ -129,10 +129,19 @@ std::vector<hxint> frontstage2(Qmnet& net, hxint a, hxint p, hxint n) {
   }
   const double t = qu * pv - qv * pu, c = std::clamp(qu * pu + qv * pv, -1.0, 1.0);
   double gu, gv, H;
+  // The aim is the unit bisector of the sector A faces, turned from the
+  // direction toward N: the sum q + p would lose its direction when P, A
+  // and N are (nearly) in line, as inner nodes of a straight fragment are.
+  const auto bisector = [&](double phi) {
+    const double theta = std::atan2(qv, qu) + 0.5 * phi;
+    gu = std::cos(theta), gv = std::sin(theta);
+  };
   if (t > 0.0) {
-    gu = qu + pu, gv = qv + pv, H = 0.49 * std::acos(c);
+    bisector(std::acos(c));
+    H = 0.49 * std::acos(c);
   } else if (t < 0.0) {
-    gu = -qu - pu, gv = -qv - pv, H = 3.141592653589793 - 0.51 * std::acos(c);
+    bisector(6.283185307179586 - std::acos(c));
+    H = 3.141592653589793 - 0.51 * std::acos(c);
   } else if (c < 0.0) {
     gu = pv, gv = -pu, H = 1.5393804002589986;
   } else {
