@@ -15,7 +15,8 @@ namespace {
 void detach(Dualgen& g, Qmcell* v) {
   for (int k = 0; k < 4; ++k) {
     Qmcell* d = v->boundary(k) ? nullptr : v->side[k];
-    if (d == nullptr) continue;
+    // A link one way only may still name a node released before.
+    if (d == nullptr || g.cells.count(d) == 0) continue;
     for (int j = 0; j < 4; ++j)
       if (!d->boundary(j) && d->side[j] == v) d->side[j] = nullptr;
   }
@@ -73,7 +74,7 @@ hxint freedual(std::vector<Qmfnode>& bnodes, hxint nextnum, hxint nbnodes, hxint
       Qmcell* x = g.nextn.c;
       for (int k = 0; k < 4; ++k) {
         Qmcell* d = x->boundary(k) ? nullptr : x->side[k];
-        if (d != nullptr && (d->flags & cellfreed) == 0 && d->node >= 0 && d->node < nextnum) detach(g, d);
+        if (d != nullptr && g.cells.count(d) != 0 && (d->flags & cellfreed) == 0 && d->node >= 0 && d->node < nextnum) detach(g, d);
       }
       const hxint at = x->tag == -1 ? 0 : x->tag;
       if ((x->tag > 0 || x->tag == -1) && at < nb && start[static_cast<std::size_t>(at)] == x)
