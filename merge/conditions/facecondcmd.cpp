@@ -56,6 +56,8 @@ bool real(std::string_view prompt, hxint& w) {
   return true;
 }
 bool integer(std::string_view prompt, hxint& w) { return readintval(prompt, w); }
+// A load curve or case number: held to the 8 columns the decks give it.
+bool loadcase(std::string_view prompt, hxint& w) { return readintval(prompt, w) && fitseight(w); }
 
 // A load curve: refused when negative, warned of when not defined.
 bool curve(std::string_view prompt, hxint& w) {
@@ -133,7 +135,7 @@ bool dsload(Facecond& c, hxint head[4], hxint& lsys, hxint& refnode) {
   head[3] = 1;  // "nf"
   lsys = -1;
   refnode = -1;
-  if (!integer(" load curve/case #:", head[1])) return false;
+  if (!loadcase(" load curve/case #:", head[1])) return false;
   static constexpr Wordcode<hxint> types[] = {{"p", 1},     {"pnu", 2},   {"sp", 3},    {"vp", 4},
                                               {"hp", 5},    {"trvec", 6}, {"trshr", 7}, {"edld", 8},
                                               {"edmom", 9}, {"ednor", 10}, {"edshr", 11}, {"edtra", 12}};
@@ -180,7 +182,7 @@ bool cfxregion(hxint& index) {
 // The operands of the condition; false after an error or the end of input.
 bool operands(Wordview word, Facecond& c) {
   if (wordis(word, "pr")) {
-    if (!integer(" load curve/case #:", c.at(6)) || !real(" pressure magnitude:", c.at(7))) return false;
+    if (!loadcase(" load curve/case #:", c.at(6)) || !real(" pressure magnitude:", c.at(7))) return false;
     for (int w = 8; w <= 10; ++w) c.at(w) = bits(-3.16e18);
     return true;
   }
@@ -212,7 +214,7 @@ bool operands(Wordview word, Facecond& c) {
            real(" exponent a:", c.at(9)) && real(" exponent b:", c.at(10));
   }
   if (wordis(word, "tract"))
-    return integer(" load curve/case #:", c.at(6)) && real(" traction magnitude:", c.at(7)) && direction(&c.at(8));
+    return loadcase(" load curve/case #:", c.at(6)) && real(" traction magnitude:", c.at(7)) && direction(&c.at(8));
   if (wordin(word, {"nr", "iss", "ol", "il"})) return true;
   if (wordis(word, "syf")) {
     if (!integer(" failure symmetry plane number:", c.at(6))) return false;
