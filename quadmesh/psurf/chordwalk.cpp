@@ -115,9 +115,7 @@ hxint addsiebi(Dualgen& g) {
   Qmcell* l = b->cell;
   if (l == nullptr) return 1;
   const Qmmember me{b, nullptr};
-  int k = -1;
-  for (int j = 0; j < 4 && k < 0; ++j)
-    if (l->boundary(j) && l->fside[j] == b) k = j;
+  const int k = slotof(l, me);
   if (k < 0) return 1;
   record(g, me, Qmmember{nullptr, l}, 0, k);
   g.nextn = sideof(l, turn(k));
@@ -131,11 +129,7 @@ hxint addsieii(Dualgen& g) {
   Qmcell* p = g.prevn.c;
   Qmcell* n = g.nextn.c;
   if (p == nullptr || n == nullptr) return 1;
-  int k2 = -1, k1 = -1;
-  for (int j = 0; j < 4 && k2 < 0; ++j)
-    if (!n->boundary(j) && n->side[j] == p) k2 = j;
-  for (int j = 0; j < 4 && k1 < 0; ++j)
-    if (!p->boundary(j) && p->side[j] == n) k1 = j;
+  const int k2 = slotof(n, Qmmember{nullptr, p}), k1 = slotof(p, Qmmember{nullptr, n});
   if (k1 < 0 || k2 < 0) return 1;
   record(g, g.prevn, g.nextn, k1, k2);
   g.prevn = g.nextn;
@@ -149,9 +143,7 @@ hxint addsieib(Dualgen& g) {
   Qmcell* p = g.prevn.c;
   Qmfnode* b = g.nextn.f;
   if (p == nullptr || b == nullptr) return 1;
-  int k1 = -1;
-  for (int j = 0; j < 4 && k1 < 0; ++j)
-    if (p->boundary(j) && p->fside[j] == b) k1 = j;
+  const int k1 = slotof(p, Qmmember{b, nullptr});
   if (k1 < 0) return 1;
   const hxint at = ringpos(g, b);
   if (at < 0 || at >= g.nbnodes) return 1;
