@@ -726,6 +726,25 @@ void mergewith(const char* word, double tol, bool surface) {
     }
     return true;
   };
+  // Where the nodes are numbered once each, in order, the merged number of
+  // a listed node is final once it is given, and the members of one number
+  // that follow each other in a cell are passed over in one step: runs[e]
+  // is a place after e up to which the numbered members of the cell's list
+  // all have the number of the member at e. Without it a cluster of many
+  // coincident nodes is walked member by member for each of its nodes.
+  Spreadarray<I> runs;
+  if (ordered && gridded > 0) runs = Spreadarray<I>(static_cast<std::size_t>(gridded), I{0}, workthreads());
+  auto runend = [&](hxint e, hxint end, hxint nd, hxint km) {
+    auto after = [&](hxint q) { return std::max<hxint>(q + 1, runs[q]); };
+    hxint g = after(e);
+    while (g < end) {
+      const hxint m = s.list[g];
+      if (m >= nd || mergedcol[m] != km) break;
+      g = after(g);
+    }
+    runs[e] = static_cast<I>(g);
+    return g;
+  };
   for (hxint p = 1; p <= parts; ++p) {
     std::fill(joined.begin(), joined.end(), 0);
     const hxint gp = group[p];
@@ -793,13 +812,16 @@ void mergewith(const char* word, double tol, bool surface) {
               // closer than the tolerance) is considered once: the test of
               // a number gives what it gave at its first member.
               hxint last = 0;
-              for (hxint e = s.start[cc]; e < s.start[cc + 1]; ++e) {
+              const hxint end = s.start[cc + 1];
+              for (hxint e = s.start[cc]; e < end;) {
                 const hxint m = s.list[e];
                 if (m >= nd) break;
                 const hxint km = mergedcol[m];
-                if (km == last) continue;
-                last = km;
-                consider(m);
+                if (km != last) {
+                  last = km;
+                  consider(m);
+                }
+                e = runs.size() == 0 ? e + 1 : runend(e, end, nd, km);
               }
             }
       }
