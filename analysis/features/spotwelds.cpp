@@ -135,8 +135,11 @@ void spwdprops(hxint n) {
       double v = 0.0;
       hxint iv = 0;
       if (readreal(o.prompt, v, iv) != Status::ok) return cleardef(n);
-      if (o.at == Spwdw::nf) wasetint(wa::spotweldarr, defword(n, o.at), iv);
-      else wasetreal(wa::spotweldarr, defword(n, o.at), v);
+      if (o.at == Spwdw::nf) {
+        // A count of the deck's integer field of 8 columns.
+        if (!fitseight(iv)) return cleardef(n);
+        wasetint(wa::spotweldarr, defword(n, o.at), iv);
+      } else wasetreal(wa::spotweldarr, defword(n, o.at), v);
       taken = true;
     }
     if (taken) continue;
