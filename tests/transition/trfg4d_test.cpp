@@ -21,6 +21,7 @@
 #include "part/meshcounts.h"
 #include "tests/support/meshfixture.h"
 #include "tests/support/session.h"
+#include "tests/support/trfg4layer.h"
 #include "tests/support/trgrid.h"
 #include "transition/facegen/trfg4d.h"
 #include "transition/facegen/trfg4dtab.h"
@@ -177,202 +178,20 @@ TEST(Trfg4dtab, TheFaceOrdersOfEachSideByOrientationCode) {
 // ---------------------------------------------------------------------
 // Whole faces.
 
-// A face of constant k: fine point (a, b) at ((a - 1) / 2, (b - 1) / 2, h)
-// with index coordinates (a, b, 3), coarse point (c, d) at (c - 1, d - 1, 0)
-// with (2c - 1, 2d - 1, 1); the fine side at height h (negative: below).
+// The 2 by 2 transition's face and layer, and the structural check.
+using Layer = hxtest::Tr4layer;
+using Check = hxtest::Tr4check;
 hx::Trfg4dsets face(hxint nc1, hxint nc2, double h, hxint& nodes) {
-  hx::Trfg4dsets s;
-  const hxint nf1 = 2 * (nc1 - 1) + 1, nf2 = 2 * (nc2 - 1) + 1;
-  hx::trfg4dsize(s, nf1, nf2);
-  hx::Trsource& F = s.of(1);
-  hx::Trsource& K = s.of(2);
-  for (hxint b = 1; b <= nf2; ++b)
-    for (hxint a = 1; a <= nf1; ++a) {
-      const std::size_t q = F.at(a, b);
-      F.node[q] = ++nodes;
-      const double v[6] = {double(a - 1) / 2, double(b - 1) / 2, h, double(a), double(b), 3.0};
-      for (int k = 0; k < 6; ++k) F.val[k][q] = v[k];
-    }
-  for (hxint d = 1; d <= nc2; ++d)
-    for (hxint c = 1; c <= nc1; ++c) {
-      const std::size_t q = K.at(c, d);
-      K.node[q] = ++nodes;
-      const double v[6] = {double(c - 1), double(d - 1), 0.0, double(2 * c - 1), double(2 * d - 1), 1.0};
-      for (int k = 0; k < 6; ++k) K.val[k][q] = v[k];
-    }
-  return s;
+  return hxtest::tr4face(hx::trfg4dkind, nc1, nc2, h, nodes);
 }
-
 hx::Trfg4dargs whole(hxint nc1, hxint nc2, hxint orient, hxint elmode = 1) {
-  hx::Trfg4dargs a;
-  a.nc1 = nc1;
-  a.nc2 = nc2;
-  a.nf1 = a.ri2 = a.fi2 = 2 * (nc1 - 1) + 1;
-  a.nf2 = a.rj2 = a.fj2 = 2 * (nc2 - 1) + 1;
-  for (int s = 0; s < 6; ++s)
-    for (int w = 0; w < 6; ++w) a.sides[s][w] = 100 * (s + 1) + w;
-  a.orient = orient;
-  a.trnum = 3;
-  a.elmode = elmode;
-  return a;
+  return hxtest::tr4whole(hx::trfg4dkind, nc1, nc2, orient, elmode);
 }
-
-// The element layer, recorded: nodes numbered on from 10000 with their
-// points, face records as written and bricks with their flags.
-struct Layer {
-  hxint next = 10000, created = 0;
-  std::map<hxint, std::array<double, 3>> at;
-  std::vector<std::array<hxint, 29>> bricks;
-  std::vector<std::array<hxint, 6>> flags;
-  std::vector<std::array<std::int64_t, 44>> faces;
-  hx::Trfgservices svc;
-  explicit Layer(const hx::Trfg4dsets& s) {
-    for (int c : {1, 2}) {
-      const hx::Trsource& p = s.s[c - 1];
-      for (std::size_t q = 0; q < p.node.size(); ++q)
-        if (p.node[q] > 0) at[p.node[q]] = {p.val[0][q], p.val[1][q], p.val[2][q]};
-    }
-    svc.newnode = [this](hxint& w, hxint& c, double& x, double& y, double& z, const double*) {
-      w = next++;
-      c = 1;
-      ++created;
-      at[w] = {x, y, z};
-    };
-    svc.wrface9 = [this](const hxint box[6], const hx::Trface9& f, const hx::Trcelltab& cell, hxint code) {
-      std::array<std::int64_t, 44> rec;
-      if (!hx::trface2rec(box, f, 1, code, cell, rec.data())) return false;
-      faces.push_back(rec);
-      return true;
-    };
-    svc.wrbrick20 = [this](hxint rec[29], const hxint f[6]) {
-      std::array<hxint, 29> b;
-      std::copy(rec, rec + 29, b.begin());
-      bricks.push_back(b);
-      flags.push_back({f[0], f[1], f[2], f[3], f[4], f[5]});
-    };
-  }
-  std::array<double, 3> point(hxint n) const { return at.at(n); }
+struct Face : hxtest::Tr4face {
+  Face(hxint nc1, hxint nc2, double h = 1.0) : hxtest::Tr4face(hx::trfg4dkind, hx::trfg4d, nc1, nc2, h) {}
 };
-
-// A face of nc1 by nc2 coarse points and its recorded element layer.
-struct Face {
-  hxint nodes = 0;
-  hx::Trfg4dsets s;
-  Layer l;
-  hx::Trfg4dcounts n;
-  Face(hxint nc1, hxint nc2, double h = 1.0) : s(face(nc1, nc2, h, nodes)), l(s) {}
-  Trstatus run(const hx::Trfg4dargs& a) { return hx::trfg4d(s, a, l.svc, n); }
-  // The run with the terminal output captured into out.
-  Trstatus run(const hx::Trfg4dargs& a, std::string& out) {
-    hxtest::Session x;
-    Trstatus got = Trstatus::done;
-    x.run("", [&] { got = run(a); });
-    out = x.out;
-    return got;
-  }
-};
-
-// The 20-node brick's shape functions at (r, s, t) in [-1, 1]^3.
-constexpr int nat[20][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, 1}, {1, -1, 1}, {1, 1, 1},
-                            {-1, 1, 1},   {0, -1, -1}, {1, 0, -1}, {0, 1, -1},  {-1, 0, -1}, {0, -1, 1}, {1, 0, 1},
-                            {0, 1, 1},    {-1, 0, 1},  {-1, -1, 0}, {1, -1, 0}, {1, 1, 0},  {-1, 1, 0}};
-std::array<double, 3> map20(const Layer& l, const std::array<hxint, 29>& b, double r, double s, double t) {
-  std::array<double, 3> x{};
-  for (int n = 0; n < 20; ++n) {
-    const double a = nat[n][0], c = nat[n][1], d = nat[n][2];
-    double N;
-    if (n < 8) N = (1 + a * r) * (1 + c * s) * (1 + d * t) * (a * r + c * s + d * t - 2) / 8;
-    else if (a == 0) N = (1 - r * r) * (1 + c * s) * (1 + d * t) / 4;
-    else if (c == 0) N = (1 + a * r) * (1 - s * s) * (1 + d * t) / 4;
-    else N = (1 + a * r) * (1 + c * s) * (1 - t * t) / 4;
-    const auto p = l.point(b[static_cast<std::size_t>(n)]);
-    for (int k = 0; k < 3; ++k) x[static_cast<std::size_t>(k)] += N * p[static_cast<std::size_t>(k)];
-  }
-  return x;
-}
-double jacobian(const Layer& l, const std::array<hxint, 29>& b, double r, double s, double t) {
-  const double h = 1e-6;
-  double J[3][3];
-  const double at[3] = {r, s, t};
-  for (int d = 0; d < 3; ++d) {
-    double up[3] = {at[0], at[1], at[2]}, dn[3] = {at[0], at[1], at[2]};
-    up[d] += h;
-    dn[d] -= h;
-    const auto a = map20(l, b, up[0], up[1], up[2]), c = map20(l, b, dn[0], dn[1], dn[2]);
-    for (int k = 0; k < 3; ++k) J[k][d] = (a[static_cast<std::size_t>(k)] - c[static_cast<std::size_t>(k)]) / (2 * h);
-  }
-  return J[0][0] * (J[1][1] * J[2][2] - J[1][2] * J[2][1]) - J[0][1] * (J[1][0] * J[2][2] - J[1][2] * J[2][0]) +
-         J[0][2] * (J[1][0] * J[2][1] - J[1][1] * J[2][0]);
-}
-
-// The brick faces by their corners (brick numbering), edge nodes and
-// centre word.
-constexpr int bface[6][9] = {{1, 2, 3, 4, 9, 10, 11, 12, 25},  {5, 6, 7, 8, 13, 14, 15, 16, 26},
-                             {1, 2, 6, 5, 9, 18, 13, 17, 23}, {4, 3, 7, 8, 11, 19, 15, 20, 24},
-                             {1, 4, 8, 5, 12, 20, 16, 17, 21}, {2, 3, 7, 6, 10, 19, 14, 18, 22}};
-
-struct Check {
-  double volume = 0, least = 1e300;
-  int interior = 0, boundary = 0, unmatched = 0, offboundary = 0;
-};
-
-// Every brick's Jacobian at its 27 lattice points and its volume; every
-// face shared by two bricks with the same edge nodes (and centre in 27-node
-// form), or alone on the box [0, X] x [0, Y] x [z0, z1]; the written face
-// records those alone, each node with its own point.
 Check check(const Layer& l, double X, double Y, double z0, double z1, bool centres) {
-  Check c;
-  const double g[3] = {-std::sqrt(0.6), 0.0, std::sqrt(0.6)}, w[3] = {5.0 / 9, 8.0 / 9, 5.0 / 9};
-  std::map<std::set<hxint>, std::vector<std::set<hxint>>> faces;
-  for (const auto& b : l.bricks) {
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j)
-        for (int k = 0; k < 3; ++k) {
-          const double J = jacobian(l, b, g[i], g[j], g[k]);
-          c.volume += w[i] * w[j] * w[k] * J;
-          c.least = std::min({c.least, J, jacobian(l, b, i - 1.0, j - 1.0, k - 1.0)});
-        }
-    for (const auto& f : bface) {
-      std::set<hxint> corners, all;
-      for (int m = 0; m < 4; ++m) corners.insert(b[static_cast<std::size_t>(f[m] - 1)]);
-      for (int m = 0; m < (centres ? 9 : 8); ++m) all.insert(b[static_cast<std::size_t>(f[m] + (m == 8 ? 2 : 0) - 1)]);
-      faces[corners].push_back(all);
-    }
-  }
-  auto onbox = [&](const std::set<hxint>& corners) {
-    const double lim[3][2] = {{0, X}, {0, Y}, {z0, z1}};
-    for (int d = 0; d < 3; ++d)
-      for (const double v : lim[d]) {
-        bool all = true;
-        for (const hxint n : corners) all = all && std::abs(l.point(n)[static_cast<std::size_t>(d)] - v) < 1e-9;
-        if (all) return true;
-      }
-    return false;
-  };
-  std::set<std::set<hxint>> alone;
-  for (const auto& [corners, list] : faces) {
-    if (list.size() == 2) {
-      ++c.interior;
-      if (list[0] != list[1]) ++c.unmatched;
-    } else if (list.size() == 1) {
-      ++c.boundary;
-      alone.insert(corners);
-      if (!onbox(corners)) ++c.offboundary;
-    } else {
-      ++c.unmatched;
-    }
-  }
-  for (const auto& r : l.faces) {
-    std::set<hxint> corners(r.begin() + 6, r.begin() + 10);
-    EXPECT_TRUE(alone.count(corners)) << "a written face inside the layer";
-    for (int k = 0; k < 9; ++k) {
-      if (r[static_cast<std::size_t>(6 + k)] == 0) continue;
-      const auto p = l.point(r[static_cast<std::size_t>(6 + k)]);
-      for (int d = 0; d < 3; ++d)
-        EXPECT_EQ(std::bit_cast<double>(r[static_cast<std::size_t>(15 + 3 * k + d)]), p[static_cast<std::size_t>(d)]);
-    }
-  }
-  return c;
+  return hxtest::tr4check(l, X, Y, z0, z1, centres);
 }
 
 TEST(Trfg4d, AWholeFaceTakes28BricksACellFillingTheLayer) {

@@ -1,7 +1,8 @@
-// The template of the quadratic 2 by 2 face transition: see trfg4dtab.h.
+// The templates of the fourth group's quadratic face transitions: see
+// trfg4dtab.h.
 #include "transition/facegen/trfg4dtab.h"
 
-#include "transition/patterns/trpattern.h"
+#include <vector>
 
 namespace hx {
 
@@ -32,43 +33,89 @@ int above(int c) { return c <= 4 ? c + 4 : c; }
 
 }  // namespace
 
-const std::array<Tr4brick, 28> tr4bricks = {{
-    {false, 3, {S::fine, S::first1, S::first2}, false},  // 1
-    {false, 3, {S::fine, S::last1, S::first2}, false},
-    {false, 3, {S::fine, S::last1, S::last2}, false},
-    {false, 3, {S::fine, S::first1, S::last2}, false},
-    {false, 1, {S::first1}, false},  // 5
-    {false, 1, {S::first1}, false},
-    {false, 1, {S::last1}, false},
-    {false, 1, {S::last1}, false},
-    {false, 2, {S::fine, S::first2}, false},
-    {false, 2, {S::fine, S::first2}, false},  // 10
-    {false, 2, {S::fine, S::last1}, false},
-    {false, 2, {S::fine, S::last1}, false},
-    {true, 2, {S::fine, S::last2}, false},
-    {true, 2, {S::fine, S::last2}, false},
-    {false, 2, {S::fine, S::first1}, false},  // 15
-    {false, 2, {S::fine, S::first1}, false},
-    {false, 2, {S::coarse, S::first2}, true},
-    {false, 2, {S::coarse, S::last2}, true},
-    {false, 2, {S::coarse, S::first2}, true},
-    {false, 2, {S::coarse, S::last2}, true},  // 20
-    {false, 1, {S::fine}, false},
-    {false, 1, {S::fine}, false},
-    {false, 1, {S::fine}, false},
-    {false, 1, {S::fine}, false},
-    {false, 0, {}, false},  // 25
-    {false, 0, {}, false},
-    {false, 0, {}, false},
-    {false, 0, {}, false},
-}};
+hxint tr4fineindex(Trgen g, int code, hxint idx, int dir) {
+  const Trmult& m = trmult(g);
+  const hxint w = dir == 1 ? m.a[0] : m.b[0];
+  const hxint cw = w == 8 ? 4 : 2, k = w == 8 ? 5 : 3;
+  const bool lower = code == 4 || code == 6, upper = code == 3 || code == 7;
+  if (code == 2 || (lower && dir == 2)) return (w / cw) * (idx - 1) + 1;
+  if ((lower && dir == 1) || (upper && dir == 2)) {
+    const hxint c = (idx - 1) / k + 1;
+    return w * c - (w - 1) + (idx - k * c + k + 1);
+  }
+  return idx;
+}
 
-const std::array<int, 20>& tr4nodeorder(bool mirrored) {
+namespace {
+
+// The brick faces that may lie on each side, in Tr4side order.
+constexpr int sidecorners[6][4] = {{1, 2, 3, 4}, {5, 6, 7, 8}, {1, 4, 8, 5},
+                                   {2, 3, 7, 6}, {1, 2, 6, 5}, {4, 3, 7, 8}};
+// The order the faces of a brick are written in.
+constexpr S writeorder[6] = {S::fine, S::coarse, S::first1, S::last1, S::first2, S::last2};
+
+Tr4make makeorder(Trgen g, int e) {
+  if (g == Trgen::g4d && (e == 13 || e == 14)) return Tr4make::image;
+  if (g == Trgen::g4a && e == 7) return Tr4make::seventhfirst;
+  return Tr4make::plain;
+}
+
+std::vector<Tr4brick> derive(Trgen g) {
+  const Trmult& m = trmult(g);
+  const auto n = static_cast<int>(trpatterns(g).size());
+  std::vector<Tr4brick> out;
+  for (int e = 1; e <= n; ++e) {
+    Trpatrec rec;
+    trpatsetup(g, e, rec, 1, 1, 1);
+    Tr4brick b{makeorder(g, e), 0, {}, false};
+    for (const S side : writeorder) {
+      bool on = true;
+      for (const int c : sidecorners[static_cast<int>(side)]) {
+        const hxint code = rec.code[c - 1];
+        const hxint u = tr4fineindex(g, static_cast<int>(code), rec.i[c - 1], 1) - 1;
+        const hxint v = tr4fineindex(g, static_cast<int>(code), rec.j[c - 1], 2) - 1;
+        switch (side) {
+          case S::fine: on = on && code == 1; break;
+          case S::coarse: on = on && code == 2; break;
+          case S::first1: on = on && u == 0; break;
+          case S::last1: on = on && u == m.a[0]; break;
+          case S::first2: on = on && v == 0; break;
+          case S::last2: on = on && v == m.b[0]; break;
+        }
+      }
+      if (!on) continue;
+      if (side == S::coarse) b.adjusted = true;
+      if (b.nfaces < 3) b.faces[b.nfaces++] = side;
+    }
+    out.push_back(b);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::span<const Tr4brick> tr4template(Trgen g) {
+  static const std::array<std::vector<Tr4brick>, 8> all = [] {
+    std::array<std::vector<Tr4brick>, 8> t;
+    for (const Trgen g : trgens) t[static_cast<std::size_t>(g)] = derive(g);
+    return t;
+  }();
+  return all[static_cast<std::size_t>(g)];
+}
+
+const std::array<int, 20>& tr4nodeorder(Tr4make make) {
   static constexpr std::array<int, 20> plain = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
                                                 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
   static constexpr std::array<int, 20> image = {4,  3,  2,  1,  8,  7,  6,  5,  11, 10,
                                                 9,  12, 15, 14, 13, 16, 20, 19, 18, 17};
-  return mirrored ? image : plain;
+  static constexpr std::array<int, 20> seventh = {7,  1,  2,  3,  4,  5,  6,  8,  9,  10,
+                                                  11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+  switch (make) {
+    case Tr4make::image: return image;
+    case Tr4make::seventhfirst: return seventh;
+    case Tr4make::plain: break;
+  }
+  return plain;
 }
 
 Tr4order tr4faceorder(Tr4side s, hxint orient) {

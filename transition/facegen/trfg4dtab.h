@@ -1,16 +1,19 @@
-// The template of the quadratic 2 by 2 face transition beyond its points
-// (which its pattern table gives): per brick of a cell the order its nodes
-// are made in and the faces it may write on the transition layer's
-// boundary; per side of the layer the brick face it is and its node order
-// for each orientation code.
+// The templates of the fourth group's quadratic face transitions beyond
+// their points (which the pattern tables give): per brick of a cell the
+// order its nodes are made in and the faces it may write on the transition
+// layer's boundary, found from its corners' places in the cell; per side of
+// the layer the brick face it is and its node order for each orientation
+// code.
 //
 // Slots are those of a brick's point list: 1-20 the 20-node brick, 23-28
 // the face centres of 1-4-8-5, 2-3-7-6, 1-2-6-5, 3-4-8-7, 1-2-3-4, 5-6-7-8.
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "core/types.h"
+#include "transition/patterns/trpattern.h"
 
 namespace hx {
 
@@ -19,18 +22,27 @@ namespace hx {
 // (p = 0, p = 8), the first and last along direction 2 (q = 0, q = 8).
 enum class Tr4side : int { coarse, fine, first1, last1, first2, last2 };
 
+// The order a brick makes its nodes 1-20 in: point order, as those of its
+// image across the cell's middle along direction 2 (corners 4 3 2 1 8 7 6
+// 5), or corner 7 first and then the others in point order.
+enum class Tr4make : int { plain, image, seventhfirst };
+
 struct Tr4brick {
-  bool mirrored;  // nodes 1-20 made as those of its image in q = 4
+  Tr4make make;
   int nfaces;
-  Tr4side faces[3];
-  bool adjusted;  // its side faces carry the record fitted to their corners
+  Tr4side faces[3];  // in the order fine, coarse, first1, last1, first2, last2
+  bool adjusted;     // on the coarse face: its side faces carry the record fitted to their corners
 };
 
-// The 28 bricks of a cell, in build order.
-extern const std::array<Tr4brick, 28> tr4bricks;
+// The fine index, along face direction dir (1 or 2), of the position idx
+// of source code along that direction in generator g's lattices.
+hxint tr4fineindex(Trgen g, int code, hxint idx, int dir);
+
+// The bricks of a cell of fourth-group generator g, in build order.
+std::span<const Tr4brick> tr4template(Trgen g);
 
 // The order in which a brick makes its nodes 1-20.
-const std::array<int, 20>& tr4nodeorder(bool mirrored);
+const std::array<int, 20>& tr4nodeorder(Tr4make make);
 
 // A face written: four corner slots around it, the four edge slots (the
 // k-th between corners k and k + 1), the centre slot.

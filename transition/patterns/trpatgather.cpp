@@ -27,17 +27,23 @@ void Trsource::resize(hxint rows, hxint cols) {
   for (auto& v : val) v.assign(size, 0.0);
 }
 
-void trsizesources(Trsources& src, Trgen g, hxint P, hxint Q) {
+void trsourceshape(Trgen g, int code, hxint P, hxint Q, hxint& rows, hxint& cols) {
   const Trmult& mu = trmult(g);
+  // A source and its mid source share one lattice.
+  const int pair[8] = {0, 5, 2, 7, 6, 1, 4, 3};
+  rows = 0;
+  cols = 0;
+  for (const int c : {code, pair[code]}) {
+    const auto r = trpatrange(g, c);
+    rows = std::max<hxint>(rows, mu.a[c - 1] * P + r[1]);
+    cols = std::max<hxint>(cols, mu.b[c - 1] * Q + r[3]);
+  }
+}
+
+void trsizesources(Trsources& src, Trgen g, hxint P, hxint Q) {
   for (int c = 1; c <= 7; ++c) {
-    // A source and its mid source share one lattice.
-    const int pair[8] = {0, 5, 2, 7, 6, 1, 4, 3};
     hxint rows = 0, cols = 0;
-    for (const int code : {c, pair[c]}) {
-      const auto r = trpatrange(g, code);
-      rows = std::max<hxint>(rows, mu.a[code - 1] * P + r[1]);
-      cols = std::max<hxint>(cols, mu.b[code - 1] * Q + r[3]);
-    }
+    trsourceshape(g, c, P, Q, rows, cols);
     src.of(c).resize(rows, cols);
   }
 }

@@ -45,6 +45,8 @@ struct Trcellpts {
 // its patterns name in any cell lies inside them (codes 1 and 5, 3 and 7,
 // 4 and 6 alike).
 void trsizesources(Trsources& src, Trgen g, hxint P, hxint Q);
+// The extents of source code (1-7) that trsizesources gives.
+void trsourceshape(Trgen g, int code, hxint P, hxint Q, hxint& rows, hxint& cols);
 // True when every point of record entries first..last lies inside its source.
 [[nodiscard]] bool trrecinside(const Trsources& src, const Trpatrec& rec, hxint first, hxint last);
 

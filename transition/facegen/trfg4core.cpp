@@ -1,0 +1,310 @@
+// The fourth group's quadratic face transitions over a region: see
+// trfg4core.h.
+#include "transition/facegen/trfg4core.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/keystore.h"
+#include "input/message.h"
+#include "transition/facegen/trfg4dtab.h"
+#include "transition/facegen/trpts26.h"
+#include "transition/patterns/trpattern.h"
+
+namespace hx {
+
+namespace {
+
+// The second key of the kept sets: the fourth group's, apart from the
+// first group's windows.
+constexpr hxint keyfamily = 4;
+// The face flag a cell face number sets (face mask order).
+constexpr int faceslot[6] = {1, 3, 6, 4, 5, 2};
+
+void internal(const std::string& what, hxint trnum) {
+  putmsgtext(" internal error - face transition " + std::to_string(trnum) + ": " + what);
+}
+
+// The fine steps of a cell along a direction of ratio r, and of its coarse
+// lattice.
+hxint finewidth(int r) { return r == 2 ? 8 : 6; }
+hxint coarsewidth(int r) { return r == 2 ? 4 : 2; }
+
+// The first and last cell of fine indices lo .. hi along a direction of
+// ratio r: a cell the range starts or ends in is taken.
+hxint firstcell(hxint lo, int r) { return (lo - 1) / finewidth(r) + 1; }
+hxint lastcell(hxint hi, int r) { return (hi + finewidth(r) - 3) / finewidth(r); }
+
+bool sized(const Trfg4kind& k, const Trfg4sets& s, hxint nf1, hxint nf2) {
+  for (int c = 1; c <= 7; ++c) {
+    const Trsource& q = s.s[c - 1];
+    hxint n = 0, m = 0;
+    trsourceshape(k.gen, c, trfg4cells(nf1, k.r1), trfg4cells(nf2, k.r2), n, m);
+    const auto size = static_cast<std::size_t>(n * m);
+    if (q.n != n || q.m != m || q.node.size() != size || q.made.size() != size) return false;
+    for (const auto& v : q.val)
+      if (v.size() != size) return false;
+  }
+  return true;
+}
+
+// The 28 kept blocks: the node words of codes 1-7, then their x, their y
+// and their z, under (28 T - 27 + m, keyfamily). A call takes them only
+// when every block holds its set's count.
+bool takekept(Trfg4sets& s, hxint trnum) {
+  for (int m = 0; m < 28; ++m)
+    if (keycount(28 * trnum - 27 + m, keyfamily) != static_cast<hxint>(s.s[m % 7].node.size())) return false;
+  std::vector<hxint> words;
+  for (int m = 0; m < 28; ++m) {
+    Trsource& q = s.s[m % 7];
+    const auto n = static_cast<hxint>(q.node.size());
+    hxint st = 1;
+    if (m < 7) {
+      keyfetch(28 * trnum - 27 + m, keyfamily, n, q.node.data(), st);
+      continue;
+    }
+    words.resize(q.node.size());
+    keyfetch(28 * trnum - 27 + m, keyfamily, n, words.data(), st);
+    std::vector<double>& v = q.val[m / 7 - 1];
+    std::transform(words.begin(), words.end(), v.begin(), [](hxint w) { return std::bit_cast<double>(w); });
+  }
+  return true;
+}
+
+void keep(const Trfg4sets& s, hxint trnum) {
+  std::vector<hxint> words;
+  for (int m = 0; m < 28; ++m) {
+    const Trsource& q = s.s[m % 7];
+    const auto n = static_cast<hxint>(q.node.size());
+    if (m < 7) {
+      keyreplace(28 * trnum - 27 + m, keyfamily, n, q.node.data());
+      continue;
+    }
+    const std::vector<double>& v = q.val[m / 7 - 1];
+    words.resize(v.size());
+    std::transform(v.begin(), v.end(), words.begin(), [](double d) { return std::bit_cast<hxint>(d); });
+    keyreplace(28 * trnum - 27 + m, keyfamily, n, words.data());
+  }
+}
+
+// One call over the region: the sets, what it is asked and what it writes
+// through.
+struct Walk {
+  const Trfg4kind& k;
+  Trfg4sets& s;
+  const Trfg4args& a;
+  const Trfgservices& svc;
+  Trfg4counts& n;
+  Trwinbox box;
+  hxint first1 = 1, last1 = 1, first2 = 1, last2 = 1;
+  hxint nanskips = 0;
+  Trcellpts pts;
+
+  bool real(hxint code, hxint i, hxint j) const {
+    return tr4fineindex(k.gen, static_cast<int>(code), i, 1) <= a.nf1 &&
+           tr4fineindex(k.gen, static_cast<int>(code), j, 2) <= a.nf2;
+  }
+
+  // A node for the point at (i, j) of source code unless it has one.
+  void make(hxint code, hxint i, hxint j) const {
+    Trsource& q = s.of(code);
+    const std::size_t at = q.at(i, j);
+    if (q.node[at] > 0) return;
+    const double f[3] = {q.val[3][at], q.val[4][at], q.val[5][at]};
+    svc.newnode(q.node[at], q.made[at], q.val[0][at], q.val[1][at], q.val[2][at], f);
+  }
+
+  bool faceon(Tr4side side, hxint ci, hxint cj) const {
+    switch (side) {
+      case Tr4side::coarse: return a.sides[0][0] != 0;
+      case Tr4side::fine: return a.sides[1][0] != 0;
+      case Tr4side::first1: return ci == first1;
+      case Tr4side::last1: return ci == last1;
+      case Tr4side::first2: return cj == first2;
+      case Tr4side::last2: return cj == last2;
+    }
+    return false;
+  }
+
+  void brick(int e, const Tr4brick& b, hxint ci, hxint cj) {
+    Trpatrec rec;
+    trpatsetup(k.gen, e, rec, ci, cj, a.elmode == 3 ? 3 : 1);
+    // A brick past the face's last half cell has no place on it.
+    if (k.halves)
+      for (int m = 0; m < 8; ++m)
+        if (!real(rec.code[m], rec.i[m], rec.j[m])) return;
+    double r[3] = {};
+    for (int m = 0; m < 8; ++m) {
+      const Trsource& q = s.of(rec.code[m]);
+      const std::size_t at = q.at(rec.i[m], rec.j[m]);
+      for (int d = 0; d < 3; ++d) r[d] += 0.125 * q.val[3 + d][at];
+    }
+    if (std::isnan(r[0]) || std::isnan(r[1]) || std::isnan(r[2])) {
+      ++nanskips;
+      return;
+    }
+    if (!box.inside(r)) return;
+    for (const int m : tr4nodeorder(b.make)) make(rec.code[m - 1], rec.i[m - 1], rec.j[m - 1]);
+    trpointidx(s, 1, 20, rec, pts);
+    hxint mat = a.mat;
+    if (svc.remap) svc.remap(pts.val[0], pts.val[1], pts.val[2], mat);
+    pts.node[20] = mat;
+    pts.node[21] = 255;
+    if (a.elmode == 3) {
+      trgetpoint6(s, rec, pts);
+      for (int m = 21; m <= 26; ++m) make(rec.code[m - 1], rec.i[m - 1], rec.j[m - 1]);
+      trpointidx(s, 21, 26, rec, pts);
+      double c[6];
+      for (int v = 0; v < 6; ++v) c[v] = trpts26(s, static_cast<Trval>(v), rec);
+      // The centre's node in the mid set of its top face's centre.
+      Trsource& q = s.of(trmidsource(static_cast<int>(rec.code[25])));
+      const std::size_t at = q.at(rec.i[25], rec.j[25]);
+      if (q.node[at] <= 0) {
+        hxint scratch = 0;
+        const double f[3] = {c[3], c[4], c[5]};
+        svc.newnode(q.node[at], scratch, c[0], c[1], c[2], f);
+      }
+      pts.node[28] = q.node[at];
+    }
+    Trpointlist in, out;
+    std::copy(std::begin(pts.node), std::end(pts.node), in.begin());
+    Trcelltab cell;
+    if (!trcellperm(a.lattice, in, out, a.orient, cell)) return;
+    hxint flags[6] = {};
+    for (int f = 0; f < b.nfaces; ++f) {
+      const Tr4side side = b.faces[f];
+      if (!faceon(side, ci, cj)) continue;
+      const Tr4order o = tr4faceorder(side, a.orient);
+      hxint q[4], corners[8], face = 0;
+      for (int m = 0; m < 4; ++m) q[m] = pts.node[o.corner[m] - 1];
+      std::copy(out.begin(), out.begin() + 8, corners);
+      trfaceorient(corners, q, face);
+      if (face < 1 || face > 6) {
+        internal("brick " + std::to_string(e) + " has a boundary face that is no face of its cell", a.trnum);
+        continue;
+      }
+      hxint fb[6];
+      std::copy(a.sides[static_cast<int>(side)], a.sides[static_cast<int>(side)] + 6, fb);
+      if (b.adjusted && side != Tr4side::coarse && side != Tr4side::fine)
+        for (int d = 0; d < 3; ++d) {
+          if (fb[d] != fb[d + 3]) continue;
+          double lo = pts.val[3 + d][o.corner[0] - 1], hi = lo;
+          for (int m = 1; m < 4; ++m) {
+            lo = std::min(lo, pts.val[3 + d][o.corner[m] - 1]);
+            hi = std::max(hi, pts.val[3 + d][o.corner[m] - 1]);
+          }
+          fb[d] = static_cast<hxint>(std::trunc(lo));
+          fb[d + 3] = static_cast<hxint>(std::trunc(hi));
+        }
+      Trface9 f9;
+      const int slots[9] = {o.corner[0], o.corner[1], o.corner[2], o.corner[3], o.edge[0],
+                            o.edge[1],   o.edge[2],   o.edge[3],   o.centre};
+      for (int m = 0; m < 9; ++m) {
+        f9.nodes[m] = pts.node[slots[m] - 1];
+        for (int d = 0; d < 3; ++d) f9.pts[m][d] = pts.val[d][slots[m] - 1];
+      }
+      if (!svc.wrface9(fb, f9, cell, face)) continue;
+      ++n.faces;
+      flags[faceslot[face - 1] - 1] = 1;
+    }
+    hxint words[29];
+    std::copy(out.begin(), out.end(), words);
+    svc.wrbrick20(words, flags);
+    ++n.bricks;
+  }
+};
+
+}  // namespace
+
+hxint trfg4cells(hxint nf, int r) { return nf < 1 ? 0 : lastcell(nf, r); }
+
+void trfg4size(const Trfg4kind& k, Trfg4sets& s, hxint nf1, hxint nf2) {
+  trsizesources(s, k.gen, trfg4cells(nf1, k.r1), trfg4cells(nf2, k.r2));
+}
+
+Trstatus trfg4run(const Trfg4kind& k, Trfg4sets& s, const Trfg4args& a, const Trfgservices& svc, Trfg4counts& n) {
+  const Trstatus ratio = k.ratio(a.nf1, a.nf2, a.nc1, a.nc2, a.trnum);
+  if (ratio != Trstatus::done) return ratio;
+  if (a.orient < 1 || a.orient > 6) {
+    internal("orientation code " + std::to_string(a.orient) + " out of range", a.trnum);
+    return Trstatus::wrongratio;
+  }
+  if (a.trnum < 1) {
+    internal("no transition number", a.trnum);
+    return Trstatus::wrongratio;
+  }
+  if (!sized(k, s, a.nf1, a.nf2)) {
+    internal("point sets of the wrong size", a.trnum);
+    return Trstatus::wrongratio;
+  }
+  if (a.ri1 < 1 || a.ri1 >= a.ri2 || a.ri2 > a.nf1 || a.rj1 < 1 || a.rj1 >= a.rj2 || a.rj2 > a.nf2) {
+    internal("region outside the face", a.trnum);
+    return Trstatus::wrongratio;
+  }
+  if (a.fi1 < 1 || a.fi1 > a.fi2 || a.fi2 > a.nf1 || a.fj1 < 1 || a.fj1 > a.fj2 || a.fj2 > a.nf2) {
+    internal("face bounds outside the face", a.trnum);
+    return Trstatus::wrongratio;
+  }
+  {
+    Trpointlist in{}, out;
+    Trcelltab cell;
+    if (!trcellperm(a.lattice, in, out, a.orient, cell)) return Trstatus::wrongratio;
+  }
+  Walk w{k, s, a, svc, n, {}, 0, 0, 0, 0, 0, {}};
+  const Trsource& F = s.of(1);
+  double c[3][3];
+  const hxint corner[3][2] = {{a.ri1, a.rj1}, {a.ri2, a.rj1}, {a.ri1, a.rj2}};
+  for (int q = 0; q < 3; ++q)
+    for (int d = 0; d < 3; ++d) c[q][d] = F.val[3 + d][F.at(corner[q][0], corner[q][1])];
+  if (!trwindowbox(c[0], c[1], c[2], a.trnum, w.box)) return Trstatus::wrongratio;
+  if (!takekept(s, a.trnum))
+    for (int code = 3; code <= 7; ++code) std::fill(s.of(code).node.begin(), s.of(code).node.end(), 0);
+  const Trblendrange r1 = trblendrange(k.r1, a.ri1, a.ri2), r2 = trblendrange(k.r2, a.rj1, a.rj2);
+  for (int v = 0; v < 6; ++v) {
+    auto grid = [&](int code) {
+      Trsource& q = s.of(code);
+      return Trgrid{q.val[v], q.n, q.m};
+    };
+    const Trblendsets b{grid(1), grid(2), grid(3), grid(4), grid(5), grid(6), grid(7)};
+    if (!k.blend(b, r1, r2, a.t, (1 + a.t) / 2, v < 3 ? 0 : 1)) {
+      internal("blend range outside its sets", a.trnum);
+      return Trstatus::wrongratio;
+    }
+  }
+  const hxint c1 = firstcell(a.ri1, k.r1), c2 = lastcell(a.ri2, k.r1);
+  const hxint d1 = firstcell(a.rj1, k.r2), d2 = lastcell(a.rj2, k.r2);
+  // A mid-edge point from a coarse corner to a fine one that has no node
+  // yet lies half way between them.
+  Trsource& mf = s.of(5);
+  const Trsource& K = s.of(2);
+  const hxint w1 = finewidth(k.r1), w2 = finewidth(k.r2), k1 = coarsewidth(k.r1), k2 = coarsewidth(k.r2);
+  for (hxint cj = d1; cj <= d2; ++cj)
+    for (hxint ci = c1; ci <= c2; ++ci)
+      for (const int p : {0, 1})
+        for (const int q : {0, 1}) {
+          const hxint i = w1 * ci - (w1 - 1) + p * w1, j = w2 * cj - (w2 - 1) + q * w2;
+          if (i > a.nf1 || j > a.nf2) continue;
+          const std::size_t at = mf.at(i, j), f = F.at(i, j);
+          const std::size_t kk = K.at(k1 * ci - (k1 - 1) + p * k1, k2 * cj - (k2 - 1) + q * k2);
+          if (mf.node[at] > 0) continue;
+          for (int d = 0; d < 3; ++d) mf.val[d][at] = (F.val[d][f] + K.val[d][kk]) / 2;
+        }
+  w.first1 = firstcell(a.fi1, k.r1);
+  w.last1 = lastcell(a.fi2, k.r1);
+  w.first2 = firstcell(a.fj1, k.r2);
+  w.last2 = lastcell(a.fj2, k.r2);
+  const std::span<const Tr4brick> bricks = tr4template(k.gen);
+  for (hxint cj = d1; cj <= d2; ++cj)
+    for (hxint ci = c1; ci <= c2; ++ci)
+      for (std::size_t e = 0; e < bricks.size(); ++e) w.brick(static_cast<int>(e + 1), bricks[e], ci, cj);
+  if (w.nanskips > 0)
+    putmsgtext(" warning - transition " + std::to_string(a.trnum) + ": " + std::to_string(w.nanskips) +
+               " bricks skipped, their index centre is not a number");
+  keep(s, a.trnum);
+  return Trstatus::done;
+}
+
+}  // namespace hx
