@@ -31,7 +31,32 @@ Trstatus twofold(hxint nf, hxint nk) {
   return Trstatus::done;
 }
 
+// A direction of ratio r of a quadratic face of whole cells.
+Trstatus quadratic(hxint nf, hxint nk, hxint r) {
+  const Trstatus s = direction(nf, nk, r);
+  if (s == Trstatus::done && (nk - 1) % (r == 2 ? 4 : 2) != 0) return Trstatus::wrongratio;
+  return s;
+}
+
+// Two directions in turn, the second only when the first passes.
+Trstatus both(Trstatus first, hxint nf, hxint nk, hxint r, hxint trnum) {
+  const Trstatus s = first == Trstatus::done ? quadratic(nf, nk, r) : first;
+  return s == Trstatus::done ? s : warned(s, trnum);
+}
+
 }  // namespace
+
+Trstatus trratio4a(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum) {
+  return both(quadratic(nf1, nk1, 3), nf2, nk2, 3, trnum);
+}
+
+Trstatus trratio4b(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum) {
+  return both(quadratic(nf1, nk1, 3), nf2, nk2, 2, trnum);
+}
+
+Trstatus trratio4c(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum) {
+  return both(quadratic(nf2, nk2, 3), nf1, nk1, 2, trnum);
+}
 
 Trstatus trratio1a(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum) {
   Trstatus s = direction(nf1, nk1, 3);

@@ -21,6 +21,13 @@ enum class Trstatus : int { done = 0, inexact = 2, wrongratio = 3 };
 [[nodiscard]] Trstatus trratio1b(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum);
 // The counts of a 2 by 2 face: ratio 2 both ways, odd coarse counts.
 [[nodiscard]] Trstatus trratio1d(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum);
+// The counts of a quadratic face (mid-side points counted) of whole cells:
+// 3 by 3; 3 by 2; 2 by 3 (direction 2 checked first). Along ratio 3 the
+// coarse count is odd, along ratio 2 four times a whole number plus one
+// (pairs of coarse elements); else the wrong ratio.
+[[nodiscard]] Trstatus trratio4a(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum);
+[[nodiscard]] Trstatus trratio4b(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum);
+[[nodiscard]] Trstatus trratio4c(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum);
 
 // The window box: per index i, j, k a half-open range from the value at
 // the window's first corner (closed) towards the far corner (open), either
