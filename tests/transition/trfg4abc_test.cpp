@@ -5,8 +5,9 @@
 // blends on a flat regular face, and on whole faces the bricks they make:
 // positive everywhere, filling the layer, every face shared by two bricks
 // or written on the layer's boundary with its points, no node made twice,
-// in 20- and 27-node form and each orientation code; regions cell by cell
-// sharing their nodes, and the refusals.
+// in 20- and 27-node form and each orientation code; regions in turn and
+// cell by cell sharing their nodes, made nodes keeping their points, side
+// records fitted to whole indices, and the refusals.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -307,6 +308,63 @@ TEST(Trfg4abc, RegionsInTurnAndCellByCellShareTheirNodes) {
     EXPECT_EQ(hxtest::tr4doubled(cells.l), 0);
     // No brick made twice.
     EXPECT_EQ(std::set(cells.l.bricks.begin(), cells.l.bricks.end()).size(), cells.l.bricks.size());
+  }
+  hx::keyclear();
+}
+
+TEST(Trfg4abc, AMadeNodeKeepsItsPlaceInTheNextRegion) {
+  // The element layer moves every node it makes by 0.01 along z (as a
+  // projection onto a surface would); the next region of the transition
+  // keeps the moved points of the nodes on their common side.
+  const Gen& G = gens[0];
+  hx::keyclear();
+  Tr4face f(G.kind, G.run, 5, 3);
+  hxtest::Tr4layer& l = f.l;
+  l.svc.newnode = [&l](hxint& w, hxint& c, double& x, double& y, double& z, const double*) {
+    z += 0.01;
+    w = l.next++;
+    c = 1;
+    ++l.created;
+    l.at[w] = {x, y, z};
+  };
+  hx::Trfg4args a = hxtest::tr4whole(G.kind, 5, 3, 1, 3);
+  a.ri2 = 7;
+  ASSERT_EQ(f.run(a), Trstatus::done);
+  // The second-stage point on the common side u = 1 of cell 1.
+  const std::size_t at = f.s.of(3).at(7, 1);
+  const double moved = f.s.of(3).val[2][at];
+  ASSERT_GT(f.s.of(3).node[at], 0);
+  hxint again = 0;
+  hx::Trfg4sets s = hxtest::tr4face(G.kind, 5, 3, 1.0, again);
+  a.ri1 = 7;
+  a.ri2 = 13;
+  ASSERT_EQ(G.run(s, a, l.svc, f.n), Trstatus::done);
+  EXPECT_EQ(s.of(3).val[2][s.of(3).at(7, 1)], moved);
+  EXPECT_EQ(l.point(s.of(3).node[s.of(3).at(7, 1)])[2], moved);
+  hx::keyclear();
+}
+
+TEST(Trfg4abc, AFittedSideRecordTakesTheWholeIndexItLiesOn) {
+  // Index coordinates a hair below whole numbers: the first side's record,
+  // flat in j, keeps j = 1 also where a coarse brick fits it to its corners.
+  for (const Gen& G : gens) {
+    hx::keyclear();
+    const hxint nc1 = G.kind.r1 == 2 ? 5 : 3, nc2 = G.kind.r2 == 2 ? 5 : 3;
+    Tr4face f(G.kind, G.run, nc1, nc2);
+    for (const int code : {1, 2})
+      for (double& v : f.s.of(code).val[4]) v -= 1e-9;
+    hx::Trfg4args a = hxtest::tr4whole(G.kind, nc1, nc2, 1, 1);
+    const hxint flat[6] = {1, 1, 1, 99, 1, 3};
+    std::copy(flat, flat + 6, a.sides[4]);
+    ASSERT_EQ(f.run(a), Trstatus::done) << G.name;
+    int first = 0;
+    for (const auto& r : f.l.faces) {
+      if (r[3] != 99) continue;
+      ++first;
+      EXPECT_EQ(r[1], 1) << G.name;
+      EXPECT_EQ(r[4], 1) << G.name;
+    }
+    EXPECT_EQ(first, G.kind.r1 == 2 ? 6 : 4) << G.name << ": the bricks at the first side along direction 2";
   }
   hx::keyclear();
 }

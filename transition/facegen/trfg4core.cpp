@@ -90,6 +90,13 @@ void keep(const Trfg4sets& s, hxint trnum) {
   }
 }
 
+// A face record's bound from an index coordinate: the whole number it lies
+// within 1e-6 of, else the whole part toward zero.
+hxint wholebound(double v) {
+  const double r = std::round(v);
+  return static_cast<hxint>(std::fabs(v - r) <= 1e-6 ? r : std::trunc(v));
+}
+
 // One call over the region: the sets, what it is asked and what it writes
 // through.
 struct Walk {
@@ -196,8 +203,8 @@ struct Walk {
             lo = std::min(lo, pts.val[3 + d][o.corner[m] - 1]);
             hi = std::max(hi, pts.val[3 + d][o.corner[m] - 1]);
           }
-          fb[d] = static_cast<hxint>(std::trunc(lo));
-          fb[d + 3] = static_cast<hxint>(std::trunc(hi));
+          fb[d] = wholebound(lo);
+          fb[d + 3] = wholebound(hi);
         }
       Trface9 f9;
       const int slots[9] = {o.corner[0], o.corner[1], o.corner[2], o.corner[3], o.edge[0],
@@ -216,6 +223,23 @@ struct Walk {
     ++n.bricks;
   }
 };
+
+// The points of the sets next to the faces that hold a node already: they
+// keep the place they were made at whatever the blends give.
+struct Made {
+  int code;
+  std::size_t at;
+  double p[3];
+};
+std::vector<Made> madepoints(const Trfg4sets& s) {
+  std::vector<Made> out;
+  for (int code = 3; code <= 7; ++code) {
+    const Trsource& q = s.s[code - 1];
+    for (std::size_t at = 0; at < q.node.size(); ++at)
+      if (q.node[at] > 0) out.push_back({code, at, {q.val[0][at], q.val[1][at], q.val[2][at]}});
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -262,6 +286,7 @@ Trstatus trfg4run(const Trfg4kind& k, Trfg4sets& s, const Trfg4args& a, const Tr
   if (!trwindowbox(c[0], c[1], c[2], a.trnum, w.box)) return Trstatus::wrongratio;
   if (!takekept(s, a.trnum))
     for (int code = 3; code <= 7; ++code) std::fill(s.of(code).node.begin(), s.of(code).node.end(), 0);
+  const std::vector<Made> made = madepoints(s);
   const Trblendrange r1 = trblendrange(k.r1, a.ri1, a.ri2), r2 = trblendrange(k.r2, a.rj1, a.rj2);
   for (int v = 0; v < 6; ++v) {
     auto grid = [&](int code) {
@@ -274,6 +299,8 @@ Trstatus trfg4run(const Trfg4kind& k, Trfg4sets& s, const Trfg4args& a, const Tr
       return Trstatus::wrongratio;
     }
   }
+  for (const Made& m : made)
+    for (int d = 0; d < 3; ++d) s.s[m.code - 1].val[d][m.at] = m.p[d];
   const hxint c1 = firstcell(a.ri1, k.r1), c2 = lastcell(a.ri2, k.r1);
   const hxint d1 = firstcell(a.rj1, k.r2), d2 = lastcell(a.rj2, k.r2);
   // A mid-edge point from a coarse corner to a fine one that has no node
