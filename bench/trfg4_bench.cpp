@@ -1,0 +1,211 @@
+// The quadratic face transitions of the fourth group (3 by 3 trfg4a, 3 by
+// 2 trfg4b, 2 by 3 trfg4c, 2 by 2 trfg4d) over a whole face of n x n fine
+// elements (27-node bricks), bound to the part build's element layer,
+// against a plain loop that writes the same node records, bricks and face
+// records through the same writers with nothing computed. Each generator
+// and size runs in a process of its own, so that its peak memory is its
+// own; the bytes a fine point are the peak beyond the size before the
+// point sets are made. Times are the best of three runs, each on fresh
+// sets.
+//
+//   bench_trfg4_bench [a|b|c|d ...] [n ...]
+//       (n a multiple of 12; default all four and 48 96 192)
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "bench/benchcheck.h"
+#include "bench/besttime.h"
+#include "bench/forkrun.h"
+#include "bench/hxrun.h"
+#include "core/keystore.h"
+#include "core/runreset.h"
+#include "core/scratchrec.h"
+#include "core/units.h"
+#include "core/workspace.h"
+#include "part/meshcounts.h"
+#include "transition/facegen/trfg4abc.h"
+#include "transition/facegen/trfg4d.h"
+#include "transition/facegen/trfg4dtab.h"
+
+namespace {
+
+using hx::hxint;
+
+struct Gen {
+  char name;
+  const hx::Trfg4kind& kind;
+  hx::Trstatus (*run)(hx::Trfg4sets&, const hx::Trfg4args&, const hx::Trfgservices&, hx::Trfg4counts&);
+};
+const Gen gens[4] = {{'a', hx::trfg4akind, hx::trfg4a},
+                     {'b', hx::trfg4bkind, hx::trfg4b},
+                     {'c', hx::trfg4ckind, hx::trfg4c},
+                     {'d', hx::trfg4dkind, hx::trfg4d}};
+
+struct Figures {
+  double gen = 0, plain = 0;
+  long base = 0, peak = 0;
+  long points = 0, nodes = 0, bricks = 0, faces = 0;
+};
+
+hxint lastnode = 0;
+hxint countnode(double, double, double, hxint) { return ++lastnode; }
+
+// A flat face of constant k for ratios r1 by r2: fine (a, b) at
+// ((a - 1) / r1, (b - 1) / r2, 1), coarse (c, d) at (c - 1, d - 1, 0),
+// their index coordinates those of a part of node step 2.
+void fill(const hx::Trfg4kind& k, hx::Trfg4sets& s, hxint nf1, hxint nf2, hxint nc1, hxint nc2) {
+  hx::trfg4size(k, s, nf1, nf2);
+  hx::Trsource& F = s.of(1);
+  hx::Trsource& K = s.of(2);
+  for (hxint b = 1; b <= nf2; ++b)
+    for (hxint a = 1; a <= nf1; ++a) {
+      const std::size_t q = F.at(a, b);
+      F.node[q] = ++lastnode;
+      const double v[6] = {double(a - 1) / k.r1, double(b - 1) / k.r2, 1.0, double(a), double(b), 3.0};
+      for (int m = 0; m < 6; ++m) F.val[m][q] = v[m];
+    }
+  for (hxint d = 1; d <= nc2; ++d)
+    for (hxint c = 1; c <= nc1; ++c) {
+      const std::size_t q = K.at(c, d);
+      K.node[q] = ++lastnode;
+      const double v[6] = {double(c - 1), double(d - 1), 0.0, double(k.r1 * (c - 1) + 1), double(k.r2 * (d - 1) + 1),
+                           1.0};
+      for (int m = 0; m < 6; ++m) K.val[m][q] = v[m];
+    }
+}
+
+int child(int fd, const Gen& g, hxint n) {
+  hx::runresetall();
+  if (!hx::wainit(200000)) return 1;
+  hx::Fopen how{.status = hx::Fstatus::scratch, .form = hx::Fform::unformatted};
+  how.access = hx::Faccess::direct;
+  how.recl = 232;
+  if (hx::unitopen(16, "", how) != 0) return 1;
+  Figures f;
+  f.base = hxbench::peakkb();
+  const hxint nf = 2 * n + 1, nc1 = 2 * n / g.kind.r1 + 1, nc2 = 2 * n / g.kind.r2 + 1;
+  hxint counts[4] = {};
+  std::vector<double> gx(8), gy(8), gz(8);
+  std::vector<std::int64_t> gw(8);
+  hx::Trcontext ctx{.grid = hx::Nodegrid{{gx.data(), gy.data(), gz.data()}, gw.data(), 2, 2, 2}, .counts = counts,
+                    .svc = {}};
+  ctx.svc.newnode = countnode;
+  hx::Trfg1args b;
+  const hxint reg[6] = {1, 1, 1, nf, nf, 3};
+  std::copy(reg, reg + 6, b.region);
+  const hxint blk[6] = {1, 1, 1, nc1, nc2, 2};
+  hx::Trfgservices svc;
+  hx::trfgbind(ctx, blk, b, svc);
+  hx::Trfg4args a;
+  a.nf1 = a.nf2 = a.ri2 = a.rj2 = a.fi2 = a.fj2 = nf;
+  a.nc1 = nc1;
+  a.nc2 = nc2;
+  for (int s = 0; s < 6; ++s)
+    for (int w = 0; w < 6; ++w) a.sides[s][w] = s + 1;
+  a.trnum = 1;
+  a.elmode = 3;
+  // The best of three runs, each on fresh sets with nothing kept.
+  hx::Trfg4sets s;
+  hx::Trfg4counts got;
+  hxint first = 0;
+  bool ok = true;
+  f.gen = hxbench::bestprepared(
+      [&] {
+        hx::keyclear();
+        s = hx::Trfg4sets{};
+        fill(g.kind, s, nf, nf, nc1, nc2);
+        first = lastnode;
+        got = {};
+      },
+      [&] { ok = ok && g.run(s, a, svc, got) == hx::Trstatus::done; });
+  if (!ok) return 1;
+  f.peak = hxbench::peakkb();
+  f.points = nf * nf;
+  f.nodes = lastnode - first;
+  f.bricks = got.bricks;
+  f.faces = got.faces;
+  s = hx::Trfg4sets{};
+  hx::keyclear();
+  // The floor: as many nodes, bricks and face records, made through the
+  // same writers from a list made beforehand.
+  struct Point {
+    double x, y, z, f[3];
+  };
+  std::vector<Point> points(static_cast<std::size_t>(f.nodes));
+  for (std::size_t k = 0; k < points.size(); ++k) points[k] = {double(k), 0, 0, {1.5, 1.5, 2}};
+  std::vector<std::array<hxint, 29>> bricks(static_cast<std::size_t>(f.bricks));
+  for (std::size_t k = 0; k < bricks.size(); ++k)
+    for (int w = 0; w < 29; ++w) bricks[k][static_cast<std::size_t>(w)] = hxint(k) + w;
+  std::vector<hx::Trface9> faces(static_cast<std::size_t>(f.faces));
+  for (std::size_t k = 0; k < faces.size(); ++k)
+    for (int w = 0; w < 9; ++w) faces[k].nodes[w] = hxint(k) + w;
+  const hxint flags[6] = {1, 0, 0, 0, 0, 0};
+  const hx::Trcelltab cell{};
+  f.plain = hxbench::seconds([&] {
+    for (Point& p : points) {
+      hxint word = 0, made = 0;
+      svc.newnode(word, made, p.x, p.y, p.z, p.f);
+    }
+    for (auto& r : bricks) svc.wrbrick20(r.data(), flags);
+    for (const auto& r : faces) (void)hx::trwrface2(a.sides[1], r, 0, 6, cell, counts[1]);
+  });
+  return ::write(fd, &f, sizeof f) == static_cast<ssize_t>(sizeof f) ? 0 : 1;
+}
+
+}  // namespace
+
+// The bricks of a template that write faces on a side.
+long onside(const Gen& g, hx::Tr4side side) {
+  long n = 0;
+  for (const hx::Tr4brick& b : hx::tr4template(g.kind.gen))
+    for (int f = 0; f < b.nfaces; ++f) n += b.faces[f] == side ? 1 : 0;
+  return n;
+}
+
+int main(int argc, char** argv) {
+  std::vector<hxint> sizes;
+  std::vector<const Gen*> which;
+  for (int k = 1; k < argc; ++k) {
+    const char c = argv[k][0];
+    if (c >= 'a' && c <= 'd' && argv[k][1] == '\0') {
+      which.push_back(&gens[c - 'a']);
+      continue;
+    }
+    sizes.push_back((std::max(12L, std::atol(argv[k])) + 11) / 12 * 12);
+  }
+  if (sizes.empty()) sizes = {48, 96, 192};
+  if (which.empty())
+    for (const Gen& g : gens) which.push_back(&g);
+  std::printf("%4s %6s %9s %8s %8s %9s %9s %7s %10s %12s\n", "gen", "n", "points", "bricks", "faces", "trfg4 s",
+              "plain s", "ratio", "us/point", "bytes/point");
+  for (const Gen* g : which) {
+    double last = 0;
+    for (const hxint n : sizes) {
+      Figures f;
+      if (!hxbench::forked(f, [g, n](int fd) { return child(fd, *g, n); })) {
+        hxbench::check(false, "the run of trfg4%c at n = %lld failed", g->name, static_cast<long long>(n));
+        continue;
+      }
+      // Cells along each direction: n / 3 fine elements a cell along a
+      // direction of ratio 3, n / 4 along one of ratio 2.
+      const long c1 = n / (g->kind.r1 == 2 ? 4 : 3), c2 = n / (g->kind.r2 == 2 ? 4 : 3);
+      const long per = static_cast<long>(hx::tr4template(g->kind.gen).size());
+      hxbench::check(f.bricks == per * c1 * c2, "trfg4%c: %ld bricks for %ld cells", g->name, f.bricks, c1 * c2);
+      // Fine and coarse faces, and the sides' faces of their rows of cells.
+      const long sides = c2 * (onside(*g, hx::Tr4side::first1) + onside(*g, hx::Tr4side::last1)) +
+                         c1 * (onside(*g, hx::Tr4side::first2) + onside(*g, hx::Tr4side::last2));
+      hxbench::check(f.faces == n * n + (n / g->kind.r1) * (n / g->kind.r2) + sides, "trfg4%c: %ld faces", g->name,
+                     f.faces);
+      const double us = 1e6 * f.gen / double(f.points);
+      const double bytes = 1024.0 * double(f.peak - f.base) / double(f.points);
+      std::printf("%4c %6lld %9ld %8ld %8ld %9.4f %9.4f %7.2f %10.3f %12.0f\n", g->name, static_cast<long long>(n),
+                  f.points, f.bricks, f.faces, f.gen, f.plain, f.gen / f.plain, us, bytes);
+      if (last > 0) std::printf("%11s growth of the time a point against the last size: %.2f\n", "", us / last);
+      last = us;
+    }
+  }
+  return hxbench::answerstatus();
+}
