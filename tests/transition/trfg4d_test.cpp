@@ -497,6 +497,7 @@ TEST_F(Trfg4dbound, TheRecordsGoToTheTransitionFaceFileAndTheBrickFile) {
         EXPECT_GT(w[m], 0) << k << " word " << m + 1;
       }
     for (int bit = 0; bit < 6; ++bit) flags += (w[21] >> bit) & 1;
+    EXPECT_EQ(w[21] >> 6, 0) << k << ": the flag word holds the six face flags only";
   }
   EXPECT_EQ(flags, n.faces);
   for (const hxint u : {88, 89}) (void)hx::unitclose(u, true);

@@ -159,7 +159,9 @@ struct Walk {
     hxint mat = a.mat;
     if (svc.remap) svc.remap(pts.val[0], pts.val[1], pts.val[2], mat);
     pts.node[20] = mat;
-    pts.node[21] = 255;
+    // The flag word is the brick file's to pack from the face flags: no
+    // other bit of it is set here.
+    pts.node[21] = 0;
     if (a.elmode == 3) {
       trgetpoint6(s, rec, pts);
       for (int m = 21; m <= 26; ++m) make(rec.code[m - 1], rec.i[m - 1], rec.j[m - 1]);
