@@ -4,7 +4,8 @@
 // positive everywhere, filling the layer, every face shared by two bricks
 // or written on the layer's boundary with its points, in 20- and 27-node
 // form; the nodes kept for the next region, half cells, a region of half
-// a cell, and the refusals.
+// a cell, and the refusals; and each generator of the group bound to the
+// element layer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "tests/support/session.h"
 #include "tests/support/trfg4layer.h"
 #include "tests/support/trgrid.h"
+#include "transition/facegen/trfg4abc.h"
 #include "transition/facegen/trfg4d.h"
 #include "transition/facegen/trfg4dtab.h"
 #include "transition/patterns/trpattern.h"
@@ -455,52 +457,68 @@ struct Trfg4dbound : ::testing::Test, hxtest::Meshfixture {};
 hxint lastnode = 7000;
 hxint fakenode(double, double, double, hxint) { return ++lastnode; }
 
-// Bound to the element layer: the faces on unit 88 as records of the
-// second kind, the bricks on the 20-node brick file with their face flags.
+// Bound to the element layer, each generator of the group on one cell: the
+// faces on unit 88 as records of the second kind, the bricks on the 20-node
+// brick file with their face flags.
 TEST_F(Trfg4dbound, TheRecordsGoToTheTransitionFaceFileAndTheBrickFile) {
-  hx::keyclear();
-  (void)newpart();
-  for (const hxint u : {87, 88, 89}) (void)hx::unitclose(u, true);
-  Face f(5, 5);
-  hxint counts[4] = {};
-  hxtest::Trgrid part(9, 9, 3);
-  hx::Trcontext ctx{.grid = part.grid(), .counts = counts, .svc = {}};
-  ctx.svc.newnode = fakenode;
-  hx::Trfg1args b;
-  const hxint reg[6] = {1, 1, 1, 9, 9, 3};
-  std::copy(reg, reg + 6, b.region);
-  const hxint blk[6] = {1, 1, 1, 5, 5, 2};
-  hx::Trfgservices svc;
-  hx::trfgbind(ctx, blk, b, svc);
-  const hxint before = hx::mesh.nbrick20;
-  hx::Trfg4dargs a = whole(5, 5, 1, 3);
-  a.mat = b.mat;
-  hx::Trfg4dcounts n;
-  ASSERT_EQ(hx::trfg4d(f.s, a, svc, n), Trstatus::done);
-  EXPECT_EQ(hx::mesh.nbrick20 - before, 28);
-  EXPECT_EQ(counts[1], n.faces);
-  EXPECT_EQ(counts[2], lastnode - 7000);
-  ASSERT_EQ(hx::unitrewind(88), 0);
-  std::vector<char> buf(1000);
-  hxint got = 0, records = 0;
-  while (hx::unitreadbin(88, buf.data(), 1000, got) == 0) {
-    EXPECT_EQ(got, 352);
-    ++records;
+  struct Gen {
+    const hx::Trfg4kind& kind;
+    hxtest::Tr4face::Gen run;
+  };
+  const Gen gens[4] = {{hx::trfg4dkind, hx::trfg4d},
+                       {hx::trfg4akind, hx::trfg4a},
+                       {hx::trfg4bkind, hx::trfg4b},
+                       {hx::trfg4ckind, hx::trfg4c}};
+  for (const Gen& g : gens) {
+    SCOPED_TRACE(static_cast<int>(g.kind.gen));
+    hx::keyclear();
+    (void)newpart();
+    for (const hxint u : {87, 88, 89}) (void)hx::unitclose(u, true);
+    const hxint nc1 = g.kind.r1 == 2 ? 5 : 3, nc2 = g.kind.r2 == 2 ? 5 : 3;
+    const hxint nf1 = g.kind.r1 * (nc1 - 1) + 1, nf2 = g.kind.r2 * (nc2 - 1) + 1;
+    hxtest::Tr4face f(g.kind, g.run, nc1, nc2);
+    hxint counts[4] = {};
+    hxtest::Trgrid part(nf1, nf2, 3);
+    hx::Trcontext ctx{.grid = part.grid(), .counts = counts, .svc = {}};
+    lastnode = 7000;
+    ctx.svc.newnode = fakenode;
+    hx::Trfg1args b;
+    const hxint reg[6] = {1, 1, 1, nf1, nf2, 3};
+    std::copy(reg, reg + 6, b.region);
+    const hxint blk[6] = {1, 1, 1, nc1, nc2, 2};
+    hx::Trfgservices svc;
+    hx::trfgbind(ctx, blk, b, svc);
+    const hxint before = hx::mesh.nbrick20;
+    hx::Trfg4args a = hxtest::tr4whole(g.kind, nc1, nc2, 1, 3);
+    a.mat = b.mat;
+    hx::Trfg4counts n;
+    ASSERT_EQ(g.run(f.s, a, svc, n), Trstatus::done);
+    const auto bricks = static_cast<hxint>(hx::tr4template(g.kind.gen).size());
+    EXPECT_EQ(hx::mesh.nbrick20 - before, bricks);
+    EXPECT_EQ(counts[1], n.faces);
+    EXPECT_EQ(counts[2], lastnode - 7000);
+    ASSERT_EQ(hx::unitrewind(88), 0);
+    std::vector<char> buf(1000);
+    hxint got = 0, records = 0;
+    while (hx::unitreadbin(88, buf.data(), 1000, got) == 0) {
+      EXPECT_EQ(got, 352);
+      ++records;
+    }
+    EXPECT_EQ(records, n.faces);
+    hxint flags = 0;
+    for (hxint k = 1; k <= bricks; ++k) {
+      hxint w[29];
+      hx::scrbr20getn(before + k, w);
+      for (int m = 0; m < 29; ++m)
+        if (m != 21) {
+          EXPECT_GT(w[m], 0) << k << " word " << m + 1;
+        }
+      for (int bit = 0; bit < 6; ++bit) flags += (w[21] >> bit) & 1;
+      EXPECT_EQ(w[21] >> 6, 0) << k << ": the flag word holds the six face flags only";
+    }
+    EXPECT_EQ(flags, n.faces);
+    for (const hxint u : {88, 89}) (void)hx::unitclose(u, true);
   }
-  EXPECT_EQ(records, n.faces);
-  hxint flags = 0;
-  for (hxint k = 1; k <= 28; ++k) {
-    hxint w[29];
-    hx::scrbr20getn(before + k, w);
-    for (int m = 0; m < 29; ++m)
-      if (m != 21) {
-        EXPECT_GT(w[m], 0) << k << " word " << m + 1;
-      }
-    for (int bit = 0; bit < 6; ++bit) flags += (w[21] >> bit) & 1;
-    EXPECT_EQ(w[21] >> 6, 0) << k << ": the flag word holds the six face flags only";
-  }
-  EXPECT_EQ(flags, n.faces);
-  for (const hxint u : {88, 89}) (void)hx::unitclose(u, true);
   hx::keyclear();
 }
 
