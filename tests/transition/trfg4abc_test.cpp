@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -411,13 +412,24 @@ TEST(Trfg4abc, RefusalsLeaveEverythingAsItWas) {
   std::string out;
   EXPECT_EQ(f.run(a, out), Trstatus::inexact);
   EXPECT_EQ(out, " warning - illegal ratio of elements in transition 12345678\n");
-  // An orientation code outside 1-6: an internal error and nothing made.
-  hx::keyclear();
-  Tr4face g(gens[2].kind, gens[2].run, 5, 3);
-  a = hxtest::tr4whole(gens[2].kind, 5, 3, 0);
-  EXPECT_EQ(g.run(a, out), Trstatus::wrongratio);
-  EXPECT_NE(out.find("orientation code 0 out of range"), std::string::npos) << out;
-  EXPECT_EQ(g.l.created, 0);
+  // An orientation code outside 1-6, a transition number whose keys do not
+  // fit: an internal error and nothing made.
+  struct Bad {
+    hxint orient, trnum;
+    const char* what;
+  };
+  const Bad bad[] = {{0, 3, "orientation code 0 out of range"},
+                     {1, std::numeric_limits<hxint>::max(), "transition number out of range"}};
+  for (const Bad& x : bad) {
+    hx::keyclear();
+    Tr4face g(gens[2].kind, gens[2].run, 5, 3);
+    a = hxtest::tr4whole(gens[2].kind, 5, 3, x.orient);
+    a.trnum = x.trnum;
+    EXPECT_EQ(g.run(a, out), Trstatus::wrongratio);
+    EXPECT_NE(out.find(x.what), std::string::npos) << out;
+    EXPECT_EQ(g.l.created, 0);
+    EXPECT_TRUE(g.l.bricks.empty());
+  }
   hx::keyclear();
 }
 

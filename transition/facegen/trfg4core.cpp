@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,11 @@ Trstatus trfg4run(const Trfg4kind& k, Trfg4sets& s, const Trfg4args& a, const Tr
   }
   if (a.trnum < 1) {
     internal("no transition number", a.trnum);
+    return Trstatus::wrongratio;
+  }
+  // The kept sets' keys run to 28 times the number.
+  if (a.trnum > std::numeric_limits<hxint>::max() / 28) {
+    internal("transition number out of range", a.trnum);
     return Trstatus::wrongratio;
   }
   if (!sized(k, s, a.nf1, a.nf2)) {
