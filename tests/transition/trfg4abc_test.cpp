@@ -104,6 +104,43 @@ TEST(Trfg4abctab, ThePatternsHoldTheWorkedEntriesAndCentreSlots) {
   }
 }
 
+TEST(Trfg4abctab, ACellsBricksUseTheWorkedCountsOfLatticePoints) {
+  // Distinct lattice points of one cell's bricks: of their corners (and by
+  // source), of points 1-20, of points 1-26, and the centres' slots, which
+  // no point of the table uses.
+  struct Want {
+    Trgen g;
+    std::size_t corners, f, cf, s, r, p20, p26, centres;
+  };
+  const Want wants[] = {{Trgen::g4a, 32, 16, 4, 8, 4, 102, 154, 13}, {Trgen::g4b, 44, 20, 6, 12, 6, 144, 221, 20}};
+  for (const Want& w : wants) {
+    using Point = std::array<hxint, 3>;
+    std::set<Point> corners, p20, p26, centres;
+    std::map<hxint, std::set<Point>> bysource;
+    const auto n = static_cast<int>(hx::trpatterns(w.g).size());
+    for (int e = 1; e <= n; ++e) {
+      hx::Trpatrec r;
+      hx::trpatsetup(w.g, e, r, 1, 1, 3);
+      for (int k = 0; k < 26; ++k) {
+        const Point pt = {r.code[k], r.i[k], r.j[k]};
+        if (k < 8) corners.insert(pt), bysource[pt[0]].insert(pt);
+        if (k < 20) p20.insert(pt);
+        p26.insert(pt);
+      }
+      centres.insert({hx::trmidsource(static_cast<int>(r.code[25])), r.i[25], r.j[25]});
+    }
+    EXPECT_EQ(corners.size(), w.corners) << static_cast<int>(w.g);
+    EXPECT_EQ(bysource[1].size(), w.f) << static_cast<int>(w.g);
+    EXPECT_EQ(bysource[2].size(), w.cf) << static_cast<int>(w.g);
+    EXPECT_EQ(bysource[3].size(), w.s) << static_cast<int>(w.g);
+    EXPECT_EQ(bysource[4].size(), w.r) << static_cast<int>(w.g);
+    EXPECT_EQ(p20.size(), w.p20) << static_cast<int>(w.g);
+    EXPECT_EQ(p26.size(), w.p26) << static_cast<int>(w.g);
+    EXPECT_EQ(centres.size(), w.centres) << static_cast<int>(w.g);
+    for (const Point& c : centres) EXPECT_EQ(p26.count(c), 0u) << static_cast<int>(w.g);
+  }
+}
+
 // The bricks of a template that write faces on each side, by side.
 std::map<Tr4side, std::set<int>> sides(Trgen g) {
   std::map<Tr4side, std::set<int>> out;
@@ -367,6 +404,31 @@ TEST(Trfg4abc, AFittedSideRecordTakesTheWholeIndexItLiesOn) {
     }
     EXPECT_EQ(first, G.kind.r1 == 2 ? 6 : 4) << G.name << ": the bricks at the first side along direction 2";
   }
+  hx::keyclear();
+}
+
+TEST(Trfg4abc, TheMiddleBrickOfASideMakesItsSeventhCornerFirst) {
+  // A fine face whose nodes are still to be made and a window of the
+  // middle third of the 3 by 3 cell along direction 1: brick 7 is the
+  // first brick made, and its first new node is its corner 7, the fine
+  // point at (2/3, 1/3) of the cell.
+  const Gen& G = gens[0];
+  hx::keyclear();
+  Tr4face f(G.kind, G.run, 3, 3);
+  std::fill(f.s.of(1).node.begin(), f.s.of(1).node.end(), 0);
+  hx::Trfg4args a = hxtest::tr4whole(G.kind, 3, 3, 1);
+  a.ri1 = 3;
+  a.ri2 = 5;
+  ASSERT_EQ(f.run(a), Trstatus::done);
+  ASSERT_FALSE(f.l.bricks.empty());
+  const auto first = f.l.point(10000);
+  EXPECT_DOUBLE_EQ(first[0], 4.0 / 3);
+  EXPECT_DOUBLE_EQ(first[1], 2.0 / 3);
+  EXPECT_DOUBLE_EQ(first[2], 1.0);
+  // Then its corners 1 and 2, the first-stage points on the side v = 0.
+  EXPECT_DOUBLE_EQ(f.l.point(10001)[0], 2.0 / 3);
+  EXPECT_DOUBLE_EQ(f.l.point(10002)[0], 4.0 / 3);
+  EXPECT_DOUBLE_EQ(f.l.point(10001)[1], 0.0);
   hx::keyclear();
 }
 
