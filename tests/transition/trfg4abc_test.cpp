@@ -274,9 +274,30 @@ void wholeface(const Gen& G, hxint nc1, hxint nc2, hxint orient, hxint elmode) {
   for (const auto& fl : f.l.flags)
     for (const hxint v : fl) flags += static_cast<int>(v);
   EXPECT_EQ(flags, f.n.faces);
+  int affine = 0;
   for (const auto& b : f.l.bricks) {
     for (int k = 0; k < 20; ++k) EXPECT_GT(b[static_cast<std::size_t>(k)], 0);
     for (int k = 22; k < 29; ++k) EXPECT_EQ(b[static_cast<std::size_t>(k)] > 0, elmode == 3);
+    if (elmode != 3) continue;
+    // The centre node of a brick that is a parallelepiped lies at its
+    // corners' mean.
+    std::array<std::array<double, 3>, 8> p;
+    for (int k = 0; k < 8; ++k) p[static_cast<std::size_t>(k)] = f.l.point(b[static_cast<std::size_t>(k)]);
+    bool flat = true;
+    std::array<double, 3> mean{};
+    for (std::size_t d = 0; d < 3; ++d) {
+      flat = flat && std::abs(p[6][d] - p[1][d] - p[3][d] - p[4][d] + 2 * p[0][d]) < 1e-12 &&
+             std::abs(p[2][d] - p[1][d] - p[3][d] + p[0][d]) < 1e-12 && std::abs(p[7][d] - p[4][d] - p[3][d] + p[0][d]) < 1e-12 &&
+             std::abs(p[5][d] - p[4][d] - p[1][d] + p[0][d]) < 1e-12;
+      for (const auto& q : p) mean[d] += q[d] / 8;
+    }
+    if (!flat) continue;
+    ++affine;
+    const auto centre = f.l.point(b[28]);
+    for (std::size_t d = 0; d < 3; ++d) EXPECT_NEAR(centre[d], mean[d], 1e-12);
+  }
+  if (elmode == 3) {
+    EXPECT_GT(affine, 0) << "the bricks between the fine face and the inner surface at least";
   }
 }
 
@@ -292,6 +313,32 @@ TEST(Trfg4abc, AWholeFaceOfSeveralCellsFillsTheLayer) {
 TEST(Trfg4abc, EveryBrickIsPositiveInEachOrientationCode) {
   for (const Gen& G : gens)
     for (hxint code = 1; code <= 6; ++code) wholeface(G, G.kind.r1 == 2 ? 5 : 3, G.kind.r2 == 2 ? 5 : 3, code, 3);
+  hx::keyclear();
+}
+
+TEST(Trfg4abc, ACurvedFineFaceIsFilledWithPositiveBricksMeetingNodeForNode) {
+  // The fine face at z = 1 + 0.2 (x / X)^2: every brick positive, shared
+  // faces node for node, and the layer's volume X Y (1 + 0.2 / 3).
+  for (const Gen& G : gens)
+    for (const hxint elmode : {1, 3}) {
+      SCOPED_TRACE(testing::Message() << G.name << " mode " << elmode);
+      hx::keyclear();
+      const hxint nc1 = G.kind.r1 == 2 ? 9 : 5, nc2 = G.kind.r2 == 2 ? 9 : 5;
+      const double X = double(nc1 - 1), Y = double(nc2 - 1);
+      Tr4face f(G.kind, G.run, nc1, nc2);
+      hx::Trsource& F = f.s.of(1);
+      for (std::size_t q = 0; q < F.node.size(); ++q) {
+        F.val[2][q] = 1 + 0.2 * (F.val[0][q] / X) * (F.val[0][q] / X);
+        f.l.at[F.node[q]][2] = F.val[2][q];
+      }
+      ASSERT_EQ(f.run(hxtest::tr4whole(G.kind, nc1, nc2, 1, elmode)), Trstatus::done);
+      const Tr4check c = hxtest::tr4check(f.l, X, Y, 0, 1, elmode == 3);
+      EXPECT_GT(c.least, 0.0);
+      EXPECT_NEAR(c.volume, X * Y * (1 + 0.2 / 3), 1e-4 * X * Y);
+      EXPECT_EQ(c.unmatched, 0);
+      EXPECT_EQ(c.boundary, f.n.faces);
+      EXPECT_EQ(hxtest::tr4doubled(f.l), 0);
+    }
   hx::keyclear();
 }
 
