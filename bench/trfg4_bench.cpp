@@ -26,6 +26,7 @@
 #include "core/units.h"
 #include "core/workspace.h"
 #include "part/meshcounts.h"
+#include "tests/support/trfg4face.h"
 #include "transition/facegen/trfg4abc.h"
 #include "transition/facegen/trfg4d.h"
 #include "transition/facegen/trfg4dtab.h"
@@ -52,30 +53,6 @@ struct Figures {
 
 hxint lastnode = 0;
 hxint countnode(double, double, double, hxint) { return ++lastnode; }
-
-// A flat face of constant k for ratios r1 by r2: fine (a, b) at
-// ((a - 1) / r1, (b - 1) / r2, 1), coarse (c, d) at (c - 1, d - 1, 0),
-// their index coordinates those of a part of node step 2.
-void fill(const hx::Trfg4kind& k, hx::Trfg4sets& s, hxint nf1, hxint nf2, hxint nc1, hxint nc2) {
-  hx::trfg4size(k, s, nf1, nf2);
-  hx::Trsource& F = s.of(1);
-  hx::Trsource& K = s.of(2);
-  for (hxint b = 1; b <= nf2; ++b)
-    for (hxint a = 1; a <= nf1; ++a) {
-      const std::size_t q = F.at(a, b);
-      F.node[q] = ++lastnode;
-      const double v[6] = {double(a - 1) / k.r1, double(b - 1) / k.r2, 1.0, double(a), double(b), 3.0};
-      for (int m = 0; m < 6; ++m) F.val[m][q] = v[m];
-    }
-  for (hxint d = 1; d <= nc2; ++d)
-    for (hxint c = 1; c <= nc1; ++c) {
-      const std::size_t q = K.at(c, d);
-      K.node[q] = ++lastnode;
-      const double v[6] = {double(c - 1), double(d - 1), 0.0, double(k.r1 * (c - 1) + 1), double(k.r2 * (d - 1) + 1),
-                           1.0};
-      for (int m = 0; m < 6; ++m) K.val[m][q] = v[m];
-    }
-}
 
 int child(int fd, const Gen& g, hxint n) {
   hx::runresetall();
@@ -115,8 +92,8 @@ int child(int fd, const Gen& g, hxint n) {
   f.gen = hxbench::bestprepared(
       [&] {
         hx::keyclear();
-        s = hx::Trfg4sets{};
-        fill(g.kind, s, nf, nf, nc1, nc2);
+        s = hx::Trfg4sets{};  // the last run's sets freed first
+        s = hxtest::tr4face(g.kind, nc1, nc2, 1.0, lastnode);
         first = lastnode;
         got = {};
       },
