@@ -1,90 +1,102 @@
-// The blend sets of the 3 by 3 and 3 by 2 face transitions: see trblend.h.
+// The blend sets of the first group's face transitions: see trblend.h.
 #include "transition/facegen/trblend.h"
 
 namespace hx {
 
 namespace {
 
-// Whether the rectangles [a1, a2] x [b1, b2] lie in g (an empty range does).
-bool covers(const Trgrid& g, hxint a1, hxint a2, hxint b1, hxint b2) {
-  return a2 < a1 || b2 < b1 || (g.holds(a1, b1) && g.holds(a2, b2));
+// A direction of ratio 3 or 2 and its units u1 .. u2: the fine and coarse
+// points a unit spans, where its first fine and coarse point lie, and how
+// many points of A (along direction 1) or B (along direction 2) it owns.
+struct Dir {
+  int fine, coarse;  // fine and coarse steps of a unit
+  hxint u1, u2;
+  Dir(int ratio, hxint lo, hxint hi)
+      : fine(ratio == 3 ? 3 : 4), coarse(ratio == 3 ? 1 : 2), u1(ratio == 3 ? lo : (lo - 1) / 2 + 1),
+        u2(ratio == 3 ? hi - 1 : (hi - 1) / 2) {}
+  hxint fine0(hxint u) const { return fine * (u - 1) + 1; }
+  hxint coarse0(hxint u) const { return coarse * (u - 1) + 1; }
+  hxint inner0(hxint u) const { return (fine - 1) * (u - 1); }
+  // The first fine offset of the coarse cell that holds inner offset a
+  // off the pair's middle node.
+  int cell0(int a) const { return coarse == 1 || a < 2 ? 0 : 2; }
+  // Whether fine offset a lies on the pair's middle coarse node.
+  bool online(int a) const { return coarse == 2 && a == 2; }
+};
+
+// Whether the rectangle [a1, a2] x [b1, b2] lies in g.
+bool covers(const Trgrid& g, hxint a1, hxint a2, hxint b1, hxint b2) { return g.holds(a1, b1) && g.holds(a2, b2); }
+
+// The units of direction 1 (inner loop) and 2 (outer loop).
+bool trblend1(const Trgrid& F, const Trgrid& K, const Trgrid& A, const Trgrid& B, const Dir& d1, const Dir& d2,
+              double d, double c) {
+  if (d1.u2 < d1.u1 || d2.u2 < d2.u1) return true;
+  if (!(d1.u1 >= 1 && d2.u1 >= 1 && covers(F, d1.fine0(d1.u1), d1.fine0(d1.u2) + d1.fine, d2.fine0(d2.u1), d2.fine0(d2.u2) + d2.fine) &&
+        covers(K, d1.coarse0(d1.u1), d1.coarse0(d1.u2) + d1.coarse, d2.coarse0(d2.u1), d2.coarse0(d2.u2) + d2.coarse) &&
+        covers(A, d1.inner0(d1.u1) + 1, d1.inner0(d1.u2) + d1.fine - 1, d2.fine0(d2.u1), d2.fine0(d2.u2) + d2.fine) &&
+        covers(B, d1.coarse0(d1.u1), d1.coarse0(d1.u2) + d1.coarse, d2.inner0(d2.u1) + 1,
+               d2.inner0(d2.u2) + d2.fine - 1)))
+    return false;
+  // The fine steps of a coarse cell along each direction.
+  const int s1 = d1.fine / d1.coarse, s2 = d2.fine / d2.coarse;
+  for (hxint I = d2.u1; I <= d2.u2; ++I)
+    for (hxint J = d1.u1; J <= d1.u2; ++J) {
+      const hxint f1 = d1.fine0(J), f2 = d2.fine0(I), k1 = d1.coarse0(J), k2 = d2.coarse0(I);
+      auto f = [&](int a, int b) { return F(f1 + a, f2 + b); };
+      // The coarse face's bilinear point at fine offsets (a, b) of the unit.
+      auto L = [&](int a, int b) {
+        const int e1 = a / s1 < d1.coarse ? a / s1 : d1.coarse - 1, e2 = b / s2 < d2.coarse ? b / s2 : d2.coarse - 1;
+        const double p = static_cast<double>(a - e1 * s1) / s1, q = static_cast<double>(b - e2 * s2) / s2;
+        return (1 - p) * ((1 - q) * K(k1 + e1, k2 + e2) + q * K(k1 + e1, k2 + e2 + 1)) +
+               p * ((1 - q) * K(k1 + e1 + 1, k2 + e2) + q * K(k1 + e1 + 1, k2 + e2 + 1));
+      };
+      // A: the inner fine rows a of the unit, every fine column b.
+      for (int a = 1; a < d1.fine; ++a)
+        for (int b = 0; b <= d2.fine; ++b) {
+          double& out = A(d1.inner0(J) + a, f2 + b);
+          if (b == 0 || b == d2.fine) {
+            out = (1 - d) * L(a, b) + d * f(a, b);
+          } else if (d1.online(a) || d2.online(b)) {
+            out = (1 - c) * L(a, b) + c * f(a, b);
+          } else {
+            // The fine point less the Coons surface of its coarse cell's
+            // fine border, plus the cell's bilinear surface.
+            const int a0 = d1.cell0(a), b0 = d2.cell0(b);
+            const double p = static_cast<double>(a - a0) / s1, q = static_cast<double>(b - b0) / s2;
+            const double R = (1 - q) * f(a, b0) + q * f(a, b0 + s2);
+            const double S = (1 - p) * f(a0, b) + p * f(a0 + s1, b);
+            const double Bl = (1 - p) * ((1 - q) * f(a0, b0) + q * f(a0, b0 + s2)) +
+                              p * ((1 - q) * f(a0 + s1, b0) + q * f(a0 + s1, b0 + s2));
+            out = (1 - c) * L(a, b) + c * (f(a, b) - R - S + 2 * Bl);
+          }
+        }
+      // B: the coarse rows of the unit, the inner fine columns.
+      for (int e = 0; e <= d1.coarse; ++e)
+        for (int b = 1; b < d2.fine; ++b) B(k1 + e, d2.inner0(I) + b) = (1 - d) * L(e * s1, b) + d * f(e * s1, b);
+    }
+  return true;
 }
 
 }  // namespace
 
 bool trblend1a(const Trgrid& F, const Trgrid& K, const Trgrid& A, const Trgrid& B, hxint lo1, hxint hi1,
                hxint lo2, hxint hi2, double d, double c) {
-  if (hi1 > lo1 && hi2 > lo2 &&
-      !(covers(F, 3 * lo1 - 2, 3 * hi1 - 2, 3 * lo2 - 2, 3 * hi2 - 2) && covers(K, lo1, hi1, lo2, hi2) &&
-        covers(A, 2 * lo1 - 1, 2 * hi1 - 2, 3 * lo2 - 2, 3 * hi2 - 2) && covers(B, lo1, hi1, 2 * lo2 - 1, 2 * hi2 - 2)))
-    return false;
-  for (hxint I = lo2; I < hi2; ++I)
-    for (hxint J = lo1; J < hi1; ++J) {
-      const double o = K(J, I), p = K(J + 1, I), q = K(J, I + 1), r = K(J + 1, I + 1);
-      auto f = [&](hxint u, hxint v) { return F(3 * J - 2 + u, 3 * I - 2 + v); };
-      A(2 * J - 1, 3 * I - 2) = (1 - d) * (2 * o + p) / 3 + d * f(1, 0);
-      A(2 * J, 3 * I - 2) = (1 - d) * (o + 2 * p) / 3 + d * f(2, 0);
-      A(2 * J - 1, 3 * I + 1) = (1 - d) * (2 * q + r) / 3 + d * f(1, 3);
-      A(2 * J, 3 * I + 1) = (1 - d) * (q + 2 * r) / 3 + d * f(2, 3);
-      B(J, 2 * I - 1) = (1 - d) * (2 * o + q) / 3 + d * f(0, 1);
-      B(J, 2 * I) = (1 - d) * (o + 2 * q) / 3 + d * f(0, 2);
-      B(J + 1, 2 * I - 1) = (1 - d) * (2 * p + r) / 3 + d * f(3, 1);
-      B(J + 1, 2 * I) = (1 - d) * (p + 2 * r) / 3 + d * f(3, 2);
-      A(2 * J - 1, 3 * I - 1) =
-          (1 - c) * (4 * o + 2 * p + 2 * q + r) / 9 +
-          c * (8 * f(0, 0) + 9 * f(1, 1) + 2 * f(3, 3) + 4 * f(3, 0) + 4 * f(0, 3) - 6 * f(1, 0) - 6 * f(0, 1) -
-               3 * f(3, 1) - 3 * f(1, 3)) / 9;
-      A(2 * J, 3 * I - 1) =
-          (1 - c) * (2 * o + 4 * p + q + 2 * r) / 9 +
-          c * (8 * f(3, 0) + 9 * f(2, 1) + 2 * f(0, 3) + 4 * f(0, 0) + 4 * f(3, 3) - 6 * f(2, 0) - 6 * f(3, 1) -
-               3 * f(0, 1) - 3 * f(2, 3)) / 9;
-      A(2 * J - 1, 3 * I) =
-          (1 - c) * (2 * o + p + 4 * q + 2 * r) / 9 +
-          c * (8 * f(0, 3) + 9 * f(1, 2) + 2 * f(3, 0) + 4 * f(0, 0) + 4 * f(3, 3) - 6 * f(0, 2) - 6 * f(1, 3) -
-               3 * f(1, 0) - 3 * f(3, 2)) / 9;
-      A(2 * J, 3 * I) =
-          (1 - c) * (o + 2 * p + 2 * q + 4 * r) / 9 +
-          c * (8 * f(3, 3) + 9 * f(2, 2) + 2 * f(0, 0) + 4 * f(0, 3) + 4 * f(3, 0) - 6 * f(2, 3) - 6 * f(3, 2) -
-               3 * f(0, 2) - 3 * f(2, 0)) / 9;
-    }
-  return true;
+  return trblend1(F, K, A, B, Dir(3, lo1, hi1), Dir(3, lo2, hi2), d, c);
 }
 
 bool trblend1b(const Trgrid& F, const Trgrid& K, const Trgrid& A, const Trgrid& B, hxint lo1, hxint hi1,
-               hxint lo2, hxint hi2, double t, double u) {
-  const hxint p1 = (lo2 - 1) / 2 + 1, p2 = (hi2 - 1) / 2;
-  if (hi1 > lo1 && p2 >= p1 &&
-      !(covers(F, 3 * lo1 - 2, 3 * hi1 - 2, 4 * p1 - 3, 4 * p2 + 1) && covers(K, lo1, hi1, 2 * p1 - 1, 2 * p2 + 1) &&
-        covers(A, 2 * lo1 - 1, 2 * hi1 - 2, 4 * p1 - 3, 4 * p2 + 1) && covers(B, lo1, hi1, 3 * p1 - 2, 3 * p2)))
-    return false;
-  for (hxint l = lo1; l < hi1; ++l)
-    for (hxint P = p1; P <= p2; ++P) {
-      // The rows on coarse lines: the coarse edge's thirds and the fine point.
-      const hxint rows[3][2] = {{4 * P - 3, 2 * P - 1}, {4 * P + 1, 2 * P + 1}, {4 * P - 1, 2 * P}};
-      for (int n = 0; n < 3; ++n) {
-        const hxint b = rows[n][0], c = rows[n][1];
-        const double s = n < 2 ? t : u;
-        A(2 * l - 1, b) = s * F(3 * l - 1, b) + (1 - s) * (2 * K(l, c) + K(l + 1, c)) / 3;
-        A(2 * l, b) = s * F(3 * l, b) + (1 - s) * (K(l, c) + 2 * K(l + 1, c)) / 3;
-      }
-      // The rows between them.
-      for (const auto& [b, c] : {std::pair{4 * P - 2, 2 * P - 1}, std::pair{4 * P, 2 * P}}) {
-        auto S = [&](hxint a) { return F(a, b - 1) - F(a, b) + F(a, b + 1); };
-        A(2 * l - 1, b) =
-            u * (F(3 * l - 1, b) - (F(3 * l - 1, b - 1) + F(3 * l - 1, b + 1)) / 2 + (2.0 / 3.0) * S(3 * l - 2) +
-                 (1.0 / 3.0) * S(3 * l + 1)) +
-            (1 - u) * (2 * K(l, c) + 2 * K(l, c + 1) + K(l + 1, c) + K(l + 1, c + 1)) / 6;
-        A(2 * l, b) = u * (F(3 * l, b) - (F(3 * l, b - 1) + F(3 * l, b + 1)) / 2 + (1.0 / 3.0) * S(3 * l - 2) +
-                           (2.0 / 3.0) * S(3 * l + 1)) +
-                      (1 - u) * (K(l, c) + K(l, c + 1) + 2 * K(l + 1, c) + 2 * K(l + 1, c + 1)) / 6;
-      }
-      for (const hxint r : {l, l + 1}) {
-        B(r, 3 * P - 2) = t * F(3 * r - 2, 4 * P - 2) + (1 - t) * (K(r, 2 * P - 1) + K(r, 2 * P)) / 2;
-        B(r, 3 * P - 1) = t * F(3 * r - 2, 4 * P - 1) + (1 - t) * K(r, 2 * P);
-        B(r, 3 * P) = t * F(3 * r - 2, 4 * P) + (1 - t) * (K(r, 2 * P) + K(r, 2 * P + 1)) / 2;
-      }
-    }
-  return true;
+               hxint lo2, hxint hi2, double d, double c) {
+  return trblend1(F, K, A, B, Dir(3, lo1, hi1), Dir(2, lo2, hi2), d, c);
+}
+
+bool trblend1c(const Trgrid& F, const Trgrid& K, const Trgrid& A, const Trgrid& B, hxint lo1, hxint hi1,
+               hxint lo2, hxint hi2, double d, double c) {
+  return trblend1(F, K, A, B, Dir(2, lo1, hi1), Dir(3, lo2, hi2), d, c);
+}
+
+bool trblend1d(const Trgrid& F, const Trgrid& K, const Trgrid& A, const Trgrid& B, hxint lo1, hxint hi1,
+               hxint lo2, hxint hi2, double d, double c) {
+  return trblend1(F, K, A, B, Dir(2, lo1, hi1), Dir(2, lo2, hi2), d, c);
 }
 
 }  // namespace hx
