@@ -1,8 +1,10 @@
-// The entry checks of the 3 by 3 and 3 by 2 face transitions: the ratio
-// check's statuses and warning, and the window box either way along a face.
+// The entry checks of the first group's face transitions: the ratio
+// checks' statuses and warning in each one's order, the window box either
+// way along a face, and the fitted bounds of a face word.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "tests/support/session.h"
@@ -74,6 +76,46 @@ TEST(Trfgwindow, WindowBoxRunsEitherWayFromItsFirstCorner) {
     EXPECT_FALSE(ok);
     EXPECT_EQ(s.out, " warning - the window of transition 7 does not run along two indices\n");
   }
+}
+
+TEST(Trfgwindow, TwoByThreeAndTwoByTwoJudgeTheirOwnDirectionFirst) {
+  // 2 by 3: the columns (ratio 3) first, then the rows (ratio 2, an odd
+  // coarse count); 2 by 2: the rows first.
+  struct Case {
+    bool d;  // the 2 by 2 check
+    hxint nf1, nf2, nk1, nk2;
+    Trstatus want;
+  };
+  const Case cases[] = {
+      {false, 9, 10, 5, 4, Trstatus::done},       {false, 9, 7, 5, 4, Trstatus::wrongratio},
+      {false, 9, 11, 5, 4, Trstatus::inexact},    {false, 13, 11, 5, 4, Trstatus::inexact},
+      {false, 7, 10, 4, 4, Trstatus::wrongratio}, {false, 10, 10, 5, 4, Trstatus::inexact},
+      {false, 9, 10, 1, 4, Trstatus::wrongratio}, {false, 9, 10, 5, 1, Trstatus::wrongratio},
+      {true, 9, 13, 5, 7, Trstatus::done},        {true, 13, 13, 5, 7, Trstatus::wrongratio},
+      {true, 10, 13, 5, 7, Trstatus::inexact},    {true, 10, 7, 5, 7, Trstatus::inexact},
+      {true, 9, 9, 5, 4, Trstatus::wrongratio},   {true, 9, 9, 5, 3, Trstatus::wrongratio},
+      {true, 9, 9, 5, 1, Trstatus::wrongratio},
+  };
+  for (const Case& c : cases) {
+    hxtest::Session s;
+    Trstatus got = Trstatus::done;
+    s.run("", [&] {
+      got = c.d ? hx::trratio1d(c.nf1, c.nf2, c.nk1, c.nk2, 7) : hx::trratio1c(c.nf1, c.nf2, c.nk1, c.nk2, 7);
+    });
+    EXPECT_EQ(got, c.want) << c.d << " " << c.nf1 << " " << c.nf2 << " " << c.nk1 << " " << c.nk2;
+    EXPECT_EQ(s.out, c.want == Trstatus::done ? "" : " warning - illegal ratio of elements in transition      7\n");
+  }
+}
+
+TEST(Trfgwindow, FittedBoundsTakeTheNearIntegerElseTruncate) {
+  const double blended = 0.3 * 3 + 0.7 * 3;  // an ulp below 3
+  struct Case {
+    double v;
+    hxint want;
+  };
+  const Case cases[] = {{blended, 3}, {3.0000004, 3}, {2.9999991, 3}, {2.99, 2}, {3.7, 3},
+                        {-0.5, 0},    {-1.0000001, -1}, {std::nan(""), 0}, {1e300, 0}};
+  for (const Case& c : cases) EXPECT_EQ(hx::trfitbound(c.v), c.want) << c.v;
 }
 
 }  // namespace trfgwindowtest

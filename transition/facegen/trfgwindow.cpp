@@ -1,4 +1,4 @@
-// The entry checks of the 3 by 3 and 3 by 2 face transitions: see trfgwindow.h.
+// The entry checks of the first group's face transitions: see trfgwindow.h.
 #include "transition/facegen/trfgwindow.h"
 
 #include <cmath>
@@ -70,10 +70,22 @@ Trstatus trratio1b(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum) {
   return s == Trstatus::done ? s : warned(s, trnum);
 }
 
+Trstatus trratio1c(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum) {
+  Trstatus s = direction(nf2, nk2, 3);
+  if (s == Trstatus::done) s = twofold(nf1, nk1);
+  return s == Trstatus::done ? s : warned(s, trnum);
+}
+
 Trstatus trratio1d(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum) {
   Trstatus s = twofold(nf1, nk1);
   if (s == Trstatus::done) s = twofold(nf2, nk2);
   return s == Trstatus::done ? s : warned(s, trnum);
+}
+
+hxint trfitbound(double v) {
+  if (!std::isfinite(v) || std::fabs(v) >= 9e18) return 0;
+  const double r = std::nearbyint(v);
+  return static_cast<hxint>(std::fabs(v - r) <= 1e-6 ? r : std::trunc(v));
 }
 
 bool Trwinbox::inside(const double c[3]) const {

@@ -1,4 +1,4 @@
-// The entry checks that the 3 by 3 and 3 by 2 face transitions share: the
+// The entry checks that the first group's face transitions share: the
 // ratio check of a face's fine and coarse counts, with its warning, and the
 // window box, the index ranges a brick's index centroid must fall into to
 // be built by this window.
@@ -19,6 +19,9 @@ enum class Trstatus : int { done = 0, inexact = 2, wrongratio = 3 };
 // below 2 is the wrong ratio.
 [[nodiscard]] Trstatus trratio1a(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum);
 [[nodiscard]] Trstatus trratio1b(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum);
+// The counts of a 2 by 3 face: ratio 3 along direction 2, judged first,
+// then 2 along direction 1 over an odd coarse count.
+[[nodiscard]] Trstatus trratio1c(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum);
 // The counts of a 2 by 2 face: ratio 2 both ways, odd coarse counts.
 [[nodiscard]] Trstatus trratio1d(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum);
 // The counts of a quadratic face (mid-side points counted) of whole cells:
@@ -44,5 +47,11 @@ struct Trwinbox {
 // along one.
 [[nodiscard]] bool trwindowbox(const double w0[3], const double w1[3], const double w2[3], hxint trnum,
                                Trwinbox& box);
+
+// A face word's index bound fitted to a blended index coordinate v: the
+// nearest integer when v lies within 1e-6 of it (a blend of two equal
+// integers may fall an ulp short), else v truncated; 0 for a v that is
+// not finite or lies past the integers.
+hxint trfitbound(double v);
 
 }  // namespace hx
