@@ -107,6 +107,14 @@ TEST(Trblend, ThreeByTwoReproducesAnAffineFace) {
 // A field with no affine part: the corrections of the inner points show.
 double bent(hxint a, hxint b) { return std::sin(1.3 * double(a)) * std::cos(0.7 * double(b)) + 0.01 * double(a * a * b); }
 
+// One unit's fine points on the bent field, its coarse points on another.
+void bentunit(Sets& s) {
+  for (hxint b = 1; b <= s.F.n2; ++b)
+    for (hxint a = 1; a <= s.F.n1; ++a) s.F(a, b) = bent(a, b);
+  for (hxint b = 1; b <= s.K.n2; ++b)
+    for (hxint a = 1; a <= s.K.n1; ++a) s.K(a, b) = 3.0 * double(a) - double(b * b);
+}
+
 TEST(Trblend, TwoByThreeAndTwoByTwoReproduceAnAffineFace) {
   // Two pairs along direction 1; 2 by 3 over two coarse cells along
   // direction 2 (nk 5 by 3, nf 9 by 7, A 6 by 7, B 5 by 4), 2 by 2 over two
@@ -142,10 +150,7 @@ TEST(Trblend, TwoByThreeAndTwoByTwoTakeTheirWorkedWeights) {
   const double t = 0.3, c = (1 + t) / 2;
   {
     Sets s(5, 4, 3, 2, 3, 4, 3, 2);
-    for (hxint b = 1; b <= 4; ++b)
-      for (hxint a = 1; a <= 5; ++a) s.F(a, b) = bent(a, b);
-    for (hxint b = 1; b <= 2; ++b)
-      for (hxint a = 1; a <= 3; ++a) s.K(a, b) = 3.0 * double(a) - double(b * b);
+    bentunit(s);
     ASSERT_TRUE(hx::trblend1c(s.F, s.K, s.A, s.B, 1, 3, 1, 2, t, c));
     auto f = [&](int a, int b) { return s.F(1 + a, 1 + b); };
     auto g = [&](int a, int b) { return s.K(1 + a, 1 + b); };
@@ -161,10 +166,7 @@ TEST(Trblend, TwoByThreeAndTwoByTwoTakeTheirWorkedWeights) {
   }
   {
     Sets s(5, 5, 3, 3, 3, 5, 3, 3);
-    for (hxint b = 1; b <= 5; ++b)
-      for (hxint a = 1; a <= 5; ++a) s.F(a, b) = bent(a, b);
-    for (hxint b = 1; b <= 3; ++b)
-      for (hxint a = 1; a <= 3; ++a) s.K(a, b) = 3.0 * double(a) - double(b * b);
+    bentunit(s);
     ASSERT_TRUE(hx::trblend1d(s.F, s.K, s.A, s.B, 1, 3, 1, 3, t, c));
     auto f = [&](int a, int b) { return s.F(1 + a, 1 + b); };
     auto g = [&](int a, int b) { return s.K(1 + a, 1 + b); };
