@@ -1,4 +1,5 @@
-// The face transitions 3 by 3 and 3 by 2 of one window: see trfg1.h.
+// The face transitions 3 by 3 and 3 by 2 of one window (trfg1.h) and the
+// body the first group's variants share (trfg1run.h).
 #include "transition/facegen/trfg1.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "part/meshcounts.h"
 #include "part/xfstack.h"
 #include "transition/cells/trcells.h"
+#include "transition/facegen/trfg1run.h"
 
 namespace hx {
 
@@ -105,34 +107,20 @@ void takenodes(Trfgsets& s, hxint trnum) {
   }
 }
 
-// What the two generators differ in: the ratio check, the extents of the
-// blend sets, the cells (3 by 3) or pattern units (3 by 2) of a window,
-// the fine rows a unit spans, the bricks of a unit and their bases, and
-// the blend.
-struct Variant {
-  Trstatus (*ratio)(hxint, hxint, hxint, hxint, hxint);
-  hxint a1, a2, b1, b2;  // the extents of A and B
-  hxint lo1, hi1, lo2, hi2;  // coarse bounds of the window, for the blend
-  hxint u1, u2;              // the units along direction 2: u1 .. u2 - 1
-  hxint rowstep;             // fine rows a unit spans
-  std::span<const Trtemplate> bricks;
-  std::array<hxint, 2> (*base)(Trset, hxint, hxint);
-  bool (*blend)(const Trgrid&, const Trgrid&, const Trgrid&, const Trgrid&, hxint, hxint, hxint, hxint, double,
-                double);
-};
-
-Variant variant1a(const Trfgsets& s, const Trfg1args& a) {
+Trfg1variant variant1a(const Trfgsets& s, const Trfg1args& a) {
   const hxint nk1 = s.K.n, nk2 = s.K.m;
+  const hxint lo1 = (a.fi1 - 1) / 3 + 1, hi1 = (a.fi2 + 1) / 3 + 1;
   const hxint lo2 = (a.fj1 - 1) / 3 + 1, hi2 = (a.fj2 + 1) / 3 + 1;
-  return {trratio1a, 2 * (nk1 - 1), s.F.m, nk1, 2 * (nk2 - 1), (a.fi1 - 1) / 3 + 1, (a.fi2 + 1) / 3 + 1, lo2,
-          hi2, lo2, hi2, 3, trtemplates1a(), trcellbase1a, trblend1a};
+  return {trratio1a, 2 * (nk1 - 1), s.F.m, nk1, 2 * (nk2 - 1), lo1, hi1, lo2, hi2, lo1, hi1, lo2, hi2, 3, 3,
+          trtemplates1a(), trcellbase1a, trblend1a};
 }
 
-Variant variant1b(const Trfgsets& s, const Trfg1args& a) {
+Trfg1variant variant1b(const Trfgsets& s, const Trfg1args& a) {
   const hxint nk1 = s.K.n, nk2 = s.K.m;
+  const hxint lo1 = (a.fi1 - 1) / 3 + 1, hi1 = (a.fi2 + 1) / 3 + 1;
   const hxint lo2 = 2 * ((a.fj1 - 1) / 4) + 1, hi2 = 2 * ((a.fj2 + 2) / 4) + 1;
-  return {trratio1b, 2 * (nk1 - 1), s.F.m, nk1, 3 * (nk2 - 1) / 2, (a.fi1 - 1) / 3 + 1, (a.fi2 + 1) / 3 + 1, lo2,
-          hi2, (lo2 - 1) / 2 + 1, (hi2 - 1) / 2 + 1, 4, trtemplates1b(), trcellbase1b, trblend1b};
+  return {trratio1b, 2 * (nk1 - 1), s.F.m, nk1, 3 * (nk2 - 1) / 2, lo1, hi1, lo2, hi2, lo1, hi1,
+          (lo2 - 1) / 2 + 1, (hi2 - 1) / 2 + 1, 3, 4, trtemplates1b(), trcellbase1b, trblend1b};
 }
 
 // The AUTODYN output's four node layers over the window, fine to coarse
@@ -140,7 +128,7 @@ Variant variant1b(const Trfgsets& s, const Trfg1args& a) {
 // the orientation sign), else coarse to fine; then the comment line of
 // their index ranges and the border chains. False, with a warning, when
 // the order is undefined.
-bool laylayers(Trfgsets& s, const Trfg1args& a, const Variant& v, const Trfgservices& svc) {
+bool laylayers(Trfgsets& s, const Trfg1args& a, const Trfg1variant& v, const Trfgservices& svc) {
   const Trptset& F = s.F;
   auto X = [&](hxint p, hxint q, int d) { return F.val[3 + d][F.at(p, q)]; };
   double d1[3], d2[3], e[3];
@@ -163,8 +151,8 @@ bool laylayers(Trfgsets& s, const Trfg1args& a, const Variant& v, const Trfgserv
   b.hi1 = v.hi1;
   b.lo2 = v.lo2;
   b.hi2 = v.hi2;
-  b.ratio1 = 3;
-  b.ratio2 = v.rowstep == 3 ? 3 : 2;
+  b.ratio1 = v.step1 == 3 ? 3 : 2;
+  b.ratio2 = v.step2 == 3 ? 3 : 2;
   bool ok = true;
   auto fine = [&] { ok = ok && trfinelay(b, s.F, a.codetable); };
   auto second = [&] { ok = ok && trfg1lay2(b, s.A, s.B, s.K, a.codetable); };
@@ -199,10 +187,7 @@ struct Corner {
 
 }  // namespace
 
-namespace {
-
-Trstatus trfg1(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, Variant (*make)(const Trfgsets&, const Trfg1args&)) {
-  const Variant v = make(s, a);
+Trstatus trfg1run(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, const Trfg1variant& v) {
   const Trstatus ratio = v.ratio(s.F.n, s.F.m, s.K.n, s.K.m, a.trnum);
   if (ratio != Trstatus::done) return ratio;
   int local[8];
@@ -226,10 +211,10 @@ Trstatus trfg1(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, Variant
     }
   if (a.nobricks && !laylayers(s, a, v, svc)) return Trstatus::wrongratio;
   if (!a.nobricks) {
-    const hxint col1 = (a.bounds[0] - 1) / 3 + 1, col2 = (a.bounds[1] - 1) / 3;
-    const hxint row1 = (a.bounds[2] - 1) / v.rowstep + 1, row2 = (a.bounds[3] - 1) / v.rowstep;
+    const hxint col1 = (a.bounds[0] - 1) / v.step1 + 1, col2 = (a.bounds[1] - 1) / v.step1;
+    const hxint row1 = (a.bounds[2] - 1) / v.step2 + 1, row2 = (a.bounds[3] - 1) / v.step2;
     for (hxint I = v.u1; I < v.u2; ++I)
-      for (hxint J = v.lo1; J < v.hi1; ++J)
+      for (hxint J = v.j1; J < v.j2; ++J)
         for (const Trtemplate& t : v.bricks) {
           Corner cn[8];
           double centre[3] = {}, frac[24], x[3][8];
@@ -292,8 +277,8 @@ Trstatus trfg1(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, Variant
                   lo = std::min(lo, v);
                   hi = std::max(hi, v);
                 }
-                fb[d] = static_cast<hxint>(std::trunc(lo));
-                fb[d + 3] = static_cast<hxint>(std::trunc(hi));
+                fb[d] = trfitbound(lo);
+                fb[d + 3] = trfitbound(hi);
               }
             const int* hand = trhandover(type, a.code);
             hxint hn[4];
@@ -312,8 +297,6 @@ Trstatus trfg1(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, Variant
   keepnodes(s, a.trnum);
   return Trstatus::done;
 }
-
-}  // namespace
 
 void trfgbind(const Trcontext& ctx, const hxint blkbox[6], Trfg1args& a, Trfgservices& svc) {
   a.mat = ctx.mat;
@@ -369,7 +352,11 @@ void trfgbind(const Trcontext& ctx, const hxint blkbox[6], Trfg1args& a, Trfgser
     };
 }
 
-Trstatus trfg1a(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc) { return trfg1(s, a, svc, variant1a); }
-Trstatus trfg1b(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc) { return trfg1(s, a, svc, variant1b); }
+Trstatus trfg1a(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc) {
+  return trfg1run(s, a, svc, variant1a(s, a));
+}
+Trstatus trfg1b(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc) {
+  return trfg1run(s, a, svc, variant1b(s, a));
+}
 
 }  // namespace hx
