@@ -319,6 +319,7 @@ TEST_F(Nodelayers, TheWindowIsLaidAsFourLayersWithItsCommentLine) {
   for (const double h : {1.0, -1.0}) {
     hx::keyclear();
     (void)newpart();
+    hx::parmset(hx::parm::transexch, 0);  // as the end-of-part driver does before each run
     const hxint before = hx::mesh.nnode;
     hx::Trfgsets t = face(3, 4, h);
     Layer m(t);

@@ -346,6 +346,54 @@ TEST(Trfg1cd, WindowsSplittingAFaceBuildItOnceWithTheKeptNodes) {
   hx::keyclear();
 }
 
+TEST(Trfg1cd, KeptNodesFillOnlyWhatTheCallerLeftWithoutANode) {
+  // A face of other extents under the transition replaces its entry, so
+  // that the next window of those extents takes its nodes; kept numbers
+  // never replace a node the caller passed; a first call clears the
+  // created flags of A and B.
+  hx::keyclear();
+  {
+    hx::Trfgsets big = face(5, 7, 1.0, 2);
+    Layer l(big);
+    ASSERT_EQ(hx::trfg1d(big, whole(big, 1), l.svc), Trstatus::done);
+  }
+  hx::Trfgsets first = face(5, 5, 1.0, 2);
+  Layer l(first);
+  hxtest::Session run;
+  Trstatus got = Trstatus::wrongratio;
+  run.run("", [&] { got = hx::trfg1d(first, whole(first, 1), l.svc); });
+  ASSERT_EQ(got, Trstatus::done);
+  EXPECT_EQ(run.out, " internal error - face transition 7: kept node numbers of other extents passed over\n");
+  const hxint made = l.created;
+  hx::Trfgsets again = face(5, 5, 1.0, 2);
+  for (auto& w : again.F.node) w += 5000;  // the caller's own fine nodes
+  for (std::size_t q = 0; q < again.F.node.size(); ++q)
+    l.at[again.F.node[q]] = {again.F.val[3][q], again.F.val[4][q], again.F.val[5][q]};
+  std::fill(again.K.node.begin(), again.K.node.end(), 0);  // the coarse ones left to the kept words
+  l.bricks.clear();
+  hxtest::Session quiet;
+  quiet.run("", [&] { got = hx::trfg1d(again, whole(again, 1), l.svc); });
+  ASSERT_EQ(got, Trstatus::done);
+  EXPECT_EQ(quiet.out, "");
+  EXPECT_EQ(l.created, made);
+  EXPECT_EQ(again.K.node, first.K.node);
+  std::set<hxint> used;
+  for (const auto& b : l.bricks) used.insert(b.begin(), b.end());
+  for (const hxint w : again.F.node) EXPECT_TRUE(used.count(w)) << w;
+  for (const hxint w : first.F.node) EXPECT_FALSE(used.count(w)) << w;
+  // A first call over one unit: A's points outside it keep no flag.
+  hx::keyclear();
+  hx::Trfgsets part = face(5, 5, 1.0, 2);
+  std::fill(part.A.created.begin(), part.A.created.end(), 7);
+  Layer m(part);
+  hx::Trfg1args a = whole(part, 1);
+  a.fi2 = a.fj2 = 5;
+  ASSERT_EQ(hx::trfg1d(part, a, m.svc), Trstatus::done);
+  EXPECT_EQ(std::count(part.A.created.begin(), part.A.created.end(), 7), 0);
+  EXPECT_EQ(std::count(part.A.created.begin(), part.A.created.end(), 1), 15);
+  hx::keyclear();
+}
+
 TEST(Trfg1cd, RowSidesOfTheCoarseBricksAreFittedToWholeIndices) {
   // At w = 0.3 the B points of the first row blend index 3 to an ulp
   // below it: the fitted word still starts and ends at 3. The i and k words
@@ -431,6 +479,7 @@ TEST_F(Nodelayers1cd, TheWindowIsLaidAsFourLayersWithItsCommentLine) {
   for (const Variant& v : variants) {
     hx::keyclear();
     (void)newpart();
+    hx::parmset(hx::parm::transexch, 0);
     const hxint before = hx::mesh.nnode;
     hx::Trfgsets s = face(5, v.nk2, 1.0, v.r);
     Layer l(s);
@@ -451,6 +500,10 @@ TEST_F(Nodelayers1cd, TheWindowIsLaidAsFourLayersWithItsCommentLine) {
     EXPECT_EQ(std::string(hx::commentstore.line.back().text.data(), 80), want) << v.name;
     for (const hx::Trptset* p : {&s.A, &s.B})
       EXPECT_TRUE(std::all_of(p->node.begin(), p->node.end(), [](hxint n) { return n > 0; })) << v.name;
+    // A second window of the run adds its chain words to the first's.
+    hx::Trfgsets t = face(5, v.nk2, 1.0, v.r);
+    ASSERT_EQ(v.run(t, a, l.svc), Trstatus::done) << v.name;
+    EXPECT_EQ(hx::parmget(hx::parm::transexch), 2 * (s.F.size() + s.K.size())) << v.name;
   }
   hx::keyclear();
 }

@@ -67,8 +67,8 @@ bool fits(const Trfgsets& s, const Trfg1args& a, hxint a1, hxint a2, hxint b1, h
 }
 
 // The node words of the four sets are kept as one entry under (4T-3, 1),
-// their extents beside it under (4T-2, 1); an entry of other extents is
-// never read into the sets.
+// their extents beside it under (4T-2, 1), each entry made anew when its
+// count changes; an entry of other extents is never read into the sets.
 void keepnodes(const Trfgsets& s, hxint trnum) {
   const Trptset* sets[4] = {&s.F, &s.K, &s.A, &s.B};
   std::vector<hxint> head, words;
@@ -77,10 +77,13 @@ void keepnodes(const Trfgsets& s, hxint trnum) {
     head.push_back(p->m);
     words.insert(words.end(), p->node.begin(), p->node.end());
   }
-  keystore(4 * trnum - 2, 1, static_cast<hxint>(head.size()), head.data());
-  keystore(4 * trnum - 3, 1, static_cast<hxint>(words.size()), words.data());
+  keyreplace(4 * trnum - 2, 1, static_cast<hxint>(head.size()), head.data());
+  keyreplace(4 * trnum - 3, 1, static_cast<hxint>(words.size()), words.data());
 }
 
+// The kept node words into the sets where they hold no node yet (a node
+// the caller passed stays); without kept words of these extents the call
+// is the transition's first: A and B start without nodes or created flags.
 void takenodes(Trfgsets& s, hxint trnum) {
   Trptset* sets[4] = {&s.F, &s.K, &s.A, &s.B};
   hxint head[8] = {}, want[8], total = 0;
@@ -96,15 +99,18 @@ void takenodes(Trfgsets& s, hxint trnum) {
   if (same) keyfetch(4 * trnum - 3, 1, total, words.data(), st);
   if (!same || st != 0) {
     if (st == 0 || head[0] != 0) internal("kept node numbers of other extents passed over", trnum);
-    std::fill(s.A.node.begin(), s.A.node.end(), 0);
-    std::fill(s.B.node.begin(), s.B.node.end(), 0);
+    for (Trptset* p : {&s.A, &s.B}) {
+      std::fill(p->node.begin(), p->node.end(), 0);
+      std::fill(p->created.begin(), p->created.end(), 0);
+    }
     return;
   }
   auto from = words.begin();
-  for (Trptset* p : sets) {
-    std::copy(from, from + p->size(), p->node.begin());
-    from += p->size();
-  }
+  for (Trptset* p : sets)
+    for (auto& w : p->node) {
+      if (w <= 0) w = *from;
+      ++from;
+    }
 }
 
 Trfg1variant variant1a(const Trfgsets& s, const Trfg1args& a) {
@@ -172,7 +178,8 @@ bool laylayers(Trfgsets& s, const Trfg1args& a, const Trfg1variant& v, const Trf
   std::string line(buf);
   line.resize(80, ' ');
   commentput(1, parmget(parm::transetup), line.data());
-  if (svc.edgechains) parmset(parm::transexch, svc.edgechains(s.F, s.K));
+  // The chain words of every window the run lays, not the last one's alone.
+  if (svc.edgechains) parmset(parm::transexch, parmget(parm::transexch) + svc.edgechains(s.F, s.K));
   return true;
 }
 
