@@ -73,6 +73,9 @@ hx::Trfg1args whole(const hx::Trfgsets& s, hxint code) {
   return a;
 }
 
+// The far edge of the face along direction 2.
+double Y(const hx::Trfgsets& s) { return double(s.F.m - 1); }
+
 struct Written {
   std::array<hxint, 6> box;
   std::array<hxint, 4> nodes;
@@ -342,6 +345,38 @@ TEST(Trfg1cd, WindowsSplittingAFaceBuildItOnceWithTheKeptNodes) {
     hx::Trfgsets again = face(5, v.nk2, 1.0, v.r);
     ASSERT_EQ(v.run(again, whole(again, 1), parts.svc), Trstatus::done);
     EXPECT_EQ(parts.created, all.created) << v.name;
+  }
+  hx::keyclear();
+}
+
+TEST(Trfg1cd, TheSideRecordsFollowTheFaceBoundsByUnit) {
+  // Three units each way, face bounds from fine row 5 and (2 by 3) column
+  // 4 or (2 by 2) column 5: the first row side in the second unit along
+  // direction 1 at fine row 5, the last in the third at row 13; the first
+  // column side in the second unit along direction 2, the last in the
+  // third.
+  for (const Variant& v : variants) {
+    hx::keyclear();
+    hx::Trfgsets s = face(7, v.r == 3 ? 4 : 7, 1.0, v.r);
+    Layer l(s);
+    hx::Trfg1args a = whole(s, 1);
+    a.bounds[0] = 5;
+    a.bounds[2] = v.r == 3 ? 4 : 5;
+    ASSERT_EQ(v.run(s, a, l.svc), Trstatus::done) << v.name;
+    const int per = v.r == 3 ? 4 : 6;
+    const std::map<hxint, int> counts = l.bytag();
+    EXPECT_EQ(counts.at(3), 3 * per) << v.name;
+    EXPECT_EQ(counts.at(4), 3 * per) << v.name;
+    EXPECT_EQ(counts.at(5), 3 * 6) << v.name;
+    EXPECT_EQ(counts.at(6), 3 * 6) << v.name;
+    // Where they lie: x of the row sides, y of the column sides.
+    const double at[4] = {4.0, 12.0, double(a.bounds[2] - 1), Y(s)};
+    for (const Written& w : l.faces) {
+      const hxint tag = w.box[0] / 100;
+      if (tag < 3) continue;
+      const int d = tag < 5 ? 0 : 1;
+      for (const auto& p : w.pts) EXPECT_EQ(p[static_cast<std::size_t>(d)], at[tag - 3]) << v.name << " " << tag;
+    }
   }
   hx::keyclear();
 }
