@@ -22,6 +22,8 @@
 #include "part/meshcounts.h"
 #include "tests/support/meshfixture.h"
 #include "tests/support/session.h"
+#include "tests/support/trgrid.h"
+#include "core/units.h"
 #include "transition/cells/trcells.h"
 #include "transition/facegen/trfg1cd.h"
 
@@ -539,6 +541,59 @@ TEST_F(Nodelayers1cd, TheWindowIsLaidAsFourLayersWithItsCommentLine) {
     hx::Trfgsets t = face(5, v.nk2, 1.0, v.r);
     ASSERT_EQ(v.run(t, a, l.svc), Trstatus::done) << v.name;
     EXPECT_EQ(hx::parmget(hx::parm::transexch), 2 * (s.F.size() + s.K.size())) << v.name;
+  }
+  hx::keyclear();
+}
+
+hxint lastnode = 5000;
+hxint fakenode(double, double, double, hxint) { return ++lastnode; }
+
+// Bound to the part build's element layer: the records of a whole face on
+// the transition files, as many as the counts say, each of its size, and
+// no face that the cell face rule or the face writer cannot place.
+TEST_F(Nodelayers1cd, BoundToTheElementLayerTheRecordsGoToTheTransitionFiles) {
+  for (const Variant& v : variants) {
+    hx::keyclear();
+    (void)newpart();
+    for (const hxint u : {87, 88, 89}) (void)hx::unitclose(u, true);
+    hx::Trfgsets s = face(5, v.nk2, 1.0, v.r);
+    hxint counts[4] = {};
+    hxtest::Trgrid part(11, 10, 2);
+    hx::Trcontext ctx{.grid = part.grid(), .counts = counts, .svc = {}};
+    ctx.svc.newnode = fakenode;
+    hx::Trfg1args a = whole(s, 1);
+    const hxint reg[6] = {3, 1, 1, 11, s.F.m, 2};
+    std::copy(reg, reg + 6, a.region);
+    const hxint blk[6] = {1, 1, 1, 5, v.nk2, 2};
+    hx::Trfgservices svc;
+    hx::trfgbind(ctx, blk, a, svc);
+    const hxint first = lastnode;
+    hxint bricks = 0;
+    hxtest::Session run;
+    Trstatus got = Trstatus::wrongratio;
+    run.run("", [&] {
+      bricks = hx::mesh.nbrick8;
+      got = v.run(s, a, svc);
+    });
+    ASSERT_EQ(got, Trstatus::done) << v.name;
+    EXPECT_EQ(run.out, "") << v.name;
+    const hxint units = v.r == 3 ? 6 : 4, faces = v.r == 3 ? 72 + 12 + 48 : 64 + 16 + 48;
+    EXPECT_EQ(hx::mesh.nbrick8 - bricks, units * hxint(v.bricks)) << v.name;
+    EXPECT_EQ(counts[0], units * hxint(v.bricks)) << v.name;
+    EXPECT_EQ(counts[1], faces) << v.name;
+    EXPECT_EQ(counts[2], s.A.size() + s.B.size()) << v.name;
+    EXPECT_EQ(lastnode - first, counts[2]) << v.name;
+    for (const auto& [unit, bytes, n] : {std::array<hxint, 3>{87, 304, counts[0]}, {88, 192, counts[1]}, {89, 104, counts[2]}}) {
+      ASSERT_EQ(hx::unitrewind(unit), 0) << unit;
+      std::vector<char> buf(1000);
+      hxint size = 0, records = 0;
+      while (hx::unitreadbin(unit, buf.data(), 1000, size) == 0) {
+        EXPECT_EQ(size, bytes) << unit;
+        ++records;
+      }
+      EXPECT_EQ(records, n) << v.name << " " << unit;
+      (void)hx::unitclose(unit, true);
+    }
   }
   hx::keyclear();
 }
