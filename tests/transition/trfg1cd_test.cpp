@@ -277,32 +277,36 @@ TEST(Trfg1cdtab, TheBricksHoldTheWorkedCornersAndFacesOfTheirUnit) {
 }
 
 TEST(Trfg1cd, WholeFacesFillTheLayerConformingInEachOrientationCode) {
-  for (const Variant& v : variants)
-    for (hxint code = 1; code <= 6; ++code) {
-      hx::keyclear();
-      const double h = code == 2 || code == 3 || code == 6 ? -1.0 : 1.0;
-      hx::Trfgsets s = face(5, v.nk2, h, v.r);
-      Layer l(s);
-      ASSERT_EQ(v.run(s, whole(s, code), l.svc), Trstatus::done) << v.name << " " << code;
-      const hxint units2 = v.r == 3 ? 3 : 2;
-      const double X = 8, Y = double(s.F.m - 1);
-      EXPECT_EQ(l.bricks.size(), 2 * static_cast<std::size_t>(units2) * v.bricks) << v.name << code;
-      EXPECT_EQ(l.created, s.A.size() + s.B.size()) << v.name << code;
-      const Check c = check(l, s, X, Y, h);
-      EXPECT_GT(c.least, 0.0) << v.name << code;
-      EXPECT_NEAR(c.volume, X * Y, 1e-9) << v.name << code;
-      EXPECT_EQ(c.crowded + c.outside + c.offgrid + c.strayrecords, 0) << v.name << code;
-      EXPECT_EQ(c.fine, (s.F.n - 1) * (s.F.m - 1)) << v.name << code;
-      EXPECT_EQ(c.coarse, (s.K.n - 1) * (s.K.m - 1)) << v.name << code;
-      EXPECT_GT(c.closest, 1e-9 * X) << v.name << code;
-      // Faces: the fine and coarse cells, and per unit on a side the
-      // template's count of that side.
-      const std::map<hxint, int> want =
-          v.r == 3 ? std::map<hxint, int>{{1, 72}, {2, 12}, {3, 12}, {4, 12}, {5, 12}, {6, 12}}
-                   : std::map<hxint, int>{{1, 64}, {2, 16}, {3, 12}, {4, 12}, {5, 12}, {6, 12}};
-      EXPECT_EQ(l.bytag(), want) << v.name << code;
-      EXPECT_EQ(l.flagsset, static_cast<int>(l.faces.size())) << v.name << code;
-    }
+  // At the interpolation parameters 0.5, 0.3 and 0.9.
+  for (const double t : {0.5, 0.3, 0.9})
+    for (const Variant& v : variants)
+      for (hxint code = 1; code <= 6; ++code) {
+        hx::keyclear();
+        const double h = code == 2 || code == 3 || code == 6 ? -1.0 : 1.0;
+        hx::Trfgsets s = face(5, v.nk2, h, v.r);
+        Layer l(s);
+        hx::Trfg1args a = whole(s, code);
+        a.t = t;
+        ASSERT_EQ(v.run(s, a, l.svc), Trstatus::done) << v.name << " " << code;
+        const hxint units2 = v.r == 3 ? 3 : 2;
+        const double X = 8, Y = double(s.F.m - 1);
+        EXPECT_EQ(l.bricks.size(), 2 * static_cast<std::size_t>(units2) * v.bricks) << v.name << code << " " << t;
+        EXPECT_EQ(l.created, s.A.size() + s.B.size()) << v.name << code << " " << t;
+        const Check c = check(l, s, X, Y, h);
+        EXPECT_GT(c.least, 0.0) << v.name << code << " " << t;
+        EXPECT_NEAR(c.volume, X * Y, 1e-9) << v.name << code << " " << t;
+        EXPECT_EQ(c.crowded + c.outside + c.offgrid + c.strayrecords, 0) << v.name << code << " " << t;
+        EXPECT_EQ(c.fine, (s.F.n - 1) * (s.F.m - 1)) << v.name << code << " " << t;
+        EXPECT_EQ(c.coarse, (s.K.n - 1) * (s.K.m - 1)) << v.name << code << " " << t;
+        EXPECT_GT(c.closest, 1e-9 * X) << v.name << code << " " << t;
+        // Faces: the fine and coarse cells, and per unit on a side the
+        // template's count of that side.
+        const std::map<hxint, int> want =
+            v.r == 3 ? std::map<hxint, int>{{1, 72}, {2, 12}, {3, 12}, {4, 12}, {5, 12}, {6, 12}}
+                     : std::map<hxint, int>{{1, 64}, {2, 16}, {3, 12}, {4, 12}, {5, 12}, {6, 12}};
+        EXPECT_EQ(l.bytag(), want) << v.name << code << " " << t;
+        EXPECT_EQ(l.flagsset, static_cast<int>(l.faces.size())) << v.name << code << " " << t;
+      }
   hx::keyclear();
 }
 
