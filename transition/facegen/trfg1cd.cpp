@@ -121,14 +121,18 @@ constexpr Unitbrick c15 = brick({G(0, 0), G(2, 0), G(2, 3), G(0, 3), B(0, 1), B(
 constexpr Unitbrick c17 = brick({A(1, 1), A(2, 1), A(2, 2), A(1, 2), F(1, 1), F(2, 1), F(2, 2), F(1, 2)}, {fine});
 constexpr Unitbrick c19 = brick({B(0, 1), B(2, 1), B(2, 2), B(0, 2), A(1, 1), A(2, 1), A(2, 2), A(1, 2)}, {});
 
+// Bricks 1-4 and 9-14 on the fine face, 5-8 and 19-20 between A and B,
+// 15-16 on the coarse face, 17-18 on the fine face inside the unit.
 constexpr std::array<Unitbrick, 20> unit1c = {
-    c1,          R(c1),        R(C(c1, 3)), C(c1, 3), c5,           R(c5),   C(c5, 3),
-    R(C(c5, 3)), c9,           c10,         R(c10),   R(c9),        C(c10, 3), R(C(c10, 3)),
-    c15,         R(c15),       c17,         R(c17),   c19,          R(c19)};
+    c1,  R(c1),  R(C(c1, 3)),  C(c1, 3),                      // 1-4
+    c5,  R(c5),  C(c5, 3),     R(C(c5, 3)),                   // 5-8
+    c9,  c10,    R(c10),       R(c9), C(c10, 3), R(C(c10, 3)),  // 9-14
+    c15, R(c15), c17,          R(c17), c19, R(c19)};          // 15-20
 static_assert(allonset(unit1c, 3, 3), "a 2 by 3 template corner off its set");
 constexpr std::array<Trtemplate, 20> t1c = placedall(unit1c, 3);
 
-// 2 by 2.
+// 2 by 2: the bricks near the unit's first corner lie as those of the 2
+// by 3 unit do; only the coarse one spans fewer fine columns.
 constexpr Unitbrick d1 = c1;
 constexpr Unitbrick d5 = c5;
 constexpr Unitbrick d9 = c9;
@@ -137,11 +141,15 @@ constexpr Unitbrick d17 = brick({G(0, 0), G(2, 0), G(2, 2), G(0, 2), B(0, 1), B(
 constexpr Unitbrick d21 = c17;
 constexpr Unitbrick d25 = c19;
 
+// Bricks 1-4, 9-16 and 21-24 on the fine face, 5-8 and 25-28 between A
+// and B, 17-20 on the coarse face.
 constexpr std::array<Unitbrick, 28> unit1d = {
-    d1,           R(d1),        R(C(d1, 4)),  C(d1, 4),  d5,    R(d5),       C(d5, 4),     R(C(d5, 4)),
-    d9,           C(d9, 4),     d11,          R(d11),    R(d9), R(C(d9, 4)), C(d11, 4),    R(C(d11, 4)),
-    d17,          C(d17, 4),    R(d17),       R(C(d17, 4)), d21, R(d21),     C(d21, 4),    R(C(d21, 4)),
-    d25,          R(d25),       C(d25, 4),    R(C(d25, 4))};
+    d1,  R(d1),    R(C(d1, 4)),  C(d1, 4),                                                   // 1-4
+    d5,  R(d5),    C(d5, 4),     R(C(d5, 4)),                                                // 5-8
+    d9,  C(d9, 4), d11,          R(d11),      R(d9), R(C(d9, 4)), C(d11, 4), R(C(d11, 4)),  // 9-16
+    d17, C(d17, 4), R(d17),      R(C(d17, 4)),                                               // 17-20
+    d21, R(d21),   C(d21, 4),    R(C(d21, 4)),                                               // 21-24
+    d25, R(d25),   C(d25, 4),    R(C(d25, 4))};                                              // 25-28
 static_assert(allonset(unit1d, 4, 2), "a 2 by 2 template corner off its set");
 constexpr std::array<Trtemplate, 28> t1d = placedall(unit1d, 2);
 
