@@ -356,25 +356,26 @@ TEST(Trfg1cd, WindowsSplittingAFaceBuildItOnceWithTheKeptNodes) {
 }
 
 TEST(Trfg1cd, TheSideRecordsFollowTheFaceBoundsByUnit) {
-  // Three units each way, face bounds from fine row 5 and (2 by 3) column
-  // 4 or (2 by 2) column 5: the first row side in the second unit along
-  // direction 1 at fine row 5, the last in the third at row 13; the first
-  // column side in the second unit along direction 2, the last in the
-  // third.
+  // Three units each way, the region and the window from fine row 5 and
+  // (2 by 3) column 4 or (2 by 2) column 5: the first row side in the
+  // second unit along direction 1 at fine row 5, the last in the third at
+  // row 13; the first column side in the second unit along direction 2,
+  // the last in the third; two units each way built.
   for (const Variant& v : variants) {
     hx::keyclear();
     hx::Trfgsets s = face(7, v.r == 3 ? 4 : 7, 1.0, v.r);
     Layer l(s);
     hx::Trfg1args a = whole(s, 1);
-    a.bounds[0] = 5;
-    a.bounds[2] = v.r == 3 ? 4 : 5;
+    a.fi1 = a.bounds[0] = 5;
+    a.fj1 = a.bounds[2] = v.r == 3 ? 4 : 5;
     ASSERT_EQ(v.run(s, a, l.svc), Trstatus::done) << v.name;
+    EXPECT_EQ(l.bricks.size(), 4 * v.bricks) << v.name;
     const int per = v.r == 3 ? 4 : 6;
     const std::map<hxint, int> counts = l.bytag();
-    EXPECT_EQ(counts.at(3), 3 * per) << v.name;
-    EXPECT_EQ(counts.at(4), 3 * per) << v.name;
-    EXPECT_EQ(counts.at(5), 3 * 6) << v.name;
-    EXPECT_EQ(counts.at(6), 3 * 6) << v.name;
+    EXPECT_EQ(counts.at(3), 2 * per) << v.name;
+    EXPECT_EQ(counts.at(4), 2 * per) << v.name;
+    EXPECT_EQ(counts.at(5), 2 * 6) << v.name;
+    EXPECT_EQ(counts.at(6), 2 * 6) << v.name;
     // Where they lie: x of the row sides, y of the column sides.
     const double at[4] = {4.0, 12.0, double(a.bounds[2] - 1), Y(s)};
     for (const Written& w : l.faces) {
@@ -490,6 +491,8 @@ TEST(Trfg1cd, RefusalsBuildAndKeepNothing) {
        " internal error - face transition 7: point sets of the wrong size\n"},
       {"window", false, [](hx::Trfgsets&, hx::Trfg1args& a) { a.fj2 = 11; }, Trstatus::wrongratio,
        " internal error - face transition 7: window outside the face\n"},
+      {"window past the bounds", false, [](hx::Trfgsets&, hx::Trfg1args& a) { a.bounds[2] = 4; },
+       Trstatus::wrongratio, " internal error - face transition 7: window outside the face bounds\n"},
       {"code", true, [](hx::Trfgsets&, hx::Trfg1args& a) { a.code = 0; }, Trstatus::wrongratio,
        " internal error - face transition 7: orientation code 0 out of range\n"},
   };

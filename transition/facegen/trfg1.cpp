@@ -47,7 +47,7 @@ bool sized(const Trptset& p, hxint a, hxint b) {
 }
 
 // The sets against the face's counts, the window and the face bounds
-// inside the fine face.
+// inside the fine face, the window inside the face bounds.
 bool fits(const Trfgsets& s, const Trfg1args& a, hxint a1, hxint a2, hxint b1, hxint b2) {
   const hxint nf1 = s.F.n, nf2 = s.F.m;
   if (!sized(s.F, nf1, nf2) || !sized(s.K, s.K.n, s.K.m) || !sized(s.A, a1, a2) || !sized(s.B, b1, b2)) {
@@ -61,6 +61,10 @@ bool fits(const Trfgsets& s, const Trfg1args& a, hxint a1, hxint a2, hxint b1, h
   const hxint* b = a.bounds;
   if (b[0] < 1 || b[0] > b[1] || b[1] > nf1 || b[2] < 1 || b[2] > b[3] || b[3] > nf2) {
     internal("face bounds outside the face", a.trnum);
+    return false;
+  }
+  if (a.fi1 < b[0] || a.fi2 > b[1] || a.fj1 < b[2] || a.fj2 > b[3]) {
+    internal("window outside the face bounds", a.trnum);
     return false;
   }
   return true;
