@@ -258,6 +258,7 @@ void trdriver(const Trcontext& ctx, const hxint box[6], const hxint red[3], hxin
     for (int w = 0; w < 3; ++w) s.shift[w] = pb(Trbbw::shift + w);
     for (int w = 0; w < 9; ++w) s.matrix[w] = pb(Trbbw::matrix + w);
     s.iface = n;
+    s.trmode = pb(Trbbw::options);
     for (int d = 0; d < 3; ++d) s.blocknum[d] = red[d];
     parmset(parm::transdriver, n);
     // The box table: the six faces, the empty box, the block.

@@ -100,6 +100,7 @@ struct Trstate {
   hxint iface = 0;
   hxint mastn1 = 0, mastn2 = 0;  // the master counts of the first and second running direction
   hxint mapcode = 0;
+  hxint trmode = 0;             // the pattern options: 0 none, 1 "sw", 2 "alt", 3 both
   hxint bratio[3] = {1, 1, 1};  // the slave face finer than the master by this, i, j, k
   hxint mratio[3] = {1, 1, 1};  // the master finer
   hxint bratioi = 1;            // the block-side ratio along i that the block preparation reads

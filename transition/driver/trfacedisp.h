@@ -1,11 +1,11 @@
 // The face-region dispatcher: a transitional side whose node counts differ
 // from its master's in both running directions goes to the face transition
-// of its constant direction. Built so far: a face of constant k of a linear
-// block, refined 3 by 3, 3 by 2 or 2 by 3 with the same side finer both
-// ways, goes whole to the 3 by 3 or 3 by 2 generator; the block's range on
-// it is the generator's window, so that the blocks of a part that share the
-// face share its transition's nodes. Every other face says that its kind
-// is not built yet and is left to the block.
+// of its constant direction, a face of constant i to trfacei. A face of
+// constant j says that its kind is not built yet and is left to the block;
+// so does a face of constant k, but for a linear block refined 3 by 3 or 3
+// by 2 (either way round) with the same side finer both ways, which runs
+// the face engine with the direction of ratio 3 first and the first
+// group's pattern.
 #pragma once
 
 #include "core/types.h"

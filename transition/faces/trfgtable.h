@@ -1,0 +1,65 @@
+// The face transition generators by their variant (the ratios of the two
+// face directions) and their group (the pattern, and linear or quadratic
+// elements): one table, one entry a generator, each a name and a run
+// through one call record. An entry without a run is a generator that is
+// not built yet; the face transitions ask the table before they touch the
+// part, so that such a face is left whole.
+#pragma once
+
+#include "core/types.h"
+#include "transition/driver/trdriver.h"
+#include "transition/facegen/trfgwindow.h"
+#include "transition/layers/trlayers.h"
+
+namespace hx {
+
+// The ratios of generator direction 1 by direction 2: a 3 by 3, b 3 by 2,
+// c 2 by 3, d 2 by 2.
+enum class Trvariant : int { a, b, c, d };
+// The ratio of variant v along generator direction dir (1 or 2).
+hxint trvarratio(Trvariant v, int dir);
+// The variant of the ratios r1 by r2; false when they are no 2 or 3.
+bool trvariantof(hxint r1, hxint r2, Trvariant& v);
+
+// What every generator is called with: the fine and the coarse face in the
+// generator's frame (direction 1 varying fastest, index coordinates full
+// part indices), the window that this call builds, the whole face and the
+// block's range on it (fine indices), the zone's boxes on the transition
+// face file, the orientation, and the element layer's setting. The sets
+// are the caller's: a generator leaves in them the node numbers it made,
+// with their creation flags.
+struct Trfgcall {
+  const Trcontext* ctx = nullptr;
+  Trptset* F = nullptr;
+  Trptset* K = nullptr;
+  hxint window[4] = {};  // first and last fine index along direction 1, then 2
+  hxint bounds[4] = {};  // the whole face, likewise
+  hxint range[4] = {};   // the block's range on the face, likewise
+  // The zone's faces: the coarse and the fine face's box (first word 0:
+  // none), the first and last column (direction 1) and row (direction 2).
+  hxint coarsebox[6] = {}, finebox[6] = {};
+  hxint colbox[2][6] = {}, rowbox[2][6] = {};
+  hxint blockbox[6] = {};  // the block, reduced indices, for the element layer
+  // The orientation code 1-6: the element lattice against direction 1,
+  // direction 2 and the sense from the coarse to the fine face.
+  hxint code = 1;
+  hxint cside = 1;      // the side of the part's index cell the face lies on, 1-6
+  hxint trnum = 0;      // the transition (interface) number
+  double t = 0.5;       // the transition interpolation parameter
+  hxint region[6] = {};     // the element layer next to the face, full indices
+  hxint codetable[27] = {};  // its constraint codes by position class
+};
+
+using Trfgrun = Trstatus (*)(Trfgcall& call);
+
+struct Trfgentry {
+  const char* name;  // "trfg1a" ... "trfg4d"
+  Trfgrun run;       // nullptr: not built yet
+};
+
+// The generator of variant v and group g (1-4).
+const Trfgentry& trfgentry(Trvariant v, int group);
+// The refusal of a generator that is not built yet, told to the user.
+void trfgnotbuilt(const Trfgentry& e);
+
+}  // namespace hx
