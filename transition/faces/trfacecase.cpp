@@ -87,6 +87,38 @@ bool covers(const std::vector<Trfgstep>& steps, const hxint range[4]) {
   return true;
 }
 
+// The node words that the face transition makes anew marked unset, each
+// with its old word kept in p, over the block's range: with quadratic
+// elements every word of the plane between the face and its layer; on a
+// face finer than its master the part's nodes off the master's grid and,
+// under a master of 20-node elements coarser by 2 in a direction, the
+// centres of the master's element faces, which such elements lack.
+void markface(const Trcontext& ctx, const Trframe& f, const Trcase& k, const Trstate& st, const hxint box[6],
+              bool low, Trprep& p) {
+  const Nodegrid& g = ctx.grid;
+  const hxint ns = ctx.nodestep;
+  const bool centres = ns == 2 && ctx.elemmode != 3 && !(k.r1 == 3 && k.r2 == 3);
+  auto mark = [&](hxint plane, hxint a, hxint b, bool onlyparts) {
+    hxint ijk[3];
+    ijk[f.c] = plane;
+    ijk[f.d1] = a;
+    ijk[f.d2] = b;
+    const hxint pos = g.at(ijk[0], ijk[1], ijk[2]);
+    const hxint w = g.code(pos);
+    if (w == unsetnode || (onlyparts && w >= 0)) return;
+    p.marked.emplace_back(pos, w);
+    g.setcode(pos, unsetnode);
+  };
+  for (hxint b = box[f.d2]; b <= box[f.d2 + 3]; ++b)
+    for (hxint a = box[f.d1]; a <= box[f.d1 + 3]; ++a) {
+      if (ns == 2) mark(low ? st.faceidx + 1 : st.faceidx - 1, a, b, false);
+      if (k.masterfiner) continue;
+      const hxint u = a - st.trreg[f.d1], v = b - st.trreg[f.d2];
+      if (u % k.r1 != 0 || v % k.r2 != 0 || (centres && u % (2 * k.r1) == k.r1 && v % (2 * k.r2) == k.r2))
+        mark(st.faceidx, a, b, true);
+    }
+}
+
 void illegal(hxint n) { putmsgtext(" warning - illegal transition specification for interface " + fmti(n, 6)); }
 
 }  // namespace
@@ -173,6 +205,7 @@ bool trfacecase(const Trcontext& ctx, const Trframe& f, const Trcase& k, hxint m
   }
   whole.lowside = box[c] == st.faceidx;
   Trprep p = trprepare(ctx, whole, box);
+  markface(ctx, f, k, st, box, whole.lowside, p);
   const hxint m1 = st.mastn1, m2 = st.mastn2;
   const hxint n1 = st.trreg[r + 3] - st.trreg[r] + 1, n2 = st.trreg[coldir[c] + 3] - st.trreg[coldir[c]] + 1;
   const Group face{&p.scratch, 1, p.la, m1}, layer{&p.scratch, 1 + 7 * p.la, p.lb, n1};
@@ -244,7 +277,6 @@ bool trfacecase(const Trcontext& ctx, const Trframe& f, const Trcase& k, hxint m
   // the sense of the third direction makes up for.
   const bool upwards = k.masterfiner != low;
   call.code = upcode[c] + (upwards != transposed ? 0 : 1);
-  call.cside = 2 * c + (low ? 1 : 2);
   call.trnum = st.iface;
   call.t = gensettings().inttr;
   // The element layer next to the face, whose bounds class the new nodes

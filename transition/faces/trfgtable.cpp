@@ -7,10 +7,23 @@
 
 #include "part/notbuilt.h"
 #include "transition/facegen/trfg1.h"
+#include "transition/facegen/trfg4d.h"
+#include "transition/patterns/trcellperm.h"
 
 namespace hx {
 
 namespace {
+
+// The element layer's settings of a call, bound to the part build's
+// services.
+void bind(const Trfgcall& c, Trfg1args& a, Trfgservices& svc) {
+  a.code = c.code;
+  a.trnum = c.trnum;
+  a.t = c.t;
+  std::copy(c.region, c.region + 6, a.region);
+  std::copy(c.codetable, c.codetable + 27, a.codetable);
+  trfgbind(*c.ctx, c.blockbox, a, svc);
+}
 
 // The first group's generators take the four sets of their window: the
 // faces the call holds, and the blend sets A and B sized from the coarse
@@ -35,16 +48,81 @@ Trstatus runfg1(Trfgcall& c, bool threebythree) {
     std::copy(c.colbox[e], c.colbox[e] + 6, a.colbox[e]);
     std::copy(c.rowbox[e], c.rowbox[e] + 6, a.rowbox[e]);
   }
-  a.code = c.code;
-  a.trnum = c.trnum;
-  a.t = c.t;
-  std::copy(c.region, c.region + 6, a.region);
-  std::copy(c.codetable, c.codetable + 27, a.codetable);
   Trfgservices svc;
-  trfgbind(*c.ctx, c.blockbox, a, svc);
+  bind(c, a, svc);
   const Trstatus done = threebythree ? trfg1a(s, a, svc) : trfg1b(s, a, svc);
   std::swap(s.F, *c.F);
   std::swap(s.K, *c.K);
+  return done;
+}
+
+// A face of the call into a source of the quadratic generators (values x,
+// y, z then i, j, k) and its node words back, with their creation flags.
+void tosource(const Trptset& P, Trsource& q) {
+  for (hxint b = 1; b <= P.m; ++b)
+    for (hxint a = 1; a <= P.n; ++a) {
+      const std::size_t from = P.at(a, b), to = q.at(a, b);
+      q.node[to] = P.node[from];
+      for (int d = 0; d < 3; ++d) {
+        q.val[d][to] = P.val[3 + d][from];
+        q.val[3 + d][to] = P.val[d][from];
+      }
+    }
+}
+void fromsource(const Trsource& q, Trptset& P) {
+  for (hxint b = 1; b <= P.m; ++b)
+    for (hxint a = 1; a <= P.n; ++a) {
+      const std::size_t from = q.at(a, b), to = P.at(a, b);
+      P.node[to] = q.node[from];
+      P.created[to] = q.made[from];
+      for (int d = 0; d < 3; ++d) P.val[3 + d][to] = q.val[d][from];
+    }
+}
+
+// The quadratic 2 by 2 generator of the second pattern over the window:
+// its seven sources sized for the fine face, the faces copied in, the
+// sides in its order (coarse, fine, first and last column, first and last
+// row), the part's quadratic lattice.
+Trstatus run4d(Trfgcall& c) {
+  Trfg4dsets s;
+  trfg4dsize(s, c.F->n, c.F->m);
+  // Faces that do not fit the sources are refused by the generator's own
+  // checks, before it reads them.
+  const bool fits = s.of(1).n >= c.F->n && s.of(1).m >= c.F->m && s.of(2).n >= c.K->n && s.of(2).m >= c.K->m;
+  if (fits) {
+    tosource(*c.F, s.of(1));
+    tosource(*c.K, s.of(2));
+  }
+  Trfg4dargs a;
+  a.nf1 = c.F->n;
+  a.nf2 = c.F->m;
+  a.nc1 = c.K->n;
+  a.nc2 = c.K->m;
+  a.ri1 = c.window[0];
+  a.ri2 = c.window[1];
+  a.rj1 = c.window[2];
+  a.rj2 = c.window[3];
+  a.fi1 = c.bounds[0];
+  a.fi2 = c.bounds[1];
+  a.fj1 = c.bounds[2];
+  a.fj2 = c.bounds[3];
+  const hxint* sides[6] = {c.coarsebox, c.finebox, c.colbox[0], c.colbox[1], c.rowbox[0], c.rowbox[1]};
+  for (int e = 0; e < 6; ++e) std::copy(sides[e], sides[e] + 6, a.sides[e]);
+  a.orient = c.code;
+  a.trnum = c.trnum;
+  a.t = c.t;
+  a.elmode = c.ctx->elemmode;
+  a.lattice = trpartlattice(c.ctx->cornerbits);
+  Trfg1args b;
+  Trfgservices svc;
+  bind(c, b, svc);
+  a.mat = b.mat;
+  Trfg4dcounts n;
+  const Trstatus done = trfg4d(s, a, svc, n);
+  if (done == Trstatus::done && fits) {
+    fromsource(s.of(1), *c.F);
+    fromsource(s.of(2), *c.K);
+  }
   return done;
 }
 
@@ -56,7 +134,7 @@ const Trfgentry entries[4][4] = {
     {{"trfg1a", run1a}, {"trfg2a", nullptr}, {"trfg3a", nullptr}, {"trfg4a", nullptr}},
     {{"trfg1b", run1b}, {"trfg2b", nullptr}, {"trfg3b", nullptr}, {"trfg4b", nullptr}},
     {{"trfg1c", nullptr}, {"trfg2c", nullptr}, {"trfg3c", nullptr}, {"trfg4c", nullptr}},
-    {{"trfg1d", nullptr}, {"trfg2d", nullptr}, {"trfg3d", nullptr}, {"trfg4d", nullptr}},
+    {{"trfg1d", nullptr}, {"trfg2d", nullptr}, {"trfg3d", nullptr}, {"trfg4d", run4d}},
 };
 
 constexpr hxint ratios[4][2] = {{3, 3}, {3, 2}, {2, 3}, {2, 2}};

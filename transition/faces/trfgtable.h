@@ -43,7 +43,6 @@ struct Trfgcall {
   // The orientation code 1-6: the element lattice against direction 1,
   // direction 2 and the sense from the coarse to the fine face.
   hxint code = 1;
-  hxint cside = 1;      // the side of the part's index cell the face lies on, 1-6
   hxint trnum = 0;      // the transition (interface) number
   double t = 0.5;       // the transition interpolation parameter
   hxint region[6] = {};     // the element layer next to the face, full indices

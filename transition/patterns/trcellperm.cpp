@@ -59,4 +59,25 @@ bool trcellperm(const Trlattice& lat, const Trpointlist& in, Trpointlist& out, h
   return true;
 }
 
+Trlattice trpartlattice(const hxint cornerbits[3][8]) {
+  static constexpr int edge[12][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7},
+                                      {7, 8}, {8, 5}, {1, 5}, {2, 6}, {3, 7}, {4, 8}};
+  static constexpr int face[6][4] = {{1, 5, 8, 4}, {2, 6, 7, 3}, {1, 2, 6, 5},
+                                     {4, 3, 7, 8}, {1, 2, 3, 4}, {5, 6, 7, 8}};
+  Trlattice t{};
+  int* ax[3] = {t.a, t.b, t.c};
+  for (int d = 0; d < 3; ++d) {
+    // The offsets are in the part's node steps (2 at quadratic elements).
+    for (int k = 0; k < 8; ++k) ax[d][k] = cornerbits[d][k] != 0 ? 2 : 0;
+    for (int e = 0; e < 12; ++e) ax[d][8 + e] = (ax[d][edge[e][0] - 1] + ax[d][edge[e][1] - 1]) / 2;
+    for (int f = 0; f < 6; ++f) {
+      int s = 0;
+      for (int n = 0; n < 4; ++n) s += ax[d][face[f][n] - 1];
+      ax[d][20 + f] = s / 4;
+    }
+    ax[d][26] = 1;
+  }
+  return t;
+}
+
 }  // namespace hx

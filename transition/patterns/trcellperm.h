@@ -25,6 +25,11 @@ struct Trlattice {
 // centre points at 1 in the directions they span.
 extern const Trlattice trstdlattice;
 
+// The lattice of a part's quadratic element from the offset bits of its
+// corners 1 to 8 along i, j and k: the edges, faces and centre of the
+// standard 27-point element between them.
+Trlattice trpartlattice(const hxint cornerbits[3][8]);
+
 // For each code 1-6 and lattice index a + 3 b + 9 c, the slot of the
 // standard point found at the mapped position: 1 (a, b, c), 2 (a, b, 2-c),
 // 3 (a, c, b), 4 (a, c, 2-b), 5 (b, c, a), 6 (b, c, 2-a).

@@ -35,29 +35,6 @@ namespace {
 // The face flag slot of oriented face code w.
 constexpr int flagslot[6] = {1, 3, 6, 4, 5, 2};
 
-// The lattice of the part's element order from its corner offsets: the
-// edges, faces and centre of the standard 27-point element between them.
-Trlattice partlattice(const Trcontext& ctx) {
-  static constexpr int edge[12][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7},
-                                      {7, 8}, {8, 5}, {1, 5}, {2, 6}, {3, 7}, {4, 8}};
-  static constexpr int face[6][4] = {{1, 5, 8, 4}, {2, 6, 7, 3}, {1, 2, 6, 5},
-                                     {4, 3, 7, 8}, {1, 2, 3, 4}, {5, 6, 7, 8}};
-  Trlattice t{};
-  int* ax[3] = {t.a, t.b, t.c};
-  for (int d = 0; d < 3; ++d) {
-    // The offsets are in the part's node steps (2 at quadratic elements).
-    for (int k = 0; k < 8; ++k) ax[d][k] = ctx.cornerbits[d][k] != 0 ? 2 : 0;
-    for (int e = 0; e < 12; ++e) ax[d][8 + e] = (ax[d][edge[e][0] - 1] + ax[d][edge[e][1] - 1]) / 2;
-    for (int f = 0; f < 6; ++f) {
-      int s = 0;
-      for (int n = 0; n < 4; ++n) s += ax[d][face[f][n] - 1];
-      ax[d][20 + f] = s / 4;
-    }
-    ax[d][26] = 1;
-  }
-  return t;
-}
-
 // A located grid point: its view and word, and its placed flag for the
 // points the layer pass makes (nullptr: a point of the caller's).
 struct Loc {
@@ -86,7 +63,7 @@ class Gen {
   Gen(const Trcontext& ctx, Trvol2args& a, hxint ratio, bool mirrored, hxint k)
       : ctx_(ctx), a_(a), ratio_(ratio), mirrored_(mirrored), k_(k), tri_(ctx.elemmode == 3),
         range_(trrange2(ratio, a.mf1, a.mf2, ctx.elemmode == 3)), slots_(trslots(ratio, ctx.elemmode == 3)),
-        lattice_(partlattice(ctx)) {
+        lattice_(trpartlattice(ctx.cornerbits)) {
     placedE_.assign(static_cast<std::size_t>(a.inner.nm * a.inner.nl), 1);
     placedC_.assign(static_cast<std::size_t>(a.mid.nm * a.mid.nl), 0);
   }
