@@ -69,10 +69,9 @@ hxint fineidx(const Trcase& k, const Trstate& st, int dir, hxint r, hxint v) {
   return k.masterfiner ? r * u + 1 : u + 1;
 }
 
-// True when the windows of the steps cover the block's range along both
-// directions without a gap: a range that no cell reaches would leave its
-// marked nodes without elements.
-bool covers(const std::vector<Trfgstep>& steps, const hxint range[4]) {
+}  // namespace
+
+bool trstepscover(const std::vector<Trfgstep>& steps, const hxint range[4]) {
   for (int d = 0; d < 2; ++d) {
     hxint reached = range[2 * d];
     std::vector<std::pair<hxint, hxint>> spans;
@@ -86,6 +85,8 @@ bool covers(const std::vector<Trfgstep>& steps, const hxint range[4]) {
   }
   return true;
 }
+
+namespace {
 
 // The node words that the face transition makes anew marked unset, each
 // with its old word kept in p, over the block's range: with quadratic
@@ -174,14 +175,18 @@ std::vector<Trfgstep> trfacesteps(const Trcase& k, const Trframe& f, const Trsta
 
 bool trfacecase(const Trcontext& ctx, const Trframe& f, const Trcase& k, hxint mode, const hxint box[6],
                 hxint flags[6]) {
-  const Trstate& st = trstate();
+  return trfacecase(ctx, trstate(), f, k, mode, box, flags);
+}
+
+bool trfacecase(const Trcontext& ctx, const Trstate& st, const Trframe& f, const Trcase& k, hxint mode,
+                const hxint box[6], hxint flags[6]) {
   const int c = f.c, r = rowdir[c];
   const hxint ns = ctx.nodestep;
   // The calls and their generators, before anything of the part changes.
   const std::vector<Trfgstep> steps = trfacesteps(k, f, st, box, mode, ns);
   const int firstgroup = ns == 1 ? 1 : 3;
   const Trfgstep blockrange = trfacesteps(k, f, st, box, 1, ns).front();
-  if (steps.empty() || !covers(steps, blockrange.window)) {
+  if (steps.empty() || !trstepscover(steps, blockrange.window)) {
     illegal(st.iface);
     return false;
   }

@@ -69,10 +69,18 @@ struct Trfgstep {
 std::vector<Trfgstep> trfacesteps(const Trcase& k, const Trframe& f, const Trstate& st, const hxint box[6],
                                   hxint mode, hxint ns);
 
-// The face transition of the driver's current record on the block box by
-// case k in frame f with the options mode: true, with the face's flag set
-// to 1, when it was made; false when it was refused (said), the part left
-// as it was.
+// True when the windows of the steps reach every fine index of the range
+// (first, last along direction 1, then 2) along both directions: a part of
+// the range that no cell reaches would keep its marked nodes without
+// elements.
+bool trstepscover(const std::vector<Trfgstep>& steps, const hxint range[4]);
+
+// The face transition of record st on the block box by case k in frame f
+// with the options mode: true, with the face's flag set to 1, when it was
+// made; false when it was refused (said), the part left as it was.
+bool trfacecase(const Trcontext& ctx, const Trstate& st, const Trframe& f, const Trcase& k, hxint mode,
+                const hxint box[6], hxint flags[6]);
+// The same for the driver's current record.
 bool trfacecase(const Trcontext& ctx, const Trframe& f, const Trcase& k, hxint mode, const hxint box[6],
                 hxint flags[6]);
 
