@@ -1,12 +1,16 @@
 #!/usr/bin/python3
 """Reads the bricks of an LS-DYNA keyword deck that hx wrote with VTK.
 
-  trmeshcheck.py DECK [--nodes N] [--bricks N] [--faces N] [--area A]
+  trmeshcheck.py DECK [--nodes N] [--bricks N] [--faces N] [--area A] [--volume V]
   trmeshcheck.py DECK --shells N [--nodes N] [--edges N] [--area A]
 
 The deck's *NODE and *ELEMENT_SOLID lines become a VTK unstructured grid of
-hexahedra. Every brick's scaled Jacobian (vtkMeshQuality) must be above 0; no two
-nodes may lie within 1e-6 of the model's size;
+hexahedra. Every brick's scaled Jacobian (vtkMeshQuality) must be above 0, and
+so must the Jacobian of its trilinear map at each of its eight corners; no two
+nodes may lie within 1e-6 of the model's size; no face (its four nodes) may
+belong to more than two bricks, and those of one brick only must be the
+outer surface's; the bricks' volumes (by the 2 x 2 x 2 Gauss points) must add
+up to --volume;
 the outer surface (vtkDataSetSurfaceFilter) must have exactly --faces
 quadrilaterals of total area --area (within 1e-9 relative), so that no face
 between coarse and fine bricks is left unmatched. With --shells the deck's
@@ -101,6 +105,49 @@ def jacobians(g):
     return vtk_to_numpy(q.GetOutput().GetCellData().GetArray("Quality"))
 
 
+# The corners of a hexahedron on the unit lattice, and its faces.
+HEX = [(0, 0, 0), (1, 0, 0), (1, 1, 0), (0, 1, 0), (0, 0, 1), (1, 0, 1), (1, 1, 1), (0, 1, 1)]
+HEXFACES = [(0, 1, 2, 3), (4, 5, 6, 7), (0, 1, 5, 4), (1, 2, 6, 5), (2, 3, 7, 6), (3, 0, 4, 7)]
+
+
+def jacobian(p, u, v, w):
+    """The Jacobian of the trilinear map of corners p at (u, v, w) in [0, 1]^3."""
+    d = [[0.0] * 3 for _ in range(3)]
+    for (a, b, c), x in zip(HEX, p):
+        fu = (1 if a else -1) * (v if b else 1 - v) * (w if c else 1 - w)
+        fv = (u if a else 1 - u) * (1 if b else -1) * (w if c else 1 - w)
+        fw = (u if a else 1 - u) * (v if b else 1 - v) * (1 if c else -1)
+        for k in range(3):
+            d[k][0] += fu * x[k]
+            d[k][1] += fv * x[k]
+            d[k][2] += fw * x[k]
+    return (d[0][0] * (d[1][1] * d[2][2] - d[1][2] * d[2][1]) - d[0][1] * (d[1][0] * d[2][2] - d[1][2] * d[2][0])
+            + d[0][2] * (d[1][0] * d[2][1] - d[1][1] * d[2][0]))
+
+
+def corners_and_volume(nodes, bricks):
+    """The bricks with a corner of Jacobian <= 0, and the volume."""
+    g = 0.5 / 3 ** 0.5
+    gauss = [0.5 - g, 0.5 + g]
+    bad, volume = 0, 0.0
+    for b in bricks:
+        p = [nodes[n] for n in b]
+        if min(jacobian(p, *c) for c in HEX) <= 0.0:
+            bad += 1
+        volume += sum(jacobian(p, u, v, w) for u in gauss for v in gauss for w in gauss) / 8
+    return bad, volume
+
+
+def faceuse(bricks):
+    """How many bricks hold each face."""
+    import collections
+    use = collections.Counter()
+    for b in bricks:
+        for f in HEXFACES:
+            use[tuple(sorted(b[k] for k in f))] += 1
+    return use
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("deck")
@@ -110,6 +157,7 @@ def main():
     ap.add_argument("--area", type=float)
     ap.add_argument("--shells", type=int)
     ap.add_argument("--edges", type=int)
+    ap.add_argument("--volume", type=float)
     a = ap.parse_args()
     nodes, bricks, shells = read(a.deck)
     bad = []
@@ -127,6 +175,17 @@ def main():
         bad.append("%d bricks with a scaled Jacobian <= 0 (least %g)"
                    % (int((jac <= 0.0).sum()), jac.min() if len(jac) else 0.0))
     print("scaled Jacobian: least %.6f" % (jac.min() if len(jac) else 0.0))
+    turned, volume = corners_and_volume(nodes, bricks)
+    if turned:
+        bad.append("%d bricks with a corner of Jacobian <= 0" % turned)
+    print("volume %.9g" % volume)
+    if a.volume is not None and abs(volume - a.volume) > 1e-9 * max(1.0, abs(a.volume)):
+        bad.append("volume %.12g, expected %.12g" % (volume, a.volume))
+    use = faceuse(bricks)
+    crowded = sum(1 for c in use.values() if c > 2)
+    single = sum(1 for c in use.values() if c == 1)
+    if crowded:
+        bad.append("%d faces held by more than two bricks" % crowded)
     xyz = sorted(nodes.values())
     lo = [min(p[d] for p in xyz) for d in range(3)]
     hi = [max(p[d] for p in xyz) for d in range(3)]
@@ -160,6 +219,8 @@ def main():
         for k in range(1, len(p) - 1):
             area += vtk.vtkTriangle.TriangleArea(p[0], p[k], p[k + 1])
     print("outer surface: %d faces, %d quadrilaterals, area %.9g" % (s.GetNumberOfCells(), quads, area))
+    if single != s.GetNumberOfCells():
+        bad.append("%d faces held by one brick, the outer surface has %d" % (single, s.GetNumberOfCells()))
     if a.faces is not None and (quads != a.faces or s.GetNumberOfCells() != a.faces):
         bad.append("outer faces %d, expected %d" % (s.GetNumberOfCells(), a.faces))
     if a.area is not None and abs(area - a.area) > 1e-9 * max(1.0, abs(a.area)):
