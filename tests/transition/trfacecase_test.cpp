@@ -5,6 +5,7 @@
 // before anything is built: the part's node words given back whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,131 @@ TEST(Trfacecase, AFaceWhoseGeneratorIsNotBuiltIsLeftUntouched) {
             std::string::npos)
       << out;
   EXPECT_EQ(p.part.w, p.before);
+}
+
+// ---------------------------------------------------------------------
+// The common steps through a recording stand-in for every generator.
+
+// What each call was handed.
+struct Record {
+  int group;
+  hxint window[4], bounds[4], range[4], coarse[6], fine[6];
+  hxint code, nf1, nf2, nk1, nk2;
+};
+std::vector<Record> records;
+std::size_t failat = 0;  // the call (from 1) that refuses, 0 none
+
+template <int G>
+hx::Trstatus recording(hx::Trfgcall& c) {
+  Record r{G, {}, {}, {}, {}, {}, c.code, c.F->n, c.F->m, c.K->n, c.K->m};
+  std::copy(c.window, c.window + 4, r.window);
+  std::copy(c.bounds, c.bounds + 4, r.bounds);
+  std::copy(c.range, c.range + 4, r.range);
+  std::copy(c.coarsebox, c.coarsebox + 6, r.coarse);
+  std::copy(c.finebox, c.finebox + 6, r.fine);
+  records.push_back(r);
+  return records.size() == failat ? hx::Trstatus::inexact : hx::Trstatus::done;
+}
+const hx::Trfgentry standins[4] = {{"g1", recording<1>}, {"g2", recording<2>}, {"g3", recording<3>}, {"g4", recording<4>}};
+const hx::Trfgentry& standin(hx::Trvariant, int group) { return standins[group - 1]; }
+
+// The driver's box table of block box: its six faces, the empty box, the block.
+void boxtable(hx::Trstate& st, const hxint box[6]) {
+  for (int f = 0; f < 6; ++f) {
+    const int d = f / 2;
+    for (int w = 0; w < 6; ++w) st.boxes[f][w] = box[w];
+    st.boxes[f][d] = st.boxes[f][d + 3] = f % 2 == 0 ? box[d] : box[d + 3];
+  }
+  for (int w = 0; w < 6; ++w) {
+    st.boxes[6][w] = 0;
+    st.boxes[7][w] = box[w];
+  }
+}
+
+struct Standin : ::testing::Test {
+  hxtest::Trgrid part{3, 4, 4};
+  hx::Trcontext ctx{.grid = part.grid(), .svc = {}};
+  std::vector<std::int64_t> before;
+  const hxint box[6] = {1, 1, 1, 3, 4, 4};
+  hxint flags[6] = {};
+  void SetUp() override {
+    records.clear();
+    failat = 0;
+    for (auto& w : part.w) w = -w;
+    before = part.w;
+  }
+  bool run(const hx::Trstate& st, Row r, hxint mode) {
+    bool made = false;
+    hxtest::Session x;
+    x.run("", [&] { made = hx::trfacecase(ctx, st, hx::trfaceiframe, row(r), mode, box, flags, standin); });
+    return made;
+  }
+};
+
+TEST_F(Standin, TheCellsOfAlternatingPatternsOnAFinerMasterAtTheLowFace) {
+  // 4 x 4 part nodes against 10 x 10: three cells each way, the fine face
+  // on the face's plane (the near box), the layer inside the block (no
+  // box), the generators' third direction from the layer to the face: -i.
+  hx::Trstate st = state(4, 4, 1, 1, 3, 3);
+  st.mastn1 = st.mastn2 = 10;
+  boxtable(st, box);
+  ASSERT_TRUE(run(st, second33, 2));
+  ASSERT_EQ(records.size(), 9u);
+  for (std::size_t n = 0; n < 9; ++n) {
+    const Record& r = records[n];
+    const hxint c1 = static_cast<hxint>(n % 3) + 1, c2 = static_cast<hxint>(n / 3) + 1;
+    EXPECT_EQ(r.group, (c1 + c2) % 2 == 0 ? 1 : 2) << n;
+    const hxint want[4] = {3 * c1 - 2, 3 * c1 + 1, 3 * c2 - 2, 3 * c2 + 1};
+    EXPECT_TRUE(std::equal(want, want + 4, r.window)) << n;
+    const hxint all[4] = {1, 10, 1, 10};
+    EXPECT_TRUE(std::equal(all, all + 4, r.bounds)) << n;
+    EXPECT_TRUE(std::equal(all, all + 4, r.range)) << n;
+    EXPECT_TRUE(std::equal(st.boxes[0], st.boxes[0] + 6, r.fine)) << n;
+    EXPECT_EQ(r.coarse[0], 0) << n;
+    EXPECT_EQ(r.code, 6) << n;
+    EXPECT_EQ(r.nf1 * r.nf2, 100);
+    EXPECT_EQ(r.nk1 * r.nk2, 16);
+  }
+  EXPECT_EQ(flags[static_cast<int>(hx::Trflag::ilow)], 1);
+}
+
+TEST_F(Standin, APartFinerAtTheHighFaceTakesTheFaceAsItsCoarseSide) {
+  // 4 x 4 part nodes against 2 x 2 at i = 3: one call with "sw", the coarse
+  // face on the plane i = 3, the fine layer at i = 2 (no box: the block is
+  // two elements thick), the third direction again -i.
+  hx::Trstate st = state(4, 4, 3, 3, 1, 1);
+  st.trreg[0] = st.trreg[3] = st.faceidx = 3;
+  st.mastn1 = st.mastn2 = 2;
+  st.lowside = false;
+  boxtable(st, box);
+  ASSERT_TRUE(run(st, first33, 1));
+  ASSERT_EQ(records.size(), 1u);
+  const Record& r = records[0];
+  EXPECT_EQ(r.group, 1);
+  const hxint want[4] = {1, 4, 1, 4};
+  EXPECT_TRUE(std::equal(want, want + 4, r.window));
+  EXPECT_TRUE(std::equal(st.boxes[1], st.boxes[1] + 6, r.coarse));
+  EXPECT_EQ(r.fine[0], 0);
+  EXPECT_EQ(r.code, 6);
+  EXPECT_EQ(r.nf1 * r.nf2, 16);
+  EXPECT_EQ(r.nk1 * r.nk2, 4);
+  EXPECT_EQ(flags[static_cast<int>(hx::Trflag::ihigh)], 1);
+  // The face's nodes off the master's grid were marked for the generator.
+  EXPECT_EQ(part.word(3, 2, 1), hx::unsetnode);
+  EXPECT_EQ(part.word(3, 4, 4), -(100 * 4 + 10 * 4 + 3));
+}
+
+TEST_F(Standin, TheFirstRefusingCellEndsTheCallsAndGivesThePartBack) {
+  // A cell that refuses is not made good by the cells after it: the face
+  // would keep a hole where that cell's elements belong.
+  hx::Trstate st = state(4, 4, 3, 3, 1, 1);
+  st.mastn1 = st.mastn2 = 2;
+  boxtable(st, box);
+  failat = 1;
+  EXPECT_FALSE(run(st, first33, 3));
+  EXPECT_EQ(records.size(), 1u);
+  EXPECT_EQ(part.w, before);
+  EXPECT_EQ(flags[static_cast<int>(hx::Trflag::ilow)], 0);
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ bool trfacecase(const Trcontext& ctx, const Trframe& f, const Trcase& k, hxint m
 }
 
 bool trfacecase(const Trcontext& ctx, const Trstate& st, const Trframe& f, const Trcase& k, hxint mode,
-                const hxint box[6], hxint flags[6]) {
+                const hxint box[6], hxint flags[6], Trfglookup gens) {
   const int c = f.c, r = rowdir[c];
   const hxint ns = ctx.nodestep;
   // The calls and their generators, before anything of the part changes.
@@ -191,7 +191,7 @@ bool trfacecase(const Trcontext& ctx, const Trstate& st, const Trframe& f, const
     return false;
   }
   for (const Trfgstep& s : steps) {
-    const Trfgentry& e = trfgentry(k.variant, firstgroup + s.group - 1);
+    const Trfgentry& e = gens(k.variant, firstgroup + s.group - 1);
     if (e.run == nullptr) {
       trfgnotbuilt(e);
       return false;
@@ -292,7 +292,7 @@ bool trfacecase(const Trcontext& ctx, const Trstate& st, const Trframe& f, const
   if (ctx.svc.bcflags != nullptr) ctx.svc.bcflags(1, 1, call.region, call.codetable);
   for (const Trfgstep& s : steps) {
     std::copy(s.window, s.window + 4, call.window);
-    if (trfgentry(k.variant, firstgroup + s.group - 1).run(call) != Trstatus::done) {
+    if (gens(k.variant, firstgroup + s.group - 1).run(call) != Trstatus::done) {
       trunmark(ctx, p);
       return false;
     }

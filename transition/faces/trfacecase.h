@@ -76,10 +76,12 @@ std::vector<Trfgstep> trfacesteps(const Trcase& k, const Trframe& f, const Trsta
 bool trstepscover(const std::vector<Trfgstep>& steps, const hxint range[4]);
 
 // The face transition of record st on the block box by case k in frame f
-// with the options mode: true, with the face's flag set to 1, when it was
-// made; false when it was refused (said), the part left as it was.
+// with the options mode, its generators from gens: true, with the face's
+// flag set to 1, when it was made; false when it was refused (said), the
+// part left as it was. The first generator that refuses its window ends
+// the calls.
 bool trfacecase(const Trcontext& ctx, const Trstate& st, const Trframe& f, const Trcase& k, hxint mode,
-                const hxint box[6], hxint flags[6]);
+                const hxint box[6], hxint flags[6], Trfglookup gens = trfgentry);
 // The same for the driver's current record.
 bool trfacecase(const Trcontext& ctx, const Trframe& f, const Trcase& k, hxint mode, const hxint box[6],
                 hxint flags[6]);

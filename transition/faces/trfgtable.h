@@ -58,6 +58,9 @@ struct Trfgentry {
 
 // The generator of variant v and group g (1-4).
 const Trfgentry& trfgentry(Trvariant v, int group);
+// A table of generators in that form: the face engine takes the program's
+// (trfgentry) unless it is handed another.
+using Trfglookup = const Trfgentry& (*)(Trvariant v, int group);
 // The refusal of a generator that is not built yet, told to the user.
 void trfgnotbuilt(const Trfgentry& e);
 
