@@ -20,8 +20,8 @@
 #include "bench/besttime.h"
 #include "bench/forkrun.h"
 #include "bench/hxrun.h"
+#include "bench/trgenbench.h"
 #include "core/keystore.h"
-#include "core/nodescratch.h"
 #include "core/runreset.h"
 #include "core/scratchrec.h"
 #include "core/units.h"
@@ -37,14 +37,8 @@ namespace {
 
 using hx::hxint;
 
-struct Figures {
-  double gen = 0, plain = 0;
-  long base = 0, peak = 0;
-  long points = 0, nodes = 0, bricks = 0, faces = 0;
-};
-
-hxint lastnode = 0;
-hxint countnode(double, double, double, hxint) { return ++lastnode; }
+using Figures = hxbench::Trgenfigures;
+hxint& lastnode = hxbench::trlastnode();
 
 // The part: ni planes of m x m nodes at x = i - 1, y = j - 1, z = k - 1,
 // node words of nodes not numbered yet.
@@ -90,15 +84,7 @@ hx::Trstate record(const hxint box[6], hxint n, hxint r) {
 int child(int fd, hxint n, bool quadratic) {
   hx::runresetall();
   if (!hx::wainit(200000)) return 1;
-  // The scratch files of the nodes, the 8-node bricks' pages and the
-  // 20-node bricks, as a part build has them.
-  const hxint units[3][2] = {{hx::nodeunit, 4104}, {9, hx::scrstate.br8.pagebytes()}, {16, 232}};
-  for (const auto& u : units) {
-    hx::Fopen how{.status = hx::Fstatus::scratch, .form = hx::Fform::unformatted};
-    how.access = hx::Faccess::direct;
-    how.recl = u[1];
-    if (hx::unitopen(u[0], "", how) != 0) return 1;
-  }
+  if (!hxbench::trscratchfiles()) return 1;
   const hxint ns = quadratic ? 2 : 1, r = quadratic ? 2 : 3;
   const hxint m = ns * (n / r) + 1;
   Part part(2 * ns + 1, m);
@@ -107,7 +93,7 @@ int child(int fd, hxint n, bool quadratic) {
   hxint counts[4] = {};
   hx::Trcontext ctx{.grid = part.grid(), .counts = counts, .svc = {}};
   ctx.nodestep = ns;
-  ctx.svc.newnode = countnode;
+  ctx.svc.newnode = hxbench::trcountnode;
   const hxint box[6] = {1, 1, 1, 2 * ns + 1, m, m};
   const hx::Trstate st = record(box, quadratic ? 2 * (m - 1) : n, r);
   const hx::Trcase& k = hx::trfaceicases()[quadratic ? 7 : 1];

@@ -20,6 +20,7 @@
 #include "bench/besttime.h"
 #include "bench/forkrun.h"
 #include "bench/hxrun.h"
+#include "bench/trgenbench.h"
 #include "core/keystore.h"
 #include "core/runreset.h"
 #include "core/scratchrec.h"
@@ -45,22 +46,13 @@ const Gen gens[4] = {{'a', hx::trfg4akind, hx::trfg4a},
                      {'c', hx::trfg4ckind, hx::trfg4c},
                      {'d', hx::trfg4dkind, hx::trfg4d}};
 
-struct Figures {
-  double gen = 0, plain = 0;
-  long base = 0, peak = 0;
-  long points = 0, nodes = 0, bricks = 0, faces = 0;
-};
-
-hxint lastnode = 0;
-hxint countnode(double, double, double, hxint) { return ++lastnode; }
+using Figures = hxbench::Trgenfigures;
+hxint& lastnode = hxbench::trlastnode();
 
 int child(int fd, const Gen& g, hxint n) {
   hx::runresetall();
   if (!hx::wainit(200000)) return 1;
-  hx::Fopen how{.status = hx::Fstatus::scratch, .form = hx::Fform::unformatted};
-  how.access = hx::Faccess::direct;
-  how.recl = 232;
-  if (hx::unitopen(16, "", how) != 0) return 1;
+  if (!hxbench::trscratchfiles()) return 1;
   Figures f;
   f.base = hxbench::peakkb();
   const hxint nf = 2 * n + 1, nc1 = 2 * n / g.kind.r1 + 1, nc2 = 2 * n / g.kind.r2 + 1;
@@ -69,7 +61,7 @@ int child(int fd, const Gen& g, hxint n) {
   std::vector<std::int64_t> gw(8);
   hx::Trcontext ctx{.grid = hx::Nodegrid{{gx.data(), gy.data(), gz.data()}, gw.data(), 2, 2, 2}, .counts = counts,
                     .svc = {}};
-  ctx.svc.newnode = countnode;
+  ctx.svc.newnode = hxbench::trcountnode;
   hx::Trfg1args b;
   const hxint reg[6] = {1, 1, 1, nf, nf, 3};
   std::copy(reg, reg + 6, b.region);
