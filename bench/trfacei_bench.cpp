@@ -71,12 +71,7 @@ hx::Trstate record(const hxint box[6], hxint n, hxint r) {
   st.mastn1 = st.mastn2 = n + 1;
   st.faceidx = 1;
   st.iface = 1;
-  for (int f = 0; f < 6; ++f) {
-    const int d = f / 2;
-    for (int w = 0; w < 6; ++w) st.boxes[f][w] = box[w];
-    st.boxes[f][d] = st.boxes[f][d + 3] = f % 2 == 0 ? box[d] : box[d + 3];
-  }
-  for (int w = 0; w < 6; ++w) st.boxes[7][w] = box[w];
+  hx::trboxtable(box, st.boxes);
   return st;
 }
 

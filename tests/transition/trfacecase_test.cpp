@@ -224,19 +224,6 @@ hx::Trstatus recording(hx::Trfgcall& c) {
 const hx::Trfgentry standins[4] = {{"g1", recording<1>}, {"g2", recording<2>}, {"g3", recording<3>}, {"g4", recording<4>}};
 const hx::Trfgentry& standin(hx::Trvariant, int group) { return standins[group - 1]; }
 
-// The driver's box table of block box: its six faces, the empty box, the block.
-void boxtable(hx::Trstate& st, const hxint box[6]) {
-  for (int f = 0; f < 6; ++f) {
-    const int d = f / 2;
-    for (int w = 0; w < 6; ++w) st.boxes[f][w] = box[w];
-    st.boxes[f][d] = st.boxes[f][d + 3] = f % 2 == 0 ? box[d] : box[d + 3];
-  }
-  for (int w = 0; w < 6; ++w) {
-    st.boxes[6][w] = 0;
-    st.boxes[7][w] = box[w];
-  }
-}
-
 struct Standin : ::testing::Test {
   hxtest::Trgrid part{3, 4, 4};
   hx::Trcontext ctx{.grid = part.grid(), .svc = {}};
@@ -263,7 +250,7 @@ TEST_F(Standin, TheCellsOfAlternatingPatternsOnAFinerMasterAtTheLowFace) {
   // box), the generators' third direction from the layer to the face: -i.
   hx::Trstate st = state(4, 4, 1, 1, 3, 3);
   st.mastn1 = st.mastn2 = 10;
-  boxtable(st, box);
+  hx::trboxtable(box, st.boxes);
   ASSERT_TRUE(run(st, second33, 2));
   ASSERT_EQ(records.size(), 9u);
   for (std::size_t n = 0; n < 9; ++n) {
@@ -292,7 +279,7 @@ TEST_F(Standin, APartFinerAtTheHighFaceTakesTheFaceAsItsCoarseSide) {
   st.trreg[0] = st.trreg[3] = st.faceidx = 3;
   st.mastn1 = st.mastn2 = 2;
   st.lowside = false;
-  boxtable(st, box);
+  hx::trboxtable(box, st.boxes);
   ASSERT_TRUE(run(st, first33, 1));
   ASSERT_EQ(records.size(), 1u);
   const Record& r = records[0];
@@ -315,7 +302,7 @@ TEST_F(Standin, TheFirstRefusingCellEndsTheCallsAndGivesThePartBack) {
   // would keep a hole where that cell's elements belong.
   hx::Trstate st = state(4, 4, 3, 3, 1, 1);
   st.mastn1 = st.mastn2 = 2;
-  boxtable(st, box);
+  hx::trboxtable(box, st.boxes);
   failat = 1;
   EXPECT_FALSE(run(st, first33, 3));
   EXPECT_EQ(records.size(), 1u);

@@ -234,6 +234,18 @@ Trbox trboxof(Trflag f) {
 
 const Trstate& trstate() { return state; }
 
+void trboxtable(const hxint box[6], hxint boxes[8][6]) {
+  for (int f = 0; f < 6; ++f) {
+    const int d = f / 2;
+    for (int w = 0; w < 6; ++w) boxes[f][w] = box[w];
+    boxes[f][d] = boxes[f][d + 3] = f % 2 == 0 ? box[d] : box[d + 3];
+  }
+  for (int w = 0; w < 6; ++w) {
+    boxes[6][w] = 0;
+    boxes[7][w] = box[w];
+  }
+}
+
 void trdriver(const Trcontext& ctx, const hxint box[6], const hxint red[3], hxint flags[6]) {
   for (int f = 0; f < 6; ++f) flags[f] = 0;
   int sheetdir = -1;
@@ -261,16 +273,7 @@ void trdriver(const Trcontext& ctx, const hxint box[6], const hxint red[3], hxin
     s.trmode = pb(Trbbw::options);
     for (int d = 0; d < 3; ++d) s.blocknum[d] = red[d];
     parmset(parm::transdriver, n);
-    // The box table: the six faces, the empty box, the block.
-    for (int f = 0; f < 6; ++f) {
-      const int d = f / 2;
-      for (int w = 0; w < 6; ++w) s.boxes[f][w] = box[w];
-      s.boxes[f][d] = s.boxes[f][d + 3] = f % 2 == 0 ? box[d] : box[d + 3];
-    }
-    for (int w = 0; w < 6; ++w) {
-      s.boxes[6][w] = 0;
-      s.boxes[7][w] = box[w];
-    }
+    trboxtable(box, s.boxes);
     record(ctx, box, sheetdir, n, flags);
   }
   for (int f = 0; f < 6; ++f)

@@ -110,6 +110,8 @@ struct Trstate {
   hxint blocknum[3] = {};       // the block's reduced low indices
 };
 const Trstate& trstate();
+// The box table of the block box: its six faces, the empty box, the block.
+void trboxtable(const hxint box[6], hxint boxes[8][6]);
 
 // The transitions of the block (full region box, its reduced low corner red,
 // handed to the generators only): the six face flags, 0 on entry.
