@@ -86,8 +86,10 @@ TEST(Trfacecase, TheStripCellsOfEachCase) {
        {{1, 1, 4, 1, 4}, {2, 4, 7, 1, 4}, {2, 1, 4, 4, 7}, {1, 4, 7, 4, 7}}},
       {"second 3 by 3, sw alt", second33, 1, 3, 1, 3, 1, 3,
        {{2, 1, 4, 1, 4}, {1, 4, 7, 1, 4}, {1, 1, 4, 4, 7}, {2, 4, 7, 4, 7}}},
-      // Quadratic, the block one index in: the first cell starts at 4.
-      {"second 3 by 3, quadratic", second33, 2, 2, 2, 5, 1, 3, {{1, 4, 7, 1, 7}, {2, 7, 13, 1, 7}}},
+      // Quadratic, cells of two part indices, six positions; the block one
+      // element in along j starts at the second cell.
+      {"second 3 by 3, quadratic", second33, 2, 2, 1, 5, 1, 3, {{1, 1, 7, 1, 7}, {2, 7, 13, 1, 7}}},
+      {"second 3 by 3, quadratic, the block inside", second33, 2, 2, 3, 5, 1, 3, {{2, 7, 13, 1, 7}}},
       // The part finer 3 by 2: cells of 3 by 4 part indices.
       {"first 3 by 2", first32, 1, 2, 1, 10, 1, 9,
        {{1, 1, 4, 1, 5}, {2, 4, 7, 1, 5}, {1, 7, 10, 1, 5}, {2, 1, 4, 5, 9}, {1, 4, 7, 5, 9}, {2, 7, 10, 5, 9}}},

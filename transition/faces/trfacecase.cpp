@@ -2,6 +2,7 @@
 #include "transition/faces/trfacecase.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "core/gensettings.h"
@@ -153,6 +154,9 @@ std::vector<Trfgstep> trfacesteps(const Trcase& k, const Trframe& f, const Trsta
   const bool low = box[f.c] == st.faceidx;
   hxint first[2], last[2], width[2];
   for (int d = 0; d < 2; ++d) {
+    // Quadratic elements span two indices: a block of whole elements
+    // starts and ends on the cells' even offsets.
+    assert(ns == 1 || ((box[dirs[d]] - st.trreg[dirs[d]]) % 2 == 0 && (box[dirs[d] + 3] - st.trreg[dirs[d]]) % 2 == 0));
     const Trspan& sp = k.span[ns == 1 ? 0 : 1][d];
     const hxint f1 = st.trreg[dirs[d]];
     first[d] = (box[dirs[d]] - f1) / sp.w + 1;
