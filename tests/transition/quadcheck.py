@@ -19,7 +19,9 @@ passed over). With --shells the deck's 8-node shells (S8R) are read
 instead: each has a positive area, its normal on the side of the first
 shell's, their areas add up to --area and exactly --edges edges (two
 corners and the mid-side node between them) belong to one shell only, the
-model's border. Prints what it checked; exits 1 on a difference.
+model's border. The centre node of a 27-node brick whose corners are an
+affine image of the cube (a parallelepiped) must lie at their centroid.
+Prints what it checked; exits 1 on a difference.
 """
 import argparse
 import itertools
@@ -180,7 +182,8 @@ def main():
     table = {n: [shape(n, (u, v, w)) for (u, _), (v, _), (w, _) in itertools.product(GAUSS, repeat=3)]
              for n in (20, 27)}
     weights = [wu * wv * ww for (_, wu), (_, wv), (_, ww) in itertools.product(GAUSS, repeat=3)]
-    volume, faces = 0.0, {}
+    volume, faces, affine = 0.0, {}, 0
+    cube = np.array([[1.0] + [float(c) for c in LATTICE[k]] for k in range(8)])
     grid = vtk.vtkUnstructuredGrid()
     pts = vtk.vtkPoints()
     index = {}
@@ -194,6 +197,14 @@ def main():
             if det <= 0:
                 fail("brick %d (nodes %s) has a Jacobian of %g" % (e + 1, b, det))
             volume += det * wt
+        if len(b) == 27:
+            # The corners' best affine map from the cube; exact: the centre
+            # is its image of the cube's centre, the corners' centroid.
+            fit, _, _, _ = np.linalg.lstsq(cube, X[:8], rcond=None)
+            if np.max(np.abs(cube @ fit - X[:8])) < 1e-6 * size:
+                affine += 1
+                if np.linalg.norm(X[20] - X[:8].mean(axis=0)) > 1e-6 * size:
+                    fail("brick %d (nodes %s): its centre node is not at the centroid of its affine cell" % (e + 1, b))
         for f in FACES:
             key = frozenset(b[i - 1] for i in f)
             faces.setdefault(key, []).append((e, f))
@@ -236,7 +247,8 @@ def main():
     if a.area is not None and abs(area - a.area) > 1e-9 * abs(a.area):
         fail("the outer faces' area is %.12g, not %g" % (area, a.area))
     print("quadcheck: %d nodes, %d bricks, least scaled Jacobian %.4g, volume %.12g, %d outer faces of area %.12g"
-          % (len(nodes), len(bricks), worst, volume, outer, area))
+          % (len(nodes), len(bricks), worst, volume, outer, area)
+          + (", %d affine cells with their centres at the centroid" % affine if affine else ""))
 
 
 if __name__ == "__main__":
