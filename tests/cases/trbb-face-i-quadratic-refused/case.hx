@@ -1,0 +1,17 @@
+c Quadratic constant-i faces refined 2 by 2 whose options ask for the
+c first pattern (trfg3d), built for no cell yet: with "sw" every cell,
+c with "alt" half of them. Each part keeps its own element layer, and the
+c master's face stays apart from it (no node merged).
+abaqus
+quadrati
+abaqmats 1 aqeltyp c3d aqdens 7.8e-9 aqelas aqelis 1000 0.3 ; ; ;
+block 1 3;1 9;1 9;0 1;0 4;0 4;
+bb 2 1 1 2 2 2 1;
+endpart
+block 1 5;1 5;1 5;1 5;0 4;0 4;
+trbb 1 1 1 1 2 2 1 sw;
+endpart
+block 1 5;1 5;1 5;1 5;0 4;0 4;
+trbb 1 1 1 1 2 2 1 alt;
+endpart
+merge
