@@ -135,7 +135,7 @@ TEST(Trfacecase, TheGeneratorTableRunsTheBuiltOnesAndNamesTheOthers) {
       const hx::Trfgentry& e = hx::trfgentry(static_cast<hx::Trvariant>(v), g);
       const std::string name = std::string("trfg") + std::to_string(g) + names[v];
       EXPECT_EQ(std::string(e.name), name);
-      const bool built = name == "trfg1a" || name == "trfg1b" || name == "trfg4d";
+      const bool built = g == 1 || g == 4;
       EXPECT_EQ(e.run != nullptr, built) << name;
     }
   hx::Trvariant v = hx::Trvariant::a;
@@ -187,14 +187,15 @@ TEST(Trfacecase, AFailedPlacingOnTheMasterGivesThePartBackWhole) {
 }
 
 TEST(Trfacecase, AFaceWhoseGeneratorIsNotBuiltIsLeftUntouched) {
-  // The part finer 2 by 3 asks for trfg1c: nothing of the face is marked.
+  // The part finer 2 by 3 with no option asks for trfg2c: nothing of the
+  // face is marked.
   Refusal p;
   hx::Trstate st = state(5, 7, 2, 3, 1, 1);
   st.mastn1 = 3;
   st.mastn2 = 3;
   std::string out;
-  EXPECT_FALSE(p.run(st, first23, 1, out));
-  EXPECT_NE(out.find(" error - the face transition generator trfg1c is not built yet: the interface is left as it is"),
+  EXPECT_FALSE(p.run(st, first23, 0, out));
+  EXPECT_NE(out.find(" error - the face transition generator trfg2c is not built yet: the interface is left as it is"),
             std::string::npos)
       << out;
   EXPECT_EQ(p.part.w, p.before);

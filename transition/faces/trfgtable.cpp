@@ -7,6 +7,8 @@
 
 #include "part/notbuilt.h"
 #include "transition/facegen/trfg1.h"
+#include "transition/facegen/trfg1cd.h"
+#include "transition/facegen/trfg4abc.h"
 #include "transition/facegen/trfg4d.h"
 #include "transition/patterns/trcellperm.h"
 
@@ -27,15 +29,17 @@ void bind(const Trfgcall& c, Trfg1args& a, Trfgservices& svc) {
 
 // The first group's generators take the four sets of their window: the
 // faces the call holds, and the blend sets A and B sized from the coarse
-// face (A 2 (nk1 - 1) by nf2; B nk1 by 2 (nk2 - 1) at 3 by 3, by
-// 3 (nk2 - 1) / 2 at 3 by 2).
-Trstatus runfg1(Trfgcall& c, bool threebythree) {
+// face, by the ratio of each direction: A 2 (nk1 - 1) by nf2 at a ratio of
+// 3 along direction 1, 3 (nk1 - 1) / 2 at 2; B nk1 by 2 (nk2 - 1) at 3 along
+// direction 2, 3 (nk2 - 1) / 2 at 2.
+using Trfg1gen = Trstatus (*)(Trfgsets&, const Trfg1args&, const Trfgservices&);
+Trstatus runfg1(Trfgcall& c, Trfg1gen gen, hxint r1, hxint r2) {
   Trfgsets s;
   std::swap(s.F, *c.F);
   std::swap(s.K, *c.K);
   const hxint nk1 = s.K.n, nk2 = s.K.m;
-  s.A.resize(2 * (nk1 - 1), s.F.m);
-  s.B.resize(nk1, threebythree ? 2 * (nk2 - 1) : 3 * (nk2 - 1) / 2);
+  s.A.resize(r1 == 3 ? 2 * (nk1 - 1) : 3 * (nk1 - 1) / 2, s.F.m);
+  s.B.resize(nk1, r2 == 3 ? 2 * (nk2 - 1) : 3 * (nk2 - 1) / 2);
   Trfg1args a;
   a.fi1 = c.window[0];
   a.fi2 = c.window[1];
@@ -50,7 +54,7 @@ Trstatus runfg1(Trfgcall& c, bool threebythree) {
   }
   Trfgservices svc;
   bind(c, a, svc);
-  const Trstatus done = threebythree ? trfg1a(s, a, svc) : trfg1b(s, a, svc);
+  const Trstatus done = gen(s, a, svc);
   std::swap(s.F, *c.F);
   std::swap(s.K, *c.K);
   return done;
@@ -79,13 +83,14 @@ void fromsource(const Trsource& q, Trptset& P) {
     }
 }
 
-// The quadratic 2 by 2 generator of the second pattern over the window:
-// its seven sources sized for the fine face, the faces copied in, the
+// A quadratic generator of the fourth group over the window: its sources
+// sized for the fine face by its kind, the faces copied in, the
 // sides in its order (coarse, fine, first and last column, first and last
 // row), the part's quadratic lattice.
-Trstatus run4d(Trfgcall& c) {
-  Trfg4dsets s;
-  trfg4dsize(s, c.F->n, c.F->m);
+using Trfg4gen = Trstatus (*)(Trfg4sets&, const Trfg4args&, const Trfgservices&, Trfg4counts&);
+Trstatus runfg4(Trfgcall& c, const Trfg4kind& kind, Trfg4gen gen) {
+  Trfg4sets s;
+  trfg4size(kind, s, c.F->n, c.F->m);
   // Faces that do not fit the sources are refused by the generator's own
   // checks, before it reads them.
   const bool fits = s.of(1).n >= c.F->n && s.of(1).m >= c.F->m && s.of(2).n >= c.K->n && s.of(2).m >= c.K->m;
@@ -93,7 +98,7 @@ Trstatus run4d(Trfgcall& c) {
     tosource(*c.F, s.of(1));
     tosource(*c.K, s.of(2));
   }
-  Trfg4dargs a;
+  Trfg4args a;
   a.nf1 = c.F->n;
   a.nf2 = c.F->m;
   a.nc1 = c.K->n;
@@ -117,8 +122,8 @@ Trstatus run4d(Trfgcall& c) {
   Trfgservices svc;
   bind(c, b, svc);
   a.mat = b.mat;
-  Trfg4dcounts n;
-  const Trstatus done = trfg4d(s, a, svc, n);
+  Trfg4counts n;
+  const Trstatus done = gen(s, a, svc, n);
   if (done == Trstatus::done && fits) {
     fromsource(s.of(1), *c.F);
     fromsource(s.of(2), *c.K);
@@ -126,15 +131,21 @@ Trstatus run4d(Trfgcall& c) {
   return done;
 }
 
-Trstatus run1a(Trfgcall& c) { return runfg1(c, true); }
-Trstatus run1b(Trfgcall& c) { return runfg1(c, false); }
+Trstatus run1a(Trfgcall& c) { return runfg1(c, trfg1a, 3, 3); }
+Trstatus run1b(Trfgcall& c) { return runfg1(c, trfg1b, 3, 2); }
+Trstatus run1c(Trfgcall& c) { return runfg1(c, trfg1c, 2, 3); }
+Trstatus run1d(Trfgcall& c) { return runfg1(c, trfg1d, 2, 2); }
+Trstatus run4a(Trfgcall& c) { return runfg4(c, trfg4akind, trfg4a); }
+Trstatus run4b(Trfgcall& c) { return runfg4(c, trfg4bkind, trfg4b); }
+Trstatus run4c(Trfgcall& c) { return runfg4(c, trfg4ckind, trfg4c); }
+Trstatus run4d(Trfgcall& c) { return runfg4(c, trfg4dkind, trfg4d); }
 
 // By variant (a-d), then group (1-4).
 const Trfgentry entries[4][4] = {
-    {{"trfg1a", run1a}, {"trfg2a", nullptr}, {"trfg3a", nullptr}, {"trfg4a", nullptr}},
-    {{"trfg1b", run1b}, {"trfg2b", nullptr}, {"trfg3b", nullptr}, {"trfg4b", nullptr}},
-    {{"trfg1c", nullptr}, {"trfg2c", nullptr}, {"trfg3c", nullptr}, {"trfg4c", nullptr}},
-    {{"trfg1d", nullptr}, {"trfg2d", nullptr}, {"trfg3d", nullptr}, {"trfg4d", run4d}},
+    {{"trfg1a", run1a}, {"trfg2a", nullptr}, {"trfg3a", nullptr}, {"trfg4a", run4a}},
+    {{"trfg1b", run1b}, {"trfg2b", nullptr}, {"trfg3b", nullptr}, {"trfg4b", run4b}},
+    {{"trfg1c", run1c}, {"trfg2c", nullptr}, {"trfg3c", nullptr}, {"trfg4c", run4c}},
+    {{"trfg1d", run1d}, {"trfg2d", nullptr}, {"trfg3d", nullptr}, {"trfg4d", run4d}},
 };
 
 constexpr hxint ratios[4][2] = {{3, 3}, {3, 2}, {2, 3}, {2, 2}};
