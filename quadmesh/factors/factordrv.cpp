@@ -171,6 +171,11 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
     }
     qmdualnodes(fm.f.bnd, fm.nodes, parity, nodeparity);
     qmnodeproj(s, fm.f.bnd, nodeparity);
+    // Every boundary node takes the surface's normal at its point: the node
+    // sweep does not reach them all, and smoothing moves no node without
+    // a normal.
+    for (Qmfnode& b : fm.f.bnd)
+      if (b.mesh1 != nullptr) b.mesh1->n = qmnetproj(s, b.start);
     if (qmfactorpolys(polys, fm.f) != 0) traced = false;
   }
   if (factors.empty()) {
@@ -192,6 +197,19 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
     }
     const double scale = 1e-4 * norm(hi - lo);
     qmsmooth(s.id, j, itmax, scale / static_cast<double>(itmax), 0);
+  }
+  // A mesh with a quad folded over is no fill of the region, however it
+  // was numbered.
+  {
+    std::vector<Vec3> normals(at(j.size()));
+    for (hxint k = 0; k < j.size(); ++k) normals[at(k)] = qmnetproj(s, j.p[at(k)]);
+    const hxint q = qmfoldedquad(j, normals);
+    if (q >= 0) {
+      char line[96];
+      std::snprintf(line, sizeof line, "qmfactordrv: quadrilateral %lld is folded", static_cast<long long>(q + 1));
+      putmsgtext(line);
+      return 1;
+    }
   }
   if (!qmnumbernodes(j, r.curves, mesh)) {
     mesh = Qmmesh{};

@@ -65,6 +65,26 @@ bool badquad(Vec3 X, Vec3 a, Vec3 o, Vec3 b, Vec3 n) {
 
 }  // namespace
 
+hxint qmfoldedquad(const Qmjoined& m, const std::vector<Vec3>& normals) {
+  // The sine of corner k about its node's normal.
+  const auto corner = [&](const std::array<hxint, 4>& q, int k) {
+    const Vec3& p = m.p[at(q[at(k)])];
+    const Vec3 a = m.p[at(q[at((k + 1) % 4)])] - p, b = m.p[at(q[at((k + 3) % 4)])] - p;
+    const double l = std::sqrt(norm2(a) * norm2(b));
+    return l > 0.0 ? dot(cross(a, b), normals[at(q[at(k)])]) / l : 0.0;
+  };
+  double sense = 0.0;
+  for (const auto& q : m.quads) {
+    const Vec3 c = 0.25 * (normals[at(q[0])] + normals[at(q[1])] + normals[at(q[2])] + normals[at(q[3])]);
+    sense += dot(cross(m.p[at(q[2])] - m.p[at(q[0])], m.p[at(q[3])] - m.p[at(q[1])]), c);
+  }
+  const double s = sense < 0.0 ? -1.0 : 1.0;
+  for (std::size_t i = 0; i < m.quads.size(); ++i)
+    for (int k = 0; k < 4; ++k)
+      if (s * corner(m.quads[i], k) < -1e-8) return static_cast<hxint>(i);
+  return -1;
+}
+
 void qmtangentframe(const std::vector<Vec3>& ring, Vec3 X, Vec3 n, Vec3& t1, Vec3& t2, std::vector<double>& u,
                     std::vector<double>& v) {
   const Vec3 e = qmtanaxis(n);

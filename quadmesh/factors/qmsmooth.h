@@ -24,6 +24,12 @@ inline constexpr hxint qmringmax = 50;
 // for every node, then with each move), 1 keeps them.
 void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswitch);
 
+// The first quad of m folded over at a corner: one that turns against the
+// sense of the mesh about the normals given at its nodes (the sense of the
+// quads' summed area) by more than rounding, its sine below -1e-8; -1 when
+// none does. A flat corner, as at a point of a straight outline, is no fold.
+[[nodiscard]] hxint qmfoldedquad(const Qmjoined& m, const std::vector<Vec3>& normals);
+
 // The frame at X with unit normal n: t1 along the coordinate axis of the
 // normal's smallest component less its normal part, t2 = n x t1; the
 // ring's local coordinates in it.

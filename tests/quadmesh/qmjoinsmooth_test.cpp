@@ -122,3 +122,30 @@ TEST(Qmjoinsmooth, AGridFreesItsInnerNodesFromAFold) {
 }
 
 }  // namespace
+
+// A wheel is folded when its hub leaves the ring: a quad then turns
+// against the others. Its hub on the ring makes a flat corner, which is no
+// fold; the whole mesh turned round is as sound as before.
+TEST(Qmjoinsmooth, AFoldedQuadIsFoundWhicheverWayTheMeshTurns) {
+  struct Case {
+    double dx, dy;
+    bool turned;
+    hxint folded;
+  };
+  const Case cases[] = {
+      {0.0, 0.0, false, -1}, {0.3, -0.2, false, -1}, {0.0, 0.0, true, -1},
+      {1.6, 0.1, false, 0},  {1.6, 0.1, true, 0},    {-0.1, -1.3, false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dx << " " << c.dy << " " << c.turned);
+    Qmjoined m = wheel(4, c.dx, c.dy);
+    if (c.turned)
+      for (auto& q : m.quads) std::swap(q[1], q[3]);
+    EXPECT_EQ(qmfoldedquad(m, m.n), c.folded);
+  }
+  // The hub at the ring point between quads 0 and 1, on the straight edge
+  // from (1, 0) to (0, 1): both stay unfolded only if flat counts as sound.
+  Qmjoined m = wheel(4, std::sqrt(0.5), std::sqrt(0.5));
+  m.p[0] = 0.5 * (m.p[1] + m.p[3]);
+  EXPECT_EQ(qmfoldedquad(m, m.n), -1);
+}

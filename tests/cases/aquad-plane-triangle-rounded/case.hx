@@ -1,10 +1,8 @@
 c The triangle of aquad-plane-triangle-factor with the second coordinate
 c of its two side midpoints cut to 0.866025403784, 4e-13 off the sides:
-c the run ends normally and writes a deck of 41 quadrilaterals, one of
-c them turned against the normal (the test
-c aquad.plane-triangle-rounded-deck, disabled until the quad mesher
-c meshes this outline soundly). With one midpoint cut, or none, the deck
-c is sound.
+c the network's inner nodes between the factors are smoothed with the
+c rest, and the deck's 41 quadrilaterals all turn with the normal (checked
+c by aquad.plane-triangle-rounded-deck).
 abaqus
 mof region.inp
 abaqmats 1 aqeltyp s aqelas aqelis 1000 0.3 ; ; ;
