@@ -29,11 +29,10 @@ void release() {
 
 }  // namespace
 
-bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Qmpsurflist psurfs) {
-  if (curves.empty() || curves[0].pts.empty()) {
-    putmsgtext(" error - boundary parity");
-    return false;
-  }
+bool qmfillregion(hxint surface, const std::vector<Aquadcurve>& curves, Qmpsurflist psurfs, bool collapse,
+                  Qmfilled& out) {
+  out = Qmfilled{};
+  if (curves.empty() || curves[0].pts.empty()) return false;
   qmfreecurves();
   for (const Aquadcurve& c : curves) {
     std::vector<double> x, y, z;
@@ -54,7 +53,6 @@ bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Q
       z.push_back(p.z);
     }
     if (qmpsurfdrv(std::move(psurfs), surface, x.data(), y.data(), z.data(), n) != 0) {
-      putmsgtext(" error - boundary parity");
       release();
       return false;
     }
@@ -62,26 +60,39 @@ bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Q
   hxint nq = 0, nn = 0, status = 0;
   qmfactordrv(nq, nn, status);
   if (status != 0) {
-    putmsgtext(" error - boundary parity");
     release();
     return false;
   }
   std::vector<double> x(at(nn)), y(at(nn)), z(at(nn));
   std::vector<hxint> q(at(4 * nq));
   qmnodesout(x.data(), y.data(), z.data(), q.data());
-  if (qmlimits.aspect > 1.0 || qmlimits.edgemin > 0.0)
+  if (collapse && (qmlimits.aspect > 1.0 || qmlimits.edgemin > 0.0))
     quadcollapse(x.data(), y.data(), z.data(), q.data(), nn, nq, qmlimits.aspect, qmlimits.edgemin, n);
+  release();
+  out.nodes.reserve(at(nn));
+  for (hxint k = 0; k < nn; ++k) out.nodes.push_back({x[at(k)], y[at(k)], z[at(k)]});
+  out.quads.reserve(at(nq));
+  for (hxint k = 0; k < nq; ++k) out.quads.push_back({q[at(4 * k)], q[at(4 * k + 1)], q[at(4 * k + 2)], q[at(4 * k + 3)]});
+  return true;
+}
+
+bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Qmpsurflist psurfs) {
+  Qmfilled f;
+  if (!qmfillregion(surface, curves, std::move(psurfs), true, f)) {
+    putmsgtext(" error - boundary parity");
+    return false;
+  }
   const hxint part = parmget(parm::nparts);
   const hxint n0 = mesh.nnode;
-  for (hxint k = 0; k < nn; ++k) {
-    scrndadd(x[at(k)], y[at(k)], z[at(k)], 0, partbox(part));
+  for (const Vec3& p : f.nodes) {
+    scrndadd(p.x, p.y, p.z, 0, partbox(part));
     meshadd(&Meshcounts::nnode);
   }
   // The shell property of a part that sets none.
   constexpr hxint shellprop = 1;
-  for (hxint k = 0; k < nq; ++k) {
+  for (const auto& q : f.quads) {
     hxint rec[17] = {};
-    for (int c = 0; c < 4; ++c) rec[c] = n0 + q[at(4 * k + c)];
+    for (std::size_t c = 0; c < 4; ++c) rec[c] = n0 + q[c];
     rec[Fc4w::mat] = mat;
     rec[Fc4w::kind] = shellprop;
     scrfc4put(rec);
@@ -89,7 +100,6 @@ bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Q
     meshadd(&Meshcounts::nshell4);
   }
   if (mat > mesh.maxmat) meshset(&Meshcounts::maxmat, mat);
-  release();
   return true;
 }
 

@@ -4,6 +4,7 @@
 // quadrilateral order).
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/types.h"
@@ -17,6 +18,21 @@ struct Aquadcurve {
   std::vector<Vec3> pts;
   hxint type = 0;
 };
+
+// A region filled by the quad mesher: its nodes (the outline's points
+// first, in their order) and quadrilaterals of node numbers from 1.
+struct Qmfilled {
+  std::vector<Vec3> nodes;
+  std::vector<std::array<hxint, 4>> quads;
+};
+
+// The region of surface `surface` (its polygon surfaces psurfs) bounded by
+// curves, the first the outline, filled by the quad mesher; with collapse
+// the short edges merged by the "arquah" and "esquah" limits. The mesher's
+// curves, output, lists and network are released whatever the outcome;
+// false when it cannot fill the region (nothing said here).
+bool qmfillregion(hxint surface, const std::vector<Aquadcurve>& curves, Qmpsurflist psurfs, bool collapse,
+                  Qmfilled& out);
 
 // Meshes the region of surface `surface` (its polygon surfaces psurfs, as
 // srftopolys made them) bounded by curves, the first the outline, with

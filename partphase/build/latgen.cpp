@@ -290,7 +290,8 @@ void latfaces(Lattice& lat, hxint o) {
     // The stored loop runs from the last edge found back to prev.
     f.loop.assign(walkedges.rbegin(), walkedges.rend());
     f.inner = walkturn(lat, walk) < 0.0;
-    f.kept = f.inner && f.loop.size() <= 4;
+    // The face tables hold five corners.
+    f.kept = f.inner && f.loop.size() <= 5;
     if (f.inner && !f.kept) ++lat.dropped;
     // The walk from any corner of this loop traces it: at walk[k] it comes
     // in by walkedges[k] and goes on by the next.
@@ -629,6 +630,7 @@ bool domegen(const LatticeParams& p) {
   current = Lattice{};
   Lattice& lat = current;
   lat.inter = p.type == 2 ? std::max<hxint>(p.inter, 0) : 0;
+  lat.surface = p.surface;
   const char* refusal = nullptr;
   Vec3 o = p.centre;
   double r = 0.0;
@@ -669,7 +671,7 @@ bool domegen(const LatticeParams& p) {
     }
     if (lat.dropped > 0)
       putmsgtext(" warning - " + std::to_string(lat.dropped) +
-                 " lattice faces of five or more edges are left out");
+                 " lattice faces of six or more edges are left out");
     text[0] = latcurves(lat);
     text[1] = latblocks(lat);
   }

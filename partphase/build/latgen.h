@@ -60,7 +60,7 @@ struct Latedge {
 
 struct Latface {
   std::vector<hxint> loop;  // edges in loop order
-  bool kept = true;         // false: the outline, or a loop of five or more edges
+  bool kept = true;         // false: the outline, or a loop of six or more edges
   bool inner = true;        // false: the outline (it turns against the faces)
 };
 
@@ -73,8 +73,9 @@ struct Lattice {
   std::vector<Latface> faces;
   std::vector<hxint> border;  // the boundary order, node ids
   hxint nfaces = 0, nbpoints = 0, npoints = 0;
-  hxint dropped = 0;          // loops of five or more edges left out
+  hxint dropped = 0;          // loops of six or more edges left out
   hxint inter = 0;
+  hxint surface = 0;          // the surface the lattice lies on
   // The corners (node, edge in, edge out) of the loops left out, so that a
   // loop of many edges is traced once, not once from each of its nodes.
   std::set<std::array<hxint, 3>> leftcorners;

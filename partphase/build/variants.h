@@ -1,6 +1,7 @@
 // Part variants: the lattice part's build at "endpart", which stores the
 // lattice of the last domegen (latgen.h) as the part's nodes, two-node
-// beams and four-node shells.
+// beams and four-node shells, the inner faces of a lattice with
+// intermediate points filled by the quad mesher.
 #pragma once
 
 #include "core/types.h"
@@ -10,13 +11,18 @@ namespace hx {
 // What latstore made.
 struct Latstored {
   hxint nodes = 0, beams = 0, shells = 0;
-  hxint waiting = 0;  // faces left for the quad mesher
+  hxint filled = 0;  // inner faces the quad mesher filled
+  hxint failed = 0;  // inner faces it could not fill, left without shells
 };
 
-// The points of the lattice as the part's nodes, every edge as a chain of
-// beams of material mat, and every face of three or four corners, when the
-// edges have no intermediate points, as one shell (a triangle repeats its
-// third corner). The other faces wait for the quad mesher, said once.
+// The points of the lattice as the part's nodes and every edge as a chain
+// of beams of material mat. When the edges have intermediate points, every
+// inner face (of three to five edges) is filled by the quad mesher along
+// its edges' points, its new nodes following the lattice's; a face the
+// mesher cannot fill is left without shells. Every other face becomes
+// shells of its corners: one for three corners (the third repeated) or
+// four, two for five (the first four corners, then the first, fourth and
+// fifth).
 Latstored latstore(hxint mat);
 
 }  // namespace hx

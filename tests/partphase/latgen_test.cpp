@@ -71,8 +71,10 @@ TEST(Latgen, SquareGrowsToItsBoundary) {
       {"lattice 2 0 1 1 90 0 0 0 1 0 0 1 1.0 0", 25, 20, 60, 16, 60, 36},
       // Diagonals: two triangles a square, the boundary diagonals to their
       // row-crossing slots (nine cells that held none, among them two
-      // corners); nothing is meshed with intermediate points.
-      {"lattice 2 1 0 1 90 0 0 0 1 0 0 1 1.0 2", 25, 29, 93, 32, 242, 0},
+      // corners); an inner triangle of two intermediate points an edge has
+      // nine points round it, which no quadrilaterals fill: the shells are
+      // the boundary faces'.
+      {"lattice 2 1 0 1 90 0 0 0 1 0 0 1 1.0 2", 25, 29, 93, 32, 242, 29},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -307,14 +309,15 @@ struct Handmade {
   }
 };
 
-// A ring of k nodes: its inside is a face of k edges when k is 3 or 4, else
-// left out and counted; its outside is never a face.
+// A ring of k nodes: its inside is a face of k edges when k is 3 to 5 (the
+// face tables hold five corners), else left out and counted; its outside is
+// never a face.
 TEST(Latgen, FaceLoops) {
   struct Case {
     int k;
     hxint faces, dropped, blocks;
   };
-  const Case cases[] = {{3, 1, 0, 1}, {4, 1, 0, 1}, {5, 0, 1, 0}, {6, 0, 1, 0}};
+  const Case cases[] = {{3, 1, 0, 1}, {4, 1, 0, 1}, {5, 1, 0, 1}, {6, 0, 1, 0}, {7, 0, 1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.k);
     Handmade h;
@@ -335,6 +338,13 @@ TEST(Latgen, FaceLoops) {
     if (c.k == 3) {
       EXPECT_EQ(f[0].corners[3], f[0].corners[2]);
       EXPECT_EQ(f[0].edges[0], 3);
+    }
+    // A pentagon lists its five corners, each once.
+    if (c.k == 5) {
+      EXPECT_EQ(f[0].edges[0], 5);
+      std::set<hxint> corners(f[0].corners.begin(), f[0].corners.end());
+      EXPECT_EQ(corners.size(), 5u);
+      EXPECT_EQ(corners.count(0), 0u);
     }
   }
 }

@@ -2,7 +2,7 @@
 mesh as a region of a surface:
 
     quadmeshcheck.py DECK --area A [--areatol T] --outline N [--holes n1 n2 ...]
-                     [--plane | --cylinder R | --sphere R] [--withnormal]
+                     [--plane | --cylinder R | --sphere R] [--withnormal] [--lines]
 
 - every quadrilateral's scaled Jacobian (at each corner, about the surface
   normal there) is positive, all elements turning one way (with
@@ -10,12 +10,16 @@ mesh as a region of a surface:
 - no edge is shared by more than two elements, and every edge shared by two
   runs opposite ways in them;
 - the boundary edges are exactly the loops of the region: nodes 1..N in
-  order (the outline) and one loop of each of the hole lengths given;
+  order (the outline) and one loop of each of the hole lengths given
+  (--outline 0: shells that need not share their boundary nodes, as a
+  lattice's, whose boundary is not checked);
 - the elements' area is within T (default 1e-3) of A, relative;
 - every node lies on the surface (the plane z = 0, the cylinder of radius R
   about the z axis, the sphere of radius R about the origin) within 1e-6 of
   the mesh's size;
-- no two nodes coincide (all were merged).
+- no two nodes coincide (all were merged);
+- with --lines, the deck's two-node elements (a lattice's beams) are left
+  out; else any element but a shell fails.
 
 It prints the counts and the smallest scaled Jacobian, and ends with status
 1 after the first check that fails.
@@ -53,11 +57,14 @@ def main():
     ap.add_argument("--cylinder", type=float)
     ap.add_argument("--sphere", type=float)
     ap.add_argument("--withnormal", action="store_true")
+    ap.add_argument("--lines", action="store_true")
     args = ap.parse_args()
     m = meshio.read(args.deck, file_format="abaqus")
     p = m.points
     elems = []
     for block in m.cells:
+        if args.lines and block.type == "line":
+            continue
         if block.type not in ("quad", "triangle"):
             fail(f"an element of type {block.type}")
         elems += [list(map(int, e)) for e in block.data]
@@ -117,6 +124,9 @@ def main():
         if len(ways) == 1:
             boundary[key[0]].append(key[1])
             boundary[key[1]].append(key[0])
+    if args.outline == 0:
+        print(f"elements {len(elems)} nodes {len(p)} area {area:.6f} minjac {minjac:.3f}")
+        return
     if any(len(v) != 2 for v in boundary.values()):
         fail("a boundary node on other than two boundary edges")
     outline = set()
