@@ -218,4 +218,9 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
   return 0;
 }
 
+void qmgetnextnote() {
+  putmsgtext("");
+  putmsgtext("Invoke getnextfactor.");
+}
+
 }  // namespace hx

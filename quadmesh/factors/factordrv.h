@@ -17,7 +17,8 @@ namespace hx {
 // The mesh of r's curves on its current surface into mesh. Status 0; 1
 // with mesh empty when the network fails (a circuit with an odd number of
 // nodes), when no factor can be meshed ("qmfactordrv: no usable factor"),
-// or when a curve's points are not nodes of the mesh. A factor with an odd
+// when smoothing leaves a quad folded over ("qmfactordrv: quadrilateral %d
+// is folded"), or when a curve's points are not nodes of the mesh. A factor with an odd
 // number of nodes is left out after " Error - factor %d has an odd number
 // of nodes.".
 [[nodiscard]] hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh);
@@ -30,5 +31,9 @@ namespace hx {
 // origin), the nearest when several are. False when an outline point or a
 // later curve's point matches no node, or two outline points one node.
 [[nodiscard]] bool qmnumbernodes(const Qmjoined& j, std::vector<Qmcurve>& curves, Qmmesh& mesh);
+
+// The diagnostic note of the factor loop: an empty line, then "Invoke
+// getnextfactor.". No stage prints it.
+void qmgetnextnote();
 
 }  // namespace hx

@@ -1,8 +1,10 @@
 // The output list of factor meshes and the factor code's resets.
 #include <gtest/gtest.h>
 
+#include "quadmesh/factors/factordrv.h"
 #include "quadmesh/factors/factout.h"
 #include "quadmesh/qmregion.h"
+#include "tests/quadmesh/qmfixture.h"
 
 using namespace hx;
 
@@ -50,4 +52,10 @@ TEST(Qmfactors, OutputListAndResets) {
   EXPECT_EQ(qmesh.pparity, 0u);
   EXPECT_EQ(qmesh.nfactor(), 0);
   EXPECT_EQ(qmesh.lengthscale, 0.0);
+}
+
+// The factor loop's note is a line of its own after an empty one.
+TEST(Qmfactors, GetnextNote) {
+  // The message printer writes an empty message as a blank.
+  EXPECT_EQ(hxtest::printed([] { qmgetnextnote(); }), " \nInvoke getnextfactor.\n");
 }
