@@ -485,7 +485,7 @@ bool readintval(std::string_view prompt, hxint& v) {
 }
 
 bool fitseight(hxint v) {
-  if (v > -100000000 && v < 100000000) return true;
+  if (v > -10000000 && v < 100000000) return true;
   inputerrtext(int8toolarge);
   return false;
 }

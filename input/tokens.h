@@ -54,8 +54,8 @@ bool readintval(std::string_view prompt, hxint& v);
 inline constexpr std::string_view integertoolarge = " error - integer value too large";
 // A number that names something the decks write in eight columns (a load
 // curve, a set identifier): false, with int8toolarge and the input-error
-// report at the operand, from 100,000,000 on in magnitude, where a field
-// would show asterisks or grow.
+// report at the operand, from 100,000,000 on and from -10,000,000 down (its
+// sign takes a column), where a field would show asterisks or grow.
 [[nodiscard]] bool fitseight(hxint v);
 inline constexpr std::string_view int8toolarge = " error - integer value too large (100000000 or more)";
 // An integer that counts, numbers or indexes something, read as readintval

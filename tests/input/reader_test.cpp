@@ -210,6 +210,21 @@ TEST(Readers, IntegerBeyondSixtyFourBitsIsRefusedWhateverWroteIt) {
   }
 }
 
+TEST(Readers, AnEightColumnNumberFitsItsFieldSignIncluded) {
+  // 99999999 and -9999999 fill eight columns; one digit more grows the field.
+  struct Case {
+    hxint v;
+    bool fits;
+  } cases[] = {{99999999, true}, {-9999999, true}, {0, true}, {100000000, false}, {-10000000, false}};
+  for (const Case& c : cases) {
+    Session s;
+    bool fits = !c.fits;
+    s.run("", [&] { fits = fitseight(c.v); });
+    EXPECT_EQ(fits, c.fits) << c.v;
+    EXPECT_EQ(s.out.find(std::string(int8toolarge)) != std::string::npos, !c.fits) << c.v << s.out;
+  }
+}
+
 TEST(Inputerr, CommandFileReportNamesFileLineAndCaretAndEndsTheRun) {
   Session s;
   s.input("in.hx", "aa\nval  xyz\nbb\n");
