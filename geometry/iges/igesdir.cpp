@@ -215,9 +215,18 @@ void igesfilecommit(hxint first[igeskinds], hxint last[igeskinds], hxint related
         k = off >= 0 ? surfacetable(igesparint(off, 19)) : 0;
       }
       if (pass == 3 && t == 144) {
-        hxint b = e;
-        igesfollowbase(t, b);
-        k = surfacetable(t);
+        // The surface it trims, or the base of the offset surface it trims
+        // (the type the reader kept in the offset's record); a trimmed
+        // surface on another trimmed one, or on an offset of one, goes to no
+        // table, as the reader gives it no number.
+        const hxint off = igesrecof(e);
+        const hxint b = off >= 0 ? igesparint(off, 14) : 0;
+        hxint bt = b >= 1 && b <= igesdircount() ? igesdirget(b, igesdw::type) : 0;
+        if (bt == 140) {
+          const hxint boff = igesrecof(b);
+          bt = boff >= 0 ? igesparint(boff, 19) : 0;
+        }
+        k = bt == 140 || bt == 144 ? 0 : surfacetable(bt);
       }
       if (k == 0) continue;
       tableof[static_cast<std::size_t>(e - e0)] = k;

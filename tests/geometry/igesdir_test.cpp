@@ -146,6 +146,7 @@ TEST_F(Igesdir, OffsetAndTrimmedSurfacesGoToTheTableOfTheirBase) {
   const hxint o2 = addon(140, n);
   const hxint t2 = addon(144, o2);
   const hxint o3 = addon(140, pl);
+  addon(144, t);  // on a trimmed surface: no number, no table
   number(o2, Igeskind::nurbs);
   number(o3, Igeskind::plane);
   number(t, Igeskind::nurbs);
