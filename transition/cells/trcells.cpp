@@ -5,9 +5,11 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "core/scratchrec.h"
 #include "geometry/facets/orienttri.h"
+#include "input/message.h"
 #include "meshgen/attach/attachpass.h"
 #include "part/meshcounts.h"
 #include "part/xfstack.h"
@@ -147,18 +149,35 @@ hxint trwrshell(const Trcontext& ctx, const hxint blk[3], hxint refsign, hxint r
   return number;
 }
 
-void trwrface(const hxint box[6], const hxint nodes[4], const double p[4][3], hxint elem, hxint face,
+bool trwrface(const hxint box[6], const hxint nodes[4], const double p[4][3], hxint elem, hxint face,
               hxint& count88) {
+  // The hand-over orders the record's first two nodes may be found in: the
+  // four turns of the given cycle, then the four of its reverse.
+  static constexpr int orders[8][4] = {{0, 1, 2, 3}, {1, 2, 3, 0}, {2, 3, 0, 1}, {3, 0, 1, 2},
+                                       {0, 3, 2, 1}, {3, 2, 1, 0}, {2, 1, 0, 3}, {1, 0, 3, 2}};
   hxint rec[trfacewords1];
   for (int w = 0; w < 6; ++w) rec[w] = box[w];
-  int from[4] = {0, 1, 2, 3};
-  if (elem > 0 && face >= 1 && face <= 6) {
-    for (int k = 0; k < 4; ++k) {
-      const hxint n = corntab.w[facecorners[face - 1][k] - 1];
-      rec[6 + k] = n;
-      for (int h = 0; h < 4; ++h)
-        if (nodes[h] == n) from[k] = h;
+  const int* from = orders[0];
+  if (elem > 0) {
+    const int f = face >= 1 && face <= 5 ? static_cast<int>(face) : 6;
+    for (int k = 0; k < 4; ++k) rec[6 + k] = corntab.w[facecorners[f - 1][k] - 1];
+    const int* found = nullptr;
+    for (const auto& o : orders)
+      if (nodes[o[0]] == rec[6] && nodes[o[1]] == rec[7]) {
+        found = o;
+        break;
+      }
+    // The handed-over nodes must be the face's, each once, so that every
+    // point stands with its node.
+    bool whole = found != nullptr;
+    for (int k = 0; whole && k < 4; ++k)
+      whole = nodes[found[k]] == rec[6 + k] && std::count(rec + 6, rec + 10, rec[6 + k]) == 1;
+    if (!whole) {
+      putmsgtext(" internal error - a transition face handed over that is no face " + std::to_string(f) +
+                 " of its brick " + std::to_string(elem));
+      return false;
     }
+    from = found;
   } else {
     for (int k = 0; k < 4; ++k) rec[6 + k] = nodes[k];
   }
@@ -167,6 +186,7 @@ void trwrface(const hxint box[6], const hxint nodes[4], const double p[4][3], hx
   rec[22] = elem;
   rec[23] = face;
   trwriterec(trfaceunit, rec, sizeof rec, count88);
+  return true;
 }
 
 }  // namespace hx

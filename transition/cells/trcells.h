@@ -64,9 +64,12 @@ hxint trwrshell(const Trcontext& ctx, const hxint blk[3], hxint refsign, hxint r
 
 // One boundary face on unit 88: box, the four nodes with their points p,
 // element elem and face number face. For a brick (elem > 0) the nodes are
-// written as face `face` of the corner table orders them, each with the
-// point handed over with it; otherwise as handed over.
-void trwrface(const hxint box[6], const hxint nodes[4], const double p[4][3], hxint elem, hxint face,
+// written as face `face` (6 for a number outside 1-5) of the corner table
+// orders them, each with the point handed over with it, found from where
+// the face's first two nodes stand in the handed-over cycle; otherwise as
+// handed over. False, with an internal error and no record, when the nodes
+// handed over for a brick are not its face's four, each once.
+bool trwrface(const hxint box[6], const hxint nodes[4], const double p[4][3], hxint elem, hxint face,
               hxint& count88);
 
 }  // namespace hx
