@@ -46,6 +46,8 @@ Trstatus both(Trstatus first, hxint nf, hxint nk, hxint r, hxint trnum) {
 
 }  // namespace
 
+Trstatus trratiowarn(Trstatus s, hxint trnum) { return warned(s, trnum); }
+
 Trstatus trratio4a(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum) {
   return both(quadratic(nf1, nk1, 3), nf2, nk2, 3, trnum);
 }

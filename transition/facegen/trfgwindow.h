@@ -11,6 +11,9 @@ namespace hx {
 // The status of a face transition: done, the right ratio but an inexact
 // count, or the wrong ratio.
 enum class Trstatus : int { done = 0, inexact = 2, wrongratio = 3 };
+// The ratio warning for transition trnum, and s: also the answer to a
+// call refused before its counts are looked at.
+[[nodiscard]] Trstatus trratiowarn(Trstatus s, hxint trnum);
 
 // The counts of a 3 by 3 face (ratio 3 both ways) or a 3 by 2 face (3 along
 // direction 1, 2 along direction 2 over an even number of coarse cells).

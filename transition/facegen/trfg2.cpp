@@ -1,0 +1,346 @@
+// The face transitions of the second group over one piece: see trfg2.h.
+#include "transition/facegen/trfg2.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/keystore.h"
+#include "core/settings.h"
+#include "input/comments.h"
+#include "input/message.h"
+#include "transition/facegen/trblend2.h"
+
+namespace hx {
+
+namespace {
+
+// The second group's entries in the keyed store: (4T-3, 2) F, (4T-2, 2) K,
+// (4T-1, 2) A, (4T, 2) B. The first group keeps its own under family 1, as
+// its layers place their points elsewhere.
+constexpr hxint keyfamily = 2;
+
+// The face flag a cell face number sets (face mask order), and the element
+// corners of each cell face as the cell face rule numbers them.
+constexpr int faceslot[6] = {1, 3, 6, 4, 5, 2};
+constexpr int cellface[6][4] = {{1, 2, 3, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 4, 8, 7}, {1, 4, 8, 5}, {5, 6, 7, 8}};
+
+void internal(const std::string& what, hxint trnum) {
+  putmsgtext(" internal error - face transition " + std::to_string(trnum) + ": " + what);
+}
+
+// The inner layer points a direction of ratio r holds over m coarse points.
+hxint inner(int r, hxint m) { return r == 3 ? 2 * (m - 1) : 3 * (m - 1) / 2; }
+
+bool sized(const Trptset& p, hxint a, hxint b) {
+  if (a < 1 || b < 1 || p.n != a || p.m != b) return false;
+  const auto n = static_cast<std::size_t>(a * b);
+  if (p.node.size() != n || p.created.size() != n) return false;
+  return std::all_of(std::begin(p.val), std::end(p.val), [n](const std::vector<double>& v) { return v.size() == n; });
+}
+
+// A face direction of the piece: its cells first .. last, the bounds the
+// blend and the node layers take, and the face's first and last cell.
+struct Axis {
+  int ratio;
+  hxint first, last, lo, hi, F, L;
+};
+
+Axis axis(int ratio, hxint p1, hxint p2, hxint f1, hxint f2) {
+  if (ratio == 3) {
+    const hxint lo = (p1 - 1) / 3 + 1, hi = (p2 + 1) / 3 + 1;
+    return {3, lo, hi - 1, lo, hi, (f1 - 1) / 3 + 1, (f2 + 1) / 3};
+  }
+  const hxint r1 = 2 * ((p1 - 1) / 4) + 1, r2 = 2 * ((p2 + 2) / 4) + 1;
+  return {2, (r1 - 1) / 2 + 1, (r2 - 1) / 2, r1, r2, (f1 - 1) / 4 + 1, (f2 + 2) / 4};
+}
+
+Trgrid comp(Trptset& p, int k) { return Trgrid{p.val[k], p.n, p.m}; }
+
+// A point of a brick: its set and element.
+struct Corner {
+  Trptset* p;
+  std::size_t at;
+};
+
+// One call: the piece's state lives here and nowhere else.
+class Piece {
+ public:
+  Piece(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, Trfg2kind k)
+      : s_(s), a_(a), svc_(svc), k_(k), shape_(trfg2shape(k)),
+        ax1_(axis(shape_.r1, a.fi1, a.fi2, a.bounds[0], a.bounds[1])),
+        ax2_(axis(shape_.r2, a.fj1, a.fj2, a.bounds[2], a.bounds[3])) {}
+
+  Trstatus run();
+
+ private:
+  Trstatus refuse() const { return trratiowarn(Trstatus::wrongratio, a_.trnum); }
+  bool fits() const;
+  void takenodes();
+  void keepnodes() const;
+  bool blend();
+  bool laylayers();
+  void block(const Trtemplate& t, hxint J, hxint I);
+
+  Trfgsets& s_;
+  const Trfg1args& a_;
+  const Trfgservices& svc_;
+  Trfg2kind k_;
+  Trfg2shape shape_;
+  Axis ax1_, ax2_;
+  Trwinbox box_;
+  int local_[8] = {};
+};
+
+bool Piece::fits() const {
+  const hxint nf1 = s_.F.n, nf2 = s_.F.m, nk1 = s_.K.n, nk2 = s_.K.m;
+  if (!sized(s_.F, nf1, nf2) || !sized(s_.K, nk1, nk2) || !sized(s_.A, nf1, inner(shape_.r2, nk2)) ||
+      !sized(s_.B, inner(shape_.r1, nk1), nk2))
+    return false;
+  const Trfg1args& a = a_;
+  if (a.fi1 < 1 || a.fi1 >= a.fi2 || a.fi2 > nf1 || a.fj1 < 1 || a.fj1 >= a.fj2 || a.fj2 > nf2) return false;
+  const hxint* b = a.bounds;
+  return b[0] >= 1 && b[0] <= b[1] && b[1] <= nf1 && b[2] >= 1 && b[2] <= b[3] && b[3] <= nf2;
+}
+
+// A call takes the kept numbers only when all four entries hold as many as
+// its sets; a stored number never replaces one the caller passed. Any
+// other call is a transition's first: its layers start without nodes.
+void Piece::takenodes() {
+  Trptset* sets[4] = {&s_.F, &s_.K, &s_.A, &s_.B};
+  std::vector<hxint> kept[4];
+  bool all = true;
+  for (int q = 0; q < 4; ++q) {
+    kept[q].resize(static_cast<std::size_t>(sets[q]->size()));
+    hxint st = 1;
+    keyfetch(4 * a_.trnum - 3 + q, keyfamily, sets[q]->size(), kept[q].data(), st);
+    all = all && st == 0;
+  }
+  for (Trptset* p : {&s_.A, &s_.B}) {
+    std::fill(p->created.begin(), p->created.end(), 0);
+    if (!all) std::fill(p->node.begin(), p->node.end(), 0);
+  }
+  if (!all) return;
+  for (int q = 0; q < 4; ++q)
+    for (std::size_t w = 0; w < kept[q].size(); ++w)
+      if (q >= 2 || sets[q]->node[w] <= 0) sets[q]->node[w] = kept[q][w];
+}
+
+void Piece::keepnodes() const {
+  const Trptset* sets[4] = {&s_.F, &s_.K, &s_.A, &s_.B};
+  for (int q = 0; q < 4; ++q) keyreplace(4 * a_.trnum - 3 + q, keyfamily, sets[q]->size(), sets[q]->node.data());
+}
+
+bool Piece::blend() {
+  const double t = a_.t, u = (1 + a_.t) / 2;
+  for (int c = 0; c < 6; ++c) {
+    const Trgrid F = comp(s_.F, c), K = comp(s_.K, c), A = comp(s_.A, c), B = comp(s_.B, c);
+    bool ok = false;
+    switch (k_) {
+      case Trfg2kind::a: ok = trblend2a(F, K, A, B, ax1_.lo, ax1_.hi, ax2_.lo, ax2_.hi, t, u); break;
+      case Trfg2kind::b: ok = trblend2b(F, K, A, B, ax1_.lo, ax1_.hi, ax2_.lo, ax2_.hi, t, u); break;
+      case Trfg2kind::c: ok = trblend2c(F, K, A, B, ax1_.lo, ax1_.hi, ax2_.lo, ax2_.hi, t, u); break;
+    }
+    if (!ok) return false;
+  }
+  return true;
+}
+
+// The AUTODYN output's four node layers over the piece's cells, fine to
+// coarse when the coarse face lies on the side of the fine face's normal
+// (times the orientation sign), else coarse to fine. The layers make a
+// structured block: each cell lays its own copies of coarse points and
+// placeholders where a layer has none, which the block's deck needs. Then
+// the comment line of the block's index ranges and the border chains.
+bool Piece::laylayers() {
+  const Trptset& F = s_.F;
+  auto X = [&](hxint p, hxint q, int d) { return F.val[3 + d][F.at(p, q)]; };
+  double d1[3], d2[3], e[3];
+  for (int d = 0; d < 3; ++d) {
+    d1[d] = X(2, 1, d) - X(1, 1, d);
+    d2[d] = X(1, 2, d) - X(1, 1, d);
+    e[d] = s_.K.val[3 + d][s_.K.at(1, 1)] - X(1, 1, d);
+  }
+  const double n[3] = {d1[1] * d2[2] - d1[2] * d2[1], d1[2] * d2[0] - d1[0] * d2[2], d1[0] * d2[1] - d1[1] * d2[0]};
+  const double order = (e[0] * n[0] + e[1] * n[1] + e[2] * n[2]) * a_.orientsign;
+  if (std::isnan(order) || (n[0] == 0.0 && n[1] == 0.0 && n[2] == 0.0)) {
+    putmsgtext(" warning - transition " + std::to_string(a_.trnum) +
+               ": the order of its node layers is undefined, none laid");
+    return false;
+  }
+  Trlaybox b;
+  const hxint* r = a_.region;
+  const hxint reg[6] = {r[0], r[3], r[1], r[4], r[2], r[5]};
+  std::copy(reg, reg + 6, b.reg);
+  b.lo1 = ax1_.lo, b.hi1 = ax1_.hi, b.lo2 = ax2_.lo, b.hi2 = ax2_.hi;
+  b.ratio1 = shape_.r1, b.ratio2 = shape_.r2;
+  bool ok = true;
+  auto fine = [&] { ok = ok && trfinelay(b, s_.F, a_.codetable); };
+  auto second = [&] { ok = ok && trfg2lay2(b, s_.A, s_.B, s_.K, a_.codetable); };
+  auto third = [&] { ok = ok && trfg2lay3(b, s_.B, s_.K, a_.codetable); };
+  auto coarse = [&] { ok = ok && trcoarselay(b, s_.K, a_.codetable); };
+  if (order >= 0) {
+    fine(), second(), third(), coarse();
+  } else {
+    coarse(), third(), second(), fine();
+  }
+  if (!ok) return false;
+  // Ten blanks, then R, 1, Q, 1, 4 in 10 columns each: the piece's R by Q
+  // fine positions and the four layers.
+  char buf[128];
+  std::snprintf(buf, sizeof buf, "%10s%10lld%10lld%10lld%10lld%10lld", "",
+                static_cast<long long>(a_.fi2 - a_.fi1 + 1), 1LL, static_cast<long long>(a_.fj2 - a_.fj1 + 1), 1LL,
+                4LL);
+  std::string line(buf);
+  line.resize(80, ' ');
+  commentput(1, parmget(parm::transetup), line.data());
+  if (svc_.edgechains) parmset(parm::transexch, parmget(parm::transexch) + svc_.edgechains(s_.F, s_.K));
+  return true;
+}
+
+Trptset& pick(Trfgsets& s, Trset set) {
+  switch (set) {
+    case Trset::F: return s.F;
+    case Trset::K: return s.K;
+    case Trset::A: return s.A;
+    case Trset::B: return s.B;
+  }
+  return s.F;
+}
+
+void Piece::block(const Trtemplate& t, hxint J, hxint I) {
+  Corner cn[8];
+  double centre[3] = {}, frac[24], x[3][8];
+  for (int n = 0; n < 8; ++n) {
+    const auto base = trcellbase2(k_, t.c[n].set, J, I);
+    Trptset& p = pick(s_, t.c[n].set);
+    cn[n] = {&p, p.at(base[0] + t.c[n].da, base[1] + t.c[n].db)};
+    for (int d = 0; d < 3; ++d) {
+      frac[8 * d + n] = p.val[d][cn[n].at];
+      x[d][n] = p.val[3 + d][cn[n].at];
+      centre[d] += 0.125 * frac[8 * d + n];
+    }
+  }
+  if (!box_.inside(centre)) return;
+  hxint mat = a_.mat;
+  if (svc_.remap) svc_.remap(x[0], x[1], x[2], mat);
+  if (a_.nobricks) return;
+  hxint nodes[8];
+  for (int n = 0; n < 8; ++n) {
+    Trptset& p = *cn[n].p;
+    const std::size_t q = cn[n].at;
+    if (p.node[q] <= 0) {
+      const double f[3] = {p.val[0][q], p.val[1][q], p.val[2][q]};
+      svc_.newnode(p.node[q], p.created[q], p.val[3][q], p.val[4][q], p.val[5][q], f);
+    }
+    nodes[n] = p.node[q];
+  }
+  hxint flags[6] = {};
+  double centroid[3];
+  svc_.centroid(x[0], x[1], x[2], centroid);
+  hxint elem[8];
+  for (int e = 0; e < 8; ++e) elem[e] = nodes[local_[e] - 1];
+  for (int g = 0; g < t.nfaces; ++g) {
+    const Trfacetype type = t.faces[static_cast<std::size_t>(g)];
+    const hxint* fbox = nullptr;
+    switch (type) {
+      case Trfacetype::fine: fbox = a_.finebox[0] != 0 ? a_.finebox : nullptr; break;
+      case Trfacetype::coarse: fbox = a_.coarsebox[0] != 0 ? a_.coarsebox : nullptr; break;
+      case Trfacetype::firstcol: fbox = J == ax1_.F ? a_.colbox[0] : nullptr; break;
+      case Trfacetype::lastcol: fbox = J == ax1_.L ? a_.colbox[1] : nullptr; break;
+      case Trfacetype::firstrow: fbox = I == ax2_.F ? a_.rowbox[0] : nullptr; break;
+      case Trfacetype::lastrow: fbox = I == ax2_.L ? a_.rowbox[1] : nullptr; break;
+    }
+    if (fbox == nullptr) continue;
+    const int ti = static_cast<int>(type);
+    hxint q[4];
+    for (int m = 0; m < 4; ++m) q[m] = nodes[trcellsetorder[ti][m] - 1];
+    const hxint f = svc_.cellset(elem, q);
+    // The four nodes must be distinct and make up the face found, or the
+    // record would name another face of the brick.
+    bool face = f >= 1 && f <= 6;
+    for (int m = 0; face && m < 4; ++m) {
+      face = std::count(q, q + 4, q[m]) == 1 &&
+             std::count_if(cellface[f - 1], cellface[f - 1] + 4, [&](int c) { return elem[c - 1] == q[m]; }) == 1;
+    }
+    if (!face) {
+      internal("a boundary face of a brick that is no face of its cell", a_.trnum);
+      continue;
+    }
+    hxint fb[6];
+    std::copy(fbox, fbox + 6, fb);
+    if (t.adjusted && (type == Trfacetype::firstrow || type == Trfacetype::lastrow))
+      for (int d = 0; d < 3; ++d) {
+        if (fb[d] != fb[d + 3]) continue;
+        double lo = frac[8 * d + trfacecornerslocal[ti][0] - 1], hi = lo;
+        for (int m = 1; m < 4; ++m) {
+          const double v = frac[8 * d + trfacecornerslocal[ti][m] - 1];
+          lo = std::min(lo, v);
+          hi = std::max(hi, v);
+        }
+        fb[d] = trfitbound(lo);
+        fb[d + 3] = trfitbound(hi);
+      }
+    const int* hand = trhandover(type, a_.code);
+    hxint hn[4];
+    double pts[4][3];
+    for (int m = 0; m < 4; ++m) {
+      const Corner& c = cn[hand[m] - 1];
+      hn[m] = nodes[hand[m] - 1];
+      for (int d = 0; d < 3; ++d) pts[m][d] = c.p->val[3 + d][c.at];
+    }
+    svc_.wrface(fb, hn, pts, f);
+    flags[faceslot[f - 1] - 1] = 1;
+  }
+  svc_.wrbrick(elem, mat, centre, frac, centroid, flags);
+}
+
+Trstatus Piece::run() {
+  Trstatus ratio = Trstatus::done;
+  switch (k_) {
+    case Trfg2kind::a: ratio = trratio1a(s_.F.n, s_.F.m, s_.K.n, s_.K.m, a_.trnum); break;
+    case Trfg2kind::b: ratio = trratio1b(s_.F.n, s_.F.m, s_.K.n, s_.K.m, a_.trnum); break;
+    case Trfg2kind::c: ratio = trratio1c(s_.F.n, s_.F.m, s_.K.n, s_.K.m, a_.trnum); break;
+  }
+  if (ratio != Trstatus::done) return ratio;
+  if (a_.trnum < 1 || !fits() || !trelemcorners(a_.lattice, a_.code, local_)) return refuse();
+  double w[3][3];
+  const hxint wc[3][2] = {{a_.fi1, a_.fj1}, {a_.fi2, a_.fj1}, {a_.fi1, a_.fj2}};
+  for (int q = 0; q < 3; ++q)
+    for (int d = 0; d < 3; ++d) w[q][d] = s_.F.val[d][s_.F.at(wc[q][0], wc[q][1])];
+  if (!trwindowbox(w[0], w[1], w[2], a_.trnum, box_)) return Trstatus::wrongratio;
+  takenodes();
+  if (!blend()) {
+    internal("blend range outside its sets", a_.trnum);
+    return Trstatus::wrongratio;
+  }
+  if (a_.nobricks && !laylayers()) return Trstatus::wrongratio;
+  const auto bricks = trtemplates2(k_);
+  for (hxint I = ax2_.first; I <= ax2_.last; ++I)
+    for (hxint J = ax1_.first; J <= ax1_.last; ++J)
+      for (const Trtemplate& t : bricks) block(t, J, I);
+  keepnodes();
+  return Trstatus::done;
+}
+
+}  // namespace
+
+void trfg2size(Trfgsets& s, Trfg2kind k) {
+  const Trfg2shape r = trfg2shape(k);
+  s.A.resize(s.F.n, inner(r.r2, s.K.m));
+  s.B.resize(inner(r.r1, s.K.n), s.K.m);
+}
+
+Trstatus trfg2a(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc) {
+  return Piece(s, a, svc, Trfg2kind::a).run();
+}
+Trstatus trfg2b(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc) {
+  return Piece(s, a, svc, Trfg2kind::b).run();
+}
+Trstatus trfg2c(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc) {
+  return Piece(s, a, svc, Trfg2kind::c).run();
+}
+
+}  // namespace hx
