@@ -1,0 +1,183 @@
+// The 3 by 3 face transition of the second group over a whole face of n x n
+// fine elements, bound to the part build's element layer, against a plain
+// loop that writes the same node records, bricks and face records through
+// the same writers with nothing computed; and the same face built one
+// coarse cell a call, as a chessboard's tiles reach it. Each size runs in a
+// process of its own, so that its peak memory is its own; the bytes a fine
+// point are the peak beyond the size before the point sets are made. Times
+// are the best of three runs, each on fresh sets.
+//
+//   bench_trfg2_bench [n ...]      (n a multiple of 3; default 96 192 384)
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "bench/benchcheck.h"
+#include "bench/besttime.h"
+#include "bench/forkrun.h"
+#include "bench/hxrun.h"
+#include "core/keystore.h"
+#include "core/runreset.h"
+#include "core/scratchrec.h"
+#include "core/units.h"
+#include "core/workspace.h"
+#include "part/meshcounts.h"
+#include "transition/cells/trcells.h"
+#include "transition/facegen/trfg2.h"
+
+namespace {
+
+using hx::hxint;
+
+struct Figures {
+  double gen = 0, plain = 0, cells = 0;
+  long base = 0, peak = 0;
+  long points = 0, nodes = 0, bricks = 0, faces = 0;
+};
+
+hxint lastnode = 0;
+hxint countnode(double, double, double, hxint) { return ++lastnode; }
+
+// A flat face of constant k: fine (a, b) at (a - 1, b - 1, 1), coarse (c,
+// d) at (3 (c - 1), 3 (d - 1), 0), with their index coordinates.
+void fill(hx::Trfgsets& s, hxint nf, hxint nc) {
+  s.F.resize(nf, nf);
+  s.K.resize(nc, nc);
+  for (hxint b = 1; b <= nf; ++b)
+    for (hxint a = 1; a <= nf; ++a) {
+      const std::size_t q = s.F.at(a, b);
+      s.F.node[q] = ++lastnode;
+      const double v[6] = {double(a), double(b), 2.0, double(a - 1), double(b - 1), 1.0};
+      for (int k = 0; k < 6; ++k) s.F.val[k][q] = v[k];
+    }
+  for (hxint d = 1; d <= nc; ++d)
+    for (hxint c = 1; c <= nc; ++c) {
+      const std::size_t q = s.K.at(c, d);
+      s.K.node[q] = ++lastnode;
+      const double v[6] = {double(3 * c - 2), double(3 * d - 2), 1.0, double(3 * (c - 1)), double(3 * (d - 1)), 0.0};
+      for (int k = 0; k < 6; ++k) s.K.val[k][q] = v[k];
+    }
+  hx::trfg2size(s, hx::Trfg2kind::a);
+}
+
+int child(int fd, hxint n) {
+  hx::runresetall();
+  if (!hx::wainit(200000)) return 1;
+  const hx::Fopen how{.status = hx::Fstatus::scratch, .access = hx::Faccess::direct,
+                      .form = hx::Fform::unformatted, .recl = hx::scrstate.br8.pagebytes()};
+  if (hx::unitopen(9, "", how) != 0) return 1;
+  Figures f;
+  f.base = hxbench::peakkb();
+  const hxint nf = n + 1, nc = n / 3 + 1;
+  hxint counts[4] = {};
+  std::vector<double> gx(8), gy(8), gz(8);
+  std::vector<std::int64_t> gw(8);
+  hx::Trcontext ctx{.grid = hx::Nodegrid{{gx.data(), gy.data(), gz.data()}, gw.data(), 2, 2, 2}, .counts = counts,
+                    .svc = {}};
+  ctx.svc.newnode = countnode;
+  hx::Trfg1args a;
+  const hxint reg[6] = {1, 1, 1, nf, nf, 2};
+  std::copy(reg, reg + 6, a.region);
+  const hxint blk[6] = {1, 1, 1, nc, nc, 2};
+  hx::Trfgservices svc;
+  hx::trfgbind(ctx, blk, a, svc);
+  a.fi2 = a.fj2 = a.bounds[1] = a.bounds[3] = nf;
+  a.bounds[0] = a.bounds[2] = 1;
+  for (hxint* box : {a.finebox, a.coarsebox, a.colbox[0], a.colbox[1], a.rowbox[0], a.rowbox[1]})
+    for (int w = 0; w < 6; ++w) box[w] = w + 1;
+  a.trnum = 1;
+  hx::Trfgsets s;
+  hxint first = 0, faces0 = 0;
+  bool ok = true;
+  f.gen = hxbench::bestprepared(
+      [&] {
+        hx::keyclear();
+        s = hx::Trfgsets{};
+        fill(s, nf, nc);
+        first = lastnode;
+        faces0 = counts[1];
+      },
+      [&] { ok = ok && hx::trfg2a(s, a, svc) == hx::Trstatus::done; });
+  if (!ok) return 1;
+  f.peak = hxbench::peakkb();
+  f.points = nf * nf;
+  f.nodes = lastnode - first;
+  f.bricks = 13 * (nc - 1) * (nc - 1);
+  f.faces = counts[1] - faces0;
+  // The same face a coarse cell a call (up to 192: each call takes and
+  // keeps the transition's whole sets).
+  if (n <= 192)
+    f.cells = hxbench::bestprepared(
+        [&] {
+          hx::keyclear();
+          s = hx::Trfgsets{};
+          fill(s, nf, nc);
+        },
+        [&] {
+          for (hxint I = 1; I < nc; ++I)
+            for (hxint J = 1; J < nc; ++J) {
+              hx::Trfg1args c = a;
+              c.fi1 = 3 * J - 2, c.fi2 = 3 * J + 1, c.fj1 = 3 * I - 2, c.fj2 = 3 * I + 1;
+              ok = ok && hx::trfg2a(s, c, svc) == hx::Trstatus::done;
+            }
+        });
+  if (!ok) return 1;
+  s = hx::Trfgsets{};
+  hx::keyclear();
+  // The floor: as many nodes, bricks and face records, made through the
+  // same writers from a list made beforehand.
+  struct Point {
+    double x, y, z, f[3];
+  };
+  std::vector<Point> points(static_cast<std::size_t>(f.nodes));
+  for (std::size_t k = 0; k < points.size(); ++k) points[k] = {double(k), 0, 0, {1.5, 1.5, 2}};
+  std::vector<std::array<hxint, 8>> bricks(static_cast<std::size_t>(f.bricks));
+  for (std::size_t k = 0; k < bricks.size(); ++k)
+    for (int w = 0; w < 8; ++w) bricks[k][static_cast<std::size_t>(w)] = hxint(k) + w;
+  const hxint flags[6] = {1, 0, 0, 0, 0, 0};
+  const double centre[3] = {}, frac[24] = {}, centroid[3] = {};
+  const double pts[4][3] = {};
+  f.plain = hxbench::seconds([&] {
+    for (Point& p : points) {
+      hxint word = 0, made = 0;
+      svc.newnode(word, made, p.x, p.y, p.z, p.f);
+    }
+    for (auto& r : bricks) svc.wrbrick(r.data(), 1, centre, frac, centroid, flags);
+    for (long k = 0; k < f.faces; ++k) {
+      const hxint q[4] = {k, k + 1, k + 2, k + 3};
+      hx::trwrface(a.finebox, q, pts, 0, 6, counts[1]);
+    }
+  });
+  return ::write(fd, &f, sizeof f) == static_cast<ssize_t>(sizeof f) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<hxint> sizes;
+  for (int k = 1; k < argc; ++k) sizes.push_back((std::max(3L, std::atol(argv[k])) + 2) / 3 * 3);
+  if (sizes.empty()) sizes = {96, 192, 384};
+  std::printf("%6s %9s %8s %8s %9s %9s %7s %10s %12s %9s\n", "n", "points", "bricks", "faces", "trfg2a s", "plain s",
+              "ratio", "us/point", "bytes/point", "cells s");
+  double last = 0;
+  for (const hxint n : sizes) {
+    Figures f;
+    if (!hxbench::forked(f, [n](int fd) { return child(fd, n); })) {
+      hxbench::check(false, "the run of n = %lld failed", static_cast<long long>(n));
+      continue;
+    }
+    const long m = n / 3;
+    // Fine and coarse faces, and on each of the four sides 4 faces a cell.
+    hxbench::check(f.faces == n * n + m * m + 4 * 4 * m, "%ld faces", f.faces);
+    hxbench::check(f.nodes == 2 * (n + 1) * m + 2 * m * (m + 1), "%ld nodes", f.nodes);
+    const double per = 1e6 * f.gen / double(f.points);
+    const double bytes = 1024.0 * double(f.peak - f.base) / double(f.points);
+    std::printf("%6lld %9ld %8ld %8ld %9.4f %9.4f %7.2f %10.3f %12.0f %9.4f\n", static_cast<long long>(n), f.points,
+                f.bricks, f.faces, f.gen, f.plain, f.gen / f.plain, per, bytes, f.cells);
+    if (last > 0) std::printf("%6s growth of the time a point against the last size: %.2f\n", "", per / last);
+    last = per;
+  }
+  return hxbench::answerstatus();
+}
