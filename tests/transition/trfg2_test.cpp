@@ -384,6 +384,47 @@ TEST(Trfg2, PiecesOfOneTransitionShareTheirNodes) {
   hx::keyclear();
 }
 
+TEST(Trfg2, SidesAreThoseOfTheWholeFaceNotOfThePiece) {
+  // A piece of a larger face: its sides record faces only where they are
+  // the face's; with the coarse and fine boxes off an inner piece records
+  // none and every brick's flags stay 0. Face bounds from fine index 5
+  // along direction 2 of a 3 by 2 face make pair 2 the first.
+  struct Case {
+    const char* what;
+    Trfg2kind k;
+    hxint nk1, nk2;
+    hxint piece[4], bounds[4];
+    bool ends;  // the coarse and fine boxes on
+    std::size_t bricks;
+    std::map<hxint, int> faces;
+  };
+  const Case cases[] = {
+      {"3 by 3, the middle cell", Trfg2kind::a, 4, 4, {4, 7, 4, 7}, {1, 10, 1, 10}, false, 13, {}},
+      {"3 by 3, the middle column", Trfg2kind::a, 4, 4, {4, 7, 1, 10}, {1, 10, 1, 10}, true, 39,
+       {{1, 27}, {2, 3}, {5, 4}, {6, 4}}},
+      {"3 by 2, from fine row 5", Trfg2kind::b, 2, 5, {1, 4, 5, 9}, {1, 4, 5, 9}, false, 20,
+       {{3, 6}, {4, 6}, {5, 4}, {6, 4}}},
+      {"2 by 3, the second pair", Trfg2kind::c, 5, 2, {5, 9, 1, 4}, {1, 9, 1, 4}, false, 18,
+       {{4, 4}, {5, 6}, {6, 6}}},
+  };
+  for (const Case& c : cases) {
+    hx::keyclear();
+    hx::Trfgsets s = face(c.k, c.nk1, c.nk2, 1.0);
+    Layer l(s);
+    hx::Trfg1args a = whole(s, 1);
+    a.fi1 = c.piece[0], a.fi2 = c.piece[1], a.fj1 = c.piece[2], a.fj2 = c.piece[3];
+    std::copy(c.bounds, c.bounds + 4, a.bounds);
+    if (!c.ends) a.finebox[0] = a.coarsebox[0] = 0;
+    ASSERT_EQ(build(c.k, s, a, l.svc), Trstatus::done) << c.what;
+    EXPECT_EQ(l.bricks.size(), c.bricks) << c.what;
+    EXPECT_EQ(l.bytag(), c.faces) << c.what;
+    if (c.faces.empty()) {
+      for (const auto& f : l.flags) EXPECT_EQ(f, (std::array<hxint, 6>{})) << c.what;
+    }
+  }
+  hx::keyclear();
+}
+
 TEST(Trfg2, NodesTheCallerPassedOutrankTheKeptOnes) {
   hx::keyclear();
   hx::Trfgsets s = face(Trfg2kind::a, 2, 2, 1.0);
