@@ -3,6 +3,8 @@
 #include "core/keystore.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <new>
 #include <unordered_map>
@@ -24,6 +26,31 @@ struct Keyhash {
 std::unordered_map<std::pair<hxint, hxint>, std::vector<hxint>, Keyhash>& entries() {
   static std::unordered_map<std::pair<hxint, hxint>, std::vector<hxint>, Keyhash> map;
   return map;
+}
+
+// A kept position: the key and the three coordinates in steps of 1e-6.
+using Poskey = std::array<hxint, 4>;
+struct Poshash {
+  std::size_t operator()(const Poskey& k) const {
+    std::size_t h = 0;
+    for (const hxint v : k)
+      h = h * 0x9E3779B97F4A7C15ULL ^ (static_cast<std::size_t>(v) + 0x7F4A7C15ULL + (h << 6) + (h >> 2));
+    return h;
+  }
+};
+
+std::unordered_map<Poskey, hxint, Poshash>& positions() {
+  static std::unordered_map<Poskey, hxint, Poshash> map;
+  return map;
+}
+
+bool poskey(hxint key, const double f[3], Poskey& k) {
+  k[0] = key;
+  for (int d = 0; d < 3; ++d) {
+    if (!std::isfinite(f[d]) || std::fabs(f[d]) > 1e12) return false;
+    k[static_cast<std::size_t>(d + 1)] = static_cast<hxint>(std::llround(f[d] * 1e6));
+  }
+  return true;
 }
 
 }  // namespace
@@ -76,9 +103,27 @@ hxint keycount(hxint key1, hxint key2) {
   return it == entries().end() ? -1 : static_cast<hxint>(it->second.size());
 }
 
+hxint keyposfind(hxint key, const double f[3]) {
+  Poskey k;
+  if (!poskey(key, f, k)) return 0;
+  const auto it = positions().find(k);
+  return it == positions().end() ? 0 : it->second;
+}
+
+void keyposkeep(hxint key, const double f[3], hxint node) {
+  Poskey k;
+  if (node <= 0 || !poskey(key, f, k)) return;
+  try {
+    positions()[k] = node;
+  } catch (const std::bad_alloc&) {
+    // Not kept: a later piece makes its own node there.
+  }
+}
+
 void keyclear() {
   // Swapped out so that the memory is given back, not only the entries.
   std::unordered_map<std::pair<hxint, hxint>, std::vector<hxint>, Keyhash>().swap(entries());
+  std::unordered_map<Poskey, hxint, Poshash>().swap(positions());
 }
 
 }  // namespace hx

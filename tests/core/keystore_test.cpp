@@ -1,6 +1,7 @@
 // The keyed integer store: ordered keys, counts, refills and clearing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "core/keystore.h"
@@ -86,6 +87,32 @@ TEST_F(KeystoreTest, ClearEmptiesTheStoreAndCountsBelowOneStoreNothing) {
   keystore(1, 2, -4, nullptr);
   fetch(1, 2, 0, st);
   EXPECT_EQ(st, 1);
+}
+
+TEST_F(KeystoreTest, NodesKeptByPositionAreFoundWithinTheRoundingAndFreedByClear) {
+  const double p[3] = {4.0, 2.0 / 3.0, 1.5};
+  keyposkeep(7, p, 31);
+  struct Case {
+    hxint key;
+    double f[3];
+    hxint want;
+  };
+  const Case cases[] = {
+      {7, {4.0, 2.0 / 3.0, 1.5}, 31},
+      {7, {4.0 - 1e-12, 2.0 / 3.0 + 1e-12, 1.5 + 1e-11}, 31},
+      {7, {4.0, 2.0 / 3.0 + 2e-6, 1.5}, 0},
+      {8, {4.0, 2.0 / 3.0, 1.5}, 0},
+      {7, {std::nan(""), 0.0, 0.0}, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(keyposfind(c.key, c.f), c.want) << c.key << " " << c.f[1];
+  // No node, or a position past the integers, is not kept.
+  const double far[3] = {1e13, 0, 0};
+  keyposkeep(7, far, 5);
+  EXPECT_EQ(keyposfind(7, far), 0);
+  keyposkeep(7, p, 0);
+  EXPECT_EQ(keyposfind(7, p), 31);
+  keyclear();
+  EXPECT_EQ(keyposfind(7, p), 0);
 }
 
 }  // namespace

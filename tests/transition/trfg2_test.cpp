@@ -425,6 +425,38 @@ TEST(Trfg2, SidesAreThoseOfTheWholeFaceNotOfThePiece) {
   hx::keyclear();
 }
 
+TEST(Trfg2, APieceThatKeepsNoLayersFindsTheEdgeNodesByPosition) {
+  // The second piece of a face takes no kept layers (as a piece of the
+  // other group, whose layers hold their points at other indices): the
+  // nodes on the edge the two share are found by their index position, so
+  // the two pieces make the whole face's nodes and no two at one place.
+  for (const Trfg2kind k : {Trfg2kind::a, Trfg2kind::b, Trfg2kind::c}) {
+    hx::keyclear();
+    const hxint nk1 = k == Trfg2kind::c ? 5 : 3, nk2 = k == Trfg2kind::b ? 5 : 3;
+    hx::Trfgsets w = face(k, nk1, nk2, 1.0);
+    Layer one(w);
+    ASSERT_EQ(build(k, w, whole(w, 1), one.svc), Trstatus::done);
+    hx::keyclear();
+    hx::Trfgsets s = face(k, nk1, nk2, 1.0);
+    Layer l(s);
+    hx::Trfg1args a = whole(s, 1);
+    const bool along2 = k == Trfg2kind::b;
+    hxint& lo = along2 ? a.fj1 : a.fi1;
+    hxint& hi = along2 ? a.fj2 : a.fi2;
+    const hxint mid = (lo + hi) / 2, end = hi;
+    hi = mid;
+    ASSERT_EQ(build(k, s, a, l.svc), Trstatus::done) << nameof(k);
+    const hxint none = 0;
+    for (hxint q = 0; q < 4; ++q) hx::keyreplace(4 * trnum - 3 + q, 2, 1, &none);
+    lo = mid;
+    hi = end;
+    ASSERT_EQ(build(k, s, a, l.svc), Trstatus::done) << nameof(k);
+    EXPECT_EQ(l.created, one.created) << nameof(k);
+    check(l, s, 1.0, std::string(nameof(k)) + " without kept layers");
+  }
+  hx::keyclear();
+}
+
 TEST(Trfg2, NodesTheCallerPassedOutrankTheKeptOnes) {
   hx::keyclear();
   hx::Trfgsets s = face(Trfg2kind::a, 2, 2, 1.0);
@@ -436,9 +468,9 @@ TEST(Trfg2, NodesTheCallerPassedOutrankTheKeptOnes) {
   l.at[4242] = {1, 1, 1};
   ASSERT_EQ(hx::trfg2a(t, whole(t, 1), l.svc), Trstatus::done);
   EXPECT_EQ(t.F.node[t.F.at(2, 2)], 4242);
-  // A fine face of other extents under the same number is a first call:
-  // its layers start without nodes.
-  hx::Trfgsets u = face(Trfg2kind::a, 3, 2, 1.0);
+  // A fine face of other extents under the same number (elsewhere in the
+  // part) is a first call: its layers start without nodes.
+  hx::Trfgsets u = face(Trfg2kind::a, 3, 2, 1.0, 100);
   Layer m(u);
   ASSERT_EQ(hx::trfg2a(u, whole(u, 1), m.svc), Trstatus::done);
   EXPECT_EQ(m.created, u.A.size() + u.B.size());
