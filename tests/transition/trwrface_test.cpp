@@ -4,6 +4,7 @@
 // is not the brick's refused without a record.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/units.h"
+#include "part/xfstack.h"
 #include "tests/support/session.h"
 #include "transition/cells/trcells.h"
 
@@ -137,6 +139,50 @@ TEST(Trwrface, NodesThatAreNotTheBricksFaceWriteNoRecord) {
   EXPECT_EQ(s.out, " internal error - a transition face handed over that is no face 1 of its brick 4\n"
                    " internal error - a transition face handed over that is no face 1 of its brick 4\n"
                    " internal error - a transition face handed over that is no face 1 of its brick 4\n");
+}
+
+TEST(Trwrface, UnderAReflectionTheRecordNamesTheFaceAsTheBrickIsStored) {
+  // The brick file then holds corners 15-18 before 11-14: the cell's face
+  // 1 is the stored brick's face 6 and the reverse, and every face lists
+  // its nodes in the stored brick's order for it.
+  const hxint corners[8] = {11, 12, 13, 14, 15, 16, 17, 18};
+  struct Case {
+    hxint q[4];
+    hxint face;                 // of the cell, as found
+    hxint written;              // of the stored brick
+    std::array<hxint, 4> nodes;  // stored 15 16 17 18 11 12 13 14
+  };
+  const Case cases[] = {
+      {{11, 12, 13, 14}, 1, 6, {11, 12, 13, 14}},
+      {{15, 16, 17, 18}, 6, 1, {15, 16, 17, 18}},
+      {{11, 12, 16, 15}, 2, 2, {15, 11, 12, 16}},
+      {{12, 13, 17, 16}, 3, 3, {16, 17, 13, 12}},
+  };
+  hx::sethanded(-1.0);
+  Unit88 u;
+  hxint count = 0;
+  const hxint box[6] = {};
+  for (const Case& c : cases) {
+    hxint face = 0;
+    hx::trcellset(corners, c.q, face);
+    EXPECT_EQ(face, c.face);
+    double p[4][3];
+    for (int k = 0; k < 4; ++k) p[k][0] = double(c.q[k]), p[k][1] = 10 * p[k][0], p[k][2] = 0;
+    EXPECT_TRUE(hx::trwrface(box, c.q, p, 3, face, count));
+  }
+  hx::sethanded(1.0);
+  const auto recs = u.records();
+  ASSERT_EQ(recs.size(), std::size(cases));
+  for (std::size_t r = 0; r < recs.size(); ++r) {
+    EXPECT_EQ(recs[r][23], cases[r].written) << r;
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(recs[r][static_cast<std::size_t>(6 + k)], cases[r].nodes[static_cast<std::size_t>(k)]) << r;
+      // Each point still stands with its node (point x = its node here).
+      EXPECT_EQ(std::bit_cast<double>(recs[r][static_cast<std::size_t>(10 + 3 * k)]),
+                double(cases[r].nodes[static_cast<std::size_t>(k)]))
+          << r;
+    }
+  }
 }
 
 }  // namespace trwrfacetest

@@ -158,9 +158,20 @@ bool trwrface(const hxint box[6], const hxint nodes[4], const double p[4][3], hx
   hxint rec[trfacewords1];
   for (int w = 0; w < 6; ++w) rec[w] = box[w];
   const int* from = orders[0];
+  hxint written = face;
   if (elem > 0) {
-    const int f = face >= 1 && face <= 5 ? static_cast<int>(face) : 6;
-    for (int k = 0; k < 4; ++k) rec[6 + k] = corntab.w[facecorners[f - 1][k] - 1];
+    int f = face >= 1 && face <= 5 ? static_cast<int>(face) : 6;
+    // Under a reflecting transformation the brick file holds corners 5-8
+    // before 1-4 (trwrbrick): the record names the face, and lists its
+    // nodes, as the brick is stored, where the cell's faces 1 and 6
+    // change places.
+    const bool reflected = xfstack.handed < 0.0;
+    if (reflected && (f == 1 || f == 6)) f = 7 - f;
+    if (reflected && (face == 1 || face == 6)) written = 7 - face;
+    for (int k = 0; k < 4; ++k) {
+      const int c = facecorners[f - 1][k] - 1;
+      rec[6 + k] = corntab.w[reflected ? (c + 4) % 8 : c];
+    }
     const int* found = nullptr;
     for (const auto& o : orders)
       if (nodes[o[0]] == rec[6] && nodes[o[1]] == rec[7]) {
@@ -184,7 +195,7 @@ bool trwrface(const hxint box[6], const hxint nodes[4], const double p[4][3], hx
   for (int k = 0; k < 4; ++k)
     for (int d = 0; d < 3; ++d) std::memcpy(&rec[10 + 3 * k + d], &p[from[k]][d], sizeof(double));
   rec[22] = elem;
-  rec[23] = face;
+  rec[23] = written;
   trwriterec(trfaceunit, rec, sizeof rec, count88);
   return true;
 }
