@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -554,6 +555,8 @@ TEST(Trfg2, RefusalsWarnAndBuildAndKeepNothing) {
        Trstatus::wrongratio},
       {"a piece of no width", Trfg2kind::a, 2, 2, [](hx::Trfgsets&, hx::Trfg1args& a) { a.fj2 = 1; },
        Trstatus::wrongratio},
+      {"a transition number past the keys", Trfg2kind::a, 2, 2,
+       [](hx::Trfgsets&, hx::Trfg1args& a) { a.trnum = std::numeric_limits<hxint>::max() / 2; }, Trstatus::wrongratio},
   };
   for (const Case& c : cases) {
     hx::keyclear();
@@ -565,7 +568,9 @@ TEST(Trfg2, RefusalsWarnAndBuildAndKeepNothing) {
     Trstatus got = Trstatus::done;
     run.run("", [&] { got = build(c.k, s, a, l.svc); });
     EXPECT_EQ(got, c.want) << c.what;
-    EXPECT_EQ(run.out, " warning - illegal ratio of elements in transition      7\n") << c.what;
+    const std::string n = std::to_string(a.trnum);
+    const std::string pad(6 - std::min<std::size_t>(6, n.size()), ' ');
+    EXPECT_EQ(run.out, " warning - illegal ratio of elements in transition " + pad + n + "\n") << c.what;
     EXPECT_TRUE(l.bricks.empty()) << c.what;
     EXPECT_EQ(l.created, 0) << c.what;
     for (hxint q = 0; q < 4; ++q) EXPECT_EQ(hx::keycount(4 * trnum - 3 + q, 2), -1) << c.what;

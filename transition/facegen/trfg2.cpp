@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -319,7 +320,8 @@ Trstatus Piece::run() {
     case Trfg2kind::c: ratio = trratio1c(s_.F.n, s_.F.m, s_.K.n, s_.K.m, a_.trnum); break;
   }
   if (ratio != Trstatus::done) return ratio;
-  if (a_.trnum < 1 || !fits() || !trelemcorners(a_.lattice, a_.code, local_)) return refuse();
+  // The keys 4T - 3 .. 4T must be numbers.
+  if (a_.trnum < 1 || a_.trnum > std::numeric_limits<hxint>::max() / 4 || !fits() || !trelemcorners(a_.lattice, a_.code, local_)) return refuse();
   double w[3][3];
   const hxint wc[3][2] = {{a_.fi1, a_.fj1}, {a_.fi2, a_.fj1}, {a_.fi1, a_.fj2}};
   for (int q = 0; q < 3; ++q)
