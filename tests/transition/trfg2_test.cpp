@@ -242,7 +242,7 @@ void check(const Layer& l, const hx::Trfgsets& s, double h, const std::string& w
   std::sort(pts.begin(), pts.end());
   for (std::size_t k = 1; k < pts.size(); ++k) {
     double d = 0;
-    for (int c = 0; c < 3; ++c) d = std::max(d, std::fabs(pts[k][static_cast<std::size_t>(c)] - pts[k - 1][static_cast<std::size_t>(c)]));
+    for (std::size_t c = 0; c < 3; ++c) d = std::max(d, std::fabs(pts[k][c] - pts[k - 1][c]));
     EXPECT_GT(d, 1e-9) << what << ": two nodes at one place";
   }
 }

@@ -321,7 +321,9 @@ Trstatus Piece::run() {
   }
   if (ratio != Trstatus::done) return ratio;
   // The keys 4T - 3 .. 4T must be numbers.
-  if (a_.trnum < 1 || a_.trnum > std::numeric_limits<hxint>::max() / 4 || !fits() || !trelemcorners(a_.lattice, a_.code, local_)) return refuse();
+  if (a_.trnum < 1 || a_.trnum > std::numeric_limits<hxint>::max() / 4 || !fits() ||
+      !trelemcorners(a_.lattice, a_.code, local_))
+    return refuse();
   double w[3][3];
   const hxint wc[3][2] = {{a_.fi1, a_.fj1}, {a_.fi2, a_.fj1}, {a_.fi1, a_.fj2}};
   for (int q = 0; q < 3; ++q)
