@@ -5,13 +5,16 @@
 // the fine and coarse faces met node for node, the records naming the
 // boundary, no two nodes at one place, the volumes the layer's), pieces
 // sharing their nodes through the keyed store, the adjusted side box, the
-// refusals, and the AUTODYN node layers.
+// refusals, the AUTODYN node layers, and CalculiX finding the uniform
+// strain of a patch test in each kind's layer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <bit>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <map>
@@ -574,6 +577,77 @@ TEST(Trfg2, RefusalsWarnAndBuildAndKeepNothing) {
     EXPECT_TRUE(l.bricks.empty()) << c.what;
     EXPECT_EQ(l.created, 0) << c.what;
     for (hxint q = 0; q < 4; ++q) EXPECT_EQ(hx::keycount(4 * trnum - 3 + q, 2), -1) << c.what;
+  }
+  hx::keyclear();
+}
+
+// The layer's bricks as a CalculiX deck: the coarse face held at z = 0,
+// the planes x = 0 and y = 0 on rollers, the fine face (z = 1) pushed down
+// by 0.01. A conforming layer of linear bricks takes the uniform strain
+// exactly (the patch test): every node moves by (nu d x, nu d y, -d z) with
+// d = 0.01, which a layer with a gap or an overlap does not.
+std::string patchdeck(const Layer& l) {
+  std::string d = "*NODE, NSET=NALL\n";
+  char line[200];
+  std::set<hxint> used;
+  for (const auto& b : l.bricks) used.insert(b.begin(), b.end());
+  for (const hxint n : used) {
+    const auto& p = l.at.at(n);
+    std::snprintf(line, sizeof line, "%lld, %.17g, %.17g, %.17g\n", static_cast<long long>(n), p[0], p[1], p[2]);
+    d += line;
+  }
+  d += "*ELEMENT, TYPE=C3D8, ELSET=EALL\n";
+  long long e = 0;
+  for (const auto& b : l.bricks) {
+    std::snprintf(line, sizeof line, "%lld", ++e);
+    d += line;
+    for (const hxint n : b) d += ", " + std::to_string(n);
+    d += "\n";
+  }
+  d += "*MATERIAL, NAME=M\n*ELASTIC\n1000., 0.3\n*SOLID SECTION, ELSET=EALL, MATERIAL=M\n*STEP\n*STATIC\n*BOUNDARY\n";
+  for (const hxint n : used) {
+    const auto& p = l.at.at(n);
+    const std::string id = std::to_string(n);
+    if (p[2] == 0.0) d += id + ", 3, 3, 0.\n";
+    if (p[2] == 1.0) d += id + ", 3, 3, -0.01\n";
+    if (p[0] == 0.0) d += id + ", 1, 1, 0.\n";
+    if (p[1] == 0.0) d += id + ", 2, 2, 0.\n";
+  }
+  return d + "*NODE PRINT, NSET=NALL\nU\n*END STEP\n";
+}
+
+TEST(Trfg2, CalculixFindsTheUniformStrainInEveryKindsLayer) {
+  if (std::system("command -v ccx >/dev/null 2>&1") != 0) GTEST_SKIP() << "no ccx";
+  for (const Trfg2kind k : {Trfg2kind::a, Trfg2kind::b, Trfg2kind::c}) {
+    hx::keyclear();
+    const hxint nk1 = k == Trfg2kind::c ? 5 : 3, nk2 = k == Trfg2kind::b ? 5 : 3;
+    hx::Trfgsets s = face(k, nk1, nk2, 1.0);
+    Layer l(s);
+    ASSERT_EQ(build(k, s, whole(s, 1), l.svc), Trstatus::done);
+    hxtest::Tempdir dir("trfg2ccx");
+    hxtest::writefile(dir.path("layer.inp"), patchdeck(l));
+    const std::string cmd = "cd '" + dir.dir + "' && OMP_NUM_THREADS=1 ccx -i layer >ccx.log 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << nameof(k);
+    // The displacement lines of the .dat file: node, ux, uy, uz.
+    const std::string dat = hxtest::readfile(dir.path("layer.dat"));
+    std::size_t at = dat.find("displacements");
+    ASSERT_NE(at, std::string::npos) << nameof(k);
+    at = dat.find('\n', at);
+    std::size_t seen = 0;
+    const char* c = dat.c_str() + at;
+    long long n = 0;
+    double u[3];
+    int used = 0;
+    while (std::sscanf(c, " %lld %lf %lf %lf%n", &n, &u[0], &u[1], &u[2], &used) == 4) {
+      c += used;
+      const auto& p = l.at.at(n);
+      const double want[3] = {0.3 * 0.01 * p[0], 0.3 * 0.01 * p[1], -0.01 * p[2]};
+      for (int d = 0; d < 3; ++d) EXPECT_NEAR(u[d], want[d], 1e-6 * 0.01) << nameof(k) << " node " << n;
+      ++seen;
+    }
+    std::set<hxint> nodes;
+    for (const auto& b : l.bricks) nodes.insert(b.begin(), b.end());
+    EXPECT_EQ(seen, nodes.size()) << nameof(k);
   }
   hx::keyclear();
 }
