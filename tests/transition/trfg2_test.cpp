@@ -683,6 +683,16 @@ TEST_F(Trfg2layers, EachKindLaysFourLayersWithItsCommentLine) {
       char want[81];
       std::snprintf(want, sizeof want, "%10s%10d%10d%10d%10d%10d%20s", "", int(t.F.n), 1, int(t.F.m), 1, 4, "");
       EXPECT_EQ(std::string(line.text.data(), 80), want) << nameof(k);
+      // The first real node laid: the coarse face's at z = 0 when the coarse
+      // face lies against the fine face's normal, else the fine face's.
+      hx::scrndflushraw();
+      std::vector<double> x(static_cast<std::size_t>(hx::mesh.nnode)), y(x.size()), z(x.size());
+      std::vector<hxint> cons(x.size());
+      hx::scrndreadall(x.data(), y.data(), z.data(), cons.data(), 1);
+      std::size_t first = static_cast<std::size_t>(before);
+      while (first < z.size() && z[first] >= hx::nodeplaceholder) ++first;
+      ASSERT_LT(first, z.size());
+      EXPECT_EQ(z[first], h > 0 ? 0.0 : h) << nameof(k);
       // Every point of the four sets has its node, and they are kept.
       for (const hx::Trptset* p : {&t.F, &t.K, &t.A, &t.B})
         for (const hxint n : p->node) EXPECT_GT(n, 0) << nameof(k);
