@@ -101,7 +101,8 @@ struct Layer {
       at[w] = {x, y, z};
     };
     svc.cellset = [](const hxint c[8], const hxint q[4]) -> hxint {
-      static const int faces[6][4] = {{1, 2, 3, 4}, {5, 6, 7, 8}, {1, 2, 6, 5}, {3, 4, 8, 7}, {1, 4, 8, 5}, {2, 3, 7, 6}};
+      // The faces as the cell face rule numbers them.
+      static const int faces[6][4] = {{1, 2, 3, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 4, 8, 7}, {1, 4, 8, 5}, {5, 6, 7, 8}};
       const std::set<hxint> want(q, q + 4);
       for (int f = 0; f < 6; ++f) {
         std::set<hxint> got;

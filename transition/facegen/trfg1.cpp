@@ -18,13 +18,11 @@
 #include "part/xfstack.h"
 #include "transition/cells/trcells.h"
 #include "transition/facegen/trfg1run.h"
+#include "transition/facegen/trfgsides.h"
 
 namespace hx {
 
 namespace {
-
-// The face flag a cell face number sets (face mask order).
-constexpr int faceslot[6] = {1, 3, 6, 4, 5, 2};
 
 void internal(const std::string& what, hxint trnum) {
   putmsgtext(" internal error - face transition " + std::to_string(trnum) + ": " + what);
@@ -190,12 +188,6 @@ bool laylayers(Trfgsets& s, const Trfg1args& a, const Trfg1variant& v, const Trf
 // Component k of a set (i, j, k, x, y, z) as the blends take it.
 Trgrid comp(Trptset& p, int k) { return Trgrid{p.val[k], p.n, p.m}; }
 
-// A point of a brick: its set and element.
-struct Corner {
-  Trptset* p;
-  std::size_t at;
-};
-
 }  // namespace
 
 Trstatus trfg1run(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, const Trfg1variant& v) {
@@ -227,7 +219,7 @@ Trstatus trfg1run(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, cons
     for (hxint I = v.u1; I < v.u2; ++I)
       for (hxint J = v.j1; J < v.j2; ++J)
         for (const Trtemplate& t : v.bricks) {
-          Corner cn[8];
+          Trfgcorner cn[8];
           double centre[3] = {}, frac[24], x[3][8];
           for (int n = 0; n < 8; ++n) {
             const auto base = v.base(t.c[n].set, J, I);
@@ -257,51 +249,16 @@ Trstatus trfg1run(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, cons
           svc.centroid(x[0], x[1], x[2], centroid);
           hxint elem[8];
           for (int e = 0; e < 8; ++e) elem[e] = nodes[local[e] - 1];
-          for (int k = 0; k < t.nfaces; ++k) {
-            const Trfacetype type = t.faces[static_cast<std::size_t>(k)];
-            const hxint* fbox = nullptr;
-            switch (type) {
-              case Trfacetype::fine: fbox = a.finebox[0] != 0 ? a.finebox : nullptr; break;
-              case Trfacetype::coarse: fbox = a.coarsebox[0] != 0 ? a.coarsebox : nullptr; break;
-              case Trfacetype::firstcol: fbox = J == col1 ? a.colbox[0] : nullptr; break;
-              case Trfacetype::lastcol: fbox = J == col2 ? a.colbox[1] : nullptr; break;
-              case Trfacetype::firstrow: fbox = I == row1 ? a.rowbox[0] : nullptr; break;
-              case Trfacetype::lastrow: fbox = I == row2 ? a.rowbox[1] : nullptr; break;
-            }
-            if (fbox == nullptr) continue;
-            const int ti = static_cast<int>(type);
-            hxint q[4];
-            for (int m = 0; m < 4; ++m) q[m] = nodes[trcellsetorder[ti][m] - 1];
-            const hxint f = svc.cellset(elem, q);
-            if (f < 1 || f > 6) {
-              internal("a boundary face of a brick that is no face of its cell", a.trnum);
-              continue;
-            }
-            hxint fb[6];
-            std::copy(fbox, fbox + 6, fb);
-            if (t.adjusted && (type == Trfacetype::firstcol || type == Trfacetype::lastcol))
-              for (int d = 0; d < 3; ++d) {
-                if (fb[d] != fb[d + 3]) continue;
-                double lo = frac[8 * d + trfacecornerslocal[ti][0] - 1], hi = lo;
-                for (int m = 1; m < 4; ++m) {
-                  const double v = frac[8 * d + trfacecornerslocal[ti][m] - 1];
-                  lo = std::min(lo, v);
-                  hi = std::max(hi, v);
-                }
-                fb[d] = trfitbound(lo);
-                fb[d + 3] = trfitbound(hi);
-              }
-            const int* hand = trhandover(type, a.code);
-            hxint hn[4];
-            double pts[4][3];
-            for (int m = 0; m < 4; ++m) {
-              const Corner& c = cn[hand[m] - 1];
-              hn[m] = nodes[hand[m] - 1];
-              for (int d = 0; d < 3; ++d) pts[m][d] = c.p->val[3 + d][c.at];
-            }
-            svc.wrface(fb, hn, pts, f);
-            flags[faceslot[f - 1] - 1] = 1;
-          }
+          Trfgsidebox sides;
+          sides.box[static_cast<int>(Trfacetype::fine)] = a.finebox[0] != 0 ? a.finebox : nullptr;
+          sides.box[static_cast<int>(Trfacetype::coarse)] = a.coarsebox[0] != 0 ? a.coarsebox : nullptr;
+          sides.box[static_cast<int>(Trfacetype::firstcol)] = J == col1 ? a.colbox[0] : nullptr;
+          sides.box[static_cast<int>(Trfacetype::lastcol)] = J == col2 ? a.colbox[1] : nullptr;
+          sides.box[static_cast<int>(Trfacetype::firstrow)] = I == row1 ? a.rowbox[0] : nullptr;
+          sides.box[static_cast<int>(Trfacetype::lastrow)] = I == row2 ? a.rowbox[1] : nullptr;
+          sides.code = a.code;
+          sides.trnum = a.trnum;
+          trfgsides(t, sides, cn, nodes, elem, frac, svc, flags);
           svc.wrbrick(elem, mat, centre, frac, centroid, flags);
         }
   }

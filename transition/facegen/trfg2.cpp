@@ -13,6 +13,7 @@
 #include "input/comments.h"
 #include "input/message.h"
 #include "transition/facegen/trblend2.h"
+#include "transition/facegen/trfgsides.h"
 
 namespace hx {
 
@@ -22,11 +23,6 @@ namespace {
 // (4T-1, 2) A, (4T, 2) B. The first group keeps its own under family 1, as
 // its layers place their points elsewhere.
 constexpr hxint keyfamily = 2;
-
-// The face flag a cell face number sets (face mask order), and the element
-// corners of each cell face as the cell face rule numbers them.
-constexpr int faceslot[6] = {1, 3, 6, 4, 5, 2};
-constexpr int cellface[6][4] = {{1, 2, 3, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 4, 8, 7}, {1, 4, 8, 5}, {5, 6, 7, 8}};
 
 void internal(const std::string& what, hxint trnum) {
   putmsgtext(" internal error - face transition " + std::to_string(trnum) + ": " + what);
@@ -59,12 +55,6 @@ Axis axis(int ratio, hxint p1, hxint p2, hxint f1, hxint f2) {
 }
 
 Trgrid comp(Trptset& p, int k) { return Trgrid{p.val[k], p.n, p.m}; }
-
-// A point of a brick: its set and element.
-struct Corner {
-  Trptset* p;
-  std::size_t at;
-};
 
 // One call: the piece's state lives here and nowhere else.
 class Piece {
@@ -218,7 +208,7 @@ Trptset& pick(Trfgsets& s, Trset set) {
 }
 
 void Piece::block(const Trtemplate& t, hxint J, hxint I) {
-  Corner cn[8];
+  Trfgcorner cn[8];
   double centre[3] = {}, frac[24], x[3][8];
   for (int n = 0; n < 8; ++n) {
     const auto base = trcellbase2(k_, t.c[n].set, J, I);
@@ -257,58 +247,17 @@ void Piece::block(const Trtemplate& t, hxint J, hxint I) {
   svc_.centroid(x[0], x[1], x[2], centroid);
   hxint elem[8];
   for (int e = 0; e < 8; ++e) elem[e] = nodes[local_[e] - 1];
-  for (int g = 0; g < t.nfaces; ++g) {
-    const Trfacetype type = t.faces[static_cast<std::size_t>(g)];
-    const hxint* fbox = nullptr;
-    switch (type) {
-      case Trfacetype::fine: fbox = a_.finebox[0] != 0 ? a_.finebox : nullptr; break;
-      case Trfacetype::coarse: fbox = a_.coarsebox[0] != 0 ? a_.coarsebox : nullptr; break;
-      case Trfacetype::firstcol: fbox = J == ax1_.F ? a_.colbox[0] : nullptr; break;
-      case Trfacetype::lastcol: fbox = J == ax1_.L ? a_.colbox[1] : nullptr; break;
-      case Trfacetype::firstrow: fbox = I == ax2_.F ? a_.rowbox[0] : nullptr; break;
-      case Trfacetype::lastrow: fbox = I == ax2_.L ? a_.rowbox[1] : nullptr; break;
-    }
-    if (fbox == nullptr) continue;
-    const int ti = static_cast<int>(type);
-    hxint q[4];
-    for (int m = 0; m < 4; ++m) q[m] = nodes[trcellsetorder[ti][m] - 1];
-    const hxint f = svc_.cellset(elem, q);
-    // The four nodes must be distinct and make up the face found, or the
-    // record would name another face of the brick.
-    bool face = f >= 1 && f <= 6;
-    for (int m = 0; face && m < 4; ++m) {
-      face = std::count(q, q + 4, q[m]) == 1 &&
-             std::count_if(cellface[f - 1], cellface[f - 1] + 4, [&](int c) { return elem[c - 1] == q[m]; }) == 1;
-    }
-    if (!face) {
-      internal("a boundary face of a brick that is no face of its cell", a_.trnum);
-      continue;
-    }
-    hxint fb[6];
-    std::copy(fbox, fbox + 6, fb);
-    if (t.adjusted && (type == Trfacetype::firstrow || type == Trfacetype::lastrow))
-      for (int d = 0; d < 3; ++d) {
-        if (fb[d] != fb[d + 3]) continue;
-        double lo = frac[8 * d + trfacecornerslocal[ti][0] - 1], hi = lo;
-        for (int m = 1; m < 4; ++m) {
-          const double v = frac[8 * d + trfacecornerslocal[ti][m] - 1];
-          lo = std::min(lo, v);
-          hi = std::max(hi, v);
-        }
-        fb[d] = trfitbound(lo);
-        fb[d + 3] = trfitbound(hi);
-      }
-    const int* hand = trhandover(type, a_.code);
-    hxint hn[4];
-    double pts[4][3];
-    for (int m = 0; m < 4; ++m) {
-      const Corner& c = cn[hand[m] - 1];
-      hn[m] = nodes[hand[m] - 1];
-      for (int d = 0; d < 3; ++d) pts[m][d] = c.p->val[3 + d][c.at];
-    }
-    svc_.wrface(fb, hn, pts, f);
-    flags[faceslot[f - 1] - 1] = 1;
-  }
+  Trfgsidebox sides;
+  sides.box[static_cast<int>(Trfacetype::fine)] = a_.finebox[0] != 0 ? a_.finebox : nullptr;
+  sides.box[static_cast<int>(Trfacetype::coarse)] = a_.coarsebox[0] != 0 ? a_.coarsebox : nullptr;
+  sides.box[static_cast<int>(Trfacetype::firstcol)] = J == ax1_.F ? a_.colbox[0] : nullptr;
+  sides.box[static_cast<int>(Trfacetype::lastcol)] = J == ax1_.L ? a_.colbox[1] : nullptr;
+  sides.box[static_cast<int>(Trfacetype::firstrow)] = I == ax2_.F ? a_.rowbox[0] : nullptr;
+  sides.box[static_cast<int>(Trfacetype::lastrow)] = I == ax2_.L ? a_.rowbox[1] : nullptr;
+  sides.fitrows = true;
+  sides.code = a_.code;
+  sides.trnum = a_.trnum;
+  trfgsides(t, sides, cn, nodes, elem, frac, svc_, flags);
   svc_.wrbrick(elem, mat, centre, frac, centroid, flags);
 }
 

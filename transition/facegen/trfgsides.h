@@ -1,0 +1,41 @@
+// The boundary faces of one template brick of a linear face transition,
+// both groups: for each face type the brick may write whose side box its
+// cell hands over, the cell face of the brick that holds it (checked
+// against the brick's corners), the side box (fitted to the face corners'
+// whole indices where the brick is marked adjusted), the face record in
+// hand-over order with its points, and the brick's face flag.
+#pragma once
+
+#include <cstddef>
+
+#include "core/types.h"
+#include "transition/facegen/trfg1.h"
+
+namespace hx {
+
+// A corner of a template brick: its set and element.
+struct Trfgcorner {
+  Trptset* p;
+  std::size_t at;
+};
+
+// What the brick writes its faces with: the box of each face type (in
+// Trfacetype order; null where the cell records no such face), whether an
+// adjusted brick fits its direction-2 sides (else its direction-1 ones),
+// the orientation code and the transition number for the messages.
+struct Trfgsidebox {
+  const hxint* box[6] = {};
+  bool fitrows = false;
+  hxint code = 1;
+  hxint trnum = 0;
+};
+
+// The faces of brick t with corners cn, their nodes (local order), the
+// element corners elem and the corners' index coordinates frac (eight i,
+// eight j, eight k); flags set for the faces written. Four nodes that are
+// not one face of the brick, each once, write no record and no flag, with
+// an internal error.
+void trfgsides(const Trtemplate& t, const Trfgsidebox& b, const Trfgcorner cn[8], const hxint nodes[8],
+               const hxint elem[8], const double frac[24], const Trfgservices& svc, hxint flags[6]);
+
+}  // namespace hx
