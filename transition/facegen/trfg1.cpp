@@ -137,21 +137,8 @@ Trfg1variant variant1b(const Trfgsets& s, const Trfg1args& a) {
 // their index ranges and the border chains. False, with a warning, when
 // the order is undefined.
 bool laylayers(Trfgsets& s, const Trfg1args& a, const Trfg1variant& v, const Trfgservices& svc) {
-  const Trptset& F = s.F;
-  auto X = [&](hxint p, hxint q, int d) { return F.val[3 + d][F.at(p, q)]; };
-  double d1[3], d2[3], e[3];
-  for (int d = 0; d < 3; ++d) {
-    d1[d] = X(2, 1, d) - X(1, 1, d);
-    d2[d] = X(1, 2, d) - X(1, 1, d);
-    e[d] = s.K.val[3 + d][s.K.at(1, 1)] - X(1, 1, d);
-  }
-  const double n[3] = {d1[1] * d2[2] - d1[2] * d2[1], d1[2] * d2[0] - d1[0] * d2[2], d1[0] * d2[1] - d1[1] * d2[0]};
-  const double order = (e[0] * n[0] + e[1] * n[1] + e[2] * n[2]) * a.orientsign;
-  if (std::isnan(order) || (n[0] == 0.0 && n[1] == 0.0 && n[2] == 0.0)) {
-    putmsgtext(" warning - transition " + std::to_string(a.trnum) +
-               ": the order of its node layers is undefined, none laid");
-    return false;
-  }
+  const int order = trlayorder(s.F, s.K, a.orientsign, a.trnum);
+  if (order == 0) return false;
   Trlaybox b;
   const hxint order6[6] = {a.region[0], a.region[3], a.region[1], a.region[4], a.region[2], a.region[5]};
   std::copy(order6, order6 + 6, b.reg);
@@ -166,7 +153,7 @@ bool laylayers(Trfgsets& s, const Trfg1args& a, const Trfg1variant& v, const Trf
   auto second = [&] { ok = ok && trfg1lay2(b, s.A, s.B, s.K, a.codetable); };
   auto third = [&] { ok = ok && trfg1lay3(b, s.B, s.K, a.codetable); };
   auto coarse = [&] { ok = ok && trcoarselay(b, s.K, a.codetable); };
-  if (order >= 0) {
+  if (order > 0) {
     fine(), second(), third(), coarse();
   } else {
     coarse(), third(), second(), fine();

@@ -152,21 +152,8 @@ bool Piece::blend() {
 // placeholders where a layer has none, which the block's deck needs. Then
 // the comment line of the block's index ranges and the border chains.
 bool Piece::laylayers() {
-  const Trptset& F = s_.F;
-  auto X = [&](hxint p, hxint q, int d) { return F.val[3 + d][F.at(p, q)]; };
-  double d1[3], d2[3], e[3];
-  for (int d = 0; d < 3; ++d) {
-    d1[d] = X(2, 1, d) - X(1, 1, d);
-    d2[d] = X(1, 2, d) - X(1, 1, d);
-    e[d] = s_.K.val[3 + d][s_.K.at(1, 1)] - X(1, 1, d);
-  }
-  const double n[3] = {d1[1] * d2[2] - d1[2] * d2[1], d1[2] * d2[0] - d1[0] * d2[2], d1[0] * d2[1] - d1[1] * d2[0]};
-  const double order = (e[0] * n[0] + e[1] * n[1] + e[2] * n[2]) * a_.orientsign;
-  if (std::isnan(order) || (n[0] == 0.0 && n[1] == 0.0 && n[2] == 0.0)) {
-    putmsgtext(" warning - transition " + std::to_string(a_.trnum) +
-               ": the order of its node layers is undefined, none laid");
-    return false;
-  }
+  const int order = trlayorder(s_.F, s_.K, a_.orientsign, a_.trnum);
+  if (order == 0) return false;
   Trlaybox b;
   const hxint* r = a_.region;
   const hxint reg[6] = {r[0], r[3], r[1], r[4], r[2], r[5]};
@@ -178,7 +165,7 @@ bool Piece::laylayers() {
   auto second = [&] { ok = ok && trfg2lay2(b, s_.A, s_.B, s_.K, a_.codetable); };
   auto third = [&] { ok = ok && trfg2lay3(b, s_.B, s_.K, a_.codetable); };
   auto coarse = [&] { ok = ok && trcoarselay(b, s_.K, a_.codetable); };
-  if (order >= 0) {
+  if (order > 0) {
     fine(), second(), third(), coarse();
   } else {
     coarse(), third(), second(), fine();

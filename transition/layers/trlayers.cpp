@@ -118,6 +118,24 @@ Pick point(const Trptset& s, hxint p, hxint q, bool store) { return {&s, p, q, s
 
 }  // namespace
 
+int trlayorder(const Trptset& F, const Trptset& K, double sign, hxint trnum) {
+  auto X = [&](hxint p, hxint q, int d) { return F.val[3 + d][F.at(p, q)]; };
+  double d1[3], d2[3], e[3];
+  for (int d = 0; d < 3; ++d) {
+    d1[d] = X(2, 1, d) - X(1, 1, d);
+    d2[d] = X(1, 2, d) - X(1, 1, d);
+    e[d] = K.val[3 + d][K.at(1, 1)] - X(1, 1, d);
+  }
+  const double n[3] = {d1[1] * d2[2] - d1[2] * d2[1], d1[2] * d2[0] - d1[0] * d2[2], d1[0] * d2[1] - d1[1] * d2[0]};
+  const double order = (e[0] * n[0] + e[1] * n[1] + e[2] * n[2]) * sign;
+  if (std::isnan(order) || (n[0] == 0.0 && n[1] == 0.0 && n[2] == 0.0)) {
+    putmsgtext(" warning - transition " + std::to_string(trnum) +
+               ": the order of its node layers is undefined, none laid");
+    return 0;
+  }
+  return order >= 0 ? 1 : -1;
+}
+
 bool trfinelay(const Trlaybox& b, Trptset& F, const hxint code[27]) {
   return lay(b, F, code, [&](const Pos& r, const Pos& c) { return point(F, r.fine, c.fine, true); });
 }

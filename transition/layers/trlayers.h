@@ -57,6 +57,13 @@ struct Trlaybox {
 // False, with an internal error and no node made, when a bound of a ratio-2
 // direction is even, a ratio is not 2 or 3, or a point the rules read or
 // write lies outside its set.
+// The order of the four layers of a fine face F and coarse face K: 1 fine
+// to coarse when K's first point lies on the side of F's normal at its
+// first point (its first two steps crossed) times the orientation sign
+// sign, -1 coarse to fine; 0 with a warning naming transition trnum when
+// the normal is undefined (F flat there, or not a number).
+[[nodiscard]] int trlayorder(const Trptset& F, const Trptset& K, double sign, hxint trnum);
+
 [[nodiscard]] bool trfinelay(const Trlaybox& b, Trptset& F, const hxint code[27]);
 [[nodiscard]] bool trcoarselay(const Trlaybox& b, Trptset& K, const hxint code[27]);
 [[nodiscard]] bool trfg1lay2(const Trlaybox& b, Trptset& A, const Trptset& B, const Trptset& K, const hxint code[27]);
