@@ -1,6 +1,6 @@
 // The second-group linear face transitions through a recording element
 // layer: the templates against their footprints and the first group's 3 by
-// 3 cell turned over, every brick of small faces checked in each
+// 3 cell turned over, the 2 by 2 cell's order of new nodes and fitted boxes, every brick of small faces checked in each
 // orientation code (positive at every corner, inner faces shared by two,
 // the fine and coarse faces met node for node, the records naming the
 // boundary, no two nodes at one place, the volumes the layer's), pieces
@@ -255,11 +255,28 @@ hx::Trstatus build(Trfg2kind k, hx::Trfgsets& s, const hx::Trfg1args& a, const h
     case Trfg2kind::a: return hx::trfg2a(s, a, svc);
     case Trfg2kind::b: return hx::trfg2b(s, a, svc);
     case Trfg2kind::c: return hx::trfg2c(s, a, svc);
+    case Trfg2kind::d: return hx::trfg2d(s, a, svc);
   }
   return Trstatus::wrongratio;
 }
 
-const char* nameof(Trfg2kind k) { return k == Trfg2kind::a ? "2a" : k == Trfg2kind::b ? "2b" : "2c"; }
+const char* nameof(Trfg2kind k) {
+  switch (k) {
+    case Trfg2kind::a: return "2a";
+    case Trfg2kind::b: return "2b";
+    case Trfg2kind::c: return "2c";
+    case Trfg2kind::d: return "2d";
+  }
+  return "?";
+}
+
+constexpr Trfg2kind kinds[] = {Trfg2kind::a, Trfg2kind::b, Trfg2kind::c, Trfg2kind::d};
+
+// Coarse counts of a face of two cells by two of each kind.
+std::array<hxint, 2> twobytwo(Trfg2kind k) {
+  const auto [s1, s2] = steps(k);
+  return {s1 == 2 ? 5 : 3, s2 == 2 ? 5 : 3};
+}
 
 TEST(Trfg2, TheThreeByThreeCellIsTheFirstGroupsTurnedOver) {
   // Each brick as its corners' (u, v, layer) in fine steps of the cell, the
@@ -308,6 +325,7 @@ TEST(Trfg2, OneCellMakesItsBricksAndTheFacesOfEachSide) {
       {Trfg2kind::a, 2, 2, 13, {{1, 9}, {2, 1}, {3, 4}, {4, 4}, {5, 4}, {6, 4}}, {11}},
       {Trfg2kind::b, 2, 3, 20, {{1, 12}, {2, 2}, {3, 6}, {4, 6}, {5, 4}, {6, 4}}, {15, 16}},
       {Trfg2kind::c, 3, 2, 18, {{1, 12}, {2, 2}, {3, 4}, {4, 4}, {5, 6}, {6, 6}}, {13, 14}},
+      {Trfg2kind::d, 3, 3, 28, {{1, 16}, {2, 4}, {3, 6}, {4, 6}, {5, 6}, {6, 6}}, {13, 14, 17, 18, 19, 20}},
   };
   for (const Case& c : cases) {
     hx::keyclear();
@@ -330,16 +348,109 @@ TEST(Trfg2, OneCellMakesItsBricksAndTheFacesOfEachSide) {
   hx::keyclear();
 }
 
+TEST(Trfg2, TheTwoByTwoCellsBricksStandOnTheirFootprints) {
+  // Per brick the plan extent of its coarse-side and its fine-side corners
+  // in quarters of the cell (u0, u1, v0, v1), and every fine-side corner on
+  // a layer nearer the fine face than the corner it stands under.
+  using Q = std::array<int, 4>;
+  const std::array<Q, 2> want[28] = {
+      {Q{0, 1, 0, 1}, Q{0, 1, 0, 1}}, {Q{3, 4, 0, 1}, Q{3, 4, 0, 1}}, {Q{3, 4, 3, 4}, Q{3, 4, 3, 4}},
+      {Q{0, 1, 3, 4}, Q{0, 1, 3, 4}}, {Q{0, 1, 0, 2}, Q{0, 1, 1, 2}}, {Q{0, 1, 2, 4}, Q{0, 1, 2, 3}},
+      {Q{3, 4, 0, 2}, Q{3, 4, 1, 2}}, {Q{3, 4, 2, 4}, Q{3, 4, 2, 3}}, {Q{1, 2, 0, 1}, Q{1, 2, 0, 1}},
+      {Q{2, 3, 0, 1}, Q{2, 3, 0, 1}}, {Q{3, 4, 1, 2}, Q{3, 4, 1, 2}}, {Q{3, 4, 2, 3}, Q{3, 4, 2, 3}},
+      {Q{1, 2, 3, 4}, Q{1, 2, 3, 4}}, {Q{2, 3, 3, 4}, Q{2, 3, 3, 4}}, {Q{0, 1, 1, 2}, Q{0, 1, 1, 2}},
+      {Q{0, 1, 2, 3}, Q{0, 1, 2, 3}}, {Q{0, 2, 0, 2}, Q{1, 2, 0, 2}}, {Q{0, 2, 2, 4}, Q{1, 2, 2, 4}},
+      {Q{2, 4, 0, 2}, Q{2, 3, 0, 2}}, {Q{2, 4, 2, 4}, Q{2, 3, 2, 4}}, {Q{1, 2, 1, 2}, Q{1, 2, 1, 2}},
+      {Q{1, 2, 2, 3}, Q{1, 2, 2, 3}}, {Q{2, 3, 1, 2}, Q{2, 3, 1, 2}}, {Q{2, 3, 2, 3}, Q{2, 3, 2, 3}},
+      {Q{1, 2, 0, 2}, Q{1, 2, 1, 2}}, {Q{1, 2, 2, 4}, Q{1, 2, 2, 3}}, {Q{2, 3, 0, 2}, Q{2, 3, 1, 2}},
+      {Q{2, 3, 2, 4}, Q{2, 3, 2, 3}},
+  };
+  const auto t = hx::trtemplates2(Trfg2kind::d);
+  ASSERT_EQ(t.size(), 28u);
+  auto rank = [](hx::Trset s) { return s == hx::Trset::K ? 0 : s == hx::Trset::B ? 1 : s == hx::Trset::A ? 2 : 3; };
+  for (std::size_t b = 0; b < t.size(); ++b) {
+    std::array<Q, 2> got;
+    for (int side = 0; side < 2; ++side) {
+      Q e{99, -1, 99, -1};
+      for (int n = 4 * side; n < 4 * side + 4; ++n) {
+        const hx::Trcorner& c = t[b].c[n];
+        int u = c.da, v = c.db;
+        if (c.set == hx::Trset::K) u *= 2, v *= 2;
+        if (c.set == hx::Trset::B) u += 1, v *= 2;
+        if (c.set == hx::Trset::A) v += 1;
+        e = {std::min(e[0], u), std::max(e[1], u), std::min(e[2], v), std::max(e[3], v)};
+      }
+      got[static_cast<std::size_t>(side)] = e;
+    }
+    EXPECT_EQ(got, want[b]) << "brick " << b + 1;
+    for (int n = 0; n < 4; ++n) EXPECT_LT(rank(t[b].c[n].set), rank(t[b].c[n + 4].set)) << "brick " << b + 1;
+  }
+}
+
+TEST(Trfg2, TheTwoByTwoCellMakesItsNodesInItsBricksOrder) {
+  // One cell whose points have no node at all: the nodes come brick by
+  // brick, each brick's in its creation order (the two fine bricks in the
+  // middle of the last row from their last corner back), 58 in all.
+  hx::keyclear();
+  hx::Trfgsets s = face(Trfg2kind::d, 3, 3, 1.0);
+  std::fill(s.F.node.begin(), s.F.node.end(), 0);
+  std::fill(s.K.node.begin(), s.K.node.end(), 0);
+  Layer l(s);
+  ASSERT_EQ(hx::trfg2d(s, whole(s, 1), l.svc), Trstatus::done);
+  std::map<hxint, std::string> name;
+  const std::pair<const hx::Trptset*, char> sets[4] = {{&s.F, 'F'}, {&s.A, 'A'}, {&s.B, 'B'}, {&s.K, 'C'}};
+  for (const auto& [p, c] : sets)
+    for (hxint b = 1; b <= p->m; ++b)
+      for (hxint a = 1; a <= p->n; ++a)
+        name[p->node[p->at(a, b)]] = std::string(1, c) + std::to_string(a) + std::to_string(b);
+  std::string got;
+  for (const auto& [n, what] : name) got += what + " ";
+  const std::string want =
+      "C11 B11 A21 A11 F11 F21 F22 F12 B31 C31 A51 A41 F41 F51 F52 F42 A43 A53 C33 B33 F44 F54 F55 F45 "
+      "A13 A23 B13 C13 F14 F24 F25 F15 B12 C12 A22 A12 C32 B32 A52 A42 B21 A31 F31 F32 F53 F43 "
+      "B23 A33 F35 F34 F23 F13 C21 C22 B22 C23 A32 F33 ";
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(l.created, 58);
+  EXPECT_EQ(name.begin()->first, 1000);
+  hx::keyclear();
+}
+
+TEST(Trfg2, TheTwoByTwoCellsLastRowFacesTakeTheFittedBox) {
+  // A last-row box flat in j and in k: the two fine bricks in the middle of
+  // the last row and the two coarse bricks there write it with j and k the
+  // whole parts of their face's corners (B's k 1.5 taken down to 1), the
+  // corner bricks 3 and 4 as given.
+  hx::keyclear();
+  hx::Trfgsets s = face(Trfg2kind::d, 3, 3, 1.0);
+  Layer l(s);
+  hx::Trfg1args a = whole(s, 1);
+  const hxint last[6] = {600, 9, 9, 605, 9, 9};
+  std::copy(last, last + 6, a.rowbox[1]);
+  ASSERT_EQ(hx::trfg2d(s, a, l.svc), Trstatus::done);
+  std::map<std::string, std::vector<std::array<hxint, 6>>> by;
+  for (const Face& f : l.faces) {
+    if (f.box[0] != 600) continue;
+    const bool fine = std::any_of(f.nodes.begin(), f.nodes.end(), [](hxint n) { return n <= 25; });
+    const bool coarse = std::any_of(f.nodes.begin(), f.nodes.end(), [](hxint n) { return n > 25 && n <= 34; });
+    by[fine && coarse ? "corner" : fine ? "fine" : "coarse"].push_back(f.box);
+  }
+  using B = std::array<hxint, 6>;
+  EXPECT_EQ(by["corner"], (std::vector<B>{{600, 9, 9, 605, 9, 9}, {600, 9, 9, 605, 9, 9}}));
+  EXPECT_EQ(by["fine"], (std::vector<B>{{600, 5, 1, 605, 5, 2}, {600, 5, 1, 605, 5, 2}}));
+  EXPECT_EQ(by["coarse"], (std::vector<B>{{600, 5, 1, 605, 5, 1}, {600, 5, 1, 605, 5, 1}}));
+  hx::keyclear();
+}
+
 TEST(Trfg2, EveryBrickOfEveryOrientationCodeIsSound) {
   // Two by two cells of each kind (one by two for 2 by 3 along direction 1
   // pairs); codes 2, 3 and 6 mirror the element's lattice, so their fine
   // side lies below the coarse one.
-  for (const Trfg2kind k : {Trfg2kind::a, Trfg2kind::b, Trfg2kind::c})
+  for (const Trfg2kind k : kinds)
     for (hxint code = 1; code <= 6; ++code) {
       hx::keyclear();
       const bool mirror = code == 2 || code == 3 || code == 6;
       const double h = mirror ? -1.0 : 1.0;
-      const hxint nk1 = k == Trfg2kind::c ? 5 : 3, nk2 = k == Trfg2kind::b ? 5 : 3;
+      const auto [nk1, nk2] = twobytwo(k);
       hx::Trfgsets s = face(k, nk1, nk2, h);
       Layer l(s);
       ASSERT_EQ(build(k, s, whole(s, code), l.svc), Trstatus::done) << nameof(k) << code;
@@ -355,9 +466,9 @@ TEST(Trfg2, PiecesOfOneTransitionShareTheirNodes) {
   // direction 2 (3 by 2): the second piece takes the first's nodes, so the
   // two make the whole face's bricks and nodes; a third call on the whole
   // face makes no node at all.
-  for (const Trfg2kind k : {Trfg2kind::a, Trfg2kind::b, Trfg2kind::c}) {
+  for (const Trfg2kind k : kinds) {
     hx::keyclear();
-    const hxint nk1 = k == Trfg2kind::c ? 5 : 3, nk2 = k == Trfg2kind::b ? 5 : 3;
+    const auto [nk1, nk2] = twobytwo(k);
     hx::Trfgsets w = face(k, nk1, nk2, 1.0);
     Layer whole1(w);
     ASSERT_EQ(build(k, w, whole(w, 1), whole1.svc), Trstatus::done);
@@ -434,9 +545,9 @@ TEST(Trfg2, APieceThatKeepsNoLayersFindsTheEdgeNodesByPosition) {
   // other group, whose layers hold their points at other indices): the
   // nodes on the edge the two share are found by their index position, so
   // the two pieces make the whole face's nodes and no two at one place.
-  for (const Trfg2kind k : {Trfg2kind::a, Trfg2kind::b, Trfg2kind::c}) {
+  for (const Trfg2kind k : kinds) {
     hx::keyclear();
-    const hxint nk1 = k == Trfg2kind::c ? 5 : 3, nk2 = k == Trfg2kind::b ? 5 : 3;
+    const auto [nk1, nk2] = twobytwo(k);
     hx::Trfgsets w = face(k, nk1, nk2, 1.0);
     Layer one(w);
     ASSERT_EQ(build(k, w, whole(w, 1), one.svc), Trstatus::done);
@@ -544,6 +655,12 @@ TEST(Trfg2, RefusalsWarnAndBuildAndKeepNothing) {
       {"2 by 3, direction 2 first", Trfg2kind::c, 3, 2, fine(6, 5), Trstatus::wrongratio},
       {"2 by 3, direction 1 inexact", Trfg2kind::c, 3, 2, fine(6, 4), Trstatus::inexact},
       {"2 by 3, an even coarse count along direction 1", Trfg2kind::c, 4, 2, none, Trstatus::wrongratio},
+      {"2 by 2, fine count 10 to coarse 5", Trfg2kind::d, 5, 3, fine(10, 5), Trstatus::inexact},
+      {"2 by 2, fine count 7 to an even coarse 4", Trfg2kind::d, 4, 3, fine(7, 5), Trstatus::wrongratio},
+      {"2 by 2, fine count 13 to coarse 5 (ratio 3)", Trfg2kind::d, 5, 3, fine(13, 5), Trstatus::wrongratio},
+      {"2 by 2, an even coarse count along direction 2", Trfg2kind::d, 3, 4, none, Trstatus::wrongratio},
+      {"2 by 2, two coarse points along direction 1", Trfg2kind::d, 3, 3,
+       [](hx::Trfgsets& s, hx::Trfg1args&) { s.K.resize(2, 3); }, Trstatus::wrongratio},
       {"one coarse point along direction 1", Trfg2kind::a, 2, 2,
        [](hx::Trfgsets& s, hx::Trfg1args&) { s.K.resize(1, 2); }, Trstatus::wrongratio},
       {"orientation code 7", Trfg2kind::a, 2, 2, [](hx::Trfgsets&, hx::Trfg1args& a) { a.code = 7; },
@@ -618,9 +735,9 @@ std::string patchdeck(const Layer& l) {
 
 TEST(Trfg2, CalculixFindsTheUniformStrainInEveryKindsLayer) {
   if (std::system("command -v ccx >/dev/null 2>&1") != 0) GTEST_SKIP() << "no ccx";
-  for (const Trfg2kind k : {Trfg2kind::a, Trfg2kind::b, Trfg2kind::c}) {
+  for (const Trfg2kind k : kinds) {
     hx::keyclear();
-    const hxint nk1 = k == Trfg2kind::c ? 5 : 3, nk2 = k == Trfg2kind::b ? 5 : 3;
+    const auto [nk1, nk2] = twobytwo(k);
     hx::Trfgsets s = face(k, nk1, nk2, 1.0);
     Layer l(s);
     ASSERT_EQ(build(k, s, whole(s, 1), l.svc), Trstatus::done);
@@ -658,7 +775,7 @@ TEST(Trfg2, CalculixFindsTheUniformStrainInEveryKindsLayer) {
 struct Trfg2layers : ::testing::Test, hxtest::Meshfixture {};
 
 TEST_F(Trfg2layers, EachKindLaysFourLayersWithItsCommentLine) {
-  for (const Trfg2kind k : {Trfg2kind::a, Trfg2kind::b, Trfg2kind::c})
+  for (const Trfg2kind k : kinds)
     for (const double h : {1.0, -1.0}) {
       hx::keyclear();
       (void)newpart();

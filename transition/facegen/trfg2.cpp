@@ -73,7 +73,7 @@ class Piece {
   void keepnodes() const;
   bool blend();
   bool laylayers();
-  void block(const Trtemplate& t, hxint J, hxint I);
+  void block(const Trtemplate& t, const std::array<int, 8>& make, hxint J, hxint I);
   // Whether index position f lies on the piece's edge.
   bool onedge(const double f[3]) const {
     for (int d = 0; d < 3; ++d)
@@ -139,6 +139,7 @@ bool Piece::blend() {
       case Trfg2kind::a: ok = trblend2a(F, K, A, B, ax1_.lo, ax1_.hi, ax2_.lo, ax2_.hi, t, u); break;
       case Trfg2kind::b: ok = trblend2b(F, K, A, B, ax1_.lo, ax1_.hi, ax2_.lo, ax2_.hi, t, u); break;
       case Trfg2kind::c: ok = trblend2c(F, K, A, B, ax1_.lo, ax1_.hi, ax2_.lo, ax2_.hi, t, u); break;
+      case Trfg2kind::d: ok = trblend2d(F, K, A, B, ax1_.lo, ax1_.hi, ax2_.lo, ax2_.hi, t, u); break;
     }
     if (!ok) return false;
   }
@@ -194,7 +195,7 @@ Trptset& pick(Trfgsets& s, Trset set) {
   return s.F;
 }
 
-void Piece::block(const Trtemplate& t, hxint J, hxint I) {
+void Piece::block(const Trtemplate& t, const std::array<int, 8>& make, hxint J, hxint I) {
   Trfgcorner cn[8];
   double centre[3] = {}, frac[24], x[3][8];
   for (int n = 0; n < 8; ++n) {
@@ -212,7 +213,7 @@ void Piece::block(const Trtemplate& t, hxint J, hxint I) {
   if (svc_.remap) svc_.remap(x[0], x[1], x[2], mat);
   if (a_.nobricks) return;
   hxint nodes[8];
-  for (int n = 0; n < 8; ++n) {
+  for (const int n : make) {
     Trptset& p = *cn[n].p;
     const std::size_t q = cn[n].at;
     if (p.node[q] <= 0) {
@@ -254,6 +255,7 @@ Trstatus Piece::run() {
     case Trfg2kind::a: ratio = trratio1a(s_.F.n, s_.F.m, s_.K.n, s_.K.m, a_.trnum); break;
     case Trfg2kind::b: ratio = trratio1b(s_.F.n, s_.F.m, s_.K.n, s_.K.m, a_.trnum); break;
     case Trfg2kind::c: ratio = trratio1c(s_.F.n, s_.F.m, s_.K.n, s_.K.m, a_.trnum); break;
+    case Trfg2kind::d: ratio = trratio1d(s_.F.n, s_.F.m, s_.K.n, s_.K.m, a_.trnum); break;
   }
   if (ratio != Trstatus::done) return ratio;
   // The keys 4T - 3 .. 4T must be numbers.
@@ -272,9 +274,10 @@ Trstatus Piece::run() {
   }
   if (a_.nobricks && !laylayers()) return Trstatus::wrongratio;
   const auto bricks = trtemplates2(k_);
+  const auto make = trmakeorder2(k_);
   for (hxint I = ax2_.first; I <= ax2_.last; ++I)
     for (hxint J = ax1_.first; J <= ax1_.last; ++J)
-      for (const Trtemplate& t : bricks) block(t, J, I);
+      for (std::size_t b = 0; b < bricks.size(); ++b) block(bricks[b], make[b], J, I);
   keepnodes();
   return Trstatus::done;
 }
@@ -295,6 +298,9 @@ Trstatus trfg2b(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc) {
 }
 Trstatus trfg2c(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc) {
   return Piece(s, a, svc, Trfg2kind::c).run();
+}
+Trstatus trfg2d(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc) {
+  return Piece(s, a, svc, Trfg2kind::d).run();
 }
 
 }  // namespace hx

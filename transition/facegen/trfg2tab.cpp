@@ -37,11 +37,18 @@ constexpr bool placed(Uv p, int f1, int f2, int n1, int n2) {
   return false;
 }
 
+// A brick: its corners, the faces it may write, whether its direction-2
+// sides carry the adjusted box off the coarse face too, and the order its
+// corners take their new nodes in (0-based slots).
 struct Row {
   Uv c[8];
   std::array<Trfacetype, 3> faces;
   int nfaces;
+  bool fit;
+  std::array<int, 8> make;
 };
+
+constexpr std::array<int, 8> slotorder = {0, 1, 2, 3, 4, 5, 6, 7};
 
 constexpr Uv co(int u, int v) { return {L::co, u, v}; }
 constexpr Uv m1(int u, int v) { return {L::m1, u, v}; }
@@ -54,10 +61,18 @@ constexpr T fine = T::fine, coarse = T::coarse, lo1 = T::firstcol, hi1 = T::last
 
 // The fine element (u .. u+1, v .. v+1) on top of the lower corners p.
 constexpr Row under(Uv p1, Uv p2, Uv p3, Uv p4, int u, int v, std::array<Trfacetype, 3> f, int n) {
-  return {{p1, p2, p3, p4, fi(u, v), fi(u + 1, v), fi(u + 1, v + 1), fi(u, v + 1)}, f, n};
+  return {{p1, p2, p3, p4, fi(u, v), fi(u + 1, v), fi(u + 1, v + 1), fi(u, v + 1)}, f, n, false, slotorder};
 }
 constexpr Row stack(Uv p1, Uv p2, Uv p3, Uv p4, Uv q1, Uv q2, Uv q3, Uv q4, std::array<Trfacetype, 3> f, int n) {
-  return {{p1, p2, p3, p4, q1, q2, q3, q4}, f, n};
+  return {{p1, p2, p3, p4, q1, q2, q3, q4}, f, n, false, slotorder};
+}
+// A brick whose direction-2 side takes the adjusted box though it stands
+// off the coarse face, its new nodes made from its last coarse-side corner
+// back to its first, then likewise on the fine side.
+constexpr Row backward(Row r) {
+  r.fit = true;
+  r.make = {3, 2, 1, 0, 7, 6, 5, 4};
+  return r;
 }
 
 constexpr Row rows2a[13] = {
@@ -120,6 +135,40 @@ constexpr Row rows2c[18] = {
     stack(m1(2, 0), m1(3, 0), m1(3, 3), m1(2, 3), m2(2, 1), m2(3, 1), m2(3, 2), m2(2, 2), {}, 0),
 };
 
+// A cell of 2 by 2 coarse elements: F 5 by 5, A 5 by 3, B 3 by 3, K 3 by 3
+// points; 16 bricks on the fine elements, 4 under the coarse ones, 8
+// between A and B or K.
+constexpr Row rows2d[28] = {
+    under(co(0, 0), m1(1, 0), m2(1, 1), m2(0, 1), 0, 0, {fine, lo1, lo2}, 3),
+    under(m1(3, 0), co(4, 0), m2(4, 1), m2(3, 1), 3, 0, {fine, hi1, lo2}, 3),
+    under(m2(3, 3), m2(4, 3), co(4, 4), m1(3, 4), 3, 3, {fine, hi1, hi2}, 3),
+    under(m2(0, 3), m2(1, 3), m1(1, 4), co(0, 4), 0, 3, {fine, lo1, hi2}, 3),
+    stack(co(0, 0), m1(1, 0), m1(1, 2), co(0, 2), m2(0, 1), m2(1, 1), m2(1, 2), m2(0, 2), {lo1}, 1),
+    stack(co(0, 2), m1(1, 2), m1(1, 4), co(0, 4), m2(0, 2), m2(1, 2), m2(1, 3), m2(0, 3), {lo1}, 1),
+    stack(m1(3, 0), co(4, 0), co(4, 2), m1(3, 2), m2(3, 1), m2(4, 1), m2(4, 2), m2(3, 2), {hi1}, 1),
+    stack(m1(3, 2), co(4, 2), co(4, 4), m1(3, 4), m2(3, 2), m2(4, 2), m2(4, 3), m2(3, 3), {hi1}, 1),
+    under(m1(1, 0), m1(2, 0), m2(2, 1), m2(1, 1), 1, 0, {fine, lo2}, 2),
+    under(m1(2, 0), m1(3, 0), m2(3, 1), m2(2, 1), 2, 0, {fine, lo2}, 2),
+    under(m2(3, 1), m2(4, 1), m2(4, 2), m2(3, 2), 3, 1, {fine, hi1}, 2),
+    under(m2(3, 2), m2(4, 2), m2(4, 3), m2(3, 3), 3, 2, {fine, hi1}, 2),
+    backward(under(m2(1, 3), m2(2, 3), m1(2, 4), m1(1, 4), 1, 3, {fine, hi2}, 2)),
+    backward(under(m2(2, 3), m2(3, 3), m1(3, 4), m1(2, 4), 2, 3, {fine, hi2}, 2)),
+    under(m2(0, 1), m2(1, 1), m2(1, 2), m2(0, 2), 0, 1, {fine, lo1}, 2),
+    under(m2(0, 2), m2(1, 2), m2(1, 3), m2(0, 3), 0, 2, {fine, lo1}, 2),
+    stack(co(0, 0), co(2, 0), co(2, 2), co(0, 2), m1(1, 0), m1(2, 0), m1(2, 2), m1(1, 2), {coarse, lo2}, 2),
+    stack(co(0, 2), co(2, 2), co(2, 4), co(0, 4), m1(1, 2), m1(2, 2), m1(2, 4), m1(1, 4), {coarse, hi2}, 2),
+    stack(co(2, 0), co(4, 0), co(4, 2), co(2, 2), m1(2, 0), m1(3, 0), m1(3, 2), m1(2, 2), {coarse, lo2}, 2),
+    stack(co(2, 2), co(4, 2), co(4, 4), co(2, 4), m1(2, 2), m1(3, 2), m1(3, 4), m1(2, 4), {coarse, hi2}, 2),
+    under(m2(1, 1), m2(2, 1), m2(2, 2), m2(1, 2), 1, 1, {fine}, 1),
+    under(m2(1, 2), m2(2, 2), m2(2, 3), m2(1, 3), 1, 2, {fine}, 1),
+    under(m2(2, 1), m2(3, 1), m2(3, 2), m2(2, 2), 2, 1, {fine}, 1),
+    under(m2(2, 2), m2(3, 2), m2(3, 3), m2(2, 3), 2, 2, {fine}, 1),
+    stack(m1(1, 0), m1(2, 0), m1(2, 2), m1(1, 2), m2(1, 1), m2(2, 1), m2(2, 2), m2(1, 2), {}, 0),
+    stack(m1(1, 2), m1(2, 2), m1(2, 4), m1(1, 4), m2(1, 2), m2(2, 2), m2(2, 3), m2(1, 3), {}, 0),
+    stack(m1(2, 0), m1(3, 0), m1(3, 2), m1(2, 2), m2(2, 1), m2(3, 1), m2(3, 2), m2(2, 2), {}, 0),
+    stack(m1(2, 2), m1(3, 2), m1(3, 4), m1(2, 4), m2(2, 2), m2(3, 2), m2(3, 3), m2(2, 3), {}, 0),
+};
+
 // The bricks of a table for fine steps f1 by f2 to a coarse element and a
 // cell n1 by n2 fine steps; a corner off its layer stops the build.
 template <std::size_t N>
@@ -135,7 +184,22 @@ constexpr std::array<Trtemplate, N> build(const Row (&rows)[N], int f1, int f2, 
     }
     out[b].faces = r.faces;
     out[b].nfaces = r.nfaces;
-    out[b].adjusted = oncoarse;
+    out[b].adjusted = oncoarse || r.fit;
+  }
+  return out;
+}
+
+// A table's creation orders, each a permutation of the eight slots.
+template <std::size_t N>
+constexpr std::array<std::array<int, 8>, N> orders(const Row (&rows)[N]) {
+  std::array<std::array<int, 8>, N> out{};
+  for (std::size_t b = 0; b < N; ++b) {
+    int seen = 0;
+    for (const int n : rows[b].make) {
+      if (n < 0 || n > 7 || (seen & (1 << n)) != 0) throw "a creation order that is no order of the slots";
+      seen |= 1 << n;
+    }
+    out[b] = rows[b].make;
   }
   return out;
 }
@@ -143,6 +207,11 @@ constexpr std::array<Trtemplate, N> build(const Row (&rows)[N], int f1, int f2, 
 constexpr auto t2a = build(rows2a, 3, 3, 3, 3);
 constexpr auto t2b = build(rows2b, 3, 2, 3, 4);
 constexpr auto t2c = build(rows2c, 2, 3, 4, 3);
+constexpr auto t2d = build(rows2d, 2, 2, 4, 4);
+constexpr auto o2a = orders(rows2a);
+constexpr auto o2b = orders(rows2b);
+constexpr auto o2c = orders(rows2c);
+constexpr auto o2d = orders(rows2d);
 
 }  // namespace
 
@@ -151,6 +220,7 @@ Trfg2shape trfg2shape(Trfg2kind k) {
     case Trfg2kind::a: return {3, 3};
     case Trfg2kind::b: return {3, 2};
     case Trfg2kind::c: return {2, 3};
+    case Trfg2kind::d: return {2, 2};
   }
   return {3, 3};
 }
@@ -160,6 +230,17 @@ std::span<const Trtemplate> trtemplates2(Trfg2kind k) {
     case Trfg2kind::a: return t2a;
     case Trfg2kind::b: return t2b;
     case Trfg2kind::c: return t2c;
+    case Trfg2kind::d: return t2d;
+  }
+  return {};
+}
+
+std::span<const std::array<int, 8>> trmakeorder2(Trfg2kind k) {
+  switch (k) {
+    case Trfg2kind::a: return o2a;
+    case Trfg2kind::b: return o2b;
+    case Trfg2kind::c: return o2c;
+    case Trfg2kind::d: return o2d;
   }
   return {};
 }
