@@ -1,17 +1,20 @@
-// The 3 by 3 face transition of the second group over a whole face of n x n
-// fine elements, bound to the part build's element layer, against a plain
-// loop that writes the same node records, bricks and face records through
-// the same writers with nothing computed; and the same face built one
-// coarse cell a call, as a chessboard's tiles reach it. Each size runs in a
+// The 3 by 3 (or, with -d, the 2 by 2) face transition of the second group
+// over a whole face of n x n fine elements, bound to the part build's
+// element layer, against a plain loop that writes the same node records,
+// bricks and face records through the same writers with nothing computed;
+// and the same face built one cell (a coarse element, or 2 by 2 of them) a
+// call, as a chessboard's tiles reach it. Each size runs in a
 // process of its own, so that its peak memory is its own; the bytes a fine
 // point are the peak beyond the size before the point sets are made. Times
 // are the best of three runs, each on fresh sets.
 //
-//   bench_trfg2_bench [n ...]      (n a multiple of 3; default 96 192 384)
+//   bench_trfg2_bench [-d] [n ...]   (n a multiple of 3, with -d of 4;
+//                                    default 96 192 384)
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "bench/benchcheck.h"
@@ -38,10 +41,22 @@ struct Figures {
 };
 
 hxint lastnode = 0;
+
+// The kind benchmarked: its fine steps a coarse element and a cell, its
+// bricks a cell.
+struct Kind {
+  hx::Trfg2kind k;
+  hxint step, cell, bricks;
+  hx::Trstatus run(hx::Trfgsets& s, const hx::Trfg1args& a, const hx::Trfgservices& svc) const {
+    return k == hx::Trfg2kind::d ? hx::trfg2d(s, a, svc) : hx::trfg2a(s, a, svc);
+  }
+};
+Kind kind{hx::Trfg2kind::a, 3, 3, 13};
 hxint countnode(double, double, double, hxint) { return ++lastnode; }
 
 // A flat face of constant k: fine (a, b) at (a - 1, b - 1, 1), coarse (c,
-// d) at (3 (c - 1), 3 (d - 1), 0), with their index coordinates.
+// d) at (r (c - 1), r (d - 1), 0) for r fine steps a coarse element, with
+// their index coordinates.
 void fill(hx::Trfgsets& s, hxint nf, hxint nc) {
   s.F.resize(nf, nf);
   s.K.resize(nc, nc);
@@ -56,10 +71,11 @@ void fill(hx::Trfgsets& s, hxint nf, hxint nc) {
     for (hxint c = 1; c <= nc; ++c) {
       const std::size_t q = s.K.at(c, d);
       s.K.node[q] = ++lastnode;
-      const double v[6] = {double(3 * c - 2), double(3 * d - 2), 1.0, double(3 * (c - 1)), double(3 * (d - 1)), 0.0};
+      const double r = double(kind.step);
+      const double v[6] = {r * double(c - 1) + 1, r * double(d - 1) + 1, 1.0, r * double(c - 1), r * double(d - 1), 0.0};
       for (int k = 0; k < 6; ++k) s.K.val[k][q] = v[k];
     }
-  hx::trfg2size(s, hx::Trfg2kind::a);
+  hx::trfg2size(s, kind.k);
 }
 
 int child(int fd, hxint n) {
@@ -70,7 +86,7 @@ int child(int fd, hxint n) {
   if (hx::unitopen(9, "", how) != 0) return 1;
   Figures f;
   f.base = hxbench::peakkb();
-  const hxint nf = n + 1, nc = n / 3 + 1;
+  const hxint nf = n + 1, nc = n / kind.step + 1, cells = n / kind.cell;
   hxint counts[4] = {};
   std::vector<double> gx(8), gy(8), gz(8);
   std::vector<std::int64_t> gw(8);
@@ -99,15 +115,15 @@ int child(int fd, hxint n) {
         first = lastnode;
         faces0 = counts[1];
       },
-      [&] { ok = ok && hx::trfg2a(s, a, svc) == hx::Trstatus::done; });
+      [&] { ok = ok && kind.run(s, a, svc) == hx::Trstatus::done; });
   if (!ok) return 1;
   f.peak = hxbench::peakkb();
   f.points = nf * nf;
   f.nodes = lastnode - first;
-  f.bricks = 13 * (nc - 1) * (nc - 1);
+  f.bricks = kind.bricks * cells * cells;
   f.faces = counts[1] - faces0;
-  // The same face a coarse cell a call (up to 192: each call takes and
-  // keeps the transition's whole sets).
+  // The same face a cell a call (up to 192: each call takes and keeps the
+  // transition's whole sets).
   if (n <= 192)
     f.cells = hxbench::bestprepared(
         [&] {
@@ -116,11 +132,12 @@ int child(int fd, hxint n) {
           fill(s, nf, nc);
         },
         [&] {
-          for (hxint I = 1; I < nc; ++I)
-            for (hxint J = 1; J < nc; ++J) {
+          const hxint w = kind.cell;
+          for (hxint I = 1; I <= cells; ++I)
+            for (hxint J = 1; J <= cells; ++J) {
               hx::Trfg1args c = a;
-              c.fi1 = 3 * J - 2, c.fi2 = 3 * J + 1, c.fj1 = 3 * I - 2, c.fj2 = 3 * I + 1;
-              ok = ok && hx::trfg2a(s, c, svc) == hx::Trstatus::done;
+              c.fi1 = w * (J - 1) + 1, c.fi2 = w * J + 1, c.fj1 = w * (I - 1) + 1, c.fj2 = w * I + 1;
+              ok = ok && kind.run(s, c, svc) == hx::Trstatus::done;
             }
         });
   if (!ok) return 1;
@@ -157,10 +174,14 @@ int child(int fd, hxint n) {
 
 int main(int argc, char** argv) {
   std::vector<hxint> sizes;
-  for (int k = 1; k < argc; ++k) sizes.push_back((std::max(3L, std::atol(argv[k])) + 2) / 3 * 3);
+  int from = 1;
+  if (argc > 1 && std::string(argv[1]) == "-d") kind = {hx::Trfg2kind::d, 2, 4, 28}, from = 2;
+  const long w = kind.cell;
+  for (int k = from; k < argc; ++k) sizes.push_back((std::max(w, std::atol(argv[k])) + w - 1) / w * w);
   if (sizes.empty()) sizes = {96, 192, 384};
-  std::printf("%6s %9s %8s %8s %9s %9s %7s %10s %12s %9s\n", "n", "points", "bricks", "faces", "trfg2a s", "plain s",
-              "ratio", "us/point", "bytes/point", "cells s");
+  std::printf("%6s %9s %8s %8s %9s %9s %7s %10s %12s %9s\n", "n", "points", "bricks", "faces",
+              kind.k == hx::Trfg2kind::d ? "trfg2d s" : "trfg2a s", "plain s", "ratio", "us/point", "bytes/point",
+              "cells s");
   double last = 0;
   for (const hxint n : sizes) {
     Figures f;
@@ -168,10 +189,12 @@ int main(int argc, char** argv) {
       hxbench::check(false, "the run of n = %lld failed", static_cast<long long>(n));
       continue;
     }
-    const long m = n / 3;
-    // Fine and coarse faces, and on each of the four sides 4 faces a cell.
-    hxbench::check(f.faces == n * n + m * m + 4 * 4 * m, "%ld faces", f.faces);
-    hxbench::check(f.nodes == 2 * (n + 1) * m + 2 * m * (m + 1), "%ld nodes", f.nodes);
+    // Fine and coarse faces, and on each of the four sides 4 (3 by 3) or 6
+    // (2 by 2) faces a cell; the nodes those of A and B.
+    const long m = n / kind.step, c = n / w, side = w == 3 ? 4 : 6;
+    hxbench::check(f.faces == n * n + m * m + 4 * side * c, "%ld faces", f.faces);
+    const long a = (n + 1) * (w - 1) * c, b = (w - 1) * c * (m + 1);
+    hxbench::check(f.nodes == a + b, "%ld nodes", f.nodes);
     const double per = 1e6 * f.gen / double(f.points);
     const double bytes = 1024.0 * double(f.peak - f.base) / double(f.points);
     std::printf("%6lld %9ld %8ld %8ld %9.4f %9.4f %7.2f %10.3f %12.0f %9.4f\n", static_cast<long long>(n), f.points,
