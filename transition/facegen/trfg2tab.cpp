@@ -135,38 +135,72 @@ constexpr Row rows2c[18] = {
     stack(m1(2, 0), m1(3, 0), m1(3, 3), m1(2, 3), m2(2, 1), m2(3, 1), m2(3, 2), m2(2, 2), {}, 0),
 };
 
+// The mirror image of a brick across the middle of a cell n fine steps
+// wide along direction d (1 or 2): its corners mirrored and renumbered so
+// that the brick keeps its hand, its low and high sides of that direction
+// exchanged, its new nodes made in slot order.
+constexpr Row mirror(Row r, int d, int n) {
+  constexpr int swap1[8] = {1, 0, 3, 2, 5, 4, 7, 6}, swap2[8] = {3, 2, 1, 0, 7, 6, 5, 4};
+  Row out = r;
+  for (int k = 0; k < 8; ++k) {
+    Uv c = r.c[d == 1 ? swap1[k] : swap2[k]];
+    if (d == 1) c.u = n - c.u;
+    else c.v = n - c.v;
+    out.c[k] = c;
+  }
+  const T lo = d == 1 ? lo1 : lo2, hi = d == 1 ? hi1 : hi2;
+  for (int g = 0; g < r.nfaces; ++g) {
+    T& f = out.faces[static_cast<std::size_t>(g)];
+    f = f == lo ? hi : f == hi ? lo : f;
+  }
+  out.fit = false;
+  out.make = slotorder;
+  return out;
+}
+
 // A cell of 2 by 2 coarse elements: F 5 by 5, A 5 by 3, B 3 by 3, K 3 by 3
 // points; 16 bricks on the fine elements, 4 under the coarse ones, 8
-// between A and B or K.
+// between A and B or K. The rest mirror the bricks typed out here.
+constexpr Row c2d1 = under(co(0, 0), m1(1, 0), m2(1, 1), m2(0, 1), 0, 0, {fine, lo1, lo2}, 3);
+constexpr Row c2d5 = stack(co(0, 0), m1(1, 0), m1(1, 2), co(0, 2), m2(0, 1), m2(1, 1), m2(1, 2), m2(0, 2), {lo1}, 1);
+constexpr Row c2d9 = under(m1(1, 0), m1(2, 0), m2(2, 1), m2(1, 1), 1, 0, {fine, lo2}, 2);
+constexpr Row c2d15 = under(m2(0, 1), m2(1, 1), m2(1, 2), m2(0, 2), 0, 1, {fine, lo1}, 2);
+constexpr Row c2d17 =
+    stack(co(0, 0), co(2, 0), co(2, 2), co(0, 2), m1(1, 0), m1(2, 0), m1(2, 2), m1(1, 2), {coarse, lo2}, 2);
+constexpr Row c2d21 = under(m2(1, 1), m2(2, 1), m2(2, 2), m2(1, 2), 1, 1, {fine}, 1);
+constexpr Row c2d25 = stack(m1(1, 0), m1(2, 0), m1(2, 2), m1(1, 2), m2(1, 1), m2(2, 1), m2(2, 2), m2(1, 2), {}, 0);
+constexpr Row m1of(Row r) { return mirror(r, 1, 4); }
+constexpr Row m2of(Row r) { return mirror(r, 2, 4); }
+
 constexpr Row rows2d[28] = {
-    under(co(0, 0), m1(1, 0), m2(1, 1), m2(0, 1), 0, 0, {fine, lo1, lo2}, 3),
-    under(m1(3, 0), co(4, 0), m2(4, 1), m2(3, 1), 3, 0, {fine, hi1, lo2}, 3),
-    under(m2(3, 3), m2(4, 3), co(4, 4), m1(3, 4), 3, 3, {fine, hi1, hi2}, 3),
-    under(m2(0, 3), m2(1, 3), m1(1, 4), co(0, 4), 0, 3, {fine, lo1, hi2}, 3),
-    stack(co(0, 0), m1(1, 0), m1(1, 2), co(0, 2), m2(0, 1), m2(1, 1), m2(1, 2), m2(0, 2), {lo1}, 1),
-    stack(co(0, 2), m1(1, 2), m1(1, 4), co(0, 4), m2(0, 2), m2(1, 2), m2(1, 3), m2(0, 3), {lo1}, 1),
-    stack(m1(3, 0), co(4, 0), co(4, 2), m1(3, 2), m2(3, 1), m2(4, 1), m2(4, 2), m2(3, 2), {hi1}, 1),
-    stack(m1(3, 2), co(4, 2), co(4, 4), m1(3, 4), m2(3, 2), m2(4, 2), m2(4, 3), m2(3, 3), {hi1}, 1),
-    under(m1(1, 0), m1(2, 0), m2(2, 1), m2(1, 1), 1, 0, {fine, lo2}, 2),
-    under(m1(2, 0), m1(3, 0), m2(3, 1), m2(2, 1), 2, 0, {fine, lo2}, 2),
-    under(m2(3, 1), m2(4, 1), m2(4, 2), m2(3, 2), 3, 1, {fine, hi1}, 2),
-    under(m2(3, 2), m2(4, 2), m2(4, 3), m2(3, 3), 3, 2, {fine, hi1}, 2),
-    backward(under(m2(1, 3), m2(2, 3), m1(2, 4), m1(1, 4), 1, 3, {fine, hi2}, 2)),
-    backward(under(m2(2, 3), m2(3, 3), m1(3, 4), m1(2, 4), 2, 3, {fine, hi2}, 2)),
-    under(m2(0, 1), m2(1, 1), m2(1, 2), m2(0, 2), 0, 1, {fine, lo1}, 2),
-    under(m2(0, 2), m2(1, 2), m2(1, 3), m2(0, 3), 0, 2, {fine, lo1}, 2),
-    stack(co(0, 0), co(2, 0), co(2, 2), co(0, 2), m1(1, 0), m1(2, 0), m1(2, 2), m1(1, 2), {coarse, lo2}, 2),
-    stack(co(0, 2), co(2, 2), co(2, 4), co(0, 4), m1(1, 2), m1(2, 2), m1(2, 4), m1(1, 4), {coarse, hi2}, 2),
-    stack(co(2, 0), co(4, 0), co(4, 2), co(2, 2), m1(2, 0), m1(3, 0), m1(3, 2), m1(2, 2), {coarse, lo2}, 2),
-    stack(co(2, 2), co(4, 2), co(4, 4), co(2, 4), m1(2, 2), m1(3, 2), m1(3, 4), m1(2, 4), {coarse, hi2}, 2),
-    under(m2(1, 1), m2(2, 1), m2(2, 2), m2(1, 2), 1, 1, {fine}, 1),
-    under(m2(1, 2), m2(2, 2), m2(2, 3), m2(1, 3), 1, 2, {fine}, 1),
-    under(m2(2, 1), m2(3, 1), m2(3, 2), m2(2, 2), 2, 1, {fine}, 1),
-    under(m2(2, 2), m2(3, 2), m2(3, 3), m2(2, 3), 2, 2, {fine}, 1),
-    stack(m1(1, 0), m1(2, 0), m1(2, 2), m1(1, 2), m2(1, 1), m2(2, 1), m2(2, 2), m2(1, 2), {}, 0),
-    stack(m1(1, 2), m1(2, 2), m1(2, 4), m1(1, 4), m2(1, 2), m2(2, 2), m2(2, 3), m2(1, 3), {}, 0),
-    stack(m1(2, 0), m1(3, 0), m1(3, 2), m1(2, 2), m2(2, 1), m2(3, 1), m2(3, 2), m2(2, 2), {}, 0),
-    stack(m1(2, 2), m1(3, 2), m1(3, 4), m1(2, 4), m2(2, 2), m2(3, 2), m2(3, 3), m2(2, 3), {}, 0),
+    c2d1,
+    m1of(c2d1),
+    m2of(m1of(c2d1)),
+    m2of(c2d1),
+    c2d5,
+    m2of(c2d5),
+    m1of(c2d5),
+    m1of(m2of(c2d5)),
+    c2d9,
+    m1of(c2d9),
+    m1of(c2d15),
+    m1of(m2of(c2d15)),
+    backward(m2of(c2d9)),
+    backward(m2of(m1of(c2d9))),
+    c2d15,
+    m2of(c2d15),
+    c2d17,
+    m2of(c2d17),
+    m1of(c2d17),
+    m2of(m1of(c2d17)),
+    c2d21,
+    m2of(c2d21),
+    m1of(c2d21),
+    m2of(m1of(c2d21)),
+    c2d25,
+    m2of(c2d25),
+    m1of(c2d25),
+    m2of(m1of(c2d25)),
 };
 
 // The bricks of a table for fine steps f1 by f2 to a coarse element and a
