@@ -821,49 +821,60 @@ TEST_F(Trfg2layers, EachKindLaysFourLayersWithItsCommentLine) {
 hxint lastnode = 5000;
 hxint fakenode(double, double, double, hxint) { return ++lastnode; }
 
-// Bound to the element layer: a whole 3 by 3 face's records on the
-// transition files, as many as their counts, each of its size, and every
-// face record's points those of its nodes.
+// Bound to the element layer: a whole face's records on the transition
+// files (3 by 3 and 2 by 2, two cells by two), as many as their counts,
+// each of its size, every face record's points those of its nodes and its
+// element number one of the bricks just made.
 TEST_F(Trfg2layers, BoundToTheElementLayerTheRecordsGoToTheTransitionFiles) {
-  hx::keyclear();
-  (void)newpart();
-  for (const hxint u : {87, 88, 89}) (void)hx::unitclose(u, true);
-  hx::Trfgsets s = face(Trfg2kind::a, 3, 3, 1.0);
-  hxint counts[4] = {};
-  hxtest::Trgrid part(7, 7, 2);
-  hx::Trcontext ctx{.grid = part.grid(), .counts = counts, .svc = {}};
-  ctx.svc.newnode = fakenode;
-  hx::Trfg1args a = whole(s, 1);
-  const hxint reg[6] = {1, 1, 1, 7, 7, 2};
-  std::copy(reg, reg + 6, a.region);
-  const hxint blk[6] = {1, 1, 1, 3, 3, 2};
-  hx::Trfgservices svc;
-  hx::trfgbind(ctx, blk, a, svc);
-  const hxint bricks = hx::mesh.nbrick8;
-  ASSERT_EQ(hx::trfg2a(s, a, svc), Trstatus::done);
-  EXPECT_EQ(hx::mesh.nbrick8 - bricks, 52);
-  EXPECT_EQ(lastnode, 5040);
-  EXPECT_EQ(counts[0], 52);
-  EXPECT_EQ(counts[1], 72);
-  EXPECT_EQ(counts[2], 40);
-  std::map<hxint, std::array<double, 3>> at;
-  for (const hx::Trptset* p : {&s.F, &s.K, &s.A, &s.B})
-    for (std::size_t q = 0; q < p->node.size(); ++q) at[p->node[q]] = {p->val[3][q], p->val[4][q], p->val[5][q]};
-  for (const auto& [unit, bytes, n] : {std::array<hxint, 3>{87, 304, 52}, {88, 192, 72}, {89, 104, 40}}) {
-    ASSERT_EQ(hx::unitrewind(unit), 0) << unit;
-    std::vector<std::int64_t> buf(125);
-    hxint got = 0, records = 0;
-    while (hx::unitreadbin(unit, buf.data(), 1000, got) == 0) {
-      EXPECT_EQ(got, bytes) << unit;
-      ++records;
-      if (unit != 88) continue;
-      for (int k = 0; k < 4; ++k)
-        for (int d = 0; d < 3; ++d)
-          EXPECT_EQ(std::bit_cast<double>(buf[static_cast<std::size_t>(10 + 3 * k + d)]),
-                    at.at(buf[static_cast<std::size_t>(6 + k)])[static_cast<std::size_t>(d)]);
+  struct Case {
+    Trfg2kind k;
+    hxint nk, bricks, faces, nodes;
+  };
+  for (const Case& c : {Case{Trfg2kind::a, 3, 52, 72, 40}, Case{Trfg2kind::d, 5, 112, 128, 84}}) {
+    hx::keyclear();
+    (void)newpart();
+    for (const hxint u : {87, 88, 89}) (void)hx::unitclose(u, true);
+    hx::Trfgsets s = face(c.k, c.nk, c.nk, 1.0);
+    hxint counts[4] = {};
+    const hxint nf = s.F.n;
+    hxtest::Trgrid part(nf, nf, 2);
+    hx::Trcontext ctx{.grid = part.grid(), .counts = counts, .svc = {}};
+    ctx.svc.newnode = fakenode;
+    hx::Trfg1args a = whole(s, 1);
+    const hxint reg[6] = {1, 1, 1, nf, nf, 2};
+    std::copy(reg, reg + 6, a.region);
+    const hxint blk[6] = {1, 1, 1, c.nk, c.nk, 2};
+    hx::Trfgservices svc;
+    hx::trfgbind(ctx, blk, a, svc);
+    const hxint bricks = hx::mesh.nbrick8, node0 = lastnode;
+    ASSERT_EQ(build(c.k, s, a, svc), Trstatus::done) << nameof(c.k);
+    EXPECT_EQ(hx::mesh.nbrick8 - bricks, c.bricks) << nameof(c.k);
+    EXPECT_EQ(lastnode - node0, c.nodes) << nameof(c.k);
+    EXPECT_EQ(counts[0], c.bricks) << nameof(c.k);
+    EXPECT_EQ(counts[1], c.faces) << nameof(c.k);
+    EXPECT_EQ(counts[2], c.nodes) << nameof(c.k);
+    std::map<hxint, std::array<double, 3>> at;
+    for (const hx::Trptset* p : {&s.F, &s.K, &s.A, &s.B})
+      for (std::size_t q = 0; q < p->node.size(); ++q) at[p->node[q]] = {p->val[3][q], p->val[4][q], p->val[5][q]};
+    for (const auto& [unit, bytes, n] :
+         {std::array<hxint, 3>{87, 304, c.bricks}, {88, 192, c.faces}, {89, 104, c.nodes}}) {
+      ASSERT_EQ(hx::unitrewind(unit), 0) << unit;
+      std::vector<std::int64_t> buf(125);
+      hxint got = 0, records = 0;
+      while (hx::unitreadbin(unit, buf.data(), 1000, got) == 0) {
+        EXPECT_EQ(got, bytes) << unit;
+        ++records;
+        if (unit != 88) continue;
+        for (int k = 0; k < 4; ++k)
+          for (int d = 0; d < 3; ++d)
+            EXPECT_EQ(std::bit_cast<double>(buf[static_cast<std::size_t>(10 + 3 * k + d)]),
+                      at.at(buf[static_cast<std::size_t>(6 + k)])[static_cast<std::size_t>(d)]);
+        EXPECT_GT(buf[22], bricks) << nameof(c.k);
+        EXPECT_LE(buf[22], bricks + c.bricks) << nameof(c.k);
+      }
+      EXPECT_EQ(records, n) << unit;
+      (void)hx::unitclose(unit, true);
     }
-    EXPECT_EQ(records, n) << unit;
-    (void)hx::unitclose(unit, true);
   }
   hx::keyclear();
 }
