@@ -499,6 +499,35 @@ TEST(Trfg2, PiecesOfOneTransitionShareTheirNodes) {
   hx::keyclear();
 }
 
+TEST(Trfg2, PiecesOffTheCellGridMakeTheWholeFace) {
+  // A 2 by 2 face of two cells along direction 1 in pieces that start and
+  // end inside a cell (fine columns 1-3, 3-6, 6-9, one element wide at the
+  // end): each cell's bricks go to the piece that holds their index
+  // centroid, so the pieces make the whole face's bricks, nodes and faces.
+  hx::keyclear();
+  hx::Trfgsets w = face(Trfg2kind::d, 5, 3, 1.0);
+  Layer one(w);
+  ASSERT_EQ(hx::trfg2d(w, whole(w, 1), one.svc), Trstatus::done);
+  hx::keyclear();
+  hx::Trfgsets s = face(Trfg2kind::d, 5, 3, 1.0);
+  Layer l(s);
+  std::vector<std::size_t> per;
+  for (const auto& [lo, hi] : {std::pair<hxint, hxint>{1, 3}, {3, 6}, {6, 8}, {8, 9}}) {
+    hx::Trfgsets p = face(Trfg2kind::d, 5, 3, 1.0);
+    hx::Trfg1args a = whole(p, 1);
+    a.fi1 = lo, a.fi2 = hi;
+    const std::size_t before = l.bricks.size();
+    ASSERT_EQ(hx::trfg2d(p, a, l.svc), Trstatus::done) << lo;
+    per.push_back(l.bricks.size() - before);
+  }
+  for (const std::size_t n : per) EXPECT_GT(n, 0u);
+  EXPECT_EQ(l.bricks.size(), one.bricks.size());
+  EXPECT_EQ(l.created, one.created);
+  EXPECT_EQ(l.faces.size(), one.faces.size());
+  check(l, s, 1.0, "2d in pieces off the cell grid");
+  hx::keyclear();
+}
+
 TEST(Trfg2, SidesAreThoseOfTheWholeFaceNotOfThePiece) {
   // A piece of a larger face: its sides record faces only where they are
   // the face's; with the coarse and fine boxes off an inner piece records
