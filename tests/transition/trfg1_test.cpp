@@ -296,7 +296,10 @@ TEST(Trfg1, NodesKeptForOtherExtentsAreNotTaken) {
   // extents: the blend sets start without nodes, with an internal warning.
   hx::keyclear();
   {
+    // At other index positions, so that no node of it is found by position.
     hx::Trfgsets s = face(3, 4, 1.0);
+    for (hx::Trptset* p : {&s.F, &s.K})
+      for (double& v : p->val[0]) v += 100.0;
     Layer l(s);
     ASSERT_EQ(hx::trfg1a(s, whole(s, 1), l.svc), Trstatus::done);
   }

@@ -395,7 +395,10 @@ TEST(Trfg1cd, KeptNodesFillOnlyWhatTheCallerLeftWithoutANode) {
   // created flags of A and B.
   hx::keyclear();
   {
+    // At other index positions, so that no node of it is found by position.
     hx::Trfgsets big = face(5, 7, 1.0, 2);
+    for (hx::Trptset* p : {&big.F, &big.K})
+      for (double& v : p->val[0]) v += 100.0;
     Layer l(big);
     ASSERT_EQ(hx::trfg1d(big, whole(big, 1), l.svc), Trstatus::done);
   }

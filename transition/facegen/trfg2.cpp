@@ -75,12 +75,6 @@ class Piece {
   bool laylayers();
   void block(const Trtemplate& t, const std::array<int, 8>& make, hxint J, hxint I);
   // Whether index position f lies on the piece's edge.
-  bool onedge(const double f[3]) const {
-    for (int d = 0; d < 3; ++d)
-      if (std::fabs(f[d] - box_.from[d]) <= 1e-6 || std::fabs(f[d] - box_.to[d]) <= 1e-6) return true;
-    return false;
-  }
-
   Trfgsets& s_;
   const Trfg1args& a_;
   const Trfgservices& svc_;
@@ -221,7 +215,7 @@ void Piece::block(const Trtemplate& t, const std::array<int, 8>& make, hxint J, 
       // other group, whose layers hold it at another index: found by its
       // index position.
       const double f[3] = {p.val[0][q], p.val[1][q], p.val[2][q]};
-      const bool edge = onedge(f);
+      const bool edge = box_.onedge(f);
       if (edge) p.node[q] = keyposfind(a_.trnum, f);
       if (p.node[q] <= 0) {
         svc_.newnode(p.node[q], p.created[q], p.val[3][q], p.val[4][q], p.val[5][q], f);

@@ -98,6 +98,12 @@ bool Trwinbox::inside(const double c[3]) const {
   return true;
 }
 
+bool Trwinbox::onedge(const double f[3]) const {
+  for (int d = 0; d < 3; ++d)
+    if (std::fabs(f[d] - from[d]) <= 1e-6 || std::fabs(f[d] - to[d]) <= 1e-6) return true;
+  return false;
+}
+
 bool trwindowbox(const double w0[3], const double w1[3], const double w2[3], hxint trnum, Trwinbox& box) {
   // The index of the largest change along a direction (-1 when none changes).
   auto along = [&](const double* w) {

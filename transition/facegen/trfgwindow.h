@@ -42,6 +42,9 @@ enum class Trstatus : int { done = 0, inexact = 2, wrongratio = 3 };
 struct Trwinbox {
   double from[3] = {}, to[3] = {};
   bool inside(const double c[3]) const;
+  // Whether index position f lies on a side of the box (within 1e-6): a
+  // point there may have its node from a window of another group.
+  bool onedge(const double f[3]) const;
 };
 // The box of the window whose first corner, far corner along direction 1
 // and far corner along direction 2 have index coordinates w0, w1, w2: each
