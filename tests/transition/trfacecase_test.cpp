@@ -135,7 +135,7 @@ TEST(Trfacecase, TheGeneratorTableRunsTheBuiltOnesAndNamesTheOthers) {
       const hx::Trfgentry& e = hx::trfgentry(static_cast<hx::Trvariant>(v), g);
       const std::string name = std::string("trfg") + std::to_string(g) + names[v];
       EXPECT_EQ(std::string(e.name), name);
-      const bool built = g == 1 || g == 4;
+      const bool built = g != 3;
       EXPECT_EQ(e.run != nullptr, built) << name;
     }
   hx::Trvariant v = hx::Trvariant::a;
@@ -156,12 +156,12 @@ struct Refusal {
     before = part.w;
   }
   // The run with its terminal output.
-  bool run(const hx::Trstate& st, Row r, hxint mode, std::string& out) {
+  bool run(const hx::Trstate& st, Row r, hxint mode, std::string& out, hx::Trfglookup gens = hx::trfgentry) {
     const hxint box[6] = {1, 1, 1, 5, 5, 5};
     hxint flags[6] = {};
     bool made = true;
     hxtest::Session x;
-    x.run("", [&] { made = hx::trfacecase(ctx, st, hx::trfaceiframe, row(r), mode, box, flags); });
+    x.run("", [&] { made = hx::trfacecase(ctx, st, hx::trfaceiframe, row(r), mode, box, flags, gens); });
     out = x.out;
     for (const hxint f : flags) EXPECT_EQ(f, 0);
     return made;
@@ -186,15 +186,23 @@ TEST(Trfacecase, AFailedPlacingOnTheMasterGivesThePartBackWhole) {
   EXPECT_EQ(p.part.w, p.before);
 }
 
+// The generators' table with none of them built, each under its name.
+const hx::Trfgentry& nonebuilt(hx::Trvariant v, int group) {
+  static hx::Trfgentry none[4][4];
+  hx::Trfgentry& e = none[static_cast<int>(v)][group - 1];
+  e = {hx::trfgentry(v, group).name, nullptr};
+  return e;
+}
+
 TEST(Trfacecase, AFaceWhoseGeneratorIsNotBuiltIsLeftUntouched) {
-  // The part finer 2 by 3 with no option asks for trfg2c: nothing of the
-  // face is marked.
+  // The part finer 2 by 3 with no option asks for trfg2c, not built:
+  // nothing of the face is marked.
   Refusal p;
   hx::Trstate st = state(5, 7, 2, 3, 1, 1);
   st.mastn1 = 3;
   st.mastn2 = 3;
   std::string out;
-  EXPECT_FALSE(p.run(st, first23, 0, out));
+  EXPECT_FALSE(p.run(st, first23, 0, out, nonebuilt));
   EXPECT_NE(out.find(" error - the face transition generator trfg2c is not built yet: the interface is left as it is"),
             std::string::npos)
       << out;

@@ -60,33 +60,22 @@ TEST(Trfacedisp, FacesOfOtherKindsAreLeftToTheBlock) {
   EXPECT_EQ(hx::mesh.nnode, 4 * 7 * 2 + 10 * 3 * 3);
 }
 
-TEST(Trfacedisp, ConstantIFacesRefusedKeepTheBlocksLayer) {
+TEST(Trfacedisp, ConstantIFacesAreMadeWithEachOption) {
   // A part of 4 x 4 x 3 nodes on its low i face against a master of 10 x
-  // 10: with "sw" the 3 by 3 transition is made; with no option, "alt" or
-  // "sw alt" a generator that is not built is asked for, and the part's
-  // face and layer stay as the block makes them, nothing recorded.
+  // 10: the 3 by 3 transition of the first group ("sw"), of the second (no
+  // option) or of both cell by cell ("alt", "sw alt"): 13 bricks to each of
+  // the 9 coarse cells, the cells of the two groups sharing the nodes where
+  // they meet.
   const std::string masterfine = "lsdyna keyword\nblock 1 3;1 10;1 10;0 1;0 3;0 3;\nbb 2 1 1 2 2 2 1;\nendpart\n";
-  struct Option {
-    const char* word;
-    bool made;
-  };
-  for (const Option& o : {Option{" sw", true}, Option{"", false}, Option{" alt", false}, Option{" sw alt", false}}) {
+  hxint nodes = -1;
+  for (const char* o : {" sw", "", " alt", " sw alt"}) {
     hxtest::Partrun r;
-    r.run(masterfine + "block 1 3;1 4;1 4;1 3;0 3;0 3;\ntrbb 1 1 1 1 2 2 1" + o.word + ";\nendpart\nmerge\n");
-    const hxint* n = hx::genstate.trcount;
-    if (o.made) {
-      // 13 bricks to each of the 9 coarse cells, the fine face's 10 x 10
-      // nodes among those made.
-      EXPECT_EQ(n[0], 117) << o.word;
-      EXPECT_EQ(hx::mesh.nbrick8, 2 * 81 + 9 + 117) << o.word;
-      continue;
-    }
-    EXPECT_NE(r.out.find(" error - the face transition generator trfg2a is not built yet"), std::string::npos)
-        << o.word << r.out;
-    EXPECT_EQ(n[0], 0) << o.word;
-    EXPECT_EQ(n[2], 0) << o.word;
-    EXPECT_EQ(hx::mesh.nbrick8, 2 * 81 + 2 * 9) << o.word;
-    EXPECT_EQ(hx::mesh.nnode, 3 * 100 + 3 * 16) << o.word;
+    r.run(masterfine + "block 1 3;1 4;1 4;1 3;0 3;0 3;\ntrbb 1 1 1 1 2 2 1" + o + ";\nendpart\nmerge\n");
+    EXPECT_EQ(r.out.find("not built yet"), std::string::npos) << o << r.out;
+    EXPECT_EQ(hx::genstate.trcount[0], 117) << o;
+    EXPECT_EQ(hx::mesh.nbrick8, 2 * 81 + 9 + 117) << o;
+    if (nodes < 0) nodes = hx::mesh.nnode;
+    EXPECT_EQ(hx::mesh.nnode, nodes) << o;  // one node at each place, whichever groups made them
   }
 }
 

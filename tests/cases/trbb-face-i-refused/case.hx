@@ -1,38 +1,16 @@
 c Constant-i faces whose transitions are refused before the part is
 c touched: each part keeps its own element layer and its nodes on the face
-c (8 bricks a part, the merge joining none of the masters' nodes). The
-c options ask for generators that are not built yet (no option: trfg2a;
-c "alt" and "sw alt": trfg2a for half of the cells), 2 by 3 with no
-c option asks for trfg2c, a face finer than its master along j and
-c coarser along k fits no case, and a ratio of 4 is refused by the driver.
+c (8 bricks a part, the merge joining none of the masters' nodes). A face
+c finer than its master along j and coarser along k fits no case, and a
+c ratio of 4 is refused by the driver.
 lsdyna keyword
 lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
-c The masters: 7 x 7 nodes (interface 1), 5 x 7 (2), 7 x 3 (3), 9 x 9 (4).
-block 1 2;1 7;1 7;0 1;0 2;0 2;
-bb 2 1 1 2 2 2 1;
-endpart
-block 1 2;1 5;1 7;0 1;10 12;0 2;
-bb 2 1 1 2 2 2 2;
-endpart
+c The masters: 7 x 3 nodes (interface 3), 9 x 9 (4).
 block 1 2;1 7;1 3;0 1;20 22;0 2;
 bb 2 1 1 2 2 2 3;
 endpart
 block 1 2;1 9;1 9;0 1;30 32;0 2;
 bb 2 1 1 2 2 2 4;
-endpart
-c 3 by 3, the master finer: no option, "alt", "sw alt".
-block 1 3;1 3;1 3;1 3;0 2;0 2;
-trbb 1 1 1 1 2 2 1;
-endpart
-block 1 3;1 3;1 3;1 3;0 2;0 2;
-trbb 1 1 1 1 2 2 1 alt;
-endpart
-block 1 3;1 3;1 3;1 3;0 2;0 2;
-trbb 1 1 1 1 2 2 1 sw alt;
-endpart
-c 2 by 3, the master finer, no option.
-block 1 3;1 3;1 3;1 3;10 12;0 2;
-trbb 1 1 1 1 2 2 2;
 endpart
 c 3 against 7 nodes along j, 7 against 3 along k: no case.
 block 1 3;1 3;1 7;1 3;20 22;0 2;

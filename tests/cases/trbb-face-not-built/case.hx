@@ -1,12 +1,10 @@
 c The faces whose counts differ both ways that the face transitions do
-c not serve yet say so and keep the block's own element layer: 2 by 2, 3
-c by 3 with the master finer along one direction only, and a face of
-c constant i with no option, whose generator (trfg2a) is named; a 3 by 4
-c face is refused by the driver with its warning.
+c not serve yet say so and keep the block's own element layer: 2 by 2 and
+c 3 by 3 with the master finer along one direction only; a 3 by 4 face is
+c refused by the driver with its warning.
 lsdyna keyword
 lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
-c Masters: a top of 4 x 3 nodes (interface 1), 5 x 5 (2), 4 x 7 (3), a
-c face of constant i of 3 x 4 (4).
+c Masters: a top of 4 x 3 nodes (interface 1), 5 x 5 (2), 4 x 7 (3).
 block 1 4;1 3;1 2;0 6;0 4;0 2;
 bb 1 1 2 2 2 2 1;
 endpart
@@ -16,9 +14,6 @@ endpart
 block 1 4;1 7;1 2;20 26;0 6;0 2;
 bb 1 1 2 2 2 2 3;
 endpart
-block 1 2;1 3;1 4;30 31;0 4;0 6;
-bb 2 1 1 2 2 2 4;
-endpart
 c 2 by 2.
 block 1 9;1 9;1 3;10 14;0 4;2 3;
 trbb 1 1 1 2 2 1 2;
@@ -26,10 +21,6 @@ endpart
 c 3 by 3 with the master finer along j.
 block 1 10;1 3;1 3;20 26;0 6;2 3;
 trbb 1 1 1 2 2 1 3;
-endpart
-c A face of constant i, 3 by 3 with the part finer: no option, trfg2a.
-block 1 4;1 7;1 10;31 33;0 4;0 6;
-trbb 1 1 1 1 2 2 4;
 endpart
 c 3 by 4.
 block 1 10;1 9;1 3;0 6;0 4;2 3;
