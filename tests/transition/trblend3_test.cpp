@@ -1,0 +1,242 @@
+// The point blends of the quadratic first-pattern face transitions: the
+// worked values of a 3 by 3 and a 2 by 2 block, the points each blend writes
+// and what the corner switch changes, every point on its place of an affine
+// face, the depths of the stages, and the windows of a pair direction.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "transition/facegen/trblend3.h"
+
+namespace trblend3test {
+
+using hx::hxint;
+using hx::Trblend3sets;
+using hx::Trgrid;
+
+constexpr double unset = std::numeric_limits<double>::quiet_NaN();
+
+bool (*const blends[4])(const Trblend3sets&, hxint, hxint, hxint, hxint, double, double, int) = {
+    hx::trblend3a, hx::trblend3b, hx::trblend3c, hx::trblend3d};
+constexpr int ratios[4][2] = {{3, 3}, {3, 2}, {2, 3}, {2, 2}};
+
+// The extents and positions of one direction of ratio r over nb blocks. A
+// position counts half fine steps from the face's first point.
+struct Axis {
+  int r;
+  hxint nb;
+  hxint fine() const { return (r == 2 ? 8 : 6) * nb + 1; }
+  hxint coarse() const { return (r == 2 ? 4 : 2) * nb + 1; }
+  hxint stage() const { return (r == 2 ? 5 : 3) * nb; }
+  hxint cells() const { return r == 2 ? 2 * nb : nb; }
+  double finepos(hxint i) const { return double(i - 1); }
+  double coarsepos(hxint i) const { return double((r == 2 ? 2 : 3) * (i - 1)); }
+  double stagepos(hxint i) const {
+    const hxint per = r == 2 ? 5 : 3, k = (i - 1) / per + 1;
+    return double((r == 2 ? 8 : 6) * (k - 1) + (i - per * (k - 1)) + 1);
+  }
+  double vmpos(hxint i) const {
+    const hxint per = r == 2 ? 5 : 3, k = (i - 1) / per + 1, o = i - per * (k - 1) - 1;
+    const double three[3] = {1, 3, 5}, two[5] = {1, 2.5, 4, 5.5, 7};
+    return double((r == 2 ? 8 : 6) * (k - 1)) + (r == 2 ? two[o] : three[o]);
+  }
+};
+
+// One lattice of a component: its values and the position of each index.
+struct Lat {
+  std::vector<double> v;
+  hxint n1 = 0, n2 = 0;
+  double (Axis::*p1)(hxint) const = nullptr;
+  double (Axis::*p2)(hxint) const = nullptr;
+  Trgrid grid() { return Trgrid{v, n1, n2}; }
+  double at(hxint a, hxint b) const { return v[static_cast<std::size_t>(a - 1 + n1 * (b - 1))]; }
+  hxint written() const {
+    hxint c = 0;
+    for (const double x : v) c += std::isnan(x) ? 0 : 1;
+    return c;
+  }
+};
+
+// The seven lattices of a blend over nb1 by nb2 blocks, every word unset.
+struct Arrays {
+  Axis a1, a2;
+  Lat F, CF, S, R, MF, MR, MS;
+  Arrays(int r1, int r2, hxint nb1, hxint nb2) : a1{r1, nb1}, a2{r2, nb2} {
+    auto make = [](Lat& l, hxint n1, hxint n2, double (Axis::*p1)(hxint) const, double (Axis::*p2)(hxint) const) {
+      l.v.assign(static_cast<std::size_t>(n1 * n2), unset);
+      l.n1 = n1, l.n2 = n2, l.p1 = p1, l.p2 = p2;
+    };
+    make(F, a1.fine(), a2.fine(), &Axis::finepos, &Axis::finepos);
+    make(MF, a1.fine(), a2.fine(), &Axis::finepos, &Axis::finepos);
+    make(CF, a1.coarse(), a2.coarse(), &Axis::coarsepos, &Axis::coarsepos);
+    make(S, a1.stage(), a2.fine(), &Axis::stagepos, &Axis::finepos);
+    make(R, a1.coarse(), a2.stage(), &Axis::coarsepos, &Axis::stagepos);
+    make(MR, a1.coarse(), a2.stage(), &Axis::coarsepos, &Axis::vmpos);
+    make(MS, a1.stage(), a2.fine(), &Axis::vmpos, &Axis::finepos);
+  }
+  Trblend3sets sets() { return {F.grid(), CF.grid(), S.grid(), R.grid(), MF.grid(), MR.grid(), MS.grid()}; }
+  Lat* outputs[5] = {&S, &R, &MF, &MR, &MS};
+  // The faces given by a field of the position: F on the fine face, CF at
+  // its coarse corners (the mid-side points of CF stay unset: never read).
+  void fill(double (*fine)(double, double), double (*coarse)(double, double)) {
+    for (hxint b = 1; b <= F.n2; ++b)
+      for (hxint a = 1; a <= F.n1; ++a) F.v[static_cast<std::size_t>(a - 1 + F.n1 * (b - 1))] = fine(a1.finepos(a), a2.finepos(b));
+    const hxint s1 = a1.r == 2 ? 1 : 2, s2 = a2.r == 2 ? 1 : 2;
+    for (hxint b = 1; b <= CF.n2; b += s2)
+      for (hxint a = 1; a <= CF.n1; a += s1)
+        CF.v[static_cast<std::size_t>(a - 1 + CF.n1 * (b - 1))] = coarse(a1.coarsepos(a), a2.coarsepos(b));
+  }
+  bool run(int v, double g, double h, int corner) {
+    return blends[v](sets(), 1, a1.cells() + 1, 1, a2.cells() + 1, g, h, corner);
+  }
+};
+
+double affine(double x, double y) { return 2.0 + 0.5 * x - 0.25 * y; }
+
+TEST(Trblend3, TheWorkedValuesOfAThreeByThreeAndATwoByTwoBlock) {
+  {
+    Arrays a(3, 3, 1, 1);
+    for (std::size_t q = 0; q < a.F.v.size(); ++q) a.F.v[q] = std::sin(1.0 + 0.7 * double(q));
+    for (std::size_t q = 0; q < a.CF.v.size(); ++q) a.CF.v[q] = std::cos(2.0 + 1.3 * double(q));
+    const double g = 0.3, h = (1 + g) / 2;
+    ASSERT_TRUE(a.run(0, g, h, 1));
+    // Positions 0 .. 6 of the block: fine index a + 1, coarse index a/3 + 1.
+    const auto F = [&](int x, int y) { return a.F.at(x + 1, y + 1); };
+    const auto C = [&](int x, int y) { return a.CF.at(x / 3 + 1, y / 3 + 1); };
+    EXPECT_NEAR(a.R.at(1, 1), (1 - g) * (2.0 / 3 * C(0, 0) + 1.0 / 3 * C(0, 6)) + g * F(0, 2), 1e-14);
+    EXPECT_NEAR(a.S.at(1, 1), (1 - g) * (2.0 / 3 * C(0, 0) + 1.0 / 3 * C(6, 0)) + g * F(2, 0), 1e-14);
+    const double s22 = (1 - h) * (4.0 / 9 * C(0, 0) + 2.0 / 9 * C(6, 0) + 2.0 / 9 * C(0, 6) + 1.0 / 9 * C(6, 6)) +
+                       h * (F(2, 2) - 2.0 / 3 * F(0, 2) - 1.0 / 3 * F(6, 2) - 2.0 / 3 * F(2, 0) - 1.0 / 3 * F(2, 6) +
+                            8.0 / 9 * F(0, 0) + 4.0 / 9 * F(6, 0) + 4.0 / 9 * F(0, 6) + 2.0 / 9 * F(6, 6));
+    EXPECT_NEAR(a.S.at(1, 3), s22, 1e-14);
+    // R[3, 2] across, MR[0, 1] up from the coarse corner, MS[1, 2] up from R.
+    EXPECT_DOUBLE_EQ(a.R.at(2, 1), (a.R.at(1, 1) + a.R.at(3, 1)) / 2);
+    EXPECT_DOUBLE_EQ(a.MR.at(1, 1), (C(0, 0) + a.R.at(1, 1)) / 2);
+    EXPECT_DOUBLE_EQ(a.MS.at(1, 3), (a.R.at(1, 1) + a.S.at(1, 3)) / 2);
+    EXPECT_DOUBLE_EQ(a.MF.at(1, 1), (F(0, 0) + C(0, 0)) / 2);
+  }
+  {
+    Arrays a(2, 2, 1, 1);
+    for (std::size_t q = 0; q < a.F.v.size(); ++q) a.F.v[q] = std::sin(1.0 + 0.7 * double(q));
+    for (std::size_t q = 0; q < a.CF.v.size(); ++q) a.CF.v[q] = std::cos(2.0 + 1.3 * double(q));
+    const double g = 0.4, h = (1 + g) / 2;
+    ASSERT_TRUE(a.run(3, g, h, 0));
+    const auto F = [&](int x, int y) { return a.F.at(x + 1, y + 1); };
+    const auto C = [&](int x, int y) { return a.CF.at(x / 2 + 1, y / 2 + 1); };
+    // Stage index a - 1 for positions 2 .. 6.
+    EXPECT_NEAR(a.S.at(3, 5), (1 - h) * C(4, 4) + h * F(4, 4), 1e-14);
+    const double s22 = (1 - h) * 0.25 * (C(0, 0) + C(4, 0) + C(0, 4) + C(4, 4)) +
+                       h * (F(2, 2) - 0.5 * (F(0, 2) + F(4, 2) + F(2, 0) + F(2, 4)) +
+                            0.5 * (F(0, 0) + F(4, 0) + F(0, 4) + F(4, 4)));
+    EXPECT_NEAR(a.S.at(1, 3), s22, 1e-14);
+    // MR[4, 4] between the inner coarse corner and R[4, 4].
+    EXPECT_DOUBLE_EQ(a.MR.at(3, 3), (C(4, 4) + a.R.at(3, 3)) / 2);
+  }
+  {
+    // The 3 by 2 block's mid-edge points between: MS next to a block end
+    // from the MR point under it and S, further in along the column; MR
+    // between the corner-stage ones.
+    Arrays a(3, 2, 1, 1);
+    for (std::size_t q = 0; q < a.F.v.size(); ++q) a.F.v[q] = std::sin(1.0 + 0.7 * double(q));
+    for (std::size_t q = 0; q < a.CF.v.size(); ++q) a.CF.v[q] = std::cos(2.0 + 1.3 * double(q));
+    ASSERT_TRUE(a.run(1, 0.5, 0.75, 1));
+    EXPECT_DOUBLE_EQ(a.MS.at(1, 2), (a.MR.at(1, 1) + a.S.at(1, 2)) / 2);
+    EXPECT_DOUBLE_EQ(a.MS.at(3, 8), (a.MR.at(3, 5) + a.S.at(3, 8)) / 2);
+    EXPECT_DOUBLE_EQ(a.MS.at(1, 4), (a.MS.at(1, 3) + a.MS.at(1, 5)) / 2);
+    EXPECT_DOUBLE_EQ(a.MR.at(1, 2), (a.MR.at(1, 1) + a.MR.at(1, 3)) / 2);
+    EXPECT_DOUBLE_EQ(a.MR.at(2, 3), (a.MR.at(1, 3) + a.MR.at(3, 3)) / 2);
+  }
+}
+
+TEST(Trblend3, ThePointsEachBlendWritesAndWhatTheCornerSwitchChanges) {
+  const hxint total[4] = {54, 123, 135, 107};
+  for (int v = 0; v < 4; ++v) {
+    Arrays on(ratios[v][0], ratios[v][1], 1, 1), off(ratios[v][0], ratios[v][1], 1, 1);
+    for (Arrays* a : {&on, &off}) {
+      for (std::size_t q = 0; q < a->F.v.size(); ++q) a->F.v[q] = 1.0 + 0.1 * double(q);
+      for (std::size_t q = 0; q < a->CF.v.size(); ++q) a->CF.v[q] = -2.0 + 0.3 * double(q);
+    }
+    ASSERT_TRUE(on.run(v, 0.5, 0.75, 1));
+    ASSERT_TRUE(off.run(v, 0.5, 0.75, 0));
+    hxint n1 = 0, n0 = 0;
+    for (int l = 0; l < 5; ++l) n1 += on.outputs[l]->written(), n0 += off.outputs[l]->written();
+    EXPECT_EQ(n1, total[v]) << v;
+    // With switch 0 the mixed blends average the MF points next to a
+    // block corner with what the corner holds (unset here).
+    const bool mixed = v == 1 || v == 2;
+    EXPECT_EQ(n0, total[v] - (mixed ? 12 : 4)) << v;
+    for (int l = 0; l < 5; ++l)
+      if (on.outputs[l] != &on.MF)
+        for (std::size_t q = 0; q < on.outputs[l]->v.size(); ++q) {
+          const double x = on.outputs[l]->v[q], y = off.outputs[l]->v[q];
+          EXPECT_TRUE((std::isnan(x) && std::isnan(y)) || x == y) << v << " " << l << " " << q;
+        }
+    EXPECT_FALSE(std::isnan(on.MF.at(1, 1)));
+    EXPECT_TRUE(std::isnan(off.MF.at(1, 1)));
+    if (mixed) {
+      off.MF.v[0] = 5.0;
+      ASSERT_TRUE(off.run(v, 0.5, 0.75, 0));
+      EXPECT_EQ(off.MF.at(1, 1), 5.0);
+      EXPECT_DOUBLE_EQ(off.MF.at(2, 1), (5.0 + off.MF.at(3, 1)) / 2) << v;
+      EXPECT_DOUBLE_EQ(on.MF.at(2, 1), (on.MF.at(1, 1) + on.MF.at(3, 1)) / 2) << v;
+    }
+  }
+}
+
+TEST(Trblend3, EveryPointLiesInPlaceOnAnAffineFaceAndTheStagesAtTheirDepths) {
+  // Two by two blocks, so that border points are written from both sides.
+  for (int v = 0; v < 4; ++v) {
+    Arrays a(ratios[v][0], ratios[v][1], 2, 2);
+    a.fill(affine, affine);
+    ASSERT_TRUE(a.run(v, 0.2, 0.6, 1)) << v;
+    for (Lat* l : a.outputs)
+      for (hxint y = 1; y <= l->n2; ++y)
+        for (hxint x = 1; x <= l->n1; ++x) {
+          const double got = l->at(x, y);
+          if (std::isnan(got)) continue;
+          EXPECT_NEAR(got, affine((a.a1.*l->p1)(x), (a.a2.*l->p2)(y)), 1e-12) << v << " " << x << " " << y;
+        }
+    // The fine face one above the coarse: R at depth g, S at g on the
+    // blocks' end lines and h elsewhere, MR half way up to R.
+    Arrays d(ratios[v][0], ratios[v][1], 2, 2);
+    d.fill([](double, double) { return 1.0; }, [](double, double) { return 0.0; });
+    const double g = 0.2, h = 0.6;
+    ASSERT_TRUE(d.run(v, g, h, 1)) << v;
+    for (const double x : d.R.v) {
+      if (std::isnan(x)) continue;
+      EXPECT_NEAR(x, g, 1e-14) << v;
+    }
+    const double n = a.a2.r == 2 ? 8 : 6;
+    for (hxint y = 1; y <= d.S.n2; ++y)
+      for (hxint x = 1; x <= d.S.n1; ++x) {
+        const double got = d.S.at(x, y), p = a.a2.finepos(y);
+        if (std::isnan(got) || std::fmod(p, 2.0) != 0.0) continue;
+        EXPECT_NEAR(got, std::fmod(p, n) == 0.0 ? g : h, 1e-14) << v << " " << x << " " << y;
+      }
+    for (const double x : d.MR.v) {
+      if (std::isnan(x)) continue;
+      EXPECT_NEAR(x, g / 2, 1e-14) << v;
+    }
+  }
+}
+
+TEST(Trblend3, TheWindowsOfAPairDirectionAndARefusedOne) {
+  // Cells 2 .. 3 of a pair direction are pair 1; cells 3 .. 3 no pair.
+  Arrays a(3, 2, 1, 2);
+  a.fill(affine, affine);
+  EXPECT_TRUE(hx::trblend3b(a.sets(), 1, 2, 3, 4, 0.5, 0.75, 1));
+  for (Lat* l : a.outputs) EXPECT_EQ(l->written(), 0);
+  EXPECT_TRUE(hx::trblend3b(a.sets(), 1, 2, 2, 4, 0.5, 0.75, 1));
+  EXPECT_EQ(a.R.at(1, 1), a.R.at(1, 1));
+  EXPECT_TRUE(std::isnan(a.R.at(1, 6)));
+  // A window past the sets, or before them, writes nothing.
+  Arrays b(3, 3, 1, 1);
+  b.fill(affine, affine);
+  EXPECT_FALSE(hx::trblend3a(b.sets(), 1, 3, 1, 2, 0.5, 0.75, 1));
+  EXPECT_FALSE(hx::trblend3a(b.sets(), 0, 2, 1, 2, 0.5, 0.75, 1));
+  for (Lat* l : b.outputs) EXPECT_EQ(l->written(), 0);
+}
+
+}  // namespace trblend3test
