@@ -180,8 +180,8 @@ TEST(Trvol2tab, BricksFillTheLayerFaceToFace) {
               // The boundary faces the brick writes, all of them set.
               const hx::Trfaces& fl = ratio == 3 ? hx::trfacelist3[b] : (mirrored ? hx::trfacelist2b[b] : hx::trfacelist2a[b]);
               for (int n = 0; n < fl.n; ++n) {
-                const hx::Trfacetype t = fl.f[static_cast<std::size_t>(n)];
-                using F = hx::Trfacetype;
+                const hx::Trvolface t = fl.f[static_cast<std::size_t>(n)];
+                using F = hx::Trvolface;
                 if ((t == F::firstside && u != 0) || (t == F::lastside && u != nunits - 1) ||
                     (t == F::firstplane && l != 3) || (t == F::lastplane && l != nl))
                   continue;

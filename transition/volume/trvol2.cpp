@@ -263,25 +263,25 @@ class Gen {
     return true;
   }
 
-  bool set(const Trfacetype t, hxint u, hxint l) const {
+  bool set(const Trvolface t, hxint u, hxint l) const {
     switch (t) {
-      case Trfacetype::coarse: return a_.fbcoarse[0] != 0;
-      case Trfacetype::fine: return a_.fbfine[0] != 0;
-      case Trfacetype::firstside: return u == range_.first;
-      case Trfacetype::lastside: return u == range_.last;
-      case Trfacetype::firstplane: return l == 3;
-      case Trfacetype::lastplane: return l == a_.fine.nl;
+      case Trvolface::coarse: return a_.fbcoarse[0] != 0;
+      case Trvolface::fine: return a_.fbfine[0] != 0;
+      case Trvolface::firstside: return u == range_.first;
+      case Trvolface::lastside: return u == range_.last;
+      case Trvolface::firstplane: return l == 3;
+      case Trvolface::lastplane: return l == a_.fine.nl;
     }
     return false;
   }
-  const hxint* boxof(const Trfacetype t) const {
+  const hxint* boxof(const Trvolface t) const {
     switch (t) {
-      case Trfacetype::coarse: return a_.fbcoarse;
-      case Trfacetype::fine: return a_.fbfine;
-      case Trfacetype::firstside: return a_.fbmlo;
-      case Trfacetype::lastside: return a_.fbmhi;
-      case Trfacetype::firstplane: return a_.fbllo;
-      case Trfacetype::lastplane: return a_.fblhi;
+      case Trvolface::coarse: return a_.fbcoarse;
+      case Trvolface::fine: return a_.fbfine;
+      case Trvolface::firstside: return a_.fbmlo;
+      case Trvolface::lastside: return a_.fbmhi;
+      case Trvolface::firstplane: return a_.fbllo;
+      case Trvolface::lastplane: return a_.fblhi;
     }
     return a_.fbfine;
   }
@@ -326,7 +326,7 @@ class Gen {
     hxint flags[6] = {};
     const Trfaces& fl = ratio_ == 3 ? trfacelist3[b] : (mirrored_ ? trfacelist2b[b] : trfacelist2a[b]);
     for (int n = 0; n < fl.n; ++n) {
-      const Trfacetype t = fl.f[static_cast<std::size_t>(n)];
+      const Trvolface t = fl.f[static_cast<std::size_t>(n)];
       if (!set(t, u, l)) continue;
       const Trfacetypedef& d = trfacetypes[static_cast<int>(t)];
       hxint nodes[9] = {};

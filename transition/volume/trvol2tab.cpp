@@ -207,7 +207,7 @@ const Trrowface trfaces3[4] = {
 };
 
 namespace {
-using F = Trfacetype;
+using F = Trvolface;
 }  // namespace
 
 const Trfaces trfacelist2a[6] = {

@@ -66,7 +66,7 @@ using Trrowface = std::array<Trpt, 9>;
 
 // The boundary faces a brick may write: the face type (its corners in the
 // brick's local numbering, as trfacetype gives) and when.
-enum class Trfacetype : std::uint8_t { coarse, fine, firstside, lastside, firstplane, lastplane };
+enum class Trvolface : std::uint8_t { coarse, fine, firstside, lastside, firstplane, lastplane };
 struct Trfacetypedef {
   int corners[4], mids[4], centre;
 };
@@ -77,7 +77,7 @@ inline constexpr Trfacetypedef trfacetypes[6] = {
 // The face of a type is written: coarse and fine when their box is set,
 // the sides at the range's first and last unit, the planes on the first
 // and the last slab.
-using Trfacelist = std::array<Trfacetype, 4>;
+using Trfacelist = std::array<Trvolface, 4>;
 struct Trfaces {
   int n;
   Trfacelist f;
