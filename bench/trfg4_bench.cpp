@@ -27,7 +27,7 @@
 #include "core/units.h"
 #include "core/workspace.h"
 #include "part/meshcounts.h"
-#include "tests/support/trfg4face.h"
+#include "tests/support/trquadface.h"
 #include "transition/facegen/trfg4abc.h"
 #include "transition/facegen/trfg4d.h"
 #include "transition/facegen/trfg4dtab.h"
@@ -38,8 +38,8 @@ using hx::hxint;
 
 struct Gen {
   char name;
-  const hx::Trfg4kind& kind;
-  hx::Trstatus (*run)(hx::Trfg4sets&, const hx::Trfg4args&, const hx::Trfgservices&, hx::Trfg4counts&);
+  const hx::Trquadkind& kind;
+  hx::Trstatus (*run)(hx::Trquadsets&, const hx::Trquadargs&, const hx::Trfgservices&, hx::Trquadcounts&);
 };
 const Gen gens[4] = {{'a', hx::trfg4akind, hx::trfg4a},
                      {'b', hx::trfg4bkind, hx::trfg4b},
@@ -68,7 +68,7 @@ int child(int fd, const Gen& g, hxint n) {
   const hxint blk[6] = {1, 1, 1, nc1, nc2, 2};
   hx::Trfgservices svc;
   hx::trfgbind(ctx, blk, b, svc);
-  hx::Trfg4args a;
+  hx::Trquadargs a;
   a.nf1 = a.nf2 = a.ri2 = a.rj2 = a.fi2 = a.fj2 = nf;
   a.nc1 = nc1;
   a.nc2 = nc2;
@@ -77,15 +77,15 @@ int child(int fd, const Gen& g, hxint n) {
   a.trnum = 1;
   a.elmode = 3;
   // The best of three runs, each on fresh sets with nothing kept.
-  hx::Trfg4sets s;
-  hx::Trfg4counts got;
+  hx::Trquadsets s;
+  hx::Trquadcounts got;
   hxint first = 0;
   bool ok = true;
   f.gen = hxbench::bestprepared(
       [&] {
         hx::keyclear();
-        s = hx::Trfg4sets{};  // the last run's sets freed first
-        s = hxtest::tr4face(g.kind, nc1, nc2, 1.0, lastnode);
+        s = hx::Trquadsets{};  // the last run's sets freed first
+        s = hxtest::trquadface(g.kind, nc1, nc2, 1.0, lastnode);
         first = lastnode;
         got = {};
       },
@@ -96,7 +96,7 @@ int child(int fd, const Gen& g, hxint n) {
   f.nodes = lastnode - first;
   f.bricks = got.bricks;
   f.faces = got.faces;
-  s = hx::Trfg4sets{};
+  s = hx::Trquadsets{};
   hx::keyclear();
   // The floor: as many nodes, bricks and face records, made through the
   // same writers from a list made beforehand.

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "core/keystore.h"
-#include "tests/support/trfg4layer.h"
+#include "tests/support/trquadlayer.h"
 #include "transition/facegen/trfg4abc.h"
 #include "transition/facegen/trfg4d.h"
 #include "transition/facegen/trfg4dtab.h"
@@ -34,8 +34,8 @@ using hx::Trstatus;
 
 struct Gen {
   const char* name;
-  const hx::Trfg4kind& kind;
-  hxtest::Tr4face::Gen run;
+  const hx::Trquadkind& kind;
+  hxtest::Trquadface::Gen run;
   std::size_t bricks;  // a cell's
 };
 const Gen gens[3] = {{"trfg4a", hx::trfg4akind, hx::trfg4a, 13},
@@ -203,8 +203,8 @@ TEST(Trfg4abctab, EachBrickWritesTheFacesOfItsCornersOnTheSides) {
 // ---------------------------------------------------------------------
 // Whole faces.
 
-using hxtest::Tr4check;
-using hxtest::Tr4face;
+using hxtest::Trquadcheck;
+using hxtest::Trquadface;
 
 TEST(Trfg4abc, TheBlendsPlaceTheSurfacesOnAFlatRegularFace) {
   // One cell, t = 0.3: the first-stage points at depth t, the inner ones of
@@ -227,8 +227,8 @@ TEST(Trfg4abc, TheBlendsPlaceTheSurfacesOnAFlatRegularFace) {
     hx::keyclear();
     const Gen& G = gens[g];
     const hxint nc1 = G.kind.r1 == 2 ? 5 : 3, nc2 = G.kind.r2 == 2 ? 5 : 3;
-    Tr4face f(G.kind, G.run, nc1, nc2);
-    hx::Trfg4args a = hxtest::tr4whole(G.kind, nc1, nc2, 1);
+    Trquadface f(G.kind, G.run, nc1, nc2);
+    hx::Trquadargs a = hxtest::trquadwhole(G.kind, nc1, nc2, 1);
     a.t = t;
     ASSERT_EQ(f.run(a), Trstatus::done) << G.name;
     for (const Point& p : points) {
@@ -243,62 +243,10 @@ TEST(Trfg4abc, TheBlendsPlaceTheSurfacesOnAFlatRegularFace) {
   hx::keyclear();
 }
 
-// The face of nc1 by nc2 coarse points of generator G with every side on,
-// run whole; its bricks checked.
+// The face of nc1 by nc2 coarse points of generator G, run whole and
+// checked.
 void wholeface(const Gen& G, hxint nc1, hxint nc2, hxint orient, hxint elmode) {
-  SCOPED_TRACE(testing::Message() << G.name << " " << nc1 << " by " << nc2 << " code " << orient << " mode " << elmode);
-  hx::keyclear();
-  const bool mirror = orient == 2 || orient == 3 || orient == 6;
-  Tr4face f(G.kind, G.run, nc1, nc2, mirror ? -1.0 : 1.0);
-  ASSERT_EQ(f.run(hxtest::tr4whole(G.kind, nc1, nc2, orient, elmode)), Trstatus::done);
-  const auto cells = static_cast<std::size_t>(hx::trfg4cells(f.s.of(1).n, G.kind.r1) *
-                                              hx::trfg4cells(f.s.of(1).m, G.kind.r2));
-  EXPECT_EQ(f.l.bricks.size(), G.bricks * cells);
-  EXPECT_EQ(f.n.bricks, static_cast<hxint>(G.bricks * cells));
-  const double X = static_cast<double>(nc1 - 1), Y = static_cast<double>(nc2 - 1);
-  const Tr4check c = mirror ? hxtest::tr4check(f.l, X, Y, -1, 0, elmode == 3) : hxtest::tr4check(f.l, X, Y, 0, 1, elmode == 3);
-  EXPECT_GT(c.least, 0.0);
-  EXPECT_NEAR(c.volume, X * Y, 1e-6);
-  EXPECT_EQ(c.unmatched, 0);
-  EXPECT_EQ(c.offboundary, 0);
-  EXPECT_EQ(c.boundary, f.n.faces);
-  EXPECT_EQ(static_cast<hxint>(f.l.faces.size()), f.n.faces);
-  EXPECT_EQ(hxtest::tr4doubled(f.l), 0);
-  // The fine and coarse faces met node for node: every fine and coarse
-  // element face is one brick's face.
-  std::map<hxint, int> bytag;
-  for (const auto& r : f.l.faces) ++bytag[r[0] / 100];
-  EXPECT_EQ(bytag[1], (nc1 - 1) * (nc2 - 1) / 4);
-  EXPECT_EQ(bytag[2], G.kind.r1 * G.kind.r2 * (nc1 - 1) * (nc2 - 1) / 4);
-  int flags = 0;
-  for (const auto& fl : f.l.flags)
-    for (const hxint v : fl) flags += static_cast<int>(v);
-  EXPECT_EQ(flags, f.n.faces);
-  int affine = 0;
-  for (const auto& b : f.l.bricks) {
-    for (int k = 0; k < 20; ++k) EXPECT_GT(b[static_cast<std::size_t>(k)], 0);
-    for (int k = 22; k < 29; ++k) EXPECT_EQ(b[static_cast<std::size_t>(k)] > 0, elmode == 3);
-    if (elmode != 3) continue;
-    // The centre node of a brick that is a parallelepiped lies at its
-    // corners' mean.
-    std::array<std::array<double, 3>, 8> p;
-    for (int k = 0; k < 8; ++k) p[static_cast<std::size_t>(k)] = f.l.point(b[static_cast<std::size_t>(k)]);
-    bool flat = true;
-    std::array<double, 3> mean{};
-    for (std::size_t d = 0; d < 3; ++d) {
-      flat = flat && std::abs(p[6][d] - p[1][d] - p[3][d] - p[4][d] + 2 * p[0][d]) < 1e-12 &&
-             std::abs(p[2][d] - p[1][d] - p[3][d] + p[0][d]) < 1e-12 && std::abs(p[7][d] - p[4][d] - p[3][d] + p[0][d]) < 1e-12 &&
-             std::abs(p[5][d] - p[4][d] - p[1][d] + p[0][d]) < 1e-12;
-      for (const auto& q : p) mean[d] += q[d] / 8;
-    }
-    if (!flat) continue;
-    ++affine;
-    const auto centre = f.l.point(b[28]);
-    for (std::size_t d = 0; d < 3; ++d) EXPECT_NEAR(centre[d], mean[d], 1e-12);
-  }
-  if (elmode == 3) {
-    EXPECT_GT(affine, 0) << "the bricks between the fine face and the inner surface at least";
-  }
+  hxtest::trquadwholeface(G.name, G.kind, G.run, G.bricks, nc1, nc2, orient, elmode);
 }
 
 TEST(Trfg4abc, AWholeFaceOfSeveralCellsFillsTheLayer) {
@@ -325,19 +273,19 @@ TEST(Trfg4abc, ACurvedFineFaceIsFilledWithPositiveBricksMeetingNodeForNode) {
       hx::keyclear();
       const hxint nc1 = G.kind.r1 == 2 ? 9 : 5, nc2 = G.kind.r2 == 2 ? 9 : 5;
       const double X = double(nc1 - 1), Y = double(nc2 - 1);
-      Tr4face f(G.kind, G.run, nc1, nc2);
+      Trquadface f(G.kind, G.run, nc1, nc2);
       hx::Trsource& F = f.s.of(1);
       for (std::size_t q = 0; q < F.node.size(); ++q) {
         F.val[2][q] = 1 + 0.2 * (F.val[0][q] / X) * (F.val[0][q] / X);
         f.l.at[F.node[q]][2] = F.val[2][q];
       }
-      ASSERT_EQ(f.run(hxtest::tr4whole(G.kind, nc1, nc2, 1, elmode)), Trstatus::done);
-      const Tr4check c = hxtest::tr4check(f.l, X, Y, 0, 1, elmode == 3);
+      ASSERT_EQ(f.run(hxtest::trquadwhole(G.kind, nc1, nc2, 1, elmode)), Trstatus::done);
+      const Trquadcheck c = hxtest::trquadcheck(f.l, X, Y, 0, 1, elmode == 3);
       EXPECT_GT(c.least, 0.0);
       EXPECT_NEAR(c.volume, X * Y * (1 + 0.2 / 3), 1e-4 * X * Y);
       EXPECT_EQ(c.unmatched, 0);
       EXPECT_EQ(c.boundary, f.n.faces);
-      EXPECT_EQ(hxtest::tr4doubled(f.l), 0);
+      EXPECT_EQ(hxtest::trquaddoubled(f.l), 0);
     }
   hx::keyclear();
 }
@@ -349,8 +297,8 @@ TEST(Trfg4abc, OneCellFaceWritesTheFacesOfItsSides) {
   for (int g = 0; g < 2; ++g) {
     hx::keyclear();
     const Gen& G = gens[g];
-    Tr4face f(G.kind, G.run, 3, G.kind.r2 == 2 ? 5 : 3);
-    ASSERT_EQ(f.run(hxtest::tr4whole(G.kind, 3, G.kind.r2 == 2 ? 5 : 3, 1, 3)), Trstatus::done);
+    Trquadface f(G.kind, G.run, 3, G.kind.r2 == 2 ? 5 : 3);
+    ASSERT_EQ(f.run(hxtest::trquadwhole(G.kind, 3, G.kind.r2 == 2 ? 5 : 3, 1, 3)), Trstatus::done);
     EXPECT_EQ(f.n.faces, want[g]) << G.name;
     EXPECT_EQ(f.l.bricks.size(), G.bricks) << G.name;
   }
@@ -364,33 +312,33 @@ TEST(Trfg4abc, RegionsInTurnAndCellByCellShareTheirNodes) {
     const hxint w1 = G.kind.r1 == 2 ? 8 : 6, w2 = G.kind.r2 == 2 ? 8 : 6;
     // The whole face in one call.
     hx::keyclear();
-    Tr4face one(G.kind, G.run, nc1, nc2);
-    ASSERT_EQ(one.run(hxtest::tr4whole(G.kind, nc1, nc2, 1, 3)), Trstatus::done);
+    Trquadface one(G.kind, G.run, nc1, nc2);
+    ASSERT_EQ(one.run(hxtest::trquadwhole(G.kind, nc1, nc2, 1, 3)), Trstatus::done);
     // Then cell by cell, each a window of its own, its own copy of the faces.
     hx::keyclear();
-    Tr4face cells(G.kind, G.run, nc1, nc2);
-    const hx::Trfg4args all = hxtest::tr4whole(G.kind, nc1, nc2, 1, 3);
+    Trquadface cells(G.kind, G.run, nc1, nc2);
+    const hx::Trquadargs all = hxtest::trquadwhole(G.kind, nc1, nc2, 1, 3);
     for (hxint cj = 1; cj <= 2; ++cj)
       for (hxint ci = 1; ci <= 2; ++ci) {
-        hx::Trfg4args a = all;
+        hx::Trquadargs a = all;
         a.ri1 = w1 * (ci - 1) + 1;
         a.ri2 = w1 * ci + 1;
         a.rj1 = w2 * (cj - 1) + 1;
         a.rj2 = w2 * cj + 1;
         hxint again = 0;
-        hx::Trfg4sets s = hxtest::tr4face(G.kind, nc1, nc2, 1.0, again);
+        hx::Trquadsets s = hxtest::trquadface(G.kind, nc1, nc2, 1.0, again);
         ASSERT_EQ(G.run(s, a, cells.l.svc, cells.n), Trstatus::done);
       }
     EXPECT_EQ(cells.l.created, one.l.created) << "no node made twice";
     EXPECT_EQ(cells.l.bricks.size(), one.l.bricks.size());
     EXPECT_EQ(cells.n.faces, one.n.faces);
-    const Tr4check c = hxtest::tr4check(cells.l, double(nc1 - 1), double(nc2 - 1), 0, 1, true);
+    const Trquadcheck c = hxtest::trquadcheck(cells.l, double(nc1 - 1), double(nc2 - 1), 0, 1, true);
     EXPECT_EQ(c.unmatched, 0);
     EXPECT_EQ(c.offboundary, 0);
     EXPECT_EQ(c.boundary, cells.n.faces);
     EXPECT_GT(c.least, 0.0);
     EXPECT_NEAR(c.volume, double((nc1 - 1) * (nc2 - 1)), 1e-6);
-    EXPECT_EQ(hxtest::tr4doubled(cells.l), 0);
+    EXPECT_EQ(hxtest::trquaddoubled(cells.l), 0);
     // No brick made twice.
     EXPECT_EQ(std::set(cells.l.bricks.begin(), cells.l.bricks.end()).size(), cells.l.bricks.size());
   }
@@ -403,8 +351,8 @@ TEST(Trfg4abc, AMadeNodeKeepsItsPlaceInTheNextRegion) {
   // keeps the moved points of the nodes on their common side.
   const Gen& G = gens[0];
   hx::keyclear();
-  Tr4face f(G.kind, G.run, 5, 3);
-  hxtest::Tr4layer& l = f.l;
+  Trquadface f(G.kind, G.run, 5, 3);
+  hxtest::Trquadlayer& l = f.l;
   l.svc.newnode = [&l](hxint& w, hxint& c, double& x, double& y, double& z, const double*) {
     z += 0.01;
     w = l.next++;
@@ -412,7 +360,7 @@ TEST(Trfg4abc, AMadeNodeKeepsItsPlaceInTheNextRegion) {
     ++l.created;
     l.at[w] = {x, y, z};
   };
-  hx::Trfg4args a = hxtest::tr4whole(G.kind, 5, 3, 1, 3);
+  hx::Trquadargs a = hxtest::trquadwhole(G.kind, 5, 3, 1, 3);
   a.ri2 = 7;
   ASSERT_EQ(f.run(a), Trstatus::done);
   // The second-stage point on the common side u = 1 of cell 1.
@@ -420,7 +368,7 @@ TEST(Trfg4abc, AMadeNodeKeepsItsPlaceInTheNextRegion) {
   const double moved = f.s.of(3).val[2][at];
   ASSERT_GT(f.s.of(3).node[at], 0);
   hxint again = 0;
-  hx::Trfg4sets s = hxtest::tr4face(G.kind, 5, 3, 1.0, again);
+  hx::Trquadsets s = hxtest::trquadface(G.kind, 5, 3, 1.0, again);
   a.ri1 = 7;
   a.ri2 = 13;
   ASSERT_EQ(G.run(s, a, l.svc, f.n), Trstatus::done);
@@ -435,10 +383,10 @@ TEST(Trfg4abc, AFittedSideRecordTakesTheWholeIndexItLiesOn) {
   for (const Gen& G : gens) {
     hx::keyclear();
     const hxint nc1 = G.kind.r1 == 2 ? 5 : 3, nc2 = G.kind.r2 == 2 ? 5 : 3;
-    Tr4face f(G.kind, G.run, nc1, nc2);
+    Trquadface f(G.kind, G.run, nc1, nc2);
     for (const int code : {1, 2})
       for (double& v : f.s.of(code).val[4]) v -= 1e-9;
-    hx::Trfg4args a = hxtest::tr4whole(G.kind, nc1, nc2, 1, 1);
+    hx::Trquadargs a = hxtest::trquadwhole(G.kind, nc1, nc2, 1, 1);
     const hxint flat[6] = {1, 1, 1, 99, 1, 3};
     std::copy(flat, flat + 6, a.sides[4]);
     ASSERT_EQ(f.run(a), Trstatus::done) << G.name;
@@ -461,9 +409,9 @@ TEST(Trfg4abc, TheMiddleBrickOfASideMakesItsSeventhCornerFirst) {
   // point at (2/3, 1/3) of the cell.
   const Gen& G = gens[0];
   hx::keyclear();
-  Tr4face f(G.kind, G.run, 3, 3);
+  Trquadface f(G.kind, G.run, 3, 3);
   std::fill(f.s.of(1).node.begin(), f.s.of(1).node.end(), 0);
-  hx::Trfg4args a = hxtest::tr4whole(G.kind, 3, 3, 1);
+  hx::Trquadargs a = hxtest::trquadwhole(G.kind, 3, 3, 1);
   a.ri1 = 3;
   a.ri2 = 5;
   ASSERT_EQ(f.run(a), Trstatus::done);
@@ -501,8 +449,8 @@ TEST(Trfg4abc, RefusalsLeaveEverythingAsItWas) {
     SCOPED_TRACE(testing::Message() << G.name << " " << k.nf1 << " " << k.nf2 << " " << k.nc1 << " " << k.nc2);
     hx::keyclear();
     const hxint nc1 = G.kind.r1 == 2 ? 5 : 3, nc2 = G.kind.r2 == 2 ? 5 : 3;
-    Tr4face f(G.kind, G.run, nc1, nc2);
-    hx::Trfg4args a = hxtest::tr4whole(G.kind, nc1, nc2, 1);
+    Trquadface f(G.kind, G.run, nc1, nc2);
+    hx::Trquadargs a = hxtest::trquadwhole(G.kind, nc1, nc2, 1);
     a.nf1 = k.nf1, a.nf2 = k.nf2, a.nc1 = k.nc1, a.nc2 = k.nc2;
     std::string out;
     EXPECT_EQ(f.run(a, out), k.want);
@@ -514,8 +462,8 @@ TEST(Trfg4abc, RefusalsLeaveEverythingAsItWas) {
   }
   // Past six columns the number is written whole.
   hx::keyclear();
-  Tr4face f(gens[0].kind, gens[0].run, 3, 3);
-  hx::Trfg4args a = hxtest::tr4whole(gens[0].kind, 3, 3, 1);
+  Trquadface f(gens[0].kind, gens[0].run, 3, 3);
+  hx::Trquadargs a = hxtest::trquadwhole(gens[0].kind, 3, 3, 1);
   a.nf1 = 8;
   a.trnum = 12345678;
   std::string out;
@@ -531,8 +479,8 @@ TEST(Trfg4abc, RefusalsLeaveEverythingAsItWas) {
                      {1, std::numeric_limits<hxint>::max(), "transition number out of range"}};
   for (const Bad& x : bad) {
     hx::keyclear();
-    Tr4face g(gens[2].kind, gens[2].run, 5, 3);
-    a = hxtest::tr4whole(gens[2].kind, 5, 3, x.orient);
+    Trquadface g(gens[2].kind, gens[2].run, 5, 3);
+    a = hxtest::trquadwhole(gens[2].kind, 5, 3, x.orient);
     a.trnum = x.trnum;
     EXPECT_EQ(g.run(a, out), Trstatus::wrongratio);
     EXPECT_NE(out.find(x.what), std::string::npos) << out;

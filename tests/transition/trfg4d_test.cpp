@@ -22,7 +22,7 @@
 #include "part/meshcounts.h"
 #include "tests/support/meshfixture.h"
 #include "tests/support/session.h"
-#include "tests/support/trfg4layer.h"
+#include "tests/support/trquadlayer.h"
 #include "tests/support/trgrid.h"
 #include "transition/facegen/trfg4abc.h"
 #include "transition/facegen/trfg4d.h"
@@ -181,19 +181,19 @@ TEST(Trfg4dtab, TheFaceOrdersOfEachSideByOrientationCode) {
 // Whole faces.
 
 // The 2 by 2 transition's face and layer, and the structural check.
-using Layer = hxtest::Tr4layer;
-using Check = hxtest::Tr4check;
+using Layer = hxtest::Trquadlayer;
+using Check = hxtest::Trquadcheck;
 hx::Trfg4dsets face(hxint nc1, hxint nc2, double h, hxint& nodes) {
-  return hxtest::tr4face(hx::trfg4dkind, nc1, nc2, h, nodes);
+  return hxtest::trquadface(hx::trfg4dkind, nc1, nc2, h, nodes);
 }
 hx::Trfg4dargs whole(hxint nc1, hxint nc2, hxint orient, hxint elmode = 1) {
-  return hxtest::tr4whole(hx::trfg4dkind, nc1, nc2, orient, elmode);
+  return hxtest::trquadwhole(hx::trfg4dkind, nc1, nc2, orient, elmode);
 }
-struct Face : hxtest::Tr4face {
-  Face(hxint nc1, hxint nc2, double h = 1.0) : hxtest::Tr4face(hx::trfg4dkind, hx::trfg4d, nc1, nc2, h) {}
+struct Face : hxtest::Trquadface {
+  Face(hxint nc1, hxint nc2, double h = 1.0) : hxtest::Trquadface(hx::trfg4dkind, hx::trfg4d, nc1, nc2, h) {}
 };
 Check check(const Layer& l, double X, double Y, double z0, double z1, bool centres) {
-  return hxtest::tr4check(l, X, Y, z0, z1, centres);
+  return hxtest::trquadcheck(l, X, Y, z0, z1, centres);
 }
 
 TEST(Trfg4d, AWholeFaceTakes28BricksACellFillingTheLayer) {
@@ -462,8 +462,8 @@ hxint fakenode(double, double, double, hxint) { return ++lastnode; }
 // brick file with their face flags.
 TEST_F(Trfg4dbound, TheRecordsGoToTheTransitionFaceFileAndTheBrickFile) {
   struct Gen {
-    const hx::Trfg4kind& kind;
-    hxtest::Tr4face::Gen run;
+    const hx::Trquadkind& kind;
+    hxtest::Trquadface::Gen run;
   };
   const Gen gens[4] = {{hx::trfg4dkind, hx::trfg4d},
                        {hx::trfg4akind, hx::trfg4a},
@@ -476,7 +476,7 @@ TEST_F(Trfg4dbound, TheRecordsGoToTheTransitionFaceFileAndTheBrickFile) {
     for (const hxint u : {87, 88, 89}) (void)hx::unitclose(u, true);
     const hxint nc1 = g.kind.r1 == 2 ? 5 : 3, nc2 = g.kind.r2 == 2 ? 5 : 3;
     const hxint nf1 = g.kind.r1 * (nc1 - 1) + 1, nf2 = g.kind.r2 * (nc2 - 1) + 1;
-    hxtest::Tr4face f(g.kind, g.run, nc1, nc2);
+    hxtest::Trquadface f(g.kind, g.run, nc1, nc2);
     hxint counts[4] = {};
     hxtest::Trgrid part(nf1, nf2, 3);
     hx::Trcontext ctx{.grid = part.grid(), .counts = counts, .svc = {}};
@@ -489,9 +489,9 @@ TEST_F(Trfg4dbound, TheRecordsGoToTheTransitionFaceFileAndTheBrickFile) {
     hx::Trfgservices svc;
     hx::trfgbind(ctx, blk, b, svc);
     const hxint before = hx::mesh.nbrick20;
-    hx::Trfg4args a = hxtest::tr4whole(g.kind, nc1, nc2, 1, 3);
+    hx::Trquadargs a = hxtest::trquadwhole(g.kind, nc1, nc2, 1, 3);
     a.mat = b.mat;
-    hx::Trfg4counts n;
+    hx::Trquadcounts n;
     ASSERT_EQ(g.run(f.s, a, svc, n), Trstatus::done);
     const auto bricks = static_cast<hxint>(hx::tr4template(g.kind.gen).size());
     EXPECT_EQ(hx::mesh.nbrick20 - before, bricks);

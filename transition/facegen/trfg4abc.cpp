@@ -4,20 +4,20 @@
 
 namespace hx {
 
-const Trfg4kind trfg4akind{Trgen::g4a, 3, 3, trratio4a, trblend4a, false};
-const Trfg4kind trfg4bkind{Trgen::g4b, 3, 2, trratio4b, trblend4b, false};
-const Trfg4kind trfg4ckind{Trgen::g4c, 2, 3, trratio4c, trblend4c, false};
+const Trquadkind trfg4akind{Trgen::g4a, 3, 3, trratio4a, trblend4a, false};
+const Trquadkind trfg4bkind{Trgen::g4b, 3, 2, trratio4b, trblend4b, false};
+const Trquadkind trfg4ckind{Trgen::g4c, 2, 3, trratio4c, trblend4c, false};
 
-Trstatus trfg4a(Trfg4sets& s, const Trfg4args& a, const Trfgservices& svc, Trfg4counts& n) {
-  return trfg4run(trfg4akind, s, a, svc, n);
+Trstatus trfg4a(Trquadsets& s, const Trquadargs& a, const Trfgservices& svc, Trquadcounts& n) {
+  return trquadrun(trfg4akind, s, a, svc, n);
 }
 
-Trstatus trfg4b(Trfg4sets& s, const Trfg4args& a, const Trfgservices& svc, Trfg4counts& n) {
-  return trfg4run(trfg4bkind, s, a, svc, n);
+Trstatus trfg4b(Trquadsets& s, const Trquadargs& a, const Trfgservices& svc, Trquadcounts& n) {
+  return trquadrun(trfg4bkind, s, a, svc, n);
 }
 
-Trstatus trfg4c(Trfg4sets& s, const Trfg4args& a, const Trfgservices& svc, Trfg4counts& n) {
-  return trfg4run(trfg4ckind, s, a, svc, n);
+Trstatus trfg4c(Trquadsets& s, const Trquadargs& a, const Trfgservices& svc, Trquadcounts& n) {
+  return trquadrun(trfg4ckind, s, a, svc, n);
 }
 
 }  // namespace hx

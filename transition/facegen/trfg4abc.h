@@ -5,22 +5,22 @@
 // along direction 2) and 2 by 3 (trfg4c: 18 bricks to each cell of a pair
 // along direction 1 by one coarse element along direction 2), in 20-node
 // bricks (27 in the triquadratic element mode). The face is made of whole
-// cells. The body is the fourth group's (trfg4core): a caller sizes the
-// sources with trfg4size for the generator's kind, fills the fine and
+// cells. The body is the quadratic transitions' (trquadcore): a caller sizes the
+// sources with trquadsize for the generator's kind, fills the fine and
 // coarse faces, and runs the generator over a region of the face.
 #pragma once
 
 #include "core/types.h"
-#include "transition/facegen/trfg4core.h"
+#include "transition/facegen/trquadcore.h"
 
 namespace hx {
 
-// The kinds of the three transitions, for trfg4size and trfg4run.
-extern const Trfg4kind trfg4akind, trfg4bkind, trfg4ckind;
+// The kinds of the three transitions, for trquadsize and trquadrun.
+extern const Trquadkind trfg4akind, trfg4bkind, trfg4ckind;
 
-// The region's transition, as trfg4run.
-[[nodiscard]] Trstatus trfg4a(Trfg4sets& s, const Trfg4args& a, const Trfgservices& svc, Trfg4counts& n);
-[[nodiscard]] Trstatus trfg4b(Trfg4sets& s, const Trfg4args& a, const Trfgservices& svc, Trfg4counts& n);
-[[nodiscard]] Trstatus trfg4c(Trfg4sets& s, const Trfg4args& a, const Trfgservices& svc, Trfg4counts& n);
+// The region's transition, as trquadrun.
+[[nodiscard]] Trstatus trfg4a(Trquadsets& s, const Trquadargs& a, const Trfgservices& svc, Trquadcounts& n);
+[[nodiscard]] Trstatus trfg4b(Trquadsets& s, const Trquadargs& a, const Trfgservices& svc, Trquadcounts& n);
+[[nodiscard]] Trstatus trfg4c(Trquadsets& s, const Trquadargs& a, const Trfgservices& svc, Trquadcounts& n);
 
 }  // namespace hx

@@ -3,14 +3,14 @@
 
 namespace hx {
 
-const Trfg4kind trfg4dkind{Trgen::g4d, 2, 2, trratio1d, trblend4d, true};
+const Trquadkind trfg4dkind{Trgen::g4d, 2, 2, trratio1d, trblend4d, true};
 
-hxint trfg4dcells(hxint nf) { return trfg4cells(nf, 2); }
+hxint trfg4dcells(hxint nf) { return trquadcells(nf, 2); }
 
-void trfg4dsize(Trfg4dsets& s, hxint nf1, hxint nf2) { trfg4size(trfg4dkind, s, nf1, nf2); }
+void trfg4dsize(Trfg4dsets& s, hxint nf1, hxint nf2) { trquadsize(trfg4dkind, s, nf1, nf2); }
 
 Trstatus trfg4d(Trfg4dsets& s, const Trfg4dargs& a, const Trfgservices& svc, Trfg4dcounts& n) {
-  return trfg4run(trfg4dkind, s, a, svc, n);
+  return trquadrun(trfg4dkind, s, a, svc, n);
 }
 
 }  // namespace hx

@@ -1,5 +1,5 @@
-// The templates of the fourth group's quadratic face transitions: see
-// trfg4dtab.h.
+// The templates of the quadratic face transitions of the third and fourth
+// groups: see trfg4dtab.h.
 #include "transition/facegen/trfg4dtab.h"
 
 #include <vector>
@@ -33,15 +33,27 @@ int above(int c) { return c <= 4 ? c + 4 : c; }
 
 }  // namespace
 
+Tr4lattice tr4lattice(Trgen g, int code, int dir) {
+  const bool third = g == Trgen::g3a || g == Trgen::g3b || g == Trgen::g3c || g == Trgen::g3d;
+  // The third group's surfaces are the fourth's with the directions swapped.
+  const int d = third ? 3 - dir : dir;
+  const bool lower = code == 4 || code == 6, upper = code == 3 || code == 7;
+  if (code == 2 || (lower && d == 2)) return Tr4lattice::coarse;
+  if ((lower && d == 1) || (upper && d == 2)) return Tr4lattice::between;
+  return Tr4lattice::fine;
+}
+
 hxint tr4fineindex(Trgen g, int code, hxint idx, int dir) {
   const Trmult& m = trmult(g);
   const hxint w = dir == 1 ? m.a[0] : m.b[0];
   const hxint cw = w == 8 ? 4 : 2, k = w == 8 ? 5 : 3;
-  const bool lower = code == 4 || code == 6, upper = code == 3 || code == 7;
-  if (code == 2 || (lower && dir == 2)) return (w / cw) * (idx - 1) + 1;
-  if ((lower && dir == 1) || (upper && dir == 2)) {
-    const hxint c = (idx - 1) / k + 1;
-    return w * c - (w - 1) + (idx - k * c + k + 1);
+  switch (tr4lattice(g, code, dir)) {
+    case Tr4lattice::coarse: return (w / cw) * (idx - 1) + 1;
+    case Tr4lattice::between: {
+      const hxint c = (idx - 1) / k + 1;
+      return w * c - (w - 1) + (idx - k * c + k + 1);
+    }
+    case Tr4lattice::fine: break;
   }
   return idx;
 }

@@ -1,5 +1,5 @@
-// The templates of the fourth group's quadratic face transitions beyond
-// their points (which the pattern tables give): per brick of a cell the
+// The templates of the quadratic face transitions of the third and fourth
+// groups beyond their points (which the pattern tables give): per brick of a cell the
 // order its nodes are made in and the faces it may write on the transition
 // layer's boundary, found from its corners' places in the cell; per side of
 // the layer the brick face it is and its node order for each orientation
@@ -33,6 +33,13 @@ struct Tr4brick {
   Tr4side faces[3];  // in the order fine, coarse, first1, last1, first2, last2
   bool adjusted;     // on the coarse face: its side faces carry the record fitted to their corners
 };
+
+// The lattice of a source's index along a face direction: the fine face's,
+// the coarse face's, or that of a surface between them (3 points a cell
+// along ratio 3, 5 along ratio 2, inside the cell). The third group's
+// surfaces run across those of the fourth.
+enum class Tr4lattice : int { fine, coarse, between };
+Tr4lattice tr4lattice(Trgen g, int code, int dir);
 
 // The fine index, along face direction dir (1 or 2), of the position idx
 // of source code along that direction in generator g's lattices.

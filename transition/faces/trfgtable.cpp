@@ -89,10 +89,10 @@ void fromsource(const Trsource& q, Trptset& P) {
 // sized for the fine face by its kind, the faces copied in, the
 // sides in its order (coarse, fine, first and last column, first and last
 // row), the part's quadratic lattice.
-using Trfg4gen = Trstatus (*)(Trfg4sets&, const Trfg4args&, const Trfgservices&, Trfg4counts&);
-Trstatus runfg4(Trfgcall& c, const Trfg4kind& kind, Trfg4gen gen) {
-  Trfg4sets s;
-  trfg4size(kind, s, c.F->n, c.F->m);
+using Trfg4gen = Trstatus (*)(Trquadsets&, const Trquadargs&, const Trfgservices&, Trquadcounts&);
+Trstatus runfg4(Trfgcall& c, const Trquadkind& kind, Trfg4gen gen) {
+  Trquadsets s;
+  trquadsize(kind, s, c.F->n, c.F->m);
   // Faces that do not fit the sources are refused by the generator's own
   // checks, before it reads them.
   const bool fits = s.of(1).n >= c.F->n && s.of(1).m >= c.F->m && s.of(2).n >= c.K->n && s.of(2).m >= c.K->m;
@@ -100,7 +100,7 @@ Trstatus runfg4(Trfgcall& c, const Trfg4kind& kind, Trfg4gen gen) {
     tosource(*c.F, s.of(1));
     tosource(*c.K, s.of(2));
   }
-  Trfg4args a;
+  Trquadargs a;
   a.nf1 = c.F->n;
   a.nf2 = c.F->m;
   a.nc1 = c.K->n;
@@ -124,7 +124,7 @@ Trstatus runfg4(Trfgcall& c, const Trfg4kind& kind, Trfg4gen gen) {
   Trfgservices svc;
   bind(c, b, svc);
   a.mat = b.mat;
-  Trfg4counts n;
+  Trquadcounts n;
   const Trstatus done = gen(s, a, svc, n);
   if (done == Trstatus::done && fits) {
     fromsource(s.of(1), *c.F);

@@ -1,10 +1,10 @@
-// The fourth group's quadratic face transitions under test: a flat face of
-// constant k for a generator's kind, the element layer recorded (nodes with
+// The quadratic face transitions under test: a flat face of constant k for
+// a generator's kind, the element layer recorded (nodes with
 // their points, face records as written, bricks with their flags) and the
 // structural check of the bricks made: the Jacobian at 27 points of every
 // brick, their volume, every brick face shared by two bricks node for node
 // or alone on the layer's box, and the written face records alone with
-// their points.
+// their points; and a whole face run and checked.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,10 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "core/keystore.h"
 #include "tests/support/session.h"
-#include "tests/support/trfg4face.h"
+#include "tests/support/trquadface.h"
 #include "transition/cells/trcells.h"
-#include "transition/facegen/trfg4core.h"
+#include "transition/facegen/trquadcore.h"
 #include "transition/facegen/trwrface2.h"
 
 namespace hxtest {
@@ -31,8 +32,8 @@ using hx::hxint;
 
 // The whole face of nc1 by nc2 coarse points as the region, every side's
 // record on (side s: 100 (s + 1) + word).
-inline hx::Trfg4args tr4whole(const hx::Trfg4kind& k, hxint nc1, hxint nc2, hxint orient, hxint elmode = 1) {
-  hx::Trfg4args a;
+inline hx::Trquadargs trquadwhole(const hx::Trquadkind& k, hxint nc1, hxint nc2, hxint orient, hxint elmode = 1) {
+  hx::Trquadargs a;
   a.nc1 = nc1;
   a.nc2 = nc2;
   a.nf1 = a.ri2 = a.fi2 = k.r1 * (nc1 - 1) + 1;
@@ -47,14 +48,14 @@ inline hx::Trfg4args tr4whole(const hx::Trfg4kind& k, hxint nc1, hxint nc2, hxin
 
 // The element layer, recorded: nodes numbered on from 10000 with their
 // points, face records as written and bricks with their flags.
-struct Tr4layer {
+struct Trquadlayer {
   hxint next = 10000, created = 0;
   std::map<hxint, std::array<double, 3>> at;
   std::vector<std::array<hxint, 29>> bricks;
   std::vector<std::array<hxint, 6>> flags;
   std::vector<std::array<std::int64_t, 44>> faces;
   hx::Trfgservices svc;
-  explicit Tr4layer(const hx::Trfg4sets& s) {
+  explicit Trquadlayer(const hx::Trquadsets& s) {
     for (int c : {1, 2}) {
       const hx::Trsource& p = s.s[c - 1];
       for (std::size_t q = 0; q < p.node.size(); ++q)
@@ -84,19 +85,19 @@ struct Tr4layer {
 
 // A face of nc1 by nc2 coarse points of a generator and its recorded
 // element layer.
-struct Tr4face {
-  using Gen = hx::Trstatus (*)(hx::Trfg4sets&, const hx::Trfg4args&, const hx::Trfgservices&, hx::Trfg4counts&);
-  const hx::Trfg4kind& k;
+struct Trquadface {
+  using Gen = hx::Trstatus (*)(hx::Trquadsets&, const hx::Trquadargs&, const hx::Trfgservices&, hx::Trquadcounts&);
+  const hx::Trquadkind& k;
   Gen gen;
   hxint nodes = 0;
-  hx::Trfg4sets s;
-  Tr4layer l;
-  hx::Trfg4counts n;
-  Tr4face(const hx::Trfg4kind& kind, Gen g, hxint nc1, hxint nc2, double h = 1.0)
-      : k(kind), gen(g), s(tr4face(kind, nc1, nc2, h, nodes)), l(s) {}
-  hx::Trstatus run(const hx::Trfg4args& a) { return gen(s, a, l.svc, n); }
+  hx::Trquadsets s;
+  Trquadlayer l;
+  hx::Trquadcounts n;
+  Trquadface(const hx::Trquadkind& kind, Gen g, hxint nc1, hxint nc2, double h = 1.0)
+      : k(kind), gen(g), s(trquadface(kind, nc1, nc2, h, nodes)), l(s) {}
+  hx::Trstatus run(const hx::Trquadargs& a) { return gen(s, a, l.svc, n); }
   // The run with the terminal output captured into out.
-  hx::Trstatus run(const hx::Trfg4args& a, std::string& out) {
+  hx::Trstatus run(const hx::Trquadargs& a, std::string& out) {
     Session x;
     hx::Trstatus got = hx::Trstatus::done;
     x.run("", [&] { got = run(a); });
@@ -106,15 +107,15 @@ struct Tr4face {
 };
 
 // The 20-node brick's shape functions at (r, s, t) in [-1, 1]^3.
-inline constexpr int tr4nat[20][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, 1},
+inline constexpr int trquadnat[20][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, 1},
                                       {1, -1, 1},   {1, 1, 1},   {-1, 1, 1}, {0, -1, -1}, {1, 0, -1},
                                       {0, 1, -1},   {-1, 0, -1}, {0, -1, 1}, {1, 0, 1},   {0, 1, 1},
                                       {-1, 0, 1},   {-1, -1, 0}, {1, -1, 0}, {1, 1, 0},   {-1, 1, 0}};
-inline std::array<double, 3> tr4map20(const Tr4layer& l, const std::array<hxint, 29>& b, double r, double s,
+inline std::array<double, 3> trquadmap20(const Trquadlayer& l, const std::array<hxint, 29>& b, double r, double s,
                                       double t) {
   std::array<double, 3> x{};
   for (int n = 0; n < 20; ++n) {
-    const double a = tr4nat[n][0], c = tr4nat[n][1], d = tr4nat[n][2];
+    const double a = trquadnat[n][0], c = trquadnat[n][1], d = trquadnat[n][2];
     double N;
     if (n < 8) N = (1 + a * r) * (1 + c * s) * (1 + d * t) * (a * r + c * s + d * t - 2) / 8;
     else if (a == 0) N = (1 - r * r) * (1 + c * s) * (1 + d * t) / 4;
@@ -125,7 +126,7 @@ inline std::array<double, 3> tr4map20(const Tr4layer& l, const std::array<hxint,
   }
   return x;
 }
-inline double tr4jacobian(const Tr4layer& l, const std::array<hxint, 29>& b, double r, double s, double t) {
+inline double trquadjacobian(const Trquadlayer& l, const std::array<hxint, 29>& b, double r, double s, double t) {
   const double h = 1e-6;
   double J[3][3];
   const double at[3] = {r, s, t};
@@ -133,7 +134,7 @@ inline double tr4jacobian(const Tr4layer& l, const std::array<hxint, 29>& b, dou
     double up[3] = {at[0], at[1], at[2]}, dn[3] = {at[0], at[1], at[2]};
     up[d] += h;
     dn[d] -= h;
-    const auto a = tr4map20(l, b, up[0], up[1], up[2]), c = tr4map20(l, b, dn[0], dn[1], dn[2]);
+    const auto a = trquadmap20(l, b, up[0], up[1], up[2]), c = trquadmap20(l, b, dn[0], dn[1], dn[2]);
     for (int k = 0; k < 3; ++k) J[k][d] = (a[static_cast<std::size_t>(k)] - c[static_cast<std::size_t>(k)]) / (2 * h);
   }
   return J[0][0] * (J[1][1] * J[2][2] - J[1][2] * J[2][1]) - J[0][1] * (J[1][0] * J[2][2] - J[1][2] * J[2][0]) +
@@ -142,11 +143,11 @@ inline double tr4jacobian(const Tr4layer& l, const std::array<hxint, 29>& b, dou
 
 // The brick faces by their corners (brick numbering), edge nodes and
 // centre word.
-inline constexpr int tr4bface[6][9] = {{1, 2, 3, 4, 9, 10, 11, 12, 25},  {5, 6, 7, 8, 13, 14, 15, 16, 26},
+inline constexpr int trquadbface[6][9] = {{1, 2, 3, 4, 9, 10, 11, 12, 25},  {5, 6, 7, 8, 13, 14, 15, 16, 26},
                                        {1, 2, 6, 5, 9, 18, 13, 17, 23}, {4, 3, 7, 8, 11, 19, 15, 20, 24},
                                        {1, 4, 8, 5, 12, 20, 16, 17, 21}, {2, 3, 7, 6, 10, 19, 14, 18, 22}};
 
-struct Tr4check {
+struct Trquadcheck {
   double volume = 0, least = 1e300;
   int interior = 0, boundary = 0, unmatched = 0, offboundary = 0;
 };
@@ -155,19 +156,19 @@ struct Tr4check {
 // face shared by two bricks with the same edge nodes (and centre in 27-node
 // form), or alone on the box [0, X] x [0, Y] x [z0, z1]; the written face
 // records those alone, each node with its own point.
-inline Tr4check tr4check(const Tr4layer& l, double X, double Y, double z0, double z1, bool centres) {
-  Tr4check c;
+inline Trquadcheck trquadcheck(const Trquadlayer& l, double X, double Y, double z0, double z1, bool centres) {
+  Trquadcheck c;
   const double g[3] = {-std::sqrt(0.6), 0.0, std::sqrt(0.6)}, w[3] = {5.0 / 9, 8.0 / 9, 5.0 / 9};
   std::map<std::set<hxint>, std::vector<std::set<hxint>>> faces;
   for (const auto& b : l.bricks) {
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j)
         for (int k = 0; k < 3; ++k) {
-          const double J = tr4jacobian(l, b, g[i], g[j], g[k]);
+          const double J = trquadjacobian(l, b, g[i], g[j], g[k]);
           c.volume += w[i] * w[j] * w[k] * J;
-          c.least = std::min({c.least, J, tr4jacobian(l, b, i - 1.0, j - 1.0, k - 1.0)});
+          c.least = std::min({c.least, J, trquadjacobian(l, b, i - 1.0, j - 1.0, k - 1.0)});
         }
-    for (const auto& f : tr4bface) {
+    for (const auto& f : trquadbface) {
       std::set<hxint> corners, all;
       for (int m = 0; m < 4; ++m) corners.insert(b[static_cast<std::size_t>(f[m] - 1)]);
       for (int m = 0; m < (centres ? 9 : 8); ++m) all.insert(b[static_cast<std::size_t>(f[m] + (m == 8 ? 2 : 0) - 1)]);
@@ -212,7 +213,7 @@ inline Tr4check tr4check(const Tr4layer& l, double X, double Y, double z0, doubl
 
 // No two nodes of the layer within 1e-9 of each other (the face is of
 // unit size): the number of places held by more than one node.
-inline int tr4doubled(const Tr4layer& l) {
+inline int trquaddoubled(const Trquadlayer& l) {
   std::vector<std::array<double, 3>> p;
   for (const auto& [node, x] : l.at) p.push_back(x);
   std::sort(p.begin(), p.end());
@@ -221,6 +222,69 @@ inline int tr4doubled(const Tr4layer& l) {
     for (std::size_t j = i + 1; j < p.size() && p[j][0] - p[i][0] <= 1e-9; ++j)
       if (std::abs(p[j][1] - p[i][1]) <= 1e-9 && std::abs(p[j][2] - p[i][2]) <= 1e-9) ++twice;
   return twice;
+}
+
+// The face of nc1 by nc2 coarse points of a generator (name, kind, run,
+// bricks a cell) with every side on, run whole: its bricks positive, of
+// the layer's volume, meeting node for node, the faces alone on the layer's
+// box written with their flags, no node made twice, the fine and coarse
+// faces whole, and the centre of a parallelepiped brick at its corners'
+// mean.
+inline void trquadwholeface(const char* name, const hx::Trquadkind& kind, Trquadface::Gen run, std::size_t bricks,
+                            hxint nc1, hxint nc2, hxint orient, hxint elmode) {
+  SCOPED_TRACE(testing::Message() << name << " " << nc1 << " by " << nc2 << " code " << orient << " mode " << elmode);
+  hx::keyclear();
+  const bool mirror = orient == 2 || orient == 3 || orient == 6;
+  Trquadface f(kind, run, nc1, nc2, mirror ? -1.0 : 1.0);
+  ASSERT_EQ(f.run(trquadwhole(kind, nc1, nc2, orient, elmode)), hx::Trstatus::done);
+  const auto cells = static_cast<std::size_t>(hx::trquadcells(f.s.of(1).n, kind.r1) *
+                                              hx::trquadcells(f.s.of(1).m, kind.r2));
+  EXPECT_EQ(f.l.bricks.size(), bricks * cells);
+  EXPECT_EQ(f.n.bricks, static_cast<hxint>(bricks * cells));
+  const double X = static_cast<double>(nc1 - 1), Y = static_cast<double>(nc2 - 1);
+  const Trquadcheck c = mirror ? trquadcheck(f.l, X, Y, -1, 0, elmode == 3) : trquadcheck(f.l, X, Y, 0, 1, elmode == 3);
+  EXPECT_GT(c.least, 0.0);
+  EXPECT_NEAR(c.volume, X * Y, 1e-6);
+  EXPECT_EQ(c.unmatched, 0);
+  EXPECT_EQ(c.offboundary, 0);
+  EXPECT_EQ(c.boundary, f.n.faces);
+  EXPECT_EQ(static_cast<hxint>(f.l.faces.size()), f.n.faces);
+  EXPECT_EQ(trquaddoubled(f.l), 0);
+  // The fine and coarse faces met node for node: every fine and coarse
+  // element face is one brick's face.
+  std::map<hxint, int> bytag;
+  for (const auto& r : f.l.faces) ++bytag[r[0] / 100];
+  EXPECT_EQ(bytag[1], (nc1 - 1) * (nc2 - 1) / 4);
+  EXPECT_EQ(bytag[2], kind.r1 * kind.r2 * (nc1 - 1) * (nc2 - 1) / 4);
+  int flags = 0;
+  for (const auto& fl : f.l.flags)
+    for (const hxint v : fl) flags += static_cast<int>(v);
+  EXPECT_EQ(flags, f.n.faces);
+  int affine = 0;
+  for (const auto& b : f.l.bricks) {
+    for (int k = 0; k < 20; ++k) EXPECT_GT(b[static_cast<std::size_t>(k)], 0);
+    for (int k = 22; k < 29; ++k) EXPECT_EQ(b[static_cast<std::size_t>(k)] > 0, elmode == 3);
+    if (elmode != 3) continue;
+    // The centre node of a brick that is a parallelepiped lies at its
+    // corners' mean.
+    std::array<std::array<double, 3>, 8> p;
+    for (int k = 0; k < 8; ++k) p[static_cast<std::size_t>(k)] = f.l.point(b[static_cast<std::size_t>(k)]);
+    bool flat = true;
+    std::array<double, 3> mean{};
+    for (std::size_t d = 0; d < 3; ++d) {
+      flat = flat && std::abs(p[6][d] - p[1][d] - p[3][d] - p[4][d] + 2 * p[0][d]) < 1e-12 &&
+             std::abs(p[2][d] - p[1][d] - p[3][d] + p[0][d]) < 1e-12 && std::abs(p[7][d] - p[4][d] - p[3][d] + p[0][d]) < 1e-12 &&
+             std::abs(p[5][d] - p[4][d] - p[1][d] + p[0][d]) < 1e-12;
+      for (const auto& q : p) mean[d] += q[d] / 8;
+    }
+    if (!flat) continue;
+    ++affine;
+    const auto centre = f.l.point(b[28]);
+    for (std::size_t d = 0; d < 3; ++d) EXPECT_NEAR(centre[d], mean[d], 1e-12);
+  }
+  if (elmode == 3) {
+    EXPECT_GT(affine, 0) << "the bricks between the fine face and the inner surface at least";
+  }
 }
 
 }  // namespace hxtest

@@ -1,12 +1,14 @@
-// The quadratic face transitions of the fourth pattern group over a region:
-// the one body that the 3 by 3, 3 by 2, 2 by 3 and 2 by 2 transitions share.
-// Between the fine and the coarse face it places two intermediate surfaces
-// and three sets of mid-edge points by the generator's point blend, then
-// fills every cell of the region with the generator's template of 20-node
-// bricks (27 in the triquadratic element mode): their new nodes, the faces
-// of each on the transition layer's boundary and the bricks, through the
-// element layer's services. The node numbers and points of its sets are
-// kept for the transition's next region.
+// The quadratic face transitions of the third and fourth pattern groups
+// over a region: the one body their 3 by 3, 3 by 2, 2 by 3 and 2 by 2
+// kinds share. Between the fine and the coarse face it places two
+// intermediate surfaces and three sets of mid-edge points by the kind's
+// point blend, then fills every cell of the region with the generator's
+// template of 20-node bricks (27 in the triquadratic element mode): their
+// new nodes, the faces of each on the transition layer's boundary and the
+// bricks, through the element layer's services. The node numbers and points
+// of its sets are kept for the transition's next region, under one key for
+// both groups, so that a face whose cells alternate between them sees one
+// set of nodes.
 #pragma once
 
 #include "core/types.h"
@@ -19,12 +21,12 @@
 
 namespace hx {
 
-// The sources of a fourth-group transition, by code: 1 the fine face, 2 the
-// coarse face, 3 the surface next to the fine face, 4 the one next to the
-// coarse face, 5, 6 and 7 the mid-edge points under 1, 4 and 3.
-using Trfg4sets = Trsources;
+// The sources of a transition, by code: 1 the fine face, 2 the coarse face,
+// 3 and 4 the surfaces between them, 5, 6 and 7 the mid-edge points (the
+// kinds' headers name them).
+using Trquadsets = Trsources;
 
-struct Trfg4args {
+struct Trquadargs {
   hxint nf1 = 1, nf2 = 1, nc1 = 1, nc2 = 1;  // the fine and coarse counts
   hxint ri1 = 1, ri2 = 1, rj1 = 1, rj2 = 1;  // the region, fine indices
   hxint fi1 = 1, fi2 = 1, fj1 = 1, fj2 = 1;  // the whole face, fine indices
@@ -37,17 +39,21 @@ struct Trfg4args {
   hxint mat = 1;      // the part's material
   hxint elmode = 1;   // 3: 27-node bricks
   Trlattice lattice = trstdlattice;  // the part's region orientation
+  // The caller holds the sets from one call of the transition to the next
+  // (a region walked cell by cell): nothing is taken from the keyed store or
+  // kept in it; the caller does that once (trquadtake, trquadkeep).
+  bool held = false;
 };
 
 // What a call made: bricks and faces written.
-struct Trfg4counts {
+struct Trquadcounts {
   hxint bricks = 0, faces = 0;
 };
 
-// What sets one transition of the group apart: its patterns, the ratio of
+// What sets one transition apart: its patterns, the ratio of
 // each face direction (3 or 2), its ratio check and its point blend, and
 // whether a face may end in half a cell along a direction of ratio 2.
-struct Trfg4kind {
+struct Trquadkind {
   Trgen gen;
   int r1, r2;
   Trstatus (*ratio)(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum);
@@ -57,18 +63,26 @@ struct Trfg4kind {
 
 // The cells of a face of nf fine points along a direction of ratio r (with
 // half cells, the last one may be half on the face).
-hxint trfg4cells(hxint nf, int r);
+hxint trquadcells(hxint nf, int r);
+
+// The seven sets' node words and x, y, z kept for transition trnum (1 to
+// the largest whose keys fit): 28 entries, taken only when every one holds
+// its set's count (false: nothing taken).
+[[nodiscard]] bool trquadtake(Trquadsets& s, hxint trnum);
+void trquadkeep(const Trquadsets& s, hxint trnum);
+
 // The sources sized for a face of nf1 by nf2 fine points, every word 0.
 // The caller fills the fine and coarse faces within their counts.
-void trfg4size(const Trfg4kind& k, Trfg4sets& s, hxint nf1, hxint nf2);
+void trquadsize(const Trquadkind& k, Trquadsets& s, hxint nf1, hxint nf2);
 
 // The region's transition. Not done (nothing built or kept): a wrong ratio
 // or inexact count with the warning " warning - illegal ratio of elements
 // in transition " and the number; with an internal error an orientation
 // code outside 1-6, a transition number below 1, sources not sized for the
 // face or a region or face outside it; with a warning a region whose box
-// cannot be taken.
-[[nodiscard]] Trstatus trfg4run(const Trfg4kind& k, Trfg4sets& s, const Trfg4args& a, const Trfgservices& svc,
-                                Trfg4counts& n);
+// cannot be taken. Points of the region's cells that hold a node keep the
+// place they were made at whatever the blends give.
+[[nodiscard]] Trstatus trquadrun(const Trquadkind& k, Trquadsets& s, const Trquadargs& a, const Trfgservices& svc,
+                                Trquadcounts& n);
 
 }  // namespace hx

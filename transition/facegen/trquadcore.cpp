@@ -1,6 +1,6 @@
-// The fourth group's quadratic face transitions over a region: see
-// trfg4core.h.
-#include "transition/facegen/trfg4core.h"
+// The quadratic face transitions of the third and fourth groups over a
+// region: see trquadcore.h.
+#include "transition/facegen/trquadcore.h"
 
 #include <algorithm>
 #include <bit>
@@ -19,8 +19,8 @@ namespace hx {
 
 namespace {
 
-// The second key of the kept sets: the fourth group's, apart from the
-// first group's windows.
+// The second key of the kept sets: the quadratic transitions', apart from
+// the first group's windows.
 constexpr hxint keyfamily = 4;
 // The face flag a cell face number sets (face mask order).
 constexpr int faceslot[6] = {1, 3, 6, 4, 5, 2};
@@ -28,6 +28,9 @@ constexpr int faceslot[6] = {1, 3, 6, 4, 5, 2};
 void internal(const std::string& what, hxint trnum) {
   putmsgtext(" internal error - face transition " + std::to_string(trnum) + ": " + what);
 }
+
+// A transition number whose kept sets' keys, up to 28 times it, fit.
+bool keyable(hxint trnum) { return trnum >= 1 && trnum <= std::numeric_limits<hxint>::max() / 28; }
 
 // The fine steps of a cell along a direction of ratio r, and of its coarse
 // lattice.
@@ -39,11 +42,11 @@ hxint coarsewidth(int r) { return r == 2 ? 4 : 2; }
 hxint firstcell(hxint lo, int r) { return (lo - 1) / finewidth(r) + 1; }
 hxint lastcell(hxint hi, int r) { return (hi + finewidth(r) - 3) / finewidth(r); }
 
-bool sized(const Trfg4kind& k, const Trfg4sets& s, hxint nf1, hxint nf2) {
+bool sized(const Trquadkind& k, const Trquadsets& s, hxint nf1, hxint nf2) {
   for (int c = 1; c <= 7; ++c) {
     const Trsource& q = s.s[c - 1];
     hxint n = 0, m = 0;
-    trsourceshape(k.gen, c, trfg4cells(nf1, k.r1), trfg4cells(nf2, k.r2), n, m);
+    trsourceshape(k.gen, c, trquadcells(nf1, k.r1), trquadcells(nf2, k.r2), n, m);
     const auto size = static_cast<std::size_t>(n * m);
     if (q.n != n || q.m != m || q.node.size() != size || q.made.size() != size) return false;
     for (const auto& v : q.val)
@@ -52,60 +55,14 @@ bool sized(const Trfg4kind& k, const Trfg4sets& s, hxint nf1, hxint nf2) {
   return true;
 }
 
-// The 28 kept blocks: the node words of codes 1-7, then their x, their y
-// and their z, under (28 T - 27 + m, keyfamily). A call takes them only
-// when every block holds its set's count.
-bool takekept(Trfg4sets& s, hxint trnum) {
-  for (int m = 0; m < 28; ++m)
-    if (keycount(28 * trnum - 27 + m, keyfamily) != static_cast<hxint>(s.s[m % 7].node.size())) return false;
-  std::vector<hxint> words;
-  for (int m = 0; m < 28; ++m) {
-    Trsource& q = s.s[m % 7];
-    const auto n = static_cast<hxint>(q.node.size());
-    hxint st = 1;
-    if (m < 7) {
-      keyfetch(28 * trnum - 27 + m, keyfamily, n, q.node.data(), st);
-      continue;
-    }
-    words.resize(q.node.size());
-    keyfetch(28 * trnum - 27 + m, keyfamily, n, words.data(), st);
-    std::vector<double>& v = q.val[m / 7 - 1];
-    std::transform(words.begin(), words.end(), v.begin(), [](hxint w) { return std::bit_cast<double>(w); });
-  }
-  return true;
-}
-
-void keep(const Trfg4sets& s, hxint trnum) {
-  std::vector<hxint> words;
-  for (int m = 0; m < 28; ++m) {
-    const Trsource& q = s.s[m % 7];
-    const auto n = static_cast<hxint>(q.node.size());
-    if (m < 7) {
-      keyreplace(28 * trnum - 27 + m, keyfamily, n, q.node.data());
-      continue;
-    }
-    const std::vector<double>& v = q.val[m / 7 - 1];
-    words.resize(v.size());
-    std::transform(v.begin(), v.end(), words.begin(), [](double d) { return std::bit_cast<hxint>(d); });
-    keyreplace(28 * trnum - 27 + m, keyfamily, n, words.data());
-  }
-}
-
-// A face record's bound from an index coordinate: the whole number it lies
-// within 1e-6 of, else the whole part toward zero.
-hxint wholebound(double v) {
-  const double r = std::round(v);
-  return static_cast<hxint>(std::fabs(v - r) <= 1e-6 ? r : std::trunc(v));
-}
-
 // One call over the region: the sets, what it is asked and what it writes
 // through.
 struct Walk {
-  const Trfg4kind& k;
-  Trfg4sets& s;
-  const Trfg4args& a;
+  const Trquadkind& k;
+  Trquadsets& s;
+  const Trquadargs& a;
   const Trfgservices& svc;
-  Trfg4counts& n;
+  Trquadcounts& n;
   Trwinbox box;
   hxint first1 = 1, last1 = 1, first2 = 1, last2 = 1;
   hxint nanskips = 0;
@@ -206,8 +163,8 @@ struct Walk {
             lo = std::min(lo, pts.val[3 + d][o.corner[m] - 1]);
             hi = std::max(hi, pts.val[3 + d][o.corner[m] - 1]);
           }
-          fb[d] = wholebound(lo);
-          fb[d + 3] = wholebound(hi);
+          fb[d] = trfitbound(lo);
+          fb[d + 3] = trfitbound(hi);
         }
       Trface9 f9;
       const int slots[9] = {o.corner[0], o.corner[1], o.corner[2], o.corner[3], o.edge[0],
@@ -227,32 +184,89 @@ struct Walk {
   }
 };
 
-// The points of the sets next to the faces that hold a node already: they
-// keep the place they were made at whatever the blends give.
+// The points of the sets between the faces in cells c1 .. c2 by d1 .. d2
+// that hold a node already: they keep the place they were made at whatever
+// the blends give.
 struct Made {
   int code;
   std::size_t at;
   double p[3];
 };
-std::vector<Made> madepoints(const Trfg4sets& s) {
+
+// The indices of a source along a direction of ratio r that cells c1 .. c2
+// span, on lattice l.
+void cellspan(Tr4lattice l, int r, hxint c1, hxint c2, hxint& lo, hxint& hi) {
+  const hxint per = l == Tr4lattice::fine ? finewidth(r) : l == Tr4lattice::coarse ? coarsewidth(r) : (r == 2 ? 5 : 3);
+  lo = per * (c1 - 1) + 1;
+  hi = per * c2 + (l == Tr4lattice::between ? 0 : 1);
+}
+
+std::vector<Made> madepoints(const Trquadkind& k, const Trquadsets& s, hxint c1, hxint c2, hxint d1, hxint d2) {
   std::vector<Made> out;
   for (int code = 3; code <= 7; ++code) {
     const Trsource& q = s.s[code - 1];
-    for (std::size_t at = 0; at < q.node.size(); ++at)
-      if (q.node[at] > 0) out.push_back({code, at, {q.val[0][at], q.val[1][at], q.val[2][at]}});
+    hxint i1, i2, j1, j2;
+    cellspan(tr4lattice(k.gen, code, 1), k.r1, c1, c2, i1, i2);
+    cellspan(tr4lattice(k.gen, code, 2), k.r2, d1, d2, j1, j2);
+    for (hxint j = std::max<hxint>(j1, 1); j <= std::min(j2, q.m); ++j)
+      for (hxint i = std::max<hxint>(i1, 1); i <= std::min(i2, q.n); ++i) {
+        const std::size_t at = q.at(i, j);
+        if (q.node[at] > 0) out.push_back({code, at, {q.val[0][at], q.val[1][at], q.val[2][at]}});
+      }
   }
   return out;
 }
 
 }  // namespace
 
-hxint trfg4cells(hxint nf, int r) { return nf < 1 ? 0 : lastcell(nf, r); }
-
-void trfg4size(const Trfg4kind& k, Trfg4sets& s, hxint nf1, hxint nf2) {
-  trsizesources(s, k.gen, trfg4cells(nf1, k.r1), trfg4cells(nf2, k.r2));
+// The 28 kept blocks: the node words of codes 1-7, then their x, their y
+// and their z, under (28 T - 27 + m, keyfamily).
+bool trquadtake(Trquadsets& s, hxint trnum) {
+  if (!keyable(trnum)) return false;
+  for (int m = 0; m < 28; ++m)
+    if (keycount(28 * trnum - 27 + m, keyfamily) != static_cast<hxint>(s.s[m % 7].node.size())) return false;
+  std::vector<hxint> words;
+  for (int m = 0; m < 28; ++m) {
+    Trsource& q = s.s[m % 7];
+    const auto n = static_cast<hxint>(q.node.size());
+    hxint st = 1;
+    if (m < 7) {
+      keyfetch(28 * trnum - 27 + m, keyfamily, n, q.node.data(), st);
+      continue;
+    }
+    words.resize(q.node.size());
+    keyfetch(28 * trnum - 27 + m, keyfamily, n, words.data(), st);
+    std::vector<double>& v = q.val[m / 7 - 1];
+    std::transform(words.begin(), words.end(), v.begin(), [](hxint w) { return std::bit_cast<double>(w); });
+  }
+  return true;
 }
 
-Trstatus trfg4run(const Trfg4kind& k, Trfg4sets& s, const Trfg4args& a, const Trfgservices& svc, Trfg4counts& n) {
+void trquadkeep(const Trquadsets& s, hxint trnum) {
+  if (!keyable(trnum)) return;
+  std::vector<hxint> words;
+  for (int m = 0; m < 28; ++m) {
+    const Trsource& q = s.s[m % 7];
+    const auto n = static_cast<hxint>(q.node.size());
+    if (m < 7) {
+      keyreplace(28 * trnum - 27 + m, keyfamily, n, q.node.data());
+      continue;
+    }
+    const std::vector<double>& v = q.val[m / 7 - 1];
+    words.resize(v.size());
+    std::transform(v.begin(), v.end(), words.begin(), [](double d) { return std::bit_cast<hxint>(d); });
+    keyreplace(28 * trnum - 27 + m, keyfamily, n, words.data());
+  }
+}
+
+
+hxint trquadcells(hxint nf, int r) { return nf < 1 ? 0 : lastcell(nf, r); }
+
+void trquadsize(const Trquadkind& k, Trquadsets& s, hxint nf1, hxint nf2) {
+  trsizesources(s, k.gen, trquadcells(nf1, k.r1), trquadcells(nf2, k.r2));
+}
+
+Trstatus trquadrun(const Trquadkind& k, Trquadsets& s, const Trquadargs& a, const Trfgservices& svc, Trquadcounts& n) {
   const Trstatus ratio = k.ratio(a.nf1, a.nf2, a.nc1, a.nc2, a.trnum);
   if (ratio != Trstatus::done) return ratio;
   if (a.orient < 1 || a.orient > 6) {
@@ -263,8 +277,7 @@ Trstatus trfg4run(const Trfg4kind& k, Trfg4sets& s, const Trfg4args& a, const Tr
     internal("no transition number", a.trnum);
     return Trstatus::wrongratio;
   }
-  // The kept sets' keys run to 28 times the number.
-  if (a.trnum > std::numeric_limits<hxint>::max() / 28) {
+  if (!keyable(a.trnum)) {
     internal("transition number out of range", a.trnum);
     return Trstatus::wrongratio;
   }
@@ -292,9 +305,11 @@ Trstatus trfg4run(const Trfg4kind& k, Trfg4sets& s, const Trfg4args& a, const Tr
   for (int q = 0; q < 3; ++q)
     for (int d = 0; d < 3; ++d) c[q][d] = F.val[3 + d][F.at(corner[q][0], corner[q][1])];
   if (!trwindowbox(c[0], c[1], c[2], a.trnum, w.box)) return Trstatus::wrongratio;
-  if (!takekept(s, a.trnum))
+  if (!a.held && !trquadtake(s, a.trnum))
     for (int code = 3; code <= 7; ++code) std::fill(s.of(code).node.begin(), s.of(code).node.end(), 0);
-  const std::vector<Made> made = madepoints(s);
+  const hxint c1 = firstcell(a.ri1, k.r1), c2 = lastcell(a.ri2, k.r1);
+  const hxint d1 = firstcell(a.rj1, k.r2), d2 = lastcell(a.rj2, k.r2);
+  const std::vector<Made> made = madepoints(k, s, c1, c2, d1, d2);
   const Trblendrange r1 = trblendrange(k.r1, a.ri1, a.ri2), r2 = trblendrange(k.r2, a.rj1, a.rj2);
   for (int v = 0; v < 6; ++v) {
     auto grid = [&](int code) {
@@ -309,8 +324,6 @@ Trstatus trfg4run(const Trfg4kind& k, Trfg4sets& s, const Trfg4args& a, const Tr
   }
   for (const Made& m : made)
     for (int d = 0; d < 3; ++d) s.s[m.code - 1].val[d][m.at] = m.p[d];
-  const hxint c1 = firstcell(a.ri1, k.r1), c2 = lastcell(a.ri2, k.r1);
-  const hxint d1 = firstcell(a.rj1, k.r2), d2 = lastcell(a.rj2, k.r2);
   // A mid-edge point from a coarse corner to a fine one that has no node
   // yet lies half way between them.
   Trsource& mf = s.of(5);
@@ -338,7 +351,7 @@ Trstatus trfg4run(const Trfg4kind& k, Trfg4sets& s, const Trfg4args& a, const Tr
   if (w.nanskips > 0)
     putmsgtext(" warning - transition " + std::to_string(a.trnum) + ": " + std::to_string(w.nanskips) +
                " bricks skipped, their index centre is not a number");
-  keep(s, a.trnum);
+  if (!a.held) trquadkeep(s, a.trnum);
   return Trstatus::done;
 }
 

@@ -3,7 +3,7 @@
 // numbered on from a counter.
 #pragma once
 
-#include "transition/facegen/trfg4core.h"
+#include "transition/facegen/trquadcore.h"
 
 namespace hxtest {
 
@@ -14,10 +14,10 @@ using hx::hxint;
 // coordinates (a, b, 3), coarse point (c, d) at (c - 1, d - 1, 0) with
 // (r1 (c - 1) + 1, r2 (d - 1) + 1, 1); the fine side at height h
 // (negative: below).
-inline hx::Trfg4sets tr4face(const hx::Trfg4kind& k, hxint nc1, hxint nc2, double h, hxint& nodes) {
-  hx::Trfg4sets s;
+inline hx::Trquadsets trquadface(const hx::Trquadkind& k, hxint nc1, hxint nc2, double h, hxint& nodes) {
+  hx::Trquadsets s;
   const hxint nf1 = k.r1 * (nc1 - 1) + 1, nf2 = k.r2 * (nc2 - 1) + 1;
-  hx::trfg4size(k, s, nf1, nf2);
+  hx::trquadsize(k, s, nf1, nf2);
   hx::Trsource& F = s.of(1);
   hx::Trsource& K = s.of(2);
   for (hxint b = 1; b <= nf2; ++b)
