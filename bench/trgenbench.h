@@ -14,6 +14,7 @@ namespace hxbench {
 // sets are made and after, and what was made.
 struct Trgenfigures {
   double gen = 0, plain = 0;
+  double cells = 0;  // the face walked cell by cell, where a benchmark does
   long base = 0, peak = 0;
   long points = 0, nodes = 0, bricks = 0, faces = 0;
 };

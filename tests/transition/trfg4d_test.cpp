@@ -4,8 +4,8 @@
 // positive everywhere, filling the layer, every face shared by two bricks
 // or written on the layer's boundary with its points, in 20- and 27-node
 // form; the nodes kept for the next region, half cells, a region of half
-// a cell, and the refusals; and each generator of the group bound to the
-// element layer.
+// a cell, and the refusals; and each quadratic generator, of the third
+// group too, bound to the element layer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +24,7 @@
 #include "tests/support/session.h"
 #include "tests/support/trquadlayer.h"
 #include "tests/support/trgrid.h"
+#include "transition/facegen/trfg3.h"
 #include "transition/facegen/trfg4abc.h"
 #include "transition/facegen/trfg4d.h"
 #include "transition/facegen/trfg4dtab.h"
@@ -457,7 +458,7 @@ struct Trfg4dbound : ::testing::Test, hxtest::Meshfixture {};
 hxint lastnode = 7000;
 hxint fakenode(double, double, double, hxint) { return ++lastnode; }
 
-// Bound to the element layer, each generator of the group on one cell: the
+// Bound to the element layer, each quadratic generator on one cell: the
 // faces on unit 88 as records of the second kind, the bricks on the 20-node
 // brick file with their face flags.
 TEST_F(Trfg4dbound, TheRecordsGoToTheTransitionFaceFileAndTheBrickFile) {
@@ -465,10 +466,8 @@ TEST_F(Trfg4dbound, TheRecordsGoToTheTransitionFaceFileAndTheBrickFile) {
     const hx::Trquadkind& kind;
     hxtest::Trquadface::Gen run;
   };
-  const Gen gens[4] = {{hx::trfg4dkind, hx::trfg4d},
-                       {hx::trfg4akind, hx::trfg4a},
-                       {hx::trfg4bkind, hx::trfg4b},
-                       {hx::trfg4ckind, hx::trfg4c}};
+  const Gen gens[6] = {{hx::trfg4dkind, hx::trfg4d}, {hx::trfg4akind, hx::trfg4a}, {hx::trfg4bkind, hx::trfg4b},
+                       {hx::trfg4ckind, hx::trfg4c}, {hx::trfg3akind, hx::trfg3a}, {hx::trfg3bkind, hx::trfg3b}};
   for (const Gen& g : gens) {
     SCOPED_TRACE(static_cast<int>(g.kind.gen));
     hx::keyclear();

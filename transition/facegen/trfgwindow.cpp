@@ -1,4 +1,4 @@
-// The entry checks of the first group's face transitions: see trfgwindow.h.
+// The entry checks of the face transitions: see trfgwindow.h.
 #include "transition/facegen/trfgwindow.h"
 
 #include <cmath>
@@ -31,6 +31,10 @@ Trstatus twofold(hxint nf, hxint nk) {
   return Trstatus::done;
 }
 
+// A direction of ratio 3 over whole quadratic elements: the coarse count
+// odd.
+Trstatus oddthree(hxint nf, hxint nk) { return nk % 2 == 0 ? Trstatus::wrongratio : direction(nf, nk, 3); }
+
 // A direction of ratio r of a quadratic face of whole cells.
 Trstatus quadratic(hxint nf, hxint nk, hxint r) {
   const Trstatus s = direction(nf, nk, r);
@@ -58,6 +62,18 @@ Trstatus trratio4b(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum) {
 
 Trstatus trratio4c(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum) {
   return both(quadratic(nf2, nk2, 3), nf1, nk1, 2, trnum);
+}
+
+Trstatus trratio3a(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum) {
+  Trstatus s = oddthree(nf1, nk1);
+  if (s == Trstatus::done) s = oddthree(nf2, nk2);
+  return s == Trstatus::done ? s : warned(s, trnum);
+}
+
+Trstatus trratio3b(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum) {
+  Trstatus s = oddthree(nf1, nk1);
+  if (s == Trstatus::done) s = twofold(nf2, nk2);
+  return s == Trstatus::done ? s : warned(s, trnum);
 }
 
 Trstatus trratio1a(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum) {

@@ -1,4 +1,4 @@
-// The entry checks that the first group's face transitions share: the
+// The entry checks that the face transitions share: the
 // ratio check of a face's fine and coarse counts, with its warning, and the
 // window box, the index ranges a brick's index centroid must fall into to
 // be built by this window.
@@ -27,6 +27,12 @@ enum class Trstatus : int { done = 0, inexact = 2, wrongratio = 3 };
 [[nodiscard]] Trstatus trratio1c(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum);
 // The counts of a 2 by 2 face: ratio 2 both ways, odd coarse counts.
 [[nodiscard]] Trstatus trratio1d(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum);
+// The counts of a quadratic 3 by 3 or 3 by 2 face (mid-side points
+// counted): the ratios of trratio1a and trratio1b over whole quadratic
+// elements, so every coarse count odd and at least 3; a face may end in
+// half a pair along ratio 2.
+[[nodiscard]] Trstatus trratio3a(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum);
+[[nodiscard]] Trstatus trratio3b(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum);
 // The counts of a quadratic face (mid-side points counted) of whole cells:
 // 3 by 3; 3 by 2; 2 by 3 (direction 2 checked first). Along ratio 3 the
 // coarse count is odd, along ratio 2 four times a whole number plus one

@@ -1,19 +1,22 @@
-// The quadratic face transitions of the fourth group (3 by 3 trfg4a, 3 by
-// 2 trfg4b, 2 by 3 trfg4c, 2 by 2 trfg4d) over a whole face of n x n fine
-// elements (27-node bricks), bound to the part build's element layer,
-// against a plain loop that writes the same node records, bricks and face
-// records through the same writers with nothing computed. Each generator
-// and size runs in a process of its own, so that its peak memory is its
-// own; the bytes a fine point are the peak beyond the size before the
-// point sets are made. Times are the best of three runs, each on fresh
-// sets.
+// The quadratic face transitions of the third group (3 by 3 trfg3a, 3 by
+// 2 trfg3b) and of the fourth (3 by 3 trfg4a, 3 by 2 trfg4b, 2 by 3 trfg4c,
+// 2 by 2 trfg4d) over a whole face of n x n fine elements (27-node bricks),
+// bound to the part build's element layer, against a plain loop that
+// writes the same node records, bricks and face records through the same
+// writers with nothing computed, and the face walked cell by cell on sets
+// the caller holds (as a region whose cells alternate between the groups
+// is). Each generator and size runs in a process of its own, so that its
+// peak memory is its own; the bytes a fine point are the peak beyond the
+// size before the point sets are made. Times are the best of three runs,
+// each on fresh sets.
 //
-//   bench_trfg4_bench [a|b|c|d ...] [n ...]
-//       (n a multiple of 12; default all four and 48 96 192)
+//   bench_trquad_bench [3a|3b|4a|4b|4c|4d ...] [n ...]
+//       (n a multiple of 12; default all six and 48 96 192)
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "bench/benchcheck.h"
@@ -28,6 +31,7 @@
 #include "core/workspace.h"
 #include "part/meshcounts.h"
 #include "tests/support/trquadface.h"
+#include "transition/facegen/trfg3.h"
 #include "transition/facegen/trfg4abc.h"
 #include "transition/facegen/trfg4d.h"
 #include "transition/facegen/trfg4dtab.h"
@@ -37,14 +41,13 @@ namespace {
 using hx::hxint;
 
 struct Gen {
-  char name;
+  const char* name;
   const hx::Trquadkind& kind;
   hx::Trstatus (*run)(hx::Trquadsets&, const hx::Trquadargs&, const hx::Trfgservices&, hx::Trquadcounts&);
 };
-const Gen gens[4] = {{'a', hx::trfg4akind, hx::trfg4a},
-                     {'b', hx::trfg4bkind, hx::trfg4b},
-                     {'c', hx::trfg4ckind, hx::trfg4c},
-                     {'d', hx::trfg4dkind, hx::trfg4d}};
+const Gen gens[6] = {{"3a", hx::trfg3akind, hx::trfg3a}, {"3b", hx::trfg3bkind, hx::trfg3b},
+                     {"4a", hx::trfg4akind, hx::trfg4a}, {"4b", hx::trfg4bkind, hx::trfg4b},
+                     {"4c", hx::trfg4ckind, hx::trfg4c}, {"4d", hx::trfg4dkind, hx::trfg4d}};
 
 using Figures = hxbench::Trgenfigures;
 hxint& lastnode = hxbench::trlastnode();
@@ -96,6 +99,25 @@ int child(int fd, const Gen& g, hxint n) {
   f.nodes = lastnode - first;
   f.bricks = got.bricks;
   f.faces = got.faces;
+  // The face walked cell by cell on sets the caller holds.
+  hx::Trquadargs c = a;
+  c.held = true;
+  const hxint w1 = g.kind.r1 == 2 ? 8 : 6, w2 = g.kind.r2 == 2 ? 8 : 6;
+  f.cells = hxbench::bestprepared(
+      [&] {
+        hx::keyclear();
+        s = hx::Trquadsets{};
+        s = hxtest::trquadface(g.kind, nc1, nc2, 1.0, lastnode);
+      },
+      [&] {
+        for (hxint j = 1; j < nf; j += w2)
+          for (hxint i = 1; i < nf; i += w1) {
+            c.ri1 = i, c.ri2 = std::min(i + w1, nf), c.rj1 = j, c.rj2 = std::min(j + w2, nf);
+            hx::Trquadcounts each;
+            ok = ok && g.run(s, c, svc, each) == hx::Trstatus::done;
+          }
+      });
+  if (!ok) return 1;
   s = hx::Trquadsets{};
   hx::keyclear();
   // The floor: as many nodes, bricks and face records, made through the
@@ -138,9 +160,11 @@ int main(int argc, char** argv) {
   std::vector<hxint> sizes;
   std::vector<const Gen*> which;
   for (int k = 1; k < argc; ++k) {
-    const char c = argv[k][0];
-    if (c >= 'a' && c <= 'd' && argv[k][1] == '\0') {
-      which.push_back(&gens[c - 'a']);
+    const Gen* named = nullptr;
+    for (const Gen& g : gens)
+      if (std::strcmp(argv[k], g.name) == 0) named = &g;
+    if (named) {
+      which.push_back(named);
       continue;
     }
     sizes.push_back((std::max(12L, std::atol(argv[k])) + 11) / 12 * 12);
@@ -148,30 +172,31 @@ int main(int argc, char** argv) {
   if (sizes.empty()) sizes = {48, 96, 192};
   if (which.empty())
     for (const Gen& g : gens) which.push_back(&g);
-  std::printf("%4s %6s %9s %8s %8s %9s %9s %7s %10s %12s\n", "gen", "n", "points", "bricks", "faces", "trfg4 s",
-              "plain s", "ratio", "us/point", "bytes/point");
+  std::printf("%4s %6s %9s %8s %8s %9s %9s %7s %10s %12s %9s %7s\n", "gen", "n", "points", "bricks", "faces", "trfg s",
+              "plain s", "ratio", "us/point", "bytes/point", "cells s", "ratio");
   for (const Gen* g : which) {
     double last = 0;
     for (const hxint n : sizes) {
       Figures f;
       if (!hxbench::forked(f, [g, n](int fd) { return child(fd, *g, n); })) {
-        hxbench::check(false, "the run of trfg4%c at n = %lld failed", g->name, static_cast<long long>(n));
+        hxbench::check(false, "the run of trfg%s at n = %lld failed", g->name, static_cast<long long>(n));
         continue;
       }
       // Cells along each direction: n / 3 fine elements a cell along a
       // direction of ratio 3, n / 4 along one of ratio 2.
       const long c1 = n / (g->kind.r1 == 2 ? 4 : 3), c2 = n / (g->kind.r2 == 2 ? 4 : 3);
       const long per = static_cast<long>(hx::tr4template(g->kind.gen).size());
-      hxbench::check(f.bricks == per * c1 * c2, "trfg4%c: %ld bricks for %ld cells", g->name, f.bricks, c1 * c2);
+      hxbench::check(f.bricks == per * c1 * c2, "trfg%s: %ld bricks for %ld cells", g->name, f.bricks, c1 * c2);
       // Fine and coarse faces, and the sides' faces of their rows of cells.
       const long sides = c2 * (onside(*g, hx::Tr4side::first1) + onside(*g, hx::Tr4side::last1)) +
                          c1 * (onside(*g, hx::Tr4side::first2) + onside(*g, hx::Tr4side::last2));
-      hxbench::check(f.faces == n * n + (n / g->kind.r1) * (n / g->kind.r2) + sides, "trfg4%c: %ld faces", g->name,
+      hxbench::check(f.faces == n * n + (n / g->kind.r1) * (n / g->kind.r2) + sides, "trfg%s: %ld faces", g->name,
                      f.faces);
       const double us = 1e6 * f.gen / double(f.points);
       const double bytes = 1024.0 * double(f.peak - f.base) / double(f.points);
-      std::printf("%4c %6lld %9ld %8ld %8ld %9.4f %9.4f %7.2f %10.3f %12.0f\n", g->name, static_cast<long long>(n),
-                  f.points, f.bricks, f.faces, f.gen, f.plain, f.gen / f.plain, us, bytes);
+      std::printf("%4s %6lld %9ld %8ld %8ld %9.4f %9.4f %7.2f %10.3f %12.0f %9.4f %7.2f\n", g->name,
+                  static_cast<long long>(n), f.points, f.bricks, f.faces, f.gen, f.plain, f.gen / f.plain, us, bytes,
+                  f.cells, f.cells / f.gen);
       if (last > 0) std::printf("%11s growth of the time a point against the last size: %.2f\n", "", us / last);
       last = us;
     }

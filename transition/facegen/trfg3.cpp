@@ -1,0 +1,33 @@
+// The quadratic face transitions of the third group: see trfg3.h.
+#include "transition/facegen/trfg3.h"
+
+#include "transition/facegen/trblend3.h"
+
+namespace hx {
+
+namespace {
+
+// The third group's blends on the body's sets and ranges: the sets by
+// source code, the ranges in the blends' own cell codes.
+Trblend3sets bycode(const Trblendsets& b) { return {b.F, b.R, b.W1, b.W2, b.X3, b.X4, b.X5}; }
+
+bool blend3a(const Trblendsets& b, Trblendrange r1, Trblendrange r2, double ew, double iw, int corner) {
+  return trblend3a(bycode(b), r1.first, r1.second, r2.first, r2.second, ew, iw, corner);
+}
+bool blend3b(const Trblendsets& b, Trblendrange r1, Trblendrange r2, double ew, double iw, int corner) {
+  return trblend3b(bycode(b), r1.first, r1.second, r2.first, r2.second, ew, iw, corner);
+}
+
+}  // namespace
+
+const Trquadkind trfg3akind{Trgen::g3a, 3, 3, trratio3a, blend3a, false};
+const Trquadkind trfg3bkind{Trgen::g3b, 3, 2, trratio3b, blend3b, true};
+
+Trstatus trfg3a(Trfg3sets& s, const Trquadargs& a, const Trfgservices& svc, Trquadcounts& n) {
+  return trquadrun(trfg3akind, s, a, svc, n);
+}
+Trstatus trfg3b(Trfg3sets& s, const Trquadargs& a, const Trfgservices& svc, Trquadcounts& n) {
+  return trquadrun(trfg3bkind, s, a, svc, n);
+}
+
+}  // namespace hx
