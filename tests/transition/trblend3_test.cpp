@@ -88,6 +88,11 @@ struct Arrays {
       for (hxint a = 1; a <= CF.n1; a += s1)
         CF.v[static_cast<std::size_t>(a - 1 + CF.n1 * (b - 1))] = coarse(a1.coarsepos(a), a2.coarsepos(b));
   }
+  // F and CF from smooth functions of their word numbers.
+  void wavy() {
+    for (std::size_t q = 0; q < F.v.size(); ++q) F.v[q] = std::sin(1.0 + 0.7 * double(q));
+    for (std::size_t q = 0; q < CF.v.size(); ++q) CF.v[q] = std::cos(2.0 + 1.3 * double(q));
+  }
   bool run(int v, double g, double h, int corner) {
     return blends[v](sets(), 1, a1.cells() + 1, 1, a2.cells() + 1, g, h, corner);
   }
@@ -98,8 +103,7 @@ double affine(double x, double y) { return 2.0 + 0.5 * x - 0.25 * y; }
 TEST(Trblend3, TheWorkedValuesOfAThreeByThreeAndATwoByTwoBlock) {
   {
     Arrays a(3, 3, 1, 1);
-    for (std::size_t q = 0; q < a.F.v.size(); ++q) a.F.v[q] = std::sin(1.0 + 0.7 * double(q));
-    for (std::size_t q = 0; q < a.CF.v.size(); ++q) a.CF.v[q] = std::cos(2.0 + 1.3 * double(q));
+    a.wavy();
     const double g = 0.3, h = (1 + g) / 2;
     ASSERT_TRUE(a.run(0, g, h, 1));
     // Positions 0 .. 6 of the block: fine index a + 1, coarse index a/3 + 1.
@@ -107,26 +111,37 @@ TEST(Trblend3, TheWorkedValuesOfAThreeByThreeAndATwoByTwoBlock) {
     const auto C = [&](int x, int y) { return a.CF.at(x / 3 + 1, y / 3 + 1); };
     EXPECT_NEAR(a.R.at(1, 1), (1 - g) * (2.0 / 3 * C(0, 0) + 1.0 / 3 * C(0, 6)) + g * F(0, 2), 1e-14);
     EXPECT_NEAR(a.S.at(1, 1), (1 - g) * (2.0 / 3 * C(0, 0) + 1.0 / 3 * C(6, 0)) + g * F(2, 0), 1e-14);
-    const double s22 = (1 - h) * (4.0 / 9 * C(0, 0) + 2.0 / 9 * C(6, 0) + 2.0 / 9 * C(0, 6) + 1.0 / 9 * C(6, 6)) +
-                       h * (F(2, 2) - 2.0 / 3 * F(0, 2) - 1.0 / 3 * F(6, 2) - 2.0 / 3 * F(2, 0) - 1.0 / 3 * F(2, 6) +
-                            8.0 / 9 * F(0, 0) + 4.0 / 9 * F(6, 0) + 4.0 / 9 * F(0, 6) + 2.0 / 9 * F(6, 6));
+    const double bc = 4.0 / 9 * C(0, 0) + 2.0 / 9 * C(6, 0) + 2.0 / 9 * C(0, 6) + 1.0 / 9 * C(6, 6);
+    const double dev = F(2, 2) - 2.0 / 3 * F(0, 2) - 1.0 / 3 * F(6, 2) - 2.0 / 3 * F(2, 0) - 1.0 / 3 * F(2, 6) +
+                       8.0 / 9 * F(0, 0) + 4.0 / 9 * F(6, 0) + 4.0 / 9 * F(0, 6) + 2.0 / 9 * F(6, 6);
+    const double s22 = (1 - h) * bc + h * dev;
     EXPECT_NEAR(a.S.at(1, 3), s22, 1e-14);
     // R[3, 2] across, MR[0, 1] up from the coarse corner, MS[1, 2] up from R.
     EXPECT_DOUBLE_EQ(a.R.at(2, 1), (a.R.at(1, 1) + a.R.at(3, 1)) / 2);
     EXPECT_DOUBLE_EQ(a.MR.at(1, 1), (C(0, 0) + a.R.at(1, 1)) / 2);
     EXPECT_DOUBLE_EQ(a.MS.at(1, 3), (a.R.at(1, 1) + a.S.at(1, 3)) / 2);
     EXPECT_DOUBLE_EQ(a.MF.at(1, 1), (F(0, 0) + C(0, 0)) / 2);
+    // g = 0: the first stage on the coarse interpolation; h = 1: the second
+    // inside the cell on the fine point less its boundary's deviation.
+    ASSERT_TRUE(a.run(0, 0.0, 1.0, 1));
+    EXPECT_NEAR(a.R.at(1, 1), 2.0 / 3 * C(0, 0) + 1.0 / 3 * C(0, 6), 1e-15);
+    EXPECT_NEAR(a.S.at(1, 3), dev, 1e-14);
   }
   {
     Arrays a(2, 2, 1, 1);
-    for (std::size_t q = 0; q < a.F.v.size(); ++q) a.F.v[q] = std::sin(1.0 + 0.7 * double(q));
-    for (std::size_t q = 0; q < a.CF.v.size(); ++q) a.CF.v[q] = std::cos(2.0 + 1.3 * double(q));
+    a.wavy();
     const double g = 0.4, h = (1 + g) / 2;
     ASSERT_TRUE(a.run(3, g, h, 0));
     const auto F = [&](int x, int y) { return a.F.at(x + 1, y + 1); };
     const auto C = [&](int x, int y) { return a.CF.at(x / 2 + 1, y / 2 + 1); };
     // Stage index a - 1 for positions 2 .. 6.
     EXPECT_NEAR(a.S.at(3, 5), (1 - h) * C(4, 4) + h * F(4, 4), 1e-14);
+    {
+      Arrays b(2, 2, 1, 1);
+      b.wavy();
+      ASSERT_TRUE(b.run(3, g, 1.0, 0));
+      EXPECT_DOUBLE_EQ(b.S.at(3, 5), F(4, 4)) << "h = 1 on an inner coarse line: the fine point";
+    }
     const double s22 = (1 - h) * 0.25 * (C(0, 0) + C(4, 0) + C(0, 4) + C(4, 4)) +
                        h * (F(2, 2) - 0.5 * (F(0, 2) + F(4, 2) + F(2, 0) + F(2, 4)) +
                             0.5 * (F(0, 0) + F(4, 0) + F(0, 4) + F(4, 4)));
@@ -139,8 +154,7 @@ TEST(Trblend3, TheWorkedValuesOfAThreeByThreeAndATwoByTwoBlock) {
     // from the MR point under it and S, further in along the column; MR
     // between the corner-stage ones.
     Arrays a(3, 2, 1, 1);
-    for (std::size_t q = 0; q < a.F.v.size(); ++q) a.F.v[q] = std::sin(1.0 + 0.7 * double(q));
-    for (std::size_t q = 0; q < a.CF.v.size(); ++q) a.CF.v[q] = std::cos(2.0 + 1.3 * double(q));
+    a.wavy();
     ASSERT_TRUE(a.run(1, 0.5, 0.75, 1));
     EXPECT_DOUBLE_EQ(a.MS.at(1, 2), (a.MR.at(1, 1) + a.S.at(1, 2)) / 2);
     EXPECT_DOUBLE_EQ(a.MS.at(3, 8), (a.MR.at(3, 5) + a.S.at(3, 8)) / 2);
