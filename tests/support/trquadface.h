@@ -1,6 +1,6 @@
-// A flat face of constant k for a fourth-group quadratic face transition
-// of the tests and benchmarks: its fine and coarse sets filled, their nodes
-// numbered on from a counter.
+// A flat face of constant k for a quadratic face transition of the tests
+// and benchmarks: its fine and coarse sets filled, their nodes numbered on
+// from a counter.
 #pragma once
 
 #include "transition/facegen/trquadcore.h"

@@ -1,10 +1,10 @@
 // The quadratic face transitions under test: a flat face of constant k for
-// a generator's kind, the element layer recorded (nodes with
-// their points, face records as written, bricks with their flags) and the
-// structural check of the bricks made: the Jacobian at 27 points of every
-// brick, their volume, every brick face shared by two bricks node for node
-// or alone on the layer's box, and the written face records alone with
-// their points; and a whole face run and checked.
+// a generator's kind, the element layer recorded (nodes with their points,
+// face records as written, bricks with their flags) and the structural
+// check of the bricks made: the Jacobian at 27 points of every brick, their
+// volume, every brick face shared by two bricks node for node or alone on
+// the layer's box, and the written face records alone with their points;
+// and a whole face run and checked.
 #pragma once
 
 #include <gtest/gtest.h>

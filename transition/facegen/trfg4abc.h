@@ -5,9 +5,9 @@
 // along direction 2) and 2 by 3 (trfg4c: 18 bricks to each cell of a pair
 // along direction 1 by one coarse element along direction 2), in 20-node
 // bricks (27 in the triquadratic element mode). The face is made of whole
-// cells. The body is the quadratic transitions' (trquadcore): a caller sizes the
-// sources with trquadsize for the generator's kind, fills the fine and
-// coarse faces, and runs the generator over a region of the face.
+// cells. The body is the quadratic transitions' (trquadcore): a caller
+// sizes the sources with trquadsize for the generator's kind, fills the
+// fine and coarse faces, and runs the generator over a region of the face.
 #pragma once
 
 #include "core/types.h"

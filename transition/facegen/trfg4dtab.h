@@ -45,7 +45,8 @@ Tr4lattice tr4lattice(Trgen g, int code, int dir);
 // of source code along that direction in generator g's lattices.
 hxint tr4fineindex(Trgen g, int code, hxint idx, int dir);
 
-// The bricks of a cell of fourth-group generator g, in build order.
+// The bricks of a cell of quadratic generator g (third or fourth group), in
+// build order.
 std::span<const Tr4brick> tr4template(Trgen g);
 
 // The order in which a brick makes its nodes 1-20.
