@@ -252,6 +252,34 @@ TEST(Trquad, AFaceWalkedCellByCellOnHeldSetsIsTheWholeFace) {
   hx::keyclear();
 }
 
+TEST(Trquad, CellsInTurnOfTheThirdAndFourthGroupShareTheirNodes) {
+  // The 3 by 3 face's cells alternately of trfg3a and trfg4a, each call on
+  // sets of its own through the keyed store: positive bricks meeting node
+  // for node, no node made twice.
+  GTEST_SKIP() << "not built yet: the third group's surfaces between the faces run across the fourth group's, "
+                  "so the sets one group keeps are not the other's and the two do not share a face's cells";
+  const Gen g4a{"trfg4a", 3, hx::trfg4akind, hx::trfg4a, 13};
+  hx::keyclear();
+  Face f(g3a, 5, 5);
+  const hx::Trquadargs all = whole(g3a, 5, 5, 1, 3);
+  for (hxint cj = 1; cj <= 2; ++cj)
+    for (hxint ci = 1; ci <= 2; ++ci) {
+      const Gen& g = (ci + cj) % 2 == 0 ? g3a : g4a;
+      hx::Trquadargs a = all;
+      a.ri1 = 6 * ci - 5, a.ri2 = 6 * ci + 1, a.rj1 = 6 * cj - 5, a.rj2 = 6 * cj + 1;
+      hxint again = 0;
+      hx::Trquadsets s = hxtest::trquadface(g.kind, 5, 5, 1.0, again);
+      ASSERT_EQ(g.run(s, a, f.l.svc, f.n), Trstatus::done) << ci << " " << cj;
+    }
+  const Trquadcheck c = trquadcheck(f.l, 4, 4, 0, 1, true);
+  EXPECT_GT(c.least, 0.0);
+  EXPECT_EQ(c.unmatched, 0);
+  EXPECT_EQ(c.offboundary, 0);
+  EXPECT_NEAR(c.volume, 16.0, 1e-6);
+  EXPECT_EQ(hxtest::trquaddoubled(f.l), 0);
+  hx::keyclear();
+}
+
 TEST(Trfg3, AThreeByTwoFaceEndingInHalfAPair) {
   // Three coarse elements along direction 2: a pair and half of one, whose
   // bricks on the face's first coarse element are built.
