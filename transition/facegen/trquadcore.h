@@ -7,8 +7,8 @@
 // new nodes, the faces of each on the transition layer's boundary and the
 // bricks, through the element layer's services. The node numbers and points
 // of its sets are kept for the transition's next region, under one key for
-// both groups, so that a face whose cells alternate between them sees one
-// set of nodes.
+// both groups (a face whose cells alternate between the groups does not
+// share them yet: the third group's surfaces run across the fourth's).
 #pragma once
 
 #include "core/types.h"
