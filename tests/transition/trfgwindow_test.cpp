@@ -107,6 +107,37 @@ TEST(Trfgwindow, TwoByThreeAndTwoByTwoJudgeTheirOwnDirectionFirst) {
   }
 }
 
+TEST(Trfgwindow, QuadraticTwoByThreeAndTwoByTwoAskWholeCells) {
+  // Coarse and fine counts of points of quadratic faces. 2 by 3: the
+  // columns (ratio 3, whole coarse elements) first, then the rows (ratio 2,
+  // whole pairs); 2 by 2: the rows first. A half cell is the wrong ratio.
+  struct Case {
+    bool d;  // the 2 by 2 check
+    hxint nf1, nf2, nk1, nk2;
+    Trstatus want;
+  };
+  const Case cases[] = {
+      {false, 9, 7, 5, 3, Trstatus::done},        {false, 10, 5, 5, 3, Trstatus::wrongratio},
+      {false, 9, 8, 5, 3, Trstatus::inexact},     {false, 7, 7, 4, 3, Trstatus::wrongratio},
+      {false, 5, 7, 3, 3, Trstatus::wrongratio},  {false, 9, 10, 5, 4, Trstatus::wrongratio},
+      {false, 9, 7, 1, 3, Trstatus::wrongratio},  {false, 9, 7, 5, 1, Trstatus::wrongratio},
+      {true, 9, 17, 5, 9, Trstatus::done},        {true, 7, 9, 4, 5, Trstatus::wrongratio},
+      {true, 10, 9, 5, 5, Trstatus::inexact},     {true, 13, 9, 5, 5, Trstatus::wrongratio},
+      {true, 13, 9, 7, 5, Trstatus::wrongratio},  {true, 10, 13, 5, 5, Trstatus::inexact},
+      {true, 13, 10, 5, 5, Trstatus::wrongratio}, {true, 9, 13, 5, 7, Trstatus::wrongratio},
+      {true, 9, 9, 1, 5, Trstatus::wrongratio},   {true, 9, 9, 5, 1, Trstatus::wrongratio},
+  };
+  for (const Case& c : cases) {
+    hxtest::Session s;
+    Trstatus got = Trstatus::done;
+    s.run("", [&] {
+      got = c.d ? hx::trratio3d(c.nf1, c.nf2, c.nk1, c.nk2, 9) : hx::trratio4c(c.nf1, c.nf2, c.nk1, c.nk2, 9);
+    });
+    EXPECT_EQ(got, c.want) << c.d << " " << c.nf1 << " " << c.nf2 << " " << c.nk1 << " " << c.nk2;
+    EXPECT_EQ(s.out, c.want == Trstatus::done ? "" : " warning - illegal ratio of elements in transition      9\n");
+  }
+}
+
 TEST(Trfgwindow, FittedBoundsTakeTheNearIntegerElseTruncate) {
   const double blended = 0.3 * 3 + 0.7 * 3;  // an ulp below 3
   struct Case {

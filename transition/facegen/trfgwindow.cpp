@@ -100,6 +100,10 @@ Trstatus trratio1d(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum) {
   return s == Trstatus::done ? s : warned(s, trnum);
 }
 
+Trstatus trratio3d(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum) {
+  return both(quadratic(nf1, nk1, 2), nf2, nk2, 2, trnum);
+}
+
 hxint trfitbound(double v) {
   if (!std::isfinite(v) || std::fabs(v) >= 9e18) return 0;
   const double r = std::nearbyint(v);

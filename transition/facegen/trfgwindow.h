@@ -33,6 +33,10 @@ enum class Trstatus : int { done = 0, inexact = 2, wrongratio = 3 };
 // half a pair along ratio 2.
 [[nodiscard]] Trstatus trratio3a(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum);
 [[nodiscard]] Trstatus trratio3b(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum);
+// The counts of a quadratic 2 by 2 face of whole cells: along both
+// directions ratio 2 over pairs of coarse elements (a coarse count four
+// times a whole number plus one), direction 1 judged first.
+[[nodiscard]] Trstatus trratio3d(hxint nf1, hxint nf2, hxint nk1, hxint nk2, hxint trnum);
 // The counts of a quadratic face (mid-side points counted) of whole cells:
 // 3 by 3; 3 by 2; 2 by 3 (direction 2 checked first). Along ratio 3 the
 // coarse count is odd, along ratio 2 four times a whole number plus one

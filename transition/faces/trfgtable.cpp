@@ -8,6 +8,7 @@
 #include "part/notbuilt.h"
 #include "transition/facegen/trfg1.h"
 #include "transition/facegen/trfg1cd.h"
+#include "transition/facegen/trfg3cd.h"
 #include "transition/facegen/trfg4abc.h"
 #include "transition/facegen/trfg4d.h"
 #include "transition/patterns/trcellperm.h"
@@ -139,13 +140,15 @@ Trstatus run4a(Trfgcall& c) { return runfg4(c, trfg4akind, trfg4a); }
 Trstatus run4b(Trfgcall& c) { return runfg4(c, trfg4bkind, trfg4b); }
 Trstatus run4c(Trfgcall& c) { return runfg4(c, trfg4ckind, trfg4c); }
 Trstatus run4d(Trfgcall& c) { return runfg4(c, trfg4dkind, trfg4d); }
+Trstatus run3c(Trfgcall& c) { return runfg4(c, trfg3ckind, trfg3c); }
+Trstatus run3d(Trfgcall& c) { return runfg4(c, trfg3dkind, trfg3d); }
 
 // By variant (a-d), then group (1-4).
 const Trfgentry entries[4][4] = {
     {{"trfg1a", run1a}, {"trfg2a", nullptr}, {"trfg3a", nullptr}, {"trfg4a", run4a}},
     {{"trfg1b", run1b}, {"trfg2b", nullptr}, {"trfg3b", nullptr}, {"trfg4b", run4b}},
-    {{"trfg1c", run1c}, {"trfg2c", nullptr}, {"trfg3c", nullptr}, {"trfg4c", run4c}},
-    {{"trfg1d", run1d}, {"trfg2d", nullptr}, {"trfg3d", nullptr}, {"trfg4d", run4d}},
+    {{"trfg1c", run1c}, {"trfg2c", nullptr}, {"trfg3c", run3c}, {"trfg4c", run4c}},
+    {{"trfg1d", run1d}, {"trfg2d", nullptr}, {"trfg3d", run3d}, {"trfg4d", run4d}},
 };
 
 constexpr hxint ratios[4][2] = {{3, 3}, {3, 2}, {2, 3}, {2, 2}};

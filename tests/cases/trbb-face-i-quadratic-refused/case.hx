@@ -1,7 +1,7 @@
 c Quadratic constant-i faces refined 2 by 2 whose options ask for the
-c first pattern (trfg3d), built for no cell yet: with "sw" every cell,
-c with "alt" half of them. Each part keeps its own element layer, and the
-c master's face stays apart from it (no node merged).
+c first pattern (trfg3d): with "sw" on every cell, with "alt" on half of
+c them and the fourth group's (trfg4d) on the others; neither is refused
+c nor left as it is.
 abaqus
 quadrati
 abaqmats 1 aqeltyp c3d aqdens 7.8e-9 aqelas aqelis 1000 0.3 ; ; ;
