@@ -2,12 +2,14 @@
 #include "transition/faces/trfgtable.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 
 #include "part/notbuilt.h"
 #include "transition/facegen/trfg1.h"
 #include "transition/facegen/trfg1cd.h"
+#include "transition/facegen/trfg2.h"
 #include "transition/facegen/trfg3cd.h"
 #include "transition/facegen/trfg4abc.h"
 #include "transition/facegen/trfg4d.h"
@@ -33,14 +35,14 @@ void bind(const Trfgcall& c, Trfg1args& a, Trfgservices& svc) {
 // face, by the ratio of each direction: A 2 (nk1 - 1) by nf2 at a ratio of
 // 3 along direction 1, 3 (nk1 - 1) / 2 at 2; B nk1 by 2 (nk2 - 1) at 3 along
 // direction 2, 3 (nk2 - 1) / 2 at 2.
+// The second group's generators size their sets by their own layout
+// (trfg2size); the rest of the call is the first group's.
 using Trfg1gen = Trstatus (*)(Trfgsets&, const Trfg1args&, const Trfgservices&);
-Trstatus runfg1(Trfgcall& c, Trfg1gen gen, hxint r1, hxint r2) {
+Trstatus runlinear(Trfgcall& c, Trfg1gen gen, const std::function<void(Trfgsets&)>& size) {
   Trfgsets s;
   std::swap(s.F, *c.F);
   std::swap(s.K, *c.K);
-  const hxint nk1 = s.K.n, nk2 = s.K.m;
-  s.A.resize(r1 == 3 ? 2 * (nk1 - 1) : 3 * (nk1 - 1) / 2, s.F.m);
-  s.B.resize(nk1, r2 == 3 ? 2 * (nk2 - 1) : 3 * (nk2 - 1) / 2);
+  size(s);
   Trfg1args a;
   a.fi1 = c.window[0];
   a.fi2 = c.window[1];
@@ -84,12 +86,12 @@ void fromsource(const Trsource& q, Trptset& P) {
     }
 }
 
-// A quadratic generator of the third or fourth group over the window: its sources
-// sized for the fine face by its kind, the faces copied in, the
+// A quadratic generator of the third or fourth group over the window: its
+// sources sized for the fine face by its kind, the faces copied in, the
 // sides in its order (coarse, fine, first and last column, first and last
 // row), the part's quadratic lattice.
 using Trquadgen = Trstatus (*)(Trquadsets&, const Trquadargs&, const Trfgservices&, Trquadcounts&);
-Trstatus runfg4(Trfgcall& c, const Trquadkind& kind, Trquadgen gen) {
+Trstatus runquad(Trfgcall& c, const Trquadkind& kind, Trquadgen gen) {
   Trquadsets s;
   trquadsize(kind, s, c.F->n, c.F->m);
   // Faces that do not fit the sources are refused by the generator's own
@@ -132,23 +134,38 @@ Trstatus runfg4(Trfgcall& c, const Trquadkind& kind, Trquadgen gen) {
   return done;
 }
 
+Trstatus runfg1(Trfgcall& c, Trfg1gen gen, hxint r1, hxint r2) {
+  return runlinear(c, gen, [&](Trfgsets& s) {
+    const hxint nk1 = s.K.n, nk2 = s.K.m;
+    s.A.resize(r1 == 3 ? 2 * (nk1 - 1) : 3 * (nk1 - 1) / 2, s.F.m);
+    s.B.resize(nk1, r2 == 3 ? 2 * (nk2 - 1) : 3 * (nk2 - 1) / 2);
+  });
+}
+Trstatus runfg2(Trfgcall& c, Trfg1gen gen, Trfg2kind k) {
+  return runlinear(c, gen, [&](Trfgsets& s) { trfg2size(s, k); });
+}
+
 Trstatus run1a(Trfgcall& c) { return runfg1(c, trfg1a, 3, 3); }
 Trstatus run1b(Trfgcall& c) { return runfg1(c, trfg1b, 3, 2); }
 Trstatus run1c(Trfgcall& c) { return runfg1(c, trfg1c, 2, 3); }
 Trstatus run1d(Trfgcall& c) { return runfg1(c, trfg1d, 2, 2); }
-Trstatus run4a(Trfgcall& c) { return runfg4(c, trfg4akind, trfg4a); }
-Trstatus run4b(Trfgcall& c) { return runfg4(c, trfg4bkind, trfg4b); }
-Trstatus run4c(Trfgcall& c) { return runfg4(c, trfg4ckind, trfg4c); }
-Trstatus run4d(Trfgcall& c) { return runfg4(c, trfg4dkind, trfg4d); }
-Trstatus run3c(Trfgcall& c) { return runfg4(c, trfg3ckind, trfg3c); }
-Trstatus run3d(Trfgcall& c) { return runfg4(c, trfg3dkind, trfg3d); }
+Trstatus run2a(Trfgcall& c) { return runfg2(c, trfg2a, Trfg2kind::a); }
+Trstatus run2b(Trfgcall& c) { return runfg2(c, trfg2b, Trfg2kind::b); }
+Trstatus run2c(Trfgcall& c) { return runfg2(c, trfg2c, Trfg2kind::c); }
+Trstatus run2d(Trfgcall& c) { return runfg2(c, trfg2d, Trfg2kind::d); }
+Trstatus run3c(Trfgcall& c) { return runquad(c, trfg3ckind, trfg3c); }
+Trstatus run3d(Trfgcall& c) { return runquad(c, trfg3dkind, trfg3d); }
+Trstatus run4a(Trfgcall& c) { return runquad(c, trfg4akind, trfg4a); }
+Trstatus run4b(Trfgcall& c) { return runquad(c, trfg4bkind, trfg4b); }
+Trstatus run4c(Trfgcall& c) { return runquad(c, trfg4ckind, trfg4c); }
+Trstatus run4d(Trfgcall& c) { return runquad(c, trfg4dkind, trfg4d); }
 
 // By variant (a-d), then group (1-4).
 const Trfgentry entries[4][4] = {
-    {{"trfg1a", run1a}, {"trfg2a", nullptr}, {"trfg3a", nullptr}, {"trfg4a", run4a}},
-    {{"trfg1b", run1b}, {"trfg2b", nullptr}, {"trfg3b", nullptr}, {"trfg4b", run4b}},
-    {{"trfg1c", run1c}, {"trfg2c", nullptr}, {"trfg3c", run3c}, {"trfg4c", run4c}},
-    {{"trfg1d", run1d}, {"trfg2d", nullptr}, {"trfg3d", run3d}, {"trfg4d", run4d}},
+    {{"trfg1a", run1a}, {"trfg2a", run2a}, {"trfg3a", nullptr}, {"trfg4a", run4a}},
+    {{"trfg1b", run1b}, {"trfg2b", run2b}, {"trfg3b", nullptr}, {"trfg4b", run4b}},
+    {{"trfg1c", run1c}, {"trfg2c", run2c}, {"trfg3c", run3c}, {"trfg4c", run4c}},
+    {{"trfg1d", run1d}, {"trfg2d", run2d}, {"trfg3d", run3d}, {"trfg4d", run4d}},
 };
 
 constexpr hxint ratios[4][2] = {{3, 3}, {3, 2}, {2, 3}, {2, 2}};
