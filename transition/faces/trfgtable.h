@@ -54,6 +54,9 @@ using Trfgrun = Trstatus (*)(Trfgcall& call);
 struct Trfgentry {
   const char* name;  // "trfg1a" ... "trfg4d"
   Trfgrun run;       // nullptr: not built yet
+  // Whether its cells may alternate with the other group's on one face,
+  // the two sharing the nodes where their cells meet.
+  bool alternates = true;
 };
 
 // The generator of variant v and group g (1-4).
@@ -61,7 +64,9 @@ const Trfgentry& trfgentry(Trvariant v, int group);
 // A table of generators in that form: the face engine takes the program's
 // (trfgentry) unless it is handed another.
 using Trfglookup = const Trfgentry& (*)(Trvariant v, int group);
-// The refusal of a generator that is not built yet, told to the user.
+// The refusal of a generator that is not built yet, told to the user; and
+// of two that cannot alternate yet.
 void trfgnotbuilt(const Trfgentry& e);
+void trfgnotalternated(const Trfgentry& a, const Trfgentry& b);
 
 }  // namespace hx
