@@ -79,13 +79,16 @@ TEST(Trfacedisp, ConstantIFacesAreMadeWithEachOption) {
   }
 }
 
-TEST(Trfacedisp, AConstantJFaceIsNotBuiltYet) {
+TEST(Trfacedisp, AConstantJFaceIsMadeByItsCase) {
+  // A part of 4 x 3 x 4 nodes on its low j face against a master of 10 x
+  // 10: with "sw" the 3 by 3 transition takes the part's layer next to the
+  // face, 13 bricks to each of the 9 coarse cells.
   hxtest::Partrun r;
   r.run("lsdyna keyword\nblock 1 10;1 3;1 10;0 3;0 1;0 3;\nbb 1 2 1 2 2 2 1;\nendpart\n"
         "block 1 4;1 3;1 4;0 3;1 3;0 3;\ntrbb 1 1 1 2 1 2 1 sw;\nendpart\nmerge\n");
-  EXPECT_NE(r.out.find(" error - face transitions of this kind are not built yet"), std::string::npos) << r.out;
-  EXPECT_EQ(hx::genstate.trcount[0], 0);
-  EXPECT_EQ(hx::mesh.nbrick8, 2 * 81 + 2 * 9);
+  EXPECT_EQ(r.out.find(" warning"), std::string::npos) << r.out;
+  EXPECT_EQ(hx::genstate.trcount[0], 117);
+  EXPECT_EQ(hx::mesh.nbrick8, 2 * 81 + 9 + 117);
 }
 
 }  // namespace

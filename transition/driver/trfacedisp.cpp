@@ -4,6 +4,7 @@
 #include "part/notbuilt.h"
 #include "transition/faces/trfacecase.h"
 #include "transition/faces/trfacei.h"
+#include "transition/faces/trfacej.h"
 
 namespace hx {
 
@@ -31,10 +32,7 @@ bool trfacek(const Trcontext& ctx, const hxint box[6], hxint flags[6]) {
 bool trfacedisp(const Trcontext& ctx, const hxint box[6], hxint flags[6]) {
   const hxint* reg = trstate().trreg;
   if (reg[0] == reg[3]) return trfacei(ctx, box, flags);
-  if (reg[1] == reg[4]) {
-    partnotbuilt(notbuilt);
-    return false;
-  }
+  if (reg[1] == reg[4]) return trfacej(ctx, box, flags);
   return trfacek(ctx, box, flags);
 }
 

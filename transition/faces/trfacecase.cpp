@@ -351,4 +351,15 @@ bool trfacecase(const Trcontext& ctx, const Trstate& st, const Trframe& f, const
   return true;
 }
 
+bool trfacerun(const Trcontext& ctx, const Trframe& f, std::span<const Trcase> cases, const hxint box[6],
+               hxint flags[6]) {
+  const Trstate& st = trstate();
+  const Trcase* k = ctx.nodestep == 1 || ctx.nodestep == 2 ? trcasefind(cases, f, st) : nullptr;
+  if (k == nullptr) {
+    illegal(st.iface);
+    return false;
+  }
+  return trfacecase(ctx, f, *k, st.trmode, box, flags);
+}
+
 }  // namespace hx

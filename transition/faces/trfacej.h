@@ -1,0 +1,26 @@
+// The face transitions of a face of constant j: its frame (i as the
+// generators' direction 1, k as direction 2) and its table of eight cases,
+// the part's side or the master's finer by 3 or 2 along each of i and k.
+#pragma once
+
+#include <span>
+
+#include "core/types.h"
+#include "transition/driver/trdriver.h"
+#include "transition/faces/trfacecase.h"
+
+namespace hx {
+
+// The cases of a face of constant j, in the order they are tried.
+std::span<const Trcase> trfacejcases();
+// The frame of a face of constant j.
+inline constexpr Trframe trfacejframe{1, 0, 2};
+
+// The face transition of the driver's current record, a face of constant
+// j, on the block box with the record's pattern options: true, with the
+// face's flag set to 1, when it was made; false when it was refused (said:
+// a pair of ratios that no case takes is an illegal specification), the
+// part left as it was.
+bool trfacej(const Trcontext& ctx, const hxint box[6], hxint flags[6]);
+
+}  // namespace hx
