@@ -20,7 +20,7 @@ const char* master = "lsdyna keyword\nblock 1 4;1 3;1 2;0 6;0 4;0 2;\nbb 1 1 2 2
 
 TEST(Trfacedisp, RecordsOfAThreeByThreeFace) {
   hxtest::Partrun r;
-  r.run(std::string(master) + "block 1 10;1 7;1 4;0 6;0 4;2 5;\ntrbb 1 1 1 2 2 1 5;\nendpart\nmerge\n");
+  r.run(std::string(master) + "block 1 10;1 7;1 4;0 6;0 4;2 5;\ntrbb 1 1 1 2 2 1 5 sw;\nendpart\nmerge\n");
   ASSERT_EQ(r.status, -1) << r.out;
   const hxint* n = hx::genstate.trcount;
   // 13 bricks a cell of 3 x 2; the coarse face of each cell and 4 faces a
@@ -47,12 +47,13 @@ TEST(Trfacedisp, RecordsOfAThreeByThreeFace) {
 }
 
 TEST(Trfacedisp, FacesOfOtherKindsAreLeftToTheBlock) {
-  // 3 by 3 with the master finer along j only: not built, the block's own
-  // layer kept (6 bricks and 9 x 3 bricks a layer), nothing recorded.
+  // 3 by 3, the part finer along i and the master along j: an illegal
+  // specification, the block's own layer kept (6 bricks and 9 x 3 bricks a
+  // layer), nothing recorded.
   hxtest::Partrun r;
   r.run("lsdyna keyword\nblock 1 4;1 7;1 2;0 6;0 6;0 2;\nbb 1 1 2 2 2 2 5;\nendpart\n"
         "block 1 10;1 3;1 3;0 6;0 6;2 3;\ntrbb 1 1 1 2 2 1 5;\nendpart\nmerge\n");
-  EXPECT_NE(r.out.find(" error - face transitions of this kind are not built yet"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" warning - illegal transition specification for interface      5"), std::string::npos) << r.out;
   const hxint* n = hx::genstate.trcount;
   EXPECT_EQ(n[0], 0);
   EXPECT_EQ(n[2], 0);

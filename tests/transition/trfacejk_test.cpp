@@ -1,4 +1,4 @@
-// The face transitions of constant j: the generator calls each case
+// The face transitions of constant j and k: the generator calls each case
 // makes (their order, groups and windows) by the options and the node
 // step, the order the cases are tried in, and the faces that are refused
 // whole, the part then the same as without its "trbb".
@@ -11,6 +11,7 @@
 #include "partphase/build/buildstate.h"
 #include "tests/support/partrun.h"
 #include "transition/faces/trfacej.h"
+#include "transition/faces/trfacek.h"
 
 namespace {
 
@@ -91,9 +92,9 @@ bool jksame(const std::vector<Jkcall>& a, const std::vector<Jkcall>& b) {
   return true;
 }
 
-// The calls of each case on a face of constant j (i, k): offsets of the
-// block's range from the region's first node along direction 1 and 2, the
-// options, the node step.
+// The calls of each case, the same on faces of constant j (i, k) and of
+// constant k (i, j): offsets of the block's range from the region's first
+// node along direction 1 and 2, the options, the node step.
 const std::vector<Jkstepcase>& jkstepcases() {
   static const std::vector<Jkstepcase> v = {
       // The part finer 3 by 3, a region of 7 x 7 filling the block: four
@@ -140,7 +141,8 @@ const std::vector<Jkstepcase>& jkstepcases() {
 }
 
 TEST(Trfacejk, CallsOfEachCase) {
-  for (const auto& [f, tbl, name] : {std::tuple{hx::trfacejframe, hx::trfacejcases(), "j"}})
+  for (const auto& [f, tbl, name] :
+       {std::tuple{hx::trfacejframe, hx::trfacejcases(), "j"}, std::tuple{hx::trfacekframe, hx::trfacekcases(), "k"}})
     for (const Jkstepcase& c : jkstepcases()) {
       const std::vector<Jkcall> got = jksteps(f, tbl, c.masterfiner, c.r1, c.r2, c.lo1, c.hi1, c.lo2, c.hi2, c.mode, c.ns);
       EXPECT_TRUE(jksame(got, c.want)) << name << ": " << c.what << ": " << jkshow(got);
@@ -151,7 +153,7 @@ TEST(Trfacejk, CasesAreTriedPartFinerFirstByRatioPair) {
   // 3 by 3, 3 by 2, 2 by 3, 2 by 2, the part's side before the master's;
   // a face whose sides are finer one each way matches none.
   const hxint want[8][3] = {{0, 3, 3}, {1, 3, 3}, {0, 3, 2}, {1, 3, 2}, {0, 2, 3}, {1, 2, 3}, {0, 2, 2}, {1, 2, 2}};
-  for (const auto& tbl : {hx::trfacejcases()}) {
+  for (const auto& tbl : {hx::trfacejcases(), hx::trfacekcases()}) {
     ASSERT_EQ(tbl.size(), 8u);
     for (int n = 0; n < 8; ++n) {
       EXPECT_EQ(tbl[n].masterfiner ? 1 : 0, want[n][0]) << n;
@@ -186,6 +188,12 @@ TEST(Trfacejk, RefusedFacesLeaveThePartWhole) {
       {"the part finer along i, the master along k", "block 1 4;1 2;1 10;0 6;-2 0;0 4;\nbb 1 2 1 2 2 2 1;\n",
        "block 1 10;1 4;1 4;0 6;0 3;0 4;\n", "trbb 1 1 1 2 1 2 1 sw;\n",
        " warning - illegal transition specification for interface      1"},
+      {"a face of constant k, the master finer along i only by 3 and the part along j",
+       "block 1 10;1 3;1 2;0 6;0 4;-2 0;\nbb 1 1 2 2 2 2 1;\n", "block 1 4;1 7;1 3;0 6;0 4;0 2;\n",
+       "trbb 1 1 1 2 2 1 1 sw;\n", " warning - illegal transition specification for interface      1"},
+      {"a face of constant k, the cells' second group not built", "block 1 4;1 3;1 2;0 6;0 4;5 7;\nbb 1 1 1 2 2 1 1;\n",
+       "block 1 10;1 7;1 4;0 6;0 4;2 5;\n", "trbb 1 1 2 2 2 2 1 sw alt;\n",
+       " error - the face transition generator trfg2a is not built yet"},
   };
   for (const Jkrefusal& c : cases) {
     const std::string head = std::string("lsdyna keyword\n") + c.master + "endpart\n" + c.block;

@@ -11,7 +11,7 @@ bb 1 1 2 2 2 2 5;
 endpart
 block 1 10;1 7;1 4;0 6;0 4;2 5;
 z = z + 0.1*x
-trbb 1 1 1 2 2 1 5;
+trbb 1 1 1 2 2 1 5 sw;
 endpart
 merge
 stp 0.001

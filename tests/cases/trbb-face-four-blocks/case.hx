@@ -9,7 +9,7 @@ block 1 4;1 3;1 2;0 6;0 4;0 2;
 bb 1 1 2 2 2 2 5;
 endpart
 block 1 4 10;1 5 7;1 4;0 2 6;0 3 4;2 5;
-trbb 1 1 1 3 3 1 5;
+trbb 1 1 1 3 3 1 5 sw;
 endpart
 merge
 stp 0.001

@@ -1,13 +1,14 @@
-c Two to one along i and three to one along j: the face is taken across,
-c j its first direction, and the bricks stay positive; 12 nodes merged,
-c 216 in all, 6 + 72 + 54 bricks.
+c Two to one along i and three to one along j with the first group's
+c pattern ("sw") asks for the 2 by 3 generator trfg1c, which is not built
+c yet: the face is left whole and the block keeps its own element layer,
+c 24 + 200 nodes less the 12 the faces share, 6 + 108 bricks.
 lsdyna keyword
 lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
 block 1 3;1 4;1 2;0 4;0 6;0 2;
 bb 1 1 2 2 2 2 5;
 endpart
 block 1 5;1 10;1 4;0 4;0 6;2 5;
-trbb 1 1 1 2 2 1 5;
+trbb 1 1 1 2 2 1 5 sw;
 endpart
 merge
 stp 0.001
