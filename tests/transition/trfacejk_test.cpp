@@ -38,14 +38,15 @@ std::string jkshow(const std::vector<Jkcall>& v) {
   return s;
 }
 
-// The driver's state of a region of n1 by n2 part nodes on the low face of
-// frame f, its first part indices 1, the part finer by r1 by r2 (master
+// The driver's state of a region of n1 by n2 part nodes on the low (or
+// high) face of frame f, its first part indices 1, the part finer by r1 by r2 (master
 // finer when masterfiner), the block's range from offsets lo to hi of the
 // region along each frame direction.
 struct Jkface {
   hx::Trstate st;
   hxint box[6] = {};
-  Jkface(const hx::Trframe& f, bool masterfiner, hxint r1, hxint r2, const hxint lo[2], const hxint hi[2]) {
+  Jkface(const hx::Trframe& f, bool masterfiner, hxint r1, hxint r2, const hxint lo[2], const hxint hi[2],
+       bool high = false) {
     const int d[2] = {f.d1, f.d2};
     const hxint r[2] = {r1, r2};
     for (int e = 0; e < 3; ++e) {
@@ -61,14 +62,15 @@ struct Jkface {
       box[d[e] + 3] = 1 + hi[e];
     }
     st.constdir = f.c;
-    st.faceidx = 1;
+    st.faceidx = high ? box[f.c + 3] : box[f.c];
   }
 };
 
 std::vector<Jkcall> jksteps(const hx::Trframe& f, std::span<const hx::Trcase> tbl, bool masterfiner, hxint r1,
-                        hxint r2, hxint lo1, hxint hi1, hxint lo2, hxint hi2, hxint mode, hxint ns) {
+                        hxint r2, hxint lo1, hxint hi1, hxint lo2, hxint hi2, hxint mode, hxint ns,
+                        bool high = false) {
   const hxint lo[2] = {lo1, lo2}, hi[2] = {hi1, hi2};
-  const Jkface face(f, masterfiner, r1, r2, lo, hi);
+  const Jkface face(f, masterfiner, r1, r2, lo, hi, high);
   const hx::Trcase* k = hx::trcasefind(tbl, f, face.st);
   EXPECT_NE(k, nullptr);
   if (k == nullptr) return {};
@@ -94,7 +96,8 @@ bool jksame(const std::vector<Jkcall>& a, const std::vector<Jkcall>& b) {
 
 // The calls of each case, the same on faces of constant j (i, k) and of
 // constant k (i, j): offsets of the block's range from the region's first
-// node along direction 1 and 2, the options, the node step.
+// node along direction 1 and 2, the options, the node step; the same on
+// the face at the block's low end and at its high end.
 const std::vector<Jkstepcase>& jkstepcases() {
   static const std::vector<Jkstepcase> v = {
       // The part finer 3 by 3, a region of 7 x 7 filling the block: four
@@ -134,6 +137,9 @@ const std::vector<Jkstepcase>& jkstepcases() {
       // 2 by 2: the part finer in cells of 4, the master finer in cells of
       // two part intervals, the last one clipped.
       {"part 2x2 alt", false, 2, 2, 0, 8, 0, 4, 2, 1, {{1, {1, 5, 1, 5}}, {2, {5, 9, 1, 5}}}},
+      // Quadratic: a block 4 indices into its last cell of 8 gets no call
+      // there, at either end.
+      {"part 2x2 quadratic", false, 2, 2, 0, 12, 0, 8, 2, 2, {{1, {1, 9, 1, 9}}}},
       {"master 2x2 clipped", true, 2, 2, 0, 5, 0, 2, 2, 1, {{1, {1, 5, 1, 5}}, {2, {5, 9, 1, 5}}, {1, {9, 11, 1, 5}}}},
       {"master 2x3 quadratic", true, 2, 3, 0, 8, 0, 2, 2, 2, {{1, {1, 9, 1, 7}}, {2, {9, 17, 1, 7}}}},
   };
@@ -146,6 +152,9 @@ TEST(Trfacejk, CallsOfEachCase) {
     for (const Jkstepcase& c : jkstepcases()) {
       const std::vector<Jkcall> got = jksteps(f, tbl, c.masterfiner, c.r1, c.r2, c.lo1, c.hi1, c.lo2, c.hi2, c.mode, c.ns);
       EXPECT_TRUE(jksame(got, c.want)) << name << ": " << c.what << ": " << jkshow(got);
+      const std::vector<Jkcall> high =
+          jksteps(f, tbl, c.masterfiner, c.r1, c.r2, c.lo1, c.hi1, c.lo2, c.hi2, c.mode, c.ns, true);
+      EXPECT_TRUE(jksame(high, c.want)) << name << ": " << c.what << " on the high face: " << jkshow(high);
     }
 }
 

@@ -1,6 +1,8 @@
 // The face transitions of a face of constant j: its frame (i as the
-// generators' direction 1, k as direction 2) and its table of eight cases,
-// the part's side or the master's finer by 3 or 2 along each of i and k.
+// generators' direction 1, k as direction 2) and its eight cases, the
+// part's side or the master's finer by 3 or 2 along each of i and k: those
+// of a face of constant i, their last strip cells reached alike at either
+// end of the block.
 #pragma once
 
 #include <span>
