@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "part/meshcounts.h"
+#include "tests/support/session.h"
+#include "tests/support/trgrid.h"
 #include "partphase/build/buildstate.h"
 #include "tests/support/partrun.h"
 #include "transition/faces/trfacej.h"
@@ -217,6 +219,53 @@ TEST(Trfacejk, RefusedFacesLeaveThePartWhole) {
     EXPECT_EQ(hx::mesh.nnode, nodes) << c.what;
     EXPECT_EQ(hx::mesh.nbrick8, bricks) << c.what;
     for (int u = 0; u < 3; ++u) EXPECT_EQ(hx::genstate.trcount[u], 0) << c.what << " unit " << 87 + u;
+  }
+}
+
+// The face run through a stand-in that counts its calls, a part of 7 x 4
+// x 7 nodes (j the thin direction), its face of constant j at j = 1 finer
+// 3 by 3 than its master.
+int jkcalled = 0;
+hx::Trstatus jkcount(hx::Trfgcall&) {
+  ++jkcalled;
+  return hx::Trstatus::done;
+}
+const hx::Trfgentry jkstandin{"g", jkcount};
+const hx::Trfgentry& jkanyone(hx::Trvariant, int) { return jkstandin; }
+
+TEST(Trfacejk, ANodeStepOtherThanOneOrTwoIsRefusedWithThePartWhole) {
+  for (const hxint ns : {1, 2, 3, 0}) {
+    hxtest::Trgrid part(7, 4, 7);
+    for (auto& w : part.w) w = -w;
+    const std::vector<std::int64_t> before = part.w;
+    hx::Trcontext ctx{.grid = part.grid(), .svc = {}};
+    ctx.nodestep = ns;
+    const hxint box[6] = {1, 1, 1, 7, 4, 7};
+    hx::Trstate st;
+    const hxint reg[6] = {1, 1, 1, 7, 1, 7};
+    std::copy(reg, reg + 6, st.trreg);
+    st.bratio[0] = st.bratio[2] = 3;
+    st.mastn1 = st.mastn2 = 3;
+    st.constdir = 1;
+    st.faceidx = 1;
+    st.iface = 1;
+    st.trmode = 1;
+    hx::trboxtable(box, st.boxes);
+    hxint flags[6] = {};
+    bool made = false;
+    jkcalled = 0;
+    hxtest::Session x;
+    x.run("", [&] { made = hx::trfacerun(ctx, st, hx::trfacejframe, hx::trfacejcases(), box, flags, jkanyone); });
+    const std::string& out = x.out;
+    const bool takes = ns == 1 || ns == 2;
+    EXPECT_EQ(made, takes) << ns;
+    EXPECT_EQ(jkcalled, takes ? 1 : 0) << ns;
+    EXPECT_EQ(flags[static_cast<int>(hx::Trflag::jlow)], takes ? 1 : 0) << ns;
+    if (!takes) {
+      EXPECT_NE(out.find(" warning - illegal transition specification for interface      1"), std::string::npos)
+          << ns << out;
+      EXPECT_EQ(part.w, before) << ns;
+    }
   }
 }
 

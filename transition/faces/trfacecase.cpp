@@ -351,15 +351,19 @@ bool trfacecase(const Trcontext& ctx, const Trstate& st, const Trframe& f, const
   return true;
 }
 
-bool trfacerun(const Trcontext& ctx, const Trframe& f, std::span<const Trcase> cases, const hxint box[6],
-               hxint flags[6]) {
-  const Trstate& st = trstate();
+bool trfacerun(const Trcontext& ctx, const Trstate& st, const Trframe& f, std::span<const Trcase> cases,
+               const hxint box[6], hxint flags[6], Trfglookup gens) {
   const Trcase* k = ctx.nodestep == 1 || ctx.nodestep == 2 ? trcasefind(cases, f, st) : nullptr;
   if (k == nullptr) {
     illegal(st.iface);
     return false;
   }
-  return trfacecase(ctx, f, *k, st.trmode, box, flags);
+  return trfacecase(ctx, st, f, *k, st.trmode, box, flags, gens);
+}
+
+bool trfacerun(const Trcontext& ctx, const Trframe& f, std::span<const Trcase> cases, const hxint box[6],
+               hxint flags[6]) {
+  return trfacerun(ctx, trstate(), f, cases, box, flags);
 }
 
 }  // namespace hx

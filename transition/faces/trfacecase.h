@@ -86,10 +86,13 @@ bool trfacecase(const Trcontext& ctx, const Trstate& st, const Trframe& f, const
 bool trfacecase(const Trcontext& ctx, const Trframe& f, const Trcase& k, hxint mode, const hxint box[6],
                 hxint flags[6]);
 
-// The face transition of the driver's current record in frame f by the
-// first of cases that takes its ratios, with the record's pattern options:
-// as trfacecase; a node step other than 1 or 2, or ratios that no case
-// takes, are an illegal specification (said), the part left as it was.
+// The face transition of record st in frame f by the first of cases that
+// takes its ratios, with the record's pattern options, its generators from
+// gens: as trfacecase; a node step other than 1 or 2, or ratios that no
+// case takes, are an illegal specification (said), the part left as it was.
+bool trfacerun(const Trcontext& ctx, const Trstate& st, const Trframe& f, std::span<const Trcase> cases,
+               const hxint box[6], hxint flags[6], Trfglookup gens = trfgentry);
+// The same for the driver's current record.
 bool trfacerun(const Trcontext& ctx, const Trframe& f, std::span<const Trcase> cases, const hxint box[6],
                hxint flags[6]);
 
