@@ -1,7 +1,9 @@
 // The face transitions of constant j and k: the generator calls each case
 // makes (their order, groups and windows) by the options and the node
 // step, the order the cases are tried in, and the faces that are refused
-// whole, the part then the same as without its "trbb".
+// whole (generators not built, no case, a failed placing on the master, a
+// node step other than 1 or 2), the part then the same as without its
+// "trbb".
 #include <gtest/gtest.h>
 
 #include <string>
@@ -223,8 +225,7 @@ TEST(Trfacejk, RefusedFacesLeaveThePartWhole) {
 }
 
 // The face run through a stand-in that counts its calls, a part of 7 x 4
-// x 7 nodes (j the thin direction), its face of constant j at j = 1 finer
-// 3 by 3 than its master.
+// x 7 nodes (j the thin direction), its face of constant j at j = 1.
 int jkcalled = 0;
 hx::Trstatus jkcount(hx::Trfgcall&) {
   ++jkcalled;
@@ -232,6 +233,47 @@ hx::Trstatus jkcount(hx::Trfgcall&) {
 }
 const hx::Trfgentry jkstandin{"g", jkcount};
 const hx::Trfgentry& jkanyone(hx::Trvariant, int) { return jkstandin; }
+
+// The record of the face j = 1 of that part, finer by 3 both ways (master
+// finer when masterfiner), with "sw".
+hx::Trstate jkrecord(const hxint box[6], bool masterfiner) {
+  hx::Trstate st;
+  const hxint reg[6] = {1, 1, 1, 7, 1, 7};
+  std::copy(reg, reg + 6, st.trreg);
+  hxint* finer = masterfiner ? st.mratio : st.bratio;
+  finer[0] = finer[2] = 3;
+  st.mastn1 = st.mastn2 = masterfiner ? 19 : 3;
+  st.constdir = 1;
+  st.faceidx = 1;
+  st.iface = 1;
+  st.trmode = 1;
+  hx::trboxtable(box, st.boxes);
+  return st;
+}
+
+hxint jkfailedplacing(hxint, const hxint[6], const hx::Nodegrid&, const double[3], const double[9], hxint, hxint) {
+  return 1;
+}
+
+TEST(Trfacejk, AFailedPlacingOnTheMasterIsRefusedWithThePartWhole) {
+  hxtest::Trgrid part(7, 4, 7);
+  for (auto& w : part.w) w = -w;
+  const std::vector<std::int64_t> before = part.w;
+  hx::Trcontext ctx{.grid = part.grid(), .svc = {}};
+  ctx.svc.mapslave = jkfailedplacing;
+  const hxint box[6] = {1, 1, 1, 7, 4, 7};
+  const hx::Trstate st = jkrecord(box, true);
+  hxint flags[6] = {};
+  bool made = true;
+  jkcalled = 0;
+  hxtest::Session x;
+  x.run("", [&] { made = hx::trfacerun(ctx, st, hx::trfacejframe, hx::trfacejcases(), box, flags, jkanyone); });
+  EXPECT_FALSE(made);
+  EXPECT_EQ(jkcalled, 0);
+  EXPECT_NE(x.out.find(" warning - illegal transition specification for interface      1"), std::string::npos) << x.out;
+  EXPECT_EQ(part.w, before);
+  EXPECT_EQ(flags[static_cast<int>(hx::Trflag::jlow)], 0);
+}
 
 TEST(Trfacejk, ANodeStepOtherThanOneOrTwoIsRefusedWithThePartWhole) {
   for (const hxint ns : {1, 2, 3, 0}) {
@@ -241,16 +283,7 @@ TEST(Trfacejk, ANodeStepOtherThanOneOrTwoIsRefusedWithThePartWhole) {
     hx::Trcontext ctx{.grid = part.grid(), .svc = {}};
     ctx.nodestep = ns;
     const hxint box[6] = {1, 1, 1, 7, 4, 7};
-    hx::Trstate st;
-    const hxint reg[6] = {1, 1, 1, 7, 1, 7};
-    std::copy(reg, reg + 6, st.trreg);
-    st.bratio[0] = st.bratio[2] = 3;
-    st.mastn1 = st.mastn2 = 3;
-    st.constdir = 1;
-    st.faceidx = 1;
-    st.iface = 1;
-    st.trmode = 1;
-    hx::trboxtable(box, st.boxes);
+    const hx::Trstate st = jkrecord(box, false);
     hxint flags[6] = {};
     bool made = false;
     jkcalled = 0;
