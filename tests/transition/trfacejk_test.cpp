@@ -302,4 +302,61 @@ TEST(Trfacejk, ANodeStepOtherThanOneOrTwoIsRefusedWithThePartWhole) {
   }
 }
 
+// The marks of a face of constant k at k = 1 whose part is finer by ri by
+// rj, seen by a stand-in that makes nothing: a node word of the face off
+// the master's grid is unset, and with quadratic elements the centre of
+// each coarse face too (but for 3 by 3 and for 27-node elements) and the
+// whole plane behind the face; the rest keep their words.
+TEST(Trfacejk, TheMarksOfAFaceOfConstantK) {
+  struct Markcase {
+    hxint ri, rj, ns, elemmode;
+  };
+  for (const Markcase& c : {Markcase{3, 3, 1, 1}, Markcase{3, 2, 1, 1}, Markcase{2, 3, 1, 1}, Markcase{2, 2, 1, 1},
+                            Markcase{2, 2, 2, 1}, Markcase{2, 2, 2, 3}}) {
+    const hxint ni = 13, nj = 13, nk = 2 * c.ns + 1;
+    hxtest::Trgrid part(ni, nj, nk);
+    for (auto& w : part.w) w = -w;
+    const std::vector<std::int64_t> before = part.w;
+    hx::Trcontext ctx{.grid = part.grid(), .svc = {}};
+    ctx.nodestep = c.ns;
+    ctx.elemmode = c.elemmode;
+    const hxint box[6] = {1, 1, 1, ni, nj, nk};
+    hx::Trstate st;
+    const hxint reg[6] = {1, 1, 1, ni, nj, 1};
+    std::copy(reg, reg + 6, st.trreg);
+    st.bratio[0] = c.ri;
+    st.bratio[1] = c.rj;
+    st.mastn1 = (ni - 1) / c.ri + 1;
+    st.mastn2 = (nj - 1) / c.rj + 1;
+    st.constdir = 2;
+    st.faceidx = 1;
+    st.iface = 1;
+    st.trmode = c.ns == 1 ? 1 : 0;
+    hx::trboxtable(box, st.boxes);
+    hxint flags[6] = {};
+    bool made = false;
+    hxtest::Session x;
+    x.run("", [&] { made = hx::trfacerun(ctx, st, hx::trfacekframe, hx::trfacekcases(), box, flags, jkanyone); });
+    const std::string what = std::to_string(c.ri) + " by " + std::to_string(c.rj) + ", node step " +
+                             std::to_string(c.ns) + ", element kind " + std::to_string(c.elemmode);
+    ASSERT_TRUE(made) << what << x.out;
+    for (hxint k = 1; k <= nk; ++k)
+      for (hxint j = 1; j <= nj; ++j)
+        for (hxint i = 1; i <= ni; ++i) {
+          const hxint u = i - 1, v = j - 1;
+          bool unset = false;
+          if (k == 1) {
+            unset = u % c.ri != 0 || v % c.rj != 0;
+            if (c.ns == 2 && c.elemmode != 3 && !(c.ri == 3 && c.rj == 3))
+              unset = unset || (u % (2 * c.ri) == c.ri && v % (2 * c.rj) == c.rj);
+          } else if (k == 2 && c.ns == 2) {
+            unset = true;
+          }
+          const std::int64_t want = unset ? hx::unsetnode : before[static_cast<std::size_t>(
+                                                                 i - 1 + ni * ((j - 1) + nj * (k - 1)))];
+          EXPECT_EQ(part.word(i, j, k), want) << what << " at " << i << ", " << j << ", " << k;
+        }
+  }
+}
+
 }  // namespace
