@@ -116,6 +116,9 @@ const std::vector<Jkstepcase>& jkstepcases() {
       // Quadratic: cells of 6; a block of 3 along direction 2 reaches none.
       {"part 3x3 quadratic", false, 3, 3, 0, 12, 0, 6, 2, 2, {{1, {1, 7, 1, 7}}, {2, {7, 13, 1, 7}}}},
       {"part 3x3 quadratic short", false, 3, 3, 0, 12, 0, 3, 2, 2, {}},
+      // The last cell reached only 4 indices or more into it: a block
+      // ending 3 into it leaves indices 8 to 10 to no cell.
+      {"part 3x3 quadratic partial", false, 3, 3, 0, 9, 0, 6, 2, 2, {{1, {1, 7, 1, 7}}}},
       // One call over the block's range for "sw" (the first group) and for
       // no option (the second).
       {"part 3x3 sw", false, 3, 3, 0, 6, 0, 6, 1, 1, {{1, {1, 7, 1, 7}}}},
@@ -160,6 +163,21 @@ TEST(Trfacejk, CallsOfEachCase) {
           jksteps(f, tbl, c.masterfiner, c.r1, c.r2, c.lo1, c.hi1, c.lo2, c.hi2, c.mode, c.ns, true);
       EXPECT_TRUE(jksame(high, c.want)) << name << ": " << c.what << " on the high face: " << jkshow(high);
     }
+}
+
+TEST(Trfacejk, CellsThatLeavePartOfTheBlockAreFound) {
+  // Quadratic cells of 6 part indices reach a last cell only 4 indices
+  // into it: a block ending 3 into its second cell is not covered; one
+  // ending 4 into it is, the cell clipped.
+  for (const auto& [hi, covered] : {std::pair{hxint{9}, false}, std::pair{hxint{10}, true}}) {
+    const hxint lo[2] = {0, 0}, his[2] = {hi, 6};
+    const Jkface face(hx::trfacekframe, false, 3, 3, lo, his);
+    const hx::Trcase* k = hx::trcasefind(hx::trfacekcases(), hx::trfacekframe, face.st);
+    ASSERT_NE(k, nullptr);
+    const std::vector<hx::Trfgstep> cells = hx::trfacesteps(*k, hx::trfacekframe, face.st, face.box, 2, 2);
+    const hxint range[4] = {1, hi + 1, 1, 7};
+    EXPECT_EQ(hx::trstepscover(cells, range), covered) << hi;
+  }
 }
 
 TEST(Trfacejk, CasesAreTriedPartFinerFirstByRatioPair) {
