@@ -209,22 +209,13 @@ struct Jkrefusal {
 };
 
 TEST(Trfacejk, RefusedFacesLeaveThePartWhole) {
-  const char* jlow = "block 1 4;1 2;1 3;0 6;-2 0;0 4;\nbb 1 2 1 2 2 2 1;\n";
   const Jkrefusal cases[] = {
-      {"cells of both groups, the second not built", jlow, "block 1 10;1 4;1 7;0 6;0 3;0 4;\n",
-       "trbb 1 1 1 2 1 2 1 alt;\n", " error - the face transition generator trfg2a is not built yet"},
-      {"2 by 3, not built", "block 1 3;1 2;1 4;0 6;-2 0;0 4;\nbb 1 2 1 2 2 2 1;\n",
-       "block 1 5;1 4;1 10;0 6;0 3;0 4;\n", "trbb 1 1 1 2 1 2 1 sw;\n",
-       " error - the face transition generator trfg1c is not built yet"},
       {"the part finer along i, the master along k", "block 1 4;1 2;1 10;0 6;-2 0;0 4;\nbb 1 2 1 2 2 2 1;\n",
        "block 1 10;1 4;1 4;0 6;0 3;0 4;\n", "trbb 1 1 1 2 1 2 1 sw;\n",
        " warning - illegal transition specification for interface      1"},
       {"a face of constant k, the master finer along i only by 3 and the part along j",
        "block 1 10;1 3;1 2;0 6;0 4;-2 0;\nbb 1 1 2 2 2 2 1;\n", "block 1 4;1 7;1 3;0 6;0 4;0 2;\n",
        "trbb 1 1 1 2 2 1 1 sw;\n", " warning - illegal transition specification for interface      1"},
-      {"a face of constant k, the cells' second group not built", "block 1 4;1 3;1 2;0 6;0 4;5 7;\nbb 1 1 1 2 2 1 1;\n",
-       "block 1 10;1 7;1 4;0 6;0 4;2 5;\n", "trbb 1 1 2 2 2 2 1 sw alt;\n",
-       " error - the face transition generator trfg2a is not built yet"},
   };
   for (const Jkrefusal& c : cases) {
     const std::string head = std::string("lsdyna keyword\n") + c.master + "endpart\n" + c.block;

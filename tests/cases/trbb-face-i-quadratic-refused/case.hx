@@ -1,7 +1,8 @@
 c Quadratic constant-i faces refined 2 by 2 whose options ask for the
-c first pattern (trfg3d): with "sw" on every cell, with "alt" on half of
-c them and the fourth group's (trfg4d) on the others; neither is refused
-c nor left as it is.
+c first pattern (trfg3d): with "sw" on every cell it is made; with "alt"
+c on half of them and the fourth group's (trfg4d) on the others it is
+c refused, as the two do not share their kept sets yet, and the face keeps
+c its own element layer.
 abaqus
 quadrati
 abaqmats 1 aqeltyp c3d aqdens 7.8e-9 aqelas aqelis 1000 0.3 ; ; ;

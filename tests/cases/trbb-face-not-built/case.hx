@@ -1,7 +1,7 @@
-c The faces whose counts differ both ways that the face transitions do
-c not serve yet say so and keep the block's own element layer: 2 by 2 and
-c 3 by 3 with the master finer along one direction only; a 3 by 4 face is
-c refused by the driver with its warning.
+c Faces whose counts differ both ways: 2 by 2 with no option is made
+c (trfg2d); 3 by 3 with the master finer along one direction only fits no
+c case and keeps the block's own element layer; a 3 by 4 face is refused
+c by the driver with its warning.
 lsdyna keyword
 lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
 c Masters: a top of 4 x 3 nodes (interface 1), 5 x 5 (2), 4 x 7 (3).

@@ -1,7 +1,6 @@
 c Two to one along i and three to one along j with the first group's
-c pattern ("sw") asks for the 2 by 3 generator trfg1c, which is not built
-c yet: the face is left whole and the block keeps its own element layer,
-c 24 + 200 nodes less the 12 the faces share, 6 + 108 bricks.
+c pattern ("sw"): the 2 by 3 generator trfg1c joins the face to its master
+c node for node.
 lsdyna keyword
 lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
 block 1 3;1 4;1 2;0 4;0 6;0 2;

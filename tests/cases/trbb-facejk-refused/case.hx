@@ -1,11 +1,8 @@
-c Faces of constant j and k whose transitions are refused before the part
-c is touched: each part keeps its own element layer and its nodes on the
-c face (the merge joins the nodes of the masters' grids): 4 x 4 x 4 nodes
-c and 27 bricks a part, 5 x 4 x 4 and 36 the one of 2 by 3. No option
-c asks for trfg2a, "alt" for trfg2a in half of the cells, 2 by 3 for
-c trfg1c, none of them built yet; a face finer than its master along i
-c and coarser along k fits no case; equal counts make no transition. 1160
-c nodes and 504 bricks in all, as without the "trbb" lines.
+c Faces of constant j and k against masters of other counts: with no
+c option (trfg2a), "alt" (trfg1a and trfg2a cell by cell), 2 by 3 with
+c "sw" (trfg1c) and 3 by 3 across k with "sw alt" the transitions are
+c made; a face finer than its master along i and coarser along k fits no
+c case and keeps its own element layer; equal counts make no transition.
 lsdyna keyword
 lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
 c The masters across j: 10 x 10 nodes (interfaces 1 and 6), 9 x 10 (2),

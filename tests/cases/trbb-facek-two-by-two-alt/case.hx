@@ -1,8 +1,8 @@
 c A part of 5 x 5 nodes under a master face of 9 x 9, the master finer 2
 c by 2, cell by cell ("alt": the first group's pattern on the cells whose
-c numbers add up to an even sum): the first cell asks for trfg1d, which is
-c not built yet, so the face is left whole and the part keeps its own
-c element layer (the merge joins the 25 nodes of its face).
+c numbers add up to an even sum, the second group's, trfg2d, on the
+c others): four cells of trfg1d and trfg2d, sharing the nodes where they
+c meet, and the face meets the master node for node.
 lsdyna keyword
 lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
 block 1 9;1 9;1 2;0 2;0 2;1 2;
