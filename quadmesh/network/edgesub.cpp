@@ -74,10 +74,15 @@ std::vector<Chainpt> edgechain(Qmnet& net, double tol, const Netpoint& a, const 
   };
   const Netpoint B = ch[1].p;
   const double tl = net.targetlen;
+  // A chain across the whole disk needs some 2 / uvstep marching points and
+  // a few halvings of each where it bends: an end off the surface, whose
+  // midpoints never settle, stops there with the chain it has.
+  const double across = 2.0 / std::max(net.uvstep, 1e-9);
+  const std::size_t cap = static_cast<std::size_t>(std::min(64.0 * (across + 2.0), 1e6));
   // March.
   hxint cur = 0;
   double du = uvdist(ch[0].p, B), step = norm(pos(ch[0].p) - pos(B)), dr = step;
-  while (du > net.uvstep && step > 0.01 * tl && dr > tl) {
+  while (du > net.uvstep && step > 0.01 * tl && dr > tl && ch.size() < cap) {
     const Netpoint C = ch[static_cast<std::size_t>(cur)].p;
     const Vec3 x0 = pos(C);
     double f = 0.5;
@@ -100,10 +105,10 @@ std::vector<Chainpt> edgechain(Qmnet& net, double tol, const Netpoint& a, const 
   // Refine: a midpoint between every two kept neighbours, kept where the
   // chain bends in the parameters; a pass that keeps none ends it. Each
   // kept midpoint halves a span, so the passes end with the surface's
-  // resolution; the bound stops a surface that never settles.
+  // resolution; the bounds stop a surface that never settles.
   for (int pass = 0, added = 1; added > 0 && pass < 60; ++pass) {
     added = 0;
-    for (hxint e = 0; ch[static_cast<std::size_t>(e)].next >= 0;) {
+    for (hxint e = 0; ch[static_cast<std::size_t>(e)].next >= 0 && ch.size() < cap;) {
       const hxint f = ch[static_cast<std::size_t>(e)].next;
       if (ch[static_cast<std::size_t>(e)].keep && ch[static_cast<std::size_t>(f)].keep) {
         const Netpoint E = ch[static_cast<std::size_t>(e)].p, F = ch[static_cast<std::size_t>(f)].p;

@@ -402,6 +402,26 @@ TEST(Qmnetwork, EdgeSubdivision) {
   EXPECT_EQ(edgepoints(t.net, 0.001, a, b), (std::vector<hxint>{a, b}));
 }
 
+// An end far off the surface, which no parameters reach (they stay 0, 0):
+// its midpoints never come near the chord in the parameters, and the chain
+// stops at its bound with both ends kept.
+TEST(Qmnetwork, EdgeSubdivisionOfAnEndOffTheSurfaceIsBounded) {
+  Netsetup t;
+  t.curve(outline, 0);
+  initnetwork(t.net, t.s, t.curves);
+  qmtargetlen(t.net, t.s, t.curves[0]);
+  const hxint a = netnewnode(t.net, {0, 0, 0.5, 0.5, 0}, 0, 0);
+  const hxint b = netnewnode(t.net, {0, 0, 3.5, 3.2, -2e9}, 0, 0);
+  qmsrfproj(t.s, t.net.node(a).u, t.net.node(a).v, {0.5, 0.5, 0});
+  const hxint before = t.net.nnetnodes;
+  const auto path = edgepoints(t.net, 0.001, a, b);
+  ASSERT_GE(path.size(), 2u);
+  EXPECT_EQ(path.front(), a);
+  EXPECT_EQ(path.back(), b);
+  const double across = 2.0 / t.net.uvstep;
+  EXPECT_LE(static_cast<double>(t.net.nnetnodes - before), 64.0 * (across + 2.0));
+}
+
 TEST(Qmnetwork, SegmentGridAndLinking) {
   Hand h;
   h.net.grid.gridwidth = 5;
