@@ -33,25 +33,34 @@ bool leftenters(const Qmpsurf& s, Vec3 a, Vec3 b, bool ownnormal, double tol) {
 
 }  // namespace
 
-void cutassign(const Qmpsurflist& list, std::vector<Cutpt*>& lists, const std::vector<Vec3>& line, double tol) {
+bool cutassign(const Qmpsurflist& list, std::vector<Cutpt*>& lists, const std::vector<Vec3>& line, double tol) {
   const hxint ns = static_cast<hxint>(list.size()), n = static_cast<hxint>(line.size());
-  if (n < 1) return;
+  if (n < 1) return true;
   std::vector<hxint> part;
   for (hxint k = 0; k < ns; ++k) {
     bool takes = false;
     for (Cutpt* c = lists[at(k)]; c != nullptr && !takes; c = c->next) takes = onsurface(c->kind);
     if (takes) part.push_back(k);
   }
-  if (part.empty()) return;
+  if (part.empty()) return true;
   std::vector<Cutpt*> zero(at(ns), nullptr), cursor(at(ns), nullptr);
   std::vector<hxint> length(at(ns), 0);
+  hxint total = 0;
   for (const hxint k : part) {
     Cutpt* last = lists[at(k)];
     for (length[at(k)] = 1; last->next != nullptr; last = last->next) ++length[at(k)];
     last->next = lists[at(k)];
     zero[at(k)] = last;
     cursor[at(k)] = last->next;
+    total += length[at(k)];
   }
+  // The rings opened again after their point-0 cut points.
+  const auto reopen = [&] {
+    for (const hxint s : part) {
+      lists[at(s)] = zero[at(s)]->next;
+      zero[at(s)]->next = nullptr;
+    }
+  };
   const auto param = [&](const Cutpt* v, hxint p, hxint k, bool rulep) {
     if (v->ipt == k) return 1.0;
     if (rulep && v->ipt == p) return 0.0;
@@ -70,16 +79,23 @@ void cutassign(const Qmpsurflist& list, std::vector<Cutpt*>& lists, const std::v
   std::vector<double> par(at(ns), 0.0);
   std::vector<Cutpt> merged;
   hxint chosen = part.front();
+  // Every copy moves a cursor on, and the sweep takes each ring once round:
+  // a ring that misses an index of the polyline would turn for ever.
+  const std::size_t mergecap = at(2 * total + n);
   for (hxint q = 0; q < n; ++q) {
     const hxint p = (n - q) % n, k = (p - 1 + n) % n;
     for (const hxint s : part) par[at(s)] = param(cursor[at(s)], p, k, true);
-    for (hxint guard = 0;; ++guard) {
+    for (;;) {
       double best = 2.0;
       for (const hxint s : part) {
         if (par[at(s)] < best || (par[at(s)] == best && cursor[at(s)]->kind < cursor[at(chosen)]->kind))
           chosen = s, best = par[at(s)];
       }
-      if (best >= 1.0 || guard > 4 * static_cast<hxint>(merged.size()) + 4 * n + 1000) break;
+      if (best >= 1.0) break;
+      if (merged.size() >= mergecap) {
+        reopen();
+        return false;
+      }
       merged.push_back(*cursor[at(chosen)]);
       merged.back().owner = -1;
       for (const hxint s : part)
@@ -142,11 +158,7 @@ void cutassign(const Qmpsurflist& list, std::vector<Cutpt*>& lists, const std::v
     }
     for (const hxint s : part) seek(s, k);
   }
-  // The rings opened after their point-0 cut points.
-  for (const hxint s : part) {
-    lists[at(s)] = zero[at(s)]->next;
-    zero[at(s)]->next = nullptr;
-  }
+  reopen();
   // Filling in, and the interior points between unowned pieces dropped.
   for (const hxint s : part) {
     Cutpt* head = lists[at(s)];
@@ -175,6 +187,7 @@ void cutassign(const Qmpsurflist& list, std::vector<Cutpt*>& lists, const std::v
       a = wrap ? nullptr : a->next;
     }
   }
+  return true;
 }
 
 }  // namespace hx

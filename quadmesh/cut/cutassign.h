@@ -16,7 +16,8 @@ namespace hx {
 
 // lists[k] the cut list of list[k] (the first point may change); line the
 // prepared polyline, tol cuttol. A list of off-surface points only is left
-// as it is.
-void cutassign(const Qmpsurflist& list, std::vector<Cutpt*>& lists, const std::vector<Vec3>& line, double tol);
+// as it is. False when a list misses a point of the polyline so that the
+// merge cannot close (the lists are then left unowned).
+[[nodiscard]] bool cutassign(const Qmpsurflist& list, std::vector<Cutpt*>& lists, const std::vector<Vec3>& line, double tol);
 
 }  // namespace hx

@@ -41,7 +41,7 @@ bool psurfcut(Qmpsurflist& list, const double* x, const double* y, const double*
   std::vector<Cutpt*> heads(list.size(), nullptr);
   for (std::size_t k = 0; k < list.size(); ++k)
     if (!cuttrace(list[k], arena, rows[k], cuttol, heads[k])) return false;
-  cutassign(list, heads, line, cuttol);
+  if (!cutassign(list, heads, line, cuttol)) return false;
   // Twice the largest distance of each flagged surface's trimming path.
   for (std::size_t k = 0; k < list.size(); ++k)
     if (list[k].cutflag == 1) list[k].trimtol = 2.0 * qmtrimdist(list, heads[k], list[k].id, cuttol);

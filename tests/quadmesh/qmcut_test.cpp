@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "quadmesh/cut/cutassign.h"
 #include "quadmesh/cut/cutline.h"
 #include "quadmesh/cut/cutrec.h"
 #include "quadmesh/cut/polytri.h"
@@ -144,6 +145,34 @@ TEST(Qmcut, AnOutlineOfFewerThanThreePointsCutsNothing) {
       << c.out;
   EXPECT_EQ(c.list[0].nnode, 9) << "the surface left whole";
   EXPECT_EQ(c.list[0].bndcode.size(), 0u);
+}
+
+// A list that misses a point of the polyline where two of its points
+// coincide: every other cut point lies halfway along the segment of no
+// length, and the merge would turn round the ring for ever. It gives up
+// instead, the list left as it was.
+TEST(Qmcut, AssigningAListThatMissesAPointEnds) {
+  Qmpsurflist list;
+  list.push_back(hxtest::gridsurf(2, 2));
+  const std::vector<Vec3> line = {{0.5, 0.5, 0}, {1.5, 0.5, 0}, {1.5, 0.5, 0}, {1.5, 1.5, 0}};
+  Cutarena arena;
+  Cutpt* head = nullptr;
+  // Against the polyline, point 0's cut point last; point 1 has none.
+  for (const hxint ipt : {0, 2, 3}) {
+    Cutpt* c = arena.newpt();
+    c->p = line[static_cast<std::size_t>(ipt)];
+    c->kind = cutkind::inside;
+    c->elem = 0;
+    c->ipt = ipt;
+    c->next = head;
+    head = c;
+  }
+  std::vector<Cutpt*> heads{head};
+  EXPECT_FALSE(cutassign(list, heads, line, 1e-4));
+  hxint n = 0;
+  for (Cutpt* c = heads[0]; c != nullptr && n < 10; c = c->next) ++n;
+  EXPECT_EQ(n, 3) << "the list is open again";
+  EXPECT_EQ(heads[0]->ipt, 3);
 }
 
 TEST(Qmcutline, PreparationAndThinning) {
