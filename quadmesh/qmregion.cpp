@@ -12,6 +12,7 @@
 #include "quadmesh/factors/factordrv.h"
 #include "quadmesh/factors/factout.h"
 #include "quadmesh/network/netrec.h"
+#include "quadmesh/qmcurvecheck.h"
 #include "quadmesh/psurf/chordrec.h"
 #include "quadmesh/psurf/dualsmooth.h"
 #include "quadmesh/psurf/psurfsetup.h"
@@ -62,6 +63,7 @@ hxint qmpsurfdrv(Qmpsurflist psurfs, hxint surface, const double* x, const doubl
   for (Qmpsurf& s : r.psurfs) psurfbins(s);
   double hedge = 1e20;
   if (r.psurfs.empty()) return 0;
+  if (!qmcurvesdistinct(r.psurfs, r.curves)) return failed();
   if (!psurfcut(r.psurfs, x, y, z, n, hedge)) return failed();
   // Two or more surfaces are stitched into one, within a hundredth of the
   // smallest element scale the cut met.

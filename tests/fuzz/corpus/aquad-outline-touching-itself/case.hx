@@ -1,0 +1,21 @@
+abaqus
+mof region.inp
+abaqmats 1 aqeltyp s aqelas aqelis 1000 0.3 ; ; ;
+sd 1 plan 0 0 0 0 0 1
+aquad 1 1 0.5 0.5 0 1 12
+0
+0 0 0
+1 0 0
+2 0 0
+3 0 0
+3 1 0
+2 1 0
+1 0 1
+1 2 0
+1 3 0
+0 3 0
+0 2 0
+0 1 0
+merge
+write
+end
