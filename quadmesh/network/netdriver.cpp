@@ -368,10 +368,12 @@ hxint qmnetwork(Qmnet& net, const Qmpsurf& s, std::vector<Qmcurve>& curves) {
   if (oddcircuits(net) != 0) return 1;
   if (net.netstatus < 0) return 0;
   net.set.fragparityon = 1;
-  if (net.netstatus > 0) refinenetwork(net, s, refineconcave);
-  if (net.netstatus >= 0) refinenetwork(net, s, refinebends);
+  // A refinement that does not settle leaves no factors to mesh.
+  bool settled = true;
+  if (net.netstatus > 0) settled = refinenetwork(net, s, refineconcave);
+  if (settled && net.netstatus >= 0) settled = refinenetwork(net, s, refinebends);
   net.cornerangle = {};
-  return 0;
+  return settled ? 0 : 1;
 }
 
 }  // namespace hx

@@ -20,7 +20,7 @@ namespace hx {
 constexpr hxint netretry = 100;
 
 // 0 the network ready (or, with netstatus negative, a retry wanted); 1 a
-// circuit with an odd number of nodes.
+// circuit with an odd number of nodes, or a refinement that does not settle.
 [[nodiscard]] hxint qmnetwork(Qmnet& net, const Qmpsurf& s, std::vector<Qmcurve>& curves);
 // The fragments joined into one; a pass that joins nothing ends the run
 // with its message.

@@ -180,12 +180,21 @@ void refinesubnet(Qmnet& net, const Qmpsurf& s, hxint mode, std::vector<Circnode
   }
 }
 
-void refinenetwork(Qmnet& net, const Qmpsurf& s, hxint mode) {
+bool refinenetwork(Qmnet& net, const Qmpsurf& s, hxint mode) {
   // Every pass splits at least one circuit; the passes are bounded by the
-  // network's size all the same.
+  // network's size all the same. A sound refinement lays about one fragment
+  // a concave node: twice the circuits' nodes at the start, and ten more,
+  // is more than a region that settles ever needs, so a refinement that is
+  // still splitting then never would.
   const hxint maxpasses = static_cast<hxint>(net.nodes.size()) + 10;
+  hxint allowed = -1, budget = 0;
   for (hxint pass = 0; pass < maxpasses; ++pass) {
     std::vector<std::vector<Circnode>> circs = circuitsof(net);
+    if (allowed < 0) {
+      allowed = 10;
+      for (const auto& c : circs) allowed += 2 * static_cast<hxint>(c.size());
+      budget = allowed;
+    }
     std::vector<Subnetjob> jobs(circs.size());
     std::vector<double> spacing(circs.size());
     for (std::size_t c = 0; c < circs.size(); ++c) {
@@ -197,6 +206,12 @@ void refinenetwork(Qmnet& net, const Qmpsurf& s, hxint mode) {
     for (std::size_t c = 0; c < circs.size(); ++c) {
       const Subnetjob& j = jobs[c];
       if (j.start < 0) continue;
+      if (budget <= 0) {
+        freescopepaths(net);
+        putmsgtext("refinenetwork: the circuits are still being split after " +
+                   std::to_string(allowed) + " fragments");
+        return false;
+      }
       net.set.fragspacing = spacing[c];
       net.set.fragparity = j.parity;
       net.set.smoothmaxit = 50;
@@ -204,12 +219,14 @@ void refinenetwork(Qmnet& net, const Qmpsurf& s, hxint mode) {
       // A job whose fragment is not found again is not laid.
       if (net.netncoorsv == 0) continue;
       layfrag(net, j.start, j.target);
+      --budget;
       qmnetdump(net, netdumprefine, net.dumpsur);
       if (net.netstatus != 0 || mode == refinebends) repeat = true;
     }
     freescopepaths(net);
     if (!repeat) break;
   }
+  return true;
 }
 
 }  // namespace hx

@@ -1,7 +1,8 @@
 // The refinement of the unified network: circuits split by further
 // fragments, from the concave outline nodes the unification left
 // unconnected, or from every circuit with a concave run or a sharp concave
-// node, one job a circuit per pass, until a pass lays nothing.
+// node, one job a circuit per pass, until a pass lays nothing or the
+// fragments laid reach a bound from the circuits' size.
 #pragma once
 
 #include <vector>
@@ -23,7 +24,10 @@ struct Subnetjob {
   hxint next = -1, prev = -1;
 };
 
-void refinenetwork(Qmnet& net, const Qmpsurf& s, hxint mode);
+// False (its message printed) when the circuits are still being split
+// after twice as many fragments as they had nodes at the start, and ten:
+// a refinement that does not settle.
+[[nodiscard]] bool refinenetwork(Qmnet& net, const Qmpsurf& s, hxint mode);
 // The job of the circuit r (its turning angles filled), or none; the job's
 // fragment is tried with the settings as they stand.
 void refinesubnet(Qmnet& net, const Qmpsurf& s, hxint mode, std::vector<Circnode>& r, Subnetjob& job);

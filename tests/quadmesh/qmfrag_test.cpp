@@ -409,7 +409,9 @@ TEST(Qmfrag, RefinementSplitsConcaveCircuits) {
     t.net.gridspacing = gridminspacing(t.net, t.s);
     ASSERT_EQ(circuitsizes(t.net).size(), 1u) << c.name;
     const std::size_t before = t.net.nodes.size();
-    const std::string out = hxtest::printed([&] { refinenetwork(t.net, t.s, refinebends); });
+    bool settled = false;
+    const std::string out = hxtest::printed([&] { settled = refinenetwork(t.net, t.s, refinebends); });
+    EXPECT_TRUE(settled) << c.name;
     EXPECT_EQ(out, "") << c.name;
     const auto sizes = circuitsizes(t.net);
     EXPECT_EQ(sizes.size(), c.circuits) << c.name;

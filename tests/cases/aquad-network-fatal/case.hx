@@ -1,7 +1,7 @@
-c A disc of 24 points with two holes of 8: the network's refinement finds
-c a target off the circuit it splits, and the run ends there as the scope
-c picking says: its message, ERROR TERMINATION, status 1, and no deck (the
-c write never comes).
+c A disc of 24 points with two holes of 8: the network's refinement keeps
+c splitting its circuits, and past twice their nodes in fragments it gives
+c up: its message, the part's " error - boundary parity", no shells; the
+c run goes on to its end, ERROR TERMINATION and status 1.
 abaqus
 mof region.inp
 sd 1 plan 0 0 0 0 0 1
@@ -49,6 +49,4 @@ aquad 1 1 0 2 0 3 24 8 8
 0.846446609407 -0.353553390593 0
 1.2 -0.5 0
 1.55355339059 -0.353553390593 0
-merge
-write
 end
