@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/vecops.h"
 #include "input/message.h"
 #include "quadmesh/cut/cutline.h"
 
@@ -49,6 +50,56 @@ std::pair<hxint, hxint> coincident(const std::vector<Vec3>& p, Vec3 lo, double t
     cells[key(i, j, k)].push_back(b);
   }
   return found;
+}
+
+
+// A segment of a closed curve: its curve, its first point's index and its
+// box along x.
+struct Seg {
+  std::size_t curve = 0;
+  hxint k = 0;
+  Vec3 a, b;
+  double xlo = 0.0, xhi = 0.0;
+};
+
+// The first two segments of the closed curves (kinds 0 and 2) that come
+// within tol of each other without sharing a point, swept along x; false
+// when there are none. Neighbours on one curve share their point.
+bool crossing(const std::vector<Qmcurve>& curves, const std::vector<std::vector<Vec3>>& laid, double tol, Seg& s1,
+              Seg& s2) {
+  std::vector<Seg> segs;
+  for (std::size_t c = 0; c < laid.size(); ++c) {
+    const hxint n = static_cast<hxint>(laid[c].size());
+    if (curves[c].kind == 1 || n < 3) continue;
+    for (hxint k = 0; k < n; ++k) {
+      Seg g;
+      g.curve = c, g.k = k, g.a = laid[c][at(k)], g.b = laid[c][at((k + 1) % n)];
+      g.xlo = std::min(g.a.x, g.b.x) - tol, g.xhi = std::max(g.a.x, g.b.x) + tol;
+      segs.push_back(g);
+    }
+  }
+  std::sort(segs.begin(), segs.end(), [](const Seg& x, const Seg& y) { return x.xlo < y.xlo; });
+  const auto neighbours = [&](const Seg& x, const Seg& y) {
+    if (x.curve != y.curve) return false;
+    const hxint n = static_cast<hxint>(laid[x.curve].size());
+    return (x.k + 1) % n == y.k || (y.k + 1) % n == x.k;
+  };
+  for (std::size_t i = 0; i < segs.size(); ++i)
+    for (std::size_t j = i + 1; j < segs.size() && segs[j].xlo <= segs[i].xhi; ++j) {
+      const Seg &x = segs[i], &y = segs[j];
+      if (neighbours(x, y)) continue;
+      if (std::min(x.a.y, x.b.y) - tol > std::max(y.a.y, y.b.y) ||
+          std::min(y.a.y, y.b.y) - tol > std::max(x.a.y, x.b.y) ||
+          std::min(x.a.z, x.b.z) - tol > std::max(y.a.z, y.b.z) ||
+          std::min(y.a.z, y.b.z) - tol > std::max(x.a.z, x.b.z))
+        continue;
+      if (segdist(x.a.x, x.a.y, x.a.z, x.b.x, x.b.y, x.b.z, y.a.x, y.a.y, y.a.z, y.b.x, y.b.y, y.b.z) > tol) continue;
+      const bool xfirst = x.curve < y.curve || (x.curve == y.curve && x.k < y.k);
+      s1 = xfirst ? x : y;
+      s2 = xfirst ? y : x;
+      return true;
+    }
+  return false;
 }
 
 }  // namespace
@@ -93,6 +144,24 @@ bool qmcurvesdistinct(const Qmpsurflist& list, const std::vector<Qmcurve>& curve
     std::snprintf(line, sizeof line,
                   " error - two points of boundary curve %lld of the quad mesher's region coincide at %.6g, %.6g, %.6g",
                   static_cast<long long>(c + 1), q.x, q.y, q.z);
+    putmsgtext(line);
+    return false;
+  }
+  // Two segments that meet away from a shared point: a curve that crosses
+  // or touches itself or another one bounds no region.
+  Seg s1, s2;
+  if (crossing(curves, laid, tol, s1, s2)) {
+    const Vec3 q = curves[s1.curve].pts[at(s1.k)];
+    if (s1.curve == s2.curve)
+      std::snprintf(line, sizeof line,
+                    " error - boundary curve %lld of the quad mesher's region crosses or touches itself after its"
+                    " point %.6g, %.6g, %.6g",
+                    static_cast<long long>(s1.curve + 1), q.x, q.y, q.z);
+    else
+      std::snprintf(line, sizeof line,
+                    " error - boundary curves %lld and %lld of the quad mesher's region cross or touch after the"
+                    " point %.6g, %.6g, %.6g of the first",
+                    static_cast<long long>(s1.curve + 1), static_cast<long long>(s2.curve + 1), q.x, q.y, q.z);
     putmsgtext(line);
     return false;
   }

@@ -1,7 +1,8 @@
 // The boundary curves of a quad mesher's region checked before the cut: each
-// point must reach the surface, and no two points of one curve may lie in
-// one place on it, or the curve has a boundary edge of no length (or
-// pinches the region) and no quad mesh keeps its points as distinct nodes.
+// point must reach the surface, no two points of one curve may lie in one
+// place on it, or the curve has a boundary edge of no length (or pinches
+// the region) and no quad mesh keeps its points as distinct nodes, and no
+// curve may cross or touch itself or another.
 #pragma once
 
 #include <vector>
@@ -13,10 +14,11 @@ namespace hx {
 
 // True when every point of the curves can be laid onto the nearest polygon
 // surface of list, and the laid points of each curve lie apart by more than
-// 1e-4 of the box of all of them (the cut's own tolerance). Otherwise the
-// first point that cannot be laid, or the first coincident pair, is reported
-// as an error naming the curve (counted from 1) and the point as given, and
-// false is returned.
+// 1e-4 of the box of all of them (the cut's own tolerance), and no two
+// segments of the closed curves (kinds 0 and 2) come that near each other
+// but where they share a point. Otherwise the first point that cannot be
+// laid, coincident pair or crossing is reported as an error naming the
+// curve (counted from 1) and a point as given, and false is returned.
 [[nodiscard]] bool qmcurvesdistinct(const Qmpsurflist& list, const std::vector<Qmcurve>& curves);
 
 }  // namespace hx

@@ -19,6 +19,7 @@
 #include "quadmesh/cut/cutrec.h"
 #include "quadmesh/cut/polytri.h"
 #include "quadmesh/psurf/psurfsetup.h"
+#include "quadmesh/qmcurvecheck.h"
 #include "tests/quadmesh/qmfixture.h"
 
 namespace {
@@ -173,6 +174,55 @@ TEST(Qmcut, AssigningAListThatMissesAPointEnds) {
   for (Cutpt* c = heads[0]; c != nullptr && n < 10; c = c->next) ++n;
   EXPECT_EQ(n, 3) << "the list is open again";
   EXPECT_EQ(heads[0]->ipt, 3);
+}
+
+// The curves of a region checked before the cut, on a 4 x 4 grid: the
+// error each fault gives, nothing for sound curves (an open inner line may
+// end on the outline).
+TEST(Qmcut, BoundaryCurvesThatBoundNoRegionAreRefused) {
+  Qmpsurflist list;
+  list.push_back(hxtest::gridsurf(4, 4));
+  psurfbins(list[0]);
+  const auto curve = [](std::vector<Vec3> pts, hxint kind = 0) {
+    Qmcurve c;
+    c.pts = std::move(pts);
+    c.kind = kind;
+    return c;
+  };
+  const std::vector<Vec3> square = {{0.5, 0.5, 0}, {2, 0.5, 0}, {3.5, 0.5, 0}, {3.5, 2, 0},
+                                    {3.5, 3.5, 0}, {2, 3.5, 0}, {0.5, 3.5, 0}, {0.5, 2, 0}};
+  const std::vector<Vec3> hole = {{1.5, 1.5, 0}, {2.5, 1.5, 0}, {2.5, 2.5, 0}, {1.5, 2.5, 0}};
+  std::vector<Vec3> repeated = square, pinched = square, touching = square, hole2 = hole;
+  repeated.insert(repeated.begin() + 2, {2, 0.5, 0});
+  pinched[5] = {2, 0.5, 1};             // laid onto point 2
+  touching[5] = {2.7, 0.5000001, 0};    // onto the first side
+  hole2[1] = {4.0, 1.5, 0};             // across the outline
+  struct Case {
+    const char* name;
+    std::vector<Qmcurve> curves;
+    const char* message;  // nullptr: accepted
+  };
+  const std::vector<Case> cases = {
+      {"square and hole", {curve(square), curve(hole)}, nullptr},
+      {"inner line to the outline", {curve(square), curve({{2, 0.5, 0}, {2, 2, 0}}, 1)}, nullptr},
+      {"repeated point", {curve(repeated)}, " error - two points of boundary curve 1 of the quad mesher's region"},
+      {"point laid onto another", {curve(pinched)}, " error - two points of boundary curve 1"},
+      {"hole repeating a point", {curve(square), curve({hole[0], hole[1], hole[1], hole[2]})},
+       " error - two points of boundary curve 2"},
+      {"outline touching its side", {curve(touching)},
+       " error - boundary curve 1 of the quad mesher's region crosses or touches itself"},
+      {"hole across the outline", {curve(square), curve(hole2)},
+       " error - boundary curves 1 and 2 of the quad mesher's region cross or touch"},
+      {"point off the surface", {curve({{0.5, 0.5, 0}, {3.5, 0.5, -1e20}, {3.5, 3.5, 0}, {0.5, 3.5, 0}})},
+       " error - point 3.5, 0.5, -1e+20 of boundary curve 1 of the quad mesher's region cannot be put on its surface"},
+  };
+  for (const Case& c : cases) {
+    bool ok = false;
+    const std::string out = hxtest::printed([&] { ok = qmcurvesdistinct(list, c.curves); });
+    EXPECT_EQ(ok, c.message == nullptr) << c.name << ": " << out;
+    if (c.message != nullptr) EXPECT_NE(out.find(c.message), std::string::npos) << c.name << ": " << out;
+    else EXPECT_EQ(out, "") << c.name;
+  }
 }
 
 TEST(Qmcutline, PreparationAndThinning) {
