@@ -106,6 +106,7 @@ bool crossing(const std::vector<Qmcurve>& curves, const std::vector<std::vector<
 
 bool qmcurvesdistinct(const Qmpsurflist& list, const std::vector<Qmcurve>& curves) {
   std::vector<std::vector<Vec3>> laid(curves.size());
+  std::vector<double> off;  // each point's distance from where it was laid
   Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
   char line[200];
   // The extent of the curves as given: a point far out makes the surface
@@ -130,12 +131,27 @@ bool qmcurvesdistinct(const Qmpsurflist& list, const std::vector<Qmcurve>& curve
         return false;
       }
       laid[c].push_back(p);
+      off.push_back(norm(p - given));
       lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
       hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
     }
   const double diag = norm(hi - lo);
   // All in one place, or no place: the cut says so and cuts nothing.
   if (!(diag > 0.0) || !std::isfinite(diag)) return true;
+  // A point farther off the surface than the laid curves are wide lands
+  // where it makes the curves meaningless (on a curved surface where they
+  // may cross unseen).
+  std::size_t q = 0;
+  for (std::size_t c = 0; c < curves.size(); ++c)
+    for (const Vec3& given : curves[c].pts)
+      if (off[q++] > diag) {
+        std::snprintf(line, sizeof line,
+                      " error - point %.6g, %.6g, %.6g of boundary curve %lld of the quad mesher's region lies %.3g"
+                      " off its surface, farther than the region is wide",
+                      given.x, given.y, given.z, static_cast<long long>(c + 1), off[q - 1]);
+        putmsgtext(line);
+        return false;
+      }
   const double tol = 1e-4 * diag;
   for (std::size_t c = 0; c < laid.size(); ++c) {
     const auto [a, b] = coincident(laid[c], lo, tol);

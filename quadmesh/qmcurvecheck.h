@@ -13,12 +13,13 @@
 namespace hx {
 
 // True when every point of the curves can be laid onto the nearest polygon
-// surface of list, and the laid points of each curve lie apart by more than
-// 1e-4 of the box of all of them (the cut's own tolerance), and no two
-// segments of the closed curves (kinds 0 and 2) come that near each other
-// but where they share a point. Otherwise the first point that cannot be
-// laid, coincident pair or crossing is reported as an error naming the
-// curve (counted from 1) and a point as given, and false is returned.
+// surface of list no farther than the laid points' box is wide, the laid
+// points of each curve lie apart by more than 1e-4 of that box (the cut's
+// own tolerance), and no two segments of the closed curves (kinds 0 and 2)
+// come that near each other but where they share a point. Otherwise the
+// first point that cannot be laid or lies too far off, coincident pair or
+// crossing is reported as an error naming the curve (counted from 1) and a
+// point as given, and false is returned.
 [[nodiscard]] bool qmcurvesdistinct(const Qmpsurflist& list, const std::vector<Qmcurve>& curves);
 
 }  // namespace hx

@@ -213,6 +213,11 @@ TEST(Qmcut, BoundaryCurvesThatBoundNoRegionAreRefused) {
        " error - boundary curve 1 of the quad mesher's region crosses or touches itself"},
       {"hole across the outline", {curve(square), curve(hole2)},
        " error - boundary curves 1 and 2 of the quad mesher's region cross or touch"},
+      {"point a little off the plane", {curve({{0.5, 0.5, 0}, {3.5, 0.5, 0.3}, {3.5, 3.5, 0}, {0.5, 3.5, 0}})},
+       nullptr},
+      {"point farther off than the region is wide",
+       {curve({{0.5, 0.5, 0}, {3.5, 0.5, 50}, {3.5, 3.5, 0}, {0.5, 3.5, 0}})},
+       " error - point 3.5, 0.5, 50 of boundary curve 1 of the quad mesher's region lies 50 off its surface"},
       {"point off the surface", {curve({{0.5, 0.5, 0}, {3.5, 0.5, -1e20}, {3.5, 3.5, 0}, {0.5, 3.5, 0}})},
        " error - point 3.5, 0.5, -1e+20 of boundary curve 1 of the quad mesher's region cannot be put on its surface"},
   };
