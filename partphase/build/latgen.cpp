@@ -290,8 +290,10 @@ void latfaces(Lattice& lat, hxint o) {
     // The stored loop runs from the last edge found back to prev.
     f.loop.assign(walkedges.rbegin(), walkedges.rend());
     f.inner = walkturn(lat, walk) < 0.0;
-    // The face tables hold five corners.
-    f.kept = f.inner && f.loop.size() <= 5;
+    // Without intermediate points a face becomes shells of its corners,
+    // which take five at most; with them the quad mesher fills a face of
+    // any number of edges.
+    f.kept = f.inner && (f.loop.size() <= 5 || lat.inter > 0);
     if (f.inner && !f.kept) ++lat.dropped;
     // The walk from any corner of this loop traces it: at walk[k] it comes
     // in by walkedges[k] and goes on by the next.
@@ -542,10 +544,13 @@ std::vector<Latfacerec> latfacelists(Lattice& lat) {
         if (!face.kept) continue;  // as in latblocks
         const std::vector<Corner> c = loopcorners(lat, face);
         Latfacerec r;
-        for (std::size_t k = 0; k < face.loop.size(); ++k) {
-          if (k < 5) r.corners[k] = lat.nodes[at(c[k].node)].num[interior];
-          Latedge& ed = lat.edges[at(face.loop[k])];
-          if (k < 5) r.edges[k + 1] = ed.number;
+        const std::size_t k = face.loop.size();
+        r.corners.resize(std::max<std::size_t>(k, 5), 0);
+        r.edges.resize(std::max<std::size_t>(k + 2, 6), 0);
+        for (std::size_t j = 0; j < k; ++j) {
+          r.corners[j] = lat.nodes[at(c[j].node)].num[interior];
+          Latedge& ed = lat.edges[at(face.loop[j])];
+          r.edges[j + 1] = ed.number;
           ed.written[ed.face[0] == f ? 0 : 1] = true;
         }
         if (r.corners[3] == 0) r.corners[3] = r.corners[2];

@@ -60,7 +60,7 @@ struct Latedge {
 
 struct Latface {
   std::vector<hxint> loop;  // edges in loop order
-  bool kept = true;         // false: the outline, or a loop of six or more edges
+  bool kept = true;         // false: the outline, or a loop of six or more edges without intermediate points
   bool inner = true;        // false: the outline (it turns against the faces)
 };
 
@@ -73,7 +73,7 @@ struct Lattice {
   std::vector<Latface> faces;
   std::vector<hxint> border;  // the boundary order, node ids
   hxint nfaces = 0, nbpoints = 0, npoints = 0;
-  hxint dropped = 0;          // loops of six or more edges left out
+  hxint dropped = 0;          // loops of six or more edges left out (no intermediate points)
   hxint inter = 0;
   hxint surface = 0;          // the surface the lattice lies on
   // The corners (node, edge in, edge out) of the loops left out, so that a
@@ -133,9 +133,11 @@ Latcounts latcounts(const Lattice& lat);
 // Coordinates by point number from 1 (entry 0 unused).
 std::vector<Vec3> latcoords(const Lattice& lat);
 std::vector<std::array<hxint, 2>> latbeams(Lattice& lat);
+// A face of k corners: k point numbers (at least five words, the unused
+// ones 0), then the count k, k edge numbers and 0 (at least six words).
 struct Latfacerec {
-  std::array<hxint, 5> corners{};  // point numbers, unused words 0
-  std::array<hxint, 6> edges{};    // count of corners (interior: edges walked), edge numbers, 0
+  std::vector<hxint> corners = std::vector<hxint>(5, 0);
+  std::vector<hxint> edges = std::vector<hxint>(6, 0);  // interior faces: k is the edges walked
 };
 std::vector<Latfacerec> latfacelists(Lattice& lat);
 // nint + 2 words an edge: end A, the intermediate points, end B, then -1.

@@ -67,6 +67,13 @@ std::vector<hxint> cellloop(const Latfacerec& f, const std::vector<hxint>& rows,
   return out;
 }
 
+// Whether a face's points are all different: a loop that passes a point
+// twice goes round a slit or a tree of edges and bounds no region.
+bool simpleloop(std::vector<hxint> loop) {
+  std::sort(loop.begin(), loop.end());
+  return std::adjacent_find(loop.begin(), loop.end()) == loop.end();
+}
+
 // The mesher's resets between two cells, so that the next starts from the
 // defaults.
 void cellresets() {
@@ -118,7 +125,7 @@ Latstored latstore(hxint mat) {
     if (lat.inter > 0 && static_cast<hxint>(i) < counts.faces) {
       const std::vector<hxint> loop = cellloop(f, rows, lat.inter);
       Qmfilled cell;
-      bool ok = loop.size() >= 3;
+      bool ok = loop.size() >= 3 && simpleloop(loop);
       if (ok) {
         std::vector<Aquadcurve> curves(1);
         Vec3 centre;

@@ -17,12 +17,12 @@ struct Latstored {
 
 // The points of the lattice as the part's nodes and every edge as a chain
 // of beams of material mat. When the edges have intermediate points, every
-// inner face (of three to five edges) is filled by the quad mesher along
-// its edges' points, its new nodes following the lattice's; a face the
-// mesher cannot fill is left without shells. Every other face becomes
-// shells of its corners: one for three corners (the third repeated) or
-// four, two for five (the first four corners, then the first, fourth and
-// fifth).
+// inner face is filled by the quad mesher along its edges' points, its new
+// nodes following the lattice's; a face the mesher cannot fill, or whose
+// points repeat (a loop round a slit), is left without shells. Every
+// other face becomes shells of its corners: one for three corners (the
+// third repeated) or four, two for five (the first four corners, then the
+// first, fourth and fifth).
 Latstored latstore(hxint mat);
 
 }  // namespace hx

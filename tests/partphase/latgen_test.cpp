@@ -5,6 +5,7 @@
 // tests' own reader and "dome.hx" read back by "include".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
@@ -309,18 +310,20 @@ struct Handmade {
   }
 };
 
-// A ring of k nodes: its inside is a face of k edges when k is 3 to 5 (the
-// face tables hold five corners), else left out and counted; its outside is
-// never a face.
+// A ring of k nodes: its inside is a face of k edges when k is 3 to 5 or
+// the edges have intermediate points (the quad mesher fills it), else left
+// out and counted; its outside is never a face.
 TEST(Latgen, FaceLoops) {
   struct Case {
     int k;
-    hxint faces, dropped, blocks;
+    hxint inter, faces, dropped, blocks;
   };
-  const Case cases[] = {{3, 1, 0, 1}, {4, 1, 0, 1}, {5, 1, 0, 1}, {6, 0, 1, 0}, {7, 0, 1, 0}};
+  const Case cases[] = {{3, 0, 1, 0, 1}, {4, 0, 1, 0, 1}, {5, 0, 1, 0, 1}, {6, 0, 0, 1, 0}, {7, 0, 0, 1, 0},
+                        {6, 1, 1, 0, 1}, {7, 1, 1, 0, 1}, {40, 2, 1, 0, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.k);
     Handmade h;
+    h.lat.inter = c.inter;
     for (int i = 0; i < c.k; ++i) {
       const double a = 2.0 * M_PI * i / c.k;
       h.node({std::cos(a), std::sin(a), 0});
@@ -339,12 +342,29 @@ TEST(Latgen, FaceLoops) {
       EXPECT_EQ(f[0].corners[3], f[0].corners[2]);
       EXPECT_EQ(f[0].edges[0], 3);
     }
-    // A pentagon lists its five corners, each once.
-    if (c.k == 5) {
-      EXPECT_EQ(f[0].edges[0], 5);
+    // From five corners on, a face lists its k corners, each once, and its
+    // k edges, each once, the edge entry closed by 0.
+    if (c.k >= 5 && c.faces == 1) {
+      const auto k = static_cast<std::size_t>(c.k);
+      EXPECT_EQ(f[0].edges[0], c.k);
+      ASSERT_EQ(f[0].corners.size(), k);
+      ASSERT_EQ(f[0].edges.size(), std::max<std::size_t>(k + 2, 6));
       std::set<hxint> corners(f[0].corners.begin(), f[0].corners.end());
-      EXPECT_EQ(corners.size(), 5u);
+      EXPECT_EQ(corners.size(), k);
       EXPECT_EQ(corners.count(0), 0u);
+      std::set<hxint> edges(f[0].edges.begin() + 1, f[0].edges.begin() + 1 + c.k);
+      EXPECT_EQ(edges.size(), k);
+      EXPECT_EQ(edges.count(0), 0u);
+      EXPECT_EQ(f[0].edges[k + 1], 0);
+      // Each corner is an end of the edge listed before it and of the next.
+      for (std::size_t j = 0; j < k; ++j) {
+        const hxint num = f[0].edges[(j + k - 1) % k + 1];
+        const auto& e =
+            *std::find_if(h.lat.edges.begin(), h.lat.edges.end(), [&](const Latedge& d) { return d.number == num; });
+        const hxint a = h.lat.nodes[static_cast<std::size_t>(e.a)].num[interior];
+        const hxint b = h.lat.nodes[static_cast<std::size_t>(e.b)].num[interior];
+        EXPECT_TRUE(f[0].corners[j] == a || f[0].corners[j] == b) << j;
+      }
     }
   }
 }
@@ -399,8 +419,8 @@ TEST(Latgen, BoundaryOrderAndFaces) {
   const hxint n1 = h.lat.nodes[static_cast<std::size_t>(b1)].num[colcross];
   const hxint n3 = h.lat.nodes[static_cast<std::size_t>(b3)].num[colcross];
   const hxint ni = h.lat.nodes[static_cast<std::size_t>(in)].num[interior];
-  EXPECT_EQ(f[0].corners, (std::array<hxint, 5>{n1, ni, n3, 0, 0}));
-  EXPECT_EQ(f[1].corners, (std::array<hxint, 5>{n3, ni, n1, 0, 0}));
+  EXPECT_EQ(f[0].corners, (std::vector<hxint>{n1, ni, n3, 0, 0}));
+  EXPECT_EQ(f[1].corners, (std::vector<hxint>{n3, ni, n1, 0, 0}));
   EXPECT_EQ(f[0].edges[0], 3);
 }
 
