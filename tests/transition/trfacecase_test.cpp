@@ -135,7 +135,7 @@ TEST(Trfacecase, TheGeneratorTableRunsTheBuiltOnesAndNamesTheOthers) {
       const hx::Trfgentry& e = hx::trfgentry(static_cast<hx::Trvariant>(v), g);
       const std::string name = std::string("trfg") + std::to_string(g) + names[v];
       EXPECT_EQ(std::string(e.name), name);
-      const bool built = g != 3 || v >= 2;
+      const bool built = true;
       EXPECT_EQ(e.run != nullptr, built) << name;
     }
   hx::Trvariant v = hx::Trvariant::a;

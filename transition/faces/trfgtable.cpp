@@ -10,6 +10,7 @@
 #include "transition/facegen/trfg1.h"
 #include "transition/facegen/trfg1cd.h"
 #include "transition/facegen/trfg2.h"
+#include "transition/facegen/trfg3.h"
 #include "transition/facegen/trfg3cd.h"
 #include "transition/facegen/trfg4abc.h"
 #include "transition/facegen/trfg4d.h"
@@ -153,6 +154,8 @@ Trstatus run2a(Trfgcall& c) { return runfg2(c, trfg2a, Trfg2kind::a); }
 Trstatus run2b(Trfgcall& c) { return runfg2(c, trfg2b, Trfg2kind::b); }
 Trstatus run2c(Trfgcall& c) { return runfg2(c, trfg2c, Trfg2kind::c); }
 Trstatus run2d(Trfgcall& c) { return runfg2(c, trfg2d, Trfg2kind::d); }
+Trstatus run3a(Trfgcall& c) { return runquad(c, trfg3akind, trfg3a); }
+Trstatus run3b(Trfgcall& c) { return runquad(c, trfg3bkind, trfg3b); }
 Trstatus run3c(Trfgcall& c) { return runquad(c, trfg3ckind, trfg3c); }
 Trstatus run3d(Trfgcall& c) { return runquad(c, trfg3dkind, trfg3d); }
 Trstatus run4a(Trfgcall& c) { return runquad(c, trfg4akind, trfg4a); }
@@ -162,8 +165,8 @@ Trstatus run4d(Trfgcall& c) { return runquad(c, trfg4dkind, trfg4d); }
 
 // By variant (a-d), then group (1-4).
 const Trfgentry entries[4][4] = {
-    {{"trfg1a", run1a}, {"trfg2a", run2a}, {"trfg3a", nullptr, false}, {"trfg4a", run4a, false}},
-    {{"trfg1b", run1b}, {"trfg2b", run2b}, {"trfg3b", nullptr, false}, {"trfg4b", run4b, false}},
+    {{"trfg1a", run1a}, {"trfg2a", run2a}, {"trfg3a", run3a, false}, {"trfg4a", run4a, false}},
+    {{"trfg1b", run1b}, {"trfg2b", run2b}, {"trfg3b", run3b, false}, {"trfg4b", run4b, false}},
     {{"trfg1c", run1c}, {"trfg2c", run2c}, {"trfg3c", run3c, false}, {"trfg4c", run4c, false}},
     {{"trfg1d", run1d}, {"trfg2d", run2d}, {"trfg3d", run3d, false}, {"trfg4d", run4d, false}},
 };

@@ -1,8 +1,9 @@
-c The quadratic face transitions of the fourth group (no option) of
-c 20-node bricks on constant-i faces, the master finer: 3 by 3 (trfg4a),
-c 3 by 2 (trfg4b) and 2 by 3 (trfg4c). Each part is a block of one element
-c through its thickness beside a master three or two times finer along j
-c and k.
+c The quadratic face transitions of the fourth group (no option) of 20-node
+c bricks on constant-i faces: 3 by 3 (trfg4a), 3 by 2 (trfg4b) and 2 by 3
+c (trfg4c) with the master finer at each part's low i face, then 3 by 2
+c with the part finer at its high i face. Each part is a block of one
+c element through its thickness beside a master three or two times
+c finer or coarser along j and k.
 abaqus
 quadrati
 mof trans.inp
