@@ -21,6 +21,7 @@
 #include "bench/forkrun.h"
 #include "bench/hxrun.h"
 #include "bench/trfloor.h"
+#include "bench/trgenbench.h"
 #include "core/keystore.h"
 #include "core/runreset.h"
 #include "core/scratchrec.h"
@@ -39,8 +40,7 @@ struct Figures {
   long points = 0, nodes = 0, bricks = 0, faces = 0;
 };
 
-hxint lastnode = 0;
-hxint countnode(double, double, double, hxint) { return ++lastnode; }
+hxint& lastnode = hxbench::trlastnode();
 
 // A flat face of constant k: fine (a, b) at ((a - 1) / 2, (b - 1) / 2, 1),
 // coarse (c, d) at (c - 1, d - 1, 0), index coordinates of node step 2.
@@ -68,24 +68,10 @@ int child(int fd, hxint n) {
   if (hx::unitopen(9, "", how) != 0) return 1;  // the 8-node brick file
   Figures f;
   const hxint nf = n + 1, nc = n / 2 + 1;
-  hxint counts[4] = {};
-  std::vector<double> gx(8), gy(8), gz(8);
-  std::vector<std::int64_t> gw(8);
-  hx::Trcontext ctx{.grid = hx::Nodegrid{{gx.data(), gy.data(), gz.data()}, gw.data(), 2, 2, 2}, .counts = counts,
-                    .svc = {}};
-  ctx.svc.newnode = countnode;
-  hx::Trfg1args a;
-  const hxint reg[6] = {1, 1, 1, nf, nf, 3};
-  std::copy(reg, reg + 6, a.region);
-  const hxint blk[6] = {1, 1, 1, nc, nc, 2};
-  hx::Trfgservices svc;
-  hx::trfgbind(ctx, blk, a, svc);
-  a.fi2 = a.fj2 = a.bounds[1] = a.bounds[3] = nf;
-  a.bounds[0] = a.bounds[2] = 1;
-  hxint* boxes[6] = {a.finebox, a.coarsebox, a.colbox[0], a.colbox[1], a.rowbox[0], a.rowbox[1]};
-  for (int s = 0; s < 6; ++s)
-    for (int w = 0; w < 6; ++w) boxes[s][w] = s + 1;
-  a.trnum = 1;
+  hxbench::Trlinearrun run(nf, nc, 3);
+  hx::Trfg1args& a = run.a;
+  hx::Trfgservices& svc = run.svc;
+  const hxint* counts = run.counts;
   hx::Trfgsets s;
   hxint first = 0, before[3] = {};
   bool ok = true;
@@ -130,24 +116,7 @@ int child(int fd, hxint n) {
   hx::keyclear();
   // The floor: as many nodes, bricks and face records through the same
   // writers from a list made beforehand.
-  struct Point {
-    double x, y, z, f[3];
-  };
-  std::vector<Point> points(static_cast<std::size_t>(f.nodes));
-  for (std::size_t k = 0; k < points.size(); ++k) points[k] = {double(k), 0, 0, {1.5, 1.5, 2}};
-  std::vector<std::array<hxint, 8>> bricks(static_cast<std::size_t>(f.bricks));
-  for (std::size_t k = 0; k < bricks.size(); ++k)
-    for (int w = 0; w < 8; ++w) bricks[k][static_cast<std::size_t>(w)] = hxint(k) + w;
-  const hxint flags[6] = {1, 0, 0, 0, 0, 0};
-  const double centre[3] = {1, 1, 1}, frac[24] = {}, pts[4][3] = {};
-  f.plain = hxbench::seconds([&] {
-    for (Point& p : points) {
-      hxint word = 0, made = 0;
-      svc.newnode(word, made, p.x, p.y, p.z, p.f);
-    }
-    for (const auto& b : bricks) svc.wrbrick(b.data(), 1, centre, frac, centre, flags);
-    for (long k = 0; k < f.faces; ++k) svc.wrface(a.finebox, bricks[static_cast<std::size_t>(k) % bricks.size()].data(), pts, 6);
-  });
+  f.plain = run.floor(f.nodes, f.bricks, f.faces);
   return ::write(fd, &f, sizeof f) == static_cast<ssize_t>(sizeof f) ? 0 : 1;
 }
 

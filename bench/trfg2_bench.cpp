@@ -21,13 +21,13 @@
 #include "bench/besttime.h"
 #include "bench/forkrun.h"
 #include "bench/hxrun.h"
+#include "bench/trgenbench.h"
 #include "core/keystore.h"
 #include "core/runreset.h"
 #include "core/scratchrec.h"
 #include "core/units.h"
 #include "core/workspace.h"
 #include "part/meshcounts.h"
-#include "transition/cells/trcells.h"
 #include "transition/facegen/trfg2.h"
 
 namespace {
@@ -40,7 +40,7 @@ struct Figures {
   long points = 0, nodes = 0, bricks = 0, faces = 0;
 };
 
-hxint lastnode = 0;
+hxint& lastnode = hxbench::trlastnode();
 
 // The kind benchmarked: its fine steps a coarse element and a cell, its
 // bricks a cell.
@@ -52,7 +52,6 @@ struct Kind {
   }
 };
 Kind kind{hx::Trfg2kind::a, 3, 3, 13};
-hxint countnode(double, double, double, hxint) { return ++lastnode; }
 
 // A flat face of constant k: fine (a, b) at (a - 1, b - 1, 1), coarse (c,
 // d) at (r (c - 1), r (d - 1), 0) for r fine steps a coarse element, with
@@ -87,23 +86,10 @@ int child(int fd, hxint n) {
   Figures f;
   f.base = hxbench::peakkb();
   const hxint nf = n + 1, nc = n / kind.step + 1, cells = n / kind.cell;
-  hxint counts[4] = {};
-  std::vector<double> gx(8), gy(8), gz(8);
-  std::vector<std::int64_t> gw(8);
-  hx::Trcontext ctx{.grid = hx::Nodegrid{{gx.data(), gy.data(), gz.data()}, gw.data(), 2, 2, 2}, .counts = counts,
-                    .svc = {}};
-  ctx.svc.newnode = countnode;
-  hx::Trfg1args a;
-  const hxint reg[6] = {1, 1, 1, nf, nf, 2};
-  std::copy(reg, reg + 6, a.region);
-  const hxint blk[6] = {1, 1, 1, nc, nc, 2};
-  hx::Trfgservices svc;
-  hx::trfgbind(ctx, blk, a, svc);
-  a.fi2 = a.fj2 = a.bounds[1] = a.bounds[3] = nf;
-  a.bounds[0] = a.bounds[2] = 1;
-  for (hxint* box : {a.finebox, a.coarsebox, a.colbox[0], a.colbox[1], a.rowbox[0], a.rowbox[1]})
-    for (int w = 0; w < 6; ++w) box[w] = w + 1;
-  a.trnum = 1;
+  hxbench::Trlinearrun run(nf, nc, 2);
+  hx::Trfg1args& a = run.a;
+  const hx::Trfgservices& svc = run.svc;
+  const hxint* counts = run.counts;
   hx::Trfgsets s;
   hxint first = 0, faces0 = 0;
   bool ok = true;
@@ -145,28 +131,7 @@ int child(int fd, hxint n) {
   hx::keyclear();
   // The floor: as many nodes, bricks and face records, made through the
   // same writers from a list made beforehand.
-  struct Point {
-    double x, y, z, f[3];
-  };
-  std::vector<Point> points(static_cast<std::size_t>(f.nodes));
-  for (std::size_t k = 0; k < points.size(); ++k) points[k] = {double(k), 0, 0, {1.5, 1.5, 2}};
-  std::vector<std::array<hxint, 8>> bricks(static_cast<std::size_t>(f.bricks));
-  for (std::size_t k = 0; k < bricks.size(); ++k)
-    for (int w = 0; w < 8; ++w) bricks[k][static_cast<std::size_t>(w)] = hxint(k) + w;
-  const hxint flags[6] = {1, 0, 0, 0, 0, 0};
-  const double centre[3] = {}, frac[24] = {}, centroid[3] = {};
-  const double pts[4][3] = {};
-  f.plain = hxbench::seconds([&] {
-    for (Point& p : points) {
-      hxint word = 0, made = 0;
-      svc.newnode(word, made, p.x, p.y, p.z, p.f);
-    }
-    for (auto& r : bricks) svc.wrbrick(r.data(), 1, centre, frac, centroid, flags);
-    for (long k = 0; k < f.faces; ++k) {
-      const hxint q[4] = {k, k + 1, k + 2, k + 3};
-      hx::trwrface(a.finebox, q, pts, 0, 6, counts[1]);
-    }
-  });
+  f.plain = run.floor(f.nodes, f.bricks, f.faces);
   return ::write(fd, &f, sizeof f) == static_cast<ssize_t>(sizeof f) ? 0 : 1;
 }
 
