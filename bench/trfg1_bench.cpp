@@ -30,12 +30,13 @@ struct Face {
 
 // The master part of (m1 + 1) x (m2 + 1) x 2 nodes, then the part of
 // (n1 + 1) x (n2 + 1) x 2 nodes on its top, one element layer thick, which
-// the face transition takes whole: built, or dropped at "abort".
+// the first group's face transition ("sw") takes whole: built, or dropped
+// at "abort".
 std::string commands(const Face& f, bool build) {
   const auto s = [](long v) { return std::to_string(v); };
   return "lsdyna keyword\nblock 1 " + s(f.m1() + 1) + ";1 " + s(f.m2() + 1) + ";1 2;0 " + s(f.n1) + ";0 " +
          s(f.n2) + ";0 1;\nbb 1 1 2 2 2 2 3;\nendpart\nblock 1 " + s(f.n1 + 1) + ";1 " + s(f.n2 + 1) + ";1 2;0 " +
-         s(f.n1) + ";0 " + s(f.n2) + ";1 2;\ntrbb 1 1 1 2 2 1 3;\n" + (build ? "endpart" : "abort") + "\nmerge\n";
+         s(f.n1) + ";0 " + s(f.n2) + ";1 2;\ntrbb 1 1 1 2 2 1 3 sw;\n" + (build ? "endpart" : "abort") + "\nmerge\n";
 }
 
 bool run(const Face& f) {
