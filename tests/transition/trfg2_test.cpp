@@ -4,7 +4,8 @@
 // orientation code (positive at every corner, inner faces shared by two,
 // the fine and coarse faces met node for node, the records naming the
 // boundary, no two nodes at one place, the volumes the layer's), pieces
-// sharing their nodes through the keyed store, the adjusted side box, the
+// sharing their nodes through the keyed store, a face built cell by cell
+// on sets the caller holds, the adjusted side box, the
 // refusals, the AUTODYN node layers, and CalculiX finding the uniform
 // strain of a patch test in each kind's layer.
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/keystore.h"
@@ -461,6 +463,15 @@ TEST(Trfg2, EveryBrickOfEveryOrientationCodeIsSound) {
   hx::keyclear();
 }
 
+// A whole-face call after the transition's face is built finds every node
+// kept: it makes none.
+void expectkept(Trfg2kind k, hxint nk1, hxint nk2, Layer& l) {
+  hx::Trfgsets s = face(k, nk1, nk2, 1.0);
+  const hxint before = l.created;
+  ASSERT_EQ(build(k, s, whole(s, 1), l.svc), Trstatus::done) << nameof(k);
+  EXPECT_EQ(l.created, before) << nameof(k);
+}
+
 TEST(Trfg2, PiecesOfOneTransitionShareTheirNodes) {
   // The face in two pieces across direction 1 (3 by 3, 2 by 3) or
   // direction 2 (3 by 2): the second piece takes the first's nodes, so the
@@ -491,10 +502,7 @@ TEST(Trfg2, PiecesOfOneTransitionShareTheirNodes) {
     EXPECT_EQ(l.created, whole1.created) << nameof(k);
     EXPECT_EQ(l.faces.size(), whole1.faces.size()) << nameof(k);
     check(l, s, 1.0, std::string(nameof(k)) + " in pieces");
-    hx::Trfgsets third = face(k, nk1, nk2, 1.0);
-    const hxint before = l.created;
-    ASSERT_EQ(build(k, third, whole(third, 1), l.svc), Trstatus::done) << nameof(k);
-    EXPECT_EQ(l.created, before) << nameof(k);
+    expectkept(k, nk1, nk2, l);
   }
   hx::keyclear();
 }
@@ -525,6 +533,60 @@ TEST(Trfg2, PiecesOffTheCellGridMakeTheWholeFace) {
   EXPECT_EQ(l.created, one.created);
   EXPECT_EQ(l.faces.size(), one.faces.size());
   check(l, s, 1.0, "2d in pieces off the cell grid");
+  hx::keyclear();
+}
+
+// A layer's bricks by their corners' points with their face flags, and
+// its face records by box, cell face and points: what a face built in
+// another order must make alike, whatever numbers its new nodes take.
+using Brickpts = std::array<std::array<double, 3>, 8>;
+std::multiset<std::pair<Brickpts, std::array<hxint, 6>>> brickpoints(const Layer& l) {
+  std::multiset<std::pair<Brickpts, std::array<hxint, 6>>> out;
+  for (std::size_t b = 0; b < l.bricks.size(); ++b) {
+    Brickpts p;
+    for (std::size_t n = 0; n < 8; ++n) p[n] = l.at.at(l.bricks[b][n]);
+    out.emplace(p, l.flags[b]);
+  }
+  return out;
+}
+std::multiset<std::tuple<std::array<hxint, 6>, hxint, std::array<std::array<double, 3>, 4>>> facepoints(const Layer& l) {
+  std::multiset<std::tuple<std::array<hxint, 6>, hxint, std::array<std::array<double, 3>, 4>>> out;
+  for (const Face& f : l.faces) out.emplace(f.box, f.f, f.pts);
+  return out;
+}
+
+TEST(Trfg2, AFaceBuiltCellByCellOnHeldSetsIsTheWholeFace) {
+  // Three cells by three of each kind, a call a cell on sets the caller
+  // holds, taken once before and kept once after: the whole face's bricks,
+  // faces and new nodes; the kept words then serve a whole-face call,
+  // which makes no node.
+  for (const Trfg2kind k : kinds) {
+    const auto [s1, s2] = steps(k);
+    const hxint nk1 = s1 == 2 ? 7 : 4, nk2 = s2 == 2 ? 7 : 4;
+    const hxint w1 = s1 == 2 ? 4 : 3, w2 = s2 == 2 ? 4 : 3;
+    hx::keyclear();
+    hx::Trfgsets w = face(k, nk1, nk2, 1.0);
+    Layer one(w);
+    ASSERT_EQ(build(k, w, whole(w, 1), one.svc), Trstatus::done) << nameof(k);
+    hx::keyclear();
+    hx::Trfgsets s = face(k, nk1, nk2, 1.0);
+    Layer l(s);
+    hx::trfg2take(s, trnum);
+    hx::Trfg1args a = whole(s, 1);
+    a.held = true;
+    for (hxint I = 1; I <= 3; ++I)
+      for (hxint J = 1; J <= 3; ++J) {
+        a.fi1 = w1 * (J - 1) + 1, a.fi2 = w1 * J + 1, a.fj1 = w2 * (I - 1) + 1, a.fj2 = w2 * I + 1;
+        ASSERT_EQ(build(k, s, a, l.svc), Trstatus::done) << nameof(k) << " cell " << J << ", " << I;
+      }
+    hx::trfg2keep(s, trnum);
+    EXPECT_EQ(l.created, one.created) << nameof(k);
+    EXPECT_EQ(l.bricks.size(), one.bricks.size()) << nameof(k);
+    EXPECT_TRUE(brickpoints(l) == brickpoints(one)) << nameof(k);
+    EXPECT_TRUE(facepoints(l) == facepoints(one)) << nameof(k);
+    check(l, s, 1.0, std::string(nameof(k)) + " cell by cell");
+    expectkept(k, nk1, nk2, l);
+  }
   hx::keyclear();
 }
 

@@ -68,10 +68,12 @@ bool fits(const Trfgsets& s, const Trfg1args& a, hxint a1, hxint a2, hxint b1, h
   return true;
 }
 
+}  // namespace
+
 // The node words of the four sets are kept as one entry under (4T-3, 1),
 // their extents beside it under (4T-2, 1), each entry made anew when its
 // count changes; an entry of other extents is never read into the sets.
-void keepnodes(const Trfgsets& s, hxint trnum) {
+void trfg1keep(const Trfgsets& s, hxint trnum) {
   const Trptset* sets[4] = {&s.F, &s.K, &s.A, &s.B};
   std::vector<hxint> head, words;
   for (const Trptset* p : sets) {
@@ -83,10 +85,9 @@ void keepnodes(const Trfgsets& s, hxint trnum) {
   keyreplace(4 * trnum - 3, 1, static_cast<hxint>(words.size()), words.data());
 }
 
-// The kept node words into the sets where they hold no node yet (a node
-// the caller passed stays); without kept words of these extents the call
-// is the transition's first: A and B start without nodes or created flags.
-void takenodes(Trfgsets& s, hxint trnum) {
+// Without kept words of the sets' extents the call is the transition's
+// first.
+void trfg1take(Trfgsets& s, hxint trnum) {
   Trptset* sets[4] = {&s.F, &s.K, &s.A, &s.B};
   hxint head[8] = {}, want[8], total = 0;
   for (int q = 0; q < 4; ++q) {
@@ -114,6 +115,8 @@ void takenodes(Trfgsets& s, hxint trnum) {
       ++from;
     }
 }
+
+namespace {
 
 Trfg1variant variant1a(const Trfgsets& s, const Trfg1args& a) {
   const hxint nk1 = s.K.n, nk2 = s.K.m;
@@ -193,7 +196,7 @@ Trstatus trfg1run(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, cons
     for (int d = 0; d < 3; ++d) w[q][d] = s.F.val[d][s.F.at(wc[q][0], wc[q][1])];
   Trwinbox box;
   if (!trwindowbox(w[0], w[1], w[2], a.trnum, box)) return Trstatus::wrongratio;
-  takenodes(s, a.trnum);
+  if (!a.held) trfg1take(s, a.trnum);
   for (int k = 0; k < 6; ++k)
     if (!v.blend(comp(s.F, k), comp(s.K, k), comp(s.A, k), comp(s.B, k), v.lo1, v.hi1, v.lo2, v.hi2, a.t, (1 + a.t) / 2)) {
       internal("blend range outside its sets", a.trnum);
@@ -257,7 +260,7 @@ Trstatus trfg1run(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, cons
           svc.wrbrick(elem, mat, centre, frac, centroid, flags);
         }
   }
-  keepnodes(s, a.trnum);
+  if (!a.held) trfg1keep(s, a.trnum);
   return Trstatus::done;
 }
 

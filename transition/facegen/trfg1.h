@@ -45,6 +45,11 @@ struct Trfg1args {
   hxint codetable[27] = {};  // the code words of new nodes by position class
   double orientsign = 1.0;   // the part's orientation sign
   Trlattice8 lattice = trstdlattice8;
+  // The caller holds the sets from one call of the transition to the next
+  // (a face walked cell by cell): nothing is taken from the keyed store or
+  // kept in it; the caller does that once around the cells (trfg1take and
+  // trfg1keep for the first group, trfg2take and trfg2keep for the second).
+  bool held = false;
 };
 
 // The element layer a generator writes through.
@@ -94,6 +99,13 @@ void trfgbind(const Trcontext& ctx, const hxint blkbox[6], Trfg1args& a, Trfgser
 // for sets, window or face bounds that do not fit the face, or a window
 // box that cannot be taken; with node layers also when the order of the
 // layers is undefined (a degenerate fine face) or a layer is refused.
+// The first group's kept node words of transition trnum into the sets
+// where they hold no node yet (a node the caller passed stays); without
+// kept words of the sets' extents A and B start without nodes or created
+// flags. And the sets' node words kept for the transition's next call.
+void trfg1take(Trfgsets& s, hxint trnum);
+void trfg1keep(const Trfgsets& s, hxint trnum);
+
 [[nodiscard]] Trstatus trfg1a(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc);
 [[nodiscard]] Trstatus trfg1b(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc);
 

@@ -56,6 +56,9 @@ Axis axis(int ratio, hxint p1, hxint p2, hxint f1, hxint f2) {
 
 Trgrid comp(Trptset& p, int k) { return Trgrid{p.val[k], p.n, p.m}; }
 
+// Whether the keys 4T - 3 .. 4T of transition T are numbers.
+bool keyable(hxint trnum) { return trnum >= 1 && trnum <= std::numeric_limits<hxint>::max() / 4; }
+
 // One call: the piece's state lives here and nowhere else.
 class Piece {
  public:
@@ -69,8 +72,6 @@ class Piece {
  private:
   Trstatus refuse() const { return trratiowarn(Trstatus::wrongratio, a_.trnum); }
   bool fits() const;
-  void takenodes();
-  void keepnodes() const;
   bool blend();
   bool laylayers();
   void block(const Trtemplate& t, const std::array<int, 8>& make, hxint J, hxint I);
@@ -94,34 +95,6 @@ bool Piece::fits() const {
   if (a.fi1 < 1 || a.fi1 >= a.fi2 || a.fi2 > nf1 || a.fj1 < 1 || a.fj1 >= a.fj2 || a.fj2 > nf2) return false;
   const hxint* b = a.bounds;
   return b[0] >= 1 && b[0] <= b[1] && b[1] <= nf1 && b[2] >= 1 && b[2] <= b[3] && b[3] <= nf2;
-}
-
-// A call takes the kept numbers only when all four entries hold as many as
-// its sets; a stored number never replaces one the caller passed. Any
-// other call is a transition's first: its layers start without nodes.
-void Piece::takenodes() {
-  Trptset* sets[4] = {&s_.F, &s_.K, &s_.A, &s_.B};
-  std::vector<hxint> kept[4];
-  bool all = true;
-  for (int q = 0; q < 4; ++q) {
-    kept[q].resize(static_cast<std::size_t>(sets[q]->size()));
-    hxint st = 1;
-    keyfetch(4 * a_.trnum - 3 + q, keyfamily, sets[q]->size(), kept[q].data(), st);
-    all = all && st == 0;
-  }
-  for (Trptset* p : {&s_.A, &s_.B}) {
-    std::fill(p->created.begin(), p->created.end(), 0);
-    if (!all) std::fill(p->node.begin(), p->node.end(), 0);
-  }
-  if (!all) return;
-  for (int q = 0; q < 4; ++q)
-    for (std::size_t w = 0; w < kept[q].size(); ++w)
-      if (q >= 2 || sets[q]->node[w] <= 0) sets[q]->node[w] = kept[q][w];
-}
-
-void Piece::keepnodes() const {
-  const Trptset* sets[4] = {&s_.F, &s_.K, &s_.A, &s_.B};
-  for (int q = 0; q < 4; ++q) keyreplace(4 * a_.trnum - 3 + q, keyfamily, sets[q]->size(), sets[q]->node.data());
 }
 
 bool Piece::blend() {
@@ -252,8 +225,7 @@ Trstatus Piece::run() {
     case Trfg2kind::d: ratio = trratio1d(s_.F.n, s_.F.m, s_.K.n, s_.K.m, a_.trnum); break;
   }
   if (ratio != Trstatus::done) return ratio;
-  // The keys 4T - 3 .. 4T must be numbers.
-  if (a_.trnum < 1 || a_.trnum > std::numeric_limits<hxint>::max() / 4 || !fits() ||
+  if (!keyable(a_.trnum) || !fits() ||
       !trelemcorners(a_.lattice, a_.code, local_))
     return refuse();
   double w[3][3];
@@ -261,7 +233,7 @@ Trstatus Piece::run() {
   for (int q = 0; q < 3; ++q)
     for (int d = 0; d < 3; ++d) w[q][d] = s_.F.val[d][s_.F.at(wc[q][0], wc[q][1])];
   if (!trwindowbox(w[0], w[1], w[2], a_.trnum, box_)) return Trstatus::wrongratio;
-  takenodes();
+  if (!a_.held) trfg2take(s_, a_.trnum);
   if (!blend()) {
     internal("blend range outside its sets", a_.trnum);
     return Trstatus::wrongratio;
@@ -272,11 +244,40 @@ Trstatus Piece::run() {
   for (hxint I = ax2_.first; I <= ax2_.last; ++I)
     for (hxint J = ax1_.first; J <= ax1_.last; ++J)
       for (std::size_t b = 0; b < bricks.size(); ++b) block(bricks[b], make[b], J, I);
-  keepnodes();
+  if (!a_.held) trfg2keep(s_, a_.trnum);
   return Trstatus::done;
 }
 
 }  // namespace
+
+// A call takes the kept numbers only when all four entries hold as many as
+// its sets; a stored number never replaces one the caller passed. Any
+// other call is a transition's first: its layers start without nodes.
+void trfg2take(Trfgsets& s, hxint trnum) {
+  Trptset* sets[4] = {&s.F, &s.K, &s.A, &s.B};
+  std::vector<hxint> kept[4];
+  bool all = keyable(trnum);
+  for (int q = 0; all && q < 4; ++q) {
+    kept[q].resize(static_cast<std::size_t>(sets[q]->size()));
+    hxint st = 1;
+    keyfetch(4 * trnum - 3 + q, keyfamily, sets[q]->size(), kept[q].data(), st);
+    all = st == 0;
+  }
+  for (Trptset* p : {&s.A, &s.B}) {
+    std::fill(p->created.begin(), p->created.end(), 0);
+    if (!all) std::fill(p->node.begin(), p->node.end(), 0);
+  }
+  if (!all) return;
+  for (int q = 0; q < 4; ++q)
+    for (std::size_t w = 0; w < kept[q].size(); ++w)
+      if (q >= 2 || sets[q]->node[w] <= 0) sets[q]->node[w] = kept[q][w];
+}
+
+void trfg2keep(const Trfgsets& s, hxint trnum) {
+  if (!keyable(trnum)) return;
+  const Trptset* sets[4] = {&s.F, &s.K, &s.A, &s.B};
+  for (int q = 0; q < 4; ++q) keyreplace(4 * trnum - 3 + q, keyfamily, sets[q]->size(), sets[q]->node.data());
+}
 
 void trfg2size(Trfgsets& s, Trfg2kind k) {
   const Trfg2shape r = trfg2shape(k);

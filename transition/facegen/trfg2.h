@@ -26,6 +26,13 @@ namespace hx {
 // by m2, every word 0.
 void trfg2size(Trfgsets& s, Trfg2kind k);
 
+// The second group's kept node words of transition trnum (its own keys)
+// into the sets: A and B take them, F and K where they hold no node yet;
+// unless all four entries hold the sets' counts the layers start without
+// nodes. And the sets' node words kept for the transition's next call.
+void trfg2take(Trfgsets& s, hxint trnum);
+void trfg2keep(const Trfgsets& s, hxint trnum);
+
 // The piece a.fi1 .. a.fi2 by a.fj1 .. a.fj2 of the face of bounds a.bounds.
 // Not done, nothing built or kept: a wrong ratio or inexact count (the
 // ratio warning); with the ratio warning also an orientation code outside

@@ -306,12 +306,24 @@ bool trfacecase(const Trcontext& ctx, const Trstate& st, const Trframe& f, const
   if (low) call.region[c + 3] = box[c] + ns;
   else call.region[c] = box[c + 3] - ns;
   if (ctx.svc.bcflags != nullptr) ctx.svc.bcflags(1, 1, call.region, call.codetable);
+  // Each group's sets are held over the cells and kept once after them,
+  // also when a cell is refused: what the cells before it built stays
+  // known to the transition.
+  Trfghold holds[2];
+  bool built = true;
   for (const Trfgstep& s : steps) {
     std::copy(s.window, s.window + 4, call.window);
+    call.hold = &holds[s.group - 1];
     if (gens(k.variant, firstgroup + s.group - 1).run(call) != Trstatus::done) {
-      trunmark(ctx, p);
-      return false;
+      built = false;
+      break;
     }
+  }
+  for (Trfghold& h : holds) trfgkeep(call, h);
+  call.hold = nullptr;
+  if (!built) {
+    trunmark(ctx, p);
+    return false;
   }
   // The node numbers back into the part's node words, through a packed
   // grid of node words for each of the face and the layer.

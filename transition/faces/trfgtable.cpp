@@ -38,13 +38,27 @@ void bind(const Trfgcall& c, Trfg1args& a, Trfgservices& svc) {
 // direction 2, 3 (nk2 - 1) / 2 at 2.
 // The second group's generators size their sets by their own layout
 // (trfg2size); the rest of the call is the first group's.
+// Under a hold the sets are sized and taken on its first cell only.
 using Trfg1gen = Trstatus (*)(Trfgsets&, const Trfg1args&, const Trfgservices&);
-Trstatus runlinear(Trfgcall& c, Trfg1gen gen, const std::function<void(Trfgsets&)>& size) {
-  Trfgsets s;
+struct Trlinearkeys {
+  void (*take)(Trfgsets&, hxint);
+  void (*keep)(const Trfgsets&, hxint);
+};
+constexpr Trlinearkeys keys1{trfg1take, trfg1keep}, keys2{trfg2take, trfg2keep};
+Trstatus runlinear(Trfgcall& c, Trfg1gen gen, const std::function<void(Trfgsets&)>& size, const Trlinearkeys& keys) {
+  Trfgsets own;
+  Trfgsets& s = c.hold != nullptr ? c.hold->s : own;
   std::swap(s.F, *c.F);
   std::swap(s.K, *c.K);
-  size(s);
+  if (c.hold == nullptr) {
+    size(s);
+  } else if (c.hold->keep == nullptr) {
+    size(s);
+    keys.take(s, c.trnum);
+    c.hold->keep = keys.keep;
+  }
   Trfg1args a;
+  a.held = c.hold != nullptr;
   a.fi1 = c.window[0];
   a.fi2 = c.window[1];
   a.fj1 = c.window[2];
@@ -59,6 +73,7 @@ Trstatus runlinear(Trfgcall& c, Trfg1gen gen, const std::function<void(Trfgsets&
   Trfgservices svc;
   bind(c, a, svc);
   const Trstatus done = gen(s, a, svc);
+  if (c.hold != nullptr && done == Trstatus::done) c.hold->ran = true;
   std::swap(s.F, *c.F);
   std::swap(s.K, *c.K);
   return done;
@@ -140,10 +155,10 @@ Trstatus runfg1(Trfgcall& c, Trfg1gen gen, hxint r1, hxint r2) {
     const hxint nk1 = s.K.n, nk2 = s.K.m;
     s.A.resize(r1 == 3 ? 2 * (nk1 - 1) : 3 * (nk1 - 1) / 2, s.F.m);
     s.B.resize(nk1, r2 == 3 ? 2 * (nk2 - 1) : 3 * (nk2 - 1) / 2);
-  });
+  }, keys1);
 }
 Trstatus runfg2(Trfgcall& c, Trfg1gen gen, Trfg2kind k) {
-  return runlinear(c, gen, [&](Trfgsets& s) { trfg2size(s, k); });
+  return runlinear(c, gen, [&](Trfgsets& s) { trfg2size(s, k); }, keys2);
 }
 
 Trstatus run1a(Trfgcall& c) { return runfg1(c, trfg1a, 3, 3); }
@@ -174,6 +189,15 @@ const Trfgentry entries[4][4] = {
 constexpr hxint ratios[4][2] = {{3, 3}, {3, 2}, {2, 3}, {2, 2}};
 
 }  // namespace
+
+void trfgkeep(Trfgcall& c, Trfghold& h) {
+  if (h.keep == nullptr || !h.ran) return;
+  std::swap(h.s.F, *c.F);
+  std::swap(h.s.K, *c.K);
+  h.keep(h.s, c.trnum);
+  std::swap(h.s.F, *c.F);
+  std::swap(h.s.K, *c.K);
+}
 
 hxint trvarratio(Trvariant v, int dir) { return ratios[static_cast<int>(v)][dir - 1]; }
 

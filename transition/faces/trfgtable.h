@@ -8,6 +8,7 @@
 
 #include "core/types.h"
 #include "transition/driver/trdriver.h"
+#include "transition/facegen/trfg1.h"
 #include "transition/facegen/trfgwindow.h"
 #include "transition/layers/trlayers.h"
 
@@ -20,6 +21,17 @@ enum class Trvariant : int { a, b, c, d };
 hxint trvarratio(Trvariant v, int dir);
 // The variant of the ratios r1 by r2; false when they are no 2 or 3.
 bool trvariantof(hxint r1, hxint r2, Trvariant& v);
+
+// The sets of one linear generator that the face engine holds over a face
+// it builds cell by cell: taken from the keyed store before the
+// generator's first cell and kept there after its last (trfgkeep), so that
+// each cell costs its own cell's work. F and K stay the call's, lent to the
+// sets for each cell.
+struct Trfghold {
+  Trfgsets s;
+  void (*keep)(const Trfgsets& s, hxint trnum) = nullptr;  // set once the sets are taken
+  bool ran = false;  // whether a cell was built on them
+};
 
 // What every generator is called with: the fine and the coarse face in the
 // generator's frame (direction 1 varying fastest, index coordinates full
@@ -47,6 +59,9 @@ struct Trfgcall {
   double t = 0.5;       // the transition interpolation parameter
   hxint region[6] = {};     // the element layer next to the face, full indices
   hxint codetable[27] = {};  // its constraint codes by position class
+  // The held sets of the generator's group (the quadratic ones pass it
+  // over); none: each call takes and keeps the transition's sets itself.
+  Trfghold* hold = nullptr;
 };
 
 using Trfgrun = Trstatus (*)(Trfgcall& call);
@@ -58,6 +73,10 @@ struct Trfgentry {
   // the two sharing the nodes where their cells meet.
   bool alternates = true;
 };
+
+// The sets held in h, with the call's F and K, kept for the call's
+// transition: nothing for a hold on which no cell was built.
+void trfgkeep(Trfgcall& c, Trfghold& h);
 
 // The generator of variant v and group g (1-4).
 const Trfgentry& trfgentry(Trvariant v, int group);
