@@ -2,7 +2,9 @@
 // of n x n fine elements, bound to the part build's element layer, against
 // a plain loop that writes as many nodes, bricks and face records through
 // the same writers from a list made beforehand; then the same face built
-// as two windows of half the face each, against the one whole call. Each
+// as two windows of half the face each, and a unit (2 by 2 coarse
+// elements) a call on sets held over the calls, as the face engine walks a
+// chessboard's tiles, each against the one whole call. Each
 // size runs in a process of its own, so that its peak memory is its own;
 // the bytes a fine point are the peak beyond the size with the point sets
 // (the caller's arrays) and the writers' buffers made. Times are the best of three runs, each on
@@ -35,7 +37,7 @@ namespace {
 using hx::hxint;
 
 struct Figures {
-  double whole = 0, halves = 0, plain = 0;
+  double whole = 0, halves = 0, cells = 0, plain = 0;
   long base = 0, peak = 0;
   long points = 0, nodes = 0, bricks = 0, faces = 0;
 };
@@ -112,6 +114,20 @@ int child(int fd, hxint n) {
     ok = ok && hx::trfg1d(s, h, svc) == hx::Trstatus::done;
   });
   if (!ok || lastnode - first != f.nodes || counts[0] - before[0] != f.bricks) return 1;
+  // A unit a call: the sets taken once before the units and kept once
+  // after them.
+  f.cells = hxbench::bestprepared(fresh, [&] {
+    hx::Trfg1args c = a;
+    c.held = true;
+    hx::trfg1take(s, a.trnum);
+    for (hxint I = 1; I <= n / 4; ++I)
+      for (hxint J = 1; J <= n / 4; ++J) {
+        c.fi1 = 4 * (J - 1) + 1, c.fi2 = 4 * J + 1, c.fj1 = 4 * (I - 1) + 1, c.fj2 = 4 * I + 1;
+        ok = ok && hx::trfg1d(s, c, svc) == hx::Trstatus::done;
+      }
+    hx::trfg1keep(s, a.trnum);
+  });
+  if (!ok || lastnode - first != f.nodes || counts[0] - before[0] != f.bricks) return 1;
   s = hx::Trfgsets{};
   hx::keyclear();
   // The floor: as many nodes, bricks and face records through the same
@@ -125,8 +141,8 @@ int child(int fd, hxint n) {
 int main(int argc, char** argv) {
   const std::vector<long> sizes = hxbench::trsizes(argc, argv, {96, 192, 384});
   if (sizes.empty()) return 1;
-  std::printf("%6s %9s %8s %8s %9s %9s %7s %9s %7s %10s %12s\n", "n", "points", "bricks", "faces", "trfg1d s",
-              "plain s", "ratio", "halves s", "ratio", "us/point", "bytes/point");
+  std::printf("%6s %9s %8s %8s %9s %9s %7s %9s %7s %9s %7s %10s %12s\n", "n", "points", "bricks", "faces",
+              "trfg1d s", "plain s", "ratio", "halves s", "ratio", "cells s", "ratio", "us/point", "bytes/point");
   double last = 0;
   for (const long n : sizes) {
     Figures f;
@@ -140,13 +156,15 @@ int main(int argc, char** argv) {
     hxbench::check(f.faces == n * n + (n / 2) * (n / 2) + 4 * 6 * (n / 4), "%ld faces", f.faces);
     const double per = 1e6 * f.whole / double(f.points);
     const double bytes = 1024.0 * double(f.peak - f.base) / double(f.points);
-    std::printf("%6lld %9ld %8ld %8ld %9.4f %9.4f %7.2f %9.4f %7.2f %10.3f %12.0f\n", static_cast<long long>(n),
-                f.points, f.bricks, f.faces, f.whole, f.plain, f.whole / f.plain, f.halves, f.halves / f.whole, per,
-                bytes);
+    std::printf("%6lld %9ld %8ld %8ld %9.4f %9.4f %7.2f %9.4f %7.2f %9.4f %7.2f %10.3f %12.0f\n",
+                static_cast<long long>(n), f.points, f.bricks, f.faces, f.whole, f.plain, f.whole / f.plain, f.halves,
+                f.halves / f.whole, f.cells, f.cells / f.whole, per, bytes);
     hxbench::check(f.whole <= 2 * f.plain, "n = %lld: %.2f times the plain loop", static_cast<long long>(n),
                    f.whole / f.plain);
     hxbench::check(f.halves <= 1.3 * f.whole, "n = %lld: two windows %.2f times one", static_cast<long long>(n),
                    f.halves / f.whole);
+    hxbench::check(f.cells <= 1.3 * f.whole, "n = %lld: a unit a call %.2f times one call", static_cast<long long>(n),
+                   f.cells / f.whole);
     hxbench::check(bytes <= 300, "n = %lld: %.0f bytes a fine point", static_cast<long long>(n), bytes);
     if (last > 0) std::printf("%6s growth of the time a point against the last size: %.2f\n", "", per / last);
     last = per;

@@ -3,10 +3,11 @@
 // element layer, against a plain loop that writes the same node records,
 // bricks and face records through the same writers with nothing computed;
 // and the same face built one cell (a coarse element, or 2 by 2 of them) a
-// call, as a chessboard's tiles reach it. Each size runs in a
-// process of its own, so that its peak memory is its own; the bytes a fine
-// point are the peak beyond the size before the point sets are made. Times
-// are the best of three runs, each on fresh sets.
+// call on sets held over the calls, as the face engine walks a
+// chessboard's tiles. Each size runs in a process of its own, so that its
+// peak memory is its own; the bytes a fine point are the peak beyond the
+// size before the point sets are made. Times are the best of three runs,
+// each on fresh sets.
 //
 //   bench_trfg2_bench [-d] [n ...]   (n a multiple of 3, with -d of 4;
 //                                    default 96 192 384)
@@ -108,25 +109,28 @@ int child(int fd, hxint n) {
   f.nodes = lastnode - first;
   f.bricks = kind.bricks * cells * cells;
   f.faces = counts[1] - faces0;
-  // The same face a cell a call (up to 192: each call takes and keeps the
-  // transition's whole sets).
-  if (n <= 192)
-    f.cells = hxbench::bestprepared(
-        [&] {
-          hx::keyclear();
-          s = hx::Trfgsets{};
-          fill(s, nf, nc);
-        },
-        [&] {
-          const hxint w = kind.cell;
-          for (hxint I = 1; I <= cells; ++I)
-            for (hxint J = 1; J <= cells; ++J) {
-              hx::Trfg1args c = a;
-              c.fi1 = w * (J - 1) + 1, c.fi2 = w * J + 1, c.fj1 = w * (I - 1) + 1, c.fj2 = w * I + 1;
-              ok = ok && kind.run(s, c, svc) == hx::Trstatus::done;
-            }
-        });
-  if (!ok) return 1;
+  // The same face a cell a call on sets held over the calls: taken once
+  // before the cells and kept once after them.
+  f.cells = hxbench::bestprepared(
+      [&] {
+        hx::keyclear();
+        s = hx::Trfgsets{};
+        fill(s, nf, nc);
+        first = lastnode;
+      },
+      [&] {
+        const hxint w = kind.cell;
+        hx::Trfg1args c = a;
+        c.held = true;
+        hx::trfg2take(s, a.trnum);
+        for (hxint I = 1; I <= cells; ++I)
+          for (hxint J = 1; J <= cells; ++J) {
+            c.fi1 = w * (J - 1) + 1, c.fi2 = w * J + 1, c.fj1 = w * (I - 1) + 1, c.fj2 = w * I + 1;
+            ok = ok && kind.run(s, c, svc) == hx::Trstatus::done;
+          }
+        hx::trfg2keep(s, a.trnum);
+      });
+  if (!ok || lastnode - first != f.nodes) return 1;
   s = hx::Trfgsets{};
   hx::keyclear();
   // The floor: as many nodes, bricks and face records, made through the
@@ -164,6 +168,8 @@ int main(int argc, char** argv) {
     const double bytes = 1024.0 * double(f.peak - f.base) / double(f.points);
     std::printf("%6lld %9ld %8ld %8ld %9.4f %9.4f %7.2f %10.3f %12.0f %9.4f\n", static_cast<long long>(n), f.points,
                 f.bricks, f.faces, f.gen, f.plain, f.gen / f.plain, per, bytes, f.cells);
+    hxbench::check(f.cells <= 1.3 * f.gen, "n = %lld: a cell a call %.2f times one call", static_cast<long long>(n),
+                   f.cells / f.gen);
     if (last > 0) std::printf("%6s growth of the time a point against the last size: %.2f\n", "", per / last);
     last = per;
   }
