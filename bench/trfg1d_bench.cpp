@@ -117,14 +117,8 @@ int child(int fd, hxint n) {
   // A unit a call: the sets taken once before the units and kept once
   // after them.
   f.cells = hxbench::bestprepared(fresh, [&] {
-    hx::Trfg1args c = a;
-    c.held = true;
     hx::trfg1take(s, a.trnum);
-    for (hxint I = 1; I <= n / 4; ++I)
-      for (hxint J = 1; J <= n / 4; ++J) {
-        c.fi1 = 4 * (J - 1) + 1, c.fi2 = 4 * J + 1, c.fj1 = 4 * (I - 1) + 1, c.fj2 = 4 * I + 1;
-        ok = ok && hx::trfg1d(s, c, svc) == hx::Trstatus::done;
-      }
+    ok = run.cellwalk(s, 4, n / 4, [&](hx::Trfgsets& t, const hx::Trfg1args& c) { return hx::trfg1d(t, c, svc); }) && ok;
     hx::trfg1keep(s, a.trnum);
   });
   if (!ok || lastnode - first != f.nodes || counts[0] - before[0] != f.bricks) return 1;

@@ -119,15 +119,10 @@ int child(int fd, hxint n) {
         first = lastnode;
       },
       [&] {
-        const hxint w = kind.cell;
-        hx::Trfg1args c = a;
-        c.held = true;
         hx::trfg2take(s, a.trnum);
-        for (hxint I = 1; I <= cells; ++I)
-          for (hxint J = 1; J <= cells; ++J) {
-            c.fi1 = w * (J - 1) + 1, c.fi2 = w * J + 1, c.fj1 = w * (I - 1) + 1, c.fj2 = w * I + 1;
-            ok = ok && kind.run(s, c, svc) == hx::Trstatus::done;
-          }
+        ok = run.cellwalk(s, kind.cell, cells,
+                          [&](hx::Trfgsets& t, const hx::Trfg1args& c) { return kind.run(t, c, svc); }) &&
+             ok;
         hx::trfg2keep(s, a.trnum);
       });
   if (!ok || lastnode - first != f.nodes) return 1;

@@ -75,6 +75,22 @@ struct Trlinearrun {
   Trlinearrun(const Trlinearrun&) = delete;
   Trlinearrun& operator=(const Trlinearrun&) = delete;
 
+  // The whole face built a cell a call on sets the caller holds: cells x
+  // cells square windows of w fine steps a side, gen(s, args) each; false
+  // when one is refused.
+  template <class G>
+  bool cellwalk(hx::Trfgsets& s, hx::hxint w, hx::hxint cells, G&& gen) {
+    hx::Trfg1args c = a;
+    c.held = true;
+    bool ok = true;
+    for (hx::hxint I = 1; I <= cells; ++I)
+      for (hx::hxint J = 1; J <= cells; ++J) {
+        c.fi1 = w * (J - 1) + 1, c.fi2 = w * J + 1, c.fj1 = w * (I - 1) + 1, c.fj2 = w * I + 1;
+        ok = ok && gen(s, c) == hx::Trstatus::done;
+      }
+    return ok;
+  }
+
   // The floor: as many nodes, bricks and face records as a generator made,
   // through the same writers from a list made beforehand: its seconds.
   double floor(long nodes, long bricks, long faces) {
