@@ -888,8 +888,9 @@ TEST_F(Trfg2layers, EachKindLaysFourLayersWithItsCommentLine) {
       ASSERT_FALSE(hx::commentstore.line.empty());
       const hx::Commentline& line = hx::commentstore.line.back();
       EXPECT_EQ(line.key1, 1);
+      // The block's index ranges, six numbers as the block decks read them.
       char want[81];
-      std::snprintf(want, sizeof want, "%10s%10d%10d%10d%10d%10d%20s", "", int(t.F.n), 1, int(t.F.m), 1, 4, "");
+      std::snprintf(want, sizeof want, "%10s%10d%10d%10d%10d%10d%10d%10s", "", 1, int(t.F.n), 1, int(t.F.m), 1, 4, "");
       EXPECT_EQ(std::string(line.text.data(), 80), want) << nameof(k);
       // The first real node laid: the coarse face's at z = 0 when the coarse
       // face lies against the fine face's normal, else the fine face's.

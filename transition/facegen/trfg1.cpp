@@ -18,6 +18,7 @@
 #include "part/xfstack.h"
 #include "transition/cells/trcells.h"
 #include "transition/facegen/trfg1run.h"
+#include "transition/facegen/trfglay.h"
 #include "transition/facegen/trfgsides.h"
 
 namespace hx {
@@ -134,45 +135,16 @@ Trfg1variant variant1b(const Trfgsets& s, const Trfg1args& a) {
           (lo2 - 1) / 2 + 1, (hi2 - 1) / 2 + 1, 3, 4, trtemplates1b(), trcellbase1b, trblend1b};
 }
 
-// The AUTODYN output's four node layers over the window, fine to coarse
-// when the coarse face lies on the side of the fine face's normal (times
-// the orientation sign), else coarse to fine; then the comment line of
-// their index ranges and the border chains. False, with a warning, when
-// the order is undefined.
+// The AUTODYN output of the window over the variant's blend range.
 bool laylayers(Trfgsets& s, const Trfg1args& a, const Trfg1variant& v, const Trfgservices& svc) {
-  const int order = trlayorder(s.F, s.K, a.orientsign, a.trnum);
-  if (order == 0) return false;
   Trlaybox b;
-  const hxint order6[6] = {a.region[0], a.region[3], a.region[1], a.region[4], a.region[2], a.region[5]};
-  std::copy(order6, order6 + 6, b.reg);
   b.lo1 = v.lo1;
   b.hi1 = v.hi1;
   b.lo2 = v.lo2;
   b.hi2 = v.hi2;
   b.ratio1 = v.step1 == 3 ? 3 : 2;
   b.ratio2 = v.step2 == 3 ? 3 : 2;
-  bool ok = true;
-  auto fine = [&] { ok = ok && trfinelay(b, s.F, a.codetable); };
-  auto second = [&] { ok = ok && trfg1lay2(b, s.A, s.B, s.K, a.codetable); };
-  auto third = [&] { ok = ok && trfg1lay3(b, s.B, s.K, a.codetable); };
-  auto coarse = [&] { ok = ok && trcoarselay(b, s.K, a.codetable); };
-  if (order > 0) {
-    fine(), second(), third(), coarse();
-  } else {
-    coarse(), third(), second(), fine();
-  }
-  if (!ok) return false;
-  // Ten blanks, then 1, R, 1, Q, 1, 4 in 10 columns each: the block's index
-  // ranges, R by Q fine positions and the four layers.
-  char buf[160];
-  std::snprintf(buf, sizeof buf, "%10s%10lld%10lld%10lld%10lld%10lld%10lld", "", 1LL,
-                static_cast<long long>(a.fi2 - a.fi1 + 1), 1LL, static_cast<long long>(a.fj2 - a.fj1 + 1), 1LL, 4LL);
-  std::string line(buf);
-  line.resize(80, ' ');
-  commentput(1, parmget(parm::transetup), line.data());
-  // The chain words of every window the run lays, not the last one's alone.
-  if (svc.edgechains) parmset(parm::transexch, parmget(parm::transexch) + svc.edgechains(s.F, s.K));
-  return true;
+  return trfglaywindow(b, s, a, svc, trfg1lay2, trfg1lay3);
 }
 
 // Component k of a set (i, j, k, x, y, z) as the blends take it.

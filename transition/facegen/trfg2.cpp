@@ -13,6 +13,7 @@
 #include "input/comments.h"
 #include "input/message.h"
 #include "transition/facegen/trblend2.h"
+#include "transition/facegen/trfglay.h"
 #include "transition/facegen/trfgsides.h"
 
 namespace hx {
@@ -113,43 +114,14 @@ bool Piece::blend() {
   return true;
 }
 
-// The AUTODYN output's four node layers over the piece's cells, fine to
-// coarse when the coarse face lies on the side of the fine face's normal
-// (times the orientation sign), else coarse to fine. The layers make a
+// The AUTODYN output of the piece over its blend range. The layers make a
 // structured block: each cell lays its own copies of coarse points and
-// placeholders where a layer has none, which the block's deck needs. Then
-// the comment line of the block's index ranges and the border chains.
+// placeholders where a layer has none, which the block's deck needs.
 bool Piece::laylayers() {
-  const int order = trlayorder(s_.F, s_.K, a_.orientsign, a_.trnum);
-  if (order == 0) return false;
   Trlaybox b;
-  const hxint* r = a_.region;
-  const hxint reg[6] = {r[0], r[3], r[1], r[4], r[2], r[5]};
-  std::copy(reg, reg + 6, b.reg);
   b.lo1 = ax1_.lo, b.hi1 = ax1_.hi, b.lo2 = ax2_.lo, b.hi2 = ax2_.hi;
   b.ratio1 = shape_.r1, b.ratio2 = shape_.r2;
-  bool ok = true;
-  auto fine = [&] { ok = ok && trfinelay(b, s_.F, a_.codetable); };
-  auto second = [&] { ok = ok && trfg2lay2(b, s_.A, s_.B, s_.K, a_.codetable); };
-  auto third = [&] { ok = ok && trfg2lay3(b, s_.B, s_.K, a_.codetable); };
-  auto coarse = [&] { ok = ok && trcoarselay(b, s_.K, a_.codetable); };
-  if (order > 0) {
-    fine(), second(), third(), coarse();
-  } else {
-    coarse(), third(), second(), fine();
-  }
-  if (!ok) return false;
-  // Ten blanks, then R, 1, Q, 1, 4 in 10 columns each: the piece's R by Q
-  // fine positions and the four layers.
-  char buf[128];
-  std::snprintf(buf, sizeof buf, "%10s%10lld%10lld%10lld%10lld%10lld", "",
-                static_cast<long long>(a_.fi2 - a_.fi1 + 1), 1LL, static_cast<long long>(a_.fj2 - a_.fj1 + 1), 1LL,
-                4LL);
-  std::string line(buf);
-  line.resize(80, ' ');
-  commentput(1, parmget(parm::transetup), line.data());
-  if (svc_.edgechains) parmset(parm::transexch, parmget(parm::transexch) + svc_.edgechains(s_.F, s_.K));
-  return true;
+  return trfglaywindow(b, s_, a_, svc_, trfg2lay2, trfg2lay3);
 }
 
 Trptset& pick(Trfgsets& s, Trset set) {
