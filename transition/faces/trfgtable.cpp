@@ -11,7 +11,6 @@
 #include "transition/facegen/trfg1cd.h"
 #include "transition/facegen/trfg2.h"
 #include "transition/facegen/trfg3.h"
-#include "transition/facegen/trfg3cd.h"
 #include "transition/facegen/trfg4abc.h"
 #include "transition/facegen/trfg4d.h"
 #include "transition/patterns/trcellperm.h"
