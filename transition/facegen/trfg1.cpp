@@ -197,22 +197,7 @@ Trstatus trfg1run(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, cons
           hxint mat = a.mat;
           if (svc.remap) svc.remap(x[0], x[1], x[2], mat);
           hxint nodes[8];
-          for (int n = 0; n < 8; ++n) {
-            Trptset& p = *cn[n].p;
-            const std::size_t q = cn[n].at;
-            if (p.node[q] <= 0) {
-              // A point on the window's edge may have its node from a
-              // window of the other group (alternated cells), whose sets
-              // hold it at another index: found by its index position.
-              const double f[3] = {p.val[0][q], p.val[1][q], p.val[2][q]};
-              const bool edge = box.onedge(f);
-              if (edge) p.node[q] = keyposfind(a.trnum, f);
-              if (p.node[q] <= 0) {
-                svc.newnode(p.node[q], p.created[q], p.val[3][q], p.val[4][q], p.val[5][q], f);
-                if (edge) keyposkeep(a.trnum, f, p.node[q]);
-              }
-            }
-          }
+          for (int n = 0; n < 8; ++n) trfgcornernode(cn[n], box, a.trnum, svc);
           for (int n = 0; n < 8; ++n) nodes[n] = cn[n].p->node[cn[n].at];
           hxint flags[6] = {};
           double centroid[3];

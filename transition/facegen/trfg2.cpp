@@ -152,22 +152,10 @@ void Piece::block(const Trtemplate& t, const std::array<int, 8>& make, hxint J, 
   if (svc_.remap) svc_.remap(x[0], x[1], x[2], mat);
   if (a_.nobricks) return;
   hxint nodes[8];
+  // In the brick's creation order.
   for (const int n : make) {
-    Trptset& p = *cn[n].p;
-    const std::size_t q = cn[n].at;
-    if (p.node[q] <= 0) {
-      // A point on the piece's edge may have its node from a piece of the
-      // other group, whose layers hold it at another index: found by its
-      // index position.
-      const double f[3] = {p.val[0][q], p.val[1][q], p.val[2][q]};
-      const bool edge = box_.onedge(f);
-      if (edge) p.node[q] = keyposfind(a_.trnum, f);
-      if (p.node[q] <= 0) {
-        svc_.newnode(p.node[q], p.created[q], p.val[3][q], p.val[4][q], p.val[5][q], f);
-        if (edge) keyposkeep(a_.trnum, f, p.node[q]);
-      }
-    }
-    nodes[n] = p.node[q];
+    trfgcornernode(cn[n], box_, a_.trnum, svc_);
+    nodes[n] = cn[n].p->node[cn[n].at];
   }
   hxint flags[6] = {};
   double centroid[3];

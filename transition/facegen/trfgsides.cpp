@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/keystore.h"
 #include "input/message.h"
 #include "transition/facegen/trfgwindow.h"
 
@@ -66,6 +67,18 @@ void trfgsides(const Trtemplate& t, const Trfgsidebox& b, const Trfgcorner cn[8]
     svc.wrface(fb, hn, pts, f);
     flags[faceslot[f - 1] - 1] = 1;
   }
+}
+
+void trfgcornernode(const Trfgcorner& c, const Trwinbox& box, hxint trnum, const Trfgservices& svc) {
+  Trptset& p = *c.p;
+  const std::size_t q = c.at;
+  if (p.node[q] > 0) return;
+  const double f[3] = {p.val[0][q], p.val[1][q], p.val[2][q]};
+  const bool edge = box.onedge(f);
+  if (edge) p.node[q] = keyposfind(trnum, f);
+  if (p.node[q] > 0) return;
+  svc.newnode(p.node[q], p.created[q], p.val[3][q], p.val[4][q], p.val[5][q], f);
+  if (edge) keyposkeep(trnum, f, p.node[q]);
 }
 
 }  // namespace hx

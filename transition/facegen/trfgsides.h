@@ -10,6 +10,7 @@
 
 #include "core/types.h"
 #include "transition/facegen/trfg1.h"
+#include "transition/facegen/trfgwindow.h"
 
 namespace hx {
 
@@ -37,5 +38,11 @@ struct Trfgsidebox {
 // an internal error.
 void trfgsides(const Trtemplate& t, const Trfgsidebox& b, const Trfgcorner cn[8], const hxint nodes[8],
                const hxint elem[8], const double frac[24], const Trfgservices& svc, hxint flags[6]);
+
+// The node of a brick's corner: its set's node where it has one; else, for
+// a point on a side of the window box, the node a window of the other group
+// made at its index position (alternated cells hold it at another index);
+// else a new node, kept by its position when it lies on a side.
+void trfgcornernode(const Trfgcorner& c, const Trwinbox& box, hxint trnum, const Trfgservices& svc);
 
 }  // namespace hx
