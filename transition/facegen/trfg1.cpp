@@ -29,16 +29,6 @@ void internal(const std::string& what, hxint trnum) {
   putmsgtext(" internal error - face transition " + std::to_string(trnum) + ": " + what);
 }
 
-Trptset& pick(Trfgsets& s, Trset set) {
-  switch (set) {
-    case Trset::F: return s.F;
-    case Trset::K: return s.K;
-    case Trset::A: return s.A;
-    case Trset::B: return s.B;
-  }
-  return s.F;
-}
-
 bool sized(const Trptset& p, hxint a, hxint b) {
   const auto n = static_cast<std::size_t>(a * b);
   if (p.n != a || p.m != b || p.node.size() != n || p.created.size() != n) return false;
@@ -185,7 +175,7 @@ Trstatus trfg1run(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, cons
           double centre[3] = {}, frac[24], x[3][8];
           for (int n = 0; n < 8; ++n) {
             const auto base = v.base(t.c[n].set, J, I);
-            Trptset& p = pick(s, t.c[n].set);
+            Trptset& p = trfgset(s, t.c[n].set);
             cn[n] = {&p, p.at(base[0] + t.c[n].da, base[1] + t.c[n].db)};
             for (int d = 0; d < 3; ++d) {
               frac[8 * d + n] = p.val[d][cn[n].at];

@@ -124,22 +124,12 @@ bool Piece::laylayers() {
   return trfglaywindow(b, s_, a_, svc_, trfg2lay2, trfg2lay3);
 }
 
-Trptset& pick(Trfgsets& s, Trset set) {
-  switch (set) {
-    case Trset::F: return s.F;
-    case Trset::K: return s.K;
-    case Trset::A: return s.A;
-    case Trset::B: return s.B;
-  }
-  return s.F;
-}
-
 void Piece::block(const Trtemplate& t, const std::array<int, 8>& make, hxint J, hxint I) {
   Trfgcorner cn[8];
   double centre[3] = {}, frac[24], x[3][8];
   for (int n = 0; n < 8; ++n) {
     const auto base = trcellbase2(k_, t.c[n].set, J, I);
-    Trptset& p = pick(s_, t.c[n].set);
+    Trptset& p = trfgset(s_, t.c[n].set);
     cn[n] = {&p, p.at(base[0] + t.c[n].da, base[1] + t.c[n].db)};
     for (int d = 0; d < 3; ++d) {
       frac[8 * d + n] = p.val[d][cn[n].at];

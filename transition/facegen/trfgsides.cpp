@@ -69,6 +69,16 @@ void trfgsides(const Trtemplate& t, const Trfgsidebox& b, const Trfgcorner cn[8]
   }
 }
 
+Trptset& trfgset(Trfgsets& s, Trset set) {
+  switch (set) {
+    case Trset::F: return s.F;
+    case Trset::K: return s.K;
+    case Trset::A: return s.A;
+    case Trset::B: return s.B;
+  }
+  return s.F;
+}
+
 void trfgcornernode(const Trfgcorner& c, const Trwinbox& box, hxint trnum, const Trfgservices& svc) {
   Trptset& p = *c.p;
   const std::size_t q = c.at;

@@ -14,6 +14,9 @@
 
 namespace hx {
 
+// The set of the four a template's corner names.
+Trptset& trfgset(Trfgsets& s, Trset set);
+
 // A corner of a template brick: its set and element.
 struct Trfgcorner {
   Trptset* p;
