@@ -4,6 +4,7 @@
   abqdeckcheck.py DECK [--nodes N] [--elements TYPE:COUNT ...] [--inter4 COUNT]
                        [--ccx [--general-as-shell]] [--disp STEP NODE DOF VALUE ...]
                        [--react STEP DOF AXIS AT VALUE ...]
+                       [--strain EXX EYY EZZ XLO XHI YLO YHI ZLO ZHI ...] [--unjoin X Y Z]
 
 meshio (Debian's python3-meshio) reads the deck (a copy: see solids_only);
 its nodes, elements and element sets must equal
@@ -22,7 +23,14 @@ with status 0 and print no "*ERROR" and no "cannot be interpreted"; each
 --react the sum of the forces of a freedom over the nodes whose AXIS
 coordinate is AT (the reactions there), both within 1e-6 relative of VALUE. CalculiX reads no *SHELL GENERAL
 SECTION: with --general-as-shell it runs the deck with *SHELL SECTION in
-its place.
+its place. Each --strain is a box of the model in uniform strain, held at
+its low x, y and z faces: every node of the deck inside the box must be
+printed, and move by (EXX (x - XLO), EYY (y - YLO), EZZ (z - ZLO)) within
+1e-6 of the box's largest movement in every table of displacements.
+With --unjoin the deck that CalculiX runs is made non-conforming first:
+the first element holding the node at (X, Y, Z) takes a new node of its
+own there, which no other element shares (a check that the patch test
+cannot pass on such a mesh).
 """
 import argparse
 import os
@@ -251,11 +259,76 @@ def close(a, b):
     return abs(a - b) <= 1e-6 * max(abs(b), 1e-30)
 
 
-def run_ccx(path, nodes, disps, reacts, general):
+def node_at(nodes, where):
+    found = [n for n, c in nodes.items() if all(abs(a - b) <= 1e-9 * max(1.0, abs(b)) for a, b in zip(c, where))]
+    if len(found) != 1:
+        fail("%d nodes of the deck lie at %s, not one" % (len(found), where))
+    return found[0]
+
+
+def unjoin(text, nodes, where):
+    """The deck with the first element that holds the node at WHERE given a
+    new node of its own at the same place."""
+    nid = node_at(nodes, where)
+    new = max(nodes) + 1
+    out, card, starts, done, node_added = [], "", True, False, False
+    for line in text.splitlines(keepends=True):
+        if line.startswith("*") and not line.startswith("**"):
+            card = line.split(",")[0].strip().upper()
+            starts = True
+            out.append(line)
+            if card == "*NODE" and not node_added:
+                out.append("%d, %.17g, %.17g, %.17g\n" % ((new,) + tuple(nodes[nid])))
+                node_added = True
+            continue
+        if card == "*ELEMENT" and not done and not line.startswith("**"):
+            f = line.rstrip("\n").split(",")
+            for k in range(1 if starts else 0, len(f)):
+                if f[k].strip() and int(f[k]) == nid:
+                    f[k] = " %d" % new
+                    done = True
+                    break
+            starts = not line.rstrip().endswith(",")
+            line = ",".join(f) + "\n"
+        out.append(line)
+    if not done:
+        fail("no element holds node %d" % nid)
+    return "".join(out)
+
+
+def check_strain(tables, nodes, box):
+    exx, eyy, ezz, xlo, xhi, ylo, yhi, zlo, zhi = (float(v) for v in box)
+    lo, hi, e = (xlo, ylo, zlo), (xhi, yhi, zhi), (exx, eyy, ezz)
+    tol = 1e-6 * max(abs(e[a]) * (hi[a] - lo[a]) for a in range(3))
+    inside = [n for n, c in nodes.items() if all(lo[a] - 1e-9 <= c[a] <= hi[a] + 1e-9 for a in range(3))]
+    if not inside:
+        fail("no node of the deck lies in the box %s" % (box,))
+    printed = set()
+    for kind, t in tables:
+        if kind != "displacements":
+            continue
+        for n in inside:
+            if n not in t:
+                continue
+            printed.add(n)
+            for a in range(3):
+                want = e[a] * (nodes[n][a] - lo[a])
+                if abs(t[n][a] - want) > tol:
+                    fail("node %d at %s: freedom %d moves %g, not %g as the uniform strain says"
+                         % (n, nodes[n], a + 1, t[n][a], want))
+    missing = [n for n in inside if n not in printed]
+    if missing:
+        fail("%d nodes of the box %s are not printed (node %d first)" % (len(missing), box, missing[0]))
+    return len(inside)
+
+
+def run_ccx(path, nodes, disps, reacts, general, strains=(), unjoin_at=None):
     work = tempfile.mkdtemp(prefix="abqccx.")
     try:
         with open(path) as f:
             text = f.read()
+        if unjoin_at is not None:
+            text = unjoin(text, nodes, [float(v) for v in unjoin_at])
         if general:
             # CalculiX reads no *SHELL GENERAL SECTION; for one elastic
             # material and a thickness it is the same as *SHELL SECTION.
@@ -273,6 +346,9 @@ def run_ccx(path, nodes, disps, reacts, general):
         steps = {}
         for kind, t in tables:
             steps.setdefault(kind, []).append(t)
+        for box in strains:
+            count = check_strain(tables, nodes, box)
+            print("abqdeckcheck: %d nodes in uniform strain in the box %s" % (count, " ".join(box[3:])))
         for step, node, dof, value in disps:
             got = steps["displacements"][int(step) - 1][int(node)][int(dof) - 1]
             if not close(got, float(value)):
@@ -295,6 +371,8 @@ def main():
     ap.add_argument("--ccx", action="store_true")
     ap.add_argument("--disp", nargs=4, action="append", default=[])
     ap.add_argument("--react", nargs=5, action="append", default=[])
+    ap.add_argument("--strain", nargs=9, action="append", default=[])
+    ap.add_argument("--unjoin", nargs=3)
     ap.add_argument("--general-as-shell", action="store_true")
     ap.add_argument("--inter4", type=int)
     ap.add_argument("--surfaces", action="store_true")
@@ -305,7 +383,7 @@ def main():
     if a.inter4 is not None:
         check_inter4(a.deck, a.inter4)
     if a.ccx:
-        run_ccx(a.deck, nodes, a.disp, a.react, a.general_as_shell)
+        run_ccx(a.deck, nodes, a.disp, a.react, a.general_as_shell, a.strain, a.unjoin)
     print("abqdeckcheck: %s read" % os.path.basename(a.deck))
 
 
