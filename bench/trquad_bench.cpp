@@ -1,5 +1,5 @@
 // The quadratic face transitions of the third group (3 by 3 trfg3a, 3 by
-// 2 trfg3b) and of the fourth (3 by 3 trfg4a, 3 by 2 trfg4b, 2 by 3 trfg4c,
+// 2 trfg3b, 2 by 3 trfg3c, 2 by 2 trfg3d) and of the fourth (3 by 3 trfg4a, 3 by 2 trfg4b, 2 by 3 trfg4c,
 // 2 by 2 trfg4d) over a whole face of n x n fine elements (27-node bricks),
 // bound to the part build's element layer, against a plain loop that
 // writes the same node records, bricks and face records through the same
@@ -10,8 +10,8 @@
 // size before the point sets are made. Times are the best of three runs,
 // each on fresh sets.
 //
-//   bench_trquad_bench [3a|3b|4a|4b|4c|4d ...] [n ...]
-//       (n a multiple of 12; default all six and 48 96 192)
+//   bench_trquad_bench [3a|3b|3c|3d|4a|4b|4c|4d ...] [n ...]
+//       (n a multiple of 12; default all eight and 48 96 192)
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -45,7 +45,8 @@ struct Gen {
   const hx::Trquadkind& kind;
   hx::Trstatus (*run)(hx::Trquadsets&, const hx::Trquadargs&, const hx::Trfgservices&, hx::Trquadcounts&);
 };
-const Gen gens[6] = {{"3a", hx::trfg3akind, hx::trfg3a}, {"3b", hx::trfg3bkind, hx::trfg3b},
+const Gen gens[8] = {{"3a", hx::trfg3akind, hx::trfg3a}, {"3b", hx::trfg3bkind, hx::trfg3b},
+                     {"3c", hx::trfg3ckind, hx::trfg3c}, {"3d", hx::trfg3dkind, hx::trfg3d},
                      {"4a", hx::trfg4akind, hx::trfg4a}, {"4b", hx::trfg4bkind, hx::trfg4b},
                      {"4c", hx::trfg4ckind, hx::trfg4c}, {"4d", hx::trfg4dkind, hx::trfg4d}};
 
