@@ -1,21 +1,18 @@
-c The third group's four quadratic face transitions ("sw") of 20-node
-c bricks on rollers, one column of 6 x 6 x 5 a generator, ten apart along
-c x: a master 2 deep (z -2 to 0, two bricks) under a part 3 deep (z 0 to
-c 3, two bricks) joined across the part's low k face by 3 by 3 (trfg3a)
-c the part finer, 3 by 2 (trfg3b) the master finer, 2 by 3 (trfg3c) the
-c part finer, 2 by 2 (trfg3d) the master finer. Each column is held at
-c its bottom along z and on its low x and y faces, its top pushed down by
-c 2.5 x 5 / 1000 (the strain of a pressure of 2.5 on E = 1000). The
-c meshes are conforming, so CalculiX finds the uniform strain everywhere
-c (nu p / E = 0.00075 sideways) and the reactions at each bottom add up
-c to 2.5 x 36 (the test trbb.facek-third-group-patch).
+c The first group's four face transitions ("sw") on rollers, one column of
+c 6 x 6 x 5 a generator, ten apart along x: a master 2 deep (z -2 to 0)
+c under a part 3 deep (z 0 to 3) joined across the part's low k face by
+c 3 by 3 (trfg1a) the part finer, 3 by 2 (trfg1b) the master finer, 2 by 3
+c (trfg1c) the part finer, 2 by 2 (trfg1d) the master finer. Each column
+c is held at its bottom along z and on its low x and y faces, with a
+c pressure of 2.5 on its top. The meshes are conforming, so CalculiX finds
+c the uniform strain p / E = 2.5 / 1000 everywhere: the top moves p L / E
+c = 2.5 x 5 / 1000 down, the far sides nu p / E x 6 = 0.0045 out (the test
+c trbb.facek-first-group-columns).
 abaqus
-quadrati
 mof trans.inp
-title Hexmaker third-group quadratic face transitions on rollers
+title Hexmaker first-group face transitions on rollers
 abaqmats 1 aqeltyp c3d aqdens 7.8e-9 aqelas aqelis 1000 0.3 ; ; ;
-lcd 4 0 0 1 1 ;
-block 1 3;1 3;1 3;0 6;0 6;-2 0;
+block 1 3;1 3;1 2;0 6;0 6;-2 0;
 bb 1 1 2 2 2 2 1;
 b 1 1 1 1 2 2 dx 1 ;
 b 1 1 1 2 1 2 dy 1 ;
@@ -25,9 +22,9 @@ block 1 7;1 7;1 3;0 6;0 6;0 3;
 trbb 1 1 1 2 2 1 1 sw;
 b 1 1 1 1 2 2 dx 1 ;
 b 1 1 1 2 1 2 dy 1 ;
-fd 1 1 2 2 2 2 4 -0.0125 0 0 1
+pr 1 1 2 2 2 2 1 2.5
 endpart
-block 1 7;1 5;1 3;10 16;0 6;-2 0;
+block 1 7;1 5;1 2;10 16;0 6;-2 0;
 bb 1 1 2 2 2 2 2;
 b 1 1 1 1 2 2 dx 1 ;
 b 1 1 1 2 1 2 dy 1 ;
@@ -37,9 +34,9 @@ block 1 3;1 3;1 3;10 16;0 6;0 3;
 trbb 1 1 1 2 2 1 2 sw;
 b 1 1 1 1 2 2 dx 1 ;
 b 1 1 1 2 1 2 dy 1 ;
-fd 1 1 2 2 2 2 4 -0.0125 0 0 1
+pr 1 1 2 2 2 2 1 2.5
 endpart
-block 1 3;1 3;1 3;20 26;0 6;-2 0;
+block 1 3;1 3;1 2;20 26;0 6;-2 0;
 bb 1 1 2 2 2 2 3;
 b 1 1 1 1 2 2 dx 1 ;
 b 1 1 1 2 1 2 dy 1 ;
@@ -49,9 +46,9 @@ block 1 5;1 7;1 3;20 26;0 6;0 3;
 trbb 1 1 1 2 2 1 3 sw;
 b 1 1 1 1 2 2 dx 1 ;
 b 1 1 1 2 1 2 dy 1 ;
-fd 1 1 2 2 2 2 4 -0.0125 0 0 1
+pr 1 1 2 2 2 2 1 2.5
 endpart
-block 1 5;1 5;1 3;30 36;0 6;-2 0;
+block 1 5;1 5;1 2;30 36;0 6;-2 0;
 bb 1 1 2 2 2 2 4;
 b 1 1 1 1 2 2 dx 1 ;
 b 1 1 1 2 1 2 dy 1 ;
@@ -61,12 +58,12 @@ block 1 3;1 3;1 3;30 36;0 6;0 3;
 trbb 1 1 1 2 2 1 4 sw;
 b 1 1 1 1 2 2 dx 1 ;
 b 1 1 1 2 1 2 dy 1 ;
-fd 1 1 2 2 2 2 4 -0.0125 0 0 1
+pr 1 1 2 2 2 2 1 2.5
 endpart
 merge
 stp 0.001
 abstep 1 static 0.1 1 ;
-  abcload blc 4 fd
+  abdload blc 1 pr
   ndataf freq 1 namens PART1 u rf ;
   ndataf freq 1 namens PART2 u ;
   ndataf freq 1 namens PART3 u rf ;

@@ -8,7 +8,7 @@ c held at its low y face along y and on its low x and z faces, its high y
 c face pushed in by 2.5 x 5 / 1000 (the strain of a pressure of 2.5 on E =
 c 1000). The meshes are conforming, so CalculiX finds the uniform strain
 c everywhere (nu p / E = 0.00075 sideways) and the reactions at each low
-c y face add up to 2.5 x 36 (the test trbb.facej-third-group-patch).
+c y face add up to 2.5 x 36 (the test trbb.facej-third-group-columns).
 abaqus
 quadrati
 mof trans.inp

@@ -7,7 +7,7 @@ c column is held at its low y face along y and on its low x and z faces,
 c with a pressure of 2.5 on its high y face. The meshes are conforming, so
 c CalculiX finds the uniform strain p / E = 2.5 / 1000 everywhere: the far
 c face moves p L / E = 2.5 x 5 / 1000, the sides nu p / E x 6 = 0.0045 out
-c (the test trbb.facej-first-group-patch).
+c (the test trbb.facej-first-group-columns).
 abaqus
 mof trans.inp
 title Hexmaker first-group face transitions across j on rollers

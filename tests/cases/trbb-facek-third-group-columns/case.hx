@@ -1,18 +1,18 @@
-c The fourth group's four quadratic face transitions (no option) of 20-node
+c The third group's four quadratic face transitions ("sw") of 20-node
 c bricks on rollers, one column of 6 x 6 x 5 a generator, ten apart along
 c x: a master 2 deep (z -2 to 0, two bricks) under a part 3 deep (z 0 to
-c 3, two bricks) joined across the part's low k face by 3 by 3 (trfg4a)
-c the part finer, 3 by 2 (trfg4b) the master finer, 2 by 3 (trfg4c) the
-c part finer, 2 by 2 (trfg4d) the master finer. Each column is held at
+c 3, two bricks) joined across the part's low k face by 3 by 3 (trfg3a)
+c the part finer, 3 by 2 (trfg3b) the master finer, 2 by 3 (trfg3c) the
+c part finer, 2 by 2 (trfg3d) the master finer. Each column is held at
 c its bottom along z and on its low x and y faces, its top pushed down by
 c 2.5 x 5 / 1000 (the strain of a pressure of 2.5 on E = 1000). The
 c meshes are conforming, so CalculiX finds the uniform strain everywhere
 c (nu p / E = 0.00075 sideways) and the reactions at each bottom add up
-c to 2.5 x 36 (the test trbb.facek-fourth-group-patch).
+c to 2.5 x 36 (the test trbb.facek-third-group-columns).
 abaqus
 quadrati
 mof trans.inp
-title Hexmaker fourth-group quadratic face transitions on rollers
+title Hexmaker third-group quadratic face transitions on rollers
 abaqmats 1 aqeltyp c3d aqdens 7.8e-9 aqelas aqelis 1000 0.3 ; ; ;
 lcd 4 0 0 1 1 ;
 block 1 3;1 3;1 3;0 6;0 6;-2 0;
@@ -22,7 +22,7 @@ b 1 1 1 2 1 2 dy 1 ;
 b 1 1 1 2 2 1 dz 1 ;
 endpart
 block 1 7;1 7;1 3;0 6;0 6;0 3;
-trbb 1 1 1 2 2 1 1;
+trbb 1 1 1 2 2 1 1 sw;
 b 1 1 1 1 2 2 dx 1 ;
 b 1 1 1 2 1 2 dy 1 ;
 fd 1 1 2 2 2 2 4 -0.0125 0 0 1
@@ -34,7 +34,7 @@ b 1 1 1 2 1 2 dy 1 ;
 b 1 1 1 2 2 1 dz 1 ;
 endpart
 block 1 3;1 3;1 3;10 16;0 6;0 3;
-trbb 1 1 1 2 2 1 2;
+trbb 1 1 1 2 2 1 2 sw;
 b 1 1 1 1 2 2 dx 1 ;
 b 1 1 1 2 1 2 dy 1 ;
 fd 1 1 2 2 2 2 4 -0.0125 0 0 1
@@ -46,7 +46,7 @@ b 1 1 1 2 1 2 dy 1 ;
 b 1 1 1 2 2 1 dz 1 ;
 endpart
 block 1 5;1 7;1 3;20 26;0 6;0 3;
-trbb 1 1 1 2 2 1 3;
+trbb 1 1 1 2 2 1 3 sw;
 b 1 1 1 1 2 2 dx 1 ;
 b 1 1 1 2 1 2 dy 1 ;
 fd 1 1 2 2 2 2 4 -0.0125 0 0 1
@@ -58,7 +58,7 @@ b 1 1 1 2 1 2 dy 1 ;
 b 1 1 1 2 2 1 dz 1 ;
 endpart
 block 1 3;1 3;1 3;30 36;0 6;0 3;
-trbb 1 1 1 2 2 1 4;
+trbb 1 1 1 2 2 1 4 sw;
 b 1 1 1 1 2 2 dx 1 ;
 b 1 1 1 2 1 2 dy 1 ;
 fd 1 1 2 2 2 2 4 -0.0125 0 0 1
