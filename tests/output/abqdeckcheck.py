@@ -24,9 +24,11 @@ with status 0 and print no "*ERROR" and no "cannot be interpreted"; each
 coordinate is AT (the reactions there), both within 1e-6 relative of VALUE. CalculiX reads no *SHELL GENERAL
 SECTION: with --general-as-shell it runs the deck with *SHELL SECTION in
 its place. Each --strain is a box of the model in uniform strain, held at
-its low x, y and z faces: every node of the deck inside the box must be
-printed, and move by (EXX (x - XLO), EYY (y - YLO), EZZ (z - ZLO)) within
-1e-6 of the box's largest movement in every table of displacements.
+the faces of its first bounds (XLO, YLO, ZLO: the low ones, or the high
+ones where a bound pair runs downwards): every node of the deck inside the
+box must be printed, and move by (EXX (x - XLO), EYY (y - YLO),
+EZZ (z - ZLO)) within 1e-6 of the box's largest movement in every table of
+displacements.
 With --unjoin the deck that CalculiX runs is made non-conforming first:
 the first element holding the node at (X, Y, Z) takes a new node of its
 own there, which no other element shares (a check that the patch test
@@ -298,7 +300,9 @@ def unjoin(text, nodes, where):
 
 def check_strain(tables, nodes, box):
     exx, eyy, ezz, xlo, xhi, ylo, yhi, zlo, zhi = (float(v) for v in box)
-    lo, hi, e = (xlo, ylo, zlo), (xhi, yhi, zhi), (exx, eyy, ezz)
+    held, other, e = (xlo, ylo, zlo), (xhi, yhi, zhi), (exx, eyy, ezz)
+    lo = [min(held[a], other[a]) for a in range(3)]
+    hi = [max(held[a], other[a]) for a in range(3)]
     tol = 1e-6 * max(abs(e[a]) * (hi[a] - lo[a]) for a in range(3))
     inside = [n for n, c in nodes.items() if all(lo[a] - 1e-9 <= c[a] <= hi[a] + 1e-9 for a in range(3))]
     if not inside:
@@ -312,7 +316,7 @@ def check_strain(tables, nodes, box):
                 continue
             printed.add(n)
             for a in range(3):
-                want = e[a] * (nodes[n][a] - lo[a])
+                want = e[a] * (nodes[n][a] - held[a])
                 if abs(t[n][a] - want) > tol:
                     fail("node %d at %s: freedom %d moves %g, not %g as the uniform strain says"
                          % (n, nodes[n], a + 1, t[n][a], want))
