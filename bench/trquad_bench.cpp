@@ -1,7 +1,8 @@
 // The quadratic face transitions of the third group (3 by 3 trfg3a, 3 by
-// 2 trfg3b, 2 by 3 trfg3c, 2 by 2 trfg3d) and of the fourth (3 by 3 trfg4a, 3 by 2 trfg4b, 2 by 3 trfg4c,
-// 2 by 2 trfg4d) over a whole face of n x n fine elements (27-node bricks),
-// bound to the part build's element layer, against a plain loop that
+// 2 trfg3b, 2 by 3 trfg3c, 2 by 2 trfg3d) and of the fourth (3 by 3
+// trfg4a, 3 by 2 trfg4b, 2 by 3 trfg4c, 2 by 2 trfg4d) over a whole face of
+// n x n fine elements (27-node bricks, or 20-node ones with --20), bound
+// to the part build's element layer, against a plain loop that
 // writes the same node records, bricks and face records through the same
 // writers with nothing computed, and the face walked cell by cell on sets
 // the caller holds (as a region whose cells alternate between the groups
@@ -10,7 +11,7 @@
 // size before the point sets are made. Times are the best of three runs,
 // each on fresh sets.
 //
-//   bench_trquad_bench [3a|3b|3c|3d|4a|4b|4c|4d ...] [n ...]
+//   bench_trquad_bench [--20] [3a|3b|3c|3d|4a|4b|4c|4d ...] [n ...]
 //       (n a multiple of 12; default all eight and 48 96 192)
 #include <algorithm>
 #include <cstdint>
@@ -51,6 +52,7 @@ const Gen gens[8] = {{"3a", hx::trfg3akind, hx::trfg3a}, {"3b", hx::trfg3bkind, 
                      {"4c", hx::trfg4ckind, hx::trfg4c}, {"4d", hx::trfg4dkind, hx::trfg4d}};
 
 using Figures = hxbench::Trgenfigures;
+hxint elmode = 3;  // the element layer's mode: 3 27-node bricks, 1 20-node ones
 hxint& lastnode = hxbench::trlastnode();
 
 int child(int fd, const Gen& g, hxint n) {
@@ -79,7 +81,7 @@ int child(int fd, const Gen& g, hxint n) {
   for (int s = 0; s < 6; ++s)
     for (int w = 0; w < 6; ++w) a.sides[s][w] = s + 1;
   a.trnum = 1;
-  a.elmode = 3;
+  a.elmode = elmode;
   // The best of three runs, each on fresh sets with nothing kept.
   hx::Trquadsets s;
   hx::Trquadcounts got;
@@ -161,6 +163,10 @@ int main(int argc, char** argv) {
   std::vector<hxint> sizes;
   std::vector<const Gen*> which;
   for (int k = 1; k < argc; ++k) {
+    if (std::strcmp(argv[k], "--20") == 0) {
+      elmode = 1;
+      continue;
+    }
     const Gen* named = nullptr;
     for (const Gen& g : gens)
       if (std::strcmp(argv[k], g.name) == 0) named = &g;
