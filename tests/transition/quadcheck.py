@@ -2,6 +2,7 @@
 """Reads the quadratic bricks (C3D20, C3D27) of an ABAQUS deck that hx wrote.
 
   quadcheck.py DECK [--nodes N] [--bricks N] [--faces N] [--volume V] [--area A]
+               [--within R] [--rings R1 R2 ...]
   quadcheck.py DECK --shells N [--nodes N] [--edges N] [--area A]
 
 The deck's own *NODE and *ELEMENT lines are read (meshio reads no C3D27).
@@ -21,6 +22,12 @@ shell's, their areas add up to --area and exactly --edges edges (two
 corners and the mid-side node between them) belong to one shell only, the
 model's border. The centre node of a 27-node brick whose corners are an
 affine image of the cube (a parallelepiped) must lie at their centroid.
+--within widens the volume's and the area's relative tolerance (1e-9) for
+a deck of curved faces, worked from the faceting's chord error and the
+deck's digits; --rings names the radii of the model's cylindrical faces
+about the z axis: the eight nodes of every outer face that faces away
+from the axis or towards it, its centre within 5 % of a ring's radius,
+must lie on that ring (within 1e-6 of the model's size).
 Prints what it checked; exits 1 on a difference.
 """
 import argparse
@@ -139,7 +146,7 @@ def shells(a, nodes, elems):
         fail("an edge is held by more than two shells")
     if a.edges is not None and border != a.edges:
         fail("%d edges of one shell only, not %d" % (border, a.edges))
-    if a.area is not None and abs(area - a.area) > 1e-9 * abs(a.area):
+    if a.area is not None and abs(area - a.area) > a.within * abs(a.area):
         fail("the shells' area is %.12g, not %g" % (area, a.area))
     print("quadcheck: %d nodes, %d shells, area %.12g, %d border edges" % (len(nodes), len(elems), area, border))
 
@@ -154,6 +161,8 @@ def main():
     ap.add_argument("--area", type=float)
     ap.add_argument("--shells", type=int)
     ap.add_argument("--edges", type=int)
+    ap.add_argument("--within", type=float, default=1e-9)
+    ap.add_argument("--rings", type=float, nargs="+")
     a = ap.parse_args()
     nodes, elems = read(a.deck)
     if a.nodes is not None and len(nodes) != a.nodes:
@@ -220,9 +229,9 @@ def main():
     worst = min(quality.GetValue(i) for i in range(quality.GetNumberOfTuples()))
     if worst <= 0:
         fail("a corner hexahedron's scaled Jacobian is %g" % worst)
-    if a.volume is not None and abs(volume - a.volume) > 1e-9 * abs(a.volume):
+    if a.volume is not None and abs(volume - a.volume) > a.within * abs(a.volume):
         fail("the bricks' volume is %.12g, not %g" % (volume, a.volume))
-    outer, area = 0, 0.0
+    outer, area, off = 0, 0.0, 0
     for key, users in faces.items():
         if len(users) > 2:
             fail("a face is held by %d bricks" % len(users))
@@ -242,9 +251,21 @@ def main():
             _, dN = shape(len(b), x)
             J = X.T @ dN
             area += np.linalg.norm(np.cross(J[:, free[0]], J[:, free[1]])) * ws * wt
+        if a.rings:
+            P = np.array([nodes[b[i - 1]] for i in f])
+            n = np.cross(P[2] - P[0], P[3] - P[1])
+            c = P[:4].mean(axis=0)
+            r = np.hypot(c[0], c[1])
+            ring = min(a.rings, key=lambda R: abs(r - R))
+            if r > 0 and abs(n[0] * c[0] + n[1] * c[1]) >= 0.9 * np.linalg.norm(n) * r and abs(r - ring) <= 0.05 * ring:
+                for q in P:
+                    if abs(np.hypot(q[0], q[1]) - ring) > 1e-6 * size:
+                        off += 1
+    if off:
+        fail("%d nodes of curved outer faces lie off the rings %s" % (off, a.rings))
     if a.faces is not None and outer != a.faces:
         fail("%d faces held by one brick, not %d" % (outer, a.faces))
-    if a.area is not None and abs(area - a.area) > 1e-9 * abs(a.area):
+    if a.area is not None and abs(area - a.area) > a.within * abs(a.area):
         fail("the outer faces' area is %.12g, not %g" % (area, a.area))
     print("quadcheck: %d nodes, %d bricks, least scaled Jacobian %.4g, volume %.12g, %d outer faces of area %.12g"
           % (len(nodes), len(bricks), worst, volume, outer, area)

@@ -2,6 +2,7 @@
 """Reads the bricks of an LS-DYNA keyword deck that hx wrote with VTK.
 
   trmeshcheck.py DECK [--nodes N] [--bricks N] [--faces N] [--area A] [--volume V]
+                 [--within R] [--rings R1 R2 ...]
   trmeshcheck.py DECK --shells N [--nodes N] [--edges N] [--area A]
 
 The deck's *NODE and *ELEMENT_SOLID lines become a VTK unstructured grid of
@@ -13,7 +14,14 @@ outer surface's; the bricks' volumes (by the 2 x 2 x 2 Gauss points) must add
 up to --volume;
 the outer surface (vtkDataSetSurfaceFilter) must have exactly --faces
 quadrilaterals of total area --area (within 1e-9 relative), so that no face
-between coarse and fine bricks is left unmatched. With --shells the deck's
+between coarse and fine bricks is left unmatched. --within widens the
+volume's and the area's relative tolerance (for a deck of curved faces,
+worked from the faceting's chord error and the deck's seven digits).
+--rings names the radii of the model's cylindrical faces about the z
+axis: every corner of an outer face that faces away from the axis or
+towards it, its centre within 5 % of a ring's radius, must lie on that
+ring, within 1e-6 of the model's size, so that no point of a curved face
+is left off it. With --shells the deck's
 *ELEMENT_SHELL quadrilaterals are read instead: each has a positive area
 and its normal on the side of the first shell's, their areas add up to
 --area and exactly --edges edges belong to one shell only (the model's
@@ -78,7 +86,7 @@ def shellcheck(nodes, shells, a, bad):
         bad.append("%d shells turned against the first, %d without area" % (flipped, flat))
     if a.edges is not None and open_edges != a.edges:
         bad.append("open edges %d, expected %d" % (open_edges, a.edges))
-    if a.area is not None and abs(area - a.area) > 1e-9 * max(1.0, abs(a.area)):
+    if a.area is not None and abs(area - a.area) > a.within * max(1.0, abs(a.area)):
         bad.append("area %.12g, expected %.12g" % (area, a.area))
 
 
@@ -138,6 +146,37 @@ def corners_and_volume(nodes, bricks):
     return bad, volume
 
 
+def ringcheck(nodes, use, rings, tol):
+    """The outer faces' corners off the cylindrical faces of radii rings."""
+    off = 0
+    for key, c in use.items():
+        if c != 1:
+            continue
+        p = [nodes[n] for n in key]
+        cx, cy = sum(q[0] for q in p) / 4, sum(q[1] for q in p) / 4
+        r = (cx * cx + cy * cy) ** 0.5
+        if r == 0.0:
+            continue
+        # The face's normal from its two diagonals (the corners sorted by
+        # node number: any two crossing pairs span the face).
+        best = None
+        for a, b, c2, d in ((0, 1, 2, 3), (0, 2, 1, 3), (0, 3, 1, 2)):
+            u = [p[b][k] - p[a][k] for k in range(3)]
+            v = [p[d][k] - p[c2][k] for k in range(3)]
+            n = [u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]]
+            size = sum(x * x for x in n) ** 0.5
+            if best is None or size > best[0]:
+                best = (size, n)
+        size, n = best
+        ring = min(rings, key=lambda R: abs(r - R))
+        if size == 0.0 or abs(n[0] * cx + n[1] * cy) < 0.9 * size * r or abs(r - ring) > 0.05 * ring:
+            continue
+        for q in p:
+            if abs((q[0] * q[0] + q[1] * q[1]) ** 0.5 - ring) > tol:
+                off += 1
+    return off
+
+
 def faceuse(bricks):
     """How many bricks hold each face."""
     import collections
@@ -158,6 +197,8 @@ def main():
     ap.add_argument("--shells", type=int)
     ap.add_argument("--edges", type=int)
     ap.add_argument("--volume", type=float)
+    ap.add_argument("--within", type=float, default=1e-9)
+    ap.add_argument("--rings", type=float, nargs="+")
     a = ap.parse_args()
     nodes, bricks, shells = read(a.deck)
     bad = []
@@ -179,7 +220,7 @@ def main():
     if turned:
         bad.append("%d bricks with a corner of Jacobian <= 0" % turned)
     print("volume %.9g" % volume)
-    if a.volume is not None and abs(volume - a.volume) > 1e-9 * max(1.0, abs(a.volume)):
+    if a.volume is not None and abs(volume - a.volume) > a.within * max(1.0, abs(a.volume)):
         bad.append("volume %.12g, expected %.12g" % (volume, a.volume))
     use = faceuse(bricks)
     crowded = sum(1 for c in use.values() if c > 2)
@@ -205,6 +246,11 @@ def main():
         close += found.GetNumberOfIds() - 1
     if close:
         bad.append("%d nodes within %g of another" % (close // 2, tol))
+    if a.rings:
+        off = ringcheck(nodes, use, a.rings, tol)
+        print("corners of the curved outer faces off their rings: %d" % off)
+        if off:
+            bad.append("%d corners of curved outer faces off the rings %s" % (off, a.rings))
     surf = vtk.vtkDataSetSurfaceFilter()
     surf.SetInputData(grid(nodes, bricks))
     surf.Update()
@@ -223,7 +269,7 @@ def main():
         bad.append("%d faces held by one brick, the outer surface has %d" % (single, s.GetNumberOfCells()))
     if a.faces is not None and (quads != a.faces or s.GetNumberOfCells() != a.faces):
         bad.append("outer faces %d, expected %d" % (s.GetNumberOfCells(), a.faces))
-    if a.area is not None and abs(area - a.area) > 1e-9 * max(1.0, abs(a.area)):
+    if a.area is not None and abs(area - a.area) > a.within * max(1.0, abs(a.area)):
         bad.append("outer area %.12g, expected %.12g" % (area, a.area))
     print("nodes %d, bricks %d" % (len(nodes), len(bricks)))
     for b in bad:
