@@ -25,9 +25,10 @@ affine image of the cube (a parallelepiped) must lie at their centroid.
 --within widens the volume's and the area's relative tolerance (1e-9) for
 a deck of curved faces, worked from the faceting's chord error and the
 deck's digits; --rings names the radii of the model's cylindrical faces
-about the z axis: the eight nodes of every outer face that faces away
-from the axis or towards it, its centre within 5 % of a ring's radius,
-must lie on that ring (within 1e-6 of the model's size).
+about the z axis: the eight nodes (and a 27-node brick's face centre) of
+every outer face that faces away from the axis or towards it, its centre
+within 5 % of a ring's radius, must lie on that ring (within 1e-6 of the
+model's size).
 Prints what it checked; exits 1 on a difference.
 """
 import argparse
@@ -252,7 +253,8 @@ def main():
             J = X.T @ dN
             area += np.linalg.norm(np.cross(J[:, free[0]], J[:, free[1]])) * ws * wt
         if a.rings:
-            P = np.array([nodes[b[i - 1]] for i in f])
+            # A 27-node brick's face centre is node 22 + the face's place in FACES.
+            P = np.array([nodes[b[i - 1]] for i in f] + ([nodes[b[21 + which]]] if len(b) == 27 else []))
             n = np.cross(P[2] - P[0], P[3] - P[1])
             c = P[:4].mean(axis=0)
             r = np.hypot(c[0], c[1])
