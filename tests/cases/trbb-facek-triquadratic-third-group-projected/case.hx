@@ -1,12 +1,12 @@
 c The third group's quadratic face transitions of 27-node bricks ("sw")
-c on faces of constant k of blocks whose side x = 4 is attached to the cylinder of radius 5
-c about the z axis ("sd 1 cy", "sf"): the block's corners (4, -3) and
-c (4, 3) lie on it, its side's nodes are moved onto it. One pair a
-c generator, ten apart along z: 3 by 3 (trfg3a) and 2 by 3 (trfg3c) the
-c master finer, 3 by 2 (trfg3b) and 2 by 2 (trfg3d) the part finer. The
-c transition's new nodes on that side are moved onto the cylinder too
-c ("prtrnd" is on): every node of the curved faces, their centres too,
-c lies on it.
+c on faces of constant k of blocks whose side x = 4 is attached to the
+c cylinder of radius 5 about the z axis ("sd 1 cy", "sf"): the block's
+c corners (4, -3) and (4, 3) lie on it, its side's nodes are moved onto
+c it. One pair a generator, ten apart along z: 3 by 3 (trfg3a) and 2 by 3
+c (trfg3c) the master finer, 3 by 2 (trfg3b) and 2 by 2 (trfg3d) the part
+c finer. The transition's new nodes on that side are moved onto the
+c cylinder too ("prtrnd" is on): every node of the curved faces, their
+c centres too, lies on it.
 abaqus
 triquadr
 mof trans.inp
