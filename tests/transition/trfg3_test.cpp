@@ -244,39 +244,56 @@ TEST(Trquad, AFaceWalkedCellByCellOnHeldSetsIsTheWholeFace) {
     EXPECT_EQ(cells.l.faces.size(), one.l.faces.size());
     EXPECT_EQ(trquadcheck(cells.l, double(nc1 - 1), double(nc2 - 1), 0, 1, true).unmatched, 0);
     // The caller keeps the held sets once, and an unheld call takes them.
-    hx::trquadkeep(cells.s, 3);
+    hx::trquadkeep(g.kind, cells.s, 3);
     hx::Trquadsets back = hxtest::trquadface(g.kind, nc1, nc2, 1.0, cells.nodes);
-    ASSERT_TRUE(hx::trquadtake(back, 3));
+    ASSERT_TRUE(hx::trquadtake(g.kind, back, 3));
     EXPECT_EQ(back.of(5).node, cells.s.of(5).node);
   }
   hx::keyclear();
 }
 
 TEST(Trquad, CellsInTurnOfTheThirdAndFourthGroupShareTheirNodes) {
-  // The 3 by 3 face's cells alternately of trfg3a and trfg4a, each call on
-  // sets of its own through the keyed store: positive bricks meeting node
-  // for node, no node made twice.
-  GTEST_SKIP() << "not built yet: the third group's surfaces between the faces run across the fourth group's, "
-                  "so the sets one group keeps are not the other's and the two do not share a face's cells";
-  const Gen g4a{"trfg4a", 3, hx::trfg4akind, hx::trfg4a, 13};
-  hx::keyclear();
-  Face f(g3a, 5, 5);
-  const hx::Trquadargs all = whole(g3a, 5, 5, 1, 3);
-  for (hxint cj = 1; cj <= 2; ++cj)
-    for (hxint ci = 1; ci <= 2; ++ci) {
-      const Gen& g = (ci + cj) % 2 == 0 ? g3a : g4a;
-      hx::Trquadargs a = all;
-      a.ri1 = 6 * ci - 5, a.ri2 = 6 * ci + 1, a.rj1 = 6 * cj - 5, a.rj2 = 6 * cj + 1;
-      hxint again = 0;
-      hx::Trquadsets s = hxtest::trquadface(g.kind, 5, 5, 1.0, again);
-      ASSERT_EQ(g.run(s, a, f.l.svc, f.n), Trstatus::done) << ci << " " << cj;
-    }
-  const Trquadcheck c = trquadcheck(f.l, 4, 4, 0, 1, true);
-  EXPECT_GT(c.least, 0.0);
-  EXPECT_EQ(c.unmatched, 0);
-  EXPECT_EQ(c.offboundary, 0);
-  EXPECT_NEAR(c.volume, 16.0, 1e-6);
-  EXPECT_EQ(hxtest::trquaddoubled(f.l), 0);
+  // A face whose cells alternate between the third and the fourth group of
+  // each ratio, each call on sets of its own through the keyed store, in
+  // either parity: positive bricks meeting node for node also on the
+  // cells' common sides, no node made twice, the layer's volume filled.
+  struct Pair {
+    Gen third, fourth;
+    hxint nc1, nc2;
+  };
+  const Pair pairs[] = {
+      {g3a, {"trfg4a", 3, hx::trfg4akind, hx::trfg4a, 13}, 5, 5},
+      {g3b, {"trfg4b", 2, hx::trfg4bkind, hx::trfg4b, 20}, 5, 9},
+      {{"trfg3c", 3, hx::trfg3ckind, hx::trfg3c, 20}, {"trfg4c", 3, hx::trfg4ckind, hx::trfg4c, 18}, 9, 5},
+      {{"trfg3d", 2, hx::trfg3dkind, hx::trfg3d, 28}, {"trfg4d", 2, hx::trfg4dkind, hx::trfg4d, 28}, 9, 9},
+  };
+  for (const Pair& p : pairs)
+    for (const hxint elmode : {1, 3})
+      for (const int parity : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << p.third.name << " " << p.fourth.name << " " << elmode << " " << parity);
+        hx::keyclear();
+        Face f(p.third, p.nc1, p.nc2);
+        const hx::Trquadargs all = whole(p.third, p.nc1, p.nc2, 1, elmode);
+        const hxint w1 = p.third.kind.r1 == 2 ? 8 : 6, w2 = p.third.r2 == 2 ? 8 : 6;
+        std::size_t bricks = 0;
+        for (hxint cj = 1; cj * w2 < all.nf2; ++cj)
+          for (hxint ci = 1; ci * w1 < all.nf1; ++ci) {
+            const Gen& g = (ci + cj + parity) % 2 == 0 ? p.third : p.fourth;
+            hx::Trquadargs a = all;
+            a.ri1 = w1 * (ci - 1) + 1, a.ri2 = w1 * ci + 1, a.rj1 = w2 * (cj - 1) + 1, a.rj2 = w2 * cj + 1;
+            hxint again = 0;
+            hx::Trquadsets s = hxtest::trquadface(g.kind, p.nc1, p.nc2, 1.0, again);
+            ASSERT_EQ(g.run(s, a, f.l.svc, f.n), Trstatus::done) << ci << " " << cj;
+            bricks += g.bricks;
+          }
+        EXPECT_EQ(f.l.bricks.size(), bricks);
+        const Trquadcheck c = trquadcheck(f.l, double(p.nc1 - 1), double(p.nc2 - 1), 0, 1, true);
+        EXPECT_GT(c.least, 0.0);
+        EXPECT_EQ(c.unmatched, 0);
+        EXPECT_EQ(c.offboundary, 0);
+        EXPECT_NEAR(c.volume, double((p.nc1 - 1) * (p.nc2 - 1)), 1e-6);
+        EXPECT_EQ(hxtest::trquaddoubled(f.l), 0);
+      }
   hx::keyclear();
 }
 

@@ -353,11 +353,14 @@ TEST(Trfg4d, TheNextRegionOfTheTransitionTakesTheKeptNodes) {
   ASSERT_EQ(g.run(whole(9, 9, 1, 3)), Trstatus::done);
   EXPECT_EQ(check(g.l, 8, 8, 0, 1, true).unmatched, 0);
   EXPECT_EQ(hx::keycount(28 * 3 - 27, 4), 17 * 17) << "the entry made anew at the new count";
-  // One kept block of another count among the 28: nothing kept is taken,
-  // every node of the sets is made anew.
+  // One kept block of another count in each part of the 28, the part
+  // both groups share (second key 4: the mid-edge points under the fine
+  // face) and the fourth group's own (6: the second stage): nothing kept is
+  // taken, every node of the sets is made anew.
   const hxint all = g.l.created;
   const hxint junk[3] = {1, 2, 3};
-  hx::keyreplace(28 * 3 - 27 + 2, 4, 3, junk);
+  hx::keyreplace(28 * 3 - 27 + 4, 4, 3, junk);
+  hx::keyreplace(28 * 3 - 27 + 2, 6, 3, junk);
   Face h(9, 9);
   ASSERT_EQ(h.run(whole(9, 9, 1, 3)), Trstatus::done);
   EXPECT_EQ(h.l.created, all);

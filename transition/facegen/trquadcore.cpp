@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,20 @@ namespace hx {
 
 namespace {
 
-// The second key of the kept sets: the quadratic transitions', apart from
-// the first group's windows.
-constexpr hxint keyfamily = 4;
+// The second keys of the kept sets, apart from the linear groups' windows:
+// the fine face, the coarse face and the mid-edge points under the fine
+// face (codes 1, 2 and 5), which both quadratic groups lay out alike; and
+// each group's own stages and mid-edge points (codes 3, 4, 6 and 7), which
+// the third group lays out with the face directions exchanged against the
+// fourth's, so that its slots stand for other points under the fourth
+// group's maps.
+constexpr hxint sharedfamily = 4;
+constexpr hxint thirdfamily = 5, fourthfamily = 6;
+constexpr int sharedcodes[3] = {1, 2, 5}, owncodes[4] = {3, 4, 6, 7};
+bool shared(hxint code) { return code == 1 || code == 2 || code == 5; }
+hxint ownfamily(const Trquadkind& k) {
+  return static_cast<int>(k.gen) < static_cast<int>(Trgen::g4a) ? thirdfamily : fourthfamily;
+}
 // The face flag a cell face number sets (face mask order).
 constexpr int faceslot[6] = {1, 3, 6, 4, 5, 2};
 
@@ -64,6 +76,9 @@ struct Walk {
   const Trfgservices& svc;
   Trquadcounts& n;
   Trwinbox box;
+  // The index positions of the whole face's first corner and its far
+  // corners along directions 1 and 2.
+  double face[3][3] = {};
   hxint first1 = 1, last1 = 1, first2 = 1, last2 = 1;
   hxint nanskips = 0;
   Trcellpts pts;
@@ -73,13 +88,34 @@ struct Walk {
            tr4fineindex(k.gen, static_cast<int>(code), j, 2) <= a.nf2;
   }
 
-  // A node for the point at (i, j) of source code unless it has one.
+  // Whether index position f lies on a side of the region that is no side
+  // of the whole face, where a region of the other group may meet it.
+  bool innerside(const double f[3]) const {
+    auto outer = [&](int d, double v) {
+      for (const auto& e : face)
+        if (std::fabs(v - e[d]) <= 1e-6) return true;
+      return false;
+    };
+    for (int d = 0; d < 3; ++d)
+      for (const double v : {box.from[d], box.to[d]})
+        if (std::fabs(f[d] - v) <= 1e-6 && !outer(d, v)) return true;
+    return false;
+  }
+
+  // A node for the point at (i, j) of source code unless it has one. A
+  // point of the group's own sets on a side between the region and the
+  // rest of the face may have its node from a region of the other group,
+  // which holds it in a slot of its own: it is found by its index position.
   void make(hxint code, hxint i, hxint j) const {
     Trsource& q = s.of(code);
     const std::size_t at = q.at(i, j);
     if (q.node[at] > 0) return;
     const double f[3] = {q.val[3][at], q.val[4][at], q.val[5][at]};
+    const bool side = !shared(code) && innerside(f);
+    if (side) q.node[at] = keyposfind(a.trnum, f);
+    if (q.node[at] > 0) return;
     svc.newnode(q.node[at], q.made[at], q.val[0][at], q.val[1][at], q.val[2][at], f);
+    if (side) keyposkeep(a.trnum, f, q.node[at]);
   }
 
   bool faceon(Tr4side side, hxint ci, hxint cj) const {
@@ -219,46 +255,63 @@ std::vector<Made> madepoints(const Trquadkind& k, const Trquadsets& s, hxint c1,
 
 }  // namespace
 
-// The 28 kept blocks: the node words of codes 1-7, then their x, their y
-// and their z, under (28 T - 27 + m, keyfamily).
-bool trquadtake(Trquadsets& s, hxint trnum) {
-  if (!keyable(trnum)) return false;
-  for (int m = 0; m < 28; ++m)
-    if (keycount(28 * trnum - 27 + m, keyfamily) != static_cast<hxint>(s.s[m % 7].node.size())) return false;
+// The kept blocks of a code: its node words, then its x, its y and its z,
+// under (28 T - 27 + m, family) with m = code - 1 + 7 c for component c
+// (0 the node words); of a part of the codes, whole or not at all.
+namespace {
+
+hxint keyof(hxint trnum, int code, int c) { return 28 * trnum - 28 + code + 7 * c; }
+
+bool takepart(Trquadsets& s, hxint trnum, std::span<const int> codes, hxint family) {
+  for (const int code : codes)
+    for (int c = 0; c < 4; ++c)
+      if (keycount(keyof(trnum, code, c), family) != static_cast<hxint>(s.of(code).node.size())) return false;
   std::vector<hxint> words;
-  for (int m = 0; m < 28; ++m) {
-    Trsource& q = s.s[m % 7];
+  for (const int code : codes) {
+    Trsource& q = s.of(code);
     const auto n = static_cast<hxint>(q.node.size());
     hxint st = 1;
-    if (m < 7) {
-      keyfetch(28 * trnum - 27 + m, keyfamily, n, q.node.data(), st);
-      continue;
-    }
+    keyfetch(keyof(trnum, code, 0), family, n, q.node.data(), st);
     words.resize(q.node.size());
-    keyfetch(28 * trnum - 27 + m, keyfamily, n, words.data(), st);
-    std::vector<double>& v = q.val[m / 7 - 1];
-    std::transform(words.begin(), words.end(), v.begin(), [](hxint w) { return std::bit_cast<double>(w); });
+    for (int c = 1; c < 4; ++c) {
+      keyfetch(keyof(trnum, code, c), family, n, words.data(), st);
+      std::transform(words.begin(), words.end(), q.val[c - 1].begin(), [](hxint w) { return std::bit_cast<double>(w); });
+    }
   }
   return true;
 }
 
-void trquadkeep(const Trquadsets& s, hxint trnum) {
-  if (!keyable(trnum)) return;
+void keeppart(const Trquadsets& s, hxint trnum, std::span<const int> codes, hxint family) {
   std::vector<hxint> words;
-  for (int m = 0; m < 28; ++m) {
-    const Trsource& q = s.s[m % 7];
+  for (const int code : codes) {
+    const Trsource& q = s.s[code - 1];
     const auto n = static_cast<hxint>(q.node.size());
-    if (m < 7) {
-      keyreplace(28 * trnum - 27 + m, keyfamily, n, q.node.data());
-      continue;
+    keyreplace(keyof(trnum, code, 0), family, n, q.node.data());
+    for (int c = 1; c < 4; ++c) {
+      const std::vector<double>& v = q.val[c - 1];
+      words.resize(v.size());
+      std::transform(v.begin(), v.end(), words.begin(), [](double d) { return std::bit_cast<hxint>(d); });
+      keyreplace(keyof(trnum, code, c), family, n, words.data());
     }
-    const std::vector<double>& v = q.val[m / 7 - 1];
-    words.resize(v.size());
-    std::transform(v.begin(), v.end(), words.begin(), [](double d) { return std::bit_cast<hxint>(d); });
-    keyreplace(28 * trnum - 27 + m, keyfamily, n, words.data());
   }
 }
 
+}  // namespace
+
+bool trquadtake(const Trquadkind& k, Trquadsets& s, hxint trnum) {
+  if (!keyable(trnum)) return false;
+  const bool both = takepart(s, trnum, sharedcodes, sharedfamily);
+  if (!both) std::fill(s.of(5).node.begin(), s.of(5).node.end(), 0);
+  if (takepart(s, trnum, owncodes, ownfamily(k))) return both;
+  for (const int code : owncodes) std::fill(s.of(code).node.begin(), s.of(code).node.end(), 0);
+  return false;
+}
+
+void trquadkeep(const Trquadkind& k, const Trquadsets& s, hxint trnum) {
+  if (!keyable(trnum)) return;
+  keeppart(s, trnum, sharedcodes, sharedfamily);
+  keeppart(s, trnum, owncodes, ownfamily(k));
+}
 
 hxint trquadcells(hxint nf, int r) { return nf < 1 ? 0 : lastcell(nf, r); }
 
@@ -298,15 +351,18 @@ Trstatus trquadrun(const Trquadkind& k, Trquadsets& s, const Trquadargs& a, cons
     Trcelltab cell;
     if (!trcellperm(a.lattice, in, out, a.orient, cell)) return Trstatus::wrongratio;
   }
-  Walk w{k, s, a, svc, n, {}, 0, 0, 0, 0, 0, {}};
+  Walk w{k, s, a, svc, n, {}, {}, 0, 0, 0, 0, 0, {}};
   const Trsource& F = s.of(1);
   double c[3][3];
   const hxint corner[3][2] = {{a.ri1, a.rj1}, {a.ri2, a.rj1}, {a.ri1, a.rj2}};
+  const hxint facecorner[3][2] = {{a.fi1, a.fj1}, {a.fi2, a.fj1}, {a.fi1, a.fj2}};
   for (int q = 0; q < 3; ++q)
-    for (int d = 0; d < 3; ++d) c[q][d] = F.val[3 + d][F.at(corner[q][0], corner[q][1])];
+    for (int d = 0; d < 3; ++d) {
+      c[q][d] = F.val[3 + d][F.at(corner[q][0], corner[q][1])];
+      w.face[q][d] = F.val[3 + d][F.at(facecorner[q][0], facecorner[q][1])];
+    }
   if (!trwindowbox(c[0], c[1], c[2], a.trnum, w.box)) return Trstatus::wrongratio;
-  if (!a.held && !trquadtake(s, a.trnum))
-    for (int code = 3; code <= 7; ++code) std::fill(s.of(code).node.begin(), s.of(code).node.end(), 0);
+  if (!a.held) (void)trquadtake(k, s, a.trnum);
   const hxint c1 = firstcell(a.ri1, k.r1), c2 = lastcell(a.ri2, k.r1);
   const hxint d1 = firstcell(a.rj1, k.r2), d2 = lastcell(a.rj2, k.r2);
   const std::vector<Made> made = madepoints(k, s, c1, c2, d1, d2);
@@ -351,7 +407,7 @@ Trstatus trquadrun(const Trquadkind& k, Trquadsets& s, const Trquadargs& a, cons
   if (w.nanskips > 0)
     putmsgtext(" warning - transition " + std::to_string(a.trnum) + ": " + std::to_string(w.nanskips) +
                " bricks skipped, their index centre is not a number");
-  if (!a.held) trquadkeep(s, a.trnum);
+  if (!a.held) trquadkeep(k, s, a.trnum);
   return Trstatus::done;
 }
 

@@ -6,9 +6,11 @@
 // template of 20-node bricks (27 in the triquadratic element mode): their
 // new nodes, the faces of each on the transition layer's boundary and the
 // bricks, through the element layer's services. The node numbers and points
-// of its sets are kept for the transition's next region, under one key for
-// both groups (a face whose cells alternate between the groups does not
-// share them yet: the third group's surfaces run across the fourth's).
+// of its sets are kept for the transition's next region: the faces and the
+// mid-edge points under the fine face under keys both groups share, the
+// stages between the faces under each group's own (the third group's run
+// across the fourth's), so that on a side where a region of one group meets
+// one of the other their nodes are matched by index position.
 #pragma once
 
 #include "core/types.h"
@@ -66,10 +68,14 @@ struct Trquadkind {
 hxint trquadcells(hxint nf, int r);
 
 // The seven sets' node words and x, y, z kept for transition trnum (1 to
-// the largest whose keys fit): 28 entries, taken only when every one holds
-// its set's count (false: nothing taken).
-[[nodiscard]] bool trquadtake(Trquadsets& s, hxint trnum);
-void trquadkeep(const Trquadsets& s, hxint trnum);
+// the largest whose keys fit), in two parts: the fine and coarse faces and
+// the mid-edge points under the fine face (codes 1, 2 and 5), which the two
+// groups share, and the group's own stages and mid-edge points (codes 3,
+// 4, 6 and 7). A part is taken only when each of its entries holds its
+// set's count; the sets between the faces of a part not taken are left
+// without nodes (the faces keep the caller's). True when both were taken.
+bool trquadtake(const Trquadkind& k, Trquadsets& s, hxint trnum);
+void trquadkeep(const Trquadkind& k, const Trquadsets& s, hxint trnum);
 
 // The sources sized for a face of nf1 by nf2 fine points, every word 0.
 // The caller fills the fine and coarse faces within their counts.
