@@ -201,18 +201,6 @@ bool trfacecase(const Trcontext& ctx, const Trstate& st, const Trframe& f, const
       return false;
     }
   }
-  // Cells of both groups on one face: each must share its nodes with the
-  // other's where their cells meet.
-  for (const Trfgstep& s : steps) {
-    if (s.group == steps.front().group) continue;
-    const Trfgentry& a = gens(k.variant, firstgroup + steps.front().group - 1);
-    const Trfgentry& b = gens(k.variant, firstgroup + s.group - 1);
-    if (!a.alternates || !b.alternates) {
-      trfgnotalternated(a, b);
-      return false;
-    }
-    break;
-  }
   // The sets are taken along the generator's directions: across the
   // prepared rows and columns when direction 1 is not the rows'.
   const bool transposed = f.d1 != r;

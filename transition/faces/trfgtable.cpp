@@ -179,10 +179,10 @@ Trstatus run4d(Trfgcall& c) { return runquad(c, trfg4dkind, trfg4d); }
 
 // By variant (a-d), then group (1-4).
 const Trfgentry entries[4][4] = {
-    {{"trfg1a", run1a}, {"trfg2a", run2a}, {"trfg3a", run3a, false}, {"trfg4a", run4a, false}},
-    {{"trfg1b", run1b}, {"trfg2b", run2b}, {"trfg3b", run3b, false}, {"trfg4b", run4b, false}},
-    {{"trfg1c", run1c}, {"trfg2c", run2c}, {"trfg3c", run3c, false}, {"trfg4c", run4c, false}},
-    {{"trfg1d", run1d}, {"trfg2d", run2d}, {"trfg3d", run3d, false}, {"trfg4d", run4d, false}},
+    {{"trfg1a", run1a}, {"trfg2a", run2a}, {"trfg3a", run3a}, {"trfg4a", run4a}},
+    {{"trfg1b", run1b}, {"trfg2b", run2b}, {"trfg3b", run3b}, {"trfg4b", run4b}},
+    {{"trfg1c", run1c}, {"trfg2c", run2c}, {"trfg3c", run3c}, {"trfg4c", run4c}},
+    {{"trfg1d", run1d}, {"trfg2d", run2d}, {"trfg3d", run3d}, {"trfg4d", run4d}},
 };
 
 constexpr hxint ratios[4][2] = {{3, 3}, {3, 2}, {2, 3}, {2, 2}};
@@ -210,12 +210,6 @@ bool trvariantof(hxint r1, hxint r2, Trvariant& v) {
 }
 
 const Trfgentry& trfgentry(Trvariant v, int group) { return entries[static_cast<int>(v)][group - 1]; }
-
-void trfgnotalternated(const Trfgentry& a, const Trfgentry& b) {
-  const std::string text = std::string(" error - the face transition generators ") + a.name + " and " + b.name +
-                           " alternated cell by cell are not built yet: the interface is left as it is";
-  partnotbuilt(text.c_str());
-}
 
 void trfgnotbuilt(const Trfgentry& e) {
   const std::string text = std::string(" error - the face transition generator ") + e.name +

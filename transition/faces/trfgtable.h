@@ -69,9 +69,6 @@ using Trfgrun = Trstatus (*)(Trfgcall& call);
 struct Trfgentry {
   const char* name;  // "trfg1a" ... "trfg4d"
   Trfgrun run;       // nullptr: not built yet
-  // Whether its cells may alternate with the other group's on one face,
-  // the two sharing the nodes where their cells meet.
-  bool alternates = true;
 };
 
 // The sets held in h, with the call's F and K, kept for the call's
@@ -83,9 +80,7 @@ const Trfgentry& trfgentry(Trvariant v, int group);
 // A table of generators in that form: the face engine takes the program's
 // (trfgentry) unless it is handed another.
 using Trfglookup = const Trfgentry& (*)(Trvariant v, int group);
-// The refusal of a generator that is not built yet, told to the user; and
-// of two that cannot alternate yet.
+// The refusal of a generator that is not built yet, told to the user.
 void trfgnotbuilt(const Trfgentry& e);
-void trfgnotalternated(const Trfgentry& a, const Trfgentry& b);
 
 }  // namespace hx
