@@ -28,6 +28,7 @@
 #include "transition/facegen/trfg4abc.h"
 #include "transition/facegen/trfg4d.h"
 #include "transition/facegen/trfg4dtab.h"
+#include "transition/faces/trfgtable.h"
 #include "transition/patterns/trpattern.h"
 
 namespace trfg4dtest {
@@ -522,6 +523,132 @@ TEST_F(Trfg4dbound, TheRecordsGoToTheTransitionFaceFileAndTheBrickFile) {
     for (const hxint u : {88, 89}) (void)hx::unitclose(u, true);
   }
   hx::keyclear();
+}
+
+// The quadratic generators through the generator table as the face engine
+// calls them, bound to the element layer: a face of three by three cells.
+struct Trquadtable : ::testing::Test, hxtest::Meshfixture {
+  // What a walk left: the bricks written, the nodes made and the face's
+  // node words.
+  struct Made {
+    std::set<std::array<hxint, 29>> bricks;
+    hxint nodes = 0;
+    std::vector<std::int64_t> fine, coarse;
+  };
+  // The face of variant v walked through the table: one call over the
+  // whole face (cells false) or a call a cell, each cell's group given by
+  // group(ci, cj), on one hold (held) or with none.
+  template <class G>
+  Made walk(hx::Trvariant v, bool cells, bool held, G group) {
+    hx::keyclear();
+    (void)newpart();
+    for (const hxint u : {87, 88, 89}) (void)hx::unitclose(u, true);
+    const int r1 = static_cast<int>(hx::trvarratio(v, 1)), r2 = static_cast<int>(hx::trvarratio(v, 2));
+    const hx::Trquadkind& k = hx::trfg4dkind.r1 == r1 && hx::trfg4dkind.r2 == r2 ? hx::trfg4dkind
+                              : r1 == 3 && r2 == 3                               ? hx::trfg4akind
+                              : r1 == 3                                          ? hx::trfg4bkind
+                                                                                 : hx::trfg4ckind;
+    const hxint nc1 = r1 == 2 ? 13 : 7, nc2 = r2 == 2 ? 13 : 7;
+    const hxint nf1 = r1 * (nc1 - 1) + 1, nf2 = r2 * (nc2 - 1) + 1;
+    hxint nodes = 0;
+    const hx::Trquadsets face = hxtest::trquadface(k, nc1, nc2, 1.0, nodes);
+    hx::Trptset F, K;
+    for (const int code : {1, 2}) {
+      const hx::Trsource& q = face.s[code - 1];
+      hx::Trptset& P = code == 1 ? F : K;
+      P.resize(q.n, q.m);
+      for (std::size_t at = 0; at < q.node.size(); ++at) {
+        P.node[at] = q.node[at];
+        for (int d = 0; d < 3; ++d) {
+          P.val[d][at] = q.val[3 + d][at];
+          P.val[3 + d][at] = q.val[d][at];
+        }
+      }
+    }
+    hxint counts[4] = {};
+    hxtest::Trgrid part(nf1, nf2, 3);
+    hx::Trcontext ctx{.grid = part.grid(), .nodestep = 2, .elemmode = 3, .counts = counts, .svc = {}};
+    lastnode = 7000;
+    ctx.svc.newnode = fakenode;
+    hx::Trfgcall c;
+    c.ctx = &ctx;
+    c.F = &F;
+    c.K = &K;
+    c.bounds[0] = c.bounds[2] = 1;
+    c.bounds[1] = nf1;
+    c.bounds[3] = nf2;
+    std::copy(c.bounds, c.bounds + 4, c.range);
+    hxint* boxes[6] = {c.coarsebox, c.finebox, c.colbox[0], c.colbox[1], c.rowbox[0], c.rowbox[1]};
+    for (int b = 0; b < 6; ++b)
+      for (int w = 0; w < 6; ++w) boxes[b][w] = 100 * (b + 1) + w;
+    const hxint reg[6] = {1, 1, 1, nf1, nf2, 3}, blk[6] = {1, 1, 1, nc1, nc2, 2};
+    std::copy(reg, reg + 6, c.region);
+    std::copy(blk, blk + 6, c.blockbox);
+    c.trnum = 3;
+    const hxint before = hx::mesh.nbrick20;
+    hx::Trfghold hold;
+    c.hold = held ? &hold : nullptr;
+    const hxint w1 = r1 == 2 ? 8 : 6, w2 = r2 == 2 ? 8 : 6;
+    if (!cells) {
+      std::copy(c.bounds, c.bounds + 4, c.window);
+      EXPECT_EQ(hx::trfgentry(v, group(1, 1)).run(c), Trstatus::done);
+    }
+    for (hxint cj = 1; cells && cj * w2 < nf2; ++cj)
+      for (hxint ci = 1; ci * w1 < nf1; ++ci) {
+        const hxint win[4] = {w1 * (ci - 1) + 1, w1 * ci + 1, w2 * (cj - 1) + 1, w2 * cj + 1};
+        std::copy(win, win + 4, c.window);
+        EXPECT_EQ(hx::trfgentry(v, group(ci, cj)).run(c), Trstatus::done) << ci << " " << cj;
+      }
+    if (held) hx::trfgkeep(c, hold);
+    Made m;
+    for (hxint b = before + 1; b <= hx::mesh.nbrick20; ++b) {
+      std::array<hxint, 29> w;
+      hx::scrbr20getn(b, w.data());
+      m.bricks.insert(w);
+    }
+    EXPECT_EQ(m.bricks.size(), static_cast<std::size_t>(hx::mesh.nbrick20 - before));
+    m.nodes = lastnode - 7000;
+    m.fine = F.node;
+    m.coarse = K.node;
+    for (const hxint u : {88, 89}) (void)hx::unitclose(u, true);
+    hx::keyclear();
+    return m;
+  }
+};
+
+TEST_F(Trquadtable, AFaceWalkedCellByCellOnTheEnginesHoldIsTheWholeFace) {
+  // Each of the eight generators: the face a cell a call on the hold the
+  // engine passes makes the bricks and nodes of one call over the face and
+  // leaves the face's node words the same.
+  for (int v = 0; v < 4; ++v)
+    for (const int g : {3, 4}) {
+      SCOPED_TRACE(testing::Message() << "variant " << v << " group " << g);
+      auto one = [g](hxint, hxint) { return g; };
+      const Made whole = walk(static_cast<hx::Trvariant>(v), false, true, one);
+      const Made cells = walk(static_cast<hx::Trvariant>(v), true, true, one);
+      EXPECT_FALSE(whole.bricks.empty());
+      EXPECT_EQ(cells.bricks, whole.bricks);
+      EXPECT_EQ(cells.nodes, whole.nodes);
+      EXPECT_EQ(cells.fine, whole.fine);
+      EXPECT_EQ(cells.coarse, whole.coarse);
+    }
+}
+
+TEST_F(Trquadtable, CellsInTurnOfBothGroupsOnTheHoldAreThoseMadeThroughTheKeyedStore) {
+  // The cells alternating the third and the fourth group: on the one hold
+  // the same bricks, nodes and face node words as when each call takes and
+  // keeps the transition's sets itself.
+  for (int v = 0; v < 4; ++v) {
+    SCOPED_TRACE(testing::Message() << "variant " << v);
+    auto turn = [](hxint ci, hxint cj) { return (ci + cj) % 2 == 0 ? 3 : 4; };
+    const Made held = walk(static_cast<hx::Trvariant>(v), true, true, turn);
+    const Made each = walk(static_cast<hx::Trvariant>(v), true, false, turn);
+    EXPECT_FALSE(held.bricks.empty());
+    EXPECT_EQ(held.bricks, each.bricks);
+    EXPECT_EQ(held.nodes, each.nodes);
+    EXPECT_EQ(held.fine, each.fine);
+    EXPECT_EQ(held.coarse, each.coarse);
+  }
 }
 
 }  // namespace trfg4dtest

@@ -31,9 +31,7 @@ constexpr hxint sharedfamily = 4;
 constexpr hxint thirdfamily = 5, fourthfamily = 6;
 constexpr int sharedcodes[3] = {1, 2, 5}, owncodes[4] = {3, 4, 6, 7};
 bool shared(hxint code) { return code == 1 || code == 2 || code == 5; }
-hxint ownfamily(const Trquadkind& k) {
-  return static_cast<int>(k.gen) < static_cast<int>(Trgen::g4a) ? thirdfamily : fourthfamily;
-}
+hxint ownfamily(const Trquadkind& k) { return trquadgroup(k) == 3 ? thirdfamily : fourthfamily; }
 // The face flag a cell face number sets (face mask order).
 constexpr int faceslot[6] = {1, 3, 6, 4, 5, 2};
 
@@ -298,19 +296,30 @@ void keeppart(const Trquadsets& s, hxint trnum, std::span<const int> codes, hxin
 
 }  // namespace
 
-bool trquadtake(const Trquadkind& k, Trquadsets& s, hxint trnum) {
+bool trquadtake(const Trquadkind& k, Trquadsets& s, hxint trnum, Trquadpart p) {
   if (!keyable(trnum)) return false;
-  const bool both = takepart(s, trnum, sharedcodes, sharedfamily);
-  if (!both) std::fill(s.of(5).node.begin(), s.of(5).node.end(), 0);
-  if (takepart(s, trnum, owncodes, ownfamily(k))) return both;
-  for (const int code : owncodes) std::fill(s.of(code).node.begin(), s.of(code).node.end(), 0);
-  return false;
+  bool all = true;
+  if (p != Trquadpart::own && !takepart(s, trnum, sharedcodes, sharedfamily)) {
+    std::fill(s.of(5).node.begin(), s.of(5).node.end(), 0);
+    all = false;
+  }
+  if (p != Trquadpart::shared && !takepart(s, trnum, owncodes, ownfamily(k))) {
+    for (const int code : owncodes) std::fill(s.of(code).node.begin(), s.of(code).node.end(), 0);
+    all = false;
+  }
+  return all;
 }
 
-void trquadkeep(const Trquadkind& k, const Trquadsets& s, hxint trnum) {
+void trquadkeep(const Trquadkind& k, const Trquadsets& s, hxint trnum, Trquadpart p) {
   if (!keyable(trnum)) return;
-  keeppart(s, trnum, sharedcodes, sharedfamily);
-  keeppart(s, trnum, owncodes, ownfamily(k));
+  if (p != Trquadpart::own) keeppart(s, trnum, sharedcodes, sharedfamily);
+  if (p != Trquadpart::shared) keeppart(s, trnum, owncodes, ownfamily(k));
+}
+
+int trquadgroup(const Trquadkind& k) { return static_cast<int>(k.gen) < static_cast<int>(Trgen::g4a) ? 3 : 4; }
+
+void trquadshare(Trquadsets& from, Trquadsets& to) {
+  for (const int code : sharedcodes) std::swap(from.of(code), to.of(code));
 }
 
 hxint trquadcells(hxint nf, int r) { return nf < 1 ? 0 : lastcell(nf, r); }

@@ -67,15 +67,25 @@ struct Trquadkind {
 // half cells, the last one may be half on the face).
 hxint trquadcells(hxint nf, int r);
 
+// The group of a kind: 3 or 4.
+int trquadgroup(const Trquadkind& k);
+
 // The seven sets' node words and x, y, z kept for transition trnum (1 to
 // the largest whose keys fit), in two parts: the fine and coarse faces and
 // the mid-edge points under the fine face (codes 1, 2 and 5), which the two
 // groups share, and the group's own stages and mid-edge points (codes 3,
-// 4, 6 and 7). A part is taken only when each of its entries holds its
-// set's count; the sets between the faces of a part not taken are left
-// without nodes (the faces keep the caller's). True when both were taken.
-bool trquadtake(const Trquadkind& k, Trquadsets& s, hxint trnum);
-void trquadkeep(const Trquadkind& k, const Trquadsets& s, hxint trnum);
+// 4, 6 and 7); p asks for one part or both. A part is taken only when each
+// of its entries holds its set's count; the sets between the faces of a
+// part not taken are left without nodes (the faces keep the caller's).
+// True when all that was asked was taken.
+enum class Trquadpart { shared, own, both };
+bool trquadtake(const Trquadkind& k, Trquadsets& s, hxint trnum, Trquadpart p = Trquadpart::both);
+void trquadkeep(const Trquadkind& k, const Trquadsets& s, hxint trnum, Trquadpart p = Trquadpart::both);
+// The shared part (codes 1, 2 and 5) of the sets of one group moved to
+// those of the other of the same ratios, whose shared sets take their
+// place: a caller holding both groups' sets over a face's cells hands each
+// cell the one copy.
+void trquadshare(Trquadsets& from, Trquadsets& to);
 
 // The sources sized for a face of nf1 by nf2 fine points, every word 0.
 // The caller fills the fine and coarse faces within their counts.

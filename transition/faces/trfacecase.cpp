@@ -296,12 +296,12 @@ bool trfacecase(const Trcontext& ctx, const Trstate& st, const Trframe& f, const
   if (ctx.svc.bcflags != nullptr) ctx.svc.bcflags(1, 1, call.region, call.codetable);
   // Each group's sets are held over the cells and kept once after them,
   // also when a cell is refused: what the cells before it built stays
-  // known to the transition.
+  // known to the transition. The two quadratic groups share one hold.
   Trfghold holds[2];
   bool built = true;
   for (const Trfgstep& s : steps) {
     std::copy(s.window, s.window + 4, call.window);
-    call.hold = &holds[s.group - 1];
+    call.hold = &holds[ns == 2 ? 0 : s.group - 1];
     if (gens(k.variant, firstgroup + s.group - 1).run(call) != Trstatus::done) {
       built = false;
       break;

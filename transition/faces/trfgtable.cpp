@@ -104,19 +104,41 @@ void fromsource(const Trsource& q, Trptset& P) {
 // A quadratic generator of the third or fourth group over the window: its
 // sources sized for the fine face by its kind, the faces copied in, the
 // sides in its order (coarse, fine, first and last column, first and last
-// row), the part's quadratic lattice.
+// row), the part's quadratic lattice. Under a hold the sets are the hold's:
+// sized, filled and taken on the group's first cell, the shared ones
+// handed over from the other group's when its cell ran last.
 using Trquadgen = Trstatus (*)(Trquadsets&, const Trquadargs&, const Trfgservices&, Trquadcounts&);
 Trstatus runquad(Trfgcall& c, const Trquadkind& kind, Trquadgen gen) {
-  Trquadsets s;
-  trquadsize(kind, s, c.F->n, c.F->m);
+  Trquadsets own;
+  Trfghold* h = c.hold;
+  const int g = trquadgroup(kind) - 3;
+  Trquadsets& s = h != nullptr ? h->quad[g] : own;
   // Faces that do not fit the sources are refused by the generator's own
   // checks, before it reads them.
-  const bool fits = s.of(1).n >= c.F->n && s.of(1).m >= c.F->m && s.of(2).n >= c.K->n && s.of(2).m >= c.K->m;
-  if (fits) {
-    tosource(*c.F, s.of(1));
-    tosource(*c.K, s.of(2));
+  auto fits = [&] {
+    return s.of(1).n >= c.F->n && s.of(1).m >= c.F->m && s.of(2).n >= c.K->n && s.of(2).m >= c.K->m;
+  };
+  if (h == nullptr || h->quadkind[g] == nullptr) {
+    trquadsize(kind, s, c.F->n, c.F->m);
+    if ((h == nullptr || h->quadshared < 0) && fits()) {
+      tosource(*c.F, s.of(1));
+      tosource(*c.K, s.of(2));
+    }
+    if (h != nullptr) {
+      if (h->quadshared < 0) {
+        (void)trquadtake(kind, s, c.trnum, Trquadpart::shared);
+        h->quadshared = g;
+      }
+      (void)trquadtake(kind, s, c.trnum, Trquadpart::own);
+      h->quadkind[g] = &kind;
+    }
+  }
+  if (h != nullptr && h->quadshared != g) {
+    trquadshare(h->quad[h->quadshared], s);
+    h->quadshared = g;
   }
   Trquadargs a;
+  a.held = h != nullptr;
   a.nf1 = c.F->n;
   a.nf2 = c.F->m;
   a.nc1 = c.K->n;
@@ -142,11 +164,27 @@ Trstatus runquad(Trfgcall& c, const Trquadkind& kind, Trquadgen gen) {
   a.mat = b.mat;
   Trquadcounts n;
   const Trstatus done = gen(s, a, svc, n);
-  if (done == Trstatus::done && fits) {
+  if (done != Trstatus::done) return done;
+  if (h != nullptr) {
+    h->ran = true;
+  } else if (fits()) {
     fromsource(s.of(1), *c.F);
     fromsource(s.of(2), *c.K);
   }
   return done;
+}
+
+// The held quadratic sets kept, and the faces given back to the call.
+void keepquad(Trfgcall& c, Trfghold& h) {
+  Trquadsets& s = h.quad[h.quadshared];
+  const Trquadkind& k = *h.quadkind[h.quadshared];
+  if (s.of(1).n >= c.F->n && s.of(1).m >= c.F->m && s.of(2).n >= c.K->n && s.of(2).m >= c.K->m) {
+    fromsource(s.of(1), *c.F);
+    fromsource(s.of(2), *c.K);
+  }
+  trquadkeep(k, s, c.trnum, Trquadpart::shared);
+  for (int g = 0; g < 2; ++g)
+    if (h.quadkind[g] != nullptr) trquadkeep(*h.quadkind[g], h.quad[g], c.trnum, Trquadpart::own);
 }
 
 Trstatus runfg1(Trfgcall& c, Trfg1gen gen, hxint r1, hxint r2) {
@@ -190,6 +228,10 @@ constexpr hxint ratios[4][2] = {{3, 3}, {3, 2}, {2, 3}, {2, 2}};
 }  // namespace
 
 void trfgkeep(Trfgcall& c, Trfghold& h) {
+  if (h.quadshared >= 0) {
+    if (h.ran) keepquad(c, h);
+    return;
+  }
   if (h.keep == nullptr || !h.ran) return;
   std::swap(h.s.F, *c.F);
   std::swap(h.s.K, *c.K);

@@ -10,6 +10,7 @@
 #include "transition/driver/trdriver.h"
 #include "transition/facegen/trfg1.h"
 #include "transition/facegen/trfgwindow.h"
+#include "transition/facegen/trquadcore.h"
 #include "transition/layers/trlayers.h"
 
 namespace hx {
@@ -26,11 +27,18 @@ bool trvariantof(hxint r1, hxint r2, Trvariant& v);
 // it builds cell by cell: taken from the keyed store before the
 // generator's first cell and kept there after its last (trfgkeep), so that
 // each cell costs its own cell's work. F and K stay the call's, lent to the
-// sets for each cell.
+// sets for each cell. A quadratic face holds the sets of both its groups
+// in one hold: each group's own taken before its first cell; the faces and
+// the mid-edge points under the fine face, which the two share, taken and
+// copied from the call's F and K before the face's first cell, handed to
+// the group whose cell runs and copied back to F and K after the last.
 struct Trfghold {
   Trfgsets s;
   void (*keep)(const Trfgsets& s, hxint trnum) = nullptr;  // set once the sets are taken
   bool ran = false;  // whether a cell was built on them
+  Trquadsets quad[2];                  // the third group's, the fourth's
+  const Trquadkind* quadkind[2] = {};  // set once a group's sets are taken
+  int quadshared = -1;                 // the group (0, 1) whose sets hold the shared ones
 };
 
 // What every generator is called with: the fine and the coarse face in the
@@ -59,8 +67,8 @@ struct Trfgcall {
   double t = 0.5;       // the transition interpolation parameter
   hxint region[6] = {};     // the element layer next to the face, full indices
   hxint codetable[27] = {};  // its constraint codes by position class
-  // The held sets of the generator's group (the quadratic ones pass it
-  // over); none: each call takes and keeps the transition's sets itself.
+  // The held sets of the generator's group (of both groups on a quadratic
+  // face); none: each call takes and keeps the transition's sets itself.
   Trfghold* hold = nullptr;
 };
 
