@@ -22,6 +22,10 @@ namespace hxbench {
 struct Trgenfigures {
   double gen = 0, plain = 0;
   double cells = 0;  // the face walked cell by cell, where a benchmark does
+  // The face through the generator table as the face engine calls it: one
+  // call over the whole face, and a call a cell (the cells alternating the
+  // two groups of the face's ratios), where a benchmark does.
+  double tablewhole = 0, tablecells = 0;
   long base = 0, peak = 0;
   long points = 0, nodes = 0, bricks = 0, faces = 0;
 };

@@ -6,7 +6,11 @@
 // writes the same node records, bricks and face records through the same
 // writers with nothing computed, and the face walked cell by cell on sets
 // the caller holds (as a region whose cells alternate between the groups
-// is). Each generator and size runs in a process of its own, so that its
+// is); and through the generator table as the face engine calls it, once
+// over the whole face and a cell a call with the cells alternating the
+// third and the fourth group of the generator's ratios, on the sets the
+// engine holds over the cells (the bar: within 1.3 times the whole-face
+// call). Each generator and size runs in a process of its own, so that its
 // peak memory is its own; the bytes a fine point are the peak beyond the
 // size before the point sets are made. Times are the best of three runs,
 // each on fresh sets.
@@ -36,6 +40,7 @@
 #include "transition/facegen/trfg4abc.h"
 #include "transition/facegen/trfg4d.h"
 #include "transition/facegen/trfg4dtab.h"
+#include "transition/faces/trfgtable.h"
 
 namespace {
 
@@ -121,6 +126,66 @@ int child(int fd, const Gen& g, hxint n) {
           }
       });
   if (!ok) return 1;
+  // The face through the generator table, on the sets the engine holds
+  // over a face's cells: one call over the whole face, then a call a cell,
+  // the cells alternating the third and the fourth group of the ratios.
+  hx::Trvariant v{};
+  if (!hx::trvariantof(g.kind.r1, g.kind.r2, v)) return 1;
+  const int group = static_cast<int>(g.kind.gen) < static_cast<int>(hx::Trgen::g4a) ? 3 : 4;
+  ctx.nodestep = 2;
+  ctx.elemmode = 3;
+  hx::Trptset F, K;
+  hx::Trfgcall call;
+  call.ctx = &ctx;
+  call.F = &F;
+  call.K = &K;
+  call.bounds[0] = call.bounds[2] = 1;
+  call.bounds[1] = call.bounds[3] = nf;
+  std::copy(call.bounds, call.bounds + 4, call.range);
+  hxint* boxes[6] = {call.coarsebox, call.finebox, call.colbox[0], call.colbox[1], call.rowbox[0], call.rowbox[1]};
+  for (int b = 0; b < 6; ++b) std::copy(a.sides[b], a.sides[b] + 6, boxes[b]);
+  std::copy(blk, blk + 6, call.blockbox);
+  std::copy(reg, reg + 6, call.region);
+  call.trnum = a.trnum;
+  auto tablefaces = [&] {
+    hx::keyclear();
+    s = hx::Trquadsets{};
+    s = hxtest::trquadface(g.kind, nc1, nc2, 1.0, lastnode);
+    for (const int code : {1, 2}) {
+      const hx::Trsource& q = s.of(code);
+      hx::Trptset& P = code == 1 ? F : K;
+      P.resize(q.n, q.m);
+      for (std::size_t at = 0; at < q.node.size(); ++at) {
+        P.node[at] = q.node[at];
+        for (int d = 0; d < 3; ++d) {
+          P.val[d][at] = q.val[3 + d][at];
+          P.val[3 + d][at] = q.val[d][at];
+        }
+      }
+    }
+    s = hx::Trquadsets{};
+  };
+  f.tablewhole = hxbench::bestprepared(tablefaces, [&] {
+    hx::Trfghold hold;
+    std::copy(call.bounds, call.bounds + 4, call.window);
+    call.hold = &hold;
+    ok = ok && hx::trfgentry(v, group).run(call) == hx::Trstatus::done;
+    hx::trfgkeep(call, hold);
+  });
+  f.tablecells = hxbench::bestprepared(tablefaces, [&] {
+    // One hold for both quadratic groups, as the engine passes it.
+    hx::Trfghold hold;
+    call.hold = &hold;
+    for (hxint j = 1, cj = 0; j < nf; j += w2, ++cj)
+      for (hxint i = 1, ci = 0; i < nf; i += w1, ++ci) {
+        call.window[0] = i, call.window[1] = std::min(i + w1, nf), call.window[2] = j;
+        call.window[3] = std::min(j + w2, nf);
+        const int turn = (ci + cj) % 2 == 0 ? group : 7 - group;
+        ok = ok && hx::trfgentry(v, turn).run(call) == hx::Trstatus::done;
+      }
+    hx::trfgkeep(call, hold);
+  });
+  if (!ok) return 1;
   s = hx::Trquadsets{};
   hx::keyclear();
   // The floor: as many nodes, bricks and face records, made through the
@@ -179,8 +244,8 @@ int main(int argc, char** argv) {
   if (sizes.empty()) sizes = {48, 96, 192};
   if (which.empty())
     for (const Gen& g : gens) which.push_back(&g);
-  std::printf("%4s %6s %9s %8s %8s %9s %9s %7s %10s %12s %9s %7s\n", "gen", "n", "points", "bricks", "faces", "trfg s",
-              "plain s", "ratio", "us/point", "bytes/point", "cells s", "ratio");
+  std::printf("%4s %6s %9s %8s %8s %9s %9s %7s %10s %12s %9s %7s %9s %9s %7s\n", "gen", "n", "points", "bricks", "faces",
+              "trfg s", "plain s", "ratio", "us/point", "bytes/point", "cells s", "ratio", "table s", "alt s", "ratio");
   for (const Gen* g : which) {
     double last = 0;
     for (const hxint n : sizes) {
@@ -201,9 +266,12 @@ int main(int argc, char** argv) {
                      f.faces);
       const double us = 1e6 * f.gen / double(f.points);
       const double bytes = 1024.0 * double(f.peak - f.base) / double(f.points);
-      std::printf("%4s %6lld %9ld %8ld %8ld %9.4f %9.4f %7.2f %10.3f %12.0f %9.4f %7.2f\n", g->name,
+      std::printf("%4s %6lld %9ld %8ld %8ld %9.4f %9.4f %7.2f %10.3f %12.0f %9.4f %7.2f %9.4f %9.4f %7.2f\n", g->name,
                   static_cast<long long>(n), f.points, f.bricks, f.faces, f.gen, f.plain, f.gen / f.plain, us, bytes,
-                  f.cells, f.cells / f.gen);
+                  f.cells, f.cells / f.gen, f.tablewhole, f.tablecells, f.tablecells / f.tablewhole);
+      hxbench::check(f.tablecells <= 1.3 * f.tablewhole,
+                     "trfg%s at n = %lld: the face walked cell by cell through the table %.2f times one call", g->name,
+                     static_cast<long long>(n), f.tablecells / f.tablewhole);
       if (last > 0) std::printf("%11s growth of the time a point against the last size: %.2f\n", "", us / last);
       last = us;
     }
