@@ -151,24 +151,14 @@ int child(int fd, const Gen& g, hxint n) {
     hx::keyclear();
     s = hx::Trquadsets{};
     s = hxtest::trquadface(g.kind, nc1, nc2, 1.0, lastnode);
-    for (const int code : {1, 2}) {
-      const hx::Trsource& q = s.of(code);
-      hx::Trptset& P = code == 1 ? F : K;
-      P.resize(q.n, q.m);
-      for (std::size_t at = 0; at < q.node.size(); ++at) {
-        P.node[at] = q.node[at];
-        for (int d = 0; d < 3; ++d) {
-          P.val[d][at] = q.val[3 + d][at];
-          P.val[3 + d][at] = q.val[d][at];
-        }
-      }
-    }
+    hxtest::trquadptsets(s, F, K);
     s = hx::Trquadsets{};
   };
   f.tablewhole = hxbench::bestprepared(tablefaces, [&] {
     hx::Trfghold hold;
     std::copy(call.bounds, call.bounds + 4, call.window);
     call.hold = &hold;
+    call.mixed = false;
     ok = ok && hx::trfgentry(v, group).run(call) == hx::Trstatus::done;
     hx::trfgkeep(call, hold);
   });
@@ -176,6 +166,7 @@ int child(int fd, const Gen& g, hxint n) {
     // One hold for both quadratic groups, as the engine passes it.
     hx::Trfghold hold;
     call.hold = &hold;
+    call.mixed = true;
     for (hxint j = 1, cj = 0; j < nf; j += w2, ++cj)
       for (hxint i = 1, ci = 0; i < nf; i += w1, ++ci) {
         call.window[0] = i, call.window[1] = std::min(i + w1, nf), call.window[2] = j;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "transition/facegen/trquadcore.h"
+#include "transition/layers/trlayers.h"
 
 namespace hxtest {
 
@@ -36,6 +37,23 @@ inline hx::Trquadsets trquadface(const hx::Trquadkind& k, hxint nc1, hxint nc2, 
       for (int m = 0; m < 6; ++m) K.val[m][q] = v[m];
     }
   return s;
+}
+
+// The fine and coarse sets of such a face as the face engine hands them to
+// the generator table: index coordinates first, then x, y, z.
+inline void trquadptsets(const hx::Trquadsets& s, hx::Trptset& F, hx::Trptset& K) {
+  for (const int code : {1, 2}) {
+    const hx::Trsource& q = s.s[code - 1];
+    hx::Trptset& P = code == 1 ? F : K;
+    P.resize(q.n, q.m);
+    for (std::size_t at = 0; at < q.node.size(); ++at) {
+      P.node[at] = q.node[at];
+      for (int d = 0; d < 3; ++d) {
+        P.val[d][at] = q.val[3 + d][at];
+        P.val[3 + d][at] = q.val[d][at];
+      }
+    }
+  }
 }
 
 }  // namespace hxtest

@@ -553,18 +553,7 @@ struct Trquadtable : ::testing::Test, hxtest::Meshfixture {
     hxint nodes = 0;
     const hx::Trquadsets face = hxtest::trquadface(k, nc1, nc2, 1.0, nodes);
     hx::Trptset F, K;
-    for (const int code : {1, 2}) {
-      const hx::Trsource& q = face.s[code - 1];
-      hx::Trptset& P = code == 1 ? F : K;
-      P.resize(q.n, q.m);
-      for (std::size_t at = 0; at < q.node.size(); ++at) {
-        P.node[at] = q.node[at];
-        for (int d = 0; d < 3; ++d) {
-          P.val[d][at] = q.val[3 + d][at];
-          P.val[3 + d][at] = q.val[d][at];
-        }
-      }
-    }
+    hxtest::trquadptsets(face, F, K);
     hxint counts[4] = {};
     hxtest::Trgrid part(nf1, nf2, 3);
     hx::Trcontext ctx{.grid = part.grid(), .nodestep = 2, .elemmode = 3, .counts = counts, .svc = {}};
@@ -588,6 +577,7 @@ struct Trquadtable : ::testing::Test, hxtest::Meshfixture {
     const hxint before = hx::mesh.nbrick20;
     hx::Trfghold hold;
     c.hold = held ? &hold : nullptr;
+    c.mixed = group(1, 1) != group(2, 1);
     const hxint w1 = r1 == 2 ? 8 : 6, w2 = r2 == 2 ? 8 : 6;
     if (!cells) {
       std::copy(c.bounds, c.bounds + 4, c.window);

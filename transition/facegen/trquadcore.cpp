@@ -109,7 +109,7 @@ struct Walk {
     const std::size_t at = q.at(i, j);
     if (q.node[at] > 0) return;
     const double f[3] = {q.val[3][at], q.val[4][at], q.val[5][at]};
-    const bool side = !shared(code) && innerside(f);
+    const bool side = a.mixed && !shared(code) && innerside(f);
     if (side) q.node[at] = keyposfind(a.trnum, f);
     if (q.node[at] > 0) return;
     svc.newnode(q.node[at], q.made[at], q.val[0][at], q.val[1][at], q.val[2][at], f);

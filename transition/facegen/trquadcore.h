@@ -45,6 +45,10 @@ struct Trquadargs {
   // (a region walked cell by cell): nothing is taken from the keyed store or
   // kept in it; the caller does that once (trquadtake, trquadkeep).
   bool held = false;
+  // Regions of the other group may meet the region's sides: the nodes of
+  // the group's own sets there are looked up by index position, and kept by
+  // it. A caller whose face is of one group only clears it.
+  bool mixed = true;
 };
 
 // What a call made: bricks and faces written.

@@ -298,6 +298,7 @@ bool trfacecase(const Trcontext& ctx, const Trstate& st, const Trframe& f, const
   // also when a cell is refused: what the cells before it built stays
   // known to the transition. The two quadratic groups share one hold.
   Trfghold holds[2];
+  call.mixed = std::any_of(steps.begin(), steps.end(), [&](const Trfgstep& s) { return s.group != steps.front().group; });
   bool built = true;
   for (const Trfgstep& s : steps) {
     std::copy(s.window, s.window + 4, call.window);

@@ -139,6 +139,7 @@ Trstatus runquad(Trfgcall& c, const Trquadkind& kind, Trquadgen gen) {
   }
   Trquadargs a;
   a.held = h != nullptr;
+  a.mixed = c.mixed;
   a.nf1 = c.F->n;
   a.nf2 = c.F->m;
   a.nc1 = c.K->n;

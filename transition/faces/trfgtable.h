@@ -70,6 +70,9 @@ struct Trfgcall {
   // The held sets of the generator's group (of both groups on a quadratic
   // face); none: each call takes and keeps the transition's sets itself.
   Trfghold* hold = nullptr;
+  // Whether the face's cells are of both groups of its node step (the
+  // quadratic ones then meet by index position where their cells do).
+  bool mixed = false;
 };
 
 using Trfgrun = Trstatus (*)(Trfgcall& call);
