@@ -338,7 +338,8 @@ TEST(Trvol1b, StructuredSubBlock) {
     }
     ASSERT_EQ(hx::commentstore.line.size(), 2u);
     std::string want(80, ' ');
-    want.replace(10, 50, "         5         1         3         1         3");
+    // Six bounds, as the AUTODYN writer reads the block's box back.
+    want.replace(10, 60, "         1         5         1         3         1         3");
     EXPECT_EQ(std::string(hx::commentstore.line[1].text.data(), 80), want);
     EXPECT_EQ(hx::parmget(hx::parm::transexch), 2 * (4 + 4 + 6 + 6) - 4 + 4 * 3);
   }

@@ -108,8 +108,11 @@ void trstructured(const Trcontext& ctx, Trvolargs& a, hxint ratio) {
     middle();
     fine();
   }
+  // The sub-block's index box as the block decks read it back: six
+  // bounds, positions 1 to the width, rows 1 to the row count, layers 1 to
+  // 3 (the pass order above, positions fastest).
   std::string t(10, ' ');
-  for (const hxint v : {a.mf2 - a.mf1 + 1, hxint{1}, F.nl, hxint{1}, hxint{3}}) t += fmti(v, 10);
+  for (const hxint v : {hxint{1}, a.mf2 - a.mf1 + 1, hxint{1}, F.nl, hxint{1}, hxint{3}}) t += fmti(v, 10);
   t.resize(80, ' ');
   commentput(1, parmget(parm::transetup), t.c_str());
   hxint words = 0;
