@@ -20,6 +20,7 @@
 #include "core/units.h"
 #include "input/comments.h"
 #include "part/meshcounts.h"
+#include "part/xfstack.h"
 #include "tests/support/meshfixture.h"
 #include "tests/support/session.h"
 #include "tests/support/trgrid.h"
@@ -401,6 +402,36 @@ TEST_F(Nodelayers, BoundToTheElementLayerTheRecordsGoToTheTransitionFiles) {
     (void)hx::unitclose(unit, true);
   }
   hx::keyclear();
+}
+
+// Bound to the part build, a generator lays node layers and builds no
+// brick exactly when the AUTODYN output is chosen, ordering the layers by
+// the handedness of the part's transformations.
+TEST(Trfg1, TheAutodynOutputChoosesTheNodeLayers) {
+  hxint counts[4] = {};
+  hxtest::Trgrid part(7, 7, 2);
+  const hx::Trcontext ctx{.grid = part.grid(), .counts = counts, .svc = {}};
+  const hxint blk[6] = {1, 1, 1, 3, 3, 2};
+  const struct {
+    hx::Outcode code;
+    double handed;
+    bool nobricks;
+    double sign;
+  } cases[] = {{hx::Outcode::autodyn, 1.0, true, 1.0},
+               {hx::Outcode::autodyn, -1.0, true, -1.0},
+               {hx::Outcode::lsdyna_keyword, -1.0, false, -1.0},
+               {hx::Outcode::none, 1.0, false, 1.0}};
+  for (const auto& c : cases) {
+    hx::parmset(hx::parm::outcode, c.code);
+    hx::sethanded(c.handed);
+    hx::Trfg1args a;
+    hx::Trfgservices svc;
+    hx::trfgbind(ctx, blk, a, svc);
+    EXPECT_EQ(a.nobricks, c.nobricks) << static_cast<int>(c.code);
+    EXPECT_EQ(a.orientsign, c.sign) << c.handed;
+  }
+  hx::parmset(hx::parm::outcode, hx::Outcode::none);
+  hx::sethanded(1.0);
 }
 
 TEST(Trfg1, NodeLayersOfADegenerateFineFaceAreRefused) {

@@ -213,6 +213,8 @@ Trstatus trfg1run(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, cons
 
 void trfgbind(const Trcontext& ctx, const hxint blkbox[6], Trfg1args& a, Trfgservices& svc) {
   a.mat = ctx.mat;
+  a.nobricks = parmget(parm::outcode) == Outcode::autodyn;
+  a.orientsign = xfstack.handed < 0.0 ? -1.0 : 1.0;
   for (int n = 0; n < 8; ++n) {
     a.lattice.a[n] = static_cast<int>(ctx.cornerbits[0][n]);
     a.lattice.b[n] = static_cast<int>(ctx.cornerbits[1][n]);
