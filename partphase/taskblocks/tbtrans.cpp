@@ -2,8 +2,9 @@
 // compacted, every transitional interface ("trbb") of the part runs the
 // transition driver over the layer of cells its marks left without
 // elements, once for a face and once for every marked shell face beside an
-// edge; each run is one more task block of the part, with its count triple
-// and its closed wire-frame chains, but no box of the part's index space.
+// edge; each run is one more task block of the part (one for each window of
+// a face its generators build window by window), with its count triple and
+// its closed wire-frame chains, but no box of the part's index space.
 #include <array>
 #include <vector>
 
@@ -94,15 +95,20 @@ void tbtransitions(const Nodegrid& g, Tblist& tb, const Tbmaps& maps) {
     const bool below = boxdim(box) == 2 &&
                        trbbbelow(g, maps, box, box[0] == box[3] ? 0 : (box[1] == box[4] ? 1 : 2));
     for (const auto& w : trbbregions(box, n, below, marked)) {
-      ++tb.n;
-      parmset(parm::transetup, meshadd(&Meshcounts::ngridcmt));
+      const hxint line = meshadd(&Meshcounts::ngridcmt);
+      parmset(parm::transetup, line);
       if (walen(wa::wirecoord) < 1) waensure(wa::wirecoord, 1);
       const hxint L = walen(wa::wirecoord);
       parmset(parm::transexch, 0);
       hxint flags[6] = {};
       trdriver(trcontext(g), w.data(), red, flags);
-      tb.triples.push_back({mesh.nshell4, mesh.nbrick8, mesh.nface4rec});
-      tb.trregions.push_back(w);
+      // A face built window by window laid a structured block for each:
+      // each grid line the run saved is one block more.
+      for (hxint b = line; b <= mesh.ngridcmt; ++b) {
+        ++tb.n;
+        tb.triples.push_back({mesh.nshell4, mesh.nbrick8, mesh.nface4rec});
+        tb.trregions.push_back(w);
+      }
       wasetint(wa::wirecoord, L, parmget(parm::transexch) + 1);
       waensure(wa::wirecoord, walen(wa::wirecoord) + 2);
     }

@@ -7,6 +7,7 @@
 
 #include "core/settings.h"
 #include "input/comments.h"
+#include "part/meshcounts.h"
 
 namespace hx {
 
@@ -32,7 +33,19 @@ bool trfglaywindow(Trlaybox b, Trfgsets& s, const Trfg1args& a, const Trfgservic
                 static_cast<long long>(a.fi2 - a.fi1 + 1), 1LL, static_cast<long long>(a.fj2 - a.fj1 + 1), 1LL, 4LL);
   std::string line(buf);
   line.resize(80, ' ');
-  commentput(1, parmget(parm::transetup), line.data());
+  // Each window is a structured block of its own: the run's first takes
+  // the grid line number the task blocks gave the run, a further one (a
+  // face built cell by cell) the next number, which the task blocks count
+  // as one more block.
+  hxint key = parmget(parm::transetup);
+  char had[2];
+  hxint st = 1;
+  commentget(1, key, had, 1, st);
+  if (st == 0) {
+    key = meshadd(&Meshcounts::ngridcmt);
+    parmset(parm::transetup, key);
+  }
+  commentput(1, key, line.data());
   // The chain words of every window the run lays, not the last one's alone.
   if (svc.edgechains) parmset(parm::transexch, parmget(parm::transexch) + svc.edgechains(s.F, s.K));
   return true;

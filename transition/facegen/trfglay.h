@@ -18,7 +18,9 @@ using Trlay3 = bool (*)(const Trlaybox& b, Trptset& B, const Trptset& K, const h
 // the side of the fine face's normal (times the orientation sign), else
 // coarse to fine; then the comment line ten blanks and 1, R, 1, Q, 1, 4 in
 // 10 columns each (the block's index ranges: R by Q fine positions, four
-// layers, as the block decks read them back), and the border chains added
+// layers, as the block decks read them back) under the run's grid line
+// number, or under the next one when a window of the run took that number
+// already (each window a block of its own), and the border chains added
 // to setting 33. False, with a warning, when the order is undefined or a
 // layer is refused.
 [[nodiscard]] bool trfglaywindow(Trlaybox b, Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, Trlay2 lay2,
