@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "input/comments.h"
 #include "part/meshcounts.h"
 #include "part/partidx.h"
 #include "part/precstore.h"
@@ -81,6 +82,14 @@ std::vector<std::array<hxint, 6>> trbbregions(const hxint box[6], const hxint n[
   return out;
 }
 
+namespace {
+
+// What a run of the transition driver can add: nodes, shells, bricks and
+// face records.
+std::array<hxint, 4> made() { return {mesh.nnode, mesh.nshell4, mesh.nbrick8, mesh.nface4rec}; }
+
+}  // namespace
+
 void tbtransitions(const Nodegrid& g, Tblist& tb, const Tbmaps& maps) {
   const hxint n[3] = {g.ni, g.nj, g.nk};
   auto marked = [&](int m, hxint i, hxint j, hxint k) {
@@ -101,7 +110,18 @@ void tbtransitions(const Nodegrid& g, Tblist& tb, const Tbmaps& maps) {
       const hxint L = walen(wa::wirecoord);
       parmset(parm::transexch, 0);
       hxint flags[6] = {};
+      const std::array<hxint, 4> before = made();
       trdriver(trcontext(g), w.data(), red, flags);
+      // A run that made nothing (its transition refused) is no block: its
+      // grid line number is given back, so that the blocks after it keep
+      // theirs and the writers find every one of them.
+      char had[2];
+      hxint st = 1;
+      commentget(1, line, had, 1, st);
+      if (st != 0 && made() == before && mesh.ngridcmt == line) {
+        meshadd(&Meshcounts::ngridcmt, -1);
+        continue;
+      }
       // A face built window by window laid a structured block for each:
       // each grid line the run saved is one block more.
       for (hxint b = line; b <= mesh.ngridcmt; ++b) {

@@ -244,18 +244,12 @@ TEST(Taskblocks, AutodynLeavesTheCellsBesideATransitionalInterface) {
   for (hxint b = 1; b <= 4; ++b)
     for (int c = 0; c < 8; ++c)
       EXPECT_LT(r.x[static_cast<std::size_t>(r.brick8(b)[static_cast<std::size_t>(c)])], 3.16e18);
-  // The transition driver ran once over that layer: one more task block,
-  // its comment-line key the next written block, its part-table record
-  // empty after the grid's (no transition saves a grid line).
-  EXPECT_EQ(blockcount, 2);
-  EXPECT_EQ(mesh.ngridcmt, 2);
+  // The transition driver ran once over that layer, its comment-line key
+  // the next written block; the run made nothing (the interface has no
+  // master side), so it is no block and gives its grid line number back.
   EXPECT_EQ(parmget(parm::transetup), 2);
-  for (const auto& [first, last] : {std::pair{Partint::firstnode, Partint::lastnode},
-                                    std::pair{Partint::firstbrick8, Partint::lastbrick8},
-                                    std::pair{Partint::firstshell4, Partint::lastshell4}}) {
-    EXPECT_EQ(partint(2, last), partint(1, last));
-    EXPECT_EQ(partint(2, first), partint(1, last) + 1);
-  }
+  EXPECT_EQ(blockcount, 1);
+  EXPECT_EQ(mesh.ngridcmt, 1);
   EXPECT_EQ(partint(1, Partint::lastnode), 27);
   // Interface 4 has no master side: the driver passes its record over.
   EXPECT_EQ(r.out.find("transition"), std::string::npos) << r.out;
