@@ -4,6 +4,7 @@ blocks.
 
   autodyncheck.py FILE --block NI NJ NK [--block ...]
                        [--meet T L A AXIS IDX ...] [--between T ...]
+                       [--cells T N V ...]
 
 The layout: "IMPLICIT" first and "END" last; the blocks in order, each a
 name line BLK followed by its number in five digits, a line of six
@@ -20,7 +21,11 @@ Checked beyond the layout:
                other (a transition block's fine and coarse layers meeting the
                parts' faces);
   --between    every real node of block T lies inside the box of its first
-               and last layers (its intermediate layers between its faces).
+               and last layers (its intermediate layers between its faces);
+  --cells T N V  block T (or blocks T1,T2,... together) has N cells whose
+               eight corners are real nodes (the transition's bricks), each
+               with a positive Jacobian at its eight corners, their volumes
+               summing to V (the layer's).
 Places compare to 1e-7 of the model's size.
 """
 import argparse
@@ -89,6 +94,39 @@ def read(path, problems):
     return blocks
 
 
+# The corners of a cell of a block by their offsets along i, j and k, in
+# the order of the trilinear shape functions.
+OFFSETS = [(a, b, c) for c in (0, 1) for b in (0, 1) for a in (0, 1)]
+GAUSS = (0.5 - 0.5 / 3 ** 0.5, 0.5 + 0.5 / 3 ** 0.5)
+
+
+def jacobian(p, u, v, w):
+    """The Jacobian determinant of the trilinear cell p at (u, v, w) in [0, 1]^3."""
+    d = [[0.0] * 3 for _ in range(3)]
+    for (a, b, c), q in zip(OFFSETS, p):
+        fa, fb, fc = (u if a else 1 - u), (v if b else 1 - v), (w if c else 1 - w)
+        ga, gb, gc = (1 if a else -1), (1 if b else -1), (1 if c else -1)
+        for x in range(3):
+            d[0][x] += ga * fb * fc * q[x]
+            d[1][x] += fa * gb * fc * q[x]
+            d[2][x] += fa * fb * gc * q[x]
+    return (d[0][0] * (d[1][1] * d[2][2] - d[1][2] * d[2][1]) - d[0][1] * (d[1][0] * d[2][2] - d[1][2] * d[2][0]) +
+            d[0][2] * (d[1][0] * d[2][1] - d[1][1] * d[2][0]))
+
+
+def cells(block):
+    """The cells of a block whose eight corners are real nodes."""
+    ni, nj, nk, grid = block
+    out = []
+    for i in range(1, ni):
+        for j in range(1, nj):
+            for k in range(1, nk):
+                p = [grid[(i + a, j + b, k + c)] for a, b, c in OFFSETS]
+                if all(q is not None for q in p):
+                    out.append(((i, j, k), p))
+    return out
+
+
 def places(pts, tol):
     return sorted({tuple(round(c / tol) for c in p) for p in pts})
 
@@ -99,6 +137,7 @@ def main():
     ap.add_argument("--block", type=int, nargs=3, action="append", required=True)
     ap.add_argument("--meet", nargs=5, action="append", default=[])
     ap.add_argument("--between", type=int, action="append", default=[])
+    ap.add_argument("--cells", nargs=3, action="append", default=[])
     a = ap.parse_args()
     problems = []
     blocks = read(a.file, problems)
@@ -140,6 +179,23 @@ def main():
                any(p[c] < lo[c] or p[c] > hi[c] for c in range(3))]
         if out:
             problems.append(f"block {t}: {len(out)} nodes outside the box of its end layers, first {out[0]}")
+    for t, count, volume in a.cells:
+        ts = [int(v) for v in t.split(",")]
+        if not all(1 <= v <= len(blocks) for v in ts):
+            problems.append(f"--cells names a block that is not there: {t}")
+            continue
+        full = [c for v in ts for c in cells(blocks[v - 1])]
+        if len(full) != int(count):
+            problems.append(f"blocks {t}: {len(full)} cells of eight real nodes, not {count}")
+        total = 0.0
+        for at, p in full:
+            corners = [jacobian(p, a, b, c) for a, b, c in OFFSETS]
+            if min(corners) <= 0.0:
+                problems.append(f"blocks {t}: the cell at {at} has a Jacobian of {min(corners):.3g} at a corner")
+                break
+            total += sum(jacobian(p, u, v, w) for u in GAUSS for v in GAUSS for w in GAUSS) / 8.0
+        if abs(total - float(volume)) > 1e-9 * max(1.0, abs(float(volume))):
+            problems.append(f"blocks {t}: the cells hold a volume of {total:.12g}, not {volume}")
     if problems:
         print("\n".join(problems))
         return 1

@@ -1,5 +1,5 @@
 c Face transitions for AUTODYN whose cells alternate the two linear
-c patterns ("alt" from the second, "sw alt" from the first): each cell is
+c patterns ("alt" from the first, "sw alt" from the second): each cell is
 c a window of its own, laid as a structured block of four node layers
 c with its own box line, so that every window is a block of the deck and
 c the blocks after it keep their places (the windows' lines under one
