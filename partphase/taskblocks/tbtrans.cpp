@@ -131,6 +131,13 @@ void tbtransitions(const Nodegrid& g, Tblist& tb, const Tbmaps& maps) {
       }
       wasetint(wa::wirecoord, L, parmget(parm::transexch) + 1);
       waensure(wa::wirecoord, walen(wa::wirecoord) + 2);
+      // The further windows' blocks each an outline of no chains (the run's
+      // chains are the first's), so that the outlines follow the blocks.
+      for (hxint b = line + 1; b <= mesh.ngridcmt; ++b) {
+        const hxint E = walen(wa::wirecoord);
+        wasetint(wa::wirecoord, E, 1);
+        waensure(wa::wirecoord, E + 2);
+      }
     }
   }
 }

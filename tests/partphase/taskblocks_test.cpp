@@ -11,6 +11,8 @@
 
 #include "core/numfield.h"
 #include "core/settings.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
 #include "core/scratchrec.h"
 #include "input/comments.h"
 #include "part/meshcounts.h"
@@ -253,6 +255,46 @@ TEST(Taskblocks, AutodynLeavesTheCellsBesideATransitionalInterface) {
   EXPECT_EQ(partint(1, Partint::lastnode), 27);
   // Interface 4 has no master side: the driver passes its record over.
   EXPECT_EQ(r.out.find("transition"), std::string::npos) << r.out;
+}
+
+// A face whose cells alternate the two linear patterns under AUTODYN lays
+// a block for each cell: each has its grid line and its outline in the
+// wire frame of the parts (the chains of the run in the first), so that the
+// outlines keep the order of the blocks.
+TEST(Taskblocks, AutodynWindowsAreBlocksWithTheirOutlines) {
+  hxtest::Partrun r;
+  ASSERT_EQ(r.run("autodyn\nblock 1 3;1 3;1 2;0 2;0 2;0 1;\nbb 1 1 2 2 2 2 1;\nendpart\n"
+                  "block 1 7;1 7;1 3;0 2;0 2;1 2;\ntrbb 1 1 1 2 2 1 1 alt;\nendpart\nmerge\n"),
+            -1)
+      << r.out;
+  // The master, the part and the four windows of its 2 x 2 coarse cells.
+  EXPECT_EQ(blockcount, 6);
+  EXPECT_EQ(mesh.ngridcmt, 6);
+  for (hxint b = 3; b <= 6; ++b) {
+    char text[78];
+    hxint st = 1;
+    commentget(1, b, text, 68, st);
+    EXPECT_EQ(st, 0) << b;
+    EXPECT_EQ(std::string(text, 68),
+              "                 1         4         1         4         1         4")
+        << b;
+  }
+  // The wire frame: a group a block, each a header word, its chains (a
+  // count and that many nodes) and a 0; a 0 ends the list.
+  std::vector<hxint> chains;
+  hxint at = 1, groups = 0;
+  while (at <= walen(wa::wirecoord) && waint(wa::wirecoord, at) != 0) {
+    ++groups;
+    hxint words = 0;
+    for (++at; at <= walen(wa::wirecoord) && waint(wa::wirecoord, at) != 0; at += waint(wa::wirecoord, at) + 1)
+      words += waint(wa::wirecoord, at) + 1;
+    chains.push_back(words);
+    ++at;
+  }
+  EXPECT_EQ(groups, 6);
+  ASSERT_EQ(chains.size(), 6u);
+  EXPECT_GT(chains[2], 0);
+  for (std::size_t g = 3; g < 6; ++g) EXPECT_EQ(chains[g], 0) << g;
 }
 
 // The layers the transition driver fills, from a trbb region of a part of
