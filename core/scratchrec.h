@@ -122,6 +122,7 @@ struct Fc4w {  // 4-node faces: shells and face conditions
   static constexpr int offset = 13; // a shell's offset (real)
   static constexpr int flags = 14;  // a shell's face flags, 4096 on the first shell of a block
   static constexpr int brick = 15;  // a face condition's 8-node brick (0: none)
+  static constexpr int face = 16;   // and the face of it (1-6) that the condition lies on
   static constexpr int srfpair = 16;  // a shell's surface-pair item ("ssf"; 0: none)
   static constexpr int siface = 7;  // a sliding-interface segment's interface
   static constexpr int siside = 8;  // and its side: 0 slave, 1 master
@@ -220,6 +221,7 @@ struct Fc8w {  // 8-node faces
   static constexpr int mat = 10;
   static constexpr int thick = 11;  // a shell's thicknesses at corners 1-4 (reals)
   static constexpr int brick = 24;  // a face condition's 20-node brick (0: none)
+  static constexpr int face = 25;   // and the face of it (1-6) that the condition lies on
   static constexpr int srfpair = 25;  // a shell's surface-pair item ("ssf"; 0: none)
   static constexpr int siface = 12;  // a sliding-interface segment's interface
   static constexpr int siside = 13;  // and its side: 0 slave, 1 master

@@ -26,19 +26,8 @@ std::string abqnamedset(const char name8[8]) { return std::string(name8, 8); }
 bool abqsolidface(const Abqdeck& d, bool quadratic, hxint b, hxint f, const hxint corners[4], hxint& label,
                   bool& edge) {
   edge = false;
-  hxint stored[20] = {}, shape[20] = {}, flipped = 0;
-  if (quadratic) {
-    if (b < 1 || b > d.mesh.counts.brick20recs) return false;
-    hxint rec[29] = {};
-    d.mesh.brick20(b, rec);
-    for (int k = 0; k < 20; ++k) stored[k] = d.index(rec[k]);
-  } else {
-    if (b < 1 || b > d.mesh.counts.brick8recs) return false;
-    Brick8 r{};
-    d.mesh.bricks8(b, 1, &r);
-    for (int k = 0; k < 8; ++k) stored[k] = d.index(r.nodes[k]);
-  }
-  const hxint count = brickdegen(Abqxyz(d), stored, quadratic ? 2 : 1, shape, flipped);
+  hxint shape[20] = {}, count = 0;
+  if (!abqsolidshape(d, quadratic, b, shape, count)) return false;
   hxint deckcorners[4];
   for (int k = 0; k < 4; ++k) deckcorners[k] = d.index(corners[k]);
   const int placed = abqfacelabel(count, shape, deckcorners, f, label, edge);

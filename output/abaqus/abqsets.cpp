@@ -65,27 +65,51 @@ std::vector<Abqnodal> abqnodaltable(const Abqdeck& d) {
   return table;
 }
 
-bool abqpressureof(const Abqdeck& d, const hxint rec[17], Abqpressure& p, hxint& element, bool& edge) {
-  edge = false;
-  p.curve = rec[5];
-  p.magnitude = real(rec[6]);
-  const hxint ref = rec[15], face = rec[16];
-  if (ref <= 0) {
-    p.label = 0;
-    element = d.elemnum(Abqkind::shell4, -ref);
-    return ref < 0;
+bool abqsolidshape(const Abqdeck& d, bool quadratic, hxint b, hxint shape[20], hxint& count) {
+  hxint stored[20] = {}, flipped = 0;
+  if (quadratic) {
+    if (b < 1 || b > d.mesh.counts.brick20recs) return false;
+    hxint rec[29] = {};
+    d.mesh.brick20(b, rec);
+    for (int k = 0; k < 20; ++k) stored[k] = d.index(rec[Br20w::nodes + k]);
+  } else {
+    if (b < 1 || b > d.mesh.counts.brick8recs) return false;
+    Brick8 r{};
+    d.mesh.bricks8(b, 1, &r);
+    for (int k = 0; k < 8; ++k) stored[k] = d.index(r.nodes[k]);
   }
-  if (ref > d.mesh.counts.brick8recs) return false;
-  element = d.elemnum(Abqkind::brick8, ref);
-  Brick8 b{};
-  d.mesh.bricks8(ref, 1, &b);
-  hxint stored[8], shape[20], flipped = 0;
-  for (int k = 0; k < 8; ++k) stored[k] = d.index(b.nodes[k]);
-  const hxint count = brickdegen(Abqxyz(d), stored, 1, shape, flipped);
+  count = brickdegen(Abqxyz(d), stored, quadratic ? 2 : 1, shape, flipped);
+  return true;
+}
+
+Abqpressface abqpressface(const hxint* rec, bool quadratic) {
+  Abqpressface f;
+  const int nodes = quadratic ? Fc8w::nodes : Fc4w::nodes;
+  for (int k = 0; k < 4; ++k) f.corners[k] = rec[nodes + k];
+  f.curve = rec[quadratic ? Fcpressw::curve8 : Fcpressw::curve4];
+  f.magnitude = real(rec[quadratic ? Fcpressw::value8 : Fcpressw::value4]);
+  f.ref = rec[quadratic ? Fc8w::brick : Fc4w::brick];
+  f.face = rec[quadratic ? Fc8w::face : Fc4w::face];
+  f.quadratic = quadratic;
+  return f;
+}
+
+bool abqpressureof(const Abqdeck& d, const Abqpressface& f, Abqpressure& p, hxint& element, bool& edge) {
+  edge = false;
+  p.curve = f.curve;
+  p.magnitude = f.magnitude;
+  if (f.ref <= 0) {
+    p.label = 0;
+    element = d.elemnum(f.quadratic ? Abqkind::shell8 : Abqkind::shell4, -f.ref);
+    return f.ref < 0;
+  }
+  hxint shape[20] = {}, count = 0;
+  if (!abqsolidshape(d, f.quadratic, f.ref, shape, count)) return false;
+  element = d.elemnum(f.quadratic ? Abqkind::brick20 : Abqkind::brick8, f.ref);
   hxint corners[4];
-  for (int k = 0; k < 4; ++k) corners[k] = d.index(rec[k]);
-  const int placed = abqfacelabel(count, shape, corners, face, p.label, edge);
-  if (placed < 0) p.label = face;  // a pyramid's or an ill-conditioned brick's own face number
+  for (int k = 0; k < 4; ++k) corners[k] = d.index(f.corners[k]);
+  const int placed = abqfacelabel(count, shape, corners, f.face, p.label, edge);
+  if (placed < 0) p.label = f.face;  // a pyramid's or an ill-conditioned brick's own face number
   return placed != 0;
 }
 
@@ -122,21 +146,28 @@ int abqfacelabel(hxint count, const hxint shape[20], hxint corners[4], hxint fac
 
 namespace {
 
-// Each pressure face of the 4-node face records that the deck writes, in
-// file order, with its element; the count of those left out for having no
-// area.
+// Each pressure face that the deck writes, those of the 4-node face records
+// in file order and then those of the 8-node ones, with its element; the
+// count of those left out for having no area.
 template <class Fn>
 hxint eachpressure(const Abqdeck& d, Fn fn) {
   hxint edges = 0;
-  for (hxint r = 1; r <= d.mesh.counts.face4recs; ++r) {
-    hxint rec[17] = {};
-    d.mesh.face4(r, rec);
-    if (rec[Fc4w::mat] != -1) continue;
+  auto take = [&](const Abqpressface& f) {
     Abqpressure p;
     hxint e = 0;
     bool edge = false;
-    if (abqpressureof(d, rec, p, e, edge)) fn(p, e);
+    if (abqpressureof(d, f, p, e, edge)) fn(p, e);
     else edges += edge ? 1 : 0;
+  };
+  for (hxint r = 1; r <= d.mesh.counts.face4recs; ++r) {
+    hxint rec[17] = {};
+    d.mesh.face4(r, rec);
+    if (rec[Fc4w::mat] == fc4pressure) take(abqpressface(rec, false));
+  }
+  for (hxint r = 1; r <= d.mesh.counts.face8recs; ++r) {
+    hxint rec[26] = {};
+    d.mesh.face8(r, rec);
+    if (rec[Fc8w::kind] == fc4pressure) take(abqpressface(rec, true));
   }
   return edges;
 }

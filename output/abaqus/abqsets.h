@@ -41,11 +41,29 @@ struct Abqpressure {
     return curve == o.curve && label == o.label && magnitude == o.magnitude;
   }
 };
-// The pressure of 4-node face record rec (of kind -1) and the number of
-// the element it lies on; false for a face the deck leaves out: one that
-// matches no face of its collapsed brick, or one that collapsed to an edge
-// (edge set when that is why).
-bool abqpressureof(const Abqdeck& d, const hxint rec[17], Abqpressure& p, hxint& element, bool& edge);
+// What the sets read of a pressure face record: its four corners, load
+// curve, magnitude, element reference (a brick record, or minus a shell
+// record) and face of the element, and which file it is of (a quadratic
+// face lies on a 20-node brick or an 8-node shell).
+struct Abqpressface {
+  hxint corners[4] = {};
+  hxint curve = 0;
+  double magnitude = 0.0;
+  hxint ref = 0, face = 0;
+  bool quadratic = false;
+};
+// The pressure face of a face record of kind -1: of the 8-node face file
+// (26 words) when quadratic, else of the 4-node one (17 words).
+Abqpressface abqpressface(const hxint* rec, bool quadratic);
+// The pressure of face f and the number of the element it lies on; false
+// for a face the deck leaves out: one whose brick is not in its file, one
+// that matches no face of its collapsed brick, or one that collapsed to an
+// edge (edge set when that is why).
+bool abqpressureof(const Abqdeck& d, const Abqpressface& f, Abqpressure& p, hxint& element, bool& edge);
+// The true shape of brick record b, of the 20-node file when quadratic,
+// else of the 8-node one: brickdegen's count and distinct nodes (deck
+// indices); false for a record out of its file's range.
+bool abqsolidshape(const Abqdeck& d, bool quadratic, hxint b, hxint shape[20], hxint& count);
 // The ABAQUS label of brick face f (1 to 6: 1, 3, 4, 5, 6, 2); 0 outside.
 hxint abqbricklabel(hxint f);
 

@@ -225,7 +225,7 @@ const char* kindword(hxint type) {
 struct Loadtables {
   std::vector<Abqpressure> pressures;
   std::vector<Abqnodal> nodals;
-  hxint pressurefaces = 0;  // face records of kind -1
+  hxint pressurefaces = 0;  // face records of kind -1, of both face files
   hxint otherfaces = 0;     // traction and surface-load records
   hxint warnings = 0;       // undefined load cases, over all steps
 };
@@ -598,8 +598,13 @@ void abqsteps(const Abqdeck& d) {
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     hxint rec[17] = {};
     mesh.face4(r, rec);
-    t.pressurefaces += rec[Fc4w::mat] == -1 ? 1 : 0;
+    t.pressurefaces += rec[Fc4w::mat] == fc4pressure ? 1 : 0;
     t.otherfaces += rec[Fc4w::mat] == -9 || rec[Fc4w::mat] == -10 ? 1 : 0;
+  }
+  for (hxint r = 1; r <= mesh.counts.face8recs; ++r) {
+    hxint rec[26] = {};
+    mesh.face8(r, rec);
+    t.pressurefaces += rec[Fc8w::kind] == fc4pressure ? 1 : 0;
   }
   for (std::size_t s = 0; s < mesh.abqstepptr.size(); ++s) {
     const std::int64_t p = mesh.abqstepptr[s];
