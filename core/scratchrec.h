@@ -207,6 +207,9 @@ struct Br8w {  // 8-node bricks
 // face 1 is i-high, 2 i-low, 3 j-high, 4 j-low, 5 k-high, 6 k-low.
 inline constexpr int brickfacecorners[6][4] = {{2, 3, 7, 6}, {4, 1, 5, 8}, {3, 4, 8, 7},
                                                {1, 2, 6, 5}, {5, 6, 7, 8}, {4, 3, 2, 1}};
+// The centre node of brick face f of a 27-node brick: its position (23-28)
+// in the 20-node brick record, by the face numbers above.
+inline constexpr int brickfacecentres[6] = {24, 23, 26, 25, 28, 27};
 constexpr hxint brickfaceflag(hxint flags, int face) { return (flags >> (face - 1)) & 1; }
 // The count of faces flagged in a flag word.
 constexpr hxint brickfacecount(hxint flags) { return std::popcount(static_cast<std::uint64_t>(flags & 63)); }

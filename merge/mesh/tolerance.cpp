@@ -44,6 +44,7 @@
 #include "core/nodetable.h"
 #include "part/exclparts.h"
 #include "part/meshcounts.h"
+#include "part/partidx.h"
 #include "part/partopts.h"
 #include "part/parttable.h"
 
@@ -73,6 +74,9 @@ void surfnodemarks(std::vector<char>& on) {
       if (((rec[Br8w::flags] >> (f - 1)) & 1) != 0)
         for (int c : brickfacecorners[f - 1]) mark(on, rec[Br8w::nodes + c - 1]);
   }
+  // 20-node bricks: the corners and mid-sides of each exterior face, and
+  // the face's centre node where the bricks have 27 nodes.
+  const bool centres = elemorder.kind == 3;
   scrbr20rew();
   for (hxint k = 0; k < scrstate.br20.count; ++k) {
     scrbr20get(rec);
@@ -83,6 +87,7 @@ void surfnodemarks(std::vector<char>& on) {
         mark(on, rec[Br20w::nodes + c[q] - 1]);
         mark(on, rec[Br20w::nodes + hexedgemid(c[q], c[(q + 1) % 4]) - 1]);
       }
+      if (centres) mark(on, rec[Br20w::nodes + brickfacecentres[f - 1] - 1]);
     }
   }
   scrfc4rew();

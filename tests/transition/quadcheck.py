@@ -11,12 +11,11 @@ shape functions in ABAQUS's node order, must be above 0 at the 27 Gauss
 points; VTK's scaled Jacobian (vtkMeshQuality) of its corner hexahedron
 must be above 0 too. The bricks' volumes (by those Gauss points) add up
 to --volume; the faces held by one brick only (a face is its eight
-corner and mid-side nodes) number --faces and have the area --area, so
-that no face between coarse and fine bricks is left unmatched; a face
-held by more than two bricks, or two corner or mid-side nodes within 1e-6
-of the model's size, is a fault (the merge phase does not join the
-centres of the faces between two parts of 27-node bricks: those are
-passed over). With --shells the deck's 8-node shells (S8R) are read
+corner and mid-side nodes, and its centre node on a 27-node brick)
+number --faces and have the area --area, so that no face between coarse
+and fine bricks is left unmatched; a face held by more than two bricks,
+or two nodes of the bricks within 1e-6 of the model's size, is a fault.
+With --shells the deck's 8-node shells (S8R) are read
 instead: each has a positive area, its normal on the side of the first
 shell's, their areas add up to --area and exactly --edges edges (two
 corners and the mid-side node between them) belong to one shell only, the
@@ -46,6 +45,8 @@ LATTICE = [(-1, -1, -1), (1, -1, -1), (1, 1, -1), (-1, 1, -1), (-1, -1, 1), (1, 
 # The faces of a brick by the node numbers (corners, then mid-sides).
 FACES = [(1, 2, 3, 4, 9, 10, 11, 12), (5, 8, 7, 6, 16, 15, 14, 13), (1, 5, 6, 2, 17, 13, 18, 9),
          (2, 6, 7, 3, 18, 14, 19, 10), (3, 7, 8, 4, 19, 15, 20, 11), (4, 8, 5, 1, 20, 16, 17, 12)]
+# The centre node of each of those faces on a 27-node brick.
+CENTRES = [22, 23, 24, 25, 26, 27]
 GAUSS = [(-0.7745966692414834, 5 / 9), (0.0, 8 / 9), (0.7745966692414834, 5 / 9)]
 
 
@@ -179,14 +180,14 @@ def main():
     xyz = np.array(list(nodes.values()))
     size = float(np.max(np.ptp(xyz, axis=0)))
     rounded = {}
-    edgenodes = {v for b in bricks for v in b[:20]}
+    used = {v for b in bricks for v in b}
     for n, p in nodes.items():
-        if n not in edgenodes:
+        if n not in used:
             continue
         k = tuple(int(round(v / (1e-6 * size))) for v in p)
         for nb in itertools.product((-1, 0, 1), repeat=3):
             m = rounded.get(tuple(k[i] + nb[i] for i in range(3)))
-            if m is not None and m in edgenodes and np.linalg.norm(np.subtract(nodes[m], p)) < 1e-6 * size:
+            if m is not None and m in used and np.linalg.norm(np.subtract(nodes[m], p)) < 1e-6 * size:
                 fail("nodes %d and %d lie at one place" % (m, n))
         rounded[k] = n
     table = {n: [shape(n, (u, v, w)) for (u, _), (v, _), (w, _) in itertools.product(GAUSS, repeat=3)]
@@ -215,8 +216,8 @@ def main():
                 affine += 1
                 if np.linalg.norm(X[20] - X[:8].mean(axis=0)) > 1e-6 * size:
                     fail("brick %d (nodes %s): its centre node is not at the centroid of its affine cell" % (e + 1, b))
-        for f in FACES:
-            key = frozenset(b[i - 1] for i in f)
+        for which, f in enumerate(FACES):
+            key = frozenset(b[i - 1] for i in f + ((CENTRES[which],) if len(b) == 27 else ()))
             faces.setdefault(key, []).append((e, f))
         ids = vtk.vtkIdList()
         for v in b[:8]:

@@ -61,31 +61,31 @@ FaceNode         0         1         2         3         4         5         6  
 FaceElFace       1         1 0
 FaceNode         1         1         2         3        10        12        19
 FaceElFace       2         1 1
-FaceNode         2         6         7         8        16        18        19
+FaceNode         2         7         8         9        16        18        19
 FaceElFace       3         1 4
-FaceNode         3         1         4         6        10        16        19
+FaceNode         3         1         4         7        10        16        19
 FaceElFace       4         1 5
-FaceNode         4         3         5         8        12        18        19
+FaceNode         4         3         6         9        12        18        19
 EdgeElSide       0        1        1        3  3
 EdgeNode         0         1         2         3
-EdgeElSide       1        1        1        6 12
-EdgeNode         1         1         4         6
-EdgeElSide       2        1        3        8 11
-EdgeNode         2         3         5         8
-EdgeElSide       3        1        6        8  7
-EdgeNode         3         6         7         8
+EdgeElSide       1        1        1        7 12
+EdgeNode         1         1         4         7
+EdgeElSide       2        1        3        9 11
+EdgeNode         2         3         6         9
+EdgeElSide       3        1        7        9  7
+EdgeNode         3         7         8         9
 EdgeElSide       4        1        1       19 12
 EdgeNode         4         1        10        19
 EdgeElSide       5        1        3       19  9
 EdgeNode         5         3        12        19
-EdgeElSide       6        1        6       19  2
-EdgeNode         6         6        16        19
-EdgeElSide       7        1        8       19  6
-EdgeNode         7         8        18        19
+EdgeElSide       6        1        7       19  2
+EdgeNode         6         7        16        19
+EdgeElSide       7        1        9       19  6
+EdgeNode         7         9        18        19
 VertexNode          0         1
 VertexNode          1         3
-VertexNode          2         6
-VertexNode          3         8
+VertexNode          2         7
+VertexNode          3         9
 VertexNode          4        19
 /* Part        3 */
 Structure        2

@@ -21,19 +21,19 @@ FaceElFace       5         1 5
 FaceNode         5         3         6         9        12        15        18        21
                 24        27
 FaceElFace       6         2 3
-FaceNode         6        19        20        21        22        24        25        26
-                27        28
+FaceNode         6        19        20        21        22        23        24        25
+                26        27
 FaceElFace       7         2 0
-FaceNode         7        19        20        21        29        31        38
+FaceNode         7        19        20        21        28        30        37
 FaceElFace       8         2 1
-FaceNode         8        25        26        27        35        37        38
+FaceNode         8        25        26        27        34        36        37
 FaceElFace       9         2 4
-FaceNode         9        19        22        25        29        35        38
+FaceNode         9        19        22        25        28        34        37
 FaceElFace      10         2 5
-FaceNode        10        21        24        27        31        37        38
-FaceNode        11        40        41        42        43        44        45        46
-                47        48
-FaceNode        12        46        47        48        49        50        51
+FaceNode        10        21        24        27        30        36        37
+FaceNode        11        38        39        40        41        42        43        44
+                45        46
+FaceNode        12        44        45        46        47        48        49
 EdgeElSide       0        1        1        3  3
 EdgeNode         0         1         2         3
 EdgeElSide       1        1        1        7 12
@@ -58,26 +58,26 @@ EdgeElSide      10        1        7       25  2
 EdgeNode        10         7        16        25
 EdgeElSide      11        1        9       27  6
 EdgeNode        11         9        18        27
-EdgeElSide      12        2       19       38 12
-EdgeNode        12        19        29        38
-EdgeElSide      13        2       21       38  9
-EdgeNode        13        21        31        38
-EdgeElSide      14        2       25       38  2
-EdgeNode        14        25        35        38
-EdgeElSide      15        2       27       38  6
-EdgeNode        15        27        37        38
-EdgeElSide      16        3       40       42  4
-EdgeNode        16        40        41        42
-EdgeElSide      17        3       40       46  3
-EdgeNode        17        40        43        46
-EdgeElSide      18        3       42       48  1
-EdgeNode        18        42        45        48
-EdgeElSide      19        3       46       48  2
-EdgeNode        19        46        47        48
-EdgeElSide      20        4       46       50  3
-EdgeNode        20        46        49        50
-EdgeElSide      21        4       48       50  2
-EdgeNode        21        48        51        50
+EdgeElSide      12        2       19       37 12
+EdgeNode        12        19        28        37
+EdgeElSide      13        2       21       37  9
+EdgeNode        13        21        30        37
+EdgeElSide      14        2       25       37  2
+EdgeNode        14        25        34        37
+EdgeElSide      15        2       27       37  6
+EdgeNode        15        27        36        37
+EdgeElSide      16        3       38       40  4
+EdgeNode        16        38        39        40
+EdgeElSide      17        3       38       44  3
+EdgeNode        17        38        41        44
+EdgeElSide      18        3       40       46  1
+EdgeNode        18        40        43        46
+EdgeElSide      19        3       44       46  2
+EdgeNode        19        44        45        46
+EdgeElSide      20        4       44       48  3
+EdgeNode        20        44        47        48
+EdgeElSide      21        4       46       48  2
+EdgeNode        21        46        49        48
 VertexNode          0         1
 VertexNode          1         3
 VertexNode          2         7
@@ -86,9 +86,9 @@ VertexNode          4        19
 VertexNode          5        21
 VertexNode          6        25
 VertexNode          7        27
-VertexNode          8        38
-VertexNode          9        40
-VertexNode         10        42
-VertexNode         11        46
-VertexNode         12        48
-VertexNode         13        50
+VertexNode          8        37
+VertexNode          9        38
+VertexNode         10        40
+VertexNode         11        44
+VertexNode         12        46
+VertexNode         13        48
