@@ -9,15 +9,18 @@ count, as the quad mesher needs), turning clockwise.
                          straight, one recombined plane surface
   discholes.py N area    the region's area (the polygons')
   discholes.py N holes   the hole lengths, blank-separated
+
+A third argument H (0 to 4) keeps only the first H holes: 0 gives the plain
+disc.
 """
 import math
 import sys
 
 
-def curves(n):
+def curves(n, holes=4):
     m = max(8, 2 * (n // 16))
     out = [[(math.cos(2 * math.pi * k / n), math.sin(2 * math.pi * k / n)) for k in range(n)]]
-    for cx, cy in ((0.45, 0.45), (-0.45, 0.45), (-0.45, -0.45), (0.45, -0.45)):
+    for cx, cy in ((0.45, 0.45), (-0.45, 0.45), (-0.45, -0.45), (0.45, -0.45))[:holes]:
         out.append([(cx + 0.15 * math.cos(-2 * math.pi * k / m), cy + 0.15 * math.sin(-2 * math.pi * k / m))
                     for k in range(m)])
     return out
@@ -68,7 +71,7 @@ def geo(cs):
 
 def main():
     n, what = int(sys.argv[1]), sys.argv[2]
-    cs = curves(n)
+    cs = curves(n, int(sys.argv[3]) if len(sys.argv) > 3 else 4)
     if what == "hx":
         print(hx(cs))
     elif what == "geo":
