@@ -103,11 +103,34 @@ void qmtangentframe(const std::vector<Vec3>& ring, Vec3 X, Vec3 n, Vec3& t1, Vec
 hxint qmshapeobj(int mode, const std::vector<double>& u, const std::vector<double>& v, double a, double b,
                  double& value, double& ga, double& gb) {
   const std::size_t n = u.size();
+  if (n == 0) {
+    if ((mode & 1) != 0) value = 0.0;
+    if ((mode & 2) != 0) ga = 0.0, gb = 0.0;
+    return 1;
+  }
+  // The value alone is what the line search asks for, nearly every call:
+  // it takes one division an edge where the gradient takes three.
+  if ((mode & 2) == 0) {
+    double f = 0.0;
+    double ax = u[0] - a, ay = v[0] - b, vv = ax * ax + ay * ay;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t j = i + 1 < n ? i + 1 : 0;
+      const double bx = u[j] - a, by = v[j] - b;
+      const double ww = bx * bx + by * by, A = ax * bx + ay * by;
+      const double B = vv * ww - A * A, S = vv + ww;
+      if (B <= 0.0 || B <= 1e-10 * S * S) return 0;
+      f += S * S / B - 2.0;
+      ax = bx, ay = by, vv = ww;
+    }
+    if ((mode & 1) != 0) value = 0.5 * f;
+    return 1;
+  }
   double f = 0.0, fa = 0.0, fb = 0.0;
+  double ax = u[0] - a, ay = v[0] - b, vv = ax * ax + ay * ay;
   for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t j = (i + 1) % n;
-    const double ax = u[i] - a, ay = v[i] - b, bx = u[j] - a, by = v[j] - b;
-    const double vv = ax * ax + ay * ay, ww = bx * bx + by * by, A = ax * bx + ay * by;
+    const std::size_t j = i + 1 < n ? i + 1 : 0;
+    const double bx = u[j] - a, by = v[j] - b;
+    const double ww = bx * bx + by * by, A = ax * bx + ay * by;
     const double B = vv * ww - A * A, S = vv + ww;
     if (B <= 0.0 || B <= 1e-10 * S * S) return 0;
     f += S * S / B - 2.0;
@@ -118,6 +141,7 @@ hxint qmshapeobj(int mode, const std::vector<double>& u, const std::vector<doubl
     const double dSx = -2.0 * (ax + bx), dSy = -2.0 * (ay + by);
     fa += 2.0 * S * dSx / B - S * S * dBx / (B * B);
     fb += 2.0 * S * dSy / B - S * S * dBy / (B * B);
+    ax = bx, ay = by, vv = ww;
   }
   if ((mode & 1) != 0) value = 0.5 * f;
   if ((mode & 2) != 0) ga = 0.5 * fa, gb = 0.5 * fb;
