@@ -63,6 +63,34 @@ bool badquad(Vec3 X, Vec3 a, Vec3 o, Vec3 b, Vec3 n) {
   return false;
 }
 
+// The line search widens its bracket by steps that do not depend on the
+// values found, so it evaluates two at once, one in each half of an SSE2
+// register: the same operations in the same order as the shape measure's
+// value alone, so that no result changes. ok[k] is false where a triangle
+// is degenerate.
+using Lanes = double __attribute__((vector_size(2 * sizeof(double))));
+constexpr int linelanes = 2;
+
+void shapevalues(const std::vector<double>& u, const std::vector<double>& v, double a, double b, double da,
+                 double db, const double* s, double* f, bool* ok) {
+  const std::size_t n = u.size();
+  const Lanes st = {s[0], s[1]};
+  const Lanes ya = a + st * da, yb = b + st * db;
+  Lanes ax = u[0] - ya, ay = v[0] - yb;
+  Lanes vv = ax * ax + ay * ay, sum = {0.0, 0.0};
+  auto bad = vv < 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t j = i + 1 < n ? i + 1 : 0;
+    const Lanes bx = u[j] - ya, by = v[j] - yb;
+    const Lanes ww = bx * bx + by * by, A = ax * bx + ay * by;
+    const Lanes B = vv * ww - A * A, S = vv + ww;
+    bad |= (B <= 0.0) | (B <= 1e-10 * S * S);
+    sum += S * S / B - 2.0;
+    ax = bx, ay = by, vv = ww;
+  }
+  for (int k = 0; k < linelanes; ++k) f[k] = 0.5 * sum[k], ok[k] = bad[k] == 0;
+}
+
 }  // namespace
 
 hxint qmfoldedquad(const Qmjoined& m, const std::vector<Vec3>& normals) {
@@ -158,15 +186,23 @@ hxint qmlinesearch(double& a, double& b, const std::vector<double>& u, const std
   const auto eval = [&](double s, double& f) { return qmshapeobj(1, u, v, a + s * da, b + s * db, f, dummy, dummy); };
   double fb = f0, sb = 0.0, fh = 0.0;
   bool bracketed = false;
-  for (int it = 0; it < 75; ++it) {
-    step *= 1.272;
-    double f = 0.0;
-    if (eval(step, f) == 0) return 0;
-    if (f < fb) fb = f, sb = step;
-    if (!(f < fb + 0.005 * f0)) {
-      fh = f;
-      bracketed = true;
-      break;
+  // The values past the step that closes the bracket are not looked at.
+  for (int it = 0; it < 75 && !bracketed; it += linelanes) {
+    double s[linelanes], fs[linelanes];
+    bool ok[linelanes];
+    double next = step;
+    for (int k = 0; k < linelanes; ++k) next *= 1.272, s[k] = next;
+    shapevalues(u, v, a, b, da, db, s, fs, ok);
+    for (int k = 0; k < linelanes && it + k < 75; ++k) {
+      step = s[k];
+      if (!ok[k]) return 0;
+      const double f = fs[k];
+      if (f < fb) fb = f, sb = step;
+      if (!(f < fb + 0.005 * f0)) {
+        fh = f;
+        bracketed = true;
+        break;
+      }
     }
   }
   if (!bracketed) return 0;
