@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
 #include <vector>
 
 namespace {
@@ -55,6 +58,123 @@ TEST(Qmjoinsmooth, ShapeMeasureAndItsGradient) {
   }
   // On an edge of the ring a triangle has no area: no value.
   EXPECT_EQ(qmshapeobj(3, u, v, 0.5, 0.5, f, ga, gb), 0);
+}
+
+// The line search as its steps are written, one evaluation after the
+// other, the value taken with the gradient: what the searches the
+// smoothing runs must give to the last bit, however they evaluate.
+int searchonebyone(double& a, double& b, const std::vector<double>& u, const std::vector<double>& v, double da,
+                   double db, double& ga, double& gb) {
+  double g1 = 0.0, g2 = 0.0;
+  const auto eval = [&](double s, double& f) { return qmshapeobj(3, u, v, a + s * da, b + s * db, f, g1, g2); };
+  double f0 = 0.0;
+  if (eval(0.0, f0) == 0) return 0;
+  const double sigma = ga * da + gb * db, gn = std::sqrt(ga * ga + gb * gb);
+  double step = gn > 0.0 ? 1e-5 / gn : 1e-11, fb = f0, sb = 0.0, fh = 0.0;
+  bool bracketed = false;
+  for (int it = 0; it < 75 && !bracketed; ++it) {
+    step *= 1.272;
+    double f = 0.0;
+    if (eval(step, f) == 0) return 0;
+    if (f < fb) fb = f, sb = step;
+    if (!(f < fb + 0.005 * f0)) fh = f, bracketed = true;
+  }
+  if (!bracketed) return 0;
+  double sh = step;
+  if (fb == f0) {
+    double s = sh;
+    bool found = false;
+    for (int it = 0; it < 10 && !found; ++it) {
+      s *= 0.5;
+      double f = 0.0;
+      if (eval(s, f) == 0) return 0;
+      if (f < f0) sb = s, fb = f, found = true;
+    }
+    if (!found) return 0;
+  }
+  double sl = 0.0, fl = f0;
+  for (int it = 0; it < 20 && sh - sl > 5e-4 * sh; ++it) {
+    const double p = (sb - sl) * (fb - fh), q = (sb - sh) * (fb - fl);
+    const double num = (sb - sl) * p - (sb - sh) * q, den = p - q;
+    if (std::fabs(den) <= 1e-20 * std::fabs(num)) break;
+    const double s = sb - 0.5 * num / den;
+    if (!(sl < s && s < sh)) break;
+    double f = 0.0;
+    if (eval(s, f) == 0) break;
+    if (f < fb) {
+      (s < sb ? sh : sl) = sb, (s < sb ? fh : fl) = fb;
+      sb = s, fb = f;
+    } else if (s < sb) {
+      sl = s, fl = f;
+    } else {
+      sh = s, fh = f;
+    }
+  }
+  a += sb * da, b += sb * db;
+  double fnew = 0.0;
+  if (qmshapeobj(3, u, v, a, b, fnew, ga, gb) == 0) return 0;
+  if (fb > f0 + 0.001 * sb * sigma) return 0;
+  return std::fabs(ga * da + gb * db) <= 0.9 * std::fabs(sigma) ? 1 : 0;
+}
+
+std::uint64_t bits(double x) {
+  std::uint64_t b = 0;
+  std::memcpy(&b, &x, sizeof b);
+  return b;
+}
+
+TEST(Qmjoinsmooth, TheValueAloneAndTheLineSearchAgreeToTheLastBit) {
+  // Rings of 3 to 8 points jittered about a circle (some nearly folded),
+  // searched from their centre's neighbourhood down the gradient and along
+  // random directions, some straight into an edge: the value alone is the
+  // value given with the gradient, and the search, its steps evaluated
+  // ahead, ends on the very point, gradient and verdict of the search
+  // taken step by step.
+  std::mt19937_64 rng(91);
+  std::uniform_real_distribution<double> U(-1.0, 1.0);
+  int searched = 0, refused = 0;
+  for (int trial = 0; trial < 3000; ++trial) {
+    const int n = 3 + trial % 6;
+    const double jitter = trial % 3 == 0 ? 0.6 : 0.2;
+    std::vector<double> u(n), v(n);
+    for (int k = 0; k < n; ++k) {
+      const double t = 2 * M_PI * (k + jitter * U(rng)) / n, r = 1.0 + jitter * U(rng);
+      u[k] = r * std::cos(t), v[k] = r * std::sin(t);
+    }
+    double a = 0.2 * U(rng), b = 0.2 * U(rng), f1 = 0, f3 = 0, ga = 0, gb = 0, d1 = 0, d2 = 0;
+    const hxint sound = qmshapeobj(1, u, v, a, b, f1, d1, d2);
+    ASSERT_EQ(sound, qmshapeobj(3, u, v, a, b, f3, ga, gb));
+    if (sound == 0) continue;
+    ASSERT_EQ(bits(f1), bits(f3)) << trial;
+    double da = -ga, db = -gb;
+    if (trial % 2 == 1) da = U(rng), db = U(rng);
+    double a1 = a, b1 = b, ga1 = ga, gb1 = gb, a2 = a, b2 = b, ga2 = ga, gb2 = gb;
+    const hxint r1 = qmlinesearch(a1, b1, u, v, da, db, ga1, gb1);
+    const hxint r2 = searchonebyone(a2, b2, u, v, da, db, ga2, gb2);
+    ASSERT_EQ(r1, r2) << trial;
+    EXPECT_EQ(bits(a1), bits(a2)) << trial;
+    EXPECT_EQ(bits(b1), bits(b2)) << trial;
+    EXPECT_EQ(bits(ga1), bits(ga2)) << trial;
+    EXPECT_EQ(bits(gb1), bits(gb2)) << trial;
+    ++searched, refused += r1 == 0;
+  }
+  // Both verdicts were met often.
+  EXPECT_GT(searched, 2000);
+  EXPECT_GT(refused, 100);
+  EXPECT_GT(searched - refused, 100);
+  // A square whose right side stands at the first or second step of the
+  // widening from its centre: the search meets a triangle of no area there
+  // and gives up, however many steps it evaluates at once.
+  for (int k = 1; k <= 3; ++k) {
+    double x = 1e-5;
+    for (int j = 0; j < k; ++j) x *= 1.272;
+    const std::vector<double> u{x, x, -1, -1}, v{-1, 1, 1, -1};
+    double a1 = 0, b1 = 0, ga1 = -1, gb1 = 0, a2 = 0, b2 = 0, ga2 = -1, gb2 = 0;
+    EXPECT_EQ(qmlinesearch(a1, b1, u, v, 1.0, 0.0, ga1, gb1), 0) << k;
+    EXPECT_EQ(searchonebyone(a2, b2, u, v, 1.0, 0.0, ga2, gb2), 0) << k;
+    EXPECT_EQ(bits(a1), bits(a2)) << k;
+    EXPECT_EQ(bits(ga1), bits(ga2)) << k;
+  }
 }
 
 TEST(Qmjoinsmooth, KernelPointOfConvexAndReflexRings) {
