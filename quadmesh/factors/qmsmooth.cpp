@@ -128,49 +128,47 @@ void qmtangentframe(const std::vector<Vec3>& ring, Vec3 X, Vec3 n, Vec3& t1, Vec
   }
 }
 
-hxint qmshapeobj(int mode, const std::vector<double>& u, const std::vector<double>& v, double a, double b,
-                 double& value, double& ga, double& gb) {
+namespace {
+
+// The sums of the shape measure and, with Slope, of its gradient over the
+// ring's edges; false at a degenerate triangle. The value alone is what
+// the line search asks for, nearly every call: it takes one division an
+// edge where the gradient takes three.
+template <bool Slope>
+bool shapesums(const std::vector<double>& u, const std::vector<double>& v, double a, double b, double& f,
+               double& fa, double& fb) {
   const std::size_t n = u.size();
-  if (n == 0) {
-    if ((mode & 1) != 0) value = 0.0;
-    if ((mode & 2) != 0) ga = 0.0, gb = 0.0;
-    return 1;
-  }
-  // The value alone is what the line search asks for, nearly every call:
-  // it takes one division an edge where the gradient takes three.
-  if ((mode & 2) == 0) {
-    double f = 0.0;
-    double ax = u[0] - a, ay = v[0] - b, vv = ax * ax + ay * ay;
-    for (std::size_t i = 0; i < n; ++i) {
-      const std::size_t j = i + 1 < n ? i + 1 : 0;
-      const double bx = u[j] - a, by = v[j] - b;
-      const double ww = bx * bx + by * by, A = ax * bx + ay * by;
-      const double B = vv * ww - A * A, S = vv + ww;
-      if (B <= 0.0 || B <= 1e-10 * S * S) return 0;
-      f += S * S / B - 2.0;
-      ax = bx, ay = by, vv = ww;
-    }
-    if ((mode & 1) != 0) value = 0.5 * f;
-    return 1;
-  }
-  double f = 0.0, fa = 0.0, fb = 0.0;
+  f = fa = fb = 0.0;
+  if (n == 0) return true;
   double ax = u[0] - a, ay = v[0] - b, vv = ax * ax + ay * ay;
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t j = i + 1 < n ? i + 1 : 0;
     const double bx = u[j] - a, by = v[j] - b;
     const double ww = bx * bx + by * by, A = ax * bx + ay * by;
     const double B = vv * ww - A * A, S = vv + ww;
-    if (B <= 0.0 || B <= 1e-10 * S * S) return 0;
+    if (B <= 0.0 || B <= 1e-10 * S * S) return false;
     f += S * S / B - 2.0;
-    // d/dY of S^2 / B, with Y the candidate point: the edge vectors move
-    // against it.
-    const double dBx = -2.0 * ax * ww - 2.0 * bx * vv + 2.0 * A * (ax + bx);
-    const double dBy = -2.0 * ay * ww - 2.0 * by * vv + 2.0 * A * (ay + by);
-    const double dSx = -2.0 * (ax + bx), dSy = -2.0 * (ay + by);
-    fa += 2.0 * S * dSx / B - S * S * dBx / (B * B);
-    fb += 2.0 * S * dSy / B - S * S * dBy / (B * B);
+    if constexpr (Slope) {
+      // d/dY of S^2 / B, with Y the candidate point: the edge vectors move
+      // against it.
+      const double dBx = -2.0 * ax * ww - 2.0 * bx * vv + 2.0 * A * (ax + bx);
+      const double dBy = -2.0 * ay * ww - 2.0 * by * vv + 2.0 * A * (ay + by);
+      const double dSx = -2.0 * (ax + bx), dSy = -2.0 * (ay + by);
+      fa += 2.0 * S * dSx / B - S * S * dBx / (B * B);
+      fb += 2.0 * S * dSy / B - S * S * dBy / (B * B);
+    }
     ax = bx, ay = by, vv = ww;
   }
+  return true;
+}
+
+}  // namespace
+
+hxint qmshapeobj(int mode, const std::vector<double>& u, const std::vector<double>& v, double a, double b,
+                 double& value, double& ga, double& gb) {
+  double f = 0.0, fa = 0.0, fb = 0.0;
+  const bool sound = (mode & 2) != 0 ? shapesums<true>(u, v, a, b, f, fa, fb) : shapesums<false>(u, v, a, b, f, fa, fb);
+  if (!sound) return 0;
   if ((mode & 1) != 0) value = 0.5 * f;
   if ((mode & 2) != 0) ga = 0.5 * fa, gb = 0.5 * fb;
   return 1;
