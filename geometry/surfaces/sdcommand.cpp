@@ -102,7 +102,7 @@ hxint construct(Sdkind kind, const char* word, hxint n, Srfdef& d, Srfentry& e) 
   hxint& offset = d.offset;
   switch (kind) {
     case Sdkind::function: return srffunc(offset, e);
-    case Sdkind::mesh: return srfmesh(offset, e);
+    case Sdkind::mesh: return srfmesh(n, offset, e);
     case Sdkind::stl: return stlsurf(1, offset, e);
     case Sdkind::bstl: return stlsurf(2, offset, e);
     case Sdkind::rule2d: return srfrule2d(offset, e);

@@ -6,7 +6,9 @@
 // their operation codes (reals).
 #include "geometry/surfaces/tabsurf.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "core/vec3.h"
@@ -182,7 +184,49 @@ hxint srffunc(hxint& offset, Srfentry& e) {
   return sdst::ok;
 }
 
-hxint srfmesh(hxint& offset, Srfentry& e) {
+namespace {
+
+// The first fault of a point table that no evaluation of its cells can
+// take, as the message that refuses surface n (the reader lets no
+// coordinate through that is not a finite number): a cell of no area (its
+// two diagonals parallel within a sine of 1e-12, or one of them of no
+// length: a repeated row or column, a cell whose points lie on a line or
+// on one point, a net of no area), or a cell that folds (two of its
+// corners turning opposite ways: a point moved across the cell, a row
+// crossing the next). A cell with one edge collapsed to a point is sound.
+// Empty when the table is sound.
+std::string netfault(const Gridpts& g, hxint n) {
+  // A unit vector, scaled first so that no square overflows.
+  const auto dir = [](Vec3 v) {
+    const double m = std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+    return m > 0.0 ? unitor0((1.0 / m) * v) : Vec3{};
+  };
+  const auto P = [&](hxint r, hxint c) {
+    const std::size_t k = g.at(r, c);
+    return Vec3{g.x[k], g.y[k], g.z[k]};
+  };
+  const auto where = [&](hxint r, hxint c) {
+    return std::to_string(r) + ", " + std::to_string(c) + " of mesh surface " + std::to_string(n);
+  };
+  for (hxint c = 1; c < g.nj; ++c)
+    for (hxint r = 1; r < g.ni; ++r) {
+      const Vec3 d1 = dir(P(r + 1, c + 1) - P(r, c)), d2 = dir(P(r, c + 1) - P(r + 1, c));
+      if (!(norm(cross(d1, d2)) > 1e-12)) return " error - the cell at point " + where(r, c) + " has no area";
+      // The corners' normals, each of its two sides: two pointing apart
+      // (a corner turned in, a cell crossed over) fold the cell.
+      const Vec3 q[4] = {P(r, c), P(r + 1, c), P(r + 1, c + 1), P(r, c + 1)};
+      Vec3 nk[4];
+      for (int k = 0; k < 4; ++k) nk[k] = dir(cross(dir(q[(k + 1) % 4] - q[k]), dir(q[(k + 3) % 4] - q[k])));
+      for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j)
+          if (dot(nk[i], nk[j]) < 0.0) return " error - the cell at point " + where(r, c) + " folds over itself";
+    }
+  return {};
+}
+
+}  // namespace
+
+hxint srfmesh(hxint n, hxint& offset, Srfentry& e) {
   e.type = stype::mesh;
   double v = 0.0;
   if (!sdreal(" number of rows in the table:", v)) return sdst::ended;
@@ -209,6 +253,7 @@ hxint srfmesh(hxint& offset, Srfentry& e) {
     }
   double m[9], t[3], d = 0.0;
   if (!sdxform(m, t, d)) return sdst::ended;
+  if (const std::string fault = netfault(g, n); !fault.empty()) return sdfail(sdst::failed, fault);
   double xf[12];
   sdxfwords(m, t, xf);
   if (d != 0.0) normaloffset(g, d);

@@ -14,6 +14,8 @@
 namespace hx {
 
 [[nodiscard]] hxint srffunc(hxint& offset, Srfentry& e);
-[[nodiscard]] hxint srfmesh(hxint& offset, Srfentry& e);
+// Surface n of point table: refused when a point is no finite number or a
+// cell has no area.
+[[nodiscard]] hxint srfmesh(hxint n, hxint& offset, Srfentry& e);
 
 }  // namespace hx
