@@ -132,9 +132,25 @@ std::vector<Cutrow> cutlocate(const Qmpsurflist& list, std::vector<Vec3>& line, 
         hxint a = 0, bb = 0;
         if (corneredge(s, f.elem, f.w, a, bb)) edgeslide(q, s.pos(a), s.pos(bb), cuttol);
       } else {
-        r.loc[at(i)] = f.elem;
+        hxint e = f.elem;
         q = f.p;
-        psurfnudge(s, f.elem, q, qmset.qmreltol);
+        psurfnudge(s, e, q, qmset.qmreltol);
+        // A point on an edge or at a corner of its element (one the nudge
+        // moved) goes into the element that the outline's angle at it
+        // opens into, so that the outline does not step out of that angle
+        // and back at the point.
+        const Vec3 a = line[at((i + n - 1) % n)] - P, b = line[at((i + 1) % n)] - P;
+        if (norm2(q - f.p) > 0.0 && norm2(a) > 0.0 && norm2(b) > 0.0 && norm(unit(a) + unit(b)) > 1e-3) {
+          double emin = 0.0, cmax = 0.0;
+          elemsize(s, e, emin, cmax);
+          const double reach = 1e-3 * std::max(qmset.qmreltol * emin, 1e-5 * cmax);
+          const Qmfoot g = qmevalsrf(s, f.p + reach * unit(unit(a) + unit(b)), cuttol);
+          if (g.status == 0 && g.elem >= 0 && g.elem != e) {
+            e = g.elem, q = g.p;
+            psurfnudge(s, e, q, qmset.qmreltol);
+          }
+        }
+        r.loc[at(i)] = e;
       }
       r.pts[at(i)] = q;
       dist[at(k)][at(i)] = norm(P - q);
