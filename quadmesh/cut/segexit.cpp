@@ -192,7 +192,9 @@ bool subtriwalk(const Subtri& t, const Vec3 k[3], Cutpt* head, Cutpt* cur, Cutar
     static constexpr hxint corners[3] = {0, 1, 2};
     Segexit ex;
     if (!polyexit(nullptr, 0, 0, k, corners, 3, P->p, N->p, a0, a1, ex)) return false;
-    if (ex.t > 0.999 && (N->kind == cutkind::onedge || N->kind == cutkind::boundary)) {
+    // N on the sub-triangle's border: on an element edge, or a point
+    // inside the element that an earlier split's edge passes through.
+    if (ex.t > 0.999 && (N->kind == cutkind::onedge || N->kind == cutkind::boundary || N->kind == cutkind::inside)) {
       double w[3];
       weights(N->p, w);
       exit = !(w[1] > w[0] || w[1] > w[2]) ? -2 : (w[2] < w[0] ? -3 : -1);
