@@ -193,7 +193,9 @@ namespace {
 // length: a repeated row or column, a cell whose points lie on a line or
 // on one point, a net of no area), or a cell that folds (two of its
 // corners turning opposite ways: a point moved across the cell, a row
-// crossing the next). A cell with one edge collapsed to a point is sound.
+// crossing the next), or a cell whose edges are more than 1e10 times apart
+// in length (a point moved far off). A cell with one edge collapsed to a
+// point is sound.
 // Empty when the table is sound.
 std::string netfault(const Gridpts& g, hxint n) {
   // A unit vector, scaled first so that no square overflows.
@@ -205,6 +207,10 @@ std::string netfault(const Gridpts& g, hxint n) {
     const std::size_t k = g.at(r, c);
     return Vec3{g.x[k], g.y[k], g.z[k]};
   };
+  // Corner k of the cell at (r, c), counterclockwise from (r, c).
+  const auto cellpt = [&](hxint r, hxint c, int k) {
+    return P(r + (k == 1 || k == 2 ? 1 : 0), c + (k >= 2 ? 1 : 0));
+  };
   const auto where = [&](hxint r, hxint c) {
     return std::to_string(r) + ", " + std::to_string(c) + " of mesh surface " + std::to_string(n);
   };
@@ -212,9 +218,20 @@ std::string netfault(const Gridpts& g, hxint n) {
     for (hxint r = 1; r < g.ni; ++r) {
       const Vec3 d1 = dir(P(r + 1, c + 1) - P(r, c)), d2 = dir(P(r, c + 1) - P(r + 1, c));
       if (!(norm(cross(d1, d2)) > 1e-12)) return " error - the cell at point " + where(r, c) + " has no area";
+      // Edges more than 1e10 times apart in length: the reals keep no
+      // more than about a millionth of the short ones where the long ones
+      // reach, too little for a closest point in the cell.
+      double lo = 0.0, hi = 0.0;
+      for (int k = 0; k < 4; ++k) {
+        const Vec3 e = cellpt(r, c, (k + 1) % 4) - cellpt(r, c, k);
+        const double l = std::max({std::fabs(e.x), std::fabs(e.y), std::fabs(e.z)});
+        if (l > 0.0) lo = lo > 0.0 ? std::min(lo, l) : l, hi = std::max(hi, l);
+      }
+      if (hi > 1e10 * lo)
+        return " error - the cell at point " + where(r, c) + " has edges more than 1e10 times apart in length";
       // The corners' normals, each of its two sides: two pointing apart
       // (a corner turned in, a cell crossed over) fold the cell.
-      const Vec3 q[4] = {P(r, c), P(r + 1, c), P(r + 1, c + 1), P(r, c + 1)};
+      const Vec3 q[4] = {cellpt(r, c, 0), cellpt(r, c, 1), cellpt(r, c, 2), cellpt(r, c, 3)};
       Vec3 nk[4];
       for (int k = 0; k < 4; ++k) nk[k] = dir(cross(dir(q[(k + 1) % 4] - q[k]), dir(q[(k + 3) % 4] - q[k])));
       for (int i = 0; i < 4; ++i)
