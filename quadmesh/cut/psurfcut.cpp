@@ -2,7 +2,9 @@
 #include "quadmesh/cut/psurfcut.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -21,6 +23,23 @@ bool psurfcut(Qmpsurflist& list, const double* x, const double* y, const double*
   hedge = 1e20;
   for (const Qmpsurf& s : list) hedge = std::min(hedge, s.hedge);
   if (n <= 0 || list.empty()) return true;
+  // The cut tells corners and edges apart within 1e-5 of the largest
+  // coordinate: a region no wider than that lies too far out for its size.
+  double lo[3] = {x[0], y[0], z[0]}, hi[3] = {x[0], y[0], z[0]}, cmax = 0.0;
+  for (hxint k = 0; k < n; ++k) {
+    const double p[3] = {x[k], y[k], z[k]};
+    for (int d = 0; d < 3; ++d)
+      lo[d] = std::min(lo[d], p[d]), hi[d] = std::max(hi[d], p[d]), cmax = std::max(cmax, std::fabs(p[d]));
+  }
+  const double width = std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]});
+  if (width <= 1e-5 * cmax) {
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  " error - the quad mesher's region is %.6g wide at coordinates up to %.6g: too far out to be cut",
+                  width, cmax);
+    putmsgtext(text);
+    return false;
+  }
   std::vector<Vec3> line;
   double cuttol = 0.0;
   if (!cutlineprep(list, x, y, z, n, line, cuttol)) return false;
