@@ -62,8 +62,22 @@ bool psurfcut(Qmpsurflist& list, const double* x, const double* y, const double*
     if (!cuttrace(list[k], arena, rows[k], cuttol, heads[k])) return false;
   if (!cutassign(list, heads, line, cuttol)) return false;
   // Twice the largest distance of each flagged surface's trimming path.
-  for (std::size_t k = 0; k < list.size(); ++k)
-    if (list[k].cutflag == 1) list[k].trimtol = 2.0 * qmtrimdist(list, heads[k], list[k].id, cuttol);
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    if (list[k].cutflag != 1) continue;
+    const double off = qmtrimdist(list, heads[k], list[k].id, cuttol);
+    list[k].trimtol = 2.0 * off;
+    // A path that leaves its surface by as much as the region is wide (a
+    // cell rising steeply from the region's plane) trims nothing sound.
+    if (off >= width) {
+      char text[200];
+      std::snprintf(text, sizeof text,
+                    " error - the outline of the quad mesher's region runs up to %.6g off its surface between its"
+                    " points (the region is %.6g wide): too far to be cut",
+                    off, width);
+      putmsgtext(text);
+      return false;
+    }
+  }
   Qmpsurflist out;
   for (std::size_t k = 0; k < list.size(); ++k) {
     std::vector<Qmpsurf> pieces;
