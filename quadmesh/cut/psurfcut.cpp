@@ -55,29 +55,31 @@ bool psurfcut(Qmpsurflist& list, const double* x, const double* y, const double*
                " it cuts nothing");
     return true;
   }
+  const std::vector<Vec3> given = line;
   const std::vector<Cutrow> rows = cutlocate(list, line, cuttol);
+  // A point whose foot on a surface lies farther off than the region is
+  // wide (a cell rising steeply beside the region, where the closest
+  // point does not hold) is no place to cut.
+  for (std::size_t k = 0; k < rows.size(); ++k)
+    for (std::size_t i = 0; i < rows[k].loc.size() && i < given.size(); ++i)
+      if (rows[k].loc[i] != -1 && norm(rows[k].pts[i] - given[i]) > width) {
+        const Vec3 p = given[i], q = rows[k].pts[i];
+        char text[240];
+        std::snprintf(text, sizeof text,
+                      " error - point %.6g, %.6g, %.6g of the quad mesher's outline falls on its surface at %.6g,"
+                      " %.6g, %.6g, farther off than the region is wide (%.6g): it cannot be cut",
+                      p.x, p.y, p.z, q.x, q.y, q.z, width);
+        putmsgtext(text);
+        return false;
+      }
   Cutarena arena;
   std::vector<Cutpt*> heads(list.size(), nullptr);
   for (std::size_t k = 0; k < list.size(); ++k)
     if (!cuttrace(list[k], arena, rows[k], cuttol, heads[k])) return false;
   if (!cutassign(list, heads, line, cuttol)) return false;
   // Twice the largest distance of each flagged surface's trimming path.
-  for (std::size_t k = 0; k < list.size(); ++k) {
-    if (list[k].cutflag != 1) continue;
-    const double off = qmtrimdist(list, heads[k], list[k].id, cuttol);
-    list[k].trimtol = 2.0 * off;
-    // A path that leaves its surface by as much as the region is wide (a
-    // cell rising steeply from the region's plane) trims nothing sound.
-    if (off >= width) {
-      char text[200];
-      std::snprintf(text, sizeof text,
-                    " error - the outline of the quad mesher's region runs up to %.6g off its surface between its"
-                    " points (the region is %.6g wide): too far to be cut",
-                    off, width);
-      putmsgtext(text);
-      return false;
-    }
-  }
+  for (std::size_t k = 0; k < list.size(); ++k)
+    if (list[k].cutflag == 1) list[k].trimtol = 2.0 * qmtrimdist(list, heads[k], list[k].id, cuttol);
   Qmpsurflist out;
   for (std::size_t k = 0; k < list.size(); ++k) {
     std::vector<Qmpsurf> pieces;
