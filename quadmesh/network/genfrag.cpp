@@ -173,8 +173,17 @@ bool trace(Qmnet& net, const Qmpsurf& s, hxint start, hxint end, double Su, doub
     const hxint mode = x.side;
     hxint prev = mode == 0 ? a : b, cur = mode == 0 ? b : a;
     hxint next = nextconnected(net, prev, cur, mode);
+    hxint firstprev = -1, firstcur = -1;
     for (hxint step = 0;; ++step) {
       if (next == start || step > bound) return false;
+      // The walk's next step depends on its last two nodes alone: once it
+      // is back at its first step's pair it goes round the same face for
+      // ever and meets no exit.
+      if (step == 1) {
+        firstprev = prev, firstcur = cur;
+      } else if (step > 1 && prev == firstprev && cur == firstcur) {
+        return false;
+      }
       const Netnode &P = net.node(prev), &C = net.node(cur), &N = net.node(next);
       const double phi = angle0(mode == 0 ? uvangle(P.u, P.v, C.u, C.v, N.u, N.v) : uvangle(N.u, N.v, C.u, C.v, P.u, P.v));
       struct Trio {
