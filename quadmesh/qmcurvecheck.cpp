@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <numeric>
 #include <unordered_map>
 #include <utility>
 
@@ -53,53 +54,95 @@ std::pair<hxint, hxint> coincident(const std::vector<Vec3>& p, Vec3 lo, double t
 }
 
 
-// A segment of a closed curve: its curve, its first point's index and its
-// box along x.
+// A piece of a closed curve's image on the surface: its curve, the curve's
+// segment it lies on, its ends and its box along the sweep axis.
 struct Seg {
   std::size_t curve = 0;
   hxint k = 0;
   Vec3 a, b;
-  double xlo = 0.0, xhi = 0.0;
+  double lo = 0.0, hi = 0.0;
 };
 
-// The first two segments of the closed curves (kinds 0 and 2) that come
-// within tol of each other without sharing a point, swept along x; false
-// when there are none. Neighbours on one curve share their point.
-bool crossing(const std::vector<Qmcurve>& curves, const std::vector<std::vector<Vec3>>& laid, double tol, Seg& s1,
-              Seg& s2) {
+double along(Vec3 p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
+
+// The distance of two pieces as the surface between them sees it: both
+// projected onto the tangent plane at the foot of the shorter one's
+// midpoint, so that the sag of each chord below a curved surface does not
+// part two images that meet there.
+double surfdist(const Qmpsurflist& list, const Seg& x, const Seg& y) {
+  const Seg& s = norm2(x.b - x.a) <= norm2(y.b - y.a) ? x : y;
+  Vec3 o = 0.5 * (s.a + s.b);
+  hxint which = 0;
+  Qmfoot f;
+  if (!psurfnearest(list, o, which, f) || !(norm2(f.n) > 0.0))
+    return segdist(x.a.x, x.a.y, x.a.z, x.b.x, x.b.y, x.b.z, y.a.x, y.a.y, y.a.z, y.b.x, y.b.y, y.b.z);
+  const Vec3 n = unit(f.n);
+  const auto flat = [&](Vec3 p) { return p - dot(p - o, n) * n; };
+  const Vec3 xa = flat(x.a), xb = flat(x.b), ya = flat(y.a), yb = flat(y.b);
+  return segdist(xa.x, xa.y, xa.z, xb.x, xb.y, xb.z, ya.x, ya.y, ya.z, yb.x, yb.y, yb.z);
+}
+
+// The first two pieces of the closed curves' images (kinds 0 and 2) that
+// come within tol of each other on the surface, but for pieces of one
+// segment or of neighbouring segments of a curve, which share their
+// point; swept along the longest side of the box. False when there are
+// none. Each curve's image is its laid chords split as the cut splits the
+// outline (cutlinerefine); a curve whose image would grow past the cut's
+// own bound is taken as its chords.
+bool crossing(const Qmpsurflist& list, const std::vector<Qmcurve>& curves, const std::vector<std::vector<Vec3>>& laid,
+              Vec3 lo, Vec3 hi, double tol, Seg& s1, Seg& s2) {
+  const Vec3 ext = hi - lo;
+  const int axis = ext.x >= ext.y && ext.x >= ext.z ? 0 : ext.y >= ext.z ? 1 : 2;
+  // Chords that pass within this of each other in space are looked at on
+  // the surface: the cut's refinement leaves each within about tol of it.
+  const double reach = 3.0 * tol;
   std::vector<Seg> segs;
+  std::vector<Vec3> line;
+  std::vector<hxint> from;
   for (std::size_t c = 0; c < laid.size(); ++c) {
     const hxint n = static_cast<hxint>(laid[c].size());
     if (curves[c].kind == 1 || n < 3) continue;
-    for (hxint k = 0; k < n; ++k) {
+    if (!cutlinerefine(list, laid[c], tol, at(64 * n + 10000), line, &from)) {
+      line = laid[c];
+      from.resize(line.size());
+      std::iota(from.begin(), from.end(), hxint{0});
+    }
+    const std::size_t m = line.size();
+    for (std::size_t i = 0; i < m; ++i) {
       Seg g;
-      g.curve = c, g.k = k, g.a = laid[c][at(k)], g.b = laid[c][at((k + 1) % n)];
-      g.xlo = std::min(g.a.x, g.b.x) - tol, g.xhi = std::max(g.a.x, g.b.x) + tol;
+      g.curve = c, g.k = from[i], g.a = line[i], g.b = line[(i + 1) % m];
+      g.lo = std::min(along(g.a, axis), along(g.b, axis)) - reach;
+      g.hi = std::max(along(g.a, axis), along(g.b, axis)) + reach;
       segs.push_back(g);
     }
   }
-  std::sort(segs.begin(), segs.end(), [](const Seg& x, const Seg& y) { return x.xlo < y.xlo; });
+  std::sort(segs.begin(), segs.end(), [](const Seg& x, const Seg& y) { return x.lo < y.lo; });
   const auto neighbours = [&](const Seg& x, const Seg& y) {
     if (x.curve != y.curve) return false;
     const hxint n = static_cast<hxint>(laid[x.curve].size());
-    return (x.k + 1) % n == y.k || (y.k + 1) % n == x.k;
+    return x.k == y.k || (x.k + 1) % n == y.k || (y.k + 1) % n == x.k;
   };
+  const auto apart = [&](double a1, double b1, double a2, double b2) {
+    return std::min(a1, b1) - reach > std::max(a2, b2) || std::min(a2, b2) - reach > std::max(a1, b1);
+  };
+  bool found = false;
   for (std::size_t i = 0; i < segs.size(); ++i)
-    for (std::size_t j = i + 1; j < segs.size() && segs[j].xlo <= segs[i].xhi; ++j) {
+    for (std::size_t j = i + 1; j < segs.size() && segs[j].lo <= segs[i].hi; ++j) {
       const Seg &x = segs[i], &y = segs[j];
       if (neighbours(x, y)) continue;
-      if (std::min(x.a.y, x.b.y) - tol > std::max(y.a.y, y.b.y) ||
-          std::min(y.a.y, y.b.y) - tol > std::max(x.a.y, x.b.y) ||
-          std::min(x.a.z, x.b.z) - tol > std::max(y.a.z, y.b.z) ||
-          std::min(y.a.z, y.b.z) - tol > std::max(x.a.z, x.b.z))
+      if (apart(x.a.x, x.b.x, y.a.x, y.b.x) || apart(x.a.y, x.b.y, y.a.y, y.b.y) ||
+          apart(x.a.z, x.b.z, y.a.z, y.b.z))
         continue;
-      if (segdist(x.a.x, x.a.y, x.a.z, x.b.x, x.b.y, x.b.z, y.a.x, y.a.y, y.a.z, y.b.x, y.b.y, y.b.z) > tol) continue;
+      if (segdist(x.a.x, x.a.y, x.a.z, x.b.x, x.b.y, x.b.z, y.a.x, y.a.y, y.a.z, y.b.x, y.b.y, y.b.z) > reach) continue;
+      if (surfdist(list, x, y) > tol) continue;
+      // The first pair in the curves' own order is the one reported.
       const bool xfirst = x.curve < y.curve || (x.curve == y.curve && x.k < y.k);
-      s1 = xfirst ? x : y;
-      s2 = xfirst ? y : x;
-      return true;
+      const Seg &f1 = xfirst ? x : y, &f2 = xfirst ? y : x;
+      if (!found || std::make_pair(f1.curve, f1.k) < std::make_pair(s1.curve, s1.k) ||
+          (f1.curve == s1.curve && f1.k == s1.k && std::make_pair(f2.curve, f2.k) < std::make_pair(s2.curve, s2.k)))
+        s1 = f1, s2 = f2, found = true;
     }
-  return false;
+  return found;
 }
 
 }  // namespace
@@ -166,7 +209,7 @@ bool qmcurvesdistinct(const Qmpsurflist& list, const std::vector<Qmcurve>& curve
   // Two segments that meet away from a shared point: a curve that crosses
   // or touches itself or another one bounds no region.
   Seg s1, s2;
-  if (crossing(curves, laid, tol, s1, s2)) {
+  if (crossing(list, curves, laid, lo, hi, tol, s1, s2)) {
     const Vec3 q = curves[s1.curve].pts[at(s1.k)];
     if (s1.curve == s2.curve)
       std::snprintf(line, sizeof line,

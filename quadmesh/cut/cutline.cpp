@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <list>
 
 #include "input/message.h"
 
@@ -41,37 +40,57 @@ bool cutlineprep(const Qmpsurflist& list, const double* x, const double* y, cons
   for (int a = 0; a < 3 && n > 0; ++a) diag2 += (hi[a] - lo[a]) * (hi[a] - lo[a]);
   const double diag = std::sqrt(diag2);
   cuttol = std::max(1e-4 * diag, 1e-12 * (1.0 + diag));
-  const double tol2 = cuttol * cuttol;
-  std::list<Vec3> pts;
+  std::vector<Vec3> laid;
   for (hxint k = 0; k < n; ++k) {
     Vec3 p{x[k], y[k], z[k]};
     hxint which = 0;
     Qmfoot f;
     (void)psurfnearest(list, p, which, f);
-    pts.push_back(p);
+    laid.push_back(p);
   }
-  const std::size_t cap = at(64 * n + 10000);
-  for (auto a = pts.begin(); a != pts.end();) {
-    auto b = std::next(a);
-    const Vec3 B = b == pts.end() ? pts.front() : *b;
-    const Vec3 A = *a;
-    Vec3 m = 0.5 * (A + B);
-    hxint which = 0;
-    Qmfoot f;
-    (void)psurfnearest(list, m, which, f);
-    const Vec3 u = unit(B - A);
-    const Vec3 foot = A + dot(m - A, u) * u;
-    if (norm2(m - foot) > tol2 && norm2(B - A) > tol2) {
-      if (pts.size() >= cap) {
-        putmsgtext("Internal Error 6");
-        return false;
+  if (!cutlinerefine(list, laid, cuttol, at(64 * n + 10000), line, nullptr)) {
+    putmsgtext("Internal Error 6");
+    line.clear();
+    return false;
+  }
+  return true;
+}
+
+bool cutlinerefine(const Qmpsurflist& list, const std::vector<Vec3>& laid, double tol, std::size_t cap,
+                   std::vector<Vec3>& line, std::vector<hxint>* from) {
+  line.clear();
+  if (from != nullptr) from->clear();
+  const double tol2 = tol * tol;
+  const std::size_t n = laid.size();
+  std::size_t total = n;
+  std::vector<Vec3> ends;  // the ends still to reach, the nearest last
+  for (std::size_t k = 0; k < n; ++k) {
+    Vec3 A = laid[k];
+    line.push_back(A);
+    if (from != nullptr) from->push_back(static_cast<hxint>(k));
+    ends.assign(1, laid[(k + 1) % n]);
+    while (!ends.empty()) {
+      const Vec3 B = ends.back();
+      Vec3 m = 0.5 * (A + B);
+      hxint which = 0;
+      Qmfoot f;
+      (void)psurfnearest(list, m, which, f);
+      const Vec3 u = unit(B - A);
+      const Vec3 foot = A + dot(m - A, u) * u;
+      if (norm2(m - foot) > tol2 && norm2(B - A) > tol2) {
+        if (total >= cap) return false;
+        ++total;
+        ends.push_back(m);
+        continue;
       }
-      pts.insert(b, m);
-      continue;
+      ends.pop_back();
+      A = B;
+      if (!ends.empty()) {
+        line.push_back(B);
+        if (from != nullptr) from->push_back(static_cast<hxint>(k));
+      }
     }
-    ++a;
   }
-  line.assign(pts.begin(), pts.end());
   return true;
 }
 

@@ -4,6 +4,7 @@
 // kept, thinned of points that add nothing (cutlinethin).
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "core/types.h"
@@ -25,6 +26,14 @@ bool psurfnearest(const Qmpsurflist& list, Vec3& p, hxint& which, Qmfoot& foot);
 // 10000 points prints "Internal Error 6" and fails.
 [[nodiscard]] bool cutlineprep(const Qmpsurflist& list, const double* x, const double* y, const double* z, hxint n,
                                std::vector<Vec3>& line, double& cuttol);
+
+// The closed polyline laid (points on the surfaces) with each segment split
+// at its projected midpoint, depth first, until that midpoint lies within
+// tol of its chord's line or the chord is no longer than tol; from (when
+// given) the segment of laid each point of line starts on. False when the
+// points would pass cap (line then incomplete).
+[[nodiscard]] bool cutlinerefine(const Qmpsurflist& list, const std::vector<Vec3>& laid, double tol, std::size_t cap,
+                                 std::vector<Vec3>& line, std::vector<hxint>* from);
 
 // Unless keepall is 1: points on a straight run (cosine below -0.8) within
 // cuttol of their neighbours' line dropped, then points within cuttol of
