@@ -147,9 +147,49 @@ void offsetfrom(const Qmnet& net, const Qmpsurf& s, double u, double v, Vec3 fro
   }
 }
 
+// The entry segment (a, b) and the exit segment (c, d) of an obstacle,
+// turned so that b - a points to the left of the direction from the end
+// to the start and d - c to the left of the other.
+struct Walkends {
+  hxint a, b, c, d;
+};
+Walkends oriented(const Qmnet& net, const Fragcross& x, const Netnode& ST, const Netnode& EN) {
+  Walkends w{x.entry.a, x.entry.b, x.exit.a, x.exit.b};
+  if (w.a != w.b && sidetest(net, w.a, w.b, 0, EN.u, EN.v, ST.u, ST.v) == 0) std::swap(w.a, w.b);
+  if (w.c != w.d && sidetest(net, w.c, w.d, 0, ST.u, ST.v, EN.u, EN.v) == 0) std::swap(w.c, w.d);
+  return w;
+}
+
+// The walk round one obstacle through the connector rings (forward for
+// mode 0, backward for 1), visit(prev, cur, next) at each step; true when
+// it meets its exit, false when it reaches the start node, runs past its
+// bound or comes back to its first step's pair (its next step depends on
+// its last two nodes alone, so it would go round that face for ever). The
+// walk's course is the network's alone: what a visit finds cannot change
+// where it ends.
+template <typename Visit>
+bool walkround(const Qmnet& net, hxint start, const Walkends& w, hxint mode, hxint bound, Visit visit) {
+  hxint prev = mode == 0 ? w.a : w.b, cur = mode == 0 ? w.b : w.a;
+  hxint next = nextconnected(net, prev, cur, mode);
+  hxint firstprev = -1, firstcur = -1;
+  for (hxint step = 0;; ++step) {
+    if (next == start || step > bound) return false;
+    if (step == 1) {
+      firstprev = prev, firstcur = cur;
+    } else if (step > 1 && prev == firstprev && cur == firstcur) {
+      return false;
+    }
+    visit(prev, cur, next);
+    if (mode == 0 ? cur == w.c && (w.c == w.d || next == w.d) : cur == w.d && (w.c == w.d || next == w.c)) return true;
+    prev = cur, cur = next;
+    next = nextconnected(net, prev, cur, mode);
+  }
+}
+
 // The candidate for one choice of sides in the fragment buffer; false when
-// it is given up (the walk reaches the start node, runs past its bound or
-// ends blocked).
+// it is given up (a walk reaches the start node, runs past its bound or
+// ends blocked). Every walk is first followed through the rings alone, so
+// that a candidate given up for its course costs no clearance test.
 bool trace(Qmnet& net, const Qmpsurf& s, hxint start, hxint end, double Su, double Sv, bool nudged, double du,
            double dv, std::vector<Fragcross>& cross) {
   const Netnode &ST = net.node(start), &EN = net.node(end);
@@ -158,32 +198,20 @@ bool trace(Qmnet& net, const Qmpsurf& s, hxint start, hxint end, double Su, doub
   append(net, Su, Sv, 0);
   bool blocked = false;
   const hxint bound = 2 * static_cast<hxint>(net.conns.size()) + 10;
+  for (const Fragcross& x : cross)
+    if (!walkround(net, start, oriented(net, x, ST, EN), x.side, bound, [](hxint, hxint, hxint) {})) return false;
   for (Fragcross& x : cross) {
-    hxint a = x.entry.a, b = x.entry.b, c = x.exit.a, d = x.exit.b;
-    const Vec3 first = a >= 0 ? pos(net.node(a)) : Vec3{};
-    if (a != b && sidetest(net, a, b, 0, EN.u, EN.v, ST.u, ST.v) == 0) std::swap(a, b);
-    if (c != d && sidetest(net, c, d, 0, ST.u, ST.v, EN.u, EN.v) == 0) std::swap(c, d);
+    const Walkends w = oriented(net, x, ST, EN);
+    const Vec3 first = x.entry.a >= 0 ? pos(net.node(x.entry.a)) : Vec3{};
     double nu = 0.0, nv = 0.0;
-    segnormal(net, a, b, b, false, nu, nv);
+    segnormal(net, w.a, w.b, w.b, false, nu, nv);
     const bool turn = nu * du + nv * dv > 0.0;
     double pu = 0.0, pv = 0.0;
     offsetfrom(net, s, x.entry.u, x.entry.v, first, nu, nv, false, pu, pv);
     append(net, pu, pv, 0);
 
     const hxint mode = x.side;
-    hxint prev = mode == 0 ? a : b, cur = mode == 0 ? b : a;
-    hxint next = nextconnected(net, prev, cur, mode);
-    hxint firstprev = -1, firstcur = -1;
-    for (hxint step = 0;; ++step) {
-      if (next == start || step > bound) return false;
-      // The walk's next step depends on its last two nodes alone: once it
-      // is back at its first step's pair it goes round the same face for
-      // ever and meets no exit.
-      if (step == 1) {
-        firstprev = prev, firstcur = cur;
-      } else if (step > 1 && prev == firstprev && cur == firstcur) {
-        return false;
-      }
+    (void)walkround(net, start, w, mode, bound, [&](hxint prev, hxint cur, hxint next) {
       const Netnode &P = net.node(prev), &C = net.node(cur), &N = net.node(next);
       const double phi = angle0(mode == 0 ? uvangle(P.u, P.v, C.u, C.v, N.u, N.v) : uvangle(N.u, N.v, C.u, C.v, P.u, P.v));
       struct Trio {
@@ -209,10 +237,7 @@ bool trace(Qmnet& net, const Qmpsurf& s, hxint start, hxint end, double Su, doub
           append(net, pu, pv, C.type != 0 ? 1 : 0);
         }
       }
-      if (mode == 0 ? cur == c && (c == d || next == d) : cur == d && (c == d || next == c)) break;
-      prev = cur, cur = next;
-      next = nextconnected(net, prev, cur, mode);
-    }
+    });
     if (x.exit.u != EN.u || x.exit.v != EN.v) append(net, x.exit.u + net.set.fragtol * du, x.exit.v + net.set.fragtol * dv, 0);
   }
   if (blocked) return false;
