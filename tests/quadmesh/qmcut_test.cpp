@@ -176,6 +176,34 @@ TEST(Qmcut, AssigningAListThatMissesAPointEnds) {
   EXPECT_EQ(heads[0]->ipt, 3);
 }
 
+// On a ridge (z = -|x - 2|) the chord across it runs 1.5 below the ridge
+// while the cut lays it onto the roof: an outline whose chords pass far
+// apart in space but whose images cross on the roof is refused; a square
+// across the ridge is not.
+TEST(Qmcut, CurvesCrossingOnACurvedSurfaceAreRefused) {
+  Qmpsurflist list;
+  list.push_back(hxtest::gridsurf(4, 4, false, 1.0, {}, 0, [](double x, double) { return -std::fabs(x - 2.0); }));
+  psurfbins(list[0]);
+  const auto on = [](double x, double y) { return Vec3{x, y, -std::fabs(x - 2.0)}; };
+  const auto check = [&](std::vector<Vec3> pts, std::string& out) {
+    Qmcurve c;
+    c.pts = std::move(pts);
+    c.kind = 0;
+    bool ok = false;
+    out = hxtest::printed([&] { ok = qmcurvesdistinct(list, {c}); });
+    return ok;
+  };
+  std::string out;
+  // A bow-tie: A-B (0.5, 0.5)-(3.5, 3.5) under the ridge, C-D (2.1, 3.5)-
+  // (1.9, 0.5) along it, 1.4 apart in space where they pass (2, 2).
+  EXPECT_FALSE(check({on(0.5, 0.5), on(3.5, 3.5), on(2.1, 3.5), on(1.9, 0.5)}, out));
+  EXPECT_NE(out.find(" error - boundary curve 1 of the quad mesher's region crosses or touches itself"),
+            std::string::npos)
+      << out;
+  EXPECT_TRUE(check({on(0.5, 0.5), on(3.5, 0.5), on(3.5, 3.5), on(0.5, 3.5)}, out)) << out;
+  EXPECT_EQ(out, "");
+}
+
 // The curves of a region checked before the cut, on a 4 x 4 grid: the
 // error each fault gives, nothing for sound curves (an open inner line may
 // end on the outline).
