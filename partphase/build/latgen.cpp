@@ -654,6 +654,11 @@ bool domegen(const LatticeParams& p) {
     else if (!(r / p.edge <= 1580.0))
       // (2 R / L + 1)^2 grid points reach 10^7 at R / L of about 1580.
       refusal = " error - lattice of over 10000000 nodes";
+    else if (const double g = (2.0 * r / p.edge + 1.0) * (2.0 * r / p.edge + 1.0);
+             !(g * (1.0 + 2.0 * static_cast<double>(lat.inter)) <= 1e7))
+      // Each grid point starts about two edges, each with its intermediate
+      // nodes: the count is checked before any edge's points are laid.
+      refusal = " error - lattice of over 10000000 nodes";
   }
   if (refusal != nullptr) putmsgtext(refusal);
   // A generator that refuses its surface's geometry has said why.
