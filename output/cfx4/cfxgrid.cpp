@@ -459,7 +459,7 @@ void cfx4write(const Mergedmesh& mesh, Deck& deck) {
   for (hxint n = 1; n <= mesh.nparts(); ++n) {
     Blockgrid g;
     if (!blockgrid(mesh, n, g)) {
-      putmsgtext(badgridcount);
+      putmsgcounted(badgridcount);
       setdeckfailed(1);
       return;
     }

@@ -60,7 +60,7 @@ void autodynwrite(const Mergedmesh& mesh, Deck& deck) {
     for (hxint n = 1; hasgridline(n); ++n) {
       Blockgrid g;
       if (!blockgrid(mesh, n, g)) {
-        putmsgtext(badgridcount);
+        putmsgcounted(badgridcount);
         setdeckfailed(1);
         return;
       }

@@ -45,7 +45,7 @@ bool blocksof(const Mergedmesh& mesh, std::vector<Blockgrid>& blocks) {
   for (hxint n = 1; n <= mesh.nparts(); ++n) {
     Blockgrid g;
     if (!blockgrid(mesh, n, g)) {
-      putmsgtext(badgridcount);
+      putmsgcounted(badgridcount);
       return false;
     }
     blocks.push_back(g);
