@@ -243,6 +243,9 @@ void trfgbind(const Trcontext& ctx, const hxint blkbox[6], Trfg1args& a, Trfgser
   svc.wrbrick20 = [](hxint rec[29], const hxint flags[6]) {
     scrbr20putgen(rec, flags, xfstack.handed < 0.0);
     meshadd(&Meshcounts::nbrick20);
+    // Its flagged faces count as a made brick's do: the merge's face lists
+    // are sized by them.
+    meshadd(&Meshcounts::nquadface, std::count_if(flags, flags + 6, [](hxint f) { return f != 0; }));
   };
   svc.wrbrick = [&ctx, box](const hxint c[8], hxint mat, const double centre[3], const double frac[24],
                             const double centroid[3], const hxint flags[6]) {
