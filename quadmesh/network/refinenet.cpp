@@ -87,7 +87,9 @@ void refinesubnet(Qmnet& net, const Qmpsurf& s, hxint mode, std::vector<Circnode
       r[at(t)].bend = a[2] - a[3];
     }
   }
-  const double maxconcav = getqconcav(), maxkink = getqkink();
+  // The limits in their stored, negative form: the turning angles of a
+  // concave run are negative.
+  const double maxconcav = qmlimits.concav, maxkink = qmlimits.kink;
   double sum = 0.0;
   hxint count = 0, state = 0;
   Vec3 sdir{};

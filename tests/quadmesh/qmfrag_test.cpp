@@ -26,6 +26,7 @@
 #include "quadmesh/network/sectoruv.h"
 #include "quadmesh/network/walker.h"
 #include "quadmesh/psurf/qmsrfproj.h"
+#include "quadmesh/qmlimits.h"
 #include "tests/quadmesh/qmnetfixture.h"
 
 using namespace hx;
@@ -396,12 +397,23 @@ TEST(Qmfrag, RefinementSplitsConcaveCircuits) {
   for (const auto& c : std::vector<std::array<double, 2>>{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {4, 1}, {4, 2}, {3, 2},
                                                           {2, 2}, {2, 3}, {2, 4}, {1, 4}, {0, 4}, {0, 3}, {0, 2}, {0, 1}})
     ell.push_back({c[0], c[1], 0});
+  // The square with its left side's middle node pushed in: a turning angle
+  // of -40 there (tan 20 degrees = 0.364 of the half side), a kink under the
+  // default limit of 35, none under 45, and far from the run's limit of 85.
+  std::vector<Vec3> dent = square;
+  dent[7].x = 2.0 * std::tan(20.0 * M_PI / 180.0);
   struct Case {
     const char* name;
     const std::vector<Vec3>& outline;
+    double kink;
     std::size_t circuits;
   };
-  for (const Case& c : std::vector<Case>{{"square", square, 1}, {"ell", ell, 2}}) {
+  struct Kinkback {
+    ~Kinkback() { qmsetkink(35); }
+  } kinkback;
+  for (const Case& c : std::vector<Case>{
+           {"square", square, 35, 1}, {"ell", ell, 35, 2}, {"dent", dent, 35, 2}, {"dent under qkink 45", dent, 45, 1}}) {
+    qmsetkink(c.kink);
     hxtest::Netsetup t;
     t.curve(c.outline, 0);
     initnetwork(t.net, t.s, t.curves);
@@ -423,6 +435,13 @@ TEST(Qmfrag, RefinementSplitsConcaveCircuits) {
     for (std::size_t n = before; n < t.net.nodes.size(); ++n) {
       const Netnode& d = t.net.nodes[n];
       EXPECT_FALSE(d.x > 2.0 + 1e-6 && d.y > 2.0 + 1e-6) << c.name << " " << d.x << " " << d.y;
+    }
+    if (&c.outline == &dent) {
+      // The kink's node is where the new fragment starts.
+      for (const Netnode& d : t.net.nodes)
+        if (d.fz == 1 && d.x == dent[7].x && d.y == 2.0) {
+          EXPECT_EQ(d.nconnectors, c.circuits == 2 ? 3 : 2) << c.name;
+        }
     }
   }
   // The run's start moves back one node before a strongly convex one.

@@ -1,8 +1,8 @@
 c The triangle of aquad-plane-triangle-factor with the second coordinate
 c of its two side midpoints cut to 0.866025403784, 4e-13 off the sides:
-c the network's inner nodes between the factors are smoothed with the
-c rest, and the deck's 41 quadrilaterals all turn with the normal (checked
-c by aquad.plane-triangle-rounded-deck).
+c the outline turns there by a hair, far from a kink, so the triangle is
+c one factor and its mesh the exact triangle's three quadrilaterals, all
+c turning with the normal (checked by aquad.plane-triangle-rounded-deck).
 abaqus
 mof region.inp
 abaqmats 1 aqeltyp s aqelas aqelis 1000 0.3 ; ; ;

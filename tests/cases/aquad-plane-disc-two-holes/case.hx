@@ -1,9 +1,11 @@
-c A disc of 24 points with two holes of 8: the network's refinement keeps
-c splitting its circuits, and past twice their nodes in fragments it gives
-c up: its message, the part's " error - boundary parity", no shells; the
-c run goes on to its end, ERROR TERMINATION and status 1.
+c A disc of 24 points with two holes of 8, on the plane z = 0: the
+c network joins the holes to the outline and its refinement splits the
+c circuits at their concave runs until none is left; the deck (the test
+c aquad.plane-disc-two-holes-deck, meshio): sound quads turning about the
+c normal, the boundary the three loops, the polygons' area.
 abaqus
 mof region.inp
+abaqmats 1 aqeltyp s aqelas aqelis 1000 0.3 ; ; ;
 sd 1 plan 0 0 0 0 0 1
 aquad 1 1 0 2 0 3 24 8 8
 0
@@ -49,4 +51,6 @@ aquad 1 1 0 2 0 3 24 8 8
 0.846446609407 -0.353553390593 0
 1.2 -0.5 0
 1.55355339059 -0.353553390593 0
+merge
+write
 end
