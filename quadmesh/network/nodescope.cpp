@@ -117,9 +117,15 @@ std::vector<hxint> frontstage1(Qmnet& net, const Qmpsurf& s, hxint a, hxint p, h
   return out;
 }
 
-std::vector<hxint> frontstage2(Qmnet& net, hxint a, hxint p, hxint n) {
+}  // namespace
+
+std::vector<hxint> scopewedge(Qmnet& net, const std::vector<Circnode>& circ, hxint a, hxint p, hxint n) {
   std::vector<hxint> list;
-  const Netnode &A = net.node(a), &P = net.node(p), &N = net.node(n);
+  // The corner a faces is bounded by its first edges, toward the node just
+  // before a on the branch from p and on the branch from n: the chords to p
+  // and n leave it where those branches bend away from them.
+  const hxint pe = prevonbranch(net, p, a), ne = prevonbranch(net, n, a);
+  const Netnode &A = net.node(a), &P = net.node(pe >= 0 ? pe : p), &N = net.node(ne >= 0 ? ne : n);
   double pu = P.u - A.u, pv = P.v - A.v, qu = N.u - A.u, qv = N.v - A.v;
   for (double* c : {&pu, &qu}) {
     double& u = *c;
@@ -157,7 +163,11 @@ std::vector<hxint> frontstage2(Qmnet& net, hxint a, hxint p, hxint n) {
       net.cornerangle[at((w + 1) * j + i)] =
           uvangle(au, av, A.u, A.v, -1.001 + double(i) * g.gridstep, -1.001 + double(j) * g.gridstep);
   const hxint ia = g.cellindex(A.u), ja = g.cellindex(A.v);
+  // 1 a node of the circuit, 2 one taken: a node off the circuit is never a
+  // target, wherever the straight line from a reaches it.
   std::vector<char> cand(net.nodes.size(), 0);
+  for (const Circnode& c : circ)
+    if (c.node >= 0) cand[at(c.node)] = 1;
   for (hxint i = 0; i < w; ++i)
     for (hxint j = 0; j < w; ++j) {
       const double ang[4] = {net.cornerangle[at((w + 1) * j + i)], net.cornerangle[at((w + 1) * j + i + 1)],
@@ -178,10 +188,10 @@ std::vector<hxint> frontstage2(Qmnet& net, hxint a, hxint p, hxint n) {
       if (!((i == ia && j == ja) || inside || (above && below && mp - mm <= 3.141592654))) continue;
       for (hxint e = g.cells[at(w * j + i)]; e >= 0; e = g.segs[at(e)].next)
         for (const hxint x : {g.segs[at(e)].a, g.segs[at(e)].b}) {
-          if (x == a || cand[at(x)] != 0 || net.node(x).type == 1) continue;
+          if (x == a || cand[at(x)] != 1 || net.node(x).type == 1) continue;
           const double ax = uvangle(au, av, A.u, A.v, net.node(x).u, net.node(x).v);
           if (ax >= -H && ax <= H && visible(net, a, x)) {
-            cand[at(x)] = 1;
+            cand[at(x)] = 2;
             list.push_back(x);
           }
         }
@@ -189,8 +199,6 @@ std::vector<hxint> frontstage2(Qmnet& net, hxint a, hxint p, hxint n) {
   std::reverse(list.begin(), list.end());
   return list;
 }
-
-}  // namespace
 
 double uvangle(double xu, double xv, double vu, double vv, double yu, double yv) {
   double au = xu - vu, av = xv - vv, bu = yu - vu, bv = yv - vv;
@@ -220,7 +228,7 @@ std::vector<hxint> nnodescope(Qmnet& net, const Qmpsurf& s, const std::vector<Ci
   if (p >= 0 && n >= 0) {
     std::vector<hxint> out = frontstage1(net, s, a, p, n);
     if (!out.empty()) return out;
-    out = frontstage2(net, a, p, n);
+    out = scopewedge(net, circ, a, p, n);
     if (!out.empty()) return out;
     for (const Circnode& c : circ)
       if (c.node >= 0 && c.node != p && c.node != a && c.node != n) out.push_back(c.node);

@@ -809,6 +809,47 @@ TEST(Qmnetwork, NodeScope) {
   EXPECT_TRUE(nnodescope(t.net, t.s, {}, -1, a, -1, find(4, 0)).empty());
 }
 
+TEST(Qmnetwork, ScopeWedgeIsTheCornerBetweenTheFirstEdges) {
+  // A divider P - mp - A - mn - N whose edges at A rise steeply through
+  // intermediate points, so that the chords to P and N run level: above it
+  // the circuit up (P, A, N, T), below it the circuit down (N, X, B, P, A),
+  // whose node X lies low to the right of A, seen from A past the
+  // divider's bend.
+  Hand h;
+  h.net.grid.gridwidth = 8;
+  h.net.grid.gridstep = 2.002 / 8.0;
+  h.net.grid.cells.assign(64, -1);
+  const hxint P = h.add(-0.5, 0), mp = h.add(-0.1, 0.3), A = h.add(0, 0), mn = h.add(0.1, 0.3), N = h.add(0.5, 0);
+  const hxint T = h.add(0, 0.8), X = h.add(0.3, 0.05), B = h.add(0, -0.6);
+  h.net.node(mp).type = h.net.node(mn).type = 1;
+  for (const auto& [a, b] : std::vector<std::pair<hxint, hxint>>{
+           {P, mp}, {mp, A}, {A, mn}, {mn, N}, {N, T}, {T, P}, {N, X}, {X, B}, {B, P}}) {
+    h.link(a, b, 0);
+    gridaddseg(h.net, a, b);
+  }
+  const auto records = [](std::vector<hxint> nodes) {
+    std::vector<Circnode> r(nodes.size());
+    for (std::size_t k = 0; k < nodes.size(); ++k) r[k].node = nodes[k];
+    return r;
+  };
+  const auto sorted = [](std::vector<hxint> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  // Up faces the narrow corner between its first edges (37 degrees about
+  // north): T alone. The chords would have opened the whole upper half and
+  // let X in, off this circuit.
+  const std::vector<Circnode> up = records({P, A, N, T});
+  EXPECT_EQ(scopewedge(h.net, up, A, P, N), (std::vector<hxint>{T}));
+  // Down faces the rest (323 degrees): X too, and P level with A, which the
+  // chords' half plane left out (N lies behind X - B).
+  const std::vector<Circnode> down = records({N, X, B, P, A});
+  EXPECT_EQ(sorted(scopewedge(h.net, down, A, N, P)), sorted({P, X, B}));
+  // Only the circuit's own nodes: with X left out of the records, X is
+  // not a candidate whatever the wedge.
+  EXPECT_EQ(sorted(scopewedge(h.net, records({N, B, P, A}), A, N, P)), sorted({P, B}));
+}
+
 TEST(Qmnetwork, NodeAnglesAndPicking) {
   Netsetup t;
   std::array<Vec3, 3> frame;
