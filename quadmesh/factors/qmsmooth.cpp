@@ -401,6 +401,16 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
         else
           q = target;
       }
+      // A move that folds a quad sound before it is not made: the shape
+      // measure sees the ring of edge neighbours only, never the opposite
+      // corners, and the folds are no longer looked for after the first
+      // sound ring.
+      bool folds = false;
+      for (std::size_t k = 0; k < ring.size() && !folds; ++k) {
+        const Vec3 &a = rp[k], &o = m.p[at(opp[k])], &b = rp[(k + 1) % ring.size()];
+        folds = badquad(q, a, o, b, n) && !badquad(X, a, o, b, n);
+      }
+      if (folds) continue;
       M = std::max(M, norm2(q - X));
       m.p[at(x)] = q;
       if (projswitch == 0) m.n[at(x)] = normal;

@@ -165,6 +165,29 @@ TEST(Qmjoinsmooth, AHubComesBackToTheCentreOfItsWheel) {
   }
 }
 
+TEST(Qmjoinsmooth, AMoveThatWouldFoldASoundQuadIsNotMade) {
+  // A node at (0, 0.3) amid four quads, its edge neighbours the diamond of
+  // (+-1, 0), (0, +-1), all fixed; the quad (X, q, o, p) reaches out to
+  // o = (2, -0.1), just below the line of X and q. The shape measure's best
+  // point is the diamond's centre, where that quad turns over at q: the
+  // node stays, and no quad is folded.
+  Qmjoined m;
+  m.p = {{0, 0.3, 0}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}, {2, -0.1, 0}, {-1, 1, 0}, {-1, -1, 0}, {1, -1, 0}};
+  m.n.assign(m.p.size(), {0.0, 0.0, 1.0});
+  m.fixed.assign(m.p.size(), 1);
+  m.fixed[0] = 0;
+  m.quads = {{0, 1, 5, 2}, {0, 2, 6, 3}, {0, 3, 7, 4}, {0, 4, 8, 1}};
+  ASSERT_EQ(qmfoldedquad(m, m.n), -1);
+  qmsmooth(0, m, 40, 1e-9, 0);
+  EXPECT_EQ(qmfoldedquad(m, m.n), -1);
+  EXPECT_EQ(m.p[0].y, 0.3);
+  // With o above the line the centre folds nothing: the node goes there.
+  m.p[5] = {2, 0.1, 0};
+  qmsmooth(0, m, 40, 1e-9, 0);
+  EXPECT_EQ(qmfoldedquad(m, m.n), -1);
+  EXPECT_LT(m.p[0].y, 0.3);
+}
+
 TEST(Qmjoinsmooth, AGridFreesItsInnerNodesFromAFold) {
   // 4 x 4 nodes on [0, 3]^2, the boundary fixed by its edges of one quad;
   // the inner node (1, 1) pushed across its neighbour (2, 1), which folds
