@@ -190,6 +190,13 @@ bool refinenetwork(Qmnet& net, const Qmpsurf& s, hxint mode) {
   // still splitting then never would.
   const hxint maxpasses = static_cast<hxint>(net.nodes.size()) + 10;
   hxint allowed = -1, budget = 0;
+  // The points the fragments may bring: each circuit's spacing follows
+  // its shortest segment, so a refinement that keeps splitting next to its
+  // own new fragments halves its spacing pass by pass and doubles their
+  // points. Four times the network's nodes at the start, and two hundred,
+  // is far more than a refinement that settles lays.
+  const hxint pointcap = 4 * static_cast<hxint>(net.nodes.size()) + 200;
+  hxint points = 0;
   for (hxint pass = 0; pass < maxpasses; ++pass) {
     std::vector<std::vector<Circnode>> circs = circuitsof(net);
     if (allowed < 0) {
@@ -220,6 +227,12 @@ bool refinenetwork(Qmnet& net, const Qmpsurf& s, hxint mode) {
       genfrag(net, s, j.start, j.target, j.prev, j.next);
       // A job whose fragment is not found again is not laid.
       if (net.netncoorsv == 0) continue;
+      points += net.netncoorsv;
+      if (points > pointcap) {
+        freescopepaths(net);
+        putmsgtext("refinenetwork: the fragments laid hold more than " + std::to_string(pointcap) + " points");
+        return false;
+      }
       layfrag(net, j.start, j.target);
       --budget;
       qmnetdump(net, netdumprefine, net.dumpsur);
