@@ -606,6 +606,15 @@ struct Trquadtable : ::testing::Test, hxtest::Meshfixture {
   }
 };
 
+// Two walks made the same bricks, nodes and face node words (and made some).
+void expectsame(const Trquadtable::Made& a, const Trquadtable::Made& b) {
+  EXPECT_FALSE(b.bricks.empty());
+  EXPECT_EQ(a.bricks, b.bricks);
+  EXPECT_EQ(a.nodes, b.nodes);
+  EXPECT_EQ(a.fine, b.fine);
+  EXPECT_EQ(a.coarse, b.coarse);
+}
+
 TEST_F(Trquadtable, AFaceWalkedCellByCellOnTheEnginesHoldIsTheWholeFace) {
   // Each of the eight generators: the face a cell a call on the hold the
   // engine passes makes the bricks and nodes of one call over the face and
@@ -616,11 +625,7 @@ TEST_F(Trquadtable, AFaceWalkedCellByCellOnTheEnginesHoldIsTheWholeFace) {
       auto one = [g](hxint, hxint) { return g; };
       const Made whole = walk(static_cast<hx::Trvariant>(v), false, true, one);
       const Made cells = walk(static_cast<hx::Trvariant>(v), true, true, one);
-      EXPECT_FALSE(whole.bricks.empty());
-      EXPECT_EQ(cells.bricks, whole.bricks);
-      EXPECT_EQ(cells.nodes, whole.nodes);
-      EXPECT_EQ(cells.fine, whole.fine);
-      EXPECT_EQ(cells.coarse, whole.coarse);
+      expectsame(cells, whole);
     }
 }
 
@@ -633,11 +638,7 @@ TEST_F(Trquadtable, CellsInTurnOfBothGroupsOnTheHoldAreThoseMadeThroughTheKeyedS
     auto turn = [](hxint ci, hxint cj) { return (ci + cj) % 2 == 0 ? 3 : 4; };
     const Made held = walk(static_cast<hx::Trvariant>(v), true, true, turn);
     const Made each = walk(static_cast<hx::Trvariant>(v), true, false, turn);
-    EXPECT_FALSE(held.bricks.empty());
-    EXPECT_EQ(held.bricks, each.bricks);
-    EXPECT_EQ(held.nodes, each.nodes);
-    EXPECT_EQ(held.fine, each.fine);
-    EXPECT_EQ(held.coarse, each.coarse);
+    expectsame(held, each);
   }
 }
 
