@@ -162,9 +162,21 @@ void tangentof(Qmpsurflist& list, hxint m, hxint orient, const std::vector<Vec3>
   const Vec3 n = unit(N);
   const Vec3 axis = qmtanaxis(n);
   const Vec3 e1 = unit(axis - dot(axis, n) * n), e2 = cross(n, e1);
+  // A surface point farther from the outline's centre than the outline is
+  // wide gives way, as the net's origin, to that centre put into the
+  // tangent plane: the same net, whose points keep the outline's precision
+  // (a point at 2^53 leaves the points of a net laid from it 2 apart).
+  Vec3 c{}, clo = outline[0], chi = outline[0];
+  for (const Vec3& q : outline) {
+    c = c + q;
+    clo = {std::min(clo.x, q.x), std::min(clo.y, q.y), std::min(clo.z, q.z)};
+    chi = {std::max(chi.x, q.x), std::max(chi.y, q.y), std::max(chi.z, q.z)};
+  }
+  c = (1.0 / static_cast<double>(outline.size())) * c;
+  const Vec3 O = norm(P - c) > norm(chi - clo) ? c - dot(c - P, n) * n : P;
   double lo[2] = {bigreal, bigreal}, hi[2] = {-bigreal, -bigreal};
   for (const Vec3& q : outline) {
-    const double a = dot(q - P, e1), b = dot(q - P, e2);
+    const double a = dot(q - O, e1), b = dot(q - O, e2);
     lo[0] = std::min(lo[0], a), hi[0] = std::max(hi[0], a);
     lo[1] = std::min(lo[1], b), hi[1] = std::max(hi[1], b);
   }
@@ -184,7 +196,7 @@ void tangentof(Qmpsurflist& list, hxint m, hxint orient, const std::vector<Vec3>
       const double a = lo[0] + (hi[0] - lo[0]) * static_cast<double>(i) / static_cast<double>(ni - 1);
       const double b = lo[1] + (hi[1] - lo[1]) * static_cast<double>(j) / static_cast<double>(nj - 1);
       Vec3 q{}, normal{};
-      srfprojnorm(P + a * e1 + b * e2, m, q, normal);
+      srfprojnorm(O + a * e1 + b * e2, m, q, normal);
       const std::size_t k = at(i + ni * j);
       x[k] = q.x, y[k] = q.y, z[k] = q.z;
     }
