@@ -108,6 +108,10 @@ void fromsource(const Trsource& q, Trptset& P) {
 // sized, filled and taken on the group's first cell, the shared ones
 // handed over from the other group's when its cell ran last.
 using Trquadgen = Trstatus (*)(Trquadsets&, const Trquadargs&, const Trfgservices&, Trquadcounts&);
+// Whether the call's fine and coarse faces fit the sources of the sets.
+bool facesfit(Trquadsets& s, const Trfgcall& c) {
+  return s.of(1).n >= c.F->n && s.of(1).m >= c.F->m && s.of(2).n >= c.K->n && s.of(2).m >= c.K->m;
+}
 Trstatus runquad(Trfgcall& c, const Trquadkind& kind, Trquadgen gen) {
   Trquadsets own;
   Trfghold* h = c.hold;
@@ -115,9 +119,7 @@ Trstatus runquad(Trfgcall& c, const Trquadkind& kind, Trquadgen gen) {
   Trquadsets& s = h != nullptr ? h->quad[g] : own;
   // Faces that do not fit the sources are refused by the generator's own
   // checks, before it reads them.
-  auto fits = [&] {
-    return s.of(1).n >= c.F->n && s.of(1).m >= c.F->m && s.of(2).n >= c.K->n && s.of(2).m >= c.K->m;
-  };
+  auto fits = [&] { return facesfit(s, c); };
   if (h == nullptr || h->quadkind[g] == nullptr) {
     trquadsize(kind, s, c.F->n, c.F->m);
     if ((h == nullptr || h->quadshared < 0) && fits()) {
@@ -179,7 +181,7 @@ Trstatus runquad(Trfgcall& c, const Trquadkind& kind, Trquadgen gen) {
 void keepquad(Trfgcall& c, Trfghold& h) {
   Trquadsets& s = h.quad[h.quadshared];
   const Trquadkind& k = *h.quadkind[h.quadshared];
-  if (s.of(1).n >= c.F->n && s.of(1).m >= c.F->m && s.of(2).n >= c.K->n && s.of(2).m >= c.K->m) {
+  if (facesfit(s, c)) {
     fromsource(s.of(1), *c.F);
     fromsource(s.of(2), *c.K);
   }
