@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "quadmesh/dual/dualharmonic.h"
 #include "quadmesh/dual/dualrec.h"
 #include "quadmesh/psurf/qmsrfproj.h"
 #include "quadmesh/psurf/qmtopo.h"
@@ -35,6 +36,36 @@ void addmember(Qmmeshnode* m, Qmcell* c, Qmfnode* r) {
   if (r != nullptr) m->mask[j / 32] |= std::uint64_t{1} << (31 - j % 32);
   m->valence = static_cast<hxint>(m->cells.size());
 }
+
+// One sweep of the relaxation: each cell, then each free node, in list
+// order, to the mean of its neighbours in its tangent plane and back onto
+// the surface; later ones see the new places of earlier ones.
+void relaxsweep(const Qmpsurf& s, const std::vector<Qmcell*>& list, const std::vector<Qmmeshnode*>& free) {
+  std::vector<Vec3> pts;
+  for (Qmcell* c : list) {
+    pts.clear();
+    for (int k = 0; k < 4; ++k) {
+      pts.push_back(sidept(c, k));
+      if (c->corner[k] != nullptr) pts.push_back(c->corner[k]->p);
+    }
+    Vec3 q = c->c;
+    qmtanavg(q, pts, c->n);
+    qmprojsrf(s, q, c->c, c->n);
+  }
+  for (Qmmeshnode* m : free) {
+    if (m->cells.empty()) continue;
+    pts.clear();
+    for (std::size_t j = 0; j < m->cells.size(); ++j)
+      pts.push_back(m->cells[j] != nullptr ? m->cells[j]->c : m->bnds[j]->p);
+    Vec3 q = m->p;
+    qmtanavg(q, pts, m->n);
+    qmprojsrf(s, q, m->p, m->n);
+  }
+}
+
+// Neighbouring cells closer than this part of the boundary's extent after
+// the sweeps stand on one point.
+constexpr double collapsetol = 1e-6;
 
 }  // namespace
 
@@ -235,27 +266,13 @@ double qmdualrelax(const Qmpsurf& s, hxint niter, std::vector<Qmfnode>& bnd, hxi
       m->u = U, m->v = V, m->p = S, m->n = N;
       free.push_back(m);
     }
-  std::vector<Vec3> pts;
-  for (hxint it = 0; it < niter; ++it) {
-    for (Qmcell* c : list) {
-      pts.clear();
-      for (int k = 0; k < 4; ++k) {
-        pts.push_back(sidept(c, k));
-        if (c->corner[k] != nullptr) pts.push_back(c->corner[k]->p);
-      }
-      Vec3 q = c->c;
-      qmtanavg(q, pts, c->n);
-      qmprojsrf(s, q, c->c, c->n);
-    }
-    for (Qmmeshnode* m : free) {
-      if (m->cells.empty()) continue;
-      pts.clear();
-      for (std::size_t j = 0; j < m->cells.size(); ++j)
-        pts.push_back(m->cells[j] != nullptr ? m->cells[j]->c : m->bnds[j]->p);
-      Vec3 q = m->p;
-      qmtanavg(q, pts, m->n);
-      qmprojsrf(s, q, m->p, m->n);
-    }
+  for (hxint it = 0; it < niter; ++it) relaxsweep(s, list, free);
+  // Sweeps from one seed reach only so far into a large grid: where they
+  // leave neighbouring cells on one point, the template is laid out
+  // harmonically instead and swept again from there.
+  if (n > 0 && qmdualcollapsed(list, collapsetol * norm(hi - lo))) {
+    qmdualharmonic(s, list, free);
+    for (hxint it = 0; it < niter; ++it) relaxsweep(s, list, free);
   }
   double A = 0.0, R = 1.0;
   qmdualquality(s, bnd, 1 - (parity & 1), A, R);
