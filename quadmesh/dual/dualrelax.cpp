@@ -270,7 +270,7 @@ double qmdualrelax(const Qmpsurf& s, hxint niter, std::vector<Qmfnode>& bnd, hxi
   // Sweeps from one seed reach only so far into a large grid: where they
   // leave neighbouring cells on one point, the template is laid out
   // harmonically instead and swept again from there.
-  if (n > 0 && qmdualcollapsed(list, collapsetol * norm(hi - lo))) {
+  if (n > 0 && norm(hi - lo) > 0.0 && qmdualcollapsed(list, collapsetol * norm(hi - lo))) {
     qmdualharmonic(s, list, free);
     for (hxint it = 0; it < niter; ++it) relaxsweep(s, list, free);
   }
