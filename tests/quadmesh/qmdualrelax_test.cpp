@@ -1,7 +1,7 @@
 // The relaxation and rating of templates: the tangent-plane step, the cost
 // bands, a square's one cell with fixed corners, a hexagon with a straight
-// angle under one cell, the node records of a disk, and a disk of a 100 by
-// 100 grid whose middle the sweeps alone leave on one point.
+// angle under one cell, the node records of a disk, and a disk of a 60 by
+// 60 grid whose middle the sweeps alone leave on one point.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -128,14 +128,15 @@ TEST(Dualrelax, NodesOfADisk) {
   EXPECT_EQ(three, 4);
 }
 
-// A ring of 400 cells round a 100 by 100 grid: 25 sweeps from one seed
-// reach some 25 cells in, so the relaxation lays the grid out harmonically
-// instead. Every cell then stands apart from its neighbours, inside the
-// disc, and the cost is that of sound cells (no edge of no length).
+// A ring of 240 cells round a 60 by 60 grid: 25 sweeps from one seed
+// leave its middle cells within 1e-10 of each other, so the relaxation
+// lays the grid out harmonically instead. Every cell then stands apart
+// from its neighbours, inside the disc, and the cost is that of sound
+// cells.
 TEST(Dualrelax, LargeDiskIsLaidOutWithoutCoincidentCells) {
   Qmpsurf s = hxtest::gridsurf(4, 4);
   ASSERT_TRUE(psurfsetup(s));
-  const int n = 400;
+  const int n = 240;
   std::vector<Vec3> pts;
   for (int i = 0; i < n; ++i) {
     const double t = 2.0 * 3.141592653589793 * i / n;
@@ -144,15 +145,16 @@ TEST(Dualrelax, LargeDiskIsLaidOutWithoutCoincidentCells) {
   std::vector<Qmfnode> b = relaxrecs(s, pts, 0);
   Dualcells cells;
   hxint count = 0, parity = 0;
-  gendualdisk(b, n - 1, n, cells, count, 100, 100, parity, 0);
-  ASSERT_EQ(count, 100 * 100 + n);
+  gendualdisk(b, n - 1, n, cells, count, 60, 60, parity, 0);
+  ASSERT_EQ(count, 60 * 60 + n);
   const double cost = qmdualrelax(s, 25, b, parity);
-  EXPECT_LT(cost, 1e6) << "no edge of zero length";
+  // Sound cells cost about a third; the sweeps alone leave some 3.7.
+  EXPECT_LT(cost, 1.0);
   std::vector<Qmcell*> all;
   for (Qmcell& c : cells) all.push_back(&c);
-  // The grid's spacing is about 2 / 100; no two neighbours stand closer
-  // than a tenth of a hundredth of it.
-  EXPECT_FALSE(qmdualcollapsed(all, 2e-5));
+  // The grid's spacing is about 2 / 60; no two neighbours stand closer
+  // than a thousandth of it.
+  EXPECT_FALSE(qmdualcollapsed(all, 3e-5));
   for (const Qmcell* c : all) {
     ASSERT_LT(std::hypot(c->c.x - 2.0, c->c.y - 2.0), 1.0);
     ASSERT_NEAR(c->n.z, 1.0, 1e-12);
