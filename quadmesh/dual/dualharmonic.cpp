@@ -18,7 +18,7 @@ std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
 
 // The linear system of the layout: row i says that d_i x_i less half the
 // sum of its row's unknowns and of those whose rows hold it equals b_i, the
-// sum of its held neighbours. Halving both directions keeps the matrix
+// sum of its held neighbours (d_i: the held ones and half of each link). Halving both directions keeps the matrix
 // symmetric even where a ring lists a cell twice; where the links agree it
 // is the relaxation's own rule, d_i x_i = the sum of all its neighbours.
 struct Layout {
@@ -40,15 +40,31 @@ struct Layout {
     }
   }
   void endrow() { start.push_back(static_cast<hxint>(col.size())); }
-  // y = A v, component by component.
-  void apply(const std::vector<Vec3>& v, std::vector<Vec3>& y) const {
-    for (hxint i = 0; i < size(); ++i) y[at(i)] = diag[at(i)] * v[at(i)];
-    for (hxint i = 0; i < size(); ++i)
+  // Every link entered in both rows it joins, each entry weighing a half
+  // on the diagonal of its row.
+  void symmetrize() {
+    const hxint n = size();
+    std::vector<hxint> count(at(n) + 1, 0);
+    for (hxint i = 0; i < n; ++i)
+      for (hxint e = start[at(i)]; e < start[at(i) + 1]; ++e) ++count[at(i) + 1], ++count[at(col[at(e)]) + 1];
+    for (hxint i = 0; i < n; ++i) count[at(i) + 1] += count[at(i)];
+    std::vector<hxint> both(at(count[at(n)]));
+    std::vector<hxint> fill(count.begin(), count.end() - 1);
+    for (hxint i = 0; i < n; ++i)
       for (hxint e = start[at(i)]; e < start[at(i) + 1]; ++e) {
         const hxint j = col[at(e)];
-        y[at(i)] = y[at(i)] - 0.5 * v[at(j)];
-        y[at(j)] = y[at(j)] - 0.5 * v[at(i)];
+        both[at(fill[at(i)]++)] = j, both[at(fill[at(j)]++)] = i;
       }
+    for (hxint i = 0; i < n; ++i) diag[at(i)] += 0.5 * static_cast<double>(count[at(i) + 1] - count[at(i)]);
+    start = std::move(count), col = std::move(both);
+  }
+  // y = A v, component by component (after symmetrize).
+  void apply(const std::vector<Vec3>& v, std::vector<Vec3>& y) const {
+    for (hxint i = 0; i < size(); ++i) {
+      Vec3 sum{};
+      for (hxint e = start[at(i)]; e < start[at(i) + 1]; ++e) sum = sum + v[at(col[at(e)])];
+      y[at(i)] = diag[at(i)] * v[at(i)] - 0.5 * sum;
+    }
   }
 };
 
@@ -100,10 +116,7 @@ hxint qmdualharmonic(const Qmpsurf& s, std::span<Qmcell* const> cells, std::span
     }
     L.endrow(), ++row;
   }
-  // Each unknown's links, both ways, on the diagonal.
-  for (hxint i = 0; i < n; ++i)
-    for (hxint e = L.start[at(i)]; e < L.start[at(i) + 1]; ++e)
-      L.diag[at(i)] += 0.5, L.diag[at(L.col[at(e)])] += 0.5;
+  L.symmetrize();
   // Conjugate gradients, one for each coordinate, sharing the products.
   std::vector<Vec3> r(at(n)), p(at(n)), q(at(n));
   L.apply(L.x, q);
