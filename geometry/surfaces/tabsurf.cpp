@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/vec3.h"
 #include "core/wacatalog.h"
@@ -194,8 +196,12 @@ namespace {
 // on one point, a net of no area), or a cell that folds (two of its
 // corners turning opposite ways: a point moved across the cell, a row
 // crossing the next), or a cell whose edges are more than 1e10 times apart
-// in length (a point moved far off). A cell with one edge collapsed to a
-// point is sound.
+// in length (a point moved far off), or two cells beside one line of the
+// net that fold back over one another (rows or columns out of order: their
+// normals opposite within a sine of 1e-6, so that the two sheets part by
+// less than a millionth of their width and no closest point tells one from
+// the other). A cell with one edge collapsed to a point is sound; cells
+// meeting at any other angle (a tube of three sides) are sound.
 // Empty when the table is sound.
 std::string netfault(const Gridpts& g, hxint n) {
   // A unit vector, scaled first so that no square overflows.
@@ -214,10 +220,21 @@ std::string netfault(const Gridpts& g, hxint n) {
   const auto where = [&](hxint r, hxint c) {
     return std::to_string(r) + ", " + std::to_string(c) + " of mesh surface " + std::to_string(n);
   };
+  // The cells' normals (from their diagonals), cell (r, c) at
+  // (r - 1) + (ni - 1) (c - 1).
+  std::vector<Vec3> normal(static_cast<std::size_t>((g.ni - 1) * (g.nj - 1)));
+  const auto cellat = [&](hxint r, hxint c) { return static_cast<std::size_t>((r - 1) + (g.ni - 1) * (c - 1)); };
+  // Cell (r, c) folded back over the cell before it across its row or
+  // column line: the first point of that line named.
+  const auto foldsback = [&](hxint r, hxint c, hxint r0, hxint c0) {
+    const Vec3 a = normal[cellat(r, c)], b = normal[cellat(r0, c0)];
+    return dot(a, b) < 0.0 && norm(cross(a, b)) < 1e-6;
+  };
   for (hxint c = 1; c < g.nj; ++c)
     for (hxint r = 1; r < g.ni; ++r) {
       const Vec3 d1 = dir(P(r + 1, c + 1) - P(r, c)), d2 = dir(P(r, c + 1) - P(r + 1, c));
       if (!(norm(cross(d1, d2)) > 1e-12)) return " error - the cell at point " + where(r, c) + " has no area";
+      normal[cellat(r, c)] = dir(cross(d1, d2));
       // Edges more than 1e10 times apart in length: the reals keep no
       // more than about a millionth of the short ones where the long ones
       // reach, too little for a closest point in the cell.
@@ -237,6 +254,8 @@ std::string netfault(const Gridpts& g, hxint n) {
       for (int i = 0; i < 4; ++i)
         for (int j = i + 1; j < 4; ++j)
           if (dot(nk[i], nk[j]) < 0.0) return " error - the cell at point " + where(r, c) + " folds over itself";
+      if ((c > 1 && foldsback(r, c, r, c - 1)) || (r > 1 && foldsback(r, c, r - 1, c)))
+        return " error - the cells beside point " + where(r, c) + " fold back over one another";
     }
   return {};
 }
