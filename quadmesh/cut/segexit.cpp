@@ -173,24 +173,37 @@ bool subtriwalk(const Subtri& t, const Vec3 k[3], Cutpt* head, Cutpt* cur, Cutar
     weights(c->p, w);
     return w[0] >= qmset.qmintol && w[1] >= qmset.qmintol && w[2] >= qmset.qmintol;
   };
+  // Within the sub-triangle or on its border, by the sides of its edges.
+  const Vec3 up = cross(k[1] - k[0], k[2] - k[0]);
+  const auto within = [&](Vec3 p) {
+    for (int e = 0; e < 3; ++e)
+      if (dot(cross(k[(e + 1) % 3] - k[e], p - k[e]), up) < 0.0) return false;
+    return true;
+  };
   hxint length = 0;
   for (Cutpt* c = head; c != nullptr; c = c->next) ++length;
   Cutpt* P = cur;
   Cutpt* N = cur->next != nullptr ? cur->next : head;
   bool inner = false;
-  for (hxint step = 0; strictly(N); ++step) {
-    if (step > length) {
-      putmsgtext("Internal Error 6");
-      return false;
+  hxint step = 0;
+  const auto stepon = [&] {
+    for (; strictly(N); ++step) {
+      if (step > length) {
+        putmsgtext("Internal Error 6");
+        return false;
+      }
+      P = N, inner = true;
+      N = N->next != nullptr ? N->next : head;
     }
-    P = N, inner = true;
-    N = N->next != nullptr ? N->next : head;
-  }
+    return true;
+  };
+  if (!stepon()) return false;
   Vec3 x{};
+  const hxint entrycode = entry == -1 || entry == -2 ? entry : -3;
+  Segexit ex;
   if (!inner) {
     const hxint a0 = entry == -1 ? 0 : (entry == -2 ? 1 : 2), a1 = (a0 + 1) % 3;
     static constexpr hxint corners[3] = {0, 1, 2};
-    Segexit ex;
     if (!polyexit(nullptr, 0, 0, k, corners, 3, P->p, N->p, a0, a1, ex)) return false;
     // N on the sub-triangle's border: on an element edge, or a point
     // inside the element that an earlier split's edge passes through.
@@ -198,9 +211,21 @@ bool subtriwalk(const Subtri& t, const Vec3 k[3], Cutpt* head, Cutpt* cur, Cutar
       double w[3];
       weights(N->p, w);
       exit = !(w[1] > w[0] || w[1] > w[2]) ? -2 : (w[2] < w[0] ? -3 : -1);
-      result = N;
-      return true;
+      // A point inside the element on this side of the edge the list came
+      // in by, too near it to count as strictly inside (the list running
+      // along that edge, a sliver's width off it): the list is followed on
+      // through this sub-triangle from there, not sent back across.
+      if (!(N->kind == cutkind::inside && exit == entrycode && within(N->p))) {
+        result = N;
+        return true;
+      }
+      P = N, inner = true;
+      N = N->next != nullptr ? N->next : head;
+      ++step;
+      if (!stepon()) return false;
     }
+  }
+  if (!inner) {
     const hxint f = ex.first, g = ex.second;
     if (samepair(f, g, 0, 1))
       exit = -1;

@@ -18,6 +18,7 @@
 #include "quadmesh/cut/cutline.h"
 #include "quadmesh/cut/cutrec.h"
 #include "quadmesh/cut/polytri.h"
+#include "quadmesh/cut/segexit.h"
 #include "quadmesh/psurf/psurfsetup.h"
 #include "quadmesh/qmcurvecheck.h"
 #include "tests/quadmesh/qmfixture.h"
@@ -392,6 +393,53 @@ TEST(Qmsubtri, FindingAnEdgeAndTheNearestOutlinePoint) {
   EXPECT_LT(code, 0);
   for (Subtri* u : subtriset(chain)) EXPECT_EQ(u->mark2, 0) << "marks at rest";
   qmtrilink(chain, 0);
+}
+
+// The list enters the sub-triangle (0,0) (1,0) (0,1) on its edge x = 0 and
+// runs on a sliver's width off that edge before it turns out across the
+// long edge. A point that near the edge it came in by is followed on from,
+// so the list leaves through the long edge (a point inserted there); a point
+// as near the edge it leaves by is where it leaves.
+TEST(Qmsubtri, TheWalkGoesOnFromAPointBesideTheEdgeItCameInBy) {
+  const Vec3 k[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  Subtri across;
+  Subtri t;
+  t.nbr[0] = t.nbr[1] = t.nbr[2] = &across;
+  struct Case {
+    Vec3 next;      // the point after the one the list enters by
+    hxint kind;     // its kind
+    hxint exit;     // the edge the walk leaves by
+    bool inserted;  // a point inserted where it leaves
+  } const cases[] = {
+      {{3e-6, 0.4, 0}, cutkind::inside, -2, true},    // inside, beside the entry edge
+      {{0.4, 3e-6, 0}, cutkind::inside, -1, false},   // inside, beside edge 0-1: it leaves there
+      {{3e-6, 0.4, 0}, cutkind::onedge, -3, false},   // on an element's edge: it leaves there
+  };
+  for (const Case& c : cases) {
+    Cutarena arena;
+    arena.nodecount = 10;
+    Cutpt* p = arena.newpt();
+    Cutpt* n = arena.newpt();
+    Cutpt* r = arena.newpt();
+    p->p = {0, 0.3, 0}, p->kind = cutkind::onedge, p->next = n;
+    n->p = c.next, n->kind = c.kind, n->next = r;
+    r->p = {0.5, 0.8, 0}, r->kind = cutkind::inside;
+    hxint exit = 0;
+    Cutpt* out = nullptr;
+    ASSERT_TRUE(subtriwalk(t, k, p, p, arena, -3, exit, out));
+    EXPECT_EQ(exit, c.exit);
+    if (c.inserted) {
+      ASSERT_NE(out, nullptr);
+      EXPECT_EQ(n->next, out);
+      EXPECT_EQ(out->next, r);
+      EXPECT_EQ(out->kind, cutkind::onedge);
+      EXPECT_NEAR(out->p.x + out->p.y, 1.0, 1e-12) << "on the long edge";
+      EXPECT_NEAR(out->p.x, 1.0 / 3.0, 1e-5) << "where the list crosses it";
+    } else {
+      EXPECT_EQ(out, n);
+      EXPECT_EQ(n->next, r) << "nothing inserted";
+    }
+  }
 }
 
 }  // namespace
