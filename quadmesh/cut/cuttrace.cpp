@@ -297,8 +297,11 @@ bool cuttrace(Qmpsurf& s, Cutarena& arena, const Cutrow& row, double tol, Cutpt*
         L.push(bndpoint(Q, cutkind::boundary, -1));
         m = 1;
       } else {
+        // Off the surface there is no current edge: the outline may come
+        // back in through the edge it left by.
         L.push(newcut(arena, Q, cutkind::off, -1, -1));
         m = -1;
+        ea = eb = -1;
       }
       P = Q;
       advance = true;

@@ -16,6 +16,8 @@
 
 #include "quadmesh/cut/cutassign.h"
 #include "quadmesh/cut/cutline.h"
+#include "quadmesh/cut/cutlocate.h"
+#include "quadmesh/cut/cuttrace.h"
 #include "quadmesh/cut/cutrec.h"
 #include "quadmesh/cut/polytri.h"
 #include "quadmesh/cut/segexit.h"
@@ -118,6 +120,34 @@ TEST(Qmcut, ALoopLeavingTheSurfaceKeepsThePartInside) {
     }
     expectpiece(s, tris ? "triangles" : "quadrilaterals");
   }
+}
+
+TEST(Qmcut, ALoopBackInThroughTheEdgeItLeftByCrossesItTwice) {
+  // One cell: the outline leaves through the bottom edge, then crosses the
+  // cell from outside, in through that same edge and out through the top,
+  // and comes back in through the top. The trace meets the boundary at
+  // x = 0.3 and 0.7 on both edges.
+  Qmpsurflist list;
+  list.push_back(hxtest::gridsurf(1, 1));
+  psurfbins(list[0]);
+  std::vector<Vec3> line = {{0.3, 0.5, 0}, {0.3, -0.5, 0}, {0.7, -0.5, 0}, {0.7, 1.5, 0}, {0.3, 1.5, 0}};
+  const double tol = 1e-6;
+  const std::vector<Cutrow> rows = cutlocate(list, line, tol);
+  Cutarena arena;
+  Cutpt* first = nullptr;
+  std::string out;
+  bool ok = false;
+  out = hxtest::printed([&] { ok = cuttrace(list[0], arena, rows[0], tol, first); });
+  ASSERT_TRUE(ok) << out;
+  std::vector<Vec3> met;
+  for (const Cutpt* c = first; c != nullptr; c = c->next) {
+    if (c->kind == cutkind::boundary) met.push_back(c->p);
+    EXPECT_FALSE(c->kind == cutkind::inside && (c->p.y < 0.0 || c->p.y > 1.0)) << "inside, off the cell";
+  }
+  ASSERT_EQ(met.size(), 4u) << out;
+  for (const Vec3 want : {Vec3{0.3, 0, 0}, Vec3{0.7, 0, 0}, Vec3{0.7, 1, 0}, Vec3{0.3, 1, 0}})
+    EXPECT_TRUE(std::any_of(met.begin(), met.end(), [&](Vec3 p) { return norm(p - want) < 1e-6; }))
+        << want.x << " " << want.y;
 }
 
 TEST(Qmcut, ALoopInsideOneElementCutsThatElementAlone) {
