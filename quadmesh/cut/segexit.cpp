@@ -173,11 +173,12 @@ bool subtriwalk(const Subtri& t, const Vec3 k[3], Cutpt* head, Cutpt* cur, Cutar
     weights(c->p, w);
     return w[0] >= qmset.qmintol && w[1] >= qmset.qmintol && w[2] >= qmset.qmintol;
   };
-  // Within the sub-triangle or on its border, by the sides of its edges.
+  // Inside the sub-triangle by the sides of its edges, however near one
+  // (a point on the border is not).
   const Vec3 up = cross(k[1] - k[0], k[2] - k[0]);
   const auto within = [&](Vec3 p) {
     for (int e = 0; e < 3; ++e)
-      if (dot(cross(k[(e + 1) % 3] - k[e], p - k[e]), up) < 0.0) return false;
+      if (!(dot(cross(k[(e + 1) % 3] - k[e], p - k[e]), up) > 0.0)) return false;
     return true;
   };
   hxint length = 0;
@@ -214,7 +215,8 @@ bool subtriwalk(const Subtri& t, const Vec3 k[3], Cutpt* head, Cutpt* cur, Cutar
       // A point inside the element on this side of the edge the list came
       // in by, too near it to count as strictly inside (the list running
       // along that edge, a sliver's width off it): the list is followed on
-      // through this sub-triangle from there, not sent back across.
+      // through this sub-triangle from there, not sent back across. One on
+      // that edge itself is where the list leaves.
       if (!(N->kind == cutkind::inside && exit == entrycode && within(N->p))) {
         result = N;
         return true;

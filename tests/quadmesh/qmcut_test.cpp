@@ -443,6 +443,7 @@ TEST(Qmsubtri, TheWalkGoesOnFromAPointBesideTheEdgeItCameInBy) {
   } const cases[] = {
       {{3e-6, 0.4, 0}, cutkind::inside, -2, true},    // inside, beside the entry edge
       {{0.4, 3e-6, 0}, cutkind::inside, -1, false},   // inside, beside edge 0-1: it leaves there
+      {{0, 0.4, 0}, cutkind::inside, -3, false},      // on the entry edge: it leaves there
       {{3e-6, 0.4, 0}, cutkind::onedge, -3, false},   // on an element's edge: it leaves there
   };
   for (const Case& c : cases) {
