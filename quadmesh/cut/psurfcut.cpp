@@ -78,8 +78,23 @@ bool psurfcut(Qmpsurflist& list, const double* x, const double* y, const double*
     if (!cuttrace(list[k], arena, rows[k], cuttol, heads[k])) return false;
   if (!cutassign(list, heads, line, cuttol)) return false;
   // Twice the largest distance of each flagged surface's trimming path.
-  for (std::size_t k = 0; k < list.size(); ++k)
-    if (list[k].cutflag == 1) list[k].trimtol = 2.0 * qmtrimdist(list, heads[k], list[k].id, cuttol);
+  // A trimming tolerance whose thrice (the reach within which the trimming
+  // keeps boundary points off the ends of their edges) spans the region
+  // (an element there far wider than the region, whose closest points hold
+  // no better than a fraction of its size) leaves nothing to tell apart.
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    if (list[k].cutflag != 1) continue;
+    list[k].trimtol = 2.0 * qmtrimdist(list, heads[k], list[k].id, cuttol);
+    if (!(3.0 * list[k].trimtol < width)) {
+      char text[240];
+      std::snprintf(text, sizeof text,
+                    " error - the quad mesher's region is %.6g wide, within three times the trimming tolerance"
+                    " %.6g of surface %lld (an element there far wider than the region): it cannot be cut",
+                    width, list[k].trimtol, static_cast<long long>(list[k].id));
+      putmsgtext(text);
+      return false;
+    }
+  }
   Qmpsurflist out;
   for (std::size_t k = 0; k < list.size(); ++k) {
     std::vector<Qmpsurf> pieces;
