@@ -11,7 +11,10 @@
 #include "core/numfield.h"
 #include "core/unitpool.h"
 #include "core/units.h"
+#include "core/vecops.h"
+#include "geometry/surfaces/surftable.h"
 #include "input/message.h"
+#include "meshgen/attach/projcurve.h"
 
 namespace hx {
 
@@ -631,6 +634,46 @@ std::vector<hxint> latedgerows(const Lattice& lat, hxint nint) {
   return rows;
 }
 
+// On a plane, whether the boundary winds round the centre, both taken to the
+// plane, and passes clear of it: from a centre outside the region (or in a
+// boundary that encloses nothing) or on the boundary itself, the growth
+// would run through every cell the boundary does not cut off. On other
+// surfaces there is no such plane, and the centre is taken as given.
+bool centrewithin(const LatticeParams& p, double reach) {
+  if (srftype(p.surface) != stype::plane) return true;
+  Vec3 o, nc;
+  srfprojnorm(p.centre, p.surface, o, nc);
+  if (!(norm(nc) > 0.0)) return true;  // said by the generator
+  nc = unit(nc);
+  const Vec3 axis = std::fabs(nc.x) < 0.6 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
+  const Vec3 u = unit(cross(nc, axis)), v = cross(nc, u);
+  std::vector<std::array<double, 2>> q;
+  q.reserve(p.boundary.size() + 1);
+  for (const Vec3& b : p.boundary) {
+    Vec3 f, nb;
+    srfprojnorm(b, p.surface, f, nb);
+    q.push_back({dot(f - o, u), dot(f - o, v)});
+  }
+  q.push_back(q.front());
+  // Nearer a segment than this, the centre lies on the boundary.
+  const double tol = 1e-12 * reach;
+  hxint wind = 0;
+  for (std::size_t i = 0; i + 1 < q.size(); ++i) {
+    const auto& a = q[i];
+    const auto& b = q[i + 1];
+    const double dx = b[0] - a[0], dy = b[1] - a[1], len2 = dx * dx + dy * dy;
+    const double t = len2 > 0.0 ? std::clamp(-(a[0] * dx + a[1] * dy) / len2, 0.0, 1.0) : 0.0;
+    if (!(std::hypot(a[0] + t * dx, a[1] + t * dy) > tol)) return false;
+    const double side = a[0] * b[1] - b[0] * a[1];  // > 0: the centre left of a -> b
+    if (a[1] <= 0.0) {
+      if (b[1] > 0.0 && side > 0.0) ++wind;
+    } else if (b[1] <= 0.0 && side < 0.0) {
+      --wind;
+    }
+  }
+  return wind != 0;
+}
+
 bool domegen(const LatticeParams& p) {
   current = Lattice{};
   Lattice& lat = current;
@@ -659,6 +702,8 @@ bool domegen(const LatticeParams& p) {
       // Each grid point starts about two edges, each with its intermediate
       // nodes: the count is checked before any edge's points are laid.
       refusal = " error - lattice of over 10000000 nodes";
+    else if (!centrewithin(p, r))
+      refusal = " error - lattice centre must lie inside the boundary";
   }
   if (refusal != nullptr) putmsgtext(refusal);
   // A generator that refuses its surface's geometry has said why.

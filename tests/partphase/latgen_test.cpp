@@ -228,6 +228,9 @@ TEST(Latgen, RefusedParameters) {
        " error - lattice centre must differ from the first boundary point"},
       {"lattice 2 0 0 1 90 0 0 0 1 0 0 1 0.001 0", " error - lattice of over 10000000 nodes"},
       {"lattice 2 0 0 1 90 0 0 0 1 0 0 7 1.0 0", " error - lattice boundary curve has fewer than three points"},
+      {"lattice 2 0 0 1 90 10 10 0 1 0 0 1 1.0 0", " error - lattice centre must lie inside the boundary"},
+      {"lattice 1 0 0 1 0 10 10 0 0 0 1 1 1.0 0", " error - lattice centre must lie inside the boundary"},
+      {"lattice 2 0 0 1 90 2.5 0 0 1 0 0 1 1.0 0", " error - lattice centre must lie inside the boundary"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -267,6 +270,8 @@ TEST(Latgen, BoundaryRules) {
   const Case cases[] = {
       {closedsquare, "lattice 2 0 0 1 90 0 0 0 1 0 0 1 1.0 0", 36},
       {opensquare, "lattice 2 0 0 1 90 0 0 0 1 0 0 1 1.0 0", 36},
+      // Turning the other way, the boundary still winds round the centre.
+      {"curd 1 lp3 -2.5 -2.5 0 -2.5 2.5 0 2.5 2.5 0 2.5 -2.5 0 ;;\n", "lattice 2 0 0 1 90 0 0 0 1 0 0 1 1.0 0", 36},
       {"curd 1 lp3 -2.5e6 -2.5e6 0 2.5e6 -2.5e6 0 2.5e6 2.5e6 0 -2.5e6 2.5e6 0 -2.5e6 -2.5e6 0 ;;\n",
        "lattice 2 0 0 1 90 0 0 0 1 0 0 1 1.0e6 0", 36},
   };
