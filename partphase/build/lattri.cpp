@@ -74,6 +74,15 @@ struct Trigrow {
     planepolyx(a, nrm, t, bnd.data(), static_cast<hxint>(bnd.size() / 3), st);
     return t;
   }
+  // The status of a node q reached from a, the boundary sought in the plane
+  // with normal nrm toward t: 0 when a crossing lies no farther from a than
+  // q (a node on the boundary would see no crossing ahead of it, and its
+  // row would run on beyond the boundary from there), else 1.
+  hxint within(Vec3 a, Vec3 nrm, Vec3 t, Vec3 q) const {
+    hxint st = 0;
+    planepolyx(a, nrm, t, bnd.data(), static_cast<hxint>(bnd.size() / 3), st);
+    return st == 0 && norm(t - a) <= norm(q - a) ? 0 : 1;
+  }
   // Both points onto the surface; the normal of the plane through them that
   // holds their mean normal.
   Vec3 vertplane(Vec3& a, Vec3& b) const {
@@ -87,8 +96,7 @@ struct Trigrow {
   // The status of a row step from a to q along v: 0 beyond the boundary.
   hxint steptest(Vec3 a, Vec3 q, Vec3 v) const {
     const Vec3 e = q + (static_cast<double>(n) * p.edge / norm(v)) * v;
-    const Vec3 x = nearcross(a, nv, e);
-    return norm(x - a) < norm(q - a) ? 0 : 1;
+    return within(a, nv, e, q);
   }
   void centralrow(Vec3 pc, Vec3 v);
   hxint sidewise(hxint r, hxint dir);
@@ -134,8 +142,7 @@ hxint Trigrow::sidewise(hxint r, hxint dir) {
     Vec3 q, qp, qn;
     sphplaneproj(a, nrm, v, p.edge, p.surface, q);
     srfprojnorm(q, p.surface, qp, qn);
-    const Vec3 x = nearcross(a, nrm, qp);
-    const hxint st = norm(x - a) < norm(q - a) ? 0 : 1;
+    const hxint st = within(a, nrm, qp, q);
     make(r, end + dir, q, qn, st);
     count += st;
   }
@@ -159,8 +166,7 @@ hxint Trigrow::newrow(hxint r, hxint from) {
     Vec3 s = node(a).status == 1 ? node(a).pt[interior] : node(b).pt[interior];
     Vec3 qc = q;
     const Vec3 nrm = vertplane(s, qc);
-    const Vec3 x = nearcross(s, nrm, qp);
-    const hxint st = norm(x - s) < norm(qc - s) ? 0 : 1;
+    const hxint st = within(s, nrm, qp, qc);
     make(r, target, q, qn, st);
     count += st;
   };

@@ -196,6 +196,37 @@ TEST(Latgen, PlaneNodesMeetTheirRowAndColumnPlanes) {
     for (const auto& [k, s] : *side) EXPECT_LT(s.second - s.first, 1e-12) << k;
 }
 
+// Lattice points that fall on the boundary (a square of half-width 3 at
+// edge 1, the triangular rows along x from its first point) end the growth
+// there: every interior node lies inside, and the quadrilateral lattice is
+// that of the square of half-width 2.5. A node on the boundary taken as
+// interior saw no crossing ahead of it and the growth ran on beyond.
+TEST(Latgen, NodesOnTheBoundaryEndTheGrowth) {
+  const char* const square3 = "curd 1 lp3 -3 0 0 -3 -3 0 3 -3 0 3 3 0 -3 3 0 -3 0 0 ;;\n";
+  struct Case {
+    const char* line;
+    hxint interior;
+  };
+  const Case cases[] = {{"lattice 2 0 0 1 90 0 0 0 1 0 0 1 1.0 0", 25}, {"lattice 1 0 0 1 0 0 0 0 0 0 1 1 1.0 0", 43}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    hxtest::Hxrun r;
+    runsession(r, session(c.line, square3));
+    ASSERT_EQ(r.status, 0) << r.out;
+    hxint inside = 0;
+    for (const Latnode& n : lattice().nodes) {
+      if (n.gone || n.status != 1) continue;
+      ++inside;
+      EXPECT_LT(std::fabs(n.pt[interior].x), 3.0 - 1e-9);
+      EXPECT_LT(std::fabs(n.pt[interior].y), 3.0 - 1e-9);
+    }
+    EXPECT_EQ(inside, c.interior);
+  }
+  hxtest::Hxrun r;
+  runsession(r, session(cases[0].line, square3));
+  EXPECT_EQ(hxtest::readdeck(r.file("lat.k")).shells.size(), 36u);
+}
+
 // "dome.hx" is command text: "include" makes one block part a face.
 TEST(Latgen, DomeFileIsReadBack) {
   hxtest::Hxrun r;
