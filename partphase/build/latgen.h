@@ -31,6 +31,10 @@ struct LatticeParams {
   hxint inter = 0;             // intermediate points per edge (quadrilateral)
 };
 
+// A crossing this far beyond a new node, relative to the step that reached
+// it, still puts the node on the boundary (the rounding of the crossing).
+inline constexpr double latonboundary = 1e-9;
+
 // The three positions a node may hold.
 enum Latpt : int { interior = 0, colcross = 1, rowcross = 2 };
 

@@ -80,9 +80,10 @@ struct Quadgrow {
     planepolyx(a, nrm, q, bidx, st);
     return q;
   }
-  // True, with x, when the boundary lies between a and q, or q lies on it:
-  // a node on the boundary taken as interior would see no crossing ahead of
-  // it, and the growth would run on beyond the boundary from there.
+  // True, with x, when the boundary lies between a and q, or q lies on it
+  // to a rounding margin: a node on the boundary taken as interior would see
+  // no crossing ahead of it, and the growth would run on beyond the
+  // boundary from there.
   bool crossed(Vec3 a, Vec3 nrm, Vec3 q, Vec3& x) const {
     const double r = norm(q - a);
     x = q;
@@ -90,7 +91,7 @@ struct Quadgrow {
     if (!polynear(bidx, a, r)) return false;
     hxint st = 0;
     planepolyx(a, nrm, x, bidx, st);
-    return st == 0 && norm(x - a) <= r;
+    return st == 0 && norm(x - a) <= r * (1.0 + latonboundary);
   }
   void setcross(hxint id, bool row, Vec3 x) {
     Latnode& t = node(id);

@@ -76,12 +76,13 @@ struct Trigrow {
   }
   // The status of a node q reached from a, the boundary sought in the plane
   // with normal nrm toward t: 0 when a crossing lies no farther from a than
-  // q (a node on the boundary would see no crossing ahead of it, and its
-  // row would run on beyond the boundary from there), else 1.
+  // q, to a rounding margin (a node on the boundary would see no crossing
+  // ahead of it, and its row would run on beyond the boundary from there),
+  // else 1.
   hxint within(Vec3 a, Vec3 nrm, Vec3 t, Vec3 q) const {
     hxint st = 0;
     planepolyx(a, nrm, t, bnd.data(), static_cast<hxint>(bnd.size() / 3), st);
-    return st == 0 && norm(t - a) <= norm(q - a) ? 0 : 1;
+    return st == 0 && norm(t - a) <= norm(q - a) * (1.0 + latonboundary) ? 0 : 1;
   }
   // Both points onto the surface; the normal of the plane through them that
   // holds their mean normal.

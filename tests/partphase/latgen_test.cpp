@@ -196,35 +196,42 @@ TEST(Latgen, PlaneNodesMeetTheirRowAndColumnPlanes) {
     for (const auto& [k, s] : *side) EXPECT_LT(s.second - s.first, 1e-12) << k;
 }
 
-// Lattice points that fall on the boundary (a square of half-width 3 at
-// edge 1, the triangular rows along x from its first point) end the growth
-// there: every interior node lies inside, and the quadrilateral lattice is
-// that of the square of half-width 2.5. A node on the boundary taken as
-// interior saw no crossing ahead of it and the growth ran on beyond.
+// Lattice points that fall on the boundary (squares of half-width 3 and 30
+// at edge 1, the triangular rows along x from the first point) end the
+// growth there, also where the crossing found lies a rounding error beyond
+// the point: every interior node lies inside, and the quadrilateral lattice
+// of half-width 3 is that of half-width 2.5. A node on the boundary taken
+// as interior saw no crossing ahead of it and the growth ran on beyond.
 TEST(Latgen, NodesOnTheBoundaryEndTheGrowth) {
-  const char* const square3 = "curd 1 lp3 -3 0 0 -3 -3 0 3 -3 0 3 3 0 -3 3 0 -3 0 0 ;;\n";
   struct Case {
+    double half;
     const char* line;
-    hxint interior;
+    hxint interior;  // 0: not counted
+    std::size_t shells;
   };
-  const Case cases[] = {{"lattice 2 0 0 1 90 0 0 0 1 0 0 1 1.0 0", 25}, {"lattice 1 0 0 1 0 0 0 0 0 0 1 1 1.0 0", 43}};
+  const Case cases[] = {{3, "lattice 2 0 0 1 90 0 0 0 1 0 0 1 1.0 0", 25, 36},
+                        {3, "lattice 1 0 0 1 0 0 0 0 0 0 1 1 1.0 0", 43, 28},
+                        {30, "lattice 1 0 0 1 0 0 0 0 0 0 1 1 1.0 0", 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
+    const std::string h = std::to_string(c.half);
+    const std::string square = "curd 1 lp3 -" + h + " 0 0 -" + h + " -" + h + " 0 " + h + " -" + h + " 0 " + h + " " +
+                               h + " 0 -" + h + " " + h + " 0 -" + h + " 0 0 ;;\n";
     hxtest::Hxrun r;
-    runsession(r, session(c.line, square3));
+    runsession(r, session(c.line, square));
     ASSERT_EQ(r.status, 0) << r.out;
     hxint inside = 0;
     for (const Latnode& n : lattice().nodes) {
       if (n.gone || n.status != 1) continue;
       ++inside;
-      EXPECT_LT(std::fabs(n.pt[interior].x), 3.0 - 1e-9);
-      EXPECT_LT(std::fabs(n.pt[interior].y), 3.0 - 1e-9);
+      EXPECT_LT(std::fabs(n.pt[interior].x), c.half - 1e-9);
+      EXPECT_LT(std::fabs(n.pt[interior].y), c.half - 1e-9);
     }
-    EXPECT_EQ(inside, c.interior);
+    if (c.interior > 0) {
+      EXPECT_EQ(inside, c.interior);
+      EXPECT_EQ(hxtest::readdeck(r.file("lat.k")).shells.size(), c.shells);
+    }
   }
-  hxtest::Hxrun r;
-  runsession(r, session(cases[0].line, square3));
-  EXPECT_EQ(hxtest::readdeck(r.file("lat.k")).shells.size(), 36u);
 }
 
 // "dome.hx" is command text: "include" makes one block part a face.
