@@ -12,8 +12,10 @@
 #include <unordered_map>
 
 #include "core/units.h"
+#include "core/vecops.h"
 #include "geometry/facets/planepolyx.h"
 #include "geometry/projection/placeline.h"
+#include "geometry/surfaces/surftable.h"
 #include "meshgen/attach/projcurve.h"
 #include "quadmesh/srfplaneproj.h"
 
@@ -35,6 +37,15 @@ struct Trigrow {
   std::map<hxint, Bounds> rows;
   std::vector<double> bnd;
   Vec3 nv, nc;
+  // On a plane the region lies within the boundary's farthest point from
+  // the centre (distances in the plane): a node beyond it lies beyond the
+  // boundary whatever its crossings say (a boundary that leaves the surface
+  // has no crossing in the rows' planes where they pass under it), so that
+  // no row runs on past it.
+  bool planar = false;
+  double reach = 0.0;
+  Vec3 pc;
+  bool beyond(const Vec3& q) const { return planar && !(norm(q - pc) <= reach); }
 
   Trigrow(const LatticeParams& params, Lattice& l) : p(params), lat(l) {}
 
@@ -96,6 +107,7 @@ struct Trigrow {
   }
   // The status of a row step from a to q along v: 0 beyond the boundary.
   hxint steptest(Vec3 a, Vec3 q, Vec3 v) const {
+    if (beyond(q)) return 0;
     const Vec3 e = q + (static_cast<double>(n) * p.edge / norm(v)) * v;
     return within(a, nv, e, q);
   }
@@ -143,7 +155,7 @@ hxint Trigrow::sidewise(hxint r, hxint dir) {
     Vec3 q, qp, qn;
     sphplaneproj(a, nrm, v, p.edge, p.surface, q);
     srfprojnorm(q, p.surface, qp, qn);
-    const hxint st = within(a, nrm, qp, q);
+    const hxint st = beyond(q) ? 0 : within(a, nrm, qp, q);
     make(r, end + dir, q, qn, st);
     count += st;
   }
@@ -167,7 +179,7 @@ hxint Trigrow::newrow(hxint r, hxint from) {
     Vec3 s = node(a).status == 1 ? node(a).pt[interior] : node(b).pt[interior];
     Vec3 qc = q;
     const Vec3 nrm = vertplane(s, qc);
-    const hxint st = within(s, nrm, qp, qc);
+    const hxint st = beyond(q) ? 0 : within(s, nrm, qp, qc);
     make(r, target, q, qn, st);
     count += st;
   };
@@ -246,6 +258,20 @@ bool trilat(const LatticeParams& p, Lattice& lat) {
   g.nv = g.vertplane(a0, o);
   Vec3 pc;
   srfprojnorm(o, p.surface, pc, g.nc);
+  g.pc = pc;
+  g.planar = norm(g.nc) > 0.0 && srftype(p.surface) == stype::plane;
+  if (g.planar) {
+    // The rows cross the boundary where it lies on the plane: a point of
+    // the curve off the plane counts at its foot.
+    const Vec3 un = unit(g.nc);
+    g.bnd.clear();
+    for (const Vec3& b : p.boundary) {
+      const Vec3 d = b - pc, f = b - dot(d, un) * un;
+      g.reach = std::fmax(g.reach, norm(f - pc));
+      g.bnd.insert(g.bnd.end(), {f.x, f.y, f.z});
+    }
+    g.reach = g.reach * (1.0 + 1e-9) + 1e-9 * p.edge;
+  }
   g.make(g.c, g.c, pc, g.nc, 1);
   const Vec3 v = p.centre - p.boundary[0];
   g.centralrow(pc, v);
