@@ -46,6 +46,20 @@ struct Trigrow {
   double reach = 0.0;
   Vec3 pc;
   bool beyond(const Vec3& q) const { return planar && !(norm(q - pc) <= reach); }
+  // On a plane every node lies where the construction lays it, in closed
+  // form: the central row L apart along ex, each row above the apexes over
+  // the one below it, half an edge along ex and L sqrt(3)/2 along fy = n x ex
+  // on (below, the other way). Built node by node, the apexes would carry
+  // every rounding of the row before them on, grown by up to sqrt(3) a row,
+  // and rows a hundred from the centre would wander off.
+  bool exact = false;
+  Vec3 ex, fy;
+  bool lay(hxint r, hxint k, Vec3& q) const {
+    if (!exact) return false;
+    const double dr = static_cast<double>(r - c), dk = static_cast<double>(k - c);
+    q = pc + (p.edge * (dk + 0.5 * dr)) * ex + (p.edge * 0.5 * std::sqrt(3.0) * dr) * fy;
+    return true;
+  }
 
   Trigrow(const LatticeParams& params, Lattice& l) : p(params), lat(l) {}
 
@@ -123,18 +137,18 @@ void Trigrow::centralrow(Vec3 pc, Vec3 v) {
   for (int sg : {1, -1}) {
     Vec3 step = static_cast<double>(sg) * v;
     Vec3 q, f, nrm;
-    srfplaneproj(pc, nc, step, p.edge, p.surface, q);
-    srfprojnorm(q, p.surface, f, nrm);
     hxint k = c + sg;
+    if (!lay(c, k, q)) srfplaneproj(pc, nc, step, p.edge, p.surface, q);
+    srfprojnorm(q, p.surface, f, nrm);
     if (!ingrid(c, k)) continue;
     make(c, k, q, nrm, steptest(pc, q, step));
     // Onward while the end node is interior, up to the grid's edge.
     while (isin(c, k) && ingrid(c, k + sg)) {
       const Vec3 a = pt(c, k), b = pt(c, k - sg);
       step = a - b;
-      srfplaneproj(a, nc, step, p.edge, p.surface, q);
-      srfprojnorm(q, p.surface, f, nrm);
       k += sg;
+      if (!lay(c, k, q)) srfplaneproj(a, nc, step, p.edge, p.surface, q);
+      srfprojnorm(q, p.surface, f, nrm);
       make(c, k, q, nrm, steptest(a, q, step));
     }
   }
@@ -153,7 +167,7 @@ hxint Trigrow::sidewise(hxint r, hxint dir) {
     const Vec3 nrm = vertplane(bb, a);
     const Vec3 v = a - bb;
     Vec3 q, qp, qn;
-    sphplaneproj(a, nrm, v, p.edge, p.surface, q);
+    if (!lay(r, end + dir, q)) sphplaneproj(a, nrm, v, p.edge, p.surface, q);
     srfprojnorm(q, p.surface, qp, qn);
     const hxint st = beyond(q) ? 0 : within(a, nrm, qp, q);
     make(r, end + dir, q, qn, st);
@@ -173,7 +187,9 @@ hxint Trigrow::newrow(hxint r, hxint from) {
     const hxint a = get(from, k1), b = get(from, k2);
     if (a < 0 || b < 0 || !ingrid(r, target)) return;
     if (node(a).status != 1 && node(b).status != 1) return;
-    const Vec3 q = trisrfapex(node(a).pt[interior], node(a).normal, node(b).pt[interior], node(b).normal, p.surface);
+    Vec3 q;
+    if (!lay(r, target, q))
+      q = trisrfapex(node(a).pt[interior], node(a).normal, node(b).pt[interior], node(b).normal, p.surface);
     Vec3 qp, qn;
     srfprojnorm(q, p.surface, qp, qn);
     Vec3 s = node(a).status == 1 ? node(a).pt[interior] : node(b).pt[interior];
@@ -274,6 +290,14 @@ bool trilat(const LatticeParams& p, Lattice& lat) {
   }
   g.make(g.c, g.c, pc, g.nc, 1);
   const Vec3 v = p.centre - p.boundary[0];
+  if (g.planar) {
+    const Vec3 un = unit(g.nc), vt = v - dot(v, un) * un;
+    g.exact = norm(vt) > 1e-12 * norm(v);
+    if (g.exact) {
+      g.ex = unit(vt);
+      g.fy = cross(un, g.ex);
+    }
+  }
   g.centralrow(pc, v);
   hxint top = g.c, bot = g.c;
   for (hxint r = g.c + 1; r < g.n; ++r) {

@@ -196,12 +196,15 @@ TEST(Latgen, PlaneNodesMeetTheirRowAndColumnPlanes) {
     for (const auto& [k, s] : *side) EXPECT_LT(s.second - s.first, 1e-12) << k;
 }
 
-// Lattice points that fall on the boundary (squares of half-width 3 and 30
-// at edge 1, the triangular rows along x from the first point) end the
+// Lattice points that fall on the boundary (squares of half-width 3, 30 and
+// 100 at edge 1, the triangular rows along x from the first point) end the
 // growth there, also where the crossing found lies a rounding error beyond
 // the point: every interior node lies inside, and the quadrilateral lattice
 // of half-width 3 is that of half-width 2.5. A node on the boundary taken
 // as interior saw no crossing ahead of it and the growth ran on beyond.
+// The triangular nodes lie on their lattice, x = k + r/2, y = r sqrt(3)/2,
+// however far their row lies from the centre (built apex by apex, the rows
+// a hundred out had wandered off).
 TEST(Latgen, NodesOnTheBoundaryEndTheGrowth) {
   struct Case {
     double half;
@@ -210,8 +213,9 @@ TEST(Latgen, NodesOnTheBoundaryEndTheGrowth) {
     std::size_t shells;
   };
   const Case cases[] = {{3, "lattice 2 0 0 1 90 0 0 0 1 0 0 1 1.0 0", 25, 36},
-                        {3, "lattice 1 0 0 1 0 0 0 0 0 0 1 1 1.0 0", 43, 28},
-                        {30, "lattice 1 0 0 1 0 0 0 0 0 0 1 1 1.0 0", 0, 0}};
+                        {3, "lattice 1 0 0 1 0 0 0 0 0 0 1 1 1.0 0", 39, 24},
+                        {30, "lattice 1 0 0 1 0 0 0 0 0 0 1 1 1.0 0", 0, 0},
+                        {100, "lattice 1 0 0 1 0 0 0 0 0 0 1 1 1.0 0", 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     const std::string h = std::to_string(c.half);
@@ -226,6 +230,15 @@ TEST(Latgen, NodesOnTheBoundaryEndTheGrowth) {
       ++inside;
       EXPECT_LT(std::fabs(n.pt[interior].x), c.half - 1e-9);
       EXPECT_LT(std::fabs(n.pt[interior].y), c.half - 1e-9);
+      if (c.line[8] == '1') {
+        const double row = n.pt[interior].y / (0.5 * std::sqrt(3.0)), col = n.pt[interior].x - 0.5 * std::round(row);
+        EXPECT_NEAR(row, std::round(row), 1e-9);
+        EXPECT_NEAR(col, std::round(col), 1e-9);
+      }
+    }
+    // About the square's area over a triangle pair's, less the border.
+    if (c.half == 100) {
+      EXPECT_GT(inside, 45000);
     }
     if (c.interior > 0) {
       EXPECT_EQ(inside, c.interior);
