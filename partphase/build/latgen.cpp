@@ -441,9 +441,16 @@ hxint latnumber(Lattice& lat) {
   return k;
 }
 
-std::string latcurves(const Lattice& lat) {
+namespace {
+
+// The text gathered before it is handed on.
+constexpr std::size_t latpiece = std::size_t{1} << 20;
+
+}  // namespace
+
+void latcurves(const Lattice& lat, const Lattextsink& put) {
   std::string out;
-  out.reserve(lat.edges.size() * 128);
+  out.reserve(latpiece + 1024);
   Pointtext xyz(lat);
   hxint k = 0;
   for (hxint i : lat.edgeorder()) {
@@ -456,14 +463,18 @@ std::string latcurves(const Lattice& lat) {
     out += ' ';
     xyz.put(out, e.b, e.kind);
     out += " ;;;\n";
+    if (out.size() >= latpiece) {
+      put(out);
+      out.clear();
+    }
   }
-  return out;
+  if (!out.empty()) put(out);
 }
 
-std::string latblocks(Lattice& lat) {
+void latblocks(Lattice& lat, const Lattextsink& put) {
   static const char* const pa[4] = {"pa 1 1 1 xyz ", "pa 2 1 1 xyz ", "pa 2 2 1 xyz ", "pa 1 2 1 xyz "};
   std::string out;
-  out.reserve(static_cast<std::size_t>(lat.nfaces) * 224);  // a block of about 210 characters a face
+  out.reserve(latpiece + 1024);
   Pointtext xyz(lat);
   for (hxint i : lat.edgeorder()) {
     for (int s = 0; s < 2; ++s) {
@@ -486,9 +497,25 @@ std::string latblocks(Lattice& lat) {
         out += '\n';
       }
       out += "endpart\n";
+      if (out.size() >= latpiece) {
+        put(out);
+        out.clear();
+      }
     }
   }
-  return out;
+  if (!out.empty()) put(out);
+}
+
+std::string latcurves(const Lattice& lat) {
+  std::string all;
+  latcurves(lat, [&](const std::string& t) { all += t; });
+  return all;
+}
+
+std::string latblocks(Lattice& lat) {
+  std::string all;
+  latblocks(lat, [&](const std::string& t) { all += t; });
+  return all;
 }
 
 Latcounts latcounts(const Lattice& lat) {
@@ -712,7 +739,18 @@ bool domegen(const LatticeParams& p) {
   if (!refused && p.type == 2) refused = !quadlat(p, lat);
   if (refused) lat = Lattice{};
   // The curves, then the blocks.
-  std::string text[2];
+  Poolfile f;
+  Fopen how;
+  how.status = Fstatus::replace;
+  how.action = Faction::write;
+  how.atomic = true;
+  bool ok = f.open("dome.hx", how);
+  // The text comes in whole lines, each ended by its line end; the blocks
+  // mark the faces they write, so they are made whether or not the file
+  // takes them.
+  const Lattextsink put = [&](const std::string& t) {
+    if (ok) ok = unitwritetext(f.unit(), t) == 0;
+  };
   if (!refused) {
     const std::vector<hxint> order = lat.nodeorder();
     for (hxint i : order)
@@ -727,18 +765,9 @@ bool domegen(const LatticeParams& p) {
     if (lat.dropped > 0)
       putmsgtext(" warning - " + std::to_string(lat.dropped) +
                  " lattice faces of six or more edges are left out");
-    text[0] = latcurves(lat);
-    text[1] = latblocks(lat);
+    latcurves(lat, put);
+    latblocks(lat, put);
   }
-  Poolfile f;
-  Fopen how;
-  how.status = Fstatus::replace;
-  how.action = Faction::write;
-  how.atomic = true;
-  bool ok = f.open("dome.hx", how);
-  // The text is whole lines, each ended by its line end.
-  for (const std::string& t : text)
-    if (ok && !t.empty()) ok = unitwritetext(f.unit(), t) == 0;
   if (!ok || f.close() != 0) putmsgtext(" error - lattice command file dome.hx cannot be written");
   if (refused) return false;
   latnumber(lat);

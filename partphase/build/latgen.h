@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -126,6 +127,12 @@ Latboundary latboundary(const std::vector<Vec3>& boundary);
 void latbndparam(Lattice& lat, hxint node, const Latboundary& boundary);
 void latbndparam(Lattice& lat, hxint node, const std::vector<Vec3>& boundary);
 hxint latnumber(Lattice& lat);
+// The command file's curves and blocks, handed to put in pieces of about a
+// megabyte, so that the text of a large lattice is never held whole; the
+// string forms return the whole text.
+using Lattextsink = std::function<void(const std::string&)>;
+void latcurves(const Lattice& lat, const Lattextsink& put);
+void latblocks(Lattice& lat, const Lattextsink& put);
 std::string latcurves(const Lattice& lat);
 std::string latblocks(Lattice& lat);
 
