@@ -98,6 +98,11 @@ std::vector<Chainpt> edgechain(Qmnet& net, double tol, const Netpoint& a, const 
       prev = x;
       if (d <= net.uvstep || tries >= 20 || step <= 0.01 * tl) break;
     }
+    // A chord that leaves the region has its midpoints' feet on the
+    // region's border, where they creep along it in ever shorter steps and
+    // never get within a step of the far end: the march stops once a step
+    // moves its foot no farther than the shortest trial step.
+    if (norm(pos(q) - x0) <= 0.01 * tl) break;
     cur = insertafter(cur, q, true);
     du = uvdist(q, B);
     dr = norm(pos(q) - pos(B));

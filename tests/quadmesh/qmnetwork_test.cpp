@@ -422,6 +422,34 @@ TEST(Qmnetwork, EdgeSubdivisionOfAnEndOffTheSurfaceIsBounded) {
   EXPECT_LE(static_cast<double>(t.net.nnetnodes - before), 64.0 * (across + 2.0));
 }
 
+// A chord that leaves the region: the region is a square less the wedge
+// between the rays at 0 and 36 degrees from its centre, the chord joins a
+// point of each ray across the wedge. Its midpoints' feet creep along a ray
+// toward the apex in ever shorter steps; the march stops there instead of
+// filling the chain to its bound.
+TEST(Qmnetwork, EdgeSubdivisionOfAChordLeavingTheRegionStops) {
+  const double t36 = std::tan(36.0 * M_PI / 180.0);
+  const std::vector<Vec3> loop{{0, 0, 0}, {4, 4 * t36, 0}, {4, 4, 0}, {-4, 4, 0}, {-4, -4, 0}, {4, -4, 0}, {4, 0, 0}};
+  Netsetup t;
+  t.s = hxtest::mksurf(loop, {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6}, {}, 7);
+  ASSERT_TRUE(psurfsetup(t.s));
+  t.curve(loop, 0);
+  initnetwork(t.net, t.s, t.curves);
+  qmtargetlen(t.net, t.s, t.curves[0]);
+  const Vec3 pa{2, 2 * t36, 0}, pb{2, 0, 0};
+  const hxint a = netnewnode(t.net, {0, 0, pa.x, pa.y, pa.z}, 0, 0);
+  const hxint b = netnewnode(t.net, {0, 0, pb.x, pb.y, pb.z}, 0, 0);
+  qmsrfproj(t.s, t.net.node(a).u, t.net.node(a).v, pa);
+  qmsrfproj(t.s, t.net.node(b).u, t.net.node(b).v, pb);
+  const hxint before = t.net.nnetnodes;
+  const auto path = edgepoints(t.net, 0.001, a, b);
+  EXPECT_EQ(path.front(), a);
+  EXPECT_EQ(path.back(), b);
+  // The chain's bound is 64 x (2 / uvstep + 2) nodes: a march that crept
+  // on would reach it.
+  EXPECT_LT(static_cast<double>(t.net.nnetnodes - before), 32.0 * (2.0 / t.net.uvstep + 2.0));
+}
+
 TEST(Qmnetwork, SegmentGridAndLinking) {
   Hand h;
   h.net.grid.gridwidth = 5;
