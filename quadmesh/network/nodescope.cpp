@@ -230,9 +230,15 @@ std::vector<hxint> nnodescope(Qmnet& net, const Qmpsurf& s, const std::vector<Ci
     if (!out.empty()) return out;
     out = scopewedge(net, circ, a, p, n);
     if (!out.empty()) return out;
-    for (const Circnode& c : circ)
-      if (c.node >= 0 && c.node != p && c.node != a && c.node != n) out.push_back(c.node);
-    std::reverse(out.begin(), out.end());
+    // The circuit's nodes, the last first, each once: a circuit that runs
+    // out along a spur and back lists the spur's nodes twice, and a second
+    // try of a target that failed fails again.
+    std::vector<char> listed(net.nodes.size(), 0);
+    for (auto c = circ.rbegin(); c != circ.rend(); ++c)
+      if (c->node >= 0 && c->node != p && c->node != a && c->node != n && listed[at(c->node)] == 0) {
+        listed[at(c->node)] = 1;
+        out.push_back(c->node);
+      }
     return out;
   }
   if (k < 0 || k >= net.nfrags() || net.fragtab[at(k)] < 0) return {};
