@@ -70,7 +70,8 @@ hxint backupconcave(const std::vector<Circnode>& r, hxint t, hxint count) {
   return t;
 }
 
-void refinesubnet(Qmnet& net, const Qmpsurf& s, hxint mode, std::vector<Circnode>& r, Subnetjob& job) {
+void refinesubnet(Qmnet& net, const Qmpsurf& s, hxint mode, std::vector<Circnode>& r, Subnetjob& job,
+                  hxint& triesleft) {
   const hxint n = static_cast<hxint>(r.size());
   if (n < 3) return;
   const auto place = [&](hxint k) { return pos(net.node(r[at(k)].node)); };
@@ -150,7 +151,7 @@ void refinesubnet(Qmnet& net, const Qmpsurf& s, hxint mode, std::vector<Circnode
       dir = sdir, pmode = pickrefineend;
     }
     bool found = false;
-    while (remaining(cand) > 0) {
+    while (remaining(cand) > 0 && triesleft > 0) {
       hxint i = -1;
       if (remaining(cand) == 1) {
         for (hxint c = 0; c < static_cast<hxint>(cand.size()); ++c)
@@ -174,11 +175,13 @@ void refinesubnet(Qmnet& net, const Qmpsurf& s, hxint mode, std::vector<Circnode
         found = true;
         break;
       }
+      --triesleft;
       cand[at(i)] = -1;
     }
     if (found) return;
     putmsgtext("refinesubnet: genfrag failed");
     clearjob(job);
+    if (triesleft <= 0) return;
   }
 }
 
@@ -197,19 +200,30 @@ bool refinenetwork(Qmnet& net, const Qmpsurf& s, hxint mode) {
   // is far more than a refinement that settles lays.
   const hxint pointcap = 4 * static_cast<hxint>(net.nodes.size()) + 200;
   hxint points = 0;
+  // The fragments tried in vain: a circuit that admits a fragment has it
+  // at its first try, while one that admits none has every later node of
+  // its run tried against every candidate, pass after pass, each try a
+  // smoothing of its own. Two a circuit at the start, and two, are more
+  // than a refinement that settles ever spends; past them no further
+  // fragment is tried, as when none is found, and the refinement ends with
+  // the jobs it has laid.
+  hxint tries = -1, triesleft = 0;
   for (hxint pass = 0; pass < maxpasses; ++pass) {
     std::vector<std::vector<Circnode>> circs = circuitsof(net);
     if (allowed < 0) {
       allowed = 10;
       for (const auto& c : circs) allowed += 2 * static_cast<hxint>(c.size());
       budget = allowed;
+      tries = triesleft = 2 + 2 * static_cast<hxint>(circs.size());
     }
     std::vector<Subnetjob> jobs(circs.size());
     std::vector<double> spacing(circs.size());
     for (std::size_t c = 0; c < circs.size(); ++c) {
       spacing[c] = circuitspacing(net, circs[c]);
       net.set.fragspacing = spacing[c];
-      refinesubnet(net, s, mode, circs[c], jobs[c]);
+      if (triesleft <= 0) continue;
+      refinesubnet(net, s, mode, circs[c], jobs[c], triesleft);
+      if (triesleft <= 0) putmsgtext("refinenetwork: no fragment found in " + std::to_string(tries) + " tries");
     }
     bool repeat = false;
     for (std::size_t c = 0; c < circs.size(); ++c) {

@@ -29,8 +29,10 @@ struct Subnetjob {
 // a refinement that does not settle.
 [[nodiscard]] bool refinenetwork(Qmnet& net, const Qmpsurf& s, hxint mode);
 // The job of the circuit r (its turning angles filled), or none; the job's
-// fragment is tried with the settings as they stand.
-void refinesubnet(Qmnet& net, const Qmpsurf& s, hxint mode, std::vector<Circnode>& r, Subnetjob& job);
+// fragment is tried with the settings as they stand, at most triesleft
+// times in vain (counted down).
+void refinesubnet(Qmnet& net, const Qmpsurf& s, hxint mode, std::vector<Circnode>& r, Subnetjob& job,
+                  hxint& triesleft);
 // The start of the concave run ending at t: one node back when a sharply
 // concave t is followed by a strongly convex node.
 hxint backupconcave(const std::vector<Circnode>& r, hxint t, hxint count);
