@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 
 #include "input/message.h"
 #include "quadmesh/psurf/untangle.h"
@@ -113,11 +114,26 @@ bool smoothdomain(const Qmpsurf& p, Cornergraph& g, double tol, hxint* sweeps2) 
   // smextra; ten times the first count ends them in any case.
   const hxint cap = 10 * sweeps;
   const double minlen2 = qmset.smminlen2, cos2 = qmset.smcos2;
+  // Tangles along the boundary come in a band that grows as the boundary
+  // does, and so as the first count of sweeps. More tangled corners than
+  // twice that count and an eighth of all of them in one sweep is a map
+  // folded across its area, which no number of sweeps undoes.
+  const hxint folded = std::max(2 * sweeps, nc / 8);
   for (hxint w = 0; w < sweeps && w < cap;) {
     bool moved = false;
+    hxint ntangled = 0;
     for (hxint c = 0; c < nc; ++c) {
       const hxint* s = &g.star[at(5 * c)];
       if (!tangled(g, s, minlen2, cos2)) continue;
+      if (++ntangled > folded) {
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      " error - the quad mesher's region folds over itself in its map onto the disk (more than %lld"
+                      " of its %lld element corners tangled)",
+                      static_cast<long long>(folded), static_cast<long long>(nc));
+        putmsgtext(line);
+        return false;
+      }
       const double u0 = g.U[at(s[0])], v0 = g.V[at(s[0])];
       untangle(s, marks, parity, g);
       const double du = g.U[at(s[0])] - u0, dv = g.V[at(s[0])] - v0;

@@ -38,7 +38,8 @@ hxint cornerslot(const Qmpsurf& p, hxint e, hxint n);
 // u and v of the interior nodes of p from its boundary's (p.u, p.v of
 // nodes 0 .. nbnd - 1 set). False, after "Error in smoothdomain 1" .. "4",
 // when a star reaches outside the slots: a boundary edge whose ends are no
-// boundary nodes, as a second loop or elements of opposite sense give.
+// boundary nodes, as a second loop or elements of opposite sense give; or
+// when the map stays folded (smoothdomain).
 [[nodiscard]] bool domsmooth(Qmpsurf& p);
 
 // The corner graph of p: the boundary control points from its boundary's
@@ -48,6 +49,9 @@ hxint cornerslot(const Qmpsurf& p, hxint e, hxint n);
 
 // The relaxation of the corner slots of g (tol the move below which the
 // second phase ends early); sweeps, when given, the sweeps of each phase.
+// False, after its message, when one sweep of the second phase finds more
+// tangled corners than twice the first phase's sweeps and an eighth of all
+// corners: a map folded across its area.
 [[nodiscard]] bool smoothdomain(const Qmpsurf& p, Cornergraph& g, double tol, hxint* sweeps = nullptr);
 
 }  // namespace hx

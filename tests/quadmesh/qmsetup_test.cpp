@@ -148,6 +148,38 @@ TEST(Qmsetup, DiskMapsAreFoldFree) {
   EXPECT_EQ(one.u, u);
 }
 
+TEST(Qmsetup, AMapFoldedAcrossItsAreaFailsAndABoundaryTangleDoesNot) {
+  // A 20 x 20 grid whose boundary goes onto the circle as laid; in a star
+  // polygon's order, each node 7 of 80 steps on from the last (tangles in a
+  // band beside the boundary, the interior sound); and the other way round
+  // (the whole map mirrored, every star tangled).
+  struct Case {
+    const char* name;
+    hxint step;
+    bool sound;
+  };
+  const Case cases[] = {{"as laid", 1, true}, {"a star polygon", 7, true}, {"mirrored", 79, false}};
+  for (const Case& c : cases) {
+    Qmpsurf s = hxtest::gridsurf(20, 20);
+    ASSERT_EQ(s.nbnd, 80);
+    s.u.assign(std::size_t(s.nnode), 0.0), s.v.assign(std::size_t(s.nnode), 0.0);
+    for (hxint j = 0; j < s.nbnd; ++j) {
+      const double a = 2.0 * M_PI * double((j * c.step) % s.nbnd) / double(s.nbnd);
+      s.u[std::size_t(j)] = std::cos(a), s.v[std::size_t(j)] = std::sin(a);
+    }
+    bool ok = false;
+    const std::string out = hxtest::printed([&] { ok = domsmooth(s); });
+    EXPECT_EQ(ok, c.sound) << c.name;
+    if (c.sound) {
+      EXPECT_EQ(out, "") << c.name;
+    } else {
+      EXPECT_NE(out.find("folds over itself in its map onto the disk (more than 566 of its 1600 element corners"),
+                std::string::npos)
+          << c.name << ": " << out;
+    }
+  }
+}
+
 TEST(Qmsetup, AStarIsValidOrTangledAndAnUntanglingMovesItsCentre) {
   // Four boundary nodes' control points as slots 0 .. 7, one corner (slot
   // 8) whose star runs over the first four.
