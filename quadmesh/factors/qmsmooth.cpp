@@ -64,31 +64,36 @@ bool badquad(Vec3 X, Vec3 a, Vec3 o, Vec3 b, Vec3 n) {
 }
 
 // The line search widens its bracket by steps that do not depend on the
-// values found, so it evaluates two at once, one in each half of an SSE2
-// register: the same operations in the same order as the shape measure's
-// value alone, so that no result changes. ok[k] is false where a triangle
-// is degenerate.
+// values found, so it evaluates four at once, in two SSE2 registers of two
+// (two independent chains keep the divider busy; one register of four is
+// slower without AVX): the same operations in the same order as the shape
+// measure's value alone, so that no result changes. ok[k] is false where a
+// triangle is degenerate.
 using Lanes = double __attribute__((vector_size(2 * sizeof(double))));
-constexpr int linelanes = 2;
+constexpr int linelanes = 4;
 
 void shapevalues(const std::vector<double>& u, const std::vector<double>& v, double a, double b, double da,
                  double db, const double* s, double* f, bool* ok) {
   const std::size_t n = u.size();
-  const Lanes st = {s[0], s[1]};
-  const Lanes ya = a + st * da, yb = b + st * db;
-  Lanes ax = u[0] - ya, ay = v[0] - yb;
-  Lanes vv = ax * ax + ay * ay, sum = {0.0, 0.0};
-  auto bad = vv < 0.0;
+  const Lanes st0 = {s[0], s[1]}, st1 = {s[2], s[3]};
+  const Lanes ya0 = a + st0 * da, yb0 = b + st0 * db, ya1 = a + st1 * da, yb1 = b + st1 * db;
+  Lanes ax0 = u[0] - ya0, ay0 = v[0] - yb0, ax1 = u[0] - ya1, ay1 = v[0] - yb1;
+  Lanes vv0 = ax0 * ax0 + ay0 * ay0, vv1 = ax1 * ax1 + ay1 * ay1, sum0 = {0.0, 0.0}, sum1 = {0.0, 0.0};
+  auto bad0 = vv0 < 0.0, bad1 = vv1 < 0.0;
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t j = i + 1 < n ? i + 1 : 0;
-    const Lanes bx = u[j] - ya, by = v[j] - yb;
-    const Lanes ww = bx * bx + by * by, A = ax * bx + ay * by;
-    const Lanes B = vv * ww - A * A, S = vv + ww;
-    bad |= (B <= 0.0) | (B <= 1e-10 * S * S);
-    sum += S * S / B - 2.0;
-    ax = bx, ay = by, vv = ww;
+    const Lanes bx0 = u[j] - ya0, by0 = v[j] - yb0, bx1 = u[j] - ya1, by1 = v[j] - yb1;
+    const Lanes ww0 = bx0 * bx0 + by0 * by0, A0 = ax0 * bx0 + ay0 * by0;
+    const Lanes ww1 = bx1 * bx1 + by1 * by1, A1 = ax1 * bx1 + ay1 * by1;
+    const Lanes B0 = vv0 * ww0 - A0 * A0, S0 = vv0 + ww0, B1 = vv1 * ww1 - A1 * A1, S1 = vv1 + ww1;
+    bad0 |= (B0 <= 0.0) | (B0 <= 1e-10 * S0 * S0);
+    bad1 |= (B1 <= 0.0) | (B1 <= 1e-10 * S1 * S1);
+    sum0 += S0 * S0 / B0 - 2.0;
+    sum1 += S1 * S1 / B1 - 2.0;
+    ax0 = bx0, ay0 = by0, vv0 = ww0, ax1 = bx1, ay1 = by1, vv1 = ww1;
   }
-  for (int k = 0; k < linelanes; ++k) f[k] = 0.5 * sum[k], ok[k] = bad[k] == 0;
+  for (int k = 0; k < 2; ++k) f[k] = 0.5 * sum0[k], ok[k] = bad0[k] == 0;
+  for (int k = 0; k < 2; ++k) f[k + 2] = 0.5 * sum1[k], ok[k + 2] = bad1[k] == 0;
 }
 
 }  // namespace
