@@ -179,10 +179,20 @@ hxint qmshapeobj(int mode, const std::vector<double>& u, const std::vector<doubl
   return 1;
 }
 
-hxint qmlinesearch(double& a, double& b, const std::vector<double>& u, const std::vector<double>& v, double da,
-                   double db, double& ga, double& gb) {
-  double f0 = 0.0, dummy = 0.0;
-  if (qmshapeobj(1, u, v, a, b, f0, dummy, dummy) == 0) return 0;
+namespace {
+
+// How a line search left the point: where it was (its gradient as given),
+// moved with the measure failing there (the gradient stale), or moved with
+// the value and gradient there computed.
+enum class Lineend { kept, stale, fresh };
+
+// The line search of qmlinesearch from a point whose value f0 is known (as
+// the shape measure gives it, in any mode: the value is summed alike); the
+// value at the end in fend when the end is fresh.
+hxint searchline(double& a, double& b, const std::vector<double>& u, const std::vector<double>& v, double da,
+                 double db, double& ga, double& gb, double f0, double& fend, Lineend& end) {
+  double dummy = 0.0;
+  end = Lineend::kept;
   const double sigma = ga * da + gb * db;
   const double gn = std::sqrt(ga * ga + gb * gb);
   double step = gn > 0.0 ? 1e-5 / gn : 1e-11;
@@ -244,10 +254,21 @@ hxint qmlinesearch(double& a, double& b, const std::vector<double>& u, const std
     }
   }
   a += sb * da, b += sb * db;
-  double fnew = 0.0;
-  if (qmshapeobj(3, u, v, a, b, fnew, ga, gb) == 0) return 0;
+  end = Lineend::stale;
+  if (qmshapeobj(3, u, v, a, b, fend, ga, gb) == 0) return 0;
+  end = Lineend::fresh;
   if (fb > f0 + 0.001 * sb * sigma) return 0;
   return std::fabs(ga * da + gb * db) <= 0.9 * std::fabs(sigma) ? 1 : 0;
+}
+
+}  // namespace
+
+hxint qmlinesearch(double& a, double& b, const std::vector<double>& u, const std::vector<double>& v, double da,
+                   double db, double& ga, double& gb) {
+  double f0 = 0.0, dummy = 0.0, fend = 0.0;
+  if (qmshapeobj(1, u, v, a, b, f0, dummy, dummy) == 0) return 0;
+  Lineend end = Lineend::kept;
+  return searchline(a, b, u, v, da, db, ga, gb, f0, fend, end);
 }
 
 hxint qmkernelpt(double& a, double& b, const std::vector<double>& u, const std::vector<double>& v) {
@@ -373,14 +394,21 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
         qmtangentframe(rp, X, n, t1, t2, u, v);
         double s = 0.0, t = 0.0, ga = 0.0, gb = 0.0, f = 0.0;
         if (qmkernelpt(s, t, u, v) == 0) continue;
-        if (qmshapeobj(2, u, v, s, t, f, ga, gb) == 0) continue;
+        if (qmshapeobj(3, u, v, s, t, f, ga, gb) == 0) continue;
         double G = ga * ga + gb * gb, da = -ga, db = -gb;
+        // The value and gradient at (s, t) are known at every search's
+        // start: the one the last search computed at its end, or the one
+        // it was given when it left the point where it was.
+        Lineend end = Lineend::kept;
         for (int it = 0; it < 50 && G > 1e-7; ++it) {
-          (void)qmlinesearch(s, t, u, v, da, db, ga, gb);
-          if (qmshapeobj(2, u, v, s, t, f, ga, gb) == 0) break;
+          double fend = 0.0;
+          (void)searchline(s, t, u, v, da, db, ga, gb, f, fend, end);
+          if (end == Lineend::stale) break;
+          if (end == Lineend::fresh) f = fend;
           da = -ga, db = -gb;
           const double Gprev = ga * ga + gb * gb;
-          if (qmlinesearch(s, t, u, v, da, db, ga, gb) == 0) break;
+          if (searchline(s, t, u, v, da, db, ga, gb, f, fend, end) == 0) break;
+          f = fend;
           G = ga * ga + gb * gb;
           const double beta = Gprev > 0.0 ? G / Gprev : 0.0;
           da = beta * da - ga, db = beta * db - gb;
