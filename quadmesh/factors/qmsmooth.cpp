@@ -359,34 +359,43 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
       srfprojnorm(m.p[at(k)], surface, q, normal);
       if (norm2(normal) > 0.0) m.n[at(k)] = normal;
     }
+  // The rings hang on the quads alone, not on the nodes' places: each free
+  // node's is built once, none kept where the quads do not close round it.
+  std::vector<hxint> rstart(at(nn) + 1, 0), rnodes, ropps;
+  {
+    std::vector<hxint> ring, opp;
+    for (hxint x = 0; x < nn; ++x) {
+      if (m.fixed[at(x)] == 0 && buildring(m, x, inc.data() + start[at(x)], start[at(x) + 1] - start[at(x)], ring, opp))
+        rnodes.insert(rnodes.end(), ring.begin(), ring.end()), ropps.insert(ropps.end(), opp.begin(), opp.end());
+      rstart[at(x) + 1] = static_cast<hxint>(rnodes.size());
+    }
+  }
   double M = 1.0 + 2.0 * tol;
   bool check = true;
-  std::vector<hxint> ring, opp;
   std::vector<Vec3> rp;
   std::vector<double> u, v;
   std::vector<char> bad;
   for (hxint pass = 0; M > tol && pass < itmax; ++pass) {
     M = 0.0;
     for (hxint x = 0; x < nn; ++x) {
-      if (m.fixed[at(x)] != 0) continue;
-      if (!buildring(m, x, inc.data() + start[at(x)], start[at(x) + 1] - start[at(x)], ring, opp)) continue;
-      const hxint nr = static_cast<hxint>(ring.size());
+      const std::size_t nr = at(rstart[at(x) + 1] - rstart[at(x)]);
       if (nr < 3) continue;
+      const hxint *ring = rnodes.data() + rstart[at(x)], *opp = ropps.data() + rstart[at(x)];
       const Vec3 X = m.p[at(x)];
       Vec3 n = m.n[at(x)];
       if (norm2(n) == 0.0) continue;
-      rp.resize(ring.size());
+      rp.resize(nr);
       Vec3 area{};
-      for (std::size_t k = 0; k < ring.size(); ++k) rp[k] = m.p[at(ring[k])];
-      for (std::size_t k = 0; k < ring.size(); ++k) area = area + cross(rp[k] - X, rp[(k + 1) % ring.size()] - X);
+      for (std::size_t k = 0; k < nr; ++k) rp[k] = m.p[at(ring[k])];
+      for (std::size_t k = 0; k < nr; ++k) area = area + cross(rp[k] - X, rp[(k + 1) % nr] - X);
       // The ring turns counter-clockwise about the normal it is smoothed
       // in, whichever way the surface's normal points.
       if (dot(area, n) < 0.0) n = -1.0 * n;
       hxint nbad = 0;
-      bad.assign(ring.size(), 0);
+      bad.assign(nr, 0);
       if (check)
-        for (std::size_t k = 0; k < ring.size(); ++k)
-          if (badquad(X, rp[k], m.p[at(opp[k])], rp[(k + 1) % ring.size()], n)) bad[k] = 1, ++nbad;
+        for (std::size_t k = 0; k < nr; ++k)
+          if (badquad(X, rp[k], m.p[at(opp[k])], rp[(k + 1) % nr], n)) bad[k] = 1, ++nbad;
       Vec3 target = X;
       if (nbad == 0) {
         check = false;
@@ -417,8 +426,8 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
       } else {
         Vec3 sum{};
         double W = 0.0;
-        for (std::size_t k = 0; k < ring.size(); ++k) {
-          const int b0 = bad[(k + ring.size() - 1) % ring.size()], b1 = bad[k];
+        for (std::size_t k = 0; k < nr; ++k) {
+          const int b0 = bad[(k + nr - 1) % nr], b1 = bad[k];
           if (b0 + b1 == 1) sum = sum + 0.5 * rp[k], W += 0.5;
           if (b0 + b1 == 0) sum = sum + rp[k], W += 1.0;
         }
@@ -439,8 +448,8 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
       // corners, and the folds are no longer looked for after the first
       // sound ring.
       bool folds = false;
-      for (std::size_t k = 0; k < ring.size() && !folds; ++k) {
-        const Vec3 &a = rp[k], &o = m.p[at(opp[k])], &b = rp[(k + 1) % ring.size()];
+      for (std::size_t k = 0; k < nr && !folds; ++k) {
+        const Vec3 &a = rp[k], &o = m.p[at(opp[k])], &b = rp[(k + 1) % nr];
         folds = badquad(q, a, o, b, n) && !badquad(X, a, o, b, n);
       }
       if (folds) continue;
