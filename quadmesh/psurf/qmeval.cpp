@@ -121,18 +121,78 @@ hxint nearnodes(const Nodegrid& g, Vec3 p, double step, Coord coord, hxint out[8
   return taken;
 }
 
-// The elements of the nodes found, then the walk over the candidates with
-// its growth across rims; project(e) gives an element's foot, rim(f, add)
-// adds the neighbours of a foot on a rim.
-template <typename Project, typename Better>
-void walkcandidates(const Qmpsurf& s, const hxint near[8], Project project, Better better) {
+// The corner parameters of a quadrilateral and a triangle's weights
+// (corners 2, 0, 1) at its corner k.
+constexpr double quadst[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+void cornerweights(bool quad, hxint k, double w[3]) {
+  if (quad) {
+    w[0] = quadst[k][0], w[1] = quadst[k][1], w[2] = 0.5;
+  } else {
+    w[0] = k == 2 ? 1.0 : 0.0, w[1] = k == 0 ? 1.0 : 0.0, w[2] = k == 1 ? 1.0 : 0.0;
+  }
+}
+
+// The foot of p on element e of a surface whose corners sit at pt(node).
+template <typename Pt>
+Qmfoot elemfoot(const Qmpsurf& s, hxint e, Vec3 p, Pt pt) {
+  Qmfoot f;
+  const auto c = s.corners(e);
+  if (c.size() == 3) {
+    const Vec3 k[3] = {pt(c[0]), pt(c[1]), pt(c[2])};
+    if (!(norm2(k[1] - k[0]) > 0.0) || !(norm2(k[2] - k[1]) > 0.0) || !(norm2(k[0] - k[2]) > 0.0) ||
+        !(norm2(cross(k[1] - k[0], k[2] - k[0])) > 0.0))
+      return f;
+    Vec3 q = p;
+    (void)triclosest(k, q, f.n, f.w);
+    f.p = q;
+  } else {
+    const Vec3 k[4] = {pt(c[0]), pt(c[1]), pt(c[2]), pt(c[3])};
+    double su = 0.0, tu = 0.0;
+    if (quadclosestu(k, p, f.n, f.w[0], f.w[1], su, tu) != 0) return f;
+    f.w[2] = 0.5;
+    f.p = quadpoint(k, f.w[0], f.w[1]);
+  }
+  f.elem = e;
+  return f;
+}
+
+// Whether element e, its corners at pt(node), lies wholly farther from p
+// than the squared distance bestd: the distance to the corners' box, less
+// a slack far above the rounding of a foot computed inside that box. Such
+// an element's foot cannot be the nearest, so it need not be projected.
+template <typename Pt>
+bool beyond(const Qmpsurf& s, hxint e, Vec3 p, Pt pt, double bestd) {
+  const auto c = s.corners(e);
+  Vec3 lo = pt(c[0]), hi = lo;
+  for (std::size_t k = 1; k < c.size(); ++k) {
+    const Vec3 q = pt(c[k]);
+    lo = {std::min(lo.x, q.x), std::min(lo.y, q.y), std::min(lo.z, q.z)};
+    hi = {std::max(hi.x, q.x), std::max(hi.y, q.y), std::max(hi.z, q.z)};
+  }
+  const auto gap = [](double x, double a, double b) { return x < a ? a - x : (x > b ? x - b : 0.0); };
+  const double gx = gap(p.x, lo.x, hi.x), gy = gap(p.y, lo.y, hi.y), gz = gap(p.z, lo.z, hi.z);
+  const double scale = std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z), std::fabs(lo.x), std::fabs(lo.y),
+                                 std::fabs(lo.z), std::fabs(hi.x), std::fabs(hi.y), std::fabs(hi.z)});
+  const double g = std::sqrt(gx * gx + gy * gy + gz * gz) - 1e-9 * scale;
+  return g > 0.0 && g * g > bestd;
+}
+
+// The nearest foot of p on the surface with corners at pt(node): the
+// elements of the nodes found, then the walk over the candidates with its
+// growth across rims; the first foot wins on ties. An element wholly
+// farther than the nearest foot so far is passed over.
+template <typename Pt>
+Qmfoot walkcandidates(const Qmpsurf& s, const hxint near[8], Vec3 p, Pt pt) {
+  Qmfoot best;
+  double bestd = 3.16e18;
   Evalscratch& sc = scratch();
   sc.start(s.nelem());
   for (int k = 0; k < 8 && near[k] >= 0; ++k)
     for (const hxint e : s.elems(near[k])) sc.add(e);
   for (std::size_t k = 0; k < sc.cand.size(); ++k) {
     const hxint e = sc.cand[k];
-    Qmfoot f = project(e);
+    if (best.elem >= 0 && beyond(s, e, p, pt, bestd)) continue;
+    const Qmfoot f = elemfoot(s, e, p, pt);
     if (f.elem < 0) continue;
     const auto c = s.corners(e);
     const auto nodefaces = [&](hxint n) {
@@ -176,43 +236,10 @@ void walkcandidates(const Qmpsurf& s, const hxint near[8], Project project, Bett
           if (W[q] <= m) edgefaces(c[at((q + 1) % 3)], c[at((q + 2) % 3)]);
       }
     }
-    better(f);
+    const double d = norm2(f.p - p);
+    if (d < bestd) bestd = d, best = f;
   }
-}
-
-// The corner parameters of a quadrilateral and a triangle's weights
-// (corners 2, 0, 1) at its corner k.
-constexpr double quadst[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-void cornerweights(bool quad, hxint k, double w[3]) {
-  if (quad) {
-    w[0] = quadst[k][0], w[1] = quadst[k][1], w[2] = 0.5;
-  } else {
-    w[0] = k == 2 ? 1.0 : 0.0, w[1] = k == 0 ? 1.0 : 0.0, w[2] = k == 1 ? 1.0 : 0.0;
-  }
-}
-
-// The foot of p on element e of a surface whose corners sit at pt(node).
-template <typename Pt>
-Qmfoot elemfoot(const Qmpsurf& s, hxint e, Vec3 p, Pt pt) {
-  Qmfoot f;
-  const auto c = s.corners(e);
-  if (c.size() == 3) {
-    const Vec3 k[3] = {pt(c[0]), pt(c[1]), pt(c[2])};
-    if (!(norm2(k[1] - k[0]) > 0.0) || !(norm2(k[2] - k[1]) > 0.0) || !(norm2(k[0] - k[2]) > 0.0) ||
-        !(norm2(cross(k[1] - k[0], k[2] - k[0])) > 0.0))
-      return f;
-    Vec3 q = p;
-    (void)triclosest(k, q, f.n, f.w);
-    f.p = q;
-  } else {
-    const Vec3 k[4] = {pt(c[0]), pt(c[1]), pt(c[2]), pt(c[3])};
-    double su = 0.0, tu = 0.0;
-    if (quadclosestu(k, p, f.n, f.w[0], f.w[1], su, tu) != 0) return f;
-    f.w[2] = 0.5;
-    f.p = quadpoint(k, f.w[0], f.w[1]);
-  }
-  f.elem = e;
-  return f;
+  return best;
 }
 
 bool boundaryedge(const Qmpsurf& s, hxint e, hxint a, hxint b) { return qmfindpair(s, e, a, b) < 0; }
@@ -299,14 +326,9 @@ Qmfoot qmevalsrf(const Qmpsurf& s, Vec3 p, double snaptol) {
   g.off = &s.xyzbinoff, g.list = &s.xyzbinlist;
   hxint near[8];
   const double step = s.hedge > 0.0 ? 0.05001 * s.hedge : s.bincell;
-  if (nearnodes(g, p, step, [&](hxint n) { return s.pos(n); }, near) == 0) return best;
-  double bestd = 3.16e18;
-  walkcandidates(
-      s, near, [&](hxint e) { return qmelemfoot(s, e, p); },
-      [&](const Qmfoot& f) {
-        const double d = norm2(f.p - p);
-        if (d < bestd) bestd = d, best = f;
-      });
+  const auto pos = [&](hxint n) { return s.pos(n); };
+  if (nearnodes(g, p, step, pos, near) == 0) return best;
+  best = walkcandidates(s, near, p, pos);
   if (best.elem < 0) {
     best.p = p;
     best.status = -1;
@@ -332,14 +354,7 @@ Qmuvfoot qmevaluv(const Qmpsurf& s, double u, double v, double reach) {
   const Vec3 p{v, u, 0.0};
   hxint near[8];
   if (nearnodes(g, p, 0.05001 * (reach > 0.0 ? reach : g.h), uv, near) == 0) return best;
-  double bestd = 3.16e18;
-  Qmfoot bf;
-  walkcandidates(
-      s, near, [&](hxint e) { return elemfoot(s, e, p, uv); },
-      [&](const Qmfoot& f) {
-        const double d = norm2(f.p - p);
-        if (d < bestd) bestd = d, bf = f;
-      });
+  const Qmfoot bf = walkcandidates(s, near, p, uv);
   if (bf.elem < 0) return best;
   best.u = bf.p.y, best.v = bf.p.x, best.elem = bf.elem;
   std::copy(bf.w, bf.w + 3, best.w);

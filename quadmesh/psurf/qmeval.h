@@ -2,7 +2,9 @@
 // through its 3D bucket grid, and the same search in its disk parameters
 // through the 2D grid (qmevaluv): the nearest nodes found by growing
 // shells, the elements at them projected, neighbours added where a foot
-// lies on an element's rim, the nearest foot winning (the first on ties).
+// lies on an element's rim, the nearest foot winning (the first on ties);
+// an element whose corners' box lies farther than the nearest foot so far
+// is passed over unprojected.
 // Both keep their search lists in one scratch store: calls must not nest.
 #pragma once
 
