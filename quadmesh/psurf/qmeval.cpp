@@ -55,6 +55,15 @@ struct Nodegrid {
   const std::vector<hxint>* list = nullptr;
 };
 
+// The slack of the search for p on the surface of grid g: 1e-9 of the
+// largest coordinate of p and the grid's box.
+double footslack(Vec3 p, const Nodegrid& g) {
+  const Vec3 far = g.origin + g.extent;
+  return 1e-9 * std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z), std::fabs(g.origin.x),
+                          std::fabs(g.origin.y), std::fabs(g.origin.z), std::fabs(far.x), std::fabs(far.y),
+                          std::fabs(far.z)});
+}
+
 // The (at most 8) nodes nearest p by growing shells about it, from its
 // distance to the grid's box plus step, the step growing by 1.1 a shell,
 // and one more shell of 0.75 cells after the first that finds a node.
@@ -156,12 +165,10 @@ Qmfoot elemfoot(const Qmpsurf& s, hxint e, Vec3 p, Pt pt) {
   return f;
 }
 
-// Whether element e, its corners at pt(node), lies wholly farther from p
-// than the squared distance bestd: the distance to the corners' box, less
-// a slack far above the rounding of a foot computed inside that box. Such
-// an element's foot cannot be the nearest, so it need not be projected.
+// The squared distance of p to the box of element e's corners (at
+// pt(node)).
 template <typename Pt>
-bool beyond(const Qmpsurf& s, hxint e, Vec3 p, Pt pt, double bestd) {
+double boxgap2(const Qmpsurf& s, hxint e, Vec3 p, Pt pt) {
   const auto c = s.corners(e);
   Vec3 lo = pt(c[0]), hi = lo;
   for (std::size_t k = 1; k < c.size(); ++k) {
@@ -171,28 +178,55 @@ bool beyond(const Qmpsurf& s, hxint e, Vec3 p, Pt pt, double bestd) {
   }
   const auto gap = [](double x, double a, double b) { return x < a ? a - x : (x > b ? x - b : 0.0); };
   const double gx = gap(p.x, lo.x, hi.x), gy = gap(p.y, lo.y, hi.y), gz = gap(p.z, lo.z, hi.z);
-  const double scale = std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z), std::fabs(lo.x), std::fabs(lo.y),
-                                 std::fabs(lo.z), std::fabs(hi.x), std::fabs(hi.y), std::fabs(hi.z)});
-  const double g = std::sqrt(gx * gx + gy * gy + gz * gz) - 1e-9 * scale;
-  return g > 0.0 && g * g > bestd;
+  return gx * gx + gy * gy + gz * gz;
 }
 
 // The nearest foot of p on the surface with corners at pt(node): the
 // elements of the nodes found, then the walk over the candidates with its
 // growth across rims; the first foot wins on ties. An element wholly
-// farther than the nearest foot so far is passed over.
+// farther than the nearest foot so far, by more than slack (far above the
+// rounding of a foot inside the element's box), is passed over.
 template <typename Pt>
-Qmfoot walkcandidates(const Qmpsurf& s, const hxint near[8], Vec3 p, Pt pt) {
+Qmfoot walkcandidates(const Qmpsurf& s, const hxint near[8], Vec3 p, Pt pt, double slack) {
   Qmfoot best;
-  double bestd = 3.16e18;
+  double bestd = 3.16e18, reach2 = 0.0;
+  bool bounded = false;
+  const auto bound = [&](double d) {
+    const double reach = std::sqrt(d) + slack;
+    reach2 = bounded ? std::min(reach2, reach * reach) : reach * reach;
+    bounded = true;
+  };
   Evalscratch& sc = scratch();
   sc.start(s.nelem());
   for (int k = 0; k < 8 && near[k] >= 0; ++k)
     for (const hxint e : s.elems(near[k])) sc.add(e);
+  // A bound before the walk: the foot on the element of the nearest node
+  // whose box lies nearest p (a candidate, so the nearest foot is no
+  // farther). The walk takes that foot when it comes to the element.
+  hxint first = -1;
+  Qmfoot firstfoot;
+  {
+    hxint nn = -1;
+    double nd = 0.0;
+    for (int k = 0; k < 8 && near[k] >= 0; ++k) {
+      const double d = norm2(pt(near[k]) - p);
+      if (nn < 0 || d < nd) nn = near[k], nd = d;
+    }
+    double gd = 0.0;
+    if (nn >= 0)
+      for (const hxint e : s.elems(nn)) {
+        const double d = boxgap2(s, e, p, pt);
+        if (first < 0 || d < gd) first = e, gd = d;
+      }
+    if (first >= 0) {
+      firstfoot = elemfoot(s, first, p, pt);
+      if (firstfoot.elem >= 0) bound(norm2(firstfoot.p - p));
+    }
+  }
   for (std::size_t k = 0; k < sc.cand.size(); ++k) {
     const hxint e = sc.cand[k];
-    if (best.elem >= 0 && beyond(s, e, p, pt, bestd)) continue;
-    const Qmfoot f = elemfoot(s, e, p, pt);
+    if (bounded && boxgap2(s, e, p, pt) > reach2) continue;
+    const Qmfoot f = e == first ? firstfoot : elemfoot(s, e, p, pt);
     if (f.elem < 0) continue;
     const auto c = s.corners(e);
     const auto nodefaces = [&](hxint n) {
@@ -237,7 +271,10 @@ Qmfoot walkcandidates(const Qmpsurf& s, const hxint near[8], Vec3 p, Pt pt) {
       }
     }
     const double d = norm2(f.p - p);
-    if (d < bestd) bestd = d, best = f;
+    if (d < bestd) {
+      bestd = d, best = f;
+      bound(d);
+    }
   }
   return best;
 }
@@ -328,7 +365,7 @@ Qmfoot qmevalsrf(const Qmpsurf& s, Vec3 p, double snaptol) {
   const double step = s.hedge > 0.0 ? 0.05001 * s.hedge : s.bincell;
   const auto pos = [&](hxint n) { return s.pos(n); };
   if (nearnodes(g, p, step, pos, near) == 0) return best;
-  best = walkcandidates(s, near, p, pos);
+  best = walkcandidates(s, near, p, pos, footslack(p, g));
   if (best.elem < 0) {
     best.p = p;
     best.status = -1;
@@ -354,7 +391,7 @@ Qmuvfoot qmevaluv(const Qmpsurf& s, double u, double v, double reach) {
   const Vec3 p{v, u, 0.0};
   hxint near[8];
   if (nearnodes(g, p, 0.05001 * (reach > 0.0 ? reach : g.h), uv, near) == 0) return best;
-  const Qmfoot bf = walkcandidates(s, near, p, uv);
+  const Qmfoot bf = walkcandidates(s, near, p, uv, footslack(p, g));
   if (bf.elem < 0) return best;
   best.u = bf.p.y, best.v = bf.p.x, best.elem = bf.elem;
   std::copy(bf.w, bf.w + 3, best.w);

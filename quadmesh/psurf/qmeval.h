@@ -4,7 +4,8 @@
 // shells, the elements at them projected, neighbours added where a foot
 // lies on an element's rim, the nearest foot winning (the first on ties);
 // an element whose corners' box lies farther than the nearest foot so far
-// is passed over unprojected.
+// (or than the foot on the nearest node's element, projected first) is
+// passed over unprojected.
 // Both keep their search lists in one scratch store: calls must not nest.
 #pragma once
 
