@@ -64,6 +64,11 @@ double footslack(Vec3 p, const Nodegrid& g) {
                           std::fabs(far.z)});
 }
 
+// The squared distance within which a foot counts as on the surface of
+// grid g for the walk's passing over of far elements: a hundredth of a
+// cell.
+double onsurface(const Nodegrid& g) { return 1e-4 * g.h * g.h; }
+
 // The (at most 8) nodes nearest p by growing shells about it, from its
 // distance to the grid's box plus step, the step growing by 1.1 a shell,
 // and one more shell of 0.75 cells after the first that finds a node.
@@ -183,15 +188,19 @@ double boxgap2(const Qmpsurf& s, hxint e, Vec3 p, Pt pt) {
 
 // The nearest foot of p on the surface with corners at pt(node): the
 // elements of the nodes found, then the walk over the candidates with its
-// growth across rims; the first foot wins on ties. An element wholly
-// farther than the nearest foot so far, by more than slack (far above the
-// rounding of a foot inside the element's box), is passed over.
+// growth across rims; the first foot wins on ties. Once a foot lies within
+// the squared distance onsurf of p, an element wholly farther than the
+// nearest foot so far, by more than slack (far above the rounding of a foot
+// inside the element's box), is passed over. A point farther off keeps the
+// whole walk: its nearest foot may be reached only across the rims of
+// farther elements.
 template <typename Pt>
-Qmfoot walkcandidates(const Qmpsurf& s, const hxint near[8], Vec3 p, Pt pt, double slack) {
+Qmfoot walkcandidates(const Qmpsurf& s, const hxint near[8], Vec3 p, Pt pt, double slack, double onsurf) {
   Qmfoot best;
   double bestd = 3.16e18, reach2 = 0.0;
   bool bounded = false;
   const auto bound = [&](double d) {
+    if (!(d <= onsurf)) return;
     const double reach = std::sqrt(d) + slack;
     reach2 = bounded ? std::min(reach2, reach * reach) : reach * reach;
     bounded = true;
@@ -365,7 +374,7 @@ Qmfoot qmevalsrf(const Qmpsurf& s, Vec3 p, double snaptol) {
   const double step = s.hedge > 0.0 ? 0.05001 * s.hedge : s.bincell;
   const auto pos = [&](hxint n) { return s.pos(n); };
   if (nearnodes(g, p, step, pos, near) == 0) return best;
-  best = walkcandidates(s, near, p, pos, footslack(p, g));
+  best = walkcandidates(s, near, p, pos, footslack(p, g), onsurface(g));
   if (best.elem < 0) {
     best.p = p;
     best.status = -1;
@@ -391,7 +400,7 @@ Qmuvfoot qmevaluv(const Qmpsurf& s, double u, double v, double reach) {
   const Vec3 p{v, u, 0.0};
   hxint near[8];
   if (nearnodes(g, p, 0.05001 * (reach > 0.0 ? reach : g.h), uv, near) == 0) return best;
-  const Qmfoot bf = walkcandidates(s, near, p, uv, footslack(p, g));
+  const Qmfoot bf = walkcandidates(s, near, p, uv, footslack(p, g), onsurface(g));
   if (bf.elem < 0) return best;
   best.u = bf.p.y, best.v = bf.p.x, best.elem = bf.elem;
   std::copy(bf.w, bf.w + 3, best.w);

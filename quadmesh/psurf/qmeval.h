@@ -3,9 +3,10 @@
 // through the 2D grid (qmevaluv): the nearest nodes found by growing
 // shells, the elements at them projected, neighbours added where a foot
 // lies on an element's rim, the nearest foot winning (the first on ties);
-// an element whose corners' box lies farther than the nearest foot so far
-// (or than the foot on the nearest node's element, projected first) is
-// passed over unprojected.
+// once a foot lies within a hundredth of a grid cell of the point, an
+// element whose corners' box lies farther than the nearest foot so far (or
+// than the foot on the nearest node's element, projected first) is passed
+// over unprojected.
 // Both keep their search lists in one scratch store: calls must not nest.
 #pragma once
 

@@ -238,6 +238,24 @@ TEST(Qmeval, ClosestPointsEqualTheSearchOverEveryElement) {
   }
 }
 
+// Points well off a strongly curved cap of triangles whose nearest foot
+// lies on an element that only the walk across the rims of farther
+// elements reaches: the walk must not be cut short there.
+TEST(Qmeval, FarPointsOffACapReachTheirFootAcrossFartherElements) {
+  Qmpsurf s = hxtest::gridsurf(16, 16, true, 0.25, {}, 0, [](double x, double y) {
+    const double r2 = 9.0 - (x - 2.0) * (x - 2.0) - (y - 2.0) * (y - 2.0);
+    return std::sqrt(std::max(r2, 0.0));
+  });
+  psurfbins(s);
+  for (const Vec3 p : {Vec3{2.1652099384681431, -0.29519469070030402, 0.69667311668009368},
+                       Vec3{0.15847226575937734, 2.1104621999560571, 0.75449304414527152}}) {
+    const Qmfoot a = qmevalsrf(s, p, 0.0), b = bruteforce(s, p, 0.0);
+    ASSERT_GE(a.elem, 0);
+    EXPECT_GT(norm(b.p - p), 1.0) << "well off the surface";
+    EXPECT_LE(norm(a.p - b.p), 1e-9) << "at (" << p.x << ", " << p.y << ", " << p.z << ")";
+  }
+}
+
 // The same in the disk: a copy of the surface laid flat on its disk
 // parameters, searched over every element, gives the foot of qmevaluv; its
 // status is 1 beyond the boundary and 0 well inside it.
