@@ -266,6 +266,13 @@ bool subtriwalk(const Subtri& t, const Vec3 k[3], Cutpt* head, Cutpt* cur, Cutar
       return true;
     }
     x = k[pick] + bests * (k[(pick + 1) % 3] - k[pick]);
+    // N itself on the exit edge (a point of the outline that an earlier
+    // split's edge passes through): N is where the list leaves, not a new
+    // point on top of it.
+    if (norm(x - N->p) <= 1e-12 * std::max({maxabs(k[0]), maxabs(k[1]), maxabs(k[2])})) {
+      result = N;
+      return true;
+    }
   }
   Cutpt* c = arena.newpt();
   c->id = arena.nodecount++;

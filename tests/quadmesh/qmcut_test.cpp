@@ -471,6 +471,21 @@ TEST(Qmsubtri, TheWalkGoesOnFromAPointBesideTheEdgeItCameInBy) {
       EXPECT_EQ(n->next, r) << "nothing inserted";
     }
   }
+  // From a point strictly inside to one on the long edge: that point is
+  // where the list leaves, no new point on top of it.
+  Cutarena arena;
+  Cutpt* p = arena.newpt();
+  Cutpt* n = arena.newpt();
+  Cutpt* r = arena.newpt();
+  p->p = {0, 0.3, 0}, p->kind = cutkind::onedge, p->next = n;
+  n->p = {0.2, 0.3, 0}, n->kind = cutkind::inside, n->next = r;
+  r->p = {0.5, 0.5, 0}, r->kind = cutkind::inside;
+  hxint exit = 0;
+  Cutpt* out = nullptr;
+  ASSERT_TRUE(subtriwalk(t, k, p, p, arena, -3, exit, out));
+  EXPECT_EQ(exit, -2);
+  EXPECT_EQ(out, r);
+  EXPECT_EQ(n->next, r) << "nothing inserted";
 }
 
 }  // namespace
