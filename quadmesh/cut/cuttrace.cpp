@@ -178,7 +178,11 @@ bool cutwalk(const Qmpsurf& s, Cutarena& arena, hxint e0, hxint ea, hxint eb, hx
       c->kind = cutkind::boundary;
       return true;
     }
-    if (norm(a + dot(x.x - a, dir) * dir - b) < tol) return true;
+    // A crossing within tol of the end ends the walk once the element
+    // across holds the end (or the end lies in none). Elements narrower
+    // than tol there (the fan round a sphere's pole) are walked on
+    // through: each cut point stays in the element next to the one before.
+    if ((target < 0 || c->elem2 == target) && norm(a + dot(x.x - a, dir) * dir - b) < tol) return true;
     cur = c->elem2, S = x.x, fa = x.first, fb = x.second;
   }
   putmsgtext("Internal Error 6");
