@@ -206,6 +206,17 @@ bool qmcurvesdistinct(const Qmpsurflist& list, const std::vector<Qmcurve>& curve
     putmsgtext(line);
     return false;
   }
+  // An outline of two points runs back along itself: it bounds no region,
+  // and the cut that lays it on the surface wants three points or more.
+  if (!curves.empty() && curves[0].kind != 1 && curves[0].pts.size() == 2) {
+    const Vec3 q = curves[0].pts[0];
+    std::snprintf(line, sizeof line,
+                  " error - boundary curve 1 of the quad mesher's region crosses or touches itself after its"
+                  " point %.6g, %.6g, %.6g",
+                  q.x, q.y, q.z);
+    putmsgtext(line);
+    return false;
+  }
   // Two segments that meet away from a shared point: a curve that crosses
   // or touches itself or another one bounds no region.
   Seg s1, s2;

@@ -17,7 +17,8 @@ namespace hx {
 // points of each curve lie apart by more than 1e-4 of that box (the cut's
 // own tolerance), and the images of no two segments of the closed curves
 // (kinds 0 and 2) on the surface, as the cut lays them, come that near
-// each other on it but where neighbouring segments share a point. Otherwise the
+// each other on it but where neighbouring segments share a point (an
+// outline of two points runs back along itself). Otherwise the
 // first point that cannot be laid or lies too far off, coincident pair or
 // crossing is reported as an error naming the curve (counted from 1) and a
 // point as given, and false is returned.
