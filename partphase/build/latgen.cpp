@@ -167,6 +167,110 @@ hxint edgeto(const Lattice& lat, hxint a, hxint b, hxint skip) {
   return -1;
 }
 
+constexpr std::uint32_t nostate = std::numeric_limits<std::uint32_t>::max();
+
+// The place of edge e in an interior list as a walk finds it (the first),
+// the list's size when it is not there.
+std::size_t listpos(const std::vector<hxint>& l, hxint e) {
+  return static_cast<std::size_t>(std::find(l.begin(), l.end(), e) - l.begin());
+}
+
+// The chains and rounds of the lattice's face walks. An edge missing from
+// its end's list, a state reached from two (an edge twice in one list), or
+// more states than the index counts leave it irregular.
+void buildwalks(Lattice& lat) {
+  Latwalks& w = lat.walks;
+  w = Latwalks{};
+  w.built = true;
+  const std::size_t nn = lat.nodes.size();
+  w.first.assign(nn + 1, 0);
+  std::size_t total = 0;
+  for (std::size_t n = 0; n < nn; ++n) {
+    w.first[n] = static_cast<std::uint32_t>(total);
+    if (lat.nodes[n].status == 1) total += lat.nodes[n].links[interior].size();
+    if (total >= nostate) return;
+  }
+  w.first[nn] = static_cast<std::uint32_t>(total);
+  // By state: the state the step leads to, or how the walk ends there.
+  std::vector<std::uint32_t> succ(total, nostate);
+  std::vector<unsigned char> ends(total, latround), reached(total, 0);
+  for (std::size_t n = 0; n < nn; ++n) {
+    const Latnode& d = lat.nodes[n];
+    if (d.status != 1) continue;
+    const auto& l = d.links[interior];
+    for (std::size_t k = 0; k < l.size(); ++k) {
+      const std::size_t s = w.first[n] + k;
+      if (l.size() == 1) {
+        ends[s] = latstop;
+        continue;
+      }
+      const hxint e = l[(k + 1) % l.size()];
+      const hxint y = farnode(lat.edges[at(e)], static_cast<hxint>(n));
+      if (lat.nodes[at(y)].status != 1) {
+        ends[s] = latdrop;
+        continue;
+      }
+      const auto& yl = lat.nodes[at(y)].links[interior];
+      const std::size_t j = listpos(yl, e);
+      if (j == yl.size()) return;
+      const std::size_t t = w.first[at(y)] + j;
+      if (reached[t] != 0) return;
+      reached[t] = 1;
+      succ[s] = static_cast<std::uint32_t>(t);
+    }
+  }
+  w.chain.assign(total, nostate);
+  w.pos.assign(total, 0);
+  // From s0 along the steps: to the chain's end, or back to s0 in a round.
+  const auto lay = [&](std::size_t s0) {
+    const auto id = static_cast<std::uint32_t>(w.length.size());
+    std::uint32_t p = 0;
+    unsigned char end = latround;
+    for (std::size_t s = s0;;) {
+      w.chain[s] = id;
+      w.pos[s] = p++;
+      if (succ[s] == nostate) {
+        end = ends[s];
+        break;
+      }
+      s = succ[s];
+      if (s == s0) break;
+    }
+    w.length.push_back(p);
+    w.end.push_back(end);
+  };
+  // A state no step reaches heads a chain; those left over lie on rounds.
+  for (std::size_t s = 0; s < total; ++s)
+    if (reached[s] == 0) lay(s);
+  for (std::size_t s = 0; s < total; ++s)
+    if (w.chain[s] == nostate) lay(s);
+  w.regular = true;
+}
+
+// How the walk from state s0, which closes on reaching node b, ends within
+// its bound of nedges steps: the loop is dropped, the tracing at the start
+// node stops, or the walk closes (and is then taken to trace its loop).
+enum class Walkend { drop, stop, closes };
+Walkend walkend(const Lattice& lat, std::size_t s0, hxint b, hxint nedges) {
+  const Latwalks& w = lat.walks;
+  const std::uint32_t c = w.chain[s0], p0 = w.pos[s0], len = w.length[c];
+  const bool round = w.end[c] == latround;
+  // The steps to b's nearest state ahead: the walk closes at the step
+  // before it (the step's edge ends there), or at once on b itself.
+  std::uint64_t ahead = std::numeric_limits<std::uint64_t>::max();
+  for (std::size_t t = w.first[at(b)]; t < w.first[at(b) + 1]; ++t) {
+    if (w.chain[t] != c || (!round && w.pos[t] < p0)) continue;
+    ahead = std::min<std::uint64_t>(ahead, (w.pos[t] + static_cast<std::uint64_t>(len) - p0) % len);
+  }
+  // The last state of a chain ends the walk before its edge is looked at.
+  const std::uint64_t last = len - 1 - p0;
+  if (ahead == 0) return !round && last == 0 && w.end[c] == latstop ? Walkend::stop : Walkend::closes;
+  if (ahead != std::numeric_limits<std::uint64_t>::max())
+    return ahead <= static_cast<std::uint64_t>(nedges) ? Walkend::closes : Walkend::drop;
+  if (round || last >= static_cast<std::uint64_t>(nedges)) return Walkend::drop;
+  return w.end[c] == latstop ? Walkend::stop : Walkend::drop;
+}
+
 }  // namespace
 
 std::vector<hxint> Lattice::nodeorder() const {
@@ -251,6 +355,7 @@ void latfaces(Lattice& lat, hxint o) {
   const std::vector<hxint> list = lat.nodes[at(o)].links[interior];
   if (list.size() < 2) return;
   const hxint nedges = static_cast<hxint>(lat.edges.size());
+  if (!lat.walks.built) buildwalks(lat);
   // The walk's edges and nodes, kept from one start to the next.
   std::vector<hxint> walkedges, walk;
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -264,6 +369,18 @@ void latfaces(Lattice& lat, hxint o) {
     walk.assign({o});
     hxint x = farnode(lat.edges[at(cur)], o), arrival = cur;
     if (lat.nodes[at(x)].status != 1) continue;
+    // Where the walk ends, read from the index: a walk that is dropped or
+    // stops is not taken (it may run far before it reaches a node off the
+    // lattice's inside), one that closes is taken to trace its loop.
+    if (lat.walks.regular) {
+      const auto& xl = lat.nodes[at(x)].links[interior];
+      const std::size_t k = listpos(xl, cur);
+      if (k < xl.size()) {
+        const Walkend end = walkend(lat, lat.walks.first[at(x)] + k, b, nedges);
+        if (end == Walkend::stop) return;
+        if (end == Walkend::drop) continue;
+      }
+    }
     bool closed = false, stop = false;
     // A walk of more steps than there are edges cycles without reaching b.
     for (hxint step = 0; step < nedges; ++step) {
@@ -762,6 +879,7 @@ bool domegen(const LatticeParams& p) {
       else
         latbndparam(lat, i, bnd);
     }
+    lat.walks = Latwalks{};
     if (lat.dropped > 0)
       putmsgtext(" warning - " + std::to_string(lat.dropped) +
                  " lattice faces of six or more edges are left out");

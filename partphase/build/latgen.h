@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -69,6 +70,24 @@ struct Latface {
   bool inner = true;        // false: the outline (it turns against the faces)
 };
 
+// The face walks of a lattice, as a walk goes: a state is an interior
+// node with the edge it was reached by (a position in its interior list),
+// and the step from it leaves by the next edge of the list. In a lattice
+// whose edges stand in the lists of both their ends each state is reached
+// from one state at most, so the states fall into chains, which end where
+// the walk stops or is dropped, and into closed rounds: a walk from a
+// state goes along its chain or round, and whether it reaches a given node
+// is read from where that node's states stand on it.
+struct Latwalks {
+  bool built = false;
+  bool regular = false;            // false: every walk is taken step by step
+  std::vector<std::uint32_t> first;  // by node, its first state (one after the last node's)
+  std::vector<std::uint32_t> chain, pos;  // by state: its chain or round, its place there
+  std::vector<std::uint32_t> length;      // by chain
+  std::vector<unsigned char> end;         // by chain: latround, latdrop or latstop
+};
+inline constexpr unsigned char latround = 0, latdrop = 1, latstop = 2;
+
 // One lattice. Records are kept in creation order; the lists of the design
 // hold the newest first, so they are walked from the back (nodeorder,
 // edgeorder).
@@ -84,6 +103,9 @@ struct Lattice {
   // The corners (node, edge in, edge out) of the loops left out, so that a
   // loop of many edges is traced once, not once from each of its nodes.
   std::set<std::array<hxint, 3>> leftcorners;
+  // Where each face walk leads, made at the first latfaces (the interior
+  // lists then stay as they are) and released once the faces are traced.
+  Latwalks walks;
 
   std::vector<hxint> nodeorder() const;
   std::vector<hxint> edgeorder() const;

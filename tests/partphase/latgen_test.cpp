@@ -447,6 +447,63 @@ TEST(Latgen, WalkIsBounded) {
   EXPECT_EQ(h.lat.nfaces, 0);
 }
 
+// Walks over lists in disagreeing orders, on a grid whose outer ring lies
+// beyond the boundary and with spurs of one edge: where each walk ends is
+// read from the walks' chains and rounds, and the faces found are those of
+// the walks taken step by step. The second lattice holds an edge missing
+// from its far end's list, which makes every walk go step by step.
+TEST(Latgen, WalkEndsAsTaken) {
+  for (const int m : {6, 9, 14}) {
+    SCOPED_TRACE(m);
+    std::vector<Lattice> runs;
+    for (const bool stepwise : {false, true}) {
+      Handmade h;
+      const auto id = [&](int i, int j) { return static_cast<hxint>(i * m + j); };
+      for (int i = 0; i < m; ++i)
+        for (int j = 0; j < m; ++j)
+          h.node({static_cast<double>(j), static_cast<double>(i), 0}, i == 0 || j == 0 || i == m - 1 || j == m - 1);
+      for (int i = 0; i < m; ++i)
+        for (int j = 0; j < m; ++j) {
+          if (j + 1 < m && i > 0 && i < m - 1) h.lat.addedge(id(i, j), id(i, j + 1), 0);
+          if (i + 1 < m && j > 0 && j < m - 1) h.lat.addedge(id(i, j), id(i + 1, j), 1);
+        }
+      // Spurs: a node of one edge off every fifth inner node.
+      for (int i = 1; i < m - 1; ++i)
+        for (int j = 1; j < m - 1; ++j)
+          if ((i * m + j) % 5 == 0) h.lat.addedge(id(i, j), h.node({j + 0.3, i + 0.4, 0}), 2);
+      if (stepwise) {
+        const hxint p = h.node({-5, -5, 0}), q = h.node({-6, -5, 0}), r = h.node({-5, -6, 0});
+        h.lat.addedge(p, q, 0);
+        const auto pq = static_cast<hxint>(h.lat.edges.size()) - 1;
+        h.lat.addedge(p, r, 0);
+        h.lat.nodes[static_cast<std::size_t>(r)].links[interior] = {pq};
+      }
+      for (hxint i : h.lat.nodeorder())
+        if (h.lat.nodes[static_cast<std::size_t>(i)].status == 1) latsortedges(h.lat, i);
+      // Every third list turned round, every third after the first rotated.
+      for (std::size_t i = 0; i < static_cast<std::size_t>(m * m); ++i) {
+        auto& l = h.lat.nodes[i].links[interior];
+        if (i % 3 == 0) std::reverse(l.begin(), l.end());
+        if (i % 3 == 1 && l.size() > 1) std::rotate(l.begin(), l.begin() + 1, l.end());
+      }
+      for (hxint i : h.lat.nodeorder())
+        if (h.lat.nodes[static_cast<std::size_t>(i)].status == 1) latfaces(h.lat, i);
+      EXPECT_EQ(h.lat.walks.regular, !stepwise);
+      runs.push_back(std::move(h.lat));
+    }
+    const Lattice& a = runs[0];
+    const Lattice& b = runs[1];
+    EXPECT_GT(a.faces.size(), 0u);
+    EXPECT_EQ(a.nfaces, b.nfaces);
+    EXPECT_EQ(a.dropped, b.dropped);
+    ASSERT_EQ(a.faces.size(), b.faces.size());
+    for (std::size_t f = 0; f < a.faces.size(); ++f) {
+      EXPECT_EQ(a.faces[f].loop, b.faces[f].loop) << f;
+      EXPECT_EQ(a.faces[f].kept, b.faces[f].kept) << f;
+    }
+  }
+}
+
 // The boundary order: a point outside every segment's window takes the
 // nearest vertex; a point without an edge is numbered but makes no face,
 // and the next point pairs with the last one that had an edge.
