@@ -778,25 +778,47 @@ std::vector<hxint> latedgerows(const Lattice& lat, hxint nint) {
   return rows;
 }
 
-// On a plane, whether the boundary winds round the centre, both taken to the
-// plane, and passes clear of it: from a centre outside the region (or in a
-// boundary that encloses nothing) or on the boundary itself, the growth
-// would run through every cell the boundary does not cut off. On other
-// surfaces there is no such plane, and the centre is taken as given.
+// On a plane or a sphere, whether the boundary winds round the centre and
+// passes clear of it: from a centre outside the region (or in a boundary
+// that encloses nothing) or on the boundary itself, the growth would run
+// through every cell the boundary does not cut off, and on a sphere round
+// it again and again. A plane's points are taken to the plane; a sphere's
+// to the plane that touches it at the centre, seen from the point opposite
+// (the region is the side of the boundary that holds the centre, not that
+// point). On other surfaces the centre is taken as given.
 bool centrewithin(const LatticeParams& p, double reach) {
-  if (srftype(p.surface) != stype::plane) return true;
+  const hxint kind = srftype(p.surface);
+  if (kind != stype::plane && kind != stype::sphere) return true;
   Vec3 o, nc;
   srfprojnorm(p.centre, p.surface, o, nc);
   if (!(norm(nc) > 0.0)) return true;  // said by the generator
   nc = unit(nc);
   const Vec3 axis = std::fabs(nc.x) < 0.6 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
   const Vec3 u = unit(cross(nc, axis)), v = cross(nc, u);
+  Vec3 sc;
+  double sr = 0.0;
+  if (kind == stype::sphere) {
+    const Srfentry e = srfentryof(p.surface);
+    sc = e.origin();
+    sr = std::fabs(e.p[3]);
+    // A sphere placed otherwise than its entry says is taken as given.
+    if (!(sr > 0.0) || !(std::fabs(norm(o - sc) - sr) <= 1e-6 * sr)) return true;
+    nc = unit(o - sc);
+  }
   std::vector<std::array<double, 2>> q;
   q.reserve(p.boundary.size() + 1);
   for (const Vec3& b : p.boundary) {
     Vec3 f, nb;
     srfprojnorm(b, p.surface, f, nb);
-    q.push_back({dot(f - o, u), dot(f - o, v)});
+    double k = 1.0;
+    if (kind == stype::sphere) {
+      // The point opposite the centre goes to infinity: a boundary through
+      // it is taken as given.
+      const double h = dot(f - sc, nc) + sr;
+      if (!(h > 1e-9 * sr)) return true;
+      k = 2.0 * sr / h;
+    }
+    q.push_back({k * dot(f - o, u), k * dot(f - o, v)});
   }
   q.push_back(q.front());
   // Nearer a segment than this, the centre lies on the boundary.

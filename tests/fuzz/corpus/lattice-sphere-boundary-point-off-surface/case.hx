@@ -1,3 +1,5 @@
+c a lattice on a sphere bounded by a two-point curve, one point far off the
+c surface: the boundary encloses nothing, and the centre lies outside it
 sd 1 sphe 0 0 0 10
 curd 1 lp3
 -3.4641 2.0000 -800.338
