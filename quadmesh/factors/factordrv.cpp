@@ -146,6 +146,10 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
     ++counter;
     const Netfactor nf = getnextfactor(net, first);
     const hxint n = nf.size();
+    if (n == 0 && net.walk.broken) {
+      putmsgtext("qmfactordrv: a circuit of the network does not close");
+      return 1;
+    }
     if (n == 0) break;
     if (n % 2 != 0) {
       char line[96];

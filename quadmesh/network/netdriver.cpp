@@ -365,7 +365,10 @@ hxint qmnetwork(Qmnet& net, const Qmpsurf& s, std::vector<Qmcurve>& curves) {
     net.gridspacing = gridminspacing(net, s);
     unifynetwork(net, s);
   }
-  if (oddcircuits(net) != 0) return 1;
+  if (oddcircuits(net) != 0) {
+    if (net.walk.broken) putmsgtext("qmnetwork: a circuit of the network does not close");
+    return 1;
+  }
   if (net.netstatus < 0) return 0;
   net.set.fragparityon = 1;
   // A refinement that does not settle leaves no factors to mesh.

@@ -61,6 +61,12 @@ Netfactor getnextfactor(Qmnet& net, hxint first) {
       prev = x;
       continue;
     }
+    // A walk ended by its bounds hands out no circuit: what it walked is
+    // no face of the network.
+    if (net.walk.broken) {
+      net.factorresume = -1;
+      return Netfactor{};
+    }
     f.edge[0] = findedge(net, start, prev);
     net.factorresume = rc == walknewcircuit ? x : -1;
     break;
@@ -88,6 +94,8 @@ hxint oddcircuits(Qmnet& net) {
     }
   }
   net.set.walkall = keep;
+  // A walk that went round in circles is no circuit of either parity.
+  if (net.walk.broken) odd = 1;
   return odd;
 }
 

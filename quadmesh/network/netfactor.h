@@ -19,12 +19,14 @@ struct Netfactor {
 };
 
 // The next circuit of fragment 0 (first: the first of the run); empty when
-// none is left. The walk goes on between calls.
+// none is left, or when the walk was ended by its bounds (`net.walk.broken`
+// then tells). The walk goes on between calls.
 Netfactor getnextfactor(Qmnet& net, hxint first);
 // The side record of the edge from x to y (through intermediate nodes), or
 // -1.
 hxint findedge(const Qmnet& net, hxint x, hxint y);
-// 1 when a circuit of some fragment has an odd number of nodes.
+// 1 when a circuit of some fragment has an odd number of nodes, or when a
+// walk was ended by its bounds.
 [[nodiscard]] hxint oddcircuits(Qmnet& net);
 // The smallest distance in space between the corners of the grid's cells
 // inside the parameter disk (1e15 when none is).

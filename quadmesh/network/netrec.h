@@ -91,6 +91,10 @@ struct Walkstate {
   hxint startnode = -1, startconn = -1;
   hxint node = -1, conn = -1;
   hxint steps = 0;  // connectors followed since walkstart: a walk is bounded by them
+  hxint circsteps = 0;  // connectors followed since the circuit began
+  // The walk was ended by a bound or a missing reverse: the circuits it
+  // reported are not the faces of the network.
+  bool broken = false;
 };
 
 // The settings of fragment generation and of the network drivers, with the

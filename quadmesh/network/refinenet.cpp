@@ -210,6 +210,15 @@ bool refinenetwork(Qmnet& net, const Qmpsurf& s, hxint mode) {
   hxint tries = -1, triesleft = 0;
   for (hxint pass = 0; pass < maxpasses; ++pass) {
     std::vector<std::vector<Circnode>> circs = circuitsof(net);
+    // A circuit that goes round a loop it has walked already, without
+    // coming back to its start, repeats a few nodes hundreds of times:
+    // its spacing collapses and every fragment tried from it is laid over
+    // hundreds of points. No such circuit is a factor.
+    if (net.walk.broken) {
+      freescopepaths(net);
+      putmsgtext("refinenetwork: a circuit of the network does not close");
+      return false;
+    }
     if (allowed < 0) {
       allowed = 10;
       for (const auto& c : circs) allowed += 2 * static_cast<hxint>(c.size());

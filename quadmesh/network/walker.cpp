@@ -45,7 +45,8 @@ void walkstart(Qmnet& net, hxint node) {
   // A node with nothing to walk: the walk is empty.
   if (w.startconn < 0) w.startnode = -1;
   w.node = w.conn = -1;
-  w.steps = 0;
+  w.steps = w.circsteps = 0;
+  w.broken = false;
 }
 
 hxint walknext(Qmnet& net, hxint& node) {
@@ -62,6 +63,7 @@ hxint walknext(Qmnet& net, hxint& node) {
     // the whole walk follows each connector at most twice.
     if (++w.steps > bound) {
       w.node = w.startnode = w.startconn = -1;
+      w.broken = true;
       return walkend;
     }
     if (w.node < 0) {
@@ -69,12 +71,25 @@ hxint walknext(Qmnet& net, hxint& node) {
       w.conn = w.startconn;
       net.conn(w.conn).mark = 1 - p;
       node = w.node;
+      w.circsteps = 0;
       return walknewcircuit;
     }
     const hxint m = w.node, n = net.conn(w.conn).cnode;
     ringof(net, n, ring);
     const auto b = std::find_if(ring.begin(), ring.end(), [&](hxint c) { return net.conn(c).cnode == m; });
-    if (b == ring.end()) return walkend;  // no reverse connector: the network is broken
+    // No reverse connector: the network is broken.
+    if (b == ring.end()) {
+      w.broken = true;
+      return walkend;
+    }
+    // A face of a sound network follows each connector at most once. Rings
+    // whose order or marks disagree can send a circuit round a loop of
+    // connectors it has walked already, which never comes back to its start.
+    if (++w.circsteps > static_cast<hxint>(net.conns.size())) {
+      w.node = w.startnode = w.startconn = -1;
+      w.broken = true;
+      return walkend;
+    }
     const std::size_t k = static_cast<std::size_t>(b - ring.begin());
     hxint take = ring.front();
     for (std::size_t i = (k == 0 ? ring.size() : k); i-- > 1;)

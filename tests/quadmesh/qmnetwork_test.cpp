@@ -115,7 +115,30 @@ TEST(Qmnetwork, WalkerCircuitsAndParity) {
     w = h.walk(ids[0]);
     ASSERT_EQ(w.size(), std::size_t(n + 1));
     for (hxint k = 1; k < n; ++k) EXPECT_EQ(w[k], std::make_pair(hxint{1}, ids[k]));
+    EXPECT_FALSE(h.net.walk.broken);
   }
+}
+
+TEST(Qmnetwork, WalkerEndsACircuitThatNeverCloses) {
+  // A triangle walked once already (its marks flipped), then a spur from a
+  // new start walked one way onto it: the walk from the start finds no
+  // unwalked connector at the triangle and follows its walked ones round
+  // and round. The circuit is ended once it has followed more connectors
+  // than the network holds, and the walk says it was broken.
+  Hand h;
+  const hxint a = h.add(0, 0), b = h.add(1, 0), c = h.add(0, 1), st = h.add(-1, -1);
+  h.link(a, b), h.link(b, c), h.link(c, a);
+  (void)h.walk(a);
+  EXPECT_FALSE(h.net.walk.broken);
+  h.link(st, a);
+  const Walk w = h.walk(st);
+  ASSERT_FALSE(w.empty());
+  EXPECT_EQ(w.back().first, walkend);
+  EXPECT_LE(w.size(), h.net.conns.size() + 2);
+  EXPECT_TRUE(h.net.walk.broken);
+  // The next walk starts sound.
+  walkstart(h.net, a);
+  EXPECT_FALSE(h.net.walk.broken);
 }
 
 TEST(Qmnetwork, ConnectorRingIsCounterClockwise) {
