@@ -154,12 +154,17 @@ bool Quadgrow::setup() {
   // The grid is sized by the boundary's farthest point from the centre, as
   // the boundary lies on the surface: a point of the curve off the surface
   // counts where it projects, so that it does not make rings the region
-  // cannot need (on a closed surface they wrap round it without end).
+  // cannot need (on a closed surface they wrap round it without end). The
+  // growth starts where the centre projects, so a centre off the surface
+  // counts there too: measured from a centre far off, a closed surface's
+  // rings would wrap round it until the grid's edge.
+  srfprojnorm(p.centre, p.surface, pc, nc);
+  const Vec3 from = norm(nc) > 0.0 ? pc : p.centre;
   double r = 0.0;
   for (const Vec3& b : p.boundary) {
     Vec3 f, nrm;
     srfprojnorm(b, p.surface, f, nrm);
-    r = std::fmax(r, norm(nrm) > 0.0 ? std::fmin(norm(f - p.centre), norm(b - p.centre)) : norm(b - p.centre));
+    r = std::fmax(r, norm(nrm) > 0.0 ? std::fmin(norm(f - from), norm(b - from)) : norm(b - from));
     bnd.insert(bnd.end(), {b.x, b.y, b.z});
   }
   bidx = polyindex(bnd.data(), static_cast<hxint>(bnd.size() / 3));
@@ -177,7 +182,6 @@ bool Quadgrow::setup() {
   cells.reserve(static_cast<std::size_t>(disc));
   rowanchor.assign(at(n), Vec3{});
   colanchor.assign(at(n), Vec3{});
-  srfprojnorm(p.centre, p.surface, pc, nc);
   planar = norm(nc) > 0.0 && srftype(p.surface) == stype::plane;
   if (planar) {
     plane = srfentryof(p.surface);

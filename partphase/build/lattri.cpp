@@ -262,9 +262,15 @@ void Trigrow::trace(hxint r, hxint& curve) {
 
 bool trilat(const LatticeParams& p, Lattice& lat) {
   Trigrow g(p, lat);
+  // The rows are sized from where the growth starts, the centre's foot on
+  // the surface: from a centre far off, a closed surface's rows would wrap
+  // round it many times over.
+  Vec3 foot, fnrm;
+  srfprojnorm(p.centre, p.surface, foot, fnrm);
+  const Vec3 from = norm(fnrm) > 0.0 ? foot : p.centre;
   double rr = 0.0;
   for (const Vec3& b : p.boundary) {
-    rr = std::fmax(rr, norm(b - p.centre));
+    rr = std::fmax(rr, norm(b - from));
     g.bnd.insert(g.bnd.end(), {b.x, b.y, b.z});
   }
   g.n = static_cast<hxint>(rr * 5.0 / p.edge);
