@@ -1,7 +1,7 @@
 c a lattice on a sphere of radius 10 bounded by a two-point curve, its
 c centre 549 below the sphere: the rings were sized from the centre, not
 c from where it projects, and wrapped round the sphere for minutes and
-c gigabytes
+c gigabytes; a boundary that encloses nothing is now refused first
 sd 1 sphe 0 0 0 10
 curd 1 lp3
 -3.4641 -2.0000 9.1652
