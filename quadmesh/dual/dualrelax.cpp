@@ -20,12 +20,6 @@ std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
 
 Cornerdevfn cornerdevhook = nullptr;
 
-// The point of what side k of c leads to.
-Vec3 sidept(const Qmcell* c, int k) {
-  if (c->boundary(k)) return c->fside[k] != nullptr ? c->fside[k]->p : c->c;
-  return c->side[k] != nullptr ? c->side[k]->c : c->c;
-}
-
 Qmmeshnode* newnode(std::deque<Qmmeshnode>& nodes) { return &nodes.emplace_back(); }
 
 void addmember(Qmmeshnode* m, Qmcell* c, Qmfnode* r) {
@@ -45,7 +39,7 @@ void relaxsweep(const Qmpsurf& s, const std::vector<Qmcell*>& list, const std::v
   for (Qmcell* c : list) {
     pts.clear();
     for (int k = 0; k < 4; ++k) {
-      pts.push_back(sidept(c, k));
+      pts.push_back(c->sidepoint(k));
       if (c->corner[k] != nullptr) pts.push_back(c->corner[k]->p);
     }
     Vec3 q = c->c;
