@@ -111,8 +111,12 @@ bool smoothdomain(const Qmpsurf& p, Cornergraph& g, double tol, hxint* sweeps2) 
   std::vector<char> marks(at(nc), 0);
   char parity = 0;
   // Untangling that keeps moving corners extends the sweeps, each time by
-  // smextra; ten times the first count ends them in any case.
-  const hxint cap = 10 * sweeps;
+  // smextra; five times the first count ends them in any case. On curved
+  // regions a few untangled stars go on moving every sweep without the
+  // state ever repeating, so the extension alone would never end; past five
+  // times the first count the nodes' parameters move by less than 3e-2 of
+  // the disk, and their points by less than 1e-7.
+  const hxint cap = 5 * sweeps;
   const double minlen2 = qmset.smminlen2, cos2 = qmset.smcos2;
   // Tangles along the boundary come in a band that grows as the boundary
   // does, and so as the first count of sweeps. More tangled corners than
