@@ -23,6 +23,7 @@
 #include "quadmesh/psurf/qmsrfproj.h"
 #include "quadmesh/psurf/qmtopo.h"
 #include "quadmesh/qmlimits.h"
+#include "quadmesh/qmwork.h"
 
 namespace hx {
 
@@ -470,7 +471,10 @@ Dualfactor qmdualdisp(hxint factor, std::span<const Vec3> pts, std::span<const h
     // The corners a trial drops weigh its cost: once the best score is at
     // or below the least cost so weighted, the trial cannot be better.
     const double weight = 1.0 + 0.35 * static_cast<double>(K - hxint(c.size()));
-    if (have && !(qmdualcostfloor * weight < bestscore)) return;
+    if (have && !(qmdualcostfloor * weight < bestscore)) {
+      ++qmwork.trialsbound;
+      return;
+    }
     Trial t;
     t.count = 0, t.G = parity;
     t.w = work.rec;

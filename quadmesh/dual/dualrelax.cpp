@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 
 #include "quadmesh/dual/dualharmonic.h"
@@ -11,6 +12,7 @@
 #include "quadmesh/psurf/qmsrfproj.h"
 #include "quadmesh/psurf/qmtopo.h"
 #include "quadmesh/psurf/qmeval.h"
+#include "quadmesh/qmwork.h"
 
 namespace hx {
 
@@ -34,8 +36,9 @@ void addmember(Qmmeshnode* m, Qmcell* c, Qmfnode* r) {
 // One sweep of the relaxation: each cell, then each free node, in list
 // order, to the mean of its neighbours in its tangent plane and back onto
 // the surface; later ones see the new places of earlier ones.
-void relaxsweep(const Qmpsurf& s, const std::vector<Qmcell*>& list, const std::vector<Qmmeshnode*>& free) {
+std::uint64_t relaxsweep(const Qmpsurf& s, const std::vector<Qmcell*>& list, const std::vector<Qmmeshnode*>& free) {
   std::vector<Vec3> pts;
+  std::uint64_t visits = list.size();
   for (Qmcell* c : list) {
     pts.clear();
     for (int k = 0; k < 4; ++k) {
@@ -48,6 +51,7 @@ void relaxsweep(const Qmpsurf& s, const std::vector<Qmcell*>& list, const std::v
   }
   for (Qmmeshnode* m : free) {
     if (m->cells.empty()) continue;
+    ++visits;
     pts.clear();
     for (std::size_t j = 0; j < m->cells.size(); ++j)
       pts.push_back(m->cells[j] != nullptr ? m->cells[j]->c : m->bnds[j]->p);
@@ -55,6 +59,7 @@ void relaxsweep(const Qmpsurf& s, const std::vector<Qmcell*>& list, const std::v
     qmtanavg(q, pts, m->n);
     qmprojsrf(s, q, m->p, m->n);
   }
+  return visits;
 }
 
 // Neighbouring cells closer than this part of the boundary's extent after
@@ -260,13 +265,14 @@ double qmdualrelax(const Qmpsurf& s, hxint niter, std::vector<Qmfnode>& bnd, hxi
       m->u = U, m->v = V, m->p = S, m->n = N;
       free.push_back(m);
     }
-  for (hxint it = 0; it < niter; ++it) relaxsweep(s, list, free);
+  ++qmwork.trials;
+  for (hxint it = 0; it < niter; ++it) ++qmwork.sweeps, qmwork.sweepvisits += relaxsweep(s, list, free);
   // Sweeps from one seed reach only so far into a large grid: where they
   // leave neighbouring cells on one point, the template is laid out
   // harmonically instead and swept again from there.
   if (n > 0 && norm(hi - lo) > 0.0 && qmdualcollapsed(list, collapsetol * norm(hi - lo))) {
     qmdualharmonic(s, list, free);
-    for (hxint it = 0; it < niter; ++it) relaxsweep(s, list, free);
+    for (hxint it = 0; it < niter; ++it) ++qmwork.resweeps, qmwork.resweepvisits += relaxsweep(s, list, free);
   }
   double A = 0.0, R = 1.0;
   qmdualquality(s, bnd, 1 - (parity & 1), A, R);

@@ -5,10 +5,12 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "geometry/facets/polytri.h"
 #include "meshgen/attach/projcurve.h"
 #include "quadmesh/dual/dualrelax.h"
+#include "quadmesh/qmwork.h"
 
 namespace hx {
 
@@ -67,13 +69,14 @@ bool badquad(Vec3 X, Vec3 a, Vec3 o, Vec3 b, Vec3 n) {
 // values found, so it evaluates four at once, in two SSE2 registers of two
 // (two independent chains keep the divider busy; one register of four is
 // slower without AVX): the same operations in the same order as the shape
-// measure's value alone, so that no result changes. ok[k] is false where a
-// triangle is degenerate.
+// measure's value alone, so that no result changes.
 using Lanes = double __attribute__((vector_size(2 * sizeof(double))));
-constexpr int linelanes = 4;
+constexpr int linelanes = qmlinelanes;
 
-void shapevalues(const std::vector<double>& u, const std::vector<double>& v, double a, double b, double da,
-                 double db, const double* s, double* f, bool* ok) {
+}  // namespace
+
+void qmshapevalues(const std::vector<double>& u, const std::vector<double>& v, double a, double b, double da,
+                   double db, const double* s, double* f, bool* ok) {
   const std::size_t n = u.size();
   const Lanes st0 = {s[0], s[1]}, st1 = {s[2], s[3]};
   const Lanes ya0 = a + st0 * da, yb0 = b + st0 * db, ya1 = a + st1 * da, yb1 = b + st1 * db;
@@ -95,8 +98,6 @@ void shapevalues(const std::vector<double>& u, const std::vector<double>& v, dou
   for (int k = 0; k < 2; ++k) f[k] = 0.5 * sum0[k], ok[k] = bad0[k] == 0;
   for (int k = 0; k < 2; ++k) f[k + 2] = 0.5 * sum1[k], ok[k + 2] = bad1[k] == 0;
 }
-
-}  // namespace
 
 hxint qmfoldedquad(const Qmjoined& m, const std::vector<Vec3>& normals) {
   // The sine of corner k about its node's normal.
@@ -172,6 +173,7 @@ bool shapesums(const std::vector<double>& u, const std::vector<double>& v, doubl
 hxint qmshapeobj(int mode, const std::vector<double>& u, const std::vector<double>& v, double a, double b,
                  double& value, double& ga, double& gb) {
   double f = 0.0, fa = 0.0, fb = 0.0;
+  ++((mode & 2) != 0 ? qmwork.shapegrad : qmwork.shapevalue);
   const bool sound = (mode & 2) != 0 ? shapesums<true>(u, v, a, b, f, fa, fb) : shapesums<false>(u, v, a, b, f, fa, fb);
   if (!sound) return 0;
   if ((mode & 1) != 0) value = 0.5 * f;
@@ -193,6 +195,7 @@ hxint searchline(double& a, double& b, const std::vector<double>& u, const std::
                  double db, double& ga, double& gb, double f0, double& fend, Lineend& end) {
   double dummy = 0.0;
   end = Lineend::kept;
+  ++qmwork.linesearches;
   const double sigma = ga * da + gb * db;
   const double gn = std::sqrt(ga * ga + gb * gb);
   double step = gn > 0.0 ? 1e-5 / gn : 1e-11;
@@ -205,8 +208,10 @@ hxint searchline(double& a, double& b, const std::vector<double>& u, const std::
     bool ok[linelanes];
     double next = step;
     for (int k = 0; k < linelanes; ++k) next *= 1.272, s[k] = next;
-    shapevalues(u, v, a, b, da, db, s, fs, ok);
+    qmshapevalues(u, v, a, b, da, db, s, fs, ok);
+    qmwork.shapelanes += linelanes;
     for (int k = 0; k < linelanes && it + k < 75; ++k) {
+      ++qmwork.shapelooked;
       step = s[k];
       if (!ok[k]) return 0;
       const double f = fs[k];
@@ -376,6 +381,7 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
   std::vector<double> u, v;
   std::vector<char> bad;
   for (hxint pass = 0; M > tol && pass < itmax; ++pass) {
+    ++qmwork.smoothpasses;
     M = 0.0;
     for (hxint x = 0; x < nn; ++x) {
       const std::size_t nr = at(rstart[at(x) + 1] - rstart[at(x)]);
@@ -384,6 +390,7 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
       const Vec3 X = m.p[at(x)];
       Vec3 n = m.n[at(x)];
       if (norm2(n) == 0.0) continue;
+      ++qmwork.smoothvisits;
       rp.resize(nr);
       Vec3 area{};
       for (std::size_t k = 0; k < nr; ++k) rp[k] = m.p[at(ring[k])];
@@ -398,6 +405,8 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
           if (badquad(X, rp[k], m.p[at(opp[k])], rp[(k + 1) % nr], n)) bad[k] = 1, ++nbad;
       Vec3 target = X;
       if (nbad == 0) {
+        ++qmwork.smoothoptimised;
+        qmwork.ringentries += nr;
         check = false;
         Vec3 t1{}, t2{};
         qmtangentframe(rp, X, n, t1, t2, u, v);
@@ -424,6 +433,7 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
         }
         target = X + s * t1 + t * t2;
       } else {
+        ++qmwork.smoothaveraged;
         Vec3 sum{};
         double W = 0.0;
         for (std::size_t k = 0; k < nr; ++k) {
@@ -449,6 +459,7 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
       // sound ring.
       bool folds = false;
       for (std::size_t k = 0; k < nr && !folds; ++k) {
+        ++qmwork.foldchecks;
         const Vec3 &a = rp[k], &o = m.p[at(opp[k])], &b = rp[(k + 1) % nr];
         folds = badquad(q, a, o, b, n) && !badquad(X, a, o, b, n);
       }

@@ -43,6 +43,14 @@ void qmtangentframe(const std::vector<Vec3>& ring, Vec3 X, Vec3 n, Vec3& t1, Vec
 [[nodiscard]] hxint qmshapeobj(int mode, const std::vector<double>& u, const std::vector<double>& v, double a,
                                double b, double& value, double& ga, double& gb);
 
+// The shape measure's values at the four points (a, b) + s[k] (da, db) at
+// once, the same operations in the same order as qmshapeobj's value alone;
+// ok[k] false where a triangle is degenerate (f[k] then means nothing).
+// The line search widens its bracket by them.
+inline constexpr int qmlinelanes = 4;
+void qmshapevalues(const std::vector<double>& u, const std::vector<double>& v, double a, double b, double da,
+                   double db, const double* s, double* f, bool* ok);
+
 // A step along (da, db) from (a, b) with the gradient g given there: the
 // bracket widened, narrowed and refined by parabolas; the point and the
 // gradient move to the best step found. 1 when that step meets the

@@ -13,6 +13,7 @@
 #include "geometry/projection/candset.h"
 #include "geometry/projection/quadclosest.h"
 #include "quadmesh/psurf/qmtopo.h"
+#include "quadmesh/qmwork.h"
 
 namespace hx {
 
@@ -361,6 +362,7 @@ void qmfootstatus(const Qmpsurf& s, Qmfoot& f, Vec3 p, double snaptol) {
 }
 
 Qmfoot qmevalsrf(const Qmpsurf& s, Vec3 p, double snaptol) {
+  ++qmwork.evalsrf;
   Qmfoot best;
   best.p = p;
   if (s.nnode <= 0 || s.nelem() <= 0 || s.xyzbinoff.empty()) return best;
@@ -385,6 +387,7 @@ Qmfoot qmevalsrf(const Qmpsurf& s, Vec3 p, double snaptol) {
 }
 
 Qmuvfoot qmevaluv(const Qmpsurf& s, double u, double v, double reach) {
+  ++qmwork.evaluv;
   Qmuvfoot best;
   best.u = u, best.v = v;
   if (s.nnode <= 0 || s.nelem() <= 0 || s.uvbinoff.empty() || s.uvbindim < 1) return best;
