@@ -75,20 +75,21 @@ using namespace hx;
 double now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 // The cheapest cost of one step, in seconds: f(k) over k < n in rounds of
-// at least 20 ms, the best of five.
+// at least 10 ms, the best of seven (measurecosts takes the best of three
+// such, apart in time: the machine may be busy).
 template <class F>
 double unitcost(std::size_t n, F f) {
   if (n == 0) return 0.0;
   double best = 1e300;
   std::size_t reps = 1;
-  for (int r = 0; r < 5; ++r) {
+  for (int r = 0; r < 7; ++r) {
     double t = 0.0;
     while (true) {
       const double t0 = now();
       for (std::size_t q = 0; q < reps; ++q)
         for (std::size_t k = 0; k < n; ++k) f(k);
       t = now() - t0;
-      if (t >= 0.02) break;
+      if (t >= 0.01) break;
       reps *= 2;
     }
     best = std::min(best, t / double(reps * n));
@@ -140,9 +141,25 @@ std::vector<hxint> ringof(const Qmjoined& m, const std::vector<std::vector<hxint
 
 // The cheapest costs of the floor's steps on the smoothed mesh m and the
 // region's surface; the counts stay as they were.
+void costsonce(const Qmjoined& m);
+
 void measurecosts(const Qmjoined& m) {
   const double t0 = now();
   const Qmwork kept = qmwork;
+  Figures best = figs;
+  for (int r = 0; r < 3; ++r) {
+    costsonce(m);
+    for (double Figures::*c : {&Figures::cost_eval, &Figures::cost_uv, &Figures::cost_tanavg, &Figures::cost_value,
+                               &Figures::cost_lane, &Figures::cost_grad, &Figures::cost_frame, &Figures::cost_kernel})
+      best.*c = r == 0 ? figs.*c : std::min(best.*c, figs.*c);
+  }
+  best.calib = figs.calib, best.quads = figs.quads, best.rings = figs.rings;
+  figs = best;
+  qmwork = kept;
+  figs.calib += now() - t0;
+}
+
+void costsonce(const Qmjoined& m) {
   const Qmpsurf& s = quadmesh::qmregion.current;
   const std::size_t nn = m.p.size();
   figs.quads = long(m.quads.size());
@@ -210,8 +227,6 @@ void measurecosts(const Qmjoined& m) {
                      sink = sink + f[0];
                    }) /
                    qmlinelanes;
-  qmwork = kept;
-  figs.calib += now() - t0;
 }
 
 }  // namespace
