@@ -169,9 +169,21 @@ bool cutwalk(const Qmpsurf& s, Cutarena& arena, hxint e0, hxint ea, hxint eb, hx
       putmsgtext(" Internal Error 1");
       return false;
     }
+    const hxint across = qmfindpair(s, cur, x.first, x.second);
+    // A straight segment crosses a straight edge once: leaving back across
+    // the edge the walk came in by (a segment along that edge, within
+    // rounding of it) undoes that crossing, which would leave a piece of
+    // no width in the element between. The walk goes on from the edge in
+    // the element it had left.
+    if (list != nullptr && list->kind == cutkind::onedge && list->elem == across && list->elem2 == cur &&
+        ((list->na == x.first && list->nb == x.second) || (list->na == x.second && list->nb == x.first))) {
+      list = list->next;
+      cur = across, S = x.x, fa = x.first, fb = x.second;
+      continue;
+    }
     Cutpt* c = newcut(arena, x.x, cutkind::onedge, cur, -1);
     c->id = -1;
-    c->elem2 = qmfindpair(s, cur, x.first, x.second);
+    c->elem2 = across;
     c->na = x.first, c->nb = x.second;
     front(c);
     if (c->elem2 < 0) {
