@@ -84,8 +84,8 @@ double surfdist(const Qmpsurflist& list, const Seg& x, const Seg& y) {
 
 // The first two pieces of the closed curves' images (kinds 0 and 2) that
 // come within tol of each other on the surface, but for pieces of one
-// segment or of neighbouring segments of a curve, which share their
-// point; swept along the longest side of the box. False when there are
+// segment and for the parts of neighbouring segments of a curve within a
+// hundred times tol of the point they share; swept along the longest side of the box. False when there are
 // none. Each curve's image is its laid chords split as the cut splits the
 // outline (cutlinerefine); a curve whose image would grow past the cut's
 // own bound is taken as its chords.
@@ -117,10 +117,34 @@ bool crossing(const Qmpsurflist& list, const std::vector<Qmcurve>& curves, const
     }
   }
   std::sort(segs.begin(), segs.end(), [](const Seg& x, const Seg& y) { return x.lo < y.lo; });
-  const auto neighbours = [&](const Seg& x, const Seg& y) {
+  // Neighbouring segments come within tol of each other about the point
+  // they share, as far out as tol over the corner's angle; beyond spread of
+  // it they run back along each other (a corner sharper than about half a
+  // degree, narrower than the cut can follow).
+  const double spread = 100.0 * tol;
+  const auto sharedpoint = [&](const Seg& x, const Seg& y, Vec3& p) {
     if (x.curve != y.curve) return false;
     const hxint n = static_cast<hxint>(laid[x.curve].size());
-    return x.k == y.k || (x.k + 1) % n == y.k || (y.k + 1) % n == x.k;
+    if ((x.k + 1) % n == y.k)
+      p = laid[x.curve][at(y.k)];
+    else if ((y.k + 1) % n == x.k)
+      p = laid[x.curve][at(x.k)];
+    else
+      return false;
+    return true;
+  };
+  // The part of piece g beyond spread of p: false when all of it lies
+  // within.
+  const auto beyond = [&](const Seg& g, Vec3 p, Seg& out) {
+    out = g;
+    const bool ain = norm(g.a - p) < spread, bin = norm(g.b - p) < spread;
+    if (ain && bin) return false;
+    if (!ain && !bin) return true;
+    const Vec3 o = ain ? g.b : g.a, d = (ain ? g.a : g.b) - o, w = o - p;
+    const double dd = norm2(d), wd = dot(w, d);
+    const double t = (-wd - std::sqrt(std::max(0.0, wd * wd - dd * (norm2(w) - spread * spread)))) / dd;
+    out.a = o, out.b = o + std::clamp(t, 0.0, 1.0) * d;
+    return true;
   };
   const auto apart = [&](double a1, double b1, double a2, double b2) {
     return std::min(a1, b1) - reach > std::max(a2, b2) || std::min(a2, b2) - reach > std::max(a1, b1);
@@ -129,12 +153,15 @@ bool crossing(const Qmpsurflist& list, const std::vector<Qmcurve>& curves, const
   for (std::size_t i = 0; i < segs.size(); ++i)
     for (std::size_t j = i + 1; j < segs.size() && segs[j].lo <= segs[i].hi; ++j) {
       const Seg &x = segs[i], &y = segs[j];
-      if (neighbours(x, y)) continue;
+      if (x.curve == y.curve && x.k == y.k) continue;
+      Seg cx = x, cy = y;
+      Vec3 p;
+      if (sharedpoint(x, y, p) && !(beyond(x, p, cx) && beyond(y, p, cy))) continue;
       if (apart(x.a.x, x.b.x, y.a.x, y.b.x) || apart(x.a.y, x.b.y, y.a.y, y.b.y) ||
           apart(x.a.z, x.b.z, y.a.z, y.b.z))
         continue;
       if (segdist(x.a.x, x.a.y, x.a.z, x.b.x, x.b.y, x.b.z, y.a.x, y.a.y, y.a.z, y.b.x, y.b.y, y.b.z) > reach) continue;
-      if (surfdist(list, x, y) > tol) continue;
+      if (surfdist(list, cx, cy) > tol) continue;
       // The first pair in the curves' own order is the one reported.
       const bool xfirst = x.curve < y.curve || (x.curve == y.curve && x.k < y.k);
       const Seg &f1 = xfirst ? x : y, &f2 = xfirst ? y : x;
