@@ -3,6 +3,7 @@ mesh as a region of a surface:
 
     quadmeshcheck.py DECK --area A [--areatol T] --outline N [--holes n1 n2 ...]
                      [--plane | --cylinder R | --sphere R] [--withnormal] [--lines]
+                     [--offsurface k1 k2 ...]
 
 - every quadrilateral's scaled Jacobian (at each corner, about the surface
   normal there) is positive, all elements turning one way (with
@@ -16,7 +17,8 @@ mesh as a region of a surface:
 - the elements' area is within T (default 1e-3) of A, relative;
 - every node lies on the surface (the plane z = 0, the cylinder of radius R
   about the z axis, the sphere of radius R about the origin) within 1e-6 of
-  the mesh's size;
+  the mesh's size, but for the nodes given by --offsurface (outline points
+  given beside the surface, which the deck keeps where they were given);
 - no two nodes coincide (all were merged);
 - with --lines, the deck's two-node elements (a lattice's beams) are left
   out; else any element but a shell fails.
@@ -58,6 +60,7 @@ def main():
     ap.add_argument("--sphere", type=float)
     ap.add_argument("--withnormal", action="store_true")
     ap.add_argument("--lines", action="store_true")
+    ap.add_argument("--offsurface", type=int, nargs="*", default=[])
     args = ap.parse_args()
     m = meshio.read(args.deck, file_format="abaqus")
     p = m.points
@@ -73,6 +76,8 @@ def main():
     size = np.linalg.norm(p.max(axis=0) - p.min(axis=0))
     # The surface.
     for k, q in enumerate(p):
+        if k + 1 in args.offsurface:
+            continue
         if args.cylinder is not None:
             d = abs(np.hypot(q[0], q[1]) - args.cylinder)
         elif args.sphere is not None:
