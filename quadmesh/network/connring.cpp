@@ -16,6 +16,19 @@ double uvdist(const Netpoint& a, const Netpoint& b) { return std::hypot(a.u - b.
 
 }  // namespace
 
+Netpoint regionpoint(const Qmnet& net, const Netpoint& p) {
+  const double tl = net.targetlen;
+  if (net.netsurf == nullptr || !(tl > 0.0)) return p;
+  const Vec3 x{p.x, p.y, p.z};
+  Vec3 foot, nrm;
+  qmprojsrf(*net.netsurf, x, foot, nrm);
+  const Vec3 q = qmsrfproj2(*net.netsurf, p.u, p.v);
+  if (!(norm(foot - x) > 0.01 * tl) && !(norm(q - x) > tl)) return p;
+  Netpoint r = p;
+  r.x = q.x, r.y = q.y, r.z = q.z;
+  return r;
+}
+
 double pullinpoint(double r, const Netpoint& o, const Qmpsurf* srf, Netpoint& p) {
   double d = uvdist(p, o);
   if (d <= r) return r;
@@ -52,11 +65,13 @@ hxint addconnector(Qmnet& net, hxint n, hxint far, hxint mark, hxint edge) {
   } else if (net.conn(nd.connectors).next < 0) {
     insertafter(nd.connectors);
   } else {
-    const Netpoint o = pointof(nd);
-    const Netpoint e0 = pointof(net.node(far));
+    // The directions are compared where the segments run on the region.
+    const Netpoint o = regionpoint(net, pointof(nd));
+    const Netpoint e0 = regionpoint(net, pointof(net.node(far)));
     for (hxint a = nd.connectors;;) {
       const hxint b = net.conn(a).next;
-      Netpoint A = pointof(net.node(net.conn(a).cnode)), B = pointof(net.node(net.conn(b).cnode)), E = e0;
+      Netpoint A = regionpoint(net, pointof(net.node(net.conn(a).cnode)));
+      Netpoint B = regionpoint(net, pointof(net.node(net.conn(b).cnode))), E = e0;
       const double r = std::min({uvdist(A, o), uvdist(B, o), uvdist(E, o)});
       for (Netpoint* q : {&A, &B, &E})
         if (uvdist(*q, o) > r) pullinpoint(r, o, net.netsurf, *q);

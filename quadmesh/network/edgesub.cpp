@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "quadmesh/network/connring.h"
 #include "quadmesh/network/gridtests.h"
 #include "quadmesh/psurf/qmsrfproj.h"
 #include "quadmesh/qmlimits.h"
@@ -59,9 +60,12 @@ void qmtargetlen(Qmnet& net, const Qmpsurf& s, const Qmcurve& first) {
 std::vector<Chainpt> edgechain(Qmnet& net, double tol, const Netpoint& a, const Netpoint& b) {
   if (net.uvstep > 2.0 || net.netsurf == nullptr) return {{a, -1}, {b, -1}};
   const Qmpsurf& s = *net.netsurf;
+  // An end off the surface is marched and refined from the region's point
+  // at its parameters: the edge leaves its node inside the outline's corner.
+  // The chain hands back the ends as given.
   std::vector<Link> ch(2);
-  ch[0].p = a, ch[0].node = 0, ch[0].next = 1;
-  ch[1].p = b, ch[1].node = 1, ch[1].prev = 0;
+  ch[0].p = regionpoint(net, a), ch[0].node = 0, ch[0].next = 1;
+  ch[1].p = regionpoint(net, b), ch[1].node = 1, ch[1].prev = 0;
   const auto insertafter = [&](hxint e, const Netpoint& p, bool keep) {
     Link l;
     l.p = p, l.keep = keep, l.nodeid = net.nnetnodes++;
@@ -138,7 +142,7 @@ std::vector<Chainpt> edgechain(Qmnet& net, double tol, const Netpoint& a, const 
   std::vector<Chainpt> out;
   for (hxint e = 0; e >= 0; e = ch[static_cast<std::size_t>(e)].next) {
     const Link& l = ch[static_cast<std::size_t>(e)];
-    if (l.keep) out.push_back({l.p, l.node >= 0 ? -1 : l.nodeid});
+    if (l.keep) out.push_back({l.node == 0 ? a : (l.node == 1 ? b : l.p), l.node >= 0 ? -1 : l.nodeid});
   }
   return out;
 }

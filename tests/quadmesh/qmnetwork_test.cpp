@@ -445,25 +445,36 @@ TEST(Qmnetwork, EdgeSubdivisionOfAnEndOffTheSurfaceIsBounded) {
   EXPECT_LE(static_cast<double>(t.net.nnetnodes - before), 64.0 * (across + 2.0));
 }
 
+// The square less the wedge between the rays at 0 and 36 degrees from its
+// centre, its network set up from the outline, and two free nodes at pa
+// and pb, their parameters those of their feet.
+struct Wedge {
+  Netsetup t;
+  hxint a = -1, b = -1;
+  Wedge(Vec3 pa, Vec3 pb) {
+    const double t36 = std::tan(36.0 * M_PI / 180.0);
+    const std::vector<Vec3> loop{{0, 0, 0}, {4, 4 * t36, 0}, {4, 4, 0}, {-4, 4, 0}, {-4, -4, 0}, {4, -4, 0}, {4, 0, 0}};
+    t.s = hxtest::mksurf(loop, {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6}, {}, 7);
+    EXPECT_TRUE(psurfsetup(t.s));
+    t.curve(loop, 0);
+    initnetwork(t.net, t.s, t.curves);
+    qmtargetlen(t.net, t.s, t.curves[0]);
+    a = netnewnode(t.net, {0, 0, pa.x, pa.y, pa.z}, 0, 0);
+    b = netnewnode(t.net, {0, 0, pb.x, pb.y, pb.z}, 0, 0);
+    qmsrfproj(t.s, t.net.node(a).u, t.net.node(a).v, pa);
+    qmsrfproj(t.s, t.net.node(b).u, t.net.node(b).v, pb);
+  }
+};
+
 // A chord that leaves the region: the region is a square less the wedge
 // between the rays at 0 and 36 degrees from its centre, the chord joins a
 // point of each ray across the wedge. Its midpoints' feet creep along a ray
 // toward the apex in ever shorter steps; the march stops there instead of
 // filling the chain to its bound.
 TEST(Qmnetwork, EdgeSubdivisionOfAChordLeavingTheRegionStops) {
-  const double t36 = std::tan(36.0 * M_PI / 180.0);
-  const std::vector<Vec3> loop{{0, 0, 0}, {4, 4 * t36, 0}, {4, 4, 0}, {-4, 4, 0}, {-4, -4, 0}, {4, -4, 0}, {4, 0, 0}};
-  Netsetup t;
-  t.s = hxtest::mksurf(loop, {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6}, {}, 7);
-  ASSERT_TRUE(psurfsetup(t.s));
-  t.curve(loop, 0);
-  initnetwork(t.net, t.s, t.curves);
-  qmtargetlen(t.net, t.s, t.curves[0]);
-  const Vec3 pa{2, 2 * t36, 0}, pb{2, 0, 0};
-  const hxint a = netnewnode(t.net, {0, 0, pa.x, pa.y, pa.z}, 0, 0);
-  const hxint b = netnewnode(t.net, {0, 0, pb.x, pb.y, pb.z}, 0, 0);
-  qmsrfproj(t.s, t.net.node(a).u, t.net.node(a).v, pa);
-  qmsrfproj(t.s, t.net.node(b).u, t.net.node(b).v, pb);
+  Wedge w({2, 2 * std::tan(36.0 * M_PI / 180.0), 0}, {2, 0, 0});
+  Netsetup& t = w.t;
+  const hxint a = w.a, b = w.b;
   const hxint before = t.net.nnetnodes;
   const auto path = edgepoints(t.net, 0.001, a, b);
   EXPECT_EQ(path.front(), a);
@@ -471,6 +482,35 @@ TEST(Qmnetwork, EdgeSubdivisionOfAChordLeavingTheRegionStops) {
   // The chain's bound is 64 x (2 / uvstep + 2) nodes: a march that crept
   // on would reach it.
   EXPECT_LT(static_cast<double>(t.net.nnetnodes - before), 32.0 * (2.0 / t.net.uvstep + 2.0));
+}
+
+// An end given off the region: the square less the wedge, the far end
+// given inside the wedge at (3, 0.9), its parameters those of its foot
+// (3, 0) on the lower ray. Marched from the point as given, the chord's
+// last part runs in the wedge and its feet fall on the ray, on the border
+// beside the end; from the foot the chain stays inside the region, off
+// the border.
+TEST(Qmnetwork, EdgeSubdivisionOfAnEndOffTheRegionRunsFromItsFoot) {
+  const Vec3 pa{2, -2, 0}, pb{3, 0.9, 0};
+  Wedge w(pa, pb);
+  Netsetup& t = w.t;
+  const hxint a = w.a, b = w.b;
+  const Netpoint foot = regionpoint(t.net, {t.net.node(b).u, t.net.node(b).v, pb.x, pb.y, pb.z});
+  EXPECT_NEAR(foot.x, 3.0, 1e-6);
+  EXPECT_NEAR(foot.y, 0.0, 1e-6);
+  const Netpoint same = regionpoint(t.net, {t.net.node(a).u, t.net.node(a).v, pa.x, pa.y, pa.z});
+  EXPECT_EQ(same.x, pa.x);
+  EXPECT_EQ(same.y, pa.y);
+  // The chain from the foot runs straight: no node of it on the border.
+  const auto path = edgepoints(t.net, 0.001, a, b);
+  ASSERT_GE(path.size(), 2u);
+  EXPECT_EQ(path.front(), a);
+  EXPECT_EQ(path.back(), b);
+  for (std::size_t k = 1; k + 1 < path.size(); ++k) {
+    const Netnode& n = t.net.node(path[k]);
+    EXPECT_LT(n.y, -1e-6) << "chain node " << k << " at " << n.x << ", " << n.y;
+    EXPECT_NEAR(ptsegdist3(n.x, n.y, n.z, pa.x, pa.y, pa.z, 3, 0, 0), 0.0, 1e-6);
+  }
 }
 
 TEST(Qmnetwork, SegmentGridAndLinking) {
