@@ -18,7 +18,7 @@ double uvdist(const Netpoint& a, const Netpoint& b) { return std::hypot(a.u - b.
 
 Netpoint regionpoint(const Qmnet& net, const Netpoint& p) {
   const double tl = net.targetlen;
-  if (net.netsurf == nullptr || !(tl > 0.0)) return p;
+  if (net.netsurf == nullptr || net.netsurf->nelem() <= 0 || !(tl > 0.0)) return p;
   const Vec3 x{p.x, p.y, p.z};
   Vec3 foot, nrm;
   qmprojsrf(*net.netsurf, x, foot, nrm);
