@@ -181,14 +181,48 @@ bool subtriwalk(const Subtri& t, const Vec3 k[3], Cutpt* head, Cutpt* cur, Cutar
       if (!(dot(cross(k[(e + 1) % 3] - k[e], p - k[e]), up) > 0.0)) return false;
     return true;
   };
+  // A point inside the element on the border of this sub-triangle away
+  // from the edge the list came in by, where an earlier split's edge
+  // passes, with the list turning back into this sub-triangle from it (the
+  // tip of a spike of the outline touching that edge from this side): the
+  // point is pushed into the sub-triangle, off that edge, so that the list
+  // goes on through it here. Left where it was, it would be where the list
+  // leaves, and the list would come back across the same edge at the same
+  // point from the sub-triangle beyond.
+  const double area2 = norm2(up);
+  // The weight of corner j at p, unclamped: its share of the sub-triangle
+  // on the far side of the opposite edge from p.
+  const auto weight = [&](int j, Vec3 p) {
+    const Vec3 a = k[(j + 1) % 3], b = k[(j + 2) % 3];
+    return dot(cross(b - a, p - a), up) / area2;
+  };
+  const auto tucked = [&](Cutpt* c, const Cutpt* after) {
+    if (c->kind != cutkind::inside || after == c || !(area2 > 0.0)) return false;
+    int j = -1;
+    for (int q = 0; q < 3; ++q) {
+      const double w = weight(q, c->p);
+      if (w >= 2.0 * qmset.qmintol) continue;
+      if (j >= 0 || std::abs(w) >= qmset.qmintol) return false;
+      j = q;
+    }
+    if (j < 0 || -((j + 1) % 3 + 1) == entry || !(weight(j, after->p) > qmset.qmintol)) return false;
+    const double w = weight(j, c->p);
+    const Vec3 p = c->p + ((2.0 * qmset.qmintol - w) / (1.0 - w)) * (k[j] - c->p);
+    double v[3];
+    weights(p, v);
+    if (!(v[0] >= qmset.qmintol && v[1] >= qmset.qmintol && v[2] >= qmset.qmintol)) return false;
+    c->p = p;
+    return true;
+  };
   hxint length = 0;
   for (Cutpt* c = head; c != nullptr; c = c->next) ++length;
   Cutpt* P = cur;
   Cutpt* N = cur->next != nullptr ? cur->next : head;
+  const auto after = [&](const Cutpt* c) { return c->next != nullptr ? c->next : head; };
   bool inner = false;
   hxint step = 0;
   const auto stepon = [&] {
-    for (; strictly(N); ++step) {
+    for (; strictly(N) || tucked(N, after(N)); ++step) {
       if (step > length) {
         putmsgtext("Internal Error 6");
         return false;

@@ -434,22 +434,30 @@ TEST(Qmsubtri, FindingAnEdgeAndTheNearestOutlinePoint) {
 // runs on a sliver's width off that edge before it turns out across the
 // long edge. A point that near the edge it came in by is followed on from,
 // so the list leaves through the long edge (a point inserted there); a point
-// as near the edge it leaves by is where it leaves.
+// as near the edge it leaves by is where it leaves when the list goes on
+// across that edge. When the list turns back into the sub-triangle from it
+// (the tip of a spike touching an earlier split's edge), it is pushed into
+// the sub-triangle and followed on from.
 TEST(Qmsubtri, TheWalkGoesOnFromAPointBesideTheEdgeItCameInBy) {
   const Vec3 k[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
   Subtri across;
   Subtri t;
   t.nbr[0] = t.nbr[1] = t.nbr[2] = &across;
+  const Vec3 beyondlong{0.5, 0.8, 0}, beyondbase{0.5, -0.8, 0};
   struct Case {
     Vec3 next;      // the point after the one the list enters by
     hxint kind;     // its kind
+    Vec3 after;     // the point after that
     hxint exit;     // the edge the walk leaves by
     bool inserted;  // a point inserted where it leaves
+    double x;       // its x
   } const cases[] = {
-      {{3e-6, 0.4, 0}, cutkind::inside, -2, true},    // inside, beside the entry edge
-      {{0.4, 3e-6, 0}, cutkind::inside, -1, false},   // inside, beside edge 0-1: it leaves there
-      {{0, 0.4, 0}, cutkind::inside, -3, false},      // on the entry edge: it leaves there
-      {{3e-6, 0.4, 0}, cutkind::onedge, -3, false},   // on an element's edge: it leaves there
+      {{3e-6, 0.4, 0}, cutkind::inside, beyondlong, -2, true, 1.0 / 3.0},   // inside, beside the entry edge
+      {{0.4, 3e-6, 0}, cutkind::inside, beyondbase, -1, false, 0.0},        // inside, beside edge 0-1: it leaves there
+      {{0.4, 3e-6, 0}, cutkind::inside, beyondlong, -2, true, 0.4 + 0.1 * 2.0 / 3.0},  // ... turning back
+      {{0.4, 0, 0}, cutkind::inside, beyondlong, -2, true, 0.4 + 0.1 * 2.0 / 3.0},  // on edge 0-1, turning back
+      {{0, 0.4, 0}, cutkind::inside, beyondlong, -3, false, 0.0},           // on the entry edge: it leaves there
+      {{3e-6, 0.4, 0}, cutkind::onedge, beyondlong, -3, false, 0.0},        // on an element's edge: it leaves there
   };
   for (const Case& c : cases) {
     Cutarena arena;
@@ -459,7 +467,7 @@ TEST(Qmsubtri, TheWalkGoesOnFromAPointBesideTheEdgeItCameInBy) {
     Cutpt* r = arena.newpt();
     p->p = {0, 0.3, 0}, p->kind = cutkind::onedge, p->next = n;
     n->p = c.next, n->kind = c.kind, n->next = r;
-    r->p = {0.5, 0.8, 0}, r->kind = cutkind::inside;
+    r->p = c.after, r->kind = cutkind::inside;
     hxint exit = 0;
     Cutpt* out = nullptr;
     ASSERT_TRUE(subtriwalk(t, k, p, p, arena, -3, exit, out));
@@ -470,10 +478,13 @@ TEST(Qmsubtri, TheWalkGoesOnFromAPointBesideTheEdgeItCameInBy) {
       EXPECT_EQ(out->next, r);
       EXPECT_EQ(out->kind, cutkind::onedge);
       EXPECT_NEAR(out->p.x + out->p.y, 1.0, 1e-12) << "on the long edge";
-      EXPECT_NEAR(out->p.x, 1.0 / 3.0, 1e-5) << "where the list crosses it";
+      EXPECT_NEAR(out->p.x, c.x, 1e-4) << "where the list crosses it";
+      EXPECT_GE(n->p.y, qmset.qmintol) << "off edge 0-1";
+      EXPECT_LT(norm(n->p - c.next), 1e-4) << "moved no further than that";
     } else {
       EXPECT_EQ(out, n);
       EXPECT_EQ(n->next, r) << "nothing inserted";
+      EXPECT_EQ(norm(n->p - c.next), 0.0) << "not moved";
     }
   }
   // From a point strictly inside to one on the long edge: that point is
@@ -484,7 +495,8 @@ TEST(Qmsubtri, TheWalkGoesOnFromAPointBesideTheEdgeItCameInBy) {
   Cutpt* r = arena.newpt();
   p->p = {0, 0.3, 0}, p->kind = cutkind::onedge, p->next = n;
   n->p = {0.2, 0.3, 0}, n->kind = cutkind::inside, n->next = r;
-  r->p = {0.5, 0.5, 0}, r->kind = cutkind::inside;
+  r->p = {0.5, 0.5, 0}, r->kind = cutkind::inside, r->next = arena.newpt();
+  r->next->p = {0.8, 0.8, 0}, r->next->kind = cutkind::inside;  // on across the long edge
   hxint exit = 0;
   Cutpt* out = nullptr;
   ASSERT_TRUE(subtriwalk(t, k, p, p, arena, -3, exit, out));
