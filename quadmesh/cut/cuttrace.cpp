@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "core/vecops.h"
 #include "input/message.h"
@@ -234,6 +235,13 @@ bool cuttrace(Qmpsurf& s, Cutarena& arena, const Cutrow& row, double tol, Cutpt*
     c->na = na, c->nb = nb;
     L.push(c);
   };
+  // The boundary points that the walks of the current segment ended at,
+  // each with the list's first point then.
+  struct Reached {
+    Vec3 p;
+    Cutpt* first;
+  };
+  std::vector<Reached> reached;
   const hxint cap = 16 * (n + s.nelem() + s.nbnd) + 1000;
   for (hxint iter = 0; i < n - 1; ++iter) {
     if (iter > cap) {
@@ -243,6 +251,7 @@ bool cuttrace(Qmpsurf& s, Cutarena& arena, const Cutrow& row, double tol, Cutpt*
     // Branch 1: the next segment.
     if (advance) {
       ++i;
+      reached.clear();
       const hxint ci = code(i);
       if (!L.empty() && L.first->ipt != i) {
         const hxint fk = L.first->kind;
@@ -259,6 +268,22 @@ bool cuttrace(Qmpsurf& s, Cutarena& arena, const Cutrow& row, double tol, Cutpt*
       advance = false;
     }
     const hxint cj = code(j);
+    // The segment's end off the surface reached from the boundary.
+    const auto offend = [&] {
+      start(41);
+      if (cj == -2) {
+        L.push(bndpoint(Q, cutkind::boundary, -1));
+        m = 1;
+      } else {
+        // Off the surface there is no current edge: the outline may come
+        // back in through the edge it left by.
+        L.push(newcut(arena, Q, cutkind::off, -1, -1));
+        m = -1;
+        ea = eb = -1;
+      }
+      P = Q;
+      advance = true;
+    };
     // Branch 2: entering from the boundary.
     if (m == 1) {
       if (const auto b = bndclosest(s, P)) {
@@ -308,19 +333,7 @@ bool cuttrace(Qmpsurf& s, Cutarena& arena, const Cutrow& row, double tol, Cutpt*
     // Branch 4: the segment's end reached from outside or from the
     // boundary.
     if ((m == 1 || m == -1) && cj < 0) {
-      start(41);
-      if (cj == -2) {
-        L.push(bndpoint(Q, cutkind::boundary, -1));
-        m = 1;
-      } else {
-        // Off the surface there is no current edge: the outline may come
-        // back in through the edge it left by.
-        L.push(newcut(arena, Q, cutkind::off, -1, -1));
-        m = -1;
-        ea = eb = -1;
-      }
-      P = Q;
-      advance = true;
+      offend();
     } else if (m == 1 && cj >= 0) {
       const Qmfoot f = qmevalsrf(s, P, tol);
       Vec3 R = f.elem >= 0 ? f.p : P;
@@ -387,7 +400,24 @@ bool cuttrace(Qmpsurf& s, Cutarena& arena, const Cutrow& row, double tol, Cutpt*
       const double tau = std::max(1e-4 * cutptsize(s, *F), 1e-5 * std::max(maxabs(P), maxabs(Q)));
       if (F->kind == cutkind::boundary) {
         m = 1;
-        if (d < tau) advance = true;
+        if (d < tau) {
+          advance = true;
+        } else if (cj < 0) {
+          // A walk towards an end off the surface that ends at a boundary
+          // point an earlier walk of this segment ended at goes round
+          // between them (elements so steep or so large that the line of
+          // the segment leaves them far from it): the segment leaves the
+          // surface at that point, and the walks since are dropped.
+          const auto again = std::find_if(reached.begin(), reached.end(),
+                                          [&](const Reached& r) { return norm(r.p - P) < tol; });
+          if (again != reached.end()) {
+            L.first = again->first;
+            P = again->p;
+            offend();
+          } else {
+            reached.push_back({P, F});
+          }
+        }
       } else if (d < tau) {
         advance = true;
         if (cj < 0 || F->elem == cj) {
