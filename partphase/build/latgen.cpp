@@ -840,6 +840,17 @@ bool centrewithin(const LatticeParams& p, double reach) {
   return wind != 0;
 }
 
+const char* latsizerefusal(double reach, double edge, hxint inter) {
+  constexpr const char* over = " error - lattice of over 10000000 nodes";
+  // (2 R / L + 1)^2 grid points reach 10^7 at R / L of about 1580.
+  if (!(reach / edge <= 1580.0)) return over;
+  // Each grid point starts about two edges, each with its intermediate
+  // nodes: the count is checked before any edge's points are laid.
+  const double g = (2.0 * reach / edge + 1.0) * (2.0 * reach / edge + 1.0);
+  if (!(g * (1.0 + 2.0 * static_cast<double>(std::max<hxint>(inter, 0))) <= 1e7)) return over;
+  return nullptr;
+}
+
 bool domegen(const LatticeParams& p) {
   current = Lattice{};
   Lattice& lat = current;
@@ -860,16 +871,9 @@ bool domegen(const LatticeParams& p) {
       refusal = " error - lattice angle must not be 0 or 180 degrees";
     else if (p.type == 1 && norm(p.centre - p.boundary[0]) == 0.0)
       refusal = " error - lattice centre must differ from the first boundary point";
-    else if (!(r / p.edge <= 1580.0))
-      // (2 R / L + 1)^2 grid points reach 10^7 at R / L of about 1580.
-      refusal = " error - lattice of over 10000000 nodes";
-    else if (const double g = (2.0 * r / p.edge + 1.0) * (2.0 * r / p.edge + 1.0);
-             !(g * (1.0 + 2.0 * static_cast<double>(lat.inter)) <= 1e7))
-      // Each grid point starts about two edges, each with its intermediate
-      // nodes: the count is checked before any edge's points are laid.
-      refusal = " error - lattice of over 10000000 nodes";
-    else if (!centrewithin(p, r))
-      refusal = " error - lattice centre must lie inside the boundary";
+    else
+      refusal = latsizerefusal(r, p.edge, lat.inter);
+    if (refusal == nullptr && !centrewithin(p, r)) refusal = " error - lattice centre must lie inside the boundary";
   }
   if (refusal != nullptr) putmsgtext(refusal);
   // A generator that refuses its surface's geometry has said why.

@@ -128,6 +128,13 @@ Lattice& lattice();
 // lattice is still built.
 bool domegen(const LatticeParams& p);
 
+// The lattice's bound on its nodes: the refusal (its message) of a grid
+// sized by reach, the boundary's farthest point from where the growth
+// starts, with inter intermediate points an edge; nullptr when it fits.
+// The driver measures from the centre as given, each generator again from
+// where its growth starts (the centre's foot on the surface).
+const char* latsizerefusal(double reach, double edge, hxint inter);
+
 // The generators, on a lattice emptied by the driver; false (the reason
 // said) when the geometry gives the lattice no direction.
 [[nodiscard]] bool quadlat(const LatticeParams& p, Lattice& lat);

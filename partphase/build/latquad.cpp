@@ -168,6 +168,10 @@ bool Quadgrow::setup() {
     bnd.insert(bnd.end(), {b.x, b.y, b.z});
   }
   bidx = polyindex(bnd.data(), static_cast<hxint>(bnd.size() / 3));
+  if (const char* refusal = latsizerefusal(r, l, p.inter)) {
+    putmsgtext(refusal);
+    return false;
+  }
   n = static_cast<hxint>(r * 20.0 / l);
   // An edge as long as the boundary or longer still has the centre's cell
   // and its first ring within the grid, where the first steps go.

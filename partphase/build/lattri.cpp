@@ -16,6 +16,7 @@
 #include "geometry/facets/planepolyx.h"
 #include "geometry/projection/placeline.h"
 #include "geometry/surfaces/surftable.h"
+#include "input/message.h"
 #include "meshgen/attach/projcurve.h"
 #include "quadmesh/srfplaneproj.h"
 
@@ -272,6 +273,12 @@ bool trilat(const LatticeParams& p, Lattice& lat) {
   for (const Vec3& b : p.boundary) {
     rr = std::fmax(rr, norm(b - from));
     g.bnd.insert(g.bnd.end(), {b.x, b.y, b.z});
+  }
+  // A centre whose foot lies far from the boundary (a plane at -10^300 under
+  // a curve drawn near the origin) sizes rows the node bound refuses.
+  if (const char* refusal = latsizerefusal(rr, p.edge, 0)) {
+    putmsgtext(refusal);
+    return false;
   }
   g.n = static_cast<hxint>(rr * 5.0 / p.edge);
   if (g.n % 2 == 0) ++g.n;
