@@ -845,9 +845,13 @@ const char* latsizerefusal(double reach, double edge, hxint inter) {
   // (2 R / L + 1)^2 grid points reach 10^7 at R / L of about 1580.
   if (!(reach / edge <= 1580.0)) return over;
   // Each grid point starts about two edges, each with its intermediate
-  // nodes: the count is checked before any edge's points are laid.
+  // nodes, and a face, which the lattice part fills with the quad mesher
+  // when there are intermediate nodes: a square of inter + 1 of them a side,
+  // inter^2 nodes inside. The count, g (inter + 1)^2, is checked before any
+  // edge's points are laid.
   const double g = (2.0 * reach / edge + 1.0) * (2.0 * reach / edge + 1.0);
-  if (!(g * (1.0 + 2.0 * static_cast<double>(std::max<hxint>(inter, 0))) <= 1e7)) return over;
+  const double side = 1.0 + static_cast<double>(std::max<hxint>(inter, 0));
+  if (!(g * side * side <= 1e7)) return over;
   return nullptr;
 }
 

@@ -278,6 +278,8 @@ TEST(Latgen, RefusedParameters) {
       {"lattice 1 0 0 1 90 -2.5 -2.5 0 1 0 0 1 1.0 0",
        " error - lattice centre must differ from the first boundary point"},
       {"lattice 2 0 0 1 90 0 0 0 1 0 0 1 0.001 0", " error - lattice of over 10000000 nodes"},
+      // 65 grid points, each a filled face of 401 x 401 nodes.
+      {"lattice 2 0 0 1 90 0 0 0 1 0 0 1 1.0 400", " error - lattice of over 10000000 nodes"},
       {"lattice 2 0 0 1 90 0 0 0 1 0 0 7 1.0 0", " error - lattice boundary curve has fewer than three points"},
       {"lattice 2 0 0 1 90 10 10 0 1 0 0 1 1.0 0", " error - lattice centre must lie inside the boundary"},
       {"lattice 1 0 0 1 0 10 10 0 0 0 1 1 1.0 0", " error - lattice centre must lie inside the boundary"},
