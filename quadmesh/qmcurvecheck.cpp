@@ -82,7 +82,8 @@ double surfdist(const Qmpsurflist& list, const Seg& x, const Seg& y) {
   return segdist(xa.x, xa.y, xa.z, xb.x, xb.y, xb.z, ya.x, ya.y, ya.z, yb.x, yb.y, yb.z);
 }
 
-// The first two pieces of the closed curves' images (kinds 0 and 2) that
+// The first two pieces of the closed curves' images (kinds 0 and 2, and
+// the outline of any kind, which the cut closes) that
 // come within tol of each other on the surface, but for pieces of one
 // segment and for the parts of neighbouring segments of a curve within a
 // hundred times tol of the point they share; swept along the longest side of the box. False when there are
@@ -101,7 +102,8 @@ bool crossing(const Qmpsurflist& list, const std::vector<Qmcurve>& curves, const
   std::vector<hxint> from;
   for (std::size_t c = 0; c < laid.size(); ++c) {
     const hxint n = static_cast<hxint>(laid[c].size());
-    if (curves[c].kind == 1 || n < 3) continue;
+    // The cut closes the outline whatever its kind.
+    if ((c > 0 && curves[c].kind == 1) || n < 3) continue;
     if (!cutlinerefine(list, laid[c], tol, at(64 * n + 10000), line, &from)) {
       line = laid[c];
       from.resize(line.size());

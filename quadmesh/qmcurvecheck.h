@@ -16,7 +16,8 @@ namespace hx {
 // surface of list no farther than the laid points' box is wide, the laid
 // points of each curve lie apart by more than 1e-4 of that box (the cut's
 // own tolerance), and the images of no two segments of the closed curves
-// (kinds 0 and 2) on the surface, as the cut lays them, come that near
+// (kinds 0 and 2, and the outline of any kind: the cut closes it) on the
+// surface, as the cut lays them, come that near
 // each other on it but where neighbouring segments share a point (an
 // outline of two points runs back along itself). Otherwise the
 // first point that cannot be laid or lies too far off, coincident pair or

@@ -270,6 +270,10 @@ TEST(Qmcut, BoundaryCurvesThatBoundNoRegionAreRefused) {
        " error - two points of boundary curve 2"},
       {"outline touching its side", {curve(touching)},
        " error - boundary curve 1 of the quad mesher's region crosses or touches itself"},
+      // The cut closes an outline of any kind.
+      {"open outline touching its side", {curve(touching, 1)},
+       " error - boundary curve 1 of the quad mesher's region crosses or touches itself"},
+      {"open outline", {curve(square, 1)}, nullptr},
       {"hole across the outline", {curve(square), curve(hole2)},
        " error - boundary curves 1 and 2 of the quad mesher's region cross or touch"},
       // Beyond a hundred tolerances of the corner the sides of a spike of
