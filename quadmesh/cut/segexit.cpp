@@ -278,17 +278,33 @@ bool subtriwalk(const Subtri& t, const Vec3 k[3], Cutpt* head, Cutpt* cur, Cutar
     int pick = -1;
     bool pickedtrue = false;
     double bestgap = 1e18, bests = -0.5;
-    for (int e = 0; e < 3; ++e) {
-      double tt = 0.0, ss = 0.0;
-      const Vec3 E = k[(e + 1) % 3] - k[e];
-      if (!lines(P->p, N->p - P->p, k[e], E, tt, ss)) continue;
-      const bool truecross = tt >= 0.0 && tt <= 1.0 && ss >= 0.0 && ss <= 1.0;
-      const double tc = std::clamp(tt, 0.0, 1.0), sc = std::clamp(ss, 0.0, 1.0);
-      const double gap = norm2(P->p + tc * (N->p - P->p) - (k[e] + sc * E));
-      if (pickedtrue && !truecross) continue;
-      if ((truecross && !pickedtrue) || gap < bestgap) {
-        pick = e, pickedtrue = truecross, bestgap = gap, bests = ss;
+    // Bounded by the list's length, as the walk is.
+    for (;;) {
+      pick = -1, pickedtrue = false, bestgap = 1e18, bests = -0.5;
+      for (int e = 0; e < 3; ++e) {
+        double tt = 0.0, ss = 0.0;
+        const Vec3 E = k[(e + 1) % 3] - k[e];
+        if (!lines(P->p, N->p - P->p, k[e], E, tt, ss)) continue;
+        const bool truecross = tt >= 0.0 && tt <= 1.0 && ss >= 0.0 && ss <= 1.0;
+        const double tc = std::clamp(tt, 0.0, 1.0), sc = std::clamp(ss, 0.0, 1.0);
+        const double gap = norm2(P->p + tc * (N->p - P->p) - (k[e] + sc * E));
+        if (pickedtrue && !truecross) continue;
+        if ((truecross && !pickedtrue) || gap < bestgap) {
+          pick = e, pickedtrue = truecross, bestgap = gap, bests = ss;
+        }
       }
+      // No edge crossed on the way to a point inside the sub-triangle, too
+      // near its border to count as strictly inside (an outline point on a
+      // node, pushed off it along the diagonal that splits its element):
+      // the list stays in this sub-triangle and is followed on from there.
+      if (pickedtrue || N->kind != cutkind::inside || !within(N->p)) break;
+      P = N;
+      N = N->next != nullptr ? N->next : head;
+      if (++step > length) {
+        putmsgtext("Internal Error 6");
+        return false;
+      }
+      if (!stepon()) return false;
     }
     if (pick < 0) {
       putmsgtext("Internal Error 4");

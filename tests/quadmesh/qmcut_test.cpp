@@ -509,4 +509,50 @@ TEST(Qmsubtri, TheWalkGoesOnFromAPointBesideTheEdgeItCameInBy) {
   EXPECT_EQ(n->next, r) << "nothing inserted";
 }
 
+// The list enters the sub-triangle (0,0) (1,0) (0,1) on its edge x = 0,
+// passes a point strictly inside and then one inside but a sliver's width
+// off an edge, before it turns out across the long edge. No edge is crossed
+// on the way to that point: the walk goes on from it and leaves through the
+// long edge where the list crosses it, not through the edge beside the
+// point (the sub-triangle across would not hold the point).
+TEST(Qmsubtri, TheWalkGoesOnFromAPointInsideBesideAnEdge) {
+  const Vec3 k[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  Subtri across;
+  Subtri t;
+  t.nbr[0] = t.nbr[1] = t.nbr[2] = &across;
+  struct Case {
+    Vec3 beside;  // the point inside, a sliver's width off an edge
+    Vec3 cross;   // where the list leaves through the long edge
+  } const cases[] = {
+      {{3e-6, 0.6, 0}, {0.2, 0.8, 0}},  // beside the edge it came in by
+      {{0.5, 3e-6, 0}, {0.7, 0.3, 0}},  // beside edge 0-1
+  };
+  for (const Case& c : cases) {
+    Cutarena arena;
+    arena.nodecount = 10;
+    Cutpt* p = arena.newpt();
+    Cutpt* m = arena.newpt();
+    Cutpt* n = arena.newpt();
+    Cutpt* r = arena.newpt();
+    // The point after the one beside the edge lies beyond the long edge,
+    // on the line through it and the crossing.
+    p->p = {0, 0.3, 0}, p->kind = cutkind::onedge, p->next = m;
+    m->p = {0.2, 0.3, 0}, m->kind = cutkind::inside, m->next = n;
+    n->p = c.beside, n->kind = cutkind::inside, n->next = r;
+    r->p = c.beside + 2.0 * (c.cross - c.beside), r->kind = cutkind::inside;
+    hxint exit = 0;
+    Cutpt* out = nullptr;
+    ASSERT_TRUE(subtriwalk(t, k, p, p, arena, -3, exit, out));
+    EXPECT_EQ(exit, -2);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(m->next, n) << "nothing inserted before the point beside the edge";
+    EXPECT_EQ(n->next, out);
+    EXPECT_EQ(out->next, r);
+    EXPECT_EQ(out->kind, cutkind::onedge);
+    EXPECT_EQ(out->id, 10);
+    EXPECT_NEAR(out->p.x, c.cross.x, 1e-9);
+    EXPECT_NEAR(out->p.y, c.cross.y, 1e-9);
+  }
+}
+
 }  // namespace
