@@ -76,8 +76,12 @@ bool qmpolytri(const Qmpsurf& s, Cutarena& arena, Cutpt* head, std::span<const h
     double hmin = 1e300;
     for (hxint j = 0; j < sz; ++j) hmin = std::min(hmin, norm2(pt(j + 1) - pt(j)));
     const double h = hmin > 0.0 ? 0.5 * std::sqrt(hmin) : 0.0;
-    double nearest = 1e18;
-    hxint inside = -1;
+    // A vertex inside the ear by the signs wins over one that only lies
+    // on its diagonal within the tolerance: in a sliver the tolerance
+    // reaches a vertex in line with the ear's side beyond its end, and a
+    // cut to it would run through that end.
+    double nearest = 1e18, nearon = 1e18;
+    hxint inside = -1, ondiag = -1;
     for (hxint k = 0; k < sz; ++k) {
       const hxint nk = node(k);
       if (nk == n0 || nk == n1 || nk == n2) continue;
@@ -85,6 +89,7 @@ bool qmpolytri(const Qmpsurf& s, Cutarena& arena, Cutpt* head, std::span<const h
       const double s1 = dot(cross(p1 - p0, pk - p0), normal);
       const double s2 = dot(cross(p2 - p1, pk - p1), normal);
       double s3 = dot(cross(p0 - p2, pk - p2), normal);
+      bool tolerated = false;
       if (s1 <= 0.0 && s2 <= 0.0 && s3 > 0.0) {
         // On the ear's diagonal within a tolerance counts as inside.
         const Vec3 e = p0 - p2;
@@ -96,14 +101,19 @@ bool qmpolytri(const Qmpsurf& s, Cutarena& arena, Cutpt* head, std::span<const h
               1e-4 * std::max({l, std::fabs(p0.x), std::fabs(p0.y), std::fabs(p0.z), std::fabs(p2.x), std::fabs(p2.y),
                                std::fabs(p2.z)}),
               h);
-          if (norm(p2 + t * e - pk) <= tol) s3 = 0.0;
+          if (norm(p2 + t * e - pk) <= tol) s3 = 0.0, tolerated = true;
         }
       }
       if (s1 <= 0.0 && s2 <= 0.0 && s3 <= 0.0) {
         const double d = norm2(pk - p1);
-        if (d < nearest) nearest = d, inside = k;
+        if (tolerated) {
+          if (d < nearon) nearon = d, ondiag = k;
+        } else if (d < nearest) {
+          nearest = d, inside = k;
+        }
       }
     }
+    if (inside < 0) inside = ondiag;
     const hxint a = inside >= 0 ? (ear + 1) % sz : ear;
     const hxint b = inside >= 0 ? inside : (ear + 2) % sz;
     std::vector<hxint> ab, ba;

@@ -407,6 +407,50 @@ TEST(Qmpolytri, PolygonsGiveTheirTrianglesAndKeepTheirArea) {
   EXPECT_EQ(out, "Internal Error 6\n");
 }
 
+// The polygon a cut list leaves in a sliver sub-triangle when it comes in
+// through one edge, turns at a point inside and goes out through the same
+// edge a little further on: the sliver's tip is the first ear, the inner
+// point lies inside it, and the point where the list came in lies in line
+// with the ear's side beyond its end, within the diagonal's tolerance. The
+// cut goes to the inner point: every triangle has area and together they
+// cover the polygon once.
+TEST(Qmpolytri, ASliverWithAPointInsideItsEarIsCutToThatPoint) {
+  const Qmpsurf s = hxtest::gridsurf(1, 1);
+  const std::vector<std::pair<double, double>> v = {
+      {0.497893096, 0.0},           // where the list comes in
+      {0.494846949, 0.0},           // the point inside
+      {0.497916541, 0.00259291129}, // where it goes out, on the same edge
+      {0.503788421, 0.652014143},   // the sliver's corners
+      {0.485224415, -0.157928938},
+      {0.496432744, -0.161512757}};
+  Cutarena arena;
+  Cutpt* head = nullptr;
+  std::vector<hxint> poly;
+  std::vector<Vec3> pts;
+  for (std::size_t k = 0; k < v.size(); ++k) {
+    Cutpt* c = arena.newpt();
+    c->id = s.nnode + static_cast<hxint>(k);
+    c->p = {v[k].first, v[k].second, 1.9355};
+    c->kind = cutkind::onedge;
+    c->next = head;
+    head = c;
+    poly.push_back(c->id);
+    pts.push_back({v[k].first, v[k].second, 0});
+  }
+  Subtri* chain = nullptr;
+  hxint n = 0;
+  ASSERT_TRUE(qmpolytri(s, arena, head, poly, {0, 0, -1}, chain, n));
+  EXPECT_EQ(n, 4);
+  double area = 0.0;
+  for (Subtri* t = chain; t != nullptr; t = t->nbr[0]) {
+    const auto at = [&](int q) { return cutptof(head, t->node[q])->p; };
+    const double ar = 0.5 * cross(at(1) - at(0), at(2) - at(0)).z;
+    EXPECT_GT(ar, 1e-9) << t->node[0] << " " << t->node[1] << " " << t->node[2];
+    area += ar;
+  }
+  EXPECT_NEAR(area, polyarea(pts), 1e-12);
+}
+
 TEST(Qmsubtri, FindingAnEdgeAndTheNearestOutlinePoint) {
   const Qmpsurf s = hxtest::gridsurf(1, 1);
   Cutarena arena;
