@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "quadmesh/cut/cutassign.h"
@@ -478,6 +480,36 @@ TEST(Qmsubtri, FindingAnEdgeAndTheNearestOutlinePoint) {
   qmtrilink(chain, 0);
 }
 
+// A cut list of the points with their kinds, in order.
+std::vector<Cutpt*> cutlist(Cutarena& a, std::initializer_list<std::pair<Vec3, hxint>> pts) {
+  std::vector<Cutpt*> v;
+  for (const auto& [p, kind] : pts) {
+    Cutpt* c = a.newpt();
+    c->p = p, c->kind = kind;
+    if (!v.empty()) v.back()->next = c;
+    v.push_back(c);
+  }
+  return v;
+}
+
+// The sub-triangle (0,0) (1,0) (0,1) of the walks below, with a neighbour
+// across each edge.
+struct Walkfixture {
+  Vec3 k[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  Subtri across;
+  Subtri t;
+  Walkfixture() { t.nbr[0] = t.nbr[1] = t.nbr[2] = &across; }
+  Walkfixture(const Walkfixture&) = delete;  // t points into it
+  Walkfixture& operator=(const Walkfixture&) = delete;
+  // The walk of the list from its head, come in by edge 2-0: the point it
+  // returns, null when the walk fails.
+  Cutpt* walk(Cutpt* head, Cutarena& a, hxint& exit) const {
+    Cutpt* out = nullptr;
+    exit = 0;
+    return subtriwalk(t, k, head, head, a, -3, exit, out) ? out : nullptr;
+  }
+};
+
 // The list enters the sub-triangle (0,0) (1,0) (0,1) on its edge x = 0 and
 // runs on a sliver's width off that edge before it turns out across the
 // long edge. A point that near the edge it came in by is followed on from,
@@ -487,10 +519,9 @@ TEST(Qmsubtri, FindingAnEdgeAndTheNearestOutlinePoint) {
 // (the tip of a spike touching an earlier split's edge), it is pushed into
 // the sub-triangle and followed on from.
 TEST(Qmsubtri, TheWalkGoesOnFromAPointBesideTheEdgeItCameInBy) {
-  const Vec3 k[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-  Subtri across;
-  Subtri t;
-  t.nbr[0] = t.nbr[1] = t.nbr[2] = &across;
+  const Walkfixture f;
+  const Vec3* k = f.k;
+  const Subtri& t = f.t;
   const Vec3 beyondlong{0.5, 0.8, 0}, beyondbase{0.5, -0.8, 0};
   struct Case {
     Vec3 next;      // the point after the one the list enters by
@@ -560,10 +591,7 @@ TEST(Qmsubtri, TheWalkGoesOnFromAPointBesideTheEdgeItCameInBy) {
 // long edge where the list crosses it, not through the edge beside the
 // point (the sub-triangle across would not hold the point).
 TEST(Qmsubtri, TheWalkGoesOnFromAPointInsideBesideAnEdge) {
-  const Vec3 k[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-  Subtri across;
-  Subtri t;
-  t.nbr[0] = t.nbr[1] = t.nbr[2] = &across;
+  const Walkfixture f;
   struct Case {
     Vec3 beside;  // the point inside, a sliver's width off an edge
     Vec3 cross;   // where the list leaves through the long edge
@@ -574,28 +602,31 @@ TEST(Qmsubtri, TheWalkGoesOnFromAPointInsideBesideAnEdge) {
   for (const Case& c : cases) {
     Cutarena arena;
     arena.nodecount = 10;
-    Cutpt* p = arena.newpt();
-    Cutpt* m = arena.newpt();
-    Cutpt* n = arena.newpt();
-    Cutpt* r = arena.newpt();
     // The point after the one beside the edge lies beyond the long edge,
     // on the line through it and the crossing.
-    p->p = {0, 0.3, 0}, p->kind = cutkind::onedge, p->next = m;
-    m->p = {0.2, 0.3, 0}, m->kind = cutkind::inside, m->next = n;
-    n->p = c.beside, n->kind = cutkind::inside, n->next = r;
-    r->p = c.beside + 2.0 * (c.cross - c.beside), r->kind = cutkind::inside;
+    const std::vector<Cutpt*> l = cutlist(arena, {{{0, 0.3, 0}, cutkind::onedge},
+                                                  {{0.2, 0.3, 0}, cutkind::inside},
+                                                  {c.beside, cutkind::inside},
+                                                  {c.beside + 2.0 * (c.cross - c.beside), cutkind::inside}});
+    Cutpt *m = l[1], *n = l[2], *r = l[3];
     hxint exit = 0;
-    Cutpt* out = nullptr;
-    ASSERT_TRUE(subtriwalk(t, k, p, p, arena, -3, exit, out));
-    EXPECT_EQ(exit, -2);
+    Cutpt* out = f.walk(l[0], arena, exit);
     ASSERT_NE(out, nullptr);
+    EXPECT_EQ(exit, -2);
     EXPECT_EQ(m->next, n) << "nothing inserted before the point beside the edge";
     EXPECT_EQ(n->next, out);
     EXPECT_EQ(out->next, r);
     EXPECT_EQ(out->kind, cutkind::onedge);
     EXPECT_EQ(out->id, 10);
-    EXPECT_NEAR(out->p.x, c.cross.x, 1e-9);
-    EXPECT_NEAR(out->p.y, c.cross.y, 1e-9);
+    // A point within the tolerance of edge 0-1 from which the list turns
+    // back into the sub-triangle is first pushed off that edge; the list
+    // then crosses the long edge on its way from where the point now lies.
+    EXPECT_LE(norm(n->p - c.beside), 2.0 * qmset.qmintol) << "moved no further than off the edge";
+    const Vec3 d = r->p - n->p;
+    const Vec3 cross = n->p + ((1.0 - n->p.x - n->p.y) / (d.x + d.y)) * d;
+    EXPECT_NEAR(out->p.x, cross.x, 1e-9);
+    EXPECT_NEAR(out->p.y, cross.y, 1e-9);
+    EXPECT_NEAR(out->p.x, c.cross.x, 1e-5) << "near where the list as given crosses";
   }
 }
 
