@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <unordered_set>
 
+#include "core/vecops.h"
 #include "input/message.h"
 #include "quadmesh/cut/extract.h"
 #include "quadmesh/cut/polytri.h"
@@ -80,12 +81,25 @@ struct Trim {
     const hxint m = static_cast<hxint>(c.size());
     Cutpt* P = path.front();
     Cutpt* R = path.back();
+    // The distance of a point from edge k of e.
+    const auto fromedge = [&](Vec3 p, hxint k) {
+      const Vec3 a = s.pos(c[at(k)]), b = s.pos(c[at((k + 1) % m)]);
+      return segdist(p.x, p.y, p.z, p.x, p.y, p.z, a.x, a.y, a.z, b.x, b.y, b.z);
+    };
     const auto exitpair = [&](Cutpt* at0, Vec3 a) -> hxint {
       const Vec3 b = 2.0 * at0->p - a;
       Segexit x;
       if (!elemexit(s, e, 1, a, b, -1, -1, x)) return -2;
       if (x.flag != 0 || x.first < 0) return -1;
-      return cornerpair(c, x.first, x.second);
+      const hxint k = cornerpair(c, x.first, x.second);
+      // A point of the cut on an edge of e, its edge on record, just beside
+      // a corner: the segment's line may cross the other edge at that
+      // corner first, a little outside e. The edge the point lies on holds.
+      if (at0->kind == cutkind::onedge || at0->kind == cutkind::boundary) {
+        const hxint r = cornerpair(c, at0->na, at0->nb);
+        if (r >= 0 && r != k && k >= 0 && fromedge(at0->p, r) < fromedge(at0->p, k)) return r;
+      }
+      return k;
     };
     const Vec3 mid = 0.5 * (P->p + R->p);
     const hxint i0 = exitpair(P, path.size() > 2 ? path[1]->p : mid);
