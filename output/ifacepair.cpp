@@ -81,12 +81,17 @@ std::vector<Ifacepair> ifacepair(Realarr x, Realarr y, Realarr z, hxint n, std::
   }
 
   // The nearest master node of a point: the cells within w of its own, w
-  // growing from 1 until one holds a node.
+  // growing until one holds a node. For a point outside the grid, w starts
+  // where the cells within w first reach the grid on every axis: no
+  // smaller w meets a cell, and a point far off would otherwise step
+  // through as many empty widths as the grid's cells lie away.
   auto nearest = [&](Vec3 p) {
     hxint ix[3];
     cellidx(p, ix);
     const hxint cnt[3] = {nx, ny, nz};
-    for (hxint w = 1;; ++w) {
+    hxint w0 = 1;
+    for (int a = 0; a < 3; ++a) w0 = std::max({w0, -ix[a], ix[a] - (cnt[a] - 1)});
+    for (hxint w = w0;; ++w) {
       hxint lo[3], hi[3];
       bool empty = false, whole = true;
       for (int a = 0; a < 3; ++a) {
