@@ -47,6 +47,49 @@ bool corneredge(const Qmpsurf& s, hxint e, const double w[3], hxint& a, hxint& b
   return true;
 }
 
+// Whether the surface turns inward at boundary node n: the angles of the
+// elements at n add up to more than a half turn (a notch's corner).
+bool reflexnode(const Qmpsurf& s, hxint n) {
+  if (n < 0 || n >= s.nbnd || s.n2eoff.size() <= at(n) + 1) return false;
+  const Vec3 v = s.pos(n);
+  double sum = 0.0;
+  for (const hxint e : s.elems(n)) {
+    const auto c = s.corners(e);
+    const std::size_t m = c.size();
+    for (std::size_t k = 0; k < m; ++k) {
+      if (c[k] != n) continue;
+      const Vec3 a = s.pos(c[(k + m - 1) % m]) - v, b = s.pos(c[(k + 1) % m]) - v;
+      if (norm2(a) > 0.0 && norm2(b) > 0.0) sum += std::acos(std::clamp(dot(unit(a), unit(b)), -1.0, 1.0));
+    }
+  }
+  return sum > 3.14159265358979 + 1e-3;
+}
+
+// At a notch's corner n the boundary edge (n to its other node b) along
+// which one of the outline's segments from p to its neighbours runs, the
+// neighbour lying within tol of the ray from n along the edge; b kept when
+// it is such an edge or neither is. The slide along the other edge would
+// put that segment across the notch, off the surface.
+void followededge(const Qmpsurf& s, hxint n, Vec3 p, Vec3 prev, Vec3 next, double tol, hxint& b) {
+  if (!reflexnode(s, n)) return;
+  const auto followed = [&](hxint end) {
+    const Vec3 d = s.pos(end) - s.pos(n);
+    if (!(norm2(d) > 0.0)) return false;
+    const Vec3 u = unit(d);
+    for (const Vec3 q : {prev, next}) {
+      const double along = dot(q - p, u);
+      if (along > tol && norm(q - p - along * u) <= tol) return true;
+    }
+    return false;
+  };
+  if (followed(b)) return;
+  for (const hxint end : {(n + 1) % s.nbnd, (n + s.nbnd - 1) % s.nbnd})
+    if (end != b && followed(end)) {
+      b = end;
+      return;
+    }
+}
+
 }  // namespace
 
 void psurfnudge(const Qmpsurf& s, hxint e, Vec3& p, double fraction) {
@@ -130,7 +173,10 @@ std::vector<Cutrow> cutlocate(const Qmpsurflist& list, std::vector<Vec3>& line, 
         r.loc[at(i)] = -2;
         q = f.p;
         hxint a = 0, bb = 0;
-        if (corneredge(s, f.elem, f.w, a, bb)) edgeslide(q, s.pos(a), s.pos(bb), cuttol);
+        if (corneredge(s, f.elem, f.w, a, bb)) {
+          followededge(s, a, q, line[at((i + n - 1) % n)], line[at((i + 1) % n)], cuttol, bb);
+          edgeslide(q, s.pos(a), s.pos(bb), cuttol);
+        }
       } else {
         hxint e = f.elem;
         q = f.p;

@@ -1,6 +1,7 @@
 // Every point of the cutting polyline placed on every polygon surface of
 // the region: inside an element (pushed a little off its edges), on the
-// boundary (slid off the boundary nodes), or off the surface; where one
+// boundary (slid off the boundary nodes; at a notch's inward corner along
+// the edge the outline runs along), or off the surface; where one
 // surface alone claims a point the polyline point moves onto it, and a
 // point that three or more surfaces claim across interior edges is placed
 // again from trial points beside it.
