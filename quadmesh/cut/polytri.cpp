@@ -101,7 +101,16 @@ bool qmpolytri(const Qmpsurf& s, Cutarena& arena, Cutpt* head, std::span<const h
               1e-4 * std::max({l, std::fabs(p0.x), std::fabs(p0.y), std::fabs(p0.z), std::fabs(p2.x), std::fabs(p2.y),
                                std::fabs(p2.z)}),
               h);
-          if (norm(p2 + t * e - pk) <= tol) s3 = 0.0, tolerated = true;
+          // A point in line with a side of the ear beyond its end is
+          // not on the diagonal: the split to it would run through that
+          // end and outside the polygon.
+          const auto through = [&](Vec3 q) {
+            const Vec3 f = pk - p1;
+            const double f2 = norm2(f);
+            const double u = f2 > 0.0 ? dot(q - p1, f) / f2 : -1.0;
+            return u > 0.0 && u < 1.0 && norm(p1 + u * f - q) <= tol;
+          };
+          if (norm(p2 + t * e - pk) <= tol && !through(p0) && !through(p2)) s3 = 0.0, tolerated = true;
         }
       }
       if (s1 <= 0.0 && s2 <= 0.0 && s3 <= 0.0) {

@@ -453,6 +453,51 @@ TEST(Qmpolytri, ASliverWithAPointInsideItsEarIsCutToThatPoint) {
   EXPECT_NEAR(area, polyarea(pts), 1e-12);
 }
 
+// A thin element at a sphere's pole, a notch's tip cut out of it: the cut
+// enters by the edge from the pole at a, turns at the tip and leaves by the
+// same edge at b just beyond a. The first ear (its tip at the pole) ends at a,
+// and b lies in line with that side beyond a, within the diagonal's tolerance
+// of it: no point to split at, since the split would run through a and
+// outside the polygon, leaving a sub-triangle turned over.
+TEST(Qmpolytri, APointInLineBeyondTheEarsEndIsNotInside) {
+  const Qmpsurf s = hxtest::gridsurf(1, 1);
+  // a, the tip, b (set below), the two far corners, the pole.
+  Vec3 at[] = {{-0.00285818745, 0.00302950171, 9.99993942}, {-0.00314960637, 0.00314960637, 9.99993518},
+               {},
+               {-0.19959145, 0.211554578, 9.9957695},
+               {-0.211554578, 0.19959145, 9.9957695},
+               {6.123234e-16, 0, 10}};
+  // The element's normal as the trimming forms it: its corners the pole and
+  // the two far ones.
+  const Vec3 normal = cross(at[5] - at[3], at[4] - at[3]);
+  // b beyond a on the edge, a hair to the ear's side of the line.
+  const Vec3 d = at[0] - at[5];
+  at[2] = at[5] + 1.0565 * d - 1e-9 * unit(cross(normal, d));
+  Cutarena arena;
+  Cutpt* head = nullptr;
+  Cutpt* last = nullptr;
+  std::vector<hxint> poly;
+  for (const Vec3& p : at) {
+    Cutpt* c = arena.newpt();
+    c->id = s.nnode + hxint(poly.size()), c->p = p;
+    (last == nullptr ? head : last->next) = c;
+    last = c;
+    poly.push_back(c->id);
+  }
+  Subtri* chain = nullptr;
+  hxint n = 0;
+  ASSERT_TRUE(qmpolytri(s, arena, head, poly, normal, chain, n));
+  EXPECT_EQ(n, 4);
+  double area = 0.0;
+  for (Subtri* t = chain; t != nullptr; t = t->nbr[0]) {
+    const Vec3 a = t->pt[0]->p, b = t->pt[1]->p, c = t->pt[2]->p;
+    const double ar = 0.5 * cross(b - a, c - a).z;
+    EXPECT_GT(ar, 0.0) << "sub-triangle " << t->node[0] << " " << t->node[1] << " " << t->node[2] << " turned over";
+    area += ar;
+  }
+  EXPECT_NEAR(area, polyarea(std::vector<Vec3>(std::begin(at), std::end(at))), 1e-12);
+}
+
 TEST(Qmsubtri, FindingAnEdgeAndTheNearestOutlinePoint) {
   const Qmpsurf s = hxtest::gridsurf(1, 1);
   Cutarena arena;
