@@ -43,7 +43,15 @@ Vec3 quadunitnorm(const double x4[4], const double y4[4], const double z4[4]) {
 bool loopcw(std::span<const Vec3> pts, Vec3 p, Vec3 r) {
   const std::size_t n = pts.size();
   if (n == 0) return false;
-  const auto at = [&](std::size_t k) { return pts[k % n]; };
+  // Distances are measured across the direction, as the loop is seen from
+  // its tip: a loop on a curved surface with the point off its chords would
+  // otherwise find the point nearest wherever the surface lifts the loop
+  // towards it (a notch's reflex tip), where the tangent tells the wrong sense.
+  const double rl = norm(r);
+  const Vec3 ru = rl > 0.0 ? (1.0 / rl) * r : Vec3{0.0, 0.0, 0.0};
+  const auto flat = [&](Vec3 v) { return v - dot(v, ru) * ru; };
+  p = flat(p);
+  const auto at = [&](std::size_t k) { return flat(pts[k % n]); };
   const auto same = [](Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
   // The nearest point of the edges of positive length (the first of equal
   // distances).

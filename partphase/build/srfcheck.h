@@ -22,7 +22,8 @@ double boxgap2(Vec3 amin, Vec3 amax, Vec3 bmin, Vec3 bmax);
 Vec3 quadunitnorm(const double x4[4], const double y4[4], const double z4[4]);
 
 // True when the closed polygon pts runs clockwise about r seen from its tip,
-// judged at the point of the polygon nearest the viewpoint p, by the
+// judged at the point of the polygon nearest the viewpoint p as seen along
+// r (distances measured across r), by the
 // tangent there (at a vertex, from the point before it to the point after
 // it). A repeated point is no edge and is passed over; a polygon without an
 // edge of positive length is not clockwise.

@@ -72,6 +72,14 @@ TEST(Srfcheck, LoopSense) {
   EXPECT_FALSE(loopcw(ell, Vec3{0.8, 0.8, 0}, r));
   std::vector<Vec3> lle(ell.rbegin(), ell.rend());
   EXPECT_TRUE(loopcw(lle, Vec3{0.8, 0.8, 0}, r));
+  // A loop lifted towards the viewpoint at the tip of a notch (a cap on a
+  // sphere, seen from above its pole): the tip is nearest in space, but seen
+  // along r the side beside the viewpoint is, and the loop is
+  // counterclockwise.
+  std::vector<Vec3> notch = {{-0.1, 0.1, 1}, {3, 1, -10}, {-3, 1, -10}, {-3, -1, -10}, {3, -1, -10}};
+  EXPECT_FALSE(loopcw(notch, Vec3{0, 0, 2}, r));
+  std::vector<Vec3> hctun(notch.rbegin(), notch.rend());
+  EXPECT_TRUE(loopcw(hctun, Vec3{0, 0, 2}, r));
   // No edge of positive length: left alone.
   std::vector<Vec3> one = {{1, 1, 1}, {1, 1, 1}};
   EXPECT_FALSE(looporient(one, p, r));
