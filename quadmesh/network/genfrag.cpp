@@ -8,6 +8,7 @@
 
 #include "input/message.h"
 #include "quadmesh/network/cleanfrag.h"
+#include "quadmesh/network/connring.h"
 #include "quadmesh/network/edgesub.h"
 #include "quadmesh/network/fragmeasure.h"
 #include "quadmesh/network/fragsmooth.h"
@@ -68,11 +69,19 @@ void scoreandsave(Qmnet& net, const Qmpsurf& s, hxint start, hxint end) {
   }
 }
 
-// The stored surface path P re-spaced into the fragment buffer.
-void fromscopepath(Qmnet& net, const Qmpsurf& s, const std::vector<Netpoint>& P, hxint start, hxint end) {
+// The stored surface path re-spaced into the fragment buffer. A path
+// runs from its start node to its end node as given; an end given off the
+// surface is measured, and points are put in and dropped, from the region's
+// point that stands for it, as its edges are laid from there: from the node
+// itself, the jump onto the surface counted as the path's length asked for
+// points that all fell between its foot and the path's next point. The
+// fragment keeps the ends as given.
+void fromscopepath(Qmnet& net, const Qmpsurf& s, std::vector<Netpoint> P, hxint start, hxint end) {
   const Fragsettings& st = net.set;
   const hxint m = static_cast<hxint>(P.size());
   if (m < 2) return;
+  const Netpoint given0 = P.front(), given1 = P.back();
+  P.front() = regionpoint(net, given0), P.back() = regionpoint(net, given1);
   const double L = fraglen(P, m);
   hxint n = std::max<hxint>(static_cast<hxint>(std::ceil(L / st.fragspacing)), st.fragminseg + 2);
   if (st.fragparityon == 1 && n % 2 != st.fragparity) ++n;
@@ -104,7 +113,6 @@ void fromscopepath(Qmnet& net, const Qmpsurf& s, const std::vector<Netpoint>& P,
       F[at(o++)] = P[at(i)];
     }
     net.fragcount = n;
-    smoothfrag(net, s);
   } else {
     // Thinned to stored points: the first past each multiple of the even
     // spacing, or every one left when as many slots are left.
@@ -123,7 +131,10 @@ void fromscopepath(Qmnet& net, const Qmpsurf& s, const std::vector<Netpoint>& P,
     }
     F[at(n - 1)] = P[at(m - 1)];
     net.fragcount = i == n - 1 ? n : 0;
-    if (net.fragcount > 0) smoothfrag(net, s);
+  }
+  if (net.fragcount > 0) {
+    F[0] = given0, F[at(net.fragcount - 1)] = given1;
+    if (m != n) smoothfrag(net, s);
   }
   scoreandsave(net, s, start, end);
 }
