@@ -65,26 +65,32 @@ bool reflexnode(const Qmpsurf& s, hxint n) {
   return sum > 3.14159265358979 + 1e-3;
 }
 
-// At a notch's corner n the boundary edge (n to its other node b) along
-// which one of the outline's segments from p to its neighbours runs, the
-// neighbour lying within tol of the ray from n along the edge; b kept when
-// it is such an edge or neither is. The slide along the other edge would
-// put that segment across the notch, off the surface.
-void followededge(const Qmpsurf& s, hxint n, Vec3 p, Vec3 prev, Vec3 next, double tol, hxint& b) {
+// At a notch's corner n the boundary edge (n to its other node b) the point
+// slides along: one on whose line both of the outline's segments from p to
+// its neighbours run or that they leave on the side away from the notch. A
+// slide along the other edge would put a segment across the notch, off the
+// surface. b is kept when it is such an edge or neither is.
+void notchedge(const Qmpsurf& s, hxint n, Vec3 p, Vec3 prev, Vec3 next, double tol, hxint& b) {
   if (!reflexnode(s, n)) return;
-  const auto followed = [&](hxint end) {
-    const Vec3 d = s.pos(end) - s.pos(n);
-    if (!(norm2(d) > 0.0)) return false;
+  const hxint ends[2] = {(n + 1) % s.nbnd, (n + s.nbnd - 1) % s.nbnd};
+  // The notch lies between the corner's two boundary edges: a segment
+  // clears it from a point slid along edge `end` when it does not lean
+  // from that edge's line toward the other edge by more than tol.
+  const auto clears = [&](hxint end) {
+    const hxint other = end == ends[0] ? ends[1] : ends[0];
+    const Vec3 d = s.pos(end) - s.pos(n), w = s.pos(other) - s.pos(n);
+    if (!(norm2(d) > 0.0) || !(norm2(w) > 0.0) || other == end) return false;
     const Vec3 u = unit(d);
-    for (const Vec3 q : {prev, next}) {
-      const double along = dot(q - p, u);
-      if (along > tol && norm(q - p - along * u) <= tol) return true;
-    }
-    return false;
+    const Vec3 across = w - dot(w, u) * u;
+    if (!(norm2(across) > 0.0)) return false;
+    const Vec3 v = unit(across);
+    for (const Vec3 q : {prev, next})
+      if (dot(q - p, v) > tol) return false;
+    return true;
   };
-  if (followed(b)) return;
-  for (const hxint end : {(n + 1) % s.nbnd, (n + s.nbnd - 1) % s.nbnd})
-    if (end != b && followed(end)) {
+  if (clears(b)) return;
+  for (const hxint end : ends)
+    if (end != b && clears(end)) {
       b = end;
       return;
     }
@@ -174,7 +180,7 @@ std::vector<Cutrow> cutlocate(const Qmpsurflist& list, std::vector<Vec3>& line, 
         q = f.p;
         hxint a = 0, bb = 0;
         if (corneredge(s, f.elem, f.w, a, bb)) {
-          followededge(s, a, q, line[at((i + n - 1) % n)], line[at((i + 1) % n)], cuttol, bb);
+          notchedge(s, a, q, line[at((i + n - 1) % n)], line[at((i + 1) % n)], cuttol, bb);
           edgeslide(q, s.pos(a), s.pos(bb), cuttol);
         }
       } else {
