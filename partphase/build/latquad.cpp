@@ -45,10 +45,16 @@ struct Quadgrow {
   // the centre (distances in the plane): a point beyond it is outside
   // whatever its crossings say (a boundary that crosses itself leaves such
   // points without a crossing ahead) and never becomes an interior node, so
-  // that the rings stop growing there.
+  // that the rings stop growing there. On a sphere the distance from the
+  // centre grows toward the far pole with no other maximum, so the region
+  // lies within the farthest foot of its boundary too (with the arcs between
+  // the feet): a boundary off the sphere that no lattice line meets then
+  // stops the rings there instead of letting them wrap round the sphere
+  // again and again up to the grid's edge.
+  bool bounded = false;
   double reach = 0.0;
   Vec3 pc;
-  bool beyond(const Vec3& q) const { return planar && !(norm(q - pc) <= reach); }
+  bool beyond(const Vec3& q) const { return bounded && !(norm(q - pc) <= reach); }
 
   Quadgrow(const LatticeParams& params, Lattice& l) : p(params), lat(l) {}
 
@@ -195,7 +201,28 @@ bool Quadgrow::setup() {
       reach = std::fmax(reach, norm(d - dot(d, un) * un));
     }
     reach = reach * (1.0 + 1e-9) + 1e-9 * l;
+  } else if (norm(nc) > 0.0 && srftype(p.surface) == stype::sphere) {
+    // The arc between two feet is the chord between them put out onto the
+    // sphere: a point of the chord lies no farther from the centre than its
+    // farther end, and its foot no farther from it than the arc's height.
+    const double rad = srfentryof(p.surface).p[3];
+    Vec3 prev;
+    for (std::size_t i = 0; i < p.boundary.size(); ++i) {
+      Vec3 f, nrm;
+      srfprojnorm(p.boundary[i], p.surface, f, nrm);
+      if (!(norm(nrm) > 0.0)) f = p.boundary[i];
+      const double d = norm(f - pc);
+      reach = std::fmax(reach, d);
+      if (i > 0) {
+        const double s = norm(f - prev);
+        const double rise = rad - std::sqrt(std::fmax(rad * rad - 0.25 * s * s, 0.0));
+        reach = std::fmax(reach, std::fmax(d, norm(prev - pc)) + rise);
+      }
+      prev = f;
+    }
+    reach = reach * (1.0 + 1e-9) + 1e-9 * l;
   }
+  bounded = planar || reach > 0.0;
   n0 = p.normal;
   const Vec3 d = l * cross(nc, n0);
   if (norm(nc) == 0.0) {
