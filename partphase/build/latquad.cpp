@@ -206,18 +206,22 @@ bool Quadgrow::setup() {
     // sphere: a point of the chord lies no farther from the centre than its
     // farther end, and its foot no farther from it than the arc's height.
     const double rad = srfentryof(p.surface).p[3];
-    Vec3 prev;
-    for (std::size_t i = 0; i < p.boundary.size(); ++i) {
+    const std::size_t nb = p.boundary.size();
+    const auto foot = [&](std::size_t i) {
       Vec3 f, nrm;
-      srfprojnorm(p.boundary[i], p.surface, f, nrm);
-      if (!(norm(nrm) > 0.0)) f = p.boundary[i];
+      srfprojnorm(p.boundary[i % nb], p.surface, f, nrm);
+      return norm(nrm) > 0.0 ? f : p.boundary[i % nb];
+    };
+    // Every arc of the closed boundary, the closing one from the last foot
+    // back to the first among them.
+    Vec3 prev = nb > 0 ? foot(0) : Vec3{};
+    reach = nb > 0 ? norm(prev - pc) : 0.0;
+    for (std::size_t i = 1; nb > 1 && i <= nb; ++i) {
+      const Vec3 f = foot(i);
       const double d = norm(f - pc);
-      reach = std::fmax(reach, d);
-      if (i > 0) {
-        const double s = norm(f - prev);
-        const double rise = rad - std::sqrt(std::fmax(rad * rad - 0.25 * s * s, 0.0));
-        reach = std::fmax(reach, std::fmax(d, norm(prev - pc)) + rise);
-      }
+      const double s = norm(f - prev);
+      const double rise = rad - std::sqrt(std::fmax(rad * rad - 0.25 * s * s, 0.0));
+      reach = std::fmax(reach, std::fmax(d, norm(prev - pc)) + rise);
       prev = f;
     }
     reach = reach * (1.0 + 1e-9) + 1e-9 * l;
