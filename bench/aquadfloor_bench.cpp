@@ -255,29 +255,6 @@ std::string bindir() {
   return p.substr(0, p.rfind('/'));
 }
 
-std::string capture(const std::vector<std::string>& argv) {
-  int p[2];
-  if (::pipe(p) != 0) return "";
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(p[1], 1);
-    ::close(p[0]), ::close(p[1]);
-    std::vector<char*> a;
-    for (const std::string& w : argv) a.push_back(const_cast<char*>(w.c_str()));
-    a.push_back(nullptr);
-    ::execvp(a[0], a.data());
-    std::_Exit(127);
-  }
-  ::close(p[1]);
-  std::string out;
-  char buf[4096];
-  for (ssize_t r; (r = ::read(p[0], buf, sizeof buf)) > 0;) out.append(buf, std::size_t(r));
-  ::close(p[0]);
-  int st = 0;
-  ::waitpid(pid, &st, 0);
-  return out;
-}
-
 // Runs argv with its output to /dev/null; the wall time, or -1 when it
 // failed.
 double timedrun(const std::vector<std::string>& argv) {
@@ -393,8 +370,10 @@ int main() {
   for (long h : holes)
     for (long n : sizes) {
       const std::string gen = top + "/bench/aquad/discholes.py";
-      const std::string commands = capture({"/usr/bin/python3", gen, std::to_string(n), "hx", std::to_string(h)});
-      const std::string geo = capture({"/usr/bin/python3", gen, std::to_string(n), "geo", std::to_string(h)});
+      const std::string commands =
+          hxbench::captured({"/usr/bin/python3", gen, std::to_string(n), "hx", std::to_string(h)});
+      const std::string geo =
+          hxbench::captured({"/usr/bin/python3", gen, std::to_string(n), "geo", std::to_string(h)});
       if (commands.empty() || geo.empty() || !writefile("case.hx", commands) || !writefile("case.geo", geo)) {
         std::printf("n = %ld, %ld holes: the region cannot be written\n", n, h);
         return 1;

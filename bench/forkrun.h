@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace hxbench {
 
@@ -29,6 +31,35 @@ bool forked(R& r, F child) {
   int st = 0;
   ::waitpid(pid, &st, 0);
   return got && WIFEXITED(st) && WEXITSTATUS(st) == 0;
+}
+
+// Runs the command argv (its first word a program looked up in PATH) and
+// answers what it wrote on its standard output; its wait status in *status
+// when asked for (not 0 when it could not be run).
+inline std::string captured(const std::vector<std::string>& argv, int* status = nullptr) {
+  if (status != nullptr) *status = -1;
+  int p[2];
+  if (argv.empty() || ::pipe(p) != 0) return "";
+  std::fflush(stdout);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(p[1], 1);
+    ::close(p[0]), ::close(p[1]);
+    std::vector<char*> a;
+    for (const std::string& w : argv) a.push_back(const_cast<char*>(w.c_str()));
+    a.push_back(nullptr);
+    ::execvp(a[0], a.data());
+    std::_Exit(127);
+  }
+  ::close(p[1]);
+  std::string out;
+  char buf[4096];
+  for (ssize_t r; (r = ::read(p[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(r));
+  ::close(p[0]);
+  int st = 0;
+  ::waitpid(pid, &st, 0);
+  if (status != nullptr) *status = st;
+  return out;
 }
 
 }  // namespace hxbench

@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "bench/benchcheck.h"
+#include "bench/forkrun.h"
 #include "bench/hxrun.h"
 #include "bench/movedblock.h"
 #include "core/endrun.h"
@@ -249,24 +250,9 @@ struct Vtk {
 
 Vtk runvtk(const std::string& deck) {
   Vtk v;
-  int p[2];
-  if (::pipe(p) != 0) return v;
-  std::fflush(stdout);
   const std::string script = std::string(HXBENCH_SOURCE_DIR) + "/bench/mergequality-vtk.py";
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(p[0]);
-    ::dup2(p[1], 1);
-    ::execl("/usr/bin/python3", "python3", script.c_str(), deck.c_str(), "3", static_cast<char*>(nullptr));
-    std::_Exit(127);
-  }
-  ::close(p[1]);
-  std::string out;
-  char buf[512];
-  for (ssize_t k; (k = ::read(p[0], buf, sizeof buf)) > 0;) out.append(buf, std::size_t(k));
-  ::close(p[0]);
   int st = 0;
-  ::waitpid(pid, &st, 0);
+  const std::string out = hxbench::captured({"/usr/bin/python3", script, deck, "3"}, &st);
   v.ok = WIFEXITED(st) && WEXITSTATUS(st) == 0 &&
          std::sscanf(out.c_str(), "%ld %lf %lf %lf %lf %lf %lf %lf", &v.cells, &v.t[0], &v.t[1], &v.t[2], &v.t[3],
                      &v.min, &v.max, &v.mean) == 8;
