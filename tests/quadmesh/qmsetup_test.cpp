@@ -180,6 +180,25 @@ TEST(Qmsetup, AMapFoldedAcrossItsAreaFailsAndABoundaryTangleDoesNot) {
   }
 }
 
+TEST(Qmsetup, TheUntanglingSweepsEndAtFiveTimesTheFirstCount) {
+  // A boundary laid on the circle as a star polygon (each node 7 of 80
+  // steps on from the last) keeps a band of stars tangled beside it that
+  // the untangling moves every sweep: the second phase would never end on
+  // its own account.
+  Qmpsurf s = hxtest::gridsurf(20, 20);
+  s.u.assign(std::size_t(s.nnode), 0.0), s.v.assign(std::size_t(s.nnode), 0.0);
+  for (hxint j = 0; j < s.nbnd; ++j) {
+    const double a = 2.0 * M_PI * double((j * 7) % s.nbnd) / double(s.nbnd);
+    s.u[std::size_t(j)] = std::cos(a), s.v[std::size_t(j)] = std::sin(a);
+  }
+  Cornergraph g;
+  ASSERT_TRUE(cornergraph(s, g));
+  hxint sweeps[2] = {-1, -1};
+  ASSERT_TRUE(smoothdomain(s, g, 1e-6, sweeps));
+  EXPECT_GT(sweeps[1], sweeps[0] + qmset.smextra) << "the untangling extended the sweeps";
+  EXPECT_LE(sweeps[1], 5 * sweeps[0]);
+}
+
 TEST(Qmsetup, AStarIsValidOrTangledAndAnUntanglingMovesItsCentre) {
   // Four boundary nodes' control points as slots 0 .. 7, one corner (slot
   // 8) whose star runs over the first four.
