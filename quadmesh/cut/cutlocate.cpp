@@ -69,9 +69,13 @@ bool reflexnode(const Qmpsurf& s, hxint n) {
 // slides along: one on whose line both of the outline's segments from p to
 // its neighbours run or that they leave on the side away from the notch. A
 // slide along the other edge would put a segment across the notch, off the
-// surface. b is kept when it is such an edge or neither is.
-void notchedge(const Qmpsurf& s, hxint n, Vec3 p, Vec3 prev, Vec3 next, double tol, hxint& b) {
-  if (!reflexnode(s, n)) return;
+// surface. b is kept when it is such an edge or neither is. False when
+// neither is and the outline's angle at the corner (the one under a half
+// turn, between its segments to prev and next) holds neither edge: the
+// notch then lies in the other angle, off the outline's region, and a
+// slide along either edge would put a segment across it.
+bool notchedge(const Qmpsurf& s, hxint n, Vec3 p, Vec3 prev, Vec3 next, double tol, hxint& b) {
+  if (!reflexnode(s, n)) return true;
   const hxint ends[2] = {(n + 1) % s.nbnd, (n + s.nbnd - 1) % s.nbnd};
   // The notch lies between the corner's two boundary edges: a segment
   // clears it from a point slid along edge `end` when it does not lean
@@ -88,12 +92,18 @@ void notchedge(const Qmpsurf& s, hxint n, Vec3 p, Vec3 prev, Vec3 next, double t
       if (dot(q - p, v) > tol) return false;
     return true;
   };
-  if (clears(b)) return;
+  if (clears(b)) return true;
   for (const hxint end : ends)
     if (end != b && clears(end)) {
       b = end;
-      return;
+      return true;
     }
+  // Whether direction d lies in the angle from u to w (under a half turn),
+  // its sides included.
+  const Vec3 u = prev - p, w = next - p, axis = cross(u, w);
+  if (!(norm2(axis) > 1e-12 * norm2(u) * norm2(w))) return true;
+  const auto holds = [&](Vec3 d) { return dot(cross(u, d), axis) >= 0.0 && dot(cross(d, w), axis) >= 0.0; };
+  return holds(s.pos(ends[0]) - s.pos(n)) || holds(s.pos(ends[1]) - s.pos(n));
 }
 
 }  // namespace
@@ -180,8 +190,16 @@ std::vector<Cutrow> cutlocate(const Qmpsurflist& list, std::vector<Vec3>& line, 
         q = f.p;
         hxint a = 0, bb = 0;
         if (corneredge(s, f.elem, f.w, a, bb)) {
-          notchedge(s, a, q, line[at((i + n - 1) % n)], line[at((i + 1) % n)], cuttol, bb);
-          edgeslide(q, s.pos(a), s.pos(bb), cuttol);
+          const Vec3 prev = line[at((i + n - 1) % n)], next = line[at((i + 1) % n)];
+          bool stepped = false;
+          if (const Vec3 w = unit(prev - q) + unit(next - q);
+              !notchedge(s, a, q, prev, next, cuttol, bb) && norm(w) > 1e-3) {
+            // The point steps off the corner into the outline's angle, an
+            // inner point of the element it reaches.
+            const Qmfoot g = qmevalsrf(s, q + cuttol * unit(w), cuttol);
+            if (g.status == 0 && g.elem >= 0) r.loc[at(i)] = g.elem, q = g.p, stepped = true;
+          }
+          if (!stepped) edgeslide(q, s.pos(a), s.pos(bb), cuttol);
         }
       } else {
         hxint e = f.elem;
