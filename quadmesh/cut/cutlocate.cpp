@@ -69,13 +69,13 @@ bool reflexnode(const Qmpsurf& s, hxint n) {
 // slides along: one on whose line both of the outline's segments from p to
 // its neighbours run or that they leave on the side away from the notch. A
 // slide along the other edge would put a segment across the notch, off the
-// surface. b is kept when it is such an edge or neither is. False when
-// neither is and the outline's angle at the corner (the one under a half
-// turn, between its segments to prev and next) holds neither edge: the
-// notch then lies in the other angle, off the outline's region, and a
-// slide along either edge would put a segment across it.
-bool notchedge(const Qmpsurf& s, hxint n, Vec3 p, Vec3 prev, Vec3 next, double tol, hxint& b) {
-  if (!reflexnode(s, n)) return true;
+// surface. b is kept when it is such an edge, or when n is no notch's
+// corner, and the result is zero. When neither edge is one, a slide along
+// either would put a segment across the notch: the result is then the
+// direction into the outline's own angle at the corner, the one of its two
+// angles that the notch does not lie in (zero when none can be told).
+Vec3 notchedge(const Qmpsurf& s, hxint n, Vec3 p, Vec3 prev, Vec3 next, double tol, hxint& b) {
+  if (!reflexnode(s, n)) return {};
   const hxint ends[2] = {(n + 1) % s.nbnd, (n + s.nbnd - 1) % s.nbnd};
   // The notch lies between the corner's two boundary edges: a segment
   // clears it from a point slid along edge `end` when it does not lean
@@ -92,18 +92,21 @@ bool notchedge(const Qmpsurf& s, hxint n, Vec3 p, Vec3 prev, Vec3 next, double t
       if (dot(q - p, v) > tol) return false;
     return true;
   };
-  if (clears(b)) return true;
+  if (clears(b)) return {};
   for (const hxint end : ends)
     if (end != b && clears(end)) {
       b = end;
-      return true;
+      return {};
     }
-  // Whether direction d lies in the angle from u to w (under a half turn),
-  // its sides included.
-  const Vec3 u = prev - p, w = next - p, axis = cross(u, w);
-  if (!(norm2(axis) > 1e-12 * norm2(u) * norm2(w))) return true;
-  const auto holds = [&](Vec3 d) { return dot(cross(u, d), axis) >= 0.0 && dot(cross(d, w), axis) >= 0.0; };
-  return holds(s.pos(ends[0]) - s.pos(n)) || holds(s.pos(ends[1]) - s.pos(n));
+  // The notch, under a half turn wide at a notch's corner, about the mean
+  // of its edges' directions; the outline's angle is the one of the two
+  // between its segments that does not hold that mean.
+  const Vec3 m = unit(s.pos(ends[0]) - s.pos(n)) + unit(s.pos(ends[1]) - s.pos(n));
+  const Vec3 u = unit(prev - p), w = unit(next - p), axis = cross(u, w);
+  if (!(norm2(m) > 1e-12) || !(norm2(u) > 0.0) || !(norm2(w) > 0.0)) return {};
+  if (!(norm2(axis) > 1e-12)) return unit(dot(m, u) * u - m);  // segments in line: away from the notch
+  const bool within = dot(cross(u, m), axis) > 0.0 && dot(cross(m, w), axis) > 0.0;
+  return within ? -1.0 * unit(u + w) : unit(u + w);
 }
 
 }  // namespace
@@ -190,13 +193,13 @@ std::vector<Cutrow> cutlocate(const Qmpsurflist& list, std::vector<Vec3>& line, 
         q = f.p;
         hxint a = 0, bb = 0;
         if (corneredge(s, f.elem, f.w, a, bb)) {
-          const Vec3 prev = line[at((i + n - 1) % n)], next = line[at((i + 1) % n)];
           bool stepped = false;
-          if (const Vec3 w = unit(prev - q) + unit(next - q);
-              !notchedge(s, a, q, prev, next, cuttol, bb) && norm(w) > 1e-3) {
+          if (const Vec3 d = notchedge(s, a, q, line[at((i + n - 1) % n)], line[at((i + 1) % n)], cuttol, bb);
+              norm2(d) > 0.0) {
             // The point steps off the corner into the outline's angle, an
-            // inner point of the element it reaches.
-            const Qmfoot g = qmevalsrf(s, q + cuttol * unit(w), cuttol);
+            // inner point of the element it reaches: twice the tolerance
+            // away, so that the boundary does not take it back.
+            const Qmfoot g = qmevalsrf(s, q + 2.0 * cuttol * d, cuttol);
             if (g.status == 0 && g.elem >= 0) r.loc[at(i)] = g.elem, q = g.p, stepped = true;
           }
           if (!stepped) edgeslide(q, s.pos(a), s.pos(bb), cuttol);

@@ -1,0 +1,32 @@
+c The net of aquad-mesh-surface-outline-clear-of-notch-corner, its notch's
+c upper edge running from the inward corner (0, 0) down to (-1, -0.5),
+c with an outline that comes back to the corner along that edge, from
+c (-1, -0.5), and leaves it out to (1, 0). Neither edge can take the
+c corner's point (a slide along either puts a segment across the notch):
+c it steps into the outline's angle, which is more than a half turn here.
+c The deck, read by meshio (the test
+c aquad.mesh-surface-outline-back-along-turned-notch-edge-deck), holds sound
+c quads turning one way, the outline's points nodes 1..16 in order, the
+c hole's loop of 8, the area 16.
+abaqus
+mof region.inp
+abaqmats 1 aqeltyp s aqelas aqelis 1000 0.3 ; ; ;
+sd 1 mesh 7 7
+-1 -1 0 0 -1 0 1 -1 0 2 -1 0 3 -1 0 4 -1 0 5 -1 0
+0 0 0 0 0 0 1 0 0 2 0 0 3 0 0 4 0 0 5 0 0
+-1 -0.5 0 0 1 0 1 1 0 2 1 0 3 1 0 4 1 0 5 1 0
+-1 2 0 0 2 0 1 2 0 2 2 0 3 2 0 4 2 0 5 2 0
+-1 3 0 0 3 0 1 3 0 2 3 0 3 3 0 4 3 0 5 3 0
+-1 4 0 0 4 0 1 4 0 2 4 0 3 4 0 4 4 0 5 4 0
+-1 5 0 0 5 0 1 5 0 2 5 0 3 5 0 4 5 0 5 5 0 ;
+aquad 1 1 0.5 0.5 0 2 16 8
+0
+0 0 0  1 0 0  2 0 0  3 0 0
+4 0 0  4 1 0  4 2 0  4 3 0
+4 4 0  3 4 0  2 4 0  1 4 0
+0 4 0  0 3 0  0 2 0  -1 -0.5 0
+0
+1.5 1.5 0  1.5 2 0  1.5 2.5 0  2 2.5 0  2.5 2.5 0  2.5 2 0  2.5 1.5 0  2 1.5 0
+merge
+write
+end
