@@ -38,18 +38,18 @@ void sidraise(hxint n) {
 }
 
 double sidfirst(hxint n) {
-  if (n < 1 || sidwords * n > walen(wa::slideif26)) return 0.0;
+  if (n < 1 || n > walen(wa::slideif26) / sidwords) return 0.0;
   return wareal(wa::slideif26, sidwords * (n - 1) + 1);
 }
 
 void spdpraise(hxint n) {
   if (n <= featcounts.spd) return;
   analysis::featcounts.spd = n;
-  if (spdpwords * n > walen(wa::springs58)) waensure(wa::springs58, wawords(n, spdpwords));
+  if (n > walen(wa::springs58) / spdpwords) waensure(wa::springs58, wawords(n, spdpwords));
 }
 
 bool spdpdefined(hxint n) {
-  if (n < 1 || spdpwords * n > walen(wa::springs58)) return false;
+  if (n < 1 || n > walen(wa::springs58) / spdpwords) return false;
   return waint(wa::springs58, spdpwords * (n - 1) + 1) != 0;
 }
 

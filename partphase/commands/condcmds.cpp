@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/mergedmesh.h"
 #include "core/textfmt.h"
 #include "core/wordops.h"
+#include "core/workspace.h"
 #include "input/message.h"
 #include "input/tokens.h"
 #include "part/precstore.h"
@@ -133,6 +135,11 @@ bool springdamper(hxint& number, hxint& trans, hxint& rot) {
   if (!readintval(" spring and damper #:", number)) return false;
   if (number < 1) {
     inputerrtext(" error - spring and damper number must be positive");
+    return false;
+  }
+  // A number no spring and damper definition can have sizes no table.
+  if (number > wakeyedmax(Mergedmesh::springdefwords)) {
+    inputerrtext(" error - spring and damper number is too large");
     return false;
   }
   if (number > feathooks.spdpcount() || !feathooks.spdpdefined(number))
