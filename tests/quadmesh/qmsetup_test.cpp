@@ -36,6 +36,18 @@ double uvarea2(const Qmpsurf& s, hxint e) {
   return a;
 }
 
+// A 20 x 20 grid whose 80 boundary nodes go onto the unit circle in the
+// order of a star polygon: each node step of 80 steps on from the last.
+Qmpsurf starboundary(hxint step) {
+  Qmpsurf s = hxtest::gridsurf(20, 20);
+  s.u.assign(std::size_t(s.nnode), 0.0), s.v.assign(std::size_t(s.nnode), 0.0);
+  for (hxint j = 0; j < s.nbnd; ++j) {
+    const double a = 2.0 * M_PI * double((j * step) % s.nbnd) / double(s.nbnd);
+    s.u[std::size_t(j)] = std::cos(a), s.v[std::size_t(j)] = std::sin(a);
+  }
+  return s;
+}
+
 // The brute-force closest point: every element's foot, the first nearest.
 Qmfoot bruteforce(const Qmpsurf& s, Vec3 p, double snaptol) {
   Qmfoot best;
@@ -160,13 +172,8 @@ TEST(Qmsetup, AMapFoldedAcrossItsAreaFailsAndABoundaryTangleDoesNot) {
   };
   const Case cases[] = {{"as laid", 1, true}, {"a star polygon", 7, true}, {"mirrored", 79, false}};
   for (const Case& c : cases) {
-    Qmpsurf s = hxtest::gridsurf(20, 20);
+    Qmpsurf s = starboundary(c.step);
     ASSERT_EQ(s.nbnd, 80);
-    s.u.assign(std::size_t(s.nnode), 0.0), s.v.assign(std::size_t(s.nnode), 0.0);
-    for (hxint j = 0; j < s.nbnd; ++j) {
-      const double a = 2.0 * M_PI * double((j * c.step) % s.nbnd) / double(s.nbnd);
-      s.u[std::size_t(j)] = std::cos(a), s.v[std::size_t(j)] = std::sin(a);
-    }
     bool ok = false;
     const std::string out = hxtest::printed([&] { ok = domsmooth(s); });
     EXPECT_EQ(ok, c.sound) << c.name;
@@ -185,12 +192,7 @@ TEST(Qmsetup, TheUntanglingSweepsEndAtFiveTimesTheFirstCount) {
   // steps on from the last) keeps a band of stars tangled beside it that
   // the untangling moves every sweep: the second phase would never end on
   // its own account.
-  Qmpsurf s = hxtest::gridsurf(20, 20);
-  s.u.assign(std::size_t(s.nnode), 0.0), s.v.assign(std::size_t(s.nnode), 0.0);
-  for (hxint j = 0; j < s.nbnd; ++j) {
-    const double a = 2.0 * M_PI * double((j * 7) % s.nbnd) / double(s.nbnd);
-    s.u[std::size_t(j)] = std::cos(a), s.v[std::size_t(j)] = std::sin(a);
-  }
+  Qmpsurf s = starboundary(7);
   Cornergraph g;
   ASSERT_TRUE(cornergraph(s, g));
   hxint sweeps[2] = {-1, -1};
