@@ -85,8 +85,10 @@ Vec3 notchedge(const Qmpsurf& s, hxint n, Vec3 p, Vec3 prev, Vec3 next, double t
     const Vec3 d = s.pos(end) - s.pos(n), w = s.pos(other) - s.pos(n);
     if (!(norm2(d) > 0.0) || !(norm2(w) > 0.0) || other == end) return false;
     const Vec3 u = unit(d);
+    // Edges in line (a notch of no width, a slit): rounding leaves across
+    // a direction of its own, which tells no side.
     const Vec3 across = w - dot(w, u) * u;
-    if (!(norm2(across) > 0.0)) return false;
+    if (!(norm2(across) > 1e-12 * norm2(w))) return false;
     const Vec3 v = unit(across);
     for (const Vec3 q : {prev, next})
       if (dot(q - p, v) > tol) return false;

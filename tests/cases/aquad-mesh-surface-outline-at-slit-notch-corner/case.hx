@@ -1,0 +1,30 @@
+c The outline of aquad-mesh-surface-outline-into-notch-corner on a net
+c whose notch has no width: its upper edge runs from the inward corner
+c (0, 0) to (-0.5, -0.5), on the line of its lower edge to (-1, -1), a
+c slit. Neither edge can take the corner's point, which steps into the
+c outline's angle there. The deck, read by meshio (the test
+c aquad.mesh-surface-outline-at-slit-notch-corner-deck), holds sound quads
+c turning one way, the outline's points nodes 1..16 in order, the hole's
+c loop of 8, the area 16.
+abaqus
+mof region.inp
+abaqmats 1 aqeltyp s aqelas aqelis 1000 0.3 ; ; ;
+sd 1 mesh 7 7
+-1 -1 0 0 -1 0 1 -1 0 2 -1 0 3 -1 0 4 -1 0 5 -1 0
+0 0 0 0 0 0 1 0 0 2 0 0 3 0 0 4 0 0 5 0 0
+-0.5 -0.5 0 0 1 0 1 1 0 2 1 0 3 1 0 4 1 0 5 1 0
+-1 2 0 0 2 0 1 2 0 2 2 0 3 2 0 4 2 0 5 2 0
+-1 3 0 0 3 0 1 3 0 2 3 0 3 3 0 4 3 0 5 3 0
+-1 4 0 0 4 0 1 4 0 2 4 0 3 4 0 4 4 0 5 4 0
+-1 5 0 0 5 0 1 5 0 2 5 0 3 5 0 4 5 0 5 5 0 ;
+aquad 1 1 0.5 0.5 0 2 16 8
+0
+0 0 0  1 0 0  2 0 0  3 0 0
+4 0 0  4 1 0  4 2 0  4 3 0
+4 4 0  3 4 0  2 4 0  1 4 0
+0 4 0  0 3 0  0 2 0  -1 2 0
+0
+1.5 1.5 0  1.5 2 0  1.5 2.5 0  2 2.5 0  2.5 2.5 0  2.5 2 0  2.5 1.5 0  2 1.5 0
+merge
+write
+end
