@@ -200,9 +200,13 @@ std::vector<Cutrow> cutlocate(const Qmpsurflist& list, std::vector<Vec3>& line, 
               norm2(d) > 0.0) {
             // The point steps off the corner into the outline's angle, an
             // inner point of the element it reaches: twice the tolerance
-            // away, so that the boundary does not take it back.
+            // away, so that the boundary does not take it back, and off an
+            // edge it would land on (a step along a line of the surface).
             const Qmfoot g = qmevalsrf(s, q + 2.0 * cuttol * d, cuttol);
-            if (g.status == 0 && g.elem >= 0) r.loc[at(i)] = g.elem, q = g.p, stepped = true;
+            if (g.status == 0 && g.elem >= 0) {
+              r.loc[at(i)] = g.elem, q = g.p, stepped = true;
+              psurfnudge(s, g.elem, q, qmset.qmreltol);
+            }
           }
           if (!stepped) edgeslide(q, s.pos(a), s.pos(bb), cuttol);
         }
