@@ -44,6 +44,21 @@ bool corneredge(const Qmpsurf& s, hxint e, const double w[3], hxint& a, hxint& b
   const hxint m = static_cast<hxint>(c.size());
   a = c[at(k)], b = c[at((k + 1) % m)];
   if (qmfindpair(s, e, a, b) >= 0) b = c[at((k + m - 1) % m)];
+  // An element with neither of its edges at the corner on the boundary
+  // (one of three or more at a boundary node, as inside a notch's corner):
+  // the boundary edge from a nearer the element's side, so that the point
+  // slides along the boundary and not into the surface.
+  if (qmfindpair(s, e, a, b) >= 0 && a >= 0 && a < s.nbnd && s.nbnd > 2) {
+    const Vec3 o = s.pos(a), side = s.pos(c[at((k + 1) % m)]) - o;
+    const hxint ends[2] = {(a + 1) % s.nbnd, (a + s.nbnd - 1) % s.nbnd};
+    double best = -2.0;
+    for (const hxint end : ends) {
+      const Vec3 d = s.pos(end) - o;
+      if (!(norm2(d) > 0.0) || !(norm2(side) > 0.0)) continue;
+      const double cosine = dot(unit(d), unit(side));
+      if (cosine > best) best = cosine, b = end;
+    }
+  }
   return true;
 }
 
