@@ -128,6 +128,14 @@ void inttr() {
     putmsgtext(" error - interpolation parameter must be between 0 and 1");
     return;
   }
+  // The transitions find the nodes they share by index positions kept to
+  // 1e-6: a middle layer nearer a face than that takes the face's nodes,
+  // and its bricks collapse.
+  if (p < 1e-4 || p > 1.0 - 1e-4) {
+    putmsgtext(" error - interpolation parameter must be between 0.0001 and 0.9999: nearer 0 or 1 the"
+               " transition's middle nodes fall on its faces' nodes");
+    return;
+  }
   setinttr(p);
 }
 
