@@ -16,6 +16,7 @@
 #include "part/partidx.h"
 #include "part/precstore.h"
 #include "partphase/build/buildstate.h"
+#include "partphase/endsteps/orientremap.h"
 #include "partphase/taskblocks/taskblocks.h"
 #include "partphase/build/trservices.h"
 #include "transition/driver/trdriver.h"
@@ -111,6 +112,10 @@ void tbtransitions(const Nodegrid& g, Tblist& tb, const Tbmaps& maps) {
       parmset(parm::transexch, 0);
       hxint flags[6] = {};
       const std::array<hxint, 4> before = made();
+      // The element corners of the layer's own box, as an index block takes
+      // them: not those of the block written last (a sheet's, where the
+      // layer is one of bricks).
+      (void)elemorient(w.data(), true);
       trdriver(trcontext(g), w.data(), red, flags);
       // A run that made nothing (its transition refused) is no block: its
       // grid line number is given back, so that the blocks after it keep
