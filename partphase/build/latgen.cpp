@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "core/numfield.h"
 #include "core/unitpool.h"
@@ -879,6 +880,13 @@ bool domegen(const LatticeParams& p) {
       refusal = latsizerefusal(r, p.edge, lat.inter);
     if (refusal == nullptr && !centrewithin(p, r)) refusal = " error - lattice centre must lie inside the boundary";
   }
+  // The lattice lies on its surface: with none, every row's boundary test
+  // finds no plane to cross the boundary in, and the rows fill their whole
+  // grid of (5 R / L)^2 or (20 R / L)^2 cells, however small the region.
+  std::string nosurface;
+  if (refusal == nullptr && (p.type == 1 || p.type == 2) && srftype(p.surface) <= 0)
+    nosurface = " error - lattice surface " + std::to_string(p.surface) + " is not defined";
+  if (!nosurface.empty()) refusal = nosurface.c_str();
   if (refusal != nullptr) putmsgtext(refusal);
   // A generator that refuses its surface's geometry has said why.
   bool refused = refusal != nullptr;
