@@ -20,6 +20,9 @@ using namespace hx;
 using hxtest::Session;
 
 TEST(Settingcmds, ValuesChecksAndMessages) {
+  static constexpr const char* nearface =
+      " error - interpolation parameter must be between 0.0001 and 0.9999: nearer 0 or 1 the transition's"
+      " middle nodes fall on its faces' nodes\n";
   struct Case {
     const char* text;
     std::function<bool()> holds;
@@ -45,12 +48,8 @@ TEST(Settingcmds, ValuesChecksAndMessages) {
       {"inttr 1", [] { return gensettings().inttr == 0.5; },
        " error - interpolation parameter must be between 0 and 1\n"},
       {"inttr 0.25", [] { return gensettings().inttr == 0.25; }, nullptr},
-      {"inttr 1e-9", [] { return gensettings().inttr == 0.5; },
-       " error - interpolation parameter must be between 0.0001 and 0.9999: nearer 0 or 1 the transition's"
-       " middle nodes fall on its faces' nodes\n"},
-      {"inttr 0.99999", [] { return gensettings().inttr == 0.5; },
-       " error - interpolation parameter must be between 0.0001 and 0.9999: nearer 0 or 1 the transition's"
-       " middle nodes fall on its faces' nodes\n"},
+      {"inttr 1e-9", [] { return gensettings().inttr == 0.5; }, nearface},
+      {"inttr 0.99999", [] { return gensettings().inttr == 0.5; }, nearface},
       {"inttr 1e-4", [] { return gensettings().inttr == 1e-4; }, nullptr},
       {"mxp 0", [] { return gensettings().maxpasses == 4; },
        " error - maximum number of passes must be positive\n"},
