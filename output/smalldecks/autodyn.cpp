@@ -57,15 +57,15 @@ void autodynwrite(const Mergedmesh& mesh, Deck& deck) {
   // Every block read and checked before the first line: a block that its
   // part does not hold writes no file.
   std::vector<Blockgrid> blocks;
-  // Parts of quadratic elements are no grids of the code's zones: their
-  // structured pass keeps the corner nodes of the cells and their ranges
-  // count every node, so that a box can match its range by chance only.
-  if (elemorder.order != 1 && (mesh.counts.nbrick8 > 0 || mesh.counts.nshell4 > 0)) {
-    putmsgcounted(badgridcount);
-    setdeckfailed(1);
-    return;
-  }
   if (mesh.counts.nbrick8 > 0 || mesh.counts.nshell4 > 0) {
+    // Parts of quadratic elements are no grids of the code's zones: their
+    // structured pass keeps the corner nodes of the cells and their ranges
+    // count every node, so that a box can match its range by chance only.
+    if (elemorder.order != 1) {
+      putmsgcounted(badgridcount);
+      setdeckfailed(1);
+      return;
+    }
     for (hxint n = 1; hasgridline(n); ++n) {
       Blockgrid g;
       if (!blockgrid(mesh, n, g)) {

@@ -2,6 +2,7 @@
 #include "quadmesh/cut/cutlocate.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -25,6 +26,9 @@ void elemsize(const Qmpsurf& s, hxint e, double& emin, double& cmax) {
     cmax = std::max(cmax, maxabs(s.pos(c[k])));
   }
 }
+
+// The two boundary nodes next to boundary node n along the boundary loop.
+std::array<hxint, 2> bndneighbours(const Qmpsurf& s, hxint n) { return {(n + 1) % s.nbnd, (n + s.nbnd - 1) % s.nbnd}; }
 
 // The boundary edge (corner indices) a point at a corner of e takes: the
 // first of the table unless another element holds it.
@@ -50,9 +54,8 @@ bool corneredge(const Qmpsurf& s, hxint e, const double w[3], hxint& a, hxint& b
   // slides along the boundary and not into the surface.
   if (qmfindpair(s, e, a, b) >= 0 && a >= 0 && a < s.nbnd && s.nbnd > 2) {
     const Vec3 o = s.pos(a), side = s.pos(c[at((k + 1) % m)]) - o;
-    const hxint ends[2] = {(a + 1) % s.nbnd, (a + s.nbnd - 1) % s.nbnd};
     double best = -2.0;
-    for (const hxint end : ends) {
+    for (const hxint end : bndneighbours(s, a)) {
       const Vec3 d = s.pos(end) - o;
       if (!(norm2(d) > 0.0) || !(norm2(side) > 0.0)) continue;
       const double cosine = dot(unit(d), unit(side));
@@ -91,7 +94,7 @@ bool reflexnode(const Qmpsurf& s, hxint n) {
 // angles that the notch does not lie in (zero when none can be told).
 Vec3 notchedge(const Qmpsurf& s, hxint n, Vec3 p, Vec3 prev, Vec3 next, double tol, hxint& b) {
   if (!reflexnode(s, n)) return {};
-  const hxint ends[2] = {(n + 1) % s.nbnd, (n + s.nbnd - 1) % s.nbnd};
+  const std::array<hxint, 2> ends = bndneighbours(s, n);
   // The notch lies between the corner's two boundary edges: a segment
   // clears it from a point slid along edge `end` when it does not lean
   // from that edge's line toward the other edge by more than tol.
