@@ -178,7 +178,18 @@ void qmdualquality(const Qmpsurf& s, std::vector<Qmfnode>& bnd, hxint parity, do
     const double d = qmangle(rk.start, rj.start, ri.start, normal) * 180.0 / 3.141592654 - 90.0;
     if (std::fabs(d) > std::fabs(A)) A = d;
   }
-  for (const Qmcell* c : cellorder(bnd, parity)) {
+  const std::vector<Qmcell*> cells = cellorder(bnd, parity);
+  // The cells' sense about their normals, that of most of their area: a
+  // corner turned against it is a fold, its deviation measured the other
+  // way round (past 90), as a reflex boundary corner's is. The angle alone
+  // would rate a folded cell as sound.
+  double sense = 0.0;
+  for (const Qmcell* c : cells) {
+    if (c->corner[0] == nullptr || c->corner[1] == nullptr || c->corner[2] == nullptr || c->corner[3] == nullptr)
+      continue;
+    sense += dot(cross(c->corner[2]->p - c->corner[0]->p, c->corner[3]->p - c->corner[1]->p), c->n);
+  }
+  for (const Qmcell* c : cells) {
     double x[4], y[4], z[4], dev[4];
     const hxint list[4] = {0, 1, 2, 3};
     double longest = -1.0, shortest = 1e35;
@@ -196,8 +207,12 @@ void qmdualquality(const Qmpsurf& s, std::vector<Qmfnode>& bnd, hxint parity, do
     }
     if (cornerdevhook != nullptr) {
       cornerdevhook(x, y, z, list, 4, 90.0, dev);
-      for (double d : dev)
+      for (int k = 0; k < 4; ++k) {
+        const Vec3 p = c->corner[k]->p;
+        const double turn = dot(cross(c->corner[(k + 1) % 4]->p - p, c->corner[(k + 3) % 4]->p - p), c->n);
+        const double d = turn * sense < 0.0 ? 180.0 - dev[k] : dev[k];
         if (std::fabs(d) > std::fabs(A)) A = d;
+      }
     }
     for (int k = 0; k < 4; ++k) {
       const double l = std::hypot(x[(k + 1) % 4] - x[k], y[(k + 1) % 4] - y[k], z[(k + 1) % 4] - z[k]);

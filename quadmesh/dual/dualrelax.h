@@ -39,9 +39,10 @@ Vec3 qmtanaxis(Vec3 n);
 // p moved to the mean of pts in its tangent plane about the unit normal n.
 void qmtanavg(Vec3& p, std::span<const Vec3> pts, Vec3 n);
 
-// The worst corner deviation from 90 degrees (signed) and the worst ratio
-// of longest to shortest edge of the cells reached under parity; marks and
-// parity as they came.
+// The worst corner deviation from 90 degrees (signed; a cell's corner
+// turned against the cells' sense, a fold, deviates by more than 90) and
+// the worst ratio of longest to shortest edge of the cells reached under
+// parity; marks and parity as they came.
 void qmdualquality(const Qmpsurf& s, std::vector<Qmfnode>& bnd, hxint parity, double& A, double& R);
 
 // The cost of a worst deviation A and a worst ratio R: banded by |A| in

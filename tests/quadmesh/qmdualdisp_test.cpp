@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <deque>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <string>
 #include <utility>
@@ -19,6 +21,7 @@
 #include "quadmesh/psurf/qmnodeproj.h"
 #include "quadmesh/qmlimits.h"
 #include "tests/quadmesh/qmfixture.h"
+#include "tests/support/session.h"
 
 namespace {
 
@@ -270,6 +273,57 @@ TEST(Dualdisp, TrialsThatCannotWinAreNotRelaxed) {
   double area = 0.0;
   EXPECT_EQ(meshcheck(s, f, parity, true, area), "");
   EXPECT_NEAR(area, 1.8 * 1.8, 1e-6);
+}
+
+TEST(Dualdisp, AFoldedTrialLosesToASoundOne) {
+  // A factor of 276 points from a holed disc: a long network path, a hole's
+  // arc bulging in by 85 degrees, a short path and an arc of the outline,
+  // four corners. Its cheapest template by angles and edge ratios alone
+  // leaves cells turned over at the arc, some cells' corners past 180
+  // degrees; a fold counts as a deviation of more than 90, so a template
+  // whose cells are all sound is kept.
+  qmlimitsreset();
+  std::ifstream in(hxtest::sourcedir() + "/tests/quadmesh/concavearc-factor.txt");
+  ASSERT_TRUE(in) << "the factor's points";
+  std::vector<Vec3> pts;
+  std::vector<hxint> kinds;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream w(line);
+    double x = 0.0, y = 0.0;
+    hxint kind = 0;
+    ASSERT_TRUE(w >> x >> y >> kind) << line;
+    pts.push_back({x, y, 0.0}), kinds.push_back(kind);
+  }
+  ASSERT_EQ(pts.size(), 276u);
+  Qmpsurf s = hxtest::gridsurf(12, 8, false, 0.1, {-0.2, 0.5, 0.0});
+  ASSERT_TRUE(psurfsetup(s));
+  hxint parity = 0;
+  Dualfactor f = qmdualdisp(1, pts, kinds, s, parity);
+  ASSERT_TRUE(f.ok);
+  EXPECT_EQ(f.corners, 4);
+  // The quadrilaterals after the node pass: no corner of any turns
+  // against the normal, and they cover the factor.
+  std::deque<Qmmeshnode> nodes;
+  hxint np = 0;
+  qmdualnodes(f.bnd, nodes, parity, np);
+  qmnodeproj(s, f.bnd, np);
+  hxint turned = 0;
+  double area = 0.0, want = 0.0;
+  for (const Dualcells* list : {&f.cells, &f.cutcells})
+    for (const Qmcell& c : *list)
+      for (int k = 0; k < 4; ++k) {
+        ASSERT_NE(c.corner[k], nullptr);
+        const Vec3 p = c.corner[k]->p, a = c.corner[(k + 1) % 4]->p - p, b = c.corner[(k + 3) % 4]->p - p;
+        if (a.x * b.y - a.y * b.x <= 0.0) ++turned;
+        area += 0.5 * (p.x * c.corner[(k + 1) % 4]->p.y - c.corner[(k + 1) % 4]->p.x * p.y);
+      }
+  for (std::size_t i = 0; i < pts.size(); ++i) {
+    const Vec3 &a = pts[i], &b = pts[(i + 1) % pts.size()];
+    want += 0.5 * (a.x * b.y - b.x * a.y);
+  }
+  EXPECT_EQ(turned, 0);
+  EXPECT_NEAR(area, want, 1e-9);
 }
 
 TEST(Dualdisp, TwoPointsAreOneChordWithoutCells) {
