@@ -39,7 +39,6 @@ void checklimit(const Dualgen& g, const char* walk) {
   char text[512];
   std::snprintf(text, sizeof text, "ERROR (%s): Exceeded static limits; nsie = %lld", walk,
                 static_cast<long long>(g.ng.nsie()));
-  putmsgtext(text);
   fatalmsg(text, static_cast<hxint>(std::string(text).size()));
 }
 

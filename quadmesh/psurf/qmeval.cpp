@@ -405,7 +405,7 @@ Qmuvfoot qmevaluv(const Qmpsurf& s, double u, double v, double reach) {
   if (nearnodes(g, p, 0.05001 * (reach > 0.0 ? reach : g.h), uv, near) == 0) return best;
   const Qmfoot bf = walkcandidates(s, near, p, uv, footslack(p, g), onsurface(g));
   if (bf.elem < 0) return best;
-  best.u = bf.p.y, best.v = bf.p.x, best.elem = bf.elem;
+  best.u = bf.p.y, best.v = bf.p.x, best.elem = bf.elem, best.status = 0;
   std::copy(bf.w, bf.w + 3, best.w);
   const auto c = s.corners(bf.elem);
   constexpr double m = 0.01;

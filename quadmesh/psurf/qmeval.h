@@ -42,12 +42,13 @@ void qmfootstatus(const Qmpsurf& s, Qmfoot& f, Vec3 p, double snaptol);
 
 // The nearest point of the disk parameters' domain to (u, v), through the
 // 2D grid (reach the first search step); status 1 on a boundary edge or
-// boundary node (within 0.01 in local parameters), else 0.
+// boundary node (within 0.01 in local parameters), else 0; -1 (elem -1,
+// (u, v) as given) when no element is found.
 struct Qmuvfoot {
   double u = 0.0, v = 0.0;
   hxint elem = -1;
   double w[3] = {0.0, 0.0, 0.0};
-  hxint status = 0;
+  hxint status = -1;
 };
 Qmuvfoot qmevaluv(const Qmpsurf& s, double u, double v, double reach);
 

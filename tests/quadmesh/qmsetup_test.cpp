@@ -344,8 +344,13 @@ TEST(Qmeval, TheStatusTellsOverOnAndBeyondTheBoundary) {
   EXPECT_EQ(qmevalsrf(s, {1e300, 1.0, 0.0}, 0.0).elem, -1);
   Qmpsurf d = s;
   ASSERT_TRUE(psurfsetup(d));
-  EXPECT_EQ(qmevaluv(d, std::nan(""), 0.0, 0.0).elem, -1);
-  EXPECT_GE(qmevaluv(d, 0.1, 0.0, 0.0).elem, 0);
+  const Qmuvfoot none = qmevaluv(d, std::nan(""), 0.5, 0.0);
+  EXPECT_EQ(none.elem, -1);
+  EXPECT_EQ(none.status, -1);
+  EXPECT_EQ(none.v, 0.5);
+  const Qmuvfoot inside = qmevaluv(d, 0.1, 0.0, 0.0);
+  EXPECT_GE(inside.elem, 0);
+  EXPECT_GE(inside.status, 0);
 }
 
 TEST(Qmeval, TheMapsGoBetweenSpaceAndTheDisk) {
