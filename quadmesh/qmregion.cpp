@@ -118,8 +118,10 @@ void qmfactordrv(hxint& nq, hxint& nn, hxint& status) {
   status = 0;
 }
 
-void qmnodesout(double* x, double* y, double* z, hxint* quads) {
+void qmnodesout(std::vector<double>& x, std::vector<double>& y, std::vector<double>& z, std::vector<hxint>& quads) {
   const Qmmesh& m = qmregion.mesh;
+  x.resize(m.nodes.size()), y.resize(m.nodes.size()), z.resize(m.nodes.size());
+  quads.resize(4 * m.quads.size());
   for (std::size_t k = 0; k < m.nodes.size(); ++k) {
     x[k] = m.nodes[k].x;
     y[k] = m.nodes[k].y;
@@ -129,10 +131,11 @@ void qmnodesout(double* x, double* y, double* z, hxint* quads) {
     for (std::size_t c = 0; c < 4; ++c) quads[4 * q + c] = m.quads[q][c];
 }
 
-void qmcurvenodes(hxint c, hxint* out) {
+void qmcurvenodes(hxint c, std::vector<hxint>& out) {
   const Qmmesh& m = qmregion.mesh;
+  out.clear();
   if (c < 1 || at(c) > m.holes.size()) return;
-  std::copy(m.holes[at(c - 1)].begin(), m.holes[at(c - 1)].end(), out);
+  out = m.holes[at(c - 1)];
 }
 
 void quadcollapse(double* x, double* y, double* z, hxint* quads, hxint& nn, hxint& nq, double ratio,

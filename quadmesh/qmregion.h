@@ -74,11 +74,11 @@ void qmaddcurve(const double* x, const double* y, const double* z, hxint n, hxin
 // keep the outline as nodes 1..n and one node list per hole.
 void qmfactordrv(hxint& nq, hxint& nn, hxint& status);
 // The nodes into x, y, z (node k at place k - 1) and the quads into quads
-// (four words each).
-void qmnodesout(double* x, double* y, double* z, hxint* quads);
+// (four words each), each sized to the mesh.
+void qmnodesout(std::vector<double>& x, std::vector<double>& y, std::vector<double>& z, std::vector<hxint>& quads);
 // The mesh nodes of hole curve c (1 the first curve after the outline) into
-// out, in the curve's order.
-void qmcurvenodes(hxint c, hxint* out);
+// out, in the curve's order (empty for no such curve).
+void qmcurvenodes(hxint c, std::vector<hxint>& out);
 // Merges the two nodes of the shortest edge of every quad (one with a
 // repeated node left alone) whose longest edge exceeds ratio times its
 // shortest (ratio not above 1: any) while the shortest is at most minsize

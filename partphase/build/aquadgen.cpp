@@ -63,9 +63,9 @@ bool qmfillregion(hxint surface, const std::vector<Aquadcurve>& curves, Qmpsurfl
     release();
     return false;
   }
-  std::vector<double> x(at(nn)), y(at(nn)), z(at(nn));
-  std::vector<hxint> q(at(4 * nq));
-  qmnodesout(x.data(), y.data(), z.data(), q.data());
+  std::vector<double> x, y, z;
+  std::vector<hxint> q;
+  qmnodesout(x, y, z, q);
   if (collapse && (qmlimits.aspect > 1.0 || qmlimits.edgemin > 0.0))
     quadcollapse(x.data(), y.data(), z.data(), q.data(), nn, nq, qmlimits.aspect, qmlimits.edgemin, n);
   release();

@@ -491,9 +491,9 @@ bool meshfill(hxint nkeep, std::vector<Vec3>& nodes, std::vector<std::array<hxin
     clearmesher();
     return false;
   }
-  std::vector<double> mx(at(nn)), my(at(nn)), mz(at(nn));
-  std::vector<hxint> q(at(4 * nq));
-  qmnodesout(mx.data(), my.data(), mz.data(), q.data());
+  std::vector<double> mx, my, mz;
+  std::vector<hxint> q;
+  qmnodesout(mx, my, mz, q);
   if (qmlimits.aspect > 1.0 || qmlimits.edgemin > 0.0)
     quadcollapse(mx.data(), my.data(), mz.data(), q.data(), nn, nq, qmlimits.aspect, qmlimits.edgemin, nkeep);
   for (hxint k = 0; k < nn; ++k) nodes.push_back({mx[at(k)], my[at(k)], mz[at(k)]});
@@ -680,8 +680,8 @@ void holeprepare(const Nodegrid& g) {
     } else {
       for (const auto& l4 : lin) h.quads.push_back({l4[0], l4[1], l4[2], l4[3], 0, 0, 0, 0});
       for (std::size_t c = 0; c < h.pieces.size(); ++c) {
-        std::vector<hxint> ring(12, 0);
-        qmcurvenodes(static_cast<hxint>(c + 1), ring.data());
+        std::vector<hxint> ring;
+        qmcurvenodes(static_cast<hxint>(c + 1), ring);
         h.rings.push_back(std::move(ring));
       }
     }
