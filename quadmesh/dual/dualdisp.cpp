@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <limits>
 #include <unordered_set>
+#include <utility>
 
 #include "quadmesh/dual/dualbasic.h"
 #include "quadmesh/dual/dualbound.h"
@@ -414,7 +415,7 @@ void qmnetrelease(Dualfactor& f) {
 }
 
 Dualfactor qmdualdisp(hxint factor, std::span<const Vec3> pts, std::span<const hxint> nodeflags, const Qmpsurf& s,
-                      hxint& parity, hxint nocellflag, std::span<Qmnetedge* const> edges) {
+                      hxint& parity, hxint nocellflag, std::span<Qmnetedge* const> edges, hxint only) {
   Dualfactor out;
   out.factor = factor;
   const hxint nf = static_cast<hxint>(pts.size());
@@ -467,7 +468,11 @@ Dualfactor qmdualdisp(hxint factor, std::span<const Vec3> pts, std::span<const h
   Trial best;
   double bestscore = std::numeric_limits<double>::infinity();
   bool have = false;
+  hxint ordinal = -1;
+  std::vector<std::pair<double, hxint>> rated;
   const auto run = [&](const std::vector<hxint>& c, Dualcase forced) {
+    ++ordinal;
+    if (only >= 0 && ordinal != only) return;
     // The corners a trial drops weigh its cost: once the best score is at
     // or below the least cost so weighted, the trial cannot be better.
     const double weight = 1.0 + 0.35 * static_cast<double>(K - hxint(c.size()));
@@ -493,9 +498,11 @@ Dualfactor qmdualdisp(hxint factor, std::span<const Vec3> pts, std::span<const h
     const hxint iters = std::min<hxint>(25, 2 + 4 * static_cast<hxint>(std::floor(std::sqrt(double(t.count)))));
     double score = qmdualrelax(s, iters, t.w, t.G) * weight;
     if (std::isnan(score)) score = std::numeric_limits<double>::infinity();
+    rated.emplace_back(score, ordinal);
     if (!have || score < bestscore) {
       bestscore = score, have = true;
       best = std::move(t);
+      out.trial = ordinal;
     }
   };
   if (K == 0) {
@@ -522,8 +529,10 @@ Dualfactor qmdualdisp(hxint factor, std::span<const Vec3> pts, std::span<const h
     }
   }
   // A best trial always exists: the disk when none was rated.
-  if (!have) run({}, Dualcase::disk);
+  if (!have && only < 0) run({}, Dualcase::disk);
   if (!have) return out;
+  std::stable_sort(rated.begin(), rated.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& r : rated) out.ranked.push_back(r.second);
   // The kept cells on what stands at each position: a base record, or the
   // free side of a cut cell.
   for (hxint l = 0; l < n; ++l) {

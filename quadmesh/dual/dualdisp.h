@@ -68,6 +68,8 @@ struct Dualfactor {
   hxint corners = 0;  // the corners after the reduction
   hxint trials = 0;   // the trials relaxed and rated
   hxint largest = 0;  // the cells of the largest of them
+  hxint trial = -1;   // the kept trial's number, trials numbered as they come
+  std::vector<hxint> ranked;  // the numbers of the trials rated, cheapest first
   hxint factor = -1;
   bool ok = false;
 };
@@ -92,8 +94,11 @@ Dualcase dualtemplate(std::vector<Qmfnode>& w, const std::vector<hxint>& c, std:
 // The factor of the n points pts (flag words nodeflags) on s; parity is
 // the factor's fill parity, in/out; nocellflag goes to the builders.
 // edges[i], when given, is the network edge that ends at point i (edges[0]
-// the one from point n-1): record i is linked into edges[i+1].
+// the one from point n-1): record i is linked into edges[i+1]. only, when
+// not -1, builds that trial alone (a number of the ranked list of a call
+// on the same factor), as if the rest cost more.
 Dualfactor qmdualdisp(hxint factor, std::span<const Vec3> pts, std::span<const hxint> nodeflags, const Qmpsurf& s,
-                      hxint& parity, hxint nocellflag = 0, std::span<Qmnetedge* const> edges = {});
+                      hxint& parity, hxint nocellflag = 0, std::span<Qmnetedge* const> edges = {},
+                      hxint only = -1);
 
 }  // namespace hx

@@ -40,8 +40,10 @@ void unite(std::vector<hxint>& up, hxint a, hxint b) {
 
 }  // namespace
 
-Qmjoined qmjoinfactors(std::deque<Qmfactormesh>& factors, const std::deque<Qmnetedge>& sides) {
+Qmjoined qmjoinfactors(std::deque<Qmfactormesh>& factors, const std::deque<Qmnetedge>& sides,
+                       std::vector<Qmmeshnode*>* owners) {
   Qmjoined m;
+  if (owners != nullptr) owners->clear();
   // Every boundary point of every factor, factor by factor, one class each
   // to begin with.
   std::vector<hxint> first(factors.size() + 1, 0);
@@ -79,18 +81,19 @@ Qmjoined qmjoinfactors(std::deque<Qmfactormesh>& factors, const std::deque<Qmnet
   }
   std::unordered_map<const Qmmeshnode*, hxint> num;
   std::vector<hxint> classnode(up.size(), -1);
-  const auto addnode = [&](const Vec3& p, const Vec3& n, bool fixed) {
+  const auto addnode = [&](const Vec3& p, const Vec3& n, bool fixed, Qmmeshnode* owner) {
     m.p.push_back(p), m.n.push_back(n), m.fixed.push_back(fixed ? 1 : 0);
+    if (owners != nullptr) owners->push_back(owner);
     return m.size() - 1;
   };
   for (std::size_t k = 0; k < factors.size(); ++k) {
     std::vector<Qmfnode>& bnd = factors[k].f.bnd;
     for (std::size_t i = 0; i < bnd.size(); ++i) {
       const hxint c = findroot(up, first[k] + static_cast<hxint>(i));
-      const Qmmeshnode* mn = bnd[i].mesh1;
+      Qmmeshnode* mn = bnd[i].mesh1;
       if (classnode[at(c)] < 0) {
         const Vec3 n = mn != nullptr ? mn->n : Vec3{};
-        classnode[at(c)] = addnode(bnd[i].start, n, (bnd[i].nodeflags & 1) != 0);
+        classnode[at(c)] = addnode(bnd[i].start, n, (bnd[i].nodeflags & 1) != 0, mn);
       } else if (mn != nullptr && norm2(m.n[at(classnode[at(c)])]) == 0.0) {
         m.n[at(classnode[at(c)])] = mn->n;
       }
@@ -99,17 +102,19 @@ Qmjoined qmjoinfactors(std::deque<Qmfactormesh>& factors, const std::deque<Qmnet
   }
   // The cells, each a quadrilateral of its corners; an interior node is
   // numbered where the first cell meets it.
-  for (Qmfactormesh& fm : factors) {
+  for (std::size_t k = 0; k < factors.size(); ++k) {
+    Qmfactormesh& fm = factors[k];
     const auto take = [&](const Qmcell& c) {
       std::array<hxint, 4> q{};
       for (int k = 0; k < 4; ++k) {
-        const Qmmeshnode* mn = c.corner[k];
+        Qmmeshnode* mn = c.corner[k];
         if (mn == nullptr) return;  // a cell no walk reached
         auto [it, fresh] = num.try_emplace(mn, hxint{-1});
-        if (fresh) it->second = addnode(mn->p, mn->n, mn->fixed());
+        if (fresh) it->second = addnode(mn->p, mn->n, mn->fixed(), mn);
         q[at(k)] = it->second;
       }
       m.quads.push_back(q);
+      m.quadfactor.push_back(static_cast<hxint>(k));
     };
     for (const Qmcell& c : fm.f.cells) take(c);
     for (const Qmcell& c : fm.f.cutcells) take(c);

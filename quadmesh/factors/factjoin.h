@@ -25,19 +25,24 @@ struct Qmfactormesh {
 
 // The joined mesh: per node its position, unit normal (zero where none is
 // known) and whether it stays (on the boundary or fixed by the network);
-// quads of four node numbers from 0, each in its cells' order.
+// quads of four node numbers from 0, each in its cells' order, and the
+// factor each comes from.
 struct Qmjoined {
   std::vector<Vec3> p, n;
   std::vector<char> fixed;
   std::vector<std::array<hxint, 4>> quads;
+  std::vector<hxint> quadfactor;
   hxint size() const { return static_cast<hxint>(p.size()); }
 };
 
 // The factors joined; factors[k].f.factor must be k (the number their
 // records are entered under in the shared sides). A side claimed by two
 // factors joins record a of the first (points a to a+1) with record b of
-// the second (points b+1 to b).
-Qmjoined qmjoinfactors(std::deque<Qmfactormesh>& factors, const std::deque<Qmnetedge>& sides);
+// the second (points b+1 to b). owners, when given, gets per joined node
+// the factor mesh node it was made from (null for a boundary point without
+// one).
+Qmjoined qmjoinfactors(std::deque<Qmfactormesh>& factors, const std::deque<Qmnetedge>& sides,
+                       std::vector<Qmmeshnode*>* owners = nullptr);
 
 // The nodes that lie on an edge of one quad alone, and those of a quad
 // with a repeated node, marked fixed.

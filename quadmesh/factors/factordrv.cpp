@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -55,7 +56,67 @@ struct Nodegrid {
   }
 };
 
+// The normals of s at the nodes of j, for the fold test.
+std::vector<Vec3> nodenormals(const Qmpsurf& s, const Qmjoined& j) {
+  std::vector<Vec3> normals(at(j.size()));
+  for (hxint k = 0; k < j.size(); ++k) normals[at(k)] = qmnetproj(s, j.p[at(k)]);
+  return normals;
+}
+
+// The passes of the finish for a mesh of q quads: they grow with its
+// square root.
+hxint smoothpasses(std::size_t q) { return 8 * static_cast<hxint>(std::sqrt(static_cast<double>(q))); }
+
 }  // namespace
+
+bool qmbuildfactor(Qmfactormesh& fm, hxint index, const Qmfactorinput& in, const Qmpsurf& s, hxint only) {
+  hxint parity = 0, nodeparity = 0;
+  fm.nodes.clear();
+  fm.f = qmdualdisp(index, in.pts, in.flags, s, parity, 0, in.edges, only);
+  if (!fm.f.ok) {
+    qmnetrelease(fm.f);
+    return false;
+  }
+  qmdualnodes(fm.f.bnd, fm.nodes, parity, nodeparity);
+  qmnodeproj(s, fm.f.bnd, nodeparity);
+  for (Qmfnode& b : fm.f.bnd)
+    if (b.mesh1 != nullptr) b.mesh1->n = qmnetproj(s, b.start);
+  return true;
+}
+
+hxint qmsmoothalone(Qmfactormesh& fm, const Qmpsurf& s, double scale) {
+  std::deque<Qmfactormesh> one;
+  one.push_back(std::move(fm));
+  std::vector<Qmmeshnode*> owners;
+  Qmjoined j = qmjoinfactors(one, {}, &owners);
+  const hxint itmax = smoothpasses(j.quads.size());
+  if (itmax > 0) qmsmooth(s.id, j, itmax, scale / static_cast<double>(itmax), 0);
+  for (hxint k = 0; k < j.size(); ++k)
+    if (Qmmeshnode* mn = owners[at(k)]; mn != nullptr && j.fixed[at(k)] == 0) mn->p = j.p[at(k)], mn->n = j.n[at(k)];
+  fm = std::move(one.front());
+  return static_cast<hxint>(qmfoldedquads(j, nodenormals(s, j)).size());
+}
+
+bool qmrefold(std::deque<Qmfactormesh>& factors, hxint k, const Qmfactorinput& in, const Qmpsurf& s, double scale) {
+  Qmfactormesh& fm = factors[at(k)];
+  const std::vector<hxint> ranked = fm.f.ranked;
+  const hxint first = fm.f.trial;
+  hxint least = qmsmoothalone(fm, s, scale), best = first;
+  for (const hxint t : ranked) {
+    if (least == 0) break;
+    if (t == first) continue;
+    qmnetrelease(fm.f);
+    if (!qmbuildfactor(fm, k, in, s, t)) continue;
+    const hxint folds = qmsmoothalone(fm, s, scale);
+    if (folds < least) least = folds, best = t;
+  }
+  if (fm.f.ok && fm.f.trial == best) return least == 0;
+  // The best is built again, as it was smoothed.
+  if (fm.f.ok) qmnetrelease(fm.f);
+  if (!qmbuildfactor(fm, k, in, s, best)) return false;
+  (void)qmsmoothalone(fm, s, scale);
+  return least == 0;
+}
 
 bool qmnumbernodes(const Qmjoined& j, std::vector<Qmcurve>& curves, Qmmesh& mesh) {
   mesh = Qmmesh{};
@@ -137,6 +198,7 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
   }
   std::deque<Qmnetedge> sides(net.edges.size());
   std::deque<Qmfactormesh> factors;
+  std::vector<Qmfactorinput> inputs;
   // The polygons of every factor, one list entry per factor meshed.
   Qmesh& polys = quadmesh::qmesh;
   qmclearout(polys);
@@ -166,20 +228,11 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
       if (e >= 0 && at(e) < sides.size()) edges[at(k)] = &sides[at(e)];
     }
     Qmfactormesh& fm = factors.emplace_back();
-    hxint parity = 0, nodeparity = 0;
-    fm.f = qmdualdisp(static_cast<hxint>(factors.size()) - 1, pts, nf.fz, s, parity, 0, edges);
-    if (!fm.f.ok) {
-      qmnetrelease(fm.f);
-      factors.pop_back();
+    Qmfactorinput& in = inputs.emplace_back(Qmfactorinput{std::move(pts), nf.fz, std::move(edges)});
+    if (!qmbuildfactor(fm, static_cast<hxint>(factors.size()) - 1, in, s, -1)) {
+      factors.pop_back(), inputs.pop_back();
       continue;
     }
-    qmdualnodes(fm.f.bnd, fm.nodes, parity, nodeparity);
-    qmnodeproj(s, fm.f.bnd, nodeparity);
-    // Every boundary node takes the surface's normal at its point: the node
-    // sweep does not reach them all, and smoothing moves no node without
-    // a normal.
-    for (Qmfnode& b : fm.f.bnd)
-      if (b.mesh1 != nullptr) b.mesh1->n = qmnetproj(s, b.start);
     if (qmfactorpolys(polys, fm.f) != 0) traced = false;
   }
   if (factors.empty()) {
@@ -189,31 +242,50 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
   // The polygons merged across the shared sides and checked; a fault is
   // reported, the mesh is made all the same.
   if (traced) (void)qmjoinpolys(polys, sides);
-  Qmjoined j = qmjoinfactors(factors, sides);
   // The finish: the passes grow with the square root of the quads, the
   // tolerance is the length scale shared among them.
-  const hxint itmax = 8 * static_cast<hxint>(std::sqrt(static_cast<double>(j.quads.size())));
-  if (itmax > 0) {
-    Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
-    for (const Vec3& p : r.curves[0].pts) {
-      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
-    }
-    const double scale = 1e-4 * norm(hi - lo);
-    qmsmooth(s.id, j, itmax, scale / static_cast<double>(itmax), 0);
+  Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+  for (const Vec3& p : r.curves[0].pts) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
   }
-  // A mesh with a quad folded over is no fill of the region, however it
-  // was numbered.
-  {
-    std::vector<Vec3> normals(at(j.size()));
-    for (hxint k = 0; k < j.size(); ++k) normals[at(k)] = qmnetproj(s, j.p[at(k)]);
-    const hxint q = qmfoldedquad(j, normals);
-    if (q >= 0) {
+  const double scale = 1e-4 * norm(hi - lo);
+  std::vector<char> refolded(factors.size(), 0);
+  Qmjoined j;
+  for (;;) {
+    j = qmjoinfactors(factors, sides);
+    const hxint itmax = smoothpasses(j.quads.size());
+    if (itmax > 0) qmsmooth(s.id, j, itmax, scale / static_cast<double>(itmax), 0);
+    // A mesh with a quad folded over is no fill of the region, however it
+    // was numbered. The factors that hold folded quads get their other
+    // templates tried, each once; the whole is smoothed again when one of
+    // them comes out sound.
+    const std::vector<hxint> folds = qmfoldedquads(j, nodenormals(s, j));
+    if (folds.empty()) break;
+    const hxint q = folds[0];
+    std::vector<char> folded(factors.size(), 0);
+    for (const hxint k : folds) folded[at(j.quadfactor[at(k)])] = 1;
+    bool mended = false, lost = false;
+    for (std::size_t k = 0; k < factors.size(); ++k)
+      if (folded[k] != 0 && refolded[k] == 0) {
+        refolded[k] = 1;
+        if (qmrefold(factors, static_cast<hxint>(k), inputs[k], s, scale)) mended = true;
+        // A template built once is built again alike: no factor is lost,
+        // or the mesh would have a hole.
+        lost = lost || !factors[k].f.ok;
+      }
+    if (!mended || lost) {
       char line[96];
       std::snprintf(line, sizeof line, "qmfactordrv: quadrilateral %lld is folded", static_cast<long long>(q + 1));
       putmsgtext(line);
       return 1;
     }
+    // The polygons traced again from the factors as they now stand.
+    qmclearout(polys);
+    traced = true;
+    for (const Qmfactormesh& fm : factors)
+      if (qmfactorpolys(polys, fm.f) != 0) traced = false;
+    if (traced) (void)qmjoinpolys(polys, sides);
   }
   if (!qmnumbernodes(j, r.curves, mesh)) {
     mesh = Qmmesh{};

@@ -7,9 +7,14 @@
 // the points of every later curve tied to their nodes.
 #pragma once
 
+#include <deque>
+#include <vector>
+
 #include "core/types.h"
+#include "core/vec3.h"
 #include "quadmesh/factors/factjoin.h"
 #include "quadmesh/network/netrec.h"
+#include "quadmesh/psurf/qmdual.h"
 #include "quadmesh/qmregion.h"
 
 namespace hx {
@@ -17,8 +22,9 @@ namespace hx {
 // The mesh of r's curves on its current surface into mesh. Status 0; 1
 // with mesh empty when the network fails (a circuit with an odd number of
 // nodes), when no factor can be meshed ("qmfactordrv: no usable factor"),
-// when smoothing leaves a quad folded over ("qmfactordrv: quadrilateral %d
-// is folded"), or when a curve's points are not nodes of the mesh. A factor with an odd
+// when smoothing leaves a quad folded over and no factor that holds one
+// has a sound template of its own (qmrefold) ("qmfactordrv: quadrilateral
+// %d is folded"), or when a curve's points are not nodes of the mesh. A factor with an odd
 // number of nodes is left out after " Error - factor %d has an odd number
 // of nodes.".
 [[nodiscard]] hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh);
@@ -31,6 +37,36 @@ namespace hx {
 // origin), the nearest when several are. False when an outline point or a
 // later curve's point matches no node, or two outline points one node.
 [[nodiscard]] bool qmnumbernodes(const Qmjoined& j, std::vector<Qmcurve>& curves, Qmmesh& mesh);
+
+// What a factor is built from: its points, their flag words and the
+// network edges that end at them (edges[i] the one from point i - 1, as
+// the dispatcher takes them).
+struct Qmfactorinput {
+  std::vector<Vec3> pts;
+  std::vector<hxint> flags;
+  std::vector<Qmnetedge*> edges;
+};
+
+// Factor fm (number index) built by the dispatcher's trial only (-1 its
+// cheapest), its nodes placed on s, every boundary node given the
+// surface's normal there: the node sweep does not reach them all, and
+// smoothing moves no node without a normal. false when nothing is built,
+// the records then released.
+[[nodiscard]] bool qmbuildfactor(Qmfactormesh& fm, hxint index, const Qmfactorinput& in, const Qmpsurf& s,
+                                 hxint only);
+
+// Factor fm's mesh alone, its boundary fixed, smoothed as the whole mesh is
+// (scale the length scale of the tolerance) and the moves kept in its
+// nodes: the quads left folded.
+hxint qmsmoothalone(Qmfactormesh& fm, const Qmpsurf& s, double scale);
+
+// Factor k of factors, built from in, whose quads stayed folded in the
+// whole mesh: smoothed alone and, while folds remain, built again by the
+// dispatcher's other trials from the cheapest, each smoothed alone; the
+// first sound one kept, else the one with the fewest folded quads (built
+// again and smoothed as it was). true when the factor's mesh is sound.
+[[nodiscard]] bool qmrefold(std::deque<Qmfactormesh>& factors, hxint k, const Qmfactorinput& in, const Qmpsurf& s,
+                            double scale);
 
 // The diagnostic note of the factor loop: an empty line, then "Invoke
 // getnextfactor.". No stage prints it.

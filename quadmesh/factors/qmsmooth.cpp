@@ -99,7 +99,11 @@ void qmshapevalues(const std::vector<double>& u, const std::vector<double>& v, d
   for (int k = 0; k < 2; ++k) f[k + 2] = 0.5 * sum1[k], ok[k + 2] = bad1[k] == 0;
 }
 
-hxint qmfoldedquad(const Qmjoined& m, const std::vector<Vec3>& normals) {
+namespace {
+
+// The folded quads of m, as qmfoldedquad tells them, in order: the first
+// alone when first.
+std::vector<hxint> foldscan(const Qmjoined& m, const std::vector<Vec3>& normals, bool first) {
   // The sine of corner k about its node's normal.
   const auto corner = [&](const std::array<hxint, 4>& q, int k) {
     const Vec3& p = m.p[at(q[at(k)])];
@@ -113,10 +117,26 @@ hxint qmfoldedquad(const Qmjoined& m, const std::vector<Vec3>& normals) {
     sense += dot(cross(m.p[at(q[2])] - m.p[at(q[0])], m.p[at(q[3])] - m.p[at(q[1])]), c);
   }
   const double s = sense < 0.0 ? -1.0 : 1.0;
+  std::vector<hxint> folded;
   for (std::size_t i = 0; i < m.quads.size(); ++i)
     for (int k = 0; k < 4; ++k)
-      if (s * corner(m.quads[i], k) < -1e-8) return static_cast<hxint>(i);
-  return -1;
+      if (s * corner(m.quads[i], k) < -1e-8) {
+        folded.push_back(static_cast<hxint>(i));
+        if (first) return folded;
+        break;
+      }
+  return folded;
+}
+
+}  // namespace
+
+hxint qmfoldedquad(const Qmjoined& m, const std::vector<Vec3>& normals) {
+  const std::vector<hxint> q = foldscan(m, normals, true);
+  return q.empty() ? -1 : q[0];
+}
+
+std::vector<hxint> qmfoldedquads(const Qmjoined& m, const std::vector<Vec3>& normals) {
+  return foldscan(m, normals, false);
 }
 
 void qmtangentframe(const std::vector<Vec3>& ring, Vec3 X, Vec3 n, Vec3& t1, Vec3& t2, std::vector<double>& u,

@@ -29,6 +29,8 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
 // quads' summed area) by more than rounding, its sine below -1e-8; -1 when
 // none does. A flat corner, as at a point of a straight outline, is no fold.
 [[nodiscard]] hxint qmfoldedquad(const Qmjoined& m, const std::vector<Vec3>& normals);
+// Every quad of m so folded, in order.
+[[nodiscard]] std::vector<hxint> qmfoldedquads(const Qmjoined& m, const std::vector<Vec3>& normals);
 
 // The frame at X with unit normal n: t1 along the coordinate axis of the
 // normal's smallest component less its normal part, t2 = n x t1; the

@@ -7,8 +7,6 @@
 
 #include <cmath>
 #include <deque>
-#include <fstream>
-#include <sstream>
 #include <map>
 #include <string>
 #include <utility>
@@ -283,18 +281,9 @@ TEST(Dualdisp, AFoldedTrialLosesToASoundOne) {
   // degrees; a fold counts as a deviation of more than 90, so a template
   // whose cells are all sound is kept.
   qmlimitsreset();
-  std::ifstream in(hxtest::sourcedir() + "/tests/quadmesh/concavearc-factor.txt");
-  ASSERT_TRUE(in) << "the factor's points";
   std::vector<Vec3> pts;
   std::vector<hxint> kinds;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream w(line);
-    double x = 0.0, y = 0.0;
-    hxint kind = 0;
-    ASSERT_TRUE(w >> x >> y >> kind) << line;
-    pts.push_back({x, y, 0.0}), kinds.push_back(kind);
-  }
+  ASSERT_TRUE(hxtest::readfactor(hxtest::sourcedir() + "/tests/quadmesh/concavearc-factor.txt", pts, kinds));
   ASSERT_EQ(pts.size(), 276u);
   Qmpsurf s = hxtest::gridsurf(12, 8, false, 0.1, {-0.2, 0.5, 0.0});
   ASSERT_TRUE(psurfsetup(s));

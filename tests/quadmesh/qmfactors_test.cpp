@@ -1,10 +1,20 @@
 // The output list of factor meshes and the factor code's resets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <vector>
+
 #include "quadmesh/factors/factordrv.h"
+#include "quadmesh/factors/qmsmooth.h"
+#include "quadmesh/psurf/psurfsetup.h"
+#include "quadmesh/qmlimits.h"
 #include "quadmesh/factors/factout.h"
 #include "quadmesh/qmregion.h"
 #include "tests/quadmesh/qmfixture.h"
+#include "tests/support/session.h"
+
 
 using namespace hx;
 
@@ -58,4 +68,43 @@ TEST(Qmfactors, OutputListAndResets) {
 TEST(Qmfactors, GetnextNote) {
   // The message printer writes an empty message as a blank.
   EXPECT_EQ(hxtest::printed([] { qmgetnextnote(); }), " \nInvoke getnextfactor.\n");
+}
+
+// A factor from a holed disc whose cheapest template (a miter) keeps quads
+// folded beside a hole's arc even when smoothed on its own: its other
+// trials are built and smoothed in turn, and a sound one is kept.
+TEST(Qmfactors, AFactorFoldedOnItsOwnTakesASoundTemplate) {
+  qmlimitsreset();
+  Qmfactorinput in;
+  ASSERT_TRUE(hxtest::readfactor(hxtest::sourcedir() + "/tests/quadmesh/miterfold-factor.txt", in.pts, in.flags));
+  ASSERT_EQ(in.pts.size(), 204u);
+  Vec3 lo{1e300, 1e300, 0.0}, hi{-1e300, -1e300, 0.0};
+  for (const Vec3& p : in.pts)
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), 0.0}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), 0.0};
+  const double h = 0.05 * std::max(hi.x - lo.x, hi.y - lo.y);
+  Qmpsurf s = hxtest::gridsurf(24, 24, false, h, {lo.x - 2.0 * h, lo.y - 2.0 * h, 0.0});
+  ASSERT_TRUE(psurfsetup(s));
+  std::deque<Qmfactormesh> f(1);
+  ASSERT_TRUE(qmbuildfactor(f[0], 0, in, s, -1));
+  const hxint first = f[0].f.trial;
+  EXPECT_EQ(f[0].f.chosen, Dualcase::miter);
+  ASSERT_GT(f[0].f.ranked.size(), 1u);
+  EXPECT_EQ(f[0].f.ranked[0], first);
+  EXPECT_TRUE(qmrefold(f, 0, in, s, 1e-4 * norm(hi - lo)));
+  EXPECT_NE(f[0].f.trial, first);
+  // The kept mesh: no quad folded, the factor covered.
+  Qmjoined j = qmjoinfactors(f, {});
+  EXPECT_TRUE(qmfoldedquads(j, std::vector<Vec3>(j.p.size(), Vec3{0.0, 0.0, 1.0})).empty());
+  double area = 0.0, want = 0.0;
+  for (const auto& q : j.quads)
+    for (int k = 0; k < 4; ++k) {
+      const Vec3 &a = j.p[static_cast<std::size_t>(q[static_cast<std::size_t>(k)])],
+                 &b = j.p[static_cast<std::size_t>(q[static_cast<std::size_t>((k + 1) % 4)])];
+      area += 0.5 * (a.x * b.y - b.x * a.y);
+    }
+  for (std::size_t i = 0; i < in.pts.size(); ++i) {
+    const Vec3 &a = in.pts[i], &b = in.pts[(i + 1) % in.pts.size()];
+    want += 0.5 * (a.x * b.y - b.x * a.y);
+  }
+  EXPECT_NEAR(area, want, 1e-9 * std::abs(want));
 }

@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +64,24 @@ inline hx::Qmpsurf gridsurf(hx::hxint nx, hx::hxint ny, bool triangles = false, 
     hx::qmnodeelems(s);
   }
   return s;
+}
+
+// A factor's boundary from a file of "x y kind" lines in the plane z = 0
+// (kind 1 on the region's curves, 0 on network paths; '#' lines are
+// comments): false when it cannot be read.
+inline bool readfactor(const std::string& name, std::vector<hx::Vec3>& pts, std::vector<hx::hxint>& kinds) {
+  std::ifstream in(name);
+  if (!in) return false;
+  pts.clear(), kinds.clear();
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream w(line);
+    double x = 0.0, y = 0.0;
+    hx::hxint kind = 0;
+    if (!(w >> x >> y >> kind)) return false;
+    pts.push_back({x, y, 0.0}), kinds.push_back(kind);
+  }
+  return true;
 }
 
 // The boundary loop is closed: every boundary edge i -> i + 1 is an edge of
