@@ -112,6 +112,11 @@ void qmfactordrv(hxint& nq, hxint& nn, hxint& status) {
   for (const auto& q : m.quads)
     for (const hxint v : q)
       if (v < 1 || v > nodes) return;
+  // The outline's points are nodes 1..n; the hole curves' node numbers go
+  // into the curve list, which the collapse and the part builders read.
+  for (std::size_t k = 0; k < r.curves[0].nodenum.size(); ++k) r.curves[0].nodenum[k] = static_cast<hxint>(k) + 1;
+  for (std::size_t c = 0; c < m.holes.size(); ++c) r.curves[c + 1].nodenum = std::move(m.holes[c]);
+  m.holes.clear();
   r.mesh = std::move(m);
   nq = static_cast<hxint>(r.mesh.quads.size());
   nn = nodes;
@@ -131,18 +136,40 @@ void qmnodesout(std::vector<double>& x, std::vector<double>& y, std::vector<doub
     for (std::size_t c = 0; c < 4; ++c) quads[4 * q + c] = m.quads[q][c];
 }
 
-void qmcurvenodes(hxint c, std::vector<hxint>& out) {
-  const Qmmesh& m = qmregion.mesh;
+void qmcurvenodeget(hxint k, std::vector<hxint>& out) {
+  const auto& curves = qmregion.curves;
   out.clear();
-  if (c < 1 || at(c) > m.holes.size()) return;
-  out = m.holes[at(c - 1)];
+  if (k < 1 || at(k) >= curves.size()) return;
+  out = curves[at(k)].nodenum;
+}
+
+void qmcurverenum(const std::vector<hxint>& map) {
+  auto& curves = quadmesh::qmregion.curves;
+  for (std::size_t c = 1; c < curves.size(); ++c)
+    for (hxint& m : curves[c].nodenum)
+      if (m >= 1 && at(m) <= map.size()) m = map[at(m - 1)] + 1;
+}
+
+void qmcurvekeep(std::vector<char>& keep) {
+  const auto& curves = qmregion.curves;
+  if (curves.empty()) return;
+  for (std::size_t i = 0; i < curves[0].pts.size() && i < keep.size(); ++i) keep[i] = 1;
+  for (std::size_t c = 1; c < curves.size(); ++c)
+    for (const hxint m : curves[c].nodenum)
+      if (m >= 1 && at(m) <= keep.size()) keep[at(m - 1)] = 1;
+}
+
+void qmcurvepts(hxint k, std::vector<double>& x, std::vector<double>& y, std::vector<double>& z) {
+  const auto& curves = qmregion.curves;
+  x.clear(), y.clear(), z.clear();
+  if (k < 0 || at(k) >= curves.size()) return;
+  for (const Vec3& p : curves[at(k)].pts) x.push_back(p.x), y.push_back(p.y), z.push_back(p.z);
 }
 
 void quadcollapse(double* x, double* y, double* z, hxint* quads, hxint& nn, hxint& nq, double ratio,
                   double minsize, hxint nkeep) {
   if (ratio == 0.0 && minsize == 0.0) return;
   if (nn <= 0 || nq <= 0) return;
-  Qmmesh& m = quadmesh::qmregion.mesh;
   for (hxint k = 0; k < 4 * nq; ++k)
     if (quads[k] < 1 || quads[k] > nn) return;  // not a mesh of these nodes
   // Node numbers from 0 inside; the outline and the hole curves' nodes are
@@ -151,9 +178,13 @@ void quadcollapse(double* x, double* y, double* z, hxint* quads, hxint& nn, hxin
   for (std::size_t k = 0; k < entries; ++k) --quads[k];
   std::vector<char> fixed(at(nn), 0);
   for (hxint k = 0; k < std::min(nkeep, nn); ++k) fixed[at(k)] = 1;
-  for (const auto& h : m.holes)
-    for (const hxint v : h)
-      if (v >= 1 && v <= nn) fixed[at(v - 1)] = 1;
+  // The hole curves' nodes; the outline's are the first nkeep.
+  {
+    std::vector<char> curve(at(nn), 0);
+    qmcurvekeep(curve);
+    const std::size_t n = qmregion.curves.empty() ? 0 : qmregion.curves[0].pts.size();
+    for (std::size_t k = std::min(n, curve.size()); k < curve.size(); ++k) fixed[k] = fixed[k] | curve[k];
+  }
   const double R = ratio > 1.0 ? ratio : 0.0, L = minsize > 0.0 ? minsize : 1e20;
   // parent[k] < k: the node k merges into, -1 none.
   std::vector<hxint> parent(at(nn), -1);
@@ -228,9 +259,7 @@ void quadcollapse(double* x, double* y, double* z, hxint* quads, hxint& nn, hxin
     ++left;
   }
   nq = left;
-  for (auto& h : m.holes)
-    for (hxint& v : h)
-      if (v >= 1 && v <= static_cast<hxint>(parent.size())) v = parent[at(v - 1)] + 1;
+  qmcurverenum(parent);
   for (std::size_t k = 0; k < at(4 * nq); ++k) ++quads[k];
 }
 

@@ -35,7 +35,9 @@ struct Qmcurve {
 struct Qmmesh {
   std::vector<Vec3> nodes;                  // mesh node k at place k - 1
   std::vector<std::array<hxint, 4>> quads;  // mesh node numbers (from 1)
-  std::vector<std::vector<hxint>> holes;    // the mesh nodes of each hole curve
+  // The mesh nodes of each hole curve, as a fill hands them over: the
+  // driver enters them in the curves' node numbers.
+  std::vector<std::vector<hxint>> holes;
 };
 
 struct Qmregion {
@@ -76,9 +78,20 @@ void qmfactordrv(hxint& nq, hxint& nn, hxint& status);
 // The nodes into x, y, z (node k at place k - 1) and the quads into quads
 // (four words each), each sized to the mesh.
 void qmnodesout(std::vector<double>& x, std::vector<double>& y, std::vector<double>& z, std::vector<hxint>& quads);
-// The mesh nodes of hole curve c (1 the first curve after the outline) into
-// out, in the curve's order (empty for no such curve).
-void qmcurvenodes(hxint c, std::vector<hxint>& out);
+// The curve list's node numbers, which the collapse keeps and renumbers.
+// qmcurvenodeget: those of curve k (1 the first curve after the outline)
+// into out, in the curve's order (empty for no such curve).
+void qmcurvenodeget(hxint k, std::vector<hxint>& out);
+// Every node number m of a curve after the first made map[m - 1] + 1 (map
+// from 0, as the collapse builds it); a number map does not reach stays.
+void qmcurverenum(const std::vector<hxint>& map);
+// keep[i] set for the first curve's points (nodes 1..n) and keep[m - 1] for
+// every node number m of a later curve, as far as keep reaches; the rest
+// left as it is.
+void qmcurvekeep(std::vector<char>& keep);
+// The points of curve k (0 the outline) into x, y, z (empty for no such
+// curve).
+void qmcurvepts(hxint k, std::vector<double>& x, std::vector<double>& y, std::vector<double>& z);
 // Merges the two nodes of the shortest edge of every quad (one with a
 // repeated node left alone) whose longest edge exceeds ratio times its
 // shortest (ratio not above 1: any) while the shortest is at most minsize
@@ -88,7 +101,7 @@ void qmcurvenodes(hxint c, std::vector<hxint>& out);
 // place, else the lower-numbered one's. The nodes are numbered again
 // without gaps in their order; a quad that lost one edge stays as a
 // triangle with its repeated node last, one that lost more is dropped; nn
-// and nq (in/out), the arrays and the hole curves' node lists follow.
+// and nq (in/out), the arrays and the curves' node numbers follow.
 void quadcollapse(double* x, double* y, double* z, hxint* quads, hxint& nn, hxint& nq, double ratio,
                   double minsize, hxint nkeep);
 // The mesh given back: emptied. The mesher's lists and network freed, the

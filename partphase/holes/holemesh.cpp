@@ -681,7 +681,7 @@ void holeprepare(const Nodegrid& g) {
       for (const auto& l4 : lin) h.quads.push_back({l4[0], l4[1], l4[2], l4[3], 0, 0, 0, 0});
       for (std::size_t c = 0; c < h.pieces.size(); ++c) {
         std::vector<hxint> ring;
-        qmcurvenodes(static_cast<hxint>(c + 1), ring);
+        qmcurvenodeget(static_cast<hxint>(c + 1), ring);
         h.rings.push_back(std::move(ring));
       }
     }

@@ -118,7 +118,7 @@ bool qmrefold(std::deque<Qmfactormesh>& factors, hxint k, const Qmfactorinput& i
   return least == 0;
 }
 
-bool qmnumbernodes(const Qmjoined& j, std::vector<Qmcurve>& curves, Qmmesh& mesh) {
+bool qmnumbernodes(const Qmjoined& j, const std::vector<Qmcurve>& curves, Qmmesh& mesh) {
   mesh = Qmmesh{};
   if (curves.empty()) return false;
   Vec3 lo{1e-18, 1e-18, 1e-18}, hi{-1e-18, -1e-18, -1e-18};
@@ -136,7 +136,7 @@ bool qmnumbernodes(const Qmjoined& j, std::vector<Qmcurve>& curves, Qmmesh& mesh
   }
   std::vector<hxint> newnum(at(j.size()), -1);
   hxint next = 0;
-  Qmcurve& outline = curves[0];
+  const Qmcurve& outline = curves[0];
   for (std::size_t k = 0; k < outline.pts.size(); ++k) {
     const hxint n = g.nearest(j.p, outline.pts[k], tol);
     if (n < 0 || newnum[at(n)] >= 0) return false;
@@ -151,17 +151,12 @@ bool qmnumbernodes(const Qmjoined& j, std::vector<Qmcurve>& curves, Qmmesh& mesh
   mesh.quads.reserve(j.quads.size());
   for (const auto& q : j.quads)
     mesh.quads.push_back({newnum[at(q[0])] + 1, newnum[at(q[1])] + 1, newnum[at(q[2])] + 1, newnum[at(q[3])] + 1});
-  for (std::size_t k = 0; k < outline.pts.size(); ++k)
-    if (k < outline.nodenum.size()) outline.nodenum[k] = static_cast<hxint>(k) + 1;
   for (std::size_t c = 1; c < curves.size(); ++c) {
-    Qmcurve& cv = curves[c];
     std::vector<hxint> nodes;
-    cv.nodenum.assign(cv.pts.size(), 0);
-    for (std::size_t k = 0; k < cv.pts.size(); ++k) {
-      const hxint n = g.nearest(j.p, cv.pts[k], tol);
+    for (const Vec3& p : curves[c].pts) {
+      const hxint n = g.nearest(j.p, p, tol);
       if (n < 0 || newnum[at(n)] < 0) return false;
-      cv.nodenum[k] = newnum[at(n)] + 1;
-      nodes.push_back(cv.nodenum[k]);
+      nodes.push_back(newnum[at(n)] + 1);
     }
     mesh.holes.push_back(std::move(nodes));
   }

@@ -34,9 +34,10 @@ namespace hx {
 // quads meet them (a node no quad names and no outline point matches is
 // dropped); the points of each later curve given the node within the
 // tolerance (1e-5 of the diagonal of the nodes' box, which holds the
-// origin), the nearest when several are. False when an outline point or a
-// later curve's point matches no node, or two outline points one node.
-[[nodiscard]] bool qmnumbernodes(const Qmjoined& j, std::vector<Qmcurve>& curves, Qmmesh& mesh);
+// origin), the nearest when several are, in the mesh's hole lists. False
+// when an outline point or a later curve's point matches no node, or two
+// outline points one node.
+[[nodiscard]] bool qmnumbernodes(const Qmjoined& j, const std::vector<Qmcurve>& curves, Qmmesh& mesh);
 
 // What a factor is built from: its points, their flag words and the
 // network edges that end at them (edges[i] the one from point i - 1, as

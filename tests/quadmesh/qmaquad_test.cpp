@@ -205,6 +205,39 @@ TEST(Qmaquad, TheMesherIsResetBetweenParts) {
 
 }  // namespace qmaquadtest
 
+// The curve list's node numbers: the outline's points are nodes 1..n and
+// carry none of their own; the later curves' numbers are read, kept and
+// renumbered, a number the map or the keep list does not reach left alone.
+TEST(Qmaquad, CurveNodeNumbers) {
+  using namespace hx;
+  qmregionreset();
+  const double x[] = {0.0, 1.0, 1.0}, y[] = {0.0, 0.0, 1.0}, z[] = {0.0, 0.0, 2.0};
+  qmaddcurve(x, y, z, 3, 0);
+  qmaddcurve(x, y, z, 2, 0);
+  quadmesh::qmregion.curves[1].nodenum = {5, 9};
+  std::vector<hxint> got{7};
+  qmcurvenodeget(1, got);
+  EXPECT_EQ(got, (std::vector<hxint>{5, 9}));
+  qmcurvenodeget(0, got);
+  EXPECT_TRUE(got.empty());
+  qmcurvenodeget(2, got);
+  EXPECT_TRUE(got.empty());
+  std::vector<char> keep(8, 0);
+  qmcurvekeep(keep);
+  EXPECT_EQ(keep, (std::vector<char>{1, 1, 1, 0, 1, 0, 0, 0}));
+  qmcurverenum({0, 1, 2, 3, 2, 4, 5, 6});
+  qmcurvenodeget(1, got);
+  EXPECT_EQ(got, (std::vector<hxint>{3, 9}));
+  std::vector<double> px, py, pz;
+  qmcurvepts(0, px, py, pz);
+  EXPECT_EQ(pz, (std::vector<double>{0.0, 0.0, 2.0}));
+  qmcurvepts(1, px, py, pz);
+  EXPECT_EQ(px, (std::vector<double>{0.0, 1.0}));
+  qmcurvepts(2, px, py, pz);
+  EXPECT_TRUE(px.empty());
+  qmregionreset();
+}
+
 TEST(Qmaquad, QuadCollapseRules) {
   using namespace hx;
   struct Case {
@@ -249,15 +282,20 @@ TEST(Qmaquad, QuadCollapseRules) {
     for (std::size_t k = 0; k < c.wantx.size(); ++k) EXPECT_EQ(x[k], c.wantx[k]) << c.name << " " << k;
   }
   // A free node merged with a hole curve's node goes to the hole node's
-  // place, and the curve's list follows the new numbers.
+  // place, and the curve's node numbers follow the new numbers.
   qmregionreset();
-  quadmesh::qmregion.mesh.holes = {{3}};
+  const double ox[] = {0.0, 1.0, 1.0, 0.0}, oy[] = {0.0, 0.0, 1.0, 1.0}, oz[] = {0.0, 0.0, 0.0, 0.0};
+  qmaddcurve(ox, oy, oz, 0, 0);
+  qmaddcurve(ox, oy, oz, 1, 0);
+  quadmesh::qmregion.curves[1].nodenum = {3};
   std::vector<double> x = thin, y = thiny, z(4, 0.0);
   std::vector<hxint> q{1, 2, 3, 4};
   hxint nn = 4, nq = 1;
   quadcollapse(x.data(), y.data(), z.data(), q.data(), nn, nq, 3, 0, 0);
   EXPECT_EQ(nn, 3);
   EXPECT_EQ(y[1], 0.2);
-  EXPECT_EQ(qmregion.mesh.holes[0], std::vector<hxint>{2});
+  std::vector<hxint> nodes;
+  qmcurvenodeget(1, nodes);
+  EXPECT_EQ(nodes, std::vector<hxint>{2});
   qmregionreset();
 }
