@@ -102,8 +102,8 @@ Qmjoined qmjoinfactors(std::deque<Qmfactormesh>& factors, const std::deque<Qmnet
   }
   // The cells, each a quadrilateral of its corners; an interior node is
   // numbered where the first cell meets it.
-  for (std::size_t k = 0; k < factors.size(); ++k) {
-    Qmfactormesh& fm = factors[k];
+  for (std::size_t f = 0; f < factors.size(); ++f) {
+    Qmfactormesh& fm = factors[f];
     const auto take = [&](const Qmcell& c) {
       std::array<hxint, 4> q{};
       for (int k = 0; k < 4; ++k) {
@@ -114,7 +114,7 @@ Qmjoined qmjoinfactors(std::deque<Qmfactormesh>& factors, const std::deque<Qmnet
         q[at(k)] = it->second;
       }
       m.quads.push_back(q);
-      m.quadfactor.push_back(static_cast<hxint>(k));
+      m.quadfactor.push_back(static_cast<hxint>(f));
     };
     for (const Qmcell& c : fm.f.cells) take(c);
     for (const Qmcell& c : fm.f.cutcells) take(c);
