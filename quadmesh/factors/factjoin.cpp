@@ -123,6 +123,18 @@ Qmjoined qmjoinfactors(std::deque<Qmfactormesh>& factors, const std::deque<Qmnet
   return m;
 }
 
+void qmnodequads(const Qmjoined& m, std::vector<hxint>& start, std::vector<hxint>& inc) {
+  const hxint nn = m.size();
+  start.assign(at(nn) + 1, 0);
+  for (const auto& q : m.quads)
+    for (const hxint v : q) ++start[at(v) + 1];
+  for (hxint k = 0; k < nn; ++k) start[at(k) + 1] += start[at(k)];
+  inc.resize(at(start[at(nn)]));
+  std::vector<hxint> fill(start.begin(), start.end() - 1);
+  for (std::size_t q = 0; q < m.quads.size(); ++q)
+    for (const hxint v : m.quads[q]) inc[at(fill[at(v)]++)] = static_cast<hxint>(q);
+}
+
 void qmfixbndnodes(Qmjoined& m) {
   // Edges keyed by their two node numbers, the lower in the high half.
   std::unordered_map<std::uint64_t, hxint> uses;

@@ -44,6 +44,10 @@ struct Qmjoined {
 Qmjoined qmjoinfactors(std::deque<Qmfactormesh>& factors, const std::deque<Qmnetedge>& sides,
                        std::vector<Qmmeshnode*>* owners = nullptr);
 
+// The quads about each node of m: those of node x are inc[start[x]] up to
+// inc[start[x + 1]], in the order of the quads.
+void qmnodequads(const Qmjoined& m, std::vector<hxint>& start, std::vector<hxint>& inc);
+
 // The nodes that lie on an edge of one quad alone, and those of a quad
 // with a repeated node, marked fixed.
 void qmfixbndnodes(Qmjoined& m);

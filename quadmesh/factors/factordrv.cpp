@@ -16,6 +16,7 @@
 #include "quadmesh/factors/factout.h"
 #include "quadmesh/factors/factpolys.h"
 #include "quadmesh/factors/qmsmooth.h"
+#include "quadmesh/factors/qmuntangle.h"
 #include "quadmesh/network/edgesub.h"
 #include "quadmesh/network/netdriver.h"
 #include "quadmesh/network/netfactor.h"
@@ -66,6 +67,17 @@ std::vector<Vec3> nodenormals(const Qmpsurf& s, const Qmjoined& j) {
 // The passes of the finish for a mesh of q quads: they grow with its
 // square root.
 hxint smoothpasses(std::size_t q) { return 8 * static_cast<hxint>(std::sqrt(static_cast<double>(q))); }
+
+// j smoothed on s and the quads it leaves folded over untangled: the
+// quads still folded.
+std::vector<hxint> smoothjoined(const Qmpsurf& s, Qmjoined& j, double scale) {
+  const hxint itmax = smoothpasses(j.quads.size());
+  if (itmax > 0) qmsmooth(s.id, j, itmax, scale / static_cast<double>(itmax), 0);
+  std::vector<hxint> folds = qmfoldedquads(j, nodenormals(s, j));
+  if (folds.empty() || itmax <= 0) return folds;
+  (void)qmuntangle(s.id, j, nodenormals(s, j), itmax, scale / static_cast<double>(itmax));
+  return qmfoldedquads(j, nodenormals(s, j));
+}
 
 }  // namespace
 
@@ -249,13 +261,12 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
   Qmjoined j;
   for (;;) {
     j = qmjoinfactors(factors, sides);
-    const hxint itmax = smoothpasses(j.quads.size());
-    if (itmax > 0) qmsmooth(s.id, j, itmax, scale / static_cast<double>(itmax), 0);
     // A mesh with a quad folded over is no fill of the region, however it
-    // was numbered. The factors that hold folded quads get their other
-    // templates tried, each once; the whole is smoothed again when one of
-    // them comes out sound.
-    const std::vector<hxint> folds = qmfoldedquads(j, nodenormals(s, j));
+    // was numbered. The factors that hold quads still folded once the
+    // smoothing's folds are untangled get their other templates tried,
+    // each once; the whole is smoothed again when one of them comes out
+    // sound.
+    const std::vector<hxint> folds = smoothjoined(s, j, scale);
     if (folds.empty()) break;
     const hxint q = folds[0];
     std::vector<char> folded(factors.size(), 0);

@@ -111,12 +111,7 @@ std::vector<hxint> foldscan(const Qmjoined& m, const std::vector<Vec3>& normals,
     const double l = std::sqrt(norm2(a) * norm2(b));
     return l > 0.0 ? dot(cross(a, b), normals[at(q[at(k)])]) / l : 0.0;
   };
-  double sense = 0.0;
-  for (const auto& q : m.quads) {
-    const Vec3 c = 0.25 * (normals[at(q[0])] + normals[at(q[1])] + normals[at(q[2])] + normals[at(q[3])]);
-    sense += dot(cross(m.p[at(q[2])] - m.p[at(q[0])], m.p[at(q[3])] - m.p[at(q[1])]), c);
-  }
-  const double s = sense < 0.0 ? -1.0 : 1.0;
+  const double s = qmmeshsense(m, normals);
   std::vector<hxint> folded;
   for (std::size_t i = 0; i < m.quads.size(); ++i)
     for (int k = 0; k < 4; ++k)
@@ -129,6 +124,15 @@ std::vector<hxint> foldscan(const Qmjoined& m, const std::vector<Vec3>& normals,
 }
 
 }  // namespace
+
+double qmmeshsense(const Qmjoined& m, const std::vector<Vec3>& normals) {
+  double sense = 0.0;
+  for (const auto& q : m.quads) {
+    const Vec3 c = 0.25 * (normals[at(q[0])] + normals[at(q[1])] + normals[at(q[2])] + normals[at(q[3])]);
+    sense += dot(cross(m.p[at(q[2])] - m.p[at(q[0])], m.p[at(q[3])] - m.p[at(q[1])]), c);
+  }
+  return sense < 0.0 ? -1.0 : 1.0;
+}
 
 hxint qmfoldedquad(const Qmjoined& m, const std::vector<Vec3>& normals) {
   const std::vector<hxint> q = foldscan(m, normals, true);
@@ -367,17 +371,8 @@ hxint qmkernelpt(double& a, double& b, const std::vector<double>& u, const std::
 
 void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswitch) {
   const hxint nn = m.size();
-  // The quads about each node.
-  std::vector<hxint> start(at(nn) + 1, 0), inc;
-  for (const auto& q : m.quads)
-    for (const hxint v : q) ++start[at(v) + 1];
-  for (hxint k = 0; k < nn; ++k) start[at(k) + 1] += start[at(k)];
-  inc.resize(at(start[at(nn)]));
-  {
-    std::vector<hxint> fill(start.begin(), start.end() - 1);
-    for (std::size_t q = 0; q < m.quads.size(); ++q)
-      for (const hxint v : m.quads[q]) inc[at(fill[at(v)]++)] = static_cast<hxint>(q);
-  }
+  std::vector<hxint> start, inc;
+  qmnodequads(m, start, inc);
   if (surface >= 1 && projswitch == 0)
     for (hxint k = 0; k < nn; ++k) {
       Vec3 q{}, normal{};

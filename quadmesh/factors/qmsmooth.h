@@ -31,6 +31,9 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
 [[nodiscard]] hxint qmfoldedquad(const Qmjoined& m, const std::vector<Vec3>& normals);
 // Every quad of m so folded, in order.
 [[nodiscard]] std::vector<hxint> qmfoldedquads(const Qmjoined& m, const std::vector<Vec3>& normals);
+// The mesh's sense about the normals given at its nodes: the sign (1 or
+// -1) of the quads' summed area, by which a corner is told folded.
+[[nodiscard]] double qmmeshsense(const Qmjoined& m, const std::vector<Vec3>& normals);
 
 // The frame at X with unit normal n: t1 along the coordinate axis of the
 // normal's smallest component less its normal part, t2 = n x t1; the

@@ -18,6 +18,7 @@
 #include "core/runreset.h"
 #include "core/types.h"
 #include "core/vec3.h"
+#include "quadmesh/factors/factjoin.h"
 #include "quadmesh/psurf/qmconvert.h"
 #include "quadmesh/qmpsurf.h"
 #include "quadmesh/qmregion.h"
@@ -81,6 +82,40 @@ inline bool readfactor(const std::string& name, std::vector<hx::Vec3>& pts, std:
     if (!(w >> x >> y >> kind)) return false;
     pts.push_back({x, y, 0.0}), kinds.push_back(kind);
   }
+  return true;
+}
+
+// A quad mesh in the plane z = 0 from a file of "v x y" and "q a b c d"
+// lines (nodes from 0; '#' lines are notes), its normals +z, its boundary
+// nodes held; false when a line does not read or a quad names no node.
+inline bool readquads(const std::string& name, hx::Qmjoined& m) {
+  std::ifstream in(name);
+  if (!in) return false;
+  m = hx::Qmjoined{};
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream w(line);
+    std::string kind;
+    w >> kind;
+    if (kind == "v") {
+      double x = 0.0, y = 0.0;
+      if (!(w >> x >> y)) return false;
+      m.p.push_back({x, y, 0.0});
+    } else if (kind == "q") {
+      std::array<hx::hxint, 4> q{};
+      if (!(w >> q[0] >> q[1] >> q[2] >> q[3])) return false;
+      m.quads.push_back(q);
+    } else {
+      return false;
+    }
+  }
+  for (const auto& q : m.quads)
+    for (const hx::hxint v : q)
+      if (v < 0 || v >= m.size()) return false;
+  m.n.assign(m.p.size(), hx::Vec3{0.0, 0.0, 1.0});
+  m.fixed.assign(m.p.size(), 0);
+  m.quadfactor.assign(m.quads.size(), 0);
+  hx::qmfixbndnodes(m);
   return true;
 }
 

@@ -1,0 +1,90 @@
+// The untangling of the quads that the smoothing leaves folded over.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "quadmesh/factors/qmsmooth.h"
+#include "quadmesh/factors/qmuntangle.h"
+#include "tests/quadmesh/qmfixture.h"
+#include "tests/support/session.h"
+
+using namespace hx;
+
+// The best place for the least of a few affine corners, within the square.
+TEST(Qmuntangle, MaxMinCorner) {
+  struct Case {
+    const char* name;
+    std::vector<double> c, gu, gv;
+    double r, best0;
+    bool ok;
+    double u, v;
+  };
+  const Case cases[] = {
+      // 2 + u and -u meet at u = -1, where 1 + v and 1 - v are best at v = 0.
+      {"moves to the meeting", {2.0, 0.0, 1.0, 1.0}, {1.0, -1.0, 0.0, 0.0}, {0.0, 0.0, 1.0, -1.0}, 2.0, 0.0, true,
+       -1.0, 0.0},
+      // The square stops it half way: the least is -u, 0.5 at its edge.
+      {"held by the square", {2.0, 0.0, 1.0, 1.0}, {1.0, -1.0, 0.0, 0.0}, {0.0, 0.0, 1.0, -1.0}, 0.5, 0.0, true,
+       -0.5, 0.0},
+      // Already at the best: no move.
+      {"already best", {1.0, 1.0, 1.0, 1.0}, {1.0, -1.0, 0.0, 0.0}, {0.0, 0.0, 1.0, -1.0}, 1.0, 1.0, false, 0.0,
+       0.0},
+      {"no corner", {}, {}, {}, 1.0, 0.0, false, 0.0, 0.0},
+  };
+  for (const Case& k : cases) {
+    double u = 9.0, v = 9.0;
+    EXPECT_EQ(qmmaxmincorner(k.c, k.gu, k.gv, k.r, k.best0, u, v), k.ok) << k.name;
+    EXPECT_NEAR(u, k.u, 1e-6) << k.name;
+    EXPECT_NEAR(v, k.v, 1e-6) << k.name;
+  }
+}
+
+// A patch cut from a factor mesh of the 1600-point disc with four holes,
+// beside a hole's arc: the smoothing leaves quads folded there; the
+// untangling leaves none and moves no held node.
+TEST(Qmuntangle, TheFoldsBesideAHolesArcAreUntangled) {
+  Qmjoined m;
+  ASSERT_TRUE(hxtest::readquads(hxtest::sourcedir() + "/tests/quadmesh/arcfold-patch.txt", m));
+  ASSERT_EQ(m.quads.size(), 796u);
+  const std::vector<Vec3> up(m.p.size(), Vec3{0.0, 0.0, 1.0});
+  const hxint itmax = 8 * static_cast<hxint>(std::sqrt(static_cast<double>(m.quads.size())));
+  const double tol = 1e-4 / static_cast<double>(itmax);
+  qmsmooth(0, m, itmax, tol, 0);
+  EXPECT_GT(qmfoldedquads(m, up).size(), 10u);
+  const std::vector<Vec3> before = m.p;
+  EXPECT_EQ(qmuntangle(0, m, up, itmax, tol), 0);
+  EXPECT_TRUE(qmfoldedquads(m, up).empty());
+  hxint held = 0, moved = 0;
+  for (hxint k = 0; k < m.size(); ++k) {
+    const std::size_t i = static_cast<std::size_t>(k);
+    if (m.fixed[i] != 0) {
+      ++held;
+      EXPECT_EQ(norm2(m.p[i] - before[i]), 0.0) << "held node " << k;
+    } else if (norm2(m.p[i] - before[i]) > 0.0) {
+      ++moved;
+    }
+  }
+  EXPECT_GT(held, 0);
+  EXPECT_GT(moved, 0);
+}
+
+// A sound mesh, however skewed, is left as it stands.
+TEST(Qmuntangle, ASoundMeshIsLeftAlone) {
+  Qmjoined m;
+  const hxint n = 4;
+  for (hxint j = 0; j <= n; ++j)
+    for (hxint i = 0; i <= n; ++i) m.p.push_back({double(i) + 0.4 * double(j), double(j) + 0.1 * double(i * i), 0.0});
+  for (hxint j = 0; j < n; ++j)
+    for (hxint i = 0; i < n; ++i) {
+      const hxint a = j * (n + 1) + i;
+      m.quads.push_back({a, a + 1, a + n + 2, a + n + 1});
+    }
+  m.n.assign(m.p.size(), Vec3{0.0, 0.0, 1.0});
+  m.fixed.assign(m.p.size(), 0);
+  m.quadfactor.assign(m.quads.size(), 0);
+  qmfixbndnodes(m);
+  const std::vector<Vec3> up = m.n, before = m.p;
+  EXPECT_EQ(qmuntangle(0, m, up, 10, 1e-6), 0);
+  for (std::size_t k = 0; k < m.p.size(); ++k) EXPECT_EQ(norm2(m.p[k] - before[k]), 0.0) << k;
+}
