@@ -100,11 +100,20 @@ hxint qmuntangle(hxint surface, Qmjoined& m, const std::vector<Vec3>& normals, h
   };
   take(folds);
   std::vector<double> c, gu, gv;
+  // A node is looked at again only when a node of its quads has moved since
+  // it last was: else its best place is where it stands.
+  std::vector<hxint> movedat(at(nn), 1), lookedat(at(nn), 0);
+  hxint tick = 1;
   // One node moved to its best place: false when it gains nothing worth a
   // move. The corners it touches in each of its quads (X, a, o, b): at X
   // (a - X) x (b - X), at a (o - a) x (X - a), at b (X - b) x (o - b),
   // each affine in X's place in its tangent plane.
   const auto relax = [&](hxint x) {
+    bool changed = false;
+    for (hxint e = start[at(x)]; e < start[at(x) + 1] && !changed; ++e)
+      for (const hxint y : m.quads[at(inc[at(e)])]) changed = changed || movedat[at(y)] > lookedat[at(x)];
+    if (!changed) return false;
+    lookedat[at(x)] = ++tick;
     Vec3 n = nrm[at(x)];
     const double ln = std::sqrt(norm2(n));
     if (!(ln > 0.0)) return false;
@@ -140,9 +149,12 @@ hxint qmuntangle(hxint surface, Qmjoined& m, const std::vector<Vec3>& normals, h
     for (std::size_t i = 1; i < c.size(); ++i) best = std::min(best, c[i] + gu[i] * u + gv[i] * v);
     if (!(best - best0 > 1e-6 * big)) return false;
     m.p[at(x)] = X + u * t1 + v * t2;
-    moved[at(x)] = 1;
+    moved[at(x)] = 1, movedat[at(x)] = ++tick;
     return true;
   };
+  // A node's fold-test normal after a move: the surface's, turned the way
+  // the one given was.
+  const auto turn = [&](hxint x, Vec3 nq) { nrm[at(x)] = dot(nq, nrm[at(x)]) < 0.0 ? -1.0 * nq : nq; };
   // The nodes moved in their tangent planes put back onto the surface, once
   // a patch's sweeps are done: a projection a move would cost far more than
   // the move, and the sweeps' steps are small beside the surface's bends.
@@ -155,7 +167,7 @@ hxint qmuntangle(hxint surface, Qmjoined& m, const std::vector<Vec3>& normals, h
       srfprojnorm(m.p[at(x)], surface, q, nq);
       if (norm2(nq) > 0.0) {
         m.p[at(x)] = q, m.n[at(x)] = nq;
-        nrm[at(x)] = dot(nq, nrm[at(x)]) < 0.0 ? -1.0 * nq : nq;
+        turn(x, nq);
       }
     }
   };
@@ -163,7 +175,8 @@ hxint qmuntangle(hxint surface, Qmjoined& m, const std::vector<Vec3>& normals, h
   // about the folds; at each size its free nodes are swept until the folds
   // are gone (and a few sweeps more, for room), nothing moves, or the folds
   // have not grown fewer for a while. Then the patch is smoothed for shape
-  // with the rest of the mesh held: the smoothing makes no move that folds
+  // with the rest of the mesh held, a few passes a ring of its width (it
+  // settles from its held edge in): the smoothing makes no move that folds
   // a sound quad, and its pull of a folded quad's nodes towards their
   // neighbours undoes some of what the sweeps could not; while that leaves
   // fewer folds, the sweeps go on from there, three rounds at most.
@@ -200,6 +213,8 @@ hxint qmuntangle(hxint surface, Qmjoined& m, const std::vector<Vec3>& normals, h
           ++stale;
       }
       project();
+      ++tick;
+      for (const hxint x : patch) movedat[at(x)] = tick;
       folds = qmfoldedquads(m, nrm);
       if (folds.empty()) break;
       take(folds);
@@ -208,11 +223,13 @@ hxint qmuntangle(hxint surface, Qmjoined& m, const std::vector<Vec3>& normals, h
       const std::vector<char> fixed = m.fixed;
       for (hxint x = 0; x < nn; ++x)
         if (inpatch[at(x)] == 0) m.fixed[at(x)] = 1;
-      qmsmooth(surface, m, itmax, tol, 0);
+      qmsmooth(surface, m, std::min(itmax, 4 * reach), tol, 0);
       m.fixed = fixed;
+      ++tick;
+      for (const hxint x : patch) movedat[at(x)] = tick;
       if (surface >= 1)
         for (const hxint x : patch)
-          if (norm2(m.n[at(x)]) > 0.0) nrm[at(x)] = dot(m.n[at(x)], nrm[at(x)]) < 0.0 ? -1.0 * m.n[at(x)] : m.n[at(x)];
+          if (norm2(m.n[at(x)]) > 0.0) turn(x, m.n[at(x)]);
     }
     folds = qmfoldedquads(m, nrm);
     take(folds);

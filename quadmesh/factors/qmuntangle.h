@@ -26,7 +26,8 @@ bool qmmaxmincorner(const std::vector<double>& c, const std::vector<double>& gu,
 // given at each, turned to the mesh's sense), the patch widened up to 8
 // rings of quads while folds remain, the moved nodes projected back onto
 // the program surface (below 1: not projected); then the patch's nodes
-// smoothed by qmsmooth (itmax passes, tol) with the rest held, and all
+// smoothed by qmsmooth (4 passes a ring of the patch's width, at most
+// itmax; tol) with the rest held, and all
 // again while that leaves fewer folds, three rounds at most. A mesh that
 // does not come out with fewer folded quads is left as it was given.
 // Returns the folded quads left.
