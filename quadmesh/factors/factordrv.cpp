@@ -73,9 +73,10 @@ hxint smoothpasses(std::size_t q) { return 8 * static_cast<hxint>(std::sqrt(stat
 std::vector<hxint> smoothjoined(const Qmpsurf& s, Qmjoined& j, double scale) {
   const hxint itmax = smoothpasses(j.quads.size());
   if (itmax > 0) qmsmooth(s.id, j, itmax, scale / static_cast<double>(itmax), 0);
-  std::vector<hxint> folds = qmfoldedquads(j, nodenormals(s, j));
+  const std::vector<Vec3> normals = nodenormals(s, j);
+  std::vector<hxint> folds = qmfoldedquads(j, normals);
   if (folds.empty() || itmax <= 0) return folds;
-  (void)qmuntangle(s.id, j, nodenormals(s, j), itmax, scale / static_cast<double>(itmax));
+  (void)qmuntangle(s.id, j, normals, itmax, scale / static_cast<double>(itmax));
   return qmfoldedquads(j, nodenormals(s, j));
 }
 
