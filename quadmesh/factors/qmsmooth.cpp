@@ -6,8 +6,11 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 
+#include "core/parchunks.h"
 #include "geometry/facets/polytri.h"
+#include "geometry/surfaces/surftable.h"
 #include "meshgen/attach/projcurve.h"
 #include "quadmesh/dual/dualrelax.h"
 #include "quadmesh/qmwork.h"
@@ -17,6 +20,11 @@ namespace hx {
 namespace {
 
 std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
+
+// The counts of the visits made on a work thread, added to qmwork after
+// its span; on the calling thread they go to qmwork itself.
+thread_local Qmwork* spancounts = nullptr;
+Qmwork& counts() { return spancounts != nullptr ? *spancounts : qmwork; }
 
 double cross2(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
 
@@ -197,7 +205,7 @@ bool shapesums(const std::vector<double>& u, const std::vector<double>& v, doubl
 hxint qmshapeobj(int mode, const std::vector<double>& u, const std::vector<double>& v, double a, double b,
                  double& value, double& ga, double& gb) {
   double f = 0.0, fa = 0.0, fb = 0.0;
-  ++((mode & 2) != 0 ? qmwork.shapegrad : qmwork.shapevalue);
+  ++((mode & 2) != 0 ? counts().shapegrad : counts().shapevalue);
   const bool sound = (mode & 2) != 0 ? shapesums<true>(u, v, a, b, f, fa, fb) : shapesums<false>(u, v, a, b, f, fa, fb);
   if (!sound) return 0;
   if ((mode & 1) != 0) value = 0.5 * f;
@@ -219,7 +227,7 @@ hxint searchline(double& a, double& b, const std::vector<double>& u, const std::
                  double db, double& ga, double& gb, double f0, double& fend, Lineend& end) {
   double dummy = 0.0;
   end = Lineend::kept;
-  ++qmwork.linesearches;
+  ++counts().linesearches;
   const double sigma = ga * da + gb * db;
   const double gn = std::sqrt(ga * ga + gb * gb);
   double step = gn > 0.0 ? 1e-5 / gn : 1e-11;
@@ -233,9 +241,9 @@ hxint searchline(double& a, double& b, const std::vector<double>& u, const std::
     double next = step;
     for (int k = 0; k < linelanes; ++k) next *= 1.272, s[k] = next;
     qmshapevalues(u, v, a, b, da, db, s, fs, ok);
-    qmwork.shapelanes += linelanes;
+    counts().shapelanes += linelanes;
     for (int k = 0; k < linelanes && it + k < 75; ++k) {
-      ++qmwork.shapelooked;
+      ++counts().shapelooked;
       step = s[k];
       if (!ok[k]) return 0;
       const double f = fs[k];
@@ -369,6 +377,165 @@ hxint qmkernelpt(double& a, double& b, const std::vector<double>& u, const std::
   return 1;
 }
 
+namespace {
+
+// The rings of the free nodes, in node order: node x's entries from
+// start[x] to start[x + 1], none where the quads do not close round it.
+struct Rings {
+  std::vector<hxint> start, nodes, opps;
+};
+
+// A visit's scratch, one for each thread.
+struct Visitwork {
+  std::vector<Vec3> rp;
+  std::vector<double> u, v;
+  std::vector<char> bad;
+};
+
+void addcounts(const Qmwork& w) {
+  static std::mutex mu;
+  const std::lock_guard<std::mutex> lock(mu);
+  qmwork.smoothvisits += w.smoothvisits, qmwork.smoothoptimised += w.smoothoptimised;
+  qmwork.smoothaveraged += w.smoothaveraged, qmwork.ringentries += w.ringentries;
+  qmwork.shapegrad += w.shapegrad, qmwork.shapevalue += w.shapevalue;
+  qmwork.shapelanes += w.shapelanes, qmwork.shapelooked += w.shapelooked;
+  qmwork.linesearches += w.linesearches, qmwork.foldchecks += w.foldchecks;
+}
+
+// One visit of free node x in a pass: x moved on the surface to its ring's
+// best place, its normal with it; the square of the move, 0 when it stays.
+// check tells whether the ring's quads are looked at for folds: the first
+// sound ring turns it off for the rest of the smoothing.
+double visit(hxint surface, Qmjoined& m, const Rings& r, hxint x, hxint projswitch, bool& check, Visitwork& w) {
+  const std::size_t nr = at(r.start[at(x) + 1] - r.start[at(x)]);
+  if (nr < 3) return 0.0;
+  const hxint *ring = r.nodes.data() + r.start[at(x)], *opp = r.opps.data() + r.start[at(x)];
+  const Vec3 X = m.p[at(x)];
+  Vec3 n = m.n[at(x)];
+  if (norm2(n) == 0.0) return 0.0;
+  Qmwork& c = counts();
+  ++c.smoothvisits;
+  std::vector<Vec3>& rp = w.rp;
+  rp.resize(nr);
+  Vec3 area{};
+  for (std::size_t k = 0; k < nr; ++k) rp[k] = m.p[at(ring[k])];
+  for (std::size_t k = 0; k < nr; ++k) area = area + cross(rp[k] - X, rp[(k + 1) % nr] - X);
+  // The ring turns counter-clockwise about the normal it is smoothed
+  // in, whichever way the surface's normal points.
+  if (dot(area, n) < 0.0) n = -1.0 * n;
+  hxint nbad = 0;
+  w.bad.assign(nr, 0);
+  if (check)
+    for (std::size_t k = 0; k < nr; ++k)
+      if (badquad(X, rp[k], m.p[at(opp[k])], rp[(k + 1) % nr], n)) w.bad[k] = 1, ++nbad;
+  Vec3 target = X;
+  if (nbad == 0) {
+    ++c.smoothoptimised;
+    c.ringentries += nr;
+    check = false;
+    Vec3 t1{}, t2{};
+    std::vector<double>&u = w.u, &v = w.v;
+    qmtangentframe(rp, X, n, t1, t2, u, v);
+    double s = 0.0, t = 0.0, ga = 0.0, gb = 0.0, f = 0.0;
+    if (qmkernelpt(s, t, u, v) == 0) return 0.0;
+    if (qmshapeobj(3, u, v, s, t, f, ga, gb) == 0) return 0.0;
+    double G = ga * ga + gb * gb, da = -ga, db = -gb;
+    // The value and gradient at (s, t) are known at every search's
+    // start: the one the last search computed at its end, or the one
+    // it was given when it left the point where it was.
+    Lineend end = Lineend::kept;
+    for (int it = 0; it < 50 && G > 1e-7; ++it) {
+      double fend = 0.0;
+      (void)searchline(s, t, u, v, da, db, ga, gb, f, fend, end);
+      if (end == Lineend::stale) break;
+      if (end == Lineend::fresh) f = fend;
+      da = -ga, db = -gb;
+      const double Gprev = ga * ga + gb * gb;
+      if (searchline(s, t, u, v, da, db, ga, gb, f, fend, end) == 0) break;
+      f = fend;
+      G = ga * ga + gb * gb;
+      const double beta = Gprev > 0.0 ? G / Gprev : 0.0;
+      da = beta * da - ga, db = beta * db - gb;
+    }
+    target = X + s * t1 + t * t2;
+  } else {
+    ++c.smoothaveraged;
+    Vec3 sum{};
+    double W = 0.0;
+    for (std::size_t k = 0; k < nr; ++k) {
+      const int b0 = w.bad[(k + nr - 1) % nr], b1 = w.bad[k];
+      if (b0 + b1 == 1) sum = sum + 0.5 * rp[k], W += 0.5;
+      if (b0 + b1 == 0) sum = sum + rp[k], W += 1.0;
+    }
+    if (!(W > 0.0)) return 0.0;
+    target = (1.0 / 3.0) * ((2.0 / W) * sum + X);
+  }
+  Vec3 q = target, normal = m.n[at(x)];
+  if (surface >= 1) {
+    Vec3 nq{};
+    srfprojnorm(target, surface, q, nq);
+    if (norm2(nq) > 0.0)
+      normal = nq;
+    else
+      q = target;
+  }
+  // A move that folds a quad sound before it is not made: the shape
+  // measure sees the ring of edge neighbours only, never the opposite
+  // corners, and the folds are no longer looked for after the first
+  // sound ring.
+  for (std::size_t k = 0; k < nr; ++k) {
+    ++c.foldchecks;
+    const Vec3 &a = rp[k], &o = m.p[at(opp[k])], &b = rp[(k + 1) % nr];
+    if (badquad(q, a, o, b, n) && !badquad(X, a, o, b, n)) return 0.0;
+  }
+  m.p[at(x)] = q;
+  if (projswitch == 0) m.n[at(x)] = normal;
+  return norm2(q - X);
+}
+
+// The free nodes with rings in classes of which no two share a quad, each
+// class in node order, the classes one after another: order holds them,
+// class c from first[c] to first[c + 1]. A node takes the lowest class
+// none of its quads' other nodes has, in node order.
+void nodeclasses(const Qmjoined& m, const Rings& r, const std::vector<hxint>& start, const std::vector<hxint>& inc,
+                 std::vector<hxint>& order, std::vector<hxint>& first) {
+  const hxint nn = m.size();
+  std::vector<hxint> cls(at(nn), -1), count;
+  std::vector<hxint> seen;  // the last node whose quads hold a node of the class
+  for (hxint x = 0; x < nn; ++x) {
+    if (r.start[at(x) + 1] - r.start[at(x)] < 3) continue;
+    for (hxint k = start[at(x)]; k < start[at(x) + 1]; ++k)
+      for (const hxint y : m.quads[at(inc[at(k)])])
+        if (const hxint c = cls[at(y)]; c >= 0) seen[at(c)] = x;
+    hxint c = 0;
+    while (c < static_cast<hxint>(seen.size()) && seen[at(c)] == x) ++c;
+    if (c == static_cast<hxint>(seen.size())) seen.push_back(-1), count.push_back(0);
+    cls[at(x)] = c, ++count[at(c)];
+  }
+  first.assign(count.size() + 1, 0);
+  for (std::size_t c = 0; c < count.size(); ++c) first[c + 1] = first[c] + count[c];
+  order.assign(at(first.back()), 0);
+  std::vector<hxint> fill(first.begin(), first.end() - 1);
+  for (hxint x = 0; x < nn; ++x)
+    if (cls[at(x)] >= 0) order[at(fill[at(cls[at(x)])]++)] = x;
+}
+
+// A surface whose projection keeps no state and prints nothing for an
+// unnamed point, so that several threads may project onto it at once.
+bool projectsalone(hxint surface) {
+  if (surface < 1) return true;
+  switch (srftype(surface)) {
+    case stype::plane:
+    case stype::sphere:
+    case stype::cylinder:
+    case stype::cone:
+    case stype::torus: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswitch) {
   const hxint nn = m.size();
   std::vector<hxint> start, inc;
@@ -381,107 +548,62 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
     }
   // The rings hang on the quads alone, not on the nodes' places: each free
   // node's is built once, none kept where the quads do not close round it.
-  std::vector<hxint> rstart(at(nn) + 1, 0), rnodes, ropps;
+  Rings r;
+  r.start.assign(at(nn) + 1, 0);
+  hxint moving = 0;
   {
     std::vector<hxint> ring, opp;
     for (hxint x = 0; x < nn; ++x) {
       if (m.fixed[at(x)] == 0 && buildring(m, x, inc.data() + start[at(x)], start[at(x) + 1] - start[at(x)], ring, opp))
-        rnodes.insert(rnodes.end(), ring.begin(), ring.end()), ropps.insert(ropps.end(), opp.begin(), opp.end());
-      rstart[at(x) + 1] = static_cast<hxint>(rnodes.size());
+        r.nodes.insert(r.nodes.end(), ring.begin(), ring.end()), r.opps.insert(r.opps.end(), opp.begin(), opp.end());
+      r.start[at(x) + 1] = static_cast<hxint>(r.nodes.size());
+      moving += r.start[at(x) + 1] - r.start[at(x)] >= 3 ? 1 : 0;
     }
   }
   double M = 1.0 + 2.0 * tol;
   bool check = true;
-  std::vector<Vec3> rp;
-  std::vector<double> u, v;
-  std::vector<char> bad;
+  Visitwork w;
+  // A large mesh is visited by classes of nodes that share no quad, each
+  // class spread over the work threads: a node's visit reads only its own
+  // quads, so the nodes of a class move alike in any order and the mesh
+  // comes out the same for any count of threads. A smaller one is visited
+  // in node order, as it always was.
+  if (moving < qmsmoothclasses || !projectsalone(surface)) {
+    for (hxint pass = 0; M > tol && pass < itmax; ++pass) {
+      ++qmwork.smoothpasses;
+      M = 0.0;
+      for (hxint x = 0; x < nn; ++x) M = std::max(M, visit(surface, m, r, x, projswitch, check, w));
+      if (M > 0.0) M = std::sqrt(M);
+    }
+    return;
+  }
+  std::vector<hxint> order, first;
+  nodeclasses(m, r, start, inc, order, first);
+  constexpr hxint span = 256;
+  std::vector<double> spanmax;
   for (hxint pass = 0; M > tol && pass < itmax; ++pass) {
     ++qmwork.smoothpasses;
     M = 0.0;
-    for (hxint x = 0; x < nn; ++x) {
-      const std::size_t nr = at(rstart[at(x) + 1] - rstart[at(x)]);
-      if (nr < 3) continue;
-      const hxint *ring = rnodes.data() + rstart[at(x)], *opp = ropps.data() + rstart[at(x)];
-      const Vec3 X = m.p[at(x)];
-      Vec3 n = m.n[at(x)];
-      if (norm2(n) == 0.0) continue;
-      ++qmwork.smoothvisits;
-      rp.resize(nr);
-      Vec3 area{};
-      for (std::size_t k = 0; k < nr; ++k) rp[k] = m.p[at(ring[k])];
-      for (std::size_t k = 0; k < nr; ++k) area = area + cross(rp[k] - X, rp[(k + 1) % nr] - X);
-      // The ring turns counter-clockwise about the normal it is smoothed
-      // in, whichever way the surface's normal points.
-      if (dot(area, n) < 0.0) n = -1.0 * n;
-      hxint nbad = 0;
-      bad.assign(nr, 0);
-      if (check)
-        for (std::size_t k = 0; k < nr; ++k)
-          if (badquad(X, rp[k], m.p[at(opp[k])], rp[(k + 1) % nr], n)) bad[k] = 1, ++nbad;
-      Vec3 target = X;
-      if (nbad == 0) {
-        ++qmwork.smoothoptimised;
-        qmwork.ringentries += nr;
-        check = false;
-        Vec3 t1{}, t2{};
-        qmtangentframe(rp, X, n, t1, t2, u, v);
-        double s = 0.0, t = 0.0, ga = 0.0, gb = 0.0, f = 0.0;
-        if (qmkernelpt(s, t, u, v) == 0) continue;
-        if (qmshapeobj(3, u, v, s, t, f, ga, gb) == 0) continue;
-        double G = ga * ga + gb * gb, da = -ga, db = -gb;
-        // The value and gradient at (s, t) are known at every search's
-        // start: the one the last search computed at its end, or the one
-        // it was given when it left the point where it was.
-        Lineend end = Lineend::kept;
-        for (int it = 0; it < 50 && G > 1e-7; ++it) {
-          double fend = 0.0;
-          (void)searchline(s, t, u, v, da, db, ga, gb, f, fend, end);
-          if (end == Lineend::stale) break;
-          if (end == Lineend::fresh) f = fend;
-          da = -ga, db = -gb;
-          const double Gprev = ga * ga + gb * gb;
-          if (searchline(s, t, u, v, da, db, ga, gb, f, fend, end) == 0) break;
-          f = fend;
-          G = ga * ga + gb * gb;
-          const double beta = Gprev > 0.0 ? G / Gprev : 0.0;
-          da = beta * da - ga, db = beta * db - gb;
-        }
-        target = X + s * t1 + t * t2;
-      } else {
-        ++qmwork.smoothaveraged;
-        Vec3 sum{};
-        double W = 0.0;
-        for (std::size_t k = 0; k < nr; ++k) {
-          const int b0 = bad[(k + nr - 1) % nr], b1 = bad[k];
-          if (b0 + b1 == 1) sum = sum + 0.5 * rp[k], W += 0.5;
-          if (b0 + b1 == 0) sum = sum + rp[k], W += 1.0;
-        }
-        if (!(W > 0.0)) continue;
-        target = (1.0 / 3.0) * ((2.0 / W) * sum + X);
-      }
-      Vec3 q = target, normal = m.n[at(x)];
-      if (surface >= 1) {
-        Vec3 nq{};
-        srfprojnorm(target, surface, q, nq);
-        if (norm2(nq) > 0.0)
-          normal = nq;
-        else
-          q = target;
-      }
-      // A move that folds a quad sound before it is not made: the shape
-      // measure sees the ring of edge neighbours only, never the opposite
-      // corners, and the folds are no longer looked for after the first
-      // sound ring.
-      bool folds = false;
-      for (std::size_t k = 0; k < nr && !folds; ++k) {
-        ++qmwork.foldchecks;
-        const Vec3 &a = rp[k], &o = m.p[at(opp[k])], &b = rp[(k + 1) % nr];
-        folds = badquad(q, a, o, b, n) && !badquad(X, a, o, b, n);
-      }
-      if (folds) continue;
-      M = std::max(M, norm2(q - X));
-      m.p[at(x)] = q;
-      if (projswitch == 0) m.n[at(x)] = normal;
+    for (std::size_t c = 0; c + 1 < first.size(); ++c) {
+      hxint from = first[c];
+      const hxint to = first[c + 1];
+      // Until the first sound ring the visits look for folds, one at a
+      // time in the class's order.
+      for (; check && from < to; ++from) M = std::max(M, visit(surface, m, r, order[at(from)], projswitch, check, w));
+      const hxint n = to - from;
+      spanmax.assign(at((n + span - 1) / span), 0.0);
+      spanchunks(n, span, workthreads(), [&](hxint a, hxint b) {
+        Qmwork mine{};
+        spancounts = &mine;
+        Visitwork own;
+        bool off = false;
+        double big = 0.0;
+        for (hxint k = a; k < b; ++k) big = std::max(big, visit(surface, m, r, order[at(from + k)], projswitch, off, own));
+        spancounts = nullptr;
+        spanmax[at(a / span)] = big;
+        addcounts(mine);
+      });
+      for (const double b : spanmax) M = std::max(M, b);
     }
     if (M > 0.0) M = std::sqrt(M);
   }

@@ -18,6 +18,12 @@ namespace hx {
 // stays where it is.
 inline constexpr hxint qmringmax = 50;
 
+// A mesh with at least this many free nodes to move is smoothed on the
+// work threads, by classes of nodes that share no quad (on a surface whose
+// projection keeps no state); a smaller one node by node in node order.
+// The result does not depend on the count of threads.
+inline constexpr hxint qmsmoothclasses = 8192;
+
 // The free nodes of m smoothed: surface the program surface (below 1: the
 // nodes are not projected and keep their normals), itmax passes at most,
 // tol the move that ends them; projswitch 0 recomputes the normals (first

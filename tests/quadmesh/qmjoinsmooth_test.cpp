@@ -12,6 +12,9 @@
 #include <random>
 #include <vector>
 
+#include "core/parchunks.h"
+#include "quadmesh/qmwork.h"
+
 namespace {
 
 using namespace hx;
@@ -212,6 +215,51 @@ TEST(Qmjoinsmooth, AGridFreesItsInnerNodesFromAFold) {
   }
 }
 
+
+TEST(Qmjoinsmooth, ALargeMeshComesOutTheSameOnAnyCountOfThreads) {
+  // 120 x 120 nodes a unit apart, the inner ones shaken by up to 0.2: past
+  // the size smoothed on the work threads. A few passes make the same mesh
+  // bit for bit on one thread, three or eight, every visit counted once,
+  // and they bring the nodes back towards the grid without a fold.
+  const hxint side = 120;
+  Qmjoined grid;
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> shake(-0.2, 0.2);
+  for (hxint j = 0; j < side; ++j)
+    for (hxint i = 0; i < side; ++i) {
+      const bool edge = i == 0 || j == 0 || i == side - 1 || j == side - 1;
+      grid.p.push_back({double(i) + (edge ? 0.0 : shake(rng)), double(j) + (edge ? 0.0 : shake(rng)), 0.0});
+    }
+  grid.n.assign(grid.p.size(), {0.0, 0.0, 1.0});
+  grid.fixed.assign(grid.p.size(), 0);
+  for (hxint j = 0; j + 1 < side; ++j)
+    for (hxint i = 0; i + 1 < side; ++i)
+      grid.quads.push_back({i + side * j, i + 1 + side * j, i + 1 + side * (j + 1), i + side * (j + 1)});
+  qmfixbndnodes(grid);
+  const hxint inner = (side - 2) * (side - 2);
+  ASSERT_GE(inner, qmsmoothclasses);
+  ASSERT_EQ(qmfoldedquad(grid, grid.n), -1);
+  const auto offgrid = [&](const Qmjoined& m) {
+    double d = 0.0;
+    for (std::size_t k = 0; k < m.p.size(); ++k) d += std::hypot(m.p[k].x - double(k % side), m.p[k].y - double(k / side));
+    return d;
+  };
+  const hxint passes = 6;
+  std::vector<Qmjoined> out;
+  for (const hxint threads : {1, 3, 8}) {
+    setworkthreads(threads);
+    Qmjoined m = grid;
+    const std::uint64_t visits = qmwork.smoothvisits;
+    qmsmooth(0, m, passes, 1e-12, 0);
+    EXPECT_EQ(qmwork.smoothvisits - visits, std::uint64_t(passes * inner)) << threads;
+    out.push_back(std::move(m));
+  }
+  setworkthreads(0);
+  for (std::size_t k = 1; k < out.size(); ++k)
+    EXPECT_EQ(std::memcmp(out[0].p.data(), out[k].p.data(), out[0].p.size() * sizeof(Vec3)), 0) << k;
+  EXPECT_EQ(qmfoldedquad(out[0], out[0].n), -1);
+  EXPECT_LT(offgrid(out[0]), 0.5 * offgrid(grid));
+}
 }  // namespace
 
 // A wheel is folded when its hub leaves the ring: a quad then turns
