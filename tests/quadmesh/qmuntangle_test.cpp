@@ -1,6 +1,7 @@
 // The untangling of the quads that the smoothing leaves folded over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -42,7 +43,7 @@ TEST(Qmuntangle, MaxMinCorner) {
 
 // A patch cut from a factor mesh of the 1600-point disc with four holes,
 // beside a hole's arc: the smoothing leaves quads folded there; the
-// untangling leaves none and moves no held node.
+// untangling leaves none, moves no held node and leaves no sliver.
 TEST(Qmuntangle, TheFoldsBesideAHolesArcAreUntangled) {
   Qmjoined m;
   ASSERT_TRUE(hxtest::readquads(hxtest::sourcedir() + "/tests/quadmesh/arcfold-patch.txt", m));
@@ -67,6 +68,19 @@ TEST(Qmuntangle, TheFoldsBesideAHolesArcAreUntangled) {
   }
   EXPECT_GT(held, 0);
   EXPECT_GT(moved, 0);
+  // No sliver is left beside the mended arc: every corner's area over the
+  // squares of its sides is a hundredth of a right corner's or near it
+  // (the least area alone left 8e-5 there, a side of a corner nearly
+  // nothing).
+  double worst = 1.0;
+  for (const auto& q : m.quads)
+    for (int k = 0; k < 4; ++k) {
+      const Vec3& p = m.p[static_cast<std::size_t>(q[static_cast<std::size_t>(k)])];
+      const Vec3 a = m.p[static_cast<std::size_t>(q[static_cast<std::size_t>((k + 1) % 4)])] - p;
+      const Vec3 b = m.p[static_cast<std::size_t>(q[static_cast<std::size_t>((k + 3) % 4)])] - p;
+      worst = std::min(worst, 2.0 * cross(a, b).z / (norm2(a) + norm2(b)));
+    }
+  EXPECT_GT(worst, 0.005);
 }
 
 // A sound mesh, however skewed, is left as it stands.
