@@ -75,11 +75,13 @@ std::vector<hxint> smoothjoined(const Qmpsurf& s, Qmjoined& j, double scale) {
   if (itmax > 0) qmsmooth(s.id, j, itmax, scale / static_cast<double>(itmax), 0);
   std::vector<Vec3> normals = nodenormals(s, j);
   std::vector<hxint> folds = qmfoldedquads(j, normals);
-  if (!folds.empty() && itmax > 0) {
-    (void)qmuntangle(s.id, j, normals, itmax, scale / static_cast<double>(itmax));
-    normals = nodenormals(s, j);
-    folds = qmfoldedquads(j, normals);
+  if (folds.empty() || itmax <= 0) {
+    if (folds.empty()) qmliftcorners(s.id, j, normals);
+    return folds;
   }
+  (void)qmuntangle(s.id, j, normals, itmax, scale / static_cast<double>(itmax));
+  normals = nodenormals(s, j);
+  folds = qmfoldedquads(j, normals);
   if (folds.empty()) qmliftcorners(s.id, j, normals);
   return folds;
 }
