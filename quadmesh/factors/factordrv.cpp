@@ -68,22 +68,16 @@ std::vector<Vec3> nodenormals(const Qmpsurf& s, const Qmjoined& j) {
 // square root.
 hxint smoothpasses(std::size_t q) { return 8 * static_cast<hxint>(std::sqrt(static_cast<double>(q))); }
 
-// j smoothed on s, the quads it leaves folded over untangled and, once
-// none is, its slivers lifted: the quads still folded.
+// j smoothed on s and the quads it leaves folded over untangled: the
+// quads still folded.
 std::vector<hxint> smoothjoined(const Qmpsurf& s, Qmjoined& j, double scale) {
   const hxint itmax = smoothpasses(j.quads.size());
   if (itmax > 0) qmsmooth(s.id, j, itmax, scale / static_cast<double>(itmax), 0);
-  std::vector<Vec3> normals = nodenormals(s, j);
+  const std::vector<Vec3> normals = nodenormals(s, j);
   std::vector<hxint> folds = qmfoldedquads(j, normals);
-  if (folds.empty() || itmax <= 0) {
-    if (folds.empty()) qmliftcorners(s.id, j, normals);
-    return folds;
-  }
+  if (folds.empty() || itmax <= 0) return folds;
   (void)qmuntangle(s.id, j, normals, itmax, scale / static_cast<double>(itmax));
-  normals = nodenormals(s, j);
-  folds = qmfoldedquads(j, normals);
-  if (folds.empty()) qmliftcorners(s.id, j, normals);
-  return folds;
+  return qmfoldedquads(j, nodenormals(s, j));
 }
 
 }  // namespace

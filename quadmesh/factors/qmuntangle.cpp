@@ -85,8 +85,89 @@ bool cornerrows(const Qmjoined& m, const std::vector<hxint>& start, const std::v
 
 // The corner shape, 2 (a x b) / (|a|^2 + |b|^2) for its sides a and b (1
 // for a right corner of equal sides, the angle's sine for any of equal
-// sides), below which a quad's corners are lifted.
+// sides), below which a mended patch's corners are lifted.
 constexpr double liftbar = 0.01;
+
+// The worst corners of a mended patch lifted: the untangling raises the
+// least corner area, which leaves slivers beside the arcs it has mended, a
+// side or an angle of a corner nearly nothing, and a deck's digits can turn
+// such a corner over. A corner's shape (liftbar's) falls with its angle
+// and with either side, where the sine alone would let a side shrink to
+// nothing. Each free node of a quad whose worst
+// corner shape is below liftbar is moved, sweep by sweep, towards the place
+// where the worst shape of the corners it moves is largest: their areas
+// over their sides where it stands, as affine rows (qmmaxmincorner), the
+// step halved until that worst shape truly grows. No corner ends below the
+// worst it had, so no quad is folded.
+void liftcorners(hxint surface, Qmjoined& m, std::vector<Vec3>& nrm, double sense, const std::vector<hxint>& start,
+                 const std::vector<hxint>& inc, const std::vector<hxint>& patch) {
+  const auto shape = [&](const std::array<hxint, 4>& q, int k) {
+    const Vec3& p = m.p[at(q[at(k)])];
+    const Vec3 a = m.p[at(q[at((k + 1) % 4)])] - p, b = m.p[at(q[at((k + 3) % 4)])] - p;
+    const double l = norm2(a) + norm2(b);
+    return l > 0.0 ? 2.0 * sense * dot(cross(a, b), nrm[at(q[at(k)])]) / l : 0.0;
+  };
+  // The worst shape of the corners x moves: its own and its two
+  // neighbours' in each of its quads.
+  const auto least = [&](hxint x) {
+    double w = std::numeric_limits<double>::infinity();
+    for (hxint e = start[at(x)]; e < start[at(x) + 1]; ++e) {
+      const auto& q = m.quads[at(inc[at(e)])];
+      int j = 0;
+      while (q[at(j)] != x) ++j;
+      w = std::min({w, shape(q, j), shape(q, (j + 1) % 4), shape(q, (j + 3) % 4)});
+    }
+    return w;
+  };
+  std::vector<char> taken(m.p.size(), 0);
+  std::vector<hxint> nodes;
+  for (const hxint x : patch)
+    for (hxint e = start[at(x)]; e < start[at(x) + 1]; ++e) {
+      const auto& q = m.quads[at(inc[at(e)])];
+      if (std::min({shape(q, 0), shape(q, 1), shape(q, 2), shape(q, 3)}) >= liftbar) continue;
+      for (const hxint y : q)
+        if (m.fixed[at(y)] == 0 && taken[at(y)] == 0) taken[at(y)] = 1, nodes.push_back(y);
+    }
+  std::vector<double> c, gu, gv, len;
+  const auto lift = [&](hxint x) {
+    const Vec3 n0 = nrm[at(x)];
+    const double ln = std::sqrt(norm2(n0));
+    if (!(ln > 0.0)) return false;
+    const Vec3 X = m.p[at(x)], mn = m.n[at(x)];
+    Vec3 t1{}, t2{};
+    std::vector<double> none;
+    qmtangentframe({}, X, (sense / ln) * n0, t1, t2, none, none);
+    double r = 0.0;
+    if (!cornerrows(m, start, inc, x, t1, t2, c, gu, gv, len, r)) return false;
+    double best0 = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < c.size(); ++i) {
+      if (!(len[i] > 0.0)) return false;
+      const double w = 2.0 / len[i];
+      c[i] *= w, gu[i] *= w, gv[i] *= w;
+      best0 = std::min(best0, c[i]);
+    }
+    double u = 0.0, v = 0.0;
+    if (!qmmaxmincorner(c, gu, gv, r, best0, u, v)) return false;
+    const double was = least(x);
+    for (double t = 1.0; t > 1.0 / 64.0; t *= 0.5) {
+      Vec3 q = X + t * u * t1 + t * v * t2;
+      if (surface >= 1) {
+        Vec3 on{}, nq{};
+        srfprojnorm(q, surface, on, nq);
+        if (norm2(nq) > 0.0) q = on, m.n[at(x)] = nq, nrm[at(x)] = dot(nq, n0) < 0.0 ? -1.0 * nq : nq;
+      }
+      m.p[at(x)] = q;
+      if (least(x) > was) return true;
+      m.p[at(x)] = X, m.n[at(x)] = mn, nrm[at(x)] = n0;
+    }
+    return false;
+  };
+  for (int sweep = 0; sweep < 20; ++sweep) {
+    bool any = false;
+    for (const hxint x : nodes) any = lift(x) || any;
+    if (!any) break;
+  }
+}
 
 }  // namespace
 
@@ -258,88 +339,10 @@ hxint qmuntangle(hxint surface, Qmjoined& m, const std::vector<Vec3>& normals, h
   // A patch the sweeps could not mend, on a surface that bends away under
   // them, can come out worse: then the mesh is left as it was given.
   const hxint left = static_cast<hxint>(qmfoldedquads(m, nrm).size());
+  if (left == 0) liftcorners(surface, m, nrm, sense, start, inc, patch);
   if (left < first) return left;
   m.p = p0, m.n = n0;
   return first;
 }
-
-// The smoothing, which sees the triangles of each node's ring, and the
-// untangling, which raises the least corner area, can leave slivers
-// beside a hole's arcs: a side or an angle of a corner nearly nothing, so
-// that a deck's digits can turn the corner over. A corner's shape
-// (liftbar's) falls with its angle and with either side, where the sine
-// alone would let a side shrink to nothing.
-void qmliftcorners(hxint surface, Qmjoined& m, const std::vector<Vec3>& normals) {
-  if (m.quads.empty() || qmfoldedquad(m, normals) >= 0) return;
-  const double sense = qmmeshsense(m, normals);
-  std::vector<hxint> start, inc;
-  qmnodequads(m, start, inc);
-  std::vector<Vec3> nrm = normals;
-  const auto shape = [&](const std::array<hxint, 4>& q, int k) {
-    const Vec3& p = m.p[at(q[at(k)])];
-    const Vec3 a = m.p[at(q[at((k + 1) % 4)])] - p, b = m.p[at(q[at((k + 3) % 4)])] - p;
-    const double l = norm2(a) + norm2(b);
-    return l > 0.0 ? 2.0 * sense * dot(cross(a, b), nrm[at(q[at(k)])]) / l : 0.0;
-  };
-  // The worst shape of the corners x moves: its own and its two
-  // neighbours' in each of its quads.
-  const auto least = [&](hxint x) {
-    double w = std::numeric_limits<double>::infinity();
-    for (hxint e = start[at(x)]; e < start[at(x) + 1]; ++e) {
-      const auto& q = m.quads[at(inc[at(e)])];
-      int j = 0;
-      while (q[at(j)] != x) ++j;
-      w = std::min({w, shape(q, j), shape(q, (j + 1) % 4), shape(q, (j + 3) % 4)});
-    }
-    return w;
-  };
-  std::vector<char> taken(m.p.size(), 0);
-  std::vector<hxint> nodes;
-  for (const auto& q : m.quads) {
-    if (std::min({shape(q, 0), shape(q, 1), shape(q, 2), shape(q, 3)}) >= liftbar) continue;
-    for (const hxint y : q)
-      if (m.fixed[at(y)] == 0 && taken[at(y)] == 0) taken[at(y)] = 1, nodes.push_back(y);
-  }
-  std::vector<double> c, gu, gv, len;
-  const auto lift = [&](hxint x) {
-    const Vec3 n0 = nrm[at(x)];
-    const double ln = std::sqrt(norm2(n0));
-    if (!(ln > 0.0)) return false;
-    const Vec3 X = m.p[at(x)], mn = m.n[at(x)];
-    Vec3 t1{}, t2{};
-    std::vector<double> none;
-    qmtangentframe({}, X, (sense / ln) * n0, t1, t2, none, none);
-    double r = 0.0;
-    if (!cornerrows(m, start, inc, x, t1, t2, c, gu, gv, len, r)) return false;
-    double best0 = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < c.size(); ++i) {
-      if (!(len[i] > 0.0)) return false;
-      const double w = 2.0 / len[i];
-      c[i] *= w, gu[i] *= w, gv[i] *= w;
-      best0 = std::min(best0, c[i]);
-    }
-    double u = 0.0, v = 0.0;
-    if (!qmmaxmincorner(c, gu, gv, r, best0, u, v)) return false;
-    const double was = least(x);
-    for (double t = 1.0; t > 1.0 / 64.0; t *= 0.5) {
-      Vec3 q = X + t * u * t1 + t * v * t2;
-      if (surface >= 1) {
-        Vec3 on{}, nq{};
-        srfprojnorm(q, surface, on, nq);
-        if (norm2(nq) > 0.0) q = on, m.n[at(x)] = nq, nrm[at(x)] = dot(nq, n0) < 0.0 ? -1.0 * nq : nq;
-      }
-      m.p[at(x)] = q;
-      if (least(x) > was) return true;
-      m.p[at(x)] = X, m.n[at(x)] = mn, nrm[at(x)] = n0;
-    }
-    return false;
-  };
-  for (int sweep = 0; sweep < 20; ++sweep) {
-    bool any = false;
-    for (const hxint x : nodes) any = lift(x) || any;
-    if (!any) break;
-  }
-}
-
 
 }  // namespace hx

@@ -28,20 +28,12 @@ bool qmmaxmincorner(const std::vector<double>& c, const std::vector<double>& gu,
 // the program surface (below 1: not projected); then the patch's nodes
 // smoothed by qmsmooth (4 passes a ring of the patch's width, at most
 // itmax; tol) with the rest held, and all
-// again while that leaves fewer folds, three rounds at most. A mesh that
-// does not come out with fewer folded quads is left as it was given.
-// Returns the folded quads left.
+// again while that leaves fewer folds, three rounds at most. Once no fold
+// is left, the patch's slivers are lifted: the free nodes of its quads
+// whose worst corner shape, 2 (a x b) / (|a|^2 + |b|^2) for its sides a
+// and b, is below a hundredth moved to raise it, no corner made worse than
+// it was. A mesh that does not come out with fewer folded
+// quads is left as it was given. Returns the folded quads left.
 hxint qmuntangle(hxint surface, Qmjoined& m, const std::vector<Vec3>& normals, hxint itmax, double tol);
-
-// The slivers of a sound mesh m (no quad folded about normals) lifted:
-// each free node of a quad whose worst corner shape, 2 (a x b) / (|a|^2 +
-// |b|^2) for its sides a and b (1 for a right corner of equal sides), is
-// below a hundredth is moved, sweep by sweep (20 at most), towards the
-// place in its tangent plane where the worst shape of the corners it moves
-// is largest (the shapes as affine rows where it stands, qmmaxmincorner),
-// then onto the program surface (below 1: not projected); the step is
-// halved until that worst shape truly grows, and not made otherwise, so
-// no corner ends below the worst it had. A mesh with a fold is left alone.
-void qmliftcorners(hxint surface, Qmjoined& m, const std::vector<Vec3>& normals);
 
 }  // namespace hx

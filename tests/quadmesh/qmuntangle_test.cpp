@@ -43,8 +43,7 @@ TEST(Qmuntangle, MaxMinCorner) {
 
 // A patch cut from a factor mesh of the 1600-point disc with four holes,
 // beside a hole's arc: the smoothing leaves quads folded there; the
-// untangling leaves none and moves no held node; the lift then leaves no
-// sliver.
+// untangling leaves none, moves no held node and leaves no sliver.
 TEST(Qmuntangle, TheFoldsBesideAHolesArcAreUntangled) {
   Qmjoined m;
   ASSERT_TRUE(hxtest::readquads(hxtest::sourcedir() + "/tests/quadmesh/arcfold-patch.txt", m));
@@ -69,17 +68,10 @@ TEST(Qmuntangle, TheFoldsBesideAHolesArcAreUntangled) {
   }
   EXPECT_GT(held, 0);
   EXPECT_GT(moved, 0);
-  // The slivers the least area leaves beside the mended arc lifted: every
-  // corner's shape a hundredth of a right corner's or near it (8e-5 before
-  // the lift, a side of a corner nearly nothing), no fold made, no held
-  // node moved.
-  const std::vector<Vec3> untangled = m.p;
-  qmliftcorners(0, m, up);
-  EXPECT_TRUE(qmfoldedquads(m, up).empty());
-  for (std::size_t i = 0; i < m.p.size(); ++i) {
-    if (m.fixed[i] == 0) continue;
-    EXPECT_EQ(norm2(m.p[i] - untangled[i]), 0.0) << "held node " << i;
-  }
+  // No sliver is left beside the mended arc: every corner's area over the
+  // squares of its sides is a hundredth of a right corner's or near it
+  // (the least area alone left 8e-5 there, a side of a corner nearly
+  // nothing).
   double worst = 1.0;
   for (const auto& q : m.quads)
     for (int k = 0; k < 4; ++k) {
