@@ -184,8 +184,9 @@ def check(deck, nopyramids):
     return not bad
 
 
-args = sys.argv[1:]
-nopyramids = "--no-pyramids" in args
-decks = [a for a in args if a != "--no-pyramids"]
-ok = all([check(d, nopyramids) for d in decks]) and len(decks) > 0
-sys.exit(0 if ok else 1)
+if __name__ == "__main__":
+    args = sys.argv[1:]
+    nopyramids = "--no-pyramids" in args
+    decks = [a for a in args if a != "--no-pyramids"]
+    ok = all([check(d, nopyramids) for d in decks]) and len(decks) > 0
+    sys.exit(0 if ok else 1)
