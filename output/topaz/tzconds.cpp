@@ -31,6 +31,10 @@ inline constexpr hxint thermaltype = 13;
 
 double real(const hxint* rec, int k) { return std::bit_cast<double>(rec[k]); }
 
+// Whether an enclosure face obstructs: the radiation command keeps 1.0 in
+// its obstruction word for the faces answered "no", 0.0 for the others.
+bool obstructing(const hxint* f) { return real(f, 7) == 0.0; }
+
 // The corners of a face record as deck numbers, aligned with the brick face
 // it lies on where its orientation word is 0.
 void facenodes(const Tzdeck& d, const hxint* f, int orient, hxint c[4]) {
@@ -183,7 +187,7 @@ Cardgroup tzenclfaces(const Tzdeck& d, int mode) {
     if (real(f, enclorientword) == 0.0) (void)facelookup(d.facetable(), c, 0, mat);
     degenfacewarn(c, degenerate, "radiation enclosure on degenerate face with nodes");
     ++g.cards;
-    const hxint obstructs = real(f, 7) != 0.0 ? 1 : 0;
+    const hxint obstructs = obstructing(f) ? 1 : 0;
     if (mode == 1)
       nkadd(g, "(6i5,'    0    0')", {g.cards, c[0], c[1], c[2], c[3], mat});
     else if (d.two())
@@ -204,7 +208,7 @@ Cardgroup facetfacelist(const Tzdeck& d) {
     mesh.face4(r, f);
     if (f[Fc4w::mat] != fc4enclosure) continue;
     ++n;
-    if (real(f, 7) != 0.0) continue;
+    if (obstructing(f)) continue;
     ++g.cards;
     nkadd(g, "(i5,'    0    0')", {n});
   }
