@@ -2,10 +2,11 @@
 """Reads a formatted multi-block PLOT3D grid back with VTK's
 vtkMultiBlockPLOT3DReader (Debian's python3-vtk9).
 
-  plot3dcheck.py FILE --block NI NJ NK X0 Y0 Z0 X1 Y1 Z1 [--block ...]
+  plot3dcheck.py FILE [--two] --block NI NJ NK X0 Y0 Z0 X1 Y1 Z1 [--block ...]
 
 Checked: the reader reads as many blocks as given, each of the dimensions
-given, its points spanning the box given.
+given, its points spanning the box given. With --two the grid is read as
+two-dimensional: each block's two coordinates as x and y (NK 1, z 0).
 """
 import argparse
 import sys
@@ -16,6 +17,7 @@ import vtk
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("file")
+    ap.add_argument("--two", action="store_true")
     ap.add_argument("--block", type=float, nargs=9, action="append", required=True)
     a = ap.parse_args()
     r = vtk.vtkMultiBlockPLOT3DReader()
@@ -25,6 +27,7 @@ def main():
     r.SetHasByteCount(0)
     r.SetIBlanking(0)
     r.SetForceRead(1)
+    r.SetTwoDimensionalGeometry(1 if a.two else 0)
     r.Update()
     out = r.GetOutput()
     problems = []
