@@ -15,7 +15,8 @@ control card are the cards read; node k has the coordinates of the
 reference's point k (the orientation nodes and bulk nodes after them are
 left out of the comparison); solid k and shell k have the distinct nodes
 of the reference's k-th solid and k-th shell, whatever their order (the
-pyramids, which the NE/NASTRAN deck leaves out, left out of the count).
+pyramids, which the NE/NASTRAN deck leaves out, left out of the count),
+and shell k faces the way of the reference's.
 gmsh reads the reference as well: its nodes and cells are meshio's. A
 brick card of eight distinct corners must not be inside out.
 """
@@ -193,6 +194,18 @@ def gmshcheck(ref, points, cells):
     return problems
 
 
+def normal(nodes, corners):
+    """Twice the area vector of a shell (Newell's sum over its corners in
+    their order, a repeated corner adding nothing)."""
+    n = [0.0, 0.0, 0.0]
+    for i, c in enumerate(corners):
+        p, q = nodes[c], nodes[corners[(i + 1) % len(corners)]]
+        for a in range(3):
+            b, d = (a + 1) % 3, (a + 2) % 3
+            n[a] += (p[b] - q[b]) * (p[d] + q[d])
+    return n
+
+
 def main():
     kind, deck, ref = sys.argv[1:4]
     read, problems = readdeck(kind, deck)
@@ -239,6 +252,10 @@ def main():
             for k, (a, b) in enumerate(zip(mine, theirs)):
                 if set(a) != set(b):
                     problems.append(f"{name} {k + 1} has nodes {a}, the reference {b}")
+                    break
+                if name == "shell" and all(n in nodes for n in a) and \
+                        sum(x * y for x, y in zip(normal(nodes, a), normal(nodes, b))) < 0:
+                    problems.append(f"shell {k + 1} {a} faces the other way from the reference's {b}")
                     break
     for p in problems[:20]:
         print(f"{deck}: {p}")
