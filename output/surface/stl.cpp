@@ -18,6 +18,7 @@
 #include "input/picstate.h"
 #include "output/outfiles.h"
 #include "output/warnlimit.h"
+#include "output/writers.h"
 
 namespace hx {
 
@@ -39,6 +40,27 @@ class Stlout {
   Pt shift{0.0, 0.0, 0.0};
   Warnlimit warns;
   hxint facets = 0;
+
+  // Whether the binary file can hold the vertex p (shifted), which is node
+  // (or the centre of polygon r when node is 0): a coordinate beyond the
+  // 4-byte range would be written as infinity. The first that cannot is
+  // kept for the refusal, and the file is not written.
+  bool holds(const Pt& p, hxint node, hxint r) {
+    if (!binary_) return true;
+    if (!refusal_.empty()) return false;
+    const double v[3] = {p.x, p.y, p.z};
+    for (int a = 0; a < 3; ++a) {
+      if (std::isfinite(static_cast<float>(v[a]))) continue;
+      char f[17];
+      realfmt16(f, v[a]);
+      std::string text(f, static_cast<std::size_t>(freeexponent(f, 16)));
+      text.erase(0, text.find_first_not_of(' '));
+      refusal_ = std::string(1, "xyz"[a]) + "-coordinate " + text +
+                 (node > 0 ? " of node " + std::to_string(node) : " of the centre of polygon " + std::to_string(r));
+      return false;
+    }
+    return true;
+  }
 
   // The ASCII file begins at once, the binary one with its first facet.
   void asciibegin(const std::string& solid) {
@@ -75,22 +97,30 @@ class Stlout {
   }
   // The end of the file; the binary file's count goes in last, as the
   // facets written.
-  void end(const std::string& solid) {
+  // False when the file is refused.
+  bool end(const std::string& solid) {
+    if (!refusal_.empty()) {
+      if (file_.isopen()) file_.drop();
+      putmsgtext(" error - " + refusal_ + " does not fit a 4-byte real: no STL file is written");
+      setdeckfailed(1);
+      return false;
+    }
     if (!binary_) {
       file_.line("endsolid " + solid);
       file_.close();
-      return;
+      return true;
     }
     if (!file_.isopen()) {
       putmsgtext(" warning - no STL file written: no facet to write");
       countdecks(-1);
-      return;
+      return true;
     }
     unsigned char count[4];
     const auto c = static_cast<std::uint32_t>(facets);
     for (int k = 0; k < 4; ++k) count[k] = static_cast<unsigned char>((c >> (8 * k)) & 0xffu);
     file_.patch(80, count, 4);
     file_.close();
+    return true;
   }
 
  private:
@@ -125,6 +155,7 @@ class Stlout {
   bool binary_;
   std::string name_;
   Outfile file_;
+  std::string refusal_;
 };
 
 // The solid's name in the ASCII file: the run title's first 16 characters
@@ -300,7 +331,12 @@ void wrtstl(const Mergedmesh& mesh, Deck&) {
         n += seen ? 0 : 1;
       }
       Pt p[4];
-      for (int q = 0; q < 4; ++q) p[q] = c.p[q] - out.shift;
+      bool held4 = true;
+      for (int q = 0; q < 4; ++q) {
+        p[q] = c.p[q] - out.shift;
+        held4 = held4 && out.holds(p[q], mesh.nodes.merged(all[q]), r);
+      }
+      if (!held4) break;
       if (n < 3) {
         degenerate(out, false, r);
         continue;
@@ -327,7 +363,12 @@ void wrtstl(const Mergedmesh& mesh, Deck&) {
     }
     const int n = polys.nodes(r, all, distinct);
     Pt q[8];
-    for (int t = 0; t < n; ++t) q[t] = polys.at(distinct[t]) - out.shift;
+    bool held8 = true;
+    for (int t = 0; t < n; ++t) {
+      q[t] = polys.at(distinct[t]) - out.shift;
+      held8 = held8 && out.holds(q[t], mesh.nodes.merged(distinct[t]), r);
+    }
+    if (!held8) break;
     Pt m{};
     if (n != 6 && n != 8) {
       degenerate(out, true, r);
@@ -344,6 +385,7 @@ void wrtstl(const Mergedmesh& mesh, Deck&) {
       }
       m = {quadcentre(cx, n), quadcentre(cy, n), quadcentre(cz, n)};
     }
+    if (!out.holds(m, kind3 ? mesh.nodes.merged(polys.centre(r)) : 0, r)) break;
     for (int j = 0; j < n; ++j) {
       const Pt& a = q[j];
       const Pt& b = q[(j + 1) % n];
@@ -351,7 +393,7 @@ void wrtstl(const Mergedmesh& mesh, Deck&) {
       if (!tri(out, a, b, m)) degenerate(out, true, r);
     }
   }
-  out.end(solid);
+  if (!out.end(solid)) return;
   if (out.warns.count() >= 1)
     putmsgtext(" warning - there were " + fmti(out.warns.count(), 6) + " warnings when writing STL file");
 }
