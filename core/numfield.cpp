@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/textfmt.h"
+
 namespace hx {
 
 namespace {
@@ -666,7 +668,7 @@ void realfmtw(hxint wide, char* f, double v) {
   }
 }
 
-int freeexponent(char* text, int n) {
+int freeexponent(char* text, int n, char letter) {
   // The last four characters a sign and three digits, after a digit or the
   // point of a mantissa.
   if (n < 6) return n;
@@ -680,18 +682,23 @@ int freeexponent(char* text, int n) {
   if (std::memchr(text, '.', static_cast<std::size_t>(at)) == nullptr) return n;
   if (text[0] == ' ') {
     std::memmove(text, text + 1, static_cast<std::size_t>(at - 1));
-    text[at - 1] = 'E';
+    text[at - 1] = letter;
     return n;
   }
   std::memmove(text + at + 1, text + at, 4);
-  text[at] = 'E';
+  text[at] = letter;
   return n + 1;
 }
 
-std::string freeexponent(std::string text) {
+char* putpeletter(char* out, double v, int w, int d) {
+  const char* end = putpe(out, v, w, d);
+  return out + freeexponent(out, static_cast<int>(end - out));
+}
+
+std::string freeexponent(std::string text, char letter) {
   const int n = static_cast<int>(text.size());
   text.push_back(' ');
-  text.resize(static_cast<std::size_t>(freeexponent(text.data(), n)));
+  text.resize(static_cast<std::size_t>(freeexponent(text.data(), n, letter)));
   return text;
 }
 

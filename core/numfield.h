@@ -42,8 +42,14 @@ int realwtext(hxint w, char* text, double v);
 // which a fixed-column reader takes) gets its "E" back before the sign, in
 // a leading blank when the field has one, else one character wider. text
 // holds n characters and has room for one more; the new length is returned.
-int freeexponent(char* text, int n);
-std::string freeexponent(std::string text);
+// The letter is "E" unless given ("D" for a file of the D form).
+int freeexponent(char* text, int n, char letter = 'E');
+std::string freeexponent(std::string text, char letter = 'E');
+// putpe (the scaled exponent form of w columns) for a file whose readers
+// are not Fortran programs, which read 1.0+100 as two numbers: a
+// three-digit exponent keeps its "E", the field one column wider when it
+// has no leading blank to give. out has room for w + 1 characters.
+char* putpeletter(char* out, double v, int w, int d);
 // The compact exponent form of exactly five characters ("123e1", "-4e-4").
 void expfmt5(char* field, double v);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ioerr.h"
+#include "core/numfield.h"
 #include "core/textfmt.h"
 #include "core/units.h"
 
@@ -82,7 +83,8 @@ std::string igesfmtreal(double x) {
   if (x == 0.0) return std::string(width - 3, ' ') + "0.0";
   const double a = std::fabs(x);
   const int d = decimals(a);
-  if (d == 0) return fmtpe(x, width, 13, 'D');
+  // A three-digit exponent keeps its letter, which IGES asks of a real.
+  if (d == 0) return freeexponent(fmtpe(x, width, 13, 'D'), 'D');
   std::string f = fmtf(x, width, d);
   if (a < 1e6 && f.back() == '0' && f[f.size() - 2] != '.') {
     std::size_t last = f.find_last_not_of('0');

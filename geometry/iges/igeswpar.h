@@ -19,7 +19,8 @@ inline constexpr hxint igesptextcols = 64;
 // The text of x right-justified in 20 characters: "0.0" for zero of either
 // sign, fixed point with 15 down to 10 decimals by magnitude from 1e-9 to
 // 1e8 (trailing zeros dropped below 1e6, one kept after the point), the
-// D exponent form with 13 decimals outside that range.
+// D exponent form with 13 decimals outside that range (a three-digit
+// exponent with its D: 21 characters when negative).
 std::string igesfmtreal(double x);
 // The characters from the first non-blank of the first w of field to
 // position w; 0 when they are all blank.

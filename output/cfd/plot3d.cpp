@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/comments.h"
@@ -36,13 +37,14 @@ std::vector<std::array<hxint, 6>> blocklines() {
 
 namespace {
 
-// Values five to a record, (1p,5(1x,e16.8)).
+// Values five to a record, (1p,5(1x,e16.8)), a three-digit exponent with
+// its "E": the grid's readers are C and C++ programs too.
 void fives(Deck& deck, const std::vector<double>& v) {
   for (std::size_t at = 0; at < v.size(); at += 5) {
     char* p = deck.room(96);
     for (std::size_t k = at; k < v.size() && k < at + 5; ++k) {
       *p++ = ' ';
-      p = putpe(p, v[k], 16, 8);
+      p = putpeletter(p, v[k], 16, 8);
     }
     *p++ = '\n';
     deck.done(p);

@@ -287,11 +287,11 @@ void wrtfluent(const Mergedmesh& mesh, Deck& deck) {
       deck.line("(10 (" + hex(f.id) + " " + hex(f.first) + " " + hex(f.last) + " 1 3)(");
       zonelines(deck, f.first, f.last, 64, [&](hxint i, char* p) {
         const hxint node = nd.first(order[static_cast<std::size_t>(i - 1)]);
-        p = putpe(p, nd.x(node), 15, 8);
+        p = putpeletter(p, nd.x(node), 15, 8);
         *p++ = ' ';
-        p = putpe(p, nd.y(node), 15, 8);
+        p = putpeletter(p, nd.y(node), 15, 8);
         *p++ = ' ';
-        p = putpe(p, nd.z(node), 15, 8);
+        p = putpeletter(p, nd.z(node), 15, 8);
         *p++ = '\n';
         return p;
       });

@@ -99,7 +99,12 @@ void sapnodes(const Mergedmesh& mesh, std::span<const hxint> slots, Sapsections&
     const hxint n = static_cast<hxint>(k) + 1, i = slots[k];
     line.assign(80, ' ');
     line.replace(0, 4, "134,");
-    for (int a = 0; a < 3; ++a) realfmt16(line.data() + 4 + 17 * a, tolcoord(mesh.nodes.coord(i, a), tol));
+    // IGES reals take their exponent's letter, as readers ask.
+    for (int a = 0; a < 3; ++a) {
+      char* f = line.data() + 4 + 17 * a;
+      realfmt16(f, tolcoord(mesh.nodes.coord(i, a), tol));
+      (void)freeexponent(f, 16);
+    }
     putint(line, 56, 0, 8);
     const hxint dptr = s.dcount + 1;
     const hxint first = s.pcount + 1;

@@ -86,7 +86,8 @@ class Stlout {
       return;
     }
     Deck& d = file_.deck();
-    char* p = d.room(256);
+    // Five lines of at most 64 bytes.
+    char* p = d.room(320);
     p = put(p, "facet normal", n);
     p = put(p, "  outer loop\n");
     p = put(p, "    vertex", a);
@@ -147,7 +148,7 @@ class Stlout {
     for (const double c : {v.x, v.y, v.z}) {
       *p++ = ' ';
       realfmt16(p, c);
-      p += 16;
+      p += freeexponent(p, 16);
     }
     *p++ = '\n';
     return p;

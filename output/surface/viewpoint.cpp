@@ -23,7 +23,7 @@ void noderecord(Deck& deck, hxint k, double x, double y, double z) {
   for (const double c : {x, y, z}) {
     *p++ = ' ';
     realfmt16(p, c);
-    p += 16;
+    p += freeexponent(p, 16);
   }
   *p++ = '\n';
   deck.done(p);

@@ -169,6 +169,13 @@ TEST(Numfield, FreeFormatExponentKeepsItsLetter) {
   char f[11] = " 5.000+123";
   EXPECT_EQ(freeexponent(f, 10), 10);
   EXPECT_EQ(std::string(f, 10), "5.000E+123");
+  EXPECT_EQ(freeexponent(std::string("-1.0000000000000+300"), 'D'), "-1.0000000000000D+300");
+  // The exponent field of the files whose readers are not Fortran: one
+  // column wider only where the value leaves no blank.
+  char g[17];
+  EXPECT_EQ(std::string(g, putpeletter(g, 1e100, 15, 8)), "1.00000000E+100");
+  EXPECT_EQ(std::string(g, putpeletter(g, -1e-100, 15, 8)), "-1.00000000E-100");
+  EXPECT_EQ(std::string(g, putpeletter(g, -2.5, 15, 8)), "-2.50000000E+00");
 }
 
 TEST(Numfield, UnsetValue) {

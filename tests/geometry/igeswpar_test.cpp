@@ -3,6 +3,7 @@
 // parameters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -65,14 +66,16 @@ TEST(Igeswpar, RealText) {
       {12345678.0, "12345678.0000000000"},
       {1e-10, "1.0000000000000D-10"},
       {-2.5e8, "-2.5000000000000D+08"},
-      {1e-100, "1.0000000000000-100"},
+      {1e-100, "1.0000000000000D-100"},
+      {-1e300, "-1.0000000000000D+300"},
       {6.283185307179586, "6.283185307179586"},
   };
   for (const auto& c : cases) {
     const std::string f = igesfmtreal(c.x);
-    EXPECT_EQ(f.size(), 20u) << c.x;
+    const std::size_t w = std::max<std::size_t>(20, std::string(c.text).size());
+    EXPECT_EQ(f.size(), w) << c.x;
     EXPECT_EQ(f.substr(f.find_first_not_of(' ')), c.text) << c.x;
-    EXPECT_EQ(igestextlen(f, 20), static_cast<hxint>(std::string(c.text).size()));
+    EXPECT_EQ(igestextlen(f, static_cast<hxint>(w)), static_cast<hxint>(std::string(c.text).size()));
   }
   EXPECT_EQ(igestextlen("    ", 4), 0);
   EXPECT_EQ(igestextlen("  ab  ", 4), 2);

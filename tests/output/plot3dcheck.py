@@ -5,7 +5,7 @@ vtkMultiBlockPLOT3DReader (Debian's python3-vtk9).
   plot3dcheck.py FILE [--two] --block NI NJ NK X0 Y0 Z0 X1 Y1 Z1 [--block ...]
 
 Checked: the reader reads as many blocks as given, each of the dimensions
-given, its points spanning the box given. With --two the grid is read as
+given, its points spanning the box given (read as 8-byte reals). With --two the grid is read as
 two-dimensional: each block's two coordinates as x and y (NK 1, z 0).
 """
 import argparse
@@ -27,6 +27,7 @@ def main():
     r.SetHasByteCount(0)
     r.SetIBlanking(0)
     r.SetForceRead(1)
+    r.SetDoublePrecision(1)
     r.SetTwoDimensionalGeometry(1 if a.two else 0)
     r.Update()
     out = r.GetOutput()

@@ -3,12 +3,14 @@
 python3-meshio) and VTK's vtkSTLReader (python3-vtk9), and with a reader of
 its own for the normals the file stores.
 
-  stlcheck.py FILE --triangles N --box X0 Y0 Z0 X1 Y1 Z1
+  stlcheck.py FILE --triangles N --box X0 Y0 Z0 X1 Y1 Z1 [--wide]
 
 Checked: both readers read N triangles and the points of the box's surface
 (their bounds the box); every stored normal is of unit length, is the
 right-hand normal of its triangle's vertex order and points out of the box
-(the box is convex: its centre lies behind every outer face).
+(the box is convex: its centre lies behind every outer face). --wide: the
+coordinates lie beyond the 4-byte reals that vtkSTLReader keeps, so that
+meshio and the check's own reader alone read them.
 """
 import argparse
 import struct
@@ -60,6 +62,7 @@ def main():
     ap.add_argument("file")
     ap.add_argument("--triangles", type=int, required=True)
     ap.add_argument("--box", type=float, nargs=6, required=True)
+    ap.add_argument("--wide", action="store_true")
     a = ap.parse_args()
     lo, hi = a.box[:3], a.box[3:]
     centre = [(lo[i] + hi[i]) / 2 for i in range(3)]
@@ -73,16 +76,17 @@ def main():
         if abs(m.points[:, i].min() - lo[i]) > 1e-6 or abs(m.points[:, i].max() - hi[i]) > 1e-6:
             problems.append(f"meshio's points span {m.points[:, i].min()}..{m.points[:, i].max()} in axis {i}")
 
-    r = vtk.vtkSTLReader()
-    r.SetFileName(a.file)
-    r.Update()
-    poly = r.GetOutput()
-    if poly.GetNumberOfCells() != a.triangles:
-        problems.append(f"vtkSTLReader reads {poly.GetNumberOfCells()} cells, not {a.triangles}")
-    b = poly.GetBounds()
-    for i in range(3):
-        if abs(b[2 * i] - lo[i]) > 1e-6 or abs(b[2 * i + 1] - hi[i]) > 1e-6:
-            problems.append(f"vtkSTLReader's bounds {b[2 * i]}..{b[2 * i + 1]} in axis {i}")
+    if not a.wide:
+        r = vtk.vtkSTLReader()
+        r.SetFileName(a.file)
+        r.Update()
+        poly = r.GetOutput()
+        if poly.GetNumberOfCells() != a.triangles:
+            problems.append(f"vtkSTLReader reads {poly.GetNumberOfCells()} cells, not {a.triangles}")
+        b = poly.GetBounds()
+        for i in range(3):
+            if abs(b[2 * i] - lo[i]) > 1e-6 or abs(b[2 * i + 1] - hi[i]) > 1e-6:
+                problems.append(f"vtkSTLReader's bounds {b[2 * i]}..{b[2 * i + 1]} in axis {i}")
 
     for k, (n, v) in enumerate(facets(a.file)):
         length = dot(n, n) ** 0.5
