@@ -20,4 +20,10 @@ struct Beamrec {
 // Record r of the 2-node (nodes 2) or 3-node (nodes 3) beam file.
 Beamrec beamrec(const Mergedmesh& mesh, int nodes, hxint r);
 
+// The orientation of a beam from a to b whose mesh gives none, for the
+// decks whose readers want one on every beam card (NASTRAN has no node -1
+// nor a default): a unit vector normal to its axis, made from the x axis
+// (the y axis for a beam along x).
+void beamnormal(const double a[3], const double b[3], double v[3]);
+
 }  // namespace hx

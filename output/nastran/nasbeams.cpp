@@ -43,23 +43,29 @@ struct Writer {
   Badvalues bad;
 
   // The orientation from field k on (a node, the vector from end GA's
-  // coordinates to the point, or -1); the first line's count: k, or k + 2
-  // for a vector. CBEND blanks the two fields after a node.
-  int orient(const Beamrec& b, hxint ga, int k, const char* name, hxint eid, bool bend) {
+  // coordinates to the point, or a vector normal to the card's axis from ga
+  // to gb); the first line's count: k, or k + 2 for a vector. CBEND blanks
+  // the two fields after a node.
+  int orient(const Beamrec& b, hxint from, hxint ga, hxint gb, int k, const char* name, hxint eid, bool bend) {
     const hxint g0 = b.i(3) != 0 ? mesh.nodes.merged(b.i(3)) : 0;
     const double p[3] = {b.r(18), b.r(19), b.r(20)};
     if (g0 > 0) {
       (void)nasintfield(at(f, k), g0 + idoffsets.nodes);
     } else if (p[0] != unsetreal && p[1] != unsetreal && p[2] != unsetreal) {
       double a[3];
-      xyz.at(ga, a);
+      xyz.at(from, a);
       for (int q = 0; q < 3; ++q) nasrealfield(at(f, k + q), p[q] - a[q]);
       return k + 2;
     } else {
-      nasfield(at(f, k), "      -1");
+      double a[3], e[3], v[3];
+      xyz.at(ga, a);
+      xyz.at(gb, e);
+      beamnormal(a, e, v);
+      for (int q = 0; q < 3; ++q) nasrealfield(at(f, k + q), v[q]);
       std::string n8(name);
       n8.resize(8, ' ');
       warn.say(" warning - " + n8 + fmti(eid, 8) + " has no orientation");
+      return k + 2;
     }
     if (bend) {
       nasfield(at(f, k + 1), "");
@@ -101,7 +107,7 @@ struct Writer {
         return;
       case nastype::bar: {
         nasfield(at(f, 1), "CBAR");
-        c.put(f, orient(b, from, 6, "CBAR", eid, false), nasmode::start);
+        c.put(f, orient(b, from, ga, gb, 6, "CBAR", eid, false), nasmode::start);
         pins(b);
         offsets(b, false);
         c.put(f, 9, nasmode::last);
@@ -119,13 +125,13 @@ struct Writer {
       case nastype::curved:
       case nastype::pipe:
         nasfield(at(f, 1), "CBEND");
-        (void)orient(b, from, 6, "CBEND", eid, true);
+        (void)orient(b, from, ga, gb, 6, "CBEND", eid, true);
         if (b.i(25) > 0) wholefield(9, b.i(25));
         c.put(f, 9, nasmode::one);
         return;
       default: {
         nasfield(at(f, 1), "CBEAM");
-        c.put(f, orient(b, from, 6, "CBEAM", eid, false), nasmode::start);
+        c.put(f, orient(b, from, ga, gb, 6, "CBEAM", eid, false), nasmode::start);
         pins(b);
         offsets(b, true);
         const bool ends = b.i(23) > 0 && b.i(24) > 0;
@@ -148,7 +154,7 @@ struct Writer {
     (void)nasintfield(at(f, 4), ga + idoffsets.nodes);
     (void)nasintfield(at(f, 5), gb + idoffsets.nodes);
     (void)nasintfield(at(f, 6), gc + idoffsets.nodes);
-    c.put(f, orient(b, ga, 7, "CBEAM3", eid, false), nasmode::start);
+    c.put(f, orient(b, ga, ga, gb, 7, "CBEAM3", eid, false), nasmode::start);
     for (int q = 0; q < 6; ++q) {
       const double v = b.r(11 + q);
       if (v == 0.0) nasfield(at(f, 2 + q), "");

@@ -222,7 +222,9 @@ void nastsprings(Nasdeck& d) {
     }
     Line8 l("PELAS");
     l.i8(propbase + j);
-    l.r8(k);
+    // K has no default (a definition without a stiffness has none); a blank
+    // GE or S is 0.
+    l.r8(k == unsetreal ? 0.0 : k);
     l.r8(ge);
     l.r8(s);
     l.put();

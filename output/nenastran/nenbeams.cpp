@@ -252,7 +252,14 @@ void nenbeams(Nendeck& d, const Nenbeamlists& l) {
       const hxint a = b.i(1);
       for (int k = 0; k < 3; ++k) c.r(b.r(18 + k) - mesh.nodes.coord(a, k));
     } else {
-      c.text("      -1");
+      // NASTRAN takes no node -1: a vector normal to the axis.
+      double a[3], e[3], v[3];
+      for (int k = 0; k < 3; ++k) {
+        a[k] = mesh.nodes.coord(b.i(1), k);
+        e[k] = mesh.nodes.coord(b.i(2), k);
+      }
+      beamnormal(a, e, v);
+      for (int k = 0; k < 3; ++k) c.r(v[k]);
       warn(" warning - BAR " + fmti(eid, 8) + " has no orientation");
     }
     c.put(nasmode::start);

@@ -196,8 +196,9 @@ Nasgot rbe2(Nassweep& s) {
     return Nasgot::handled;
   }
   Nasstate& ns = st();
+  // EID (field 2, not used), GN, CM, then GM1 on.
   hxint code = 0, err = 0;
-  octpackdigits(e.ival[2], code, err);
+  octpackdigits(e.ival[3], code, err);
   // The definition of the code among the part's own, made when new.
   hxint def = 0;
   for (std::size_t d = 0; d < ns.weldcodes.size() && def == 0; ++d)
@@ -210,7 +211,7 @@ Nasgot rbe2(Nassweep& s) {
     wasetint(wa::spotweldarr, Spwdw::words * (def - 1) + Spwdw::flags, code);
   }
   std::vector<hxint> nodes;
-  hxint n = nasnode(e.ival[1], e.line);
+  hxint n = nasnode(e.ival[2], e.line);
   if (n == 0) return Nasgot::failed;
   nodes.push_back(n);
   auto take = [&](const Nasentry& l, int from) {

@@ -365,10 +365,11 @@ bool Firstpass::pbcomp() {
 
 bool Firstpass::pelas() {
   const Nasentry& e = s_.e;
-  if (!e.is(2, naskind::integer) || !nasrule(e, 3, 5, "R")) return illegal("PELAS ", e.line);
+  // A blank GE or S is 0, as a blank real field takes its default.
+  if (!e.is(2, naskind::integer) || !nasrule(e, 3, 3, "R") || !nasrule(e, 4, 5, "R-")) return illegal("PELAS ", e.line);
   ++st().counts.springprops;
   if (e.is(6, naskind::blank)) return true;
-  if (!e.is(6, naskind::integer) || !nasrule(e, 7, 9, "R")) return illegal("PELAS ", e.line);
+  if (!e.is(6, naskind::integer) || !nasrule(e, 7, 7, "R") || !nasrule(e, 8, 9, "R-")) return illegal("PELAS ", e.line);
   ++st().counts.springprops;
   return true;
 }

@@ -399,9 +399,12 @@ Nasgot nasproperty(Nassweep& s) {
   if (s.is(nasw("PSHELL"))) return pshell(s);
   if (s.is(nasw("PSOLID"))) return psolid(e);
   if (s.is(nasw("PELAS"))) {
-    if (!e.is(2, naskind::integer) || !nasrule(e, 3, 5, "R")) return Nasgot::handled;
-    springmat(e.ival[1], e.rval[2], e.rval[3], e.rval[4]);
-    if (e.is(6, naskind::integer) && nasrule(e, 7, 9, "R")) springmat(e.ival[5], e.rval[6], e.rval[7], e.rval[8]);
+    // GE and S blank are 0.
+    auto real = [&](int k) { return e.is(k, naskind::real) ? e.rval[k - 1] : 0.0; };
+    if (!e.is(2, naskind::integer) || !nasrule(e, 3, 3, "R") || !nasrule(e, 4, 5, "R-")) return Nasgot::handled;
+    springmat(e.ival[1], real(3), real(4), real(5));
+    if (e.is(6, naskind::integer) && nasrule(e, 7, 7, "R") && nasrule(e, 8, 9, "R-"))
+      springmat(e.ival[5], real(7), real(8), real(9));
     return Nasgot::handled;
   }
   return Nasgot::notmine;

@@ -1,0 +1,77 @@
+#!/usr/bin/python3
+"""Reads every NASTRAN and NE/NASTRAN deck that the end-to-end cases write
+back with "readmesh nastran": hx reads the decks it writes.
+
+  readback.py HX CASESDIR
+
+The decks are the cases' expected files that hold a bulk data section
+("BEGIN BULK" in column 1), which the cases keep equal to what hx writes.
+Each is read alone in a fresh directory; the read must end without an
+error line and with its summary. The messages a deck is known to draw
+from what its case's user typed are listed in KNOWN, and must be drawn.
+"""
+import concurrent.futures
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HX, CASES = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+
+# A PSOLID of "isop 3", which no NASTRAN takes (the scheme is 0 or 1): the
+# writer writes what the user gave, the reader refuses the property.
+KNOWN = {
+    "nastran-material-cards/expected/mats.bdf": [" error - illegal field in PSOLID card at line       12"],
+}
+
+
+def decks():
+    for root, _, files in os.walk(CASES):
+        if os.sep + "expected" not in root + os.sep:
+            continue
+        for f in sorted(files):
+            path = os.path.join(root, f)
+            try:
+                with open(path, errors="replace") as text:
+                    if any(line.startswith("BEGIN BULK") for line in text):
+                        yield os.path.relpath(path, CASES)
+            except OSError:
+                continue
+
+
+def readback(rel):
+    with tempfile.TemporaryDirectory() as work:
+        shutil.copy(os.path.join(CASES, rel), os.path.join(work, "deck.bdf"))
+        with open(os.path.join(work, "c.hx"), "w") as f:
+            f.write("readmesh nastran deck.bdf endpart\nend\n")
+        run = subprocess.run([HX, "-nogui", "i=c.hx"], cwd=work, stdin=subprocess.DEVNULL, capture_output=True,
+                             text=True, errors="replace", timeout=120,
+                             env={"PATH": os.environ.get("PATH", ""), "HOME": work, "LC_ALL": "C", "TZ": "UTC"})
+    lines = run.stdout.splitlines()
+    errors = [l for l in lines if l.startswith(" error")]
+    problems = []
+    if errors != KNOWN.get(rel, []):
+        problems.append(f"its errors are {errors}, not {KNOWN.get(rel, [])}")
+    if not any(l.startswith(" NASTRAN objects included") for l in lines):
+        problems.append("no summary: the part was not read")
+    return rel, problems
+
+
+def main():
+    found = list(decks())
+    if not found:
+        print(f"no NASTRAN deck under {CASES}")
+        return 1
+    bad = 0
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        for rel, problems in pool.map(readback, found):
+            for p in problems:
+                print(f"{rel}: {p}")
+            bad += bool(problems)
+    print(f"{len(found) - bad} of {len(found)} decks read back")
+    return 1 if bad else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
