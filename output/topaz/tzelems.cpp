@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/brickshape.h"
 #include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/vec3.h"
@@ -100,6 +101,28 @@ bool brickorder(const Tzdeck& d, hxint rule, hxint c[8]) {
   return false;
 }
 
+// The coordinates of deck nodes, for the sense of a brick.
+struct Tzxyz final : Nodexyz {
+  explicit Tzxyz(const Tzdeck& deck) : d(deck) {}
+  void at(hxint g, double p[3]) const override {
+    const Vec3 q = deckpoint(d, g);
+    p[0] = q.x, p[1] = q.y, p[2] = q.z;
+  }
+  const Tzdeck& d;
+};
+
+// Brick record r of deck nodes c as the bricks come to the writer: turned
+// over (its layers exchanged) when it is inside out, by the gathering's
+// measure where that holds for its nodes, else by its centre Jacobian (a
+// degenerate brick's too); a brick of no volume as it stands.
+void upright(const Tzdeck& d, hxint r, const Brick8& b, hxint c[8]) {
+  bool known = false, flat = false;
+  bool turned = d.m().turned(r, b.nodes, false, known, flat);
+  if (!known) turned = nodejac(Tzxyz(d), c, flat) < 0.0;
+  if (turned && !flat)
+    for (int k = 0; k < 4; ++k) std::swap(c[k], c[k + 4]);
+}
+
 constexpr hxint brickchunk = 2048;
 
 bool brickofsection(const Tzdeck& d, const Brick8& b) {
@@ -148,10 +171,12 @@ Cardgroup tzbricks(const Tzdeck& d) {
           d.m().bricks8(from, n, k.recs.data());
           k.text.clear();
           hxint number = before[static_cast<std::size_t>(q)];
-          for (const Brick8& b : k.recs) {
+          for (hxint j = 0; j < n; ++j) {
+            const Brick8& b = k.recs[static_cast<std::size_t>(j)];
             if (!brickofsection(d, b)) continue;
             hxint card[10] = {++number, b.mat};
             for (int c = 0; c < 8; ++c) card[2 + c] = d.deck(b.nodes[c]);
+            upright(d, from + j, b, card + 2);
             (void)brickorder(d, d.m().mats.header(b.mat, Matint::thickrule), card + 2);
             fmtintsto(k.text, plan, card, k.last);
           }

@@ -17,8 +17,8 @@ left out of the comparison); solid k and shell k have the distinct nodes
 of the reference's k-th solid and k-th shell, whatever their order (the
 pyramids, which the NE/NASTRAN deck leaves out, left out of the count),
 and shell k faces the way of the reference's.
-gmsh reads the reference as well: its nodes and cells are meshio's. A
-brick card of eight distinct corners must not be inside out.
+gmsh reads the reference as well: its nodes and cells are meshio's. No
+brick card, a degenerate one included, may be inside out.
 """
 import os
 import re
@@ -139,6 +139,24 @@ def readdeck(kind, path):
     return (nodes, solids, shells), problems
 
 
+# The faces of a brick's eight corners, outward by the right-hand rule.
+HEXFACES = ((0, 3, 2, 1), (4, 5, 6, 7), (0, 1, 5, 4), (1, 2, 6, 5), (2, 3, 7, 6), (3, 0, 4, 7))
+
+
+def hexvolume(p):
+    """The volume the faces of the eight points p bound (each face two
+    triangles from its first corner; a face of repeated corners adds
+    nothing): negative for a brick inside out."""
+    def triple(a, b, c):
+        return (a[0] * (b[1] * c[2] - b[2] * c[1]) + a[1] * (b[2] * c[0] - b[0] * c[2]) +
+                a[2] * (b[0] * c[1] - b[1] * c[0]))
+    v = 0.0
+    for f in HEXFACES:
+        a, b, c, d = (p[i] for i in f)
+        v += triple(a, b, c) + triple(a, c, d)
+    return v / 6.0
+
+
 def coords(f):
     # The three 20-column fields of a node card.
     wide = [x for x in f if len(x) == 20]
@@ -232,15 +250,12 @@ def main():
             if q is None or max(abs(p[a] - q[a]) for a in range(3)) > 1e-9 * max(1.0, max(map(abs, p))):
                 problems.append(f"node {k + 1} at {q}, the reference has {p}")
                 break
-        # A brick of eight distinct corners is never inside out: corners 2
-        # and 4 from corner 1 turn about corner 5 by the right-hand rule.
+        # No solid card is inside out, a degenerate one (a wedge, a pyramid,
+        # a tetrahedron in its brick's eight places) included: the volume
+        # its six faces bound, outward by the right-hand rule, is positive.
         for k, s in enumerate(solids):
-            if len(set(s)) == 8 and all(n in nodes for n in s):
-                p = [nodes[n] for n in (s[0], s[1], s[3], s[4])]
-                a, b, c = ([p[i][j] - p[0][j] for j in range(3)] for i in (1, 2, 3))
-                vol = (a[1] * b[2] - a[2] * b[1]) * c[0] + (a[2] * b[0] - a[0] * b[2]) * c[1] + \
-                      (a[0] * b[1] - a[1] * b[0]) * c[2]
-                if vol <= 0:
+            if len(set(s)) >= 4 and all(n in nodes for n in s):
+                if hexvolume([nodes[n] for n in s]) <= 0:
                     problems.append(f"solid {k + 1} {s} is inside out")
                     break
         # The NE/NASTRAN deck leaves the pyramids out (five distinct
