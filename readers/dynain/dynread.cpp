@@ -114,9 +114,12 @@ bool Dynread::nodes() {
     if (!ok || !rdtcrc(tc, rc, code)) return illegal();
     placed_.push_back({p[0], p[1], p[2], code});
     nids_.push_back(id);
-    ids_.pairs.push_back({id, static_cast<hxint>(placed_.size())});
+    ids_.add(id, dynfile.file.line());
   }
-  ids_.sort();
+  if (Pairtable::Twice t; !ids_.sort(t)) {
+    rdtwice("node", t.id, t.first, t.second);
+    return false;
+  }
   if (!placed_.empty())
     scrndaddmany(placed_.data(), static_cast<hxint>(placed_.size()), partbox(parmget(parm::nparts)));
   return true;
@@ -139,10 +142,11 @@ bool Dynread::solid() {
   if (!ok || pid <= 0 || pid > dynpidmax) return illegal();
   for (hxint& v : n)
     if ((v = node(v)) == 0) return false;
-  // The degenerate forms: a tetrahedron (nodes 5 to 7 one node) and a
-  // pentahedron (nodes 5 and 6 one node, 7 another).
-  const bool tet = n[4] == n[5] && n[5] == n[6];
-  if (n[4] == n[5] && !tet) {
+  // The degenerate forms: a tetrahedron (nodes 4 to 7 one node) and a
+  // pentahedron (nodes 5 and 6 one node, 7 another); a pyramid (nodes 5 to
+  // 8 one node above four) is kept as it stands.
+  const bool tet = rdlsdytet(n);
+  if (n[4] == n[5] && n[5] != n[6]) {
     const hxint penta[8] = {n[2], n[3], n[0], n[1], n[6], n[4], n[4], n[6]};
     std::copy_n(penta, 8, n);
   }

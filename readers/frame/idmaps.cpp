@@ -56,10 +56,20 @@ void sortpairs(std::vector<Idpair>& table) {
 
 namespace hx {
 
-void Pairtable::sort() {
+bool Pairtable::sort(Twice& twice) {
   sortpairs(pairs);
+  dense_ = false;
   first_ = pairs.empty() ? 0 : pairs.front().id;
+  for (std::size_t i = 1; i < pairs.size(); ++i)
+    if (pairs[i].id == pairs[i - 1].id) {
+      auto line = [&](hxint value) { return lines_[static_cast<std::size_t>(value - 1)]; };
+      twice = {pairs[i].id, line(pairs[i - 1].value), line(pairs[i].value)};
+      return false;
+    }
+  // Ascending ids without a repeat: a run without a gap when the last
+  // follows the first by the count less one.
   dense_ = !pairs.empty() && pairs.back().id - first_ == static_cast<hxint>(pairs.size()) - 1;
+  return true;
 }
 
 }  // namespace hx

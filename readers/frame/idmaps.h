@@ -27,13 +27,31 @@ hxint bsearchpair(const std::vector<Idpair>& table, hxint key);
 // Sorts the pairs by id (equal ids keep their order).
 void sortpairs(std::vector<Idpair>& table);
 
-// A pair table that finds an id by its place when the ids run on without a
-// gap (as most files number their nodes), by bisection otherwise.
+// A pair table of the ids a file gives its nodes (or elements) and their
+// positions 1, 2, ... in the order given, with the line of each; an id is
+// found by its place when the ids run on without a gap or a repeat (as most
+// files number their nodes), by bisection otherwise.
 class Pairtable {
  public:
   std::vector<Idpair> pairs;
-  // The pairs sorted, the run without a gap noticed.
-  void sort();
+  // The next position given id, read at line.
+  void add(hxint id, hxint line) {
+    pairs.push_back({id, static_cast<hxint>(pairs.size()) + 1});
+    lines_.push_back(line);
+  }
+  void reserve(std::size_t n) {
+    pairs.reserve(n);
+    lines_.reserve(n);
+  }
+  // An id given twice: the id and the lines of its first two positions.
+  struct Twice {
+    hxint id = 0, first = 0, second = 0;
+  };
+  // The pairs sorted (equal ids in the order given), the run without a gap
+  // noticed; the first id given twice, if any, in twice. A table with an id
+  // given twice maps that id to its first position and no other id
+  // anywhere else.
+  [[nodiscard]] bool sort(Twice& twice);
   hxint find(hxint key) const {
     if (dense_) {
       const hxint k = key - first_;
@@ -43,6 +61,7 @@ class Pairtable {
   }
 
  private:
+  std::vector<hxint> lines_;  // by position
   hxint first_ = 0;
   bool dense_ = false;
 };

@@ -107,4 +107,10 @@ void rdundefnode(hxint id, hxint line) {
   putmsgtext(" error - undefined node " + std::to_string(id) + " at line " + std::to_string(line));
 }
 
+void rdtwice(std::string_view what, hxint id, hxint first, hxint second) {
+  putmsgtext(" error - " + std::string(what) + " " + std::to_string(id) + " given twice, at lines " +
+             std::to_string(first) + " and " + std::to_string(second));
+  inputerr(1);
+}
+
 }  // namespace hx

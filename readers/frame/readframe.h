@@ -50,9 +50,13 @@ void rdrange(std::string_view text, hxint first, hxint last, int width = 9);
 // (nothing for none), the mesh's count c then advanced by count.
 void rdadded(std::string_view text, hxint before, hxint count, hxint Meshcounts::*c);
 
-// An 8-node brick record of nodes n (a tetrahedron, n[4] = n[5] = n[6],
-// in its degenerate form n1 n2 n3 n3 n4 n4 n4 n4 when tet) and material m,
-// written and counted with its six faces.
+// Whether the eight nodes of an LS-DYNA solid card are its tetrahedron
+// form, n1 n2 n3 n4 n4 n4 n4 n4 (nodes 4 to 7 one node: a pyramid, n1 n2 n3
+// n4 n5 n5 n5 n5, keeps its apex).
+inline bool rdlsdytet(const hxint n[8]) { return n[3] == n[4] && n[4] == n[5] && n[5] == n[6]; }
+// An 8-node brick record of nodes n (a tetrahedron in its degenerate form
+// n1 n2 n3 n3 n4 n4 n4 n4 when tet) and material m, written and counted
+// with its six faces.
 void rdbrickput(const hxint n[8], hxint m, bool tet);
 // A shell record of nodes n, thicknesses t at its corners, material m,
 // offset and material angle (0: none), written and counted.
@@ -70,5 +74,8 @@ hxint rdmatbase(bool display = false);
 
 // " error - undefined node <id> at line <n>".
 void rdundefnode(hxint id, hxint line);
+// " error - <what> <id> given twice, at lines <first> and <second>", and the
+// input-error report: the file's ids are ambiguous, and the read fails.
+void rdtwice(std::string_view what, hxint id, hxint first, hxint second);
 
 }  // namespace hx

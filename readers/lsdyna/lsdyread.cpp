@@ -63,7 +63,6 @@ void flushpending(Lsdyread& r) {
 
 Pass nodepass(Lsdyread& r) {
   Lsdypass p(lsdyfile.file);
-  hxint k = 0;
   bool innode = false;  // the current keyword is *NODE (found once a keyword)
   for (;;) {
     const Lsdypass::Next n = p.next();
@@ -93,7 +92,7 @@ Pass nodepass(Lsdyread& r) {
       lsdyillegal(p.line());
       return Pass::illegal;
     }
-    r.m.nodes.pairs.push_back({id, ++k});
+    r.m.nodes.add(id, p.line());
     r.pending.push_back({x, y, z, code});
     if (r.pending.size() == 4096) flushpending(r);
   }
@@ -187,6 +186,7 @@ Pass Elempass::solid(bool tshell) {
     for (int j = 0; j < 8; ++j)
       if (!v.i(3 + j, 17 + 8 * static_cast<std::size_t>(j), 8, n[j])) return Pass::illegal;
   }
+  const hxint line = p_.line();
   if (!tshell && n[0] == 0) {
     // The nodes on a card of their own.
     const int got = follow(p_);
@@ -198,9 +198,9 @@ Pass Elempass::solid(bool tshell) {
   if (!nodes(n, 8)) return Pass::illegal;
   const hxint m = mat(pid, tshell ? kindtshell : kindsolid);
   if (m == 0) return Pass::illegal;
-  rdbrickput(n, m, !tshell && n[4] == n[5] && n[5] == n[6]);
+  rdbrickput(n, m, !tshell && rdlsdytet(n));
   ++(tshell ? r_.m.ntshell : r_.m.nsolid);
-  if (r_.m.elemids) r_.m.bricks.pairs.push_back({e, r_.m.nsolid + r_.m.ntshell});
+  if (r_.m.elemids) r_.m.bricks.add(e, line);
   if (!tshell && ortho_) {
     for (int c = 0; c < 2; ++c)
       if (const int got = follow(p_); got <= 0) return got == 0 ? Pass::done : after(got);
@@ -231,18 +231,18 @@ Pass Elempass::shell() {
     Lsdyvalues v(p_, true);
     if (!v.r(1, 1, 16, offset)) return Pass::illegal;
   }
-  (void)line;
   if (!nodes(n, 4)) return Pass::illegal;
   const hxint m = mat(pid, kindshell);
   if (m == 0) return Pass::illegal;
   rdshellput(n, t, m, offset);
   ++r_.m.nshell;
-  if (r_.m.elemids) r_.m.shells.pairs.push_back({e, r_.m.nshell});
+  if (r_.m.elemids) r_.m.shells.add(e, line);
   return Pass::done;
 }
 
 Pass Elempass::beam() {
   hxint e = 0, pid = 0, n[3] = {};
+  const hxint line = p_.line();
   {
     Lsdyvalues v(p_);
     if (!v.i(1, 1, 8, e) || !v.i(2, 9, 8, pid)) return Pass::illegal;
@@ -278,7 +278,7 @@ Pass Elempass::beam() {
   scrbm2put(rec, grp);
   meshadd(&Meshcounts::nbeam2rec);
   ++r_.m.nbeam;
-  if (r_.m.elemids) r_.m.beams.pairs.push_back({e, r_.m.nbeam});
+  if (r_.m.elemids) r_.m.beams.add(e, line);
   return Pass::done;
 }
 
@@ -385,7 +385,7 @@ void rdlsdyna(hxint& status) {
     status = r.status != 0 ? r.status : 1;
     return;
   }
-  r.m.nodes.sort();
+  if (Pairtable::Twice t; !r.m.nodes.sort(t)) return rdtwice("node", t.id, t.first, t.second);
   if (got == Pass::done && r.anyelem) {
     if (!rewound(status)) return;
     got = Elempass(r).run();
@@ -395,7 +395,9 @@ void rdlsdyna(hxint& status) {
     return;
   }
   if (got == Pass::done && r.anyset) {
-    for (Pairtable* t : {&r.m.bricks, &r.m.shells, &r.m.beams}) t->sort();
+    // A set names its elements by their ids among those of their kind.
+    for (Pairtable* t : {&r.m.bricks, &r.m.shells, &r.m.beams})
+      if (Pairtable::Twice tw; !t->sort(tw)) return rdtwice("element", tw.id, tw.first, tw.second);
     if (!rewound(status)) return;
     Lsdypass p(lsdyfile.file);
     const int sets = lsdysets(p, r.m);

@@ -23,6 +23,7 @@
 #include "part/parttable.h"
 #include "part/partidx.h"
 #include "readers/frame/meshreaders.h"
+#include "readers/frame/readframe.h"
 #include "readers/nastran/nascord.h"
 #include "readers/nastran/nassweeps.h"
 
@@ -35,7 +36,7 @@ Nasstate& st() { return readers::nasstate; }
 void gridentry(const Nasentry& e) {
   if (!nasid(e, 2) || !nasrule(e, 4, 6, "IR-")) return;
   Nasstate& n = st();
-  n.pairs.pairs.push_back({e.ival[1], static_cast<hxint>(n.pairs.pairs.size()) + 1});
+  n.pairs.add(e.ival[1], e.line);
   auto r = [&](int k) {
     return e.is(k, naskind::real) ? e.rval[k - 1] : e.is(k, naskind::integer) ? static_cast<double>(e.ival[k - 1]) : 0.0;
   };
@@ -137,12 +138,12 @@ void rdnastran(hxint copy, hxint part, hxint& status) {
     const auto N = static_cast<std::size_t>(n.counts.grids);
     for (auto* v : {&n.x, &n.y, &n.z}) v->reserve(N);
     for (auto* v : {&n.code, &n.cp, &n.cd}) v->reserve(N);
-    n.pairs.pairs.reserve(N);
+    n.pairs.reserve(N);
     gridsweep();
     n.built = true;
     if (n.pairs.pairs.empty()) return;
     exclnodes(false);
-    n.pairs.sort();
+    if (Pairtable::Twice t; !n.pairs.sort(t)) return rdtwice("GRID", t.id, t.first, t.second);
     exclnodes(true);
   }
   if (!nascordres()) {

@@ -128,6 +128,7 @@ bool Neutread::node(const Header& h, hxint used) {
     return false;
   }
   const auto i = static_cast<hxint>(placed_.size()) + 1;
+  const hxint line = neutfile.file.line();  // the packet's header card
   if (i > announced_) {
     fail(" error - number of nodes exceeds number in NEUTRAL file card 26");
     return false;
@@ -148,7 +149,7 @@ bool Neutread::node(const Header& h, hxint used) {
     return false;
   }
   placed_.push_back({p[0], p[1], p[2], 0});
-  ids_.pairs.push_back({h.id, i});
+  ids_.add(h.id, line);
   return skip(h.kc - used);
 }
 
@@ -174,7 +175,10 @@ bool Neutread::nodes() {
     fail(" error - fewer nodes than announced in NEUTRAL file");
     return false;
   }
-  ids_.sort();
+  if (Pairtable::Twice t; !ids_.sort(t)) {
+    rdtwice("node", t.id, t.first, t.second);
+    return false;
+  }
   if (!placed_.empty())
     scrndaddmany(placed_.data(), static_cast<hxint>(placed_.size()), partbox(parmget(parm::nparts)));
   return true;
