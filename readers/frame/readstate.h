@@ -1,6 +1,6 @@
 // The state the readers keep from one READ to the next for the whole run:
-// the materials the LS-DYNA parts' ids and the NEUTRAL files' materials
-// were given.
+// the materials the LS-DYNA parts' ids were given and the material offset
+// of the NEUTRAL files.
 #pragma once
 
 #include <vector>
@@ -17,7 +17,10 @@ struct Rdpartmat {
 
 struct Rdrunstate {
   std::vector<Rdpartmat> lsdyparts;  // in the order met
-  std::vector<Rdpartmat> neutmats;   // a NEUTRAL file material (pid) and its material, kind 0
+  // The materials before the first NEUTRAL file's, fixed at its read (-1
+  // before it): file material f is material neutbase + f in every NEUTRAL
+  // part of the run.
+  hxint neutbase = -1;
 };
 namespace readers {
 inline Rdrunstate rdrunstate;  // the mutable instance: readers/ only

@@ -469,9 +469,17 @@ std::vector<const Igesfilerec*> namedfiles() {
   std::vector<const Igesfilerec*> out;
   for (const Igesfilerec& f : igesdirstate.files)
     if (f.name == name && f.last >= f.first) out.push_back(&f);
-  if (!out.empty()) return out;
   const std::size_t cut = name.find_last_of(" /\\");
   const std::string base = cut == std::string::npos ? name : name.substr(cut + 1);
+  if (!out.empty()) {
+    // A file of another folder under the same base name is not this one.
+    for (const Igesfilerec& f : igesdirstate.files)
+      if (f.base == base && f.name != name && f.last >= f.first) {
+        putmsgtext(" warning - IGES files with the same base name as " + name + " were read: only its own are taken");
+        break;
+      }
+    return out;
+  }
   for (const Igesfilerec& f : igesdirstate.files)
     if (f.base == base && f.last >= f.first) out.push_back(&f);
   if (!out.empty())

@@ -43,7 +43,9 @@ namespace naspk {
 inline constexpr hxint beam = 1, bar = 2, tube = 3, rod = 4, bend = 5, shell = 6, shear = 7, solid = 8;
 }
 
-// The warnings of one kind printed a build (or a pass), the rest counted.
+// The bound of the messages of one kind a build (or a pass) prints, the
+// rest counted: the first pass prints its first naswarnmax errors, a sweep
+// its warnings while their count so far is at most naswarnmax.
 inline constexpr hxint naswarnmax = 10;
 
 struct Nasstate {

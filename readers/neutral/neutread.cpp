@@ -5,10 +5,10 @@
 // READ reads the file in two passes: the nodes (packet 1) with the count
 // the summary packet (26) announces, then the elements (packet 2) of first
 // and second order, whatever order the packets come in; every other packet
-// is passed over by its card count. Each file material (the negative of a
-// property id of -2 or less, else 1) takes a material for the whole run,
-// the next after those defined when it is first met; a copy of the part
-// shifts it by the copy's material increment.
+// is passed over by its card count. A file material (the negative of a
+// property id of -2 or less, else 1) is the material offset plus it, the
+// offset the materials defined before the first NEUTRAL read of the run; a
+// copy of the part shifts it by the copy's material increment.
 #include <algorithm>
 #include <bit>
 #include <string>
@@ -74,7 +74,7 @@ class Neutread {
   Pairtable ids_;
   hxint announced_ = -1;
   hxint nnode0_ = mesh.nnode, nbrick0_ = mesh.nbrick8, nshell0_ = mesh.nshell4;
-  hxint matlo_ = 0, mathi_ = 0;
+  hxint filematmax_ = 0;  // the largest file material met
 };
 
 void Neutread::fail(const std::string& text) const {
@@ -185,16 +185,9 @@ bool Neutread::nodes() {
 }
 
 hxint Neutread::material(hxint filemat) {
-  std::vector<Rdpartmat>& t = readers::rdrunstate.neutmats;
-  hxint m = 0;
-  for (const Rdpartmat& e : t)
-    if (e.pid == filemat) m = e.mat;
-  if (m == 0) {
-    m = rdmatbase(true) + 1;
-    for (const Rdpartmat& e : t) m = std::max(m, e.mat + 1);
-    t.push_back({filemat, 0, m});
-  }
-  m += shift_;
+  hxint& base = readers::rdrunstate.neutbase;
+  if (base < 0) base = rdmatbase(true);
+  const hxint m = base + shift_ + filemat;
   if (m > matnumbermax) {
     fail(std::string(matnumbertoolarge));
     return 0;
@@ -203,8 +196,7 @@ hxint Neutread::material(hxint filemat) {
   const bool fresh = m > matnums.maxmatno;
   (void)raisemaxmatno(m);
   if (fresh) setmatint(m, Matint::nastid, 1);
-  matlo_ = matlo_ == 0 ? m : std::min(matlo_, m);
-  mathi_ = std::max(mathi_, m);
+  filematmax_ = std::max(filematmax_, filemat);
   return m;
 }
 
@@ -339,7 +331,10 @@ bool Neutread::elements() {
 
 void Neutread::summary() const {
   rdadded(" Nodes from ", nnode0_, static_cast<hxint>(placed_.size()), &Meshcounts::nnode);
-  if (mathi_ > 0) rdrange(" Materials from ", matlo_, mathi_, 6);
+  if (filematmax_ > 0) {
+    const hxint offset = rdrunstate.neutbase + shift_;
+    rdrange(" Materials from ", offset + 1, offset + filematmax_, 6);
+  }
   if (mesh.nbrick8 > nbrick0_) rdrange(" Bricks and thick shells from ", nbrick0_ + 1, mesh.nbrick8);
   if (mesh.nshell4 > nshell0_) rdrange(" Shells from ", nshell0_ + 1, mesh.nshell4);
 }

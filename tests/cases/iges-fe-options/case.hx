@@ -10,7 +10,7 @@ c number (nodal loads skipped); a valid "ndcons" then "abort"; "maplabel"
 c of one label given twice and the shells skipped; the file named by
 c another path (its base name is taken, with a warning); a file loaded
 c under no such name; of two files of one base name in two folders, the
-c one named (two nodes, not eight).
+c one named (two nodes, not eight), with a warning that names the other.
 errmod 2
 abaqus
 mof out.inp
