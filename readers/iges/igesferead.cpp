@@ -76,9 +76,11 @@ class Igesfe {
   hxint base_ = 0;            // the mesh's nodes before this file's
 };
 
-void transform(hxint x, double p[3]) {
-  const hxint off = igesrecof(x);
-  if (off < 0) return;
+// The point p placed by transformation entity x; false (p as it was) when
+// x names no transformation entity (124) with its record.
+bool transform(hxint x, double p[3]) {
+  const hxint off = x >= 1 && x <= igesdircount() && igesdirget(x, igesdw::type) == 124 ? igesrecof(x) : -1;
+  if (off < 0) return false;
   double m[12];
   for (int k = 0; k < 12; ++k) m[k] = igesparreal(off, igespw::matrix + k);
   const double q[3] = {p[0], p[1], p[2]};
@@ -93,6 +95,7 @@ void transform(hxint x, double p[3]) {
     p[1] = r * std::sin(t) * std::sin(f);
     p[2] = r * std::cos(f);
   }
+  return true;
 }
 
 void Igesfe::nodes() {
@@ -103,7 +106,9 @@ void Igesfe::nodes() {
     const hxint off = igesrecof(e);
     if (off < 0) continue;
     double p[3] = {igesparreal(off, 1), igesparreal(off, 2), igesparreal(off, 3)};
-    if (const hxint x = igesdirget(e, igesdw::xform); x > 0) transform(x, p);
+    if (const hxint x = igesdirget(e, igesdw::xform); x > 0 && !transform(x, p))
+      putmsgtext(" warning - IGES node, DE" + fmti(igesdirget(e, igesdw::seq), 6) +
+                 ", names no transformation matrix: its coordinates are read untransformed");
     placed.push_back({p[0], p[1], p[2], 0});
     const hxint seq = igesdirget(e, igesdw::seq);
     if (seq >= 1) {
