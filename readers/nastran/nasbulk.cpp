@@ -697,6 +697,12 @@ bool Nasbulk::storeline(const std::string& text, bool replicate) {
     const auto r = std::from_chars(t.data(), t.data() + t.size(), n);
     if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size() || n < 1) return fail(naserr::badrepl, 1);
     if (!anystored_) return fail(naserr::noprevious);
+    // Each copy is an entry of its own: more than the ids of eight digits
+    // tell apart, or than the memory holds records of, mean nothing a deck
+    // can use, and are refused before any is made.
+    constexpr hxint idmax = 99999999;
+    if (n > idmax || static_cast<std::size_t>(n) > maxrecs_ - std::min(maxrecs_, recs_.size()))
+      return fail(naserr::replcount, 1);
     isrepl_ = true;
     for (hxint k = 0; k < n; ++k)
       if (!storeline(prevline_, true)) return false;
@@ -828,6 +834,8 @@ std::vector<std::string> Nasbulk::errorlines() const {
       {naserr::nobulk, "File does not contain a BULK DATA section", false, false},
       {naserr::noparen, "Missing matching delimiter \")\" for an increment", true, true},
       {naserr::badlabel, "Invalid NASTRAN label for an increment", true, true},
+      {naserr::replcount, "Invalid NASTRAN replication - more copies than ids of 8 digits or the memory allow", true,
+       true},
       {naserr::scratch, "Internal I/O error for NASTRAN temporary file", false, false},
       {naserr::readfail, "Error while reading NASTRAN input file", false, false},
   };

@@ -126,8 +126,8 @@ struct Nasentry {
 namespace naserr {
 inline constexpr hxint noparent = 1, toomany = 2, toolong = 3, emptyparen = 4, badrepl = 5, labelrepl = 6,
                        noprevious = 7, replfield = 8, inctext = 9, badinc = 10, badfield = 11, noauto = 12,
-                       largesmall = 14, largeinc = 15, nobulk = 16, noparen = 17, badlabel = 18, scratch = -1,
-                       readfail = -2;
+                       largesmall = 14, largeinc = 15, nobulk = 16, noparen = 17, badlabel = 18, replcount = 19,
+                       scratch = -1, readfail = -2;
 }  // namespace naserr
 
 class Nasbulk {
@@ -139,6 +139,9 @@ class Nasbulk {
   // "ENDDATA" or to the end of the file, false at the first error (the
   // records before it stay).
   [[nodiscard]] bool parse(const Source& source);
+  // The records the memory can hold (none: no bound but the ids'), which
+  // bounds an "=n" replication before any copy is made.
+  void recordlimit(std::size_t n) { maxrecs_ = n; }
   // The message lines of the recorded error; none when there is none.
   std::vector<std::string> errorlines() const;
   hxint error() const { return error_; }
@@ -207,6 +210,7 @@ class Nasbulk {
   hxint previous_ = 0;  // the last complete record: the reference of "=" and "*"
   std::string prevline_;  // the last line stored, as read
   bool anystored_ = false;
+  std::size_t maxrecs_ = static_cast<std::size_t>(-1);
   bool isrepl_ = false;  // the line just handled was an "=n"
   hxint lines_ = 0, error_ = 0, field_ = 0, iostat_ = 0;
   std::string lastread_;  // the line last read

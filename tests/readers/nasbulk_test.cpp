@@ -172,6 +172,9 @@ TEST(Nasbulk, ErrorsWithLineAndField) {
               {{"GRID,1", "=0"}, true, naserr::badrepl, 1, 3},
               {{"GRID,1", "=-1"}, true, naserr::badrepl, 1, 3},
               {{"GRID,1", "=A"}, true, naserr::badrepl, 1, 3},
+              // More copies than 8-digit ids tell apart: none is made.
+              {{"GRID,1", "=100000000"}, true, naserr::replcount, 1, 3},
+              {{"GRID,1", "=2000000000"}, true, naserr::replcount, 1, 3},
               {{"A,1,,,,,,,,+C", "+D,2"}, true, naserr::noparent, 0, 3},
               {{std::string(80, ' ')}, true, naserr::noauto, 0, 2},
               {{"GRID*   1               0", "        1.0"}, true, naserr::largesmall, 0, 3},
@@ -193,6 +196,16 @@ TEST(Nasbulk, ErrorsWithLineAndField) {
     if (r.code == 0) continue;
     EXPECT_EQ(b.field(), r.field) << r.in.back();
     EXPECT_EQ(b.lines(), r.line) << r.in.back();
+  }
+  // The copies bounded by the records the memory holds, with those made:
+  // a deck of 1 + 5 + 1 + 3 records in a room of 10 reads, one more does
+  // not.
+  for (const auto& [more, ok] : {std::pair{"=3", true}, std::pair{"=4", false}}) {
+    Nasbulk c;
+    c.recordlimit(10);
+    EXPECT_EQ(c.parse(lines({"GRID,1", "=5", "GRID,7", more})), ok) << more;
+    EXPECT_EQ(c.error(), ok ? 0 : naserr::replcount) << more;
+    EXPECT_EQ(c.count(), ok ? 10 : 7) << more;
   }
   // The messages: position lines only for the codes that have them.
   Nasbulk b;
