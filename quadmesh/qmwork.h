@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 
 namespace hx {
 
@@ -40,5 +41,40 @@ struct Qmwork {
 };
 
 inline Qmwork qmwork;
+
+// The record a thread counts into: qmwork itself, or while a thread does
+// its share of a step spread over the work threads (Qmworkspan), a record
+// of its own, added to qmwork when its share is done, so that no count is
+// lost to two threads adding at once.
+inline thread_local Qmwork* qmworkhere = nullptr;
+inline Qmwork& qmcount() { return qmworkhere != nullptr ? *qmworkhere : qmwork; }
+
+inline void qmworkadd(const Qmwork& w) {
+  static std::mutex mu;
+  const std::lock_guard<std::mutex> lock(mu);
+  Qmwork& t = qmwork;
+  t.evalsrf += w.evalsrf, t.evaluv += w.evaluv;
+  t.trials += w.trials, t.trialsbound += w.trialsbound, t.sweeps += w.sweeps, t.sweepvisits += w.sweepvisits;
+  t.layouts += w.layouts, t.layoutunknowns += w.layoutunknowns, t.layoutsteps += w.layoutsteps;
+  t.layoutentries += w.layoutentries, t.resweeps += w.resweeps, t.resweepvisits += w.resweepvisits;
+  t.smoothpasses += w.smoothpasses, t.smoothvisits += w.smoothvisits, t.smoothoptimised += w.smoothoptimised;
+  t.smoothaveraged += w.smoothaveraged, t.ringentries += w.ringentries, t.shapegrad += w.shapegrad;
+  t.shapevalue += w.shapevalue, t.shapelanes += w.shapelanes, t.shapelooked += w.shapelooked;
+  t.linesearches += w.linesearches, t.foldchecks += w.foldchecks;
+}
+
+// A thread's share of a spread step counted apart for its lifetime, then
+// added to qmwork.
+struct Qmworkspan {
+  Qmwork mine{};
+  Qmwork* before = qmworkhere;
+  Qmworkspan() { qmworkhere = &mine; }
+  ~Qmworkspan() {
+    qmworkhere = before;
+    qmworkadd(mine);
+  }
+  Qmworkspan(const Qmworkspan&) = delete;
+  Qmworkspan& operator=(const Qmworkspan&) = delete;
+};
 
 }  // namespace hx

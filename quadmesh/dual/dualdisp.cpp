@@ -2,14 +2,16 @@
 #include "quadmesh/dual/dualdisp.h"
 
 #include <algorithm>
-#include <cassert>
 #include <array>
+#include <atomic>
+#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <limits>
 #include <unordered_set>
 #include <utility>
 
+#include "core/parchunks.h"
 #include "quadmesh/dual/dualbasic.h"
 #include "quadmesh/dual/dualbound.h"
 #include "quadmesh/dual/dualbox.h"
@@ -31,6 +33,10 @@ namespace hx {
 namespace {
 
 std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
+
+// The working boundary from which a factor's trials are spread over the
+// work threads.
+constexpr hxint spreadtrials = 16;
 
 struct Trial {
   std::vector<Qmfnode> w;
@@ -465,48 +471,15 @@ Dualfactor qmdualdisp(hxint factor, std::span<const Vec3> pts, std::span<const h
   const Dualgroups groups = qmcornerreduce(corners, dualset.grouptol);
   const hxint K = corners.count();
   out.corners = K;
-  Trial best;
-  double bestscore = std::numeric_limits<double>::infinity();
-  bool have = false;
-  hxint ordinal = -1;
-  std::vector<std::pair<double, hxint>> rated;
-  const auto run = [&](const std::vector<hxint>& c, Dualcase forced) {
-    ++ordinal;
-    if (only >= 0 && ordinal != only) return;
-    // The corners a trial drops weigh its cost: once the best score is at
-    // or below the least cost so weighted, the trial cannot be better.
-    const double weight = 1.0 + 0.35 * static_cast<double>(K - hxint(c.size()));
-    if (have && !(qmdualcostfloor * weight < bestscore)) {
-      ++qmwork.trialsbound;
-      return;
-    }
-    Trial t;
-    t.count = 0, t.G = parity;
-    t.w = work.rec;
-    for (hxint i = 0; i < n; ++i) {
-      Qmfnode& r = t.w[at(i)];
-      r.mesh1 = r.mesh2 = nullptr, r.cell = nullptr, r.link = nullptr, r.flags &= ~1u, r.partnerrec = nullptr;
-      r.prev = &t.w[at(pmod(i - 1, n))], r.next = &t.w[at(pmod(i + 1, n))];
-      r.partner = dp[at(i)].partner;
-    }
-    t.chosen = dualtemplate(t.w, c, pts, dp, t.cells, t.count, t.G, nocellflag, forced);
-    if (t.chosen == Dualcase::none) return;
-    qmcellnumber(t.w, n, t.G);
-    if (!qmpartners(t.w, t.count)) return;
-    ++out.trials;
-    out.largest = std::max(out.largest, t.count);
-    const hxint iters = std::min<hxint>(25, 2 + 4 * static_cast<hxint>(std::floor(std::sqrt(double(t.count)))));
-    double score = qmdualrelax(s, iters, t.w, t.G) * weight;
-    if (std::isnan(score)) score = std::numeric_limits<double>::infinity();
-    rated.emplace_back(score, ordinal);
-    if (!have || score < bestscore) {
-      bestscore = score, have = true;
-      best = std::move(t);
-      out.trial = ordinal;
-    }
+  // The trials in the order they are numbered: the corner subsets group by
+  // group, a subset with three corners in a row left out.
+  struct Trialspec {
+    std::vector<hxint> c;
+    Dualcase forced = Dualcase::none;
   };
+  std::vector<Trialspec> specs;
   if (K == 0) {
-    run({}, Dualcase::none);
+    specs.push_back({});
   } else {
     std::vector<bool> gone(at(K), false);
     for (hxint g = 0; g < groups.count(); ++g) {
@@ -523,13 +496,96 @@ Dualfactor qmdualdisp(hxint factor, std::span<const Vec3> pts, std::span<const h
         for (hxint j = 0; k >= 3 && j < k; ++j)
           three = three || (c[at(pmod(j + 1, k))] == pmod(c[at(j)] + 1, n) &&
                             c[at(pmod(j + 2, k))] == pmod(c[at(j)] + 2, n));
-        if (!three) run(c, Dualcase::none);
+        if (!three) specs.push_back({std::move(c)});
       }
       for (hxint j = 0; j < size; ++j) gone[at(groups.order[at(start + j)])] = true;
     }
   }
-  // A best trial always exists: the disk when none was rated.
-  if (!have && only < 0) run({}, Dualcase::disk);
+  // The corners a trial drops weigh its cost: once the best score is at or
+  // below the least cost so weighted, the trial cannot be better.
+  const auto weight = [&](const Trialspec& t) { return 1.0 + 0.35 * static_cast<double>(K - hxint(t.c.size())); };
+  struct Outcome {
+    Trial t;
+    bool built = false, skipped = false;
+    double score = 0.0;
+  };
+  // One trial built, relaxed and rated; nothing built when its template is
+  // not, or its chords do not pair.
+  const auto attempt = [&](const Trialspec& sp, Outcome& o) {
+    Trial& t = o.t;
+    t.count = 0, t.G = parity;
+    t.w = work.rec;
+    for (hxint i = 0; i < n; ++i) {
+      Qmfnode& r = t.w[at(i)];
+      r.mesh1 = r.mesh2 = nullptr, r.cell = nullptr, r.link = nullptr, r.flags &= ~1u, r.partnerrec = nullptr;
+      r.prev = &t.w[at(pmod(i - 1, n))], r.next = &t.w[at(pmod(i + 1, n))];
+      r.partner = dp[at(i)].partner;
+    }
+    t.chosen = dualtemplate(t.w, sp.c, pts, dp, t.cells, t.count, t.G, nocellflag, sp.forced);
+    if (t.chosen == Dualcase::none) return;
+    qmcellnumber(t.w, n, t.G);
+    if (!qmpartners(t.w, t.count)) return;
+    const hxint iters = std::min<hxint>(25, 2 + 4 * static_cast<hxint>(std::floor(std::sqrt(double(t.count)))));
+    o.score = qmdualrelax(s, iters, t.w, t.G) * weight(sp);
+    if (std::isnan(o.score)) o.score = std::numeric_limits<double>::infinity();
+    o.built = true;
+  };
+  // The trials are independent of each other: a large factor's are made on
+  // the work threads, each into a slot of its own, and taken in their
+  // order, so that the choice is the serial one's. The best score taken so
+  // far (all of earlier trials) lets a thread leave out a trial the serial
+  // order would leave out too; the cheapest wins, ties to the earlier.
+  Trial best;
+  double bestscore = std::numeric_limits<double>::infinity();
+  bool have = false;
+  std::atomic<double> known{std::numeric_limits<double>::infinity()};
+  std::vector<std::pair<double, hxint>> rated;
+  const auto trials = [&](hxint first, hxint count, hxint threads) {
+    orderedchunks<Outcome>(
+        count, threads,
+        [&](hxint k, Outcome& o) {
+          const Qmworkspan counted;
+          o = Outcome{};
+          if (!(qmdualcostfloor * weight(specs[at(first + k)]) < known.load())) {
+            o.skipped = true;
+            return;
+          }
+          attempt(specs[at(first + k)], o);
+        },
+        [&](hxint k, Outcome& o) {
+          const hxint ordinal = first + k;
+          if (have && !(qmdualcostfloor * weight(specs[at(ordinal)]) < bestscore)) {
+            ++qmcount().trialsbound;
+            o = Outcome{};
+            return;
+          }
+          assert(!o.skipped);
+          if (!o.built) return;
+          ++out.trials;
+          out.largest = std::max(out.largest, o.t.count);
+          rated.emplace_back(o.score, ordinal);
+          if (!have || o.score < bestscore) {
+            bestscore = o.score, have = true;
+            best = std::move(o.t);
+            out.trial = ordinal;
+            known.store(bestscore);
+          }
+          o = Outcome{};
+        });
+  };
+  const hxint nspecs = static_cast<hxint>(specs.size());
+  if (only >= 0) {
+    if (only < nspecs) trials(only, 1, 1);
+  } else {
+    // A small factor's trials take less than handing them over.
+    const bool spread = n >= spreadtrials && nspecs > 1 && qmprojalone(s.id);
+    trials(0, nspecs, spread ? workthreads() : 1);
+    // A best trial always exists: the disk when none was rated.
+    if (!have) {
+      specs.push_back({{}, Dualcase::disk});
+      trials(nspecs, 1, 1);
+    }
+  }
   if (!have) return out;
   std::stable_sort(rated.begin(), rated.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& r : rated) out.ranked.push_back(r.second);

@@ -142,10 +142,11 @@ hxint qmdualharmonic(const Qmpsurf& s, std::span<Qmcell* const> cells, std::span
     for (hxint i = 0; i < n; ++i) p[at(i)] = r[at(i)] + mul(beta, p[at(i)]);
     rr = next;
   }
-  ++qmwork.layouts;
-  qmwork.layoutunknowns += static_cast<std::uint64_t>(n);
-  qmwork.layoutsteps += static_cast<std::uint64_t>(it);
-  qmwork.layoutentries += static_cast<std::uint64_t>(it) * (static_cast<std::uint64_t>(n) + L.col.size());
+  Qmwork& work = qmcount();
+  ++work.layouts;
+  work.layoutunknowns += static_cast<std::uint64_t>(n);
+  work.layoutsteps += static_cast<std::uint64_t>(it);
+  work.layoutentries += static_cast<std::uint64_t>(it) * (static_cast<std::uint64_t>(n) + L.col.size());
   hxint i = 0;
   for (Qmcell* c : cells) qmprojsrf(s, L.x[at(i++)], c->c, c->n);
   for (Qmmeshnode* m : nodes)

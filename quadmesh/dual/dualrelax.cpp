@@ -280,14 +280,15 @@ double qmdualrelax(const Qmpsurf& s, hxint niter, std::vector<Qmfnode>& bnd, hxi
       m->u = U, m->v = V, m->p = S, m->n = N;
       free.push_back(m);
     }
-  ++qmwork.trials;
-  for (hxint it = 0; it < niter; ++it) ++qmwork.sweeps, qmwork.sweepvisits += relaxsweep(s, list, free);
+  Qmwork& work = qmcount();
+  ++work.trials;
+  for (hxint it = 0; it < niter; ++it) ++work.sweeps, work.sweepvisits += relaxsweep(s, list, free);
   // Sweeps from one seed reach only so far into a large grid: where they
   // leave neighbouring cells on one point, the template is laid out
   // harmonically instead and swept again from there.
   if (n > 0 && norm(hi - lo) > 0.0 && qmdualcollapsed(list, collapsetol * norm(hi - lo))) {
     qmdualharmonic(s, list, free);
-    for (hxint it = 0; it < niter; ++it) ++qmwork.resweeps, qmwork.resweepvisits += relaxsweep(s, list, free);
+    for (hxint it = 0; it < niter; ++it) ++work.resweeps, work.resweepvisits += relaxsweep(s, list, free);
   }
   double A = 0.0, R = 1.0;
   qmdualquality(s, bnd, 1 - (parity & 1), A, R);

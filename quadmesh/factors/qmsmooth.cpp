@@ -6,11 +6,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <mutex>
 
 #include "core/parchunks.h"
 #include "geometry/facets/polytri.h"
-#include "geometry/surfaces/surftable.h"
+#include "quadmesh/psurf/qmsrfproj.h"
 #include "meshgen/attach/projcurve.h"
 #include "quadmesh/dual/dualrelax.h"
 #include "quadmesh/qmwork.h"
@@ -20,11 +19,6 @@ namespace hx {
 namespace {
 
 std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
-
-// The counts of the visits made on a work thread, added to qmwork after
-// its span; on the calling thread they go to qmwork itself.
-thread_local Qmwork* spancounts = nullptr;
-Qmwork& counts() { return spancounts != nullptr ? *spancounts : qmwork; }
 
 double cross2(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
 
@@ -205,7 +199,7 @@ bool shapesums(const std::vector<double>& u, const std::vector<double>& v, doubl
 hxint qmshapeobj(int mode, const std::vector<double>& u, const std::vector<double>& v, double a, double b,
                  double& value, double& ga, double& gb) {
   double f = 0.0, fa = 0.0, fb = 0.0;
-  ++((mode & 2) != 0 ? counts().shapegrad : counts().shapevalue);
+  ++((mode & 2) != 0 ? qmcount().shapegrad : qmcount().shapevalue);
   const bool sound = (mode & 2) != 0 ? shapesums<true>(u, v, a, b, f, fa, fb) : shapesums<false>(u, v, a, b, f, fa, fb);
   if (!sound) return 0;
   if ((mode & 1) != 0) value = 0.5 * f;
@@ -227,7 +221,7 @@ hxint searchline(double& a, double& b, const std::vector<double>& u, const std::
                  double db, double& ga, double& gb, double f0, double& fend, Lineend& end) {
   double dummy = 0.0;
   end = Lineend::kept;
-  ++counts().linesearches;
+  ++qmcount().linesearches;
   const double sigma = ga * da + gb * db;
   const double gn = std::sqrt(ga * ga + gb * gb);
   double step = gn > 0.0 ? 1e-5 / gn : 1e-11;
@@ -241,9 +235,9 @@ hxint searchline(double& a, double& b, const std::vector<double>& u, const std::
     double next = step;
     for (int k = 0; k < linelanes; ++k) next *= 1.272, s[k] = next;
     qmshapevalues(u, v, a, b, da, db, s, fs, ok);
-    counts().shapelanes += linelanes;
+    qmcount().shapelanes += linelanes;
     for (int k = 0; k < linelanes && it + k < 75; ++k) {
-      ++counts().shapelooked;
+      ++qmcount().shapelooked;
       step = s[k];
       if (!ok[k]) return 0;
       const double f = fs[k];
@@ -392,16 +386,6 @@ struct Visitwork {
   std::vector<char> bad;
 };
 
-void addcounts(const Qmwork& w) {
-  static std::mutex mu;
-  const std::lock_guard<std::mutex> lock(mu);
-  qmwork.smoothvisits += w.smoothvisits, qmwork.smoothoptimised += w.smoothoptimised;
-  qmwork.smoothaveraged += w.smoothaveraged, qmwork.ringentries += w.ringentries;
-  qmwork.shapegrad += w.shapegrad, qmwork.shapevalue += w.shapevalue;
-  qmwork.shapelanes += w.shapelanes, qmwork.shapelooked += w.shapelooked;
-  qmwork.linesearches += w.linesearches, qmwork.foldchecks += w.foldchecks;
-}
-
 // One visit of free node x in a pass: x moved on the surface to its ring's
 // best place, its normal with it; the square of the move, 0 when it stays.
 // check tells whether the ring's quads are looked at for folds: the first
@@ -413,7 +397,7 @@ double visit(hxint surface, Qmjoined& m, const Rings& r, hxint x, hxint projswit
   const Vec3 X = m.p[at(x)];
   Vec3 n = m.n[at(x)];
   if (norm2(n) == 0.0) return 0.0;
-  Qmwork& c = counts();
+  Qmwork& c = qmcount();
   ++c.smoothvisits;
   std::vector<Vec3>& rp = w.rp;
   rp.resize(nr);
@@ -520,20 +504,6 @@ void nodeclasses(const Qmjoined& m, const Rings& r, const std::vector<hxint>& st
     if (cls[at(x)] >= 0) order[at(fill[at(cls[at(x)])]++)] = x;
 }
 
-// A surface whose projection keeps no state and prints nothing for an
-// unnamed point, so that several threads may project onto it at once.
-bool projectsalone(hxint surface) {
-  if (surface < 1) return true;
-  switch (srftype(surface)) {
-    case stype::plane:
-    case stype::sphere:
-    case stype::cylinder:
-    case stype::cone:
-    case stype::torus: return true;
-    default: return false;
-  }
-}
-
 }  // namespace
 
 void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswitch) {
@@ -568,7 +538,7 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
   // quads, so the nodes of a class move alike in any order and the mesh
   // comes out the same for any count of threads. A smaller one is visited
   // in node order, as it always was.
-  if (moving < qmsmoothclasses || !projectsalone(surface)) {
+  if (moving < qmsmoothclasses || !qmprojalone(surface)) {
     for (hxint pass = 0; M > tol && pass < itmax; ++pass) {
       ++qmwork.smoothpasses;
       M = 0.0;
@@ -593,15 +563,12 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
       const hxint n = to - from;
       spanmax.assign(at((n + span - 1) / span), 0.0);
       spanchunks(n, span, workthreads(), [&](hxint a, hxint b) {
-        Qmwork mine{};
-        spancounts = &mine;
+        const Qmworkspan mine;
         Visitwork own;
         bool off = false;
         double big = 0.0;
         for (hxint k = a; k < b; ++k) big = std::max(big, visit(surface, m, r, order[at(from + k)], projswitch, off, own));
-        spancounts = nullptr;
         spanmax[at(a / span)] = big;
-        addcounts(mine);
       });
       for (const double b : spanmax) M = std::max(M, b);
     }

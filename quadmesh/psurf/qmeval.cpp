@@ -21,8 +21,9 @@ namespace {
 
 std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
 
-// The search lists every call shares: the candidate elements in the order
-// taken, and a stamp per element that tells the current call's members.
+// The search lists every call on a thread shares: the candidate elements
+// in the order taken, and a stamp per element that tells the current
+// call's members.
 struct Evalscratch {
   std::vector<hxint> cand;
   std::vector<std::uint32_t> stamp;
@@ -42,7 +43,7 @@ struct Evalscratch {
   }
 };
 Evalscratch& scratch() {
-  static Evalscratch s;
+  thread_local Evalscratch s;
   return s;
 }
 
@@ -362,7 +363,7 @@ void qmfootstatus(const Qmpsurf& s, Qmfoot& f, Vec3 p, double snaptol) {
 }
 
 Qmfoot qmevalsrf(const Qmpsurf& s, Vec3 p, double snaptol) {
-  ++qmwork.evalsrf;
+  ++qmcount().evalsrf;
   Qmfoot best;
   best.p = p;
   if (s.nnode <= 0 || s.nelem() <= 0 || s.xyzbinoff.empty()) return best;
@@ -387,7 +388,7 @@ Qmfoot qmevalsrf(const Qmpsurf& s, Vec3 p, double snaptol) {
 }
 
 Qmuvfoot qmevaluv(const Qmpsurf& s, double u, double v, double reach) {
-  ++qmwork.evaluv;
+  ++qmcount().evaluv;
   Qmuvfoot best;
   best.u = u, best.v = v;
   if (s.nnode <= 0 || s.nelem() <= 0 || s.uvbinoff.empty() || s.uvbindim < 1) return best;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <deque>
 
+#include "geometry/surfaces/surftable.h"
 #include "meshgen/attach/projcurve.h"
 #include "quadmesh/psurf/qmeval.h"
 
@@ -69,6 +70,18 @@ void qmprojsrf(const Qmpsurf& s, Vec3 p, Vec3& foot, Vec3& normal) {
   const Qmfoot f = qmevalsrf(s, p, qmset.qmsnaptol);
   foot = f.elem >= 0 ? f.p : p;
   normal = f.elem >= 0 ? f.n : Vec3{};
+}
+
+bool qmprojalone(hxint surface) {
+  if (surface < 1) return true;
+  switch (srftype(surface)) {
+    case stype::plane:
+    case stype::sphere:
+    case stype::cylinder:
+    case stype::cone:
+    case stype::torus: return true;
+    default: return false;
+  }
 }
 
 std::vector<Qmcell*> cellorder(std::vector<Qmfnode>& fnodes, hxint parity) {

@@ -26,6 +26,12 @@ Vec3 qmsrfproj2(const Qmpsurf& s, double u, double v);
 // with an id below 1 onto s itself, with its element's normal.
 void qmprojsrf(const Qmpsurf& s, Vec3 p, Vec3& foot, Vec3& normal);
 
+// Program surface number surface (none below 1) is one whose projection
+// keeps no state and prints nothing for an unnamed point, so that several
+// threads may project onto it at once; a polygon surface's own closest
+// points keep their search lists apart for each thread.
+bool qmprojalone(hxint surface);
+
 // The cells of a factor reachable from its nodes (those with a cell, bit 0
 // clear, the cell's parity bit equal to parity) through its interior sides:
 // cellsfromuv places each centre at the surface point of its (u, v);

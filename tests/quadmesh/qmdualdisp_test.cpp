@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/parchunks.h"
 #include "quadmesh/dual/dualdisp.h"
 #include "quadmesh/dual/dualphase.h"
 #include "quadmesh/dual/dualrelax.h"
@@ -313,6 +315,41 @@ TEST(Dualdisp, AFoldedTrialLosesToASoundOne) {
   }
   EXPECT_EQ(turned, 0);
   EXPECT_NEAR(area, want, 1e-9);
+}
+
+// The trials of a large factor are made on the work threads: the one kept,
+// the ones rated and their order, and every cell's place are those of one
+// thread, for any count of them.
+TEST(Dualdisp, TheTrialKeptIsTheSameOnAnyCountOfThreads) {
+  qmlimitsreset();
+  std::vector<Vec3> pts;
+  std::vector<hxint> kinds;
+  ASSERT_TRUE(hxtest::readfactor(hxtest::sourcedir() + "/tests/quadmesh/concavearc-factor.txt", pts, kinds));
+  Qmpsurf s = hxtest::gridsurf(12, 8, false, 0.1, {-0.2, 0.5, 0.0});
+  ASSERT_TRUE(psurfsetup(s));
+  std::vector<Dualfactor> out;
+  for (const hxint threads : {1, 3, 8}) {
+    setworkthreads(threads);
+    hxint parity = 0;
+    out.push_back(qmdualdisp(1, pts, kinds, s, parity));
+    ASSERT_TRUE(out.back().ok) << threads;
+  }
+  setworkthreads(0);
+  const Dualfactor& one = out[0];
+  ASSERT_GT(one.ranked.size(), 2u);
+  for (std::size_t k = 1; k < out.size(); ++k) {
+    const Dualfactor& f = out[k];
+    EXPECT_EQ(f.trial, one.trial) << k;
+    EXPECT_EQ(f.ranked, one.ranked) << k;
+    EXPECT_EQ(f.trials, one.trials) << k;
+    EXPECT_EQ(f.largest, one.largest) << k;
+    EXPECT_EQ(f.chosen, one.chosen) << k;
+    ASSERT_EQ(f.cells.size(), one.cells.size()) << k;
+    for (std::size_t c = 0; c < f.cells.size(); ++c) {
+      EXPECT_EQ(std::memcmp(&f.cells[c].c, &one.cells[c].c, sizeof(Vec3)), 0) << k << " " << c;
+      EXPECT_EQ(f.cells[c].u, one.cells[c].u) << k << " " << c;
+    }
+  }
 }
 
 TEST(Dualdisp, TwoPointsAreOneChordWithoutCells) {
