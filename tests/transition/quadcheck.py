@@ -19,7 +19,10 @@ With --shells the deck's 8-node shells (S8R) are read
 instead: each has a positive area, its normal on the side of the first
 shell's, their areas add up to --area and exactly --edges edges (two
 corners and the mid-side node between them) belong to one shell only, the
-model's border. The centre node of a 27-node brick whose corners are an
+model's border. Without --shells every node of the deck must be a node
+of one of its elements (of any type): a node that no element holds is a
+fault. The
+centre node of a 27-node brick whose corners are an
 affine image of the cube (a parallelepiped) must lie at their centroid.
 --within widens the volume's and the area's relative tolerance (1e-9) for
 a deck of curved faces, worked from the faceting's chord error and the
@@ -56,7 +59,10 @@ def fail(msg):
 
 
 def read(path):
-    nodes, bricks, section, kind, cur = {}, [], None, None, []
+    """The nodes, the quadratic elements and the nodes that the deck's
+    elements of every type hold (an element's line that ends in a comma goes
+    on in the next)."""
+    nodes, bricks, held, section, kind, cur, first = {}, [], set(), None, None, [], True
     with open(path) as f:
         for raw in f:
             line = raw.strip()
@@ -66,19 +72,23 @@ def read(path):
                 key = line.upper().replace(" ", "")
                 section = key.split(",")[0]
                 kind = None
+                first = True
                 if section == "*ELEMENT":
                     kind = next((p.split("=")[1] for p in key.split(",") if p.startswith("TYPE=")), None)
                 continue
             w = [t.strip() for t in line.split(",") if t.strip()]
             if section == "*NODE":
                 nodes[int(w[0])] = tuple(float(v) for v in w[1:4])
-            elif section == "*ELEMENT" and kind in ("C3D20", "C3D27", "S8R"):
-                cur += [int(v) for v in w]
-                need = {"C3D20": 21, "C3D27": 28, "S8R": 9}[kind]
-                if len(cur) >= need:
-                    bricks.append(cur[1:need])
-                    cur = []
-    return nodes, bricks
+            elif section == "*ELEMENT":
+                held.update(int(v) for v in (w[1:] if first else w))
+                first = not line.endswith(",")
+                if kind in ("C3D20", "C3D27", "S8R"):
+                    cur += [int(v) for v in w]
+                    need = {"C3D20": 21, "C3D27": 28, "S8R": 9}[kind]
+                    if len(cur) >= need:
+                        bricks.append(cur[1:need])
+                        cur = []
+    return nodes, bricks, held
 
 
 def shape(n, x):
@@ -166,12 +176,15 @@ def main():
     ap.add_argument("--within", type=float, default=1e-9)
     ap.add_argument("--rings", type=float, nargs="+")
     a = ap.parse_args()
-    nodes, elems = read(a.deck)
+    nodes, elems, held = read(a.deck)
     if a.nodes is not None and len(nodes) != a.nodes:
         fail("%d nodes, not %d" % (len(nodes), a.nodes))
     if a.shells is not None:
         shells(a, nodes, [b for b in elems if len(b) == 8])
         return
+    free = sorted(n for n in nodes if n not in held)
+    if free:
+        fail("%d nodes are held by no element (node %d at %s first)" % (len(free), free[0], nodes[free[0]]))
     bricks = [b for b in elems if len(b) != 8]
     if a.bricks is not None and len(bricks) != a.bricks:
         fail("%d quadratic bricks, not %d" % (len(bricks), a.bricks))

@@ -147,6 +147,14 @@ Trprep trprepare(const Trcontext& ctx, const Trstate& st, const hxint box[6]) {
           for (hxint b = B1 + 1; b <= B2 - 1; b += 2) mark(q, A, a, B, b);
         }
       }
+    // A block face finer by 2: between a cell's coarse ends the middle rows
+    // of the mid layer are the transition's own points as well; the block's
+    // nodes there, which no element holds, would be numbered as face and
+    // body centres.
+    if (t.block && t.ratio == 2)
+      for (hxint a0 = w * ((A1 - 1) / w) + 1; a0 <= A2 - 1; a0 += w)
+        for (const hxint o : {2, 4, 6})
+          for (hxint b = B1 + 1; b <= B2 - 1; b += 2) mark(q, A, a0 + o, B, b);
     break;
   }
   return p;
