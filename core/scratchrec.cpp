@@ -755,9 +755,7 @@ void scrbr20putgen(hxint rec[29], const hxint flags[6], bool mirrored) {
   if (mirrored) {
     hxint r[29];
     std::memcpy(r, rec, sizeof r);
-    swapwords(r, 1, 5, 4);
-    swapwords(r, 9, 13, 4);
-    swapwords(r, 27, 28, 1);
+    br20turn(r);
     r[21] = mode | (32 * f[1] + 16 * f[0] + 8 * f[2] + 4 * f[3] + 2 * f[4] + f[5]);
     uput(core::scrstate.br20, r);
     return;
@@ -785,11 +783,14 @@ void br20fixorient(hxint rec[29], hxint& reordered, Realarr x, Realarr y, Realar
     hexmeasures.hex20(1, x, y, z, rec, m, net, 1);
     return m * static_cast<double>(net);
   });
-  if (flip) {
-    swapwords(rec, 1, 5, 4);
-    swapwords(rec, 9, 13, 4);
-  }
+  if (flip) br20turn(rec);
   reordered = flip ? 1 : 0;
+}
+
+void br20turn(hxint rec[29]) {
+  swapwords(rec, 1, 5, 4);
+  swapwords(rec, 9, 13, 4);
+  swapwords(rec, 27, 28, 1);
 }
 
 void scrncput(const hxint rec[10]) { pput<Plain<10>>(core::scrstate.nc, rec); }

@@ -491,8 +491,14 @@ void scrbr20upd(hxint n, const hxint rec[29]);
 void scrbr20rew();
 // The file starts again empty.
 void scrbr20restart();
-// The orientation check of a 20-node brick already read, in place.
+// The orientation check of a 20-node brick already read, in place: turned
+// over (br20turn) where its measure is negative.
 void br20fixorient(hxint rec[29], hxint& reordered, Realarr x, Realarr y, Realarr z);
+// A 20- or 27-node brick record turned over in place: its two layers (words
+// 1-4 and 5-8, 9-12 and 13-16) exchanged, and with them the centres of its
+// faces 1-2-3-4 and 5-6-7-8 (words 27 and 28); the vertical mid-sides, the
+// other face centres and the body centre stay.
+void br20turn(hxint rec[29]);
 
 // Nodal conditions, 10 words.
 void scrncput(const hxint rec[10]);

@@ -283,8 +283,10 @@ void brick20pass(Solidpass& s) {
           const hxint c = s.code();
           if (tri && (c == 6000 || c == 6001 || c == 6020 || c == 6021)) {
             std::vector<hxint> v = pick(shape, {13, 14, 15, 16});
-            // The brick's extra nodes; 24 and 25 change places on a brick turned over.
-            static constexpr int kept[] = {29, 27, 28, 25, 24}, turned[] = {29, 27, 28, 24, 25};
+            // The brick's extra nodes: the body centre, the centres of its
+            // faces 1-2-3-4 and 5-6-7-8, which change places on a brick
+            // turned over (its layers exchanged), then the side faces'.
+            static constexpr int kept[] = {29, 27, 28, 25, 24}, turned[] = {29, 28, 27, 25, 24};
             for (const int e : flipped != 0 ? turned : kept) v.push_back(stored[e - 1] + o);
             abqcard(fields({}, v, true));
             abqcard(fields({stored[25] + o, stored[22] + o}, {}, false));

@@ -123,11 +123,8 @@ void elemmake(const Nodegrid& g, std::int64_t* elemnums, hxint i, hxint j, hxint
     node[n] = w;
   }
   const bool negative = xfstack.handed < 0.0;
-  if (negative) {
+  if (negative && !quad)
     for (int n = 0; n < 4; ++n) std::swap(node[n], node[n + 4]);
-    if (quad)
-      for (int n = 8; n < 12; ++n) std::swap(node[n], node[n + 4]);
-  }
   const hxint flags = brickflags(o.code, f, negative, genstate.flip, check);
   const hxint faces = f.klow + f.khigh + f.jlow + f.jhigh + f.ilow + f.ihigh;
   const hxint p = g.at(i, j, k);
@@ -153,6 +150,9 @@ void elemmake(const Nodegrid& g, std::int64_t* elemnums, hxint i, hxint j, hxint
     rec[21] = flags;
     if (npos == 27)
       for (int n = 20; n < 27; ++n) rec[n + 2] = node[n];
+    // A reflected copy's brick is turned over as a whole: the face centres
+    // of its two layers go with them.
+    if (negative) br20turn(rec);
     scrbr20put(rec);
   }
   check = 0;

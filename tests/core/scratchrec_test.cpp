@@ -828,6 +828,7 @@ TEST_F(ScratchrecTest, TwentyNodeBricks) {
     std::swap(down[static_cast<std::size_t>(k)], down[static_cast<std::size_t>(k + 4)]);
     std::swap(down[static_cast<std::size_t>(k + 8)], down[static_cast<std::size_t>(k + 12)]);
   }
+  std::swap(down[26], down[27]);
   struct Step {
     Rec rec;
     hxint mode;
@@ -842,11 +843,14 @@ TEST_F(ScratchrecTest, TwentyNodeBricks) {
     EXPECT_EQ(reordered, s.flipped ? 1 : 0);
     Rec want = s.rec;
     want[21] = s.mode << 6;
+    // Turned over, a 27-node brick's face centres of its two layers (words
+    // 27 and 28) go with them.
     if (s.flipped) {
       for (int k = 0; k < 4; ++k) {
         std::swap(want[static_cast<std::size_t>(k)], want[static_cast<std::size_t>(k + 4)]);
         std::swap(want[static_cast<std::size_t>(k + 8)], want[static_cast<std::size_t>(k + 12)]);
       }
+      std::swap(want[26], want[27]);
     }
     EXPECT_EQ(r, want);
   }
