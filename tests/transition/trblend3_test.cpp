@@ -1,7 +1,9 @@
 // The point blends of the quadratic first-pattern face transitions: the
-// worked values of a 3 by 3 and a 2 by 2 block, the points each blend writes
-// and what the corner switch changes, every point on its place of an affine
-// face, the depths of the stages, and the windows of a pair direction.
+// worked values of a 3 by 3 and a 2 by 2 block, the midpoints and mid-edge
+// sets of those and of a 3 by 2 block at points worked by hand, the points
+// each blend writes and what the corner switch changes, every point on its
+// place of an affine face, the depths of the stages, and the windows of a
+// pair direction.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -116,11 +118,6 @@ TEST(Trblend3, TheWorkedValuesOfAThreeByThreeAndATwoByTwoBlock) {
                        8.0 / 9 * F(0, 0) + 4.0 / 9 * F(6, 0) + 4.0 / 9 * F(0, 6) + 2.0 / 9 * F(6, 6);
     const double s22 = (1 - h) * bc + h * dev;
     EXPECT_NEAR(a.S.at(1, 3), s22, 1e-14);
-    // R[3, 2] across, MR[0, 1] up from the coarse corner, MS[1, 2] up from R.
-    EXPECT_DOUBLE_EQ(a.R.at(2, 1), (a.R.at(1, 1) + a.R.at(3, 1)) / 2);
-    EXPECT_DOUBLE_EQ(a.MR.at(1, 1), (C(0, 0) + a.R.at(1, 1)) / 2);
-    EXPECT_DOUBLE_EQ(a.MS.at(1, 3), (a.R.at(1, 1) + a.S.at(1, 3)) / 2);
-    EXPECT_DOUBLE_EQ(a.MF.at(1, 1), (F(0, 0) + C(0, 0)) / 2);
     // g = 0: the first stage on the coarse interpolation; h = 1: the second
     // inside the cell on the fine point less its boundary's deviation.
     ASSERT_TRUE(a.run(0, 0.0, 1.0, 1));
@@ -146,21 +143,117 @@ TEST(Trblend3, TheWorkedValuesOfAThreeByThreeAndATwoByTwoBlock) {
                        h * (F(2, 2) - 0.5 * (F(0, 2) + F(4, 2) + F(2, 0) + F(2, 4)) +
                             0.5 * (F(0, 0) + F(4, 0) + F(0, 4) + F(4, 4)));
     EXPECT_NEAR(a.S.at(1, 3), s22, 1e-14);
-    // MR[4, 4] between the inner coarse corner and R[4, 4].
-    EXPECT_DOUBLE_EQ(a.MR.at(3, 3), (C(4, 4) + a.R.at(3, 3)) / 2);
   }
-  {
-    // The 3 by 2 block's mid-edge points between: MS next to a block end
-    // from the MR point under it and S, further in along the column; MR
-    // between the corner-stage ones.
-    Arrays a(3, 2, 1, 1);
-    a.wavy();
-    ASSERT_TRUE(a.run(1, 0.5, 0.75, 1));
-    EXPECT_DOUBLE_EQ(a.MS.at(1, 2), (a.MR.at(1, 1) + a.S.at(1, 2)) / 2);
-    EXPECT_DOUBLE_EQ(a.MS.at(3, 8), (a.MR.at(3, 5) + a.S.at(3, 8)) / 2);
-    EXPECT_DOUBLE_EQ(a.MS.at(1, 4), (a.MS.at(1, 3) + a.MS.at(1, 5)) / 2);
-    EXPECT_DOUBLE_EQ(a.MR.at(1, 2), (a.MR.at(1, 1) + a.MR.at(1, 3)) / 2);
-    EXPECT_DOUBLE_EQ(a.MR.at(2, 3), (a.MR.at(1, 3) + a.MR.at(3, 3)) / 2);
+}
+
+// The midpoints of the stages and the mid-edge sets between the layers, at
+// points worked by hand. The fine face is x^2 over the fine positions x, y
+// of one block (x along direction 1), the coarse face x + 2y at its coarse
+// corners (its bilinear blend Bc the same), so that a midpoint differs from
+// the blend at its own place. A ratio-3 direction runs 0 .. 6, a ratio-2
+// one 0 .. 8 with coarse corners at 0, 4 and 8. With g = 1/2 and h = 3/4
+// (the 2 by 2 block: g = 0.4, h = 0.7):
+// - first stage on a coarse line and the second on a block's end line:
+//   (1 - g) Bc + g F, as R(0, 2) = 2, R(6, 2) = 5 + 18 = 23, S(2, 0) = 3;
+// - second stage on a coarse line: (1 - h) Bc + h F, as S(4, 4) = 3.6 +
+//   11.2 in the 2 by 2 block; inside a coarse cell the fine point less its
+//   deviation from its cell's boundary, which for x^2 leaves (1 - h) Bc +
+//   h Bf, Bf the fine corners' bilinear blend: 6x across a ratio-3 cell, so
+//   S(2, 2) = 1.5 + 9 = 10.5;
+// - the midpoints of the stages the means of their neighbours, R(3, 2) =
+//   (2 + 23) / 2 where the blend there would give 8;
+// - MR over a coarse corner c the mean of CF(c) and the first stage above
+//   it, MS the mean of the second stage and the first (CF on the block's
+//   end lines), MF the mean of the fine point and the stage below it (CF
+//   over a coarse corner); between those, in the mixed blocks, the means of
+//   their neighbours, and MS next to a block end the mean of the MR point
+//   at the end and the second stage.
+TEST(Trblend3, TheMidpointsAndTheMidEdgeSetsWorkedByHand) {
+  struct Point {
+    char set;  // R, S, r (MR), s (MS), f (MF)
+    hxint i, j;
+    double want;
+  };
+  const struct Case {
+    int v;
+    double g, h;
+    int corner;
+    std::vector<Point> points;
+  } cases[] = {
+      // 3 by 3: R(a, b) at R[1 + a/3, b - 1], S(a, b) at S[a - 1, b + 1],
+      // MR(a, o) at MR[1 + a/3, 1 + o], MS(u, b) at MS[1 + u, b + 1], MF(a,
+      // b) at MF[a + 1, b + 1].
+      {0,
+       0.5,
+       0.75,
+       1,
+       {{'R', 1, 1, 2.0},        // R(0, 2)
+        {'R', 3, 1, 23.0},       // R(6, 2) = 5 + 18
+        {'R', 1, 2, 3.0},        // R(0, 3) = (2 + 4) / 2
+        {'R', 2, 1, 12.5},       // R(3, 2) = (2 + 23) / 2
+        {'R', 2, 3, 14.5},       // R(3, 4) = (4 + 25) / 2
+        {'S', 1, 3, 10.5},       // S(2, 2) = 1.5 + 9
+        {'S', 3, 5, 21.0},       // S(4, 4) = 3 + 18
+        {'S', 2, 1, 6.5},        // S(3, 0) = (3 + 10) / 2
+        {'S', 2, 3, 15.25},      // S(3, 2) = (10.5 + 20) / 2
+        {'S', 1, 4, 11.0},       // S(2, 3) = (10.5 + 11.5) / 2
+        {'r', 1, 1, 1.0},        // MR(0, 0) = (0 + 2) / 2
+        {'r', 3, 3, 21.5},       // MR(6, 2) = (18 + 25) / 2
+        {'s', 1, 1, 1.5},        // MS(0, 0) = (3 + 0) / 2
+        {'s', 1, 3, 6.25},       // MS(0, 2) = (10.5 + 2) / 2
+        {'s', 3, 7, 17.0},       // MS(2, 6) = (16 + 18) / 2
+        {'f', 1, 1, 0.0},        // MF(0, 0) = (0 + 0) / 2
+        {'f', 3, 3, 7.25},       // MF(2, 2) = (4 + 10.5) / 2
+        {'f', 7, 3, 29.5}}},     // MF(6, 2) = (36 + 23) / 2
+      // 2 by 2: R(a, b) at R[1 + a/2, b - 1], MR(a, o) at MR[1 + a/2, 1 + o].
+      {3,
+       0.4,
+       0.7,
+       0,
+       {{'R', 3, 3, 13.6},       // R(4, 4) = 7.2 + 6.4
+        {'R', 2, 1, 6.8},        // R(2, 2) = (2.4 + 11.2) / 2
+        {'R', 4, 1, 22.0},       // R(6, 2) = (11.2 + 32.8) / 2
+        {'R', 1, 2, 3.6},        // R(0, 3) = (2.4 + 4.8) / 2
+        {'S', 3, 5, 14.8},       // S(4, 4) = 3.6 + 11.2
+        {'S', 1, 3, 7.4},        // S(2, 2) = 1.8 + 0.7 * 8
+        {'S', 5, 3, 31.0},       // S(6, 2) = 3 + 0.7 * 40
+        {'S', 2, 3, 10.5},       // S(3, 2) = (7.4 + 13.6) / 2
+        {'S', 1, 4, 6.6},        // S(2, 3) = (7.4 + 5.8) / 2
+        {'r', 1, 1, 1.2},        // MR(0, 0) = (0 + 2.4) / 2
+        {'r', 3, 3, 12.8},       // MR(4, 2) = (12 + 13.6) / 2
+        {'r', 5, 5, 30.8},       // MR(8, 4) = (24 + 37.6) / 2
+        {'s', 1, 3, 4.9},        // MS(0, 2) = (7.4 + 2.4) / 2
+        {'s', 3, 5, 14.2},       // MS(2, 4) = (14.8 + 13.6) / 2
+        {'f', 5, 5, 15.4},       // MF(4, 4) = (16 + 14.8) / 2
+        {'f', 1, 5, 2.4}}},      // MF(0, 4) = (0 + 4.8) / 2
+      // 3 by 2: along 1 as the 3 by 3, along 2 as the 2 by 2.
+      {1,
+       0.5,
+       0.75,
+       1,
+       {{'R', 2, 3, 14.5},       // R(3, 4) = (4 + 25) / 2
+        {'S', 1, 5, 5.5},        // S(2, 4) = 2.5 + 3, on the coarse line
+        {'S', 1, 2, 6.75},       // S(2, 1) = (3 + 10.5) / 2
+        {'r', 1, 2, 3.5},        // MR(0, 1) = (1 + 6) / 2
+        {'r', 3, 4, 22.0},       // MR(6, 3) = (19.5 + 24.5) / 2
+        {'r', 2, 3, 12.75},      // MR(3, 2) = (6 + 19.5) / 2
+        {'s', 1, 5, 4.75},       // MS(0, 4) = (5.5 + 4) / 2
+        {'s', 2, 5, 12.375},     // MS(1, 4) = (4.75 + 20) / 2
+        {'s', 1, 2, 3.875},      // MS(0, 1) = (MR(0, 0) 1 + S(2, 1) 6.75) / 2
+        {'s', 3, 8, 22.25},      // MS(2, 7) = (MR(6, 4) 24.5 + S(4, 7) 20) / 2
+        {'s', 1, 4, 5.5},        // MS(0, 3) = (6.25 + 4.75) / 2
+        {'f', 3, 1, 3.5},        // MF(2, 0) = (4 + 3) / 2
+        {'f', 2, 1, 1.75},       // MF(1, 0) = (0 + 3.5) / 2
+        {'f', 1, 2, 0.5}}},      // MF(0, 1) = (0 + 1) / 2
+  };
+  for (const Case& c : cases) {
+    Arrays a(ratios[c.v][0], ratios[c.v][1], 1, 1);
+    a.fill([](double x, double) { return x * x; }, [](double x, double y) { return x + 2 * y; });
+    ASSERT_TRUE(a.run(c.v, c.g, c.h, c.corner)) << c.v;
+    for (const Point& p : c.points) {
+      const Lat& l = p.set == 'R' ? a.R : p.set == 'S' ? a.S : p.set == 'r' ? a.MR : p.set == 's' ? a.MS : a.MF;
+      EXPECT_NEAR(l.at(p.i, p.j), p.want, 1e-12) << c.v << " " << p.set << "[" << p.i << ", " << p.j << "]";
+    }
   }
 }
 
