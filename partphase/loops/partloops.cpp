@@ -374,10 +374,14 @@ Next own(const Chainentry& e, char* word) {
       Partloop& pl = partphase::partloop;
       const hxint kind = loopmeasure(e.form);
       if (kind == 0) break;
-      // The part's node arrays set up again first when it changed (the
-      // element selection then stays).
+      // The part measured as its recorded commands now make it, as its
+      // picture shows it: the node arrays set up again and every node placed
+      // first when it changed (the element selection then stays).
       const bool changed = pl.partchanged != 0;
-      if (changed) nodesetup();
+      if (changed) {
+        nodesetup();
+        partpreview(lastfulli(), lastfullj(), lastfullk());
+      }
       pl.measurekind = loopshowmeasure(kind, !changed) ? 0 : kind;
       pl.redrawmode = 1;
       break;
