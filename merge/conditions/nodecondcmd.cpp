@@ -281,21 +281,19 @@ void constraints(const Nodesel& s) {
       if (v == 3) v = 0;
     meshset(&Meshcounts::minsetbc, mesh.nsetbc == 0 ? id : std::min(mesh.minsetbc, id));
   }
-  static constexpr int flagbit[6] = {0, 3, 6, 9, 12, 15};
-  const hxint N = rows();
-  for (const hxint node : selected(s)) {
-    if (id == 0) {
-      if (node < 1 || node > N) continue;
-      const hxint at = nodecolpos(mesh.nnode, Nodecol::code, node);
-      hxint code = waint(wa::work7, at);
-      for (int q = 0; q < 6; ++q) {
-        const hxint bit = hxint{1} << flagbit[q];
-        if (f[q] == 0) code &= ~bit;
-        else if (f[q] == 1) code |= bit;
-      }
-      wasetint(wa::work7, at, code);
-      continue;
+  if (id == 0) {
+    // The codes in place; kept with the merge phase's own changes, so that
+    // the column read again after a deck keeps them.
+    hxint set = 0, clear = 0;
+    for (int q = 0; q < 6; ++q) {
+      const hxint bit = hxint{1} << (3 * q);
+      if (f[q] == 0) clear |= bit;
+      else if (f[q] == 1) set |= bit;
     }
+    mrgeditcodes(selected(s), set, clear);
+    return;
+  }
+  for (const hxint node : selected(s)) {
     const hxint rec[10] = {node, id, f[0], f[1], f[2], 0, nckind::setcons, f[3], f[4], f[5]};
     putrecord(rec);
     meshadd(&Meshcounts::nsetbc);

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "core/elemgeom.h"
 #include "merge/mesh/flowview.h"
@@ -277,12 +279,45 @@ void mrgregather() {
   merge::mrgstate.picgathered = true;
 }
 
+namespace {
+
+// The merge phase's changes of the code column, in the order given: the
+// node file keeps the parts' codes, which the column takes again after a
+// deck (the writers' marks undone), and these are made over them again.
+struct Codeedit {
+  hxint set = 0, clear = 0;
+  std::vector<hxint> rows;
+};
+std::vector<Codeedit> codeedits;
+
+void applyedit(std::int64_t* col, hxint n, const Codeedit& e) {
+  for (const hxint r : e.rows)
+    if (r >= 1 && r <= n) col[r - 1] = (col[r - 1] & ~e.clear) | e.set;
+}
+
+}  // namespace
+
 void mrgreloadcodes() {
   const hxint n = mesh.nnode;
   if (n <= 0) return;
   const Wapin pin;
-  scrndreadcode(wordptr(wabase(wa::work7) + nodecolpos(n, Nodecol::code, 1) - 1), 1);
+  std::int64_t* col = wordptr(wabase(wa::work7) + nodecolpos(n, Nodecol::code, 1) - 1);
+  scrndreadcode(col, 1);
+  for (const Codeedit& e : codeedits) applyedit(col, n, e);
   pin.check();
+}
+
+void mrgeditcodes(std::span<const hxint> rows, hxint set, hxint clear) {
+  const hxint n = mesh.nnode;
+  if (n <= 0 || walen(wa::work7) < nodecols * n) return;
+  Codeedit e{.set = set, .clear = clear & ~set, .rows = {}};
+  for (const hxint r : rows)
+    if (r >= 1 && r <= n) e.rows.push_back(r);
+  if (e.rows.empty()) return;
+  const Wapin pin;
+  applyedit(wordptr(wabase(wa::work7) + nodecolpos(n, Nodecol::code, 1) - 1), n, e);
+  pin.check();
+  codeedits.push_back(std::move(e));
 }
 
 void mrgnumber() {
@@ -506,6 +541,7 @@ void partlastnums(hxint n) {
 }
 
 void gatherreset() {
+  codeedits.clear();
   merge::elemlists = Elemlists{};
   merge::mrgviewstore = Mrgviewstore{};
   merge::alltetsmade = false;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/mergedmesh.h"
@@ -60,8 +61,15 @@ void mrgpicgather();
 // The display lists gathered again from every part after the element
 // records changed (materials, deletions), marked gathered for this stay.
 void mrgregather();
-// The node codes of every row, read again from the node file.
+// The node codes of every row, read again from the node file, with the
+// merge phase's own changes of them (mrgeditcodes) made again in order.
 void mrgreloadcodes();
+// A merge-phase change of the constraint codes of rows of the merged node
+// table ("b" without a set id): the bits set (set) and cleared (clear) in
+// the code column now, and again each time the column is read back from
+// the node file, which holds the codes the parts gave, so that every deck
+// written after it keeps the change. Rows outside 1..N are passed over.
+void mrgeditcodes(std::span<const hxint> rows, hxint set, hxint clear);
 
 // Every active node takes the next merged number (1, 2, ... in node order),
 // every inactive node 0; parm::splitcount and parm::lastnode take their

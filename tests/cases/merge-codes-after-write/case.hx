@@ -1,8 +1,10 @@
-c The codes that "b" sets on the merged nodes hold for the next deck only:
-c after a "write" they are read again from the node file before the next
-c word: the first deck fixes node 1 in x, y and z, the second, written at
-c once after it, fixes nothing, the third node 2 in x, and the fourth,
-c written after "mnl", nothing again.
+c The codes that "b" sets on the merged nodes hold for every later deck:
+c after a "write" the codes are read again from the node file, and the
+c changes that "b" made in the merge phase are made over them again, in
+c their order: the first deck fixes node 1 in x, y and z, and so does the
+c second, written at once after it; the third fixes node 2 in x as well,
+c and the fourth, written after "b" frees node 1 in x and after "mnl",
+c node 1 in y and z and node 2 in x.
 lsdyna keyword
 lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
 block 1 2 ; 1 2 ; 1 2 ; 0 1 ; 0 1 ; 0 1 ;
@@ -13,6 +15,7 @@ write
 write
 b n 2 dx 1 ;
 write
+b n 1 dx 0 ;
 mnl
 write
 end
