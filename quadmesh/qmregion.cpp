@@ -90,13 +90,17 @@ hxint qmpsurfdrv(Qmpsurflist psurfs, hxint surface, const double* x, const doubl
 void qmfactordrv(hxint& nq, hxint& nn, hxint& status) {
   Qmregion& r = quadmesh::qmregion;
   nq = nn = 0;
-  status = 1;
+  status = qmgaveup;
   r.mesh = Qmmesh{};
   if (r.curves.empty()) return;
   Qmmesh m;
   if (!fillfn()) {
-    if (qmfactormesh(r, quadmesh::qmnet, m) != 0) return;
+    if (const hxint st = qmfactormesh(r, quadmesh::qmnet, m); st != qmfilled) {
+      status = st;
+      return;
+    }
   } else if (!fillfn()(r, m)) {
+    status = qmoddboundary;
     return;
   }
   // The outline must stay nodes 1..n, each hole curve have its node list,
@@ -120,7 +124,7 @@ void qmfactordrv(hxint& nq, hxint& nn, hxint& status) {
   r.mesh = std::move(m);
   nq = static_cast<hxint>(r.mesh.quads.size());
   nn = nodes;
-  status = 0;
+  status = qmfilled;
 }
 
 void qmnodesout(std::vector<double>& x, std::vector<double>& y, std::vector<double>& z, std::vector<hxint>& quads) {

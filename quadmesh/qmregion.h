@@ -71,9 +71,17 @@ void qmaddcurve(const double* x, const double* y, const double* z, hxint n, hxin
 // the set-up fails (its message printed, the surfaces freed).
 [[nodiscard]] hxint qmpsurfdrv(Qmpsurflist psurfs, hxint surface, const double* x, const double* y, const double* z,
                                hxint n);
-// Fills the region: nq quads and nn nodes, status 0; status 1 (nq = nn = 0)
-// when no network can be built (its message printed), or the mesh does not
-// keep the outline as nodes 1..n and one node list per hole.
+// The statuses of qmfactordrv: the region filled; no network whose
+// circuits are all even can be built (the boundary parity: no mesh of
+// quadrilaterals has an odd boundary); the mesher gave the region up for
+// another cause, said on the lines it printed.
+inline constexpr hxint qmfilled = 0;
+inline constexpr hxint qmoddboundary = 1;
+inline constexpr hxint qmgaveup = 2;
+// Fills the region: nq quads and nn nodes, status qmfilled; otherwise
+// (nq = nn = 0) qmoddboundary, or qmgaveup (also when the mesh does not
+// keep the outline as nodes 1..n and one node list per hole). A fill set
+// by qmsetfill that fails says qmoddboundary.
 void qmfactordrv(hxint& nq, hxint& nn, hxint& status);
 // The nodes into x, y, z (node k at place k - 1) and the quads into quads
 // (four words each), each sized to the mesh.

@@ -7,6 +7,7 @@
 #include "core/nodescratch.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
+#include "geometry/surfaces/surftable.h"
 #include "input/message.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
@@ -29,10 +30,10 @@ void release() {
 
 }  // namespace
 
-bool qmfillregion(hxint surface, const std::vector<Aquadcurve>& curves, Qmpsurflist psurfs, bool collapse,
-                  Qmfilled& out) {
+Qmfillstatus qmfillregion(hxint surface, const std::vector<Aquadcurve>& curves, Qmpsurflist psurfs, bool collapse,
+                          Qmfilled& out) {
   out = Qmfilled{};
-  if (curves.empty() || curves[0].pts.empty()) return false;
+  if (curves.empty() || curves[0].pts.empty()) return Qmfillstatus::uncut;
   qmfreecurves();
   for (const Aquadcurve& c : curves) {
     std::vector<double> x, y, z;
@@ -54,14 +55,14 @@ bool qmfillregion(hxint surface, const std::vector<Aquadcurve>& curves, Qmpsurfl
     }
     if (qmpsurfdrv(std::move(psurfs), surface, x.data(), y.data(), z.data(), n) != 0) {
       release();
-      return false;
+      return Qmfillstatus::uncut;
     }
   }
   hxint nq = 0, nn = 0, status = 0;
   qmfactordrv(nq, nn, status);
-  if (status != 0) {
+  if (status != qmfilled) {
     release();
-    return false;
+    return status == qmoddboundary ? Qmfillstatus::oddboundary : Qmfillstatus::unfilled;
   }
   std::vector<double> x, y, z;
   std::vector<hxint> q;
@@ -73,14 +74,29 @@ bool qmfillregion(hxint surface, const std::vector<Aquadcurve>& curves, Qmpsurfl
   for (hxint k = 0; k < nn; ++k) out.nodes.push_back({x[at(k)], y[at(k)], z[at(k)]});
   out.quads.reserve(at(nq));
   for (hxint k = 0; k < nq; ++k) out.quads.push_back({q[at(4 * k)], q[at(4 * k + 1)], q[at(4 * k + 2)], q[at(4 * k + 3)]});
-  return true;
+  return Qmfillstatus::filled;
 }
 
 bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Qmpsurflist psurfs) {
-  Qmfilled f;
-  if (!qmfillregion(surface, curves, std::move(psurfs), true, f)) {
-    putmsgtext(" error - boundary parity");
+  // No polygon surface, nothing to cut the region out of.
+  if (psurfs.empty()) {
+    putmsgtext(srftype(surface) < 1 ? " error - surface not defined"
+                                    : " error - the aquad surface gives the quad mesher no polygons");
     return false;
+  }
+  Qmfilled f;
+  switch (qmfillregion(surface, curves, std::move(psurfs), true, f)) {
+    case Qmfillstatus::filled:
+      break;
+    case Qmfillstatus::oddboundary:
+      putmsgtext(" error - boundary parity");
+      return false;
+    case Qmfillstatus::uncut:
+      putmsgtext(" error - the quad mesher could not cut the aquad region out of its surface and lay it out");
+      return false;
+    case Qmfillstatus::unfilled:
+      putmsgtext(" error - the quad mesher could not fill the aquad region with quadrilaterals");
+      return false;
   }
   const hxint part = parmget(parm::nparts);
   const hxint n0 = mesh.nnode;

@@ -26,18 +26,25 @@ struct Qmfilled {
   std::vector<std::array<hxint, 4>> quads;
 };
 
+// What became of a region handed to the quad mesher: filled; not cut from
+// its surface; or not filled, the status of qmfactordrv (qmoddboundary,
+// qmgaveup). The mesher says why on its own lines.
+enum class Qmfillstatus { filled, uncut, oddboundary, unfilled };
+
 // The region of surface `surface` (its polygon surfaces psurfs) bounded by
 // curves, the first the outline, filled by the quad mesher; with collapse
 // the short edges merged by the "arquah" and "esquah" limits. The mesher's
 // curves, output, lists and network are released whatever the outcome;
-// false when it cannot fill the region (nothing said here).
-bool qmfillregion(hxint surface, const std::vector<Aquadcurve>& curves, Qmpsurflist psurfs, bool collapse,
-                  Qmfilled& out);
+// nothing is said here.
+Qmfillstatus qmfillregion(hxint surface, const std::vector<Aquadcurve>& curves, Qmpsurflist psurfs, bool collapse,
+                          Qmfilled& out);
 
 // Meshes the region of surface `surface` (its polygon surfaces psurfs, as
 // srftopolys made them) bounded by curves, the first the outline, with
 // shells of material mat: the nodes and shells of the current part, false
-// (nothing written, the reason said) when the mesher cannot fill it.
+// (nothing written) when the mesher cannot fill it: after the mesher's own
+// lines " error - boundary parity" when no mesh of quadrilaterals has the
+// region's boundary, else one error line saying which stage gave it up.
 bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Qmpsurflist psurfs);
 
 }  // namespace hx

@@ -139,7 +139,7 @@ Latstored latstore(hxint mat) {
         Qmpsurflist psurfs;
         ok = srftopolys(lat.surface, centre, geomset().getol, curves[0].pts, reversed, psurfs) == 0;
         if (reversed != 0) std::reverse(nums.begin(), nums.end());
-        ok = ok && qmfillregion(lat.surface, curves, std::move(psurfs), false, cell);
+        ok = ok && qmfillregion(lat.surface, curves, std::move(psurfs), false, cell) == Qmfillstatus::filled;
         cellresets();
         if (ok) {
           // The cell's outline is its face's points; the other nodes are new.

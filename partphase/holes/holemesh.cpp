@@ -486,8 +486,9 @@ void clearmesher() {
 bool meshfill(hxint nkeep, std::vector<Vec3>& nodes, std::vector<std::array<hxint, 4>>& quads) {
   hxint nq = 0, nn = 0, status = 0;
   qmfactordrv(nq, nn, status);
-  if (status != 0) {
-    putmsgtext(" error - boundary parity");
+  if (status != qmfilled) {
+    putmsgtext(status == qmoddboundary ? " error - boundary parity"
+                                       : " error - the quad mesher could not fill the region with quadrilaterals");
     clearmesher();
     return false;
   }

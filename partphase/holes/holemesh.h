@@ -74,8 +74,9 @@ void axisframe(Vec3 a, Vec3& e1, Vec3& e2);
 void clearmesher();
 // The region the mesher was given filled: its nodes and quads appended
 // (the collapse of the mesher's limits applied, the outline's nkeep nodes
-// kept); false after " error - boundary parity", the mesher released, when
-// it cannot be filled.
+// kept); false, the mesher released, when it cannot be filled: after
+// " error - boundary parity" when no mesh of quadrilaterals has the
+// region's boundary, else after the mesher's lines and one error line.
 bool meshfill(hxint nkeep, std::vector<Vec3>& nodes, std::vector<std::array<hxint, 4>>& quads);
 // A new node of the part at part coordinates: its number.
 hxint extrudenode(Vec3 part);

@@ -198,13 +198,25 @@ hxint hexstart(const std::vector<Qmfnode>& w, const std::vector<Dualpt>& dp) {
   return pmod(K, 6);
 }
 
-// Builds the trial's template; false when its row's template is not built
-// or its preconditions fail.
-bool dualbuild(Trial& t, const std::vector<hxint>& c, hxint n, const std::vector<Dualpt>& dp, hxint h) {
+// Whether a point of the six-point boundary w bends by more than a
+// four-point factor's corner may (2.6 radians, its miter road): a cell
+// corner there is nearly straight, or bent inwards.
+bool hexstraight(const std::vector<Qmfnode>& w, const std::vector<Dualpt>& dp) {
+  const Vec3 nrm = -1.0 * dp[0].normal;
+  for (hxint l = 0; l < 6; ++l)
+    if (qmangle(w[at(l)].start, w[at(pmod(l + 1, 6))].start, w[at(pmod(l + 2, 6))].start, nrm) > 2.6) return true;
+  return false;
+}
+
+// Builds the trial's template (a forced hexagon or miter63 from start,
+// when given); false when its row's template is not built or its
+// preconditions fail.
+bool dualbuild(Trial& t, const std::vector<hxint>& c, hxint n, const std::vector<Dualpt>& dp, hxint h,
+               hxint start) {
   switch (t.chosen) {
     case Dualcase::hexagon:
       if (n != 6) return false;
-      gendualhexagon(hexstart(t.w, dp), t.w, t.cells, t.count, t.G);
+      gendualhexagon(start >= 0 ? start : hexstart(t.w, dp), t.w, t.cells, t.count, t.G);
       return true;
     case Dualcase::disk: {
       const hxint a = n / 4, b = (n - 2 * a) / 2;
@@ -262,7 +274,7 @@ bool dualbuild(Trial& t, const std::vector<hxint>& c, hxint n, const std::vector
     case Dualcase::miter69:
     case Dualcase::miter86:
     case Dualcase::miter109: {
-      const Miterrow m = miterrow(n, c);
+      const Miterrow m = start >= 0 ? Miterrow{t.chosen, start} : miterrow(n, c);
       t.count = 0;
       const hxint want = t.chosen == Dualcase::miter86 ? 8 : t.chosen == Dualcase::miter109 ? 10 : 6;
       if (n != want) return false;
@@ -358,12 +370,12 @@ void markall(std::vector<Qmfnode>& bnd, hxint parity) {
 
 Dualcase dualtemplate(std::vector<Qmfnode>& w, const std::vector<hxint>& c, std::span<const Vec3> pts,
                       const std::vector<Dualpt>& dp, Dualcells& cells, hxint& count, hxint& parity, hxint nocellflag,
-                      Dualcase forced) {
+                      Dualcase forced, hxint start) {
   const hxint n = static_cast<hxint>(w.size());
   Trial t;
   t.w = std::move(w), t.cells = std::move(cells), t.count = count, t.G = parity;
   t.chosen = forced != Dualcase::none ? forced : dualrow(n, c, pts, dp);
-  const bool built = dualcasebuilt(t.chosen) && dualbuild(t, c, n, dp, nocellflag);
+  const bool built = dualcasebuilt(t.chosen) && dualbuild(t, c, n, dp, nocellflag, forced != Dualcase::none ? start : -1);
   // The moves keep every record and cell where it is.
   w = std::move(t.w), cells = std::move(t.cells), count = t.count, parity = t.G;
   return built ? t.chosen : Dualcase::none;
@@ -476,6 +488,7 @@ Dualfactor qmdualdisp(hxint factor, std::span<const Vec3> pts, std::span<const h
   struct Trialspec {
     std::vector<hxint> c;
     Dualcase forced = Dualcase::none;
+    hxint start = -1;  // a forced hexagon's or miter63's start
   };
   std::vector<Trialspec> specs;
   if (K == 0) {
@@ -501,6 +514,15 @@ Dualfactor qmdualdisp(hxint factor, std::span<const Vec3> pts, std::span<const h
       for (hxint j = 0; j < size; ++j) gone[at(groups.order[at(start + j)])] = true;
     }
   }
+  // A hexagon's two cells hold four of its points as corners, and its
+  // chord from the largest angle may leave a second point bent as far
+  // (a straight side's middle point) in a cell's side: where a point bends
+  // past a four-point factor's corner, the three chords and the two
+  // three-cell forms are rated too, each as keeping every corner.
+  if (n == 6 && hexstraight(work.rec, dp)) {
+    for (hxint k = 0; k < 3; ++k) specs.push_back({corners.corner, Dualcase::hexagon, k});
+    for (hxint k = 0; k < 2; ++k) specs.push_back({corners.corner, Dualcase::miter63, k});
+  }
   // The corners a trial drops weigh its cost: once the best score is at or
   // below the least cost so weighted, the trial cannot be better.
   const auto weight = [&](const Trialspec& t) { return 1.0 + 0.35 * static_cast<double>(K - hxint(t.c.size())); };
@@ -521,7 +543,7 @@ Dualfactor qmdualdisp(hxint factor, std::span<const Vec3> pts, std::span<const h
       r.prev = &t.w[at(pmod(i - 1, n))], r.next = &t.w[at(pmod(i + 1, n))];
       r.partner = dp[at(i)].partner;
     }
-    t.chosen = dualtemplate(t.w, sp.c, pts, dp, t.cells, t.count, t.G, nocellflag, sp.forced);
+    t.chosen = dualtemplate(t.w, sp.c, pts, dp, t.cells, t.count, t.G, nocellflag, sp.forced, sp.start);
     if (t.chosen == Dualcase::none) return;
     qmcellnumber(t.w, n, t.G);
     if (!qmpartners(t.w, t.count)) return;

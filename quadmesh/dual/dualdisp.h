@@ -84,12 +84,13 @@ bool dualcasebuilt(Dualcase c);
 
 // The template of the case table's row for the trial corners c (positions
 // on the working boundary w, in the corner analysis's order) built on w,
-// or of the row forced: the row, or none when it is a skip row or its
-// builder's preconditions fail. pts are the factor's points, dp its
-// analysis table; cells, count and parity as the builders take them.
+// or of the row forced (a forced hexagon or miter63 from start, when not
+// -1): the row, or none when it is a skip row or its builder's
+// preconditions fail. pts are the factor's points, dp its analysis table;
+// cells, count and parity as the builders take them.
 Dualcase dualtemplate(std::vector<Qmfnode>& w, const std::vector<hxint>& c, std::span<const Vec3> pts,
                       const std::vector<Dualpt>& dp, Dualcells& cells, hxint& count, hxint& parity, hxint nocellflag,
-                      Dualcase forced = Dualcase::none);
+                      Dualcase forced = Dualcase::none, hxint start = -1);
 
 // The factor of the n points pts (flag words nodeflags) on s; parity is
 // the factor's fill parity, in/out; nocellflag goes to the builders.

@@ -178,7 +178,7 @@ bool qmnumbernodes(const Qmjoined& j, const std::vector<Qmcurve>& curves, Qmmesh
 
 hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
   mesh = Qmmesh{};
-  if (!r.hascurrent || r.curves.empty() || r.curves[0].pts.empty()) return 1;
+  if (!r.hascurrent || r.curves.empty() || r.curves[0].pts.empty()) return qmgaveup;
   const Qmpsurf& s = r.current;
   // The network walks every closed curve counter-clockwise in the disk
   // (it takes the later ones from their last point, so that they bound the
@@ -200,7 +200,7 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
   net.netstatus = 0;
   // A template class asks for one more run on the network left.
   for (int run = 0; run < 2; ++run) {
-    if (qmnetwork(net, s, curves) != 0) return 1;
+    if (const hxint st = qmnetwork(net, s, curves); st != qmfilled) return st;
     if (net.netstatus >= 0) break;
     net.netstatus = netretry;
   }
@@ -218,7 +218,7 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
     const hxint n = nf.size();
     if (n == 0 && net.walk.broken) {
       putmsgtext("qmfactordrv: a circuit of the network does not close");
-      return 1;
+      return qmgaveup;
     }
     if (n == 0) break;
     if (n % 2 != 0) {
@@ -245,11 +245,11 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
   }
   if (factors.empty()) {
     putmsgtext("qmfactordrv: no usable factor");
-    return 1;
+    return qmgaveup;
   }
-  // The polygons merged across the shared sides and checked; a fault is
-  // reported, the mesh is made all the same.
-  if (traced) (void)qmjoinpolys(polys, sides);
+  // The polygons merged across the shared sides and checked: a mesh whose
+  // dual does not trace or check is no sound fill, whatever its quads.
+  hxint polyfaults = traced ? qmjoinpolys(polys, sides) : 1;
   // The finish: the passes grow with the square root of the quads, the
   // tolerance is the length scale shared among them.
   Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
@@ -285,20 +285,25 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
       char line[96];
       std::snprintf(line, sizeof line, "qmfactordrv: quadrilateral %lld is folded", static_cast<long long>(q + 1));
       putmsgtext(line);
-      return 1;
+      return qmgaveup;
     }
     // The polygons traced again from the factors as they now stand.
     qmclearout(polys);
     traced = true;
     for (const Qmfactormesh& fm : factors)
       if (qmfactorpolys(polys, fm.f) != 0) traced = false;
-    if (traced) (void)qmjoinpolys(polys, sides);
+    polyfaults = traced ? qmjoinpolys(polys, sides) : 1;
+  }
+  if (polyfaults != 0) {
+    putmsgtext("qmfactordrv: the polygons of the joined factors do not check");
+    return qmgaveup;
   }
   if (!qmnumbernodes(j, r.curves, mesh)) {
     mesh = Qmmesh{};
-    return 1;
+    putmsgtext("qmfactordrv: a point of the region's curves is no node of the mesh");
+    return qmgaveup;
   }
-  return 0;
+  return qmfilled;
 }
 
 void qmgetnextnote() {

@@ -19,14 +19,16 @@
 
 namespace hx {
 
-// The mesh of r's curves on its current surface into mesh. Status 0; 1
-// with mesh empty when the network fails (a circuit with an odd number of
-// nodes), when no factor can be meshed ("qmfactordrv: no usable factor"),
-// when smoothing leaves a quad folded over and no factor that holds one
-// has a sound template of its own (qmrefold) ("qmfactordrv: quadrilateral
-// %d is folded"), or when a curve's points are not nodes of the mesh. A factor with an odd
-// number of nodes is left out after " Error - factor %d has an odd number
-// of nodes.".
+// The mesh of r's curves on its current surface into mesh. Status
+// qmfilled; with mesh empty qmoddboundary when the network has a circuit
+// with an odd number of nodes, and qmgaveup, the cause printed, when the
+// network fails otherwise, when no factor can be meshed ("qmfactordrv: no
+// usable factor"), when smoothing leaves a quad folded over and no factor
+// that holds one has a sound template of its own (qmrefold)
+// ("qmfactordrv: quadrilateral %d is folded"), when the factors' polygons
+// do not trace or check, or when a curve's points are not nodes of the
+// mesh. A factor with an odd number of nodes is left out after " Error -
+// factor %d has an odd number of nodes.".
 [[nodiscard]] hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh);
 
 // The joined mesh numbered for the part builders: the nodes matched by the

@@ -366,17 +366,18 @@ hxint qmnetwork(Qmnet& net, const Qmpsurf& s, std::vector<Qmcurve>& curves) {
     unifynetwork(net, s);
   }
   if (oddcircuits(net) != 0) {
-    if (net.walk.broken) putmsgtext("qmnetwork: a circuit of the network does not close");
-    return 1;
+    if (!net.walk.broken) return qmoddboundary;
+    putmsgtext("qmnetwork: a circuit of the network does not close");
+    return qmgaveup;
   }
-  if (net.netstatus < 0) return 0;
+  if (net.netstatus < 0) return qmfilled;
   net.set.fragparityon = 1;
   // A refinement that does not settle leaves no factors to mesh.
   bool settled = true;
   if (net.netstatus > 0) settled = refinenetwork(net, s, refineconcave);
   if (settled && net.netstatus >= 0) settled = refinenetwork(net, s, refinebends);
   net.cornerangle = {};
-  return settled ? 0 : 1;
+  return settled ? qmfilled : qmgaveup;
 }
 
 }  // namespace hx

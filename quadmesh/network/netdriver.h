@@ -19,8 +19,10 @@ namespace hx {
 // a template class).
 constexpr hxint netretry = 100;
 
-// 0 the network ready (or, with netstatus negative, a retry wanted); 1 a
-// circuit with an odd number of nodes, or a refinement that does not settle.
+// qmfilled: the network ready (or, with netstatus negative, a retry
+// wanted); qmoddboundary: a circuit with an odd number of nodes; qmgaveup:
+// a walk that does not close or a refinement that does not settle (its
+// line printed).
 [[nodiscard]] hxint qmnetwork(Qmnet& net, const Qmpsurf& s, std::vector<Qmcurve>& curves);
 // The fragments joined into one; a pass that joins nothing ends the run
 // with its message.

@@ -1,9 +1,9 @@
 c VORUR at "endpart". The first part's two faces on the top plane pass the
-c checks and the quad mesher fills them: 9 bricks in place of its 3 cells.
+c checks and the quad mesher fills them: 7 bricks in place of its 3 cells.
 c The second part's record names no curve, the third's face lies in the
 c middle of its column of cells, and the fourth's lower plane has no
 c surface: each is refused with its message. The fifth part has no "vorur":
-c its 3 cells as always. 9 + 3 + 6 + 3 + 3 = 24 bricks.
+c its 3 cells as always. 7 + 3 + 6 + 3 + 3 = 22 bricks.
 curd 1 lp3 1 0 1 0.2 0.2 1 0 1 1 ; ;
 sd 1 plan 0 0 1 0 0 1
 sd 2 plan 0 0 0 0 0 1
