@@ -93,7 +93,15 @@ void fromscopepath(Qmnet& net, const Qmpsurf& s, std::vector<Netpoint> P, hxint 
     net.fragcount = m;
   } else if (m < n) {
     hxint extra = n - m;
-    if (m - 1 < extra) putmsgtext("Error: too many points required by genfrag");
+    // A path of fewer points than half the spacing asks for has been laid
+    // far coarser than the network around it: filling its gaps several
+    // points deep makes fragments, and factors, of thousands of points
+    // that the templates take minutes to relax and cannot mesh. The
+    // fragment is made all the same, and its network given up at once.
+    if (m - 1 < extra) {
+      putmsgtext("Error: too many points required by genfrag");
+      net.gaveup = true;
+    }
     hxint o = 0;
     F[at(o++)] = P[0];
     for (hxint i = 1; i < m; ++i) {
