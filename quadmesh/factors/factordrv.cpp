@@ -57,6 +57,21 @@ struct Nodegrid {
   }
 };
 
+// The segments of the region's boundary that one side alone holds: the
+// outline's (its closing one too but for an open outline, kind 1) and
+// those of every later curve of kind 0, a hole; a later curve of another
+// kind is held from both sides. Each is a side of one quad, and the other
+// sides of the quads pair up, so no quad mesh has an odd count of them.
+hxint onesidedsegments(const std::vector<Qmcurve>& curves) {
+  hxint count = 0;
+  for (std::size_t c = 0; c < curves.size(); ++c) {
+    const hxint n = static_cast<hxint>(curves[c].pts.size());
+    if (c == 0) count += curves[c].kind == 1 ? std::max<hxint>(n - 1, 0) : n;
+    else if (curves[c].kind == 0) count += n;
+  }
+  return count;
+}
+
 // The normals of s at the nodes of j, for the fold test.
 std::vector<Vec3> nodenormals(const Qmpsurf& s, const Qmjoined& j) {
   std::vector<Vec3> normals(at(j.size()));
@@ -180,6 +195,9 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
   mesh = Qmmesh{};
   if (!r.hascurrent || r.curves.empty() || r.curves[0].pts.empty()) return qmgaveup;
   const Qmpsurf& s = r.current;
+  // The parity is the curves' own: a region no mesh can fill is refused
+  // before any network is laid.
+  if (onesidedsegments(r.curves) % 2 != 0) return qmoddboundary;
   // The network walks every closed curve counter-clockwise in the disk
   // (it takes the later ones from their last point, so that they bound the
   // region from the other side): a curve given the other way round is
