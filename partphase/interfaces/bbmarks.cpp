@@ -10,6 +10,7 @@
 #include "part/bbstore.h"
 #include "partphase/build/buildstate.h"
 #include "part/precstore.h"
+#include "transition/driver/trdriver.h"
 
 namespace hx {
 
@@ -126,7 +127,9 @@ void bbregionscan(const Nodegrid& g, hxint code, hxint withcurves) {
     if (!curregfull()) continue;
     hxint box[6];
     fullbox(box);
-    if (!fits(box, n, true)) continue;
+    // A side the transitions refuse is not placed on its master: its nodes
+    // are the part's own.
+    if (!fits(box, n, true) || trsiderefused(box, n, idxtab.nodestep)) continue;
     lattice(box, [&](hxint i, hxint j, hxint k) { g.setcode(g.at(i, j, k), -5); });
   }
   // 4. "curf" regions.

@@ -21,6 +21,7 @@
 #include "partphase/build/buildstate.h"
 #include "part/delflags.h"
 #include "part/precstore.h"
+#include "transition/driver/trdriver.h"
 
 namespace hx {
 
@@ -348,6 +349,9 @@ void bbtransmap(const Nodegrid& g) {
     if (!curregfull()) continue;
     hxint box[6];
     pbregion(box);
+    // A side that the transition driver refuses wherever it lies is left
+    // where the part puts it: its refusal then leaves the part as it was.
+    if (trsiderefused(box, n, idxtab.nodestep)) continue;
     if (bbmapslave(n, box, g, t, M, 0, orient) == 1) incompatible(n, box, true);
   }
 }

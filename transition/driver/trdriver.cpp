@@ -2,7 +2,10 @@
 // of its record with its warnings; the driver goes on with the next one.
 #include "transition/driver/trdriver.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "core/settings.h"
 #include "core/textfmt.h"
@@ -12,6 +15,7 @@
 #include "meshgen/attach/facecorners.h"
 #include "part/partidx.h"
 #include "part/precstore.h"
+#include "part/regiontests.h"
 #include "transition/driver/trfacedisp.h"
 #include "transition/driver/trvolume.h"
 
@@ -91,6 +95,17 @@ bool ratios(hxint t, hxint m, hxint& bd, hxint& md) {
   return (bd == 2 || bd == 3) && bd * (m - 1) == t - 1;
 }
 
+// How a running direction's counts fit: by an exact ratio, by none, or by
+// a ratio of 2 over an odd number of coarse elements (cells of two at node
+// step 2).
+enum class Fit { exact, illegal, uneven };
+Fit fitdir(hxint t, hxint m, hxint nodestep, hxint& bd, hxint& md) {
+  if (!ratios(t, m, bd, md)) return Fit::illegal;
+  const hxint coarse = t < m ? t : m;
+  if ((bd == 2 || md == 2) && (coarse - 1) % (2 * nodestep) != 0) return Fit::uneven;
+  return Fit::exact;
+}
+
 // Whether the record's region (full indices) touches the block: a constant
 // range lies within the block's, a running one covers it.
 bool touches(const hxint r[6], const hxint b[6]) {
@@ -99,6 +114,58 @@ bool touches(const hxint r[6], const hxint b[6]) {
       return false;
   }
   return true;
+}
+
+using Box = std::array<hxint, 6>;
+
+// The full boxes of the part's index blocks that make elements: those in
+// no delete region, and those kept whatever the deletions.
+std::vector<Box> meshblocks() {
+  const Precbufkeep keep;
+  std::vector<Box> out;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::blocks)) {
+    const hxint kept = pb(Blockw::keep);
+    if (!curregfull()) continue;
+    Box b;
+    pbregion(b.data());
+    if (kept == 1 || indeleted(b.data()) == 0) out.push_back(b);
+  }
+  return out;
+}
+
+// Whether the part's blocks make elements on both sides of the face of
+// block b in the plane p along c: a block that runs through the plane, or
+// one on each side, over the face with some area (along a direction in
+// which the face has no extent, a sheet's, holding it).
+bool bothsides(const hxint b[6], int c, hxint p, const std::vector<Box>& blocks) {
+  bool below = false, above = false;
+  for (const Box& o : blocks) {
+    bool over = true;
+    for (int d = 0; d < 3 && over; ++d) {
+      if (d == c) continue;
+      const hxint lo = std::max(o[d], b[d]), hi = std::min(o[d + 3], b[d + 3]);
+      over = b[d] == b[d + 3] ? lo <= hi : lo < hi;
+    }
+    if (!over) continue;
+    below = below || (o[c] < p && p <= o[c + 3]);
+    above = above || (o[c] <= p && p < o[c + 3]);
+  }
+  return below && above;
+}
+
+// Whether the running counts of a region of constant direction c fit the
+// master counts a and b, paired with its first and second running
+// directions, as the transitions ask: an exact ratio along each (the even
+// tests passed), not equal along both, and where they differ along both
+// the same side finer along both (the face transitions have no case of
+// mixed sides).
+bool countsfit(const hxint reg[6], int c, hxint a, hxint b, hxint nodestep) {
+  const hxint tr = count(reg, runr[c]), tq = count(reg, runs[c]);
+  hxint bd = 1, md = 1;
+  if (fitdir(tr, a, nodestep, bd, md) != Fit::exact || fitdir(tq, b, nodestep, bd, md) != Fit::exact)
+    return false;
+  if (tr == a || tq == b) return tr != a || tq != b;
+  return (tr > a) == (tq > b);
 }
 
 int flagat(int d, bool low) { return low ? d : d + 3; }
@@ -161,22 +228,26 @@ void record(const Trcontext& ctx, const hxint b[6], int sheetdir, hxint n, hxint
   const bool nearlow = s.faceidx == b[c];
   for (int d = 0; d < 3; ++d) s.bratio[d] = s.mratio[d] = 1;
   for (const int d : {r, q}) {
-    const hxint t = count(s.trreg, d), m = d == r ? s.mastn1 : s.mastn2;
-    if (!ratios(t, m, s.bratio[d], s.mratio[d])) {
+    const hxint m = d == r ? s.mastn1 : s.mastn2;
+    const Fit fit = fitdir(count(s.trreg, d), m, ctx.nodestep, s.bratio[d], s.mratio[d]);
+    if (fit == Fit::illegal) {
       illegal(n, b);
       flags[flagat(c, nearlow)] = -1;
       return;
     }
-    const hxint coarse = t < m ? t : m;
-    if ((s.bratio[d] == 2 || s.mratio[d] == 2) && (coarse - 1) % (2 * ctx.nodestep) != 0) {
+    if (fit == Fit::uneven) {
       needseven(n);
       flags[flagat(c, nearlow)] = -1;
       return;
     }
   }
   s.bratioi = c == 0 ? 1 : s.bratio[0];
-  // 5. The side; a face plane inside the block has no element layer to take.
-  if (s.faceidx != b[c] && s.faceidx != b[c + 3]) {
+  // 5. The side. A face plane inside the block, or one with the part's
+  // elements beyond it as well (the face of two of its blocks), has no
+  // element layer to take.
+  const hxint dims[3] = {ctx.grid.ni, ctx.grid.nj, ctx.grid.nk};
+  if ((s.faceidx != b[c] && s.faceidx != b[c + 3]) ||
+      (s.faceidx > 1 && s.faceidx < dims[c] && bothsides(b, c, s.faceidx, meshblocks()))) {
     warn(" warning - illegal transition specification for interface " + fmti(n, 6));
     faceline();
     return;
@@ -244,6 +315,32 @@ void trboxtable(const hxint box[6], hxint boxes[8][6]) {
     boxes[6][w] = 0;
     boxes[7][w] = box[w];
   }
+}
+
+bool trsiderefused(const hxint reg[6], hxint n, hxint nodestep) {
+  if (n < 1 || n > walen(wa::bbif99) / ifwords || ifword(n, 1) <= 0.0) return false;
+  const hxint w14 = ifcount(n, 14), w15 = ifcount(n, 15);
+  bool face = false;
+  std::vector<Box> blocks;
+  bool fetched = false;
+  for (int c = 0; c < 3; ++c) {
+    if (reg[c] != reg[c + 3]) continue;
+    face = true;
+    if (!countsfit(reg, c, w14, w15, nodestep) && !countsfit(reg, c, w15, w14, nodestep)) continue;
+    if (!fetched) {
+      blocks = meshblocks();
+      fetched = true;
+    }
+    // Taken at a block whose face it is with no elements beyond it.
+    bool touched = false;
+    for (const Box& b : blocks) {
+      if (!touches(reg, b.data())) continue;
+      touched = true;
+      if ((reg[c] == b[c] || reg[c] == b[c + 3]) && !bothsides(b.data(), c, reg[c], blocks)) return false;
+    }
+    if (!touched) return false;
+  }
+  return face;
 }
 
 void trdriver(const Trcontext& ctx, const hxint box[6], const hxint red[3], hxint flags[6]) {

@@ -117,4 +117,16 @@ void trboxtable(const hxint box[6], hxint boxes[8][6]);
 // handed to the generators only): the six face flags, 0 on entry.
 void trdriver(const Trcontext& ctx, const hxint box[6], const hxint red[3], hxint flags[6]);
 
+// Whether the driver refuses the side of region reg (full indices) of
+// interface n, at node step nodestep, at every block of the part it
+// touches, whatever the mapping of its corners finds: its running counts
+// fit the master's by no exact ratio of 1, 2 or 3 under either pairing of
+// the directions (or equal them both ways, or make one side finer along one
+// and the other along the other), or every block whose face it
+// is has elements of the part beyond it too. A side whose master is not
+// stored, which is no face, or which touches no block is not refused here.
+// The placing of the sides onto their masters passes over a refused one,
+// so that the part keeps its nodes where the side is refused.
+[[nodiscard]] bool trsiderefused(const hxint reg[6], hxint n, hxint nodestep);
+
 }  // namespace hx
