@@ -276,19 +276,17 @@ void record(const Trcontext& ctx, const hxint b[6], int sheetdir, hxint n, hxint
     return;
   }
   // 7. Counts that differ both ways: a face transition, which sets the
-  // flag itself.
+  // flag itself once its case's checks have passed; a refused one leaves
+  // the face as it was, free for another record.
   if (bothdiff) {
-    if (!trfacedisp(ctx, b, flags)) {
-      faceline();
-      flags[self] = -1;
-    }
+    if (!trfacedisp(ctx, b, flags)) faceline();
     return;
   }
   flags[self] = 1;
-  // 8. A generator that fails hands the face back to the block.
+  // 8. A generator that fails hands the face back to the block as it was.
   if (!trvolume(ctx, b, flags)) {
     faceline();
-    flags[self] = -1;
+    flags[self] = 0;
   }
 }
 
