@@ -136,6 +136,12 @@ void inttr() {
                " transition's middle nodes fall on its faces' nodes");
     return;
   }
+  // The transitions class a node within 0.01 of an index as lying on it:
+  // a middle layer that near a face takes the face's place in the node
+  // records, and the region commands of the face reach it.
+  if (p < 0.02 || p > 0.98)
+    putmsgtext(" warning - interpolation parameter below 0.02 or above 0.98: the transition's middle nodes"
+               " may be classed as nodes of its faces");
   setinttr(p);
 }
 

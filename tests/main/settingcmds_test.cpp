@@ -23,6 +23,9 @@ TEST(Settingcmds, ValuesChecksAndMessages) {
   static constexpr const char* nearface =
       " error - interpolation parameter must be between 0.0001 and 0.9999: nearer 0 or 1 the transition's"
       " middle nodes fall on its faces' nodes\n";
+  static constexpr const char* nearclass =
+      " warning - interpolation parameter below 0.02 or above 0.98: the transition's middle nodes may be"
+      " classed as nodes of its faces\n";
   struct Case {
     const char* text;
     std::function<bool()> holds;
@@ -50,7 +53,11 @@ TEST(Settingcmds, ValuesChecksAndMessages) {
       {"inttr 0.25", [] { return gensettings().inttr == 0.25; }, nullptr},
       {"inttr 1e-9", [] { return gensettings().inttr == 0.5; }, nearface},
       {"inttr 0.99999", [] { return gensettings().inttr == 0.5; }, nearface},
-      {"inttr 1e-4", [] { return gensettings().inttr == 1e-4; }, nullptr},
+      {"inttr 1e-4", [] { return gensettings().inttr == 1e-4; }, nearclass},
+      {"inttr 0.005", [] { return gensettings().inttr == 0.005; }, nearclass},
+      {"inttr 0.985", [] { return gensettings().inttr == 0.985; }, nearclass},
+      {"inttr 0.02", [] { return gensettings().inttr == 0.02; }, nullptr},
+      {"inttr 0.98", [] { return gensettings().inttr == 0.98; }, nullptr},
       {"mxp 0", [] { return gensettings().maxpasses == 4; },
        " error - maximum number of passes must be positive\n"},
       {"intyp 3", [] { return gensettings().interptype == 1; }, " error - illegal interpolation option\n"},
