@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "tests/support/session.h"
 #include "transition/facegen/trfgwindow.h"
@@ -67,12 +68,27 @@ TEST(Trfgwindow, WindowBoxRunsEitherWayFromItsFirstCorner) {
   EXPECT_TRUE(box.inside(std::array<double, 3>{3.9, 12.9, 5.1}.data()));
   EXPECT_FALSE(box.inside(std::array<double, 3>{2, 3, 5}.data()));
   EXPECT_FALSE(box.inside(std::array<double, 3>{2, 3, 9.1}.data()));
-  // Both directions along one index, or one along none: refused.
+  // Direction 2 changing i most, as direction 1 does: it runs along the
+  // index that changes most of the other two (j), the third (k) is the
+  // depth, and nothing is said.
+  const double skew[3] = {9, 7, 4};
+  {
+    hxtest::Session s;
+    bool ok = false;
+    s.run("", [&] { ok = hx::trwindowbox(w0, w1, skew, 7, box); });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(s.out, "");
+    EXPECT_TRUE(box.inside(std::array<double, 3>{7.9, 6.9, 13.9}.data()));
+    EXPECT_FALSE(box.inside(std::array<double, 3>{7.9, 7, 4}.data()));
+    EXPECT_FALSE(box.inside(std::array<double, 3>{8, 6, 4}.data()));
+  }
+  // Direction 2 changing only the index direction 1 runs along, or none,
+  // or direction 1 none: refused.
   const double alongi[3] = {9, 5, 4};
-  for (const double* far2 : {alongi, w0}) {
+  for (const auto& [far1, far2] : {std::pair{w1, alongi}, std::pair{w1, w0}, std::pair{w0, w2}}) {
     hxtest::Session s;
     bool ok = true;
-    s.run("", [&] { ok = hx::trwindowbox(w0, w1, far2, 7, box); });
+    s.run("", [&] { ok = hx::trwindowbox(w0, far1, far2, 7, box); });
     EXPECT_FALSE(ok);
     EXPECT_EQ(s.out, " warning - the window of transition 7 does not run along two indices\n");
   }

@@ -125,21 +125,22 @@ bool Trwinbox::onedge(const double f[3]) const {
 }
 
 bool trwindowbox(const double w0[3], const double w1[3], const double w2[3], hxint trnum, Trwinbox& box) {
-  // The index of the largest change along a direction (-1 when none changes).
-  auto along = [&](const double* w) {
+  // The index of the largest change along a direction among those not
+  // taken yet (-1 when none of them changes).
+  auto along = [&](const double* w, int taken) {
     int best = -1;
     double most = 0.0;
     for (int d = 0; d < 3; ++d) {
       const double change = std::fabs(w[d] - w0[d]);
-      if (change > most) {
+      if (d != taken && change > most) {
         most = change;
         best = d;
       }
     }
     return best;
   };
-  const int d1 = along(w1), d2 = along(w2);
-  if (d1 < 0 || d2 < 0 || d1 == d2) {
+  const int d1 = along(w1, -1), d2 = d1 < 0 ? -1 : along(w2, d1);
+  if (d1 < 0 || d2 < 0) {
     putmsgtext(" warning - the window of transition " + std::to_string(trnum) +
                " does not run along two indices");
     return false;

@@ -57,10 +57,10 @@ struct Trwinbox {
   bool onedge(const double f[3]) const;
 };
 // The box of the window whose first corner, far corner along direction 1
-// and far corner along direction 2 have index coordinates w0, w1, w2: each
-// direction runs along the index that changes most. False, with a warning
-// naming the transition, when a direction changes no index or both run
-// along one.
+// and far corner along direction 2 have index coordinates w0, w1, w2:
+// direction 1 runs along the index that changes most, direction 2 along
+// the one that changes most of the other two. False, with a warning naming
+// the transition, when a direction changes none of the indices left to it.
 [[nodiscard]] bool trwindowbox(const double w0[3], const double w1[3], const double w2[3], hxint trnum,
                                Trwinbox& box);
 
