@@ -1,8 +1,9 @@
 c Refused face transitions for AUTODYN: a ratio of 4 and a 2 by 2 face on
 c a master of an even count make nothing and are no block of the deck, so
 c that the blocks after them (a 2 by 2 transition made) keep their places
-c and are written. The refused parts keep their layer beside the face as
-c placeholders.
+c and are written. The refused parts keep their own elements beside the
+c face: the deck is the deck of these commands without the refused "trbb"
+c lines (the test trbb.face-autodyn-refused-whole).
 autodyn
 mof trans.dat
 block 1 3;1 3;1 2;0 2;0 2;0 1;
