@@ -100,6 +100,13 @@ Line verdictline(hxint verdict, const char* lead) {
 
 hxint verdictof(hxint code) { return code == 1 && runcounts.errors > 0 ? 2 : code; }
 
+// An error end counts the error that ended it where no message counted one
+// (a write that failed, a signal, an input error after a warning), so that
+// the counts printed never show an error end without an error.
+void counttheend(hxint verdict) {
+  if (verdict == 2 && core::runcounts.errors == 0) core::runcounts.errors = 1;
+}
+
 }  // namespace
 
 void journalfailreport(hxint st) {
@@ -156,6 +163,7 @@ void endrun(hxint code) {
     journalfailreport(jst);
     verdict = 2;
   }
+  counttheend(verdict);
   countlines(put);
   if (verdict == 1 || verdict == 2) put(journalunit, verdictline(verdict, "c  "));
   const hxint late = unitisopen(journalunit) ? unitwritefailure(journalunit) : 0;
@@ -182,6 +190,7 @@ void endrunsafe(hxint code) noexcept {
   const std::size_t len = hooks.lastline != nullptr ? hooks.lastline(last, sizeof last) : 0;
   if (len > 0) unitsignalwriteline(journalunit, last, len);
   const auto put = [](hxint unit, const Line& l) { unitsignalwriteline(unit, l.text, l.n); };
+  counttheend(verdict);
   countlines(put);
   if (verdict == 1 || verdict == 2) {
     put(journalunit, verdictline(verdict, "c  "));

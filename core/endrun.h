@@ -54,7 +54,7 @@ inline volatile std::sig_atomic_t runending = 0;
 // last line into the journal, closes the files (scratch files deleted),
 // prints the counts of files written, errors and warnings and the verdict,
 // and ends the program with status code - 1. A normal end with errors
-// counted is an error end.
+// counted is an error end; an error end with none counted counts one.
 [[noreturn]] void endrun(hxint code);
 
 // The end of the terminal input: the reader's word on it (inputend), then

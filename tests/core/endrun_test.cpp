@@ -130,9 +130,17 @@ TEST_F(EndrunTest, CountsAndVerdict) {
        {"       2 OUTPUT FILE(S) WRITTEN", "       4 ERROR(S)", "       1 WARNING(S)", "  ERROR TERMINATION"},
        {"end", "c      2 OUTPUT FILE(S) WRITTEN", "c      4 ERROR(S)", "c      1 WARNING(S)",
         "c  ERROR TERMINATION"}},
+      // An error end that no message counted counts the error that ended it.
       {2, 0, 0, 0, 1,
-       {"       0 OUTPUT FILE(S) WRITTEN", "  ERROR TERMINATION"},
-       {"end", "c      0 OUTPUT FILE(S) WRITTEN", "c  ERROR TERMINATION"}},
+       {"       0 OUTPUT FILE(S) WRITTEN", "       1 ERROR(S)", "  ERROR TERMINATION"},
+       {"end", "c      0 OUTPUT FILE(S) WRITTEN", "c      1 ERROR(S)", "c  ERROR TERMINATION"}},
+      {2, 0, 0, 2, 1,
+       {"       0 OUTPUT FILE(S) WRITTEN", "       1 ERROR(S)", "       2 WARNING(S)", "  ERROR TERMINATION"},
+       {"end", "c      0 OUTPUT FILE(S) WRITTEN", "c      1 ERROR(S)", "c      2 WARNING(S)",
+        "c  ERROR TERMINATION"}},
+      {2, 0, 3, 0, 1,
+       {"       0 OUTPUT FILE(S) WRITTEN", "       3 ERROR(S)", "  ERROR TERMINATION"},
+       {"end", "c      0 OUTPUT FILE(S) WRITTEN", "c      3 ERROR(S)", "c  ERROR TERMINATION"}},
       {3, 0, 0, 0, 2, {"       0 OUTPUT FILE(S) WRITTEN"}, {"end", "c      0 OUTPUT FILE(S) WRITTEN"}},
       {1, 1234567, 0, 0, 0,
        {"  ****** OUTPUT FILE(S) WRITTEN", "  NORMAL TERMINATION"},
@@ -193,6 +201,7 @@ TEST_F(EndrunTest, DisplayCommandsTypedAtTheTerminalStayOutOfTheJournal) {
       }
       Lines want = c.echo;
       want.push_back("c      0 OUTPUT FILE(S) WRITTEN");
+      if (fromsignal) want.push_back("c      1 ERROR(S)");
       want.push_back(fromsignal ? "c  ERROR TERMINATION" : "c  NORMAL TERMINATION");
       EXPECT_EQ(readlines(journal), want) << c.line << " unit " << c.unit << (fromsignal ? " signal" : "");
     }
@@ -235,15 +244,17 @@ TEST_F(EndrunTest, AnUnfinishedDeckIsNotCounted) {
   int status = 0;
   const Lines out = hxtest::capturestdout([] { endrun(2); }, status);
   EXPECT_EQ(status, 1);
-  EXPECT_EQ(out, (Lines{"       1 OUTPUT FILE(S) WRITTEN", "  ERROR TERMINATION"}));
-  EXPECT_EQ(readlines(journal), (Lines{"end", "c      1 OUTPUT FILE(S) WRITTEN", "c  ERROR TERMINATION"}));
+  EXPECT_EQ(out, (Lines{"       1 OUTPUT FILE(S) WRITTEN", "       1 ERROR(S)", "  ERROR TERMINATION"}));
+  EXPECT_EQ(readlines(journal),
+            (Lines{"end", "c      1 OUTPUT FILE(S) WRITTEN", "c      1 ERROR(S)", "c  ERROR TERMINATION"}));
   EXPECT_FALSE(exists(deck));
 
   fresh();
   const int ws = inchild(dir, SIGTERM, opendeck);
   ASSERT_TRUE(WIFEXITED(ws));
   EXPECT_EQ(WEXITSTATUS(ws), 1);
-  EXPECT_EQ(readlines(dir + "/stdout"), (Lines{"       1 OUTPUT FILE(S) WRITTEN", "  ERROR TERMINATION"}));
+  EXPECT_EQ(readlines(dir + "/stdout"),
+            (Lines{"       1 OUTPUT FILE(S) WRITTEN", "       1 ERROR(S)", "  ERROR TERMINATION"}));
   EXPECT_FALSE(exists(deck));
 }
 
@@ -288,9 +299,9 @@ TEST_F(EndrunTest, SignalsEndTheRunAsAnErrorOrLetItGoOn) {
     if (c.ends) {
       EXPECT_EQ(WEXITSTATUS(ws), 1) << c.sig;
       EXPECT_EQ(err, Lines{c.msg}) << c.sig;
-      EXPECT_EQ(out, (Lines{"       2 OUTPUT FILE(S) WRITTEN", end2})) << c.sig;
+      EXPECT_EQ(out, (Lines{"       2 OUTPUT FILE(S) WRITTEN", "       1 ERROR(S)", end2})) << c.sig;
       EXPECT_EQ(readlines(journal), (Lines{"earlier line", "mof out.k", "c      2 OUTPUT FILE(S) WRITTEN",
-                                           "c  ERROR TERMINATION"}))
+                                           "c      1 ERROR(S)", "c  ERROR TERMINATION"}))
           << c.sig;
       EXPECT_FALSE(exists(deck)) << c.sig;
     } else {

@@ -219,9 +219,9 @@ TEST_F(Program, SignalsWhileWaitingAtTheTerminalEndTheRunAsAnError) {
     EXPECT_EQ(out.back(), "  ERROR TERMINATION") << c.msg;
     EXPECT_NE(readfile(dir + "/stdout").find(" control>       0 OUTPUT FILE(S) WRITTEN\n"), std::string::npos);
     const Lines journal = lines(readfile(dir + "/run/hsave"));
-    ASSERT_GE(journal.size(), 2u);
-    EXPECT_EQ(Lines(journal.end() - 2, journal.end()),
-              (Lines{"c      0 OUTPUT FILE(S) WRITTEN", "c  ERROR TERMINATION"}))
+    ASSERT_GE(journal.size(), 3u);
+    EXPECT_EQ(Lines(journal.end() - 3, journal.end()),
+              (Lines{"c      0 OUTPUT FILE(S) WRITTEN", "c      1 ERROR(S)", "c  ERROR TERMINATION"}))
         << c.msg;
     EXPECT_EQ(entries(tmp), Lines{});
     ::close(feed);
@@ -304,9 +304,9 @@ TEST_F(Program, DeckCutByTheFileSizeLimitLeavesNoDeck) {
   start({"-nogui", "i=case.hx", "o=deck.k"}, 200000);
   EXPECT_EQ(finish(), 1);
   const Lines out = lines(readfile(dir + "/stdout"));
-  ASSERT_GE(out.size(), 2u);
-  EXPECT_EQ(out[out.size() - 2], "       0 OUTPUT FILE(S) WRITTEN");
-  EXPECT_EQ(out.back(), "  ERROR TERMINATION");
+  ASSERT_GE(out.size(), 3u);
+  EXPECT_EQ(Lines(out.end() - 3, out.end()),
+            (Lines{"       0 OUTPUT FILE(S) WRITTEN", "       1 ERROR(S)", "  ERROR TERMINATION"}));
   EXPECT_EQ(readfile(dir + "/stderr"), "Hexmaker : File Size Limit Exceeded - Aborting\n");
   Lines left = entries(dir + "/run");
   std::sort(left.begin(), left.end());

@@ -580,7 +580,7 @@ TEST(Journal, AFailedJournalWriteEndsTheRunAsAnError) {
   EXPECT_EQ(s.status, 1);
   EXPECT_EQ(s.out, " Hexmaker : Error : Cannot write session file\n"
                    "                    No space left on device\n"
-                   "       0 OUTPUT FILE(S) WRITTEN\n  ERROR TERMINATION\n");
+                   "       0 OUTPUT FILE(S) WRITTEN\n       1 ERROR(S)\n  ERROR TERMINATION\n");
 }
 
 // A failed write that nobody was told of (a message's journal copy) makes
@@ -596,7 +596,7 @@ TEST(Journal, AnUnreportedJournalFailureMakesTheEndAnError) {
   EXPECT_EQ(s.status, 1);
   EXPECT_EQ(s.out, " a message\n Hexmaker : Error : Cannot write session file\n"
                    "                    No space left on device\n"
-                   "       0 OUTPUT FILE(S) WRITTEN\n  ERROR TERMINATION\n");
+                   "       0 OUTPUT FILE(S) WRITTEN\n       1 ERROR(S)\n  ERROR TERMINATION\n");
 }
 
 // A lent buffer shows the other file's line with its caret in an input-error

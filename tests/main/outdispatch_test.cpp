@@ -145,7 +145,7 @@ TEST(Decknames, NeverAFileTheRunHasOpen) {
     EXPECT_NE(r.out.find(" Hexmaker : Error: Cannot write output file\n " + deck + c.says + "\n"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("       0 OUTPUT FILE(S) WRITTEN\n  ERROR TERMINATION"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("       0 OUTPUT FILE(S) WRITTEN\n       1 ERROR(S)\n  ERROR TERMINATION"), std::string::npos) << r.out;
     const std::string kept = r.file(c.holder);
     EXPECT_EQ(kept.find("*KEYWORD"), std::string::npos) << deck;
     if (deck == "case.hx" || deck == "more.hx") {
