@@ -116,6 +116,12 @@ inline bool codehas(Outcode c, Cap f) {
   const Codedesc* d = codedesc(c);
   return d != nullptr && d->caps.has(f);
 }
+// Whether the part build makes the blocks the code's file is written of
+// (task blocks, or parts numbered by grid): a part built while another code
+// was chosen has none.
+inline bool codemakesblocks(Outcode c) {
+  return codehas(c, Cap::taskblocks) || codehas(c, Cap::supblktasks) || codehas(c, Cap::wholepartnodes);
+}
 // Every descriptor, in the order of the code numbers.
 std::span<const Codedesc> codetable();
 

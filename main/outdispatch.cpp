@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/materials/mattable.h"
@@ -17,8 +18,9 @@
 #include "input/message.h"
 #include "merge/mesh/gather.h"
 #include "output/symmtab.h"
-#include "partphase/commands/runflags.h"
+#include "main/runstate.h"
 #include "output/writers.h"
+#include "partphase/commands/runflags.h"
 
 namespace hx {
 
@@ -153,6 +155,19 @@ void ownmaterials(Mergedmats& mats, Outcode code, std::vector<hxint>& headers, s
   mats.params = params;
 }
 
+// A code whose file is written of the blocks the part build makes, chosen
+// after parts were built without them: refused before the file is begun, so
+// that no file of no blocks is taken for the mesh.
+bool blockstoolate(const Mergedmesh& mesh, const Codedesc& d) {
+  if (!codemakesblocks(d.code) || runstate.blocklessparts == 0) return false;
+  if (mesh.counts.nbrick8 <= 0 && mesh.counts.nshell4 <= 0) return false;
+  const std::string_view word = d.names.substr(0, d.names.find(' '));
+  putmsgtext(" error - " + std::string(word) + " was given after the parts: the " + std::string(d.title) +
+             " blocks are made at endpart, no file is written");
+  setdeckfailed(1);
+  return true;
+}
+
 }  // namespace
 
 void outdispatch(const Mergedmesh& mesh, Deck& deck) {
@@ -181,7 +196,7 @@ void outdispatch(const Mergedmesh& mesh, Deck& deck) {
   ownmaterials(view.mats, code, matheaders, matparams);
   view.brickgate = mesh.counts.nbrick8 > 0 ? outcounts.solidcount : 0;
   const Codedesc* d = codedesc(code);
-  if (d != nullptr && !d->caps.has(Cap::nodeck)) {
+  if (d != nullptr && !d->caps.has(Cap::nodeck) && !blockstoolate(view, *d)) {
     if (const Writefn write = codewriter(code); write != nullptr) {
       write(view, deck);
     } else {

@@ -208,6 +208,7 @@ void startpart(Wordview word) {
   if (parts == 1) {
     parmset(parm::blockfiles, codehas(parmget(parm::outcode), Cap::blockfiles) ? 1 : 0);
   }
+  if (!codemakesblocks(parmget(parm::outcode))) ++runstate.blocklessparts;
   partroom(parts);
 
   partdispatch(word);
