@@ -15,6 +15,7 @@
 #include "output/abaqus/abqnamed.h"
 #include "output/abaqus/abqsets.h"
 #include "output/cardtext.h"
+#include "output/warnlimit.h"
 #include "output/writersvc.h"
 
 namespace hx {
@@ -351,6 +352,54 @@ void loads(const Abqdeck& d, const Steprec& s, hxint step, Loadtables& t) {
   }
 }
 
+// A load case and type that the model's conditions hold.
+struct Loadcase {
+  hxint lc = 0, type = 0;
+  bool operator==(const Loadcase&) const = default;
+};
+
+// The load cases of the conditions, each once, in the order the loads
+// would be written: pressures, tractions and surface loads, nodal cards.
+std::vector<Loadcase> modelcases(const Abqdeck& d, const Loadtables& t) {
+  std::vector<Loadcase> cases;
+  const auto add = [&](hxint lc, hxint type) {
+    const Loadcase c{lc, type};
+    if (std::find(cases.begin(), cases.end(), c) == cases.end()) cases.push_back(c);
+  };
+  for (const Abqpressure& p : t.pressures) add(p.curve, -1);
+  for (hxint r = 1; t.otherfaces > 0 && r <= d.mesh.counts.face4recs; ++r) {
+    hxint rec[17] = {};
+    d.mesh.face4(r, rec);
+    if (rec[Fc4w::mat] == -9) add(rec[5], -9);
+    if (rec[Fc4w::mat] == -10) add(rec[1], -10);
+  }
+  for (const Abqnodal& n : t.nodals) add(n.curve, n.kind);
+  return cases;
+}
+
+// The load cases of the model that no step's entry lists: their loads are
+// in no step, so the deck holds their sets and not the loads. One warning
+// a case, not one a condition.
+void unreached(const Abqdeck& d, const Loadtables& t) {
+  std::vector<Loadcase> listed;
+  for (const std::int64_t p : d.mesh.abqstepptr) {
+    if (p < 0) continue;
+    const Steprec s{d.mesh.abqstepdata, p};
+    const hxint first = 61 + s.i(9);
+    for (hxint e = 0; e < s.i(10); ++e) listed.push_back({s.word(first + 10 * e), s.word(first + 10 * e + 1)});
+  }
+  Warnlimit warned;
+  for (const Loadcase& c : modelcases(d, t)) {
+    if (std::find(listed.begin(), listed.end(), c) != listed.end()) continue;
+    if (!warned.take()) continue;
+    std::string kind = kindword(c.type);
+    kind.erase(kind.find_last_not_of(' ') + 1);
+    putmsgtext(" warning - load case " + abqint(c.lc, 6) + ' ' + kind + " is in no step: its loads are not written");
+  }
+  if (warned.over())
+    putmsgtext(" warning - " + std::to_string(warned.count()) + " load cases in no step in all");
+}
+
 // A name word: its 8 characters, blank when not given.
 std::string nameword(std::int64_t w) {
   const hxint word = w;
@@ -616,6 +665,7 @@ void abqsteps(const Abqdeck& d) {
     loads(d, rec, step, t);
     requests(d, step);
   }
+  unreached(d, t);
   if (t.warnings > 10) putmsgtext(" warning - " + std::to_string(t.warnings) + " undefined load cases in all");
 }
 

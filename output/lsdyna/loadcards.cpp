@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <bit>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/numfield.h"
 #include "core/scratchrec.h"
@@ -36,6 +38,18 @@ struct Lostnodes {
   }
 };
 
+// lcdcheck for the loads of many records: an undefined curve is named
+// once, at its first record, and counted at every one.
+void curvecheck(std::string_view text10, hxint n, hxint& counter, std::vector<hxint>& named) {
+  if (std::find(named.begin(), named.end(), n) != named.end()) {
+    ++counter;
+    return;
+  }
+  const hxint before = counter;
+  lcdcheck(text10, n, counter);
+  if (counter != before) named.push_back(n);
+}
+
 }  // namespace
 
 void lcdcheck(std::string_view text10, hxint n, hxint& counter) {
@@ -65,6 +79,7 @@ void loadcurvecards() {
 void nodeloadcards() {
   const Mergedmesh& mesh = deckmesh();
   hxint warned = 0;
+  std::vector<hxint> named;
   bool first = true;
   Lostnodes lost;
   auto begin = [&] {
@@ -116,7 +131,7 @@ void nodeloadcards() {
       if (warned < 10) putmsgtext(" warning - nodal load curve definition required");
       ++warned;
     } else {
-      lcdcheck("Nodal Load", curve, warned);
+      curvecheck("Nodal Load", curve, warned, named);
     }
   }
   lost.report("nodal loads on nodes");
@@ -131,6 +146,7 @@ void pressurecards() {
   const Mergedmesh& mesh = deckmesh();
   if (!faceconds(mesh)) return;
   hxint degenerate = 0, warned = 0;
+  std::vector<hxint> named;
   bool first = true;
   Lostnodes lost;
   hxint f[17];
@@ -166,7 +182,7 @@ void pressurecards() {
       if (warned < 10) putmsgtext(" warning - pressure load curve definition required");
       ++warned;
     } else {
-      lcdcheck(" Pressure ", curve, warned);
+      curvecheck(" Pressure ", curve, warned, named);
     }
   }
   if (degenerate > 10) putmsgtext(" There were " + fmti(degenerate, 9) + " pressure warning conditions");
