@@ -111,6 +111,11 @@ void abqshellsecs(Abqdeck &d) {
       if (t < 0) card += ",NODAL_THICKNESS";
       abqsectctl(d, 'C', m, card);
       if (t > 0) abqcard(abqreal10(t));
+      // A general section takes its thickness from its data line alone:
+      // without one the shells have none, which a reader of the deck refuses.
+      if (t == 0.0 && !membrane(code))
+        putmsgtext(" warning - shells of material " + abqint(m, 8) +
+                   " have no thickness: their *SHELL GENERAL SECTION has no data line");
     }
 }
 
