@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -77,11 +76,9 @@ void countlines(Put put) {
     put(termout, term);
     put(journalunit, jour);
   };
-  // The deck still open now is unfinished: the end drops it (an atomic
-  // file reaches its name only through a normal close), so it was not
-  // written; nor were the files of a writer that had not finished them.
-  const hxint written = runmode.written - std::max<hxint>(runmode.pendingfiles, unitisopen(deckunit) ? 1 : 0);
-  count(std::max<hxint>(written, 0), " OUTPUT FILE(S) WRITTEN");
+  // The files that reached their names: a deck still open now is
+  // unfinished, and the end drops it.
+  count(runmode.written, " OUTPUT FILE(S) WRITTEN");
   if (runcounts.errors > 0) count(runcounts.errors, " ERROR(S)");
   if (runcounts.warnings > 0) count(runcounts.warnings, " WARNING(S)");
 }

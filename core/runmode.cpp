@@ -19,12 +19,9 @@ void setoutname(std::string_view name) {
   core::runmode.outcount = 0;
 }
 
-void countdecks(hxint k) {
-  core::runmode.written += k;
-  setoutcount(core::runmode.outcount + k);
-}
+void countdecks(hxint k) { setoutcount(core::runmode.outcount + k); }
 
-void setpendingfiles(hxint n) { core::runmode.pendingfiles = n; }
+void countwritten() { ++core::runmode.written; }
 
 void setoutcount(hxint n) {
   core::runmode.outcount = n;

@@ -38,10 +38,10 @@ struct Runmode {
   // while a blude is built, -1 in the merge phase.
   hxint partphasecode = 0;
   hxint outcount = 0;  // output decks written since the last name (the suffix count), mirrored in parm::outfiles
-  hxint written = 0;   // output files written in the run: "mof" sets outcount back, never this
-  // Of those, the files counted for the write under way and not complete
-  // yet: an end of the run before they are does not count them.
-  hxint pendingfiles = 0;
+  // Output files of the run that reached their names (a deck, each file a
+  // writer makes beside it or in its place): "mof" sets outcount back, never
+  // this. A file not complete when the run ends never reaches its name.
+  hxint written = 0;
 };
 
 namespace core {
@@ -56,12 +56,14 @@ void setcmdphase(hxint phase);
 void setpartphasecode(hxint code);
 // "mof": a new output name; the next deck takes it whole again.
 void setoutname(std::string_view name);
-// k more output decks (k may be negative for a deck dropped), mirrored in
-// parm::outfiles, and as many more files written in the run; and the deck
+// k more output decks for the numbered names of the next ones (k may be
+// negative for a deck dropped), mirrored in parm::outfiles; and the deck
 // count set outright.
 void countdecks(hxint k);
 void setoutcount(hxint n);
-void setpendingfiles(hxint n);
+// One more output file reached its name (the unit pool's close of a file
+// opened as counted, or a file that a library wrote renamed into place).
+void countwritten();
 
 // True when the graphics value (key "g") is "nogui".
 bool gnogui();

@@ -25,6 +25,7 @@
 
 #include "core/ossvc.h"
 #include "core/parchunks.h"
+#include "core/runmode.h"
 
 namespace hx {
 
@@ -43,6 +44,7 @@ struct Unit {
   bool writable = false;
   bool readable = false;
   bool flusheach = false;  // each record written out at once
+  bool counted = false;    // an output file: counted when it reaches its name
   hxint writefailure = 0;  // the first failed write since the open
   Faccess access = Faccess::sequential;
   Fform form = Fform::formatted;
@@ -466,6 +468,7 @@ void reset(Unit& u) {
   u.connected = u.scratch = u.terminal = u.atomic = u.inplace = false;
   u.writable = u.readable = false;
   u.flusheach = false;
+  u.counted = false;
   u.writefailure = 0;
   u.access = Faccess::sequential;
   u.form = Fform::formatted;
@@ -545,6 +548,7 @@ hxint unitopen(hxint unit, std::string_view name, const Fopen& how) {
     if (how.status == Fstatus::fresh && ::access(path.c_str(), F_OK) == 0) return EEXIST;
     Writetarget target;
     if (!writetarget(path, target)) return errno;
+    if (target.kind == Targetkind::directory) return EISDIR;
     if (target.kind == Targetkind::other) {
       // A device: opened for writing as it is, never replaced. A FIFO or a
       // socket is refused (its open would wait for a reader).
@@ -608,6 +612,7 @@ hxint unitopen(hxint unit, std::string_view name, const Fopen& how) {
   u.form = how.form;
   u.recl = how.access == Faccess::direct ? how.recl : 0;
   u.flusheach = how.writethrough;
+  u.counted = how.counted && u.writable && !u.scratch;
   u.name = u.scratch ? tmpname : path;
   u.tmpname = u.atomic ? tmpname : std::string();
   u.dest = u.atomic ? dest : std::string();
@@ -682,6 +687,7 @@ hxint unitclose(hxint unit, bool remove) {
   } else if (remove && !u.scratch && !u.inplace) {
     if (::unlink(u.name.c_str()) != 0 && st == 0) st = errno;
   }
+  if (u.counted && !remove && st == 0) countwritten();
   reset(u);
   return st;
 }

@@ -62,8 +62,11 @@ struct Fopen {
   // target and renamed over it, and the link stays. A name that holds a
   // device is opened in place for writing, as an ordinary open would, and
   // never replaced or deleted; a FIFO or a socket is refused (ESPIPE), and a
-  // directory when the file is renamed.
+  // directory (EISDIR), which no file can take the place of.
   bool atomic = false;
+  // An output file of the run (a deck, a file a writer makes beside it): it
+  // counts among the files written when its close brings it to its name.
+  bool counted = false;
   // The open refuses a symbolic link in the name's last place (the link and
   // its target stay untouched): for the run's own files at fixed names.
   bool nofollow = false;

@@ -3,6 +3,7 @@
 #include "main/phaseloop.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -66,17 +67,14 @@ void mergearrays() {
   wacommit();
 }
 
-void countfiles(hxint k) { countdecks(k); }
-
-// The files of the write under way, counted before the writer runs: not
-// written while the writer has not finished.
-void pendfiles(hxint k) {
-  countdecks(k);
-  setpendingfiles(k);
-}
-
-// Output files counted for the deck being written.
+// The decks of the write under way, taken for the numbered names before the
+// writer runs and given back when it writes none. (The files written are
+// counted by the unit pool as each reaches its name.)
 hxint deckfiles = 0;
+void takedecks(hxint k) {
+  deckfiles = k;
+  countdecks(k);
+}
 
 }  // namespace
 
@@ -89,8 +87,7 @@ void opendeck(Outcode code) {
   // The writers' own files are named from the output name (output/outfiles).
   setoutname(oname, oname);
   if (d != nullptr && d->ownfiles > 0 && d->filesunnamed) {
-    deckfiles = d->ownfiles;
-    pendfiles(d->ownfiles);
+    takedecks(d->ownfiles);
     return;
   }
   if (codenum(code) <= 0 || oname.empty()) return;
@@ -107,8 +104,7 @@ void opendeck(Outcode code) {
   }
   setoutname(file, oname);
   if (d != nullptr && d->ownfiles > 0) {
-    deckfiles = d->ownfiles;
-    pendfiles(d->ownfiles);
+    takedecks(d->ownfiles);
     return;
   }
   // A deck never takes the place of a file the run has open: its journal,
@@ -133,17 +129,19 @@ void opendeck(Outcode code) {
   Fopen how;
   how.status = Fstatus::unknown;
   how.atomic = true;
-  if (unitopen(deckunit, file, how) != 0) {
+  how.counted = true;
+  if (const hxint st = unitopen(deckunit, file, how); st != 0) {
     std::string text = " error - cannot create output file " + file.substr(0, 40);
     text.resize(75, ' ');
     putmsgtext(text);
-    endrun(2);
+    // The report says why: no such folder, a folder of that name ...
+    if (st > 0) errno = static_cast<int>(st);
+    ioerrwritefile(deckunit, st, file, true);
   }
   const Namesaid said = d != nullptr ? d->said : Namesaid::always;
   const bool quiet = said == Namesaid::never || (runmode.outcount == 0 && said == Namesaid::notfirst);
   if (!quiet) putmsgtext(" output file name is " + file);
-  deckfiles = 1;
-  pendfiles(1);
+  takedecks(1);
 }
 
 namespace {
@@ -176,8 +174,7 @@ void writedeck() {
   if (deckstate.failed != 0) {
     // A deck its writer could not finish is dropped, not counted.
     (void)unitclose(deckunit, true);
-    countfiles(-deckfiles);
-    setpendingfiles(0);
+    countdecks(-deckfiles);
     return;
   }
   // What the deck still holds buffered is written out before the close: a
@@ -188,13 +185,11 @@ void writedeck() {
   if (const hxint st = unitclose(deckunit); st != 0) {
     // The deck did not reach its name (the close or the rename failed): it
     // is not counted among the files written.
-    countfiles(-deckfiles);
-    setpendingfiles(0);
+    countdecks(-deckfiles);
     putmsgtext(" Hexmaker : Error : Cannot write output file " +
                std::string(trimmed(runstate.outname, sizeof runstate.outname)));
     endrun(2);
   }
-  setpendingfiles(0);
 }
 
 // A part: counted, its element order settled, its records made room for,

@@ -14,6 +14,7 @@
 
 #include "core/ioerr.h"
 #include "core/ossvc.h"
+#include "core/runmode.h"
 #include "core/textfmt.h"
 #include "core/units.h"
 #include "input/message.h"
@@ -28,9 +29,16 @@ struct Outnames {
 };
 Outnames outnames;
 
+// The report of a file that could not be made, with the system's text of
+// its status (the messages before it may have changed errno).
+void openreport(hxint unit, hxint status, std::string_view name) {
+  if (status > 0) errno = static_cast<int>(status);
+  ioerrwritefile(unit, status, name, true);
+}
+
 void cannotcreate(hxint unit, hxint status, const std::string& name) {
   putmsgtext(" error - cannot create output file " + name);
-  ioerrwritefile(unit, status, name, true);
+  openreport(unit, status, name);
 }
 
 // The bytes of v, lowest first, whatever the host's order.
@@ -91,6 +99,7 @@ bool Outfile::tryopen(std::string_view name, Outsaid said) {
   how.status = Fstatus::unknown;
   how.action = Faction::write;
   how.atomic = true;
+  how.counted = true;
   if (!file_.open(name, how)) return false;
   opened(name, said);
   return true;
@@ -102,11 +111,12 @@ void Outfile::open(std::string_view name, std::string_view first, std::string_vi
   how.status = Fstatus::unknown;
   how.action = Faction::write;
   how.atomic = true;
+  how.counted = true;
   const bool made = file_.open(name, how);
   putmsgtext(first);
   if (!made) {
     putmsgtext(failed);
-    ioerrwritefile(0, file_.status(), name, true);
+    openreport(0, file_.status(), name);
   }
   opened(name, Outsaid::quiet);
 }
@@ -132,6 +142,7 @@ bool Outfile::opennumbered(const std::function<std::string(hxint)>& namer, hxint
     how.status = Fstatus::unknown;
     how.action = Faction::write;
     how.atomic = true;
+    how.counted = true;
     if (!file_.open(name, how)) cannotcreate(0, file_.status(), name);
     opened(name, said);
     return true;
@@ -229,6 +240,7 @@ void Libfile::commit() {
     ioerrwritefile(0, err, name_, true);
   }
   temp_.clear();
+  countwritten();
 }
 
 std::string freereal(double v) {

@@ -212,6 +212,7 @@ hxint wigescmd(hxint igsunit, hxint tmpunit, std::string_view name, const hxint*
   how.status = Fstatus::replace;
   how.action = Faction::write;
   how.atomic = true;
+  how.counted = true;
   if (unitopen(igsunit, file + ".igs", how) != 0) {
     putmsgtext(" error - cannot open IGES file");
     return wigesst::openigs;

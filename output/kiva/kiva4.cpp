@@ -540,7 +540,6 @@ void Kiva4::run() {
   reconcile();
   const std::string name = fixedname("kiva4grid");
   out_.open(name, Outsaid::quiet);
-  putmsgtext(" KIVA input file " + name + " created");
   Deck& deck = out_.deck();
   deck.line(std::string(titles.output, 80));
   const Mergednodes& nd = mesh_.nodes;
@@ -555,6 +554,9 @@ void Kiva4::run() {
   cellpass(1);
   pairs();
   out_.close();
+  // Said once the file has its name: a file that cannot be written ends the
+  // run with its report, not after a word that it was made.
+  putmsgtext(" KIVA input file " + name + " created");
 }
 
 }  // namespace

@@ -236,7 +236,7 @@ TEST_F(EndrunTest, ScratchUnitsLoseTheirFilesOthersKeepThem) {
 TEST_F(EndrunTest, AnUnfinishedDeckIsNotCounted) {
   const std::string deck = dir + "/deck.k";
   const auto opendeck = [&] {
-    core::runmode.written = 2;  // one deck written before, this one opened
+    core::runmode.written = 1;  // one deck written before, this one opened
     ASSERT_EQ(unitopen(deckunit, deck, {.status = Fstatus::replace, .atomic = true}), 0);
     ASSERT_EQ(unitwriteline(deckunit, "*KEYWORD"), 0);
   };

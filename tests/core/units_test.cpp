@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/parchunks.h"
+#include "core/runmode.h"
 #include "core/units.h"
 
 namespace {
@@ -309,6 +310,46 @@ TEST_F(UnitsTest, AnAtomicFileOverAFifoIsRefusedAndADeviceWrittenInPlace) {
   EXPECT_EQ(unitopen(41, dir, {.status = Fstatus::old, .action = Faction::read}), EISDIR);
   EXPECT_FALSE(unitisopen(41));
   ASSERT_EQ(std::system(("test \"$(ls -A " + dir + ")\" = pipe").c_str()), 0);
+}
+
+// An output file counts among the files written when it reaches its name:
+// not when it is dropped, not when its write failed, not when it was never
+// made (a directory holds its name), and a file not opened as an output
+// file never.
+TEST_F(UnitsTest, AnOutputFileCountsWhenItReachesItsName) {
+  const std::string folder = dir + "/folder";
+  ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+  struct Case {
+    const char* what;
+    std::string name;
+    bool counted;
+    bool drop;
+    hxint opened, closed, more;
+  };
+  const Case cases[] = {
+      {"closed", dir + "/deck", true, false, 0, 0, 1},
+      {"dropped", dir + "/dropped", true, true, 0, 0, 0},
+      {"a device", "/dev/null", true, false, 0, 0, 1},
+      {"a full device", "/dev/full", true, false, 0, ENOSPC, 0},
+      {"not an output file", dir + "/other", false, false, 0, 0, 0},
+      {"a directory's name", folder, true, false, EISDIR, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const hxint before = runmode.written;
+    Fopen how = deckopen;
+    how.action = Faction::write;
+    how.counted = c.counted;
+    ASSERT_EQ(unitopen(41, c.name, how), c.opened) << c.what;
+    if (c.opened == 0) {
+      ASSERT_EQ(unitwriteline(41, "*KEYWORD"), 0) << c.what;
+      EXPECT_EQ(unitclose(41, c.drop), c.closed) << c.what;
+    }
+    EXPECT_EQ(runmode.written - before, c.more) << c.what;
+    EXPECT_FALSE(unitisopen(41)) << c.what;
+  }
+  EXPECT_TRUE(exists(dir + "/deck"));
+  EXPECT_FALSE(exists(dir + "/dropped"));
+  ASSERT_EQ(std::system(("test -z \"$(ls -A " + folder + ")\"").c_str()), 0);
 }
 
 // The descriptors the process holds.

@@ -869,15 +869,21 @@ TEST(Deckcases, ADeviceTakesTheDeckInPlace) {
   }
 }
 
-// A deck whose name cannot be taken at the end (a directory holds it) is an
-// error: not counted as written, and no deck or temporary file is left.
+// A deck whose name a directory holds cannot take it: refused when it is
+// opened, with the report of why, not counted as written, and no deck or
+// temporary file is left.
 TEST(Deckcases, ADeckThatCannotTakeItsNameIsNotCounted) {
   hxtest::Hxrun r;
   r.put("case.hx", eightbricks);
   ASSERT_EQ(::mkdir(r.path("deck.k").c_str(), 0755), 0);
   r.run({"-nogui", "i=case.hx", "o=deck.k"});
   EXPECT_NE(r.status, 0) << r.out;
-  EXPECT_NE(r.out.find(" Hexmaker : Error : Cannot write output file deck.k\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" error - cannot create output file deck.k\n Error : Write error on unit number  13 (iostat=      21)\n"
+                       "   file=deck.k"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("   Is a directory\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("creating LS-DYNA"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("       0 OUTPUT FILE(S) WRITTEN\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("  ERROR TERMINATION"), std::string::npos) << r.out;
   EXPECT_EQ(leftin(r.dir), (std::set<std::string>{"case.hx", "deck.k", "hsave", "hxhist"}));
