@@ -189,16 +189,20 @@ bool qmcurvesdistinct(const Qmpsurflist& list, const std::vector<Qmcurve>& curve
       glo = {std::min(glo.x, p.x), std::min(glo.y, p.y), std::min(glo.z, p.z)};
       ghi = {std::max(ghi.x, p.x), std::max(ghi.y, p.y), std::max(ghi.z, p.z)};
     }
+  // The messages name points and lengths in space, not in the region's
+  // frame.
+  const Qmframe& frame = qmregion.frame;
   for (std::size_t c = 0; c < curves.size(); ++c)
     for (const Vec3& given : curves[c].pts) {
       Vec3 p = given;
       hxint which = 0;
       Qmfoot f;
       if (!psurfnearest(list, p, which, f) && !list.empty()) {
+        const Vec3 w = frame.world(given);
         std::snprintf(line, sizeof line,
                       " error - point %.6g, %.6g, %.6g of boundary curve %lld of the quad mesher's region cannot be"
                       " put on its surface (the curves span %.3g)",
-                      given.x, given.y, given.z, static_cast<long long>(c + 1), norm(ghi - glo));
+                      w.x, w.y, w.z, static_cast<long long>(c + 1), frame.scale * norm(ghi - glo));
         putmsgtext(line);
         return false;
       }
@@ -217,10 +221,11 @@ bool qmcurvesdistinct(const Qmpsurflist& list, const std::vector<Qmcurve>& curve
   for (std::size_t c = 0; c < curves.size(); ++c)
     for (const Vec3& given : curves[c].pts)
       if (off[q++] > diag) {
+        const Vec3 w = frame.world(given);
         std::snprintf(line, sizeof line,
                       " error - point %.6g, %.6g, %.6g of boundary curve %lld of the quad mesher's region lies %.3g"
                       " off its surface, farther than the region is wide",
-                      given.x, given.y, given.z, static_cast<long long>(c + 1), off[q - 1]);
+                      w.x, w.y, w.z, static_cast<long long>(c + 1), frame.scale * off[q - 1]);
         putmsgtext(line);
         return false;
       }
@@ -228,7 +233,7 @@ bool qmcurvesdistinct(const Qmpsurflist& list, const std::vector<Qmcurve>& curve
   for (std::size_t c = 0; c < laid.size(); ++c) {
     const auto [a, b] = coincident(laid[c], lo, tol);
     if (a < 0) continue;
-    const Vec3 q = curves[c].pts[at(b)];
+    const Vec3 q = frame.world(curves[c].pts[at(b)]);
     std::snprintf(line, sizeof line,
                   " error - two points of boundary curve %lld of the quad mesher's region coincide at %.6g, %.6g, %.6g",
                   static_cast<long long>(c + 1), q.x, q.y, q.z);
@@ -238,7 +243,7 @@ bool qmcurvesdistinct(const Qmpsurflist& list, const std::vector<Qmcurve>& curve
   // An outline of two points runs back along itself: it bounds no region,
   // and the cut that lays it on the surface wants three points or more.
   if (!curves.empty() && curves[0].kind != 1 && curves[0].pts.size() == 2) {
-    const Vec3 q = curves[0].pts[0];
+    const Vec3 q = frame.world(curves[0].pts[0]);
     std::snprintf(line, sizeof line,
                   " error - boundary curve 1 of the quad mesher's region crosses or touches itself after its"
                   " point %.6g, %.6g, %.6g",
@@ -250,7 +255,7 @@ bool qmcurvesdistinct(const Qmpsurflist& list, const std::vector<Qmcurve>& curve
   // or touches itself or another one bounds no region.
   Seg s1, s2;
   if (crossing(list, curves, laid, lo, hi, tol, s1, s2)) {
-    const Vec3 q = curves[s1.curve].pts[at(s1.k)];
+    const Vec3 q = frame.world(curves[s1.curve].pts[at(s1.k)]);
     if (s1.curve == s2.curve)
       std::snprintf(line, sizeof line,
                     " error - boundary curve %lld of the quad mesher's region crosses or touches itself after its"

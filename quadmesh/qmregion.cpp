@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <utility>
 
 #include "geometry/surfaces/surftable.h"
+#include "input/message.h"
 #include "quadmesh/cut/psurfcut.h"
 #include "quadmesh/factors/factordrv.h"
 #include "quadmesh/factors/factout.h"
@@ -34,12 +36,15 @@ std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
 
 void qmsetfill(Qmfill fill) { fillfn() = std::move(fill); }
 
-void qmfreecurves() { quadmesh::qmregion.curves.clear(); }
+void qmfreecurves() {
+  quadmesh::qmregion.curves.clear();
+  quadmesh::qmregion.frame = Qmframe{};
+}
 
 void qmaddcurve(const double* x, const double* y, const double* z, hxint n, hxint kind) {
   Qmcurve c;
   c.kind = kind;
-  for (hxint k = 0; k < n; ++k) c.pts.push_back({x[k], y[k], z[k]});
+  for (hxint k = 0; k < n; ++k) c.pts.push_back(quadmesh::qmregion.frame.local({x[k], y[k], z[k]}));
   c.u.assign(static_cast<std::size_t>(std::max<hxint>(n, 0)), 0.0);
   c.v = c.u;
   c.nodenum.assign(c.u.size(), 0);
@@ -52,19 +57,60 @@ hxint qmpsurfdrv(Qmpsurflist psurfs, hxint surface, const double* x, const doubl
   r.psurfs = std::move(psurfs);
   r.current = Qmpsurf{};
   r.hascurrent = false;
-  // The outline given here is the one the region is bounded by.
-  if (!r.curves.empty() && static_cast<hxint>(r.curves[0].pts.size()) == n)
-    for (hxint k = 0; k < n; ++k) r.curves[0].pts[at(k)] = {x[k], y[k], z[k]};
   const auto failed = [&] {
     r.psurfs.clear();
     r.current = Qmpsurf{};
     return 1;
   };
+  // The curves back in space; the outline given here is the one the
+  // region is bounded by.
+  for (Qmcurve& c : r.curves)
+    for (Vec3& p : c.pts) p = r.frame.world(p);
+  if (!r.curves.empty() && static_cast<hxint>(r.curves[0].pts.size()) == n)
+    for (hxint k = 0; k < n; ++k) r.curves[0].pts[at(k)] = {x[k], y[k], z[k]};
+  // The region's frame, from its curves (or the outline alone): the
+  // curves, the outline and the polygon surfaces are moved into it.
+  std::vector<Vec3> all;
+  for (const Qmcurve& c : r.curves) all.insert(all.end(), c.pts.begin(), c.pts.end());
+  if (r.curves.empty())
+    for (hxint k = 0; k < n; ++k) all.push_back({x[k], y[k], z[k]});
+  // An outline too narrow for the last places of its coordinates (the
+  // mesher's finest tolerance, a millionth of its width, no more than a
+  // few units of them) lies too far out to be cut.
+  if (n > 0 && !r.psurfs.empty()) {
+    Vec3 lo{x[0], y[0], z[0]}, hi = lo;
+    double cmax = 0.0;
+    for (hxint k = 0; k < n; ++k) {
+      const Vec3 p{x[k], y[k], z[k]};
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+      cmax = std::max(cmax, maxabs(p));
+    }
+    const double width = maxabs(hi - lo);
+    if (width > 0.0 && width <= 1e-7 * cmax) {
+      char text[200];
+      std::snprintf(text, sizeof text,
+                    " error - the quad mesher's region is %.6g wide at coordinates up to %.6g: too far out to be cut",
+                    width, cmax);
+      putmsgtext(text);
+      return failed();
+    }
+  }
+  r.frame = qmframeof(all);
+  for (Qmcurve& c : r.curves)
+    for (Vec3& p : c.pts) p = r.frame.local(p);
+  for (Qmpsurf& s : r.psurfs)
+    for (hxint k = 0; k < static_cast<hxint>(s.x.size()); ++k) s.setpos(k, r.frame.local(s.pos(k)));
+  std::vector<double> lx(at(std::max<hxint>(n, 0))), ly(lx.size()), lz(lx.size());
+  for (hxint k = 0; k < n; ++k) {
+    const Vec3 p = r.frame.local({x[k], y[k], z[k]});
+    lx[at(k)] = p.x, ly[at(k)] = p.y, lz[at(k)] = p.z;
+  }
   for (Qmpsurf& s : r.psurfs) psurfbins(s);
   double hedge = 1e20;
   if (r.psurfs.empty()) return 0;
   if (!qmcurvesdistinct(r.psurfs, r.curves)) return failed();
-  if (!psurfcut(r.psurfs, x, y, z, n, hedge)) return failed();
+  if (!psurfcut(r.psurfs, lx.data(), ly.data(), lz.data(), n, hedge)) return failed();
   // Two or more surfaces are stitched into one, within a hundredth of the
   // smallest element scale the cut met.
   if (r.psurfs.size() >= 2) {
@@ -132,9 +178,10 @@ void qmnodesout(std::vector<double>& x, std::vector<double>& y, std::vector<doub
   x.resize(m.nodes.size()), y.resize(m.nodes.size()), z.resize(m.nodes.size());
   quads.resize(4 * m.quads.size());
   for (std::size_t k = 0; k < m.nodes.size(); ++k) {
-    x[k] = m.nodes[k].x;
-    y[k] = m.nodes[k].y;
-    z[k] = m.nodes[k].z;
+    const Vec3 p = qmregion.frame.world(m.nodes[k]);
+    x[k] = p.x;
+    y[k] = p.y;
+    z[k] = p.z;
   }
   for (std::size_t q = 0; q < m.quads.size(); ++q)
     for (std::size_t c = 0; c < 4; ++c) quads[4 * q + c] = m.quads[q][c];
@@ -167,7 +214,10 @@ void qmcurvepts(hxint k, std::vector<double>& x, std::vector<double>& y, std::ve
   const auto& curves = qmregion.curves;
   x.clear(), y.clear(), z.clear();
   if (k < 0 || at(k) >= curves.size()) return;
-  for (const Vec3& p : curves[at(k)].pts) x.push_back(p.x), y.push_back(p.y), z.push_back(p.z);
+  for (const Vec3& q : curves[at(k)].pts) {
+    const Vec3 p = qmregion.frame.world(q);
+    x.push_back(p.x), y.push_back(p.y), z.push_back(p.z);
+  }
 }
 
 void quadcollapse(double* x, double* y, double* z, hxint* quads, hxint& nn, hxint& nq, double ratio,

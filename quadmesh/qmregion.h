@@ -18,6 +18,7 @@
 
 #include "core/types.h"
 #include "core/vec3.h"
+#include "quadmesh/qmframe.h"
 #include "quadmesh/qmpsurf.h"
 
 namespace hx {
@@ -41,6 +42,10 @@ struct Qmmesh {
 };
 
 struct Qmregion {
+  // The frame the region is meshed in (quadmesh/qmframe), set with its
+  // surface: its curves, polygon surfaces and mesh are held in it, and
+  // handed out in space.
+  Qmframe frame;
   std::vector<Qmcurve> curves;
   hxint surface = 0;    // the surface the region lies on (0: none)
   Qmpsurflist psurfs;   // its members' polygon surfaces, as the driver left them
@@ -60,12 +65,14 @@ using Qmfill = std::function<bool(const Qmregion& region, Qmmesh& mesh)>;
 // Sets the fill (an empty function: the factor driver's own).
 void qmsetfill(Qmfill fill);
 
-// The curve list emptied; one curve of n points and its kind appended.
+// The curve list emptied (the frame back to space); one curve of n points
+// and its kind appended, its points taken into the current frame.
 void qmfreecurves();
 void qmaddcurve(const double* x, const double* y, const double* z, hxint n, hxint kind);
 // The region's surface with the polygon surfaces of its members (as
 // srftopolys made them, the newest first) and its outline (x, y, z of n
-// points; the first curve added): the surfaces get their boxes and grids,
+// points; the first curve added): the region's frame is taken from its
+// curves, which move into it with the surfaces; the surfaces get their boxes and grids,
 // and the one surface of the region is set up with its disk parameters as
 // the current surface, with the caller's surface number. Status 0; 1 when
 // the set-up fails (its message printed, the surfaces freed).
@@ -83,8 +90,8 @@ inline constexpr hxint qmgaveup = 2;
 // keep the outline as nodes 1..n and one node list per hole). A fill set
 // by qmsetfill that fails says qmoddboundary.
 void qmfactordrv(hxint& nq, hxint& nn, hxint& status);
-// The nodes into x, y, z (node k at place k - 1) and the quads into quads
-// (four words each), each sized to the mesh.
+// The nodes into x, y, z (node k at place k - 1, in space) and the quads
+// into quads (four words each), each sized to the mesh.
 void qmnodesout(std::vector<double>& x, std::vector<double>& y, std::vector<double>& z, std::vector<hxint>& quads);
 // The curve list's node numbers, which the collapse keeps and renumbers.
 // qmcurvenodeget: those of curve k (1 the first curve after the outline)
@@ -97,8 +104,8 @@ void qmcurverenum(const std::vector<hxint>& map);
 // every node number m of a later curve, as far as keep reaches; the rest
 // left as it is.
 void qmcurvekeep(std::vector<char>& keep);
-// The points of curve k (0 the outline) into x, y, z (empty for no such
-// curve).
+// The points of curve k (0 the outline) into x, y, z, in space (empty for
+// no such curve).
 void qmcurvepts(hxint k, std::vector<double>& x, std::vector<double>& y, std::vector<double>& z);
 // Merges the two nodes of the shortest edge of every quad (one with a
 // repeated node left alone) whose longest edge exceeds ratio times its

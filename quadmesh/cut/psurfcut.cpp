@@ -16,6 +16,7 @@
 #include "quadmesh/cut/psurftrim.h"
 #include "quadmesh/cut/trimdist.h"
 #include "quadmesh/psurf/psurfsetup.h"
+#include "quadmesh/qmregion.h"
 
 namespace hx {
 
@@ -23,23 +24,15 @@ bool psurfcut(Qmpsurflist& list, const double* x, const double* y, const double*
   hedge = 1e20;
   for (const Qmpsurf& s : list) hedge = std::min(hedge, s.hedge);
   if (n <= 0 || list.empty()) return true;
-  // The cut tells corners and edges apart within 1e-5 of the largest
-  // coordinate: a region no wider than that lies too far out for its size.
-  double lo[3] = {x[0], y[0], z[0]}, hi[3] = {x[0], y[0], z[0]}, cmax = 0.0;
+  double lo[3] = {x[0], y[0], z[0]}, hi[3] = {x[0], y[0], z[0]};
   for (hxint k = 0; k < n; ++k) {
     const double p[3] = {x[k], y[k], z[k]};
-    for (int d = 0; d < 3; ++d)
-      lo[d] = std::min(lo[d], p[d]), hi[d] = std::max(hi[d], p[d]), cmax = std::max(cmax, std::fabs(p[d]));
+    for (int d = 0; d < 3; ++d) lo[d] = std::min(lo[d], p[d]), hi[d] = std::max(hi[d], p[d]);
   }
   const double width = std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]});
-  if (width <= 1e-5 * cmax) {
-    char text[200];
-    std::snprintf(text, sizeof text,
-                  " error - the quad mesher's region is %.6g wide at coordinates up to %.6g: too far out to be cut",
-                  width, cmax);
-    putmsgtext(text);
-    return false;
-  }
+  // The messages name points and lengths in space, not in the region's
+  // frame.
+  const Qmframe& frame = qmregion.frame;
   std::vector<Vec3> line;
   double cuttol = 0.0;
   if (!cutlineprep(list, x, y, z, n, line, cuttol)) return false;
@@ -63,12 +56,12 @@ bool psurfcut(Qmpsurflist& list, const double* x, const double* y, const double*
   for (std::size_t k = 0; k < rows.size(); ++k)
     for (std::size_t i = 0; i < rows[k].loc.size() && i < given.size(); ++i)
       if (rows[k].loc[i] != -1 && norm(rows[k].pts[i] - given[i]) > width) {
-        const Vec3 p = given[i], q = rows[k].pts[i];
+        const Vec3 p = frame.world(given[i]), q = frame.world(rows[k].pts[i]);
         char text[240];
         std::snprintf(text, sizeof text,
                       " error - point %.6g, %.6g, %.6g of the quad mesher's outline falls on its surface at %.6g,"
                       " %.6g, %.6g, farther off than the region is wide (%.6g): it cannot be cut",
-                      p.x, p.y, p.z, q.x, q.y, q.z, width);
+                      p.x, p.y, p.z, q.x, q.y, q.z, frame.scale * width);
         putmsgtext(text);
         return false;
       }
@@ -90,7 +83,7 @@ bool psurfcut(Qmpsurflist& list, const double* x, const double* y, const double*
       std::snprintf(text, sizeof text,
                     " error - the quad mesher's region is %.6g wide, within three times the trimming tolerance"
                     " %.6g of surface %lld (an element there far wider than the region): it cannot be cut",
-                    width, list[k].trimtol, static_cast<long long>(list[k].id));
+                    frame.scale * width, frame.scale * list[k].trimtol, static_cast<long long>(list[k].id));
       putmsgtext(text);
       return false;
     }

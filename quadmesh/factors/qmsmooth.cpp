@@ -10,8 +10,8 @@
 #include "core/parchunks.h"
 #include "geometry/facets/polytri.h"
 #include "quadmesh/psurf/qmsrfproj.h"
-#include "meshgen/attach/projcurve.h"
 #include "quadmesh/dual/dualrelax.h"
+#include "quadmesh/qmframe.h"
 #include "quadmesh/qmwork.h"
 
 namespace hx {
@@ -457,7 +457,7 @@ double visit(hxint surface, Qmjoined& m, const Rings& r, hxint x, hxint projswit
   Vec3 q = target, normal = m.n[at(x)];
   if (surface >= 1) {
     Vec3 nq{};
-    srfprojnorm(target, surface, q, nq);
+    qmsrfprojnorm(target, surface, q, nq);
     if (norm2(nq) > 0.0)
       normal = nq;
     else
@@ -513,7 +513,7 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
   if (surface >= 1 && projswitch == 0)
     for (hxint k = 0; k < nn; ++k) {
       Vec3 q{}, normal{};
-      srfprojnorm(m.p[at(k)], surface, q, normal);
+      qmsrfprojnorm(m.p[at(k)], surface, q, normal);
       if (norm2(normal) > 0.0) m.n[at(k)] = normal;
     }
   // The rings hang on the quads alone, not on the nodes' places: each free

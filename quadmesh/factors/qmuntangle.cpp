@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <limits>
 
-#include "meshgen/attach/projcurve.h"
 #include "quadmesh/factors/qmsmooth.h"
+#include "quadmesh/qmframe.h"
 
 namespace hx {
 
@@ -153,7 +153,7 @@ void liftcorners(hxint surface, Qmjoined& m, std::vector<Vec3>& nrm, double sens
       Vec3 q = X + t * u * t1 + t * v * t2;
       if (surface >= 1) {
         Vec3 on{}, nq{};
-        srfprojnorm(q, surface, on, nq);
+        qmsrfprojnorm(q, surface, on, nq);
         if (norm2(nq) > 0.0) q = on, m.n[at(x)] = nq, nrm[at(x)] = dot(nq, n0) < 0.0 ? -1.0 * nq : nq;
       }
       m.p[at(x)] = q;
@@ -266,7 +266,7 @@ hxint qmuntangle(hxint surface, Qmjoined& m, const std::vector<Vec3>& normals, h
       moved[at(x)] = 0;
       if (surface < 1) continue;
       Vec3 q{}, nq{};
-      srfprojnorm(m.p[at(x)], surface, q, nq);
+      qmsrfprojnorm(m.p[at(x)], surface, q, nq);
       if (norm2(nq) > 0.0) {
         m.p[at(x)] = q, m.n[at(x)] = nq;
         turn(x, nq);

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "meshgen/attach/projcurve.h"
 #include "quadmesh/psurf/qmeval.h"
+#include "quadmesh/qmframe.h"
 
 namespace hx {
 
@@ -29,7 +29,7 @@ Vec3 onsurface(const Qmsurfctx* ctx, Vec3 p) {
   if (ctx == nullptr) return p;
   if (ctx->surface >= 1) {
     Vec3 q{}, n{};
-    srfprojnorm(p, ctx->surface, q, n);
+    qmsrfprojnorm(p, ctx->surface, q, n);
     return q;
   }
   if (ctx->psurf != nullptr) {

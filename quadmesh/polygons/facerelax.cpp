@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "input/coordsys.h"
-#include "meshgen/attach/projcurve.h"
+#include "quadmesh/qmframe.h"
 
 namespace hx {
 
@@ -62,7 +62,7 @@ hxint qmrelax(double tol, hxint surface, const std::vector<Qmbnode*>& bnodes, hx
   const auto onto = [&](Qmngon* g) {
     if (surface < 1) return;
     Vec3 q{}, n{};
-    srfprojnorm(g->p, surface, q, n);
+    qmsrfprojnorm(g->p, surface, q, n);
     g->p = q;
     if (keepnormals != 1 && (n.x != 0.0 || n.y != 0.0 || n.z != 0.0)) g->normal = n;
   };

@@ -2,9 +2,9 @@
 // qmnodeproj.h.
 #include "quadmesh/psurf/qmnodeproj.h"
 
-#include "meshgen/attach/projcurve.h"
 #include "quadmesh/psurf/qmeval.h"
 #include "quadmesh/psurf/qmsrfproj.h"
+#include "quadmesh/qmframe.h"
 
 namespace hx {
 
@@ -48,7 +48,7 @@ Vec3 qmnetproj(const Qmpsurf& s, Vec3 p) {
   const Qmfoot f = qmevalsrf(s, p, qmset.qmsnaptol);
   if (s.id < 1) return f.n;
   Vec3 foot, m;
-  srfprojnorm(p, s.id, foot, m);
+  qmsrfprojnorm(p, s.id, foot, m);
   // A program surface that gives no normal there leaves s's own.
   if (norm2(m) == 0.0) return f.n;
   return dot(m, f.n) < 0.0 ? -m : m;

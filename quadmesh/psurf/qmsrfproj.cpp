@@ -8,8 +8,8 @@
 #include <deque>
 
 #include "geometry/surfaces/surftable.h"
-#include "meshgen/attach/projcurve.h"
 #include "quadmesh/psurf/qmeval.h"
+#include "quadmesh/qmframe.h"
 
 namespace hx {
 
@@ -64,7 +64,7 @@ Vec3 qmsrfproj2(const Qmpsurf& s, double u, double v) {
 
 void qmprojsrf(const Qmpsurf& s, Vec3 p, Vec3& foot, Vec3& normal) {
   if (s.id >= 1) {
-    srfprojnorm(p, s.id, foot, normal);
+    qmsrfprojnorm(p, s.id, foot, normal);
     return;
   }
   const Qmfoot f = qmevalsrf(s, p, qmset.qmsnaptol);
@@ -99,7 +99,7 @@ void cellsproject(const Qmpsurf& s, std::vector<Qmfnode>& fnodes, hxint& parity)
   if (s.id < 1) return;
   traverse(fnodes, parity, false, cellparity | cellparity2, [&](Qmcell* c) {
     Vec3 foot, n;
-    srfprojnorm(c->c, s.id, foot, n);
+    qmsrfprojnorm(c->c, s.id, foot, n);
     c->c = foot;
   });
   parity = 1 - parity;

@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "input/message.h"
-#include "meshgen/attach/projcurve.h"
 #include "quadmesh/psurf/qmeval.h"
 #include "quadmesh/psurf/qmsrfproj.h"
+#include "quadmesh/qmframe.h"
 #include "quadmesh/stitch/nodesmooth.h"
 
 namespace hx {
@@ -50,7 +50,7 @@ Vec3 closest(const Qmpsurf& s, Vec3 p) {
   Vec3 q = qmevalsrf(s, p, qmset.qmsnaptol).p;
   if (s.id > 0) {
     Vec3 f, m;
-    srfprojnorm(q, s.id, f, m);
+    qmsrfprojnorm(q, s.id, f, m);
     q = f;
   }
   return q;

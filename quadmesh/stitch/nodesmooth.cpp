@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "meshgen/attach/projcurve.h"
 #include "quadmesh/psurf/qmeval.h"
 #include "quadmesh/psurf/qmsrfproj.h"
+#include "quadmesh/qmframe.h"
 #include "quadmesh/stitch/gaploop.h"
 
 namespace hx {
@@ -80,7 +80,7 @@ double qmnormproj(const Qmpsurf& s, hxint maxiter, Vec3& p, Vec3 n, double tol) 
   p = qmevalsrf(s, p, qmset.qmsnaptol).p;
   if (s.id > 0) {
     Vec3 f, m;
-    srfprojnorm(p, s.id, f, m);
+    qmsrfprojnorm(p, s.id, f, m);
     p = f;
   }
   return std::fabs(step);

@@ -1,0 +1,41 @@
+// The frame the quad mesher works in: see qmframe.h.
+#include "quadmesh/qmframe.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "meshgen/attach/projcurve.h"
+#include "quadmesh/qmregion.h"
+
+namespace hx {
+
+Qmframe qmframeof(const std::vector<Vec3>& pts) {
+  Qmframe f;
+  if (pts.empty()) return f;
+  Vec3 lo = pts[0], hi = pts[0];
+  for (const Vec3& p : pts) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+  }
+  const double width = maxabs(hi - lo);
+  if (!(width > 0.0) || !std::isfinite(width)) return f;
+  // Each point lies within half the width of the centre, which lies more
+  // than 16 widths out: the point and the centre are within a factor two
+  // of each other, and their difference is exact.
+  const auto centre = [&](double a, double b) {
+    const double c = 0.5 * a + 0.5 * b;
+    return std::fabs(c) > 16.0 * width ? c : 0.0;
+  };
+  f.origin = {centre(lo.x, hi.x), centre(lo.y, hi.y), centre(lo.z, hi.z)};
+  if (width < 0x1p-10 || width > 0x1p10) f.scale = std::ldexp(1.0, std::ilogb(width));
+  return f;
+}
+
+void qmsrfprojnorm(Vec3 p, hxint n, Vec3& foot, Vec3& normal) {
+  const Qmframe& f = qmregion.frame;
+  Vec3 q{};
+  srfprojnorm(f.world(p), n, q, normal);
+  foot = f.local(q);
+}
+
+}  // namespace hx

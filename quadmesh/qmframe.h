@@ -1,0 +1,35 @@
+// The frame the quad mesher works in: a region far from the origin, or far
+// from unit size, is meshed in coordinates taken from its own place and
+// size, so that the mesher's tolerances (some of them lengths, some a
+// fraction of the largest coordinate) mean for it what they mean for a
+// region of unit size at the origin, and it meshes alike wherever it lies
+// and whatever its size. The frame only moves and scales: along each axis
+// on which the region lies farther out than 16 times its width it is moved
+// by its centre (a subtraction that is exact there), and it is scaled by a
+// power of two (exact) when its width lies outside 2^-10 .. 2^10; a region
+// neither far out nor of such a size keeps the coordinates it was given.
+#pragma once
+
+#include <vector>
+
+#include "core/types.h"
+#include "core/vec3.h"
+
+namespace hx {
+
+struct Qmframe {
+  Vec3 origin{};
+  double scale = 1.0;  // a power of two
+  Vec3 local(Vec3 p) const { return (1.0 / scale) * (p - origin); }
+  Vec3 world(Vec3 p) const { return scale * p + origin; }
+};
+
+// The frame of the points pts (the region's curves, as given).
+Qmframe qmframeof(const std::vector<Vec3>& pts);
+
+// The projection of the mesher's point p (in the current region's frame)
+// onto program surface n: the foot in the same frame and the unit normal,
+// as srfprojnorm gives them for the point in space.
+void qmsrfprojnorm(Vec3 p, hxint n, Vec3& foot, Vec3& normal);
+
+}  // namespace hx
