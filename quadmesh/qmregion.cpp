@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
 #include "geometry/surfaces/surftable.h"
 #include "input/message.h"
+#include "quadmesh/cut/cutline.h"
 #include "quadmesh/cut/psurfcut.h"
 #include "quadmesh/factors/factordrv.h"
 #include "quadmesh/factors/factout.h"
@@ -113,6 +115,24 @@ hxint qmpsurfdrv(Qmpsurflist psurfs, hxint surface, const double* x, const doubl
   if (!psurfcut(r.psurfs, lx.data(), ly.data(), lz.data(), n, hedge)) return failed();
   // Two or more surfaces are stitched into one, within a hundredth of the
   // smallest element scale the cut met.
+  // An outline that runs along a surface's own boundary cuts nothing: the
+  // region is then the surface that holds the outline, and the others lie
+  // apart from it.
+  const auto uncut = [&] {
+    for (const Qmpsurf& s : r.psurfs)
+      if (std::any_of(s.bndcode.begin(), s.bndcode.end(), [](std::int64_t w) { return w != 0; })) return false;
+    return true;
+  };
+  if (r.psurfs.size() >= 2 && n > 0 && uncut()) {
+    Vec3 p{lx[0], ly[0], lz[0]};
+    hxint which = 0;
+    Qmfoot foot;
+    if (psurfnearest(r.psurfs, p, which, foot) && which >= 0 && at(which) < r.psurfs.size()) {
+      Qmpsurf held = std::move(r.psurfs[at(which)]);
+      r.psurfs.clear();
+      r.psurfs.push_back(std::move(held));
+    }
+  }
   if (r.psurfs.size() >= 2) {
     if (!psurfstitch(r.psurfs, 0.01 * hedge, r.current)) return failed();
   } else {

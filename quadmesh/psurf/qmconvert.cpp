@@ -2,9 +2,13 @@
 #include "quadmesh/psurf/qmconvert.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "core/textfmt.h"
@@ -113,6 +117,195 @@ void mergeseams(Qmpsurf& s, double tol) {
   for (hxint& v : t.quad) v = fin[at(v)];
   qmnodeelems(t);
   s = std::move(t);
+}
+
+
+// The boundary edges of s as its elements run them: edge a -> b of an
+// element that no other element holds either way.
+std::vector<std::array<hxint, 2>> boundaryedges(const Qmpsurf& s) {
+  std::vector<std::array<hxint, 2>> out;
+  for (hxint e = 0; e < s.nelem(); ++e) {
+    const auto c = s.corners(e);
+    for (std::size_t k = 0; k < c.size(); ++k) {
+      const hxint a = c[k], b = c[(k + 1) % c.size()];
+      if (qmfindpair(s, e, a, b) < 0) out.push_back({a, b});
+    }
+  }
+  return out;
+}
+
+// The nodes of s that lie inside a boundary edge of another element (a
+// facet net whose two grids meet with unequal seam nodes): each such
+// element is replaced by triangles fanned about its centre, a new node,
+// through the nodes on its edges, so that every edge is held on both of
+// its sides. True when an element was replaced.
+bool mendjunctions(Qmpsurf& s) {
+  const std::vector<std::array<hxint, 2>> edges = boundaryedges(s);
+  if (edges.empty()) return false;
+  std::vector<hxint> bnodes;
+  double mean = 0.0;
+  for (const auto& [a, b] : edges) {
+    bnodes.push_back(a), bnodes.push_back(b);
+    mean += norm(s.pos(b) - s.pos(a));
+  }
+  std::sort(bnodes.begin(), bnodes.end());
+  bnodes.erase(std::unique(bnodes.begin(), bnodes.end()), bnodes.end());
+  mean /= static_cast<double>(edges.size());
+  if (!(mean > 0.0)) return false;
+  // The boundary nodes in cells of the mean boundary edge.
+  std::unordered_map<std::uint64_t, std::vector<hxint>> cells;
+  const auto cellof = [&](double c) { return static_cast<std::int64_t>(std::floor(c / mean)); };
+  const auto key = [](std::int64_t i, std::int64_t j, std::int64_t k) {
+    const auto w = [](std::int64_t a) { return static_cast<std::uint64_t>(a) & 0x1fffffu; };
+    return w(i) << 42 | w(j) << 21 | w(k);
+  };
+  for (const hxint v : bnodes) {
+    const Vec3 p = s.pos(v);
+    cells[key(cellof(p.x), cellof(p.y), cellof(p.z))].push_back(v);
+  }
+  // The nodes on each element's edges, by their place along the edge.
+  std::map<hxint, std::vector<std::vector<std::pair<double, hxint>>>> on;
+  for (hxint e = 0; e < s.nelem(); ++e) {
+    const auto c = s.corners(e);
+    for (std::size_t k = 0; k < c.size(); ++k) {
+      const hxint a = c[k], b = c[(k + 1) % c.size()];
+      if (qmfindpair(s, e, a, b) >= 0) continue;
+      const Vec3 A = s.pos(a), D = s.pos(b) - A;
+      const double l2 = norm2(D);
+      if (!(l2 > 0.0)) continue;
+      const Vec3 lo{std::min(A.x, A.x + D.x), std::min(A.y, A.y + D.y), std::min(A.z, A.z + D.z)};
+      const Vec3 hi{std::max(A.x, A.x + D.x), std::max(A.y, A.y + D.y), std::max(A.z, A.z + D.z)};
+      for (std::int64_t i = cellof(lo.x) - 1; i <= cellof(hi.x) + 1; ++i)
+        for (std::int64_t j = cellof(lo.y) - 1; j <= cellof(hi.y) + 1; ++j)
+          for (std::int64_t q = cellof(lo.z) - 1; q <= cellof(hi.z) + 1; ++q) {
+            const auto it = cells.find(key(i, j, q));
+            if (it == cells.end()) continue;
+            for (const hxint v : it->second) {
+              if (v == a || v == b) continue;
+              const Vec3 w = s.pos(v) - A;
+              const double t = dot(w, D) / l2;
+              if (!(t > 1e-6 && t < 1.0 - 1e-6) || norm2(w - t * D) > 1e-10 * l2) continue;
+              auto& sides = on[e];
+              sides.resize(c.size());
+              sides[k].push_back({t, v});
+            }
+          }
+    }
+  }
+  if (on.empty()) return false;
+  std::vector<hxint> tri, quad;
+  for (hxint e = 0; e < s.nelem(); ++e) {
+    const auto c = s.corners(e);
+    const auto it = on.find(e);
+    if (it == on.end()) {
+      (c.size() == 3 ? tri : quad).insert((c.size() == 3 ? tri : quad).end(), c.begin(), c.end());
+      continue;
+    }
+    std::vector<hxint> ring;
+    Vec3 g{};
+    for (std::size_t k = 0; k < c.size(); ++k) {
+      ring.push_back(c[k]);
+      g = g + s.pos(c[k]);
+      auto& side = it->second[k];
+      std::sort(side.begin(), side.end());
+      for (const auto& [t, v] : side)
+        if (ring.back() != v) ring.push_back(v);
+    }
+    g = (1.0 / static_cast<double>(c.size())) * g;
+    const hxint centre = s.nnode++;
+    s.x.push_back(g.x), s.y.push_back(g.y), s.z.push_back(g.z);
+    for (std::size_t k = 0; k < ring.size(); ++k) tri.insert(tri.end(), {ring[k], ring[(k + 1) % ring.size()], centre});
+  }
+  s.tri = std::move(tri), s.quad = std::move(quad);
+  countelems(s);
+  qmnodeelems(s);
+  return true;
+}
+
+// The elements of s in their components (through the edges they share),
+// each a surface of its own numbered with its boundary loop first, the
+// loop walked the way its elements run it; a component whose boundary is
+// not one loop is left out.
+std::vector<Qmpsurf> components(const Qmpsurf& s) {
+  const hxint ne = s.nelem();
+  std::vector<hxint> root(at(ne));
+  for (hxint e = 0; e < ne; ++e) root[at(e)] = e;
+  const auto find = [&](hxint e) {
+    while (root[at(e)] != e) e = root[at(e)] = root[at(root[at(e)])];
+    return e;
+  };
+  for (hxint e = 0; e < ne; ++e) {
+    const auto c = s.corners(e);
+    for (std::size_t k = 0; k < c.size(); ++k) {
+      const hxint f = qmfindpair(s, e, c[k], c[(k + 1) % c.size()]);
+      if (f >= 0) root[at(find(e))] = find(f);
+    }
+  }
+  std::map<hxint, std::vector<hxint>> groups;
+  for (hxint e = 0; e < ne; ++e) groups[find(e)].push_back(e);
+  std::vector<Qmpsurf> out;
+  for (const auto& [r, elems] : groups) {
+    Qmpsurf t;
+    t.id = s.id;
+    std::vector<hxint> map(at(s.nnode), -1), old;
+    const auto take = [&](hxint v) {
+      if (map[at(v)] < 0) map[at(v)] = static_cast<hxint>(old.size()), old.push_back(v);
+      return map[at(v)];
+    };
+    for (const hxint e : elems) {
+      const auto c = s.corners(e);
+      for (const hxint v : c) (c.size() == 3 ? t.tri : t.quad).push_back(take(v));
+    }
+    t.nnode = static_cast<hxint>(old.size());
+    for (const hxint v : old) t.x.push_back(s.x[at(v)]), t.y.push_back(s.y[at(v)]), t.z.push_back(s.z[at(v)]);
+    countelems(t);
+    qmnodeelems(t);
+    // One loop: every boundary node leaves by one boundary edge, and the
+    // walk from the first comes back to it through them all.
+    const std::vector<std::array<hxint, 2>> edges = boundaryedges(t);
+    std::vector<hxint> succ(at(t.nnode), -1);
+    bool simple = true;
+    for (const auto& [a, b] : edges) {
+      simple = simple && succ[at(a)] < 0;
+      succ[at(a)] = b;
+    }
+    std::vector<hxint> loop;
+    if (simple && !edges.empty()) {
+      for (hxint v = edges[0][0]; loop.size() <= edges.size(); v = succ[at(v)]) {
+        loop.push_back(v);
+        if (succ[at(v)] < 0 || succ[at(v)] == edges[0][0]) break;
+      }
+      simple = loop.size() == edges.size() && succ[at(loop.back())] == edges[0][0];
+    }
+    if (!simple) continue;
+    std::vector<hxint> fin(at(t.nnode), -1);
+    hxint next = 0;
+    for (const hxint v : loop) fin[at(v)] = next++;
+    t.nbnd = next;
+    for (hxint v = 0; v < t.nnode; ++v)
+      if (fin[at(v)] < 0) fin[at(v)] = next++;
+    Qmpsurf u = t;
+    for (hxint v = 0; v < t.nnode; ++v) u.setpos(fin[at(v)], t.pos(v));
+    for (hxint& v : u.tri) v = fin[at(v)];
+    for (hxint& v : u.quad) v = fin[at(v)];
+    qmnodeelems(u);
+    out.push_back(std::move(u));
+  }
+  return out;
+}
+
+// Whether the boundary loop s holds (its first nbnd nodes) is the one its
+// elements have: as many boundary edges as loop nodes, each between
+// neighbours of the loop.
+bool loopholds(const Qmpsurf& s) {
+  const std::vector<std::array<hxint, 2>> edges = boundaryedges(s);
+  if (static_cast<hxint>(edges.size()) != s.nbnd) return false;
+  for (const auto& [a, b] : edges) {
+    if (a >= s.nbnd || b >= s.nbnd) return false;
+    const hxint d = (b - a + s.nbnd) % s.nbnd;
+    if (d != 1 && d != s.nbnd - 1) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -266,7 +459,23 @@ bool qmfacetpsurf(Qmpsurflist& list, hxint id, const double* x, const double* y,
     return false;
   }
   qmnodeelems(s);
-  pushfront(list, std::move(s));
+  // The boundary the program gives its facet surfaces is one loop of the
+  // first piece it meets: where the facets meet with nodes inside each
+  // other's edges, or lie apart in pieces, it is not the boundary their
+  // elements have. The nodes inside edges are then taken into the
+  // elements, and every piece bounded by one loop becomes a polygon
+  // surface of its own, its boundary the loop its elements have.
+  const bool mended = mendjunctions(s);
+  if (!mended && (s.nbnd == 0 || loopholds(s))) {
+    pushfront(list, std::move(s));
+    return true;
+  }
+  std::vector<Qmpsurf> parts = components(s);
+  if (parts.empty()) {
+    refused(id, "has no piece bounded by one loop");
+    return false;
+  }
+  for (Qmpsurf& p : parts) pushfront(list, std::move(p));
   return true;
 }
 
