@@ -235,8 +235,9 @@ bool qmcurvesdistinct(const Qmpsurflist& list, const std::vector<Qmcurve>& curve
     if (a < 0) continue;
     const Vec3 q = frame.world(curves[c].pts[at(b)]);
     std::snprintf(line, sizeof line,
-                  " error - two points of boundary curve %lld of the quad mesher's region coincide at %.6g, %.6g, %.6g",
-                  static_cast<long long>(c + 1), q.x, q.y, q.z);
+                  " error - two points of boundary curve %lld of the quad mesher's region coincide at %.6g, %.6g, %.6g"
+                  " (they lie within %.3g, the cut's tolerance)",
+                  static_cast<long long>(c + 1), q.x, q.y, q.z, frame.scale * tol);
     putmsgtext(line);
     return false;
   }

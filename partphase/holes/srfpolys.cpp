@@ -201,7 +201,12 @@ void tangentof(Qmpsurflist& list, hxint m, hxint orient, const std::vector<Vec3>
       x[k] = q.x, y[k] = q.y, z[k] = q.z;
     }
   orient *= netturn(m, x.data(), y.data(), z.data(), ni, nj);
-  (void)qmnetpsurf(list, m, x.data(), y.data(), z.data(), ni, nj, orient, qmmergetol);
+  // The net has no pole or seam to merge: points closer than a thousandth
+  // of its cells are merged (a region far below unit size, or a thin one,
+  // keeps its net), never more than the merge tolerance of the other nets.
+  const double cell =
+      std::min((hi[0] - lo[0]) / static_cast<double>(ni - 1), (hi[1] - lo[1]) / static_cast<double>(nj - 1));
+  (void)qmnetpsurf(list, m, x.data(), y.data(), z.data(), ni, nj, orient, std::min(qmmergetol, 1e-3 * cell));
 }
 
 void facetof(Qmpsurflist& list, hxint m, hxint orient) {
