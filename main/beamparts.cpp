@@ -100,7 +100,9 @@ void aquadpart(hxint& st) {
   if (srftopolys(a.surface, {a.orient[0], a.orient[1], a.orient[2]}, geomset().getol, outline, reversed, psurfs) != 0)
     return;
   if (!curves.empty()) curves[0].pts = std::move(outline);
-  (void)aquadgen(a.surface, curves, a.material, std::move(psurfs));
+  const bool outside =
+      !curves.empty() && !aquadcounterclockwise(a.surface, {a.orient[0], a.orient[1], a.orient[2]}, curves[0].pts);
+  (void)aquadgen(a.surface, curves, a.material, std::move(psurfs), outside);
   st = 0;
 }
 

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "geometry/surfaces/surftable.h"
 #include "input/message.h"
+#include "meshgen/attach/projcurve.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
 #include "quadmesh/qmlimits.h"
@@ -77,7 +78,18 @@ Qmfillstatus qmfillregion(hxint surface, const std::vector<Aquadcurve>& curves, 
   return Qmfillstatus::filled;
 }
 
-bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Qmpsurflist psurfs) {
+bool aquadcounterclockwise(hxint surface, Vec3 point, const std::vector<Vec3>& outline) {
+  if (srftype(surface) < 1) return true;
+  Vec3 foot{}, normal{};
+  srfprojnorm(point, surface, foot, normal);
+  if (outline.size() < 3 || norm2(normal) == 0.0) return true;
+  double area = 0.0;
+  for (std::size_t k = 0; k < outline.size(); ++k)
+    area += dot(cross(outline[k] - foot, outline[(k + 1) % outline.size()] - foot), normal);
+  return !(area < 0.0);
+}
+
+bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Qmpsurflist psurfs, bool outside) {
   // No polygon surface, nothing to cut the region out of.
   if (psurfs.empty()) {
     putmsgtext(srftype(surface) < 1 ? " error - surface not defined"
@@ -92,7 +104,11 @@ bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Q
       putmsgtext(" error - boundary parity");
       return false;
     case Qmfillstatus::uncut:
-      putmsgtext(" error - the quad mesher could not cut the aquad region out of its surface and lay it out");
+      // A point outside the outline has turned it: the side kept is the
+      // surface about the outline, which no disk map lays out.
+      putmsgtext(outside ? " error - the orientation point of the aquad part lies outside its outline: the surface"
+                           " about the outline is no region to fill"
+                         : " error - the quad mesher could not cut the aquad region out of its surface and lay it out");
       return false;
     case Qmfillstatus::unfilled:
       putmsgtext(" error - the quad mesher could not fill the aquad region with quadrilaterals");

@@ -39,12 +39,20 @@ enum class Qmfillstatus { filled, uncut, oddboundary, unfilled };
 Qmfillstatus qmfillregion(hxint surface, const std::vector<Aquadcurve>& curves, Qmpsurflist psurfs, bool collapse,
                           Qmfilled& out);
 
+// Whether the outline (as srftopolys turned it) runs counterclockwise
+// about the surface's normal at the foot of point, over the plane there: a
+// point outside the outline turns it the other way, and the region asked
+// for is then the surface about the outline.
+bool aquadcounterclockwise(hxint surface, Vec3 point, const std::vector<Vec3>& outline);
+
 // Meshes the region of surface `surface` (its polygon surfaces psurfs, as
 // srftopolys made them) bounded by curves, the first the outline, with
 // shells of material mat: the nodes and shells of the current part, false
 // (nothing written) when the mesher cannot fill it: after the mesher's own
 // lines " error - boundary parity" when no mesh of quadrilaterals has the
-// region's boundary, else one error line saying which stage gave it up.
-bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Qmpsurflist psurfs);
+// region's boundary, else one error line saying which stage gave it up, or,
+// when the orientation point lay outside the outline (outside), that.
+bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Qmpsurflist psurfs,
+              bool outside = false);
 
 }  // namespace hx
