@@ -20,6 +20,7 @@
 #include "quadmesh/psurf/chordrec.h"
 #include "quadmesh/psurf/dualsmooth.h"
 #include "quadmesh/psurf/psurfsetup.h"
+#include "quadmesh/psurf/qmeval.h"
 #include "quadmesh/stitch/psurfstitch.h"
 #include "quadmesh/stitch/refineuv.h"
 
@@ -144,6 +145,23 @@ hxint qmpsurfdrv(Qmpsurflist psurfs, hxint surface, const double* x, const doubl
     r.current = qmrefinesurf(r.current);
   }
   if (!psurfsetup(r.current)) return failed();
+  // Every later curve lies inside the outline: one that lies on the
+  // surface outside it (a hole round the outline) bounds nothing of the
+  // region, and the network cannot join it to the outline.
+  for (std::size_t c = 1; c < r.curves.size(); ++c) {
+    if (r.curves[c].pts.empty()) continue;
+    const Vec3 p = r.curves[c].pts[0];
+    const Qmfoot f = qmevalsrf(r.current, p, 0.0);
+    if (f.elem >= 0 && f.status >= 0) continue;
+    const Vec3 w = r.frame.world(p);
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  " error - boundary curve %lld of the quad mesher's region lies outside its outline (its point"
+                  " %.6g, %.6g, %.6g)",
+                  static_cast<long long>(c + 1), w.x, w.y, w.z);
+    putmsgtext(text);
+    return failed();
+  }
   // A plane's polygon surface is the plane itself over the region: the
   // mesher's steps project onto it alone. Any other surface is the one its
   // polygons stand for.
