@@ -345,4 +345,11 @@ hxint qmuntangle(hxint surface, Qmjoined& m, const std::vector<Vec3>& normals, h
   return first;
 }
 
+void qmliftslivers(hxint surface, Qmjoined& m, const std::vector<Vec3>& normals, const std::vector<hxint>& patch) {
+  std::vector<hxint> start, inc;
+  qmnodequads(m, start, inc);
+  std::vector<Vec3> nrm = normals;
+  liftcorners(surface, m, nrm, qmmeshsense(m, normals), start, inc, patch);
+}
+
 }  // namespace hx

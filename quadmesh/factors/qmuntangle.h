@@ -36,4 +36,12 @@ bool qmmaxmincorner(const std::vector<double>& c, const std::vector<double>& gu,
 // quads is left as it was given. Returns the folded quads left.
 hxint qmuntangle(hxint surface, Qmjoined& m, const std::vector<Vec3>& normals, hxint itmax, double tol);
 
+// The slivers about the nodes patch of the sound mesh m lifted, as
+// qmuntangle lifts those of a patch it has mended: the free nodes of every
+// quad there whose worst corner shape is below a hundredth moved to raise
+// the worst shape of the corners they move (about normals), projected onto
+// the program surface (below 1: none); a quad whose corners are all at a
+// hundredth or above keeps its nodes.
+void qmliftslivers(hxint surface, Qmjoined& m, const std::vector<Vec3>& normals, const std::vector<hxint>& patch);
+
 }  // namespace hx

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -101,4 +102,45 @@ TEST(Qmuntangle, ASoundMeshIsLeftAlone) {
   const std::vector<Vec3> up = m.n, before = m.p;
   EXPECT_EQ(qmuntangle(0, m, up, 10, 1e-6), 0);
   for (std::size_t k = 0; k < m.p.size(); ++k) EXPECT_EQ(norm2(m.p[k] - before[k]), 0.0) << k;
+}
+
+// The lift takes the quads whose worst corner shape is below a hundredth,
+// and those alone: the free centre of a 2 by 2 grid put on the diagonal
+// towards a corner so that its corner there has a shape of 0.03 keeps its
+// place; one of shape 0.008 is moved and the shape grows.
+TEST(Qmuntangle, TheLiftTakesTheCornersBelowAHundredth) {
+  const auto shape = [](const Qmjoined& m, const std::array<hxint, 4>& q, int k) {
+    const Vec3& p = m.p[static_cast<std::size_t>(q[static_cast<std::size_t>(k)])];
+    const Vec3 a = m.p[static_cast<std::size_t>(q[static_cast<std::size_t>((k + 1) % 4)])] - p;
+    const Vec3 b = m.p[static_cast<std::size_t>(q[static_cast<std::size_t>((k + 3) % 4)])] - p;
+    return 2.0 * cross(a, b).z / (norm2(a) + norm2(b));
+  };
+  // At the centre (t, t) the corner between (0, 1) and (1, 0) has the
+  // shape 2 (2t - 1) / (2 t^2 + 2 (1 - t)^2).
+  for (const double t : {0.5075, 0.502}) {
+    Qmjoined m;
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) m.p.push_back({double(i), double(j), 0.0});
+    m.p[4] = {t, t, 0.0};
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i < 2; ++i) {
+        const hxint a = j * 3 + i;
+        m.quads.push_back({a, a + 1, a + 4, a + 3});
+      }
+    m.n.assign(m.p.size(), Vec3{0.0, 0.0, 1.0});
+    m.fixed.assign(m.p.size(), 0);
+    m.quadfactor.assign(m.quads.size(), 0);
+    qmfixbndnodes(m);
+    ASSERT_EQ(m.fixed[4], 0);
+    const double was = shape(m, m.quads[0], 2);
+    EXPECT_NEAR(was, 2.0 * (2.0 * t - 1.0) / (2.0 * t * t + 2.0 * (1.0 - t) * (1.0 - t)), 1e-12);
+    const std::vector<Vec3> up = m.n;
+    qmliftslivers(0, m, up, {4});
+    if (was > 0.01) {
+      EXPECT_EQ(norm2(m.p[4] - Vec3{t, t, 0.0}), 0.0) << "shape " << was << " is kept";
+    } else {
+      EXPECT_GT(norm2(m.p[4] - Vec3{t, t, 0.0}), 0.0) << "shape " << was << " is lifted";
+      EXPECT_GT(shape(m, m.quads[0], 2), was);
+    }
+  }
 }
