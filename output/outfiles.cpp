@@ -113,7 +113,7 @@ void Outfile::open(std::string_view name, std::string_view first, std::string_vi
   how.atomic = true;
   how.counted = true;
   const bool made = file_.open(name, how);
-  putmsgtext(first);
+  if (!first.empty()) putmsgtext(first);
   if (!made) {
     putmsgtext(failed);
     openreport(0, file_.status(), name);

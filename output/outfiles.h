@@ -36,7 +36,7 @@ const std::string& outname();
 const std::string& outbase();
 // The whole output name and a suffix: never a name cut inside a folder.
 std::string sidename(std::string_view suffix);
-// A fixed name ("kiva4grid") in the folder of the output name.
+// A fixed name ("faceti") in the folder of the output name.
 std::string fixedname(std::string_view name);
 
 // Whether the name is said when the file is opened.
@@ -60,7 +60,7 @@ class Outfile {
   [[nodiscard]] bool tryopen(std::string_view name, Outsaid said = Outsaid::said);
   hxint openstatus() const { return file_.status(); }
   // The same, said quietly, with the writer's own texts: first (said
-  // whether or not the file is made) and, when it cannot be made, failed
+  // whether or not the file is made; none when empty) and, when it cannot be made, failed
   // in place of the usual text, before the write-error report that ends
   // the run.
   void open(std::string_view name, std::string_view first, std::string_view failed);

@@ -43,8 +43,11 @@ void wrtvolgrid(const Mergedmesh& mesh, Deck&) {
   putmsgtext(" creating GRIDGEN3D binary VOLGRID file");
   const auto blocks = blocklines();
   if (!fits(mesh, blocks, false)) return;
+  // "VOLGRID" in the current directory whatever the output name says: the
+  // name is the format's, and no output folder (a device's) takes it.
   Outfile f;
-  f.open(fixedname("VOLGRID"));
+  f.open("VOLGRID", "", " error - cannot create VOLGRID output file");
+  putmsgtext(" output file name is VOLGRID");
   std::vector<unsigned char> r;
   putword(r, static_cast<std::uint64_t>(blocks.size()));
   f.record(r.data(), r.size());

@@ -538,7 +538,9 @@ void Kiva4::run() {
   gather();
   codes();
   reconcile();
-  const std::string name = fixedname("kiva4grid");
+  // In the current directory, as the format names it, whatever folder the
+  // output name gives.
+  const std::string name = "kiva4grid";
   out_.open(name, Outsaid::quiet);
   Deck& deck = out_.deck();
   deck.line(std::string(titles.output, 80));

@@ -1,5 +1,6 @@
-c The GRIDGEN3 file "VOLGRID" of two block parts in the output file's
-c folder: the block count, then each block's dimensions and its x, y and z
+c The GRIDGEN3 file "VOLGRID" of two block parts in the current directory,
+c not in the output file's folder: the block count, then each block's
+c dimensions and its x, y and z
 c in one record, records of 4-byte lengths. No file takes the output name.
 c Then the IRI grid file of the same blocks with each cell's material.
 gridgen3

@@ -1,5 +1,5 @@
+VOLGRID
 case.hx
 hsave
 hxhist
-out/VOLGRID
 out/grid.iri

@@ -5,7 +5,8 @@ c region 0) collapsed to a wedge, merged to that face. The face shared by
 c the two bricks of class 1 is fluid (flag 40); the outflow on the face
 c shared with the wedge is cleared with a warning naming cell 2, and both
 c sides take 1 (flag 10). No file takes the output name; "kiva4grid"
-c stands in the output file's folder. The same mesh's ABAQUS deck follows;
+c stands in the current directory, not in the output file's folder. The
+c same mesh's ABAQUS deck follows;
 c the test kiva4.kiva4-grid-blocks reads both back.
 kiva
 title kiva block

@@ -1,5 +1,5 @@
 case.hx
 hsave
 hxhist
+kiva4grid
 out/blocks.inp
-out/kiva4grid

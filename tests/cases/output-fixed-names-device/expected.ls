@@ -1,0 +1,5 @@
+VOLGRID
+case.hx
+hsave
+hxhist
+kiva4grid
