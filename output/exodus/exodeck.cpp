@@ -448,6 +448,13 @@ void exowrite(const Mergedmesh& mesh, Deck&) {
     setdeckfailed(1);
     return;
   }
+  // The file's node dimension cannot be 0: a file without it is refused by
+  // its readers.
+  if (nn == 0) {
+    putmsgtext(" warning - no ExodusII file is written: the mesh has no nodes");
+    setdeckfailed(1);
+    return;
+  }
   Libfile target(outname());
   Exofile f;
   Exowriter w(d, f);

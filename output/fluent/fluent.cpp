@@ -212,6 +212,12 @@ void wrtfluent(const Mergedmesh& mesh, Deck& deck) {
     shape.push_back(code);
     cellzone.push_back(static_cast<std::int32_t>(z.byid.at(b.mat)));
   });
+  // The file is a mesh of cells: one of none is no mesh its readers take.
+  if (shape.empty()) {
+    putmsgtext(" warning - no FLUENT file is written: the mesh has no 8-node brick of a material to make a cell of");
+    setdeckfailed(1);
+    return;
+  }
   for (std::size_t k = 0; k < shape.size(); ++k) {
     Fluzone& f = z.zones[static_cast<std::size_t>(cellzone[k])];
     ++f.count;

@@ -1,0 +1,6 @@
+case.hx
+empty.bnd
+empty.cel
+empty.vrt
+hsave
+hxhist

@@ -1,0 +1,6 @@
+case.hx
+hsave
+hxhist
+quad.bnd
+quad.cel
+quad.vrt
