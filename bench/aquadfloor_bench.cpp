@@ -13,10 +13,10 @@
 //   (qmtanavg) and back onto the surface (one closest point, qmevalsrf);
 // - every other closest point and disk point of the run (network, seeds,
 //   ratings, placements, normals);
-// - the smoothing: 8 floor(sqrt(quads)) passes (its tolerance is not met on
-//   these discs), each visit of a free node its tangent frame, a kernel
-//   point, the shape measure's gradients and the values the line searches
-//   look at.
+// - the smoothing: its passes (at most 8 floor(sqrt(quads)); a large mesh
+//   settled by Newton's method meets the tolerance in a few dozen), each
+//   visit of a free node its tangent frame, a kernel point, the shape
+//   measure's gradients and the values the line searches look at.
 // Left out of the floor, so that it stays a floor: the template builders,
 // the rating's floods, the fragment network's own geometry, the joining,
 // the rings the smoothing builds once, the values past the bracket the

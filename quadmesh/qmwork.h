@@ -1,7 +1,7 @@
 // The counts of the quad mesher's unit steps: closest points and disk
 // points on the polygon surface, the template relaxation's visits, the
 // harmonic layout's unknowns and steps, the smoothing's passes, node
-// visits and shape measure evaluations. They only count: nothing in the
+// visits and shape measure evaluations, its Newton settlings. They only count: nothing in the
 // program reads, resets or prints them; the benchmarks read them to weigh
 // a run's work against its time.
 #pragma once
@@ -38,6 +38,9 @@ struct Qmwork {
   std::uint64_t shapelooked = 0;      // of those, the ones the widening looked at
   std::uint64_t linesearches = 0;
   std::uint64_t foldchecks = 0;       // quads checked for a fold a move would make
+  std::uint64_t settles = 0;          // Newton settlings of a large mesh begun
+  std::uint64_t settlesteps = 0;      // their steps
+  std::uint64_t settlesolves = 0;     // the linear systems those steps solved
 };
 
 inline Qmwork qmwork;
@@ -61,6 +64,7 @@ inline void qmworkadd(const Qmwork& w) {
   t.smoothaveraged += w.smoothaveraged, t.ringentries += w.ringentries, t.shapegrad += w.shapegrad;
   t.shapevalue += w.shapevalue, t.shapelanes += w.shapelanes, t.shapelooked += w.shapelooked;
   t.linesearches += w.linesearches, t.foldchecks += w.foldchecks;
+  t.settles += w.settles, t.settlesteps += w.settlesteps, t.settlesolves += w.settlesolves;
 }
 
 // A thread's share of a spread step counted apart for its lifetime, then

@@ -11,6 +11,7 @@
 #include "geometry/facets/polytri.h"
 #include "quadmesh/psurf/qmsrfproj.h"
 #include "quadmesh/dual/dualrelax.h"
+#include "quadmesh/factors/qmsettle.h"
 #include "quadmesh/qmframe.h"
 #include "quadmesh/qmwork.h"
 
@@ -143,6 +144,17 @@ hxint qmfoldedquad(const Qmjoined& m, const std::vector<Vec3>& normals) {
 
 std::vector<hxint> qmfoldedquads(const Qmjoined& m, const std::vector<Vec3>& normals) {
   return foldscan(m, normals, false);
+}
+
+void qmsmoothland(hxint surface, Vec3 target, Vec3& q, Vec3& normal) {
+  q = target;
+  if (surface < 1) return;
+  Vec3 nq{};
+  qmsrfprojnorm(target, surface, q, nq);
+  if (norm2(nq) > 0.0)
+    normal = nq;
+  else
+    q = target;
 }
 
 void qmtangentframe(const std::vector<Vec3>& ring, Vec3 X, Vec3 n, Vec3& t1, Vec3& t2, std::vector<double>& u,
@@ -373,12 +385,6 @@ hxint qmkernelpt(double& a, double& b, const std::vector<double>& u, const std::
 
 namespace {
 
-// The rings of the free nodes, in node order: node x's entries from
-// start[x] to start[x + 1], none where the quads do not close round it.
-struct Rings {
-  std::vector<hxint> start, nodes, opps;
-};
-
 // A visit's scratch, one for each thread.
 struct Visitwork {
   std::vector<Vec3> rp;
@@ -390,7 +396,8 @@ struct Visitwork {
 // best place, its normal with it; the square of the move, 0 when it stays.
 // check tells whether the ring's quads are looked at for folds: the first
 // sound ring turns it off for the rest of the smoothing.
-double visit(hxint surface, Qmjoined& m, const Rings& r, hxint x, hxint projswitch, bool& check, Visitwork& w) {
+double visit(hxint surface, Qmjoined& m, const Qmrings& r, hxint x, hxint projswitch, bool& check, Visitwork& w,
+             bool fromhere) {
   const std::size_t nr = at(r.start[at(x) + 1] - r.start[at(x)]);
   if (nr < 3) return 0.0;
   const hxint *ring = r.nodes.data() + r.start[at(x)], *opp = r.opps.data() + r.start[at(x)];
@@ -421,8 +428,14 @@ double visit(hxint surface, Qmjoined& m, const Rings& r, hxint x, hxint projswit
     std::vector<double>&u = w.u, &v = w.v;
     qmtangentframe(rp, X, n, t1, t2, u, v);
     double s = 0.0, t = 0.0, ga = 0.0, gb = 0.0, f = 0.0;
-    if (qmkernelpt(s, t, u, v) == 0) return 0.0;
-    if (qmshapeobj(3, u, v, s, t, f, ga, gb) == 0) return 0.0;
+    // Once the mesh is settled each node stands at its ring's minimum: its
+    // search starts where it stands, which it leaves only if the measure
+    // still falls there, instead of from the kernel, which it would reach
+    // again only to the search's tolerance.
+    if (!(fromhere && qmshapeobj(3, u, v, 0.0, 0.0, f, ga, gb) != 0)) {
+      if (qmkernelpt(s, t, u, v) == 0) return 0.0;
+      if (qmshapeobj(3, u, v, s, t, f, ga, gb) == 0) return 0.0;
+    }
     double G = ga * ga + gb * gb, da = -ga, db = -gb;
     // The value and gradient at (s, t) are known at every search's
     // start: the one the last search computed at its end, or the one
@@ -454,15 +467,8 @@ double visit(hxint surface, Qmjoined& m, const Rings& r, hxint x, hxint projswit
     if (!(W > 0.0)) return 0.0;
     target = (1.0 / 3.0) * ((2.0 / W) * sum + X);
   }
-  Vec3 q = target, normal = m.n[at(x)];
-  if (surface >= 1) {
-    Vec3 nq{};
-    qmsrfprojnorm(target, surface, q, nq);
-    if (norm2(nq) > 0.0)
-      normal = nq;
-    else
-      q = target;
-  }
+  Vec3 q{}, normal = m.n[at(x)];
+  qmsmoothland(surface, target, q, normal);
   // A move that folds a quad sound before it is not made: the shape
   // measure sees the ring of edge neighbours only, never the opposite
   // corners, and the folds are no longer looked for after the first
@@ -481,7 +487,7 @@ double visit(hxint surface, Qmjoined& m, const Rings& r, hxint x, hxint projswit
 // class in node order, the classes one after another: order holds them,
 // class c from first[c] to first[c + 1]. A node takes the lowest class
 // none of its quads' other nodes has, in node order.
-void nodeclasses(const Qmjoined& m, const Rings& r, const std::vector<hxint>& start, const std::vector<hxint>& inc,
+void nodeclasses(const Qmjoined& m, const Qmrings& r, const std::vector<hxint>& start, const std::vector<hxint>& inc,
                  std::vector<hxint>& order, std::vector<hxint>& first) {
   const hxint nn = m.size();
   std::vector<hxint> cls(at(nn), -1), count;
@@ -518,7 +524,7 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
     }
   // The rings hang on the quads alone, not on the nodes' places: each free
   // node's is built once, none kept where the quads do not close round it.
-  Rings r;
+  Qmrings r;
   r.start.assign(at(nn) + 1, 0);
   hxint moving = 0;
   {
@@ -533,6 +539,16 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
   double M = 1.0 + 2.0 * tol;
   bool check = true;
   Visitwork w;
+  // A large mesh is settled by Newton's method once its passes have undone
+  // the joins' worst kinks: after 16 passes, and while that does not settle
+  // it after twice as many as the last try.
+  hxint settlenext = 16;
+  bool settled = false;
+  const auto settle = [&](hxint pass) {
+    if (pass + 1 != settlenext || moving < qmsettlenodes || check || settled) return;
+    settled = qmsettle(surface, m, r, tol, projswitch);
+    settlenext *= 2;
+  };
   // A large mesh is visited by classes of nodes that share no quad, each
   // class spread over the work threads: a node's visit reads only its own
   // quads, so the nodes of a class move alike in any order and the mesh
@@ -542,8 +558,9 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
     for (hxint pass = 0; M > tol && pass < itmax; ++pass) {
       ++qmwork.smoothpasses;
       M = 0.0;
-      for (hxint x = 0; x < nn; ++x) M = std::max(M, visit(surface, m, r, x, projswitch, check, w));
+      for (hxint x = 0; x < nn; ++x) M = std::max(M, visit(surface, m, r, x, projswitch, check, w, settled));
       if (M > 0.0) M = std::sqrt(M);
+      settle(pass);
     }
     return;
   }
@@ -559,7 +576,8 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
       const hxint to = first[c + 1];
       // Until the first sound ring the visits look for folds, one at a
       // time in the class's order.
-      for (; check && from < to; ++from) M = std::max(M, visit(surface, m, r, order[at(from)], projswitch, check, w));
+      for (; check && from < to; ++from)
+        M = std::max(M, visit(surface, m, r, order[at(from)], projswitch, check, w, settled));
       const hxint n = to - from;
       spanmax.assign(at((n + span - 1) / span), 0.0);
       spanchunks(n, span, workthreads(), [&](hxint a, hxint b) {
@@ -567,12 +585,14 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
         Visitwork own;
         bool off = false;
         double big = 0.0;
-        for (hxint k = a; k < b; ++k) big = std::max(big, visit(surface, m, r, order[at(from + k)], projswitch, off, own));
+        for (hxint k = a; k < b; ++k)
+          big = std::max(big, visit(surface, m, r, order[at(from + k)], projswitch, off, own, settled));
         spanmax[at(a / span)] = big;
       });
       for (const double b : spanmax) M = std::max(M, b);
     }
     if (M > 0.0) M = std::sqrt(M);
+    settle(pass);
   }
 }
 

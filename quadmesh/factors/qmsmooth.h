@@ -3,7 +3,9 @@
 // triangle shape measure by conjugate gradients, a node with a folded quad
 // towards a weighted mean of its ring, and every moved node is projected
 // back onto the program surface; passes repeat until the largest move is
-// within the tolerance or the pass limit is reached.
+// within the tolerance or the pass limit is reached. A large mesh is
+// settled between its passes by Newton's method (quadmesh/factors/qmsettle),
+// so that the tolerance is met in a few dozen passes, not thousands.
 #pragma once
 
 #include <vector>
@@ -40,6 +42,11 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
 // The mesh's sense about the normals given at its nodes: the sign (1 or
 // -1) of the quads' summed area, by which a corner is told folded.
 [[nodiscard]] double qmmeshsense(const Qmjoined& m, const std::vector<Vec3>& normals);
+
+// Where a smoothing move to target lands: q its foot on program surface
+// surface and normal the unit normal there (below 1, or where the
+// projection gives no normal: q the target, normal as it was).
+void qmsmoothland(hxint surface, Vec3 target, Vec3& q, Vec3& normal);
 
 // The frame at X with unit normal n: t1 along the coordinate axis of the
 // normal's smallest component less its normal part, t2 = n x t1; the
