@@ -21,7 +21,39 @@ void Mergedmesh::bricks8(hxint first, hxint count, Brick8* out) const {
 
 void Mergedmesh::faces4(hxint first, hxint count, hxint* out) const { scrfc4copy(first, count, out); }
 
-void Mergedmesh::brick20(hxint r, hxint out[29]) const { scrbr20getn(r, out); }
+void Mergedmesh::brick20(hxint r, hxint out[29]) const {
+  bool turned = false;
+  brick20(r, out, turned);
+}
+
+void Mergedmesh::brick20stored(hxint r, hxint out[29]) const { scrbr20getn(r, out); }
+
+void Mergedmesh::brick20(hxint r, hxint out[29], bool& turned) const {
+  turned = false;
+  if (r < 1 || r > scrstate.br20.count) return;
+  scrbr20getn(r, out);
+  if (out[Br20w::mat] <= 0) return;
+  // Measured where the deck puts the corners: at the node that stands for
+  // each merged number.
+  double x[8], y[8], z[8];
+  hxint m[8];
+  for (int c = 0; c < 8; ++c) {
+    m[c] = nodes.merged(out[Br20w::nodes + c]);
+    if (m[c] <= 0) return;
+    for (int d = 0; d < c; ++d)
+      if (m[d] == m[c]) return;  // a collapsed brick: its shape's own order decides
+    const hxint f = nodes.first(m[c]), i = f > 0 ? f : out[Br20w::nodes + c];
+    x[c] = nodes.x(i);
+    y[c] = nodes.y(i);
+    z[c] = nodes.z(i);
+  }
+  const double j = hexcentrejac(x, y, z);
+  if (j >= 0.0 || hexflat(x, y, z, j)) return;
+  br20turn(out);
+  const hxint f = out[Br20w::flags], low = (f >> 5) & 1, high = (f >> 4) & 1;
+  out[Br20w::flags] = (f & ~hxint{48}) | (low << 4) | (high << 5);
+  turned = true;
+}
 void Mergedmesh::face4(hxint r, hxint out[17]) const { scrfc4getn(r, out); }
 void Mergedmesh::face8(hxint r, hxint out[26]) const { scrfc8getn(r, out); }
 void Mergedmesh::nodecond(hxint r, hxint out[10]) const { scrncgetn(r, out); }

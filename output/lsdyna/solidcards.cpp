@@ -198,16 +198,22 @@ hxint merged(hxint i) { return deckmesh().nodes.merged(i); }
 // Each 20-node brick of a material above 0, in file order, while the deck
 // stands: f(ordinal, material, merged nodes (the 27 of a 27-node brick),
 // the class brickdegen gives, its nodes out); f returns false to stop.
+// turned counts the bricks that come inside out as the 8-node ones do:
+// those that the orientation check of their part (its flags, file order)
+// leaves turned the wrong way.
 template <class F>
-void eachbrick20(const Mergedxyz& xyz, F&& f) {
+void eachbrick20(const Mergedxyz& xyz, hxint& turned, F&& f) {
   hxint ordinal = 0;
   const Mergedmesh& mesh = deckmesh();
   hxint rec[29];
+  double kept = 1.0;
   for (hxint r = 1; r <= mesh.counts.brick20recs && deckstate.failed == 0; ++r) {
-    mesh.brick20(r, rec);
+    bool inside = false;
+    mesh.brick20(r, rec, inside);
     const hxint mat = rec[Br20w::mat];
     if (mat <= 0) continue;
     ++ordinal;
+    if (scrcheckturned(rec[Br20w::flags], kept, [&] { return inside ? -1.0 : 1.0; }) != inside) ++turned;
     hxint nd[27];
     for (int q = 0; q < 20; ++q) nd[q] = merged(rec[Br20w::nodes + q]);
     for (int q = 0; q < 7; ++q) nd[20 + q] = merged(rec[22 + q]);
@@ -724,7 +730,7 @@ void solidcards(hxint mode) {
     const hxint local = mesh.counts.nbrick8 + ordinal;
     if (classof(mat) != matclass::brick) brickevents(0, {{Brickmsg::material, local}}, g);
   };
-  eachbrick20(xyz, [&](hxint ordinal, hxint mat, const hxint* nd, hxint kind, const hxint* out) {
+  eachbrick20(xyz, g.turned, [&](hxint ordinal, hxint mat, const hxint* nd, hxint kind, const hxint* out) {
     if (kind == 10) {
       // The corners, then the mid-sides of the edges 1-2, 2-3, 3-1, 2-4, 3-4, 1-4.
       static constexpr int seq[10] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 8};

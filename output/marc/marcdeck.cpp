@@ -156,14 +156,15 @@ class Deckpieces {
 bool writes(const Brick8& b) { return b.mat > 0 && b.nodes[0] > 0; }
 
 // Calls f(brick, record) for each written 20-node brick (a positive
-// material and a first node), its nodes as final numbers.
+// material and a first node), its nodes as final numbers, as stored: the
+// deck turns an inside-out brick in its own order (brickline).
 template <class F>
 void eachbrick20(const Mergedmesh& mesh, F&& f) {
   Marcbrick b{};
   const hxint recs = mesh.counts.brick20recs;
   for (hxint r = 1; r <= recs && deckstate.failed == 0; ++r) {
     hxint rec[29] = {};
-    mesh.brick20(r, rec);
+    mesh.brick20stored(r, rec);
     b.mat = rec[Br20w::mat];
     if (b.mat <= 0 || rec[0] <= 0) continue;
     for (hxint c = 0; c < 20; ++c) b.nd[c] = mesh.nodes.merged(rec[c]);

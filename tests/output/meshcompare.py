@@ -12,7 +12,8 @@ and the ".cel" file beside it), sami (the SAMI file, through h5py), fidap (the F
 kiva3v (a KIVA-3V grid: the vertex records, and a cell at every vertex
 of a material, its corners reached through the +x, +y and +z neighbours),
 nekton (a NEKTON 3-D or NEK5000 deck: each element's six lines of corner
-coordinates; its points are the distinct corners; in the fluid boundary
+coordinates, which in their order enclose a positive volume; its points
+are the distinct corners; in the fluid boundary
 conditions of a deck of fewer than 1000 elements, each P face names a face
 that is P and names it back, the corners of the two faces one shape moved
 as a whole), gila (the GILA mesh file:
@@ -31,7 +32,7 @@ import sys
 from collections import Counter
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ansdeckcheck import readreference  # noqa: E402
+from ansdeckcheck import hexvolume, readreference  # noqa: E402
 
 
 def key(p):
@@ -387,6 +388,9 @@ def main():
     if got != want:
         problems.append(f"{sum(got.values())} elements, the reference {sum(want.values())} solids: their corners differ")
     if fmt == "nekton":
+        turned = [k + 1 for k, e in enumerate(elems) if hexvolume([nodes[n] for n in e]) <= 0]
+        if turned:
+            problems.append(f"{len(turned)} elements are inside out (element {turned[0]} first)")
         problems += nekperiodic(path, nodes, elems)
     for p in problems:
         print(p)

@@ -17,8 +17,10 @@ left out of the comparison); solid k and shell k have the distinct nodes
 of the reference's k-th solid and k-th shell, whatever their order (the
 pyramids, which the NE/NASTRAN deck leaves out, left out of the count),
 and shell k faces the way of the reference's.
-gmsh reads the reference as well: its nodes and cells are meshio's. No
-brick card, a degenerate one included, may be inside out.
+gmsh reads the reference as well: its nodes and cells are meshio's (of a
+20-node CHEXA, gmsh's, the corners alone). No brick card, a degenerate one
+included, may be inside out; a NIKE3D card of a 20-node brick holds its 20
+nodes, its corners first.
 """
 import os
 import re
@@ -28,7 +30,7 @@ import tempfile
 
 import meshio
 
-SOLIDS = ("hexahedron", "wedge", "tetra", "pyramid")
+SOLIDS = ("hexahedron", "wedge", "tetra", "pyramid", "hexahedron20")
 SHELLS = ("quad", "triangle")
 
 
@@ -106,7 +108,9 @@ def readdeck(kind, path):
         at += 1
     solids = []
     for k in range(nsolids):
-        f = cols(data[at], lay["solid"])
+        # A 20-node brick's card holds twelve more node fields.
+        quadratic = len(data[at].rstrip()) > 80 and kind in ("nike3d", "onike3d")
+        f = cols(data[at], lay["solid"] + ([8] * 12 if quadratic else []))
         v = ints(f)
         if v[0] != k + 1:
             problems.append(f"solid card {k + 1} has number {v[0]}")
@@ -242,7 +246,9 @@ def main():
                 rsolids += rows
             elif block.type in SHELLS:
                 rshells += rows
-        problems += gmshcheck(ref, points, [[int(v) + 1 for v in row] for block in m.cells for row in block.data])
+        # gmsh takes a 20-node CHEXA's corners alone.
+        problems += gmshcheck(ref, points, [[int(v) + 1 for v in (row[:8] if block.type == "hexahedron20" else row)]
+                                            for block in m.cells for row in block.data])
         if len(nodes) < len(points):
             problems.append(f"{len(nodes)} nodes, the reference has {len(points)}")
         for k, p in enumerate(points):
@@ -255,7 +261,7 @@ def main():
         # its six faces bound, outward by the right-hand rule, is positive.
         for k, s in enumerate(solids):
             if len(set(s)) >= 4 and all(n in nodes for n in s):
-                if hexvolume([nodes[n] for n in s]) <= 0:
+                if hexvolume([nodes[n] for n in s[:8]]) <= 0:
                     problems.append(f"solid {k + 1} {s} is inside out")
                     break
         # The NE/NASTRAN deck leaves the pyramids out (five distinct

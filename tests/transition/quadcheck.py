@@ -2,10 +2,22 @@
 """Reads the quadratic bricks (C3D20, C3D27) of an ABAQUS deck that hx wrote.
 
   quadcheck.py DECK [--nodes N] [--bricks N] [--faces N] [--volume V] [--area A]
-               [--within R] [--rings R1 R2 ...]
+               [--within R] [--rings R1 R2 ...] [--format F]
   quadcheck.py DECK --shells N [--nodes N] [--edges N] [--area A]
 
 The deck's own *NODE and *ELEMENT lines are read (meshio reads no C3D27).
+--format reads the bricks of another deck instead, each put in ABAQUS's
+node order: lsdyna (an LS-DYNA keyword deck's *NODE and
+*ELEMENT_SOLID_H20 or *ELEMENT_SOLID_27 cards), nastran (a NASTRAN deck:
+its GRID and CHEXA cards of 20 nodes through meshio, its CHEXA27 cards by
+their fields), exodus (an EXODUS II file's HEX20 blocks through meshio) or
+mpact (the HEXA27 records of an MPACT or COSIM ".fe" file). The 27-node
+cards of the LS-DYNA and NASTRAN decks and the MPACT records hold a
+brick's corners, the mid-sides of its edges 1-2, 2-3, 3-4, 4-1, 5-6,
+6-7, 7-8, 8-5, 1-5, 2-6, 3-7, 4-8, then the centres of its faces 1-4-8-5,
+2-3-7-6, 1-2-6-5, 3-4-8-7, 1-2-3-4 and 5-6-7-8 and of its body, the
+MPACT record in the order of its lattice (RECORDS below); each deck's
+nodes are those its bricks hold.
 Every brick's Jacobian, from its 20-node serendipity or 27-node Lagrange
 shape functions in ABAQUS's node order, must be above 0 at the 27 Gauss
 points; VTK's scaled Jacobian (vtkMeshQuality) of its corner hexahedron
@@ -89,6 +101,105 @@ def read(path):
                         bricks.append(cur[1:need])
                         cur = []
     return nodes, bricks, held
+
+
+# The positions (from 1) in a 27-node card of the LS-DYNA and NASTRAN decks
+# of ABAQUS's nodes 1-27.
+CARD27 = list(range(1, 21)) + [27, 25, 26, 23, 22, 24, 21]
+# The card positions that an MPACT or COSIM HEXA27 record's 27 nodes hold,
+# three a line: its lattice with the face 1-2-3-4 first.
+RECORDS = [2, 10, 3, 9, 25, 11, 1, 12, 4, 18, 22, 19, 23, 27, 24, 17, 21, 20, 6, 14, 7, 13, 26, 15, 5, 16, 8]
+# EXODUS II's HEX20 lists the vertical edges' mid-sides before the top
+# face's (meshio keeps its order): ABAQUS's node k is its node HEX20[k - 1].
+HEX20 = list(range(1, 13)) + [17, 18, 19, 20, 13, 14, 15, 16]
+
+
+def ints(line, width=8, skip=0):
+    """The integer fields of a fixed-column line (commas split it instead)."""
+    if "," in line:
+        return [int(v) for v in line.split(",")[skip:] if v.strip()]
+    body = line.rstrip("\n")[skip:]
+    return [int(body[k:k + width]) for k in range(0, len(body), width) if body[k:k + width].strip()]
+
+
+def readlsdyna(path):
+    nodes, bricks, section, cur = {}, [], None, []
+    for raw in open(path):
+        line = raw.rstrip("\n")
+        if not line.strip() or line.startswith("$"):
+            continue
+        if line.startswith("*"):
+            section = line.strip().upper()
+            cur = []
+            continue
+        if section == "*NODE":
+            w = line.split(",") if "," in line else [line[0:8], line[8:24], line[24:40], line[40:56]]
+            nodes[int(w[0])] = tuple(float(v) for v in w[1:4])
+        elif section in ("*ELEMENT_SOLID_H20", "*ELEMENT_SOLID_27"):
+            cur += ints(line)
+            n = 20 if section.endswith("H20") else 27
+            if len(cur) == 2 + n:
+                v = cur[2:]
+                bricks.append(v if n == 20 else [v[p - 1] for p in CARD27])
+                cur = []
+    return nodes, bricks
+
+
+def readnastran(path):
+    lines = open(path).read().split("\n")
+    if not any(l.startswith("CHEXA27") for l in lines):
+        import meshio
+        m = meshio.read(path, file_format="nastran")
+        nodes = {k + 1: tuple(float(c) for c in p) for k, p in enumerate(m.points)}
+        # meshio gives a CHEXA's nodes in ABAQUS's order.
+        return nodes, [[int(v) + 1 for v in row] for c in m.cells if c.type == "hexahedron20" for row in c.data]
+    nodes, bricks, cur = {}, [], None
+    for k, line in enumerate(lines):
+        if line.startswith("GRID*"):
+            z = lines[k + 1][8:24]
+            nodes[int(line[8:24])] = (float(line[40:56]), float(line[56:72]), float(z))
+        elif line.startswith("GRID"):
+            nodes[int(line[8:16])] = tuple(float(line[a:a + 8]) for a in (24, 32, 40))
+        elif line.startswith("CHEXA27"):
+            cur = ints(line, skip=8)[2:]
+        elif line.startswith("+") and cur is not None:
+            cur += ints(line, skip=8)
+            if len(cur) == 27:
+                bricks.append([cur[p - 1] for p in CARD27])
+                cur = None
+    return nodes, bricks
+
+
+def readexodus(path):
+    import meshio
+    m = meshio.read(path, file_format="exodus")
+    nodes = {k + 1: tuple(float(c) for c in p) for k, p in enumerate(m.points)}
+    if any(c.type != "hexahedron20" for c in m.cells):
+        fail("a block of %s" % next(c.type for c in m.cells if c.type != "hexahedron20"))
+    return nodes, [[int(row[p - 1]) + 1 for p in HEX20] for c in m.cells for row in c.data]
+
+
+def readmpact(path):
+    nodes, bricks, cur = {}, [], None
+    for line in open(path):
+        w = line.split()
+        if not w:
+            continue
+        if w[0] == "node":
+            nodes[int(w[1])] = tuple(float(v) for v in w[2:5])
+        elif w[0].lower() == "hexa27":
+            cur = [int(v) for v in w[3:]]
+        elif cur is not None and all(t.isdigit() for t in w):
+            cur += [int(v) for v in w]
+            if len(cur) == 27:
+                card = [0] * 27
+                for at, p in enumerate(RECORDS):
+                    card[p - 1] = cur[at]
+                bricks.append([card[p - 1] for p in CARD27])
+                cur = None
+        else:
+            cur = None
+    return nodes, bricks
 
 
 def shape(n, x):
@@ -175,8 +286,14 @@ def main():
     ap.add_argument("--edges", type=int)
     ap.add_argument("--within", type=float, default=1e-9)
     ap.add_argument("--rings", type=float, nargs="+")
+    ap.add_argument("--format", choices=("abaqus", "lsdyna", "nastran", "exodus", "mpact"), default="abaqus")
     a = ap.parse_args()
-    nodes, elems, held = read(a.deck)
+    if a.format == "abaqus":
+        nodes, elems, held = read(a.deck)
+    else:
+        nodes, elems = {"lsdyna": readlsdyna, "nastran": readnastran, "exodus": readexodus,
+                        "mpact": readmpact}[a.format](a.deck)
+        held = {v for b in elems for v in b}
     if a.nodes is not None and len(nodes) != a.nodes:
         fail("%d nodes, not %d" % (len(nodes), a.nodes))
     if a.shells is not None:
