@@ -224,8 +224,9 @@ int main(int argc, char** argv) {
   std::vector<double> sizes;
   for (int a = 1; a < argc; ++a) sizes.push_back(std::atof(argv[a]));
   if (sizes.empty()) sizes = {1e5, 4e5};
-  // The surface, defined by a run of the control phase that stops at "merge".
-  const hxbench::Rundir run("latgen", "sd 1 plan 0 0 0 0 0 1\nmerge\n");
+  // The surface, defined by a run of the control phase that stops at "merge",
+  // in a work space that holds a lattice of a million nodes.
+  const hxbench::Rundir run("latgen", "sd 1 plan 0 0 0 0 0 1\nmerge\n", {"len=1000"});
   if (!run.ok()) return 2;
   if (const int st = hxbench::controlrun(); st != -1) {
     std::fprintf(stderr, "the run ended with status %d\n", st);

@@ -771,20 +771,31 @@ hxint wafreewords() {
   return mem > dir.requested ? mem - dir.requested : 0;
 }
 
+hxint waroomwords() { return dir.allocated > dir.requested ? dir.allocated - dir.requested : 0; }
+
+namespace {
+
+// The exhaustion report of c words asked for beyond the before in use.
+[[noreturn]] void exhausted(hxint before, hxint c, hxint n) {
+  wareport(n);
+  reportline(" error - too much memory requested");
+  reportline("   Words of memory in use = " + fmti(before, 20) + ".");
+  reportline("   Words of additional memory requested = " + fmti(c, 20) + ".");
+  adviselines();
+  coremsg("");
+  endrun(2);
+}
+
+}  // namespace
+
+void waexhausted(hxint c, hxint n) { exhausted(dir.requested, c, n); }
+
 void wareserve(hxint s, hxint c, hxint n) {
   const hxint before = dir.requested;
   dir.requested = addchecked(dir.requested, c);
   if (dir.requested > dir.allocated) {
     warealloc(dir.requested);
-    if (dir.requested > dir.allocated) {
-      wareport(n);
-      reportline(" error - too much memory requested");
-      reportline("   Words of memory in use = " + fmti(before, 20) + ".");
-      reportline("   Words of additional memory requested = " + fmti(c, 20) + ".");
-      adviselines();
-      coremsg("");
-      endrun(2);
-    }
+    if (dir.requested > dir.allocated) exhausted(before, c, n);
   }
   // Words s + 1 .. s + c lie above every mark so far: no array has held
   // them, and the mapping reads them as zero.

@@ -192,6 +192,14 @@ void wareport(hxint n);
 // The words that may still be asked for: the machine's memory less what the
 // arrays have reserved (0 when that is all).
 hxint wafreewords();
+// The words of the block beyond what the arrays have reserved: what the
+// work space holds without growing (0 when that is all).
+hxint waroomwords();
+// The report of c words more that the work space cannot give (the memory
+// usage table of array n, or 0, " error - too much memory requested", the
+// words in use and asked for, the advice to run again with a larger
+// "len="); the run ends.
+[[noreturn]] void waexhausted(hxint c, hxint n);
 // Ends the run when address a lies an odd number of words after the start
 // of the block; name is the caller's name for the report.
 void waalign(std::string_view name, const void* a);

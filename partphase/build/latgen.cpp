@@ -13,6 +13,7 @@
 #include "core/unitpool.h"
 #include "core/units.h"
 #include "core/vecops.h"
+#include "core/workspace.h"
 #include "geometry/surfaces/surftable.h"
 #include "input/message.h"
 #include "meshgen/attach/projcurve.h"
@@ -287,7 +288,15 @@ std::vector<hxint> Lattice::edgeorder() const {
   return v;
 }
 
+hxint latnodewords(hxint inter) { return satadd(100, satmul(8, satadd(std::max<hxint>(inter, 0), 2))); }
+
+hxint latnodecap(hxint inter) { return std::max<hxint>(waroomwords() / latnodewords(inter), 1); }
+
 hxint Lattice::addnode(hxint row, hxint col) {
+  // Each node is counted before it is made: one past the cap asks the work
+  // space for more than it holds.
+  if (static_cast<hxint>(nodes.size()) >= nodecap)
+    waexhausted(satmul(static_cast<hxint>(nodes.size()) + 1, latnodewords(inter)), 0);
   Latnode n;
   n.row = row;
   n.col = col;
@@ -861,6 +870,7 @@ bool domegen(const LatticeParams& p) {
   Lattice& lat = current;
   lat.inter = p.type == 2 ? std::max<hxint>(p.inter, 0) : 0;
   lat.surface = p.surface;
+  lat.nodecap = latnodecap(lat.inter);
   const char* refusal = nullptr;
   Vec3 o = p.centre;
   double r = 0.0;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -92,6 +93,9 @@ inline constexpr unsigned char latround = 0, latdrop = 1, latstop = 2;
 // hold the newest first, so they are walked from the back (nodeorder,
 // edgeorder).
 struct Lattice {
+  // The most nodes the lattice may make (latnodecap): a node past it ends
+  // the run with the work space's report.
+  hxint nodecap = std::numeric_limits<hxint>::max();
   std::vector<Latnode> nodes;
   std::vector<Latedge> edges;
   std::vector<Latface> faces;
@@ -114,6 +118,17 @@ struct Lattice {
   // their kind and state.
   void addedge(hxint a, hxint b, hxint kind);
 };
+
+// The words of the run's memory a lattice node takes with its share of
+// edges, links and faces (about 800 bytes; measured 660 on a square
+// lattice, 830 on a triangular one) and the points of its two edges with
+// inter intermediate points each.
+hxint latnodewords(hxint inter);
+// The nodes a lattice of inter intermediate points an edge may make: the
+// words the work space holds beyond its arrays, so that a region that does
+// not bound its lattice (rows wrapping round a closed surface) ends with
+// the work space's report rather than with gigabytes; at least 1.
+hxint latnodecap(hxint inter);
 
 // The position slot of node n seen from an edge of kind k.
 Latpt latslot(const Latnode& n, hxint kind);

@@ -33,9 +33,9 @@ std::string session(const std::string& lattice, const std::string& curve = close
 }
 
 // hx on the command file text, in the run's directory.
-void runsession(hxtest::Hxrun& r, const std::string& text) {
+void runsession(hxtest::Hxrun& r, const std::string& text, const std::string& len = "len=40") {
   r.put("case.hx", text);
-  r.run({"-nogui", "i=case.hx"});
+  r.run({"-nogui", "i=case.hx", len});
 }
 
 struct Tally {
@@ -204,7 +204,9 @@ TEST(Latgen, PlaneNodesMeetTheirRowAndColumnPlanes) {
 // as interior saw no crossing ahead of it and the growth ran on beyond.
 // The triangular nodes lie on their lattice, x = k + r/2, y = r sqrt(3)/2,
 // however far their row lies from the centre (built apex by apex, the rows
-// a hundred out had wandered off).
+// a hundred out had wandered off). The lattice of half-width 100 holds some
+// 46,000 nodes, past what a work space of 40 megabytes holds of a lattice:
+// the runs have 100.
 TEST(Latgen, NodesOnTheBoundaryEndTheGrowth) {
   struct Case {
     double half;
@@ -222,7 +224,7 @@ TEST(Latgen, NodesOnTheBoundaryEndTheGrowth) {
     const std::string square = "curd 1 lp3 -" + h + " 0 0 -" + h + " -" + h + " 0 " + h + " -" + h + " 0 " + h + " " +
                                h + " 0 -" + h + " " + h + " 0 -" + h + " 0 0 ;;\n";
     hxtest::Hxrun r;
-    runsession(r, session(c.line, square));
+    runsession(r, session(c.line, square), "len=100");
     ASSERT_EQ(r.status, 0) << r.out;
     hxint inside = 0;
     for (const Latnode& n : lattice().nodes) {
@@ -556,6 +558,25 @@ double scannedbpar(const std::vector<Vec3>& b, Vec3 x) {
     before += len;
   }
   return found ? par : vpar;
+}
+
+// A lattice's nodes are counted as they are made, against what the work
+// space holds: the square of half-width 2.5 at edge 0.05 (some 10,000
+// nodes of each kind) is built in a work space of 40 megabytes, and in one
+// of 1 megabyte (some 1,250 lattice nodes) it ends the run with the work
+// space's report, the lattice not built on past it.
+TEST(Latgen, NodesPastTheWorkSpaceEndTheRun) {
+  for (const char* line : {"lattice 2 0 0 1 90 0 0 0 1 0 0 1 0.05 0", "lattice 1 0 0 1 0 0 0 0 0 0 1 1 0.05 0"}) {
+    SCOPED_TRACE(line);
+    hxtest::Hxrun r;
+    runsession(r, session(line));
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_GT(lattice().nodes.size(), 9000u);
+    runsession(r, session(line), "len=1");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find(" error - too much memory requested"), std::string::npos) << r.out;
+    EXPECT_LE(static_cast<hxint>(lattice().nodes.size()), 125000 / latnodewords(0));
+  }
 }
 
 TEST(Latgen, BoundaryParameterAmongManySegments) {
