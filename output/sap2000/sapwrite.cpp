@@ -36,7 +36,7 @@ void sapwrite(const Mergedmesh& mesh, Deck&) {
   }
   const std::string stem(sapfilename.substr(0, sapfilename.size() - 4));
   Outfile out;
-  out.open(fixedname(sapfilename));
+  out.open(std::string(sapfilename));
   out.line(igesstartline());
   out.text(igesgloballines("Node and FE entities", stem));
   out.text(s.d);

@@ -1,5 +1,5 @@
-// The SAP2000 file of code 55: the IGES file "sapmesh.igs" in the folder
-// of the output file, of the finite-element entities of the merged mesh
+// The SAP2000 file of code 55: the IGES file "sapmesh.igs" in the current
+// directory whatever the output name says, of the finite-element entities of the merged mesh
 // (sapentities): its start line (the run title), its three global lines,
 // the directory and parameter sections and the terminate line. The file
 // is written beside its name and renamed into place when complete.

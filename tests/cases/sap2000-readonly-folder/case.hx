@@ -1,6 +1,6 @@
-c The SAP2000 file in the folder of an output file that cannot be written:
-c "sapmesh.igs" cannot be made there, the run ends with the write error
-c and an error status, and nothing is written anywhere else.
+c The SAP2000 file of an output name in a folder where nothing can be made:
+c "sapmesh.igs" is made in the current directory, as its format names it,
+c and nothing is tried in the output name's folder.
 sap2000
 mof /proc/hexmaker
 block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1

@@ -1,6 +1,6 @@
-c One element of each true shape as the SAP2000 IGES file, in the folder of
-c the output file (its whole name said, nothing under the output name
-c itself): a node entity per written node, a 406 and a 418 entity for each
+c One element of each true shape as the SAP2000 IGES file, in the current
+c directory whatever folder the output name gives (nothing under the output
+c name itself): a node entity per written node, a 406 and a 418 entity for each
 c of the four nodes fixed in z, then the elements numbered over beams,
 c shells and solids: two beams (BEAM), a quadrilateral shell (LQUAD), one
 c collapsed to a triangle (LTRIA) and one of two distinct corners (none),
