@@ -7,7 +7,9 @@
 #include <cstddef>
 
 #include "core/blocksolve.h"
+#include "core/parchunks.h"
 #include "quadmesh/factors/qmsmooth.h"
+#include "quadmesh/psurf/qmsrfproj.h"
 #include "quadmesh/qmwork.h"
 
 namespace hx {
@@ -97,67 +99,88 @@ struct Frame {
   Vec3 t1, t2;
 };
 
+// A span of the nodes is handed to a work thread at a time.
+constexpr hxint settlespan = 512;
+
 struct Settler {
   hxint surface, projswitch;
   Qmjoined& m;
   const Qmrings& r;
   std::vector<hxint> moving, unknown;  // the nodes moved; the unknown of each node, -1 for none
   std::vector<Frame> frames;
-  std::vector<Vec3> ring;
-  std::vector<double> u, v;
+  std::vector<Nodefit> fits;
+  std::vector<char> fitted;
   double sense = 1.0;
 
+  // A thread's scratch for the rings.
+  struct Scratch {
+    std::vector<Vec3> ring;
+    std::vector<double> u, v;
+  };
+
   // The frame at node x and its ring's coordinates in it.
-  void local(hxint x, Frame& f) {
+  void local(hxint x, Frame& f, Scratch& w) const {
     const std::size_t nr = at(r.size(x));
     const hxint* nodes = r.nodes.data() + r.start[at(x)];
     const Vec3 X = m.p[at(x)];
-    ring.resize(nr);
+    w.ring.resize(nr);
     Vec3 area{};
-    for (std::size_t k = 0; k < nr; ++k) ring[k] = m.p[at(nodes[k])];
-    for (std::size_t k = 0; k < nr; ++k) area = area + cross(ring[k] - X, ring[(k + 1) % nr] - X);
+    for (std::size_t k = 0; k < nr; ++k) w.ring[k] = m.p[at(nodes[k])];
+    for (std::size_t k = 0; k < nr; ++k) area = area + cross(w.ring[k] - X, w.ring[(k + 1) % nr] - X);
     Vec3 n = m.n[at(x)];
     if (dot(area, n) < 0.0) n = -1.0 * n;
-    qmtangentframe(ring, X, n, f.t1, f.t2, u, v);
+    qmtangentframe(w.ring, X, n, f.t1, f.t2, w.u, w.v);
   }
 
-  // The summed squared gradients of every moved node; false when a ring is
-  // degenerate.
-  bool merit(double& sum) {
+  // Every moved node's frame and fit at the nodes' places, each node on
+  // its own, spans of them on the work threads; false when a ring is
+  // degenerate. sum gets the nodes' own steps squared, summed in node
+  // order.
+  bool fitall(bool slopes, double& sum) {
+    const hxint n = static_cast<hxint>(moving.size());
+    frames.resize(at(n)), fits.resize(at(n)), fitted.assign(at(n), 0);
+    spanchunks(n, settlespan, workthreads(), [&](hxint a, hxint b) {
+      Scratch w;
+      for (hxint k = a; k < b; ++k) {
+        local(moving[at(k)], frames[at(k)], w);
+        fitted[at(k)] = fitnode(w.u, w.v, fits[at(k)], slopes) ? 1 : 0;
+      }
+    });
     sum = 0.0;
-    Nodefit fit;
-    Frame f;
-    for (const hxint x : moving) {
-      local(x, f);
-      if (!fitnode(u, v, fit, false)) return false;
-      sum += localstep2(fit);
+    for (hxint k = 0; k < n; ++k) {
+      if (fitted[at(k)] == 0) return false;
+      sum += localstep2(fits[at(k)]);
     }
     return std::isfinite(sum);
   }
 
-  // The Newton system at the nodes' places: row k of J for moving[k];
-  // false when a ring is degenerate.
-  bool assemble(Blockmatrix& J, std::vector<double>& rhs) {
+  // The Newton system of the fits: row k of J for moving[k], scaled by its
+  // diagonal block's inverse so that every node weighs alike in the solve
+  // whatever the size of its measure; false when a diagonal block cannot
+  // be inverted.
+  bool assemble(Blockmatrix& J, std::vector<double>& rhs) const {
     const hxint n = static_cast<hxint>(moving.size());
     J = Blockmatrix{};
     J.rows = J.cols = n;
     rhs.assign(at(2 * n), 0.0);
-    frames.resize(at(n));
-    for (hxint k = 0; k < n; ++k) local(moving[at(k)], frames[at(k)]);
-    Nodefit fit;
     std::vector<hxint> where(at(n), -1);
     for (hxint k = 0; k < n; ++k) {
       const hxint x = moving[at(k)];
-      local(x, frames[at(k)]);
-      if (!fitnode(u, v, fit, true)) return false;
-      rhs[at(2 * k)] = -fit.F[0], rhs[at(2 * k + 1)] = -fit.F[1];
+      const Nodefit& fit = fits[at(k)];
+      const Block2& H = fit.H;
+      const double det = H[0] * H[3] - H[1] * H[2];
+      if (!(std::fabs(det) > 0.0)) return false;
+      const Block2 Hi = {H[3] / det, -H[1] / det, -H[2] / det, H[0] / det};
+      rhs[at(2 * k)] = -(Hi[0] * fit.F[0] + Hi[1] * fit.F[1]);
+      rhs[at(2 * k + 1)] = -(Hi[2] * fit.F[0] + Hi[3] * fit.F[1]);
       const hxint first = static_cast<hxint>(J.col.size());
       const auto add = [&](hxint c, const Block2& b) {
         if (where[at(c)] < 0) where[at(c)] = static_cast<hxint>(J.col.size()), J.col.push_back(c), J.val.push_back({});
         Block2& s = J.val[at(where[at(c)])];
-        for (std::size_t q = 0; q < 4; ++q) s[q] += b[q];
+        s[0] += Hi[0] * b[0] + Hi[1] * b[2], s[1] += Hi[0] * b[1] + Hi[1] * b[3];
+        s[2] += Hi[2] * b[0] + Hi[3] * b[2], s[3] += Hi[2] * b[1] + Hi[3] * b[3];
       };
-      add(k, fit.H);
+      add(k, H);
       const Frame& fx = frames[at(k)];
       const hxint* nodes = r.nodes.data() + r.start[at(x)];
       for (std::size_t e = 0; e < fit.Hr.size(); ++e) {
@@ -170,37 +193,53 @@ struct Settler {
         add(c, {h[0] * T[0] + h[1] * T[2], h[0] * T[1] + h[1] * T[3], h[2] * T[0] + h[3] * T[2],
                 h[2] * T[1] + h[3] * T[3]});
       }
-      // The row scaled by its diagonal block's inverse, so that every node
-      // weighs alike in the solve whatever the size of its measure.
-      const Block2& H = fit.H;
-      const double det = H[0] * H[3] - H[1] * H[2];
-      if (!(std::fabs(det) > 0.0)) return false;
-      const Block2 Hi = {H[3] / det, -H[1] / det, -H[2] / det, H[0] / det};
-      for (auto q = at(first); q < J.col.size(); ++q) {
-        const Block2 b = J.val[q];
-        J.val[q] = {Hi[0] * b[0] + Hi[1] * b[2], Hi[0] * b[1] + Hi[1] * b[3], Hi[2] * b[0] + Hi[3] * b[2],
-                    Hi[2] * b[1] + Hi[3] * b[3]};
-        where[at(J.col[q])] = -1;
-      }
-      const double r0 = rhs[at(2 * k)], r1 = rhs[at(2 * k + 1)];
-      rhs[at(2 * k)] = Hi[0] * r0 + Hi[1] * r1, rhs[at(2 * k + 1)] = Hi[2] * r0 + Hi[3] * r1;
+      for (auto q = at(first); q < J.col.size(); ++q) where[at(J.col[q])] = -1;
       J.start.push_back(static_cast<hxint>(J.col.size()));
     }
     return true;
+  }
+
+  // The moved nodes a fraction alpha of the step d from where they were
+  // (kept), each landed on the surface as a pass lands it, on the work
+  // threads where the surface lets several project at once; the square of
+  // the longest move.
+  double move(double alpha, const std::vector<double>& d, const std::vector<Vec3>& keptp,
+              const std::vector<Vec3>& keptn) {
+    const hxint n = static_cast<hxint>(moving.size());
+    std::vector<double> far(at((n + settlespan - 1) / settlespan), 0.0);
+    spanchunks(n, settlespan, qmprojalone(surface) ? workthreads() : 1, [&](hxint a, hxint b) {
+      double big = 0.0;
+      for (hxint k = a; k < b; ++k) {
+        const hxint x = moving[at(k)];
+        const Frame& f = frames[at(k)];
+        const Vec3 target = keptp[at(x)] + (alpha * d[at(2 * k)]) * f.t1 + (alpha * d[at(2 * k + 1)]) * f.t2;
+        Vec3 q{}, normal = keptn[at(x)];
+        qmsmoothland(surface, target, q, normal);
+        m.p[at(x)] = q;
+        if (projswitch == 0) m.n[at(x)] = normal;
+        big = std::max(big, norm2(q - keptp[at(x)]));
+      }
+      far[at(a / settlespan)] = big;
+    });
+    double big = 0.0;
+    for (const double b : far) big = std::max(big, b);
+    return big;
   }
 
   // Whether each quad is sound: every corner turned the mesh's way about
   // its node's normal.
   std::vector<char> soundquads() const {
     std::vector<char> ok(m.quads.size(), 1);
-    for (std::size_t q = 0; q < m.quads.size(); ++q) {
-      const auto& c = m.quads[q];
-      for (int k = 0; k < 4 && ok[q] != 0; ++k) {
-        const Vec3& p = m.p[at(c[at(k)])];
-        const Vec3 a = m.p[at(c[at((k + 1) % 4)])] - p, b = m.p[at(c[at((k + 3) % 4)])] - p;
-        if (!(sense * dot(cross(a, b), m.n[at(c[at(k)])]) > 0.0)) ok[q] = 0;
+    spanchunks(static_cast<hxint>(m.quads.size()), 4096, workthreads(), [&](hxint a, hxint b) {
+      for (auto q = at(a); q < at(b); ++q) {
+        const auto& c = m.quads[q];
+        for (int k = 0; k < 4 && ok[q] != 0; ++k) {
+          const Vec3& p = m.p[at(c[at(k)])];
+          const Vec3 e = m.p[at(c[at((k + 1) % 4)])] - p, g = m.p[at(c[at((k + 3) % 4)])] - p;
+          if (!(sense * dot(cross(e, g), m.n[at(c[at(k)])]) > 0.0)) ok[q] = 0;
+        }
       }
-    }
+    });
     return ok;
   }
 };
@@ -208,7 +247,7 @@ struct Settler {
 }  // namespace
 
 bool qmsettle(hxint surface, Qmjoined& m, const Qmrings& rings, double tol, hxint projswitch) {
-  Settler st{surface, projswitch, m, rings, {}, {}, {}, {}, {}, {}};
+  Settler st{surface, projswitch, m, rings, {}, {}, {}, {}, {}, 1.0};
   const hxint nn = m.size();
   st.unknown.assign(at(nn), -1);
   for (hxint x = 0; x < nn; ++x)
@@ -231,8 +270,9 @@ bool qmsettle(hxint surface, Qmjoined& m, const Qmrings& rings, double tol, hxin
   Blockmatrix J;
   std::vector<double> rhs, d;
   std::vector<Vec3> keptp, keptn, bestp = m.p, bestn = m.n;
+  std::vector<Frame> framesat;
   double mu = 0.0, fbest = 0.0, fprev = 0.0;
-  if (!st.merit(fbest)) return false;
+  if (!st.fitall(false, fbest)) return false;
   int stale = 0;
   const auto giveup = [&] {
     m.p = std::move(bestp), m.n = std::move(bestn);
@@ -240,7 +280,7 @@ bool qmsettle(hxint surface, Qmjoined& m, const Qmrings& rings, double tol, hxin
   };
   for (int step = 0; step < maxsteps; ++step) {
     double f0 = 0.0;
-    if (!st.assemble(J, rhs) || !st.merit(f0)) return giveup();
+    if (!st.fitall(true, f0) || !st.assemble(J, rhs)) return giveup();
     // The nodes' own steps tell how far they are from where a pass would
     // leave them.
     if (std::sqrt(f0) <= 1e-2 * tol) return true;
@@ -261,18 +301,12 @@ bool qmsettle(hxint surface, Qmjoined& m, const Qmrings& rings, double tol, hxin
       ++work.settlesolves;
       const bool solved = its >= 0 || reached <= 1e-2;
       for (double alpha = 1.0; solved && alpha > 0.1 && !taken; alpha *= 0.5) {
-        moved = 0.0;
-        for (std::size_t k = 0; k < st.moving.size(); ++k) {
-          const hxint x = st.moving[k];
-          const Frame& f = st.frames[k];
-          const Vec3 target = keptp[at(x)] + (alpha * d[2 * k]) * f.t1 + (alpha * d[2 * k + 1]) * f.t2;
-          Vec3 q{}, normal = keptn[at(x)];
-          qmsmoothland(surface, target, q, normal);
-          m.p[at(x)] = q;
-          if (projswitch == 0) m.n[at(x)] = normal;
-          moved = std::max(moved, norm2(q - keptp[at(x)]));
-        }
-        bool ok = st.merit(f1) && (f1 < f0 || f1 <= 4.0 * fbest);
+        moved = st.move(alpha, d, keptp, keptn);
+        // The fits at the trial places; the frames of the step are those
+        // of its start, kept apart.
+        framesat = st.frames;
+        bool ok = st.fitall(false, f1) && (f1 < f0 || f1 <= 4.0 * fbest);
+        st.frames = framesat;
         if (ok) {
           const std::vector<char> now = st.soundquads();
           for (std::size_t q = 0; q < now.size() && ok; ++q) ok = now[q] != 0 || sound[q] == 0;
