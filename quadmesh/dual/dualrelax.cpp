@@ -35,10 +35,13 @@ void addmember(Qmmeshnode* m, Qmcell* c, Qmfnode* r) {
 
 // One sweep of the relaxation: each cell, then each free node, in list
 // order, to the mean of its neighbours in its tangent plane and back onto
-// the surface; later ones see the new places of earlier ones.
-std::uint64_t relaxsweep(const Qmpsurf& s, const std::vector<Qmcell*>& list, const std::vector<Qmmeshnode*>& free) {
+// the surface; later ones see the new places of earlier ones. moved, when
+// given, gets the square of the longest move.
+std::uint64_t relaxsweep(const Qmpsurf& s, const std::vector<Qmcell*>& list, const std::vector<Qmmeshnode*>& free,
+                         double* moved = nullptr) {
   std::vector<Vec3> pts;
   std::uint64_t visits = list.size();
+  double most = 0.0;
   for (Qmcell* c : list) {
     pts.clear();
     for (int k = 0; k < 4; ++k) {
@@ -46,8 +49,10 @@ std::uint64_t relaxsweep(const Qmpsurf& s, const std::vector<Qmcell*>& list, con
       if (c->corner[k] != nullptr) pts.push_back(c->corner[k]->p);
     }
     Vec3 q = c->c;
+    const Vec3 was = c->c;
     qmtanavg(q, pts, c->n);
     qmprojsrf(s, q, c->c, c->n);
+    most = std::max(most, norm2(c->c - was));
   }
   for (Qmmeshnode* m : free) {
     if (m->cells.empty()) continue;
@@ -56,15 +61,19 @@ std::uint64_t relaxsweep(const Qmpsurf& s, const std::vector<Qmcell*>& list, con
     for (std::size_t j = 0; j < m->cells.size(); ++j)
       pts.push_back(m->cells[j] != nullptr ? m->cells[j]->c : m->bnds[j]->p);
     Vec3 q = m->p;
+    const Vec3 was = m->p;
     qmtanavg(q, pts, m->n);
     qmprojsrf(s, q, m->p, m->n);
+    most = std::max(most, norm2(m->p - was));
   }
+  if (moved != nullptr) *moved = most;
   return visits;
 }
 
 // Neighbouring cells closer than this part of the boundary's extent after
 // the sweeps stand on one point.
 constexpr double collapsetol = 1e-6;
+constexpr double stilltol = 1e-9;
 
 }  // namespace
 
@@ -285,10 +294,18 @@ double qmdualrelax(const Qmpsurf& s, hxint niter, std::vector<Qmfnode>& bnd, hxi
   for (hxint it = 0; it < niter; ++it) ++work.sweeps, work.sweepvisits += relaxsweep(s, list, free);
   // Sweeps from one seed reach only so far into a large grid: where they
   // leave neighbouring cells on one point, the template is laid out
-  // harmonically instead and swept again from there.
+  // harmonically instead and swept again from there. The layout is the
+  // sweeps' own balance, but for the projection at the rim: the sweeps
+  // after it end once one moves no point by stilltol of the boundary's
+  // extent, where they would go on moving points by a million times less.
   if (n > 0 && norm(hi - lo) > 0.0 && qmdualcollapsed(list, collapsetol * norm(hi - lo))) {
     qmdualharmonic(s, list, free);
-    for (hxint it = 0; it < niter; ++it) ++work.resweeps, work.resweepvisits += relaxsweep(s, list, free);
+    const double still = stilltol * norm(hi - lo);
+    for (hxint it = 0; it < niter; ++it) {
+      double moved = 0.0;
+      ++work.resweeps, work.resweepvisits += relaxsweep(s, list, free, &moved);
+      if (moved <= still * still) break;
+    }
   }
   double A = 0.0, R = 1.0;
   qmdualquality(s, bnd, 1 - (parity & 1), A, R);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <set>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "quadmesh/dual/dualbasic.h"
 #include "quadmesh/dual/dualbound.h"
 #include "quadmesh/dual/dualharmonic.h"
+#include "quadmesh/qmwork.h"
 #include "quadmesh/dual/dualrelax.h"
 #include "quadmesh/psurf/psurfsetup.h"
 #include "tests/quadmesh/qmfixture.h"
@@ -132,7 +134,8 @@ TEST(Dualrelax, NodesOfADisk) {
 // leave its middle cells within 1e-10 of each other, so the relaxation
 // lays the grid out harmonically instead. Every cell then stands apart
 // from its neighbours, inside the disc, and the cost is that of sound
-// cells.
+// cells. The layout is where the sweeps balance: the one after it moves
+// nothing that counts, and ends them.
 TEST(Dualrelax, LargeDiskIsLaidOutWithoutCoincidentCells) {
   Qmpsurf s = hxtest::gridsurf(4, 4);
   ASSERT_TRUE(psurfsetup(s));
@@ -147,7 +150,10 @@ TEST(Dualrelax, LargeDiskIsLaidOutWithoutCoincidentCells) {
   hxint count = 0, parity = 0;
   gendualdisk(b, n - 1, n, cells, count, 60, 60, parity, 0);
   ASSERT_EQ(count, 60 * 60 + n);
+  const std::uint64_t layouts = qmwork.layouts, resweeps = qmwork.resweeps;
   const double cost = qmdualrelax(s, 25, b, parity);
+  EXPECT_EQ(qmwork.layouts - layouts, 1u);
+  EXPECT_LE(qmwork.resweeps - resweeps, 2u);
   // Sound cells cost about a third; the sweeps alone leave some 3.7.
   EXPECT_LT(cost, 1.0);
   std::vector<Qmcell*> all;
