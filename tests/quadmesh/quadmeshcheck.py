@@ -23,8 +23,9 @@ mesh as a region of a surface:
 - with --lines, the deck's two-node elements (a lattice's beams) are left
   out; else any element but a shell fails.
 
-It prints the counts and the smallest scaled Jacobian, and ends with status
-1 after the first check that fails.
+It prints the counts, the smallest scaled Jacobian and the share of elements
+whose smallest is below 0.2, and ends with status 1 after the first check
+that fails.
 """
 import argparse
 import sys
@@ -32,6 +33,10 @@ from collections import Counter, defaultdict
 
 import meshio
 import numpy as np
+
+
+def report(elems, p, area, minjac, low):
+    print(f"elements {len(elems)} nodes {len(p)} area {area:.6f} minjac {minjac:.3g} below 0.2 {low / len(elems):.2%}")
 
 
 def fail(text):
@@ -91,7 +96,7 @@ def main():
     if max(keys.values()) > 1:
         fail("two nodes at one place")
     # Scaled Jacobians and area.
-    minjac, signs, area = 2.0, Counter(), 0.0
+    minjac, low, signs, area = 2.0, 0, Counter(), 0.0
     for e in elems:
         c = [p[v] for v in e]
         n = len(c)
@@ -104,6 +109,7 @@ def main():
             worst = min(worst, np.dot(np.cross(a, b), normal(args, c[k])) / (la * lb))
         signs[np.sign(worst)] += 1
         minjac = min(minjac, abs(worst))
+        low += abs(worst) < 0.2
         if n == 4:
             area += 0.5 * np.linalg.norm(np.cross(c[2] - c[0], c[3] - c[1]))
         else:
@@ -130,7 +136,7 @@ def main():
             boundary[key[0]].append(key[1])
             boundary[key[1]].append(key[0])
     if args.outline == 0:
-        print(f"elements {len(elems)} nodes {len(p)} area {area:.6f} minjac {minjac:.3f}")
+        report(elems, p, area, minjac, low)
         return
     if any(len(v) != 2 for v in boundary.values()):
         fail("a boundary node on other than two boundary edges")
@@ -155,7 +161,7 @@ def main():
         loops.append(length)
     if sorted(loops) != sorted(args.holes):
         fail(f"boundary loops {sorted(loops)} besides the outline, the holes' {sorted(args.holes)}")
-    print(f"elements {len(elems)} nodes {len(p)} area {area:.6f} minjac {minjac:.3f}")
+    report(elems, p, area, minjac, low)
 
 
 if __name__ == "__main__":
