@@ -182,7 +182,8 @@ TEST(Trfacecase, AFailedPlacingOnTheMasterGivesThePartBackWhole) {
   st.mastn1 = st.mastn2 = 9;
   std::string out;
   EXPECT_FALSE(p.run(st, second22, 0, out));
-  EXPECT_NE(out.find(" warning - illegal transition specification for interface      1"), std::string::npos) << out;
+  // The refusal is the driver's to report, with the face and the counts.
+  EXPECT_EQ(out.find(" warning - illegal transition specification"), std::string::npos) << out;
   EXPECT_EQ(p.part.w, p.before);
 }
 

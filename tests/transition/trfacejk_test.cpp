@@ -279,7 +279,8 @@ TEST(Trfacejk, AFailedPlacingOnTheMasterIsRefusedWithThePartWhole) {
   x.run("", [&] { made = hx::trfacerun(ctx, st, hx::trfacejframe, hx::trfacejcases(), box, flags, jkanyone); });
   EXPECT_FALSE(made);
   EXPECT_EQ(jkcalled, 0);
-  EXPECT_NE(x.out.find(" warning - illegal transition specification for interface      1"), std::string::npos) << x.out;
+  // The refusal is the driver's to report, with the face and the counts.
+  EXPECT_EQ(x.out.find(" warning - illegal transition specification"), std::string::npos) << x.out;
   EXPECT_EQ(part.w, before);
   EXPECT_EQ(flags[static_cast<int>(hx::Trflag::jlow)], 0);
 }
@@ -304,8 +305,7 @@ TEST(Trfacejk, ANodeStepOtherThanOneOrTwoIsRefusedWithThePartWhole) {
     EXPECT_EQ(jkcalled, takes ? 1 : 0) << ns;
     EXPECT_EQ(flags[static_cast<int>(hx::Trflag::jlow)], takes ? 1 : 0) << ns;
     if (!takes) {
-      EXPECT_NE(out.find(" warning - illegal transition specification for interface      1"), std::string::npos)
-          << ns << out;
+      EXPECT_EQ(out.find(" warning - illegal transition specification"), std::string::npos) << ns << out;
       EXPECT_EQ(part.w, before) << ns;
     }
   }

@@ -276,10 +276,11 @@ void record(const Trcontext& ctx, const hxint b[6], int sheetdir, hxint n, hxint
     return;
   }
   // 7. Counts that differ both ways: a face transition, which sets the
-  // flag itself once its case's checks have passed; a refused one leaves
-  // the face as it was, free for another record.
+  // flag itself once its case's checks have passed; a refused one is an
+  // illegal specification that leaves the face as it was, free for
+  // another record.
   if (bothdiff) {
-    if (!trfacedisp(ctx, b, flags)) faceline();
+    if (!trfacedisp(ctx, b, flags)) illegal(n, b);
     return;
   }
   flags[self] = 1;

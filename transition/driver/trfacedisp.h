@@ -11,7 +11,7 @@ namespace hx {
 
 // True, with the face's flag set to 1, when the face transition of the
 // driver's current record was made on the block box (full indices); false
-// when it was not (said), every node word given back.
+// when it was not, every node word given back: the driver reports it.
 bool trfacedisp(const Trcontext& ctx, const hxint box[6], hxint flags[6]);
 
 }  // namespace hx

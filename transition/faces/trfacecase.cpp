@@ -6,8 +6,6 @@
 #include <cmath>
 
 #include "core/gensettings.h"
-#include "core/textfmt.h"
-#include "input/message.h"
 #include "part/bitfield.h"
 #include "transition/driver/trfacenodes.h"
 #include "transition/driver/trnodeedit.h"
@@ -121,8 +119,6 @@ void markface(const Trcontext& ctx, const Trframe& f, const Trcase& k, const Trs
     }
 }
 
-void illegal(hxint n) { putmsgtext(" warning - illegal transition specification for interface " + fmti(n, 6)); }
-
 }  // namespace
 
 const Trcase* trcasefind(std::span<const Trcase> tbl, const Trframe& f, const Trstate& st) {
@@ -190,10 +186,7 @@ bool trfacecase(const Trcontext& ctx, const Trstate& st, const Trframe& f, const
   const std::vector<Trfgstep> steps = trfacesteps(k, f, st, box, mode, ns);
   const int firstgroup = ns == 1 ? 1 : 3;
   const Trfgstep blockrange = trfacesteps(k, f, st, box, 1, ns).front();
-  if (steps.empty() || !trstepscover(steps, blockrange.window)) {
-    illegal(st.iface);
-    return false;
-  }
+  if (steps.empty() || !trstepscover(steps, blockrange.window)) return false;
   for (const Trfgstep& s : steps) {
     const Trfgentry& e = gens(k.variant, firstgroup + s.group - 1);
     if (e.run == nullptr) {
@@ -234,7 +227,6 @@ bool trfacecase(const Trcontext& ctx, const Trstate& st, const Trframe& f, const
           ctx.svc.mapslave != nullptr ? ctx.svc.mapslave(st.iface, fbox, fg, st.shift, st.matrix, 1, st.mapcode) : 0;
       if (placed != 0) {
         trunmark(ctx, p);
-        illegal(st.iface);
         return false;
       }
       if (ctx.exprflag == 1) {
@@ -355,10 +347,7 @@ bool trfacecase(const Trcontext& ctx, const Trstate& st, const Trframe& f, const
 bool trfacerun(const Trcontext& ctx, const Trstate& st, const Trframe& f, std::span<const Trcase> cases,
                const hxint box[6], hxint flags[6], Trfglookup gens) {
   const Trcase* k = ctx.nodestep == 1 || ctx.nodestep == 2 ? trcasefind(cases, f, st) : nullptr;
-  if (k == nullptr) {
-    illegal(st.iface);
-    return false;
-  }
+  if (k == nullptr) return false;
   return trfacecase(ctx, st, f, *k, st.trmode, box, flags, gens);
 }
 

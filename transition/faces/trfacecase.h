@@ -77,9 +77,10 @@ bool trstepscover(const std::vector<Trfgstep>& steps, const hxint range[4]);
 
 // The face transition of record st on the block box by case k in frame f
 // with the options mode, its generators from gens: true, with the face's
-// flag set to 1, when it was made; false when it was refused (said), the
-// part left as it was. The first generator that refuses its window ends
-// the calls.
+// flag set to 1, when it was made; false when it was refused, the part
+// left as it was. The first generator that refuses its window ends the
+// calls. A refusal is the caller's to report (a generator's own warning,
+// or the one of a generator not built yet, comes before it).
 bool trfacecase(const Trcontext& ctx, const Trstate& st, const Trframe& f, const Trcase& k, hxint mode,
                 const hxint box[6], hxint flags[6], Trfglookup gens = trfgentry);
 // The same for the driver's current record.
@@ -89,7 +90,7 @@ bool trfacecase(const Trcontext& ctx, const Trframe& f, const Trcase& k, hxint m
 // The face transition of record st in frame f by the first of cases that
 // takes its ratios, with the record's pattern options, its generators from
 // gens: as trfacecase; a node step other than 1 or 2, or ratios that no
-// case takes, are an illegal specification (said), the part left as it was.
+// case takes, are refused, the part left as it was.
 bool trfacerun(const Trcontext& ctx, const Trstate& st, const Trframe& f, std::span<const Trcase> cases,
                const hxint box[6], hxint flags[6], Trfglookup gens = trfgentry);
 // The same for the driver's current record.

@@ -1,9 +1,6 @@
 // The face transitions of a face of constant i: see trfacei.h.
 #include "transition/faces/trfacei.h"
 
-#include "core/textfmt.h"
-#include "input/message.h"
-
 namespace hx {
 
 namespace {
@@ -34,10 +31,7 @@ std::span<const Trcase> trfaceicases() { return cases; }
 bool trfacei(const Trcontext& ctx, const hxint box[6], hxint flags[6]) {
   const Trstate& st = trstate();
   const Trcase* k = trcasefind(cases, trfaceiframe, st);
-  if (k == nullptr) {
-    putmsgtext(" warning - illegal transition specification for interface " + fmti(st.iface, 6));
-    return false;
-  }
+  if (k == nullptr) return false;
   return trfacecase(ctx, trfaceiframe, *k, st.trmode, box, flags);
 }
 

@@ -18,9 +18,9 @@ inline constexpr Trframe trfaceiframe{0, 1, 2};
 
 // The face transition of the driver's current record, a face of constant
 // i, on the block box with the record's pattern options: true, with the
-// face's flag set to 1, when it was made; false when it was refused (said:
-// a pair of ratios that no case takes is an illegal specification), the
-// part left as it was.
+// face's flag set to 1, when it was made; false when it was refused (a
+// pair of ratios that no case takes among the refusals), the part left as
+// it was.
 bool trfacei(const Trcontext& ctx, const hxint box[6], hxint flags[6]);
 
 }  // namespace hx

@@ -20,9 +20,9 @@ inline constexpr Trframe trfacejframe{1, 0, 2};
 
 // The face transition of the driver's current record, a face of constant
 // j, on the block box with the record's pattern options: true, with the
-// face's flag set to 1, when it was made; false when it was refused (said:
-// a pair of ratios that no case takes is an illegal specification), the
-// part left as it was.
+// face's flag set to 1, when it was made; false when it was refused (a
+// pair of ratios that no case takes among the refusals), the part left as
+// it was.
 bool trfacej(const Trcontext& ctx, const hxint box[6], hxint flags[6]);
 
 }  // namespace hx

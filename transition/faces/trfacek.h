@@ -21,8 +21,8 @@ inline constexpr Trframe trfacekframe{2, 0, 1};
 
 // The face transition of the driver's current record, a face of constant
 // k, on the block box with the record's pattern options: true, with the
-// face's flag set to 1, when it was made; false when it was refused (said),
-// the part left as it was.
+// face's flag set to 1, when it was made; false when it was refused, the
+// part left as it was.
 bool trfacek(const Trcontext& ctx, const hxint box[6], hxint flags[6]);
 
 }  // namespace hx
