@@ -19,6 +19,7 @@
 #include "part/bitgroups.h"
 #include "partphase/build/blockelems.h"
 #include "partphase/build/buildstate.h"
+#include "partphase/interfaces/trbbclash.h"
 #include "part/delflags.h"
 #include "part/precstore.h"
 #include "transition/driver/trdriver.h"
@@ -110,7 +111,23 @@ bool facesteps(hxint N, hxint e, hxint& master, hxint& slave) {
   return true;
 }
 
+// The four corners of interface n's master side in the common frame, of
+// corner set 0 (the first) or another (the second).
+void mastercorners(hxint n, hxint set, double c[12]) {
+  for (int w = 0; w < 12; ++w) c[w] = r99(n, (set == 0 ? 2 : 16) + w);
+}
+
 }  // namespace
+
+hxint bbslaveorient(hxint n, const hxint box[6], const Nodegrid& g, const double t[3], const double M[9],
+                    hxint set, bool& poor) {
+  double corners[12];
+  mastercorners(n, set, corners);
+  double best = 0.0, second = 0.0;
+  const hxint o = facecorners(corners, box, 2, g, genstate.coordkind, t, M, best, second);
+  poor = best > 0.95 * second || second >= noval;
+  return o;
+}
 
 void bbtoslave(const double Minv[9], const double t[3], double p[3], double out[3]) {
   for (int d = 0; d < 3; ++d) p[d] -= t[d];
@@ -139,10 +156,8 @@ hxint bbmapslave(hxint n, const hxint box[6], const Nodegrid& g, const double t[
   if (walen(wa::bbifint) < w160 * n ||
       i160(n, 5) + 4 * i160(n, 3) * i160(n, 4) > walen(wa::surfaces))
     return 2;
-  const double* corners = nullptr;
-  double c[12];
-  for (int w = 0; w < 12; ++w) c[w] = r99(n, (set == 0 ? 2 : 16) + w);
-  corners = c;
+  double corners[12];
+  mastercorners(n, set, corners);
 
   if (sdim <= 1) {
     const hxint m = std::max({box[3] - box[0], box[4] - box[1], box[5] - box[2]});
@@ -197,9 +212,9 @@ hxint bbmapslave(hxint n, const hxint box[6], const Nodegrid& g, const double t[
   const int u = cdir == 0 ? 1 : 0, v = cdir == 2 ? 1 : 2;
   hxint o = orient;
   if (o == 0) {
-    double best = 0.0, second = 0.0;
-    o = facecorners(corners, box, 2, g, genstate.coordkind, t, M, best, second);
-    if (best > 0.95 * second || second >= noval) {
+    bool poor = false;
+    o = bbslaveorient(n, box, g, t, M, set, poor);
+    if (poor) {
       putmsgtext(" warning - poor slave interface # " + fmti(n, 8) + " initial coordinates");
       putmsgtext(" warning   may result in incorrect mapping of slave to master");
     }
@@ -340,6 +355,7 @@ void bbslavemap(const Nodegrid& g) {
 }
 
 void bbtransmap(const Nodegrid& g) {
+  trbbclashes(g);
   for ([[maybe_unused]] const Precitem item : precwalk(Plist::trbb)) {
     const hxint n = pb(Trbbw::iface);
     double t[3], M[9];

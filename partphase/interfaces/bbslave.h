@@ -20,6 +20,13 @@ void bbtransmap(const Nodegrid& g);
 // 1 incompatible sides, 2 an empty master, 3 no master data yet.
 hxint bbmapslave(hxint n, const hxint box[6], const Nodegrid& g, const double t[3],
                  const double M[9], hxint set, hxint orient);
+// The orientation code that the placing of the slave face box (full
+// indices) of interface n through t and M chooses by itself from the
+// master's corner set set, and whether it is poor: its best match of the
+// corners within 5 % of the second best, or the only one (the placing then
+// warns that it may map the slave wrong). The master data must be stored.
+hxint bbslaveorient(hxint n, const hxint box[6], const Nodegrid& g, const double t[3], const double M[9],
+                    hxint set, bool& poor);
 // Maps the common-frame point p to the slave frame into out: Minv (p - t)
 // (p is overwritten with p - t); a cylinder part's result goes back to
 // cylindrical coordinates, its angle continuous with the angle out[1] holds.

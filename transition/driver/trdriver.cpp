@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/settings.h"
@@ -24,6 +25,12 @@ namespace hx {
 namespace {
 
 Trstate state;
+std::vector<Trside> clashes;
+
+bool clashing(const hxint reg[6], hxint n) {
+  return std::any_of(clashes.begin(), clashes.end(),
+                     [&](const Trside& s) { return s.n == n && std::equal(reg, reg + 6, s.reg); });
+}
 
 // Words per interface in work array 99.
 constexpr hxint ifwords = 27;
@@ -116,22 +123,7 @@ bool touches(const hxint r[6], const hxint b[6]) {
   return true;
 }
 
-using Box = std::array<hxint, 6>;
-
-// The full boxes of the part's index blocks that make elements: those in
-// no delete region, and those kept whatever the deletions.
-std::vector<Box> meshblocks() {
-  const Precbufkeep keep;
-  std::vector<Box> out;
-  for ([[maybe_unused]] const Precitem item : precwalk(Plist::blocks)) {
-    const hxint kept = pb(Blockw::keep);
-    if (!curregfull()) continue;
-    Box b;
-    pbregion(b.data());
-    if (kept == 1 || indeleted(b.data()) == 0) out.push_back(b);
-  }
-  return out;
-}
+using Box = Trblockbox;
 
 // Whether the part's blocks make elements on both sides of the face of
 // block b in the plane p along c: a block that runs through the plane, or
@@ -215,6 +207,12 @@ void record(const Trcontext& ctx, const hxint b[6], int sheetdir, hxint n, hxint
   // 1. Containment along the running directions.
   for (const int d : {r, q})
     if (s.trreg[d] > b[d] || s.trreg[d + 3] < b[d + 3]) return;
+  // A side that cannot be placed beside the part's other sides was left
+  // where the part put it.
+  if (clashing(s.trreg, n)) {
+    illegal(n, b);
+    return;
+  }
   s.constdir = c;
   s.faceidx = s.trreg[c];
   // 2. A transition on a face of another direction already.
@@ -247,7 +245,7 @@ void record(const Trcontext& ctx, const hxint b[6], int sheetdir, hxint n, hxint
   // element layer to take.
   const hxint dims[3] = {ctx.grid.ni, ctx.grid.nj, ctx.grid.nk};
   if ((s.faceidx != b[c] && s.faceidx != b[c + 3]) ||
-      (s.faceidx > 1 && s.faceidx < dims[c] && bothsides(b, c, s.faceidx, meshblocks()))) {
+      (s.faceidx > 1 && s.faceidx < dims[c] && bothsides(b, c, s.faceidx, trmeshblocks()))) {
     warn(" warning - illegal transition specification for interface " + fmti(n, 6));
     faceline();
     return;
@@ -316,8 +314,24 @@ void trboxtable(const hxint box[6], hxint boxes[8][6]) {
   }
 }
 
+void trclashset(std::vector<Trside> sides) { clashes = std::move(sides); }
+
+std::vector<Trblockbox> trmeshblocks() {
+  const Precbufkeep keep;
+  std::vector<Trblockbox> out;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::blocks)) {
+    const hxint kept = pb(Blockw::keep);
+    if (!curregfull()) continue;
+    Trblockbox b;
+    pbregion(b.data());
+    if (kept == 1 || indeleted(b.data()) == 0) out.push_back(b);
+  }
+  return out;
+}
+
 bool trsiderefused(const hxint reg[6], hxint n, hxint nodestep) {
   if (n < 1 || n > walen(wa::bbif99) / ifwords || ifword(n, 1) <= 0.0) return false;
+  if (clashing(reg, n)) return true;
   const hxint w14 = ifcount(n, 14), w15 = ifcount(n, 15);
   bool face = false;
   std::vector<Box> blocks;
@@ -327,7 +341,7 @@ bool trsiderefused(const hxint reg[6], hxint n, hxint nodestep) {
     face = true;
     if (!countsfit(reg, c, w14, w15, nodestep) && !countsfit(reg, c, w15, w14, nodestep)) continue;
     if (!fetched) {
-      blocks = meshblocks();
+      blocks = trmeshblocks();
       fetched = true;
     }
     // Taken at a block whose face it is with no elements beyond it.

@@ -9,7 +9,9 @@
 // element layer.
 #pragma once
 
+#include <array>
 #include <span>
+#include <vector>
 
 #include "core/realarr.h"
 #include "core/types.h"
@@ -117,14 +119,33 @@ void trboxtable(const hxint box[6], hxint boxes[8][6]);
 // handed to the generators only): the six face flags, 0 on entry.
 void trdriver(const Trcontext& ctx, const hxint box[6], const hxint red[3], hxint flags[6]);
 
+// The full boxes of the current part's index blocks that make elements:
+// those in no delete region, and those kept whatever the deletions.
+using Trblockbox = std::array<hxint, 6>;
+std::vector<Trblockbox> trmeshblocks();
+
+// A side by its region (full indices) and interface number.
+struct Trside {
+  hxint reg[6] = {};
+  hxint n = 0;
+};
+// The sides of the current part that cannot all be placed onto their
+// masters (two that share nodes and would put them in different places,
+// two of one interface in one frame that would both take the whole master
+// face): the driver refuses each wherever it lies. The placing of the
+// part's sides sets them at the start of every build of the part, before
+// any side is placed, and they last until it sets them again.
+void trclashset(std::vector<Trside> sides);
+
 // Whether the driver refuses the side of region reg (full indices) of
 // interface n, at node step nodestep, at every block of the part it
 // touches, whatever the mapping of its corners finds: its running counts
 // fit the master's by no exact ratio of 1, 2 or 3 under either pairing of
 // the directions (or equal them both ways, or make one side finer along one
 // and the other along the other), or every block whose face it
-// is has elements of the part beyond it too. A side whose master is not
-// stored, which is no face, or which touches no block is not refused here.
+// is has elements of the part beyond it too, or it is one of the sides that
+// cannot all be placed. A side whose master is not stored, which is no
+// face, or which touches no block is not refused here.
 // The placing of the sides onto their masters passes over a refused one,
 // so that the part keeps its nodes where the side is refused.
 [[nodiscard]] bool trsiderefused(const hxint reg[6], hxint n, hxint nodestep);

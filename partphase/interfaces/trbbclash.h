@@ -1,0 +1,22 @@
+// The "trbb" sides of a part that cannot be placed onto their masters: two
+// sides that share nodes and whose masters would put those nodes in
+// different places (the halves of a face pointed at each other's master
+// halves tear the face between them); two sides of one interface in one
+// frame, which would both take the whole master face; and a side whose
+// orientation the placing can only guess (the corners of no turning match
+// the master's clearly best) and which would turn over a block of the part
+// that it shares nodes with (one pointed at a master beside it). The
+// transition driver refuses each of them wherever it lies, so that none is
+// placed or held and the part keeps its own nodes and elements there.
+#pragma once
+
+#include "meshgen/interp/nodegrid.h"
+
+namespace hx {
+
+// Finds those sides of the current part from its nodes g as the build has
+// them before any "trbb" side is placed (each side placed on a copy of its
+// region, saying nothing) and hands them to the transition driver.
+void trbbclashes(const Nodegrid& g);
+
+}  // namespace hx
