@@ -28,6 +28,8 @@ Qmframe qmframeof(const std::vector<Vec3>& pts) {
   };
   f.origin = {centre(lo.x, hi.x), centre(lo.y, hi.y), centre(lo.z, hi.z)};
   if (width < 0x1p-10 || width > 0x1p10) f.scale = std::ldexp(1.0, std::ilogb(width));
+  if (hi.z > lo.z && hi.x == lo.x) f.turn = 1;
+  else if (hi.z > lo.z && hi.y == lo.y) f.turn = 2;
   return f;
 }
 
@@ -36,6 +38,7 @@ void qmsrfprojnorm(Vec3 p, hxint n, Vec3& foot, Vec3& normal) {
   Vec3 q{};
   srfprojnorm(f.world(p), n, q, normal);
   foot = f.local(q);
+  normal = f.axes(normal);
 }
 
 }  // namespace hx

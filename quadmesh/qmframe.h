@@ -8,6 +8,8 @@
 // by its centre (a subtraction that is exact there), and it is scaled by a
 // power of two (exact) when its width lies outside 2^-10 .. 2^10; a region
 // neither far out nor of such a size keeps the coordinates it was given.
+// A region in a plane x = c or y = c has its axes turned so that the plane
+// is one of z = c: it meshes as the same region in such a plane does.
 #pragma once
 
 #include <vector>
@@ -20,8 +22,14 @@ namespace hx {
 struct Qmframe {
   Vec3 origin{};
   double scale = 1.0;  // a power of two
-  Vec3 local(Vec3 p) const { return (1.0 / scale) * (p - origin); }
-  Vec3 world(Vec3 p) const { return scale * p + origin; }
+  // 1: the region lies in a plane x = c, whose x the frame takes for its
+  // z (its axes y, z, x); 2: in a plane y = c (its axes z, x, y); 0: the
+  // axes as given. A turn of the axes is exact.
+  int turn = 0;
+  Vec3 axes(Vec3 p) const { return turn == 1 ? Vec3{p.y, p.z, p.x} : (turn == 2 ? Vec3{p.z, p.x, p.y} : p); }
+  Vec3 unaxes(Vec3 p) const { return turn == 1 ? Vec3{p.z, p.x, p.y} : (turn == 2 ? Vec3{p.y, p.z, p.x} : p); }
+  Vec3 local(Vec3 p) const { return axes((1.0 / scale) * (p - origin)); }
+  Vec3 world(Vec3 p) const { return scale * unaxes(p) + origin; }
 };
 
 // The frame of the points pts (the region's curves, as given).

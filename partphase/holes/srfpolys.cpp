@@ -160,7 +160,22 @@ void tangentof(Qmpsurflist& list, hxint m, hxint orient, const std::vector<Vec3>
                double target) {
   if (outline.size() < 3 || norm2(N) == 0.0) return;
   const Vec3 n = unit(N);
-  const Vec3 axis = qmtanaxis(n);
+  // A plane's net runs along the outline's first chord that is not short
+  // beside the outline, so that the outline meets the same net however
+  // the plane lies in space; the curved surfaces keep the net of their
+  // tangent axis.
+  Vec3 axis = qmtanaxis(n);
+  if (srftype(m) == stype::plane || srftype(m) == stype::iplane) {
+    double wide = 0.0;
+    for (const Vec3& q : outline) wide = std::max(wide, norm(q - outline[0]));
+    for (std::size_t k = 0; k + 1 < outline.size(); ++k) {
+      const Vec3 d = outline[k + 1] - outline[k], t = d - dot(d, n) * n;
+      if (norm(t) > 1e-3 * wide) {
+        axis = t;
+        break;
+      }
+    }
+  }
   const Vec3 e1 = unit(axis - dot(axis, n) * n), e2 = cross(n, e1);
   // A surface point farther from the outline's centre than the outline is
   // wide gives way, as the net's origin, to that centre put into the
@@ -185,8 +200,9 @@ void tangentof(Qmpsurflist& list, hxint m, hxint orient, const std::vector<Vec3>
     const double w = 0.25 * std::max(hi[k] - lo[k], 1e-9 * (std::fabs(lo[k]) + std::fabs(hi[k])));
     lo[k] -= w, hi[k] += w;
     // At most 200 cells a side, so that a long thin outline stays a net of
-    // bounded size.
-    const double c = target > 0.0 ? std::ceil((hi[k] - lo[k]) / target) : 1.0;
+    // bounded size. A side that holds a whole number of cells but for
+    // rounding keeps that number, however the outline lies in space.
+    const double c = target > 0.0 ? std::ceil((1.0 - 1e-9) * (hi[k] - lo[k]) / target) : 1.0;
     cells[k] = static_cast<hxint>(std::clamp(c, 1.0, 200.0));
   }
   const hxint ni = cells[0] + 1, nj = cells[1] + 1;

@@ -188,7 +188,9 @@ bool subtriwalk(const Subtri& t, const Vec3 k[3], Cutpt* head, Cutpt* cur, Cutar
   // point is pushed into the sub-triangle, off that edge, so that the list
   // goes on through it here. Left where it was, it would be where the list
   // leaves, and the list would come back across the same edge at the same
-  // point from the sub-triangle beyond.
+  // point from the sub-triangle beyond. So too where the list goes on from
+  // it inside the sub-triangle, along that edge a sliver's width off it
+  // (an outline along a line of the surface's net, pushed off the line).
   const double area2 = norm2(up);
   // The weight of corner j at p, unclamped: its share of the sub-triangle
   // on the far side of the opposite edge from p.
@@ -205,7 +207,8 @@ bool subtriwalk(const Subtri& t, const Vec3 k[3], Cutpt* head, Cutpt* cur, Cutar
       if (j >= 0 || std::abs(w) >= qmset.qmintol) return false;
       j = q;
     }
-    if (j < 0 || -((j + 1) % 3 + 1) == entry || !(weight(j, after->p) > qmset.qmintol)) return false;
+    if (j < 0 || -((j + 1) % 3 + 1) == entry) return false;
+    if (!(weight(j, after->p) > qmset.qmintol || within(after->p))) return false;
     const double w = weight(j, c->p);
     const Vec3 p = c->p + ((2.0 * qmset.qmintol - w) / (1.0 - w)) * (k[j] - c->p);
     double v[3];

@@ -2,7 +2,7 @@
 mesh as a region of a surface:
 
     quadmeshcheck.py DECK --area A [--areatol T] --outline N [--holes n1 n2 ...]
-                     [--plane | --cylinder R | --sphere R] [--withnormal] [--lines]
+                     [--plane [NX NY NZ] | --cylinder R | --sphere R] [--withnormal] [--lines]
                      [--offsurface k1 k2 ...]
 
 - every quadrilateral's scaled Jacobian (at each corner, about the surface
@@ -15,7 +15,8 @@ mesh as a region of a surface:
   (--outline 0: shells that need not share their boundary nodes, as a
   lattice's, whose boundary is not checked);
 - the elements' area is within T (default 1e-3) of A, relative;
-- every node lies on the surface (the plane z = 0, the cylinder of radius R
+- every node lies on the surface (the plane z = 0, or the plane through the
+  origin of the normal NX NY NZ given after --plane, the cylinder of radius R
   about the z axis, the sphere of radius R about the origin) within 1e-6 of
   the mesh's size, but for the nodes given by --offsurface (outline points
   given beside the surface, which the deck keeps where they were given);
@@ -50,7 +51,7 @@ def normal(args, p):
         return n / np.linalg.norm(n)
     if args.sphere is not None:
         return p / np.linalg.norm(p)
-    return np.array([0.0, 0.0, 1.0])
+    return args.planenormal
 
 
 def main():
@@ -60,13 +61,17 @@ def main():
     ap.add_argument("--areatol", type=float, default=1e-3)
     ap.add_argument("--outline", type=int, required=True)
     ap.add_argument("--holes", type=int, nargs="*", default=[])
-    ap.add_argument("--plane", action="store_true")
+    ap.add_argument("--plane", type=float, nargs="*")
     ap.add_argument("--cylinder", type=float)
     ap.add_argument("--sphere", type=float)
     ap.add_argument("--withnormal", action="store_true")
     ap.add_argument("--lines", action="store_true")
     ap.add_argument("--offsurface", type=int, nargs="*", default=[])
     args = ap.parse_args()
+    if args.plane is not None and len(args.plane) not in (0, 3):
+        ap.error("--plane takes no normal or its three components")
+    n = np.array(args.plane if args.plane else [0.0, 0.0, 1.0])
+    args.planenormal = n / np.linalg.norm(n)
     m = meshio.read(args.deck, file_format="abaqus")
     p = m.points
     elems = []
@@ -88,7 +93,7 @@ def main():
         elif args.sphere is not None:
             d = abs(np.linalg.norm(q) - args.sphere)
         else:
-            d = abs(q[2])
+            d = abs(np.dot(q, args.planenormal))
         if d > 1e-6 * size:
             fail(f"node {k + 1} lies {d:.3e} off the surface")
     # Merged nodes.
