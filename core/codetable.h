@@ -66,6 +66,8 @@ enum class Cap : int {
   nodeck,          // a definition code only: it names no deck
   failsolids,      // the solids at failure nodes get copies of their own, as the shells do
   displaylists,    // the writer reads the element display lists of the merge pictures
+  linearsolids,    // the deck takes 8-node bricks only: its 20- and 27-node bricks are left out
+  linearshells,    // the deck takes 4-node shells only: its 8-node shells are left out
 };
 
 class Capset {

@@ -17,6 +17,7 @@
 #include "gui/pictures/mrgpic.h"
 #include "input/message.h"
 #include "merge/mesh/gather.h"
+#include "output/quadleft.h"
 #include "output/symmtab.h"
 #include "main/runstate.h"
 #include "output/writers.h"
@@ -160,7 +161,8 @@ void ownmaterials(Mergedmats& mats, Outcode code, std::vector<hxint>& headers, s
 // that no file of no blocks is taken for the mesh.
 bool blockstoolate(const Mergedmesh& mesh, const Codedesc& d) {
   if (!codemakesblocks(d.code) || runstate.blocklessparts == 0) return false;
-  if (mesh.counts.nbrick8 <= 0 && mesh.counts.nshell4 <= 0) return false;
+  const Mergedcounts& c = mesh.counts;
+  if (c.nbrick8 <= 0 && c.nshell4 <= 0 && c.nbrick20 <= 0 && c.nshell8 <= 0) return false;
   const std::string_view word = d.names.substr(0, d.names.find(' '));
   putmsgtext(" error - " + std::string(word) + " was given after the parts: the " + std::string(d.title) +
              " blocks are made at endpart, no file is written");
@@ -198,7 +200,10 @@ void outdispatch(const Mergedmesh& mesh, Deck& deck) {
   const Codedesc* d = codedesc(code);
   if (d != nullptr && !d->caps.has(Cap::nodeck) && !blockstoolate(view, *d)) {
     if (const Writefn write = codewriter(code); write != nullptr) {
-      write(view, deck);
+      if (quadleftwrite(view, *d)) {
+        write(view, deck);
+        quadleftwarn(view, *d);
+      }
     } else {
       setdeckfailed(1);
       putmsgtext(" error - the deck writer of output code " + std::to_string(codenum(code)) +

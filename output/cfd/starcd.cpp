@@ -79,12 +79,9 @@ void wrtstarcd(const Mergedmesh& mesh, Deck&) {
       f.record(r.b, r.n);
     });
     f.close();
-    // The cell file takes 8-node bricks alone: say what it leaves out.
-    const hxint quadratic = mesh.counts.nbrick20;
-    if (quadratic > 0)
-      putmsgtext(" warning - " + std::to_string(quadratic) +
-                 " quadratic solids are not in the STAR-CD cell file, which takes 8-node bricks only");
-    else if (cell == 0)
+    // The cell file takes 8-node bricks alone (the dispatcher says which
+    // quadratic solids it leaves out).
+    if (cell == 0)
       putmsgtext(" warning - the STAR-CD cell file holds no cell: the mesh has no 8-node brick of a material");
   }
   {

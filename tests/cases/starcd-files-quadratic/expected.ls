@@ -1,6 +1,3 @@
 case.hx
 hsave
 hxhist
-quad.bnd
-quad.cel
-quad.vrt

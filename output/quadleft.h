@@ -1,0 +1,29 @@
+// The quadratic elements a deck leaves out: a code that takes 8-node bricks
+// only (Cap::linearsolids) drops the 20- and 27-node bricks, one that takes
+// 4-node shells only (Cap::linearshells) the 8-node shells. The dispatcher
+// asks here around every writer, so that no deck loses them without a word.
+#pragma once
+
+#include "core/codetable.h"
+#include "core/mergedmesh.h"
+#include "core/types.h"
+
+namespace hx {
+
+// What the deck of a code leaves out of a mesh: its quadratic solids and
+// shells, and whether they are all of its elements.
+struct Quadleft {
+  hxint solids = 0;
+  hxint shells = 0;
+  bool all = false;
+};
+Quadleft quadleft(const Mergedmesh& mesh, const Codedesc& desc);
+
+// Before the writer: a deck that would hold none of the mesh's elements is
+// not written; said, and marked failed. False then: the writer is not run.
+[[nodiscard]] bool quadleftwrite(const Mergedmesh& mesh, const Codedesc& desc);
+// After the writer: one warning naming how many quadratic elements of
+// which kind the deck left out (none for a deck that failed).
+void quadleftwarn(const Mergedmesh& mesh, const Codedesc& desc);
+
+}  // namespace hx
